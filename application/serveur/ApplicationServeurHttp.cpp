@@ -106,6 +106,7 @@
 #include "shared/options/OptionsWrapperLibrairies.h"
 #include "shared/systeme/QSRegistry.h"
 #include "storage/verificateurs/VerificateursDonneesMrv.h"
+#include "timetable/superposition/AnalyseSuperpositionCoursMrv.h"
 #include "transport/client/GestionUtilisateurConnecte.h"
 #include "transport/client/InterlocuteurReseau.h"
 #include "web/fichiers/DeclarationFichiersHttp.h"
@@ -264,6 +265,7 @@ const std::vector<A::TypeEtapeLiberation>& TApplicationServeurHttp::EtapesLibera
       {"IGestionnaireCacheFichiersExternes", nullptr},
       {"IListeRuzBases", nullptr},
       {"IIdentificationBaseXiMrv", nullptr},
+      {"IAnalyseSuperpositionCours", nullptr},
       {"IVerificateursDonnees", nullptr},
       {"IInstanciateurProgression", nullptr},
       {"IPileGestionMessageSimple", nullptr},
@@ -462,6 +464,9 @@ void TApplicationServeurHttp::CreerListeRuzBases() {
   globales->Initialiser();
   // The repair patches of every base loaded from now on run these checks.
   Enregistrer<IVerificateursDonnees>("IVerificateursDonnees", CreerVerificateursDonneesMrv());
+  // Their overlap search drives the timetable's analyser, which they cannot reach themselves.
+  Enregistrer<IAnalyseSuperpositionCours>("IAnalyseSuperpositionCours",
+                                          CreerAnalyseSuperpositionCoursMrv());
   Enregistrer<IIdentificationBaseXiMrv>("IIdentificationBaseXiMrv",
                                         Creer<TIdentificationBaseXiMrv>());
   TRef<TInstanciateurBaseServeurHttp> instanciateur = Creer<TInstanciateurBaseServeurHttp>(

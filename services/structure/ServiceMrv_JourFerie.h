@@ -1,57 +1,14 @@
 #pragma once
 
-// The bank holidays of the school year: the one place where holidays are added, cut or
-// removed. The slot numbers travel on the wire.
+// What the server adds to the bank-holiday service declared below it: its row-number
+// parameters and the registration of its description.
 
-#include <cstdint>
-#include <string>
 #include <vector>
 
-#include "foundation/invocation/InterfaceInvocable.h"
-#include "foundation/temps/TypeDomaine.h"
-#include "schooldata/calendrier/IntervalDateTime.h"
-#include "schooldata/calendrier/VacancesScolaires.h"
-#include "schooldata/eleves/ServiceMrv_Eleve.h"
 #include "services/cours/NumeroArticleParametre.h"
+#include "storage/tables/calendrier/ServiceJourFerie.h"
 
 namespace calvane {
-
-#define CALVANE_METHODES_IServiceJourFerie(M)                                                      \
-  M(void, ModifierLibelle, (uint32_t, ANumeroJourFerie), (const std::string&, ALibelle))           \
-  M(void, VerifierPourAnnee, (bool, AMettreAJourFrequences),                                       \
-    (bool, ASupprimerCoursADomaineCoursVide), (const TypeDomaine&, AAnciennesSemainesFeriees))     \
-  M(void, Regrouper)                                                                               \
-  M(void, AjouterUnFerie, (TDateTime, ADatedebut), (TDateTime, ADatefin),                          \
-    (bool, ARepercuterSurAlternanceFrequences), (bool, ASupprimerCoursADomaineCoursVide),          \
-    (TSortie<bool>, ADesCoursDepositionnes))                                                       \
-  M(void, AjouterUnFerieAvecModifAlternanceFrequencesSansRepercutionCours,                         \
-    (TDateTime, ADatedebut), (TDateTime, ADatefin), (bool, ASupprimerCoursADomaineCoursVide))      \
-  M(void, ModifierLesDatesFeriees,                                                                 \
-    (const std::vector<TypeIntervalDateTime>&, ADatesFerieesASupprimer),                           \
-    (const std::vector<TypeIntervalDateTime>&, ADatesFerieesAAjouter),                             \
-    (bool, AAccepterModifiPartiellesPourSemainesverrouillees),                                     \
-    (bool, ARepercuterSurAlternanceFrequences), (bool, ASupprimerCoursADomaineCoursVide),          \
-    (bool, AConserverSubstitutCommeExceptionnel),                                                  \
-    (const std::vector<TypeVacanceScolaire>&, ALibellesFeriees),                                   \
-    (TSortie<bool>, ADesCoursDepositionnes))                                                       \
-  M(void, ModifierLesDatesFerieesSansRepercutionBase,                                              \
-    (const std::vector<TypeIntervalDateTime>&, ADatesFerieesASupprimer),                           \
-    (const std::vector<TypeIntervalDateTime>&, ADatesFerieesAAjouter),                             \
-    (bool, AForcerSemainesVerrouillees), (TSortie<bool>, AModifPartiellePourSemainesVerrouillees), \
-    (TSortie<bool>, ASemainesFerieesModifiees))                                                    \
-  M(void, ModifierAnneeScolaireEtFeriesDeLAcademie, (const std::string&, ANomAcademie),            \
-    (TDateTime, ADateDebut), (TDateTime, ADateFin),                                                \
-    (const std::vector<TypeIntervalDateTime>&, ADatesFerieesASupprimer),                           \
-    (const std::vector<TypeIntervalDateTime>&, ADatesFerieesAAjouter),                             \
-    (bool, AAccepterModifiPartiellesPourSemainesverrouillees),                                     \
-    (bool, ARepercuterSurAlternanceFrequences), (bool, ASupprimerCoursADomaineCoursVide),          \
-    (bool, AConserverSubstitutCommeExceptionnel),                                                  \
-    (const std::vector<TypeVacanceScolaire>&, ALibellesFeriees),                                   \
-    (TSortie<bool>, ADesCoursDepositionnes),                                                       \
-    (TSortie<std::vector<TypePartiesAvecDatesDEleve>>, AElevesEnErreur))
-CALVANE_INTERFACE_INVOCABLE(IServiceJourFerie, ::calvane::IInterface,
-                            "{C6ABD3EB-E2B2-4936-8C66-5DD43981D34A}",
-                            CALVANE_METHODES_IServiceJourFerie);
 
 // Its parameters that carry row numbers, in the order of the method list.
 const std::vector<TNumeroArticleParametre>& NumerosArticlesServiceJourFerie();

@@ -37,6 +37,7 @@
 #include "storage/tables/calendrier/ServiceGestionFrequences.h"
 #include "storage/tables/cours/ServicesCoursLocaux.h"
 #include "storage/verificateurs/CoursAnnulable.h"
+#include "storage/verificateurs/VerificateurMrv_SuperpositionCours.h"
 #include "storage/verificateurs/VerificationArticleMrv.h"
 
 namespace calvane {
@@ -45,14 +46,6 @@ namespace {
 
 bool EstStatutDeSubstitution(TypeStatutCours AStatut) {
   return AStatut >= EnseignementRemplacement && AStatut <= EnseignementHistorique;
-}
-
-// The fortnight week set of a period: 1 and 2 for the two fortnights, the
-// weekly set for any other.
-int32_t IndiceSemaineDePeriode(TypeGenrePeriode APeriode) {
-  if (APeriode == SemaineA) return QZ1;
-  if (APeriode == SemaineB) return QZ2;
-  return H;
 }
 
 TXiCours& CoursDe(TBaseXiMrv& ABase) {
@@ -219,7 +212,7 @@ class TVerificateurDomaineCoursDeCours final
       domaines->DomaineDesPeriodesTouchees(ACours.DomainePotentiel, ACours.NumeroCalendrier,
                                            periodes);
     return periodes * ParametresDeBase<TParametresAnnee>(FBaseXi).GetDomaineFrequence(
-                          IndiceSemaineDePeriode(ACours.Periode));
+                          IndiceFrequenceDePeriode(ACours.Periode));
   }
 };
 
@@ -929,6 +922,118 @@ class TVerificateurCoenseignementDeCours final : public TVerificationCoursModifi
   }
 };
 
+// A normal child holds a teacher, class, part or room its father lacks: the
+// father takes it (or the child gives it up when the father holds a related
+// resource), unplaced first when the child is placed; a second correction
+// deletes the child.
+class TVerificateurRessourcesDeCoursFils final : public TVerificationArticleMrv {
+ public:
+  using TVerificationArticleMrv::TVerificationArticleMrv;
+  const char* NomClasse() const override { return "TVerificateurRessourcesDeCoursFils"; }
+
+  void Tester(uint32_t ANumeroArticle, TOptionsVerificationArticle&,
+              TRef<IErreur>& AErreur) override {
+    AErreur.Reset();
+    FManquantes.clear();
+    const TypeCours& fils = CoursDe(FBaseXi).Donnees(ANumeroArticle);
+    if (fils.StatutCours != EnseignementNormal || fils.Parente != CoursFils) return;
+    if (!CoursDe(FBaseXi).ArticleExiste(fils.NumeroCoursPere)) return;
+    auto& relations = TableDeBase<TXiRelationCoursRessource>(FBaseXi);
+    const TypeDomaine annee = Annee();
+    for (uint32_t relation : relations.NumerosDeCours(ANumeroArticle)) {
+      const TypeRelationCoursRessource& lien = relations.Donnees(relation);
+      if (lien.GenreRessource == Groupe || (lien.DomaineRelation * annee).EstVide()) continue;
+      const std::pair<TypeGenreRessource, uint32_t> ressource{lien.GenreRessource,
+                                                              lien.NumeroRessource};
+      if (std::find(FManquantes.begin(), FManquantes.end(), ressource) != FManquantes.end())
+        continue;
+      if (PereA(fils.NumeroCoursPere, lien.GenreRessource, lien.NumeroRessource)) continue;
+      if (lien.GenreRessource == PartieDivision) {
+        const auto& parties = TableDeBase<TXiPartieDeClasse>(FBaseXi);
+        if (parties.ArticleExiste(lien.NumeroRessource) &&
+            PereA(fils.NumeroCoursPere, Classe, parties.Donnees(lien.NumeroRessource).NumeroClasse))
+          continue;
+      }
+      FManquantes.push_back(ressource);
+    }
+    if (!FManquantes.empty())
+      AErreur = GenerationErreurStandard("Cours fils avec ressources pas dans le père",
+                                         ANumeroArticle);
+  }
+
+  void Corriger(uint32_t ANumeroArticle, TOptionsVerificationArticle& AOptions,
+                TRef<IErreur>& AErreur) override {
+    AErreur.Reset();
+    if (AOptions.FNombreCorrections != 1) {
+      AOptions.SetArret(true);
+      AErreur = SuppressionArticle(ANumeroArticle);
+      return;
+    }
+    AOptions.FContinuer = true;
+    const TRef<IServiceCours> service = ServiceDeBase<IServiceCours>(&FBaseXi);
+    if (!service) {
+      AErreur = CorrectionSansService("IServiceCours");
+      return;
+    }
+    const TypeCours fils = CoursDe(FBaseXi).Donnees(ANumeroArticle);
+    const uint32_t pere = fils.NumeroCoursPere;
+    std::vector<std::pair<TypeGenreRessource, uint32_t>> manquantes = FManquantes;
+    std::sort(manquantes.begin(), manquantes.end());
+    bool reussi = true;
+    for (const auto& [genre, numero] : manquantes) {
+      if (fils.EstPlace() &&
+          !service
+               ->Deposer(TypeDateEffet{}, pere, Annee(),
+                         TypeOptionsDeposeCours{cAutoriserDeposeVerrouilles, cExtraireCoursDepose})
+               .Vide()) {
+        reussi = false;
+        break;
+      }
+      const TypeRefus refus =
+          PereAUneRessourceLiee(pere, genre, numero)
+              ? service->ModifierRessources(TypeDateEffet{}, ANumeroArticle, genre, numero, 0,
+                                            Annee(), {})
+              : service->ModifierRessources(TypeDateEffet{}, pere, genre, 0, numero, Annee(), {});
+      if (!refus.Vide()) {
+        reussi = false;
+        break;
+      }
+    }
+    if (!reussi) AErreur = Creer<TErreur>("Erreur à la correction TVerificateurRessourcesDeCoursFils");
+  }
+
+ private:
+  static TypeDomaine Annee() {
+    TypeDomaine annee;
+    annee.AjouterIntervalle(1, 52);
+    return annee;
+  }
+  bool PereA(uint32_t APere, TypeGenreRessource AGenre, uint32_t ANumero) {
+    if (auto* requetes = FBaseXi.Requetes<TRequetesCoursDeRessource>())
+      return requetes
+          ->CoursDeRessource(TypeDateEffet{}, AGenre, ANumero, Annee(), {EnseignementNormal}, {},
+                             false, false)
+          .Contains(APere);
+    auto& relations = TableDeBase<TXiRelationCoursRessource>(FBaseXi);
+    for (uint32_t relation : relations.NumerosDeCoursEtRessource(APere, AGenre, ANumero))
+      if (!(relations.Donnees(relation).DomaineRelation * Annee()).EstVide()) return true;
+    return false;
+  }
+  // For a part its class, for a class its parts.
+  bool PereAUneRessourceLiee(uint32_t APere, TypeGenreRessource AGenre, uint32_t ANumero) {
+    auto& parties = TableDeBase<TXiPartieDeClasse>(FBaseXi);
+    if (AGenre == PartieDivision)
+      return parties.ArticleExiste(ANumero) &&
+             PereA(APere, Classe, parties.Donnees(ANumero).NumeroClasse);
+    if (AGenre == Classe)
+      for (uint32_t partie : parties.NumerosPartiesDeClasse(ANumero))
+        if (PereA(APere, PartieDivision, partie)) return true;
+    return false;
+  }
+
+  std::vector<std::pair<TypeGenreRessource, uint32_t>> FManquantes;
+};
+
 // Two children of one father may share an identifier only as the two halves
 // of a fortnight taught by the same teachers.
 class TVerificateurIdentifiantCoursFils final : public TVerificationArticleMrv {
@@ -1199,6 +1304,7 @@ void TVerificateurCours::AjouterVerificateurs() {
   Ajouter<TVerificateurNumeroCalendrierDeCours>();
   Ajouter<TVerificateurEtatDeCoursFils>();
   Ajouter<TVerificateurCoursPereSansFils>();
+  Ajouter<TVerificateurRessourcesDeCoursFils>();
   Ajouter<TVerificateurDomainePotentielDeCours>();
   Ajouter<TVerificateurDomaineCoursDeCours>();
   Ajouter<TVerificateurNonPlaceDeCours>();
@@ -1221,6 +1327,13 @@ void TVerificateurCours::AjouterVerificateurs() {
   Ajouter<TVerificateurRelationClasseMatiereManquante>();
   Ajouter<TVerificateurNombreDOccurenceGroupeDeSalleDeCoursPere>();
   AjouterVerificationTable(std::make_unique<TVerificateurDomaineFrequence>(FBaseXi));
+  AjouterVerificationTable(std::make_unique<TVerificateurSuperpositionCours>(FBaseXi, false));
+}
+
+void TVerificateurCours::VerifierSuperpositionCours(TBaseXiMrv& ABase,
+                                                    TRef<IErreur>& AErreurMere) {
+  TVerificateurTableMrv::CorrigerUnitaire<TVerificateurCours>(
+      ABase, std::make_unique<TVerificateurSuperpositionCours>(ABase, true), AErreurMere);
 }
 
 void TVerificateurCours::VerifierChoixSemaineNonVide(TBaseXiMrv& ABase,

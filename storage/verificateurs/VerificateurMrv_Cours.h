@@ -29,6 +29,8 @@ class TVerificateurCours : public TVerificateurCours_Base {
   // Declares its own correctors: the inherited ones are not wanted.
   void AjouterVerificateurs() override;
 
+  // The six-pass overlap search, the annual timetable's overlaps cancelled.
+  static void VerifierSuperpositionCours(TBaseXiMrv& ABase, TRef<IErreur>& AErreurMere);
   static void VerifierChoixSemaineNonVide(TBaseXiMrv& ABase, TRef<IErreur>& AErreurMere);
   static void VerifierDomainesCoursHorsPotentiel(TBaseXiMrv& ABase, TRef<IErreur>& AErreurMere);
   static void VerifierPrecisionDeGroupeSiUnSeulProfesseur(TBaseXiMrv& ABase,

@@ -5,6 +5,7 @@
 
 #include "foundation/base/ServiceDeBase.h"
 #include "foundation/chiffrement/LoginChiffre.h"
+#include "foundation/objet/ProduitsQuelm.h"
 #include "schooldata/base/BaseXiMrv.h"
 #include "schooldata/etablissements/TableMrv_Contrat.h"
 #include "schooldata/groupes/Requetes_Contrat.h"
@@ -14,6 +15,7 @@
 #include "schooldata/groupes/TableMrv_RelationGroupeComposante.h"
 #include "schooldata/professeurs/ServiceMrv_Professeur.h"
 #include "schooldata/tables/CatalogueTablesMrv.h"
+#include "shared/application/InformationApplication.h"
 #include "storage/verificateurs/CorrectionNomSansBlancs.h"
 #include "storage/verificateurs/VerificationArticleMrv.h"
 
@@ -152,6 +154,41 @@ class TVerificateurGenreNotationCalculeeDeGroupe final : public TVerificationArt
   }
 };
 
+// In this product a group named by the user is not the timetable's: its flag
+// of a group made in the timetable program is cleared.
+class TVerificateurGroupeCreeDansZAV final : public TVerificationArticleMrv {
+ public:
+  using TVerificationArticleMrv::TVerificationArticleMrv;
+  const char* NomClasse() const override { return "TVerificateurGroupeCreeDansZAV"; }
+
+  void Tester(uint32_t ANumeroArticle, TOptionsVerificationArticle&,
+              TRef<IErreur>& AErreur) override {
+    AErreur.Reset();
+    const TRef<IInformationApplication> information = InformationApplication();
+    if (!information || information->ProduitQuelm() != PQS_CALVANE) return;
+    const TypeGroupe& groupe = Groupes(FBaseXi).Donnees(ANumeroArticle);
+    if (groupe.OrigineCreation == OCGr_Utilisateur && groupe.CreeDansZAV)
+      AErreur = GenerationErreurStandard("Le nom du groupe n'est pas géré par Calvane",
+                                         ANumeroArticle);
+  }
+  void Corriger(uint32_t ANumeroArticle, TOptionsVerificationArticle& AOptions,
+                TRef<IErreur>& AErreur) override {
+    AErreur.Reset();
+    AOptions.FContinuer = false;
+    const TRef<IServiceGroupe> service = ServiceDeBase<IServiceGroupe>(&FBaseXi);
+    if (!service) {
+      AErreur = CorrectionSansService("IServiceGroupe");
+      return;
+    }
+    try {
+      service->ModifierCreeDansZAV(ANumeroArticle, false);
+      AErreur = Creer<TErreur>("Modification article effectuée");
+    } catch (const std::exception&) {
+      AErreur = Creer<TErreur>("Modification article impossible");
+    }
+  }
+};
+
 }  // namespace
 
 TVerificateurGroupe_Base::TVerificateurGroupe_Base(TBaseXiMrv& ABase)
@@ -173,6 +210,12 @@ void TVerificateurGroupe::AjouterVerificateurs() {
   AjouterVerificationArticle(
       std::make_unique<TVerificateurClesUniquesSansTrimDeGroupe<KNomCALVANE>>(FBaseXi));
   AjouterVerificationArticle(std::make_unique<TVerificateurGenreNotationCalculeeDeGroupe>(FBaseXi));
+}
+
+void TVerificateurGroupe::VerifierGroupeCreeDansZAV(TBaseXiMrv& ABase,
+                                                    TRef<IErreur>& AErreurMere) {
+  TVerificateurTableMrv::CorrigerUnitaire<TVerificateurGroupe>(
+      ABase, std::make_unique<TVerificateurGroupeCreeDansZAV>(ABase), AErreurMere);
 }
 
 void TVerificateurGroupe::VerifierGenreNotationCalculee(TBaseXiMrv& ABase,

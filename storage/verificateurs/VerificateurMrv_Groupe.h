@@ -23,6 +23,8 @@ class TVerificateurGroupe : public TVerificateurGroupe_Base {
   const char* NomClasse() const override { return "TVerificateurGroupe"; }
   void AjouterVerificateurs() override;
 
+  // Only in this product: a user's group loses its flag of a timetable-made group.
+  static void VerifierGroupeCreeDansZAV(TBaseXiMrv& ABase, TRef<IErreur>& AErreurMere);
   static void VerifierGenreNotationCalculee(TBaseXiMrv& ABase, TRef<IErreur>& AErreurMere);
 };
 

@@ -1,8 +1,10 @@
 #pragma once
 
 // The verifiers of the bank holidays: a holiday starts and ends within the
-// school year's 365 days, and starts no later than it ends.
+// school year's 365 days, starts no later than it ends, and has no
+// week-by-week arrangement under it.
 
+#include "foundation/erreurs/Erreur.h"
 #include "storage/verificateurs/VerificateurTableMrv.h"
 
 namespace calvane {
@@ -21,6 +23,9 @@ class TVerificateurJourFerie : public TVerificateurJourFerie_Base {
   using TVerificateurJourFerie_Base::TVerificateurJourFerie_Base;
   const char* NomClasse() const override { return "TVerificateurJourFerie"; }
   void AjouterVerificateurs() override;
+
+  // The arrangements under each holiday removed, the holiday itself when they stay.
+  static void VerifierAnnulationsSousFerie(TBaseXiMrv& ABase, TRef<IErreur>& AErreurMere);
 };
 
 }  // namespace calvane

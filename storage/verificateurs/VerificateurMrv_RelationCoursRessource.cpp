@@ -6,10 +6,12 @@
 #include <tuple>
 #include <vector>
 
+#include "foundation/base/ServiceDeBase.h"
 #include "foundation/texte/Format.h"
 #include "schooldata/base/BaseXiMrv.h"
 #include "schooldata/calendrier/Requetes_Domaines.h"
 #include "schooldata/calendrier/TableMrv_Alternance.h"
+#include "schooldata/calendrier/TableMrv_PeriodeCalendrier.h"
 #include "schooldata/classes/TableMrv_PartieDeClasse.h"
 #include "schooldata/cours/TableMrv_Cours.h"
 #include "schooldata/cours/TableMrv_RelationCoursRessource.h"
@@ -18,6 +20,7 @@
 #include "schooldata/professeurs/TableMrv_Professeur.h"
 #include "schooldata/salles/TableMrv_Salle.h"
 #include "schooldata/tables/CatalogueTablesMrv.h"
+#include "storage/tables/absences/ServiceCours.h"
 #include "storage/verificateurs/VerificationArticleMrv.h"
 
 namespace calvane {
@@ -217,6 +220,63 @@ class TVerificateurCoursFilsPartielCause11241 final : public TVerificationRelati
   }
 };
 
+// A link of a father or a child that holds only part of its course's weeks:
+// the course is split along the calendar periods so that each piece has its
+// link whole. The split cannot always cure the link, so a second correction
+// of one link gives up and stops the run instead of splitting again.
+class TVerificateurDomainePartielDeRelationCoursRessource final
+    : public TVerificationRelation<TVerificationArticleMrv> {
+ public:
+  using TVerificationRelation<TVerificationArticleMrv>::TVerificationRelation;
+  const char* NomClasse() const override {
+    return "TVerificateurDomainePartielDeRelationCoursRessource";
+  }
+
+  void Corriger(uint32_t ANumeroArticle, TOptionsVerificationArticle& AOptions,
+                TRef<IErreur>& AErreur) override {
+    AErreur.Reset();
+    if (!(AOptions.GetOptions() & kVerifCorriger)) return;
+    if (AOptions.FNombreCorrections > 1) {
+      AOptions.FContinuer = false;
+      AOptions.SetArret(true);
+      return;
+    }
+    const TRef<IServiceCours> service = ServiceDeBase<IServiceCours>(&FBaseXi);
+    if (!service) {
+      AErreur = CorrectionSansService("IServiceCours");
+      AOptions.FContinuer = false;
+      return;
+    }
+    uint32_t cours = Relations().Donnees(ANumeroArticle).NumeroCours;
+    const TypeDomaine potentiel = TableDeBase<TXiCours>(FBaseXi).Donnees(cours).DomainePotentiel;
+    auto& periodes = TableDeBase<TXiPeriodeCalendrier>(FBaseXi);
+    TypeDomaine annee;
+    annee.AjouterIntervalle(1, 52);
+    for (uint32_t periode : periodes.ListeNumeros()) {
+      const TypeDomaine semaines = periodes.Donnees(periode).DomainePeriode;
+      if (semaines == annee) continue;
+      const TypeDomaine fraction = semaines * potentiel;
+      if (fraction.EstVide()) continue;
+      uint32_t cree = 0;
+      const TypeRefus refus = service->Fractionner(cours, fraction, cModeManuel, cree);
+      if (cree == 0) {
+        if (!refus.Vide()) break;
+        continue;
+      }
+      cours = cree;
+    }
+    // Tested again: a link the splits cured passes.
+    AOptions.FContinuer = true;
+  }
+
+ protected:
+  std::string Constat(const TypeRelation& ARelation, const TypeCours& ACours) override {
+    if (ACours.Parente == CoursSimple || ARelation.DomaineRelation == ACours.DomainePotentiel)
+      return "";
+    return "Cours père ou fils avec ressources partielles";
+  }
+};
+
 // Links of a course to one resource more than once, where the resource may
 // appear only once.
 class TVerificateurDoublonDeRelation final : public TVerificationTable {
@@ -322,6 +382,8 @@ void TVerificateurRelationCoursRessource::AjouterVerificateurs() {
   AjouterVerificationArticle(std::make_unique<TVerificateurPeriodeDomaineDeRelation>(FBaseXi));
   AjouterVerificationArticle(std::make_unique<TVerificateurDebordementDomaineDeRelation>(FBaseXi));
   AjouterVerificationArticle(std::make_unique<TVerificateurCoursFilsPartielCause11241>(FBaseXi));
+  AjouterVerificationArticle(
+      std::make_unique<TVerificateurDomainePartielDeRelationCoursRessource>(FBaseXi));
   AjouterVerificationTable(std::make_unique<TVerificateurDoublonDeRelation>(FBaseXi));
 }
 

@@ -15,6 +15,7 @@
 #include "schooldata/groupes/TableMrv_RelationGroupeComposante.h"
 #include "schooldata/matieres/TableMrv_Matiere.h"
 #include "schooldata/matieres/TableMrv_RelationNiveauMetaMatiere.h"
+#include "schooldata/matieres/TableMrv_RelationProfMetaMatiere.h"
 #include "schooldata/matieres/TableMrv_SousMatiere.h"
 #include "schooldata/notation/TableMrv_Devoir.h"
 #include "schooldata/notation/TableMrv_NoteDEleve.h"
@@ -25,6 +26,7 @@
 #include "schooldata/professeurs/TableMrv_Professeur.h"
 #include "schooldata/tables/CatalogueTablesMrv.h"
 #include "storage/tables/matieres/ServiceRelationNiveauMetaMatiere.h"
+#include "storage/tables/matieres/ServiceRelationProfMetaMatiere.h"
 #include "storage/tables/matieres/ServiceSousMatiere.h"
 #include "storage/tables/notation/ServiceRelationPeriodeNotationService.h"
 #include "storage/tables/notation/ServiceService.h"
@@ -783,6 +785,99 @@ class TVerificateurServicePeriodeNotationManquante final : public TVerificationA
   std::vector<uint32_t> FListePeriodesNotations;
 };
 
+// A graded service's teacher is linked to its subject's meta-subject at each
+// level the service teaches.
+class TVerificateurRelationProfMetaMatiereDeService final : public TVerificationArticleMrv {
+ public:
+  using TVerificationArticleMrv::TVerificationArticleMrv;
+  const char* NomClasse() const override {
+    return "TVerificateurRelationProfMetaMatiereDeService";
+  }
+  void Tester(uint32_t ANumeroArticle, TOptionsVerificationArticle&,
+              TRef<IErreur>& AErreur) override {
+    AErreur.Reset();
+    FEnsembleNiveaux.clear();
+    FNumeroMeta = 0;
+    FNumeroProf = 0;
+    auto& services = Services(FBaseXi);
+    if (!services.ArticleExiste(ANumeroArticle)) return;
+    const TypeService& service = services.Donnees(ANumeroArticle);
+    if (service.NumeroProfesseur == 0 || !AvecNoteDEleve(ANumeroArticle)) return;
+    const uint32_t meta = services.GetMetaMatiere(ANumeroArticle);
+    if (meta == 0) return;
+    auto& relations = TableDeBase<TXiRelationProfMetaMatiere>(FBaseXi);
+    for (uint32_t niveau : Niveaux(service))
+      if (relations.ChercherRelation(meta, niveau, service.NumeroProfesseur) == 0)
+        FEnsembleNiveaux.push_back(niveau);
+    if (FEnsembleNiveaux.empty()) return;
+    FNumeroMeta = meta;
+    FNumeroProf = service.NumeroProfesseur;
+    AErreur = GenerationErreurStandard(
+        "Le professeur du service n'est pas lié à la méta-matière du service", ANumeroArticle);
+  }
+
+  void Corriger(uint32_t ANumeroArticle, TOptionsVerificationArticle& AOptions,
+                TRef<IErreur>& AErreur) override {
+    AErreur.Reset();
+    AOptions.SetArret(true);
+    AOptions.FContinuer = false;
+    const TRef<IServiceRelationProfMetaMatiere> service =
+        ServiceDeBase<IServiceRelationProfMetaMatiere>(&FBaseXi);
+    if (!service) {
+      AErreur = CorrectionSansService("IServiceRelationProfMetaMatiere");
+      return;
+    }
+    int32_t creees = 0;
+    for (uint32_t niveau : FEnsembleNiveaux) {
+      try {
+        uint32_t cree = 0;
+        service->Creer(FNumeroProf, FNumeroMeta, niveau, cree);
+        if (cree != 0) ++creees;
+      } catch (const std::exception&) {
+        // A link that cannot be made is left; the others are still made.
+      }
+    }
+    if (creees > 0)
+      AErreur = GenerationErreurStandard(
+          Formater("Créations de %d relations prof-méta-matières", {creees}), ANumeroArticle);
+  }
+
+ private:
+  // Its own assessments, and those of its sub-subject services, hold a pupil's grade.
+  bool AvecNoteDEleve(uint32_t AService) {
+    auto& devoirs = TableDeBase<TXiDevoir>(FBaseXi);
+    auto& notes = TableDeBase<TXiNoteDEleve>(FBaseXi);
+    std::vector<uint32_t> examines{AService};
+    for (uint32_t sous : Services(FBaseXi).ListerServicesDeSousMatiere(AService))
+      examines.push_back(sous);
+    for (uint32_t service : examines)
+      for (uint32_t devoir : devoirs.ListerDevoirsDuService(service))
+        if (!notes.ListerNotesDuDevoir(devoir).empty()) return true;
+    return false;
+  }
+  // The level of its class, or those of its group's classes; ascending, once each.
+  std::vector<uint32_t> Niveaux(const TypeService& AService) {
+    auto& classes = TableDeBase<TXiClasse>(FBaseXi);
+    std::vector<uint32_t> numerosClasses;
+    if (AService.NumeroClasse != 0)
+      numerosClasses.push_back(AService.NumeroClasse);
+    else if (AService.NumeroGroupe != 0)
+      numerosClasses = TableDeBase<TXiRelationGroupeComposante>(FBaseXi)
+                           .ClassesComposantesDeGroupe(AService.NumeroGroupe);
+    std::vector<uint32_t> niveaux;
+    for (uint32_t classe : numerosClasses)
+      if (classes.ArticleExiste(classe) && classes.NumeroNiveau(classe) != 0)
+        niveaux.push_back(classes.NumeroNiveau(classe));
+    std::sort(niveaux.begin(), niveaux.end());
+    niveaux.erase(std::unique(niveaux.begin(), niveaux.end()), niveaux.end());
+    return niveaux;
+  }
+
+  std::vector<uint32_t> FEnsembleNiveaux;
+  uint32_t FNumeroMeta = 0;
+  uint32_t FNumeroProf = 0;
+};
+
 }  // namespace
 
 TVerificateurService_Base::TVerificateurService_Base(TBaseXiMrv& ABase)
@@ -812,6 +907,14 @@ void TVerificateurService::AjouterVerificateurs() {
       std::make_unique<TVerificateurProfesseurServicesPartiesDeServiceEnGroupe>(FBaseXi));
   AjouterVerificationArticle(std::make_unique<TVerificateurPeriodeNotationDeSousService>(FBaseXi));
   AjouterVerificationArticle(std::make_unique<TVerificateurServiceDeRattachement>(FBaseXi));
+  AjouterVerificationArticle(
+      std::make_unique<TVerificateurRelationProfMetaMatiereDeService>(FBaseXi));
+}
+
+void TVerificateurService::VerifierRelationProfMetaMatiere(TBaseXiMrv& ABase,
+                                                           TRef<IErreur>& AErreurMere) {
+  CorrigerUnitaire<TVerificateurService>(
+      ABase, std::make_unique<TVerificateurRelationProfMetaMatiereDeService>(ABase), AErreurMere);
 }
 
 void TVerificateurService::VerifierProfesseurDeService(TBaseXiMrv& ABase,

@@ -33,6 +33,7 @@ class TVerificateurService : public TVerificateurService_Base {
   static void VerifierSousMatiereDeSousService(TBaseXiMrv& ABase, TRef<IErreur>& AErreurMere);
   static void VerifierPeriodeNotationActive(TBaseXiMrv& ABase, TRef<IErreur>& AErreurMere);
   static void VerifierRelationPeriodeNotationService(TBaseXiMrv& ABase, TRef<IErreur>& AErreurMere);
+  static void VerifierRelationProfMetaMatiere(TBaseXiMrv& ABase, TRef<IErreur>& AErreurMere);
 };
 
 }  // namespace calvane

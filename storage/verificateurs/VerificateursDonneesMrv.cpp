@@ -1,5 +1,7 @@
 #include "storage/verificateurs/VerificateursDonneesMrv.h"
 
+#include <algorithm>
+
 #include "foundation/objet/ObjetInterfacable.h"
 #include "storage/verificateurs/VerificateurMrv_AbsenceEleve.h"
 #include "storage/verificateurs/VerificateurMrv_AbsenceRessource.h"
@@ -13,6 +15,7 @@
 #include "storage/verificateurs/VerificateurMrv_Eleve.h"
 #include "storage/verificateurs/VerificateurMrv_Groupe.h"
 #include "storage/verificateurs/VerificateurMrv_IndisponibiliteConseil.h"
+#include "storage/verificateurs/VerificateurMrv_JourFerie.h"
 #include "storage/verificateurs/VerificateurMrv_Matiere.h"
 #include "storage/verificateurs/VerificateurMrv_Professeur.h"
 #include "storage/verificateurs/VerificateurMrv_RelationCoursEtiquette.h"
@@ -23,6 +26,7 @@
 #include "storage/verificateurs/VerificateurMrv_SaisiePrecision.h"
 #include "storage/verificateurs/VerificateurMrv_Service.h"
 #include "storage/verificateurs/VerificateurMrv_ServicePrevisionnel.h"
+#include "storage/verificateurs/VerificateurMrv_SuperpositionCours.h"
 #include "storage/verificateurs/VerificateurMrv_TravailAFaire.h"
 
 namespace calvane {
@@ -35,8 +39,20 @@ class TVerificateursDonneesMrv final : public TObjetInterfacable,
   CALVANE_INTERFACES(TObjetInterfacable, IVerificateursDonnees)
 
  public:
-  TypeSuperpositionsCours TrouverSuperpositionCours(TBaseXiMrv&, int32_t, TRef<IErreur>&) override {
-    return {};
+  TypeSuperpositionsCours TrouverSuperpositionCours(TBaseXiMrv& ABase, int32_t ANbErreur,
+                                                    TRef<IErreur>& AErreurMere) override {
+    TypeSuperpositionsTrouvees trouvees;
+    uint32_t compte = 0;
+    TVerificateurSuperpositionCours::TrouverSuperpositionCours(
+        ABase, static_cast<uint32_t>(std::max(ANbErreur, 0)), true, compte, AErreurMere,
+        trouvees);
+    return trouvees.Cours;
+  }
+  void VerifierAnnulationsSousFerie(TBaseXiMrv& ABase, TRef<IErreur>& AErreurMere) override {
+    TVerificateurJourFerie::VerifierAnnulationsSousFerie(ABase, AErreurMere);
+  }
+  void VerifierSuperpositionCours(TBaseXiMrv& ABase, TRef<IErreur>& AErreurMere) override {
+    TVerificateurCours::VerifierSuperpositionCours(ABase, AErreurMere);
   }
 
   void VerifierChoixSemaineNonVide(TBaseXiMrv& ABase, TRef<IErreur>& AErreurMere) override {
@@ -169,6 +185,12 @@ class TVerificateursDonneesMrv final : public TObjetInterfacable,
   void VerifierSousMatiereDeSousService(TBaseXiMrv& ABase, TRef<IErreur>& AErreurMere) override {
     TVerificateurService::VerifierSousMatiereDeSousService(ABase, AErreurMere);
   }
+  void VerifierGroupeCreeDansZAV(TBaseXiMrv& ABase, TRef<IErreur>& AErreurMere) override {
+    TVerificateurGroupe::VerifierGroupeCreeDansZAV(ABase, AErreurMere);
+  }
+  void VerifierRelationProfMetaMatiere(TBaseXiMrv& ABase, TRef<IErreur>& AErreurMere) override {
+    TVerificateurService::VerifierRelationProfMetaMatiere(ABase, AErreurMere);
+  }
   void VerifierPeriodeNotationActive(TBaseXiMrv& ABase, TRef<IErreur>& AErreurMere) override {
     TVerificateurService::VerifierPeriodeNotationActive(ABase, AErreurMere);
   }
@@ -192,13 +214,9 @@ class TVerificateursDonneesMrv final : public TObjetInterfacable,
   // Checks whose verifiers this program does not hold yet: they find nothing.
 #define CALVANE_VERIFICATION_ABSENTE(Nom) \
   void Nom(TBaseXiMrv&, TRef<IErreur>&) override {}
-  CALVANE_VERIFICATION_ABSENTE(VerifierSuperpositionCours)
   CALVANE_VERIFICATION_ABSENTE(VerifierGenreFichierExterneAssocieAuDocumentJoint)
-  CALVANE_VERIFICATION_ABSENTE(VerifierGroupeCreeDansZAV)
-  CALVANE_VERIFICATION_ABSENTE(VerifierAnnulationsSousFerie)
   CALVANE_VERIFICATION_ABSENTE(VerifierPartiesGenereesPourCV)
   CALVANE_VERIFICATION_ABSENTE(VerifierCoeherenceServiceDeRelation)
-  CALVANE_VERIFICATION_ABSENTE(VerifierRelationProfMetaMatiere)
 #undef CALVANE_VERIFICATION_ABSENTE
 };
 

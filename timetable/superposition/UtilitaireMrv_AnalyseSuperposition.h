@@ -19,26 +19,12 @@
 #include "schooldata/cours/Type_ObstaclesSuperposition.h"
 #include "schooldata/ressources/GenreRessource.h"
 #include "schooldata/valeurs/DateEffet.h"
+#include "storage/verificateurs/AnalyseSuperpositionCours.h"
 #include "timetable/domaines/VecteurSemaineInteger.h"
 
 namespace calvane {
 
 class TBaseXiMrv;
-
-enum TypeModeAnalyseSuperposition : uint8_t {
-  cAnalyseNormauxZavAnnuel,
-  cAnalyseAvecSubstitutsZavAnnuel,
-  cAnalyseZavSemaine,
-  cAnalyseContraignante,
-  cAnalyseNouvellesSuperpositions
-};
-
-enum TypePriseEnCompteAnnulations : uint8_t {
-  cAnnulationsModeNormal,
-  cAnnulationsModeIgnorer,
-  cAnnulationsModeMemePlace,
-  cAnnulationsModeReentrant
-};
 
 // What one course adds to a collective room: per place of the studied
 // emplacement, its count on each week.

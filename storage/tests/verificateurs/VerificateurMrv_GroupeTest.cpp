@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "foundation/objet/DictionnaireExtensions.h"
 #include "foundation/objet/ObjetInterfacable.h"
 #include "foundation/stockage/VerificationArticles.h"
 #include "schooldata/classes/TableMrv_Classe.h"
@@ -12,6 +13,8 @@
 #include "schooldata/groupes/ServiceGroupe.h"
 #include "schooldata/groupes/TableMrv_Groupe.h"
 #include "schooldata/groupes/TableMrv_RelationGroupeComposante.h"
+#include "shared/application/ImplInformationApplicationCustomMrv.h"
+#include "shared/application/InformationApplication.h"
 #include "storage/tests/BaseMrvEssai.h"
 #include "storage/tests/ServicesBaseEssai.h"
 #include "storage/tests/verificateurs/EcoleVerifieeEssai.h"
@@ -33,6 +36,7 @@ class TServiceGroupeEssai final : public TObjetInterfacable, public TServiceGrou
  public:
   explicit TServiceGroupeEssai(TEcoleVerifieeEssai& AEcole) : FEcole(AEcole) {}
   bool FRenommageSansEffet = false;
+  bool FRefuserCreeDansZAV = false;
   std::vector<std::string> FAppels;
 
   void ModifierNomZAV(uint32_t AGroupe, const std::string& ANom) override {
@@ -46,6 +50,11 @@ class TServiceGroupeEssai final : public TObjetInterfacable, public TServiceGrou
   void ModifierGenreNotation(uint32_t AGroupe, TypeGenreNotation AGenre) override {
     Changer(AGroupe, [&](TypeGroupe& AGroupeModifie) { AGroupeModifie.GenreNotation = AGenre; });
     FAppels.push_back("GenreNotation " + std::to_string(AGenre));
+  }
+  void ModifierCreeDansZAV(uint32_t AGroupe, bool ACreeDansZAV) override {
+    if (FRefuserCreeDansZAV) throw std::runtime_error("groupe verrouillé");
+    Changer(AGroupe, [&](TypeGroupe& AGroupeModifie) { AGroupeModifie.CreeDansZAV = ACreeDansZAV; });
+    FAppels.push_back("CreeDansZAV " + std::to_string(AGroupe));
   }
   void Supprimer(uint32_t AGroupe, TypesForcageDonneesBloquantesSR, TypeEnsembleStatut) override {
     FEcole.Table<TXiGroupe>().TCustomXi::Supprimer(AGroupe);
@@ -181,6 +190,48 @@ TEST_F(VerificateurGroupes, AGroupTakesTheContractOfItsClassesDivisions) {
                         numero + "\r\nModification article effectuée"));
   EXPECT_EQ(Ligne(groupe).NumeroContrat, numeroContrat);
   EXPECT_THAT(Verifier(), testing::Not(HasSubstr("NumeroContrat incorrect")));
+}
+
+// Only this product clears the flag, and only on a user's group; a refusal is said.
+TEST_F(VerificateurGroupes, AUsersGroupMadeInTheTimetableProgramLosesItsFlagInThisProductOnly) {
+  const struct {
+    TypeProduitQuelmSorbalint Produit;
+    TypeOrigineCreationGroupe Origine;
+    bool Refus;
+    const char* Correction;  // null: nothing found
+  } cas[] = {{PQS_CALVANE, OCGr_Utilisateur, false, "Modification article effectuée"},
+             {PQS_CALVANE, OCGr_Utilisateur, true, "Modification article impossible"},
+             {PQS_CALVANE, OCGr_Vide, false, nullptr},
+             {PQS_MORVEX, OCGr_Utilisateur, false, nullptr}};
+  for (const auto& [produit, origine, refus, correction] : cas) {
+    SCOPED_TRACE(std::to_string(produit) + " " + std::to_string(origine) + " " +
+                 std::to_string(refus));
+    TSingletonDictionnaireExtensions::Ajouter(TRef<IInformationApplication>(
+        Creer<TInformationApplicationCustomMrv>(produit, GA_TRELVIX)));
+    const uint32_t groupe = Groupe("GZ" + std::to_string(FEcole.NouvelIdentBrut()), "");
+    auto& groupes = FEcole.Table<TXiGroupe>();
+    TypeGroupe ligne = groupes.Donnees(groupe);
+    ligne.OrigineCreation = origine;
+    ligne.CreeDansZAV = true;
+    groupes.TCustomXi::Modifier(groupe, &ligne);
+    FService->FRefuserCreeDansZAV = refus;
+
+    TRef<IErreur> mere;
+    TVerificateurGroupe::VerifierGroupeCreeDansZAV(*FEcole.FBase, mere);
+    TSingletonDictionnaireExtensions::SupprimerExtension(IInformationApplication::IID);
+
+    const std::string numero = std::to_string(groupe);
+    if (!correction) {
+      EXPECT_EQ(Messages(mere), "");
+      EXPECT_TRUE(Ligne(groupe).CreeDansZAV);
+    } else {
+      EXPECT_EQ(Messages(mere), "RÉSUMÉ CORRECTIONS | TVerificateurGroupeCreeDansZAV>TXiGroupe>" +
+                                    numero + "> Le nom du groupe n'est pas géré par Calvane\r\n" +
+                                    correction + "¤");
+      EXPECT_EQ(Ligne(groupe).CreeDansZAV, refus);
+    }
+    groupes.TCustomXi::Supprimer(groupe);
+  }
 }
 
 }  // namespace

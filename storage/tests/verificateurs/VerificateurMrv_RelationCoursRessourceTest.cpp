@@ -17,7 +17,10 @@
 #include "schooldata/groupes/TableMrv_Groupe.h"
 #include "schooldata/groupes/TableMrv_RelationGroupeComposante.h"
 #include "schooldata/professeurs/TableMrv_Professeur.h"
+#include "foundation/objet/ObjetInterfacable.h"
 #include "storage/tests/BaseMrvEssai.h"
+#include "storage/tests/ServiceCoursEssai.h"
+#include "storage/tests/ServicesBaseEssai.h"
 #include "storage/tests/verificateurs/EcoleVerifieeEssai.h"
 #include "storage/verificateurs/VerificateurMrv_RelationCoursEtiquette.h"
 #include "storage/verificateurs/VerificateurMrv_RelationCoursRessource.h"
@@ -455,6 +458,89 @@ TEST_F(VerificateurEtiquettes, ALabelStaysOnACancelledWeekAndGoesFromAHeldOne) {
                 std::to_string(tenue) +
                 "> Etiquette sur cours normal non annulé pour RelationCoursEtiquette numéro " +
                 std::to_string(tenue) + "\r\nSuppression article effectuée¤");
+}
+
+// A split that cures the father's partial link, or one that is refused: the cured link is
+// tested again and passes; the uncured one is not split again at its second correction, the
+// run stops instead of asking the service for ever.
+class TFractionnementEssai : public TObjetInterfacable, public TServiceCoursNonAttendu {
+  CALVANE_CLASSE(TFractionnementEssai, TObjetInterfacable)
+  CALVANE_INTERFACES(TObjetInterfacable, IServiceCours)
+
+ public:
+  TFractionnementEssai(TEcoleVerifieeEssai& AEcole, uint32_t ALien, bool AGuerir)
+      : FEcole(AEcole), FLien(ALien), FGuerir(AGuerir) {}
+  std::vector<std::pair<uint32_t, TypeDomaine>> Appels;
+
+  TypeRefus Fractionner(uint32_t ACours, const TypeDomaine& ADomaine, TypeModeAuto AMode,
+                        uint32_t& ANumeroCree) override {
+    EXPECT_EQ(AMode, cModeManuel);
+    Appels.emplace_back(ACours, ADomaine);
+    // A run that asks without end fails here instead of hanging.
+    if (Appels.size() > 20) throw Exception("Fractionner demandé sans fin");
+    ANumeroCree = 0;
+    if (!FGuerir) return {CODE_REFUS_FRACTIONNEMENT};
+    ChangerLien(FEcole, FLien, [&](TypeRelationCoursRessource& ALien) {
+      ALien.DomaineRelation = FEcole.Cours(ACours).DomainePotentiel;
+    });
+    return {};
+  }
+
+ private:
+  TEcoleVerifieeEssai& FEcole;
+  uint32_t FLien;
+  bool FGuerir;
+};
+
+TEST(VerificateurRelationsLienPartielDePere, IsSplitAlongAPeriodOnceAndNotForEver) {
+  for (const bool guerir : {true, false}) {
+    SCOPED_TRACE(guerir);
+    TEcoleVerifieeEssai ecole(5, 3);
+    auto& cours = ecole.Table<TXiCours>();
+    ASSERT_FALSE(cours.NumerosCoursPeresNormaux().empty());
+    const uint32_t pere = cours.NumerosCoursPeresNormaux().front();
+    auto& liens = ecole.Table<TXiRelationCoursRessource>();
+    ASSERT_FALSE(liens.NumerosDeCours(pere).empty());
+    const uint32_t lien = liens.NumerosDeCours(pere).front();
+    ecole.ChangerCoursBrut(pere, [](TypeCours& ACours) {
+      ACours.DomainePotentiel = SemainesBaseXiMrv(1, 52);
+    });
+    for (uint32_t autre : liens.NumerosDeCours(pere))
+      ChangerLien(ecole, autre, [](TypeRelationCoursRessource& ALien) {
+        ALien.DomaineRelation = SemainesBaseXiMrv(1, 52);
+      });
+    ChangerLien(ecole, lien, [](TypeRelationCoursRessource& ALien) {
+      ALien.DomaineRelation = SemainesBaseXiMrv(1, 40);
+    });
+    // The weeks after the school's periods are a period too, so that both week sets are
+    // whole periods.
+    auto& periodes = ecole.Table<TXiPeriodeCalendrier>();
+    TypePeriodeCalendrier apres = periodes.NouvelArticle();
+    apres.Libelle = "Après l'année";
+    apres.DomainePeriode = SemainesBaseXiMrv(41, 52);
+    periodes.Creer(apres);
+    const TRef<TFractionnementEssai> service = Creer<TFractionnementEssai>(ecole, lien, guerir);
+    essai::TServicesBaseEssai services(*ecole.FBase);
+    services.Ajouter<IServiceCours>(service);
+
+    TRef<IErreur> mere;
+    LancerLiens(TypeLancementLiens::Complet, *ecole.FBase, mere);
+
+    EXPECT_THAT(Messages(mere), HasSubstr("TVerificateurDomainePartielDeRelationCoursRessource>"
+                                          "TXiRelationCoursRessource>" +
+                                          std::to_string(lien) +
+                                          "> Cours père ou fils avec ressources partielles"));
+    ASSERT_FALSE(service->Appels.empty());
+    EXPECT_EQ(service->Appels.front().first, pere);
+    for (const auto& [numero, semaines] : service->Appels)
+      EXPECT_NE(semaines, SemainesBaseXiMrv(1, 52)) << "a whole-year period splits nothing";
+    // Refused, the first period's split ends the splitting, and the link is split only once.
+    if (!guerir)
+      EXPECT_EQ(std::count_if(service->Appels.begin(), service->Appels.end(),
+                              [&](const auto& AAppel) { return AAppel.first == pere; }),
+                1);
+    EXPECT_TRUE(liens.ArticleExiste(lien));
+  }
 }
 
 }  // namespace

@@ -24,6 +24,7 @@
 #include "schooldata/notation/TableMrv_Service.h"
 #include "schooldata/professeurs/TableMrv_Professeur.h"
 #include "storage/tables/matieres/ServiceRelationNiveauMetaMatiere.h"
+#include "storage/tables/matieres/ServiceRelationProfMetaMatiere.h"
 #include "storage/tables/matieres/ServiceSousMatiere.h"
 #include "storage/tables/notation/ServiceRelationPeriodeNotationService.h"
 #include "storage/tables/notation/ServiceService.h"
@@ -836,6 +837,111 @@ TEST_F(PeriodesDeServices, ACoTaughtServicesActivePeriodsAreActivatedForItsSubSe
                                        "sous-services."));
   EXPECT_THAT(Rapport(mere), HasSubstr("Activations de 1 période(s) de notation(s). "));
 }
+
+// Creates the teacher/meta-subject links it is asked for, refusing level 9.
+class TServiceProfMetaMatiereEssai final : public TObjetInterfacable,
+                                           public virtual IServiceRelationProfMetaMatiere {
+  CALVANE_CLASSE(TServiceProfMetaMatiereEssai, TObjetInterfacable)
+  CALVANE_INTERFACES(TObjetInterfacable, IServiceRelationProfMetaMatiere)
+
+ public:
+  explicit TServiceProfMetaMatiereEssai(TEcoleVerifieeEssai& AEcole) : FEcole(AEcole) {}
+  std::vector<uint32_t> NiveauxDemandes;
+
+  void Creer(uint32_t AProfesseur, uint32_t AMetaMatiere, uint32_t ANiveau,
+             uint32_t& ANumeroCree) override {
+    NiveauxDemandes.push_back(ANiveau);
+    if (ANiveau == 9) throw std::runtime_error("niveau refusé");
+    TypeRelationProfMetaMatiere ligne;
+    ligne.Ident = FEcole.NouvelIdentBrut();
+    ligne.NumeroProfesseur = AProfesseur;
+    ligne.NumeroMetaMatiere = AMetaMatiere;
+    ligne.NumeroNiveau = ANiveau;
+    ANumeroCree = FEcole.Table<TXiRelationProfMetaMatiere>().TCustomXi::Creer(&ligne);
+  }
+  void CreerSurModele(TypeRelationProfMetaMatiere&, uint32_t&) override { Inattendu(); }
+  void Modifier(uint32_t, TypeRelationProfMetaMatiere&) override { Inattendu(); }
+  void CumulerMoyenneEtEcartType(uint32_t) override { Inattendu(); }
+  void Recalculer(uint32_t) override { Inattendu(); }
+  void Supprimer(uint32_t) override { Inattendu(); }
+  TRef<IResultat> SupprimerTableau(const std::vector<uint32_t>&,
+                                   TypeOptionOperationTableau) override {
+    Inattendu();
+    return {};
+  }
+
+ private:
+  [[noreturn]] static void Inattendu() { throw std::logic_error("appel inattendu"); }
+  TEcoleVerifieeEssai& FEcole;
+};
+
+struct TCasProfMetaMatiere {
+  const char* Nom;
+  bool Note;                   // the service has a pupil's grade
+  std::vector<uint32_t> Lies;  // levels already linked to the teacher
+  std::vector<uint32_t> Demandes;
+  const char* Suite;  // what follows the finding; null: passes
+};
+
+class ProfsMetaMatieres : public VerificateurServices,
+                          public testing::WithParamInterface<TCasProfMetaMatiere> {};
+
+// A group service over classes of levels 7, 8 and 9, its subject of meta-subject 5.
+TEST_P(ProfsMetaMatieres, AGradedServicesTeacherIsLinkedToItsMetaSubjectAtEachLevel) {
+  const TCasProfMetaMatiere& cas = GetParam();
+  const TRef<TServiceProfMetaMatiereEssai> liens = Creer<TServiceProfMetaMatiereEssai>(FEcole);
+  FListe.Ajouter<IServiceRelationProfMetaMatiere>(liens);
+  auto& classes = FEcole.Table<TXiClasse>();
+  for (uint32_t rang = 0; rang < 3; ++rang) {
+    TypeClasse classe = classes.Donnees(FClasses[rang]);
+    classe.NumeroNiveau = 7 + rang;
+    classes.TCustomXi::Modifier(FClasses[rang], &classe);
+  }
+  auto& matieres = FEcole.Table<TXiMatiere>();
+  TypeMatiere matiere = matieres.Donnees(FMatieres[0]);
+  matiere.NumeroMetaMatiere = 5;
+  matieres.TCustomXi::Modifier(FMatieres[0], &matiere);
+  const uint32_t prof = FProfesseurs[0];
+  for (uint32_t niveau : cas.Lies) {
+    TypeRelationProfMetaMatiere lien;
+    lien.Ident = FEcole.NouvelIdentBrut();
+    lien.NumeroProfesseur = prof;
+    lien.NumeroMetaMatiere = 5;
+    lien.NumeroNiveau = niveau;
+    FEcole.Table<TXiRelationProfMetaMatiere>().TCustomXi::Creer(&lien);
+  }
+  const uint32_t service = Service(GS_Matiere, FMatieres[0], 0, FGroupe, prof);
+  if (cas.Note) Noter(service);
+
+  TRef<IErreur> mere;
+  TVerificateurService::VerifierRelationProfMetaMatiere(*FEcole.FBase, mere);
+
+  EXPECT_EQ(liens->NiveauxDemandes, cas.Demandes);
+  const std::string rapport = Messages(mere);
+  if (!cas.Suite) {
+    EXPECT_EQ(rapport, "");
+    return;
+  }
+  EXPECT_THAT(rapport, HasSubstr(">TXiService>" + std::to_string(service) +
+                                 "> Le professeur du service n'est pas lié à la méta-matière du "
+                                 "service" + cas.Suite));
+  auto& table = FEcole.Table<TXiRelationProfMetaMatiere>();
+  EXPECT_NE(table.ChercherRelation(5, 7, prof), 0u);
+  EXPECT_NE(table.ChercherRelation(5, 8, prof), 0u);
+  EXPECT_EQ(table.ChercherRelation(5, 9, prof), 0u) << "refused by the service";
+  // Tested once: the refused level is not asked for again within the run.
+  EXPECT_EQ(std::count(liens->NiveauxDemandes.begin(), liens->NiveauxDemandes.end(), 9u), 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cas, ProfsMetaMatieres,
+    testing::Values(
+        TCasProfMetaMatiere{"Ungraded", false, {}, {}, nullptr},
+        TCasProfMetaMatiere{"LinkedAtAllLevels", true, {7, 8, 9}, {}, nullptr},
+        TCasProfMetaMatiere{"OnlyTheRefusedLevelMissingSaysNoCreation", true, {7, 8}, {9}, "¤"},
+        TCasProfMetaMatiere{"TwoMadeOneRefused", true, {}, {7, 8, 9},
+                            "\r\nCréations de 2 relations prof-méta-matières¤"}),
+    [](const testing::TestParamInfo<TCasProfMetaMatiere>& AInfo) { return AInfo.param.Nom; });
 
 }  // namespace
 }  // namespace calvane

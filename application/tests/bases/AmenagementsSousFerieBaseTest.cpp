@@ -1,0 +1,125 @@
+// The week-by-week arrangements under a bank holiday on a server-made base, through the
+// entry point the repair patches call and the base's own substitute and holiday services.
+
+#include <gtest/gtest.h>
+
+#include <gmock/gmock.h>
+
+#include <string>
+
+#include "application/tests/bases/SuppressionRessourcesBaseEssai.h"
+#include "schooldata/calendrier/TableMrv_JourFerie.h"
+#include "schooldata/cours/TableMrv_AnnulationCours.h"
+#include "schooldata/cours/TableMrv_RelationCoursSubstitut.h"
+#include "storage/tests/BaseMrvEssai.h"
+#include "storage/verificateurs/VerificateurMrv_JourFerie.h"
+
+namespace calvane {
+namespace {
+
+using essai::Messages;
+using testing::HasSubstr;
+using testing::Not;
+
+class AmenagementsSousFerieBase : public essai::TSuppressionRessourcesBase {
+ protected:
+  TBaseXiMrv& Base() { return static_cast<TBaseXiMrv&>(*FBase); }
+  // The Tuesday of a week: the day of a course at place 12 of a ten-place day.
+  TDateTime Mardi(int32_t ASemaine) {
+    return ParametresDeBase<TParametresAnnee>(*FBase).DateDebutSemaine(ASemaine) + 1;
+  }
+  uint32_t Ferie(int32_t ASemaine) {
+    TypeJourFerie jour;
+    jour.Ident = ++FIdent;
+    jour.DateDebut = Mardi(ASemaine);
+    jour.DateFin = Mardi(ASemaine);
+    jour.Libelle = "Pont";
+    return Table<TXiJourFerie>().TCustomXi::Creer(&jour);
+  }
+  uint32_t Annulation(uint32_t ACours, TypeCauseAnnulationCours ACause, int32_t APremiere,
+                      int32_t ADerniere) {
+    TypeAnnulationCours annulation;
+    annulation.Ident = ++FIdent;
+    annulation.NumeroCours = ACours;
+    annulation.GenreCauseAnnulation = ACause;
+    annulation.DomaineAnnulation.AjouterIntervalle(APremiere, ADerniere);
+    return Table<TXiAnnulationCours>().TCustomXi::Creer(&annulation);
+  }
+  TypeDomaine Semaines(int32_t APremiere, int32_t ADerniere) {
+    TypeDomaine semaines;
+    semaines.AjouterIntervalle(APremiere, ADerniere);
+    return semaines;
+  }
+};
+
+// A cancellation by hand over weeks 5 and 6 under a holiday on week 5's Tuesday loses week 5;
+// tested again, the holiday stays; the other causes and the other weeks are left alone, and
+// the locked weeks are given back.
+TEST_F(AmenagementsSousFerieBase, TheCancellationsUnderAHolidayLoseItsWeekAndTheHolidayStays) {
+  const uint32_t cours = Cours({{TypeGenreRessource::Classe, FClasse}});
+  const uint32_t ferie = Ferie(5);
+  const uint32_t main = Annulation(cours, cacManuelle, 5, 6);
+  const uint32_t place = Annulation(Cours({{TypeGenreRessource::Classe, FAutreClasse}}),
+                                    cacPourFairePlace, 5, 5);
+  VerrouillerSemaines(3, 4);
+
+  TRef<IErreur> rapport;
+  TVerificateurJourFerie::VerifierAnnulationsSousFerie(Base(), rapport);
+
+  const std::string numero = std::to_string(ferie);
+  const std::string texte = Messages(rapport);
+  EXPECT_THAT(texte, HasSubstr("Amenagements à la semaine sous le jour férié numéro " + numero));
+  EXPECT_THAT(texte,
+              HasSubstr("Supression cours de subsitution et annulations sous le jour férié "
+                        "numéro " + numero));
+  EXPECT_THAT(texte, Not(HasSubstr("Suppression du JourFerie")));
+  EXPECT_TRUE(Table<TXiJourFerie>().ArticleExiste(ferie));
+  EXPECT_EQ(Table<TXiAnnulationCours>().DomaineAnnulationDeCoursEtCause(cours, cacManuelle, 0),
+            Semaines(6, 6));
+  ASSERT_TRUE(Table<TXiAnnulationCours>().ArticleExiste(place));
+  EXPECT_EQ(Table<TXiAnnulationCours>().DomaineAnnulationDe(place), Semaines(5, 5));
+  EXPECT_EQ(SemainesVerrouillees(), Semaines(3, 4));
+  EXPECT_TRUE(Table<TXiAnnulationCours>().ArticleExiste(main));
+
+  TRef<IErreur> encore;
+  TVerificateurJourFerie::VerifierAnnulationsSousFerie(Base(), encore);
+  EXPECT_FALSE(encore) << Messages(encore);
+}
+
+// A substitute under the holiday cannot be made an exceptional course: tested again after the
+// first correction, the holiday itself is removed through the holiday service (or, while that
+// service refuses the change, the refusal is reported by name and the holiday kept), and the
+// locked weeks come back either way.
+TEST_F(AmenagementsSousFerieBase, AHolidayWhoseArrangementsRemainIsRemovedAtTheSecondCorrection) {
+  const uint32_t normal = Cours({{TypeGenreRessource::Classe, FClasse}});
+  const uint32_t substitut = Cours({{TypeGenreRessource::Classe, FClasse}},
+                                   EnseignementRemplacement);
+  TypeCours ligne = Table<TXiCours>().Donnees(substitut);
+  ligne.DomaineCours = Semaines(5, 6);
+  ligne.DomainePotentiel = Semaines(5, 6);
+  Table<TXiCours>().TCustomXi::Modifier(substitut, &ligne);
+  TypeRelationCoursSubstitut lien{++FIdent, normal, substitut, Semaines(5, 6)};
+  Table<TXiRelationCoursSubstitut>().TCustomXi::Creer(&lien);
+  const uint32_t ferie = Ferie(5);
+  VerrouillerSemaines(3, 4);
+
+  TRef<IErreur> rapport;
+  TVerificateurJourFerie::VerifierAnnulationsSousFerie(Base(), rapport);
+
+  const std::string texte = Messages(rapport);
+  EXPECT_THAT(texte, HasSubstr("Supression cours de subsitution et annulations sous le jour férié "
+                               "numéro " + std::to_string(ferie)));
+  const std::string refus = "EXCEPTION SUR CORRECTION VÉRIFICATEUR : Opération non applicable : "
+                            "IServiceJourFerie.ModifierLesDatesFeriees";
+  if (texte.find(refus) == std::string::npos) {
+    EXPECT_THAT(texte, HasSubstr("Suppression du JourFerie numéro " + std::to_string(ferie)));
+    EXPECT_FALSE(Table<TXiJourFerie>().ArticleExiste(ferie)) << texte;
+  } else {
+    EXPECT_TRUE(Table<TXiJourFerie>().ArticleExiste(ferie));
+  }
+  EXPECT_TRUE(Table<TXiCours>().ArticleExiste(substitut));
+  EXPECT_EQ(SemainesVerrouillees(), Semaines(3, 4));
+}
+
+}  // namespace
+}  // namespace calvane
