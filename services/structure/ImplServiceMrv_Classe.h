@@ -180,9 +180,8 @@ class TServiceClasse : public TServiceMorvex, public TServiceClasseNonApplicable
   // The row added with what every class holds from its start; a model creation gives it no
   // level, availability, subject constraints or staff links. Answers its number.
   uint32_t CreerClasse(TypeClasse& AClasse, bool ACreationModele);
-  // Refuses, naming the service missing, a name whose archived class would hand its history
-  // over.
-  void VerifierHistoriqueRattachable(const std::string& ANom) const;
+  // The archived class named ANom, if any, hands its history rows over to AClasse and goes.
+  void RattacherHistoriqueArchive(uint32_t AClasse, const std::string& ANom);
   // Each step's rows taken, then handed to its treatment.
   void TraiterEtapes(std::span<const TEtapeCascade> AEtapes, uint32_t AClasse);
 };
