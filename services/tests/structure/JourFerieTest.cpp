@@ -155,15 +155,15 @@ TEST_F(JourFerie, HolidaysAreFittedToTheSchoolYear) {
   EXPECT_EQ(Feries(), (std::vector<TJours>{{0, 2}, {20, 21}, {fin - 1, fin}}));
 }
 
-TEST_F(JourFerie, ChangesThatMustReachCoursesAndAbsencesAreRefusedByName) {
+// This base lists none of the absence services the repercussion reaches: the change fails
+// after the holiday rows moved, and they come back.
+TEST_F(JourFerie, AChangeWhoseRepercussionFailsLeavesTheHolidaysAsTheyWere) {
   Ferie({4, 6});
   bool deposes = true;
-  EXPECT_THROW(FService->AjouterUnFerie(Debut() + 10, Debut() + 12, true, false, deposes),
-               EOperationNonApplicable);
+  EXPECT_ANY_THROW(FService->AjouterUnFerie(Debut() + 10, Debut() + 12, true, false, deposes));
   EXPECT_FALSE(deposes);
-  EXPECT_THROW(FService->ModifierLesDatesFeriees({Intervalle({4, 6})}, {}, true, true, false, false,
-                                                 {}, deposes),
-               EOperationNonApplicable);
+  EXPECT_ANY_THROW(FService->ModifierLesDatesFeriees({Intervalle({4, 6})}, {}, true, true, false,
+                                                     false, {}, deposes));
   EXPECT_EQ(Feries(), (std::vector<TJours>{{4, 6}}));
   FService->AjouterUnFerieAvecModifAlternanceFrequencesSansRepercutionCours(Debut() + 10,
                                                                             Debut() + 12, false);
