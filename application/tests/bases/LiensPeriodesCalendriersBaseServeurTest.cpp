@@ -1,7 +1,11 @@
 // In a base the server makes, a deleted period link gives its alternation, through the base's
-// alternation service, the weeks of the periods it keeps.
+// alternation service, the weeks of the periods it keeps; a period is detached from the other
+// calendars and takes a frequency's new colour through the base's period service.
 
 #include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
 
 #include "application/programme/EnregistrementsDemarrage.h"
 #include "application/tests/bases/LignesChargeesEssai.h"
@@ -90,6 +94,92 @@ TEST(LiensPeriodesCalendriersBaseServeur, APeriodDetachedFromItsOnlyCalendarIsDe
   liens->DetacherPeriodeCalendrierDuCalendrier(periode, numeroCalendrier);
   EXPECT_FALSE(TableDeBase<TXiPeriodeCalendrier>(base).ArticleExiste(periode));
   EXPECT_TRUE(table.RelationsDePeriode(periode).empty());
+}
+
+// A base with its empty alternation, two calendars and a period "Stage" over weeks 5 to 8 in
+// both, changed through the base's own period service.
+class PeriodesDeCalendriersBaseServeur : public testing::Test {
+ protected:
+  static void SetUpTestSuite() { EnregistrerUnitesServeur(); }
+  PeriodesDeCalendriersBaseServeur() {
+    FPeriodes = FServeur.FLocale->GetProxyParInterface<IServicePeriodeCalendrier>();
+    FLiens = FServeur.FLocale
+                 ->GetProxyParInterface<IServiceRelationAlternancePeriodeCalendrierCalendrier>();
+    auto& alternances = TableDeBase<TXiAlternance>(Base());
+    if (alternances.AlternancePredefinie(OCA_Vide) == 0) {
+      TypeAlternance vide = alternances.NouvelArticle();
+      vide.OrigineCreation = OCA_Vide;
+      alternances.DefinirAlternancePredefinie(OCA_Vide, alternances.Creer(vide));
+    }
+    FPremier = Calendrier("Essai", 92);
+    FSecond = Calendrier("Autre", 93);
+    FSemaines.AjouterIntervalle(5, 8);
+    FPeriodes->Creer(OCPC_Utilisateur, "Stage", FSemaines, FPremier, FPeriode);
+    uint32_t lien = 0;
+    FLiens->Creer(OCRAPCC_Utilisateur, alternances.AlternancePredefinie(OCA_Vide), FPeriode,
+                  FSecond, lien);
+  }
+  TBaseXi& Base() { return *FServeur.FBase; }
+  uint32_t Calendrier(const std::string& ALibelle, uint32_t ARang) {
+    auto& calendriers = TableDeBase<TXiCalendrier>(Base());
+    TypeCalendrier calendrier = calendriers.NouvelArticle();
+    calendrier.Libelle = ALibelle;
+    calendrier.ModeleCalendrier = Personnalise;
+    calendrier.Rang = ARang;
+    return calendriers.Creer(calendrier);
+  }
+  TXiRelationAlternancePeriodeCalendrierCalendrier& Liens() {
+    return TableDeBase<TXiRelationAlternancePeriodeCalendrierCalendrier>(Base());
+  }
+  TXiPeriodeCalendrier& Periodes() { return TableDeBase<TXiPeriodeCalendrier>(Base()); }
+
+  TBaseRouteeEssai FServeur;
+  TRef<IServicePeriodeCalendrier> FPeriodes;
+  TRef<IServiceRelationAlternancePeriodeCalendrierCalendrier> FLiens;
+  uint32_t FPremier = 0, FSecond = 0, FPeriode = 0;
+  TypeDomaine FSemaines;
+};
+
+// The period stays in the reference calendar only; a copy under a free label takes its links in
+// the other one. The first free label is "Stage_1" unless a period of those weeks holds it.
+TEST_F(PeriodesDeCalendriersBaseServeur, ADetachedPeriodLeavesACopyInTheOtherCalendars) {
+  TypePeriodeCalendrier prise = Periodes().NouvelArticle();
+  prise.Libelle = "Stage_1";
+  prise.DomainePeriode = FSemaines;
+  ASSERT_NE(Periodes().Creer(prise), 0u);
+  FPeriodes->DetacherDesAutresCalendriers(FPeriode, FPremier);
+  EXPECT_EQ(Liens().CalendriersDePeriode(FPeriode), std::vector<uint32_t>{FPremier});
+  const std::vector<uint32_t> liensSecond = Liens().RelationsDeCalendrier(FSecond);
+  ASSERT_EQ(liensSecond.size(), 1u);
+  const uint32_t copie = Liens().Donnees(liensSecond.front()).NumeroPeriodeCalendrier;
+  ASSERT_NE(copie, FPeriode);
+  EXPECT_EQ(Periodes().Donnees(copie).Libelle, "Stage_1_2");
+  EXPECT_EQ(Periodes().Donnees(copie).DomainePeriode, FSemaines);
+
+  // In one calendar only, or not in the reference one, nothing more happens.
+  const uint32_t periodes = Periodes().NombreArticles();
+  FPeriodes->DetacherDesAutresCalendriers(FPeriode, FPremier);
+  FPeriodes->DetacherDesAutresCalendriers(copie, FPremier);
+  EXPECT_EQ(Periodes().NombreArticles(), periodes);
+}
+
+TEST_F(PeriodesDeCalendriersBaseServeur, AFrequencyColourReachesOnlyPeriodsInsideItOfTheOldColour) {
+  FPeriodes->ModifierCouleur(FPeriode, 0x00FF00);
+  TypeDomaine large, etroit;
+  large.AjouterIntervalle(1, 20);
+  etroit.AjouterIntervalle(6, 20);
+  struct Cas {
+    TypeDomaine Frequence;
+    uint32_t Ancienne;
+    uint32_t Attendue;
+  };
+  const Cas cas[] = {{etroit, 0x00FF00, 0x00FF00}, {large, 0x0000FF, 0x00FF00},
+                     {large, 0x00FF00, 0xFF0000}};
+  for (const Cas& essai : cas) {
+    FPeriodes->ActualiserCouleurSurModificationCouleurFrequenceTableau(
+        {FPeriode}, essai.Frequence, essai.Ancienne, 0xFF0000, OOT_AnnulerSiErreur);
+    EXPECT_EQ(Periodes().Donnees(FPeriode).Couleur, essai.Attendue) << essai.Ancienne;
+  }
 }
 
 }  // namespace
