@@ -242,9 +242,6 @@ void TServicePeriodeCalendrier::Dupliquer(uint32_t ANumeroPeriodeSource,
           ANumeroPeriodeSource, ANumeroPourCalendrier, ANumeroPeriodeCreee, AGarderDansCalendrier);
 }
 
-void TServicePeriodeCalendrier::ModifierAlternance(uint32_t, uint32_t) {
-  RefuserOperation("ModifierAlternance");
-}
 void TServicePeriodeCalendrier::DetacherDesAutresCalendriers(
     uint32_t ANumeroPeriodeCalendrier, uint32_t ANumeroCalendrierDeReference) {
   TXiPeriodeCalendrier& periodes = PeriodesCalendrier(Base());
@@ -309,10 +306,6 @@ TRef<IResultat> TServicePeriodeCalendrier::ActualiserCouleurSurModificationCoule
                                       APeriode, ADomaineFrequence, AAncienneCouleur,
                                       ANouvelleCouleur);
                                 });
-}
-void TServicePeriodeCalendrier::CreerPourCalendrier(TypeModeleCalendrier, uint32_t, TDateTime,
-                                                    TDateTime, const TypeDomaine&) {
-  RefuserOperation("CreerPourCalendrier");
 }
 void TServicePeriodeCalendrier::MettreAJourSurModificationAnneeScolaireEnCours(TDateTime,
                                                                                TDateTime) {

@@ -5,11 +5,17 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "application/programme/EnregistrementsDemarrage.h"
 #include "application/tests/bases/LignesChargeesEssai.h"
+#include "schooldata/annee/ParametresAnnee.h"
+#include "schooldata/calendrier/MethodesCalendrier.h"
+#include "schooldata/grille/ParametresGrille.h"
+#include "services/structure/ServiceMrv_JourFerie.h"
 #include "services/structure/ServiceMrv_PeriodeCalendrier.h"
+#include "shared/resultats/ExceptionsServices.h"
 #include "services/structure/ServiceMrv_RelationAlternancePeriodeCalendrierCalendrier.h"
 
 namespace calvane {
@@ -180,6 +186,96 @@ TEST_F(PeriodesDeCalendriersBaseServeur, AFrequencyColourReachesOnlyPeriodsInsid
         {FPeriode}, essai.Frequence, essai.Ancienne, 0xFF0000, OOT_AnnulerSiErreur);
     EXPECT_EQ(Periodes().Donnees(FPeriode).Couleur, essai.Attendue) << essai.Ancienne;
   }
+}
+
+// A base whose school year runs eleven weeks from Monday 1 September, five working days a week,
+// with a trimester calendar and its empty alternation; the fifth week is a bank-holiday week.
+class DecoupageCalendrierBaseServeur : public PeriodesDeCalendriersBaseServeur {
+ protected:
+  DecoupageCalendrierBaseServeur() {
+    TypeGrilleParDefaut grille;
+    grille.JoursOuvres = {true, true, true, true, true, false, false};
+    ParametresDeBase<TParametresGrille>(Base()).InitialiserDepuis(grille);
+    ParametresDeBase<TParametresAnnee>(Base()).InitialiserDepuisDates(FDebut, FDebut + 7 * 11 - 3,
+                                                                      true);
+    bool partiel = false, modifiees = false;
+    FServeur.FLocale->GetProxyParInterface<IServiceJourFerie>()
+        ->ModifierLesDatesFerieesSansRepercutionBase(
+            {}, {CreerIntervalle(FDebut + 28, FDebut + 34)}, false, partiel, modifiees);
+    FTrimestriel = Calendrier("Trimestres", 94);
+  }
+  uint32_t AlternanceDeCode(const std::string& ACode) {
+    return TableDeBase<TXiAlternance>(Base()).AlternanceDeCode(ACode);
+  }
+  TypeDomaine SemainesDe(const std::string& ALibelle) {
+    for (const uint32_t periode : Periodes())
+      if (Periodes().Donnees(periode).Libelle == ALibelle)
+        return Periodes().Donnees(periode).DomainePeriode;
+    ADD_FAILURE() << ALibelle;
+    return {};
+  }
+  static TypeDomaine Semaines(int32_t APremiere, int32_t ADerniere) {
+    TypeDomaine domaine;
+    domaine.AjouterIntervalle(APremiere, ADerniere);
+    return domaine;
+  }
+
+  const TDateTime FDebut = EncoderDate(2025, 9, 1);
+  uint32_t FTrimestriel = 0;
+};
+
+// Ten working weeks, fewer than the usual twelve: three and three, the holiday week taken in
+// the second trimester, the third up to the last week; each trimester and pair of trimesters
+// gets its alternation, linked in the calendar.
+TEST_F(DecoupageCalendrierBaseServeur, TrimestersOverTenWorkingWeeksTakeThreeAndThree) {
+  FPeriodes->CreerPourCalendrier(Trimestriel, FTrimestriel, FDebut + 2, FDebut + 7 * 11 - 3, {});
+  EXPECT_EQ(SemainesDe("Trimestre 1"), Semaines(1, 3));
+  EXPECT_EQ(SemainesDe("Trimestre 2"), Semaines(4, 7));
+  EXPECT_EQ(SemainesDe("Trimestre 3"), Semaines(8, 11));
+  auto& alternances = TableDeBase<TXiAlternance>(Base());
+  for (const auto& [code, origine] : {std::pair{"T1", OCA_PreSiTrim_T1}, {"T2", OCA_PreSiTrim_T2},
+                                      {"T3", OCA_PreSiTrim_T3}, {"T12", OCA_PreSiTrim_T12}}) {
+    const uint32_t alternance = AlternanceDeCode(code);
+    ASSERT_NE(alternance, 0u) << code;
+    EXPECT_EQ(alternances.AlternancePredefinie(origine), alternance) << code;
+    EXPECT_EQ(Liens().RelationsDAlternanceEtCalendrier(alternance, FTrimestriel).size(),
+              std::string(code).size() == 2 ? 1u : 2u)
+        << code;
+  }
+  EXPECT_EQ(alternances.Donnees(AlternanceDeCode("T12")).DomaineAlternance, Semaines(1, 7));
+}
+
+TEST_F(DecoupageCalendrierBaseServeur, TwoWorkingWeeksCannotMakeThreeTrimesters) {
+  try {
+    FPeriodes->CreerPourCalendrier(Trimestriel, FTrimestriel, FDebut, FDebut + 11, {});
+    ADD_FAILURE() << "cut";
+  } catch (const EArgumentInvalide& AErreur) {
+    EXPECT_STREQ(AErreur.what(), "Nombre de semaines insuffisantes pour un découpage en trimestre");
+  }
+  EXPECT_EQ(AlternanceDeCode("T1"), 0u);
+}
+
+// Codes the user gave already: a short one takes a letter after it, a long one a letter for its
+// first character.
+TEST_F(DecoupageCalendrierBaseServeur, AUsersCodeTakenByACutIsRenamed) {
+  auto& alternances = TableDeBase<TXiAlternance>(Base());
+  std::vector<uint32_t> siennes;
+  for (const char* code : {"T1", "T12"}) {
+    TypeAlternance alternance = alternances.NouvelArticle();
+    alternance.Code = code;
+    siennes.push_back(alternances.Creer(alternance));
+  }
+  FPeriodes->CreerPourCalendrier(Trimestriel, FTrimestriel, FDebut, FDebut + 7 * 11 - 3, {});
+  EXPECT_EQ(alternances.Donnees(siennes[0]).Code, "T1U");
+  EXPECT_EQ(alternances.Donnees(siennes[1]).Code, "U12");
+  EXPECT_NE(AlternanceDeCode("T1"), siennes[0]);
+  EXPECT_NE(AlternanceDeCode("T1"), 0u);
+}
+
+TEST_F(DecoupageCalendrierBaseServeur, SemestersSplitTheWorkingWeeksInTwo) {
+  FPeriodes->CreerPourCalendrier(Semestriel, FTrimestriel, FDebut, FDebut + 7 * 11 - 3, {});
+  EXPECT_EQ(SemainesDe("Semestre 1"), Semaines(1, 6));
+  EXPECT_EQ(SemainesDe("Semestre 2"), Semaines(7, 11));
 }
 
 }  // namespace
