@@ -293,10 +293,6 @@ void TServicePeriodeCalendrier::ActualiserCouleurSurModificationCouleurFrequence
       periode.Couleur == AAncienneCouleur)
     ModifierCouleur(ANumeroPeriodeCalendrier, ANouvelleCouleur);
 }
-void TServicePeriodeCalendrier::ModifierDomaineAvecModificationAlternances(uint32_t,
-                                                                           const TypeDomaine&) {
-  RefuserOperation("ModifierDomaineAvecModificationAlternances");
-}
 TRef<IResultat> TServicePeriodeCalendrier::ActualiserCouleurSurModificationCouleurFrequenceTableau(
     const std::vector<uint32_t>& ATableauPeriodesCalendrier, const TypeDomaine& ADomaineFrequence,
     uint32_t AAncienneCouleur, uint32_t ANouvelleCouleur, TypeOptionOperationTableau AOption) {

@@ -1,8 +1,8 @@
 #pragma once
 
 // The calendar periods of a school base. The weekly and test cuts of a calendar's model, the
-// week-set changes that move alternations, the weekly update and the school-year carry-over are
-// refused by name until they are built. Main thread only.
+// weekly update and the school-year carry-over are refused by name until they are built. Main
+// thread only.
 
 #include <functional>
 #include <string>

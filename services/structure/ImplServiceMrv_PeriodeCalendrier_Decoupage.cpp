@@ -73,7 +73,84 @@ int32_t DerniereSemaine(const TypeDomaine& ADomaine) {
   return 0;
 }
 
+// Weeks outside the year are in no week set.
+bool Contient(const TypeDomaine& ADomaine, int32_t ASemaine) {
+  return ASemaine >= 1 && ASemaine <= 52 && ADomaine.Contient(ASemaine);
+}
+
+// At an end AFrontiere of a run of the alternation's weeks, with its neighbour outside the run:
+// the end is outside both the old and the new weeks, or inside both with its neighbour the same
+// way in both.
+bool BordCompatible(const TypeDomaine& AAnciennes, const TypeDomaine& ANouvelles,
+                    int32_t AFrontiere, int32_t AVoisine) {
+  const bool dansA = Contient(AAnciennes, AFrontiere), dansN = Contient(ANouvelles, AFrontiere);
+  if (!dansA && !dansN) return true;
+  if (!(dansA && dansN)) return false;
+  return Contient(AAnciennes, AVoisine) == Contient(ANouvelles, AVoisine);
+}
+
+// The new weeks lie inside the alternation's and every run of these keeps its ends.
+bool ChangementCompatible(const TypeDomaine& AAlternance, const TypeDomaine& AAnciennes,
+                          const TypeDomaine& ANouvelles) {
+  if (!(ANouvelles * AAlternance == ANouvelles)) return false;
+  for (int32_t semaine = 1; semaine <= 52; ++semaine) {
+    if (!AAlternance.Contient(semaine)) continue;
+    if (!Contient(AAlternance, semaine - 1) &&
+        !BordCompatible(AAnciennes, ANouvelles, semaine, semaine - 1))
+      return false;
+    if (!Contient(AAlternance, semaine + 1) &&
+        !BordCompatible(AAnciennes, ANouvelles, semaine, semaine + 1))
+      return false;
+  }
+  return true;
+}
+
 }  // namespace
+
+void TServicePeriodeCalendrier::ModifierDomaineAvecModificationAlternances(
+    uint32_t ANumeroPeriodeCalendrier, const TypeDomaine& ADomainePeriodeCalendrier) {
+  EnTransaction([&]() -> TRef<IResultat> {
+    TXiPeriodeCalendrier& periodes = TableDeBase<TXiPeriodeCalendrier>(Base());
+    const TypeDomaine anciennes = periodes.Donnees(ANumeroPeriodeCalendrier).DomainePeriode;
+    const TypeDomaine& nouvelles = ADomainePeriodeCalendrier;
+    ModifierDomaine(ANumeroPeriodeCalendrier, nouvelles);
+    auto& liens = TableDeBase<TLiens>(Base());
+    auto& alternances = TableDeBase<TXiAlternance>(Base());
+    auto& calendriers = TableDeBase<TXiCalendrier>(Base());
+    const uint32_t vide = alternances.AlternancePredefinie(OCA_Vide);
+    for (const uint32_t lien : liens.RelationsDePeriode(ANumeroPeriodeCalendrier)) {
+      if (!liens.ArticleExiste(lien)) continue;
+      const TypeRelationAlternancePeriodeCalendrierCalendrier ligne = liens.Donnees(lien);
+      if (ligne.NumeroAlternance == vide || !alternances.ArticleExiste(ligne.NumeroAlternance))
+        continue;
+      const TypeDomaine siennes = alternances.Donnees(ligne.NumeroAlternance).DomaineAlternance;
+      // The period counts with its old weeks.
+      TypeDomaine couvertes;
+      for (const uint32_t autre :
+           liens.RelationsDAlternanceEtCalendrier(ligne.NumeroAlternance, ligne.NumeroCalendrier)) {
+        const TypeDomaine semaines =
+            periodes.Donnees(liens.Donnees(autre).NumeroPeriodeCalendrier).DomainePeriode;
+        couvertes = couvertes + (semaines == nouvelles ? anciennes : semaines);
+      }
+      if (ChangementCompatible(couvertes, anciennes, nouvelles)) continue;
+      // The partner of the calendar of rank r is the one of rank (r mod 2) + 1.
+      uint32_t partenaire = 0;
+      for (uint32_t rang = 1; rang <= calendriers.NombreArticles() && ligne.NumeroCalendrier != 0;
+           ++rang)
+        if (calendriers.CalendrierDeRang(rang) == ligne.NumeroCalendrier)
+          partenaire = calendriers.CalendrierDeRang(rang % 2 + 1);
+      if (partenaire != 0 && partenaire != ligne.NumeroCalendrier &&
+          !liens.RelationsDAlternanceEtCalendrier(ligne.NumeroAlternance, partenaire).empty()) {
+        ServiceDe<IServiceRelationAlternancePeriodeCalendrierCalendrier>(*this)->Supprimer(lien);
+        ChangerAlternanceDesCours(ligne.NumeroCalendrier, siennes, ligne.NumeroAlternance, vide);
+      } else {
+        ServiceDe<IServiceAlternance>(*this)->ModifierDomaineAlternance(
+            ligne.NumeroAlternance, (siennes - anciennes) + nouvelles);
+      }
+    }
+    return {};
+  });
+}
 
 void TServicePeriodeCalendrier::ChangerAlternanceDesCours(uint32_t ACalendrier,
                                                           const TypeDomaine& ASemaines,

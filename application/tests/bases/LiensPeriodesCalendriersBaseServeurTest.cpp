@@ -188,6 +188,38 @@ TEST_F(PeriodesDeCalendriersBaseServeur, AFrequencyColourReachesOnlyPeriodsInsid
   }
 }
 
+// An alternation over "Stage" and a period of weeks 1 to 4: a change of the period's weeks that
+// keeps the alternation's runs whole leaves it alone; one past its weeks moves them along.
+TEST_F(PeriodesDeCalendriersBaseServeur, AnAlternationFollowsAPeriodsWeeksOnlyWhenItMust) {
+  auto& alternances = TableDeBase<TXiAlternance>(Base());
+  TypeAlternance alternance = alternances.NouvelArticle();
+  alternance.Code = "ZZ";
+  alternance.DomaineAlternance.AjouterIntervalle(1, 8);
+  const uint32_t numero = alternances.Creer(alternance);
+  TypeDomaine debut;
+  debut.AjouterIntervalle(1, 4);
+  uint32_t avant = 0, lien = 0;
+  FPeriodes->Creer(OCPC_Utilisateur, "Accueil", debut, FPremier, avant);
+  FLiens->Creer(OCRAPCC_Utilisateur, numero, avant, FPremier, lien);
+  FLiens->Creer(OCRAPCC_Utilisateur, numero, FPeriode, FPremier, lien);
+  struct Cas {
+    int32_t Premiere, Derniere;
+    std::vector<std::pair<int32_t, int32_t>> Alternance;
+  };
+  // Weeks 3 to 8 stay inside 1..8 and keep both its ends; 5 to 9 go past them: the alternation
+  // drops the period's old weeks 3 and 4 and takes 9.
+  const Cas cas[] = {{3, 8, {{1, 8}}}, {5, 9, {{1, 2}, {5, 9}}}};
+  for (const Cas& essai : cas) {
+    TypeDomaine semaines, attendu;
+    semaines.AjouterIntervalle(essai.Premiere, essai.Derniere);
+    FPeriodes->ModifierDomaineAvecModificationAlternances(FPeriode, semaines);
+    EXPECT_EQ(Periodes().Donnees(FPeriode).DomainePeriode, semaines) << essai.Derniere;
+    for (const auto& [de, a] : essai.Alternance) attendu.AjouterIntervalle(de, a);
+    EXPECT_EQ(alternances.Donnees(numero).DomaineAlternance, attendu) << essai.Derniere;
+  }
+  EXPECT_EQ(Liens().RelationsDAlternanceEtCalendrier(numero, FPremier).size(), 2u);
+}
+
 // A base whose school year runs eleven weeks from Monday 1 September, five working days a week,
 // with a trimester calendar and its empty alternation; the fifth week is a bank-holiday week.
 class DecoupageCalendrierBaseServeur : public PeriodesDeCalendriersBaseServeur {

@@ -110,7 +110,7 @@ TEST_F(PeriodesCalendrier, ClosingAnArrayCountsEachPeriod) {
 TEST_F(PeriodesCalendrier, CutsAndYearChangesAreRefusedByName) {
   EXPECT_THROW(FPeriodes->CreerPourCalendrier(Hebdomadaire, FC1, 0, 0, Semaines(1, 52)),
                EOperationNonApplicable);
-  EXPECT_THROW(FPeriodes->ModifierDomaineAvecModificationAlternances(FT1, Semaines(1, 4)),
+  EXPECT_THROW(FPeriodes->MettreAJourSurModificationAnneeScolaireEnCours(0, 0),
                EOperationNonApplicable);
   EXPECT_TRUE(Liens().RelationsDePeriode(FT1).empty());
 }
