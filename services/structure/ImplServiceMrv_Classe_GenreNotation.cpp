@@ -114,7 +114,8 @@ std::optional<TPosition> PositionDe(TXiPeriodeNotation& APeriodes, uint32_t APer
 
 }  // namespace
 
-void TServiceClasse::ModifierGenreNotation(uint32_t ANumeroClasse, TypeGenreNotation AGenreNotation) {
+void TServiceClasse::ModifierGenreNotation(uint32_t ANumeroClasse,
+                                           TypeGenreNotation AGenreNotation) {
   EnTransaction([&]() -> TRef<IResultat> {
     TXiClasse& classes = TableDeBase<TXiClasse>(Base());
     VerifierArticleModifiable(*this, classes, ANumeroClasse);
@@ -135,10 +136,9 @@ void TServiceClasse::ModifierGenreNotation(uint32_t ANumeroClasse, TypeGenreNota
 TRef<IResultat> TServiceClasse::ModifierGenreNotationTableau(
     const std::vector<uint32_t>& ATableauClasses, TypeGenreNotation AGenreNotation,
     TypeOptionOperationTableau AOption) {
-  return ModifierTableauService(ATableauClasses, AOption, TableDeBase<TXiClasse>(Base()),
-                                [&](uint32_t AClasse) {
-                                  ModifierGenreNotation(AClasse, AGenreNotation);
-                                });
+  return ModifierTableauService(
+      ATableauClasses, AOption, TableDeBase<TXiClasse>(Base()),
+      [&](uint32_t AClasse) { ModifierGenreNotation(AClasse, AGenreNotation); });
 }
 
 void TServiceClasse::ReporterDonneesNotation(uint32_t AClasse, TypeGenreNotation AGenre) {
@@ -165,11 +165,11 @@ void TServiceClasse::ReporterDonneesNotation(uint32_t AClasse, TypeGenreNotation
             !aSonGenre(ligne.NumeroPeriodeNotationSecondaire))
           continue;
         if (!requetes) throw EOperationNonApplicable("Requêtes de notation non disponibles");
-        const TDateTime date =
-            tableDevoirs && tableDevoirs->ArticleExiste(ligne.NumeroDevoir)
-                ? tableDevoirs->Donnees(ligne.NumeroDevoir).DateDevoir
-                : 0;
-        const TRef<IServiceRelationDevoirService> service = ServiceDe<IServiceRelationDevoirService>(*this);
+        const TDateTime date = tableDevoirs && tableDevoirs->ArticleExiste(ligne.NumeroDevoir)
+                                   ? tableDevoirs->Donnees(ligne.NumeroDevoir).DateDevoir
+                                   : 0;
+        const TRef<IServiceRelationDevoirService> service =
+            ServiceDe<IServiceRelationDevoirService>(*this);
         uint32_t periode = ligne.NumeroPeriodeNotationPrincipale;
         if (aSonGenre(periode) && requetes->ConvertirPeriodeVersGenre(periode, AGenre, date))
           service->ModifierPeriodePrincipale(lien, periode);
@@ -240,9 +240,8 @@ void TServiceClasse::ReporterDonneesNotation(uint32_t AClasse, TypeGenreNotation
     if (AGenre == Annuelle) {
       const std::vector<uint32_t> voeux =
           LignesTellesQue<TXiOrientationEleve>(base, [&](const TypeOrientationEleve& AVoeu) {
-            return AVoeu.NumeroEleve == eleve &&
-                   (AVoeu.GenreOrientation == CO_DemandeFamilleT2 ||
-                    AVoeu.GenreOrientation == CO_AvisConseil);
+            return AVoeu.NumeroEleve == eleve && (AVoeu.GenreOrientation == CO_DemandeFamilleT2 ||
+                                                  AVoeu.GenreOrientation == CO_AvisConseil);
           });
       if (!voeux.empty()) {
         const TRef<IServiceOrientationEleve> service = ServiceDe<IServiceOrientationEleve>(*this);
@@ -263,9 +262,10 @@ void TServiceClasse::ReporterDonneesNotation(uint32_t AClasse, TypeGenreNotation
   // The class's periods the new mode drops go back to the standard report card; a year-long
   // mode rounds by default.
   const std::vector<uint32_t> liensClasse =
-      LignesDuChamp<TXiRelationPeriodeNotationClasse, &TypeRelationPeriodeNotationClasse::NumeroClasse>(
-          base, AClasse);
-  if (!liensClasse.empty() && (AGenre == Trimestrielle || AGenre == Semestrielle || AGenre == Annuelle)) {
+      LignesDuChamp<TXiRelationPeriodeNotationClasse,
+                    &TypeRelationPeriodeNotationClasse::NumeroClasse>(base, AClasse);
+  if (!liensClasse.empty() &&
+      (AGenre == Trimestrielle || AGenre == Semestrielle || AGenre == Annuelle)) {
     auto& liens = TableDeBase<TXiRelationPeriodeNotationClasse>(base);
     auto* bulletins = TableDeBaseSiPresente<TXiBulletin>(base);
     const uint32_t standard = bulletins ? bulletins->BulletinStandard() : 0;

@@ -223,7 +223,8 @@ TServiceJourFerie::TEffetsFeries TServiceJourFerie::ModifierDatesFerieesInterne(
   if (AChangement.Repercuter && !ajouts.empty()) {
     if (AChangement.ConserverSubstituts && BaseASubstituts(Base()))
       throw EOperationNonApplicable(
-          "Opération non applicable : IServiceSubstitut.TransformerCoursDeSubstitutionEnExceptionnels");
+          "Opération non applicable : "
+          "IServiceSubstitut.TransformerCoursDeSubstitutionEnExceptionnels");
     if (BaseASubstituts(Base()) || BaseAAnnulationsAbsenceOuManuelles(Base()))
       throw EOperationNonApplicable(
           "Opération non applicable : "
@@ -265,7 +266,8 @@ void TServiceJourFerie::RepercuterFeries(const TypeDomaine& AAvant, const TypeDo
   ServiceDe<IServiceAbsenceEleve>(*this)->ConvertirSuivantJoursOuvresEtFeries(true);
   ServiceDe<IServiceRetard>(*this)->ConvertirSuivantJoursOuvresEtFeries();
   ServiceDe<IServiceAbsenceInternat>(*this)->ConvertirSuivantJoursOuvresEtFeries();
-  if (ARetraits) ServiceDe<IServiceAbsenceRessource>(*this)->CreerLesAnnulationsCoursManquantesDues();
+  if (ARetraits)
+    ServiceDe<IServiceAbsenceRessource>(*this)->CreerLesAnnulationsCoursManquantesDues();
 }
 
 namespace {

@@ -79,8 +79,8 @@ const std::vector<TEtapeCascade>& EtapesSuppressionNiveau() {
        SupprimerUnParUn<IServiceRelationProfMetaMatiere>},
       {LignesDuChamp<TXiCoursPrevisionnel, &TypeCoursPrevisionnel::NumeroNiveau>,
        [](const TServiceBase& AService, const std::vector<uint32_t>& ALignes) {
-         ServiceDe<IServiceCoursPrevisionnel>(AService)->ModifierNiveauTableau(
-             ALignes, 0, OOT_AnnulerSiErreur);
+         ServiceDe<IServiceCoursPrevisionnel>(AService)->ModifierNiveauTableau(ALignes, 0,
+                                                                               OOT_AnnulerSiErreur);
        }},
       {LignesDuChamp<TXiMEF, &TypeMEF::NumeroNiveau>,
        [](const TServiceBase& AService, const std::vector<uint32_t>& ALignes) {

@@ -249,9 +249,8 @@ void TServicePeriodeCalendrier::DetacherDesAutresCalendriers(
   periodes.LireArticle(ANumeroPeriodeCalendrier, copie);
   auto& liens = LiensDesPeriodes(Base());
   const std::vector<uint32_t> calendriers = liens.CalendriersDePeriode(ANumeroPeriodeCalendrier);
-  if (calendriers.size() < 2 ||
-      std::find(calendriers.begin(), calendriers.end(), ANumeroCalendrierDeReference) ==
-          calendriers.end())
+  if (calendriers.size() < 2 || std::find(calendriers.begin(), calendriers.end(),
+                                          ANumeroCalendrierDeReference) == calendriers.end())
     return;
   // Each try keeps the suffixes of the ones before: L_1, then L_1_2, ...
   const auto libellePris = [&](const std::string& ALibelle) {
@@ -296,12 +295,11 @@ void TServicePeriodeCalendrier::ActualiserCouleurSurModificationCouleurFrequence
 TRef<IResultat> TServicePeriodeCalendrier::ActualiserCouleurSurModificationCouleurFrequenceTableau(
     const std::vector<uint32_t>& ATableauPeriodesCalendrier, const TypeDomaine& ADomaineFrequence,
     uint32_t AAncienneCouleur, uint32_t ANouvelleCouleur, TypeOptionOperationTableau AOption) {
-  return ModifierTableauService(ATableauPeriodesCalendrier, AOption, PeriodesCalendrier(Base()),
-                                [&](uint32_t APeriode) {
-                                  ActualiserCouleurSurModificationCouleurFrequence(
-                                      APeriode, ADomaineFrequence, AAncienneCouleur,
-                                      ANouvelleCouleur);
-                                });
+  return ModifierTableauService(
+      ATableauPeriodesCalendrier, AOption, PeriodesCalendrier(Base()), [&](uint32_t APeriode) {
+        ActualiserCouleurSurModificationCouleurFrequence(APeriode, ADomaineFrequence,
+                                                         AAncienneCouleur, ANouvelleCouleur);
+      });
 }
 void TServicePeriodeCalendrier::MettreAJourSurModificationAnneeScolaireEnCours(TDateTime,
                                                                                TDateTime) {

@@ -14,11 +14,11 @@
 #include "schooldata/grille/ParametresGrille.h"
 #include "schooldata/parametres/ParametresSelonPays.h"
 #include "schooldata/tables/CatalogueTablesMrv.h"
-#include "storage/tables/absences/ServiceCours.h"
 #include "services/structure/ImplServiceMrv_PeriodeCalendrier.h"
 #include "services/structure/ServiceMrv_RelationAlternancePeriodeCalendrierCalendrier.h"
 #include "services/structure/VerbesServiceMrv.h"
 #include "shared/resultats/ExceptionsServices.h"
+#include "storage/tables/absences/ServiceCours.h"
 #include "storage/tables/calendrier/ServiceAlternance.h"
 
 namespace calvane {
@@ -38,7 +38,8 @@ TypeDomaine DomaineDesPeriodesDeLiens(TBaseXi& ABase, const std::vector<uint32_t
   TypeDomaine domaine;
   for (const uint32_t lien : ALiens) {
     const uint32_t periode = liens.Donnees(lien).NumeroPeriodeCalendrier;
-    if (periodes.ArticleExiste(periode)) domaine = domaine + periodes.Donnees(periode).DomainePeriode;
+    if (periodes.ArticleExiste(periode))
+      domaine = domaine + periodes.Donnees(periode).DomainePeriode;
   }
   return domaine;
 }
@@ -215,7 +216,8 @@ void TServicePeriodeCalendrier::ModifierAlternance(uint32_t ANumeroPeriodeCalend
         if (!(semaines == TypeDomaine::Plein())) {
           const std::vector<uint32_t> sansCalendrier =
               liens.RelationsDAlternanceEtCalendrier(ANumeroAlternance, 0);
-          if (!sansCalendrier.empty()) relations->SupprimerTableau(sansCalendrier, OOT_AnnulerSiErreur);
+          if (!sansCalendrier.empty())
+            relations->SupprimerTableau(sansCalendrier, OOT_AnnulerSiErreur);
         }
         for (uint32_t rang = 1; rang <= calendriers.NombreArticles(); ++rang) {
           const uint32_t autre = calendriers.CalendrierDeRang(rang);
@@ -361,7 +363,8 @@ void TServicePeriodeCalendrier::CreerPourCalendrier(TypeModeleCalendrier AModele
   const int32_t fin = std::min(TMethodesCalendrier::NumeroSemaine(derniere, premiere), 52);
   TypeDomaine feriees;
   if (auto* base = dynamic_cast<TBaseXiMrv*>(&Base()))
-    if (auto* domaines = base->Requetes<TRequetesDomaines>()) domaines->DomaineSemainesFermees(feriees);
+    if (auto* domaines = base->Requetes<TRequetesDomaines>())
+      domaines->DomaineSemainesFermees(feriees);
   const int32_t ouvrees = NombreSemaines(Semaines(1, fin) - feriees);
   const uint32_t n = ParametresDeBase<TParametresAnnee>(Base()).GetNombreSemaines();
   const TypeParametresSelonPays pays = RemplirParametresSelonPays();
@@ -385,9 +388,10 @@ void TServicePeriodeCalendrier::CreerPourCalendrier(TypeModeleCalendrier AModele
     const TypeDomaine premier = RunOuvre(1, fin, t1, feriees);
     const TypeDomaine second = RunOuvre(DerniereSemaine(premier) + 1, fin, t2, feriees);
     const TypeDomaine troisieme = Semaines(DerniereSemaine(second) + 1, fin);
-    coupees = {{OCA_PreSiTrim_T1, "T1", (n + 2) / 3, premier, "Trimestre 1", kCouleursTrimestres[0]},
-               {OCA_PreSiTrim_T2, "T2", (n + 1) / 3, second, "Trimestre 2", kCouleursTrimestres[1]},
-               {OCA_PreSiTrim_T3, "T3", n / 3, troisieme, "Trimestre 3", kCouleursTrimestres[2]}};
+    coupees = {
+        {OCA_PreSiTrim_T1, "T1", (n + 2) / 3, premier, "Trimestre 1", kCouleursTrimestres[0]},
+        {OCA_PreSiTrim_T2, "T2", (n + 1) / 3, second, "Trimestre 2", kCouleursTrimestres[1]},
+        {OCA_PreSiTrim_T3, "T3", n / 3, troisieme, "Trimestre 3", kCouleursTrimestres[2]}};
   } else {
     if (ouvrees < 2)
       throw EArgumentInvalide("Nombre de semaines insuffisantes pour un découpage en semestre");

@@ -78,7 +78,8 @@ class GenreNotationClasseBase : public essai::TSuppressionRessourcesBase {
   }
 
   uint32_t LienService(uint32_t APeriode) {
-    TypeRelationPeriodeNotationService lien = Table<TXiRelationPeriodeNotationService>().NouvelArticle();
+    TypeRelationPeriodeNotationService lien =
+        Table<TXiRelationPeriodeNotationService>().NouvelArticle();
     lien.Ident = ++FIdent;
     lien.NumeroService = FService;
     lien.NumeroPeriodeNotation = APeriode;
@@ -171,7 +172,8 @@ TEST_F(GenreNotationClasseBase, SemestersToYearReplaceTheYearsAppraisalAndResetT
   const uint32_t premier = Appreciation(PremierSemestre, "Semestre 1");
   const uint32_t second = Appreciation(SecondSemestre, "Semestre 2");
   std::map<TypeGenreOrientation, uint32_t> voeux;
-  for (const TypeGenreOrientation genre : {CO_DemandeFamilleT2, CO_AvisConseil, CO_DecisionConseil}) {
+  for (const TypeGenreOrientation genre :
+       {CO_DemandeFamilleT2, CO_AvisConseil, CO_DecisionConseil}) {
     TypeOrientationEleve voeu = Table<TXiOrientationEleve>().NouvelArticle();
     voeu.Ident = ++FIdent;
     voeu.NumeroEleve = FEleve;
@@ -181,7 +183,8 @@ TEST_F(GenreNotationClasseBase, SemestersToYearReplaceTheYearsAppraisalAndResetT
   }
   std::map<uint32_t, uint32_t> liensClasse;
   for (const uint32_t periode : FPeriodes) {
-    TypeRelationPeriodeNotationClasse lien = Table<TXiRelationPeriodeNotationClasse>().NouvelArticle();
+    TypeRelationPeriodeNotationClasse lien =
+        Table<TXiRelationPeriodeNotationClasse>().NouvelArticle();
     lien.Ident = ++FIdent;
     lien.NumeroClasse = FClasse;
     lien.NumeroPeriodeNotation = periode;
@@ -260,8 +263,8 @@ TEST_F(GenreNotationClasseBase, TheSameModeMovesNothingAndAnArrayGoesOnPastAMiss
   FClasses->ModifierGenreNotation(FClasse, Trimestrielle);
   EXPECT_TRUE(Table<TXiRelationEleveService>().ArticleExiste(inscription));
 
-  const TRef<IResultat> resultat = FClasses->ModifierGenreNotationTableau(
-      {4242, FClasse}, Semestrielle, OOT_ContinuerSiErreur);
+  const TRef<IResultat> resultat =
+      FClasses->ModifierGenreNotationTableau({4242, FClasse}, Semestrielle, OOT_ContinuerSiErreur);
   EXPECT_EQ(Table<TXiClasse>().Donnees(FClasse).GenreNotation, Semestrielle);
   EXPECT_FALSE(Table<TXiRelationEleveService>().ArticleExiste(inscription));
   EXPECT_EQ(ArticlesEnErreurDeResultat(resultat), std::vector<uint32_t>{4242});

@@ -17,8 +17,8 @@
 #include "schooldata/etablissements/TableMrv_Etablissement.h"
 #include "schooldata/etablissements/TableMrv_EtablissementBase.h"
 #include "schooldata/parametres/ServiceParametresConfiguration.h"
-#include "shared/resultats/ExceptionsServices.h"
 #include "services/structure/ServiceMrv_JourFerie.h"
+#include "shared/resultats/ExceptionsServices.h"
 
 namespace calvane {
 namespace {
@@ -61,8 +61,8 @@ class JoursFeriesRepercutes : public testing::Test {
  protected:
   static void SetUpTestSuite() { EnregistrerUnitesServeur(); }
   JoursFeriesRepercutes() {
-    ParametresDeBase<TParametresAnnee>(Base()).InitialiserDepuisDates(FDebut,
-                                                                      EncoderDate(2026, 7, 3), true);
+    ParametresDeBase<TParametresAnnee>(Base()).InitialiserDepuisDates(
+        FDebut, EncoderDate(2026, 7, 3), true);
     FFeries = FServeur.FLocale->GetProxyParInterface<IServiceJourFerie>();
   }
   TBaseXi& Base() { return *FServeur.FBase; }
@@ -162,8 +162,8 @@ TEST_F(JoursFeriesRepercutes, TheAcademyGoesToTheBasesSchoolsWithTheNewHolidays)
   ASSERT_NE(numero, 0u);
   TypeEtablissementBase ligne{};
   ligne.NumeroEtablissement = numero;
-  ASSERT_NE(
-      essai::LigneChargee<TXiEtablissementBase>(Base(), essai::KIdentsCharges + 3, ligne), 0u);
+  ASSERT_NE(essai::LigneChargee<TXiEtablissementBase>(Base(), essai::KIdentsCharges + 3, ligne),
+            0u);
   const auto& annee = ParametresDeBase<TParametresAnnee>(Base());
   bool deposes = false;
   std::vector<TypePartiesAvecDatesDEleve> enErreur(1);

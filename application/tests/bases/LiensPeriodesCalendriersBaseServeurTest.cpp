@@ -15,8 +15,8 @@
 #include "schooldata/grille/ParametresGrille.h"
 #include "services/structure/ServiceMrv_JourFerie.h"
 #include "services/structure/ServiceMrv_PeriodeCalendrier.h"
-#include "shared/resultats/ExceptionsServices.h"
 #include "services/structure/ServiceMrv_RelationAlternancePeriodeCalendrierCalendrier.h"
+#include "shared/resultats/ExceptionsServices.h"
 
 namespace calvane {
 namespace {
@@ -179,8 +179,8 @@ TEST_F(PeriodesDeCalendriersBaseServeur, AFrequencyColourReachesOnlyPeriodsInsid
     uint32_t Ancienne;
     uint32_t Attendue;
   };
-  const Cas cas[] = {{etroit, 0x00FF00, 0x00FF00}, {large, 0x0000FF, 0x00FF00},
-                     {large, 0x00FF00, 0xFF0000}};
+  const Cas cas[] = {
+      {etroit, 0x00FF00, 0x00FF00}, {large, 0x0000FF, 0x00FF00}, {large, 0x00FF00, 0xFF0000}};
   for (const Cas& essai : cas) {
     FPeriodes->ActualiserCouleurSurModificationCouleurFrequenceTableau(
         {FPeriode}, essai.Frequence, essai.Ancienne, 0xFF0000, OOT_AnnulerSiErreur);
@@ -265,8 +265,10 @@ TEST_F(DecoupageCalendrierBaseServeur, TrimestersOverTenWorkingWeeksTakeThreeAnd
   EXPECT_EQ(SemainesDe("Trimestre 2"), Semaines(4, 7));
   EXPECT_EQ(SemainesDe("Trimestre 3"), Semaines(8, 11));
   auto& alternances = TableDeBase<TXiAlternance>(Base());
-  for (const auto& [code, origine] : {std::pair{"T1", OCA_PreSiTrim_T1}, {"T2", OCA_PreSiTrim_T2},
-                                      {"T3", OCA_PreSiTrim_T3}, {"T12", OCA_PreSiTrim_T12}}) {
+  for (const auto& [code, origine] : {std::pair{"T1", OCA_PreSiTrim_T1},
+                                      {"T2", OCA_PreSiTrim_T2},
+                                      {"T3", OCA_PreSiTrim_T3},
+                                      {"T12", OCA_PreSiTrim_T12}}) {
     const uint32_t alternance = AlternanceDeCode(code);
     ASSERT_NE(alternance, 0u) << code;
     EXPECT_EQ(alternances.AlternancePredefinie(origine), alternance) << code;

@@ -108,9 +108,9 @@ TEST(NiveauxBaseServeur, ADeletedLevelTakesItsHistoryAndLeavesItsForecastRowsThr
     lignes.push_back(LigneChargee<TXiRelationProfMetaMatiere>(base, ++ident, lien));
     TypeEvaluationHistorique evaluation{};
     evaluation.NumeroNiveau = numero;
-    evaluation.IdentifiantGUID = TGUID::Depuis(numero == niveau
-                                                   ? "{3C1F0A52-8E47-4B1D-9F26-1A7E5D0C4B31}"
-                                                   : "{3C1F0A52-8E47-4B1D-9F26-1A7E5D0C4B32}");
+    evaluation.IdentifiantGUID =
+        TGUID::Depuis(numero == niveau ? "{3C1F0A52-8E47-4B1D-9F26-1A7E5D0C4B31}"
+                                       : "{3C1F0A52-8E47-4B1D-9F26-1A7E5D0C4B32}");
     lignes.push_back(LigneChargee<TXiEvaluationHistorique>(base, ++ident, evaluation));
     TypeCoursPrevisionnel cours{};
     cours.NumeroNiveau = numero;

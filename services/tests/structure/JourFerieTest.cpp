@@ -216,27 +216,39 @@ TEST_F(JourFerie, EveryChangeOfTheHolidaysTakesTheMakeRoomLockAndGivesItBack) {
   const TCas cas[] = {
       {"a change of the dates",
        {{8, 15}},
-       [&] { Modifier({{8, 9}}, {{1, 3}}); },
-       false, 1, {{1, 3}, {10, 15}}},
+       [&] {
+         Modifier({{8, 9}}, {{1, 3}});
+       },
+       false,
+       1,
+       {{1, 3}, {10, 15}}},
       {"an addition that follows on frequencies",
        {{8, 15}},
        [&] {
          FService->AjouterUnFerieAvecModifAlternanceFrequencesSansRepercutionCours(
              Debut() + 30, Debut() + 31, false);
        },
-       false, 1, {{8, 15}, {30, 31}}},
+       false,
+       1,
+       {{8, 15}, {30, 31}}},
       // The remaining [13, 15] of the cut holiday would start where [13, 20] starts.
       {"a change the holidays table refuses",
        {{8, 15}, {13, 20}},
-       [&] { Modifier({{10, 12}}, {}); },
-       true, 1, {{8, 15}, {13, 20}}},
+       [&] {
+         Modifier({{10, 12}}, {});
+       },
+       true,
+       1,
+       {{8, 15}, {13, 20}}},
       {"an addition stopped by a locked week",
        {{8, 15}},
        [&] {
          FService->AjouterUnFerieAvecModifAlternanceFrequencesSansRepercutionCours(
              Debut() + 25, Debut() + 30, false);
        },
-       false, 0, {{8, 15}}},
+       false,
+       0,
+       {{8, 15}}},
   };
   for (const TCas& c : cas) {
     SCOPED_TRACE(c.Nom);

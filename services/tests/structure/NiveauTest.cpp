@@ -124,8 +124,8 @@ TEST_F(Niveaux, RowsAnEarlierStepLeavesOutOfReachRefuseTheDeletionAndAreRolledBa
   EXPECT_THROW(SupprimerAvecEtapes(*FService, Table(), autre, etapes, true),
                EOperationNonApplicable);
   EXPECT_TRUE(Table().ArticleExiste(autre));
-  EXPECT_TRUE((LignesDuChamp<TXiHistorique, &TypeHistorique::NumeroNiveau>(*FEssai.FBase, autre))
-                  .empty());
+  EXPECT_TRUE(
+      (LignesDuChamp<TXiHistorique, &TypeHistorique::NumeroNiveau>(*FEssai.FBase, autre)).empty());
 }
 
 TEST_F(Niveaux, AnArrayGathersOnlyRefusalsThatCarryAResult) {

@@ -179,16 +179,15 @@ TEST_F(PeriodesNotation, AnInternshipLinkThatCannotGoKeepsThePeriodAndItsClassLi
     FPeriodes->Supprimer(periode);
     ADD_FAILURE() << "the deletion went through";
   } catch (const Exception& AErreur) {
-    EXPECT_NE(std::string(AErreur.what()).find(
-                  IServiceRelationStagePeriodeNotation::IID.Texte()),
+    EXPECT_NE(std::string(AErreur.what()).find(IServiceRelationStagePeriodeNotation::IID.Texte()),
               std::string::npos)
         << AErreur.what();
   }
   EXPECT_FALSE(FLiens->Suppressions.empty());
   EXPECT_TRUE(Periodes().ArticleExiste(periode));
-  EXPECT_NE(FEssai.Table<TXiRelationPeriodeNotationClasse>().ChercherParClasseEtPeriode(FClasse,
-                                                                                       periode),
-            0u);
+  EXPECT_NE(
+      FEssai.Table<TXiRelationPeriodeNotationClasse>().ChercherParClasseEtPeriode(FClasse, periode),
+      0u);
   EXPECT_TRUE(stages.ArticleExiste(numeroStage));
   // Once no internship names it, it goes.
   stages.Supprimer(numeroStage);
