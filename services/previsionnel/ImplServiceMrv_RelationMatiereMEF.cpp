@@ -22,6 +22,7 @@
 #include "services/structure/TableStockeeService.h"
 #include "services/structure/VerbesServiceMrv.h"
 #include "shared/resultats/ExceptionsServices.h"
+#include "storage/tables/niveaux/ServiceRelationRelationsMatiereMEF.h"
 #include "storage/tables/previsionnel/ServiceRelationStructureMatiereMEF.h"
 #include "storage/tables/previsionnel/ServiceServicePrevisionnel.h"
 #include "storage/tables/previsionnel/ServiceStructurePRV.h"
@@ -518,8 +519,47 @@ TRef<IResultat> TServiceRelationMatiereMEF::GererActivationTableau(
 void TServiceRelationMatiereMEF::CreerManuelle(uint32_t, const std::vector<uint32_t>&) {
   RefuserNonConstruite("CreerManuelle");
 }
-void TServiceRelationMatiereMEF::Supprimer(uint32_t) {
-  RefuserNonConstruite("Supprimer");
+void TServiceRelationMatiereMEF::Supprimer(uint32_t ANumeroRelationMatiereMEF) {
+  TypeRelationMatiereMEF relation;
+  Relations().LireArticle(ANumeroRelationMatiereMEF, relation);
+  auto& filiation = TableDeBase<TXiRelationRelationsMatiereMEF>(Base());
+  EnTransaction([&]() -> TRef<IResultat> {
+    const std::vector<uint32_t> classes =
+        TableDeBase<TXiRelationClassePrevMEF>(Base()).ClassesPrevDeMEF(relation.NumeroMEF);
+    const bool mere = relation.NumeroRelationMere == ANumeroRelationMatiereMEF;
+    // A mother left without daughters carries her own services and structures again.
+    const uint32_t aRaviver = !mere && relation.NumeroRelationMere != 0 &&
+                                      filiation.NombreDeFilles(relation.NumeroRelationMere) == 1 &&
+                                      Relations().ArticleExiste(relation.NumeroRelationMere)
+                                  ? relation.NumeroRelationMere
+                                  : 0;
+    const std::vector<uint32_t> structures =
+        TableDeBase<TXiRelationStructureMatiereMEF>(Base()).RelationsDeRelationMatiereMEF(
+            ANumeroRelationMatiereMEF);
+    if (!structures.empty())
+      ServiceDe<IServiceRelationStructureMatiereMEF>(*this)->DetacherStructuresTableau(
+          structures, OOT_AnnulerSiErreur);
+    SupprimerServicesPrevisionnel(ANumeroRelationMatiereMEF);
+    const TRef<IServiceRelationRelationsMatiereMEF> liens =
+        ServiceDe<IServiceRelationRelationsMatiereMEF>(*this);
+    if (mere) {
+      const std::vector<uint32_t> filles = filiation.RelationsDeMere(ANumeroRelationMatiereMEF);
+      if (!filles.empty()) liens->SupprimerTableau(filles, OOT_AnnulerSiErreur);
+    } else if (const uint32_t lien = filiation.RelationDeFille(ANumeroRelationMatiereMEF)) {
+      liens->Supprimer(lien);
+    }
+    Relations().Supprimer(ANumeroRelationMatiereMEF);
+    if (aRaviver != 0) {
+      const TRef<IServiceServicePrevisionnel> services =
+          ServiceDe<IServiceServicePrevisionnel>(*this);
+      for (const uint32_t classe : classes) {
+        uint32_t cree = 0;
+        services->CreerSelonRelationMatiereMEFPourClassePrev(aRaviver, classe, false, cree);
+      }
+      CreerSiNecessaireStructurePRVPourDureesDuGenre(aRaviver, kTousGenresDureePrev);
+    }
+    return {};
+  });
 }
 void TServiceRelationMatiereMEF::SupprimerServicesPrevisionnel(uint32_t ANumeroRelationMatiereMEF) {
   Relations().VerifierArticleExiste(ANumeroRelationMatiereMEF, false);
@@ -543,9 +583,10 @@ void TServiceRelationMatiereMEF::SupprimerServicesPrevisionnel(uint32_t ANumeroR
     return {};
   });
 }
-TRef<IResultat> TServiceRelationMatiereMEF::SupprimerTableau(const std::vector<uint32_t>&,
-                                                             TypeOptionOperationTableau) {
-  RefuserNonConstruite("SupprimerTableau");
+TRef<IResultat> TServiceRelationMatiereMEF::SupprimerTableau(
+    const std::vector<uint32_t>& ATableauRelations, TypeOptionOperationTableau AOption) {
+  return SupprimerTableauService(ATableauRelations, AOption, Relations(),
+                                 [this](uint32_t ARelation) { Supprimer(ARelation); });
 }
 
 void TServiceRelationMatiereMEF::DeclarerProxies() {

@@ -1,16 +1,21 @@
 // In a base the server makes, a curriculum's head-count reaches the subjects that followed it,
-// its level sends its subjects back to the forecast structures, and a deleted curriculum takes
-// its forecast-class links, each through the base's own services.
+// its level sends its subjects back to the forecast structures, a deleted curriculum takes its
+// subjects and forecast-class links, and a deleted subject its family links, each through the
+// base's own services.
 
 #include <gtest/gtest.h>
+
+#include <vector>
 
 #include "application/programme/EnregistrementsDemarrage.h"
 #include "application/tests/bases/LignesChargeesEssai.h"
 #include "schooldata/niveaux/TableMrv_MEF.h"
 #include "schooldata/niveaux/TableMrv_RelationMatiereMEF.h"
+#include "schooldata/niveaux/TableMrv_RelationRelationsMatiereMEF.h"
 #include "schooldata/previsionnel/TableMrv_RelationClassePrevMEF.h"
 #include "services/structure/ServiceMrv_MEF.h"
 #include "storage/tables/niveaux/ServiceNiveau.h"
+#include "storage/tables/niveaux/ServiceRelationMatiereMEF.h"
 
 namespace calvane {
 namespace {
@@ -65,14 +70,50 @@ TEST_F(CursusBaseServeur, ANewLevelIsTakenWithTheSubjectsStructuresRebuilt) {
   EXPECT_TRUE(TableDeBase<TXiRelationMatiereMEF>(Base()).ArticleExiste(matiere));
 }
 
-TEST_F(CursusBaseServeur, ADeletedCurriculumTakesItsForecastClassLinks) {
+TEST_F(CursusBaseServeur, ADeletedCurriculumTakesItsSubjectsAndForecastClassLinks) {
   TypeRelationClassePrevMEF lien{};
   lien.NumeroMEF = FMEF;
   const uint32_t numero = LigneChargee<TXiRelationClassePrevMEF>(Base(), ++FIdent, lien);
   ASSERT_NE(numero, 0u);
+  const uint32_t matiere = Matiere(30);
+  ASSERT_NE(matiere, 0u);
   FMEFs->Supprimer(FMEF);
   EXPECT_FALSE(TableDeBase<TXiMEF>(Base()).ArticleExiste(FMEF));
   EXPECT_FALSE(TableDeBase<TXiRelationClassePrevMEF>(Base()).ArticleExiste(numero));
+  EXPECT_FALSE(TableDeBase<TXiRelationMatiereMEF>(Base()).ArticleExiste(matiere));
+}
+
+// A daughter subject goes with her link to her mother; the mother stays. A mother goes with
+// the links to her daughters, who stay.
+TEST_F(CursusBaseServeur, ADeletedSubjectTakesItsFamilyLinksAndLeavesTheOthers) {
+  const TRef<IServiceRelationMatiereMEF> matieres =
+      FServeur.FLocale->GetProxyParInterface<IServiceRelationMatiereMEF>();
+  ASSERT_TRUE(matieres);
+  auto& familles = TableDeBase<TXiRelationRelationsMatiereMEF>(Base());
+  auto& relations = TableDeBase<TXiRelationMatiereMEF>(Base());
+  const uint32_t mere = Matiere(30);
+  TypeRelationMatiereMEF ligne = relations.Donnees(mere);
+  ligne.NumeroRelationMere = mere;
+  relations.Modifier(mere, ligne);
+  std::vector<uint32_t> filles;
+  for (int rang = 0; rang < 2; ++rang) {
+    ligne.NumeroRelationMere = mere;
+    filles.push_back(LigneChargee<TXiRelationMatiereMEF>(Base(), ++FIdent, ligne));
+    TypeRelationRelationsMatiereMEF famille{};
+    famille.NumeroRelationMere = mere;
+    famille.NumeroRelationFille = filles.back();
+    ASSERT_NE(LigneChargee<TXiRelationRelationsMatiereMEF>(Base(), ++FIdent, famille), 0u);
+  }
+  matieres->Supprimer(filles[0]);
+  EXPECT_FALSE(relations.ArticleExiste(filles[0]));
+  EXPECT_EQ(familles.RelationDeFille(filles[0]), 0u);
+  EXPECT_TRUE(relations.ArticleExiste(mere));
+  EXPECT_EQ(familles.NombreDeFilles(mere), 1);
+
+  matieres->SupprimerTableau({mere}, OOT_AnnulerSiErreur);
+  EXPECT_FALSE(relations.ArticleExiste(mere));
+  EXPECT_TRUE(relations.ArticleExiste(filles[1]));
+  EXPECT_EQ(familles.RelationDeFille(filles[1]), 0u);
 }
 
 }  // namespace
