@@ -255,8 +255,45 @@ void TServiceRelationMatiereMEF::CreerSurModele(TypeRelationMatiereMEF& ARelatio
                                                 uint32_t& ANumeroCree) {
   ANumeroCree = Relations().Creer(ARelationMatiereMEF);
 }
-void TServiceRelationMatiereMEF::Creer(uint32_t, uint32_t, uint32_t, bool, uint32_t, uint32_t&) {
-  RefuserNonConstruite("Creer");
+void TServiceRelationMatiereMEF::Creer(uint32_t ANumeroRelationMere, uint32_t ANumeroMatiere,
+                                       uint32_t ANumeroMEF, bool ADepuisGEP,
+                                       uint32_t ANumeroEtablissement, uint32_t& ANumeroCree) {
+  // The discipline a national-database subject gives is not looked up here yet.
+  if (ANumeroRelationMere == 0 && ADepuisGEP && ANumeroEtablissement != 0)
+    RefuserNonConstruite("Creer");
+  EnTransaction([&]() -> TRef<IResultat> {
+    TypeRelationMatiereMEF relation = Relations().NouvelArticle();
+    relation.NumeroRelationMere = ANumeroRelationMere;
+    relation.NumeroMatiere = ANumeroMatiere;
+    relation.NumeroMEF = ANumeroMEF;
+    relation.DepuisGEP = ADepuisGEP;
+    ANumeroCree = Relations().Creer(relation);
+    Relations().LireArticle(ANumeroCree, relation);
+    if (ANumeroRelationMere == 0) {
+      relation.NumeroRelationMere = ANumeroCree;
+      relation.NumeroDiscipline = 0;
+      TypeMatiere matiere;
+      if (TableDeBase<TXiMatiere>(Base()).LireArticleSiExistant(ANumeroMatiere, matiere)) {
+        relation.NumeroDiscipline = matiere.NumeroDiscipline;
+        relation.EffectifParGroupe = matiere.EffectifParGroupe;
+      }
+      TypeMEF mef;
+      if (TableDeBase<TXiMEF>(Base()).LireArticleSiExistant(ANumeroMEF, mef))
+        relation.Effectif = mef.EffectifMEF;
+    } else {
+      // A daughter is linked to her mother and takes her discipline and head-counts.
+      uint32_t filiation = 0;
+      ServiceDe<IServiceRelationRelationsMatiereMEF>(*this)->Creer(ANumeroRelationMere, ANumeroCree,
+                                                                   filiation);
+      TypeRelationMatiereMEF mere;
+      Relations().LireArticle(ANumeroRelationMere, mere);
+      relation.NumeroDiscipline = mere.NumeroDiscipline;
+      relation.Effectif = mere.Effectif;
+      relation.EffectifParGroupe = mere.EffectifParGroupe;
+    }
+    Relations().Modifier(ANumeroCree, relation);
+    return {};
+  });
 }
 void TServiceRelationMatiereMEF::CreerUnSousService(uint32_t, uint32_t&) {
   RefuserNonConstruite("CreerUnSousService");
@@ -265,8 +302,28 @@ void TServiceRelationMatiereMEF::ModifierSurModele(uint32_t ANumeroRelationMatie
                                                    TypeRelationMatiereMEF& ARelationMatiereMEF) {
   ModifierArticleService(*this, Relations(), ANumeroRelationMatiereMEF, ARelationMatiereMEF, false);
 }
-void TServiceRelationMatiereMEF::ModifierMatiere(uint32_t, uint32_t) {
-  RefuserNonConstruite("ModifierMatiere");
+void TServiceRelationMatiereMEF::ModifierMatiere(uint32_t ANumeroRelationMatiereMEF,
+                                                 uint32_t ANumeroMatiere) {
+  TypeRelationMatiereMEF relation;
+  Relations().LireArticle(ANumeroRelationMatiereMEF, relation);
+  TableDeBase<TXiMatiere>(Base()).VerifierArticleExiste(ANumeroMatiere, false);
+  EnTransaction([&]() -> TRef<IResultat> {
+    const std::vector<uint32_t> servicesAvant =
+        TableDeBase<TXiRelationServicePrevisionnelMatiereMEF>(Base()).ServicesDeRelationMatiereMEF(
+            ANumeroRelationMatiereMEF);
+    relation.NumeroMatiere = ANumeroMatiere;
+    Relations().Modifier(ANumeroRelationMatiereMEF, relation);
+    const TRef<IServiceServicePrevisionnel> services =
+        ServiceDe<IServiceServicePrevisionnel>(*this);
+    PropagerAuxServicesPrevisionnels(
+        ANumeroRelationMatiereMEF, servicesAvant,
+        [&](uint32_t AService) { services->ModifierMatiere(AService, ANumeroMatiere); });
+    const TRef<IServiceStructurePRV> structures = ServiceDe<IServiceStructurePRV>(*this);
+    ActualiserStructures(ANumeroRelationMatiereMEF, [&](uint32_t AStructure) {
+      structures->ModifierMatiere(AStructure, ANumeroMatiere);
+    });
+    return {};
+  });
 }
 void TServiceRelationMatiereMEF::ModifierPonderation(uint32_t ANumeroRelationMatiereMEF,
                                                      uint32_t ANumeroPonderation) {
@@ -324,8 +381,28 @@ TRef<IResultat> TServiceRelationMatiereMEF::ModifierDisciplineTableau(
     ModifierDiscipline(ARelation, ANumeroDiscipline);
   });
 }
-void TServiceRelationMatiereMEF::ModifierModaliteDElection(uint32_t, TypeModaliteDElection) {
-  RefuserNonConstruite("ModifierModaliteDElection");
+void TServiceRelationMatiereMEF::ModifierModaliteDElection(
+    uint32_t ANumeroRelationMatiereMEF, TypeModaliteDElection AModaliteDElection) {
+  TypeRelationMatiereMEF relation;
+  Relations().LireArticle(ANumeroRelationMatiereMEF, relation);
+  EnTransaction([&]() -> TRef<IResultat> {
+    const std::vector<uint32_t> servicesAvant =
+        TableDeBase<TXiRelationServicePrevisionnelMatiereMEF>(Base()).ServicesDeRelationMatiereMEF(
+            ANumeroRelationMatiereMEF);
+    relation.ModaliteDElection = AModaliteDElection;
+    Relations().Modifier(ANumeroRelationMatiereMEF, relation);
+    const TRef<IServiceServicePrevisionnel> services =
+        ServiceDe<IServiceServicePrevisionnel>(*this);
+    PropagerAuxServicesPrevisionnels(
+        ANumeroRelationMatiereMEF, servicesAvant, [&](uint32_t AService) {
+          services->ModifierModaliteDElection(AService, AModaliteDElection);
+        });
+    const TRef<IServiceStructurePRV> structures = ServiceDe<IServiceStructurePRV>(*this);
+    ActualiserStructures(ANumeroRelationMatiereMEF, [&](uint32_t AStructure) {
+      structures->ModifierModalite(AStructure, AModaliteDElection);
+    });
+    return {};
+  });
 }
 void TServiceRelationMatiereMEF::ModifierEffectif(uint32_t ANumeroRelationMatiereMEF,
                                                   uint32_t AEffectif) {

@@ -9,11 +9,15 @@
 
 #include "application/programme/EnregistrementsDemarrage.h"
 #include "application/tests/bases/LignesChargeesEssai.h"
+#include "schooldata/cours/TableMrv_Ponderation.h"
+#include "schooldata/matieres/TableMrv_Discipline.h"
+#include "schooldata/matieres/TableMrv_Matiere.h"
 #include "schooldata/niveaux/TableMrv_MEF.h"
 #include "schooldata/niveaux/TableMrv_RelationMatiereMEF.h"
 #include "schooldata/niveaux/TableMrv_RelationRelationsMatiereMEF.h"
 #include "schooldata/previsionnel/TableMrv_RelationClassePrevMEF.h"
 #include "services/structure/ServiceMrv_MEF.h"
+#include "shared/resultats/ExceptionsServices.h"
 #include "storage/tables/niveaux/ServiceNiveau.h"
 #include "storage/tables/niveaux/ServiceRelationMatiereMEF.h"
 
@@ -114,6 +118,52 @@ TEST_F(CursusBaseServeur, ADeletedSubjectTakesItsFamilyLinksAndLeavesTheOthers) 
   EXPECT_FALSE(relations.ArticleExiste(mere));
   EXPECT_TRUE(relations.ArticleExiste(filles[1]));
   EXPECT_EQ(familles.RelationDeFille(filles[1]), 0u);
+}
+
+// A mother subject takes the subject's discipline and group size and the curriculum's
+// head-count; a daughter is linked to her and copies hers; a new subject or modality reaches the
+// row.
+TEST_F(CursusBaseServeur, ANewSubjectTakesItsValuesFromTheSubjectTheCurriculumOrItsMother) {
+  FMEFs->ModifierEffectifMEF(FMEF, 27);
+  // A loaded base has its default weighting, which new subjects take.
+  TypePonderation ponderation{};
+  auto& ponderations = TableDeBase<TXiPonderation>(Base());
+  ponderations.SetPonderationParDefaut(LigneChargee<TXiPonderation>(Base(), ++FIdent, ponderation));
+  TypeDiscipline discipline{};
+  const uint32_t lettres = LigneChargee<TXiDiscipline>(Base(), ++FIdent, discipline);
+  ASSERT_NE(lettres, 0u);
+  TypeMatiere matiere{};
+  matiere.Code = "LAT";
+  matiere.NumeroDiscipline = lettres;
+  matiere.EffectifParGroupe = 12;
+  const uint32_t latin = LigneChargee<TXiMatiere>(Base(), ++FIdent, matiere);
+  matiere.Code = "GRE";
+  const uint32_t grec = LigneChargee<TXiMatiere>(Base(), ++FIdent, matiere);
+  ASSERT_NE(latin, 0u);
+  ASSERT_NE(grec, 0u);
+  const TRef<IServiceRelationMatiereMEF> matieres =
+      FServeur.FLocale->GetProxyParInterface<IServiceRelationMatiereMEF>();
+  uint32_t mere = 0, fille = 0;
+  matieres->Creer(0, latin, FMEF, false, 0, mere);
+  auto& relations = TableDeBase<TXiRelationMatiereMEF>(Base());
+  const TypeRelationMatiereMEF ligne = relations.Donnees(mere);
+  EXPECT_EQ(ligne.NumeroRelationMere, mere);
+  EXPECT_EQ(ligne.NumeroDiscipline, lettres);
+  EXPECT_EQ(ligne.EffectifParGroupe, 12u);
+  EXPECT_EQ(ligne.Effectif, 27u);
+
+  matieres->ModifierEffectif(mere, 20);
+  matieres->Creer(mere, latin, FMEF, false, 0, fille);
+  EXPECT_EQ(relations.Donnees(fille).NumeroRelationMere, mere);
+  EXPECT_EQ(relations.Donnees(fille).Effectif, 20u);
+  EXPECT_EQ(TableDeBase<TXiRelationRelationsMatiereMEF>(Base()).NombreDeFilles(mere), 1);
+
+  matieres->ModifierMatiere(fille, grec);
+  EXPECT_EQ(relations.Donnees(fille).NumeroMatiere, grec);
+  EXPECT_THROW(matieres->ModifierMatiere(fille, 4242), EExceptionArticleInexistant);
+  EXPECT_EQ(relations.Donnees(fille).NumeroMatiere, grec);
+  matieres->ModifierModaliteDElection(fille, static_cast<TypeModaliteDElection>(1));
+  EXPECT_EQ(relations.Donnees(fille).ModaliteDElection, static_cast<TypeModaliteDElection>(1));
 }
 
 }  // namespace
