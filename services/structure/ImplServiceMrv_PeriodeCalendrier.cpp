@@ -280,9 +280,6 @@ void TServicePeriodeCalendrier::DetacherDesAutresCalendriers(
     return {};
   });
 }
-void TServicePeriodeCalendrier::MettreAJourHebdoSelonFrequence(uint32_t) {
-  RefuserOperation("MettreAJourHebdoSelonFrequence");
-}
 void TServicePeriodeCalendrier::ActualiserCouleurSurModificationCouleurFrequence(
     uint32_t ANumeroPeriodeCalendrier, const TypeDomaine& ADomaineFrequence,
     uint32_t AAncienneCouleur, uint32_t ANouvelleCouleur) {

@@ -1,8 +1,7 @@
 #pragma once
 
-// The calendar periods of a school base. The weekly and test cuts of a calendar's model, the
-// weekly update and the school-year carry-over are refused by name until they are built. Main
-// thread only.
+// The calendar periods of a school base. The weekly and test cuts of a calendar's model and the
+// school-year carry-over are refused by name until they are built. Main thread only.
 
 #include <functional>
 #include <string>

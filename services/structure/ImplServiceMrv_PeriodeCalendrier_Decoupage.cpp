@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "foundation/stockage/ResultatBase.h"
 #include "schooldata/annee/ParametresAnnee.h"
 #include "schooldata/base/BaseXiMrv.h"
 #include "schooldata/calendrier/MethodesCalendrier.h"
@@ -441,6 +442,97 @@ void TServicePeriodeCalendrier::CreerPourCalendrier(TypeModeleCalendrier AModele
         uint32_t cree = 0;
         relations->Creer(OCRAPCC_Expl_Trimestrielles, alternance, periodesCoupees[indice],
                          ANumeroCalendrier, cree);
+      }
+    }
+    return {};
+  });
+}
+
+void TServicePeriodeCalendrier::MettreAJourHebdoSelonFrequence(uint32_t ANumeroPeriodeCalendrier) {
+  TXiPeriodeCalendrier& periodes = TableDeBase<TXiPeriodeCalendrier>(Base());
+  VerifierArticleModifiable(*this, periodes, ANumeroPeriodeCalendrier);
+  TypePeriodeCalendrier periode = periodes.Donnees(ANumeroPeriodeCalendrier);
+  auto& calendriers = TableDeBase<TXiCalendrier>(Base());
+  uint32_t hebdo = 0, nombre = 0;
+  for (const uint32_t calendrier : calendriers)
+    if (calendriers.Donnees(calendrier).ModeleCalendrier == Hebdomadaire) {
+      hebdo = calendrier;
+      ++nombre;
+    }
+  if (nombre != 1)
+    throw EResultat(TRef<IResultat>(calvane::Creer<TResultatBaseModificationImpossible>()));
+  EnTransaction([&]() -> TRef<IResultat> {
+    auto& liens = TableDeBase<TLiens>(Base());
+    if (!liens.ExistePourPeriodeEtCalendrier(ANumeroPeriodeCalendrier, hebdo) ||
+        NombreSemaines(periode.DomainePeriode) != 1)
+      return {};
+    const int32_t q = DerniereSemaine(periode.DomainePeriode);
+    const std::string numero = std::to_string(q);
+    TypeDomaine feriees;
+    if (auto* base = dynamic_cast<TBaseXiMrv*>(&Base()))
+      if (auto* domaines = base->Requetes<TRequetesDomaines>())
+        domaines->DomaineSemainesFermees(feriees);
+    const auto& annee = ParametresDeBase<TParametresAnnee>(Base());
+    const auto couleurDe = [&](TypeFrequencePlace AFrequence) {
+      return static_cast<uint32_t>(annee.GetCouleurFrequence(AFrequence));
+    };
+    const bool feriee = feriees.Contient(q);
+    const std::string libelle = feriee ? "Semaine fériée " + numero : "Semaine " + numero;
+    const std::string abreviation = feriee ? "F" : numero;
+    uint32_t couleur = 255;
+    if (!feriee && annee.GetDomaineFrequence(QZ1).Contient(q))
+      couleur = couleurDe(QZ1);
+    else if (!feriee && annee.GetDomaineFrequence(QZ2).Contient(q))
+      couleur = couleurDe(QZ2);
+    // Only the values the user left standard follow the week.
+    bool modifiee = false;
+    if ((periode.Libelle == "Semaine fériée " + numero || periode.Libelle == "Semaine " + numero) &&
+        periode.Libelle != libelle) {
+      periode.Libelle = libelle;
+      modifiee = true;
+    }
+    if ((periode.Abreviation == "F" || periode.Abreviation == numero) &&
+        (periode.Abreviation != abreviation || periode.LibelleRacine != abreviation)) {
+      periode.Abreviation = abreviation;
+      periode.LibelleRacine = abreviation;
+      modifiee = true;
+    }
+    if ((periode.Couleur == 255 || periode.Couleur == couleurDe(QZ1) ||
+         periode.Couleur == couleurDe(QZ2)) &&
+        periode.Couleur != couleur) {
+      periode.Couleur = couleur;
+      modifiee = true;
+    }
+    if (modifiee) periodes.Modifier(ANumeroPeriodeCalendrier, periode);
+
+    auto& alternances = TableDeBase<TXiAlternance>(Base());
+    const uint32_t courante = liens.AlternanceDePeriode(ANumeroPeriodeCalendrier, hebdo);
+    if (courante == TLiens::kSansAlternanceUnique || !alternances.ArticleExiste(courante))
+      return {};
+    const TypeAlternance actuelle = alternances.Donnees(courante);
+    if (!((actuelle.Numerateur == 1 && actuelle.Code == numero) ||
+          (actuelle.Numerateur == 0 && actuelle.Code == "F" + numero)))
+      return {};
+    const std::string code = feriee ? "F" + numero : numero;
+    const uint32_t numerateur = feriee ? 0 : 1;
+    const uint32_t vide = alternances.AlternancePredefinie(OCA_Vide);
+    const TRef<IServiceAlternance> service = ServiceDe<IServiceAlternance>(*this);
+    if (const uint32_t cible = alternances.AlternanceDeCode(code)) {
+      if (liens.RelationsDAlternance(cible).empty() ||
+          (liens.RelationsDAlternanceEtCalendrier(cible, hebdo).empty() &&
+           alternances.Donnees(cible).DomaineAlternance == periode.DomainePeriode)) {
+        service->ModifierChoixFrequence(cible, TypeChoixFrequencePlace{H});
+        ModifierAlternance(ANumeroPeriodeCalendrier, cible);
+      } else if (cible != courante) {
+        ModifierAlternance(ANumeroPeriodeCalendrier, vide);
+      }
+    } else if (numerateur != actuelle.Numerateur) {
+      if (liens.RelationsDAlternance(courante).size() == 1) {
+        service->ModifierCode(courante, code);
+        service->ModifierNumerateur(courante, numerateur);
+        service->ModifierDomaineAlternance(courante, periode.DomainePeriode);
+      } else {
+        ModifierAlternance(ANumeroPeriodeCalendrier, vide);
       }
     }
     return {};

@@ -10,6 +10,7 @@
 
 #include "application/programme/EnregistrementsDemarrage.h"
 #include "application/tests/bases/LignesChargeesEssai.h"
+#include "foundation/erreurs/Resultat.h"
 #include "schooldata/annee/ParametresAnnee.h"
 #include "schooldata/calendrier/MethodesCalendrier.h"
 #include "schooldata/grille/ParametresGrille.h"
@@ -17,6 +18,7 @@
 #include "services/structure/ServiceMrv_PeriodeCalendrier.h"
 #include "services/structure/ServiceMrv_RelationAlternancePeriodeCalendrierCalendrier.h"
 #include "shared/resultats/ExceptionsServices.h"
+#include "storage/tables/calendrier/ServiceAlternance.h"
 
 namespace calvane {
 namespace {
@@ -310,6 +312,48 @@ TEST_F(DecoupageCalendrierBaseServeur, SemestersSplitTheWorkingWeeksInTwo) {
   FPeriodes->CreerPourCalendrier(Semestriel, FTrimestriel, FDebut, FDebut + 7 * 11 - 3, {});
   EXPECT_EQ(SemainesDe("Semestre 1"), Semaines(1, 6));
   EXPECT_EQ(SemainesDe("Semestre 2"), Semaines(7, 11));
+}
+
+// In the weekly calendar, the period of the holiday week 5 takes the holiday texts, colour and
+// alternation code; a label the user gave stays. Without a single weekly calendar the update
+// is refused.
+TEST_F(DecoupageCalendrierBaseServeur, AWeeklyPeriodFollowsWhetherItsWeekIsAHoliday) {
+  uint32_t periode = 0;
+  EXPECT_THROW(FPeriodes->MettreAJourHebdoSelonFrequence(FPeriode), EResultat);
+  auto& calendriers = TableDeBase<TXiCalendrier>(Base());
+  TypeCalendrier hebdo = calendriers.NouvelArticle();
+  hebdo.Libelle = "Semaines";
+  hebdo.ModeleCalendrier = Hebdomadaire;
+  hebdo.Rang = 95;
+  const uint32_t semaines = calendriers.Creer(hebdo);
+  const auto creer = [&](const std::string& ALibelle, int32_t ASemaine) {
+    uint32_t numero = 0;
+    FPeriodes->Creer(OCPC_Expl_Hebdo, ALibelle, Semaines(ASemaine, ASemaine), semaines, numero);
+    FPeriodes->ModifierAbreviation(numero, std::to_string(ASemaine));
+    FPeriodes->ModifierCouleur(numero, 255);
+    return numero;
+  };
+  periode = creer("Semaine 5", 5);
+  const uint32_t stage = creer("Stage en entreprise", 5);
+  creer("Semaine 6", 6);
+  uint32_t alternance = 0, lien = 0;
+  FServeur.FLocale->GetProxyParInterface<IServiceAlternance>()->Creer(
+      OCA_Expl_Hebdo, "5", 1, TypeChoixFrequencePlace{H}, Semaines(5, 5), alternance);
+  FLiens->Creer(OCRAPCC_Expl_Hebdo, alternance, periode, semaines, lien);
+
+  FPeriodes->MettreAJourHebdoSelonFrequence(periode);
+  const TypePeriodeCalendrier ligne = Periodes().Donnees(periode);
+  EXPECT_EQ(ligne.Libelle, "Semaine fériée 5");
+  EXPECT_EQ(ligne.Abreviation, "F");
+  EXPECT_EQ(ligne.LibelleRacine, "F");
+  EXPECT_EQ(ligne.Couleur, 255u);
+  const TypeAlternance alt = TableDeBase<TXiAlternance>(Base()).Donnees(alternance);
+  EXPECT_EQ(alt.Code, "F5");
+  EXPECT_EQ(alt.Numerateur, 0u);
+
+  FPeriodes->MettreAJourHebdoSelonFrequence(stage);
+  EXPECT_EQ(Periodes().Donnees(stage).Libelle, "Stage en entreprise");
+  EXPECT_EQ(Periodes().Donnees(stage).Abreviation, "F");
 }
 
 }  // namespace
