@@ -1,12 +1,8 @@
 #include "services/notation/ServiceMrv_RelationProfMetaMatiere.h"
 
-#include "foundation/invocation/InterfaceInvocableImpl.h"
 #include "foundation/invocation/TableServiceInvocable.h"
 
 namespace calvane {
-
-CALVANE_IMPLEMENTER_INTERFACE_INVOCABLE(IServiceRelationProfMetaMatiere,
-                                        CALVANE_METHODES_IServiceRelationProfMetaMatiere)
 
 const std::vector<TNumeroArticleParametre>& NumerosArticlesServiceRelationProfMetaMatiere() {
   static const std::vector<TNumeroArticleParametre> numeros = {

@@ -1,12 +1,12 @@
 #pragma once
 
-// What the server adds to the teacher/meta-subject link service declared below it: its
-// row-number parameters and the registration of its description.
+// What the teacher–meta-subject link service declares beside its interface: the rows its
+// parameters carry and the registration of its description.
 
 #include <vector>
 
 #include "services/cours/NumeroArticleParametre.h"
-#include "storage/tables/matieres/ServiceRelationProfMetaMatiere.h"
+#include "storage/tables/notation/ServiceRelationProfMetaMatiere.h"
 
 namespace calvane {
 

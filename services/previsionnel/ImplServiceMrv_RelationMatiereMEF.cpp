@@ -22,6 +22,7 @@
 #include "services/structure/TableStockeeService.h"
 #include "services/structure/VerbesServiceMrv.h"
 #include "shared/resultats/ExceptionsServices.h"
+#include "storage/tables/niveaux/ServiceRelationRelationsMatiereMEF.h"
 #include "storage/tables/previsionnel/ServiceRelationStructureMatiereMEF.h"
 #include "storage/tables/previsionnel/ServiceServicePrevisionnel.h"
 #include "storage/tables/previsionnel/ServiceStructurePRV.h"
@@ -254,8 +255,45 @@ void TServiceRelationMatiereMEF::CreerSurModele(TypeRelationMatiereMEF& ARelatio
                                                 uint32_t& ANumeroCree) {
   ANumeroCree = Relations().Creer(ARelationMatiereMEF);
 }
-void TServiceRelationMatiereMEF::Creer(uint32_t, uint32_t, uint32_t, bool, uint32_t, uint32_t&) {
-  RefuserNonConstruite("Creer");
+void TServiceRelationMatiereMEF::Creer(uint32_t ANumeroRelationMere, uint32_t ANumeroMatiere,
+                                       uint32_t ANumeroMEF, bool ADepuisGEP,
+                                       uint32_t ANumeroEtablissement, uint32_t& ANumeroCree) {
+  // The discipline a national-database subject gives is not looked up here yet.
+  if (ANumeroRelationMere == 0 && ADepuisGEP && ANumeroEtablissement != 0)
+    RefuserNonConstruite("Creer");
+  EnTransaction([&]() -> TRef<IResultat> {
+    TypeRelationMatiereMEF relation = Relations().NouvelArticle();
+    relation.NumeroRelationMere = ANumeroRelationMere;
+    relation.NumeroMatiere = ANumeroMatiere;
+    relation.NumeroMEF = ANumeroMEF;
+    relation.DepuisGEP = ADepuisGEP;
+    ANumeroCree = Relations().Creer(relation);
+    Relations().LireArticle(ANumeroCree, relation);
+    if (ANumeroRelationMere == 0) {
+      relation.NumeroRelationMere = ANumeroCree;
+      relation.NumeroDiscipline = 0;
+      TypeMatiere matiere;
+      if (TableDeBase<TXiMatiere>(Base()).LireArticleSiExistant(ANumeroMatiere, matiere)) {
+        relation.NumeroDiscipline = matiere.NumeroDiscipline;
+        relation.EffectifParGroupe = matiere.EffectifParGroupe;
+      }
+      TypeMEF mef;
+      if (TableDeBase<TXiMEF>(Base()).LireArticleSiExistant(ANumeroMEF, mef))
+        relation.Effectif = mef.EffectifMEF;
+    } else {
+      // A daughter is linked to her mother and takes her discipline and head-counts.
+      uint32_t filiation = 0;
+      ServiceDe<IServiceRelationRelationsMatiereMEF>(*this)->Creer(ANumeroRelationMere, ANumeroCree,
+                                                                   filiation);
+      TypeRelationMatiereMEF mere;
+      Relations().LireArticle(ANumeroRelationMere, mere);
+      relation.NumeroDiscipline = mere.NumeroDiscipline;
+      relation.Effectif = mere.Effectif;
+      relation.EffectifParGroupe = mere.EffectifParGroupe;
+    }
+    Relations().Modifier(ANumeroCree, relation);
+    return {};
+  });
 }
 void TServiceRelationMatiereMEF::CreerUnSousService(uint32_t, uint32_t&) {
   RefuserNonConstruite("CreerUnSousService");
@@ -264,8 +302,28 @@ void TServiceRelationMatiereMEF::ModifierSurModele(uint32_t ANumeroRelationMatie
                                                    TypeRelationMatiereMEF& ARelationMatiereMEF) {
   ModifierArticleService(*this, Relations(), ANumeroRelationMatiereMEF, ARelationMatiereMEF, false);
 }
-void TServiceRelationMatiereMEF::ModifierMatiere(uint32_t, uint32_t) {
-  RefuserNonConstruite("ModifierMatiere");
+void TServiceRelationMatiereMEF::ModifierMatiere(uint32_t ANumeroRelationMatiereMEF,
+                                                 uint32_t ANumeroMatiere) {
+  TypeRelationMatiereMEF relation;
+  Relations().LireArticle(ANumeroRelationMatiereMEF, relation);
+  TableDeBase<TXiMatiere>(Base()).VerifierArticleExiste(ANumeroMatiere, false);
+  EnTransaction([&]() -> TRef<IResultat> {
+    const std::vector<uint32_t> servicesAvant =
+        TableDeBase<TXiRelationServicePrevisionnelMatiereMEF>(Base()).ServicesDeRelationMatiereMEF(
+            ANumeroRelationMatiereMEF);
+    relation.NumeroMatiere = ANumeroMatiere;
+    Relations().Modifier(ANumeroRelationMatiereMEF, relation);
+    const TRef<IServiceServicePrevisionnel> services =
+        ServiceDe<IServiceServicePrevisionnel>(*this);
+    PropagerAuxServicesPrevisionnels(
+        ANumeroRelationMatiereMEF, servicesAvant,
+        [&](uint32_t AService) { services->ModifierMatiere(AService, ANumeroMatiere); });
+    const TRef<IServiceStructurePRV> structures = ServiceDe<IServiceStructurePRV>(*this);
+    ActualiserStructures(ANumeroRelationMatiereMEF, [&](uint32_t AStructure) {
+      structures->ModifierMatiere(AStructure, ANumeroMatiere);
+    });
+    return {};
+  });
 }
 void TServiceRelationMatiereMEF::ModifierPonderation(uint32_t ANumeroRelationMatiereMEF,
                                                      uint32_t ANumeroPonderation) {
@@ -323,8 +381,28 @@ TRef<IResultat> TServiceRelationMatiereMEF::ModifierDisciplineTableau(
     ModifierDiscipline(ARelation, ANumeroDiscipline);
   });
 }
-void TServiceRelationMatiereMEF::ModifierModaliteDElection(uint32_t, TypeModaliteDElection) {
-  RefuserNonConstruite("ModifierModaliteDElection");
+void TServiceRelationMatiereMEF::ModifierModaliteDElection(
+    uint32_t ANumeroRelationMatiereMEF, TypeModaliteDElection AModaliteDElection) {
+  TypeRelationMatiereMEF relation;
+  Relations().LireArticle(ANumeroRelationMatiereMEF, relation);
+  EnTransaction([&]() -> TRef<IResultat> {
+    const std::vector<uint32_t> servicesAvant =
+        TableDeBase<TXiRelationServicePrevisionnelMatiereMEF>(Base()).ServicesDeRelationMatiereMEF(
+            ANumeroRelationMatiereMEF);
+    relation.ModaliteDElection = AModaliteDElection;
+    Relations().Modifier(ANumeroRelationMatiereMEF, relation);
+    const TRef<IServiceServicePrevisionnel> services =
+        ServiceDe<IServiceServicePrevisionnel>(*this);
+    PropagerAuxServicesPrevisionnels(
+        ANumeroRelationMatiereMEF, servicesAvant, [&](uint32_t AService) {
+          services->ModifierModaliteDElection(AService, AModaliteDElection);
+        });
+    const TRef<IServiceStructurePRV> structures = ServiceDe<IServiceStructurePRV>(*this);
+    ActualiserStructures(ANumeroRelationMatiereMEF, [&](uint32_t AStructure) {
+      structures->ModifierModalite(AStructure, AModaliteDElection);
+    });
+    return {};
+  });
 }
 void TServiceRelationMatiereMEF::ModifierEffectif(uint32_t ANumeroRelationMatiereMEF,
                                                   uint32_t AEffectif) {
@@ -518,8 +596,47 @@ TRef<IResultat> TServiceRelationMatiereMEF::GererActivationTableau(
 void TServiceRelationMatiereMEF::CreerManuelle(uint32_t, const std::vector<uint32_t>&) {
   RefuserNonConstruite("CreerManuelle");
 }
-void TServiceRelationMatiereMEF::Supprimer(uint32_t) {
-  RefuserNonConstruite("Supprimer");
+void TServiceRelationMatiereMEF::Supprimer(uint32_t ANumeroRelationMatiereMEF) {
+  TypeRelationMatiereMEF relation;
+  Relations().LireArticle(ANumeroRelationMatiereMEF, relation);
+  auto& filiation = TableDeBase<TXiRelationRelationsMatiereMEF>(Base());
+  EnTransaction([&]() -> TRef<IResultat> {
+    const std::vector<uint32_t> classes =
+        TableDeBase<TXiRelationClassePrevMEF>(Base()).ClassesPrevDeMEF(relation.NumeroMEF);
+    const bool mere = relation.NumeroRelationMere == ANumeroRelationMatiereMEF;
+    // A mother left without daughters carries her own services and structures again.
+    const uint32_t aRaviver = !mere && relation.NumeroRelationMere != 0 &&
+                                      filiation.NombreDeFilles(relation.NumeroRelationMere) == 1 &&
+                                      Relations().ArticleExiste(relation.NumeroRelationMere)
+                                  ? relation.NumeroRelationMere
+                                  : 0;
+    const std::vector<uint32_t> structures =
+        TableDeBase<TXiRelationStructureMatiereMEF>(Base()).RelationsDeRelationMatiereMEF(
+            ANumeroRelationMatiereMEF);
+    if (!structures.empty())
+      ServiceDe<IServiceRelationStructureMatiereMEF>(*this)->DetacherStructuresTableau(
+          structures, OOT_AnnulerSiErreur);
+    SupprimerServicesPrevisionnel(ANumeroRelationMatiereMEF);
+    const TRef<IServiceRelationRelationsMatiereMEF> liens =
+        ServiceDe<IServiceRelationRelationsMatiereMEF>(*this);
+    if (mere) {
+      const std::vector<uint32_t> filles = filiation.RelationsDeMere(ANumeroRelationMatiereMEF);
+      if (!filles.empty()) liens->SupprimerTableau(filles, OOT_AnnulerSiErreur);
+    } else if (const uint32_t lien = filiation.RelationDeFille(ANumeroRelationMatiereMEF)) {
+      liens->Supprimer(lien);
+    }
+    Relations().Supprimer(ANumeroRelationMatiereMEF);
+    if (aRaviver != 0) {
+      const TRef<IServiceServicePrevisionnel> services =
+          ServiceDe<IServiceServicePrevisionnel>(*this);
+      for (const uint32_t classe : classes) {
+        uint32_t cree = 0;
+        services->CreerSelonRelationMatiereMEFPourClassePrev(aRaviver, classe, false, cree);
+      }
+      CreerSiNecessaireStructurePRVPourDureesDuGenre(aRaviver, kTousGenresDureePrev);
+    }
+    return {};
+  });
 }
 void TServiceRelationMatiereMEF::SupprimerServicesPrevisionnel(uint32_t ANumeroRelationMatiereMEF) {
   Relations().VerifierArticleExiste(ANumeroRelationMatiereMEF, false);
@@ -543,9 +660,10 @@ void TServiceRelationMatiereMEF::SupprimerServicesPrevisionnel(uint32_t ANumeroR
     return {};
   });
 }
-TRef<IResultat> TServiceRelationMatiereMEF::SupprimerTableau(const std::vector<uint32_t>&,
-                                                             TypeOptionOperationTableau) {
-  RefuserNonConstruite("SupprimerTableau");
+TRef<IResultat> TServiceRelationMatiereMEF::SupprimerTableau(
+    const std::vector<uint32_t>& ATableauRelations, TypeOptionOperationTableau AOption) {
+  return SupprimerTableauService(ATableauRelations, AOption, Relations(),
+                                 [this](uint32_t ARelation) { Supprimer(ARelation); });
 }
 
 void TServiceRelationMatiereMEF::DeclarerProxies() {

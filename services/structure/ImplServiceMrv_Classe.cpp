@@ -210,9 +210,9 @@ const std::vector<TNumeroArticleParametre>& NumerosArticlesServiceClasse() {
 }
 
 void TServiceClasse::ModifierNom(uint32_t ANumeroClasse, const std::string& ANom) {
-  VerifierHistoriqueRattachable(ANom);
   EnTransaction([&]() -> TRef<IResultat> {
     ModifierClasse(*this, ANumeroClasse, [&](TypeClasse& AClasse) { AClasse.Nom = ANom; });
+    RattacherHistoriqueArchive(ANumeroClasse, ANom);
     return {};
   });
 }

@@ -77,6 +77,10 @@ class TServiceClasse : public TServiceMorvex, public TServiceClasseNonApplicable
   TRef<IResultat> ModifierNiveauTableau(const std::vector<uint32_t>& ATableauClasses,
                                         uint32_t ANumeroNiveau, bool AAvecRepercutionSurGroupe,
                                         TypeOptionOperationTableau AOption) override;
+  void ModifierGenreNotation(uint32_t ANumeroClasse, TypeGenreNotation AGenreNotation) override;
+  TRef<IResultat> ModifierGenreNotationTableau(const std::vector<uint32_t>& ATableauClasses,
+                                               TypeGenreNotation AGenreNotation,
+                                               TypeOptionOperationTableau AOption) override;
   void ModifierDivisionGEP(uint32_t ANumeroClasse, uint32_t ANumeroDivisionGEP,
                            bool AUpdateNomDivisionGEP) override;
   void ModifierNomDivisionGEP(uint32_t ANumeroClasse, const std::string& ANomDivisionGEP) override;
@@ -180,9 +184,11 @@ class TServiceClasse : public TServiceMorvex, public TServiceClasseNonApplicable
   // The row added with what every class holds from its start; a model creation gives it no
   // level, availability, subject constraints or staff links. Answers its number.
   uint32_t CreerClasse(TypeClasse& AClasse, bool ACreationModele);
-  // Refuses, naming the service missing, a name whose archived class would hand its history
-  // over.
-  void VerifierHistoriqueRattachable(const std::string& ANom) const;
+  // The grading data of the class carried from the periods of its old mode to those of
+  // AGenre, through their services; inside the caller's transaction.
+  void ReporterDonneesNotation(uint32_t AClasse, TypeGenreNotation AGenre);
+  // The archived class named ANom, if any, hands its history rows over to AClasse and goes.
+  void RattacherHistoriqueArchive(uint32_t AClasse, const std::string& ANom);
   // Each step's rows taken, then handed to its treatment.
   void TraiterEtapes(std::span<const TEtapeCascade> AEtapes, uint32_t AClasse);
 };

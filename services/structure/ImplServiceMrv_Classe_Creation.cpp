@@ -47,21 +47,22 @@ std::vector<uint32_t> LignesCroissantes(TBaseXi& ABase) {
 
 }  // namespace
 
-void TServiceClasse::VerifierHistoriqueRattachable(const std::string& ANom) const {
-  // The archived class of that name hands its history over and goes: neither the history
-  // rows' service nor the archived classes' one is reached from here.
+void TServiceClasse::RattacherHistoriqueArchive(uint32_t AClasse, const std::string& ANom) {
   auto* archives = TableDeBaseSiPresente<TXiClasseHistorique>(Base());
   const uint32_t archivee = archives ? archives->ChercherParNom(ANom, true) : 0;
   if (archivee == 0) return;
-  auto* historiques = TableDeBaseSiPresente<TXiHistorique>(Base());
-  if (historiques && !historiques->HistoriquesDeClasse(CH_ClasseHistorique, archivee).empty())
-    NonServi("IServiceHistorique.ModifierNumeroClasse");
-  NonServi("IServiceClasseHistorique.Supprimer");
+  if (auto* historiques = TableDeBaseSiPresente<TXiHistorique>(Base())) {
+    const std::vector<uint32_t> lignes =
+        historiques->HistoriquesDeClasse(CH_ClasseHistorique, archivee);
+    if (!lignes.empty()) {
+      const TRef<IServiceHistorique> service = ServiceDe<IServiceHistorique>(*this);
+      for (const uint32_t ligne : lignes) service->ModifierNumeroClasse(ligne, CH_Classe, AClasse);
+    }
+  }
+  ServiceDe<IServiceClasseHistorique>(*this)->Supprimer(archivee);
 }
 
 uint32_t TServiceClasse::CreerClasse(TypeClasse& AClasse, bool ACreationModele) {
-  auto* archives = TableDeBaseSiPresente<TXiClasseHistorique>(Base());
-  const uint32_t archivee = archives ? archives->ChercherParNom(AClasse.Nom, true) : 0;
   TXiClasse& classes = TableDeBase<TXiClasse>(Base());
   uint32_t numero = 0;
   EnTransaction([&]() -> TRef<IResultat> {
@@ -82,18 +83,7 @@ uint32_t TServiceClasse::CreerClasse(TypeClasse& AClasse, bool ACreationModele) 
         ServiceDe<IServiceContrainteMatiereClasse>(*this)->InitialiserDeLaClasse(numero);
     }
     // The new class takes over the history of the archived class of its name.
-    if (archivee != 0) {
-      if (auto* historiques = TableDeBaseSiPresente<TXiHistorique>(Base())) {
-        const std::vector<uint32_t> lignes =
-            historiques->HistoriquesDeClasse(CH_ClasseHistorique, archivee);
-        if (!lignes.empty()) {
-          const TRef<IServiceHistorique> service = ServiceDe<IServiceHistorique>(*this);
-          for (const uint32_t ligne : lignes)
-            service->ModifierNumeroClasse(ligne, CH_Classe, numero);
-        }
-      }
-      ServiceDe<IServiceClasseHistorique>(*this)->Supprimer(archivee);
-    }
+    RattacherHistoriqueArchive(numero, AClasse.Nom);
     const TRef<IServiceRelationPeriodeNotationClasse> periodes =
         ServiceDe<IServiceRelationPeriodeNotationClasse>(*this);
     uint32_t lien = 0;

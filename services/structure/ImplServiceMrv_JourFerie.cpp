@@ -10,13 +10,23 @@
 #include "schooldata/calendrier/Requetes_Domaines.h"
 #include "schooldata/calendrier/TableMrv_JourFerie.h"
 #include "schooldata/classes/TableMrv_PartieDeClasse.h"
+#include "schooldata/cours/TableMrv_AnnulationCours.h"
+#include "schooldata/cours/TableMrv_RelationCoursSubstitut.h"
 #include "schooldata/eleves/TableMrv_Eleve.h"
+#include "schooldata/etablissements/ServiceEtablissement.h"
+#include "schooldata/etablissements/TableMrv_EtablissementBase.h"
 #include "schooldata/parametres/ParametresConfiguration.h"
 #include "schooldata/tables/CatalogueTablesMrv.h"
 #include "services/structure/VerbesServiceMrv.h"
 #include "services/substituts/VerrouFairePlace.h"
 #include "shared/resultats/ExceptionsServices.h"
+#include "storage/tables/absences/ServiceAbsenceEleve.h"
+#include "storage/tables/absences/ServiceAbsenceInternat.h"
+#include "storage/tables/absences/ServiceAbsenceRessource.h"
+#include "storage/tables/absences/ServiceRetard.h"
+#include "storage/tables/annee/ServiceParametresAnnee.h"
 #include "storage/tables/calendrier/ServiceGestionFrequences.h"
+#include "timetable/caches/NotifieurCSCache.h"
 
 namespace calvane {
 
@@ -128,6 +138,21 @@ std::string NomOperation(std::string_view AOperation) {
   return "Opération non applicable : IServiceJourFerie." + std::string(AOperation);
 }
 
+bool BaseASubstituts(TBaseXi& ABase) {
+  auto* substituts = TableDeBaseSiPresente<TXiRelationCoursSubstitut>(ABase);
+  return substituts && substituts->NombreArticles() != 0;
+}
+
+bool BaseAAnnulationsAbsenceOuManuelles(TBaseXi& ABase) {
+  auto* annulations = TableDeBaseSiPresente<TXiAnnulationCours>(ABase);
+  if (!annulations) return false;
+  for (const uint32_t numero : *annulations) {
+    const TypeCauseAnnulationCours cause = annulations->Donnees(numero).GenreCauseAnnulation;
+    if (cause == cacAbsence || cause == cacManuelle) return true;
+  }
+  return false;
+}
+
 }  // namespace
 
 void TServiceJourFerie::ModifierLibelle(uint32_t ANumeroJourFerie, const std::string& ALibelle) {
@@ -176,10 +201,6 @@ void TServiceJourFerie::AppliquerLibellesFeries(const std::vector<TypeVacanceSco
 TServiceJourFerie::TEffetsFeries TServiceJourFerie::ModifierDatesFerieesInterne(
     const TChangementFeries& AChangement) {
   TEffetsFeries effets;
-  // Frequencies, courses, substitutes and absences follow the holiday weeks only through
-  // services this base does not run yet: refused before anything changes.
-  if (AChangement.Repercuter)
-    throw EOperationNonApplicable(NomOperation("ModifierLesDatesFeriees"));
   const auto& annee = ParametresDeBase<TParametresAnnee>(Base());
   const TTableauIntervalDateTime verrouilles = JoursVerrouilles(Base(), annee);
   effets.Partiel =
@@ -197,6 +218,18 @@ TServiceJourFerie::TEffetsFeries TServiceJourFerie::ModifierDatesFerieesInterne(
     ajouts = SoustraireListesIntervalles(ajouts, verrouilles);
     retraits = SoustraireListesIntervalles(retraits, verrouilles);
   }
+  // The substitutes and cancellations of the new holidays would have to go through
+  // substitute operations this base does not have: refused before anything changes.
+  if (AChangement.Repercuter && !ajouts.empty()) {
+    if (AChangement.ConserverSubstituts && BaseASubstituts(Base()))
+      throw EOperationNonApplicable(
+          "Opération non applicable : "
+          "IServiceSubstitut.TransformerCoursDeSubstitutionEnExceptionnels");
+    if (BaseASubstituts(Base()) || BaseAAnnulationsAbsenceOuManuelles(Base()))
+      throw EOperationNonApplicable(
+          "Opération non applicable : "
+          "IServiceSubstitut.SupprimerCoursDeSubstitutionEtAnnulationsEntreLesDates");
+  }
   const TypeDomaine avant = SemainesFerieesActuelles(Base());
   // Held until the change is committed or rolled back.
   const TVerrouFairePlace verrou(Base());
@@ -207,10 +240,34 @@ TServiceJourFerie::TEffetsFeries TServiceJourFerie::ModifierDatesFerieesInterne(
     for (const TypeIntervalDateTime& ajout : ajouts) AjouterJours(feries, ajout);
     Regrouper();
     if (!AChangement.Libelles.empty()) AppliquerLibellesFeries(AChangement.Libelles);
-    effets.SemainesModifiees = !(SemainesFerieesRecalculees(Base()) == avant);
+    const TypeDomaine apres = SemainesFerieesRecalculees(Base());
+    effets.SemainesModifiees = !(apres == avant);
+    if (AChangement.Repercuter)
+      RepercuterFeries(avant, apres, !retraits.empty(), AChangement, effets);
     return {};
   });
   return effets;
+}
+
+void TServiceJourFerie::RepercuterFeries(const TypeDomaine& AAvant, const TypeDomaine& AApres,
+                                         bool ARetraits, const TChangementFeries& AChangement,
+                                         TEffetsFeries& AEffets) {
+  if (!(AApres == AAvant)) {
+    Base()
+        .Invocateurs()
+        .InvocateurDe<INotifieurCSCache>()
+        ->Invocateur<INotifieurCSCache>()
+        ->ApresChamboulementBase();
+    ServiceDe<IServiceGestionFrequences>(*this)->MajDomainesFrequencesApresModifSemainesFeriees(
+        AAvant, AApres, AChangement.AlternancesFrequences, AChangement.SupprimerCoursVides,
+        AEffets.CoursDepositionnes);
+  }
+  // The working days changed: the absence counts are computed again.
+  ServiceDe<IServiceAbsenceEleve>(*this)->ConvertirSuivantJoursOuvresEtFeries(true);
+  ServiceDe<IServiceRetard>(*this)->ConvertirSuivantJoursOuvresEtFeries();
+  ServiceDe<IServiceAbsenceInternat>(*this)->ConvertirSuivantJoursOuvresEtFeries();
+  if (ARetraits)
+    ServiceDe<IServiceAbsenceRessource>(*this)->CreerLesAnnulationsCoursManquantesDues();
 }
 
 namespace {
@@ -225,12 +282,17 @@ TTableauIntervalDateTime EnJours(const std::vector<TypeIntervalDateTime>& AInter
 
 }  // namespace
 
-void TServiceJourFerie::AjouterUnFerie(TDateTime /*ADatedebut*/, TDateTime /*ADatefin*/,
-                                       bool /*ARepercuterSurAlternanceFrequences*/,
-                                       bool /*ASupprimerCoursADomaineCoursVide*/,
+void TServiceJourFerie::AjouterUnFerie(TDateTime ADatedebut, TDateTime ADatefin,
+                                       bool ARepercuterSurAlternanceFrequences,
+                                       bool ASupprimerCoursADomaineCoursVide,
                                        bool& ADesCoursDepositionnes) {
   ADesCoursDepositionnes = false;
-  throw EOperationNonApplicable(NomOperation("AjouterUnFerie"));
+  TChangementFeries changement;
+  changement.Ajouts = EnJours({CreerIntervalle(ADatedebut, ADatefin)});
+  changement.Repercuter = true;
+  changement.AlternancesFrequences = ARepercuterSurAlternanceFrequences;
+  changement.SupprimerCoursVides = ASupprimerCoursADomaineCoursVide;
+  ADesCoursDepositionnes = ModifierDatesFerieesInterne(changement).CoursDepositionnes;
 }
 
 void TServiceJourFerie::AjouterUnFerieAvecModifAlternanceFrequencesSansRepercutionCours(
@@ -241,14 +303,22 @@ void TServiceJourFerie::AjouterUnFerieAvecModifAlternanceFrequencesSansRepercuti
 }
 
 void TServiceJourFerie::ModifierLesDatesFeriees(
-    const std::vector<TypeIntervalDateTime>& /*ADatesFerieesASupprimer*/,
-    const std::vector<TypeIntervalDateTime>& /*ADatesFerieesAAjouter*/,
-    bool /*AAccepterModifiPartiellesPourSemainesverrouillees*/,
-    bool /*ARepercuterSurAlternanceFrequences*/, bool /*ASupprimerCoursADomaineCoursVide*/,
-    bool /*AConserverSubstitutCommeExceptionnel*/,
-    const std::vector<TypeVacanceScolaire>& /*ALibellesFeriees*/, bool& ADesCoursDepositionnes) {
+    const std::vector<TypeIntervalDateTime>& ADatesFerieesASupprimer,
+    const std::vector<TypeIntervalDateTime>& ADatesFerieesAAjouter,
+    bool AAccepterModifiPartiellesPourSemainesverrouillees, bool ARepercuterSurAlternanceFrequences,
+    bool ASupprimerCoursADomaineCoursVide, bool AConserverSubstitutCommeExceptionnel,
+    const std::vector<TypeVacanceScolaire>& ALibellesFeriees, bool& ADesCoursDepositionnes) {
   ADesCoursDepositionnes = false;
-  throw EOperationNonApplicable(NomOperation("ModifierLesDatesFeriees"));
+  TChangementFeries changement;
+  changement.Retraits = EnJours(ADatesFerieesASupprimer);
+  changement.Ajouts = EnJours(ADatesFerieesAAjouter);
+  changement.AccepterPartiel = AAccepterModifiPartiellesPourSemainesverrouillees;
+  changement.Repercuter = true;
+  changement.AlternancesFrequences = ARepercuterSurAlternanceFrequences;
+  changement.SupprimerCoursVides = ASupprimerCoursADomaineCoursVide;
+  changement.ConserverSubstituts = AConserverSubstitutCommeExceptionnel;
+  changement.Libelles = ALibellesFeriees;
+  ADesCoursDepositionnes = ModifierDatesFerieesInterne(changement).CoursDepositionnes;
 }
 
 void TServiceJourFerie::ModifierLesDatesFerieesSansRepercutionBase(
@@ -269,17 +339,38 @@ void TServiceJourFerie::ModifierLesDatesFerieesSansRepercutionBase(
 }
 
 void TServiceJourFerie::ModifierAnneeScolaireEtFeriesDeLAcademie(
-    const std::string& /*ANomAcademie*/, TDateTime /*ADateDebut*/, TDateTime /*ADateFin*/,
-    const std::vector<TypeIntervalDateTime>& /*ADatesFerieesASupprimer*/,
-    const std::vector<TypeIntervalDateTime>& /*ADatesFerieesAAjouter*/,
-    bool /*AAccepterModifiPartiellesPourSemainesverrouillees*/,
-    bool /*ARepercuterSurAlternanceFrequences*/, bool /*ASupprimerCoursADomaineCoursVide*/,
-    bool /*AConserverSubstitutCommeExceptionnel*/,
-    const std::vector<TypeVacanceScolaire>& /*ALibellesFeriees*/, bool& ADesCoursDepositionnes,
+    const std::string& ANomAcademie, TDateTime ADateDebut, TDateTime ADateFin,
+    const std::vector<TypeIntervalDateTime>& ADatesFerieesASupprimer,
+    const std::vector<TypeIntervalDateTime>& ADatesFerieesAAjouter,
+    bool AAccepterModifiPartiellesPourSemainesverrouillees, bool ARepercuterSurAlternanceFrequences,
+    bool ASupprimerCoursADomaineCoursVide, bool AConserverSubstitutCommeExceptionnel,
+    const std::vector<TypeVacanceScolaire>& ALibellesFeriees, bool& ADesCoursDepositionnes,
     std::vector<TypePartiesAvecDatesDEleve>& AElevesEnErreur) {
   ADesCoursDepositionnes = false;
   AElevesEnErreur.clear();
-  throw EOperationNonApplicable(NomOperation("ModifierAnneeScolaireEtFeriesDeLAcademie"));
+  EnTransaction([&]() -> TRef<IResultat> {
+    if (!ANomAcademie.empty())
+      if (auto* etablissements = TableDeBaseSiPresente<TXiEtablissementBase>(Base())) {
+        std::vector<uint32_t> numeros;
+        for (const uint32_t ligne : *etablissements)
+          if (const uint32_t numero = etablissements->Donnees(ligne).NumeroEtablissement)
+            numeros.push_back(numero);
+        if (!numeros.empty()) {
+          const TRef<IServiceEtablissement> service = ServiceDe<IServiceEtablissement>(*this);
+          for (const uint32_t numero : numeros) service->ModifierAcademie(numero, ANomAcademie);
+        }
+      }
+    const auto& annee = ParametresDeBase<TParametresAnnee>(Base());
+    if (ADateDebut != annee.GetPremiereDate() || ADateFin != annee.GetDerniereDate())
+      ServiceDe<IServiceParametresAnnee>(*this)->AffecterPremiereDateEtDerniere(
+          ADateDebut, ADateFin, false, false, false, true, AElevesEnErreur);
+    ModifierLesDatesFeriees(ADatesFerieesASupprimer, ADatesFerieesAAjouter,
+                            AAccepterModifiPartiellesPourSemainesverrouillees,
+                            ARepercuterSurAlternanceFrequences, ASupprimerCoursADomaineCoursVide,
+                            AConserverSubstitutCommeExceptionnel, ALibellesFeriees,
+                            ADesCoursDepositionnes);
+    return {};
+  });
 }
 
 void TServiceJourFerie::VerifierPourAnnee(bool AMettreAJourFrequences,

@@ -57,12 +57,19 @@ class TServiceJourFerie : public TServiceMorvex, public virtual IServiceJourFeri
     bool Forcer = false;
     bool AccepterPartiel = false;
     bool Repercuter = false;
+    bool AlternancesFrequences = false;
+    bool SupprimerCoursVides = false;
+    bool ConserverSubstituts = false;
     std::vector<TypeVacanceScolaire> Libelles;
   };
   struct TEffetsFeries {
     bool Partiel = false;
     bool SemainesModifiees = false;
+    bool CoursDepositionnes = false;
   };
+  // The frequencies, caches and absence counts following the new holidays.
+  void RepercuterFeries(const TypeDomaine& AAvant, const TypeDomaine& AApres, bool ARetraits,
+                        const TChangementFeries& AChangement, TEffetsFeries& AEffets);
   TEffetsFeries ModifierDatesFerieesInterne(const TChangementFeries& AChangement);
   void AppliquerLibellesFeries(const std::vector<TypeVacanceScolaire>& ALibelles);
 };

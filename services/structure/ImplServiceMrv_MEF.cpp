@@ -1,16 +1,25 @@
 #include "services/structure/ImplServiceMrv_MEF.h"
 
+#include <algorithm>
+#include <set>
+#include <vector>
+
 #include "foundation/invocation/ProxyGeneriqueServiceInvocable.h"
 #include "schooldata/eleves/ServiceMrv_Eleve.h"
 #include "schooldata/eleves/TableMrv_Eleve.h"
 #include "schooldata/niveaux/TableMrv_RelationClasseMEF.h"
 #include "schooldata/niveaux/TableMrv_RelationMatiereMEF.h"
 #include "schooldata/previsionnel/TableMrv_RelationClassePrevMEF.h"
+#include "schooldata/previsionnel/TableMrv_RelationStructureMatiereMEF.h"
+#include "schooldata/previsionnel/TableMrv_ServicePrevisionnel.h"
 #include "schooldata/tables/CatalogueTablesMrv.h"
 #include "services/structure/ServiceMrv_RelationClasseMEF.h"
 #include "services/structure/TableStockeeService.h"
 #include "services/structure/VerbesServiceMrv.h"
 #include "shared/resultats/ExceptionsServices.h"
+#include "storage/tables/niveaux/ServiceRelationMatiereMEF.h"
+#include "storage/tables/previsionnel/ServiceRelationClassePrevMEF.h"
+#include "storage/tables/previsionnel/ServiceRelationStructureMatiereMEF.h"
 
 namespace calvane {
 
@@ -20,10 +29,33 @@ TXiMEF& MEFs(TBaseXi& ABase) {
   return TableDeBase<TXiMEF>(ABase);
 }
 
-// The subjects of a curriculum are carried along only by their own service, which this base
-// does not have yet: refusing keeps them from silently falling out of step.
-void RefuserSiMatieres(const std::vector<uint32_t>& AMatieres) {
-  if (!AMatieres.empty()) throw EOperationNonApplicable("Matières du MEF : service non disponible");
+// The curriculum's subjects attach again to the forecast structures of its level: each live
+// subject that is not a mother with daughters leaves its structures and takes the fitting ones.
+void ReconstruireStructuresPRV(TServiceMEF& AService, uint32_t AMEF) {
+  auto& matieres = TableDeBase<TXiRelationMatiereMEF>(AService.Base());
+  std::vector<uint32_t> relations = matieres.RelationsDeMEF(AMEF);
+  std::sort(relations.begin(), relations.end());
+  if (relations.empty()) return;
+  std::set<uint32_t> meresAvecFilles;
+  for (const uint32_t numero : matieres) {
+    const uint32_t mere = matieres.Donnees(numero).NumeroRelationMere;
+    if (mere != 0 && mere != numero) meresAvecFilles.insert(mere);
+  }
+  auto* structures = TableDeBaseSiPresente<TXiRelationStructureMatiereMEF>(AService.Base());
+  for (const uint32_t relation : relations) {
+    if (!matieres.ArticleExiste(relation)) continue;
+    const TypeRelationMatiereMEF ligne = matieres.Donnees(relation);
+    if (ligne.Desactivee) continue;
+    if (ligne.NumeroRelationMere == relation && meresAvecFilles.count(relation) != 0) continue;
+    if (structures) {
+      const std::vector<uint32_t> liens = structures->RelationsDeRelationMatiereMEF(relation);
+      if (!liens.empty())
+        ServiceDe<IServiceRelationStructureMatiereMEF>(AService)->DetacherStructuresTableau(
+            liens, OOT_AnnulerSiErreur);
+    }
+    ServiceDe<IServiceRelationMatiereMEF>(AService)->CreerSiNecessaireStructurePRVPourDureesDuGenre(
+        relation, TypeGenresDureePrev{gdpClasse, gdpDedoublee, gdpReduite});
+  }
 }
 
 // What points to a curriculum is taken off it in this order before it goes: the rows of one
@@ -55,12 +87,16 @@ const TEtapeSuppressionMEF kEtapesSuppressionMEF[] = {
     {[](TBaseXi& ABase, uint32_t AMEF) {
        return TableDeBase<TXiRelationMatiereMEF>(ABase).RelationsDeMEF(AMEF);
      },
-     [](TServiceMEF&, const std::vector<uint32_t>& ALignes) { RefuserSiMatieres(ALignes); }},
+     [](TServiceMEF& AService, const std::vector<uint32_t>& ALignes) {
+       ServiceDe<IServiceRelationMatiereMEF>(AService)->SupprimerTableau(ALignes,
+                                                                         OOT_AnnulerSiErreur);
+     }},
     {[](TBaseXi& ABase, uint32_t AMEF) {
        return TableDeBase<TXiRelationClassePrevMEF>(ABase).RelationsDeMEF(AMEF);
      },
-     [](TServiceMEF&, const std::vector<uint32_t>&) {
-       throw EOperationNonApplicable("Classes prévisionnelles du MEF : service non disponible");
+     [](TServiceMEF& AService, const std::vector<uint32_t>& ALignes) {
+       ServiceDe<IServiceRelationClassePrevMEF>(AService)->SupprimerTableau(ALignes,
+                                                                            OOT_AnnulerSiErreur);
      }},
 };
 
@@ -99,8 +135,8 @@ void TServiceMEF::ModifierNiveau(uint32_t ANumeroMEF, uint32_t ANumeroNiveau) {
   mef.NumeroNiveau = ANumeroNiveau;
   EnTransaction([&]() -> TRef<IResultat> {
     MEFs(Base()).Modifier(ANumeroMEF, mef);
-    // The subjects' forecast structures carry the level: they would have to be rebuilt.
-    RefuserSiMatieres(TableDeBase<TXiRelationMatiereMEF>(Base()).RelationsDeMEF(ANumeroMEF));
+    // The subjects' forecast structures carry the level.
+    ReconstruireStructuresPRV(*this, ANumeroMEF);
     return {};
   });
 }
@@ -145,9 +181,12 @@ void TServiceMEF::ModifierEffectifMEF(uint32_t ANumeroMEF, uint32_t AEffectifMEF
   mef.EffectifMEF = AEffectifMEF;
   EnTransaction([&]() -> TRef<IResultat> {
     MEFs(Base()).Modifier(ANumeroMEF, mef);
-    // Subjects that followed the curriculum's head-count would have to follow it again.
-    RefuserSiMatieres(
-        TableDeBase<TXiRelationMatiereMEF>(Base()).RelationsDeMEFAvecEffectif(ANumeroMEF, ancien));
+    // Subjects that followed the curriculum's head-count follow it again; the others keep theirs.
+    const std::vector<uint32_t> suiveuses =
+        TableDeBase<TXiRelationMatiereMEF>(Base()).RelationsDeMEFAvecEffectif(ANumeroMEF, ancien);
+    if (!suiveuses.empty())
+      ServiceDe<IServiceRelationMatiereMEF>(*this)->ModifierEffectifTableau(suiveuses, AEffectifMEF,
+                                                                            OOT_AnnulerSiErreur);
     return {};
   });
 }

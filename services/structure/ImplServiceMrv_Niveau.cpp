@@ -27,11 +27,16 @@
 #include "services/structure/ServiceMrv_MEF.h"
 #include "services/structure/TableStockeeService.h"
 #include "services/structure/VerbesServiceMrv.h"
+#include "storage/tables/competences/ServiceEvaluation.h"
+#include "storage/tables/historiques/ServiceHistorique.h"
 #include "storage/tables/matieres/ServiceRelationNiveauMetaMatiere.h"
 #include "storage/tables/notation/ServiceAppreciation.h"
 #include "storage/tables/notation/ServiceRelationNiveauPeriodeNotation.h"
+#include "storage/tables/notation/ServiceRelationProfMetaMatiere.h"
 #include "storage/tables/orientation/ServiceRelationOrientationNiveau.h"
 #include "storage/tables/previsionnel/ServiceClassePrev.h"
+#include "storage/tables/previsionnel/ServiceCoursPrevisionnel.h"
+#include "storage/tables/previsionnel/ServiceStructurePRV.h"
 #include "storage/tables/professeurs/ServiceRelationProfNiveau.h"
 
 namespace calvane {
@@ -68,10 +73,15 @@ const std::vector<TEtapeCascade>& EtapesSuppressionNiveau() {
        SupprimerUnParUn<IServiceRelationNiveauPeriodeNotation>},
       {LignesDuChamp<TXiAppreciationAnnuelle, &TypeAppreciationAnnuelle::NumeroNiveau>,
        SupprimerUnParUn<IServiceAppreciationAnnuelle>},
-      {LignesDuChamp<TXiHistorique, &TypeHistorique::NumeroNiveau>, nullptr},
+      {LignesDuChamp<TXiHistorique, &TypeHistorique::NumeroNiveau>,
+       SupprimerUnParUn<IServiceHistorique>},
       {LignesDuChamp<TXiRelationProfMetaMatiere, &TypeRelationProfMetaMatiere::NumeroNiveau>,
-       nullptr},
-      {LignesDuChamp<TXiCoursPrevisionnel, &TypeCoursPrevisionnel::NumeroNiveau>, nullptr},
+       SupprimerUnParUn<IServiceRelationProfMetaMatiere>},
+      {LignesDuChamp<TXiCoursPrevisionnel, &TypeCoursPrevisionnel::NumeroNiveau>,
+       [](const TServiceBase& AService, const std::vector<uint32_t>& ALignes) {
+         ServiceDe<IServiceCoursPrevisionnel>(AService)->ModifierNiveauTableau(ALignes, 0,
+                                                                               OOT_AnnulerSiErreur);
+       }},
       {LignesDuChamp<TXiMEF, &TypeMEF::NumeroNiveau>,
        [](const TServiceBase& AService, const std::vector<uint32_t>& ALignes) {
          ServiceDe<IServiceMEF>(AService)->ModifierNiveauTableau(ALignes, 0, OOT_AnnulerSiErreur);
@@ -80,7 +90,11 @@ const std::vector<TEtapeCascade>& EtapesSuppressionNiveau() {
        [](const TServiceBase& AService, const std::vector<uint32_t>& ALignes) {
          ServiceDe<IServiceQCM>(AService)->ModifierNiveaux(ALignes, 0, OOT_AnnulerSiErreur);
        }},
-      {LignesDuChamp<TXiStructurePRV, &TypeStructurePRV::NumeroNiveau>, nullptr},
+      {LignesDuChamp<TXiStructurePRV, &TypeStructurePRV::NumeroNiveau>,
+       [](const TServiceBase& AService, const std::vector<uint32_t>& ALignes) {
+         ServiceDe<IServiceStructurePRV>(AService)->ModifierNiveauTableau(ALignes, 0,
+                                                                          OOT_AnnulerSiErreur);
+       }},
       {LignesDuChamp<TXiRelationProfNiveau, &TypeRelationProfNiveau::NumeroNiveau>,
        SupprimerEnTableau<IServiceRelationProfNiveau>},
       {LignesDuChamp<TXiClassePrev, &TypeClassePrev::NumeroNiveau>,
@@ -88,7 +102,8 @@ const std::vector<TEtapeCascade>& EtapesSuppressionNiveau() {
          ServiceDe<IServiceClassePrev>(AService)->ModifierNiveauTableau(ALignes, 0,
                                                                         OOT_AnnulerSiErreur);
        }},
-      {LignesDuChamp<TXiEvaluationHistorique, &TypeEvaluationHistorique::NumeroNiveau>, nullptr},
+      {LignesDuChamp<TXiEvaluationHistorique, &TypeEvaluationHistorique::NumeroNiveau>,
+       SupprimerEnTableau<IServiceEvaluationHistorique>},
       // A progression goes with its file.
       {LignesDuChamp<TXiProgression, &TypeProgression::NumeroNiveau>,
        [](const TServiceBase& AService, const std::vector<uint32_t>& ALignes) {

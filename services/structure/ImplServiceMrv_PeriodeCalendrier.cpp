@@ -1,6 +1,8 @@
 #include "services/structure/ImplServiceMrv_PeriodeCalendrier.h"
 
+#include <algorithm>
 #include <set>
+#include <string>
 
 #include "foundation/erreurs/Resultat.h"
 #include "foundation/invocation/ProxyGeneriqueServiceInvocable.h"
@@ -240,33 +242,61 @@ void TServicePeriodeCalendrier::Dupliquer(uint32_t ANumeroPeriodeSource,
           ANumeroPeriodeSource, ANumeroPourCalendrier, ANumeroPeriodeCreee, AGarderDansCalendrier);
 }
 
-void TServicePeriodeCalendrier::ModifierAlternance(uint32_t, uint32_t) {
-  RefuserOperation("ModifierAlternance");
+void TServicePeriodeCalendrier::DetacherDesAutresCalendriers(
+    uint32_t ANumeroPeriodeCalendrier, uint32_t ANumeroCalendrierDeReference) {
+  TXiPeriodeCalendrier& periodes = PeriodesCalendrier(Base());
+  TypePeriodeCalendrier copie;
+  periodes.LireArticle(ANumeroPeriodeCalendrier, copie);
+  auto& liens = LiensDesPeriodes(Base());
+  const std::vector<uint32_t> calendriers = liens.CalendriersDePeriode(ANumeroPeriodeCalendrier);
+  if (calendriers.size() < 2 || std::find(calendriers.begin(), calendriers.end(),
+                                          ANumeroCalendrierDeReference) == calendriers.end())
+    return;
+  // Each try keeps the suffixes of the ones before: L_1, then L_1_2, ...
+  const auto libellePris = [&](const std::string& ALibelle) {
+    for (const uint32_t periode : periodes) {
+      const TypePeriodeCalendrier& ligne = periodes.Donnees(periode);
+      if (ligne.Libelle == ALibelle && ligne.DomainePeriode == copie.DomainePeriode) return true;
+    }
+    return false;
+  };
+  std::string libelle = copie.Libelle;
+  for (int suffixe = 1; libelle == copie.Libelle || libellePris(libelle); ++suffixe)
+    libelle += "_" + std::to_string(suffixe);
+  EnTransaction([&]() -> TRef<IResultat> {
+    copie.Ident = 0;
+    copie.Libelle = libelle;
+    uint32_t creee = 0;
+    CreerSurModele(copie, 0, creee);
+    const TRef<IServiceRelationAlternancePeriodeCalendrierCalendrier> service =
+        ServiceDe<IServiceRelationAlternancePeriodeCalendrierCalendrier>(*this);
+    for (const uint32_t calendrier : calendriers) {
+      if (calendrier == ANumeroCalendrierDeReference) continue;
+      const std::vector<uint32_t> aDeplacer =
+          liens.RelationsDePeriodeEtCalendrier(ANumeroPeriodeCalendrier, calendrier);
+      if (!aDeplacer.empty())
+        service->ModifierPeriodeCalendrierTableau(aDeplacer, creee, OOT_AnnulerSiErreur);
+    }
+    return {};
+  });
 }
-void TServicePeriodeCalendrier::DetacherDesAutresCalendriers(uint32_t, uint32_t) {
-  RefuserOperation("DetacherDesAutresCalendriers");
-}
-void TServicePeriodeCalendrier::MettreAJourHebdoSelonFrequence(uint32_t) {
-  RefuserOperation("MettreAJourHebdoSelonFrequence");
-}
-void TServicePeriodeCalendrier::ActualiserCouleurSurModificationCouleurFrequence(uint32_t,
-                                                                                 const TypeDomaine&,
-                                                                                 uint32_t,
-                                                                                 uint32_t) {
-  RefuserOperation("ActualiserCouleurSurModificationCouleurFrequence");
-}
-void TServicePeriodeCalendrier::ModifierDomaineAvecModificationAlternances(uint32_t,
-                                                                           const TypeDomaine&) {
-  RefuserOperation("ModifierDomaineAvecModificationAlternances");
+void TServicePeriodeCalendrier::ActualiserCouleurSurModificationCouleurFrequence(
+    uint32_t ANumeroPeriodeCalendrier, const TypeDomaine& ADomaineFrequence,
+    uint32_t AAncienneCouleur, uint32_t ANouvelleCouleur) {
+  TypePeriodeCalendrier periode;
+  PeriodesCalendrier(Base()).LireArticle(ANumeroPeriodeCalendrier, periode);
+  if (periode.DomainePeriode * ADomaineFrequence == periode.DomainePeriode &&
+      periode.Couleur == AAncienneCouleur)
+    ModifierCouleur(ANumeroPeriodeCalendrier, ANouvelleCouleur);
 }
 TRef<IResultat> TServicePeriodeCalendrier::ActualiserCouleurSurModificationCouleurFrequenceTableau(
-    const std::vector<uint32_t>&, const TypeDomaine&, uint32_t, uint32_t,
-    TypeOptionOperationTableau) {
-  RefuserOperation("ActualiserCouleurSurModificationCouleurFrequenceTableau");
-}
-void TServicePeriodeCalendrier::CreerPourCalendrier(TypeModeleCalendrier, uint32_t, TDateTime,
-                                                    TDateTime, const TypeDomaine&) {
-  RefuserOperation("CreerPourCalendrier");
+    const std::vector<uint32_t>& ATableauPeriodesCalendrier, const TypeDomaine& ADomaineFrequence,
+    uint32_t AAncienneCouleur, uint32_t ANouvelleCouleur, TypeOptionOperationTableau AOption) {
+  return ModifierTableauService(
+      ATableauPeriodesCalendrier, AOption, PeriodesCalendrier(Base()), [&](uint32_t APeriode) {
+        ActualiserCouleurSurModificationCouleurFrequence(APeriode, ADomaineFrequence,
+                                                         AAncienneCouleur, ANouvelleCouleur);
+      });
 }
 void TServicePeriodeCalendrier::MettreAJourSurModificationAnneeScolaireEnCours(TDateTime,
                                                                                TDateTime) {

@@ -1,9 +1,15 @@
 #pragma once
 
-// The calendar periods of a school base. The cuts of a calendar's model, the week-set changes
-// that move alternations and courses, and the school-year carry-over are refused by name until
-// they are built. Main thread only.
+// The calendar periods of a school base. The weekly and test cuts of a calendar's model and the
+// school-year carry-over are refused by name until they are built. Main thread only.
 
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "schooldata/calendrier/TableMrv_Alternance.h"
+#include "schooldata/calendrier/TableMrv_RelationAlternancePeriodeCalendrierCalendrier.h"
+#include "schooldata/cours/TableMrv_Cours.h"
 #include "services/structure/ServiceMrv_PeriodeCalendrier.h"
 #include "transport/services/ServiceBase.h"
 
@@ -25,6 +31,28 @@ class TServicePeriodeCalendrier : public TServiceMorvex, public virtual IService
 
  private:
   void ReinitialiserAlternancePredefinieVidee(uint32_t AAlternance);
+  // The courses of the calendar on those potential weeks with the old alternation take the
+  // new one; a course that refuses keeps its own.
+  void ChangerAlternanceDesCours(uint32_t ACalendrier, const TypeDomaine& ASemaines,
+                                 uint32_t AAncienne, uint32_t ANouvelle);
+  void AffecterAlternanceAuxCoursAutomatiques(uint32_t AAlternance);
+  void LierPeriodeAuCalendrier(TypeOrigineCreationRAPCC AOrigine, uint32_t AAlternance,
+                               uint32_t APeriode, uint32_t ACalendrier);
+  // Gives the alternation the first free code derived from ACode; false, nothing changed, when
+  // none is free.
+  bool RenommerAlternance(uint32_t AAlternance, const std::string& ACode);
+  uint32_t CreerOuMettreAJourAlternancePredefinie(TypeOrigineCreationAlternance AOrigine,
+                                                  const std::string& ACode, uint32_t ANumerateur,
+                                                  const TypeChoixFrequencePlace& AChoix,
+                                                  const TypeDomaine& ASemaines,
+                                                  bool AMettreAJourSemaines);
+  uint32_t CreerOuMettreAJourPeriodePredefinie(TypeOrigineCreationPeriodeCalendrier AOrigine,
+                                               const std::string& ALibelle,
+                                               const TypeDomaine& ASemaines, uint32_t ACalendrier,
+                                               const std::string& AAbreviation, uint32_t ACouleur,
+                                               const std::string& ALibelleRacine);
+  std::vector<uint32_t> LignesTellesQueCours(
+      const std::function<bool(const TypeCours&)>& APredicat);
 };
 
 #undef CALVANE_PP_DECLARER_SURCHARGE_PERIODE_CALENDRIER

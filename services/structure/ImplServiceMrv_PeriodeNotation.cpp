@@ -32,6 +32,7 @@
 #include "storage/tables/notation/ServiceRelationPeriodeNotationClasse.h"
 #include "storage/tables/notation/ServiceRelationPeriodeNotationEleve.h"
 #include "storage/tables/notation/ServiceRelationPeriodeNotationService.h"
+#include "storage/tables/stages/ServiceRelationStagePeriodeNotation.h"
 
 namespace calvane {
 
@@ -86,7 +87,7 @@ const std::vector<TEtapeCascade>& EtapesSuppressionPeriode() {
        }},
       {LignesDuChamp<TXiRelationStagePeriodeNotation,
                      &TypeRelationStagePeriodeNotation::NumeroPeriodeNotation>,
-       nullptr},
+       SupprimerEnTableau<IServiceRelationStagePeriodeNotation>},
   };
   return etapes;
 }

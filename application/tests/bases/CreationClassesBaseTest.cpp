@@ -208,17 +208,37 @@ TEST_F(CreationClassesBase, ANewClassTakesOverTheHistoryOfTheArchivedClassOfItsN
   EXPECT_EQ(historiques.Donnees(lignes[1]).NumeroClasse, archivees[1]);
 }
 
+// A class renamed after an archived class, ignoring case and accents, takes over its history
+// rows and the archived class goes; a rename to a name no archived class has moves nothing.
+TEST_F(CreationClassesBase, ARenamedClassTakesOverTheHistoryOfTheArchivedClassOfItsNewName) {
+  auto& archives = Table<TXiClasseHistorique>();
+  auto& historiques = Table<TXiHistorique>();
+  TypeClasseHistorique archivee = archives.NouvelArticle();
+  archivee.Ident = ++FIdent;
+  archivee.Nom = "Élite";
+  const uint32_t numeroArchivee = archives.TCustomXi::Creer(&archivee);
+  TypeHistorique historique = historiques.NouvelArticle();
+  historique.Ident = ++FIdent;
+  historique.GenreClasseHistorique = CH_ClasseHistorique;
+  historique.NumeroClasse = numeroArchivee;
+  const uint32_t ligne = historiques.TCustomXi::Creer(&historique);
+  ASSERT_NE(ligne, 0u);
+
+  FClasses->ModifierNom(FClasse, "6 bis");
+  EXPECT_TRUE(archives.ArticleExiste(numeroArchivee));
+  EXPECT_EQ(historiques.Donnees(ligne).GenreClasseHistorique, CH_ClasseHistorique);
+
+  FClasses->ModifierNom(FClasse, "ÉLITE");
+  EXPECT_EQ(Table<TXiClasse>().Donnees(FClasse).Nom, "ÉLITE");
+  EXPECT_FALSE(archives.ArticleExiste(numeroArchivee));
+  EXPECT_EQ(historiques.Donnees(ligne).GenreClasseHistorique, CH_Classe);
+  EXPECT_EQ(historiques.Donnees(ligne).NumeroClasse, FClasse);
+}
+
 TEST_F(CreationClassesBase, AStepWhoseServiceIsNotReachedRefusesByNameAndMakesNothing) {
   const uint32_t classes = NombreDe(Table<TXiClasse>());
   const uint32_t contraintes = NombreDe(Table<TXiContraintesClasse>());
-  // Renaming a class after an archived class, ignoring case and accents, is still refused.
-  TypeClasseHistorique archivee = Table<TXiClasseHistorique>().NouvelArticle();
-  archivee.Ident = ++FIdent;
-  archivee.Nom = "Élite";
-  Table<TXiClasseHistorique>().TCustomXi::Creer(&archivee);
   uint32_t classe = 0;
-  EXPECT_THROW(FClasses->ModifierNom(FClasse, "ÉLITE"), EOperationNonApplicable);
-  EXPECT_EQ(Table<TXiClasse>().Donnees(FClasse).Nom, "6A");
 
   // The model class's availability is copied by a service not reached from here.
   Table<TXiClasse>().NumeroClasseVide = FAutreClasse;

@@ -242,9 +242,10 @@ TEST(FabriquesServicesPrevisionnelMrv, ACurriculumSubjectLinkedThenUnlinkedIsIts
   EXPECT_EQ(relations.Donnees(fille).Effectif, 30u);
   EXPECT_EQ(relations.Donnees(fille).EffectifParGroupe, 12u);
   EXPECT_ANY_THROW(service->ModifierEffectif(fille + 100, 30));
-  // The cascades into the forecast not built yet are refused by name, the row unchanged; a
-  // weighting that does not exist is refused as such.
-  EXPECT_THROW(service->ModifierModaliteDElection(fille, Obligatoire), EOperationNonApplicable);
+  // An election mode reaches the row through the server's base; a weighting that does not
+  // exist is refused as such, the row unchanged.
+  service->ModifierModaliteDElection(fille, Obligatoire);
+  EXPECT_EQ(relations.Donnees(fille).ModaliteDElection, Obligatoire);
   EXPECT_THROW(service->ModifierPonderation(fille, 0), EExceptionArticleInexistant);
   EXPECT_EQ(relations.Donnees(fille).Effectif, 30u);
   // With no structure nor forecast service to carry it to, the discipline is set alone.

@@ -1,12 +1,24 @@
 // In a base the server makes, a deleted period link gives its alternation, through the base's
-// alternation service, the weeks of the periods it keeps.
+// alternation service, the weeks of the periods it keeps; a period is detached from the other
+// calendars and takes a frequency's new colour through the base's period service.
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <utility>
+#include <vector>
+
 #include "application/programme/EnregistrementsDemarrage.h"
 #include "application/tests/bases/LignesChargeesEssai.h"
+#include "foundation/erreurs/Resultat.h"
+#include "schooldata/annee/ParametresAnnee.h"
+#include "schooldata/calendrier/MethodesCalendrier.h"
+#include "schooldata/grille/ParametresGrille.h"
+#include "services/structure/ServiceMrv_JourFerie.h"
 #include "services/structure/ServiceMrv_PeriodeCalendrier.h"
 #include "services/structure/ServiceMrv_RelationAlternancePeriodeCalendrierCalendrier.h"
+#include "shared/resultats/ExceptionsServices.h"
+#include "storage/tables/calendrier/ServiceAlternance.h"
 
 namespace calvane {
 namespace {
@@ -90,6 +102,258 @@ TEST(LiensPeriodesCalendriersBaseServeur, APeriodDetachedFromItsOnlyCalendarIsDe
   liens->DetacherPeriodeCalendrierDuCalendrier(periode, numeroCalendrier);
   EXPECT_FALSE(TableDeBase<TXiPeriodeCalendrier>(base).ArticleExiste(periode));
   EXPECT_TRUE(table.RelationsDePeriode(periode).empty());
+}
+
+// A base with its empty alternation, two calendars and a period "Stage" over weeks 5 to 8 in
+// both, changed through the base's own period service.
+class PeriodesDeCalendriersBaseServeur : public testing::Test {
+ protected:
+  static void SetUpTestSuite() { EnregistrerUnitesServeur(); }
+  PeriodesDeCalendriersBaseServeur() {
+    FPeriodes = FServeur.FLocale->GetProxyParInterface<IServicePeriodeCalendrier>();
+    FLiens = FServeur.FLocale
+                 ->GetProxyParInterface<IServiceRelationAlternancePeriodeCalendrierCalendrier>();
+    auto& alternances = TableDeBase<TXiAlternance>(Base());
+    if (alternances.AlternancePredefinie(OCA_Vide) == 0) {
+      TypeAlternance vide = alternances.NouvelArticle();
+      vide.OrigineCreation = OCA_Vide;
+      alternances.DefinirAlternancePredefinie(OCA_Vide, alternances.Creer(vide));
+    }
+    FPremier = Calendrier("Essai", 92);
+    FSecond = Calendrier("Autre", 93);
+    FSemaines.AjouterIntervalle(5, 8);
+    FPeriodes->Creer(OCPC_Utilisateur, "Stage", FSemaines, FPremier, FPeriode);
+    uint32_t lien = 0;
+    FLiens->Creer(OCRAPCC_Utilisateur, alternances.AlternancePredefinie(OCA_Vide), FPeriode,
+                  FSecond, lien);
+  }
+  TBaseXi& Base() { return *FServeur.FBase; }
+  uint32_t Calendrier(const std::string& ALibelle, uint32_t ARang) {
+    auto& calendriers = TableDeBase<TXiCalendrier>(Base());
+    TypeCalendrier calendrier = calendriers.NouvelArticle();
+    calendrier.Libelle = ALibelle;
+    calendrier.ModeleCalendrier = Personnalise;
+    calendrier.Rang = ARang;
+    return calendriers.Creer(calendrier);
+  }
+  TXiRelationAlternancePeriodeCalendrierCalendrier& Liens() {
+    return TableDeBase<TXiRelationAlternancePeriodeCalendrierCalendrier>(Base());
+  }
+  TXiPeriodeCalendrier& Periodes() { return TableDeBase<TXiPeriodeCalendrier>(Base()); }
+
+  TBaseRouteeEssai FServeur;
+  TRef<IServicePeriodeCalendrier> FPeriodes;
+  TRef<IServiceRelationAlternancePeriodeCalendrierCalendrier> FLiens;
+  uint32_t FPremier = 0, FSecond = 0, FPeriode = 0;
+  TypeDomaine FSemaines;
+};
+
+// The period stays in the reference calendar only; a copy under a free label takes its links in
+// the other one. The first free label is "Stage_1" unless a period of those weeks holds it.
+TEST_F(PeriodesDeCalendriersBaseServeur, ADetachedPeriodLeavesACopyInTheOtherCalendars) {
+  TypePeriodeCalendrier prise = Periodes().NouvelArticle();
+  prise.Libelle = "Stage_1";
+  prise.DomainePeriode = FSemaines;
+  ASSERT_NE(Periodes().Creer(prise), 0u);
+  FPeriodes->DetacherDesAutresCalendriers(FPeriode, FPremier);
+  EXPECT_EQ(Liens().CalendriersDePeriode(FPeriode), std::vector<uint32_t>{FPremier});
+  const std::vector<uint32_t> liensSecond = Liens().RelationsDeCalendrier(FSecond);
+  ASSERT_EQ(liensSecond.size(), 1u);
+  const uint32_t copie = Liens().Donnees(liensSecond.front()).NumeroPeriodeCalendrier;
+  ASSERT_NE(copie, FPeriode);
+  EXPECT_EQ(Periodes().Donnees(copie).Libelle, "Stage_1_2");
+  EXPECT_EQ(Periodes().Donnees(copie).DomainePeriode, FSemaines);
+
+  // In one calendar only, or not in the reference one, nothing more happens.
+  const uint32_t periodes = Periodes().NombreArticles();
+  FPeriodes->DetacherDesAutresCalendriers(FPeriode, FPremier);
+  FPeriodes->DetacherDesAutresCalendriers(copie, FPremier);
+  EXPECT_EQ(Periodes().NombreArticles(), periodes);
+}
+
+TEST_F(PeriodesDeCalendriersBaseServeur, AFrequencyColourReachesOnlyPeriodsInsideItOfTheOldColour) {
+  FPeriodes->ModifierCouleur(FPeriode, 0x00FF00);
+  TypeDomaine large, etroit;
+  large.AjouterIntervalle(1, 20);
+  etroit.AjouterIntervalle(6, 20);
+  struct Cas {
+    TypeDomaine Frequence;
+    uint32_t Ancienne;
+    uint32_t Attendue;
+  };
+  const Cas cas[] = {
+      {etroit, 0x00FF00, 0x00FF00}, {large, 0x0000FF, 0x00FF00}, {large, 0x00FF00, 0xFF0000}};
+  for (const Cas& essai : cas) {
+    FPeriodes->ActualiserCouleurSurModificationCouleurFrequenceTableau(
+        {FPeriode}, essai.Frequence, essai.Ancienne, 0xFF0000, OOT_AnnulerSiErreur);
+    EXPECT_EQ(Periodes().Donnees(FPeriode).Couleur, essai.Attendue) << essai.Ancienne;
+  }
+}
+
+// An alternation over "Stage" and a period of weeks 1 to 4: a change of the period's weeks that
+// keeps the alternation's runs whole leaves it alone; one past its weeks moves them along.
+TEST_F(PeriodesDeCalendriersBaseServeur, AnAlternationFollowsAPeriodsWeeksOnlyWhenItMust) {
+  auto& alternances = TableDeBase<TXiAlternance>(Base());
+  TypeAlternance alternance = alternances.NouvelArticle();
+  alternance.Code = "ZZ";
+  alternance.DomaineAlternance.AjouterIntervalle(1, 8);
+  const uint32_t numero = alternances.Creer(alternance);
+  TypeDomaine debut;
+  debut.AjouterIntervalle(1, 4);
+  uint32_t avant = 0, lien = 0;
+  FPeriodes->Creer(OCPC_Utilisateur, "Accueil", debut, FPremier, avant);
+  FLiens->Creer(OCRAPCC_Utilisateur, numero, avant, FPremier, lien);
+  FLiens->Creer(OCRAPCC_Utilisateur, numero, FPeriode, FPremier, lien);
+  struct Cas {
+    int32_t Premiere, Derniere;
+    std::vector<std::pair<int32_t, int32_t>> Alternance;
+  };
+  // Weeks 3 to 8 stay inside 1..8 and keep both its ends; 5 to 9 go past them: the alternation
+  // drops the period's old weeks 3 and 4 and takes 9.
+  const Cas cas[] = {{3, 8, {{1, 8}}}, {5, 9, {{1, 2}, {5, 9}}}};
+  for (const Cas& essai : cas) {
+    TypeDomaine semaines, attendu;
+    semaines.AjouterIntervalle(essai.Premiere, essai.Derniere);
+    FPeriodes->ModifierDomaineAvecModificationAlternances(FPeriode, semaines);
+    EXPECT_EQ(Periodes().Donnees(FPeriode).DomainePeriode, semaines) << essai.Derniere;
+    for (const auto& [de, a] : essai.Alternance) attendu.AjouterIntervalle(de, a);
+    EXPECT_EQ(alternances.Donnees(numero).DomaineAlternance, attendu) << essai.Derniere;
+  }
+  EXPECT_EQ(Liens().RelationsDAlternanceEtCalendrier(numero, FPremier).size(), 2u);
+}
+
+// A base whose school year runs eleven weeks from Monday 1 September, five working days a week,
+// with a trimester calendar and its empty alternation; the fifth week is a bank-holiday week.
+class DecoupageCalendrierBaseServeur : public PeriodesDeCalendriersBaseServeur {
+ protected:
+  DecoupageCalendrierBaseServeur() {
+    TypeGrilleParDefaut grille;
+    grille.JoursOuvres = {true, true, true, true, true, false, false};
+    ParametresDeBase<TParametresGrille>(Base()).InitialiserDepuis(grille);
+    ParametresDeBase<TParametresAnnee>(Base()).InitialiserDepuisDates(FDebut, FDebut + 7 * 11 - 3,
+                                                                      true);
+    bool partiel = false, modifiees = false;
+    FServeur.FLocale->GetProxyParInterface<IServiceJourFerie>()
+        ->ModifierLesDatesFerieesSansRepercutionBase(
+            {}, {CreerIntervalle(FDebut + 28, FDebut + 34)}, false, partiel, modifiees);
+    FTrimestriel = Calendrier("Trimestres", 94);
+  }
+  uint32_t AlternanceDeCode(const std::string& ACode) {
+    return TableDeBase<TXiAlternance>(Base()).AlternanceDeCode(ACode);
+  }
+  TypeDomaine SemainesDe(const std::string& ALibelle) {
+    for (const uint32_t periode : Periodes())
+      if (Periodes().Donnees(periode).Libelle == ALibelle)
+        return Periodes().Donnees(periode).DomainePeriode;
+    ADD_FAILURE() << ALibelle;
+    return {};
+  }
+  static TypeDomaine Semaines(int32_t APremiere, int32_t ADerniere) {
+    TypeDomaine domaine;
+    domaine.AjouterIntervalle(APremiere, ADerniere);
+    return domaine;
+  }
+
+  const TDateTime FDebut = EncoderDate(2025, 9, 1);
+  uint32_t FTrimestriel = 0;
+};
+
+// Ten working weeks, fewer than the usual twelve: three and three, the holiday week taken in
+// the second trimester, the third up to the last week; each trimester and pair of trimesters
+// gets its alternation, linked in the calendar.
+TEST_F(DecoupageCalendrierBaseServeur, TrimestersOverTenWorkingWeeksTakeThreeAndThree) {
+  FPeriodes->CreerPourCalendrier(Trimestriel, FTrimestriel, FDebut + 2, FDebut + 7 * 11 - 3, {});
+  EXPECT_EQ(SemainesDe("Trimestre 1"), Semaines(1, 3));
+  EXPECT_EQ(SemainesDe("Trimestre 2"), Semaines(4, 7));
+  EXPECT_EQ(SemainesDe("Trimestre 3"), Semaines(8, 11));
+  auto& alternances = TableDeBase<TXiAlternance>(Base());
+  for (const auto& [code, origine] : {std::pair{"T1", OCA_PreSiTrim_T1},
+                                      {"T2", OCA_PreSiTrim_T2},
+                                      {"T3", OCA_PreSiTrim_T3},
+                                      {"T12", OCA_PreSiTrim_T12}}) {
+    const uint32_t alternance = AlternanceDeCode(code);
+    ASSERT_NE(alternance, 0u) << code;
+    EXPECT_EQ(alternances.AlternancePredefinie(origine), alternance) << code;
+    EXPECT_EQ(Liens().RelationsDAlternanceEtCalendrier(alternance, FTrimestriel).size(),
+              std::string(code).size() == 2 ? 1u : 2u)
+        << code;
+  }
+  EXPECT_EQ(alternances.Donnees(AlternanceDeCode("T12")).DomaineAlternance, Semaines(1, 7));
+}
+
+TEST_F(DecoupageCalendrierBaseServeur, TwoWorkingWeeksCannotMakeThreeTrimesters) {
+  try {
+    FPeriodes->CreerPourCalendrier(Trimestriel, FTrimestriel, FDebut, FDebut + 11, {});
+    ADD_FAILURE() << "cut";
+  } catch (const EArgumentInvalide& AErreur) {
+    EXPECT_STREQ(AErreur.what(), "Nombre de semaines insuffisantes pour un découpage en trimestre");
+  }
+  EXPECT_EQ(AlternanceDeCode("T1"), 0u);
+}
+
+// Codes the user gave already: a short one takes a letter after it, a long one a letter for its
+// first character.
+TEST_F(DecoupageCalendrierBaseServeur, AUsersCodeTakenByACutIsRenamed) {
+  auto& alternances = TableDeBase<TXiAlternance>(Base());
+  std::vector<uint32_t> siennes;
+  for (const char* code : {"T1", "T12"}) {
+    TypeAlternance alternance = alternances.NouvelArticle();
+    alternance.Code = code;
+    siennes.push_back(alternances.Creer(alternance));
+  }
+  FPeriodes->CreerPourCalendrier(Trimestriel, FTrimestriel, FDebut, FDebut + 7 * 11 - 3, {});
+  EXPECT_EQ(alternances.Donnees(siennes[0]).Code, "T1U");
+  EXPECT_EQ(alternances.Donnees(siennes[1]).Code, "U12");
+  EXPECT_NE(AlternanceDeCode("T1"), siennes[0]);
+  EXPECT_NE(AlternanceDeCode("T1"), 0u);
+}
+
+TEST_F(DecoupageCalendrierBaseServeur, SemestersSplitTheWorkingWeeksInTwo) {
+  FPeriodes->CreerPourCalendrier(Semestriel, FTrimestriel, FDebut, FDebut + 7 * 11 - 3, {});
+  EXPECT_EQ(SemainesDe("Semestre 1"), Semaines(1, 6));
+  EXPECT_EQ(SemainesDe("Semestre 2"), Semaines(7, 11));
+}
+
+// In the weekly calendar, the period of the holiday week 5 takes the holiday texts, colour and
+// alternation code; a label the user gave stays. Without a single weekly calendar the update
+// is refused.
+TEST_F(DecoupageCalendrierBaseServeur, AWeeklyPeriodFollowsWhetherItsWeekIsAHoliday) {
+  uint32_t periode = 0;
+  EXPECT_THROW(FPeriodes->MettreAJourHebdoSelonFrequence(FPeriode), EResultat);
+  auto& calendriers = TableDeBase<TXiCalendrier>(Base());
+  TypeCalendrier hebdo = calendriers.NouvelArticle();
+  hebdo.Libelle = "Semaines";
+  hebdo.ModeleCalendrier = Hebdomadaire;
+  hebdo.Rang = 95;
+  const uint32_t semaines = calendriers.Creer(hebdo);
+  const auto creer = [&](const std::string& ALibelle, int32_t ASemaine) {
+    uint32_t numero = 0;
+    FPeriodes->Creer(OCPC_Expl_Hebdo, ALibelle, Semaines(ASemaine, ASemaine), semaines, numero);
+    FPeriodes->ModifierAbreviation(numero, std::to_string(ASemaine));
+    FPeriodes->ModifierCouleur(numero, 255);
+    return numero;
+  };
+  periode = creer("Semaine 5", 5);
+  const uint32_t stage = creer("Stage en entreprise", 5);
+  creer("Semaine 6", 6);
+  uint32_t alternance = 0, lien = 0;
+  FServeur.FLocale->GetProxyParInterface<IServiceAlternance>()->Creer(
+      OCA_Expl_Hebdo, "5", 1, TypeChoixFrequencePlace{H}, Semaines(5, 5), alternance);
+  FLiens->Creer(OCRAPCC_Expl_Hebdo, alternance, periode, semaines, lien);
+
+  FPeriodes->MettreAJourHebdoSelonFrequence(periode);
+  const TypePeriodeCalendrier ligne = Periodes().Donnees(periode);
+  EXPECT_EQ(ligne.Libelle, "Semaine fériée 5");
+  EXPECT_EQ(ligne.Abreviation, "F");
+  EXPECT_EQ(ligne.LibelleRacine, "F");
+  EXPECT_EQ(ligne.Couleur, 255u);
+  const TypeAlternance alt = TableDeBase<TXiAlternance>(Base()).Donnees(alternance);
+  EXPECT_EQ(alt.Code, "F5");
+  EXPECT_EQ(alt.Numerateur, 0u);
+
+  FPeriodes->MettreAJourHebdoSelonFrequence(stage);
+  EXPECT_EQ(Periodes().Donnees(stage).Libelle, "Stage en entreprise");
+  EXPECT_EQ(Periodes().Donnees(stage).Abreviation, "F");
 }
 
 }  // namespace

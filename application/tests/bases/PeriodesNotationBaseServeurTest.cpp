@@ -19,6 +19,7 @@
 #include "schooldata/notation/TableMrv_Service.h"
 #include "schooldata/professeurs/TableMrv_Professeur.h"
 #include "schooldata/releves/TableMrv_Bulletin.h"
+#include "schooldata/stages/TableMrv_RelationStagePeriodeNotation.h"
 #include "schooldata/tables/CatalogueTablesMrv.h"
 #include "services/structure/ImplServiceMrv_PeriodeNotation.h"
 #include "storage/tables/notation/ServiceService.h"
@@ -114,6 +115,33 @@ TEST(PeriodesNotationBaseServeur, ADeletedPeriodTakesItsAppraisalsAndHomeworkLin
   EXPECT_EQ(devoirs.Donnees(secondaire).NumeroPeriodeNotationPrincipale, gardee);
   EXPECT_EQ(devoirs.Donnees(secondaire).NumeroPeriodeNotationSecondaire, 0u);
   EXPECT_FALSE(TableDeBase<TXiRelationPeriodeNotationService>(base).ArticleExiste(lienService));
+}
+
+TEST(PeriodesNotationBaseServeur, ADeletedPeriodTakesItsInternshipLinksAndNoOther) {
+  EnregistrerUnitesServeur();
+  TBaseRouteeEssai serveur;
+  TBaseXi& base = *serveur.FBase;
+  const TRef<IServicePeriodeNotation> periodes =
+      serveur.FLocale->GetProxyParInterface<IServicePeriodeNotation>();
+  uint32_t periode = 0, gardee = 0;
+  periodes->Creer("Brevet blanc", "BB", Annuelle, Trimestre1, Semestre1, true, periode);
+  periodes->Creer("Bac blanc", "BAC", Annuelle, Trimestre1, Semestre1, true, gardee);
+  TypeRelationStagePeriodeNotation stage{};
+  stage.NumeroStage = 1;
+  stage.NumeroPeriodeNotation = periode;
+  const uint32_t lien =
+      LigneChargee<TXiRelationStagePeriodeNotation>(base, KIdentsCharges + 31, stage);
+  stage.NumeroPeriodeNotation = gardee;
+  const uint32_t lienGarde =
+      LigneChargee<TXiRelationStagePeriodeNotation>(base, KIdentsCharges + 32, stage);
+  ASSERT_NE(lien, 0u);
+  ASSERT_NE(lienGarde, 0u);
+
+  periodes->Supprimer(periode);
+  EXPECT_FALSE(TableDeBase<TXiPeriodeNotation>(base).ArticleExiste(periode));
+  auto& liens = TableDeBase<TXiRelationStagePeriodeNotation>(base);
+  EXPECT_FALSE(liens.ArticleExiste(lien));
+  EXPECT_TRUE(liens.ArticleExiste(lienGarde));
 }
 
 TEST(PeriodesNotationBaseServeur, ANewPeriodReachesEveryTeachingServiceByItsRule) {

@@ -155,15 +155,15 @@ TEST_F(JourFerie, HolidaysAreFittedToTheSchoolYear) {
   EXPECT_EQ(Feries(), (std::vector<TJours>{{0, 2}, {20, 21}, {fin - 1, fin}}));
 }
 
-TEST_F(JourFerie, ChangesThatMustReachCoursesAndAbsencesAreRefusedByName) {
+// This base lists none of the absence services the repercussion reaches: the change fails
+// after the holiday rows moved, and they come back.
+TEST_F(JourFerie, AChangeWhoseRepercussionFailsLeavesTheHolidaysAsTheyWere) {
   Ferie({4, 6});
   bool deposes = true;
-  EXPECT_THROW(FService->AjouterUnFerie(Debut() + 10, Debut() + 12, true, false, deposes),
-               EOperationNonApplicable);
+  EXPECT_ANY_THROW(FService->AjouterUnFerie(Debut() + 10, Debut() + 12, true, false, deposes));
   EXPECT_FALSE(deposes);
-  EXPECT_THROW(FService->ModifierLesDatesFeriees({Intervalle({4, 6})}, {}, true, true, false, false,
-                                                 {}, deposes),
-               EOperationNonApplicable);
+  EXPECT_ANY_THROW(FService->ModifierLesDatesFeriees({Intervalle({4, 6})}, {}, true, true, false,
+                                                     false, {}, deposes));
   EXPECT_EQ(Feries(), (std::vector<TJours>{{4, 6}}));
   FService->AjouterUnFerieAvecModifAlternanceFrequencesSansRepercutionCours(Debut() + 10,
                                                                             Debut() + 12, false);
@@ -216,27 +216,39 @@ TEST_F(JourFerie, EveryChangeOfTheHolidaysTakesTheMakeRoomLockAndGivesItBack) {
   const TCas cas[] = {
       {"a change of the dates",
        {{8, 15}},
-       [&] { Modifier({{8, 9}}, {{1, 3}}); },
-       false, 1, {{1, 3}, {10, 15}}},
+       [&] {
+         Modifier({{8, 9}}, {{1, 3}});
+       },
+       false,
+       1,
+       {{1, 3}, {10, 15}}},
       {"an addition that follows on frequencies",
        {{8, 15}},
        [&] {
          FService->AjouterUnFerieAvecModifAlternanceFrequencesSansRepercutionCours(
              Debut() + 30, Debut() + 31, false);
        },
-       false, 1, {{8, 15}, {30, 31}}},
+       false,
+       1,
+       {{8, 15}, {30, 31}}},
       // The remaining [13, 15] of the cut holiday would start where [13, 20] starts.
       {"a change the holidays table refuses",
        {{8, 15}, {13, 20}},
-       [&] { Modifier({{10, 12}}, {}); },
-       true, 1, {{8, 15}, {13, 20}}},
+       [&] {
+         Modifier({{10, 12}}, {});
+       },
+       true,
+       1,
+       {{8, 15}, {13, 20}}},
       {"an addition stopped by a locked week",
        {{8, 15}},
        [&] {
          FService->AjouterUnFerieAvecModifAlternanceFrequencesSansRepercutionCours(
              Debut() + 25, Debut() + 30, false);
        },
-       false, 0, {{8, 15}}},
+       false,
+       0,
+       {{8, 15}}},
   };
   for (const TCas& c : cas) {
     SCOPED_TRACE(c.Nom);

@@ -1,7 +1,6 @@
 // Levels: a class no name places gets the one not-designated level, made once and found
-// again by its origin; a level's deletion first detaches its classes, and is refused whole
-// while rows whose service is out of reach name it; only refusals that carry a result are
-// gathered by an array deletion.
+// again by its origin; a level's deletion first detaches its classes, and is undone whole when a
+// later step fails; only refusals that carry a result are gathered by an array deletion.
 
 #include <gtest/gtest.h>
 
@@ -15,6 +14,7 @@
 #include "services/tests/structure/ClassesEssai.h"
 #include "services/tests/structure/EmplacementsEssai.h"
 #include "shared/resultats/ExceptionsServices.h"
+#include "storage/tables/historiques/ServiceHistorique.h"
 
 namespace calvane {
 namespace {
@@ -87,17 +87,26 @@ TEST_F(Niveaux, APredefinedLevelStays) {
   EXPECT_EQ(NiveauDeClasse(FClasse), FSixieme);
 }
 
-TEST_F(Niveaux, ALevelNamedByRowsOutOfReachIsRefusedBeforeAnythingGoes) {
+TEST_F(Niveaux, AStepWhoseServiceIsNotListedRollsTheWholeDeletionBack) {
   const uint32_t autre = NiveauUtilisateur("Autre");
   FService->ModifierNiveau(FClasse, autre, false);
   auto& historiques = FEssai.Table<TXiHistorique>();
   TypeHistorique historique = historiques.NouvelArticle();
   historique.NumeroNiveau = autre;
   historique.Ident = 900001;
-  ASSERT_NE(historiques.TCustomXi::Creer(&historique), 0u);
-  EXPECT_THROW(FNiveaux->Supprimer(autre), EOperationNonApplicable);
+  const uint32_t ligne = historiques.TCustomXi::Creer(&historique);
+  ASSERT_NE(ligne, 0u);
+  // This base lists no history service: the history step fails after the class left the level.
+  try {
+    FNiveaux->Supprimer(autre);
+    ADD_FAILURE() << "the deletion went through";
+  } catch (const Exception& AErreur) {
+    EXPECT_NE(std::string(AErreur.what()).find(IServiceHistorique::IID.Texte()), std::string::npos)
+        << AErreur.what();
+  }
   EXPECT_TRUE(Table().ArticleExiste(autre));
-  EXPECT_EQ(NiveauDeClasse(FClasse), autre) << "the class is not detached either";
+  EXPECT_EQ(NiveauDeClasse(FClasse), autre) << "the class's detachment is rolled back";
+  EXPECT_EQ(historiques.Donnees(ligne).NumeroNiveau, autre);
 }
 
 TEST_F(Niveaux, RowsAnEarlierStepLeavesOutOfReachRefuseTheDeletionAndAreRolledBack) {
@@ -115,8 +124,8 @@ TEST_F(Niveaux, RowsAnEarlierStepLeavesOutOfReachRefuseTheDeletionAndAreRolledBa
   EXPECT_THROW(SupprimerAvecEtapes(*FService, Table(), autre, etapes, true),
                EOperationNonApplicable);
   EXPECT_TRUE(Table().ArticleExiste(autre));
-  EXPECT_TRUE((LignesDuChamp<TXiHistorique, &TypeHistorique::NumeroNiveau>(*FEssai.FBase, autre))
-                  .empty());
+  EXPECT_TRUE(
+      (LignesDuChamp<TXiHistorique, &TypeHistorique::NumeroNiveau>(*FEssai.FBase, autre)).empty());
 }
 
 TEST_F(Niveaux, AnArrayGathersOnlyRefusalsThatCarryAResult) {

@@ -108,9 +108,10 @@ TEST_F(PeriodesCalendrier, ClosingAnArrayCountsEachPeriod) {
 }
 
 TEST_F(PeriodesCalendrier, CutsAndYearChangesAreRefusedByName) {
-  EXPECT_THROW(FPeriodes->CreerPourCalendrier(Trimestriel, FC1, 0, 0, Semaines(1, 52)),
+  EXPECT_THROW(FPeriodes->CreerPourCalendrier(Hebdomadaire, FC1, 0, 0, Semaines(1, 52)),
                EOperationNonApplicable);
-  EXPECT_THROW(FPeriodes->ModifierAlternance(FT1, FU), EOperationNonApplicable);
+  EXPECT_THROW(FPeriodes->MettreAJourSurModificationAnneeScolaireEnCours(0, 0),
+               EOperationNonApplicable);
   EXPECT_TRUE(Liens().RelationsDePeriode(FT1).empty());
 }
 

@@ -17,6 +17,7 @@
 #include "services/tests/structure/EmplacementsEssai.h"
 #include "shared/resultats/ExceptionsServices.h"
 #include "storage/tables/notation/ServiceRelationPeriodeNotationClasse.h"
+#include "storage/tables/stages/ServiceRelationStagePeriodeNotation.h"
 #include "transport/client/ProxyServiceLocal.h"
 
 namespace calvane {
@@ -166,17 +167,29 @@ TEST_F(PeriodesNotation, ARefusedLinkDeletionKeepsThePeriodWhole) {
   EXPECT_NE(liens.ChercherParClasseEtPeriode(autre, periode), 0u);
 }
 
-TEST_F(PeriodesNotation, APeriodNamedByRowsOutOfReachIsRefusedBeforeAnythingGoes) {
+TEST_F(PeriodesNotation, AnInternshipLinkThatCannotGoKeepsThePeriodAndItsClassLinks) {
   const uint32_t periode = Periode("Brevet blanc");
   auto& stages = FEssai.Table<TXiRelationStagePeriodeNotation>();
   TypeRelationStagePeriodeNotation stage;
   stage.NumeroStage = 1;
   stage.NumeroPeriodeNotation = periode;
   const uint32_t numeroStage = essai::CreerSansControle(stages, stage);
-  EXPECT_THROW(FPeriodes->Supprimer(periode), EOperationNonApplicable);
-  EXPECT_TRUE(FLiens->Suppressions.empty());
+  // This base lists no internship-link service: the last step fails after the class links went.
+  try {
+    FPeriodes->Supprimer(periode);
+    ADD_FAILURE() << "the deletion went through";
+  } catch (const Exception& AErreur) {
+    EXPECT_NE(std::string(AErreur.what()).find(IServiceRelationStagePeriodeNotation::IID.Texte()),
+              std::string::npos)
+        << AErreur.what();
+  }
+  EXPECT_FALSE(FLiens->Suppressions.empty());
   EXPECT_TRUE(Periodes().ArticleExiste(periode));
-  // Once nothing out of reach names it, it goes.
+  EXPECT_NE(
+      FEssai.Table<TXiRelationPeriodeNotationClasse>().ChercherParClasseEtPeriode(FClasse, periode),
+      0u);
+  EXPECT_TRUE(stages.ArticleExiste(numeroStage));
+  // Once no internship names it, it goes.
   stages.Supprimer(numeroStage);
   FPeriodes->Supprimer(periode);
   EXPECT_FALSE(Periodes().ArticleExiste(periode));

@@ -81,7 +81,9 @@ TEST_F(ServiceMEF, AFailingElementRestoresTheCurriculaAlreadyDeleted) {
   EXPECT_EQ(FEssai.Table<TXiEleve>().Donnees(eleve).ScolariteActive.NumeroMEF, premier);
 }
 
-TEST_F(ServiceMEF, ADeletionThatWouldLeaveAForecastClassLinkIsRefusedWhole) {
+// This base lists no forecast-class link service: the deletion fails at that step, after the
+// pupils left the curriculum, and all of it is undone.
+TEST_F(ServiceMEF, ADeletionWhoseForecastLinkStepFailsIsUndoneWhole) {
   const uint32_t mef = MEF("10010012110");
   const uint32_t eleve = FEssai.NouvelEleve("Martin");
   FEleves->ModifierMEFScolariteActive(eleve, mef);
@@ -90,7 +92,7 @@ TEST_F(ServiceMEF, ADeletionThatWouldLeaveAForecastClassLinkIsRefusedWhole) {
   prevision.NumeroMEF = mef;
   const uint32_t lien = essai::CreerSansControle(previsions, prevision);
 
-  EXPECT_THROW(FMEFs->Supprimer(mef), EOperationNonApplicable);
+  EXPECT_THROW(FMEFs->Supprimer(mef), Exception);
 
   EXPECT_TRUE(FEssai.Table<TXiMEF>().ArticleExiste(mef));
   EXPECT_TRUE(previsions.ArticleExiste(lien));
@@ -109,7 +111,9 @@ TEST_F(ServiceMEF, LevelIsCheckedBeforeAnythingIsWritten) {
   EXPECT_EQ(Ligne(mef).NumeroNiveau, 0u);
 }
 
-TEST_F(ServiceMEF, ChangesThatSubjectsWouldHaveToFollowAreUndone) {
+// This base lists no curriculum-subject service: a change its subjects must follow fails there
+// and is undone.
+TEST_F(ServiceMEF, ChangesThatSubjectsMustFollowAreUndoneWhenTheyCannot) {
   const uint32_t mef = MEF("10010012110");
   uint32_t niveau = 0;
   FNiveaux->Creer("6", niveau);
@@ -119,9 +123,9 @@ TEST_F(ServiceMEF, ChangesThatSubjectsWouldHaveToFollowAreUndone) {
   FMEFs->ModifierEffectifMEF(mef, 28);
   EXPECT_EQ(Ligne(mef).EffectifMEF, 28u);
   Matiere(mef, 28);
-  EXPECT_THROW(FMEFs->ModifierEffectifMEF(mef, 26), EOperationNonApplicable);
+  EXPECT_THROW(FMEFs->ModifierEffectifMEF(mef, 26), Exception);
   EXPECT_EQ(Ligne(mef).EffectifMEF, 28u);
-  EXPECT_THROW(FMEFs->ModifierNiveau(mef, niveau), EOperationNonApplicable);
+  EXPECT_THROW(FMEFs->ModifierNiveau(mef, niveau), Exception);
   EXPECT_EQ(Ligne(mef).NumeroNiveau, 0u);
 }
 

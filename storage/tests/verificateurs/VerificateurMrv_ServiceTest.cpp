@@ -24,7 +24,7 @@
 #include "schooldata/notation/TableMrv_Service.h"
 #include "schooldata/professeurs/TableMrv_Professeur.h"
 #include "storage/tables/matieres/ServiceRelationNiveauMetaMatiere.h"
-#include "storage/tables/matieres/ServiceRelationProfMetaMatiere.h"
+#include "storage/tables/notation/ServiceRelationProfMetaMatiere.h"
 #include "storage/tables/matieres/ServiceSousMatiere.h"
 #include "storage/tables/notation/ServiceRelationPeriodeNotationService.h"
 #include "storage/tables/notation/ServiceService.h"
