@@ -26,9 +26,9 @@
 #include "schooldata/professeurs/TableMrv_Professeur.h"
 #include "schooldata/tables/CatalogueTablesMrv.h"
 #include "storage/tables/matieres/ServiceRelationNiveauMetaMatiere.h"
-#include "storage/tables/notation/ServiceRelationProfMetaMatiere.h"
 #include "storage/tables/matieres/ServiceSousMatiere.h"
 #include "storage/tables/notation/ServiceRelationPeriodeNotationService.h"
+#include "storage/tables/notation/ServiceRelationProfMetaMatiere.h"
 #include "storage/tables/notation/ServiceService.h"
 #include "storage/verificateurs/VerificationArticleMrv.h"
 
