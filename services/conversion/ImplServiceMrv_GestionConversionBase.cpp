@@ -27,6 +27,7 @@
 #include "foundation/collections/AssociationIntegerInteger.h"
 #include "services/conversion/AuxServiceMrv_ConversionCours.h"
 #include "services/conversion/AuxServiceMrv_GestionConversionBase.h"
+#include "services/conversion/ConversionVieScolaire.h"
 #include "services/cours/ServiceDirectFacade.h"
 #include "services/cours/ServiceMrv_AnnulationCours_Direct.h"
 #include "services/rencontres/ServiceMrv_Disponibilite.h"
@@ -179,6 +180,14 @@ void TServiceGestionConversionBase::Convertir(TConversion& AConversion) {
   ConvertirMemosCours(AConversion);
   ConvertirDisponibilites(AConversion);
   ReplacerCours(AConversion);
+  TConversionVieScolaire vieScolaire(Base(), AConversion.Sauvegarde, AConversion.Aux,
+                                     AConversion.Parametre);
+  vieScolaire.ConvertirAbsencesEleves();
+  vieScolaire.ConvertirRetards();
+  vieScolaire.ConvertirPassagesInfirmerie();
+  vieScolaire.ConvertirPunitions();
+  vieScolaire.ConvertirProgrammationsPunition();
+  vieScolaire.ConvertirDetachementsCDT();
   if (FAvantFinConversion) FAvantFinConversion();
   NotifierChamboulement(Base());
 }
