@@ -220,3 +220,49 @@ TEST_F(AuxServiceGestionConversionBase, MaximaAndShortenedDaysOfAResource) {
 
 }  // namespace
 }  // namespace calvane
+
+namespace calvane {
+namespace {
+
+// Ranges of absences, as year places of the old grid (day from 1 September 2025 × 10 + slot),
+// on the new grid: clock times kept, closed days skipped, nothing left outside the year.
+TEST_F(AuxServiceGestionConversionBase, AbsenceRangesKeepTheirHoursOnOpenDaysOfTheYear) {
+  struct TCas {
+    const char* Nom;
+    uint32_t PlacesParSequence;
+    int32_t SequencesDebut;
+    uint32_t Debut;
+    uint32_t Fin;
+    bool Reste;
+    uint32_t NouveauDebut;
+    uint32_t NouvelleFin;
+  };
+  const TCas cas[] = {
+      {"same day, 11:00 to 14:00", 2, 0, 3, 5, true, 6, 11},
+      {"whole day", 2, 0, 10, 19, true, 20, 39},
+      {"from Saturday to Monday 10:00", 2, 0, 52, 71, true, 140, 143},
+      {"Saturday only", 2, 0, 50, 59, false, 0, 0},
+      {"after the year", 2, 0, 4000, 4005, false, 0, 0},
+      {"one sequence added before the day", 2, 1, 3, 5, true, 8, 13},
+      {"ended in the sequences removed", 1, -2, 10, 11, false, 0, 0},
+      {"started in them", 1, -2, 11, 14, true, 8, 10},
+  };
+  for (const TCas& un : cas) {
+    FSauvegarde.reset();
+    FAux.reset();
+    essai::TBaseXiMrvEssai essai;
+    FSauvegarde = std::make_unique<TParametresSauvegardeConversion>(*essai.FBase);
+    FAux = std::make_unique<TAuxServiceGestionConversionBase>(
+        *FSauvegarde, Cible(un.PlacesParSequence, un.SequencesDebut), *essai.FBase);
+    FAux->ConvertirParametresBase();
+    uint32_t debut = un.Debut;
+    uint32_t fin = un.Fin;
+    ASSERT_EQ(FAux->ConvertirPlacesAbsence(debut, fin), un.Reste) << un.Nom;
+    if (!un.Reste) continue;
+    EXPECT_EQ(debut, un.NouveauDebut) << un.Nom;
+    EXPECT_EQ(fin, un.NouvelleFin) << un.Nom;
+  }
+}
+
+}  // namespace
+}  // namespace calvane
