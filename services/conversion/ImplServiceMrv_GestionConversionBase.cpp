@@ -27,6 +27,7 @@
 #include "foundation/collections/AssociationIntegerInteger.h"
 #include "services/conversion/AuxServiceMrv_ConversionCours.h"
 #include "services/conversion/AuxServiceMrv_GestionConversionBase.h"
+#include "services/conversion/ConversionSessionsConseil.h"
 #include "services/conversion/ConversionVieScolaire.h"
 #include "services/cours/ServiceDirectFacade.h"
 #include "services/cours/ServiceMrv_AnnulationCours_Direct.h"
@@ -39,11 +40,15 @@ namespace calvane {
 
 struct TServiceGestionConversionBase::TConversion {
   TConversion(TBaseXi& ABase, const TypeParametresGrilleConversion& AParametre)
-      : Parametre(AParametre), Sauvegarde(ABase), Aux(Sauvegarde, Parametre, ABase) {}
+      : Parametre(AParametre),
+        Sauvegarde(ABase),
+        Aux(Sauvegarde, Parametre, ABase),
+        Sessions(ABase, Sauvegarde, Parametre) {}
 
   TypeParametresGrilleConversion Parametre;
   TParametresSauvegardeConversion Sauvegarde;
   TAuxServiceGestionConversionBase Aux;
+  TConversionSessionsConseil Sessions;
   std::map<uint32_t, TypePlaceDureeOperation> Cours;
   bool PremierJourChange = false;
 
@@ -170,6 +175,7 @@ void TServiceGestionConversionBase::Convertir(TConversion& AConversion) {
   NotifierChamboulement(Base());
   ConvertirRecreations(AConversion);
   ConvertirPeriodesCalendrier(AConversion);
+  AConversion.Sessions.ConvertirSessionsConseil();
   ConvertirCours(AConversion);
   ConvertirAnnulationsCours(AConversion);
   ConvertirEtiquettesCours(AConversion);
@@ -179,6 +185,8 @@ void TServiceGestionConversionBase::Convertir(TConversion& AConversion) {
   ConvertirRessourcesCours(AConversion);
   ConvertirMemosCours(AConversion);
   ConvertirDisponibilites(AConversion);
+  AConversion.Sessions.ConvertirIndisponibilitesConseil();
+  AConversion.Sessions.ConvertirIndisponibilitesParticipantsConseil();
   ReplacerCours(AConversion);
   TConversionVieScolaire vieScolaire(Base(), AConversion.Sauvegarde, AConversion.Aux,
                                      AConversion.Parametre);
@@ -278,8 +286,6 @@ void TServiceGestionConversionBase::ConvertirCours(TConversion& AConversion) {
 void TServiceGestionConversionBase::ConvertirUnCours(TConversion& AConversion,
                                                      uint32_t ANumeroCours) {
   const TypeCours cours = TableDeBase<TXiCours>(Base()).Donnees(ANumeroCours);
-  // Council courses count their places in their session's days: they keep theirs.
-  if (cours.StatutCours == ConseilDeClasse) return;
   const auto& grille = ParametresDeBase<TParametresGrille>(Base());
   const uint32_t nonPlace = grille.GetPlacesParSemaine();
   const uint32_t placesParJour = grille.GetPlacesParJour();
@@ -289,6 +295,13 @@ void TServiceGestionConversionBase::ConvertirUnCours(TConversion& AConversion,
     operation = {cours.Place, cours.Duree,        cours.NumeroCoursPere,  0,
                  0,           cours.DomaineCours, cours.DomainePotentiel, cours.Periode};
   operation.Place = nonPlace;
+  // Council courses count their places in their session's days.
+  if (cours.StatutCours == ConseilDeClasse) {
+    AConversion.Sessions.ConvertirCoursConseil(ANumeroCours, operation.FAnciennePlace,
+                                               operation.FAncienneDuree, operation.Place,
+                                               operation.Duree);
+    return;
+  }
   operation.Duree = std::min(
       placesParJour,
       static_cast<uint32_t>(std::max(
