@@ -5,12 +5,18 @@
 #include <gtest/gtest.h>
 
 #include <stdexcept>
+#include <string>
+#include <utility>
 #include <vector>
 
 #include "schooldata/grille/ParametresGrille.h"
 #include "schooldata/grille/TableMrv_Recreation.h"
 #include "schooldata/journal/TableMrv_InformationBase.h"
 #include "schooldata/tests/base/BaseXiMrvEssai.h"
+#include "schooldata/tests/base/CreerSansControle.h"
+#include "schooldata/viescolaire/TableMrv_ConseilDeClasse.h"
+#include "schooldata/viescolaire/TableMrv_SessionConseil.h"
+#include "services/conversion/ConversionSessionsConseil.h"
 #include "services/conversion/ImplServiceMrv_GestionConversionBase.h"
 #include "services/structure/ImplServiceMrv_Recreation.h"
 #include "shared/resultats/ExceptionsServices.h"
@@ -156,6 +162,60 @@ INSTANTIATE_TEST_SUITE_P(
         TCasCibleInvalide{"RapportNul",
                           [](auto& ACible) { ACible.RapportPourConversionDuree = 0; }}),
     [](const testing::TestParamInfo<TCasCibleInvalide>& AInfo) { return AInfo.param.Nom; });
+
+}  // namespace
+}  // namespace calvane
+
+namespace calvane {
+namespace {
+
+// Councils of quarter-hour places on a grid of six places a sequence: the session takes sixths,
+// its courses lose their places and keep their length; one of a session that keeps its count
+// keeps its place.
+TEST_F(ServiceGestionConversionBase, CouncilCoursesFollowTheirSessionsPlaces) {
+  auto& sessions = FEssai.Table<TXiSessionConseil>();
+  auto& conseils = FEssai.Table<TXiConseilDeClasse>();
+  const auto conseil = [&](uint32_t APlacesParSequence, uint32_t APlace, uint32_t ADuree) {
+    TypeSessionConseil session = sessions.NouvelArticle();
+    session.Libelle = "Conseils " + std::to_string(APlacesParSequence);
+    session.DateDebut = essai::LundiBaseXiMrv(2);
+    session.DateFin = essai::LundiBaseXiMrv(2) + 4;
+    session.PlacesParSequence = APlacesParSequence;
+    session.DureeParJour = 4 * APlacesParSequence;
+    session.JoursDansSession = 5;
+    session.PlacesDansSession = 5 * session.DureeParJour;
+    const uint32_t numeroSession = essai::CreerSansControle(sessions, session);
+    auto& table = FEssai.Table<TXiCours>();
+    TypeCours cours = table.NouvelArticle();
+    cours.StatutCours = ConseilDeClasse;
+    cours.Place = APlace;
+    cours.Duree = ADuree;
+    cours.Etat = Pose;
+    cours.DomaineCours = essai::SemainesBaseXiMrv(2, 2);
+    cours.DomainePotentiel = cours.DomaineCours;
+    const uint32_t numeroCours = table.Creer(cours);
+    TypeConseilDeClasse ligne = conseils.NouvelArticle();
+    ligne.NumeroSession = numeroSession;
+    ligne.NumeroCours = numeroCours;
+    conseils.Creer(ligne);
+    return std::pair{numeroSession, numeroCours};
+  };
+  const auto [quarts, coursQuarts] = conseil(4, 5, 4);
+  const auto [sixiemes, coursSixiemes] = conseil(6, 7, 3);
+  TypeParametresGrilleConversion cible = Cible();
+  cible.PlacesParSequence = 6;
+  cible.SequencesFin = 0;
+  FService->LancerConversion(cible);
+  ASSERT_EQ(Grille().GetPlacesParSequence(), 6u);
+  EXPECT_EQ(sessions.Donnees(quarts).PlacesParSequence, 6u);
+  EXPECT_EQ(sessions.Donnees(quarts).DureeParJour, 24u);
+  auto& cours = FEssai.Table<TXiCours>();
+  EXPECT_EQ(cours.Donnees(coursQuarts).Place, kPlaceHorsSessionConseil);
+  EXPECT_EQ(cours.Donnees(coursQuarts).Duree, 6u);
+  EXPECT_EQ(sessions.Donnees(sixiemes).PlacesParSequence, 6u);
+  EXPECT_EQ(cours.Donnees(coursSixiemes).Place, 7u);
+  EXPECT_EQ(cours.Donnees(coursSixiemes).Duree, 3u);
+}
 
 }  // namespace
 }  // namespace calvane
