@@ -27,6 +27,7 @@
 #include "foundation/collections/AssociationIntegerInteger.h"
 #include "services/conversion/AuxServiceMrv_ConversionCours.h"
 #include "services/conversion/AuxServiceMrv_GestionConversionBase.h"
+#include "services/conversion/ConversionDurees.h"
 #include "services/conversion/ConversionSessionsConseil.h"
 #include "services/conversion/ConversionVieScolaire.h"
 #include "services/cours/ServiceDirectFacade.h"
@@ -177,12 +178,19 @@ void TServiceGestionConversionBase::Convertir(TConversion& AConversion) {
   ConvertirPeriodesCalendrier(AConversion);
   AConversion.Sessions.ConvertirSessionsConseil();
   ConvertirCours(AConversion);
+  TConversionDurees durees(Base(), AConversion.Aux);
+  durees.ConvertirTrajetsSites();
   ConvertirAnnulationsCours(AConversion);
+  durees.ConvertirContraintesMatiereClasse();
+  durees.ConvertirCoursPrevisionnels();
+  durees.ConvertirStructuresPRV();
   ConvertirEtiquettesCours(AConversion);
   ConvertirSubstitutionsCours(AConversion);
   ConvertirContraintes<TXiContraintesClasse>(AConversion);
   ConvertirContraintes<TXiContraintesProfesseur>(AConversion);
   ConvertirRessourcesCours(AConversion);
+  durees.ConvertirRelationsMatiereMEF();
+  durees.ConvertirServicesPrevisionnels();
   ConvertirMemosCours(AConversion);
   ConvertirDisponibilites(AConversion);
   AConversion.Sessions.ConvertirIndisponibilitesConseil();

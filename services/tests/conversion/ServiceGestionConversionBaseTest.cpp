@@ -16,7 +16,13 @@
 #include "schooldata/tests/base/CreerSansControle.h"
 #include "schooldata/viescolaire/TableMrv_ConseilDeClasse.h"
 #include "schooldata/viescolaire/TableMrv_SessionConseil.h"
+#include "schooldata/classes/TableMrv_ContrainteMatiereClasse.h"
+#include "schooldata/previsionnel/TableMrv_CoursPrevisionnel.h"
+#include "schooldata/salles/TableMrv_Site.h"
+#include "schooldata/salles/TableMrv_TrajetSite.h"
 #include "services/conversion/ConversionSessionsConseil.h"
+#include "services/rencontres/ImplServiceMrv_ContrainteMatiereClasse.h"
+#include "services/sites/ImplServiceMrv_TrajetSite.h"
 #include "services/conversion/ImplServiceMrv_GestionConversionBase.h"
 #include "services/structure/ImplServiceMrv_Recreation.h"
 #include "shared/resultats/ExceptionsServices.h"
@@ -215,6 +221,62 @@ TEST_F(ServiceGestionConversionBase, CouncilCoursesFollowTheirSessionsPlaces) {
   EXPECT_EQ(sessions.Donnees(sixiemes).PlacesParSequence, 6u);
   EXPECT_EQ(cours.Donnees(coursSixiemes).Place, 7u);
   EXPECT_EQ(cours.Donnees(coursSixiemes).Duree, 3u);
+}
+
+}  // namespace
+}  // namespace calvane
+
+namespace calvane {
+namespace {
+
+// On half-hour places: a travel time of 25 minutes takes one place, a subject pair's maximum of
+// three hours six places (the pair and its mirror once, not twice), a forecast course's
+// compositions are cut to whole places and those that meet merge.
+TEST_F(ServiceGestionConversionBase, DurationsOutsideTheCoursesAreCutToTheNewPlaces) {
+  FServices.Ajouter<IServiceTrajetSite>(
+      TServiceInvocable::CreerService<TServiceTrajetSite>(FListe, *FImage.Ruz, *FEssai.FBase));
+  FServices.Ajouter<IServiceContrainteMatiereClasse>(
+      TServiceInvocable::CreerService<TServiceContrainteMatiereClasse>(FListe, *FImage.Ruz,
+                                                                       *FEssai.FBase));
+  auto& sites = FEssai.Table<TXiSite>();
+  TypeSite site = sites.NouvelArticle();
+  site.Nom = "Nord";
+  const uint32_t nord = essai::CreerSansControle(sites, site);
+  site.Nom = "Sud";
+  const uint32_t sud = essai::CreerSansControle(sites, site);
+  auto& trajets = FEssai.Table<TXiTrajetSite>();
+  const uint32_t trajet = essai::CreerSansControle(
+      trajets, TypeTrajetSite{0, nord, sud, TypeDuree::Minutes(25)});
+
+  const uint32_t maths = FEssai.NouvelleMatiere("Maths");
+  const uint32_t physique = FEssai.NouvelleMatiere("Physique");
+  auto& contraintes = FEssai.Table<TXiContrainteMatiereClasse>();
+  TypeContrainteMatiereClasse contrainte = contraintes.NouvelArticle();
+  contrainte.NumeroMatiere1 = maths;
+  contrainte.NumeroMatiere2 = physique;
+  contrainte.MaxHeures = 3;
+  const uint32_t paire = contraintes.Creer(contrainte);
+  std::swap(contrainte.NumeroMatiere1, contrainte.NumeroMatiere2);
+  const uint32_t miroir = contraintes.Creer(contrainte);
+
+  auto& prevus = FEssai.Table<TXiCoursPrevisionnel>();
+  TypeCoursPrevisionnel prevu = prevus.NouvelArticle();
+  prevu.ListeCompositions.FItems = {{2, TypeDuree::Minutes(50), false, false},
+                                    {1, TypeDuree::Minutes(30), false, false},
+                                    {1, TypeDuree::Minutes(90), true, false}};
+  const uint32_t cours = essai::CreerSansControle(prevus, prevu);
+
+  FService->LancerConversion(Cible());
+  ASSERT_EQ(Grille().GetDureePlaceEnMinutes(), 30u);
+  EXPECT_NEAR(trajets.Donnees(trajet).DureeTrajet.EnUnites(1440), 30, 1e-6);
+  EXPECT_EQ(contraintes.Donnees(paire).MaxHeures, 6u);
+  EXPECT_EQ(contraintes.Donnees(miroir).MaxHeures, 6u);
+  const auto& compositions = prevus.Donnees(cours).ListeCompositions.FItems;
+  ASSERT_EQ(compositions.size(), 2u);
+  EXPECT_EQ(compositions[0].NombreCours, 3u);
+  EXPECT_NEAR(compositions[0].DureeCours.EnUnites(1440), 30, 1e-6);
+  EXPECT_EQ(compositions[1].NombreCours, 1u);
+  EXPECT_NEAR(compositions[1].DureeCours.EnUnites(1440), 90, 1e-6);
 }
 
 }  // namespace
