@@ -17,7 +17,7 @@
 #include "schooldata/salles/TableMrv_TrajetSite.h"
 #include "schooldata/tables/CatalogueTablesMrv.h"
 #include "services/conversion/AuxServiceMrv_GestionConversionBase.h"
-#include "services/sites/ServiceMrv_TrajetSite.h"
+#include "storage/tables/salles/ServiceTrajetSite.h"
 #include "storage/tables/eleves/ServiceContrainteMatiereClasse.h"
 
 namespace calvane {

@@ -31,7 +31,12 @@
 #include "services/conversion/ConversionSessionsConseil.h"
 #include "services/conversion/ConversionVieScolaire.h"
 #include "services/cours/ServiceDirectFacade.h"
+#include "services/administration/ServiceMrv_GestionDEP.h"
 #include "services/cours/ServiceMrv_AnnulationCours_Direct.h"
+#include "services/cours/ServiceMrv_Substitut_Direct.h"
+#include "services/structure/ServiceMrv_GestionGAEV.h"
+#include "services/structure/ServiceMrv_JourFerie.h"
+#include "storage/tables/absences/ServiceAbsenceRessource.h"
 #include "services/rencontres/ServiceMrv_Disponibilite.h"
 #include "services/structure/ServiceMrv_MemoCours.h"
 #include "services/structure/ServiceMrv_Recreation.h"
@@ -204,8 +209,27 @@ void TServiceGestionConversionBase::Convertir(TConversion& AConversion) {
   vieScolaire.ConvertirPunitions();
   vieScolaire.ConvertirProgrammationsPunition();
   vieScolaire.ConvertirDetachementsCDT();
+  AppelsFinaux(AConversion);
   if (FAvantFinConversion) FAvantFinConversion();
+}
+
+void TServiceGestionConversionBase::AppelsFinaux(TConversion& AConversion) {
+  if (const auto feries = ServiceDeBase<IServiceJourFerie>(&Base())) feries->Regrouper();
+  if (const auto dep = ServiceDeBase<IServiceGestionDEP>(&Base())) {
+    const auto& annee = ParametresDeBase<TParametresAnnee>(Base());
+    dep->SupprimerDemiJourneesFermeesHorsDates(annee.GetPremiereDate(), annee.GetDerniereDate(),
+                                               OOT_ContinuerSiErreur);
+  }
+  const auto absences = ServiceDeBase<IServiceAbsenceRessource>(&Base());
+  if (absences) absences->RegrouperDeTouslesProfesseurs();
   NotifierChamboulement(Base());
+  if (absences) absences->CreerLesAnnulationsCoursManquantesDues();
+  if (!AConversion.PremierJourChange) return;
+  // Substitutes make room again on the weeks the new first weekday redrew.
+  if (const auto substituts = ServiceDeBase<IServiceSubstitutDirect>(&Base())) {
+    substituts->FairePlaceTousSubstituts(TypeDomaine::Plein());
+    substituts->MettreAJourAnnulationsPourFairePlace(TypeDomaine::Plein());
+  }
 }
 
 void TServiceGestionConversionBase::ConvertirRecreations(TConversion& AConversion) {
@@ -467,6 +491,7 @@ void TServiceGestionConversionBase::ConvertirSubstitutionsCours(TConversion& ACo
 void TServiceGestionConversionBase::ConvertirRessourcesCours(TConversion& AConversion) {
   auto* relations = TableDeBaseSiPresente<TXiRelationCoursRessource>(Base());
   if (!relations) return;
+  const auto integrite = ServiceDeBase<IServiceIntegriteGAEV>(&Base());
   for (const uint32_t numero : relations->ListeNumeros()) {
     if (!relations->ArticleExiste(numero)) continue;
     TypeRelationCoursRessource relation = relations->Donnees(numero);
@@ -475,6 +500,13 @@ void TServiceGestionConversionBase::ConvertirRessourcesCours(TConversion& AConve
     relation.DomaineRelation = AConversion.Aux.TranslaterDomaineCours(relation.DomaineRelation) *
                                entree->second.DomainePotentiel;
     try {
+      // A support group's link stays only where its pupils may follow the course's new weeks.
+      if (integrite &&
+          !integrite->RessourceCompatibleGAEVDuCours(relation.GenreRessource,
+                                                     relation.NumeroRessource,
+                                                     relation.DomaineRelation, 0,
+                                                     relation.NumeroCours))
+        continue;
       relations->Modifier(numero, relation);
     } catch (const Exception&) {
       // The link keeps its weeks.

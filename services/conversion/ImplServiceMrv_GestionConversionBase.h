@@ -74,6 +74,9 @@ class TServiceGestionConversionBase : public TServiceMorvex,
   void ConvertirMemosCours(TConversion& AConversion);
   void ConvertirDisponibilites(TConversion& AConversion);
   void ReplacerCours(TConversion& AConversion);
+  // Holidays regrouped, closed half-days outside the year dropped, absences regrouped and their
+  // cancellations made, substitutes making room again after a new first weekday.
+  void AppelsFinaux(TConversion& AConversion);
 
   std::function<void()> FAvantFinConversion;
 };

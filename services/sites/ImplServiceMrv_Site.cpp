@@ -9,7 +9,7 @@
 #include "services/referentiels/ReportVille.h"
 #include "services/referentiels/SuppressionReferentiel.h"
 #include "services/relations/FormesStandardLien.h"
-#include "services/sites/ServiceMrv_TrajetSite.h"
+#include "storage/tables/salles/ServiceTrajetSite.h"
 #include "services/structure/VerbesServiceMrv.h"
 #include "shared/resultats/ExceptionsServices.h"
 #include "storage/tables/absences/ServiceCours.h"
