@@ -9,7 +9,10 @@
 #include "foundation/objet/ObjetInterfacable.h"
 #include "schooldata/annee/ParametresAnnee.h"
 #include "schooldata/calendrier/TableMrv_JourFerie.h"
+#include "schooldata/base/BaseXiMrv.h"
+#include "schooldata/calendrier/Requetes_Domaines.h"
 #include "schooldata/grille/ParametresGrille.h"
+#include "schooldata/parametres/ParametresSite.h"
 #include "schooldata/tables/CatalogueTablesMrv.h"
 #include "storage/tables/absences/ServiceLibelleHoraire.h"
 #include "storage/tables/absences/ServiceParametresGrille.h"
@@ -244,6 +247,14 @@ bool TAuxServiceGestionConversionBase::ConvertirPlacesIndisponibilite(
 void TAuxServiceGestionConversionBase::ConvertirParametresBase() {
   const TParametresGrille& ancienne = FParametresSauvConv.Grille();
   const TypeParametresGrilleConversion& cible = FParametresGrilleConv;
+  // The closed weeks of the old grid, read before any of its days change.
+  auto* base = dynamic_cast<TBaseXiMrv*>(&FBaseXiMrv);
+  auto* domaines = base ? base->Requetes<TRequetesDomaines>() : nullptr;
+  TypeDomaine fermeesAvant;
+  if (domaines) {
+    domaines->ConsommerRecalcul();
+    domaines->DomaineSemainesFermees(fermeesAvant);
+  }
   FParametresGrille.SetDureeSequence(cible.DureeSequence);
   FParametresGrille.SetPlacesParSequence(cible.PlacesParSequence);
   FParametresGrille.SetSequencesParJour(static_cast<uint32_t>(
@@ -259,10 +270,37 @@ void TAuxServiceGestionConversionBase::ConvertirParametresBase() {
           cible.PremierJourSemaine);
     FParametresGrille.SetPremierJourSemaine(cible.PremierJourSemaine);
   }
+  if (domaines) {
+    domaines->ConsommerRecalcul();
+    TypeDomaine fermeesApres;
+    domaines->DomaineSemainesFermees(fermeesApres);
+    // A week that now keeps a working day teaches again: it rejoins the frequencies.
+    const TypeDomaine rouvertes = fermeesAvant - fermeesApres;
+    if (!rouvertes.EstVide()) {
+      TypeDomainesFrequences frequences = FParametresAnnee.GetDomainesFrequences();
+      AjouterSemainesAuxFrequences(frequences, rouvertes);
+      for (const TypeFrequencePlace frequence : {H, QZ1, QZ2})
+        FParametresAnnee.SetDomaineFrequence(frequence, frequences[frequence]);
+    }
+  }
   ConvertirJoursLibres();
   ConvertirDemiPension();
   ConvertirPlaceDemiJourneeAbsence();
+  ConvertirPositionsPauses();
   ConvertirLibellesHoraire();
+}
+
+void TAuxServiceGestionConversionBase::ConvertirPositionsPauses() {
+  auto* site = ParametresDeBaseSiPresent<TParametresSite>(FBaseXiMrv);
+  if (!site) return;
+  const int32_t placesParJour = Entier(FParametresGrille.GetPlacesParJour());
+  const int32_t decalage =
+      Entier(FParametresGrille.GetPlacesParSequence()) * FParametresGrilleConv.SequencesDebut;
+  for (const int32_t pause : {gpsPause1, gpsPause2, gpsPause3}) {
+    const int32_t position =
+        std::max(0, DureeCorrespondante(site->GetPositionPause(pause)) + decalage);
+    site->SetPositionPause(pause, std::min(std::max(1, position), std::max(1, placesParJour - 1)));
+  }
 }
 
 void TAuxServiceGestionConversionBase::ConvertirJoursLibres() {

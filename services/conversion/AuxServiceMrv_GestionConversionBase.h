@@ -88,6 +88,8 @@ class TAuxServiceGestionConversionBase {
   int32_t SlotCorrespondant(int32_t ASlot) const;
   void ConvertirDemiPension();
   void ConvertirPlaceDemiJourneeAbsence();
+  // The sites' pauses stay between two places of the new day.
+  void ConvertirPositionsPauses();
   void ConvertirJoursLibres();
   void ConvertirLibellesHoraire();
 

@@ -1,6 +1,7 @@
 #include "services/conversion/ImplServiceMrv_GestionConversionBase.h"
 
 #include <algorithm>
+#include <array>
 #include <exception>
 #include <memory>
 #include <vector>
@@ -19,6 +20,7 @@
 #include "schooldata/cours/TableMrv_RelationCoursSubstitut.h"
 #include "schooldata/grille/ParametresGrille.h"
 #include "schooldata/grille/TableMrv_Recreation.h"
+#include "schooldata/parametres/ParametresSite.h"
 #include "schooldata/professeurs/TableMrv_ContraintesProfesseur.h"
 #include "schooldata/tables/CatalogueTablesMrv.h"
 #include "services/annee/JournalOperationsBase.h"
@@ -90,14 +92,21 @@ class TCopieBlocsGrille {
   explicit TCopieBlocsGrille(TBaseXi& ABase)
       : FGrille(ParametresDeBase<TParametresGrille>(ABase)),
         FAnnee(ParametresDeBase<TParametresAnnee>(ABase)),
-        FCopieGrille(CreerPossede<TParametresGrille>()) {
+        FCopieGrille(CreerPossede<TParametresGrille>()),
+        FSite(ParametresDeBaseSiPresent<TParametresSite>(ABase)) {
     FCopieGrille->CopierDe(FGrille);
     FCopieAnnee = CreerPossede<TParametresAnnee>(*FCopieGrille);
     FCopieAnnee->CopierDe(FAnnee);
+    if (FSite)
+      for (const int32_t pause : {gpsPause1, gpsPause2, gpsPause3})
+        FPauses[static_cast<size_t>(pause)] = FSite->GetPositionPause(pause);
   }
   void Restaurer() {
     FGrille.CopierDe(*FCopieGrille);
     FAnnee.CopierDe(*FCopieAnnee);
+    if (FSite)
+      for (const int32_t pause : {gpsPause1, gpsPause2, gpsPause3})
+        FSite->SetPositionPause(pause, FPauses[static_cast<size_t>(pause)]);
   }
 
  private:
@@ -105,6 +114,8 @@ class TCopieBlocsGrille {
   TParametresAnnee& FAnnee;
   std::unique_ptr<TParametresGrille> FCopieGrille;
   std::unique_ptr<TParametresAnnee> FCopieAnnee;
+  TParametresSite* FSite;
+  std::array<int32_t, 3> FPauses{};
 };
 
 // The target comes from a peer: a grid the base could not hold, or one whose size would drive

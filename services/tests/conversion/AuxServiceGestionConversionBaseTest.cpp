@@ -6,7 +6,12 @@
 
 #include <memory>
 
+#include "schooldata/annee/ParametresAnnee.h"
+#include "schooldata/calendrier/Requetes_Domaines.h"
+#include "schooldata/calendrier/TableMrv_JourFerie.h"
 #include "schooldata/grille/ParametresGrille.h"
+#include "schooldata/parametres/ParametresSite.h"
+#include "schooldata/tables/CatalogueTablesMrv.h"
 #include "schooldata/tests/base/BaseXiMrvEssai.h"
 #include "services/conversion/AuxServiceMrv_GestionConversionBase.h"
 
@@ -262,6 +267,52 @@ TEST_F(AuxServiceGestionConversionBase, AbsenceRangesKeepTheirHoursOnOpenDaysOfT
     EXPECT_EQ(debut, un.NouveauDebut) << un.Nom;
     EXPECT_EQ(fin, un.NouvelleFin) << un.Nom;
   }
+}
+
+}  // namespace
+}  // namespace calvane
+
+namespace calvane {
+namespace {
+
+// One sequence of two places added before the day: each pause keeps its hour, and stays
+// between two places of the new day.
+TEST_F(AuxServiceGestionConversionBase, SitePausesKeepTheirHourInsideTheDay) {
+  auto* site = ParametresDeBaseSiPresent<TParametresSite>(*FEssai.FBase);
+  ASSERT_NE(site, nullptr);
+  site->SetPositionPause(gpsPause1, 4);
+  site->SetPositionPause(gpsPause2, 9);
+  site->SetPositionPause(gpsPause3, 1);
+  Convertir(Cible(2, 1));
+  ASSERT_EQ(Grille().GetPlacesParJour(), 22u);
+  EXPECT_EQ(site->GetPositionPause(gpsPause1), 10);
+  EXPECT_EQ(site->GetPositionPause(gpsPause2), 20);
+  EXPECT_EQ(site->GetPositionPause(gpsPause3), 4);
+}
+
+// A week whose five working days are all bank holidays is closed; once the week starts on
+// Tuesday it keeps the next Monday and teaches again: it rejoins the weekly frequency.
+TEST_F(AuxServiceGestionConversionBase, AWeekNoLongerClosedRejoinsTheFrequencies) {
+  FEssai.Table<TXiJourFerie>().Creer(TypeJourFerie{0, essai::LundiBaseXiMrv(10),
+                                                   essai::LundiBaseXiMrv(10) + 4, "Vacances"});
+  auto& domaines = FEssai.Requetes<TRequetesDomaines>();
+  domaines.ConsommerRecalcul();
+  TypeDomaine fermees;
+  domaines.DomaineSemainesFermees(fermees);
+  ASSERT_TRUE(fermees.Contient(10));
+  // The conversion reads them itself.
+  domaines.ConsommerRecalcul();
+  auto& annee = ParametresDeBase<TParametresAnnee>(*FEssai.FBase);
+  TypeDomaine sansDix = annee.GetDomaineFrequence(H);
+  sansDix.EnleverSemaine(10);
+  annee.SetDomaineFrequence(H, sansDix);
+  TypeParametresGrilleConversion cible = Cible(1);
+  cible.PremierJourSemaine = 3;
+  cible.JoursOuvres = {true, true, true, true, false, false, true};
+  Convertir(cible);
+  ASSERT_EQ(Grille().GetPremierJourSemaine(), 3u);
+  EXPECT_TRUE(annee.GetDomaineFrequence(H).Contient(10));
+  EXPECT_NE(annee.GetDomaineFrequence(QZ1).Contient(10), annee.GetDomaineFrequence(QZ2).Contient(10));
 }
 
 }  // namespace
