@@ -7,6 +7,7 @@
 #include "application/programme/EnregistrementsDemarrage.h"
 #include "application/tests/bases/BaseServeurEssai.h"
 #include "foundation/invocation/ProxyGeneriqueServiceInvocable.h"
+#include "schooldata/absences/TableMrv_Retard.h"
 #include "schooldata/annee/ParametresAnnee.h"
 #include "schooldata/base/BaseXiMrv.h"
 #include "schooldata/calendrier/MethodesCalendrier.h"
@@ -15,6 +16,7 @@
 #include "schooldata/grille/ParametresGrille.h"
 #include "schooldata/journal/TableMrv_InformationBase.h"
 #include "schooldata/tables/CatalogueTablesMrv.h"
+#include "schooldata/viescolaire/TableMrv_ProgrammationPunition.h"
 #include "services/conversion/ServiceMrv_GestionConversionBase.h"
 #include "storage/tables/absences/ServiceCours.h"
 
@@ -182,6 +184,32 @@ TEST_F(FabriquesServicesConversionMrv, ACancellationOutsideItsCoursesWeeksGoes) 
   EXPECT_EQ(annulations.Donnees(gardee).DomaineAnnulation, semaines);
   EXPECT_FALSE(annulations.ArticleExiste(perdue));
   EXPECT_EQ(Cours().Donnees(numero).Place, 4u);
+}
+
+}  // namespace
+}  // namespace calvane
+
+namespace calvane {
+namespace {
+
+// The school-life rows follow the grid through the services the server lists: a lateness keeps
+// its hour on half-hour places, a detention schedule its place in the day.
+TEST_F(FabriquesServicesConversionMrv, LatenessAndDetentionsKeepTheirHours) {
+  ASSERT_NE(FMrv, nullptr);
+  auto& retards = TableDeBase<TXiRetard>(*FEssai.FBase);
+  TypeRetard retard = retards.NouvelArticle();
+  retard.Ident = 830;
+  retard.Place = 10 + 3;
+  const uint32_t numeroRetard = retards.TCustomXi::Creer(&retard);
+  auto& programmations = TableDeBase<TXiProgrammationPunition>(*FEssai.FBase);
+  TypeProgrammationPunition programmation = programmations.NouvelArticle();
+  programmation.Ident = 831;
+  programmation.PlaceExecution = 5;
+  const uint32_t numeroProgrammation = programmations.TCustomXi::Creer(&programmation);
+  Service()->LancerConversion(Cible());
+  ASSERT_EQ(Grille().GetPlacesParJour(), 20u);
+  EXPECT_EQ(retards.Donnees(numeroRetard).Place, 20u + 6u);
+  EXPECT_EQ(programmations.Donnees(numeroProgrammation).PlaceExecution, 9u);
 }
 
 }  // namespace
