@@ -9,6 +9,7 @@
 #include "foundation/base/ServiceDeBase.h"
 #include "foundation/invocation/ProxyGeneriqueServiceInvocable.h"
 #include "schooldata/annee/ParametresAnnee.h"
+#include "schooldata/absences/TableMrv_AbsenceRessource.h"
 #include "schooldata/base/BaseXiMrv.h"
 #include "schooldata/calendrier/TableMrv_PeriodeCalendrier.h"
 #include "schooldata/classes/TableMrv_ContraintesClasse.h"
@@ -179,6 +180,16 @@ void TServiceGestionConversionBase::LancerConversion(
   } catch (...) {
     if (transaction) transaction->Rollback();
     transaction = nullptr;
+    if (FUniciteSuspendue) {
+      // The rows are back as they were, each with its own key.
+      TXiAbsenceRessource* table = FUniciteSuspendue;
+      FUniciteSuspendue = nullptr;
+      try {
+        table->RetablirUniciteCle(nullptr);
+      } catch (const Exception&) {
+        // Left shared: the failure reported is the conversion's own.
+      }
+    }
     copie.Restaurer();
     NotifierChamboulement(Base());
     throw;
@@ -209,6 +220,7 @@ void TServiceGestionConversionBase::Convertir(TConversion& AConversion) {
   durees.ConvertirServicesPrevisionnels();
   ConvertirMemosCours(AConversion);
   ConvertirDisponibilites(AConversion);
+  ConvertirAbsencesRessources(AConversion);
   AConversion.Sessions.ConvertirIndisponibilitesConseil();
   AConversion.Sessions.ConvertirIndisponibilitesParticipantsConseil();
   ReplacerCours(AConversion);
@@ -587,6 +599,29 @@ void TServiceGestionConversionBase::ConvertirDisponibilites(TConversion& AConver
       // The row keeps its old values.
     }
   }
+}
+
+void TServiceGestionConversionBase::ConvertirAbsencesRessources(TConversion& AConversion) {
+  auto* table = TableDeBaseSiPresente<TXiAbsenceRessource>(Base());
+  const auto service = ServiceDeBase<IServiceAbsenceRessource>(&Base());
+  if (!table || !service) return;
+  // Moved one by one, two absences may meet before the next one moves away.
+  table->SuspendreUniciteCle();
+  FUniciteSuspendue = table;
+  for (const uint32_t numero : table->ListeNumeros()) {
+    if (!table->ArticleExiste(numero)) continue;
+    TypeAbsenceRessource absence = table->Donnees(numero);
+    if (AConversion.Aux.ConvertirPlacesAbsence(absence.PlaceDebut, absence.PlaceFin))
+      table->Modifier(numero, absence);
+    else
+      service->Supprimer(numero);
+  }
+  // Of the absences that now meet, the first stays.
+  table->RetablirUniciteCle([&](const std::vector<std::vector<uint32_t>>& AGroupes) {
+    for (const auto& groupe : AGroupes)
+      for (size_t i = 1; i < groupe.size(); ++i) service->Supprimer(groupe[i]);
+  });
+  FUniciteSuspendue = nullptr;
 }
 
 void TServiceGestionConversionBase::ReplacerCours(TConversion& AConversion) {

@@ -16,12 +16,16 @@
 #include "schooldata/tests/base/CreerSansControle.h"
 #include "schooldata/viescolaire/TableMrv_ConseilDeClasse.h"
 #include "schooldata/viescolaire/TableMrv_SessionConseil.h"
+#include "schooldata/absences/TableMrv_AbsenceRessource.h"
+#include "schooldata/absences/TableMrv_MotifAbsenceRessource.h"
 #include "schooldata/classes/TableMrv_ContrainteMatiereClasse.h"
 #include "schooldata/previsionnel/TableMrv_CoursPrevisionnel.h"
 #include "schooldata/salles/TableMrv_Site.h"
 #include "schooldata/salles/TableMrv_TrajetSite.h"
 #include "services/conversion/ConversionSessionsConseil.h"
 #include "services/rencontres/ImplServiceMrv_ContrainteMatiereClasse.h"
+#include "services/ressources/ImplServiceMrv_AbsenceRessource.h"
+#include "services/tests/cours/ProfesseurEssai.h"
 #include "services/sites/ImplServiceMrv_TrajetSite.h"
 #include "services/conversion/ImplServiceMrv_GestionConversionBase.h"
 #include "services/structure/ImplServiceMrv_Recreation.h"
@@ -277,6 +281,56 @@ TEST_F(ServiceGestionConversionBase, DurationsOutsideTheCoursesAreCutToTheNewPla
   EXPECT_NEAR(compositions[0].DureeCours.EnUnites(1440), 30, 1e-6);
   EXPECT_EQ(compositions[1].NombreCours, 1u);
   EXPECT_NEAR(compositions[1].DureeCours.EnUnites(1440), 90, 1e-6);
+}
+
+}  // namespace
+}  // namespace calvane
+
+namespace calvane {
+namespace {
+
+// On two-hour places, a teacher's absences of 10:00 and 11:00 on one Tuesday fall in the same
+// place: the first stays, the second goes through the absence service.
+TEST_F(ServiceGestionConversionBase, ResourceAbsencesThatNowMeetKeepTheFirst) {
+  FServices.Ajouter<IServiceAbsenceRessource>(
+      TServiceInvocable::CreerService<TServiceAbsenceRessource>(FListe, *FImage.Ruz,
+                                                                *FEssai.FBase));
+  const uint32_t professeur = essai::NouveauProfesseurCours(FEssai, "Martin");
+  auto& motifs = FEssai.Table<TXiMotifAbsenceRessource>();
+  TypeMotifAbsenceRessource motif = motifs.NouvelArticle();
+  motif.Libelle = "Formation";
+  const uint32_t numeroMotif = motifs.Creer(motif);
+  auto& absences = FEssai.Table<TXiAbsenceRessource>();
+  const auto absence = [&](uint32_t ADebut, uint32_t AFin) {
+    TypeAbsenceRessource ligne = absences.NouvelArticle();
+    ligne.GenreRessource = Professeur;
+    ligne.NumeroRessource = professeur;
+    ligne.NumeroMotif = numeroMotif;
+    ligne.PlaceDebut = ADebut;
+    ligne.PlaceFin = AFin;
+    return absences.Creer(ligne);
+  };
+  // Days from Monday 1 September, ten places each.
+  const uint32_t premiere = absence(10 + 2, 10 + 2);
+  const uint32_t seconde = absence(10 + 3, 10 + 3);
+  const uint32_t jeudi = absence(30 + 4, 30 + 5);
+  TypeParametresGrilleConversion cible = Cible();
+  cible.PlacesParSequence = 1;
+  cible.DureeSequence = TypeDuree::Heures(2);
+  cible.SequencesFin = -5;
+  FService->LancerConversion(cible);
+  ASSERT_EQ(Grille().GetPlacesParJour(), 5u);
+  ASSERT_TRUE(absences.ArticleExiste(premiere));
+  EXPECT_EQ(absences.Donnees(premiere).PlaceDebut, 5u + 1u);
+  EXPECT_EQ(absences.Donnees(premiere).PlaceFin, 5u + 1u);
+  EXPECT_FALSE(absences.ArticleExiste(seconde));
+  ASSERT_TRUE(absences.ArticleExiste(jeudi));
+  EXPECT_EQ(absences.Donnees(jeudi).PlaceDebut, 15u + 2u);
+  EXPECT_EQ(absences.Donnees(jeudi).PlaceFin, 15u + 2u);
+  // The key is unique again: a third absence at the first one's place is refused.
+  TypeAbsenceRessource doublon = absences.Donnees(premiere);
+  doublon.Ident = 0;
+  EXPECT_THROW(absences.Creer(doublon), Exception);
 }
 
 }  // namespace
