@@ -4,9 +4,12 @@
 
 #include <gtest/gtest.h>
 
+#include <iterator>
+
 #include "application/programme/EnregistrementsDemarrage.h"
 #include "application/tests/bases/BaseServeurEssai.h"
 #include "foundation/invocation/ProxyGeneriqueServiceInvocable.h"
+#include "foundation/stockage/VerificateurTable.h"
 #include "schooldata/absences/TableMrv_Retard.h"
 #include "schooldata/annee/ParametresAnnee.h"
 #include "schooldata/base/BaseXiMrv.h"
@@ -210,6 +213,62 @@ TEST_F(FabriquesServicesConversionMrv, LatenessAndDetentionsKeepTheirHours) {
   ASSERT_EQ(Grille().GetPlacesParJour(), 20u);
   EXPECT_EQ(retards.Donnees(numeroRetard).Place, 20u + 6u);
   EXPECT_EQ(programmations.Donnees(numeroProgrammation).PlaceExecution, 9u);
+}
+
+}  // namespace
+}  // namespace calvane
+
+namespace calvane {
+namespace {
+
+// The articles whose references point nowhere, over every table of the base.
+TArticlesEnErreur ReferencesPendantes(TBaseXi& ABase) {
+  TArticlesEnErreur enErreur;
+  for (int32_t i = 0; i < ABase.NombreTables(); ++i) {
+    TVerificateurTable verificateur(ABase.GetTableFromIndex(i), true);
+    auto options = CreerOptionsVerification(0);
+    verificateur.VerifierReferencements(options.get(), &enErreur);
+  }
+  for (auto it = enErreur.begin(); it != enErreur.end();)
+    it = it->second.empty() ? enErreur.erase(it) : std::next(it);
+  return enErreur;
+}
+
+// After a conversion from four places a sequence to six, the base holds no reference that
+// points nowhere and every placed course lies within its day on weeks 1 to 52.
+TEST_F(FabriquesServicesConversionMrv, AFourToSixConversionLeavesASoundBase) {
+  ASSERT_NE(FMrv, nullptr);
+  TypeGrilleParDefaut grille;
+  grille.SequencesParJour = 8;
+  grille.PlacesParSequence = 4;
+  grille.JoursOuvres = {true, true, true, true, true, false, false};
+  Grille().InitialiserDepuis(grille);
+  const uint32_t lundi = 4 * 2;
+  const uint32_t mercredi = 32 * 2 + 4 * 5;
+  const uint32_t premier = NouveauCours(840, &lundi);
+  const uint32_t second = NouveauCours(841, &mercredi);
+  NouveauCours(842, nullptr);
+  const TArticlesEnErreur avant = ReferencesPendantes(*FEssai.FBase);
+  TypeParametresGrilleConversion cible = Cible();
+  cible.PlacesParSequence = 6;
+  Service()->LancerConversion(cible);
+  ASSERT_EQ(Grille().GetPlacesParJour(), 48u);
+  EXPECT_EQ(ReferencesPendantes(*FEssai.FBase), avant);
+  const uint32_t placesParJour = Grille().GetPlacesParJour();
+  for (const uint32_t numero : Cours().ListeNumeros()) {
+    if (!Cours().ArticleExiste(numero)) continue;
+    const TypeCours& cours = Cours().Donnees(numero);
+    if (!cours.DomaineCours.EstVide()) {
+      EXPECT_GE(cours.DomaineCours.PremiereSemaine(), 1) << numero;
+      EXPECT_LE(cours.DomaineCours.DerniereSemaine(), 52) << numero;
+    }
+    if (cours.Etat == Pose)
+      EXPECT_LE(cours.Place % placesParJour + cours.Duree, placesParJour) << numero;
+  }
+  // Half an hour, three places of ten minutes.
+  EXPECT_EQ(Cours().Donnees(premier).Duree, 3u);
+  EXPECT_EQ(Cours().Donnees(premier).Place, 12u);
+  EXPECT_EQ(Cours().Donnees(second).Place, 48u * 2 + 6u * 5);
 }
 
 }  // namespace
