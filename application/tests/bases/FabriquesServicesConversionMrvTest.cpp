@@ -4,12 +4,10 @@
 
 #include <gtest/gtest.h>
 
-#include <iterator>
-
 #include "application/programme/EnregistrementsDemarrage.h"
 #include "application/tests/bases/BaseServeurEssai.h"
+#include "application/tests/bases/ReferencesPendantesEssai.h"
 #include "foundation/invocation/ProxyGeneriqueServiceInvocable.h"
-#include "foundation/stockage/VerificateurTable.h"
 #include "schooldata/absences/TableMrv_Retard.h"
 #include "schooldata/annee/ParametresAnnee.h"
 #include "schooldata/base/BaseXiMrv.h"
@@ -221,19 +219,6 @@ TEST_F(FabriquesServicesConversionMrv, LatenessAndDetentionsKeepTheirHours) {
 namespace calvane {
 namespace {
 
-// The articles whose references point nowhere, over every table of the base.
-TArticlesEnErreur ReferencesPendantes(TBaseXi& ABase) {
-  TArticlesEnErreur enErreur;
-  for (int32_t i = 0; i < ABase.NombreTables(); ++i) {
-    TVerificateurTable verificateur(ABase.GetTableFromIndex(i), true);
-    auto options = CreerOptionsVerification(0);
-    verificateur.VerifierReferencements(options.get(), &enErreur);
-  }
-  for (auto it = enErreur.begin(); it != enErreur.end();)
-    it = it->second.empty() ? enErreur.erase(it) : std::next(it);
-  return enErreur;
-}
-
 // After a conversion from four places a sequence to six, the base holds no reference that
 // points nowhere and every placed course lies within its day on weeks 1 to 52.
 TEST_F(FabriquesServicesConversionMrv, AFourToSixConversionLeavesASoundBase) {
@@ -248,12 +233,13 @@ TEST_F(FabriquesServicesConversionMrv, AFourToSixConversionLeavesASoundBase) {
   const uint32_t premier = NouveauCours(840, &lundi);
   const uint32_t second = NouveauCours(841, &mercredi);
   NouveauCours(842, nullptr);
-  const TArticlesEnErreur avant = ReferencesPendantes(*FEssai.FBase);
+  const TArticlesEnErreur avant = essai::ReferencesPendantes(*FEssai.FBase);
   TypeParametresGrilleConversion cible = Cible();
   cible.PlacesParSequence = 6;
   Service()->LancerConversion(cible);
   ASSERT_EQ(Grille().GetPlacesParJour(), 48u);
-  EXPECT_EQ(ReferencesPendantes(*FEssai.FBase), avant);
+  EXPECT_TRUE(
+      essai::NouvellesReferencesPendantes(avant, essai::ReferencesPendantes(*FEssai.FBase)).empty());
   const uint32_t placesParJour = Grille().GetPlacesParJour();
   for (const uint32_t numero : Cours().ListeNumeros()) {
     if (!Cours().ArticleExiste(numero)) continue;
