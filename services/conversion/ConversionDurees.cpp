@@ -17,8 +17,8 @@
 #include "schooldata/salles/TableMrv_TrajetSite.h"
 #include "schooldata/tables/CatalogueTablesMrv.h"
 #include "services/conversion/AuxServiceMrv_GestionConversionBase.h"
-#include "storage/tables/salles/ServiceTrajetSite.h"
 #include "storage/tables/eleves/ServiceContrainteMatiereClasse.h"
+#include "storage/tables/salles/ServiceTrajetSite.h"
 
 namespace calvane {
 
@@ -162,7 +162,8 @@ void TConversionDurees::ConvertirServicesPrevisionnels() {
     if (!table->ArticleExiste(numero)) continue;
     TypeServicePrevisionnel service = table->Donnees(numero);
     bool change = false;
-    for (TypeDuree* duree : {&service.DureeClasse, &service.DureeDedoublee, &service.DureeReduite}) {
+    for (TypeDuree* duree :
+         {&service.DureeClasse, &service.DureeDedoublee, &service.DureeReduite}) {
       const TypeDuree avant = *duree;
       FAux.TronquerLaDureeSuivantPasHoraire(*duree);
       change = change || !(avant == *duree);

@@ -30,8 +30,7 @@ TConversionSessionsConseil::TConversionSessionsConseil(
     const TypeParametresGrilleConversion& AParametre)
     : FBase(ABase), FSauvegarde(ASauvegarde), FParametre(AParametre) {}
 
-uint32_t TConversionSessionsConseil::ConvertirNombrePlaces(uint32_t ANombre,
-                                                           double AAncienneDuree,
+uint32_t TConversionSessionsConseil::ConvertirNombrePlaces(uint32_t ANombre, double AAncienneDuree,
                                                            double ANouvelleDuree,
                                                            TypeArrondiPlaces AArrondi) {
   if (!(ANouvelleDuree > 0) || !(AAncienneDuree > 0)) return 0;
@@ -62,7 +61,8 @@ double TConversionSessionsConseil::DureeNouvelle(uint32_t AParSequence) const {
 }
 
 bool TConversionSessionsConseil::OuvreNouveau(int64_t AJour) const {
-  return ParametresDeBase<TParametresGrille>(FBase).EstJourOuvreDeDate(static_cast<TDateTime>(AJour));
+  return ParametresDeBase<TParametresGrille>(FBase).EstJourOuvreDeDate(
+      static_cast<TDateTime>(AJour));
 }
 
 bool TConversionSessionsConseil::OuvreAncien(int64_t AJour) const {
@@ -101,9 +101,8 @@ bool TConversionSessionsConseil::ConvertirSessionConseil(TypeSessionConseil& ASe
     if (minutesNouvelles / compte != minutesAnciennes) AAncienne.ForceDepositionnement = true;
   }
   const auto nouveau = static_cast<uint32_t>(compte);
-  ASession.DureeParJour =
-      ConvertirNombrePlaces(ASession.DureeParJour, DureeAncienne(ancienCompte),
-                            DureeNouvelle(nouveau), TypeArrondiPlaces::Proche);
+  ASession.DureeParJour = ConvertirNombrePlaces(ASession.DureeParJour, DureeAncienne(ancienCompte),
+                                                DureeNouvelle(nouveau), TypeArrondiPlaces::Proche);
   ASession.PlacesDansSession = ASession.DureeParJour * ASession.JoursDansSession;
   if (ASession.DureeParDefaut != 0)
     ASession.DureeParDefaut =
@@ -185,9 +184,9 @@ void TConversionSessionsConseil::ConvertirCoursConseil(uint32_t ANumeroCours,
     APlace = PlaceCorrespondanteDansSessionConseil(avant.DureeParJour, avant.PlacesParSequence,
                                                    AAnciennePlace, avant.DateDebut,
                                                    session.PlacesParSequence, session.DureeParJour);
-  ADuree = ConvertirNombrePlaces(AAncienneDuree, DureeAncienne(avant.PlacesParSequence),
-                                 DureeNouvelle(session.PlacesParSequence),
-                                 TypeArrondiPlaces::Proche);
+  ADuree =
+      ConvertirNombrePlaces(AAncienneDuree, DureeAncienne(avant.PlacesParSequence),
+                            DureeNouvelle(session.PlacesParSequence), TypeArrondiPlaces::Proche);
 }
 
 uint32_t TConversionSessionsConseil::PlaceCorrespondanteDansSessionConseil(
@@ -206,9 +205,9 @@ uint32_t TConversionSessionsConseil::PlaceCorrespondanteDansSessionConseil(
   for (int64_t jour = debutSession; jour < premiere; ++jour)
     if (OuvreAncien(jour)) place -= ADureeParJourSrc;
   if (place < 0) return kPlaceHorsSessionConseil;
-  auto resultat = static_cast<int64_t>(ConvertirNombrePlaces(
-      static_cast<uint32_t>(place), DureeAncienne(APlaceParSequenceSrc),
-      DureeNouvelle(APlaceParSequenceDest), TypeArrondiPlaces::Superieur));
+  auto resultat = static_cast<int64_t>(
+      ConvertirNombrePlaces(static_cast<uint32_t>(place), DureeAncienne(APlaceParSequenceSrc),
+                            DureeNouvelle(APlaceParSequenceDest), TypeArrondiPlaces::Superieur));
   for (int64_t jour = std::max(premiere, debutSession); jour < date; ++jour) {
     const bool avant = OuvreAncien(jour);
     const bool apres = OuvreNouveau(jour);
@@ -290,8 +289,7 @@ void TConversionSessionsConseil::PlageIndisponibiliteDansSession(uint32_t ANumer
   const TSessionConseilConversion& avant = ancienne->second;
   if (avant.DateDebut != 0 && avant.DureeParJour != 0)
     PlageCorrespondanteDansSessionConseil(avant.DureeParJour, avant.PlacesParSequence, APlaceFin,
-                                          APlaceDebut, avant.DateDebut, parSequence,
-                                          dureeParJour);
+                                          APlaceDebut, avant.DateDebut, parSequence, dureeParJour);
 }
 
 void TConversionSessionsConseil::ConvertirIndisponibilitesConseil() {
@@ -306,8 +304,8 @@ void TConversionSessionsConseil::ConvertirIndisponibilitesConseil() {
     uint32_t debut = indisponibilite.PlaceDebut;
     uint32_t fin = indisponibilite.PlaceFin;
     try {
-      PlageIndisponibiliteDansSession(conseils->Donnees(indisponibilite.NumeroConseil).NumeroSession,
-                                      debut, fin);
+      PlageIndisponibiliteDansSession(
+          conseils->Donnees(indisponibilite.NumeroConseil).NumeroSession, debut, fin);
       service->ModifierPlaces(numero, debut, fin);
     } catch (const Exception&) {
       // The unavailability keeps its old places.

@@ -48,9 +48,8 @@ TConversionVieScolaire::TConversionVieScolaire(TBaseXi& ABase,
                                                const TAuxServiceGestionConversionBase& AAux,
                                                const TypeParametresGrilleConversion& AParametre)
     : FBase(ABase), FSauvegarde(ASauvegarde), FAux(AAux), FParametre(AParametre) {
-  FDeltaPlace =
-      DeltaPlace(AncienDebutDuJour(ASauvegarde), DebutDuJour(ABase),
-                 ParametresDeBase<TParametresGrille>(ABase).GetDureePlaceEnMinutes());
+  FDeltaPlace = DeltaPlace(AncienDebutDuJour(ASauvegarde), DebutDuJour(ABase),
+                           ParametresDeBase<TParametresGrille>(ABase).GetDureePlaceEnMinutes());
 }
 
 int32_t TConversionVieScolaire::DeltaPlace(TDateTime AAncienDebut, TDateTime ANouveauDebut,
@@ -119,8 +118,9 @@ void TConversionVieScolaire::ConvertirAbsence(uint32_t ANumeroAbsence,
   if (ancienne.ModeCalculDJBulletin == TypeModeCalculDJBulletin::Personnalise) return;
   // The report card keeps the half-days counted on the old grid.
   bool calcule = false;
-  const int32_t compte = RequetesExigeesDeBaseMrv<TRequetesAbsenceEleve>(FBase).DemiJourneesBulletin(
-      ANumeroAbsence, calcule);
+  const int32_t compte =
+      RequetesExigeesDeBaseMrv<TRequetesAbsenceEleve>(FBase).DemiJourneesBulletin(ANumeroAbsence,
+                                                                                  calcule);
   if (compte != ancienne.DemiJourneesBulletin)
     service->ModifierDJBulletin(
         ANumeroAbsence, static_cast<uint32_t>(std::max(0, ancienne.DemiJourneesBulletin)),
@@ -283,9 +283,10 @@ void TConversionVieScolaire::ConvertirPunitions() {
       uint32_t place = static_cast<uint32_t>(minutes / nouvelleDuree) +
                        punition.PlaceDemandee / anciensPPJ * nouveauxPPJ;
       const uint32_t duree =
-          exclusion ? static_cast<uint32_t>(std::max(
-                          0, FAux.DureeCorrespondante(static_cast<int32_t>(punition.DureePunition))))
-                    : punition.DureePunition;
+          exclusion
+              ? static_cast<uint32_t>(std::max(
+                    0, FAux.DureeCorrespondante(static_cast<int32_t>(punition.DureePunition))))
+              : punition.DureePunition;
       if (!DecalerDansJour(place)) {
         service->Supprimer(numero);
         continue;

@@ -7,9 +7,10 @@
 #include <vector>
 
 #include "foundation/base/ServiceDeBase.h"
+#include "foundation/collections/AssociationIntegerInteger.h"
 #include "foundation/invocation/ProxyGeneriqueServiceInvocable.h"
-#include "schooldata/annee/ParametresAnnee.h"
 #include "schooldata/absences/TableMrv_AbsenceRessource.h"
+#include "schooldata/annee/ParametresAnnee.h"
 #include "schooldata/base/BaseXiMrv.h"
 #include "schooldata/calendrier/TableMrv_PeriodeCalendrier.h"
 #include "schooldata/classes/TableMrv_ContraintesClasse.h"
@@ -24,26 +25,25 @@
 #include "schooldata/parametres/ParametresSite.h"
 #include "schooldata/professeurs/TableMrv_ContraintesProfesseur.h"
 #include "schooldata/tables/CatalogueTablesMrv.h"
+#include "services/administration/ServiceMrv_GestionDEP.h"
 #include "services/annee/JournalOperationsBase.h"
 #include "services/annee/NotificationChamboulementBase.h"
 #include "services/annee/VerrousOperationBase.h"
-#include "foundation/collections/AssociationIntegerInteger.h"
 #include "services/conversion/AuxServiceMrv_ConversionCours.h"
 #include "services/conversion/AuxServiceMrv_GestionConversionBase.h"
 #include "services/conversion/ConversionDurees.h"
 #include "services/conversion/ConversionSessionsConseil.h"
 #include "services/conversion/ConversionVieScolaire.h"
 #include "services/cours/ServiceDirectFacade.h"
-#include "services/administration/ServiceMrv_GestionDEP.h"
 #include "services/cours/ServiceMrv_AnnulationCours_Direct.h"
 #include "services/cours/ServiceMrv_Substitut_Direct.h"
+#include "services/rencontres/ServiceMrv_Disponibilite.h"
 #include "services/structure/ServiceMrv_GestionGAEV.h"
 #include "services/structure/ServiceMrv_JourFerie.h"
-#include "storage/tables/absences/ServiceAbsenceRessource.h"
-#include "services/rencontres/ServiceMrv_Disponibilite.h"
 #include "services/structure/ServiceMrv_MemoCours.h"
 #include "services/structure/ServiceMrv_Recreation.h"
 #include "shared/resultats/ExceptionsServices.h"
+#include "storage/tables/absences/ServiceAbsenceRessource.h"
 
 namespace calvane {
 
@@ -524,11 +524,9 @@ void TServiceGestionConversionBase::ConvertirRessourcesCours(TConversion& AConve
                                entree->second.DomainePotentiel;
     try {
       // A support group's link stays only where its pupils may follow the course's new weeks.
-      if (integrite &&
-          !integrite->RessourceCompatibleGAEVDuCours(relation.GenreRessource,
-                                                     relation.NumeroRessource,
-                                                     relation.DomaineRelation, 0,
-                                                     relation.NumeroCours))
+      if (integrite && !integrite->RessourceCompatibleGAEVDuCours(
+                           relation.GenreRessource, relation.NumeroRessource,
+                           relation.DomaineRelation, 0, relation.NumeroCours))
         continue;
       relations->Modifier(numero, relation);
     } catch (const Exception&) {

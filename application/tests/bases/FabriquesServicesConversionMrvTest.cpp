@@ -238,8 +238,8 @@ TEST_F(FabriquesServicesConversionMrv, AFourToSixConversionLeavesASoundBase) {
   cible.PlacesParSequence = 6;
   Service()->LancerConversion(cible);
   ASSERT_EQ(Grille().GetPlacesParJour(), 48u);
-  EXPECT_TRUE(
-      essai::NouvellesReferencesPendantes(avant, essai::ReferencesPendantes(*FEssai.FBase)).empty());
+  EXPECT_TRUE(essai::NouvellesReferencesPendantes(avant, essai::ReferencesPendantes(*FEssai.FBase))
+                  .empty());
   const uint32_t placesParJour = Grille().GetPlacesParJour();
   for (const uint32_t numero : Cours().ListeNumeros()) {
     if (!Cours().ArticleExiste(numero)) continue;

@@ -33,7 +33,8 @@ class OperationsAnneeBaseServeur : public testing::Test {
     ParametresDeBase<TParametresGrille>(*FEssai.FBase).InitialiserDepuis(grille);
     Annee().InitialiserDepuisDates(EncoderDate(2025, 9, 1), EncoderDate(2026, 7, 3), true);
     // This build has no violation manager: stored violations cannot be switched back on.
-    if (auto* base = dynamic_cast<TBaseXiMrv*>(FEssai.FBase.get()); base && base->Blocs().Calculateur)
+    if (auto* base = dynamic_cast<TBaseXiMrv*>(FEssai.FBase.get());
+        base && base->Blocs().Calculateur)
       base->Blocs().Calculateur->SetViolationsActives(false);
   }
   ~OperationsAnneeBaseServeur() override { TSetupBaseXi::SetServices(*FEssai.FBase, nullptr); }
@@ -91,8 +92,8 @@ TEST_F(OperationsAnneeBaseServeur, ATwoWeekMoveShiftsTheWeeksAndLeavesASoundBase
   TypeDomaine attendues;
   attendues.AjouterIntervalle(1, 8);
   EXPECT_EQ(Cours().Donnees(cours).DomainePotentiel, attendues);
-  EXPECT_TRUE(
-      essai::NouvellesReferencesPendantes(avant, essai::ReferencesPendantes(*FEssai.FBase)).empty());
+  EXPECT_TRUE(essai::NouvellesReferencesPendantes(avant, essai::ReferencesPendantes(*FEssai.FBase))
+                  .empty());
   VerifierSemaines();
 }
 
@@ -101,8 +102,8 @@ TEST_F(OperationsAnneeBaseServeur, ADisjointMoveKeepsTheCoursesAndLeavesASoundBa
   const TArticlesEnErreur avant = essai::ReferencesPendantes(*FEssai.FBase);
   Deplacer(EncoderDate(2026, 8, 31), EncoderDate(2027, 7, 2));
   EXPECT_TRUE(Cours().ArticleExiste(cours));
-  EXPECT_TRUE(
-      essai::NouvellesReferencesPendantes(avant, essai::ReferencesPendantes(*FEssai.FBase)).empty());
+  EXPECT_TRUE(essai::NouvellesReferencesPendantes(avant, essai::ReferencesPendantes(*FEssai.FBase))
+                  .empty());
   VerifierSemaines();
 }
 
@@ -123,8 +124,8 @@ TEST_F(OperationsAnneeBaseServeur, AChangeKeepingNothingDropsTheCoursesAndLeaves
       ->MettreAJourLaBaseSurChangementAnneeScolaire(changement, enErreur);
   EXPECT_FALSE(Cours().ArticleExiste(cours));
   EXPECT_EQ(Annee().GetPremiereDate(), EncoderDate(2026, 8, 31));
-  EXPECT_TRUE(
-      essai::NouvellesReferencesPendantes(avant, essai::ReferencesPendantes(*FEssai.FBase)).empty());
+  EXPECT_TRUE(essai::NouvellesReferencesPendantes(avant, essai::ReferencesPendantes(*FEssai.FBase))
+                  .empty());
   VerifierSemaines();
 }
 

@@ -509,9 +509,8 @@ TEST_F(ServiceParametresAnnee, InternshipPeriodsAreCutToTheNewDates) {
     std::vector<TypeIntervalDateTime> dates;
     for (const uint32_t numero : ANumeros)
       dates.push_back({ATable.Donnees(numero).DateDebut, ATable.Donnees(numero).DateFin});
-    std::sort(dates.begin(), dates.end(), [](const auto& A, const auto& B) {
-      return A.DateDebut < B.DateDebut;
-    });
+    std::sort(dates.begin(), dates.end(),
+              [](const auto& A, const auto& B) { return A.DateDebut < B.DateDebut; });
     return dates;
   };
   auto& datesSessions = FEssai.Table<TXiDatesSession>();

@@ -293,8 +293,8 @@ TEST_F(AuxServiceGestionConversionBase, SitePausesKeepTheirHourInsideTheDay) {
 // A week whose five working days are all bank holidays is closed; once the week starts on
 // Tuesday it keeps the next Monday and teaches again: it rejoins the weekly frequency.
 TEST_F(AuxServiceGestionConversionBase, AWeekNoLongerClosedRejoinsTheFrequencies) {
-  FEssai.Table<TXiJourFerie>().Creer(TypeJourFerie{0, essai::LundiBaseXiMrv(10),
-                                                   essai::LundiBaseXiMrv(10) + 4, "Vacances"});
+  FEssai.Table<TXiJourFerie>().Creer(
+      TypeJourFerie{0, essai::LundiBaseXiMrv(10), essai::LundiBaseXiMrv(10) + 4, "Vacances"});
   auto& domaines = FEssai.Requetes<TRequetesDomaines>();
   domaines.ConsommerRecalcul();
   TypeDomaine fermees;
@@ -312,7 +312,8 @@ TEST_F(AuxServiceGestionConversionBase, AWeekNoLongerClosedRejoinsTheFrequencies
   Convertir(cible);
   ASSERT_EQ(Grille().GetPremierJourSemaine(), 3u);
   EXPECT_TRUE(annee.GetDomaineFrequence(H).Contient(10));
-  EXPECT_NE(annee.GetDomaineFrequence(QZ1).Contient(10), annee.GetDomaineFrequence(QZ2).Contient(10));
+  EXPECT_NE(annee.GetDomaineFrequence(QZ1).Contient(10),
+            annee.GetDomaineFrequence(QZ2).Contient(10));
 }
 
 }  // namespace

@@ -28,8 +28,7 @@ class ConversionSessionsConseil : public testing::Test {
     FSauvegarde = std::make_unique<TParametresSauvegardeConversion>(*FEssai.FBase);
     FAux = std::make_unique<TAuxServiceGestionConversionBase>(*FSauvegarde, FCible, *FEssai.FBase);
     FAux->ConvertirParametresBase();
-    FSessions =
-        std::make_unique<TConversionSessionsConseil>(*FEssai.FBase, *FSauvegarde, FCible);
+    FSessions = std::make_unique<TConversionSessionsConseil>(*FEssai.FBase, *FSauvegarde, FCible);
   }
   // Monday of week 2 to Friday of week 3, four hours a day.
   static TypeSessionConseil Session(uint32_t APlacesParSequence) {
@@ -125,8 +124,8 @@ TEST_F(ConversionSessionsConseil, ACouncilPlaceFollowsItsDayAndHour) {
       {kPlaceHorsSessionConseil, kPlaceHorsSessionConseil},
   };
   for (const TCas& un : cas)
-    EXPECT_EQ(FSessions->PlaceCorrespondanteDansSessionConseil(4, 1, un.Ancienne,
-                                                               LundiBaseXiMrv(2), 2, 8),
+    EXPECT_EQ(FSessions->PlaceCorrespondanteDansSessionConseil(4, 1, un.Ancienne, LundiBaseXiMrv(2),
+                                                               2, 8),
               un.Nouvelle)
         << un.Ancienne;
 
@@ -134,32 +133,38 @@ TEST_F(ConversionSessionsConseil, ACouncilPlaceFollowsItsDayAndHour) {
   // session's second day to the fourth of its third; the end does not take the start's slot.
   uint32_t debut = 6;
   uint32_t fin = 13;
-  ASSERT_TRUE(FSessions->PlageCorrespondanteDansSessionConseil(4, 1, fin, debut, LundiBaseXiMrv(2),
-                                                               2, 8));
+  ASSERT_TRUE(
+      FSessions->PlageCorrespondanteDansSessionConseil(4, 1, fin, debut, LundiBaseXiMrv(2), 2, 8));
   EXPECT_EQ(debut, 8u + 4u);
   EXPECT_EQ(fin, 16u + 3u);
   // One day, ending in the hour it starts: it keeps at least its start.
   debut = 6;
   fin = 6;
-  ASSERT_TRUE(FSessions->PlageCorrespondanteDansSessionConseil(4, 1, fin, debut, LundiBaseXiMrv(2),
-                                                               2, 8));
+  ASSERT_TRUE(
+      FSessions->PlageCorrespondanteDansSessionConseil(4, 1, fin, debut, LundiBaseXiMrv(2), 2, 8));
   EXPECT_EQ(debut, 12u);
   EXPECT_EQ(fin, 13u);
 }
 
 TEST(ConvertirNombrePlaces, RoundsAsAsked) {
-  EXPECT_EQ(TConversionSessionsConseil::ConvertirNombrePlaces(3, 20, 30, TypeArrondiPlaces::Proche), 2u);
-  EXPECT_EQ(TConversionSessionsConseil::ConvertirNombrePlaces(3, 20, 30, TypeArrondiPlaces::Superieur),
+  EXPECT_EQ(TConversionSessionsConseil::ConvertirNombrePlaces(3, 20, 30, TypeArrondiPlaces::Proche),
             2u);
-  EXPECT_EQ(TConversionSessionsConseil::ConvertirNombrePlaces(5, 20, 30, TypeArrondiPlaces::Superieur),
-            4u);
-  EXPECT_EQ(TConversionSessionsConseil::ConvertirNombrePlaces(5, 20, 30, TypeArrondiPlaces::Inferieur),
+  EXPECT_EQ(
+      TConversionSessionsConseil::ConvertirNombrePlaces(3, 20, 30, TypeArrondiPlaces::Superieur),
+      2u);
+  EXPECT_EQ(
+      TConversionSessionsConseil::ConvertirNombrePlaces(5, 20, 30, TypeArrondiPlaces::Superieur),
+      4u);
+  EXPECT_EQ(
+      TConversionSessionsConseil::ConvertirNombrePlaces(5, 20, 30, TypeArrondiPlaces::Inferieur),
+      3u);
+  EXPECT_EQ(TConversionSessionsConseil::ConvertirNombrePlaces(5, 20, 30, TypeArrondiPlaces::Proche),
             3u);
-  EXPECT_EQ(TConversionSessionsConseil::ConvertirNombrePlaces(5, 20, 30, TypeArrondiPlaces::Proche), 3u);
   EXPECT_EQ(TConversionSessionsConseil::ConvertirNombrePlaces(4, 60.0 / 7, 60.0 / 7 * 2,
                                                               TypeArrondiPlaces::Inferieur),
             2u);
-  EXPECT_EQ(TConversionSessionsConseil::ConvertirNombrePlaces(4, 60, 0, TypeArrondiPlaces::Proche), 0u);
+  EXPECT_EQ(TConversionSessionsConseil::ConvertirNombrePlaces(4, 60, 0, TypeArrondiPlaces::Proche),
+            0u);
 }
 
 }  // namespace

@@ -43,12 +43,12 @@ TEST_P(DeltaPlace, CountsWholeNewPlacesOfTheStartShift) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cas, DeltaPlace,
-    testing::Values(TCasDelta{8, 7, 30, 2},         // earlier: events move to later places
-                    TCasDelta{8, 9, 30, -2},        // later: to earlier ones
-                    TCasDelta{8, 8.75, 30, -1},     // 45 minutes, truncated toward zero
-                    TCasDelta{8, 8, 30, 0},         //
+    testing::Values(TCasDelta{8, 7, 30, 2},                // earlier: events move to later places
+                    TCasDelta{8, 9, 30, -2},               // later: to earlier ones
+                    TCasDelta{8, 8.75, 30, -1},            // 45 minutes, truncated toward zero
+                    TCasDelta{8, 8, 30, 0},                //
                     TCasDelta{8 + 59.0 / 3600, 8, 60, 0},  // seconds do not count
-                    TCasDelta{8, 7, 0, 0}));        // a grid without a place length
+                    TCasDelta{8, 7, 0, 0}));               // a grid without a place length
 
 class ConversionVieScolaire : public testing::Test {
  protected:

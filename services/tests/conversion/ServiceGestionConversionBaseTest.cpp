@@ -9,26 +9,26 @@
 #include <utility>
 #include <vector>
 
+#include "schooldata/absences/TableMrv_AbsenceRessource.h"
+#include "schooldata/absences/TableMrv_MotifAbsenceRessource.h"
+#include "schooldata/classes/TableMrv_ContrainteMatiereClasse.h"
 #include "schooldata/grille/ParametresGrille.h"
 #include "schooldata/grille/TableMrv_Recreation.h"
 #include "schooldata/journal/TableMrv_InformationBase.h"
+#include "schooldata/previsionnel/TableMrv_CoursPrevisionnel.h"
+#include "schooldata/salles/TableMrv_Site.h"
+#include "schooldata/salles/TableMrv_TrajetSite.h"
 #include "schooldata/tests/base/BaseXiMrvEssai.h"
 #include "schooldata/tests/base/CreerSansControle.h"
 #include "schooldata/viescolaire/TableMrv_ConseilDeClasse.h"
 #include "schooldata/viescolaire/TableMrv_SessionConseil.h"
-#include "schooldata/absences/TableMrv_AbsenceRessource.h"
-#include "schooldata/absences/TableMrv_MotifAbsenceRessource.h"
-#include "schooldata/classes/TableMrv_ContrainteMatiereClasse.h"
-#include "schooldata/previsionnel/TableMrv_CoursPrevisionnel.h"
-#include "schooldata/salles/TableMrv_Site.h"
-#include "schooldata/salles/TableMrv_TrajetSite.h"
 #include "services/conversion/ConversionSessionsConseil.h"
+#include "services/conversion/ImplServiceMrv_GestionConversionBase.h"
 #include "services/rencontres/ImplServiceMrv_ContrainteMatiereClasse.h"
 #include "services/ressources/ImplServiceMrv_AbsenceRessource.h"
-#include "services/tests/cours/ProfesseurEssai.h"
 #include "services/sites/ImplServiceMrv_TrajetSite.h"
-#include "services/conversion/ImplServiceMrv_GestionConversionBase.h"
 #include "services/structure/ImplServiceMrv_Recreation.h"
+#include "services/tests/cours/ProfesseurEssai.h"
 #include "shared/resultats/ExceptionsServices.h"
 #include "storage/tests/ImageEcoleDemoEssai.h"
 #include "storage/tests/ServicesBaseEssai.h"
@@ -249,8 +249,8 @@ TEST_F(ServiceGestionConversionBase, DurationsOutsideTheCoursesAreCutToTheNewPla
   site.Nom = "Sud";
   const uint32_t sud = essai::CreerSansControle(sites, site);
   auto& trajets = FEssai.Table<TXiTrajetSite>();
-  const uint32_t trajet = essai::CreerSansControle(
-      trajets, TypeTrajetSite{0, nord, sud, TypeDuree::Minutes(25)});
+  const uint32_t trajet =
+      essai::CreerSansControle(trajets, TypeTrajetSite{0, nord, sud, TypeDuree::Minutes(25)});
 
   const uint32_t maths = FEssai.NouvelleMatiere("Maths");
   const uint32_t physique = FEssai.NouvelleMatiere("Physique");
