@@ -194,3 +194,42 @@ TEST_F(ConversionVieScolaire, InfirmaryVisitsFitTheNewDayOrGo) {
 
 }  // namespace
 }  // namespace calvane
+
+namespace calvane {
+namespace {
+
+// A conversion that fails once every row has moved leaves the school-life rows as they were.
+TEST_F(ConversionVieScolaire, AFailureAtTheEndPutsEveryRowBack) {
+  const uint32_t retard = FEcole.Retard(FEleve, FEcole.Place(2, Lundi, 3));
+  const uint32_t absence =
+      FEcole.Absence(FEleve, FEcole.Place(2, Mardi, 2), FEcole.Place(2, Mardi, 3), FEcole.FMaladie);
+  const uint32_t punition =
+      Punition(GP_ExclusionCours, Ecole::Jour(2, Lundi), FEcole.Place(2, Lundi, 2), false, 1);
+  // Its return is brought back to the new day's end, 16:00, midway.
+  const uint32_t passage = Passage(15, 17);
+  const TypeRetard retardAvant = Retards().Donnees(retard);
+  const TypeAbsenceEleve absenceAvant = FEcole.Absences().Donnees(absence);
+  const TypePunition punitionAvant = Punitions().Donnees(punition);
+  auto& passages = FEcole.FEssai.Table<TXiPassageInfirmerie>();
+  const TypePassageInfirmerie passageAvant = passages.Donnees(passage);
+  bool appele = false;
+  FService->SetAvantFinConversion([&] {
+    appele = true;
+    // Midway the lateness has its new place.
+    EXPECT_NE(Retards().Donnees(retard).Place, retardAvant.Place);
+    throw Exception("panne");
+  });
+  EXPECT_THROW(FService->LancerConversion(Cible()), Exception);
+  ASSERT_TRUE(appele);
+  ASSERT_EQ(ParametresDeBase<TParametresGrille>(FEcole.Base()).GetPlacesParJour(), 8u);
+  EXPECT_EQ(Retards().Donnees(retard).Place, retardAvant.Place);
+  EXPECT_EQ(FEcole.Absences().Donnees(absence).PlaceDebut, absenceAvant.PlaceDebut);
+  EXPECT_EQ(FEcole.Absences().Donnees(absence).PlaceFin, absenceAvant.PlaceFin);
+  EXPECT_EQ(Punitions().Donnees(punition).PlaceDemandee, punitionAvant.PlaceDemandee);
+  EXPECT_EQ(Punitions().Donnees(punition).DureePunition, punitionAvant.DureePunition);
+  ASSERT_TRUE(passages.ArticleExiste(passage));
+  EXPECT_EQ(passages.Donnees(passage).HeureRetour, passageAvant.HeureRetour);
+}
+
+}  // namespace
+}  // namespace calvane
