@@ -16,6 +16,8 @@
 #include "schooldata/grille/TableMrv_Recreation.h"
 #include "schooldata/journal/TableMrv_InformationBase.h"
 #include "schooldata/previsionnel/TableMrv_CoursPrevisionnel.h"
+#include "schooldata/previsionnel/TableMrv_RelationDisciplineStructurePRV.h"
+#include "schooldata/previsionnel/TableMrv_StructurePRV.h"
 #include "schooldata/salles/TableMrv_Site.h"
 #include "schooldata/salles/TableMrv_TrajetSite.h"
 #include "schooldata/tests/base/BaseXiMrvEssai.h"
@@ -331,6 +333,34 @@ TEST_F(ServiceGestionConversionBase, ResourceAbsencesThatNowMeetKeepTheFirst) {
   TypeAbsenceRessource doublon = absences.Donnees(premiere);
   doublon.Ident = 0;
   EXPECT_THROW(absences.Creer(doublon), Exception);
+}
+
+}  // namespace
+}  // namespace calvane
+
+namespace calvane {
+namespace {
+
+// Two forecast structures alike but for their durations, 30 and 50 minutes: on half-hour
+// places both last 30 minutes, so the second merges into the first, its links with it.
+TEST_F(ServiceGestionConversionBase, ForecastStructuresThatMeetMerge) {
+  auto& structures = FEssai.Table<TXiStructurePRV>();
+  TypeStructurePRV structure = structures.NouvelArticle();
+  structure.NumeroMatiere = FEssai.NouvelleMatiere("Maths");
+  structure.DureeMEF = TypeDuree::Minutes(30);
+  const uint32_t premiere = essai::CreerSansControle(structures, structure);
+  structure.DureeMEF = TypeDuree::Minutes(50);
+  const uint32_t seconde = essai::CreerSansControle(structures, structure);
+  auto& liens = FEssai.Table<TXiRelationDisciplineStructurePRV>();
+  TypeRelationDisciplineStructurePRV lien = liens.NouvelArticle();
+  lien.NumeroStructure = seconde;
+  const uint32_t numeroLien = essai::CreerSansControle(liens, lien);
+  FService->LancerConversion(Cible());
+  ASSERT_TRUE(structures.ArticleExiste(premiere));
+  EXPECT_NEAR(structures.Donnees(premiere).DureeMEF.EnUnites(1440), 30, 1e-6);
+  EXPECT_FALSE(structures.ArticleExiste(seconde));
+  ASSERT_TRUE(liens.ArticleExiste(numeroLien));
+  EXPECT_EQ(liens.Donnees(numeroLien).NumeroStructure, premiere);
 }
 
 }  // namespace
