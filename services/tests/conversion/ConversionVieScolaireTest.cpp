@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <string>
 #include <vector>
 
 #include "schooldata/eleves/TableMrv_PassageInfirmerie.h"
@@ -229,6 +231,52 @@ TEST_F(ConversionVieScolaire, AFailureAtTheEndPutsEveryRowBack) {
   EXPECT_EQ(Punitions().Donnees(punition).DureePunition, punitionAvant.DureePunition);
   ASSERT_TRUE(passages.ArticleExiste(passage));
   EXPECT_EQ(passages.Donnees(passage).HeureRetour, passageAvant.HeureRetour);
+}
+
+}  // namespace
+}  // namespace calvane
+
+namespace calvane {
+namespace {
+
+// Monday 11:00 of week 2 moves to a place that Wednesday 14:00 of week 3 still holds in the old
+// numbering: that lateness is deleted, then made again at its new place once the other has
+// moved, with its follow-up.
+TEST_F(ConversionVieScolaire, ALatenessMeetingOneNotYetMovedIsMadeAgainWithItsFollowUp) {
+  // A new lateness starts with the predefined reason not yet known.
+  auto& motifs = FEcole.FEssai.Table<TXiMotifRetard>();
+  TypeMotifRetard inconnu = motifs.NouvelArticle();
+  inconnu.OrigineCreation = TypeOrigineCreationMotifRetard::OCMR_Expl_MotifNonEncoreConnu;
+  inconnu.Libelle = "Motif non encore connu";
+  motifs.Creer(inconnu);
+  const uint32_t lundi = FEcole.Retard(FEleve, FEcole.Place(2, Lundi, 3));
+  const uint32_t nouvelle = 7 * 18 + 8;
+  ASSERT_EQ(FEcole.Place(2, Lundi, 3), 7u * 8 + 3);
+  const uint32_t mercredi = FEcole.Retard(FEleve, nouvelle);
+  ASSERT_EQ(nouvelle, FEcole.Place(3, essai::Mercredi, 6));
+  TypeSuiviAbsenceRetard suivi = FEcole.Suivis().NouvelArticle();
+  suivi.NumeroElement = lundi;
+  suivi.GenreAbsenceRetard = GAR_Retard;
+  suivi.Commentaire = "Appel aux parents";
+  uint32_t numeroSuivi = 0;
+  FEcole.FSuivis->Creer(suivi, numeroSuivi);
+  ASSERT_NE(numeroSuivi, 0u);
+
+  FService->LancerConversion(Cible());
+  ASSERT_TRUE(Retards().ArticleExiste(mercredi));
+  EXPECT_EQ(Retards().Donnees(mercredi).Place, 16u * 18 + 14);
+  uint32_t refait = 0;
+  for (const uint32_t numero : Retards().ListeNumeros())
+    if (Retards().ArticleExiste(numero) && Retards().Donnees(numero).Place == nouvelle)
+      refait = numero;
+  ASSERT_NE(refait, 0u);
+  EXPECT_EQ(Retards().Donnees(refait).NumeroEleve, FEleve);
+  // The saved follow-up beside the one every new lateness gets.
+  std::vector<std::string> commentaires;
+  for (const uint32_t numero : FEcole.Suivis().NumerosDeSuivi(refait, GAR_Retard))
+    commentaires.push_back(FEcole.Suivis().Donnees(numero).Commentaire);
+  EXPECT_NE(std::find(commentaires.begin(), commentaires.end(), "Appel aux parents"),
+            commentaires.end());
 }
 
 }  // namespace
