@@ -14,6 +14,7 @@
 #include "schooldata/calendrier/MethodesCalendrier.h"
 #include "schooldata/cours/TableMrv_AnnulationCours.h"
 #include "schooldata/cours/TableMrv_Cours.h"
+#include "schooldata/dep/TableMrv_DemiJourneeFermeeDEP.h"
 #include "schooldata/grille/ParametresGrille.h"
 #include "schooldata/journal/TableMrv_InformationBase.h"
 #include "schooldata/tables/CatalogueTablesMrv.h"
@@ -255,6 +256,30 @@ TEST_F(FabriquesServicesConversionMrv, AFourToSixConversionLeavesASoundBase) {
   EXPECT_EQ(Cours().Donnees(premier).Duree, 3u);
   EXPECT_EQ(Cours().Donnees(premier).Place, 12u);
   EXPECT_EQ(Cours().Donnees(second).Place, 48u * 2 + 6u * 5);
+}
+
+}  // namespace
+}  // namespace calvane
+
+namespace calvane {
+namespace {
+
+// The conversion ends by dropping the closed half-days that lie outside the year's dates,
+// through the DEP service the server lists; those inside stay.
+TEST_F(FabriquesServicesConversionMrv, ClosedHalfDaysOutsideTheYearGo) {
+  ASSERT_NE(FMrv, nullptr);
+  auto& demiJournees = TableDeBase<TXiDemiJourneeFermeeDEP>(*FEssai.FBase);
+  TypeDemiJourneeFermeeDEP ligne = demiJournees.NouvelArticle();
+  ligne.Ident = 850;
+  ligne.Date = EncoderDate(2026, 7, 20);
+  ligne.DemiJournee = Matin;
+  const uint32_t apres = demiJournees.TCustomXi::Creer(&ligne);
+  ligne.Ident = 851;
+  ligne.Date = EncoderDate(2025, 10, 1);
+  const uint32_t dedans = demiJournees.TCustomXi::Creer(&ligne);
+  Service()->LancerConversion(Cible());
+  EXPECT_FALSE(demiJournees.ArticleExiste(apres));
+  EXPECT_TRUE(demiJournees.ArticleExiste(dedans));
 }
 
 }  // namespace
