@@ -55,6 +55,14 @@ class TXiAbsenceRessource : public TXiMrv<TypeAbsenceRessource> {
   std::vector<uint32_t> AbsencesDeClasseEntre(uint32_t AClasse, uint32_t APremiere,
                                               uint32_t ADerniere);
 
+  // While every absence of a base moves, two may share their key for a moment.
+  void SuspendreUniciteCle() { DeclarerIndexNonUnique(*FIndexUnique); }
+  // Each group still sharing its key goes to ACorrection; one left raises
+  // EExceptionDetectionDoublon and the key stays shared.
+  void RetablirUniciteCle(const TProcCorrectionDoublons& ACorrection) {
+    DeclarerIndexUnique(*FIndexUnique, ACorrection);
+  }
+
  private:
   const TypeAbsenceRessource& Lue(uint32_t AAbsence) const { return *Article(AAbsence, 1); }
 

@@ -443,6 +443,7 @@ void TServiceParametresAnnee::AffecterPremiereDateEtDerniere(
     if (datesChangees) {
       RedaterSessionsConseilHorsAnnee(Base());
       SupprimerSessionsRencontreHorsAnnee(Base());
+      if (!APourConstructionBaseExemple) RecalerStagesSurBornesAnnee(Base());
       RedaterDispensesHorsAnnee(Base());
       SupprimerTravauxHorsAnnee(Base());
     }

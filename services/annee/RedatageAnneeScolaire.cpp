@@ -17,6 +17,8 @@
 #include "schooldata/eleves/TableMrv_PassageInfirmerie.h"
 #include "schooldata/notation/TableMrv_Devoir.h"
 #include "schooldata/rencontres/TableMrv_SessionRencontre.h"
+#include "schooldata/stages/TableMrv_DatesSession.h"
+#include "schooldata/stages/TableMrv_DatesStage.h"
 #include "schooldata/tables/CatalogueTablesMrv.h"
 #include "schooldata/viescolaire/ServiceSessionConseil.h"
 #include "schooldata/viescolaire/TableMrv_Dispense.h"
@@ -28,6 +30,7 @@
 #include "storage/tables/eleves/ServicePassageInfirmerie.h"
 #include "storage/tables/notation/ServiceDevoir.h"
 #include "storage/tables/rencontres/ServiceSessionRencontre.h"
+#include "storage/tables/stages/ServiceStage.h"
 #include "storage/tables/viescolaire/ServiceDispense.h"
 
 namespace calvane {
@@ -238,6 +241,62 @@ void SupprimerTravauxHorsAnnee(TBaseXi& ABase) {
              return std::floor(AJour) >= premiere && std::floor(AJour) <= derniere;
            }))
     service->Supprimer(numero, true);
+}
+
+namespace {
+
+// The periods of an internship or session as stored; true when a bound of the year moved one.
+template <class T>
+bool PeriodesRecalees(T& ADates, const std::vector<uint32_t>& ANumeros, TDateTime APremiere,
+                      TDateTime ADerniere, std::vector<TypeIntervalDateTime>& APeriodes) {
+  APeriodes.clear();
+  for (const uint32_t numero : ANumeros)
+    if (ADates.ArticleExiste(numero))
+      APeriodes.push_back({ADates.Donnees(numero).DateDebut, ADates.Donnees(numero).DateFin});
+  bool recalee = false;
+  for (TypeIntervalDateTime& periode : APeriodes)
+    if (periode.DateDebut < APremiere && periode.DateFin > APremiere &&
+        periode.DateFin <= ADerniere) {
+      periode.DateDebut = APremiere;
+      recalee = true;
+      break;
+    }
+  for (TypeIntervalDateTime& periode : APeriodes)
+    if (periode.DateFin > ADerniere && periode.DateDebut >= APremiere &&
+        periode.DateDebut <= ADerniere) {
+      periode.DateFin = ADerniere;
+      recalee = true;
+      break;
+    }
+  return recalee;
+}
+
+}  // namespace
+
+void RecalerStagesSurBornesAnnee(TBaseXi& ABase) {
+  const TParametresAnnee& annee = ParametresDeBase<TParametresAnnee>(ABase);
+  const TDateTime premiere = std::floor(annee.GetPremiereDate());
+  const TDateTime derniere = std::floor(annee.GetDerniereDate());
+  std::vector<TypeIntervalDateTime> periodes;
+  auto* sessions = TableDeBaseSiPresente<TXiSessionDeStage>(ABase);
+  auto* datesSessions = TableDeBaseSiPresente<TXiDatesSession>(ABase);
+  if (const TRef<IServiceSessionDeStage> service = ServiceDeBase<IServiceSessionDeStage>(&ABase);
+      service && sessions && datesSessions)
+    for (const uint32_t numero : sessions->ListeNumeros())
+      if (sessions->ArticleExiste(numero) &&
+          PeriodesRecalees(*datesSessions, datesSessions->DatesDeSession(numero), premiere,
+                           derniere, periodes))
+        service->ModifierDates(numero, periodes);
+  auto* stages = TableDeBaseSiPresente<TXiStage>(ABase);
+  auto* datesStages = TableDeBaseSiPresente<TXiDatesStage>(ABase);
+  if (const TRef<IServiceStage> service = ServiceDeBase<IServiceStage>(&ABase);
+      service && stages && datesStages)
+    for (const uint32_t numero : stages->ListeNumeros())
+      // Every period is given back: a reference date would keep the earlier ones twice.
+      if (stages->ArticleExiste(numero) &&
+          PeriodesRecalees(*datesStages, datesStages->DatesDeStage(numero), premiere, derniere,
+                           periodes))
+        service->ModifierDates(numero, periodes, 0);
 }
 
 }  // namespace calvane

@@ -33,6 +33,11 @@ void TraiterSessionsConseilSurChangementAnnee(TBaseXi& ABase, bool AConserverLes
 // Meeting sessions on a day outside the year's dates go, through their service.
 void SupprimerSessionsRencontreHorsAnnee(TBaseXi& ABase);
 
+// An internship session's or internship's period that holds the new first date and ends within
+// the year now starts on it; one that holds the new last date and starts within the year ends
+// on it. Through their services.
+void RecalerStagesSurBornesAnnee(TBaseXi& ABase);
+
 // Homework set before the new first date or after the new last date goes with its files.
 void SupprimerTravauxHorsAnnee(TBaseXi& ABase);
 

@@ -40,7 +40,8 @@ TVerrousOperationBase::TVerrousOperationBase(TBaseXi& ABase, TOptionsVerrousOper
       if (const TRef<IServicePlacementCoursDirect> placement =
               ServiceDeBase<IServicePlacementCoursDirect>(&FBase)) {
         FViolationsEtaientActives = ViolationsActives(FBase);
-        placement->ActiverViolations(cDesactiverViolations);
+        // Violations already off have nothing to switch off nor back on.
+        if (FViolationsEtaientActives) placement->ActiverViolations(cDesactiverViolations);
         FPlacement = placement;
       }
     }

@@ -8,7 +8,11 @@
 #include "foundation/calcul/Mathematique.h"
 #include "foundation/objet/ObjetInterfacable.h"
 #include "schooldata/annee/ParametresAnnee.h"
+#include "schooldata/base/BaseXiMrv.h"
+#include "schooldata/calendrier/Requetes_Domaines.h"
+#include "schooldata/calendrier/TableMrv_JourFerie.h"
 #include "schooldata/grille/ParametresGrille.h"
+#include "schooldata/parametres/ParametresSite.h"
 #include "schooldata/tables/CatalogueTablesMrv.h"
 #include "storage/tables/absences/ServiceLibelleHoraire.h"
 #include "storage/tables/absences/ServiceParametresGrille.h"
@@ -243,6 +247,14 @@ bool TAuxServiceGestionConversionBase::ConvertirPlacesIndisponibilite(
 void TAuxServiceGestionConversionBase::ConvertirParametresBase() {
   const TParametresGrille& ancienne = FParametresSauvConv.Grille();
   const TypeParametresGrilleConversion& cible = FParametresGrilleConv;
+  // The closed weeks of the old grid, read before any of its days change.
+  auto* base = dynamic_cast<TBaseXiMrv*>(&FBaseXiMrv);
+  auto* domaines = base ? base->Requetes<TRequetesDomaines>() : nullptr;
+  TypeDomaine fermeesAvant;
+  if (domaines) {
+    domaines->ConsommerRecalcul();
+    domaines->DomaineSemainesFermees(fermeesAvant);
+  }
   FParametresGrille.SetDureeSequence(cible.DureeSequence);
   FParametresGrille.SetPlacesParSequence(cible.PlacesParSequence);
   FParametresGrille.SetSequencesParJour(static_cast<uint32_t>(
@@ -258,10 +270,37 @@ void TAuxServiceGestionConversionBase::ConvertirParametresBase() {
           cible.PremierJourSemaine);
     FParametresGrille.SetPremierJourSemaine(cible.PremierJourSemaine);
   }
+  if (domaines) {
+    domaines->ConsommerRecalcul();
+    TypeDomaine fermeesApres;
+    domaines->DomaineSemainesFermees(fermeesApres);
+    // A week that now keeps a working day teaches again: it rejoins the frequencies.
+    const TypeDomaine rouvertes = fermeesAvant - fermeesApres;
+    if (!rouvertes.EstVide()) {
+      TypeDomainesFrequences frequences = FParametresAnnee.GetDomainesFrequences();
+      AjouterSemainesAuxFrequences(frequences, rouvertes);
+      for (const TypeFrequencePlace frequence : {H, QZ1, QZ2})
+        FParametresAnnee.SetDomaineFrequence(frequence, frequences[frequence]);
+    }
+  }
   ConvertirJoursLibres();
   ConvertirDemiPension();
   ConvertirPlaceDemiJourneeAbsence();
+  ConvertirPositionsPauses();
   ConvertirLibellesHoraire();
+}
+
+void TAuxServiceGestionConversionBase::ConvertirPositionsPauses() {
+  auto* site = ParametresDeBaseSiPresent<TParametresSite>(FBaseXiMrv);
+  if (!site) return;
+  const int32_t placesParJour = Entier(FParametresGrille.GetPlacesParJour());
+  const int32_t decalage =
+      Entier(FParametresGrille.GetPlacesParSequence()) * FParametresGrilleConv.SequencesDebut;
+  for (const int32_t pause : {gpsPause1, gpsPause2, gpsPause3}) {
+    const int32_t position =
+        std::max(0, DureeCorrespondante(site->GetPositionPause(pause)) + decalage);
+    site->SetPositionPause(pause, std::min(std::max(1, position), std::max(1, placesParJour - 1)));
+  }
 }
 
 void TAuxServiceGestionConversionBase::ConvertirJoursLibres() {
@@ -409,6 +448,71 @@ void TAuxServiceGestionConversionBase::ConvertirLibellesHoraire() {
       if (actuel.AffichageImpression != ancien.AffichageImpression)
         service->ModifierAffichageImpression(position, place, ancien.AffichageImpression);
     }
+}
+
+bool TAuxServiceGestionConversionBase::ConvertirPlacesAbsence(uint32_t& APlaceDebut,
+                                                              uint32_t& APlaceFin) const {
+  const int64_t anciensPPJ = std::max(1u, FParametresSauvConv.Grille().GetPlacesParJour());
+  const int64_t nouveauxPPJ = std::max(1u, FParametresGrille.GetPlacesParJour());
+  const int64_t decalage = static_cast<int64_t>(FParametresGrille.GetPlacesParSequence()) *
+                           FParametresGrilleConv.SequencesDebut;
+  const auto jour = [](TDateTime ADate) { return static_cast<int64_t>(std::floor(ADate)); };
+  const int64_t ancienDebutSemaine =
+      jour(FParametresSauvConv.Annee().GetDateDebutPremiereSemaine());
+  const int64_t debutSemaine = jour(FParametresAnnee.GetDateDebutPremiereSemaine());
+  const int64_t premiere = jour(FParametresAnnee.GetPremiereDate());
+  const int64_t derniere = jour(FParametresAnnee.GetDerniereDate());
+  auto* feries = TableDeBaseSiPresente<TXiJourFerie>(FBaseXiMrv);
+  const auto ouvert = [&](int64_t AJour) {
+    const auto date = static_cast<TDateTime>(AJour);
+    return FParametresGrille.EstJourOuvreDeDate(date) && !(feries && feries->EstJourFerie(date));
+  };
+
+  int64_t jourDebut = APlaceDebut / anciensPPJ + ancienDebutSemaine;
+  int64_t slotDebut = APlaceDebut % anciensPPJ;
+  int64_t jourFin = APlaceFin / anciensPPJ + ancienDebutSemaine;
+  const int64_t ancienSlotFin = APlaceFin % anciensPPJ;
+  if (jourDebut > derniere || jourFin < premiere) return false;
+  jourDebut = std::max(jourDebut, premiere);
+  jourFin = std::min(jourFin, derniere);
+  if (slotDebut != 0) {
+    slotDebut =
+        std::max<int64_t>(0, DureeCorrespondante(static_cast<int32_t>(slotDebut)) + decalage);
+    if (slotDebut >= nouveauxPPJ) {
+      ++jourDebut;
+      slotDebut = 0;
+    }
+  }
+  while (!ouvert(jourDebut)) {
+    // Past the year's last day nothing of the absence is left.
+    if (jourDebut > derniere) return false;
+    ++jourDebut;
+    slotDebut = 0;
+  }
+  const int64_t debut = slotDebut + (jourDebut - debutSemaine) * nouveauxPPJ;
+
+  int64_t slotFin = -1;
+  if (ancienSlotFin == anciensPPJ - 1) {
+    slotFin = nouveauxPPJ - 1;
+  } else if (ancienSlotFin >= -decalage) {
+    slotFin = DureeCorrespondante(static_cast<int32_t>(ancienSlotFin + 1)) + decalage - 1;
+    if (jourDebut == jourFin) slotFin = std::max(slotFin, slotDebut);
+  }
+  if (slotFin < 0) {
+    // It ended before the new day starts: it ends with the day before.
+    if (--jourFin < premiere) return false;
+    slotFin = nouveauxPPJ - 1;
+  }
+  slotFin = std::min(slotFin, nouveauxPPJ - 1);
+  while (!ouvert(jourFin)) {
+    if (--jourFin < premiere) return false;
+    slotFin = nouveauxPPJ - 1;
+  }
+  const int64_t fin = slotFin + (jourFin - debutSemaine) * nouveauxPPJ;
+  if (debut < 0 || fin < debut || fin >= 4294967295) return false;
+  APlaceDebut = static_cast<uint32_t>(debut);
+  APlaceFin = static_cast<uint32_t>(fin);
+  return true;
 }
 
 }  // namespace calvane

@@ -76,6 +76,9 @@ class TAuxServiceGestionConversionBase {
   // AChevalSur2Semaines when it now runs from one week's end into the next week's start.
   bool ConvertirPlacesIndisponibilite(uint32_t& APlaceDebut, uint32_t& APlaceFin,
                                       bool& AChevalSur2Semaines) const;
+  // A range of year places of an absence, kept at its clock times inside the new year's
+  // open days; false when nothing of it remains.
+  bool ConvertirPlacesAbsence(uint32_t& APlaceDebut, uint32_t& APlaceFin) const;
 
  private:
   // The new week holding the date of the old week place APlace in week ASemaine.
@@ -85,6 +88,8 @@ class TAuxServiceGestionConversionBase {
   int32_t SlotCorrespondant(int32_t ASlot) const;
   void ConvertirDemiPension();
   void ConvertirPlaceDemiJourneeAbsence();
+  // The sites' pauses stay between two places of the new day.
+  void ConvertirPositionsPauses();
   void ConvertirJoursLibres();
   void ConvertirLibellesHoraire();
 

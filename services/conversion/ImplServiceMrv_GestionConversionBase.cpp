@@ -1,12 +1,15 @@
 #include "services/conversion/ImplServiceMrv_GestionConversionBase.h"
 
 #include <algorithm>
+#include <array>
 #include <exception>
 #include <memory>
 #include <vector>
 
 #include "foundation/base/ServiceDeBase.h"
+#include "foundation/collections/AssociationIntegerInteger.h"
 #include "foundation/invocation/ProxyGeneriqueServiceInvocable.h"
+#include "schooldata/absences/TableMrv_AbsenceRessource.h"
 #include "schooldata/annee/ParametresAnnee.h"
 #include "schooldata/base/BaseXiMrv.h"
 #include "schooldata/calendrier/TableMrv_PeriodeCalendrier.h"
@@ -19,30 +22,42 @@
 #include "schooldata/cours/TableMrv_RelationCoursSubstitut.h"
 #include "schooldata/grille/ParametresGrille.h"
 #include "schooldata/grille/TableMrv_Recreation.h"
+#include "schooldata/parametres/ParametresSite.h"
 #include "schooldata/professeurs/TableMrv_ContraintesProfesseur.h"
 #include "schooldata/tables/CatalogueTablesMrv.h"
+#include "services/administration/ServiceMrv_GestionDEP.h"
 #include "services/annee/JournalOperationsBase.h"
 #include "services/annee/NotificationChamboulementBase.h"
 #include "services/annee/VerrousOperationBase.h"
-#include "foundation/collections/AssociationIntegerInteger.h"
 #include "services/conversion/AuxServiceMrv_ConversionCours.h"
 #include "services/conversion/AuxServiceMrv_GestionConversionBase.h"
+#include "services/conversion/ConversionDurees.h"
+#include "services/conversion/ConversionSessionsConseil.h"
+#include "services/conversion/ConversionVieScolaire.h"
 #include "services/cours/ServiceDirectFacade.h"
 #include "services/cours/ServiceMrv_AnnulationCours_Direct.h"
+#include "services/cours/ServiceMrv_Substitut_Direct.h"
 #include "services/rencontres/ServiceMrv_Disponibilite.h"
+#include "services/structure/ServiceMrv_GestionGAEV.h"
+#include "services/structure/ServiceMrv_JourFerie.h"
 #include "services/structure/ServiceMrv_MemoCours.h"
 #include "services/structure/ServiceMrv_Recreation.h"
 #include "shared/resultats/ExceptionsServices.h"
+#include "storage/tables/absences/ServiceAbsenceRessource.h"
 
 namespace calvane {
 
 struct TServiceGestionConversionBase::TConversion {
   TConversion(TBaseXi& ABase, const TypeParametresGrilleConversion& AParametre)
-      : Parametre(AParametre), Sauvegarde(ABase), Aux(Sauvegarde, Parametre, ABase) {}
+      : Parametre(AParametre),
+        Sauvegarde(ABase),
+        Aux(Sauvegarde, Parametre, ABase),
+        Sessions(ABase, Sauvegarde, Parametre) {}
 
   TypeParametresGrilleConversion Parametre;
   TParametresSauvegardeConversion Sauvegarde;
   TAuxServiceGestionConversionBase Aux;
+  TConversionSessionsConseil Sessions;
   std::map<uint32_t, TypePlaceDureeOperation> Cours;
   bool PremierJourChange = false;
 
@@ -78,14 +93,21 @@ class TCopieBlocsGrille {
   explicit TCopieBlocsGrille(TBaseXi& ABase)
       : FGrille(ParametresDeBase<TParametresGrille>(ABase)),
         FAnnee(ParametresDeBase<TParametresAnnee>(ABase)),
-        FCopieGrille(CreerPossede<TParametresGrille>()) {
+        FCopieGrille(CreerPossede<TParametresGrille>()),
+        FSite(ParametresDeBaseSiPresent<TParametresSite>(ABase)) {
     FCopieGrille->CopierDe(FGrille);
     FCopieAnnee = CreerPossede<TParametresAnnee>(*FCopieGrille);
     FCopieAnnee->CopierDe(FAnnee);
+    if (FSite)
+      for (const int32_t pause : {gpsPause1, gpsPause2, gpsPause3})
+        FPauses[static_cast<size_t>(pause)] = FSite->GetPositionPause(pause);
   }
   void Restaurer() {
     FGrille.CopierDe(*FCopieGrille);
     FAnnee.CopierDe(*FCopieAnnee);
+    if (FSite)
+      for (const int32_t pause : {gpsPause1, gpsPause2, gpsPause3})
+        FSite->SetPositionPause(pause, FPauses[static_cast<size_t>(pause)]);
   }
 
  private:
@@ -93,6 +115,8 @@ class TCopieBlocsGrille {
   TParametresAnnee& FAnnee;
   std::unique_ptr<TParametresGrille> FCopieGrille;
   std::unique_ptr<TParametresAnnee> FCopieAnnee;
+  TParametresSite* FSite;
+  std::array<int32_t, 3> FPauses{};
 };
 
 // The target comes from a peer: a grid the base could not hold, or one whose size would drive
@@ -156,6 +180,16 @@ void TServiceGestionConversionBase::LancerConversion(
   } catch (...) {
     if (transaction) transaction->Rollback();
     transaction = nullptr;
+    if (FUniciteSuspendue) {
+      // The rows are back as they were, each with its own key.
+      TXiAbsenceRessource* table = FUniciteSuspendue;
+      FUniciteSuspendue = nullptr;
+      try {
+        table->RetablirUniciteCle(nullptr);
+      } catch (const Exception&) {
+        // Left shared: the failure reported is the conversion's own.
+      }
+    }
     copie.Restaurer();
     NotifierChamboulement(Base());
     throw;
@@ -169,18 +203,56 @@ void TServiceGestionConversionBase::Convertir(TConversion& AConversion) {
   NotifierChamboulement(Base());
   ConvertirRecreations(AConversion);
   ConvertirPeriodesCalendrier(AConversion);
+  AConversion.Sessions.ConvertirSessionsConseil();
   ConvertirCours(AConversion);
+  TConversionDurees durees(Base(), AConversion.Aux);
+  durees.ConvertirTrajetsSites();
   ConvertirAnnulationsCours(AConversion);
+  durees.ConvertirContraintesMatiereClasse();
+  durees.ConvertirCoursPrevisionnels();
+  durees.ConvertirStructuresPRV();
   ConvertirEtiquettesCours(AConversion);
   ConvertirSubstitutionsCours(AConversion);
   ConvertirContraintes<TXiContraintesClasse>(AConversion);
   ConvertirContraintes<TXiContraintesProfesseur>(AConversion);
   ConvertirRessourcesCours(AConversion);
+  durees.ConvertirRelationsMatiereMEF();
+  durees.ConvertirServicesPrevisionnels();
   ConvertirMemosCours(AConversion);
   ConvertirDisponibilites(AConversion);
+  ConvertirAbsencesRessources(AConversion);
+  AConversion.Sessions.ConvertirIndisponibilitesConseil();
+  AConversion.Sessions.ConvertirIndisponibilitesParticipantsConseil();
   ReplacerCours(AConversion);
+  TConversionVieScolaire vieScolaire(Base(), AConversion.Sauvegarde, AConversion.Aux,
+                                     AConversion.Parametre);
+  vieScolaire.ConvertirAbsencesEleves();
+  vieScolaire.ConvertirRetards();
+  vieScolaire.ConvertirPassagesInfirmerie();
+  vieScolaire.ConvertirPunitions();
+  vieScolaire.ConvertirProgrammationsPunition();
+  vieScolaire.ConvertirDetachementsCDT();
+  AppelsFinaux(AConversion);
   if (FAvantFinConversion) FAvantFinConversion();
+}
+
+void TServiceGestionConversionBase::AppelsFinaux(TConversion& AConversion) {
+  if (const auto feries = ServiceDeBase<IServiceJourFerie>(&Base())) feries->Regrouper();
+  if (const auto dep = ServiceDeBase<IServiceGestionDEP>(&Base())) {
+    const auto& annee = ParametresDeBase<TParametresAnnee>(Base());
+    dep->SupprimerDemiJourneesFermeesHorsDates(annee.GetPremiereDate(), annee.GetDerniereDate(),
+                                               OOT_ContinuerSiErreur);
+  }
+  const auto absences = ServiceDeBase<IServiceAbsenceRessource>(&Base());
+  if (absences) absences->RegrouperDeTouslesProfesseurs();
   NotifierChamboulement(Base());
+  if (absences) absences->CreerLesAnnulationsCoursManquantesDues();
+  if (!AConversion.PremierJourChange) return;
+  // Substitutes make room again on the weeks the new first weekday redrew.
+  if (const auto substituts = ServiceDeBase<IServiceSubstitutDirect>(&Base())) {
+    substituts->FairePlaceTousSubstituts(TypeDomaine::Plein());
+    substituts->MettreAJourAnnulationsPourFairePlace(TypeDomaine::Plein());
+  }
 }
 
 void TServiceGestionConversionBase::ConvertirRecreations(TConversion& AConversion) {
@@ -269,8 +341,6 @@ void TServiceGestionConversionBase::ConvertirCours(TConversion& AConversion) {
 void TServiceGestionConversionBase::ConvertirUnCours(TConversion& AConversion,
                                                      uint32_t ANumeroCours) {
   const TypeCours cours = TableDeBase<TXiCours>(Base()).Donnees(ANumeroCours);
-  // Council courses count their places in their session's days: they keep theirs.
-  if (cours.StatutCours == ConseilDeClasse) return;
   const auto& grille = ParametresDeBase<TParametresGrille>(Base());
   const uint32_t nonPlace = grille.GetPlacesParSemaine();
   const uint32_t placesParJour = grille.GetPlacesParJour();
@@ -280,6 +350,13 @@ void TServiceGestionConversionBase::ConvertirUnCours(TConversion& AConversion,
     operation = {cours.Place, cours.Duree,        cours.NumeroCoursPere,  0,
                  0,           cours.DomaineCours, cours.DomainePotentiel, cours.Periode};
   operation.Place = nonPlace;
+  // Council courses count their places in their session's days.
+  if (cours.StatutCours == ConseilDeClasse) {
+    AConversion.Sessions.ConvertirCoursConseil(ANumeroCours, operation.FAnciennePlace,
+                                               operation.FAncienneDuree, operation.Place,
+                                               operation.Duree);
+    return;
+  }
   operation.Duree = std::min(
       placesParJour,
       static_cast<uint32_t>(std::max(
@@ -437,6 +514,7 @@ void TServiceGestionConversionBase::ConvertirSubstitutionsCours(TConversion& ACo
 void TServiceGestionConversionBase::ConvertirRessourcesCours(TConversion& AConversion) {
   auto* relations = TableDeBaseSiPresente<TXiRelationCoursRessource>(Base());
   if (!relations) return;
+  const auto integrite = ServiceDeBase<IServiceIntegriteGAEV>(&Base());
   for (const uint32_t numero : relations->ListeNumeros()) {
     if (!relations->ArticleExiste(numero)) continue;
     TypeRelationCoursRessource relation = relations->Donnees(numero);
@@ -445,6 +523,11 @@ void TServiceGestionConversionBase::ConvertirRessourcesCours(TConversion& AConve
     relation.DomaineRelation = AConversion.Aux.TranslaterDomaineCours(relation.DomaineRelation) *
                                entree->second.DomainePotentiel;
     try {
+      // A support group's link stays only where its pupils may follow the course's new weeks.
+      if (integrite && !integrite->RessourceCompatibleGAEVDuCours(
+                           relation.GenreRessource, relation.NumeroRessource,
+                           relation.DomaineRelation, 0, relation.NumeroCours))
+        continue;
       relations->Modifier(numero, relation);
     } catch (const Exception&) {
       // The link keeps its weeks.
@@ -514,6 +597,29 @@ void TServiceGestionConversionBase::ConvertirDisponibilites(TConversion& AConver
       // The row keeps its old values.
     }
   }
+}
+
+void TServiceGestionConversionBase::ConvertirAbsencesRessources(TConversion& AConversion) {
+  auto* table = TableDeBaseSiPresente<TXiAbsenceRessource>(Base());
+  const auto service = ServiceDeBase<IServiceAbsenceRessource>(&Base());
+  if (!table || !service) return;
+  // Moved one by one, two absences may meet before the next one moves away.
+  table->SuspendreUniciteCle();
+  FUniciteSuspendue = table;
+  for (const uint32_t numero : table->ListeNumeros()) {
+    if (!table->ArticleExiste(numero)) continue;
+    TypeAbsenceRessource absence = table->Donnees(numero);
+    if (AConversion.Aux.ConvertirPlacesAbsence(absence.PlaceDebut, absence.PlaceFin))
+      table->Modifier(numero, absence);
+    else
+      service->Supprimer(numero);
+  }
+  // Of the absences that now meet, the first stays.
+  table->RetablirUniciteCle([&](const std::vector<std::vector<uint32_t>>& AGroupes) {
+    for (const auto& groupe : AGroupes)
+      for (size_t i = 1; i < groupe.size(); ++i) service->Supprimer(groupe[i]);
+  });
+  FUniciteSuspendue = nullptr;
 }
 
 void TServiceGestionConversionBase::ReplacerCours(TConversion& AConversion) {

@@ -20,6 +20,7 @@
 namespace calvane {
 
 class TAuxServiceGestionConversionBase;
+class TXiAbsenceRessource;
 class TParametresSauvegardeConversion;
 
 // A course's values before and after the conversion.
@@ -73,9 +74,16 @@ class TServiceGestionConversionBase : public TServiceMorvex,
   void ConvertirRessourcesCours(TConversion& AConversion);
   void ConvertirMemosCours(TConversion& AConversion);
   void ConvertirDisponibilites(TConversion& AConversion);
+  // Resource absences on the new grid; of those that then meet, the first stays.
+  void ConvertirAbsencesRessources(TConversion& AConversion);
   void ReplacerCours(TConversion& AConversion);
+  // Holidays regrouped, closed half-days outside the year dropped, absences regrouped and their
+  // cancellations made, substitutes making room again after a new first weekday.
+  void AppelsFinaux(TConversion& AConversion);
 
   std::function<void()> FAvantFinConversion;
+  // The resource absences' key left shared by a conversion that failed midway.
+  TXiAbsenceRessource* FUniciteSuspendue = nullptr;
 };
 
 }  // namespace calvane

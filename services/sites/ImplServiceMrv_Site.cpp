@@ -9,11 +9,11 @@
 #include "services/referentiels/ReportVille.h"
 #include "services/referentiels/SuppressionReferentiel.h"
 #include "services/relations/FormesStandardLien.h"
-#include "services/sites/ServiceMrv_TrajetSite.h"
 #include "services/structure/VerbesServiceMrv.h"
 #include "shared/resultats/ExceptionsServices.h"
 #include "storage/tables/absences/ServiceCours.h"
 #include "storage/tables/salles/ServiceSalle.h"
+#include "storage/tables/salles/ServiceTrajetSite.h"
 
 namespace calvane {
 

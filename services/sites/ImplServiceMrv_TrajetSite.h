@@ -4,7 +4,7 @@
 // both ways, without looking for those that already exist. Main thread only.
 
 #include "services/relations/ServiceLienMrv.h"
-#include "services/sites/ServiceMrv_TrajetSite.h"
+#include "storage/tables/salles/ServiceTrajetSite.h"
 
 namespace calvane {
 

@@ -6,15 +6,19 @@
 
 #include "application/programme/EnregistrementsDemarrage.h"
 #include "application/tests/bases/BaseServeurEssai.h"
+#include "application/tests/bases/ReferencesPendantesEssai.h"
 #include "foundation/invocation/ProxyGeneriqueServiceInvocable.h"
+#include "schooldata/absences/TableMrv_Retard.h"
 #include "schooldata/annee/ParametresAnnee.h"
 #include "schooldata/base/BaseXiMrv.h"
 #include "schooldata/calendrier/MethodesCalendrier.h"
 #include "schooldata/cours/TableMrv_AnnulationCours.h"
 #include "schooldata/cours/TableMrv_Cours.h"
+#include "schooldata/dep/TableMrv_DemiJourneeFermeeDEP.h"
 #include "schooldata/grille/ParametresGrille.h"
 #include "schooldata/journal/TableMrv_InformationBase.h"
 #include "schooldata/tables/CatalogueTablesMrv.h"
+#include "schooldata/viescolaire/TableMrv_ProgrammationPunition.h"
 #include "services/conversion/ServiceMrv_GestionConversionBase.h"
 #include "storage/tables/absences/ServiceCours.h"
 
@@ -182,6 +186,100 @@ TEST_F(FabriquesServicesConversionMrv, ACancellationOutsideItsCoursesWeeksGoes) 
   EXPECT_EQ(annulations.Donnees(gardee).DomaineAnnulation, semaines);
   EXPECT_FALSE(annulations.ArticleExiste(perdue));
   EXPECT_EQ(Cours().Donnees(numero).Place, 4u);
+}
+
+}  // namespace
+}  // namespace calvane
+
+namespace calvane {
+namespace {
+
+// The school-life rows follow the grid through the services the server lists: a lateness keeps
+// its hour on half-hour places, a detention schedule its place in the day.
+TEST_F(FabriquesServicesConversionMrv, LatenessAndDetentionsKeepTheirHours) {
+  ASSERT_NE(FMrv, nullptr);
+  auto& retards = TableDeBase<TXiRetard>(*FEssai.FBase);
+  TypeRetard retard = retards.NouvelArticle();
+  retard.Ident = 830;
+  retard.Place = 10 + 3;
+  const uint32_t numeroRetard = retards.TCustomXi::Creer(&retard);
+  auto& programmations = TableDeBase<TXiProgrammationPunition>(*FEssai.FBase);
+  TypeProgrammationPunition programmation = programmations.NouvelArticle();
+  programmation.Ident = 831;
+  programmation.PlaceExecution = 5;
+  const uint32_t numeroProgrammation = programmations.TCustomXi::Creer(&programmation);
+  Service()->LancerConversion(Cible());
+  ASSERT_EQ(Grille().GetPlacesParJour(), 20u);
+  EXPECT_EQ(retards.Donnees(numeroRetard).Place, 20u + 6u);
+  EXPECT_EQ(programmations.Donnees(numeroProgrammation).PlaceExecution, 9u);
+}
+
+}  // namespace
+}  // namespace calvane
+
+namespace calvane {
+namespace {
+
+// After a conversion from four places a sequence to six, the base holds no reference that
+// points nowhere and every placed course lies within its day on weeks 1 to 52.
+TEST_F(FabriquesServicesConversionMrv, AFourToSixConversionLeavesASoundBase) {
+  ASSERT_NE(FMrv, nullptr);
+  TypeGrilleParDefaut grille;
+  grille.SequencesParJour = 8;
+  grille.PlacesParSequence = 4;
+  grille.JoursOuvres = {true, true, true, true, true, false, false};
+  Grille().InitialiserDepuis(grille);
+  const uint32_t lundi = 4 * 2;
+  const uint32_t mercredi = 32 * 2 + 4 * 5;
+  const uint32_t premier = NouveauCours(840, &lundi);
+  const uint32_t second = NouveauCours(841, &mercredi);
+  NouveauCours(842, nullptr);
+  const TArticlesEnErreur avant = essai::ReferencesPendantes(*FEssai.FBase);
+  TypeParametresGrilleConversion cible = Cible();
+  cible.PlacesParSequence = 6;
+  Service()->LancerConversion(cible);
+  ASSERT_EQ(Grille().GetPlacesParJour(), 48u);
+  EXPECT_TRUE(essai::NouvellesReferencesPendantes(avant, essai::ReferencesPendantes(*FEssai.FBase))
+                  .empty());
+  const uint32_t placesParJour = Grille().GetPlacesParJour();
+  for (const uint32_t numero : Cours().ListeNumeros()) {
+    if (!Cours().ArticleExiste(numero)) continue;
+    const TypeCours& cours = Cours().Donnees(numero);
+    if (!cours.DomaineCours.EstVide()) {
+      EXPECT_GE(cours.DomaineCours.PremiereSemaine(), 1) << numero;
+      EXPECT_LE(cours.DomaineCours.DerniereSemaine(), 52) << numero;
+    }
+    if (cours.Etat == Pose)
+      EXPECT_LE(cours.Place % placesParJour + cours.Duree, placesParJour) << numero;
+  }
+  // Half an hour, three places of ten minutes.
+  EXPECT_EQ(Cours().Donnees(premier).Duree, 3u);
+  EXPECT_EQ(Cours().Donnees(premier).Place, 12u);
+  EXPECT_EQ(Cours().Donnees(second).Place, 48u * 2 + 6u * 5);
+}
+
+}  // namespace
+}  // namespace calvane
+
+namespace calvane {
+namespace {
+
+// The conversion ends by dropping the closed half-days that lie outside the year's dates,
+// through the DEP service the server lists; those inside stay.
+TEST_F(FabriquesServicesConversionMrv, ClosedHalfDaysOutsideTheYearGo) {
+  ASSERT_NE(FMrv, nullptr);
+  auto& demiJournees = TableDeBase<TXiDemiJourneeFermeeDEP>(*FEssai.FBase);
+  TypeDemiJourneeFermeeDEP ligne = demiJournees.NouvelArticle();
+  ligne.Ident = 850;
+  ligne.Date = EncoderDate(2026, 7, 20);
+  ligne.DemiJournee = Matin;
+  const uint32_t apres = demiJournees.TCustomXi::Creer(&ligne);
+  ligne.Ident = 851;
+  ligne.Date = EncoderDate(2025, 10, 1);
+  const uint32_t dedans = demiJournees.TCustomXi::Creer(&ligne);
+  Service()->LancerConversion(Cible());
+  EXPECT_FALSE(demiJournees.ArticleExiste(apres));
+  EXPECT_TRUE(demiJournees.ArticleExiste(dedans));
 }
 
 }  // namespace

@@ -31,7 +31,7 @@
 #include "services/referentiels/ServiceMrv_Situation.h"
 #include "services/referentiels/ServiceMrv_StructureAccueil.h"
 #include "services/sites/ServiceMrv_Site.h"
-#include "services/sites/ServiceMrv_TrajetSite.h"
+#include "storage/tables/salles/ServiceTrajetSite.h"
 
 namespace calvane {
 namespace {

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -18,6 +19,9 @@
 #include "schooldata/cours/TableMrv_MemoCours.h"
 #include "schooldata/journal/TableMrv_InformationBase.h"
 #include "schooldata/rencontres/TableMrv_SessionRencontre.h"
+#include "schooldata/stages/TableMrv_DatesSession.h"
+#include "schooldata/stages/TableMrv_DatesStage.h"
+#include "schooldata/stages/TableMrv_TypeDeStage.h"
 #include "schooldata/tests/base/BaseXiMrvEssai.h"
 #include "schooldata/viescolaire/TableMrv_Dispense.h"
 #include "schooldata/viescolaire/TableMrv_NaturePunition.h"
@@ -27,6 +31,7 @@
 #include "services/rencontres/ImplServiceMrv_DisponibiliteRencontre.h"
 #include "services/rencontres/ImplServiceMrv_Rencontre_Direct.h"
 #include "services/rencontres/ImplServiceMrv_SessionRencontre.h"
+#include "services/stages/ImplServiceMrv_Stage.h"
 #include "services/tests/cours/ProfesseurEssai.h"
 #include "services/viescolaire/ImplServiceMrv_Dispense.h"
 #include "services/viescolaire/ImplServiceMrv_Retard.h"
@@ -455,6 +460,63 @@ TEST_F(ServiceParametresAnnee, AMoveDropsTheMeetingSessionsOutsideTheNewDates) {
   Deplacer(LundiBaseXiMrv(3), Annee().GetDerniereDate() + 14);
   EXPECT_FALSE(sessions.ArticleExiste(perdue));
   EXPECT_TRUE(sessions.ArticleExiste(gardee));
+}
+
+}  // namespace
+}  // namespace calvane
+
+namespace calvane {
+namespace {
+
+// A move two weeks later: the internship periods that held the old first weeks start on the
+// new first date, those running past the new last date end on it, through their services.
+TEST_F(ServiceParametresAnnee, InternshipPeriodsAreCutToTheNewDates) {
+  essai::TServicesBaseEssai services(*FEssai.FBase);
+  services.Ajouter<IServiceStage>(
+      TServiceInvocable::CreerService<TServiceStage>(FListe, *FImage.Ruz, *FEssai.FBase));
+  services.Ajouter<IServiceSessionDeStage>(
+      TServiceInvocable::CreerService<TServiceSessionDeStage>(FListe, *FImage.Ruz, *FEssai.FBase));
+  const uint32_t type =
+      FEssai.Table<TXiTypeDeStage>().Creer(TypeTypeDeStage{0, OCTDS_Utilisateur, "Découverte"});
+  TypeSessionDeStage session;
+  session.Libelle = "Stage";
+  session.NumeroTypeDeStage = type;
+  const uint32_t numeroSession = FEssai.Table<TXiSessionDeStage>().Creer(session);
+  TypeStage stage;
+  stage.NumeroEleve = FEssai.NouvelEleve("Léo");
+  stage.NumeroSessionDeStage = numeroSession;
+  const uint32_t numeroStage = FEssai.Table<TXiStage>().Creer(stage);
+  const TDateTime ancienneDerniere = Annee().GetDerniereDate();
+  const TDateTime nouvelleDerniere = ancienneDerniere + 14;
+  // Held by the new first date, one inside the year, one past the new last date.
+  const TypeIntervalDateTime periodes[] = {{LundiBaseXiMrv(2), LundiBaseXiMrv(4) + 4},
+                                           {LundiBaseXiMrv(10), LundiBaseXiMrv(11)},
+                                           {ancienneDerniere - 3, nouvelleDerniere + 10}};
+  for (const TypeIntervalDateTime& periode : periodes) {
+    FEssai.Table<TXiDatesSession>().Creer(
+        TypeDatesSession{0, numeroSession, periode.DateDebut, periode.DateFin});
+    FEssai.Table<TXiDatesStage>().Creer(
+        TypeDatesStage{0, numeroStage, periode.DateDebut, periode.DateFin});
+  }
+
+  Deplacer(LundiBaseXiMrv(3), nouvelleDerniere);
+
+  const std::vector<TypeIntervalDateTime> attendues = {
+      {LundiBaseXiMrv(3), LundiBaseXiMrv(4) + 4},
+      {LundiBaseXiMrv(10), LundiBaseXiMrv(11)},
+      {ancienneDerniere - 3, std::floor(nouvelleDerniere)}};
+  const auto lues = [](auto& ATable, const std::vector<uint32_t>& ANumeros) {
+    std::vector<TypeIntervalDateTime> dates;
+    for (const uint32_t numero : ANumeros)
+      dates.push_back({ATable.Donnees(numero).DateDebut, ATable.Donnees(numero).DateFin});
+    std::sort(dates.begin(), dates.end(),
+              [](const auto& A, const auto& B) { return A.DateDebut < B.DateDebut; });
+    return dates;
+  };
+  auto& datesSessions = FEssai.Table<TXiDatesSession>();
+  auto& datesStages = FEssai.Table<TXiDatesStage>();
+  EXPECT_EQ(lues(datesSessions, datesSessions.DatesDeSession(numeroSession)), attendues);
+  EXPECT_EQ(lues(datesStages, datesStages.DatesDeStage(numeroStage)), attendues);
 }
 
 }  // namespace

@@ -6,8 +6,11 @@
 #include <string>
 #include <vector>
 
+#include "schooldata/calculateur/ParametresCalculateur.h"
+#include "schooldata/tables/CatalogueTablesMrv.h"
 #include "schooldata/tests/base/BaseXiMrvEssai.h"
 #include "services/annee/VerrousOperationBase.h"
+#include "services/cours/ServiceMrv_PlacementCours_Direct.h"
 #include "storage/tests/ServiceCoursEssai.h"
 #include "storage/tests/ServiceSubstitutEssai.h"
 #include "storage/tests/ServicesBaseEssai.h"
@@ -95,6 +98,67 @@ TEST_F(VerrousOperationBase, ALockThatCannotBeTakenGivesBackTheOnesHeld) {
   Installer(true);
   EXPECT_THROW(TVerrousOperationBase(*FEssai.FBase, {}), Exception);
   EXPECT_EQ(FTrace, (TTrace{"compactage+", "compactage-"}));
+}
+
+}  // namespace
+}  // namespace calvane
+
+namespace calvane {
+namespace {
+
+class TPlacementVerrous : public TObjetInterfacable, public virtual IServicePlacementCoursDirect {
+  CALVANE_CLASSE(TPlacementVerrous, TObjetInterfacable)
+  CALVANE_INTERFACES(TObjetInterfacable, IServicePlacementCoursDirect)
+
+ public:
+  explicit TPlacementVerrous(TTrace& ATrace) : FTrace(ATrace) {}
+  TypeObstaclesSuperposition Placer(const TypeDateEffet&, uint32_t, uint32_t, TypeGenrePeriode,
+                                    uint32_t, const TypeDomaine&, const TypeDomaine&,
+                                    TypeOptionsPlacementCours, std::vector<uint32_t>&, uint32_t&,
+                                    TypeRefus&) override {
+    return {};
+  }
+  TypeObstaclesSuperposition PoserFils(const TypeDateEffet&, uint32_t, uint32_t, TypeGenrePeriode,
+                                       uint32_t, const TypeDomaine&, TypeOptionsPlacementCours,
+                                       std::vector<uint32_t>&) override {
+    return {};
+  }
+  TypeRefusMultiple Deposer(const TypeDateEffet&, const std::vector<uint32_t>&, const TypeDomaine&,
+                            const TypeDomaine&, TypeOptionsDeposeCours) override {
+    return {};
+  }
+  TypeRefusMultiple ModifierDomaine(const TypeDateEffet&, const std::vector<uint32_t>&,
+                                    const TypeDomaine&, const TypeDomaine&, uint32_t,
+                                    TypeModeModifDomaine) override {
+    return {};
+  }
+  void ActiverViolations(TypeOptionViolation AAction) override {
+    FTrace.push_back(AAction == cDesactiverViolations ? "violations-" : "violations+");
+  }
+  void MettreAJourViolations(const std::vector<uint32_t>&, const TypeDomaine&, uint32_t,
+                             TypeModeAuto) override {}
+
+ private:
+  TTrace& FTrace;
+};
+
+// Violations switched on are switched off for the operation and back on after it; violations
+// already off are left alone, so that a base without stored violations is never asked to.
+TEST_F(VerrousOperationBase, ViolationsGoOffAndBackOnOnlyWhenTheyWereOn) {
+  FServices.Ajouter<IServicePlacementCoursDirect>(Creer<TPlacementVerrous>(FTrace));
+  auto& calculateur = ParametresDeBase<TParametresCalculateur>(*FEssai.FBase);
+  for (const bool actives : {true, false}) {
+    FTrace.clear();
+    calculateur.SetViolationsActives(actives);
+    {
+      TVerrousOperationBase verrous(*FEssai.FBase, {false, false, true});
+      FTrace.push_back("operation");
+      verrous.Rendre();
+    }
+    const TTrace attendue =
+        actives ? TTrace{"violations-", "operation", "violations+"} : TTrace{"operation"};
+    EXPECT_EQ(FTrace, attendue) << actives;
+  }
 }
 
 }  // namespace

@@ -6,7 +6,12 @@
 
 #include <memory>
 
+#include "schooldata/annee/ParametresAnnee.h"
+#include "schooldata/calendrier/Requetes_Domaines.h"
+#include "schooldata/calendrier/TableMrv_JourFerie.h"
 #include "schooldata/grille/ParametresGrille.h"
+#include "schooldata/parametres/ParametresSite.h"
+#include "schooldata/tables/CatalogueTablesMrv.h"
 #include "schooldata/tests/base/BaseXiMrvEssai.h"
 #include "services/conversion/AuxServiceMrv_GestionConversionBase.h"
 
@@ -216,6 +221,99 @@ TEST_F(AuxServiceGestionConversionBase, MaximaAndShortenedDaysOfAResource) {
   EXPECT_EQ(heuresTot, 4u);
   EXPECT_EQ(heuresTard, 0u);
   EXPECT_EQ(joursTard, 3u);
+}
+
+}  // namespace
+}  // namespace calvane
+
+namespace calvane {
+namespace {
+
+// Ranges of absences, as year places of the old grid (day from 1 September 2025 × 10 + slot),
+// on the new grid: clock times kept, closed days skipped, nothing left outside the year.
+TEST_F(AuxServiceGestionConversionBase, AbsenceRangesKeepTheirHoursOnOpenDaysOfTheYear) {
+  struct TCas {
+    const char* Nom;
+    uint32_t PlacesParSequence;
+    int32_t SequencesDebut;
+    uint32_t Debut;
+    uint32_t Fin;
+    bool Reste;
+    uint32_t NouveauDebut;
+    uint32_t NouvelleFin;
+  };
+  const TCas cas[] = {
+      {"same day, 11:00 to 14:00", 2, 0, 3, 5, true, 6, 11},
+      {"whole day", 2, 0, 10, 19, true, 20, 39},
+      {"from Saturday to Monday 10:00", 2, 0, 52, 71, true, 140, 143},
+      {"Saturday only", 2, 0, 50, 59, false, 0, 0},
+      {"after the year", 2, 0, 4000, 4005, false, 0, 0},
+      {"one sequence added before the day", 2, 1, 3, 5, true, 8, 13},
+      {"ended in the sequences removed", 1, -2, 10, 11, false, 0, 0},
+      {"started in them", 1, -2, 11, 14, true, 8, 10},
+  };
+  for (const TCas& un : cas) {
+    FSauvegarde.reset();
+    FAux.reset();
+    essai::TBaseXiMrvEssai essai;
+    FSauvegarde = std::make_unique<TParametresSauvegardeConversion>(*essai.FBase);
+    FAux = std::make_unique<TAuxServiceGestionConversionBase>(
+        *FSauvegarde, Cible(un.PlacesParSequence, un.SequencesDebut), *essai.FBase);
+    FAux->ConvertirParametresBase();
+    uint32_t debut = un.Debut;
+    uint32_t fin = un.Fin;
+    ASSERT_EQ(FAux->ConvertirPlacesAbsence(debut, fin), un.Reste) << un.Nom;
+    if (!un.Reste) continue;
+    EXPECT_EQ(debut, un.NouveauDebut) << un.Nom;
+    EXPECT_EQ(fin, un.NouvelleFin) << un.Nom;
+  }
+}
+
+}  // namespace
+}  // namespace calvane
+
+namespace calvane {
+namespace {
+
+// One sequence of two places added before the day: each pause keeps its hour, and stays
+// between two places of the new day.
+TEST_F(AuxServiceGestionConversionBase, SitePausesKeepTheirHourInsideTheDay) {
+  auto* site = ParametresDeBaseSiPresent<TParametresSite>(*FEssai.FBase);
+  ASSERT_NE(site, nullptr);
+  site->SetPositionPause(gpsPause1, 4);
+  site->SetPositionPause(gpsPause2, 9);
+  site->SetPositionPause(gpsPause3, 1);
+  Convertir(Cible(2, 1));
+  ASSERT_EQ(Grille().GetPlacesParJour(), 22u);
+  EXPECT_EQ(site->GetPositionPause(gpsPause1), 10);
+  EXPECT_EQ(site->GetPositionPause(gpsPause2), 20);
+  EXPECT_EQ(site->GetPositionPause(gpsPause3), 4);
+}
+
+// A week whose five working days are all bank holidays is closed; once the week starts on
+// Tuesday it keeps the next Monday and teaches again: it rejoins the weekly frequency.
+TEST_F(AuxServiceGestionConversionBase, AWeekNoLongerClosedRejoinsTheFrequencies) {
+  FEssai.Table<TXiJourFerie>().Creer(
+      TypeJourFerie{0, essai::LundiBaseXiMrv(10), essai::LundiBaseXiMrv(10) + 4, "Vacances"});
+  auto& domaines = FEssai.Requetes<TRequetesDomaines>();
+  domaines.ConsommerRecalcul();
+  TypeDomaine fermees;
+  domaines.DomaineSemainesFermees(fermees);
+  ASSERT_TRUE(fermees.Contient(10));
+  // The conversion reads them itself.
+  domaines.ConsommerRecalcul();
+  auto& annee = ParametresDeBase<TParametresAnnee>(*FEssai.FBase);
+  TypeDomaine sansDix = annee.GetDomaineFrequence(H);
+  sansDix.EnleverSemaine(10);
+  annee.SetDomaineFrequence(H, sansDix);
+  TypeParametresGrilleConversion cible = Cible(1);
+  cible.PremierJourSemaine = 3;
+  cible.JoursOuvres = {true, true, true, true, false, false, true};
+  Convertir(cible);
+  ASSERT_EQ(Grille().GetPremierJourSemaine(), 3u);
+  EXPECT_TRUE(annee.GetDomaineFrequence(H).Contient(10));
+  EXPECT_NE(annee.GetDomaineFrequence(QZ1).Contient(10),
+            annee.GetDomaineFrequence(QZ2).Contient(10));
 }
 
 }  // namespace

@@ -5,14 +5,32 @@
 #include <gtest/gtest.h>
 
 #include <stdexcept>
+#include <string>
+#include <utility>
 #include <vector>
 
+#include "schooldata/absences/TableMrv_AbsenceRessource.h"
+#include "schooldata/absences/TableMrv_MotifAbsenceRessource.h"
+#include "schooldata/classes/TableMrv_ContrainteMatiereClasse.h"
 #include "schooldata/grille/ParametresGrille.h"
 #include "schooldata/grille/TableMrv_Recreation.h"
 #include "schooldata/journal/TableMrv_InformationBase.h"
+#include "schooldata/previsionnel/TableMrv_CoursPrevisionnel.h"
+#include "schooldata/previsionnel/TableMrv_RelationDisciplineStructurePRV.h"
+#include "schooldata/previsionnel/TableMrv_StructurePRV.h"
+#include "schooldata/salles/TableMrv_Site.h"
+#include "schooldata/salles/TableMrv_TrajetSite.h"
 #include "schooldata/tests/base/BaseXiMrvEssai.h"
+#include "schooldata/tests/base/CreerSansControle.h"
+#include "schooldata/viescolaire/TableMrv_ConseilDeClasse.h"
+#include "schooldata/viescolaire/TableMrv_SessionConseil.h"
+#include "services/conversion/ConversionSessionsConseil.h"
 #include "services/conversion/ImplServiceMrv_GestionConversionBase.h"
+#include "services/rencontres/ImplServiceMrv_ContrainteMatiereClasse.h"
+#include "services/ressources/ImplServiceMrv_AbsenceRessource.h"
+#include "services/sites/ImplServiceMrv_TrajetSite.h"
 #include "services/structure/ImplServiceMrv_Recreation.h"
+#include "services/tests/cours/ProfesseurEssai.h"
 #include "shared/resultats/ExceptionsServices.h"
 #include "storage/tests/ImageEcoleDemoEssai.h"
 #include "storage/tests/ServicesBaseEssai.h"
@@ -156,6 +174,194 @@ INSTANTIATE_TEST_SUITE_P(
         TCasCibleInvalide{"RapportNul",
                           [](auto& ACible) { ACible.RapportPourConversionDuree = 0; }}),
     [](const testing::TestParamInfo<TCasCibleInvalide>& AInfo) { return AInfo.param.Nom; });
+
+}  // namespace
+}  // namespace calvane
+
+namespace calvane {
+namespace {
+
+// Councils of quarter-hour places on a grid of six places a sequence: the session takes sixths,
+// its courses lose their places and keep their length; one of a session that keeps its count
+// keeps its place.
+TEST_F(ServiceGestionConversionBase, CouncilCoursesFollowTheirSessionsPlaces) {
+  auto& sessions = FEssai.Table<TXiSessionConseil>();
+  auto& conseils = FEssai.Table<TXiConseilDeClasse>();
+  const auto conseil = [&](uint32_t APlacesParSequence, uint32_t APlace, uint32_t ADuree) {
+    TypeSessionConseil session = sessions.NouvelArticle();
+    session.Libelle = "Conseils " + std::to_string(APlacesParSequence);
+    session.DateDebut = essai::LundiBaseXiMrv(2);
+    session.DateFin = essai::LundiBaseXiMrv(2) + 4;
+    session.PlacesParSequence = APlacesParSequence;
+    session.DureeParJour = 4 * APlacesParSequence;
+    session.JoursDansSession = 5;
+    session.PlacesDansSession = 5 * session.DureeParJour;
+    const uint32_t numeroSession = essai::CreerSansControle(sessions, session);
+    auto& table = FEssai.Table<TXiCours>();
+    TypeCours cours = table.NouvelArticle();
+    cours.StatutCours = ConseilDeClasse;
+    cours.Place = APlace;
+    cours.Duree = ADuree;
+    cours.Etat = Pose;
+    cours.DomaineCours = essai::SemainesBaseXiMrv(2, 2);
+    cours.DomainePotentiel = cours.DomaineCours;
+    const uint32_t numeroCours = table.Creer(cours);
+    TypeConseilDeClasse ligne = conseils.NouvelArticle();
+    ligne.NumeroSession = numeroSession;
+    ligne.NumeroCours = numeroCours;
+    conseils.Creer(ligne);
+    return std::pair{numeroSession, numeroCours};
+  };
+  const auto [quarts, coursQuarts] = conseil(4, 5, 4);
+  const auto [sixiemes, coursSixiemes] = conseil(6, 7, 3);
+  TypeParametresGrilleConversion cible = Cible();
+  cible.PlacesParSequence = 6;
+  cible.SequencesFin = 0;
+  FService->LancerConversion(cible);
+  ASSERT_EQ(Grille().GetPlacesParSequence(), 6u);
+  EXPECT_EQ(sessions.Donnees(quarts).PlacesParSequence, 6u);
+  EXPECT_EQ(sessions.Donnees(quarts).DureeParJour, 24u);
+  auto& cours = FEssai.Table<TXiCours>();
+  EXPECT_EQ(cours.Donnees(coursQuarts).Place, kPlaceHorsSessionConseil);
+  EXPECT_EQ(cours.Donnees(coursQuarts).Duree, 6u);
+  EXPECT_EQ(sessions.Donnees(sixiemes).PlacesParSequence, 6u);
+  EXPECT_EQ(cours.Donnees(coursSixiemes).Place, 7u);
+  EXPECT_EQ(cours.Donnees(coursSixiemes).Duree, 3u);
+}
+
+}  // namespace
+}  // namespace calvane
+
+namespace calvane {
+namespace {
+
+// On half-hour places: a travel time of 25 minutes takes one place, a subject pair's maximum of
+// three hours six places (the pair and its mirror once, not twice), a forecast course's
+// compositions are cut to whole places and those that meet merge.
+TEST_F(ServiceGestionConversionBase, DurationsOutsideTheCoursesAreCutToTheNewPlaces) {
+  FServices.Ajouter<IServiceTrajetSite>(
+      TServiceInvocable::CreerService<TServiceTrajetSite>(FListe, *FImage.Ruz, *FEssai.FBase));
+  FServices.Ajouter<IServiceContrainteMatiereClasse>(
+      TServiceInvocable::CreerService<TServiceContrainteMatiereClasse>(FListe, *FImage.Ruz,
+                                                                       *FEssai.FBase));
+  auto& sites = FEssai.Table<TXiSite>();
+  TypeSite site = sites.NouvelArticle();
+  site.Nom = "Nord";
+  const uint32_t nord = essai::CreerSansControle(sites, site);
+  site.Nom = "Sud";
+  const uint32_t sud = essai::CreerSansControle(sites, site);
+  auto& trajets = FEssai.Table<TXiTrajetSite>();
+  const uint32_t trajet =
+      essai::CreerSansControle(trajets, TypeTrajetSite{0, nord, sud, TypeDuree::Minutes(25)});
+
+  const uint32_t maths = FEssai.NouvelleMatiere("Maths");
+  const uint32_t physique = FEssai.NouvelleMatiere("Physique");
+  auto& contraintes = FEssai.Table<TXiContrainteMatiereClasse>();
+  TypeContrainteMatiereClasse contrainte = contraintes.NouvelArticle();
+  contrainte.NumeroMatiere1 = maths;
+  contrainte.NumeroMatiere2 = physique;
+  contrainte.MaxHeures = 3;
+  const uint32_t paire = contraintes.Creer(contrainte);
+  std::swap(contrainte.NumeroMatiere1, contrainte.NumeroMatiere2);
+  const uint32_t miroir = contraintes.Creer(contrainte);
+
+  auto& prevus = FEssai.Table<TXiCoursPrevisionnel>();
+  TypeCoursPrevisionnel prevu = prevus.NouvelArticle();
+  prevu.ListeCompositions.FItems = {{2, TypeDuree::Minutes(50), false, false},
+                                    {1, TypeDuree::Minutes(30), false, false},
+                                    {1, TypeDuree::Minutes(90), true, false}};
+  const uint32_t cours = essai::CreerSansControle(prevus, prevu);
+
+  FService->LancerConversion(Cible());
+  ASSERT_EQ(Grille().GetDureePlaceEnMinutes(), 30u);
+  EXPECT_NEAR(trajets.Donnees(trajet).DureeTrajet.EnUnites(1440), 30, 1e-6);
+  EXPECT_EQ(contraintes.Donnees(paire).MaxHeures, 6u);
+  EXPECT_EQ(contraintes.Donnees(miroir).MaxHeures, 6u);
+  const auto& compositions = prevus.Donnees(cours).ListeCompositions.FItems;
+  ASSERT_EQ(compositions.size(), 2u);
+  EXPECT_EQ(compositions[0].NombreCours, 3u);
+  EXPECT_NEAR(compositions[0].DureeCours.EnUnites(1440), 30, 1e-6);
+  EXPECT_EQ(compositions[1].NombreCours, 1u);
+  EXPECT_NEAR(compositions[1].DureeCours.EnUnites(1440), 90, 1e-6);
+}
+
+}  // namespace
+}  // namespace calvane
+
+namespace calvane {
+namespace {
+
+// On two-hour places, a teacher's absences of 10:00 and 11:00 on one Tuesday fall in the same
+// place: the first stays, the second goes through the absence service.
+TEST_F(ServiceGestionConversionBase, ResourceAbsencesThatNowMeetKeepTheFirst) {
+  FServices.Ajouter<IServiceAbsenceRessource>(
+      TServiceInvocable::CreerService<TServiceAbsenceRessource>(FListe, *FImage.Ruz,
+                                                                *FEssai.FBase));
+  const uint32_t professeur = essai::NouveauProfesseurCours(FEssai, "Martin");
+  auto& motifs = FEssai.Table<TXiMotifAbsenceRessource>();
+  TypeMotifAbsenceRessource motif = motifs.NouvelArticle();
+  motif.Libelle = "Formation";
+  const uint32_t numeroMotif = motifs.Creer(motif);
+  auto& absences = FEssai.Table<TXiAbsenceRessource>();
+  const auto absence = [&](uint32_t ADebut, uint32_t AFin) {
+    TypeAbsenceRessource ligne = absences.NouvelArticle();
+    ligne.GenreRessource = Professeur;
+    ligne.NumeroRessource = professeur;
+    ligne.NumeroMotif = numeroMotif;
+    ligne.PlaceDebut = ADebut;
+    ligne.PlaceFin = AFin;
+    return absences.Creer(ligne);
+  };
+  // Days from Monday 1 September, ten places each.
+  const uint32_t premiere = absence(10 + 2, 10 + 2);
+  const uint32_t seconde = absence(10 + 3, 10 + 3);
+  const uint32_t jeudi = absence(30 + 4, 30 + 5);
+  TypeParametresGrilleConversion cible = Cible();
+  cible.PlacesParSequence = 1;
+  cible.DureeSequence = TypeDuree::Heures(2);
+  cible.SequencesFin = -5;
+  FService->LancerConversion(cible);
+  ASSERT_EQ(Grille().GetPlacesParJour(), 5u);
+  ASSERT_TRUE(absences.ArticleExiste(premiere));
+  EXPECT_EQ(absences.Donnees(premiere).PlaceDebut, 5u + 1u);
+  EXPECT_EQ(absences.Donnees(premiere).PlaceFin, 5u + 1u);
+  EXPECT_FALSE(absences.ArticleExiste(seconde));
+  ASSERT_TRUE(absences.ArticleExiste(jeudi));
+  EXPECT_EQ(absences.Donnees(jeudi).PlaceDebut, 15u + 2u);
+  EXPECT_EQ(absences.Donnees(jeudi).PlaceFin, 15u + 2u);
+  // The key is unique again: a third absence at the first one's place is refused.
+  TypeAbsenceRessource doublon = absences.Donnees(premiere);
+  doublon.Ident = 0;
+  EXPECT_THROW(absences.Creer(doublon), Exception);
+}
+
+}  // namespace
+}  // namespace calvane
+
+namespace calvane {
+namespace {
+
+// Two forecast structures alike but for their durations, 30 and 50 minutes: on half-hour
+// places both last 30 minutes, so the second merges into the first, its links with it.
+TEST_F(ServiceGestionConversionBase, ForecastStructuresThatMeetMerge) {
+  auto& structures = FEssai.Table<TXiStructurePRV>();
+  TypeStructurePRV structure = structures.NouvelArticle();
+  structure.NumeroMatiere = FEssai.NouvelleMatiere("Maths");
+  structure.DureeMEF = TypeDuree::Minutes(30);
+  const uint32_t premiere = essai::CreerSansControle(structures, structure);
+  structure.DureeMEF = TypeDuree::Minutes(50);
+  const uint32_t seconde = essai::CreerSansControle(structures, structure);
+  auto& liens = FEssai.Table<TXiRelationDisciplineStructurePRV>();
+  TypeRelationDisciplineStructurePRV lien = liens.NouvelArticle();
+  lien.NumeroStructure = seconde;
+  const uint32_t numeroLien = essai::CreerSansControle(liens, lien);
+  FService->LancerConversion(Cible());
+  ASSERT_TRUE(structures.ArticleExiste(premiere));
+  EXPECT_NEAR(structures.Donnees(premiere).DureeMEF.EnUnites(1440), 30, 1e-6);
+  EXPECT_FALSE(structures.ArticleExiste(seconde));
+  ASSERT_TRUE(liens.ArticleExiste(numeroLien));
+  EXPECT_EQ(liens.Donnees(numeroLien).NumeroStructure, premiere);
+}
 
 }  // namespace
 }  // namespace calvane

@@ -1,4 +1,4 @@
-#include "services/sites/ServiceMrv_TrajetSite.h"
+#include "storage/tables/salles/ServiceTrajetSite.h"
 
 #include "foundation/invocation/InterfaceInvocableImpl.h"
 

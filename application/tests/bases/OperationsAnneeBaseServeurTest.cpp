@@ -1,0 +1,133 @@
+// The year move and the year change on a base the server makes, through the generic proxies of
+// its list: after a two-week move, a disjoint move and a change keeping nothing, no reference
+// points nowhere and every week set lies in weeks 1 to 52; the move shifts the courses' weeks.
+
+#include <gtest/gtest.h>
+
+#include "application/programme/EnregistrementsDemarrage.h"
+#include "application/tests/bases/BaseServeurEssai.h"
+#include "application/tests/bases/ReferencesPendantesEssai.h"
+#include "schooldata/annee/ParametresAnnee.h"
+#include "schooldata/base/BaseXiMrv.h"
+#include "schooldata/calculateur/ParametresCalculateur.h"
+#include "schooldata/calendrier/MethodesCalendrier.h"
+#include "schooldata/cours/TableMrv_Cours.h"
+#include "schooldata/grille/ParametresGrille.h"
+#include "schooldata/tables/CatalogueTablesMrv.h"
+#include "services/annee/ServiceMrv_GestionChangementAnneeScolaire.h"
+#include "storage/tables/absences/ServiceCours.h"
+#include "storage/tables/annee/ServiceParametresAnnee.h"
+
+namespace calvane {
+namespace {
+
+class OperationsAnneeBaseServeur : public testing::Test {
+ protected:
+  static void SetUpTestSuite() { EnregistrerUnitesServeur(); }
+  OperationsAnneeBaseServeur() {
+    TSetupBaseXi::SetServices(*FEssai.FBase, FEssai.FLocale.get());
+    TypeGrilleParDefaut grille;
+    grille.SequencesParJour = 10;
+    grille.PlacesParSequence = 1;
+    grille.JoursOuvres = {true, true, true, true, true, false, false};
+    ParametresDeBase<TParametresGrille>(*FEssai.FBase).InitialiserDepuis(grille);
+    Annee().InitialiserDepuisDates(EncoderDate(2025, 9, 1), EncoderDate(2026, 7, 3), true);
+    // This build has no violation manager: stored violations cannot be switched back on.
+    if (auto* base = dynamic_cast<TBaseXiMrv*>(FEssai.FBase.get());
+        base && base->Blocs().Calculateur)
+      base->Blocs().Calculateur->SetViolationsActives(false);
+  }
+  ~OperationsAnneeBaseServeur() override { TSetupBaseXi::SetServices(*FEssai.FBase, nullptr); }
+
+  TParametresAnnee& Annee() { return ParametresDeBase<TParametresAnnee>(*FEssai.FBase); }
+  TXiCours& Cours() { return TableDeBase<TXiCours>(*FEssai.FBase); }
+  // A course of two places on weeks APremiere to ADerniere, placed through the course facade.
+  uint32_t NouveauCours(uint32_t AIdent, uint32_t APlace, int32_t APremiere, int32_t ADerniere) {
+    TypeDomaine semaines;
+    semaines.AjouterIntervalle(APremiere, ADerniere);
+    TypeCours article = Cours().NouvelArticle();
+    article.Ident = AIdent;
+    article.Duree = 2;
+    article.Etat = APoser;
+    article.Periode = SemaineQ;
+    article.DomainePotentiel = semaines;
+    const uint32_t numero = Cours().TCustomXi::Creer(&article);
+    article = Cours().Donnees(numero);
+    article.NumeroCoursPere = numero;
+    article.Place = ParametresDeBase<TParametresGrille>(*FEssai.FBase).GetPlacesParSemaine();
+    Cours().Modifier(numero, article);
+    TypeResultatPlacement resultat;
+    FEssai.FLocale->GetProxyParInterface<IServiceCours>()->Placer(
+        TypeDateEffet{}, numero, APlace, SemaineAB, 0, TypeDomaine::Plein(), {}, resultat);
+    EXPECT_TRUE(resultat.Refus.Vide()) << TexteDeRefus(resultat.Refus);
+    return numero;
+  }
+  void Deplacer(TDateTime APremiere, TDateTime ADerniere) {
+    TypePartiesAvecDatesDEleveDynArray enErreur;
+    FEssai.FLocale->GetProxyParInterface<IServiceParametresAnnee>()->AffecterPremiereDateEtDerniere(
+        APremiere, ADerniere, false, false, false, false, enErreur);
+  }
+  // Every course's week sets within the year's 52 weeks.
+  void VerifierSemaines() {
+    for (const uint32_t numero : Cours().ListeNumeros()) {
+      if (!Cours().ArticleExiste(numero)) continue;
+      for (const TypeDomaine* domaine :
+           {&Cours().Donnees(numero).DomaineCours, &Cours().Donnees(numero).DomainePotentiel}) {
+        if (domaine->EstVide()) continue;
+        EXPECT_GE(domaine->PremiereSemaine(), 1) << numero;
+        EXPECT_LE(domaine->DerniereSemaine(), 52) << numero;
+      }
+    }
+  }
+
+  essai::TBaseServeurEssai FEssai;
+};
+
+TEST_F(OperationsAnneeBaseServeur, ATwoWeekMoveShiftsTheWeeksAndLeavesASoundBase) {
+  const uint32_t cours = NouveauCours(900, 2, 3, 10);
+  const TDateTime premiere = Annee().GetPremiereDate();
+  const TArticlesEnErreur avant = essai::ReferencesPendantes(*FEssai.FBase);
+  Deplacer(premiere + 14, Annee().GetDerniereDate() + 14);
+  EXPECT_EQ(Annee().GetPremiereDate(), premiere + 14);
+  TypeDomaine attendues;
+  attendues.AjouterIntervalle(1, 8);
+  EXPECT_EQ(Cours().Donnees(cours).DomainePotentiel, attendues);
+  EXPECT_TRUE(essai::NouvellesReferencesPendantes(avant, essai::ReferencesPendantes(*FEssai.FBase))
+                  .empty());
+  VerifierSemaines();
+}
+
+TEST_F(OperationsAnneeBaseServeur, ADisjointMoveKeepsTheCoursesAndLeavesASoundBase) {
+  const uint32_t cours = NouveauCours(910, 12, 1, 52);
+  const TArticlesEnErreur avant = essai::ReferencesPendantes(*FEssai.FBase);
+  Deplacer(EncoderDate(2026, 8, 31), EncoderDate(2027, 7, 2));
+  EXPECT_TRUE(Cours().ArticleExiste(cours));
+  EXPECT_TRUE(essai::NouvellesReferencesPendantes(avant, essai::ReferencesPendantes(*FEssai.FBase))
+                  .empty());
+  VerifierSemaines();
+}
+
+TEST_F(OperationsAnneeBaseServeur, AChangeKeepingNothingDropsTheCoursesAndLeavesASoundBase) {
+  const uint32_t cours = NouveauCours(920, 2, 1, 52);
+  const TArticlesEnErreur avant = essai::ReferencesPendantes(*FEssai.FBase);
+  TypeChangementAnneeScolaire changement;
+  changement.DateDebut = EncoderDate(2026, 8, 31);
+  changement.DateFin = EncoderDate(2027, 7, 2);
+  changement.SupprimerService = true;
+  changement.SupprimerSousService = true;
+  changement.SupprimerCoursDeDomaineVide = true;
+  changement.SupprimerGroupes = true;
+  changement.IndisponibilitesProfesseurs = dis_Supprimer;
+  changement.IndisponibilitesClasses = dis_Supprimer;
+  TypePartiesAvecDatesDEleveDynArray enErreur;
+  FEssai.FLocale->GetProxyParInterface<IServiceGestionChangementAnneeScolaire>()
+      ->MettreAJourLaBaseSurChangementAnneeScolaire(changement, enErreur);
+  EXPECT_FALSE(Cours().ArticleExiste(cours));
+  EXPECT_EQ(Annee().GetPremiereDate(), EncoderDate(2026, 8, 31));
+  EXPECT_TRUE(essai::NouvellesReferencesPendantes(avant, essai::ReferencesPendantes(*FEssai.FBase))
+                  .empty());
+  VerifierSemaines();
+}
+
+}  // namespace
+}  // namespace calvane
