@@ -23,6 +23,9 @@
 #include "schooldata/etablissements/TableMrv_Entete.h"
 #include "schooldata/etablissements/TableMrv_EtablissementBase.h"
 #include "schooldata/gep/TableMrv_DivisionGEP.h"
+#include "schooldata/gep/TableMrv_EleveGEP.h"
+#include "schooldata/gep/TableMrv_ProfesseurGEP.h"
+#include "schooldata/matieres/TableMrv_MatiereGEP.h"
 #include "schooldata/gep/TableMrv_MEFGEP.h"
 #include "schooldata/niveaux/TableMrv_RelationDivisionMEFGEP.h"
 #include "schooldata/groupes/TableMrv_Groupe.h"
@@ -297,6 +300,55 @@ TEST_F(FabriquesServicesPartenairesMrv, ADeletedNationalDivisionTakesItsCurricul
   EXPECT_FALSE(Table<TXiDivisionGEP>().ArticleExiste(numero));
   EXPECT_FALSE(Table<TXiRelationDivisionMEFGEP>().ArticleExiste(lien));
   EXPECT_TRUE(Table<TXiMEFGEP>().ArticleExiste(numeroMEF));
+}
+
+// The whole merge through the base's own list: a site's national subject, national teacher and
+// national pupil end at the destination, and the site goes.
+TEST_F(FabriquesServicesPartenairesMrv, TheMergeMovesASitesNationalSubjectsTeachersAndPupils) {
+  const TRef<IServiceEtablissementBase> sites =
+      FServeur->FLocale->GetProxyParInterface<IServiceEtablissementBase>();
+  auto& entetes = Table<TXiEntete>();
+  if (entetes.EntetePrincipal() == 0)
+    entetes.SetEntetePrincipal(entetes.Creer(entetes.NouvelArticle()));
+  auto& bases = Table<TXiEtablissementBase>();
+  uint32_t principal = bases.EtablissementPrincipal();
+  if (principal == 0) sites->Creer(Et_Principal, "Lycée", "0750001A", principal);
+  uint32_t annexe = 0;
+  uint32_t autre = 0;
+  sites->Creer(Et_Secondaire, "Annexe", "0750002B", annexe);
+  sites->Creer(Et_Secondaire, "Autre", "0750003C", autre);
+
+  auto& matieres = Table<TXiMatiereGEP>();
+  TypeMatiereGEP matiere = matieres.NouvelArticle();
+  matiere.Code = matiere.Libelle = matiere.Matricule = "030201";
+  matiere.NumeroEtablissementBase = annexe;
+  matiere.Ident = matieres.NouvelIdent();
+  const uint32_t numeroMatiere = matieres.TCustomXi::Creer(&matiere);
+  auto& professeurs = Table<TXiProfesseurGEP>();
+  TypeProfesseurGEP professeur = professeurs.NouvelArticle();
+  professeur.NumeroIndividu = "4242";
+  professeur.Nom = "DUPONT";
+  professeur.NumeroEtablissementBase = annexe;
+  professeur.Ident = professeurs.NouvelIdent();
+  const uint32_t numeroProfesseur = professeurs.TCustomXi::Creer(&professeur);
+  auto& eleves = Table<TXiEleveGEP>();
+  TypeEleveGEP eleve = eleves.NouvelArticle();
+  eleve.Nom = "MARTIN";
+  eleve.NumeroEtablissementBase = annexe;
+  eleve.Ident = eleves.NouvelIdent();
+  const uint32_t numeroEleve = eleves.TCustomXi::Creer(&eleve);
+  // A row of another site, which the merge leaves alone.
+  eleve.Nom = "BERNARD";
+  eleve.NumeroEtablissementBase = autre;
+  eleve.Ident = eleves.NouvelIdent();
+  const uint32_t eleveAutre = eleves.TCustomXi::Creer(&eleve);
+
+  sites->TransfererEtablissementsDansUnEtablissement(principal, {annexe, annexe});
+  EXPECT_FALSE(bases.ArticleExiste(annexe));
+  EXPECT_EQ(matieres.Donnees(numeroMatiere).NumeroEtablissementBase, principal);
+  EXPECT_EQ(professeurs.Donnees(numeroProfesseur).NumeroEtablissementBase, principal);
+  EXPECT_EQ(eleves.Donnees(numeroEleve).NumeroEtablissementBase, principal);
+  EXPECT_EQ(eleves.Donnees(eleveAutre).NumeroEtablissementBase, autre);
 }
 
 }  // namespace
