@@ -6,7 +6,10 @@
 
 #include "application/tests/bases/SuppressionRessourcesBaseEssai.h"
 #include "schooldata/matieres/TableMrv_Discipline.h"
+#include "schooldata/cours/TableMrv_Ponderation.h"
 #include "schooldata/matieres/TableMrv_DisciplineGEP.h"
+#include "schooldata/previsionnel/TableMrv_ProfesseurPrevisionnel.h"
+#include "schooldata/previsionnel/TableMrv_StructurePRV.h"
 #include "schooldata/professeurs/TableMrv_InspecteurPedagogique.h"
 #include "schooldata/professeurs/TableMrv_Professeur.h"
 #include "schooldata/professeurs/TableMrv_RelationInspecteurDiscipline.h"
@@ -132,6 +135,35 @@ TEST_F(DisciplinesBase, ANationalDisciplineLeavesTheDisciplinesLinkedToIt) {
 
   EXPECT_FALSE(Table<TXiDisciplineGEP>().ArticleExiste(nationale));
   EXPECT_EQ(Table<TXiDiscipline>().Donnees(lettres).NumeroDisciplineGEP, 0u);
+}
+
+// Forecast rows and structures naming a discipline do not keep it: it is reported deletable,
+// goes with the unused ones, and they lose it.
+TEST_F(DisciplinesBase, ForecastRowsDoNotKeepADisciplineFromGoingUnused) {
+  const uint32_t physique = Discipline("PHYSIQUE");
+  const uint32_t matiere = MatiereDe(0);
+  TypeStructurePRV structure = Table<TXiStructurePRV>().NouvelArticle();
+  structure.Ident = ++FIdent;
+  structure.NumeroMatiere = structure.NumeroSousMatiere = matiere;
+  structure.NumeroPonderation = Table<TXiPonderation>().PonderationParDefaut();
+  structure.NumeroDiscipline = physique;
+  const uint32_t numeroStructure = Table<TXiStructurePRV>().TCustomXi::Creer(&structure);
+  TypeProfesseurPrevisionnel prevu = Table<TXiProfesseurPrevisionnel>().NouvelArticle();
+  prevu.Ident = ++FIdent;
+  prevu.NumeroDiscipline = physique;
+  const uint32_t numeroPrevu = Table<TXiProfesseurPrevisionnel>().TCustomXi::Creer(&prevu);
+  const uint32_t utilisee = Discipline("CHIMIE");
+  MatiereDe(utilisee);
+  const TRef<IServiceIntegriteDiscipline> integrite =
+      FLocale->GetProxyParInterface<IServiceIntegriteDiscipline>();
+  EXPECT_TRUE(integrite->EstSupprimable(physique));
+
+  FDisciplines->SupprimerNonUtilisees(OOT_AnnulerSiErreur);
+
+  EXPECT_FALSE(Table<TXiDiscipline>().ArticleExiste(physique));
+  EXPECT_TRUE(Table<TXiDiscipline>().ArticleExiste(utilisee));
+  EXPECT_EQ(Table<TXiStructurePRV>().Donnees(numeroStructure).NumeroDiscipline, 0u);
+  EXPECT_EQ(Table<TXiProfesseurPrevisionnel>().Donnees(numeroPrevu).NumeroDiscipline, 0u);
 }
 
 }  // namespace
