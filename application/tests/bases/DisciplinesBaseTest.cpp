@@ -5,8 +5,8 @@
 #include <gtest/gtest.h>
 
 #include "application/tests/bases/SuppressionRessourcesBaseEssai.h"
-#include "schooldata/matieres/TableMrv_Discipline.h"
 #include "schooldata/cours/TableMrv_Ponderation.h"
+#include "schooldata/matieres/TableMrv_Discipline.h"
 #include "schooldata/matieres/TableMrv_DisciplineGEP.h"
 #include "schooldata/niveaux/TableMrv_MEF.h"
 #include "schooldata/niveaux/TableMrv_RelationMatiereMEF.h"

@@ -370,7 +370,8 @@ TEST_F(RelationsMatiereMEF, ADisciplineMovesTheRelationToTheStructuresOfItsKey) 
   const uint32_t dedoublee = StructureDeGenre(relation, gdpDedoublee);
   ASSERT_EQ(StructureDeGenre(relation, gdpClasse), partagee);
   ASSERT_NE(dedoublee, 0u);
-  const uint32_t ancienne = FEssai.Table<TXiRelationMatiereMEF>().Donnees(relation).NumeroDiscipline;
+  const uint32_t ancienne =
+      FEssai.Table<TXiRelationMatiereMEF>().Donnees(relation).NumeroDiscipline;
   ASSERT_NE(ancienne, lettres);
   auto& liensDiscipline = FEssai.Table<TXiRelationDisciplineStructurePRV>();
   const auto lienDiscipline = [&](uint32_t AStructure) {
