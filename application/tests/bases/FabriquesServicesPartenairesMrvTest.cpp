@@ -351,5 +351,47 @@ TEST_F(FabriquesServicesPartenairesMrv, TheMergeMovesASitesNationalSubjectsTeach
   EXPECT_EQ(eleves.Donnees(eleveAutre).NumeroEtablissementBase, autre);
 }
 
+// A national teacher the destination already has (same individual) cannot move: his row goes and
+// the division he led names the destination's row.
+TEST_F(FabriquesServicesPartenairesMrv, TheMergeLeavesATeacherTheDestinationHasToItsOwnRow) {
+  const TRef<IServiceEtablissementBase> sites =
+      FServeur->FLocale->GetProxyParInterface<IServiceEtablissementBase>();
+  auto& entetes = Table<TXiEntete>();
+  if (entetes.EntetePrincipal() == 0)
+    entetes.SetEntetePrincipal(entetes.Creer(entetes.NouvelArticle()));
+  auto& bases = Table<TXiEtablissementBase>();
+  uint32_t principal = bases.EtablissementPrincipal();
+  if (principal == 0) sites->Creer(Et_Principal, "Lycée", "0750001A", principal);
+  uint32_t annexe = 0;
+  sites->Creer(Et_Secondaire, "Annexe", "0750002B", annexe);
+  auto& professeurs = Table<TXiProfesseurGEP>();
+  const auto professeur = [&](uint32_t ASite) {
+    TypeProfesseurGEP ligne = professeurs.NouvelArticle();
+    ligne.Ident = professeurs.NouvelIdent();
+    ligne.NumeroIndividu = "4242";
+    ligne.Nom = "DUPONT";
+    ligne.NumeroEtablissementBase = ASite;
+    return professeurs.TCustomXi::Creer(&ligne);
+  };
+  const uint32_t deLAnnexe = professeur(annexe);
+  const uint32_t duPrincipal = professeur(principal);
+  auto& divisions = Table<TXiDivisionGEP>();
+  TypeDivisionGEP division = divisions.NouvelArticle();
+  division.Ident = divisions.NouvelIdent();
+  division.Nom = "2NDE1";
+  division.NumeroEtablissementBase = annexe;
+  division.NumeroProfPrincipal = deLAnnexe;
+  if (division.NumeroContrat == 0) division.NumeroContrat = Table<TXiContrat>().ContratVide();
+  const uint32_t numeroDivision = divisions.TCustomXi::Creer(&division);
+
+  sites->TransfererEtablissementsDansUnEtablissement(principal, {annexe});
+  EXPECT_FALSE(bases.ArticleExiste(annexe));
+  EXPECT_FALSE(professeurs.ArticleExiste(deLAnnexe));
+  ASSERT_TRUE(professeurs.ArticleExiste(duPrincipal));
+  EXPECT_EQ(professeurs.Donnees(duPrincipal).NumeroEtablissementBase, principal);
+  EXPECT_EQ(divisions.Donnees(numeroDivision).NumeroEtablissementBase, principal);
+  EXPECT_EQ(divisions.Donnees(numeroDivision).NumeroProfPrincipal, duPrincipal);
+}
+
 }  // namespace
 }  // namespace calvane
