@@ -11,8 +11,11 @@
 #include "services/structure/TableStockeeService.h"
 #include "services/structure/VerbesServiceMrv.h"
 #include "shared/resultats/ExceptionsServices.h"
+#include "storage/tables/gep/ServiceEleveGEP.h"
 #include "storage/tables/gep/ServiceServiceGEP.h"
 #include "storage/tables/journal/ServiceInformationBase.h"
+#include "storage/tables/matieres/ServiceMatiereGEP.h"
+#include "storage/tables/professeurs/ServiceProfesseurGEP.h"
 
 namespace calvane {
 
@@ -32,6 +35,10 @@ void TransfererDonnees(TBaseXi& ABase, uint32_t ADestination,
     divisions->TransfererDEtablissementsVersEtablissement(ADestination, ASources);
   if (const auto groupes = ServiceDeBase<IServiceGroupeGEP>(&ABase))
     groupes->TransfererDEtablissementsVersEtablissement(ADestination, ASources);
+  if (const auto matieres = ServiceDeBase<IServiceMatiereGEP>(&ABase))
+    matieres->TransfererDEtablissementsVersEtablissement(ADestination, ASources);
+  if (const auto professeurs = ServiceDeBase<IServiceProfesseurGEP>(&ABase))
+    professeurs->TransfererDEtablissementsVersEtablissement(ADestination, ASources);
   // The sources' national teaching services have no place at the destination.
   if (const auto services = ServiceDeBase<IServiceServiceGEP>(&ABase))
     services->SupprimerAvecEtablissements(ASources);
@@ -39,6 +46,8 @@ void TransfererDonnees(TBaseXi& ABase, uint32_t ADestination,
     classes->TransfererDEtablissementsVersEtablissement(ADestination, ASources);
   if (const auto eleves = ServiceDeBase<IServiceEleve>(&ABase))
     eleves->TransfererDEtablissementsVersEtablissement(ADestination, ASources);
+  if (const auto elevesGEP = ServiceDeBase<IServiceEleveGEP>(&ABase))
+    elevesGEP->TransfererDEtablissementsVersEtablissement(ADestination, ASources);
 }
 
 // The merge's line in the base's journal; a journal that fails is no reason to fail the merge.

@@ -355,22 +355,93 @@ TRef<IResultat> TServiceRelationMatiereMEF::ModifierPonderationTableau(
       ATableauRelations, AOption, Relations(),
       [&](uint32_t ARelation) { ModifierPonderation(ARelation, ANumeroPonderation); }, false);
 }
-// Carrying the discipline to the relation's structures and forecast services is not built: a
-// relation that has any refuses by name, before anything changes.
+void TServiceRelationMatiereMEF::ActualiserDisciplineDesStructures(uint32_t ARelation,
+                                                                   uint32_t AAncienne,
+                                                                   uint32_t ANouvelle) {
+  auto& liens = TableDeBase<TXiRelationStructureMatiereMEF>(Base());
+  auto& structures = TableDeBase<TXiStructurePRV>(Base());
+  auto& disciplines = TableDeBase<TXiRelationDisciplineStructurePRV>(Base());
+  auto& requetes = RequetesExigeesDeBaseMrv<TRequetesRelationMatiereMEF>(Base());
+  const TRef<IServiceStructurePRV> service = ServiceDe<IServiceStructurePRV>(*this);
+  const TRef<IServiceRelationStructureMatiereMEF> rattachements =
+      ServiceDe<IServiceRelationStructureMatiereMEF>(*this);
+  const auto effacerDisciplines = [&](uint32_t AStructure) {
+    const std::vector<uint32_t> aEffacer = disciplines.RelationsDeStructure(AStructure);
+    if (!aEffacer.empty())
+      ServiceDe<IServiceRelationDisciplineStructurePRV>(*this)->SupprimerTableau(
+          aEffacer, OOT_AnnulerSiErreur);
+  };
+  const auto remettreAZero = [&](uint32_t AStructure) {
+    service->ModifierNombreClasses(AStructure, 0, false);
+    service->ModifierNombreGroupes(AStructure, 0, false);
+  };
+  for (const uint32_t lien : liens.RelationsDeRelationMatiereMEF(ARelation)) {
+    TypeRelationStructureMatiereMEF rattachement;
+    TypeStructurePRV structure;
+    if (!liens.LireArticleSiExistant(lien, rattachement) ||
+        !structures.LireArticleSiExistant(rattachement.NumeroStructure, structure))
+      continue;
+    const uint32_t ancienne = rattachement.NumeroStructure;
+    if (liens.RelationsDeStructure(ancienne).size() > 1) {
+      effacerDisciplines(ancienne);
+      remettreAZero(ancienne);
+    } else {
+      bool changee = true;
+      try {
+        service->ModifierDiscipline(ancienne, ANouvelle);
+      } catch (const std::exception&) {
+        changee = false;
+      }
+      if (changee) {
+        const std::vector<uint32_t> aChanger =
+            disciplines.RelationsDeStructurePourDiscipline(ancienne, AAncienne);
+        if (!aChanger.empty())
+          ServiceDe<IServiceRelationDisciplineStructurePRV>(*this)->ModifierDisciplineTableau(
+              aChanger, ANouvelle, OOT_AnnulerSiErreur);
+      } else {
+        // Another structure already has the new discipline: the relation goes there.
+        TypeStructurePRV cle = structure;
+        cle.NumeroDiscipline = ANouvelle;
+        const uint32_t egale = structures.StructureDeCle(cle);
+        if (egale != 0 && egale != ancienne) {
+          rattachements->ModifierStructure(lien, egale);
+          effacerDisciplines(ancienne);
+          remettreAZero(egale);
+        }
+        service->Supprimer(ancienne);
+      }
+    }
+    uint32_t cible = 0;
+    if (!requetes.StructureDeLienParCle(ARelation, structure.GenreDuree, cible))
+      service->CreerDeRelationMatiereMEF(ARelation, structure.GenreDuree, cible);
+    if (cible == 0) continue;
+    if (!liens.ArticleExiste(lien)) {
+      // The structure went with its link: the relation gets a new one.
+      uint32_t cree = 0;
+      rattachements->Creer(cible, ARelation, cree);
+    } else if (liens.Donnees(lien).NumeroStructure != cible) {
+      rattachements->ModifierStructure(lien, cible);
+    }
+  }
+}
+
 void TServiceRelationMatiereMEF::ModifierDiscipline(uint32_t ANumeroRelationMatiereMEF,
                                                     uint32_t ANumeroDiscipline) {
   TypeRelationMatiereMEF relation;
   Relations().LireArticle(ANumeroRelationMatiereMEF, relation);
-  if (!TableDeBase<TXiRelationStructureMatiereMEF>(Base())
-           .RelationsDeRelationMatiereMEF(ANumeroRelationMatiereMEF)
-           .empty() ||
-      !TableDeBase<TXiRelationServicePrevisionnelMatiereMEF>(Base())
-           .ServicesDeRelationMatiereMEF(ANumeroRelationMatiereMEF)
-           .empty())
-    RefuserNonConstruite("ModifierDiscipline");
   EnTransaction([&]() -> TRef<IResultat> {
+    const std::vector<uint32_t> servicesAvant =
+        TableDeBase<TXiRelationServicePrevisionnelMatiereMEF>(Base()).ServicesDeRelationMatiereMEF(
+            ANumeroRelationMatiereMEF);
+    const uint32_t ancienne = relation.NumeroDiscipline;
     relation.NumeroDiscipline = ANumeroDiscipline;
     Relations().Modifier(ANumeroRelationMatiereMEF, relation);
+    ActualiserDisciplineDesStructures(ANumeroRelationMatiereMEF, ancienne, ANumeroDiscipline);
+    const TRef<IServiceServicePrevisionnel> services =
+        ServiceDe<IServiceServicePrevisionnel>(*this);
+    PropagerAuxServicesPrevisionnels(
+        ANumeroRelationMatiereMEF, servicesAvant,
+        [&](uint32_t AService) { services->ModifierDiscipline(AService, ANumeroDiscipline); });
     return {};
   });
 }

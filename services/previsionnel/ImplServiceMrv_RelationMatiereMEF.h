@@ -56,6 +56,11 @@ class TServiceRelationMatiereMEF : public TServiceMorvex,
                             const std::function<void(uint32_t AStructure)>& AAppliquer);
   void ModifierDureeEtablissement(uint32_t ARelation, TypeGenreDureePrev AGenre,
                                   const TypeDuree& ADuree);
+  // The relation's structures follow its new discipline: one it holds alone takes it (or gives
+  // way to the structure that already has it), a shared one is emptied for the others; the
+  // relation then joins the structure of its new key.
+  void ActualiserDisciplineDesStructures(uint32_t ARelation, uint32_t AAncienne,
+                                         uint32_t ANouvelle);
 };
 
 }  // namespace calvane

@@ -5,8 +5,14 @@
 #include <gtest/gtest.h>
 
 #include "application/tests/bases/SuppressionRessourcesBaseEssai.h"
+#include "schooldata/cours/TableMrv_Ponderation.h"
 #include "schooldata/matieres/TableMrv_Discipline.h"
 #include "schooldata/matieres/TableMrv_DisciplineGEP.h"
+#include "schooldata/niveaux/TableMrv_MEF.h"
+#include "schooldata/niveaux/TableMrv_RelationMatiereMEF.h"
+#include "schooldata/previsionnel/TableMrv_ProfesseurPrevisionnel.h"
+#include "schooldata/previsionnel/TableMrv_RelationStructureMatiereMEF.h"
+#include "schooldata/previsionnel/TableMrv_StructurePRV.h"
 #include "schooldata/professeurs/TableMrv_InspecteurPedagogique.h"
 #include "schooldata/professeurs/TableMrv_Professeur.h"
 #include "schooldata/professeurs/TableMrv_RelationInspecteurDiscipline.h"
@@ -132,6 +138,77 @@ TEST_F(DisciplinesBase, ANationalDisciplineLeavesTheDisciplinesLinkedToIt) {
 
   EXPECT_FALSE(Table<TXiDisciplineGEP>().ArticleExiste(nationale));
   EXPECT_EQ(Table<TXiDiscipline>().Donnees(lettres).NumeroDisciplineGEP, 0u);
+}
+
+// Forecast rows and structures naming a discipline do not keep it: it is reported deletable,
+// goes with the unused ones, and they lose it.
+TEST_F(DisciplinesBase, ForecastRowsDoNotKeepADisciplineFromGoingUnused) {
+  const uint32_t physique = Discipline("PHYSIQUE");
+  const uint32_t matiere = MatiereDe(0);
+  TypeStructurePRV structure = Table<TXiStructurePRV>().NouvelArticle();
+  structure.Ident = ++FIdent;
+  structure.NumeroMatiere = structure.NumeroSousMatiere = matiere;
+  structure.NumeroPonderation = Table<TXiPonderation>().PonderationParDefaut();
+  structure.NumeroDiscipline = physique;
+  const uint32_t numeroStructure = Table<TXiStructurePRV>().TCustomXi::Creer(&structure);
+  TypeProfesseurPrevisionnel prevu = Table<TXiProfesseurPrevisionnel>().NouvelArticle();
+  prevu.Ident = ++FIdent;
+  prevu.NumeroDiscipline = physique;
+  const uint32_t numeroPrevu = Table<TXiProfesseurPrevisionnel>().TCustomXi::Creer(&prevu);
+  const uint32_t utilisee = Discipline("CHIMIE");
+  MatiereDe(utilisee);
+  const TRef<IServiceIntegriteDiscipline> integrite =
+      FLocale->GetProxyParInterface<IServiceIntegriteDiscipline>();
+  EXPECT_TRUE(integrite->EstSupprimable(physique));
+
+  FDisciplines->SupprimerNonUtilisees(OOT_AnnulerSiErreur);
+
+  EXPECT_FALSE(Table<TXiDiscipline>().ArticleExiste(physique));
+  EXPECT_TRUE(Table<TXiDiscipline>().ArticleExiste(utilisee));
+  EXPECT_EQ(Table<TXiStructurePRV>().Donnees(numeroStructure).NumeroDiscipline, 0u);
+  EXPECT_EQ(Table<TXiProfesseurPrevisionnel>().Donnees(numeroPrevu).NumeroDiscipline, 0u);
+}
+
+// A curriculum subject with a forecast structure of its own takes the discipline away from it
+// too, and keeps its structure.
+TEST_F(DisciplinesBase, ACurriculumSubjectsStructureLosesTheDeletedDiscipline) {
+  const uint32_t physique = Discipline("PHYSIQUE");
+  const uint32_t matiere = MatiereDe(0);
+  const uint32_t ponderation = Table<TXiPonderation>().PonderationParDefaut();
+  TypeMEF mef = Table<TXiMEF>().NouvelArticle();
+  mef.Ident = ++FIdent;
+  mef.Libelle = "2NDE";
+  const uint32_t numeroMEF = Table<TXiMEF>().TCustomXi::Creer(&mef);
+  TypeRelationMatiereMEF relation = Table<TXiRelationMatiereMEF>().NouvelArticle();
+  relation.Ident = ++FIdent;
+  relation.NumeroMatiere = matiere;
+  relation.NumeroMEF = numeroMEF;
+  relation.NumeroPonderation = ponderation;
+  relation.NumeroDiscipline = physique;
+  relation.DureeClasseEtablissement = TypeDuree::Heures(3);
+  const uint32_t numeroRelation = Table<TXiRelationMatiereMEF>().TCustomXi::Creer(&relation);
+  TypeStructurePRV structure = Table<TXiStructurePRV>().NouvelArticle();
+  structure.Ident = ++FIdent;
+  structure.NumeroMatiere = structure.NumeroSousMatiere = matiere;
+  structure.NumeroPonderation = ponderation;
+  structure.NumeroDiscipline = physique;
+  structure.GenreDuree = gdpClasse;
+  structure.DureeMEF = TypeDuree::Heures(3);
+  const uint32_t numeroStructure = Table<TXiStructurePRV>().TCustomXi::Creer(&structure);
+  TypeRelationStructureMatiereMEF lien = Table<TXiRelationStructureMatiereMEF>().NouvelArticle();
+  lien.Ident = ++FIdent;
+  lien.NumeroStructure = numeroStructure;
+  lien.NumeroRelationMatiereMEF = numeroRelation;
+  const uint32_t numeroLien = Table<TXiRelationStructureMatiereMEF>().TCustomXi::Creer(&lien);
+
+  FDisciplines->Supprimer(physique);
+
+  EXPECT_FALSE(Table<TXiDiscipline>().ArticleExiste(physique));
+  EXPECT_EQ(Table<TXiRelationMatiereMEF>().Donnees(numeroRelation).NumeroDiscipline, 0u);
+  ASSERT_TRUE(Table<TXiStructurePRV>().ArticleExiste(numeroStructure));
+  EXPECT_EQ(Table<TXiStructurePRV>().Donnees(numeroStructure).NumeroDiscipline, 0u);
+  EXPECT_EQ(Table<TXiRelationStructureMatiereMEF>().Donnees(numeroLien).NumeroStructure,
+            numeroStructure);
 }
 
 }  // namespace

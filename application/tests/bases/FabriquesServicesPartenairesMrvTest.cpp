@@ -22,10 +22,14 @@
 #include "schooldata/etablissements/TableMrv_Contrat.h"
 #include "schooldata/etablissements/TableMrv_Entete.h"
 #include "schooldata/etablissements/TableMrv_EtablissementBase.h"
+#include "schooldata/gep/ServiceDivisionGEP.h"
 #include "schooldata/gep/TableMrv_DivisionGEP.h"
+#include "schooldata/gep/TableMrv_EleveGEP.h"
 #include "schooldata/gep/TableMrv_MEFGEP.h"
-#include "schooldata/niveaux/TableMrv_RelationDivisionMEFGEP.h"
+#include "schooldata/gep/TableMrv_ProfesseurGEP.h"
 #include "schooldata/groupes/TableMrv_Groupe.h"
+#include "schooldata/matieres/TableMrv_MatiereGEP.h"
+#include "schooldata/niveaux/TableMrv_RelationDivisionMEFGEP.h"
 #include "schooldata/orientation/TableMrv_Metier.h"
 #include "schooldata/personnels/TableMrv_Personnel.h"
 #include "schooldata/professeurs/TableMrv_Professeur.h"
@@ -41,7 +45,6 @@
 #include "services/referentiels/ServiceMrv_AHE.h"
 #include "services/referentiels/ServiceMrv_CompagnieAssurance.h"
 #include "services/referentiels/ServiceMrv_RelationDivisionMEFGEP.h"
-#include "schooldata/gep/ServiceDivisionGEP.h"
 #include "shared/resultats/ExceptionsServices.h"
 #include "storage/tables/contacts/ServiceCivilite.h"
 
@@ -297,6 +300,97 @@ TEST_F(FabriquesServicesPartenairesMrv, ADeletedNationalDivisionTakesItsCurricul
   EXPECT_FALSE(Table<TXiDivisionGEP>().ArticleExiste(numero));
   EXPECT_FALSE(Table<TXiRelationDivisionMEFGEP>().ArticleExiste(lien));
   EXPECT_TRUE(Table<TXiMEFGEP>().ArticleExiste(numeroMEF));
+}
+
+// The whole merge through the base's own list: a site's national subject, national teacher and
+// national pupil end at the destination, and the site goes.
+TEST_F(FabriquesServicesPartenairesMrv, TheMergeMovesASitesNationalSubjectsTeachersAndPupils) {
+  const TRef<IServiceEtablissementBase> sites =
+      FServeur->FLocale->GetProxyParInterface<IServiceEtablissementBase>();
+  auto& entetes = Table<TXiEntete>();
+  if (entetes.EntetePrincipal() == 0)
+    entetes.SetEntetePrincipal(entetes.Creer(entetes.NouvelArticle()));
+  auto& bases = Table<TXiEtablissementBase>();
+  uint32_t principal = bases.EtablissementPrincipal();
+  if (principal == 0) sites->Creer(Et_Principal, "Lycée", "0750001A", principal);
+  uint32_t annexe = 0;
+  uint32_t autre = 0;
+  sites->Creer(Et_Secondaire, "Annexe", "0750002B", annexe);
+  sites->Creer(Et_Secondaire, "Autre", "0750003C", autre);
+
+  auto& matieres = Table<TXiMatiereGEP>();
+  TypeMatiereGEP matiere = matieres.NouvelArticle();
+  matiere.Code = matiere.Libelle = matiere.Matricule = "030201";
+  matiere.NumeroEtablissementBase = annexe;
+  matiere.Ident = matieres.NouvelIdent();
+  const uint32_t numeroMatiere = matieres.TCustomXi::Creer(&matiere);
+  auto& professeurs = Table<TXiProfesseurGEP>();
+  TypeProfesseurGEP professeur = professeurs.NouvelArticle();
+  professeur.NumeroIndividu = "4242";
+  professeur.Nom = "DUPONT";
+  professeur.NumeroEtablissementBase = annexe;
+  professeur.Ident = professeurs.NouvelIdent();
+  const uint32_t numeroProfesseur = professeurs.TCustomXi::Creer(&professeur);
+  auto& eleves = Table<TXiEleveGEP>();
+  TypeEleveGEP eleve = eleves.NouvelArticle();
+  eleve.Nom = "MARTIN";
+  eleve.NumeroEtablissementBase = annexe;
+  eleve.Ident = eleves.NouvelIdent();
+  const uint32_t numeroEleve = eleves.TCustomXi::Creer(&eleve);
+  // A row of another site, which the merge leaves alone.
+  eleve.Nom = "BERNARD";
+  eleve.NumeroEtablissementBase = autre;
+  eleve.Ident = eleves.NouvelIdent();
+  const uint32_t eleveAutre = eleves.TCustomXi::Creer(&eleve);
+
+  sites->TransfererEtablissementsDansUnEtablissement(principal, {annexe, annexe});
+  EXPECT_FALSE(bases.ArticleExiste(annexe));
+  EXPECT_EQ(matieres.Donnees(numeroMatiere).NumeroEtablissementBase, principal);
+  EXPECT_EQ(professeurs.Donnees(numeroProfesseur).NumeroEtablissementBase, principal);
+  EXPECT_EQ(eleves.Donnees(numeroEleve).NumeroEtablissementBase, principal);
+  EXPECT_EQ(eleves.Donnees(eleveAutre).NumeroEtablissementBase, autre);
+}
+
+// A national teacher the destination already has (same individual) cannot move: his row goes and
+// the division he led names the destination's row.
+TEST_F(FabriquesServicesPartenairesMrv, TheMergeLeavesATeacherTheDestinationHasToItsOwnRow) {
+  const TRef<IServiceEtablissementBase> sites =
+      FServeur->FLocale->GetProxyParInterface<IServiceEtablissementBase>();
+  auto& entetes = Table<TXiEntete>();
+  if (entetes.EntetePrincipal() == 0)
+    entetes.SetEntetePrincipal(entetes.Creer(entetes.NouvelArticle()));
+  auto& bases = Table<TXiEtablissementBase>();
+  uint32_t principal = bases.EtablissementPrincipal();
+  if (principal == 0) sites->Creer(Et_Principal, "Lycée", "0750001A", principal);
+  uint32_t annexe = 0;
+  sites->Creer(Et_Secondaire, "Annexe", "0750002B", annexe);
+  auto& professeurs = Table<TXiProfesseurGEP>();
+  const auto professeur = [&](uint32_t ASite) {
+    TypeProfesseurGEP ligne = professeurs.NouvelArticle();
+    ligne.Ident = professeurs.NouvelIdent();
+    ligne.NumeroIndividu = "4242";
+    ligne.Nom = "DUPONT";
+    ligne.NumeroEtablissementBase = ASite;
+    return professeurs.TCustomXi::Creer(&ligne);
+  };
+  const uint32_t deLAnnexe = professeur(annexe);
+  const uint32_t duPrincipal = professeur(principal);
+  auto& divisions = Table<TXiDivisionGEP>();
+  TypeDivisionGEP division = divisions.NouvelArticle();
+  division.Ident = divisions.NouvelIdent();
+  division.Nom = "2NDE1";
+  division.NumeroEtablissementBase = annexe;
+  division.NumeroProfPrincipal = deLAnnexe;
+  if (division.NumeroContrat == 0) division.NumeroContrat = Table<TXiContrat>().ContratVide();
+  const uint32_t numeroDivision = divisions.TCustomXi::Creer(&division);
+
+  sites->TransfererEtablissementsDansUnEtablissement(principal, {annexe});
+  EXPECT_FALSE(bases.ArticleExiste(annexe));
+  EXPECT_FALSE(professeurs.ArticleExiste(deLAnnexe));
+  ASSERT_TRUE(professeurs.ArticleExiste(duPrincipal));
+  EXPECT_EQ(professeurs.Donnees(duPrincipal).NumeroEtablissementBase, principal);
+  EXPECT_EQ(divisions.Donnees(numeroDivision).NumeroEtablissementBase, principal);
+  EXPECT_EQ(divisions.Donnees(numeroDivision).NumeroProfPrincipal, duPrincipal);
 }
 
 }  // namespace

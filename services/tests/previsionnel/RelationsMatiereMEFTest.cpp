@@ -328,29 +328,82 @@ TEST_F(RelationsMatiereMEF, AChangedDurationReachesTheForecastServices) {
   EXPECT_EQ(classes, (std::set<uint32_t>{FClasseA, FClasseB}));
 }
 
-// A relation with neither structures nor forecast services takes the discipline, 0 included;
-// one with a forecast service refuses before anything changes, and the array stops there.
-TEST_F(RelationsMatiereMEF, ADisciplineIsSetOnARelationWithNothingToCarryItTo) {
+// A relation takes the discipline, 0 included, and so does the forecast service it holds alone;
+// an array stops at a missing relation.
+TEST_F(RelationsMatiereMEF, ADisciplineIsSetOnTheRelationAndItsForecastService) {
   TypeDiscipline discipline;
   discipline.Nom = "LETTRES";
   const uint32_t lettres = FEssai.Table<TXiDiscipline>().Creer(discipline);
   const uint32_t libre = Relation(FMEF30, 3, 0, 0);
   const uint32_t servie = Relation(FMEF35, 3, 0, 0);
-  ASSERT_NE(Pere(servie, FClasseA), 0u);
+  const uint32_t service = Pere(servie, FClasseA);
+  ASSERT_NE(service, 0u);
   const auto disciplineDe = [&](uint32_t ARelation) {
     return FEssai.Table<TXiRelationMatiereMEF>().Donnees(ARelation).NumeroDiscipline;
   };
-  const uint32_t avant = disciplineDe(servie);
   FRelations->ModifierDiscipline(libre, lettres);
   EXPECT_EQ(disciplineDe(libre), lettres);
-  EXPECT_EQ(Message([&] { FRelations->ModifierDiscipline(servie, lettres); }),
-            "Opération non applicable : IServiceRelationMatiereMEF.ModifierDiscipline");
-  EXPECT_EQ(disciplineDe(servie), avant);
-  EXPECT_ANY_THROW(FRelations->ModifierDisciplineTableau({libre, servie}, 0, OOT_AnnulerSiErreur));
-  EXPECT_EQ(disciplineDe(servie), avant);
-  FRelations->ModifierDisciplineTableau({libre}, 0, OOT_AnnulerSiErreur);
+  FRelations->ModifierDiscipline(servie, lettres);
+  EXPECT_EQ(disciplineDe(servie), lettres);
+  ASSERT_TRUE(Existe(service));
+  EXPECT_EQ(Lu(service).NumeroDiscipline, lettres);
+  EXPECT_EQ(ServicesDe(servie), std::vector<uint32_t>{service});
+  EXPECT_ANY_THROW(FRelations->ModifierDisciplineTableau({libre, 999}, 0, OOT_AnnulerSiErreur));
+  FRelations->ModifierDisciplineTableau({libre, servie}, 0, OOT_AnnulerSiErreur);
   EXPECT_EQ(disciplineDe(libre), 0u);
+  EXPECT_EQ(disciplineDe(servie), 0u);
   EXPECT_EQ(Message([&] { FRelations->ModifierDiscipline(999, 0); }), "Article inexistant");
+}
+
+// A structure held alone takes the new discipline with its discipline links; a shared one is
+// emptied and left to the others, the relation going to a structure of its new key; and a
+// structure held alone whose new key another structure has already gives way to it.
+TEST_F(RelationsMatiereMEF, ADisciplineMovesTheRelationToTheStructuresOfItsKey) {
+  TypeDiscipline discipline;
+  discipline.Nom = "LETTRES";
+  const uint32_t lettres = FEssai.Table<TXiDiscipline>().Creer(discipline);
+  const uint32_t relation = Relation(FMEF30, 3, 2, 0);
+  const uint32_t autre = Relation(FMEF35, 3, 0, 0);
+  for (const uint32_t r : {relation, autre})
+    FRelations->CreerSiNecessaireStructurePRVPourDureesDuGenre(r, kTousGenresDureePrev);
+  const uint32_t partagee = StructureDeGenre(autre, gdpClasse);
+  const uint32_t dedoublee = StructureDeGenre(relation, gdpDedoublee);
+  ASSERT_EQ(StructureDeGenre(relation, gdpClasse), partagee);
+  ASSERT_NE(dedoublee, 0u);
+  const uint32_t ancienne =
+      FEssai.Table<TXiRelationMatiereMEF>().Donnees(relation).NumeroDiscipline;
+  ASSERT_NE(ancienne, lettres);
+  auto& liensDiscipline = FEssai.Table<TXiRelationDisciplineStructurePRV>();
+  const auto lienDiscipline = [&](uint32_t AStructure) {
+    TypeRelationDisciplineStructurePRV lien;
+    lien.NumeroStructure = AStructure;
+    lien.NumeroDiscipline = ancienne;
+    return essai::CreerSansControle(liensDiscipline, lien);
+  };
+  const uint32_t lienDedoublee = lienDiscipline(dedoublee);
+  lienDiscipline(partagee);
+  FStructures->ModifierNombreClasses(partagee, 2, false);
+
+  FRelations->ModifierDiscipline(relation, lettres);
+  EXPECT_EQ(Structure(dedoublee).NumeroDiscipline, lettres) << "held alone, it is changed";
+  EXPECT_EQ(StructureDeGenre(relation, gdpDedoublee), dedoublee);
+  EXPECT_EQ(liensDiscipline.Donnees(lienDedoublee).NumeroDiscipline, lettres);
+  const uint32_t propre = StructureDeGenre(relation, gdpClasse);
+  ASSERT_NE(propre, 0u);
+  EXPECT_NE(propre, partagee);
+  EXPECT_EQ(Structure(propre).NumeroDiscipline, lettres);
+  EXPECT_EQ(StructureDeGenre(autre, gdpClasse), partagee);
+  EXPECT_EQ(Structure(partagee).NumeroDiscipline, ancienne);
+  EXPECT_EQ(LiensDiscipline(partagee), 0u);
+  EXPECT_EQ(Structure(partagee).NombreClasses, 0u);
+
+  // The other relation's structure, now its alone, cannot take the key the first one has.
+  lienDiscipline(partagee);
+  FRelations->ModifierDiscipline(autre, lettres);
+  EXPECT_EQ(StructureDeGenre(autre, gdpClasse), propre);
+  EXPECT_FALSE(FEssai.Table<TXiStructurePRV>().ArticleExiste(partagee));
+  EXPECT_EQ(liensDiscipline.RelationsDeDiscipline(ancienne).size(), 0u);
+  EXPECT_EQ(NombreLignes<TXiStructurePRV>(), 2u);
 }
 
 // A structure the relation holds alone takes the new weighting; from a shared one it moves to a
