@@ -57,6 +57,7 @@
 #include "schooldata/qcm/MrvGlossaireQCM.h"
 #include "schooldata/qcm/QSDrawText.h"
 #include "services/cours/UtilitaireMrv_NommagePartie.h"
+#include "services/cours/UtilitaireMrv_SubstitutionRessource.h"
 #include "services/fichiers/OrdreTelechargementFichierExterne.h"
 #include "services/substituts/ErreursPoseSubstitut.h"
 #include "sessions/cryptage/CryptageXml.h"
@@ -109,6 +110,7 @@ void EnregistrerUnitesServeur() {
   EnregistrerClassesExceptionsServices();
   EnregistrerClassesErreursPoseSubstitut();
   EnregistrerExceptionsNommagePartie();
+  EnregistrerExceptionsSubstitutionRessource();
   EnregistrerErreursServicesStructure();
   // Serialisable object classes.
   EnregistrerClassesErreur();
