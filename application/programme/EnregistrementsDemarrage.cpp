@@ -57,6 +57,7 @@
 #include "schooldata/qcm/MrvGlossaireQCM.h"
 #include "schooldata/qcm/QSDrawText.h"
 #include "services/cours/UtilitaireMrv_NommagePartie.h"
+#include "services/cours/UtilitaireMrv_RepartitionCours.h"
 #include "services/cours/UtilitaireMrv_SubstitutionRessource.h"
 #include "services/fichiers/OrdreTelechargementFichierExterne.h"
 #include "services/substituts/ErreursPoseSubstitut.h"
@@ -111,6 +112,7 @@ void EnregistrerUnitesServeur() {
   EnregistrerClassesErreursPoseSubstitut();
   EnregistrerExceptionsNommagePartie();
   EnregistrerExceptionsSubstitutionRessource();
+  EnregistrerExceptionsRepartitionCours();
   EnregistrerErreursServicesStructure();
   // Serialisable object classes.
   EnregistrerClassesErreur();
