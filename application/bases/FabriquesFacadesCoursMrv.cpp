@@ -25,6 +25,7 @@
 #include "services/cours/ServiceMrv_PlacementCours_Direct.h"
 #include "services/cours/ServiceMrv_RessourceCours_Direct.h"
 #include "services/cours/ServiceMrv_Substitut_Direct.h"
+#include "services/cours/ImplServiceMrv_CoursComplexe.h"
 #include "services/substituts/ImplServiceMrv_CoursHistorique_Direct.h"
 #include "services/substituts/ImplServiceMrv_Substitut.h"
 #include "services/substituts/ImplServiceMrv_Substitut_Direct.h"
@@ -152,6 +153,12 @@ void EnregistrerFabriquesFacadesCoursMrv() {
                                            {{"IServiceCours", IServiceCours::IID}});
   TFabriquesServicesLocauxMrv::Enregistrer("TAPISubstitut", &CreerAPISubstitut,
                                            {{"IServiceSubstitut", IServiceSubstitut::IID}});
+  // The distribution of complex courses into séances.
+  EnregistrerServiceCoursComplexe();
+  TFabriquesServicesLocauxMrv::Enregistrer(
+      "TServiceCoursComplexe", &CreerServiceCours<TServiceCoursComplexe, true>,
+      {{"IServiceCoursComplexe", IServiceCoursComplexe::IID,
+        &ProxyGeneriqueDe<IServiceCoursComplexe>}});
 }
 
 }  // namespace calvane

@@ -1,0 +1,115 @@
+// A complex course distributed into séances on a server-made base, through the complex-course
+// service the base lists: one child course per séance with its teacher and pupils, the course
+// becoming their father; refusals leave the course as it was.
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "application/tests/bases/SuppressionRessourcesBaseEssai.h"
+#include "schooldata/cours/ModeRepartition.h"
+#include "schooldata/cours/TableMrv_Cours.h"
+#include "schooldata/cours/TableMrv_RelationCoursRessource.h"
+#include "schooldata/professeurs/TableMrv_Professeur.h"
+#include "services/cours/ServiceMrv_CoursComplexes.h"
+
+namespace calvane {
+namespace {
+
+class CoursComplexeBase : public essai::TSuppressionRessourcesBase {
+ protected:
+  CoursComplexeBase() {
+    FService = FLocale->GetProxyParInterface<IServiceCoursComplexe>();
+    FDupont = Professeur("DUPONT");
+    FMartin = Professeur("MARTIN");
+    FCours = Cours({{TypeGenreRessource::Professeur, FDupont},
+                    {TypeGenreRessource::Professeur, FMartin},
+                    {TypeGenreRessource::Classe, FClasse}});
+    TypeCours ligne = Table<TXiCours>().Donnees(FCours);
+    ligne.Etat = APoser;
+    ligne.Duree = 2;
+    Table<TXiCours>().TCustomXi::Modifier(FCours, &ligne);
+    FEleves.NumerosClasse = {FClasse};
+    FEleves.Permutation = {{TypeGenreRessource::Classe, 0}};
+  }
+  uint32_t Professeur(const std::string& ANom) {
+    TypeProfesseur professeur = Table<TXiProfesseur>().NouvelArticle();
+    professeur.Ident = ++FIdent;
+    professeur.Nom = ANom;
+    return Table<TXiProfesseur>().TCustomXi::Creer(&professeur);
+  }
+  std::vector<TypePrecisionProf> PrecisionsProf(std::vector<uint32_t> AProfs) const {
+    std::vector<TypePrecisionProf> precisions;
+    for (uint32_t prof : AProfs) precisions.push_back({prof, FMatiere, FAlternance, FPonderation, {}});
+    return precisions;
+  }
+  // Each group precision takes the class.
+  static std::vector<TypePrecisionGroupe> PrecisionsGroupe(size_t ANombre) {
+    return std::vector<TypePrecisionGroupe>(ANombre, TypePrecisionGroupe{"", 0, {{true, 0}}});
+  }
+  bool Creer(TypeModeRepartitionCours AMode, const std::vector<TypePrecisionProf>& AProfs,
+             const std::vector<TypePrecisionGroupe>& AGroupes) {
+    TypeDateEffet annee;
+    annee.InitAnnuel(true);
+    FGroupes.clear();
+    FFils.clear();
+    FFraction = 0;
+    return FService->CreerSeancesCours(annee, FCours, TypeDomaine::Plein(), AMode, {}, {}, {},
+                                       FEleves, AProfs, AGroupes, FGroupes, FFils, FFraction);
+  }
+  bool A(uint32_t ACours, TypeGenreRessource AGenre, uint32_t ARessource) {
+    return Table<TXiRelationCoursRessource>().RelationDeCoursEtRessource(ACours, AGenre,
+                                                                         ARessource) != 0;
+  }
+
+  TRef<IServiceCoursComplexe> FService;
+  uint32_t FDupont = 0, FMartin = 0, FCours = 0;
+  TypeRecNumerosRessourcesParGenre FEleves;
+  std::vector<uint32_t> FGroupes, FFils;
+  uint32_t FFraction = 0;
+};
+
+TEST_F(CoursComplexeBase, StdGivesEachTeacherAChildWithThePupilsUnderTheCourse) {
+  ASSERT_TRUE(Creer(rModeRepartitionStd, PrecisionsProf({FDupont, FMartin}), PrecisionsGroupe(2)));
+  ASSERT_EQ(FFils.size(), 2u);
+  EXPECT_EQ(FGroupes, (std::vector<uint32_t>{0, 0})) << "one class finds no group";
+  const TypeCours pere = Table<TXiCours>().Donnees(FCours);
+  EXPECT_EQ(pere.Parente, CoursPere);
+  EXPECT_EQ(pere.ModeRepartitionReel, TypeModeRepartition::Simple);
+  for (const auto& [fils, prof, autre] :
+       {std::tuple{FFils[0], FDupont, FMartin}, std::tuple{FFils[1], FMartin, FDupont}}) {
+    ASSERT_TRUE(Table<TXiCours>().ArticleExiste(fils));
+    EXPECT_EQ(Table<TXiCours>().Donnees(fils).Parente, CoursFils);
+    EXPECT_EQ(Table<TXiCours>().Donnees(fils).NumeroCoursPere, FCours);
+    EXPECT_TRUE(A(fils, TypeGenreRessource::Professeur, prof));
+    EXPECT_FALSE(A(fils, TypeGenreRessource::Professeur, autre));
+    EXPECT_TRUE(A(fils, TypeGenreRessource::Classe, FClasse));
+  }
+}
+
+TEST_F(CoursComplexeBase, NothingToGenerateOrARefusalLeavesTheCourseAsItWas) {
+  EXPECT_FALSE(
+      Creer(rModeRepartitionQuelconque, PrecisionsProf({FDupont, FMartin}), PrecisionsGroupe(2)));
+  EXPECT_THROW(
+      Creer(rModeRepartitionQuinzaines, PrecisionsProf({FDupont, FMartin, FDupont}),
+            PrecisionsGroupe(2)),
+      ERepartitionCoursComplexe)
+      << "a third teacher precision would be read past the séances";
+  EXPECT_THROW(Creer(static_cast<TypeModeRepartitionCours>(7), PrecisionsProf({FDupont}),
+                     PrecisionsGroupe(2)),
+               ERepartitionCoursComplexe);
+  std::vector<TypePrecisionGroupe> horsBornes = PrecisionsGroupe(2);
+  horsBornes[1].LstEleves = {{true, 5}};
+  EXPECT_THROW(Creer(rModeRepartitionStd, PrecisionsProf({FDupont, FMartin}), horsBornes),
+               ERepartitionCoursComplexe)
+      << "a pupils' resource past the list given";
+  EXPECT_TRUE(FFils.empty());
+  EXPECT_EQ(FFraction, 0u);
+  const TypeCours apres = Table<TXiCours>().Donnees(FCours);
+  EXPECT_EQ(apres.Parente, CoursSimple);
+  EXPECT_TRUE(Table<TXiCours>().NumerosCoursFils(FCours).empty());
+}
+
+}  // namespace
+}  // namespace calvane
