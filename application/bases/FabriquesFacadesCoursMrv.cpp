@@ -13,6 +13,7 @@
 #include "services/cours/ImplServiceMrv_AnnulationCours.h"
 #include "services/cours/ImplServiceMrv_AnnulationCours_Direct.h"
 #include "services/cours/ImplServiceMrv_Cours.h"
+#include "services/cours/ImplServiceMrv_CoursComplexe.h"
 #include "services/cours/ImplServiceMrv_CoursLocal.h"
 #include "services/cours/ImplServiceMrv_Cours_Direct.h"
 #include "services/cours/ImplServiceMrv_ParenteCours_Direct.h"
@@ -25,7 +26,6 @@
 #include "services/cours/ServiceMrv_PlacementCours_Direct.h"
 #include "services/cours/ServiceMrv_RessourceCours_Direct.h"
 #include "services/cours/ServiceMrv_Substitut_Direct.h"
-#include "services/cours/ImplServiceMrv_CoursComplexe.h"
 #include "services/substituts/ImplServiceMrv_CoursHistorique_Direct.h"
 #include "services/substituts/ImplServiceMrv_Substitut.h"
 #include "services/substituts/ImplServiceMrv_Substitut_Direct.h"
@@ -155,10 +155,10 @@ void EnregistrerFabriquesFacadesCoursMrv() {
                                            {{"IServiceSubstitut", IServiceSubstitut::IID}});
   // The distribution of complex courses into séances.
   EnregistrerServiceCoursComplexe();
-  TFabriquesServicesLocauxMrv::Enregistrer(
-      "TServiceCoursComplexe", &CreerServiceCours<TServiceCoursComplexe, true>,
-      {{"IServiceCoursComplexe", IServiceCoursComplexe::IID,
-        &ProxyGeneriqueDe<IServiceCoursComplexe>}});
+  TFabriquesServicesLocauxMrv::Enregistrer("TServiceCoursComplexe",
+                                           &CreerServiceCours<TServiceCoursComplexe, true>,
+                                           {{"IServiceCoursComplexe", IServiceCoursComplexe::IID,
+                                             &ProxyGeneriqueDe<IServiceCoursComplexe>}});
 }
 
 }  // namespace calvane

@@ -541,8 +541,9 @@ void RetirerRessourceDeSesCours(const TListeProxiesServicesInvocables& AListe, T
   // A class or class part leaves the groups it composes before it leaves their courses.
   if (AGenre == TypeGenreRessource::Classe || AGenre == PartieDivision) {
     auto* composantes = TableDeBaseSiPresente<TXiRelationGroupeComposante>(ABase);
-    const std::vector<uint32_t> groupes =
-        composantes ? composantes->GroupesDeComposante(AGenre, ARessource) : std::vector<uint32_t>();
+    const std::vector<uint32_t> groupes = composantes
+                                              ? composantes->GroupesDeComposante(AGenre, ARessource)
+                                              : std::vector<uint32_t>();
     if (!groupes.empty()) {
       const TRef<IServiceGestionGroupe> gestion =
           ServiceDirectDeFacade<IServiceGestionGroupe>(AListe);

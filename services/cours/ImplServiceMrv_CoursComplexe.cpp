@@ -81,16 +81,15 @@ bool TServiceCoursComplexe::CreerSeancesCours(
       static_cast<TGenreRessourceEtNumeroDynArray>(ATabRessEleves);
   for (const TypePrecisionGroupe& groupe : APrecisionsGroupe)
     for (const TypeEntiteEleves& entite : groupe.LstEleves)
-      if (!entite.Existe || entite.Ref < 0 ||
-          static_cast<size_t>(entite.Ref) >= ressEleves.size())
+      if (!entite.Existe || entite.Ref < 0 || static_cast<size_t>(entite.Ref) >= ressEleves.size())
         throw ERepartitionCoursComplexe("Les précisions de ce cours sont incohérentes.");
 
-  const TypeDomaine semaines = PeriodesTouchees(
-      (racine.DomainePotentiel * ADomaine) - DomaineClotureDuCalendrierDeCours(
-                                                 racine.NumeroCalendrier),
-      racine.NumeroCalendrier);
-  TGeneration generation{ADateEffet, ANoCoursRacine, semaines, AMode, ressEleves,
-                         APrecisionsProf, APrecisionsGroupe, {}, {}, {}};
+  const TypeDomaine semaines =
+      PeriodesTouchees((racine.DomainePotentiel * ADomaine) -
+                           DomaineClotureDuCalendrierDeCours(racine.NumeroCalendrier),
+                       racine.NumeroCalendrier);
+  TGeneration generation{ADateEffet,      ANoCoursRacine,    semaines, AMode, ressEleves,
+                         APrecisionsProf, APrecisionsGroupe, {},       {},    {}};
   generation.Seances = CalculerSeances(AMode, APrecisionsProf.size(), APrecisionsGroupe.size(),
                                        ressEleves.size(), racine.Duree, racine.Periode);
 
@@ -154,9 +153,9 @@ bool TServiceCoursComplexe::Generer(TGeneration& AGeneration) {
     for (size_t i = 0; i < AGeneration.Seances.size(); ++i) {
       const TypeSeance& seance = AGeneration.Seances[i];
       const TypePrecisionProf& prof = AGeneration.PrecisionsProf[seance.IPrecProf];
-      const uint32_t fils = facade->CreerFils(AGeneration.DateEffet, AGeneration.Racine,
-                                              seance.Frequence, seance.PlaceRelative, seance.Duree,
-                                              prof.NoMatiere, prof.NoAlternance, prof.NoPonderation);
+      const uint32_t fils = facade->CreerFils(
+          AGeneration.DateEffet, AGeneration.Racine, seance.Frequence, seance.PlaceRelative,
+          seance.Duree, prof.NoMatiere, prof.NoAlternance, prof.NoPonderation);
       AGeneration.CoursFils.push_back(fils);
       if (fils == 0) continue;
       if (i > 0 && AGeneration.CoursFils[0] != 0 &&
@@ -169,12 +168,12 @@ bool TServiceCoursComplexe::Generer(TGeneration& AGeneration) {
     if (place) {
       TypeResultatPlacement placement;
       facade->Placer(AGeneration.DateEffet, AGeneration.Racine, placeRacine, periode, 0,
-                     AGeneration.Semaines, {cReorganiserSiFilsVolatiles, cConserverAnnulationsPlace},
-                     placement);
-      resultat = !placement.EstUnRefus() &&
-                 facade->ModifierVerrou(AGeneration.Racine, impose ? VerrouilleMemePlace
-                                                                   : NonVerrouille)
-                     .Vide();
+                     AGeneration.Semaines,
+                     {cReorganiserSiFilsVolatiles, cConserverAnnulationsPlace}, placement);
+      resultat =
+          !placement.EstUnRefus() &&
+          facade->ModifierVerrou(AGeneration.Racine, impose ? VerrouilleMemePlace : NonVerrouille)
+              .Vide();
     }
     TypeCours apres;
     if (resultat && LireCoursSiExistant(AGeneration.Racine, apres) && apres.Parente == CoursPere)
@@ -260,13 +259,15 @@ uint32_t TServiceCoursComplexe::ChercherGroupeFinalCours(const TypeDateEffet& AD
     numeros.erase(std::unique(numeros.begin(), numeros.end()), numeros.end());
     return numeros;
   };
-  const std::vector<uint32_t> classes = ressources(TypeGenreRessource::Classe), parties = ressources(PartieDivision);
+  const std::vector<uint32_t> classes = ressources(TypeGenreRessource::Classe),
+                              parties = ressources(PartieDivision);
   const std::vector<uint32_t> groupesSeance = ressources(Groupe);
   if (classes.empty() && parties.empty()) return 0;
 
   auto& composantes = TableDeBase<TXiRelationGroupeComposante>(Base());
   auto& groupes = TableDeBase<TXiGroupe>(Base());
-  const TypeGenreRessource genrePremier = classes.empty() ? PartieDivision : TypeGenreRessource::Classe;
+  const TypeGenreRessource genrePremier =
+      classes.empty() ? PartieDivision : TypeGenreRessource::Classe;
   const uint32_t premier = classes.empty() ? parties[0] : classes[0];
   std::vector<uint32_t> candidats;
   for (uint32_t groupe : composantes.GroupesDeComposante(genrePremier, premier)) {
@@ -301,9 +302,11 @@ uint32_t TServiceCoursComplexe::ChercherGroupeFinalCours(const TypeDateEffet& AD
     const uint32_t matiere =
         AMatiereCaracteristique != 0
             ? AMatiereCaracteristique
-            : Cours().Donnees(seance.NumeroCoursPere != 0 ? seance.NumeroCoursPere : ANoSeance)
+            : Cours()
+                  .Donnees(seance.NumeroCoursPere != 0 ? seance.NumeroCoursPere : ANoSeance)
                   .NumeroMatiere;
-    TFactNomGroupes::ProposerNomGroupe(Base(), ensembles, patron, CodeCourtMatiere(Base(), matiere));
+    TFactNomGroupes::ProposerNomGroupe(Base(), ensembles, patron,
+                                       CodeCourtMatiere(Base(), matiere));
   }
   std::string base = patron, candidat = patron;
   bool numerique = true;
@@ -332,8 +335,8 @@ uint32_t TServiceCoursComplexe::ChercherGroupeFinalCours(const TypeDateEffet& AD
       ServiceDirectDeFacade<IServiceGestionGroupe>(ListeProxies());
   uint32_t groupe = cree;
   for (uint32_t classe : classes)
-    groupe = gestion->AjouterUneComposanteAuGroupe(ADateEffet, ADateEffet, groupe, classe, TypeGenreRessource::Classe,
-                                                   false, true);
+    groupe = gestion->AjouterUneComposanteAuGroupe(ADateEffet, ADateEffet, groupe, classe,
+                                                   TypeGenreRessource::Classe, false, true);
   for (uint32_t partie : parties)
     groupe = gestion->AjouterUneComposanteAuGroupe(ADateEffet, ADateEffet, groupe, partie,
                                                    PartieDivision, false, true);

@@ -34,7 +34,8 @@ class TServiceCoursComplexe : public TServiceAccesCoursDirect,
                                     const std::string& APrefixeRequis,
                                     uint32_t AMatiereCaracteristique) override;
   uint32_t CreerPartitionAutomatique(
-      uint32_t ANumeroClasse, TypeGenreGenerationAutomatiquePartie AGenreGenerationAutomatique) override;
+      uint32_t ANumeroClasse,
+      TypeGenreGenerationAutomatiquePartie AGenreGenerationAutomatique) override;
 
  protected:
   void DeclarerProxies() override;

@@ -71,21 +71,20 @@ struct TypePrecisionGroupe {
 };
 BOOST_DESCRIBE_STRUCT(TypePrecisionGroupe, (), (NomGroupePrecise, GroupeReutilise, LstEleves))
 
-#define CALVANE_METHODES_IServiceCoursComplexe(M)                                             \
-  M(bool, CreerSeancesCours, (const TypeDateEffet&, ADateEffet), (uint32_t, ANoCoursRacine),  \
-    (const TypeDomaine&, ADomaine), (TypeModeRepartitionCours, AMode),                        \
-    (const std::vector<TypeInfoPartition>&, ATabPartitionsACreer),                            \
-    (const std::vector<TypeInfoPartie>&, ATabPartiesACreerMat),                               \
-    (const std::vector<TypeInfoPartie>&, ATabPartiesACreerSaufMat),                           \
-    (const TypeRecNumerosRessourcesParGenre&, ATabRessEleves),                                \
-    (const std::vector<TypePrecisionProf>&, APrecisionsProf),                                 \
-    (const std::vector<TypePrecisionGroupe>&, APrecisionsGroupe),                             \
-    (TSortie<std::vector<uint32_t>>, ANumerosGroupesSeances),                                 \
-    (TSortie<std::vector<uint32_t>>, ANumerosCoursFils), (TSortie<uint32_t>, ACoursFrac))     \
-  M(uint32_t, ChercherGroupeFinalCours, (const TypeDateEffet&, ADateEffet),                   \
-    (uint32_t, ANoSeance), (const std::string&, APrefixeRequis),                              \
-    (uint32_t, AMatiereCaracteristique))                                                      \
-  M(uint32_t, CreerPartitionAutomatique, (uint32_t, ANumeroClasse),                           \
+#define CALVANE_METHODES_IServiceCoursComplexe(M)                                                  \
+  M(bool, CreerSeancesCours, (const TypeDateEffet&, ADateEffet), (uint32_t, ANoCoursRacine),       \
+    (const TypeDomaine&, ADomaine), (TypeModeRepartitionCours, AMode),                             \
+    (const std::vector<TypeInfoPartition>&, ATabPartitionsACreer),                                 \
+    (const std::vector<TypeInfoPartie>&, ATabPartiesACreerMat),                                    \
+    (const std::vector<TypeInfoPartie>&, ATabPartiesACreerSaufMat),                                \
+    (const TypeRecNumerosRessourcesParGenre&, ATabRessEleves),                                     \
+    (const std::vector<TypePrecisionProf>&, APrecisionsProf),                                      \
+    (const std::vector<TypePrecisionGroupe>&, APrecisionsGroupe),                                  \
+    (TSortie<std::vector<uint32_t>>, ANumerosGroupesSeances),                                      \
+    (TSortie<std::vector<uint32_t>>, ANumerosCoursFils), (TSortie<uint32_t>, ACoursFrac))          \
+  M(uint32_t, ChercherGroupeFinalCours, (const TypeDateEffet&, ADateEffet), (uint32_t, ANoSeance), \
+    (const std::string&, APrefixeRequis), (uint32_t, AMatiereCaracteristique))                     \
+  M(uint32_t, CreerPartitionAutomatique, (uint32_t, ANumeroClasse),                                \
     (TypeGenreGenerationAutomatiquePartie, AGenreGenerationAutomatique))
 CALVANE_INTERFACE_INVOCABLE(IServiceCoursComplexe, ::calvane::IInterface,
                             "{3FA386B1-B71A-4EF5-B719-CE96DAF60D63}",

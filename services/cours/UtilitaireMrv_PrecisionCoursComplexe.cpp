@@ -112,8 +112,7 @@ bool TPrecisionsCoursComplexe::EstProfSecondaire(uint32_t ARelation) const {
   return secondaire != FRProfsSecondaires.end() && secondaire->second != 0;
 }
 
-uint32_t TPrecisionsCoursComplexe::MatiereDeRelation(uint32_t ARelation,
-                                                     bool AAvecPreferee) const {
+uint32_t TPrecisionsCoursComplexe::MatiereDeRelation(uint32_t ARelation, bool AAvecPreferee) const {
   auto& liens = TableDeBase<TXiRelationCoursRessource>(FBase);
   const TypeRelationCoursRessource& relation = liens.Donnees(ARelation);
   const uint32_t vide = TableDeBase<TXiMatiere>(FBase).MatiereVide();
@@ -167,11 +166,11 @@ void TPrecisionsCoursComplexe::AffecterPrecisionsParDefaut() {
   const std::vector<std::vector<uint32_t>> relations = RelationsParGenre();
   const bool sansGroupeNiPartie = relations[Groupe].empty() && relations[PartieDivision].empty();
   const size_t profs = relations[Professeur].size(), classes = relations[Classe].size();
-  const char motif = !sansGroupeNiPartie                ? ' '
-                     : profs == 1 && classes == 2       ? 'A'
-                     : profs == 2 && classes == 1       ? 'B'
-                     : profs == 3 && classes == 2       ? 'C'
-                                                        : ' ';
+  const char motif = !sansGroupeNiPartie          ? ' '
+                     : profs == 1 && classes == 2 ? 'A'
+                     : profs == 2 && classes == 1 ? 'B'
+                     : profs == 3 && classes == 2 ? 'C'
+                                                  : ' ';
   auto& liens = TableDeBase<TXiRelationCoursRessource>(FBase);
   for (size_t genre = 0; genre < relations.size(); ++genre)
     for (size_t j = 0; j < relations[genre].size(); ++j) {
@@ -312,9 +311,9 @@ void TPrecisionsCoursComplexe::PreciserRClasseADedoubler(uint32_t ARClasse,
       groupe->FRClassesAPartager.erase(ARClasse);
     }
     FGroupesDePrecisions.at(AIndiceGroupePrecision)->FRClassesADedoubler.insert(ARClasse);
-    FPartitionsImposees[TableDeBase<TXiRelationCoursRessource>(FBase)
-                            .Donnees(ARClasse)
-                            .NumeroRessource] = kDedoublementPartition1;
+    FPartitionsImposees
+        [TableDeBase<TXiRelationCoursRessource>(FBase).Donnees(ARClasse).NumeroRessource] =
+            kDedoublementPartition1;
     FRRessourcesFantomes.erase(ARClasse);
   } else {
     FGroupesDePrecisions.at(AIndiceGroupePrecision)->FRClassesADedoubler.erase(ARClasse);
@@ -395,7 +394,8 @@ void TPrecisionsCoursComplexe::ChargerPrecisions(bool AGAEV) {
       };
       for (size_t g = 0; g < FGroupesDePrecisions.size(); ++g) {
         std::set<int32_t> indices;
-        for (uint32_t numero : saisies->PrecisionsDeRelation(FGroupesDePrecisions[g]->FRProfPrimaire))
+        for (uint32_t numero :
+             saisies->PrecisionsDeRelation(FGroupesDePrecisions[g]->FRProfPrimaire))
           indices.insert(saisies->Donnees(numero).IndiceGroupePrecision);
         if (indices.empty()) continue;
         if (indices.size() == 1) {
@@ -488,7 +488,8 @@ void TPrecisionsCoursComplexe::SauvegarderPrecisions(bool APrecisionsParDefaut, 
 
   const TRef<IServiceRessourceCoursDirect> ressources =
       ServiceDeBase<IServiceRessourceCoursDirect>(&FBase);
-  if (!ressources) throw Exception("Service non recensé " + IServiceRessourceCoursDirect::IID.Texte());
+  if (!ressources)
+    throw Exception("Service non recensé " + IServiceRessourceCoursDirect::IID.Texte());
   for (const auto& groupe : FGroupesDePrecisions) {
     const auto matiere = FMatiereParRProf.find(groupe->FRProfPrimaire);
     uint32_t numero = matiere == FMatiereParRProf.end() ? 0 : matiere->second;

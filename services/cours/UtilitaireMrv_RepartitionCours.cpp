@@ -114,7 +114,8 @@ std::vector<TypeSeance> CalculerSeances(TypeModeRepartitionCours AMode, size_t A
     case rModeRepartitionQuinzainesClasses:
       if (p == 1) {
         for (size_t i = 0; i < 2; ++i)
-          seances.push_back({0, ANbRessEleves >= 2 ? i : 0, i == 0 ? SemaineA : SemaineB, 0, ADuree});
+          seances.push_back(
+              {0, ANbRessEleves >= 2 ? i : 0, i == 0 ? SemaineA : SemaineB, 0, ADuree});
       } else if (ANbRessEleves <= 1) {
         for (size_t i = 0; i < 2; ++i)
           seances.push_back({i, 0, i == 0 ? SemaineA : SemaineB, 0, ADuree});

@@ -94,10 +94,9 @@ std::vector<uint32_t> TApplicateurSubstitutionRessource::CoursDeLaFamille(uint32
   FService.LireCours(ACours, cours);
   std::vector<uint32_t> famille;
   if (cours.IdentifiantCours != 0)
-    famille = FService.Cours().NumerosCoursDIdentifiant(cours.IdentifiantCours,
-                                                        cours.NumeroCalendrier);
-  if (std::find(famille.begin(), famille.end(), ACours) == famille.end())
-    famille.push_back(ACours);
+    famille =
+        FService.Cours().NumerosCoursDIdentifiant(cours.IdentifiantCours, cours.NumeroCalendrier);
+  if (std::find(famille.begin(), famille.end(), ACours) == famille.end()) famille.push_back(ACours);
   return famille;
 }
 
@@ -195,8 +194,8 @@ void TApplicateurSubstitutionRessource::CopierVecteurs(uint32_t AModele, uint32_
 void TApplicateurSubstitutionRessource::EnregistrerFractions(uint32_t ACours,
                                                              const std::vector<uint32_t>& AAvant,
                                                              uint32_t ACree) {
-  const TEmplacementCours modele = FInfosPoseCours.count(ACours) ? FInfosPoseCours[ACours]
-                                                                 : TEmplacementCours();
+  const TEmplacementCours modele =
+      FInfosPoseCours.count(ACours) ? FInfosPoseCours[ACours] : TEmplacementCours();
   std::vector<uint32_t> candidats = CoursDeLaFamille(ACours);
   if (ACree != 0 && std::find(candidats.begin(), candidats.end(), ACree) == candidats.end())
     candidats.push_back(ACree);
@@ -264,7 +263,8 @@ bool TApplicateurSubstitutionRessource::Fractionner(uint32_t ARestreindreAuCours
       // Weeks without substitution keep the course's room: only the substituted ones must
       // agree within a fortnight.
       uint32_t a = 0, b = 0;
-      if (!EstConstant(vecteur, p * semainesB * x, b) || !EstConstant(vecteur, p * semainesA * x, a))
+      if (!EstConstant(vecteur, p * semainesB * x, b) ||
+          !EstConstant(vecteur, p * semainesA * x, a))
         throw ESubstitutionInvalide("Solution invalide : comporte des quinzaines hétérogènes");
       if (cours.Periode != SemaineAB || a == b) continue;
 
@@ -300,8 +300,8 @@ bool TApplicateurSubstitutionRessource::Fractionner(uint32_t ARestreindreAuCours
         const TypeDomaine couvertes =
             p * relations.Donnees(autre).DomaineRelation * ligneCopie.DomainePotentiel;
         uint32_t valeurA = 0;
-        EstConstant(vecteurAutre->second,
-                    p * semainesA * Substituees(vecteurAutre->second), valeurA);
+        EstConstant(vecteurAutre->second, p * semainesA * Substituees(vecteurAutre->second),
+                    valeurA);
         TVecteur nouveau{};
         for (int32_t semaine = 1; semaine <= 52; ++semaine)
           if (couvertes.Contient(semaine)) nouveau[static_cast<size_t>(semaine - 1)] = valeurA;
@@ -475,8 +475,9 @@ void TApplicateurSubstitutionRessource::SupprimerFilsDeLAutreQuinzaine() {
       if (FService.Cours().Donnees(fils).Periode == autre) aSupprimer.push_back(fils);
   }
   if (!aSupprimer.empty())
-    FService.Facade()->Supprimer(FDateEffet, aSupprimer,
-                                 {cAutoriserSuppressionVerrouilles, cSupprimerAussiSurDomaineCloture});
+    FService.Facade()->Supprimer(
+        FDateEffet, aSupprimer,
+        {cAutoriserSuppressionVerrouilles, cSupprimerAussiSurDomaineCloture});
 }
 
 }  // namespace calvane

@@ -41,7 +41,8 @@ class CoursComplexeBase : public essai::TSuppressionRessourcesBase {
   }
   std::vector<TypePrecisionProf> PrecisionsProf(std::vector<uint32_t> AProfs) const {
     std::vector<TypePrecisionProf> precisions;
-    for (uint32_t prof : AProfs) precisions.push_back({prof, FMatiere, FAlternance, FPonderation, {}});
+    for (uint32_t prof : AProfs)
+      precisions.push_back({prof, FMatiere, FAlternance, FPonderation, {}});
     return precisions;
   }
   // Each group precision takes the class.
@@ -91,10 +92,9 @@ TEST_F(CoursComplexeBase, StdGivesEachTeacherAChildWithThePupilsUnderTheCourse) 
 TEST_F(CoursComplexeBase, NothingToGenerateOrARefusalLeavesTheCourseAsItWas) {
   EXPECT_FALSE(
       Creer(rModeRepartitionQuelconque, PrecisionsProf({FDupont, FMartin}), PrecisionsGroupe(2)));
-  EXPECT_THROW(
-      Creer(rModeRepartitionQuinzaines, PrecisionsProf({FDupont, FMartin, FDupont}),
-            PrecisionsGroupe(2)),
-      ERepartitionCoursComplexe)
+  EXPECT_THROW(Creer(rModeRepartitionQuinzaines, PrecisionsProf({FDupont, FMartin, FDupont}),
+                     PrecisionsGroupe(2)),
+               ERepartitionCoursComplexe)
       << "a third teacher precision would be read past the séances";
   EXPECT_THROW(Creer(static_cast<TypeModeRepartitionCours>(7), PrecisionsProf({FDupont}),
                      PrecisionsGroupe(2)),

@@ -96,19 +96,19 @@ TEST_F(PrecisionsCoursComplexeBase, DefaultGroupsFollowThePatternOfTeachersAndCl
     }
     TPrecisionsCoursComplexe precisions(*FBase, cours, Annee(), TypeDomaine::Plein());
     precisions.AffecterPrecisionsParDefaut();
-    const std::string libelle = std::to_string(c.Profs) + " profs, " +
-                                std::to_string(c.Classes) + " classes";
+    const std::string libelle =
+        std::to_string(c.Profs) + " profs, " + std::to_string(c.Classes) + " classes";
     ASSERT_EQ(precisions.NbTotalGroupesDePrecision(), c.Groupes) << libelle;
     for (size_t g = 0; g < c.Groupes; ++g) {
       const TGroupeDePrecision& groupe = precisions.GetGroupeDePrecision(g);
       std::string vu;
       for (int i = 0; i < c.Classes; ++i) {
-        const uint32_t relation = Relation(cours, TypeGenreRessource::Classe,
-                                           classes[static_cast<size_t>(i)]);
-        vu += groupe.FRRessourcesExclusives.count(relation)  ? 'E'
-              : groupe.FRClassesAPartager.count(relation)    ? 'P'
-              : groupe.FRClassesADedoubler.count(relation)   ? 'D'
-                                                              : '-';
+        const uint32_t relation =
+            Relation(cours, TypeGenreRessource::Classe, classes[static_cast<size_t>(i)]);
+        vu += groupe.FRRessourcesExclusives.count(relation) ? 'E'
+              : groupe.FRClassesAPartager.count(relation)   ? 'P'
+              : groupe.FRClassesADedoubler.count(relation)  ? 'D'
+                                                            : '-';
       }
       EXPECT_EQ(vu, c.ClassesParGroupe[g]) << libelle << ", group " << g;
     }

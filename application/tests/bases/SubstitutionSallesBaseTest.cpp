@@ -30,7 +30,8 @@ class SubstitutionSallesBase : public essai::TSuppressionRessourcesBase {
     FSalleA = NouvelleSalle("SA");
     FSalleB = NouvelleSalle("SB");
     FCours = Cours({{TypeGenreRessource::Classe, FClasse}, {Salle, FSalle}});
-    FRelation = Table<TXiRelationCoursRessource>().RelationDeCoursEtRessource(FCours, Salle, FSalle);
+    FRelation =
+        Table<TXiRelationCoursRessource>().RelationDeCoursEtRessource(FCours, Salle, FSalle);
     FSemainesA = ParametresDeBase<TParametresAnnee>(*FBase).GetDomaineFrequence(QZ1);
     FSemainesB = ParametresDeBase<TParametresAnnee>(*FBase).GetDomaineFrequence(QZ2);
   }
@@ -46,8 +47,9 @@ class SubstitutionSallesBase : public essai::TSuppressionRessourcesBase {
     TypeSubstitutionRessource entree;
     entree.NumeroRelation = FRelation;
     for (int32_t semaine = 1; semaine <= 52; ++semaine)
-      entree.Salles[static_cast<size_t>(semaine - 1)] =
-          FSemainesA.Contient(semaine) ? ASalleA : FSemainesB.Contient(semaine) ? ASalleB : 0;
+      entree.Salles[static_cast<size_t>(semaine - 1)] = FSemainesA.Contient(semaine)   ? ASalleA
+                                                        : FSemainesB.Contient(semaine) ? ASalleB
+                                                                                       : 0;
     return entree;
   }
   static TypeDateEffet Annee() {
