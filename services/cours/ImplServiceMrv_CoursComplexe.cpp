@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <cctype>
+#include <map>
 #include <set>
+#include <utility>
 
 #include "foundation/invocation/ProxyGeneriqueServiceInvocable.h"
 #include "schooldata/base/BaseXiMrv.h"
@@ -15,6 +17,7 @@
 #include "schooldata/groupes/TableMrv_Groupe.h"
 #include "schooldata/groupes/TableMrv_RelationGroupeComposante.h"
 #include "schooldata/matieres/TableMrv_Matiere.h"
+#include "schooldata/parametres/ParametresRessources.h"
 #include "schooldata/professeurs/TableMrv_Professeur.h"
 #include "schooldata/salles/TableMrv_Salle.h"
 #include "schooldata/tables/CatalogueTablesMrv.h"
@@ -24,6 +27,7 @@
 #include "services/cours/UtilitaireMrv_NommagePartie.h"
 #include "shared/resultats/ExceptionsServices.h"
 #include "storage/tables/absences/ServiceCours.h"
+#include "storage/tables/classes/ServicePartieDeClasse.h"
 #include "storage/tables/groupes/ServiceGestionGroupe.h"
 
 namespace calvane {
@@ -72,24 +76,23 @@ bool TServiceCoursComplexe::CreerSeancesCours(
   if (!VerifierModeRepartition(existe ? &racine : nullptr, AMode, APrecisionsProf.size(),
                                APrecisionsGroupe.size()))
     return false;
-  if (!ATabPartitionsACreer.empty() || !ATabPartiesACreerMat.empty() ||
-      !ATabPartiesACreerSaufMat.empty())
-    throw EOperationNonApplicable(
-        "Création de partitions et de parties non disponible pour la répartition "
-        "(IServicePartition, IServicePartieDeClasse)");
+  std::vector<TypeInfoPartie> parties = ATabPartiesACreerMat;
+  parties.insert(parties.end(), ATabPartiesACreerSaufMat.begin(), ATabPartiesACreerSaufMat.end());
   const TGenreRessourceEtNumeroDynArray ressEleves =
       static_cast<TGenreRessourceEtNumeroDynArray>(ATabRessEleves);
   for (const TypePrecisionGroupe& groupe : APrecisionsGroupe)
     for (const TypeEntiteEleves& entite : groupe.LstEleves)
-      if (!entite.Existe || entite.Ref < 0 || static_cast<size_t>(entite.Ref) >= ressEleves.size())
+      if (entite.Ref < 0 ||
+          static_cast<size_t>(entite.Ref) >= (entite.Existe ? ressEleves.size() : parties.size()))
         throw ERepartitionCoursComplexe("Les précisions de ce cours sont incohérentes.");
 
   const TypeDomaine semaines =
       PeriodesTouchees((racine.DomainePotentiel * ADomaine) -
                            DomaineClotureDuCalendrierDeCours(racine.NumeroCalendrier),
                        racine.NumeroCalendrier);
-  TGeneration generation{ADateEffet,      ANoCoursRacine,    semaines, AMode, ressEleves,
-                         APrecisionsProf, APrecisionsGroupe, {},       {},    {}};
+  TGeneration generation{ADateEffet,           ANoCoursRacine,    semaines, AMode, ressEleves,
+                         APrecisionsProf,      APrecisionsGroupe, {},       {},    {},
+                         ATabPartitionsACreer, parties,           {}};
   generation.Seances = CalculerSeances(AMode, APrecisionsProf.size(), APrecisionsGroupe.size(),
                                        ressEleves.size(), racine.Duree, racine.Periode);
 
@@ -126,6 +129,7 @@ bool TServiceCoursComplexe::CreerSeancesCours(
 bool TServiceCoursComplexe::Generer(TGeneration& AGeneration) {
   TLeveeVerrouSemaines verrouSemaines(Base());
   AGeneration.GroupesUtilises.assign(AGeneration.PrecisionsGroupe.size(), 0);
+  CreerPartitionsEtParties(AGeneration);
   const TRef<IServiceCours> facade = ServiceDirectDeFacade<IServiceCours>(ListeProxies());
   TypeCours racine;
   LireCours(AGeneration.Racine, racine);
@@ -224,8 +228,11 @@ void TServiceCoursComplexe::DonnerRessources(TGeneration& AGeneration, const Typ
   const TypePrecisionGroupe& groupe = AGeneration.PrecisionsGroupe[ASeance.IPrecGroupe];
   std::vector<uint32_t> groupes, classes, parties;
   for (const TypeEntiteEleves& entite : groupe.LstEleves) {
-    const TypeGenreRessourceEtNumero& ressource =
-        AGeneration.RessEleves[static_cast<size_t>(entite.Ref)];
+    const TypeGenreRessourceEtNumero ressource =
+        entite.Existe
+            ? AGeneration.RessEleves[static_cast<size_t>(entite.Ref)]
+            : TypeGenreRessourceEtNumero{
+                  PartieDivision, AGeneration.PartiesCreees[static_cast<size_t>(entite.Ref)]};
     if (ressource.Genre == Groupe) groupes.push_back(ressource.Numero);
     if (ressource.Genre == TypeGenreRessource::Classe) classes.push_back(ressource.Numero);
     if (ressource.Genre == PartieDivision) parties.push_back(ressource.Numero);
@@ -343,11 +350,71 @@ uint32_t TServiceCoursComplexe::ChercherGroupeFinalCours(const TypeDateEffet& AD
   return groupe;
 }
 
-uint32_t TServiceCoursComplexe::CreerPartitionAutomatique(uint32_t,
-                                                          TypeGenreGenerationAutomatiquePartie) {
-  throw EOperationNonApplicable(
-      "Création de partition automatique non disponible (IServicePartition, "
-      "IServicePartieDeClasse)");
+uint32_t TServiceCoursComplexe::CreerPartie(const std::string& APatron, uint32_t AClasse,
+                                            uint32_t APartition,
+                                            TypeGenreGenerationAutomatiquePartie AGenre,
+                                            uint32_t AValeur) {
+  uint32_t cree = 0;
+  ServiceDirectDeFacade<IServicePartieDeClasse>(ListeProxies())
+      ->CreerParGenerationAuto(NomPartieUnique(Base(), APatron, AClasse, APartition), AClasse,
+                               APartition, AGenre, AValeur, cree);
+  return cree;
+}
+
+void TServiceCoursComplexe::CreerPartitionsEtParties(TGeneration& AGeneration) {
+  std::map<uint32_t, uint32_t> partitionParClasse;
+  std::vector<std::pair<uint32_t, TypeInfoPartition>> creees;
+  for (const TypeInfoPartition& info : AGeneration.PartitionsACreer) {
+    const uint32_t partition =
+        CreerPartitionNommee(Base(), info.NomTmp, info.NoClasse, info.Genre, info.GAEV);
+    partitionParClasse[info.NoClasse] = partition;
+    creees.emplace_back(partition, info);
+  }
+  for (const TypeInfoPartie& info : AGeneration.PartiesACreer) {
+    const uint32_t partition =
+        info.NoPartition != 0 ? info.NoPartition : partitionParClasse[info.NoClasseMere];
+    AGeneration.PartiesCreees.push_back(CreerPartie(info.PrefixePartie, info.NoClasseMere,
+                                                    partition, info.GenreAuto, info.ValeurAuto));
+  }
+  // A halving or a girls-and-boys partition left with one part gets its other part.
+  auto& parties = TableDeBase<TXiPartieDeClasse>(Base());
+  for (const auto& [partition, info] : creees) {
+    if (parties.NumerosPartiesDePartition(partition).size() != 1) continue;
+    if (info.Genre == GAPDedoublement)
+      CreerPartie(ProposerNomPartie(Base(), info.NoClasse, GAPDedoublement, "", false, 0),
+                  info.NoClasse, partition, GAPDedoublement, 2);
+    else if (info.Genre == GAPFillesGarcons)
+      CreerPartie(ProposerNomPartie(Base(), info.NoClasse, GAPFillesGarcons, "", false, 0),
+                  info.NoClasse, partition, GAPFillesGarcons, 1);
+  }
+}
+
+uint32_t TServiceCoursComplexe::CreerPartitionAutomatique(
+    uint32_t ANumeroClasse, TypeGenreGenerationAutomatiquePartie AGenreGenerationAutomatique) {
+  TypeNomPartitionPredefini nom;
+  switch (AGenreGenerationAutomatique) {
+    case GAPDedoublement:
+      nom = partitionDedoublement;
+      break;
+    case GAPUnTiersDeuxTiers:
+      nom = partitionUnTiersDeuxTiers;
+      break;
+    case GAPFillesGarcons:
+      nom = partitionGarconsFilles;
+      break;
+    default:
+      return 0;
+  }
+  const auto* parametres = ParametresDeBaseSiPresent<TParametresRessources>(Base());
+  const std::string libelle =
+      parametres ? parametres->GetNomPartitionPredefini(nom) : std::string();
+  const uint32_t partition =
+      CreerPartitionNommee(Base(), libelle, ANumeroClasse, AGenreGenerationAutomatique, false);
+  const std::string patron =
+      ProposerNomPartie(Base(), ANumeroClasse, AGenreGenerationAutomatique, "", false, 0);
+  for (uint32_t valeur : {1u, 2u})
+    CreerPartie(patron, ANumeroClasse, partition, AGenreGenerationAutomatique, valeur);
+  return partition;
 }
 
 void TServiceCoursComplexe::DeclarerProxies() {

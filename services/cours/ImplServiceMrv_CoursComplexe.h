@@ -52,7 +52,14 @@ class TServiceCoursComplexe : public TServiceAccesCoursDirect,
     std::vector<TypeSeance> Seances;
     std::vector<uint32_t> GroupesUtilises;
     std::vector<uint32_t> CoursFils;
+    const std::vector<TypeInfoPartition>& PartitionsACreer;
+    std::vector<TypeInfoPartie> PartiesACreer;
+    std::vector<uint32_t> PartiesCreees;
   };
+  void CreerPartitionsEtParties(TGeneration& AGeneration);
+  // A part of the pattern, named uniquely in its partition; the part created.
+  uint32_t CreerPartie(const std::string& APatron, uint32_t AClasse, uint32_t APartition,
+                       TypeGenreGenerationAutomatiquePartie AGenre, uint32_t AValeur);
   bool Generer(TGeneration& AGeneration);
   void DonnerRessources(TGeneration& AGeneration, const TypeSeance& ASeance, uint32_t AFils);
   uint32_t MatiereCaracteristique(const TGeneration& AGeneration, size_t APrecisionProf) const;

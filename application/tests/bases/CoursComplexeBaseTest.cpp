@@ -4,13 +4,17 @@
 
 #include <gtest/gtest.h>
 
+#include <set>
 #include <string>
 #include <vector>
 
 #include "application/tests/bases/SuppressionRessourcesBaseEssai.h"
+#include "schooldata/classes/TableMrv_PartieDeClasse.h"
+#include "schooldata/classes/TableMrv_Partition.h"
 #include "schooldata/cours/ModeRepartition.h"
 #include "schooldata/cours/TableMrv_Cours.h"
 #include "schooldata/cours/TableMrv_RelationCoursRessource.h"
+#include "schooldata/groupes/TableMrv_RelationGroupeComposante.h"
 #include "schooldata/professeurs/TableMrv_Professeur.h"
 #include "services/cours/ServiceMrv_CoursComplexes.h"
 
@@ -50,14 +54,17 @@ class CoursComplexeBase : public essai::TSuppressionRessourcesBase {
     return std::vector<TypePrecisionGroupe>(ANombre, TypePrecisionGroupe{"", 0, {{true, 0}}});
   }
   bool Creer(TypeModeRepartitionCours AMode, const std::vector<TypePrecisionProf>& AProfs,
-             const std::vector<TypePrecisionGroupe>& AGroupes) {
+             const std::vector<TypePrecisionGroupe>& AGroupes,
+             const std::vector<TypeInfoPartition>& APartitions = {},
+             const std::vector<TypeInfoPartie>& AParties = {}) {
     TypeDateEffet annee;
     annee.InitAnnuel(true);
     FGroupes.clear();
     FFils.clear();
     FFraction = 0;
-    return FService->CreerSeancesCours(annee, FCours, TypeDomaine::Plein(), AMode, {}, {}, {},
-                                       FEleves, AProfs, AGroupes, FGroupes, FFils, FFraction);
+    return FService->CreerSeancesCours(annee, FCours, TypeDomaine::Plein(), AMode, APartitions,
+                                       AParties, {}, FEleves, AProfs, AGroupes, FGroupes, FFils,
+                                       FFraction);
   }
   bool A(uint32_t ACours, TypeGenreRessource AGenre, uint32_t ARessource) {
     return Table<TXiRelationCoursRessource>().RelationDeCoursEtRessource(ACours, AGenre,
@@ -109,6 +116,46 @@ TEST_F(CoursComplexeBase, NothingToGenerateOrARefusalLeavesTheCourseAsItWas) {
   const TypeCours apres = Table<TXiCours>().Donnees(FCours);
   EXPECT_EQ(apres.Parente, CoursSimple);
   EXPECT_TRUE(Table<TXiCours>().NumerosCoursFils(FCours).empty());
+}
+
+TEST_F(CoursComplexeBase, PartsMadeForTheDistributionGoToTheirChildWithAGroupOfTheirOwn) {
+  const std::vector<TypeInfoPartition> partitions = {{FClasse, GAPDedoublement, "Moitiés", false}};
+  const std::vector<TypeInfoPartie> parties = {{"G&#", FClasse, 0, GAPDedoublement, 1},
+                                               {"G&#", FClasse, 0, GAPDedoublement, 2}};
+  std::vector<TypePrecisionGroupe> groupes = {{"", 0, {{false, 0}}}, {"", 0, {{false, 1}}}};
+  ASSERT_TRUE(
+      Creer(rModeRepartitionStd, PrecisionsProf({FDupont, FMartin}), groupes, partitions, parties));
+
+  const std::vector<uint32_t> partitionsClasse = Table<TXiPartition>().PartitionsDeClasse(FClasse);
+  ASSERT_EQ(partitionsClasse.size(), 1u);
+  EXPECT_EQ(Table<TXiPartition>().Donnees(partitionsClasse[0]).Nom, "Moitiés");
+  const std::vector<uint32_t> creees =
+      Table<TXiPartieDeClasse>().NumerosPartiesDePartition(partitionsClasse[0]);
+  ASSERT_EQ(creees.size(), 2u);
+  ASSERT_EQ(FFils.size(), 2u);
+  ASSERT_EQ(FGroupes.size(), 2u);
+  std::set<std::string> noms;
+  for (size_t i = 0; i < 2; ++i) {
+    const uint32_t partie = creees[i];
+    noms.insert(Table<TXiPartieDeClasse>().Donnees(partie).Nom);
+    EXPECT_TRUE(A(FFils[i], PartieDivision, partie)) << "séance " << i;
+    EXPECT_FALSE(A(FFils[i], PartieDivision, creees[1 - i])) << "séance " << i;
+    ASSERT_NE(FGroupes[i], 0u) << "a part finds or makes its group";
+    EXPECT_TRUE(A(FFils[i], TypeGenreRessource::Groupe, FGroupes[i]));
+    EXPECT_TRUE(
+        Table<TXiRelationGroupeComposante>().EstComposante(FGroupes[i], PartieDivision, partie));
+  }
+  EXPECT_EQ(noms, (std::set<std::string>{"G1", "G2"}));
+  EXPECT_NE(FGroupes[0], FGroupes[1]);
+}
+
+TEST_F(CoursComplexeBase, AnAutomaticHalvingComesWithItsTwoParts) {
+  const uint32_t partition = FService->CreerPartitionAutomatique(FClasse, GAPDedoublement);
+  ASSERT_NE(partition, 0u);
+  EXPECT_EQ(Table<TXiPartition>().Donnees(partition).NumeroClasse, FClasse);
+  EXPECT_EQ(Table<TXiPartieDeClasse>().NumerosPartiesDePartition(partition).size(), 2u);
+  EXPECT_EQ(FService->CreerPartitionAutomatique(FClasse, GAPMatiere), 0u)
+      << "only halvings, thirds and girls-and-boys are made automatically";
 }
 
 }  // namespace
