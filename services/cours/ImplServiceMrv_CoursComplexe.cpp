@@ -180,9 +180,14 @@ bool TServiceCoursComplexe::Generer(TGeneration& AGeneration) {
               .Vide();
     }
     TypeCours apres;
-    if (resultat && LireCoursSiExistant(AGeneration.Racine, apres) && apres.Parente == CoursPere)
+    if (resultat && LireCoursSiExistant(AGeneration.Racine, apres) && apres.Parente == CoursPere) {
       facade->ModifierModeRepartitionReel(AGeneration.Racine,
                                           ModeRepartitionCoursToModeRepartition(AGeneration.Mode));
+      facade->ModifierImpressionMonoBloc({AGeneration.Racine},
+                                         RegroupementAImprimer(AGeneration, apres)
+                                             ? TypeImpsMonoBloc{TISC_Regroupement}
+                                             : TypeImpsMonoBloc{});
+    }
   } catch (...) {
     facade->DeverrouillerCompactage();
     throw;
@@ -190,6 +195,32 @@ bool TServiceCoursComplexe::Generer(TGeneration& AGeneration) {
   facade->DeverrouillerCompactage();
   verrouSemaines.Restaurer();
   return resultat;
+}
+
+bool TServiceCoursComplexe::RegroupementAImprimer(const TGeneration& AGeneration,
+                                                  const TypeCours& ARacine) const {
+  if (AGeneration.Mode != rModeRepartitionStd && AGeneration.Mode != rModeRepartitionStdPermutable)
+    return false;
+  // Parts cut by halving, thirds or girls and boys are printed group by group.
+  auto* parties = TableDeBaseSiPresente<TXiPartieDeClasse>(Base());
+  if (!parties) return false;
+  for (uint32_t fils : Cours().NumerosCoursFils(AGeneration.Racine))
+    for (uint32_t numero : Relations().NumerosDeCoursEtGenreDansDomaine(fils, PartieDivision,
+                                                                        ARacine.DomainePotentiel)) {
+      const uint32_t partie = Relations().Donnees(numero).NumeroRessource;
+      if (!parties->ArticleExiste(partie)) continue;
+      switch (parties->Donnees(partie).GenerationAutomatique) {
+        case GAPAucun:
+        case GAPDedoublement:
+        case GAPUnTiersDeuxTiers:
+        case GAPFillesGarcons:
+        case GAPDedoublementManuel:
+          break;
+        default:
+          return true;
+      }
+    }
+  return false;
 }
 
 uint32_t TServiceCoursComplexe::MatiereCaracteristique(const TGeneration& AGeneration,

@@ -62,6 +62,9 @@ class TServiceCoursComplexe : public TServiceAccesCoursDirect,
                        TypeGenreGenerationAutomatiquePartie AGenre, uint32_t AValeur);
   bool Generer(TGeneration& AGeneration);
   void DonnerRessources(TGeneration& AGeneration, const TypeSeance& ASeance, uint32_t AFils);
+  // Whether the father prints its séances as one block: a standard distribution whose children
+  // hold a part generated otherwise than by cutting the class.
+  bool RegroupementAImprimer(const TGeneration& AGeneration, const TypeCours& ARacine) const;
   uint32_t MatiereCaracteristique(const TGeneration& AGeneration, size_t APrecisionProf) const;
 };
 

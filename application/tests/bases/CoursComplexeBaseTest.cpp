@@ -6,6 +6,7 @@
 
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "application/tests/bases/SuppressionRessourcesBaseEssai.h"
@@ -17,6 +18,7 @@
 #include "schooldata/groupes/TableMrv_RelationGroupeComposante.h"
 #include "schooldata/professeurs/TableMrv_Professeur.h"
 #include "services/cours/ServiceMrv_CoursComplexes.h"
+#include "storage/tables/absences/ServiceCours.h"
 
 namespace calvane {
 namespace {
@@ -147,6 +149,27 @@ TEST_F(CoursComplexeBase, PartsMadeForTheDistributionGoToTheirChildWithAGroupOfT
   }
   EXPECT_EQ(noms, (std::set<std::string>{"G1", "G2"}));
   EXPECT_NE(FGroupes[0], FGroupes[1]);
+  EXPECT_TRUE(Table<TXiCours>().Donnees(FCours).ImpressionMonoBloc.Vide())
+      << "halves are printed group by group";
+}
+
+TEST_F(CoursComplexeBase, PartsBySubjectAreStillPrintedAsOneBlockOnlyInAStandardDistribution) {
+  for (const auto [mode, regroupement] :
+       {std::pair{rModeRepartitionStd, true}, std::pair{rModeRepartitionQuinzaines, false}}) {
+    const std::vector<TypeInfoPartition> partitions = {{FClasse, GAPMatiere, "Options", false}};
+    const std::vector<TypeInfoPartie> parties = {{"O&#", FClasse, 0, GAPMatiere, FMatiere},
+                                                 {"O&#", FClasse, 0, GAPMatiere, FMatiere}};
+    std::vector<TypePrecisionGroupe> groupes = {{"", 0, {{false, 0}}}, {"", 0, {{false, 1}}}};
+    ASSERT_TRUE(Creer(mode, PrecisionsProf({FDupont, FMartin}), groupes, partitions, parties));
+    EXPECT_EQ(Table<TXiCours>().Donnees(FCours).ImpressionMonoBloc,
+              regroupement ? TypeImpsMonoBloc{TISC_Regroupement} : TypeImpsMonoBloc{})
+        << int(mode);
+    // The next mode starts from a simple course again.
+    ASSERT_TRUE(FLocale->GetProxyParInterface<IServiceCours>()
+                    ->CoursPeresEnSimples(TypeDateEffet{0, 0, false, false, true}, FCours, false,
+                                          TypeDomaine::Plein())
+                    .Vide());
+  }
 }
 
 TEST_F(CoursComplexeBase, AnAutomaticHalvingComesWithItsTwoParts) {
