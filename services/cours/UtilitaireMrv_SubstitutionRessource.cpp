@@ -9,12 +9,14 @@
 #include "schooldata/calendrier/Requetes_Domaines.h"
 #include "schooldata/cours/TableMrv_RelationCoursRessource.h"
 #include "schooldata/cours/Types_TraitementEmploiDuTemps.h"
+#include "schooldata/salles/TableMrv_Salle.h"
 #include "schooldata/tables/CatalogueTablesMrv.h"
 #include "services/cours/ImplServiceMrv_RessourceCours_Direct.h"
 #include "services/cours/ServiceDirectFacade.h"
 #include "services/cours/ServiceMrv_Cours_Direct.h"
 #include "shared/resultats/ExceptionsServices.h"
 #include "storage/tables/absences/ServiceCours.h"
+#include "storage/tables/salles/ServicePrioriteRessourceGroupeDeSalles.h"
 
 namespace calvane {
 
@@ -130,6 +132,7 @@ bool TApplicateurSubstitutionRessource::AppliquerSubstitution(uint32_t ARestrein
     facade->CompacterTousCours(true);
     throw;
   }
+  if (reussi) MettreAJourGroupesDeSalles();
   FInfosPoseCours.clear();
   facade->DeverrouillerCompactage();
   facade->CompacterTousCours(true);
@@ -327,10 +330,12 @@ bool TApplicateurSubstitutionRessource::Remplacer(uint32_t ARestreindreAuCours) 
     if (cours.Parente == CoursFils) FCoursRetenus.push_back(cours.NumeroCoursPere);
     const TypeGenreRessource genre = relation.GenreRessource;
     const uint32_t r = relation.NumeroRessource;
+    if (genre == Salle) FSallesRetenues.insert(r);
     const TypeDomaine substituees = Substituees(vecteur);
     uint32_t v = 0;
     if (EstConstant(vecteur, substituees, v)) {
       if (substituees.EstVide() || v == r) continue;
+      if (genre == Salle) FSallesRetenues.insert(v);
       const TypeDomaine f = Elargi(substituees, cours) * FSubst.DomaineFiltre;
       TypeOptionsModifRessource options{cSupprimerDePereSiInutilisee, cSansGererComposantes};
       if (v != 0) {
@@ -348,6 +353,7 @@ bool TApplicateurSubstitutionRessource::Remplacer(uint32_t ARestreindreAuCours) 
       if (!substituees.Contient(semaine)) continue;
       v = Valeur(vecteur, semaine);
       if (v == r) continue;
+      if (genre == Salle) FSallesRetenues.insert(v);
       if (!relations.ArticleExiste(numero))
         throw EExceptionSerialisable("Erreur de traitement FS7819");
       const TypeDomaine restantes = relations.Donnees(numero).DomaineRelation;
@@ -453,6 +459,19 @@ void TApplicateurSubstitutionRessource::Reposer() {
                    emplacement.Domaine * cours.DomainePotentiel, {}, resultat);
     if (emplacement.Etat == Impose) facade->ModifierVerrou(numero, VerrouilleMemePlace);
   }
+}
+
+void TApplicateurSubstitutionRessource::MettreAJourGroupesDeSalles() {
+  auto* salles = TableDeBaseSiPresente<TXiSalle>(FService.Base());
+  if (!salles) return;
+  std::vector<uint32_t> groupes;
+  for (uint32_t salle : FSallesRetenues)
+    if (salles->ArticleExiste(salle) && salles->Donnees(salle).NombreDOccurences > 1)
+      groupes.push_back(salle);
+  if (groupes.empty()) return;
+  const TRef<IServicePrioriteRessourceGroupeDeSalles> priorites =
+      ServiceDirectDeFacade<IServicePrioriteRessourceGroupeDeSalles>(FService.ListeProxies());
+  for (uint32_t groupe : groupes) priorites->MiseAJourDeGroupeDeSalles(groupe);
 }
 
 void TApplicateurSubstitutionRessource::SupprimerFilsDeLAutreQuinzaine() {

@@ -9,6 +9,7 @@
 #include <array>
 #include <cstdint>
 #include <map>
+#include <set>
 #include <vector>
 
 #include "foundation/erreurs/ExceptionSerialisable.h"
@@ -87,6 +88,9 @@ class TApplicateurSubstitutionRessource {
   bool Ajouter();
   void Reposer();
   void SupprimerFilsDeLAutreQuinzaine();
+  // The groups of rooms met, as the relations' rooms or their substitutes, get their
+  // priorities again.
+  void MettreAJourGroupesDeSalles();
 
   TypeDomaine Substituees(const TVecteur& AVecteur) const;
   TypeDomaine Elargi(const TypeDomaine& ADomaine, const TypeCours& ACours) const;
@@ -109,6 +113,7 @@ class TApplicateurSubstitutionRessource {
   std::map<uint32_t, TEmplacementCours> FInfosPoseCours;
   std::vector<TAjout> FAjouts;
   std::vector<uint32_t> FCoursRetenus;
+  std::set<uint32_t> FSallesRetenues;
 };
 
 }  // namespace calvane

@@ -7,6 +7,7 @@
 
 #include <array>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "application/tests/bases/SuppressionRessourcesBaseEssai.h"
@@ -14,6 +15,7 @@
 #include "schooldata/annee/ParametresAnnee.h"
 #include "schooldata/cours/TableMrv_Cours.h"
 #include "schooldata/cours/TableMrv_RelationCoursRessource.h"
+#include "schooldata/salles/TableMrv_PrioriteRessourceGroupeDeSalles.h"
 #include "schooldata/salles/TableMrv_Salle.h"
 #include "services/cours/ServiceMrv_RessourceCours_Direct.h"
 #include "services/cours/UtilitaireMrv_SubstitutionRessource.h"
@@ -97,6 +99,26 @@ TEST_F(SubstitutionSallesBase, OneRoomOverAllWeeksReplacesTheRoomAndPlacesTheCou
   const TypeCours apres = Table<TXiCours>().Donnees(FCours);
   EXPECT_EQ(apres.Place, 12u);
   EXPECT_TRUE(apres.EstPlace());
+}
+
+TEST_F(SubstitutionSallesBase, AGroupOfRoomsTakenOnGivesPriorityToTheCoursesClass) {
+  TypeSalle groupe = Table<TXiSalle>().NouvelArticle();
+  groupe.Ident = ++FIdent;
+  groupe.Nom = "Labos";
+  groupe.NombreDOccurences = 2;
+  const uint32_t labos = Table<TXiSalle>().TCustomXi::Creer(&groupe);
+  auto& priorites = Table<TXiPrioriteRessourceGroupeDeSalles>();
+  ASSERT_TRUE(priorites.PrioritesDeGroupe(labos).empty());
+
+  FService->AppliquerSubstitutionRessources(Annee(), {Vecteur(labos, labos)});
+
+  EXPECT_EQ(CoursDeSalle(labos), std::vector<uint32_t>{FCours});
+  std::vector<std::pair<TypeGenreRessource, uint32_t>> ressources;
+  for (uint32_t numero : priorites.PrioritesDeGroupe(labos))
+    ressources.emplace_back(priorites.Donnees(numero).GenreRessource,
+                            priorites.Donnees(numero).NumeroRessource);
+  EXPECT_EQ(ressources, (std::vector<std::pair<TypeGenreRessource, uint32_t>>{
+                            {TypeGenreRessource::Classe, FClasse}}));
 }
 
 TEST_F(SubstitutionSallesBase, RoomsDifferingByFortnightMakeAWeekACourseAndAWeekBCopy) {
