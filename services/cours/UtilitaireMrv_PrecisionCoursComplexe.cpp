@@ -8,6 +8,7 @@
 #include "schooldata/base/BaseXiMrv.h"
 #include "schooldata/classes/TableMrv_PartieDeClasse.h"
 #include "schooldata/classes/TableMrv_Partition.h"
+#include "schooldata/classes/TableMrv_RelationPartiesDeClasse.h"
 #include "schooldata/cours/Requetes_GAEV.h"
 #include "schooldata/cours/TableMrv_Cours.h"
 #include "schooldata/cours/TableMrv_RelationCoursRessource.h"
@@ -285,6 +286,34 @@ void TPrecisionsCoursComplexe::EnleverToutesPrecisions(uint32_t ARRessource) {
   FRRessourcesFantomes.insert(ARRessource);
 }
 
+std::vector<uint32_t> TPrecisionsCoursComplexe::RelationsCoursRessourcesLiees(
+    TBaseXi& ABaseXiMrv, const TypeDateEffet&, const std::vector<uint32_t>& ARelations) {
+  std::vector<uint32_t> liees;
+  auto& liens = TableDeBase<TXiRelationCoursRessource>(ABaseXiMrv);
+  auto* parties = TableDeBaseSiPresente<TXiRelationPartiesDeClasse>(ABaseXiMrv);
+  if (!parties) return liees;
+  for (uint32_t relation : ARelations) {
+    if (!liens.ArticleExiste(relation)) continue;
+    const TypeRelationCoursRessource& ligne = liens.Donnees(relation);
+    if (ligne.GenreRessource != PartieDivision) continue;
+    for (uint32_t partie : parties->PartiesLieesA(ligne.NumeroRessource))
+      if (const uint32_t autre =
+              liens.RelationDeCoursEtRessource(ligne.NumeroCours, PartieDivision, partie))
+        liees.push_back(autre);
+  }
+  return liees;
+}
+
+void TPrecisionsCoursComplexe::EnleverToutesPrecisionsPartiesLieesSaufPourGroupe(
+    uint32_t ARRessource, size_t AIndiceGroupePrecisionANePasModifier) {
+  for (uint32_t liee : RelationsCoursRessourcesLiees(FBase, FDateEffet, {ARRessource})) {
+    for (size_t i = 0; i < FGroupesDePrecisions.size(); ++i)
+      if (i != AIndiceGroupePrecisionANePasModifier)
+        FGroupesDePrecisions[i]->FRRessourcesExclusives.erase(liee);
+    RecalculerFantome(liee);
+  }
+}
+
 void TPrecisionsCoursComplexe::PreciserRClasseAPartager(uint32_t ARClasse,
                                                         size_t AIndiceGroupePrecision, bool AYEst) {
   if (!VerifierRelation(ARClasse)) return;
@@ -334,6 +363,7 @@ void TPrecisionsCoursComplexe::PreciserRRessource(uint32_t ARRessource,
   switch (AOp) {
     case pAjouterExclusive:
       EnleverToutesPrecisions(ARRessource);
+      EnleverToutesPrecisionsPartiesLieesSaufPourGroupe(ARRessource, AIndiceGroupePrecision);
       [[fallthrough]];
     case pAjouterSansRendreCoherent:
       cible.FRRessourcesExclusives.insert(ARRessource);

@@ -89,6 +89,15 @@ class TPrecisionsCoursComplexe {
   void AffecterPrecisionsParDefaut();
   TypeRepartissabilites AnalyserRepartissabilite();
   void EnleverToutesPrecisions(uint32_t ARRessource);
+  // The relations of the parts linked with the part relation leave the exclusives of every
+  // group but AIndiceGroupePrecisionANePasModifier.
+  void EnleverToutesPrecisionsPartiesLieesSaufPourGroupe(
+      uint32_t ARRessource, size_t AIndiceGroupePrecisionANePasModifier);
+  // For each existing part relation given, the relations of the same course to the parts
+  // linked with that part, in that order, repeats kept.
+  static std::vector<uint32_t> RelationsCoursRessourcesLiees(
+      TBaseXi& ABaseXiMrv, const TypeDateEffet& ADateEffet,
+      const std::vector<uint32_t>& ARelations);
   void PreciserRClasseAPartager(uint32_t ARClasse, size_t AIndiceGroupePrecision, bool AYEst);
   void PreciserRClasseADedoubler(uint32_t ARClasse, size_t AIndiceGroupePrecision, bool AYEst);
   void PreciserRRessource(uint32_t ARRessource, size_t AIndiceGroupePrecision,

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "application/tests/bases/SuppressionRessourcesBaseEssai.h"
+#include "schooldata/classes/TableMrv_RelationPartiesDeClasse.h"
 #include "schooldata/cours/TableMrv_Cours.h"
 #include "schooldata/cours/TableMrv_Ponderation.h"
 #include "schooldata/cours/TableMrv_RelationCoursRessource.h"
@@ -135,6 +136,32 @@ TEST_F(PrecisionsCoursComplexeBase, ARoomFollowingNoTeacherKeepsTheCourseFromBei
   precisions.PreciserRClasseAPartager(classe, 1, true);
   precisions.GetGroupeDePrecision(0).FRRessourcesExclusives.insert(classe);
   EXPECT_TRUE(precisions.AnalyserRepartissabilite().Contient(rRessourceMalDivisee));
+}
+
+TEST_F(PrecisionsCoursComplexeBase, APartMadeExclusiveTakesItsLinkedPartsFromTheOtherGroups) {
+  const uint32_t a = Partie("A", Partition("Groupes")),
+                 anglais = Partie("Anglais", Partition("Langues"));
+  ASSERT_FALSE(Table<TXiRelationPartiesDeClasse>().PartiesLieesA(a).empty());
+  const uint32_t cours = Cours({{TypeGenreRessource::Professeur, Professeur("DUPONT")},
+                                {TypeGenreRessource::Professeur, Professeur("MARTIN")},
+                                {PartieDivision, a},
+                                {PartieDivision, anglais}});
+  const uint32_t rA = Relation(cours, PartieDivision, a);
+  const uint32_t rAnglais = Relation(cours, PartieDivision, anglais);
+  EXPECT_EQ(TPrecisionsCoursComplexe::RelationsCoursRessourcesLiees(*FBase, Annee(), {rAnglais}),
+            std::vector<uint32_t>{rA});
+  TPrecisionsCoursComplexe precisions(*FBase, cours, Annee(), TypeDomaine::Plein());
+  precisions.AffecterPrecisionsParDefaut();
+  ASSERT_TRUE(precisions.GetGroupeDePrecision(0).FRRessourcesExclusives.count(rA))
+      << "parts are exclusive in every group by default";
+
+  precisions.PreciserRRessource(rAnglais, 1, pAjouterExclusive);
+
+  EXPECT_FALSE(precisions.GetGroupeDePrecision(0).FRRessourcesExclusives.count(rAnglais));
+  EXPECT_FALSE(precisions.GetGroupeDePrecision(0).FRRessourcesExclusives.count(rA))
+      << "pupils of the linked part would meet in both groups";
+  EXPECT_TRUE(precisions.GetGroupeDePrecision(1).FRRessourcesExclusives.count(rAnglais));
+  EXPECT_TRUE(precisions.GetGroupeDePrecision(1).FRRessourcesExclusives.count(rA));
 }
 
 TEST_F(PrecisionsCoursComplexeBase, StoredPrecisionsAreReadBackAndAnUnknownFormFallsToDefaults) {
