@@ -1,6 +1,7 @@
 #include "services/cours/UtilitaireMrv_SubstitutionRessource.h"
 
 #include <algorithm>
+#include <boost/describe/enum_to_string.hpp>
 #include <set>
 
 #include "foundation/erreurs/ExceptionsStandard.h"
@@ -17,6 +18,7 @@
 #include "shared/resultats/ExceptionsServices.h"
 #include "storage/tables/absences/ServiceCours.h"
 #include "storage/tables/salles/ServicePrioriteRessourceGroupeDeSalles.h"
+#include "timetable/traces/TraceCalculateur.h"
 
 namespace calvane {
 
@@ -59,6 +61,21 @@ TApplicateurSubstitutionRessource::TEmplacementCours::TEmplacementCours(const Ty
       Etat(ACours.Etat),
       Periode(ACours.Periode),
       FilsVolatils(ACours.CoursFilsVolatiles) {}
+
+std::string TApplicateurSubstitutionRessource::TEmplacementCours::Str(uint32_t ACours) const {
+  std::string texte = "info pose cours " + std::to_string(ACours) + " : p " +
+                      std::to_string(Place) + " etat " +
+                      boost::describe::enum_to_string(Etat, "?") + " sem " +
+                      boost::describe::enum_to_string(Periode, "?") + " dom " + Domaine.ToString() +
+                      " " + (FilsVolatils ? "*désancré*" : "") + " ";
+  if (Post == cFixSupprimer) texte += " * NE SERA PAS CREE";
+  if (Post == cFixEtendreAB) texte += " * a été étendu AB car jumeau non créable";
+  return texte;
+}
+
+void TApplicateurSubstitutionRessource::Tracer(const std::string& ALigne) {
+  if (TraceActive(tcRepartitionSalles)) ::calvane::Tracer(ALigne);
+}
 
 TApplicateurSubstitutionRessource::TApplicateurSubstitutionRessource(
     TServiceRessourceCoursDirect& AService, TSubstitutionParRelation& ASubst,
@@ -105,6 +122,7 @@ std::vector<uint32_t> TApplicateurSubstitutionRessource::CoursDeLaFamille(uint32
 bool TApplicateurSubstitutionRessource::AppliquerSubstitution(uint32_t ARestreindreAuCours) {
   const TRef<IServiceCours> facade = FService.Facade();
   facade->VerrouillerCompactage();
+  Tracer("Début application substitution");
   bool reussi = false;
   try {
     reussi = Deposer();
@@ -157,12 +175,14 @@ bool TApplicateurSubstitutionRessource::Deposer() {
     aDeposer[numeroCours].AjouterDomaine(semaines);
   }
   const TRef<IServiceCours> facade = FService.Facade();
+  Tracer("Dépose des cours à substituer");
   for (const auto& [numeroCours, semaines] : aDeposer) {
     TypeCours cours;
     FService.LireCours(numeroCours, cours);
     TEmplacementCours emplacement(cours);
     emplacement.Domaine = semaines;
     FInfosPoseCours[numeroCours] = emplacement;
+    Tracer("[non-fils] " + emplacement.Str(numeroCours));
     if (!facade
              ->Deposer(FDateEffet, numeroCours, semaines,
                        {cAutoriserDeposeVerrouilles, cEtendreDeposeQuinzaineNonPlacee})
@@ -173,7 +193,9 @@ bool TApplicateurSubstitutionRessource::Deposer() {
     TypeCours cours;
     FService.LireCours(numeroCours, cours);
     FInfosPoseCours[numeroCours] = TEmplacementCours(cours);
+    Tracer("[fils] " + FInfosPoseCours[numeroCours].Str(numeroCours));
   }
+  Tracer("Fin dépose");
   return true;
 }
 
@@ -212,6 +234,7 @@ void TApplicateurSubstitutionRessource::EnregistrerFractions(uint32_t ACours,
     emplacement.Domaine = fraction.DomainePotentiel;
     emplacement.Post = cFixNone;
     FInfosPoseCours[numero] = emplacement;
+    Tracer("[fractionné] " + emplacement.Str(numero));
     CopierVecteurs(ACours, numero, fraction.DomainePotentiel);
   }
 }
@@ -297,6 +320,11 @@ bool TApplicateurSubstitutionRessource::Fractionner(uint32_t ARestreindreAuCours
         emplacement.Post = cFixEtendreAB;
       }
       FInfosPoseCours[copie] = emplacementCopie;
+      Tracer("Cours " + std::to_string(k) + " passe semaineA sur " + p.ToString() + " avec copie " +
+             std::to_string(copie) + " semaineB");
+      if (emplacementCopie.Post == cFixSupprimer || emplacement.Post == cFixEtendreAB)
+        Tracer("   (finalement passera à AB car cours jumeau ne sera pas créé)");
+      Tracer("[duplicata] " + emplacementCopie.Str(copie));
       for (uint32_t autre : relations.NumerosDeCours(k)) {
         const auto vecteurAutre = FSubst.Vecteurs.find(autre);
         if (vecteurAutre == FSubst.Vecteurs.end()) continue;
@@ -432,6 +460,7 @@ void TApplicateurSubstitutionRessource::CorrigerDomainesRelationDuCours(
 
 void TApplicateurSubstitutionRessource::Reposer() {
   const TRef<IServiceCours> facade = FService.Facade();
+  Tracer("Repose des cours, d'abord les fils sans poser le père");
   auto estPlace = [](TypeEtatCours AEtat) { return AEtat == Impose || AEtat == Pose; };
   for (auto& [numero, emplacement] : FInfosPoseCours) {
     TypeCours cours;
@@ -441,6 +470,7 @@ void TApplicateurSubstitutionRessource::Reposer() {
     facade->PoserFils(FDateEffet, numero, emplacement.Place, emplacement.Periode, 0,
                       TypeDomaine::Plein(), {}, resultat);
   }
+  Tracer("Repose : puis les non-fils");
   for (auto& [numero, emplacement] : FInfosPoseCours) {
     TypeCours cours;
     if (!FService.LireCoursSiExistant(numero, cours) || cours.Parente == CoursFils) continue;
@@ -459,6 +489,7 @@ void TApplicateurSubstitutionRessource::Reposer() {
                    emplacement.Domaine * cours.DomainePotentiel, {}, resultat);
     if (emplacement.Etat == Impose) facade->ModifierVerrou(numero, VerrouilleMemePlace);
   }
+  Tracer("Fin repose (avant compactage)");
 }
 
 void TApplicateurSubstitutionRessource::MettreAJourGroupesDeSalles() {

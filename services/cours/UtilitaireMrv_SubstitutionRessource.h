@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <map>
 #include <set>
+#include <string>
 #include <vector>
 
 #include "foundation/erreurs/ExceptionSerialisable.h"
@@ -54,6 +55,8 @@ class TApplicateurSubstitutionRessource {
     TypeGenrePeriode Periode = SemaineAB;
     bool FilsVolatils = false;
     TypePostPose Post = cFixNone;
+    // The trace line of course ACours.
+    std::string Str(uint32_t ACours) const;
   };
 
   // ASubst is changed by the run (vectors of new relations added, vectors reset): the caller
@@ -91,6 +94,8 @@ class TApplicateurSubstitutionRessource {
   // The groups of rooms met, as the relations' rooms or their substitutes, get their
   // priorities again.
   void MettreAJourGroupesDeSalles();
+  // A line of the room-distribution trace, when it is on.
+  static void Tracer(const std::string& ALigne);
 
   TypeDomaine Substituees(const TVecteur& AVecteur) const;
   TypeDomaine Elargi(const TypeDomaine& ADomaine, const TypeCours& ACours) const;
