@@ -13,6 +13,7 @@
 #include "services/cours/ImplServiceMrv_AnnulationCours.h"
 #include "services/cours/ImplServiceMrv_AnnulationCours_Direct.h"
 #include "services/cours/ImplServiceMrv_Cours.h"
+#include "services/cours/ImplServiceMrv_CoursComplexe.h"
 #include "services/cours/ImplServiceMrv_CoursLocal.h"
 #include "services/cours/ImplServiceMrv_Cours_Direct.h"
 #include "services/cours/ImplServiceMrv_ParenteCours_Direct.h"
@@ -152,6 +153,12 @@ void EnregistrerFabriquesFacadesCoursMrv() {
                                            {{"IServiceCours", IServiceCours::IID}});
   TFabriquesServicesLocauxMrv::Enregistrer("TAPISubstitut", &CreerAPISubstitut,
                                            {{"IServiceSubstitut", IServiceSubstitut::IID}});
+  // The distribution of complex courses into séances.
+  EnregistrerServiceCoursComplexe();
+  TFabriquesServicesLocauxMrv::Enregistrer("TServiceCoursComplexe",
+                                           &CreerServiceCours<TServiceCoursComplexe, true>,
+                                           {{"IServiceCoursComplexe", IServiceCoursComplexe::IID,
+                                             &ProxyGeneriqueDe<IServiceCoursComplexe>}});
 }
 
 }  // namespace calvane

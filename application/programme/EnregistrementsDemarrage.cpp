@@ -57,6 +57,8 @@
 #include "schooldata/qcm/MrvGlossaireQCM.h"
 #include "schooldata/qcm/QSDrawText.h"
 #include "services/cours/UtilitaireMrv_NommagePartie.h"
+#include "services/cours/UtilitaireMrv_RepartitionCours.h"
+#include "services/cours/UtilitaireMrv_SubstitutionRessource.h"
 #include "services/fichiers/OrdreTelechargementFichierExterne.h"
 #include "services/substituts/ErreursPoseSubstitut.h"
 #include "sessions/cryptage/CryptageXml.h"
@@ -109,6 +111,8 @@ void EnregistrerUnitesServeur() {
   EnregistrerClassesExceptionsServices();
   EnregistrerClassesErreursPoseSubstitut();
   EnregistrerExceptionsNommagePartie();
+  EnregistrerExceptionsSubstitutionRessource();
+  EnregistrerExceptionsRepartitionCours();
   EnregistrerErreursServicesStructure();
   // Serialisable object classes.
   EnregistrerClassesErreur();

@@ -20,6 +20,7 @@
 #include "services/cours/ServiceMrv_Substitut_Direct.h"
 #include "shared/resultats/ExceptionsServices.h"
 #include "storage/tables/absences/ServiceCours.h"
+#include "storage/tables/groupes/ServiceGestionGroupe.h"
 #include "timetable/superposition/UtilitaireMrv_AnalyseSuperposition.h"
 
 namespace calvane {
@@ -537,6 +538,21 @@ void RetirerRessourceDeSesCours(const TListeProxiesServicesInvocables& AListe, T
     if (cours.ArticleExiste(numero))
       ServiceDirectDeFacade<IServiceSubstitut>(AListe)->EnleverDomaineSubstitutMemeVerrouille(
           numero, annee, 0);
+  // A class or class part leaves the groups it composes before it leaves their courses.
+  if (AGenre == TypeGenreRessource::Classe || AGenre == PartieDivision) {
+    auto* composantes = TableDeBaseSiPresente<TXiRelationGroupeComposante>(ABase);
+    const std::vector<uint32_t> groupes = composantes
+                                              ? composantes->GroupesDeComposante(AGenre, ARessource)
+                                              : std::vector<uint32_t>();
+    if (!groupes.empty()) {
+      const TRef<IServiceGestionGroupe> gestion =
+          ServiceDirectDeFacade<IServiceGestionGroupe>(AListe);
+      for (uint32_t groupe : groupes)
+        if (composantes->EstComposante(groupe, AGenre, ARessource))
+          gestion->SupprimerUneComposanteDuGroupe(annuel, groupe, ARessource, AGenre, false, true,
+                                                  true, true, true);
+    }
+  }
 
   const std::vector<uint32_t> normaux =
       relations

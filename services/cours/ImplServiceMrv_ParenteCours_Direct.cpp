@@ -1,5 +1,6 @@
 #include "services/cours/ImplServiceMrv_ParenteCours_Direct.h"
 
+#include <algorithm>
 #include <map>
 #include <optional>
 #include <set>
@@ -10,6 +11,7 @@
 #include "schooldata/base/BaseXiMrv.h"
 #include "schooldata/calendrier/TableMrv_Alternance.h"
 #include "schooldata/cours/Requetes_Alternance.h"
+#include "schooldata/cours/Requetes_GAEV.h"
 #include "schooldata/grille/ParametresGrille.h"
 #include "schooldata/parametres/ParametresConfiguration.h"
 #include "schooldata/parametres/ServiceParametresConfiguration.h"
@@ -24,6 +26,7 @@
 #include "services/cours/ServiceMrv_PlacementCours_Direct.h"
 #include "services/cours/ServiceMrv_Substitut_Direct.h"
 #include "services/cours/UtilitaireMrv_ChevauchementCours.h"
+#include "services/cours/UtilitaireMrv_PrecisionCoursComplexe.h"
 #include "shared/resultats/ExceptionsServices.h"
 #include "storage/tables/absences/ServiceCours.h"
 #include "storage/tables/eleves/ServiceSubstitut.h"
@@ -181,6 +184,7 @@ void TServiceParenteCoursDirect::PereEnSimple(const TypeDateEffet& ADateEffet, u
     }
     deposer = true;
   }
+  SauverSallesSuivantProfs(APere);
 
   EnTransactionCours([&] {
     const std::vector<uint32_t> enfants = Cours().NumerosCoursFils(APere);
@@ -269,6 +273,42 @@ void TServiceParenteCoursDirect::AnnulerPourSubstitutsGenants(
     substitut->AnnulerCours(ACours, APlaceEtDuree.Domaine * cours.DomaineCours, cacPourFairePlace,
                             0);
   }
+}
+
+void TServiceParenteCoursDirect::SauverSallesSuivantProfs(uint32_t APere) {
+  bool gaev = false;
+  if (TBaseXiMrv* base = BaseMrv())
+    if (auto* requetes = base->Requetes<TRequetesGAEV>())
+      gaev = requetes->EstCoursGAEV(APere, false);
+  TPrecisionsCoursComplexe precisions(Base(), APere, kDateEffetVide, TypeDomaine::Plein());
+  precisions.ChargerPrecisions(gaev);
+  precisions.RProfParRSalle().clear();
+  std::vector<uint32_t> profsDesGroupes;
+  for (size_t j = 0; j < precisions.NbTotalGroupesDePrecision(); ++j)
+    profsDesGroupes.push_back(
+        Relations().Donnees(precisions.GetGroupeDePrecision(j).FRProfPrimaire).NumeroRessource);
+  // The rooms each child held follow the teacher of the group its first teacher leads.
+  std::map<uint32_t, std::set<uint32_t>> sallesParRProf;
+  for (uint32_t fils : Cours().NumerosCoursFils(APere)) {
+    std::vector<uint32_t> profs;
+    for (uint32_t numero : Relations().NumerosDeCoursEtGenre(fils, Professeur))
+      profs.push_back(Relations().Donnees(numero).NumeroRessource);
+    if (profs.empty()) continue;
+    const uint32_t premier = *std::min_element(profs.begin(), profs.end());
+    uint32_t rProf = 0;
+    for (size_t j = 0; j < profsDesGroupes.size(); ++j)
+      if (profsDesGroupes[j] == premier) {
+        rProf = precisions.GetGroupeDePrecision(j).FRProfPrimaire;
+        break;
+      }
+    for (uint32_t numero : Relations().NumerosDeCoursEtGenre(fils, Salle))
+      sallesParRProf[rProf].insert(Relations().Donnees(numero).NumeroRessource);
+  }
+  for (const auto& [rProf, salles] : sallesParRProf)
+    for (uint32_t salle : salles)
+      if (const uint32_t relation = Relations().RelationDeCoursEtRessource(APere, Salle, salle))
+        precisions.RProfParRSalle()[relation] = rProf;
+  if (!precisions.RProfParRSalle().empty()) precisions.SauvegarderPrecisions(false, gaev);
 }
 
 std::vector<std::pair<uint32_t, uint32_t>> TServiceParenteCoursDirect::SallesEnSurnombre(

@@ -36,6 +36,9 @@ class TServiceParenteCoursDirect : public TServiceAccesCoursDirect,
   // the number of occurrences too many; a room counts once per relation, itself or as one of
   // the room groups above it.
   std::vector<std::pair<uint32_t, uint32_t>> SallesEnSurnombre(uint32_t ACours);
+  // Records in the father's precisions which teacher each of its rooms follows, from the
+  // rooms and teachers its children held.
+  void SauverSallesSuivantProfs(uint32_t APere);
 
  protected:
   void DeclarerProxies() override;

@@ -17,9 +17,11 @@
 #include "schooldata/groupes/TableMrv_RelationGroupeComposante.h"
 #include "schooldata/matieres/TableMrv_Matiere.h"
 #include "schooldata/professeurs/TableMrv_Professeur.h"
+#include "schooldata/salles/TableMrv_Salle.h"
 #include "schooldata/tables/CatalogueTablesMrv.h"
 #include "services/cours/AuxServiceMrv_RessourceCours.h"
 #include "services/cours/ServiceDirectFacade.h"
+#include "services/cours/UtilitaireMrv_SubstitutionRessource.h"
 #include "shared/resultats/ExceptionsServices.h"
 #include "storage/tables/absences/ServiceCours.h"
 #include "timetable/superposition/UtilitaireMrv_AnalyseSuperposition.h"
@@ -429,9 +431,26 @@ void TServiceRessourceCoursDirect::ModifierMatiereProfDansCours(uint32_t ACours,
   DoModifierRelationCoursRessource(numero, relation);
 }
 
-void TServiceRessourceCoursDirect::AppliquerSubstitutionRessources(const TypeDateEffet&,
-                                                                   const TSubstitutionRessources&) {
-  throw EOperationNonApplicable("Substitution de ressources non disponible sur ce serveur");
+void TServiceRessourceCoursDirect::AppliquerSubstitutionRessources(
+    const TypeDateEffet& ADateEffet, const TSubstitutionRessources& ASubst) {
+  auto& salles = TableDeBase<TXiSalle>(Base());
+  TSubstitutionParRelation substitution;
+  for (const TypeSubstitutionRessource& entree : ASubst) {
+    Relations().VerifierArticleExiste(entree.NumeroRelation, false);
+    for (uint32_t salle : entree.Salles) salles.VerifierArticleExiste(salle, true);
+    substitution.Vecteurs[entree.NumeroRelation] = entree.Salles;
+  }
+  TApplicateurSubstitutionRessource applicateur(*this, substitution, ADateEffet);
+  TRef<ITransactionBase> transaction;
+  OuvrirTransaction(false, transaction);
+  try {
+    if (!applicateur.AppliquerSubstitution(0))
+      throw EEtapeRefusee("Problème application de la substitution ressources");
+    if (transaction) transaction->Commit();
+  } catch (...) {
+    if (transaction) transaction->Rollback();
+    throw;
+  }
 }
 
 TypeRefusMultiple TServiceRessourceCoursDirect::AjouterProfsPrincipaux(

@@ -84,6 +84,10 @@ class TServiceRessourceCoursDirect : public TServiceAccesCoursDirect,
   void DeclarerProxies() override;
 
  private:
+  // It writes rows and fixes alternations as this service does.
+  friend class TApplicateurSubstitutionRessource;
+
+ private:
   // The courses DifferencierGaev treats: a child's brothers, else the course and the normal
   // courses holding a group of AGroupe's family that overlap it, directly or in a chain.
   std::vector<uint32_t> CoursLiesParFamilleGaev(uint32_t ACours, const TypeCours& ALigne,

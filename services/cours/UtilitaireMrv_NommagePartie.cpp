@@ -3,14 +3,17 @@
 #include <algorithm>
 #include <utility>
 
+#include "foundation/base/ServiceDeBase.h"
 #include "foundation/texte/Utf16.h"
 #include "platform/texte/Casse.h"
 #include "schooldata/classes/TableMrv_Classe.h"
 #include "schooldata/classes/TableMrv_PartieDeClasse.h"
+#include "schooldata/classes/TableMrv_Partition.h"
 #include "schooldata/matieres/TableMrv_Matiere.h"
 #include "schooldata/niveaux/TableMrv_Niveau.h"
 #include "schooldata/parametres/ParametresRessources.h"
 #include "schooldata/tables/CatalogueTablesMrv.h"
+#include "storage/tables/classes/ServicePartition.h"
 
 namespace calvane {
 
@@ -144,6 +147,30 @@ std::string NomPartieUnique(TBaseXi& ABase, const std::string& APatron, uint32_t
     candidat = Desambiguiser(base, ++compteur, numerique, kLongueurNomPartie);
   }
   return candidat;
+}
+
+uint32_t CreerPartitionNommee(TBaseXi& ABase, const std::string& ANom, uint32_t AClasse,
+                              TypeGenreGenerationAutomatiquePartie AGenre, bool AGAEV) {
+  constexpr int32_t kLongueurNomPartition = 12;
+  const TRef<IServicePartition> service = ServiceDeBase<IServicePartition>(&ABase);
+  if (!service) throw Exception("Service non recensé " + IServicePartition::IID.Texte());
+  auto& partitions = TableDeBase<TXiPartition>(ABase);
+  std::string base = ANom;
+  std::string candidat = ANom.substr(0, kLongueurNomPartition);
+  int32_t compteur = 0;
+  for (int32_t essais = 0;; ++essais) {
+    if (essais > kEssaisMax) throw ENommageRessource("Impossibilite répétée de créer des groupes");
+    if (partitions.PartitionDeNom(AClasse, candidat) == 0) {
+      uint32_t cree = 0;
+      try {
+        service->Creer(candidat, AClasse, AGenre, AGAEV, cree);
+      } catch (const EExceptionSerialisable&) {
+        cree = 0;
+      }
+      if (cree != 0) return cree;
+    }
+    candidat = Desambiguiser(base, ++compteur, true, kLongueurNomPartition);
+  }
 }
 
 std::string CodeCourtMatiere(TBaseXi& ABase, uint32_t AMatiere) {

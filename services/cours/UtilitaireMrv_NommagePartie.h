@@ -48,6 +48,10 @@ std::string Desambiguiser(std::string& ABase, int32_t ACompteur, bool ANumerique
 // A name of the pattern that no part of the partition has yet.
 std::string NomPartieUnique(TBaseXi& ABase, const std::string& APatron, uint32_t AClasse,
                             uint32_t APartition);
+// A new partition of the class under the name, numbered until free there (12 characters at
+// most); the partition service's refusal of a name counts as a try.
+uint32_t CreerPartitionNommee(TBaseXi& ABase, const std::string& ANom, uint32_t AClasse,
+                              TypeGenreGenerationAutomatiquePartie AGenre, bool AGAEV);
 std::string CodeCourtMatiere(TBaseXi& ABase, uint32_t AMatiere);
 std::string LibelleCourtMatiere(TBaseXi& ABase, uint32_t AMatiere);
 // The part-name pattern of a part generated as AGenre in the class.

@@ -1,12 +1,8 @@
 #include "services/structure/ServiceMrv_GestionGroupe.h"
 
-#include "foundation/invocation/InterfaceInvocableImpl.h"
 #include "foundation/invocation/TableServiceInvocable.h"
 
 namespace calvane {
-
-CALVANE_IMPLEMENTER_INTERFACE_INVOCABLE(IServiceGestionGroupe,
-                                        CALVANE_METHODES_IServiceGestionGroupe)
 
 const std::vector<TNumeroArticleParametre>& NumerosArticlesServiceGestionGroupe() {
   static const std::vector<TNumeroArticleParametre> numeros = {

@@ -1,9 +1,7 @@
 #pragma once
 
-// The composition of groups: the classes and class parts that join and leave a group, with
-// the refusals that keep a group consistent. The first interface is invoked remotely by slot;
-// the integrity interface is reached in this process only and tests a change without keeping
-// it.
+// The composition of groups: the refusals that keep a group consistent. The integrity
+// interface is reached in this process only and tests a change without keeping it.
 
 #include <cstdint>
 #include <vector>
@@ -14,25 +12,12 @@
 #include "schooldata/ressources/GenreRessource.h"
 #include "schooldata/valeurs/DateEffet.h"
 #include "services/cours/NumeroArticleParametre.h"
+#include "storage/tables/groupes/ServiceGestionGroupe.h"
 #include "storage/verificateurs/ErreursServicesStructure.h"
 
 namespace calvane {
 
-#define CALVANE_METHODES_IServiceGestionGroupe(M)                                            \
-  M(uint32_t, AjouterUneComposanteAuGroupe, (const TypeDateEffet&, ADateEffetAjout),         \
-    (const TypeDateEffet&, ADateEffetLiens), (uint32_t, ANumeroGroupe),                      \
-    (uint32_t, ANumeroComposante), (TypeGenreRessource, AGenreComposante),                   \
-    (bool, AAutoriserSuppressionSubstituts), (bool, AMiseAJourServices))                     \
-  M(uint32_t, SupprimerUneComposanteDuGroupe, (const TypeDateEffet&, ADateEffetSuppression), \
-    (uint32_t, ANumeroGroupe), (uint32_t, ANumeroComposante),                                \
-    (TypeGenreRessource, AGenreComposante), (bool, AConserverGroupeVideDansCours),           \
-    (bool, AForcerSuppressionNotes), (bool, AForcerSuppressionEvaluations),                  \
-    (bool, AForcerSuppressionStages), (bool, AMiseAJourServices))                            \
-  M(uint32_t, AjouterGroupeACoursHistoriqueDeMemesComposantes, (uint32_t, ANumeroCours),     \
-    (const TypeDomaine&, ADomaine), (uint32_t, ANumeroGroupe))
-CALVANE_INTERFACE_INVOCABLE(IServiceGestionGroupe, ::calvane::IInterface,
-                            "{C13C5EAC-2083-4932-AD23-7E12BA7C0250}",
-                            CALVANE_METHODES_IServiceGestionGroupe);
+// IServiceGestionGroupe is declared below the course services (storage/tables/groupes/).
 
 // The refusal bits of the tests: one bit per refusal, the last one for any other exception.
 using TypeRefusIntegrite = uint16_t;

@@ -1,12 +1,8 @@
 #include "services/structure/ServiceMrv_PartieDeClasse.h"
 
-#include "foundation/invocation/InterfaceInvocableImpl.h"
 #include "foundation/invocation/TableServiceInvocable.h"
 
 namespace calvane {
-
-CALVANE_IMPLEMENTER_INTERFACE_INVOCABLE(IServicePartieDeClasse,
-                                        CALVANE_METHODES_IServicePartieDeClasse)
 
 bool ValeurGenerationValide(TypeGenreGenerationAutomatiquePartie AGenre, uint32_t AValeur,
                             bool AMatiereExiste) {

@@ -1,11 +1,8 @@
 #include "services/structure/ServiceMrv_Partition.h"
 
-#include "foundation/invocation/InterfaceInvocableImpl.h"
 #include "foundation/invocation/TableServiceInvocable.h"
 
 namespace calvane {
-
-CALVANE_IMPLEMENTER_INTERFACE_INVOCABLE(IServicePartition, CALVANE_METHODES_IServicePartition)
 
 const std::vector<TNumeroArticleParametre>& NumerosArticlesServicePartition() {
   static const std::vector<TNumeroArticleParametre> numeros = {

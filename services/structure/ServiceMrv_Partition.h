@@ -13,6 +13,7 @@
 #include "schooldata/professeurs/ServiceMrv_Professeur.h"
 #include "schooldata/tables/ResultatOperationTableau.h"
 #include "services/cours/NumeroArticleParametre.h"
+#include "storage/tables/classes/ServicePartition.h"
 
 namespace calvane {
 
@@ -20,29 +21,7 @@ namespace calvane {
 inline constexpr TColor kCouleurPartiesPaire = 0x800080;
 inline constexpr TColor kCouleurPartiesImpaire = 0xFFFF80;
 
-#define CALVANE_METHODES_IServicePartition(M)                                                   \
-  M(void, CreerSurModele, (TypePartition&, APartition), (TSortie<uint32_t>, ANumeroCree))       \
-  M(void, Creer, (const std::string&, ANom), (uint32_t, ANumeroClasse),                         \
-    (TypeGenreGenerationAutomatiquePartie, AGenerationAutomatique), (bool, AGAEV),              \
-    (TSortie<uint32_t>, ANumeroCree))                                                           \
-  M(void, CreerDedoublement, (uint32_t, ANumeroClasse), (TSortie<uint32_t>, ANumeroCree))       \
-  M(TRef<IResultat>, CreerDedoublementTableau, (const std::vector<uint32_t>&, ATableauClasses), \
-    (TypeOptionOperationTableau, AOption))                                                      \
-  M(void, ModifierNom, (uint32_t, ANumeroPartition), (const std::string&, ANom))                \
-  M(void, ModifierCouleurParties, (uint32_t, ANumeroPartition), (TColor, ACouleurParties))      \
-  M(void, ModifierGenerationAutomatique, (uint32_t, ANumeroPartition),                          \
-    (TypeGenreGenerationAutomatiquePartie, AGenerationAutomatique))                             \
-  M(void, ModifierGAEV, (uint32_t, ANumeroPartition), (bool, AGAEV))                            \
-  M(void, MettreAJourCouleurDeClasse, (uint32_t, ANumeroClasse))                                \
-  M(void, Supprimer, (uint32_t, ANumeroPartition),                                              \
-    (TypesForcageDonneesBloquantesSR, ADonneesBloquantesAForcer),                               \
-    (TypeEnsembleStatut, AForcerSuppressionCoursDeStatut))                                      \
-  M(TRef<IResultat>, SupprimerTableau, (const std::vector<uint32_t>&, ATableauPartitions),      \
-    (TypesForcageDonneesBloquantesSR, ADonneesBloquantesAForcer),                               \
-    (TypeEnsembleStatut, AForcerSuppressionCoursDeStatut), (TypeOptionOperationTableau, AOption))
-CALVANE_INTERFACE_INVOCABLE(IServicePartition, ::calvane::IInterface,
-                            "{42B571D1-7D39-4F87-A516-84BB0797D0BF}",
-                            CALVANE_METHODES_IServicePartition);
+// IServicePartition is declared below the course services (storage/tables/classes/ServicePartition.h).
 
 // Its parameters that carry row numbers, in the order of the method list.
 const std::vector<TNumeroArticleParametre>& NumerosArticlesServicePartition();

@@ -1,12 +1,8 @@
 #include "services/structure/ServiceMrv_PrioriteRessourceGroupeDeSalles.h"
 
-#include "foundation/invocation/InterfaceInvocableImpl.h"
 #include "foundation/invocation/TableServiceInvocable.h"
 
 namespace calvane {
-
-CALVANE_IMPLEMENTER_INTERFACE_INVOCABLE(IServicePrioriteRessourceGroupeDeSalles,
-                                        CALVANE_METHODES_IServicePrioriteRessourceGroupeDeSalles)
 
 const std::vector<TNumeroArticleParametre>&
 NumerosArticlesServicePrioriteRessourceGroupeDeSalles() {

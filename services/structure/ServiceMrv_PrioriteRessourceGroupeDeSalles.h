@@ -11,23 +11,11 @@
 #include "schooldata/ressources/GenreRessource.h"
 #include "schooldata/tables/ResultatOperationTableau.h"
 #include "services/cours/NumeroArticleParametre.h"
+#include "storage/tables/salles/ServicePrioriteRessourceGroupeDeSalles.h"
 
 namespace calvane {
 
-#define CALVANE_METHODES_IServicePrioriteRessourceGroupeDeSalles(M)                      \
-  M(void, Creer, (uint32_t, ANumeroGroupeDeSalles), (uint32_t, ANumeroRessource),        \
-    (TypeGenreRessource, AGenreRessource), (uint32_t, APrioriteRessource),               \
-    (TSortie<uint32_t>, ANumeroCree))                                                    \
-  M(void, ModifierPrioriteRessource, (uint32_t, ANumeroPrioriteRessourceGroupeDeSalles), \
-    (uint32_t, APriorite))                                                               \
-  M(void, Supprimer, (uint32_t, ANumeroPrioriteRessourceGroupeDeSalles))                 \
-  M(TRef<IResultat>, SupprimerTableau,                                                   \
-    (const std::vector<uint32_t>&, ATableauPrioriteRessourceGroupeDeSalles),             \
-    (TypeOptionOperationTableau, AOption))                                               \
-  M(void, MiseAJourDeGroupeDeSalles, (uint32_t, ANumeroGroupeDeSalles))
-CALVANE_INTERFACE_INVOCABLE(IServicePrioriteRessourceGroupeDeSalles, ::calvane::IInterface,
-                            "{B2CA5433-A7B3-4D08-9009-871AB65DB810}",
-                            CALVANE_METHODES_IServicePrioriteRessourceGroupeDeSalles);
+// IServicePrioriteRessourceGroupeDeSalles is declared below the course services (storage/tables/salles/ServicePrioriteRessourceGroupeDeSalles.h).
 
 // Its parameters that carry row numbers, in the order of the method list.
 const std::vector<TNumeroArticleParametre>& NumerosArticlesServicePrioriteRessourceGroupeDeSalles();

@@ -8,6 +8,7 @@
 #include "services/cours/ImplServiceMrv_Cours_Direct.h"
 #include "services/cours/ServiceMrv_AnnulationCours_Direct.h"
 #include "services/cours/ServiceMrv_CoursLocal.h"
+#include "services/cours/ServiceMrv_CoursComplexes.h"
 #include "services/cours/ServiceMrv_ParenteCours_Direct.h"
 #include "services/cours/ServiceMrv_RessourceCours_Direct.h"
 
@@ -160,6 +161,46 @@ std::vector<TInterfaceAttendue> Interfaces() {
        {"DoCreerCours_Corr AContenuCours Cours", "DoModifierCours_Corr AContenuCours Cours",
         "DoCreerRelationCoursRessource_Corr AContenuRelation RelationCoursRessource",
         "DoModifierRelationCoursRessource_Corr AContenuRelation RelationCoursRessource"}},
+      {"IServiceCoursComplexe",
+       IServiceCoursComplexe::Table(),
+       [] {
+         return TRef<IInfoServiceInvocable>(
+             TInfoServiceInvocableAuto::De<IServiceCoursComplexe>());
+       },
+       "{3FA386B1-B71A-4EF5-B719-CE96DAF60D63}",
+       {"CreerSeancesCours Result ADateEffet ANoCoursRacine ADomaine AMode ATabPartitionsACreer "
+        "ATabPartiesACreerMat ATabPartiesACreerSaufMat ATabRessEleves APrecisionsProf "
+        "APrecisionsGroupe ANumerosGroupesSeances ANumerosCoursFils ACoursFrac",
+        "ChercherGroupeFinalCours Result ADateEffet ANoSeance APrefixeRequis "
+        "AMatiereCaracteristique",
+        "CreerPartitionAutomatique Result ANumeroClasse AGenreGenerationAutomatique"},
+       NumerosArticlesServiceCoursComplexe(),
+       {"CreerSeancesCours ANoCoursRacine Cours",
+        "CreerSeancesCours ANumerosCoursFils.Elements Cours",
+        "CreerSeancesCours ACoursFrac Cours",
+        "CreerSeancesCours ATabPartitionsACreer.Elements.NoClasse Classe",
+        "CreerSeancesCours ATabPartiesACreerMat.Elements.NoClasseMere Classe",
+        "CreerSeancesCours ATabPartiesACreerSaufMat.Elements.NoClasseMere Classe",
+        "CreerSeancesCours ATabRessEleves.NumerosClasse.Elements Classe",
+        "CreerSeancesCours ATabPartiesACreerMat.Elements.NoPartition Partition",
+        "CreerSeancesCours ATabPartiesACreerSaufMat.Elements.NoPartition Partition",
+        "CreerSeancesCours ATabPartiesACreerMat.Elements.ValeurAuto Matiere",
+        "CreerSeancesCours APrecisionsProf.Elements.NoMatiere Matiere",
+        "CreerSeancesCours ATabRessEleves.NumerosProfesseur.Elements Professeur",
+        "CreerSeancesCours APrecisionsProf.Elements.NoProf Professeur",
+        "CreerSeancesCours ATabRessEleves.NumerosGroupe.Elements Groupe",
+        "CreerSeancesCours APrecisionsGroupe.Elements.GroupeReutilise Groupe",
+        "CreerSeancesCours ANumerosGroupesSeances.Elements Groupe",
+        "CreerSeancesCours ATabRessEleves.NumerosPartieDivision.Elements PartieDeClasse",
+        "CreerSeancesCours ATabRessEleves.NumerosSalle.Elements Salle",
+        "CreerSeancesCours APrecisionsProf.Elements.Salles.Elements Salle",
+        "CreerSeancesCours APrecisionsProf.Elements.NoAlternance Alternance",
+        "CreerSeancesCours APrecisionsProf.Elements.NoPonderation Ponderation",
+        "ChercherGroupeFinalCours ANoSeance Cours",
+        "ChercherGroupeFinalCours AMatiereCaracteristique Matiere",
+        "ChercherGroupeFinalCours Result Groupe",
+        "CreerPartitionAutomatique ANumeroClasse Classe",
+        "CreerPartitionAutomatique Result Partition"}},
   };
 }
 

@@ -34,6 +34,7 @@
 #include "services/cours/ImplServiceMrv_AnnulationCours.h"
 #include "services/cours/ImplServiceMrv_AnnulationCours_Direct.h"
 #include "services/cours/ImplServiceMrv_Cours.h"
+#include "services/cours/ImplServiceMrv_CoursComplexe.h"
 #include "services/cours/ImplServiceMrv_Cours_Direct.h"
 #include "services/cours/ImplServiceMrv_ParenteCours_Direct.h"
 #include "services/cours/ImplServiceMrv_PlacementCours_Direct.h"
@@ -1449,6 +1450,46 @@ void ErreursExtractionArchive(std::span<const uint8_t> AOctets) {
   });
 }
 
+// A demo base with its course services and the complex-course service, over a course of one
+// teacher and one class; a peer's call to it: the first byte is the slot, the rest the
+// parameters, in a trial transaction always rolled back.
+struct TBancCoursComplexe {
+  TBancCoursComplexe() {
+    EnregistrerClassesExceptionSerialisable();
+    EnregistrerClassesExceptionsServices();
+    EnregistrerServiceCoursComplexe();
+    CreerCompteursVerrouillagesMorvex(*Essai.FBase);
+    TServiceInvocable::CreerService<TServiceCoursDirect>(Liste, *Image.Ruz, *Essai.FBase);
+    TServiceInvocable::CreerService<TServicePlacementCoursDirect>(Liste, *Image.Ruz, *Essai.FBase);
+    TServiceInvocable::CreerService<TAPICoursNormal>(Liste, 0u, *Image.Ruz, *Essai.FBase);
+    TServiceInvocable::CreerService<TServiceRessourceCoursDirect>(Liste, *Image.Ruz, *Essai.FBase);
+    TServiceInvocable::CreerService<TServiceParenteCoursDirect>(Liste, *Image.Ruz, *Essai.FBase);
+    TServiceInvocable::CreerService<TServiceCoursComplexe>(Liste, *Image.Ruz, *Essai.FBase);
+    TypeDomaine semaines;
+    semaines.AjouterIntervalle(1, 30);
+    const uint32_t cours = Essai.NouveauCours(50, semaines);
+    Essai.Lien(cours, Classe, Essai.NouvelleClasse("6A"));
+  }
+  ~TBancCoursComplexe() { Liste.Vider(); }
+
+  essai::TBaseXiMrvEssai Essai;
+  essai::TBaseEtImageDemo Image{*Essai.FBase, TypeVersion{24, 0, 0, 0}};
+  TListeProxiesServicesInvocables Liste;
+};
+
+void AppelsCoursComplexe(std::span<const uint8_t> AOctets) {
+  if (AOctets.empty()) return;
+  static TBancCoursComplexe banc;
+  TOctets parametres(AOctets.begin() + 1, AOctets.end());
+  TRef<ITransactionBase> transaction;
+  banc.Essai.FBase->CreerTransaction(true, transaction);
+  Essayer([&] {
+    banc.Liste.InvoquerViaProxy(IServiceCoursComplexe::IID, AOctets[0], nullptr,
+                                std::move(parametres), {});
+  });
+  if (transaction) transaction->Rollback();
+}
+
 constexpr TEntreeFuzz KEntrees[] = {
     {"services_reponses_ent", ReponsesENT},
     {"services_fichiers_dbase", FichiersDBase},
@@ -1476,6 +1517,7 @@ constexpr TEntreeFuzz KEntrees[] = {
     {"services_appels_eleves", AppelsServicesEleves},
     {"services_appels_annexes_professeurs", AppelsAnnexesProfesseurs},
     {"services_erreurs_extraction_archive", ErreursExtractionArchive},
+    {"services_appels_cours_complexe", AppelsCoursComplexe},
 };
 
 }  // namespace
