@@ -21,6 +21,7 @@
 #include "schooldata/matieres/TableMrv_Matiere.h"
 #include "schooldata/tables/CatalogueTablesMrv.h"
 #include "services/cours/ServiceDirectFacade.h"
+#include "services/cours/ServiceMrv_ViolationsCours.h"
 #include "services/cours/ServiceMrv_AnnulationCours_Direct.h"
 #include "services/cours/ServiceMrv_CoursHistorique_Direct.h"
 #include "services/cours/ServiceMrv_Cours_Direct.h"
@@ -271,14 +272,25 @@ void TServiceAccesCoursDirect::CompacterCoursAvecJumeau(uint32_t AGarde, uint32_
   FusionnerCours(AGarde, AAbsorbe);
   TypeCours garde;
   LireCours(AGarde, garde);
+  // The absorbed piece's violations move to the kept one before it goes.
+  const auto majViolations = [&](uint32_t AGardeCours, uint32_t AAbsorbeCours) {
+    TypeCours gardeCours;
+    LireCours(AGardeCours, gardeCours);
+    if (TBaseXiMrv* base = BaseMrv();
+        base && gardeCours.Parente != CoursPere && EstEtatPlace(gardeCours.Etat))
+      MajViolationsCompactage(*base, AGardeCours, AAbsorbeCours);
+  };
+  majViolations(AGarde, AAbsorbe);
   if (garde.Parente == CoursPere)
     for (uint32_t fils : FCours.NumerosCoursFils(AGarde)) {
       const TypeCours& enfant = FCours.Donnees(fils);
       for (uint32_t candidat :
            FCours.NumerosCoursDIdentifiant(enfant.IdentifiantCours, enfant.NumeroCalendrier))
         if (candidat != fils && FCours.NumeroCoursPere(candidat) == AAbsorbe &&
-            CoursCompactables(fils, candidat))
+            CoursCompactables(fils, candidat)) {
           FusionnerCours(fils, candidat);
+          majViolations(fils, candidat);
+        }
     }
   if (garde.StatutCours == EnseignementNormal &&
       ListeProxies().ProxyRecense(IServiceSubstitutDirect::IID)) {
