@@ -1,5 +1,6 @@
 #include "application/programme/EnregistrementsDemarrage.h"
 
+#include "application/administration/ModeCommitApplication.h"
 #include "application/bases/CacheFichiersExternesServeur.h"
 #include "application/bases/FabriquesFacadesCoursMrv.h"
 #include "application/bases/FabriquesServicesAdministrationMrv.h"
@@ -194,6 +195,8 @@ void EnregistrerUnitesServeur() {
   EnregistrerRessourcesImpression(TRessources::ModulePrincipal());
   // The process's table of the printed lists' columns.
   TXiInfosColonne::Instance();
+  // The server commits its bases' calculation objects (relaxations, violations) itself.
+  EnregistrerModeCommitParDefaut();
 }
 
 }  // namespace calvane
