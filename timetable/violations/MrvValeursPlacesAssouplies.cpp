@@ -7,6 +7,7 @@
 #include "timetable/contexte/MrvPreContrainte.h"
 #include "timetable/traces/TraceCalculateur.h"
 #include "timetable/violations/MrvGestionViolation.h"
+#include "timetable/violations/MrvValeursIntermediairesAssouplies.h"
 
 namespace calvane {
 
@@ -51,6 +52,31 @@ TValeursPlacesAssouplies::~TValeursPlacesAssouplies() {
   FContrainteViolable = nullptr;
   FAssouplissements = nullptr;
   ViderViolations();
+  ViderValeursIntermediaires();
+}
+
+TValeursIntermediaires* TValeursPlacesAssouplies::InstancierValeursIntermediaires() {
+  TValeursIntermediairesAssouplies* libre = nullptr;
+  for (const auto& vi : FReserve)
+    if (!vi->ValeursPlaces()) {
+      libre = vi.get();
+      break;
+    }
+  if (!libre) {
+    FReserve.push_back(std::make_unique<TValeursIntermediairesAssouplies>(*this));
+    libre = FReserve.back().get();
+  }
+  libre->Attacher(*this);
+  FValeursIntermediairesPretees.push_back(libre);
+  return libre;
+}
+
+void TValeursPlacesAssouplies::ViderValeursIntermediaires() {
+  if (TraceActive(tcProfilage))
+    Tracer("UReserveVIAssouplie.Count avant clear = " + std::to_string(FReserve.size()));
+  for (TValeursIntermediaires* vi : FValeursIntermediairesPretees) vi->Detacher();
+  FValeursIntermediairesPretees.clear();
+  FReserve.clear();
 }
 
 void TValeursPlacesAssouplies::ViderViolations() {
@@ -173,7 +199,10 @@ TypeDomaine TValeursPlacesAssouplies::SemainesAssouplies(const TypeDomaine& ADom
       !assouplissement->ConditionEnPlus(identite))
     relachees = {};
   if (!ADelta.FRespecte && !assouplissement->DansSeuilPlus(ADelta)) relachees = {};
-  return relachees;
+  auto* responsable =
+      dynamic_cast<TValeursIntermediairesAssouplies*>(FContrainteViolable->ValeursIntermediairesResponsable);
+  if (relachees.EstVide() || !responsable) return relachees;
+  return responsable->RestreindreParReincrement(relachees, APlace, {});
 }
 
 TypeDomaine TValeursPlacesAssouplies::EvaluerAssouplissement(const TypeDomaine& ADomaine,

@@ -18,6 +18,7 @@ namespace calvane {
 
 class TBaseXiMrv;
 class TJeuDAssouplissements;
+class TValeursIntermediairesAssouplies;
 
 // The diagnostics a relaxation may accept.
 bool EstDiagnosticViolable(uint32_t ADiagnostic);
@@ -36,6 +37,9 @@ class TValeursPlacesAssouplies : public TValeursPlaces {
   void SetContrainteViolable(TViolable* AViolable) override;
   // Potential violations are not copied.
   void Copier(const TValeursPlaces& ASource) override;
+  // Counter grids of its own, kept with the grid rather than in a process-wide reserve.
+  TValeursIntermediaires* InstancierValeursIntermediaires() override;
+  void ViderValeursIntermediaires() override;
 
   // A walk over the potential violations of one place; null at the end.
   const TViolationPotentielle* PremiereViolationALaPlace(uint32_t APlace);
@@ -70,6 +74,7 @@ class TValeursPlacesAssouplies : public TValeursPlaces {
 
   TBaseXiMrv& FBase;
   TJeuDAssouplissements* FAssouplissements;
+  std::vector<std::unique_ptr<TValeursIntermediairesAssouplies>> FReserve;
   std::vector<std::vector<std::unique_ptr<TViolationPotentielle>>> FViolations;
   uint32_t FPlaceParcours = 0;
   size_t FIndiceParcours = 0;

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "application/bases/InstanciateurBaseServeurHttp.h"
@@ -28,7 +29,9 @@
 #include "storage/tables/absences/ServiceCours.h"
 #include "timetable/assouplissements/MrvAssouplissement.h"
 #include "timetable/caches/CachesCalculMrv.h"
+#include "timetable/contraintes/MrvJeuDeContraintesCours.h"
 #include "timetable/violations/MrvGestionViolation.h"
+#include "timetable/violations/MrvValeursPlacesAssouplies.h"
 
 namespace calvane {
 namespace {
@@ -299,6 +302,86 @@ TEST_F(ViolationsServeur, ABaseReadWithTheRecordOffRecordsTheTimetableWhenSwitch
   EXPECT_EQ(Violations().ListeNumeros().Count(), 1);
   EXPECT_EQ(Relations().ListeNumeros().Count(), 5);
 }
+
+// A fifth Monday hour of the teacher at place 5, evaluated there on the relaxed grid.
+struct TypeCasAssouplissement {
+  const char* Nom;
+  bool Gestion = true;
+  bool Actif = true;
+  int32_t Autorisees = 1;
+  int32_t Plus = 1;
+  // A sixth hour at place 4 first: two beyond the maximum.
+  bool Sixieme = false;
+  uint32_t MaxGenres = 0;
+  // A stored violation of the teacher of this diagnostic, on Tuesday.
+  TypeDiagnostic Stockee = DiagAucun;
+  bool Acceptee = true;
+};
+
+class ViolationsServeurCas : public ViolationsServeur,
+                             public testing::WithParamInterface<TypeCasAssouplissement> {};
+
+TEST_P(ViolationsServeurCas, TheRelaxationDecidesWhetherTheFifthHourIsAccepted) {
+  const TypeCasAssouplissement& cas = GetParam();
+  auto& calculateur = ParametresDeBase<TParametresCalculateur>(Base());
+  calculateur.SetAssouplissementActif(aspMaxHoraireProf, cas.Actif);
+  calculateur.SetAssouplissementNbViolations(aspMaxHoraireProf, cas.Autorisees);
+  calculateur.SetAssouplissementSeuil1(aspMaxHoraireProf, cas.Plus);
+  calculateur.SetMaxContraintesParRessource(cas.MaxGenres);
+  if (cas.Gestion) Placement()->ActiverViolations(cActiverViolations);
+  if (cas.Sixieme) PoserSansMiseAJour(Base(), FAutres[0], 4, FSemaines);
+  if (cas.Stockee != DiagAucun) {
+    TypeViolation stockee;
+    stockee.Ident = 999;
+    stockee.FIdentite.FGenreRessource = TypeGenreRessource::Professeur;
+    stockee.FIdentite.FNumeroRessource = FProf;
+    stockee.FIdentite.FPremierJour = 1;
+    stockee.FIdentite.FDernierJour = 1;
+    stockee.FIdentite.FPlage = pvJournee;
+    stockee.FIdentite.FDiagnostic = cas.Stockee;
+    stockee.FDomaineViole = FSemaines;
+    Violations().TCustomXi::Creer(&stockee);
+  }
+  PoserSansMiseAJour(Base(), FAutres[1], 5, FSemaines);
+  TValeursPlacesAssouplies grille(Base(), Gestion().Assouplissements());
+  Gestion().Contraintes().DiagnosticCoursASaPlace(TypeDateEffet{}, FAutres[1], FSemaines, grille,
+                                                  {}, cModeManuel);
+  EXPECT_EQ(grille.Possible(FSemaines, 5), cas.Acceptee);
+  // Accepted, the place is suspect and keeps the breach.
+  EXPECT_FALSE(grille.PossibleSansAssouplissement(FSemaines, 5));
+  EXPECT_EQ(grille.NombreViolationsALaPlace(5) > 0, cas.Gestion);
+  if (cas.Acceptee) {
+    const TViolationPotentielle* violation = grille.PremiereViolationALaPlace(5);
+    ASSERT_TRUE(violation);
+    EXPECT_EQ(violation->Identite().FDiagnostic, DiagMaximumHoraireRessourceJourneeAB);
+    EXPECT_EQ(violation->Identite().FPlage, pvJournee);
+    EXPECT_EQ(violation->Domaine(), FSemaines);
+    EXPECT_EQ(grille.ViolationSuivanteMemePlace(), nullptr);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cas, ViolationsServeurCas,
+    testing::Values(TypeCasAssouplissement{"accepte"},
+                    TypeCasAssouplissement{.Nom = "inactif", .Actif = false, .Acceptee = false},
+                    TypeCasAssouplissement{.Nom = "aucune", .Autorisees = 0, .Acceptee = false},
+                    TypeCasAssouplissement{.Nom = "deux_de_trop", .Sixieme = true,
+                                           .Acceptee = false},
+                    TypeCasAssouplissement{.Nom = "deux_de_trop_plus2", .Plus = 2,
+                                           .Sixieme = true},
+                    TypeCasAssouplissement{.Nom = "gestion_arretee", .Gestion = false,
+                                           .Acceptee = false},
+                    TypeCasAssouplissement{.Nom = "deja_une_le_mardi",
+                                           .Stockee = DiagMaximumHoraireRessourceJourneeAB,
+                                           .Acceptee = false},
+                    TypeCasAssouplissement{.Nom = "un_genre_de_trop", .MaxGenres = 1,
+                                           .Stockee = DiagDemiJourneeTravaillee,
+                                           .Acceptee = false},
+                    TypeCasAssouplissement{.Nom = "genres_non_comptes", .MaxGenres = 0,
+                                           .Stockee = DiagDemiJourneeTravaillee}),
+    [](const testing::TestParamInfo<TypeCasAssouplissement>& AInfo) {
+      return std::string(AInfo.param.Nom);
+    });
 
 }  // namespace
 }  // namespace calvane
