@@ -64,6 +64,7 @@
 #include "sessions/saisie/ResultatSaisieHttp.h"
 #include "shared/resultats/ExceptionsServices.h"
 #include "storage/verificateurs/ErreursServicesStructure.h"
+#include "timetable/violations/MrvDefViolations.h"
 #include "transport/activation/ErreursActivationDesactivationServeur.h"
 #include "transport/ordres/OrdreReseau.h"
 #include "transport/ordres/OrdresBaseUtilisateurs.h"
@@ -197,6 +198,8 @@ void EnregistrerUnitesServeur() {
   TXiInfosColonne::Instance();
   // The server commits its bases' calculation objects (relaxations, violations) itself.
   EnregistrerModeCommitParDefaut();
+  // The kinds of potential violation, by diagnostic.
+  DeclarerClassesViolations();
 }
 
 }  // namespace calvane
