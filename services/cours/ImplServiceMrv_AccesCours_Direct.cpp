@@ -427,6 +427,16 @@ void TServiceAccesCoursDirect::SupprimerEtiquettesSemainesQuittees(uint32_t ANum
 }
 
 void TServiceAccesCoursDirect::DoSupprimerCours(uint32_t ANumeroCours) {
+  // A course that takes part in violations leaves them first; the rest of the
+  // record stays as it is rather than being switched off.
+  if (auto* violations = TableDeBaseSiPresente<TXiRelationViolationCours>(Base());
+      violations && violations->CoursDansViolations(ANumeroCours))
+    if (TBaseXiMrv* base = BaseMrv()) {
+      TypeCours cours;
+      LireCours(ANumeroCours, cours);
+      MajViolationsDepose(*base, ANumeroCours, TypeDomaine::Plein(), FCours.PlaceReelle(cours),
+                          cModeManuel);
+    }
   for (uint32_t relation : FRelations.NumerosDeCours(ANumeroCours))
     DoSupprimerRelationCoursRessource(relation);
   if (auto* etiquettes = TableDeBaseSiPresente<TXiRelationCoursEtiquette>(Base()))

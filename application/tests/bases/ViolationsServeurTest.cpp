@@ -197,6 +197,18 @@ void PoserSansMiseAJour(TBaseXiMrv& ABase, uint32_t ACours, uint32_t APlace,
   cours.TCustomXi::Modifier(ACours, &ligne);
 }
 
+TEST_F(ViolationsServeur, ADeletedCourseLeavesItsViolationAndTheRecordStaysOn) {
+  Placement()->ActiverViolations(cActiverViolations);
+  Placer(FAutres[0], 5);
+  ASSERT_EQ(Violations().ListeNumeros().Count(), 1);
+  TypeOptionsSuppressionCours options{cAutoriserSuppressionVerrouilles};
+  EXPECT_TRUE(Facade()->Supprimer(TypeDateEffet{}, FAutres[0], options).Vide());
+  EXPECT_FALSE(TableDeBase<TXiCours>(Base()).ArticleExiste(FAutres[0]));
+  EXPECT_TRUE(Gestion().GestionActive());
+  EXPECT_EQ(Violations().ListeNumeros().Count(), 0);
+  EXPECT_EQ(Relations().ListeNumeros().Count(), 0);
+}
+
 TEST_F(ViolationsServeur, SwitchingOnRebuildsOnceAndSwitchingOffEmptiesBothTables) {
   PoserSansMiseAJour(Base(), FAutres[0], 5, FSemaines);
   EXPECT_TRUE(Gestion().VerifierCoherenceXis(false, false));
