@@ -755,7 +755,8 @@ void TGestionViolationsBase::MajViolationsCoursCourant(uint32_t ANumeroCours,
     if (!cours.ArticleExiste(numero)) return;
   }
   if (AAnciennePlaceVraie != PlacesParSemaine())
-    MajSurDeposeCoursCourant(numero, ADomaineModifie, AValeursPlaces.Assouplissements());
+    MajSurDeposeCoursCourant(numero, ADomaineModifie, AValeursPlaces.Assouplissements(),
+                             AAnciennePlaceVraie, AModeAutomatique);
   const TypeCours c = cours.Donnees(numero);
   if (!EstEtatPlace(c.Etat)) return;
   const uint32_t pere = c.Parente == CoursFils ? c.NumeroCoursPere : numero;
@@ -782,11 +783,81 @@ void TGestionViolationsBase::MajViolationsCoursCourant(uint32_t ANumeroCours,
 void TGestionViolationsBase::MajSurPoseCours(uint32_t ANumeroCours,
                                              const TypeDomaine& ADomainePlacement,
                                              TValeursPlacesAssouplies& AValeursPlaces,
-                                             TypeModeAuto /*AModeAutomatique*/) {
+                                             TypeModeAuto AModeAutomatique) {
   if (!GestionActive()) return;
-  const TypeDomaine semaines =
-      ADomainePlacement * TableDeBase<TXiCours>(FBase).Donnees(ANumeroCours).DomaineCours;
+  const TypeCours c = TableDeBase<TXiCours>(FBase).Donnees(ANumeroCours);
+  const TypeDomaine semaines = ADomainePlacement * c.DomaineCours;
   PoserViolationsCours(ANumeroCours, semaines, AValeursPlaces);
+  MajSurRepasTouche(ANumeroCours, c.Place, c.Duree, AModeAutomatique, semaines, true);
+}
+
+void TGestionViolationsBase::MajSurRepasTouche(uint32_t ANumeroCours, uint32_t APlace,
+                                               uint32_t ADuree, TypeModeAuto AModeAutomatique,
+                                               const TypeDomaine& ADomaine, bool AApresPose) {
+  const TParametresGrille* grille = FBase.Blocs().Grille;
+  if (!grille || !grille->GetActivationDemiPension() || FEnCoursMajDJ > 2) return;
+  const TypeInfoGrilleCalcul info = grille->GetInfoGrilleCalcul();
+  if (info.PlacesParJour == 0 || APlace >= info.PlacesParSemaine) return;
+  const uint32_t jour = APlace / info.PlacesParJour;
+  const uint32_t dansJour = APlace % info.PlacesParJour;
+  if (!(dansJour < grille->GetFinDemiPension() &&
+        grille->GetDebutDemiPension() < dansJour + ADuree))
+    return;
+  ++FEnCoursMajDJ;
+  FCoursDejaRevusSiRepasTouche.insert(ANumeroCours);
+  struct TSortie {
+    TGestionViolationsBase& Gestion;
+    uint32_t Cours;
+    ~TSortie() {
+      --Gestion.FEnCoursMajDJ;
+      Gestion.FCoursDejaRevusSiRepasTouche.erase(Cours);
+    }
+  } sortie{*this, ANumeroCours};
+
+  auto& violations = TableDeBase<TXiViolation>(FBase);
+  auto& relations = TableDeBase<TXiRelationViolationCours>(FBase);
+  auto& cours = TableDeBase<TXiCours>(FBase);
+  auto* requetes = FBase.Requetes<TRequetesCoursDeRessource>();
+  std::set<uint32_t> aRevoir;
+  for (uint32_t v : violations.ListeNumeros()) {
+    const TypeViolation& violation = violations.Donnees(v);
+    if (violation.FDebutDP >= info.PlacesParSemaine || jour < violation.FIdentite.FPremierJour ||
+        jour > violation.FIdentite.FDernierJour)
+      continue;
+    const bool empiete =
+        APlace < violation.FDebutDP + violation.FDureeDP && violation.FDebutDP < APlace + ADuree;
+    if (empiete != AApresPose) continue;
+    if (!requetes ||
+        !requetes
+             ->CoursDeRessource(FContraintes->ContexteCours().DateEffet(),
+                                violation.FIdentite.FGenreRessource,
+                                violation.FIdentite.FNumeroRessource, ADomaine,
+                                TypeEnsembleStatut{EnseignementNormal}, TypeParentesCours{}, false,
+                                false)
+             .Contains(ANumeroCours))
+      continue;
+    for (uint32_t r : relations.RelationsDeViolation(v)) {
+      aRevoir.insert(relations.Donnees(r).FNumeroCours);
+      aRevoir.insert(relations.Donnees(r).FContribution.FNumeroCompliceEsclave);
+    }
+  }
+  aRevoir.erase(0);
+  for (uint32_t revu : FCoursDejaRevusSiRepasTouche) aRevoir.erase(revu);
+  if (aRevoir.empty()) return;
+  if (TraceActive(tcPoserViolation))
+    Tracer(Format("  ###%d MIDI : cours %u empiete",
+                  static_cast<int>(FCoursDejaRevusSiRepasTouche.size()), ANumeroCours));
+  TValeursPlacesAssouplies grilleTemporaire(FBase, FAssouplissements);
+  for (uint32_t revu : aRevoir) {
+    if (!cours.ArticleExiste(revu)) continue;
+    if (TraceActive(tcPoserViolation)) Tracer("   màj due à empiètement midi :");
+    const TypeCours c = cours.Donnees(revu);
+    MajViolationsCoursCourant(revu, c.DomaineCours, grilleTemporaire, cours.PlaceReelle(c),
+                              AModeAutomatique, false);
+  }
+  if (TraceActive(tcPoserViolation))
+    Tracer(Format("  ###%d FIN empiètement midi pour cours %u",
+                  static_cast<int>(FCoursDejaRevusSiRepasTouche.size()), ANumeroCours));
 }
 
 void TGestionViolationsBase::PoserViolationsCours(uint32_t ANumeroCours,
@@ -1045,12 +1116,13 @@ void TGestionViolationsBase::MajDomainesSiCoursAbsents(uint32_t ANumeroViolation
 void TGestionViolationsBase::MajSurDeposeCours(uint32_t ANumeroCours,
                                                const TypeDomaine& ADomaineDepose,
                                                const TJeuDAssouplissements* AAssouplissements,
-                                               uint32_t /*AAnciennePlaceVraie*/,
-                                               TypeModeAuto /*AModeAutomatique*/) {
+                                               uint32_t AAnciennePlaceVraie,
+                                               TypeModeAuto AModeAutomatique) {
   if (!GestionActive() || !TableDeBase<TXiCours>(FBase).ArticleExiste(ANumeroCours)) return;
   ++FProfondeurMaj;
   try {
-    MajSurDeposeCoursCourant(ANumeroCours, ADomaineDepose, AAssouplissements);
+    MajSurDeposeCoursCourant(ANumeroCours, ADomaineDepose, AAssouplissements, AAnciennePlaceVraie,
+                             AModeAutomatique);
   } catch (...) {
     --FProfondeurMaj;
     throw;
@@ -1061,7 +1133,9 @@ void TGestionViolationsBase::MajSurDeposeCours(uint32_t ANumeroCours,
 
 void TGestionViolationsBase::MajSurDeposeCoursCourant(uint32_t ANumeroCours,
                                                       const TypeDomaine& ADomaineDepose,
-                                                      const TJeuDAssouplissements* AAssouplissements) {
+                                                      const TJeuDAssouplissements* AAssouplissements,
+                                                      uint32_t AAnciennePlaceVraie,
+                                                      TypeModeAuto AModeAutomatique) {
   if (!GestionActive()) return;
   if (TraceActive(tcPoserViolation))
     Tracer(Format("VDEPOSE COURS %u sur domaine %s", ANumeroCours,
@@ -1079,6 +1153,9 @@ void TGestionViolationsBase::MajSurDeposeCoursCourant(uint32_t ANumeroCours,
       RetirerContributionRelation(r, ADomaineDepose, AAssouplissements, aSupprimer);
   for (uint32_t r : aSupprimer)
     if (relations.ArticleExiste(r)) SupprimerRelation(r);
+  const auto& cours = TableDeBase<TXiCours>(FBase);
+  MajSurRepasTouche(ANumeroCours, AAnciennePlaceVraie, cours.Donnees(ANumeroCours).Duree,
+                    AModeAutomatique, ADomaineDepose, false);
 }
 
 void TGestionViolationsBase::RetirerContributionRelation(
@@ -1141,7 +1218,7 @@ void TGestionViolationsBase::MajSurFractionnementCours(uint32_t ANumeroCopie,
                                                        uint32_t ANumeroOrigine,
                                                        const TypeDomaine& ADomaineOrigine,
                                                        const TJeuDAssouplissements* AAssouplissements,
-                                                       TypeModeAuto /*AModeAutomatique*/) {
+                                                       TypeModeAuto AModeAutomatique) {
   auto& cours = TableDeBase<TXiCours>(FBase);
   if (!GestionActive() || !cours.ArticleExiste(ANumeroCopie)) return;
   auto& relations = TableDeBase<TXiRelationViolationCours>(FBase);
@@ -1167,7 +1244,8 @@ void TGestionViolationsBase::MajSurFractionnementCours(uint32_t ANumeroCopie,
   ++FProfondeurMaj;
   try {
     MajSurDeposeCoursCourant(ANumeroCopie, ADomaineOrigine - cours.Donnees(ANumeroCopie).DomaineCours,
-                             AAssouplissements);
+                             AAssouplissements, cours.PlaceReelle(cours.Donnees(ANumeroCopie)),
+                             AModeAutomatique);
   } catch (...) {
     --FProfondeurMaj;
     throw;

@@ -52,6 +52,11 @@ class TGestionViolationsBase : public TObjetInterfacable, public TPersistable {
   bool GestionActive() const;
   bool RetenirViolationsPotentielles() const { return FRetenirViolationsPotentielles; }
   void SetRetenirViolationsPotentielles(bool ARetenir) { FRetenirViolationsPotentielles = ARetenir; }
+  // Non-zero only inside a lunch re-check.
+  int32_t EnCoursMajDJ() const { return FEnCoursMajDJ; }
+  const std::set<uint32_t>& CoursDejaRevusSiRepasTouche() const {
+    return FCoursDejaRevusSiRepasTouche;
+  }
   TJeuDAssouplissements* Assouplissements() const { return FAssouplissements; }
   TJeuDeContraintesCours& Contraintes() const { return *FContraintes; }
 
@@ -146,7 +151,13 @@ class TGestionViolationsBase : public TObjetInterfacable, public TPersistable {
                                  const TAssouplissement* AAssouplissement,
                                  const TEnsembleRelations& AExclues);
   void MajSurDeposeCoursCourant(uint32_t ANumeroCours, const TypeDomaine& ADomaineDepose,
-                                const TJeuDAssouplissements* AAssouplissements);
+                                const TJeuDAssouplissements* AAssouplissements,
+                                uint32_t AAnciennePlaceVraie, TypeModeAuto AModeAutomatique);
+  // The courses of the lunch-dependent violations a change around lunch
+  // touches are counted again; three levels deep at most.
+  void MajSurRepasTouche(uint32_t ANumeroCours, uint32_t APlace, uint32_t ADuree,
+                         TypeModeAuto AModeAutomatique, const TypeDomaine& ADomaine,
+                         bool AApresPose);
   void RetirerContributionRelation(uint32_t ANumeroRelation, const TypeDomaine& ADomaineDepose,
                                    const TJeuDAssouplissements* AAssouplissements,
                                    TEnsembleRelations& AASupprimer);
@@ -167,6 +178,7 @@ class TGestionViolationsBase : public TObjetInterfacable, public TPersistable {
   TJeuDAssouplissements* FAssouplissements;
   bool FRetenirViolationsPotentielles = false;
   int32_t FEnCoursMajDJ = 0;
+  std::set<uint32_t> FCoursDejaRevusSiRepasTouche;
   int32_t FProfondeurMaj = 0;
   int32_t FEcrituresEchouees = 0;
   bool FEnReconstruction = false;

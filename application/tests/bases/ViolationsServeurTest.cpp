@@ -64,9 +64,12 @@ class ViolationsServeur : public testing::Test {
     FProf = Professeur();
     for (uint32_t place = 0; place < 4; ++place) FLundi.push_back(Cours(FProf, place));
     for (int32_t i = 0; i < 4; ++i) FAutres.push_back(Cours(FProf, kSansPlace));
-    // The calculation objects of a base open when its data have been read.
+    // The calculation objects of a base open when its data have been read, and its
+    // calculator weeks are those of this base once the read ends.
     TMrvCachesCalcul::De(Base())->SurEvenementRuzBase(*FImage,
                                                       TypeEvenementRuzBase::evt_FinLectureDonnees);
+    TMrvCachesCalcul::De(Base())->SurEvenementRuzBase(*FImage,
+                                                      TypeEvenementRuzBase::evt_FinLectureBase);
   }
   ~ViolationsServeur() override { TSetupBaseXi::SetServices(Base(), nullptr); }
 
@@ -305,9 +308,7 @@ TEST_F(ViolationsServeur, TheManagerLivesWithTheOpenCalculationObjects) {
 
 TEST_F(ViolationsServeur, ABaseReadWithTheRecordOffRecordsTheTimetableWhenSwitchedOn) {
   PoserSansMiseAJour(Base(), FAutres[0], 5, FSemaines);
-  // The end of a read leaves the relaxations as inactive as the record.
-  TMrvCachesCalcul::De(Base())->SurEvenementRuzBase(*FImage,
-                                                    TypeEvenementRuzBase::evt_FinLectureBase);
+  // The end of the read left the relaxations as inactive as the record.
   ASSERT_FALSE(TMrvCachesCalcul::De(Base())->Assouplissements()->JeuActif);
   Placement()->ActiverViolations(cActiverViolations);
   EXPECT_TRUE(TMrvCachesCalcul::De(Base())->Assouplissements()->JeuActif);
