@@ -212,6 +212,35 @@ TEST_F(ViolationsServeur, ADeletedCourseLeavesItsViolationAndTheRecordStaysOn) {
   EXPECT_EQ(Relations().ListeNumeros().Count(), 0);
 }
 
+TEST_F(ViolationsServeur, ATransientPotentialViolationIsNeverStored) {
+  Placement()->ActiverViolations(cActiverViolations);
+  PoserSansMiseAJour(Base(), FAutres[0], kPlacesParJour + 5, FSemaines);
+  TValeursPlacesAssouplies grille(Base(), Gestion().Assouplissements());
+  Gestion().Contraintes().DiagnosticCoursASaPlace(TypeDateEffet{}, FAutres[0], FSemaines, grille,
+                                                  {}, cModeManuel);
+  ASSERT_EQ(grille.NombreViolationsALaPlace(kPlacesParJour + 5), 0u);
+  TypePreViolation transitoire;
+  transitoire.FIdentite.FGenreRessource = TypeGenreRessource::Professeur;
+  transitoire.FIdentite.FNumeroRessource = FProf;
+  transitoire.FIdentite.FPremierJour = 1;
+  transitoire.FIdentite.FDernierJour = 1;
+  transitoire.FIdentite.FPlage = pvTransitoire;
+  transitoire.FIdentite.FDiagnostic = DiagMaximumHoraireRessourceJourneeAB;
+  transitoire.FDomaine = FSemaines;
+  transitoire.FDureeComplicite = 5 * kPlacesParJour;
+  grille.AjouterViolationALaPlace(FSemaines, kPlacesParJour + 5,
+                                  InstancierViolation(Base(), transitoire));
+  ASSERT_EQ(grille.NombreViolationsALaPlace(kPlacesParJour + 5), 1u);
+  Gestion().MajSurPoseCours(FAutres[0], FSemaines, grille, cModeManuel);
+  EXPECT_EQ(Violations().ListeNumeros().Count(), 0);
+  // The same breach in any other part of the day is recorded.
+  transitoire.FIdentite.FPlage = pvJournee;
+  grille.AjouterViolationALaPlace(FSemaines, kPlacesParJour + 5,
+                                  InstancierViolation(Base(), transitoire));
+  Gestion().MajSurPoseCours(FAutres[0], FSemaines, grille, cModeManuel);
+  EXPECT_EQ(Violations().ListeNumeros().Count(), 1);
+}
+
 TEST_F(ViolationsServeur, SwitchingOnRebuildsOnceAndSwitchingOffEmptiesBothTables) {
   PoserSansMiseAJour(Base(), FAutres[0], 5, FSemaines);
   EXPECT_TRUE(Gestion().VerifierCoherenceXis(false, false));
