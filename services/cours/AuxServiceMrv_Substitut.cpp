@@ -8,9 +8,9 @@
 #include "schooldata/tables/CatalogueTablesMrv.h"
 #include "services/cours/ImplServiceMrv_Cours_Direct.h"
 #include "services/cours/ServiceDirectFacade.h"
-#include "services/cours/ServiceMrv_ViolationsCours.h"
 #include "services/cours/ServiceMrv_PlacementCours_Direct.h"
 #include "services/cours/ServiceMrv_Substitut_Direct.h"
+#include "services/cours/ServiceMrv_ViolationsCours.h"
 #include "storage/tables/absences/ServiceCours.h"
 
 namespace calvane {
@@ -64,8 +64,8 @@ void RetirerDomaineDuCoursFractionne(TServiceCoursDirect& AService, uint32_t ACo
   if (TBaseXiMrv* base = dynamic_cast<TBaseXiMrv*>(&AService.Base());
       base && cours.StatutCours == EnseignementNormal && cours.Parente != CoursPere &&
       EstEtatPlace(cours.Etat))
-    MajViolationsDepose(*base, ACours, ASemaines, TableDeBase<TXiCours>(AService.Base()).PlaceReelle(cours),
-                        cModeManuel);
+    MajViolationsDepose(*base, ACours, ASemaines,
+                        TableDeBase<TXiCours>(AService.Base()).PlaceReelle(cours), cModeManuel);
   if (!ADeposer) return;
   ARefus = DeposerPartout(AService, ACours, cours.DomainePotentiel);
 }

@@ -545,8 +545,8 @@ void TServicePlacementCoursDirect::MettreAJourViolations(const std::vector<uint3
   if (ADomaineModifie.EstVide() || ACours.empty()) return;
   TValeursPlacesAssouplies valeurs(*base, gestion->Assouplissements());
   if (ACours.size() == 1)
-    gestion->MajViolationsCoursNumero(ACours.front(), ADomaineModifie, valeurs,
-                                      AAnciennePlaceVraie, AModeAutomatique, false);
+    gestion->MajViolationsCoursNumero(ACours.front(), ADomaineModifie, valeurs, AAnciennePlaceVraie,
+                                      AModeAutomatique, false);
   else
     gestion->MajViolationsListeCours(ACours, ADomaineModifie, valeurs, AModeAutomatique);
 }

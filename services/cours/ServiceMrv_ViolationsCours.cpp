@@ -42,7 +42,8 @@ void MajViolationsDepose(TBaseXiMrv& ABase, uint32_t ANumeroCours, const TypeDom
 }
 
 void MajViolationsFractionnement(TBaseXiMrv& ABase, uint32_t ANumeroCopie, uint32_t ANumeroOrigine,
-                                 const TypeDomaine& ADomaineOrigine, TypeModeAuto AModeAutomatique) {
+                                 const TypeDomaine& ADomaineOrigine,
+                                 TypeModeAuto AModeAutomatique) {
   if (TGestionViolationsBase* gestion = GestionActive(ABase))
     gestion->MajSurFractionnementCours(ANumeroCopie, ANumeroOrigine, ADomaineOrigine,
                                        gestion->Assouplissements(), AModeAutomatique);

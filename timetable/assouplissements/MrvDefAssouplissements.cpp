@@ -35,7 +35,9 @@ int32_t QteAuPlusTard(const TypeQuantiteViolation& AQuantite, int32_t AJour) {
   return AQuantite.Entier(static_cast<size_t>(AJour) * 2 + 1);
 }
 
-const TParametresCalculateur* Calculateur(TBaseXiMrv& ABase) { return ABase.Blocs().Calculateur; }
+const TParametresCalculateur* Calculateur(TBaseXiMrv& ABase) {
+  return ABase.Blocs().Calculateur;
+}
 
 uint32_t JoursParSemaineMoins1(TBaseXiMrv& ABase) {
   const TParametresGrille* grille = ABase.Blocs().Grille;
@@ -118,9 +120,9 @@ int32_t TAssouplissementMaxHoraireRessource::Limite(const TypeIdentiteViolation&
   }
 }
 
-void TAssouplissementMaxHoraireRessource::DeltaSeuilNormal(const TypeIdentiteViolation& AIdentite,
-                                                           const TypeQuantiteViolation& AQuantite,
-                                                           TypeDeltaSeuilViolation& AResultat) const {
+void TAssouplissementMaxHoraireRessource::DeltaSeuilNormal(
+    const TypeIdentiteViolation& AIdentite, const TypeQuantiteViolation& AQuantite,
+    TypeDeltaSeuilViolation& AResultat) const {
   const int32_t limite = Limite(AIdentite);
   AResultat.FPlacesSupp = limite < 0 ? AQuantite.Places() : AQuantite.Places() - limite;
   AResultat.FRespecte = AResultat.FPlacesSupp < 1;
@@ -221,8 +223,8 @@ void TAssouplissementMatieres::DeltaSeuilNormal(const TypeIdentiteViolation& AId
         FBase.GetTableFromType(TXiContrainteMatiereClasse::ClasseStatique()));
     int32_t maximum = 0;
     if (contraintes && contraintes->ArticleExiste(AIdentite.FNumeroContrainteMatiere))
-      maximum = static_cast<int32_t>(
-          contraintes->Donnees(AIdentite.FNumeroContrainteMatiere).MaxHeures);
+      maximum =
+          static_cast<int32_t>(contraintes->Donnees(AIdentite.FNumeroContrainteMatiere).MaxHeures);
     AResultat.FPlacesSupp = AQuantite.Places() - maximum;
   }
   AResultat.FRespecte = AResultat.FPlacesSupp < 1;
@@ -272,7 +274,8 @@ void TAssouplissementPLG::DeltaSeuilNormal(const TypeIdentiteViolation& AIdentit
       const int32_t nonLibres = (libreGrille(0, jour) ? 0 : 1) + (libreGrille(1, jour) ? 0 : 1);
       if (nonLibres != passe || joursLibres[static_cast<size_t>(jour)] || ((ignores >> jour) & 1))
         continue;
-      if (QteMatin(AQuantite, jour) == 0 && QteMidi(AQuantite, jour) == 0 && QteSoir(AQuantite, jour) == 0) {
+      if (QteMatin(AQuantite, jour) == 0 && QteMidi(AQuantite, jour) == 0 &&
+          QteSoir(AQuantite, jour) == 0) {
         --jours;
         joursLibres[static_cast<size_t>(jour)] = true;
       }
@@ -428,9 +431,9 @@ std::string TAssouplissementDJT::StrSeuilPlus() const {
 
 // TPseudoAssouplissementPicOccupation
 
-void TPseudoAssouplissementPicOccupation::DeltaSeuilNormal(const TypeIdentiteViolation& AIdentite,
-                                                           const TypeQuantiteViolation& AQuantite,
-                                                           TypeDeltaSeuilViolation& AResultat) const {
+void TPseudoAssouplissementPicOccupation::DeltaSeuilNormal(
+    const TypeIdentiteViolation& AIdentite, const TypeQuantiteViolation& AQuantite,
+    TypeDeltaSeuilViolation& AResultat) const {
   // 1 for kinds without occurrences, 0 for a resource that is gone.
   int32_t occurrences = 0;
   if (auto* ressources = FBase.Requetes<TRequetesRessource>())
@@ -450,18 +453,17 @@ std::unique_ptr<TJeuDAssouplissements> CreerJeuDAssouplissements(TBaseXiMrv& ABa
       ABase, semaines, profs, DiagMaximumHoraireRessourceJourneeAB, aspMaxHoraireProf));
   tab.push_back(std::make_unique<TAssouplissementMaxHoraireRessource>(
       ABase, semaines, classes, DiagMaximumHoraireRessourceJourneeAB, aspMaxHoraireClasse));
-  tab.push_back(std::make_unique<TAssouplissementPLG>(ABase, semaines, profs,
-                                                      DiagPlageHoraireGarantie,
-                                                      aspPlageLibreGarantie));
+  tab.push_back(std::make_unique<TAssouplissementPLG>(
+      ABase, semaines, profs, DiagPlageHoraireGarantie, aspPlageLibreGarantie));
   tab.push_back(std::make_unique<TAssouplissementDJT>(
       ABase, semaines, profs, DiagDemiJourneeTravaillee, aspDemiJourneesTravailleesProf));
   tab.push_back(std::make_unique<TAssouplissementDJT>(
       ABase, semaines, classes, DiagDemiJourneeTravaillee, aspDemiJourneesTravailleesClasse));
   tab.push_back(std::make_unique<TAssouplissementMatieres>(
       ABase, semaines, classes, DiagSuccessionMatiere, aspSuccessionMatiere));
-  tab.push_back(std::make_unique<TAssouplissementMatieres>(
-      ABase, semaines, classes, DiagMatieresIncompatiblesJournee,
-      aspMatieresIncompatiblesJournees));
+  tab.push_back(std::make_unique<TAssouplissementMatieres>(ABase, semaines, classes,
+                                                           DiagMatieresIncompatiblesJournee,
+                                                           aspMatieresIncompatiblesJournees));
   tab.push_back(std::make_unique<TAssouplissementMatieres>(
       ABase, semaines, classes, DiagMaximumHoraireMatiereJourneeAB, aspMaxHoraireMatiereAB));
   tab.push_back(std::make_unique<TAssouplissementPoidsPedagogiques>(

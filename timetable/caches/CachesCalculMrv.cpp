@@ -14,10 +14,10 @@
 #include "schooldata/eleves/TableMrv_RelationRessourceEleve.h"
 #include "schooldata/tables/CatalogueTablesMrv.h"
 #include "storage/tables/calendrier/ServiceGestionFrequences.h"
-#include "timetable/contraintes/MrvDefContraintesCours.h"
-#include "timetable/domaines/MrvDomainesPourCalcul.h"
 #include "timetable/assouplissements/MrvDefAssouplissements.h"
 #include "timetable/contraintes/MrvCoursComplexe.h"
+#include "timetable/contraintes/MrvDefContraintesCours.h"
+#include "timetable/domaines/MrvDomainesPourCalcul.h"
 #include "timetable/poids/UtilitaireMrv_PoidsCours.h"
 #include "timetable/violations/MrvGestionViolation.h"
 #include "timetable/violations/MrvValeursPlacesAssouplies.h"
@@ -167,10 +167,9 @@ void TMrvCachesCalcul::Ouvrir() {
   FJeuSubstitut.reset(dynamic_cast<TJeuDeContraintesSubstitut*>(substitut.release()));
   FJeuCours = CreerJeuDeContraintesCours(FBase, FOptimPere.get(), false);
   FAssouplissements = CreerJeuDAssouplissements(FBase);
-  FValeursAssouplies =
-      std::make_unique<TValeursPlacesAssouplies>(FBase, FAssouplissements.get());
-  FGestionViolations = CreerPossede<TGestionViolationsBase>(FBase, FOptimPere.get(),
-                                                            FAssouplissements.get());
+  FValeursAssouplies = std::make_unique<TValeursPlacesAssouplies>(FBase, FAssouplissements.get());
+  FGestionViolations =
+      CreerPossede<TGestionViolationsBase>(FBase, FOptimPere.get(), FAssouplissements.get());
   FBase.AttacherObjet(TGestionViolationsBase::ClasseStatique(), FGestionViolations.get(), false);
 }
 

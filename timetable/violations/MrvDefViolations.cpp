@@ -23,7 +23,8 @@ std::unique_ptr<TViolationPotentielle> Fabriquer(TBaseXiMrv& ABase,
 
 TypeDiagnostics Intervalle(TypeDiagnostic APremier, TypeDiagnostic ADernier) {
   TypeDiagnostics diagnostics;
-  for (uint32_t d = APremier; d <= ADernier; ++d) diagnostics.Inclure(static_cast<TypeDiagnostic>(d));
+  for (uint32_t d = APremier; d <= ADernier; ++d)
+    diagnostics.Inclure(static_cast<TypeDiagnostic>(d));
   return diagnostics;
 }
 
@@ -96,7 +97,8 @@ TypeContributionViolation TViolationMaitreEsclave::ContributionCoursCourant(
   }
   TypeContributionViolation resultat;
   if (ANumeroCours == FCoursEsclave) {
-    if (TraceActive(tcPoserViolation)) Tracer("   cours esclave de " + std::to_string(FCoursMaitre));
+    if (TraceActive(tcPoserViolation))
+      Tracer("   cours esclave de " + std::to_string(FCoursMaitre));
     resultat.FDomaineContribue = cours.Donnees(ANumeroCours).DomaineCours;
     ANumeroMaitre = FCoursMaitre;
   }
@@ -127,15 +129,14 @@ TypeContributionViolation TViolationSuccessionMatiere::ContributionCoursCourant(
   const TypeDomaine esclave = SemainesDeMatiere(FBase, FCoursEsclave, matiere2, AInfosPose);
   resultat.FDomaineContribue = resultat.FDomaineContribue * maitre * esclave;
   if (TraceActive(tcPoserViolation))
-    Tracer("       (dommat maître " + maitre.ToString() + " dommat esclave " +
-           esclave.ToString() + ")");
+    Tracer("       (dommat maître " + maitre.ToString() + " dommat esclave " + esclave.ToString() +
+           ")");
   return resultat;
 }
 
-TypeContributionViolation TViolationSite::ContributionCoursCourant(uint32_t ANumeroCours,
-                                                                   TypeInfosPoseViolation& AInfosPose,
-                                                                   bool AEstCoursEvalue,
-                                                                   uint32_t& ANumeroMaitre) const {
+TypeContributionViolation TViolationSite::ContributionCoursCourant(
+    uint32_t ANumeroCours, TypeInfosPoseViolation& AInfosPose, bool AEstCoursEvalue,
+    uint32_t& ANumeroMaitre) const {
   TypeContributionViolation resultat = TViolationMaitreEsclave::ContributionCoursCourant(
       ANumeroCours, AInfosPose, AEstCoursEvalue, ANumeroMaitre);
   if (ANumeroCours == FCoursMaitre && !resultat.FDomaineContribue.EstVide())
@@ -200,8 +201,7 @@ TypeContributionViolation TViolationIncompatibiliteMatieres::ContributionCoursCo
   return resultat;
 }
 
-TViolationOrdreHebdo::TViolationOrdreHebdo(TBaseXiMrv& ABase,
-                                           const TypePreViolation& APreViolation)
+TViolationOrdreHebdo::TViolationOrdreHebdo(TBaseXiMrv& ABase, const TypePreViolation& APreViolation)
     : TViolationCumulMatiere(ABase, APreViolation),
       FComplicesSontMat1(APreViolation.FCoursEsclave != 0) {}
 
@@ -333,8 +333,9 @@ void DeclarerClassesViolations() {
   DeclarerClasseViolation(
       Intervalle(DiagMaximumHoraireMatiereJourneeAB, DiagMaximumHoraireMatiereMatinOuSoirQ),
       &Fabriquer<TViolationCumulMatiereSymetrique>);
-  DeclarerClasseViolation(Intervalle(DiagPoidsPedagogiquesJournee, DiagPoidsPedagogiquesMatinOuSoir),
-                          &Fabriquer<TViolationPoidsPedagogiques>);
+  DeclarerClasseViolation(
+      Intervalle(DiagPoidsPedagogiquesJournee, DiagPoidsPedagogiquesMatinOuSoir),
+      &Fabriquer<TViolationPoidsPedagogiques>);
   DeclarerClasseViolation(TypeDiagnostics{DiagSuccessionMatiere},
                           &Fabriquer<TViolationSuccessionMatiere>);
   DeclarerClasseViolation(
@@ -349,8 +350,7 @@ void DeclarerClassesViolations() {
                           &Fabriquer<TViolationJoursEcourtesGarantis>);
   DeclarerClasseViolation(TypeDiagnostics{DiagDemiPensionPasDeService},
                           &Fabriquer<TViolationDemiPension>);
-  DeclarerClasseViolation(TypeDiagnostics{DiagPicOccupation},
-                          &Fabriquer<TViolationPicOccurrences>);
+  DeclarerClasseViolation(TypeDiagnostics{DiagPicOccupation}, &Fabriquer<TViolationPicOccurrences>);
   DeclarerClasseViolation(
       TypeDiagnostics{DiagEnchainementImposeJournee, DiagEnchainementImposeDemiJournee},
       &Fabriquer<TViolationSuccessionImposee>);

@@ -72,9 +72,12 @@ TypeDiagnostics DiagnosticsMauvais() {
 
 // What the check leaves out of the evaluation of a placed course.
 TypeDiagnostics DiagnosticsNonVerifies() {
-  TypeDiagnostics diagnostics{DiagVoeuCours, DiagVoeuRessource, DiagRecreation,
+  TypeDiagnostics diagnostics{DiagVoeuCours,
+                              DiagVoeuRessource,
+                              DiagRecreation,
                               DiagSitesIncompatiblesNbTransitionsJour,
-                              DiagDemiPensionMaximaDepasses, DiagProblemeSurSalle};
+                              DiagDemiPensionMaximaDepasses,
+                              DiagProblemeSurSalle};
   for (uint32_t d = DiagIndisponibiliteSoupleClasse; d <= DiagIndisponibiliteSoupleCours; ++d)
     diagnostics.Inclure(static_cast<TypeDiagnostic>(d));
   for (uint32_t d = DiagAbsenceRessource; d <= DiagPresenceConseil; ++d)
@@ -200,7 +203,8 @@ bool TGestionViolationsBase::ModifierRelation(uint32_t ANumero,
   }
   if (!reussi) EchecEcriture(Format("... ptr relation cours/violation modifié #%u", ANumero));
   if (TraceActive(tcPoserViolation2) && reussi)
-    Tracer("... ptr relation cours/violation modifié " + StrPointeurRelationViolationCours(ANumero));
+    Tracer("... ptr relation cours/violation modifié " +
+           StrPointeurRelationViolationCours(ANumero));
   return reussi;
 }
 
@@ -209,7 +213,8 @@ bool TGestionViolationsBase::SupprimerRelation(uint32_t ANumero) {
   if (!relations.ArticleExiste(ANumero)) return false;
   const uint32_t violation = relations.Donnees(ANumero).FNumeroViolation;
   if (TraceActive(tcPoserViolation2))
-    Tracer("... ptr relation cours/violation détruit " + StrPointeurRelationViolationCours(ANumero));
+    Tracer("... ptr relation cours/violation détruit " +
+           StrPointeurRelationViolationCours(ANumero));
   try {
     const TRef<IServiceViolation> service = ServiceDeBase<IServiceViolation>(&FBase);
     if (!service) throw EOperationNonApplicable("Service des violations absent");
@@ -256,7 +261,8 @@ void TGestionViolationsBase::Activer(bool AVal) {
   if (GetModeCommit() != cCommitLocal)
     throw EOperationNonApplicable(
         "Activation des violations non applicable hors de la base de travail");
-  if (AVal && TraceActive(tcPoserViolation)) Tracer("<<< Activation de la gestion des violations >>>");
+  if (AVal && TraceActive(tcPoserViolation))
+    Tracer("<<< Activation de la gestion des violations >>>");
   if (const auto service = ServiceDeBase<IServiceParametresCalculateur>(&FBase))
     service->ModifierViolationsActives(AVal);
   else if (TParametresCalculateur* calculateur = FBase.Blocs().Calculateur)
@@ -364,7 +370,8 @@ void TGestionViolationsBase::Signaler(uint32_t ANumero, const std::string& AText
   TracerCritique(Format("!!! %u : %s", ANumero, ATexte.c_str()), "Vérificateur de violations");
 }
 
-bool TGestionViolationsBase::VerifierCoherenceXis(bool AAvecReconstruction, bool /*AAvecMessages*/) {
+bool TGestionViolationsBase::VerifierCoherenceXis(bool AAvecReconstruction,
+                                                  bool /*AAvecMessages*/) {
   // Critical traces are journalled, never a dialogue: the messages switch
   // has nothing to turn off here.
   FVerificationOk = true;
@@ -431,8 +438,8 @@ bool TGestionViolationsBase::VerifierCoherenceXis(bool AAvecReconstruction, bool
     }
     if (recense != DiagAucun && !evalueMauvais && recense != DiagPlageHoraireGarantie &&
         recense != DiagDemiJourneeTravaillee && recense != DiagJoursEcourtesGarantis)
-      Signaler(numero, "cours recensé en violation diag " +
-                           std::string(TexteDiagnostic(recense)) + " mais pas évalué mauvais");
+      Signaler(numero, "cours recensé en violation diag " + std::string(TexteDiagnostic(recense)) +
+                           " mais pas évalué mauvais");
     if (recense == DiagAucun && evalueMauvais)
       Signaler(numero, "cours évalué avec violations non répertoriées");
   }
@@ -483,12 +490,12 @@ bool TGestionViolationsBase::VerifierCoherenceXis(bool AAvecReconstruction, bool
                "violations de plus reconstruites qu'initiales");
     for (const TypeViolation& ancienne : avant)
       if (violations.ViolationDIdentite(ancienne.FIdentite) == 0)
-        Signaler(ancienne.FIdentite.FNumeroRessource,
-                 Format("%s a perdu une violation diag %s après reconstruction",
-                        TRequetesVisuRessource::LibelleGenreRessource(
-                            ancienne.FIdentite.FGenreRessource)
-                            .c_str(),
-                        std::string(TexteDiagnostic(ancienne.FIdentite.FDiagnostic)).c_str()));
+        Signaler(
+            ancienne.FIdentite.FNumeroRessource,
+            Format("%s a perdu une violation diag %s après reconstruction",
+                   TRequetesVisuRessource::LibelleGenreRessource(ancienne.FIdentite.FGenreRessource)
+                       .c_str(),
+                   std::string(TexteDiagnostic(ancienne.FIdentite.FDiagnostic)).c_str()));
   }
   return FVerificationOk;
 }
@@ -499,8 +506,9 @@ std::vector<uint32_t> TGestionViolationsBase::ViolationsSemblables(
     const TypeIdentiteViolation& AIdentite, bool AToutDiagnostic) {
   TypeListeGenreRessourceEtNumero liees;
   if (auto* ressources = FBase.Requetes<TRequetesRessource>())
-    ressources->RessourcesLiees(FContraintes->ContexteCours().DateEffet(), AIdentite.FGenreRessource,
-                                AIdentite.FNumeroRessource, true, false, false, false, liees);
+    ressources->RessourcesLiees(FContraintes->ContexteCours().DateEffet(),
+                                AIdentite.FGenreRessource, AIdentite.FNumeroRessource, true, false,
+                                false, false, liees);
   std::vector<TypeGenreRessourceEtNumero> ressources;
   ressources.push_back({AIdentite.FGenreRessource, AIdentite.FNumeroRessource});
   for (int32_t i = 0; i < liees.Count(); ++i) {
@@ -524,14 +532,14 @@ TypeDomaine TGestionViolationsBase::DomaineVioleSansCours(uint32_t ANumeroViolat
   TypeDomaine domaine = violations.Donnees(ANumeroViolation).FDomaineViole;
   if (ASaufCours == 0) return domaine;
   auto& cours = TableDeBase<TXiCours>(FBase);
-  const bool pere = cours.ArticleExiste(ASaufCours) && cours.Donnees(ASaufCours).Parente == CoursPere;
+  const bool pere =
+      cours.ArticleExiste(ASaufCours) && cours.Donnees(ASaufCours).Parente == CoursPere;
   for (uint32_t r : relations.RelationsDeViolation(ANumeroViolation)) {
     const TypeRelationViolationCours& relation = relations.Donnees(r);
-    const bool concerne =
-        pere ? (relation.FNumeroCoursPere == ASaufCours ||
-                relation.FContribution.FNumeroPereDeCompliceEsclave == ASaufCours)
-             : (relation.FNumeroCours == ASaufCours ||
-                relation.FContribution.FNumeroCompliceEsclave == ASaufCours);
+    const bool concerne = pere ? (relation.FNumeroCoursPere == ASaufCours ||
+                                  relation.FContribution.FNumeroPereDeCompliceEsclave == ASaufCours)
+                               : (relation.FNumeroCours == ASaufCours ||
+                                  relation.FContribution.FNumeroCompliceEsclave == ASaufCours);
     if (concerne) domaine.Intersecter(relation.FDomaineVioleSiCoursAbsent);
   }
   return domaine;
@@ -585,11 +593,9 @@ TypeDiagnostics TGestionViolationsBase::DiagnosticsViolesPourRessource(TypeGenre
   return diagnostics;
 }
 
-void TGestionViolationsBase::AjouterRelationsViolationsCours(uint32_t ACours,
-                                                             const TypeDomaine& ADomaine,
-                                                             const TypeDiagnostics* ADiagnostics,
-                                                             std::vector<uint32_t>& AListeOuMaitre,
-                                                             std::vector<uint32_t>& AListeOuEsclave) {
+void TGestionViolationsBase::AjouterRelationsViolationsCours(
+    uint32_t ACours, const TypeDomaine& ADomaine, const TypeDiagnostics* ADiagnostics,
+    std::vector<uint32_t>& AListeOuMaitre, std::vector<uint32_t>& AListeOuEsclave) {
   auto& cours = TableDeBase<TXiCours>(FBase);
   auto& relations = TableDeBase<TXiRelationViolationCours>(FBase);
   auto& violations = TableDeBase<TXiViolation>(FBase);
@@ -609,8 +615,9 @@ void TGestionViolationsBase::AjouterRelationsViolationsCours(uint32_t ACours,
   };
   retenir(pere ? relations.RelationsDeCoursPere(ACours) : relations.RelationsDeCours(ACours),
           AListeOuMaitre);
-  retenir(pere ? relations.RelationsDePereDeComplice(ACours) : relations.RelationsDeComplice(ACours),
-          AListeOuEsclave);
+  retenir(
+      pere ? relations.RelationsDePereDeComplice(ACours) : relations.RelationsDeComplice(ACours),
+      AListeOuEsclave);
 }
 
 std::string TGestionViolationsBase::StrPointeurViolation(uint32_t ANumeroViolation) {
@@ -618,11 +625,11 @@ std::string TGestionViolationsBase::StrPointeurViolation(uint32_t ANumeroViolati
   if (!violations.ArticleExiste(ANumeroViolation)) return Format("#%u", ANumeroViolation);
   const TypeViolation& v = violations.Donnees(ANumeroViolation);
   const uint8_t d = v.FIdentite.FDiagnostic;
-  const bool matiere = (d >= DiagSuccessionMatiere && d <= DiagMatieresIncompatiblesDeuxJours) ||
-                       (d >= DiagMaximumHoraireMatiereJourneeAB &&
-                        d <= DiagMaximumHoraireMatiereMatinOuSoirQ) ||
-                       d == DiagOrdreHebdo || d == DiagEnchainementImposeJournee ||
-                       d == DiagEnchainementImposeDemiJournee;
+  const bool matiere =
+      (d >= DiagSuccessionMatiere && d <= DiagMatieresIncompatiblesDeuxJours) ||
+      (d >= DiagMaximumHoraireMatiereJourneeAB && d <= DiagMaximumHoraireMatiereMatinOuSoirQ) ||
+      d == DiagOrdreHebdo || d == DiagEnchainementImposeJournee ||
+      d == DiagEnchainementImposeDemiJournee;
   const std::string contmat =
       matiere ? "contmat " + std::to_string(v.FIdentite.FNumeroContrainteMatiere) : "";
   return Format("#%u diag %s %s %u jours %u-%u plage %s dom %s %s", ANumeroViolation,
@@ -637,14 +644,12 @@ std::string TGestionViolationsBase::StrPointeurRelationViolationCours(uint32_t A
   auto& relations = TableDeBase<TXiRelationViolationCours>(FBase);
   if (!relations.ArticleExiste(ANumeroRelation)) return Format("#%u", ANumeroRelation);
   const TypeRelationViolationCours& r = relations.Donnees(ANumeroRelation);
-  const std::string esclave =
-      r.FContribution.FNumeroCompliceEsclave != 0
-          ? Format("(esclave %u) ", r.FContribution.FNumeroCompliceEsclave)
-          : "";
-  const std::string pere =
-      r.FNumeroCoursPere != r.FNumeroCours && r.FNumeroCoursPere != 0
-          ? Format("(père %u) ", r.FNumeroCoursPere)
-          : "";
+  const std::string esclave = r.FContribution.FNumeroCompliceEsclave != 0
+                                  ? Format("(esclave %u) ", r.FContribution.FNumeroCompliceEsclave)
+                                  : "";
+  const std::string pere = r.FNumeroCoursPere != r.FNumeroCours && r.FNumeroCoursPere != 0
+                               ? Format("(père %u) ", r.FNumeroCoursPere)
+                               : "";
   auto& violations = TableDeBase<TXiViolation>(FBase);
   if (!violations.ArticleExiste(r.FNumeroViolation))
     return Format("#%u cours %u %sviolation %u déjà détruite", ANumeroRelation, r.FNumeroCours,
@@ -652,8 +657,7 @@ std::string TGestionViolationsBase::StrPointeurRelationViolationCours(uint32_t A
   const TypeDiagnostic diagnostic =
       static_cast<TypeDiagnostic>(violations.Donnees(r.FNumeroViolation).FIdentite.FDiagnostic);
   return Format("#%u cours %u %s%sviolation %u contrib %s domcontrib %s domsiabs %s",
-                ANumeroRelation, r.FNumeroCours, pere.c_str(), esclave.c_str(),
-                r.FNumeroViolation,
+                ANumeroRelation, r.FNumeroCours, pere.c_str(), esclave.c_str(), r.FNumeroViolation,
                 QuantiteViolationEnChaine(diagnostic, r.FContribution.FQuantiteContribuee).c_str(),
                 r.FContribution.FDomaineContribue.ToString().c_str(),
                 r.FDomaineVioleSiCoursAbsent.ToString().c_str());
@@ -684,8 +688,7 @@ bool TGestionViolationsBase::EstPoseEtPorteur(uint32_t ANumeroCours) const {
 
 void TGestionViolationsBase::ApresMiseAJour() {
   if (FProfondeurMaj != 0 || FEnReconstruction || FEcrituresEchouees == 0) return;
-  TracerCritique(Format("%d écritures de violations échouées : reconstruction",
-                        FEcrituresEchouees),
+  TracerCritique(Format("%d écritures de violations échouées : reconstruction", FEcrituresEchouees),
                  "Gestion des violations");
   ReconstruireXis();
 }
@@ -739,8 +742,9 @@ void TGestionViolationsBase::MajViolationsCoursCourant(uint32_t ANumeroCours,
   auto& cours = TableDeBase<TXiCours>(FBase);
   TOptimisationsCoursPeres* optim = FContraintes->OptimPere();
   const uint32_t pereDuCours = cours.Donnees(ANumeroCours).NumeroCoursPere;
-  if (optim) optim->FixerOptimisationsCoursPeres(pereDuCours ? pereDuCours : ANumeroCours,
-                                                  TypeDomaine::Plein());
+  if (optim)
+    optim->FixerOptimisationsCoursPeres(pereDuCours ? pereDuCours : ANumeroCours,
+                                        TypeDomaine::Plein());
   struct TLiberer {
     TOptimisationsCoursPeres* Optim;
     ~TLiberer() {
@@ -767,9 +771,9 @@ void TGestionViolationsBase::MajViolationsCoursCourant(uint32_t ANumeroCours,
     place = cours.Donnees(pere).Place;
     volatiles = cours.Donnees(pere).CoursFilsVolatiles;
   }
-  const bool valide = !volatiles && AValeursPlaces.EstValidePourCoursSurPlaceUnique(
-                                        pere, ADomaineModifie, SemainesRepresentatives(),
-                                        TypeDiagnostics{}, place);
+  const bool valide =
+      !volatiles && AValeursPlaces.EstValidePourCoursSurPlaceUnique(
+                        pere, ADomaineModifie, SemainesRepresentatives(), TypeDiagnostics{}, place);
   if (!valide) {
     if (TraceActive(tcPoserViolation))
       Tracer(Format("[ Màj violations : évaluation cours %u à sa place ]", pere));
@@ -827,14 +831,13 @@ void TGestionViolationsBase::MajSurRepasTouche(uint32_t ANumeroCours, uint32_t A
     const bool empiete =
         APlace < violation.FDebutDP + violation.FDureeDP && violation.FDebutDP < APlace + ADuree;
     if (empiete != AApresPose) continue;
-    if (!requetes ||
-        !requetes
-             ->CoursDeRessource(FContraintes->ContexteCours().DateEffet(),
-                                violation.FIdentite.FGenreRessource,
-                                violation.FIdentite.FNumeroRessource, ADomaine,
-                                TypeEnsembleStatut{EnseignementNormal}, TypeParentesCours{}, false,
-                                false)
-             .Contains(ANumeroCours))
+    if (!requetes || !requetes
+                          ->CoursDeRessource(FContraintes->ContexteCours().DateEffet(),
+                                             violation.FIdentite.FGenreRessource,
+                                             violation.FIdentite.FNumeroRessource, ADomaine,
+                                             TypeEnsembleStatut{EnseignementNormal},
+                                             TypeParentesCours{}, false, false)
+                          .Contains(ANumeroCours))
       continue;
     for (uint32_t r : relations.RelationsDeViolation(v)) {
       aRevoir.insert(relations.Donnees(r).FNumeroCours);
@@ -892,7 +895,8 @@ void TGestionViolationsBase::PoserViolationsCours(uint32_t ANumeroCours,
     EnregistrerViolation(ANumeroCours, semaines * SemainesRepresentatives(),
                          AValeursPlaces.Assouplissements(), *v);
   }
-  if (TraceActive(tcPoserViolation2)) Tracer(Format("FIN VPOSE cours %u place %u", ANumeroCours, place));
+  if (TraceActive(tcPoserViolation2))
+    Tracer(Format("FIN VPOSE cours %u place %u", ANumeroCours, place));
 }
 
 bool TGestionViolationsBase::ContributionDuCours(uint32_t ANumeroCours, const TypeDomaine& ADomaine,
@@ -907,8 +911,8 @@ bool TGestionViolationsBase::ContributionDuCours(uint32_t ANumeroCours, const Ty
       ADomaine * TableDeBase<TXiCours>(FBase).Donnees(ANumeroCours).DomaineCours;
   if (semaines.EstVide()) return false;
   TypeInfosPoseViolation infos;
-  AContribution = AViolation.ContributionCoursCourant(ANumeroCours, infos, AEstCoursEvalue,
-                                                      ANumeroMaitre);
+  AContribution =
+      AViolation.ContributionCoursCourant(ANumeroCours, infos, AEstCoursEvalue, ANumeroMaitre);
   AContribution.FDomaineContribue.Intersecter(semaines);
   return !AContribution.FDomaineContribue.EstVide();
 }
@@ -973,7 +977,8 @@ bool TGestionViolationsBase::EnregistrerViolation(uint32_t ANumeroCours,
   } else if (TraceActive(tcPoserViolation2)) {
     Tracer("... recalcul des complices inutile");
   }
-  if (maitre == 0) AjouterContribution(ANumeroCours, numero, diagnostic, contribution, recompter, b);
+  if (maitre == 0)
+    AjouterContribution(ANumeroCours, numero, diagnostic, contribution, recompter, b);
   bool garder = maitre == 0;
 
   if (recompter) {
@@ -1061,7 +1066,8 @@ void TGestionViolationsBase::AjouterContribution(uint32_t ANumeroCours, uint32_t
     if (AContribution.FDomaineContribue <= anciennes) {
       if (!ARecompter || AContribution.FNumeroCompliceEsclave != 0) return;
     } else {
-      if (!ARecompter) AContribution.FDomaineContribue = AContribution.FDomaineContribue - anciennes;
+      if (!ARecompter)
+        AContribution.FDomaineContribue = AContribution.FDomaineContribue - anciennes;
       relation.FContribution.FDomaineContribue = anciennes + AContribution.FDomaineContribue;
       ModifierRelation(numero, relation);
       if (TraceActive(tcPoserViolation2))
@@ -1088,7 +1094,8 @@ void TGestionViolationsBase::MajDomainesSiCoursAbsents(uint32_t ANumeroViolation
   if (!violations.ArticleExiste(ANumeroViolation)) return;
   const TypeViolation v = violations.Donnees(ANumeroViolation);
   const TypeDiagnostic diagnostic = static_cast<TypeDiagnostic>(v.FIdentite.FDiagnostic);
-  const bool fils = cours.ArticleExiste(ANumeroCours) && cours.Donnees(ANumeroCours).Parente == CoursFils;
+  const bool fils =
+      cours.ArticleExiste(ANumeroCours) && cours.Donnees(ANumeroCours).Parente == CoursFils;
   const uint32_t pere = fils ? cours.Donnees(ANumeroCours).NumeroCoursPere : 0;
   for (uint32_t r : relations.RelationsDeViolation(ANumeroViolation)) {
     if (AExclues.count(r) || !relations.ArticleExiste(r)) continue;
@@ -1131,15 +1138,14 @@ void TGestionViolationsBase::MajSurDeposeCours(uint32_t ANumeroCours,
   ApresMiseAJour();
 }
 
-void TGestionViolationsBase::MajSurDeposeCoursCourant(uint32_t ANumeroCours,
-                                                      const TypeDomaine& ADomaineDepose,
-                                                      const TJeuDAssouplissements* AAssouplissements,
-                                                      uint32_t AAnciennePlaceVraie,
-                                                      TypeModeAuto AModeAutomatique) {
+void TGestionViolationsBase::MajSurDeposeCoursCourant(
+    uint32_t ANumeroCours, const TypeDomaine& ADomaineDepose,
+    const TJeuDAssouplissements* AAssouplissements, uint32_t AAnciennePlaceVraie,
+    TypeModeAuto AModeAutomatique) {
   if (!GestionActive()) return;
   if (TraceActive(tcPoserViolation))
-    Tracer(Format("VDEPOSE COURS %u sur domaine %s", ANumeroCours,
-                  ADomaineDepose.ToString().c_str()));
+    Tracer(
+        Format("VDEPOSE COURS %u sur domaine %s", ANumeroCours, ADomaineDepose.ToString().c_str()));
   std::vector<uint32_t> maitres;
   std::vector<uint32_t> esclaves;
   AjouterRelationsViolationsCours(ANumeroCours, ADomaineDepose, nullptr, maitres, esclaves);
@@ -1214,11 +1220,9 @@ void TGestionViolationsBase::RetirerContributionRelation(
   MajDomainesSiCoursAbsents(numero, 0, assouplissement, AASupprimer);
 }
 
-void TGestionViolationsBase::MajSurFractionnementCours(uint32_t ANumeroCopie,
-                                                       uint32_t ANumeroOrigine,
-                                                       const TypeDomaine& ADomaineOrigine,
-                                                       const TJeuDAssouplissements* AAssouplissements,
-                                                       TypeModeAuto AModeAutomatique) {
+void TGestionViolationsBase::MajSurFractionnementCours(
+    uint32_t ANumeroCopie, uint32_t ANumeroOrigine, const TypeDomaine& ADomaineOrigine,
+    const TJeuDAssouplissements* AAssouplissements, TypeModeAuto AModeAutomatique) {
   auto& cours = TableDeBase<TXiCours>(FBase);
   if (!GestionActive() || !cours.ArticleExiste(ANumeroCopie)) return;
   auto& relations = TableDeBase<TXiRelationViolationCours>(FBase);
@@ -1243,9 +1247,9 @@ void TGestionViolationsBase::MajSurFractionnementCours(uint32_t ANumeroCopie,
   }
   ++FProfondeurMaj;
   try {
-    MajSurDeposeCoursCourant(ANumeroCopie, ADomaineOrigine - cours.Donnees(ANumeroCopie).DomaineCours,
-                             AAssouplissements, cours.PlaceReelle(cours.Donnees(ANumeroCopie)),
-                             AModeAutomatique);
+    MajSurDeposeCoursCourant(
+        ANumeroCopie, ADomaineOrigine - cours.Donnees(ANumeroCopie).DomaineCours, AAssouplissements,
+        cours.PlaceReelle(cours.Donnees(ANumeroCopie)), AModeAutomatique);
   } catch (...) {
     --FProfondeurMaj;
     throw;

@@ -20,8 +20,8 @@
 #include "schooldata/calculateur/Diagnostic.h"
 #include "schooldata/calculateur/TableMrv_RelationViolationCours.h"
 #include "schooldata/calculateur/TableMrv_Violation.h"
-#include "storage/cadre/Persistable.h"
 #include "schooldata/cours/ModeAutomatique.h"
+#include "storage/cadre/Persistable.h"
 
 namespace calvane {
 
@@ -51,7 +51,9 @@ class TGestionViolationsBase : public TObjetInterfacable, public TPersistable {
   }
   bool GestionActive() const;
   bool RetenirViolationsPotentielles() const { return FRetenirViolationsPotentielles; }
-  void SetRetenirViolationsPotentielles(bool ARetenir) { FRetenirViolationsPotentielles = ARetenir; }
+  void SetRetenirViolationsPotentielles(bool ARetenir) {
+    FRetenirViolationsPotentielles = ARetenir;
+  }
   // Non-zero only inside a lunch re-check.
   int32_t EnCoursMajDJ() const { return FEnCoursMajDJ; }
   const std::set<uint32_t>& CoursDejaRevusSiRepasTouche() const {

@@ -21,9 +21,8 @@ void TValeursIntermediairesAssouplies::InitialiserValeurs(int32_t AValeur,
   const TViolable* violable = FGrille.ContrainteViolable();
   TJeuDAssouplissements* assouplissements = FGrille.Assouplissements();
   if (violable && assouplissements && assouplissements->JeuActif && FGrille.Contexte)
-    FAssouplissement = assouplissements->Element(violable->DiagnosticPourViolation(),
-                                                 FGrille.Contexte->RessourceAEvaluer.Genre,
-                                                 ADomaine);
+    FAssouplissement = assouplissements->Element(
+        violable->DiagnosticPourViolation(), FGrille.Contexte->RessourceAEvaluer.Genre, ADomaine);
 }
 
 template <class F>
@@ -57,8 +56,7 @@ TypeDomaine TValeursIntermediairesAssouplies::DecrementerDomaineBrut(
   });
 }
 
-bool TValeursIntermediairesAssouplies::DecrementerBitsSemaineBrut(int32_t ASemaine,
-                                                                  uint32_t APlace,
+bool TValeursIntermediairesAssouplies::DecrementerBitsSemaineBrut(int32_t ASemaine, uint32_t APlace,
                                                                   uint32_t ACauseDiagno,
                                                                   TypeGenreDiagnostic AGenreDiagno,
                                                                   uint32_t ABits) {

@@ -178,9 +178,8 @@ TypeDomaine TValeursPlacesAssouplies::SemainesAssouplies(const TypeDomaine& ADom
   const TypeDomaine semaines = AViolation.Domaine() * ADomaine;
   const uint32_t cours = CoursEvalueNumero();
   if (gestion->NombreDeViolationsSemblables(identite, semaines, cours) >= autorisees) return {};
-  const uint32_t maxGenres = FBase.Blocs().Calculateur
-                                 ? FBase.Blocs().Calculateur->GetMaxContraintesParRessource()
-                                 : 0;
+  const uint32_t maxGenres =
+      FBase.Blocs().Calculateur ? FBase.Blocs().Calculateur->GetMaxContraintesParRessource() : 0;
   int32_t genres = 0;
   if (maxGenres > 0) {
     TypeDiagnostics violes = gestion->DiagnosticsViolesPourRessource(
@@ -199,15 +198,14 @@ TypeDomaine TValeursPlacesAssouplies::SemainesAssouplies(const TypeDomaine& ADom
       !assouplissement->ConditionEnPlus(identite))
     relachees = {};
   if (!ADelta.FRespecte && !assouplissement->DansSeuilPlus(ADelta)) relachees = {};
-  auto* responsable =
-      dynamic_cast<TValeursIntermediairesAssouplies*>(FContrainteViolable->ValeursIntermediairesResponsable);
+  auto* responsable = dynamic_cast<TValeursIntermediairesAssouplies*>(
+      FContrainteViolable->ValeursIntermediairesResponsable);
   if (relachees.EstVide() || !responsable) return relachees;
   return responsable->RestreindreParReincrement(relachees, APlace, {});
 }
 
 TypeDomaine TValeursPlacesAssouplies::EvaluerAssouplissement(const TypeDomaine& ADomaine,
-                                                             uint32_t APlace,
-                                                             int32_t& AIncrement) {
+                                                             uint32_t APlace, int32_t& AIncrement) {
   TypePreViolation pre;
   TypeDeltaSeuilViolation delta;
   FContrainteViolable->SurRequeteViolation(pre, delta, AIncrement);
@@ -274,9 +272,10 @@ TypeDomaine TValeursPlacesAssouplies::InterdireDomaineBrut(const TypeDomaine& AD
   const TypeDomaine interdites = ADomaine - relachees;
   TypeDomaine resultat;
   if (!interdites.EstVide())
-    resultat = TValeursPlaces::InterdireDomaineBrut(interdites, APlace, ACauseDiagno, AGenreDiagno,
-                                                    AArgs);
-  if (!relachees.EstVide()) Accepter(relachees, APlace, increment, ACauseDiagno, AGenreDiagno, AArgs);
+    resultat =
+        TValeursPlaces::InterdireDomaineBrut(interdites, APlace, ACauseDiagno, AGenreDiagno, AArgs);
+  if (!relachees.EstVide())
+    Accepter(relachees, APlace, increment, ACauseDiagno, AGenreDiagno, AArgs);
   return resultat;
 }
 

@@ -55,7 +55,8 @@ class TValeursPlacesAssouplies : public TValeursPlaces {
 
  protected:
   bool InterdireSemaineBrut(int32_t ASemaine, uint32_t APlace, uint32_t ACauseDiagno,
-                            TypeGenreDiagnostic AGenreDiagno, const TypeArgsEtendus& AArgs) override;
+                            TypeGenreDiagnostic AGenreDiagno,
+                            const TypeArgsEtendus& AArgs) override;
   TypeDomaine InterdireDomaineBrut(const TypeDomaine& ADomaine, uint32_t APlace,
                                    uint32_t ACauseDiagno, TypeGenreDiagnostic AGenreDiagno,
                                    const TypeArgsEtendus& AArgs) override;
@@ -64,7 +65,8 @@ class TValeursPlacesAssouplies : public TValeursPlaces {
   // The relaxed weeks R of D at APlace, the increment of the value.
   TypeDomaine EvaluerAssouplissement(const TypeDomaine& ADomaine, uint32_t APlace,
                                      int32_t& AIncrement);
-  TypeDomaine SemainesAssouplies(const TypeDomaine& ADomaine, const TViolationPotentielle& AViolation,
+  TypeDomaine SemainesAssouplies(const TypeDomaine& ADomaine,
+                                 const TViolationPotentielle& AViolation,
                                  const TypeDeltaSeuilViolation& ADelta, uint32_t APlace);
   void Accepter(const TypeDomaine& ADomaine, uint32_t APlace, int32_t AIncrement,
                 uint32_t ACauseDiagno, TypeGenreDiagnostic AGenreDiagno,

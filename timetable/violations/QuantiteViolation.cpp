@@ -22,7 +22,8 @@ void AjouterQuantiteViolation(TypeDiagnostic ADiagnostic, const TypeQuantiteViol
     AQuantite.SetEntier(0, AQuantite.Entier(0) | AAjout.Entier(0));
     return;
   }
-  for (size_t i = 0; i < entiers; ++i) AQuantite.SetEntier(i, AQuantite.Entier(i) + AAjout.Entier(i));
+  for (size_t i = 0; i < entiers; ++i)
+    AQuantite.SetEntier(i, AQuantite.Entier(i) + AAjout.Entier(i));
 }
 
 void RetirerQuantiteViolation(TypeDiagnostic ADiagnostic, const TypeQuantiteViolation& ARetrait,

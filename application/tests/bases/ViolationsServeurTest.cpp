@@ -175,8 +175,7 @@ TEST_F(ViolationsServeur, AFifthMondayHourIsRecordedWithItsFiveCoursesAndUnplaci
   EXPECT_EQ(violation.FDomaineViole, FSemaines);
   for (int32_t semaine = 1; semaine <= 52; ++semaine) {
     const size_t i = static_cast<size_t>(semaine - 1);
-    EXPECT_EQ(violation.FQuantiteHebdo[i].Places(), FSemaines.Contient(semaine) ? 5 : 0)
-        << semaine;
+    EXPECT_EQ(violation.FQuantiteHebdo[i].Places(), FSemaines.Contient(semaine) ? 5 : 0) << semaine;
     EXPECT_EQ(violation.FNbComplicesHebdo[i], FSemaines.Contient(semaine) ? 5 : 0) << semaine;
   }
   std::vector<uint32_t> attendus = FLundi;
@@ -292,8 +291,8 @@ TEST_F(ViolationsServeur, UpdatesAreRefusedWhileTheRecordIsOffAndDoNothingOnNoWe
   try {
     Placement()->MettreAJourViolations({FLundi[0]}, TypeDomaine{}, 0xFFFFFFFF, cModeManuel);
     ADD_FAILURE() << "no refusal";
-  } catch (const EOperationNonApplicable& AErreur) {
-    EXPECT_STREQ(AErreur.what(), "Tentative de mettre à jour violations non activées");
+  } catch (const EOperationNonApplicable& erreur) {
+    EXPECT_STREQ(erreur.what(), "Tentative de mettre à jour violations non activées");
   }
   Placement()->ActiverViolations(cActiverViolations);
   PoserSansMiseAJour(Base(), FAutres[0], 5, FSemaines);
@@ -330,8 +329,8 @@ TEST_F(ViolationsServeur, TheManagerLivesWithTheOpenCalculationObjects) {
   try {
     Placement()->ActiverViolations(cActiverViolations);
     ADD_FAILURE() << "no refusal";
-  } catch (const EOperationNonApplicable& AErreur) {
-    EXPECT_STREQ(AErreur.what(), "Violations non activables si G_Violations non définie");
+  } catch (const EOperationNonApplicable& erreur) {
+    EXPECT_STREQ(erreur.what(), "Violations non activables si G_Violations non définie");
   }
 }
 
@@ -404,23 +403,22 @@ TEST_P(ViolationsServeurCas, TheRelaxationDecidesWhetherTheFifthHourIsAccepted) 
 
 INSTANTIATE_TEST_SUITE_P(
     Cas, ViolationsServeurCas,
-    testing::Values(TypeCasAssouplissement{"accepte"},
-                    TypeCasAssouplissement{.Nom = "inactif", .Actif = false, .Acceptee = false},
-                    TypeCasAssouplissement{.Nom = "aucune", .Autorisees = 0, .Acceptee = false},
-                    TypeCasAssouplissement{.Nom = "deux_de_trop", .Sixieme = true,
-                                           .Acceptee = false},
-                    TypeCasAssouplissement{.Nom = "deux_de_trop_plus2", .Plus = 2,
-                                           .Sixieme = true},
-                    TypeCasAssouplissement{.Nom = "gestion_arretee", .Gestion = false,
-                                           .Acceptee = false},
-                    TypeCasAssouplissement{.Nom = "deja_une_le_mardi",
-                                           .Stockee = DiagMaximumHoraireRessourceJourneeAB,
-                                           .Acceptee = false},
-                    TypeCasAssouplissement{.Nom = "un_genre_de_trop", .MaxGenres = 1,
-                                           .Stockee = DiagDemiJourneeTravaillee,
-                                           .Acceptee = false},
-                    TypeCasAssouplissement{.Nom = "genres_non_comptes", .MaxGenres = 0,
-                                           .Stockee = DiagDemiJourneeTravaillee}),
+    testing::Values(
+        TypeCasAssouplissement{"accepte"},
+        TypeCasAssouplissement{.Nom = "inactif", .Actif = false, .Acceptee = false},
+        TypeCasAssouplissement{.Nom = "aucune", .Autorisees = 0, .Acceptee = false},
+        TypeCasAssouplissement{.Nom = "deux_de_trop", .Sixieme = true, .Acceptee = false},
+        TypeCasAssouplissement{.Nom = "deux_de_trop_plus2", .Plus = 2, .Sixieme = true},
+        TypeCasAssouplissement{.Nom = "gestion_arretee", .Gestion = false, .Acceptee = false},
+        TypeCasAssouplissement{.Nom = "deja_une_le_mardi",
+                               .Stockee = DiagMaximumHoraireRessourceJourneeAB,
+                               .Acceptee = false},
+        TypeCasAssouplissement{.Nom = "un_genre_de_trop",
+                               .MaxGenres = 1,
+                               .Stockee = DiagDemiJourneeTravaillee,
+                               .Acceptee = false},
+        TypeCasAssouplissement{
+            .Nom = "genres_non_comptes", .MaxGenres = 0, .Stockee = DiagDemiJourneeTravaillee}),
     [](const testing::TestParamInfo<TypeCasAssouplissement>& AInfo) {
       return std::string(AInfo.param.Nom);
     });

@@ -15,7 +15,8 @@ namespace {
 // A worked-half-days quantity: the mornings and afternoons of the first days.
 TypeQuantiteViolation DemiJours(int32_t AMatins, int32_t ASoirs) {
   TypeQuantiteViolation quantite;
-  for (int32_t jour = 0; jour < AMatins; ++jour) quantite.SetEntier(static_cast<size_t>(jour) * 3, 1);
+  for (int32_t jour = 0; jour < AMatins; ++jour)
+    quantite.SetEntier(static_cast<size_t>(jour) * 3, 1);
   for (int32_t jour = 0; jour < ASoirs; ++jour)
     quantite.SetEntier(static_cast<size_t>(jour) * 3 + 2, 1);
   return quantite;
@@ -68,8 +69,8 @@ TEST_F(DefAssouplissements, TheSetHoldsTheTwelveRelaxationsInOrder) {
   EXPECT_EQ(Element(DiagJoursEcourtesGarantis, Professeur).Genre(), aspJoursEcourtesGarantisProf);
   EXPECT_EQ(FJeu->Element(DiagMaximumHoraireRessourceJourneeAB, Salle, TypeDomaine::Plein()),
             nullptr);
-  EXPECT_TRUE(dynamic_cast<TPseudoAssouplissementPicOccupation*>(
-      &Element(DiagPicOccupation, Salle)));
+  EXPECT_TRUE(
+      dynamic_cast<TPseudoAssouplissementPicOccupation*>(&Element(DiagPicOccupation, Salle)));
 }
 
 TEST_F(DefAssouplissements, TheMaximumHoursOfAClassPartAreItsClasss) {

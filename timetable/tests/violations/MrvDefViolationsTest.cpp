@@ -120,8 +120,8 @@ TEST_F(DefViolations, AShortenedDayBreachByACourseWithinBothLimitsGivesNothing) 
   EXPECT_TRUE(violation->ContributionCoursCourant(CoursDuProf(3, 2), infos, true, maitre)
                   .FDomaineContribue.EstVide());
   // Tuesday's first place is before the shortened start.
-  const TypeContributionViolation tot = violation->ContributionCoursCourant(
-      CoursDuProf(kParJour, 1), infos, true, maitre);
+  const TypeContributionViolation tot =
+      violation->ContributionCoursCourant(CoursDuProf(kParJour, 1), infos, true, maitre);
   EXPECT_FALSE(tot.FDomaineContribue.EstVide());
   EXPECT_EQ(tot.FQuantiteContribuee.Entier(2), 1);
   EXPECT_EQ(tot.FQuantiteContribuee.Entier(3), 0);
