@@ -4,7 +4,9 @@
 
 #include "foundation/base/ServiceDeBase.h"
 #include "schooldata/base/BaseXiMrv.h"
+#include "schooldata/calculateur/TableMrv_RelationAssouplissementMatiereRessource.h"
 #include "schooldata/classes/TableMrv_ContrainteMatiereClasse.h"
+#include "schooldata/classes/TableMrv_PartieDeClasse.h"
 #include "schooldata/parametres/ServiceParametresCalculateur.h"
 #include "schooldata/ressources/Requetes_Ressource.h"
 #include "schooldata/tables/CatalogueTablesMrv.h"
@@ -246,6 +248,44 @@ std::string TAssouplissementMatieres::StrSeuilNormal(const TypeIdentiteViolation
     return "DJ" + std::to_string(contrainte.MaxHeures);
   if (contrainte.Incompatibilite == MaxHJournee) return "J" + std::to_string(contrainte.MaxHeures);
   return "!BUG!";
+}
+
+bool TAssouplissementMatieres::ConditionEnPlus(const TypeIdentiteViolation& AIdentite) const {
+  const uint8_t d = AIdentite.FDiagnostic;
+  const bool matiere =
+      (d >= DiagSuccessionMatiere && d <= DiagMatieresIncompatiblesDeuxJours) ||
+      (d >= DiagMaximumHoraireMatiereJourneeAB && d <= DiagMaximumHoraireMatiereMatinOuSoirQ) ||
+      d == DiagOrdreHebdo || d == DiagEnchainementImposeJournee ||
+      d == DiagEnchainementImposeDemiJournee;
+  if (!matiere) return true;
+  auto* contraintes = dynamic_cast<TXiContrainteMatiereClasse*>(
+      FBase.GetTableFromType(TXiContrainteMatiereClasse::ClasseStatique()));
+  if (!contraintes || !contraintes->ArticleExiste(AIdentite.FNumeroContrainteMatiere)) return false;
+  const TypeContrainteMatiereClasse& contrainte =
+      contraintes->Donnees(AIdentite.FNumeroContrainteMatiere);
+  return PourMatiere(AIdentite.FGenreRessource, AIdentite.FNumeroRessource,
+                     contrainte.NumeroMatiere1) &&
+         PourMatiere(AIdentite.FGenreRessource, AIdentite.FNumeroRessource,
+                     contrainte.NumeroMatiere2);
+}
+
+bool TAssouplissementMatieres::PourMatiere(TypeGenreRessource AGenreRessource,
+                                           uint32_t ANumeroRessource, uint32_t AMatiere) const {
+  uint32_t classe = ANumeroRessource;
+  if (AGenreRessource == PartieDivision) {
+    auto* parties = dynamic_cast<TXiPartieDeClasse*>(
+        FBase.GetTableFromType(TXiPartieDeClasse::ClasseStatique()));
+    if (!parties || !parties->ArticleExiste(ANumeroRessource)) return false;
+    classe = parties->Donnees(ANumeroRessource).NumeroClasse;
+  }
+  auto* relations = dynamic_cast<TXiRelationAssouplissementMatiereRessource*>(
+      FBase.GetTableFromType(TXiRelationAssouplissementMatiereRessource::ClasseStatique()));
+  if (!relations) return false;
+  for (uint32_t numero : relations->RelationsDeRessource(Classe, classe)) {
+    const TypeRelationAssouplissementMatiereRessource& relation = relations->Donnees(numero);
+    if (relation.Diagnostic == FDiagnostic && relation.NumeroMatiere == AMatiere) return true;
+  }
+  return false;
 }
 
 // TAssouplissementPLG

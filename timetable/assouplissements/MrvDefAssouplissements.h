@@ -76,6 +76,11 @@ class TAssouplissementMatieres : public TAssouplissementSeuilSimple {
                         const TypeQuantiteViolation& AQuantite,
                         TypeDeltaSeuilViolation& AResultat) const override;
   std::string StrSeuilNormal(const TypeIdentiteViolation& AIdentite) const override;
+  // Both subjects of the constraint enabled for the resource's class.
+  bool ConditionEnPlus(const TypeIdentiteViolation& AIdentite) const override;
+  // A class part answers for its class.
+  bool PourMatiere(TypeGenreRessource AGenreRessource, uint32_t ANumeroRessource,
+                   uint32_t AMatiere) const;
 };
 
 // Guaranteed free days and half-days of a teacher.

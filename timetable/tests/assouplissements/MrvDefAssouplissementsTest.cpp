@@ -3,6 +3,8 @@
 #include <string>
 
 #include "schooldata/calculateur/ParametresCalculateur.h"
+#include "schooldata/calculateur/TableMrv_RelationAssouplissementMatiereRessource.h"
+#include "schooldata/classes/TableMrv_ContrainteMatiereClasse.h"
 #include "schooldata/classes/TableMrv_ContraintesClasse.h"
 #include "schooldata/professeurs/TableMrv_ContraintesProfesseur.h"
 #include "timetable/assouplissements/MrvDefAssouplissements.h"
@@ -203,6 +205,39 @@ TEST_F(DefAssouplissements, ShortenedDaysCountTheDaysLeftWithoutAnEarlyOrLateCou
   quantite.SetEntier(2, 0);
   jeg.DeltaSeuilNormal(Identite(Professeur, FProf, pvSemaine), quantite, delta);
   EXPECT_TRUE(delta.FRespecte);
+}
+
+TEST_F(DefAssouplissements, ASubjectRelaxationNeedsBothSubjectsEnabledForTheClass) {
+  const uint32_t maths = FEssai.Matiere("Maths");
+  const uint32_t physique = FEssai.Matiere("Physique");
+  auto& contraintes = FEssai.Table<TXiContrainteMatiereClasse>();
+  TypeContrainteMatiereClasse contrainte = contraintes.NouvelArticle();
+  contrainte.NumeroClasse = FClasse;
+  contrainte.NumeroMatiere1 = maths;
+  contrainte.NumeroMatiere2 = physique;
+  contrainte.Incompatibilite = MemeJournee;
+  TypeIdentiteViolation identite = Identite(PartieDivision, FPartie, pvJournee);
+  identite.FDiagnostic = DiagMatieresIncompatiblesJournee;
+  identite.FNumeroContrainteMatiere = contraintes.TCustomXi::Creer(&contrainte);
+  TAssouplissement& matieres = Element(DiagMatieresIncompatiblesJournee, PartieDivision);
+  auto& actives = FEssai.Table<TXiRelationAssouplissementMatiereRessource>();
+  const auto activer = [&](uint32_t AMatiere) {
+    TypeRelationAssouplissementMatiereRessource relation;
+    relation.Ident = FEssai.NouvelIdent();
+    relation.Diagnostic = DiagMatieresIncompatiblesJournee;
+    relation.GenreRessource = Classe;
+    relation.NumeroRessource = FClasse;
+    relation.NumeroMatiere = AMatiere;
+    actives.TCustomXi::Creer(&relation);
+  };
+  EXPECT_FALSE(matieres.ConditionEnPlus(identite));
+  activer(maths);
+  EXPECT_FALSE(matieres.ConditionEnPlus(identite)) << "one subject of two";
+  activer(physique);
+  EXPECT_TRUE(matieres.ConditionEnPlus(identite));
+  // A diagnostic that names no subject constraint is never held back.
+  identite.FDiagnostic = DiagPoidsPedagogiquesJournee;
+  EXPECT_TRUE(matieres.ConditionEnPlus(identite));
 }
 
 }  // namespace
