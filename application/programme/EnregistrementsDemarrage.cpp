@@ -1,5 +1,6 @@
 #include "application/programme/EnregistrementsDemarrage.h"
 
+#include "application/administration/ModeCommitApplication.h"
 #include "application/bases/CacheFichiersExternesServeur.h"
 #include "application/bases/FabriquesFacadesCoursMrv.h"
 #include "application/bases/FabriquesServicesAdministrationMrv.h"
@@ -65,6 +66,7 @@
 #include "sessions/saisie/ResultatSaisieHttp.h"
 #include "shared/resultats/ExceptionsServices.h"
 #include "storage/verificateurs/ErreursServicesStructure.h"
+#include "timetable/violations/MrvDefViolations.h"
 #include "transport/activation/ErreursActivationDesactivationServeur.h"
 #include "transport/ordres/OrdreReseau.h"
 #include "transport/ordres/OrdresBaseUtilisateurs.h"
@@ -198,6 +200,10 @@ void EnregistrerUnitesServeur() {
   EnregistrerRessourcesImpression(TRessources::ModulePrincipal());
   // The process's table of the printed lists' columns.
   TXiInfosColonne::Instance();
+  // The server commits its bases' calculation objects (relaxations, violations) itself.
+  EnregistrerModeCommitParDefaut();
+  // The kinds of potential violation, by diagnostic.
+  DeclarerClassesViolations();
 }
 
 }  // namespace calvane

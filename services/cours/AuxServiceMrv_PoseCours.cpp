@@ -17,6 +17,7 @@
 #include "services/cours/ServiceDirectFacade.h"
 #include "services/cours/ServiceMrv_Cours_Direct.h"
 #include "services/cours/ServiceMrv_PlacementCours_Direct.h"
+#include "services/cours/ServiceMrv_ViolationsCours.h"
 #include "storage/tables/absences/ServiceCours.h"
 #include "storage/tables/eleves/ServiceSubstitut.h"
 #include "timetable/superposition/UtilitaireMrv_AnalyseSuperposition.h"
@@ -78,6 +79,8 @@ class TPoseCours {
                          bool AExtrait, TypeEtatCours AEtat);
 
  private:
+  void MajViolations(uint32_t ACours, const TypeDomaine& ADomaine, bool APlacer,
+                     uint32_t AAnciennePlace, TypeDrapeauxPose ADrapeaux);
   void MettreAJourCoursPose(uint32_t ACours, TypeEtatCours AEtat, uint32_t APlace,
                             TypeGenrePeriode AQuinzaine, uint32_t ADuree,
                             const TypeDomaine& ADomaine, bool AExtrait, TypeDrapeauxPose ADrapeaux,
@@ -252,6 +255,7 @@ void TPoseCours::MettreAJourCoursPose(uint32_t ACours, TypeEtatCours AEtat, uint
   const TypeDomaine places =
       placer ? ADomaine * cours.DomainePotentiel * Semaines(AQuinzaine) : TypeDomaine();
   const TypeDomaine touchees = placer ? places : cours.DomaineCours;
+  const uint32_t anciennePlace = FCours.PlaceReelle(cours);
   TRequetesCacheOccupation* cache = FBase ? FBase->Requetes<TRequetesCacheOccupation>() : nullptr;
   if (!placer && cache) cache->CoursEnleve(ACours, touchees);
   if (cours.Parente == CoursPere) {
@@ -267,10 +271,28 @@ void TPoseCours::MettreAJourCoursPose(uint32_t ACours, TypeEtatCours AEtat, uint
     }
     if (!placer)
       EcrireCoursPose(ACours, AExtrait, AEtat, APlace, ADuree, AQuinzaine, places, ADrapeaux);
+    MajViolations(ACours, ADomaine, placer, anciennePlace, ADrapeaux);
     return;
   }
   EcrireCoursPose(ACours, AExtrait, AEtat, APlace, ADuree, AQuinzaine, places, ADrapeaux);
   if (placer && cache) cache->CoursAjoute(ACours, touchees);
+  MajViolations(ACours, ADomaine, placer, anciennePlace, ADrapeaux);
+}
+
+void TPoseCours::MajViolations(uint32_t ACours, const TypeDomaine& ADomaine, bool APlacer,
+                               uint32_t AAnciennePlace, TypeDrapeauxPose ADrapeaux) {
+  if (!FBase) return;
+  // Placing passes the new place, unplacing the old one: either way the
+  // contributions of the weeks are withdrawn before the new ones are counted.
+  uint32_t place = AAnciennePlace;
+  if (APlacer) {
+    TypeCours ecrit;
+    FService.LireCours(ACours, ecrit);
+    place = std::min(FCours.PlaceReelle(ecrit), FPlacesParSemaine);
+  }
+  MajViolationsCours(*FBase, ACours, ADomaine, place,
+                     ADrapeaux.Contient(dpModeAutomatique) ? cModeAutomatique : cModeManuel,
+                     ADrapeaux.Contient(dpAvecPere));
 }
 
 void TPoseCours::EcrireCoursPose(uint32_t ACours, bool AExtrait, TypeEtatCours AEtat,

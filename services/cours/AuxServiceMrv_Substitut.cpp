@@ -3,12 +3,14 @@
 #include <vector>
 
 #include "schooldata/annee/ParametresAnnee.h"
+#include "schooldata/base/BaseXiMrv.h"
 #include "schooldata/cours/TableMrv_Cours.h"
 #include "schooldata/tables/CatalogueTablesMrv.h"
 #include "services/cours/ImplServiceMrv_Cours_Direct.h"
 #include "services/cours/ServiceDirectFacade.h"
 #include "services/cours/ServiceMrv_PlacementCours_Direct.h"
 #include "services/cours/ServiceMrv_Substitut_Direct.h"
+#include "services/cours/ServiceMrv_ViolationsCours.h"
 #include "storage/tables/absences/ServiceCours.h"
 
 namespace calvane {
@@ -41,6 +43,12 @@ void CreerCoursFractionne(TServiceCoursDirect& AService, uint32_t ACours, const 
   }
   ANouveau = copies.front();
   if (ADeposer) ARefus = DeposerPartout(AService, ANouveau, TypeDomaine::Plein());
+  TypeCours nouveau;
+  if (TBaseXiMrv* base = dynamic_cast<TBaseXiMrv*>(&AService.Base());
+      base && AService.LireCoursSiExistant(ANouveau, nouveau) &&
+      nouveau.StatutCours == EnseignementNormal && nouveau.Parente != CoursPere &&
+      EstEtatPlace(nouveau.Etat))
+    MajViolationsFractionnement(*base, ANouveau, ACours, ASemaines, cModeManuel);
 }
 
 void RetirerDomaineDuCoursFractionne(TServiceCoursDirect& AService, uint32_t ACours,
@@ -50,9 +58,15 @@ void RetirerDomaineDuCoursFractionne(TServiceCoursDirect& AService, uint32_t ACo
       ServiceDirectDeFacade<IServicePlacementCoursDirect>(AService.ListeProxies())
           ->ModifierDomaine(TypeDateEffet{}, {ACours}, TypeDomaine(), ASemaines, 0,
                             cModifDomainePourFractionnementSansDepose));
-  if (!ARefus.Vide() || !ADeposer) return;
+  if (!ARefus.Vide()) return;
   TypeCours cours;
   AService.LireCours(ACours, cours);
+  if (TBaseXiMrv* base = dynamic_cast<TBaseXiMrv*>(&AService.Base());
+      base && cours.StatutCours == EnseignementNormal && cours.Parente != CoursPere &&
+      EstEtatPlace(cours.Etat))
+    MajViolationsDepose(*base, ACours, ASemaines,
+                        TableDeBase<TXiCours>(AService.Base()).PlaceReelle(cours), cModeManuel);
+  if (!ADeposer) return;
   ARefus = DeposerPartout(AService, ACours, cours.DomainePotentiel);
 }
 

@@ -25,6 +25,7 @@
 #include "services/cours/ServiceMrv_CoursHistorique_Direct.h"
 #include "services/cours/ServiceMrv_Cours_Direct.h"
 #include "services/cours/ServiceMrv_Substitut_Direct.h"
+#include "services/cours/ServiceMrv_ViolationsCours.h"
 #include "shared/resultats/ExceptionsServices.h"
 #include "storage/tables/absences/ServiceCours.h"
 #include "storage/tables/cours/ServiceRelationCoursSubstitut.h"
@@ -271,14 +272,25 @@ void TServiceAccesCoursDirect::CompacterCoursAvecJumeau(uint32_t AGarde, uint32_
   FusionnerCours(AGarde, AAbsorbe);
   TypeCours garde;
   LireCours(AGarde, garde);
+  // The absorbed piece's violations move to the kept one before it goes.
+  const auto majViolations = [&](uint32_t AGardeCours, uint32_t AAbsorbeCours) {
+    TypeCours gardeCours;
+    LireCours(AGardeCours, gardeCours);
+    if (TBaseXiMrv* base = BaseMrv();
+        base && gardeCours.Parente != CoursPere && EstEtatPlace(gardeCours.Etat))
+      MajViolationsCompactage(*base, AGardeCours, AAbsorbeCours);
+  };
+  majViolations(AGarde, AAbsorbe);
   if (garde.Parente == CoursPere)
     for (uint32_t fils : FCours.NumerosCoursFils(AGarde)) {
       const TypeCours& enfant = FCours.Donnees(fils);
       for (uint32_t candidat :
            FCours.NumerosCoursDIdentifiant(enfant.IdentifiantCours, enfant.NumeroCalendrier))
         if (candidat != fils && FCours.NumeroCoursPere(candidat) == AAbsorbe &&
-            CoursCompactables(fils, candidat))
+            CoursCompactables(fils, candidat)) {
           FusionnerCours(fils, candidat);
+          majViolations(fils, candidat);
+        }
     }
   if (garde.StatutCours == EnseignementNormal &&
       ListeProxies().ProxyRecense(IServiceSubstitutDirect::IID)) {
@@ -415,6 +427,16 @@ void TServiceAccesCoursDirect::SupprimerEtiquettesSemainesQuittees(uint32_t ANum
 }
 
 void TServiceAccesCoursDirect::DoSupprimerCours(uint32_t ANumeroCours) {
+  // A course that takes part in violations leaves them first; the rest of the
+  // record stays as it is rather than being switched off.
+  if (auto* violations = TableDeBaseSiPresente<TXiRelationViolationCours>(Base());
+      violations && violations->CoursDansViolations(ANumeroCours))
+    if (TBaseXiMrv* base = BaseMrv()) {
+      TypeCours cours;
+      LireCours(ANumeroCours, cours);
+      MajViolationsDepose(*base, ANumeroCours, TypeDomaine::Plein(), FCours.PlaceReelle(cours),
+                          cModeManuel);
+    }
   for (uint32_t relation : FRelations.NumerosDeCours(ANumeroCours))
     DoSupprimerRelationCoursRessource(relation);
   if (auto* etiquettes = TableDeBaseSiPresente<TXiRelationCoursEtiquette>(Base()))

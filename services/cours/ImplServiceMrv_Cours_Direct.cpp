@@ -22,6 +22,7 @@
 #include "schooldata/tables/CatalogueTablesMrv.h"
 #include "services/cours/AuxServiceMrv_Substitut.h"
 #include "services/cours/ServiceDirectFacade.h"
+#include "services/cours/ServiceMrv_ViolationsCours.h"
 #include "shared/resultats/ExceptionsServices.h"
 #include "storage/tables/absences/ServiceCours.h"
 #include "storage/verrouillage/UtilitaireMrv_CompteurVerrouillage.h"
@@ -480,6 +481,10 @@ TypeRefusMultiple TServiceCoursDirect::ModifierMatiere(const TypeDateEffet& ADat
       const TypeCours ancien = cours;
       changer(cours);
       DoModifierCours(numero, cours);
+      // A subject's constraints (its maximum hours, its successions) count the course again.
+      if (TBaseXiMrv* base = BaseMrv())
+        MajViolationsCours(*base, numero, cours.DomaineCours, Cours().PlaceReelle(cours),
+                           cModeManuel, false);
       if (ancien.Parente != CoursPere) continue;
       for (uint32_t numeroFils : Cours().NumerosCoursFils(numero)) {
         TypeCours fils;

@@ -22,6 +22,8 @@
 #include "storage/tables/absences/ServiceCours.h"
 #include "storage/tables/eleves/ServiceSubstitut.h"
 #include "timetable/superposition/UtilitaireMrv_AnalyseSuperposition.h"
+#include "timetable/violations/MrvGestionViolation.h"
+#include "timetable/violations/MrvValeursPlacesAssouplies.h"
 #include "transport/client/ProxyServiceLocal.h"
 
 namespace calvane {
@@ -504,22 +506,49 @@ TypeRefusMultiple TServicePlacementCoursDirect::ModifierDomaine(
   return refus;
 }
 
-void TServicePlacementCoursDirect::ActiverViolations(TypeOptionViolation /*AAction*/) {
-  throw EOperationNonApplicable("Violations non activables si G_Violations non définie");
+void TServicePlacementCoursDirect::ActiverViolations(TypeOptionViolation AAction) {
+  TBaseXiMrv* base = BaseMrv();
+  TGestionViolationsBase* gestion = base ? TGestionViolationsBase::De(*base) : nullptr;
+  if (!gestion)
+    throw EOperationNonApplicable("Violations non activables si G_Violations non définie");
+  if (gestion->GetModeCommit() != cCommitLocal)
+    throw EOperationNonApplicable("Violations non activables hors serveur ou mode exclusif");
+  switch (AAction) {
+    case cActiverViolations:
+      gestion->Activer(true);
+      break;
+    case cDesactiverViolations:
+      gestion->Activer(false);
+      break;
+    case cReconstruireViolations:
+      gestion->ReconstruireXis();
+      break;
+  }
 }
 
 void TServicePlacementCoursDirect::MettreAJourViolations(const std::vector<uint32_t>& ACours,
                                                          const TypeDomaine& ADomaineModifie,
                                                          uint32_t AAnciennePlaceVraie,
-                                                         TypeModeAuto /*AModeAutomatique*/) {
+                                                         TypeModeAuto AModeAutomatique) {
   const auto* parametres = ParametresDeBaseSiPresent<TParametresCalculateur>(Base());
   if (!parametres || !parametres->GetViolationsActives())
     throw EOperationNonApplicable("Tentative de mettre à jour violations non activées");
   if (ACours.size() > 1 && AAnciennePlaceVraie != cSansAnciennePlace)
     throw EArgumentInvalide(
         "Màj violations pour plus d'un cours impose chacun mis à jour à sa place");
+  TBaseXiMrv* base = BaseMrv();
+  TGestionViolationsBase* gestion = base ? TGestionViolationsBase::De(*base) : nullptr;
+  if (!gestion)
+    throw EOperationNonApplicable("Violations non activables si G_Violations non définie");
+  if (gestion->GetModeCommit() != cCommitLocal)
+    throw EOperationNonApplicable("Màj violations impossible hors serveur ou mode exclusif");
   if (ADomaineModifie.EstVide() || ACours.empty()) return;
-  throw EOperationNonApplicable("Violations non activables si G_Violations non définie");
+  TValeursPlacesAssouplies valeurs(*base, gestion->Assouplissements());
+  if (ACours.size() == 1)
+    gestion->MajViolationsCoursNumero(ACours.front(), ADomaineModifie, valeurs, AAnciennePlaceVraie,
+                                      AModeAutomatique, false);
+  else
+    gestion->MajViolationsListeCours(ACours, ADomaineModifie, valeurs, AModeAutomatique);
 }
 
 void TServicePlacementCoursDirect::DeclarerProxies() {

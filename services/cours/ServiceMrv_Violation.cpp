@@ -1,11 +1,8 @@
 #include "services/cours/ServiceMrv_Violation.h"
 
-#include "foundation/invocation/InterfaceInvocableImpl.h"
 #include "foundation/invocation/TableServiceInvocable.h"
 
 namespace calvane {
-
-CALVANE_IMPLEMENTER_INTERFACE_INVOCABLE(IServiceViolation, CALVANE_METHODES_IServiceViolation)
 
 const std::vector<TNumeroArticleParametre>& NumerosArticlesServiceViolation() {
   static const std::vector<TNumeroArticleParametre> numeros = {

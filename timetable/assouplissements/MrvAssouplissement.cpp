@@ -5,7 +5,6 @@
 #include "schooldata/parametres/ServiceParametresCalculateur.h"
 #include "timetable/traces/TraceCalculateur.h"
 #include "timetable/valeurs/ValeursIntermediaires.h"
-#include "timetable/violations/MrvViolationPotentielle.h"
 
 namespace calvane {
 
@@ -157,11 +156,6 @@ TAssouplissement* TJeuDAssouplissements::Element(TypeDiagnostic ADiagnostic,
         !(assouplissement->Domaine() * ADomaine).EstVide())
       return assouplissement.get();
   return nullptr;
-}
-
-TAssouplissement* TJeuDAssouplissements::Element(const TViolationPotentielle& AViolation) const {
-  return Element(static_cast<TypeDiagnostic>(AViolation.Identite().FDiagnostic),
-                 AViolation.Identite().FGenreRessource, AViolation.Domaine());
 }
 
 TAssouplissement* TJeuDAssouplissements::Element(const TypeViolation& AViolation) const {

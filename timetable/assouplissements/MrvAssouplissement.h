@@ -24,7 +24,6 @@
 namespace calvane {
 
 class TBaseXiMrv;
-class TViolationPotentielle;
 
 // A week-by-week allowance the user granted for one violation.
 struct TypeViolationForcee {
@@ -127,7 +126,13 @@ class TJeuDAssouplissements {
   // whose weeks meet ADomaine; null when none.
   TAssouplissement* Element(TypeDiagnostic ADiagnostic, TypeGenreRessource AGenre,
                             const TypeDomaine& ADomaine) const;
-  TAssouplissement* Element(const TViolationPotentielle& AViolation) const;
+  // A potential violation (its identity and its weeks); the potential
+  // violations live above the relaxations.
+  template <class V>
+  TAssouplissement* Element(const V& AViolation) const {
+    return Element(static_cast<TypeDiagnostic>(AViolation.Identite().FDiagnostic),
+                   AViolation.Identite().FGenreRessource, AViolation.Domaine());
+  }
   TAssouplissement* Element(const TypeViolation& AViolation) const;
 
   bool JeuActif = true;

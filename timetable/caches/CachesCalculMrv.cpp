@@ -14,9 +14,13 @@
 #include "schooldata/eleves/TableMrv_RelationRessourceEleve.h"
 #include "schooldata/tables/CatalogueTablesMrv.h"
 #include "storage/tables/calendrier/ServiceGestionFrequences.h"
+#include "timetable/assouplissements/MrvDefAssouplissements.h"
+#include "timetable/contraintes/MrvCoursComplexe.h"
 #include "timetable/contraintes/MrvDefContraintesCours.h"
 #include "timetable/domaines/MrvDomainesPourCalcul.h"
 #include "timetable/poids/UtilitaireMrv_PoidsCours.h"
+#include "timetable/violations/MrvGestionViolation.h"
+#include "timetable/violations/MrvValeursPlacesAssouplies.h"
 
 namespace calvane {
 
@@ -149,24 +153,37 @@ void TMrvCachesCalcul::ApresChamboulementBase() {
   InvaliderCaches();
 }
 
-// The engine's objects of the base: the course weights, the calculator weeks
-// and the normal and substitutes' constraint sets (the relaxations and the
-// violation manager join them when they land); the caches of the query
-// objects need nothing more than being emptied.
+// The engine's objects of the base: the course weights, the calculator weeks,
+// the normal and substitutes' constraint sets, the relaxations, the shared
+// relaxed grid and the violation manager; the caches of the query objects
+// need nothing more than being emptied.
 void TMrvCachesCalcul::Ouvrir() {
   if (!FOuvert) return;
   TCachePoidsCours::Installer(FBase).OuvrirCachePoidsCours();
   TDomainesPourCalcul::Installer(FBase);
-  FJeuCours = CreerJeuDeContraintesCours(FBase, nullptr, false);
+  FOptimPere = std::make_unique<TOptimisationsCoursPeres>(FBase);
   std::unique_ptr<TJeuDeContraintesCours> substitut =
       CreerJeuDeContraintesCours(FBase, nullptr, true);
   FJeuSubstitut.reset(dynamic_cast<TJeuDeContraintesSubstitut*>(substitut.release()));
+  FJeuCours = CreerJeuDeContraintesCours(FBase, FOptimPere.get(), false);
+  FAssouplissements = CreerJeuDAssouplissements(FBase);
+  FValeursAssouplies = std::make_unique<TValeursPlacesAssouplies>(FBase, FAssouplissements.get());
+  FGestionViolations =
+      CreerPossede<TGestionViolationsBase>(FBase, FOptimPere.get(), FAssouplissements.get());
+  FBase.AttacherObjet(TGestionViolationsBase::ClasseStatique(), FGestionViolations.get(), false);
 }
 
 void TMrvCachesCalcul::Fermer() {
   if (auto* poids = TCachePoidsCours::CachePoidsCoursDeBase(FBase)) poids->FermerCachePoidsCours();
+  if (FGestionViolations &&
+      FBase.ObjetAttache(TGestionViolationsBase::ClasseStatique()) == FGestionViolations.get())
+    FBase.AttacherObjet(TGestionViolationsBase::ClasseStatique(), nullptr, false);
+  FGestionViolations.reset();
+  FValeursAssouplies.reset();
+  FAssouplissements.reset();
   FJeuSubstitut.reset();
   FJeuCours.reset();
+  FOptimPere.reset();
   // The process-wide calculator weeks are keyed by the base's address, which a
   // base read next may reuse.
   TDomainesPourCalcul::OublierBase(FBase);
@@ -188,9 +205,15 @@ void TMrvCachesCalcul::OublierPoidsCours(uint32_t ACours) {
 void TMrvCachesCalcul::TraitementApresChargement(bool ARelecture) {
   if (ARelecture) {
     if (auto* domaines = FBase.Requetes<TRequetesDomaines>()) domaines->ConsommerRecalcul();
-    return;
+  } else {
+    MajSemainesFerieesApresChargement();
+    if (FGestionViolations)
+      FGestionViolations->ApresChargementBase(static_cast<uint32_t>(FBase.ParametreCreation()));
   }
-  MajSemainesFerieesApresChargement();
+  if (FAssouplissements) {
+    const TParametresCalculateur* calculateur = FBase.Blocs().Calculateur;
+    FAssouplissements->JeuActif = calculateur && calculateur->GetViolationsActives();
+  }
 }
 
 void TMrvCachesCalcul::MajSemainesFerieesApresChargement() {

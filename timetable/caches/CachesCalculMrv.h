@@ -20,6 +20,10 @@ namespace calvane {
 
 class TBaseXiMrv;
 class TCustomXi;
+class TGestionViolationsBase;
+class TJeuDAssouplissements;
+class TOptimisationsCoursPeres;
+class TValeursPlacesAssouplies;
 
 class TMrvCachesCalcul : public TObjetInterfacable, public virtual INotifieurCSCache {
   CALVANE_CLASSE(TMrvCachesCalcul, TObjetInterfacable)
@@ -50,6 +54,11 @@ class TMrvCachesCalcul : public TObjetInterfacable, public virtual INotifieurCSC
   // built on change); null while closed.
   TJeuDeContraintesCours* JeuDeContraintesCours() const { return FJeuCours.get(); }
   TJeuDeContraintesSubstitut* JeuDeContraintesSubstitut() const { return FJeuSubstitut.get(); }
+  // The relaxation set, the base's shared relaxed grid and the violation
+  // manager (also in the base's registry under its class); null while closed.
+  TJeuDAssouplissements* Assouplissements() const { return FAssouplissements.get(); }
+  TValeursPlacesAssouplies* ValeursPlacesAssouplies() const { return FValeursAssouplies.get(); }
+  TGestionViolationsBase* GestionViolations() const { return FGestionViolations.get(); }
 
  private:
   void Fermer();
@@ -79,6 +88,11 @@ class TMrvCachesCalcul : public TObjetInterfacable, public virtual INotifieurCSC
   bool FDejaLue = false;
   std::unique_ptr<TJeuDeContraintesCours> FJeuCours;
   std::unique_ptr<TJeuDeContraintesSubstitut> FJeuSubstitut;
+  // Shared by the course constraint set and the violation manager.
+  std::unique_ptr<TOptimisationsCoursPeres> FOptimPere;
+  std::unique_ptr<TJeuDAssouplissements> FAssouplissements;
+  std::unique_ptr<TValeursPlacesAssouplies> FValeursAssouplies;
+  std::unique_ptr<TGestionViolationsBase> FGestionViolations;
 };
 
 }  // namespace calvane

@@ -92,6 +92,10 @@ class TValeursIntermediaires : public TValeursHebdoParPlacePlus {
   // The counter takes -AValeur; true when it is now below its threshold on a
   // week not yet refused at this place by the current operation.
   bool DecrementerEtTester(int32_t ASemaine, uint32_t APlace, int32_t AValeur);
+  // An accepted excess: the counter may go ADelta lower before it refuses again.
+  void AbaisserSeuil(int32_t ASemaine, uint32_t APlace, int32_t ADelta) {
+    FSeuils.SetValeur(ASemaine, APlace, FSeuils.GetValeur(ASemaine, APlace) - ADelta);
+  }
 
  private:
   // Before a walk: false while resting in the reserve.

@@ -51,6 +51,11 @@ class TViolationPotentielle {
 
   const TypeIdentiteViolation& Identite() const { return FIdentite; }
   const TypeDomaine& Domaine() const { return FDomaine; }
+  uint32_t DebutDP() const { return FDebutDP; }
+  uint32_t DureeDP() const { return FDureeDP; }
+  // A grid merging two potential violations of one identity keeps one.
+  void RestreindreDomaine(const TypeDomaine& ADomaine) { FDomaine = FDomaine * ADomaine; }
+  void EtendreDomaine(const TypeDomaine& ADomaine) { FDomaine = FDomaine + ADomaine; }
 
  protected:
   TBaseXiMrv& FBase;

@@ -27,6 +27,7 @@
 #include "application/bases/FabriquesServicesRelationsMrv.h"
 #include "application/bases/FabriquesServicesRencontresMrv.h"
 #include "application/bases/FabriquesServicesResponsablesMrv.h"
+#include "application/bases/FabriquesServicesSallesMrv.h"
 #include "application/bases/FabriquesServicesStructureMrv.h"
 #include "application/bases/FabriquesServicesVieScolaireMrv.h"
 #include "application/bases/LiaisonServicesBaseMrv.h"
@@ -237,6 +238,7 @@ class ServicesLocauxMrv : public ::testing::Test {
     EnregistrerFabriquesServicesMessagesMrv();
     EnregistrerFabriquesServicesInternetMrv();
     EnregistrerFabriquesServicesPrevisionnelMrv();
+    EnregistrerFabriquesServicesSallesMrv();
     ServicesCreesEssai().clear();
   }
 

@@ -1,0 +1,427 @@
+// The stored violations of a server-made base: switched on through the placement service,
+// kept in step by the course facade's placing, unplacing and subject changes, rebuilt and
+// checked by the base's violation manager.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "application/bases/InstanciateurBaseServeurHttp.h"
+#include "application/bases/ProxiesServicesLocauxMrv.h"
+#include "application/programme/EnregistrementsDemarrage.h"
+#include "foundation/stockage/RuzBase.h"
+#include "schooldata/base/BaseXiMrv.h"
+#include "schooldata/calculateur/ParametresCalculateur.h"
+#include "schooldata/calculateur/TableMrv_RelationViolationCours.h"
+#include "schooldata/calculateur/TableMrv_Violation.h"
+#include "schooldata/cours/TableMrv_Cours.h"
+#include "schooldata/cours/TableMrv_RelationCoursRessource.h"
+#include "schooldata/grille/ParametresGrille.h"
+#include "schooldata/matieres/TableMrv_Matiere.h"
+#include "schooldata/professeurs/TableMrv_ContraintesProfesseur.h"
+#include "schooldata/professeurs/TableMrv_Professeur.h"
+#include "schooldata/tables/CatalogueTablesMrv.h"
+#include "services/cours/ServiceMrv_PlacementCours_Direct.h"
+#include "shared/resultats/ExceptionsServices.h"
+#include "storage/tables/absences/ServiceCours.h"
+#include "timetable/assouplissements/MrvAssouplissement.h"
+#include "timetable/caches/CachesCalculMrv.h"
+#include "timetable/contraintes/MrvJeuDeContraintesCours.h"
+#include "timetable/violations/MrvGestionViolation.h"
+#include "timetable/violations/MrvValeursPlacesAssouplies.h"
+
+namespace calvane {
+namespace {
+
+constexpr uint32_t kPlacesParJour = 10;
+
+// Ten one-place sequences a day, five days; a teacher of at most four hours a day with four
+// Monday courses at places 0 to 3 and four more courses unplaced, all on weeks 1 to 10.
+// One breach of the maximum is allowed per teacher, one place beyond it.
+class ViolationsServeur : public testing::Test {
+ protected:
+  static void SetUpTestSuite() { EnregistrerUnitesServeur(); }
+
+  ViolationsServeur() {
+    FInstanciateur.InstancierBase(1, FBase, FImage);
+    FImage->InstancierPourVersion(TypeVersion{24, 0, 0, 0}, false);
+    FLocale = std::make_unique<TProxiesServicesLocauxMrv>(nullptr,
+                                                          static_cast<IInterface*>(FImage.get()));
+    TSetupBaseXi::SetServices(Base(), FLocale.get());
+    TypeGrilleParDefaut grille;
+    grille.SequencesParJour = kPlacesParJour;
+    grille.PlacesParSequence = 1;
+    grille.JoursOuvres = {true, true, true, true, true, false, false};
+    ParametresDeBase<TParametresGrille>(Base()).InitialiserDepuis(grille);
+    auto& calculateur = ParametresDeBase<TParametresCalculateur>(Base());
+    calculateur.SetAssouplissementActif(aspMaxHoraireProf, true);
+    calculateur.SetAssouplissementNbViolations(aspMaxHoraireProf, 1);
+    calculateur.SetAssouplissementSeuil1(aspMaxHoraireProf, 1);
+    FSemaines.AjouterIntervalle(1, 10);
+    FProf = Professeur();
+    for (uint32_t place = 0; place < 4; ++place) FLundi.push_back(Cours(FProf, place));
+    for (int32_t i = 0; i < 4; ++i) FAutres.push_back(Cours(FProf, kSansPlace));
+    // The calculation objects of a base open when its data have been read, and its
+    // calculator weeks are those of this base once the read ends.
+    TMrvCachesCalcul::De(Base())->SurEvenementRuzBase(*FImage,
+                                                      TypeEvenementRuzBase::evt_FinLectureDonnees);
+    TMrvCachesCalcul::De(Base())->SurEvenementRuzBase(*FImage,
+                                                      TypeEvenementRuzBase::evt_FinLectureBase);
+  }
+  ~ViolationsServeur() override { TSetupBaseXi::SetServices(Base(), nullptr); }
+
+  static constexpr uint32_t kSansPlace = 0xFFFFFFFF;
+
+  TBaseXiMrv& Base() { return dynamic_cast<TBaseXiMrv&>(*FBase); }
+  TGestionViolationsBase& Gestion() {
+    TGestionViolationsBase* gestion = TGestionViolationsBase::De(Base());
+    EXPECT_TRUE(gestion);
+    return *gestion;
+  }
+  TXiViolation& Violations() { return TableDeBase<TXiViolation>(Base()); }
+  TXiRelationViolationCours& Relations() { return TableDeBase<TXiRelationViolationCours>(Base()); }
+  TRef<IServiceCours> Facade() { return FLocale->GetProxyParInterface<IServiceCours>(); }
+  TRef<IServicePlacementCoursDirect> Placement() {
+    return FLocale->GetProxyParInterface<IServicePlacementCoursDirect>();
+  }
+
+  uint32_t Professeur() {
+    auto& contraintes = TableDeBase<TXiContraintesProfesseur>(Base());
+    TypeContraintesProfesseur limites = contraintes.NouvelArticle();
+    limites.Ident = ++FIdent;
+    limites.MaxHeuresParJour = 4;
+    limites.MaxMatinsTravailles = 8;
+    limites.MaxApresMidisTravailles = 8;
+    auto& profs = TableDeBase<TXiProfesseur>(Base());
+    TypeProfesseur prof = profs.NouvelArticle();
+    prof.Nom = "Martin";
+    prof.Ident = 900;
+    prof.NumeroContraintes = contraintes.TCustomXi::Creer(&limites);
+    return profs.TCustomXi::Creer(&prof);
+  }
+  // One place long, on the ten weeks, with the teacher; placed unless at no place.
+  uint32_t Cours(uint32_t AProf, uint32_t APlace) {
+    auto& cours = TableDeBase<TXiCours>(Base());
+    TypeCours ligne = cours.NouvelArticle();
+    ligne.Ident = ++FIdent;
+    ligne.Duree = 1;
+    ligne.Periode = SemaineAB;
+    ligne.ChoixSemaine = {S1, S2};
+    ligne.DomainePotentiel = FSemaines;
+    ligne.Etat = APlace == kSansPlace ? APoser : Pose;
+    ligne.Place = APlace == kSansPlace ? 5 * kPlacesParJour : APlace;
+    ligne.DomaineCours = APlace == kSansPlace ? TypeDomaine{} : FSemaines;
+    const uint32_t numero = cours.TCustomXi::Creer(&ligne);
+    ligne = cours.Donnees(numero);
+    ligne.NumeroCoursPere = numero;
+    cours.Modifier(numero, ligne);
+    auto& liens = TableDeBase<TXiRelationCoursRessource>(Base());
+    TypeRelationCoursRessource lien = liens.NouvelArticle();
+    lien.Ident = ++FIdent;
+    lien.NumeroCours = numero;
+    lien.GenreRessource = TypeGenreRessource::Professeur;
+    lien.NumeroRessource = AProf;
+    lien.DomaineRelation = TypeDomaine::Plein();
+    liens.TCustomXi::Creer(&lien);
+    return numero;
+  }
+  void Placer(uint32_t ACours, uint32_t APlace) {
+    TypeResultatPlacement resultat;
+    Facade()->Placer(TypeDateEffet{}, ACours, APlace, SemaineAB, 0, TypeDomaine::Plein(), {},
+                     resultat);
+    EXPECT_TRUE(resultat.Refus.Vide()) << TexteDeRefus(resultat.Refus);
+  }
+  std::vector<uint32_t> CoursEnViolation(uint32_t AViolation) {
+    std::vector<uint32_t> cours;
+    for (uint32_t relation : Relations().RelationsDeViolation(AViolation))
+      cours.push_back(Relations().Donnees(relation).FNumeroCours);
+    std::sort(cours.begin(), cours.end());
+    return cours;
+  }
+  std::vector<uint32_t> Tous(std::vector<uint32_t> ACours) {
+    std::sort(ACours.begin(), ACours.end());
+    return ACours;
+  }
+
+  TInstanciateurBaseServeurHttp FInstanciateur{TypeVersion{}, "ServeurHttpCalvane", nullptr};
+  std::unique_ptr<TBaseXi> FBase;
+  TRef<TRuzBase> FImage;
+  std::unique_ptr<TProxiesServicesLocauxMrv> FLocale;
+  TypeDomaine FSemaines;
+  uint32_t FProf = 0;
+  uint32_t FIdent = 700;
+  std::vector<uint32_t> FLundi;
+  std::vector<uint32_t> FAutres;
+};
+
+TEST_F(ViolationsServeur, AFifthMondayHourIsRecordedWithItsFiveCoursesAndUnplacingItRemovesIt) {
+  Placement()->ActiverViolations(cActiverViolations);
+  ASSERT_TRUE(Gestion().GestionActive());
+  EXPECT_EQ(Violations().ListeNumeros().Count(), 0);
+
+  Placer(FAutres[0], 5);
+  ASSERT_EQ(Violations().ListeNumeros().Count(), 1);
+  const uint32_t numero = Violations().ListeNumeros().GetVal(0);
+  const TypeViolation& violation = Violations().Donnees(numero);
+  EXPECT_EQ(violation.FIdentite.FGenreRessource, TypeGenreRessource::Professeur);
+  EXPECT_EQ(violation.FIdentite.FNumeroRessource, FProf);
+  EXPECT_EQ(violation.FIdentite.FPlage, pvJournee);
+  EXPECT_EQ(violation.FIdentite.FDiagnostic, DiagMaximumHoraireRessourceJourneeAB);
+  EXPECT_EQ(violation.FIdentite.FPremierJour, 0);
+  EXPECT_EQ(violation.FIdentite.FDernierJour, 0);
+  EXPECT_EQ(violation.FDomaineViole, FSemaines);
+  for (int32_t semaine = 1; semaine <= 52; ++semaine) {
+    const size_t i = static_cast<size_t>(semaine - 1);
+    EXPECT_EQ(violation.FQuantiteHebdo[i].Places(), FSemaines.Contient(semaine) ? 5 : 0) << semaine;
+    EXPECT_EQ(violation.FNbComplicesHebdo[i], FSemaines.Contient(semaine) ? 5 : 0) << semaine;
+  }
+  std::vector<uint32_t> attendus = FLundi;
+  attendus.push_back(FAutres[0]);
+  EXPECT_EQ(CoursEnViolation(numero), Tous(attendus));
+  EXPECT_TRUE(Gestion().VerifierCoherenceXis(false, false));
+
+  EXPECT_TRUE(Facade()->Deposer(TypeDateEffet{}, FAutres[0], TypeDomaine::Plein(), {}).Vide());
+  EXPECT_EQ(Violations().ListeNumeros().Count(), 0);
+  EXPECT_EQ(Relations().ListeNumeros().Count(), 0);
+}
+
+// The rows of a placed course written directly, as a load leaves them: nothing told the manager.
+void PoserSansMiseAJour(TBaseXiMrv& ABase, uint32_t ACours, uint32_t APlace,
+                        const TypeDomaine& ASemaines) {
+  auto& cours = TableDeBase<TXiCours>(ABase);
+  TypeCours ligne = cours.Donnees(ACours);
+  ligne.Etat = Pose;
+  ligne.Place = APlace;
+  ligne.DomaineCours = ASemaines;
+  cours.TCustomXi::Modifier(ACours, &ligne);
+}
+
+TEST_F(ViolationsServeur, ADeletedCourseLeavesItsViolationAndTheRecordStaysOn) {
+  Placement()->ActiverViolations(cActiverViolations);
+  Placer(FAutres[0], 5);
+  ASSERT_EQ(Violations().ListeNumeros().Count(), 1);
+  TypeOptionsSuppressionCours options{cAutoriserSuppressionVerrouilles};
+  EXPECT_TRUE(Facade()->Supprimer(TypeDateEffet{}, FAutres[0], options).Vide());
+  EXPECT_FALSE(TableDeBase<TXiCours>(Base()).ArticleExiste(FAutres[0]));
+  EXPECT_TRUE(Gestion().GestionActive());
+  EXPECT_EQ(Violations().ListeNumeros().Count(), 0);
+  EXPECT_EQ(Relations().ListeNumeros().Count(), 0);
+}
+
+TEST_F(ViolationsServeur, ATransientPotentialViolationIsNeverStored) {
+  Placement()->ActiverViolations(cActiverViolations);
+  PoserSansMiseAJour(Base(), FAutres[0], kPlacesParJour + 5, FSemaines);
+  TValeursPlacesAssouplies grille(Base(), Gestion().Assouplissements());
+  Gestion().Contraintes().DiagnosticCoursASaPlace(TypeDateEffet{}, FAutres[0], FSemaines, grille,
+                                                  {}, cModeManuel);
+  ASSERT_EQ(grille.NombreViolationsALaPlace(kPlacesParJour + 5), 0u);
+  TypePreViolation transitoire;
+  transitoire.FIdentite.FGenreRessource = TypeGenreRessource::Professeur;
+  transitoire.FIdentite.FNumeroRessource = FProf;
+  transitoire.FIdentite.FPremierJour = 1;
+  transitoire.FIdentite.FDernierJour = 1;
+  transitoire.FIdentite.FPlage = pvTransitoire;
+  transitoire.FIdentite.FDiagnostic = DiagMaximumHoraireRessourceJourneeAB;
+  transitoire.FDomaine = FSemaines;
+  transitoire.FDureeComplicite = 5 * kPlacesParJour;
+  grille.AjouterViolationALaPlace(FSemaines, kPlacesParJour + 5,
+                                  InstancierViolation(Base(), transitoire));
+  ASSERT_EQ(grille.NombreViolationsALaPlace(kPlacesParJour + 5), 1u);
+  Gestion().MajSurPoseCours(FAutres[0], FSemaines, grille, cModeManuel);
+  EXPECT_EQ(Violations().ListeNumeros().Count(), 0);
+  // The same breach in any other part of the day is recorded.
+  transitoire.FIdentite.FPlage = pvJournee;
+  grille.AjouterViolationALaPlace(FSemaines, kPlacesParJour + 5,
+                                  InstancierViolation(Base(), transitoire));
+  Gestion().MajSurPoseCours(FAutres[0], FSemaines, grille, cModeManuel);
+  EXPECT_EQ(Violations().ListeNumeros().Count(), 1);
+}
+
+TEST_F(ViolationsServeur, SwitchingOnRebuildsOnceAndSwitchingOffEmptiesBothTables) {
+  PoserSansMiseAJour(Base(), FAutres[0], 5, FSemaines);
+  EXPECT_TRUE(Gestion().VerifierCoherenceXis(false, false));
+
+  Placement()->ActiverViolations(cActiverViolations);
+  ASSERT_EQ(Violations().ListeNumeros().Count(), 1);
+  ASSERT_EQ(Relations().ListeNumeros().Count(), 5);
+  EXPECT_TRUE(Gestion().VerifierCoherenceXis(false, false));
+
+  // On while on: nothing is rebuilt, the tampered record stays as it is.
+  const uint32_t relation = Relations().ListeNumeros().GetVal(0);
+  Relations().TCustomXi::Supprimer(relation);
+  Placement()->ActiverViolations(cActiverViolations);
+  EXPECT_EQ(Relations().ListeNumeros().Count(), 4);
+  // The check rebuilds and sees what was missing.
+  EXPECT_FALSE(Gestion().VerifierCoherenceXis(true, false));
+  EXPECT_EQ(Relations().ListeNumeros().Count(), 5);
+
+  Placement()->ActiverViolations(cDesactiverViolations);
+  EXPECT_FALSE(ParametresDeBase<TParametresCalculateur>(Base()).GetViolationsActives());
+  EXPECT_EQ(Violations().ListeNumeros().Count(), 0);
+  EXPECT_EQ(Relations().ListeNumeros().Count(), 0);
+  EXPECT_TRUE(Gestion().VerifierCoherenceXis(false, false));
+
+  // Off, a stray row is reported.
+  TypeViolation egaree;
+  egaree.Ident = 999;
+  egaree.FIdentite.FNumeroRessource = FProf;
+  Violations().TCustomXi::Creer(&egaree);
+  EXPECT_FALSE(Gestion().VerifierCoherenceXis(false, false));
+  Violations().TCustomXi::Supprimer(Violations().ListeNumeros().GetVal(0));
+
+  Placement()->ActiverViolations(cActiverViolations);
+  EXPECT_EQ(Violations().ListeNumeros().Count(), 1);
+  EXPECT_EQ(Relations().ListeNumeros().Count(), 5);
+}
+
+TEST_F(ViolationsServeur, TheRebuildOrderRecordsTheTimetableAgain) {
+  Placement()->ActiverViolations(cActiverViolations);
+  PoserSansMiseAJour(Base(), FAutres[0], 5, FSemaines);
+  EXPECT_EQ(Violations().ListeNumeros().Count(), 0);
+  EXPECT_FALSE(Gestion().VerifierCoherenceXis(false, false));
+  Placement()->ActiverViolations(cReconstruireViolations);
+  EXPECT_EQ(Violations().ListeNumeros().Count(), 1);
+  EXPECT_EQ(Relations().ListeNumeros().Count(), 5);
+}
+
+TEST_F(ViolationsServeur, UpdatesAreRefusedWhileTheRecordIsOffAndDoNothingOnNoWeek) {
+  try {
+    Placement()->MettreAJourViolations({FLundi[0]}, TypeDomaine{}, 0xFFFFFFFF, cModeManuel);
+    ADD_FAILURE() << "no refusal";
+  } catch (const EOperationNonApplicable& erreur) {
+    EXPECT_STREQ(erreur.what(), "Tentative de mettre à jour violations non activées");
+  }
+  Placement()->ActiverViolations(cActiverViolations);
+  PoserSansMiseAJour(Base(), FAutres[0], 5, FSemaines);
+  Placement()->MettreAJourViolations({FAutres[0]}, TypeDomaine{}, 0xFFFFFFFF, cModeManuel);
+  EXPECT_EQ(Violations().ListeNumeros().Count(), 0);
+  Placement()->MettreAJourViolations({FAutres[0]}, FSemaines, 0xFFFFFFFF, cModeManuel);
+  EXPECT_EQ(Violations().ListeNumeros().Count(), 1);
+}
+
+TEST_F(ViolationsServeur, ASubjectChangeCountsTheCourseAgain) {
+  Placement()->ActiverViolations(cActiverViolations);
+  PoserSansMiseAJour(Base(), FAutres[0], 5, FSemaines);
+  ASSERT_EQ(Violations().ListeNumeros().Count(), 0);
+  TypeDateEffet annuel;
+  annuel.InitAnnuel(true);
+  EXPECT_TRUE(Facade()->ModifierMatiere(annuel, FAutres[0], 0, {}).Vide());
+  ASSERT_EQ(Violations().ListeNumeros().Count(), 1);
+  EXPECT_EQ(Relations().ListeNumeros().Count(), 5);
+}
+
+TEST_F(ViolationsServeur, TheManagerLivesWithTheOpenCalculationObjects) {
+  TMrvCachesCalcul& caches = *TMrvCachesCalcul::De(Base());
+  ASSERT_TRUE(TGestionViolationsBase::De(Base()));
+  EXPECT_EQ(TGestionViolationsBase::De(Base()), caches.GestionViolations());
+  EXPECT_TRUE(caches.Assouplissements());
+  EXPECT_TRUE(caches.ValeursPlacesAssouplies());
+  Gestion().SetRetenirViolationsPotentielles(true);
+  caches.ApresChamboulementBase();
+  ASSERT_TRUE(TGestionViolationsBase::De(Base()));
+  EXPECT_FALSE(Gestion().RetenirViolationsPotentielles());
+  caches.SurEvenementRuzBase(*FImage, TypeEvenementRuzBase::evt_AvantFermetureBase);
+  EXPECT_FALSE(TGestionViolationsBase::De(Base()));
+  EXPECT_FALSE(caches.Assouplissements());
+  try {
+    Placement()->ActiverViolations(cActiverViolations);
+    ADD_FAILURE() << "no refusal";
+  } catch (const EOperationNonApplicable& erreur) {
+    EXPECT_STREQ(erreur.what(), "Violations non activables si G_Violations non définie");
+  }
+}
+
+TEST_F(ViolationsServeur, ABaseReadWithTheRecordOffRecordsTheTimetableWhenSwitchedOn) {
+  PoserSansMiseAJour(Base(), FAutres[0], 5, FSemaines);
+  // The end of the read left the relaxations as inactive as the record.
+  ASSERT_FALSE(TMrvCachesCalcul::De(Base())->Assouplissements()->JeuActif);
+  Placement()->ActiverViolations(cActiverViolations);
+  EXPECT_TRUE(TMrvCachesCalcul::De(Base())->Assouplissements()->JeuActif);
+  EXPECT_EQ(Violations().ListeNumeros().Count(), 1);
+  EXPECT_EQ(Relations().ListeNumeros().Count(), 5);
+}
+
+// A fifth Monday hour of the teacher at place 5, evaluated there on the relaxed grid.
+struct TypeCasAssouplissement {
+  const char* Nom;
+  bool Gestion = true;
+  bool Actif = true;
+  int32_t Autorisees = 1;
+  int32_t Plus = 1;
+  // A sixth hour at place 4 first: two beyond the maximum.
+  bool Sixieme = false;
+  uint32_t MaxGenres = 0;
+  // A stored violation of the teacher of this diagnostic, on Tuesday.
+  TypeDiagnostic Stockee = DiagAucun;
+  bool Acceptee = true;
+};
+
+class ViolationsServeurCas : public ViolationsServeur,
+                             public testing::WithParamInterface<TypeCasAssouplissement> {};
+
+TEST_P(ViolationsServeurCas, TheRelaxationDecidesWhetherTheFifthHourIsAccepted) {
+  const TypeCasAssouplissement& cas = GetParam();
+  auto& calculateur = ParametresDeBase<TParametresCalculateur>(Base());
+  calculateur.SetAssouplissementActif(aspMaxHoraireProf, cas.Actif);
+  calculateur.SetAssouplissementNbViolations(aspMaxHoraireProf, cas.Autorisees);
+  calculateur.SetAssouplissementSeuil1(aspMaxHoraireProf, cas.Plus);
+  calculateur.SetMaxContraintesParRessource(cas.MaxGenres);
+  if (cas.Gestion) Placement()->ActiverViolations(cActiverViolations);
+  if (cas.Sixieme) PoserSansMiseAJour(Base(), FAutres[0], 4, FSemaines);
+  if (cas.Stockee != DiagAucun) {
+    TypeViolation stockee;
+    stockee.Ident = 999;
+    stockee.FIdentite.FGenreRessource = TypeGenreRessource::Professeur;
+    stockee.FIdentite.FNumeroRessource = FProf;
+    stockee.FIdentite.FPremierJour = 1;
+    stockee.FIdentite.FDernierJour = 1;
+    stockee.FIdentite.FPlage = pvJournee;
+    stockee.FIdentite.FDiagnostic = cas.Stockee;
+    stockee.FDomaineViole = FSemaines;
+    Violations().TCustomXi::Creer(&stockee);
+  }
+  PoserSansMiseAJour(Base(), FAutres[1], 5, FSemaines);
+  TValeursPlacesAssouplies grille(Base(), Gestion().Assouplissements());
+  Gestion().Contraintes().DiagnosticCoursASaPlace(TypeDateEffet{}, FAutres[1], FSemaines, grille,
+                                                  {}, cModeManuel);
+  EXPECT_EQ(grille.Possible(FSemaines, 5), cas.Acceptee);
+  // Accepted, the place is suspect and keeps the breach.
+  EXPECT_FALSE(grille.PossibleSansAssouplissement(FSemaines, 5));
+  EXPECT_EQ(grille.NombreViolationsALaPlace(5) > 0, cas.Gestion);
+  if (cas.Acceptee) {
+    const TViolationPotentielle* violation = grille.PremiereViolationALaPlace(5);
+    ASSERT_TRUE(violation);
+    EXPECT_EQ(violation->Identite().FDiagnostic, DiagMaximumHoraireRessourceJourneeAB);
+    EXPECT_EQ(violation->Identite().FPlage, pvJournee);
+    EXPECT_EQ(violation->Domaine(), FSemaines);
+    EXPECT_EQ(grille.ViolationSuivanteMemePlace(), nullptr);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cas, ViolationsServeurCas,
+    testing::Values(
+        TypeCasAssouplissement{"accepte"},
+        TypeCasAssouplissement{.Nom = "inactif", .Actif = false, .Acceptee = false},
+        TypeCasAssouplissement{.Nom = "aucune", .Autorisees = 0, .Acceptee = false},
+        TypeCasAssouplissement{.Nom = "deux_de_trop", .Sixieme = true, .Acceptee = false},
+        TypeCasAssouplissement{.Nom = "deux_de_trop_plus2", .Plus = 2, .Sixieme = true},
+        TypeCasAssouplissement{.Nom = "gestion_arretee", .Gestion = false, .Acceptee = false},
+        TypeCasAssouplissement{.Nom = "deja_une_le_mardi",
+                               .Stockee = DiagMaximumHoraireRessourceJourneeAB,
+                               .Acceptee = false},
+        TypeCasAssouplissement{.Nom = "un_genre_de_trop",
+                               .MaxGenres = 1,
+                               .Stockee = DiagDemiJourneeTravaillee,
+                               .Acceptee = false},
+        TypeCasAssouplissement{
+            .Nom = "genres_non_comptes", .MaxGenres = 0, .Stockee = DiagDemiJourneeTravaillee}),
+    [](const testing::TestParamInfo<TypeCasAssouplissement>& AInfo) {
+      return std::string(AInfo.param.Nom);
+    });
+
+}  // namespace
+}  // namespace calvane
