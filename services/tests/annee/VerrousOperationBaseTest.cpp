@@ -11,14 +11,14 @@
 #include "schooldata/tests/base/BaseXiMrvEssai.h"
 #include "services/annee/VerrousOperationBase.h"
 #include "services/cours/ServiceMrv_PlacementCours_Direct.h"
+#include "services/tests/cours/VerrousPlacementEssai.h"
 #include "storage/tests/ServiceCoursEssai.h"
-#include "storage/tests/ServiceSubstitutEssai.h"
 #include "storage/tests/ServicesBaseEssai.h"
 
 namespace calvane {
 namespace {
 
-using TTrace = std::vector<std::string>;
+using TTrace = essai::TTraceVerrous;
 
 class TCoursVerrous : public TObjetInterfacable, public TServiceCoursNonAttendu {
   CALVANE_CLASSE(TCoursVerrous, TObjetInterfacable)
@@ -34,36 +34,12 @@ class TCoursVerrous : public TObjetInterfacable, public TServiceCoursNonAttendu 
   TTrace& FTrace;
 };
 
-class TSubstitutVerrous : public TObjetInterfacable, public virtual essai::TServiceSubstitutNeutre {
-  CALVANE_CLASSE(TSubstitutVerrous, TObjetInterfacable)
-  CALVANE_INTERFACES(TObjetInterfacable, IServiceSubstitut)
-
- public:
-  TSubstitutVerrous(TTrace& ATrace, bool ARefuser) : FTrace(ATrace), FRefuser(ARefuser) {}
-  void VerrouillerMajAnnulationsPourFairePlace() override {
-    if (FRefuser) throw Exception("refus");
-    FTrace.push_back("faireplace+");
-  }
-  void DeverrouillerMajAnnulationsPourFairePlace() override { FTrace.push_back("faireplace-"); }
-  void MettreAJourAnnulationsPourFairePlace(const TypeDomaine&) override {}
-  void FairePlaceTousSubstituts(const TypeDomaine&) override {}
-  void AnnulerCours(uint32_t, const TypeDomaine&, TypeCauseAnnulationCours, uint32_t) override {}
-  TRef<IResultat> AnnulerOuSupprimer(const std::vector<uint32_t>&, const TypeDomaine&,
-                                     TypeCauseAnnulationCours, uint32_t,
-                                     TypeOptionOperationTableau) override {
-    return {};
-  }
-
- private:
-  TTrace& FTrace;
-  bool FRefuser;
-};
-
 class VerrousOperationBase : public testing::Test {
  protected:
   void Installer(bool ARefuserFairePlace) {
     FServices.Ajouter<IServiceCours>(Creer<TCoursVerrous>(FTrace));
-    FServices.Ajouter<IServiceSubstitut>(Creer<TSubstitutVerrous>(FTrace, ARefuserFairePlace));
+    FServices.Ajouter<IServiceSubstitut>(
+        Creer<essai::TSubstitutVerrousEssai>(FTrace, ARefuserFairePlace));
   }
 
   essai::TBaseXiMrvEssai FEssai;
@@ -106,46 +82,10 @@ TEST_F(VerrousOperationBase, ALockThatCannotBeTakenGivesBackTheOnesHeld) {
 namespace calvane {
 namespace {
 
-class TPlacementVerrous : public TObjetInterfacable, public virtual IServicePlacementCoursDirect {
-  CALVANE_CLASSE(TPlacementVerrous, TObjetInterfacable)
-  CALVANE_INTERFACES(TObjetInterfacable, IServicePlacementCoursDirect)
-
- public:
-  explicit TPlacementVerrous(TTrace& ATrace) : FTrace(ATrace) {}
-  TypeObstaclesSuperposition Placer(const TypeDateEffet&, uint32_t, uint32_t, TypeGenrePeriode,
-                                    uint32_t, const TypeDomaine&, const TypeDomaine&,
-                                    TypeOptionsPlacementCours, std::vector<uint32_t>&, uint32_t&,
-                                    TypeRefus&) override {
-    return {};
-  }
-  TypeObstaclesSuperposition PoserFils(const TypeDateEffet&, uint32_t, uint32_t, TypeGenrePeriode,
-                                       uint32_t, const TypeDomaine&, TypeOptionsPlacementCours,
-                                       std::vector<uint32_t>&) override {
-    return {};
-  }
-  TypeRefusMultiple Deposer(const TypeDateEffet&, const std::vector<uint32_t>&, const TypeDomaine&,
-                            const TypeDomaine&, TypeOptionsDeposeCours) override {
-    return {};
-  }
-  TypeRefusMultiple ModifierDomaine(const TypeDateEffet&, const std::vector<uint32_t>&,
-                                    const TypeDomaine&, const TypeDomaine&, uint32_t,
-                                    TypeModeModifDomaine) override {
-    return {};
-  }
-  void ActiverViolations(TypeOptionViolation AAction) override {
-    FTrace.push_back(AAction == cDesactiverViolations ? "violations-" : "violations+");
-  }
-  void MettreAJourViolations(const std::vector<uint32_t>&, const TypeDomaine&, uint32_t,
-                             TypeModeAuto) override {}
-
- private:
-  TTrace& FTrace;
-};
-
 // Violations switched on are switched off for the operation and back on after it; violations
 // already off are left alone, so that a base without stored violations is never asked to.
 TEST_F(VerrousOperationBase, ViolationsGoOffAndBackOnOnlyWhenTheyWereOn) {
-  FServices.Ajouter<IServicePlacementCoursDirect>(Creer<TPlacementVerrous>(FTrace));
+  FServices.Ajouter<IServicePlacementCoursDirect>(Creer<essai::TPlacementViolationsEssai>(FTrace));
   auto& calculateur = ParametresDeBase<TParametresCalculateur>(*FEssai.FBase);
   for (const bool actives : {true, false}) {
     FTrace.clear();
