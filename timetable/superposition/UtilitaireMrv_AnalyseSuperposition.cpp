@@ -8,6 +8,7 @@
 #include "schooldata/calendrier/Requetes_Domaines.h"
 #include "schooldata/calendrier/TableMrv_Calendrier.h"
 #include "schooldata/classes/TableMrv_PartieDeClasse.h"
+#include "schooldata/cours/Requetes_CoursDeRessource.h"
 #include "schooldata/cours/Requetes_EmploiDuTemps.h"
 #include "schooldata/cours/TableMrv_RelationCoursRessource.h"
 #include "schooldata/cours/TableMrv_RelationCoursSubstitut.h"
@@ -226,6 +227,18 @@ TypeObstaclesSuperposition TAnalyseurSuperposition::AnalyserCours(
                                ligne.NumeroRessource);
     if (!(resultat * AConditionsArret).Vide()) return resultat;
   }
+  // Over part of the year the parts' shared pupils are those of that part
+  // only: the siblings whose parts share pupils with the course's over the
+  // whole year are in its way too.
+  if (!FDateEffet.EstAnnuel() && FPereEnPersonnalisation != 0 &&
+      FBaseXi.OptionsRequetes().EmpecherElevesEnCommunCoursFreres)
+    if (auto* requetes = FBaseXi.Requetes<TRequetesCoursDeRessource>())
+      for (const TypeRelationCoursRessource& ligne : requetes->RelationsDesFilsSurPartiesLiees(
+               FPereEnPersonnalisation, ANumeroCours, AEmplacement.Domaine)) {
+        resultat += AnalyserCousin(ligne.NumeroCours, ligne.GenreRessource, ligne.DomaineRelation,
+                                   ligne.NumeroRessource);
+        if (!(resultat * AConditionsArret).Vide()) return resultat;
+      }
   for (auto& [salle, info] : FInfosGroupe) {
     resultat += GenantsCollectifs(info, AConditionsArret);
     if (!(resultat * AConditionsArret).Vide()) return resultat;

@@ -8,6 +8,7 @@
 #include "schooldata/classes/TableMrv_PartieDeClasse.h"
 #include "schooldata/cours/TableMrv_Cours.h"
 #include "schooldata/cours/TableMrv_RelationCoursSubstitut.h"
+#include "schooldata/eleves/TableMrv_RelationRessourceEleve.h"
 #include "schooldata/grille/Requetes_Places.h"
 #include "schooldata/professeurs/TableMrv_Professeur.h"
 #include "schooldata/salles/TableMrv_Salle.h"
@@ -376,6 +377,79 @@ TEST_F(AnalyseurSuperposition, UnNouveauCoursSansServiceDesCoursEstRefuseParSonN
                                       Emplacement(kPlace, 1), 0),
                EOperationNonApplicable);
 }
+
+struct CasFreresElevesCommuns {
+  const char* Nom;
+  bool Annuel;
+  bool Empecher;
+  bool Personnalisation;
+  bool Genant;
+};
+
+// A parent whose two unplaced children, both at the start of it, are on two
+// parts of one class; one pupil is in both parts in September and October
+// only. The first child is studied inside its parent; a date range from
+// January to February sees no pupil shared.
+class FreresElevesCommuns : public AnalyseurSuperposition,
+                            public ::testing::WithParamInterface<CasFreresElevesCommuns> {};
+
+TEST_P(FreresElevesCommuns, UnFrereSurUnePartieLieeParSesElevesGene) {
+  const CasFreresElevesCommuns& cas = GetParam();
+  TypeOptionsRequetesMrv options = FEcole.FBase->OptionsRequetes();
+  options.EmpecherElevesEnCommunCoursFreres = cas.Empecher;
+  FEcole.FBase->AppliquerOptionsRequetes(options);
+  const uint32_t classe = FEcole.NouvelleClasse("3A");
+  const uint32_t partieA = FEcole.NouvellePartie(classe, "A");
+  const uint32_t partieB = FEcole.NouvellePartie(classe, "B");
+  const uint32_t eleve = FEcole.NouvelEleve("Commun");
+  auto& membres = FEcole.Table<TXiRelationRessourceEleve>();
+  for (uint32_t partie : {partieA, partieB}) {
+    TypeRelationRessourceEleve membre = membres.NouvelArticle();
+    membre.NumeroEleve = eleve;
+    membre.GenreRessource = PartieDivision;
+    membre.NumeroRessource = partie;
+    membre.DateDebut = EncoderDate(2025, 9, 1);
+    membre.DateFin = EncoderDate(2025, 10, 31);
+    membres.Creer(membre);
+  }
+  auto& cours = FEcole.Table<TXiCours>();
+  const uint32_t pere = Cours(0, 2);
+  TypeCours lignePere = cours.Donnees(pere);
+  lignePere.Parente = CoursPere;
+  lignePere.Etat = EnEchec;
+  cours.Modifier(pere, lignePere);
+  std::vector<uint32_t> fils;
+  for (uint32_t partie : {partieA, partieB}) {
+    fils.push_back(Cours(0, 2));
+    TypeCours ligne = cours.Donnees(fils.back());
+    ligne.Parente = CoursFils;
+    ligne.NumeroCoursPere = pere;
+    ligne.Etat = EnEchec;
+    cours.Modifier(fils.back(), ligne);
+    FEcole.Lien(fils.back(), PartieDivision, partie);
+  }
+
+  const TypeDateEffet dates = cas.Annuel ? TypeDateEffet{}
+                                         : TypeDateEffet::MakeEntre(EncoderDate(2026, 1, 5),
+                                                                    EncoderDate(2026, 2, 27));
+  TAnalyseurSuperposition analyseur(*FEcole.FBase, dates, cAnalyseNormauxZavAnnuel,
+                                    cAnnulationsModeNormal);
+  if (cas.Personnalisation) analyseur.SetPereEnPersonnalisation(pere);
+  const TypeObstaclesSuperposition obstacles =
+      analyseur.ChercherGenants(fils[0], Emplacement(0, 2), {});
+  EXPECT_EQ(analyseur.GetListeGenantsSimples(),
+            cas.Genant ? std::vector<uint32_t>{fils[1]} : std::vector<uint32_t>{});
+  EXPECT_EQ(obstacles.Contient(rasGenantsFreres), cas.Genant) << StrObstaclesSuperposition(obstacles);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cas, FreresElevesCommuns,
+    ::testing::Values(
+        CasFreresElevesCommuns{"SurUnePeriodeLesElevesDeLAnneeComptent", false, true, true, true},
+        CasFreresElevesCommuns{"SurLAnneeLesPartiesSontLiees", true, true, true, true},
+        CasFreresElevesCommuns{"ReglageOff", false, false, true, false},
+        CasFreresElevesCommuns{"SansPereEnPersonnalisation", false, true, false, false}),
+    [](const auto& AInfo) { return std::string(AInfo.param.Nom); });
 
 struct TypeCasLiees {
   std::string Nom;
