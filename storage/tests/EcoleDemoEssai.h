@@ -141,11 +141,6 @@ class TEcoleDemoEssai : public TBaseXiMrvEssai {
     for (const char* libelle : {"Histoire", "Anglais", "Physique", "SVT", "EPS", "Musique"})
       matieres.push_back(NouvelleMatiere(libelle));
     auto& contraintesMatieres = Table<TXiContrainteMatiereClasse>();
-    TypeContrainteMatiereClasse incompatibles;
-    incompatibles.NumeroMatiere1 = matieres[0];
-    incompatibles.NumeroMatiere2 = matieres[1];
-    incompatibles.Incompatibilite = MemeDemiJournee;
-    contraintesMatieres.Creer(incompatibles);
     const uint32_t semestres = Table<TXiCalendrier>().Creer(TypeCalendrier{0, "Semestres", {}, 1});
     auto& alternances = Table<TXiAlternance>();
     if (alternances.AlternancePredefinie(OCA_Vide) == 0)
@@ -170,6 +165,13 @@ class TEcoleDemoEssai : public TBaseXiMrvEssai {
     for (uint32_t classe : numerosClasses) {
       if (classe == classes.NumeroClasseVide) continue;
       const std::string nom = classes.Donnees(classe).Nom;
+      // The engine reads a class's own rows only.
+      TypeContrainteMatiereClasse incompatibles;
+      incompatibles.NumeroClasse = classe;
+      incompatibles.NumeroMatiere1 = matieres[0];
+      incompatibles.NumeroMatiere2 = matieres[1];
+      incompatibles.Incompatibilite = MemeDemiJournee;
+      contraintesMatieres.Creer(incompatibles);
       if (tirage(2) == 0) {
         TypeContrainteMatiereClasse sport;
         sport.NumeroClasse = classe;

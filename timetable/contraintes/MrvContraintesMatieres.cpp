@@ -27,10 +27,14 @@ namespace calvane {
 
 namespace {
 
+// A relation of the default subject (what a new relation is given) has no
+// subject of its own: the course's counts.
 void AjouterMatiereDeCours(TBaseXiMrv& ABase, uint32_t ACours, uint32_t AMatiereRelation,
                            TypeEnsembleCardinal& AMatieres) {
+  const bool propre =
+      AMatiereRelation != 0 && AMatiereRelation != TableDeBase<TXiMatiere>(ABase).MatiereVide();
   const uint32_t matiere =
-      AMatiereRelation ? AMatiereRelation : TableDeBase<TXiCours>(ABase).NumeroMatiere(ACours);
+      propre ? AMatiereRelation : TableDeBase<TXiCours>(ABase).NumeroMatiere(ACours);
   if (matiere) AMatieres.Add(matiere);
 }
 
