@@ -7,6 +7,7 @@
 #include "schooldata/calculateur/ParametresCalculateur.h"
 #include "schooldata/classes/TableMrv_ContrainteMatiereClasse.h"
 #include "timetable/contraintes/MrvContrainteInitialisation.h"
+#include "timetable/contraintes/MrvContrainteSuccessionMatieres.h"
 #include "timetable/contraintes/MrvContraintesMatieres.h"
 #include "timetable/tests/contraintes/CousinsEssai.h"
 
@@ -364,6 +365,37 @@ TEST_F(Matieres, LesJoursLibresPreferentLesBoutsEtLeMilieuDeLaSemaine) {
   // A course of neither subject keeps its places even.
   Evaluer(AEvaluer(FDessin));
   EXPECT_EQ(FValeurs.GetValeur(1, 0), 0);
+}
+
+// A parent of two children, history then English (a second English child
+// after them), names a child in a succession when the parents are optimised.
+TEST(CoursDeSuccession, UnPereLaissePlaceASonPremierFilsDeLaMatiere) {
+  essai::TBaseCalculEssai essai;
+  const uint32_t histoire = essai.Matiere("Histoire");
+  const uint32_t anglais = essai.Matiere("Anglais");
+  const uint32_t musique = essai.Matiere("Musique");
+  const uint32_t pere = essai.Cours(histoire, CoursPere);
+  const uint32_t filsHistoire = essai.Cours(histoire, CoursFils, pere);
+  const uint32_t filsAnglais = essai.Cours(anglais, CoursFils, pere);
+  essai.Cours(anglais, CoursFils, pere);
+  const uint32_t simple = essai.Cours(anglais);
+  struct Cas {
+    const char* Nom;
+    uint32_t Cours;
+    uint32_t Matiere;
+    bool Optimiser;
+    uint32_t Attendu;
+  };
+  const Cas cas[] = {
+      {"premier fils d'histoire", pere, histoire, true, filsHistoire},
+      {"premier fils d'anglais", pere, anglais, true, filsAnglais},
+      {"aucun fils de musique", pere, musique, true, pere},
+      {"sans optimisation", pere, anglais, false, pere},
+      {"un cours simple", simple, anglais, true, simple},
+      {"un fils", filsAnglais, anglais, true, filsAnglais},
+  };
+  for (const Cas& c : cas)
+    EXPECT_EQ(CoursDeSuccession(*essai.Base, c.Cours, c.Matiere, c.Optimiser), c.Attendu) << c.Nom;
 }
 
 }  // namespace
