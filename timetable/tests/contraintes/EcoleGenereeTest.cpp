@@ -82,6 +82,7 @@ TEST(EcoleGeneree, LesContraintesDeMatieresTireesRefusentLaDemiJourneeDeLAutreMa
   constexpr uint32_t kGraine = 3;
   essai::TEcoleDemoEssai ecole(5, 2);
   ecole.Enrichir(kGraine);
+  ecole.AjouterMatieresEtSemestres(kGraine);
   auto& cours = ecole.Table<TXiCours>();
   auto& liens = ecole.Table<TXiRelationCoursRessource>();
   auto& matieres = ecole.Table<TXiMatiere>();
