@@ -9,7 +9,10 @@
 #include "timetable/contraintes/MrvContrainteInitialisation.h"
 #include "timetable/contraintes/MrvContrainteSuccessionMatieres.h"
 #include "timetable/contraintes/MrvContraintesMatieres.h"
+#include "schooldata/visu/RequetesVisu_ContrainteMatiereClasse.h"
 #include "timetable/tests/contraintes/CousinsEssai.h"
+#include "timetable/traces/ProfilCalcul.h"
+#include "timetable/traces/TraceCalculateur.h"
 
 namespace calvane {
 namespace {
@@ -146,6 +149,36 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& AInfo) { return AInfo.param.Nom; });
 
 // Never twin weeks for a substitute.
+// With profiling on, the incompatibility child of a half-day couple reports
+// its pass to the half-day kind's detailed profile, and to no other.
+TEST_F(Matieres, LeProfilageRangeChaqueFilleSousLeProfilDetailleDeSonGenre) {
+  TTracesCalculateur::Creer();
+  TTracesCalculateur::Instance()->TracesActives = Trace(tcProfilage);
+  OptionsLibrairies().trace.actif = true;
+  FJeu->InitialiserProfils();
+  Ligne(FMaths, FFrancais, MemeDemiJournee);
+  Cousin(FMaths, 1);
+  Evaluer(AEvaluer(FFrancais));
+  OptionsLibrairies().trace.actif = false;
+  TTracesCalculateur::Liberer();
+  // What a profile that no pass reached holds.
+  const uint32_t neuf = TProfilCalcul(false, "").Donnees().front().NombrePassages;
+  for (size_t genre = 0; genre < kNombreGenresContrainteMatiere; ++genre) {
+    const auto incompatibilite = static_cast<TypeIncompatibiliteMatiereClasse>(genre);
+    TProfilCalcul* profil = FEspion->ProfilDetaille(incompatibilite);
+    ASSERT_NE(profil, nullptr) << genre;
+    std::string libelle;
+    TRequetesVisuContrainteMatiereClasse::LibelleIncompatibilite(incompatibilite, libelle);
+    EXPECT_NE(profil->TexteProfil("").front().find(" filles pour " + libelle), std::string::npos)
+        << genre;
+    const uint32_t passages = profil->Donnees().front().NombrePassages;
+    if (incompatibilite == MemeDemiJournee)
+      EXPECT_GT(passages, neuf);
+    else
+      EXPECT_EQ(passages, neuf) << genre;
+  }
+}
+
 TEST_F(Matieres, UnSubstitutNeCumulePasLesSemainesJumelles) {
   Preparer(true);
   Ligne(FMaths, FFrancais, MaxHJournee, 2);
