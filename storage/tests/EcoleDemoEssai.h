@@ -15,6 +15,11 @@
 #include "schooldata/absences/TableMrv_MotifAbsenceEleve.h"
 #include "schooldata/absences/TableMrv_MotifRetard.h"
 #include "schooldata/absences/TableMrv_Retard.h"
+#include "schooldata/calendrier/TableMrv_Alternance.h"
+#include "schooldata/calendrier/TableMrv_Calendrier.h"
+#include "schooldata/calendrier/TableMrv_PeriodeCalendrier.h"
+#include "schooldata/calendrier/TableMrv_RelationAlternancePeriodeCalendrierCalendrier.h"
+#include "schooldata/classes/TableMrv_ContrainteMatiereClasse.h"
 #include "schooldata/etablissements/TableMrv_Entete.h"
 #include "schooldata/grille/Requetes_Places.h"
 #include "schooldata/niveaux/TableMrv_Niveau.h"
@@ -94,7 +99,7 @@ class TEcoleDemoEssai : public TBaseXiMrvEssai {
   // places, a fifth of them on weeks A or B, each with a teacher and a room;
   // every fifth class also has a parent course whose two children, one per
   // part, teach two subjects with one teacher. Subject constraints and
-  // calendar periods are not drawn.
+  // calendar periods come after, from AjouterMatieresEtSemestres.
   void Enrichir(uint32_t AGraine) {
     std::mt19937 hasard(AGraine);
     auto tirage = [&](uint32_t ANombre) { return static_cast<uint32_t>(hasard() % ANombre); };
@@ -236,6 +241,60 @@ class TEcoleDemoEssai : public TBaseXiMrvEssai {
         --restants;
       }
       ++rang;
+    }
+  }
+
+  // After Enrichir, from a seed of their own so that Enrichir's schools stay
+  // as they were: history and English never share a half-day in any class (the
+  // engine reads a class's own rows only), a class in two has at most two hours
+  // of sport a day, and a tenth of the simple courses follow a calendar of two
+  // semesters (weeks 1-20 and 21-40).
+  void AjouterMatieresEtSemestres(uint32_t AGraine) {
+    std::mt19937 hasard(AGraine);
+    auto tirage = [&](uint32_t ANombre) { return static_cast<uint32_t>(hasard() % ANombre); };
+    auto& matieres = Table<TXiMatiere>();
+    const uint32_t histoire = matieres.MatiereDeLibelle("Histoire");
+    const uint32_t anglais = matieres.MatiereDeLibelle("Anglais");
+    const uint32_t sport = matieres.MatiereDeLibelle("EPS");
+    auto& contraintes = Table<TXiContrainteMatiereClasse>();
+    auto& classes = Table<TXiClasse>();
+    for (uint32_t classe : classes.ListeNumeros().Items()) {
+      if (classe == classes.NumeroClasseVide) continue;
+      TypeContrainteMatiereClasse incompatibles;
+      incompatibles.NumeroClasse = classe;
+      incompatibles.NumeroMatiere1 = histoire;
+      incompatibles.NumeroMatiere2 = anglais;
+      incompatibles.Incompatibilite = MemeDemiJournee;
+      contraintes.Creer(incompatibles);
+      if (tirage(2) == 0) {
+        TypeContrainteMatiereClasse maximum;
+        maximum.NumeroClasse = classe;
+        maximum.NumeroMatiere1 = maximum.NumeroMatiere2 = sport;
+        maximum.Incompatibilite = MaxHJournee;
+        maximum.MaxHeures = 2;
+        contraintes.Creer(maximum);
+      }
+    }
+    const uint32_t semestres = Table<TXiCalendrier>().Creer(TypeCalendrier{0, "Semestres", {}, 1});
+    auto& alternances = Table<TXiAlternance>();
+    if (alternances.AlternancePredefinie(OCA_Vide) == 0)
+      alternances.DefinirAlternancePredefinie(
+          OCA_Vide, alternances.Creer(TypeAlternance{0, OCA_Vide, "", 0, {}, {}}));
+    auto& periodes = Table<TXiPeriodeCalendrier>();
+    for (auto [debut, fin] : {std::pair{1, 20}, {21, 40}}) {
+      TypePeriodeCalendrier periode = periodes.NouvelArticle();
+      periode.Libelle = debut == 1 ? "S1" : "S2";
+      periode.DomainePeriode = SemainesBaseXiMrv(debut, fin);
+      Table<TXiRelationAlternancePeriodeCalendrierCalendrier>().Creer(
+          {0, OCRAPCC_Utilisateur, alternances.AlternancePredefinie(OCA_Vide),
+           periodes.Creer(periode), semestres});
+    }
+    auto& cours = Table<TXiCours>();
+    for (uint32_t numero : cours.ListeNumeros().Items()) {
+      TypeCours ligne = cours.Donnees(numero);
+      if (ligne.Parente != CoursSimple || tirage(10) != 0) continue;
+      ligne.NumeroCalendrier = semestres;
+      cours.Modifier(numero, ligne);
     }
   }
 

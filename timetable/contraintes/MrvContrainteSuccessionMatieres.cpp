@@ -7,9 +7,20 @@
 #include "schooldata/tables/CatalogueTablesMrv.h"
 #include "timetable/contexte/MrvContexteContraintesCours.h"
 #include "timetable/contraintes/MrvContraintesMatieres.h"
+#include "timetable/contraintes/MrvJeuDeContraintesCours.h"
 #include "timetable/valeurs/MrvValPlaces.h"
 
 namespace calvane {
+
+uint32_t CoursDeSuccession(TBaseXiMrv& ABase, uint32_t ACours, uint32_t AMatiere,
+                           bool AOptimiserPeres) {
+  auto& cours = TableDeBase<TXiCours>(ABase);
+  if (!AOptimiserPeres || !cours.ArticleExiste(ACours) || cours.Donnees(ACours).Parente != CoursPere)
+    return ACours;
+  for (uint32_t fils : cours.NumerosCoursFils(ACours))
+    if (cours.NumeroMatiere(fils) == AMatiere) return fils;
+  return ACours;
+}
 
 TContrainteSuccessionMatieres::TContrainteSuccessionMatieres(TBaseXiMrv* ABase,
                                                              TContrainteCoupleMatieres& ACouple)
@@ -38,10 +49,15 @@ void TContrainteSuccessionMatieres::Appliquer(TValeursPlaces& AValeursPlaces,
   const uint32_t numeroCours = contexte.CoursAEvaluer.Numero;
   Violable().PreViolation.FIdentite.FNumeroContrainteMatiere =
       FCouple.NumeroContrainte(SuccessionInterdite);
+  const auto* jeu = dynamic_cast<const TJeuDeContraintesCours*>(FJeu);
+  const bool optimiserPeres = jeu && jeu->OptimiserCousinsPeresHomogenes;
+  TBaseXiMrv& base = contexte.Base();
   // Subject 2 right after a cousin of subject 1.
   if (FCouple.CousinAMatiere1() && presence.Matiere2 && f < parJour) {
-    Violable().PreViolation.FCoursMaitre = numeroCousin;
-    Violable().PreViolation.FCoursEsclave = numeroCours;
+    Violable().PreViolation.FCoursMaitre =
+        CoursDeSuccession(base, numeroCousin, FCouple.Matiere1(), optimiserPeres);
+    Violable().PreViolation.FCoursEsclave =
+        CoursDeSuccession(base, numeroCours, FCouple.Matiere2(), optimiserPeres);
     AValeursPlaces.Interdire(semaines, s + f, s + std::min(parJour - 1, f + q - 1), duree, masque,
                              contexte.Genants(), DiagSuccessionMatiere, DiagnoPourRessource, true,
                              TGenants::CreateSolo(cousin.Cours->NumeroCoursPere),
@@ -49,8 +65,10 @@ void TContrainteSuccessionMatieres::Appliquer(TValeursPlaces& AValeursPlaces,
   }
   // Subject 1 right before a cousin of subject 2.
   if (FCouple.CousinAMatiere2() && presence.Matiere1 && e > 0) {
-    Violable().PreViolation.FCoursMaitre = numeroCours;
-    Violable().PreViolation.FCoursEsclave = numeroCousin;
+    Violable().PreViolation.FCoursMaitre =
+        CoursDeSuccession(base, numeroCours, FCouple.Matiere1(), optimiserPeres);
+    Violable().PreViolation.FCoursEsclave =
+        CoursDeSuccession(base, numeroCousin, FCouple.Matiere2(), optimiserPeres);
     AValeursPlaces.Interdire(semaines, s + (e > q ? e - q : 0), s + e - 1, duree, masque,
                              contexte.Genants(), DiagSuccessionMatiere, DiagnoPourRessource, true,
                              TGenants::CreateSolo(cousin.Cours->NumeroCoursPere),

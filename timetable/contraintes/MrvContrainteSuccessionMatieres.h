@@ -9,7 +9,13 @@
 
 namespace calvane {
 
+class TBaseXiMrv;
 class TContrainteCoupleMatieres;
+
+// The course a succession names first or second: with AOptimiserPeres, a
+// parent course gives way to its first child of AMatiere, when it has one.
+uint32_t CoursDeSuccession(TBaseXiMrv& ABase, uint32_t ACours, uint32_t AMatiere,
+                           bool AOptimiserPeres);
 
 class TContrainteSuccessionMatieres : public TContrainteIndirecteCours {
  public:

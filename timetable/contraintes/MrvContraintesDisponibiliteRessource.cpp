@@ -254,12 +254,24 @@ void TContrainteConseilDeClasse::Appliquer(TValeursPlaces& AValeursPlaces,
   auto* conseils = contexte.Base().Requetes<TRequetesConseils>();
   if (!conseils) return;
   const TypeRessourceContexte ressource = contexte.RessourceAEvaluer;
-  for (uint32_t place = 0; place < contexte.InfoBase.PlacesParSemaine; ++place)
-    if (conseils->PlacementChevaucheConseils(ressource.Genre, ressource.Numero, false,
-                                             TypePlaceEtDuree{place, 1, SemaineAB, ADomaine}))
-      AValeursPlaces.InterdireSurPlace(ADomaine, place, contexte.CoursAEvaluer.Duree,
-                                       contexte.CoursAEvaluerPlus.Masque, DiagPresenceConseil,
-                                       DiagnoPourRessource);
+  for (uint32_t place = 0; place < contexte.InfoBase.PlacesParSemaine; ++place) {
+    if (!conseils->PlacementChevaucheConseils(ressource.Genre, ressource.Numero, false,
+                                              TypePlaceEtDuree{place, 1, SemaineAB, ADomaine}))
+      continue;
+    // Only the weeks of a session hold its councils: the others stay open.
+    TypeDomaine semaines;
+    for (int32_t semaine = 1; semaine <= 52; ++semaine) {
+      if (!ADomaine.Contient(semaine)) continue;
+      TypeDomaine une;
+      une.AjouterSemaine(semaine);
+      if (conseils->PlacementChevaucheConseils(ressource.Genre, ressource.Numero, false,
+                                               TypePlaceEtDuree{place, 1, SemaineAB, une}))
+        semaines.AjouterSemaine(semaine);
+    }
+    AValeursPlaces.InterdireSurPlace(semaines, place, contexte.CoursAEvaluer.Duree,
+                                     contexte.CoursAEvaluerPlus.Masque, DiagPresenceConseil,
+                                     DiagnoPourRessource);
+  }
 }
 
 }  // namespace calvane

@@ -11,6 +11,7 @@
 #include "schooldata/cours/TableMrv_RelationCoursRessource.h"
 #include "schooldata/matieres/TableMrv_Matiere.h"
 #include "schooldata/tables/CatalogueTablesMrv.h"
+#include "schooldata/visu/RequetesVisu_ContrainteMatiereClasse.h"
 #include "timetable/contexte/MrvContexteContraintesCours.h"
 #include "timetable/contraintes/MrvContrainteDeuxJoursMatiere.h"
 #include "timetable/contraintes/MrvContrainteIncompatibiliteMatiere.h"
@@ -20,6 +21,7 @@
 #include "timetable/contraintes/MrvContrainteSuccessionMatieres.h"
 #include "timetable/contraintes/MrvDefContraintesCours.h"
 #include "timetable/contraintes/MrvJeuDeContraintesCours.h"
+#include "timetable/traces/ProfilCalcul.h"
 #include "timetable/traces/TraceCalculateur.h"
 #include "timetable/valeurs/MrvValPlaces.h"
 
@@ -27,10 +29,14 @@ namespace calvane {
 
 namespace {
 
+// A relation of the default subject (what a new relation is given) has no
+// subject of its own: the course's counts.
 void AjouterMatiereDeCours(TBaseXiMrv& ABase, uint32_t ACours, uint32_t AMatiereRelation,
                            TypeEnsembleCardinal& AMatieres) {
+  const bool propre =
+      AMatiereRelation != 0 && AMatiereRelation != TableDeBase<TXiMatiere>(ABase).MatiereVide();
   const uint32_t matiere =
-      AMatiereRelation ? AMatiereRelation : TableDeBase<TXiCours>(ABase).NumeroMatiere(ACours);
+      propre ? AMatiereRelation : TableDeBase<TXiCours>(ABase).NumeroMatiere(ACours);
   if (matiere) AMatieres.Add(matiere);
 }
 
@@ -163,6 +169,20 @@ void TContrainteCoupleMatieres::CreerContraintesFilles() {
     if (!ContexteCours().PourSubstitut())
       filles.push_back(std::make_unique<TContrainteMaxHeuresMatiere>(FBaseXiMrv, *this, true));
   }
+  // Each child reports to the detailed profile of its kind.
+  auto genreDeFille = [&](const TContrainteIndirecteCours& AFille) {
+    if (dynamic_cast<const TContrainteIncompatibiliteMatiere*>(&AFille))
+      return genres[MemeDemiJournee] ? MemeDemiJournee : MemeJournee;
+    if (dynamic_cast<const TContrainteSuccessionMatieres*>(&AFille)) return SuccessionInterdite;
+    if (dynamic_cast<const TContrainteOrdreHebdo*>(&AFille)) return OrdreHebdo;
+    if (dynamic_cast<const TContrainteSuccessionImposee*>(&AFille)) return SuccessionImposee;
+    if (dynamic_cast<const TContrainteDeuxJoursMatiere*>(&AFille)) return DeuxJours;
+    return genres[MaxHDemiJournee] ? MaxHDemiJournee : MaxHJournee;
+  };
+  for (auto& fille : filles)
+    if (TProfilCalcul* profil = fille->Profil())
+      if (TProfilCalcul* detaille = FParent.ProfilDetaille(genreDeFille(*fille)))
+        profil->AssignerPere(detaille);
   // Filled from the end.
   std::reverse(filles.begin(), filles.end());
   FContraintesFilles = std::move(filles);
@@ -176,9 +196,14 @@ void TContrainteCoupleMatieres::Initialiser(TValeursPlaces& AValeursPlaces,
                ContexteCours().CoursAEvaluer.Numero};
   FDomainePresence = ADomaine;
   CreerContraintesFilles();
+  const bool profiler = TraceActive(tcProfilage) &&
+                        !ContexteCours().OptionsEvaluation.Contient(oeAvecPlaceUnique);
   for (auto& fille : FContraintesFilles) {
     fille->Violable().PreparerViolation(AValeursPlaces, ADomaine);
+    TProfilCalcul* profil = profiler ? fille->Profil() : nullptr;
+    if (profil) profil->Lancer();
     fille->Initialiser(AValeursPlaces, ADomaine);
+    if (profil) profil->ClorePassage();
   }
 }
 
@@ -208,7 +233,29 @@ void TContrainteCoupleMatieres::Finaliser(TValeursPlaces& AValeursPlaces,
 TContraintesMatieres::TContraintesMatieres(TBaseXiMrv* ABase)
     : TContrainteIndirecteCours(ABase, DiagnosticsMatieres(), DiagAucun) {}
 
-TContraintesMatieres::~TContraintesMatieres() = default;
+TContraintesMatieres::~TContraintesMatieres() {
+  // The couples' children report to the detailed profiles when they go.
+  FContraintesFilles.clear();
+}
+
+void TContraintesMatieres::InitialiserProfil() {
+  TContrainteIndirecteCours::InitialiserProfil();
+  for (size_t genre = 0; genre < FProfilsDetailles.size(); ++genre) {
+    std::string libelle;
+    TRequetesVisuContrainteMatiereClasse::LibelleIncompatibilite(
+        static_cast<TypeIncompatibiliteMatiereClasse>(genre), libelle);
+    if (FProfilsDetailles[genre])
+      FProfilsDetailles[genre]->Initialiser();
+    else
+      FProfilsDetailles[genre] = std::make_unique<TProfilCalcul>(false, " filles pour " + libelle);
+  }
+}
+
+void TContraintesMatieres::TracerProfil(const std::string& APrefixe) {
+  TContrainteIndirecteCours::TracerProfil(APrefixe);
+  for (const auto& profil : FProfilsDetailles)
+    if (profil && profil->Cumul() != 0) profil->TracerProfil(APrefixe + " -> ");
+}
 
 bool TContraintesMatieres::Applicable(const TypeDomaine& ADomaine) const {
   if (!TContrainteIndirecteCours::Applicable(ADomaine)) return false;

@@ -89,6 +89,15 @@ class TContraintesMatieres : public TContrainteIndirecteCours {
   void Appliquer(TValeursPlaces& AValeursPlaces, const TypeDomaine& ADomaine) override;
   void Finaliser(TValeursPlaces& AValeursPlaces, const TypeDomaine& ADomaine) override;
 
+  // Also the detailed profiles, one per kind, that the couples' children
+  // report to; traced when they hold a time.
+  void InitialiserProfil() override;
+  void TracerProfil(const std::string& APrefixe) override;
+  // Null before the profiles are made.
+  TProfilCalcul* ProfilDetaille(TypeIncompatibiliteMatiereClasse AGenre) const {
+    return FProfilsDetailles[AGenre].get();
+  }
+
   // The subjects of the course under evaluation, for the resource.
   const TypeEnsembleCardinal& MatieresDuCoursAEvaluer() const { return FMatieresDuCours; }
   // The subjects the current cousin teaches the resource.
@@ -99,6 +108,7 @@ class TContraintesMatieres : public TContrainteIndirecteCours {
 
  private:
   std::vector<std::unique_ptr<TContrainteCoupleMatieres>> FContraintesFilles;
+  std::array<std::unique_ptr<TProfilCalcul>, kNombreGenresContrainteMatiere> FProfilsDetailles;
   TypeEnsembleCardinal FMatieresDuCousin;
   TypeEnsembleCardinal FMatieresDuCours;
 };

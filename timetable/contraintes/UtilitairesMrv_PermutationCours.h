@@ -9,12 +9,19 @@
 #include <map>
 #include <memory>
 
+#include "foundation/objet/ObjetInterfacable.h"
 #include "schooldata/calculateur/Diagnostic.h"
 #include "schooldata/valeurs/DateEffet.h"
 
 namespace calvane {
 
 class TBaseXiMrv;
+
+// The explanations of one side's diagnostics of an exchange, kept for display;
+// whoever fills the table gives them.
+struct IDiagsPourHintsPermutable : virtual IInterface {
+  static constexpr TGUID IID = TGUID::Depuis("{D3A34EF7-5D8D-4AA9-A815-14BC5688E087}");
+};
 
 struct TypeCoursPermutable {
   uint32_t NumeroCible = 0;
@@ -27,6 +34,8 @@ struct TypeCoursPermutable {
   TypeDiagnostics DiagnoOrigine;
   // The two overlap, so they cannot exchange.
   bool Superpose = false;
+  TRef<IDiagsPourHintsPermutable> IDiagsPourHintsCible;
+  TRef<IDiagsPourHintsPermutable> IDiagsPourHintsOrigine;
 };
 
 class TCoursPermutables {

@@ -2,15 +2,18 @@
 
 #include <algorithm>
 
+#include "foundation/base/ServiceDeBase.h"
 #include "schooldata/absences/Requetes_AbsenceRessource.h"
 #include "schooldata/base/BaseXiMrv.h"
 #include "schooldata/calendrier/Requetes_Domaines.h"
 #include "schooldata/calendrier/TableMrv_Calendrier.h"
 #include "schooldata/classes/TableMrv_PartieDeClasse.h"
+#include "schooldata/cours/Requetes_CoursDeRessource.h"
 #include "schooldata/cours/Requetes_EmploiDuTemps.h"
 #include "schooldata/cours/TableMrv_RelationCoursRessource.h"
 #include "schooldata/cours/TableMrv_RelationCoursSubstitut.h"
 #include "schooldata/grille/ParametresGrille.h"
+#include "schooldata/matieres/TableMrv_Matiere.h"
 #include "schooldata/grille/Requetes_Places.h"
 #include "schooldata/parametres/ParametresConfiguration.h"
 #include "schooldata/professeurs/TableMrv_Professeur.h"
@@ -18,8 +21,11 @@
 #include "schooldata/salles/TableMrv_RelationSalles.h"
 #include "schooldata/salles/TableMrv_Salle.h"
 #include "schooldata/tables/CatalogueTablesMrv.h"
+#include "shared/resultats/ExceptionsServices.h"
+#include "storage/tables/absences/ServiceCours.h"
 #include "timetable/cousins/MrvRechercheCousins.h"
 #include "timetable/domaines/TableauDomaine.h"
+#include "timetable/temporaires/MrvCoursTemporaires.h"
 
 namespace calvane {
 
@@ -221,6 +227,18 @@ TypeObstaclesSuperposition TAnalyseurSuperposition::AnalyserCours(
                                ligne.NumeroRessource);
     if (!(resultat * AConditionsArret).Vide()) return resultat;
   }
+  // Over part of the year the parts' shared pupils are those of that part
+  // only: the siblings whose parts share pupils with the course's over the
+  // whole year are in its way too.
+  if (!FDateEffet.EstAnnuel() && FPereEnPersonnalisation != 0 &&
+      FBaseXi.OptionsRequetes().EmpecherElevesEnCommunCoursFreres)
+    if (auto* requetes = FBaseXi.Requetes<TRequetesCoursDeRessource>())
+      for (const TypeRelationCoursRessource& ligne : requetes->RelationsDesFilsSurPartiesLiees(
+               FPereEnPersonnalisation, ANumeroCours, AEmplacement.Domaine)) {
+        resultat += AnalyserCousin(ligne.NumeroCours, ligne.GenreRessource, ligne.DomaineRelation,
+                                   ligne.NumeroRessource);
+        if (!(resultat * AConditionsArret).Vide()) return resultat;
+      }
   for (auto& [salle, info] : FInfosGroupe) {
     resultat += GenantsCollectifs(info, AConditionsArret);
     if (!(resultat * AConditionsArret).Vide()) return resultat;
@@ -516,6 +534,36 @@ bool EmplacementSansObstacle(TBaseXiMrv& ABase, const TypeDateEffet& ADateEffet,
                                              rasGenantsAvecResiduIllicite, rasHorsGrille};
   return !analyseur.GenantsExistent(
       ANumeroCours, CreerPlaceEtDuree(APlace, ADuree, APeriode, ADomaine), bloquants);
+}
+
+std::vector<uint32_t> GenantsDUnNouveauCours(TBaseXiMrv& ABase, const TypeDateEffet& ADateEffet,
+                                             const std::vector<uint32_t>& ARessources,
+                                             TypeGenreRessource AGenreRessources,
+                                             const TypePlaceEtDuree& AEmplacement,
+                                             uint32_t ACoursAIgnorer) {
+  std::vector<uint32_t> genants;
+  if (AEmplacement.Place >= ABase.Blocs().Grille->GetInfoGrilleCalcul().PlacesParSemaine ||
+      AEmplacement.Domaine.EstVide() || AEmplacement.Duree == 0)
+    return genants;
+  const TRef<IServiceCours> service = ServiceDeBase<IServiceCours>(&ABase);
+  if (!service)
+    throw EOperationNonApplicable(
+        "Opération non applicable : GenantsDUnNouveauCours sans IServiceCours");
+  TEssaiAnnule essai(ABase);
+  const uint32_t cours = service->CreerCoursSimple(
+      AEmplacement.Periode, AEmplacement.Domaine, AEmplacement.Duree,
+      TableDeBase<TXiMatiere>(ABase).MatiereVide(), ARessources, AGenreRessources, 0, 0);
+  if (cours == 0) return genants;
+  // Rolled back with the transaction; without one (a base with no image) removed here.
+  essai.AjouterCours(cours);
+  TAnalyseurSuperposition analyseur(ABase, ADateEffet, cAnalyseNormauxZavAnnuel,
+                                    cAnnulationsModeNormal);
+  analyseur.SetCousinAIgnorer(ACoursAIgnorer);
+  const TypeObstaclesSuperposition obstacles = analyseur.ChercherGenants(cours, AEmplacement, {});
+  genants = analyseur.GetListeGenantsSimples();
+  std::sort(genants.begin(), genants.end());
+  if (obstacles.Contient(rasGenantsCollectifs)) genants.push_back(0);
+  return genants;
 }
 
 bool RessourcesLieesDansCours(TBaseXiMrv& ABase, const TypeDateEffet& ADateEffet,

@@ -131,6 +131,19 @@ bool EmplacementSansObstacle(TBaseXiMrv& ABase, const TypeDateEffet& ADateEffet,
                              uint32_t ANumeroCours, uint32_t APlace, uint32_t ADuree,
                              TypeGenrePeriode APeriode, const TypeDomaine& ADomaine);
 
+// The courses in the way of a new course holding the caller's resources
+// (ARessources, of kind AGenreRessources) at the emplacement, in number
+// order, then 0 when a collective room would hold too many courses. The
+// course is made by the base's course service inside a transaction rolled
+// back before the answer, also when the analysis throws; ACoursAIgnorer is
+// never in its way. Empty, the base untouched, for a place outside the week,
+// no weeks or no length.
+std::vector<uint32_t> GenantsDUnNouveauCours(TBaseXiMrv& ABase, const TypeDateEffet& ADateEffet,
+                                             const std::vector<uint32_t>& ARessources,
+                                             TypeGenreRessource AGenreRessources,
+                                             const TypePlaceEtDuree& AEmplacement,
+                                             uint32_t ACoursAIgnorer);
+
 // True when two class or class-part resources of the course, with weeks in
 // common, are linked: the second among the first's linked resources.
 bool RessourcesLieesDansCours(TBaseXiMrv& ABase, const TypeDateEffet& ADateEffet,

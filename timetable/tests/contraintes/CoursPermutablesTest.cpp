@@ -27,8 +27,8 @@ TEST_F(CoursPermutables, AvantDEtreRempliAucunCoursNEstPermutableEtLesDiagnostic
 }
 
 TEST_F(CoursPermutables, UnCoursSuperposeNEstPasPermutableMaisDonneSesDiagnostics) {
-  FPermutables.AjouterCoursPermutable({7, 0, 1, SemaineA, Diags({DiagOccupe}), {}, true});
-  FPermutables.AjouterCoursPermutable({8, 2, 3, SemaineAB, {}, Diags({DiagOccupe}), false});
+  FPermutables.AjouterCoursPermutable({7, 0, 1, SemaineA, Diags({DiagOccupe}), {}, true, {}, {}});
+  FPermutables.AjouterCoursPermutable({8, 2, 3, SemaineAB, {}, Diags({DiagOccupe}), false, {}, {}});
   TypeDiagnostics source;
   TypeDiagnostics cible;
   EXPECT_FALSE(FPermutables.EstCoursNumeroPermutable(7, source, cible));

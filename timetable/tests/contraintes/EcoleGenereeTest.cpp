@@ -7,8 +7,10 @@
 #include "schooldata/cours/TableMrv_Cours.h"
 #include "schooldata/cours/TableMrv_RelationCoursRessource.h"
 #include "schooldata/grille/ParametresGrille.h"
+#include "schooldata/matieres/TableMrv_Matiere.h"
 #include "storage/tests/EcoleDemoEssai.h"
 #include "timetable/contexte/MrvContexteContraintesCours.h"
+#include "timetable/contraintes/MrvDefContraintesCours.h"
 #include "timetable/contraintes/MrvJeuDeContraintesCours.h"
 #include "timetable/valeurs/MrvValPlaces.h"
 
@@ -71,6 +73,77 @@ TEST(EcoleGeneree, DeuxPassesSurLEcoleGenereeDonnentLaMemeGrille) {
       unCout = unCout || premiere.GetValeur(semaine, place) != 0;
     }
   EXPECT_TRUE(unCout);
+}
+
+// The school's rule that history and English never share a half-day reaches
+// the engine: in every class, a new history lesson may start at none of the
+// class's free places of a half-day holding a weekly English lesson.
+TEST(EcoleGeneree, LesContraintesDeMatieresTireesRefusentLaDemiJourneeDeLAutreMatiere) {
+  constexpr uint32_t kGraine = 3;
+  essai::TEcoleDemoEssai ecole(5, 2);
+  ecole.Enrichir(kGraine);
+  ecole.AjouterMatieresEtSemestres(kGraine);
+  auto& cours = ecole.Table<TXiCours>();
+  auto& liens = ecole.Table<TXiRelationCoursRessource>();
+  auto& matieres = ecole.Table<TXiMatiere>();
+  const uint32_t histoire = matieres.MatiereDeLibelle("Histoire");
+  const uint32_t anglais = matieres.MatiereDeLibelle("Anglais");
+  const TypeDomaine semaines = essai::SemainesBaseXiMrv(1, 40);
+  const TypeInfoGrilleCalcul info =
+      ParametresDeBase<TParametresGrille>(*ecole.FBase).GetInfoGrilleCalcul();
+  const std::unique_ptr<TJeuDeContraintesCours> jeu =
+      CreerJeuDeContraintesCours(*ecole.FBase, nullptr, false);
+  const TypeDiagnostics matiere{DiagMatieresIncompatiblesJournee, DiagMatieresIncompatiblesMatin,
+                                DiagMatieresIncompatiblesSoir,
+                                DiagMatieresIncompatiblesMatinOuSoir};
+  auto demiJournee = [](uint32_t APlace) { return APlace / 10 * 2 + (APlace % 10 >= 6 ? 1 : 0); };
+  int32_t refusees = 0;
+  int32_t ouvertes = 0;
+  for (const auto& [classe, nombre] : CoursParClasse(ecole)) {
+    // The places the class holds and its half-days (day * 2 + afternoon) of weekly English.
+    std::vector<bool> prises(50, false);
+    std::vector<bool> demiJourneesAnglais(10, false);
+    for (uint32_t lien : liens.ListeNumeros().Items()) {
+      const TypeRelationCoursRessource& ligne = liens.Donnees(lien);
+      if (ligne.GenreRessource != Classe || ligne.NumeroRessource != classe) continue;
+      const TypeCours& autre = cours.Donnees(ligne.NumeroCours);
+      const uint32_t place = cours.PlaceReelle(autre);
+      for (uint32_t k = 0; k < autre.Duree && place + k < 50; ++k) prises[place + k] = true;
+      if (autre.NumeroMatiere == anglais && autre.Periode == SemaineQ && place % 10 != 4 &&
+          place % 10 != 5)
+        demiJourneesAnglais[demiJournee(place)] = true;
+    }
+    const uint32_t nouveau = ecole.NouveauCours(0, semaines, histoire);
+    TypeCours ligne = cours.Donnees(nouveau);
+    ligne.Duree = 1;
+    ligne.Etat = EnEchec;
+    ligne.Periode = SemaineQ;
+    cours.Modifier(nouveau, ligne);
+    ecole.Lien(nouveau, Classe, classe);
+    TValeursPlaces valeurs(info);
+    jeu->AppliquerContraintesCoursNumero(TypeDateEffet{}, nouveau, semaines,
+                                         meEvaluerCoursPlacesPossibles, nullptr, nullptr, {},
+                                         valeurs, cModeManuel);
+    for (uint32_t place = 0; place < 50; ++place) {
+      if (prises[place] || place % 10 == 4 || place % 10 == 5) continue;
+      const bool refusee = !valeurs.Possible(5, place);
+      if (demiJourneesAnglais[demiJournee(place)]) {
+        EXPECT_TRUE(refusee) << "graine " << kGraine << " classe " << classe << " place " << place;
+        EXPECT_FALSE(
+            (valeurs.DiagnosticsALaPlace(place, essai::SemainesBaseXiMrv(5, 5)) * matiere).Vide())
+            << "graine " << kGraine << " classe " << classe << " place " << place;
+        ++refusees;
+      } else if (!refusee) {
+        ++ouvertes;
+      }
+    }
+    // The lesson leaves for the next class.
+    for (uint32_t lien : liens.NumerosDeCours(nouveau)) liens.Supprimer(lien);
+    cours.Supprimer(nouveau);
+  }
+  // The school leaves both kinds of places to look at.
+  EXPECT_GT(refusees, 0) << "graine " << kGraine;
+  EXPECT_GT(ouvertes, 0) << "graine " << kGraine;
 }
 
 }  // namespace

@@ -7,8 +7,12 @@
 #include "schooldata/calculateur/ParametresCalculateur.h"
 #include "schooldata/classes/TableMrv_ContrainteMatiereClasse.h"
 #include "timetable/contraintes/MrvContrainteInitialisation.h"
+#include "timetable/contraintes/MrvContrainteSuccessionMatieres.h"
 #include "timetable/contraintes/MrvContraintesMatieres.h"
+#include "schooldata/visu/RequetesVisu_ContrainteMatiereClasse.h"
 #include "timetable/tests/contraintes/CousinsEssai.h"
+#include "timetable/traces/ProfilCalcul.h"
+#include "timetable/traces/TraceCalculateur.h"
 
 namespace calvane {
 namespace {
@@ -145,6 +149,36 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& AInfo) { return AInfo.param.Nom; });
 
 // Never twin weeks for a substitute.
+// With profiling on, the incompatibility child of a half-day couple reports
+// its pass to the half-day kind's detailed profile, and to no other.
+TEST_F(Matieres, LeProfilageRangeChaqueFilleSousLeProfilDetailleDeSonGenre) {
+  TTracesCalculateur::Creer();
+  TTracesCalculateur::Instance()->TracesActives = Trace(tcProfilage);
+  OptionsLibrairies().trace.actif = true;
+  FJeu->InitialiserProfils();
+  Ligne(FMaths, FFrancais, MemeDemiJournee);
+  Cousin(FMaths, 1);
+  Evaluer(AEvaluer(FFrancais));
+  OptionsLibrairies().trace.actif = false;
+  TTracesCalculateur::Liberer();
+  // What a profile that no pass reached holds.
+  const uint32_t neuf = TProfilCalcul(false, "").Donnees().front().NombrePassages;
+  for (size_t genre = 0; genre < kNombreGenresContrainteMatiere; ++genre) {
+    const auto incompatibilite = static_cast<TypeIncompatibiliteMatiereClasse>(genre);
+    TProfilCalcul* profil = FEspion->ProfilDetaille(incompatibilite);
+    ASSERT_NE(profil, nullptr) << genre;
+    std::string libelle;
+    TRequetesVisuContrainteMatiereClasse::LibelleIncompatibilite(incompatibilite, libelle);
+    EXPECT_NE(profil->TexteProfil("").front().find(" filles pour " + libelle), std::string::npos)
+        << genre;
+    const uint32_t passages = profil->Donnees().front().NombrePassages;
+    if (incompatibilite == MemeDemiJournee)
+      EXPECT_GT(passages, neuf);
+    else
+      EXPECT_EQ(passages, neuf) << genre;
+  }
+}
+
 TEST_F(Matieres, UnSubstitutNeCumulePasLesSemainesJumelles) {
   Preparer(true);
   Ligne(FMaths, FFrancais, MaxHJournee, 2);
@@ -364,6 +398,37 @@ TEST_F(Matieres, LesJoursLibresPreferentLesBoutsEtLeMilieuDeLaSemaine) {
   // A course of neither subject keeps its places even.
   Evaluer(AEvaluer(FDessin));
   EXPECT_EQ(FValeurs.GetValeur(1, 0), 0);
+}
+
+// A parent of two children, history then English (a second English child
+// after them), names a child in a succession when the parents are optimised.
+TEST(CoursDeSuccession, UnPereLaissePlaceASonPremierFilsDeLaMatiere) {
+  essai::TBaseCalculEssai essai;
+  const uint32_t histoire = essai.Matiere("Histoire");
+  const uint32_t anglais = essai.Matiere("Anglais");
+  const uint32_t musique = essai.Matiere("Musique");
+  const uint32_t pere = essai.Cours(histoire, CoursPere);
+  const uint32_t filsHistoire = essai.Cours(histoire, CoursFils, pere);
+  const uint32_t filsAnglais = essai.Cours(anglais, CoursFils, pere);
+  essai.Cours(anglais, CoursFils, pere);
+  const uint32_t simple = essai.Cours(anglais);
+  struct Cas {
+    const char* Nom;
+    uint32_t Cours;
+    uint32_t Matiere;
+    bool Optimiser;
+    uint32_t Attendu;
+  };
+  const Cas cas[] = {
+      {"premier fils d'histoire", pere, histoire, true, filsHistoire},
+      {"premier fils d'anglais", pere, anglais, true, filsAnglais},
+      {"aucun fils de musique", pere, musique, true, pere},
+      {"sans optimisation", pere, anglais, false, pere},
+      {"un cours simple", simple, anglais, true, simple},
+      {"un fils", filsAnglais, anglais, true, filsAnglais},
+  };
+  for (const Cas& c : cas)
+    EXPECT_EQ(CoursDeSuccession(*essai.Base, c.Cours, c.Matiere, c.Optimiser), c.Attendu) << c.Nom;
 }
 
 }  // namespace

@@ -32,6 +32,7 @@ TEST_P(ProprietesDesJeux, ChaqueDebutAccepteRespecteLesDefinitions) {
   SCOPED_TRACE("graine " + std::to_string(cas.Graine));
   essai::TEcoleDemoEssai ecole(4, 2);
   ecole.Enrichir(cas.Graine);
+  ecole.AjouterMatieresEtSemestres(cas.Graine);
   const TypeInfoGrilleCalcul info =
       ParametresDeBase<TParametresGrille>(*ecole.FBase).GetInfoGrilleCalcul();
   const auto jeu = CreerJeuDeContraintesCours(*ecole.FBase, nullptr, cas.PourSubstitut);

@@ -30,6 +30,7 @@ TEST_P(ProprietesCreneauxLibres, UnePlaceToutesLibresNeRencontreAucunCours) {
   SCOPED_TRACE("graine " + std::to_string(graine));
   essai::TEcoleDemoEssai ecole(4, 2);
   ecole.Enrichir(graine);
+  ecole.AjouterMatieresEtSemestres(graine);
   essai::TBaseEtImageDemo image(*ecole.FBase, TypeVersion{24, 0, 0, 0});
   const TypeInfoGrilleCalcul info =
       ParametresDeBase<TParametresGrille>(*ecole.FBase).GetInfoGrilleCalcul();

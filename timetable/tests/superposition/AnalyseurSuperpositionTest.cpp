@@ -8,10 +8,14 @@
 #include "schooldata/classes/TableMrv_PartieDeClasse.h"
 #include "schooldata/cours/TableMrv_Cours.h"
 #include "schooldata/cours/TableMrv_RelationCoursSubstitut.h"
+#include "schooldata/eleves/TableMrv_RelationRessourceEleve.h"
 #include "schooldata/grille/Requetes_Places.h"
 #include "schooldata/professeurs/TableMrv_Professeur.h"
 #include "schooldata/salles/TableMrv_Salle.h"
+#include "shared/resultats/ExceptionsServices.h"
 #include "storage/tests/EcoleDemoEssai.h"
+#include "storage/tests/ServiceCoursEssai.h"
+#include "storage/tests/ServicesBaseEssai.h"
 #include "timetable/superposition/UtilitaireMrv_AnalyseSuperposition.h"
 
 namespace calvane {
@@ -248,6 +252,204 @@ TEST_F(AnalyseurSuperposition, EmplacementSansObstacleRefuseUnCoursAbsentOuNonNo
   const uint32_t substitut = Cours(40, 1, EnseignementRemplacement);
   EXPECT_FALSE(EmplacementSansObstacle(*FEcole.FBase, {}, substitut, 40, 1, SemaineQ, FSemaines));
 }
+
+// The course service's creation of a simple course: an unplaced row of the
+// period, weeks, length and subject asked for, with one relation per
+// resource on those weeks. Its calls are counted.
+class TServiceCoursCreationEssai : public TObjetInterfacable, public TServiceCoursNonAttendu {
+  CALVANE_CLASSE(TServiceCoursCreationEssai, TObjetInterfacable)
+  CALVANE_INTERFACES(TObjetInterfacable, IServiceCours)
+
+ public:
+  explicit TServiceCoursCreationEssai(essai::TEcoleDemoEssai& AEcole) : FEcole(AEcole) {}
+  int32_t Creations = 0;
+  uint32_t MatiereRecue = 0;
+
+  uint32_t CreerCoursSimple(TypeGenrePeriode APeriode, const TypeDomaine& ADomaine,
+                            uint32_t ADuree, uint32_t AMatiere,
+                            const std::vector<uint32_t>& ARessources, TypeGenreRessource AGenre,
+                            uint32_t, uint32_t) override {
+    ++Creations;
+    MatiereRecue = AMatiere;
+    auto& table = FEcole.Table<TXiCours>();
+    TypeCours cours = table.NouvelArticle();
+    cours.Periode = APeriode;
+    cours.Duree = ADuree;
+    cours.NumeroMatiere = AMatiere;
+    cours.DomainePotentiel = ADomaine;
+    const uint32_t numero = table.Creer(cours);
+    TypeCours ligne = table.Donnees(numero);
+    ligne.NumeroCoursPere = numero;
+    table.Modifier(numero, ligne);
+    auto& liens = FEcole.Table<TXiRelationCoursRessource>();
+    for (uint32_t ressource : ARessources) {
+      TypeRelationCoursRessource lien = liens.NouvelArticle();
+      lien.NumeroCours = numero;
+      lien.GenreRessource = AGenre;
+      lien.NumeroRessource = ressource;
+      lien.DomaineRelation = ADomaine;
+      liens.Creer(lien);
+    }
+    return numero;
+  }
+
+ private:
+  essai::TEcoleDemoEssai& FEcole;
+};
+
+struct CasNouveauCours {
+  const char* Nom;
+  uint32_t Place;
+  uint32_t Duree;
+  bool SansSemaines;
+  // Indexes in the fixture's courses of the expected answer; -1 stands for 0.
+  std::vector<int32_t> Attendus;
+  bool IgnorerLePremier;
+  bool Cree;
+};
+
+// Two courses of the teacher at kPlace and kPlace + 1, one of the two-occurrence
+// room at kPlace + 3 beside a third at kPlace + 3 in it: the new course
+// holds the teacher and the room.
+class NouveauCours : public AnalyseurSuperposition,
+                     public ::testing::WithParamInterface<CasNouveauCours> {
+ protected:
+  NouveauCours() { FServices.Ajouter<IServiceCours>(FService); }
+
+  essai::TServicesBaseEssai FServices{*FEcole.FBase};
+  TRef<TServiceCoursCreationEssai> FService = Creer<TServiceCoursCreationEssai>(FEcole);
+};
+
+TEST_P(NouveauCours, NommeLesCoursGenantsEtLaisseLaBaseIntacte) {
+  const CasNouveauCours& cas = GetParam();
+  const uint32_t prof = NouveauProfesseur();
+  const uint32_t gymnase = NouvelleSalleCollective(2);
+  std::vector<uint32_t> autres;
+  // The later place has the lower number: the answer follows the numbers.
+  autres.push_back(Cours(kPlace + 1));
+  autres.push_back(Cours(kPlace));
+  for (uint32_t autre : autres) FEcole.Lien(autre, Professeur, prof);
+  for (int32_t i = 0; i < 2; ++i) {
+    autres.push_back(Cours(kPlace + 3));
+    FEcole.Lien(autres.back(), Salle, gymnase);
+  }
+  auto& cours = FEcole.Table<TXiCours>();
+  auto& liens = FEcole.Table<TXiRelationCoursRessource>();
+  const int32_t coursAvant = cours.NombreArticles();
+  const int32_t liensAvant = liens.NombreArticles();
+
+  // One new course of the teacher, one of the room: the caller's resources are of one kind.
+  std::vector<uint32_t> obtenus = GenantsDUnNouveauCours(
+      *FEcole.FBase, {}, {prof}, Professeur,
+      CreerPlaceEtDuree(cas.Place, cas.Duree, SemaineQ, cas.SansSemaines ? TypeDomaine() : FSemaines),
+      cas.IgnorerLePremier ? autres[1] : 0);
+  const std::vector<uint32_t> salle = GenantsDUnNouveauCours(
+      *FEcole.FBase, {}, {gymnase}, Salle,
+      CreerPlaceEtDuree(cas.Place, cas.Duree, SemaineQ, cas.SansSemaines ? TypeDomaine() : FSemaines),
+      0);
+  obtenus.insert(obtenus.end(), salle.begin(), salle.end());
+  std::vector<uint32_t> attendus;
+  for (int32_t rang : cas.Attendus)
+    attendus.push_back(rang < 0 ? 0 : autres[static_cast<size_t>(rang)]);
+  EXPECT_EQ(obtenus, attendus);
+  EXPECT_EQ(FService->Creations, cas.Cree ? 2 : 0);
+  if (cas.Cree) EXPECT_EQ(FService->MatiereRecue, FEcole.Table<TXiMatiere>().MatiereVide());
+  EXPECT_EQ(cours.NombreArticles(), coursAvant);
+  EXPECT_EQ(liens.NombreArticles(), liensAvant);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cas, NouveauCours,
+    ::testing::Values(
+        // The places match the fixture's kPlace (12): the teacher's two courses
+        // in number order, then the full room.
+        CasNouveauCours{"DeuxCoursDuProfesseurPuisLaSallePleine", 12, 4, false, {0, 1, -1},
+                        false, true},
+        CasNouveauCours{"LeCoursIgnoreNeGenePas", 12, 2, false, {0}, true, true},
+        CasNouveauCours{"UnePlaceLibre", 14, 1, false, {}, false, true},
+        CasNouveauCours{"HorsDeLaSemaine", 10000, 1, false, {}, false, false},
+        CasNouveauCours{"SansSemaines", 12, 1, true, {}, false, false},
+        CasNouveauCours{"SansDuree", 12, 0, false, {}, false, false}),
+    [](const auto& AInfo) { return std::string(AInfo.param.Nom); });
+
+TEST_F(AnalyseurSuperposition, UnNouveauCoursSansServiceDesCoursEstRefuseParSonNom) {
+  EXPECT_THROW(GenantsDUnNouveauCours(*FEcole.FBase, {}, {NouveauProfesseur()}, Professeur,
+                                      Emplacement(kPlace, 1), 0),
+               EOperationNonApplicable);
+}
+
+struct CasFreresElevesCommuns {
+  const char* Nom;
+  bool Annuel;
+  bool Empecher;
+  bool Personnalisation;
+  bool Genant;
+};
+
+// A parent whose two unplaced children, both at the start of it, are on two
+// parts of one class; one pupil is in both parts in September and October
+// only. The first child is studied inside its parent; a date range from
+// January to February sees no pupil shared.
+class FreresElevesCommuns : public AnalyseurSuperposition,
+                            public ::testing::WithParamInterface<CasFreresElevesCommuns> {};
+
+TEST_P(FreresElevesCommuns, UnFrereSurUnePartieLieeParSesElevesGene) {
+  const CasFreresElevesCommuns& cas = GetParam();
+  TypeOptionsRequetesMrv options = FEcole.FBase->OptionsRequetes();
+  options.EmpecherElevesEnCommunCoursFreres = cas.Empecher;
+  FEcole.FBase->AppliquerOptionsRequetes(options);
+  const uint32_t classe = FEcole.NouvelleClasse("3A");
+  const uint32_t partieA = FEcole.NouvellePartie(classe, "A");
+  const uint32_t partieB = FEcole.NouvellePartie(classe, "B");
+  const uint32_t eleve = FEcole.NouvelEleve("Commun");
+  auto& membres = FEcole.Table<TXiRelationRessourceEleve>();
+  for (uint32_t partie : {partieA, partieB}) {
+    TypeRelationRessourceEleve membre = membres.NouvelArticle();
+    membre.NumeroEleve = eleve;
+    membre.GenreRessource = PartieDivision;
+    membre.NumeroRessource = partie;
+    membre.DateDebut = EncoderDate(2025, 9, 1);
+    membre.DateFin = EncoderDate(2025, 10, 31);
+    membres.Creer(membre);
+  }
+  auto& cours = FEcole.Table<TXiCours>();
+  const uint32_t pere = Cours(0, 2);
+  TypeCours lignePere = cours.Donnees(pere);
+  lignePere.Parente = CoursPere;
+  lignePere.Etat = EnEchec;
+  cours.Modifier(pere, lignePere);
+  std::vector<uint32_t> fils;
+  for (uint32_t partie : {partieA, partieB}) {
+    fils.push_back(Cours(0, 2));
+    TypeCours ligne = cours.Donnees(fils.back());
+    ligne.Parente = CoursFils;
+    ligne.NumeroCoursPere = pere;
+    ligne.Etat = EnEchec;
+    cours.Modifier(fils.back(), ligne);
+    FEcole.Lien(fils.back(), PartieDivision, partie);
+  }
+
+  const TypeDateEffet dates = cas.Annuel ? TypeDateEffet{}
+                                         : TypeDateEffet::MakeEntre(EncoderDate(2026, 1, 5),
+                                                                    EncoderDate(2026, 2, 27));
+  TAnalyseurSuperposition analyseur(*FEcole.FBase, dates, cAnalyseNormauxZavAnnuel,
+                                    cAnnulationsModeNormal);
+  if (cas.Personnalisation) analyseur.SetPereEnPersonnalisation(pere);
+  const TypeObstaclesSuperposition obstacles =
+      analyseur.ChercherGenants(fils[0], Emplacement(0, 2), {});
+  EXPECT_EQ(analyseur.GetListeGenantsSimples(),
+            cas.Genant ? std::vector<uint32_t>{fils[1]} : std::vector<uint32_t>{});
+  EXPECT_EQ(obstacles.Contient(rasGenantsFreres), cas.Genant) << StrObstaclesSuperposition(obstacles);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cas, FreresElevesCommuns,
+    ::testing::Values(
+        CasFreresElevesCommuns{"SurUnePeriodeLesElevesDeLAnneeComptent", false, true, true, true},
+        CasFreresElevesCommuns{"SurLAnneeLesPartiesSontLiees", true, true, true, true},
+        CasFreresElevesCommuns{"ReglageOff", false, false, true, false},
+        CasFreresElevesCommuns{"SansPereEnPersonnalisation", false, true, false, false}),
+    [](const auto& AInfo) { return std::string(AInfo.param.Nom); });
 
 struct TypeCasLiees {
   std::string Nom;
