@@ -11,6 +11,7 @@
 #include "services/structure/ServiceMrv_RelationCoursEtiquette.h"
 #include "services/structure/TableStockeeService.h"
 #include "services/structure/VerbesServiceMrv.h"
+#include "storage/tables/viescolaire/ServiceConseilDeClasse.h"
 
 namespace calvane {
 
@@ -28,8 +29,11 @@ bool TServiceCoursConseilDeClasse::LireConseil(uint32_t ANumeroCours, TypeCours&
 
 void TServiceCoursConseilDeClasse::MettreAJourConseil(uint32_t ANumeroCours) {
   const uint32_t conseil = TableDeBase<TXiConseilDeClasse>(Base()).ConseilDeCours(ANumeroCours);
+  if (conseil == 0) return;
+  // The courses kept around the council's old place are kept no longer.
+  ServiceDe<IServiceConseilDeClasse>(*this)->SupprimerMaintiensDeCoursSousConseil(conseil);
   auto* requetes = dynamic_cast<TBaseXiMrv&>(Base()).Requetes<TRequetesConseils>();
-  if (conseil == 0 || !requetes) return;
+  if (!requetes) return;
   const std::vector<uint32_t> genes = requetes->CoursGenantsPartageantRessource(conseil);
   if (genes.empty()) return;
   const TypeDomaineHebdomadaire semaines =

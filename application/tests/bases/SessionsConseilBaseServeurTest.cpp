@@ -25,11 +25,14 @@
 #include "schooldata/viescolaire/TableMrv_HoraireSession.h"
 #include "schooldata/viescolaire/TableMrv_IndisponibiliteConseil.h"
 #include "schooldata/viescolaire/TableMrv_IndisponibiliteParticipantConseil.h"
+#include "schooldata/viescolaire/TableMrv_RelationConseilCoursMaintenu.h"
 #include "schooldata/viescolaire/TableMrv_SessionConseil.h"
 #include "services/annee/RedatageAnneeScolaire.h"
 #include "services/conseils/ImplServiceMrv_SessionConseil.h"
 #include "services/cours/ServiceMrv_Substitut_Direct.h"
+#include "services/rencontres/ServiceMrv_CoursConseilDeClasse.h"
 #include "services/tests/substituts/ServiceSubstitutDirectEssai.h"
+#include "storage/tests/ServiceSubstitutEssai.h"
 #include "shared/resultats/ExceptionsServices.h"
 #include "transport/client/ProxyServiceLocal.h"
 
@@ -71,6 +74,31 @@ class TMaintiensEssai final : public TObjetInterfacable,
   void VerrouillerMajAnnulationsPourFairePlace() override {}
   void DeverrouillerMajAnnulationsPourFairePlace() override {}
   std::vector<TAppel> FAppels;
+};
+
+// A substitute service that notes the courses whose keeping is given up.
+class TMaintiensLiberesEssai final : public TObjetInterfacable,
+                                     public virtual essai::TServiceSubstitutNeutre {
+  CALVANE_CLASSE(TMaintiensLiberesEssai, TObjetInterfacable)
+  CALVANE_INTERFACES(TObjetInterfacable, IServiceSubstitut)
+
+ public:
+  bool EnleverDomaineSubstitutSaufVerrouille(uint32_t ACours, const TypeDomaine&,
+                                             uint32_t) override {
+    FLiberes.push_back(ACours);
+    return true;
+  }
+  void MettreAJourAnnulationsPourFairePlace(const TypeDomaine&) override {}
+  void FairePlaceTousSubstituts(const TypeDomaine&) override {}
+  void AnnulerCours(uint32_t, const TypeDomaine&, TypeCauseAnnulationCours, uint32_t) override {}
+  TRef<IResultat> AnnulerOuSupprimer(const std::vector<uint32_t>&, const TypeDomaine&,
+                                     TypeCauseAnnulationCours, uint32_t,
+                                     TypeOptionOperationTableau) override {
+    return {};
+  }
+  void VerrouillerMajAnnulationsPourFairePlace() override {}
+  void DeverrouillerMajAnnulationsPourFairePlace() override {}
+  std::vector<uint32_t> FLiberes;
 };
 
 class SessionsConseilBaseServeur : public testing::Test {
@@ -411,6 +439,25 @@ TEST_F(SessionsConseilBaseServeur, NoHinderingCourseKeepsNothing) {
   EXPECT_TRUE(maintenus.empty());
   EXPECT_THROW(FService->MaintenirCoursAnnulesPartiels(false, 4242, 1, maintenus),
                EExceptionArticleInexistant);
+}
+
+// A council course taken off the grid no longer keeps the courses kept under its council.
+TEST_F(SessionsConseilBaseServeur, AnUnplacedCouncilGivesUpTheCoursesKeptUnderIt) {
+  const TRef<TMaintiensLiberesEssai> substituts = Creer<TMaintiensLiberesEssai>();
+  TRef<IProxyServiceInvocable> proxy = Creer<TProxyServiceLocal>(IServiceSubstitut::IID);
+  proxy->SetImplementation(substituts);
+  FServeur.FLocale->SetProxy(IServiceSubstitut::IID, proxy);
+  const uint32_t session = Session();
+  const uint32_t coursConseil = CoursDeConseil(session, 0, 2);
+  const uint32_t conseil = TableDeBase<TXiConseilDeClasse>(Base()).ConseilDeCours(coursConseil);
+  const uint32_t maintenu = essai::LigneChargee<TXiCours>(Base(), FIdent++, TypeCours{});
+  essai::LigneChargee<TXiRelationConseilCoursMaintenu>(
+      Base(), FIdent++, TypeRelationConseilCoursMaintenu{0, conseil, maintenu});
+  const TRef<IServiceCoursConseilDeClasse> cours =
+      FServeur.FLocale->GetProxyParInterface<IServiceCoursConseilDeClasse>();
+  cours->Depositionner(coursConseil, false);
+  EXPECT_EQ(substituts->FLiberes, std::vector<uint32_t>{maintenu});
+  EXPECT_EQ(TableDeBase<TXiCours>(Base()).Donnees(coursConseil).Etat, APoser);
 }
 
 }  // namespace
