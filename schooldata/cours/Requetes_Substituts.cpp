@@ -58,6 +58,47 @@ TypeDomaine TRequetesSubstituts::DomaineAnnuleCours(uint32_t ACours, const TypeD
   return resultat * AW;
 }
 
+void TRequetesSubstituts::CoursEtAnnulationsEntreDates(TAssociationCardinalDomaine& AS,
+                                                       TAssociationCardinalDomaine& AA,
+                                                       const TypeDomaine& AW,
+                                                       TypeCausesAnnulationCours ACauses,
+                                                       TAssociationCardinalDomaine& AX) {
+  if (AW.EstVide()) return;
+  for (uint32_t numero : FCours.ListeNumeros()) {
+    const TypeCours& cours = FCours.Donnees(numero);
+    const TypeDomaine semaines = cours.DomaineCours * AW;
+    switch (cours.StatutCours) {
+      case EnseignementRemplacement:
+      case EnseignementAnnule:
+      case EnseignementPermanence:
+        if (!semaines.EstVide()) AS.AjouterDomaineClef(numero, semaines);
+        break;
+      case EnseignementNormal:
+      case EnseignementHistorique: {
+        if (cours.Parente == CoursPere) break;
+        if (DomaineAnnuleCours(numero, AW, {cacSubstitut}).EstVide()) break;
+        for (uint32_t lien : FSubstituts.RelationsDeCoursNormal(numero)) {
+          const TypeRelationCoursSubstitut& relation = FSubstituts.Donnees(lien);
+          const TypeCours* substitut = FCours.Article(relation.NumeroCoursSubstitut, 0);
+          if (!substitut || substitut->StatutCours == EnseignementHistorique) continue;
+          AX.AjouterDomaineClef(relation.NumeroCoursSubstitut, relation.Domaine.NombreSemaines() < 2
+                                                                   ? substitut->DomaineCours
+                                                                   : relation.Domaine);
+        }
+        break;
+      }
+      default:
+        break;
+    }
+  }
+  for (uint32_t annulation : FAnnulations.ListeNumeros()) {
+    const TypeAnnulationCours& ligne = FAnnulations.Donnees(annulation);
+    if (!ACauses.Contient(ligne.GenreCauseAnnulation)) continue;
+    const TypeDomaine semaines = ligne.DomaineAnnulation * AW;
+    if (!semaines.EstVide()) AA.AjouterDomaineClef(annulation, semaines);
+  }
+}
+
 TypeDomaine TRequetesSubstituts::DomaineCoursHorsSubstitutions(uint32_t ACours) {
   if (ACours == 0 || !FCours.ArticleExiste(ACours)) return {};
   const TypeDomaine semaines = FCours.Donnees(ACours).DomaineCours;

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "foundation/base/BaseXi.h"
+#include "schooldata/collections/AssociationCardinalDomaine.h"
 #include "schooldata/collections/CardinalDomaine.h"
 #include "schooldata/cours/TableMrv_AnnulationCours.h"
 #include "schooldata/cours/TableMrv_Cours.h"
@@ -50,6 +51,15 @@ class TRequetesSubstituts : public TRequetesXi {
         FAnnulations(AAnnulations),
         FRelationsRessources(ARelationsRessources),
         FSubstituts(ASubstituts) {}
+
+  // Within the weeks AW: each substitute course with its weeks (AS), each cancellation of a
+  // cause of ACauses with its weeks (AA, by cancellation row), and each substitute standing for
+  // a normal or historical course replaced in those weeks with its link's weeks, or its own
+  // when the link holds fewer than two (AX).
+  void CoursEtAnnulationsEntreDates(TAssociationCardinalDomaine& AS,
+                                    TAssociationCardinalDomaine& AA, const TypeDomaine& AW,
+                                    TypeCausesAnnulationCours ACauses,
+                                    TAssociationCardinalDomaine& AX);
 
   // The class-council queries that tell the weeks councils take from a course; not owned.
   void SetConseils(TRequetesConseils* AConseils) { FConseils = AConseils; }

@@ -26,6 +26,7 @@
 #include "storage/tables/absences/ServiceRetard.h"
 #include "storage/tables/annee/ServiceParametresAnnee.h"
 #include "storage/tables/calendrier/ServiceGestionFrequences.h"
+#include "storage/tables/eleves/ServiceSubstitut.h"
 #include "timetable/caches/NotifieurCSCache.h"
 
 namespace calvane {
@@ -143,16 +144,6 @@ bool BaseASubstituts(TBaseXi& ABase) {
   return substituts && substituts->NombreArticles() != 0;
 }
 
-bool BaseAAnnulationsAbsenceOuManuelles(TBaseXi& ABase) {
-  auto* annulations = TableDeBaseSiPresente<TXiAnnulationCours>(ABase);
-  if (!annulations) return false;
-  for (const uint32_t numero : *annulations) {
-    const TypeCauseAnnulationCours cause = annulations->Donnees(numero).GenreCauseAnnulation;
-    if (cause == cacAbsence || cause == cacManuelle) return true;
-  }
-  return false;
-}
-
 }  // namespace
 
 void TServiceJourFerie::ModifierLibelle(uint32_t ANumeroJourFerie, const std::string& ALibelle) {
@@ -218,18 +209,13 @@ TServiceJourFerie::TEffetsFeries TServiceJourFerie::ModifierDatesFerieesInterne(
     ajouts = SoustraireListesIntervalles(ajouts, verrouilles);
     retraits = SoustraireListesIntervalles(retraits, verrouilles);
   }
-  // The substitutes and cancellations of the new holidays would have to go through
-  // substitute operations this base does not have: refused before anything changes.
-  if (AChangement.Repercuter && !ajouts.empty()) {
-    if (AChangement.ConserverSubstituts && BaseASubstituts(Base()))
-      throw EOperationNonApplicable(
-          "Opération non applicable : "
-          "IServiceSubstitut.TransformerCoursDeSubstitutionEnExceptionnels");
-    if (BaseASubstituts(Base()) || BaseAAnnulationsAbsenceOuManuelles(Base()))
-      throw EOperationNonApplicable(
-          "Opération non applicable : "
-          "IServiceSubstitut.SupprimerCoursDeSubstitutionEtAnnulationsEntreLesDates");
-  }
+  // Keeping the substitutes of the new holidays as exceptional courses goes through a
+  // substitute operation this base does not have: refused before anything changes.
+  if (AChangement.Repercuter && !ajouts.empty() && AChangement.ConserverSubstituts &&
+      BaseASubstituts(Base()))
+    throw EOperationNonApplicable(
+        "Opération non applicable : "
+        "IServiceSubstitut.TransformerCoursDeSubstitutionEnExceptionnels");
   const TypeDomaine avant = SemainesFerieesActuelles(Base());
   // Held until the change is committed or rolled back.
   const TVerrouFairePlace verrou(Base());
@@ -237,7 +223,13 @@ TServiceJourFerie::TEffetsFeries TServiceJourFerie::ModifierDatesFerieesInterne(
     TXiJourFerie& feries = JoursFeries(Base());
     for (const TypeIntervalDateTime& retrait : SoustraireListesIntervalles(retraits, ajouts))
       RetirerJours(feries, retrait);
-    for (const TypeIntervalDateTime& ajout : ajouts) AjouterJours(feries, ajout);
+    for (const TypeIntervalDateTime& ajout : ajouts) {
+      AjouterJours(feries, ajout);
+      // On a holiday no substitute is given and no course is cancelled for an absence or by hand.
+      if (AChangement.Repercuter)
+        ServiceDe<IServiceSubstitut>(*this)->SupprimerCoursDeSubstitutionEtAnnulationsEntreLesDates(
+            ajout.DateDebut, ajout.DateFin, {cacAbsence, cacManuelle});
+    }
     Regrouper();
     if (!AChangement.Libelles.empty()) AppliquerLibellesFeries(AChangement.Libelles);
     const TypeDomaine apres = SemainesFerieesRecalculees(Base());

@@ -7,7 +7,9 @@
 #include "foundation/objet/OptionsLibrairies.h"
 #include "schooldata/annee/ParametresAnnee.h"
 #include "schooldata/base/BaseXiMrv.h"
+#include "schooldata/calendrier/MethodesCalendrier.h"
 #include "schooldata/calendrier/TableMrv_Alternance.h"
+#include "schooldata/cours/Requetes_Substituts.h"
 #include "schooldata/cours/TableMrv_Cours.h"
 #include "schooldata/cours/TableMrv_RelationCoursRessource.h"
 #include "schooldata/cours/TableMrv_RelationCoursSubstitut.h"
@@ -432,6 +434,26 @@ void TAPISubstitut::SupprimerCoursDeSubstitutionEtAnnulations(
   TBlocageApiSubstitut blocage(Base());
   direct->SupprimerCoursDeSubstitutionEtAnnulations(ACoursEtDomaines.VersTableau(),
                                                     AAnnulationsEtDomaines.VersTableau());
+}
+
+void TAPISubstitut::SupprimerCoursDeSubstitutionEtAnnulationsEntreLesDates(
+    TDateTime ADateMin, TDateTime ADateMax, TypeCausesAnnulationCours AFiltreAnnulation) {
+  auto* requetes = dynamic_cast<TBaseXiMrv&>(Base()).Requetes<TRequetesSubstituts>();
+  if (requetes == nullptr)
+    throw EOperationNonApplicable("Opération non applicable : requêtes des substituts absentes");
+  const TypeDomaine semaines = TMethodesDomaine::CreerDepuisDates(
+      ADateMin, ADateMax, ParametresDeBase<TParametresAnnee>(Base()).GetDateDebutPremiereSemaine());
+  TAssociationCardinalDomaine substituts;
+  TAssociationCardinalDomaine annulations;
+  TAssociationCardinalDomaine remplacants;
+  requetes->CoursEtAnnulationsEntreDates(substituts, annulations, semaines, AFiltreAnnulation,
+                                         remplacants);
+  uint32_t cours = 0;
+  TypeDomaine domaine;
+  for (bool suite = remplacants.PremierePaire(cours, domaine); suite;
+       suite = remplacants.PaireSuivante(cours, domaine))
+    substituts.AjouterDomaineClef(cours, domaine);
+  SupprimerCoursDeSubstitutionEtAnnulations(substituts, annulations);
 }
 
 void TAPISubstitut::LibererSubstitutTmp(uint32_t ASubstitut) {

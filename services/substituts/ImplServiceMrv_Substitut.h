@@ -133,6 +133,8 @@ class TAPISubstitut : public TServiceMorvex, public virtual IServiceSubstitut {
   void SupprimerCoursDeSubstitutionEtAnnulations(
       TAssociationCardinalDomaine& ACoursEtDomaines,
       TAssociationCardinalDomaine& AAnnulationsEtDomaines) override;
+  void SupprimerCoursDeSubstitutionEtAnnulationsEntreLesDates(
+      TDateTime ADateMin, TDateTime ADateMax, TypeCausesAnnulationCours AFiltreAnnulation) override;
   void FairePlaceRessource(TypeGenreRessource AGenre, uint32_t ARessource,
                            const TypeDomaine& ADomaine, uint32_t APlace, uint32_t ADuree,
                            uint32_t ACoursGenantNormal, TypeForcageSubstitut AForcer) override;

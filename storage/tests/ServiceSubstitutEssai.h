@@ -114,6 +114,8 @@ struct TServiceSubstitutNeutre : virtual IServiceSubstitut {
   }
   void SupprimerCoursDeSubstitutionEtAnnulations(TAssociationCardinalDomaine&,
                                                  TAssociationCardinalDomaine&) override {}
+  void SupprimerCoursDeSubstitutionEtAnnulationsEntreLesDates(TDateTime, TDateTime,
+                                                              TypeCausesAnnulationCours) override {}
   std::vector<uint32_t> RemplacantsSurPlacePourCours(uint32_t, const TypeDomaine&) override {
     return {};
   }

@@ -14,6 +14,7 @@
 #include "schooldata/calendrier/MethodesCalendrier.h"
 #include "schooldata/calendrier/TableMrv_JourFerie.h"
 #include "schooldata/cours/TableMrv_AnnulationCours.h"
+#include "schooldata/cours/TableMrv_Cours.h"
 #include "schooldata/etablissements/TableMrv_Etablissement.h"
 #include "schooldata/etablissements/TableMrv_EtablissementBase.h"
 #include "schooldata/parametres/ServiceParametresConfiguration.h"
@@ -126,31 +127,39 @@ TEST_F(JoursFeriesRepercutes, ALockedWeekKeepsTheHolidaysAsTheyAre) {
   EXPECT_EQ(Intervalles(), attendu);
 }
 
-// Cancellations for absences would have to leave the new holidays through a substitute
-// operation the base does not have: refused by name, and the holidays stay.
-TEST_F(JoursFeriesRepercutes, AnAbsenceCancellationRefusesTheAdditionByName) {
-  TypeAnnulationCours annulation{};
-  annulation.GenreCauseAnnulation = cacAbsence;
-  ASSERT_NE(essai::LigneChargee<TXiAnnulationCours>(Base(), essai::KIdentsCharges + 1, annulation),
-            0u);
+// A new holiday gives back the courses cancelled for an absence or by hand in its weeks; a
+// cancellation made to make room stays, and so do the weeks outside the holiday.
+TEST_F(JoursFeriesRepercutes, ANewHolidayGivesBackTheCoursesCancelledForAnAbsenceInItsWeeks) {
+  TypeCours ligne{};
+  ligne.Etat = Pose;
+  ligne.Duree = 1;
+  ligne.DomaineCours.AjouterIntervalle(1, 44);
+  ligne.DomainePotentiel = ligne.DomaineCours;
+  const uint32_t cours = essai::LigneChargee<TXiCours>(Base(), essai::KIdentsCharges + 1, ligne);
+  ASSERT_NE(cours, 0u);
+  const auto annulation = [&](TypeCauseAnnulationCours ACause, uint32_t AIdent) {
+    TypeAnnulationCours rangee{};
+    rangee.NumeroCours = cours;
+    rangee.GenreCauseAnnulation = ACause;
+    rangee.DomaineAnnulation.AjouterIntervalle(2, 5);
+    return essai::LigneChargee<TXiAnnulationCours>(Base(), AIdent, rangee);
+  };
+  const uint32_t absence = annulation(cacAbsence, essai::KIdentsCharges + 2);
+  const uint32_t fairePlace = annulation(cacPourFairePlace, essai::KIdentsCharges + 3);
   bool deposes = false;
-  try {
-    FFeries->AjouterUnFerie(FDebut + 14, FDebut + 20, true, false, deposes);
-    ADD_FAILURE() << "the holiday was added";
-  } catch (const EOperationNonApplicable& AErreur) {
-    EXPECT_NE(std::string(AErreur.what())
-                  .find("IServiceSubstitut.SupprimerCoursDeSubstitutionEtAnnulationsEntreLesDates"),
-              std::string::npos)
-        << AErreur.what();
-  }
-  EXPECT_TRUE(Intervalles().empty());
-  // A removal needs no substitute operation.
-  bool partiel = false, modifiees = false;
-  FFeries->ModifierLesDatesFerieesSansRepercutionBase({}, {Jours(14, 20)}, false, partiel,
-                                                      modifiees);
-  FFeries->ModifierLesDatesFeriees({Jours(14, 16)}, {}, false, true, false, false, {}, deposes);
-  const std::vector<std::pair<int32_t, int32_t>> attendu = {{17, 20}};
-  EXPECT_EQ(Intervalles(), attendu);
+  // The third week, Monday to Sunday.
+  FFeries->AjouterUnFerie(FDebut + 14, FDebut + 20, true, false, deposes);
+  const std::vector<std::pair<int32_t, int32_t>> feries = {{14, 20}};
+  EXPECT_EQ(Intervalles(), feries);
+  auto& annulations = TableDeBase<TXiAnnulationCours>(Base());
+  TypeDomaine restant;
+  restant.AjouterSemaine(2);
+  restant.AjouterIntervalle(4, 5);
+  ASSERT_TRUE(annulations.ArticleExiste(absence));
+  EXPECT_EQ(annulations.Donnees(absence).DomaineAnnulation, restant);
+  TypeDomaine entier;
+  entier.AjouterIntervalle(2, 5);
+  EXPECT_EQ(annulations.Donnees(fairePlace).DomaineAnnulation, entier);
 }
 
 TEST_F(JoursFeriesRepercutes, TheAcademyGoesToTheBasesSchoolsWithTheNewHolidays) {

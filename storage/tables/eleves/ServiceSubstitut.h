@@ -230,6 +230,11 @@ struct IServiceSubstitut : virtual IInterface {
   virtual void SupprimerCoursDeSubstitutionEtAnnulations(
       TAssociationCardinalDomaine& ACoursEtDomaines,
       TAssociationCardinalDomaine& AAnnulationsEtDomaines) = 0;
+  // Between the two dates: the substitute courses, with those standing for replaced normal
+  // courses, lose their weeks, and the cancellations of a cause of AFiltreAnnulation give their
+  // courses back.
+  virtual void SupprimerCoursDeSubstitutionEtAnnulationsEntreLesDates(
+      TDateTime ADateMin, TDateTime ADateMax, TypeCausesAnnulationCours AFiltreAnnulation) = 0;
   // Nothing when ADomaine is empty.
   virtual void FairePlaceRessource(TypeGenreRessource AGenre, uint32_t ARessource,
                                    const TypeDomaine& ADomaine, uint32_t APlace, uint32_t ADuree,
