@@ -116,6 +116,39 @@ TEST_F(RequetesSubstituts, SubstitutsEtCopiesHistoriques) {
   EXPECT_EQ(Requetes.SubstitutsDeCours(normal, annee, 0), (std::vector<uint32_t>{remplacement}));
 }
 
+// Between two dates: the substitute courses with their weeks there, the cancellations of the
+// causes asked with theirs, and the substitutes standing for a replaced normal course with the
+// link's weeks (their own when the link holds a single week); a history copy stands for nothing.
+TEST_F(RequetesSubstituts, CoursEtAnnulationsEntreDeuxDates) {
+  const uint32_t normal = Cours(EnseignementNormal);
+  const uint32_t remplacement = Cours(EnseignementRemplacement, 10, 2, DomaineSemaines(4, 8));
+  const uint32_t ponctuel = Cours(EnseignementRemplacement, 12, 1, DomaineSemaines(6, 7));
+  const uint32_t copie = Cours(EnseignementHistorique, 10, 2, DomaineSemaines(1, 3));
+  const uint32_t loin = Cours(EnseignementPermanence, 14, 1, DomaineSemaines(30, 31));
+  Lien(normal, remplacement, DomaineSemaines(4, 8));
+  Lien(normal, ponctuel, DomaineSemaines(6, 6));
+  Lien(normal, copie, DomaineSemaines(1, 3));
+  Annulation(normal, cacAbsence, DomaineSemaines(3, 6));
+  Annulation(normal, cacPourFairePlace, DomaineSemaines(5, 5));
+  TAssociationCardinalDomaine substituts, annulations, remplacants;
+  Requetes.CoursEtAnnulationsEntreDates(substituts, annulations, DomaineSemaines(5, 6),
+                                        {cacAbsence, cacManuelle}, remplacants);
+  const auto paires = [](const TAssociationCardinalDomaine& AAssociation) {
+    std::vector<std::pair<uint32_t, TypeDomaine>> resultat;
+    for (const TypeCardinalDomaine& paire : AAssociation.VersTableau())
+      resultat.emplace_back(paire.Numero, paire.Domaine);
+    return resultat;
+  };
+  using TypePaires = std::vector<std::pair<uint32_t, TypeDomaine>>;
+  EXPECT_EQ(paires(substituts), (TypePaires{{remplacement, DomaineSemaines(5, 6)},
+                                            {ponctuel, DomaineSemaines(6, 6)}}));
+  ASSERT_EQ(annulations.NombreClefs(), 1);
+  EXPECT_EQ(paires(annulations).front().second, DomaineSemaines(5, 6));
+  EXPECT_EQ(paires(remplacants), (TypePaires{{remplacement, DomaineSemaines(4, 8)},
+                                             {ponctuel, DomaineSemaines(6, 7)}}));
+  EXPECT_EQ(substituts.GetValeur(loin), TypeDomaine());
+}
+
 TEST_F(RequetesSubstituts, SeulLeProfesseurChange) {
   const uint32_t normal = Cours(EnseignementNormal);
   const uint32_t substitut = Cours(EnseignementRemplacement, 10, 2, DomaineSemaines(5, 5));
