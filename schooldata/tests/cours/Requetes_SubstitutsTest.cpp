@@ -140,12 +140,12 @@ TEST_F(RequetesSubstituts, CoursEtAnnulationsEntreDeuxDates) {
     return resultat;
   };
   using TypePaires = std::vector<std::pair<uint32_t, TypeDomaine>>;
-  EXPECT_EQ(paires(substituts), (TypePaires{{remplacement, DomaineSemaines(5, 6)},
-                                            {ponctuel, DomaineSemaines(6, 6)}}));
+  EXPECT_EQ(paires(substituts),
+            (TypePaires{{remplacement, DomaineSemaines(5, 6)}, {ponctuel, DomaineSemaines(6, 6)}}));
   ASSERT_EQ(annulations.NombreClefs(), 1);
   EXPECT_EQ(paires(annulations).front().second, DomaineSemaines(5, 6));
-  EXPECT_EQ(paires(remplacants), (TypePaires{{remplacement, DomaineSemaines(4, 8)},
-                                             {ponctuel, DomaineSemaines(6, 7)}}));
+  EXPECT_EQ(paires(remplacants),
+            (TypePaires{{remplacement, DomaineSemaines(4, 8)}, {ponctuel, DomaineSemaines(6, 7)}}));
   EXPECT_EQ(substituts.GetValeur(loin), TypeDomaine());
 }
 
