@@ -13,6 +13,8 @@ struct TypeParametresStartHtml {
   std::string Nom;
   std::string Valeur;
   std::string Commentaire;
+  // Written as a script string even when its text reads as a number.
+  bool Chaine = false;
 };
 
 // The page builder and the declared web-client files, as the handlers of the spaces use them;

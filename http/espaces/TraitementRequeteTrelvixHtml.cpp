@@ -181,8 +181,9 @@ bool TTraitementRequeteTrelvixHtml::ComposerPageEspace(
     if (AJeton) {
       if (AAccesDirect) {
         session->MarquerOuverteParAccesDirect();
+        // An enciphered number is a text: all digits, or with leading zeros, it stays one.
         parametres.push_back(
-            {"e", session->NumeroJetonDansReponse(AJeton->NumeroArticle), "numeroJeton"});
+            {"e", session->NumeroJetonDansReponse(AJeton->NumeroArticle), "numeroJeton", true});
         parametres.push_back({"f", ACleJeton, "cleJeton"});
       } else {
         parametres.push_back({"e", std::to_string(AJeton->NumeroArticle), "numeroJeton"});

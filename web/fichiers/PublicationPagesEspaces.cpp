@@ -68,7 +68,7 @@ std::string TPublicationPagesEspaces::GetBodyEspaces(
     const std::string& ALienCache, bool AOption1, bool AOption2) {
   std::vector<TypeParametresStartHtml> parametres = AParametres;
   for (TypeParametresStartHtml& parametre : parametres)
-    if (!EstValeurScriptLitterale(parametre.Valeur))
+    if (parametre.Chaine || !EstValeurScriptLitterale(parametre.Valeur))
       parametre.Valeur = TGenerationPageHtml::ValeurParametreChaine(parametre.Valeur);
   return TGenerationPageHtml::GetBodyEspaces(parametres, AEspace, AOption1, AOption2, ALienCache);
 }

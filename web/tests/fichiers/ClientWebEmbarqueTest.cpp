@@ -92,11 +92,14 @@ TEST(ClientWebEmbarqueTest, DepuisLaCopieAuxCotesDuProgramme) {
 
 TEST(ClientWebEmbarqueTest, PageDEspaceEcritLesParametresEnScript) {
   TPublicationPagesEspaces publication(nullptr, nullptr, nullptr);
-  std::string corps = publication.GetBodyEspaces(
-      {{"h", "12", "numero session"}, {"MR", "A0F3", "module"}, {"f", "l'a\"b", "cle"}}, true, "",
-      false, false);
-  EXPECT_NE(corps.find("onload=\"try { Start ({h:12,MR:'A0F3',f:'l\\'a&#34;b'}) } catch (e) { "
-                       "messageErreur (e) } \">"),
+  std::string corps = publication.GetBodyEspaces({{"h", "12", "numero session"},
+                                                  {"MR", "A0F3", "module"},
+                                                  {"f", "l'a\"b", "cle"},
+                                                  {"e", "012345678901", "jeton", true}},
+                                                 true, "", false, false);
+  // A text made of digits stays a text, leading zero included.
+  EXPECT_NE(corps.find("onload=\"try { Start ({h:12,MR:'A0F3',f:'l\\'a&#34;b',e:'012345678901'}) } "
+                       "catch (e) { messageErreur (e) } \">"),
             std::string::npos)
       << corps;
 }
