@@ -238,7 +238,8 @@ void TInternesServiceRencontre::PreparerProfesseur(uint32_t ANumeroProfesseur) {
       continue;
     FRencontresExistantes.push_back(rencontre);
     if (parMatiere)
-      for (uint32_t matiere : MatieresDeRencontre(rencontre))
+      for (uint32_t matiere : TableDeBase<TXiRelationRencontreMatiere>(FBaseXiMrv)
+                                  .MatieresCalculeesDeRencontre(rencontre))
         FRencontresParMatiereExistantes[matiere].push_back(rencontre);
   }
   if (parMatiere && !FAutreResponsableEleveSepareParResponsable.empty())
@@ -289,16 +290,6 @@ uint32_t TInternesServiceRencontre::PremierResponsable(uint32_t ARencontre) cons
   const std::vector<uint32_t> presents =
       TableDeBase<TXiRelationRencontreResponsable>(FBaseXiMrv).ResponsablesDeRencontre(ARencontre);
   return presents.empty() ? 0 : presents.front();
-}
-
-std::vector<uint32_t> TInternesServiceRencontre::MatieresDeRencontre(uint32_t ARencontre) const {
-  auto& matieres = TableDeBase<TXiRelationRencontreMatiere>(FBaseXiMrv);
-  std::vector<uint32_t> liste;
-  for (uint32_t lien : matieres.NumerosDeRencontre(ARencontre))
-    if (const uint32_t matiere = matieres.Donnees(lien).NumeroMatiere;
-        matiere != 0 && !Contient(liste, matiere))
-      liste.push_back(matiere);
-  return liste;
 }
 
 void TInternesServiceRencontre::LierMatiere(uint32_t ARencontre, uint32_t AMatiere) {
@@ -455,7 +446,8 @@ void TInternesServiceRencontre::MettreAJourMatieres(size_t ANombre) {
     for (size_t rang = 0; rang < std::min(ANombre, FRencontresExistantes.size()); ++rang) {
       const uint32_t rencontre = FRencontresExistantes[rang];
       FRencontresTraitees.insert(rencontre);
-      const std::vector<uint32_t> portees = MatieresDeRencontre(rencontre);
+      const std::vector<uint32_t> portees = TableDeBase<TXiRelationRencontreMatiere>(FBaseXiMrv)
+                                                .MatieresCalculeesDeRencontre(rencontre);
       for (uint32_t matiere : FMatieresATraiter)
         if (!Contient(portees, matiere)) LierMatiere(rencontre, matiere);
     }

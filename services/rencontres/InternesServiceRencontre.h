@@ -61,7 +61,6 @@ class TInternesServiceRencontre {
   // Leaves the meeting only links about the subject, making one when none is left.
   void GarderSeulementMatiere(uint32_t ARencontre, uint32_t AMatiere);
   void LierMatiere(uint32_t ARencontre, uint32_t AMatiere);
-  std::vector<uint32_t> MatieresDeRencontre(uint32_t ARencontre) const;
 
   TServiceRencontreDirect& FServiceRencontre;
   TBaseXiMrv& FBaseXiMrv;

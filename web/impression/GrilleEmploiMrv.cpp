@@ -301,12 +301,7 @@ bool TCoursDansGrilleEmploiMrv::RetenuSurPeriode(uint32_t ACours,
 }
 
 bool TCoursDansGrilleEmploiMrv::CalendrierLieAPeriode(uint32_t ACalendrier) const {
-  for (uint32_t lien : FRequetes->LiensCalendriers.ListeNumeros()) {
-    const auto& ligne = FRequetes->LiensCalendriers.Donnees(lien);
-    if (ligne.NumeroCalendrier == ACalendrier && ligne.NumeroPeriodeCalendrier == FNumeroPeriode)
-      return true;
-  }
-  return false;
+  return FRequetes->LiensCalendriers.ExistePourPeriodeEtCalendrier(FNumeroPeriode, ACalendrier);
 }
 
 void TCoursDansGrilleEmploiMrv::InitialiserCours(const TOptionsImprimableGrille& /*AOptions*/,

@@ -175,11 +175,10 @@ void TRessourcesGrillesMrv::AjouterGrillesParPeriode(const TypeRessourceImp& ARe
   if (AOptions.FDomaineActif.EstVide()) return;
   const auto lieeAUnCalendrier = [&](uint32_t APeriode) {
     if (APeriode < 2) return true;
-    for (uint32_t lien : liens.ListeNumeros()) {
-      const auto& ligne = liens.Donnees(lien);
-      if (ligne.NumeroPeriodeCalendrier == APeriode && ligne.NumeroCalendrier != 0) return true;
-    }
-    return false;
+    const std::vector<uint32_t> relations = liens.RelationsDePeriode(APeriode);
+    return std::any_of(relations.begin(), relations.end(), [&](uint32_t ARelation) {
+      return liens.Donnees(ARelation).NumeroCalendrier != 0;
+    });
   };
   const auto& annee = ParametresDeBase<TParametresAnnee>(FBase);
   for (uint32_t periode : numeros) {
