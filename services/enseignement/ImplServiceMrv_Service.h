@@ -246,6 +246,12 @@ class TServiceService : public TServiceMorvex, public TServiceServiceNonApplicab
   bool TransfererContenu(uint32_t ASource, uint32_t ACible);
   bool TransfererDevoirs(uint32_t ASource, uint32_t ACible, const std::vector<uint32_t>& AEleves);
   bool TransfererAppreciations(uint32_t ASource, uint32_t ACible);
+  // Re-dating after a move into a group: an assessment or an evaluation whose date falls
+  // outside the days its pupils (the graded or evaluated ones, else every pupil of the group)
+  // share in the group is antedated to the start of those days.
+  void RedaterDansGroupe(uint32_t AService, uint32_t AGroupe);
+  void RedaterDevoir(uint32_t ADevoir, uint32_t AGroupe);
+  void RedaterEvaluation(uint32_t AEvaluation, uint32_t AGroupe);
 
   // Coefficients.
   void AppliquerCoefficientGeneral(uint32_t AService, uint16_t ACoefficient, uint32_t APeriode);

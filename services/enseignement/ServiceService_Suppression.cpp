@@ -6,6 +6,7 @@
 #include "schooldata/competences/TableMrv_Evaluation.h"
 #include "schooldata/competences/TableMrv_RelationElevePilierDeCompetence.h"
 #include "schooldata/eleves/Requetes_Eleve.h"
+#include "schooldata/groupes/ServiceGroupe.h"
 #include "schooldata/matieres/TableMrv_RelationNiveauMetaMatiere.h"
 #include "schooldata/matieres/TableMrv_RelationProfMetaMatiere.h"
 #include "schooldata/notation/Requetes_ServiceNotation.h"
@@ -22,6 +23,7 @@
 #include "services/notation/ServiceMrv_Appreciation.h"
 #include "services/notation/ServiceMrv_RelationDevoirService.h"
 #include "services/notation/ServiceMrv_RelationProfMetaMatiere.h"
+#include "services/relations/UtilitaireMrv_ServicesNotationsInactifs.h"
 #include "services/structure/VerbesServiceMrv.h"
 #include "storage/tables/competences/ServiceEvaluation.h"
 #include "storage/tables/competences/ServiceRelationElevePilierDeCompetence.h"
@@ -55,7 +57,6 @@ uint32_t TServiceService::HeritierDe(uint32_t AService) {
 }
 
 void TServiceService::Supprimer(uint32_t ANumeroService, bool AAutoriserSuppressionGroupe) {
-  (void)AAutoriserSuppressionGroupe;
   EnTransaction([&]() -> TRef<IResultat> {
     Services().VerifierArticleExiste(ANumeroService, false);
     TTermesService termes = Termes();
@@ -144,6 +145,11 @@ void TServiceService::Supprimer(uint32_t ANumeroService, bool AAutoriserSuppress
 
     if (service.GenreService == GS_SousMatiere && sousService && termes.Existe(pere))
       RevoirCoEnseignementApresSuppression(pere, service.NumeroProfesseur);
+
+    // A group made by the distribution goes with its last service when nothing else names it.
+    if (AAutoriserSuppressionGroupe &&
+        TUtilitaireServicesInactifs::LeGroupeDuServicePeutEtreSupprime(Base(), service, true))
+      ServiceDe<IServiceGroupe>(*this)->SupprimerLeNomDuGroupe(service.NumeroGroupe, {});
     return {};
   });
 }

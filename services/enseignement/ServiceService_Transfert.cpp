@@ -2,9 +2,13 @@
 // another service pupil by pupil.
 
 #include <algorithm>
+#include <cmath>
+#include <limits>
 
 #include "foundation/objet/Guid.h"
+#include "schooldata/annee/ParametresAnnee.h"
 #include "schooldata/base/BaseXiMrv.h"
+#include "schooldata/calendrier/IntervalDateTime.h"
 #include "schooldata/competences/TableMrv_Evaluation.h"
 #include "schooldata/competences/TableMrv_RelationEvaluationEleve.h"
 #include "schooldata/eleves/Requetes_Eleve.h"
@@ -14,6 +18,7 @@
 #include "schooldata/notation/TableMrv_Appreciation.h"
 #include "schooldata/notation/TableMrv_AppreciationAnnuelle.h"
 #include "schooldata/notation/TableMrv_Devoir.h"
+#include "schooldata/notation/TableMrv_ExecutionQCM.h"
 #include "schooldata/notation/TableMrv_MasqueNote.h"
 #include "schooldata/notation/TableMrv_NoteDEleve.h"
 #include "schooldata/notation/TableMrv_RelationDevoirService.h"
@@ -25,6 +30,7 @@
 #include "services/structure/VerbesServiceMrv.h"
 #include "storage/tables/competences/ServiceEvaluation.h"
 #include "storage/tables/notation/ServiceDevoir.h"
+#include "storage/tables/notation/ServiceExecutionQCM.h"
 #include "storage/tables/notation/ServiceNoteDEleve.h"
 #include "storage/tables/notation/ServiceRelationPeriodeNotationService.h"
 
@@ -36,6 +42,31 @@ std::vector<uint32_t> ElevesDuGroupe(TBaseXi& ABase, uint32_t AGroupe) {
   TRequetesEleve* eleves = dynamic_cast<TBaseXiMrv&>(ABase).RequetesEleve();
   if (!eleves) return {};
   return eleves->ElevesDeRessourceSurAnnee(TypeGenreRessource::Groupe, AGroupe, 0).Items();
+}
+
+// The days every pupil spends in the group over the school year; none when no pupil is given
+// or the pupils share no day.
+TTableauIntervalDateTime JoursCommunsDansGroupe(TBaseXi& ABase, uint32_t AGroupe,
+                                                const std::vector<uint32_t>& AEleves) {
+  TRequetesEleve* requetes = dynamic_cast<TBaseXiMrv&>(ABase).RequetesEleve();
+  if (!requetes || AEleves.empty()) return {};
+  const TParametresAnnee& annee = ParametresDeBase<TParametresAnnee>(ABase);
+  TTableauIntervalDateTime communs{
+      CreerIntervalle(0, std::numeric_limits<TDateTime>::max())};
+  for (const uint32_t eleve : AEleves)
+    communs = IntersecterListesIntervalles(
+        communs, requetes->IntervallesDEleveDansGroupe(eleve, AGroupe, true,
+                                                       annee.GetPremiereDate(),
+                                                       annee.GetDerniereDate()));
+  return communs;
+}
+
+// The date the row should take, or 0 when its own date is kept.
+TDateTime DateRedatee(const TTableauIntervalDateTime& ACommuns, TDateTime ADate) {
+  if (ACommuns.empty() || NombreJoursIntervalles(ACommuns) < 1) return 0;
+  for (const TypeIntervalDateTime& intervalle : ACommuns)
+    if (DateDansIntervalle(std::trunc(ADate), intervalle.DateDebut, intervalle.DateFin)) return 0;
+  return ACommuns.front().DateDebut;
 }
 
 }  // namespace
@@ -51,9 +82,41 @@ void TServiceService::ModifierGroupeDeServiceEnGroupeNumero(uint32_t ANumeroServ
   std::sort(ensemble.begin(), ensemble.end());
   try {
     ModifierGroupeTableau(ensemble, ANumeroGroupe, OOT_AnnulerSiErreur);
+    for (const uint32_t service : ensemble) RedaterDansGroupe(service, ANumeroGroupe);
   } catch (const std::exception&) {
     // The array has rolled its own changes back; the move is simply not made.
   }
+}
+
+void TServiceService::RedaterDansGroupe(uint32_t AService, uint32_t AGroupe) {
+  for (const uint32_t devoir : TableDeBase<TXiDevoir>(Base()).ListerDevoirsDuService(AService))
+    RedaterDevoir(devoir, AGroupe);
+  for (const uint32_t evaluation :
+       TableDeBase<TXiEvaluation>(Base()).ListerEvaluationsDuService(AService))
+    RedaterEvaluation(evaluation, AGroupe);
+}
+
+void TServiceService::RedaterDevoir(uint32_t ADevoir, uint32_t AGroupe) {
+  auto& notes = TableDeBase<TXiNoteDEleve>(Base());
+  std::vector<uint32_t> eleves;
+  for (const uint32_t note : notes.ListerNotesDuDevoir(ADevoir))
+    if (!ContientNumero(eleves, notes.Donnees(note).NumeroEleve))
+      eleves.push_back(notes.Donnees(note).NumeroEleve);
+  if (eleves.empty()) eleves = ElevesDuGroupe(Base(), AGroupe);
+  const TDateTime date =
+      DateRedatee(JoursCommunsDansGroupe(Base(), AGroupe, eleves),
+                  TableDeBase<TXiDevoir>(Base()).Donnees(ADevoir).DateDevoir);
+  if (date != 0) ServiceDe<IServiceDevoir>(*this)->Antidate(ADevoir, date);
+}
+
+void TServiceService::RedaterEvaluation(uint32_t AEvaluation, uint32_t AGroupe) {
+  const std::vector<uint32_t> eleves =
+      TableDeBase<TXiRelationEvaluationEleve>(Base()).ListerElevesDeLEvaluation(AEvaluation);
+  if (eleves.empty()) return;
+  const TDateTime date =
+      DateRedatee(JoursCommunsDansGroupe(Base(), AGroupe, eleves),
+                  TableDeBase<TXiEvaluation>(Base()).Donnees(AEvaluation).DateValidation);
+  if (date != 0) ServiceDe<IServiceEvaluation>(*this)->Antidater(AEvaluation, date);
 }
 
 void TServiceService::FusionnerServiceEnGroupeDansGroupe(uint32_t ANumeroServiceSrce,
@@ -189,6 +252,7 @@ bool TServiceService::TransfererContenu(uint32_t ASource, uint32_t ACible) {
       break;
     try {
       ServiceDe<IServiceEvaluation>(*this)->ModifierService(evaluation, ACible);
+      RedaterEvaluation(evaluation, termes.Ligne(ACible).NumeroGroupe);
     } catch (const std::exception&) {
       reussi = false;
     }
@@ -245,7 +309,16 @@ bool TServiceService::TransfererDevoirs(uint32_t ASource, uint32_t ACible,
         reussi = false;
       }
     }
-    if (notes.ListerNotesDuDevoir(devoir).empty()) {
+    RedaterDevoir(nouveau, termes.Ligne(ACible).NumeroGroupe);
+    auto& executions = TableDeBase<TXiExecutionQCM>(Base());
+    for (const uint32_t execution : executions.ExecutionsDeDevoir(devoir)) {
+      try {
+        ServiceDe<IServiceExecutionQCM>(*this)->ModifierNumeroDevoir(execution, nouveau);
+      } catch (const std::exception&) {
+        reussi = false;
+      }
+    }
+    if (notes.ListerNotesDuDevoir(devoir).empty() && executions.ExecutionsDeDevoir(devoir).empty()) {
       try {
         const std::vector<uint32_t> anciens = relations.ListerRelationsDuDevoir(devoir);
         serviceDevoirs->Supprimer(devoir);

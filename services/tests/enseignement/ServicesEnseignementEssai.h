@@ -36,6 +36,7 @@
 #include "services/notation/ImplServiceMrv_Appreciation.h"
 #include "services/notation/ImplServiceMrv_AppreciationAnnuelle.h"
 #include "services/notation/ImplServiceMrv_Devoir.h"
+#include "services/notation/ImplServiceMrv_ExecutionQCM.h"
 #include "services/notation/ImplServiceMrv_MasqueNote.h"
 #include "services/notation/ImplServiceMrv_NoteDEleve.h"
 #include "services/notation/ImplServiceMrv_RelationDevoirService.h"
@@ -75,6 +76,7 @@ class TServicesEnseignementEssai {
     FServices = TServiceInvocable::CreerService<TServiceService>(FListe, *FImage.Ruz, base);
     TServiceInvocable::CreerService<TServiceSousMatiere>(FListe, *FImage.Ruz, base);
     TServiceInvocable::CreerService<TServiceDevoir>(FListe, *FImage.Ruz, base);
+    TServiceInvocable::CreerService<TServiceExecutionQCM>(FListe, *FImage.Ruz, base);
     TServiceInvocable::CreerService<TServiceNoteDEleve>(FListe, *FImage.Ruz, base);
     TServiceInvocable::CreerService<TServiceMasqueNote>(FListe, *FImage.Ruz, base);
     TServiceInvocable::CreerService<TServiceRelationDevoirService>(FListe, *FImage.Ruz, base);

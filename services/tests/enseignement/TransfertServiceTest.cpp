@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include "schooldata/notation/TableMrv_ExecutionQCM.h"
 #include "schooldata/notation/TableMrv_MasqueNote.h"
+#include "schooldata/notation/TableMrv_QCM.h"
 #include "schooldata/notation/TableMrv_NoteDEleve.h"
 #include "services/tests/enseignement/ServicesEnseignementEssai.h"
 
@@ -60,6 +62,52 @@ TEST_F(TransfertService, OnlyTheGradesOfTheDestinationsPupilsMoveAndTheRestStays
   EXPECT_TRUE(notes.ArticleExiste(deBlanc)) << "BLANC's grade stays with the source";
   EXPECT_EQ(notes.ChercherNote(devoir, FEcole.FEleve4A), 0u);
   EXPECT_TRUE(FEcole.Table<TXiService>().ArticleExiste(FSource)) << "it still holds BLANC's grade";
+}
+
+TEST_F(TransfertService, AQuizRunFollowsItsAssessmentAndTheEmptiedSourceAssessmentGoes) {
+  const uint32_t cible = FEcole.Creer(
+      FEcole.Modele(GS_Matiere, FEcole.FEssai.FFrancais, FEcole.FEssai.FAutre, 0, FG5));
+  const uint32_t devoir = FEcole.Devoir(FSource, EncoderDate(2025, 10, 1), 0);
+  Note(devoir, FEcole.FEleve4A, 12 * 256);
+  TypeQCM quiz = FEcole.Table<TXiQCM>().NouvelArticle();
+  quiz.Ident = FEcole.Table<TXiQCM>().NouvelIdent();
+  TypeExecutionQCM execution = FEcole.Table<TXiExecutionQCM>().NouvelArticle();
+  execution.NumeroQCM = FEcole.Table<TXiQCM>().TCustomXi::Creer(&quiz);
+  execution.NumeroDevoir = devoir;
+  execution.ModeQuestionnaire = MQZ_NoteDevoir;
+  const uint32_t questionnaire = FEcole.Table<TXiExecutionQCM>().Creer(execution);
+
+  FEcole.FService->DupliquerContenuServiceNumeroDansServiceNumero(FSource, cible);
+  const std::vector<uint32_t> copies = FEcole.Table<TXiDevoir>().ListerDevoirsDuService(cible);
+  ASSERT_EQ(copies.size(), 1u);
+  EXPECT_EQ(FEcole.Table<TXiExecutionQCM>().Donnees(questionnaire).NumeroDevoir, copies[0]);
+  EXPECT_FALSE(FEcole.Table<TXiDevoir>().ArticleExiste(devoir))
+      << "nothing is left on the source's assessment";
+}
+
+// VERT joins 4A, and with it G6, on 5 January only: what he was graded on in G4 before falls
+// outside his days in G6.
+TEST_F(TransfertService, AMovedServicesAssessmentsOutsideItsPupilsDaysAreAntedated) {
+  TypeGroupe groupe = FEcole.Table<TXiGroupe>().NouvelArticle();
+  groupe.NomCALVANE = groupe.NomZAV = "G6";
+  const uint32_t g6 = FEcole.Table<TXiGroupe>().Creer(groupe);
+  FEcole.FEssai.Composante(g6, TypeGenreRessource::Classe, FEcole.F4A);
+  const uint32_t vert = FEcole.FEssai.NouvelEleve("VERT");
+  FEcole.FEssai.Membre(vert, TypeGenreRessource::Groupe, FEcole.FG4);
+  FEcole.FEssai.MembreEntre(vert, TypeGenreRessource::Classe, FEcole.F4A, EncoderDate(2026, 1, 5),
+                            EncoderDate(2026, 7, 3));
+  const uint32_t avant = FEcole.Devoir(FSource, EncoderDate(2025, 10, 1), 0);
+  const uint32_t pendant = FEcole.Devoir(FSource, EncoderDate(2026, 2, 2), 0);
+  for (const uint32_t devoir : {avant, pendant}) Note(devoir, vert, 15 * 256);
+
+  FEcole.FService->ModifierGroupeDeServiceEnGroupeNumero(FSource, g6);
+  ASSERT_EQ(FEcole.Ligne(FSource).NumeroGroupe, g6);
+  auto& devoirs = FEcole.Table<TXiDevoir>();
+  EXPECT_EQ(devoirs.Donnees(avant).DateDevoir, EncoderDate(2026, 1, 5));
+  EXPECT_EQ(devoirs.Donnees(avant).DateOrigine, EncoderDate(2025, 10, 1));
+  EXPECT_EQ(devoirs.Donnees(pendant).DateDevoir, EncoderDate(2026, 2, 2))
+      << "a date inside the pupils' days is kept";
+  EXPECT_EQ(devoirs.Donnees(pendant).DateOrigine, 0);
 }
 
 TEST_F(TransfertService, AnAppraisalMovedOntoAWrittenOneKeepsBothTexts) {
