@@ -212,6 +212,9 @@ class TServiceService : public TServiceMorvex, public TServiceServiceNonApplicab
                                          const std::vector<uint32_t>& AProfesseurs);
   void CreerRelationsPeriodesNotation(uint32_t AService);
   void CreerLiensMetaMatiere(uint32_t AService);
+  // A modern-language class service gives each of its pupils a row for each competence pillar
+  // of the class, when the pupil has none for the service.
+  void CreerRelationsElevesPiliers(uint32_t AService);
   // The new sub-service of AParent on the sub-subject for the teacher, with the coefficient
   // on its open periods.
   uint32_t CreerCopieSousService(uint32_t AParent, uint32_t ASousMatiere, uint32_t AProfesseur,

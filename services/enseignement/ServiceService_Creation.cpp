@@ -4,7 +4,11 @@
 
 #include "schooldata/cahierdetexte/ServiceMrv_Progression.h"
 #include "schooldata/classes/ServiceClasse.h"
+#include "schooldata/base/BaseXiMrv.h"
 #include "schooldata/classes/TableMrv_Classe.h"
+#include "schooldata/competences/TableMrv_RelationClassePilierDeCompetence.h"
+#include "schooldata/competences/TableMrv_RelationElevePilierDeCompetence.h"
+#include "schooldata/eleves/Requetes_Eleve.h"
 #include "schooldata/groupes/Requetes_Groupe.h"
 #include "schooldata/matieres/TableMrv_Matiere.h"
 #include "schooldata/matieres/TableMrv_RelationNiveauMetaMatiere.h"
@@ -24,6 +28,7 @@
 #include "services/notation/ServiceMrv_RelationProfMetaMatiere.h"
 #include "services/structure/ImplServiceMrv_PeriodeNotation.h"
 #include "services/structure/VerbesServiceMrv.h"
+#include "storage/tables/competences/ServiceRelationElevePilierDeCompetence.h"
 #include "storage/tables/matieres/ServiceRelationNiveauMetaMatiere.h"
 #include "storage/tables/niveaux/ServiceNiveau.h"
 #include "storage/tables/notation/ServiceRelationPeriodeNotationService.h"
@@ -43,9 +48,41 @@ void TServiceService::Creer(TypeService& AService, const std::vector<uint32_t>& 
   AService = Services().Donnees(ANumeroCree);
   const uint32_t service = ANumeroCree;
   TraiterApresCreation(service, ATabNoCoEnseignant);
+  CreerRelationsElevesPiliers(service);
   if (deMatiere) {
     uint32_t progression = 0;
     ServiceDe<IServiceProgression>(*this)->CreerParDefautDeService(service, progression);
+  }
+}
+
+void TServiceService::CreerRelationsElevesPiliers(uint32_t AService) {
+  TTermesService termes = Termes();
+  if (!termes.Existe(AService)) return;
+  const TypeService service = termes.Ligne(AService);
+  if (service.GenreService != GS_Matiere || service.NumeroClasse == 0 ||
+      !TableDeBase<TXiMatiere>(Base()).EstLVE(service.NumeroMatiere))
+    return;
+  TRequetesEleve* requetes = dynamic_cast<TBaseXiMrv&>(Base()).RequetesEleve();
+  if (!requetes) return;
+  const std::vector<uint32_t> eleves =
+      service.NumeroGroupe != 0
+          ? requetes->ElevesDeClasseDansGroupeSurAnnee(service.NumeroClasse, service.NumeroGroupe)
+                .Items()
+          : requetes->ElevesDeRessourceSurAnnee(TypeGenreRessource::Classe, service.NumeroClasse, 0)
+                .Items();
+  auto& liensClasse = TableDeBase<TXiRelationClassePilierDeCompetence>(Base());
+  auto& liensEleve = TableDeBase<TXiRelationElevePilierDeCompetence>(Base());
+  const TRef<IServiceRelationElevePilierDeCompetence> piliers =
+      ServiceDe<IServiceRelationElevePilierDeCompetence>(*this);
+  for (const uint32_t lien : liensClasse.ListerRelationsDeLaClasse(service.NumeroClasse)) {
+    const TypeRelationClassePilierDeCompetence& pilier = liensClasse.Donnees(lien);
+    for (const uint32_t eleve : eleves) {
+      if (liensEleve.ChercherRelation(eleve, pilier.NumeroPilierDeCompetence, pilier.NumeroPalier,
+                                      AService) != 0)
+        continue;
+      uint32_t cree = 0;
+      piliers->Creer(eleve, pilier.NumeroPilierDeCompetence, pilier.NumeroPalier, AService, cree);
+    }
   }
 }
 

@@ -6,6 +6,8 @@
 #include <algorithm>
 #include <string>
 
+#include "schooldata/competences/TableMrv_RelationClassePilierDeCompetence.h"
+#include "schooldata/competences/TableMrv_RelationElevePilierDeCompetence.h"
 #include "services/tests/enseignement/ServicesEnseignementEssai.h"
 
 namespace calvane {
@@ -89,6 +91,58 @@ INSTANTIATE_TEST_SUITE_P(Cas, CoEnseignementACreation,
                          [](const testing::TestParamInfo<TCasCoEnseignement>& AInfo) {
                            return AInfo.param.Nom;
                          });
+
+// 4A works on the language pillar at stage 3; ROUX is in 4A and in G4, BLANC in 4B and G4.
+struct TCasPiliersACreation {
+  const char* Nom;
+  bool LangueVivante;
+  bool DeGroupe;
+  size_t LignesDeRoux;
+};
+
+class PiliersACreation : public CreationService,
+                         public testing::WithParamInterface<TCasPiliersACreation> {};
+
+TEST_P(PiliersACreation, AModernLanguageServiceGivesItsClassPupilsTheClassPillars) {
+  const TCasPiliersACreation& cas = GetParam();
+  TypeRelationClassePilierDeCompetence lien;
+  lien.NumeroClasse = FEcole.F4A;
+  lien.NumeroPilierDeCompetence = FEcole.FEssai.FLangue;
+  lien.NumeroPalier = FEcole.FEssai.Palier("P3");
+  FEcole.Table<TXiRelationClassePilierDeCompetence>().Creer(lien);
+  TypeMatiere anglais = FEcole.Table<TXiMatiere>().NouvelArticle();
+  anglais.Libelle = "Anglais";
+  anglais.EstLVE = cas.LangueVivante;
+  const uint32_t matiere = FEcole.Table<TXiMatiere>().Creer(anglais);
+
+  const uint32_t service = FEcole.Creer(
+      FEcole.Modele(GS_Matiere, matiere, FEcole.FEssai.FAutre, cas.DeGroupe ? 0 : FEcole.F4A,
+                    cas.DeGroupe ? FEcole.FG4 : 0));
+  auto& lignes = FEcole.Table<TXiRelationElevePilierDeCompetence>();
+  const std::vector<uint32_t> deRoux = lignes.ListerRelationsDeLEleve(FEcole.FEleve4A);
+  ASSERT_EQ(deRoux.size(), cas.LignesDeRoux);
+  EXPECT_TRUE(lignes.ListerRelationsDeLEleve(FEcole.FEleve4B).empty())
+      << "4B has no pillar";
+  if (deRoux.empty()) return;
+  const TypeRelationElevePilierDeCompetence& ligne = lignes.Donnees(deRoux[0]);
+  EXPECT_EQ(ligne.NumeroPilierDeCompetence, FEcole.FEssai.FLangue);
+  EXPECT_EQ(ligne.NumeroPalier, FEcole.FEssai.Palier("P3"));
+  // A group service's row goes on its class part for 4A.
+  uint32_t attendu = service;
+  for (const uint32_t partie : FEcole.Table<TXiService>().ListerEnfants(service))
+    if (partie != service && FEcole.Ligne(partie).NumeroClasse == FEcole.F4A) attendu = partie;
+  EXPECT_EQ(ligne.NumeroService, attendu);
+  EXPECT_EQ(attendu != service, cas.DeGroupe);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cas, PiliersACreation,
+    testing::Values(TCasPiliersACreation{"LangueDeClasse", true, false, 1},
+                    TCasPiliersACreation{"AutreMatiere", false, false, 0},
+                    TCasPiliersACreation{"LangueDeGroupe", true, true, 1}),
+    [](const testing::TestParamInfo<TCasPiliersACreation>& AInfo) {
+      return std::string(AInfo.param.Nom);
+    });
 
 TEST_F(CreationService, AClassWithoutLevelGetsTheLevelOfItsInitialMadeWhenMissing) {
   auto& classes = FEcole.Table<TXiClasse>();

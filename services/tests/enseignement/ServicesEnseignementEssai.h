@@ -31,6 +31,8 @@
 #include "services/cahierdetexte/ImplServiceMrv_Progression.h"
 #include "services/cahierdetexte/ImplServiceMrv_RelationProgressionProfesseur.h"
 #include "services/competences/ImplServiceMrv_Evaluation.h"
+#include "services/competences/ImplServiceMrv_InfosBrevetEleve.h"
+#include "services/competences/ImplServiceMrv_RelationElevePilierDeCompetence.h"
 #include "services/enseignement/ImplServiceMrv_Service.h"
 #include "services/enseignement/ImplServiceMrv_SousMatiere.h"
 #include "services/notation/ImplServiceMrv_Appreciation.h"
@@ -87,6 +89,9 @@ class TServicesEnseignementEssai {
     TServiceInvocable::CreerService<TServiceAppreciation>(FListe, *FImage.Ruz, base);
     TServiceInvocable::CreerService<TServiceAppreciationAnnuelle>(FListe, *FImage.Ruz, base);
     TServiceInvocable::CreerService<TServiceEvaluation>(FListe, *FImage.Ruz, base);
+    TServiceInvocable::CreerService<TServiceRelationElevePilierDeCompetence>(FListe, *FImage.Ruz,
+                                                                             base);
+    TServiceInvocable::CreerService<TServiceInfosBrevetEleve>(FListe, *FImage.Ruz, base);
     TServiceInvocable::CreerService<TServiceProgression>(FListe, *FImage.Ruz, base);
     TServiceInvocable::CreerService<TServiceRelationProgressionProfesseur>(FListe, *FImage.Ruz,
                                                                            base);
