@@ -15,6 +15,7 @@
 #include "services/cours/ArrondiDelphi.h"
 #include "services/enseignement/ImplServiceMrv_Service.h"
 #include "services/structure/VerbesServiceMrv.h"
+#include "storage/tables/notation/ServiceCoefficientGeneral.h"
 
 namespace calvane {
 
@@ -217,20 +218,22 @@ void TServiceService::AppliquerCoefficientGeneral(uint32_t AService, uint16_t AC
       coefficients.ChercherCoefficient(matiere, 0, 0, service.NumeroClasse, APeriode);
   // The coefficient 1 is the absence of a row.
   constexpr uint16_t kCoefficientUn = 256;
+  const TRef<IServiceCoefficientGeneral> serviceCoefficients =
+      ServiceDe<IServiceCoefficientGeneral>(*this);
   if (ligne != 0 && ACoefficient == kCoefficientUn) {
-    coefficients.Supprimer(ligne);
+    serviceCoefficients->Supprimer(ligne);
   } else if (ligne != 0) {
-    ModifierChampService(*this, coefficients, ligne,
-                         [&](TypeCoefficientGeneral& ACoefficientGeneral) {
-                           ACoefficientGeneral.Coefficient = ACoefficient;
-                         });
+    serviceCoefficients->ModifierValeurCoefficient(ligne, ACoefficient);
   } else if (ACoefficient != kCoefficientUn) {
-    TypeCoefficientGeneral nouveau = coefficients.NouvelArticle();
-    nouveau.NumeroMatiere = matiere;
-    nouveau.NumeroClasse = service.NumeroClasse;
-    nouveau.NumeroPeriodeNotation = APeriode;
-    nouveau.Coefficient = ACoefficient;
-    coefficients.Creer(nouveau);
+    uint32_t cree = 0;
+    serviceCoefficients->Creer(matiere, 0, 0, service.NumeroClasse, ACoefficient, APeriode, cree);
+    // The coefficients' own creation files a predefined period under the first term; a direct
+    // setting keeps the period it was given.
+    TypeCoefficientGeneral ligneCreee = coefficients.Donnees(cree);
+    if (ligneCreee.NumeroPeriodeNotation != APeriode) {
+      ligneCreee.NumeroPeriodeNotation = APeriode;
+      serviceCoefficients->Modifier(cree, ligneCreee);
+    }
   }
 }
 

@@ -4,7 +4,9 @@
 #include "schooldata/notation/TableMrv_PeriodeNotation.h"
 #include "schooldata/notation/TableMrv_RelationEleveService.h"
 #include "schooldata/notation/TableMrv_Service.h"
+#include "services/notation/ServiceMrv_ECTSEleve.h"
 #include "services/relations/FormesStandardLien.h"
+#include "storage/tables/notation/ServiceRelationEleveService.h"
 
 namespace calvane {
 
@@ -155,15 +157,19 @@ void TServiceRelationPeriodeNotationService::Supprimer(
   EnTransaction([&]() -> TRef<IResultat> {
     auto& liens = TableDeBase<TXiRelationPeriodeNotationService>(Base());
     liens.VerifierArticleExiste(ANumeroRelationPeriodeNotationService, false);
-    // The pupils' rows hang on the link alone: each goes, a refusal of one does not keep the
-    // link.
-    auto& bonus = TableDeBase<TXiRelationEleveService>(Base());
-    for (const uint32_t ligne :
-         bonus.ListerRelationsDeLaRelation(ANumeroRelationPeriodeNotationService))
-      bonus.Supprimer(ligne);
-    if (auto* ects = TableDeBaseSiPresente<TXiECTSEleve>(Base()))
-      for (const uint32_t ligne : ects->ECTSDeService(ANumeroRelationPeriodeNotationService))
-        ects->Supprimer(ligne);
+    // The pupils' rows hang on the link alone: each goes through its service, a refusal of
+    // one does not keep the link.
+    const std::vector<uint32_t> bonus =
+        TableDeBase<TXiRelationEleveService>(Base()).ListerRelationsDeLaRelation(
+            ANumeroRelationPeriodeNotationService);
+    if (!bonus.empty())
+      ServiceDe<IServiceRelationEleveService>(*this)->SupprimerTableau(bonus,
+                                                                       OOT_ContinuerSiErreur);
+    if (auto* ects = TableDeBaseSiPresente<TXiECTSEleve>(Base())) {
+      const std::vector<uint32_t> credits = ects->ECTSDeService(ANumeroRelationPeriodeNotationService);
+      if (!credits.empty())
+        ServiceDe<IServiceECTSEleve>(*this)->SupprimerTableau(credits, OOT_ContinuerSiErreur);
+    }
     liens.Supprimer(ANumeroRelationPeriodeNotationService);
     return {};
   });

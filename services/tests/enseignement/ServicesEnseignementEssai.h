@@ -37,6 +37,8 @@
 #include "services/enseignement/ImplServiceMrv_SousMatiere.h"
 #include "services/notation/ImplServiceMrv_Appreciation.h"
 #include "services/notation/ImplServiceMrv_AppreciationAnnuelle.h"
+#include "services/notation/ImplServiceMrv_CoefficientGeneral.h"
+#include "services/notation/ImplServiceMrv_ECTSEleve.h"
 #include "services/notation/ImplServiceMrv_Devoir.h"
 #include "services/notation/ImplServiceMrv_ExecutionQCM.h"
 #include "services/notation/ImplServiceMrv_MasqueNote.h"
@@ -45,6 +47,7 @@
 #include "services/notation/ImplServiceMrv_RelationProfMetaMatiere.h"
 #include "services/relations/ImplServiceMrv_RelationNiveauMetaMatiere.h"
 #include "services/relations/ImplServiceMrv_RelationPeriodeNotationService.h"
+#include "services/responsables/ImplServiceMrv_RelationEleveService.h"
 #include "services/structure/ImplServiceMrv_Classe.h"
 #include "services/structure/ImplServiceMrv_Niveau.h"
 #include "storage/tests/ImageEcoleDemoEssai.h"
@@ -92,6 +95,9 @@ class TServicesEnseignementEssai {
     TServiceInvocable::CreerService<TServiceRelationElevePilierDeCompetence>(FListe, *FImage.Ruz,
                                                                              base);
     TServiceInvocable::CreerService<TServiceInfosBrevetEleve>(FListe, *FImage.Ruz, base);
+    TServiceInvocable::CreerService<TServiceCoefficientGeneral>(FListe, *FImage.Ruz, base);
+    TServiceInvocable::CreerService<TServiceECTSEleve>(FListe, *FImage.Ruz, base);
+    TServiceInvocable::CreerService<TServiceRelationEleveService>(FListe, *FImage.Ruz, base);
     TServiceInvocable::CreerService<TServiceProgression>(FListe, *FImage.Ruz, base);
     TServiceInvocable::CreerService<TServiceRelationProgressionProfesseur>(FListe, *FImage.Ruz,
                                                                            base);
