@@ -51,13 +51,11 @@ TTableauIntervalDateTime JoursCommunsDansGroupe(TBaseXi& ABase, uint32_t AGroupe
   TRequetesEleve* requetes = dynamic_cast<TBaseXiMrv&>(ABase).RequetesEleve();
   if (!requetes || AEleves.empty()) return {};
   const TParametresAnnee& annee = ParametresDeBase<TParametresAnnee>(ABase);
-  TTableauIntervalDateTime communs{
-      CreerIntervalle(0, std::numeric_limits<TDateTime>::max())};
+  TTableauIntervalDateTime communs{CreerIntervalle(0, std::numeric_limits<TDateTime>::max())};
   for (const uint32_t eleve : AEleves)
     communs = IntersecterListesIntervalles(
-        communs, requetes->IntervallesDEleveDansGroupe(eleve, AGroupe, true,
-                                                       annee.GetPremiereDate(),
-                                                       annee.GetDerniereDate()));
+        communs, requetes->IntervallesDEleveDansGroupe(
+                     eleve, AGroupe, true, annee.GetPremiereDate(), annee.GetDerniereDate()));
   return communs;
 }
 
@@ -103,9 +101,8 @@ void TServiceService::RedaterDevoir(uint32_t ADevoir, uint32_t AGroupe) {
     if (!ContientNumero(eleves, notes.Donnees(note).NumeroEleve))
       eleves.push_back(notes.Donnees(note).NumeroEleve);
   if (eleves.empty()) eleves = ElevesDuGroupe(Base(), AGroupe);
-  const TDateTime date =
-      DateRedatee(JoursCommunsDansGroupe(Base(), AGroupe, eleves),
-                  TableDeBase<TXiDevoir>(Base()).Donnees(ADevoir).DateDevoir);
+  const TDateTime date = DateRedatee(JoursCommunsDansGroupe(Base(), AGroupe, eleves),
+                                     TableDeBase<TXiDevoir>(Base()).Donnees(ADevoir).DateDevoir);
   if (date != 0) ServiceDe<IServiceDevoir>(*this)->Antidate(ADevoir, date);
 }
 
@@ -318,7 +315,8 @@ bool TServiceService::TransfererDevoirs(uint32_t ASource, uint32_t ACible,
         reussi = false;
       }
     }
-    if (notes.ListerNotesDuDevoir(devoir).empty() && executions.ExecutionsDeDevoir(devoir).empty()) {
+    if (notes.ListerNotesDuDevoir(devoir).empty() &&
+        executions.ExecutionsDeDevoir(devoir).empty()) {
       try {
         const std::vector<uint32_t> anciens = relations.ListerRelationsDuDevoir(devoir);
         serviceDevoirs->Supprimer(devoir);

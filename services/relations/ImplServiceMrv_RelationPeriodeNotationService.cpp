@@ -166,7 +166,8 @@ void TServiceRelationPeriodeNotationService::Supprimer(
       ServiceDe<IServiceRelationEleveService>(*this)->SupprimerTableau(bonus,
                                                                        OOT_ContinuerSiErreur);
     if (auto* ects = TableDeBaseSiPresente<TXiECTSEleve>(Base())) {
-      const std::vector<uint32_t> credits = ects->ECTSDeService(ANumeroRelationPeriodeNotationService);
+      const std::vector<uint32_t> credits =
+          ects->ECTSDeService(ANumeroRelationPeriodeNotationService);
       if (!credits.empty())
         ServiceDe<IServiceECTSEleve>(*this)->SupprimerTableau(credits, OOT_ContinuerSiErreur);
     }

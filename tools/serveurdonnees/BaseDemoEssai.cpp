@@ -6,6 +6,7 @@
 
 #include "application/bases/CacheFichiersExternesServeur.h"
 #include "application/bases/FabriquesServicesAdministrationMrv.h"
+#include "application/bases/FabriquesServicesCahierDeTexteMrv.h"
 #include "application/bases/FabriquesServicesConseilsMrv.h"
 #include "application/bases/FabriquesServicesEnseignementMrv.h"
 #include "application/bases/FabriquesServicesInternetMrv.h"
@@ -1155,6 +1156,40 @@ void AjouterRemplacementDemo(TBaseXiMrv& ABase) {
   TableDeBase<TXiRelationCoursSubstitut>(ABase).Creer(relation);
 }
 
+// DUPONT's French lesson of 4A on Tuesdays at 08:00, every week, with no teaching service yet:
+// what a timetable import leaves for the services to be made from.
+void AjouterCoursSansServiceDemo(TBaseXiMrv& ABase) {
+  auto& professeurs = TableDeBase<TXiProfesseur>(ABase);
+  uint32_t dupont = 0;
+  for (const uint32_t numero : professeurs.ListeNumeros().Items())
+    if (professeurs.Donnees(numero).Nom == "DUPONT") dupont = numero;
+  const uint32_t quatriemeA = TableDeBase<TXiClasse>(ABase).ChercherParNom("4A", false);
+  if (dupont == 0 || quatriemeA == 0) return;
+  auto& matieres = TableDeBase<TXiMatiere>(ABase);
+  TypeMatiere matiere = matieres.NouvelArticle();
+  matiere.Code = matiere.Libelle = "FRANCAIS";
+  auto& cours = TableDeBase<TXiCours>(ABase);
+  TypeCours lecon = cours.NouvelArticle();
+  lecon.Place = 10;
+  lecon.Duree = 1;
+  lecon.DomaineCours.AjouterIntervalle(1, 52);
+  lecon.DomainePotentiel = lecon.DomaineCours;
+  lecon.Periode = SemaineAB;
+  lecon.Etat = Pose;
+  lecon.NumeroMatiere = matieres.Creer(matiere);
+  const uint32_t mardi = cours.Creer(lecon);
+  auto& liens = TableDeBase<TXiRelationCoursRessource>(ABase);
+  for (const auto& [genre, numero] : {std::pair{TypeGenreRessource::Classe, quatriemeA},
+                                      std::pair{TypeGenreRessource::Professeur, dupont}}) {
+    TypeRelationCoursRessource lien = liens.NouvelArticle();
+    lien.NumeroCours = mardi;
+    lien.GenreRessource = genre;
+    lien.NumeroRessource = numero;
+    lien.DomaineRelation.AjouterIntervalle(1, 52);
+    liens.Creer(lien);
+  }
+}
+
 }  // namespace
 
 std::vector<uint8_t> ImageBaseDemo(const TOptionsBaseDemo& AOptions) {
@@ -1196,6 +1231,11 @@ std::vector<uint8_t> ImageBaseDemo(const TOptionsBaseDemo& AOptions) {
       for (const uint32_t espace : {Espace_Eleve, Espace_Parent, Espace_Professeur})
         PublierOngletDemo(TableDeBase<TXiPublicationSurInternet>(*demo.Base), espace,
                           TypeGenreOngletInternet::Onglet_SuiviPluriannuel);
+    }
+    if (AOptions.CoursSansService) {
+      AjouterCoursSansServiceDemo(*demo.Base);
+      // A new teaching service starts its default progression.
+      EnregistrerFabriquesServicesCahierDeTexteMrv();
     }
     if (AOptions.InfosMedicales) AjouterInfosMedicalesDemo(*demo.Base);
     if (AOptions.Dossiers) AjouterDossiersDemo(*demo.Base);

@@ -62,6 +62,8 @@ struct TOptionsBaseDemo {
   bool Rencontres = false;
   // The parents' orientation-choices tab published, with what 4A's level leads to.
   bool Orientations = false;
+  // DUPONT's Tuesday French lesson of 4A, for which no teaching service exists yet.
+  bool CoursSansService = false;
 };
 
 // The version of the server program that the demonstration serves.

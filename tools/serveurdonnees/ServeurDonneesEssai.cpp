@@ -56,6 +56,8 @@
 //                                               where Léa's father meets her teacher at 17:20
 //   --base-demo-orientations                    with it, the parents' orientation-choices
 //                                               tab published, 4EME leading to 2GT and CAP
+//   --base-demo-cours-sans-service              with it, DUPONT's Tuesday French lesson of
+//                                               4A, with no teaching service yet
 //   --parametres FICHIER                        the user parameters sent with it
 //   --taille-annoncee N, --echec-bloc N         a wrong announced size, a failing chunk
 //   --bloc-trop-long                            chunks longer than asked
@@ -795,6 +797,12 @@ int Executer(const std::vector<std::string>& AArguments) {
           std::find(arguments.begin(), arguments.end(), "--base-demo-orientations");
       seul != arguments.end()) {
     optionsDemo.Orientations = true;
+    arguments.erase(seul);
+  }
+  if (const auto seul =
+          std::find(arguments.begin(), arguments.end(), "--base-demo-cours-sans-service");
+      seul != arguments.end()) {
+    optionsDemo.CoursSansService = true;
     arguments.erase(seul);
   }
   if (const auto seul = std::find(arguments.begin(), arguments.end(), "--base-demo");

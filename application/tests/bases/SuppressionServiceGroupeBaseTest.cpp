@@ -61,14 +61,14 @@ TEST_P(SuppressionServiceGroupeBase, TheGroupGoesOnlyWhenMadeByTheDistributionAn
   EXPECT_EQ(!Table<TXiGroupe>().ArticleExiste(groupe), cas.GroupeSupprime);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cas, SuppressionServiceGroupeBase,
-    testing::Values(TCasGroupeDuService{"DistribueAutorise", true, true, true},
-                    TCasGroupeDuService{"DistribueNonAutorise", true, false, false},
-                    TCasGroupeDuService{"ManuelAutorise", false, true, false}),
-    [](const testing::TestParamInfo<TCasGroupeDuService>& AInfo) {
-      return std::string(AInfo.param.Nom);
-    });
+INSTANTIATE_TEST_SUITE_P(Cas, SuppressionServiceGroupeBase,
+                         testing::Values(TCasGroupeDuService{"DistribueAutorise", true, true, true},
+                                         TCasGroupeDuService{"DistribueNonAutorise", true, false,
+                                                             false},
+                                         TCasGroupeDuService{"ManuelAutorise", false, true, false}),
+                         [](const testing::TestParamInfo<TCasGroupeDuService>& AInfo) {
+                           return std::string(AInfo.param.Nom);
+                         });
 
 // A second service still names the group: deleting the first one leaves it.
 TEST_F(SuppressionServiceGroupeBase, AGroupAnotherServiceNamesStays) {

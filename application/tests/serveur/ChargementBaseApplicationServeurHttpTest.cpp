@@ -32,16 +32,20 @@
 #include "platform/mainloop/BouclePrincipale.h"
 #include "platform/processus/ProgrammeEnfant.h"
 #include "schooldata/base/BaseXiMrv.h"
+#include "schooldata/classes/TableMrv_Classe.h"
 #include "schooldata/contacts/TableMrv_Authentifiant.h"
 #include "schooldata/courriers/TableMrv_LettreEnvoyee.h"
 #include "schooldata/courriers/TableMrv_LettreType.h"
+#include "schooldata/cours/TableMrv_Cours.h"
 #include "schooldata/eleves/ServiceMrv_Eleve.h"
 #include "schooldata/eleves/TableMrv_Eleve.h"
 #include "schooldata/eleves/TableMrv_RegimeSortie.h"
 #include "schooldata/fichiers/TableCP_FichierExterne.h"
 #include "schooldata/internet/TablesMrv_InternetActualites.h"
 #include "schooldata/matieres/TableMrv_Matiere.h"
+#include "schooldata/notation/TableMrv_Service.h"
 #include "schooldata/parametres/ParametresPropriete.h"
+#include "schooldata/professeurs/TableMrv_Professeur.h"
 #include "schooldata/publication/TableMrv_PublicationSurInternet.h"
 #include "schooldata/tables/CatalogueTablesMrv.h"
 #include "schooldata/tables/DemarrageDonneesScolaires.h"
@@ -57,6 +61,7 @@
 #include "storage/tables/courriers/ServiceLettreEnvoyee.h"
 #include "storage/tables/courriers/ServiceLettreType.h"
 #include "storage/tables/internet/ServiceInternetCategorie.h"
+#include "storage/tables/notation/ServiceService.h"
 #include "storage/tests/ImageEcoleDemoEssai.h"
 
 namespace calvane {
@@ -748,6 +753,74 @@ TEST_F(CourriersServeurDonnees, ASentLettersFileIsReadFromTheDataServer) {
             (std::vector<std::string>{"SERVICE " + IServiceLettreEnvoyeeServeur::IID.Texte() +
                                           " METHODE 3 RecupererStreamFichier",
                                       "AUTORISATIONS 13", "BASE 0"}));
+}
+
+}  // namespace
+}  // namespace calvane
+
+namespace calvane {
+namespace {
+
+// The teaching services a timetable import implies are made on the data server: the server
+// asks for those of DUPONT's French lesson, the data server's base makes them, and the rows it
+// made reach the server's copy.
+TEST_F(ServicesBaseServeurDonnees, TheServicesOfImportedLessonsAreMadeOnTheDataServer) {
+  ASSERT_TRUE(Demarrer({"--base-demo-cours-sans-service"}));
+  TBaseXi& base = *ListeRuzBases()->GetBaseXi(0);
+  auto& matieres = TableDeBase<TXiMatiere>(base);
+  auto& cours = TableDeBase<TXiCours>(base);
+  auto& services = TableDeBase<TXiService>(base);
+  uint32_t francais = 0;
+  for (const uint32_t numero : matieres.ListeNumeros().Items())
+    if (matieres.ArticleExiste(numero) && matieres.Donnees(numero).Libelle == "FRANCAIS")
+      francais = numero;
+  ASSERT_NE(francais, 0u);
+  uint32_t lecon = 0;
+  for (const uint32_t numero : cours.ListeNumeros().Items())
+    if (cours.ArticleExiste(numero) && cours.Donnees(numero).NumeroMatiere == francais)
+      lecon = numero;
+  ASSERT_NE(lecon, 0u);
+  const auto servicesDuFrancais = [&] {
+    size_t nombre = 0;
+    for (const uint32_t numero : services.ListeNumeros().Items())
+      if (services.ArticleExiste(numero) && services.Donnees(numero).NumeroMatiere == francais)
+        ++nombre;
+    return nombre;
+  };
+  ASSERT_EQ(servicesDuFrancais(), 0u);
+
+  const TRef<IInterlocuteur> serveur =
+      TSingletonDictionnaireExtensions::Extension<IGestionnaireInterlocuteurs>()->GetInterlocuteur(
+          1);
+  ASSERT_NE(serveur, nullptr);
+  ASSERT_NE(serveur->ListeProxies(), nullptr);
+  const TGUID identifiant = serveur->ListeProxies()
+                                ->GetProxyParInterface<IServiceBasePubliee>()
+                                ->IdentifiantReseauBasePubliee();
+  auto invocateur = Creer<TRuzInvocateurService>(*serveur, 8, identifiant);
+  auto pair = TProxyGeneriqueServiceInvocable::De<IServiceService>(false, 10);
+  DeclarerNumerosArticles(
+      *pair->GetInfoServiceInvocable(),
+      {{"InitialiserLesServicesSuiteALImportDesCours", "ANumerosCours.Elements", "Cours"}}, Image(),
+      {{"Cours", &cours}});
+  pair->SetInvocateur(invocateur);
+  const TRef<IServiceService> service = Interroger<IServiceService>(TRef<IInterface>(pair.get()));
+  std::vector<uint32_t> crees;
+  const TRef<IResultat> resultat =
+      service->InitialiserLesServicesSuiteALImportDesCours({lecon}, crees);
+  EXPECT_EQ(resultat, nullptr) << resultat->GetMessage();
+  EXPECT_EQ(crees.size(), 1u);
+
+  ASSERT_TRUE(AttendreQue([&] { return servicesDuFrancais() > 0; }));
+  uint32_t cree = 0;
+  for (const uint32_t numero : services.ListeNumeros().Items())
+    if (services.ArticleExiste(numero) && services.Donnees(numero).NumeroMatiere == francais)
+      cree = numero;
+  const TypeService& ligne = services.Donnees(cree);
+  EXPECT_EQ(ligne.NumeroClasse, TableDeBase<TXiClasse>(base).ChercherParNom("4A", false));
+  EXPECT_EQ(TableDeBase<TXiProfesseur>(base).Donnees(ligne.NumeroProfesseur).Nom, "DUPONT");
+  pair->SetInvocateur(nullptr);
+  invocateur->Detacher();
 }
 
 }  // namespace

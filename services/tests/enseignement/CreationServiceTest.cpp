@@ -115,14 +115,13 @@ TEST_P(PiliersACreation, AModernLanguageServiceGivesItsClassPupilsTheClassPillar
   anglais.EstLVE = cas.LangueVivante;
   const uint32_t matiere = FEcole.Table<TXiMatiere>().Creer(anglais);
 
-  const uint32_t service = FEcole.Creer(
-      FEcole.Modele(GS_Matiere, matiere, FEcole.FEssai.FAutre, cas.DeGroupe ? 0 : FEcole.F4A,
-                    cas.DeGroupe ? FEcole.FG4 : 0));
+  const uint32_t service =
+      FEcole.Creer(FEcole.Modele(GS_Matiere, matiere, FEcole.FEssai.FAutre,
+                                 cas.DeGroupe ? 0 : FEcole.F4A, cas.DeGroupe ? FEcole.FG4 : 0));
   auto& lignes = FEcole.Table<TXiRelationElevePilierDeCompetence>();
   const std::vector<uint32_t> deRoux = lignes.ListerRelationsDeLEleve(FEcole.FEleve4A);
   ASSERT_EQ(deRoux.size(), cas.LignesDeRoux);
-  EXPECT_TRUE(lignes.ListerRelationsDeLEleve(FEcole.FEleve4B).empty())
-      << "4B has no pillar";
+  EXPECT_TRUE(lignes.ListerRelationsDeLEleve(FEcole.FEleve4B).empty()) << "4B has no pillar";
   if (deRoux.empty()) return;
   const TypeRelationElevePilierDeCompetence& ligne = lignes.Donnees(deRoux[0]);
   EXPECT_EQ(ligne.NumeroPilierDeCompetence, FEcole.FEssai.FLangue);
@@ -135,14 +134,13 @@ TEST_P(PiliersACreation, AModernLanguageServiceGivesItsClassPupilsTheClassPillar
   EXPECT_EQ(attendu != service, cas.DeGroupe);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cas, PiliersACreation,
-    testing::Values(TCasPiliersACreation{"LangueDeClasse", true, false, 1},
-                    TCasPiliersACreation{"AutreMatiere", false, false, 0},
-                    TCasPiliersACreation{"LangueDeGroupe", true, true, 1}),
-    [](const testing::TestParamInfo<TCasPiliersACreation>& AInfo) {
-      return std::string(AInfo.param.Nom);
-    });
+INSTANTIATE_TEST_SUITE_P(Cas, PiliersACreation,
+                         testing::Values(TCasPiliersACreation{"LangueDeClasse", true, false, 1},
+                                         TCasPiliersACreation{"AutreMatiere", false, false, 0},
+                                         TCasPiliersACreation{"LangueDeGroupe", true, true, 1}),
+                         [](const testing::TestParamInfo<TCasPiliersACreation>& AInfo) {
+                           return std::string(AInfo.param.Nom);
+                         });
 
 TEST_F(CreationService, AClassWithoutLevelGetsTheLevelOfItsInitialMadeWhenMissing) {
   auto& classes = FEcole.Table<TXiClasse>();

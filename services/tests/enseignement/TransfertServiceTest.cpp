@@ -4,8 +4,8 @@
 
 #include "schooldata/notation/TableMrv_ExecutionQCM.h"
 #include "schooldata/notation/TableMrv_MasqueNote.h"
-#include "schooldata/notation/TableMrv_QCM.h"
 #include "schooldata/notation/TableMrv_NoteDEleve.h"
+#include "schooldata/notation/TableMrv_QCM.h"
 #include "services/tests/enseignement/ServicesEnseignementEssai.h"
 
 namespace calvane {
