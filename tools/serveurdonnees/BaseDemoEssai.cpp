@@ -10,15 +10,15 @@
 #include "application/bases/FabriquesServicesConseilsMrv.h"
 #include "application/bases/FabriquesServicesEnseignementMrv.h"
 #include "application/bases/FabriquesServicesInternetMrv.h"
-#include "application/bases/FabriquesServicesPrevisionnelMrv.h"
-#include "application/bases/FabriquesServicesSallesMrv.h"
 #include "application/bases/FabriquesServicesMessagesMrv.h"
 #include "application/bases/FabriquesServicesNotationMrv.h"
 #include "application/bases/FabriquesServicesPartenairesMrv.h"
+#include "application/bases/FabriquesServicesPrevisionnelMrv.h"
 #include "application/bases/FabriquesServicesProfesseursMrv.h"
 #include "application/bases/FabriquesServicesQCMMrv.h"
 #include "application/bases/FabriquesServicesRelationsMrv.h"
 #include "application/bases/FabriquesServicesRencontresMrv.h"
+#include "application/bases/FabriquesServicesSallesMrv.h"
 #include "application/bases/FabriquesServicesStructureMrv.h"
 #include "application/bases/FabriquesServicesVieScolaireMrv.h"
 #include "application/bases/LiaisonServicesBaseMrv.h"
@@ -198,6 +198,20 @@ void ParametreOngletDemo(TXiPublicationSurInternet& APublication, TypeGenreOngle
   ligne.Valeur = AValeur;
   ligne.Publie = true;
   APublication.Creer(ligne);
+}
+
+// A weekly lesson's class and teacher over the whole year.
+void LierLeconDemo(TXiRelationCoursRessource& ALiens, uint32_t ALecon, uint32_t AClasse,
+                   uint32_t AProfesseur) {
+  for (const auto& [genre, numero] : {std::pair{TypeGenreRessource::Classe, AClasse},
+                                      std::pair{TypeGenreRessource::Professeur, AProfesseur}}) {
+    TypeRelationCoursRessource lien = ALiens.NouvelArticle();
+    lien.NumeroCours = ALecon;
+    lien.GenreRessource = genre;
+    lien.NumeroRessource = numero;
+    lien.DomaineRelation.AjouterIntervalle(1, 52);
+    ALiens.Creer(lien);
+  }
 }
 
 TBaseDemo& BaseDemo() {
@@ -455,15 +469,7 @@ void ConstruireBaseDemo(TBaseDemo& ADemo) {
   lecon.NumeroMatiere = mathematiques;
   const uint32_t lundi = cours.Creer(lecon);
   auto& liens = TableDeBase<TXiRelationCoursRessource>(*base);
-  for (const auto& [genre, numero] : {std::pair{TypeGenreRessource::Classe, quatriemeA},
-                                      std::pair{TypeGenreRessource::Professeur, dupont}}) {
-    TypeRelationCoursRessource lien = liens.NouvelArticle();
-    lien.NumeroCours = lundi;
-    lien.GenreRessource = genre;
-    lien.NumeroRessource = numero;
-    lien.DomaineRelation.AjouterIntervalle(1, 52);
-    liens.Creer(lien);
-  }
+  LierLeconDemo(liens, lundi, quatriemeA, dupont);
   // The year's grading periods (the first term is also the one over which the class photos are
   // read), the terms ending on 1 December and 9 March, the first semester on 26 January; the
   // teacher's maths service of 4A, whose principal teacher he is, and Léa's 15 in its first-term
@@ -1177,17 +1183,8 @@ void AjouterCoursSansServiceDemo(TBaseXiMrv& ABase) {
   lecon.Periode = SemaineAB;
   lecon.Etat = Pose;
   lecon.NumeroMatiere = matieres.Creer(matiere);
-  const uint32_t mardi = cours.Creer(lecon);
-  auto& liens = TableDeBase<TXiRelationCoursRessource>(ABase);
-  for (const auto& [genre, numero] : {std::pair{TypeGenreRessource::Classe, quatriemeA},
-                                      std::pair{TypeGenreRessource::Professeur, dupont}}) {
-    TypeRelationCoursRessource lien = liens.NouvelArticle();
-    lien.NumeroCours = mardi;
-    lien.GenreRessource = genre;
-    lien.NumeroRessource = numero;
-    lien.DomaineRelation.AjouterIntervalle(1, 52);
-    liens.Creer(lien);
-  }
+  LierLeconDemo(TableDeBase<TXiRelationCoursRessource>(ABase), cours.Creer(lecon), quatriemeA,
+                dupont);
 }
 
 }  // namespace

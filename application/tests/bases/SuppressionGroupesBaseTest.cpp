@@ -42,7 +42,8 @@ class SuppressionGroupesBase : public essai::TSuppressionRessourcesBase {
     Table<TXiRelationGroupeComposante>().Creer(composante);
     return groupe;
   }
-  uint32_t Devoir(uint32_t AGroupe) {
+  // A teaching service of the group, by a teacher of its own.
+  uint32_t ServiceDuGroupe(uint32_t AGroupe) {
     TypeProfesseur professeur = Table<TXiProfesseur>().NouvelArticle();
     professeur.Ident = ++FIdent;
     professeur.Nom = "DUPONT";
@@ -52,9 +53,12 @@ class SuppressionGroupesBase : public essai::TSuppressionRessourcesBase {
     service.NumeroMatiere = FMatiere;
     service.NumeroProfesseur = Table<TXiProfesseur>().TCustomXi::Creer(&professeur);
     service.NumeroGroupe = AGroupe;
+    return Table<TXiService>().TCustomXi::Creer(&service);
+  }
+  uint32_t Devoir(uint32_t AGroupe) {
     TypeDevoir devoir = Table<TXiDevoir>().NouvelArticle();
     devoir.Ident = ++FIdent;
-    devoir.NumeroService = Table<TXiService>().TCustomXi::Creer(&service);
+    devoir.NumeroService = ServiceDuGroupe(AGroupe);
     devoir.DateDevoir = FPremiere + 21;
     devoir.Coefficient = 1;
     return Table<TXiDevoir>().TCustomXi::Creer(&devoir);
@@ -104,8 +108,7 @@ TEST_F(SuppressionGroupesBase, AGroupTakesItsPublicationsAndStaffLinksThroughThe
   TypePersonnel personnel = Table<TXiPersonnel>().NouvelArticle();
   personnel.Ident = ++FIdent;
   personnel.Nom = "SURVEILLANT";
-  TypeRelationPersonnelRessource lien{++FIdent,
-                                      Table<TXiPersonnel>().TCustomXi::Creer(&personnel),
+  TypeRelationPersonnelRessource lien{++FIdent, Table<TXiPersonnel>().TCustomXi::Creer(&personnel),
                                       TypeGenreRessource::Groupe, latin};
   const uint32_t lie = Table<TXiRelationPersonnelRessource>().TCustomXi::Creer(&lien);
 
@@ -280,6 +283,58 @@ TEST_F(SuppressionGroupesBase, TheArrayFormsCountEachGroupDeleted) {
   ASSERT_NE(partiel, nullptr);
   EXPECT_EQ(partiel->NombreSucces(), 1);
   EXPECT_EQ(partiel->ArticlesEnErreur(), std::vector<uint32_t>{grec});
+}
+
+struct TCasGroupeDuService {
+  const char* Nom;
+  bool ParRepartition;
+  bool SuppressionAutorisee;
+  bool GroupeSupprime;
+};
+
+// A group service deleted: the group the distribution made goes with it only when the caller
+// allows it; a group made by hand, or one another service still names, stays.
+class SuppressionServiceGroupeBase : public SuppressionGroupesBase,
+                                     public testing::WithParamInterface<TCasGroupeDuService> {
+ protected:
+  uint32_t GroupeDistribue(bool AParRepartition) {
+    const uint32_t groupe = Groupe("Latin");
+    TypeGroupe ligne = Table<TXiGroupe>().Donnees(groupe);
+    ligne.CreeParRepartition = AParRepartition;
+    Table<TXiGroupe>().Modifier(groupe, ligne);
+    return groupe;
+  }
+};
+
+TEST_P(SuppressionServiceGroupeBase, TheGroupGoesOnlyWhenMadeByTheDistributionAndAllowed) {
+  const TCasGroupeDuService& cas = GetParam();
+  const uint32_t groupe = GroupeDistribue(cas.ParRepartition);
+  const uint32_t service = ServiceDuGroupe(groupe);
+
+  FLocale->GetProxyParInterface<IServiceService>()->Supprimer(service, cas.SuppressionAutorisee);
+
+  EXPECT_FALSE(Table<TXiService>().ArticleExiste(service));
+  EXPECT_EQ(!Table<TXiGroupe>().ArticleExiste(groupe), cas.GroupeSupprime);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cas, SuppressionServiceGroupeBase,
+                         testing::Values(TCasGroupeDuService{"DistribueAutorise", true, true, true},
+                                         TCasGroupeDuService{"DistribueNonAutorise", true, false,
+                                                             false},
+                                         TCasGroupeDuService{"ManuelAutorise", false, true, false}),
+                         [](const testing::TestParamInfo<TCasGroupeDuService>& AInfo) {
+                           return std::string(AInfo.param.Nom);
+                         });
+
+TEST_F(SuppressionServiceGroupeBase, AGroupAnotherServiceNamesStays) {
+  const uint32_t groupe = GroupeDistribue(true);
+  const uint32_t premier = ServiceDuGroupe(groupe);
+  const uint32_t second = ServiceDuGroupe(groupe);
+
+  FLocale->GetProxyParInterface<IServiceService>()->Supprimer(premier, true);
+
+  EXPECT_TRUE(Table<TXiGroupe>().ArticleExiste(groupe));
+  EXPECT_TRUE(Table<TXiService>().ArticleExiste(second));
 }
 
 }  // namespace
