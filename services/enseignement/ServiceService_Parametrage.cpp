@@ -3,7 +3,9 @@
 #include <algorithm>
 
 #include "schooldata/annee/ParametresAnnee.h"
+#include "schooldata/base/BaseXiMrv.h"
 #include "schooldata/classes/TableMrv_Classe.h"
+#include "schooldata/cours/Requetes_CoursDEleve.h"
 #include "schooldata/cours/TableMrv_Cours.h"
 #include "schooldata/cours/TableMrv_RelationCoursRessource.h"
 #include "schooldata/grille/ParametresGrille.h"
@@ -144,9 +146,16 @@ TypeDuree TServiceService::VolumeHoraireDesCours(uint32_t AService) {
   const TypeEnsembleCardinal numeros = relations.CoursDeRessource(
       genre, ressource, TypeEnsembleStatut{EnseignementNormal, EnseignementHistorique},
       TypeDomaine(), {}, true);
+  TRequetesCoursDEleve* requetesCours =
+      dynamic_cast<TBaseXiMrv&>(Base()).Requetes<TRequetesCoursDEleve>();
   for (const uint32_t numero : numeros.Items()) {
     const TypeCours& ligne = cours.Donnees(numero);
-    if (ligne.NumeroMatiere != service.NumeroMatiere) continue;
+    // The course's subject for the resource: its link may name a subject of its own.
+    uint32_t matiere = requetesCours ? requetesCours->MatiereDeCoursPourRessource(
+                                           numero, genre, ressource, TypeDomaine::Plein())
+                                     : 0;
+    if (matiere == 0) matiere = ligne.NumeroMatiere;
+    if (matiere != service.NumeroMatiere) continue;
     const std::vector<uint32_t> siens = relations.ProfesseursDeCours(numero).Items();
     if (service.EstEnCoEnseignement && siens.size() < 2) continue;
     const bool tousDuService = std::all_of(siens.begin(), siens.end(), [&](uint32_t AProfesseur) {

@@ -205,6 +205,27 @@ TEST_F(VolumeHoraire, OnlyCoursesOfTheServicesTeachersAndSubjectCountNormalOnesF
   EXPECT_EQ(Minutes(FService), 120);
 }
 
+// A French course whose link for 4A says maths counts for the maths service, and a maths course
+// whose link for 4A says French does not.
+TEST_F(VolumeHoraire, ACourseCountsUnderItsSubjectForTheClass) {
+  const uint32_t francais = Cours(12, SemaineAB, {FEcole.FEssai.FAutre});
+  const uint32_t maths = Cours(24, SemaineAB, {FEcole.FEssai.FAutre});
+  auto& liens = FEcole.Table<TXiRelationCoursRessource>();
+  for (const auto& [cours, matiere] :
+       {std::pair{francais, FEcole.FEssai.FFrancais}, std::pair{maths, FEcole.FEssai.FFrancais}}) {
+    TypeCours ligne = FEcole.Table<TXiCours>().Donnees(cours);
+    ligne.NumeroMatiere = matiere;
+    FEcole.Table<TXiCours>().Modifier(cours, ligne);
+  }
+  const uint32_t lien =
+      liens.RelationDeCoursEtRessource(francais, TypeGenreRessource::Classe, FEcole.F4A);
+  ASSERT_NE(lien, 0u);
+  TypeRelationCoursRessource relation = liens.Donnees(lien);
+  relation.NumeroMatiere = FEcole.FEssai.FMaths;
+  liens.Modifier(lien, relation);
+  EXPECT_EQ(Minutes(FService), 60) << "only the course given maths for 4A";
+}
+
 TEST_F(VolumeHoraire, ACoTaughtServiceSkipsTheCoursesOfOneTeacherAlone) {
   TypeService modele =
       FEcole.Modele(GS_Matiere, FEcole.FEssai.FMaths, FEcole.FEssai.FTitulaire, FEcole.F4A, 0);
