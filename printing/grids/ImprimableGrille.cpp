@@ -2,10 +2,13 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 
 #include "foundation/erreurs/ExceptionsStandard.h"
 #include "printing/engine/ImpressionDessin.h"
 #include "printing/engine/FormatteurContenu.h"
+#include "printing/engine/ImpressionExceptions.h"
+#include "shared/messages/I_MessageSimple.h"
 
 namespace calvane {
 
@@ -85,6 +88,7 @@ void TImprimableGrille::InitialiserImpression() {
                                   : OptionsGrille().FNbGrillesMaxParPage;
   FRenvois.Vider();
   FRectsJours.clear();
+  FRenvoisIllisiblesDemande = false;
 }
 
 void TImprimableGrille::LibererDonnees() {
@@ -169,88 +173,326 @@ int32_t TImprimableGrille::AjouterRenvoi(const TypeInfosCoursImp& AInfos) {
 
 namespace {
 
-std::string TexteRenvoi(const TInfosCours& AInfos) {
-  std::string texte;
+struct TypePieceRenvoi {
+  // Written before the piece, in the regular style.
+  std::string Separateur;
+  std::string Texte;
+  TFontStyles Style = 0;
+};
+
+// A footnote as it is written: its number, then its contents, the first starting the line and
+// any later line start continuing it; " - " comes before a piece that starts a kind, ", "
+// before one that continues it.
+std::vector<TypePieceRenvoi> PiecesRenvoi(int32_t ANumero, const TInfosCours& AInfos) {
+  std::vector<TypePieceRenvoi> pieces{{"", "(" + std::to_string(ANumero) + ") ", 0}};
   bool premier = true;
-  for (const TypeInfoCours& piece : AInfos.Infos) {
-    if (piece.Texte.empty()) continue;
-    if (!premier) texte += piece.Position == impPosSuivantDuGenre ? ", " : " - ";
-    texte += piece.Texte;
+  for (const TypeInfoCours& info : AInfos.Infos) {
+    if (info.Texte.empty()) continue;
+    TypePositionInfoCours position = info.Position;
+    if (position == impPosDebutLigne && !premier) position = impPosSuivantDuGenre;
+    if (premier) position = impPosDebutLigne;
     premier = false;
+    const char* separateur = position == impPosPremierDuGenre   ? " - "
+                             : position == impPosSuivantDuGenre ? ", "
+                                                                : "";
+    pieces.push_back({separateur, info.Texte, info.Style});
   }
-  return texte;
+  pieces.push_back({"", " ", 0});
+  return pieces;
+}
+
+int32_t LargeurTexte(TCanvas& ACanvas, std::string_view ATexte, TFontStyles AStyle) {
+  if (ATexte.empty()) return 0;
+  const TFontStyles style = ACanvas.Font.Style;
+  ACanvas.Font.Style = AStyle;
+  const int32_t largeur = ACanvas.TextWidth(ATexte);
+  ACanvas.Font.Style = style;
+  return largeur;
+}
+
+// The compact form's font: the name of APolice at its wanted size.
+void AffecterPoliceCompacte(TCanvas& ACanvas, const TPoliceImpression& APolice) {
+  ACanvas.Font.Nom = APolice.FNom;
+  ACanvas.Font.Hauteur = -APolice.TailleSouhaiteeEnPixels();
+  ACanvas.Font.Style = 0;
+  ACanvas.Font.Couleur = clBlack;
+}
+
+int32_t LargeurRenvoiCompact(const std::vector<TypePieceRenvoi>& APieces, TCanvas& ACanvas) {
+  int32_t largeur = 0;
+  for (const TypePieceRenvoi& piece : APieces)
+    largeur += LargeurTexte(ACanvas, piece.Separateur, 0) +
+               LargeurTexte(ACanvas, piece.Texte, piece.Style);
+  return largeur;
+}
+
+// One piece after the other from the rectangle's left, each clipped to the room left.
+void ImprimerCompact(const std::vector<TypePieceRenvoi>& APieces, TCanvas& ACanvas,
+                     TRect ARect) {
+  const TFontStyles style = ACanvas.Font.Style;
+  auto ecrire = [&](const std::string& ATexte, TFontStyles AStyle) {
+    if (ATexte.empty() || ARect.Left >= ARect.Right) return;
+    ACanvas.Font.Style = AStyle;
+    const int32_t largeur = ACanvas.TextWidth(ATexte);
+    TDessinImp::EcrireTexte(ACanvas, ARect, ATexte, taLeftJustify, KAlignCentre, true, ".");
+    ARect.Left = std::min(ARect.Right, ARect.Left + largeur);
+  };
+  for (const TypePieceRenvoi& piece : APieces) {
+    ecrire(piece.Separateur, 0);
+    ecrire(piece.Texte, piece.Style);
+  }
+  ACanvas.Font.Style = style;
+}
+
+// The piece's words, cut after a blank, a full stop, a comma or a hyphen (the blanks dropped),
+// put on lines of ALargeur joined by blanks; none when a word is wider than that.
+std::vector<std::string> LignesCoupees(TCanvas& ACanvas, const std::string& ATexte,
+                                       TFontStyles AStyle, int32_t ALargeur) {
+  std::vector<std::string> mots;
+  std::string mot;
+  for (char caractere : ATexte) {
+    if (caractere == ' ' || caractere == '\n') {
+      if (!mot.empty()) mots.push_back(mot);
+      mot.clear();
+      continue;
+    }
+    mot += caractere;
+    if (caractere == '.' || caractere == ',' || caractere == '-') {
+      mots.push_back(mot);
+      mot.clear();
+    }
+  }
+  if (!mot.empty()) mots.push_back(mot);
+  std::vector<std::string> lignes;
+  for (const std::string& suivant : mots) {
+    if (LargeurTexte(ACanvas, suivant, AStyle) > ALargeur) return {};
+    if (!lignes.empty() &&
+        LargeurTexte(ACanvas, lignes.back() + " " + suivant, AStyle) <= ALargeur)
+      lignes.back() += " " + suivant;
+    else
+      lignes.push_back(suivant);
+  }
+  return lignes;
+}
+
+// The normal form's walk over a footnote's contents in the text column, from row ALigne: a piece
+// follows the previous one on its row while it fits; one that does not goes to the next row,
+// over as many rows as its words need, or clipped when a word is too wide. Rows past ALignes
+// are not drawn. The last row used; nothing is drawn with ATest.
+int32_t MarcherNormal(const std::vector<TypePieceRenvoi>& APieces, TCanvas& ACanvas,
+                      const std::function<TRect(int32_t)>& ARectLigne, int32_t ALignes,
+                      int32_t ALigne, bool ATest) {
+  const TFontStyles style = ACanvas.Font.Style;
+  int32_t ligne = ALigne, derniere = ALigne;
+  int32_t gauche = ARectLigne(ligne).Left;
+  auto ecrire = [&](int32_t ALigneEcrite, int32_t AGauche, const std::string& ATexte,
+                    TFontStyles AStyle) {
+    derniere = std::max(derniere, ALigneEcrite);
+    const int32_t largeur = LargeurTexte(ACanvas, ATexte, AStyle);
+    if (!ATest && !ATexte.empty() && ALigneEcrite < ALignes) {
+      TRect rect = ARectLigne(ALigneEcrite);
+      rect.Left = AGauche;
+      if (rect.Left < rect.Right) {
+        ACanvas.Font.Style = AStyle;
+        TDessinImp::EcrireTexte(ACanvas, rect, ATexte, taLeftJustify, KAlignCentre, true, ".");
+      }
+    }
+    return AGauche + largeur;
+  };
+  // The number piece is the column's; the end piece a blank.
+  for (size_t rang = 1; rang + 1 < APieces.size(); ++rang) {
+    const TypePieceRenvoi& piece = APieces[rang];
+    const TRect rect = ARectLigne(ligne);
+    const int32_t largeur = LargeurTexte(ACanvas, piece.Separateur, 0) +
+                            LargeurTexte(ACanvas, piece.Texte, piece.Style);
+    if (gauche + largeur <= rect.Right || rang == 1) {
+      // The first content starts its row, clipped when it must be.
+      gauche = ecrire(ligne, gauche, piece.Separateur, 0);
+      gauche = std::min(rect.Right, ecrire(ligne, gauche, piece.Texte, piece.Style));
+      continue;
+    }
+    ++ligne;
+    const TRect suite = ARectLigne(ligne);
+    const std::vector<std::string> lignes =
+        LignesCoupees(ACanvas, piece.Texte, piece.Style, suite.Width());
+    if (lignes.empty()) {
+      gauche = std::min(suite.Right, ecrire(ligne, suite.Left, piece.Texte, piece.Style));
+      continue;
+    }
+    for (const std::string& texte : lignes) ecrire(ligne++, suite.Left, texte, piece.Style);
+    // The next piece starts on the row after them.
+    gauche = ARectLigne(ligne).Left;
+  }
+  ACanvas.Font.Style = style;
+  return derniere;
 }
 
 }  // namespace
 
 bool TImprimableGrille::ImprimerRenvoisSousGrille(TBlocImpression& ABloc, int32_t ANbLignes) {
+  if (ANbLignes <= 0) return false;
   const std::vector<TInfosCours>* renvois =
       FRenvois.RenvoisDeGrille(FSourcesGrilles->NumeroCourant());
   if (renvois == nullptr) return true;
-  if (static_cast<int32_t>(renvois->size()) > ANbLignes) return false;
   TCanvas& canvas = ABloc.Canvas();
   const TPolice police = canvas.Font;
+  AffecterPoliceCompacte(canvas, FOptions->FPoliceCommentaire);
   const int32_t hauteur = FOptions->HauteurLigneCommentaireStd();
-  canvas.Font.Nom = FOptions->FPoliceCommentaire.FNom;
-  canvas.Font.Hauteur = -FOptions->FPoliceCommentaire.TailleSouhaiteeEnPixels();
-  canvas.Font.Style = 0;
-  canvas.Font.Couleur = clBlack;
-  int32_t haut = ABloc.FRect.Bottom - ANbLignes * hauteur;
-  for (size_t rang = 0; rang < renvois->size(); ++rang, haut += hauteur) {
-    const TRect ligne{ABloc.FRect.Left, haut, ABloc.FRect.Right, haut + hauteur};
-    EcrireTexteAvecMarges(canvas, ligne,
-                          "(" + std::to_string(rang + 1) + ") " + TexteRenvoi((*renvois)[rang]),
-                          taLeftJustify, KAlignCentre, true, ".");
+  // The reserve's rows, under a spacer row.
+  const int32_t haut = ABloc.FRect.Bottom - TailleReserveSousGrille(ANbLignes) +
+                       std::max(1, FOptions->FMargeCommentaire.VerticalEnPixels());
+  const TRect zone = RectReduitDesMarges(
+      {ABloc.FRect.Left, haut, ABloc.FRect.Right, haut + hauteur}, true, false);
+  const int32_t largeurLigne = zone.Width();
+  const int32_t blanc = canvas.TextWidth(" ");
+  // Footnotes side by side while they fit the row, the next row else: where each one goes.
+  std::vector<std::pair<int32_t, int32_t>> places;
+  int32_t ligne = 0, utilisee = 0;
+  bool complet = true;
+  std::vector<std::vector<TypePieceRenvoi>> pieces;
+  for (size_t rang = 0; rang < renvois->size(); ++rang) {
+    pieces.push_back(PiecesRenvoi(static_cast<int32_t>(rang) + 1, (*renvois)[rang]));
+    const int32_t largeur = LargeurRenvoiCompact(pieces.back(), canvas);
+    if (utilisee > 0 && utilisee + largeur >= largeurLigne) {
+      if (++ligne >= ANbLignes) {
+        complet = false;
+        break;
+      }
+      utilisee = 0;
+    }
+    places.emplace_back(ligne, utilisee);
+    utilisee += blanc + largeur;
   }
+  // What does not all fit is left to another attempt, which draws the grid over this one.
+  if (complet)
+    for (size_t rang = 0; rang < places.size(); ++rang) {
+      const auto [rangee, gauche] = places[rang];
+      ImprimerCompact(pieces[rang], canvas,
+                      {zone.Left + gauche, zone.Top + rangee * hauteur, zone.Right,
+                       zone.Bottom + rangee * hauteur});
+    }
   canvas.Font = police;
-  return true;
+  ABloc.FReserve = std::max(0, ABloc.FReserve - TailleReserveSousGrille(ANbLignes));
+  return complet;
 }
 
-void TImprimableGrille::ImprimerRenvois(TBlocImpression& ABloc, bool /*APurger*/) {
-  const int32_t grille = FRenvois.GetNumeroGrilleATraiter();
-  const std::vector<TInfosCours>* renvois = FRenvois.RenvoisDeGrille(grille);
-  if (renvois == nullptr) return;
+void TImprimableGrille::ImprimerRenvois(TBlocImpression& ABloc, bool APurger) {
   ABloc.InitPositions();
   TCanvas& canvas = ABloc.Canvas();
   const TPolice police = canvas.Font;
-  canvas.Font.Nom = FOptions->FPoliceCommentaire.FNom;
-  canvas.Font.Hauteur = -FOptions->FPoliceCommentaire.TailleSouhaiteeEnPixels();
-  canvas.Font.Style = fsBold;
-  canvas.Font.Couleur = clBlack;
-  ABloc.SetHauteurCellule(FOptions->HauteurLigneCommentaireStd());
+  AffecterPoliceCompacte(canvas, FOptions->FPolice);
+  ABloc.SetHauteurCellule(HauteurLigneDePolice(FOptions->FPolice, 1));
   const int32_t lignes = std::max(1, ABloc.NbLignesLibres());
-  const int32_t premier = FRenvois.ProchainAImprimer(grille);
-  std::string titre = FRenvois.TitreGrille(grille);
-  if (premier > 1) titre += " (suite)";
-  EcrireTexteAvecMarges(canvas, ABloc.GetLignes(0, 1), titre, taLeftJustify, KAlignCentre, true,
-                        ".");
-  canvas.Font.Style = 0;
   // Every number takes the room of the widest, so the texts line up.
   const int32_t largeurNumero = canvas.TextWidth(FRenvois.GetStringMaxNumerosCours()) +
                                 FOptions->FMargesTexte.GaucheEnPixels() +
                                 FOptions->FMargesTexte.DroiteEnPixels();
-  int32_t ligne = 2;
-  for (int32_t numero = premier; numero <= static_cast<int32_t>(renvois->size());
-       ++numero, ++ligne) {
-    // The rest continues in the next block; one footnote a block at least, clipped when it can
-    // never fit.
-    if (ligne >= lignes && numero > premier) {
-      FRenvois.SetProchainAImprimer(grille, numero);
-      canvas.Font = police;
-      return;
+  auto colonneNumero = [&](int32_t ALigne) {
+    const TRect rang = ABloc.GetLignes(ALigne, 1);
+    return TRect{rang.Left, rang.Top, std::min(rang.Right, rang.Left + largeurNumero),
+                 rang.Bottom};
+  };
+  auto colonneTexte = [&](int32_t ALigne) {
+    const TRect rang = ABloc.GetLignes(ALigne, 1);
+    return RectReduitDesMarges(
+        {std::min(rang.Right, rang.Left + largeurNumero), rang.Top, rang.Right, rang.Bottom}, true,
+        false);
+  };
+  int32_t ligne = 0;
+  bool premiereGrille = true;
+  // The first row after the first title of this block.
+  int32_t apresPremierTitre = -1;
+  while (const int32_t grille = FRenvois.GetNumeroGrilleATraiter()) {
+    const std::vector<TInfosCours>* renvois = FRenvois.RenvoisDeGrille(grille);
+    if (renvois == nullptr || renvois->empty()) break;
+    if (!premiereGrille) ++ligne;
+    const int32_t premier = FRenvois.ProchainAImprimer(grille);
+    std::string titre = FRenvois.TitreGrille(grille);
+    if (premier > 1) titre += " (suite)";
+    canvas.Font.Style = fsBold;
+    const std::vector<std::string> lignesTitre = LignesTitre(canvas, titre, ABloc.FRect.Width());
+    canvas.Font.Style = 0;
+    const auto titreLignes = static_cast<int32_t>(lignesTitre.size());
+    const std::vector<TypePieceRenvoi> suivant =
+        PiecesRenvoi(premier, (*renvois)[static_cast<size_t>(premier) - 1]);
+    const int32_t lignesSuivant =
+        MarcherNormal(suivant, canvas, colonneTexte, lignes, 0, true) + 1;
+    if (ligne + titreLignes + lignesSuivant + 1 > lignes) {
+      if (titreLignes + lignesSuivant + 1 <= lignes && ligne > 0) break;
+      if (titreLignes + lignesSuivant + 1 > lignes) DemanderSiRenvoisIllisibles();
+      if (ligne + titreLignes > lignes) {
+        // Not even its title fits: the grid's footnotes are dropped.
+        FRenvois.SupprimerGrille(grille);
+        break;
+      }
     }
-    const TRect rang = ABloc.GetLignes(ligne, 1);
-    const TRect colonneNumero{rang.Left, rang.Top, std::min(rang.Right, rang.Left + largeurNumero),
-                              rang.Bottom};
-    const TRect colonneTexte{colonneNumero.Right, rang.Top, rang.Right, rang.Bottom};
-    EcrireTexteAvecMarges(canvas, colonneNumero, "(" + std::to_string(numero) + ") ", taLeftJustify,
-                          KAlignCentre, true, ".");
-    EcrireTexteAvecMarges(canvas, colonneTexte,
-                          TexteRenvoi((*renvois)[static_cast<size_t>(numero) - 1]), taLeftJustify,
-                          KAlignCentre, true, ".");
+    canvas.Font.Style = fsBold;
+    for (const std::string& texte : lignesTitre) {
+      EcrireTexteAvecMarges(canvas, ABloc.GetLignes(ligne, 2), texte, taLeftJustify,
+                            KAlignCentre, true, ".");
+      ++ligne;
+    }
+    canvas.Font.Style = 0;
+    ++ligne;
+    if (apresPremierTitre < 0) apresPremierTitre = ligne;
+    bool fini = true;
+    for (int32_t numero = premier; numero <= static_cast<int32_t>(renvois->size()); ++numero) {
+      const std::vector<TypePieceRenvoi> pieces =
+          PiecesRenvoi(numero, (*renvois)[static_cast<size_t>(numero) - 1]);
+      const int32_t hauteur = MarcherNormal(pieces, canvas, colonneTexte, lignes, ligne, true) -
+                              ligne + 1;
+      // The rest continues in the next block; one footnote a block at least, clipped when it
+      // can never fit.
+      if (ligne > apresPremierTitre && ligne + hauteur > lignes) {
+        FRenvois.SetProchainAImprimer(grille, numero);
+        fini = false;
+        break;
+      }
+      if (ligne < lignes)
+        EcrireTexteAvecMarges(canvas, colonneNumero(ligne), pieces.front().Texte, taLeftJustify,
+                              KAlignCentre, true, ".");
+      ligne = MarcherNormal(pieces, canvas, colonneTexte, lignes, ligne, false) + 1;
+    }
+    if (!fini) break;
+    FRenvois.SupprimerGrille(grille);
+    premiereGrille = false;
+    if (!APurger) break;
   }
   canvas.Font = police;
-  FRenvois.SupprimerGrille(grille);
+}
+
+std::vector<std::string> TImprimableGrille::LignesTitre(TCanvas& ACanvas, const std::string& ATitre,
+                                                        int32_t ALargeur) const {
+  std::vector<std::string> lignes;
+  const int32_t largeur = ALargeur - FOptions->FMargesTexte.GaucheEnPixels() -
+                          FOptions->FMargesTexte.DroiteEnPixels();
+  std::string ligne;
+  size_t debut = 0;
+  while (debut <= ATitre.size()) {
+    size_t fin = ATitre.find(' ', debut);
+    if (fin == std::string::npos) fin = ATitre.size();
+    const std::string mot = ATitre.substr(debut, fin - debut);
+    if (!mot.empty()) {
+      if (!ligne.empty() && ACanvas.TextWidth(ligne + " " + mot) <= largeur)
+        ligne += " " + mot;
+      else {
+        if (!ligne.empty()) lignes.push_back(ligne);
+        ligne = mot;
+      }
+    }
+    debut = fin + 1;
+  }
+  if (!ligne.empty() || lignes.empty()) lignes.push_back(ligne);
+  return lignes;
+}
+
+void TImprimableGrille::DemanderSiRenvoisIllisibles() {
+  if (FRenvoisIllisiblesDemande || FRapport->Options().FIgnorerQSMessages) return;
+  FRenvoisIllisiblesDemande = true;
+  if (MessageQuestion("Certains renvois seront illisibles !\nVoulez-vous interrompre "
+                      "l'opération ?",
+                      "") == KReponseOui)
+    throw EExceptionImpressionInterruption("Interruption renvois illisibles");
 }
 
 void TImprimableGrille::ImprimerEntete(TBlocImpression& ABloc, TPoint& AOriginePage,

@@ -91,6 +91,11 @@ class TImprimableGrille : public TImprimable {
   void DessinerTexteGrisAjuste(TCanvas& ACanvas, const TRect& ARect, const std::string& ATexte,
                                bool AVertical);
   int32_t HauteurLigneDePolice(const TPoliceImpression& APolice, double AFacteur) const;
+  // A footnote title broken at blanks into lines of the width less the text margins.
+  std::vector<std::string> LignesTitre(TCanvas& ACanvas, const std::string& ATitre,
+                                       int32_t ALargeur) const;
+  // Asked once a run, unless questions are off: stopping raises EExceptionImpressionInterruption.
+  void DemanderSiRenvoisIllisibles();
 
   std::vector<TypeRectJour> FRectsJours;
   TColonnesImprimableGrille FColonnes;
@@ -98,6 +103,7 @@ class TImprimableGrille : public TImprimable {
   int32_t FNbGrillesSurPageCourante = 0;
   TRenvoisCoursImp FRenvois;
   int32_t FIndiceBlocSurPageCourante = 0;
+  bool FRenvoisIllisiblesDemande = false;
   int32_t FTailleDatesDansGrille = 0;
   int32_t FHauteurCelluleDate = 0;
   // The grid being drawn, for the rows of its courses.

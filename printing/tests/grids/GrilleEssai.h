@@ -112,6 +112,7 @@ class TImprimableGrilleEssai : public TImprimableGrille {
   void DessinerDisponibilites(bool, bool, TCoordsUtilesGrille&, TMatriceDisponibilites*,
                               TBlocImpression&) override {}
   const TColonnesImprimableGrille& Colonnes() const { return FColonnes; }
+  using TImprimableGrille::HauteurLigneDePolice;
   TSourcesEssai& Sources() { return dynamic_cast<TSourcesEssai&>(SourcesGrilles()); }
 };
 

@@ -2,8 +2,12 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <map>
 
+#include "foundation/objet/DictionnaireExtensions.h"
 #include "printing/engine/FormatteurContenu.h"
+#include "printing/engine/ImpressionExceptions.h"
+#include "shared/messages/I_MessageSimple.h"
 #include "printing/tests/grids/GrilleEssai.h"
 
 namespace calvane {
@@ -28,6 +32,23 @@ std::vector<std::string> TextesJournal(const essai::TypeJournal& AJournal) {
     if (appel.starts_with("Texte ")) textes.push_back(appel.substr(appel.find(' ', 6) + 1));
   return textes;
 }
+
+// The questions asked, each answered FReponse.
+class TQuestionsEssai : public TObjetInterfacable, public virtual IGestionMessageSimple {
+  CALVANE_INTERFACES(TObjetInterfacable, IGestionMessageSimple)
+ public:
+  int32_t MessageSimple(int32_t, const std::string& AMessage, const std::string&, int32_t,
+                        uint16_t, int32_t, bool, bool) override {
+    FVus.push_back(AMessage);
+    return FReponse;
+  }
+  int32_t MessageTemporise(const std::string&, const std::string&, int32_t, int32_t, uint16_t,
+                           bool) override {
+    return 0;
+  }
+  int32_t FReponse = KReponseNon;
+  std::vector<std::string> FVus;
+};
 
 class ImprimableGrilleTest : public ::testing::Test {
  protected:
@@ -137,8 +158,60 @@ TEST_F(ImprimableGrilleTest, ACourseThatNeverFitsIsNumberedAndItsFootnotePrintsU
   const std::vector<std::string> textes = essai::TextesPage(FRapport, 1);
   EXPECT_TRUE(ContientTexte(textes, "(1)"));
   EXPECT_TRUE(ContientTexte(textes, "C2"));
-  EXPECT_TRUE(std::any_of(textes.begin(), textes.end(),
-                          [](const std::string& ATexte) { return ATexte.starts_with("(1) xxx"); }));
+  // The footnote's number, then its content.
+  const auto numero = std::find(textes.begin(), textes.end(), "(1) ");
+  ASSERT_NE(numero, textes.end()) << ::testing::PrintToString(textes);
+  ASSERT_NE(numero + 1, textes.end());
+  EXPECT_TRUE((numero + 1)->starts_with("xxx"));
+  EXPECT_FALSE(imprimable.AvecRenvoisEnAttente());
+}
+
+// Under the grid, footnotes go side by side while the row holds them, then on the next row,
+// each piece after its separator: " - " before a piece that starts a kind, ", " before one that
+// continues it.
+TEST_F(ImprimableGrilleTest, ShortFootnotesUnderTheGridShareARow) {
+  // Too long for a cell of twelve tranches, short beside the block's width.
+  constexpr size_t KLongueur = 60;
+  TypeGrilleEssai grille = Grille({});
+  std::vector<TypeTrancheImp> tranches;
+  for (uint32_t cours = 1; cours <= 4; ++cours) {
+    grille.Cours.push_back(CoursEssai(cours, static_cast<TypeTrancheImp>(cours - 1), 1, 1));
+    grille.Contenus[cours] = {{std::string(KLongueur, static_cast<char>('a' + cours)), 0,
+                               impPosDebutLigne},
+                              {"Salle", 0, impPosPremierDuGenre},
+                              {"B" + std::to_string(cours), 0, impPosSuivantDuGenre}};
+  }
+  std::vector<int32_t> jours;
+  for (int32_t tranche = 0; tranche < 12; ++tranche) jours.push_back(tranche);
+  TImprimableGrilleEssai& imprimable = Imprimable({grille}, jours);
+  imprimable.OptionsGrille().FGestionRenvois = TypeGestionRenvoisImp::impRenvoisSousBloc;
+  FRapport.GenererPages();
+  ASSERT_EQ(FRapport.NumeroDernierePage(), 1);
+  // The last drawing of the grid is the one whose footnotes were printed.
+  const essai::TypeJournal& journal = essai::JournalPage(FRapport, 1);
+  std::map<std::string, std::pair<int32_t, int32_t>> positions;
+  std::vector<std::string> suite;
+  for (const std::string& appel : journal) {
+    if (!appel.starts_with("Texte ")) continue;
+    const size_t virgule = appel.find(','), blanc = appel.find(' ', 6);
+    const std::string texte = appel.substr(blanc + 1);
+    positions[texte] = {std::stoi(appel.substr(6, virgule - 6)),
+                        std::stoi(appel.substr(virgule + 1, blanc - virgule - 1))};
+    suite.push_back(texte);
+  }
+  for (const char* numero : {"(1) ", "(2) ", "(3) ", "(4) "})
+    ASSERT_TRUE(positions.count(numero)) << numero << ::testing::PrintToString(suite);
+  // Two a row: the third starts the next one, the fourth beside it.
+  EXPECT_EQ(positions["(1) "].second, positions["(2) "].second) << ::testing::PrintToString(suite);
+  EXPECT_LT(positions["(1) "].first, positions["(2) "].first);
+  EXPECT_GT(positions["(3) "].second, positions["(1) "].second);
+  EXPECT_EQ(positions["(3) "].first, positions["(1) "].first);
+  EXPECT_EQ(positions["(4) "].second, positions["(3) "].second);
+  EXPECT_EQ(positions["(4) "].first, positions["(2) "].first);
+  const auto premier = std::find(suite.begin(), suite.end(), "(1) ");
+  ASSERT_GE(suite.end() - premier, 6);
+  EXPECT_THAT(std::vector<std::string>(premier, premier + 6),
+              ElementsAre("(1) ", std::string(KLongueur, 'b'), " - ", "Salle", ", ", "B1"));
   EXPECT_FALSE(imprimable.AvecRenvoisEnAttente());
 }
 
@@ -377,6 +450,143 @@ TEST_F(ImprimableGrilleTest, FootnotesThatOutgrowTheirBlockContinueUnderTheTitle
   EXPECT_EQ(compte(blocs[1], "Grille 1 (suite)"), 1) << ::testing::PrintToString(blocs[1]);
   EXPECT_EQ(compte(blocs[1], "(3) "), 1);
   EXPECT_EQ(compte(blocs[1], "(1) "), 0);
+}
+
+// A text call of the font-telling canvas: position and text.
+struct TypeTexteEcrit {
+  int32_t X = 0;
+  int32_t Y = 0;
+  std::string Texte;
+};
+
+std::vector<TypeTexteEcrit> TextesPositionnes(const essai::TypeJournal& AJournal) {
+  std::vector<TypeTexteEcrit> textes;
+  for (const std::string& appel : AJournal) {
+    if (!appel.starts_with("Texte ")) continue;
+    const size_t virgule = appel.find(','), blanc = appel.find(' ', 6);
+    // "Texte x,y h<height> o<angle> text"
+    const size_t texte = appel.find(' ', appel.find(' ', blanc + 1) + 1);
+    textes.push_back({std::stoi(appel.substr(6, virgule - 6)),
+                      std::stoi(appel.substr(virgule + 1, blanc - virgule - 1)),
+                      appel.substr(texte + 1)});
+  }
+  return textes;
+}
+
+class RenvoisApresGrilleTest : public ImprimableGrilleTest {
+ protected:
+  // One grid whose courses' contents never fit their cells: their footnotes wait for a block.
+  TImprimableGrilleEssai& AvecRenvois(std::vector<TypeInfosCoursImp> AContenus) {
+    TypeGrilleEssai grille = Grille({});
+    for (size_t rang = 0; rang < AContenus.size(); ++rang) {
+      const auto cours = static_cast<uint32_t>(rang + 1);
+      grille.Cours.push_back(CoursEssai(cours, static_cast<TypeTrancheImp>(rang % 3), 1, 1));
+      grille.Contenus[cours] = AContenus[rang];
+    }
+    TImprimableGrilleEssai& imprimable = Imprimable({grille});
+    imprimable.OptionsGrille().FGestionRenvois = TypeGestionRenvoisImp::impRenvoisApresPage;
+    DessinerDansBloc(imprimable, {3000, 2000});
+    return imprimable;
+  }
+  std::vector<TypeTexteEcrit> BlocRenvois(TImprimableGrilleEssai& AImprimable, int32_t ALignes,
+                                          bool APurger = true) {
+    TCanvasPoliceEssai canvas;
+    TBlocImpression bloc;
+    const int32_t hauteur =
+        AImprimable.HauteurLigneDePolice(AImprimable.Options().FPolice, 1) * ALignes;
+    bloc.Reset(canvas, {0, 0, 3000, hauteur});
+    AImprimable.ImprimerRenvois(bloc, APurger);
+    return TextesPositionnes(canvas.Journal());
+  }
+};
+
+// A piece that does not fit after the previous one goes to the next rows, cut between its words;
+// the next footnote starts on the row after it.
+TEST_F(RenvoisApresGrilleTest, ALongPieceIsWrittenOverTheNextRowsBetweenItsWords) {
+  std::string longue;
+  for (int mot = 10; mot < 90; ++mot) longue += (longue.empty() ? "mot" : " mot") + std::to_string(mot);
+  TImprimableGrilleEssai& imprimable =
+      AvecRenvois({{{std::string(400, 'x'), 0, impPosDebutLigne}, {longue, 0, impPosPremierDuGenre}},
+                   {{std::string(400, 'y'), 0, impPosDebutLigne}}});
+  const std::vector<TypeTexteEcrit> textes = BlocRenvois(imprimable, 40);
+  auto trouve = [&](const std::string& ATexte) {
+    return std::find_if(textes.begin(), textes.end(),
+                        [&](const TypeTexteEcrit& AEcrit) { return AEcrit.Texte == ATexte; });
+  };
+  const auto premier = trouve("(1) ");
+  ASSERT_NE(premier, textes.end());
+  ASSERT_TRUE((premier + 1)->Texte.starts_with("xxx")) << "the first piece clipped on its row";
+  std::vector<TypeTexteEcrit> lignes;
+  for (auto it = premier + 2; it != textes.end() && it->Texte.starts_with("mot"); ++it)
+    lignes.push_back(*it);
+  ASSERT_GE(lignes.size(), 2u) << "several rows";
+  std::string recompose;
+  for (size_t rang = 0; rang < lignes.size(); ++rang) {
+    recompose += (rang ? " " : "") + lignes[rang].Texte;
+    EXPECT_EQ(lignes[rang].X, (premier + 1)->X) << "the text column";
+    if (rang > 0) EXPECT_GT(lignes[rang].Y, lignes[rang - 1].Y);
+    EXPECT_GT(lignes[rang].Y, premier->Y);
+  }
+  EXPECT_EQ(recompose, longue) << "no word cut";
+  const auto second = trouve("(2) ");
+  ASSERT_NE(second, textes.end());
+  const int32_t rangee = imprimable.HauteurLigneDePolice(imprimable.Options().FPolice, 1);
+  EXPECT_EQ(second->Y - lignes.back().Y, rangee) << "the next footnote on the row after";
+  EXPECT_FALSE(imprimable.AvecRenvoisEnAttente());
+}
+
+TEST_F(RenvoisApresGrilleTest, AFootnoteThatCanNeverFitAsksOnceAndStopsWhenTold) {
+  const TRef<TQuestionsEssai> questions = Creer<TQuestionsEssai>();
+  TSingletonDictionnaireExtensions::Ajouter<IPileGestionMessageSimple>(
+      Creer<TPileGestionMessageSimple>(TRef<IGestionMessageSimple>(questions)));
+  TImprimableGrilleEssai& imprimable =
+      AvecRenvois({{{std::string(400, 'x'), 0, impPosDebutLigne}},
+                   {{std::string(400, 'y'), 0, impPosDebutLigne}}});
+  // A title, a blank row and a footnote cannot go in two rows, even empty.
+  questions->FReponse = KReponseNon;
+  std::vector<TypeTexteEcrit> textes = BlocRenvois(imprimable, 2, false);
+  EXPECT_EQ(questions->FVus, std::vector<std::string>{
+                                 "Certains renvois seront illisibles !\nVoulez-vous interrompre "
+                                 "l'opération ?"});
+  EXPECT_TRUE(std::any_of(textes.begin(), textes.end(), [](const TypeTexteEcrit& AEcrit) {
+    return AEcrit.Texte == "Grille 1";
+  })) << "printed clipped";
+  ASSERT_TRUE(imprimable.AvecRenvoisEnAttente()) << "the second footnote waits";
+  textes = BlocRenvois(imprimable, 2, false);
+  EXPECT_EQ(questions->FVus.size(), 1u) << "asked once a run";
+  EXPECT_TRUE(std::any_of(textes.begin(), textes.end(), [](const TypeTexteEcrit& AEcrit) {
+    return AEcrit.Texte == "Grille 1 (suite)";
+  }));
+  EXPECT_FALSE(imprimable.AvecRenvoisEnAttente());
+
+  // A new run asks again, and yes stops it.
+  AvecRenvois({{{std::string(400, 'x'), 0, impPosDebutLigne}}});
+  TImprimableGrilleEssai& suivant = *dynamic_cast<TImprimableGrilleEssai*>(
+      FRapport.Imprimable(FRapport.NombreImprimables() - 1));
+  questions->FReponse = KReponseOui;
+  try {
+    BlocRenvois(suivant, 2, false);
+    ADD_FAILURE() << "the run goes on";
+  } catch (const EExceptionImpressionInterruption& AErreur) {
+    EXPECT_STREQ(AErreur.what(), "Interruption renvois illisibles");
+  }
+  EXPECT_EQ(questions->FVus.size(), 2u);
+  TSingletonDictionnaireExtensions::SupprimerExtension(IPileGestionMessageSimple::IID);
+}
+
+TEST_F(RenvoisApresGrilleTest, WithoutQuestionsAFootnoteThatCanNeverFitIsPrintedClipped) {
+  const TRef<TQuestionsEssai> questions = Creer<TQuestionsEssai>();
+  TSingletonDictionnaireExtensions::Ajouter<IPileGestionMessageSimple>(
+      Creer<TPileGestionMessageSimple>(TRef<IGestionMessageSimple>(questions)));
+  FRapport.Options().FIgnorerQSMessages = true;
+  TImprimableGrilleEssai& imprimable = AvecRenvois({{{std::string(400, 'x'), 0, impPosDebutLigne}}});
+  const std::vector<TypeTexteEcrit> textes = BlocRenvois(imprimable, 2, false);
+  EXPECT_TRUE(questions->FVus.empty());
+  EXPECT_TRUE(std::any_of(textes.begin(), textes.end(), [](const TypeTexteEcrit& AEcrit) {
+    return AEcrit.Texte == "Grille 1";
+  }));
+  EXPECT_FALSE(imprimable.AvecRenvoisEnAttente());
+  TSingletonDictionnaireExtensions::SupprimerExtension(IPileGestionMessageSimple::IID);
 }
 
 TEST(ColonnesImprimableGrille, TheRightLegendIsAddressedPastTheGrid) {
