@@ -808,18 +808,14 @@ void TImprimableGrille::DessinerGrilleHorairesEnColonnes(TBlocImpression& ABloc,
       {1, tranches, options.FRenduGrille->FNbMinTranchesFantomes, options.FNbMinTranchesFantomes});
   FPremiereLigneHoraire = ABloc.FNumLigneRef;
   ABloc.SetNbLignesLibres(lignes);
-  for (int32_t rang = 0; rang < tranches; ++rang) {
-    const TypeTrancheImp tranche = ACoordsUtiles.TrancheUtile(rang);
-    const int32_t ligne = ABloc.FNumLigneRef + rang;
-    if (FColonnes.FLargeurColonneGauche > 0)
-      EcrireTexteAvecMarges(canvas, ABloc.GetCellule(ligne, 0),
-                            FSourcesGrilles->TexteTranche(tranche, true, options), taLeftJustify,
-                            KAlignCentre, true, ".");
-    if (horaires == 0) {
-      const TRect cellule = ABloc.GetCellule(ligne, 1);
-      TDessinImp::EncadrerRect(canvas, cellule, impTraitCadre);
-      DessinerTexteGrisAjuste(canvas, cellule, KAucunCours, false);
-    }
+  if (FColonnes.FLargeurColonneGauche > 0)
+    DessinerLibellesTranchesEnColonne(ABloc, ACoordsUtiles, 0);
+  if (FColonnes.FLargeurColonneDroite > 0)
+    DessinerLibellesTranchesEnColonne(ABloc, ACoordsUtiles, FColonnes.FNbColonnesGrille + 2);
+  for (int32_t rang = 0; rang < tranches && horaires == 0; ++rang) {
+    const TRect cellule = ABloc.GetCellule(ABloc.FNumLigneRef + rang, 1);
+    TDessinImp::EncadrerRect(canvas, cellule, impTraitCadre);
+    DessinerTexteGrisAjuste(canvas, cellule, KAucunCours, false);
   }
   if (horaires == 0) return;
   DessinerJoursFeries(false, ABloc, ACoordsUtiles);
@@ -828,6 +824,76 @@ void TImprimableGrille::DessinerGrilleHorairesEnColonnes(TBlocImpression& ABloc,
   DessinerDisponibilites(false, true, ACoordsUtiles, matrice.get(), ABloc);
   DessinerQuadrillage(ABloc, ACoordsUtiles, options.FRenduGrille->FQuadrillerFond, true);
   DessinerDisponibilites(false, false, ACoordsUtiles, matrice.get(), ABloc);
+  DessinerTraitsRecreations(ABloc, ACoordsUtiles);
+}
+
+void TImprimableGrille::DessinerLibellesTranchesEnColonne(TBlocImpression& ABloc,
+                                                          TCoordsUtilesGrille& ACoordsUtiles,
+                                                          int32_t AColonne) {
+  TOptionsImprimableGrille& options = OptionsGrille();
+  TCanvas& canvas = ABloc.Canvas();
+  const TPolice police = canvas.Font;
+  const bool aGauche = AColonne == 0;
+  const bool encadrer = options.FRenduGrille->FEncadrerTranches;
+  canvas.Font.Nom = options.FPoliceTranches.FNom;
+  canvas.Font.Couleur = clBlack;
+  const int32_t souhaitee = options.FPoliceTranches.TailleSouhaiteeEnPixels();
+  const int32_t minimum = options.FPoliceTranches.TailleMinEnPixels();
+  // Kept from the framed outer side.
+  const int32_t retrait = encadrer ? ConvertisseurUnites().CentimetresEnPixelsX(0.02) : 0;
+  auto interieur = [&](int32_t ARang) {
+    TRect rect = RectReduitDesMarges(ABloc.GetCellule(FPremiereLigneHoraire + ARang, AColonne),
+                                     true, false);
+    (aGauche ? rect.Left : rect.Right) += aGauche ? retrait : -retrait;
+    return rect;
+  };
+  const int32_t tranches = ACoordsUtiles.NbTranchesUtiles();
+  // The largest size at which every line of every label fits its cell, from the wanted size.
+  auto tailleQuiTient = [&](bool ALong) {
+    int32_t taille = souhaitee;
+    for (int32_t rang = 0; rang < tranches; ++rang) {
+      const TypeTrancheImp tranche = ACoordsUtiles.TrancheUtile(rang);
+      const int32_t largeur = interieur(rang).Width();
+      canvas.Font.Style = FSourcesGrilles->StyleTexteTranche(tranche, options);
+      for (const std::string& ligne :
+           FSourcesGrilles->TextesTranche(tranche, ALong, options, true)) {
+        canvas.Font.Hauteur = -taille;
+        while (taille > 1 && canvas.TextWidth(ligne) > largeur) canvas.Font.Hauteur = -(--taille);
+      }
+    }
+    return taille;
+  };
+  const int32_t tailleLongue = tailleQuiTient(true);
+  const bool longs = tailleLongue >= minimum;
+  const int32_t taille = longs ? tailleLongue : std::max(tailleQuiTient(false), minimum);
+  canvas.Font.Hauteur = -taille;
+  const int32_t hauteurLigne = std::max(
+      1, static_cast<int32_t>(std::floor(std::max(static_cast<double>(options.FGonflageLegendeHaut), 1.0) *
+                                             (taille + FOptions->FMargesTexte.EnPixels(1) +
+                                              FOptions->FMargesTexte.EnPixels(3)) +
+                                         0.5)));
+  for (int32_t rang = 0; rang < tranches; ++rang) {
+    const TypeTrancheImp tranche = ACoordsUtiles.TrancheUtile(rang);
+    canvas.Font.Style = FSourcesGrilles->StyleTexteTranche(tranche, options);
+    const std::vector<std::string> lignes =
+        FSourcesGrilles->TextesTranche(tranche, longs, options, false);
+    const TRect cellule = ABloc.GetCellule(FPremiereLigneHoraire + rang, AColonne);
+    const TRect rect = interieur(rang);
+    // The lines centred as a block; the first against the grid's far side, the others centred.
+    int32_t haut = cellule.Top +
+                   (cellule.Height() - hauteurLigne * static_cast<int32_t>(lignes.size())) / 2;
+    for (size_t numero = 0; numero < lignes.size(); ++numero, haut += hauteurLigne) {
+      if (haut + hauteurLigne > cellule.Bottom && numero > 0) break;
+      const TRect ligne{rect.Left, haut, rect.Right, haut + hauteurLigne};
+      const int32_t alignement = numero > 0 ? taCenter : aGauche ? taLeftJustify : taRightJustify;
+      TDessinImp::EcrireTexte(canvas, ligne, lignes[numero], alignement, KAlignCentre, true, ".");
+    }
+    TypeTraitsCellule traits = impTraitHaut | impTraitBas;
+    if (encadrer) traits |= aGauche ? impTraitGauche : impTraitDroite;
+    TDessinImp::EncadrerRect(canvas, cellule, traits);
+    if (FRapport->Options().FDebugTrace) TTraceDebug::EncadrerZoneDebug(canvas, cellule, clYellow);
+  }
+  canvas.Font = police;
 }
 
 void TImprimableGrille::DessinerJoursFeries(bool AVertical, TBlocImpression& ABloc,
@@ -906,35 +972,49 @@ void TImprimableGrille::DessinerTraitsRecreations(TBlocImpression& ABloc,
   TCanvas& canvas = ABloc.Canvas();
   const int32_t horaires = ACoordsUtiles.NbHoraires();
   const TPen pen = canvas.Pen;
+  const bool enLignes = rendu.FHorairesEnLignes;
+  // Hours down the rows: one hour a row across the tranche columns; across: one hour a column
+  // down the tranche rows.
+  const int32_t tranches = std::max(1, FColonnes.FNbColonnesGrille);
   const TRect tout =
-      ABloc.GetCellulesParNombre(FPremiereLigneHoraire, 1, horaires, FColonnes.FNbColonnesGrille);
-  const int32_t gauche = tout.Left - FColonnes.FLargeurColonneGauche / 2;
-  const int32_t droite = tout.Right + FColonnes.FLargeurColonneDroite / 2;
-  auto trait = [&](int32_t AY, TColor ACouleur, int32_t AEpaisseur) {
+      enLignes ? ABloc.GetCellulesParNombre(FPremiereLigneHoraire, 1, horaires, tranches)
+               : ABloc.GetCellulesParNombre(FPremiereLigneHoraire, 1,
+                                            std::max(1, ACoordsUtiles.NbTranchesUtiles()),
+                                            horaires);
+  const int32_t debut =
+      enLignes ? tout.Left - FColonnes.FLargeurColonneGauche / 2 : tout.Top;
+  const int32_t fin = enLignes ? tout.Right + FColonnes.FLargeurColonneDroite / 2 : tout.Bottom;
+  auto trait = [&](int32_t APosition, TColor ACouleur, int32_t AEpaisseur) {
     canvas.Pen.Couleur = ACouleur;
     canvas.Pen.Epaisseur = AEpaisseur;
     canvas.Pen.Style = TypeStylePen::psSolid;
-    canvas.Polyline({{gauche, AY}, {droite, AY}});
+    if (enLignes)
+      canvas.Polyline({{debut, APosition}, {fin, APosition}});
+    else
+      canvas.Polyline({{APosition, debut}, {APosition, fin}});
   };
   for (int32_t horaire = 0; horaire < horaires; ++horaire) {
     const int32_t place = ACoordsUtiles.PlaceDansJour(horaire);
     const bool dernier =
         horaire + 1 >= horaires || ACoordsUtiles.PlaceDansJour(horaire + 1) < place;
-    const TRect rect = ABloc.GetCellule(FPremiereLigneHoraire + horaire, 1);
+    const TRect rect = enLignes ? ABloc.GetCellule(FPremiereLigneHoraire + horaire, 1)
+                                : ABloc.GetCellule(FPremiereLigneHoraire, horaire + 1);
+    // The leading and trailing edges of the hour.
+    const int32_t avant = enLignes ? rect.Top : rect.Left;
+    const int32_t apres = enLignes ? rect.Bottom : rect.Right;
     if (rendu.FRecreation)
       for (int32_t recreation : rendu.FPlacesDesRecreations) {
         if (recreation < 0) continue;
-        if (recreation == place)
-          trait(rect.Top, rendu.FPenColorRecreation, rendu.PenWidthRecreation());
+        if (recreation == place) trait(avant, rendu.FPenColorRecreation, rendu.PenWidthRecreation());
         if (dernier && recreation == place + 1)
-          trait(rect.Bottom, rendu.FPenColorRecreation, rendu.PenWidthRecreation());
+          trait(apres, rendu.FPenColorRecreation, rendu.PenWidthRecreation());
       }
     if (rendu.FDemiPension) {
       for (int32_t limite : {rendu.FPlaceDemiPensionDebut, rendu.FPlaceDemiPensionFin})
         if (limite >= 0 && limite == place)
-          trait(rect.Top, rendu.FPenColorDemiPension, rendu.PenWidthDemiPension());
+          trait(avant, rendu.FPenColorDemiPension, rendu.PenWidthDemiPension());
       if (dernier && rendu.FPlaceDemiPensionFin >= 0 && rendu.FPlaceDemiPensionFin == place + 1)
-        trait(rect.Bottom, rendu.FPenColorDemiPension, rendu.PenWidthDemiPension());
+        trait(apres, rendu.FPenColorDemiPension, rendu.PenWidthDemiPension());
     }
   }
   canvas.Pen = pen;

@@ -91,6 +91,10 @@ class TImprimableGrille : public TImprimable {
   void DessinerTexteGrisAjuste(TCanvas& ACanvas, const TRect& ARect, const std::string& ATexte,
                                bool AVertical);
   int32_t HauteurLigneDePolice(const TPoliceImpression& APolice, double AFacteur) const;
+  // The tranche labels of hours across the columns, in the legend column AColonne (0 left,
+  // N + 2 right): one cell a tranche row, framed top and bottom.
+  void DessinerLibellesTranchesEnColonne(TBlocImpression& ABloc, TCoordsUtilesGrille& ACoordsUtiles,
+                                         int32_t AColonne);
   // A footnote title broken at blanks into lines of the width less the text margins.
   std::vector<std::string> LignesTitre(TCanvas& ACanvas, const std::string& ATitre,
                                        int32_t ALargeur) const;

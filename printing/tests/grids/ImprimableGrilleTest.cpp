@@ -589,6 +589,65 @@ TEST_F(RenvoisApresGrilleTest, WithoutQuestionsAFootnoteThatCanNeverFitIsPrinted
   TSingletonDictionnaireExtensions::SupprimerExtension(IPileGestionMessageSimple::IID);
 }
 
+// Hours across the columns: each tranche's label in both legend columns, the left one against
+// the outer edge, the right one against its own; a fixed label width overrides the labels'.
+TEST_F(ImprimableGrilleTest, AcrossTheColumnsTrancheLabelsStandInBothLegendColumns) {
+  TImprimableGrilleEssai& imprimable = Imprimable({Grille({CoursEssai(1, 0, 1, 1)})});
+  TOptionsImprimableGrille& options = imprimable.OptionsGrille();
+  options.FRenduGrille->FHorairesEnLignes = false;
+  options.FRenduGrille->FEncadrerTranches = true;
+  options.FPositionsTranche = (1 << impPosNormal) | (1 << impPosInverse);
+  const std::vector<TypeTexteEcrit> textes =
+      TextesPositionnes(DessinerDansBloc(imprimable, {3000, 2000}));
+  const TColonnesImprimableGrille& colonnes = imprimable.Colonnes();
+  const int32_t droite = 3000 - colonnes.FLargeurColonneDroite;
+  for (const char* tranche : {"Tranche 0", "Tranche 1", "Tranche 2"}) {
+    SCOPED_TRACE(tranche);
+    std::vector<int32_t> abscisses;
+    for (const TypeTexteEcrit& texte : textes)
+      if (texte.Texte == tranche) abscisses.push_back(texte.X);
+    ASSERT_EQ(abscisses.size(), 2u);
+    EXPECT_LT(abscisses[0], colonnes.FLargeurColonneGauche);
+    EXPECT_GE(abscisses[1], droite);
+  }
+  EXPECT_GT(colonnes.FLargeurColonneGauche, 0);
+  EXPECT_EQ(colonnes.FLargeurColonneGauche, colonnes.FLargeurColonneDroite);
+
+  options.FLargeurMaxTranche = 2.5;
+  DessinerDansBloc(imprimable, {3000, 2000});
+  EXPECT_EQ(imprimable.Colonnes().FLargeurColonneGauche,
+            ConvertisseurUnites().CentimetresEnPixelsX(2.5) +
+                imprimable.Options().FMargesTexte.EnPixels(0) +
+                imprimable.Options().FMargesTexte.EnPixels(2));
+}
+
+// Hours across the columns, a break before the third place is a line down the tranche rows at
+// that hour column's left edge.
+TEST_F(ImprimableGrilleTest, AcrossTheColumnsABreakIsAVerticalLineBeforeItsHour) {
+  TImprimableGrilleEssai& imprimable = Imprimable({Grille({CoursEssai(1, 0, 1, 1)})});
+  TRenduGrille& rendu = *imprimable.OptionsGrille().FRenduGrille;
+  rendu.FHorairesEnLignes = false;
+  rendu.FRecreation = true;
+  rendu.FPlacesDesRecreations = {2};
+  rendu.FPenColorRecreation = clRed;
+  auto verticaux = [&] {
+    const essai::TypeJournal journal = DessinerDansBloc(imprimable, {3000, 2000});
+    const int32_t x = imprimable.Colonnes().GetOffsetColonne(3);
+    const std::string debut = "Trait " + std::to_string(x) + ",";
+    std::vector<std::string> traits;
+    for (const std::string& appel : journal) {
+      if (!appel.starts_with(debut)) continue;
+      const size_t espace = appel.find(' ', debut.size());
+      if (appel.substr(espace + 1).starts_with(std::to_string(x) + ",")) traits.push_back(appel);
+    }
+    return traits;
+  };
+  // Without background lines, the break's line is the only one at that column's edge.
+  EXPECT_EQ(verticaux().size(), 1u);
+  rendu.FRecreation = false;
+  EXPECT_TRUE(verticaux().empty());
+}
+
 TEST(ColonnesImprimableGrille, TheRightLegendIsAddressedPastTheGrid) {
   TColonnesImprimableGrille colonnes;
   colonnes.FLargeurColonneGauche = 100;
