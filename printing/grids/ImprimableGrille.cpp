@@ -806,6 +806,46 @@ void TImprimableGrille::DessinerGrilleHorairesEnColonnes(TBlocImpression& ABloc,
   FColonnes.SetNbColonnesGrille(std::max(1, horaires), std::max(1, horaires));
   const int32_t lignes = std::max(
       {1, tranches, options.FRenduGrille->FNbMinTranchesFantomes, options.FNbMinTranchesFantomes});
+  // The hour legend above and below the tranche rows, with a row of day names when the grid
+  // shows days.
+  const bool jours = horaires > 0 && ACoordsUtiles.BesoinLignePourJours();
+  const bool legendeHaut = horaires > 0 && Contient(options.FPositionsHoraire, impPosNormal);
+  const bool legendeBas = horaires > 0 && Contient(options.FPositionsHoraire, impPosInverse);
+  TypeSegmentsHoraires segments;
+  if (horaires > 0 && options.FPositionsHoraire != 0 &&
+      options.FHorairesAffiches == impHorairesSurGrille) {
+    ACoordsUtiles.FPlaceDemiPensionDebut = options.FRenduGrille->FPlaceDemiPensionDebut;
+    ACoordsUtiles.FPlaceDemiPensionFin = options.FRenduGrille->FPlaceDemiPensionFin;
+    ACoordsUtiles.AjouterSegmentsHoraires(segments);
+  }
+  const int32_t hauteurHoraire =
+      HauteurLigneDePolice(options.FPoliceHoraires, options.FGonflageLegendeHaut);
+  FRectsJours.clear();
+  if (jours)
+    for (int32_t debut = 0; debut < horaires;) {
+      const int32_t jour = ACoordsUtiles.Jour(0, debut);
+      int32_t fin = debut;
+      while (fin + 1 < horaires && ACoordsUtiles.Jour(0, fin + 1) == jour) ++fin;
+      const TRect rect = ABloc.GetCellulesParRange(ABloc.FNumLigneRef, debut + 1, ABloc.FNumLigneRef,
+                                                   fin + 1);
+      FRectsJours.push_back({{rect.Left, ABloc.PremierPixelYLibre(), rect.Right,
+                              ABloc.PremierPixelYLibre() + hauteurHoraire},
+                             static_cast<uint32_t>(jour)});
+      debut = fin + 1;
+    }
+  if (legendeHaut) {
+    int32_t haut = ABloc.PremierPixelYLibre();
+    if (jours) haut += hauteurHoraire;
+    DessinerLegendeHorairesEnColonnes(ABloc, ACoordsUtiles, segments, haut, hauteurHoraire, true);
+    ABloc.SetHauteurCellule(hauteurHoraire);
+    ABloc.AvancerLigneRef(jours ? 2 : 1, true);
+  }
+  int32_t reserveBas = 0;
+  if (legendeBas) {
+    reserveBas = HauteurLegendeHorairesEnColonnes(ABloc, segments, hauteurHoraire) +
+                 (jours ? hauteurHoraire : 0);
+    ABloc.FReserve += reserveBas;
+  }
   FPremiereLigneHoraire = ABloc.FNumLigneRef;
   ABloc.SetNbLignesLibres(lignes);
   if (FColonnes.FLargeurColonneGauche > 0)
@@ -824,7 +864,147 @@ void TImprimableGrille::DessinerGrilleHorairesEnColonnes(TBlocImpression& ABloc,
   DessinerDisponibilites(false, true, ACoordsUtiles, matrice.get(), ABloc);
   DessinerQuadrillage(ABloc, ACoordsUtiles, options.FRenduGrille->FQuadrillerFond, true);
   DessinerDisponibilites(false, false, ACoordsUtiles, matrice.get(), ABloc);
+  const int32_t basTranches =
+      ABloc.GetCellulesParNombre(FPremiereLigneHoraire, 1, lignes, 1).Bottom;
+  for (TypeRectJour& jour : FRectsJours) jour.Rect.Bottom = basTranches;
+  if (legendeBas) {
+    const int32_t hauteur = reserveBas - (jours ? hauteurHoraire : 0);
+    DessinerLegendeHorairesEnColonnes(ABloc, ACoordsUtiles, segments, basTranches, hauteur, false);
+    for (TypeRectJour& jour : FRectsJours) jour.Rect.Bottom = basTranches + reserveBas;
+  }
+  FLegendeJoursEnHaut = legendeHaut || !legendeBas;
   DessinerTraitsRecreations(ABloc, ACoordsUtiles);
+  ABloc.FReserve -= reserveBas;
+}
+
+int32_t TImprimableGrille::HauteurLegendeHorairesEnColonnes(TBlocImpression& ABloc,
+                                                            const TypeSegmentsHoraires& ASegments,
+                                                            int32_t AHauteurLigne) {
+  const int32_t niveaux = NiveauxLegendeHoraires(ABloc, ASegments).second;
+  if (niveaux <= 1) return AHauteurLigne;
+  TCanvas& canvas = ABloc.Canvas();
+  const TPolice police = canvas.Font;
+  canvas.Font.Nom = OptionsGrille().FPoliceHoraires.FNom;
+  canvas.Font.Hauteur = -OptionsGrille().FPoliceHoraires.TailleSouhaiteeEnPixels();
+  const int32_t ligne = canvas.TextHeight("X") + FOptions->MiniMargeTexteEnPixels();
+  canvas.Font = police;
+  // Grows by a tenth until the levels' lines fit, but never past a third of the block.
+  int32_t hauteur = AHauteurLigne;
+  while (hauteur < niveaux * ligne) {
+    const int32_t suivante = hauteur + std::max(1, hauteur / 10);
+    if (suivante > ABloc.FRect.Height() / 3) break;
+    hauteur = suivante;
+  }
+  return hauteur;
+}
+
+std::pair<std::vector<int32_t>, int32_t> TImprimableGrille::NiveauxLegendeHoraires(
+    TBlocImpression& ABloc, const TypeSegmentsHoraires& ASegments) {
+  TCanvas& canvas = ABloc.Canvas();
+  const TPolice police = canvas.Font;
+  canvas.Font.Nom = OptionsGrille().FPoliceHoraires.FNom;
+  canvas.Font.Hauteur = -OptionsGrille().FPoliceHoraires.TailleSouhaiteeEnPixels();
+  canvas.Font.Style = OptionsGrille().FStylePoliceLegendes;
+  const int32_t maximum = std::max(1, OptionsGrille().FNbMaxNiveauHoraireEnColonne);
+  std::vector<int32_t> niveaux;
+  int32_t niveau = 0, plus = 1;
+  for (int32_t rang = 0; rang < ASegments.Count(); ++rang) {
+    const TypeSegmentHoraire& segment = ASegments.Segment(rang);
+    const int32_t largeur =
+        ABloc.GetCellulesParRange(0, segment.HoraireDebut + 1, 0, segment.HoraireFin + 1).Width();
+    const int32_t texte = canvas.TextWidth(segment.TexteHoraireDebut) +
+                          canvas.TextWidth(segment.TexteHoraireFin) +
+                          FOptions->MiniMargeTexteEnPixels();
+    // A crowded segment goes one level further from the grid than the one before it.
+    niveau = texte <= largeur ? 0 : std::min(maximum - 1, niveau + 1);
+    niveaux.push_back(niveau);
+    plus = std::max(plus, niveau + 1);
+  }
+  canvas.Font = police;
+  return {niveaux, plus};
+}
+
+void TImprimableGrille::DessinerLegendeHorairesEnColonnes(TBlocImpression& ABloc,
+                                                          TCoordsUtilesGrille& ACoordsUtiles,
+                                                          const TypeSegmentsHoraires& ASegments,
+                                                          int32_t AHaut, int32_t AHauteur,
+                                                          bool AEnHaut) {
+  TOptionsImprimableGrille& options = OptionsGrille();
+  TCanvas& canvas = ABloc.Canvas();
+  const TPolice police = canvas.Font;
+  canvas.Font.Nom = options.FPoliceHoraires.FNom;
+  canvas.Font.Hauteur = -options.FPoliceHoraires.TailleSouhaiteeEnPixels();
+  canvas.Font.Style = options.FStylePoliceLegendes;
+  canvas.Font.Couleur = clBlack;
+  const int32_t horaires = ACoordsUtiles.NbHoraires();
+  auto colonnes = [&](int32_t ADebut, int32_t AFin) {
+    const TRect rect = ABloc.GetCellulesParRange(0, ADebut + 1, 0, AFin + 1);
+    return TRect{rect.Left, AHaut, rect.Right, AHaut + AHauteur};
+  };
+  const TRect rangee = colonnes(0, horaires - 1);
+  auto vertical = [&](int32_t AX) {
+    TDessinImp::TracerTrait(canvas, AX, rangee.Top, AX, rangee.Bottom);
+  };
+  const int32_t ligne = canvas.TextHeight("X") + FOptions->MiniMargeTexteEnPixels();
+  if (options.FHorairesAffiches == impHorairesSurGrille) {
+    const std::vector<int32_t> niveaux = NiveauxLegendeHoraires(ABloc, ASegments).first;
+    for (int32_t rang = 0; rang < ASegments.Count(); ++rang) {
+      const TypeSegmentHoraire& segment = ASegments.Segment(rang);
+      const TRect rect = RectReduitDesMarges(colonnes(segment.HoraireDebut, segment.HoraireFin),
+                                             true, false);
+      const int32_t decalage = niveaux[static_cast<size_t>(rang)] * ligne;
+      // The end label against the grid, the start label against the outer edge; a crowded
+      // segment's labels one level further from the grid.
+      auto bande = [&](bool AContreGrille) {
+        const bool enBas = AContreGrille == AEnHaut;
+        const int32_t haut = enBas ? rect.Bottom - ligne - (AEnHaut ? decalage : -decalage)
+                                   : rect.Top + (AEnHaut ? decalage : -decalage);
+        return TRect{rect.Left, std::max(rangee.Top, haut), rect.Right,
+                     std::min(rangee.Bottom, haut + ligne)};
+      };
+      if (!segment.TexteHoraireDebut.empty())
+        TDessinImp::EcrireTexte(canvas, bande(false), segment.TexteHoraireDebut, taLeftJustify,
+                                KAlignCentre, false, "");
+      if (!segment.TexteHoraireFin.empty()) {
+        const bool tient = canvas.TextWidth(segment.TexteHoraireFin) <= rect.Width();
+        TRect fin = bande(true);
+        if (!tient) {
+          fin.Left = rect.Right;
+          fin.Right = rangee.Right;
+        }
+        TDessinImp::EcrireTexte(canvas, fin, segment.TexteHoraireFin,
+                                tient ? taRightJustify : taLeftJustify, KAlignCentre, false, "");
+        if (!tient) vertical(rect.Right);
+      }
+      const TRect cadre = colonnes(segment.HoraireDebut, segment.HoraireFin);
+      vertical(cadre.Left);
+      if (rang == ASegments.Count() - 1) vertical(cadre.Right);
+    }
+  } else if (options.FHorairesAffiches == impHorairesDansCours &&
+             ACoordsUtiles.BesoinLignePourJours()) {
+    // Only the day's bounds: its start at its first hour's left, its end at its last's right.
+    for (int32_t horaire = 0; horaire < horaires; ++horaire) {
+      const bool debutJour =
+          horaire == 0 || ACoordsUtiles.Jour(0, horaire) != ACoordsUtiles.Jour(0, horaire - 1);
+      const bool finJour = horaire == horaires - 1 ||
+                           ACoordsUtiles.Jour(0, horaire) != ACoordsUtiles.Jour(0, horaire + 1);
+      const TRect rect = RectReduitDesMarges(colonnes(horaire, horaire), true, false);
+      const uint32_t place = ACoordsUtiles.PlaceHoraire(horaire);
+      if (debutJour)
+        TDessinImp::EcrireTexte(canvas, rect, ACoordsUtiles.GetLibelleHoraire(false, place, true),
+                                taLeftJustify, KAlignCentre, false, "");
+      if (finJour)
+        TDessinImp::EcrireTexte(canvas, rect, ACoordsUtiles.GetLibelleHoraire(true, place, true),
+                                taRightJustify, KAlignCentre, false, "");
+    }
+    vertical(rangee.Left);
+    vertical(rangee.Right);
+  }
+  if (options.FRenduGrille->FEncadrerHoraires && !ACoordsUtiles.BesoinLignePourJours()) {
+    const int32_t y = AEnHaut ? rangee.Top : rangee.Bottom;
+    TDessinImp::TracerTrait(canvas, rangee.Left, y, rangee.Right, y);
+  }
+  canvas.Font = police;
 }
 
 void TImprimableGrille::DessinerLibellesTranchesEnColonne(TBlocImpression& ABloc,
@@ -1023,10 +1203,37 @@ void TImprimableGrille::DessinerTraitsRecreations(TBlocImpression& ABloc,
 void TImprimableGrille::DessinerTraitsJours(TBlocImpression& ABloc,
                                             TCoordsUtilesGrille& ACoordsUtiles) {
   if (!ACoordsUtiles.BesoinLignePourJours() || ACoordsUtiles.NbHoraires() == 0) return;
-  if (!OptionsGrille().FRenduGrille->FHorairesEnLignes) return;
   TCanvas& canvas = ABloc.Canvas();
   const TPen pen = canvas.Pen;
   canvas.Pen.Epaisseur = OptionsGrille().FRenduGrille->PenWidthJourSemaine();
+  if (!OptionsGrille().FRenduGrille->FHorairesEnLignes) {
+    // Each day's rectangle framed whole, its name in its row of the legend.
+    TOptionsImprimableGrille& options = OptionsGrille();
+    const TPolice police = canvas.Font;
+    canvas.Font.Nom = options.FPoliceHoraires.FNom;
+    canvas.Font.Style = options.FStylePoliceLegendes;
+    canvas.Font.Couleur = clBlack;
+    const int32_t hauteur =
+        HauteurLigneDePolice(options.FPoliceHoraires, options.FGonflageLegendeHaut);
+    for (const TypeRectJour& jour : FRectsJours) {
+      TDessinImp::EncadrerRect(canvas, jour.Rect, impTraitCadre);
+      if (options.FDatesJourParJour) continue;
+      const TRect bande = FLegendeJoursEnHaut
+                              ? TRect{jour.Rect.Left, jour.Rect.Top, jour.Rect.Right,
+                                      jour.Rect.Top + hauteur}
+                              : TRect{jour.Rect.Left, jour.Rect.Bottom - hauteur, jour.Rect.Right,
+                                      jour.Rect.Bottom};
+      canvas.Font.Hauteur = -options.FPoliceHoraires.TailleSouhaiteeEnPixels();
+      std::string nom = ACoordsUtiles.TexteJour(jour.Jour, true);
+      if (canvas.TextWidth(nom) > RectReduitDesMarges(bande, true, false).Width())
+        nom = ACoordsUtiles.TexteJour(jour.Jour, false);
+      EcrireTexteAjusteAvecMarges(canvas, bande, nom, options.FPoliceHoraires.TailleMinEnPixels(),
+                                  taCenter, KAlignCentre, true, ".");
+    }
+    canvas.Font = police;
+    canvas.Pen = pen;
+    return;
+  }
   const int32_t horaires = ACoordsUtiles.NbHoraires();
   for (int32_t debut = 0; debut < horaires;) {
     const int32_t jour = ACoordsUtiles.Jour(0, debut);

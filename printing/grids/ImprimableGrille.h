@@ -4,6 +4,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "printing/engine/ImpressionMecanisme.h"
@@ -91,6 +92,18 @@ class TImprimableGrille : public TImprimable {
   void DessinerTexteGrisAjuste(TCanvas& ACanvas, const TRect& ARect, const std::string& ATexte,
                                bool AVertical);
   int32_t HauteurLigneDePolice(const TPoliceImpression& APolice, double AFacteur) const;
+  // Hours across the columns: the hour legend in the row from AHaut of AHauteur pixels, above
+  // (AEnHaut) or below the tranche rows, and the height it needs below them (its crowded labels
+  // staggered over levels).
+  void DessinerLegendeHorairesEnColonnes(TBlocImpression& ABloc, TCoordsUtilesGrille& ACoordsUtiles,
+                                         const TypeSegmentsHoraires& ASegments, int32_t AHaut,
+                                         int32_t AHauteur, bool AEnHaut);
+  int32_t HauteurLegendeHorairesEnColonnes(TBlocImpression& ABloc,
+                                           const TypeSegmentsHoraires& ASegments,
+                                           int32_t AHauteurLigne);
+  // Each segment's level from the grid (0 when its labels fit it), and the number of levels.
+  std::pair<std::vector<int32_t>, int32_t> NiveauxLegendeHoraires(
+      TBlocImpression& ABloc, const TypeSegmentsHoraires& ASegments);
   // The tranche labels of hours across the columns, in the legend column AColonne (0 left,
   // N + 2 right): one cell a tranche row, framed top and bottom.
   void DessinerLibellesTranchesEnColonne(TBlocImpression& ABloc, TCoordsUtilesGrille& ACoordsUtiles,
@@ -108,6 +121,8 @@ class TImprimableGrille : public TImprimable {
   TRenvoisCoursImp FRenvois;
   int32_t FIndiceBlocSurPageCourante = 0;
   bool FRenvoisIllisiblesDemande = false;
+  // Hours across the columns: the day names stand in the top legend, else in the bottom one.
+  bool FLegendeJoursEnHaut = true;
   int32_t FTailleDatesDansGrille = 0;
   int32_t FHauteurCelluleDate = 0;
   // The grid being drawn, for the rows of its courses.

@@ -2,7 +2,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <climits>
 #include <map>
+#include <optional>
 
 #include "foundation/objet/DictionnaireExtensions.h"
 #include "printing/engine/FormatteurContenu.h"
@@ -630,6 +632,8 @@ TEST_F(ImprimableGrilleTest, AcrossTheColumnsABreakIsAVerticalLineBeforeItsHour)
   rendu.FRecreation = true;
   rendu.FPlacesDesRecreations = {2};
   rendu.FPenColorRecreation = clRed;
+  // No hour legend, whose segments have lines of their own.
+  imprimable.OptionsGrille().FPositionsHoraire = 0;
   auto verticaux = [&] {
     const essai::TypeJournal journal = DessinerDansBloc(imprimable, {3000, 2000});
     const int32_t x = imprimable.Colonnes().GetOffsetColonne(3);
@@ -646,6 +650,76 @@ TEST_F(ImprimableGrilleTest, AcrossTheColumnsABreakIsAVerticalLineBeforeItsHour)
   EXPECT_EQ(verticaux().size(), 1u);
   rendu.FRecreation = false;
   EXPECT_TRUE(verticaux().empty());
+}
+
+// Hours across the columns: the hour legend stands above the tranche rows, below them, or both,
+// as its positions ask.
+TEST_F(ImprimableGrilleTest, AcrossTheColumnsTheHourLegendStandsAboveOrBelowTheTranches) {
+  TImprimableGrilleEssai& imprimable = Imprimable({Grille({CoursEssai(1, 0, 1, 1)})});
+  TOptionsImprimableGrille& options = imprimable.OptionsGrille();
+  options.FRenduGrille->FHorairesEnLignes = false;
+  options.FHorairesAffiches = impHorairesSurGrille;
+  struct TCas {
+    const char* Nom;
+    TypePositionsInfoGrilleImp Positions;
+    int Dessus, Dessous;
+  };
+  const TCas cas[] = {{"above", 1 << impPosNormal, 1, 0},
+                      {"below", 1 << impPosInverse, 0, 1},
+                      {"both", (1 << impPosNormal) | (1 << impPosInverse), 1, 1},
+                      {"none", 0, 0, 0}};
+  for (const TCas& c : cas) {
+    SCOPED_TRACE(c.Nom);
+    options.FPositionsHoraire = c.Positions;
+    const std::vector<TypeTexteEcrit> textes =
+        TextesPositionnes(DessinerDansBloc(imprimable, {3000, 2000}));
+    int32_t haut = INT32_MAX, bas = 0;
+    for (const TypeTexteEcrit& texte : textes)
+      if (texte.Texte.starts_with("Tranche ")) {
+        haut = std::min(haut, texte.Y);
+        bas = std::max(bas, texte.Y);
+      }
+    for (const char* horaire : {"h0", "h3", "h8"}) {
+      int dessus = 0, dessous = 0;
+      for (const TypeTexteEcrit& texte : textes)
+        if (texte.Texte == horaire) (texte.Y < haut ? dessus : dessous) += texte.Y > bas || texte.Y < haut;
+      EXPECT_EQ(dessus, c.Dessus) << horaire;
+      EXPECT_EQ(dessous, c.Dessous) << horaire;
+    }
+  }
+}
+
+// With days, each day's rectangle is framed and its name written in the legend's day row.
+TEST_F(ImprimableGrilleTest, AcrossTheColumnsEachDayIsFramedAndNamedAboveItsHours) {
+  auto* imprimable = new TImprimableGrilleEssai(
+      FRapport, std::make_unique<TSourcesEssai>(
+                    std::vector<TypeGrilleEssai>{Grille({CoursEssai(1, 0, 1, 1)})}, 4,
+                    std::vector<int32_t>{0, 1, 2}));
+  TOptionsImprimableGrille& options = imprimable->OptionsGrille();
+  TRenduGrille& rendu = *options.FRenduGrille;
+  rendu.FHorairesEnLignes = false;
+  rendu.FHeureDebut = 0;
+  rendu.FHeureFin = 3;
+  rendu.FJoursUtiles = {0, 1};
+  options.FHorairesAffiches = impHorairesSurGrille;
+  options.FPositionsHoraire = 1 << impPosNormal;
+  const std::vector<TypeTexteEcrit> textes =
+      TextesPositionnes(DessinerDansBloc(*imprimable, {3000, 2000}));
+  auto premier = [&](const std::string& ATexte) {
+    const auto trouve =
+        std::find_if(textes.begin(), textes.end(),
+                     [&](const TypeTexteEcrit& AEcrit) { return AEcrit.Texte == ATexte; });
+    return trouve != textes.end() ? std::optional<TypeTexteEcrit>(*trouve) : std::nullopt;
+  };
+  const auto lundi = premier("J0"), mardi = premier("J1"), tranche = premier("Tranche 0");
+  ASSERT_TRUE(lundi && mardi && tranche) << ::testing::PrintToString(textes.size());
+  EXPECT_LT(lundi->X, mardi->X);
+  EXPECT_EQ(lundi->Y, mardi->Y);
+  EXPECT_LT(lundi->Y, tranche->Y);
+  const auto heure = premier("h0");
+  ASSERT_TRUE(heure);
+  EXPECT_LT(lundi->Y, heure->Y) << "the day row above the hour row";
+  EXPECT_LT(heure->Y, tranche->Y);
 }
 
 TEST(ColonnesImprimableGrille, TheRightLegendIsAddressedPastTheGrid) {
