@@ -632,9 +632,16 @@ void TImprimableGrille::DessinerLegendeHoraires(TBlocImpression& ABloc,
       return ABloc.GetCellulesParRange(premiere + ASegment.HoraireDebut, AColonne,
                                        premiere + ASegment.HoraireFin, AColonne);
     };
+    // With days, the outer strip is the days' names.
+    auto sansBande = [&](TRect ARect) {
+      if (!ACoordsUtiles.BesoinLignePourJours()) return ARect;
+      const TRect bande = BandeJoursLegende(ARect, aGauche);
+      (aGauche ? ARect.Left : ARect.Right) = aGauche ? bande.Right : bande.Left;
+      return ARect;
+    };
     for (int32_t rang = 0; rang < segments.Count(); ++rang) {
       const TypeSegmentHoraire& segment = segments.Segment(rang);
-      const TRect rect = RectReduitDesMarges(rectSegment(segment), true, true);
+      const TRect rect = sansBande(RectReduitDesMarges(rectSegment(segment), true, true));
       const int32_t hauteur =
           segments.DeuxHorairesDansSegment(rang) ? rect.Height() / 2 : rect.Height();
       for (const std::string* texte : {&segment.TexteHoraireDebut, &segment.TexteHoraireFin}) {
@@ -649,7 +656,7 @@ void TImprimableGrille::DessinerLegendeHoraires(TBlocImpression& ABloc,
     for (int32_t rang = 0; rang < segments.Count(); ++rang) {
       const TypeSegmentHoraire& segment = segments.Segment(rang);
       const TRect rect = rectSegment(segment);
-      const TRect texte = RectReduitDesMarges(rect, true, true);
+      const TRect texte = sansBande(RectReduitDesMarges(rect, true, true));
       const bool deux = segments.DeuxHorairesDansSegment(rang);
       const int32_t hauteur = deux ? texte.Height() / 2 : texte.Height();
       auto ecrire = [&](const std::string& ATexte, bool ADebut) {
@@ -697,6 +704,15 @@ void TImprimableGrille::DessinerLegendeHoraires(TBlocImpression& ABloc,
     tick(legende.Top);
     tick(legende.Bottom);
   }
+}
+
+TRect TImprimableGrille::BandeJoursLegende(const TRect& ALegende, bool ACoteGauche) const {
+  const int32_t largeur =
+      OptionsGrille().FPoliceHoraires.TailleSouhaiteeEnPixels() + FOptions->MiniMargeTexteEnPixels();
+  return ACoteGauche ? TRect{ALegende.Left, ALegende.Top,
+                          std::min(ALegende.Right, ALegende.Left + largeur), ALegende.Bottom}
+                  : TRect{std::max(ALegende.Left, ALegende.Right - largeur), ALegende.Top,
+                          ALegende.Right, ALegende.Bottom};
 }
 
 void TImprimableGrille::DessinerGrilleHorairesEnLignes(TBlocImpression& ABloc,
@@ -1234,18 +1250,49 @@ void TImprimableGrille::DessinerTraitsJours(TBlocImpression& ABloc,
     canvas.Pen = pen;
     return;
   }
+  TOptionsImprimableGrille& options = OptionsGrille();
   const int32_t horaires = ACoordsUtiles.NbHoraires();
+  // The legend columns that show hours, each with the days' names in its outer strip.
+  std::vector<int32_t> legendes;
+  if (options.FHorairesAffiches != impHorairesDansCours) {
+    if (Contient(options.FPositionsHoraire, impPosNormal) && FColonnes.FLargeurColonneGauche > 0)
+      legendes.push_back(0);
+    if (Contient(options.FPositionsHoraire, impPosInverse) && FColonnes.FLargeurColonneDroite > 0)
+      legendes.push_back(FColonnes.FNbColonnesGrille + 2);
+  }
+  const TPolice police = canvas.Font;
+  canvas.Font.Nom = options.FPoliceHoraires.FNom;
+  canvas.Font.Style = options.FStylePoliceLegendes;
+  canvas.Font.Couleur = clBlack;
+  const int32_t minimum = options.FPoliceHoraires.TailleMinEnPixels();
   for (int32_t debut = 0; debut < horaires;) {
     const int32_t jour = ACoordsUtiles.Jour(0, debut);
     int32_t fin = debut;
     while (fin + 1 < horaires && ACoordsUtiles.Jour(0, fin + 1) == jour) ++fin;
-    const TRect rect = ABloc.GetCellulesParRange(
-        FPremiereLigneHoraire + debut, 1, FPremiereLigneHoraire + fin, FColonnes.FNbColonnesGrille);
+    TRect rect = ABloc.GetCellulesParRange(FPremiereLigneHoraire + debut, 1,
+                                           FPremiereLigneHoraire + fin, FColonnes.FNbColonnesGrille);
+    for (int32_t colonne : legendes) {
+      const TRect legende = ABloc.GetCellulesParRange(FPremiereLigneHoraire + debut, colonne,
+                                                      FPremiereLigneHoraire + fin, colonne);
+      // The run reaches across the legends too, so that a line separates the days there.
+      rect.Left = std::min(rect.Left, legende.Left);
+      rect.Right = std::max(rect.Right, legende.Right);
+      if (options.FDatesJourParJour) continue;
+      const TRect bande = BandeJoursLegende(legende, colonne == 0);
+      canvas.Font.Hauteur = -minimum;
+      std::string nom = ACoordsUtiles.TexteJour(static_cast<uint32_t>(jour), true);
+      if (canvas.TextWidth(nom) > bande.Height())
+        nom = ACoordsUtiles.TexteJour(static_cast<uint32_t>(jour), false);
+      canvas.Font.Hauteur = -options.FPoliceHoraires.TailleSouhaiteeEnPixels();
+      TDessinImp::EcrireTexteVerticalAjuste(canvas, bande, nom, minimum, taCenter, KAlignCentre,
+                                            true, ".");
+    }
     TDessinImp::EncadrerRect(
         canvas, rect,
         impTraitHaut | impTraitGauche | impTraitDroite | (fin == horaires - 1 ? impTraitBas : 0));
     debut = fin + 1;
   }
+  canvas.Font = police;
   canvas.Pen = pen;
 }
 

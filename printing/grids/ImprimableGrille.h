@@ -104,6 +104,8 @@ class TImprimableGrille : public TImprimable {
   // Each segment's level from the grid (0 when its labels fit it), and the number of levels.
   std::pair<std::vector<int32_t>, int32_t> NiveauxLegendeHoraires(
       TBlocImpression& ABloc, const TypeSegmentsHoraires& ASegments);
+  // The outer strip of an hour legend column that holds the days' names.
+  TRect BandeJoursLegende(const TRect& ALegende, bool ACoteGauche) const;
   // The tranche labels of hours across the columns, in the legend column AColonne (0 left,
   // N + 2 right): one cell a tranche row, framed top and bottom.
   void DessinerLibellesTranchesEnColonne(TBlocImpression& ABloc, TCoordsUtilesGrille& ACoordsUtiles,

@@ -722,6 +722,40 @@ TEST_F(ImprimableGrilleTest, AcrossTheColumnsEachDayIsFramedAndNamedAboveItsHour
   EXPECT_LT(heure->Y, tranche->Y);
 }
 
+// Hours down the rows with days: each day's name is written up its rows in the hour legend's
+// outer strip, and the line between two days runs across the legend too.
+TEST_F(ImprimableGrilleTest, DownTheRowsEachDayIsNamedUpItsRowsInTheLegend) {
+  auto* imprimable = new TImprimableGrilleEssai(
+      FRapport, std::make_unique<TSourcesEssai>(
+                    std::vector<TypeGrilleEssai>{Grille({CoursEssai(1, 0, 1, 1)})}, 4,
+                    std::vector<int32_t>{0, 1, 2}));
+  TOptionsImprimableGrille& options = imprimable->OptionsGrille();
+  TRenduGrille& rendu = *options.FRenduGrille;
+  rendu.FHeureDebut = 0;
+  rendu.FHeureFin = 3;
+  rendu.FJoursUtiles = {0, 1};
+  options.FHorairesAffiches = impHorairesSurGrille;
+  options.FPositionsHoraire = 1 << impPosNormal;
+  const essai::TypeJournal journal = DessinerDansBloc(*imprimable, {3000, 2000});
+  const TColonnesImprimableGrille& colonnes = imprimable->Colonnes();
+  std::vector<TypeTexteEcrit> jours;
+  for (const std::string& appel : journal)
+    if (appel.starts_with("Texte ") && appel.find(" o900 J") != std::string::npos)
+      jours.push_back(TextesPositionnes({appel}).front());
+  ASSERT_EQ(jours.size(), 2u) << ::testing::PrintToString(journal);
+  EXPECT_EQ(jours[0].Texte, "J0");
+  EXPECT_EQ(jours[1].Texte, "J1");
+  EXPECT_LT(jours[0].X, colonnes.FLargeurColonneGauche / 2) << "the outer strip";
+  EXPECT_GT(jours[1].Y, jours[0].Y);
+  // The second day's top line starts at the legend's left edge.
+  const std::string depuisLegende = "Trait 0,";
+  EXPECT_TRUE(std::any_of(journal.begin(), journal.end(), [&](const std::string& AAppel) {
+    if (!AAppel.starts_with(depuisLegende)) return false;
+    const int32_t y = std::stoi(AAppel.substr(depuisLegende.size()));
+    return y > jours[0].Y - 1 && y < jours[1].Y;
+  })) << ::testing::PrintToString(journal);
+}
+
 TEST(ColonnesImprimableGrille, TheRightLegendIsAddressedPastTheGrid) {
   TColonnesImprimableGrille colonnes;
   colonnes.FLargeurColonneGauche = 100;
