@@ -1,6 +1,7 @@
 #include "printing/grids/ImprimableGrille.h"
 
 #include <algorithm>
+#include <climits>
 #include <cmath>
 #include <functional>
 
@@ -680,6 +681,32 @@ void TImprimableGrille::DessinerLegendeHoraires(TBlocImpression& ABloc,
     }
     return;
   }
+  if (options.FHorairesAffiches == impHorairesParSequence) {
+    const TRenduGrille& rendu = *options.FRenduGrille;
+    const std::vector<TypeSequenceLegende> sequences = SequencesLegende(ACoordsUtiles);
+    canvas.Font.Style = options.FStylePoliceLegendes;
+    canvas.Font.Couleur = clBlack;
+    for (size_t rang = 0; rang < sequences.size(); ++rang) {
+      const TypeSequenceLegende& sequence = sequences[rang];
+      const TRect rect = ABloc.GetCellulesParNombre(premiere + sequence.Horaire, AColonne,
+                                                    sequence.Longueur, 1);
+      if (sequence.Pleine) {
+        canvas.Font.Hauteur = -options.FPoliceHoraires.TailleSouhaiteeEnPixels();
+        EcrireTexteAjusteAvecMarges(
+            canvas, rect, ACoordsUtiles.TexteSequence(static_cast<uint32_t>(sequence.Place)),
+            minimum, taCenter, KAlignCentre, true, ".");
+      }
+      tick(rect.Top);
+      if (sequence.Pleine) tick(rect.Bottom);
+      if (rendu.FEncadrerHoraires) {
+        TypeTraitsCellule traits = aGauche ? impTraitGauche : impTraitDroite;
+        if (rang == 0) traits |= impTraitHaut;
+        if (rang + 1 == sequences.size()) traits |= impTraitBas;
+        TDessinImp::EncadrerRect(canvas, rect, traits);
+      }
+    }
+    return;
+  }
   if (options.FHorairesAffiches == impHorairesDansCours && ACoordsUtiles.BesoinLignePourJours()) {
     canvas.Font.Hauteur = -options.FPoliceHoraires.TailleSouhaiteeEnPixels();
     for (int32_t horaire = 0; horaire < nombre; ++horaire) {
@@ -704,6 +731,42 @@ void TImprimableGrille::DessinerLegendeHoraires(TBlocImpression& ABloc,
     tick(legende.Top);
     tick(legende.Bottom);
   }
+}
+
+std::vector<TImprimableGrille::TypeSequenceLegende> TImprimableGrille::SequencesLegende(
+    TCoordsUtilesGrille& ACoordsUtiles) const {
+  const TRenduGrille& rendu = *OptionsGrille().FRenduGrille;
+  const int32_t parSequence = std::max(1, rendu.FPlacesParSequence);
+  const int32_t finDemiPension = rendu.FPlaceDemiPensionFin;
+  const bool pleinesApres = rendu.FAvecHeuresPleinesApresPauseDJ;
+  const int32_t parJour = rendu.FPlacesParJour > 0            ? rendu.FPlacesParJour
+                          : ACoordsUtiles.PlacesParJour() > 0 ? ACoordsUtiles.PlacesParJour()
+                                                              : INT32_MAX / 2;
+  auto debutSequence = [&](int32_t APlace) {
+    if (finDemiPension < 0 || APlace < finDemiPension) return APlace % parSequence == 0;
+    if (APlace == finDemiPension) return pleinesApres || APlace % parSequence == 0;
+    return ((pleinesApres ? APlace - finDemiPension : APlace) % parSequence) == 0;
+  };
+  std::vector<TypeSequenceLegende> sequences;
+  const int32_t horaires = ACoordsUtiles.NbHoraires();
+  for (int32_t horaire = 0; horaire < horaires; ++horaire) {
+    const int32_t place = ACoordsUtiles.PlaceDansJour(horaire);
+    if (!debutSequence(place)) continue;
+    int32_t longueur = std::min(parSequence, std::max(parJour - place, 1));
+    if (pleinesApres && finDemiPension > place && finDemiPension < place + longueur)
+      longueur = finDemiPension - place;
+    // Shortened to end where the next sequence, day or gap begins.
+    for (int32_t ecart = 1; ecart < longueur; ++ecart) {
+      const int32_t suivant = horaire + ecart;
+      if (suivant >= horaires || ACoordsUtiles.PlaceDansJour(suivant) != place + ecart ||
+          debutSequence(place + ecart)) {
+        longueur = ecart;
+        break;
+      }
+    }
+    sequences.push_back({horaire, place, longueur, longueur == parSequence});
+  }
+  return sequences;
 }
 
 TRect TImprimableGrille::BandeJoursLegende(const TRect& ALegende, bool ACoteGauche) const {

@@ -104,6 +104,15 @@ class TImprimableGrille : public TImprimable {
   // Each segment's level from the grid (0 when its labels fit it), and the number of levels.
   std::pair<std::vector<int32_t>, int32_t> NiveauxLegendeHoraires(
       TBlocImpression& ABloc, const TypeSegmentsHoraires& ASegments);
+  // A sequence of the hour legend: its first hour row, that row's place in the day, its rows,
+  // and whether it spans a whole sequence.
+  struct TypeSequenceLegende {
+    int32_t Horaire = 0;
+    int32_t Place = 0;
+    int32_t Longueur = 1;
+    bool Pleine = false;
+  };
+  std::vector<TypeSequenceLegende> SequencesLegende(TCoordsUtilesGrille& ACoordsUtiles) const;
   // The outer strip of an hour legend column that holds the days' names.
   TRect BandeJoursLegende(const TRect& ALegende, bool ACoteGauche) const;
   // The tranche labels of hours across the columns, in the legend column AColonne (0 left,

@@ -756,6 +756,45 @@ TEST_F(ImprimableGrilleTest, DownTheRowsEachDayIsNamedUpItsRowsInTheLegend) {
   })) << ::testing::PrintToString(journal);
 }
 
+// A legend by sequences: a label for each whole sequence, none for one cut short by the grid's
+// end or by the end of the half-board period, after which sequences start again.
+TEST_F(ImprimableGrilleTest, ASequenceLegendLabelsEachWholeSequence) {
+  struct TCas {
+    const char* Nom;
+    int32_t ParSequence;
+    int32_t FinDemiPension;
+    bool PleinesApres;
+    std::vector<std::string> Attendus;
+  };
+  const TCas cas[] = {
+      {"two a sequence", 2, -1, false, {"S0", "S2", "S4", "S6"}},
+      {"three: the last cut by the grid", 3, -1, false, {"S0", "S3"}},
+      {"full hours after the break at 3", 2, 3, true, {"S0", "S3", "S5"}},
+  };
+  for (const TCas& c : cas) {
+    SCOPED_TRACE(c.Nom);
+    TImprimableGrilleEssai& imprimable = Imprimable({Grille({CoursEssai(1, 0, 1, 1)})});
+    TOptionsImprimableGrille& options = imprimable.OptionsGrille();
+    options.FHorairesAffiches = impHorairesParSequence;
+    options.FPositionsHoraire = 1 << impPosNormal;
+    TRenduGrille& rendu = *options.FRenduGrille;
+    rendu.FPlacesParSequence = c.ParSequence;
+    rendu.FPlaceDemiPensionFin = c.FinDemiPension;
+    rendu.FAvecHeuresPleinesApresPauseDJ = c.PleinesApres;
+    std::vector<TypeTexteEcrit> sequences;
+    for (const TypeTexteEcrit& texte :
+         TextesPositionnes(DessinerDansBloc(imprimable, {3000, 2000})))
+      if (texte.Texte.starts_with("S")) sequences.push_back(texte);
+    std::vector<std::string> textes;
+    for (size_t rang = 0; rang < sequences.size(); ++rang) {
+      textes.push_back(sequences[rang].Texte);
+      if (rang > 0) EXPECT_GT(sequences[rang].Y, sequences[rang - 1].Y);
+      EXPECT_LT(sequences[rang].X, imprimable.Colonnes().FLargeurColonneGauche);
+    }
+    EXPECT_EQ(textes, c.Attendus);
+  }
+}
+
 TEST(ColonnesImprimableGrille, TheRightLegendIsAddressedPastTheGrid) {
   TColonnesImprimableGrille colonnes;
   colonnes.FLargeurColonneGauche = 100;
