@@ -943,6 +943,8 @@ void TImprimableGrille::DessinerGrilleHorairesEnColonnes(TBlocImpression& ABloc,
   DessinerDisponibilites(false, true, ACoordsUtiles, matrice.get(), ABloc);
   DessinerQuadrillage(ABloc, ACoordsUtiles, options.FRenduGrille->FQuadrillerFond, true);
   DessinerDisponibilites(false, false, ACoordsUtiles, matrice.get(), ABloc);
+  if (options.FDatesJourParJour && options.HorairesSurUneSemaine())
+    DessinerDatesJoursEnColonnes(ABloc, ACoordsUtiles);
   const int32_t basTranches =
       ABloc.GetCellulesParNombre(FPremiereLigneHoraire, 1, lignes, 1).Bottom;
   for (TypeRectJour& jour : FRectsJours) jour.Rect.Bottom = basTranches;
@@ -954,6 +956,56 @@ void TImprimableGrille::DessinerGrilleHorairesEnColonnes(TBlocImpression& ABloc,
   FLegendeJoursEnHaut = legendeHaut || !legendeBas;
   DessinerTraitsRecreations(ABloc, ACoordsUtiles);
   ABloc.FReserve -= reserveBas;
+}
+
+void TImprimableGrille::DessinerDatesJoursEnColonnes(TBlocImpression& ABloc,
+                                                     TCoordsUtilesGrille& ACoordsUtiles) {
+  TOptionsImprimableGrille& options = OptionsGrille();
+  TCanvas& canvas = ABloc.Canvas();
+  const TPolice police = canvas.Font;
+  canvas.Font.Nom = options.FPoliceTranches.FNom;
+  canvas.Font.Style = 0;
+  canvas.Font.Couleur = clBlack;
+  const int32_t horaires = ACoordsUtiles.NbHoraires();
+  const int32_t minimum = options.FPoliceTranches.TailleMinEnPixels();
+  // Each tranche row's runs of hours of one day, with their date.
+  struct TypeDate {
+    TRect Rect;
+    std::string Texte;
+  };
+  std::vector<TypeDate> dates;
+  for (int32_t rang = 0; rang < ACoordsUtiles.NbTranchesUtiles(); ++rang) {
+    const TypeTrancheImp tranche = ACoordsUtiles.TrancheUtile(rang);
+    for (int32_t debut = 0; debut < horaires;) {
+      const int32_t jour = ACoordsUtiles.Jour(tranche, debut);
+      int32_t fin = debut;
+      while (fin + 1 < horaires && ACoordsUtiles.Jour(tranche, fin + 1) == jour) ++fin;
+      const int32_t ligne = FPremiereLigneHoraire + rang;
+      dates.push_back({ABloc.GetCellulesParRange(ligne, debut + 1, ligne, fin + 1),
+                       ACoordsUtiles.TexteJourEtDate(static_cast<uint32_t>(jour), tranche)});
+      debut = fin + 1;
+    }
+  }
+  // One strip height for the grid: the tranche font fitted to the dates, the last one measured.
+  int32_t taille = options.FPoliceTranches.TailleSouhaiteeEnPixels();
+  for (const TypeDate& date : dates) {
+    if (date.Texte.empty()) continue;
+    canvas.Font.Hauteur = -options.FPoliceTranches.TailleSouhaiteeEnPixels();
+    taille = TDessinImp::CalculerTaillePolice(
+        canvas, RectReduitDesMarges(date.Rect, true, true), date.Texte);
+  }
+  taille = std::max(taille, minimum);
+  FHauteurCelluleDate =
+      taille + FOptions->FMargesTexte.EnPixels(1) + FOptions->FMargesTexte.EnPixels(3);
+  canvas.Font.Hauteur = -taille;
+  for (const TypeDate& date : dates) {
+    const TRect bande{date.Rect.Left, date.Rect.Top, date.Rect.Right,
+                      std::min(date.Rect.Bottom, date.Rect.Top + FHauteurCelluleDate)};
+    TDessinImp::PeindreRect(canvas, bande, clWhite);
+    EcrireTexteAvecMarges(canvas, bande, date.Texte, taCenter, KAlignCentre, true, ".");
+    TDessinImp::EncadrerRect(canvas, bande, impTraitHaut | impTraitBas);
+  }
+  canvas.Font = police;
 }
 
 int32_t TImprimableGrille::HauteurLegendeHorairesEnColonnes(TBlocImpression& ABloc,

@@ -113,6 +113,9 @@ class TImprimableGrille : public TImprimable {
     bool Pleine = false;
   };
   std::vector<TypeSequenceLegende> SequencesLegende(TCoordsUtilesGrille& ACoordsUtiles) const;
+  // Hours across the columns with a date per day: a white strip with its date at the top of
+  // each tranche row's run of hours of one day; the courses start under it.
+  void DessinerDatesJoursEnColonnes(TBlocImpression& ABloc, TCoordsUtilesGrille& ACoordsUtiles);
   // The outer strip of an hour legend column that holds the days' names.
   TRect BandeJoursLegende(const TRect& ALegende, bool ACoteGauche) const;
   // The tranche labels of hours across the columns, in the legend column AColonne (0 left,

@@ -22,6 +22,9 @@ class TCoordsEssai : public TCoordsUtilesGrille {
   std::string GetLibelleHoraire(bool ALibelleDeFin, uint32_t APlace, bool AForcer) override;
   std::string TexteJour(uint32_t AJour, bool) override { return "J" + std::to_string(AJour); }
   std::string TexteSequence(uint32_t APlace) override { return "S" + std::to_string(APlace); }
+  std::string TexteJourEtDate(uint32_t AJour, int32_t ASemaine) override {
+    return "D" + std::to_string(AJour) + "s" + std::to_string(ASemaine);
+  }
 
   std::vector<int32_t> FTranches;
   // Labels longer than a legend can hold, to test their replacement.

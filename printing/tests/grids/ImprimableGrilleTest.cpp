@@ -8,6 +8,7 @@
 
 #include "foundation/objet/DictionnaireExtensions.h"
 #include "printing/engine/FormatteurContenu.h"
+#include "printing/grids/school/RenduCoursMRV.h"
 #include "printing/engine/ImpressionExceptions.h"
 #include "shared/messages/I_MessageSimple.h"
 #include "printing/tests/grids/GrilleEssai.h"
@@ -793,6 +794,49 @@ TEST_F(ImprimableGrilleTest, ASequenceLegendLabelsEachWholeSequence) {
     }
     EXPECT_EQ(textes, c.Attendus);
   }
+}
+
+// Hours across the columns, one week a grid with a date per day: each tranche row's day starts
+// with a strip holding its date, and the courses begin under it.
+TEST_F(ImprimableGrilleTest, AcrossTheColumnsEachDayOfATrancheStartsWithItsDate) {
+  class TOptionsSemaine : public TOptionsImprimableGrille {
+   public:
+    TOptionsSemaine() : TOptionsImprimableGrille(std::make_unique<TRenduCoursMRV>()) {}
+    bool HorairesSurUneSemaine() const override { return true; }
+  };
+  auto* imprimable = new TImprimableGrilleEssai(
+      FRapport, std::make_unique<TSourcesEssai>(
+                    std::vector<TypeGrilleEssai>{Grille({CoursEssai(1, 0, 1, 1)})}, 4,
+                    std::vector<int32_t>{0, 1}));
+  imprimable->SetOptions(std::make_unique<TOptionsSemaine>());
+  TOptionsImprimableGrille& options = imprimable->OptionsGrille();
+  TRenduGrille& rendu = *options.FRenduGrille;
+  rendu.FHorairesEnLignes = false;
+  rendu.FHeureDebut = 0;
+  rendu.FHeureFin = 3;
+  rendu.FJoursUtiles = {0, 1};
+  options.FPositionsHoraire = 0;
+  auto textes = [&] { return TextesPositionnes(DessinerDansBloc(*imprimable, {3000, 2000})); };
+  auto trouve = [](const std::vector<TypeTexteEcrit>& ATextes, const std::string& ATexte) {
+    const auto it = std::find_if(ATextes.begin(), ATextes.end(),
+                                 [&](const TypeTexteEcrit& AEcrit) { return AEcrit.Texte == ATexte; });
+    return it != ATextes.end() ? std::optional<TypeTexteEcrit>(*it) : std::nullopt;
+  };
+  const std::vector<TypeTexteEcrit> sans = textes();
+  EXPECT_FALSE(trouve(sans, "D0s0"));
+  const auto coursSans = trouve(sans, "C1");
+  ASSERT_TRUE(coursSans);
+
+  options.FDatesJourParJour = true;
+  const std::vector<TypeTexteEcrit> avec = textes();
+  for (const char* date : {"D0s0", "D1s0", "D0s1", "D1s1"})
+    EXPECT_TRUE(trouve(avec, date)) << date;
+  const auto lundi = trouve(avec, "D0s0"), mardi = trouve(avec, "D1s0"), cours = trouve(avec, "C1");
+  ASSERT_TRUE(lundi && mardi && cours);
+  EXPECT_EQ(lundi->Y, mardi->Y);
+  EXPECT_LT(lundi->X, mardi->X);
+  EXPECT_LT(lundi->Y, cours->Y);
+  EXPECT_GT(cours->Y, coursSans->Y) << "the course starts under the strip";
 }
 
 TEST(ColonnesImprimableGrille, TheRightLegendIsAddressedPastTheGrid) {
