@@ -90,6 +90,7 @@ void TImprimableGrille::InitialiserImpression() {
   FRenvois.Vider();
   FRectsJours.clear();
   FRenvoisIllisiblesDemande = false;
+  FHistorique.clear();
 }
 
 void TImprimableGrille::LibererDonnees() {
@@ -133,7 +134,16 @@ int32_t TImprimableGrille::CompterGrillesPage() {
 void TImprimableGrille::CalculerTailleBloc(bool APageVierge, bool AModeRenvois, TSize& ATailleBloc,
                                            TypePositionnementBloc& APositionnementBloc) {
   FIndiceBlocSurPageCourante = APageVierge ? 0 : FIndiceBlocSurPageCourante + 1;
+  const bool parBloc = FOptions->FEstRenvoisParBloc;
   if (AModeRenvois) {
+    // Footnotes per block stand where the grids they belong to stood on their page.
+    const auto position = static_cast<size_t>(FIndiceBlocSurPageCourante);
+    if (parBloc && position < FHistorique.size() &&
+        FIndiceBlocSurPageCourante < FNbGrillesSurPageCourante) {
+      ATailleBloc = FHistorique[position].Taille;
+      APositionnementBloc = FHistorique[position].Positionnement;
+      return;
+    }
     TImprimable::CalculerTailleBloc(APageVierge, AModeRenvois, ATailleBloc, APositionnementBloc);
     return;
   }
@@ -153,6 +163,10 @@ void TImprimableGrille::CalculerTailleBloc(bool APageVierge, bool AModeRenvois, 
       std::max(1, FNbGrillesSurPageCourante), FRapport->Options().FOrientation);
   ATailleBloc =
       FRapport->DecoupageRegulierDeLaPage(grille.cx, grille.cy, &FOptions->FGouttieresBlocs);
+  if (parBloc && !FSourcesGrilles->EstEpuise()) {
+    if (APageVierge) FHistorique.clear();
+    FHistorique.push_back({ATailleBloc, APositionnementBloc, FSourcesGrilles->NumeroCourant()});
+  }
 }
 
 std::optional<int32_t> TImprimableGrille::EspacementSerreContenu() const {
@@ -403,7 +417,15 @@ void TImprimableGrille::ImprimerRenvois(TBlocImpression& ABloc, bool APurger) {
   bool premiereGrille = true;
   // The first row after the first title of this block.
   int32_t apresPremierTitre = -1;
-  while (const int32_t grille = FRenvois.GetNumeroGrilleATraiter()) {
+  for (;;) {
+    // With footnotes per block, a block that does not purge holds the footnotes of the grid that
+    // stood at its place on the page; otherwise the grids come in turn.
+    const auto position = static_cast<size_t>(FIndiceBlocSurPageCourante);
+    const bool parBloc = !APurger && FOptions->FEstRenvoisParBloc;
+    const int32_t grille = !parBloc                        ? FRenvois.GetNumeroGrilleATraiter()
+                           : position < FHistorique.size() ? FHistorique[position].Grille
+                                                            : 0;
+    if (grille == 0) break;
     const std::vector<TInfosCours>* renvois = FRenvois.RenvoisDeGrille(grille);
     if (renvois == nullptr || renvois->empty()) break;
     if (!premiereGrille) ++ligne;
@@ -1457,6 +1479,8 @@ bool TImprimableGrille::ImprimerBloc(TBlocImpression& ABloc, bool /*APageVierge*
   std::unique_ptr<TCoursDansGrille> cours = FSourcesGrilles->CreerCoursDansGrilleCourante(options);
   cours->InitialiserCours(options, false);
   if (options.FIgnorerGrillesVides && cours->EstVide()) {
+    // The footnote blocks stay aligned with the grids that were printed.
+    if (FOptions->FEstRenvoisParBloc && !FHistorique.empty()) FHistorique.pop_back();
     FIndiceBlocSurPageCourante = std::max(0, FIndiceBlocSurPageCourante - 1);
     FRapport->Progresser(1);
     return false;

@@ -135,6 +135,14 @@ class TImprimableGrille : public TImprimable {
   TRenvoisCoursImp FRenvois;
   int32_t FIndiceBlocSurPageCourante = 0;
   bool FRenvoisIllisiblesDemande = false;
+  // With footnotes per block, the grid blocks of the current page: their size, placement and
+  // grid, which the footnote blocks of the next page follow.
+  struct TypeBlocHistorique {
+    TSize Taille;
+    TypePositionnementBloc Positionnement = 0;
+    int32_t Grille = 0;
+  };
+  std::vector<TypeBlocHistorique> FHistorique;
   // Hours across the columns: the day names stand in the top legend, else in the bottom one.
   bool FLegendeJoursEnHaut = true;
   int32_t FTailleDatesDansGrille = 0;

@@ -839,6 +839,50 @@ TEST_F(ImprimableGrilleTest, AcrossTheColumnsEachDayOfATrancheStartsWithItsDate)
   EXPECT_GT(cours->Y, coursSans->Y) << "the course starts under the strip";
 }
 
+// Footnotes per block: the page after the grids holds each grid's footnotes in a block where
+// that grid stood.
+TEST_F(ImprimableGrilleTest, FootnotesPerBlockStandWhereTheirGridsStood) {
+  auto grille = [](uint32_t ACours, char ALettre) {
+    TypeGrilleEssai resultat = Grille({CoursEssai(ACours, 0, 1, 1)});
+    resultat.Contenus[ACours] = {{std::string(400, ALettre), 0, impPosDebutLigne}};
+    return resultat;
+  };
+  TImprimableGrilleEssai& imprimable = Imprimable({grille(1, 'a'), grille(2, 'b')});
+  TOptionsImprimableGrille& options = imprimable.OptionsGrille();
+  options.FNbGrillesMaxParPage = 2;
+  options.FGestionRenvois = TypeGestionRenvoisImp::impRenvoisApresPage;
+  options.FEstRenvoisParBloc = true;
+  FRapport.GenererPages();
+  ASSERT_EQ(FRapport.NumeroDernierePage(), 2);
+  auto positions = [&](int32_t APage) {
+    std::map<std::string, std::pair<int32_t, int32_t>> resultat;
+    // The page's canvas writes "Texte x,y text".
+    for (const std::string& appel : essai::JournalPage(FRapport, APage)) {
+      if (!appel.starts_with("Texte ")) continue;
+      const size_t virgule = appel.find(','), blanc = appel.find(' ', 6);
+      const std::string texte = appel.substr(blanc + 1);
+      if (texte.starts_with("Grille "))
+        resultat.emplace(texte, std::make_pair(std::stoi(appel.substr(6, virgule - 6)),
+                                               std::stoi(appel.substr(virgule + 1))));
+    }
+    return resultat;
+  };
+  const auto grilles = positions(1), renvois = positions(2);
+  ASSERT_TRUE(grilles.count("Grille 1") && grilles.count("Grille 2"));
+  ASSERT_TRUE(renvois.count("Grille 1") && renvois.count("Grille 2"))
+      << ::testing::PrintToString(essai::TextesPage(FRapport, 2));
+  // The second grid's footnotes stand beside the first's, as the second grid beside the first
+  // (a grid's title is centred in its block, a footnote title at its left).
+  const auto ecart = [](const auto& APositions) {
+    return std::make_pair(APositions.at("Grille 2").first - APositions.at("Grille 1").first,
+                          APositions.at("Grille 2").second - APositions.at("Grille 1").second);
+  };
+  const auto [dx, dy] = ecart(renvois);
+  EXPECT_EQ(dy, 0) << "one row of blocks";
+  EXPECT_NEAR(dx, ecart(grilles).first, ecart(grilles).first / 10);
+  EXPECT_FALSE(imprimable.AvecRenvoisEnAttente());
+}
+
 TEST(ColonnesImprimableGrille, TheRightLegendIsAddressedPastTheGrid) {
   TColonnesImprimableGrille colonnes;
   colonnes.FLargeurColonneGauche = 100;
