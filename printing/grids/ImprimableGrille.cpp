@@ -1133,6 +1133,29 @@ void TImprimableGrille::DessinerLegendeHorairesEnColonnes(TBlocImpression& ABloc
       vertical(cadre.Left);
       if (rang == ASegments.Count() - 1) vertical(cadre.Right);
     }
+  } else if (options.FHorairesAffiches == impHorairesParSequence) {
+    const std::vector<TypeSequenceLegende> sequences = SequencesLegende(ACoordsUtiles);
+    if (!sequences.empty()) {
+      // One size for every label: the one at which "99" fits the first sequence.
+      const TypeSequenceLegende& premiere = sequences.front();
+      canvas.Font.Hauteur = -std::max(
+          options.FPoliceTranches.TailleMinEnPixels(),
+          TDessinImp::CalculerTaillePolice(
+              canvas,
+              RectReduitDesMarges(
+                  colonnes(premiere.Horaire, premiere.Horaire + premiere.Longueur - 1), true, true),
+              "99"));
+    }
+    for (const TypeSequenceLegende& sequence : sequences) {
+      const TRect rect = colonnes(sequence.Horaire, sequence.Horaire + sequence.Longueur - 1);
+      if (sequence.Pleine)
+        EcrireTexteAvecMarges(canvas, rect,
+                              ACoordsUtiles.TexteSequence(static_cast<uint32_t>(sequence.Place)),
+                              taCenter, KAlignCentre, true, ".");
+      TypeTraitsCellule traits = impTraitGauche | impTraitDroite;
+      if (options.FRenduGrille->FEncadrerHoraires) traits |= AEnHaut ? impTraitHaut : impTraitBas;
+      TDessinImp::EncadrerRect(canvas, rect, traits);
+    }
   } else if (options.FHorairesAffiches == impHorairesDansCours &&
              ACoordsUtiles.BesoinLignePourJours()) {
     // Only the day's bounds: its start at its first hour's left, its end at its last's right.

@@ -782,17 +782,28 @@ TEST_F(ImprimableGrilleTest, ASequenceLegendLabelsEachWholeSequence) {
     rendu.FPlacesParSequence = c.ParSequence;
     rendu.FPlaceDemiPensionFin = c.FinDemiPension;
     rendu.FAvecHeuresPleinesApresPauseDJ = c.PleinesApres;
-    std::vector<TypeTexteEcrit> sequences;
-    for (const TypeTexteEcrit& texte :
-         TextesPositionnes(DessinerDansBloc(imprimable, {3000, 2000})))
-      if (texte.Texte.starts_with("S")) sequences.push_back(texte);
-    std::vector<std::string> textes;
-    for (size_t rang = 0; rang < sequences.size(); ++rang) {
-      textes.push_back(sequences[rang].Texte);
-      if (rang > 0) EXPECT_GT(sequences[rang].Y, sequences[rang - 1].Y);
-      EXPECT_LT(sequences[rang].X, imprimable.Colonnes().FLargeurColonneGauche);
+    for (bool enLignes : {true, false}) {
+      SCOPED_TRACE(enLignes ? "down the rows" : "across the columns");
+      rendu.FHorairesEnLignes = enLignes;
+      std::vector<TypeTexteEcrit> sequences;
+      for (const TypeTexteEcrit& texte :
+           TextesPositionnes(DessinerDansBloc(imprimable, {3000, 2000})))
+        if (texte.Texte.starts_with("S")) sequences.push_back(texte);
+      std::vector<std::string> textes;
+      for (size_t rang = 0; rang < sequences.size(); ++rang) {
+        textes.push_back(sequences[rang].Texte);
+        if (rang == 0) continue;
+        // Down the legend column, or along the legend row.
+        if (enLignes) {
+          EXPECT_GT(sequences[rang].Y, sequences[rang - 1].Y);
+          EXPECT_LT(sequences[rang].X, imprimable.Colonnes().FLargeurColonneGauche);
+        } else {
+          EXPECT_GT(sequences[rang].X, sequences[rang - 1].X);
+          EXPECT_EQ(sequences[rang].Y, sequences[rang - 1].Y);
+        }
+      }
+      EXPECT_EQ(textes, c.Attendus);
     }
-    EXPECT_EQ(textes, c.Attendus);
   }
 }
 
