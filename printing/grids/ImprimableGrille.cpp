@@ -655,6 +655,29 @@ void TImprimableGrille::DessinerLegendeHoraires(TBlocImpression& ABloc,
       return ABloc.GetCellulesParRange(premiere + ASegment.HoraireDebut, AColonne,
                                        premiere + ASegment.HoraireFin, AColonne);
     };
+    // The room a label gets in a segment: half of it when the segment holds both labels.
+    auto place = [&](int32_t ARang, bool AAvecAutre) {
+      const int32_t hauteur =
+          RectReduitDesMarges(rectSegment(segments.Segment(ARang)), true, true).Height();
+      return AAvecAutre ? hauteur / 2 : hauteur;
+    };
+    // A label shares its segment with the other one: it goes to the neighbour that faces it
+    // with no label, when it gets more room there.
+    for (int32_t rang = 0; rang < segments.Count(); ++rang) {
+      if (!segments.DeuxHorairesDansSegment(rang)) continue;
+      TypeSegmentHoraire& segment = segments.Segment(rang);
+      if (rang + 1 < segments.Count() && segments.Segment(rang + 1).TexteHoraireDebut.empty() &&
+          place(rang + 1, !segments.Segment(rang + 1).TexteHoraireFin.empty()) >
+              place(rang, true)) {
+        segments.Segment(rang + 1).TexteHoraireDebut = segment.TexteHoraireFin;
+        segment.TexteHoraireFin.clear();
+      } else if (rang > 0 && segments.Segment(rang - 1).TexteHoraireFin.empty() &&
+                 place(rang - 1, !segments.Segment(rang - 1).TexteHoraireDebut.empty()) >
+                     place(rang, true)) {
+        segments.Segment(rang - 1).TexteHoraireFin = segment.TexteHoraireDebut;
+        segment.TexteHoraireDebut.clear();
+      }
+    }
     // With days, the outer strip is the days' names.
     auto sansBande = [&](TRect ARect) {
       if (!ACoordsUtiles.BesoinLignePourJours()) return ARect;

@@ -29,6 +29,8 @@ class TCoordsEssai : public TCoordsUtilesGrille {
   std::vector<int32_t> FTranches;
   // Labels longer than a legend can hold, to test their replacement.
   std::string FSuffixe;
+  // Places that start without a label, and places whose end has one unasked.
+  std::vector<uint32_t> FSansDebut, FAvecFin;
 };
 
 // One grid: its rows, the contents of its courses by number ("C<number>" otherwise).

@@ -894,6 +894,48 @@ TEST_F(ImprimableGrilleTest, FootnotesPerBlockStandWhereTheirGridsStood) {
   EXPECT_FALSE(imprimable.AvecRenvoisEnAttente());
 }
 
+// A segment holding both its labels gives each half its height: its end label goes to the next
+// segment, which has no start label, where it gets the whole height.
+TEST_F(ImprimableGrilleTest, ALabelSharingItsSegmentMovesToTheNeighbourThatHasRoom) {
+  struct TSourcesDeplacees : TSourcesEssai {
+    using TSourcesEssai::TSourcesEssai;
+    std::unique_ptr<TCoursDansGrille> CreerCoursDansGrilleCourante(
+        const TOptionsImprimableGrille& AOptions) override {
+      auto cours = TSourcesEssai::CreerCoursDansGrilleCourante(AOptions);
+      auto& coords = dynamic_cast<essai::TCoordsEssai&>(cours->CoordsUtiles());
+      // Place 0 ends at "h1", places 1 and 2 start unlabelled: the segments are 0 (both
+      // labels) and 1..2 (none).
+      coords.FAvecFin = {0};
+      coords.FSansDebut = {1, 2};
+      return cours;
+    }
+  };
+  auto* imprimable = new TImprimableGrilleEssai(
+      FRapport, std::make_unique<TSourcesDeplacees>(
+                    std::vector<TypeGrilleEssai>{Grille({CoursEssai(1, 0, 1, 1)})}, 0,
+                    std::vector<int32_t>{0}));
+  TOptionsImprimableGrille& options = imprimable->OptionsGrille();
+  options.FRenduGrille->FHeureFin = 3;
+  options.FRenduGrille->FJoursUtiles = {0};
+  options.FHorairesAffiches = impHorairesSurGrille;
+  options.FPositionsHoraire = 1 << impPosNormal;
+  const std::vector<TypeTexteEcrit> textes =
+      TextesPositionnes(DessinerDansBloc(*imprimable, {3000, 600}));
+  auto trouve = [&](const std::string& ATexte) {
+    return std::find_if(textes.begin(), textes.end(),
+                        [&](const TypeTexteEcrit& AEcrit) { return AEcrit.Texte == ATexte; });
+  };
+  const auto debut = trouve("h0"), fin = trouve("h1"), suivant = trouve("h3");
+  ASSERT_NE(debut, textes.end());
+  ASSERT_NE(fin, textes.end());
+  ASSERT_NE(suivant, textes.end());
+  // "h1" heads the second segment, at the top of the second row (the start labels of the first
+  // and fourth rows give the row height), not at the bottom of the first.
+  const int32_t rangee = (suivant->Y - debut->Y) / 3;
+  EXPECT_GE(fin->Y, debut->Y + rangee - 1) << fin->Y << " " << debut->Y << " " << rangee;
+  EXPECT_LT(fin->Y, suivant->Y);
+}
+
 TEST(ColonnesImprimableGrille, TheRightLegendIsAddressedPastTheGrid) {
   TColonnesImprimableGrille colonnes;
   colonnes.FLargeurColonneGauche = 100;
