@@ -652,8 +652,8 @@ void TImprimableGrille::DessinerLegendeHoraires(TBlocImpression& ABloc,
     int32_t taille = options.FPoliceHoraires.TailleSouhaiteeEnPixels();
     canvas.Font.Style = options.FStylePoliceLegendes;
     auto rectSegment = [&](const TypeSegmentHoraire& ASegment) {
-      return ABloc.GetCellulesParRange(premiere + ASegment.HoraireDebut, AColonne,
-                                       premiere + ASegment.HoraireFin, AColonne);
+      return RectHoraires(ABloc, ASegment.HoraireDebut,
+                          ASegment.HoraireFin - ASegment.HoraireDebut + 1, AColonne, 1);
     };
     // The room a label gets in a segment: half of it when the segment holds both labels.
     auto place = [&](int32_t ARang, bool AAvecAutre) {
@@ -733,8 +733,8 @@ void TImprimableGrille::DessinerLegendeHoraires(TBlocImpression& ABloc,
     canvas.Font.Couleur = clBlack;
     for (size_t rang = 0; rang < sequences.size(); ++rang) {
       const TypeSequenceLegende& sequence = sequences[rang];
-      const TRect rect = ABloc.GetCellulesParNombre(premiere + sequence.Horaire, AColonne,
-                                                    sequence.Longueur, 1);
+      const TRect rect =
+          RectHoraires(ABloc, sequence.Horaire, sequence.Longueur, AColonne, 1);
       if (sequence.Pleine) {
         canvas.Font.Hauteur = -options.FPoliceHoraires.TailleSouhaiteeEnPixels();
         EcrireTexteAjusteAvecMarges(
@@ -759,7 +759,7 @@ void TImprimableGrille::DessinerLegendeHoraires(TBlocImpression& ABloc,
           horaire == 0 || ACoordsUtiles.Jour(0, horaire) != ACoordsUtiles.Jour(0, horaire - 1);
       const bool finJour = horaire == nombre - 1 ||
                            ACoordsUtiles.Jour(0, horaire) != ACoordsUtiles.Jour(0, horaire + 1);
-      const TRect rect = ABloc.GetCellule(premiere + horaire, AColonne);
+      const TRect rect = RectHoraires(ABloc, horaire, 1, AColonne, 1);
       const uint32_t place = ACoordsUtiles.PlaceHoraire(horaire);
       if (debutJour)
         TDessinImp::EcrireTexte(canvas, rect, ACoordsUtiles.GetLibelleHoraire(false, place, true),
@@ -871,12 +871,16 @@ void TImprimableGrille::DessinerGrilleHorairesEnLignes(TBlocImpression& ABloc,
     return;
   }
   ABloc.SetNbLignesLibres(horaires);
+  FRunsJours.clear();
+  if (options.FDatesJourParJour && options.HorairesSurUneSemaine())
+    PreparerDatesJoursEnLignes(ABloc, ACoordsUtiles);
   DessinerJoursFeries(true, ABloc, ACoordsUtiles);
   std::unique_ptr<TMatriceDisponibilites> matrice =
       FSourcesGrilles->GetMatriceDisponibilites(options, ACoordsUtiles);
   DessinerDisponibilites(true, true, ACoordsUtiles, matrice.get(), ABloc);
   DessinerQuadrillage(ABloc, ACoordsUtiles, true, rendu.FQuadrillerFond);
   DessinerDisponibilites(true, false, ACoordsUtiles, matrice.get(), ABloc);
+  if (FHauteurCelluleDate > 0) DessinerDatesJoursEnLignes(ABloc, ACoordsUtiles);
   if (horairesLegende) {
     if (Contient(options.FPositionsHoraire, impPosNormal))
       DessinerLegendeHoraires(ABloc, ACoordsUtiles, 0);
@@ -972,6 +976,7 @@ void TImprimableGrille::DessinerGrilleHorairesEnColonnes(TBlocImpression& ABloc,
   }
   FPremiereLigneHoraire = ABloc.FNumLigneRef;
   ABloc.SetNbLignesLibres(lignes);
+  FRunsJours.clear();
   if (FColonnes.FLargeurColonneGauche > 0)
     DessinerLibellesTranchesEnColonne(ABloc, ACoordsUtiles, 0);
   if (FColonnes.FLargeurColonneDroite > 0)
@@ -1001,6 +1006,95 @@ void TImprimableGrille::DessinerGrilleHorairesEnColonnes(TBlocImpression& ABloc,
   FLegendeJoursEnHaut = legendeHaut || !legendeBas;
   DessinerTraitsRecreations(ABloc, ACoordsUtiles);
   ABloc.FReserve -= reserveBas;
+}
+
+TRect TImprimableGrille::RectHoraires(TBlocImpression& ABloc, int32_t AHoraire, int32_t ANombre,
+                                      int32_t AColonne, int32_t ANbColonnes) const {
+  TRect rect =
+      ABloc.GetCellulesParNombre(FPremiereLigneHoraire + AHoraire, AColonne, ANombre, ANbColonnes);
+  if (FRunsJours.empty() || !OptionsGrille().FRenduGrille->FHorairesEnLignes) return rect;
+  // The rows of a day spread evenly under its date strip.
+  auto position = [&](int32_t AHoraireCherche, bool ABas) {
+    for (const auto& [debut, fin] : FRunsJours) {
+      if (AHoraireCherche < debut || AHoraireCherche > fin) continue;
+      const int32_t haut = ABloc.GetCellule(FPremiereLigneHoraire + debut, AColonne).Top;
+      const int32_t bas = ABloc.GetCellule(FPremiereLigneHoraire + fin, AColonne).Bottom;
+      const int32_t rangs = fin - debut + 1;
+      const int32_t utile = std::max(0, bas - haut - FHauteurCelluleDate);
+      const int32_t rang = AHoraireCherche - debut + (ABas ? 1 : 0);
+      return haut + FHauteurCelluleDate + utile * rang / rangs;
+    }
+    return ABas ? ABloc.GetCellule(FPremiereLigneHoraire + AHoraireCherche, AColonne).Bottom
+                : ABloc.GetCellule(FPremiereLigneHoraire + AHoraireCherche, AColonne).Top;
+  };
+  rect.Top = position(AHoraire, false);
+  rect.Bottom = position(AHoraire + std::max(1, ANombre) - 1, true);
+  return rect;
+}
+
+void TImprimableGrille::PreparerDatesJoursEnLignes(TBlocImpression& ABloc,
+                                                   TCoordsUtilesGrille& ACoordsUtiles) {
+  TOptionsImprimableGrille& options = OptionsGrille();
+  TCanvas& canvas = ABloc.Canvas();
+  const TPolice police = canvas.Font;
+  canvas.Font.Nom = options.FPoliceTranches.FNom;
+  canvas.Font.Style = 0;
+  const int32_t horaires = ACoordsUtiles.NbHoraires();
+  for (int32_t debut = 0; debut < horaires;) {
+    const int32_t jour = ACoordsUtiles.Jour(0, debut);
+    int32_t fin = debut;
+    while (fin + 1 < horaires && ACoordsUtiles.Jour(0, fin + 1) == jour) ++fin;
+    FRunsJours.emplace_back(debut, fin);
+    debut = fin + 1;
+  }
+  // One strip height for the grid: the tranche font fitted to each date in the first row of its
+  // day, the last one measured, at least the minimum.
+  int32_t taille = options.FPoliceTranches.TailleSouhaiteeEnPixels();
+  for (int32_t rang = 0; rang < ACoordsUtiles.NbTranchesUtiles(); ++rang) {
+    const TypeTrancheImp tranche = ACoordsUtiles.TrancheUtile(rang);
+    for (const auto& [debut, fin] : FRunsJours) {
+      const std::string texte = ACoordsUtiles.TexteJourEtDate(
+          static_cast<uint32_t>(ACoordsUtiles.Jour(tranche, debut)), tranche);
+      if (texte.empty()) continue;
+      canvas.Font.Hauteur = -options.FPoliceTranches.TailleSouhaiteeEnPixels();
+      taille = TDessinImp::CalculerTaillePolice(
+          canvas,
+          RectReduitDesMarges(ABloc.GetCellule(FPremiereLigneHoraire + debut, rang + 1), true,
+                              true),
+          texte);
+    }
+  }
+  taille = std::max(taille, options.FPoliceTranches.TailleMinEnPixels());
+  FTailleDates = taille;
+  FHauteurCelluleDate =
+      taille + FOptions->FMargesTexte.EnPixels(1) + FOptions->FMargesTexte.EnPixels(3);
+  canvas.Font = police;
+}
+
+void TImprimableGrille::DessinerDatesJoursEnLignes(TBlocImpression& ABloc,
+                                                   TCoordsUtilesGrille& ACoordsUtiles) {
+  TOptionsImprimableGrille& options = OptionsGrille();
+  TCanvas& canvas = ABloc.Canvas();
+  const TPolice police = canvas.Font;
+  canvas.Font.Nom = options.FPoliceTranches.FNom;
+  canvas.Font.Style = 0;
+  canvas.Font.Couleur = clBlack;
+  canvas.Font.Hauteur = -FTailleDates;
+  for (int32_t rang = 0; rang < ACoordsUtiles.NbTranchesUtiles(); ++rang) {
+    const TypeTrancheImp tranche = ACoordsUtiles.TrancheUtile(rang);
+    for (const auto& [debut, fin] : FRunsJours) {
+      const TRect cellule = ABloc.GetCellule(FPremiereLigneHoraire + debut, rang + 1);
+      const TRect bande{cellule.Left, cellule.Top, cellule.Right,
+                        cellule.Top + FHauteurCelluleDate};
+      TDessinImp::PeindreRect(canvas, bande, clWhite);
+      EcrireTexteAvecMarges(canvas, bande,
+                            ACoordsUtiles.TexteJourEtDate(
+                                static_cast<uint32_t>(ACoordsUtiles.Jour(tranche, debut)), tranche),
+                            taCenter, KAlignCentre, true, ".");
+      TDessinImp::EncadrerRect(canvas, bande, impTraitCadre);
+    }
+  }
+  canvas.Font = police;
 }
 
 void TImprimableGrille::DessinerDatesJoursEnColonnes(TBlocImpression& ABloc,
@@ -1331,7 +1425,10 @@ bool TImprimableGrille::DessinerQuadrillage(TBlocImpression& ABloc,
     bool tracer = bord;
     if (!bord && ATousTraitsHorizontaux) tracer = enLignes ? debutSequence(ligne) : true;
     if (!tracer) continue;
-    const int32_t y = std::min(bas, ABloc.GetCellule(FPremiereLigneHoraire + ligne, 1).Top);
+    const int32_t y = std::min(
+        bas, enLignes ? (ligne < lignes ? RectHoraires(ABloc, ligne, 1, 1, 1).Top
+                                        : RectHoraires(ABloc, lignes - 1, 1, 1, 1).Bottom)
+                      : ABloc.GetCellule(FPremiereLigneHoraire + ligne, 1).Top);
     TDessinImp::TracerTrait(canvas, tout.Left, y, tout.Right, y);
   }
   for (int32_t colonne = 0; colonne <= colonnes; ++colonne) {
@@ -1376,7 +1473,7 @@ void TImprimableGrille::DessinerTraitsRecreations(TBlocImpression& ABloc,
     const int32_t place = ACoordsUtiles.PlaceDansJour(horaire);
     const bool dernier =
         horaire + 1 >= horaires || ACoordsUtiles.PlaceDansJour(horaire + 1) < place;
-    const TRect rect = enLignes ? ABloc.GetCellule(FPremiereLigneHoraire + horaire, 1)
+    const TRect rect = enLignes ? RectHoraires(ABloc, horaire, 1, 1, 1)
                                 : ABloc.GetCellule(FPremiereLigneHoraire, horaire + 1);
     // The leading and trailing edges of the hour.
     const int32_t avant = enLignes ? rect.Top : rect.Left;
@@ -1566,8 +1663,7 @@ bool TImprimableGrille::ImprimerBloc(TBlocImpression& ABloc, bool /*APageVierge*
         if (enLignes) {
           const int32_t duree =
               std::max(1, std::min(cellule.Duree, horaires - cellule.IndexHoraire));
-          rect = ABloc.GetCellulesParNombre(FPremiereLigneHoraire + cellule.IndexHoraire,
-                                            cellule.IndexTranche + 1, duree, 1);
+          rect = RectHoraires(ABloc, cellule.IndexHoraire, duree, cellule.IndexTranche + 1, 1);
           const int32_t largeur = rect.Width();
           rect.Left += static_cast<int32_t>(std::lround(largeur * cellule.DebutSegmentTranche));
           if (cellule.DebutSegmentTranche + cellule.TailleSegmentTranche != 1)

@@ -113,6 +113,14 @@ class TImprimableGrille : public TImprimable {
     bool Pleine = false;
   };
   std::vector<TypeSequenceLegende> SequencesLegende(TCoordsUtilesGrille& ACoordsUtiles) const;
+  // The rectangle of ANombre hour rows from AHoraire in the columns given: with a date per day
+  // down the rows, a day's rows spread under its date strip.
+  TRect RectHoraires(TBlocImpression& ABloc, int32_t AHoraire, int32_t ANombre, int32_t AColonne,
+                     int32_t ANbColonnes) const;
+  // Hours down the rows with a date per day: the days' runs of rows and the strip's height, then
+  // the strips with their dates at the top of each day of each tranche.
+  void PreparerDatesJoursEnLignes(TBlocImpression& ABloc, TCoordsUtilesGrille& ACoordsUtiles);
+  void DessinerDatesJoursEnLignes(TBlocImpression& ABloc, TCoordsUtilesGrille& ACoordsUtiles);
   // Hours across the columns with a date per day: a white strip with its date at the top of
   // each tranche row's run of hours of one day; the courses start under it.
   void DessinerDatesJoursEnColonnes(TBlocImpression& ABloc, TCoordsUtilesGrille& ACoordsUtiles);
@@ -143,6 +151,9 @@ class TImprimableGrille : public TImprimable {
     int32_t Grille = 0;
   };
   std::vector<TypeBlocHistorique> FHistorique;
+  // With a date per day down the rows: each day's first and last hour row, the dates' size.
+  std::vector<std::pair<int32_t, int32_t>> FRunsJours;
+  int32_t FTailleDates = 0;
   // Hours across the columns: the day names stand in the top legend, else in the bottom one.
   bool FLegendeJoursEnHaut = true;
   int32_t FTailleDatesDansGrille = 0;

@@ -807,14 +807,60 @@ TEST_F(ImprimableGrilleTest, ASequenceLegendLabelsEachWholeSequence) {
   }
 }
 
+class TOptionsSemaine : public TOptionsImprimableGrille {
+ public:
+  TOptionsSemaine() : TOptionsImprimableGrille(std::make_unique<TRenduCoursMRV>()) {}
+  bool HorairesSurUneSemaine() const override { return true; }
+};
+
+// Hours down the rows, one week a grid with a date per day: each day of each tranche starts
+// with a strip holding its date, and the day's rows, its courses with them, spread under it.
+TEST_F(ImprimableGrilleTest, DownTheRowsEachDayStartsWithItsDateAndItsRowsSpreadUnder) {
+  // The same grid with dates asked, over one week or not: only the first has them.
+  auto dessiner = [&](std::unique_ptr<TOptionsImprimableGrille> AOptions) {
+    auto* imprimable = new TImprimableGrilleEssai(
+        FRapport, std::make_unique<TSourcesEssai>(
+                      std::vector<TypeGrilleEssai>{Grille({CoursEssai(1, 0, 1, 1)})}, 4,
+                      std::vector<int32_t>{0, 1}));
+    imprimable->SetOptions(std::move(AOptions));
+    TOptionsImprimableGrille& options = imprimable->OptionsGrille();
+    TRenduGrille& rendu = *options.FRenduGrille;
+    rendu.FHeureDebut = 0;
+    rendu.FHeureFin = 3;
+    rendu.FJoursUtiles = {0, 1};
+    options.FPositionsHoraire = 1 << impPosNormal;
+    options.FHorairesAffiches = impHorairesSurGrille;
+    options.FDatesJourParJour = true;
+    return TextesPositionnes(DessinerDansBloc(*imprimable, {3000, 2000}));
+  };
+  auto trouve = [](const std::vector<TypeTexteEcrit>& ATextes, const std::string& ATexte) {
+    const auto it = std::find_if(ATextes.begin(), ATextes.end(),
+                                 [&](const TypeTexteEcrit& AEcrit) { return AEcrit.Texte == ATexte; });
+    return it != ATextes.end() ? std::optional<TypeTexteEcrit>(*it) : std::nullopt;
+  };
+  const std::vector<TypeTexteEcrit> sans =
+      dessiner(std::make_unique<TOptionsImprimableGrille>(std::make_unique<TRenduCoursMRV>()));
+  EXPECT_FALSE(trouve(sans, "D0s0"));
+  const auto coursSans = trouve(sans, "C1"), heureSans = trouve(sans, "h1");
+  ASSERT_TRUE(coursSans && heureSans);
+
+  const std::vector<TypeTexteEcrit> avec = dessiner(std::make_unique<TOptionsSemaine>());
+  for (const char* date : {"D0s0", "D1s0", "D0s1", "D1s1"})
+    EXPECT_TRUE(trouve(avec, date)) << date;
+  const auto lundi = trouve(avec, "D0s0"), autre = trouve(avec, "D0s1"), mardi = trouve(avec, "D1s0");
+  const auto cours = trouve(avec, "C1"), heure = trouve(avec, "h1");
+  ASSERT_TRUE(lundi && autre && mardi && cours && heure);
+  EXPECT_EQ(lundi->Y, autre->Y) << "each tranche's strip";
+  EXPECT_LT(lundi->X, autre->X);
+  EXPECT_GT(mardi->Y, lundi->Y);
+  EXPECT_LT(lundi->Y, cours->Y);
+  EXPECT_GT(cours->Y, coursSans->Y) << "the course follows the spread rows";
+  EXPECT_GT(heure->Y, heureSans->Y) << "so do the hour labels";
+}
+
 // Hours across the columns, one week a grid with a date per day: each tranche row's day starts
 // with a strip holding its date, and the courses begin under it.
 TEST_F(ImprimableGrilleTest, AcrossTheColumnsEachDayOfATrancheStartsWithItsDate) {
-  class TOptionsSemaine : public TOptionsImprimableGrille {
-   public:
-    TOptionsSemaine() : TOptionsImprimableGrille(std::make_unique<TRenduCoursMRV>()) {}
-    bool HorairesSurUneSemaine() const override { return true; }
-  };
   auto* imprimable = new TImprimableGrilleEssai(
       FRapport, std::make_unique<TSourcesEssai>(
                     std::vector<TypeGrilleEssai>{Grille({CoursEssai(1, 0, 1, 1)})}, 4,
