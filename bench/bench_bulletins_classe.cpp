@@ -2,7 +2,8 @@
 // from the display's construction to each card's PDF bytes through the web edition of the
 // report-card printable, beside the limit: the same text boxes (strings, fonts, rectangles and
 // lines of the recorded pages) drawn straight with pangocairo on a cairo PDF surface. One run;
-// the counters give the ratio, and the time of the cards' protection alone.
+// the counters give the ratio, the time of the cards' protection alone and the ratio
+// without it.
 
 #include <benchmark/benchmark.h>
 #include <cairo-pdf.h>
@@ -253,7 +254,13 @@ void BM_BulletinsDUneClasseContreDessinDirect(benchmark::State& AEtat) {
       benchmark::DoNotOptimize(FinaliserPdf(premiere, {}, &protection));
     }
   };
-  AEtat.counters["protection_us"] = banc::Chronometrer(protections) * 1e6;
+  const double protection = banc::Chronometrer(protections) * 1e6;
+  AEtat.counters["protection_us"] = protection;
+  // The same ratio with the cards' protection taken out of their time.
+  const double limite = AEtat.counters["limite_us"];
+  if (limite > 0)
+    AEtat.counters["ratio_sans_protection"] =
+        (AEtat.counters["ratio"] * limite - protection) / limite;
   AEtat.counters["octets"] = static_cast<double>(octets);
   AEtat.counters["octets_limite"] = static_cast<double>(octetsLimite);
   AEtat.counters["pages"] = static_cast<double>(pages.size());

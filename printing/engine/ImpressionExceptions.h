@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "foundation/erreurs/ExceptionsStandard.h"
 
 namespace calvane {
@@ -19,6 +21,8 @@ class EExceptionImpressionInterruption : public EExceptionImpression {
  public:
   EExceptionImpressionInterruption()
       : EExceptionImpression("Interruption impression utilisateur") {}
+  explicit EExceptionImpressionInterruption(const std::string& AMessage)
+      : EExceptionImpression(AMessage) {}
 };
 
 class EExceptionImpressionAucuneDonnee : public EExceptionImpressionAnnoncee {

@@ -4,6 +4,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "printing/engine/ImpressionMecanisme.h"
@@ -91,6 +92,49 @@ class TImprimableGrille : public TImprimable {
   void DessinerTexteGrisAjuste(TCanvas& ACanvas, const TRect& ARect, const std::string& ATexte,
                                bool AVertical);
   int32_t HauteurLigneDePolice(const TPoliceImpression& APolice, double AFacteur) const;
+  // Hours across the columns: the hour legend in the row from AHaut of AHauteur pixels, above
+  // (AEnHaut) or below the tranche rows, and the height it needs below them (its crowded labels
+  // staggered over levels).
+  void DessinerLegendeHorairesEnColonnes(TBlocImpression& ABloc, TCoordsUtilesGrille& ACoordsUtiles,
+                                         const TypeSegmentsHoraires& ASegments, int32_t AHaut,
+                                         int32_t AHauteur, bool AEnHaut);
+  int32_t HauteurLegendeHorairesEnColonnes(TBlocImpression& ABloc,
+                                           const TypeSegmentsHoraires& ASegments,
+                                           int32_t AHauteurLigne);
+  // Each segment's level from the grid (0 when its labels fit it), and the number of levels.
+  std::pair<std::vector<int32_t>, int32_t> NiveauxLegendeHoraires(
+      TBlocImpression& ABloc, const TypeSegmentsHoraires& ASegments);
+  // A sequence of the hour legend: its first hour row, that row's place in the day, its rows,
+  // and whether it spans a whole sequence.
+  struct TypeSequenceLegende {
+    int32_t Horaire = 0;
+    int32_t Place = 0;
+    int32_t Longueur = 1;
+    bool Pleine = false;
+  };
+  std::vector<TypeSequenceLegende> SequencesLegende(TCoordsUtilesGrille& ACoordsUtiles) const;
+  // The rectangle of ANombre hour rows from AHoraire in the columns given: with a date per day
+  // down the rows, a day's rows spread under its date strip.
+  TRect RectHoraires(TBlocImpression& ABloc, int32_t AHoraire, int32_t ANombre, int32_t AColonne,
+                     int32_t ANbColonnes) const;
+  // Hours down the rows with a date per day: the days' runs of rows and the strip's height, then
+  // the strips with their dates at the top of each day of each tranche.
+  void PreparerDatesJoursEnLignes(TBlocImpression& ABloc, TCoordsUtilesGrille& ACoordsUtiles);
+  void DessinerDatesJoursEnLignes(TBlocImpression& ABloc, TCoordsUtilesGrille& ACoordsUtiles);
+  // Hours across the columns with a date per day: a white strip with its date at the top of
+  // each tranche row's run of hours of one day; the courses start under it.
+  void DessinerDatesJoursEnColonnes(TBlocImpression& ABloc, TCoordsUtilesGrille& ACoordsUtiles);
+  // The outer strip of an hour legend column that holds the days' names.
+  TRect BandeJoursLegende(const TRect& ALegende, bool ACoteGauche) const;
+  // The tranche labels of hours across the columns, in the legend column AColonne (0 left,
+  // N + 2 right): one cell a tranche row, framed top and bottom.
+  void DessinerLibellesTranchesEnColonne(TBlocImpression& ABloc, TCoordsUtilesGrille& ACoordsUtiles,
+                                         int32_t AColonne);
+  // A footnote title broken at blanks into lines of the width less the text margins.
+  std::vector<std::string> LignesTitre(TCanvas& ACanvas, const std::string& ATitre,
+                                       int32_t ALargeur) const;
+  // Asked once a run, unless questions are off: stopping raises EExceptionImpressionInterruption.
+  void DemanderSiRenvoisIllisibles();
 
   std::vector<TypeRectJour> FRectsJours;
   TColonnesImprimableGrille FColonnes;
@@ -98,6 +142,20 @@ class TImprimableGrille : public TImprimable {
   int32_t FNbGrillesSurPageCourante = 0;
   TRenvoisCoursImp FRenvois;
   int32_t FIndiceBlocSurPageCourante = 0;
+  bool FRenvoisIllisiblesDemande = false;
+  // With footnotes per block, the grid blocks of the current page: their size, placement and
+  // grid, which the footnote blocks of the next page follow.
+  struct TypeBlocHistorique {
+    TSize Taille;
+    TypePositionnementBloc Positionnement = 0;
+    int32_t Grille = 0;
+  };
+  std::vector<TypeBlocHistorique> FHistorique;
+  // With a date per day down the rows: each day's first and last hour row, the dates' size.
+  std::vector<std::pair<int32_t, int32_t>> FRunsJours;
+  int32_t FTailleDates = 0;
+  // Hours across the columns: the day names stand in the top legend, else in the bottom one.
+  bool FLegendeJoursEnHaut = true;
   int32_t FTailleDatesDansGrille = 0;
   int32_t FHauteurCelluleDate = 0;
   // The grid being drawn, for the rows of its courses.

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QHBoxLayout>
+#include <QIcon>
 #include <QImage>
 #include <QKeyEvent>
 #include <QLabel>
@@ -10,6 +11,7 @@
 #include <QMessageBox>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QPixmap>
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollArea>
@@ -19,6 +21,7 @@
 #include <QWheelEvent>
 #include <algorithm>
 #include <exception>
+#include <utility>
 
 #include "ui/impression/QSFicheApercuImpConfiguration.h"
 #include "ui/outils/Registre.h"
@@ -198,9 +201,31 @@ void TFicheApercuImp::showEvent(QShowEvent* AEvenement) {
   BoutonImprimer->setText(cible == TypeCibleApercu::Imprimante ? "Imprimer"
                           : cible == TypeCibleApercu::Mail     ? "Imprimer/Mailer"
                                                                : "Générer");
+  AppliquerImagesBoutons();
   QDialog::showEvent(AEvenement);
   AppliquerModeZoom(TypeModeZoom::Ajuste);
   DessinerMiniatures();
+}
+
+void TFicheApercuImp::AppliquerImagesBoutons() {
+  if (!FImagesBoutons) return;
+  const std::pair<QAbstractButton*, const char*> boutons[] = {
+      {BoutonZoomPlus, "ImpZoom+"},           {BoutonZoomMoins, "ImpZoom-"},
+      {BoutonZoomAjuste, "ImpAjuster"},       {BoutonZoomLargeur, "ImpZoomLargeur"},
+      {BoutonZoom100, "Imp100%"},             {BoutonPremierePage, "ImpPagePremiere"},
+      {BoutonPagePrec, "ImpPagePrecedente"},  {BoutonPageSuiv, "ImpPageSuivante"},
+      {BoutonDernierePage, "ImpPageDerniere"}, {BoutonOutilImpression, "ImpParametres"}};
+  for (const auto& [bouton, nom] : boutons) {
+    const QImage image = FImagesBoutons(nom);
+    if (image.isNull()) continue;
+    bouton->setIcon(QIcon(QPixmap::fromImage(image)));
+    bouton->setIconSize(image.size());
+    // The picture stands for the text, which stays in the hint.
+    if (auto* outil = qobject_cast<QToolButton*>(bouton))
+      outil->setToolButtonStyle(Qt::ToolButtonIconOnly);
+    else
+      bouton->setText(QString());
+  }
 }
 
 void TFicheApercuImp::done(int AResultat) {
@@ -369,7 +394,8 @@ void TFicheApercuImp::Imprimer() {
     if (FRapport.Lancer(FModele.PremierePage(), FModele.DernierePage())) accept();
   } catch (const std::exception& erreur) {
     setResult(QDialog::Rejected);
-    FMessage("Impression", erreur.what());
+    // A failure cannot leave a button's handler: one the handler leaves is shown.
+    if (!FTraitementErreur || !FTraitementErreur(erreur)) FMessage("Impression", erreur.what());
   }
 }
 

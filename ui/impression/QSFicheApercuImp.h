@@ -1,7 +1,9 @@
 #pragma once
 
 #include <QDialog>
+#include <QImage>
 #include <QPoint>
+#include <exception>
 #include <functional>
 #include <string>
 
@@ -42,6 +44,16 @@ class TFicheApercuImp : public QDialog {
     FConfirmation = std::move(AConfirmation);
   }
   void SetMessage(TMessage AMessage) { FMessage = std::move(AMessage); }
+  // Given an output failure: true when it was dealt with (shown or silent); one it leaves is
+  // passed on. Without it, every failure is shown.
+  void SetTraitementErreur(std::function<bool(const std::exception&)> ATraitement) {
+    FTraitementErreur = std::move(ATraitement);
+  }
+  // The buttons' pictures by their skin names ("ImpZoom+", ...); a null image leaves the
+  // button's text.
+  void SetImagesBoutons(std::function<QImage(const std::string& ANom)> AImages) {
+    FImagesBoutons = std::move(AImages);
+  }
 
   // The size of the page on the display bitmap, in screen pixels.
   QRect RectanglePage() const { return FRectanglePage; }
@@ -96,6 +108,7 @@ class TFicheApercuImp : public QDialog {
   void Configurer();
   void Imprimer();
   void Avertir(QLineEdit* AEdit, const std::string& AMessage);
+  void AppliquerImagesBoutons();
   // Millimetres in screen pixels, and back.
   double PixelsParMm() const;
   QRect MargesEcran() const;
@@ -107,6 +120,8 @@ class TFicheApercuImp : public QDialog {
   std::function<bool()> FDialogueImprimante;
   std::function<bool()> FConfirmation;
   TMessage FMessage;
+  std::function<bool(const std::exception&)> FTraitementErreur;
+  std::function<QImage(const std::string&)> FImagesBoutons;
   bool FGlisser = false;
   QPoint FPositionSouris;
 };

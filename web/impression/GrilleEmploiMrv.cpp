@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <set>
 
 #include "printing/engine/ImpressionDessin.h"
 #include "printing/grids/school/OptionsImprimableEmploiMrv.h"
@@ -234,9 +235,36 @@ bool TCoursDansGrilleEmploiMrv::EstAnnule(uint32_t ACours, const TypeDomaine& AS
          FRequetes->Substituts->EstAnnuleDansDomaine(ACours, ASemaines, KToutesCauses);
 }
 
+uint32_t TCoursDansGrilleEmploiMrv::RangAlpha(const TypeRessourceImp& ARessource) const {
+  if (ARessource.Genre != GIE::PartieImp) return 0;
+  if (!FRangsParties) {
+    // The parts partition after partition, each partition's in its name order.
+    auto& parties = TableDeBase<TXiPartieDeClasse>(FBase);
+    std::set<uint32_t> partitions;
+    for (uint32_t partie : parties.ListeNumeros())
+      partitions.insert(parties.Donnees(partie).NumeroPartition);
+    FRangsParties.emplace();
+    uint32_t rang = 0;
+    for (uint32_t partition : partitions)
+      for (uint32_t partie : parties.NumerosPartiesDePartition(partition))
+        (*FRangsParties)[partie] = rang++;
+  }
+  const auto trouve = FRangsParties->find(ARessource.Numero);
+  return trouve != FRangsParties->end() ? trouve->second : 0;
+}
+
+uint32_t TCoursDansGrilleEmploiMrv::RangAlphaDeCours(uint32_t ACours) const {
+  for (const TypeRessourceImp& ressource : FRessourcesDansGrille)
+    if (ressource.Genre == GIE::PartieImp &&
+        FRequetes->Liens.RelationDeCoursEtRessource(ACours, PartieDivision, ressource.Numero) != 0)
+      return RangAlpha(ressource);
+  return 0;
+}
+
 void TCoursDansGrilleEmploiMrv::AjouterLigne(uint32_t ACours, uint32_t APlaceSemaine,
                                              uint32_t ADuree, int32_t ASemaine, uint32_t ALiaison,
-                                             bool AAnnule, int32_t AFrequence) {
+                                             bool AAnnule, int32_t AFrequence,
+                                             std::optional<uint32_t> ARangAlpha) {
   const TRenduGrille& rendu = *FOptions.FRenduGrille;
   const uint32_t parJour = std::max<uint32_t>(1, FRequetes->Grille.GetPlacesParJour());
   const uint32_t jour = APlaceSemaine / parJour;
@@ -254,6 +282,8 @@ void TCoursDansGrilleEmploiMrv::AjouterLigne(uint32_t ACours, uint32_t APlaceSem
   ligne.Duree = static_cast<uint32_t>(duree);
   // Overlapping courses of one week are ordered by their week.
   ligne.RangChrono = static_cast<uint32_t>(ASemaine);
+  // Overlapping courses of the class parts come in the parts' order.
+  ligne.RangAlpha = ARangAlpha ? *ARangAlpha : RangAlphaDeCours(ACours);
   ligne.EstAnnule = AAnnule;
   if (FOptions.FEstUneTrancheParSemaine) {
     ligne.Tranche = ASemaine;
@@ -334,7 +364,8 @@ void TCoursDansGrilleEmploiMrv::InitialiserCours(const TOptionsImprimableGrille&
                     : cours.Periode == SemaineB ? KFrequenceQZ2
                                                 : KFrequenceHebdomadaire;
       AjouterLigne(numero, r.Cours.PlaceReelle(cours), cours.Duree,
-                   (cours.DomaineCours * FDomaine).PremiereSemaine(), 0, false, frequence);
+                   (cours.DomaineCours * FDomaine).PremiereSemaine(), 0, false, frequence,
+                   RangAlpha(ressource));
     }
 }
 

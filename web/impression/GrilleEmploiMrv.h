@@ -4,7 +4,9 @@
 // courses of one resource in each week with their cells' colours, texts and labels.
 
 #include <cstdint>
+#include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -80,8 +82,14 @@ class TCoursDansGrilleEmploiMrv : public TCoursDansGrille {
   bool PasseTestsCommuns(uint32_t ACours) const;
   bool PasseTests(uint32_t ACours, const TypeDomaine& ASemaines) const;
   bool EstAnnule(uint32_t ACours, const TypeDomaine& ASemaines) const;
+  // Without ARangAlpha, the rank of the first of the grid's class parts the course is linked to.
   void AjouterLigne(uint32_t ACours, uint32_t APlaceSemaine, uint32_t ADuree, int32_t ASemaine,
-                    uint32_t ALiaison, bool AAnnule, int32_t AFrequence = KFrequenceHebdomadaire);
+                    uint32_t ALiaison, bool AAnnule, int32_t AFrequence = KFrequenceHebdomadaire,
+                    std::optional<uint32_t> ARangAlpha = std::nullopt);
+  // A class part's rank in the part table's display order (partition, then name); 0 for
+  // another kind of resource.
+  uint32_t RangAlpha(const TypeRessourceImp& ARessource) const;
+  uint32_t RangAlphaDeCours(uint32_t ACours) const;
   // The per-period tests a course seen through one of the grid's resources passes.
   bool RetenuSurPeriode(uint32_t ACours, const TypeRessourceImp& ARessource,
                         const TypeEnsembleCardinal& ACoursDEleve) const;
@@ -96,6 +104,8 @@ class TCoursDansGrilleEmploiMrv : public TCoursDansGrille {
   const TOptionsImprimableEmploiMrv& FOptions;
   std::unique_ptr<TRequetes> FRequetes;
   bool FParcoursPourTestExistance = false;
+  // The class parts' display ranks, made on first need.
+  mutable std::optional<std::map<uint32_t, uint32_t>> FRangsParties;
 };
 
 // Week after week of the grid's weeks, with cancelled courses and their substitutes, and the

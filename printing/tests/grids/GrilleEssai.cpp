@@ -1,11 +1,17 @@
 #include "printing/tests/grids/GrilleEssai.h"
 
+#include <algorithm>
+
 #include "printing/grids/school/RenduCoursMRV.h"
 
 namespace calvane::essai {
 
 std::string TCoordsEssai::GetLibelleHoraire(bool ALibelleDeFin, uint32_t APlace, bool AForcer) {
-  if (ALibelleDeFin && !AForcer) return {};
+  auto contient = [APlace](const std::vector<uint32_t>& APlaces) {
+    return std::find(APlaces.begin(), APlaces.end(), APlace) != APlaces.end();
+  };
+  if (ALibelleDeFin && !AForcer && !contient(FAvecFin)) return {};
+  if (!ALibelleDeFin && !AForcer && contient(FSansDebut)) return {};
   return "h" + std::to_string(APlace + (ALibelleDeFin ? 1 : 0)) + FSuffixe;
 }
 

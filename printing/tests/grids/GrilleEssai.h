@@ -21,10 +21,16 @@ class TCoordsEssai : public TCoordsUtilesGrille {
   }
   std::string GetLibelleHoraire(bool ALibelleDeFin, uint32_t APlace, bool AForcer) override;
   std::string TexteJour(uint32_t AJour, bool) override { return "J" + std::to_string(AJour); }
+  std::string TexteSequence(uint32_t APlace) override { return "S" + std::to_string(APlace); }
+  std::string TexteJourEtDate(uint32_t AJour, int32_t ASemaine) override {
+    return "D" + std::to_string(AJour) + "s" + std::to_string(ASemaine);
+  }
 
   std::vector<int32_t> FTranches;
   // Labels longer than a legend can hold, to test their replacement.
   std::string FSuffixe;
+  // Places that start without a label, and places whose end has one unasked.
+  std::vector<uint32_t> FSansDebut, FAvecFin;
 };
 
 // One grid: its rows, the contents of its courses by number ("C<number>" otherwise).
@@ -112,6 +118,7 @@ class TImprimableGrilleEssai : public TImprimableGrille {
   void DessinerDisponibilites(bool, bool, TCoordsUtilesGrille&, TMatriceDisponibilites*,
                               TBlocImpression&) override {}
   const TColonnesImprimableGrille& Colonnes() const { return FColonnes; }
+  using TImprimableGrille::HauteurLigneDePolice;
   TSourcesEssai& Sources() { return dynamic_cast<TSourcesEssai&>(SourcesGrilles()); }
 };
 

@@ -2,8 +2,15 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <climits>
+#include <map>
+#include <optional>
 
+#include "foundation/objet/DictionnaireExtensions.h"
 #include "printing/engine/FormatteurContenu.h"
+#include "printing/grids/school/RenduCoursMRV.h"
+#include "printing/engine/ImpressionExceptions.h"
+#include "shared/messages/I_MessageSimple.h"
 #include "printing/tests/grids/GrilleEssai.h"
 
 namespace calvane {
@@ -28,6 +35,23 @@ std::vector<std::string> TextesJournal(const essai::TypeJournal& AJournal) {
     if (appel.starts_with("Texte ")) textes.push_back(appel.substr(appel.find(' ', 6) + 1));
   return textes;
 }
+
+// The questions asked, each answered FReponse.
+class TQuestionsEssai : public TObjetInterfacable, public virtual IGestionMessageSimple {
+  CALVANE_INTERFACES(TObjetInterfacable, IGestionMessageSimple)
+ public:
+  int32_t MessageSimple(int32_t, const std::string& AMessage, const std::string&, int32_t,
+                        uint16_t, int32_t, bool, bool) override {
+    FVus.push_back(AMessage);
+    return FReponse;
+  }
+  int32_t MessageTemporise(const std::string&, const std::string&, int32_t, int32_t, uint16_t,
+                           bool) override {
+    return 0;
+  }
+  int32_t FReponse = KReponseNon;
+  std::vector<std::string> FVus;
+};
 
 class ImprimableGrilleTest : public ::testing::Test {
  protected:
@@ -137,8 +161,60 @@ TEST_F(ImprimableGrilleTest, ACourseThatNeverFitsIsNumberedAndItsFootnotePrintsU
   const std::vector<std::string> textes = essai::TextesPage(FRapport, 1);
   EXPECT_TRUE(ContientTexte(textes, "(1)"));
   EXPECT_TRUE(ContientTexte(textes, "C2"));
-  EXPECT_TRUE(std::any_of(textes.begin(), textes.end(),
-                          [](const std::string& ATexte) { return ATexte.starts_with("(1) xxx"); }));
+  // The footnote's number, then its content.
+  const auto numero = std::find(textes.begin(), textes.end(), "(1) ");
+  ASSERT_NE(numero, textes.end()) << ::testing::PrintToString(textes);
+  ASSERT_NE(numero + 1, textes.end());
+  EXPECT_TRUE((numero + 1)->starts_with("xxx"));
+  EXPECT_FALSE(imprimable.AvecRenvoisEnAttente());
+}
+
+// Under the grid, footnotes go side by side while the row holds them, then on the next row,
+// each piece after its separator: " - " before a piece that starts a kind, ", " before one that
+// continues it.
+TEST_F(ImprimableGrilleTest, ShortFootnotesUnderTheGridShareARow) {
+  // Too long for a cell of twelve tranches, short beside the block's width.
+  constexpr size_t KLongueur = 60;
+  TypeGrilleEssai grille = Grille({});
+  std::vector<TypeTrancheImp> tranches;
+  for (uint32_t cours = 1; cours <= 4; ++cours) {
+    grille.Cours.push_back(CoursEssai(cours, static_cast<TypeTrancheImp>(cours - 1), 1, 1));
+    grille.Contenus[cours] = {{std::string(KLongueur, static_cast<char>('a' + cours)), 0,
+                               impPosDebutLigne},
+                              {"Salle", 0, impPosPremierDuGenre},
+                              {"B" + std::to_string(cours), 0, impPosSuivantDuGenre}};
+  }
+  std::vector<int32_t> jours;
+  for (int32_t tranche = 0; tranche < 12; ++tranche) jours.push_back(tranche);
+  TImprimableGrilleEssai& imprimable = Imprimable({grille}, jours);
+  imprimable.OptionsGrille().FGestionRenvois = TypeGestionRenvoisImp::impRenvoisSousBloc;
+  FRapport.GenererPages();
+  ASSERT_EQ(FRapport.NumeroDernierePage(), 1);
+  // The last drawing of the grid is the one whose footnotes were printed.
+  const essai::TypeJournal& journal = essai::JournalPage(FRapport, 1);
+  std::map<std::string, std::pair<int32_t, int32_t>> positions;
+  std::vector<std::string> suite;
+  for (const std::string& appel : journal) {
+    if (!appel.starts_with("Texte ")) continue;
+    const size_t virgule = appel.find(','), blanc = appel.find(' ', 6);
+    const std::string texte = appel.substr(blanc + 1);
+    positions[texte] = {std::stoi(appel.substr(6, virgule - 6)),
+                        std::stoi(appel.substr(virgule + 1, blanc - virgule - 1))};
+    suite.push_back(texte);
+  }
+  for (const char* numero : {"(1) ", "(2) ", "(3) ", "(4) "})
+    ASSERT_TRUE(positions.count(numero)) << numero << ::testing::PrintToString(suite);
+  // Two a row: the third starts the next one, the fourth beside it.
+  EXPECT_EQ(positions["(1) "].second, positions["(2) "].second) << ::testing::PrintToString(suite);
+  EXPECT_LT(positions["(1) "].first, positions["(2) "].first);
+  EXPECT_GT(positions["(3) "].second, positions["(1) "].second);
+  EXPECT_EQ(positions["(3) "].first, positions["(1) "].first);
+  EXPECT_EQ(positions["(4) "].second, positions["(3) "].second);
+  EXPECT_EQ(positions["(4) "].first, positions["(2) "].first);
+  const auto premier = std::find(suite.begin(), suite.end(), "(1) ");
+  ASSERT_GE(suite.end() - premier, 6);
+  EXPECT_THAT(std::vector<std::string>(premier, premier + 6),
+              ElementsAre("(1) ", std::string(KLongueur, 'b'), " - ", "Salle", ", ", "B1"));
   EXPECT_FALSE(imprimable.AvecRenvoisEnAttente());
 }
 
@@ -377,6 +453,533 @@ TEST_F(ImprimableGrilleTest, FootnotesThatOutgrowTheirBlockContinueUnderTheTitle
   EXPECT_EQ(compte(blocs[1], "Grille 1 (suite)"), 1) << ::testing::PrintToString(blocs[1]);
   EXPECT_EQ(compte(blocs[1], "(3) "), 1);
   EXPECT_EQ(compte(blocs[1], "(1) "), 0);
+}
+
+// A text call of the font-telling canvas: position and text.
+struct TypeTexteEcrit {
+  int32_t X = 0;
+  int32_t Y = 0;
+  std::string Texte;
+};
+
+std::vector<TypeTexteEcrit> TextesPositionnes(const essai::TypeJournal& AJournal) {
+  std::vector<TypeTexteEcrit> textes;
+  for (const std::string& appel : AJournal) {
+    if (!appel.starts_with("Texte ")) continue;
+    const size_t virgule = appel.find(','), blanc = appel.find(' ', 6);
+    // "Texte x,y h<height> o<angle> text"
+    const size_t texte = appel.find(' ', appel.find(' ', blanc + 1) + 1);
+    textes.push_back({std::stoi(appel.substr(6, virgule - 6)),
+                      std::stoi(appel.substr(virgule + 1, blanc - virgule - 1)),
+                      appel.substr(texte + 1)});
+  }
+  return textes;
+}
+
+class RenvoisApresGrilleTest : public ImprimableGrilleTest {
+ protected:
+  // One grid whose courses' contents never fit their cells: their footnotes wait for a block.
+  TImprimableGrilleEssai& AvecRenvois(std::vector<TypeInfosCoursImp> AContenus) {
+    TypeGrilleEssai grille = Grille({});
+    for (size_t rang = 0; rang < AContenus.size(); ++rang) {
+      const auto cours = static_cast<uint32_t>(rang + 1);
+      grille.Cours.push_back(CoursEssai(cours, static_cast<TypeTrancheImp>(rang % 3), 1, 1));
+      grille.Contenus[cours] = AContenus[rang];
+    }
+    TImprimableGrilleEssai& imprimable = Imprimable({grille});
+    imprimable.OptionsGrille().FGestionRenvois = TypeGestionRenvoisImp::impRenvoisApresPage;
+    DessinerDansBloc(imprimable, {3000, 2000});
+    return imprimable;
+  }
+  std::vector<TypeTexteEcrit> BlocRenvois(TImprimableGrilleEssai& AImprimable, int32_t ALignes,
+                                          bool APurger = true) {
+    TCanvasPoliceEssai canvas;
+    TBlocImpression bloc;
+    const int32_t hauteur =
+        AImprimable.HauteurLigneDePolice(AImprimable.Options().FPolice, 1) * ALignes;
+    bloc.Reset(canvas, {0, 0, 3000, hauteur});
+    AImprimable.ImprimerRenvois(bloc, APurger);
+    return TextesPositionnes(canvas.Journal());
+  }
+};
+
+// A piece that does not fit after the previous one goes to the next rows, cut between its words;
+// the next footnote starts on the row after it.
+TEST_F(RenvoisApresGrilleTest, ALongPieceIsWrittenOverTheNextRowsBetweenItsWords) {
+  std::string longue;
+  for (int mot = 10; mot < 90; ++mot) longue += (longue.empty() ? "mot" : " mot") + std::to_string(mot);
+  TImprimableGrilleEssai& imprimable =
+      AvecRenvois({{{std::string(400, 'x'), 0, impPosDebutLigne}, {longue, 0, impPosPremierDuGenre}},
+                   {{std::string(400, 'y'), 0, impPosDebutLigne}}});
+  const std::vector<TypeTexteEcrit> textes = BlocRenvois(imprimable, 40);
+  auto trouve = [&](const std::string& ATexte) {
+    return std::find_if(textes.begin(), textes.end(),
+                        [&](const TypeTexteEcrit& AEcrit) { return AEcrit.Texte == ATexte; });
+  };
+  const auto premier = trouve("(1) ");
+  ASSERT_NE(premier, textes.end());
+  ASSERT_TRUE((premier + 1)->Texte.starts_with("xxx")) << "the first piece clipped on its row";
+  std::vector<TypeTexteEcrit> lignes;
+  for (auto it = premier + 2; it != textes.end() && it->Texte.starts_with("mot"); ++it)
+    lignes.push_back(*it);
+  ASSERT_GE(lignes.size(), 2u) << "several rows";
+  std::string recompose;
+  for (size_t rang = 0; rang < lignes.size(); ++rang) {
+    recompose += (rang ? " " : "") + lignes[rang].Texte;
+    EXPECT_EQ(lignes[rang].X, (premier + 1)->X) << "the text column";
+    if (rang > 0) EXPECT_GT(lignes[rang].Y, lignes[rang - 1].Y);
+    EXPECT_GT(lignes[rang].Y, premier->Y);
+  }
+  EXPECT_EQ(recompose, longue) << "no word cut";
+  const auto second = trouve("(2) ");
+  ASSERT_NE(second, textes.end());
+  const int32_t rangee = imprimable.HauteurLigneDePolice(imprimable.Options().FPolice, 1);
+  EXPECT_EQ(second->Y - lignes.back().Y, rangee) << "the next footnote on the row after";
+  EXPECT_FALSE(imprimable.AvecRenvoisEnAttente());
+}
+
+TEST_F(RenvoisApresGrilleTest, AFootnoteThatCanNeverFitAsksOnceAndStopsWhenTold) {
+  const TRef<TQuestionsEssai> questions = Creer<TQuestionsEssai>();
+  TSingletonDictionnaireExtensions::Ajouter<IPileGestionMessageSimple>(
+      Creer<TPileGestionMessageSimple>(TRef<IGestionMessageSimple>(questions)));
+  TImprimableGrilleEssai& imprimable =
+      AvecRenvois({{{std::string(400, 'x'), 0, impPosDebutLigne}},
+                   {{std::string(400, 'y'), 0, impPosDebutLigne}}});
+  // A title, a blank row and a footnote cannot go in two rows, even empty.
+  questions->FReponse = KReponseNon;
+  std::vector<TypeTexteEcrit> textes = BlocRenvois(imprimable, 2, false);
+  EXPECT_EQ(questions->FVus, std::vector<std::string>{
+                                 "Certains renvois seront illisibles !\nVoulez-vous interrompre "
+                                 "l'opération ?"});
+  EXPECT_TRUE(std::any_of(textes.begin(), textes.end(), [](const TypeTexteEcrit& AEcrit) {
+    return AEcrit.Texte == "Grille 1";
+  })) << "printed clipped";
+  ASSERT_TRUE(imprimable.AvecRenvoisEnAttente()) << "the second footnote waits";
+  textes = BlocRenvois(imprimable, 2, false);
+  EXPECT_EQ(questions->FVus.size(), 1u) << "asked once a run";
+  EXPECT_TRUE(std::any_of(textes.begin(), textes.end(), [](const TypeTexteEcrit& AEcrit) {
+    return AEcrit.Texte == "Grille 1 (suite)";
+  }));
+  EXPECT_FALSE(imprimable.AvecRenvoisEnAttente());
+
+  // A new run asks again, and yes stops it.
+  AvecRenvois({{{std::string(400, 'x'), 0, impPosDebutLigne}}});
+  TImprimableGrilleEssai& suivant = *dynamic_cast<TImprimableGrilleEssai*>(
+      FRapport.Imprimable(FRapport.NombreImprimables() - 1));
+  questions->FReponse = KReponseOui;
+  try {
+    BlocRenvois(suivant, 2, false);
+    ADD_FAILURE() << "the run goes on";
+  } catch (const EExceptionImpressionInterruption& AErreur) {
+    EXPECT_STREQ(AErreur.what(), "Interruption renvois illisibles");
+  }
+  EXPECT_EQ(questions->FVus.size(), 2u);
+  TSingletonDictionnaireExtensions::SupprimerExtension(IPileGestionMessageSimple::IID);
+}
+
+TEST_F(RenvoisApresGrilleTest, WithoutQuestionsAFootnoteThatCanNeverFitIsPrintedClipped) {
+  const TRef<TQuestionsEssai> questions = Creer<TQuestionsEssai>();
+  TSingletonDictionnaireExtensions::Ajouter<IPileGestionMessageSimple>(
+      Creer<TPileGestionMessageSimple>(TRef<IGestionMessageSimple>(questions)));
+  FRapport.Options().FIgnorerQSMessages = true;
+  TImprimableGrilleEssai& imprimable = AvecRenvois({{{std::string(400, 'x'), 0, impPosDebutLigne}}});
+  const std::vector<TypeTexteEcrit> textes = BlocRenvois(imprimable, 2, false);
+  EXPECT_TRUE(questions->FVus.empty());
+  EXPECT_TRUE(std::any_of(textes.begin(), textes.end(), [](const TypeTexteEcrit& AEcrit) {
+    return AEcrit.Texte == "Grille 1";
+  }));
+  EXPECT_FALSE(imprimable.AvecRenvoisEnAttente());
+  TSingletonDictionnaireExtensions::SupprimerExtension(IPileGestionMessageSimple::IID);
+}
+
+// Hours across the columns: each tranche's label in both legend columns, the left one against
+// the outer edge, the right one against its own; a fixed label width overrides the labels'.
+TEST_F(ImprimableGrilleTest, AcrossTheColumnsTrancheLabelsStandInBothLegendColumns) {
+  TImprimableGrilleEssai& imprimable = Imprimable({Grille({CoursEssai(1, 0, 1, 1)})});
+  TOptionsImprimableGrille& options = imprimable.OptionsGrille();
+  options.FRenduGrille->FHorairesEnLignes = false;
+  options.FRenduGrille->FEncadrerTranches = true;
+  options.FPositionsTranche = (1 << impPosNormal) | (1 << impPosInverse);
+  const std::vector<TypeTexteEcrit> textes =
+      TextesPositionnes(DessinerDansBloc(imprimable, {3000, 2000}));
+  const TColonnesImprimableGrille& colonnes = imprimable.Colonnes();
+  const int32_t droite = 3000 - colonnes.FLargeurColonneDroite;
+  for (const char* tranche : {"Tranche 0", "Tranche 1", "Tranche 2"}) {
+    SCOPED_TRACE(tranche);
+    std::vector<int32_t> abscisses;
+    for (const TypeTexteEcrit& texte : textes)
+      if (texte.Texte == tranche) abscisses.push_back(texte.X);
+    ASSERT_EQ(abscisses.size(), 2u);
+    EXPECT_LT(abscisses[0], colonnes.FLargeurColonneGauche);
+    EXPECT_GE(abscisses[1], droite);
+  }
+  EXPECT_GT(colonnes.FLargeurColonneGauche, 0);
+  EXPECT_EQ(colonnes.FLargeurColonneGauche, colonnes.FLargeurColonneDroite);
+
+  options.FLargeurMaxTranche = 2.5;
+  DessinerDansBloc(imprimable, {3000, 2000});
+  EXPECT_EQ(imprimable.Colonnes().FLargeurColonneGauche,
+            ConvertisseurUnites().CentimetresEnPixelsX(2.5) +
+                imprimable.Options().FMargesTexte.EnPixels(0) +
+                imprimable.Options().FMargesTexte.EnPixels(2));
+}
+
+// Hours across the columns, a break before the third place is a line down the tranche rows at
+// that hour column's left edge.
+TEST_F(ImprimableGrilleTest, AcrossTheColumnsABreakIsAVerticalLineBeforeItsHour) {
+  TImprimableGrilleEssai& imprimable = Imprimable({Grille({CoursEssai(1, 0, 1, 1)})});
+  TRenduGrille& rendu = *imprimable.OptionsGrille().FRenduGrille;
+  rendu.FHorairesEnLignes = false;
+  rendu.FRecreation = true;
+  rendu.FPlacesDesRecreations = {2};
+  rendu.FPenColorRecreation = clRed;
+  // No hour legend, whose segments have lines of their own.
+  imprimable.OptionsGrille().FPositionsHoraire = 0;
+  auto verticaux = [&] {
+    const essai::TypeJournal journal = DessinerDansBloc(imprimable, {3000, 2000});
+    const int32_t x = imprimable.Colonnes().GetOffsetColonne(3);
+    const std::string debut = "Trait " + std::to_string(x) + ",";
+    std::vector<std::string> traits;
+    for (const std::string& appel : journal) {
+      if (!appel.starts_with(debut)) continue;
+      const size_t espace = appel.find(' ', debut.size());
+      if (appel.substr(espace + 1).starts_with(std::to_string(x) + ",")) traits.push_back(appel);
+    }
+    return traits;
+  };
+  // Without background lines, the break's line is the only one at that column's edge.
+  EXPECT_EQ(verticaux().size(), 1u);
+  rendu.FRecreation = false;
+  EXPECT_TRUE(verticaux().empty());
+}
+
+// Hours across the columns: the hour legend stands above the tranche rows, below them, or both,
+// as its positions ask.
+TEST_F(ImprimableGrilleTest, AcrossTheColumnsTheHourLegendStandsAboveOrBelowTheTranches) {
+  TImprimableGrilleEssai& imprimable = Imprimable({Grille({CoursEssai(1, 0, 1, 1)})});
+  TOptionsImprimableGrille& options = imprimable.OptionsGrille();
+  options.FRenduGrille->FHorairesEnLignes = false;
+  options.FHorairesAffiches = impHorairesSurGrille;
+  struct TCas {
+    const char* Nom;
+    TypePositionsInfoGrilleImp Positions;
+    int Dessus, Dessous;
+  };
+  const TCas cas[] = {{"above", 1 << impPosNormal, 1, 0},
+                      {"below", 1 << impPosInverse, 0, 1},
+                      {"both", (1 << impPosNormal) | (1 << impPosInverse), 1, 1},
+                      {"none", 0, 0, 0}};
+  for (const TCas& c : cas) {
+    SCOPED_TRACE(c.Nom);
+    options.FPositionsHoraire = c.Positions;
+    const std::vector<TypeTexteEcrit> textes =
+        TextesPositionnes(DessinerDansBloc(imprimable, {3000, 2000}));
+    int32_t haut = INT32_MAX, bas = 0;
+    for (const TypeTexteEcrit& texte : textes)
+      if (texte.Texte.starts_with("Tranche ")) {
+        haut = std::min(haut, texte.Y);
+        bas = std::max(bas, texte.Y);
+      }
+    for (const char* horaire : {"h0", "h3", "h8"}) {
+      int dessus = 0, dessous = 0;
+      for (const TypeTexteEcrit& texte : textes)
+        if (texte.Texte == horaire) (texte.Y < haut ? dessus : dessous) += texte.Y > bas || texte.Y < haut;
+      EXPECT_EQ(dessus, c.Dessus) << horaire;
+      EXPECT_EQ(dessous, c.Dessous) << horaire;
+    }
+  }
+}
+
+// With days, each day's rectangle is framed and its name written in the legend's day row.
+TEST_F(ImprimableGrilleTest, AcrossTheColumnsEachDayIsFramedAndNamedAboveItsHours) {
+  auto* imprimable = new TImprimableGrilleEssai(
+      FRapport, std::make_unique<TSourcesEssai>(
+                    std::vector<TypeGrilleEssai>{Grille({CoursEssai(1, 0, 1, 1)})}, 4,
+                    std::vector<int32_t>{0, 1, 2}));
+  TOptionsImprimableGrille& options = imprimable->OptionsGrille();
+  TRenduGrille& rendu = *options.FRenduGrille;
+  rendu.FHorairesEnLignes = false;
+  rendu.FHeureDebut = 0;
+  rendu.FHeureFin = 3;
+  rendu.FJoursUtiles = {0, 1};
+  options.FHorairesAffiches = impHorairesSurGrille;
+  options.FPositionsHoraire = 1 << impPosNormal;
+  const std::vector<TypeTexteEcrit> textes =
+      TextesPositionnes(DessinerDansBloc(*imprimable, {3000, 2000}));
+  auto premier = [&](const std::string& ATexte) {
+    const auto trouve =
+        std::find_if(textes.begin(), textes.end(),
+                     [&](const TypeTexteEcrit& AEcrit) { return AEcrit.Texte == ATexte; });
+    return trouve != textes.end() ? std::optional<TypeTexteEcrit>(*trouve) : std::nullopt;
+  };
+  const auto lundi = premier("J0"), mardi = premier("J1"), tranche = premier("Tranche 0");
+  ASSERT_TRUE(lundi && mardi && tranche) << ::testing::PrintToString(textes.size());
+  EXPECT_LT(lundi->X, mardi->X);
+  EXPECT_EQ(lundi->Y, mardi->Y);
+  EXPECT_LT(lundi->Y, tranche->Y);
+  const auto heure = premier("h0");
+  ASSERT_TRUE(heure);
+  EXPECT_LT(lundi->Y, heure->Y) << "the day row above the hour row";
+  EXPECT_LT(heure->Y, tranche->Y);
+}
+
+// Hours down the rows with days: each day's name is written up its rows in the hour legend's
+// outer strip, and the line between two days runs across the legend too.
+TEST_F(ImprimableGrilleTest, DownTheRowsEachDayIsNamedUpItsRowsInTheLegend) {
+  auto* imprimable = new TImprimableGrilleEssai(
+      FRapport, std::make_unique<TSourcesEssai>(
+                    std::vector<TypeGrilleEssai>{Grille({CoursEssai(1, 0, 1, 1)})}, 4,
+                    std::vector<int32_t>{0, 1, 2}));
+  TOptionsImprimableGrille& options = imprimable->OptionsGrille();
+  TRenduGrille& rendu = *options.FRenduGrille;
+  rendu.FHeureDebut = 0;
+  rendu.FHeureFin = 3;
+  rendu.FJoursUtiles = {0, 1};
+  options.FHorairesAffiches = impHorairesSurGrille;
+  options.FPositionsHoraire = 1 << impPosNormal;
+  const essai::TypeJournal journal = DessinerDansBloc(*imprimable, {3000, 2000});
+  const TColonnesImprimableGrille& colonnes = imprimable->Colonnes();
+  std::vector<TypeTexteEcrit> jours;
+  for (const std::string& appel : journal)
+    if (appel.starts_with("Texte ") && appel.find(" o900 J") != std::string::npos)
+      jours.push_back(TextesPositionnes({appel}).front());
+  ASSERT_EQ(jours.size(), 2u) << ::testing::PrintToString(journal);
+  EXPECT_EQ(jours[0].Texte, "J0");
+  EXPECT_EQ(jours[1].Texte, "J1");
+  EXPECT_LT(jours[0].X, colonnes.FLargeurColonneGauche / 2) << "the outer strip";
+  EXPECT_GT(jours[1].Y, jours[0].Y);
+  // The second day's top line starts at the legend's left edge.
+  const std::string depuisLegende = "Trait 0,";
+  EXPECT_TRUE(std::any_of(journal.begin(), journal.end(), [&](const std::string& AAppel) {
+    if (!AAppel.starts_with(depuisLegende)) return false;
+    const int32_t y = std::stoi(AAppel.substr(depuisLegende.size()));
+    return y > jours[0].Y - 1 && y < jours[1].Y;
+  })) << ::testing::PrintToString(journal);
+}
+
+// A legend by sequences: a label for each whole sequence, none for one cut short by the grid's
+// end or by the end of the half-board period, after which sequences start again.
+TEST_F(ImprimableGrilleTest, ASequenceLegendLabelsEachWholeSequence) {
+  struct TCas {
+    const char* Nom;
+    int32_t ParSequence;
+    int32_t FinDemiPension;
+    bool PleinesApres;
+    std::vector<std::string> Attendus;
+  };
+  const TCas cas[] = {
+      {"two a sequence", 2, -1, false, {"S0", "S2", "S4", "S6"}},
+      {"three: the last cut by the grid", 3, -1, false, {"S0", "S3"}},
+      {"full hours after the break at 3", 2, 3, true, {"S0", "S3", "S5"}},
+  };
+  for (const TCas& c : cas) {
+    SCOPED_TRACE(c.Nom);
+    TImprimableGrilleEssai& imprimable = Imprimable({Grille({CoursEssai(1, 0, 1, 1)})});
+    TOptionsImprimableGrille& options = imprimable.OptionsGrille();
+    options.FHorairesAffiches = impHorairesParSequence;
+    options.FPositionsHoraire = 1 << impPosNormal;
+    TRenduGrille& rendu = *options.FRenduGrille;
+    rendu.FPlacesParSequence = c.ParSequence;
+    rendu.FPlaceDemiPensionFin = c.FinDemiPension;
+    rendu.FAvecHeuresPleinesApresPauseDJ = c.PleinesApres;
+    for (bool enLignes : {true, false}) {
+      SCOPED_TRACE(enLignes ? "down the rows" : "across the columns");
+      rendu.FHorairesEnLignes = enLignes;
+      std::vector<TypeTexteEcrit> sequences;
+      for (const TypeTexteEcrit& texte :
+           TextesPositionnes(DessinerDansBloc(imprimable, {3000, 2000})))
+        if (texte.Texte.starts_with("S")) sequences.push_back(texte);
+      std::vector<std::string> textes;
+      for (size_t rang = 0; rang < sequences.size(); ++rang) {
+        textes.push_back(sequences[rang].Texte);
+        if (rang == 0) continue;
+        // Down the legend column, or along the legend row.
+        if (enLignes) {
+          EXPECT_GT(sequences[rang].Y, sequences[rang - 1].Y);
+          EXPECT_LT(sequences[rang].X, imprimable.Colonnes().FLargeurColonneGauche);
+        } else {
+          EXPECT_GT(sequences[rang].X, sequences[rang - 1].X);
+          EXPECT_EQ(sequences[rang].Y, sequences[rang - 1].Y);
+        }
+      }
+      EXPECT_EQ(textes, c.Attendus);
+    }
+  }
+}
+
+class TOptionsSemaine : public TOptionsImprimableGrille {
+ public:
+  TOptionsSemaine() : TOptionsImprimableGrille(std::make_unique<TRenduCoursMRV>()) {}
+  bool HorairesSurUneSemaine() const override { return true; }
+};
+
+// Hours down the rows, one week a grid with a date per day: each day of each tranche starts
+// with a strip holding its date, and the day's rows, its courses with them, spread under it.
+TEST_F(ImprimableGrilleTest, DownTheRowsEachDayStartsWithItsDateAndItsRowsSpreadUnder) {
+  // The same grid with dates asked, over one week or not: only the first has them.
+  auto dessiner = [&](std::unique_ptr<TOptionsImprimableGrille> AOptions) {
+    auto* imprimable = new TImprimableGrilleEssai(
+        FRapport, std::make_unique<TSourcesEssai>(
+                      std::vector<TypeGrilleEssai>{Grille({CoursEssai(1, 0, 1, 1)})}, 4,
+                      std::vector<int32_t>{0, 1}));
+    imprimable->SetOptions(std::move(AOptions));
+    TOptionsImprimableGrille& options = imprimable->OptionsGrille();
+    TRenduGrille& rendu = *options.FRenduGrille;
+    rendu.FHeureDebut = 0;
+    rendu.FHeureFin = 3;
+    rendu.FJoursUtiles = {0, 1};
+    options.FPositionsHoraire = 1 << impPosNormal;
+    options.FHorairesAffiches = impHorairesSurGrille;
+    options.FDatesJourParJour = true;
+    return TextesPositionnes(DessinerDansBloc(*imprimable, {3000, 2000}));
+  };
+  auto trouve = [](const std::vector<TypeTexteEcrit>& ATextes, const std::string& ATexte) {
+    const auto it = std::find_if(ATextes.begin(), ATextes.end(),
+                                 [&](const TypeTexteEcrit& AEcrit) { return AEcrit.Texte == ATexte; });
+    return it != ATextes.end() ? std::optional<TypeTexteEcrit>(*it) : std::nullopt;
+  };
+  const std::vector<TypeTexteEcrit> sans =
+      dessiner(std::make_unique<TOptionsImprimableGrille>(std::make_unique<TRenduCoursMRV>()));
+  EXPECT_FALSE(trouve(sans, "D0s0"));
+  const auto coursSans = trouve(sans, "C1"), heureSans = trouve(sans, "h1");
+  ASSERT_TRUE(coursSans && heureSans);
+
+  const std::vector<TypeTexteEcrit> avec = dessiner(std::make_unique<TOptionsSemaine>());
+  for (const char* date : {"D0s0", "D1s0", "D0s1", "D1s1"})
+    EXPECT_TRUE(trouve(avec, date)) << date;
+  const auto lundi = trouve(avec, "D0s0"), autre = trouve(avec, "D0s1"), mardi = trouve(avec, "D1s0");
+  const auto cours = trouve(avec, "C1"), heure = trouve(avec, "h1");
+  ASSERT_TRUE(lundi && autre && mardi && cours && heure);
+  EXPECT_EQ(lundi->Y, autre->Y) << "each tranche's strip";
+  EXPECT_LT(lundi->X, autre->X);
+  EXPECT_GT(mardi->Y, lundi->Y);
+  EXPECT_LT(lundi->Y, cours->Y);
+  EXPECT_GT(cours->Y, coursSans->Y) << "the course follows the spread rows";
+  EXPECT_GT(heure->Y, heureSans->Y) << "so do the hour labels";
+}
+
+// Hours across the columns, one week a grid with a date per day: each tranche row's day starts
+// with a strip holding its date, and the courses begin under it.
+TEST_F(ImprimableGrilleTest, AcrossTheColumnsEachDayOfATrancheStartsWithItsDate) {
+  auto* imprimable = new TImprimableGrilleEssai(
+      FRapport, std::make_unique<TSourcesEssai>(
+                    std::vector<TypeGrilleEssai>{Grille({CoursEssai(1, 0, 1, 1)})}, 4,
+                    std::vector<int32_t>{0, 1}));
+  imprimable->SetOptions(std::make_unique<TOptionsSemaine>());
+  TOptionsImprimableGrille& options = imprimable->OptionsGrille();
+  TRenduGrille& rendu = *options.FRenduGrille;
+  rendu.FHorairesEnLignes = false;
+  rendu.FHeureDebut = 0;
+  rendu.FHeureFin = 3;
+  rendu.FJoursUtiles = {0, 1};
+  options.FPositionsHoraire = 0;
+  auto textes = [&] { return TextesPositionnes(DessinerDansBloc(*imprimable, {3000, 2000})); };
+  auto trouve = [](const std::vector<TypeTexteEcrit>& ATextes, const std::string& ATexte) {
+    const auto it = std::find_if(ATextes.begin(), ATextes.end(),
+                                 [&](const TypeTexteEcrit& AEcrit) { return AEcrit.Texte == ATexte; });
+    return it != ATextes.end() ? std::optional<TypeTexteEcrit>(*it) : std::nullopt;
+  };
+  const std::vector<TypeTexteEcrit> sans = textes();
+  EXPECT_FALSE(trouve(sans, "D0s0"));
+  const auto coursSans = trouve(sans, "C1");
+  ASSERT_TRUE(coursSans);
+
+  options.FDatesJourParJour = true;
+  const std::vector<TypeTexteEcrit> avec = textes();
+  for (const char* date : {"D0s0", "D1s0", "D0s1", "D1s1"})
+    EXPECT_TRUE(trouve(avec, date)) << date;
+  const auto lundi = trouve(avec, "D0s0"), mardi = trouve(avec, "D1s0"), cours = trouve(avec, "C1");
+  ASSERT_TRUE(lundi && mardi && cours);
+  EXPECT_EQ(lundi->Y, mardi->Y);
+  EXPECT_LT(lundi->X, mardi->X);
+  EXPECT_LT(lundi->Y, cours->Y);
+  EXPECT_GT(cours->Y, coursSans->Y) << "the course starts under the strip";
+}
+
+// Footnotes per block: the page after the grids holds each grid's footnotes in a block where
+// that grid stood.
+TEST_F(ImprimableGrilleTest, FootnotesPerBlockStandWhereTheirGridsStood) {
+  auto grille = [](uint32_t ACours, char ALettre) {
+    TypeGrilleEssai resultat = Grille({CoursEssai(ACours, 0, 1, 1)});
+    resultat.Contenus[ACours] = {{std::string(400, ALettre), 0, impPosDebutLigne}};
+    return resultat;
+  };
+  TImprimableGrilleEssai& imprimable = Imprimable({grille(1, 'a'), grille(2, 'b')});
+  TOptionsImprimableGrille& options = imprimable.OptionsGrille();
+  options.FNbGrillesMaxParPage = 2;
+  options.FGestionRenvois = TypeGestionRenvoisImp::impRenvoisApresPage;
+  options.FEstRenvoisParBloc = true;
+  FRapport.GenererPages();
+  ASSERT_EQ(FRapport.NumeroDernierePage(), 2);
+  auto positions = [&](int32_t APage) {
+    std::map<std::string, std::pair<int32_t, int32_t>> resultat;
+    // The page's canvas writes "Texte x,y text".
+    for (const std::string& appel : essai::JournalPage(FRapport, APage)) {
+      if (!appel.starts_with("Texte ")) continue;
+      const size_t virgule = appel.find(','), blanc = appel.find(' ', 6);
+      const std::string texte = appel.substr(blanc + 1);
+      if (texte.starts_with("Grille "))
+        resultat.emplace(texte, std::make_pair(std::stoi(appel.substr(6, virgule - 6)),
+                                               std::stoi(appel.substr(virgule + 1))));
+    }
+    return resultat;
+  };
+  const auto grilles = positions(1), renvois = positions(2);
+  ASSERT_TRUE(grilles.count("Grille 1") && grilles.count("Grille 2"));
+  ASSERT_TRUE(renvois.count("Grille 1") && renvois.count("Grille 2"))
+      << ::testing::PrintToString(essai::TextesPage(FRapport, 2));
+  // The second grid's footnotes stand beside the first's, as the second grid beside the first
+  // (a grid's title is centred in its block, a footnote title at its left).
+  const auto ecart = [](const auto& APositions) {
+    return std::make_pair(APositions.at("Grille 2").first - APositions.at("Grille 1").first,
+                          APositions.at("Grille 2").second - APositions.at("Grille 1").second);
+  };
+  const auto [dx, dy] = ecart(renvois);
+  EXPECT_EQ(dy, 0) << "one row of blocks";
+  EXPECT_NEAR(dx, ecart(grilles).first, ecart(grilles).first / 10);
+  EXPECT_FALSE(imprimable.AvecRenvoisEnAttente());
+}
+
+// A segment holding both its labels gives each half its height: its end label goes to the next
+// segment, which has no start label, where it gets the whole height.
+TEST_F(ImprimableGrilleTest, ALabelSharingItsSegmentMovesToTheNeighbourThatHasRoom) {
+  struct TSourcesDeplacees : TSourcesEssai {
+    using TSourcesEssai::TSourcesEssai;
+    std::unique_ptr<TCoursDansGrille> CreerCoursDansGrilleCourante(
+        const TOptionsImprimableGrille& AOptions) override {
+      auto cours = TSourcesEssai::CreerCoursDansGrilleCourante(AOptions);
+      auto& coords = dynamic_cast<essai::TCoordsEssai&>(cours->CoordsUtiles());
+      // Place 0 ends at "h1", places 1 and 2 start unlabelled: the segments are 0 (both
+      // labels) and 1..2 (none).
+      coords.FAvecFin = {0};
+      coords.FSansDebut = {1, 2};
+      return cours;
+    }
+  };
+  auto* imprimable = new TImprimableGrilleEssai(
+      FRapport, std::make_unique<TSourcesDeplacees>(
+                    std::vector<TypeGrilleEssai>{Grille({CoursEssai(1, 0, 1, 1)})}, 0,
+                    std::vector<int32_t>{0}));
+  TOptionsImprimableGrille& options = imprimable->OptionsGrille();
+  options.FRenduGrille->FHeureFin = 3;
+  options.FRenduGrille->FJoursUtiles = {0};
+  options.FHorairesAffiches = impHorairesSurGrille;
+  options.FPositionsHoraire = 1 << impPosNormal;
+  const std::vector<TypeTexteEcrit> textes =
+      TextesPositionnes(DessinerDansBloc(*imprimable, {3000, 600}));
+  auto trouve = [&](const std::string& ATexte) {
+    return std::find_if(textes.begin(), textes.end(),
+                        [&](const TypeTexteEcrit& AEcrit) { return AEcrit.Texte == ATexte; });
+  };
+  const auto debut = trouve("h0"), fin = trouve("h1"), suivant = trouve("h3");
+  ASSERT_NE(debut, textes.end());
+  ASSERT_NE(fin, textes.end());
+  ASSERT_NE(suivant, textes.end());
+  // "h1" heads the second segment, at the top of the second row (the start labels of the first
+  // and fourth rows give the row height), not at the bottom of the first.
+  const int32_t rangee = (suivant->Y - debut->Y) / 3;
+  EXPECT_GE(fin->Y, debut->Y + rangee - 1) << fin->Y << " " << debut->Y << " " << rangee;
+  EXPECT_LT(fin->Y, suivant->Y);
 }
 
 TEST(ColonnesImprimableGrille, TheRightLegendIsAddressedPastTheGrid) {

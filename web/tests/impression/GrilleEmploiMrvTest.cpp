@@ -8,6 +8,7 @@
 #include "schooldata/calendrier/TableMrv_Alternance.h"
 #include "schooldata/classes/TableMrv_Classe.h"
 #include "schooldata/classes/TableMrv_PartieDeClasse.h"
+#include "schooldata/classes/TableMrv_Partition.h"
 #include "schooldata/cours/TableMrv_AnnulationCours.h"
 #include "schooldata/cours/TableMrv_Cours.h"
 #include "schooldata/cours/TableMrv_EtiquetteCours.h"
@@ -475,6 +476,76 @@ TEST_F(GrilleEmploiMrvTest, AClassGridNamesItsOwnPartsAndTheOtherClassesWhenAske
   rendu.FAutresClassesGroupes.Actif = true;
   EXPECT_EQ(Contenu(GIE::ClasseImp, FClasseA),
             (std::vector<std::string>{"Mathématiques", "DUPONT", "Latin", "3B"}));
+}
+
+// Overlapping courses of a class's parts take their lanes in the parts' display order
+// (partition, then name), whichever course was made first; over a period as week by week.
+TEST_F(GrilleEmploiMrvTest, OverlappingCoursesOfClassPartsTakeLanesInThePartsOrder) {
+  auto& partitions = TableDeBase<TXiPartition>(*FBase);
+  auto partition = [&](const char* ANom) {
+    TypePartition ligne = partitions.NouvelArticle();
+    ligne.Nom = ANom;
+    ligne.NumeroClasse = FClasseA;
+    return partitions.Creer(ligne);
+  };
+  const uint32_t langues = partition("Langues");
+  const uint32_t sport = partition("Sport");
+  auto& parties = TableDeBase<TXiPartieDeClasse>(*FBase);
+  auto partie = [&](uint32_t APartition, const char* ANom) {
+    TypePartieDeClasse ligne = parties.NouvelArticle();
+    ligne.Nom = ANom;
+    ligne.NumeroClasse = FClasseA;
+    ligne.NumeroPartition = APartition;
+    return parties.Creer(ligne);
+  };
+  // Made in the reverse of their order.
+  const uint32_t natation = partie(sport, "Natation");
+  const uint32_t grec = partie(langues, "Grec");
+  const uint32_t allemand = partie(langues, "Allemand");
+  auto coursDe = [&](uint32_t APartie) {
+    const uint32_t cours = CoursSemaines(0, 2, Semaines(1, 52));
+    Lien(cours, TypeGenreRessource::Professeur, FDupont);
+    Lien(cours, TypeGenreRessource::PartieDivision, APartie);
+    return cours;
+  };
+  const uint32_t coursNatation = coursDe(natation);
+  const uint32_t coursGrec = coursDe(grec);
+  const uint32_t coursAllemand = coursDe(allemand);
+  std::vector<TypeRessourceImp> ressources(4);
+  ressources[0].Init(FClasseA, GIE::ClasseImp);
+  ressources[1].Init(natation, GIE::PartieImp);
+  ressources[2].Init(grec, GIE::PartieImp);
+  ressources[3].Init(allemand, GIE::PartieImp);
+  // Course, its rank among the parts, its lane.
+  using TypeRang = std::tuple<uint32_t, uint32_t, uint32_t>;
+  auto rangs = [&](TCoursDansGrilleEmploiMrv& AGrille) {
+    AGrille.InitialiserCours(FOptions, false);
+    AGrille.PositionnerCoursDansGrille(FOptions);
+    std::vector<TypeRang> resultat;
+    for (int32_t rang = 0; rang < AGrille.TableCours().Nombre(); ++rang) {
+      const TypeCoursImp& ligne = AGrille.TableCours().Ligne(rang);
+      resultat.emplace_back(ligne.NumeroCours, ligne.RangAlpha, ligne.NumeroCouloir);
+    }
+    std::sort(resultat.begin(), resultat.end());
+    return resultat;
+  };
+  const std::vector<TypeRang> attendu = {
+      {coursNatation, 2, 3}, {coursGrec, 1, 2}, {coursAllemand, 0, 1}};
+  TCoursDansGrilleEmploiParSemaineMrv parSemaine(*FBase, ressources[0], Semaines(2, 2), FOptions,
+                                                 ressources);
+  EXPECT_EQ(rangs(parSemaine), attendu);
+  FOptions.FEstZAVParSemaine = false;
+  TCoursDansGrilleEmploiMrv surPeriode(*FBase, ressources[0], Semaines(2, 5), FOptions,
+                                       ressources);
+  EXPECT_EQ(rangs(surPeriode), attendu);
+  // A teacher's grid reaches the same courses through no part: they keep their making order.
+  FOptions.FEstZAVParSemaine = true;
+  TypeRessourceImp professeur;
+  professeur.Init(FDupont, GIE::ProfesseurImp);
+  TCoursDansGrilleEmploiParSemaineMrv duProfesseur(*FBase, professeur, Semaines(2, 2), FOptions,
+                                                   {professeur});
+  EXPECT_EQ(rangs(duProfesseur), (std::vector<TypeRang>{
+                                     {coursNatation, 0, 1}, {coursGrec, 0, 2}, {coursAllemand, 0, 3}}));
 }
 
 }  // namespace
