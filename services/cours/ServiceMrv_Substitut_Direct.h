@@ -245,6 +245,21 @@ struct IServiceSubstitutDirect : virtual IInterface {
   virtual void TransfererAmenagementsCours(uint32_t ADepuisCours, uint32_t AVersCours,
                                            const TypeDomaine& ADomaine,
                                            TypeTransfertAmenagements AModeTransfert) = 0;
+  // Each substitute of each pair's normal course becomes, on its weeks (those of the pair when
+  // its link holds more than one), an exceptional course at the same place with its
+  // arrangements; no transaction of its own.
+  virtual void TransformerCoursDeSubstitutionEnExceptionnels(
+      const TypeCardinalDomaineDynArray& ACoursEtDomaines) = 0;
+  // A substitute of the course with ANoRemplacant in place of ANoRemplace in the zone; the
+  // replaced course is then left, cancelled, kept in substitutes or made a permanence there.
+  // The new substitute, 0 when none stays.
+  virtual uint32_t RemplacerRessource(uint32_t ANoCours, TypeGenreRessource AGenreRessource,
+                                      uint32_t ANoRemplace,
+                                      TypeGenreAnnulationRemplacementProfesseur ATypeAnnulation,
+                                      uint32_t ANoRemplacant, uint32_t ANoAbsence,
+                                      const TypeDomaine& ADomaineInitial,
+                                      const TypePlaceEtDuree& AZonePossible,
+                                      TypeOptionForcageRemplacement AOptionForcage) = 0;
 };
 
 }  // namespace calvane

@@ -4,6 +4,8 @@
 #include "foundation/base/BaseXi.h"
 #include "schooldata/cours/TableMrv_RelationCoursSubstitut.h"
 #include "schooldata/tables/CatalogueTablesMrv.h"
+#include "schooldata/base/BaseXiMrv.h"
+#include "services/cours/InfosTransfertCours.h"
 #include "services/cours/ServiceDirectFacade.h"
 #include "services/cours/ServiceMrv_AnnulationCours_Direct.h"
 #include "services/substituts/ErreursPoseSubstitut.h"
@@ -75,6 +77,40 @@ void TServiceSubstitutDirect::SupprimerCoursDeSubstitutionEtAnnulations(
       }
     }
   });
+}
+
+void TServiceSubstitutDirect::TransformerCoursDeSubstitutionEnExceptionnels(
+    const TypeCardinalDomaineDynArray& ACoursEtDomaines) {
+  auto& base = dynamic_cast<TBaseXiMrv&>(Base());
+  const TRef<IServiceSubstitut> facade = Facade();
+  auto& liens = LiensSubstitution();
+  for (const TypeCardinalDomaine& paire : ACoursEtDomaines)
+    for (uint32_t lien : liens.RelationsDeCoursNormal(paire.Numero)) {
+      if (!liens.ArticleExiste(lien)) continue;
+      const TypeRelationCoursSubstitut ligne = liens.Donnees(lien);
+      TypeCours substitut;
+      if (!LireCoursSiExistant(ligne.NumeroCoursSubstitut, substitut)) continue;
+      TypeDomaine semaines = substitut.DomaineCours;
+      if (ligne.Domaine.NombreSemaines() > 1) semaines = semaines * paire.Domaine;
+      if (semaines.EstVide()) continue;
+      const uint32_t temporaire =
+          facade->CreerSubstitutTmp(ligne.NumeroCoursSubstitut, semaines, semaines, substitut.Duree);
+      try {
+        TInfosTransfertCours infos(base, ListeProxies(), 0);
+        infos.AjouterInfos(ligne.NumeroCoursSubstitut, semaines, 0, false);
+        // No reference course: the new one stands for nothing, and making room for it takes
+        // the weeks from the substitute at the same place.
+        uint32_t reference = 0;
+        const uint32_t exceptionnel =
+            facade->PoserSubstitutTmp(temporaire, reference, TypeDomaine(), substitut.Place, false,
+                                      cForcerSemainesMemeVerrouillees, TypeDomaine());
+        if (exceptionnel != 0) infos.EffectuerTransfert(exceptionnel, semaines);
+      } catch (...) {
+        facade->LibererSubstitutTmp(temporaire);
+        throw;
+      }
+      facade->LibererSubstitutTmp(temporaire);
+    }
 }
 
 }  // namespace calvane

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -18,6 +19,7 @@
 #include "schooldata/cours/TableMrv_AnnulationCours.h"
 #include "schooldata/cours/TableMrv_EtiquetteCours.h"
 #include "schooldata/cours/TableMrv_MemoCours.h"
+#include "schooldata/cours/TableMrv_RelationCoursEtiquette.h"
 #include "schooldata/cours/TableMrv_RelationCoursSubstitut.h"
 #include "schooldata/droits/TableMrv_PrecisionDroit.h"
 #include "schooldata/grille/Requetes_Places.h"
@@ -1383,6 +1385,109 @@ TEST_F(ServiceSubstitutDirect, ReplacingTeachersAreTheNewOnesOrThoseOfAMovedSubs
   // Only the substitute inside the course's places stands in for it in place.
   EXPECT_EQ(FFacade->RemplacantsSurPlacePourCours(FCours23, SemainesBaseXiMrv(1, 30)),
             std::vector<uint32_t>{surPlace});
+}
+
+}  // namespace
+}  // namespace calvane
+
+namespace calvane {
+namespace {
+
+// A substitute of the class's course at 2-3 with the other teacher on weeks 5-6, with a memo
+// and a tag on week 5.
+class SubstitutsExceptionnels : public ServiceSubstitutDirect {
+ protected:
+  SubstitutsExceptionnels() {
+    TServiceInvocable::CreerService<TServiceMemoCours>(FListe, *FStock.Ruz, *FEssai.FBase);
+    FSubstitut = FFacade->ModifierRessourceSubstitut(FCours23, Professeur, FProf, FAutreProf, 0,
+                                                     SemainesBaseXiMrv(5, 6),
+                                                     SemainesBaseXiMrv(5, 6), 2, 0, cForcerNon, {});
+    auto& memos = FEssai.Table<TXiMemoCours>();
+    TypeMemoCours memo = memos.NouvelArticle();
+    memo.NumeroCours = FSubstitut;
+    memo.Libelle = "Sortie";
+    memo.Domaine = SemainesBaseXiMrv(5, 6);
+    FMemo = memos.Creer(memo);
+    TypeEtiquetteCours etiquette = FEssai.Table<TXiEtiquetteCours>().NouvelArticle();
+    etiquette.Raison = "Visite";
+    FEtiquette = FEssai.Table<TXiEtiquetteCours>().Creer(etiquette);
+    TypeRelationCoursEtiquette tag = FEssai.Table<TXiRelationCoursEtiquette>().NouvelArticle();
+    tag.NumeroCours = FSubstitut;
+    tag.NumeroEtiquetteCours = FEtiquette;
+    tag.Semaine = 5;
+    FEssai.Table<TXiRelationCoursEtiquette>().Creer(tag);
+  }
+  void Transformer(const TypeDomaine& ASemaines) {
+    TAssociationCardinalDomaine paires;
+    paires.AjouterDomaineClef(FCours23, ASemaines);
+    FFacade->TransformerCoursDeSubstitutionEnExceptionnels(paires);
+  }
+  // The substitutes standing for no course.
+  std::vector<uint32_t> Exceptionnels() {
+    std::vector<uint32_t> trouves;
+    for (uint32_t numero : Cours().NumerosCoursDeStatut(EnseignementRemplacement))
+      if (Liens().RelationsDeCoursSubstitut(numero).empty()) trouves.push_back(numero);
+    return trouves;
+  }
+
+  uint32_t FSubstitut = 0, FMemo = 0, FEtiquette = 0;
+};
+
+TEST_F(SubstitutsExceptionnels, ASubstituteBecomesAnExceptionalCourseOnTheWeeksWithItsArrangements) {
+  ASSERT_NE(FSubstitut, 0u);
+  Transformer(SemainesBaseXiMrv(5, 5));
+  const std::vector<uint32_t> exceptionnels = Exceptionnels();
+  ASSERT_EQ(exceptionnels.size(), 1u);
+  const uint32_t exceptionnel = exceptionnels[0];
+  const TypeCours ligne = Cours().Donnees(exceptionnel);
+  EXPECT_EQ(ligne.Place, 2u);
+  EXPECT_EQ(ligne.Duree, 2u);
+  EXPECT_EQ(ligne.DomaineCours, SemainesBaseXiMrv(5, 5));
+  auto& relations = FEssai.Table<TXiRelationCoursRessource>();
+  EXPECT_EQ(
+      relations.RessourcesDeCoursDeGenre(exceptionnel, Professeur, SemainesBaseXiMrv(5, 5)).Items(),
+      std::vector<uint32_t>{FAutreProf});
+  // The substitute keeps its other week and still stands for the course there.
+  ASSERT_TRUE(Cours().ArticleExiste(FSubstitut));
+  EXPECT_EQ(Cours().Donnees(FSubstitut).DomaineCours, SemainesBaseXiMrv(6, 6));
+  EXPECT_EQ(Liens().DomaineDeSubstitution(FCours23, FSubstitut), SemainesBaseXiMrv(6, 6));
+  // Memo and tag of week 5 went with the week.
+  auto& memos = FEssai.Table<TXiMemoCours>();
+  EXPECT_EQ(memos.Donnees(FMemo).Domaine, SemainesBaseXiMrv(6, 6));
+  const std::vector<uint32_t> memosExceptionnel = memos.MemosDeCours(exceptionnel);
+  ASSERT_EQ(memosExceptionnel.size(), 1u);
+  EXPECT_EQ(memos.Donnees(memosExceptionnel[0]).Libelle, "Sortie");
+  EXPECT_EQ(memos.Donnees(memosExceptionnel[0]).Domaine, SemainesBaseXiMrv(5, 5));
+  auto& tags = FEssai.Table<TXiRelationCoursEtiquette>();
+  EXPECT_EQ(tags.EtiquetteDeCoursEtSemaine(exceptionnel, 5), FEtiquette);
+}
+
+TEST_F(SubstitutsExceptionnels, WeeksOffTheSubstituteOrACourseWithoutSubstituteChangeNothing) {
+  ASSERT_NE(FSubstitut, 0u);
+  Transformer(SemainesBaseXiMrv(8, 9));
+  TAssociationCardinalDomaine autre;
+  autre.AjouterDomaineClef(FCours4, SemainesBaseXiMrv(5, 6));
+  FFacade->TransformerCoursDeSubstitutionEnExceptionnels(autre);
+  EXPECT_TRUE(Exceptionnels().empty());
+  EXPECT_EQ(Cours().Donnees(FSubstitut).DomaineCours, SemainesBaseXiMrv(5, 6));
+}
+
+TEST_F(SubstitutsExceptionnels, ASubstituteOfOneWeekGoesWholeWhateverTheWeeksGiven) {
+  // Another teacher: it does not merge with the first substitute.
+  const uint32_t troisieme = essai::NouveauProfesseurCours(FEssai, "Troisième");
+  const uint32_t unique = FFacade->ModifierRessourceSubstitut(
+      FCours23, Professeur, FProf, troisieme, 0, SemainesBaseXiMrv(9, 9), SemainesBaseXiMrv(9, 9),
+      2, 0, cForcerNon, {});
+  ASSERT_NE(unique, 0u);
+  Transformer(SemainesBaseXiMrv(5, 5));
+  // Its number may be the new course's: it no longer stands for the course.
+  EXPECT_EQ(Liens().SubstitutsDeCours(FCours23), std::vector<uint32_t>{FSubstitut});
+  std::vector<TypeDomaine> semaines;
+  for (uint32_t numero : Exceptionnels()) semaines.push_back(Cours().Donnees(numero).DomaineCours);
+  std::sort(semaines.begin(), semaines.end(), [](const TypeDomaine& A, const TypeDomaine& B) {
+    return TypeDomaine::Comparer(A, B) < 0;
+  });
+  EXPECT_EQ(semaines, (std::vector<TypeDomaine>{SemainesBaseXiMrv(5, 5), SemainesBaseXiMrv(9, 9)}));
 }
 
 }  // namespace
