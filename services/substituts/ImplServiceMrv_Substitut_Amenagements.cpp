@@ -2,9 +2,9 @@
 // cancellations, each unless kept; history cancellations always stay.
 
 #include "foundation/base/BaseXi.h"
+#include "schooldata/base/BaseXiMrv.h"
 #include "schooldata/cours/TableMrv_RelationCoursSubstitut.h"
 #include "schooldata/tables/CatalogueTablesMrv.h"
-#include "schooldata/base/BaseXiMrv.h"
 #include "services/cours/InfosTransfertCours.h"
 #include "services/cours/ServiceDirectFacade.h"
 #include "services/cours/ServiceMrv_AnnulationCours_Direct.h"
@@ -93,8 +93,8 @@ void TServiceSubstitutDirect::TransformerCoursDeSubstitutionEnExceptionnels(
       TypeDomaine semaines = substitut.DomaineCours;
       if (ligne.Domaine.NombreSemaines() > 1) semaines = semaines * paire.Domaine;
       if (semaines.EstVide()) continue;
-      const uint32_t temporaire =
-          facade->CreerSubstitutTmp(ligne.NumeroCoursSubstitut, semaines, semaines, substitut.Duree);
+      const uint32_t temporaire = facade->CreerSubstitutTmp(ligne.NumeroCoursSubstitut, semaines,
+                                                            semaines, substitut.Duree);
       try {
         TInfosTransfertCours infos(base, ListeProxies(), 0);
         infos.AjouterInfos(ligne.NumeroCoursSubstitut, semaines, 0, false);

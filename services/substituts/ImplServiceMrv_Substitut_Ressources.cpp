@@ -311,8 +311,9 @@ uint32_t TServiceSubstitutDirect::RemplacerRessource(
   return EnTransactionCours([&]() -> uint32_t {
     if (AOptionForcage == cRemplacerForcerEtTrouer) {
       TMultiAssociationCardinalCardinal parRemplacant;
-      Facade()->AjouterRemplacantsPourCours(ANoCours, ADomaineInitial, drRemplacantsSimplesSeulement,
-                                            &parRemplacant, nullptr, nullptr);
+      Facade()->AjouterRemplacantsPourCours(ANoCours, ADomaineInitial,
+                                            drRemplacantsSimplesSeulement, &parRemplacant, nullptr,
+                                            nullptr);
       uint32_t remplacant = 0, substitut = 0;
       std::vector<uint32_t> aTrouer;
       for (bool suite = parRemplacant.Premier(remplacant, substitut); suite;
@@ -345,8 +346,10 @@ uint32_t TServiceSubstitutDirect::RemplacerRessource(
       const uint32_t numeroGene = erreur.CoursGenants.front();
       if (!LireCoursSiExistant(numeroGene, gene) || gene.StatutCours == EnseignementHistorique)
         throw;
-      const std::vector<uint32_t> normaux = LiensSubstitution().RelationsDeCoursSubstitut(numeroGene);
-      if (normaux.size() != 1 || LiensSubstitution().Donnees(normaux.front()).NumeroCoursNormal != ANoCours)
+      const std::vector<uint32_t> normaux =
+          LiensSubstitution().RelationsDeCoursSubstitut(numeroGene);
+      if (normaux.size() != 1 ||
+          LiensSubstitution().Donnees(normaux.front()).NumeroCoursNormal != ANoCours)
         throw;
       return RemplacerRessource(ANoCours, AGenreRessource, ANoRemplace, ATypeAnnulation,
                                 ANoRemplacant, ANoAbsence, ADomaineInitial, AZonePossible,
@@ -355,7 +358,8 @@ uint32_t TServiceSubstitutDirect::RemplacerRessource(
     switch (ATypeAnnulation) {
       case GARPAnnulerCours:
         if (nouveau != 0) {
-          EnleverDomaineSubstitut(nouveau, AZonePossible.Domaine, 0, cForcerSemainesSaufVerrouillees);
+          EnleverDomaineSubstitut(nouveau, AZonePossible.Domaine, 0,
+                                  cForcerSemainesSaufVerrouillees);
           if (!CoursExiste(nouveau)) nouveau = 0;
         }
         break;

@@ -1433,7 +1433,8 @@ class SubstitutsExceptionnels : public ServiceSubstitutDirect {
   uint32_t FSubstitut = 0, FMemo = 0, FEtiquette = 0;
 };
 
-TEST_F(SubstitutsExceptionnels, ASubstituteBecomesAnExceptionalCourseOnTheWeeksWithItsArrangements) {
+TEST_F(SubstitutsExceptionnels,
+       ASubstituteBecomesAnExceptionalCourseOnTheWeeksWithItsArrangements) {
   ASSERT_NE(FSubstitut, 0u);
   Transformer(SemainesBaseXiMrv(5, 5));
   const std::vector<uint32_t> exceptionnels = Exceptionnels();
@@ -1488,6 +1489,82 @@ TEST_F(SubstitutsExceptionnels, ASubstituteOfOneWeekGoesWholeWhateverTheWeeksGiv
     return TypeDomaine::Comparer(A, B) < 0;
   });
   EXPECT_EQ(semaines, (std::vector<TypeDomaine>{SemainesBaseXiMrv(5, 5), SemainesBaseXiMrv(9, 9)}));
+}
+
+}  // namespace
+}  // namespace calvane
+
+namespace calvane {
+namespace {
+
+TEST_F(ServiceSubstitutDirect, AReplacedTeacherLeavesTheReplacedCourseAsAskedInTheZone) {
+  struct Cas {
+    const char* Nom;
+    TypeGenreAnnulationRemplacementProfesseur Annulation;
+    bool Cree;
+    TypeStatutCours Statut;
+  };
+  const Cas cas[] = {
+      {"nothing more", GARPAucune, true, EnseignementRemplacement},
+      // It held only the zone's weeks, which it gives back: nothing stays.
+      {"cancel", GARPAnnulerCours, false, EnseignementRemplacement},
+      {"permanence", GARPPermanence, true, EnseignementPermanence},
+  };
+  uint32_t place = 10;
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(c.Nom);
+    place += 3;
+    const uint32_t cours = Normal(place, 2, {{Professeur, FProf}});
+    const TypePlaceEtDuree zone = CreerPlaceEtDuree(place, 2, SemaineAB, SemainesBaseXiMrv(5, 5));
+    const uint32_t nouveau =
+        FFacade->RemplacerRessource(cours, Professeur, FProf, c.Annulation, FAutreProf, 0,
+                                    SemainesBaseXiMrv(5, 5), zone, cRemplacerSansForcer);
+    EXPECT_EQ(nouveau != 0, c.Cree);
+    if (nouveau == 0) continue;
+    EXPECT_EQ(Cours().Donnees(nouveau).StatutCours, c.Statut);
+    EXPECT_EQ(Cours().Donnees(nouveau).Place, place);
+    EXPECT_EQ(FEssai.Table<TXiRelationCoursRessource>()
+                  .RessourcesDeCoursDeGenre(nouveau, Professeur, SemainesBaseXiMrv(5, 5))
+                  .Items(),
+              std::vector<uint32_t>{FAutreProf});
+  }
+}
+
+TEST_F(ServiceSubstitutDirect, AnEarlierSubstituteOfTheCourseInTheWayIsReplacedOnlyWhenAsked) {
+  const uint32_t troisieme = essai::NouveauProfesseurCours(FEssai, "Troisième");
+  const struct {
+    TypeOptionForcageRemplacement Option;
+    bool Refuse;
+  } cas[] = {{cRemplacerSansForcer, true}, {cRemplacerJusteForcerRemplacantsDeRemplacants, false}};
+  uint32_t place = 10;
+  for (const auto& c : cas) {
+    SCOPED_TRACE(static_cast<int>(c.Option));
+    place += 3;
+    const uint32_t cours = Normal(place, 2, {{Professeur, FProf}, {Classe, FClasse}});
+    const TypePlaceEtDuree zone = CreerPlaceEtDuree(place, 2, SemaineAB, SemainesBaseXiMrv(5, 5));
+    const uint32_t premier =
+        FFacade->RemplacerRessource(cours, Professeur, FProf, GARPAucune, FAutreProf, 0,
+                                    SemainesBaseXiMrv(5, 5), zone, cRemplacerSansForcer);
+    ASSERT_NE(premier, 0u);
+    // The class of the earlier substitute is in the way of the next one.
+    if (c.Refuse) {
+      EXPECT_THROW(FFacade->RemplacerRessource(cours, Professeur, FProf, GARPAucune, troisieme, 0,
+                                               SemainesBaseXiMrv(5, 5), zone, c.Option),
+                   EErreurPoseSubstitutFairePlace);
+      EXPECT_EQ(Liens().SubstitutsDeCours(cours), std::vector<uint32_t>{premier});
+      continue;
+    }
+    const uint32_t second =
+        FFacade->RemplacerRessource(cours, Professeur, FProf, GARPAucune, troisieme, 0,
+                                    SemainesBaseXiMrv(5, 5), zone, c.Option);
+    ASSERT_NE(second, 0u);
+    const std::vector<uint32_t> substituts = Liens().SubstitutsDeCours(cours);
+    ASSERT_EQ(substituts.size(), 1u);
+    EXPECT_EQ(FEssai.Table<TXiRelationCoursRessource>()
+                  .RessourcesDeCoursDeGenre(substituts[0], Professeur, SemainesBaseXiMrv(5, 5))
+                  .Items(),
+              std::vector<uint32_t>{troisieme});
+  }
 }
 
 }  // namespace
