@@ -84,33 +84,45 @@ void TServiceSubstitutDirect::TransformerCoursDeSubstitutionEnExceptionnels(
   auto& base = dynamic_cast<TBaseXiMrv&>(Base());
   const TRef<IServiceSubstitut> facade = Facade();
   auto& liens = LiensSubstitution();
-  for (const TypeCardinalDomaine& paire : ACoursEtDomaines)
+  const auto transformer = [&](uint32_t ASubstitut, const TypeCours& ALigne,
+                               const TypeDomaine& ASemaines) {
+    if (ASemaines.EstVide()) return;
+    const uint32_t temporaire =
+        facade->CreerSubstitutTmp(ASubstitut, ASemaines, ASemaines, ALigne.Duree);
+    try {
+      TInfosTransfertCours infos(base, ListeProxies(), 0);
+      infos.AjouterInfos(ASubstitut, ASemaines, 0, false);
+      // No reference course: the new one stands for nothing, and making room for it takes
+      // the weeks from the substitute at the same place.
+      uint32_t reference = 0;
+      const uint32_t exceptionnel =
+          facade->PoserSubstitutTmp(temporaire, reference, TypeDomaine(), ALigne.Place, false,
+                                    cForcerSemainesMemeVerrouillees, TypeDomaine());
+      if (exceptionnel != 0) infos.EffectuerTransfert(exceptionnel, ASemaines);
+    } catch (...) {
+      facade->LibererSubstitutTmp(temporaire);
+      throw;
+    }
+    facade->LibererSubstitutTmp(temporaire);
+  };
+  for (const TypeCardinalDomaine& paire : ACoursEtDomaines) {
+    TypeCours cours;
+    if (!LireCoursSiExistant(paire.Numero, cours)) continue;
+    // The holiday and calendar checks list the substitutes themselves.
+    if (EstStatutSubstitut(cours.StatutCours)) {
+      transformer(paire.Numero, cours, cours.DomaineCours * paire.Domaine);
+      continue;
+    }
     for (uint32_t lien : liens.RelationsDeCoursNormal(paire.Numero)) {
       if (!liens.ArticleExiste(lien)) continue;
       const TypeRelationCoursSubstitut ligne = liens.Donnees(lien);
       TypeCours substitut;
       if (!LireCoursSiExistant(ligne.NumeroCoursSubstitut, substitut)) continue;
-      TypeDomaine semaines = substitut.DomaineCours;
-      if (ligne.Domaine.NombreSemaines() > 1) semaines = semaines * paire.Domaine;
-      if (semaines.EstVide()) continue;
-      const uint32_t temporaire = facade->CreerSubstitutTmp(ligne.NumeroCoursSubstitut, semaines,
-                                                            semaines, substitut.Duree);
-      try {
-        TInfosTransfertCours infos(base, ListeProxies(), 0);
-        infos.AjouterInfos(ligne.NumeroCoursSubstitut, semaines, 0, false);
-        // No reference course: the new one stands for nothing, and making room for it takes
-        // the weeks from the substitute at the same place.
-        uint32_t reference = 0;
-        const uint32_t exceptionnel =
-            facade->PoserSubstitutTmp(temporaire, reference, TypeDomaine(), substitut.Place, false,
-                                      cForcerSemainesMemeVerrouillees, TypeDomaine());
-        if (exceptionnel != 0) infos.EffectuerTransfert(exceptionnel, semaines);
-      } catch (...) {
-        facade->LibererSubstitutTmp(temporaire);
-        throw;
-      }
-      facade->LibererSubstitutTmp(temporaire);
+      transformer(ligne.NumeroCoursSubstitut, substitut,
+                  ligne.Domaine.NombreSemaines() > 1 ? substitut.DomaineCours * paire.Domaine
+                                                     : substitut.DomaineCours);
     }
+  }
 }
 
 }  // namespace calvane

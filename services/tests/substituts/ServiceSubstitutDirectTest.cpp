@@ -1473,6 +1473,17 @@ TEST_F(SubstitutsExceptionnels, WeeksOffTheSubstituteOrACourseWithoutSubstituteC
   EXPECT_EQ(Cours().Donnees(FSubstitut).DomaineCours, SemainesBaseXiMrv(5, 6));
 }
 
+TEST_F(SubstitutsExceptionnels, ASubstituteListedItselfGoesOnTheWeeksGiven) {
+  ASSERT_NE(FSubstitut, 0u);
+  TAssociationCardinalDomaine paires;
+  paires.AjouterDomaineClef(FSubstitut, SemainesBaseXiMrv(6, 9));
+  FFacade->TransformerCoursDeSubstitutionEnExceptionnels(paires);
+  const std::vector<uint32_t> exceptionnels = Exceptionnels();
+  ASSERT_EQ(exceptionnels.size(), 1u);
+  EXPECT_EQ(Cours().Donnees(exceptionnels[0]).DomaineCours, SemainesBaseXiMrv(6, 6));
+  EXPECT_EQ(Liens().DomaineDeSubstitution(FCours23, FSubstitut), SemainesBaseXiMrv(5, 5));
+}
+
 TEST_F(SubstitutsExceptionnels, ASubstituteOfOneWeekGoesWholeWhateverTheWeeksGiven) {
   // Another teacher: it does not merge with the first substitute.
   const uint32_t troisieme = essai::NouveauProfesseurCours(FEssai, "Troisième");
