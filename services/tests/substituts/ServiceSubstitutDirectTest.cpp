@@ -34,6 +34,7 @@
 #include "services/cours/ImplServiceMrv_CoursLocal.h"
 #include "services/cours/ImplServiceMrv_Cours_Direct.h"
 #include "services/cours/ImplServiceMrv_PlacementCours_Direct.h"
+#include "services/cours/InfosTransfertCours.h"
 #include "services/internet/ImplServiceMrv_PrecisionDroit.h"
 #include "services/internet/ServicesInternet.h"
 #include "services/structure/ImplServiceMrv_MemoCours.h"
@@ -1575,6 +1576,62 @@ TEST_F(ServiceSubstitutDirect, AnEarlierSubstituteOfTheCourseInTheWayIsReplacedO
                   .RessourcesDeCoursDeGenre(substituts[0], Professeur, SemainesBaseXiMrv(5, 5))
                   .Items(),
               std::vector<uint32_t>{troisieme});
+  }
+}
+
+}  // namespace
+}  // namespace calvane
+
+namespace calvane {
+namespace {
+
+// A history course of the class's course at 2-3 on weeks 5-7, cancelled by hand on week 5 and
+// for the teacher's absence on week 7, moved onto another history course while the teacher is
+// absent in week 6.
+TEST_F(ServiceSubstitutDirect, AHistoryCourseSplitGivesItsLinksAndLastingCancellationsToTheOther) {
+  auto& places = FEssai.Requetes<TRequetesPlaces>();
+  TypeMotifAbsenceRessource motif;
+  motif.Libelle = "Stage";
+  TypeAbsenceRessource absence = FEssai.Table<TXiAbsenceRessource>().NouvelArticle();
+  absence.NumeroMotif = FEssai.Table<TXiMotifAbsenceRessource>().Creer(motif);
+  absence.GenreRessource = Professeur;
+  absence.NumeroRessource = FProf;
+  absence.PlaceDebut = places.PlaceAnnee(2, 6);
+  absence.PlaceFin = places.PlaceAnnee(3, 6);
+  const uint32_t absent = FEssai.Table<TXiAbsenceRessource>().Creer(absence);
+  for (const bool fractionnement : {false, true}) {
+    SCOPED_TRACE(fractionnement);
+    const uint32_t source =
+        Ligne(EnseignementHistorique, 2, 2, SemainesBaseXiMrv(5, 7), {{Professeur, FProf}});
+    const uint32_t cible =
+        Ligne(EnseignementHistorique, 2, 2, SemainesBaseXiMrv(5, 7), {{Professeur, FProf}});
+    TypeRelationCoursSubstitut lien = Liens().NouvelArticle();
+    lien.NumeroCoursNormal = FCours23;
+    lien.NumeroCoursSubstitut = source;
+    lien.Domaine = SemainesBaseXiMrv(5, 7);
+    Liens().Creer(lien);
+    for (const auto& [cause, numero, semaine] :
+         {std::tuple{cacManuelle, 0u, 5}, std::tuple{cacAbsence, absent, 7}}) {
+      TypeAnnulationCours annulation = Annulations().NouvelArticle();
+      annulation.NumeroCours = source;
+      annulation.GenreCauseAnnulation = cause;
+      annulation.NumeroCauseAnnulation = numero;
+      annulation.DomaineAnnulation = SemainesBaseXiMrv(semaine, semaine);
+      Annulations().Creer(annulation);
+    }
+    TInfosTransfertCours infos(dynamic_cast<TBaseXiMrv&>(*FEssai.FBase), FListe, 0);
+    infos.AjouterInfos(source, SemainesBaseXiMrv(5, 7), 0, fractionnement);
+    infos.EffectuerTransfert(cible, SemainesBaseXiMrv(5, 7));
+    EXPECT_EQ(Liens().DomaineDeSubstitution(FCours23, cible),
+              fractionnement ? SemainesBaseXiMrv(5, 7) : TypeDomaine());
+    EXPECT_EQ(Liens().DomaineDeSubstitution(FCours23, source),
+              fractionnement ? TypeDomaine() : SemainesBaseXiMrv(5, 7));
+    EXPECT_EQ(Annulations().DomaineAnnulationDeCoursEtCause(cible, cacManuelle, 0),
+              fractionnement ? SemainesBaseXiMrv(5, 5) : TypeDomaine());
+    // An absence's cancellation is not carried over: the absences met at the history course's
+    // place make theirs, split or not.
+    EXPECT_EQ(Annulations().DomaineAnnulationDeCoursEtCause(cible, cacAbsence, absent),
+              SemainesBaseXiMrv(6, 6));
   }
 }
 
