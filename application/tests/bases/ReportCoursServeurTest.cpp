@@ -14,8 +14,8 @@
 #include "schooldata/calendrier/MethodesCalendrier.h"
 #include "schooldata/calendrier/TableMrv_Alternance.h"
 #include "schooldata/classes/TableMrv_Classe.h"
-#include "schooldata/collections/AssociationCardinalDomaine.h"
 #include "schooldata/classes/TableMrv_ContraintesClasse.h"
+#include "schooldata/collections/AssociationCardinalDomaine.h"
 #include "schooldata/cours/Requetes_EtiquetteCours.h"
 #include "schooldata/cours/TableMrv_Cours.h"
 #include "schooldata/cours/TableMrv_EtiquetteCours.h"
@@ -183,8 +183,8 @@ TEST_F(ReportCoursServeur, APostponedCourseKeptAsAnExceptionalCourseStandsForNot
   TypeDomaine semaine6;
   semaine6.AjouterSemaine(6);
   EXPECT_EQ(cours.Donnees(exceptionnels[0]).DomaineCours, semaine6);
-  EXPECT_NE(TableDeBase<TXiRelationCoursRessource>(Base())
-                .RelationDeCoursEtRessource(exceptionnels[0], Classe, FClasse),
+  EXPECT_NE(TableDeBase<TXiRelationCoursRessource>(Base()).RelationDeCoursEtRessource(
+                exceptionnels[0], Classe, FClasse),
             0u);
 }
 
