@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 
-#include "foundation/erreurs/ExceptionsStandard.h"
 #include "foundation/erreurs/Resultat.h"
 #include "services/cours/UtilitaireMrv_RepartitionCours.h"
+#include "shared/resultats/ExceptionsServices.h"
 #include "storage/verificateurs/ErreursLienParties.h"
 
 namespace calvane {
