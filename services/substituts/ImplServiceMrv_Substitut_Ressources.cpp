@@ -13,6 +13,7 @@
 #include "schooldata/cours/TableMrv_RelationCoursSubstitut.h"
 #include "schooldata/groupes/TableMrv_RelationGroupeComposante.h"
 #include "schooldata/tables/CatalogueTablesMrv.h"
+#include "services/cours/InfosTransfertCours.h"
 #include "services/cours/ServiceDirectFacade.h"
 #include "services/substituts/ErreursPoseSubstitut.h"
 #include "services/substituts/ImplServiceMrv_Substitut_Direct.h"
@@ -185,10 +186,14 @@ uint32_t TServiceSubstitutDirect::ModifierRessourceSubstitut(
       forcer = cForcerSemainesMemeVerrouillees;
     }
 
+    // The model's arrangements on the replaced weeks follow to the new substitute.
+    TInfosTransfertCours infos(base, ListeProxies(), 0);
+    infos.AjouterInfos(ANoCoursModele, ADomaineRemplace, 0, false);
     uint32_t reference = ANoCoursModele;
     nouveau = facade->PoserSubstitutTmp(temporaire, reference, ADomaineRemplace, place,
                                         AOptions.Contient(cAutoriserEnleverDerniereRessource),
                                         forcer, TypeDomaine());
+    if (nouveau != 0) infos.EffectuerTransfert(nouveau, ADomaineRemplacant);
     modeleExiste = CoursExiste(ANoCoursModele);
     if (nouveau != 0 && modeleExiste && EstStatutSubstitut(modele.StatutCours) &&
         !Cours().Donnees(ANoCoursModele).DomaineCours.EstDisjoint(ADomaineRemplace))

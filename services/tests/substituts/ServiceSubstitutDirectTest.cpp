@@ -1637,3 +1637,25 @@ TEST_F(ServiceSubstitutDirect, AHistoryCourseSplitGivesItsLinksAndLastingCancell
 
 }  // namespace
 }  // namespace calvane
+
+namespace calvane {
+namespace {
+
+TEST_F(SubstitutsExceptionnels, AResourceChangedOnAWeekTakesTheSubstitutesMemoAndTagThere) {
+  ASSERT_NE(FSubstitut, 0u);
+  const uint32_t troisieme = essai::NouveauProfesseurCours(FEssai, "Troisième");
+  const uint32_t nouveau = FFacade->ModifierRessourceSubstitut(
+      FSubstitut, Professeur, FAutreProf, troisieme, 0, SemainesBaseXiMrv(5, 5),
+      SemainesBaseXiMrv(5, 5), 2, 0, cForcerNon, {});
+  ASSERT_NE(nouveau, 0u);
+  auto& memos = FEssai.Table<TXiMemoCours>();
+  EXPECT_EQ(memos.Donnees(FMemo).Domaine, SemainesBaseXiMrv(6, 6));
+  const std::vector<uint32_t> memosNouveau = memos.MemosDeCours(nouveau);
+  ASSERT_EQ(memosNouveau.size(), 1u);
+  EXPECT_EQ(memos.Donnees(memosNouveau[0]).Domaine, SemainesBaseXiMrv(5, 5));
+  EXPECT_EQ(FEssai.Table<TXiRelationCoursEtiquette>().EtiquetteDeCoursEtSemaine(nouveau, 5),
+            FEtiquette);
+}
+
+}  // namespace
+}  // namespace calvane
