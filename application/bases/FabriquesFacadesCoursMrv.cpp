@@ -142,8 +142,9 @@ void EnregistrerFabriquesFacadesCoursMrv() {
       {{"IServiceParenteCoursDirect", IServiceParenteCoursDirect::IID,
         &ProxyGeneriqueDe<IServiceParenteCoursDirect>}});
   TFabriquesServicesLocauxMrv::Enregistrer(
-      "TServiceSubstitutDirect", &CreerServiceCours<TServiceSubstitutDirect>,
-      {{"IServiceSubstitutDirect", IServiceSubstitutDirect::IID, &ProxyServiceCoursDirect}});
+      "TServiceSubstitutDirect", &CreerServiceCours<TServiceSubstitutDirect, true>,
+      {{"IServiceSubstitutDirect", IServiceSubstitutDirect::IID,
+        &ProxyGeneriqueDe<IServiceSubstitutDirect>}});
   TFabriquesServicesLocauxMrv::Enregistrer(
       "TServiceCoursHistoriqueDirect", &CreerServiceAnnulation<TServiceCoursHistoriqueDirect>,
       {{"IServiceCoursHistoriqueDirect", IServiceCoursHistoriqueDirect::IID,
@@ -159,6 +160,8 @@ void EnregistrerFabriquesFacadesCoursMrv() {
                                            &CreerServiceCours<TServiceCoursComplexe, true>,
                                            {{"IServiceCoursComplexe", IServiceCoursComplexe::IID,
                                              &ProxyGeneriqueDe<IServiceCoursComplexe>}});
+  // The record-level substitute service travels on the wire.
+  EnregistrerServiceSubstitutDirect();
 }
 
 }  // namespace calvane

@@ -211,6 +211,7 @@ struct TypePlaceEtDuree {
   void Vider() { *this = TypePlaceEtDuree{0, 0, SemaineAB, TypeDomaine()}; }
   bool operator==(const TypePlaceEtDuree&) const = default;
 };
+BOOST_DESCRIBE_STRUCT(TypePlaceEtDuree, (), (Place, Duree, Periode, Domaine))
 using TPlaceEtDureeDynArray = std::vector<TypePlaceEtDuree>;
 
 inline TypePlaceEtDuree CreerPlaceEtDuree(uint32_t APlace, uint32_t ADuree,

@@ -21,10 +21,12 @@
 #include "schooldata/professeurs/TableMrv_Professeur.h"
 #include "schooldata/salles/TableMrv_Salle.h"
 #include "schooldata/tables/CatalogueTablesMrv.h"
+#include "services/cours/InfosTransfertCours.h"
 #include "services/cours/LeveeVerrouSemaines.h"
 #include "services/cours/ServiceDirectFacade.h"
 #include "services/cours/ServiceMrv_Substitut_Direct.h"
 #include "services/cours/UtilitaireMrv_NommagePartie.h"
+#include "services/cours/UtilitaireMrv_RepartitionCours.h"
 #include "shared/resultats/ExceptionsServices.h"
 #include "storage/tables/absences/ServiceCours.h"
 #include "storage/tables/classes/ServicePartieDeClasse.h"
@@ -129,7 +131,7 @@ bool TServiceCoursComplexe::CreerSeancesCours(
 bool TServiceCoursComplexe::Generer(TGeneration& AGeneration) {
   TLeveeVerrouSemaines verrouSemaines(Base());
   AGeneration.GroupesUtilises.assign(AGeneration.PrecisionsGroupe.size(), 0);
-  CreerPartitionsEtParties(AGeneration);
+  CreerEnSignalantAnomalies([&] { CreerPartitionsEtParties(AGeneration); });
   const TRef<IServiceCours> facade = ServiceDirectDeFacade<IServiceCours>(ListeProxies());
   TypeCours racine;
   LireCours(AGeneration.Racine, racine);
@@ -181,6 +183,9 @@ bool TServiceCoursComplexe::Generer(TGeneration& AGeneration) {
     }
     TypeCours apres;
     if (resultat && LireCoursSiExistant(AGeneration.Racine, apres) && apres.Parente == CoursPere) {
+      auto& base = dynamic_cast<TBaseXiMrv&>(Base());
+      for (uint32_t fils : Cours().NumerosCoursFils(AGeneration.Racine))
+        AnnulerCoursPourAbsences(base, ListeProxies(), fils, Cours().PlaceEtDuree(fils));
       facade->ModifierModeRepartitionReel(AGeneration.Racine,
                                           ModeRepartitionCoursToModeRepartition(AGeneration.Mode));
       facade->ModifierImpressionMonoBloc({AGeneration.Racine},

@@ -1,8 +1,16 @@
 #include "services/cours/UtilitaireMrv_RepartitionCours.h"
 
+#include "foundation/erreurs/Resultat.h"
+#include "storage/verificateurs/ErreursLienParties.h"
+
 namespace calvane {
 
 namespace {
+
+// The support service's address, which would end it, is not among this server's settings.
+const char* const kMessageAnomalies =
+    "Des anomalies ont été détectées sur votre base de données.\r\n"
+    "Veuillez contactez le service d'assistance d'Quelm Sorbalint.";
 
 const char* const kDureeInsuffisante =
     "La durée du cours est insuffisante pour le mode de répartition \"Alterner les groupes\".";
@@ -25,6 +33,16 @@ void VerifierQuinzaine(const TypeCours& ACours, size_t ANbPrecisionsGroupe) {
 }
 
 }  // namespace
+
+void CreerEnSignalantAnomalies(const std::function<void()>& ACreation) {
+  try {
+    ACreation();
+  } catch (const EErreurLienParties&) {
+    throw ERepartitionCoursComplexe(kMessageAnomalies);
+  } catch (const EResultat&) {
+    throw ERepartitionCoursComplexe(kMessageAnomalies);
+  }
+}
 
 void EnregistrerExceptionsRepartitionCours() {
   EExceptionSerialisable::DeclarerMetaInfoClasse<ERepartitionCoursComplexe>();

@@ -7,6 +7,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <vector>
 
 #include "foundation/erreurs/ExceptionSerialisable.h"
@@ -24,6 +25,10 @@ class ERepartitionCoursComplexe : public EExceptionSerialisable {
 };
 
 void EnregistrerExceptionsRepartitionCours();
+
+// Runs the creation of a distribution's partitions and parts: a class-parts link error or a
+// result error becomes the anomaly the user is asked to report; other errors pass unchanged.
+void CreerEnSignalantAnomalies(const std::function<void()>& ACreation);
 
 struct TypeSeance {
   size_t IPrecProf = 0;

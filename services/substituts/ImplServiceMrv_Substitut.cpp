@@ -436,6 +436,25 @@ void TAPISubstitut::SupprimerCoursDeSubstitutionEtAnnulations(
                                                     AAnnulationsEtDomaines.VersTableau());
 }
 
+void TAPISubstitut::TransformerCoursDeSubstitutionEnExceptionnels(
+    TAssociationCardinalDomaine& ACoursEtDomaines) {
+  const TRef<IServiceSubstitutDirect> direct = Direct();
+  TBlocageApiSubstitut blocage(Base());
+  direct->TransformerCoursDeSubstitutionEnExceptionnels(ACoursEtDomaines.VersTableau());
+}
+
+uint32_t TAPISubstitut::RemplacerRessource(
+    uint32_t ANoCours, TypeGenreRessource AGenreRessource, uint32_t ANoRemplace,
+    TypeGenreAnnulationRemplacementProfesseur ATypeAnnulation, uint32_t ANoRemplacant,
+    uint32_t ANoAbsence, const TypeDomaine& ADomaineInitial, const TypePlaceEtDuree& AZonePossible,
+    TypeOptionForcageRemplacement AOptionForcage) {
+  const TRef<IServiceSubstitutDirect> direct = Direct();
+  TBlocageApiSubstitut blocage(Base());
+  return direct->RemplacerRessource(ANoCours, AGenreRessource, ANoRemplace, ATypeAnnulation,
+                                    ANoRemplacant, ANoAbsence, ADomaineInitial, AZonePossible,
+                                    AOptionForcage);
+}
+
 void TAPISubstitut::SupprimerCoursDeSubstitutionEtAnnulationsEntreLesDates(
     TDateTime ADateMin, TDateTime ADateMax, TypeCausesAnnulationCours AFiltreAnnulation) {
   auto* requetes = dynamic_cast<TBaseXiMrv&>(Base()).Requetes<TRequetesSubstituts>();

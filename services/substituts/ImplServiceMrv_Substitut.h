@@ -135,6 +135,15 @@ class TAPISubstitut : public TServiceMorvex, public virtual IServiceSubstitut {
       TAssociationCardinalDomaine& AAnnulationsEtDomaines) override;
   void SupprimerCoursDeSubstitutionEtAnnulationsEntreLesDates(
       TDateTime ADateMin, TDateTime ADateMax, TypeCausesAnnulationCours AFiltreAnnulation) override;
+  void TransformerCoursDeSubstitutionEnExceptionnels(
+      TAssociationCardinalDomaine& ACoursEtDomaines) override;
+  uint32_t RemplacerRessource(uint32_t ANoCours, TypeGenreRessource AGenreRessource,
+                              uint32_t ANoRemplace,
+                              TypeGenreAnnulationRemplacementProfesseur ATypeAnnulation,
+                              uint32_t ANoRemplacant, uint32_t ANoAbsence,
+                              const TypeDomaine& ADomaineInitial,
+                              const TypePlaceEtDuree& AZonePossible,
+                              TypeOptionForcageRemplacement AOptionForcage) override;
   void FairePlaceRessource(TypeGenreRessource AGenre, uint32_t ARessource,
                            const TypeDomaine& ADomaine, uint32_t APlace, uint32_t ADuree,
                            uint32_t ACoursGenantNormal, TypeForcageSubstitut AForcer) override;

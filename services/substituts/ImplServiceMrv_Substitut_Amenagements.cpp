@@ -2,8 +2,10 @@
 // cancellations, each unless kept; history cancellations always stay.
 
 #include "foundation/base/BaseXi.h"
+#include "schooldata/base/BaseXiMrv.h"
 #include "schooldata/cours/TableMrv_RelationCoursSubstitut.h"
 #include "schooldata/tables/CatalogueTablesMrv.h"
+#include "services/cours/InfosTransfertCours.h"
 #include "services/cours/ServiceDirectFacade.h"
 #include "services/cours/ServiceMrv_AnnulationCours_Direct.h"
 #include "services/substituts/ErreursPoseSubstitut.h"
@@ -75,6 +77,52 @@ void TServiceSubstitutDirect::SupprimerCoursDeSubstitutionEtAnnulations(
       }
     }
   });
+}
+
+void TServiceSubstitutDirect::TransformerCoursDeSubstitutionEnExceptionnels(
+    const TypeCardinalDomaineDynArray& ACoursEtDomaines) {
+  auto& base = dynamic_cast<TBaseXiMrv&>(Base());
+  const TRef<IServiceSubstitut> facade = Facade();
+  auto& liens = LiensSubstitution();
+  const auto transformer = [&](uint32_t ASubstitut, const TypeCours& ALigne,
+                               const TypeDomaine& ASemaines) {
+    if (ASemaines.EstVide()) return;
+    const uint32_t temporaire =
+        facade->CreerSubstitutTmp(ASubstitut, ASemaines, ASemaines, ALigne.Duree);
+    try {
+      TInfosTransfertCours infos(base, ListeProxies(), 0);
+      infos.AjouterInfos(ASubstitut, ASemaines, 0, false);
+      // No reference course: the new one stands for nothing, and making room for it takes
+      // the weeks from the substitute at the same place.
+      uint32_t reference = 0;
+      const uint32_t exceptionnel =
+          facade->PoserSubstitutTmp(temporaire, reference, TypeDomaine(), ALigne.Place, false,
+                                    cForcerSemainesMemeVerrouillees, TypeDomaine());
+      if (exceptionnel != 0) infos.EffectuerTransfert(exceptionnel, ASemaines);
+    } catch (...) {
+      facade->LibererSubstitutTmp(temporaire);
+      throw;
+    }
+    facade->LibererSubstitutTmp(temporaire);
+  };
+  for (const TypeCardinalDomaine& paire : ACoursEtDomaines) {
+    TypeCours cours;
+    if (!LireCoursSiExistant(paire.Numero, cours)) continue;
+    // The holiday and calendar checks list the substitutes themselves.
+    if (EstStatutSubstitut(cours.StatutCours)) {
+      transformer(paire.Numero, cours, cours.DomaineCours * paire.Domaine);
+      continue;
+    }
+    for (uint32_t lien : liens.RelationsDeCoursNormal(paire.Numero)) {
+      if (!liens.ArticleExiste(lien)) continue;
+      const TypeRelationCoursSubstitut ligne = liens.Donnees(lien);
+      TypeCours substitut;
+      if (!LireCoursSiExistant(ligne.NumeroCoursSubstitut, substitut)) continue;
+      transformer(ligne.NumeroCoursSubstitut, substitut,
+                  ligne.Domaine.NombreSemaines() > 1 ? substitut.DomaineCours * paire.Domaine
+                                                     : substitut.DomaineCours);
+    }
+  }
 }
 
 }  // namespace calvane

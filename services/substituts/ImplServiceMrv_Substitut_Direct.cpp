@@ -3,6 +3,21 @@
 #include <exception>
 
 #include "foundation/base/BaseXi.h"
+#include "foundation/invocation/ProxyGeneriqueServiceInvocable.h"
+#include "schooldata/absences/TableMrv_AbsenceRessource.h"
+#include "schooldata/classes/TableMrv_Classe.h"
+#include "schooldata/classes/TableMrv_PartieDeClasse.h"
+#include "schooldata/cours/TableMrv_Modalite.h"
+#include "schooldata/cours/TableMrv_Ponderation.h"
+#include "schooldata/groupes/TableMrv_Groupe.h"
+#include "schooldata/matieres/TableMrv_Matiere.h"
+#include "schooldata/professeurs/TableMrv_Professeur.h"
+#include "schooldata/profils/TableMrv_AutorisationProfesseur.h"
+#include "schooldata/salles/TableMrv_Salle.h"
+#include "schooldata/salles/TableMrv_Site.h"
+#include "schooldata/utilisateurs/TableMrv_CopieGroupeUtilisateur.h"
+#include "schooldata/utilisateurs/TableMrv_CopieUtilisateur.h"
+#include "schooldata/viescolaire/TableMrv_SessionConseil.h"
 #include "schooldata/base/BaseXiMrv.h"
 #include "schooldata/cours/Requetes_Substituts.h"
 #include "schooldata/cours/TableMrv_AnnulationCours.h"
@@ -337,8 +352,40 @@ void TServiceSubstitutDirect::TransfererAmenagementsCours(
 }
 
 void TServiceSubstitutDirect::DeclarerProxies() {
-  // In this process only until its method list is described for remote callers.
-  RecenserProxy(Creer<TProxyServiceLocal>(IServiceSubstitutDirect::IID));
+  const TRef<TProxyGeneriqueServiceInvocable> proxy =
+      RecenserInterface<IServiceSubstitutDirect>(false, -1);
+  IInfoServiceInvocable& description = *proxy->GetInfoServiceInvocable();
+  TBaseXi& base = Base();
+  DeclarerNumerosArticles(
+      description, NumerosArticlesServiceSubstitutDirect(), RuzBase(),
+      {{"Cours", &Cours()},
+       {"AnnulationCours", &Annulations()},
+       {"Matiere", TableDeBaseSiPresente<TXiMatiere>(base)},
+       {"Professeur", TableDeBaseSiPresente<TXiProfesseur>(base)},
+       {"Groupe", TableDeBaseSiPresente<TXiGroupe>(base)},
+       {"Classe", TableDeBaseSiPresente<TXiClasse>(base)},
+       {"PartieDeClasse", TableDeBaseSiPresente<TXiPartieDeClasse>(base)},
+       {"Salle", TableDeBaseSiPresente<TXiSalle>(base)},
+       {"Site", TableDeBaseSiPresente<TXiSite>(base)},
+       {"Ponderation", TableDeBaseSiPresente<TXiPonderation>(base)},
+       {"Modalite", TableDeBaseSiPresente<TXiModalite>(base)},
+       {"AbsenceRessource", TableDeBaseSiPresente<TXiAbsenceRessource>(base)},
+       {"SessionConseil", TableDeBaseSiPresente<TXiSessionConseil>(base)},
+       {"GroupeUtilisateur", TableDeBaseSiPresente<TXiCopieGroupeUtilisateur>(base)},
+       {"Utilisateur", TableDeBaseSiPresente<TXiCopieUtilisateur>(base)},
+       {"ProfilProfesseur", TableDeBaseSiPresente<TXiAutorisationProfesseur>(base)}});
+  auto* mrv = dynamic_cast<TBaseXiMrv*>(&base);
+  if (mrv == nullptr) return;
+  std::vector<const TXiClientServeur_*> ressources;
+  for (int64_t genre = Professeur; genre <= Salle; ++genre)
+    ressources.push_back(mrv->TableDeGenreRessource(genre));
+  DeclarerNumerosArticlesSelonGenre(description, NumerosArticlesServiceSubstitutDirect(),
+                                    RuzBase(), "TypeGenreRessource", ressources);
+  // Only an absence cause names a row.
+  std::vector<const TXiClientServeur_*> causes(cacCalvaneSuperposition + 1, nullptr);
+  causes[cacAbsence] = TableDeBaseSiPresente<TXiAbsenceRessource>(base);
+  DeclarerNumerosArticlesSelonGenre(description, NumerosArticlesServiceSubstitutDirect(),
+                                    RuzBase(), "TypeCauseAnnulationCours", causes);
 }
 
 }  // namespace calvane

@@ -185,6 +185,15 @@ class TServiceSubstitutDirect : public TServiceAccesCoursDirect,
   void TransfererAmenagementsCours(uint32_t ADepuisCours, uint32_t AVersCours,
                                    const TypeDomaine& ADomaine,
                                    TypeTransfertAmenagements AModeTransfert) override;
+  void TransformerCoursDeSubstitutionEnExceptionnels(
+      const TypeCardinalDomaineDynArray& ACoursEtDomaines) override;
+  uint32_t RemplacerRessource(uint32_t ANoCours, TypeGenreRessource AGenreRessource,
+                              uint32_t ANoRemplace,
+                              TypeGenreAnnulationRemplacementProfesseur ATypeAnnulation,
+                              uint32_t ANoRemplacant, uint32_t ANoAbsence,
+                              const TypeDomaine& ADomaineInitial,
+                              const TypePlaceEtDuree& AZonePossible,
+                              TypeOptionForcageRemplacement AOptionForcage) override;
 
   // The making-room core: X on ADomaine at the place, the accepted courses hidden from the
   // analysis; raises EErreurPoseSubstitutFairePlace when something in the way may not go.

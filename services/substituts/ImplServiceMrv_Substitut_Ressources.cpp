@@ -8,10 +8,12 @@
 #include "schooldata/absences/Requetes_AbsenceRessource.h"
 #include "schooldata/base/BaseXiMrv.h"
 #include "schooldata/calendrier/TableMrv_Alternance.h"
+#include "schooldata/collections/AssociationCardinalCardinal.h"
 #include "schooldata/cours/TableMrv_RelationCoursRessource.h"
 #include "schooldata/cours/TableMrv_RelationCoursSubstitut.h"
 #include "schooldata/groupes/TableMrv_RelationGroupeComposante.h"
 #include "schooldata/tables/CatalogueTablesMrv.h"
+#include "services/cours/InfosTransfertCours.h"
 #include "services/cours/ServiceDirectFacade.h"
 #include "services/substituts/ErreursPoseSubstitut.h"
 #include "services/substituts/ImplServiceMrv_Substitut_Direct.h"
@@ -184,10 +186,14 @@ uint32_t TServiceSubstitutDirect::ModifierRessourceSubstitut(
       forcer = cForcerSemainesMemeVerrouillees;
     }
 
+    // The model's arrangements on the replaced weeks follow to the new substitute.
+    TInfosTransfertCours infos(base, ListeProxies(), 0);
+    infos.AjouterInfos(ANoCoursModele, ADomaineRemplace, 0, false);
     uint32_t reference = ANoCoursModele;
     nouveau = facade->PoserSubstitutTmp(temporaire, reference, ADomaineRemplace, place,
                                         AOptions.Contient(cAutoriserEnleverDerniereRessource),
                                         forcer, TypeDomaine());
+    if (nouveau != 0) infos.EffectuerTransfert(nouveau, ADomaineRemplacant);
     modeleExiste = CoursExiste(ANoCoursModele);
     if (nouveau != 0 && modeleExiste && EstStatutSubstitut(modele.StatutCours) &&
         !Cours().Donnees(ANoCoursModele).DomaineCours.EstDisjoint(ADomaineRemplace))
@@ -300,6 +306,83 @@ void TServiceSubstitutDirect::TrouerSubstitut(uint32_t ASubstitut, const TypePla
   ligne.Etat = substitut.Etat;
   Cours().TCustomXi::Modifier(ASubstitut, &ligne);
   EnleverDomaineSubstitut(ASubstitut, AZone.Domaine, dernier, cForcerSemainesSaufVerrouillees);
+}
+
+uint32_t TServiceSubstitutDirect::RemplacerRessource(
+    uint32_t ANoCours, TypeGenreRessource AGenreRessource, uint32_t ANoRemplace,
+    TypeGenreAnnulationRemplacementProfesseur ATypeAnnulation, uint32_t ANoRemplacant,
+    uint32_t ANoAbsence, const TypeDomaine& ADomaineInitial, const TypePlaceEtDuree& AZonePossible,
+    TypeOptionForcageRemplacement AOptionForcage) {
+  return EnTransactionCours([&]() -> uint32_t {
+    if (AOptionForcage == cRemplacerForcerEtTrouer) {
+      TMultiAssociationCardinalCardinal parRemplacant;
+      Facade()->AjouterRemplacantsPourCours(ANoCours, ADomaineInitial,
+                                            drRemplacantsSimplesSeulement, &parRemplacant, nullptr,
+                                            nullptr);
+      uint32_t remplacant = 0, substitut = 0;
+      std::vector<uint32_t> aTrouer;
+      for (bool suite = parRemplacant.Premier(remplacant, substitut); suite;
+           suite = parRemplacant.Suivant(remplacant, substitut))
+        aTrouer.push_back(substitut);
+      for (uint32_t gene : aTrouer) {
+        try {
+          TrouerSubstitut(gene, AZonePossible);
+        } catch (const EExceptionSerialisable&) {
+          // A refused piece leaves that substitute whole; the replacement goes on.
+        }
+      }
+    }
+    const TypeForcageSubstitut forcage =
+        AOptionForcage == cRemplacerForcerSansTrouer || AOptionForcage == cRemplacerForcerEtTrouer
+            ? cForcerSemainesSaufVerrouillees
+            : cForcerNon;
+    uint32_t nouveau = 0;
+    try {
+      nouveau = ModifierRessourceSubstitut(ANoCours, AGenreRessource, ANoRemplace, ANoRemplacant,
+                                           false, 0, ADomaineInitial, AZonePossible.Domaine,
+                                           AZonePossible.Place, AZonePossible.Duree, forcage, {});
+    } catch (const EErreurPoseSubstitutFairePlace& erreur) {
+      // In the way is only an earlier substitute of this same course: it is cut out of the zone.
+      if (AOptionForcage != cRemplacerJusteForcerRemplacantsDeRemplacants ||
+          erreur.CoursGenants.size() != 1 ||
+          !erreur.ConditionsBloquantes.Contient(rasGenantsSimplesDontSubstituts))
+        throw;
+      TypeCours gene;
+      const uint32_t numeroGene = erreur.CoursGenants.front();
+      if (!LireCoursSiExistant(numeroGene, gene) || gene.StatutCours == EnseignementHistorique)
+        throw;
+      const std::vector<uint32_t> normaux =
+          LiensSubstitution().RelationsDeCoursSubstitut(numeroGene);
+      if (normaux.size() != 1 ||
+          LiensSubstitution().Donnees(normaux.front()).NumeroCoursNormal != ANoCours)
+        throw;
+      return RemplacerRessource(ANoCours, AGenreRessource, ANoRemplace, ATypeAnnulation,
+                                ANoRemplacant, ANoAbsence, ADomaineInitial, AZonePossible,
+                                cRemplacerForcerEtTrouer);
+    }
+    switch (ATypeAnnulation) {
+      case GARPAnnulerCours:
+        if (nouveau != 0) {
+          EnleverDomaineSubstitut(nouveau, AZonePossible.Domaine, 0,
+                                  cForcerSemainesSaufVerrouillees);
+          if (!CoursExiste(nouveau)) nouveau = 0;
+        }
+        break;
+      case GARPSubstitutAutomatique: {
+        TypeDomaine annule;
+        std::vector<uint32_t> crees;
+        AnnulerCours(ANoCours, AZonePossible.Domaine, cacAbsence, ANoAbsence,
+                     {cCreerSubstitutsAutomatiquesSiAbsence}, annule, crees);
+        break;
+      }
+      case GARPPermanence:
+        if (nouveau != 0) Facade()->MettreSubstitutEnPermanence(nouveau, AZonePossible.Domaine);
+        break;
+      case GARPAucune:
+        break;
+    }
+    return nouveau;
+  });
 }
 
 }  // namespace calvane

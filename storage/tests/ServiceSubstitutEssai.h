@@ -116,6 +116,13 @@ struct TServiceSubstitutNeutre : virtual IServiceSubstitut {
                                                  TAssociationCardinalDomaine&) override {}
   void SupprimerCoursDeSubstitutionEtAnnulationsEntreLesDates(TDateTime, TDateTime,
                                                               TypeCausesAnnulationCours) override {}
+  void TransformerCoursDeSubstitutionEnExceptionnels(TAssociationCardinalDomaine&) override {}
+  uint32_t RemplacerRessource(uint32_t, TypeGenreRessource, uint32_t,
+                              TypeGenreAnnulationRemplacementProfesseur, uint32_t, uint32_t,
+                              const TypeDomaine&, const TypePlaceEtDuree&,
+                              TypeOptionForcageRemplacement) override {
+    return 0;
+  }
   std::vector<uint32_t> RemplacantsSurPlacePourCours(uint32_t, const TypeDomaine&) override {
     return {};
   }

@@ -10,11 +10,16 @@
 #include <vector>
 
 #include "application/tests/bases/SuppressionRessourcesBaseEssai.h"
+#include "schooldata/absences/TableMrv_AbsenceRessource.h"
+#include "schooldata/absences/TableMrv_MotifAbsenceRessource.h"
+#include "schooldata/base/BaseXiMrv.h"
 #include "schooldata/classes/TableMrv_PartieDeClasse.h"
 #include "schooldata/classes/TableMrv_Partition.h"
 #include "schooldata/cours/ModeRepartition.h"
+#include "schooldata/cours/TableMrv_AnnulationCours.h"
 #include "schooldata/cours/TableMrv_Cours.h"
 #include "schooldata/cours/TableMrv_RelationCoursRessource.h"
+#include "schooldata/grille/Requetes_Places.h"
 #include "schooldata/groupes/TableMrv_RelationGroupeComposante.h"
 #include "schooldata/professeurs/TableMrv_Professeur.h"
 #include "services/cours/ServiceMrv_CoursComplexes.h"
@@ -179,6 +184,40 @@ TEST_F(CoursComplexeBase, AnAutomaticHalvingComesWithItsTwoParts) {
   EXPECT_EQ(Table<TXiPartieDeClasse>().NumerosPartiesDePartition(partition).size(), 2u);
   EXPECT_EQ(FService->CreerPartitionAutomatique(FClasse, GAPMatiere), 0u)
       << "only halvings, thirds and girls-and-boys are made automatically";
+}
+
+}  // namespace
+}  // namespace calvane
+
+namespace calvane {
+namespace {
+
+TEST_F(CoursComplexeBase, ASeanceIsCancelledOnTheWeekItsTeacherIsAbsent) {
+  TypeCours ligne = Table<TXiCours>().Donnees(FCours);
+  ligne.Etat = Pose;
+  Table<TXiCours>().TCustomXi::Modifier(FCours, &ligne);
+  auto* places = dynamic_cast<TBaseXiMrv&>(*FBase).Requetes<TRequetesPlaces>();
+  ASSERT_NE(places, nullptr);
+  TypeMotifAbsenceRessource motif = Table<TXiMotifAbsenceRessource>().NouvelArticle();
+  motif.Ident = ++FIdent;
+  motif.Libelle = "Stage";
+  TypeAbsenceRessource absence = Table<TXiAbsenceRessource>().NouvelArticle();
+  absence.Ident = ++FIdent;
+  absence.NumeroMotif = Table<TXiMotifAbsenceRessource>().TCustomXi::Creer(&motif);
+  absence.GenreRessource = TypeGenreRessource::Professeur;
+  absence.NumeroRessource = FDupont;
+  absence.PlaceDebut = places->PlaceAnnee(12, 5);
+  absence.PlaceFin = places->PlaceAnnee(13, 5);
+  const uint32_t numero = Table<TXiAbsenceRessource>().TCustomXi::Creer(&absence);
+
+  ASSERT_TRUE(Creer(rModeRepartitionStd, PrecisionsProf({FDupont, FMartin}), PrecisionsGroupe(2)));
+  ASSERT_EQ(FFils.size(), 2u);
+  TypeDomaine semaine5;
+  semaine5.AjouterSemaine(5);
+  EXPECT_EQ(
+      Table<TXiAnnulationCours>().DomaineAnnulationDeCoursEtCause(FFils[0], cacAbsence, numero),
+      semaine5);
+  EXPECT_TRUE(Table<TXiAnnulationCours>().AnnulationsDeCours(FFils[1]).empty());
 }
 
 }  // namespace

@@ -8,12 +8,14 @@
 #include "application/programme/EnregistrementsDemarrage.h"
 #include "application/tests/bases/BaseServeurEssai.h"
 #include "foundation/base/BaseXi.h"
+#include "foundation/invocation/ProxyGeneriqueServiceInvocable.h"
 #include "schooldata/annee/ParametresAnnee.h"
 #include "schooldata/base/BaseXiMrv.h"
 #include "schooldata/calendrier/MethodesCalendrier.h"
 #include "schooldata/calendrier/TableMrv_Alternance.h"
 #include "schooldata/classes/TableMrv_Classe.h"
 #include "schooldata/classes/TableMrv_ContraintesClasse.h"
+#include "schooldata/collections/AssociationCardinalDomaine.h"
 #include "schooldata/cours/Requetes_EtiquetteCours.h"
 #include "schooldata/cours/TableMrv_Cours.h"
 #include "schooldata/cours/TableMrv_EtiquetteCours.h"
@@ -25,6 +27,7 @@
 #include "schooldata/grille/Requetes_Places.h"
 #include "schooldata/matieres/TableMrv_Matiere.h"
 #include "schooldata/tables/CatalogueTablesMrv.h"
+#include "services/cours/ServiceMrv_Substitut_Direct.h"
 #include "storage/tables/eleves/ServiceSubstitut.h"
 
 namespace calvane {
@@ -152,6 +155,37 @@ TEST_F(ReportCoursServeur, APostponedCourseIsLinkedTaggedAndFoundAgainToBeUndone
   EXPECT_EQ(defait[0].CodeRefus, CODE_REFUS_OK);
   EXPECT_TRUE(liens.SubstitutsDeCours(FCours).empty());
   EXPECT_FALSE(TableDeBase<TXiCours>(Base()).ArticleExiste(substituts[0]));
+}
+
+TEST_F(ReportCoursServeur, APostponedCourseKeptAsAnExceptionalCourseStandsForNothing) {
+  ASSERT_TRUE(FBaseMrv);
+  // The record-level service behind the facade is described for remote callers.
+  EXPECT_NE(dynamic_cast<TProxyGeneriqueServiceInvocable*>(
+                FServeur.FLocale->GetProxy(IServiceSubstitutDirect::IID).get()),
+            nullptr);
+  EtiquettesStandard();
+  ASSERT_EQ(Facade()->ReporterDesCours({FClasse}, Classe, {12}, cReportGAEVinconnu, FDateA, FDateR,
+                                       0, false, cForcerNon, false),
+            TypeRefus{CODE_REFUS_OK});
+  auto& liens = TableDeBase<TXiRelationCoursSubstitut>(Base());
+  const std::vector<uint32_t> substituts = liens.SubstitutsDeCours(FCours);
+  ASSERT_EQ(substituts.size(), 1u);
+  TAssociationCardinalDomaine paires;
+  paires.AjouterDomaineClef(FCours, TypeDomaine::Plein());
+  Facade()->TransformerCoursDeSubstitutionEnExceptionnels(paires);
+  EXPECT_TRUE(liens.SubstitutsDeCours(FCours).empty());
+  auto& cours = TableDeBase<TXiCours>(Base());
+  std::vector<uint32_t> exceptionnels;
+  for (uint32_t numero : cours.NumerosCoursDeStatut(EnseignementRemplacement))
+    if (liens.RelationsDeCoursSubstitut(numero).empty()) exceptionnels.push_back(numero);
+  ASSERT_EQ(exceptionnels.size(), 1u);
+  EXPECT_EQ(cours.Donnees(exceptionnels[0]).Place, 32u);
+  TypeDomaine semaine6;
+  semaine6.AjouterSemaine(6);
+  EXPECT_EQ(cours.Donnees(exceptionnels[0]).DomaineCours, semaine6);
+  EXPECT_NE(TableDeBase<TXiRelationCoursRessource>(Base()).RelationDeCoursEtRessource(
+                exceptionnels[0], Classe, FClasse),
+            0u);
 }
 
 }  // namespace

@@ -3,10 +3,14 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
+#include "foundation/erreurs/Resultat.h"
 #include "services/cours/UtilitaireMrv_RepartitionCours.h"
+#include "shared/resultats/ExceptionsServices.h"
+#include "storage/verificateurs/ErreursLienParties.h"
 
 namespace calvane {
 namespace {
@@ -192,6 +196,44 @@ TEST(RepartitionCours, ACourseOrPrecisionsThatDoNotFitTheModeAreRefusedFirst) {
   TypeCours cours;
   EXPECT_FALSE(VerifierModeRepartition(&cours, rModeRepartitionQuelconque, 1, 1))
       << "Quelconque generates nothing";
+}
+
+}  // namespace
+}  // namespace calvane
+
+namespace calvane {
+namespace {
+
+TEST(AnomaliesRepartition, LinkAndResultErrorsBecomeTheAnomalyToReportOthersPass) {
+  const std::string anomalie =
+      "Des anomalies ont été détectées sur votre base de données.\r\n"
+      "Veuillez contactez le service d'assistance d'Quelm Sorbalint.";
+  const struct {
+    const char* Nom;
+    std::function<void()> Creation;
+    bool Anomalie;
+  } cas[] = {
+      {"link", [] { throw EErreurLienParties(); }, true},
+      {"one of its kinds", [] { throw EErreurLienPartiesMemePartie(); }, true},
+      {"result", [] { throw EResultat(); }, true},
+      {"other", [] { throw EArgumentInvalide("valeur génération invalide"); }, false},
+  };
+  for (const auto& c : cas) {
+    SCOPED_TRACE(c.Nom);
+    try {
+      CreerEnSignalantAnomalies(c.Creation);
+      ADD_FAILURE() << "nothing raised";
+    } catch (const ERepartitionCoursComplexe& e) {
+      EXPECT_TRUE(c.Anomalie);
+      EXPECT_EQ(e.Message(), anomalie);
+    } catch (const EArgumentInvalide& e) {
+      EXPECT_FALSE(c.Anomalie);
+      EXPECT_EQ(e.Message(), "valeur génération invalide");
+    }
+  }
+  bool faite = false;
+  CreerEnSignalantAnomalies([&] { faite = true; });
+  EXPECT_TRUE(faite);
 }
 
 }  // namespace

@@ -1490,6 +1490,23 @@ void AppelsCoursComplexe(std::span<const uint8_t> AOctets) {
   if (transaction) transaction->Rollback();
 }
 
+// A peer's call to the record-level substitute service on the history bench, in a trial
+// transaction always rolled back. The first byte is the slot, the rest the parameters.
+void AppelsSubstitutDirect(std::span<const uint8_t> AOctets) {
+  if (AOctets.empty()) return;
+  static const bool enregistre = (EnregistrerServiceSubstitutDirect(), true);
+  (void)enregistre;
+  static TBancHistoriqueCours banc;
+  TOctets parametres(AOctets.begin() + 1, AOctets.end());
+  TRef<ITransactionBase> transaction;
+  banc.Essai.FBase->CreerTransaction(true, transaction);
+  Essayer([&] {
+    banc.Liste.InvoquerViaProxy(IServiceSubstitutDirect::IID, AOctets[0], nullptr,
+                                std::move(parametres), {});
+  });
+  if (transaction) transaction->Rollback();
+}
+
 constexpr TEntreeFuzz KEntrees[] = {
     {"services_reponses_ent", ReponsesENT},
     {"services_fichiers_dbase", FichiersDBase},
@@ -1518,6 +1535,7 @@ constexpr TEntreeFuzz KEntrees[] = {
     {"services_appels_annexes_professeurs", AppelsAnnexesProfesseurs},
     {"services_erreurs_extraction_archive", ErreursExtractionArchive},
     {"services_appels_cours_complexe", AppelsCoursComplexe},
+    {"services_appels_substitut_direct", AppelsSubstitutDirect},
 };
 
 }  // namespace

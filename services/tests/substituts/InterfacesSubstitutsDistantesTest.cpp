@@ -15,15 +15,18 @@
 #include "schooldata/cours/TableMrv_Cours.h"
 #include "schooldata/tests/base/BaseXiMrvEssai.h"
 #include "services/substituts/ImplServiceMrv_CoursHistorique_Direct.h"
+#include "services/substituts/ImplServiceMrv_Substitut_Direct.h"
 #include "services/tests/notation/SlotsInterfacesEssai.h"
 #include "storage/tests/ImageEcoleDemoEssai.h"
 #include "transport/services/SerialisateurNumeroArticle.h"
+#include "transport/services/SerialisateurNumeroEtGenreArticle.h"
 
 namespace calvane {
 namespace {
 
 TEST(InterfacesSubstituts, SlotsMatchTheCommittedList) {
-  EXPECT_EQ(essai::DecrireSlots({&IServiceCoursHistoriqueDirect::Table()}),
+  EXPECT_EQ(essai::DecrireSlots(
+                {&IServiceCoursHistoriqueDirect::Table(), &IServiceSubstitutDirect::Table()}),
             essai::ListeSlotsCommise("substituts/InterfacesSubstituts.txt"));
 }
 
@@ -102,6 +105,51 @@ TEST_F(InterfacesSubstitutsDistantes, ACourseNumberGoesAsItsIdentAndComesBackAsT
   uint32_t lu = 0;
   serialisateur->LireValeur(&lu, formateur, false);
   EXPECT_EQ(lu, cours);
+}
+
+TEST_F(InterfacesSubstitutsDistantes, TheSubstituteServicesRowNumbersTravelAsRowsOfTheirTables) {
+  TListeProxiesServicesInvocables liste;
+  TServiceInvocable::CreerService<TServiceSubstitutDirect>(liste, *FImage.Ruz, *FEssai.FBase);
+  auto* proxy = dynamic_cast<TProxyGeneriqueServiceInvocable*>(
+      liste.GetProxy(IServiceSubstitutDirect::IID).get());
+  ASSERT_NE(proxy, nullptr) << "described for remote callers";
+  const auto serialisateur = [&](const char* AMethode, const char* AParametre) {
+    TInfoMethodeServiceInvocable* methode =
+        proxy->GetInfoServiceInvocable()->GetInfoMethodeDeNom(AMethode);
+    return methode ? methode->GetSerialisateurParametre(AParametre) : nullptr;
+  };
+  const TXiClientServeur_* cours = &FEssai.Table<TXiCours>();
+  const struct {
+    const char* Methode;
+    const char* Parametre;
+  } numerosCours[] = {{"CreerSubstitutPlace", "ANoCoursNormal"},
+                      {"CreerSubstitutPlace", "Result"},
+                      {"PoserModeleSubstitutTmp", "ANoCoursRef"},
+                      {"PoserModeleSubstitutTmp", "Result"},
+                      {"EnleverDomaineSubstitut", "ADeposePar"},
+                      {"RemplacerRessource", "ANoCours"},
+                      {"FractionnerSubstitutNumero", "ACoursNormalPartieFractionnee"}};
+  for (const auto& c : numerosCours) {
+    SCOPED_TRACE(std::string(c.Methode) + "." + c.Parametre);
+    auto* numero = dynamic_cast<TSerialisateurNumeroArticle*>(
+        serialisateur(c.Methode, c.Parametre).get());
+    ASSERT_NE(numero, nullptr);
+    EXPECT_EQ(numero->Table(), cours);
+  }
+  // A resource or a cause number goes with its kind's table.
+  for (const auto& [methode, parametre] :
+       {std::pair{"FairePlaceRessource", "ANoRessource"},
+        std::pair{"AnnulerCours", "ANumeroCauseAnnulation"},
+        std::pair{"RemplacerRessource", "ANoRemplacant"}}) {
+    SCOPED_TRACE(std::string(methode) + "." + parametre);
+    EXPECT_NE(dynamic_cast<TSerialisateurNumeroEtGenreArticle*>(
+                  serialisateur(methode, parametre).get()),
+              nullptr);
+  }
+  EXPECT_EQ(dynamic_cast<TSerialisateurNumeroArticle*>(
+                serialisateur("CreerSubstitutPlace", "APlace").get()),
+            nullptr);
+  liste.Vider();
 }
 
 }  // namespace

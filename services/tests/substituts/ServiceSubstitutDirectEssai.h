@@ -126,6 +126,13 @@ struct TServiceSubstitutDirectNeutre : virtual IServiceSubstitutDirect {
   void CompacterTousSubstituts(bool) override {}
   void TransfererAmenagementsCours(uint32_t, uint32_t, const TypeDomaine&,
                                    TypeTransfertAmenagements) override {}
+  void TransformerCoursDeSubstitutionEnExceptionnels(const TypeCardinalDomaineDynArray&) override {}
+  uint32_t RemplacerRessource(uint32_t, TypeGenreRessource, uint32_t,
+                              TypeGenreAnnulationRemplacementProfesseur, uint32_t, uint32_t,
+                              const TypeDomaine&, const TypePlaceEtDuree&,
+                              TypeOptionForcageRemplacement) override {
+    return 0;
+  }
 };
 
 }  // namespace calvane::essai

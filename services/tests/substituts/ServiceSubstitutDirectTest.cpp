@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -18,6 +19,7 @@
 #include "schooldata/cours/TableMrv_AnnulationCours.h"
 #include "schooldata/cours/TableMrv_EtiquetteCours.h"
 #include "schooldata/cours/TableMrv_MemoCours.h"
+#include "schooldata/cours/TableMrv_RelationCoursEtiquette.h"
 #include "schooldata/cours/TableMrv_RelationCoursSubstitut.h"
 #include "schooldata/droits/TableMrv_PrecisionDroit.h"
 #include "schooldata/grille/Requetes_Places.h"
@@ -32,6 +34,7 @@
 #include "services/cours/ImplServiceMrv_CoursLocal.h"
 #include "services/cours/ImplServiceMrv_Cours_Direct.h"
 #include "services/cours/ImplServiceMrv_PlacementCours_Direct.h"
+#include "services/cours/InfosTransfertCours.h"
 #include "services/internet/ImplServiceMrv_PrecisionDroit.h"
 #include "services/internet/ServicesInternet.h"
 #include "services/structure/ImplServiceMrv_MemoCours.h"
@@ -1383,6 +1386,275 @@ TEST_F(ServiceSubstitutDirect, ReplacingTeachersAreTheNewOnesOrThoseOfAMovedSubs
   // Only the substitute inside the course's places stands in for it in place.
   EXPECT_EQ(FFacade->RemplacantsSurPlacePourCours(FCours23, SemainesBaseXiMrv(1, 30)),
             std::vector<uint32_t>{surPlace});
+}
+
+}  // namespace
+}  // namespace calvane
+
+namespace calvane {
+namespace {
+
+// A substitute of the class's course at 2-3 with the other teacher on weeks 5-6, with a memo
+// and a tag on week 5.
+class SubstitutsExceptionnels : public ServiceSubstitutDirect {
+ protected:
+  SubstitutsExceptionnels() {
+    TServiceInvocable::CreerService<TServiceMemoCours>(FListe, *FStock.Ruz, *FEssai.FBase);
+    FSubstitut = FFacade->ModifierRessourceSubstitut(FCours23, Professeur, FProf, FAutreProf, 0,
+                                                     SemainesBaseXiMrv(5, 6),
+                                                     SemainesBaseXiMrv(5, 6), 2, 0, cForcerNon, {});
+    auto& memos = FEssai.Table<TXiMemoCours>();
+    TypeMemoCours memo = memos.NouvelArticle();
+    memo.NumeroCours = FSubstitut;
+    memo.Libelle = "Sortie";
+    memo.Domaine = SemainesBaseXiMrv(5, 6);
+    FMemo = memos.Creer(memo);
+    TypeEtiquetteCours etiquette = FEssai.Table<TXiEtiquetteCours>().NouvelArticle();
+    etiquette.Raison = "Visite";
+    FEtiquette = FEssai.Table<TXiEtiquetteCours>().Creer(etiquette);
+    TypeRelationCoursEtiquette tag = FEssai.Table<TXiRelationCoursEtiquette>().NouvelArticle();
+    tag.NumeroCours = FSubstitut;
+    tag.NumeroEtiquetteCours = FEtiquette;
+    tag.Semaine = 5;
+    FEssai.Table<TXiRelationCoursEtiquette>().Creer(tag);
+  }
+  void Transformer(const TypeDomaine& ASemaines) {
+    TAssociationCardinalDomaine paires;
+    paires.AjouterDomaineClef(FCours23, ASemaines);
+    FFacade->TransformerCoursDeSubstitutionEnExceptionnels(paires);
+  }
+  // The substitutes standing for no course.
+  std::vector<uint32_t> Exceptionnels() {
+    std::vector<uint32_t> trouves;
+    for (uint32_t numero : Cours().NumerosCoursDeStatut(EnseignementRemplacement))
+      if (Liens().RelationsDeCoursSubstitut(numero).empty()) trouves.push_back(numero);
+    return trouves;
+  }
+
+  uint32_t FSubstitut = 0, FMemo = 0, FEtiquette = 0;
+};
+
+TEST_F(SubstitutsExceptionnels,
+       ASubstituteBecomesAnExceptionalCourseOnTheWeeksWithItsArrangements) {
+  ASSERT_NE(FSubstitut, 0u);
+  Transformer(SemainesBaseXiMrv(5, 5));
+  const std::vector<uint32_t> exceptionnels = Exceptionnels();
+  ASSERT_EQ(exceptionnels.size(), 1u);
+  const uint32_t exceptionnel = exceptionnels[0];
+  const TypeCours ligne = Cours().Donnees(exceptionnel);
+  EXPECT_EQ(ligne.Place, 2u);
+  EXPECT_EQ(ligne.Duree, 2u);
+  EXPECT_EQ(ligne.DomaineCours, SemainesBaseXiMrv(5, 5));
+  auto& relations = FEssai.Table<TXiRelationCoursRessource>();
+  EXPECT_EQ(
+      relations.RessourcesDeCoursDeGenre(exceptionnel, Professeur, SemainesBaseXiMrv(5, 5)).Items(),
+      std::vector<uint32_t>{FAutreProf});
+  // The substitute keeps its other week and still stands for the course there.
+  ASSERT_TRUE(Cours().ArticleExiste(FSubstitut));
+  EXPECT_EQ(Cours().Donnees(FSubstitut).DomaineCours, SemainesBaseXiMrv(6, 6));
+  EXPECT_EQ(Liens().DomaineDeSubstitution(FCours23, FSubstitut), SemainesBaseXiMrv(6, 6));
+  // Memo and tag of week 5 went with the week.
+  auto& memos = FEssai.Table<TXiMemoCours>();
+  EXPECT_EQ(memos.Donnees(FMemo).Domaine, SemainesBaseXiMrv(6, 6));
+  const std::vector<uint32_t> memosExceptionnel = memos.MemosDeCours(exceptionnel);
+  ASSERT_EQ(memosExceptionnel.size(), 1u);
+  EXPECT_EQ(memos.Donnees(memosExceptionnel[0]).Libelle, "Sortie");
+  EXPECT_EQ(memos.Donnees(memosExceptionnel[0]).Domaine, SemainesBaseXiMrv(5, 5));
+  auto& tags = FEssai.Table<TXiRelationCoursEtiquette>();
+  EXPECT_EQ(tags.EtiquetteDeCoursEtSemaine(exceptionnel, 5), FEtiquette);
+}
+
+TEST_F(SubstitutsExceptionnels, WeeksOffTheSubstituteOrACourseWithoutSubstituteChangeNothing) {
+  ASSERT_NE(FSubstitut, 0u);
+  Transformer(SemainesBaseXiMrv(8, 9));
+  TAssociationCardinalDomaine autre;
+  autre.AjouterDomaineClef(FCours4, SemainesBaseXiMrv(5, 6));
+  FFacade->TransformerCoursDeSubstitutionEnExceptionnels(autre);
+  EXPECT_TRUE(Exceptionnels().empty());
+  EXPECT_EQ(Cours().Donnees(FSubstitut).DomaineCours, SemainesBaseXiMrv(5, 6));
+}
+
+TEST_F(SubstitutsExceptionnels, ASubstituteListedItselfGoesOnTheWeeksGiven) {
+  ASSERT_NE(FSubstitut, 0u);
+  TAssociationCardinalDomaine paires;
+  paires.AjouterDomaineClef(FSubstitut, SemainesBaseXiMrv(6, 9));
+  FFacade->TransformerCoursDeSubstitutionEnExceptionnels(paires);
+  const std::vector<uint32_t> exceptionnels = Exceptionnels();
+  ASSERT_EQ(exceptionnels.size(), 1u);
+  EXPECT_EQ(Cours().Donnees(exceptionnels[0]).DomaineCours, SemainesBaseXiMrv(6, 6));
+  EXPECT_EQ(Liens().DomaineDeSubstitution(FCours23, FSubstitut), SemainesBaseXiMrv(5, 5));
+}
+
+TEST_F(SubstitutsExceptionnels, ASubstituteOfOneWeekGoesWholeWhateverTheWeeksGiven) {
+  // Another teacher: it does not merge with the first substitute.
+  const uint32_t troisieme = essai::NouveauProfesseurCours(FEssai, "Troisième");
+  const uint32_t unique = FFacade->ModifierRessourceSubstitut(
+      FCours23, Professeur, FProf, troisieme, 0, SemainesBaseXiMrv(9, 9), SemainesBaseXiMrv(9, 9),
+      2, 0, cForcerNon, {});
+  ASSERT_NE(unique, 0u);
+  Transformer(SemainesBaseXiMrv(5, 5));
+  // Its number may be the new course's: it no longer stands for the course.
+  EXPECT_EQ(Liens().SubstitutsDeCours(FCours23), std::vector<uint32_t>{FSubstitut});
+  std::vector<TypeDomaine> semaines;
+  for (uint32_t numero : Exceptionnels()) semaines.push_back(Cours().Donnees(numero).DomaineCours);
+  std::sort(semaines.begin(), semaines.end(), [](const TypeDomaine& A, const TypeDomaine& B) {
+    return TypeDomaine::Comparer(A, B) < 0;
+  });
+  EXPECT_EQ(semaines, (std::vector<TypeDomaine>{SemainesBaseXiMrv(5, 5), SemainesBaseXiMrv(9, 9)}));
+}
+
+}  // namespace
+}  // namespace calvane
+
+namespace calvane {
+namespace {
+
+TEST_F(ServiceSubstitutDirect, AReplacedTeacherLeavesTheReplacedCourseAsAskedInTheZone) {
+  struct Cas {
+    const char* Nom;
+    TypeGenreAnnulationRemplacementProfesseur Annulation;
+    bool Cree;
+    TypeStatutCours Statut;
+  };
+  const Cas cas[] = {
+      {"nothing more", GARPAucune, true, EnseignementRemplacement},
+      // It held only the zone's weeks, which it gives back: nothing stays.
+      {"cancel", GARPAnnulerCours, false, EnseignementRemplacement},
+      {"permanence", GARPPermanence, true, EnseignementPermanence},
+  };
+  uint32_t place = 10;
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(c.Nom);
+    place += 3;
+    const uint32_t cours = Normal(place, 2, {{Professeur, FProf}});
+    const TypePlaceEtDuree zone = CreerPlaceEtDuree(place, 2, SemaineAB, SemainesBaseXiMrv(5, 5));
+    const uint32_t nouveau =
+        FFacade->RemplacerRessource(cours, Professeur, FProf, c.Annulation, FAutreProf, 0,
+                                    SemainesBaseXiMrv(5, 5), zone, cRemplacerSansForcer);
+    EXPECT_EQ(nouveau != 0, c.Cree);
+    if (nouveau == 0) continue;
+    EXPECT_EQ(Cours().Donnees(nouveau).StatutCours, c.Statut);
+    EXPECT_EQ(Cours().Donnees(nouveau).Place, place);
+    EXPECT_EQ(FEssai.Table<TXiRelationCoursRessource>()
+                  .RessourcesDeCoursDeGenre(nouveau, Professeur, SemainesBaseXiMrv(5, 5))
+                  .Items(),
+              std::vector<uint32_t>{FAutreProf});
+  }
+}
+
+TEST_F(ServiceSubstitutDirect, AnEarlierSubstituteOfTheCourseInTheWayIsReplacedOnlyWhenAsked) {
+  const uint32_t troisieme = essai::NouveauProfesseurCours(FEssai, "Troisième");
+  const struct {
+    TypeOptionForcageRemplacement Option;
+    bool Refuse;
+  } cas[] = {{cRemplacerSansForcer, true}, {cRemplacerJusteForcerRemplacantsDeRemplacants, false}};
+  uint32_t place = 10;
+  for (const auto& c : cas) {
+    SCOPED_TRACE(static_cast<int>(c.Option));
+    place += 3;
+    const uint32_t cours = Normal(place, 2, {{Professeur, FProf}, {Classe, FClasse}});
+    const TypePlaceEtDuree zone = CreerPlaceEtDuree(place, 2, SemaineAB, SemainesBaseXiMrv(5, 5));
+    const uint32_t premier =
+        FFacade->RemplacerRessource(cours, Professeur, FProf, GARPAucune, FAutreProf, 0,
+                                    SemainesBaseXiMrv(5, 5), zone, cRemplacerSansForcer);
+    ASSERT_NE(premier, 0u);
+    // The class of the earlier substitute is in the way of the next one.
+    if (c.Refuse) {
+      EXPECT_THROW(FFacade->RemplacerRessource(cours, Professeur, FProf, GARPAucune, troisieme, 0,
+                                               SemainesBaseXiMrv(5, 5), zone, c.Option),
+                   EErreurPoseSubstitutFairePlace);
+      EXPECT_EQ(Liens().SubstitutsDeCours(cours), std::vector<uint32_t>{premier});
+      continue;
+    }
+    const uint32_t second =
+        FFacade->RemplacerRessource(cours, Professeur, FProf, GARPAucune, troisieme, 0,
+                                    SemainesBaseXiMrv(5, 5), zone, c.Option);
+    ASSERT_NE(second, 0u);
+    const std::vector<uint32_t> substituts = Liens().SubstitutsDeCours(cours);
+    ASSERT_EQ(substituts.size(), 1u);
+    EXPECT_EQ(FEssai.Table<TXiRelationCoursRessource>()
+                  .RessourcesDeCoursDeGenre(substituts[0], Professeur, SemainesBaseXiMrv(5, 5))
+                  .Items(),
+              std::vector<uint32_t>{troisieme});
+  }
+}
+
+}  // namespace
+}  // namespace calvane
+
+namespace calvane {
+namespace {
+
+// A history course of the class's course at 2-3 on weeks 5-7, cancelled by hand on week 5 and
+// for the teacher's absence on week 7, moved onto another history course while the teacher is
+// absent in week 6.
+TEST_F(ServiceSubstitutDirect, AHistoryCourseSplitGivesItsLinksAndLastingCancellationsToTheOther) {
+  auto& places = FEssai.Requetes<TRequetesPlaces>();
+  TypeMotifAbsenceRessource motif;
+  motif.Libelle = "Stage";
+  TypeAbsenceRessource absence = FEssai.Table<TXiAbsenceRessource>().NouvelArticle();
+  absence.NumeroMotif = FEssai.Table<TXiMotifAbsenceRessource>().Creer(motif);
+  absence.GenreRessource = Professeur;
+  absence.NumeroRessource = FProf;
+  absence.PlaceDebut = places.PlaceAnnee(2, 6);
+  absence.PlaceFin = places.PlaceAnnee(3, 6);
+  const uint32_t absent = FEssai.Table<TXiAbsenceRessource>().Creer(absence);
+  for (const bool fractionnement : {false, true}) {
+    SCOPED_TRACE(fractionnement);
+    const uint32_t source =
+        Ligne(EnseignementHistorique, 2, 2, SemainesBaseXiMrv(5, 7), {{Professeur, FProf}});
+    const uint32_t cible =
+        Ligne(EnseignementHistorique, 2, 2, SemainesBaseXiMrv(5, 7), {{Professeur, FProf}});
+    TypeRelationCoursSubstitut lien = Liens().NouvelArticle();
+    lien.NumeroCoursNormal = FCours23;
+    lien.NumeroCoursSubstitut = source;
+    lien.Domaine = SemainesBaseXiMrv(5, 7);
+    Liens().Creer(lien);
+    for (const auto& [cause, numero, semaine] :
+         {std::tuple{cacManuelle, 0u, 5}, std::tuple{cacAbsence, absent, 7}}) {
+      TypeAnnulationCours annulation = Annulations().NouvelArticle();
+      annulation.NumeroCours = source;
+      annulation.GenreCauseAnnulation = cause;
+      annulation.NumeroCauseAnnulation = numero;
+      annulation.DomaineAnnulation = SemainesBaseXiMrv(semaine, semaine);
+      Annulations().Creer(annulation);
+    }
+    TInfosTransfertCours infos(dynamic_cast<TBaseXiMrv&>(*FEssai.FBase), FListe, 0);
+    infos.AjouterInfos(source, SemainesBaseXiMrv(5, 7), 0, fractionnement);
+    infos.EffectuerTransfert(cible, SemainesBaseXiMrv(5, 7));
+    EXPECT_EQ(Liens().DomaineDeSubstitution(FCours23, cible),
+              fractionnement ? SemainesBaseXiMrv(5, 7) : TypeDomaine());
+    EXPECT_EQ(Liens().DomaineDeSubstitution(FCours23, source),
+              fractionnement ? TypeDomaine() : SemainesBaseXiMrv(5, 7));
+    EXPECT_EQ(Annulations().DomaineAnnulationDeCoursEtCause(cible, cacManuelle, 0),
+              fractionnement ? SemainesBaseXiMrv(5, 5) : TypeDomaine());
+    // An absence's cancellation is not carried over: the absences met at the history course's
+    // place make theirs, split or not.
+    EXPECT_EQ(Annulations().DomaineAnnulationDeCoursEtCause(cible, cacAbsence, absent),
+              SemainesBaseXiMrv(6, 6));
+  }
+}
+
+}  // namespace
+}  // namespace calvane
+
+namespace calvane {
+namespace {
+
+TEST_F(SubstitutsExceptionnels, AResourceChangedOnAWeekTakesTheSubstitutesMemoAndTagThere) {
+  ASSERT_NE(FSubstitut, 0u);
+  const uint32_t troisieme = essai::NouveauProfesseurCours(FEssai, "Troisième");
+  const uint32_t nouveau = FFacade->ModifierRessourceSubstitut(
+      FSubstitut, Professeur, FAutreProf, troisieme, 0, SemainesBaseXiMrv(5, 5),
+      SemainesBaseXiMrv(5, 5), 2, 0, cForcerNon, {});
+  ASSERT_NE(nouveau, 0u);
+  auto& memos = FEssai.Table<TXiMemoCours>();
+  EXPECT_EQ(memos.Donnees(FMemo).Domaine, SemainesBaseXiMrv(6, 6));
+  const std::vector<uint32_t> memosNouveau = memos.MemosDeCours(nouveau);
+  ASSERT_EQ(memosNouveau.size(), 1u);
+  EXPECT_EQ(memos.Donnees(memosNouveau[0]).Domaine, SemainesBaseXiMrv(5, 5));
+  EXPECT_EQ(FEssai.Table<TXiRelationCoursEtiquette>().EtiquetteDeCoursEtSemaine(nouveau, 5),
+            FEtiquette);
 }
 
 }  // namespace

@@ -16,6 +16,7 @@
 #include "schooldata/collections/AssociationCardinalDomaine.h"
 #include "schooldata/collections/CardinalDomaine.h"
 #include "schooldata/cours/TableMrv_AnnulationCours.h"
+#include "schooldata/cours/TableMrv_Cours.h"
 #include "schooldata/cours/TableauRemplissage.h"
 #include "schooldata/cours/Types_TraitementEmploiDuTemps.h"
 #include "schooldata/droits/TableMrv_PrecisionDroit.h"
@@ -70,6 +71,21 @@ class TTableauIndices;
 
 // What a postponement to another week does with the support-group courses.
 enum TypeReportGAEV : uint8_t { cReportGAEVinconnu, cAnnulerGAEVaReporter, cReporterAussiGAEV };
+
+enum TypeOptionForcageRemplacement : uint8_t {
+  cRemplacerSansForcer,
+  cRemplacerJusteForcerRemplacantsDeRemplacants,
+  cRemplacerForcerSansTrouer,
+  cRemplacerForcerEtTrouer
+};
+
+// What becomes of the replaced course in the zone.
+enum TypeGenreAnnulationRemplacementProfesseur : uint8_t {
+  GARPAucune,
+  GARPAnnulerCours,
+  GARPSubstitutAutomatique,
+  GARPPermanence
+};
 
 struct IServiceSubstitut : virtual IInterface {
   static constexpr TGUID IID = TGUID::Depuis("{08AD1C55-5D97-4757-8F5C-C6963A5D0C78}");
@@ -235,6 +251,19 @@ struct IServiceSubstitut : virtual IInterface {
   // courses back.
   virtual void SupprimerCoursDeSubstitutionEtAnnulationsEntreLesDates(
       TDateTime ADateMin, TDateTime ADateMax, TypeCausesAnnulationCours AFiltreAnnulation) = 0;
+  // Each substitute of each normal course of the association becomes an exceptional course on
+  // its weeks, with its arrangements.
+  virtual void TransformerCoursDeSubstitutionEnExceptionnels(
+      TAssociationCardinalDomaine& ACoursEtDomaines) = 0;
+  // A substitute of the course with ANoRemplacant in place of ANoRemplace in the zone, the
+  // replaced course then treated as ATypeAnnulation says; the new substitute, or 0.
+  virtual uint32_t RemplacerRessource(uint32_t ANoCours, TypeGenreRessource AGenreRessource,
+                                      uint32_t ANoRemplace,
+                                      TypeGenreAnnulationRemplacementProfesseur ATypeAnnulation,
+                                      uint32_t ANoRemplacant, uint32_t ANoAbsence,
+                                      const TypeDomaine& ADomaineInitial,
+                                      const TypePlaceEtDuree& AZonePossible,
+                                      TypeOptionForcageRemplacement AOptionForcage) = 0;
   // Nothing when ADomaine is empty.
   virtual void FairePlaceRessource(TypeGenreRessource AGenre, uint32_t ARessource,
                                    const TypeDomaine& ADomaine, uint32_t APlace, uint32_t ADuree,
