@@ -11,8 +11,11 @@
 #include "schooldata/groupes/TableMrv_Groupe.h"
 #include "schooldata/groupes/TableMrv_RelationGroupeComposante.h"
 #include "schooldata/professeurs/TableMrv_Professeur.h"
+#include "schooldata/ressources/Requetes_Ressource.h"
 #include "schooldata/salles/TableMrv_Salle.h"
+#include "schooldata/salles/TableMrv_Site.h"
 #include "schooldata/tables/CatalogueTablesMrv.h"
+#include "timetable/contraintes/MrvCoursComplexe.h"
 #include "timetable/contraintes/MrvJeuDeContraintesCours.h"
 #include "timetable/diagnostics/MrvDiagnostic.h"
 #include "timetable/domaines/TableauDomaine.h"
@@ -68,6 +71,38 @@ std::vector<uint32_t> TDiagnosticRessourcesDeCours::CandidatsPossibles(
   }
   std::erase(candidats, ANumeroRemplace);
   return candidats;
+}
+
+std::vector<uint32_t> TDiagnosticRessourcesDeCours::PartiesExclues(uint32_t ACours) const {
+  std::vector<uint32_t> exclues;
+  if (Genre() != PartieDivision || !FBase.OptionsRequetes().EmpecherElevesEnCommunCoursFreres)
+    return exclues;
+  auto& tableCours = TableDeBase<TXiCours>(FBase);
+  const TypeCours cours = tableCours.Donnees(ACours);
+  if (cours.Parente != CoursFils) return exclues;
+  auto* ressources = FBase.Requetes<TRequetesRessource>();
+  auto& relations = TableDeBase<TXiRelationCoursRessource>(FBase);
+  auto ajouter = [&](uint32_t APartie) {
+    if (!Contient(exclues, APartie)) exclues.push_back(APartie);
+  };
+  for (uint32_t frere : tableCours.NumerosCoursFils(cours.NumeroCoursPere)) {
+    if (frere == ACours) continue;
+    const TypeCours& autre = tableCours.Donnees(frere);
+    // Siblings sit at their place within the parent: they meet when their spans and their
+    // weeks do.
+    const bool memeTemps =
+        autre.Place < cours.Place + cours.Duree && cours.Place < autre.Place + autre.Duree;
+    const bool memesSemaines = !((autre.Periode == SemaineA && cours.Periode == SemaineB) ||
+                                 (autre.Periode == SemaineB && cours.Periode == SemaineA));
+    if (!memeTemps || !memesSemaines) continue;
+    for (uint32_t relation : relations.NumerosDeCoursEtGenre(frere, PartieDivision)) {
+      const uint32_t partie = relations.Donnees(relation).NumeroRessource;
+      ajouter(partie);
+      if (ressources)
+        for (uint32_t liee : ressources->PartiesLiees(FDateEffet, partie)) ajouter(liee);
+    }
+  }
+  return exclues;
 }
 
 std::vector<uint32_t> TDiagnosticRessourcesDeCours::GroupesExclus(uint32_t ACours) const {
@@ -139,7 +174,8 @@ std::unique_ptr<TDiagnosticsParCandidat> TDiagnosticRessourcesDeCours::GetDiagsT
       essai.AjouterCours(regarde);
       if (ANumeroRemplace != 0) RemplacerRessource(regarde, Genre(), ANumeroRemplace, 0);
     }
-    const std::vector<uint32_t> exclus = GroupesExclus(ACours);
+    std::vector<uint32_t> exclus = GroupesExclus(ACours);
+    for (uint32_t partie : PartiesExclues(ACours)) exclus.push_back(partie);
     for (uint32_t candidat : CandidatsPossibles(ANumeroRemplace)) {
       if (Contient(exclus, candidat)) continue;
       if (avecCopie) {
@@ -151,28 +187,93 @@ std::unique_ptr<TDiagnosticsParCandidat> TDiagnosticRessourcesDeCours::GetDiagsT
       }
       (*resultat)[candidat] = TypeDiagnostics();
     }
-    if (avecCopie && AJeu) {
-      TValeursPlaces grille(FBase.Blocs().Grille->GetInfoGrilleCalcul());
-      auto collecteur = std::make_unique<TDiagnostics>(FBase, FDomaine);
-      std::unique_ptr<TAssociationCardinalCardinal> occurrences;
-      if (Genre() != Professeur) occurrences = std::make_unique<TAssociationCardinalCardinal>(1);
-      // Every candidate's reasons count, also where another one already refused.
-      struct TSurdiagnostics {
-        TJeuDeContraintesCours& Jeu;
-        bool Avant;
-        ~TSurdiagnostics() { Jeu.ActiverSurdiagnostics = Avant; }
-      } surdiagnostics{*AJeu, AJeu->ActiverSurdiagnostics};
-      AJeu->ActiverSurdiagnostics = true;
-      AJeu->DiagnosticCoursAPlaceUnique(FDateEffet, regarde, semaines, place, grille, {},
-                                        collecteur.get(), nullptr, cModeManuel,
-                                        std::move(occurrences));
-      diagnostics = std::move(collecteur);
-    }
+    if (avecCopie && AJeu) diagnostics = Evaluer(*AJeu, regarde, place, semaines, {});
   }
   if (diagnostics)
     for (auto& [candidat, raisons] : *resultat)
       raisons = diagnostics->DiagnosticsRessourceGroupeCumulard(Genre(), candidat, place, semaines);
+  if (diagnostics && Genre() == Salle && TableDeBase<TXiSite>(FBase).NombreArticles() > 1)
+    AjouterDiagnosticsSites(*AJeu, ACours, ANumeroRemplace, place, semaines, *resultat);
   return resultat;
+}
+
+std::unique_ptr<TDiagnostics> TDiagnosticRessourcesDeCours::Evaluer(
+    TJeuDeContraintesCours& AJeu, uint32_t ACopie, uint32_t APlace, const TypeDomaine& ASemaines,
+    const TypeDiagnostics& AInactifs) const {
+  TValeursPlaces grille(FBase.Blocs().Grille->GetInfoGrilleCalcul());
+  auto collecteur = std::make_unique<TDiagnostics>(FBase, FDomaine);
+  std::unique_ptr<TAssociationCardinalCardinal> occurrences;
+  if (Genre() != Professeur) occurrences = std::make_unique<TAssociationCardinalCardinal>(1);
+  // Every candidate's reasons count, also where another one already refused.
+  struct TSurdiagnostics {
+    TJeuDeContraintesCours& Jeu;
+    bool Avant;
+    ~TSurdiagnostics() { Jeu.ActiverSurdiagnostics = Avant; }
+  } surdiagnostics{AJeu, AJeu.ActiverSurdiagnostics};
+  AJeu.ActiverSurdiagnostics = true;
+  AJeu.DiagnosticCoursAPlaceUnique(FDateEffet, ACopie, ASemaines, APlace, grille, AInactifs,
+                                   collecteur.get(), nullptr, cModeManuel, std::move(occurrences));
+  return collecteur;
+}
+
+TypeDiagnostics TDiagnosticRessourcesDeCours::DiagnosticsSitesNonSalles(
+    TJeuDeContraintesCours& AJeu, uint32_t ACopie, uint32_t APlace,
+    const TypeDomaine& ASemaines) const {
+  const TypeDiagnostics gardes{DiagSitesIncompatiblesHeureTransition,
+                               DiagSitesIncompatiblesDureeTrajet,
+                               DiagSitesIncompatiblesNbTransitionsJour,
+                               DiagOccupeCoursPrioritaire,
+                               DiagOccupe,
+                               DiagOccupeVerrouilleDure,
+                               DiagHorsGrille,
+                               DiagSitesIncompatiblesNbTransitionsHebdo};
+  TypeDiagnostics inactifs;
+  for (int32_t diagnostic = TypeDiagnostics::kMin; diagnostic <= TypeDiagnostics::kMax;
+       ++diagnostic)
+    if (!gardes.Contient(static_cast<TypeDiagnostic>(diagnostic)))
+      inactifs.Inclure(static_cast<TypeDiagnostic>(diagnostic));
+  const std::unique_ptr<TDiagnostics> diagnostics =
+      Evaluer(AJeu, ACopie, APlace, ASemaines, inactifs);
+  const TypeDiagnostics sites{
+      DiagSitesIncompatiblesHeureTransition, DiagSitesIncompatiblesDureeTrajet,
+      DiagSitesIncompatiblesNbTransitionsJour, DiagSitesIncompatiblesNbTransitionsHebdo};
+  TypeDiagnostics resultat;
+  auto& relations = TableDeBase<TXiRelationCoursRessource>(FBase);
+  for (uint32_t relation : relations.NumerosDeCours(ACopie)) {
+    const TypeRelationCoursRessource& ligne = relations.Donnees(relation);
+    if (ligne.GenreRessource == Salle) continue;
+    TypeDiagnostics siens = diagnostics->DiagnosticsRessourceGroupeCumulard(
+        ligne.GenreRessource, ligne.NumeroRessource, APlace, ASemaines);
+    siens *= sites;
+    resultat += siens;
+  }
+  return resultat;
+}
+
+void TDiagnosticRessourcesDeCours::AjouterDiagnosticsSites(
+    TJeuDeContraintesCours& AJeu, uint32_t ACours, uint32_t ANumeroRemplace, uint32_t APlace,
+    const TypeDomaine& ASemaines, TDiagnosticsParCandidat& AResultat) {
+  TEssaiAnnule essai(FBase);
+  struct TOptimisationsFixees {
+    TOptimisationsCoursPeres* Optim;
+    ~TOptimisationsFixees() {
+      if (Optim) Optim->LibererOptimisationsCoursPeres();
+    }
+  } optimisations{AJeu.OptimPere()};
+  if (optimisations.Optim) optimisations.Optim->FixerOptimisationsCoursPeres(ACours, ASemaines);
+  uint32_t regarde = CreerCopieTemporaire(ACours);
+  essai.AjouterCours(regarde);
+  if (ANumeroRemplace != 0) RemplacerRessource(regarde, Salle, ANumeroRemplace, 0);
+  const TypeDiagnostics sansSalle = DiagnosticsSitesNonSalles(AJeu, regarde, APlace, ASemaines);
+  uint32_t precedente = 0;
+  for (auto& [salle, raisons] : AResultat) {
+    if (raisons.Contient(DiagOccupe) || raisons.Contient(DiagOccupeVerrouilleDure)) continue;
+    if (!RemplacerRessource(regarde, Salle, precedente, salle)) continue;
+    precedente = salle;
+    TypeDiagnostics nouveaux = DiagnosticsSitesNonSalles(AJeu, regarde, APlace, ASemaines);
+    nouveaux -= sansSalle;
+    raisons += nouveaux;
+  }
 }
 
 bool TDiagnosticRessourcesDeCoursParSemaine::RemplacerRessource(uint32_t& ACours,

@@ -20,6 +20,7 @@
 namespace calvane {
 
 class TBaseXiMrv;
+class TDiagnostics;
 class TJeuDeContraintesCours;
 
 // Candidate → its reasons.
@@ -57,7 +58,20 @@ class TDiagnosticRessourcesDeCours {
  private:
   TypeGenreRessource Genre() const { return static_cast<TypeGenreRessource>(FGenreRessource); }
   std::vector<uint32_t> GroupesExclus(uint32_t ACours) const;
+  std::vector<uint32_t> PartiesExclues(uint32_t ACours) const;
   std::vector<uint32_t> CandidatsPossibles(uint32_t ANumeroRemplace) const;
+  // The copy evaluated at the place on the weeks; what each resource meets.
+  std::unique_ptr<TDiagnostics> Evaluer(TJeuDeContraintesCours& AJeu, uint32_t ACopie,
+                                        uint32_t APlace, const TypeDomaine& ASemaines,
+                                        const TypeDiagnostics& AInactifs) const;
+  // The site reasons of the copy's resources other than rooms.
+  TypeDiagnostics DiagnosticsSitesNonSalles(TJeuDeContraintesCours& AJeu, uint32_t ACopie,
+                                            uint32_t APlace, const TypeDomaine& ASemaines) const;
+  // Each free room gets the site reasons it would give the course's other
+  // resources, when the base has several sites.
+  void AjouterDiagnosticsSites(TJeuDeContraintesCours& AJeu, uint32_t ACours,
+                               uint32_t ANumeroRemplace, uint32_t APlace,
+                               const TypeDomaine& ASemaines, TDiagnosticsParCandidat& AResultat);
 };
 
 // The form of the web spaces: one week of a course, tried as a substitute.
