@@ -5,6 +5,7 @@
 #include "schooldata/base/BaseXiMrv.h"
 #include "schooldata/classes/TableMrv_Classe.h"
 #include "schooldata/classes/TableMrv_PartieDeClasse.h"
+#include "schooldata/cours/Requetes_GAEV.h"
 #include "schooldata/collections/AssociationCardinalCardinal.h"
 #include "schooldata/cours/TableMrv_RelationCoursRessource.h"
 #include "schooldata/grille/ParametresGrille.h"
@@ -42,8 +43,25 @@ bool Contient(const std::vector<uint32_t>& AListe, uint32_t AValeur) {
 
 }  // namespace
 
+uint8_t TDiagnosticRessourcesDeCours::ModeGAEV(uint32_t ACours,
+                                               TypeEnsembleCardinal& APartitions) const {
+  if (Genre() != Groupe && Genre() != Classe && Genre() != PartieDivision) return 2;
+  auto* gaev = FBase.Requetes<TRequetesGAEV>();
+  if (!gaev) return 2;
+  // A course mixing both kinds restricts nothing.
+  switch (gaev->EtatGAEVCours(ACours, 2, APartitions)) {
+    case eGAEV_Tous:
+      return 0;
+    case eGAEV_Aucun:
+      return 1;
+    default:
+      return 2;
+  }
+}
+
 std::vector<uint32_t> TDiagnosticRessourcesDeCours::CandidatsPossibles(
-    uint32_t ANumeroRemplace) const {
+    uint32_t ANumeroRemplace, uint8_t AModeGAEV,
+    const TypeEnsembleCardinal& APartitionsGAEV) const {
   std::vector<uint32_t> candidats;
   switch (Genre()) {
     case Professeur: {
@@ -70,6 +88,16 @@ std::vector<uint32_t> TDiagnosticRessourcesDeCours::CandidatsPossibles(
       break;
   }
   std::erase(candidats, ANumeroRemplace);
+  auto* gaev = FBase.Requetes<TRequetesGAEV>();
+  if (AModeGAEV == 2 || !gaev) return candidats;
+  auto& parties = TableDeBase<TXiPartieDeClasse>(FBase);
+  std::erase_if(candidats, [&](uint32_t ACandidat) {
+    const bool soutien = gaev->EstRessourceGAEV(Genre(), ACandidat);
+    if (AModeGAEV == 1) return soutien;
+    if (!soutien) return true;
+    return Genre() == PartieDivision && parties.ArticleExiste(ACandidat) &&
+           APartitionsGAEV.Contains(parties.Donnees(ACandidat).NumeroPartition);
+  });
   return candidats;
 }
 
@@ -176,7 +204,21 @@ std::unique_ptr<TDiagnosticsParCandidat> TDiagnosticRessourcesDeCours::GetDiagsT
     }
     std::vector<uint32_t> exclus = GroupesExclus(ACours);
     for (uint32_t partie : PartiesExclues(ACours)) exclus.push_back(partie);
-    for (uint32_t candidat : CandidatsPossibles(ANumeroRemplace)) {
+    TypeEnsembleCardinal partitionsGAEV;
+    const uint8_t modeGAEV = ModeGAEV(ACours, partitionsGAEV);
+    if (avecCopie && modeGAEV >= 1 && FBase.OptionsRequetes().LiensPossiblesDansCoursEtGroupe) {
+      // The course's own parts and classes would stand in the way of the ones tried.
+      std::vector<std::pair<TypeGenreRessource, uint32_t>> retirees;
+      for (uint32_t relation : relations.NumerosDeCours(regarde)) {
+        const TypeRelationCoursRessource& ligne = relations.Donnees(relation);
+        if ((ligne.GenreRessource == PartieDivision &&
+             (Genre() == Groupe || Genre() == PartieDivision)) ||
+            (ligne.GenreRessource == Classe && Genre() == Groupe))
+          retirees.emplace_back(ligne.GenreRessource, ligne.NumeroRessource);
+      }
+      for (const auto& [genre, numero] : retirees) RemplacerRessource(regarde, genre, numero, 0);
+    }
+    for (uint32_t candidat : CandidatsPossibles(ANumeroRemplace, modeGAEV, partitionsGAEV)) {
       if (Contient(exclus, candidat)) continue;
       if (avecCopie) {
         const uint32_t relation =

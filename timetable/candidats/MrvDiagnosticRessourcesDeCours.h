@@ -11,6 +11,7 @@
 #include <map>
 #include <memory>
 
+#include "foundation/collections/EnsembleCardinal.h"
 #include "foundation/temps/TypeDomaine.h"
 #include "schooldata/calculateur/Diagnostic.h"
 #include "schooldata/cours/TableMrv_Cours.h"
@@ -59,7 +60,11 @@ class TDiagnosticRessourcesDeCours {
   TypeGenreRessource Genre() const { return static_cast<TypeGenreRessource>(FGenreRessource); }
   std::vector<uint32_t> GroupesExclus(uint32_t ACours) const;
   std::vector<uint32_t> PartiesExclues(uint32_t ACours) const;
-  std::vector<uint32_t> CandidatsPossibles(uint32_t ANumeroRemplace) const;
+  // 0: support resources only, 1: none of them, 2: no restriction; with the
+  // course's support partitions.
+  uint8_t ModeGAEV(uint32_t ACours, TypeEnsembleCardinal& APartitions) const;
+  std::vector<uint32_t> CandidatsPossibles(uint32_t ANumeroRemplace, uint8_t AModeGAEV,
+                                           const TypeEnsembleCardinal& APartitionsGAEV) const;
   // The copy evaluated at the place on the weeks; what each resource meets.
   std::unique_ptr<TDiagnostics> Evaluer(TJeuDeContraintesCours& AJeu, uint32_t ACopie,
                                         uint32_t APlace, const TypeDomaine& ASemaines,

@@ -5,6 +5,7 @@
 
 #include "schooldata/absences/TableMrv_AbsenceRessource.h"
 #include "schooldata/classes/TableMrv_PartieDeClasse.h"
+#include "schooldata/classes/TableMrv_Partition.h"
 #include "schooldata/grille/Requetes_Places.h"
 #include "schooldata/groupes/TableMrv_Groupe.h"
 #include "schooldata/groupes/TableMrv_RelationGroupeComposante.h"
@@ -329,6 +330,76 @@ TEST_F(PartiesCandidatesDUnFils, SansLeReglageLesPartiesDesFreresRestentCandidat
   const auto candidats = Candidats(PartieEx, second, 0);
   ASSERT_TRUE(candidats);
   EXPECT_TRUE(candidats->count(FDemi1));
+}
+
+// A class cut by a support partition (S1, S2), a second support partition
+// (T1) and a plain one (D1, D2).
+class PartiesCandidatesDeSoutien : public RessourcesCandidates {
+ protected:
+  PartiesCandidatesDeSoutien() {
+    const uint32_t classe = FEcole.FPremiereClasse;
+    const uint32_t soutien = Partition(classe, "Soutien", true);
+    FS1 = Partie(classe, soutien, "S1");
+    FS2 = Partie(classe, soutien, "S2");
+    FT1 = Partie(classe, Partition(classe, "Tutorat", true), "T1");
+    const uint32_t demi = Partition(classe, "Demi", false);
+    FD1 = Partie(classe, demi, "D1");
+    FD2 = Partie(classe, demi, "D2");
+  }
+  uint32_t Partition(uint32_t AClasse, const std::string& ANom, bool AGaev) {
+    auto& partitions = FEcole.Table<TXiPartition>();
+    TypePartition partition = partitions.NouvelArticle();
+    partition.NumeroClasse = AClasse;
+    partition.Nom = ANom;
+    partition.Gaev = AGaev;
+    return partitions.Creer(partition);
+  }
+  uint32_t Partie(uint32_t AClasse, uint32_t APartition, const std::string& ANom) {
+    auto& parties = FEcole.Table<TXiPartieDeClasse>();
+    TypePartieDeClasse partie = parties.NouvelArticle();
+    partie.NumeroClasse = AClasse;
+    partie.NumeroPartition = APartition;
+    partie.Nom = ANom;
+    return parties.Creer(partie);
+  }
+
+  uint32_t FS1 = 0;
+  uint32_t FS2 = 0;
+  uint32_t FT1 = 0;
+  uint32_t FD1 = 0;
+  uint32_t FD2 = 0;
+};
+
+TEST_F(PartiesCandidatesDeSoutien, LeModeDuCoursChoisitLesPartiesCandidates) {
+  struct TCas {
+    const char* Nom;
+    uint32_t TenueParLeCours;
+    std::vector<uint32_t> Candidates;
+    std::vector<uint32_t> Ecartees;
+  };
+  const std::vector<TCas> cas = {
+      // Support only, and never a part of the course's own support partition.
+      {"soutien", FS1, {FT1}, {FS2, FD1, FD2}},
+      {"ordinaire", FD1, {FD2}, {FS1, FS2, FT1}},
+      {"sans partie", 0, {FS1, FS2, FT1, FD1, FD2}, {}},
+  };
+  for (const TCas& unCas : cas) {
+    const uint32_t cours = Cours(30, APoser);
+    FEcole.Lien(cours, Classe, FEcole.FPremiereClasse);
+    if (unCas.TenueParLeCours != 0) FEcole.Lien(cours, PartieDivision, unCas.TenueParLeCours);
+    const auto candidats = Candidats(PartieEx, cours, 0);
+    ASSERT_TRUE(candidats) << unCas.Nom;
+    for (uint32_t partie : unCas.Candidates) EXPECT_TRUE(candidats->count(partie)) << unCas.Nom;
+    for (uint32_t partie : unCas.Ecartees) EXPECT_FALSE(candidats->count(partie)) << unCas.Nom;
+  }
+}
+
+TEST_F(PartiesCandidatesDeSoutien, UnProfesseurEstCandidatQuelQueSoitLeModeDuCours) {
+  const uint32_t cours = Cours(30, APoser);
+  FEcole.Lien(cours, PartieDivision, FS1);
+  const auto candidats = Candidats(ProfesseurEx, cours, 0);
+  ASSERT_TRUE(candidats);
+  EXPECT_TRUE(candidats->count(FProfA));
 }
 
 }  // namespace
