@@ -318,6 +318,15 @@ void TDiagnosticRessourcesDeCours::AjouterDiagnosticsSites(
   }
 }
 
+bool TDiagnosticRessourcesDeCours::RemplacerRessourceEx(uint32_t& ACours,
+                                                        TypeGenreRessourceEx AGenre,
+                                                        uint32_t ARemplacee, uint32_t ANouvelle) {
+  if (AGenre <= SalleEx)
+    return RemplacerRessource(ACours, static_cast<TypeGenreRessource>(AGenre), ARemplacee,
+                              ANouvelle);
+  return AGenre == MatiereEx && RemplacerMatiere(ACours, ANouvelle);
+}
+
 bool TDiagnosticRessourcesDeCoursParSemaine::RemplacerRessource(uint32_t& ACours,
                                                                 TypeGenreRessource AGenre,
                                                                 uint32_t ARemplacee,
@@ -330,6 +339,13 @@ bool TDiagnosticRessourcesDeCoursParSemaine::RemplacerRessource(uint32_t& ACours
     const uint32_t relation = CreerRelationTemporaireDe(FBase, ACours, ANouvelle, AGenre, FDomaine);
     AjouterComposantesDeGroupeDeRelation(FBase, relation);
   }
+  return true;
+}
+
+bool TDiagnosticRessourcesDeCoursParSemaine::RemplacerMatiere(uint32_t& ACours, uint32_t AMatiere) {
+  // Only a temporary copy: the course itself stays as it is.
+  if (!EstCoursTemporaire(FBase, ACours)) return false;
+  ModifierMatiereCoursLocal(FBase, ACours, AMatiere);
   return true;
 }
 

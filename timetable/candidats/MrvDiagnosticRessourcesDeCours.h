@@ -42,6 +42,10 @@ class TDiagnosticRessourcesDeCours {
                                   uint32_t ANouvelle) = 0;
   // A temporary copy of the course on the weeks, with its resources; its number.
   virtual uint32_t CreerCopieTemporaire(uint32_t ACours) = 0;
+  // For a resource kind, RemplacerRessource; for MatiereEx, ANouvelle becomes
+  // the course's subject; false for any other kind.
+  bool RemplacerRessourceEx(uint32_t& ACours, TypeGenreRessourceEx AGenre, uint32_t ARemplacee,
+                            uint32_t ANouvelle);
 
   // Null for a kind that is not a resource kind. ANumeroRemplace: the
   // resource to replace, 0 to add one. AJeu: the set the copy is evaluated
@@ -51,6 +55,9 @@ class TDiagnosticRessourcesDeCours {
                                                                     uint32_t ANumeroRemplace);
 
  protected:
+  // The subject of the course looked at becomes AMatiere; false when it cannot.
+  virtual bool RemplacerMatiere(uint32_t& /*ACours*/, uint32_t /*AMatiere*/) { return false; }
+
   TBaseXiMrv& FBase;
   TypeDomaine FDomaine;
   TypeGenreRessourceEx FGenreRessource;
@@ -88,6 +95,9 @@ class TDiagnosticRessourcesDeCoursParSemaine : public TDiagnosticRessourcesDeCou
   bool RemplacerRessource(uint32_t& ACours, TypeGenreRessource AGenre, uint32_t ARemplacee,
                           uint32_t ANouvelle) override;
   uint32_t CreerCopieTemporaire(uint32_t ACours) override;
+
+ protected:
+  bool RemplacerMatiere(uint32_t& ACours, uint32_t AMatiere) override;
 };
 
 }  // namespace calvane
