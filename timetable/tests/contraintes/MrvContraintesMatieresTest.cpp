@@ -6,10 +6,10 @@
 
 #include "schooldata/calculateur/ParametresCalculateur.h"
 #include "schooldata/classes/TableMrv_ContrainteMatiereClasse.h"
+#include "schooldata/visu/RequetesVisu_ContrainteMatiereClasse.h"
 #include "timetable/contraintes/MrvContrainteInitialisation.h"
 #include "timetable/contraintes/MrvContrainteSuccessionMatieres.h"
 #include "timetable/contraintes/MrvContraintesMatieres.h"
-#include "schooldata/visu/RequetesVisu_ContrainteMatiereClasse.h"
 #include "timetable/tests/contraintes/CousinsEssai.h"
 #include "timetable/traces/ProfilCalcul.h"
 #include "timetable/traces/TraceCalculateur.h"
@@ -271,6 +271,56 @@ TEST_F(Matieres, UnMaximumDHeuresCompteLesDeuxMatieresDuCouple) {
   EXPECT_EQ(Refusees(0), (TypePlaces{2, 3, 4, 5, 6, 7, 8, 9}));
   EXPECT_TRUE(Raisons(diagnostics, 4).Contient(DiagMaximumHoraireMatiereJourneeQ));
   EXPECT_EQ(Refusees(1), TypePlaces{9});
+}
+
+// A parent of four places whose first two are maths and last two drawing:
+// only its maths places count against a maximum of maths and French.
+class PereDeDeuxMatieres : public Matieres {
+ protected:
+  uint32_t Parente(uint32_t AMatiere, TypeParenteCours AParente, uint32_t APere, uint32_t APlace,
+                   uint32_t ADuree) {
+    const uint32_t numero = FEssai.Cours(AMatiere, AParente, APere);
+    auto& cours = FEssai.Table<TXiCours>();
+    TypeCours ligne = cours.Donnees(numero);
+    ligne.Duree = ADuree;
+    ligne.Place = APlace;
+    ligne.Etat = APoser;
+    ligne.Periode = SemaineQ;
+    ligne.DomaineCours = ligne.DomainePotentiel = TypeDomaine::Plein();
+    cours.Modifier(numero, ligne);
+    Lien(numero, Classe, FClasse, AMatiere);
+    return numero;
+  }
+  uint32_t Pere(uint32_t AMatierePremiers, uint32_t AMatiereDerniers) {
+    const uint32_t pere = Parente(FDessin, CoursPere, 0, 0, 4);
+    Parente(AMatierePremiers, CoursFils, pere, 0, 2);
+    Parente(AMatiereDerniers, CoursFils, pere, 2, 2);
+    return pere;
+  }
+};
+
+TEST_F(PereDeDeuxMatieres, SeulesSesPlacesDuCoupleComptentDansLeMaximum) {
+  Ligne(FMaths, FFrancais, MaxHJournee, 4);
+  Cousin(FFrancais, 0, 2);
+  Evaluer(Pere(FMaths, FDessin), DomaineDe({1}));
+  // Two French and two maths places: at most four. Only the starts leaving the day are refused.
+  EXPECT_EQ(Refusees(0), (TypePlaces{7, 8, 9}));
+}
+
+TEST_F(PereDeDeuxMatieres, SesPlacesDesDeuxMatieresComptentToutes) {
+  Ligne(FMaths, FFrancais, MaxHJournee, 4);
+  Cousin(FFrancais, 0, 2);
+  Evaluer(Pere(FMaths, FMaths), DomaineDe({1}));
+  // Six places: every start is refused but those on the cousin, which are the occupation
+  // constraint's.
+  EXPECT_EQ(Refusees(0), (TypePlaces{2, 3, 4, 5, 6, 7, 8, 9}));
+}
+
+TEST_F(PereDeDeuxMatieres, UnPereSansMatiereDuCoupleNeCompteRien) {
+  Ligne(FMaths, FFrancais, MaxHJournee, 1);
+  Cousin(FFrancais, 0, 2);
+  Evaluer(Pere(FDessin, FDessin), DomaineDe({1}));
+  EXPECT_EQ(Refusees(0), (TypePlaces{7, 8, 9}));
 }
 
 TEST_F(Matieres, LaMatiere2JusteApresLaMatiere1EstRefuseeLInverseAcceptee) {
