@@ -323,6 +323,24 @@ TEST_F(PereDeDeuxMatieres, UnPereSansMatiereDuCoupleNeCompteRien) {
   EXPECT_EQ(Refusees(0), (TypePlaces{7, 8, 9}));
 }
 
+TEST_F(PereDeDeuxMatieres, SonFilsDeLaMatiere1NePrecedePasUnCousinDeLaMatiere2) {
+  Ligne(FMaths, FFrancais, SuccessionInterdite);
+  Cousin(FFrancais, 6);
+  Evaluer(Pere(FDessin, FMaths), DomaineDe({1}));
+  // Its maths child, at offsets 2 and 3, ends at 5 from the start 2; from 3 the parent meets
+  // the cousin, which is no succession of the two.
+  EXPECT_EQ(Refusees(0), (TypePlaces{2, 7, 8, 9}));
+}
+
+TEST_F(PereDeDeuxMatieres, SonFilsDUneAutreMatiereAvantLeCousinEstAccepte) {
+  Ligne(FMaths, FFrancais, SuccessionInterdite);
+  Cousin(FFrancais, 6);
+  Evaluer(Pere(FMaths, FDessin), DomaineDe({1}));
+  // From the start 2 its drawing child ends at 5, right before the French cousin: no
+  // succession of the two subjects. Its maths child could only end at 5 over the cousin.
+  EXPECT_EQ(Refusees(0), (TypePlaces{7, 8, 9}));
+}
+
 TEST_F(Matieres, LaMatiere2JusteApresLaMatiere1EstRefuseeLInverseAcceptee) {
   Ligne(FMaths, FFrancais, SuccessionInterdite);
   Cousin(FMaths, 2);
