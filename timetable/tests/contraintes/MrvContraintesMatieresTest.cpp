@@ -341,6 +341,15 @@ TEST_F(PereDeDeuxMatieres, SonFilsDUneAutreMatiereAvantLeCousinEstAccepte) {
   EXPECT_EQ(Refusees(0), (TypePlaces{7, 8, 9}));
 }
 
+TEST_F(PereDeDeuxMatieres, SonFilsDeLaMatiere2AttendLeCousinDeLaMatiere1DepuisSonDecalage) {
+  Ligne(FMaths, FFrancais, OrdreHebdo);
+  Cousin(FMaths, 30);
+  Evaluer(Pere(FDessin, FFrancais), DomaineDe({1}));
+  // The French child is two places into the parent: the week's places up to 30 - 4 - 2.
+  EXPECT_EQ(Refusees(1), (TypePlaces{0, 1, 2, 3, 4, 5, 6, 7, 8, 9}));
+  EXPECT_EQ(Refusees(2), (TypePlaces{0, 1, 2, 3, 4, 7, 8, 9}));
+}
+
 TEST_F(Matieres, LaMatiere2JusteApresLaMatiere1EstRefuseeLInverseAcceptee) {
   Ligne(FMaths, FFrancais, SuccessionInterdite);
   Cousin(FMaths, 2);
