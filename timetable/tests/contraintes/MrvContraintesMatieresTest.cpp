@@ -350,6 +350,27 @@ TEST_F(PereDeDeuxMatieres, SonFilsDeLaMatiere2AttendLeCousinDeLaMatiere1DepuisSo
   EXPECT_EQ(Refusees(2), (TypePlaces{0, 1, 2, 3, 4, 7, 8, 9}));
 }
 
+TEST_F(PereDeDeuxMatieres, LesDeuxJoursNeComptentQueLesSemainesDeSonFilsDeLaMatiere) {
+  Ligne(FMaths, FFrancais, DeuxJours);
+  Cousin(FMaths, 12);
+  const uint32_t pere = Pere(FMaths, FFrancais);
+  // The French child takes place on the first ten weeks only: in week 20 the parent teaches
+  // only maths, as the cousin does.
+  auto& cours = FEssai.Table<TXiCours>();
+  for (uint32_t fils : cours.NumerosCoursFils(pere)) {
+    TypeCours ligne = cours.Donnees(fils);
+    if (ligne.NumeroMatiere != FFrancais) continue;
+    ligne.DomaineCours = ligne.DomainePotentiel = DomaineDe({1, 2, 3, 4, 5, 6, 7, 8, 9, 10});
+    cours.Modifier(fils, ligne);
+  }
+  Evaluer(pere, DomaineDe({1, 20}));
+  // Tuesday's maths cousin closes Monday to Wednesday to the French child in week 1.
+  EXPECT_EQ(Refusees(0, 1), (TypePlaces{0, 1, 2, 3, 4, 5, 6, 7, 8, 9}));
+  EXPECT_EQ(Refusees(2, 1), (TypePlaces{0, 1, 2, 3, 4, 5, 6, 7, 8, 9}));
+  EXPECT_EQ(Refusees(0, 20), (TypePlaces{7, 8, 9}));
+  EXPECT_EQ(Refusees(2, 20), (TypePlaces{7, 8, 9}));
+}
+
 TEST_F(Matieres, LaMatiere2JusteApresLaMatiere1EstRefuseeLInverseAcceptee) {
   Ligne(FMaths, FFrancais, SuccessionInterdite);
   Cousin(FMaths, 2);
