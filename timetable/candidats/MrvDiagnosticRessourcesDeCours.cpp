@@ -6,6 +6,7 @@
 #include "schooldata/classes/TableMrv_Classe.h"
 #include "schooldata/classes/TableMrv_PartieDeClasse.h"
 #include "schooldata/collections/AssociationCardinalCardinal.h"
+#include "schooldata/cours/Requetes_CoursDeRessource.h"
 #include "schooldata/cours/Requetes_GAEV.h"
 #include "schooldata/cours/TableMrv_RelationCoursRessource.h"
 #include "schooldata/grille/ParametresGrille.h"
@@ -218,13 +219,18 @@ std::unique_ptr<TDiagnosticsParCandidat> TDiagnosticRessourcesDeCours::GetDiagsT
       }
       for (const auto& [genre, numero] : retirees) RemplacerRessource(regarde, genre, numero, 0);
     }
+    auto* deRessource = FBase.Requetes<TRequetesCoursDeRessource>();
     for (uint32_t candidat : CandidatsPossibles(ANumeroRemplace, modeGAEV, partitionsGAEV)) {
       if (Contient(exclus, candidat)) continue;
       if (avecCopie) {
         const uint32_t relation =
             CreerRelationTemporaireDe(FBase, regarde, candidat, Genre(), FDomaine);
         AjouterComposantesDeGroupeDeRelation(FBase, relation);
-      } else if (!relations.NumerosDeCoursEtRessource(ACours, Genre(), candidat).empty()) {
+      } else if (deRessource
+                     ? !deRessource->RessourceAbsenteDuCours(FDateEffet, Genre(), false, semaines,
+                                                             ACours, candidat)
+                     : !relations.NumerosDeCoursEtRessource(ACours, Genre(), candidat).empty()) {
+        // The course holds it, or a resource linked to it, on the weeks.
         continue;
       }
       (*resultat)[candidat] = TypeDiagnostics();

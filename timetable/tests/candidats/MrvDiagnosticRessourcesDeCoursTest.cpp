@@ -108,6 +108,19 @@ TEST_F(RessourcesCandidates, UnCoursSimpleNonPoseRepondSansCopieAvecDesEnsembles
   EXPECT_EQ(essai::InstantaneTables(*FEcole.FBase), avant);
 }
 
+TEST_F(RessourcesCandidates, SansCopieLaClasseDUnePartieDuCoursNEstPasCandidate) {
+  const uint32_t classe = FEcole.FPremiereClasse;
+  const uint32_t partie = FEcole.NouvellePartie(classe, "Demi");
+  const uint32_t autre = FEcole.NouvelleClasse("Autre");
+  const uint32_t cours = Cours(30, APoser);
+  FEcole.Lien(cours, PartieDivision, partie);
+  const auto candidats = Candidats(ClasseEx, cours, 0);
+  ASSERT_TRUE(candidats);
+  EXPECT_FALSE(candidats->count(classe));
+  ASSERT_TRUE(candidats->count(autre));
+  EXPECT_TRUE(candidats->at(autre).Vide());
+}
+
 TEST_F(RessourcesCandidates, UnCoursPoseEstEssayeSurUneCopieASaPlace) {
   const uint32_t cours = Cours(30, Pose);
   FEcole.Lien(cours, Professeur, FProfA);
@@ -384,8 +397,8 @@ TEST_F(PartiesCandidatesDeSoutien, LeModeDuCoursChoisitLesPartiesCandidates) {
       {"sans partie", 0, {FS1, FS2, FT1, FD1, FD2}, {}},
   };
   for (const TCas& unCas : cas) {
+    // Not the whole class: its parts would all be linked to it.
     const uint32_t cours = Cours(30, APoser);
-    FEcole.Lien(cours, Classe, FEcole.FPremiereClasse);
     if (unCas.TenueParLeCours != 0) FEcole.Lien(cours, PartieDivision, unCas.TenueParLeCours);
     const auto candidats = Candidats(PartieEx, cours, 0);
     ASSERT_TRUE(candidats) << unCas.Nom;
