@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "foundation/invocation/ProxyServiceInvocable.h"
 #include "schooldata/base/BaseXiMrv.h"
 #include "schooldata/classes/TableMrv_Classe.h"
 #include "schooldata/classes/TableMrv_PartieDeClasse.h"
@@ -17,6 +18,7 @@
 #include "schooldata/salles/TableMrv_Salle.h"
 #include "schooldata/salles/TableMrv_Site.h"
 #include "schooldata/tables/CatalogueTablesMrv.h"
+#include "storage/tables/classes/ServiceIntegriteGAEV.h"
 #include "timetable/contraintes/MrvCoursComplexe.h"
 #include "timetable/contraintes/MrvJeuDeContraintesCours.h"
 #include "timetable/diagnostics/MrvDiagnostic.h"
@@ -43,6 +45,12 @@ bool Contient(const std::vector<uint32_t>& AListe, uint32_t AValeur) {
 }
 
 }  // namespace
+
+TRef<IServiceIntegriteGAEV> TDiagnosticRessourcesDeCours::ServiceIntegriteGAEV() const {
+  TListeProxiesServicesInvocables* services = FBase.Services();
+  if (!services || !services->ProxyRecense(IServiceIntegriteGAEV::IID)) return {};
+  return services->GetProxyParInterface<IServiceIntegriteGAEV>();
+}
 
 uint8_t TDiagnosticRessourcesDeCours::ModeGAEV(uint32_t ACours,
                                                TypeEnsembleCardinal& APartitions) const {
@@ -220,8 +228,12 @@ std::unique_ptr<TDiagnosticsParCandidat> TDiagnosticRessourcesDeCours::GetDiagsT
       for (const auto& [genre, numero] : retirees) RemplacerRessource(regarde, genre, numero, 0);
     }
     auto* deRessource = FBase.Requetes<TRequetesCoursDeRessource>();
+    const TRef<IServiceIntegriteGAEV> integrite = ServiceIntegriteGAEV();
     for (uint32_t candidat : CandidatsPossibles(ANumeroRemplace, modeGAEV, partitionsGAEV)) {
       if (Contient(exclus, candidat)) continue;
+      if (integrite && !integrite->RessourceCompatibleGAEVDuCours(Genre(), candidat, FDomaine,
+                                                                  ANumeroRemplace, ACours))
+        continue;
       if (avecCopie) {
         const uint32_t relation =
             CreerRelationTemporaireDe(FBase, regarde, candidat, Genre(), FDomaine);

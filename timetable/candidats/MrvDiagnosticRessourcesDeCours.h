@@ -12,6 +12,7 @@
 #include <memory>
 
 #include "foundation/collections/EnsembleCardinal.h"
+#include "foundation/objet/Interface.h"
 #include "foundation/temps/TypeDomaine.h"
 #include "schooldata/calculateur/Diagnostic.h"
 #include "schooldata/cours/TableMrv_Cours.h"
@@ -22,6 +23,7 @@ namespace calvane {
 
 class TBaseXiMrv;
 class TDiagnostics;
+struct IServiceIntegriteGAEV;
 class TJeuDeContraintesCours;
 
 // Candidate → its reasons.
@@ -70,6 +72,8 @@ class TDiagnosticRessourcesDeCours {
   // 0: support resources only, 1: none of them, 2: no restriction; with the
   // course's support partitions.
   uint8_t ModeGAEV(uint32_t ACours, TypeEnsembleCardinal& APartitions) const;
+  // The support-group integrity tests of the base's list; null when it lists none.
+  TRef<IServiceIntegriteGAEV> ServiceIntegriteGAEV() const;
   std::vector<uint32_t> CandidatsPossibles(uint32_t ANumeroRemplace, uint8_t AModeGAEV,
                                            const TypeEnsembleCardinal& APartitionsGAEV) const;
   // The copy evaluated at the place on the weeks; what each resource meets.
