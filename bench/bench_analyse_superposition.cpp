@@ -1,10 +1,12 @@
 // On generated schools of 500, 1,500 and 3,000 pupils (classes of 30, some 30
 // courses a week each, over 40 weeks): the overlap analysis of every placed
 // course at its own place, beside a plain scan of every course-resource
-// relation for the courses sharing a resource and meeting it in time; and on
-// the 1,500-pupil school, a free-slot search for 1 to 6 teachers (median and
-// 99th percentile over repetitions); and the teachers that could join one
-// placed course, beside a direct reading of every teacher's courses.
+// relation for the courses sharing a resource and meeting it in time; a
+// free-slot search for 1 to 6 teachers (median and 99th percentile over
+// repetitions), beside reading again, for every place, week and teacher, each
+// of the teacher's courses; and the teachers that could join one placed
+// course, beside a direct reading of every teacher's courses. Each prints
+// the allocations of one run after the warm-up.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -13,6 +15,7 @@
 #include <memory>
 #include <vector>
 
+#include "bench/CompteurAllocations.h"
 #include "schooldata/cours/TableMrv_Cours.h"
 #include "schooldata/cours/TableMrv_RelationCoursRessource.h"
 #include "schooldata/grille/ParametresGrille.h"
@@ -65,7 +68,7 @@ void BM_AnalyseDeChaqueCoursPose(benchmark::State& AEtat) {
   auto& cours = ecole.demo.Table<TXiCours>();
   TAnalyseurSuperposition analyseur(*ecole.demo.FBase, TypeDateEffet{}, cAnalyseNormauxZavAnnuel,
                                     cAnnulationsModeNormal);
-  for (auto _ : AEtat) {
+  auto analyser = [&] {
     size_t genants = 0;
     for (uint32_t numero : ecole.places) {
       const TypeCours& ligne = cours.Donnees(numero);
@@ -74,8 +77,14 @@ void BM_AnalyseDeChaqueCoursPose(benchmark::State& AEtat) {
       genants += analyseur.GetListeGenantsSimples().size();
     }
     benchmark::DoNotOptimize(genants);
-  }
+  };
+  analyser();
+  const int64_t avant = banc::GAllocations;
+  analyser();
+  const int64_t allocations = banc::GAllocations - avant;
+  for (auto _ : AEtat) analyser();
   AEtat.counters["cours"] = static_cast<double>(ecole.places.size());
+  AEtat.counters["allocations"] = static_cast<double>(allocations);
 }
 BENCHMARK(BM_AnalyseDeChaqueCoursPose)->Arg(17)->Arg(50)->Arg(100)->Unit(benchmark::kMillisecond);
 
@@ -115,29 +124,78 @@ BENCHMARK(BM_BalayageDeToutesLesRelations)
     ->Arg(100)
     ->Unit(benchmark::kMillisecond);
 
+// The teachers of the free-slot searches: the first ones of the school.
+TypeEnsembleGenreRessourceEtNumero Professeurs(TEcole& AEcole, int64_t ANombre) {
+  TypeEnsembleGenreRessourceEtNumero ressources;
+  auto& professeurs = AEcole.demo.Table<TXiProfesseur>();
+  for (uint32_t numero : professeurs.ListeNumeros().Items()) {
+    if (ressources.Count() == ANombre) break;
+    if (professeurs.Donnees(numero).Nom.rfind("Prof ", 0) == 0)
+      ressources.Ajouter({Professeur, numero});
+  }
+  return ressources;
+}
+
+// The places of the week at which every teacher is free on every week:
+// each teacher's courses read again for each place and week.
+size_t PlacesLibresDirectes(TEcole& AEcole, const TypeEnsembleGenreRessourceEtNumero& ARessources) {
+  auto& cours = AEcole.demo.Table<TXiCours>();
+  auto& relations = AEcole.demo.Table<TXiRelationCoursRessource>();
+  const uint32_t places = ParametresDeBase<TParametresGrille>(*AEcole.demo.FBase)
+                              .GetInfoGrilleCalcul()
+                              .PlacesParSemaine;
+  size_t libres = 0;
+  for (uint32_t place = 0; place < places; ++place) {
+    bool libre = true;
+    for (int32_t semaine = 1; libre && semaine <= 40; ++semaine)
+      for (int32_t i = 0; libre && i < ARessources.Count(); ++i)
+        for (uint32_t relation : relations.NumerosDeRessource(Professeur, ARessources[i].Numero)) {
+          const TypeRelationCoursRessource& lien = relations.Donnees(relation);
+          const TypeCours& autre = cours.Donnees(lien.NumeroCours);
+          if ((autre.Etat == Pose || autre.Etat == Impose) &&
+              lien.DomaineRelation.Contient(semaine) && autre.DomaineCours.Contient(semaine) &&
+              autre.Place <= place && place < autre.Place + std::max<uint32_t>(autre.Duree, 1)) {
+            libre = false;
+            break;
+          }
+        }
+    if (libre) ++libres;
+  }
+  return libres;
+}
+
 void BM_CreneauxLibresDeProfesseurs(benchmark::State& AEtat) {
-  TEcole& ecole = Ecole(50);
+  TEcole& ecole = Ecole(static_cast<int32_t>(AEtat.range(0)));
   AvecImage(ecole);
   auto contexte = std::make_unique<TContexteContraintesCours>(*ecole.demo.FBase, true);
   contexte->InfoBase = ParametresDeBase<TParametresGrille>(*ecole.demo.FBase).GetInfoGrilleCalcul();
   TJeuDeContraintesSubstitut jeu(*ecole.demo.FBase, nullptr, std::move(contexte), {});
-  TypeEnsembleGenreRessourceEtNumero ressources;
-  auto& professeurs = ecole.demo.Table<TXiProfesseur>();
-  for (uint32_t numero : professeurs.ListeNumeros().Items()) {
-    if (ressources.Count() == AEtat.range(0)) break;
-    if (professeurs.Donnees(numero).Nom.rfind("Prof ", 0) == 0)
-      ressources.Ajouter({Professeur, numero});
-  }
+  const TypeEnsembleGenreRessourceEtNumero ressources = Professeurs(ecole, AEtat.range(1));
   TypeDiagnostics nonLibres{DiagOccupe, DiagOccupeVerrouilleDure, DiagAbsenceRessource};
   TCreneauxLibres recherche(*ecole.demo.FBase);
   TypeEnsembleGenreRessourceEtNumero incompatibles;
-  for (auto _ : AEtat) {
+  auto chercher = [&] {
     recherche.Chercher(&jeu, ecole.semaines, ressources, 1, nonLibres, 0, {}, false, incompatibles);
     benchmark::DoNotOptimize(recherche.GetInfosPlaces(12).NombreRessourcesLibres);
-  }
+  };
+  chercher();
+  const int64_t avant = banc::GAllocations;
+  chercher();
+  const int64_t allocations = banc::GAllocations - avant;
+  const auto debut = std::chrono::steady_clock::now();
+  for (auto _ : AEtat) chercher();
+  const double secondes =
+      std::chrono::duration<double>(std::chrono::steady_clock::now() - debut).count();
+  const auto debutDirect = std::chrono::steady_clock::now();
+  benchmark::DoNotOptimize(PlacesLibresDirectes(ecole, ressources));
+  const double secondesDirect =
+      std::chrono::duration<double>(std::chrono::steady_clock::now() - debutDirect).count();
+  AEtat.counters["allocations"] = static_cast<double>(allocations);
+  AEtat.counters["ratio_direct"] =
+      secondes > 0 ? secondesDirect / (secondes / static_cast<double>(AEtat.iterations())) : 0;
 }
 BENCHMARK(BM_CreneauxLibresDeProfesseurs)
-    ->DenseRange(1, 6)
+    ->ArgsProduct({{17, 50, 100}, {1, 2, 3, 4, 5, 6}})
     ->Repetitions(9)
     ->ReportAggregatesOnly(true)
     ->ComputeStatistics("p99",
@@ -158,14 +216,19 @@ void BM_ProfesseursCandidatsDUnCours(benchmark::State& AEtat) {
   const TypeDomaine semaine = essai::SemainesBaseXiMrv(3, 3);
   const uint32_t etudie = ecole.places.front();
   size_t candidats = 0;
-  const auto debut = std::chrono::steady_clock::now();
-  for (auto _ : AEtat) {
+  auto essayer = [&] {
     TDiagnosticRessourcesDeCoursParSemaine diagnostic(*ecole.demo.FBase, ProfesseurEx, semaine,
                                                       TypeDateEffet{});
     const auto resultat = diagnostic.GetDiagsToutesCandidates(jeu.get(), etudie, 0);
     candidats = resultat ? resultat->size() : 0;
     benchmark::DoNotOptimize(candidats);
-  }
+  };
+  essayer();
+  const int64_t avant = banc::GAllocations;
+  essayer();
+  const int64_t allocations = banc::GAllocations - avant;
+  const auto debut = std::chrono::steady_clock::now();
+  for (auto _ : AEtat) essayer();
   const double secondes =
       std::chrono::duration<double>(std::chrono::steady_clock::now() - debut).count();
   auto& cours = ecole.demo.Table<TXiCours>();
@@ -186,6 +249,7 @@ void BM_ProfesseursCandidatsDUnCours(benchmark::State& AEtat) {
   const double secondesDirect =
       std::chrono::duration<double>(std::chrono::steady_clock::now() - debutDirect).count();
   AEtat.counters["candidats"] = static_cast<double>(candidats);
+  AEtat.counters["allocations"] = static_cast<double>(allocations);
   AEtat.counters["ratio_direct"] =
       secondes > 0 ? secondesDirect / (secondes / static_cast<double>(AEtat.iterations())) : 0;
 }

@@ -20,7 +20,7 @@
 #include "services/cours/ImplServiceMrv_PlacementCours_Direct.h"
 #include "services/cours/ImplServiceMrv_RessourceCours_Direct.h"
 #include "services/cours/ServiceMrv_AnnulationCours_Direct.h"
-#include "services/cours/ServiceMrv_CoursLocal.h"
+#include "storage/tables/cours/ServiceCoursLocal.h"
 #include "services/cours/ServiceMrv_Cours_Direct.h"
 #include "services/cours/ServiceMrv_ParenteCours_Direct.h"
 #include "services/cours/ServiceMrv_PlacementCours_Direct.h"

@@ -3,7 +3,7 @@
 // The course service whose writes stay in the in-memory copy of the base. Main thread only.
 
 #include "services/cours/ImplServiceMrv_AccesCours_Direct.h"
-#include "services/cours/ServiceMrv_CoursLocal.h"
+#include "storage/tables/cours/ServiceCoursLocal.h"
 
 namespace calvane {
 

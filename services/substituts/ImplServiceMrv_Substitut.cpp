@@ -18,7 +18,7 @@
 #include "schooldata/parametres/ParametresConfiguration.h"
 #include "schooldata/tables/CatalogueTablesMrv.h"
 #include "services/cours/ServiceDirectFacade.h"
-#include "services/cours/ServiceMrv_CoursLocal.h"
+#include "storage/tables/cours/ServiceCoursLocal.h"
 #include "services/cours/ServiceMrv_Substitut_Direct.h"
 #include "services/substituts/ErreursPoseSubstitut.h"
 #include "services/substituts/ImplServiceMrv_Substitut_Direct.h"

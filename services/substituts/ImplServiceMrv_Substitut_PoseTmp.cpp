@@ -9,7 +9,7 @@
 #include "schooldata/droits/TableMrv_PrecisionDroit.h"
 #include "schooldata/tables/CatalogueTablesMrv.h"
 #include "services/cours/ServiceDirectFacade.h"
-#include "services/cours/ServiceMrv_CoursLocal.h"
+#include "storage/tables/cours/ServiceCoursLocal.h"
 #include "services/substituts/ErreursPoseSubstitut.h"
 #include "services/substituts/ImplServiceMrv_Substitut_Direct.h"
 #include "shared/resultats/ExceptionsServices.h"

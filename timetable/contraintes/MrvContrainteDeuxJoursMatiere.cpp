@@ -47,7 +47,19 @@ void TContrainteDeuxJoursMatiere::Appliquer(TValeursPlaces& AValeursPlaces,
   if (!((FCouple.CousinAMatiere1() && presence.Matiere2) ||
         (FCouple.CousinAMatiere2() && presence.Matiere1)))
     return;
-  const TypeDomaine semaines = ADomaine * FCouple.DomainePresence();
+  TypeDomaine semaines = ADomaine * FCouple.DomainePresence();
+  if (FCouple.EstPereHeterogene()) {
+    // Only the weeks on which a child of the other subject sits in the parent.
+    TypeDomaine concernees;
+    for (int32_t semaine = 0; semaine <= 53; ++semaine) {
+      if (!semaines.Contient(semaine)) continue;
+      const TypePresenceMatieres& dansLaSemaine = FCouple.PresenceDansCoursAEvaluer(semaine);
+      if ((FCouple.CousinAMatiere1() && dansLaSemaine.Matiere2) ||
+          (FCouple.CousinAMatiere2() && dansLaSemaine.Matiere1))
+        concernees.AjouterSemaine(semaine);
+    }
+    semaines = concernees;
+  }
   TypePlaceCousin cousin;
   if (semaines.EstVide() || !PlaceDuCousin(cousin)) return;
   FCouple.DecompterJourASucrer(AValeursPlaces, semaines);

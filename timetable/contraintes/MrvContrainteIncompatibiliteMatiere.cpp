@@ -51,7 +51,7 @@ void TContrainteIncompatibiliteMatiere::Initialiser(TValeursPlaces& AValeursPlac
 TypeContributionDJ TContrainteIncompatibiliteMatiere::ContributionCoursAEvaluer(
     int32_t ASemaine, const TypeDJEmpietees& AEmpietees) {
   return UnParCompte(TContrainteCumulDemiJournee::ContributionCoursAEvaluer(
-      ASemaine, FCouple.PlacesCoursAEvaluer(AEmpietees)));
+      ASemaine, FCouple.PlacesCoursAEvaluer(ASemaine, AEmpietees)));
 }
 
 void TContrainteIncompatibiliteMatiere::Appliquer(TValeursPlaces& AValeursPlaces,
@@ -68,7 +68,7 @@ void TContrainteIncompatibiliteMatiere::Appliquer(TValeursPlaces& AValeursPlaces
 
 TypeContributionDJ TContrainteIncompatibiliteMatiere::ContributionCousin(
     int32_t ASemaine, uint32_t AJour, const TypeContributionDJ& ACousin) {
-  const TypePresenceMatieres& presence = FCouple.PresenceDansCoursAEvaluer();
+  const TypePresenceMatieres& presence = FCouple.PresenceDansCoursAEvaluer(ASemaine);
   if (!((FMat1DansCousin && presence.Matiere2) || (FMat2DansCousin && presence.Matiere1)))
     return {};
   TContexteContraintesCours& contexte = ContexteCours();

@@ -44,7 +44,7 @@ void TContrainteMaxHeuresMatiere::Initialiser(TValeursPlaces& AValeursPlaces,
 TypeContributionDJ TContrainteMaxHeuresMatiere::ContributionCoursAEvaluer(
     int32_t ASemaine, const TypeDJEmpietees& AEmpietees) {
   return TContrainteCumulDemiJournee::ContributionCoursAEvaluer(
-      ASemaine, FCouple.PlacesCoursAEvaluer(AEmpietees));
+      ASemaine, FCouple.PlacesCoursAEvaluer(ASemaine, AEmpietees));
 }
 
 void TContrainteMaxHeuresMatiere::Appliquer(TValeursPlaces& AValeursPlaces,

@@ -57,8 +57,20 @@ void TContrainteOrdreHebdo::Finaliser(TValeursPlaces& AValeursPlaces, const Type
   const TContexteContraintesCours& contexte = ContexteCours();
   const auto& cours = TableDeBase<TXiCours>(contexte.Base());
   const TypeInfoGrilleCalcul& info = contexte.InfoBase;
-  const TypePresenceMatieres& presence = FCouple.PresenceDansCoursAEvaluer();
   const auto duree = static_cast<int64_t>(std::max<uint32_t>(contexte.CoursAEvaluer.Duree, 1));
+  // The first offset of the week that holds the subject, -1 for none: only a parent mixing
+  // subjects has others than 0.
+  auto premierDecalage = [&](int32_t ASemaine, bool AMatiere1) -> int64_t {
+    if (!FCouple.EstPereHeterogene()) {
+      const TypePresenceMatieres& presence = FCouple.PresenceDansCoursAEvaluer();
+      return (AMatiere1 ? presence.Matiere1 : presence.Matiere2) ? 0 : -1;
+    }
+    for (uint32_t i = 0; i < contexte.CoursAEvaluer.Duree; ++i) {
+      const TypePresenceMatieres& presence = FCouple.PresenceALaPosition(ASemaine, i);
+      if (AMatiere1 ? presence.Matiere1 : presence.Matiere2) return i;
+    }
+    return -1;
+  };
   auto dureeDe = [&](uint32_t ACours) {
     return static_cast<int64_t>(
         cours.ArticleExiste(ACours) ? std::max<uint32_t>(cours.Donnees(ACours).Duree, 1) : 1);
@@ -70,9 +82,10 @@ void TContrainteOrdreHebdo::Finaliser(TValeursPlaces& AValeursPlaces, const Type
     const auto w = static_cast<size_t>(semaine - 1);
     const TypeDomaine domaine = DomaineDUneSemaine(semaine);
     // Subject 2 waits for the week's first subject-1 cousin.
-    if (presence.Matiere2 && FNbBloqueurs[w] > 0) {
+    const int64_t decalage2 = premierDecalage(semaine, false);
+    if (decalage2 >= 0 && FNbBloqueurs[w] > 0) {
       const int64_t a = FNbBloqueurs[w] == 1 ? duree : 1 - dureeDe(FPremierBloqueur[w]);
-      const int64_t limite = static_cast<int64_t>(FPlaceAvecBloqueur[w]) - a;
+      const int64_t limite = static_cast<int64_t>(FPlaceAvecBloqueur[w]) - a - decalage2;
       if (limite >= 0) {
         Violable().PlagerViolationSemaine();
         Violable().PreViolation.FCoursEsclave = 1;
@@ -84,17 +97,20 @@ void TContrainteOrdreHebdo::Finaliser(TValeursPlaces& AValeursPlaces, const Type
       }
     }
     // Subject 1 comes before the week's first subject-2 cousin.
-    if (presence.Matiere1 && FPlaceAvecBloquable[w] != kAucunePlace) {
+    const int64_t decalage1 = premierDecalage(semaine, true);
+    if (decalage1 >= 0 && FPlaceAvecBloquable[w] != kAucunePlace) {
       const int64_t q = FPlaceAvecBloquable[w];
       if (FPlaceAvecBloquable[w] < FPlaceAvecBloqueur[w]) {
+        if (q < decalage1) continue;
         Violable().PlagerViolationSemaine();
         Violable().PreViolation.FCoursEsclave = 0;
-        for (int64_t place = q + dureeDe(FPremierBloquable[w]); place <= derniere; ++place)
+        for (int64_t place = q + dureeDe(FPremierBloquable[w]) - decalage1; place <= derniere;
+             ++place)
           AValeursPlaces.InterdirePlace(
               domaine, static_cast<uint32_t>(place), DiagOrdreHebdo, DiagnoPourRessource, false,
               TGenants::CreateSolo(FPremierBloquable[w]), FCouple.Matiere1(), FCouple.Matiere2());
       } else if (q >= duree) {
-        for (uint32_t place = 0; place + 1 <= static_cast<uint32_t>(q); ++place)
+        for (uint32_t place = 0; place + 1 <= static_cast<uint32_t>(q - decalage1); ++place)
           AValeursPlaces.IncrementerPlace(domaine, place, 20, DiagAucun, DiagnoPourRessource);
       }
     }

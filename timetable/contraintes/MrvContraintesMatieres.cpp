@@ -21,6 +21,7 @@
 #include "timetable/contraintes/MrvContrainteSuccessionMatieres.h"
 #include "timetable/contraintes/MrvDefContraintesCours.h"
 #include "timetable/contraintes/MrvJeuDeContraintesCours.h"
+#include "timetable/masque/MrvMasqueCours.h"
 #include "timetable/traces/ProfilCalcul.h"
 #include "timetable/traces/TraceCalculateur.h"
 #include "timetable/valeurs/MrvValPlaces.h"
@@ -39,6 +40,9 @@ void AjouterMatiereDeCours(TBaseXiMrv& ABase, uint32_t ACours, uint32_t AMatiere
       propre ? AMatiereRelation : TableDeBase<TXiCours>(ABase).NumeroMatiere(ACours);
   if (matiere) AMatieres.Add(matiere);
 }
+
+// Weeks 0..53 of a year's week sets.
+constexpr int32_t kNombreSemainesPresence = 54;
 
 // The ordered kinds, where a couple named second also binds the course.
 bool EstGenreOrdonne(TypeIncompatibiliteMatiereClasse AGenre) {
@@ -100,9 +104,106 @@ std::string TContrainteCoupleMatieres::StrPourTrace() const {
   return TContrainteIndirecteCours::StrPourTrace() + ", matières " + texte.data();
 }
 
+const TypePresenceMatieres& TContrainteCoupleMatieres::PresenceDansCoursAEvaluer(
+    int32_t ASemaine) const {
+  if (!FPereHeterogene) return FPresence;
+  static const TypePresenceMatieres kAbsente;
+  if (ASemaine < 0 || static_cast<size_t>(ASemaine) >= FPresenceParSemaine.size() ||
+      FPresenceParSemaine[ASemaine].empty())
+    return kAbsente;
+  return FPresenceParSemaine[ASemaine].back();
+}
+
+const TypePresenceMatieres& TContrainteCoupleMatieres::PresenceALaPosition(
+    int32_t ASemaine, uint32_t APosition) const {
+  if (!FPereHeterogene) return FPresence;
+  static const TypePresenceMatieres kAbsente;
+  if (ASemaine < 0 || static_cast<size_t>(ASemaine) >= FPresenceParSemaine.size() ||
+      APosition + 1 >= FPresenceParSemaine[ASemaine].size())
+    return kAbsente;
+  return FPresenceParSemaine[ASemaine][APosition];
+}
+
 TypeDJEmpietees TContrainteCoupleMatieres::PlacesCoursAEvaluer(
-    const TypeDJEmpietees& AEmpietees) const {
-  return FPresence.Matiere1 || FPresence.Matiere2 ? AEmpietees : TypeDJEmpietees{};
+    int32_t ASemaine, const TypeDJEmpietees& AEmpietees) const {
+  if (!FPereHeterogene)
+    return FPresence.Matiere1 || FPresence.Matiere2 ? AEmpietees : TypeDJEmpietees{};
+  TypeDJEmpietees resultat;
+  if (!FDomainePresence.Contient(ASemaine)) return resultat;
+  const std::vector<TypePresenceMatieres>& entrees = FPresenceParSemaine[ASemaine];
+  const TMasqueCours* masque = ContexteCours().CoursAEvaluerPlus.Masque;
+  const uint32_t duree = static_cast<uint32_t>(entrees.size() - 1);
+  // The mask's first and last offsets of the week.
+  uint32_t premiere = duree;
+  uint32_t derniere = 0;
+  for (uint32_t position = 0; position < duree; ++position)
+    if (!masque || masque->GetDomaine(position).Contient(ASemaine)) {
+      premiere = std::min(premiere, position);
+      derniere = position;
+    }
+  if (premiere > derniere) return resultat;
+  auto compte = [&](uint32_t APosition) {
+    return entrees[APosition].Matiere1 || entrees[APosition].Matiere2 ? 1u : 0u;
+  };
+  if (AEmpietees.NbPlacesMatin > 0)
+    for (uint32_t i = 0; i < AEmpietees.NbPlacesMatinPlusTrous && premiere + i <= derniere; ++i)
+      resultat.NbPlacesMatin += compte(premiere + i);
+  if (AEmpietees.NbPlacesSoir > 0)
+    for (uint32_t i = 0; i < AEmpietees.NbPlacesSoirPlusTrous && i + premiere <= derniere; ++i)
+      resultat.NbPlacesSoir += compte(derniere - i);
+  for (uint32_t position = premiere; position <= derniere; ++position) {
+    if (AEmpietees.NbPlacesJournee > 0) resultat.NbPlacesJournee += compte(position);
+    if (AEmpietees.NbPlacesJoker > 0) resultat.NbPlacesJoker += compte(position);
+  }
+  return resultat;
+}
+
+void TContrainteCoupleMatieres::InitialiserPresencePereHeterogene(const TypeDomaine& ADomaine) {
+  const TContexteContraintesCours& contexte = ContexteCours();
+  auto& cours = TableDeBase<TXiCours>(contexte.Base());
+  const uint32_t pere = contexte.CoursAEvaluer.Numero;
+  const uint32_t duree = contexte.CoursAEvaluer.Duree;
+  const TMasqueCours* masque = contexte.CoursAEvaluerPlus.Masque;
+  const uint32_t matierePere = cours.NumeroMatiere(pere);
+  const bool a1 = matierePere != 0 && matierePere == FMatiere1;
+  const bool a2 = matierePere != 0 && matierePere == FMatiere2;
+  // The child at each offset, by its own place within the parent, when no mask says.
+  std::vector<uint32_t> filsALaPosition(duree, pere);
+  for (uint32_t fils : cours.NumerosCoursFils(pere)) {
+    const TypeCours& ligne = cours.Donnees(fils);
+    for (uint32_t position = ligne.Place; position < ligne.Place + ligne.Duree && position < duree;
+         ++position)
+      filsALaPosition[position] = fils;
+  }
+  FDomainePresence = TypeDomaine();
+  FPresenceParSemaine.assign(kNombreSemainesPresence, {});
+  FPresence = {false, false, pere};
+  for (int32_t semaine = 0; semaine < kNombreSemainesPresence; ++semaine) {
+    if (!ADomaine.Contient(semaine)) continue;
+    std::vector<TypePresenceMatieres>& entrees = FPresenceParSemaine[semaine];
+    entrees.assign(duree + 1, TypePresenceMatieres{});
+    for (uint32_t position = 0; position < duree; ++position) {
+      if (masque && !masque->GetDomaine(position).Contient(semaine)) continue;
+      uint32_t fils = filsALaPosition[position];
+      if (masque) {
+        const int32_t numero = masque->GetNumeroCoursHebdomadaire(semaine, position);
+        // Several children at once stand for the parent itself.
+        fils = numero > 0 && cours.ArticleExiste(static_cast<uint32_t>(numero))
+                   ? static_cast<uint32_t>(numero)
+                   : pere;
+      }
+      const uint32_t matiere = cours.NumeroMatiere(fils);
+      const bool m1 = (matiere != 0 && matiere == FMatiere1) || a1;
+      const bool m2 = (matiere != 0 && matiere == FMatiere2) || a2;
+      if (!m1 && !m2) continue;
+      FDomainePresence.AjouterSemaine(semaine);
+      entrees[position] = {m1, m2, fils};
+      entrees.back().Matiere1 = entrees.back().Matiere1 || m1;
+      entrees.back().Matiere2 = entrees.back().Matiere2 || m2;
+    }
+    FPresence.Matiere1 = FPresence.Matiere1 || entrees.back().Matiere1;
+    FPresence.Matiere2 = FPresence.Matiere2 || entrees.back().Matiere2;
+  }
 }
 
 bool TContrainteCoupleMatieres::CousinAMatiere1() const {
@@ -191,13 +292,20 @@ void TContrainteCoupleMatieres::CreerContraintesFilles() {
 void TContrainteCoupleMatieres::Initialiser(TValeursPlaces& AValeursPlaces,
                                             const TypeDomaine& ADomaine) {
   TContrainteIndirecteCours::Initialiser(AValeursPlaces, ADomaine);
-  const TypeEnsembleCardinal& matieres = FParent.MatieresDuCoursAEvaluer();
-  FPresence = {matieres.Contains(FMatiere1), matieres.Contains(FMatiere2),
-               ContexteCours().CoursAEvaluer.Numero};
-  FDomainePresence = ADomaine;
+  auto* jeu = dynamic_cast<TJeuDeContraintesCours*>(FJeu);
+  FPereHeterogene = jeu && jeu->EstCoursPereHeterogene(ContexteCours().CoursAEvaluer.Numero);
+  FPresenceParSemaine.clear();
+  if (FPereHeterogene) {
+    InitialiserPresencePereHeterogene(ADomaine);
+  } else {
+    const TypeEnsembleCardinal& matieres = FParent.MatieresDuCoursAEvaluer();
+    FPresence = {matieres.Contains(FMatiere1), matieres.Contains(FMatiere2),
+                 ContexteCours().CoursAEvaluer.Numero};
+    FDomainePresence = ADomaine;
+  }
   CreerContraintesFilles();
-  const bool profiler = TraceActive(tcProfilage) &&
-                        !ContexteCours().OptionsEvaluation.Contient(oeAvecPlaceUnique);
+  const bool profiler =
+      TraceActive(tcProfilage) && !ContexteCours().OptionsEvaluation.Contient(oeAvecPlaceUnique);
   for (auto& fille : FContraintesFilles) {
     fille->Violable().PreparerViolation(AValeursPlaces, ADomaine);
     TProfilCalcul* profil = profiler ? fille->Profil() : nullptr;

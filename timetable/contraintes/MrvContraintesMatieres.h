@@ -52,10 +52,17 @@ class TContrainteCoupleMatieres : public TContrainteIndirecteCours {
   void SetSeuil(TypeIncompatibiliteMatiereClasse AGenre, uint32_t AValeur) {
     FSeuil[AGenre] = AValeur;
   }
+  // Anywhere in the course; for a parent mixing subjects, anywhere in the week.
   const TypePresenceMatieres& PresenceDansCoursAEvaluer() const { return FPresence; }
+  const TypePresenceMatieres& PresenceDansCoursAEvaluer(int32_t ASemaine) const;
+  // For a parent mixing subjects, the child at that offset in the week; else the whole course.
+  const TypePresenceMatieres& PresenceALaPosition(int32_t ASemaine, uint32_t APosition) const;
+  bool EstPereHeterogene() const { return FPereHeterogene; }
   const TypeDomaine& DomainePresence() const { return FDomainePresence; }
-  // The course's own counts against the couple: none when it holds neither subject.
-  TypeDJEmpietees PlacesCoursAEvaluer(const TypeDJEmpietees& AEmpietees) const;
+  // The course's own counts against the couple at a start of the week: none
+  // when it holds neither subject; for a parent mixing subjects, only its
+  // offsets that hold one of the two.
+  TypeDJEmpietees PlacesCoursAEvaluer(int32_t ASemaine, const TypeDJEmpietees& AEmpietees) const;
   bool CousinAMatiere1() const;
   bool CousinAMatiere2() const;
   // Sees that the cousin's parent is counted once against the days to
@@ -67,6 +74,7 @@ class TContrainteCoupleMatieres : public TContrainteIndirecteCours {
 
  private:
   void CreerContraintesFilles();
+  void InitialiserPresencePereHeterogene(const TypeDomaine& ADomaine);
 
   TContraintesMatieres& FParent;
   uint32_t FMatiere1;
@@ -75,6 +83,9 @@ class TContrainteCoupleMatieres : public TContrainteIndirecteCours {
   std::array<uint32_t, kNombreGenresContrainteMatiere> FNumeroContrainte{};
   TypePresenceMatieres FPresence;
   TypeDomaine FDomainePresence;
+  bool FPereHeterogene = false;
+  // Per week: one entry per offset of the parent, then the week's whole.
+  std::vector<std::vector<TypePresenceMatieres>> FPresenceParSemaine;
   std::vector<std::unique_ptr<TContrainteIndirecteCours>> FContraintesFilles;
 };
 

@@ -1,11 +1,14 @@
 #include "timetable/temporaires/MrvCoursTemporaires.h"
 
+#include <functional>
+
 #include "schooldata/base/BaseXiMrv.h"
 #include "schooldata/classes/TableMrv_PartieDeClasse.h"
 #include "schooldata/grille/ParametresGrille.h"
 #include "schooldata/groupes/TableMrv_RelationGroupeComposante.h"
 #include "schooldata/ressources/Requetes_Ressource.h"
 #include "schooldata/tables/CatalogueTablesMrv.h"
+#include "storage/tables/cours/ServiceCoursLocal.h"
 #include "timetable/contraintes/MrvJeuDeContraintesCours.h"
 
 namespace calvane {
@@ -55,9 +58,17 @@ uint32_t PremierIdentTemporaireLibre(TXiClientServeur_& ATable) {
   return ident;
 }
 
+TRef<IServiceCoursLocal> ServiceCoursLocal(TBaseXiMrv& ABase) {
+  TListeProxiesServicesInvocables* services = ABase.Services();
+  if (!services || !services->ProxyRecense(IServiceCoursLocal::IID)) return {};
+  return services->GetProxyParInterface<IServiceCoursLocal>();
+}
+
 uint32_t CreerCoursTemporaire(TBaseXiMrv& ABase, TypeCours& ACours) {
   auto& cours = TableDeBase<TXiCours>(ABase);
   ACours.Ident = PremierIdentTemporaireLibre(cours);
+  if (const TRef<IServiceCoursLocal> local = ServiceCoursLocal(ABase))
+    return local->DoCreerCoursLocal(ACours);
   const uint32_t numero = cours.TCustomXi::Creer(&ACours);
   if (ACours.NumeroCoursPere == 0) {
     ACours.NumeroCoursPere = numero;
@@ -76,10 +87,40 @@ bool EstCoursTemporaire(TBaseXiMrv& ABase, uint32_t ANumeroCours) {
 }
 
 void SupprimerCoursTemporaire(TBaseXiMrv& ABase, uint32_t ANumeroCours) {
+  if (const TRef<IServiceCoursLocal> local = ServiceCoursLocal(ABase)) {
+    if (TableDeBase<TXiCours>(ABase).ArticleExiste(ANumeroCours))
+      local->DoSupprimerCoursLocal(ANumeroCours);
+    return;
+  }
   auto& relations = TableDeBase<TXiRelationCoursRessource>(ABase);
   for (uint32_t relation : relations.NumerosDeCours(ANumeroCours)) relations.Supprimer(relation);
   auto& cours = TableDeBase<TXiCours>(ABase);
   if (cours.ArticleExiste(ANumeroCours)) cours.Supprimer(ANumeroCours);
+}
+
+namespace {
+
+void ModifierCoursLocal(TBaseXiMrv& ABase, uint32_t ANumeroCours,
+                        const std::function<void(TypeCours&)>& AChangement) {
+  auto& cours = TableDeBase<TXiCours>(ABase);
+  TypeCours ligne = cours.Donnees(ANumeroCours);
+  AChangement(ligne);
+  if (const TRef<IServiceCoursLocal> local = ServiceCoursLocal(ABase))
+    local->DoModifierCoursLocal(ANumeroCours, ligne);
+  else
+    cours.TCustomXi::Modifier(ANumeroCours, &ligne);
+}
+
+}  // namespace
+
+void ModifierMatiereCoursLocal(TBaseXiMrv& ABase, uint32_t ANumeroCours, uint32_t ANumeroMatiere) {
+  ModifierCoursLocal(ABase, ANumeroCours,
+                     [&](TypeCours& ALigne) { ALigne.NumeroMatiere = ANumeroMatiere; });
+}
+
+void ModifierSiteCoursLocal(TBaseXiMrv& ABase, uint32_t ANumeroCours, uint32_t ANumeroSite) {
+  ModifierCoursLocal(ABase, ANumeroCours,
+                     [&](TypeCours& ALigne) { ALigne.NumeroSite = ANumeroSite; });
 }
 
 uint32_t CreerRelationTemporaire(TBaseXiMrv& ABase, TypeRelationCoursRessource& ARelation) {

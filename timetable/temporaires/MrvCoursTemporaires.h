@@ -18,6 +18,7 @@
 
 namespace calvane {
 
+struct IServiceCoursLocal;
 class TBaseXiMrv;
 class TJeuDeContraintesCours;
 class TXiClientServeur_;
@@ -25,14 +26,22 @@ class TXiClientServeur_;
 // The first of -1, -2, ... (as cardinals) that no article of the table carries.
 uint32_t PremierIdentTemporaireLibre(TXiClientServeur_& ATable);
 
-// The course is written straight into the course table under the first free
-// temporary identifier; its number.
+// The local course service of the base's list; null when the base has no list
+// or the list has none (the engine's own test bases).
+TRef<IServiceCoursLocal> ServiceCoursLocal(TBaseXiMrv& ABase);
+
+// The course is created in the in-memory copy under the first free temporary
+// identifier, through the local course service when the base lists one, else
+// straight into the course table; its number.
 uint32_t CreerCoursTemporaire(TBaseXiMrv& ABase, TypeCours& ACours);
 // The course exists and its identifier is among -1, -2, ... taken in order
 // while articles carry them.
 bool EstCoursTemporaire(TBaseXiMrv& ABase, uint32_t ANumeroCours);
-// With its relations.
+// With its relations (and its link rows, through the local course service).
 void SupprimerCoursTemporaire(TBaseXiMrv& ABase, uint32_t ANumeroCours);
+// Only the subject or the site of the row change.
+void ModifierMatiereCoursLocal(TBaseXiMrv& ABase, uint32_t ANumeroCours, uint32_t ANumeroMatiere);
+void ModifierSiteCoursLocal(TBaseXiMrv& ABase, uint32_t ANumeroCours, uint32_t ANumeroSite);
 
 uint32_t CreerRelationTemporaire(TBaseXiMrv& ABase, TypeRelationCoursRessource& ARelation);
 uint32_t CreerRelationTemporaireDe(TBaseXiMrv& ABase, uint32_t ANumeroCours,

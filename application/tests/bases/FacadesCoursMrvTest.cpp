@@ -30,7 +30,7 @@
 #include "services/cours/ImplServiceMrv_Cours.h"
 #include "services/cours/ServiceMrv_AnnulationCours.h"
 #include "services/cours/ServiceMrv_AnnulationCours_Direct.h"
-#include "services/cours/ServiceMrv_CoursLocal.h"
+#include "storage/tables/cours/ServiceCoursLocal.h"
 #include "services/cours/ServiceMrv_Cours_Direct.h"
 #include "services/cours/ServiceMrv_ParenteCours_Direct.h"
 #include "services/cours/ServiceMrv_RessourceCours_Direct.h"

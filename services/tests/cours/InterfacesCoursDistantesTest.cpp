@@ -7,7 +7,7 @@
 #include "foundation/invocation/TableServiceInvocable.h"
 #include "services/cours/ImplServiceMrv_Cours_Direct.h"
 #include "services/cours/ServiceMrv_AnnulationCours_Direct.h"
-#include "services/cours/ServiceMrv_CoursLocal.h"
+#include "storage/tables/cours/ServiceCoursLocal.h"
 #include "services/cours/ServiceMrv_CoursComplexes.h"
 #include "services/cours/ServiceMrv_ParenteCours_Direct.h"
 #include "services/cours/ServiceMrv_RessourceCours_Direct.h"

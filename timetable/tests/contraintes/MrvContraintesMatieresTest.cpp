@@ -6,10 +6,10 @@
 
 #include "schooldata/calculateur/ParametresCalculateur.h"
 #include "schooldata/classes/TableMrv_ContrainteMatiereClasse.h"
+#include "schooldata/visu/RequetesVisu_ContrainteMatiereClasse.h"
 #include "timetable/contraintes/MrvContrainteInitialisation.h"
 #include "timetable/contraintes/MrvContrainteSuccessionMatieres.h"
 #include "timetable/contraintes/MrvContraintesMatieres.h"
-#include "schooldata/visu/RequetesVisu_ContrainteMatiereClasse.h"
 #include "timetable/tests/contraintes/CousinsEssai.h"
 #include "timetable/traces/ProfilCalcul.h"
 #include "timetable/traces/TraceCalculateur.h"
@@ -271,6 +271,104 @@ TEST_F(Matieres, UnMaximumDHeuresCompteLesDeuxMatieresDuCouple) {
   EXPECT_EQ(Refusees(0), (TypePlaces{2, 3, 4, 5, 6, 7, 8, 9}));
   EXPECT_TRUE(Raisons(diagnostics, 4).Contient(DiagMaximumHoraireMatiereJourneeQ));
   EXPECT_EQ(Refusees(1), TypePlaces{9});
+}
+
+// A parent of four places whose first two are maths and last two drawing:
+// only its maths places count against a maximum of maths and French.
+class PereDeDeuxMatieres : public Matieres {
+ protected:
+  uint32_t Parente(uint32_t AMatiere, TypeParenteCours AParente, uint32_t APere, uint32_t APlace,
+                   uint32_t ADuree) {
+    const uint32_t numero = FEssai.Cours(AMatiere, AParente, APere);
+    auto& cours = FEssai.Table<TXiCours>();
+    TypeCours ligne = cours.Donnees(numero);
+    ligne.Duree = ADuree;
+    ligne.Place = APlace;
+    ligne.Etat = APoser;
+    ligne.Periode = SemaineQ;
+    ligne.DomaineCours = ligne.DomainePotentiel = TypeDomaine::Plein();
+    cours.Modifier(numero, ligne);
+    Lien(numero, Classe, FClasse, AMatiere);
+    return numero;
+  }
+  uint32_t Pere(uint32_t AMatierePremiers, uint32_t AMatiereDerniers) {
+    const uint32_t pere = Parente(FDessin, CoursPere, 0, 0, 4);
+    Parente(AMatierePremiers, CoursFils, pere, 0, 2);
+    Parente(AMatiereDerniers, CoursFils, pere, 2, 2);
+    return pere;
+  }
+};
+
+TEST_F(PereDeDeuxMatieres, SeulesSesPlacesDuCoupleComptentDansLeMaximum) {
+  Ligne(FMaths, FFrancais, MaxHJournee, 4);
+  Cousin(FFrancais, 0, 2);
+  Evaluer(Pere(FMaths, FDessin), DomaineDe({1}));
+  // Two French and two maths places: at most four. Only the starts leaving the day are refused.
+  EXPECT_EQ(Refusees(0), (TypePlaces{7, 8, 9}));
+}
+
+TEST_F(PereDeDeuxMatieres, SesPlacesDesDeuxMatieresComptentToutes) {
+  Ligne(FMaths, FFrancais, MaxHJournee, 4);
+  Cousin(FFrancais, 0, 2);
+  Evaluer(Pere(FMaths, FMaths), DomaineDe({1}));
+  // Six places: every start is refused but those on the cousin, which are the occupation
+  // constraint's.
+  EXPECT_EQ(Refusees(0), (TypePlaces{2, 3, 4, 5, 6, 7, 8, 9}));
+}
+
+TEST_F(PereDeDeuxMatieres, UnPereSansMatiereDuCoupleNeCompteRien) {
+  Ligne(FMaths, FFrancais, MaxHJournee, 1);
+  Cousin(FFrancais, 0, 2);
+  Evaluer(Pere(FDessin, FDessin), DomaineDe({1}));
+  EXPECT_EQ(Refusees(0), (TypePlaces{7, 8, 9}));
+}
+
+TEST_F(PereDeDeuxMatieres, SonFilsDeLaMatiere1NePrecedePasUnCousinDeLaMatiere2) {
+  Ligne(FMaths, FFrancais, SuccessionInterdite);
+  Cousin(FFrancais, 6);
+  Evaluer(Pere(FDessin, FMaths), DomaineDe({1}));
+  // Its maths child, at offsets 2 and 3, ends at 5 from the start 2; from 3 the parent meets
+  // the cousin, which is no succession of the two.
+  EXPECT_EQ(Refusees(0), (TypePlaces{2, 7, 8, 9}));
+}
+
+TEST_F(PereDeDeuxMatieres, SonFilsDUneAutreMatiereAvantLeCousinEstAccepte) {
+  Ligne(FMaths, FFrancais, SuccessionInterdite);
+  Cousin(FFrancais, 6);
+  Evaluer(Pere(FMaths, FDessin), DomaineDe({1}));
+  // From the start 2 its drawing child ends at 5, right before the French cousin: no
+  // succession of the two subjects. Its maths child could only end at 5 over the cousin.
+  EXPECT_EQ(Refusees(0), (TypePlaces{7, 8, 9}));
+}
+
+TEST_F(PereDeDeuxMatieres, SonFilsDeLaMatiere2AttendLeCousinDeLaMatiere1DepuisSonDecalage) {
+  Ligne(FMaths, FFrancais, OrdreHebdo);
+  Cousin(FMaths, 30);
+  Evaluer(Pere(FDessin, FFrancais), DomaineDe({1}));
+  // The French child is two places into the parent: the week's places up to 30 - 4 - 2.
+  EXPECT_EQ(Refusees(1), (TypePlaces{0, 1, 2, 3, 4, 5, 6, 7, 8, 9}));
+  EXPECT_EQ(Refusees(2), (TypePlaces{0, 1, 2, 3, 4, 7, 8, 9}));
+}
+
+TEST_F(PereDeDeuxMatieres, LesDeuxJoursNeComptentQueLesSemainesDeSonFilsDeLaMatiere) {
+  Ligne(FMaths, FFrancais, DeuxJours);
+  Cousin(FMaths, 12);
+  const uint32_t pere = Pere(FMaths, FFrancais);
+  // The French child takes place on the first ten weeks only: in week 20 the parent teaches
+  // only maths, as the cousin does.
+  auto& cours = FEssai.Table<TXiCours>();
+  for (uint32_t fils : cours.NumerosCoursFils(pere)) {
+    TypeCours ligne = cours.Donnees(fils);
+    if (ligne.NumeroMatiere != FFrancais) continue;
+    ligne.DomaineCours = ligne.DomainePotentiel = DomaineDe({1, 2, 3, 4, 5, 6, 7, 8, 9, 10});
+    cours.Modifier(fils, ligne);
+  }
+  Evaluer(pere, DomaineDe({1, 20}));
+  // Tuesday's maths cousin closes Monday to Wednesday to the French child in week 1.
+  EXPECT_EQ(Refusees(0, 1), (TypePlaces{0, 1, 2, 3, 4, 5, 6, 7, 8, 9}));
+  EXPECT_EQ(Refusees(2, 1), (TypePlaces{0, 1, 2, 3, 4, 5, 6, 7, 8, 9}));
+  EXPECT_EQ(Refusees(0, 20), (TypePlaces{7, 8, 9}));
+  EXPECT_EQ(Refusees(2, 20), (TypePlaces{7, 8, 9}));
 }
 
 TEST_F(Matieres, LaMatiere2JusteApresLaMatiere1EstRefuseeLInverseAcceptee) {

@@ -1,4 +1,4 @@
-#include "services/cours/ServiceMrv_CoursLocal.h"
+#include "storage/tables/cours/ServiceCoursLocal.h"
 
 #include "foundation/invocation/InterfaceInvocableImpl.h"
 #include "foundation/invocation/TableServiceInvocable.h"

@@ -1,0 +1,128 @@
+// The engine's temporary courses on a server-made base: created, changed and removed through
+// the base's local course service, in the in-memory copy only.
+
+#include <gtest/gtest.h>
+
+#include "application/programme/EnregistrementsDemarrage.h"
+#include "application/tests/bases/BaseServeurEssai.h"
+#include "schooldata/base/BaseXiMrv.h"
+#include "schooldata/cours/TableMrv_Cours.h"
+#include "schooldata/cours/TableMrv_RelationCours.h"
+#include "schooldata/matieres/TableMrv_Matiere.h"
+#include "schooldata/salles/TableMrv_Site.h"
+#include "schooldata/tables/CatalogueTablesMrv.h"
+#include "storage/tables/cours/ServiceCoursLocal.h"
+#include "timetable/candidats/MrvDiagnosticRessourcesDeCours.h"
+#include "timetable/temporaires/MrvCoursTemporaires.h"
+
+namespace calvane {
+namespace {
+
+constexpr uint32_t kMoinsUn = 0xFFFFFFFFu;
+
+class CoursTemporairesServeur : public ::testing::Test {
+ protected:
+  // The factories first: the base's local list is made from them.
+  static bool Enregistrer() {
+    EnregistrerUnitesServeur();
+    return true;
+  }
+  CoursTemporairesServeur() {
+    FBase = dynamic_cast<TBaseXiMrv*>(FEssai.FBase.get());
+    TSetupBaseXi::SetServices(*FEssai.FBase, FEssai.FLocale.get());
+  }
+  ~CoursTemporairesServeur() override { TSetupBaseXi::SetServices(*FEssai.FBase, nullptr); }
+
+  uint32_t Temporaire() {
+    TypeCours cours = TableDeBase<TXiCours>(*FBase).NouvelArticle();
+    cours.Duree = 1;
+    return CreerCoursTemporaire(*FBase, cours);
+  }
+  const TypeCours& Ligne(uint32_t ACours) { return TableDeBase<TXiCours>(*FBase).Donnees(ACours); }
+
+  bool FEnregistre = Enregistrer();
+  essai::TBaseServeurEssai FEssai;
+  TBaseXiMrv* FBase = nullptr;
+};
+
+TEST_F(CoursTemporairesServeur, LaBaseDuServeurPreteSonServiceLocalDesCours) {
+  ASSERT_NE(FBase, nullptr);
+  EXPECT_TRUE(ServiceCoursLocal(*FBase));
+  // A list without it: the rows are written straight into the tables.
+  TListeProxiesServicesInvocables vide;
+  TSetupBaseXi::SetServices(*FEssai.FBase, &vide);
+  EXPECT_FALSE(ServiceCoursLocal(*FBase));
+  TSetupBaseXi::SetServices(*FEssai.FBase, FEssai.FLocale.get());
+}
+
+TEST_F(CoursTemporairesServeur, UnCoursTemporaireEstCreeParLeServiceLocal) {
+  ASSERT_NE(FBase, nullptr);
+  const uint32_t premier = Temporaire();
+  const uint32_t second = Temporaire();
+  EXPECT_EQ(Ligne(premier).Ident, kMoinsUn);
+  EXPECT_EQ(Ligne(second).Ident, kMoinsUn - 1);
+  // The service numbers the course as any new one, and makes it its own parent.
+  EXPECT_NE(Ligne(premier).IdentifiantCours, 0u);
+  EXPECT_NE(Ligne(premier).IdentifiantCours, Ligne(second).IdentifiantCours);
+  EXPECT_EQ(Ligne(premier).NumeroCoursPere, premier);
+  EXPECT_TRUE(EstCoursTemporaire(*FBase, second));
+
+  SupprimerCoursTemporaire(*FBase, second);
+  EXPECT_FALSE(TableDeBase<TXiCours>(*FBase).ArticleExiste(second));
+  EXPECT_EQ(Ligne(Temporaire()).Ident, kMoinsUn - 1);
+}
+
+TEST_F(CoursTemporairesServeur, UnFilsTemporaireEstRelieASonPereEtPartAvecSesLiens) {
+  ASSERT_NE(FBase, nullptr);
+  const uint32_t pere = Temporaire();
+  TypeCours fils = TableDeBase<TXiCours>(*FBase).NouvelArticle();
+  fils.Duree = 1;
+  fils.Parente = CoursFils;
+  fils.NumeroCoursPere = pere;
+  const uint32_t numeroFils = CreerCoursTemporaire(*FBase, fils);
+  auto& liens = TableDeBase<TXiRelationCours>(*FBase);
+  ASSERT_EQ(liens.RelationsDeFils(numeroFils).size(), 1u);
+  SupprimerCoursTemporaire(*FBase, numeroFils);
+  EXPECT_TRUE(liens.RelationsDePere(pere).empty());
+}
+
+TEST_F(CoursTemporairesServeur, LaMatiereEtLeSiteDUnCoursTemporaireChangentSeuls) {
+  ASSERT_NE(FBase, nullptr);
+  auto& matieres = TableDeBase<TXiMatiere>(*FBase);
+  TypeMatiere ligneMatiere = matieres.NouvelArticle();
+  ligneMatiere.Libelle = "Latin";
+  const uint32_t latin = matieres.Creer(ligneMatiere);
+  auto& sites = TableDeBase<TXiSite>(*FBase);
+  TypeSite ligneSite = sites.NouvelArticle();
+  ligneSite.Nom = "Annexe";
+  const uint32_t annexe = sites.Creer(ligneSite);
+  const uint32_t cours = Temporaire();
+  const uint32_t duree = Ligne(cours).Duree;
+  ModifierMatiereCoursLocal(*FBase, cours, latin);
+  ModifierSiteCoursLocal(*FBase, cours, annexe);
+  EXPECT_EQ(Ligne(cours).NumeroMatiere, latin);
+  EXPECT_EQ(Ligne(cours).NumeroSite, annexe);
+  EXPECT_EQ(Ligne(cours).Duree, duree);
+}
+
+TEST_F(CoursTemporairesServeur, SeuleLaCopieTemporaireDUnCoursChangeDeMatiere) {
+  ASSERT_NE(FBase, nullptr);
+  auto& table = TableDeBase<TXiCours>(*FBase);
+  TypeCours ligne = table.NouvelArticle();
+  ligne.Duree = 1;
+  ligne.Ident = 12;
+  const uint32_t ordinaire = table.TCustomXi::Creer(&ligne);
+  const uint32_t matiere = table.Donnees(ordinaire).NumeroMatiere;
+  TDiagnosticRessourcesDeCoursParSemaine diagnostic(*FBase, MatiereEx, TypeDomaine(),
+                                                    TypeDateEffet{});
+  uint32_t regarde = ordinaire;
+  EXPECT_FALSE(diagnostic.RemplacerRessourceEx(regarde, MatiereEx, 0, matiere + 1));
+  EXPECT_EQ(table.Donnees(ordinaire).NumeroMatiere, matiere);
+  regarde = diagnostic.CreerCopieTemporaire(ordinaire);
+  EXPECT_TRUE(diagnostic.RemplacerRessourceEx(regarde, MatiereEx, 0, matiere + 1));
+  EXPECT_EQ(table.Donnees(regarde).NumeroMatiere, matiere + 1);
+  EXPECT_FALSE(diagnostic.RemplacerRessourceEx(regarde, EleveEx, 0, 1));
+}
+
+}  // namespace
+}  // namespace calvane
