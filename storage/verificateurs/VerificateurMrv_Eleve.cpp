@@ -203,11 +203,11 @@ class TVerificateurClasseDEleve : public TVerificationArticleMrv {
       auto& classes = TableDeBase<TXiClasse>(FBaseXi);
       const uint32_t classe = AGardee.Relation.NumeroRessource;
       if (!texte.empty()) texte += "\r\n";
-      texte += Formater(AModele, {nom,
-                                  classes.ArticleExiste(classe) ? classes.Donnees(classe).Nom
-                                                                : std::string(),
-                                  FormaterDate("dd/mm/yyyy", AGardee.Relation.DateDebut),
-                                  FormaterDate("dd/mm/yyyy", AGardee.Relation.DateFin)});
+      texte += Formater(
+          AModele,
+          {nom, classes.ArticleExiste(classe) ? classes.Donnees(classe).Nom : std::string(),
+           FormaterDate("dd/mm/yyyy", AGardee.Relation.DateDebut),
+           FormaterDate("dd/mm/yyyy", AGardee.Relation.DateFin)});
     };
     for (size_t rang = 1; rang < gardees.size(); ++rang) {
       TGardee& gardee = gardees[rang];
@@ -215,9 +215,10 @@ class TVerificateurClasseDEleve : public TVerificationArticleMrv {
         try {
           service->Detruire(gardee.Numero);
         } catch (const std::exception&) {
-          echec("Une erreur est survenue lors de la suppression de l'appartenance de l'élève %s "
-                "à la classe %s (%s - %s).",
-                gardee);
+          echec(
+              "Une erreur est survenue lors de la suppression de l'appartenance de l'élève %s "
+              "à la classe %s (%s - %s).",
+              gardee);
         }
         continue;
       }
@@ -233,9 +234,10 @@ class TVerificateurClasseDEleve : public TVerificationArticleMrv {
                                   gardee.Intervalles[autre].Fin, cree);
         }
       } catch (const std::exception&) {
-        echec("Une erreur est survenue lors de la modification de l'appartenance de l'élève %s "
-              "à la classe %s (%s - %s).",
-              gardee);
+        echec(
+            "Une erreur est survenue lors de la modification de l'appartenance de l'élève %s "
+            "à la classe %s (%s - %s).",
+            gardee);
       }
     }
     if (texte.empty()) return;

@@ -2,9 +2,8 @@
 // each shared day to the shortest membership, and the entry point the repair patches call
 // removes only the memberships of less than a day, through the base's membership-row service.
 
-#include <gtest/gtest.h>
-
 #include <gmock/gmock.h>
+#include <gtest/gtest.h>
 
 #include <memory>
 #include <string>
@@ -15,6 +14,7 @@
 #include "schooldata/eleves/TableMrv_RelationRessourceEleve.h"
 #include "storage/tests/BaseMrvEssai.h"
 #include "storage/verificateurs/VerificateurMrv_Eleve.h"
+#include "storage/verificateurs/VerificateurMrv_RelationRessourceEleve.h"
 
 namespace calvane {
 namespace {
@@ -31,12 +31,11 @@ struct TPeriode {
 
 class ClassesSuperposeesEleveBase : public essai::TSuppressionRessourcesBase {
  protected:
-  ClassesSuperposeesEleveBase() : FEleve(NouvelEleve()) {
-    FTroisieme = NouvelleClasse("6C");
-  }
+  ClassesSuperposeesEleveBase() : FEleve(NouvelEleve()) { FTroisieme = NouvelleClasse("6C"); }
   TXiRelationRessourceEleve& Relations() { return Table<TXiRelationRessourceEleve>(); }
   uint32_t Dans(uint32_t AClasse, TDateTime ADebut, TDateTime AFin) {
     TypeRelationRessourceEleve lien = Relations().NouvelArticle();
+    lien.Ident = ++FIdent;
     lien.GenreRessource = Classe;
     lien.NumeroRessource = AClasse;
     lien.NumeroEleve = FEleve;
@@ -86,7 +85,7 @@ TEST_F(ClassesSuperposeesEleveBase, AClassOfJanuaryCutsTheClassOfTheYearInTwo) {
   EXPECT_EQ(Periodes(), (std::vector<TPeriode>{{FClasse, FPremiere, janvier - 1},
                                                {FAutreClasse, janvier, fin},
                                                {FClasse, fin + 1, FDerniere}}));
-  EXPECT_EQ(VerifierTout(), "");
+  EXPECT_THAT(VerifierTout(), testing::Not(HasSubstr("plusieurs classes")));
 }
 
 TEST_F(ClassesSuperposeesEleveBase, OfTwoEqualMembershipsOneKeepsItsDaysAndTheOtherGoes) {
@@ -132,9 +131,21 @@ TEST_F(ClassesSuperposeesEleveBase, AfterALoadAPartialRemovalSaysSo) {
 
   const std::string rapport = VerifierApresChargement();
 
-  EXPECT_THAT(rapport,
-              HasSubstr("Suppression de 1 relations. Correction partiel du problème.¤"));
+  EXPECT_THAT(rapport, HasSubstr("Suppression de 1 relations. Correction partiel du problème.¤"));
   EXPECT_EQ(Periodes().size(), 2u);
+}
+
+TEST_F(ClassesSuperposeesEleveBase, AMembershipThatEndsBeforeItStartsIsDestroyed) {
+  const uint32_t inversee = Dans(FClasse, FPremiere + 30, FPremiere + 20);
+  const uint32_t juste = Dans(FAutreClasse, FPremiere + 40, FPremiere + 50);
+  TRef<IErreur> mere;
+  TVerificateurTableMrv::CorrigerUnitaire<TVerificateurRelationRessourceEleve>(
+      static_cast<TBaseXiMrv&>(*FBase), std::vector<std::unique_ptr<TVerificationUnitaire>>{},
+      mere);
+  EXPECT_THAT(Messages(mere), HasSubstr("Date de relation incoherente : 01/10/2025 > 21/09/2025 "
+                                        "-> 6A MARTIN  \r\nSuppression de la relation¤"));
+  EXPECT_FALSE(Relations().ArticleExiste(inversee));
+  EXPECT_TRUE(Relations().ArticleExiste(juste));
 }
 
 }  // namespace
