@@ -6,11 +6,13 @@
 #include <utility>
 
 #include "foundation/base/ServiceDeBase.h"
+#include "foundation/chiffrement/LoginChiffre.h"
 #include "foundation/stockage/VerificateurTable.h"
 #include "foundation/texte/Format.h"
 #include "platform/erreurs/Exception.h"
 #include "schooldata/base/BaseXiMrv.h"
 #include "schooldata/contacts/TableMrv_Authentifiant.h"
+#include "schooldata/contacts/TableMrv_Coordonnees.h"
 #include "schooldata/responsables/TableMrv_RelationEleveResponsable.h"
 #include "schooldata/responsables/TableMrv_Responsable.h"
 #include "schooldata/tables/CatalogueTablesMrv.h"
@@ -123,6 +125,86 @@ class TVerificateurAuthentifiantDeResponsable final : public TVerificationArticl
   bool FAuthentifiantENTInvalide = false;
 };
 
+// The guardian's unique key (names, title, first address line) stored
+// without blanks at its ends; a stripped key already taken gets "_" and the
+// first free number on its three texts. A second correction deletes the
+// guardian.
+class TVerificateurClesUniquesDeResponsableSansTrim final : public TVerificationArticleMrv {
+ public:
+  using TVerificationArticleMrv::TVerificationArticleMrv;
+  const char* NomClasse() const override { return "TVerificateurClesUniquesDeResponsableSansTrim"; }
+  void Tester(uint32_t ANumeroArticle, TOptionsVerificationArticle&,
+              TRef<IErreur>& AErreur) override {
+    AErreur.Reset();
+    const TypeResponsable* responsable = Responsable(FBaseXi, ANumeroArticle);
+    if (!responsable) return;
+    const TypeCoordonnees coordonnees = Coordonnees(*responsable);
+    const std::string nom(ChaineSansBlancs(responsable->Nom));
+    const std::string prenoms(ChaineSansBlancs(responsable->Prenoms));
+    const std::string adresse(ChaineSansBlancs(coordonnees.Adresse1));
+    if (nom == responsable->Nom && prenoms == responsable->Prenoms &&
+        adresse == coordonnees.Adresse1)
+      return;
+    const std::string numero = std::to_string(ANumeroArticle);
+    AErreur = GenerationErreurStandard(
+        Existe(nom, prenoms, responsable->NumeroCivilite, adresse)
+            ? "Le responsable numéro " + numero + " existe déjà sans espace"
+            : "Une des clés uniques du responsable numéro " + numero + " contient des espaces",
+        ANumeroArticle);
+  }
+  void Corriger(uint32_t ANumeroArticle, TOptionsVerificationArticle& AOptions,
+                TRef<IErreur>& AErreur) override {
+    AErreur.Reset();
+    const TRef<IServiceResponsable> service = ServiceDeBase<IServiceResponsable>(&FBaseXi);
+    if (!service) {
+      AOptions.FContinuer = false;
+      AErreur = CorrectionSansService("IServiceResponsable");
+      return;
+    }
+    const std::string numero = std::to_string(ANumeroArticle);
+    if (AOptions.FNombreCorrections == 1) {
+      TypeResponsable responsable = TableDeBase<TXiResponsable>(FBaseXi).Donnees(ANumeroArticle);
+      TypeCoordonnees coordonnees = Coordonnees(responsable);
+      responsable.Nom = std::string(ChaineSansBlancs(responsable.Nom));
+      responsable.Prenoms = std::string(ChaineSansBlancs(responsable.Prenoms));
+      coordonnees.Adresse1 = std::string(ChaineSansBlancs(coordonnees.Adresse1));
+      std::string suffixe;
+      for (int32_t essai = 1; essai <= 100; ++essai) {
+        if (!Existe(responsable.Nom + suffixe, responsable.Prenoms + suffixe,
+                    responsable.NumeroCivilite, coordonnees.Adresse1 + suffixe))
+          break;
+        suffixe = "_" + std::to_string(essai);
+      }
+      responsable.Nom += suffixe;
+      responsable.Prenoms += suffixe;
+      coordonnees.Adresse1 += suffixe;
+      service->ModifierSurModeleAvecCoordonnees(ANumeroArticle, responsable, coordonnees);
+      AErreur = GenerationErreurStandard("Trim sur clés uniques du responsable numéro " + numero,
+                                         ANumeroArticle);
+      AOptions.FContinuer = true;
+      return;
+    }
+    AOptions.SetArret(true);
+    service->Supprimer(ANumeroArticle);
+    AErreur =
+        GenerationErreurStandard("Suppression du Responsable numéro " + numero, ANumeroArticle);
+  }
+
+ private:
+  // The guardian's contact details, or new default ones when it has none.
+  TypeCoordonnees Coordonnees(const TypeResponsable& AResponsable) {
+    auto& coordonnees = TableDeBase<TXiCoordonnees>(FBaseXi);
+    if (coordonnees.ArticleExiste(AResponsable.NumeroCoordonnees))
+      return coordonnees.Donnees(AResponsable.NumeroCoordonnees);
+    return coordonnees.NouvelArticle();
+  }
+  bool Existe(const std::string& ANom, const std::string& APrenoms, uint32_t ACivilite,
+              const std::string& AAdresse) {
+    return TableDeBase<TXiResponsable>(FBaseXi).ResponsableDeNomPrenomsCiviliteAdresse(
+               ANom, APrenoms, false, ACivilite, AAdresse) != 0;
+  }
+};
+
 // A guardian linked to no pupil keeps no CAS login.
 class TVerificateurAuthCASDeResponsableNonUtilise final : public TVerificationArticleMrv {
  public:
@@ -180,7 +262,9 @@ void TVerificateurResponsable_Base::AjouterVerificateurs() {
 
 void TVerificateurResponsable::AjouterVerificateurs() {
   TVerificateurResponsable_Base::AjouterVerificateurs();
-  // The text-message flag and the blanks of the unique key are not checked yet.
+  // The text-message flag is held as a plain flag, which holds no other value.
+  AjouterVerificationArticle(
+      std::make_unique<TVerificateurClesUniquesDeResponsableSansTrim>(FBaseXi));
   AjouterVerificationArticle(std::make_unique<TVerificateurAuthentifiantDeResponsable>(FBaseXi));
   AjouterVerificationArticle(
       std::make_unique<TVerificateurAuthCASDeResponsableNonUtilise>(FBaseXi));

@@ -4,7 +4,9 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
+#include <vector>
 
 #include "application/tests/bases/SuppressionRessourcesBaseEssai.h"
 #include "schooldata/contacts/TableMrv_Authentifiant.h"
@@ -96,6 +98,31 @@ TEST_F(ComptesResponsablesBase, TheCasLoginOfAGuardianWithoutPupilGoesAndWithOne
   EXPECT_FALSE(Comptes().ArticleExiste(cas));
   EXPECT_EQ(Ligne(lie).NumeroAuthentifiantCAS, casLie);
   EXPECT_THAT(Messages(rapport), Not(HasSubstr(">" + std::to_string(lie) + ">")));
+}
+
+// A blank around a name: trimmed when the key is free, else the first free suffix on the three
+// texts of the key.
+TEST_F(ComptesResponsablesBase, AGuardiansKeyIsTrimmedAndATakenOneGetsTheFirstFreeSuffix) {
+  const uint32_t libre = Responsable(" LIBRE", Compte(GAut_Morvex), Compte(GAut_ENT));
+  Responsable("PRIS", Compte(GAut_Morvex), Compte(GAut_ENT));
+  const uint32_t pris = Responsable("PRIS ", Compte(GAut_Morvex), Compte(GAut_ENT));
+
+  TRef<IErreur> mere;
+  TVerificateurTableMrv::CorrigerUnitaire<TVerificateurResponsable>(
+      Base(), std::vector<std::unique_ptr<TVerificationUnitaire>>{}, mere);
+
+  const std::string rapport = Messages(mere);
+  EXPECT_THAT(rapport,
+              HasSubstr("Une des clés uniques du responsable numéro " + std::to_string(libre) +
+                        " contient des espaces\r\nTrim sur "
+                        "clés uniques du responsable numéro " +
+                        std::to_string(libre)));
+  EXPECT_THAT(rapport, HasSubstr("Le responsable numéro " + std::to_string(pris) +
+                                 " existe déjà sans espace"));
+  EXPECT_EQ(Ligne(libre).Nom, "LIBRE");
+  EXPECT_EQ(Ligne(pris).Nom, "PRIS_1");
+  EXPECT_EQ(Ligne(pris).Prenoms, "Jo_1");
+  EXPECT_THAT(rapport, Not(HasSubstr("Suppression")));
 }
 
 }  // namespace
