@@ -101,7 +101,7 @@
 #include "services/relations/ServiceMrv_RelationProfAHE.h"
 #include "services/relations/ServiceMrv_RelationProfMatiere.h"
 #include "services/relations/ServiceMrv_RelationProfPoleDisciplinaire.h"
-#include "services/relations/ServiceMrv_RelationProfesseurProfesseurGEP.h"
+#include "storage/tables/professeurs/ServiceRelationProfesseurProfesseurGEP.h"
 #include "services/relations/ServiceMrv_RelationProfsIncompatibles.h"
 #include "services/relations/ServiceMrv_RelationRemplacantMatiere.h"
 #include "services/rencontres/ServiceMrv_Disponibilite.h"

@@ -12,6 +12,7 @@
 #include "schooldata/matieres/TableMrv_MatiereGEP.h"
 #include "schooldata/matieres/TableMrv_RelationMatiereMatiereGEP.h"
 #include "schooldata/tables/CatalogueTablesMrv.h"
+#include "storage/tables/matieres/ServiceRelationMatiereMatiereGEP.h"
 #include "storage/verificateurs/CorrespondanceUniqueParEtablissement.h"
 #include "storage/verificateurs/SuffixeCleLibre.h"
 #include "storage/verificateurs/VerificationArticleMrv.h"
@@ -83,14 +84,18 @@ class TVerificateurCodeEtLibelleMatiereSansTrim final : public TVerificationArti
 };
 
 class TVerificateurCorrespondanceUniquePourMatiere final
-    : public TVerificateurCorrespondanceUnique<
-          TXiRelationMatiereMatiereGEP, TXiMatiereGEP,
-          &TXiRelationMatiereMatiereGEP::MatieresGEPDeMatiere> {
+    : public TVerificateurCorrespondanceUnique<TXiRelationMatiereMatiereGEP, TXiMatiereGEP,
+                                               &TXiRelationMatiereMatiereGEP::MatieresGEPDeMatiere,
+                                               &TXiRelationMatiereMatiereGEP::Relation,
+                                               IServiceRelationMatiereMatiereGEP> {
  public:
   explicit TVerificateurCorrespondanceUniquePourMatiere(TBaseXiMrv& ABase)
       : TVerificateurCorrespondanceUnique(
-            ABase, "La matière numéro ",
-            " est en correspondance avec plusieurs matières STS pour un même établissement") {}
+            ABase, {"La matière numéro ",
+                    " est en correspondance avec plusieurs matières STS pour un même établissement",
+                    "Suppression des correspondances superflues de matière ",
+                    "Echec à la correction de la correspondance de la matiere ", " Voir pourquoi",
+                    "IServiceRelationMatiereMatiereGEP"}) {}
   const char* NomClasse() const override { return "TVerificateurCorrespondanceUniquePourMatiere"; }
 };
 
