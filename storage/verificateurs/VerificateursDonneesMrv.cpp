@@ -17,6 +17,7 @@
 #include "storage/verificateurs/VerificateurMrv_IndisponibiliteConseil.h"
 #include "storage/verificateurs/VerificateurMrv_JourFerie.h"
 #include "storage/verificateurs/VerificateurMrv_Matiere.h"
+#include "storage/verificateurs/VerificateurMrv_PartieDeClasse.h"
 #include "storage/verificateurs/VerificateurMrv_Professeur.h"
 #include "storage/verificateurs/VerificateurMrv_RelationCoursEtiquette.h"
 #include "storage/verificateurs/VerificateurMrv_RelationCoursRessource.h"
@@ -44,8 +45,7 @@ class TVerificateursDonneesMrv final : public TObjetInterfacable,
     TypeSuperpositionsTrouvees trouvees;
     uint32_t compte = 0;
     TVerificateurSuperpositionCours::TrouverSuperpositionCours(
-        ABase, static_cast<uint32_t>(std::max(ANbErreur, 0)), true, compte, AErreurMere,
-        trouvees);
+        ABase, static_cast<uint32_t>(std::max(ANbErreur, 0)), true, compte, AErreurMere, trouvees);
     return trouvees.Cours;
   }
   void VerifierAnnulationsSousFerie(TBaseXiMrv& ABase, TRef<IErreur>& AErreurMere) override {
@@ -207,6 +207,9 @@ class TVerificateursDonneesMrv final : public TObjetInterfacable,
                                                 TRef<IErreur>& AErreurMere) override {
     TVerificateurServicePrevisionnel::CorrigerServicePrevisionnelDureeNegative(ABase, AErreurMere);
   }
+  void VerifierPartiesGenereesPourCV(TBaseXiMrv& ABase, TRef<IErreur>& AErreurMere) override {
+    TVerificateurPartieDeClasse::VerifierPartiesGenereesPourCV(ABase, AErreurMere);
+  }
   bool CousPereManqueOccurrencesGroupeSalles(TBaseXiMrv& ABase, uint32_t ACours) override {
     return TVerificateurCours::CousPereManqueOccurrencesGroupeSalles(ABase, ACours);
   }
@@ -215,7 +218,6 @@ class TVerificateursDonneesMrv final : public TObjetInterfacable,
 #define CALVANE_VERIFICATION_ABSENTE(Nom) \
   void Nom(TBaseXiMrv&, TRef<IErreur>&) override {}
   CALVANE_VERIFICATION_ABSENTE(VerifierGenreFichierExterneAssocieAuDocumentJoint)
-  CALVANE_VERIFICATION_ABSENTE(VerifierPartiesGenereesPourCV)
   CALVANE_VERIFICATION_ABSENTE(VerifierCoeherenceServiceDeRelation)
 #undef CALVANE_VERIFICATION_ABSENTE
 };
