@@ -85,7 +85,7 @@
 #include "schooldata/viescolaire/TableMrv_ReportPunition.h"
 #include "schooldata/viescolaire/TableMrv_Sanction.h"
 #include "schooldata/viescolaire/TableMrv_SessionConseil.h"
-#include "services/cahierdetexte/ServiceMrv_DocumentJoint.h"
+#include "storage/tables/cahierdetexte/ServiceDocumentJoint.h"
 #include "services/competences/ServiceMrv_RelationEleveCompetence.h"
 #include "services/competences/ServiceMrv_RelationSousItemNiveauProfesseur.h"
 #include "services/conseils/ServiceMrv_ConseilDeClasse.h"

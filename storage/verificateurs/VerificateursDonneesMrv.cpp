@@ -11,6 +11,7 @@
 #include "storage/verificateurs/VerificateurMrv_CoefficientGeneral.h"
 #include "storage/verificateurs/VerificateurMrv_Cours.h"
 #include "storage/verificateurs/VerificateurMrv_Devoir.h"
+#include "storage/verificateurs/VerificateurMrv_DocumentJoint.h"
 #include "storage/verificateurs/VerificateurMrv_DossierProgression.h"
 #include "storage/verificateurs/VerificateurMrv_Eleve.h"
 #include "storage/verificateurs/VerificateurMrv_Groupe.h"
@@ -207,6 +208,11 @@ class TVerificateursDonneesMrv final : public TObjetInterfacable,
                                                 TRef<IErreur>& AErreurMere) override {
     TVerificateurServicePrevisionnel::CorrigerServicePrevisionnelDureeNegative(ABase, AErreurMere);
   }
+  void VerifierGenreFichierExterneAssocieAuDocumentJoint(TBaseXiMrv& ABase,
+                                                         TRef<IErreur>& AErreurMere) override {
+    TVerificateurDocumentJoint::VerifierGenreFichierExterneAssocieAuDocumentJoint(ABase,
+                                                                                  AErreurMere);
+  }
   void VerifierPartiesGenereesPourCV(TBaseXiMrv& ABase, TRef<IErreur>& AErreurMere) override {
     TVerificateurPartieDeClasse::VerifierPartiesGenereesPourCV(ABase, AErreurMere);
   }
@@ -217,7 +223,6 @@ class TVerificateursDonneesMrv final : public TObjetInterfacable,
   // Checks whose verifiers this program does not hold yet: they find nothing.
 #define CALVANE_VERIFICATION_ABSENTE(Nom) \
   void Nom(TBaseXiMrv&, TRef<IErreur>&) override {}
-  CALVANE_VERIFICATION_ABSENTE(VerifierGenreFichierExterneAssocieAuDocumentJoint)
   CALVANE_VERIFICATION_ABSENTE(VerifierCoeherenceServiceDeRelation)
 #undef CALVANE_VERIFICATION_ABSENTE
 };
