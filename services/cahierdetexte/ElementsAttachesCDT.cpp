@@ -7,7 +7,7 @@
 #include "schooldata/cahierdetexte/TableMrv_RelationDossierProgressionElement.h"
 #include "schooldata/notation/TableMrv_ExecutionQCM.h"
 #include "schooldata/tables/CatalogueTablesMrv.h"
-#include "services/cahierdetexte/ServiceMrv_DocumentJoint.h"
+#include "storage/tables/cahierdetexte/ServiceDocumentJoint.h"
 #include "services/cahierdetexte/ServiceMrv_RelationDocumentJointTAF.h"
 #include "services/cahierdetexte/ServiceMrv_RelationDossierProgressionElement.h"
 #include "storage/tables/notation/ServiceExecutionQCM.h"

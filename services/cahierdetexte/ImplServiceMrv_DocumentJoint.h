@@ -3,7 +3,7 @@
 // The service of the documents attached to elements: a web address, or a file among the
 // external files named in its owner's folder. Main thread only.
 
-#include "services/cahierdetexte/ServiceMrv_DocumentJoint.h"
+#include "storage/tables/cahierdetexte/ServiceDocumentJoint.h"
 #include "transport/services/ServiceBase.h"
 
 namespace calvane {

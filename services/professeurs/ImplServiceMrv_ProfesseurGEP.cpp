@@ -11,7 +11,7 @@
 #include "schooldata/professeurs/TableMrv_RelationProfesseurProfesseurGEP.h"
 #include "schooldata/tables/CatalogueTablesMrv.h"
 #include "services/relations/ServiceMrv_RelationProfesseurGEPDisciplineGEP.h"
-#include "services/relations/ServiceMrv_RelationProfesseurProfesseurGEP.h"
+#include "storage/tables/professeurs/ServiceRelationProfesseurProfesseurGEP.h"
 #include "storage/tables/gep/ServiceServiceGEP.h"
 #include "services/structure/CascadeSuppression.h"
 #include "services/structure/TableStockeeService.h"

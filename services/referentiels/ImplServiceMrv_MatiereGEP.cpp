@@ -13,7 +13,7 @@
 #include "services/relations/ServiceMrv_RelationMatiereMEFGEP.h"
 #include "services/responsables/ServiceMrv_RelationMatiereEleveGEP.h"
 #include "services/structure/CascadeSuppression.h"
-#include "services/structure/ServiceMrv_RelationMatiereMatiereGEP.h"
+#include "storage/tables/matieres/ServiceRelationMatiereMatiereGEP.h"
 #include "services/structure/TableStockeeService.h"
 #include "services/structure/VerbesServiceMrv.h"
 #include "shared/resultats/ExceptionsServices.h"

@@ -4,7 +4,7 @@
 // number into the teacher's row, deleting it clears that number. Main thread only.
 
 #include "services/relations/ServiceLienMrv.h"
-#include "services/relations/ServiceMrv_RelationProfesseurProfesseurGEP.h"
+#include "storage/tables/professeurs/ServiceRelationProfesseurProfesseurGEP.h"
 
 namespace calvane {
 

@@ -16,7 +16,7 @@
 #include "services/cours/ServiceDirectFacade.h"
 #include "services/structure/LibellesMetaMatieres.h"
 #include "services/structure/ServiceMrv_RelationDisciplineStructurePRV.h"
-#include "services/structure/ServiceMrv_RelationMatiereMatiereGEP.h"
+#include "storage/tables/matieres/ServiceRelationMatiereMatiereGEP.h"
 #include "services/structure/TableStockeeService.h"
 #include "services/structure/VerbesReferentielMrv.h"
 #include "storage/tables/absences/ServiceCours.h"

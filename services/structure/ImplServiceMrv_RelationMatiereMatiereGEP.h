@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "services/cours/NumeroArticleParametre.h"
-#include "services/structure/ServiceMrv_RelationMatiereMatiereGEP.h"
+#include "storage/tables/matieres/ServiceRelationMatiereMatiereGEP.h"
 #include "transport/services/ServiceBase.h"
 
 namespace calvane {

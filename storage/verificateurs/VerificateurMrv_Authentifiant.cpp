@@ -4,6 +4,7 @@
 #include <utility>
 #include <vector>
 
+#include "foundation/base/ServiceDeBase.h"
 #include "foundation/chiffrement/LoginChiffre.h"
 #include "foundation/temps/CustomTime.h"
 #include "schooldata/base/BaseXiMrv.h"
@@ -16,6 +17,8 @@
 #include "schooldata/professeurs/TableMrv_Professeur.h"
 #include "schooldata/responsables/TableMrv_Responsable.h"
 #include "schooldata/tables/CatalogueTablesMrv.h"
+#include "storage/tables/contacts/ServiceAuthentifiant.h"
+#include "storage/verificateurs/DuplicateurAuthentifiant.h"
 #include "storage/verificateurs/VerificationArticleMrv.h"
 
 namespace calvane {
@@ -26,9 +29,8 @@ TXiAuthentifiant& Comptes(TBaseXiMrv& ABase) {
   return TableDeBase<TXiAuthentifiant>(ABase);
 }
 
-// Exactly one person holds an account. Splitting a shared account and
-// deleting an unheld one go through login-account operations this program
-// does not declare yet: such an account is reported and its other checks are
+// Exactly one person holds an account: a shared one is split into one per
+// holder, an unheld one is deleted, and either way its other checks are
 // skipped.
 class TVerificateurUnSeulReferencementDeAuthentifiant final : public TVerificationArticleMrv {
  public:
@@ -49,14 +51,26 @@ class TVerificateurUnSeulReferencementDeAuthentifiant final : public TVerificati
     else if (FNbreReferencants == 0 && Comptes(FBaseXi).ArticleExiste(ANumeroArticle))
       AErreur = GenerationErreurStandard("Article n'est pas référencé !!!", ANumeroArticle);
   }
-  void Corriger(uint32_t, TOptionsVerificationArticle& AOptions, TRef<IErreur>& AErreur) override {
+  void Corriger(uint32_t ANumeroArticle, TOptionsVerificationArticle& AOptions,
+                TRef<IErreur>& AErreur) override {
     AErreur.Reset();
     AOptions.FContinuer = false;
-    if (FNbreReferencants != 1) AOptions.SetArret(true);
+    if (FNbreReferencants == 1) return;
+    AOptions.SetArret(true);
+    const TRef<IServiceAuthentifiant> service = ServiceDeBase<IServiceAuthentifiant>(&FBaseXi);
+    if (!service) {
+      AErreur = CorrectionSansService("IServiceAuthentifiant");
+      return;
+    }
+    if (FNbreReferencants > 1)
+      FDuplicateur.DupliquerLAuthentifiant(ANumeroArticle, FBaseXi);
+    else
+      service->Supprimer(ANumeroArticle);
   }
 
  private:
   uint32_t FNbreReferencants = 0;
+  TDuplicateurAuthentifiant FDuplicateur;
 };
 
 // Kinds, populations and password states within their enumerations, and a

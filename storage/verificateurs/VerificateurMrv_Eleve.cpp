@@ -1,6 +1,7 @@
 #include "storage/verificateurs/VerificateurMrv_Eleve.h"
 
 #include <algorithm>
+#include <exception>
 #include <memory>
 #include <string>
 #include <vector>
@@ -8,13 +9,16 @@
 #include "foundation/base/ServiceDeBase.h"
 #include "foundation/chiffrement/LoginChiffre.h"
 #include "foundation/texte/Format.h"
+#include "schooldata/annee/ParametresAnnee.h"
 #include "schooldata/base/BaseXiMrv.h"
+#include "schooldata/calendrier/FormatDate.h"
 #include "schooldata/classes/TableMrv_Classe.h"
 #include "schooldata/eleves/ServiceMrv_Eleve.h"
 #include "schooldata/eleves/TableMrv_Eleve.h"
 #include "schooldata/eleves/TableMrv_RelationRessourceEleve.h"
 #include "schooldata/tables/CatalogueTablesMrv.h"
 #include "schooldata/visu/TextesVisu.h"
+#include "storage/tables/eleves/ServiceRelationRessourceEleveMrv.h"
 #include "storage/verificateurs/SuffixeCleLibre.h"
 #include "storage/verificateurs/VerificationArticleMrv.h"
 
@@ -85,10 +89,32 @@ class TVerificateurNomPrenomEleveSansTrim final : public TVerificationArticleMrv
   }
 };
 
+// Whole days of a membership, both ends included.
+struct TIntervalleJours {
+  TDateTime Debut;
+  TDateTime Fin;
+};
+
+// The days of AIntervalles outside [ADebut, AFin].
+std::vector<TIntervalleJours> Retirer(const std::vector<TIntervalleJours>& AIntervalles,
+                                      TDateTime ADebut, TDateTime AFin) {
+  std::vector<TIntervalleJours> restes;
+  for (const TIntervalleJours& intervalle : AIntervalles) {
+    if (intervalle.Fin < ADebut || intervalle.Debut > AFin) {
+      restes.push_back(intervalle);
+      continue;
+    }
+    if (intervalle.Debut <= ADebut - 1) restes.push_back({intervalle.Debut, ADebut - 1});
+    if (AFin + 1 <= intervalle.Fin) restes.push_back({AFin + 1, intervalle.Fin});
+  }
+  return restes;
+}
+
 // The class memberships of a pupil that overlap: read by end date, each one
 // overlaps the one before it when that one does not end before it starts.
-// Rewriting the memberships goes through the membership-row service, which
-// this program does not declare yet: the full check reports them only.
+// The correction gives each shared day to the shortest membership: rows
+// outside the year go first, the others lose the days of the shorter ones,
+// split where a shorter one cuts them in two.
 class TVerificateurClasseDEleve : public TVerificationArticleMrv {
  public:
   using TVerificationArticleMrv::TVerificationArticleMrv;
@@ -129,7 +155,101 @@ class TVerificateurClasseDEleve : public TVerificationArticleMrv {
     AErreur = GenerationErreurStandard(texte, ANumeroArticle);
   }
 
+  void Corriger(uint32_t ANumeroArticle, TOptionsVerificationArticle& AOptions,
+                TRef<IErreur>& AErreur) override {
+    AErreur.Reset();
+    // Tested once more; memberships that a refusal left overlapping are not
+    // taken up again.
+    AOptions.FContinuer = AOptions.FNombreCorrections == 1;
+    const TRef<IServiceRelationRessourceEleveMrv> service =
+        ServiceDeBase<IServiceRelationRessourceEleveMrv>(&FBaseXi);
+    if (!service) {
+      AOptions.FContinuer = false;
+      AErreur = CorrectionSansService("IServiceRelationRessourceEleveMrv");
+      return;
+    }
+    auto& relations = TableDeBase<TXiRelationRessourceEleve>(FBaseXi);
+    const auto& annee = ParametresDeBase<TParametresAnnee>(FBaseXi);
+    struct TGardee {
+      uint32_t Numero;
+      TypeRelationRessourceEleve Relation;
+      std::vector<TIntervalleJours> Intervalles;
+    };
+    std::vector<TGardee> gardees;
+    for (uint32_t numero : FTableauRelations) {
+      const TypeRelationRessourceEleve& relation = relations.Donnees(numero);
+      if (relation.DateDebut < annee.GetPremiereDate() ||
+          relation.DateFin > annee.GetDerniereDate()) {
+        service->Detruire(numero);
+        continue;
+      }
+      gardees.push_back({numero, relation, {{relation.DateDebut, relation.DateFin}}});
+    }
+    auto jours = [](TDateTime ADuree) { return static_cast<int64_t>(ADuree); };
+    std::stable_sort(gardees.begin(), gardees.end(), [&](const TGardee& A, const TGardee& B) {
+      const int64_t dureeA = jours(A.Relation.DateFin - A.Relation.DateDebut);
+      const int64_t dureeB = jours(B.Relation.DateFin - B.Relation.DateDebut);
+      if (dureeA != dureeB) return dureeA < dureeB;
+      return jours(A.Relation.DateFin - B.Relation.DateFin) < 0;
+    });
+    for (size_t rang = 0; rang < gardees.size(); ++rang)
+      for (const TIntervalleJours& intervalle : gardees[rang].Intervalles)
+        for (size_t suivant = rang + 1; suivant < gardees.size(); ++suivant)
+          gardees[suivant].Intervalles =
+              Retirer(gardees[suivant].Intervalles, intervalle.Debut, intervalle.Fin);
+    const std::string nom = NomEleve(ANumeroArticle);
+    std::string texte;
+    auto echec = [&](const char* AModele, const TGardee& AGardee) {
+      auto& classes = TableDeBase<TXiClasse>(FBaseXi);
+      const uint32_t classe = AGardee.Relation.NumeroRessource;
+      if (!texte.empty()) texte += "\r\n";
+      texte += Formater(
+          AModele,
+          {nom, classes.ArticleExiste(classe) ? classes.Donnees(classe).Nom : std::string(),
+           FormaterDate("dd/mm/yyyy", AGardee.Relation.DateDebut),
+           FormaterDate("dd/mm/yyyy", AGardee.Relation.DateFin)});
+    };
+    for (size_t rang = 1; rang < gardees.size(); ++rang) {
+      TGardee& gardee = gardees[rang];
+      if (gardee.Intervalles.empty()) {
+        try {
+          service->Detruire(gardee.Numero);
+        } catch (const std::exception&) {
+          echec(
+              "Une erreur est survenue lors de la suppression de l'appartenance de l'élève %s "
+              "à la classe %s (%s - %s).",
+              gardee);
+        }
+        continue;
+      }
+      try {
+        TypeRelationRessourceEleve relation = gardee.Relation;
+        relation.DateDebut = gardee.Intervalles.front().Debut;
+        relation.DateFin = gardee.Intervalles.front().Fin;
+        service->Modifier(gardee.Numero, relation);
+        for (size_t autre = 1; autre < gardee.Intervalles.size(); ++autre) {
+          uint32_t cree = 0;
+          service->CreerAvecDates(relation.NumeroRessource, relation.GenreRessource,
+                                  relation.NumeroEleve, gardee.Intervalles[autre].Debut,
+                                  gardee.Intervalles[autre].Fin, cree);
+        }
+      } catch (const std::exception&) {
+        echec(
+            "Une erreur est survenue lors de la modification de l'appartenance de l'élève %s "
+            "à la classe %s (%s - %s).",
+            gardee);
+      }
+    }
+    if (texte.empty()) return;
+    AOptions.FContinuer = false;
+    AErreur = GenerationErreurStandard(texte, ANumeroArticle);
+  }
+
  protected:
+  std::string NomEleve(uint32_t AEleve) {
+    const TypeEleve& eleve = TableDeBase<TXiEleve>(FBaseXi).Donnees(AEleve);
+    return eleve.Nom + " " + eleve.Prenom;
+  }
   std::vector<uint32_t> FTableauRelations;
 };
 
@@ -149,14 +269,27 @@ class TVerificateurClasseDElevePourPatch final : public TVerificateurClasseDElev
       if (relation.DateFin - relation.DateDebut < 1) courtes.push_back(numero);
     }
     std::string texte;
-    if (courtes.size() == FTableauRelations.size())
+    if (courtes.size() == FTableauRelations.size()) {
       texte = "Toutes les relations peuvent être supprimées.";
-    else if (courtes.empty())
+    } else if (courtes.empty()) {
       texte = "Aucune relation ne peut être supprimée.";
-    else
-      // Their destruction goes through the membership-row service, not
-      // declared in this program: it cannot take place.
-      texte = "Erreur survenue lors de la suppression des relations";
+    } else {
+      const TRef<IServiceRelationRessourceEleveMrv> service =
+          ServiceDeBase<IServiceRelationRessourceEleveMrv>(&FBaseXi);
+      if (!service) {
+        AOptions.SetArret(true);
+        AErreur = CorrectionSansService("IServiceRelationRessourceEleveMrv");
+        return;
+      }
+      try {
+        service->DetruireTableau(courtes, OOT_AnnulerSiErreur);
+        texte = Formater("Suppression de %d relations.", {static_cast<uint32_t>(courtes.size())});
+        if (FTableauRelations.size() - courtes.size() > 1)
+          texte += " Correction partiel du problème.";
+      } catch (const std::exception&) {
+        texte = "Erreur survenue lors de la suppression des relations";
+      }
+    }
     AErreur = GenerationErreurStandard(texte, ANumeroArticle);
     AOptions.SetArret(true);
   }

@@ -4,7 +4,9 @@
 #include <memory>
 
 #include "foundation/base/ServiceDeBase.h"
+#include "foundation/stockage/VerificateurTable.h"
 #include "schooldata/base/BaseXiMrv.h"
+#include "schooldata/etablissements/ServiceEtablissement.h"
 #include "schooldata/etablissements/ServiceEtablissementBase.h"
 #include "schooldata/etablissements/TableMrv_Entete.h"
 #include "schooldata/etablissements/TableMrv_EtablissementBase.h"
@@ -14,6 +16,37 @@
 namespace calvane {
 
 namespace {
+
+// A base establishment whose establishment is missing is given a new one,
+// without name, national number or use, through the establishment services.
+class TCorrecteurEtablissementDEtablissementBase final : public TCorrecteurArticle {
+  CALVANE_CLASSE(TCorrecteurEtablissementDEtablissementBase, TCorrecteurArticle)
+
+ public:
+  explicit TCorrecteurEtablissementDEtablissementBase(TBaseXiMrv& ABase)
+      : TCorrecteurArticle("NumeroEtablissement"), FBaseXi(ABase) {}
+  void Corriger(uint32_t ANumero, TRef<IErreur>& AErreur) override {
+    const TRef<IServiceEtablissement> etablissements =
+        ServiceDeBase<IServiceEtablissement>(&FBaseXi);
+    const TRef<IServiceEtablissementBase> bases =
+        ServiceDeBase<IServiceEtablissementBase>(&FBaseXi);
+    bool fait = false;
+    if (etablissements && bases) {
+      try {
+        uint32_t cree = 0;
+        etablissements->Creer("", "", TypeUtilisationsEtablissement{}, cree);
+        bases->ModifierEtablissement(ANumero, cree);
+        fait = true;
+      } catch (const std::exception&) {
+      }
+    }
+    AErreur = GenerationErreur(
+        fait ? "Modification article effectuée" : "Modification article impossible", ANumero);
+  }
+
+ private:
+  TBaseXiMrv& FBaseXi;
+};
 
 class TVerificateurPresenceEtablissementPrincipal final : public TVerificationArticleMrv {
  public:
@@ -63,6 +96,7 @@ TVerificateurEtablissementBase::TVerificateurEtablissementBase(TBaseXiMrv& ABase
     : TVerificateurTableMrv(ABase, &TableDeBase<TXiEtablissementBase>(ABase)) {}
 
 void TVerificateurEtablissementBase::AjouterVerificateurs() {
+  DeclarerCorrecteurReference(Creer<TCorrecteurEtablissementDEtablissementBase>(FBaseXi));
   DeclarerCorrecteurReference(Creer<TCorrecteurModification>(
       "NumeroEnteteParDefaut", TableDeBase<TXiEntete>(FBaseXi).EnteteParDefaut()));
   AjouterVerificationArticle(

@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 
+#include "foundation/base/ServiceDeBase.h"
 #include "foundation/stockage/VerificateurTable.h"
 #include "foundation/texte/Format.h"
 #include "platform/erreurs/Exception.h"
@@ -10,8 +11,10 @@
 #include "schooldata/classes/TableMrv_Classe.h"
 #include "schooldata/classes/TableMrv_PartieDeClasse.h"
 #include "schooldata/classes/TableMrv_Partition.h"
+#include "schooldata/eleves/TableMrv_RelationRessourceEleve.h"
 #include "schooldata/matieres/TableMrv_Matiere.h"
 #include "schooldata/tables/CatalogueTablesMrv.h"
+#include "storage/tables/classes/ServicePartieDeClasse.h"
 #include "storage/verificateurs/VerificationArticleMrv.h"
 
 namespace calvane {
@@ -141,6 +144,48 @@ class TVerificateurGenerationAutomatiqueDePartieDeClasse final
   }
 };
 
+// A part generated for the product that no pupil ever belonged to goes,
+// whatever blocks its deletion.
+class TVerificateurPartiesCV final : public TVerificationArticleMrv {
+ public:
+  using TVerificationArticleMrv::TVerificationArticleMrv;
+  const char* NomClasse() const override { return "TVerificateurPartiesCV"; }
+  void Tester(uint32_t ANumeroArticle, TOptionsVerificationArticle&,
+              TRef<IErreur>& AErreur) override {
+    AErreur.Reset();
+    if (!Parties(FBaseXi).ArticleExiste(ANumeroArticle)) return;
+    const TypePartieDeClasse& partie = Parties(FBaseXi).Donnees(ANumeroArticle);
+    if (partie.GenerationAutomatique != GAPCalvaneNonGAEV &&
+        partie.GenerationAutomatique != GACalvaneGAEV)
+      return;
+    if (!TableDeBase<TXiRelationRessourceEleve>(FBaseXi)
+             .RelationsDeRessource(ANumeroArticle, PartieDivision)
+             .empty())
+      return;
+    AErreur = GenerationErreurStandard("Partie générée pour CV sans élève : " + partie.Nom,
+                                       ANumeroArticle);
+  }
+  void Corriger(uint32_t ANumeroArticle, TOptionsVerificationArticle& AOptions,
+                TRef<IErreur>& AErreur) override {
+    AErreur.Reset();
+    AOptions.SetArret(true);
+    const TRef<IServicePartieDeClasse> service = ServiceDeBase<IServicePartieDeClasse>(&FBaseXi);
+    if (!service) {
+      AErreur = CorrectionSansService("IServicePartieDeClasse");
+      return;
+    }
+    TypesForcageDonneesBloquantesSR forcages;
+    for (TypeForcageDonneeBloquanteSR forcage :
+         {FDBSR_Notes, FDBSR_Appreciations, FDBSR_Evaluations, FDBSR_Historiques,
+          FDBSR_EvaluationsHistoriques, FDBSR_Exercices, FDBSR_PartitionSystem})
+      forcages.Inclure(forcage);
+    service->Supprimer(ANumeroArticle, forcages, TypeEnsembleStatut{});
+    AErreur = GenerationErreurStandard(
+        "Suppression de la PartieDeClasse numéro " + std::to_string(ANumeroArticle),
+        ANumeroArticle);
+  }
+};
+
 }  // namespace
 
 TVerificateurPartieDeClasse_Base::TVerificateurPartieDeClasse_Base(TBaseXiMrv& ABase)
@@ -156,14 +201,21 @@ void TVerificateurPartieDeClasse_Base::AjouterVerificateurs() {
 
 void TVerificateurPartieDeClasse::AjouterVerificateurs() {
   TVerificateurPartieDeClasse_Base::AjouterVerificateurs();
-  // The checks of GAEV part links and of parts generated for the product,
-  // which need the part-link and class-part services, are not built yet.
+  // The check of GAEV part links, which needs the part-link service, is not
+  // built yet.
   AjouterVerificationArticle(
       std::make_unique<TVerificateurClasseParDefautDePartieDeClasse>(FBaseXi));
   AjouterVerificationArticle(
       std::make_unique<TVerificateurClasseDePartitionDePartieDeClasse>(FBaseXi));
   AjouterVerificationArticle(
       std::make_unique<TVerificateurGenerationAutomatiqueDePartieDeClasse>(FBaseXi));
+  AjouterVerificationArticle(std::make_unique<TVerificateurPartiesCV>(FBaseXi));
+}
+
+void TVerificateurPartieDeClasse::VerifierPartiesGenereesPourCV(TBaseXiMrv& ABase,
+                                                                TRef<IErreur>& AErreurMere) {
+  CorrigerUnitaire<TVerificateurPartieDeClasse>(
+      ABase, std::make_unique<TVerificateurPartiesCV>(ABase), AErreurMere);
 }
 
 }  // namespace calvane

@@ -19,6 +19,7 @@
 #include "schooldata/professeurs/TableMrv_Statut.h"
 #include "schooldata/profils/TableMrv_AutorisationProfesseur.h"
 #include "schooldata/tables/CatalogueTablesMrv.h"
+#include "storage/tables/professeurs/ServiceRelationProfesseurProfesseurGEP.h"
 #include "storage/verificateurs/CorrespondanceUniqueParEtablissement.h"
 #include "storage/verificateurs/SuffixeCleLibre.h"
 #include "storage/verificateurs/VerificationArticleMrv.h"
@@ -195,12 +196,18 @@ class TVerificateurUniciteFonctionnelleDeProfesseur final : public TVerification
 class TVerificateurCorrespondanceUniqueDeProfesseur final
     : public TVerificateurCorrespondanceUnique<
           TXiRelationProfesseurProfesseurGEP, TXiProfesseurGEP,
-          &TXiRelationProfesseurProfesseurGEP::ProfesseursGEPDeProfesseur> {
+          &TXiRelationProfesseurProfesseurGEP::ProfesseursGEPDeProfesseur,
+          &TXiRelationProfesseurProfesseurGEP::ChercherRelation,
+          IServiceRelationProfesseurProfesseurGEP> {
  public:
   explicit TVerificateurCorrespondanceUniqueDeProfesseur(TBaseXiMrv& ABase)
       : TVerificateurCorrespondanceUnique(
-            ABase, "Le professeur numéro ",
-            " est en correspondance avec plusieurs professeurs STS pour un même établissement") {}
+            ABase,
+            {"Le professeur numéro ",
+             " est en correspondance avec plusieurs professeurs STS pour un même établissement",
+             "Suppression des correspondances superflues du professeur ",
+             "Echec à la correction de la correspondance du professeur ", " Voir pourquoi",
+             "IServiceRelationProfesseurProfesseurGEP"}) {}
   const char* NomClasse() const override { return "TVerificateurCorrespondanceUniqueDeProfesseur"; }
 };
 

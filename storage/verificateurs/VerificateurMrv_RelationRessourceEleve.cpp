@@ -5,6 +5,7 @@
 #include <utility>
 #include <vector>
 
+#include "foundation/base/ServiceDeBase.h"
 #include "foundation/texte/Format.h"
 #include "schooldata/annee/ParametresAnnee.h"
 #include "schooldata/base/BaseXiMrv.h"
@@ -15,6 +16,7 @@
 #include "schooldata/eleves/TableMrv_RelationRessourceEleve.h"
 #include "schooldata/groupes/TableMrv_Groupe.h"
 #include "schooldata/tables/CatalogueTablesMrv.h"
+#include "storage/tables/eleves/ServiceRelationRessourceEleveMrv.h"
 #include "storage/verificateurs/VerificationArticleMrv.h"
 
 namespace calvane {
@@ -56,9 +58,8 @@ class TVerificateurGenreRessourceDeRelationRessourceEleve final
   }
 };
 
-// A row that starts after it ends. Its destruction goes through the
-// membership-row service, which this program does not declare yet: the row is
-// reported and left.
+// A row that starts after it ends is destroyed through the membership-row
+// service.
 class TVerificateurCoherenceDateRelationRessource final : public TVerificationArticleMrv {
  public:
   using TVerificationArticleMrv::TVerificationArticleMrv;
@@ -90,6 +91,19 @@ class TVerificateurCoherenceDateRelationRessource final : public TVerificationAr
         "Date de relation incoherente : " + DateRelationEleve(relation->DateDebut) + " > " +
             DateRelationEleve(relation->DateFin) + " -> " + ressource + " " + eleve,
         ANumeroArticle);
+  }
+  void Corriger(uint32_t ANumeroArticle, TOptionsVerificationArticle& AOptions,
+                TRef<IErreur>& AErreur) override {
+    AErreur.Reset();
+    AOptions.FContinuer = false;
+    const TRef<IServiceRelationRessourceEleveMrv> service =
+        ServiceDeBase<IServiceRelationRessourceEleveMrv>(&FBaseXi);
+    if (!service) {
+      AErreur = CorrectionSansService("IServiceRelationRessourceEleveMrv");
+      return;
+    }
+    service->Detruire(ANumeroArticle);
+    AErreur = GenerationErreurStandard("Suppression de la relation", ANumeroArticle);
   }
 };
 

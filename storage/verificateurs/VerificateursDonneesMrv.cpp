@@ -11,12 +11,14 @@
 #include "storage/verificateurs/VerificateurMrv_CoefficientGeneral.h"
 #include "storage/verificateurs/VerificateurMrv_Cours.h"
 #include "storage/verificateurs/VerificateurMrv_Devoir.h"
+#include "storage/verificateurs/VerificateurMrv_DocumentJoint.h"
 #include "storage/verificateurs/VerificateurMrv_DossierProgression.h"
 #include "storage/verificateurs/VerificateurMrv_Eleve.h"
 #include "storage/verificateurs/VerificateurMrv_Groupe.h"
 #include "storage/verificateurs/VerificateurMrv_IndisponibiliteConseil.h"
 #include "storage/verificateurs/VerificateurMrv_JourFerie.h"
 #include "storage/verificateurs/VerificateurMrv_Matiere.h"
+#include "storage/verificateurs/VerificateurMrv_PartieDeClasse.h"
 #include "storage/verificateurs/VerificateurMrv_Professeur.h"
 #include "storage/verificateurs/VerificateurMrv_RelationCoursEtiquette.h"
 #include "storage/verificateurs/VerificateurMrv_RelationCoursRessource.h"
@@ -44,8 +46,7 @@ class TVerificateursDonneesMrv final : public TObjetInterfacable,
     TypeSuperpositionsTrouvees trouvees;
     uint32_t compte = 0;
     TVerificateurSuperpositionCours::TrouverSuperpositionCours(
-        ABase, static_cast<uint32_t>(std::max(ANbErreur, 0)), true, compte, AErreurMere,
-        trouvees);
+        ABase, static_cast<uint32_t>(std::max(ANbErreur, 0)), true, compte, AErreurMere, trouvees);
     return trouvees.Cours;
   }
   void VerifierAnnulationsSousFerie(TBaseXiMrv& ABase, TRef<IErreur>& AErreurMere) override {
@@ -207,6 +208,14 @@ class TVerificateursDonneesMrv final : public TObjetInterfacable,
                                                 TRef<IErreur>& AErreurMere) override {
     TVerificateurServicePrevisionnel::CorrigerServicePrevisionnelDureeNegative(ABase, AErreurMere);
   }
+  void VerifierGenreFichierExterneAssocieAuDocumentJoint(TBaseXiMrv& ABase,
+                                                         TRef<IErreur>& AErreurMere) override {
+    TVerificateurDocumentJoint::VerifierGenreFichierExterneAssocieAuDocumentJoint(ABase,
+                                                                                  AErreurMere);
+  }
+  void VerifierPartiesGenereesPourCV(TBaseXiMrv& ABase, TRef<IErreur>& AErreurMere) override {
+    TVerificateurPartieDeClasse::VerifierPartiesGenereesPourCV(ABase, AErreurMere);
+  }
   bool CousPereManqueOccurrencesGroupeSalles(TBaseXiMrv& ABase, uint32_t ACours) override {
     return TVerificateurCours::CousPereManqueOccurrencesGroupeSalles(ABase, ACours);
   }
@@ -214,8 +223,6 @@ class TVerificateursDonneesMrv final : public TObjetInterfacable,
   // Checks whose verifiers this program does not hold yet: they find nothing.
 #define CALVANE_VERIFICATION_ABSENTE(Nom) \
   void Nom(TBaseXiMrv&, TRef<IErreur>&) override {}
-  CALVANE_VERIFICATION_ABSENTE(VerifierGenreFichierExterneAssocieAuDocumentJoint)
-  CALVANE_VERIFICATION_ABSENTE(VerifierPartiesGenereesPourCV)
   CALVANE_VERIFICATION_ABSENTE(VerifierCoeherenceServiceDeRelation)
 #undef CALVANE_VERIFICATION_ABSENTE
 };

@@ -10,6 +10,7 @@
 #include "storage/verificateurs/VerificateurMrv_CoefficientGeneral.h"
 #include "storage/verificateurs/VerificateurMrv_Cours.h"
 #include "storage/verificateurs/VerificateurMrv_Devoir.h"
+#include "storage/verificateurs/VerificateurMrv_DocumentJoint.h"
 #include "storage/verificateurs/VerificateurMrv_DossierProgression.h"
 #include "storage/verificateurs/VerificateurMrv_Eleve.h"
 #include "storage/verificateurs/VerificateurMrv_EtablissementBase.h"
@@ -64,6 +65,7 @@ constexpr TypeVerificationTableMrv KVerificationsBaseMrv[] = {
     &TVerificateurTableMrv::VerifierTable<TVerificateurRelationDevoirService>,
     &TVerificateurTableMrv::VerifierTable<TVerificateurTravailAFaire>,
     &TVerificateurTableMrv::VerifierTable<TVerificateurDossierProgression>,
+    &TVerificateurTableMrv::VerifierTable<TVerificateurDocumentJoint>,
     &TVerificateurTableMrv::VerifierTable<TVerificateurInternetRelationActualitePublic>,
     &TVerificateurTableMrv::VerifierTable<TVerificateurInternetRelationEvenementPublic>,
     &TVerificateurTableMrv::VerifierTable<TVerificateurEtablissementBase>,

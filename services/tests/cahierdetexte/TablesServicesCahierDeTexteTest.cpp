@@ -11,7 +11,7 @@
 #include "schooldata/cahierdetexte/ServiceMrv_ModeleTravailAFaire.h"
 #include "schooldata/cahierdetexte/ServiceMrv_Progression.h"
 #include "services/cahierdetexte/ServiceMrv_ContenuDeCours.h"
-#include "services/cahierdetexte/ServiceMrv_DocumentJoint.h"
+#include "storage/tables/cahierdetexte/ServiceDocumentJoint.h"
 #include "services/cahierdetexte/ServiceMrv_RelationCahierDeTexteElement.h"
 #include "services/cahierdetexte/ServiceMrv_RelationDocumentJointTAF.h"
 #include "services/cahierdetexte/ServiceMrv_RelationDossierProgression.h"

@@ -81,7 +81,8 @@ TEST_F(VerificateurComptes, AnUnheldAccountIsReportedAndItsOtherChecksSkipped) {
   EXPECT_TRUE(Comptes().ArticleExiste(seul));
 }
 
-TEST_F(VerificateurComptes, ASharedAccountIsReportedAndLeftAfterALoad) {
+// Without the login service nothing is split, and the report says why.
+TEST_F(VerificateurComptes, ASharedAccountIsReportedAndLeftWithoutTheLoginService) {
   // A teacher holds it as his own login, a pupil as its web-space one.
   const uint32_t partage = Compte(GConnex_PersonnelProfs);
   Tenir<TXiProfesseur>(Premier<TXiProfesseur>(), partage);
@@ -96,9 +97,12 @@ TEST_F(VerificateurComptes, ASharedAccountIsReportedAndLeftAfterALoad) {
               HasSubstr(">" + std::to_string(partage) +
                         "> Article est trop référencé !!! Il faut penser à mettre dans le "
                         "modiferAuthentifiant des tables référencantes pour empêcher le "
-                        "multireferencement¤"));
+                        "multireferencement\r\nCorrection impossible : service "
+                        "IServiceAuthentifiant absent¤"));
   EXPECT_THAT(Messages(mere),
-              HasSubstr(">" + std::to_string(ancien) + "> Article n'est pas référencé !!!¤"));
+              HasSubstr(">" + std::to_string(ancien) +
+                        "> Article n'est pas référencé !!!\r\n"
+                        "Correction impossible : service IServiceAuthentifiant absent¤"));
   EXPECT_EQ(FEcole.Image<TXiAuthentifiant>(), avant);
 }
 

@@ -13,7 +13,7 @@
 #include "schooldata/cahierdetexte/TableMrv_DocumentJoint.h"
 #include "schooldata/fichiers/LienExterne.h"
 #include "schooldata/tables/ResultatOperationTableau.h"
-#include "services/cahierdetexte/ClasseurEdition.h"
+#include "storage/tables/cahierdetexte/ClasseurEdition.h"
 
 namespace calvane {
 

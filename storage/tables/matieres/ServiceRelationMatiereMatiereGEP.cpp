@@ -1,4 +1,4 @@
-#include "services/structure/ServiceMrv_RelationMatiereMatiereGEP.h"
+#include "storage/tables/matieres/ServiceRelationMatiereMatiereGEP.h"
 
 #include "foundation/invocation/InterfaceInvocableImpl.h"
 #include "foundation/invocation/TableServiceInvocable.h"

@@ -1,4 +1,4 @@
-#include "services/relations/ServiceMrv_RelationProfesseurProfesseurGEP.h"
+#include "storage/tables/professeurs/ServiceRelationProfesseurProfesseurGEP.h"
 
 #include "foundation/invocation/InterfaceInvocableImpl.h"
 

@@ -1,4 +1,4 @@
-#include "services/cahierdetexte/ServiceMrv_DocumentJoint.h"
+#include "storage/tables/cahierdetexte/ServiceDocumentJoint.h"
 
 #include "foundation/invocation/InterfaceInvocableImpl.h"
 #include "foundation/invocation/TableServiceInvocable.h"

@@ -1,0 +1,179 @@
+// Login accounts held by several persons, or by none, on a server-made base: the entry point
+// the repair patches call splits or deletes them through the base's own person and account
+// services, which refuse a login already taken.
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "application/tests/bases/SuppressionRessourcesBaseEssai.h"
+#include "schooldata/contacts/TableMrv_Authentifiant.h"
+#include "schooldata/eleves/TableMrv_Eleve.h"
+#include "schooldata/professeurs/TableMrv_Professeur.h"
+#include "storage/tests/BaseMrvEssai.h"
+#include "storage/verificateurs/VerificateurMrv_Authentifiant.h"
+
+namespace calvane {
+namespace {
+
+using essai::Messages;
+using testing::HasSubstr;
+
+class ComptesPartagesBase : public essai::TSuppressionRessourcesBase {
+ protected:
+  TXiAuthentifiant& Comptes() { return Table<TXiAuthentifiant>(); }
+  uint32_t Compte(const std::string& ALogin, TypeGenreConnexion APopulation,
+                  TypeGenreAuthentifiant AGenre = GAut_Morvex) {
+    TypeAuthentifiant compte = Comptes().NouvelArticle();
+    compte.Ident = ++FIdent;
+    compte.Login.Creer(ALogin);
+    compte.MotDePasse.Creer("secret");
+    compte.GenreAuthentifiant = AGenre;
+    compte.GenreConnexion = APopulation;
+    return Comptes().TCustomXi::Creer(&compte);
+  }
+  // Pupils are told apart by name.
+  uint32_t NouvelEleve() {
+    TypeEleve eleve = Table<TXiEleve>().NouvelArticle();
+    eleve.Ident = ++FIdent;
+    eleve.Nom = "MARTIN";
+    eleve.Prenom = "Eleve" + std::to_string(eleve.Ident);
+    return Table<TXiEleve>().TCustomXi::Creer(&eleve);
+  }
+  template <class F>
+  void ChangerEleve(uint32_t AEleve, F AChangement) {
+    TypeEleve eleve = Table<TXiEleve>().Donnees(AEleve);
+    AChangement(eleve);
+    Table<TXiEleve>().TCustomXi::Modifier(AEleve, &eleve);
+  }
+  uint32_t Professeur(uint32_t ACompte) {
+    TypeProfesseur professeur = Table<TXiProfesseur>().NouvelArticle();
+    professeur.Ident = ++FIdent;
+    professeur.Nom = "DURAND";
+    professeur.Prenom = "Paul";
+    professeur.NumeroAuthentifiant = ACompte;
+    return Table<TXiProfesseur>().TCustomXi::Creer(&professeur);
+  }
+  std::string Login(uint32_t ACompte) { return Comptes().Donnees(ACompte).Login.EnClair(); }
+  std::string Verifier() {
+    TRef<IErreur> rapport;
+    TVerificateurAuthentifiant::VerifierLesReferencementsDesAuthentifiants(
+        static_cast<TBaseXiMrv&>(*FBase), rapport);
+    return Messages(rapport);
+  }
+};
+
+TEST_F(ComptesPartagesBase, ATeacherAndAPupilSharingAnAccountGetOneEachAndTheSharedOneGoes) {
+  const uint32_t partage = Compte("partage", GConnex_Eleves);
+  const uint32_t professeur = Professeur(partage);
+  const uint32_t eleve = NouvelEleve();
+  ChangerEleve(eleve, [&](TypeEleve& A) { A.NumeroAuthentifiantENT = partage; });
+
+  const std::string rapport = Verifier();
+
+  EXPECT_THAT(rapport, HasSubstr(">" + std::to_string(partage) + "> Article est trop référencé"));
+  EXPECT_FALSE(Comptes().ArticleExiste(partage));
+  const uint32_t ent = Table<TXiEleve>().Donnees(eleve).NumeroAuthentifiantENT;
+  ASSERT_TRUE(Comptes().ArticleExiste(ent));
+  EXPECT_EQ(Login(ent), "partage");
+  EXPECT_EQ(Comptes().Donnees(ent).GenreAuthentifiant, GAut_ENT);
+  const uint32_t propre = Table<TXiProfesseur>().Donnees(professeur).NumeroAuthentifiant;
+  ASSERT_TRUE(Comptes().ArticleExiste(propre));
+  EXPECT_NE(propre, ent);
+  EXPECT_EQ(Login(propre), "partage");
+  EXPECT_EQ(Comptes().Donnees(propre).MotDePasse.EnClair(), "secret");
+  EXPECT_EQ(Comptes().Donnees(propre).GenreConnexion, GConnex_PersonnelProfs);
+  EXPECT_EQ(Verifier(), "");
+}
+
+// The login is taken by an unrelated pupil: each holder in turn adds the next number to the
+// login the one before ended with. The pupils' own logins are one per pupil in their table, so
+// the three hold the shared one through the three fields that count as the product's own.
+TEST_F(ComptesPartagesBase, ThreePupilsWhoseLoginIsTakenGetTheNextSuffixesInTurn) {
+  const uint32_t autre = NouvelEleve();
+  ChangerEleve(autre, [&](TypeEleve& A) { A.NumeroAuthentifiant = Compte("abc", GConnex_Eleves); });
+  // A population's logins are unique: the shared row came from another population.
+  const uint32_t partage = Compte("abc", GConnex_PersonnelProfs);
+  std::vector<uint32_t> eleves;
+  for (uint32_t TypeEleve::*champ :
+       {&TypeEleve::NumeroAuthentifiant, &TypeEleve::NumeroAuthentifiantImportENT,
+        &TypeEleve::NumeroAuthentifiantIManuel}) {
+    eleves.push_back(NouvelEleve());
+    ChangerEleve(eleves.back(), [&](TypeEleve& A) { A.*champ = partage; });
+  }
+
+  Verifier();
+
+  std::vector<std::string> logins;
+  for (uint32_t eleve : eleves) {
+    ASSERT_NE(eleve, 0u);
+    const uint32_t compte = Table<TXiEleve>().Donnees(eleve).NumeroAuthentifiant;
+    ASSERT_TRUE(Comptes().ArticleExiste(compte));
+    logins.push_back(Login(compte));
+    EXPECT_EQ(Comptes().Donnees(compte).MotDePasse.EnClair(), "secret");
+  }
+  EXPECT_EQ(logins, (std::vector<std::string>{"abc1", "abc12", "abc123"}));
+  EXPECT_EQ(Login(Table<TXiEleve>().Donnees(autre).NumeroAuthentifiant), "abc");
+}
+
+// Every login up to the hundredth suffix is taken: the first holder stops there and keeps the
+// initial account it was given, the next one goes on from the same login.
+TEST_F(ComptesPartagesBase, AHolderStopsAfterAHundredRefusedSuffixesAndTheNextGoesOn) {
+  std::vector<std::string> pris{"abc"};
+  for (int32_t suffixe = 1; suffixe <= 100; ++suffixe)
+    pris.push_back(pris.back() + std::to_string(suffixe));
+  const uint32_t partage = Compte("abc", GConnex_PersonnelProfs);
+  for (const std::string& login : pris) Compte(login, GConnex_Eleves);
+  const uint32_t premier = NouvelEleve();
+  const uint32_t second = NouvelEleve();
+  ChangerEleve(premier, [&](TypeEleve& A) { A.NumeroAuthentifiant = partage; });
+  ChangerEleve(second, [&](TypeEleve& A) { A.NumeroAuthentifiantImportENT = partage; });
+
+  Verifier();
+
+  const uint32_t initial = Table<TXiEleve>().Donnees(premier).NumeroAuthentifiant;
+  ASSERT_TRUE(Comptes().ArticleExiste(initial));
+  EXPECT_NE(Login(initial).rfind("abc", 0), 0u) << Login(initial);
+  EXPECT_NE(Comptes().Donnees(initial).MotDePasse.EnClair(), "secret");
+  const uint32_t suivant = Table<TXiEleve>().Donnees(second).NumeroAuthentifiant;
+  ASSERT_TRUE(Comptes().ArticleExiste(suivant));
+  EXPECT_EQ(Login(suivant), pris.back() + "101");
+}
+
+// Held through a field the split does not name, the account counts as the holder's own login.
+TEST_F(ComptesPartagesBase, AHolderThroughTheImportLoginGetsTheProductsOwnLogin) {
+  const uint32_t partage = Compte("import", GConnex_Eleves, GAut_ImportENT);
+  const uint32_t premier = NouvelEleve();
+  const uint32_t second = NouvelEleve();
+  ChangerEleve(premier, [&](TypeEleve& A) { A.NumeroAuthentifiantImportENT = partage; });
+  ChangerEleve(second, [&](TypeEleve& A) { A.NumeroAuthentifiantENT = partage; });
+
+  Verifier();
+
+  const TypeEleve eleve = Table<TXiEleve>().Donnees(premier);
+  ASSERT_TRUE(Comptes().ArticleExiste(eleve.NumeroAuthentifiant));
+  EXPECT_EQ(Login(eleve.NumeroAuthentifiant), "import");
+  EXPECT_EQ(Comptes().Donnees(eleve.NumeroAuthentifiant).GenreAuthentifiant, GAut_Morvex);
+  EXPECT_NE(Table<TXiEleve>().Donnees(second).NumeroAuthentifiantENT, partage);
+  // The import reference itself is left to the import: held once now, the row passes.
+  EXPECT_THAT(Verifier(), testing::Not(HasSubstr("trop référencé")));
+}
+
+TEST_F(ComptesPartagesBase, AnUnheldAccountIsDeletedAndAHeldOneKept) {
+  const uint32_t seul = Compte("personne", GConnex_Eleves);
+  const uint32_t eleve = NouvelEleve();
+  const uint32_t tenu = Compte("tenu", GConnex_Eleves);
+  ChangerEleve(eleve, [&](TypeEleve& A) { A.NumeroAuthentifiant = tenu; });
+
+  const std::string rapport = Verifier();
+
+  EXPECT_THAT(rapport, HasSubstr(">" + std::to_string(seul) + "> Article n'est pas référencé !!!"));
+  EXPECT_FALSE(Comptes().ArticleExiste(seul));
+  EXPECT_TRUE(Comptes().ArticleExiste(tenu));
+  EXPECT_EQ(Verifier(), "");
+}
+
+}  // namespace
+}  // namespace calvane
