@@ -2,12 +2,20 @@
 
 #include <algorithm>
 #include <string>
+#include <vector>
 
+#include "foundation/erreurs/Resultat.h"
 #include "foundation/invocation/ProxyGeneriqueServiceInvocable.h"
+#include "schooldata/base/BaseXiMrv.h"
+#include "schooldata/calendrier/TableMrv_Calendrier.h"
+#include "schooldata/classes/TableMrv_Classe.h"
+#include "schooldata/professeurs/TableMrv_Professeur.h"
+#include "schooldata/salles/TableMrv_Salle.h"
 #include "schooldata/tables/CatalogueTablesMrv.h"
 #include "services/structure/TableStockeeService.h"
 #include "services/structure/VerbesServiceMrv.h"
 #include "shared/resultats/ExceptionsServices.h"
+#include "transport/services/SerialisateurNumeroEtGenreArticle.h"
 
 namespace calvane {
 
@@ -16,6 +24,27 @@ namespace {
 [[noreturn]] void RefuserOperationDisponibilite(const char* AOperation) {
   throw EOperationNonApplicable(std::string("Opération non applicable : IServiceDisponibilite.") +
                                 AOperation);
+}
+
+// The table's initial empty row stands for every article of its kind; 0 for courses and for a
+// base that has none.
+uint32_t ArticleStandard(TBaseXi& ABase, TypeGenreArticleDispo AGenre) {
+  switch (AGenre) {
+    case GA_Professeur:
+      return TableDeBase<TXiProfesseur>(ABase).ProfesseurVide;
+    case GA_Classe:
+      return TableDeBase<TXiClasse>(ABase).ClasseBidon();
+    case GA_Salle:
+      return TableDeBase<TXiSalle>(ABase).SalleVide();
+    case GA_Cours:
+      break;
+  }
+  return 0;
+}
+
+// Raises the failure an array operation reported.
+void LeverSiEchec(const TRef<IResultat>& AResultat) {
+  if (AResultat && AResultat->EstErreur()) throw EResultat(AResultat);
 }
 
 bool Chevauche(const TypeDisponibilite& ALigne, uint32_t ADebut, uint32_t AFin) {
@@ -109,15 +138,45 @@ TRef<IResultat> TServiceDisponibilite::CopierArticle(TypeGenreArticleDispo AGenr
 
 void TServiceDisponibilite::AffecterStandardsATousLesArticles(TypeGenreArticleDispo AGenreArticle) {
   if (AGenreArticle == GA_Cours) return;
-  RefuserOperationDisponibilite("AffecterStandardsATousLesArticles");
+  TXiClientServeur_* articles = nullptr;
+  if (auto* base = dynamic_cast<TBaseXiMrv*>(&Base()))
+    articles = base->TableDeGenreArticleDispo(AGenreArticle);
+  if (!articles) return;
+  const uint32_t standard = ArticleStandard(Base(), AGenreArticle);
+  // Without the standard row every article would lose its rows for nothing.
+  if (!articles->ArticleExiste(standard)) throw EExceptionArticleInexistant(articles, standard);
+  const uint32_t nonDesigne = AGenreArticle == GA_Professeur
+                                  ? TableDeBase<TXiProfesseur>(Base()).ProfesseurNonDesigne
+                                  : 0;
+  EnTransaction([&]() -> TRef<IResultat> {
+    for (const uint32_t article : articles->ListeNumeros()) {
+      if (article == standard || article == nonDesigne || !articles->ArticleExiste(article))
+        continue;
+      LeverSiEchec(SupprimerTableau(
+          Disponibilites().DisponibilitesDArticle(AGenreArticle, article), OOT_AnnulerSiErreur));
+      LeverSiEchec(CopierArticle(AGenreArticle, standard, article, OOT_AnnulerSiErreur));
+    }
+    return {};
+  });
 }
 
 void TServiceDisponibilite::AffecterValeursStandards(
     TypeGenreArticleDispo AGenre, const TTypeDisponibiliteDynArray& ATableauArticles) {
   if (AGenre != GA_Professeur && AGenre != GA_Classe) throw EArgumentInvalide("");
+  const uint32_t standard = ArticleStandard(Base(), AGenre);
   for (const TypeDisponibilite& ligne : ATableauArticles)
-    if (ligne.GenreArticle != AGenre) throw EArgumentInvalide("");
-  RefuserOperationDisponibilite("AffecterValeursStandards");
+    if (ligne.GenreArticle != AGenre || ligne.NumeroArticle != standard || standard == 0)
+      throw EArgumentInvalide("");
+  EnTransaction([&]() -> TRef<IResultat> {
+    for (const uint32_t ligne : Disponibilites().DisponibilitesDArticle(AGenre, standard))
+      Supprimer(ligne);
+    for (TypeDisponibilite ligne : ATableauArticles) {
+      ligne.Ident = 0;
+      uint32_t numero = 0;
+      CreerSurModele(ligne, numero);
+    }
+    return {};
+  });
 }
 
 void TServiceDisponibilite::Enlever(const TypeArticleDispo& AArticle,
@@ -301,6 +360,26 @@ void TServiceDisponibilite::DeclarerProxies() {
   for (const char* methode : {"ModifierPlacesTableau", "SupprimerTableau"})
     DeclarerNumeroArticleService(description, methode, "ATableauDisponibilites.Elements", RuzBase(),
                                  lignes);
+  DeclarerArticleService(description, "AffecterValeursStandards", "ATableauArticles.Elements",
+                         RuzBase(), lignes);
+  const TXiClientServeur_* calendriers = &TableDeBase<TXiCalendrier>(Base());
+  for (const char* methode :
+       {"MAJDomainesDisposRessourcesSurModificationPeriode", "SupprimerAvantSuppressionPeriode"})
+    DeclarerNumeroArticleService(description, methode, "ANumeroCalendrier", RuzBase(),
+                                 calendriers);
+  // An article's number travels in the table of its kind.
+  auto* base = dynamic_cast<TBaseXiMrv*>(&Base());
+  if (!base) return;
+  std::vector<TRuzXiClientServeur_*> tables;
+  for (int64_t genre = GA_Professeur; genre <= GA_Cours; ++genre)
+    tables.push_back(TableStockeeService(RuzBase(), base->TableDeGenreArticleDispo(genre)));
+  for (const char* methode : {"Creer", "EnleverArticleNumero", "AjouterArticleNumero",
+                              "AjouterArticleNumeroSaufSurCours"})
+    DeclarerSerialisateurNumeroEtGenreArticle(description, methode, "ANumeroArticle", tables,
+                                              "AGenreArticle");
+  for (const char* parametre : {"ANumeroArticleSrc", "ANumeroArticleDest"})
+    DeclarerSerialisateurNumeroEtGenreArticle(description, "CopierArticle", parametre, tables,
+                                              "AGenreArticle");
 }
 
 }  // namespace calvane
