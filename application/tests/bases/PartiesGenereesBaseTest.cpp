@@ -8,10 +8,15 @@
 #include <vector>
 
 #include "application/tests/bases/SuppressionRessourcesBaseEssai.h"
+#include "schooldata/absences/TableMrv_AbsenceRessource.h"
+#include "schooldata/absences/TableMrv_MotifAbsenceRessource.h"
+#include "schooldata/cours/TableMrv_AnnulationCours.h"
 #include "schooldata/cours/TableMrv_Cours.h"
 #include "schooldata/cours/TableMrv_RelationCoursRessource.h"
 #include "schooldata/groupes/ServiceGroupe.h"
+#include "schooldata/grille/Requetes_Places.h"
 #include "schooldata/groupes/TableMrv_RelationGroupeComposante.h"
+#include "schooldata/moyennes/RequetesDeBaseMrv.h"
 #include "shared/resultats/ExceptionsServices.h"
 #include "storage/tables/eleves/ServiceGestionRessourcesDeleve.h"
 
@@ -140,6 +145,37 @@ TEST_F(PartiesGenereesBase, AGeneratedPartJoinsTheGroupsCoursesUnlessOneOfItsCla
   Table<TXiCours>().TCustomXi::Modifier(classeEntiere, &plusTard);
   Rejoindre(autre);
   EXPECT_EQ(PartiesDEleve(autre).size(), 1u) << "at another time nothing is in the way";
+}
+
+// Where the pupil's class is away at the group's course, the course that takes the part made
+// for him is cancelled for that absence on those weeks.
+TEST_F(PartiesGenereesBase, TheGroupsCourseIsCancelledWhereTheNewPartsClassIsAway) {
+  const uint32_t lv2 = Table<TXiRelationGroupeComposante>().PartiesDeGroupe(FAllemand).front();
+  const uint32_t cours = Cours({{TypeGenreRessource::Groupe, FAllemand}, {PartieDivision, lv2}});
+  const auto& places = RequetesExigeesDeBaseMrv<TRequetesPlaces>(*FBase);
+  TypeAbsenceRessource absence = Table<TXiAbsenceRessource>().NouvelArticle();
+  absence.Ident = ++FIdent;
+  absence.NumeroMotif = Ligne<TXiMotifAbsenceRessource>();
+  absence.GenreRessource = TypeGenreRessource::Classe;
+  absence.NumeroRessource = FClasse;
+  absence.PlaceDebut = places.PlaceAnnee(12, 5);
+  absence.PlaceFin = places.PlaceAnnee(12, 6);
+  const uint32_t sortie = Table<TXiAbsenceRessource>().TCustomXi::Creer(&absence);
+
+  Rejoindre(EleveDeLaClasse("MARTIN"));
+
+  const uint32_t generee = PartieGeneree();
+  EXPECT_NE(
+      Table<TXiRelationCoursRessource>().RelationDeCoursEtRessource(cours, PartieDivision, generee),
+      0u);
+  auto& annulations = Table<TXiAnnulationCours>();
+  const std::vector<uint32_t> lignes = annulations.AnnulationsDeCours(cours);
+  ASSERT_EQ(lignes.size(), 1u);
+  EXPECT_EQ(annulations.Donnees(lignes[0]).GenreCauseAnnulation, cacAbsence);
+  EXPECT_EQ(annulations.Donnees(lignes[0]).NumeroCauseAnnulation, sortie);
+  TypeDomaine semaines;
+  semaines.AjouterIntervalle(5, 6);
+  EXPECT_EQ(annulations.Donnees(lignes[0]).DomaineAnnulation, semaines);
 }
 
 }  // namespace
