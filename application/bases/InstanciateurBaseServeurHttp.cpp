@@ -55,6 +55,7 @@ void TInstanciateurBaseServeurHttp::InstancierBase(int32_t, std::unique_ptr<TBas
   optionsRequetes.ModeVerrouSemaines = options.GestionSemaines.ModeVerrou == cVerrousSemainesSecondaires
                                            ? cVerrousSemainesSecondaires
                                            : cVerrousSemainesPrioritaires;
+  optionsRequetes.NouvelleSuppressionRessource = options.NouvelleSuppressionRessource;
   optionsRequetes.EnleveDJEnStage = options.EnleveDJOuLEleveEstEnStageDansLeDecompteDesAbsences;
   const TypeOptionsApplication& optionsApplication = OptionsApplication();
   optionsRequetes.SaisieAbsenceSurJoursLibres =

@@ -35,6 +35,9 @@ struct TypeOptionsRequetesMrv {
   bool EmpecherElevesEnCommunCoursFreres = true;
   // Whether room made for a resource on a historical course may take locked weeks.
   TypeModeVerrouSemaines ModeVerrouSemaines = cVerrousSemainesPrioritaires;
+  // Whether the deleting services weigh what holds a resource by the newer checks (else by the
+  // classic ones).
+  bool NouvelleSuppressionRessource = true;
 };
 
 }  // namespace calvane

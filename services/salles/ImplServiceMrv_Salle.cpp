@@ -22,6 +22,7 @@
 #include "services/salles/ServiceMrv_RelationSalles.h"
 #include "services/structure/ServiceMrv_PrioriteRessourceGroupeDeSalles.h"
 #include "services/structure/TableStockeeService.h"
+#include "services/structure/UtilitaireMrv_SuppressionRessourceClassique.h"
 #include "services/structure/VerbesServiceMrv.h"
 #include "services/substituts/VerrouFairePlace.h"
 #include "storage/tables/droits/ServicePrecisionDroit.h"
@@ -329,7 +330,9 @@ void TServiceSalle::Supprimer(uint32_t ANumeroSalle,
   salles.VerifierArticleExiste(ANumeroSalle, false);
   VerifierArticleSupprimable(*this, salles, ANumeroSalle);
   const TResultatAnalyseSuppression analyse = AnalyserSuppressionPourService(
-      Base(), &AnalyserSuppressionSalles, ANumeroSalle, kIgnoresSuppressionStandard,
+      Base(),
+      AnalyseurSuppressionDeBase(Base(), &AnalyserSuppressionSalles, &AnalyserSuppressionSallesClassique),
+      ANumeroSalle, kIgnoresSuppressionStandard,
       ADonneesBloquantesAForcer, AForcerSuppressionCoursDeStatut);
   if (!EstSupprimable(analyse, ANumeroSalle)) ModificationImpossible();
   EnTransaction([&]() -> TRef<IResultat> {
