@@ -605,8 +605,8 @@ void TServiceProfesseur::Supprimer(uint32_t ANumeroProfesseur,
       Base(),
       AnalyseurSuppressionDeBase(Base(), &AnalyserSuppressionProfesseurs,
                                  &AnalyserSuppressionProfesseursClassique),
-      ANumeroProfesseur, kIgnoresSuppressionStandard,
-      ADonneesBloquantesAForcer, AForcerSuppressionCoursDeStatut);
+      ANumeroProfesseur, kIgnoresSuppressionStandard, ADonneesBloquantesAForcer,
+      AForcerSuppressionCoursDeStatut);
   if (!EstSupprimable(analyse, ANumeroProfesseur)) throw EErreurSuppressionProfesseurAvecNotes();
   for (const std::span<const TEtapeProfesseur> etapes :
        {std::span<const TEtapeProfesseur>(kEtapesAvantCahier),

@@ -146,9 +146,9 @@ void TServiceContrainteMatiereClasse::ModifierGenreSuccessionImposee(
   });
 }
 
-void TServiceContrainteMatiereClasse::Initialiser(uint32_t ANumeroMatiere1,
-                                                  uint32_t ANumeroMatiere2,
-                                                  TypeIncompatibiliteMatiereClasse AIncompatibilite) {
+void TServiceContrainteMatiereClasse::Initialiser(
+    uint32_t ANumeroMatiere1, uint32_t ANumeroMatiere2,
+    TypeIncompatibiliteMatiereClasse AIncompatibilite) {
   const uint32_t matiereStandard = TableDeBase<TXiMatiere>(Base()).MatiereVide();
   if (ANumeroMatiere1 == matiereStandard && ANumeroMatiere2 == matiereStandard) return;
   const TypeContrainteMatiereClasse modele = Contraintes().NouvelArticle();

@@ -145,15 +145,14 @@ void TServiceDisponibilite::AffecterStandardsATousLesArticles(TypeGenreArticleDi
   const uint32_t standard = ArticleStandard(Base(), AGenreArticle);
   // Without the standard row every article would lose its rows for nothing.
   if (!articles->ArticleExiste(standard)) throw EExceptionArticleInexistant(articles, standard);
-  const uint32_t nonDesigne = AGenreArticle == GA_Professeur
-                                  ? TableDeBase<TXiProfesseur>(Base()).ProfesseurNonDesigne
-                                  : 0;
+  const uint32_t nonDesigne =
+      AGenreArticle == GA_Professeur ? TableDeBase<TXiProfesseur>(Base()).ProfesseurNonDesigne : 0;
   EnTransaction([&]() -> TRef<IResultat> {
     for (const uint32_t article : articles->ListeNumeros()) {
       if (article == standard || article == nonDesigne || !articles->ArticleExiste(article))
         continue;
-      LeverSiEchec(SupprimerTableau(
-          Disponibilites().DisponibilitesDArticle(AGenreArticle, article), OOT_AnnulerSiErreur));
+      LeverSiEchec(SupprimerTableau(Disponibilites().DisponibilitesDArticle(AGenreArticle, article),
+                                    OOT_AnnulerSiErreur));
       LeverSiEchec(CopierArticle(AGenreArticle, standard, article, OOT_AnnulerSiErreur));
     }
     return {};
@@ -365,8 +364,7 @@ void TServiceDisponibilite::DeclarerProxies() {
   const TXiClientServeur_* calendriers = &TableDeBase<TXiCalendrier>(Base());
   for (const char* methode :
        {"MAJDomainesDisposRessourcesSurModificationPeriode", "SupprimerAvantSuppressionPeriode"})
-    DeclarerNumeroArticleService(description, methode, "ANumeroCalendrier", RuzBase(),
-                                 calendriers);
+    DeclarerNumeroArticleService(description, methode, "ANumeroCalendrier", RuzBase(), calendriers);
   // An article's number travels in the table of its kind.
   auto* base = dynamic_cast<TBaseXiMrv*>(&Base());
   if (!base) return;

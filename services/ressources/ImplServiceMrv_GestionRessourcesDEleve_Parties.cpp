@@ -230,7 +230,8 @@ std::vector<TDateTime> TServiceGestionRessourcesDeleve::JoursNotesEtEvaluationsD
     for (const uint32_t relation : relations->ListerRelationsDeLEleve(AEleve)) {
       const TypeRelationEvaluationEleve& ligne = relations->Donnees(relation);
       const TDateTime jour = JourDe(ligne.DateEvaluation);
-      if (jour < JourDe(AD1) || jour > AD2 || ligne.NumeroNiveauDAcquisition == niveaux->NiveauAbsent())
+      if (jour < JourDe(AD1) || jour > AD2 ||
+          ligne.NumeroNiveauDAcquisition == niveaux->NiveauAbsent())
         continue;
       if (!liens->ArticleExiste(ligne.NumeroRelationEvaluationSousItem)) continue;
       const uint32_t evaluation =
@@ -249,9 +250,9 @@ std::vector<TDateTime> TServiceGestionRessourcesDeleve::JoursNotesEtEvaluationsD
 }
 
 TTableauIntervalDateTime TServiceGestionRessourcesDeleve::PeriodesDansGroupe(uint32_t AEleve,
-                                                                          uint32_t AGroupe,
-                                                                          TDateTime AD1,
-                                                                          TDateTime AD2) {
+                                                                             uint32_t AGroupe,
+                                                                             TDateTime AD1,
+                                                                             TDateTime AD2) {
   TTableauIntervalDateTime periodes;
   for (const TypeGenreRessourceEtNumero& composante :
        TableDeBase<TXiRelationGroupeComposante>(Base()).ListeComposantes(AGroupe))

@@ -232,10 +232,10 @@ void TServiceGestionRessourcesDeleve::ChangerLEleveDeGroupeEntreLesDates(
       if (horsGroupe)
         TraiterNotesGroupes(ANumeroEleve, {ANumeroGroupeAvant}, a1, a2, AForcerSuppressionNotes);
     }
-    TraiterStagesApresChangement(
-        ANumeroEleve, Groupe, ANumeroGroupeApres, {ANumeroGroupeAvant},
-        ANumeroGroupeApres != 0 ? PeriodesDansGroupe(ANumeroEleve, ANumeroGroupeApres, b1, b2)
-                                : TTableauIntervalDateTime{});
+    TraiterStagesApresChangement(ANumeroEleve, Groupe, ANumeroGroupeApres, {ANumeroGroupeAvant},
+                                 ANumeroGroupeApres != 0
+                                     ? PeriodesDansGroupe(ANumeroEleve, ANumeroGroupeApres, b1, b2)
+                                     : TTableauIntervalDateTime{});
     SupprimerPartiesGenereesVides();
     return {};
   });

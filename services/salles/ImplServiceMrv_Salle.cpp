@@ -7,8 +7,8 @@
 #include "schooldata/base/BaseXiMrv.h"
 #include "schooldata/cahierdetexte/ServiceMrv_CahierDeTexte.h"
 #include "schooldata/professeurs/TableMrv_Professeur.h"
-#include "schooldata/salles/TableMrv_PrioriteRessourceGroupeDeSalles.h"
 #include "schooldata/profils/TableMrv_AutorisationProfesseur.h"
+#include "schooldata/salles/TableMrv_PrioriteRessourceGroupeDeSalles.h"
 #include "schooldata/salles/TableMrv_RelationSalles.h"
 #include "schooldata/tables/CatalogueTablesMrv.h"
 #include "schooldata/utilisateurs/TableMrv_CopieGroupeUtilisateur.h"
@@ -331,9 +331,10 @@ void TServiceSalle::Supprimer(uint32_t ANumeroSalle,
   VerifierArticleSupprimable(*this, salles, ANumeroSalle);
   const TResultatAnalyseSuppression analyse = AnalyserSuppressionPourService(
       Base(),
-      AnalyseurSuppressionDeBase(Base(), &AnalyserSuppressionSalles, &AnalyserSuppressionSallesClassique),
-      ANumeroSalle, kIgnoresSuppressionStandard,
-      ADonneesBloquantesAForcer, AForcerSuppressionCoursDeStatut);
+      AnalyseurSuppressionDeBase(Base(), &AnalyserSuppressionSalles,
+                                 &AnalyserSuppressionSallesClassique),
+      ANumeroSalle, kIgnoresSuppressionStandard, ADonneesBloquantesAForcer,
+      AForcerSuppressionCoursDeStatut);
   if (!EstSupprimable(analyse, ANumeroSalle)) ModificationImpossible();
   EnTransaction([&]() -> TRef<IResultat> {
     DetacherDesGroupes(ANumeroSalle);

@@ -334,8 +334,8 @@ void TServiceClasse::Supprimer(uint32_t ANumeroClasse,
       Base(),
       AnalyseurSuppressionDeBase(Base(), &AnalyserSuppressionClasses,
                                  &AnalyserSuppressionClassesClassique),
-      ANumeroClasse, kIgnoresSuppressionStandard,
-      ADonneesBloquantesAForcer, AForcerSuppressionCoursDeStatut);
+      ANumeroClasse, kIgnoresSuppressionStandard, ADonneesBloquantesAForcer,
+      AForcerSuppressionCoursDeStatut);
   if (!EstSupprimable(analyse, ANumeroClasse)) throw EErreurSuppressionClasseAvecNotes();
   for (const std::span<const TEtapeCascade> etapes :
        {std::span<const TEtapeCascade>(kEtapesAvantCahier),

@@ -416,8 +416,8 @@ void TServiceMatiere::Supprimer(uint32_t ANumeroMatiere,
       Base(),
       AnalyseurSuppressionDeBase(Base(), &AnalyserSuppressionMatieres,
                                  &AnalyserSuppressionMatieresClassique),
-      ANumeroMatiere, kIgnoresSuppressionMatieres,
-      ADonneesBloquantesAForcer, AForcerSuppressionCoursDeStatut);
+      ANumeroMatiere, kIgnoresSuppressionMatieres, ADonneesBloquantesAForcer,
+      AForcerSuppressionCoursDeStatut);
   if (!EstSupprimable(analyse, ANumeroMatiere)) throw EErreurSuppressionMatiereAvecNotes();
   // The courses of a forced status go with the subject; the others keep their place and
   // change subject in the cascade.

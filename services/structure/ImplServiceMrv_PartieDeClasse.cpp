@@ -261,8 +261,8 @@ void TServicePartieDeClasse::Supprimer(uint32_t ANumeroPartieDeClasse,
       Base(),
       AnalyseurSuppressionDeBase(Base(), &AnalyserSuppressionPartiesDeClasse,
                                  &AnalyserSuppressionPartiesDeClasseClassique),
-      ANumeroPartieDeClasse,
-      kIgnoresSuppressionStandard, ADonneesBloquantesAForcer, AForcerSuppressionCoursDeStatut);
+      ANumeroPartieDeClasse, kIgnoresSuppressionStandard, ADonneesBloquantesAForcer,
+      AForcerSuppressionCoursDeStatut);
   if (!EstSupprimable(analyse, ANumeroPartieDeClasse)) {
     if (!analyse.Donnees[DSR_PartitionsSysteme].empty())
       throw EErreurSuppressionPartiesSystem(

@@ -148,8 +148,7 @@ void TServicePartition::Supprimer(uint32_t ANumeroPartition,
                           Base(),
                           AnalyseurSuppressionDeBase(Base(), &AnalyserSuppressionPartitions,
                                                      &AnalyserSuppressionPartitionsClassique),
-                          ANumeroPartition,
-                          kIgnoresSuppressionStandard, ADonneesBloquantesAForcer,
+                          ANumeroPartition, kIgnoresSuppressionStandard, ADonneesBloquantesAForcer,
                           AForcerSuppressionCoursDeStatut),
                       ANumeroPartition))
     throw EErreurSuppressionPartitionAvecNotes(

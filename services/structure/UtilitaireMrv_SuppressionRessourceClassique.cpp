@@ -2,19 +2,26 @@
 
 #include <algorithm>
 #include <array>
+#include <exception>
 #include <set>
 
 #include "schooldata/base/BaseXiMrv.h"
 #include "schooldata/classes/TableMrv_Classe.h"
 #include "schooldata/classes/TableMrv_PartieDeClasse.h"
 #include "schooldata/classes/TableMrv_Partition.h"
+#include "schooldata/classes/Requetes_Partition.h"
 #include "schooldata/cours/Requetes_CoursDeRessource.h"
 #include "schooldata/cours/TableMrv_Cours.h"
 #include "schooldata/cours/TableMrv_RelationCoursRessource.h"
+#include "schooldata/groupes/ServiceGroupe.h"
+#include "schooldata/groupes/TableMrv_Groupe.h"
 #include "schooldata/groupes/TableMrv_RelationGroupeComposante.h"
 #include "schooldata/matieres/TableMrv_Matiere.h"
 #include "schooldata/tables/CatalogueTablesMrv.h"
 #include "schooldata/viescolaire/TableMrv_ConseilDeClasse.h"
+#include "storage/tables/classes/ServicePartieDeClasse.h"
+#include "storage/tables/classes/ServicePartition.h"
+#include "transport/client/AccesseursServices.h"
 
 namespace calvane {
 
@@ -29,8 +36,8 @@ constexpr uint32_t kMasqueCours = 0x3FC00;
 constexpr uint32_t kMasqueEleves = 1u << DSR_Eleves;
 
 TypeEnsembleStatut TousStatuts() {
-  return {EnseignementNormal,      ConseilDeClasse,        EnseignementRemplacement,
-          EnseignementAnnule,      EnseignementPermanence, EnseignementHistorique};
+  return {EnseignementNormal, ConseilDeClasse,        EnseignementRemplacement,
+          EnseignementAnnule, EnseignementPermanence, EnseignementHistorique};
 }
 
 // The two lists of a status; false for the statuses never listed.
@@ -70,7 +77,8 @@ class TAnalyseCoursClassique {
         FSupprimables(ASupprimables),
         FListes(AListes) {
     // A class's council courses always go with it.
-    if (!AMatieres && AGenre == TypeGenreRessource::Classe) FParametres.StatutsForces.Inclure(ConseilDeClasse);
+    if (!AMatieres && AGenre == TypeGenreRessource::Classe)
+      FParametres.StatutsForces.Inclure(ConseilDeClasse);
   }
 
   void AnalyserRessources(const TListe& ACandidats) {
@@ -169,13 +177,12 @@ class TAnalyseCoursClassique {
     if (!FMatieres && FGenre == PartieDivision && statut == ConseilDeClasse) return false;
     TypeDonneeSuppressionRessource supprimes{}, gardes{};
     if (!ListesDuStatut(statut, supprimes, gardes)) return false;
-    const bool supprime =
-        AToujoursSupprime || FParametres.StatutsForces.Contient(statut) ||
-        (statut != ConseilDeClasse && !FMatieres && !GardeUneRessource(ACours));
+    const bool supprime = AToujoursSupprime || FParametres.StatutsForces.Contient(statut) ||
+                          (statut != ConseilDeClasse && !FMatieres && !GardeUneRessource(ACours));
     const TypeDonneeSuppressionRessource donnee = supprime ? supprimes : gardes;
-    const uint32_t cle =
-        statut == ConseilDeClasse ? TableDeBase<TXiConseilDeClasse>(FBase).ConseilDeCours(ACours)
-                                  : ACours;
+    const uint32_t cle = statut == ConseilDeClasse
+                             ? TableDeBase<TXiConseilDeClasse>(FBase).ConseilDeCours(ACours)
+                             : ACours;
     // Already listed where it does not hold: nothing more to learn from it.
     if ((FListes[supprimes].contains(cle) && !Bloquant(supprimes)) ||
         (FListes[gardes].contains(cle) && !Bloquant(gardes)))
@@ -229,7 +236,9 @@ TXiClientServeur_* TableDesCandidats(TBaseXiMrv& ABase, TypeGenreRessource AGenr
   return AMatieres ? &TableDeBase<TXiMatiere>(ABase) : ABase.TableDeGenreRessource(AGenre);
 }
 
-TListe Tries(const TEnsembleNumeros& ANumeros) { return TListe(ANumeros.begin(), ANumeros.end()); }
+TListe Tries(const TEnsembleNumeros& ANumeros) {
+  return TListe(ANumeros.begin(), ANumeros.end());
+}
 
 // The data checks as the newer form makes them, without its course analysis.
 TParametresAnalyseSuppression SansCours(const TParametresAnalyseSuppression& AParametres) {
@@ -322,7 +331,8 @@ TResultatAnalyseSuppression AvecParties(TBaseXiMrv& ABase, TResultatAnalyseSuppr
 
 uint32_t MasqueSansDonnees(uint32_t ASansDonnees) {
   uint32_t masque = 0;
-  const auto sans = [&](uint32_t ABit, std::initializer_list<TypeDonneeSuppressionRessource> AKinds) {
+  const auto sans = [&](uint32_t ABit,
+                        std::initializer_list<TypeDonneeSuppressionRessource> AKinds) {
     if ((ASansDonnees & ABit) == 0) return;
     for (const TypeDonneeSuppressionRessource donnee : AKinds) masque |= MasqueDonnee(donnee);
   };
@@ -341,7 +351,8 @@ TParametresAnalyseSuppression Courts(uint32_t ACours, TypeEnsembleStatut AStatut
   TParametresAnalyseSuppression parametres;
   const uint32_t sans = MasqueSansDonnees(ASansDonnees);
   // Every data kind holds unless left aside.
-  parametres.Bloquants = (((1u << DSR_Eleves) - 1) & ~sans) | (ACours & (kMasqueCours | kMasqueEleves));
+  parametres.Bloquants =
+      (((1u << DSR_Eleves) - 1) & ~sans) | (ACours & (kMasqueCours | kMasqueEleves));
   parametres.Ignores = sans;
   parametres.StatutsForces = AStatuts;
   return parametres;
@@ -349,24 +360,26 @@ TParametresAnalyseSuppression Courts(uint32_t ACours, TypeEnsembleStatut AStatut
 
 }  // namespace
 
-TResultatAnalyseSuppression AnalyserCoursDesRessources(TBaseXiMrv& ABase, TypeGenreRessource AGenre,
-                                                       const TListe& ACandidats,
-                                                       const TParametresAnalyseSuppression& AParametres) {
+TResultatAnalyseSuppression AnalyserCoursDesRessources(
+    TBaseXiMrv& ABase, TypeGenreRessource AGenre, const TListe& ACandidats,
+    const TParametresAnalyseSuppression& AParametres) {
   TResultatAnalyseSuppression tous;
   tous.Supprimables = ACandidats;
   return AvecCoursClassiques(ABase, AGenre, false, ACandidats, AParametres, tous);
 }
 
-TResultatAnalyseSuppression AnalyserCoursDesMatieres(TBaseXiMrv& ABase, const TListe& ACandidats,
-                                                     const TParametresAnalyseSuppression& AParametres) {
+TResultatAnalyseSuppression AnalyserCoursDesMatieres(
+    TBaseXiMrv& ABase, const TListe& ACandidats, const TParametresAnalyseSuppression& AParametres) {
   TResultatAnalyseSuppression tous;
   tous.Supprimables = ACandidats;
   return AvecCoursClassiques(ABase, Professeur, true, ACandidats, AParametres, tous);
 }
 
 TResultatAnalyseSuppression AnalyserSuppressionProfesseursClassique(
-    TBaseXiMrv& ABase, const TListe& AProfesseurs, const TParametresAnalyseSuppression& AParametres) {
-  return Classique(ABase, Professeur, false, &AnalyserSuppressionProfesseurs, AProfesseurs, AParametres);
+    TBaseXiMrv& ABase, const TListe& AProfesseurs,
+    const TParametresAnalyseSuppression& AParametres) {
+  return Classique(ABase, Professeur, false, &AnalyserSuppressionProfesseurs, AProfesseurs,
+                   AParametres);
 }
 
 TResultatAnalyseSuppression AnalyserSuppressionSallesClassique(
@@ -392,8 +405,8 @@ TResultatAnalyseSuppression AnalyserSuppressionPartiesDeClasseClassique(
 
 TResultatAnalyseSuppression AnalyserSuppressionClassesClassique(
     TBaseXiMrv& ABase, const TListe& AClasses, const TParametresAnalyseSuppression& AParametres) {
-  TResultatAnalyseSuppression resultat = Classique(ABase, TypeGenreRessource::Classe, false,
-                                                   &AnalyserSuppressionClasses, AClasses, AParametres);
+  TResultatAnalyseSuppression resultat = Classique(
+      ABase, TypeGenreRessource::Classe, false, &AnalyserSuppressionClasses, AClasses, AParametres);
   auto& parties = TableDeBase<TXiPartieDeClasse>(ABase);
   std::vector<std::pair<uint32_t, TListe>> partiesParClasse;
   for (const uint32_t classe : AParametres.Complete ? AClasses : resultat.Supprimables)
@@ -435,6 +448,65 @@ TListe PartitionsSupprimables(TBaseXiMrv& ABase, const TListe& APartitions, uint
   return AnalyserSuppressionPartitionsClassique(ABase, APartitions,
                                                 Courts(ACours, AStatuts, ASansDonnees))
       .Supprimables;
+}
+
+void PurgerRessourcesGenerees(TBaseXiMrv& ABase) {
+  const auto ignorerErreurs = [](const auto& AEtape) {
+    try {
+      AEtape();
+    } catch (const std::exception&) {  // NOLINT(bugprone-empty-catch): the purge goes on
+    }
+  };
+  auto& groupes = TableDeBase<TXiGroupe>(ABase);
+  TListe generes;
+  for (const uint32_t groupe : groupes.ListeNumeros())
+    if (groupes.ArticleExiste(groupe) && groupes.SuppressionAutorisee(groupe) &&
+        groupes.EstCreeParRepartition(groupe))
+      generes.push_back(groupe);
+  if (!generes.empty())
+    ignorerErreurs([&] {
+      const TListe supprimables = GroupesSupprimables(ABase, generes, 0xFC00, {}, 0);
+      if (!supprimables.empty())
+        ServiceListeCliente<IServiceGroupe>(ABase)->SupprimerLeNomDuGroupeTableau(
+            supprimables, {}, OOT_ContinuerSiErreur);
+    });
+
+  auto& parties = TableDeBase<TXiPartieDeClasse>(ABase);
+  TListe partiesGenerees;
+  for (const uint32_t partie : parties.ListeNumeros()) {
+    if (!parties.ArticleExiste(partie)) continue;
+    const TypeGenreGenerationAutomatiquePartie genre = parties.Donnees(partie).GenerationAutomatique;
+    if (genre == GAPMatiere || genre == GAPAutre || genre == GAPCalvaneNonGAEV ||
+        genre == GACalvaneGAEV)
+      partiesGenerees.push_back(partie);
+  }
+  if (!partiesGenerees.empty())
+    ignorerErreurs([&] {
+      const TListe supprimables = PartiesSupprimables(ABase, partiesGenerees, 0x3FFFF, {}, 0);
+      if (!supprimables.empty())
+        ServiceListeCliente<IServicePartieDeClasse>(ABase)->SupprimerTableau(
+            supprimables, {}, {}, OOT_ContinuerSiErreur);
+    });
+
+  auto& partitions = TableDeBase<TXiPartition>(ABase);
+  auto* requetes = ABase.Requetes<TRequetesPartition>();
+  TListe partitionsGenerees;
+  for (const uint32_t partition : partitions.ListeNumeros()) {
+    if (!partitions.ArticleExiste(partition)) continue;
+    const TypeGenreGenerationAutomatiquePartie genre =
+        partitions.Donnees(partition).GenerationAutomatique;
+    if (genre < GAPMatiere || genre > GACalvaneGAEV) continue;
+    if (requetes && requetes->EstPartitionUtilisee(partition)) continue;
+    partitionsGenerees.push_back(partition);
+  }
+  if (!partitionsGenerees.empty())
+    ignorerErreurs([&] {
+      const TListe supprimables =
+          PartitionsSupprimables(ABase, partitionsGenerees, 0x3FFFF, {}, 0);
+      if (!supprimables.empty())
+        ServiceListeCliente<IServicePartition>(ABase)->SupprimerTableau(supprimables, {}, {},
+                                                                         OOT_ContinuerSiErreur);
+    });
 }
 
 TAnalyseurSuppression AnalyseurSuppressionDeBase(TBaseXi& ABase, TAnalyseurSuppression ANouveau,

@@ -30,8 +30,9 @@ class ComposanteCoursHistoriqueBase : public essai::TSuppressionRessourcesBase {
     FGroupe = groupe;
     Table<TXiRelationGroupeComposante>().Creer(
         TypeRelationGroupeComposante{0, FGroupe, FClasse, TypeGenreRessource::Classe});
-    FHistorique = Cours({{TypeGenreRessource::Groupe, FGroupe}, {TypeGenreRessource::Classe, FClasse}},
-                        EnseignementHistorique);
+    FHistorique =
+        Cours({{TypeGenreRessource::Groupe, FGroupe}, {TypeGenreRessource::Classe, FClasse}},
+              EnseignementHistorique);
   }
   static TypeDomaine Semaines(int32_t APremiere, int32_t ADerniere) {
     TypeDomaine semaines;

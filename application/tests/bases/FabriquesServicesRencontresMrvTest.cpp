@@ -89,11 +89,11 @@ TEST(FabriquesServicesRencontresMrv, AnAvailabilityArticleTravelsInTheTableOfIts
        {std::pair{"Creer", "ANumeroArticle"}, std::pair{"AjouterArticleNumero", "ANumeroArticle"},
         std::pair{"EnleverArticleNumero", "ANumeroArticle"},
         std::pair{"CopierArticle", "ANumeroArticleDest"}}) {
-    auto* numero = dynamic_cast<TSerialisateurNumeroEtGenreArticle*>(
-        proxy->GetInfoServiceInvocable()
-            ->GetInfoMethodeDeNom(methode)
-            ->GetSerialisateurParametre(parametre)
-            .get());
+    auto* numero =
+        dynamic_cast<TSerialisateurNumeroEtGenreArticle*>(proxy->GetInfoServiceInvocable()
+                                                              ->GetInfoMethodeDeNom(methode)
+                                                              ->GetSerialisateurParametre(parametre)
+                                                              .get());
     ASSERT_NE(numero, nullptr) << methode << " " << parametre;
     EXPECT_EQ(numero->CheminGenre(), "AGenreArticle") << methode;
     EXPECT_EQ(numero->TableDuGenre(GA_Salle), base->TableDeGenreArticleDispo(GA_Salle)) << methode;

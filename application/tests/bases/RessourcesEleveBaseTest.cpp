@@ -591,16 +591,16 @@ TEST_F(StagesEtLivretApresChangementBase, AGroupChangeTakesTheSessionToTheNewGro
   liens.Creer(lien);
   const uint32_t stage = Stage(eleve, session);
 
-  FRessources->ChangerLEleveDeGroupeEntreLesDates(eleve, latin, grec, FJanvier, FMars, false,
-                                                  false, false, false, false);
+  FRessources->ChangerLEleveDeGroupeEntreLesDates(eleve, latin, grec, FJanvier, FMars, false, false,
+                                                  false, false, false);
 
   EXPECT_NE(liens.RelationSessionRessource(session, Groupe, grec), 0u);
   EXPECT_NE(liens.RelationSessionRessource(session, Groupe, latin), 0u)
       << "the former group keeps its link";
   EXPECT_TRUE(TableDeBase<TXiStage>(*FBase).ArticleExiste(stage));
   auto& membres = TableDeBase<TXiRelationRessourceEleve>(*FBase);
-  EXPECT_FALSE(membres.RelationsDEleveEtRessource(eleve, PartieDivision, g2, FJanvier, FMars)
-                   .empty());
+  EXPECT_FALSE(
+      membres.RelationsDEleveEtRessource(eleve, PartieDivision, g2, FJanvier, FMars).empty());
 }
 
 }  // namespace

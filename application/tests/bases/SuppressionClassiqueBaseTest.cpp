@@ -6,13 +6,17 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <string>
 #include <vector>
 
 #include "application/tests/bases/SuppressionRessourcesBaseEssai.h"
 #include "schooldata/base/BaseXiMrv.h"
 #include "schooldata/classes/ServiceClasse.h"
 #include "schooldata/classes/TableMrv_Classe.h"
+#include "schooldata/classes/TableMrv_PartieDeClasse.h"
+#include "schooldata/classes/TableMrv_Partition.h"
 #include "schooldata/cours/TableMrv_Cours.h"
+#include "schooldata/groupes/TableMrv_Groupe.h"
 #include "schooldata/matieres/TableMrv_Matiere.h"
 #include "services/structure/UtilitaireMrv_SuppressionRessourceClassique.h"
 
@@ -63,9 +67,8 @@ TEST_F(SuppressionClassiqueBase, ACandidateHeldLeavesTheSetBeforeTheNextIsWeighe
   const uint32_t partagee =
       Cours({{TypeGenreRessource::Classe, FClasse}, {TypeGenreRessource::Classe, FAutreClasse}});
 
-  const TResultatAnalyseSuppression analyse =
-      AnalyserCoursDesRessources(Base(), TypeGenreRessource::Classe, {FClasse, FAutreClasse},
-                                 Parametres(kNormauxSupprimes));
+  const TResultatAnalyseSuppression analyse = AnalyserCoursDesRessources(
+      Base(), TypeGenreRessource::Classe, {FClasse, FAutreClasse}, Parametres(kNormauxSupprimes));
 
   EXPECT_THAT(analyse.Supprimables, ElementsAre(FAutreClasse));
   EXPECT_THAT(analyse.Donnees[DSR_CoursNormauxSupprimes], ElementsAre(partagee));
@@ -128,6 +131,45 @@ TEST_F(SuppressionClassiqueBase, TheBaseOptionsChooseTheFormOfTheDeletingService
   FLocale->GetProxyParInterface<IServiceClasse>()->Supprimer(FAutreClasse, {}, {});
   EXPECT_FALSE(Table<TXiClasse>().ArticleExiste(FAutreClasse));
   EXPECT_FALSE(Table<TXiCours>().ArticleExiste(cours));
+}
+
+// At the change of year the generated resources nothing holds go: a group made by distribution
+// without courses, a generated part without pupils; one with a course, or with a pupil, stays,
+// and so do those the user made.
+TEST_F(SuppressionClassiqueBase, ThePurgeTakesTheGeneratedResourcesNothingHolds) {
+  auto& groupes = Table<TXiGroupe>();
+  const auto groupe = [&](const std::string& ANom, bool AParRepartition) {
+    TypeGroupe ligne = groupes.NouvelArticle();
+    ligne.Ident = ++FIdent;
+    ligne.NomCALVANE = ligne.NomZAV = ANom;
+    ligne.CreeParRepartition = AParRepartition;
+    return groupes.TCustomXi::Creer(&ligne);
+  };
+  const uint32_t reparti = groupe("R1", true);
+  const uint32_t avecCours = groupe("R2", true);
+  const uint32_t propre = groupe("Latin", false);
+  // Of the other class: a course of the parts' own class would hold them.
+  Cours({{TypeGenreRessource::Groupe, avecCours}, {TypeGenreRessource::Classe, FAutreClasse}});
+  const uint32_t partition = Partition("Générée", GAPCalvaneNonGAEV);
+  const uint32_t vide = Partie("P1", partition);
+  const uint32_t occupee = Partie("P2", partition);
+  const auto generer = [&](uint32_t APartie) {
+    TypePartieDeClasse ligne = Table<TXiPartieDeClasse>().Donnees(APartie);
+    ligne.GenerationAutomatique = GAPCalvaneNonGAEV;
+    Table<TXiPartieDeClasse>().TCustomXi::Modifier(APartie, &ligne);
+  };
+  generer(vide);
+  generer(occupee);
+  Membre(NouvelEleve(), PartieDivision, occupee);
+
+  PurgerRessourcesGenerees(Base());
+
+  EXPECT_FALSE(groupes.ArticleExiste(reparti));
+  EXPECT_TRUE(groupes.ArticleExiste(avecCours)) << "its course holds it";
+  EXPECT_TRUE(groupes.ArticleExiste(propre));
+  EXPECT_FALSE(Table<TXiPartieDeClasse>().ArticleExiste(vide));
+  EXPECT_TRUE(Table<TXiPartieDeClasse>().ArticleExiste(occupee)) << "a pupil is in it";
+  EXPECT_TRUE(Table<TXiPartition>().ArticleExiste(partition)) << "its part in use keeps it";
 }
 
 }  // namespace

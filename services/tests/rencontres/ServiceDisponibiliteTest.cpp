@@ -142,7 +142,8 @@ TEST_F(ServiceDisponibilite, LesStandardsRemplacentLesLignesDeChaqueArticle) {
 
   professeurs.ProfesseurVide = FBase.Professeur("");
   professeurs.ProfesseurNonDesigne = FBase.Professeur("- Non encore désigné -");
-  FService->Creer(GA_Professeur, professeurs.ProfesseurVide, GD_IndisponibiliteDure, 5, 8, FTout, ligne);
+  FService->Creer(GA_Professeur, professeurs.ProfesseurVide, GD_IndisponibiliteDure, 5, 8, FTout,
+                  ligne);
   FService->Creer(GA_Professeur, professeurs.ProfesseurNonDesigne, GD_Voeu, 20, 21, FTout, ligne);
   const uint32_t sansLigne = FBase.Professeur("Durand");
 
