@@ -138,10 +138,14 @@ void AjouterComposanteAuxCoursParSemaines(TBaseXiMrv& ABase, TypeGenreRessource 
         if (!absentes.Contient(semaine)) continue;
         TypeDomaine uneSemaine;
         uneSemaine.AjouterSemaine(semaine);
-        ServiceListeCliente<IServiceSubstitut>(ABase)->ModifierRessourceSubstitut(
-            numero, Groupe, AGroupe, 0, 0, uneSemaine, uneSemaine, cours.PlaceReelle(article),
-            article.Duree, cForcerNon,
-            TypeOptionsModifRessourceSubstitut{cSansGererComposantesSubstitut});
+        try {
+          ServiceListeCliente<IServiceSubstitut>(ABase)->ModifierRessourceSubstitut(
+              numero, Groupe, AGroupe, 0, 0, uneSemaine, uneSemaine, cours.PlaceReelle(article),
+              article.Duree, cForcerNon,
+              TypeOptionsModifRessourceSubstitut{cSansGererComposantesSubstitut});
+        } catch (const std::exception&) {
+          throw EErreurGroupeComposanteSubstituts("Ajout composante refusé");
+        }
         restantes.EnleverSemaine(semaine);
       }
       if (!restantes.EstVide())

@@ -178,5 +178,32 @@ TEST_F(PartiesGenereesBase, TheGroupsCourseIsCancelledWhereTheNewPartsClassIsAwa
   EXPECT_EQ(annulations.Donnees(lignes[0]).DomaineAnnulation, semaines);
 }
 
+// A substitute of the group that cannot lose the group on a week its own part is away (the
+// substitute service refuses to place it there) refuses the part made for the new pupil: nothing
+// is made.
+TEST_F(PartiesGenereesBase, ASubstituteThatCannotLoseTheGroupWhereItsPartIsAwayRefusesTheNewPart) {
+  const uint32_t lv2 = Table<TXiRelationGroupeComposante>().PartiesDeGroupe(FAllemand).front();
+  const uint32_t substitut = Cours({{TypeGenreRessource::Groupe, FAllemand}, {PartieDivision, lv2}},
+                                   EnseignementRemplacement);
+  const uint32_t eleve = EleveDeLaClasse("MARTIN");
+  const auto& places = RequetesExigeesDeBaseMrv<TRequetesPlaces>(*FBase);
+  TypeAbsenceRessource absence = Table<TXiAbsenceRessource>().NouvelArticle();
+  absence.Ident = ++FIdent;
+  absence.NumeroMotif = Ligne<TXiMotifAbsenceRessource>();
+  absence.GenreRessource = TypeGenreRessource::Classe;
+  absence.NumeroRessource = FAutreClasse;
+  absence.PlaceDebut = absence.PlaceFin = places.PlaceAnnee(12, 5);
+  Table<TXiAbsenceRessource>().TCustomXi::Creer(&absence);
+  const int32_t parties = Table<TXiPartieDeClasse>().ListeNumeros().Count();
+  const int32_t relations = Table<TXiRelationCoursRessource>().ListeNumeros().Count();
+
+  EXPECT_THROW(Rejoindre(eleve), EResultat);
+
+  EXPECT_EQ(Table<TXiPartieDeClasse>().ListeNumeros().Count(), parties);
+  EXPECT_EQ(Table<TXiRelationCoursRessource>().ListeNumeros().Count(), relations);
+  EXPECT_TRUE(PartiesDEleve(eleve).empty());
+  EXPECT_TRUE(Table<TXiCours>().ArticleExiste(substitut));
+}
+
 }  // namespace
 }  // namespace calvane
