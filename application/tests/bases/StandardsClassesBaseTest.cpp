@@ -1,0 +1,70 @@
+// What every class starts from, on a server-made base through the services it lists: the
+// classes take the standard class's availability rows, and the subject constraints are
+// reinitialised to one same-day row per subject for every class.
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "application/tests/bases/SuppressionRessourcesBaseEssai.h"
+#include "schooldata/classes/TableMrv_Classe.h"
+#include "schooldata/classes/TableMrv_ContrainteMatiereClasse.h"
+#include "schooldata/cours/TableMrv_Disponibilite.h"
+#include "schooldata/matieres/TableMrv_Matiere.h"
+#include "services/rencontres/ServiceMrv_Disponibilite.h"
+#include "storage/tables/eleves/ServiceContrainteMatiereClasse.h"
+
+namespace calvane {
+namespace {
+
+class StandardsClassesBase : public essai::TSuppressionRessourcesBase {
+ protected:
+  StandardsClassesBase() {
+    FStandard = NouvelleClasse("Modèle");
+    Table<TXiClasse>().NumeroClasseVide = FStandard;
+  }
+  uint32_t FStandard = 0;
+};
+
+TEST_F(StandardsClassesBase, EveryClassTakesTheStandardClassesRows) {
+  const TRef<IServiceDisponibilite> service =
+      FLocale->GetProxyParInterface<IServiceDisponibilite>();
+  TypeDomaine semaines;
+  semaines.AjouterIntervalle(1, 30);
+  uint32_t ligne = 0;
+  service->Creer(GA_Classe, FStandard, GD_IndisponibiliteDure, 40, 44, semaines, ligne);
+  service->Creer(GA_Classe, FClasse, GD_Voeu, 2, 3, semaines, ligne);
+
+  service->AffecterStandardsATousLesArticles(GA_Classe);
+
+  auto& table = Table<TXiDisponibilite>();
+  for (const uint32_t classe : {FClasse, FAutreClasse}) {
+    const std::vector<uint32_t> lignes = table.DisponibilitesDArticle(GA_Classe, classe);
+    ASSERT_EQ(lignes.size(), 1u) << classe;
+    EXPECT_EQ(table.Donnees(lignes[0]).GenreDisponibilite, GD_IndisponibiliteDure);
+    EXPECT_EQ(table.Donnees(lignes[0]).PlaceDebut, 40u);
+  }
+  EXPECT_EQ(table.DisponibilitesDArticle(GA_Classe, FStandard).size(), 1u);
+}
+
+TEST_F(StandardsClassesBase, TheConstraintsAreReinitialisedToOneSameDayRowPerSubject) {
+  TypeMatiere article = Table<TXiMatiere>().NouvelArticle();
+  article.Ident = ++FIdent;
+  article.Libelle = "Latin";
+  const uint32_t latin = Table<TXiMatiere>().TCustomXi::Creer(&article);
+  const TRef<IServiceContrainteMatiereClasse> service =
+      FLocale->GetProxyParInterface<IServiceContrainteMatiereClasse>();
+
+  service->Reinitialiser();
+
+  auto& contraintes = Table<TXiContrainteMatiereClasse>();
+  for (const uint32_t classe : {0u, FClasse, FAutreClasse}) {
+    EXPECT_NE(contraintes.TrouverContrainte(classe, latin, latin, MemeJournee), 0u) << classe;
+    EXPECT_EQ(contraintes.TrouverContrainte(classe, FMatiere, FMatiere, MemeJournee), 0u)
+        << "the standard subject";
+  }
+  EXPECT_TRUE(contraintes.ContraintesDeClasse(FStandard).empty());
+}
+
+}  // namespace
+}  // namespace calvane
