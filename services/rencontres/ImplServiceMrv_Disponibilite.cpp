@@ -1,11 +1,13 @@
 #include "services/rencontres/ImplServiceMrv_Disponibilite.h"
 
 #include <algorithm>
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "foundation/erreurs/Resultat.h"
 #include "foundation/invocation/ProxyGeneriqueServiceInvocable.h"
+#include "schooldata/annee/ParametresAnnee.h"
 #include "schooldata/base/BaseXiMrv.h"
 #include "schooldata/calendrier/TableMrv_Calendrier.h"
 #include "schooldata/classes/TableMrv_Classe.h"
@@ -306,8 +308,30 @@ void TServiceDisponibilite::AjouterArticleNumero(TypeGenreArticleDispo AGenreArt
 }
 
 void TServiceDisponibilite::MAJDisposRessourcesSurChangementAnneeScolaire(
-    bool, const TypeDomaine&, const TypeDomaine&, int32_t, int32_t, const TypeDomainesFrequences&) {
-  RefuserOperationDisponibilite("MAJDisposRessourcesSurChangementAnneeScolaire");
+    bool AConserverPeriodes, const TypeDomaine&, const TypeDomaine&, int32_t ADerniereSemaine,
+    int32_t AAncienneDerniereSemaine, const TypeDomainesFrequences& ADomaineFrequences) {
+  // Rebuilding every resource's rows from its timetable is not served here.
+  if (!AConserverPeriodes)
+    RefuserOperationDisponibilite(
+        "MAJDisposRessourcesSurChangementAnneeScolaire sans conservation des périodes");
+  const int32_t derniere = std::max(ADerniereSemaine, 0);
+  const auto jusqua = [](int32_t ASemaine) {
+    TypeDomaine semaines;
+    if (ASemaine >= 1) semaines.AjouterIntervalle(1, ASemaine);
+    return semaines;
+  };
+  RecalerSemainesDesLignes([&](const TypeDomaine& ASemaines) {
+    if (derniere < AAncienneDerniereSemaine) return ASemaines * jusqua(derniere);
+    TypeDomaine nouvelles = ASemaines * jusqua(AAncienneDerniereSemaine);
+    // A row that held the last week of a frequency goes on with that frequency's new weeks.
+    for (const int32_t frequence : {1, 2}) {
+      const TypeDomaine avant = ADomaineFrequences[frequence] * jusqua(AAncienneDerniereSemaine);
+      if (avant.EstVide() || !ASemaines.Contient(avant.DerniereSemaine())) continue;
+      nouvelles = nouvelles + ((ADomaineFrequences[frequence] * jusqua(derniere)) -
+                               jusqua(AAncienneDerniereSemaine));
+    }
+    return nouvelles;
+  });
 }
 
 void TServiceDisponibilite::MAJDisposRessourcesSurModifAnneeScolaireEnCours(
@@ -315,9 +339,60 @@ void TServiceDisponibilite::MAJDisposRessourcesSurModifAnneeScolaireEnCours(
   RefuserOperationDisponibilite("MAJDisposRessourcesSurModifAnneeScolaireEnCours");
 }
 
-void TServiceDisponibilite::MAJDomainesDisposRessourcesSurModificationPeriode(uint32_t, bool,
-                                                                              uint32_t, uint32_t) {
-  RefuserOperationDisponibilite("MAJDomainesDisposRessourcesSurModificationPeriode");
+void TServiceDisponibilite::MAJDomainesDisposRessourcesSurModificationPeriode(
+    uint32_t, bool AOnDeplaceVersLaDroite, uint32_t ASemainedepart, uint32_t AOffset) {
+  const TParametresAnnee& annee = ParametresDeBase<TParametresAnnee>(Base());
+  const int32_t depart = static_cast<int32_t>(ASemainedepart);
+  const int32_t decalage = static_cast<int32_t>(AOffset);
+  TypeDomaine deplacees;
+  if (AOnDeplaceVersLaDroite)
+    deplacees.AjouterIntervalle(depart, std::min(depart + decalage, 55));
+  else if (depart - 1 >= 1)
+    deplacees.AjouterIntervalle(std::max(depart - decalage, 1), depart - 1);
+  // For each frequency, the week whose row's presence says whether the moved weeks stay.
+  struct TFrequence {
+    TypeDomaine Semaines;
+    int32_t Reference = 0;
+  };
+  std::vector<TFrequence> frequences;
+  for (const int32_t frequence : {1, 2}) {
+    TFrequence f{annee.GetDomaineFrequence(frequence), 0};
+    if (AOnDeplaceVersLaDroite) {
+      for (int32_t semaine = depart - 1; semaine >= 1 && f.Reference == 0; --semaine)
+        if (f.Semaines.Contient(semaine)) f.Reference = semaine;
+    } else {
+      for (int32_t semaine = std::max(depart, 1); semaine <= 55 && f.Reference == 0; ++semaine)
+        if (f.Semaines.Contient(semaine)) f.Reference = semaine;
+    }
+    frequences.push_back(f);
+  }
+  RecalerSemainesDesLignes([&](const TypeDomaine& ASemaines) {
+    TypeDomaine nouvelles = ASemaines - deplacees;
+    for (const TFrequence& f : frequences)
+      if (f.Reference != 0 && ASemaines.Contient(f.Reference))
+        nouvelles = nouvelles + deplacees * f.Semaines;
+    return nouvelles;
+  });
+}
+
+void TServiceDisponibilite::RecalerSemainesDesLignes(
+    const std::function<TypeDomaine(const TypeDomaine&)>& ANouvellesSemaines) {
+  EnTransaction([&]() -> TRef<IResultat> {
+    for (const uint32_t numero : Disponibilites().ListeNumeros()) {
+      if (!Disponibilites().ArticleExiste(numero)) continue;
+      TypeDisponibilite ligne = Disponibilites().Donnees(numero);
+      // Course rows follow their course's weeks.
+      if (ligne.GenreArticle == GA_Cours) continue;
+      const TypeDomaine nouvelles = ANouvellesSemaines(ligne.DomaineDisponibilite);
+      if (nouvelles.EstVide()) {
+        Supprimer(numero);
+      } else if (!(nouvelles == ligne.DomaineDisponibilite)) {
+        ligne.DomaineDisponibilite = nouvelles;
+        Disponibilites().Modifier(numero, ligne);
+      }
+    }
+    return {};
+  });
 }
 
 void TServiceDisponibilite::MettreAJourIndisponibilitesSurChangementDomainesFrequences(

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "application/tests/bases/SuppressionRessourcesBaseEssai.h"
+#include "schooldata/annee/ParametresAnnee.h"
 #include "schooldata/classes/TableMrv_Classe.h"
 #include "schooldata/classes/TableMrv_ContrainteMatiereClasse.h"
 #include "schooldata/cours/TableMrv_Disponibilite.h"
@@ -64,6 +65,34 @@ TEST_F(StandardsClassesBase, TheConstraintsAreReinitialisedToOneSameDayRowPerSub
         << "the standard subject";
   }
   EXPECT_TRUE(contraintes.ContraintesDeClasse(FStandard).empty());
+}
+
+// A calendar period moved right by two weeks from week 10: the rows lose weeks 10 to 12 but
+// keep them on a frequency whose week before them they held.
+TEST_F(StandardsClassesBase, AMovedPeriodGivesItsWeeksToTheRowsThatHeldTheWeekBefore) {
+  const TRef<IServiceDisponibilite> service =
+      FLocale->GetProxyParInterface<IServiceDisponibilite>();
+  const TParametresAnnee& annee = ParametresDeBase<TParametresAnnee>(*FBase);
+  TypeDomaine avant, apres;
+  avant.AjouterIntervalle(1, 9);
+  apres.AjouterIntervalle(13, 30);
+  uint32_t tenante = 0, suivante = 0;
+  service->Creer(GA_Classe, FClasse, GD_Voeu, 1, 2, avant, tenante);
+  service->Creer(GA_Classe, FClasse, GD_Voeu, 3, 4, apres, suivante);
+  TypeDomaine deplacees;
+  deplacees.AjouterIntervalle(10, 12);
+  TypeDomaine attendues = avant;
+  for (const int32_t frequence : {1, 2})
+    if (annee.GetDomaineFrequence(frequence).Contient(9) ||
+        annee.GetDomaineFrequence(frequence).Contient(8))
+      attendues = attendues + deplacees * annee.GetDomaineFrequence(frequence);
+  ASSERT_FALSE((attendues * deplacees).EstVide()) << "the base's frequencies meet the weeks";
+
+  service->MAJDomainesDisposRessourcesSurModificationPeriode(0, true, 10, 2);
+
+  auto& table = Table<TXiDisponibilite>();
+  EXPECT_EQ(table.Donnees(tenante).DomaineDisponibilite, attendues);
+  EXPECT_EQ(table.Donnees(suivante).DomaineDisponibilite, apres) << "it held none of them";
 }
 
 }  // namespace

@@ -193,5 +193,39 @@ TEST_F(ServiceDisponibilite, LesValeursStandardsRemplacentCellesDeLArticleStanda
   EXPECT_TRUE(table.DisponibilitesDArticle(GA_Professeur, FProf).empty());
 }
 
+// A new year keeping its periods: each row loses the weeks past the new last week, and one that
+// held the last week of a frequency goes on with that frequency to the new last week.
+TEST_F(ServiceDisponibilite, TheNewYearCarriesEachRowsFrequenciesToItsLastWeek) {
+  TypeDomainesFrequences frequences;
+  for (int32_t semaine = 1; semaine <= 52; ++semaine) {
+    frequences[0].AjouterSemaine(semaine);
+    frequences[semaine % 2 == 1 ? 1 : 2].AjouterSemaine(semaine);
+  }
+  auto& table = FBase.Table<TXiDisponibilite>();
+  uint32_t annee = 0, debut = 0, impaire = 0, cours = 0;
+  FService->Creer(GA_Professeur, FProf, GD_Voeu, 1, 2, SemainesDispo(1, 40), annee);
+  FService->Creer(GA_Professeur, FProf, GD_Voeu, 3, 4, SemainesDispo(1, 10), debut);
+  FService->Creer(GA_Professeur, FProf, GD_Voeu, 5, 6, SemainesDispo(39, 39), impaire);
+  FService->Creer(GA_Cours, 7, GD_Voeu, 5, 6, SemainesDispo(39, 39), cours);
+  EXPECT_THROW(
+      FService->MAJDisposRessourcesSurChangementAnneeScolaire(false, {}, {}, 44, 40, frequences),
+      EOperationNonApplicable);
+
+  FService->MAJDisposRessourcesSurChangementAnneeScolaire(true, {}, {}, 44, 40, frequences);
+
+  EXPECT_EQ(table.Donnees(annee).DomaineDisponibilite, SemainesDispo(1, 44));
+  EXPECT_EQ(table.Donnees(debut).DomaineDisponibilite, SemainesDispo(1, 10));
+  TypeDomaine impaires = SemainesDispo(39, 39);
+  impaires.AjouterSemaine(41);
+  impaires.AjouterSemaine(43);
+  EXPECT_EQ(table.Donnees(impaire).DomaineDisponibilite, impaires);
+  EXPECT_EQ(table.Donnees(cours).DomaineDisponibilite, SemainesDispo(39, 39)) << "a course row";
+
+  // A shorter year cuts the rows, and empties the one left with no week.
+  FService->MAJDisposRessourcesSurChangementAnneeScolaire(true, {}, {}, 30, 44, frequences);
+  EXPECT_EQ(table.Donnees(annee).DomaineDisponibilite, SemainesDispo(1, 30));
+  EXPECT_EQ(table.DisponibilitesDArticle(GA_Professeur, FProf).size(), 2u);
+}
+
 }  // namespace
 }  // namespace calvane
