@@ -10,6 +10,7 @@
 #include "schooldata/annee/ParametresAnnee.h"
 #include "schooldata/base/BaseXiMrv.h"
 #include "schooldata/calendrier/TableMrv_Calendrier.h"
+#include "schooldata/calendrier/TableMrv_PeriodeCalendrier.h"
 #include "schooldata/classes/TableMrv_Classe.h"
 #include "schooldata/professeurs/TableMrv_Professeur.h"
 #include "schooldata/salles/TableMrv_Salle.h"
@@ -396,8 +397,41 @@ void TServiceDisponibilite::RecalerSemainesDesLignes(
 }
 
 void TServiceDisponibilite::MettreAJourIndisponibilitesSurChangementDomainesFrequences(
-    const TypeDomainesFrequences&, const TypeDomainesFrequences&) {
-  RefuserOperationDisponibilite("MettreAJourIndisponibilitesSurChangementDomainesFrequences");
+    const TypeDomainesFrequences& AAncienDomainesFrequences,
+    const TypeDomainesFrequences& ANouveauDomainesFrequences) {
+  // The year cut where a run of a calendar period starts.
+  std::vector<int32_t> coupures;
+  if (auto* periodes = TableDeBaseSiPresente<TXiPeriodeCalendrier>(Base()))
+    for (const uint32_t periode : periodes->ListeNumeros()) {
+      if (!periodes->ArticleExiste(periode)) continue;
+      for (const TypeDomaine& suite : EnIntervalles(periodes->Donnees(periode).DomainePeriode))
+        if (suite.PremiereSemaine() > 1 && suite.PremiereSemaine() <= 52)
+          coupures.push_back(suite.PremiereSemaine());
+    }
+  std::sort(coupures.begin(), coupures.end());
+  coupures.erase(std::unique(coupures.begin(), coupures.end()), coupures.end());
+  std::vector<TypeDomaine> morceaux;
+  int32_t debut = 1;
+  for (const int32_t coupure : coupures) {
+    TypeDomaine morceau;
+    morceau.AjouterIntervalle(debut, coupure - 1);
+    morceaux.push_back(morceau);
+    debut = coupure;
+  }
+  TypeDomaine dernier;
+  dernier.AjouterIntervalle(debut, 52);
+  morceaux.push_back(dernier);
+  RecalerSemainesDesLignes([&](const TypeDomaine& ASemaines) {
+    TypeDomaine nouvelles;
+    for (const TypeDomaine& morceau : morceaux) {
+      if ((morceau * ASemaines).EstVide()) continue;
+      // A frequency held whole in the piece is held whole under its new weeks.
+      for (const int32_t frequence : {1, 2})
+        if ((AAncienDomainesFrequences[frequence] * morceau - ASemaines).EstVide())
+          nouvelles = nouvelles + ANouveauDomainesFrequences[frequence] * morceau;
+    }
+    return nouvelles;
+  });
 }
 
 void TServiceDisponibilite::Supprimer(uint32_t ANumeroDisponibilite) {

@@ -227,5 +227,24 @@ TEST_F(ServiceDisponibilite, TheNewYearCarriesEachRowsFrequenciesToItsLastWeek) 
   EXPECT_EQ(table.DisponibilitesDArticle(GA_Professeur, FProf).size(), 2u);
 }
 
+// A row holding every A week of the year holds every new A week once the frequencies change;
+// one holding some of them only keeps nothing of that frequency.
+TEST_F(ServiceDisponibilite, NewFrequenciesGoToTheRowsThatHeldTheOldOnesWhole) {
+  TypeDomainesFrequences anciennes, nouvelles;
+  for (int32_t semaine = 1; semaine <= 52; ++semaine) {
+    anciennes[semaine % 2 == 1 ? 1 : 2].AjouterSemaine(semaine);
+    nouvelles[semaine % 2 == 0 ? 1 : 2].AjouterSemaine(semaine);
+  }
+  auto& table = FBase.Table<TXiDisponibilite>();
+  uint32_t semainesA = 0, quelques = 0;
+  FService->Creer(GA_Professeur, FProf, GD_Voeu, 1, 2, anciennes[1], semainesA);
+  FService->Creer(GA_Professeur, FProf, GD_Voeu, 3, 4, SemainesDispo(1, 3), quelques);
+
+  FService->MettreAJourIndisponibilitesSurChangementDomainesFrequences(anciennes, nouvelles);
+
+  EXPECT_EQ(table.Donnees(semainesA).DomaineDisponibilite, nouvelles[1]);
+  EXPECT_FALSE(table.ArticleExiste(quelques));
+}
+
 }  // namespace
 }  // namespace calvane
