@@ -12,6 +12,9 @@
 #include "schooldata/calendrier/TableMrv_Calendrier.h"
 #include "schooldata/calendrier/TableMrv_PeriodeCalendrier.h"
 #include "schooldata/classes/TableMrv_Classe.h"
+#include "schooldata/cours/Requetes_CalculDisponibilite.h"
+#include "schooldata/grille/Requetes_Places.h"
+#include "schooldata/professeurs/ServiceMrv_Professeur.h"
 #include "schooldata/professeurs/TableMrv_Professeur.h"
 #include "schooldata/salles/TableMrv_Salle.h"
 #include "schooldata/tables/CatalogueTablesMrv.h"
@@ -449,10 +452,49 @@ TRef<IResultat> TServiceDisponibilite::SupprimerAvantSuppressionPeriode(uint32_t
   RefuserOperationDisponibilite("SupprimerAvantSuppressionPeriode");
 }
 
-void TServiceDisponibilite::AjouterArticleNumeroSaufSurCours(TypeGenreArticleDispo, uint32_t,
-                                                             TypeGenreDisponibilite, uint32_t,
-                                                             uint32_t, const TypeDomaine&, bool) {
-  RefuserOperationDisponibilite("AjouterArticleNumeroSaufSurCours");
+void TServiceDisponibilite::AjouterArticleNumeroSaufSurCours(TypeGenreArticleDispo AGenreArticle,
+                                                             uint32_t ANumeroArticle,
+                                                             TypeGenreDisponibilite AGenreDispo,
+                                                             uint32_t ADebut, uint32_t AFin,
+                                                             const TypeDomaine& ADomaine,
+                                                             bool ASelonZavActualisee) {
+  EnTransaction([&]() -> TRef<IResultat> {
+    Ajouter({AGenreArticle, ANumeroArticle}, AGenreDispo, ADebut, AFin, ADomaine);
+    if (AGenreDispo != GD_Priorite1 && AGenreDispo != GD_Priorite2) return {};
+    // A teacher is no substitute where he teaches or on a free half-day.
+    auto* base = dynamic_cast<TBaseXiMrv*>(&Base());
+    auto* calcul = base ? base->Requetes<TRequetesCalculDisponibilite>() : nullptr;
+    auto* places = base ? base->Requetes<TRequetesPlaces>() : nullptr;
+    if (!calcul || !places) return {};
+    TypeGrillesDisponibilite grilles;
+    calcul->AllouerGrilles(grilles);
+    calcul->CalculerGrilles(TypeDateEffet{}, Professeur, ANumeroArticle, true, ADomaine,
+                            ASelonZavActualisee, grilles);
+    const TParametresAnnee& annee = ParametresDeBase<TParametresAnnee>(Base());
+    const TypeDomaine semainesA = ADomaine * annee.GetDomaineFrequence(1);
+    const TypeDomaine semainesB = ADomaine * annee.GetDomaineFrequence(2);
+    const TypeArticleDispo professeur{GA_Professeur, ANumeroArticle};
+    const auto occupee = [](const TypeZAVRessource& AGrille, uint32_t APlace) {
+      return APlace < AGrille.size() && (AGrille[APlace] & kValeurCellule) != 0;
+    };
+    bool gardee = false;
+    for (uint32_t place = ADebut; place <= AFin; ++place) {
+      if (places->PlaceSemaineEnDemiJourneeLibre(place)) {
+        Enlever(professeur, AGenreDispo, place, place, ADomaine);
+        continue;
+      }
+      TypeDomaine enlevees;
+      if (!semainesA.EstVide() && occupee(grilles.SemaineA, place)) enlevees = enlevees + semainesA;
+      if (!semainesB.EstVide() && occupee(grilles.SemaineB, place)) enlevees = enlevees + semainesB;
+      if (!enlevees.EstVide()) Enlever(professeur, AGenreDispo, place, place, enlevees);
+      if (!((semainesA + semainesB) - enlevees).EstVide()) gardee = true;
+    }
+    auto& professeurs = TableDeBase<TXiProfesseur>(Base());
+    if (gardee && professeurs.ArticleExiste(ANumeroArticle) &&
+        !professeurs.Donnees(ANumeroArticle).RemplacantPotentiel)
+      ServiceDe<IServiceProfesseur>(*this)->ModifierRemplacantPotentiel(ANumeroArticle, true);
+    return {};
+  });
 }
 
 void TServiceDisponibilite::DeclarerProxies() {

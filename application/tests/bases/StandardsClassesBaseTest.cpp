@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <utility>
 #include <vector>
 
 #include "application/tests/bases/SuppressionRessourcesBaseEssai.h"
@@ -12,6 +14,7 @@
 #include "schooldata/classes/TableMrv_ContrainteMatiereClasse.h"
 #include "schooldata/cours/TableMrv_Disponibilite.h"
 #include "schooldata/matieres/TableMrv_Matiere.h"
+#include "schooldata/professeurs/TableMrv_Professeur.h"
 #include "services/rencontres/ServiceMrv_Disponibilite.h"
 #include "storage/tables/eleves/ServiceContrainteMatiereClasse.h"
 
@@ -93,6 +96,32 @@ TEST_F(StandardsClassesBase, AMovedPeriodGivesItsWeeksToTheRowsThatHeldTheWeekBe
   auto& table = Table<TXiDisponibilite>();
   EXPECT_EQ(table.Donnees(tenante).DomaineDisponibilite, attendues);
   EXPECT_EQ(table.Donnees(suivante).DomaineDisponibilite, apres) << "it held none of them";
+}
+
+// A substitution priority is not given where the teacher teaches; given anywhere else, it makes
+// him a potential substitute.
+TEST_F(StandardsClassesBase, APriorityLeavesOutTheTeachersCoursesAndMakesHimASubstitute) {
+  TypeProfesseur professeur = Table<TXiProfesseur>().NouvelArticle();
+  professeur.Ident = ++FIdent;
+  professeur.Nom = "DUPONT";
+  const uint32_t dupont = Table<TXiProfesseur>().TCustomXi::Creer(&professeur);
+  Cours({{TypeGenreRessource::Professeur, dupont}, {TypeGenreRessource::Classe, FClasse}});
+  const TRef<IServiceDisponibilite> service =
+      FLocale->GetProxyParInterface<IServiceDisponibilite>();
+  TypeDomaine semaines;
+  semaines.AjouterIntervalle(1, 30);
+
+  service->AjouterArticleNumeroSaufSurCours(GA_Professeur, dupont, GD_Priorite1, 11, 13, semaines,
+                                            false);
+
+  auto& table = Table<TXiDisponibilite>();
+  std::vector<std::pair<uint32_t, uint32_t>> intervalles;
+  for (const uint32_t ligne : table.DisponibilitesDArticle(GA_Professeur, dupont))
+    intervalles.emplace_back(table.Donnees(ligne).PlaceDebut, table.Donnees(ligne).PlaceFin);
+  std::sort(intervalles.begin(), intervalles.end());
+  EXPECT_EQ(intervalles, (std::vector<std::pair<uint32_t, uint32_t>>{{11, 11}, {13, 13}}))
+      << "the course at place 12 stays out";
+  EXPECT_TRUE(Table<TXiProfesseur>().Donnees(dupont).RemplacantPotentiel);
 }
 
 }  // namespace
