@@ -9,8 +9,10 @@
 #include "foundation/invocation/ProxyGeneriqueServiceInvocable.h"
 #include "schooldata/annee/ParametresAnnee.h"
 #include "schooldata/base/BaseXiMrv.h"
+#include "schooldata/calendrier/Requetes_Domaines.h"
 #include "schooldata/calendrier/TableMrv_Calendrier.h"
 #include "schooldata/calendrier/TableMrv_PeriodeCalendrier.h"
+#include "schooldata/calendrier/TableMrv_RelationAlternancePeriodeCalendrierCalendrier.h"
 #include "schooldata/classes/TableMrv_Classe.h"
 #include "schooldata/cours/Requetes_CalculDisponibilite.h"
 #include "schooldata/grille/Requetes_Places.h"
@@ -448,8 +450,82 @@ TRef<IResultat> TServiceDisponibilite::SupprimerTableau(
                                  [&](uint32_t ALigne) { Supprimer(ALigne); });
 }
 
-TRef<IResultat> TServiceDisponibilite::SupprimerAvantSuppressionPeriode(uint32_t) {
-  RefuserOperationDisponibilite("SupprimerAvantSuppressionPeriode");
+TRef<IResultat> TServiceDisponibilite::SupprimerAvantSuppressionPeriode(
+    uint32_t ANumeroCalendrier) {
+  auto* base = dynamic_cast<TBaseXiMrv*>(&Base());
+  auto* domaines = base ? base->Requetes<TRequetesDomaines>() : nullptr;
+  if (!domaines) RefuserOperationDisponibilite("SupprimerAvantSuppressionPeriode");
+  TypeDomaine fermees;
+  domaines->DomaineSemainesFermees(fermees);
+  const TypeDomaine gardees =
+      ParametresDeBase<TParametresAnnee>(Base()).GetDomaineAnneeScolaire() - fermees;
+  auto& calendriers = TableDeBase<TXiCalendrier>(Base());
+  auto& periodes = TableDeBase<TXiPeriodeCalendrier>(Base());
+  auto& liens = TableDeBase<TXiRelationAlternancePeriodeCalendrierCalendrier>(Base());
+  // The weeks of the periods that leave (P) and of the other calendars' periods (O), those
+  // covering the whole year aside.
+  std::vector<TypeDomaine> partantes, autres;
+  int32_t nombreCalendriers = 0;
+  for (const uint32_t calendrier : calendriers.ListeNumeros()) {
+    if (!calendriers.ArticleExiste(calendrier)) continue;
+    ++nombreCalendriers;
+    for (const uint32_t periode : liens.PeriodesDeCalendrier(calendrier, 2)) {
+      if (!periodes.ArticleExiste(periode)) continue;
+      const TypeDomaine semaines = periodes.Donnees(periode).DomainePeriode;
+      if ((gardees - semaines).EstVide()) continue;
+      (calendrier == ANumeroCalendrier ? partantes : autres).push_back(semaines - fermees);
+    }
+  }
+  const auto contient = [](const std::vector<TypeDomaine>& AListe, const TypeDomaine& ASemaines) {
+    return std::find(AListe.begin(), AListe.end(), ASemaines) != AListe.end();
+  };
+  const auto reunionQuiRencontre = [](const std::vector<TypeDomaine>& AListe,
+                                      const TypeDomaine& ASemaines) {
+    TypeDomaine reunion;
+    for (const TypeDomaine& semaines : AListe)
+      if (!semaines.EstDisjoint(ASemaines)) reunion = reunion + semaines;
+    return reunion;
+  };
+  std::vector<uint32_t> aSupprimer;
+  for (const uint32_t numero : Disponibilites().ListeNumeros()) {
+    if (!Disponibilites().ArticleExiste(numero)) continue;
+    TypeDisponibilite ligne = Disponibilites().Donnees(numero);
+    const TypeDomaine semaines = ligne.DomaineDisponibilite;
+    if (semaines == gardees) continue;
+    if (nombreCalendriers <= 1) {
+      aSupprimer.push_back(numero);
+      continue;
+    }
+    if (contient(autres, semaines) || semaines == reunionQuiRencontre(autres, semaines)) continue;
+    if (contient(partantes, semaines) || semaines == reunionQuiRencontre(partantes, semaines)) {
+      aSupprimer.push_back(numero);
+      continue;
+    }
+    std::vector<TypeDomaine> incluses;
+    TypeDomaine reunionIncluses;
+    for (const TypeDomaine& partante : partantes)
+      if ((partante - semaines).EstVide()) {
+        incluses.push_back(partante);
+        reunionIncluses = reunionIncluses + partante;
+      }
+    if (incluses.empty()) {
+      aSupprimer.push_back(numero);
+      continue;
+    }
+    const TypeDomaine genees = reunionQuiRencontre(autres, semaines - reunionIncluses);
+    TypeDomaine retirees;
+    for (const TypeDomaine& incluse : incluses)
+      if (incluse.EstDisjoint(genees)) retirees = retirees + incluse;
+    const TypeDomaine restantes = semaines - retirees;
+    if (restantes == semaines) continue;
+    if (restantes.EstVide()) {
+      aSupprimer.push_back(numero);
+      continue;
+    }
+    ligne.DomaineDisponibilite = restantes;
+    Disponibilites().Modifier(numero, ligne);
+  }
+  return SupprimerTableau(aSupprimer, OOT_ContinuerSiErreur);
 }
 
 void TServiceDisponibilite::AjouterArticleNumeroSaufSurCours(TypeGenreArticleDispo AGenreArticle,

@@ -10,6 +10,9 @@
 
 #include "application/tests/bases/SuppressionRessourcesBaseEssai.h"
 #include "schooldata/annee/ParametresAnnee.h"
+#include "schooldata/calendrier/TableMrv_Calendrier.h"
+#include "schooldata/calendrier/TableMrv_PeriodeCalendrier.h"
+#include "schooldata/calendrier/TableMrv_RelationAlternancePeriodeCalendrierCalendrier.h"
 #include "schooldata/classes/TableMrv_Classe.h"
 #include "schooldata/classes/TableMrv_ContrainteMatiereClasse.h"
 #include "schooldata/cours/TableMrv_Disponibilite.h"
@@ -122,6 +125,86 @@ TEST_F(StandardsClassesBase, APriorityLeavesOutTheTeachersCoursesAndMakesHimASub
   EXPECT_EQ(intervalles, (std::vector<std::pair<uint32_t, uint32_t>>{{11, 11}, {13, 13}}))
       << "the course at place 12 stays out";
   EXPECT_TRUE(Table<TXiProfesseur>().Donnees(dupont).RemplacantPotentiel);
+}
+
+// Before a calendar's periods go, the availability rows bound to them follow: a row on the
+// weeks of one of the leaving periods goes, one on another calendar's period stays, one
+// reaching past a leaving period keeps only its other weeks.
+TEST_F(StandardsClassesBase, RowsBoundToTheLeavingPeriodsGoBeforeThem) {
+  const auto semaines = [](int32_t APremiere, int32_t ADerniere) {
+    TypeDomaine domaine;
+    domaine.AjouterIntervalle(APremiere, ADerniere);
+    return domaine;
+  };
+  uint32_t rang = 0;
+  const auto calendrier = [&](const char* ALibelle, TypeModeleCalendrier AModele,
+                              const TypeDomaine& APeriode) {
+    TypeCalendrier ligne = Table<TXiCalendrier>().NouvelArticle();
+    ligne.Ident = ++FIdent;
+    ligne.Libelle = ALibelle;
+    ligne.ModeleCalendrier = AModele;
+    ligne.Rang = ++rang;
+    const uint32_t numero = Table<TXiCalendrier>().TCustomXi::Creer(&ligne);
+    TypePeriodeCalendrier periode = Table<TXiPeriodeCalendrier>().NouvelArticle();
+    periode.Ident = ++FIdent;
+    periode.Libelle = ALibelle;
+    periode.DomainePeriode = APeriode;
+    TypeRelationAlternancePeriodeCalendrierCalendrier lien =
+        Table<TXiRelationAlternancePeriodeCalendrierCalendrier>().NouvelArticle();
+    lien.Ident = ++FIdent;
+    lien.NumeroPeriodeCalendrier = Table<TXiPeriodeCalendrier>().TCustomXi::Creer(&periode);
+    lien.NumeroCalendrier = numero;
+    Table<TXiRelationAlternancePeriodeCalendrierCalendrier>().TCustomXi::Creer(&lien);
+    return numero;
+  };
+  const uint32_t trimestres = calendrier("Trimestres", Trimestriel, semaines(1, 10));
+  calendrier("Semestres", Semestriel, semaines(1, 15));
+  const TRef<IServiceDisponibilite> service =
+      FLocale->GetProxyParInterface<IServiceDisponibilite>();
+  const auto ligne = [&](const TypeDomaine& ASemaines) {
+    uint32_t numero = 0;
+    service->Creer(GA_Classe, FClasse, GD_Voeu, 1, 2, ASemaines, numero);
+    return numero;
+  };
+  const uint32_t trimestre = ligne(semaines(1, 10));
+  const uint32_t semestre = ligne(semaines(1, 15));
+  const uint32_t auDela = ligne(semaines(1, 10) + semaines(20, 22));
+  const uint32_t chevauchante = ligne(semaines(1, 12));
+
+  service->SupprimerAvantSuppressionPeriode(trimestres);
+
+  auto& table = Table<TXiDisponibilite>();
+  EXPECT_FALSE(table.ArticleExiste(trimestre));
+  EXPECT_EQ(table.Donnees(semestre).DomaineDisponibilite, semaines(1, 15));
+  EXPECT_EQ(table.Donnees(auDela).DomaineDisponibilite, semaines(20, 22));
+  EXPECT_EQ(table.Donnees(chevauchante).DomaineDisponibilite, semaines(1, 12))
+      << "what it keeps beyond the period meets the other calendar's";
+}
+
+// With a single calendar only the rows on the whole school year stay.
+TEST_F(StandardsClassesBase, WithOneCalendarOnlyTheRowsOfTheWholeYearStay) {
+  TypeCalendrier calendrier = Table<TXiCalendrier>().NouvelArticle();
+  calendrier.Ident = ++FIdent;
+  calendrier.Libelle = "Trimestres";
+  calendrier.Rang = 1;
+  const uint32_t trimestres = Table<TXiCalendrier>().TCustomXi::Creer(&calendrier);
+  const TRef<IServiceDisponibilite> service =
+      FLocale->GetProxyParInterface<IServiceDisponibilite>();
+  // The school year's weeks: this base has no bank holiday closing one of them.
+  TypeDomaine ouvertes;
+  for (int32_t semaine = 1; semaine <= 52; ++semaine)
+    if (ParametresDeBase<TParametresAnnee>(*FBase).GetDomaineAnneeScolaire().Contient(semaine))
+      ouvertes.AjouterSemaine(semaine);
+  TypeDomaine debut;
+  debut.AjouterIntervalle(1, 10);
+  uint32_t annee = 0, partielle = 0;
+  service->Creer(GA_Classe, FClasse, GD_Voeu, 1, 2, ouvertes, annee);
+  service->Creer(GA_Classe, FClasse, GD_Voeu, 3, 4, debut, partielle);
+
+  service->SupprimerAvantSuppressionPeriode(trimestres);
+
+  EXPECT_TRUE(Table<TXiDisponibilite>().ArticleExiste(annee));
+  EXPECT_FALSE(Table<TXiDisponibilite>().ArticleExiste(partielle));
 }
 
 }  // namespace
