@@ -52,6 +52,11 @@ void TInstanciateurBaseServeurHttp::InstancierBase(int32_t, std::unique_ptr<TBas
   optionsRequetes.EmpecherElevesEnCommunCoursFreres =
       options.GestionSemaines.EmpecherElevesEnCommunCoursFreres;
   optionsRequetes.InhiberChiffrementQCM = options.InhiberChiffrementQCM;
+  optionsRequetes.ModeVerrouSemaines =
+      options.GestionSemaines.ModeVerrou == cVerrousSemainesSecondaires
+          ? cVerrousSemainesSecondaires
+          : cVerrousSemainesPrioritaires;
+  optionsRequetes.NouvelleSuppressionRessource = options.NouvelleSuppressionRessource;
   optionsRequetes.EnleveDJEnStage = options.EnleveDJOuLEleveEstEnStageDansLeDecompteDesAbsences;
   const TypeOptionsApplication& optionsApplication = OptionsApplication();
   optionsRequetes.SaisieAbsenceSurJoursLibres =

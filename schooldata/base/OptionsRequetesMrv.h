@@ -8,6 +8,9 @@
 
 namespace calvane {
 
+// How yearly changes treat locked weeks: they come first, or room may be made through them.
+enum TypeModeVerrouSemaines : int32_t { cVerrousSemainesPrioritaires, cVerrousSemainesSecondaires };
+
 struct TypeOptionsRequetesMrv {
   TypeModeCachePartiesLiees ModeCachePartiesLiees = {cCacheEnsemble};
   // Whether the linked resources of a class part count when a course is checked
@@ -30,6 +33,11 @@ struct TypeOptionsRequetesMrv {
   // Whether pupils may not be shared by sibling courses (a link between parts is then checked
   // against the siblings of its courses).
   bool EmpecherElevesEnCommunCoursFreres = true;
+  // Whether room made for a resource on a historical course may take locked weeks.
+  TypeModeVerrouSemaines ModeVerrouSemaines = cVerrousSemainesPrioritaires;
+  // Whether the deleting services weigh what holds a resource by the newer checks (else by the
+  // classic ones).
+  bool NouvelleSuppressionRessource = true;
 };
 
 }  // namespace calvane

@@ -112,6 +112,7 @@
 #include "services/structure/ServiceMrv_ModificationRessource.h"
 #include "services/structure/ServiceMrv_PrefsOptim.h"
 #include "services/structure/ServiceMrv_PrioriteRessourceGroupeDeSalles.h"
+#include "services/structure/UtilitaireMrv_SuppressionRessourceClassique.h"
 #include "services/structure/VerbesServiceMrv.h"
 #include "services/substituts/VerrouFairePlace.h"
 #include "services/viescolaire/ServiceMrv_PoleDisciplinaire.h"
@@ -601,8 +602,11 @@ void TServiceProfesseur::Supprimer(uint32_t ANumeroProfesseur,
   TXiProfesseur& professeurs = TableDeBase<TXiProfesseur>(Base());
   VerifierArticleSupprimable(*this, professeurs, ANumeroProfesseur);
   const TResultatAnalyseSuppression analyse = AnalyserSuppressionPourService(
-      Base(), &AnalyserSuppressionProfesseurs, ANumeroProfesseur, kIgnoresSuppressionStandard,
-      ADonneesBloquantesAForcer, AForcerSuppressionCoursDeStatut);
+      Base(),
+      AnalyseurSuppressionDeBase(Base(), &AnalyserSuppressionProfesseurs,
+                                 &AnalyserSuppressionProfesseursClassique),
+      ANumeroProfesseur, kIgnoresSuppressionStandard, ADonneesBloquantesAForcer,
+      AForcerSuppressionCoursDeStatut);
   if (!EstSupprimable(analyse, ANumeroProfesseur)) throw EErreurSuppressionProfesseurAvecNotes();
   for (const std::span<const TEtapeProfesseur> etapes :
        {std::span<const TEtapeProfesseur>(kEtapesAvantCahier),

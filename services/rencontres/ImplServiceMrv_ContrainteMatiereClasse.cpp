@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "foundation/erreurs/Resultat.h"
 #include "foundation/invocation/ProxyGeneriqueServiceInvocable.h"
 #include "schooldata/calculateur/TableMrv_Violation.h"
 #include "schooldata/classes/TableMrv_Classe.h"
@@ -145,15 +146,36 @@ void TServiceContrainteMatiereClasse::ModifierGenreSuccessionImposee(
   });
 }
 
-void TServiceContrainteMatiereClasse::Initialiser(uint32_t, uint32_t,
-                                                  TypeIncompatibiliteMatiereClasse) {
-  throw EOperationNonApplicable(
-      "Opération non applicable : IServiceContrainteMatiereClasse.Initialiser");
+void TServiceContrainteMatiereClasse::Initialiser(
+    uint32_t ANumeroMatiere1, uint32_t ANumeroMatiere2,
+    TypeIncompatibiliteMatiereClasse AIncompatibilite) {
+  const uint32_t matiereStandard = TableDeBase<TXiMatiere>(Base()).MatiereVide();
+  if (ANumeroMatiere1 == matiereStandard && ANumeroMatiere2 == matiereStandard) return;
+  const TypeContrainteMatiereClasse modele = Contraintes().NouvelArticle();
+  auto& classes = TableDeBase<TXiClasse>(Base());
+  EnTransaction([&]() -> TRef<IResultat> {
+    uint32_t cree = 0;
+    // Class 0 holds what every class starts from.
+    Creer(0, ANumeroMatiere1, ANumeroMatiere2, AIncompatibilite, modele.MaxHeures,
+          modele.GenreSuccessionImposee, false, false, cree);
+    for (const uint32_t classe : classes.ListeNumeros()) {
+      if (!classes.ArticleExiste(classe) || classe == classes.ClasseBidon()) continue;
+      Creer(classe, ANumeroMatiere1, ANumeroMatiere2, AIncompatibilite, modele.MaxHeures,
+            modele.GenreSuccessionImposee, true, true, cree);
+    }
+    return {};
+  });
 }
 
 void TServiceContrainteMatiereClasse::Reinitialiser() {
-  throw EOperationNonApplicable(
-      "Opération non applicable : IServiceContrainteMatiereClasse.Reinitialiser");
+  auto& matieres = TableDeBase<TXiMatiere>(Base());
+  EnTransaction([&]() -> TRef<IResultat> {
+    const TRef<IResultat> resultat = SupprimerToutes(OOT_AnnulerSiErreur);
+    if (resultat && resultat->EstErreur()) throw EResultat(resultat);
+    for (const uint32_t matiere : matieres.ListeNumeros())
+      if (matieres.ArticleExiste(matiere)) Initialiser(matiere, matiere, MemeJournee);
+    return {};
+  });
 }
 
 void TServiceContrainteMatiereClasse::InitialiserDeLaClasse(uint32_t ANumeroClasse) {

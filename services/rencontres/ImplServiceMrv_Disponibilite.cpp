@@ -1,13 +1,29 @@
 #include "services/rencontres/ImplServiceMrv_Disponibilite.h"
 
 #include <algorithm>
+#include <functional>
 #include <string>
+#include <vector>
 
+#include "foundation/erreurs/Resultat.h"
 #include "foundation/invocation/ProxyGeneriqueServiceInvocable.h"
+#include "schooldata/annee/ParametresAnnee.h"
+#include "schooldata/base/BaseXiMrv.h"
+#include "schooldata/calendrier/Requetes_Domaines.h"
+#include "schooldata/calendrier/TableMrv_Calendrier.h"
+#include "schooldata/calendrier/TableMrv_PeriodeCalendrier.h"
+#include "schooldata/calendrier/TableMrv_RelationAlternancePeriodeCalendrierCalendrier.h"
+#include "schooldata/classes/TableMrv_Classe.h"
+#include "schooldata/cours/Requetes_CalculDisponibilite.h"
+#include "schooldata/grille/Requetes_Places.h"
+#include "schooldata/professeurs/ServiceMrv_Professeur.h"
+#include "schooldata/professeurs/TableMrv_Professeur.h"
+#include "schooldata/salles/TableMrv_Salle.h"
 #include "schooldata/tables/CatalogueTablesMrv.h"
 #include "services/structure/TableStockeeService.h"
 #include "services/structure/VerbesServiceMrv.h"
 #include "shared/resultats/ExceptionsServices.h"
+#include "transport/services/SerialisateurNumeroEtGenreArticle.h"
 
 namespace calvane {
 
@@ -16,6 +32,27 @@ namespace {
 [[noreturn]] void RefuserOperationDisponibilite(const char* AOperation) {
   throw EOperationNonApplicable(std::string("Opération non applicable : IServiceDisponibilite.") +
                                 AOperation);
+}
+
+// The table's initial empty row stands for every article of its kind; 0 for courses and for a
+// base that has none.
+uint32_t ArticleStandard(TBaseXi& ABase, TypeGenreArticleDispo AGenre) {
+  switch (AGenre) {
+    case GA_Professeur:
+      return TableDeBase<TXiProfesseur>(ABase).ProfesseurVide;
+    case GA_Classe:
+      return TableDeBase<TXiClasse>(ABase).ClasseBidon();
+    case GA_Salle:
+      return TableDeBase<TXiSalle>(ABase).SalleVide();
+    case GA_Cours:
+      break;
+  }
+  return 0;
+}
+
+// Raises the failure an array operation reported.
+void LeverSiEchec(const TRef<IResultat>& AResultat) {
+  if (AResultat && AResultat->EstErreur()) throw EResultat(AResultat);
 }
 
 bool Chevauche(const TypeDisponibilite& ALigne, uint32_t ADebut, uint32_t AFin) {
@@ -109,15 +146,44 @@ TRef<IResultat> TServiceDisponibilite::CopierArticle(TypeGenreArticleDispo AGenr
 
 void TServiceDisponibilite::AffecterStandardsATousLesArticles(TypeGenreArticleDispo AGenreArticle) {
   if (AGenreArticle == GA_Cours) return;
-  RefuserOperationDisponibilite("AffecterStandardsATousLesArticles");
+  TXiClientServeur_* articles = nullptr;
+  if (auto* base = dynamic_cast<TBaseXiMrv*>(&Base()))
+    articles = base->TableDeGenreArticleDispo(AGenreArticle);
+  if (!articles) return;
+  const uint32_t standard = ArticleStandard(Base(), AGenreArticle);
+  // Without the standard row every article would lose its rows for nothing.
+  if (!articles->ArticleExiste(standard)) throw EExceptionArticleInexistant(articles, standard);
+  const uint32_t nonDesigne =
+      AGenreArticle == GA_Professeur ? TableDeBase<TXiProfesseur>(Base()).ProfesseurNonDesigne : 0;
+  EnTransaction([&]() -> TRef<IResultat> {
+    for (const uint32_t article : articles->ListeNumeros()) {
+      if (article == standard || article == nonDesigne || !articles->ArticleExiste(article))
+        continue;
+      LeverSiEchec(SupprimerTableau(Disponibilites().DisponibilitesDArticle(AGenreArticle, article),
+                                    OOT_AnnulerSiErreur));
+      LeverSiEchec(CopierArticle(AGenreArticle, standard, article, OOT_AnnulerSiErreur));
+    }
+    return {};
+  });
 }
 
 void TServiceDisponibilite::AffecterValeursStandards(
     TypeGenreArticleDispo AGenre, const TTypeDisponibiliteDynArray& ATableauArticles) {
   if (AGenre != GA_Professeur && AGenre != GA_Classe) throw EArgumentInvalide("");
+  const uint32_t standard = ArticleStandard(Base(), AGenre);
   for (const TypeDisponibilite& ligne : ATableauArticles)
-    if (ligne.GenreArticle != AGenre) throw EArgumentInvalide("");
-  RefuserOperationDisponibilite("AffecterValeursStandards");
+    if (ligne.GenreArticle != AGenre || ligne.NumeroArticle != standard || standard == 0)
+      throw EArgumentInvalide("");
+  EnTransaction([&]() -> TRef<IResultat> {
+    for (const uint32_t ligne : Disponibilites().DisponibilitesDArticle(AGenre, standard))
+      Supprimer(ligne);
+    for (TypeDisponibilite ligne : ATableauArticles) {
+      ligne.Ident = 0;
+      uint32_t numero = 0;
+      CreerSurModele(ligne, numero);
+    }
+    return {};
+  });
 }
 
 void TServiceDisponibilite::Enlever(const TypeArticleDispo& AArticle,
@@ -248,8 +314,30 @@ void TServiceDisponibilite::AjouterArticleNumero(TypeGenreArticleDispo AGenreArt
 }
 
 void TServiceDisponibilite::MAJDisposRessourcesSurChangementAnneeScolaire(
-    bool, const TypeDomaine&, const TypeDomaine&, int32_t, int32_t, const TypeDomainesFrequences&) {
-  RefuserOperationDisponibilite("MAJDisposRessourcesSurChangementAnneeScolaire");
+    bool AConserverPeriodes, const TypeDomaine&, const TypeDomaine&, int32_t ADerniereSemaine,
+    int32_t AAncienneDerniereSemaine, const TypeDomainesFrequences& ADomaineFrequences) {
+  // Rebuilding every resource's rows from its timetable is not served here.
+  if (!AConserverPeriodes)
+    RefuserOperationDisponibilite(
+        "MAJDisposRessourcesSurChangementAnneeScolaire sans conservation des périodes");
+  const int32_t derniere = std::max(ADerniereSemaine, 0);
+  const auto jusqua = [](int32_t ASemaine) {
+    TypeDomaine semaines;
+    if (ASemaine >= 1) semaines.AjouterIntervalle(1, ASemaine);
+    return semaines;
+  };
+  RecalerSemainesDesLignes([&](const TypeDomaine& ASemaines) {
+    if (derniere < AAncienneDerniereSemaine) return ASemaines * jusqua(derniere);
+    TypeDomaine nouvelles = ASemaines * jusqua(AAncienneDerniereSemaine);
+    // A row that held the last week of a frequency goes on with that frequency's new weeks.
+    for (const int32_t frequence : {1, 2}) {
+      const TypeDomaine avant = ADomaineFrequences[frequence] * jusqua(AAncienneDerniereSemaine);
+      if (avant.EstVide() || !ASemaines.Contient(avant.DerniereSemaine())) continue;
+      nouvelles = nouvelles + ((ADomaineFrequences[frequence] * jusqua(derniere)) -
+                               jusqua(AAncienneDerniereSemaine));
+    }
+    return nouvelles;
+  });
 }
 
 void TServiceDisponibilite::MAJDisposRessourcesSurModifAnneeScolaireEnCours(
@@ -257,14 +345,98 @@ void TServiceDisponibilite::MAJDisposRessourcesSurModifAnneeScolaireEnCours(
   RefuserOperationDisponibilite("MAJDisposRessourcesSurModifAnneeScolaireEnCours");
 }
 
-void TServiceDisponibilite::MAJDomainesDisposRessourcesSurModificationPeriode(uint32_t, bool,
-                                                                              uint32_t, uint32_t) {
-  RefuserOperationDisponibilite("MAJDomainesDisposRessourcesSurModificationPeriode");
+void TServiceDisponibilite::MAJDomainesDisposRessourcesSurModificationPeriode(
+    uint32_t, bool AOnDeplaceVersLaDroite, uint32_t ASemainedepart, uint32_t AOffset) {
+  const TParametresAnnee& annee = ParametresDeBase<TParametresAnnee>(Base());
+  const int32_t depart = static_cast<int32_t>(ASemainedepart);
+  const int32_t decalage = static_cast<int32_t>(AOffset);
+  TypeDomaine deplacees;
+  if (AOnDeplaceVersLaDroite)
+    deplacees.AjouterIntervalle(depart, std::min(depart + decalage, 55));
+  else if (depart - 1 >= 1)
+    deplacees.AjouterIntervalle(std::max(depart - decalage, 1), depart - 1);
+  // For each frequency, the week whose row's presence says whether the moved weeks stay.
+  struct TFrequence {
+    TypeDomaine Semaines;
+    int32_t Reference = 0;
+  };
+  std::vector<TFrequence> frequences;
+  for (const int32_t frequence : {1, 2}) {
+    TFrequence f{annee.GetDomaineFrequence(frequence), 0};
+    if (AOnDeplaceVersLaDroite) {
+      for (int32_t semaine = depart - 1; semaine >= 1 && f.Reference == 0; --semaine)
+        if (f.Semaines.Contient(semaine)) f.Reference = semaine;
+    } else {
+      for (int32_t semaine = std::max(depart, 1); semaine <= 55 && f.Reference == 0; ++semaine)
+        if (f.Semaines.Contient(semaine)) f.Reference = semaine;
+    }
+    frequences.push_back(f);
+  }
+  RecalerSemainesDesLignes([&](const TypeDomaine& ASemaines) {
+    TypeDomaine nouvelles = ASemaines - deplacees;
+    for (const TFrequence& f : frequences)
+      if (f.Reference != 0 && ASemaines.Contient(f.Reference))
+        nouvelles = nouvelles + deplacees * f.Semaines;
+    return nouvelles;
+  });
+}
+
+void TServiceDisponibilite::RecalerSemainesDesLignes(
+    const std::function<TypeDomaine(const TypeDomaine&)>& ANouvellesSemaines) {
+  EnTransaction([&]() -> TRef<IResultat> {
+    for (const uint32_t numero : Disponibilites().ListeNumeros()) {
+      if (!Disponibilites().ArticleExiste(numero)) continue;
+      TypeDisponibilite ligne = Disponibilites().Donnees(numero);
+      // Course rows follow their course's weeks.
+      if (ligne.GenreArticle == GA_Cours) continue;
+      const TypeDomaine nouvelles = ANouvellesSemaines(ligne.DomaineDisponibilite);
+      if (nouvelles.EstVide()) {
+        Supprimer(numero);
+      } else if (!(nouvelles == ligne.DomaineDisponibilite)) {
+        ligne.DomaineDisponibilite = nouvelles;
+        Disponibilites().Modifier(numero, ligne);
+      }
+    }
+    return {};
+  });
 }
 
 void TServiceDisponibilite::MettreAJourIndisponibilitesSurChangementDomainesFrequences(
-    const TypeDomainesFrequences&, const TypeDomainesFrequences&) {
-  RefuserOperationDisponibilite("MettreAJourIndisponibilitesSurChangementDomainesFrequences");
+    const TypeDomainesFrequences& AAncienDomainesFrequences,
+    const TypeDomainesFrequences& ANouveauDomainesFrequences) {
+  // The year cut where a run of a calendar period starts.
+  std::vector<int32_t> coupures;
+  if (auto* periodes = TableDeBaseSiPresente<TXiPeriodeCalendrier>(Base()))
+    for (const uint32_t periode : periodes->ListeNumeros()) {
+      if (!periodes->ArticleExiste(periode)) continue;
+      for (const TypeDomaine& suite : EnIntervalles(periodes->Donnees(periode).DomainePeriode))
+        if (suite.PremiereSemaine() > 1 && suite.PremiereSemaine() <= 52)
+          coupures.push_back(suite.PremiereSemaine());
+    }
+  std::sort(coupures.begin(), coupures.end());
+  coupures.erase(std::unique(coupures.begin(), coupures.end()), coupures.end());
+  std::vector<TypeDomaine> morceaux;
+  int32_t debut = 1;
+  for (const int32_t coupure : coupures) {
+    TypeDomaine morceau;
+    morceau.AjouterIntervalle(debut, coupure - 1);
+    morceaux.push_back(morceau);
+    debut = coupure;
+  }
+  TypeDomaine dernier;
+  dernier.AjouterIntervalle(debut, 52);
+  morceaux.push_back(dernier);
+  RecalerSemainesDesLignes([&](const TypeDomaine& ASemaines) {
+    TypeDomaine nouvelles;
+    for (const TypeDomaine& morceau : morceaux) {
+      if ((morceau * ASemaines).EstVide()) continue;
+      // A frequency held whole in the piece is held whole under its new weeks.
+      for (const int32_t frequence : {1, 2})
+        if ((AAncienDomainesFrequences[frequence] * morceau - ASemaines).EstVide())
+          nouvelles = nouvelles + ANouveauDomainesFrequences[frequence] * morceau;
+    }
+    return nouvelles;
+  });
 }
 
 void TServiceDisponibilite::Supprimer(uint32_t ANumeroDisponibilite) {
@@ -278,14 +450,127 @@ TRef<IResultat> TServiceDisponibilite::SupprimerTableau(
                                  [&](uint32_t ALigne) { Supprimer(ALigne); });
 }
 
-TRef<IResultat> TServiceDisponibilite::SupprimerAvantSuppressionPeriode(uint32_t) {
-  RefuserOperationDisponibilite("SupprimerAvantSuppressionPeriode");
+TRef<IResultat> TServiceDisponibilite::SupprimerAvantSuppressionPeriode(
+    uint32_t ANumeroCalendrier) {
+  auto* base = dynamic_cast<TBaseXiMrv*>(&Base());
+  auto* domaines = base ? base->Requetes<TRequetesDomaines>() : nullptr;
+  if (!domaines) RefuserOperationDisponibilite("SupprimerAvantSuppressionPeriode");
+  TypeDomaine fermees;
+  domaines->DomaineSemainesFermees(fermees);
+  const TypeDomaine gardees =
+      ParametresDeBase<TParametresAnnee>(Base()).GetDomaineAnneeScolaire() - fermees;
+  auto& calendriers = TableDeBase<TXiCalendrier>(Base());
+  auto& periodes = TableDeBase<TXiPeriodeCalendrier>(Base());
+  auto& liens = TableDeBase<TXiRelationAlternancePeriodeCalendrierCalendrier>(Base());
+  // The weeks of the periods that leave (P) and of the other calendars' periods (O), those
+  // covering the whole year aside.
+  std::vector<TypeDomaine> partantes, autres;
+  int32_t nombreCalendriers = 0;
+  for (const uint32_t calendrier : calendriers.ListeNumeros()) {
+    if (!calendriers.ArticleExiste(calendrier)) continue;
+    ++nombreCalendriers;
+    for (const uint32_t periode : liens.PeriodesDeCalendrier(calendrier, 2)) {
+      if (!periodes.ArticleExiste(periode)) continue;
+      const TypeDomaine semaines = periodes.Donnees(periode).DomainePeriode;
+      if ((gardees - semaines).EstVide()) continue;
+      (calendrier == ANumeroCalendrier ? partantes : autres).push_back(semaines - fermees);
+    }
+  }
+  const auto contient = [](const std::vector<TypeDomaine>& AListe, const TypeDomaine& ASemaines) {
+    return std::find(AListe.begin(), AListe.end(), ASemaines) != AListe.end();
+  };
+  const auto reunionQuiRencontre = [](const std::vector<TypeDomaine>& AListe,
+                                      const TypeDomaine& ASemaines) {
+    TypeDomaine reunion;
+    for (const TypeDomaine& semaines : AListe)
+      if (!semaines.EstDisjoint(ASemaines)) reunion = reunion + semaines;
+    return reunion;
+  };
+  std::vector<uint32_t> aSupprimer;
+  for (const uint32_t numero : Disponibilites().ListeNumeros()) {
+    if (!Disponibilites().ArticleExiste(numero)) continue;
+    TypeDisponibilite ligne = Disponibilites().Donnees(numero);
+    const TypeDomaine semaines = ligne.DomaineDisponibilite;
+    if (semaines == gardees) continue;
+    if (nombreCalendriers <= 1) {
+      aSupprimer.push_back(numero);
+      continue;
+    }
+    if (contient(autres, semaines) || semaines == reunionQuiRencontre(autres, semaines)) continue;
+    if (contient(partantes, semaines) || semaines == reunionQuiRencontre(partantes, semaines)) {
+      aSupprimer.push_back(numero);
+      continue;
+    }
+    std::vector<TypeDomaine> incluses;
+    TypeDomaine reunionIncluses;
+    for (const TypeDomaine& partante : partantes)
+      if ((partante - semaines).EstVide()) {
+        incluses.push_back(partante);
+        reunionIncluses = reunionIncluses + partante;
+      }
+    if (incluses.empty()) {
+      aSupprimer.push_back(numero);
+      continue;
+    }
+    const TypeDomaine genees = reunionQuiRencontre(autres, semaines - reunionIncluses);
+    TypeDomaine retirees;
+    for (const TypeDomaine& incluse : incluses)
+      if (incluse.EstDisjoint(genees)) retirees = retirees + incluse;
+    const TypeDomaine restantes = semaines - retirees;
+    if (restantes == semaines) continue;
+    if (restantes.EstVide()) {
+      aSupprimer.push_back(numero);
+      continue;
+    }
+    ligne.DomaineDisponibilite = restantes;
+    Disponibilites().Modifier(numero, ligne);
+  }
+  return SupprimerTableau(aSupprimer, OOT_ContinuerSiErreur);
 }
 
-void TServiceDisponibilite::AjouterArticleNumeroSaufSurCours(TypeGenreArticleDispo, uint32_t,
-                                                             TypeGenreDisponibilite, uint32_t,
-                                                             uint32_t, const TypeDomaine&, bool) {
-  RefuserOperationDisponibilite("AjouterArticleNumeroSaufSurCours");
+void TServiceDisponibilite::AjouterArticleNumeroSaufSurCours(TypeGenreArticleDispo AGenreArticle,
+                                                             uint32_t ANumeroArticle,
+                                                             TypeGenreDisponibilite AGenreDispo,
+                                                             uint32_t ADebut, uint32_t AFin,
+                                                             const TypeDomaine& ADomaine,
+                                                             bool ASelonZavActualisee) {
+  EnTransaction([&]() -> TRef<IResultat> {
+    Ajouter({AGenreArticle, ANumeroArticle}, AGenreDispo, ADebut, AFin, ADomaine);
+    if (AGenreDispo != GD_Priorite1 && AGenreDispo != GD_Priorite2) return {};
+    // A teacher is no substitute where he teaches or on a free half-day.
+    auto* base = dynamic_cast<TBaseXiMrv*>(&Base());
+    auto* calcul = base ? base->Requetes<TRequetesCalculDisponibilite>() : nullptr;
+    auto* places = base ? base->Requetes<TRequetesPlaces>() : nullptr;
+    if (!calcul || !places) return {};
+    TypeGrillesDisponibilite grilles;
+    calcul->AllouerGrilles(grilles);
+    calcul->CalculerGrilles(TypeDateEffet{}, Professeur, ANumeroArticle, true, ADomaine,
+                            ASelonZavActualisee, grilles);
+    const TParametresAnnee& annee = ParametresDeBase<TParametresAnnee>(Base());
+    const TypeDomaine semainesA = ADomaine * annee.GetDomaineFrequence(1);
+    const TypeDomaine semainesB = ADomaine * annee.GetDomaineFrequence(2);
+    const TypeArticleDispo professeur{GA_Professeur, ANumeroArticle};
+    const auto occupee = [](const TypeZAVRessource& AGrille, uint32_t APlace) {
+      return APlace < AGrille.size() && (AGrille[APlace] & kValeurCellule) != 0;
+    };
+    bool gardee = false;
+    for (uint32_t place = ADebut; place <= AFin; ++place) {
+      if (places->PlaceSemaineEnDemiJourneeLibre(place)) {
+        Enlever(professeur, AGenreDispo, place, place, ADomaine);
+        continue;
+      }
+      TypeDomaine enlevees;
+      if (!semainesA.EstVide() && occupee(grilles.SemaineA, place)) enlevees = enlevees + semainesA;
+      if (!semainesB.EstVide() && occupee(grilles.SemaineB, place)) enlevees = enlevees + semainesB;
+      if (!enlevees.EstVide()) Enlever(professeur, AGenreDispo, place, place, enlevees);
+      if (!((semainesA + semainesB) - enlevees).EstVide()) gardee = true;
+    }
+    auto& professeurs = TableDeBase<TXiProfesseur>(Base());
+    if (gardee && professeurs.ArticleExiste(ANumeroArticle) &&
+        !professeurs.Donnees(ANumeroArticle).RemplacantPotentiel)
+      ServiceDe<IServiceProfesseur>(*this)->ModifierRemplacantPotentiel(ANumeroArticle, true);
+    return {};
+  });
 }
 
 void TServiceDisponibilite::DeclarerProxies() {
@@ -301,6 +586,25 @@ void TServiceDisponibilite::DeclarerProxies() {
   for (const char* methode : {"ModifierPlacesTableau", "SupprimerTableau"})
     DeclarerNumeroArticleService(description, methode, "ATableauDisponibilites.Elements", RuzBase(),
                                  lignes);
+  DeclarerArticleService(description, "AffecterValeursStandards", "ATableauArticles.Elements",
+                         RuzBase(), lignes);
+  const TXiClientServeur_* calendriers = &TableDeBase<TXiCalendrier>(Base());
+  for (const char* methode :
+       {"MAJDomainesDisposRessourcesSurModificationPeriode", "SupprimerAvantSuppressionPeriode"})
+    DeclarerNumeroArticleService(description, methode, "ANumeroCalendrier", RuzBase(), calendriers);
+  // An article's number travels in the table of its kind.
+  auto* base = dynamic_cast<TBaseXiMrv*>(&Base());
+  if (!base) return;
+  std::vector<TRuzXiClientServeur_*> tables;
+  for (int64_t genre = GA_Professeur; genre <= GA_Cours; ++genre)
+    tables.push_back(TableStockeeService(RuzBase(), base->TableDeGenreArticleDispo(genre)));
+  for (const char* methode : {"Creer", "EnleverArticleNumero", "AjouterArticleNumero",
+                              "AjouterArticleNumeroSaufSurCours"})
+    DeclarerSerialisateurNumeroEtGenreArticle(description, methode, "ANumeroArticle", tables,
+                                              "AGenreArticle");
+  for (const char* parametre : {"ANumeroArticleSrc", "ANumeroArticleDest"})
+    DeclarerSerialisateurNumeroEtGenreArticle(description, "CopierArticle", parametre, tables,
+                                              "AGenreArticle");
 }
 
 }  // namespace calvane

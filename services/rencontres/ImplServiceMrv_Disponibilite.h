@@ -6,6 +6,8 @@
 // remainders; unavailabilities push wishes out, hard ones soft ones, and each priority the
 // other. Each edit of intervals runs in one transaction. Main thread only.
 
+#include <functional>
+
 #include "services/rencontres/ServiceMrv_Disponibilite.h"
 #include "transport/services/ServiceBase.h"
 
@@ -72,6 +74,10 @@ class TServiceDisponibilite : public TServiceMorvex, public virtual IServiceDisp
     uint32_t Numero;
   };
   TXiDisponibilite& Disponibilites() const;
+  // Every row but the courses' takes the weeks ANouvellesSemaines gives, in one transaction; a
+  // row left without weeks goes.
+  void RecalerSemainesDesLignes(
+      const std::function<TypeDomaine(const TypeDomaine&)>& ANouvellesSemaines);
   std::vector<uint32_t> Lignes(const TypeArticleDispo& AArticle,
                                TypeGenreDisponibilite AGenreDispo);
   void CreerLigne(const TypeArticleDispo& AArticle, TypeGenreDisponibilite AGenreDispo,

@@ -274,6 +274,13 @@ class TServiceGestionRessourcesDeleve : public TServiceMorvex,
                                                      uint32_t AEleve, bool AAjout, bool& ABloquant);
   TDateTime DerniereNoteDansGroupes(uint32_t AEleve, const std::vector<uint32_t>& AGroupes,
                                     const TTableauIntervalDateTime& AIntervalles);
+  // The days, ascending, of the pupil's grades and evaluations in the group over [AD1, AD2],
+  // absences left out.
+  std::vector<TDateTime> JoursNotesEtEvaluationsDansGroupe(uint32_t AEleve, uint32_t AGroupe,
+                                                           TDateTime AD1, TDateTime AD2);
+  // The pupil's periods in the group's components over [AD1, AD2].
+  TTableauIntervalDateTime PeriodesDansGroupe(uint32_t AEleve, uint32_t AGroupe, TDateTime AD1,
+                                              TDateTime AD2);
   TDateTime DerniereNoteDansParties(uint32_t AEleve, const std::vector<uint32_t>& AParties,
                                     const TTableauIntervalDateTime& AIntervalles);
   // The pupil's grades, then his evaluations, in the groups over the days: refused unless

@@ -209,6 +209,59 @@ TDateTime TServiceGestionRessourcesDeleve::DerniereNoteDansGroupes(
   return derniere;
 }
 
+std::vector<TDateTime> TServiceGestionRessourcesDeleve::JoursNotesEtEvaluationsDansGroupe(
+    uint32_t AEleve, uint32_t AGroupe, TDateTime AD1, TDateTime AD2) {
+  std::vector<TDateTime> jours;
+  auto* services = TableDeBaseSiPresente<TXiService>(Base());
+  auto* notes = TableDeBaseSiPresente<TXiNoteDEleve>(Base());
+  auto* devoirs = TableDeBaseSiPresente<TXiDevoir>(Base());
+  if (notes && devoirs && services)
+    for (const uint32_t note : notes->ListerNotesDeLEleveEntreDates(AEleve, AD1, AD2)) {
+      if (notes->EstAbsentOuNonNote(note)) continue;
+      const uint32_t devoir = notes->GetDevoir(note);
+      if (services->GetGroupe(devoirs->GetService(devoir)) == AGroupe)
+        jours.push_back(JourDe(devoirs->GetDateDevoir(devoir)));
+    }
+  auto* evaluations = TableDeBaseSiPresente<TXiEvaluation>(Base());
+  auto* liens = TableDeBaseSiPresente<TXiRelationEvaluationSousItem>(Base());
+  auto* relations = TableDeBaseSiPresente<TXiRelationEvaluationEleve>(Base());
+  auto* niveaux = TableDeBaseSiPresente<TXiNiveauDAcquisition>(Base());
+  if (evaluations && liens && relations && niveaux)
+    for (const uint32_t relation : relations->ListerRelationsDeLEleve(AEleve)) {
+      const TypeRelationEvaluationEleve& ligne = relations->Donnees(relation);
+      const TDateTime jour = JourDe(ligne.DateEvaluation);
+      if (jour < JourDe(AD1) || jour > AD2 ||
+          ligne.NumeroNiveauDAcquisition == niveaux->NiveauAbsent())
+        continue;
+      if (!liens->ArticleExiste(ligne.NumeroRelationEvaluationSousItem)) continue;
+      const uint32_t evaluation =
+          liens->Donnees(ligne.NumeroRelationEvaluationSousItem).NumeroEvaluation;
+      if (!evaluations->ArticleExiste(evaluation)) continue;
+      const TypeEvaluation& article = evaluations->Donnees(evaluation);
+      const uint32_t groupe = article.GenreRessource == Groupe ? article.NumeroRessource
+                              : services && article.NumeroService != 0
+                                  ? services->GetGroupe(article.NumeroService)
+                                  : 0;
+      if (groupe == AGroupe) jours.push_back(jour);
+    }
+  std::sort(jours.begin(), jours.end());
+  jours.erase(std::unique(jours.begin(), jours.end()), jours.end());
+  return jours;
+}
+
+TTableauIntervalDateTime TServiceGestionRessourcesDeleve::PeriodesDansGroupe(uint32_t AEleve,
+                                                                             uint32_t AGroupe,
+                                                                             TDateTime AD1,
+                                                                             TDateTime AD2) {
+  TTableauIntervalDateTime periodes;
+  for (const TypeGenreRessourceEtNumero& composante :
+       TableDeBase<TXiRelationGroupeComposante>(Base()).ListeComposantes(AGroupe))
+    for (const TypeIntervalDateTime& periode :
+         PeriodesDansRessource(AEleve, composante.Genre, composante.Numero, AD1, AD2))
+      periodes.push_back(periode);
+  return NormaliserIntervalles(periodes);
+}
+
 TDateTime TServiceGestionRessourcesDeleve::DerniereNoteDansParties(
     uint32_t AEleve, const std::vector<uint32_t>& AParties,
     const TTableauIntervalDateTime& AIntervalles) {

@@ -7,6 +7,7 @@
 #include "foundation/base/ServiceDeBase.h"
 #include "foundation/erreurs/Resultat.h"
 #include "foundation/stockage/ResultatBase.h"
+#include "foundation/transactions/Transaction.h"
 #include "schooldata/annee/ParametresAnnee.h"
 #include "schooldata/classes/TableMrv_PartieDeClasse.h"
 #include "schooldata/eleves/TableMrv_Eleve.h"
@@ -195,13 +196,46 @@ void TServiceGestionRessourcesDeleve::ChangerLEleveDeGroupeEntreLesDates(
     for (const uint32_t classe : ClassesEntre(ANumeroEleve, a1, a2))
       if (composantes.EstComposante(ANumeroGroupeAvant, TypeGenreRessource::Classe, classe))
         throw EResultat(TRef<IResultat>(calvane::Creer<TResultatBaseModificationImpossible>()));
-    for (const uint32_t partie : composantes.PartiesDeGroupe(ANumeroGroupeAvant))
-      EnleverElevePartie(ANumeroEleve, partie, a1, a2, AChangerAPartirDerniereNote,
-                         AForcerSuppressionNotes, false, {ANumeroGroupeAvant});
-    if (ANumeroGroupeApres != 0)
-      AffecterLEleveAuGroupeEntreLesDates(
-          ANumeroEleve, ANumeroGroupeApres, b1, b2, AAccepterAjoutPartielPourPresenceClasse,
-          AAutoriserCreationParties, AForcerSuppressionNotes, ASubstitutsNonBloquants);
+    // The move stands apart, so that it can be redone from the last grade.
+    TRef<ITransactionBase> deplacement;
+    OuvrirTransaction(false, deplacement);
+    try {
+      for (const uint32_t partie : composantes.PartiesDeGroupe(ANumeroGroupeAvant))
+        EnleverElevePartie(ANumeroEleve, partie, a1, a2, AChangerAPartirDerniereNote,
+                           AForcerSuppressionNotes, false, {ANumeroGroupeAvant});
+      if (ANumeroGroupeApres != 0)
+        AffecterLEleveAuGroupeEntreLesDates(
+            ANumeroEleve, ANumeroGroupeApres, b1, b2, AAccepterAjoutPartielPourPresenceClasse,
+            AAutoriserCreationParties, AForcerSuppressionNotes, ASubstitutsNonBloquants);
+    } catch (...) {
+      if (deplacement) deplacement->Rollback();
+      throw;
+    }
+    // A grade or an evaluation left on a day the pupil is no longer in the former group.
+    const std::vector<TDateTime> jours =
+        JoursNotesEtEvaluationsDansGroupe(ANumeroEleve, ANumeroGroupeAvant, a1, a2);
+    const bool horsGroupe = std::any_of(jours.begin(), jours.end(), [&](TDateTime AJour) {
+      return GroupesDeLEleve(ANumeroEleve, {ANumeroGroupeAvant}, AJour, AJour).empty();
+    });
+    if (horsGroupe && AChangerAPartirDerniereNote) {
+      if (deplacement) deplacement->Rollback();
+      const TDateTime derniere = jours.back();
+      EnleverLEleveDuGroupeEntreLesDates(ANumeroEleve, ANumeroGroupeAvant, derniere, a2, true,
+                                         AForcerSuppressionNotes);
+      if (ANumeroGroupeApres != 0)
+        AffecterLEleveAuGroupeEntreLesDates(ANumeroEleve, ANumeroGroupeApres, derniere + 1, b2,
+                                            AAccepterAjoutPartielPourPresenceClasse,
+                                            AAutoriserCreationParties, AForcerSuppressionNotes,
+                                            ASubstitutsNonBloquants);
+    } else {
+      if (deplacement) deplacement->Commit();
+      if (horsGroupe)
+        TraiterNotesGroupes(ANumeroEleve, {ANumeroGroupeAvant}, a1, a2, AForcerSuppressionNotes);
+    }
+    TraiterStagesApresChangement(ANumeroEleve, Groupe, ANumeroGroupeApres, {ANumeroGroupeAvant},
+                                 ANumeroGroupeApres != 0
+                                     ? PeriodesDansGroupe(ANumeroEleve, ANumeroGroupeApres, b1, b2)
+                                     : TTableauIntervalDateTime{});
     SupprimerPartiesGenereesVides();
     return {};
   });

@@ -7,8 +7,8 @@
 #include "schooldata/base/BaseXiMrv.h"
 #include "schooldata/cahierdetexte/ServiceMrv_CahierDeTexte.h"
 #include "schooldata/professeurs/TableMrv_Professeur.h"
-#include "schooldata/salles/TableMrv_PrioriteRessourceGroupeDeSalles.h"
 #include "schooldata/profils/TableMrv_AutorisationProfesseur.h"
+#include "schooldata/salles/TableMrv_PrioriteRessourceGroupeDeSalles.h"
 #include "schooldata/salles/TableMrv_RelationSalles.h"
 #include "schooldata/tables/CatalogueTablesMrv.h"
 #include "schooldata/utilisateurs/TableMrv_CopieGroupeUtilisateur.h"
@@ -22,6 +22,7 @@
 #include "services/salles/ServiceMrv_RelationSalles.h"
 #include "services/structure/ServiceMrv_PrioriteRessourceGroupeDeSalles.h"
 #include "services/structure/TableStockeeService.h"
+#include "services/structure/UtilitaireMrv_SuppressionRessourceClassique.h"
 #include "services/structure/VerbesServiceMrv.h"
 #include "services/substituts/VerrouFairePlace.h"
 #include "storage/tables/droits/ServicePrecisionDroit.h"
@@ -329,8 +330,11 @@ void TServiceSalle::Supprimer(uint32_t ANumeroSalle,
   salles.VerifierArticleExiste(ANumeroSalle, false);
   VerifierArticleSupprimable(*this, salles, ANumeroSalle);
   const TResultatAnalyseSuppression analyse = AnalyserSuppressionPourService(
-      Base(), &AnalyserSuppressionSalles, ANumeroSalle, kIgnoresSuppressionStandard,
-      ADonneesBloquantesAForcer, AForcerSuppressionCoursDeStatut);
+      Base(),
+      AnalyseurSuppressionDeBase(Base(), &AnalyserSuppressionSalles,
+                                 &AnalyserSuppressionSallesClassique),
+      ANumeroSalle, kIgnoresSuppressionStandard, ADonneesBloquantesAForcer,
+      AForcerSuppressionCoursDeStatut);
   if (!EstSupprimable(analyse, ANumeroSalle)) ModificationImpossible();
   EnTransaction([&]() -> TRef<IResultat> {
     DetacherDesGroupes(ANumeroSalle);

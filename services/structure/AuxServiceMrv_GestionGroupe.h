@@ -42,8 +42,8 @@ std::string NomDePartieDeClasseLibre(TBaseXiMrv& ABase, uint32_t AClasse, const 
                                      uint32_t ACompteurInitial);
 
 // The group's courses take the component over the date range: its normal courses through the
-// course service, its substitutes through the substitute service; then, outside the range, its
-// substitutes lose the group. Historical courses of the group refuse as not applicable.
+// course service, its historical courses with room made for it, its substitutes through the
+// substitute service; then, outside the range, its week-bound courses lose the group.
 void AdapterCoursPourAjoutComposante(TBaseXiMrv& ABase, uint32_t AGroupe, TypeGenreRessource AGenre,
                                      uint32_t AComposante, bool AAutoriserSuppressionSubstituts,
                                      bool ASansLien, const TypeDateEffet& ADateEffet);
@@ -84,5 +84,18 @@ uint32_t ChangerGroupeCoursHistorique(TBaseXiMrv& ABase, uint32_t ACours,
 uint32_t RetirerRessourceCoursHistorique(TBaseXiMrv& ABase, uint32_t ACours,
                                          const TypeDomaine& ASemaines, uint32_t ARessource,
                                          TypeGenreRessource AGenre);
+// A class or a class part put on a historical course over the weeks, room made for it at the
+// course's place (substitutes in the way going only when allowed), the course then cancelled
+// where one of its resources is away. 0 when the course has it on some of the weeks already.
+uint32_t AjouterRessourceCoursHistorique(TBaseXiMrv& ABase, uint32_t ACours,
+                                         const TypeDomaine& ASemaines,
+                                         bool AAutoriserSuppressionSubstituts, uint32_t ARessource,
+                                         TypeGenreRessource AGenre);
+
+// A placed course cancelled for absence on the weeks one of its resources is away at its
+// place, each absence on its own weeks; nothing for an unplaced course.
+void AnnulerCoursPourAbsences(TBaseXiMrv& ABase, uint32_t ACours);
+// The weeks of the course's own weeks on which one of its resources is away at its place.
+TypeDomaine SemainesAbsencesDuCours(TBaseXiMrv& ABase, uint32_t ACours);
 
 }  // namespace calvane

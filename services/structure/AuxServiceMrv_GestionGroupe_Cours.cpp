@@ -204,11 +204,24 @@ void AjouterComposanteAuxCoursDuGroupe(TBaseXiMrv& ABase, const TypeDateEffet& A
 
   const TypeDomaine dates = DomaineDeDates(ABase, ADateEffet);
   auto& tableCours = TableDeBase<TXiCours>(ABase);
-  for (const auto& [cours, semaines] : CoursDuGroupe(ABase, AGroupe, StatutHistorique))
-    if (!(tableCours.Donnees(cours).DomaineCours * dates * semaines).EstVide())
-      throw EOperationNonApplicable(
-          "Opération non applicable : ajout d'une composante à un groupe qui a des cours "
-          "historiques");
+  for (const auto& [cours, semaines] : CoursDuGroupe(ABase, AGroupe, StatutHistorique)) {
+    const TypeDomaine concernees = tableCours.Donnees(cours).DomaineCours * dates * semaines;
+    if (concernees.EstVide()) continue;
+    try {
+      AjouterRessourceCoursHistorique(ABase, cours, concernees, AAutoriserSuppressionSubstituts,
+                                      AComposante, AGenre);
+    } catch (const EErreurPoseSubstitutFairePlace& e) {
+      if (!SeulsSubstitutsGenants(e.ConditionsBloquantes))
+        throw EErreurGroupeComposanteCoursHistorique();
+      if (ASansLien)
+        substitutsGenants = true;
+      else if (!AAutoriserSuppressionSubstituts)
+        throw EErreurGroupeComposanteSubstituts();
+    } catch (const std::exception&) {
+      throw EErreurGroupeComposanteCoursHistorique();
+    }
+  }
+  if (substitutsGenants) throw EErreurGroupeComposanteSubstituts();
   for (const auto& [cours, semaines] : CoursDuGroupe(ABase, AGroupe, StatutSubstitut)) {
     const TypeDomaine concernees = tableCours.Donnees(cours).DomaineCours * dates * semaines;
     if (!concernees.EstVide())

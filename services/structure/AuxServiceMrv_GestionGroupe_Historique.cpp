@@ -5,20 +5,26 @@
 #include <algorithm>
 #include <vector>
 
+#include "foundation/transactions/Transaction.h"
 #include "schooldata/base/BaseXiMrv.h"
+#include "schooldata/base/OptionsRequetesMrv.h"
 #include "schooldata/calendrier/TableMrv_Alternance.h"
 #include "schooldata/cours/ModeAutomatique.h"
+#include "schooldata/cours/Requetes_EmploiDuTemps.h"
+#include "schooldata/cours/TableMrv_AnnulationCours.h"
 #include "schooldata/cours/TableMrv_Cours.h"
 #include "schooldata/cours/TableMrv_RelationCoursRessource.h"
 #include "schooldata/cours/Types_TraitementEmploiDuTemps.h"
 #include "schooldata/groupes/TableMrv_RelationGroupeComposante.h"
 #include "schooldata/matieres/TableMrv_Matiere.h"
+#include "schooldata/moyennes/RequetesDeBaseMrv.h"
 #include "schooldata/tables/CatalogueTablesMrv.h"
 #include "services/cours/ServiceMrv_CoursHistorique_Direct.h"
 #include "services/structure/AuxServiceMrv_GestionGroupe.h"
 #include "shared/resultats/ExceptionsServices.h"
 #include "storage/tables/absences/ServiceCours.h"
 #include "storage/tables/cours/ServiceCorrectionCoursDirect.h"
+#include "storage/tables/eleves/ServiceSubstitut.h"
 #include "transport/client/AccesseursServices.h"
 
 namespace calvane {
@@ -75,6 +81,28 @@ void SupprimerRelations(TBaseXiMrv& ABase, uint32_t ACours, P APredicat) {
       ServiceListeCliente<IServiceCorrectionCoursDirect>(ABase);
   for (const uint32_t relation : aSupprimer)
     service->DoSupprimerRelationCoursRessource_Corr(relation);
+}
+
+// AOperation in a transaction of its own, undone whole by a failure.
+template <class F>
+uint32_t EnTransaction(TBaseXiMrv& ABase, F&& AOperation) {
+  TRef<ITransactionBase> transaction;
+  ABase.CreerTransaction(false, transaction);
+  try {
+    const uint32_t resultat = AOperation();
+    if (transaction) transaction->Commit();
+    return resultat;
+  } catch (...) {
+    if (transaction) transaction->Rollback();
+    throw;
+  }
+}
+
+TypeCausesAnnulationCours ToutesCauses() {
+  TypeCausesAnnulationCours causes;
+  for (int32_t cause = cacAbsence; cause <= cacCalvaneSuperposition; ++cause)
+    causes.Inclure(static_cast<TypeCauseAnnulationCours>(cause));
+  return causes;
 }
 
 }  // namespace
@@ -134,6 +162,36 @@ uint32_t RetirerRessourceCoursHistorique(TBaseXiMrv& ABase, uint32_t ACours,
     ServiceListeCliente<IServiceCoursHistoriqueDirect>(ABase)->Supprimer(ACours, ASemaines, 0,
                                                                          true);
   return fractionne;
+}
+
+uint32_t AjouterRessourceCoursHistorique(TBaseXiMrv& ABase, uint32_t ACours,
+                                         const TypeDomaine& ASemaines,
+                                         bool AAutoriserSuppressionSubstituts, uint32_t ARessource,
+                                         TypeGenreRessource AGenre) {
+  if (AGenre == Professeur || AGenre == Salle)
+    throw EArgumentInvalide("Méthode pas prévue pour profs ou salles, besoin justifié ???");
+  if (AGenre == Groupe)
+    throw EArgumentInvalide("Méthode interdite aux groupes, utiliser RemplacerNomGroupeCoursHisto");
+  if (!(SemainesDeRessource(ABase, ACours, AGenre, ARessource) * ASemaines).EstVide()) return 0;
+  auto& cours = TableDeBase<TXiCours>(ABase);
+  return EnTransaction(ABase, [&] {
+    const uint32_t fractionne = FractionnerCoursHistorique(ABase, ACours, ASemaines);
+    const TypeCours article = cours.Donnees(ACours);
+    const TypeDomaine gardees = ASemaines * article.DomaineCours;
+    const TypeDomaine libres =
+        RequetesExigeesDeBaseMrv<TRequetesEmploiDuTemps>(ABase).DomaineEffectifCours(
+            ACours, gardees, ToutesCauses());
+    TypeForcageSubstitut forcage = cForcerNon;
+    if (AAutoriserSuppressionSubstituts)
+      forcage = ABase.OptionsRequetes().ModeVerrouSemaines == cVerrousSemainesSecondaires
+                    ? cForcerSemainesMemeVerrouillees
+                    : cForcerSemainesSaufVerrouillees;
+    ServiceListeCliente<IServiceSubstitut>(ABase)->FairePlaceRessource(
+        AGenre, ARessource, libres, article.Place, article.Duree, ACours, forcage);
+    CreerRelation(ABase, ACours, AGenre, ARessource, gardees);
+    AnnulerCoursPourAbsences(ABase, ACours);
+    return fractionne;
+  });
 }
 
 }  // namespace calvane

@@ -7,7 +7,6 @@
 #include <vector>
 
 #include "foundation/transactions/Transaction.h"
-#include "schooldata/absences/TableMrv_AbsenceRessource.h"
 #include "schooldata/base/BaseXiMrv.h"
 #include "schooldata/classes/TableMrv_PartieDeClasse.h"
 #include "schooldata/cours/Requetes_EmploiDuTemps.h"
@@ -22,6 +21,7 @@
 #include "services/structure/SondeSansViolations.h"
 #include "shared/resultats/ExceptionsServices.h"
 #include "storage/tables/cours/ServiceCorrectionCoursDirect.h"
+#include "storage/tables/eleves/ServiceSubstitut.h"
 #include "storage/verificateurs/ErreursServicesStructure.h"
 #include "timetable/superposition/UtilitaireMrv_AnalyseSuperposition.h"
 #include "transport/client/AccesseursServices.h"
@@ -29,15 +29,6 @@
 namespace calvane {
 
 namespace {
-
-// Cancelling a course on the weeks its new resource is away goes through a course routine
-// that is not served here: a resource with absences stops the addition by name.
-void VerifierSansAbsence(TBaseXiMrv& ABase, TypeGenreRessource AGenre, uint32_t ARessource) {
-  auto* absences = TableDeBaseSiPresente<TXiAbsenceRessource>(ABase);
-  if (absences && !absences->AbsencesDeRessource(AGenre, ARessource).empty())
-    throw EOperationNonApplicable(
-        "Opération non applicable : annulation pour absence des cours d'un groupe");
-}
 
 // The group's own row gives the new one its subject and alternation.
 void CreerRelationComme(TBaseXiMrv& ABase, const TypeRelationCoursRessource& AModele,
@@ -120,7 +111,6 @@ void AjouterComposanteAuxCoursParSemaines(TBaseXiMrv& ABase, TypeGenreRessource 
         std::find(coursDuGroupe.begin(), coursDuGroupe.end(), numero) == coursDuGroupe.end())
       coursDuGroupe.push_back(numero);
   }
-  if (!coursDuGroupe.empty()) VerifierSansAbsence(ABase, AGenre, AComposante);
 
   for (const uint32_t numero : coursDuGroupe) {
     const TypeCours article = cours.Donnees(numero);
@@ -130,6 +120,7 @@ void AjouterComposanteAuxCoursParSemaines(TBaseXiMrv& ABase, TypeGenreRessource 
     if (article.StatutCours == EnseignementNormal ||
         article.StatutCours == EnseignementHistorique) {
       CreerRelationComme(ABase, ligneGroupe, numero, AGenre, AComposante, semaines);
+      AnnulerCoursPourAbsences(ABase, numero);
       if (article.Parente != CoursFils) continue;
       // The father holds the part where it holds the part's class.
       const auto [dePere, modelePere] =
@@ -139,13 +130,26 @@ void AjouterComposanteAuxCoursParSemaines(TBaseXiMrv& ABase, TypeGenreRessource 
         CreerRelationComme(ABase, *modelePere, article.NumeroCoursPere, PartieDivision, AComposante,
                            pere);
     } else if (EstStatutSubstitut(article.StatutCours)) {
-      // A substitute whose resources are away on some weeks loses the group on them, which
-      // the absence check above rules out for the new resource only.
-      for (const uint32_t relation : relations.NumerosDeCours(numero)) {
-        const TypeRelationCoursRessource& ligne = relations.Donnees(relation);
-        VerifierSansAbsence(ABase, ligne.GenreRessource, ligne.NumeroRessource);
+      // On a week one of its resources is away the substitute loses the group instead.
+      const TypeDomaine absentes =
+          SemainesAbsencesDuCours(ABase, numero) * semaines * article.DomaineCours;
+      TypeDomaine restantes = semaines;
+      for (int32_t semaine = 1; semaine <= 55; ++semaine) {
+        if (!absentes.Contient(semaine)) continue;
+        TypeDomaine uneSemaine;
+        uneSemaine.AjouterSemaine(semaine);
+        try {
+          ServiceListeCliente<IServiceSubstitut>(ABase)->ModifierRessourceSubstitut(
+              numero, Groupe, AGroupe, 0, 0, uneSemaine, uneSemaine, cours.PlaceReelle(article),
+              article.Duree, cForcerNon,
+              TypeOptionsModifRessourceSubstitut{cSansGererComposantesSubstitut});
+        } catch (const std::exception&) {
+          throw EErreurGroupeComposanteSubstituts("Ajout composante refusé");
+        }
+        restantes.EnleverSemaine(semaine);
       }
-      CreerRelationComme(ABase, ligneGroupe, numero, AGenre, AComposante, semaines);
+      if (!restantes.EstVide())
+        CreerRelationComme(ABase, ligneGroupe, numero, AGenre, AComposante, restantes);
     }
   }
 

@@ -61,6 +61,7 @@
 #include "services/structure/ServiceMrv_RelationClasseMEF.h"
 #include "services/structure/ServiceMrv_RelationClasseSessionRencontre.h"
 #include "services/structure/ServiceMrv_RelationClasseSimulation.h"
+#include "services/structure/UtilitaireMrv_SuppressionRessourceClassique.h"
 #include "services/structure/VerbesServiceMrv.h"
 #include "services/substituts/VerrouFairePlace.h"
 #include "shared/resultats/ExceptionsServices.h"
@@ -330,8 +331,11 @@ void TServiceClasse::Supprimer(uint32_t ANumeroClasse,
   TXiClasse& classes = TableDeBase<TXiClasse>(Base());
   VerifierArticleSupprimable(*this, classes, ANumeroClasse);
   const TResultatAnalyseSuppression analyse = AnalyserSuppressionPourService(
-      Base(), &AnalyserSuppressionClasses, ANumeroClasse, kIgnoresSuppressionStandard,
-      ADonneesBloquantesAForcer, AForcerSuppressionCoursDeStatut);
+      Base(),
+      AnalyseurSuppressionDeBase(Base(), &AnalyserSuppressionClasses,
+                                 &AnalyserSuppressionClassesClassique),
+      ANumeroClasse, kIgnoresSuppressionStandard, ADonneesBloquantesAForcer,
+      AForcerSuppressionCoursDeStatut);
   if (!EstSupprimable(analyse, ANumeroClasse)) throw EErreurSuppressionClasseAvecNotes();
   for (const std::span<const TEtapeCascade> etapes :
        {std::span<const TEtapeCascade>(kEtapesAvantCahier),

@@ -28,6 +28,7 @@
 #include "services/structure/ImplServiceMrv_Groupe.h"
 #include "services/structure/ServiceMrv_ModificationRessource.h"
 #include "services/structure/ServiceMrv_RelationGroupeComposante.h"
+#include "services/structure/UtilitaireMrv_SuppressionRessourceClassique.h"
 #include "services/substituts/VerrouFairePlace.h"
 #include "shared/resultats/ExceptionsServices.h"
 #include "storage/tables/competences/ServiceEvaluation.h"
@@ -171,7 +172,10 @@ TResultatAnalyseSuppression TServiceGroupe::VerifierDonneesBloquantes(
     uint32_t AGroupe, TypesForcageDonneesBloquantesSR ADonneesBloquantesAForcer,
     TypeEnsembleStatut AForcerSuppressionCoursDeStatut, bool AAvecCours) const {
   TResultatAnalyseSuppression analyse = AnalyserSuppressionPourService(
-      Base(), AAvecCours ? &AnalyserSuppressionGroupes : &AnalyserSuppressionGroupesSansCours,
+      Base(),
+      AAvecCours ? AnalyseurSuppressionDeBase(Base(), &AnalyserSuppressionGroupes,
+                                              &AnalyserSuppressionGroupesClassique)
+                 : &AnalyserSuppressionGroupesSansCours,
       AGroupe, kIgnoresSuppressionGroupes, ADonneesBloquantesAForcer,
       AForcerSuppressionCoursDeStatut);
   if (!EstSupprimable(analyse, AGroupe)) throw EErreurSuppressionGroupeAvecNotes();

@@ -18,6 +18,7 @@
 #include "services/structure/ServiceMrv_RelationDisciplineStructurePRV.h"
 #include "storage/tables/matieres/ServiceRelationMatiereMatiereGEP.h"
 #include "services/structure/TableStockeeService.h"
+#include "services/structure/UtilitaireMrv_SuppressionRessourceClassique.h"
 #include "services/structure/VerbesReferentielMrv.h"
 #include "storage/tables/absences/ServiceCours.h"
 #include "storage/tables/matieres/ServiceRelationClasseMatiere.h"
@@ -412,8 +413,11 @@ void TServiceMatiere::Supprimer(uint32_t ANumeroMatiere,
   TXiMatiere& matieres = Matieres(Base());
   VerifierArticleSupprimable(*this, matieres, ANumeroMatiere);
   const TResultatAnalyseSuppression analyse = AnalyserSuppressionPourService(
-      Base(), &AnalyserSuppressionMatieres, ANumeroMatiere, kIgnoresSuppressionMatieres,
-      ADonneesBloquantesAForcer, AForcerSuppressionCoursDeStatut);
+      Base(),
+      AnalyseurSuppressionDeBase(Base(), &AnalyserSuppressionMatieres,
+                                 &AnalyserSuppressionMatieresClassique),
+      ANumeroMatiere, kIgnoresSuppressionMatieres, ADonneesBloquantesAForcer,
+      AForcerSuppressionCoursDeStatut);
   if (!EstSupprimable(analyse, ANumeroMatiere)) throw EErreurSuppressionMatiereAvecNotes();
   // The courses of a forced status go with the subject; the others keep their place and
   // change subject in the cascade.

@@ -28,6 +28,7 @@
 #include "services/structure/ServiceMrv_RelationGroupeComposante.h"
 #include "services/structure/ServiceMrv_RelationPartiesDeClasse.h"
 #include "services/structure/TableStockeeService.h"
+#include "services/structure/UtilitaireMrv_SuppressionRessourceClassique.h"
 #include "services/structure/VerbesServiceMrv.h"
 #include "services/substituts/VerrouFairePlace.h"
 #include "shared/resultats/ExceptionsServices.h"
@@ -257,8 +258,11 @@ void TServicePartieDeClasse::Supprimer(uint32_t ANumeroPartieDeClasse,
   VerifierArticleSupprimable(*this, Parties(), ANumeroPartieDeClasse);
   const TypePartieDeClasse partie = Parties().Donnees(ANumeroPartieDeClasse);
   const TResultatAnalyseSuppression analyse = AnalyserSuppressionPourService(
-      Base(), &AnalyserSuppressionPartiesDeClasse, ANumeroPartieDeClasse,
-      kIgnoresSuppressionStandard, ADonneesBloquantesAForcer, AForcerSuppressionCoursDeStatut);
+      Base(),
+      AnalyseurSuppressionDeBase(Base(), &AnalyserSuppressionPartiesDeClasse,
+                                 &AnalyserSuppressionPartiesDeClasseClassique),
+      ANumeroPartieDeClasse, kIgnoresSuppressionStandard, ADonneesBloquantesAForcer,
+      AForcerSuppressionCoursDeStatut);
   if (!EstSupprimable(analyse, ANumeroPartieDeClasse)) {
     if (!analyse.Donnees[DSR_PartitionsSysteme].empty())
       throw EErreurSuppressionPartiesSystem(

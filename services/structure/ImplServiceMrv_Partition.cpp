@@ -12,6 +12,7 @@
 #include "services/cours/UtilitaireMrv_NommagePartie.h"
 #include "services/structure/ServiceMrv_PartieDeClasse.h"
 #include "services/structure/TableStockeeService.h"
+#include "services/structure/UtilitaireMrv_SuppressionRessourceClassique.h"
 #include "services/structure/VerbesServiceMrv.h"
 #include "shared/resultats/ExceptionsServices.h"
 #include "storage/tables/cours/ServiceSaisiePrecision.h"
@@ -144,8 +145,10 @@ void TServicePartition::Supprimer(uint32_t ANumeroPartition,
                                   TypeEnsembleStatut AForcerSuppressionCoursDeStatut) {
   Partitions().VerifierArticleExiste(ANumeroPartition, false);
   if (!EstSupprimable(AnalyserSuppressionPourService(
-                          Base(), &AnalyserSuppressionPartitions, ANumeroPartition,
-                          kIgnoresSuppressionStandard, ADonneesBloquantesAForcer,
+                          Base(),
+                          AnalyseurSuppressionDeBase(Base(), &AnalyserSuppressionPartitions,
+                                                     &AnalyserSuppressionPartitionsClassique),
+                          ANumeroPartition, kIgnoresSuppressionStandard, ADonneesBloquantesAForcer,
                           AForcerSuppressionCoursDeStatut),
                       ANumeroPartition))
     throw EErreurSuppressionPartitionAvecNotes(

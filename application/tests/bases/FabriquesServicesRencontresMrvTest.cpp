@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <utility>
 
 #include "application/bases/ProxiesServicesLocauxMrv.h"
 #include "application/programme/EnregistrementsDemarrage.h"
@@ -12,6 +13,8 @@
 #include "foundation/invocation/ProxyGeneriqueServiceInvocable.h"
 #include "foundation/invocation/TableServiceInvocable.h"
 #include "foundation/stockage/RuzBase.h"
+#include "schooldata/base/BaseXiMrv.h"
+#include "schooldata/cours/TableMrv_Disponibilite.h"
 #include "schooldata/rencontres/TableMrv_Rencontre.h"
 #include "schooldata/rencontres/TableMrv_SessionRencontre.h"
 #include "schooldata/tables/CatalogueTablesMrv.h"
@@ -25,6 +28,7 @@
 #include "storage/tables/rencontres/ServiceDisponibiliteRencontre.h"
 #include "storage/tables/rencontres/ServiceSessionRencontre.h"
 #include "transport/services/SerialisateurNumeroArticle.h"
+#include "transport/services/SerialisateurNumeroEtGenreArticle.h"
 
 namespace calvane {
 namespace {
@@ -69,6 +73,32 @@ TEST(FabriquesServicesRencontresMrv, EachBaseGetsItsMeetingServiceAndFacade) {
             .get());
     ASSERT_NE(numero, nullptr) << attendu.Methode << " " << attendu.Parametre;
     EXPECT_EQ(numero->Table(), attendu.Table) << attendu.Methode;
+  }
+}
+
+// An availability row's article travels in the table its kind names: a room as a room.
+TEST(FabriquesServicesRencontresMrv, AnAvailabilityArticleTravelsInTheTableOfItsKind) {
+  EnregistrerUnitesServeur();
+  essai::TBaseServeurEssai serveur;
+  auto* proxy = dynamic_cast<TProxyGeneriqueServiceInvocable*>(
+      serveur.FLocale->GetProxy(IServiceDisponibilite::IID).get());
+  ASSERT_NE(proxy, nullptr);
+  auto* base = dynamic_cast<TBaseXiMrv*>(serveur.FBase.get());
+  ASSERT_NE(base, nullptr);
+  for (const auto& [methode, parametre] :
+       {std::pair{"Creer", "ANumeroArticle"}, std::pair{"AjouterArticleNumero", "ANumeroArticle"},
+        std::pair{"EnleverArticleNumero", "ANumeroArticle"},
+        std::pair{"CopierArticle", "ANumeroArticleDest"}}) {
+    auto* numero =
+        dynamic_cast<TSerialisateurNumeroEtGenreArticle*>(proxy->GetInfoServiceInvocable()
+                                                              ->GetInfoMethodeDeNom(methode)
+                                                              ->GetSerialisateurParametre(parametre)
+                                                              .get());
+    ASSERT_NE(numero, nullptr) << methode << " " << parametre;
+    EXPECT_EQ(numero->CheminGenre(), "AGenreArticle") << methode;
+    EXPECT_EQ(numero->TableDuGenre(GA_Salle), base->TableDeGenreArticleDispo(GA_Salle)) << methode;
+    EXPECT_EQ(numero->TableDuGenre(GA_Professeur), base->TableDeGenreArticleDispo(GA_Professeur))
+        << methode;
   }
 }
 

@@ -323,5 +323,28 @@ TEST(InstanciateurBaseServeurHttpVerification, ASchoolBaseIsVerifiedAtTheEndOfAR
   }
 }
 
+// The locked-weeks policy and the form of the deletion checks reach the base's services.
+TEST(InstanciateurBaseServeurHttpOptions, ANewBaseReadsTheLockAndDeletionOptionsOfTheProduct) {
+  const TypeOptionsMorvex famille = OptionsMorvex();
+  struct TRestaurer {
+    TypeOptionsMorvex Famille;
+    ~TRestaurer() { OptionsMorvex() = Famille; }
+  } restaurer{famille};
+  for (const bool secondaires : {false, true}) {
+    OptionsMorvex().GestionSemaines.ModeVerrou =
+        secondaires ? cVerrousSemainesSecondaires : cVerrousSemainesPrioritaires;
+    OptionsMorvex().NouvelleSuppressionRessource = !secondaires;
+    TInstanciateurBaseServeurHttp instanciateur(TypeVersion{}, "ServeurHttpCalvane", nullptr);
+    std::unique_ptr<TBaseXi> base;
+    TRef<TRuzBase> image;
+    instanciateur.InstancierBase(1, base, image);
+    auto* mrv = dynamic_cast<TBaseXiMrv*>(base.get());
+    ASSERT_NE(mrv, nullptr);
+    EXPECT_EQ(mrv->OptionsRequetes().ModeVerrouSemaines,
+              secondaires ? cVerrousSemainesSecondaires : cVerrousSemainesPrioritaires);
+    EXPECT_EQ(mrv->OptionsRequetes().NouvelleSuppressionRessource, !secondaires);
+  }
+}
+
 }  // namespace
 }  // namespace calvane

@@ -559,5 +559,49 @@ TEST_F(StagesEtLivretApresChangementBase, LeavingAPartLeavesItsGroupsCorresponde
   EXPECT_TRUE(Liee(session, FClasseA));
 }
 
+// A pupil changing group takes his internship session over to the new group.
+TEST_F(StagesEtLivretApresChangementBase, AGroupChangeTakesTheSessionToTheNewGroup) {
+  const uint32_t eleve = NouvelEleve();
+  Membre(eleve, TypeGenreRessource::Classe, FClasseA, FPremiere, DateInfinie);
+  const uint32_t g1 = PartieG1();
+  Membre(eleve, PartieDivision, g1, FPremiere, DateInfinie);
+  auto& parties = TableDeBase<TXiPartieDeClasse>(*FBase);
+  TypePartieDeClasse partie = parties.NouvelArticle();
+  partie.Nom = "G2";
+  partie.NumeroClasse = FClasseA;
+  partie.NumeroPartition = parties.Donnees(g1).NumeroPartition;
+  const uint32_t g2 = parties.Creer(partie);
+  auto& groupes = TableDeBase<TXiGroupe>(*FBase);
+  const auto groupe = [&](const std::string& ANom, uint32_t APartie) {
+    TypeGroupe ligne = groupes.NouvelArticle();
+    ligne.NomCALVANE = ligne.NomZAV = ANom;
+    const uint32_t numero = groupes.Creer(ligne);
+    TableDeBase<TXiRelationGroupeComposante>(*FBase).Creer(
+        TypeRelationGroupeComposante{0, numero, APartie, PartieDivision});
+    return numero;
+  };
+  const uint32_t latin = groupe("Latin", g1);
+  const uint32_t grec = groupe("Grec", g2);
+  const uint32_t session = Session("Langues anciennes", {});
+  auto& liens = TableDeBase<TXiRelationSessionDeStageRessource>(*FBase);
+  TypeRelationSessionDeStageRessource lien = liens.NouvelArticle();
+  lien.NumeroSessionDeStage = session;
+  lien.GenreRessource = Groupe;
+  lien.NumeroRessource = latin;
+  liens.Creer(lien);
+  const uint32_t stage = Stage(eleve, session);
+
+  FRessources->ChangerLEleveDeGroupeEntreLesDates(eleve, latin, grec, FJanvier, FMars, false, false,
+                                                  false, false, false);
+
+  EXPECT_NE(liens.RelationSessionRessource(session, Groupe, grec), 0u);
+  EXPECT_NE(liens.RelationSessionRessource(session, Groupe, latin), 0u)
+      << "the former group keeps its link";
+  EXPECT_TRUE(TableDeBase<TXiStage>(*FBase).ArticleExiste(stage));
+  auto& membres = TableDeBase<TXiRelationRessourceEleve>(*FBase);
+  EXPECT_FALSE(
+      membres.RelationsDEleveEtRessource(eleve, PartieDivision, g2, FJanvier, FMars).empty());
+}
+
 }  // namespace
 }  // namespace calvane

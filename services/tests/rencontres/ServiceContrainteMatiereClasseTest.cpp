@@ -5,6 +5,7 @@
 
 #include "schooldata/calculateur/TableMrv_Violation.h"
 #include "schooldata/classes/TableMrv_Classe.h"
+#include "schooldata/matieres/TableMrv_Matiere.h"
 #include "services/rencontres/ImplServiceMrv_ContrainteMatiereClasse.h"
 #include "shared/resultats/ExceptionsServices.h"
 #include "timetable/tests/BaseCalculEssai.h"
@@ -134,6 +135,52 @@ TEST_F(ServiceContrainteMatiereClasse, UneNouvelleClassePrendLesContraintesDeLaC
   classes.NumeroClasseVide = FBase.Classe("Modèle");
   EXPECT_ANY_THROW(FService->InitialiserDeLaClasse(classes.NumeroClasseVide));
   EXPECT_TRUE(table.ContraintesDeClasse(classes.NumeroClasseVide).empty());
+}
+
+// Class 0 and every class but the standard one take the pair; a class whose forbidden
+// succession blocks it keeps what it has.
+TEST_F(ServiceContrainteMatiereClasse, InitialiserPoseLaPaireSurToutesLesClasses) {
+  auto& table = FBase.Table<TXiContrainteMatiereClasse>();
+  auto& classes = FBase.Table<TXiClasse>();
+  const uint32_t bloquee = FBase.Classe("3B");
+  classes.NumeroClasseVide = FBase.Classe("Modèle");
+  uint32_t cree = 0;
+  FService->Creer(bloquee, FMaths, FFrancais, SuccessionInterdite, 0, gsiAucune, false, false,
+                  cree);
+
+  FService->Initialiser(FMaths, FFrancais, MemeJournee);
+
+  for (const uint32_t classe : {0u, FClasse}) {
+    EXPECT_NE(table.TrouverContrainte(classe, FMaths, FFrancais, MemeJournee), 0u) << classe;
+    EXPECT_NE(table.TrouverContrainte(classe, FFrancais, FMaths, MemeJournee), 0u) << classe;
+  }
+  EXPECT_EQ(table.TrouverContrainte(bloquee, FMaths, FFrancais, MemeJournee), 0u);
+  EXPECT_NE(table.TrouverContrainte(bloquee, FMaths, FFrancais, SuccessionInterdite), 0u);
+  EXPECT_TRUE(table.ContraintesDeClasse(classes.NumeroClasseVide).empty());
+}
+
+TEST_F(ServiceContrainteMatiereClasse, ReinitialiserLaisseUneMemeJourneeParMatiere) {
+  auto& table = FBase.Table<TXiContrainteMatiereClasse>();
+  auto& matieres = FBase.Table<TXiMatiere>();
+  matieres.SetMatiereVide(FBase.Matiere("Sans matière"));
+  Creer(FMaths, FFrancais, DeuxJours);
+  const int32_t avant = table.ListeNumeros().Count();
+  ASSERT_EQ(avant, 2);
+
+  // The standard subject twice: nothing to do.
+  FService->Initialiser(matieres.MatiereVide(), matieres.MatiereVide(), MemeJournee);
+  EXPECT_EQ(table.ListeNumeros().Count(), avant);
+
+  FService->Reinitialiser();
+
+  EXPECT_EQ(Trouver(FMaths, FFrancais, DeuxJours), 0u);
+  for (const uint32_t classe : {0u, FClasse}) {
+    EXPECT_NE(table.TrouverContrainte(classe, FMaths, FMaths, MemeJournee), 0u) << classe;
+    EXPECT_NE(table.TrouverContrainte(classe, FFrancais, FFrancais, MemeJournee), 0u) << classe;
+    EXPECT_EQ(table.TrouverContrainte(classe, matieres.MatiereVide(), matieres.MatiereVide(),
+                                      MemeJournee),
+              0u);
+  }
 }
 
 TEST(GenresIncoherents, UnGenreNEstJamaisIncoherentAvecLuiMeme) {

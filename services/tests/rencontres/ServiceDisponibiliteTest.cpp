@@ -4,6 +4,7 @@
 #include <tuple>
 #include <vector>
 
+#include "schooldata/professeurs/TableMrv_Professeur.h"
 #include "services/rencontres/ImplServiceMrv_Disponibilite.h"
 #include "shared/resultats/ExceptionsServices.h"
 #include "timetable/tests/BaseCalculEssai.h"
@@ -125,6 +126,124 @@ TEST_F(ServiceDisponibilite, LesValeursStandardsNeVontQuAuxProfesseursEtAuxClass
   salle.GenreArticle = GA_Salle;
   EXPECT_THROW(FService->AffecterValeursStandards(GA_Professeur, {salle}), EArgumentInvalide);
   EXPECT_NO_THROW(FService->AffecterStandardsATousLesArticles(GA_Cours));
+}
+
+// Every teacher but the standard one and the not-yet-designated one takes the standard's rows
+// in place of his own.
+TEST_F(ServiceDisponibilite, LesStandardsRemplacentLesLignesDeChaqueArticle) {
+  auto& professeurs = FBase.Table<TXiProfesseur>();
+  auto& table = FBase.Table<TXiDisponibilite>();
+  // No standard row: nothing would say what to copy.
+  uint32_t ligne = 0;
+  FService->Creer(GA_Professeur, FProf, GD_Voeu, 1, 2, FTout, ligne);
+  EXPECT_THROW(FService->AffecterStandardsATousLesArticles(GA_Professeur),
+               EExceptionArticleInexistant);
+  EXPECT_TRUE(table.ArticleExiste(ligne));
+
+  professeurs.ProfesseurVide = FBase.Professeur("");
+  professeurs.ProfesseurNonDesigne = FBase.Professeur("- Non encore désigné -");
+  FService->Creer(GA_Professeur, professeurs.ProfesseurVide, GD_IndisponibiliteDure, 5, 8, FTout,
+                  ligne);
+  FService->Creer(GA_Professeur, professeurs.ProfesseurNonDesigne, GD_Voeu, 20, 21, FTout, ligne);
+  const uint32_t sansLigne = FBase.Professeur("Durand");
+
+  FService->AffecterStandardsATousLesArticles(GA_Professeur);
+
+  for (const uint32_t professeur : {FProf, sansLigne}) {
+    const std::vector<uint32_t> lignes = table.DisponibilitesDArticle(GA_Professeur, professeur);
+    ASSERT_EQ(lignes.size(), 1u) << professeur;
+    EXPECT_EQ(table.Donnees(lignes[0]).GenreDisponibilite, GD_IndisponibiliteDure);
+    EXPECT_EQ(table.Donnees(lignes[0]).PlaceDebut, 5u);
+    EXPECT_EQ(table.Donnees(lignes[0]).PlaceFin, 8u);
+  }
+  EXPECT_EQ(table.DisponibilitesDArticle(GA_Professeur, professeurs.ProfesseurVide).size(), 1u);
+  const std::vector<uint32_t> nonDesigne =
+      table.DisponibilitesDArticle(GA_Professeur, professeurs.ProfesseurNonDesigne);
+  ASSERT_EQ(nonDesigne.size(), 1u);
+  EXPECT_EQ(table.Donnees(nonDesigne[0]).GenreDisponibilite, GD_Voeu);
+}
+
+TEST_F(ServiceDisponibilite, LesValeursStandardsRemplacentCellesDeLArticleStandard) {
+  auto& professeurs = FBase.Table<TXiProfesseur>();
+  auto& table = FBase.Table<TXiDisponibilite>();
+  professeurs.ProfesseurVide = FBase.Professeur("");
+  uint32_t ancienne = 0;
+  FService->Creer(GA_Professeur, professeurs.ProfesseurVide, GD_Voeu, 1, 2, FTout, ancienne);
+  TypeDisponibilite nouvelle;
+  nouvelle.GenreArticle = GA_Professeur;
+  nouvelle.NumeroArticle = FProf;
+  nouvelle.GenreDisponibilite = GD_IndisponibiliteDure;
+  nouvelle.PlaceDebut = 10;
+  nouvelle.PlaceFin = 12;
+  nouvelle.DomaineDisponibilite = FTout;
+  // Rows of another teacher than the standard one are refused whole.
+  EXPECT_THROW(FService->AffecterValeursStandards(GA_Professeur, {nouvelle}), EArgumentInvalide);
+  EXPECT_TRUE(table.ArticleExiste(ancienne));
+
+  nouvelle.NumeroArticle = professeurs.ProfesseurVide;
+  FService->AffecterValeursStandards(GA_Professeur, {nouvelle, nouvelle});
+
+  const std::vector<uint32_t> lignes =
+      table.DisponibilitesDArticle(GA_Professeur, professeurs.ProfesseurVide);
+  ASSERT_EQ(lignes.size(), 2u) << "the former wish is gone";
+  for (const uint32_t ligne : lignes)
+    EXPECT_EQ(table.Donnees(ligne).GenreDisponibilite, GD_IndisponibiliteDure);
+  EXPECT_EQ(table.Donnees(lignes[0]).PlaceDebut, 10u);
+  EXPECT_EQ(table.Donnees(lignes[1]).PlaceFin, 12u);
+  EXPECT_TRUE(table.DisponibilitesDArticle(GA_Professeur, FProf).empty());
+}
+
+// A new year keeping its periods: each row loses the weeks past the new last week, and one that
+// held the last week of a frequency goes on with that frequency to the new last week.
+TEST_F(ServiceDisponibilite, TheNewYearCarriesEachRowsFrequenciesToItsLastWeek) {
+  TypeDomainesFrequences frequences;
+  for (int32_t semaine = 1; semaine <= 52; ++semaine) {
+    frequences[0].AjouterSemaine(semaine);
+    frequences[semaine % 2 == 1 ? 1 : 2].AjouterSemaine(semaine);
+  }
+  auto& table = FBase.Table<TXiDisponibilite>();
+  uint32_t annee = 0, debut = 0, impaire = 0, cours = 0;
+  FService->Creer(GA_Professeur, FProf, GD_Voeu, 1, 2, SemainesDispo(1, 40), annee);
+  FService->Creer(GA_Professeur, FProf, GD_Voeu, 3, 4, SemainesDispo(1, 10), debut);
+  FService->Creer(GA_Professeur, FProf, GD_Voeu, 5, 6, SemainesDispo(39, 39), impaire);
+  FService->Creer(GA_Cours, 7, GD_Voeu, 5, 6, SemainesDispo(39, 39), cours);
+  EXPECT_THROW(
+      FService->MAJDisposRessourcesSurChangementAnneeScolaire(false, {}, {}, 44, 40, frequences),
+      EOperationNonApplicable);
+
+  FService->MAJDisposRessourcesSurChangementAnneeScolaire(true, {}, {}, 44, 40, frequences);
+
+  EXPECT_EQ(table.Donnees(annee).DomaineDisponibilite, SemainesDispo(1, 44));
+  EXPECT_EQ(table.Donnees(debut).DomaineDisponibilite, SemainesDispo(1, 10));
+  TypeDomaine impaires = SemainesDispo(39, 39);
+  impaires.AjouterSemaine(41);
+  impaires.AjouterSemaine(43);
+  EXPECT_EQ(table.Donnees(impaire).DomaineDisponibilite, impaires);
+  EXPECT_EQ(table.Donnees(cours).DomaineDisponibilite, SemainesDispo(39, 39)) << "a course row";
+
+  // A shorter year cuts the rows, and empties the one left with no week.
+  FService->MAJDisposRessourcesSurChangementAnneeScolaire(true, {}, {}, 30, 44, frequences);
+  EXPECT_EQ(table.Donnees(annee).DomaineDisponibilite, SemainesDispo(1, 30));
+  EXPECT_EQ(table.DisponibilitesDArticle(GA_Professeur, FProf).size(), 2u);
+}
+
+// A row holding every A week of the year holds every new A week once the frequencies change;
+// one holding some of them only keeps nothing of that frequency.
+TEST_F(ServiceDisponibilite, NewFrequenciesGoToTheRowsThatHeldTheOldOnesWhole) {
+  TypeDomainesFrequences anciennes, nouvelles;
+  for (int32_t semaine = 1; semaine <= 52; ++semaine) {
+    anciennes[semaine % 2 == 1 ? 1 : 2].AjouterSemaine(semaine);
+    nouvelles[semaine % 2 == 0 ? 1 : 2].AjouterSemaine(semaine);
+  }
+  auto& table = FBase.Table<TXiDisponibilite>();
+  uint32_t semainesA = 0, quelques = 0;
+  FService->Creer(GA_Professeur, FProf, GD_Voeu, 1, 2, anciennes[1], semainesA);
+  FService->Creer(GA_Professeur, FProf, GD_Voeu, 3, 4, SemainesDispo(1, 3), quelques);
+
+  FService->MettreAJourIndisponibilitesSurChangementDomainesFrequences(anciennes, nouvelles);
+
+  EXPECT_EQ(table.Donnees(semainesA).DomaineDisponibilite, nouvelles[1]);
+  EXPECT_FALSE(table.ArticleExiste(quelques));
 }
 
 }  // namespace
