@@ -51,6 +51,10 @@ class TServicePeriodeCalendrier : public TServiceMorvex, public virtual IService
                                                const TypeDomaine& ASemaines, uint32_t ACalendrier,
                                                const std::string& AAbreviation, uint32_t ACouleur,
                                                const std::string& ALibelleRacine);
+  // One period a week up to AFin, a holiday week standing apart, each with its alternation.
+  void DecouperEnSemaines(uint32_t ACalendrier, int32_t AFin);
+  // The fixed periods and holidays a test calendar is made of, over the year from APremiere.
+  void CreerPeriodesDeTest(uint32_t ACalendrier, TDateTime APremiere, TDateTime ADerniere);
   std::vector<uint32_t> LignesTellesQueCours(
       const std::function<bool(const TypeCours&)>& APredicat);
 };

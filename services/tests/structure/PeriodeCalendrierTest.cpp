@@ -107,11 +107,16 @@ TEST_F(PeriodesCalendrier, ClosingAnArrayCountsEachPeriod) {
   EXPECT_TRUE(FEssai.Table<TXiPeriodeCalendrier>().Donnees(FT2).EstCloturee);
 }
 
-TEST_F(PeriodesCalendrier, CutsAndYearChangesAreRefusedByName) {
-  EXPECT_THROW(FPeriodes->CreerPourCalendrier(Hebdomadaire, FC1, 0, 0, Semaines(1, 52)),
-               EOperationNonApplicable);
-  EXPECT_THROW(FPeriodes->MettreAJourSurModificationAnneeScolaireEnCours(0, 0),
-               EOperationNonApplicable);
+// A single week cannot be cut into weeks: nothing is made.
+TEST_F(PeriodesCalendrier, AWeeklyCutNeedsTwoWeeks) {
+  const size_t periodes = FEssai.Table<TXiPeriodeCalendrier>().NombreArticles();
+  try {
+    FPeriodes->CreerPourCalendrier(Hebdomadaire, FC1, 0, 0, Semaines(1, 52));
+    ADD_FAILURE() << "cut";
+  } catch (const EArgumentInvalide& AErreur) {
+    EXPECT_STREQ(AErreur.what(), "Nombre de semaines insuffisantes pour un découpage hebdomadaire");
+  }
+  EXPECT_EQ(FEssai.Table<TXiPeriodeCalendrier>().NombreArticles(), periodes);
   EXPECT_TRUE(Liens().RelationsDePeriode(FT1).empty());
 }
 
