@@ -15,7 +15,10 @@
 #include "schooldata/grille/ParametresGrille.h"
 #include "schooldata/grille/TableMrv_Recreation.h"
 #include "schooldata/journal/TableMrv_InformationBase.h"
+#include "schooldata/previsionnel/TableMrv_AlignementMatierePrevisionnel.h"
 #include "schooldata/previsionnel/TableMrv_CoursPrevisionnel.h"
+#include "schooldata/previsionnel/TableMrv_ProfesseurPrevisionnel.h"
+#include "schooldata/previsionnel/TableMrv_RelationProfesseurPrevisionnel.h"
 #include "schooldata/previsionnel/TableMrv_RelationDisciplineStructurePRV.h"
 #include "schooldata/previsionnel/TableMrv_StructurePRV.h"
 #include "schooldata/salles/TableMrv_Site.h"
@@ -361,6 +364,48 @@ TEST_F(ServiceGestionConversionBase, ForecastStructuresThatMeetMerge) {
   EXPECT_FALSE(structures.ArticleExiste(seconde));
   ASSERT_TRUE(liens.ArticleExiste(numeroLien));
   EXPECT_EQ(liens.Donnees(numeroLien).NumeroStructure, premiere);
+}
+
+}  // namespace
+}  // namespace calvane
+
+namespace calvane {
+namespace {
+
+// On 30-minute places a 50-minute forecast course keeps 30: its teacher row takes the new
+// duration, and the group over it and a teacher of a 90-minute course the sum.
+TEST_F(ServiceGestionConversionBase, ForecastTeachersTakeTheirCoursesNewDurations) {
+  const auto cours = [&](uint32_t AAlignement, int32_t AMinutes) {
+    TypeCoursPrevisionnel prevu = FEssai.Table<TXiCoursPrevisionnel>().NouvelArticle();
+    prevu.NumeroAlignementPrev = AAlignement;
+    prevu.ListeCompositions.FItems = {{1, TypeDuree::Minutes(AMinutes), false, false}};
+    essai::CreerSansControle(FEssai.Table<TXiCoursPrevisionnel>(), prevu);
+    const uint32_t alignement = essai::CreerSansControle(
+        FEssai.Table<TXiAlignementMatierePrevisionnel>(),
+        TypeAlignementMatierePrevisionnel{0, 0, AAlignement});
+    TypeProfesseurPrevisionnel professeur =
+        FEssai.Table<TXiProfesseurPrevisionnel>().NouvelArticle();
+    professeur.NumeroAlignementMatiere = alignement;
+    professeur.Duree = TypeDuree::Minutes(AMinutes);
+    return essai::CreerSansControle(FEssai.Table<TXiProfesseurPrevisionnel>(), professeur);
+  };
+  const uint32_t court = cours(7, 50);
+  const uint32_t long_ = cours(8, 90);
+  TypeProfesseurPrevisionnel groupe = FEssai.Table<TXiProfesseurPrevisionnel>().NouvelArticle();
+  groupe.Duree = TypeDuree::Minutes(140);
+  const uint32_t tete = essai::CreerSansControle(FEssai.Table<TXiProfesseurPrevisionnel>(), groupe);
+  for (const uint32_t fils : {court, long_})
+    essai::CreerSansControle(FEssai.Table<TXiRelationProfesseurPrevisionnel>(),
+                             TypeRelationProfesseurPrevisionnel{0, tete, fils});
+
+  FService->LancerConversion(Cible());
+  ASSERT_EQ(Grille().GetDureePlaceEnMinutes(), 30u);
+  const auto minutes = [&](uint32_t AProfesseur) {
+    return FEssai.Table<TXiProfesseurPrevisionnel>().Donnees(AProfesseur).Duree.EnUnites(1440);
+  };
+  EXPECT_NEAR(minutes(court), 30, 1e-6);
+  EXPECT_NEAR(minutes(long_), 90, 1e-6);
+  EXPECT_NEAR(minutes(tete), 120, 1e-6);
 }
 
 }  // namespace
