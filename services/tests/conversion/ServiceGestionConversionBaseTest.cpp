@@ -33,6 +33,7 @@
 #include "services/ressources/ImplServiceMrv_AbsenceRessource.h"
 #include "services/sites/ImplServiceMrv_TrajetSite.h"
 #include "services/structure/ImplServiceMrv_Recreation.h"
+#include "services/structure/ServiceMrv_GestionGAEV.h"
 #include "services/tests/cours/ProfesseurEssai.h"
 #include "shared/resultats/ExceptionsServices.h"
 #include "storage/tests/ImageEcoleDemoEssai.h"
@@ -406,6 +407,111 @@ TEST_F(ServiceGestionConversionBase, ForecastTeachersTakeTheirCoursesNewDuration
   EXPECT_NEAR(minutes(court), 30, 1e-6);
   EXPECT_NEAR(minutes(long_), 90, 1e-6);
   EXPECT_NEAR(minutes(tete), 120, 1e-6);
+}
+
+}  // namespace
+}  // namespace calvane
+
+namespace calvane {
+namespace {
+
+// Answers the support-group check of a course's resource as told, and records what it was asked.
+class TIntegriteGAEVEssai : public TObjetInterfacable, public IServiceIntegriteGAEV {
+  CALVANE_INTERFACES(TObjetInterfacable, IServiceIntegriteGAEV)
+
+ public:
+  explicit TIntegriteGAEVEssai(bool AReponse) : FReponse(AReponse) {}
+  TypeCausesRefusGAEV TesterPassageGAEVDuCours(const TypeDateEffet&, uint32_t,
+                                               std::vector<uint32_t>&) override {
+    return {};
+  }
+  TypeCausesRefusGAEV TesterPassageGAEVDesCours(const TypeDateEffet&, const std::vector<uint32_t>&,
+                                                std::vector<uint32_t>&, std::vector<uint32_t>&,
+                                                std::vector<uint32_t>&) override {
+    return {};
+  }
+  TypeCausesRefusNonGAEV TesterPassageNonGAEVDuCours(uint32_t, std::vector<uint32_t>&) override {
+    return {};
+  }
+  TypeCausesRefusNonGAEV TesterPassageNonGAEVDesCours(const std::vector<uint32_t>&,
+                                                      std::vector<uint32_t>&,
+                                                      std::vector<uint32_t>&,
+                                                      std::vector<uint32_t>&) override {
+    return {};
+  }
+  bool ComposanteCompatibleGAEV(uint32_t, TypeGenreRessource, uint32_t) override { return true; }
+  bool RessourceCompatibleGAEVDuCours(TypeGenreRessource AGenre, uint32_t ARessource,
+                                      const TypeDomaine& ADomaine, uint32_t,
+                                      uint32_t ACours) override {
+    Questions.push_back({AGenre, ARessource, ADomaine, ACours});
+    return FReponse;
+  }
+
+  struct TQuestion {
+    TypeGenreRessource Genre;
+    uint32_t Ressource;
+    TypeDomaine Domaine;
+    uint32_t Cours;
+  };
+  std::vector<TQuestion> Questions;
+
+ private:
+  bool FReponse;
+};
+
+// A room link over the whole year narrows to its course's weeks only where the support-group
+// check lets it; refused, the link keeps its weeks.
+TEST_F(ServiceGestionConversionBase, AResourceLinkFollowsItsCourseOnlyWhereTheGroupCheckLetsIt) {
+  for (const bool permis : {true, false}) {
+    const uint32_t cours =
+        FEssai.NouveauCours(essai::kLundiBaseXiMrv, essai::SemainesBaseXiMrv(1, 10));
+    const uint32_t salle = FEssai.NouvelleSalle(permis ? "S1" : "S2");
+    auto& liens = FEssai.Table<TXiRelationCoursRessource>();
+    const uint32_t lien = FEssai.Lien(cours, Salle, salle);
+    TypeRelationCoursRessource relation = liens.Donnees(lien);
+    relation.DomaineRelation = essai::SemainesBaseXiMrv(1, 52);
+    liens.Modifier(lien, relation);
+    const TRef<TIntegriteGAEVEssai> integrite = calvane::Creer<TIntegriteGAEVEssai>(permis);
+    FServices.Ajouter<IServiceIntegriteGAEV>(integrite);
+
+    FService->LancerConversion(Cible());
+    ASSERT_EQ(integrite->Questions.size(), 1u) << permis;
+    EXPECT_EQ(integrite->Questions[0].Genre, Salle);
+    EXPECT_EQ(integrite->Questions[0].Ressource, salle);
+    EXPECT_EQ(integrite->Questions[0].Cours, cours);
+    EXPECT_EQ(integrite->Questions[0].Domaine, essai::SemainesBaseXiMrv(1, 10));
+    EXPECT_EQ(liens.Donnees(lien).DomaineRelation,
+              essai::SemainesBaseXiMrv(1, permis ? 10 : 52))
+        << permis;
+    liens.Supprimer(lien);
+    FEssai.Table<TXiCours>().Supprimer(cours);
+  }
+}
+
+}  // namespace
+}  // namespace calvane
+
+namespace calvane {
+namespace {
+
+// Records the calls of the resource-absence service that close a conversion.
+class TAbsencesRessourcesEssai : public TObjetInterfacable,
+                                 public TServiceAbsenceRessourceNonApplicable {
+  CALVANE_INTERFACES(TObjetInterfacable, IServiceAbsenceRessource)
+
+ public:
+  void RegrouperDeTouslesProfesseurs() override { Appels.push_back("Regrouper"); }
+  void CreerLesAnnulationsCoursManquantesDues() override { Appels.push_back("Annulations"); }
+  std::vector<std::string> Appels;
+};
+
+// After the rows are converted, the teachers' absences are merged again, then the cancellations
+// they are owed are made.
+TEST_F(ServiceGestionConversionBase, TheResourceAbsencesAreMergedThenOweTheirCancellations) {
+  const TRef<TAbsencesRessourcesEssai> absences = calvane::Creer<TAbsencesRessourcesEssai>();
+  FServices.Ajouter<IServiceAbsenceRessource>(absences);
+  FService->LancerConversion(Cible());
+  EXPECT_EQ(absences->Appels, (std::vector<std::string>{"Regrouper", "Annulations"}));
 }
 
 }  // namespace
