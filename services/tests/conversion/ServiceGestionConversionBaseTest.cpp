@@ -34,6 +34,7 @@
 #include "services/sites/ImplServiceMrv_TrajetSite.h"
 #include "services/structure/ImplServiceMrv_Recreation.h"
 #include "services/structure/ServiceMrv_GestionGAEV.h"
+#include "services/tests/annee/InstantaneTablesEssai.h"
 #include "services/tests/cours/ProfesseurEssai.h"
 #include "shared/resultats/ExceptionsServices.h"
 #include "storage/tests/ImageEcoleDemoEssai.h"
@@ -114,6 +115,7 @@ TEST_F(ServiceGestionConversionBase, AConversionFailingMidwayLeavesTheBaseAsItWa
       FEssai.NouveauCours(essai::kLundiBaseXiMrv, essai::SemainesBaseXiMrv(1, 10));
   const TypeCours avant = FEssai.Table<TXiCours>().Donnees(cours);
   const uint32_t placesParSemaine = Grille().GetPlacesParSemaine();
+  const essai::TInstantaneTables instantane = essai::InstantaneTables(*FEssai.FBase);
   bool appele = false;
   FService->SetAvantFinConversion([&] {
     appele = true;
@@ -122,6 +124,8 @@ TEST_F(ServiceGestionConversionBase, AConversionFailingMidwayLeavesTheBaseAsItWa
     throw std::runtime_error("panne");
   });
   EXPECT_THROW(FService->LancerConversion(Cible()), std::runtime_error);
+
+  EXPECT_EQ(essai::InstantaneTables(*FEssai.FBase), instantane);
   ASSERT_TRUE(appele);
   EXPECT_EQ(Grille().GetPlacesParSequence(), 1u);
   EXPECT_EQ(Grille().GetSequencesParJour(), 10u);
