@@ -128,8 +128,18 @@ TEST_F(ServiceCalendrier, DeletingTheDefaultOfThreeClosesUpTheRanks) {
   const uint32_t suivie = Classe("6A", trimestres);
   const uint32_t sans = Classe("6B", 0);
   const uint32_t autre = Classe("6C", libre);
+  // A period the semester calendar shows too stays for it.
+  auto& liens = FEssai.Table<TXiRelationAlternancePeriodeCalendrierCalendrier>();
+  const uint32_t partagee = PeriodesDe(semestres).front();
+  TypeRelationAlternancePeriodeCalendrierCalendrier lien = liens.NouvelArticle();
+  lien.NumeroAlternance = FEssai.Table<TXiAlternance>().AlternancePredefinie(OCA_Vide);
+  lien.NumeroPeriodeCalendrier = partagee;
+  lien.NumeroCalendrier = trimestres;
+  liens.Creer(lien);
 
   FService->Supprimer(trimestres);
+  EXPECT_TRUE(FEssai.Table<TXiPeriodeCalendrier>().ArticleExiste(partagee));
+  EXPECT_TRUE(liens.RelationsDeCalendrier(trimestres).empty());
   EXPECT_EQ(FDisponibilites->Calendriers, std::vector<uint32_t>{trimestres});
   EXPECT_FALSE(Calendriers().ArticleExiste(trimestres));
   EXPECT_EQ(Rang(semestres), 1u);
