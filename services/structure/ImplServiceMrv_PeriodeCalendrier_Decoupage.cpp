@@ -521,7 +521,7 @@ void TServicePeriodeCalendrier::CreerPeriodesDeTest(uint32_t ACalendrier, TDateT
       throw EArgumentInvalide("Un des domaines de périodes dépasse la fin d'année");
     if (!(semaines * couvertes).EstVide())
       throw EArgumentInvalide("Recouvrement des domaines de périodes");
-    TypePeriodeCalendrier periode = PeriodesCalendrier(Base()).NouvelArticle();
+    TypePeriodeCalendrier periode = TableDeBase<TXiPeriodeCalendrier>(Base()).NouvelArticle();
     periode.OrigineCreation = OCPC_Utilisateur;
     periode.Libelle = specification.Libelle;
     periode.LibelleRacine = specification.Libelle;

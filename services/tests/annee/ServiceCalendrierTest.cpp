@@ -9,6 +9,7 @@
 
 #include "schooldata/calendrier/TableMrv_PeriodeCalendrier.h"
 #include "schooldata/calendrier/TableMrv_RelationAlternancePeriodeCalendrierCalendrier.h"
+#include "schooldata/classes/ServiceClasse.h"
 #include "schooldata/classes/TableMrv_Classe.h"
 #include "schooldata/tests/base/BaseXiMrvEssai.h"
 #include "services/annee/ImplServiceMrv_Alternance.h"

@@ -394,12 +394,12 @@ TEST_F(ServiceGestionConversionBase, ForecastTeachersTakeTheirCoursesNewDuration
     professeur.Duree = TypeDuree::Minutes(AMinutes);
     return essai::CreerSansControle(FEssai.Table<TXiProfesseurPrevisionnel>(), professeur);
   };
-  const uint32_t court = cours(7, 50);
-  const uint32_t long_ = cours(8, 90);
+  const uint32_t courtCours = cours(7, 50);
+  const uint32_t longCours = cours(8, 90);
   TypeProfesseurPrevisionnel groupe = FEssai.Table<TXiProfesseurPrevisionnel>().NouvelArticle();
   groupe.Duree = TypeDuree::Minutes(140);
   const uint32_t tete = essai::CreerSansControle(FEssai.Table<TXiProfesseurPrevisionnel>(), groupe);
-  for (const uint32_t fils : {court, long_})
+  for (const uint32_t fils : {courtCours, longCours})
     essai::CreerSansControle(FEssai.Table<TXiRelationProfesseurPrevisionnel>(),
                              TypeRelationProfesseurPrevisionnel{0, tete, fils});
 
@@ -408,8 +408,8 @@ TEST_F(ServiceGestionConversionBase, ForecastTeachersTakeTheirCoursesNewDuration
   const auto minutes = [&](uint32_t AProfesseur) {
     return FEssai.Table<TXiProfesseurPrevisionnel>().Donnees(AProfesseur).Duree.EnUnites(1440);
   };
-  EXPECT_NEAR(minutes(court), 30, 1e-6);
-  EXPECT_NEAR(minutes(long_), 90, 1e-6);
+  EXPECT_NEAR(minutes(courtCours), 30, 1e-6);
+  EXPECT_NEAR(minutes(longCours), 90, 1e-6);
   EXPECT_NEAR(minutes(tete), 120, 1e-6);
 }
 
