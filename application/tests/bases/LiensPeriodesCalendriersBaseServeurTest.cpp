@@ -16,6 +16,7 @@
 #include "schooldata/grille/ParametresGrille.h"
 #include "schooldata/calendrier/TableMrv_JourFerie.h"
 #include "schooldata/classes/TableMrv_Classe.h"
+#include "schooldata/cours/TableMrv_Cours.h"
 #include "services/structure/ServiceMrv_JourFerie.h"
 #include "services/structure/ServiceMrv_PeriodeCalendrier.h"
 #include "services/structure/ServiceMrv_RelationAlternancePeriodeCalendrierCalendrier.h"
@@ -564,6 +565,23 @@ TEST_F(SemainesCalendrierBaseServeur, ACalendarRebuiltFromItsModelGetsItsPeriods
   EXPECT_EQ(PeriodesDe(semestres).size(), 2u);
   EXPECT_NE(PeriodeDeLibelle(semestres, "Semestre 1"), 0u);
   EXPECT_EQ(PeriodeDeLibelle(semestres, "Renommé"), 0u);
+}
+
+// A calendar made at rank 1 is the default one: the courses without calendar move to it through
+// the course facade.
+TEST_F(SemainesCalendrierBaseServeur, TheDefaultCalendarTakesTheCoursesWithoutOne) {
+  auto& cours = TableDeBase<TXiCours>(Base());
+  TypeCours article = cours.NouvelArticle();
+  article.Ident = 990;
+  article.Duree = 2;
+  article.Etat = APoser;
+  article.DomainePotentiel = Semaines(1, 11);
+  const uint32_t sansCalendrier = cours.TCustomXi::Creer(&article);
+  ASSERT_EQ(cours.Donnees(sansCalendrier).NumeroCalendrier, 0u);
+  uint32_t semestres = 0;
+  FCalendriers->CreerCalendrierEtPeriodes(Semestriel, 1, semestres);
+  ASSERT_EQ(Calendriers().Donnees(semestres).Rang, 1u);
+  EXPECT_EQ(cours.Donnees(sansCalendrier).NumeroCalendrier, semestres);
 }
 
 }  // namespace
