@@ -1,7 +1,8 @@
-// Moving a school's year two weeks later and changing it to the next year (courses and periods
-// kept), at 1,500 and 3,000 pupils, each beside a plain rewrite of the rows they touch (every
-// course, course-resource link and absence). Each run sits in a transaction rolled back, the
-// year block put back, so that every run meets the same base. The counters give the ratio to
+// Moving a school's year two weeks later, changing it to the next year (courses and periods
+// kept) and converting its grid from four to six places a sequence, at 1,500 and 3,000 pupils,
+// each beside a plain rewrite of the rows they touch (every course, course-resource link and
+// absence). Each run sits in a transaction rolled back, the grid and year blocks put back, so
+// that every run meets the same base. The counters give the ratio to
 // the rewrite and, at 3,000 pupils, the growth of the operation's time from 1,500.
 
 #include <benchmark/benchmark.h>
@@ -16,6 +17,15 @@
 #include "schooldata/absences/Requetes_AbsenceEleve.h"
 #include "services/annee/ImplServiceMrv_GestionChangementAnneeScolaire.h"
 #include "services/annee/ImplServiceMrv_ParametresAnnee.h"
+#include "services/conversion/ImplServiceMrv_GestionConversionBase.h"
+#include "services/cours/ImplServiceMrv_AnnulationCours.h"
+#include "services/cours/ImplServiceMrv_AnnulationCours_Direct.h"
+#include "services/cours/ImplServiceMrv_Cours.h"
+#include "services/cours/ImplServiceMrv_Cours_Direct.h"
+#include "services/cours/ImplServiceMrv_PlacementCours_Direct.h"
+#include "services/substituts/ImplServiceMrv_Substitut.h"
+#include "services/substituts/ImplServiceMrv_Substitut_Direct.h"
+#include "storage/verrouillage/UtilitaireMrv_CompteurVerrouillage.h"
 #include "services/viescolaire/ImplServiceMrv_AbsenceEleve.h"
 #include "services/viescolaire/ImplServiceMrv_AbsenceRepas.h"
 #include "services/viescolaire/ImplServiceMrv_SuiviAbsenceRetard.h"
@@ -31,7 +41,14 @@ constexpr uint32_t kAbsencesParEleve = 27;
 constexpr uint32_t kPlacesParJourBanc = 10;
 
 struct TEcoleAnneeBanc {
-  explicit TEcoleAnneeBanc(uint32_t AEleves) {
+  // APlacesParSequence: the grid's, ten sequences a day.
+  TEcoleAnneeBanc(uint32_t AEleves, uint32_t APlacesParSequence) {
+    TypeGrilleParDefaut grille;
+    grille.SequencesParJour = 10;
+    grille.PlacesParSequence = APlacesParSequence;
+    grille.JoursOuvres = {true, true, true, true, true, false, false};
+    ParametresDeBase<TParametresGrille>(*Essai.FBase).InitialiserDepuis(grille);
+    EnregistrerServiceGestionConversionBase();
     EnregistrerServiceAbsenceEleve();
     EnregistrerServiceSuiviAbsenceRetard();
     EnregistrerServiceAbsenceRepas();
@@ -72,7 +89,20 @@ struct TEcoleAnneeBanc {
         TServiceInvocable::CreerService<TServiceParametresAnnee>(Liste, *Image.Ruz, *Essai.FBase);
     Changement = TServiceInvocable::CreerService<TServiceGestionChangementAnneeScolaire>(
         Liste, *Image.Ruz, *Essai.FBase);
+    Conversion = TServiceInvocable::CreerService<TServiceGestionConversionBase>(
+        Liste, *Image.Ruz, *Essai.FBase);
+    // The course facade the conversion places the courses again through.
+    EnregistrerServiceAnnulationCoursDirect();
+    CreerCompteursVerrouillagesMorvex(*Essai.FBase);
+    TServiceInvocable::CreerService<TServiceCoursDirect>(Liste, *Image.Ruz, *Essai.FBase);
+    TServiceInvocable::CreerService<TServicePlacementCoursDirect>(Liste, *Image.Ruz, *Essai.FBase);
+    TServiceInvocable::CreerService<TAPICoursNormal>(Liste, 0u, *Image.Ruz, *Essai.FBase);
+    TServiceInvocable::CreerService<TServiceAnnulationCoursDirect>(Liste, *Image.Ruz, *Essai.FBase);
+    TServiceInvocable::CreerService<TServiceAnnulationCours>(Liste, *Image.Ruz, *Essai.FBase);
+    TServiceInvocable::CreerService<TServiceSubstitutDirect>(Liste, *Image.Ruz, *Essai.FBase);
+    TServiceInvocable::CreerService<TAPISubstitut>(Liste, 0u, *Image.Ruz, *Essai.FBase);
     TSetupBaseXi::SetServices(*Essai.FBase, &Liste);
+    Grille->CopierDe(ParametresDeBase<TParametresGrille>(*Essai.FBase));
     Copie = std::make_unique<TParametresAnnee>(ParametresDeBase<TParametresGrille>(*Essai.FBase));
     Copie->CopierDe(ParametresDeBase<TParametresAnnee>(*Essai.FBase));
   }
@@ -84,6 +114,7 @@ struct TEcoleAnneeBanc {
     Essai.FBase->CreerTransaction(false, transaction);
     AOperation();
     if (transaction) transaction->Rollback();
+    ParametresDeBase<TParametresGrille>(*Essai.FBase).CopierDe(*Grille);
     ParametresDeBase<TParametresAnnee>(*Essai.FBase).CopierDe(*Copie);
   }
   // Every row the operations touch written back as it is.
@@ -107,13 +138,15 @@ struct TEcoleAnneeBanc {
   TListeProxiesServicesInvocables Liste;
   TRef<TServiceParametresAnnee> Annee;
   TRef<TServiceGestionChangementAnneeScolaire> Changement;
+  TRef<TServiceGestionConversionBase> Conversion;
+  std::unique_ptr<TParametresGrille> Grille = CreerPossede<TParametresGrille>();
   std::unique_ptr<TParametresAnnee> Copie;
 };
 
-TEcoleAnneeBanc& Ecole(uint32_t AEleves) {
-  static std::map<uint32_t, TEcoleAnneeBanc*> ecoles;
-  TEcoleAnneeBanc*& ecole = ecoles[AEleves];
-  if (!ecole) ecole = new TEcoleAnneeBanc(AEleves);
+TEcoleAnneeBanc& Ecole(uint32_t AEleves, uint32_t APlacesParSequence = 1) {
+  static std::map<std::pair<uint32_t, uint32_t>, TEcoleAnneeBanc*> ecoles;
+  TEcoleAnneeBanc*& ecole = ecoles[{AEleves, APlacesParSequence}];
+  if (!ecole) ecole = new TEcoleAnneeBanc(AEleves, APlacesParSequence);
   return *ecole;
 }
 
@@ -169,6 +202,25 @@ void BM_ChangementAnneeContreReecriture(benchmark::State& AEtat) {
   });
 }
 BENCHMARK(BM_ChangementAnneeContreReecriture)
+    ->Arg(1500)
+    ->Arg(3000)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1);
+
+void BM_ConversionQuatreVersSixContreReecriture(benchmark::State& AEtat) {
+  TEcoleAnneeBanc& ecole = Ecole(static_cast<uint32_t>(AEtat.range(0)), 4);
+  Mesurer(AEtat, "conversion", ecole, [&] {
+    TypeParametresGrilleConversion cible;
+    cible.JoursOuvres = {true, true, true, true, true, false, false};
+    cible.PremierJourSemaine =
+        ParametresDeBase<TParametresGrille>(*ecole.Essai.FBase).GetPremierJourSemaine();
+    cible.PlacesParSequence = 6;
+    cible.DureeSequence = TypeDuree::Heures(1);
+    ecole.Conversion->LancerConversion(cible);
+  });
+}
+BENCHMARK(BM_ConversionQuatreVersSixContreReecriture)
     ->Arg(1500)
     ->Arg(3000)
     ->UseManualTime()

@@ -6,10 +6,12 @@
 #include "schooldata/annee/ParametresAnnee.h"
 #include "schooldata/annee/TableMrv_AnneePrecedente.h"
 #include "schooldata/calendrier/TableMrv_Alternance.h"
+#include "schooldata/calendrier/TableMrv_Calendrier.h"
 #include "schooldata/historiques/TableMrv_Historique.h"
 #include "schooldata/tables/CatalogueTablesMrv.h"
 #include "services/annee/ImplServiceMrv_Alternance.h"
 #include "services/annee/ImplServiceMrv_AnneePrecedente.h"
+#include "services/annee/ImplServiceMrv_Calendrier.h"
 #include "services/annee/ImplServiceMrv_GestionChangementAnneeScolaire.h"
 #include "services/annee/ImplServiceMrv_GestionFrequences.h"
 #include "services/annee/ImplServiceMrv_Historique.h"
@@ -75,6 +77,11 @@ void EnregistrerFabriquesServicesAnneeMrv() {
   TFabriquesServicesLocauxMrv::Enregistrer(
       "TServiceHistorique", &CreerServiceSurTableMrv<TServiceHistorique, TXiHistorique>,
       {InterfaceServiceLocalMrv<IServiceHistorique>("IServiceHistorique")});
+  // The calendars and the periods of their models.
+  EnregistrerServiceCalendrier();
+  TFabriquesServicesLocauxMrv::Enregistrer(
+      "TServiceCalendrier", &CreerServiceSurTableMrv<TServiceCalendrier, TXiCalendrier>,
+      {InterfaceServiceLocalMrv<IServiceCalendrier>("IServiceCalendrier")});
 }
 
 }  // namespace calvane

@@ -42,6 +42,7 @@
 #include "services/cours/NumeroArticleParametre.h"
 #include "services/notation/ServiceMrv_Appreciation.h"
 #include "services/structure/ServiceMrv_PartieDeClasse.h"
+#include "services/structure/ServiceMrv_PeriodeCalendrier.h"
 #include "shared/resultats/ExceptionsServices.h"
 #include "storage/tables/absences/ServiceAbsenceEleve.h"
 #include "storage/tables/absences/ServiceAbsenceInternat.h"
@@ -288,6 +289,11 @@ void TServiceGestionChangementAnneeScolaire::MettreAJourLaBaseSurChangementAnnee
                                              anciennePremiere);
     SupprimerSessionsRencontreHorsAnnee(Base());
     SupprimerSubstitutsEtAnnulations(Base());
+    if (const auto periodes = ServiceDeBase<IServicePeriodeCalendrier>(&Base()))
+      periodes->MettreAJourSurChangementAnneeScolaire(
+          AParametres.ConserverLesPeriodes, static_cast<uint32_t>(nouvelleDerniere),
+          static_cast<uint32_t>(ancienneDerniere), AParametres.DateDebut, derniere,
+          {frequences[H], frequences[QZ1], frequences[QZ2]});
     TraiterCours(AParametres, ancienneDerniere, nouvelleDerniere);
     SupprimerServicesEnseignement(AParametres);
     if (AParametres.SupprimerGroupes) SupprimerGroupesEtParties();

@@ -31,6 +31,7 @@
 #include "services/annee/VerrousOperationBase.h"
 #include "services/cours/NumeroArticleParametre.h"
 #include "services/structure/ServiceMrv_MemoCours.h"
+#include "services/structure/ServiceMrv_PeriodeCalendrier.h"
 #include "shared/resultats/ExceptionsServices.h"
 #include "storage/tables/absences/ServiceAbsenceEleve.h"
 #include "storage/tables/absences/ServiceRetard.h"
@@ -400,14 +401,23 @@ void TServiceParametresAnnee::AffecterPremiereDateEtDerniere(
       if (auto* domaines = RequetesDomaines(Base())) domaines->ConsommerRecalcul();
 
     if (!APourConstructionBaseExemple) {
+      const TRef<IServicePeriodeCalendrier> periodes =
+          ServiceDeBase<IServicePeriodeCalendrier>(&Base());
       if (disjoint) {
         RecalerCoursSurNouvelleAnnee(Base(), ASupprimerCoursDeDomaineVide, ancienNbSemaines,
                                      nouvelleDerniere - decalage);
+        if (periodes)
+          periodes->MettreAJourSurChangementAnneeScolaire(
+              true, static_cast<uint32_t>(nouvelleDerniere - decalage),
+              static_cast<uint32_t>(ancienNbSemaines), APremiereDate, ADerniereDate,
+              {annee.GetDomaineFrequence(H)});
       } else {
         RecalculerFrequencesSurDecalage(decalage, anciennesFrequences, ancienNbSemaines,
                                         nouvelleDerniere);
         DecalerCoursSurModificationAnnee(Base(), ASupprimerCoursDeDomaineVide, ancienneDerniere,
                                          ancienDebut);
+        if (periodes) periodes->MettreAJourSurModificationAnneeScolaireEnCours(ancienDebut,
+                                                                              ancienneDerniere);
       }
       const TRef<IServiceParametresConfiguration> configuration =
           ServiceDeBase<IServiceParametresConfiguration>(&Base());

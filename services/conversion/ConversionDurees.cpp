@@ -9,7 +9,11 @@
 #include "schooldata/classes/TableMrv_ContrainteMatiereClasse.h"
 #include "schooldata/grille/ParametresGrille.h"
 #include "schooldata/niveaux/TableMrv_RelationMatiereMEF.h"
+#include "schooldata/moyennes/RequetesDeBaseMrv.h"
+#include "schooldata/previsionnel/Requetes_Previsionnels.h"
 #include "schooldata/previsionnel/TableMrv_CoursPrevisionnel.h"
+#include "schooldata/previsionnel/TableMrv_ProfesseurPrevisionnel.h"
+#include "schooldata/previsionnel/TableMrv_RelationProfesseurPrevisionnel.h"
 #include "schooldata/previsionnel/TableMrv_RelationDisciplineStructurePRV.h"
 #include "schooldata/previsionnel/TableMrv_RelationStructureMatiereMEF.h"
 #include "schooldata/previsionnel/TableMrv_ServicePrevisionnel.h"
@@ -89,6 +93,38 @@ void TConversionDurees::ConvertirCoursPrevisionnels() {
       table->Modifier(numero, cours);
     } catch (const Exception&) {
       // The course keeps its old compositions.
+    }
+  }
+}
+
+void TConversionDurees::ConvertirProfesseursPrevisionnels() {
+  auto* table = TableDeBaseSiPresente<TXiProfesseurPrevisionnel>(FBase);
+  auto* arbre = TableDeBaseSiPresente<TXiRelationProfesseurPrevisionnel>(FBase);
+  auto* requetes = RequetesDeBaseMrv<TRequetesPrevisionnels>(FBase);
+  if (!table || !arbre || !requetes) return;
+  const auto dureeDeCours = [&](uint32_t AProfesseur) {
+    TypeDuree duree;
+    if (const uint32_t cours = requetes->CoursPrevDeProfesseurPrev(AProfesseur))
+      requetes->DureeDeCoursPrevParNumero(cours, true, duree);
+    return duree;
+  };
+  for (const uint32_t numero : table->ListeNumeros()) {
+    if (!table->ArticleExiste(numero)) continue;
+    TypeProfesseurPrevisionnel professeur = table->Donnees(numero);
+    try {
+      TypeDuree duree;
+      if (professeur.NumeroAlignementMatiere != 0) {
+        duree = dureeDeCours(numero);
+      } else {
+        for (const uint32_t descendant : arbre->Descendants(numero))
+          if (table->Donnees(descendant).NumeroAlignementMatiere != 0)
+            duree = duree + dureeDeCours(descendant);
+      }
+      if (duree == professeur.Duree) continue;
+      professeur.Duree = duree;
+      table->Modifier(numero, professeur);
+    } catch (const Exception&) {
+      // The row keeps its old duration.
     }
   }
 }

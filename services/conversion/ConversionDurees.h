@@ -18,6 +18,8 @@ class TConversionDurees {
   void ConvertirTrajetsSites();
   void ConvertirContraintesMatiereClasse();
   void ConvertirCoursPrevisionnels();
+  // A forecast teacher row takes its course's new duration, a group the sum of its teachers'.
+  void ConvertirProfesseursPrevisionnels();
   void ConvertirStructuresPRV();
   void ConvertirRelationsMatiereMEF();
   void ConvertirServicesPrevisionnels();

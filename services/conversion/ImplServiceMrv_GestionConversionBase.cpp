@@ -210,6 +210,7 @@ void TServiceGestionConversionBase::Convertir(TConversion& AConversion) {
   ConvertirAnnulationsCours(AConversion);
   durees.ConvertirContraintesMatiereClasse();
   durees.ConvertirCoursPrevisionnels();
+  durees.ConvertirProfesseursPrevisionnels();
   durees.ConvertirStructuresPRV();
   ConvertirEtiquettesCours(AConversion);
   ConvertirSubstitutionsCours(AConversion);

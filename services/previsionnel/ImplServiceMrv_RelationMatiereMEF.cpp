@@ -3,8 +3,11 @@
 #include "foundation/invocation/ProxyGeneriqueServiceInvocable.h"
 #include "schooldata/cours/TableMrv_Ponderation.h"
 #include "schooldata/etablissements/TableMrv_EtablissementBase.h"
+#include "schooldata/gep/TableMrv_ServiceGEP.h"
+#include "schooldata/grille/ParametresGrille.h"
 #include "schooldata/matieres/TableMrv_Discipline.h"
 #include "schooldata/matieres/TableMrv_Matiere.h"
+#include "schooldata/matieres/TableMrv_RelationMatiereMatiereGEP.h"
 #include "schooldata/moyennes/RequetesDeBaseMrv.h"
 #include "schooldata/niveaux/Requetes_RelationMatiereMEF.h"
 #include "schooldata/niveaux/TableMrv_MEF.h"
@@ -15,6 +18,7 @@
 #include "schooldata/previsionnel/TableMrv_RelationDisciplineStructurePRV.h"
 #include "schooldata/previsionnel/TableMrv_RelationServicePrevisionnelMatiereMEF.h"
 #include "schooldata/previsionnel/TableMrv_RelationStructureMatiereMEF.h"
+#include "schooldata/previsionnel/TableMrv_ServicePrevisionnel.h"
 #include "schooldata/previsionnel/TableMrv_StructurePRV.h"
 #include "schooldata/tables/CatalogueTablesMrv.h"
 #include "services/previsionnel/ServiceMrv_RelationServicePrevisionnelMatiereMEF.h"
@@ -25,16 +29,12 @@
 #include "storage/tables/niveaux/ServiceRelationRelationsMatiereMEF.h"
 #include "storage/tables/previsionnel/ServiceRelationStructureMatiereMEF.h"
 #include "storage/tables/previsionnel/ServiceServicePrevisionnel.h"
+#include "storage/tables/previsionnel/ServiceStructureClassePrev.h"
 #include "storage/tables/previsionnel/ServiceStructurePRV.h"
 
 namespace calvane {
 
 namespace {
-
-[[noreturn]] void RefuserNonConstruite(const char* AOperation) {
-  throw EOperationNonApplicable(
-      std::string("Opération non applicable : IServiceRelationMatiereMEF.") + AOperation);
-}
 
 // The headcount that has the forecast service compute its own.
 constexpr uint32_t kEffectifARecalculer = static_cast<uint32_t>(-101);
@@ -258,9 +258,6 @@ void TServiceRelationMatiereMEF::CreerSurModele(TypeRelationMatiereMEF& ARelatio
 void TServiceRelationMatiereMEF::Creer(uint32_t ANumeroRelationMere, uint32_t ANumeroMatiere,
                                        uint32_t ANumeroMEF, bool ADepuisGEP,
                                        uint32_t ANumeroEtablissement, uint32_t& ANumeroCree) {
-  // The discipline a national-database subject gives is not looked up here yet.
-  if (ANumeroRelationMere == 0 && ADepuisGEP && ANumeroEtablissement != 0)
-    RefuserNonConstruite("Creer");
   EnTransaction([&]() -> TRef<IResultat> {
     TypeRelationMatiereMEF relation = Relations().NouvelArticle();
     relation.NumeroRelationMere = ANumeroRelationMere;
@@ -274,7 +271,9 @@ void TServiceRelationMatiereMEF::Creer(uint32_t ANumeroRelationMere, uint32_t AN
       relation.NumeroDiscipline = 0;
       TypeMatiere matiere;
       if (TableDeBase<TXiMatiere>(Base()).LireArticleSiExistant(ANumeroMatiere, matiere)) {
-        relation.NumeroDiscipline = matiere.NumeroDiscipline;
+        relation.NumeroDiscipline = ADepuisGEP && ANumeroEtablissement != 0
+                                        ? DisciplineNationale(ANumeroMatiere, ANumeroEtablissement)
+                                        : matiere.NumeroDiscipline;
         relation.EffectifParGroupe = matiere.EffectifParGroupe;
       }
       TypeMEF mef;
@@ -295,8 +294,105 @@ void TServiceRelationMatiereMEF::Creer(uint32_t ANumeroRelationMere, uint32_t AN
     return {};
   });
 }
-void TServiceRelationMatiereMEF::CreerUnSousService(uint32_t, uint32_t&) {
-  RefuserNonConstruite("CreerUnSousService");
+uint32_t TServiceRelationMatiereMEF::DisciplineNationale(uint32_t AMatiere,
+                                                         uint32_t AEtablissement) {
+  const uint32_t matiereGEP = TableDeBase<TXiRelationMatiereMatiereGEP>(Base())
+                                  .MatiereGEPDEtablissement(AMatiere, AEtablissement);
+  if (matiereGEP == 0) return 0;
+  const uint32_t disciplineGEP =
+      TableDeBase<TXiServiceGEP>(Base()).DisciplineDeMatiere(matiereGEP);
+  if (disciplineGEP == 0) return 0;
+  const std::vector<uint32_t> disciplines =
+      TableDeBase<TXiDiscipline>(Base()).DisciplinesDeDisciplineGEP(disciplineGEP);
+  return disciplines.empty() ? 0 : disciplines.front();
+}
+
+void TServiceRelationMatiereMEF::CreerServicePrevisionnelDeClassePrev(uint32_t ARelation,
+                                                                      uint32_t AClassePrev) {
+  auto& liens = TableDeBase<TXiRelationServicePrevisionnelMatiereMEF>(Base());
+  const TRef<IServiceRelationServicePrevisionnelMatiereMEF> rattachements =
+      ServiceDe<IServiceRelationServicePrevisionnelMatiereMEF>(*this);
+  uint32_t lien = 0;
+  if (const uint32_t conforme = liens.ServicePourRelationMatiereMEF(AClassePrev, ARelation)) {
+    // A mother's own service fits her: linked already, it is not linked twice.
+    if (liens.LienDeServiceEtRelation(conforme, ARelation) == 0)
+      rattachements->Creer(conforme, ARelation, lien);
+    return;
+  }
+  const TypeRelationMatiereMEF relation = Relations().Donnees(ARelation);
+  auto& tableServices = TableDeBase<TXiServicePrevisionnel>(Base());
+  TypeServicePrevisionnel service = tableServices.NouvelArticle();
+  service.NumeroClassePrev = AClassePrev;
+  service.NumeroMatiere = relation.NumeroMatiere;
+  service.NumeroDiscipline = relation.NumeroDiscipline;
+  service.ModaliteDElection = relation.ModaliteDElection;
+  service.DureeClasse = relation.DureeClasseEtablissement;
+  service.DureeDedoublee = relation.DureeDedoubleeEtablissement;
+  service.DureeReduite = relation.DureeReduiteEtablissement;
+  service.Effectif = 0;
+  service.CreationManuelle = false;
+  service.Desactive = TXiServicePrevisionnel::DureeTotale(service).ComparerAvec(0.0) == 0;
+  const TRef<IServiceServicePrevisionnel> services = ServiceDe<IServiceServicePrevisionnel>(*this);
+  uint32_t cree = 0;
+  services->CreerSurModele(service, cree);
+  // A new father heads its own tree, as every father the forecast makes.
+  services->ModifierPere(cree, true, cree);
+  rattachements->Creer(cree, ARelation, lien);
+  if (tableServices.EstPereActifAvecDuree(cree)) {
+    services->CreerFilsDePere(cree, false);
+    ServiceDe<IServiceStructureClassePrev>(*this)->CreerDeServicePrevPourGenresDuree(
+        cree, kTousGenresDureePrev);
+  }
+  services->ModifierEffectif(cree, kEffectifARecalculer);
+}
+
+void TServiceRelationMatiereMEF::CreerUnSousService(uint32_t ANumeroRelationMere,
+                                                    uint32_t& ANumeroCree) {
+  TypeRelationMatiereMEF mere;
+  Relations().LireArticle(ANumeroRelationMere, mere);
+  // Only a mother is split into sub-services.
+  if (mere.NumeroRelationMere != ANumeroRelationMere) return;
+  EnTransaction([&]() -> TRef<IResultat> {
+    TypeRelationMatiereMEF fille = mere;
+    fille.Ident = 0;
+    fille.CreationManuelle = true;
+    fille.DepuisGEP = false;
+    const uint32_t cree = Relations().Creer(fille);
+    uint32_t filiation = 0;
+    ServiceDe<IServiceRelationRelationsMatiereMEF>(*this)->Creer(ANumeroRelationMere, cree,
+                                                                 filiation);
+    auto& liens = TableDeBase<TXiRelationServicePrevisionnelMatiereMEF>(Base());
+    const TRef<IServiceServicePrevisionnel> services =
+        ServiceDe<IServiceServicePrevisionnel>(*this);
+    for (const uint32_t classe :
+         TableDeBase<TXiRelationClassePrevMEF>(Base()).ClassesPrevDeMEF(mere.NumeroMEF)) {
+      if (const uint32_t conforme = liens.ServicePourRelationMatiereMEF(classe, cree)) {
+        RattacherAuServicePrevisionnel(conforme, cree);
+      } else {
+        uint32_t service = 0;
+        services->CreerSelonRelationMatiereMEFPourClassePrev(cree, classe, false, service);
+      }
+    }
+    const std::vector<uint32_t> servicesMere =
+        liens.ServicesDeRelationMatiereMEF(ANumeroRelationMere);
+    if (!servicesMere.empty()) services->SupprimerTableau(servicesMere, OOT_ContinuerSiErreur);
+    auto& structures = TableDeBase<TXiRelationStructureMatiereMEF>(Base());
+    if (TableDeBase<TXiRelationRelationsMatiereMEF>(Base()).NombreDeFilles(ANumeroRelationMere) ==
+        1) {
+      // The first split: the daughter takes over her mother's structures.
+      const TRef<IServiceRelationStructureMatiereMEF> rattachements =
+          ServiceDe<IServiceRelationStructureMatiereMEF>(*this);
+      for (const uint32_t lien : structures.RelationsDeRelationMatiereMEF(ANumeroRelationMere))
+        rattachements->ModifierRelationMatiereMEF(lien, cree);
+    } else {
+      TypeMEF mef;
+      if (TableDeBase<TXiMEF>(Base()).LireArticleSiExistant(mere.NumeroMEF, mef) &&
+          mef.NumeroNiveau != 0)
+        CreerSiNecessaireStructurePRVPourDureesDuGenre(cree, kTousGenresDureePrev);
+    }
+    ANumeroCree = cree;
+    return {};
+  });
 }
 void TServiceRelationMatiereMEF::ModifierSurModele(uint32_t ANumeroRelationMatiereMEF,
                                                    TypeRelationMatiereMEF& ARelationMatiereMEF) {
@@ -567,8 +663,21 @@ void TServiceRelationMatiereMEF::CreerSiNecessaireStructurePRVPourDureesDuGenre(
     return {};
   });
 }
-void TServiceRelationMatiereMEF::CreerStructurePRVEtServicesPrevisionnels(uint32_t) {
-  RefuserNonConstruite("CreerStructurePRVEtServicesPrevisionnels");
+void TServiceRelationMatiereMEF::CreerStructurePRVEtServicesPrevisionnels(
+    uint32_t ANumeroRelationMatiereMEF) {
+  TypeRelationMatiereMEF relation;
+  Relations().LireArticle(ANumeroRelationMatiereMEF, relation);
+  EnTransaction([&]() -> TRef<IResultat> {
+    TypeMEF mef;
+    if (TableDeBase<TXiMEF>(Base()).LireArticleSiExistant(relation.NumeroMEF, mef) &&
+        mef.NumeroNiveau != 0)
+      CreerSiNecessaireStructurePRVPourDureesDuGenre(ANumeroRelationMatiereMEF,
+                                                     kTousGenresDureePrev);
+    for (const uint32_t classe :
+         TableDeBase<TXiRelationClassePrevMEF>(Base()).ClassesPrevDeMEF(relation.NumeroMEF))
+      CreerServicePrevisionnelDeClassePrev(ANumeroRelationMatiereMEF, classe);
+    return {};
+  });
 }
 // The stored durations decide: ADuree only says which change brought the call.
 void TServiceRelationMatiereMEF::ActualiserDureeDesStructuresPRV(uint32_t ANumeroRelationMatiereMEF,
@@ -664,8 +773,28 @@ TRef<IResultat> TServiceRelationMatiereMEF::GererActivationTableau(
       ATableauRelations, AOption, Relations(),
       [&](uint32_t ARelation) { GererActivation(ARelation, AActive); }, false);
 }
-void TServiceRelationMatiereMEF::CreerManuelle(uint32_t, const std::vector<uint32_t>&) {
-  RefuserNonConstruite("CreerManuelle");
+void TServiceRelationMatiereMEF::CreerManuelle(uint32_t ANumeroMatiere,
+                                               const std::vector<uint32_t>& ATableauMEF) {
+  TableDeBase<TXiMatiere>(Base()).VerifierArticleExiste(ANumeroMatiere, false);
+  const TypeDuree sequence = ParametresDeBase<TParametresGrille>(Base()).GetDureeSequence();
+  EnTransaction([&]() -> TRef<IResultat> {
+    for (const uint32_t numeroMEF : ATableauMEF) {
+      uint32_t relation = 0;
+      Creer(0, ANumeroMatiere, numeroMEF, false, 0, relation);
+      ModifierChampService(*this, Relations(), relation, [&](TypeRelationMatiereMEF& ARelation) {
+        ARelation.DureeClasseEtablissement = sequence;
+        ARelation.CreationManuelle = true;
+      });
+      TypeMEF mef;
+      if (TableDeBase<TXiMEF>(Base()).LireArticleSiExistant(numeroMEF, mef) &&
+          mef.NumeroNiveau != 0)
+        CreerSiNecessaireStructurePRVPourDureesDuGenre(relation, TypeGenresDureePrev{gdpClasse});
+      for (const uint32_t classe :
+           TableDeBase<TXiRelationClassePrevMEF>(Base()).ClassesPrevDeMEF(numeroMEF))
+        CreerServicePrevisionnelDeClassePrev(relation, classe);
+    }
+    return {};
+  });
 }
 void TServiceRelationMatiereMEF::Supprimer(uint32_t ANumeroRelationMatiereMEF) {
   TypeRelationMatiereMEF relation;

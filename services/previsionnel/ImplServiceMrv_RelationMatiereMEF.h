@@ -1,9 +1,8 @@
 #pragma once
 
-// The subjects of a curriculum. The whole-row creation and change, the mother, every duration,
-// the weighting, the headcounts, the relation's structures, its activation and the removal of
-// its forecast services are built; the other operations that keep the forecast structures and
-// services in step with a relation are refused by name. Main thread only.
+// The subjects of a curriculum, with the forecast structures and services kept in step with
+// each relation: its creation (by hand, as a sub-service, from the national database), every
+// field the forecast carries, its activation and its removal. Main thread only.
 
 #include <functional>
 
@@ -61,6 +60,10 @@ class TServiceRelationMatiereMEF : public TServiceMorvex,
   // relation then joins the structure of its new key.
   void ActualiserDisciplineDesStructures(uint32_t ARelation, uint32_t AAncienne,
                                          uint32_t ANouvelle);
+  // The forecast class's service that fits the relation is linked to it, or a new one is made.
+  void CreerServicePrevisionnelDeClassePrev(uint32_t ARelation, uint32_t AClassePrev);
+  // The discipline the national database gives the subject in that establishment; 0 when none.
+  uint32_t DisciplineNationale(uint32_t AMatiere, uint32_t AEtablissement);
 };
 
 }  // namespace calvane

@@ -31,11 +31,6 @@ TXiRelationAlternancePeriodeCalendrierCalendrier& LiensDesPeriodes(TBaseXi& ABas
   return TableDeBase<TXiRelationAlternancePeriodeCalendrierCalendrier>(ABase);
 }
 
-[[noreturn]] void RefuserOperation(std::string_view AOperation) {
-  throw EOperationNonApplicable("Opération non applicable : IServicePeriodeCalendrier." +
-                                std::string(AOperation));
-}
-
 // Runs AAction with the label, then with one to four underscores before it, while the table
 // refuses it; the fifth refusal propagates.
 template <class F>
@@ -297,15 +292,6 @@ TRef<IResultat> TServicePeriodeCalendrier::ActualiserCouleurSurModificationCoule
         ActualiserCouleurSurModificationCouleurFrequence(APeriode, ADomaineFrequence,
                                                          AAncienneCouleur, ANouvelleCouleur);
       });
-}
-void TServicePeriodeCalendrier::MettreAJourSurModificationAnneeScolaireEnCours(TDateTime,
-                                                                               TDateTime) {
-  RefuserOperation("MettreAJourSurModificationAnneeScolaireEnCours");
-}
-void TServicePeriodeCalendrier::MettreAJourSurChangementAnneeScolaire(bool, uint32_t, uint32_t,
-                                                                      TDateTime, TDateTime,
-                                                                      const TDomaineDynArray&) {
-  RefuserOperation("MettreAJourSurChangementAnneeScolaire");
 }
 
 void TServicePeriodeCalendrier::DeclarerProxies() {

@@ -9,6 +9,7 @@
 
 #include "schooldata/calendrier/TableMrv_Alternance.h"
 #include "schooldata/calendrier/TableMrv_RelationAlternancePeriodeCalendrierCalendrier.h"
+#include "schooldata/calendrier/UtilitaireAnneeScolaire.h"
 #include "schooldata/cours/TableMrv_Cours.h"
 #include "services/structure/ServiceMrv_PeriodeCalendrier.h"
 #include "transport/services/ServiceBase.h"
@@ -51,6 +52,24 @@ class TServicePeriodeCalendrier : public TServiceMorvex, public virtual IService
                                                const TypeDomaine& ASemaines, uint32_t ACalendrier,
                                                const std::string& AAbreviation, uint32_t ACouleur,
                                                const std::string& ALibelleRacine);
+  // One period a week up to AFin, a holiday week standing apart, each with its alternation.
+  void DecouperEnSemaines(uint32_t ACalendrier, int32_t AFin);
+  // The fixed periods and holidays a test calendar is made of, over the year from APremiere.
+  void CreerPeriodesDeTest(uint32_t ACalendrier, TDateTime APremiere, TDateTime ADerniere);
+  // A period or alternation moved into the year that now starts ADecalage weeks later; the
+  // weekly calendar's own follow the weeks, not the year.
+  void DecalerPeriodeSurNouvelleAnnee(uint32_t APeriode, const TUtilitaireAnneeScolaire& AUtilitaire,
+                                      uint32_t ACalendrierHebdomadaire);
+  void DecalerAlternanceSurNouvelleAnnee(uint32_t AAlternance,
+                                         const TUtilitaireAnneeScolaire& AUtilitaire,
+                                         uint32_t ACalendrierHebdomadaire);
+  // A period of the past year cut at, or stretched to, the new year's ANombreSemaines weeks.
+  void AjusterPeriodeSurChangementAnnee(uint32_t APeriode, int32_t ANombreSemaines,
+                                        int32_t AAncienNombreSemaines,
+                                        uint32_t ACalendrierHebdomadaire);
+  // Every calendar, the weekly one too unless AHorsHebdomadaire, left with fewer than three
+  // periods loses those other than the whole year.
+  void DetacherPeriodesDesCalendriersPauvres(bool AHorsHebdomadaire);
   std::vector<uint32_t> LignesTellesQueCours(
       const std::function<bool(const TypeCours&)>& APredicat);
 };

@@ -21,6 +21,7 @@
 #include "shared/resultats/ExceptionsServices.h"
 #include "storage/tables/absences/ServiceCours.h"
 #include "storage/tables/calendrier/ServiceAlternance.h"
+#include "storage/tables/calendrier/ServiceJourFerie.h"
 
 namespace calvane {
 
@@ -347,9 +348,6 @@ void TServicePeriodeCalendrier::CreerPourCalendrier(TypeModeleCalendrier AModele
                                                     TDateTime APremiereDate,
                                                     TDateTime ADerniereDate,
                                                     const TypeDomaine& /*ADomainesFrequences*/) {
-  if (AModeleCalendrier == Hebdomadaire || AModeleCalendrier == PourTestAuto)
-    throw EOperationNonApplicable(
-        "Opération non applicable : IServicePeriodeCalendrier.CreerPourCalendrier");
   // The dates cover whole weeks of the grid.
   const auto* grille = ParametresDeBaseSiPresent<TParametresGrille>(Base());
   const int32_t premierJour = grille ? static_cast<int32_t>(grille->GetPremierJourSemaine()) : 2;
@@ -360,6 +358,13 @@ void TServicePeriodeCalendrier::CreerPourCalendrier(TypeModeleCalendrier AModele
   while (JourDeSemaine(derniere) != veille) derniere += 1;
   TableDeBase<TXiCalendrier>(Base()).VerifierArticleExiste(ANumeroCalendrier, true);
   if (AModeleCalendrier == Personnalise) return;
+  if (AModeleCalendrier == PourTestAuto) {
+    EnTransaction([&]() -> TRef<IResultat> {
+      CreerPeriodesDeTest(ANumeroCalendrier, premiere, derniere);
+      return {};
+    });
+    return;
+  }
 
   const int32_t fin = std::min(TMethodesCalendrier::NumeroSemaine(derniere, premiere), 52);
   TypeDomaine feriees;
@@ -367,6 +372,15 @@ void TServicePeriodeCalendrier::CreerPourCalendrier(TypeModeleCalendrier AModele
     if (auto* domaines = base->Requetes<TRequetesDomaines>())
       domaines->DomaineSemainesFermees(feriees);
   const int32_t ouvrees = NombreSemaines(Semaines(1, fin) - feriees);
+  if (AModeleCalendrier == Hebdomadaire) {
+    if (fin < 2)
+      throw EArgumentInvalide("Nombre de semaines insuffisantes pour un découpage hebdomadaire");
+    EnTransaction([&]() -> TRef<IResultat> {
+      DecouperEnSemaines(ANumeroCalendrier, fin);
+      return {};
+    });
+    return;
+  }
   const uint32_t n = ParametresDeBase<TParametresAnnee>(Base()).GetNombreSemaines();
   const TypeParametresSelonPays pays = RemplirParametresSelonPays();
 
@@ -446,6 +460,89 @@ void TServicePeriodeCalendrier::CreerPourCalendrier(TypeModeleCalendrier AModele
     }
     return {};
   });
+}
+
+// The week sets come from the year: the interface carries a single set, and every caller passes
+// the year's own.
+void TServicePeriodeCalendrier::DecouperEnSemaines(uint32_t ACalendrier, int32_t AFin) {
+  const auto& annee = ParametresDeBase<TParametresAnnee>(Base());
+  const TypeDomaine toutes = annee.GetDomaineFrequence(H);
+  const TypeDomaine qz1 = annee.GetDomaineFrequence(QZ1);
+  const TypeDomaine qz2 = annee.GetDomaineFrequence(QZ2);
+  for (int32_t semaine = 1; semaine <= AFin; ++semaine) {
+    const std::string numero = std::to_string(semaine);
+    const bool enseignee = toutes.Contient(semaine);
+    uint32_t couleur = 255;
+    if (enseignee && qz1.Contient(semaine))
+      couleur = static_cast<uint32_t>(annee.GetCouleurFrequence(QZ1));
+    else if (enseignee && qz2.Contient(semaine))
+      couleur = static_cast<uint32_t>(annee.GetCouleurFrequence(QZ2));
+    const TypeDomaine laSemaine = Semaines(semaine, semaine);
+    const uint32_t alternance = CreerOuMettreAJourAlternancePredefinie(
+        OCA_Expl_Hebdo, enseignee ? numero : "F" + numero, enseignee ? 1 : 0,
+        TypeChoixFrequencePlace{H}, laSemaine, false);
+    const uint32_t periode = CreerOuMettreAJourPeriodePredefinie(
+        OCPC_Expl_Hebdo, enseignee ? "Semaine " + numero : "Semaine fériée " + numero, laSemaine,
+        ACalendrier, enseignee ? numero : "F", couleur, enseignee ? numero : "F");
+    LierPeriodeAuCalendrier(OCRAPCC_Expl_Hebdo, alternance, periode, ACalendrier);
+  }
+}
+
+void TServicePeriodeCalendrier::CreerPeriodesDeTest(uint32_t ACalendrier, TDateTime APremiere,
+                                                    TDateTime ADerniere) {
+  // Holidays over weeks 14 to 23 only.
+  bool deposes = false;
+  ServiceDe<IServiceJourFerie>(*this)->ModifierLesDatesFeriees(
+      {TypeIntervalDateTime{APremiere, ADerniere}},
+      {TypeIntervalDateTime{APremiere + 7.0 * 13, APremiere + 7.0 * 22}}, true, true, false, false,
+      {}, deposes);
+  struct TSpecification {
+    const char* Libelle;
+    const char* Abreviation;
+    int32_t Premiere, Derniere;
+    uint32_t Couleur;
+    const char* Alternance;
+  };
+  const TSpecification specifications[] = {
+      {"TestNormal1", "N1", 1, 10, 0xFF0000, "N1"}, {"TestMono1", "M1", 11, 11, 255, nullptr},
+      {"TestMono2", "M2", 12, 12, 255, nullptr},    {"TestPatho1", "P1", 13, 14, 255, nullptr},
+      {"TestPatho2", "P2", 15, 20, 255, nullptr},   {"TestNormal2", "N2", 21, 52, 0xFF0000, "N2"}};
+  const TypeDomaine annee = Semaines(
+      1, static_cast<int32_t>(ParametresDeBase<TParametresAnnee>(Base()).GetNumeroDerniereSemaine()));
+  TypeDomaine feriees;
+  if (auto* base = dynamic_cast<TBaseXiMrv*>(&Base()))
+    if (auto* domaines = base->Requetes<TRequetesDomaines>())
+      domaines->DomaineSemainesFermees(feriees);
+  TypeDomaine couvertes;
+  for (const TSpecification& specification : specifications) {
+    const TypeDomaine semaines =
+        Semaines(specification.Premiere, specification.Derniere) * annee;
+    if (semaines.EstVide())
+      throw EArgumentInvalide("Un des domaines de périodes dépasse la fin d'année");
+    if (!(semaines * couvertes).EstVide())
+      throw EArgumentInvalide("Recouvrement des domaines de périodes");
+    TypePeriodeCalendrier periode = TableDeBase<TXiPeriodeCalendrier>(Base()).NouvelArticle();
+    periode.OrigineCreation = OCPC_Utilisateur;
+    periode.Libelle = specification.Libelle;
+    periode.LibelleRacine = specification.Libelle;
+    periode.Abreviation = specification.Abreviation;
+    periode.DomainePeriode = semaines;
+    periode.Couleur = specification.Couleur;
+    periode.EstCloturee = false;
+    uint32_t creee = 0;
+    CreerSurModele(periode, ACalendrier, creee);
+    if (creee == 0) throw EEtapeRefusee("Refus de création de période");
+    couvertes = couvertes + semaines;
+    if (specification.Alternance == nullptr) continue;
+    uint32_t alternance = 0;
+    ServiceDe<IServiceAlternance>(*this)->Creer(
+        OCA_Utilisateur, specification.Alternance,
+        static_cast<uint32_t>(NombreSemaines(semaines - feriees)), TypeChoixFrequencePlace{H},
+        semaines, alternance);
+    if (alternance == 0) throw EEtapeRefusee("Refus de création d'alternance");
+    LierPeriodeAuCalendrier(OCRAPCC_Utilisateur, alternance, creee, ACalendrier);
+  }
+  if (!(annee - couvertes).EstVide()) throw EArgumentInvalide("Périodes non exhaustives");
 }
 
 void TServicePeriodeCalendrier::MettreAJourHebdoSelonFrequence(uint32_t ANumeroPeriodeCalendrier) {

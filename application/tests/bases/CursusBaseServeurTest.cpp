@@ -1,7 +1,7 @@
 // In a base the server makes, a curriculum's head-count reaches the subjects that followed it,
 // its level sends its subjects back to the forecast structures, a deleted curriculum takes its
 // subjects and forecast-class links, and a deleted subject its family links, each through the
-// base's own services.
+// base's own services; a subject set by hand is made and split there.
 
 #include <gtest/gtest.h>
 
@@ -10,6 +10,7 @@
 #include "application/programme/EnregistrementsDemarrage.h"
 #include "application/tests/bases/LignesChargeesEssai.h"
 #include "schooldata/cours/TableMrv_Ponderation.h"
+#include "schooldata/grille/ParametresGrille.h"
 #include "schooldata/matieres/TableMrv_Discipline.h"
 #include "schooldata/matieres/TableMrv_Matiere.h"
 #include "schooldata/niveaux/TableMrv_MEF.h"
@@ -164,6 +165,36 @@ TEST_F(CursusBaseServeur, ANewSubjectTakesItsValuesFromTheSubjectTheCurriculumOr
   EXPECT_EQ(relations.Donnees(fille).NumeroMatiere, grec);
   matieres->ModifierModaliteDElection(fille, static_cast<TypeModaliteDElection>(1));
   EXPECT_EQ(relations.Donnees(fille).ModaliteDElection, static_cast<TypeModaliteDElection>(1));
+}
+
+// Through the server's own services, a subject set by hand in a curriculum is a mother marked
+// manual with one grid sequence, and is split into a manual sub-service.
+TEST_F(CursusBaseServeur, AManualSubjectAndItsSubServiceAreMadeThroughTheServer) {
+  TypePonderation ponderation{};
+  TableDeBase<TXiPonderation>(Base()).SetPonderationParDefaut(
+      LigneChargee<TXiPonderation>(Base(), ++FIdent, ponderation));
+  TypeMatiere matiere{};
+  matiere.Code = "ATL";
+  const uint32_t atelier = LigneChargee<TXiMatiere>(Base(), ++FIdent, matiere);
+  ASSERT_NE(atelier, 0u);
+  const TRef<IServiceRelationMatiereMEF> matieres =
+      FServeur.FLocale->GetProxyParInterface<IServiceRelationMatiereMEF>();
+  matieres->CreerManuelle(atelier, {FMEF});
+  auto& relations = TableDeBase<TXiRelationMatiereMEF>(Base());
+  uint32_t mere = 0;
+  for (const uint32_t numero : relations.ListeNumeros())
+    if (relations.Donnees(numero).NumeroMatiere == atelier) mere = numero;
+  ASSERT_NE(mere, 0u);
+  EXPECT_TRUE(relations.Donnees(mere).CreationManuelle);
+  EXPECT_EQ(relations.Donnees(mere).NumeroRelationMere, mere);
+  EXPECT_EQ(relations.Donnees(mere).DureeClasseEtablissement,
+            ParametresDeBase<TParametresGrille>(Base()).GetDureeSequence());
+  uint32_t fille = 0;
+  matieres->CreerUnSousService(mere, fille);
+  ASSERT_NE(fille, 0u);
+  EXPECT_EQ(relations.Donnees(fille).NumeroRelationMere, mere);
+  EXPECT_TRUE(relations.Donnees(fille).CreationManuelle);
+  EXPECT_EQ(TableDeBase<TXiRelationRelationsMatiereMEF>(Base()).NombreDeFilles(mere), 1);
 }
 
 }  // namespace

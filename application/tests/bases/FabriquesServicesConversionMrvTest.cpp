@@ -47,9 +47,9 @@ class FabriquesServicesConversionMrv : public testing::Test {
 
   // A course of two places on weeks 1 to 10, placed at APlace through the course facade, or
   // left to place.
-  uint32_t NouveauCours(uint32_t AIdent, const uint32_t* APlace) {
+  uint32_t NouveauCours(uint32_t AIdent, const uint32_t* APlace, int32_t ADerniereSemaine = 10) {
     TypeDomaine semaines;
-    semaines.AjouterIntervalle(1, 10);
+    semaines.AjouterIntervalle(1, ADerniereSemaine);
     TypeCours article = Cours().NouvelArticle();
     article.Ident = AIdent;
     article.Duree = 2;
@@ -280,6 +280,45 @@ TEST_F(FabriquesServicesConversionMrv, ClosedHalfDaysOutsideTheYearGo) {
   Service()->LancerConversion(Cible());
   EXPECT_FALSE(demiJournees.ArticleExiste(apres));
   EXPECT_TRUE(demiJournees.ArticleExiste(dedans));
+}
+
+}  // namespace
+}  // namespace calvane
+
+namespace calvane {
+namespace {
+
+// All courses annual, the week now starts on another day: the conversion goes through and
+// leaves no reference pointing nowhere, every week set within the year, every placed course
+// inside its day, and one journal row.
+TEST_F(FabriquesServicesConversionMrv, ANewFirstWeekdayConversionLeavesASoundBase) {
+  ASSERT_NE(FMrv, nullptr);
+  const uint32_t lundi = 2;
+  const uint32_t mardi = 10 + 4;
+  NouveauCours(860, &lundi, 52);
+  NouveauCours(861, &mardi, 52);
+  NouveauCours(862, nullptr, 52);
+  const TArticlesEnErreur avant = essai::ReferencesPendantes(*FEssai.FBase);
+  TypeParametresGrilleConversion cible = Cible();
+  const uint32_t premierJour = Grille().GetPremierJourSemaine() == 2 ? 3 : 2;
+  cible.PremierJourSemaine = premierJour;
+  Service()->LancerConversion(cible);
+  EXPECT_EQ(Grille().GetPremierJourSemaine(), premierJour);
+  EXPECT_TRUE(essai::NouvellesReferencesPendantes(avant, essai::ReferencesPendantes(*FEssai.FBase))
+                  .empty());
+  const uint32_t placesParJour = Grille().GetPlacesParJour();
+  for (const uint32_t numero : Cours().ListeNumeros()) {
+    if (!Cours().ArticleExiste(numero)) continue;
+    const TypeCours& cours = Cours().Donnees(numero);
+    for (const TypeDomaine* domaine : {&cours.DomaineCours, &cours.DomainePotentiel}) {
+      if (domaine->EstVide() || *domaine == TypeDomaine::Plein()) continue;
+      EXPECT_GE(domaine->PremiereSemaine(), 1) << numero;
+      EXPECT_LE(domaine->DerniereSemaine(), 52) << numero;
+    }
+    if (cours.Etat == Pose)
+      EXPECT_LE(cours.Place % placesParJour + cours.Duree, placesParJour) << numero;
+  }
+  EXPECT_EQ(LignesJournal(), 1);
 }
 
 }  // namespace

@@ -14,11 +14,15 @@
 #include "schooldata/annee/ParametresAnnee.h"
 #include "schooldata/calendrier/MethodesCalendrier.h"
 #include "schooldata/grille/ParametresGrille.h"
+#include "schooldata/calendrier/TableMrv_JourFerie.h"
+#include "schooldata/classes/TableMrv_Classe.h"
+#include "schooldata/cours/TableMrv_Cours.h"
 #include "services/structure/ServiceMrv_JourFerie.h"
 #include "services/structure/ServiceMrv_PeriodeCalendrier.h"
 #include "services/structure/ServiceMrv_RelationAlternancePeriodeCalendrierCalendrier.h"
 #include "shared/resultats/ExceptionsServices.h"
 #include "storage/tables/calendrier/ServiceAlternance.h"
+#include "storage/tables/calendrier/ServiceCalendrier.h"
 
 namespace calvane {
 namespace {
@@ -354,6 +358,230 @@ TEST_F(DecoupageCalendrierBaseServeur, AWeeklyPeriodFollowsWhetherItsWeekIsAHoli
   FPeriodes->MettreAJourHebdoSelonFrequence(stage);
   EXPECT_EQ(Periodes().Donnees(stage).Libelle, "Stage en entreprise");
   EXPECT_EQ(Periodes().Donnees(stage).Abreviation, "F");
+}
+
+// The year's weeks 1 to 11 without the holiday week 5 are taught, dealt out to the fortnights.
+class SemainesCalendrierBaseServeur : public DecoupageCalendrierBaseServeur {
+ protected:
+  SemainesCalendrierBaseServeur() {
+    auto& annee = ParametresDeBase<TParametresAnnee>(Base());
+    TypeDomaine qz1, qz2;
+    for (const int32_t semaine : {1, 3, 6, 8, 10}) qz1.AjouterIntervalle(semaine, semaine);
+    for (const int32_t semaine : {2, 4, 7, 9, 11}) qz2.AjouterIntervalle(semaine, semaine);
+    annee.SetDomaineFrequence(H, qz1 + qz2);
+    annee.SetDomaineFrequence(QZ1, qz1);
+    annee.SetDomaineFrequence(QZ2, qz2);
+    annee.SetCouleurFrequence(QZ1, 0x112233);
+    annee.SetCouleurFrequence(QZ2, 0x445566);
+    // A loaded base has its whole-year period, which every calendar shows.
+    if (Periodes().PeriodeAnneeComplete() == 0) {
+      TypePeriodeCalendrier entiere = Periodes().NouvelArticle();
+      entiere.OrigineCreation = OCPC_Pre_AnneeComplete;
+      entiere.Libelle = "Année complète";
+      entiere.DomainePeriode = Semaines(1, 52);
+      Periodes().DefinirPeriodeAnneeComplete(Periodes().Creer(entiere));
+    }
+    FCalendriers = FServeur.FLocale->GetProxyParInterface<IServiceCalendrier>();
+  }
+  std::vector<uint32_t> PeriodesDe(uint32_t ACalendrier) {
+    return Liens().PeriodesDeCalendrier(ACalendrier, 1);
+  }
+  uint32_t PeriodeDeLibelle(uint32_t ACalendrier, const std::string& ALibelle) {
+    for (const uint32_t periode : PeriodesDe(ACalendrier))
+      if (Periodes().Donnees(periode).Libelle == ALibelle) return periode;
+    return 0;
+  }
+  TXiCalendrier& Calendriers() { return TableDeBase<TXiCalendrier>(Base()); }
+
+  TRef<IServiceCalendrier> FCalendriers;
+};
+
+// A period a week: a taught week takes its number and the colour of its fortnight, the holiday
+// week the holiday texts, white and its "F" code; each has its own alternation in the calendar.
+TEST_F(SemainesCalendrierBaseServeur, AWeeklyCalendarGetsOnePeriodAWeek) {
+  FPeriodes->CreerPourCalendrier(Hebdomadaire, FTrimestriel, FDebut, FDebut + 7 * 11 - 3, {});
+  EXPECT_EQ(PeriodesDe(FTrimestriel).size(), 11u);
+  const struct {
+    const char* Libelle;
+    int32_t Semaine;
+    const char* Abreviation;
+    uint32_t Couleur;
+    const char* Code;
+    uint32_t Numerateur;
+  } cas[] = {{"Semaine 1", 1, "1", 0x112233, "1", 1},
+             {"Semaine 4", 4, "4", 0x445566, "4", 1},
+             {"Semaine fériée 5", 5, "F", 255, "F5", 0}};
+  auto& alternances = TableDeBase<TXiAlternance>(Base());
+  for (const auto& c : cas) {
+    const uint32_t periode = PeriodeDeLibelle(FTrimestriel, c.Libelle);
+    ASSERT_NE(periode, 0u) << c.Libelle;
+    const TypePeriodeCalendrier& lue = Periodes().Donnees(periode);
+    EXPECT_EQ(lue.DomainePeriode, Semaines(c.Semaine, c.Semaine)) << c.Libelle;
+    EXPECT_EQ(lue.Abreviation, c.Abreviation) << c.Libelle;
+    EXPECT_EQ(lue.LibelleRacine, c.Abreviation) << c.Libelle;
+    EXPECT_EQ(lue.Couleur, c.Couleur) << c.Libelle;
+    const uint32_t alternance = AlternanceDeCode(c.Code);
+    ASSERT_NE(alternance, 0u) << c.Code;
+    EXPECT_EQ(alternances.Donnees(alternance).Numerateur, c.Numerateur) << c.Code;
+    EXPECT_EQ(Liens().AlternanceDePeriode(periode, FTrimestriel), alternance) << c.Code;
+  }
+}
+
+// The test periods need a whole year: on eleven weeks the last one lies past the end, and the
+// holidays they began with are given back with the rest.
+TEST_F(SemainesCalendrierBaseServeur, TestPeriodsPastTheYearsEndChangeNothing) {
+  const size_t periodes = Periodes().NombreArticles();
+  const size_t feries = TableDeBase<TXiJourFerie>(Base()).NombreArticles();
+  try {
+    FPeriodes->CreerPourCalendrier(PourTestAuto, FTrimestriel, FDebut, FDebut + 7 * 11 - 3, {});
+    ADD_FAILURE() << "created";
+  } catch (const EArgumentInvalide& AErreur) {
+    EXPECT_STREQ(AErreur.what(), "Un des domaines de périodes dépasse la fin d'année");
+  }
+  EXPECT_EQ(Periodes().NombreArticles(), periodes);
+  EXPECT_EQ(TableDeBase<TXiJourFerie>(Base()).NombreArticles(), feries);
+}
+
+TEST_F(SemainesCalendrierBaseServeur, CustomCalendarsAreNumberedAndRankedAfterTheOthers) {
+  const size_t avant = Calendriers().NombreArticles();
+  uint32_t premier = 0, second = 0;
+  FCalendriers->CreerCalendrierEtPeriodes(Personnalise, 0, premier);
+  FCalendriers->CreerCalendrierEtPeriodes(Personnalise, 0, second);
+  ASSERT_NE(premier, 0u);
+  ASSERT_NE(second, 0u);
+  EXPECT_EQ(Calendriers().Donnees(premier).Libelle, StrModeleCalendrier(Personnalise) + "1");
+  EXPECT_EQ(Calendriers().Donnees(second).Libelle, StrModeleCalendrier(Personnalise) + "2");
+  EXPECT_EQ(Calendriers().Donnees(premier).Rang, avant + 1);
+  EXPECT_EQ(Calendriers().Donnees(second).Rang, avant + 2);
+  // A custom calendar has no periods but the whole year's link.
+  EXPECT_TRUE(PeriodesDe(second).empty());
+  FCalendriers->ModifierLibelle(second, "Atelier");
+  EXPECT_EQ(Calendriers().Donnees(second).Libelle, "Atelier");
+}
+
+// Through the server, a calendar's deletion first asks the availability service to drop the
+// unavailabilities of its periods: done, the calendar and its own period go and the next one
+// moves up a rank; refused by name, nothing is deleted.
+TEST_F(SemainesCalendrierBaseServeur, ADeletionGoesThroughTheAvailabilityServiceOrChangesNothing) {
+  uint32_t un = 0, deux = 0, propre = 0;
+  FCalendriers->Creer("Un", Personnalise, 0, un);
+  FCalendriers->Creer("Deux", Personnalise, 0, deux);
+  FPeriodes->Creer(OCPC_Utilisateur, "Propre", Semaines(1, 2), un, propre);
+  const uint32_t rang = Calendriers().Donnees(deux).Rang;
+  bool refusee = false;
+  try {
+    FCalendriers->Supprimer(un);
+  } catch (const EOperationNonApplicable& AErreur) {
+    refusee = true;
+    EXPECT_STREQ(AErreur.what(),
+                 "Opération non applicable : IServiceDisponibilite.SupprimerAvantSuppressionPeriode");
+  }
+  EXPECT_EQ(Calendriers().ArticleExiste(un), refusee);
+  EXPECT_EQ(Periodes().ArticleExiste(propre), refusee);
+  EXPECT_EQ(Calendriers().Donnees(deux).Rang, refusee ? rang : rang - 1);
+  EXPECT_ANY_THROW(FCalendriers->Supprimer(4242));
+}
+
+// Split off a calendar without periods: the whole year is cloned first, so there are two
+// periods, the rest taking the second suffix; a label ending in a digit takes letters.
+TEST_F(SemainesCalendrierBaseServeur, SplittingAnEmptyCalendarGivesTwoPeriods) {
+  uint32_t calendrier = 0, creee = 0;
+  FCalendriers->Creer("Scindé", Personnalise, 0, calendrier);
+  FCalendriers->ScinderNouvellePeriode(calendrier, "", Semaines(3, 4), creee);
+  ASSERT_NE(creee, 0u);
+  const std::vector<uint32_t> periodes = PeriodesDe(calendrier);
+  ASSERT_EQ(periodes.size(), 2u);
+  const uint32_t reste = periodes[0] == creee ? periodes[1] : periodes[0];
+  EXPECT_EQ(Periodes().Donnees(creee).DomainePeriode, Semaines(3, 4));
+  const TypeDomaine annee = ParametresDeBase<TParametresAnnee>(Base()).GetDomaineAnneeScolaire();
+  EXPECT_EQ(Periodes().Donnees(reste).DomainePeriode, annee - Semaines(3, 4));
+  EXPECT_NE(Periodes().Donnees(creee).Couleur, Periodes().Donnees(reste).Couleur);
+  const std::string racine = Periodes().Donnees(reste).Libelle;
+  ASSERT_FALSE(racine.empty());
+  EXPECT_EQ(racine.back(), '2');
+  EXPECT_EQ(Periodes().Donnees(creee).Libelle.back(), '1');
+
+  // "…1" ends in a digit: its split gives "…1A" and leaves "…1B".
+  uint32_t seconde = 0;
+  const std::string nom = Periodes().Donnees(creee).Libelle;
+  FCalendriers->ScinderNouvellePeriode(calendrier, "", Semaines(4, 4), seconde);
+  EXPECT_EQ(Periodes().Donnees(seconde).Libelle, nom + "A");
+  EXPECT_EQ(Periodes().Donnees(creee).Libelle, nom + "B");
+  EXPECT_EQ(Periodes().Donnees(creee).DomainePeriode, Semaines(3, 3));
+  uint32_t nommee = 0;
+  FCalendriers->ScinderNouvellePeriode(calendrier, "Stage long", Semaines(6, 7), nommee);
+  EXPECT_EQ(Periodes().Donnees(nommee).Libelle, "Stage long");
+  EXPECT_EQ(Periodes().Donnees(nommee).Abreviation, "ng");
+}
+
+TEST_F(SemainesCalendrierBaseServeur, ASplitOrAModelChangeIsRefusedWithItsReason) {
+  uint32_t calendrier = 0, creee = 0;
+  FCalendriers->Creer("Refus", Personnalise, 0, calendrier);
+  FCalendriers->ScinderNouvellePeriode(calendrier, "Début", Semaines(1, 2), creee);
+  const struct {
+    const char* Attendu;
+    uint32_t Calendrier;
+    TypeDomaine Domaine;
+  } cas[] = {
+      {"Le domaine spécifié est vide", calendrier, {}},
+      {"Le calendrier est obligatoire", 0, Semaines(1, 1)},
+      {"La période spécifiée existe déjà sur ce calendrier", calendrier, Semaines(1, 2)},
+  };
+  for (const auto& c : cas) {
+    uint32_t rien = 0;
+    try {
+      FCalendriers->ScinderNouvellePeriode(c.Calendrier, "", c.Domaine, rien);
+      ADD_FAILURE() << c.Attendu;
+    } catch (const EArgumentInvalide& AErreur) {
+      EXPECT_STREQ(AErreur.what(), c.Attendu);
+    }
+  }
+  uint32_t rien = 0;
+  try {
+    FCalendriers->ChangerModele(4242, Semestriel, rien);
+    ADD_FAILURE() << "changed";
+  } catch (const EArgumentInvalide& AErreur) {
+    EXPECT_STREQ(AErreur.what(), "Erreur calendrier inexistant");
+  }
+  EXPECT_THROW(FCalendriers->ReinitialiserDeModele(Personnalise, FDebut, FDebut + 74, {}),
+               EResultat);
+  EXPECT_THROW(FCalendriers->ReinitialiserDeModele(Semestriel, FDebut, FDebut + 74, {}), EResultat);
+}
+
+// Rebuilt from its model over new dates, a semester calendar keeps its two semesters.
+TEST_F(SemainesCalendrierBaseServeur, ACalendarRebuiltFromItsModelGetsItsPeriodsAgain) {
+  uint32_t semestres = 0;
+  FCalendriers->CreerCalendrierEtPeriodes(Semestriel, 0, semestres);
+  ASSERT_NE(semestres, 0u);
+  EXPECT_EQ(Calendriers().Donnees(semestres).Libelle, StrModeleCalendrier(Semestriel));
+  ASSERT_EQ(PeriodesDe(semestres).size(), 2u);
+  const uint32_t avant = PeriodeDeLibelle(semestres, "Semestre 1");
+  Periodes().Modifier(avant, [&] {
+    TypePeriodeCalendrier lue = Periodes().Donnees(avant);
+    lue.Libelle = "Renommé";
+    return lue;
+  }());
+  FCalendriers->ReinitialiserDeModele(Semestriel, FDebut, FDebut + 7 * 11 - 3, {});
+  EXPECT_EQ(PeriodesDe(semestres).size(), 2u);
+  EXPECT_NE(PeriodeDeLibelle(semestres, "Semestre 1"), 0u);
+  EXPECT_EQ(PeriodeDeLibelle(semestres, "Renommé"), 0u);
+}
+
+// A calendar made at rank 1 is the default one: the courses without calendar move to it through
+// the course facade.
+TEST_F(SemainesCalendrierBaseServeur, TheDefaultCalendarTakesTheCoursesWithoutOne) {
+  auto& cours = TableDeBase<TXiCours>(Base());
+  TypeCours article = cours.NouvelArticle();
+  article.Ident = 990;
+  article.Duree = 2;
+  article.Etat = APoser;
+  article.DomainePotentiel = Semaines(1, 11);
+  const uint32_t sansCalendrier = cours.TCustomXi::Creer(&article);
+  ASSERT_EQ(cours.Donnees(sansCalendrier).NumeroCalendrier, 0u);
+  uint32_t semestres = 0;
+  FCalendriers->CreerCalendrierEtPeriodes(Semestriel, 1, semestres);
+  ASSERT_EQ(Calendriers().Donnees(semestres).Rang, 1u);
+  EXPECT_EQ(cours.Donnees(sansCalendrier).NumeroCalendrier, semestres);
 }
 
 }  // namespace

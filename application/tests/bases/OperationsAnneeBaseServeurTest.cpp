@@ -11,6 +11,10 @@
 #include "schooldata/base/BaseXiMrv.h"
 #include "schooldata/calculateur/ParametresCalculateur.h"
 #include "schooldata/calendrier/MethodesCalendrier.h"
+#include "schooldata/calendrier/TableMrv_Alternance.h"
+#include "schooldata/calendrier/TableMrv_Calendrier.h"
+#include "schooldata/calendrier/TableMrv_PeriodeCalendrier.h"
+#include "services/structure/ServiceMrv_PeriodeCalendrier.h"
 #include "schooldata/cours/TableMrv_Cours.h"
 #include "schooldata/grille/ParametresGrille.h"
 #include "schooldata/tables/CatalogueTablesMrv.h"
@@ -127,6 +131,65 @@ TEST_F(OperationsAnneeBaseServeur, AChangeKeepingNothingDropsTheCoursesAndLeaves
   EXPECT_TRUE(essai::NouvellesReferencesPendantes(avant, essai::ReferencesPendantes(*FEssai.FBase))
                   .empty());
   VerifierSemaines();
+}
+
+}  // namespace
+}  // namespace calvane
+
+namespace calvane {
+namespace {
+
+// A change of year with its defaults keeps nothing it is not asked to keep, and leaves no
+// reference pointing nowhere and every week set within the year.
+TEST_F(OperationsAnneeBaseServeur, ADefaultChangeLeavesASoundBase) {
+  const uint32_t cours = NouveauCours(930, 2, 1, 52);
+  const TArticlesEnErreur avant = essai::ReferencesPendantes(*FEssai.FBase);
+  TypeChangementAnneeScolaire changement;
+  changement.DateDebut = EncoderDate(2026, 8, 31);
+  changement.DateFin = EncoderDate(2027, 7, 2);
+  TypePartiesAvecDatesDEleveDynArray enErreur;
+  FEssai.FLocale->GetProxyParInterface<IServiceGestionChangementAnneeScolaire>()
+      ->MettreAJourLaBaseSurChangementAnneeScolaire(changement, enErreur);
+  EXPECT_EQ(Annee().GetPremiereDate(), EncoderDate(2026, 8, 31));
+  EXPECT_FALSE(Cours().ArticleExiste(cours)) << "the courses are not kept by default";
+  EXPECT_TRUE(essai::NouvellesReferencesPendantes(avant, essai::ReferencesPendantes(*FEssai.FBase))
+                  .empty());
+  VerifierSemaines();
+}
+
+// The calendar periods move with the year: two weeks later, a trimester's weeks lose two in
+// their numbers and the one that ran to the end gains the new last weeks.
+TEST_F(OperationsAnneeBaseServeur, ATwoWeekMoveShiftsTheCalendarPeriods) {
+  auto& alternances = TableDeBase<TXiAlternance>(*FEssai.FBase);
+  if (alternances.AlternancePredefinie(OCA_Vide) == 0) {
+    TypeAlternance vide = alternances.NouvelArticle();
+    vide.OrigineCreation = OCA_Vide;
+    alternances.DefinirAlternancePredefinie(OCA_Vide, alternances.Creer(vide));
+  }
+  auto& calendriers = TableDeBase<TXiCalendrier>(*FEssai.FBase);
+  TypeCalendrier calendrier = calendriers.NouvelArticle();
+  calendrier.Libelle = "Trimestres";
+  calendrier.ModeleCalendrier = Personnalise;
+  calendrier.Rang = 1;
+  const uint32_t numeroCalendrier = calendriers.Creer(calendrier);
+  const TRef<IServicePeriodeCalendrier> periodes =
+      FEssai.FLocale->GetProxyParInterface<IServicePeriodeCalendrier>();
+  const auto semaines = [](int32_t APremiere, int32_t ADerniere) {
+    TypeDomaine domaine;
+    domaine.AjouterIntervalle(APremiere, ADerniere);
+    return domaine;
+  };
+  const int32_t derniere = static_cast<int32_t>(Annee().GetNumeroDerniereSemaine());
+  uint32_t t1 = 0, t2 = 0, t3 = 0;
+  periodes->Creer(OCPC_Utilisateur, "T1", semaines(1, 12), numeroCalendrier, t1);
+  periodes->Creer(OCPC_Utilisateur, "T2", semaines(13, 24), numeroCalendrier, t2);
+  periodes->Creer(OCPC_Utilisateur, "T3", semaines(25, derniere), numeroCalendrier, t3);
+  Deplacer(Annee().GetPremiereDate() + 14, Annee().GetDerniereDate() + 14);
+  auto& table = TableDeBase<TXiPeriodeCalendrier>(*FEssai.FBase);
+  EXPECT_EQ(table.Donnees(t1).DomainePeriode, semaines(1, 10));
+  EXPECT_EQ(table.Donnees(t2).DomainePeriode, semaines(11, 22));
+  EXPECT_EQ(table.Donnees(t3).DomainePeriode,
+            semaines(23, static_cast<int32_t>(Annee().GetNumeroDerniereSemaine())));
 }
 
 }  // namespace

@@ -23,6 +23,7 @@
 #include "services/rencontres/ImplServiceMrv_DisponibiliteRencontre.h"
 #include "services/rencontres/ImplServiceMrv_Rencontre_Direct.h"
 #include "services/rencontres/ImplServiceMrv_SessionRencontre.h"
+#include "services/tests/annee/InstantaneTablesEssai.h"
 #include "services/tests/cours/ProfesseurEssai.h"
 #include "services/viescolaire/ImplServiceMrv_Dispense.h"
 #include "services/viescolaire/ImplServiceMrv_Retard.h"
@@ -196,9 +197,11 @@ TEST_F(ServiceGestionChangementAnneeScolaire, AForcedLastDateEndsFiftyTwoWeeksOn
 TEST_F(ServiceGestionChangementAnneeScolaire, AChangeThatFailsMidwayIsUndoneWithOneJournalRow) {
   const TDateTime premiere = Annee().GetPremiereDate();
   const std::string libelle = Annee().GetAnneeScolaire();
+  const essai::TInstantaneTables instantane = essai::InstantaneTables(*FEssai.FBase);
   FService->SetAvantFinChangement([] { throw Exception("panne"); });
   EXPECT_THROW(Changer(AnneeSuivante()), Exception);
 
+  EXPECT_EQ(essai::InstantaneTables(*FEssai.FBase), instantane);
   EXPECT_EQ(Annee().GetPremiereDate(), premiere);
   EXPECT_EQ(Annee().GetAnneeScolaire(), libelle);
   EXPECT_TRUE(FEssai.Table<TXiCours>().ArticleExiste(FCours));

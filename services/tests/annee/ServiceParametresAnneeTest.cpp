@@ -32,6 +32,7 @@
 #include "services/rencontres/ImplServiceMrv_Rencontre_Direct.h"
 #include "services/rencontres/ImplServiceMrv_SessionRencontre.h"
 #include "services/stages/ImplServiceMrv_Stage.h"
+#include "services/tests/annee/InstantaneTablesEssai.h"
 #include "services/tests/cours/ProfesseurEssai.h"
 #include "services/viescolaire/ImplServiceMrv_Dispense.h"
 #include "services/viescolaire/ImplServiceMrv_Retard.h"
@@ -196,9 +197,11 @@ TEST_F(ServiceParametresAnnee, AMoveThatFailsMidwayIsUndoneWithOneJournalRowInEr
   const uint32_t absence = Absence(15 * kPlacesParJour, 16 * kPlacesParJour);
   const TDateTime premiere = Annee().GetPremiereDate();
   const TypeDomaine frequence = Annee().GetDomaineFrequence(H);
+  const essai::TInstantaneTables instantane = essai::InstantaneTables(*FEssai.FBase);
   FService->SetAvantFinDeplacement([] { throw Exception("panne"); });
   EXPECT_THROW(Deplacer(LundiBaseXiMrv(3), Annee().GetDerniereDate() + 14), Exception);
 
+  EXPECT_EQ(essai::InstantaneTables(*FEssai.FBase), instantane);
   EXPECT_EQ(Annee().GetPremiereDate(), premiere);
   EXPECT_EQ(Annee().GetDomaineFrequence(H), frequence);
   EXPECT_EQ(FEssai.Table<TXiCours>().Donnees(cours).DomainePotentiel, SemainesBaseXiMrv(3, 10));

@@ -15,7 +15,10 @@
 #include "schooldata/grille/ParametresGrille.h"
 #include "schooldata/grille/TableMrv_Recreation.h"
 #include "schooldata/journal/TableMrv_InformationBase.h"
+#include "schooldata/previsionnel/TableMrv_AlignementMatierePrevisionnel.h"
 #include "schooldata/previsionnel/TableMrv_CoursPrevisionnel.h"
+#include "schooldata/previsionnel/TableMrv_ProfesseurPrevisionnel.h"
+#include "schooldata/previsionnel/TableMrv_RelationProfesseurPrevisionnel.h"
 #include "schooldata/previsionnel/TableMrv_RelationDisciplineStructurePRV.h"
 #include "schooldata/previsionnel/TableMrv_StructurePRV.h"
 #include "schooldata/salles/TableMrv_Site.h"
@@ -30,6 +33,8 @@
 #include "services/ressources/ImplServiceMrv_AbsenceRessource.h"
 #include "services/sites/ImplServiceMrv_TrajetSite.h"
 #include "services/structure/ImplServiceMrv_Recreation.h"
+#include "services/structure/ServiceMrv_GestionGAEV.h"
+#include "services/tests/annee/InstantaneTablesEssai.h"
 #include "services/tests/cours/ProfesseurEssai.h"
 #include "shared/resultats/ExceptionsServices.h"
 #include "storage/tests/ImageEcoleDemoEssai.h"
@@ -110,6 +115,7 @@ TEST_F(ServiceGestionConversionBase, AConversionFailingMidwayLeavesTheBaseAsItWa
       FEssai.NouveauCours(essai::kLundiBaseXiMrv, essai::SemainesBaseXiMrv(1, 10));
   const TypeCours avant = FEssai.Table<TXiCours>().Donnees(cours);
   const uint32_t placesParSemaine = Grille().GetPlacesParSemaine();
+  const essai::TInstantaneTables instantane = essai::InstantaneTables(*FEssai.FBase);
   bool appele = false;
   FService->SetAvantFinConversion([&] {
     appele = true;
@@ -118,6 +124,8 @@ TEST_F(ServiceGestionConversionBase, AConversionFailingMidwayLeavesTheBaseAsItWa
     throw std::runtime_error("panne");
   });
   EXPECT_THROW(FService->LancerConversion(Cible()), std::runtime_error);
+
+  EXPECT_EQ(essai::InstantaneTables(*FEssai.FBase), instantane);
   ASSERT_TRUE(appele);
   EXPECT_EQ(Grille().GetPlacesParSequence(), 1u);
   EXPECT_EQ(Grille().GetSequencesParJour(), 10u);
@@ -361,6 +369,153 @@ TEST_F(ServiceGestionConversionBase, ForecastStructuresThatMeetMerge) {
   EXPECT_FALSE(structures.ArticleExiste(seconde));
   ASSERT_TRUE(liens.ArticleExiste(numeroLien));
   EXPECT_EQ(liens.Donnees(numeroLien).NumeroStructure, premiere);
+}
+
+}  // namespace
+}  // namespace calvane
+
+namespace calvane {
+namespace {
+
+// On 30-minute places a 50-minute forecast course keeps 30: its teacher row takes the new
+// duration, and the group over it and a teacher of a 90-minute course the sum.
+TEST_F(ServiceGestionConversionBase, ForecastTeachersTakeTheirCoursesNewDurations) {
+  const auto cours = [&](uint32_t AAlignement, int32_t AMinutes) {
+    TypeCoursPrevisionnel prevu = FEssai.Table<TXiCoursPrevisionnel>().NouvelArticle();
+    prevu.NumeroAlignementPrev = AAlignement;
+    prevu.ListeCompositions.FItems = {{1, TypeDuree::Minutes(AMinutes), false, false}};
+    essai::CreerSansControle(FEssai.Table<TXiCoursPrevisionnel>(), prevu);
+    const uint32_t alignement = essai::CreerSansControle(
+        FEssai.Table<TXiAlignementMatierePrevisionnel>(),
+        TypeAlignementMatierePrevisionnel{0, 0, AAlignement});
+    TypeProfesseurPrevisionnel professeur =
+        FEssai.Table<TXiProfesseurPrevisionnel>().NouvelArticle();
+    professeur.NumeroAlignementMatiere = alignement;
+    professeur.Duree = TypeDuree::Minutes(AMinutes);
+    return essai::CreerSansControle(FEssai.Table<TXiProfesseurPrevisionnel>(), professeur);
+  };
+  const uint32_t courtCours = cours(7, 50);
+  const uint32_t longCours = cours(8, 90);
+  TypeProfesseurPrevisionnel groupe = FEssai.Table<TXiProfesseurPrevisionnel>().NouvelArticle();
+  groupe.Duree = TypeDuree::Minutes(140);
+  const uint32_t tete = essai::CreerSansControle(FEssai.Table<TXiProfesseurPrevisionnel>(), groupe);
+  for (const uint32_t fils : {courtCours, longCours})
+    essai::CreerSansControle(FEssai.Table<TXiRelationProfesseurPrevisionnel>(),
+                             TypeRelationProfesseurPrevisionnel{0, tete, fils});
+
+  FService->LancerConversion(Cible());
+  ASSERT_EQ(Grille().GetDureePlaceEnMinutes(), 30u);
+  const auto minutes = [&](uint32_t AProfesseur) {
+    return FEssai.Table<TXiProfesseurPrevisionnel>().Donnees(AProfesseur).Duree.EnUnites(1440);
+  };
+  EXPECT_NEAR(minutes(courtCours), 30, 1e-6);
+  EXPECT_NEAR(minutes(longCours), 90, 1e-6);
+  EXPECT_NEAR(minutes(tete), 120, 1e-6);
+}
+
+}  // namespace
+}  // namespace calvane
+
+namespace calvane {
+namespace {
+
+// Answers the support-group check of a course's resource as told, and records what it was asked.
+class TIntegriteGAEVEssai : public TObjetInterfacable, public IServiceIntegriteGAEV {
+  CALVANE_INTERFACES(TObjetInterfacable, IServiceIntegriteGAEV)
+
+ public:
+  explicit TIntegriteGAEVEssai(bool AReponse) : FReponse(AReponse) {}
+  TypeCausesRefusGAEV TesterPassageGAEVDuCours(const TypeDateEffet&, uint32_t,
+                                               std::vector<uint32_t>&) override {
+    return {};
+  }
+  TypeCausesRefusGAEV TesterPassageGAEVDesCours(const TypeDateEffet&, const std::vector<uint32_t>&,
+                                                std::vector<uint32_t>&, std::vector<uint32_t>&,
+                                                std::vector<uint32_t>&) override {
+    return {};
+  }
+  TypeCausesRefusNonGAEV TesterPassageNonGAEVDuCours(uint32_t, std::vector<uint32_t>&) override {
+    return {};
+  }
+  TypeCausesRefusNonGAEV TesterPassageNonGAEVDesCours(const std::vector<uint32_t>&,
+                                                      std::vector<uint32_t>&,
+                                                      std::vector<uint32_t>&,
+                                                      std::vector<uint32_t>&) override {
+    return {};
+  }
+  bool ComposanteCompatibleGAEV(uint32_t, TypeGenreRessource, uint32_t) override { return true; }
+  bool RessourceCompatibleGAEVDuCours(TypeGenreRessource AGenre, uint32_t ARessource,
+                                      const TypeDomaine& ADomaine, uint32_t,
+                                      uint32_t ACours) override {
+    Questions.push_back({AGenre, ARessource, ADomaine, ACours});
+    return FReponse;
+  }
+
+  struct TQuestion {
+    TypeGenreRessource Genre;
+    uint32_t Ressource;
+    TypeDomaine Domaine;
+    uint32_t Cours;
+  };
+  std::vector<TQuestion> Questions;
+
+ private:
+  bool FReponse;
+};
+
+// A room link over the whole year narrows to its course's weeks only where the support-group
+// check lets it; refused, the link keeps its weeks.
+TEST_F(ServiceGestionConversionBase, AResourceLinkFollowsItsCourseOnlyWhereTheGroupCheckLetsIt) {
+  for (const bool permis : {true, false}) {
+    const uint32_t cours =
+        FEssai.NouveauCours(essai::kLundiBaseXiMrv, essai::SemainesBaseXiMrv(1, 10));
+    const uint32_t salle = FEssai.NouvelleSalle(permis ? "S1" : "S2");
+    auto& liens = FEssai.Table<TXiRelationCoursRessource>();
+    const uint32_t lien = FEssai.Lien(cours, Salle, salle);
+    TypeRelationCoursRessource relation = liens.Donnees(lien);
+    relation.DomaineRelation = essai::SemainesBaseXiMrv(1, 52);
+    liens.Modifier(lien, relation);
+    const TRef<TIntegriteGAEVEssai> integrite = calvane::Creer<TIntegriteGAEVEssai>(permis);
+    FServices.Ajouter<IServiceIntegriteGAEV>(integrite);
+
+    FService->LancerConversion(Cible());
+    ASSERT_EQ(integrite->Questions.size(), 1u) << permis;
+    EXPECT_EQ(integrite->Questions[0].Genre, Salle);
+    EXPECT_EQ(integrite->Questions[0].Ressource, salle);
+    EXPECT_EQ(integrite->Questions[0].Cours, cours);
+    EXPECT_EQ(integrite->Questions[0].Domaine, essai::SemainesBaseXiMrv(1, 10));
+    EXPECT_EQ(liens.Donnees(lien).DomaineRelation,
+              essai::SemainesBaseXiMrv(1, permis ? 10 : 52))
+        << permis;
+    liens.Supprimer(lien);
+    FEssai.Table<TXiCours>().Supprimer(cours);
+  }
+}
+
+}  // namespace
+}  // namespace calvane
+
+namespace calvane {
+namespace {
+
+// Records the calls of the resource-absence service that close a conversion.
+class TAbsencesRessourcesEssai : public TObjetInterfacable,
+                                 public TServiceAbsenceRessourceNonApplicable {
+  CALVANE_INTERFACES(TObjetInterfacable, IServiceAbsenceRessource)
+
+ public:
+  void RegrouperDeTouslesProfesseurs() override { Appels.push_back("Regrouper"); }
+  void CreerLesAnnulationsCoursManquantesDues() override { Appels.push_back("Annulations"); }
+  std::vector<std::string> Appels;
+};
+
+// After the rows are converted, the teachers' absences are merged again, then the cancellations
+// they are owed are made.
+TEST_F(ServiceGestionConversionBase, TheResourceAbsencesAreMergedThenOweTheirCancellations) {
+  const TRef<TAbsencesRessourcesEssai> absences = calvane::Creer<TAbsencesRessourcesEssai>();
+  FServices.Ajouter<IServiceAbsenceRessource>(absences);
+  FService->LancerConversion(Cible());
+  EXPECT_EQ(absences->Appels, (std::vector<std::string>{"Regrouper", "Annulations"}));
 }
 
 }  // namespace

@@ -198,6 +198,9 @@
 #include "foundation/serialisation/FSTout.h"
 #include "foundation/serialisation/Flux.h"
 #include "services/administration/ErreursExtractionArchive.h"
+#include "services/annee/ImplServiceMrv_Alternance.h"
+#include "services/annee/ImplServiceMrv_Calendrier.h"
+#include "storage/tables/calendrier/ServiceCalendrier.h"
 namespace calvane::fuzz {
 
 namespace {
@@ -1507,6 +1510,54 @@ void AppelsSubstitutDirect(std::span<const uint8_t> AOctets) {
   if (transaction) transaction->Rollback();
 }
 
+// A base with its whole year, a trimester calendar cut into its periods, and the calendar
+// service with the period, link and alternation services it calls: a peer's call, whatever its
+// bytes, is carried out or refused inside a trial transaction always rolled back.
+struct TBancCalendriers {
+  TBancCalendriers() {
+    EnregistrerClassesExceptionSerialisable();
+    EnregistrerServiceCalendrier();
+    TBaseXiMrv& base = *Essai.FBase;
+    TServiceInvocable::CreerService<TServiceCalendrier>(Liste, *Image.Ruz, base);
+    TServiceInvocable::CreerService<TServicePeriodeCalendrier>(Liste, *Image.Ruz, base);
+    TServiceInvocable::CreerService<TServiceRelationAlternancePeriodeCalendrierCalendrier>(
+        Liste, *Image.Ruz, base);
+    TServiceInvocable::CreerService<TServiceAlternance>(Liste, *Image.Ruz, base);
+    TSetupBaseXi::SetServices(base, &Liste);
+    auto& periodes = Essai.Table<TXiPeriodeCalendrier>();
+    TypePeriodeCalendrier annee = periodes.NouvelArticle();
+    annee.OrigineCreation = OCPC_Pre_AnneeComplete;
+    annee.Libelle = "Année";
+    annee.DomainePeriode = essai::SemainesBaseXiMrv(1, 52);
+    periodes.DefinirPeriodeAnneeComplete(periodes.Creer(annee));
+    uint32_t trimestres = 0;
+    Liste.GetProxyParInterface<IServiceCalendrier>()->CreerCalendrierEtPeriodes(Trimestriel, 0,
+                                                                               trimestres);
+  }
+  ~TBancCalendriers() {
+    TSetupBaseXi::SetServices(*Essai.FBase, nullptr);
+    Liste.Vider();
+  }
+
+  essai::TBaseXiMrvEssai Essai;
+  essai::TBaseEtImageDemo Image{*Essai.FBase, TypeVersion{24, 0, 0, 0}};
+  TListeProxiesServicesInvocables Liste;
+};
+
+// The first byte is the slot, the rest the parameters.
+void AppelsCalendriers(std::span<const uint8_t> AOctets) {
+  if (AOctets.empty()) return;
+  static TBancCalendriers banc;
+  TOctets parametres(AOctets.begin() + 1, AOctets.end());
+  TRef<ITransactionBase> transaction;
+  banc.Essai.FBase->CreerTransaction(true, transaction);
+  Essayer([&] {
+    banc.Liste.InvoquerViaProxy(IServiceCalendrier::IID, AOctets[0] % 8, nullptr,
+                                std::move(parametres), {});
+  });
+  if (transaction) transaction->Rollback();
+}
+
 constexpr TEntreeFuzz KEntrees[] = {
     {"services_reponses_ent", ReponsesENT},
     {"services_fichiers_dbase", FichiersDBase},
@@ -1536,6 +1587,7 @@ constexpr TEntreeFuzz KEntrees[] = {
     {"services_erreurs_extraction_archive", ErreursExtractionArchive},
     {"services_appels_cours_complexe", AppelsCoursComplexe},
     {"services_appels_substitut_direct", AppelsSubstitutDirect},
+    {"services_appels_calendriers", AppelsCalendriers},
 };
 
 }  // namespace

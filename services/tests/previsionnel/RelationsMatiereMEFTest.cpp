@@ -4,18 +4,26 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
 #include <set>
 #include <string>
 #include <vector>
 
 #include "schooldata/cours/TableMrv_Ponderation.h"
+#include "schooldata/gep/TableMrv_ServiceGEP.h"
+#include "schooldata/grille/ParametresGrille.h"
 #include "schooldata/matieres/TableMrv_Discipline.h"
+#include "schooldata/matieres/TableMrv_DisciplineGEP.h"
+#include "schooldata/matieres/TableMrv_MatiereGEP.h"
+#include "schooldata/matieres/TableMrv_RelationMatiereMatiereGEP.h"
+#include "schooldata/niveaux/TableMrv_RelationRelationsMatiereMEF.h"
 #include "schooldata/niveaux/Requetes_RelationMatiereMEF.h"
 #include "schooldata/previsionnel/TableMrv_RelationDisciplineStructurePRV.h"
 #include "schooldata/previsionnel/TableMrv_RelationServicePrevisionnelMatiereMEF.h"
 #include "schooldata/previsionnel/TableMrv_RelationStructureMatiereMEF.h"
 #include "schooldata/previsionnel/TableMrv_StructurePRV.h"
 #include "services/previsionnel/ImplServiceMrv_RelationMatiereMEF.h"
+#include "services/previsionnel/ImplServiceMrv_RelationRelationsMatiereMEF.h"
 #include "services/previsionnel/ImplServiceMrv_RelationStructureMatiereMEF.h"
 #include "services/previsionnel/ImplServiceMrv_StructurePRV.h"
 #include "services/previsionnel/ServiceMrv_RelationServicePrevisionnelMatiereMEF.h"
@@ -513,6 +521,197 @@ TEST_F(RelationsMatiereMEF, AMissingWeightingChangesNothing) {
   EXPECT_EQ(StructureDeGenre(relation, gdpClasse), structure);
   EXPECT_EQ(Structure(structure).NumeroPonderation, avant);
   EXPECT_EQ(Lu(seul).NumeroPonderation, avant);
+}
+
+// Creations that bring their forecast with them: a mother split into sub-services, a subject
+// set by hand in several curricula, a relation given its structures and services at once, and a
+// subject whose discipline comes from the national database.
+class CreationsRelationsMatiereMEF : public RelationsMatiereMEF {
+ protected:
+  CreationsRelationsMatiereMEF() { Service<TServiceRelationRelationsMatiereMEF>(); }
+
+  // A mother relation of the curriculum with these establishment durations.
+  uint32_t Mere(uint32_t AMEF, double AClasse, double ADedoublee, uint32_t AMatiere = 0) {
+    uint32_t mere = 0;
+    FRelations->Creer(0, AMatiere != 0 ? AMatiere : FMaths, AMEF, false, 0, mere);
+    auto& relations = FEssai.Table<TXiRelationMatiereMEF>();
+    TypeRelationMatiereMEF ligne = relations.Donnees(mere);
+    ligne.DureeClasseEtablissement = TypeDuree::Heures(AClasse);
+    ligne.DureeDedoubleeEtablissement = TypeDuree::Heures(ADedoublee);
+    relations.Modifier(mere, ligne);
+    return mere;
+  }
+  std::set<uint32_t> ClassesDe(uint32_t ARelation) {
+    std::set<uint32_t> classes;
+    for (const uint32_t service : ServicesDe(ARelation)) classes.insert(Lu(service).NumeroClassePrev);
+    return classes;
+  }
+};
+
+TEST_F(CreationsRelationsMatiereMEF, TheFirstSubServiceTakesItsMothersForecast) {
+  const uint32_t mere = Mere(FMEF30, 3, 1);
+  FRelations->CreerStructurePRVEtServicesPrevisionnels(mere);
+  const auto structuresMere = StructuresDe(mere);
+  ASSERT_EQ(structuresMere.size(), 2u);
+  const std::vector<uint32_t> servicesMere = ServicesDe(mere);
+  ASSERT_EQ(servicesMere.size(), 2u);
+
+  uint32_t fille = 0;
+  FRelations->CreerUnSousService(mere, fille);
+  ASSERT_NE(fille, 0u);
+  const TypeRelationMatiereMEF lue = FEssai.Table<TXiRelationMatiereMEF>().Donnees(fille);
+  EXPECT_EQ(lue.NumeroRelationMere, mere);
+  EXPECT_TRUE(lue.CreationManuelle);
+  EXPECT_FALSE(lue.DepuisGEP);
+  EXPECT_EQ(lue.DureeClasseEtablissement, TypeDuree::Heures(3));
+  EXPECT_EQ(FEssai.Table<TXiRelationRelationsMatiereMEF>().NombreDeFilles(mere), 1);
+  // The mother's links went to her daughter: same structures, same services.
+  EXPECT_EQ(StructuresDe(fille), structuresMere);
+  EXPECT_TRUE(StructuresDe(mere).empty());
+  EXPECT_TRUE(ServicesDe(mere).empty());
+  EXPECT_EQ(ClassesDe(fille), (std::set<uint32_t>{FClasseA, FClasseB}));
+  for (const uint32_t service : servicesMere) EXPECT_TRUE(Existe(service)) << service;
+
+  // A second sub-service gets services and structures of its own key, here the same.
+  uint32_t seconde = 0;
+  FRelations->CreerUnSousService(mere, seconde);
+  ASSERT_NE(seconde, 0u);
+  EXPECT_NE(seconde, fille);
+  EXPECT_EQ(StructuresDe(seconde), structuresMere);
+  EXPECT_EQ(ClassesDe(seconde), (std::set<uint32_t>{FClasseA, FClasseB}));
+  EXPECT_EQ(ClassesDe(fille), (std::set<uint32_t>{FClasseA, FClasseB}));
+}
+
+TEST_F(CreationsRelationsMatiereMEF, ADaughterIsNotSplitAndAMissingMotherIsRefused) {
+  const uint32_t mere = Mere(FMEF30, 3, 0);
+  uint32_t fille = 0;
+  FRelations->CreerUnSousService(mere, fille);
+  ASSERT_NE(fille, 0u);
+  const size_t avant = NombreLignes<TXiRelationMatiereMEF>();
+  uint32_t rien = 4242;
+  FRelations->CreerUnSousService(fille, rien);
+  EXPECT_EQ(rien, 4242u) << "nothing is set";
+  EXPECT_EQ(NombreLignes<TXiRelationMatiereMEF>(), avant);
+  EXPECT_EQ(Message([&] { FRelations->CreerUnSousService(999, rien); }), "Article inexistant");
+}
+
+TEST_F(CreationsRelationsMatiereMEF, AManualSubjectGetsOneSequenceInEachCurriculum) {
+  const uint32_t sansNiveau = [&] {
+    TypeMEF mef = FEssai.Table<TXiMEF>().NouvelArticle();
+    mef.Code = "Hors niveau";
+    return essai::CreerSansControle(FEssai.Table<TXiMEF>(), mef);
+  }();
+  const uint32_t latin = Matiere("Latin");
+  const TypeDuree sequence =
+      ParametresDeBase<TParametresGrille>(*FEssai.FBase).GetDureeSequence();
+  ASSERT_GT(sequence, TypeDuree());
+  const size_t avant = NombreLignes<TXiRelationMatiereMEF>();
+  FRelations->CreerManuelle(latin, {FMEF30, FMEF35, sansNiveau});
+  auto& relations = FEssai.Table<TXiRelationMatiereMEF>();
+  ASSERT_EQ(NombreLignes<TXiRelationMatiereMEF>(), avant + 3);
+  std::map<uint32_t, uint32_t> parMEF;
+  for (const uint32_t numero : relations.ListeNumeros()) {
+    const TypeRelationMatiereMEF& lue = relations.Donnees(numero);
+    if (lue.NumeroMatiere != latin) continue;
+    parMEF[lue.NumeroMEF] = numero;
+    EXPECT_EQ(lue.NumeroRelationMere, numero) << "a mother";
+    EXPECT_TRUE(lue.CreationManuelle);
+    EXPECT_EQ(lue.DureeClasseEtablissement, sequence);
+  }
+  ASSERT_EQ(parMEF.size(), 3u);
+  // A whole-class structure where the curriculum has a level; a service in each forecast class.
+  EXPECT_NE(StructureDeGenre(parMEF[FMEF30], gdpClasse), 0u);
+  EXPECT_TRUE(StructuresDe(parMEF[sansNiveau]).empty());
+  EXPECT_EQ(ClassesDe(parMEF[FMEF30]), (std::set<uint32_t>{FClasseA, FClasseB}));
+  EXPECT_EQ(ClassesDe(parMEF[FMEF35]), (std::set<uint32_t>{FClasseA}));
+  EXPECT_TRUE(ServicesDe(parMEF[sansNiveau]).empty());
+
+  EXPECT_EQ(Message([&] { FRelations->CreerManuelle(999, {FMEF30}); }), "Article inexistant");
+  EXPECT_EQ(NombreLignes<TXiRelationMatiereMEF>(), avant + 3);
+}
+
+// Each new service heads its own tree, is split into its children, has its head-count computed,
+// and asked again the relation is linked to nothing twice.
+TEST_F(CreationsRelationsMatiereMEF, StructuresAndServicesAreMadeOnceForEachForecastClass) {
+  const uint32_t mere = Mere(FMEF30, 3, 1);
+  FRelations->CreerStructurePRVEtServicesPrevisionnels(mere);
+  std::set<TypeGenreDureePrev> genres;
+  for (const auto& [genre, structure] : StructuresDe(mere)) genres.insert(genre);
+  EXPECT_EQ(genres, (std::set<TypeGenreDureePrev>{gdpClasse, gdpDedoublee}));
+  const std::vector<uint32_t> services = ServicesDe(mere);
+  ASSERT_EQ(services.size(), 2u);
+  auto& table = FEssai.Table<TXiServicePrevisionnel>();
+  for (const uint32_t service : services) {
+    EXPECT_TRUE(table.EstServiceRacine(service)) << service;
+    EXPECT_FALSE(Lu(service).Desactive);
+    EXPECT_EQ(Lu(service).DureeClasse, TypeDuree::Heures(3));
+    EXPECT_EQ(Lu(service).NombreDeFils, 2u) << "one child of each kind with hours";
+    EXPECT_EQ(Lu(service).Effectif, Lu(service).NumeroClassePrev == FClasseA ? 28u : 30u);
+  }
+  const size_t lignes = NombreLignes<TXiServicePrevisionnel>();
+  const size_t liens = NombreLignes<TXiRelationServicePrevisionnelMatiereMEF>();
+  FRelations->CreerStructurePRVEtServicesPrevisionnels(mere);
+  EXPECT_EQ(ServicesDe(mere), services);
+  EXPECT_EQ(NombreLignes<TXiServicePrevisionnel>(), lignes);
+  EXPECT_EQ(NombreLignes<TXiRelationServicePrevisionnelMatiereMEF>(), liens);
+
+  // Without hours the service is made deactivated.
+  const uint32_t vide = Mere(FMEF35, 0, 0, Matiere("Vide"));
+  FRelations->CreerStructurePRVEtServicesPrevisionnels(vide);
+  ASSERT_EQ(ServicesDe(vide).size(), 1u);
+  EXPECT_TRUE(Lu(ServicesDe(vide).front()).Desactive);
+  EXPECT_TRUE(StructuresDe(vide).empty());
+}
+
+TEST_F(CreationsRelationsMatiereMEF, TheNationalDatabaseGivesTheDisciplineOfItsEstablishment) {
+  auto& matieres = FEssai.Table<TXiMatiere>();
+  const uint32_t latin = Matiere("Latin");
+  TypeMatiere ligne = matieres.Donnees(latin);
+  ligne.NumeroDiscipline = FDiscipline;
+  matieres.Modifier(latin, ligne);
+  const uint32_t disciplineGEP = essai::CreerSansControle(FEssai.Table<TXiDisciplineGEP>(),
+                                                         TypeDisciplineGEP{0, "LETTRES", "L"});
+  const uint32_t autreDisciplineGEP = essai::CreerSansControle(
+      FEssai.Table<TXiDisciplineGEP>(), TypeDisciplineGEP{0, "SCIENCES", "S"});
+  TypeDiscipline discipline = FEssai.Table<TXiDiscipline>().NouvelArticle();
+  discipline.Nom = "Lettres nationales";
+  discipline.NumeroDisciplineGEP = disciplineGEP;
+  const uint32_t nationale = essai::CreerSansControle(FEssai.Table<TXiDiscipline>(), discipline);
+  // The same subject is national in two establishments, each with its own discipline.
+  const auto national = [&](uint32_t AEtablissement, uint32_t ADisciplineGEP) {
+    TypeMatiereGEP matiereGEP;
+    matiereGEP.Code = "LAT" + std::to_string(AEtablissement);
+    matiereGEP.NumeroEtablissementBase = AEtablissement;
+    const uint32_t numero = essai::CreerSansControle(FEssai.Table<TXiMatiereGEP>(), matiereGEP);
+    essai::CreerSansControle(FEssai.Table<TXiRelationMatiereMatiereGEP>(),
+                             TypeRelationMatiereMatiereGEP{0, latin, numero, "", ""});
+    TypeServiceGEP service = FEssai.Table<TXiServiceGEP>().NouvelArticle();
+    service.NumeroMatiere = numero;
+    service.NumeroDiscipline = ADisciplineGEP;
+    service.NumeroEtablissement = AEtablissement;
+    essai::CreerSansControle(FEssai.Table<TXiServiceGEP>(), service);
+  };
+  national(7, autreDisciplineGEP);
+  national(8, disciplineGEP);
+  const struct {
+    const char* Nom;
+    bool DepuisGEP;
+    uint32_t Etablissement;
+    uint32_t Attendue;
+  } cas[] = {
+      {"national, its establishment", true, 8, nationale},
+      {"national, no school discipline", true, 7, 0},
+      {"national, no national subject", true, 9, 0},
+      {"national without establishment", true, 0, FDiscipline},
+      {"not national", false, 8, FDiscipline},
+  };
+  for (const auto& c : cas) {
+    uint32_t relation = 0;
+    FRelations->Creer(0, latin, FMEF30, c.DepuisGEP, c.Etablissement, relation);
+    const TypeRelationMatiereMEF& lue = FEssai.Table<TXiRelationMatiereMEF>().Donnees(relation);
+    EXPECT_EQ(lue.NumeroDiscipline, c.Attendue) << c.Nom;
+    EXPECT_EQ(lue.DepuisGEP, c.DepuisGEP) << c.Nom;
+  }
 }
 
 }  // namespace

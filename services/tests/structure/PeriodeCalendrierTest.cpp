@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "services/tests/structure/CalendriersEssai.h"
+#include "schooldata/annee/ParametresAnnee.h"
 #include "services/tests/structure/EmplacementsEssai.h"
 #include "shared/resultats/ExceptionsServices.h"
 
@@ -107,11 +108,16 @@ TEST_F(PeriodesCalendrier, ClosingAnArrayCountsEachPeriod) {
   EXPECT_TRUE(FEssai.Table<TXiPeriodeCalendrier>().Donnees(FT2).EstCloturee);
 }
 
-TEST_F(PeriodesCalendrier, CutsAndYearChangesAreRefusedByName) {
-  EXPECT_THROW(FPeriodes->CreerPourCalendrier(Hebdomadaire, FC1, 0, 0, Semaines(1, 52)),
-               EOperationNonApplicable);
-  EXPECT_THROW(FPeriodes->MettreAJourSurModificationAnneeScolaireEnCours(0, 0),
-               EOperationNonApplicable);
+// A single week cannot be cut into weeks: nothing is made.
+TEST_F(PeriodesCalendrier, AWeeklyCutNeedsTwoWeeks) {
+  const size_t periodes = FEssai.Table<TXiPeriodeCalendrier>().NombreArticles();
+  try {
+    FPeriodes->CreerPourCalendrier(Hebdomadaire, FC1, 0, 0, Semaines(1, 52));
+    ADD_FAILURE() << "cut";
+  } catch (const EArgumentInvalide& AErreur) {
+    EXPECT_STREQ(AErreur.what(), "Nombre de semaines insuffisantes pour un découpage hebdomadaire");
+  }
+  EXPECT_EQ(FEssai.Table<TXiPeriodeCalendrier>().NombreArticles(), periodes);
   EXPECT_TRUE(Liens().RelationsDePeriode(FT1).empty());
 }
 
@@ -144,6 +150,75 @@ TEST(ServiceMrvPeriodeCalendrierTable, SlotsOfTheCalendarPeriodService) {
                                "Supprimer",
                                "SupprimerTableau",
                                "Dupliquer"});
+}
+
+// The year now starts two weeks later: the periods keep their days and so lose two in their
+// numbers, one left before the new start goes, its alternation follows; a calendar left with
+// fewer than three periods gives up the others.
+class AnneePeriodesCalendrier : public essai::TCalendriersEssai {
+ protected:
+  AnneePeriodesCalendrier() {
+    FT3 = Periode("T3", Semaines(25, 36));
+    FDebut = Periode("Rentrée", Semaines(1, 2));
+    for (const uint32_t periode : {FT2, FT3, FDebut}) Lien(FVide, periode, FC1);
+    auto& alternances = FEssai.Table<TXiAlternance>();
+    TypeAlternance alternance = alternances.Donnees(FU);
+    alternance.DomaineAlternance = Semaines(1, 12);
+    alternances.Modifier(FU, alternance);
+    Lien(FU, FT1, FC1);
+    FSeule = Periode("Seule", Semaines(5, 8));
+    Lien(FVide, FSeule, FC2);
+  }
+  const TypePeriodeCalendrier& Lue(uint32_t APeriode) {
+    return FEssai.Table<TXiPeriodeCalendrier>().Donnees(APeriode);
+  }
+  bool Existe(uint32_t APeriode) {
+    return FEssai.Table<TXiPeriodeCalendrier>().ArticleExiste(APeriode);
+  }
+
+  uint32_t FT3 = 0, FDebut = 0, FSeule = 0;
+};
+
+TEST_F(AnneePeriodesCalendrier, AYearStartingTwoWeeksLaterShiftsThePeriods) {
+  const auto& annee = ParametresDeBase<TParametresAnnee>(*FEssai.FBase);
+  const TDateTime debut = annee.GetDateDebutPremiereSemaine();
+  FPeriodes->MettreAJourSurModificationAnneeScolaireEnCours(debut - 14,
+                                                            annee.GetDerniereDate() - 14);
+  EXPECT_EQ(Lue(FT1).DomainePeriode, Semaines(1, 10));
+  EXPECT_EQ(Lue(FT2).DomainePeriode, Semaines(11, 22));
+  EXPECT_EQ(Lue(FT3).DomainePeriode, Semaines(23, 34));
+  EXPECT_FALSE(Existe(FDebut)) << "all its weeks fall before the new start";
+  EXPECT_EQ(Lue(FAnnee).DomainePeriode, Semaines(1, 52)) << "the whole year never moves";
+  std::vector<TypeDomaine> deU;
+  for (const auto& [alternance, semaines] : FAlternances->Domaines)
+    if (alternance == FU) deU.push_back(semaines);
+  EXPECT_EQ(deU, std::vector<TypeDomaine>{Semaines(1, 10)});
+  EXPECT_TRUE(Liens().RelationsDePeriodeEtCalendrier(FSeule, FC2).empty());
+  EXPECT_EQ(Liens().PeriodesDeCalendrier(FC1, 1), (std::vector<uint32_t>{FT1, FT2, FT3}));
+}
+
+// A change of year keeping the periods: those past the new last week go, one reaching past it
+// is cut, one that ran to the old last week is stretched to the new one; all are reopened.
+TEST_F(AnneePeriodesCalendrier, AChangeOfYearCutsOrStretchesThePeriods) {
+  const struct {
+    const char* Nom;
+    uint32_t Semaines;
+    TypeDomaine T3;
+  } cas[] = {
+      {"shorter year", 30, Semaines(25, 30)},
+      {"longer year", 40, Semaines(25, 40)},
+  };
+  for (const auto& c : cas) {
+    const uint32_t apres = Periode(std::string("Après ") + c.Nom, Semaines(38, 40));
+    Lien(FVide, apres, FC1);
+    FPeriodes->ModifierEstCloturee(FT2, true);
+    FPeriodes->ModifierDomaine(FT3, Semaines(25, 36));
+    FPeriodes->MettreAJourSurChangementAnneeScolaire(true, c.Semaines, 36, 0, 0, {});
+    EXPECT_EQ(Lue(FT3).DomainePeriode, c.T3) << c.Nom;
+    EXPECT_EQ(Lue(FT1).DomainePeriode, Semaines(1, 12)) << c.Nom;
+    EXPECT_FALSE(Lue(FT2).EstCloturee) << c.Nom;
+    EXPECT_EQ(Existe(apres), c.Semaines >= 38) << c.Nom;
+  }
 }
 
 }  // namespace
