@@ -7,14 +7,19 @@
 #include "foundation/texte/Chaine.h"
 #include "schooldata/annee/ParametresAnnee.h"
 #include "schooldata/base/BaseXiMrv.h"
+#include "schooldata/calendrier/MethodesCalendrier.h"
 #include "schooldata/calendrier/Requetes_Domaines.h"
 #include "schooldata/calendrier/TableMrv_JourFerie.h"
 #include "schooldata/classes/TableMrv_PartieDeClasse.h"
+#include "schooldata/collections/AssociationCardinalDomaine.h"
+#include "schooldata/cours/Requetes_Substituts.h"
 #include "schooldata/cours/TableMrv_AnnulationCours.h"
+#include "schooldata/cours/TableMrv_Cours.h"
 #include "schooldata/cours/TableMrv_RelationCoursSubstitut.h"
 #include "schooldata/eleves/TableMrv_Eleve.h"
 #include "schooldata/etablissements/ServiceEtablissement.h"
 #include "schooldata/etablissements/TableMrv_EtablissementBase.h"
+#include "schooldata/moyennes/RequetesDeBaseMrv.h"
 #include "schooldata/parametres/ParametresConfiguration.h"
 #include "schooldata/tables/CatalogueTablesMrv.h"
 #include "services/structure/VerbesServiceMrv.h"
@@ -209,13 +214,6 @@ TServiceJourFerie::TEffetsFeries TServiceJourFerie::ModifierDatesFerieesInterne(
     ajouts = SoustraireListesIntervalles(ajouts, verrouilles);
     retraits = SoustraireListesIntervalles(retraits, verrouilles);
   }
-  // Keeping the substitutes of the new holidays as exceptional courses goes through a
-  // substitute operation this base does not have: refused before anything changes.
-  if (AChangement.Repercuter && !ajouts.empty() && AChangement.ConserverSubstituts &&
-      BaseASubstituts(Base()))
-    throw EOperationNonApplicable(
-        "Opération non applicable : "
-        "IServiceSubstitut.TransformerCoursDeSubstitutionEnExceptionnels");
   const TypeDomaine avant = SemainesFerieesActuelles(Base());
   // Held until the change is committed or rolled back.
   const TVerrouFairePlace verrou(Base());
@@ -226,7 +224,9 @@ TServiceJourFerie::TEffetsFeries TServiceJourFerie::ModifierDatesFerieesInterne(
     for (const TypeIntervalDateTime& ajout : ajouts) {
       AjouterJours(feries, ajout);
       // On a holiday no substitute is given and no course is cancelled for an absence or by hand.
-      if (AChangement.Repercuter)
+      if (AChangement.Repercuter && AChangement.ConserverSubstituts && BaseASubstituts(Base()))
+        GarderSubstitutsEnExceptionnels(ajout);
+      else if (AChangement.Repercuter)
         ServiceDe<IServiceSubstitut>(*this)->SupprimerCoursDeSubstitutionEtAnnulationsEntreLesDates(
             ajout.DateDebut, ajout.DateFin, {cacAbsence, cacManuelle});
     }
@@ -239,6 +239,36 @@ TServiceJourFerie::TEffetsFeries TServiceJourFerie::ModifierDatesFerieesInterne(
     return {};
   });
   return effets;
+}
+
+void TServiceJourFerie::GarderSubstitutsEnExceptionnels(const TypeIntervalDateTime& AAjout) {
+  auto& requetes = RequetesExigeesDeBaseMrv<TRequetesSubstituts>(Base());
+  const TypeDomaine semaines = TMethodesDomaine::CreerDepuisDates(
+      AAjout.DateDebut, AAjout.DateFin,
+      ParametresDeBase<TParametresAnnee>(Base()).GetDateDebutPremiereSemaine());
+  const TRef<IServiceSubstitut> substituts = ServiceDe<IServiceSubstitut>(*this);
+  {
+    TAssociationCardinalDomaine enPlace, annulations, remplacants;
+    requetes.CoursEtAnnulationsEntreDates(enPlace, annulations, semaines, {}, remplacants);
+    substituts->TransformerCoursDeSubstitutionEnExceptionnels(enPlace);
+  }
+  // The substitutes and cancellations left under the holiday go, but not the exceptional
+  // courses, which stand for no course: the same dates would list them too.
+  TAssociationCardinalDomaine restants, annulations, remplacants;
+  requetes.CoursEtAnnulationsEntreDates(restants, annulations, semaines, {cacAbsence, cacManuelle},
+                                        remplacants);
+  uint32_t numero = 0;
+  TypeDomaine domaine;
+  for (bool suite = remplacants.PremierePaire(numero, domaine); suite;
+       suite = remplacants.PaireSuivante(numero, domaine))
+    restants.AjouterDomaineClef(numero, domaine);
+  auto& liens = TableDeBase<TXiRelationCoursSubstitut>(Base());
+  TAssociationCardinalDomaine supprimes;
+  for (bool suite = restants.PremierePaire(numero, domaine); suite;
+       suite = restants.PaireSuivante(numero, domaine))
+    if (!liens.RelationsDeCoursSubstitut(numero).empty())
+      supprimes.AjouterDomaineClef(numero, domaine);
+  substituts->SupprimerCoursDeSubstitutionEtAnnulations(supprimes, annulations);
 }
 
 void TServiceJourFerie::RepercuterFeries(const TypeDomaine& AAvant, const TypeDomaine& AApres,

@@ -71,6 +71,9 @@ class TServiceJourFerie : public TServiceMorvex, public virtual IServiceJourFeri
   void RepercuterFeries(const TypeDomaine& AAvant, const TypeDomaine& AApres, bool ARetraits,
                         const TChangementFeries& AChangement, TEffetsFeries& AEffets);
   TEffetsFeries ModifierDatesFerieesInterne(const TChangementFeries& AChangement);
+  // The substitutes under a new holiday become exceptional courses there; the other
+  // substitutes and the cancellations for an absence or by hand go.
+  void GarderSubstitutsEnExceptionnels(const TypeIntervalDateTime& AAjout);
   void AppliquerLibellesFeries(const std::vector<TypeVacanceScolaire>& ALibelles);
 };
 

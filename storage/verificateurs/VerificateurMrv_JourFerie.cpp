@@ -151,8 +151,8 @@ class TVerificateurPasDAmenagementsALaSemaineSousJourFerie final : public TVerif
       }
       TAssociationCardinalDomaine aucun;
       substitut->SupprimerCoursDeSubstitutionEtAnnulations(aucun, *FAnnulationsSousFerie);
-      // Turning the substitutes into exceptional courses is not an operation of the
-      // substitute service yet: they stay, and the holiday goes at the next correction.
+      substitut->TransformerCoursDeSubstitutionEnExceptionnels(
+          *FAnnulationsParSubstitutSousFerie);
       AErreur = Creer<TErreur>(
           "Supression cours de subsitution et annulations sous le jour férié numéro " +
           std::to_string(ANumeroArticle));

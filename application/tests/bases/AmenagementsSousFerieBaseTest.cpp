@@ -1,11 +1,11 @@
 // The week-by-week arrangements under a bank holiday on a server-made base, through the
 // entry point the repair patches call and the base's own substitute and holiday services.
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include <gmock/gmock.h>
-
 #include <string>
+#include <vector>
 
 #include "application/tests/bases/SuppressionRessourcesBaseEssai.h"
 #include "schooldata/calendrier/TableMrv_JourFerie.h"
@@ -59,8 +59,8 @@ TEST_F(AmenagementsSousFerieBase, TheCancellationsUnderAHolidayLoseItsWeekAndThe
   const uint32_t cours = Cours({{TypeGenreRessource::Classe, FClasse}});
   const uint32_t ferie = Ferie(5);
   const uint32_t main = Annulation(cours, cacManuelle, 5, 6);
-  const uint32_t place = Annulation(Cours({{TypeGenreRessource::Classe, FAutreClasse}}),
-                                    cacPourFairePlace, 5, 5);
+  const uint32_t place =
+      Annulation(Cours({{TypeGenreRessource::Classe, FAutreClasse}}), cacPourFairePlace, 5, 5);
   VerrouillerSemaines(3, 4);
 
   TRef<IErreur> rapport;
@@ -69,9 +69,9 @@ TEST_F(AmenagementsSousFerieBase, TheCancellationsUnderAHolidayLoseItsWeekAndThe
   const std::string numero = std::to_string(ferie);
   const std::string texte = Messages(rapport);
   EXPECT_THAT(texte, HasSubstr("Amenagements à la semaine sous le jour férié numéro " + numero));
-  EXPECT_THAT(texte,
-              HasSubstr("Supression cours de subsitution et annulations sous le jour férié "
-                        "numéro " + numero));
+  EXPECT_THAT(texte, HasSubstr("Supression cours de subsitution et annulations sous le jour férié "
+                               "numéro " +
+                               numero));
   EXPECT_THAT(texte, Not(HasSubstr("Suppression du JourFerie")));
   EXPECT_TRUE(Table<TXiJourFerie>().ArticleExiste(ferie));
   EXPECT_EQ(Table<TXiAnnulationCours>().DomaineAnnulationDeCoursEtCause(cours, cacManuelle, 0),
@@ -86,14 +86,13 @@ TEST_F(AmenagementsSousFerieBase, TheCancellationsUnderAHolidayLoseItsWeekAndThe
   EXPECT_FALSE(encore) << Messages(encore);
 }
 
-// A substitute under the holiday cannot be made an exceptional course: tested again after the
-// first correction, the holiday itself is removed through the holiday service (or, while that
-// service refuses the change, the refusal is reported by name and the holiday kept), and the
-// locked weeks come back either way.
-TEST_F(AmenagementsSousFerieBase, AHolidayWhoseArrangementsRemainIsRemovedAtTheSecondCorrection) {
+// A substitute under the holiday becomes an exceptional course there at the first correction,
+// keeping its other week; tested again, nothing remains under the holiday, which stays, and the
+// locked weeks come back.
+TEST_F(AmenagementsSousFerieBase, ASubstituteUnderAHolidayBecomesAnExceptionalCourse) {
   const uint32_t normal = Cours({{TypeGenreRessource::Classe, FClasse}});
-  const uint32_t substitut = Cours({{TypeGenreRessource::Classe, FClasse}},
-                                   EnseignementRemplacement);
+  const uint32_t substitut =
+      Cours({{TypeGenreRessource::Classe, FClasse}}, EnseignementRemplacement);
   TypeCours ligne = Table<TXiCours>().Donnees(substitut);
   ligne.DomaineCours = Semaines(5, 6);
   ligne.DomainePotentiel = Semaines(5, 6);
@@ -108,17 +107,23 @@ TEST_F(AmenagementsSousFerieBase, AHolidayWhoseArrangementsRemainIsRemovedAtTheS
 
   const std::string texte = Messages(rapport);
   EXPECT_THAT(texte, HasSubstr("Supression cours de subsitution et annulations sous le jour férié "
-                               "numéro " + std::to_string(ferie)));
-  const std::string refus = "EXCEPTION SUR CORRECTION VÉRIFICATEUR : Opération non applicable : "
-                            "IServiceJourFerie.ModifierLesDatesFeriees";
-  if (texte.find(refus) == std::string::npos) {
-    EXPECT_THAT(texte, HasSubstr("Suppression du JourFerie numéro " + std::to_string(ferie)));
-    EXPECT_FALSE(Table<TXiJourFerie>().ArticleExiste(ferie)) << texte;
-  } else {
-    EXPECT_TRUE(Table<TXiJourFerie>().ArticleExiste(ferie));
-  }
-  EXPECT_TRUE(Table<TXiCours>().ArticleExiste(substitut));
+                               "numéro " +
+                               std::to_string(ferie)));
+  EXPECT_THAT(texte, Not(HasSubstr("Suppression du JourFerie")));
+  EXPECT_TRUE(Table<TXiJourFerie>().ArticleExiste(ferie));
+  ASSERT_TRUE(Table<TXiCours>().ArticleExiste(substitut));
+  EXPECT_EQ(Table<TXiCours>().Donnees(substitut).DomaineCours, Semaines(6, 6));
+  auto& liens = Table<TXiRelationCoursSubstitut>();
+  std::vector<uint32_t> exceptionnels;
+  for (uint32_t numero : Table<TXiCours>().NumerosCoursDeStatut(EnseignementRemplacement))
+    if (liens.RelationsDeCoursSubstitut(numero).empty()) exceptionnels.push_back(numero);
+  ASSERT_EQ(exceptionnels.size(), 1u);
+  EXPECT_EQ(Table<TXiCours>().Donnees(exceptionnels[0]).DomaineCours, Semaines(5, 5));
   EXPECT_EQ(SemainesVerrouillees(), Semaines(3, 4));
+
+  TRef<IErreur> encore;
+  TVerificateurJourFerie::VerifierAnnulationsSousFerie(Base(), encore);
+  EXPECT_FALSE(encore) << Messages(encore);
 }
 
 }  // namespace

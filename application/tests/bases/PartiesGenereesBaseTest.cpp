@@ -1,15 +1,15 @@
-// The parts generated for the product on a server-made base: the entry point the repair patches
-// call deletes those that no pupil ever belonged to through the base's class-part service.
+// Parts the pupils' service makes for a group live as long as they hold pupils, on a server-made
+// base: the last pupil leaving one takes it and its partition away, a group change drops the
+// ones it emptied at its end, and a part of the user's own stays empty.
 
-#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "application/tests/bases/SuppressionRessourcesBaseEssai.h"
 #include "schooldata/absences/TableMrv_AbsenceRessource.h"
 #include "schooldata/absences/TableMrv_MotifAbsenceRessource.h"
-#include "schooldata/classes/TableMrv_PartieDeClasse.h"
 #include "schooldata/cours/TableMrv_AnnulationCours.h"
 #include "schooldata/cours/TableMrv_Cours.h"
 #include "schooldata/cours/TableMrv_RelationCoursRessource.h"
@@ -19,49 +19,132 @@
 #include "schooldata/moyennes/RequetesDeBaseMrv.h"
 #include "shared/resultats/ExceptionsServices.h"
 #include "storage/tables/eleves/ServiceGestionRessourcesDeleve.h"
-#include "storage/tests/BaseMrvEssai.h"
-#include "storage/verificateurs/VerificateurMrv_PartieDeClasse.h"
 
 namespace calvane {
 namespace {
 
-using essai::Messages;
-using testing::HasSubstr;
-using testing::Not;
-
 class PartiesGenereesBase : public essai::TSuppressionRessourcesBase {
  protected:
-  uint32_t PartieGeneree(const std::string& ANom, uint32_t APartition,
-                         TypeGenreGenerationAutomatiquePartie AGeneration) {
-    const uint32_t partie = Partie(ANom, APartition);
-    TypePartieDeClasse ligne = Table<TXiPartieDeClasse>().Donnees(partie);
-    ligne.GenerationAutomatique = AGeneration;
-    Table<TXiPartieDeClasse>().TCustomXi::Modifier(partie, &ligne);
-    return partie;
+  PartiesGenereesBase() {
+    FRessources = FLocale->GetProxyParInterface<IServiceGestionRessourcesDeleve>();
+    FGroupes = FLocale->GetProxyParInterface<IServiceGroupe>();
+    // The group has a part of the other class only: a pupil of the first class gets one made.
+    uint32_t langues = 0;
+    FPartitions->Creer("Langues", FAutreClasse, GAPAucun, false, langues);
+    uint32_t lv2 = 0;
+    FParties->Creer("LV2", FAutreClasse, langues, false, lv2);
+    FAllemand = Groupe("Allemand", lv2);
   }
+  uint32_t Groupe(const std::string& ANom, uint32_t APartie) {
+    uint32_t groupe = 0;
+    FGroupes->Creer(ANom, false, false, groupe);
+    Table<TXiRelationGroupeComposante>().Creer(
+        TypeRelationGroupeComposante{0, groupe, APartie, PartieDivision});
+    return groupe;
+  }
+  uint32_t EleveDeLaClasse(const std::string& ANom) {
+    TypeEleve article = Table<TXiEleve>().NouvelArticle();
+    article.Ident = ++FIdent;
+    article.Nom = ANom;
+    const uint32_t eleve = Table<TXiEleve>().TCustomXi::Creer(&article);
+    Membre(eleve, TypeGenreRessource::Classe, FClasse);
+    return eleve;
+  }
+  void Rejoindre(uint32_t AEleve) {
+    FRessources->AffecterLEleveAuGroupeEntreLesDates(AEleve, FAllemand, FPremiere, FDerniere, false,
+                                                     true, false, false);
+  }
+  uint32_t PartieGeneree() {
+    const std::vector<uint32_t> generees =
+        Table<TXiRelationGroupeComposante>().PartiesDeGroupeDansClasse(FAllemand, FClasse);
+    EXPECT_EQ(generees.size(), 1u);
+    return generees.empty() ? 0 : generees[0];
+  }
+  void Quitter(uint32_t AEleve, uint32_t APartie, TDateTime ADebut) {
+    FRessources->EnleverLEleveDeLaPartieEntreLesDates(AEleve, APartie, ADebut, FDerniere, false,
+                                                      false);
+  }
+
+  TRef<IServiceGestionRessourcesDeleve> FRessources;
+  TRef<IServiceGroupe> FGroupes;
+  uint32_t FAllemand = 0;
 };
 
-TEST_F(PartiesGenereesBase, AGeneratedPartWithoutPupilsGoesAndTheOthersStay) {
-  const uint32_t partition = Partition("Langues");
-  const uint32_t vide = PartieGeneree("Vide", partition, GAPCalvaneNonGAEV);
-  const uint32_t peuplee = PartieGeneree("Peuplee", partition, GACalvaneGAEV);
-  const uint32_t manuelle = PartieGeneree("Manuelle", partition, GAPAucun);
-  const uint32_t eleve = NouvelEleve();
-  Membre(eleve, Classe, FClasse);
-  Membre(eleve, PartieDivision, peuplee);
+TEST_F(PartiesGenereesBase, TheLastPupilLeavingAGeneratedPartTakesItAway) {
+  const uint32_t premier = EleveDeLaClasse("MARTIN"), second = EleveDeLaClasse("DURAND");
+  Rejoindre(premier);
+  Rejoindre(second);
+  const uint32_t generee = PartieGeneree();
+  const uint32_t partition = Table<TXiPartieDeClasse>().NumeroPartition(generee);
 
-  TRef<IErreur> rapport;
-  TVerificateurPartieDeClasse::VerifierPartiesGenereesPourCV(static_cast<TBaseXiMrv&>(*FBase),
-                                                             rapport);
+  Quitter(premier, generee, FPremiere);
+  EXPECT_TRUE(Table<TXiPartieDeClasse>().ArticleExiste(generee)) << "the second is still in it";
+  Quitter(second, generee, EncoderDate(2026, 1, 5));
+  EXPECT_TRUE(Table<TXiPartieDeClasse>().ArticleExiste(generee)) << "he is in it until January";
+  Quitter(second, generee, FPremiere);
+  EXPECT_FALSE(Table<TXiPartieDeClasse>().ArticleExiste(generee));
+  EXPECT_FALSE(Table<TXiPartition>().ArticleExiste(partition)) << "its partition goes with it";
+  EXPECT_TRUE(
+      Table<TXiRelationGroupeComposante>().PartiesDeGroupeDansClasse(FAllemand, FClasse).empty());
 
-  const std::string texte = Messages(rapport);
-  EXPECT_THAT(texte, HasSubstr("> Partie générée pour CV sans élève : Vide\r\nSuppression de la "
-                               "PartieDeClasse numéro " +
-                               std::to_string(vide) + "¤"));
-  EXPECT_FALSE(Table<TXiPartieDeClasse>().ArticleExiste(vide));
-  EXPECT_TRUE(Table<TXiPartieDeClasse>().ArticleExiste(peuplee));
-  EXPECT_TRUE(Table<TXiPartieDeClasse>().ArticleExiste(manuelle));
-  EXPECT_THAT(texte, Not(HasSubstr("Manuelle")));
+  const uint32_t propre = Partie("M1", Partition("Moitiés"));
+  Membre(premier, PartieDivision, propre);
+  Quitter(premier, propre, FPremiere);
+  EXPECT_TRUE(PartiesDEleve(premier).empty());
+  EXPECT_TRUE(Table<TXiPartieDeClasse>().ArticleExiste(propre)) << "a part of the user's own";
+}
+
+TEST_F(PartiesGenereesBase, AGroupChangeDropsTheGeneratedPartsItEmptied) {
+  const uint32_t eleve = EleveDeLaClasse("MARTIN");
+  Rejoindre(eleve);
+  const uint32_t generee = PartieGeneree();
+  const uint32_t moitie = Partie("M1", Partition("Moitiés"));
+  const uint32_t anglais = Groupe("Anglais", moitie);
+
+  FRessources->ChangerLEleveDeGroupeEntreLesDates(eleve, FAllemand, anglais, FPremiere, FDerniere,
+                                                  false, false, false, false, false);
+
+  EXPECT_FALSE(Table<TXiPartieDeClasse>().ArticleExiste(generee));
+  const std::vector<uint32_t> rangees = PartiesDEleve(eleve);
+  ASSERT_EQ(rangees.size(), 1u);
+  EXPECT_EQ(Table<TXiRelationRessourceEleve>().Donnees(rangees[0]).NumeroRessource, moitie);
+}
+
+// The part made for a group that has a course joins that course on the group's weeks; a course
+// of the pupil's class at the same time stands in its way, and then nothing is made.
+TEST_F(PartiesGenereesBase, AGeneratedPartJoinsTheGroupsCoursesUnlessOneOfItsClassClashes) {
+  const uint32_t lv2 = Table<TXiRelationGroupeComposante>().PartiesDeGroupe(FAllemand).front();
+  const uint32_t cours = Cours({{TypeGenreRessource::Groupe, FAllemand}, {PartieDivision, lv2}});
+  const uint32_t eleve = EleveDeLaClasse("MARTIN");
+
+  Rejoindre(eleve);
+
+  const uint32_t generee = PartieGeneree();
+  const uint32_t relation =
+      Table<TXiRelationCoursRessource>().RelationDeCoursEtRessource(cours, PartieDivision, generee);
+  ASSERT_NE(relation, 0u);
+  EXPECT_EQ(Table<TXiRelationCoursRessource>().Donnees(relation).DomaineRelation,
+            Table<TXiCours>().Donnees(cours).DomaineCours);
+  EXPECT_EQ(PartiesDEleve(eleve).size(), 1u);
+
+  // Another class's pupil whose class has a course at the group's time.
+  const uint32_t troisieme = NouvelleClasse("6C");
+  const uint32_t classeEntiere = Cours({{TypeGenreRessource::Classe, troisieme}});
+  TypeEleve article = Table<TXiEleve>().NouvelArticle();
+  article.Ident = ++FIdent;
+  article.Nom = "DURAND";
+  const uint32_t autre = Table<TXiEleve>().TCustomXi::Creer(&article);
+  Membre(autre, TypeGenreRessource::Classe, troisieme);
+  const int32_t parties = Table<TXiPartieDeClasse>().ListeNumeros().Count();
+  EXPECT_THROW(Rejoindre(autre), EResultat);
+  EXPECT_EQ(Table<TXiPartieDeClasse>().ListeNumeros().Count(), parties) << "no part was made";
+  EXPECT_TRUE(PartiesDEleve(autre).empty());
+
+  TypeCours plusTard = Table<TXiCours>().Donnees(classeEntiere);
+  plusTard.Place = 14;
+  Table<TXiCours>().TCustomXi::Modifier(classeEntiere, &plusTard);
+  Rejoindre(autre);
+  EXPECT_EQ(PartiesDEleve(autre).size(), 1u) << "at another time nothing is in the way";
 }
 
 // Where the pupil's class is away at the group's course, the course that takes the part made

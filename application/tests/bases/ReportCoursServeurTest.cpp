@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <vector>
 
 #include "application/programme/EnregistrementsDemarrage.h"
@@ -11,6 +12,7 @@
 #include "foundation/invocation/ProxyGeneriqueServiceInvocable.h"
 #include "schooldata/annee/ParametresAnnee.h"
 #include "schooldata/base/BaseXiMrv.h"
+#include "schooldata/calendrier/IntervalDateTime.h"
 #include "schooldata/calendrier/MethodesCalendrier.h"
 #include "schooldata/calendrier/TableMrv_Alternance.h"
 #include "schooldata/classes/TableMrv_Classe.h"
@@ -28,6 +30,7 @@
 #include "schooldata/matieres/TableMrv_Matiere.h"
 #include "schooldata/tables/CatalogueTablesMrv.h"
 #include "services/cours/ServiceMrv_Substitut_Direct.h"
+#include "storage/tables/calendrier/ServiceJourFerie.h"
 #include "storage/tables/eleves/ServiceSubstitut.h"
 
 namespace calvane {
@@ -187,6 +190,41 @@ TEST_F(ReportCoursServeur, APostponedCourseKeptAsAnExceptionalCourseStandsForNot
                 exceptionnels[0], Classe, FClasse),
             0u);
 }
+
+// A holiday added on the day a course was postponed to: the postponed lesson is kept there as
+// an exceptional course when asked, and goes with the holiday otherwise.
+class FerieSurReport : public ReportCoursServeur, public testing::WithParamInterface<bool> {};
+
+TEST_P(FerieSurReport, KeepsThePostponedLessonAsAnExceptionalCourseOnlyWhenAsked) {
+  ASSERT_TRUE(FBaseMrv);
+  const bool conserver = GetParam();
+  EtiquettesStandard();
+  ASSERT_EQ(Facade()->ReporterDesCours({FClasse}, Classe, {12}, cReportGAEVinconnu, FDateA, FDateR,
+                                       0, false, cForcerNon, false),
+            TypeRefus{CODE_REFUS_OK});
+  auto& liens = TableDeBase<TXiRelationCoursSubstitut>(Base());
+  ASSERT_EQ(liens.SubstitutsDeCours(FCours).size(), 1u);
+  const TDateTime jour = std::trunc(FDateR);
+  bool deposes = false;
+  FServeur.FLocale->GetProxyParInterface<IServiceJourFerie>()->ModifierLesDatesFeriees(
+      {}, {CreerIntervalle(jour, jour)}, true, false, false, conserver, {}, deposes);
+
+  EXPECT_TRUE(liens.SubstitutsDeCours(FCours).empty());
+  auto& cours = TableDeBase<TXiCours>(Base());
+  std::vector<uint32_t> exceptionnels;
+  for (uint32_t numero : cours.NumerosCoursDeStatut(EnseignementRemplacement))
+    if (liens.RelationsDeCoursSubstitut(numero).empty()) exceptionnels.push_back(numero);
+  ASSERT_EQ(exceptionnels.size(), conserver ? 1u : 0u);
+  if (!conserver) return;
+  TypeDomaine semaine6;
+  semaine6.AjouterSemaine(6);
+  EXPECT_EQ(cours.Donnees(exceptionnels[0]).DomaineCours, semaine6);
+  EXPECT_NE(TableDeBase<TXiRelationCoursRessource>(Base()).RelationDeCoursEtRessource(
+                exceptionnels[0], Classe, FClasse),
+            0u);
+}
+
+INSTANTIATE_TEST_SUITE_P(Conserver, FerieSurReport, testing::Bool());
 
 }  // namespace
 }  // namespace calvane
