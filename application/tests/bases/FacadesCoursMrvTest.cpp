@@ -33,6 +33,7 @@
 #include "services/cours/ServiceMrv_CoursLocal.h"
 #include "services/cours/ServiceMrv_Cours_Direct.h"
 #include "services/cours/ServiceMrv_ParenteCours_Direct.h"
+#include "services/cours/ServiceMrv_PlacementCours_Direct.h"
 #include "services/cours/ServiceMrv_RessourceCours_Direct.h"
 #include "services/cours/ServiceMrv_Substitut_Direct.h"
 #include "services/sites/ServiceMrv_Site.h"
@@ -413,12 +414,72 @@ TEST_F(FacadesCoursMrv, TheRepairPatchDeletesResourcelessSubstitutesThroughTheRe
   TSetupBaseXi::SetServices(*base, nullptr);
 }
 
+// The load patch that takes their repartition modes from simple courses writes each row
+// through the base's single-row correction; fathers keep theirs, and a course already without
+// one is not rewritten.
+TEST_F(FacadesCoursMrv, TheRepairPatchTakesRepartitionModesFromSimpleCoursesOnly) {
+  auto* base = dynamic_cast<TBaseXiMrv*>(FBase.get());
+  ASSERT_TRUE(base);
+  TProxiesServicesLocauxMrv locale(nullptr, static_cast<IInterface*>(FImage.get()));
+  TSetupBaseXi::SetServices(*base, &locale);
+  auto& cours = TableDeBase<TXiCours>(*base);
+  TypeDomaine semaines;
+  semaines.AjouterIntervalle(1, 10);
+  struct TCas {
+    TypeParenteCours Parente;
+    TypeModeRepartition Prevu, Reel;
+    bool Enleve;
+  };
+  const TCas cas[] = {
+      {CoursSimple, TypeModeRepartition::Alterne, TypeModeRepartition::Aucun, true},
+      {CoursSimple, TypeModeRepartition::Aucun, TypeModeRepartition::Personnalise, true},
+      {CoursSimple, TypeModeRepartition::SimpleQ, TypeModeRepartition::Simple, true},
+      {CoursPere, TypeModeRepartition::Alterne, TypeModeRepartition::Alterne, false},
+      {CoursSimple, TypeModeRepartition::Aucun, TypeModeRepartition::Aucun, false},
+  };
+  std::vector<uint32_t> numeros;
+  uint32_t ident = 970;
+  for (const TCas& un : cas) {
+    TypeCours article = cours.NouvelArticle();
+    article.Ident = ident++;
+    article.Duree = 2;
+    article.Etat = APoser;
+    article.Periode = SemaineQ;
+    article.DomainePotentiel = semaines;
+    article.Parente = un.Parente;
+    article.ModeRepartition = un.Prevu;
+    article.ModeRepartitionReel = un.Reel;
+    const uint32_t numero = cours.TCustomXi::Creer(&article);
+    article = cours.Donnees(numero);
+    article.NumeroCoursPere = numero;
+    cours.Modifier(numero, article);
+    numeros.push_back(numero);
+  }
+  const TRef<TListePatcheursRuzBaseMorvex> patchs =
+      Creer<TListePatcheursRuzBaseMorvex>(*base, PQS_ZAV, TypeVersion{24, 0, 5, 9});
+  patchs->EnleverModesRepartitionCoursSimples();
+  for (size_t i = 0; i < std::size(cas); ++i) {
+    ASSERT_TRUE(cours.ArticleExiste(numeros[i])) << i;
+    const TypeCours& article = cours.Donnees(numeros[i]);
+    EXPECT_EQ(article.ModeRepartition, cas[i].Enleve ? TypeModeRepartition::Aucun : cas[i].Prevu)
+        << i;
+    EXPECT_EQ(article.ModeRepartitionReel, cas[i].Enleve ? TypeModeRepartition::Aucun : cas[i].Reel)
+        << i;
+    EXPECT_EQ(article.NumeroCoursPere, numeros[i]) << i;
+  }
+  TSetupBaseXi::SetServices(*base, nullptr);
+}
+
 TEST_F(FacadesCoursMrv,
        TheCourseFacadeOfAServerBasePlacesAndMovesACourseThroughItsPlacementService) {
   auto* base = dynamic_cast<TBaseXiMrv*>(FBase.get());
   ASSERT_TRUE(base);
   TProxiesServicesLocauxMrv locale(nullptr, static_cast<IInterface*>(FImage.get()));
   TSetupBaseXi::SetServices(*base, &locale);
+  // Peers reach the placement service through a generic proxy.
+  EXPECT_NE(dynamic_cast<TProxyGeneriqueServiceInvocable*>(
+                locale.GetProxy(IServicePlacementCoursDirect::IID).get()),
+            nullptr);
   // Ten places a day, five days.
   TypeGrilleParDefaut grille;
   grille.SequencesParJour = 10;
