@@ -113,6 +113,7 @@ void EnregistrerFabriquesFacadesCoursMrv() {
   EnregistrerServiceParenteCoursDirect();
   EnregistrerServiceCoursHistoriqueDirect();
   EnregistrerServiceCorrectionCoursDirect();
+  EnregistrerServicePlacementCoursDirect();
   TFabriquesServicesLocauxMrv::Enregistrer(
       "TServiceCoursLocal", &CreerServiceCours<TServiceCoursLocal>,
       {{"IServiceCoursLocal", IServiceCoursLocal::IID, &ProxyGeneriqueDe<IServiceCoursLocal>}});
@@ -130,9 +131,9 @@ void EnregistrerFabriquesFacadesCoursMrv() {
         &ProxyGeneriqueDe<IServiceCorrectionCoursDirect>},
        {"IServiceCoursDirect", IServiceCoursDirect::IID, &ProxyServiceCoursDirect}});
   TFabriquesServicesLocauxMrv::Enregistrer(
-      "TServicePlacementCoursDirect", &CreerServiceBorne<TServicePlacementCoursDirect, false>,
+      "TServicePlacementCoursDirect", &CreerServiceBorne<TServicePlacementCoursDirect, true>,
       {{"IServicePlacementCoursDirect", IServicePlacementCoursDirect::IID,
-        &ProxyServiceCoursDirect}});
+        &ProxyGeneriqueDe<IServicePlacementCoursDirect>}});
   TFabriquesServicesLocauxMrv::Enregistrer(
       "TServiceRessourceCoursDirect", &CreerServiceCours<TServiceRessourceCoursDirect, true>,
       {{"IServiceRessourceCoursDirect", IServiceRessourceCoursDirect::IID,

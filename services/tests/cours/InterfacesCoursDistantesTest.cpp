@@ -10,6 +10,7 @@
 #include "services/cours/ServiceMrv_CoursLocal.h"
 #include "services/cours/ServiceMrv_CoursComplexes.h"
 #include "services/cours/ServiceMrv_ParenteCours_Direct.h"
+#include "services/cours/ServiceMrv_PlacementCours_Direct.h"
 #include "services/cours/ServiceMrv_RessourceCours_Direct.h"
 
 namespace calvane {
@@ -201,6 +202,27 @@ std::vector<TInterfaceAttendue> Interfaces() {
         "ChercherGroupeFinalCours Result Groupe",
         "CreerPartitionAutomatique ANumeroClasse Classe",
         "CreerPartitionAutomatique Result Partition"}},
+      {"IServicePlacementCoursDirect",
+       IServicePlacementCoursDirect::Table(),
+       [] {
+         return TRef<IInfoServiceInvocable>(
+             TInfoServiceInvocableAuto::De<IServicePlacementCoursDirect>());
+       },
+       "{040F665B-B507-45C3-B8F7-9FA748FEA9C5}",
+       {"Placer Result ADateEffet ACours APlace AQuinzaine ADuree ADomaine "
+        "ADomaineSubstitutsProteges AOptionsPlacement ACousinsGenants AFractionne ARefus",
+        "PoserFils Result ADateEffet ACoursFils APlaceRelative AQuinzaine ADuree ADomaine "
+        "AOptions ACousinsGenants",
+        "Deposer Result ADateEffet AListeCours ADomaine ADomaineSubstitutsProteges AOptionsDepose",
+        "ModifierDomaine Result ADateEffet AListeCours ADomainePotentielAjoute "
+        "ADomainePotentielEnleve ACalendrier AMode",
+        "ActiverViolations AAction",
+        "MettreAJourViolations ACours ADomaineModifie AAnciennePlaceVraie AModeAutomatique"},
+       NumerosArticlesServicePlacementCoursDirect(),
+       {"Placer ACours Cours", "Placer ACousinsGenants.Elements Cours", "Placer AFractionne Cours",
+        "PoserFils ACoursFils Cours", "PoserFils ACousinsGenants.Elements Cours",
+        "Deposer AListeCours.Elements Cours", "ModifierDomaine AListeCours.Elements Cours",
+        "ModifierDomaine ACalendrier Calendrier", "MettreAJourViolations ACours.Elements Cours"}},
   };
 }
 

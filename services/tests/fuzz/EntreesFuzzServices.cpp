@@ -478,6 +478,23 @@ void AppelsParenteCours(std::span<const uint8_t> AOctets) {
   if (transaction) transaction->Rollback();
 }
 
+// A peer's call to the placement service, on the same base as the resources service's calls.
+void AppelsPlacementCours(std::span<const uint8_t> AOctets) {
+  if (AOctets.empty()) return;
+  static TBancRessourcesCours banc = [] {
+    EnregistrerServicePlacementCoursDirect();
+    return TBancRessourcesCours();
+  }();
+  TOctets parametres(AOctets.begin() + 1, AOctets.end());
+  TRef<ITransactionBase> transaction;
+  banc.Essai.FBase->CreerTransaction(true, transaction);
+  Essayer([&] {
+    banc.Liste.InvoquerViaProxy(IServicePlacementCoursDirect::IID, AOctets[0], nullptr,
+                                std::move(parametres), {});
+  });
+  if (transaction) transaction->Rollback();
+}
+
 // A small base with its stored tables whose courses 501 to 503 a peer's placing failure may
 // name.
 struct TBancErreursPoseSubstitut : public TObjetInterfacable,
@@ -1518,6 +1535,7 @@ constexpr TEntreeFuzz KEntrees[] = {
     {"services_appels_annexes_professeurs", AppelsAnnexesProfesseurs},
     {"services_erreurs_extraction_archive", ErreursExtractionArchive},
     {"services_appels_cours_complexe", AppelsCoursComplexe},
+    {"services_appels_placement_cours", AppelsPlacementCours},
 };
 
 }  // namespace
