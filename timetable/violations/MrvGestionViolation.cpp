@@ -4,6 +4,7 @@
 #include <chrono>
 #include <cstdio>
 #include <map>
+#include <optional>
 
 #include "foundation/base/ServiceDeBase.h"
 #include "schooldata/base/BaseXiMrv.h"
@@ -25,6 +26,7 @@
 #include "timetable/domaines/TableauDomaine.h"
 #include "timetable/traces/TraceCalculateur.h"
 #include "timetable/violations/MrvValeursPlacesAssouplies.h"
+#include "timetable/violations/NotifieurCSTraitementLong.h"
 #include "timetable/violations/QuantiteViolation.h"
 
 namespace calvane {
@@ -310,6 +312,8 @@ void TGestionViolationsBase::ReconstruireXis() {
   TOptimisationsCoursPeres* optim = FContraintes->OptimPere();
   if (optim) optim->FixerOptimisationsCoursPeres(0, TypeDomaine::Plein());
   auto& cours = TableDeBase<TXiCours>(FBase);
+  std::optional<TTraitementLongBase> traitement;
+  traitement.emplace(FBase, "Reconstruction des assouplissements");
   std::vector<uint32_t> ordre;
   for (uint32_t numero : cours.ListeNumeros())
     if (cours.Donnees(numero).StatutCours == EnseignementNormal) ordre.push_back(numero);
@@ -332,6 +336,7 @@ void TGestionViolationsBase::ReconstruireXis() {
     throw;
   }
   grille.InvaliderSaufCours(0);
+  traitement.reset();
   if (optim) optim->LibererOptimisationsCoursPeres();
   FEnReconstruction = false;
   FEcrituresEchouees = 0;
@@ -381,6 +386,7 @@ bool TGestionViolationsBase::VerifierCoherenceXis(bool AAvecReconstruction,
   auto& cours = TableDeBase<TXiCours>(FBase);
   TOptimisationsCoursPeres* optim = FContraintes->OptimPere();
   if (optim) optim->FixerOptimisationsCoursPeres(0, TypeDomaine::Plein());
+  const TTraitementLongBase traitement(FBase, "Vérification des violations");
   struct TFin {
     TOptimisationsCoursPeres* Optim;
     ~TFin() {

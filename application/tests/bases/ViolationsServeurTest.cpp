@@ -32,6 +32,7 @@
 #include "timetable/contraintes/MrvJeuDeContraintesCours.h"
 #include "timetable/violations/MrvGestionViolation.h"
 #include "timetable/violations/MrvValeursPlacesAssouplies.h"
+#include "timetable/violations/NotifieurCSTraitementLong.h"
 
 namespace calvane {
 namespace {
@@ -422,6 +423,39 @@ INSTANTIATE_TEST_SUITE_P(
     [](const testing::TestParamInfo<TypeCasAssouplissement>& AInfo) {
       return std::string(AInfo.param.Nom);
     });
+
+// What a progress display hears of the base's long tasks.
+class TEcouteTraitementsLongs : public TObjetInterfacable,
+                                public virtual INotifieurCSTraitementLong {
+  CALVANE_CLASSE(TEcouteTraitementsLongs, TObjetInterfacable)
+  CALVANE_INTERFACES(TObjetInterfacable, INotifieurCSTraitementLong)
+
+ public:
+  void DebutTraitementLong(const std::string& AMsg) override { Trace.push_back("+" + AMsg); }
+  void FinTraitementLong() override { Trace.push_back("-"); }
+
+  std::vector<std::string> Trace;
+};
+
+// The rebuild and the check each announce their start and end; a check that rebuilds
+// frames the rebuild inside its own task.
+TEST_F(ViolationsServeur, TheRebuildAndTheCheckAreAnnouncedAsLongTasks) {
+  const TRef<TEcouteTraitementsLongs> ecoute = Creer<TEcouteTraitementsLongs>();
+  const TRef<IInterface> abonne(static_cast<INotifieurCSTraitementLong*>(ecoute.get()));
+  const TRef<IInvocateurMultipleInterface> notifieur =
+      Base().Invocateurs().InvocateurDe<INotifieurCSTraitementLong>();
+  ASSERT_TRUE(notifieur);
+  notifieur->Abonner(abonne);
+  Placement()->ActiverViolations(cActiverViolations);
+  EXPECT_EQ(ecoute->Trace,
+            (std::vector<std::string>{"+Reconstruction des assouplissements", "-"}));
+  ecoute->Trace.clear();
+  EXPECT_TRUE(Gestion().VerifierCoherenceXis(true, false));
+  EXPECT_EQ(ecoute->Trace,
+            (std::vector<std::string>{"+Vérification des violations",
+                                      "+Reconstruction des assouplissements", "-", "-"}));
+  notifieur->Desabonner(abonne);
+}
 
 }  // namespace
 }  // namespace calvane
