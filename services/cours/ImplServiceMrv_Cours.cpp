@@ -811,6 +811,18 @@ void TAPICoursNormal::CompacterTousCours(bool ATous) {
   CompacterCours(ATous ? std::vector<uint32_t>{0} : std::vector<uint32_t>{0, 0});
 }
 
+void TAPICoursNormal::ActiverViolations(TypeOptionViolation AAction) {
+  ServiceDirectDeFacade<IServicePlacementCoursDirect>(ListeProxies())->ActiverViolations(AAction);
+}
+
+void TAPICoursNormal::MettreAJourViolations(const std::vector<uint32_t>& ACours,
+                                            const TypeDomaine& ADomaineModifie,
+                                            uint32_t AAnciennePlaceVraie,
+                                            TypeModeAuto AModeAutomatique) {
+  ServiceDirectDeFacade<IServicePlacementCoursDirect>(ListeProxies())
+      ->MettreAJourViolations(ACours, ADomaineModifie, AAnciennePlaceVraie, AModeAutomatique);
+}
+
 TRef<IServiceSubstitut> TAPICoursNormal::SubstitutDeLaBase() const {
   if (!ListeProxies().ProxyRecense(IServiceSubstitut::IID)) return {};
   return ServiceDirectDeFacade<IServiceSubstitut>(ListeProxies());

@@ -217,6 +217,10 @@ class TAPICoursNormal : public TServiceMorvex, public virtual IServiceCours {
   void DeverrouillerCompactage() override;
   void CompacterCours(const std::vector<uint32_t>& ACours) override;
   void CompacterTousCours(bool ATous) override;
+  void ActiverViolations(TypeOptionViolation AAction) override;
+  void MettreAJourViolations(const std::vector<uint32_t>& ACours,
+                             const TypeDomaine& ADomaineModifie, uint32_t AAnciennePlaceVraie,
+                             TypeModeAuto AModeAutomatique) override;
 
  protected:
   void DeclarerProxies() override;

@@ -271,6 +271,11 @@ class TServiceCoursNonAttendu : public virtual IServiceCours {
   void DeverrouillerCompactage() override { NonAttendu("DeverrouillerCompactage"); }
   void CompacterCours(const std::vector<uint32_t>&) override { NonAttendu("CompacterCours"); }
   void CompacterTousCours(bool) override { NonAttendu("CompacterTousCours"); }
+  void ActiverViolations(TypeOptionViolation) override { NonAttendu("ActiverViolations"); }
+  void MettreAJourViolations(const std::vector<uint32_t>&, const TypeDomaine&, uint32_t,
+                             TypeModeAuto) override {
+    NonAttendu("MettreAJourViolations");
+  }
 
  private:
   [[noreturn]] static void NonAttendu(const std::string& AOperation) {

@@ -17,6 +17,7 @@
 #include "schooldata/tables/CatalogueTablesMrv.h"
 #include "schooldata/visu/RequetesVisu_Ressource.h"
 #include "shared/resultats/ExceptionsServices.h"
+#include "storage/tables/absences/ServiceCours.h"
 #include "storage/tables/cours/ServiceViolation.h"
 #include "timetable/assouplissements/MrvAssouplissement.h"
 #include "timetable/contraintes/MrvCoursComplexe.h"
@@ -260,9 +261,11 @@ void TGestionViolationsBase::DetruireViolation(uint32_t ANumeroViolation,
 
 void TGestionViolationsBase::Activer(bool AVal) {
   if (AVal && GestionActive()) return;
-  if (GetModeCommit() != cCommitLocal)
-    throw EOperationNonApplicable(
-        "Activation des violations non applicable hors de la base de travail");
+  if (GetModeCommit() != cCommitLocal) {
+    // Only the working base switches its record: ours asks it through the course service.
+    CoursDeLaBaseDeTravail()->ActiverViolations(AVal ? cActiverViolations : cDesactiverViolations);
+    return;
+  }
   if (AVal && TraceActive(tcPoserViolation))
     Tracer("<<< Activation de la gestion des violations >>>");
   if (const auto service = ServiceDeBase<IServiceParametresCalculateur>(&FBase))
@@ -278,6 +281,14 @@ void TGestionViolationsBase::Activer(bool AVal) {
   } else {
     ReconstruireXis();
   }
+}
+
+TRef<IServiceCours> TGestionViolationsBase::CoursDeLaBaseDeTravail() {
+  const TRef<IServiceCours> service = ServiceDeBase<IServiceCours>(&FBase);
+  if (!service)
+    throw EOperationNonApplicable(
+        "Gestion des violations non applicable hors de la base de travail");
+  return service;
 }
 
 void TGestionViolationsBase::ViderViolations() {
@@ -299,9 +310,10 @@ void TGestionViolationsBase::ViderViolations() {
 void TGestionViolationsBase::ReconstruireXis() {
   const TypeModeCommit mode = GetModeCommit();
   if (mode == cCommitInterdit) return;
-  if (mode == cCommitDistant)
-    throw EOperationNonApplicable(
-        "Reconstruction des violations non applicable hors de la base de travail");
+  if (mode == cCommitDistant) {
+    CoursDeLaBaseDeTravail()->ActiverViolations(cReconstruireViolations);
+    return;
+  }
   LibererLesViolationsForcees();
   const bool trace = TraceActive(tcPoserViolation);
   if (trace) Tracer("***** RECONSTRUCTION VIOLATIONS *****");

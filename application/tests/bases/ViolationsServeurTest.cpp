@@ -10,8 +10,10 @@
 #include <vector>
 
 #include "application/bases/InstanciateurBaseServeurHttp.h"
+#include "application/administration/ModeCommitApplication.h"
 #include "application/bases/ProxiesServicesLocauxMrv.h"
 #include "application/programme/EnregistrementsDemarrage.h"
+#include "foundation/objet/DictionnaireExtensions.h"
 #include "foundation/stockage/RuzBase.h"
 #include "schooldata/base/BaseXiMrv.h"
 #include "schooldata/calculateur/ParametresCalculateur.h"
@@ -27,6 +29,8 @@
 #include "services/cours/ServiceMrv_PlacementCours_Direct.h"
 #include "shared/resultats/ExceptionsServices.h"
 #include "storage/tables/absences/ServiceCours.h"
+#include "storage/tests/ServiceCoursEssai.h"
+#include "storage/tests/ServicesBaseEssai.h"
 #include "timetable/assouplissements/MrvAssouplissement.h"
 #include "timetable/caches/CachesCalculMrv.h"
 #include "timetable/contraintes/MrvJeuDeContraintesCours.h"
@@ -455,6 +459,78 @@ TEST_F(ViolationsServeur, TheRebuildAndTheCheckAreAnnouncedAsLongTasks) {
             (std::vector<std::string>{"+Vérification des violations",
                                       "+Reconstruction des assouplissements", "-", "-"}));
   notifieur->Desabonner(abonne);
+}
+
+// The program's commit mode for the life of the object; the default mode again after.
+class TModeCommitImpose : public TObjetInterfacable, public virtual IModeCommit {
+  CALVANE_CLASSE(TModeCommitImpose, TObjetInterfacable)
+  CALVANE_INTERFACES(TObjetInterfacable, IModeCommit)
+
+ public:
+  explicit TModeCommitImpose(TypeModeCommit AMode) : FMode(AMode) {}
+  TypeModeCommit GetModeCommit() override { return FMode; }
+
+ private:
+  TypeModeCommit FMode;
+};
+
+struct TModeCommitEssai {
+  explicit TModeCommitEssai(TypeModeCommit AMode) {
+    TSingletonDictionnaireExtensions::SupprimerExtension(IModeCommit::IID);
+    TSingletonDictionnaireExtensions::Ajouter<IModeCommit>(Creer<TModeCommitImpose>(AMode));
+  }
+  ~TModeCommitEssai() {
+    TSingletonDictionnaireExtensions::SupprimerExtension(IModeCommit::IID);
+    EnregistrerModeCommitParDefaut();
+  }
+};
+
+// The course service of a base that is not the working one: the record requests it carries.
+class TCoursViolationsEssai : public TObjetInterfacable, public TServiceCoursNonAttendu {
+  CALVANE_CLASSE(TCoursViolationsEssai, TObjetInterfacable)
+  CALVANE_INTERFACES(TObjetInterfacable, IServiceCours)
+
+ public:
+  void ActiverViolations(TypeOptionViolation AAction) override { Actions.push_back(AAction); }
+
+  std::vector<TypeOptionViolation> Actions;
+};
+
+// Outside the working base the manager changes nothing itself: switching and rebuilding go
+// to the course service; where commits are forbidden a rebuild does nothing at all.
+TEST_F(ViolationsServeur, OutsideTheWorkingBaseTheRecordRequestsGoThroughTheCourseService) {
+  for (const TypeModeCommit mode : {cCommitDistant, cCommitInterdit}) {
+    SCOPED_TRACE(static_cast<int>(mode));
+    const TModeCommitEssai commit(mode);
+    essai::TServicesBaseEssai services(Base());
+    const TRef<TCoursViolationsEssai> cours = Creer<TCoursViolationsEssai>();
+    services.Ajouter<IServiceCours>(cours);
+    PoserSansMiseAJour(Base(), FAutres[0], 5, FSemaines);
+    Gestion().Activer(true);
+    Gestion().ReconstruireXis();
+    Gestion().Activer(false);
+    const std::vector<TypeOptionViolation> attendues =
+        mode == cCommitDistant ? std::vector<TypeOptionViolation>{cActiverViolations,
+                                                                   cReconstruireViolations,
+                                                                   cDesactiverViolations}
+                               : std::vector<TypeOptionViolation>{cActiverViolations,
+                                                                   cDesactiverViolations};
+    EXPECT_EQ(cours->Actions, attendues);
+    EXPECT_FALSE(ParametresDeBase<TParametresCalculateur>(Base()).GetViolationsActives());
+    EXPECT_EQ(Violations().ListeNumeros().Count(), 0);
+  }
+}
+
+// Without a course service the request cannot reach the working base.
+TEST_F(ViolationsServeur, OutsideTheWorkingBaseWithoutACourseServiceTheSwitchIsRefused) {
+  const TModeCommitEssai commit(cCommitDistant);
+  essai::TServicesBaseEssai services(Base());
+  try {
+    Gestion().Activer(true);
+    ADD_FAILURE() << "no refusal";
+  } catch (const EOperationNonApplicable& erreur) {
+    EXPECT_STREQ(erreur.what(), "Gestion des violations non applicable hors de la base de travail");
+  }
 }
 
 }  // namespace

@@ -254,6 +254,14 @@ struct IServiceCours : virtual IInterface {
   virtual void DeverrouillerCompactage() = 0;
   virtual void CompacterCours(const std::vector<uint32_t>& ACours) = 0;
   virtual void CompacterTousCours(bool ATous) = 0;
+
+  // The stored violations of the base, passed on with no event: switched on, off or rebuilt,
+  // and brought up to date for courses changed outside the facade.
+  virtual void ActiverViolations(TypeOptionViolation AAction) = 0;
+  virtual void MettreAJourViolations(const std::vector<uint32_t>& ACours,
+                                     const TypeDomaine& ADomaineModifie,
+                                     uint32_t AAnciennePlaceVraie,
+                                     TypeModeAuto AModeAutomatique) = 0;
 };
 
 }  // namespace calvane
