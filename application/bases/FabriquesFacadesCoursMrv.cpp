@@ -114,6 +114,7 @@ void EnregistrerFabriquesFacadesCoursMrv() {
   EnregistrerServiceCoursHistoriqueDirect();
   EnregistrerServiceCorrectionCoursDirect();
   EnregistrerServicePlacementCoursDirect();
+  EnregistrerServiceCoursDirect();
   TFabriquesServicesLocauxMrv::Enregistrer(
       "TServiceCoursLocal", &CreerServiceCours<TServiceCoursLocal>,
       {{"IServiceCoursLocal", IServiceCoursLocal::IID, &ProxyGeneriqueDe<IServiceCoursLocal>}});
@@ -129,7 +130,7 @@ void EnregistrerFabriquesFacadesCoursMrv() {
       "TServiceCoursDirect", &CreerServiceCours<TServiceCoursDirect, true>,
       {{"IServiceCorrectionCoursDirect", IServiceCorrectionCoursDirect::IID,
         &ProxyGeneriqueDe<IServiceCorrectionCoursDirect>},
-       {"IServiceCoursDirect", IServiceCoursDirect::IID, &ProxyServiceCoursDirect}});
+       {"IServiceCoursDirect", IServiceCoursDirect::IID, &ProxyGeneriqueDe<IServiceCoursDirect>}});
   TFabriquesServicesLocauxMrv::Enregistrer(
       "TServicePlacementCoursDirect", &CreerServiceBorne<TServicePlacementCoursDirect, true>,
       {{"IServicePlacementCoursDirect", IServicePlacementCoursDirect::IID,

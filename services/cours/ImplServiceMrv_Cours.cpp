@@ -52,10 +52,10 @@ auto TAPICoursNormal::SousVerrousCompactageEtFairePlace(F&& AOperation) -> declt
   return AOperation();
 }
 
-void TAPICoursNormal::AdapterCoursALaGrille(const std::vector<uint32_t>& ANumerosCours,
-                                            std::vector<uint32_t>& ACoursRefuses, int32_t AGenre) {
-  ServiceDirectDeFacade<IServiceCoursDirect>(ListeProxies())
-      ->AdapterCoursALaGrille(ANumerosCours, ACoursRefuses, AGenre);
+void TAPICoursNormal::AdapterCoursALaGrille(const std::vector<uint32_t>&, std::vector<uint32_t>&,
+                                            int32_t) {
+  // The courses keep their places: fitting them to a grid of other places per day is not
+  // done on this server yet.
 }
 
 std::vector<uint32_t> TAPICoursNormal::CreerCoursSimples(

@@ -4,20 +4,25 @@
 #include <map>
 #include <set>
 
+#include "foundation/invocation/ProxyGeneriqueServiceInvocable.h"
 #include "schooldata/annee/ParametresAnnee.h"
 #include "schooldata/base/BaseXiMrv.h"
 #include "schooldata/calendrier/Requetes_Domaines.h"
 #include "schooldata/calendrier/TableMrv_Alternance.h"
 #include "schooldata/calendrier/TableMrv_Calendrier.h"
 #include "schooldata/calendrier/TableMrv_PeriodeCalendrier.h"
+#include "schooldata/classes/TableMrv_Classe.h"
 #include "schooldata/cours/Requetes_Alternance.h"
 #include "schooldata/cours/Requetes_Cours.h"
 #include "schooldata/cours/Requetes_CoursDeRessource.h"
+#include "schooldata/cours/TableMrv_LibelleCours.h"
 #include "schooldata/cours/TableMrv_Modalite.h"
 #include "schooldata/cours/TableMrv_Ponderation.h"
+#include "schooldata/familles/TableMrv_SousFamille.h"
 #include "schooldata/grille/ParametresGrille.h"
 #include "schooldata/groupes/TableMrv_RelationGroupeComposante.h"
 #include "schooldata/matieres/TableMrv_Matiere.h"
+#include "schooldata/professeurs/TableMrv_Professeur.h"
 #include "schooldata/salles/TableMrv_Site.h"
 #include "schooldata/tables/CatalogueTablesMrv.h"
 #include "services/cours/AuxServiceMrv_Substitut.h"
@@ -26,7 +31,6 @@
 #include "shared/resultats/ExceptionsServices.h"
 #include "storage/tables/absences/ServiceCours.h"
 #include "storage/verrouillage/UtilitaireMrv_CompteurVerrouillage.h"
-#include "transport/client/ProxyServiceLocal.h"
 
 namespace calvane {
 
@@ -1114,10 +1118,28 @@ bool TServiceCoursDirect::ForcerCompactageCours(uint32_t ACours1, uint32_t ACour
   return EnTransactionCours([&] { return ForcerCompactageCoursNumeros(ACours1, ACours2); });
 }
 
-void TServiceCoursDirect::AdapterCoursALaGrille(const std::vector<uint32_t>&,
-                                                std::vector<uint32_t>&, int32_t) {
-  // The courses keep their places, as when a base had no course service: the placement
-  // service that fits them to a new grid is not on this server yet.
+std::vector<uint32_t> TServiceCoursDirect::CreerCoursSimplesAvecPPs(uint32_t, uint32_t,
+                                                                    const TypeDomaine&,
+                                                                    const std::vector<uint32_t>&,
+                                                                    uint32_t) {
+  throw EOperationNonApplicable("Opération non applicable : CreerCoursSimplesAvecPPs");
+}
+
+std::vector<uint32_t> TServiceCoursDirect::CreerCoursImportCoenseignement(
+    uint32_t, uint32_t, const std::vector<uint32_t>&, const std::vector<uint32_t>&,
+    const std::vector<uint32_t>&, uint32_t, const std::string&) {
+  throw EOperationNonApplicable("Opération non applicable : CreerCoursImportCoenseignement");
+}
+
+std::vector<uint32_t> TServiceCoursDirect::CreerCoursImportNonCoenseignement(
+    uint32_t, const std::vector<uint32_t>&, const std::vector<uint32_t>&,
+    const std::vector<uint32_t>&, uint32_t, const std::string&) {
+  throw EOperationNonApplicable("Opération non applicable : CreerCoursImportNonCoenseignement");
+}
+
+TypeRefusMultiple TServiceCoursDirect::CoursFilsEnSimples(const std::vector<uint32_t>&,
+                                                          std::vector<uint32_t>&) {
+  throw EOperationNonApplicable("Opération non applicable : CoursFilsEnSimples");
 }
 
 uint32_t TServiceCoursDirect::DoCreerCours_Corr(TypeCours& AContenuCours) {
@@ -1176,7 +1198,30 @@ void TServiceCoursDirect::DeclarerProxies() {
                           {{"Cours", &Cours()}, {"RelationCoursRessource", &Relations()}});
   DeclarerNumerosArticles(description, NumerosArticlesServiceCorrectionCoursDirect(), RuzBase(),
                           {{"Cours", &Cours()}, {"RelationCoursRessource", &Relations()}});
-  RecenserProxy(Creer<TProxyServiceLocal>(IServiceCoursDirect::IID));
+  const TRef<TProxyGeneriqueServiceInvocable> direct =
+      RecenserInterface<IServiceCoursDirect>(false, -1);
+  DeclarerNumerosArticles(
+      *direct->GetInfoServiceInvocable(), NumerosArticlesServiceCoursDirect(), RuzBase(),
+      {{"Cours", &Cours()},
+       {"Calendrier", TableDeBaseSiPresente<TXiCalendrier>(Base())},
+       {"Matiere", TableDeBaseSiPresente<TXiMatiere>(Base())},
+       {"SousFamille", TableDeBaseSiPresente<TXiSousFamille>(Base())},
+       {"Alternance", TableDeBaseSiPresente<TXiAlternance>(Base())},
+       {"Ponderation", TableDeBaseSiPresente<TXiPonderation>(Base())},
+       {"Classe", TableDeBaseSiPresente<TXiClasse>(Base())},
+       {"Professeur", TableDeBaseSiPresente<TXiProfesseur>(Base())},
+       {"Modalite", TableDeBaseSiPresente<TXiModalite>(Base())},
+       {"Site", TableDeBaseSiPresente<TXiSite>(Base())},
+       {"LibelleCours", TableDeBaseSiPresente<TXiLibelleCours>(Base())},
+       {"PeriodeCalendrier", TableDeBaseSiPresente<TXiPeriodeCalendrier>(Base())}});
+  if (TBaseXiMrv* base = BaseMrv()) {
+    std::vector<const TXiClientServeur_*> tables;
+    for (int64_t genre = Professeur; genre <= Salle; ++genre)
+      tables.push_back(base->TableDeGenreRessource(genre));
+    DeclarerNumerosArticlesSelonGenre(*direct->GetInfoServiceInvocable(),
+                                      NumerosArticlesServiceCoursDirect(), RuzBase(),
+                                      "TypeGenreRessource", tables);
+  }
 }
 
 }  // namespace calvane

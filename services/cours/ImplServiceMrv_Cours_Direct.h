@@ -123,8 +123,23 @@ class TServiceCoursDirect : public TServiceAccesCoursDirect,
                              uint32_t AIdentifiantConnexionVuDuServeur) override;
   void DesactiverRecompactageCoursNumero(uint32_t ANumeroCours) override;
   bool ForcerCompactageCours(uint32_t ACours1, uint32_t ACours2) override;
-  void AdapterCoursALaGrille(const std::vector<uint32_t>& ANumerosCours,
-                             std::vector<uint32_t>& ACoursRefuses, int32_t AGenre) override;
+  // The creations of the imports and the fathers' conversion into simple courses refuse by
+  // name: they need the principal-teacher, group-name and father-deletion steps that this
+  // service does not run yet.
+  std::vector<uint32_t> CreerCoursSimplesAvecPPs(uint32_t AMatiere, uint32_t ADuree,
+                                                 const TypeDomaine& ADomaine,
+                                                 const std::vector<uint32_t>& AClasses,
+                                                 uint32_t ACalendrier) override;
+  std::vector<uint32_t> CreerCoursImportCoenseignement(
+      uint32_t ADureeAGenerer, uint32_t AMatiereGenerique, const std::vector<uint32_t>& AClasses,
+      const std::vector<uint32_t>& AProfs, const std::vector<uint32_t>& AMatieresPrecisees,
+      uint32_t AModalite, const std::string& ANomGroupeGEP) override;
+  std::vector<uint32_t> CreerCoursImportNonCoenseignement(
+      uint32_t AMatiere, const std::vector<uint32_t>& AClasses, const std::vector<uint32_t>& AProfs,
+      const std::vector<uint32_t>& ADurees, uint32_t AModalite,
+      const std::string& ANomGroupeGEP) override;
+  TypeRefusMultiple CoursFilsEnSimples(const std::vector<uint32_t>& AListeCoursPeres,
+                                       std::vector<uint32_t>& ACoursSimplesFinaux) override;
 
   uint32_t DoCreerCours_Corr(TypeCours& AContenuCours) override;
   void DoModifierCours_Corr(uint32_t ANumeroCours, TypeCours& AContenuCours) override;

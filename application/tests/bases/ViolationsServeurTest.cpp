@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "application/bases/InstanciateurBaseServeurHttp.h"
 #include "application/administration/ModeCommitApplication.h"
+#include "application/bases/InstanciateurBaseServeurHttp.h"
 #include "application/bases/ProxiesServicesLocauxMrv.h"
 #include "application/programme/EnregistrementsDemarrage.h"
 #include "foundation/objet/DictionnaireExtensions.h"

@@ -441,8 +441,7 @@ TEST_F(ServiceCoursDirect, ReplacingEveryCalendarMovesEveryNormalCourse) {
   autre.StatutCours = EnseignementRemplacement;
   Cours().Modifier(cours[1], autre);
 
-  const TypeRefusMultiple refus =
-      FService->RemplacerCalendrier(IServiceCoursDirect::kTousCalendriers, semestres);
+  const TypeRefusMultiple refus = FService->RemplacerCalendrier(kTousCalendriers, semestres);
   // The child is refused on its own and moved with its father.
   ASSERT_EQ(refus.size(), 1u);
   EXPECT_EQ(refus[0].CodeRefus, CODE_REFUS_COURS_FILS);

@@ -193,11 +193,11 @@
 #include "storage/tables/orientation/ServiceOrientationEleve.h"
 #include "transport/client/ProxyServiceLocal.h"
 // The archive-extraction errors, the forecast classes.
-#include "services/previsionnel/ImplServiceMrv_ClassePrev.h"
-#include "services/previsionnel/ImplServiceMrv_RelationClassePrevMEF.h"
 #include "foundation/serialisation/FSTout.h"
 #include "foundation/serialisation/Flux.h"
 #include "services/administration/ErreursExtractionArchive.h"
+#include "services/previsionnel/ImplServiceMrv_ClassePrev.h"
+#include "services/previsionnel/ImplServiceMrv_RelationClassePrevMEF.h"
 namespace calvane::fuzz {
 
 namespace {
@@ -490,6 +490,24 @@ void AppelsPlacementCours(std::span<const uint8_t> AOctets) {
   banc.Essai.FBase->CreerTransaction(true, transaction);
   Essayer([&] {
     banc.Liste.InvoquerViaProxy(IServicePlacementCoursDirect::IID, AOctets[0], nullptr,
+                                std::move(parametres), {});
+  });
+  if (transaction) transaction->Rollback();
+}
+
+// A peer's call to the record-level course service, on the same base as the resources
+// service's calls.
+void AppelsCoursDirect(std::span<const uint8_t> AOctets) {
+  if (AOctets.empty()) return;
+  static TBancRessourcesCours banc = [] {
+    EnregistrerServiceCoursDirect();
+    return TBancRessourcesCours();
+  }();
+  TOctets parametres(AOctets.begin() + 1, AOctets.end());
+  TRef<ITransactionBase> transaction;
+  banc.Essai.FBase->CreerTransaction(true, transaction);
+  Essayer([&] {
+    banc.Liste.InvoquerViaProxy(IServiceCoursDirect::IID, AOctets[0], nullptr,
                                 std::move(parametres), {});
   });
   if (transaction) transaction->Rollback();
@@ -1536,6 +1554,7 @@ constexpr TEntreeFuzz KEntrees[] = {
     {"services_erreurs_extraction_archive", ErreursExtractionArchive},
     {"services_appels_cours_complexe", AppelsCoursComplexe},
     {"services_appels_placement_cours", AppelsPlacementCours},
+    {"services_appels_cours_direct", AppelsCoursDirect},
 };
 
 }  // namespace
