@@ -11,6 +11,7 @@
 #include "schooldata/calendrier/TableMrv_Alternance.h"
 #include "schooldata/calendrier/TableMrv_Calendrier.h"
 #include "schooldata/calendrier/TableMrv_PeriodeCalendrier.h"
+#include "schooldata/classes/TableMrv_RelationClassePP.h"
 #include "schooldata/classes/TableMrv_Classe.h"
 #include "schooldata/cours/Requetes_Alternance.h"
 #include "schooldata/cours/Requetes_Cours.h"
@@ -27,6 +28,7 @@
 #include "schooldata/tables/CatalogueTablesMrv.h"
 #include "services/cours/AuxServiceMrv_Substitut.h"
 #include "services/cours/ServiceDirectFacade.h"
+#include "services/cours/ServiceMrv_RessourceCours_Direct.h"
 #include "services/cours/ServiceMrv_ViolationsCours.h"
 #include "shared/resultats/ExceptionsServices.h"
 #include "storage/tables/absences/ServiceCours.h"
@@ -1118,23 +1120,117 @@ bool TServiceCoursDirect::ForcerCompactageCours(uint32_t ACours1, uint32_t ACour
   return EnTransactionCours([&] { return ForcerCompactageCoursNumeros(ACours1, ACours2); });
 }
 
-std::vector<uint32_t> TServiceCoursDirect::CreerCoursSimplesAvecPPs(uint32_t, uint32_t,
-                                                                    const TypeDomaine&,
-                                                                    const std::vector<uint32_t>&,
-                                                                    uint32_t) {
-  throw EOperationNonApplicable("Opération non applicable : CreerCoursSimplesAvecPPs");
+uint32_t TServiceCoursDirect::PlacesParJourGrille() const {
+  const auto* grille = ParametresDeBaseSiPresent<TParametresGrille>(Base());
+  return grille ? grille->GetPlacesParJour() : 0;
+}
+
+void TServiceCoursDirect::AjouterProfesseursParFacade(const std::vector<uint32_t>& ACours,
+                                                      const std::vector<uint32_t>& AProfs,
+                                                      const TypeDomaine& ADomaine,
+                                                      const char* ARefus) {
+  TypeDateEffet annuel;
+  annuel.InitAnnuel(true);
+  if (!ServiceDirectDeFacade<IServiceCours>(ListeProxies())
+           ->ModifierRessources(annuel, ACours, TypeGenreRessource::Professeur, {}, AProfs, ADomaine, {})
+           .empty())
+    throw EEtapeRefusee(ARefus);
+}
+
+void TServiceCoursDirect::NommerGroupeDuProfesseur(uint32_t ACours, uint32_t AProf,
+                                                   const std::string& ANomGroupe) {
+  const TRef<IServiceRessourceCoursDirect> ressources =
+      ServiceDirectDeFacade<IServiceRessourceCoursDirect>(ListeProxies());
+  for (uint32_t relation : Relations().NumerosDeCoursEtRessource(ACours, TypeGenreRessource::Professeur, AProf)) {
+    ressources->ModifierPrecisionDeRelation(relation, {cccNomGroupeRelation}, 0, 0, 0, ANomGroupe);
+    return;
+  }
+}
+
+std::vector<uint32_t> TServiceCoursDirect::CreerCoursSimplesAvecPPs(
+    uint32_t AMatiere, uint32_t ADuree, const TypeDomaine& ADomaine,
+    const std::vector<uint32_t>& AClasses, uint32_t ACalendrier) {
+  if (AClasses.empty())
+    throw EArgumentInvalide("Création cours simple avec professeur : vide de ressources");
+  return EnTransactionCours([&] {
+    std::vector<uint32_t> crees;
+    auto* principaux = TableDeBaseSiPresente<TXiRelationClassePP>(Base());
+    for (uint32_t classe : AClasses) {
+      const std::vector<uint32_t> profs =
+          principaux ? principaux->ProfesseursPrincipauxDeClasse(classe) : std::vector<uint32_t>{};
+      if (profs.empty()) continue;
+      const std::vector<uint32_t> cours = CreerCoursSimples(
+          1, SemaineAB, ADomaine, ADuree, AMatiere, {classe}, TypeGenreRessource::Classe, ACalendrier, false, 0, {});
+      if (cours.empty())
+        throw EEtapeRefusee("Création cours simple avec professeur : création refusée");
+      AjouterProfesseursParFacade(cours, profs, ADomaine,
+                                  "Création cours simple avec professeur : ajout professeur refusé");
+      crees.insert(crees.end(), cours.begin(), cours.end());
+    }
+    return crees;
+  });
 }
 
 std::vector<uint32_t> TServiceCoursDirect::CreerCoursImportCoenseignement(
-    uint32_t, uint32_t, const std::vector<uint32_t>&, const std::vector<uint32_t>&,
-    const std::vector<uint32_t>&, uint32_t, const std::string&) {
-  throw EOperationNonApplicable("Opération non applicable : CreerCoursImportCoenseignement");
+    uint32_t ADureeAGenerer, uint32_t AMatiereGenerique, const std::vector<uint32_t>& AClasses,
+    const std::vector<uint32_t>& AProfs, const std::vector<uint32_t>& AMatieresPrecisees,
+    uint32_t AModalite, const std::string& ANomGroupeGEP) {
+  if (AClasses.empty() && AProfs.empty())
+    throw EArgumentInvalide("Import cours coenseignement: vide de ressources");
+  return EnTransactionCours([&] {
+    const TypeDomaine annee = TypeDomaine::Plein();
+    std::vector<uint32_t> crees;
+    for (uint32_t morceau : DecouperDuree(ADureeAGenerer, PlacesParJourGrille())) {
+      const std::vector<uint32_t> cours = CreerCoursSimples(
+          1, SemaineAB, annee, morceau, AMatiereGenerique, AClasses, TypeGenreRessource::Classe, 0, true, 0, {});
+      if (cours.empty()) throw EEtapeRefusee("Import cours coenseignement: création refusée");
+      crees.insert(crees.end(), cours.begin(), cours.end());
+    }
+    if (!AProfs.empty())
+      AjouterProfesseursParFacade(crees, AProfs, annee,
+                                  "Import cours coenseignement: ajout professeurs refusé");
+    if (!ModifierModalite(crees, annee, AModalite).empty())
+      throw EEtapeRefusee("Import cours coenseignement: modalité refusée");
+    if (!ANomGroupeGEP.empty() && !AProfs.empty())
+      for (uint32_t cours : crees) NommerGroupeDuProfesseur(cours, AProfs.front(), ANomGroupeGEP);
+    // The precise subjects say only that the courses are not co-taught.
+    if (AMatieresPrecisees.empty()) {
+      TypeDateEffet standard;
+      standard.InitAnnuel(true);
+      ModifierCoEnseignementAvecHistorisation(standard, crees, annee, true);
+    }
+    return crees;
+  });
 }
 
 std::vector<uint32_t> TServiceCoursDirect::CreerCoursImportNonCoenseignement(
-    uint32_t, const std::vector<uint32_t>&, const std::vector<uint32_t>&,
-    const std::vector<uint32_t>&, uint32_t, const std::string&) {
-  throw EOperationNonApplicable("Opération non applicable : CreerCoursImportNonCoenseignement");
+    uint32_t AMatiere, const std::vector<uint32_t>& AClasses, const std::vector<uint32_t>& AProfs,
+    const std::vector<uint32_t>& ADurees, uint32_t AModalite, const std::string& ANomGroupeGEP) {
+  if (AProfs.size() > ADurees.size())
+    throw EArgumentInvalide("Import cours non coenseignement: plus de profs que de cours");
+  if (AClasses.empty() && AProfs.empty())
+    throw EArgumentInvalide("Import cours non coenseignement: vide de ressources");
+  return EnTransactionCours([&] {
+    const TypeDomaine annee = TypeDomaine::Plein();
+    std::vector<uint32_t> crees;
+    const size_t nombre = std::max<size_t>(1, AProfs.size());
+    for (size_t k = 0; k < nombre && k < ADurees.size(); ++k)
+      for (uint32_t morceau : DecouperDuree(ADurees[k], PlacesParJourGrille())) {
+        const std::vector<uint32_t> cours = CreerCoursSimples(
+            1, SemaineAB, annee, morceau, AMatiere, AClasses, TypeGenreRessource::Classe, 0, true, 0, {});
+        if (cours.empty()) throw EEtapeRefusee("Import cours non coenseignement: création refusée");
+        if (!AProfs.empty()) {
+          AjouterProfesseursParFacade(cours, {AProfs[k]}, annee,
+                                      "Import cours non coenseignement: ajout professeur refusé");
+          if (!ANomGroupeGEP.empty())
+            NommerGroupeDuProfesseur(cours.front(), AProfs[k], ANomGroupeGEP);
+        }
+        crees.insert(crees.end(), cours.begin(), cours.end());
+      }
+    if (!ModifierModalite(crees, annee, AModalite).empty())
+      throw EEtapeRefusee("Import cours non coenseignement: modalité refusée");
+    return crees;
+  });
 }
 
 TypeRefusMultiple TServiceCoursDirect::CoursFilsEnSimples(const std::vector<uint32_t>&,

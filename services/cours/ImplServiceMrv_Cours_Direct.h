@@ -123,9 +123,8 @@ class TServiceCoursDirect : public TServiceAccesCoursDirect,
                              uint32_t AIdentifiantConnexionVuDuServeur) override;
   void DesactiverRecompactageCoursNumero(uint32_t ANumeroCours) override;
   bool ForcerCompactageCours(uint32_t ACours1, uint32_t ACours2) override;
-  // The creations of the imports and the fathers' conversion into simple courses refuse by
-  // name: they need the principal-teacher, group-name and father-deletion steps that this
-  // service does not run yet.
+  // The imports cut each duration into pieces of at most a day; every step's refusal undoes
+  // the whole creation.
   std::vector<uint32_t> CreerCoursSimplesAvecPPs(uint32_t AMatiere, uint32_t ADuree,
                                                  const TypeDomaine& ADomaine,
                                                  const std::vector<uint32_t>& AClasses,
@@ -138,6 +137,8 @@ class TServiceCoursDirect : public TServiceAccesCoursDirect,
       uint32_t AMatiere, const std::vector<uint32_t>& AClasses, const std::vector<uint32_t>& AProfs,
       const std::vector<uint32_t>& ADurees, uint32_t AModalite,
       const std::string& ANomGroupeGEP) override;
+  // Refuses by name: the father's deletion through the facade and the group-name fitting
+  // are not run here yet.
   TypeRefusMultiple CoursFilsEnSimples(const std::vector<uint32_t>& AListeCoursPeres,
                                        std::vector<uint32_t>& ACoursSimplesFinaux) override;
 
@@ -154,6 +155,13 @@ class TServiceCoursDirect : public TServiceAccesCoursDirect,
   void DeclarerProxies() override;
 
  private:
+  uint32_t PlacesParJourGrille() const;
+  // The teachers join the courses through the course facade; a refusal raises ARefus.
+  void AjouterProfesseursParFacade(const std::vector<uint32_t>& ACours,
+                                   const std::vector<uint32_t>& AProfs,
+                                   const TypeDomaine& ADomaine, const char* ARefus);
+  // The teacher's relation in the course takes the group name.
+  void NommerGroupeDuProfesseur(uint32_t ACours, uint32_t AProf, const std::string& ANomGroupe);
   // The copy of one model on the weeks AW; 0 when refused.
   uint32_t DupliquerUnCours(uint32_t AModele, const TypeCours& ALigne, uint32_t APere,
                             const TypeDomaine& ASemaines, uint32_t ADuree,
