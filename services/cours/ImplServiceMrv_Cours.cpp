@@ -74,6 +74,45 @@ std::vector<uint32_t> TAPICoursNormal::CreerCoursSimples(
       ListeDeCreation);
 }
 
+std::vector<uint32_t> TAPICoursNormal::CreerCoursSimplesAvecPPs(
+    uint32_t AMatiere, uint32_t ADuree, const TypeDomaine& ADomaine,
+    const std::vector<uint32_t>& AClasses, uint32_t ACalendrier) {
+  return TCrochetApiCours(Base()).EncadrerVers(
+      {}, cNotifCreation,
+      [&] {
+        return ServiceDirectDeFacade<IServiceCoursDirect>(ListeProxies())
+            ->CreerCoursSimplesAvecPPs(AMatiere, ADuree, ADomaine, AClasses, ACalendrier);
+      },
+      ListeDeCreation);
+}
+
+std::vector<uint32_t> TAPICoursNormal::CreerCoursImportCoenseignement(
+    uint32_t ADureeAGenerer, uint32_t AMatiereGenerique, const std::vector<uint32_t>& AClasses,
+    const std::vector<uint32_t>& AProfs, const std::vector<uint32_t>& AMatieresPrecisees,
+    uint32_t AModalite, const std::string& ANomGroupeGEP) {
+  return TCrochetApiCours(Base()).EncadrerVers(
+      {}, cNotifCreation,
+      [&] {
+        return ServiceDirectDeFacade<IServiceCoursDirect>(ListeProxies())
+            ->CreerCoursImportCoenseignement(ADureeAGenerer, AMatiereGenerique, AClasses, AProfs,
+                                             AMatieresPrecisees, AModalite, ANomGroupeGEP);
+      },
+      ListeDeCreation);
+}
+
+std::vector<uint32_t> TAPICoursNormal::CreerCoursImportNonCoenseignement(
+    uint32_t AMatiere, const std::vector<uint32_t>& AClasses, const std::vector<uint32_t>& AProfs,
+    const std::vector<uint32_t>& ADurees, uint32_t AModalite, const std::string& ANomGroupeGEP) {
+  return TCrochetApiCours(Base()).EncadrerVers(
+      {}, cNotifCreation,
+      [&] {
+        return ServiceDirectDeFacade<IServiceCoursDirect>(ListeProxies())
+            ->CreerCoursImportNonCoenseignement(AMatiere, AClasses, AProfs, ADurees, AModalite,
+                                                ANomGroupeGEP);
+      },
+      ListeDeCreation);
+}
+
 std::vector<uint32_t> TAPICoursNormal::CreerCoursSimplesParRessource(
     int32_t ANombreCours, TypeGenrePeriode AQuinzainesPotentielles,
     const TypeDomaine& ADomainePotentiel, uint32_t ADuree, uint32_t AMatiere,

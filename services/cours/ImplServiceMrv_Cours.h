@@ -43,6 +43,18 @@ class TAPICoursNormal : public TServiceMorvex, public virtual IServiceCours {
                                           const std::vector<uint32_t>& ANumerosRessources,
                                           TypeGenreRessource AGenreRessources, uint32_t ACalendrier,
                                           const std::vector<uint32_t>& ASousFamilles) override;
+  std::vector<uint32_t> CreerCoursSimplesAvecPPs(uint32_t AMatiere, uint32_t ADuree,
+                                                         const TypeDomaine& ADomaine,
+                                                         const std::vector<uint32_t>& AClasses,
+                                                         uint32_t ACalendrier) override;
+  std::vector<uint32_t> CreerCoursImportCoenseignement(
+      uint32_t ADureeAGenerer, uint32_t AMatiereGenerique, const std::vector<uint32_t>& AClasses,
+      const std::vector<uint32_t>& AProfs, const std::vector<uint32_t>& AMatieresPrecisees,
+      uint32_t AModalite, const std::string& ANomGroupeGEP) override;
+  std::vector<uint32_t> CreerCoursImportNonCoenseignement(
+      uint32_t AMatiere, const std::vector<uint32_t>& AClasses,
+      const std::vector<uint32_t>& AProfs, const std::vector<uint32_t>& ADurees,
+      uint32_t AModalite, const std::string& ANomGroupeGEP) override;
   std::vector<uint32_t> CreerCoursSimplesParRessource(
       int32_t ANombreCours, TypeGenrePeriode AQuinzainesPotentielles,
       const TypeDomaine& ADomainePotentiel, uint32_t ADuree, uint32_t AMatiere,

@@ -23,6 +23,23 @@ class TServiceCoursNonAttendu : public virtual IServiceCours {
                                           const std::vector<uint32_t>&) override {
     NonAttendu("CreerCoursSimples");
   }
+  std::vector<uint32_t> CreerCoursSimplesAvecPPs(uint32_t, uint32_t, const TypeDomaine&,
+                                                 const std::vector<uint32_t>&, uint32_t) override {
+    NonAttendu("CreerCoursSimplesAvecPPs");
+  }
+  std::vector<uint32_t> CreerCoursImportCoenseignement(uint32_t, uint32_t,
+                                                       const std::vector<uint32_t>&,
+                                                       const std::vector<uint32_t>&,
+                                                       const std::vector<uint32_t>&, uint32_t,
+                                                       const std::string&) override {
+    NonAttendu("CreerCoursImportCoenseignement");
+  }
+  std::vector<uint32_t> CreerCoursImportNonCoenseignement(uint32_t, const std::vector<uint32_t>&,
+                                                          const std::vector<uint32_t>&,
+                                                          const std::vector<uint32_t>&, uint32_t,
+                                                          const std::string&) override {
+    NonAttendu("CreerCoursImportNonCoenseignement");
+  }
   std::vector<uint32_t> CreerCoursSimplesParRessource(int32_t, TypeGenrePeriode, const TypeDomaine&,
                                                       uint32_t, uint32_t,
                                                       const std::vector<uint32_t>&,

@@ -695,6 +695,26 @@ TEST_F(APICoursNormal, ACreationAnnouncesTheCreatedCoursesAfterOnly) {
                     "MONO OFF", Api("ApresCreation", nouveau)}));
 }
 
+// The imports' creations and the principal teachers' courses announce what they made, after.
+TEST_F(APICoursNormal, TheImportCreationsAnnounceTheirCoursesAfterOnly) {
+  const uint32_t nouveau = FEssai.NouveauCours(6, Semaines(1, 10));
+  FDirects->Crees = {nouveau};
+  const std::pair<const char*, std::function<std::vector<uint32_t>()>> cas[] = {
+      {"CreerCoursSimplesAvecPPs",
+       [&] { return FCours->CreerCoursSimplesAvecPPs(0, 2, Semaines(1, 10), {1}, 0); }},
+      {"CreerCoursImportCoenseignement",
+       [&] { return FCours->CreerCoursImportCoenseignement(4, 0, {1}, {FProf}, {}, 0, "G"); }},
+      {"CreerCoursImportNonCoenseignement",
+       [&] { return FCours->CreerCoursImportNonCoenseignement(0, {1}, {FProf}, {4}, 0, "G"); }},
+  };
+  for (const auto& [nom, creer] : cas) {
+    FTrace.clear();
+    const TAbonneApiEssai abonne(*FEssai.FBase, FTrace);
+    EXPECT_EQ(creer(), std::vector<uint32_t>{nouveau});
+    EXPECT_EQ(FTrace, (TTrace{"MONO ON", nom, "MONO OFF", Api("ApresCreation", nouveau)}));
+  }
+}
+
 TEST_F(APICoursNormal, ADuplicationAnnouncesItsCopiesAfterOnlyAndAPermutationItsFather) {
   const uint32_t copie = FEssai.NouveauCours(6, Semaines(1, 10));
   FDirects->Crees = {copie, 0};
