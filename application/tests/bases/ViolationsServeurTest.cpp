@@ -5,7 +5,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
+#include <iostream>
 #include <memory>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -531,6 +534,56 @@ TEST_F(ViolationsServeur, OutsideTheWorkingBaseWithoutACourseServiceTheSwitchIsR
   } catch (const EOperationNonApplicable& erreur) {
     EXPECT_STREQ(erreur.what(), "Gestion des violations non applicable hors de la base de travail");
   }
+}
+
+// Random placings, moves, unplacings, splits and compactions through the facade: after each
+// one the record agrees with the timetable, and a rebuild finds nothing to add. The seed is
+// printed; CALVANE_GRAINE replays one.
+TEST_F(ViolationsServeur, RandomCourseChangesKeepTheRecordInStepWithTheTimetable) {
+  const char* imposee = std::getenv("CALVANE_GRAINE");
+  const uint32_t graine =
+      imposee ? static_cast<uint32_t>(std::strtoul(imposee, nullptr, 10)) : std::random_device{}();
+  std::cout << "graine " << graine << std::endl;
+  SCOPED_TRACE("graine " + std::to_string(graine));
+  std::mt19937 alea(graine);
+  Placement()->ActiverViolations(cActiverViolations);
+  std::vector<uint32_t> cours = FLundi;
+  cours.insert(cours.end(), FAutres.begin(), FAutres.end());
+  auto& table = TableDeBase<TXiCours>(Base());
+  int refusees = 0;
+  for (int etape = 0; etape < 40; ++etape) {
+    std::vector<uint32_t> presents;
+    for (uint32_t numero : cours)
+      if (table.ArticleExiste(numero)) presents.push_back(numero);
+    ASSERT_FALSE(presents.empty());
+    const uint32_t numero = presents[alea() % presents.size()];
+    const uint32_t choix = alea() % 5;
+    // A change the services refuse is one more case: the record must stay right all the same.
+    try {
+      if (choix <= 1) {
+        // Mondays and Tuesdays, where the daily maximum is at stake.
+        TypeResultatPlacement resultat;
+        Facade()->Placer(TypeDateEffet{}, numero, alea() % (2 * kPlacesParJour), SemaineAB, 0,
+                         TypeDomaine::Plein(), {}, resultat);
+      } else if (choix == 2) {
+        Facade()->Deposer(TypeDateEffet{}, numero, TypeDomaine::Plein(), {});
+      } else if (choix == 3) {
+        const int32_t coupure = 2 + static_cast<int32_t>(alea() % 8);
+        TypeDomaine gardees;
+        gardees.AjouterIntervalle(1, coupure);
+        uint32_t cree = 0;
+        Facade()->Fractionner(numero, gardees, cModeManuel, cree);
+        if (cree != 0) cours.push_back(cree);
+      } else {
+        Facade()->CompacterCours(presents);
+      }
+    } catch (const Exception&) {
+      ++refusees;
+    }
+    ASSERT_TRUE(Gestion().VerifierCoherenceXis(false, false)) << "étape " << etape;
+  }
+  EXPECT_LT(refusees, 40);
+  EXPECT_TRUE(Gestion().VerifierCoherenceXis(true, false));
 }
 
 }  // namespace
