@@ -20,6 +20,7 @@
 #include "schooldata/cours/TableMrv_Modalite.h"
 #include "schooldata/cours/TableMrv_Ponderation.h"
 #include "schooldata/familles/TableMrv_SousFamille.h"
+#include "schooldata/gep/Requetes_ServiceGEP.h"
 #include "schooldata/grille/ParametresGrille.h"
 #include "schooldata/groupes/TableMrv_RelationGroupeComposante.h"
 #include "schooldata/matieres/TableMrv_Matiere.h"
@@ -1233,9 +1234,68 @@ std::vector<uint32_t> TServiceCoursDirect::CreerCoursImportNonCoenseignement(
   });
 }
 
-TypeRefusMultiple TServiceCoursDirect::CoursFilsEnSimples(const std::vector<uint32_t>&,
-                                                          std::vector<uint32_t>&) {
-  throw EOperationNonApplicable("Opération non applicable : CoursFilsEnSimples");
+void TServiceCoursDirect::AjusterNomGroupeRelationProfesseur(uint32_t ACours) {
+  const std::vector<uint32_t> profs =
+      Relations().NumerosDeCoursEtGenre(ACours, TypeGenreRessource::Professeur);
+  if (profs.size() != 1) return;
+  TBaseXiMrv* base = BaseMrv();
+  auto* services = base ? base->Requetes<TRequetesServiceGEP>() : nullptr;
+  const std::string nom = services ? services->NomGroupeGEPDeCours(ACours) : std::string();
+  TypeRelationCoursRessource relation = Relations().Donnees(profs.front());
+  if (relation.NomGroupe.empty() || (!nom.empty() && nom == relation.NomGroupe)) return;
+  relation.NomGroupe.clear();
+  DoModifierRelationCoursRessource(profs.front(), relation);
+}
+
+TypeRefusMultiple TServiceCoursDirect::CoursFilsEnSimples(
+    const std::vector<uint32_t>& AListeCoursPeres, std::vector<uint32_t>& ACoursSimplesFinaux) {
+  VerrouillerCompactage(1, {}, 0);
+  TypeRefusMultiple refus;
+  try {
+    for (size_t position = 0; position < AListeCoursPeres.size(); ++position) {
+      const auto rang = static_cast<int32_t>(position);
+      const uint32_t pere = AListeCoursPeres[position];
+      TypeCours article;
+      if (!LireCoursSiExistant(pere, article)) {
+        AjouterRefus(refus, CODE_REFUS_COURS_INEXISTANT, rang);
+        continue;
+      }
+      if (article.Parente != CoursPere) {
+        AjouterRefus(refus, CODE_REFUS_COURS_NON_PERE, rang);
+        continue;
+      }
+      // Each father in a transaction of its own: those already made simple stay so.
+      try {
+        EnTransactionCours([&] {
+          for (uint32_t fils : Cours().NumerosCoursFils(pere)) {
+            TypeCours enfant;
+            LireCours(fils, enfant);
+            enfant.Place = Cours().PlaceReelle(enfant);
+            enfant.Parente = CoursSimple;
+            enfant.NumeroCoursPere = 0;
+            DoModifierCours(fils, enfant);
+            ACoursSimplesFinaux.push_back(fils);
+            AjusterNomGroupeRelationProfesseur(fils);
+          }
+          TypeDateEffet standard;
+          standard.InitAnnuel(true);
+          if (!ServiceDirectDeFacade<IServiceCours>(ListeProxies())
+                   ->Supprimer(standard, pere,
+                               {cAutoriserSuppressionVerrouilles, cSupprimerAussiSurDomaineCloture})
+                   .Vide())
+            throw EEtapeRefusee("Cours père refusé à la suppression");
+        });
+      } catch (...) {
+        AjouterRefus(refus, CODE_REFUS_TRANSACTION, rang);
+        throw;
+      }
+    }
+  } catch (...) {
+    VerrouillerCompactage(-1, {}, 0);
+    throw;
+  }
+  VerrouillerCompactage(-1, {}, 0);
+  return refus;
 }
 
 uint32_t TServiceCoursDirect::DoCreerCours_Corr(TypeCours& AContenuCours) {

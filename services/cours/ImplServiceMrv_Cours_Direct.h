@@ -137,8 +137,9 @@ class TServiceCoursDirect : public TServiceAccesCoursDirect,
       uint32_t AMatiere, const std::vector<uint32_t>& AClasses, const std::vector<uint32_t>& AProfs,
       const std::vector<uint32_t>& ADurees, uint32_t AModalite,
       const std::string& ANomGroupeGEP) override;
-  // Refuses by name: the father's deletion through the facade and the group-name fitting
-  // are not run here yet.
+  // The children of each father become simple courses at their real places, the father is
+  // deleted through the facade; the father whose conversion raises is reported before the
+  // exception leaves.
   TypeRefusMultiple CoursFilsEnSimples(const std::vector<uint32_t>& AListeCoursPeres,
                                        std::vector<uint32_t>& ACoursSimplesFinaux) override;
 
@@ -156,6 +157,8 @@ class TServiceCoursDirect : public TServiceAccesCoursDirect,
 
  private:
   uint32_t PlacesParJourGrille() const;
+  // A course with one teacher forgets a group name its service no longer gives.
+  void AjusterNomGroupeRelationProfesseur(uint32_t ACours);
   // The teachers join the courses through the course facade; a refusal raises ARefus.
   void AjouterProfesseursParFacade(const std::vector<uint32_t>& ACours,
                                    const std::vector<uint32_t>& AProfs,

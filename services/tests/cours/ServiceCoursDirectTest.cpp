@@ -25,6 +25,7 @@
 #include "schooldata/tests/base/BaseXiMrvEssai.h"
 #include "services/cours/ImplServiceMrv_Cours.h"
 #include "services/cours/ImplServiceMrv_Cours_Direct.h"
+#include "services/cours/ImplServiceMrv_PlacementCours_Direct.h"
 #include "services/cours/ImplServiceMrv_RessourceCours_Direct.h"
 #include "services/tests/cours/ProfesseurEssai.h"
 #include "shared/resultats/ExceptionsServices.h"
@@ -700,6 +701,40 @@ TEST_F(ImportsCoursDirect, AnImportWithoutResourcesOrWithTooManyTeachersCreatesN
     }
   }
   EXPECT_EQ(Cours().NombreArticles(), avant);
+}
+
+// A father placed at 20 with children at 0 and 3: the children become simple courses at 20
+// and 23, the father goes; a missing course and a simple one are refused at their positions.
+TEST_F(ServiceCoursDirect, AFathersChildrenBecomeSimpleAtTheirRealPlacesAndTheFatherGoes) {
+  const uint32_t pere = Creer(1).front();
+  FService->CreerFils(kSansDates, pere, SemaineAB, 0, 2, 0, 0, 0);
+  FService->CreerFils(kSansDates, pere, SemaineAB, 3, 2, 0, 0, 0);
+  const std::vector<uint32_t> fils = Cours().NumerosCoursFils(pere);
+  ASSERT_EQ(fils.size(), 2u);
+  TypeCours place = Article(pere);
+  place.Place = 20;
+  place.Etat = Pose;
+  place.DomaineCours = place.DomainePotentiel;
+  Cours().Modifier(pere, place);
+  // The placed father leaves the grid through the placement service before it goes.
+  TServiceInvocable::CreerService<TServicePlacementCoursDirect>(FListe, *FImage, *FEssai.FBase);
+  const uint32_t simple = Creer(1).front();
+  std::vector<uint32_t> finaux;
+  const TypeRefusMultiple refus = FService->CoursFilsEnSimples({simple, pere, 9999}, finaux);
+  ASSERT_EQ(refus.size(), 2u);
+  EXPECT_EQ(refus[0].CodeRefus, CODE_REFUS_COURS_NON_PERE);
+  EXPECT_EQ(refus[0].IndicesRefuses, std::vector<int32_t>{0});
+  EXPECT_EQ(refus[1].CodeRefus, CODE_REFUS_COURS_INEXISTANT);
+  EXPECT_EQ(refus[1].IndicesRefuses, std::vector<int32_t>{2});
+  EXPECT_EQ(finaux, fils);
+  EXPECT_FALSE(Cours().ArticleExiste(pere));
+  for (size_t i = 0; i < fils.size(); ++i) {
+    ASSERT_TRUE(Cours().ArticleExiste(fils[i]));
+    EXPECT_EQ(Article(fils[i]).Parente, CoursSimple);
+    EXPECT_EQ(Article(fils[i]).NumeroCoursPere, fils[i]);
+    EXPECT_EQ(Article(fils[i]).Place, i == 0 ? 20u : 23u);
+  }
+  EXPECT_TRUE(Cours().ArticleExiste(simple));
 }
 
 }  // namespace
