@@ -579,6 +579,13 @@ TypeRefusMultiple TAPICoursNormal::RemplacerCalendrier(uint32_t ACalendrierIniti
       ->RemplacerCalendrier(ACalendrierInitial, ACalendrierRemplacant);
 }
 
+TypeRefusMultiple TAPICoursNormal::CoursFilsEnSimples(const std::vector<uint32_t>& AListeCoursPeres,
+                                                      std::vector<uint32_t>& ACoursSimplesFinaux) {
+  ACoursSimplesFinaux.clear();
+  return ServiceDirectDeFacade<IServiceCoursDirect>(ListeProxies())
+      ->CoursFilsEnSimples(AListeCoursPeres, ACoursSimplesFinaux);
+}
+
 TypeRefus TAPICoursNormal::Fractionner(uint32_t ACours, const TypeDomaine& ADomaine,
                                        TypeModeAuto AModeAutomatique, uint32_t& ANumeroCree) {
   ANumeroCree = 0;

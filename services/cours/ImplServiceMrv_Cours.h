@@ -178,6 +178,8 @@ class TAPICoursNormal : public TServiceMorvex, public virtual IServiceCours {
                                                   bool AForcerSuppressionSubstituts) override;
   TypeRefusMultiple RemplacerCalendrier(uint32_t ACalendrierInitial,
                                         uint32_t ACalendrierRemplacant) override;
+  TypeRefusMultiple CoursFilsEnSimples(const std::vector<uint32_t>& AListeCoursPeres,
+                                       std::vector<uint32_t>& ACoursSimplesFinaux) override;
   TypeRefusMultiple ModifierDomaine(const TypeDateEffet& ADateEffet,
                                     const std::vector<uint32_t>& AListeCours,
                                     const TypeDomaine& ADomainePotentielAjoute,

@@ -234,6 +234,10 @@ class TServiceCoursNonAttendu : public virtual IServiceCours {
   TypeRefusMultiple RemplacerCalendrier(uint32_t, uint32_t) override {
     NonAttendu("RemplacerCalendrier");
   }
+  TypeRefusMultiple CoursFilsEnSimples(const std::vector<uint32_t>&,
+                                       std::vector<uint32_t>&) override {
+    NonAttendu("CoursFilsEnSimples");
+  }
   TypeRefus Fractionner(uint32_t, const TypeDomaine&, TypeModeAuto, uint32_t&) override {
     NonAttendu("Fractionner");
   }

@@ -586,6 +586,12 @@ TEST_F(APICoursNormal, EachChangeReachesTheRecordServiceBracketedOrPassedThrough
        "MajDomainesTousCoursSurModificationPeriode 5", false},
       {[&] { FCours->RemplacerCalendrier(kTousCalendriers, 2); }, "RemplacerCalendrier 4294967295",
        false},
+      {[&] {
+         std::vector<uint32_t> finaux{7};
+         FCours->CoursFilsEnSimples({FCours1}, finaux);
+         EXPECT_TRUE(finaux.empty());
+       },
+       "CoursFilsEnSimples " + un, false},
       {[&] { FCours->ModifierSite(depuis, {FCours1}, TypeDomaine::Plein(), 3); },
        "ModifierSite " + un + " 3 depuis 45000 action", true},
       {[&] {

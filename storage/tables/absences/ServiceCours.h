@@ -125,6 +125,9 @@ struct IServiceCours : virtual IInterface {
                                                           bool AForcerSuppressionSubstituts) = 0;
   virtual TypeRefusMultiple RemplacerCalendrier(uint32_t ACalendrierInitial,
                                                 uint32_t ACalendrierRemplacant) = 0;
+  // ACoursSimplesFinaux is emptied first, then holds the children made simple.
+  virtual TypeRefusMultiple CoursFilsEnSimples(const std::vector<uint32_t>& AListeCoursPeres,
+                                               std::vector<uint32_t>& ACoursSimplesFinaux) = 0;
   // The course keeps ADomaine and ANumeroCree is the course of its other weeks; a week set
   // that cuts nothing of the course answers 0 and the empty set at once.
   virtual TypeRefus Fractionner(uint32_t ACours, const TypeDomaine& ADomaine,
