@@ -37,6 +37,7 @@
 #include "timetable/assouplissements/MrvAssouplissement.h"
 #include "timetable/caches/CachesCalculMrv.h"
 #include "timetable/contraintes/MrvJeuDeContraintesCours.h"
+#include "timetable/contraintes/MrvViolable.h"
 #include "timetable/violations/MrvGestionViolation.h"
 #include "timetable/violations/MrvValeursPlacesAssouplies.h"
 #include "timetable/violations/NotifieurCSTraitementLong.h"
@@ -584,6 +585,40 @@ TEST_F(ViolationsServeur, RandomCourseChangesKeepTheRecordInStepWithTheTimetable
   }
   EXPECT_LT(refusees, 40);
   EXPECT_TRUE(Gestion().VerifierCoherenceXis(true, false));
+}
+
+// A breach of whole days is recorded at every place of the range where its week is not
+// suspect yet, once per place however often it is reported, and changes no value.
+TEST_F(ViolationsServeur, ARemoteViolationIsRecordedOnEveryFreePlaceOfItsRange) {
+  Placement()->ActiverViolations(cActiverViolations);
+  TValeursPlacesAssouplies grille(Base(), Gestion().Assouplissements());
+  TViolable violable(&Base(), DiagPlageHoraireGarantie);
+  violable.PreViolation.FIdentite.FGenreRessource = TypeGenreRessource::Professeur;
+  violable.PreViolation.FIdentite.FNumeroRessource = FProf;
+  violable.PreViolation.FIdentite.FDiagnostic = DiagPlageHoraireGarantie;
+  violable.PreViolation.FIdentite.FPlage = pvJournee;
+  violable.PreViolation.FDomaine = FSemaines;
+  grille.SetContrainteViolable(&violable);
+  TypeDomaine semaine3;
+  semaine3.AjouterSemaine(3);
+  // Place 4 is already suspect on week 3: a course occupies it.
+  grille.InterdirePlace(3, 4, DiagOccupe, DiagnoPourRessource, false);
+  for (int32_t fois = 0; fois < 2; ++fois)
+    grille.ViolationDelocalisee(3, 0, kPlacesParJour - 1, 1, nullptr, nullptr,
+                                DiagPlageHoraireGarantie, DiagnoPourRessource);
+  EXPECT_EQ(grille.NombreViolationsALaPlace(4), 0u);
+  for (uint32_t place = 0; place < kPlacesParJour; ++place) {
+    if (place == 4) continue;
+    SCOPED_TRACE(place);
+    ASSERT_EQ(grille.NombreViolationsALaPlace(place), 1u);
+    const TViolationPotentielle* violation = grille.PremiereViolationALaPlace(place);
+    ASSERT_TRUE(violation);
+    EXPECT_EQ(violation->Identite().FDiagnostic, DiagPlageHoraireGarantie);
+    EXPECT_EQ(violation->Domaine(), semaine3);
+    EXPECT_TRUE(grille.PossibleSansAssouplissement(FSemaines, place));
+  }
+  EXPECT_EQ(grille.NombreViolationsALaPlace(kPlacesParJour), 0u);
+  grille.SetContrainteViolable(nullptr);
 }
 
 }  // namespace
