@@ -5,7 +5,9 @@
 
 namespace calvane {
 
-CALVANE_IMPLEMENTER_INTERFACE_INVOCABLE(IServiceCoursDirect, CALVANE_METHODES_IServiceCoursDirect)
+// The compaction lock travels with its special authorisation.
+CALVANE_IMPLEMENTER_INTERFACE_INVOCABLE(IServiceCoursDirect, CALVANE_METHODES_IServiceCoursDirect,
+                                        (VerrouillerCompactage, 4))
 
 const std::vector<TNumeroArticleParametre>& NumerosArticlesServiceCoursDirect() {
   static const std::vector<TNumeroArticleParametre> numeros = {

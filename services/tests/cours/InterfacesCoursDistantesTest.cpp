@@ -394,5 +394,13 @@ TEST(InterfacesCoursDistantes, EveryRowNumberNamesAParameterOfTheDescription) {
   }
 }
 
+// Only the compaction lock of the record-level course service carries a special
+// authorisation, 4, sent with each of its calls.
+TEST(InterfacesCoursDistantes, OnlyTheCompactionLockCarriesItsSpecialAuthorisation) {
+  for (const TMethodeTable& methode : IServiceCoursDirect::Table().Methodes)
+    EXPECT_EQ(methode.AutorisationsSpeciales, methode.Nom == "VerrouillerCompactage" ? 4u : 0u)
+        << methode.Nom;
+}
+
 }  // namespace
 }  // namespace calvane
