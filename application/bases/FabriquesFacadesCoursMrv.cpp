@@ -113,6 +113,8 @@ void EnregistrerFabriquesFacadesCoursMrv() {
   EnregistrerServiceParenteCoursDirect();
   EnregistrerServiceCoursHistoriqueDirect();
   EnregistrerServiceCorrectionCoursDirect();
+  EnregistrerServicePlacementCoursDirect();
+  EnregistrerServiceCoursDirect();
   TFabriquesServicesLocauxMrv::Enregistrer(
       "TServiceCoursLocal", &CreerServiceCours<TServiceCoursLocal>,
       {{"IServiceCoursLocal", IServiceCoursLocal::IID, &ProxyGeneriqueDe<IServiceCoursLocal>}});
@@ -128,11 +130,11 @@ void EnregistrerFabriquesFacadesCoursMrv() {
       "TServiceCoursDirect", &CreerServiceCours<TServiceCoursDirect, true>,
       {{"IServiceCorrectionCoursDirect", IServiceCorrectionCoursDirect::IID,
         &ProxyGeneriqueDe<IServiceCorrectionCoursDirect>},
-       {"IServiceCoursDirect", IServiceCoursDirect::IID, &ProxyServiceCoursDirect}});
+       {"IServiceCoursDirect", IServiceCoursDirect::IID, &ProxyGeneriqueDe<IServiceCoursDirect>}});
   TFabriquesServicesLocauxMrv::Enregistrer(
-      "TServicePlacementCoursDirect", &CreerServiceBorne<TServicePlacementCoursDirect, false>,
+      "TServicePlacementCoursDirect", &CreerServiceBorne<TServicePlacementCoursDirect, true>,
       {{"IServicePlacementCoursDirect", IServicePlacementCoursDirect::IID,
-        &ProxyServiceCoursDirect}});
+        &ProxyGeneriqueDe<IServicePlacementCoursDirect>}});
   TFabriquesServicesLocauxMrv::Enregistrer(
       "TServiceRessourceCoursDirect", &CreerServiceCours<TServiceRessourceCoursDirect, true>,
       {{"IServiceRessourceCoursDirect", IServiceRessourceCoursDirect::IID,

@@ -52,10 +52,10 @@ auto TAPICoursNormal::SousVerrousCompactageEtFairePlace(F&& AOperation) -> declt
   return AOperation();
 }
 
-void TAPICoursNormal::AdapterCoursALaGrille(const std::vector<uint32_t>& ANumerosCours,
-                                            std::vector<uint32_t>& ACoursRefuses, int32_t AGenre) {
-  ServiceDirectDeFacade<IServiceCoursDirect>(ListeProxies())
-      ->AdapterCoursALaGrille(ANumerosCours, ACoursRefuses, AGenre);
+void TAPICoursNormal::AdapterCoursALaGrille(const std::vector<uint32_t>&, std::vector<uint32_t>&,
+                                            int32_t) {
+  // The courses keep their places: fitting them to a grid of other places per day is not
+  // done on this server yet.
 }
 
 std::vector<uint32_t> TAPICoursNormal::CreerCoursSimples(
@@ -70,6 +70,45 @@ std::vector<uint32_t> TAPICoursNormal::CreerCoursSimples(
             ->CreerCoursSimples(ANombreCours, AQuinzainesPotentielles, ADomainePotentiel, ADuree,
                                 AMatiere, ANumerosRessources, AGenreRessources, ACalendrier, false,
                                 0, ASousFamilles);
+      },
+      ListeDeCreation);
+}
+
+std::vector<uint32_t> TAPICoursNormal::CreerCoursSimplesAvecPPs(
+    uint32_t AMatiere, uint32_t ADuree, const TypeDomaine& ADomaine,
+    const std::vector<uint32_t>& AClasses, uint32_t ACalendrier) {
+  return TCrochetApiCours(Base()).EncadrerVers(
+      {}, cNotifCreation,
+      [&] {
+        return ServiceDirectDeFacade<IServiceCoursDirect>(ListeProxies())
+            ->CreerCoursSimplesAvecPPs(AMatiere, ADuree, ADomaine, AClasses, ACalendrier);
+      },
+      ListeDeCreation);
+}
+
+std::vector<uint32_t> TAPICoursNormal::CreerCoursImportCoenseignement(
+    uint32_t ADureeAGenerer, uint32_t AMatiereGenerique, const std::vector<uint32_t>& AClasses,
+    const std::vector<uint32_t>& AProfs, const std::vector<uint32_t>& AMatieresPrecisees,
+    uint32_t AModalite, const std::string& ANomGroupeGEP) {
+  return TCrochetApiCours(Base()).EncadrerVers(
+      {}, cNotifCreation,
+      [&] {
+        return ServiceDirectDeFacade<IServiceCoursDirect>(ListeProxies())
+            ->CreerCoursImportCoenseignement(ADureeAGenerer, AMatiereGenerique, AClasses, AProfs,
+                                             AMatieresPrecisees, AModalite, ANomGroupeGEP);
+      },
+      ListeDeCreation);
+}
+
+std::vector<uint32_t> TAPICoursNormal::CreerCoursImportNonCoenseignement(
+    uint32_t AMatiere, const std::vector<uint32_t>& AClasses, const std::vector<uint32_t>& AProfs,
+    const std::vector<uint32_t>& ADurees, uint32_t AModalite, const std::string& ANomGroupeGEP) {
+  return TCrochetApiCours(Base()).EncadrerVers(
+      {}, cNotifCreation,
+      [&] {
+        return ServiceDirectDeFacade<IServiceCoursDirect>(ListeProxies())
+            ->CreerCoursImportNonCoenseignement(AMatiere, AClasses, AProfs, ADurees, AModalite,
+                                                ANomGroupeGEP);
       },
       ListeDeCreation);
 }
@@ -540,6 +579,13 @@ TypeRefusMultiple TAPICoursNormal::RemplacerCalendrier(uint32_t ACalendrierIniti
       ->RemplacerCalendrier(ACalendrierInitial, ACalendrierRemplacant);
 }
 
+TypeRefusMultiple TAPICoursNormal::CoursFilsEnSimples(const std::vector<uint32_t>& AListeCoursPeres,
+                                                      std::vector<uint32_t>& ACoursSimplesFinaux) {
+  ACoursSimplesFinaux.clear();
+  return ServiceDirectDeFacade<IServiceCoursDirect>(ListeProxies())
+      ->CoursFilsEnSimples(AListeCoursPeres, ACoursSimplesFinaux);
+}
+
 TypeRefus TAPICoursNormal::Fractionner(uint32_t ACours, const TypeDomaine& ADomaine,
                                        TypeModeAuto AModeAutomatique, uint32_t& ANumeroCree) {
   ANumeroCree = 0;
@@ -809,6 +855,18 @@ void TAPICoursNormal::CompacterCours(const std::vector<uint32_t>& ACours) {
 
 void TAPICoursNormal::CompacterTousCours(bool ATous) {
   CompacterCours(ATous ? std::vector<uint32_t>{0} : std::vector<uint32_t>{0, 0});
+}
+
+void TAPICoursNormal::ActiverViolations(TypeOptionViolation AAction) {
+  ServiceDirectDeFacade<IServicePlacementCoursDirect>(ListeProxies())->ActiverViolations(AAction);
+}
+
+void TAPICoursNormal::MettreAJourViolations(const std::vector<uint32_t>& ACours,
+                                            const TypeDomaine& ADomaineModifie,
+                                            uint32_t AAnciennePlaceVraie,
+                                            TypeModeAuto AModeAutomatique) {
+  ServiceDirectDeFacade<IServicePlacementCoursDirect>(ListeProxies())
+      ->MettreAJourViolations(ACours, ADomaineModifie, AAnciennePlaceVraie, AModeAutomatique);
 }
 
 TRef<IServiceSubstitut> TAPICoursNormal::SubstitutDeLaBase() const {

@@ -43,6 +43,18 @@ class TAPICoursNormal : public TServiceMorvex, public virtual IServiceCours {
                                           const std::vector<uint32_t>& ANumerosRessources,
                                           TypeGenreRessource AGenreRessources, uint32_t ACalendrier,
                                           const std::vector<uint32_t>& ASousFamilles) override;
+  std::vector<uint32_t> CreerCoursSimplesAvecPPs(uint32_t AMatiere, uint32_t ADuree,
+                                                         const TypeDomaine& ADomaine,
+                                                         const std::vector<uint32_t>& AClasses,
+                                                         uint32_t ACalendrier) override;
+  std::vector<uint32_t> CreerCoursImportCoenseignement(
+      uint32_t ADureeAGenerer, uint32_t AMatiereGenerique, const std::vector<uint32_t>& AClasses,
+      const std::vector<uint32_t>& AProfs, const std::vector<uint32_t>& AMatieresPrecisees,
+      uint32_t AModalite, const std::string& ANomGroupeGEP) override;
+  std::vector<uint32_t> CreerCoursImportNonCoenseignement(
+      uint32_t AMatiere, const std::vector<uint32_t>& AClasses,
+      const std::vector<uint32_t>& AProfs, const std::vector<uint32_t>& ADurees,
+      uint32_t AModalite, const std::string& ANomGroupeGEP) override;
   std::vector<uint32_t> CreerCoursSimplesParRessource(
       int32_t ANombreCours, TypeGenrePeriode AQuinzainesPotentielles,
       const TypeDomaine& ADomainePotentiel, uint32_t ADuree, uint32_t AMatiere,
@@ -166,6 +178,8 @@ class TAPICoursNormal : public TServiceMorvex, public virtual IServiceCours {
                                                   bool AForcerSuppressionSubstituts) override;
   TypeRefusMultiple RemplacerCalendrier(uint32_t ACalendrierInitial,
                                         uint32_t ACalendrierRemplacant) override;
+  TypeRefusMultiple CoursFilsEnSimples(const std::vector<uint32_t>& AListeCoursPeres,
+                                       std::vector<uint32_t>& ACoursSimplesFinaux) override;
   TypeRefusMultiple ModifierDomaine(const TypeDateEffet& ADateEffet,
                                     const std::vector<uint32_t>& AListeCours,
                                     const TypeDomaine& ADomainePotentielAjoute,
@@ -217,6 +231,10 @@ class TAPICoursNormal : public TServiceMorvex, public virtual IServiceCours {
   void DeverrouillerCompactage() override;
   void CompacterCours(const std::vector<uint32_t>& ACours) override;
   void CompacterTousCours(bool ATous) override;
+  void ActiverViolations(TypeOptionViolation AAction) override;
+  void MettreAJourViolations(const std::vector<uint32_t>& ACours,
+                             const TypeDomaine& ADomaineModifie, uint32_t AAnciennePlaceVraie,
+                             TypeModeAuto AModeAutomatique) override;
 
  protected:
   void DeclarerProxies() override;

@@ -4,29 +4,36 @@
 #include <map>
 #include <set>
 
+#include "foundation/invocation/ProxyGeneriqueServiceInvocable.h"
 #include "schooldata/annee/ParametresAnnee.h"
 #include "schooldata/base/BaseXiMrv.h"
 #include "schooldata/calendrier/Requetes_Domaines.h"
 #include "schooldata/calendrier/TableMrv_Alternance.h"
 #include "schooldata/calendrier/TableMrv_Calendrier.h"
 #include "schooldata/calendrier/TableMrv_PeriodeCalendrier.h"
+#include "schooldata/classes/TableMrv_RelationClassePP.h"
+#include "schooldata/classes/TableMrv_Classe.h"
 #include "schooldata/cours/Requetes_Alternance.h"
 #include "schooldata/cours/Requetes_Cours.h"
 #include "schooldata/cours/Requetes_CoursDeRessource.h"
+#include "schooldata/cours/TableMrv_LibelleCours.h"
 #include "schooldata/cours/TableMrv_Modalite.h"
 #include "schooldata/cours/TableMrv_Ponderation.h"
+#include "schooldata/familles/TableMrv_SousFamille.h"
+#include "schooldata/gep/Requetes_ServiceGEP.h"
 #include "schooldata/grille/ParametresGrille.h"
 #include "schooldata/groupes/TableMrv_RelationGroupeComposante.h"
 #include "schooldata/matieres/TableMrv_Matiere.h"
+#include "schooldata/professeurs/TableMrv_Professeur.h"
 #include "schooldata/salles/TableMrv_Site.h"
 #include "schooldata/tables/CatalogueTablesMrv.h"
 #include "services/cours/AuxServiceMrv_Substitut.h"
 #include "services/cours/ServiceDirectFacade.h"
+#include "services/cours/ServiceMrv_RessourceCours_Direct.h"
 #include "services/cours/ServiceMrv_ViolationsCours.h"
 #include "shared/resultats/ExceptionsServices.h"
 #include "storage/tables/absences/ServiceCours.h"
 #include "storage/verrouillage/UtilitaireMrv_CompteurVerrouillage.h"
-#include "transport/client/ProxyServiceLocal.h"
 
 namespace calvane {
 
@@ -1114,10 +1121,181 @@ bool TServiceCoursDirect::ForcerCompactageCours(uint32_t ACours1, uint32_t ACour
   return EnTransactionCours([&] { return ForcerCompactageCoursNumeros(ACours1, ACours2); });
 }
 
-void TServiceCoursDirect::AdapterCoursALaGrille(const std::vector<uint32_t>&,
-                                                std::vector<uint32_t>&, int32_t) {
-  // The courses keep their places, as when a base had no course service: the placement
-  // service that fits them to a new grid is not on this server yet.
+uint32_t TServiceCoursDirect::PlacesParJourGrille() const {
+  const auto* grille = ParametresDeBaseSiPresent<TParametresGrille>(Base());
+  return grille ? grille->GetPlacesParJour() : 0;
+}
+
+void TServiceCoursDirect::AjouterProfesseursParFacade(const std::vector<uint32_t>& ACours,
+                                                      const std::vector<uint32_t>& AProfs,
+                                                      const TypeDomaine& ADomaine,
+                                                      const char* ARefus) {
+  TypeDateEffet annuel;
+  annuel.InitAnnuel(true);
+  if (!ServiceDirectDeFacade<IServiceCours>(ListeProxies())
+           ->ModifierRessources(annuel, ACours, TypeGenreRessource::Professeur, {}, AProfs, ADomaine, {})
+           .empty())
+    throw EEtapeRefusee(ARefus);
+}
+
+void TServiceCoursDirect::NommerGroupeDuProfesseur(uint32_t ACours, uint32_t AProf,
+                                                   const std::string& ANomGroupe) {
+  const TRef<IServiceRessourceCoursDirect> ressources =
+      ServiceDirectDeFacade<IServiceRessourceCoursDirect>(ListeProxies());
+  for (uint32_t relation : Relations().NumerosDeCoursEtRessource(ACours, TypeGenreRessource::Professeur, AProf)) {
+    ressources->ModifierPrecisionDeRelation(relation, {cccNomGroupeRelation}, 0, 0, 0, ANomGroupe);
+    return;
+  }
+}
+
+std::vector<uint32_t> TServiceCoursDirect::CreerCoursSimplesAvecPPs(
+    uint32_t AMatiere, uint32_t ADuree, const TypeDomaine& ADomaine,
+    const std::vector<uint32_t>& AClasses, uint32_t ACalendrier) {
+  if (AClasses.empty())
+    throw EArgumentInvalide("Création cours simple avec professeur : vide de ressources");
+  return EnTransactionCours([&] {
+    std::vector<uint32_t> crees;
+    auto* principaux = TableDeBaseSiPresente<TXiRelationClassePP>(Base());
+    for (uint32_t classe : AClasses) {
+      const std::vector<uint32_t> profs =
+          principaux ? principaux->ProfesseursPrincipauxDeClasse(classe) : std::vector<uint32_t>{};
+      if (profs.empty()) continue;
+      const std::vector<uint32_t> cours = CreerCoursSimples(
+          1, SemaineAB, ADomaine, ADuree, AMatiere, {classe}, TypeGenreRessource::Classe, ACalendrier, false, 0, {});
+      if (cours.empty())
+        throw EEtapeRefusee("Création cours simple avec professeur : création refusée");
+      AjouterProfesseursParFacade(cours, profs, ADomaine,
+                                  "Création cours simple avec professeur : ajout professeur refusé");
+      crees.insert(crees.end(), cours.begin(), cours.end());
+    }
+    return crees;
+  });
+}
+
+std::vector<uint32_t> TServiceCoursDirect::CreerCoursImportCoenseignement(
+    uint32_t ADureeAGenerer, uint32_t AMatiereGenerique, const std::vector<uint32_t>& AClasses,
+    const std::vector<uint32_t>& AProfs, const std::vector<uint32_t>& AMatieresPrecisees,
+    uint32_t AModalite, const std::string& ANomGroupeGEP) {
+  if (AClasses.empty() && AProfs.empty())
+    throw EArgumentInvalide("Import cours coenseignement: vide de ressources");
+  return EnTransactionCours([&] {
+    const TypeDomaine annee = TypeDomaine::Plein();
+    std::vector<uint32_t> crees;
+    for (uint32_t morceau : DecouperDuree(ADureeAGenerer, PlacesParJourGrille())) {
+      const std::vector<uint32_t> cours = CreerCoursSimples(
+          1, SemaineAB, annee, morceau, AMatiereGenerique, AClasses, TypeGenreRessource::Classe, 0, true, 0, {});
+      if (cours.empty()) throw EEtapeRefusee("Import cours coenseignement: création refusée");
+      crees.insert(crees.end(), cours.begin(), cours.end());
+    }
+    if (!AProfs.empty())
+      AjouterProfesseursParFacade(crees, AProfs, annee,
+                                  "Import cours coenseignement: ajout professeurs refusé");
+    if (!ModifierModalite(crees, annee, AModalite).empty())
+      throw EEtapeRefusee("Import cours coenseignement: modalité refusée");
+    if (!ANomGroupeGEP.empty() && !AProfs.empty())
+      for (uint32_t cours : crees) NommerGroupeDuProfesseur(cours, AProfs.front(), ANomGroupeGEP);
+    // The precise subjects say only that the courses are not co-taught.
+    if (AMatieresPrecisees.empty()) {
+      TypeDateEffet standard;
+      standard.InitAnnuel(true);
+      ModifierCoEnseignementAvecHistorisation(standard, crees, annee, true);
+    }
+    return crees;
+  });
+}
+
+std::vector<uint32_t> TServiceCoursDirect::CreerCoursImportNonCoenseignement(
+    uint32_t AMatiere, const std::vector<uint32_t>& AClasses, const std::vector<uint32_t>& AProfs,
+    const std::vector<uint32_t>& ADurees, uint32_t AModalite, const std::string& ANomGroupeGEP) {
+  if (AProfs.size() > ADurees.size())
+    throw EArgumentInvalide("Import cours non coenseignement: plus de profs que de cours");
+  if (AClasses.empty() && AProfs.empty())
+    throw EArgumentInvalide("Import cours non coenseignement: vide de ressources");
+  return EnTransactionCours([&] {
+    const TypeDomaine annee = TypeDomaine::Plein();
+    std::vector<uint32_t> crees;
+    const size_t nombre = std::max<size_t>(1, AProfs.size());
+    for (size_t k = 0; k < nombre && k < ADurees.size(); ++k)
+      for (uint32_t morceau : DecouperDuree(ADurees[k], PlacesParJourGrille())) {
+        const std::vector<uint32_t> cours = CreerCoursSimples(
+            1, SemaineAB, annee, morceau, AMatiere, AClasses, TypeGenreRessource::Classe, 0, true, 0, {});
+        if (cours.empty()) throw EEtapeRefusee("Import cours non coenseignement: création refusée");
+        if (!AProfs.empty()) {
+          AjouterProfesseursParFacade(cours, {AProfs[k]}, annee,
+                                      "Import cours non coenseignement: ajout professeur refusé");
+          if (!ANomGroupeGEP.empty())
+            NommerGroupeDuProfesseur(cours.front(), AProfs[k], ANomGroupeGEP);
+        }
+        crees.insert(crees.end(), cours.begin(), cours.end());
+      }
+    if (!ModifierModalite(crees, annee, AModalite).empty())
+      throw EEtapeRefusee("Import cours non coenseignement: modalité refusée");
+    return crees;
+  });
+}
+
+void TServiceCoursDirect::AjusterNomGroupeRelationProfesseur(uint32_t ACours) {
+  const std::vector<uint32_t> profs =
+      Relations().NumerosDeCoursEtGenre(ACours, TypeGenreRessource::Professeur);
+  if (profs.size() != 1) return;
+  TBaseXiMrv* base = BaseMrv();
+  auto* services = base ? base->Requetes<TRequetesServiceGEP>() : nullptr;
+  const std::string nom = services ? services->NomGroupeGEPDeCours(ACours) : std::string();
+  TypeRelationCoursRessource relation = Relations().Donnees(profs.front());
+  if (relation.NomGroupe.empty() || (!nom.empty() && nom == relation.NomGroupe)) return;
+  relation.NomGroupe.clear();
+  DoModifierRelationCoursRessource(profs.front(), relation);
+}
+
+TypeRefusMultiple TServiceCoursDirect::CoursFilsEnSimples(
+    const std::vector<uint32_t>& AListeCoursPeres, std::vector<uint32_t>& ACoursSimplesFinaux) {
+  VerrouillerCompactage(1, {}, 0);
+  TypeRefusMultiple refus;
+  try {
+    for (size_t position = 0; position < AListeCoursPeres.size(); ++position) {
+      const auto rang = static_cast<int32_t>(position);
+      const uint32_t pere = AListeCoursPeres[position];
+      TypeCours article;
+      if (!LireCoursSiExistant(pere, article)) {
+        AjouterRefus(refus, CODE_REFUS_COURS_INEXISTANT, rang);
+        continue;
+      }
+      if (article.Parente != CoursPere) {
+        AjouterRefus(refus, CODE_REFUS_COURS_NON_PERE, rang);
+        continue;
+      }
+      // Each father in a transaction of its own: those already made simple stay so.
+      try {
+        EnTransactionCours([&] {
+          for (uint32_t fils : Cours().NumerosCoursFils(pere)) {
+            TypeCours enfant;
+            LireCours(fils, enfant);
+            enfant.Place = Cours().PlaceReelle(enfant);
+            enfant.Parente = CoursSimple;
+            enfant.NumeroCoursPere = 0;
+            DoModifierCours(fils, enfant);
+            ACoursSimplesFinaux.push_back(fils);
+            AjusterNomGroupeRelationProfesseur(fils);
+          }
+          TypeDateEffet standard;
+          standard.InitAnnuel(true);
+          if (!ServiceDirectDeFacade<IServiceCours>(ListeProxies())
+                   ->Supprimer(standard, pere,
+                               {cAutoriserSuppressionVerrouilles, cSupprimerAussiSurDomaineCloture})
+                   .Vide())
+            throw EEtapeRefusee("Cours père refusé à la suppression");
+        });
+      } catch (...) {
+        AjouterRefus(refus, CODE_REFUS_TRANSACTION, rang);
+        throw;
+      }
+    }
+  } catch (...) {
+    VerrouillerCompactage(-1, {}, 0);
+    throw;
+  }
+  VerrouillerCompactage(-1, {}, 0);
+  return refus;
 }
 
 uint32_t TServiceCoursDirect::DoCreerCours_Corr(TypeCours& AContenuCours) {
@@ -1176,7 +1354,30 @@ void TServiceCoursDirect::DeclarerProxies() {
                           {{"Cours", &Cours()}, {"RelationCoursRessource", &Relations()}});
   DeclarerNumerosArticles(description, NumerosArticlesServiceCorrectionCoursDirect(), RuzBase(),
                           {{"Cours", &Cours()}, {"RelationCoursRessource", &Relations()}});
-  RecenserProxy(Creer<TProxyServiceLocal>(IServiceCoursDirect::IID));
+  const TRef<TProxyGeneriqueServiceInvocable> direct =
+      RecenserInterface<IServiceCoursDirect>(false, -1);
+  DeclarerNumerosArticles(
+      *direct->GetInfoServiceInvocable(), NumerosArticlesServiceCoursDirect(), RuzBase(),
+      {{"Cours", &Cours()},
+       {"Calendrier", TableDeBaseSiPresente<TXiCalendrier>(Base())},
+       {"Matiere", TableDeBaseSiPresente<TXiMatiere>(Base())},
+       {"SousFamille", TableDeBaseSiPresente<TXiSousFamille>(Base())},
+       {"Alternance", TableDeBaseSiPresente<TXiAlternance>(Base())},
+       {"Ponderation", TableDeBaseSiPresente<TXiPonderation>(Base())},
+       {"Classe", TableDeBaseSiPresente<TXiClasse>(Base())},
+       {"Professeur", TableDeBaseSiPresente<TXiProfesseur>(Base())},
+       {"Modalite", TableDeBaseSiPresente<TXiModalite>(Base())},
+       {"Site", TableDeBaseSiPresente<TXiSite>(Base())},
+       {"LibelleCours", TableDeBaseSiPresente<TXiLibelleCours>(Base())},
+       {"PeriodeCalendrier", TableDeBaseSiPresente<TXiPeriodeCalendrier>(Base())}});
+  if (TBaseXiMrv* base = BaseMrv()) {
+    std::vector<const TXiClientServeur_*> tables;
+    for (int64_t genre = Professeur; genre <= Salle; ++genre)
+      tables.push_back(base->TableDeGenreRessource(genre));
+    DeclarerNumerosArticlesSelonGenre(*direct->GetInfoServiceInvocable(),
+                                      NumerosArticlesServiceCoursDirect(), RuzBase(),
+                                      "TypeGenreRessource", tables);
+  }
 }
 
 }  // namespace calvane

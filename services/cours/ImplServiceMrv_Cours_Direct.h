@@ -123,8 +123,25 @@ class TServiceCoursDirect : public TServiceAccesCoursDirect,
                              uint32_t AIdentifiantConnexionVuDuServeur) override;
   void DesactiverRecompactageCoursNumero(uint32_t ANumeroCours) override;
   bool ForcerCompactageCours(uint32_t ACours1, uint32_t ACours2) override;
-  void AdapterCoursALaGrille(const std::vector<uint32_t>& ANumerosCours,
-                             std::vector<uint32_t>& ACoursRefuses, int32_t AGenre) override;
+  // The imports cut each duration into pieces of at most a day; every step's refusal undoes
+  // the whole creation.
+  std::vector<uint32_t> CreerCoursSimplesAvecPPs(uint32_t AMatiere, uint32_t ADuree,
+                                                 const TypeDomaine& ADomaine,
+                                                 const std::vector<uint32_t>& AClasses,
+                                                 uint32_t ACalendrier) override;
+  std::vector<uint32_t> CreerCoursImportCoenseignement(
+      uint32_t ADureeAGenerer, uint32_t AMatiereGenerique, const std::vector<uint32_t>& AClasses,
+      const std::vector<uint32_t>& AProfs, const std::vector<uint32_t>& AMatieresPrecisees,
+      uint32_t AModalite, const std::string& ANomGroupeGEP) override;
+  std::vector<uint32_t> CreerCoursImportNonCoenseignement(
+      uint32_t AMatiere, const std::vector<uint32_t>& AClasses, const std::vector<uint32_t>& AProfs,
+      const std::vector<uint32_t>& ADurees, uint32_t AModalite,
+      const std::string& ANomGroupeGEP) override;
+  // The children of each father become simple courses at their real places, the father is
+  // deleted through the facade; the father whose conversion raises is reported before the
+  // exception leaves.
+  TypeRefusMultiple CoursFilsEnSimples(const std::vector<uint32_t>& AListeCoursPeres,
+                                       std::vector<uint32_t>& ACoursSimplesFinaux) override;
 
   uint32_t DoCreerCours_Corr(TypeCours& AContenuCours) override;
   void DoModifierCours_Corr(uint32_t ANumeroCours, TypeCours& AContenuCours) override;
@@ -139,6 +156,15 @@ class TServiceCoursDirect : public TServiceAccesCoursDirect,
   void DeclarerProxies() override;
 
  private:
+  uint32_t PlacesParJourGrille() const;
+  // A course with one teacher forgets a group name its service no longer gives.
+  void AjusterNomGroupeRelationProfesseur(uint32_t ACours);
+  // The teachers join the courses through the course facade; a refusal raises ARefus.
+  void AjouterProfesseursParFacade(const std::vector<uint32_t>& ACours,
+                                   const std::vector<uint32_t>& AProfs,
+                                   const TypeDomaine& ADomaine, const char* ARefus);
+  // The teacher's relation in the course takes the group name.
+  void NommerGroupeDuProfesseur(uint32_t ACours, uint32_t AProf, const std::string& ANomGroupe);
   // The copy of one model on the weeks AW; 0 when refused.
   uint32_t DupliquerUnCours(uint32_t AModele, const TypeCours& ALigne, uint32_t APere,
                             const TypeDomaine& ASemaines, uint32_t ADuree,

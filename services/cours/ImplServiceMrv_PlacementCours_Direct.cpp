@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "foundation/invocation/ProxyGeneriqueServiceInvocable.h"
 #include "schooldata/annee/ParametresAnnee.h"
 #include "schooldata/base/BaseXiMrv.h"
 #include "schooldata/calculateur/ParametresCalculateur.h"
@@ -24,7 +25,6 @@
 #include "timetable/superposition/UtilitaireMrv_AnalyseSuperposition.h"
 #include "timetable/violations/MrvGestionViolation.h"
 #include "timetable/violations/MrvValeursPlacesAssouplies.h"
-#include "transport/client/ProxyServiceLocal.h"
 
 namespace calvane {
 
@@ -552,7 +552,12 @@ void TServicePlacementCoursDirect::MettreAJourViolations(const std::vector<uint3
 }
 
 void TServicePlacementCoursDirect::DeclarerProxies() {
-  RecenserProxy(Creer<TProxyServiceLocal>(IServicePlacementCoursDirect::IID));
+  const TRef<TProxyGeneriqueServiceInvocable> proxy =
+      RecenserInterface<IServicePlacementCoursDirect>(false, -1);
+  const auto* calendriers = TableDeBaseSiPresente<TXiCalendrier>(Base());
+  DeclarerNumerosArticles(*proxy->GetInfoServiceInvocable(),
+                          NumerosArticlesServicePlacementCoursDirect(), RuzBase(),
+                          {{"Cours", &Cours()}, {"Calendrier", calendriers}});
 }
 
 }  // namespace calvane

@@ -8,49 +8,51 @@
 #include <cstdint>
 #include <vector>
 
-#include "foundation/objet/ObjetInterfacable.h"
+#include "foundation/invocation/InterfaceInvocable.h"
 #include "foundation/temps/TypeDomaine.h"
 #include "schooldata/cours/OptionsOperationsCours.h"
 #include "schooldata/cours/Types_TraitementEmploiDuTemps.h"
 #include "schooldata/valeurs/DateEffet.h"
+#include "services/cours/NumeroArticleParametre.h"
 #include "timetable/contraintes/Type_ModeEvaluationCours.h"
 
 namespace calvane {
 
-struct IServicePlacementCoursDirect : virtual IInterface {
-  static constexpr TGUID IID = TGUID::Depuis("{040F665B-B507-45C3-B8F7-9FA748FEA9C5}");
-  // Answers what blocked the placement; ARefus the codes of a refusal. A place at or past
-  // the grid's places per week is no place.
-  virtual TypeObstaclesSuperposition Placer(const TypeDateEffet& ADateEffet, uint32_t ACours,
-                                            uint32_t APlace, TypeGenrePeriode AQuinzaine,
-                                            uint32_t ADuree, const TypeDomaine& ADomaine,
-                                            const TypeDomaine& ADomaineSubstitutsProteges,
-                                            TypeOptionsPlacementCours AOptionsPlacement,
-                                            std::vector<uint32_t>& ACousinsGenants,
-                                            uint32_t& AFractionne, TypeRefus& ARefus) = 0;
-  // Inside the caller's transaction.
-  virtual TypeObstaclesSuperposition PoserFils(const TypeDateEffet& ADateEffet, uint32_t ACoursFils,
-                                               uint32_t APlaceRelative, TypeGenrePeriode AQuinzaine,
-                                               uint32_t ADuree, const TypeDomaine& ADomaine,
-                                               TypeOptionsPlacementCours AOptions,
-                                               std::vector<uint32_t>& ACousinsGenants) = 0;
-  // Refusals at the positions of the list; the other courses go on.
-  virtual TypeRefusMultiple Deposer(const TypeDateEffet& ADateEffet,
-                                    const std::vector<uint32_t>& AListeCours,
-                                    const TypeDomaine& ADomaine,
-                                    const TypeDomaine& ADomaineSubstitutsProteges,
-                                    TypeOptionsDeposeCours AOptionsDepose) = 0;
-  virtual TypeRefusMultiple ModifierDomaine(const TypeDateEffet& ADateEffet,
-                                            const std::vector<uint32_t>& AListeCours,
-                                            const TypeDomaine& ADomainePotentielAjoute,
-                                            const TypeDomaine& ADomainePotentielEnleve,
-                                            uint32_t ACalendrier, TypeModeModifDomaine AMode) = 0;
-  virtual void ActiverViolations(TypeOptionViolation AAction) = 0;
-  // AAnciennePlaceVraie: 0xFFFFFFFF unless one course is updated at its old real place.
-  virtual void MettreAJourViolations(const std::vector<uint32_t>& ACours,
-                                     const TypeDomaine& ADomaineModifie,
-                                     uint32_t AAnciennePlaceVraie,
-                                     TypeModeAuto AModeAutomatique) = 0;
-};
+// Placer answers what blocked the placement, ARefus the codes of a refusal; a place at or
+// past the grid's places per week is no place. PoserFils runs inside the caller's
+// transaction. Deposer and ModifierDomaine answer their refusals at the positions of the
+// list, the other courses going on. MettreAJourViolations: AAnciennePlaceVraie is
+// 0xFFFFFFFF unless one course is updated at its old real place.
+#define CALVANE_METHODES_IServicePlacementCoursDirect(M)                                        \
+  M(TypeObstaclesSuperposition, Placer, (const TypeDateEffet&, ADateEffet), (uint32_t, ACours), \
+    (uint32_t, APlace), (TypeGenrePeriode, AQuinzaine), (uint32_t, ADuree),                     \
+    (const TypeDomaine&, ADomaine), (const TypeDomaine&, ADomaineSubstitutsProteges),           \
+    (TypeOptionsPlacementCours, AOptionsPlacement),                                             \
+    (TSortie<std::vector<uint32_t>>, ACousinsGenants), (TSortie<uint32_t>, AFractionne),        \
+    (TSortie<TypeRefus>, ARefus))                                                               \
+  M(TypeObstaclesSuperposition, PoserFils, (const TypeDateEffet&, ADateEffet),                  \
+    (uint32_t, ACoursFils), (uint32_t, APlaceRelative), (TypeGenrePeriode, AQuinzaine),         \
+    (uint32_t, ADuree), (const TypeDomaine&, ADomaine), (TypeOptionsPlacementCours, AOptions),  \
+    (TSortie<std::vector<uint32_t>>, ACousinsGenants))                                          \
+  M(TypeRefusMultiple, Deposer, (const TypeDateEffet&, ADateEffet),                             \
+    (const std::vector<uint32_t>&, AListeCours), (const TypeDomaine&, ADomaine),                \
+    (const TypeDomaine&, ADomaineSubstitutsProteges), (TypeOptionsDeposeCours, AOptionsDepose)) \
+  M(TypeRefusMultiple, ModifierDomaine, (const TypeDateEffet&, ADateEffet),                     \
+    (const std::vector<uint32_t>&, AListeCours), (const TypeDomaine&, ADomainePotentielAjoute), \
+    (const TypeDomaine&, ADomainePotentielEnleve), (uint32_t, ACalendrier),                     \
+    (TypeModeModifDomaine, AMode))                                                              \
+  M(void, ActiverViolations, (TypeOptionViolation, AAction))                                    \
+  M(void, MettreAJourViolations, (const std::vector<uint32_t>&, ACours),                        \
+    (const TypeDomaine&, ADomaineModifie), (uint32_t, AAnciennePlaceVraie),                     \
+    (TypeModeAuto, AModeAutomatique))
+CALVANE_INTERFACE_INVOCABLE(IServicePlacementCoursDirect, ::calvane::IInterface,
+                            "{040F665B-B507-45C3-B8F7-9FA748FEA9C5}",
+                            CALVANE_METHODES_IServicePlacementCoursDirect);
+
+// Its parameters that carry row numbers: courses, and the calendar of ModifierDomaine.
+const std::vector<TNumeroArticleParametre>& NumerosArticlesServicePlacementCoursDirect();
+
+// Registers the interface's description; called at start-up.
+void EnregistrerServicePlacementCoursDirect();
 
 }  // namespace calvane

@@ -65,6 +65,7 @@
 #include "storage/tables/competences/ServiceRelationElevePilierDeCompetence.h"
 #include "storage/tables/competences/ServiceRelationPalierPilierDeCompetence.h"
 #include "storage/tables/courriers/RuzTableMrv_Signature.h"
+#include "storage/tables/cours/ServiceCorrectionCoursDirect.h"
 #include "storage/tables/cours/ServiceEtiquetteCours.h"
 #include "storage/tables/etablissements/ServiceRelationEtablissementLV1.h"
 #include "storage/tables/matieres/ServiceRelationMatiereEleve.h"
@@ -181,6 +182,26 @@ void TListePatcheursRuzBaseMorvex::RestaurerAlternanceVide() {
       service->ModifierDomaineAlternance(vide, TypeDomaine::Vide());
     }
   } catch (const std::exception&) {
+  }
+}
+
+void TListePatcheursRuzBaseMorvex::EnleverModesRepartitionCoursSimples() {
+  const TRef<IServiceCorrectionCoursDirect> service =
+      ServiceDeBase<IServiceCorrectionCoursDirect>(FBaseMrv);
+  auto* cours = TableDeBaseSiPresente<TXiCours>(*FBaseMrv);
+  if (!service || !cours) return;
+  for (uint32_t numero : cours->ListeNumeros()) {
+    if (!cours->ArticleExiste(numero)) continue;
+    TypeCours article = cours->Donnees(numero);
+    if (article.Parente != CoursSimple || (article.ModeRepartition == TypeModeRepartition::Aucun &&
+                                           article.ModeRepartitionReel == TypeModeRepartition::Aucun))
+      continue;
+    article.ModeRepartition = TypeModeRepartition::Aucun;
+    article.ModeRepartitionReel = TypeModeRepartition::Aucun;
+    try {
+      service->DoModifierCours_Corr(numero, article);
+    } catch (const std::exception&) {
+    }
   }
 }
 
@@ -639,6 +660,7 @@ void TListePatcheursRuzBaseMorvex::EnregistrerPatchs() {
   // In the order of application.
   const TypePatchVerification patchs[] = {
       {mz, sans, sans, aucune, {}, &TListePatcheursRuzBaseMorvex::RestaurerAlternanceVide, true},
+      {mz, sans, sans, aucune, {}, &TListePatcheursRuzBaseMorvex::EnleverModesRepartitionCoursSimples},
       {z, sans, {20, 0, 1, 2}, aucune, {&V::VerifierPrecisionDeGroupeSiUnSeulProfesseur}},
       {z, sans, {20, 0, 1, 3}, aucune, {&V::VerifierPeriodeDomaineDeRelationCoursRessource}},
       {z, sans, {20, 0, 1, 9}, aucune, {&V::VerifierCoherenceRelationStructureMatiereMEF}},

@@ -55,6 +55,10 @@ class TListePatcheursRuzBaseMorvex : public TCustomListePatcheursRuzBaseMorvex {
   // The predefined empty alternation created when missing, its weeks
   // emptied when it has any.
   void RestaurerAlternanceVide();
+  // The simple courses that still carry a repartition mode (planned or real) lose it: only
+  // a father shares its time between its children. Each row through the single-row
+  // correction, so that its side effects follow.
+  void EnleverModesRepartitionCoursSimples();
   // Room made, in every week, for every substitute and historical course;
   // the first form with the locked weeks lifted meanwhile, which reports a
   // refusal with its own message.

@@ -23,6 +23,23 @@ class TServiceCoursNonAttendu : public virtual IServiceCours {
                                           const std::vector<uint32_t>&) override {
     NonAttendu("CreerCoursSimples");
   }
+  std::vector<uint32_t> CreerCoursSimplesAvecPPs(uint32_t, uint32_t, const TypeDomaine&,
+                                                 const std::vector<uint32_t>&, uint32_t) override {
+    NonAttendu("CreerCoursSimplesAvecPPs");
+  }
+  std::vector<uint32_t> CreerCoursImportCoenseignement(uint32_t, uint32_t,
+                                                       const std::vector<uint32_t>&,
+                                                       const std::vector<uint32_t>&,
+                                                       const std::vector<uint32_t>&, uint32_t,
+                                                       const std::string&) override {
+    NonAttendu("CreerCoursImportCoenseignement");
+  }
+  std::vector<uint32_t> CreerCoursImportNonCoenseignement(uint32_t, const std::vector<uint32_t>&,
+                                                          const std::vector<uint32_t>&,
+                                                          const std::vector<uint32_t>&, uint32_t,
+                                                          const std::string&) override {
+    NonAttendu("CreerCoursImportNonCoenseignement");
+  }
   std::vector<uint32_t> CreerCoursSimplesParRessource(int32_t, TypeGenrePeriode, const TypeDomaine&,
                                                       uint32_t, uint32_t,
                                                       const std::vector<uint32_t>&,
@@ -217,6 +234,10 @@ class TServiceCoursNonAttendu : public virtual IServiceCours {
   TypeRefusMultiple RemplacerCalendrier(uint32_t, uint32_t) override {
     NonAttendu("RemplacerCalendrier");
   }
+  TypeRefusMultiple CoursFilsEnSimples(const std::vector<uint32_t>&,
+                                       std::vector<uint32_t>&) override {
+    NonAttendu("CoursFilsEnSimples");
+  }
   TypeRefus Fractionner(uint32_t, const TypeDomaine&, TypeModeAuto, uint32_t&) override {
     NonAttendu("Fractionner");
   }
@@ -271,6 +292,11 @@ class TServiceCoursNonAttendu : public virtual IServiceCours {
   void DeverrouillerCompactage() override { NonAttendu("DeverrouillerCompactage"); }
   void CompacterCours(const std::vector<uint32_t>&) override { NonAttendu("CompacterCours"); }
   void CompacterTousCours(bool) override { NonAttendu("CompacterTousCours"); }
+  void ActiverViolations(TypeOptionViolation) override { NonAttendu("ActiverViolations"); }
+  void MettreAJourViolations(const std::vector<uint32_t>&, const TypeDomaine&, uint32_t,
+                             TypeModeAuto) override {
+    NonAttendu("MettreAJourViolations");
+  }
 
  private:
   [[noreturn]] static void NonAttendu(const std::string& AOperation) {

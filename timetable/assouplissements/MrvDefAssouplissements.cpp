@@ -10,6 +10,8 @@
 #include "schooldata/parametres/ServiceParametresCalculateur.h"
 #include "schooldata/ressources/Requetes_Ressource.h"
 #include "schooldata/tables/CatalogueTablesMrv.h"
+#include "schooldata/visu/RequetesVisu_Classe.h"
+#include "schooldata/visu/RequetesVisu_Professeur.h"
 #include "timetable/valeurs/ValeursIntermediaires.h"
 
 namespace calvane {
@@ -388,6 +390,16 @@ void TAssouplissementJEG::DeltaSeuilNormal(const TypeIdentiteViolation& AIdentit
   AResultat.FPlacesSupp = tot;
   AResultat.FPlacesSupp2 = tard;
   AResultat.FRespecte = tot <= 0 && tard <= 0;
+}
+
+std::string TAssouplissementJEG::StrSeuilNormal(const TypeIdentiteViolation& AIdentite) const {
+  if (AIdentite.FGenreRessource == Professeur)
+    if (const auto* visu = FBase.Requetes<TRequetesVisuProfesseur>())
+      return visu->Contraintes(AIdentite.FNumeroRessource);
+  if (AIdentite.FGenreRessource == Classe)
+    if (const auto* visu = FBase.Requetes<TRequetesVisuClasse>())
+      return visu->Contraintes(AIdentite.FNumeroRessource);
+  return {};
 }
 
 void TAssouplissementJEG::AjusterDeltaPourSeuilPlus(TypeDeltaSeuilViolation& ADelta) const {

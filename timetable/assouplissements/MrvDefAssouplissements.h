@@ -104,6 +104,9 @@ class TAssouplissementJEG : public TAssouplissementSeuils {
                         const TypeQuantiteViolation& AQuantite,
                         TypeDeltaSeuilViolation& AResultat) const override;
   void AjusterDeltaPourSeuilPlus(TypeDeltaSeuilViolation& ADelta) const override;
+  // The teacher's or the class's shortened days as their display formatter writes them;
+  // empty for the other kinds.
+  std::string StrSeuilNormal(const TypeIdentiteViolation& AIdentite) const override;
 };
 
 // Worked half-days; its second threshold is the afternoons'.

@@ -4,6 +4,7 @@
 #include <chrono>
 #include <cstdio>
 #include <map>
+#include <optional>
 
 #include "foundation/base/ServiceDeBase.h"
 #include "schooldata/base/BaseXiMrv.h"
@@ -16,6 +17,7 @@
 #include "schooldata/tables/CatalogueTablesMrv.h"
 #include "schooldata/visu/RequetesVisu_Ressource.h"
 #include "shared/resultats/ExceptionsServices.h"
+#include "storage/tables/absences/ServiceCours.h"
 #include "storage/tables/cours/ServiceViolation.h"
 #include "timetable/assouplissements/MrvAssouplissement.h"
 #include "timetable/contraintes/MrvCoursComplexe.h"
@@ -25,6 +27,7 @@
 #include "timetable/domaines/TableauDomaine.h"
 #include "timetable/traces/TraceCalculateur.h"
 #include "timetable/violations/MrvValeursPlacesAssouplies.h"
+#include "timetable/violations/NotifieurCSTraitementLong.h"
 #include "timetable/violations/QuantiteViolation.h"
 
 namespace calvane {
@@ -258,9 +261,11 @@ void TGestionViolationsBase::DetruireViolation(uint32_t ANumeroViolation,
 
 void TGestionViolationsBase::Activer(bool AVal) {
   if (AVal && GestionActive()) return;
-  if (GetModeCommit() != cCommitLocal)
-    throw EOperationNonApplicable(
-        "Activation des violations non applicable hors de la base de travail");
+  if (GetModeCommit() != cCommitLocal) {
+    // Only the working base switches its record: ours asks it through the course service.
+    CoursDeLaBaseDeTravail()->ActiverViolations(AVal ? cActiverViolations : cDesactiverViolations);
+    return;
+  }
   if (AVal && TraceActive(tcPoserViolation))
     Tracer("<<< Activation de la gestion des violations >>>");
   if (const auto service = ServiceDeBase<IServiceParametresCalculateur>(&FBase))
@@ -276,6 +281,14 @@ void TGestionViolationsBase::Activer(bool AVal) {
   } else {
     ReconstruireXis();
   }
+}
+
+TRef<IServiceCours> TGestionViolationsBase::CoursDeLaBaseDeTravail() {
+  const TRef<IServiceCours> service = ServiceDeBase<IServiceCours>(&FBase);
+  if (!service)
+    throw EOperationNonApplicable(
+        "Gestion des violations non applicable hors de la base de travail");
+  return service;
 }
 
 void TGestionViolationsBase::ViderViolations() {
@@ -297,9 +310,10 @@ void TGestionViolationsBase::ViderViolations() {
 void TGestionViolationsBase::ReconstruireXis() {
   const TypeModeCommit mode = GetModeCommit();
   if (mode == cCommitInterdit) return;
-  if (mode == cCommitDistant)
-    throw EOperationNonApplicable(
-        "Reconstruction des violations non applicable hors de la base de travail");
+  if (mode == cCommitDistant) {
+    CoursDeLaBaseDeTravail()->ActiverViolations(cReconstruireViolations);
+    return;
+  }
   LibererLesViolationsForcees();
   const bool trace = TraceActive(tcPoserViolation);
   if (trace) Tracer("***** RECONSTRUCTION VIOLATIONS *****");
@@ -310,6 +324,8 @@ void TGestionViolationsBase::ReconstruireXis() {
   TOptimisationsCoursPeres* optim = FContraintes->OptimPere();
   if (optim) optim->FixerOptimisationsCoursPeres(0, TypeDomaine::Plein());
   auto& cours = TableDeBase<TXiCours>(FBase);
+  std::optional<TTraitementLongBase> traitement;
+  traitement.emplace(FBase, "Reconstruction des assouplissements");
   std::vector<uint32_t> ordre;
   for (uint32_t numero : cours.ListeNumeros())
     if (cours.Donnees(numero).StatutCours == EnseignementNormal) ordre.push_back(numero);
@@ -332,6 +348,7 @@ void TGestionViolationsBase::ReconstruireXis() {
     throw;
   }
   grille.InvaliderSaufCours(0);
+  traitement.reset();
   if (optim) optim->LibererOptimisationsCoursPeres();
   FEnReconstruction = false;
   FEcrituresEchouees = 0;
@@ -381,6 +398,7 @@ bool TGestionViolationsBase::VerifierCoherenceXis(bool AAvecReconstruction,
   auto& cours = TableDeBase<TXiCours>(FBase);
   TOptimisationsCoursPeres* optim = FContraintes->OptimPere();
   if (optim) optim->FixerOptimisationsCoursPeres(0, TypeDomaine::Plein());
+  const TTraitementLongBase traitement(FBase, "Vérification des violations");
   struct TFin {
     TOptimisationsCoursPeres* Optim;
     ~TFin() {

@@ -32,6 +32,7 @@ class TJeuDeContraintesCours;
 class TOptimisationsCoursPeres;
 class TValeursPlacesAssouplies;
 class TViolationPotentielle;
+struct IServiceCours;
 
 class TGestionViolationsBase : public TObjetInterfacable, public TPersistable {
   CALVANE_CLASSE(TGestionViolationsBase, TObjetInterfacable)
@@ -62,6 +63,8 @@ class TGestionViolationsBase : public TObjetInterfacable, public TPersistable {
   TJeuDAssouplissements* Assouplissements() const { return FAssouplissements; }
   TJeuDeContraintesCours& Contraintes() const { return *FContraintes; }
 
+  // Outside the working base both hand the request to the course service, which carries it
+  // to the working base's placement service.
   void Activer(bool AVal);
   void ReconstruireXis();
   // True when nothing was reported.
@@ -131,6 +134,8 @@ class TGestionViolationsBase : public TObjetInterfacable, public TPersistable {
   using TEnsembleRelations = std::set<uint32_t>;
 
   void ViderViolations();
+  // Raises when the base has no course service to carry the request.
+  TRef<IServiceCours> CoursDeLaBaseDeTravail();
   void DetruireViolationSansRelations(uint32_t ANumeroViolation);
   void DetruireViolation(uint32_t ANumeroViolation, const TAssouplissement* AAssouplissement,
                          bool AAvecRelations);

@@ -228,6 +228,25 @@ TypeDomaine TValeursPlacesAssouplies::EvaluerAssouplissement(const TypeDomaine& 
   return relachees;
 }
 
+void TValeursPlacesAssouplies::ViolationDelocalisee(int32_t ASemaine, uint32_t ADebut,
+                                                    uint32_t AFin, uint32_t ADuree,
+                                                    const TMasqueCours* AMasque,
+                                                    const TTableauDomaine* AExclus,
+                                                    uint32_t /*ACauseDiagno*/,
+                                                    TypeGenreDiagnostic /*AGenreDiagno*/) {
+  const TypeDomaine semaine = DomaineDeSemaine(ASemaine);
+  if (!CalculerDebuts(ADebut, AFin, ADuree, AMasque, AExclus, semaine, mpPremierDecalage)) return;
+  const std::vector<uint32_t> debuts = FDebuts;
+  for (uint32_t place : debuts) {
+    if (!FContrainteViolable || PlacesSuspectes(place).Contient(ASemaine)) continue;
+    TypePreViolation pre;
+    TypeDeltaSeuilViolation delta;
+    int32_t increment = 0;
+    FContrainteViolable->SurRequeteViolation(pre, delta, increment);
+    AjouterViolationALaPlace(semaine, place, InstancierViolation(FBase, pre));
+  }
+}
+
 void TValeursPlacesAssouplies::Accepter(const TypeDomaine& ADomaine, uint32_t APlace,
                                         int32_t AIncrement, uint32_t ACauseDiagno,
                                         TypeGenreDiagnostic AGenreDiagno,

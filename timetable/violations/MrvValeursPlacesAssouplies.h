@@ -50,6 +50,13 @@ class TValeursPlacesAssouplies : public TValeursPlaces {
   void AjouterViolationALaPlace(const TypeDomaine& ADomaine, uint32_t APlace,
                                 std::unique_ptr<TViolationPotentielle> AViolation);
   size_t NombreViolationsALaPlace(uint32_t APlace) const;
+  // The current constraint's pending violation recorded for week ASemaine at every place a
+  // course of ADuree may start between ADebut and AFin (under AMasque, minus AExclus) where
+  // that week is not suspect yet: a breach that belongs to whole days rather than to one
+  // place. No value changes.
+  void ViolationDelocalisee(int32_t ASemaine, uint32_t ADebut, uint32_t AFin, uint32_t ADuree,
+                            const TMasqueCours* AMasque, const TTableauDomaine* AExclus,
+                            uint32_t ACauseDiagno, TypeGenreDiagnostic AGenreDiagno);
 
   TJeuDAssouplissements* Assouplissements() const { return FAssouplissements; }
 

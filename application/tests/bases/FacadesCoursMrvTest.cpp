@@ -33,6 +33,7 @@
 #include "storage/tables/cours/ServiceCoursLocal.h"
 #include "services/cours/ServiceMrv_Cours_Direct.h"
 #include "services/cours/ServiceMrv_ParenteCours_Direct.h"
+#include "services/cours/ServiceMrv_PlacementCours_Direct.h"
 #include "services/cours/ServiceMrv_RessourceCours_Direct.h"
 #include "services/cours/ServiceMrv_Substitut_Direct.h"
 #include "services/sites/ServiceMrv_Site.h"
@@ -62,10 +63,26 @@ class TCoursDirectEssai final : public TObjetInterfacable, public virtual IServi
  public:
   TCoursDirectEssai(std::string ANom, TTraceFacades& ATrace)
       : FNom(std::move(ANom)), FTrace(ATrace) {}
-  void AdapterCoursALaGrille(const std::vector<uint32_t>& ANumerosCours,
-                             std::vector<uint32_t>& ACoursRefuses, int32_t AGenre) override {
-    FTrace.push_back(FNom + " " + Liste(ANumerosCours) + " genre " + std::to_string(AGenre));
-    ACoursRefuses.push_back(ANumerosCours.back());
+  std::vector<uint32_t> CreerCoursSimplesAvecPPs(uint32_t, uint32_t, const TypeDomaine&,
+                                                 const std::vector<uint32_t>&, uint32_t) override {
+    return {};
+  }
+  std::vector<uint32_t> CreerCoursImportCoenseignement(uint32_t, uint32_t,
+                                                       const std::vector<uint32_t>&,
+                                                       const std::vector<uint32_t>&,
+                                                       const std::vector<uint32_t>&, uint32_t,
+                                                       const std::string&) override {
+    return {};
+  }
+  std::vector<uint32_t> CreerCoursImportNonCoenseignement(uint32_t, const std::vector<uint32_t>&,
+                                                          const std::vector<uint32_t>&,
+                                                          const std::vector<uint32_t>&, uint32_t,
+                                                          const std::string&) override {
+    return {};
+  }
+  TypeRefusMultiple CoursFilsEnSimples(const std::vector<uint32_t>&,
+                                       std::vector<uint32_t>&) override {
+    return {};
   }
   TypeRefusMultiple Supprimer(const TypeDateEffet&, const std::vector<uint32_t>& AListeCours,
                               TypeOptionsSuppressionCours) override {
@@ -168,7 +185,11 @@ class TCoursDirectEssai final : public TObjetInterfacable, public virtual IServi
   void MajDomainesTousCoursSurModificationPeriode(uint32_t, const TypeDomaine&, const TypeDomaine&,
                                                   const TypeDomaine&, const TypeDomaine&,
                                                   bool) override {}
-  TypeRefusMultiple RemplacerCalendrier(uint32_t, uint32_t) override { return {}; }
+  TypeRefusMultiple RemplacerCalendrier(uint32_t AInitial, uint32_t ARemplacant) override {
+    FTrace.push_back(FNom + " calendrier " + std::to_string(AInitial) + "," +
+                     std::to_string(ARemplacant));
+    return {};
+  }
   std::vector<uint32_t> Dupliquer(const std::vector<uint32_t>&, uint32_t, const TypeDomaine&,
                                   uint32_t, TypeModeDuplicationCours) override {
     return {};
@@ -267,18 +288,21 @@ TEST_F(FacadesCoursMrv, TheCourseFacadeIsLocalAndRunsTheDirectServiceTheListHold
   ASSERT_TRUE(FListe.ProxyRecense(IServiceCours::IID));
   const TRef<IServiceCours> cours = FListe.GetProxyParInterface<IServiceCours>();
   ASSERT_TRUE(cours);
-  std::vector<uint32_t> refuses;
-  cours->AdapterCoursALaGrille({3, 4}, refuses, 3);
-  EXPECT_EQ(refuses, std::vector<uint32_t>{4});
+  cours->RemplacerCalendrier(3, 4);
   // Another record-level service put in the list meanwhile is the one that runs.
   Servir(IServiceCoursDirect::IID, Creer<TCoursDirectEssai>("B", FTrace));
-  cours->AdapterCoursALaGrille({5}, refuses, 3);
+  cours->RemplacerCalendrier(5, 6);
   cours->VerrouillerCompactage();
-  EXPECT_EQ(FTrace, (TTraceFacades{"A 3,4 genre 3", "B 5 genre 3", "B compactage 1"}));
+  EXPECT_EQ(FTrace, (TTraceFacades{"A calendrier 3,4", "B calendrier 5,6", "B compactage 1"}));
+  // Fitting courses to a new grid is the facade's own: it leaves the courses as they are.
+  std::vector<uint32_t> refuses;
+  cours->AdapterCoursALaGrille({3, 4}, refuses, 3);
+  EXPECT_TRUE(refuses.empty());
+  EXPECT_EQ(FTrace.size(), 3u);
   // Without it the call fails with the list's own message.
   FListe.SetProxy(IServiceCoursDirect::IID, nullptr);
   try {
-    cours->AdapterCoursALaGrille({6}, refuses, 3);
+    cours->RemplacerCalendrier(7, 8);
     ADD_FAILURE();
   } catch (const Exception& e) {
     EXPECT_EQ(e.Message(), "Service non recensé " + IServiceCoursDirect::IID.Texte());
@@ -413,12 +437,73 @@ TEST_F(FacadesCoursMrv, TheRepairPatchDeletesResourcelessSubstitutesThroughTheRe
   TSetupBaseXi::SetServices(*base, nullptr);
 }
 
+// The load patch that takes their repartition modes from simple courses writes each row
+// through the base's single-row correction; fathers keep theirs, and a course already without
+// one is not rewritten.
+TEST_F(FacadesCoursMrv, TheRepairPatchTakesRepartitionModesFromSimpleCoursesOnly) {
+  auto* base = dynamic_cast<TBaseXiMrv*>(FBase.get());
+  ASSERT_TRUE(base);
+  TProxiesServicesLocauxMrv locale(nullptr, static_cast<IInterface*>(FImage.get()));
+  TSetupBaseXi::SetServices(*base, &locale);
+  auto& cours = TableDeBase<TXiCours>(*base);
+  TypeDomaine semaines;
+  semaines.AjouterIntervalle(1, 10);
+  struct TCas {
+    TypeParenteCours Parente;
+    TypeModeRepartition Prevu, Reel;
+    bool Enleve;
+  };
+  const TCas cas[] = {
+      {CoursSimple, TypeModeRepartition::Alterne, TypeModeRepartition::Aucun, true},
+      {CoursSimple, TypeModeRepartition::Aucun, TypeModeRepartition::Personnalise, true},
+      {CoursSimple, TypeModeRepartition::SimpleQ, TypeModeRepartition::Simple, true},
+      {CoursPere, TypeModeRepartition::Alterne, TypeModeRepartition::Alterne, false},
+      {CoursSimple, TypeModeRepartition::Aucun, TypeModeRepartition::Aucun, false},
+  };
+  std::vector<uint32_t> numeros;
+  uint32_t ident = 970;
+  for (const TCas& un : cas) {
+    TypeCours article = cours.NouvelArticle();
+    article.Ident = ident++;
+    article.Duree = 2;
+    article.Etat = APoser;
+    article.Periode = SemaineQ;
+    article.DomainePotentiel = semaines;
+    article.Parente = un.Parente;
+    article.ModeRepartition = un.Prevu;
+    article.ModeRepartitionReel = un.Reel;
+    const uint32_t numero = cours.TCustomXi::Creer(&article);
+    article = cours.Donnees(numero);
+    article.NumeroCoursPere = numero;
+    cours.Modifier(numero, article);
+    numeros.push_back(numero);
+  }
+  const TRef<TListePatcheursRuzBaseMorvex> patchs =
+      Creer<TListePatcheursRuzBaseMorvex>(*base, PQS_ZAV, TypeVersion{24, 0, 5, 9});
+  patchs->EnleverModesRepartitionCoursSimples();
+  for (size_t i = 0; i < std::size(cas); ++i) {
+    ASSERT_TRUE(cours.ArticleExiste(numeros[i])) << i;
+    const TypeCours& article = cours.Donnees(numeros[i]);
+    EXPECT_EQ(article.ModeRepartition, cas[i].Enleve ? TypeModeRepartition::Aucun : cas[i].Prevu)
+        << i;
+    EXPECT_EQ(article.ModeRepartitionReel, cas[i].Enleve ? TypeModeRepartition::Aucun : cas[i].Reel)
+        << i;
+    EXPECT_EQ(article.NumeroCoursPere, numeros[i]) << i;
+  }
+  TSetupBaseXi::SetServices(*base, nullptr);
+}
+
 TEST_F(FacadesCoursMrv,
        TheCourseFacadeOfAServerBasePlacesAndMovesACourseThroughItsPlacementService) {
   auto* base = dynamic_cast<TBaseXiMrv*>(FBase.get());
   ASSERT_TRUE(base);
   TProxiesServicesLocauxMrv locale(nullptr, static_cast<IInterface*>(FImage.get()));
   TSetupBaseXi::SetServices(*base, &locale);
+  // Peers reach the placement and the record-level course services through generic proxies.
+  for (const TGUID& direct : {IServicePlacementCoursDirect::IID, IServiceCoursDirect::IID})
+    EXPECT_NE(dynamic_cast<TProxyGeneriqueServiceInvocable*>(locale.GetProxy(direct).get()),
+              nullptr)
+        << direct.Texte();
   // Ten places a day, five days.
   TypeGrilleParDefaut grille;
   grille.SequencesParJour = 10;

@@ -5,13 +5,18 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
+#include <iostream>
 #include <memory>
+#include <random>
 #include <string>
 #include <vector>
 
+#include "application/administration/ModeCommitApplication.h"
 #include "application/bases/InstanciateurBaseServeurHttp.h"
 #include "application/bases/ProxiesServicesLocauxMrv.h"
 #include "application/programme/EnregistrementsDemarrage.h"
+#include "foundation/objet/DictionnaireExtensions.h"
 #include "foundation/stockage/RuzBase.h"
 #include "schooldata/base/BaseXiMrv.h"
 #include "schooldata/calculateur/ParametresCalculateur.h"
@@ -27,11 +32,15 @@
 #include "services/cours/ServiceMrv_PlacementCours_Direct.h"
 #include "shared/resultats/ExceptionsServices.h"
 #include "storage/tables/absences/ServiceCours.h"
+#include "storage/tests/ServiceCoursEssai.h"
+#include "storage/tests/ServicesBaseEssai.h"
 #include "timetable/assouplissements/MrvAssouplissement.h"
 #include "timetable/caches/CachesCalculMrv.h"
 #include "timetable/contraintes/MrvJeuDeContraintesCours.h"
+#include "timetable/contraintes/MrvViolable.h"
 #include "timetable/violations/MrvGestionViolation.h"
 #include "timetable/violations/MrvValeursPlacesAssouplies.h"
+#include "timetable/violations/NotifieurCSTraitementLong.h"
 
 namespace calvane {
 namespace {
@@ -422,6 +431,195 @@ INSTANTIATE_TEST_SUITE_P(
     [](const testing::TestParamInfo<TypeCasAssouplissement>& AInfo) {
       return std::string(AInfo.param.Nom);
     });
+
+// What a progress display hears of the base's long tasks.
+class TEcouteTraitementsLongs : public TObjetInterfacable,
+                                public virtual INotifieurCSTraitementLong {
+  CALVANE_CLASSE(TEcouteTraitementsLongs, TObjetInterfacable)
+  CALVANE_INTERFACES(TObjetInterfacable, INotifieurCSTraitementLong)
+
+ public:
+  void DebutTraitementLong(const std::string& AMsg) override { Trace.push_back("+" + AMsg); }
+  void FinTraitementLong() override { Trace.push_back("-"); }
+
+  std::vector<std::string> Trace;
+};
+
+// The rebuild and the check each announce their start and end; a check that rebuilds
+// frames the rebuild inside its own task.
+TEST_F(ViolationsServeur, TheRebuildAndTheCheckAreAnnouncedAsLongTasks) {
+  const TRef<TEcouteTraitementsLongs> ecoute = Creer<TEcouteTraitementsLongs>();
+  const TRef<IInterface> abonne(static_cast<INotifieurCSTraitementLong*>(ecoute.get()));
+  const TRef<IInvocateurMultipleInterface> notifieur =
+      Base().Invocateurs().InvocateurDe<INotifieurCSTraitementLong>();
+  ASSERT_TRUE(notifieur);
+  notifieur->Abonner(abonne);
+  Placement()->ActiverViolations(cActiverViolations);
+  EXPECT_EQ(ecoute->Trace,
+            (std::vector<std::string>{"+Reconstruction des assouplissements", "-"}));
+  ecoute->Trace.clear();
+  EXPECT_TRUE(Gestion().VerifierCoherenceXis(true, false));
+  EXPECT_EQ(ecoute->Trace,
+            (std::vector<std::string>{"+Vérification des violations",
+                                      "+Reconstruction des assouplissements", "-", "-"}));
+  notifieur->Desabonner(abonne);
+}
+
+// The program's commit mode for the life of the object; the default mode again after.
+class TModeCommitImpose : public TObjetInterfacable, public virtual IModeCommit {
+  CALVANE_CLASSE(TModeCommitImpose, TObjetInterfacable)
+  CALVANE_INTERFACES(TObjetInterfacable, IModeCommit)
+
+ public:
+  explicit TModeCommitImpose(TypeModeCommit AMode) : FMode(AMode) {}
+  TypeModeCommit GetModeCommit() override { return FMode; }
+
+ private:
+  TypeModeCommit FMode;
+};
+
+struct TModeCommitEssai {
+  explicit TModeCommitEssai(TypeModeCommit AMode) {
+    TSingletonDictionnaireExtensions::SupprimerExtension(IModeCommit::IID);
+    TSingletonDictionnaireExtensions::Ajouter<IModeCommit>(Creer<TModeCommitImpose>(AMode));
+  }
+  ~TModeCommitEssai() {
+    TSingletonDictionnaireExtensions::SupprimerExtension(IModeCommit::IID);
+    EnregistrerModeCommitParDefaut();
+  }
+};
+
+// The course service of a base that is not the working one: the record requests it carries.
+class TCoursViolationsEssai : public TObjetInterfacable, public TServiceCoursNonAttendu {
+  CALVANE_CLASSE(TCoursViolationsEssai, TObjetInterfacable)
+  CALVANE_INTERFACES(TObjetInterfacable, IServiceCours)
+
+ public:
+  void ActiverViolations(TypeOptionViolation AAction) override { Actions.push_back(AAction); }
+
+  std::vector<TypeOptionViolation> Actions;
+};
+
+// Outside the working base the manager changes nothing itself: switching and rebuilding go
+// to the course service; where commits are forbidden a rebuild does nothing at all.
+TEST_F(ViolationsServeur, OutsideTheWorkingBaseTheRecordRequestsGoThroughTheCourseService) {
+  for (const TypeModeCommit mode : {cCommitDistant, cCommitInterdit}) {
+    SCOPED_TRACE(static_cast<int>(mode));
+    const TModeCommitEssai commit(mode);
+    essai::TServicesBaseEssai services(Base());
+    const TRef<TCoursViolationsEssai> cours = Creer<TCoursViolationsEssai>();
+    services.Ajouter<IServiceCours>(cours);
+    PoserSansMiseAJour(Base(), FAutres[0], 5, FSemaines);
+    Gestion().Activer(true);
+    Gestion().ReconstruireXis();
+    Gestion().Activer(false);
+    const std::vector<TypeOptionViolation> attendues =
+        mode == cCommitDistant ? std::vector<TypeOptionViolation>{cActiverViolations,
+                                                                   cReconstruireViolations,
+                                                                   cDesactiverViolations}
+                               : std::vector<TypeOptionViolation>{cActiverViolations,
+                                                                   cDesactiverViolations};
+    EXPECT_EQ(cours->Actions, attendues);
+    EXPECT_FALSE(ParametresDeBase<TParametresCalculateur>(Base()).GetViolationsActives());
+    EXPECT_EQ(Violations().ListeNumeros().Count(), 0);
+  }
+}
+
+// Without a course service the request cannot reach the working base.
+TEST_F(ViolationsServeur, OutsideTheWorkingBaseWithoutACourseServiceTheSwitchIsRefused) {
+  const TModeCommitEssai commit(cCommitDistant);
+  essai::TServicesBaseEssai services(Base());
+  try {
+    Gestion().Activer(true);
+    ADD_FAILURE() << "no refusal";
+  } catch (const EOperationNonApplicable& erreur) {
+    EXPECT_STREQ(erreur.what(), "Gestion des violations non applicable hors de la base de travail");
+  }
+}
+
+// Random placings, moves, unplacings, splits and compactions through the facade: after each
+// one the record agrees with the timetable, and a rebuild finds nothing to add. The seed is
+// printed; CALVANE_GRAINE replays one.
+TEST_F(ViolationsServeur, RandomCourseChangesKeepTheRecordInStepWithTheTimetable) {
+  const char* imposee = std::getenv("CALVANE_GRAINE");
+  const uint32_t graine =
+      imposee ? static_cast<uint32_t>(std::strtoul(imposee, nullptr, 10)) : std::random_device{}();
+  std::cout << "graine " << graine << std::endl;
+  SCOPED_TRACE("graine " + std::to_string(graine));
+  std::mt19937 alea(graine);
+  Placement()->ActiverViolations(cActiverViolations);
+  std::vector<uint32_t> cours = FLundi;
+  cours.insert(cours.end(), FAutres.begin(), FAutres.end());
+  auto& table = TableDeBase<TXiCours>(Base());
+  int refusees = 0;
+  for (int etape = 0; etape < 40; ++etape) {
+    std::vector<uint32_t> presents;
+    for (uint32_t numero : cours)
+      if (table.ArticleExiste(numero)) presents.push_back(numero);
+    ASSERT_FALSE(presents.empty());
+    const uint32_t numero = presents[alea() % presents.size()];
+    const uint32_t choix = alea() % 5;
+    // A change the services refuse is one more case: the record must stay right all the same.
+    try {
+      if (choix <= 1) {
+        // Mondays and Tuesdays, where the daily maximum is at stake.
+        TypeResultatPlacement resultat;
+        Facade()->Placer(TypeDateEffet{}, numero, alea() % (2 * kPlacesParJour), SemaineAB, 0,
+                         TypeDomaine::Plein(), {}, resultat);
+      } else if (choix == 2) {
+        Facade()->Deposer(TypeDateEffet{}, numero, TypeDomaine::Plein(), {});
+      } else if (choix == 3) {
+        const int32_t coupure = 2 + static_cast<int32_t>(alea() % 8);
+        TypeDomaine gardees;
+        gardees.AjouterIntervalle(1, coupure);
+        uint32_t cree = 0;
+        Facade()->Fractionner(numero, gardees, cModeManuel, cree);
+        if (cree != 0) cours.push_back(cree);
+      } else {
+        Facade()->CompacterCours(presents);
+      }
+    } catch (const Exception&) {
+      ++refusees;
+    }
+    ASSERT_TRUE(Gestion().VerifierCoherenceXis(false, false)) << "étape " << etape;
+  }
+  EXPECT_LT(refusees, 40);
+  EXPECT_TRUE(Gestion().VerifierCoherenceXis(true, false));
+}
+
+// A breach of whole days is recorded at every place of the range where its week is not
+// suspect yet, once per place however often it is reported, and changes no value.
+TEST_F(ViolationsServeur, ARemoteViolationIsRecordedOnEveryFreePlaceOfItsRange) {
+  Placement()->ActiverViolations(cActiverViolations);
+  TValeursPlacesAssouplies grille(Base(), Gestion().Assouplissements());
+  TViolable violable(&Base(), DiagPlageHoraireGarantie);
+  violable.PreViolation.FIdentite.FGenreRessource = TypeGenreRessource::Professeur;
+  violable.PreViolation.FIdentite.FNumeroRessource = FProf;
+  violable.PreViolation.FIdentite.FDiagnostic = DiagPlageHoraireGarantie;
+  violable.PreViolation.FIdentite.FPlage = pvJournee;
+  violable.PreViolation.FDomaine = FSemaines;
+  grille.SetContrainteViolable(&violable);
+  TypeDomaine semaine3;
+  semaine3.AjouterSemaine(3);
+  // Place 4 is already suspect on week 3: a course occupies it.
+  grille.InterdirePlace(3, 4, DiagOccupe, DiagnoPourRessource, false);
+  for (int32_t fois = 0; fois < 2; ++fois)
+    grille.ViolationDelocalisee(3, 0, kPlacesParJour - 1, 1, nullptr, nullptr,
+                                DiagPlageHoraireGarantie, DiagnoPourRessource);
+  EXPECT_EQ(grille.NombreViolationsALaPlace(4), 0u);
+  for (uint32_t place = 0; place < kPlacesParJour; ++place) {
+    if (place == 4) continue;
+    SCOPED_TRACE(place);
+    ASSERT_EQ(grille.NombreViolationsALaPlace(place), 1u);
+    const TViolationPotentielle* violation = grille.PremiereViolationALaPlace(place);
+    ASSERT_TRUE(violation);
+    EXPECT_EQ(violation->Identite().FDiagnostic, DiagPlageHoraireGarantie);
+    EXPECT_EQ(violation->Domaine(), semaine3);
+    EXPECT_TRUE(grille.PossibleSansAssouplissement(FSemaines, place));
+  }
+  EXPECT_EQ(grille.NombreViolationsALaPlace(kPlacesParJour), 0u);
+  grille.SetContrainteViolable(nullptr);
+}
 
 }  // namespace
 }  // namespace calvane

@@ -13,8 +13,8 @@
 #include "services/cours/ImplServiceMrv_Cours.h"
 #include "services/cours/ServiceMrv_Cours_Direct.h"
 #include "services/cours/ServiceMrv_ParenteCours_Direct.h"
-#include "services/cours/ServiceMrv_RessourceCours_Direct.h"
 #include "services/cours/ServiceMrv_PlacementCours_Direct.h"
+#include "services/cours/ServiceMrv_RessourceCours_Direct.h"
 #include "services/tests/cours/ProfesseurEssai.h"
 #include "shared/resultats/ExceptionsServices.h"
 #include "storage/tables/eleves/ServiceSubstitut.h"
@@ -257,9 +257,30 @@ class TServicesDirectsEssai final : public TObjetInterfacable,
     FTrace.push_back("Compactage " + std::to_string(ASens) + " [" + Liste(ACours) + "] " +
                      std::to_string(AConnexion));
   }
-  void AdapterCoursALaGrille(const std::vector<uint32_t>&, std::vector<uint32_t>&,
-                             int32_t) override {
-    Noter("AdapterCoursALaGrille");
+  std::vector<uint32_t> CreerCoursSimplesAvecPPs(uint32_t, uint32_t, const TypeDomaine&,
+                                                 const std::vector<uint32_t>&, uint32_t) override {
+    Noter("CreerCoursSimplesAvecPPs");
+    return Crees;
+  }
+  std::vector<uint32_t> CreerCoursImportCoenseignement(uint32_t, uint32_t,
+                                                       const std::vector<uint32_t>&,
+                                                       const std::vector<uint32_t>&,
+                                                       const std::vector<uint32_t>&, uint32_t,
+                                                       const std::string&) override {
+    Noter("CreerCoursImportCoenseignement");
+    return Crees;
+  }
+  std::vector<uint32_t> CreerCoursImportNonCoenseignement(uint32_t, const std::vector<uint32_t>&,
+                                                          const std::vector<uint32_t>&,
+                                                          const std::vector<uint32_t>&, uint32_t,
+                                                          const std::string&) override {
+    Noter("CreerCoursImportNonCoenseignement");
+    return Crees;
+  }
+  TypeRefusMultiple CoursFilsEnSimples(const std::vector<uint32_t>& AListe,
+                                       std::vector<uint32_t>&) override {
+    Noter("CoursFilsEnSimples " + Liste(AListe));
+    return Refus;
   }
   TypeObstaclesSuperposition Placer(const TypeDateEffet&, uint32_t ACours, uint32_t APlace,
                                     TypeGenrePeriode, uint32_t ADuree, const TypeDomaine&,
@@ -563,8 +584,14 @@ TEST_F(APICoursNormal, EachChangeReachesTheRecordServiceBracketedOrPassedThrough
       {[&] { FCours->AjouterAppel(FCours1, Semaines(1, 2), {}); }, "AjouterAppel " + un, true},
       {[&] { FCours->MajDomainesTousCoursSurModificationPeriode(5, {}, {}, {}, {}, false); },
        "MajDomainesTousCoursSurModificationPeriode 5", false},
-      {[&] { FCours->RemplacerCalendrier(IServiceCoursDirect::kTousCalendriers, 2); },
-       "RemplacerCalendrier 4294967295", false},
+      {[&] { FCours->RemplacerCalendrier(kTousCalendriers, 2); }, "RemplacerCalendrier 4294967295",
+       false},
+      {[&] {
+         std::vector<uint32_t> finaux{7};
+         FCours->CoursFilsEnSimples({FCours1}, finaux);
+         EXPECT_TRUE(finaux.empty());
+       },
+       "CoursFilsEnSimples " + un, false},
       {[&] { FCours->ModifierSite(depuis, {FCours1}, TypeDomaine::Plein(), 3); },
        "ModifierSite " + un + " 3 depuis 45000 action", true},
       {[&] {
@@ -672,6 +699,26 @@ TEST_F(APICoursNormal, ACreationAnnouncesTheCreatedCoursesAfterOnly) {
   EXPECT_EQ(FTrace,
             (TTrace{"MONO ON", "CreerCoursSimples 1 [" + Liste({FProf}) + "] vide 0 ident 0",
                     "MONO OFF", Api("ApresCreation", nouveau)}));
+}
+
+// The imports' creations and the principal teachers' courses announce what they made, after.
+TEST_F(APICoursNormal, TheImportCreationsAnnounceTheirCoursesAfterOnly) {
+  const uint32_t nouveau = FEssai.NouveauCours(6, Semaines(1, 10));
+  FDirects->Crees = {nouveau};
+  const std::pair<const char*, std::function<std::vector<uint32_t>()>> cas[] = {
+      {"CreerCoursSimplesAvecPPs",
+       [&] { return FCours->CreerCoursSimplesAvecPPs(0, 2, Semaines(1, 10), {1}, 0); }},
+      {"CreerCoursImportCoenseignement",
+       [&] { return FCours->CreerCoursImportCoenseignement(4, 0, {1}, {FProf}, {}, 0, "G"); }},
+      {"CreerCoursImportNonCoenseignement",
+       [&] { return FCours->CreerCoursImportNonCoenseignement(0, {1}, {FProf}, {4}, 0, "G"); }},
+  };
+  for (const auto& [nom, creer] : cas) {
+    FTrace.clear();
+    const TAbonneApiEssai abonne(*FEssai.FBase, FTrace);
+    EXPECT_EQ(creer(), std::vector<uint32_t>{nouveau});
+    EXPECT_EQ(FTrace, (TTrace{"MONO ON", nom, "MONO OFF", Api("ApresCreation", nouveau)}));
+  }
 }
 
 TEST_F(APICoursNormal, ADuplicationAnnouncesItsCopiesAfterOnlyAndAPermutationItsFather) {

@@ -9,7 +9,9 @@
 #include "services/cours/ServiceMrv_AnnulationCours_Direct.h"
 #include "storage/tables/cours/ServiceCoursLocal.h"
 #include "services/cours/ServiceMrv_CoursComplexes.h"
+#include "services/cours/ServiceMrv_Cours_Direct.h"
 #include "services/cours/ServiceMrv_ParenteCours_Direct.h"
+#include "services/cours/ServiceMrv_PlacementCours_Direct.h"
 #include "services/cours/ServiceMrv_RessourceCours_Direct.h"
 
 namespace calvane {
@@ -201,6 +203,158 @@ std::vector<TInterfaceAttendue> Interfaces() {
         "ChercherGroupeFinalCours Result Groupe",
         "CreerPartitionAutomatique ANumeroClasse Classe",
         "CreerPartitionAutomatique Result Partition"}},
+      {"IServiceCoursDirect",
+       IServiceCoursDirect::Table(),
+       [] {
+         return TRef<IInfoServiceInvocable>(TInfoServiceInvocableAuto::De<IServiceCoursDirect>());
+       },
+       "{6EFF0677-BF92-4B9E-A677-7C0F86F7F00C}",
+       {"CreerCoursSimples Result ANombreCours AQuinzainesPotentielles ADomainePotentiel "
+        "ADuree AMatiere ANumerosRessources AGenreRessources ACalendrier "
+        "AAutoriserCreationVide AIdentifiantCours ASousFamilles",
+        "CreerCoursSimplesAvecPPs Result AMatiere ADuree ADomaine AClasses ACalendrier",
+        "Supprimer Result ADateEffet AListeCours AOptions",
+        "SupprimerSurDomaine Result ADateEffet AListeCours ADomaine",
+        "Dupliquer Result AListeCoursModeles ACoursPereDuplicata ADomainePotentielDuplicata "
+        "ADuree AMode",
+        "CreerFils Result ADateEffet ACoursPere AQuinzaine APlaceRelative ADuree AMatiere "
+        "AAlternance APonderation",
+        "CreerCoursImportCoenseignement Result ADureeAGenerer AMatiereGenerique AClasses "
+        "AProfs AMatieresPrecisees AModalite ANomGroupeGEP",
+        "CreerCoursImportNonCoenseignement Result AMatiere AClasses AProfs ADurees AModalite "
+        "ANomGroupeGEP",
+        "ModifierCoEnseignement Result AListeCours ADomaine AValeur",
+        "ModifierAvecInterClasse Result ADateEffet AListeCours ADomaine AValeur",
+        "ModifierSite Result ADateEffet AListeCours ADomaine ASite",
+        "ModifierPonderation Result AListeCours ADomaine APonderation",
+        "ModifierAlternance Result AListeCours ADomaine AAlternance",
+        "ModifierModalite Result AListeCours ADomaine AModalite",
+        "ModifierLibelle Result AListeCours ADomaine ALibelle",
+        "ModifierStatutExportationSTS Result AListeCours AValeur ADomaine",
+        "ModifierChoixSemaine Result AListeCours AValeur ADomaine",
+        "ModifierModeRepartitionReel Result AListeCours AMode",
+        "ModifierStatutExportationCalVane Result AListeCours AStatutExport",
+        "ModifierImpressionMonoBloc Result AListeCours AMode",
+        "ModifierImpressionSeancesProfs Result AListeCours AMode",
+        "ModifierCalendrier Result AListeCours ACalendrier",
+        "ModifierMatiere Result ADateEffet AListeCours AMatiere AModaliteDElection",
+        "ModifierSemaineDansDomaineAppel ANumeroCours ASemaine ASaisieProfesseur",
+        "AjouterAppel ANumeroCours ADomaineAppel ADomaineAppelSaisieProf",
+        "ModifierVerrou Result AListeCours AVerrou",
+        "ModifierVerrouSurDomaine Result AListeCours ADomaine AVerrou",
+        "SetVerrouJaune Result AListeCours AVal",
+        "ModifierRaisonEchec Result AListeCours ARaison",
+        "ModifierFractionnabilite Result AListeCours AFractionnable",
+        "MajDomainesTousCoursSurModificationPeriode ANumeroCalendrier AAncienDomaine1 "
+        "ANouveauDomaine1 AAncienDomaine2 ANouveauDomaine2 AForcerSuppressionSubstituts",
+        "RemplacerCalendrier Result ACalendrierInitial ACalendrierRemplacant",
+        "CoursFilsEnSimples Result AListeCoursPeres ACoursSimplesFinaux",
+        "DupliquerPermuter Result ACours ADomaine",
+        "Fractionner Result ACours ADomaine AModeAutomatique ANumeroCree",
+        "FractionnerPlusieursCours Result ATableauCours ANumeroPeriodeFraction",
+        "VerrouillerCompactage ASens ACours AIdentifiantConnexionVuDuServeur",
+        "DesactiverRecompactageCoursNumero ANumeroCours",
+        "ForcerCompactageCours Result ACours1 ACours2",
+        "ModifierCoEnseignementAvecHistorisation Result ADateEffet AListeCours ADomaine "
+        "AValeur"},
+       NumerosArticlesServiceCoursDirect(),
+       {"CreerCoursSimples Result.Elements Cours",
+        "Supprimer AListeCours.Elements Cours",
+        "SupprimerSurDomaine AListeCours.Elements Cours",
+        "Dupliquer AListeCoursModeles.Elements Cours",
+        "Dupliquer Result.Elements Cours",
+        "CreerFils ACoursPere Cours",
+        "CreerFils Result Cours",
+        "CoursFilsEnSimples AListeCoursPeres.Elements Cours",
+        "CoursFilsEnSimples ACoursSimplesFinaux.Elements Cours",
+        "CreerCoursImportCoenseignement Result.Elements Cours",
+        "CreerCoursImportNonCoenseignement Result.Elements Cours",
+        "CreerCoursSimplesAvecPPs Result.Elements Cours",
+        "ModifierAvecInterClasse AListeCours.Elements Cours",
+        "ModifierCoEnseignement AListeCours.Elements Cours",
+        "ModifierCoEnseignementAvecHistorisation AListeCours.Elements Cours",
+        "ModifierStatutExportationSTS AListeCours.Elements Cours",
+        "ModifierChoixSemaine AListeCours.Elements Cours",
+        "ModifierModeRepartitionReel AListeCours.Elements Cours",
+        "ModifierStatutExportationCalVane AListeCours.Elements Cours",
+        "ModifierImpressionMonoBloc AListeCours.Elements Cours",
+        "ModifierImpressionSeancesProfs AListeCours.Elements Cours",
+        "ModifierSite AListeCours.Elements Cours",
+        "ModifierPonderation AListeCours.Elements Cours",
+        "ModifierAlternance AListeCours.Elements Cours",
+        "ModifierModalite AListeCours.Elements Cours",
+        "ModifierLibelle AListeCours.Elements Cours",
+        "ModifierCalendrier AListeCours.Elements Cours",
+        "ModifierMatiere AListeCours.Elements Cours",
+        "ModifierVerrou AListeCours.Elements Cours",
+        "ModifierVerrouSurDomaine AListeCours.Elements Cours",
+        "SetVerrouJaune AListeCours.Elements Cours",
+        "ModifierRaisonEchec AListeCours.Elements Cours",
+        "ModifierFractionnabilite AListeCours.Elements Cours",
+        "DupliquerPermuter ACours Cours",
+        "DupliquerPermuter Result.Elements Cours",
+        "Fractionner ACours Cours",
+        "Fractionner ANumeroCree Cours",
+        "FractionnerPlusieursCours ATableauCours.Elements Cours",
+        "FractionnerPlusieursCours Result.Elements Cours",
+        "ForcerCompactageCours ACours1 Cours",
+        "ForcerCompactageCours ACours2 Cours",
+        "VerrouillerCompactage ACours.Elements Cours",
+        "DesactiverRecompactageCoursNumero ANumeroCours Cours",
+        "ModifierSemaineDansDomaineAppel ANumeroCours Cours",
+        "AjouterAppel ANumeroCours Cours",
+        "CreerCoursSimples ACalendrier Calendrier",
+        "CreerCoursSimplesAvecPPs ACalendrier Calendrier",
+        "ModifierCalendrier ACalendrier Calendrier",
+        "MajDomainesTousCoursSurModificationPeriode ANumeroCalendrier Calendrier",
+        "RemplacerCalendrier ACalendrierInitial Calendrier",
+        "RemplacerCalendrier ACalendrierRemplacant Calendrier",
+        "CreerCoursSimples AMatiere Matiere",
+        "CreerFils AMatiere Matiere",
+        "CreerCoursImportNonCoenseignement AMatiere Matiere",
+        "CreerCoursSimplesAvecPPs AMatiere Matiere",
+        "ModifierMatiere AMatiere Matiere",
+        "CreerCoursImportCoenseignement AMatiereGenerique Matiere",
+        "CreerCoursImportCoenseignement AMatieresPrecisees.Elements Matiere",
+        "CreerCoursSimples ASousFamilles.Elements SousFamille",
+        "CreerFils AAlternance Alternance",
+        "ModifierAlternance AAlternance Alternance",
+        "CreerFils APonderation Ponderation",
+        "ModifierPonderation APonderation Ponderation",
+        "CreerCoursImportCoenseignement AClasses.Elements Classe",
+        "CreerCoursImportNonCoenseignement AClasses.Elements Classe",
+        "CreerCoursSimplesAvecPPs AClasses.Elements Classe",
+        "CreerCoursImportCoenseignement AProfs.Elements Professeur",
+        "CreerCoursImportNonCoenseignement AProfs.Elements Professeur",
+        "CreerCoursImportCoenseignement AModalite Modalite",
+        "CreerCoursImportNonCoenseignement AModalite Modalite",
+        "ModifierModalite AModalite Modalite",
+        "ModifierSite ASite Site",
+        "ModifierLibelle ALibelle LibelleCours",
+        "FractionnerPlusieursCours ANumeroPeriodeFraction PeriodeCalendrier",
+        "CreerCoursSimples ANumerosRessources.Elements TypeGenreRessource par "
+        "AGenreRessources"}},
+      {"IServicePlacementCoursDirect",
+       IServicePlacementCoursDirect::Table(),
+       [] {
+         return TRef<IInfoServiceInvocable>(
+             TInfoServiceInvocableAuto::De<IServicePlacementCoursDirect>());
+       },
+       "{040F665B-B507-45C3-B8F7-9FA748FEA9C5}",
+       {"Placer Result ADateEffet ACours APlace AQuinzaine ADuree ADomaine "
+        "ADomaineSubstitutsProteges AOptionsPlacement ACousinsGenants AFractionne ARefus",
+        "PoserFils Result ADateEffet ACoursFils APlaceRelative AQuinzaine ADuree ADomaine "
+        "AOptions ACousinsGenants",
+        "Deposer Result ADateEffet AListeCours ADomaine ADomaineSubstitutsProteges AOptionsDepose",
+        "ModifierDomaine Result ADateEffet AListeCours ADomainePotentielAjoute "
+        "ADomainePotentielEnleve ACalendrier AMode",
+        "ActiverViolations AAction",
+        "MettreAJourViolations ACours ADomaineModifie AAnciennePlaceVraie AModeAutomatique"},
+       NumerosArticlesServicePlacementCoursDirect(),
+       {"Placer ACours Cours", "Placer ACousinsGenants.Elements Cours", "Placer AFractionne Cours",
+        "PoserFils ACoursFils Cours", "PoserFils ACousinsGenants.Elements Cours",
+        "Deposer AListeCours.Elements Cours", "ModifierDomaine AListeCours.Elements Cours",
+        "ModifierDomaine ACalendrier Calendrier", "MettreAJourViolations ACours.Elements Cours"}},
   };
 }
 
@@ -238,6 +392,14 @@ TEST(InterfacesCoursDistantes, EveryRowNumberNamesAParameterOfTheDescription) {
             << numero.ParametreGenre;
     }
   }
+}
+
+// Only the compaction lock of the record-level course service carries a special
+// authorisation, 4, sent with each of its calls.
+TEST(InterfacesCoursDistantes, OnlyTheCompactionLockCarriesItsSpecialAuthorisation) {
+  for (const TMethodeTable& methode : IServiceCoursDirect::Table().Methodes)
+    EXPECT_EQ(methode.AutorisationsSpeciales, methode.Nom == "VerrouillerCompactage" ? 4u : 0u)
+        << methode.Nom;
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -15,12 +16,16 @@
 #include "schooldata/calendrier/TableMrv_Calendrier.h"
 #include "schooldata/cours/TableMrv_AnnulationCours.h"
 #include "schooldata/cours/TableMrv_EtiquetteCours.h"
+#include "schooldata/classes/TableMrv_RelationClassePP.h"
 #include "schooldata/cours/TableMrv_LibelleCours.h"
+#include "schooldata/cours/TableMrv_Modalite.h"
+#include "schooldata/cours/TableMrv_RelationCoursRessource.h"
 #include "schooldata/cours/TableMrv_RelationCours.h"
 #include "schooldata/cours/TableMrv_RelationCoursEtiquette.h"
 #include "schooldata/tests/base/BaseXiMrvEssai.h"
 #include "services/cours/ImplServiceMrv_Cours.h"
 #include "services/cours/ImplServiceMrv_Cours_Direct.h"
+#include "services/cours/ImplServiceMrv_PlacementCours_Direct.h"
 #include "services/cours/ImplServiceMrv_RessourceCours_Direct.h"
 #include "services/tests/cours/ProfesseurEssai.h"
 #include "shared/resultats/ExceptionsServices.h"
@@ -441,8 +446,7 @@ TEST_F(ServiceCoursDirect, ReplacingEveryCalendarMovesEveryNormalCourse) {
   autre.StatutCours = EnseignementRemplacement;
   Cours().Modifier(cours[1], autre);
 
-  const TypeRefusMultiple refus =
-      FService->RemplacerCalendrier(IServiceCoursDirect::kTousCalendriers, semestres);
+  const TypeRefusMultiple refus = FService->RemplacerCalendrier(kTousCalendriers, semestres);
   // The child is refused on its own and moved with its father.
   ASSERT_EQ(refus.size(), 1u);
   EXPECT_EQ(refus[0].CodeRefus, CODE_REFUS_COURS_FILS);
@@ -572,6 +576,165 @@ TEST_F(ServiceCoursDirect, AMissingCourseIsAnInvalidReference) {
   } catch (const EReferenceInvalide& e) {
     EXPECT_EQ(e.Message(), "Référence TXiCours 12345 invalide lors de : accès cours");
   }
+}
+
+// The imports: what each new course holds, in creation order.
+struct TCoursImporte {
+  uint32_t Duree;
+  std::vector<uint32_t> Profs;
+  std::vector<std::string> NomsGroupes;
+  uint32_t Modalite;
+  bool CoEnseignement;
+  bool operator==(const TCoursImporte&) const = default;
+};
+
+std::ostream& operator<<(std::ostream& AFlux, const TCoursImporte& ACours) {
+  AFlux << ACours.Duree << " [";
+  for (uint32_t prof : ACours.Profs) AFlux << prof << " ";
+  for (const std::string& nom : ACours.NomsGroupes) AFlux << "'" << nom << "' ";
+  return AFlux << "] modalite " << ACours.Modalite << (ACours.CoEnseignement ? " co" : "");
+}
+
+class ImportsCoursDirect : public ServiceCoursDirect {
+ protected:
+  std::vector<TCoursImporte> Importes(const std::vector<uint32_t>& ACours, uint32_t AClasse) {
+    auto& relations = FEssai.Table<TXiRelationCoursRessource>();
+    std::vector<TCoursImporte> importes;
+    for (uint32_t numero : ACours) {
+      TCoursImporte importe{Article(numero).Duree, {}, {}, Article(numero).NumeroModalite,
+                            Article(numero).CoEnseignement};
+      EXPECT_EQ(relations.NumerosDeCoursEtRessource(numero, TypeGenreRessource::Classe, AClasse)
+                    .size(),
+                1u)
+          << numero;
+      for (uint32_t relation :
+           relations.NumerosDeCoursEtGenre(numero, TypeGenreRessource::Professeur)) {
+        importe.Profs.push_back(relations.Donnees(relation).NumeroRessource);
+        importe.NomsGroupes.push_back(relations.Donnees(relation).NomGroupe);
+      }
+      importes.push_back(importe);
+    }
+    return importes;
+  }
+  // A modality of the user's, not the one a new course takes.
+  uint32_t Modalite() {
+    const uint32_t modalite = FEssai.Table<TXiModalite>().Creer(
+        TypeModalite{0, OCMod_Utilisateur, 0, "Option", "OPT"});
+    EXPECT_NE(modalite, Cours().NouvelArticle().NumeroModalite);
+    return modalite;
+  }
+
+  const uint32_t FClasse = FEssai.NouvelleClasse("6A");
+  const uint32_t FProf1 = essai::NouveauProfesseurCours(FEssai, "Durand");
+  const uint32_t FProf2 = essai::NouveauProfesseurCours(FEssai, "Petit");
+};
+
+// 25 places with ten a day: three courses of 10, 10 and 5, both teachers in each, the first
+// teacher's relation named after the group, taught together when no precise subject is given.
+TEST_F(ImportsCoursDirect, TheCoTeachingImportCutsTheDurationAndGivesEveryPieceItsTeachers) {
+  const uint32_t modalite = Modalite();
+  for (const bool avecMatierePrecisee : {false, true}) {
+    SCOPED_TRACE(avecMatierePrecisee);
+    const std::vector<uint32_t> crees = FService->CreerCoursImportCoenseignement(
+        25, FMatiere, {FClasse}, {FProf1, FProf2},
+        avecMatierePrecisee ? std::vector<uint32_t>{FMatiere} : std::vector<uint32_t>{}, modalite,
+        "G1");
+    const bool co = !avecMatierePrecisee;
+    EXPECT_EQ(Importes(crees, FClasse),
+              (std::vector<TCoursImporte>{{10, {FProf1, FProf2}, {"G1", ""}, modalite, co},
+                                          {10, {FProf1, FProf2}, {"G1", ""}, modalite, co},
+                                          {5, {FProf1, FProf2}, {"G1", ""}, modalite, co}}));
+  }
+}
+
+// One teacher per duration, each duration cut by the day; a class alone gives one course per
+// duration of the first only.
+TEST_F(ImportsCoursDirect, TheSeparateImportGivesEachTeacherTheCoursesOfItsDuration) {
+  const uint32_t modalite = Modalite();
+  const std::vector<uint32_t> crees = FService->CreerCoursImportNonCoenseignement(
+      FMatiere, {FClasse}, {FProf1, FProf2}, {3, 12}, modalite, "G2");
+  EXPECT_EQ(Importes(crees, FClasse),
+            (std::vector<TCoursImporte>{{3, {FProf1}, {"G2"}, modalite, false},
+                                        {10, {FProf2}, {"G2"}, modalite, false},
+                                        {2, {FProf2}, {"G2"}, modalite, false}}));
+  const std::vector<uint32_t> sansProf =
+      FService->CreerCoursImportNonCoenseignement(FMatiere, {FClasse}, {}, {4, 6}, modalite, "");
+  EXPECT_EQ(Importes(sansProf, FClasse),
+            (std::vector<TCoursImporte>{{4, {}, {}, modalite, false}}));
+}
+
+// Only the classes with principal teachers get a course, which takes those teachers.
+TEST_F(ImportsCoursDirect, ACourseWithPrincipalTeachersIsMadeForEachClassThatHasThem) {
+  const uint32_t sansPP = FEssai.NouvelleClasse("6B");
+  FEssai.Table<TXiRelationClassePP>().Creer(TypeRelationClassePP{0, FClasse, FProf2});
+  const std::vector<uint32_t> crees =
+      FService->CreerCoursSimplesAvecPPs(FMatiere, 2, Semaines(1, 30), {sansPP, FClasse}, 0);
+  ASSERT_EQ(crees.size(), 1u);
+  EXPECT_EQ(Importes(crees, FClasse),
+            (std::vector<TCoursImporte>{
+                {2, {FProf2}, {""}, Cours().NouvelArticle().NumeroModalite, false}}));
+  EXPECT_EQ(Article(crees.front()).DomainePotentiel, Semaines(1, 30));
+}
+
+// What the imports refuse before creating anything.
+TEST_F(ImportsCoursDirect, AnImportWithoutResourcesOrWithTooManyTeachersCreatesNothing) {
+  const int32_t avant = Cours().NombreArticles();
+  const std::pair<std::function<void()>, const char*> cas[] = {
+      {[&] { FService->CreerCoursImportCoenseignement(4, FMatiere, {}, {}, {}, 0, ""); },
+       "Import cours coenseignement: vide de ressources"},
+      {[&] { FService->CreerCoursImportNonCoenseignement(FMatiere, {}, {}, {4}, 0, ""); },
+       "Import cours non coenseignement: vide de ressources"},
+      {[&] {
+         FService->CreerCoursImportNonCoenseignement(FMatiere, {FClasse}, {FProf1, FProf2}, {4},
+                                                     0, "");
+       },
+       "Import cours non coenseignement: plus de profs que de cours"},
+      {[&] { FService->CreerCoursSimplesAvecPPs(FMatiere, 2, Semaines(1, 30), {}, 0); },
+       "Création cours simple avec professeur : vide de ressources"},
+  };
+  for (const auto& [appel, message] : cas) {
+    try {
+      appel();
+      ADD_FAILURE() << message;
+    } catch (const EArgumentInvalide& erreur) {
+      EXPECT_STREQ(erreur.what(), message);
+    }
+  }
+  EXPECT_EQ(Cours().NombreArticles(), avant);
+}
+
+// A father placed at 20 with children at 0 and 3: the children become simple courses at 20
+// and 23, the father goes; a missing course and a simple one are refused at their positions.
+TEST_F(ServiceCoursDirect, AFathersChildrenBecomeSimpleAtTheirRealPlacesAndTheFatherGoes) {
+  const uint32_t pere = Creer(1).front();
+  FService->CreerFils(kSansDates, pere, SemaineAB, 0, 2, 0, 0, 0);
+  FService->CreerFils(kSansDates, pere, SemaineAB, 3, 2, 0, 0, 0);
+  const std::vector<uint32_t> fils = Cours().NumerosCoursFils(pere);
+  ASSERT_EQ(fils.size(), 2u);
+  TypeCours place = Article(pere);
+  place.Place = 20;
+  place.Etat = Pose;
+  place.DomaineCours = place.DomainePotentiel;
+  Cours().Modifier(pere, place);
+  // The placed father leaves the grid through the placement service before it goes.
+  TServiceInvocable::CreerService<TServicePlacementCoursDirect>(FListe, *FImage, *FEssai.FBase);
+  const uint32_t simple = Creer(1).front();
+  std::vector<uint32_t> finaux;
+  const TypeRefusMultiple refus = FService->CoursFilsEnSimples({simple, pere, 9999}, finaux);
+  ASSERT_EQ(refus.size(), 2u);
+  EXPECT_EQ(refus[0].CodeRefus, CODE_REFUS_COURS_NON_PERE);
+  EXPECT_EQ(refus[0].IndicesRefuses, std::vector<int32_t>{0});
+  EXPECT_EQ(refus[1].CodeRefus, CODE_REFUS_COURS_INEXISTANT);
+  EXPECT_EQ(refus[1].IndicesRefuses, std::vector<int32_t>{2});
+  EXPECT_EQ(finaux, fils);
+  EXPECT_FALSE(Cours().ArticleExiste(pere));
+  for (size_t i = 0; i < fils.size(); ++i) {
+    ASSERT_TRUE(Cours().ArticleExiste(fils[i]));
+    EXPECT_EQ(Article(fils[i]).Parente, CoursSimple);
+    EXPECT_EQ(Article(fils[i]).NumeroCoursPere, fils[i]);
+    EXPECT_EQ(Article(fils[i]).Place, i == 0 ? 20u : 23u);
+  }
+  EXPECT_TRUE(Cours().ArticleExiste(simple));
 }
 
 }  // namespace

@@ -193,14 +193,15 @@
 #include "storage/tables/orientation/ServiceOrientationEleve.h"
 #include "transport/client/ProxyServiceLocal.h"
 // The archive-extraction errors, the forecast classes.
-#include "services/previsionnel/ImplServiceMrv_ClassePrev.h"
-#include "services/previsionnel/ImplServiceMrv_RelationClassePrevMEF.h"
 #include "foundation/serialisation/FSTout.h"
 #include "foundation/serialisation/Flux.h"
 #include "services/administration/ErreursExtractionArchive.h"
 #include "services/annee/ImplServiceMrv_Alternance.h"
 #include "services/annee/ImplServiceMrv_Calendrier.h"
+#include "services/previsionnel/ImplServiceMrv_ClassePrev.h"
+#include "services/previsionnel/ImplServiceMrv_RelationClassePrevMEF.h"
 #include "storage/tables/calendrier/ServiceCalendrier.h"
+
 namespace calvane::fuzz {
 
 namespace {
@@ -476,6 +477,41 @@ void AppelsParenteCours(std::span<const uint8_t> AOctets) {
   banc.Essai.FBase->CreerTransaction(true, transaction);
   Essayer([&] {
     banc.Liste.InvoquerViaProxy(IServiceParenteCoursDirect::IID, AOctets[0], nullptr,
+                                std::move(parametres), {});
+  });
+  if (transaction) transaction->Rollback();
+}
+
+// A peer's call to the placement service, on the same base as the resources service's calls.
+void AppelsPlacementCours(std::span<const uint8_t> AOctets) {
+  if (AOctets.empty()) return;
+  static TBancRessourcesCours banc = [] {
+    EnregistrerServicePlacementCoursDirect();
+    return TBancRessourcesCours();
+  }();
+  TOctets parametres(AOctets.begin() + 1, AOctets.end());
+  TRef<ITransactionBase> transaction;
+  banc.Essai.FBase->CreerTransaction(true, transaction);
+  Essayer([&] {
+    banc.Liste.InvoquerViaProxy(IServicePlacementCoursDirect::IID, AOctets[0], nullptr,
+                                std::move(parametres), {});
+  });
+  if (transaction) transaction->Rollback();
+}
+
+// A peer's call to the record-level course service, on the same base as the resources
+// service's calls.
+void AppelsCoursDirect(std::span<const uint8_t> AOctets) {
+  if (AOctets.empty()) return;
+  static TBancRessourcesCours banc = [] {
+    EnregistrerServiceCoursDirect();
+    return TBancRessourcesCours();
+  }();
+  TOctets parametres(AOctets.begin() + 1, AOctets.end());
+  TRef<ITransactionBase> transaction;
+  banc.Essai.FBase->CreerTransaction(true, transaction);
+  Essayer([&] {
+    banc.Liste.InvoquerViaProxy(IServiceCoursDirect::IID, AOctets[0], nullptr,
                                 std::move(parametres), {});
   });
   if (transaction) transaction->Rollback();
@@ -1588,6 +1624,8 @@ constexpr TEntreeFuzz KEntrees[] = {
     {"services_appels_cours_complexe", AppelsCoursComplexe},
     {"services_appels_substitut_direct", AppelsSubstitutDirect},
     {"services_appels_calendriers", AppelsCalendriers},
+    {"services_appels_placement_cours", AppelsPlacementCours},
+    {"services_appels_cours_direct", AppelsCoursDirect},
 };
 
 }  // namespace

@@ -35,6 +35,19 @@ struct IServiceCours : virtual IInterface {
       const std::vector<uint32_t>& ANumerosRessources, TypeGenreRessource AGenreRessources,
       uint32_t ACalendrier, const std::vector<uint32_t>& ASousFamilles) = 0;
   // One course per resource, each creation announcing its own courses.
+  // The imports' creations and a course per class with its principal teachers.
+  virtual std::vector<uint32_t> CreerCoursSimplesAvecPPs(uint32_t AMatiere, uint32_t ADuree,
+                                                         const TypeDomaine& ADomaine,
+                                                         const std::vector<uint32_t>& AClasses,
+                                                         uint32_t ACalendrier) = 0;
+  virtual std::vector<uint32_t> CreerCoursImportCoenseignement(
+      uint32_t ADureeAGenerer, uint32_t AMatiereGenerique, const std::vector<uint32_t>& AClasses,
+      const std::vector<uint32_t>& AProfs, const std::vector<uint32_t>& AMatieresPrecisees,
+      uint32_t AModalite, const std::string& ANomGroupeGEP) = 0;
+  virtual std::vector<uint32_t> CreerCoursImportNonCoenseignement(
+      uint32_t AMatiere, const std::vector<uint32_t>& AClasses,
+      const std::vector<uint32_t>& AProfs, const std::vector<uint32_t>& ADurees,
+      uint32_t AModalite, const std::string& ANomGroupeGEP) = 0;
   virtual std::vector<uint32_t> CreerCoursSimplesParRessource(
       int32_t ANombreCours, TypeGenrePeriode AQuinzainesPotentielles,
       const TypeDomaine& ADomainePotentiel, uint32_t ADuree, uint32_t AMatiere,
@@ -112,6 +125,9 @@ struct IServiceCours : virtual IInterface {
                                                           bool AForcerSuppressionSubstituts) = 0;
   virtual TypeRefusMultiple RemplacerCalendrier(uint32_t ACalendrierInitial,
                                                 uint32_t ACalendrierRemplacant) = 0;
+  // ACoursSimplesFinaux is emptied first, then holds the children made simple.
+  virtual TypeRefusMultiple CoursFilsEnSimples(const std::vector<uint32_t>& AListeCoursPeres,
+                                               std::vector<uint32_t>& ACoursSimplesFinaux) = 0;
   // The course keeps ADomaine and ANumeroCree is the course of its other weeks; a week set
   // that cuts nothing of the course answers 0 and the empty set at once.
   virtual TypeRefus Fractionner(uint32_t ACours, const TypeDomaine& ADomaine,
@@ -254,6 +270,14 @@ struct IServiceCours : virtual IInterface {
   virtual void DeverrouillerCompactage() = 0;
   virtual void CompacterCours(const std::vector<uint32_t>& ACours) = 0;
   virtual void CompacterTousCours(bool ATous) = 0;
+
+  // The stored violations of the base, passed on with no event: switched on, off or rebuilt,
+  // and brought up to date for courses changed outside the facade.
+  virtual void ActiverViolations(TypeOptionViolation AAction) = 0;
+  virtual void MettreAJourViolations(const std::vector<uint32_t>& ACours,
+                                     const TypeDomaine& ADomaineModifie,
+                                     uint32_t AAnciennePlaceVraie,
+                                     TypeModeAuto AModeAutomatique) = 0;
 };
 
 }  // namespace calvane

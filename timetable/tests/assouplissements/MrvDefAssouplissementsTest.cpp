@@ -7,6 +7,8 @@
 #include "schooldata/classes/TableMrv_ContrainteMatiereClasse.h"
 #include "schooldata/classes/TableMrv_ContraintesClasse.h"
 #include "schooldata/professeurs/TableMrv_ContraintesProfesseur.h"
+#include "schooldata/visu/RequetesVisu_Classe.h"
+#include "schooldata/visu/RequetesVisu_Professeur.h"
 #include "timetable/assouplissements/MrvDefAssouplissements.h"
 #include "timetable/contraintes/MrvViolable.h"
 #include "timetable/tests/contraintes/CousinsEssai.h"
@@ -171,6 +173,26 @@ TEST_F(DefAssouplissements, TheWorkedHalfDaysTextsAndTheirTwoThresholds) {
   delta.FPlacesSupp3 = 3;
   djt.AjusterDeltaPourSeuilPlus(delta);
   EXPECT_FALSE(delta.FRespecte);
+}
+
+// The shortened-days text is the teacher's or the class's display text; other kinds have none.
+TEST_F(DefAssouplissements, TheShortenedDaysTextIsTheResourcesDisplayText) {
+  ContraintesProfesseur(FProf, [](TypeContraintesProfesseur& ALigne) {
+    ALigne.JoursEcourtesAuPlusTotGarantis = 2;
+    ALigne.NombreHeuresEcourteesAuPlusTot = 3;
+  });
+  TAssouplissement& prof = Element(DiagJoursEcourtesGarantis, Professeur);
+  const auto* visuProfs = FEssai.Base->Requetes<TRequetesVisuProfesseur>();
+  ASSERT_TRUE(visuProfs);
+  const std::string attendu = visuProfs->Contraintes(FProf);
+  EXPECT_NE(attendu, visuProfs->TexteContraintes(TypeContraintesRessource{}));
+  EXPECT_EQ(prof.StrSeuilNormal(Identite(Professeur, FProf, pvSemaine)), attendu);
+  TAssouplissement& classe = Element(DiagJoursEcourtesGarantis, Classe);
+  const auto* visuClasses = FEssai.Base->Requetes<TRequetesVisuClasse>();
+  ASSERT_TRUE(visuClasses);
+  EXPECT_EQ(classe.StrSeuilNormal(Identite(Classe, FClasse, pvSemaine)),
+            visuClasses->Contraintes(FClasse));
+  EXPECT_EQ(classe.StrSeuilNormal(Identite(PartieDivision, FPartie, pvSemaine)), "");
 }
 
 TEST_F(DefAssouplissements, ARoomOfTwoOccurrencesTakesTwoCoursesAtOnceNotThree) {
