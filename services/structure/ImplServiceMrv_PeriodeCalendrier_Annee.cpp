@@ -205,7 +205,7 @@ void TServicePeriodeCalendrier::MettreAJourSurChangementAnneeScolaire(
       if (cours.Donnees(numero).NumeroCalendrier != 0) {
         const TRef<IServiceCours> facade = ServiceDeBase<IServiceCours>(&Base());
         if (!facade) throw Exception("Service non recensé " + IServiceCours::IID.Texte());
-        facade->RemplacerCalendrier(IServiceCoursDirect::kTousCalendriers, 0);
+        facade->RemplacerCalendrier(kTousCalendriers, 0);
         break;
       }
     return {};
