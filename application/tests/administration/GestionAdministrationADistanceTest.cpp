@@ -236,6 +236,9 @@ TEST_F(GestionAdministrationADistance, TheStartIsSignalledToTheProgramOfTheServe
   FGestion->DeclarerServeur(KDeclarerSignalerDemarrage);
   EXPECT_TRUE(FEnv.Pomper([&] { return !Lignes(sortie).empty(); }));
   EXPECT_EQ(Lignes(sortie), std::vector<std::string>{"SIGNAL"});
+  // The signalling holds the manager until its answer has closed the pipe: a test ending
+  // before that would leave the pipe's communication running into the next one.
+  EXPECT_TRUE(FEnv.Pomper([&] { return FGestion->CompteurReferences() == 1; }));
   EXPECT_TRUE(FJournal.empty());
 }
 
