@@ -14,11 +14,11 @@ TImprimableGrapheResultat::TImprimableGrapheResultat(TRapport& ARapport,
 }
 
 std::unique_ptr<TOptionsImprimableGraphe> TImprimableGrapheResultat::CreerOptionsGraphe() const {
-  return std::make_unique<TOptionsImprimableGrapheResultat>();
+  return std::make_unique<TOptionsGrapheResultat>();
 }
 
-TOptionsImprimableGrapheResultat& TImprimableGrapheResultat::OptionsResultat() const {
-  auto* options = dynamic_cast<TOptionsImprimableGrapheResultat*>(&Options());
+TOptionsGrapheResultat& TImprimableGrapheResultat::OptionsResultat() const {
+  auto* options = dynamic_cast<TOptionsGrapheResultat*>(&Options());
   if (options == nullptr) throw EInvalidCast("Options d'un graphe de résultats attendues");
   return *options;
 }

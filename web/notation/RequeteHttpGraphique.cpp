@@ -15,6 +15,7 @@
 #include "schooldata/eleves/Requetes_Eleve.h"
 #include "schooldata/matieres/TableMrv_MetaMatiere.h"
 #include "schooldata/moyennes/MoyennesGenerales.h"
+#include "schooldata/notes/Note.h"
 #include "schooldata/notation/Requetes_ServiceNotation.h"
 #include "schooldata/notation/TableMrv_PeriodeNotation.h"
 #include "schooldata/notation/TableMrv_RelationPeriodeNotationClasse.h"
@@ -150,6 +151,88 @@ void PreparerRapportGraphe(TRapportMrv& ARapport, TCibleRapportImage& ACible, in
 
 }  // namespace
 
+void CalculerResultatsClasseEleve(TBaseXiMrv& ABase, uint32_t AEleve, uint32_t AClasse,
+                                  uint32_t APeriode, TDateTime AAujourdhui) {
+  auto& periodes = TableDeBase<TXiPeriodeNotation>(ABase);
+  const auto& annee = ParametresDeBase<TParametresAnnee>(ABase);
+  const TDateTime debut = APeriode != 0 ? periodes.GetDateDebut(APeriode) : annee.GetPremiereDate();
+  const TDateTime fin = APeriode != 0 ? periodes.GetDateFin(APeriode) : annee.GetDerniereDate();
+  // The web graphs draw no level: its averages are left out.
+  SetAvecMoyenneNiveauGraphe(false);
+  TUtilitaireHttpGlobalesCalvane::PreparerContexteNotation(
+      ABase, 0, APeriode != 0 ? APeriode : periodes.GetPeriodePredefinie(PeriodeContinue), 0,
+      AClasse, APeriode != 0 ? ParPeriode : AnneeComplete);
+  TXiResultatImpressionClasse& resultats = *ResultatsClasseCourants();
+  for (const uint32_t service : ServicesDeLEleve(ABase, AEleve, AClasse, debut, fin))
+    resultats.AjouterService(ABase, LigneDuService(ABase, service), {AEleve}, {AClasse}, {},
+                             AAujourdhui);
+}
+
+std::unique_ptr<TGrapheHistogramme> GrapheHistogrammeEleve(TBaseXiMrv& ABase, uint32_t AEleve,
+                                                           uint32_t APeriode,
+                                                           TypeImpGrapheResultat AGenre,
+                                                           TDateTime AAujourdhui,
+                                                           bool AControlerPublication) {
+  auto graphe = std::make_unique<TGrapheHistogramme>();
+  graphe->FNomRessource = graphe->FTitre = NomEleve(ABase, AEleve);
+  graphe->FBareme = BaremeDeBase(ABase);
+  TRequetesEleve* eleves = ABase.RequetesEleve();
+  const uint32_t classe = eleves != nullptr ? eleves->ClasseDEleveSurAnnee(AEleve) : 0;
+  if (classe == 0) return graphe;
+  if (AControlerPublication && APeriode != 0 &&
+      !EstRelevePublie(ABase, classe, APeriode, AAujourdhui))
+    return graphe;
+  TGardeResultatsGraphe garde;
+  CalculerResultatsClasseEleve(ABase, AEleve, classe, APeriode, AAujourdhui);
+  const bool ecart = AGenre == impHistogrammeEcart;
+  int32_t plusGrandEcart = 0;
+  for (const TypeResultatClasse* ligne : ResultatsClasseCourants()->ListerParAffichage()) {
+    if (ligne->InfosPointeur.MoyenneNulle) break;
+    for (const graphes::TypeInfosRessource& ressource : ligne->InfosRessources)
+      for (const TypeInfosMatiere& matiere : ressource.InfosMatieres)
+        for (const TypeInfosServiceClasse& entree : matiere.InfosServicesClasses) {
+          const TypeNote service = entree.InfosMoyenne.MoyenneService;
+          const bool avecEleve = std::any_of(
+              entree.InfosEleves.begin(), entree.InfosEleves.end(),
+              [](const TypeInfosEleve& AEleve) { return EstNumerique(AEleve.MoyenneEleve); });
+          if (!entree.InfosEleves.empty() && !avecEleve &&
+              (ecart || matiere.InfosServicesClasses.size() == 1))
+            continue;
+          if (!EstNumerique(service)) continue;
+          TypeGroupeHistogramme groupe;
+          groupe.Libelle = matiere.NomMatiere;
+          groupe.Couleur = ligne->InfosMetaMatiere.CouleurMMatiere;
+          if (!ecart) groupe.MoyClasse = NoteEnReel(service);
+          for (const TypeInfosEleve& infos : entree.InfosEleves) {
+            const bool note = EstNumerique(infos.MoyenneEleve);
+            TypeBarreHistogramme barre;
+            if (ecart) {
+              // The distance to the class's average, below it negative.
+              const double distance =
+                  note ? NoteEnReel(EcartNotes(infos.MoyenneEleve, service)) : 0;
+              barre.Valeur = note && infos.MoyenneEleve < service ? -distance : distance;
+              barre.Libelle = note ? infos.NomEleve : std::string();
+              plusGrandEcart = std::max(plusGrandEcart, static_cast<int32_t>(distance));
+            } else {
+              barre.Valeur = note ? NoteEnReel(infos.MoyenneEleve) : -1;
+              barre.Libelle = note ? infos.NomEleve : std::string("Pas de note");
+              groupe.Couleur = infos.CouleurEleve;
+            }
+            groupe.Barres.push_back(std::move(barre));
+          }
+          if (entree.InfosEleves.empty())
+            groupe.Barres.push_back({ressource.NomRessource, ecart ? 0 : NoteEnReel(service)});
+          graphe->FGroupes.push_back(std::move(groupe));
+        }
+  }
+  if (ecart) {
+    // Symmetric, two points wider than the widest deviation.
+    graphe->FBareme = 2 + plusGrandEcart;
+    graphe->FBaremeMin = -graphe->FBareme;
+  }
+  return graphe;
+}
+
 std::unique_ptr<TGrapheHistogramme> GrapheEvolutionEleve(TBaseXiMrv& ABase, uint32_t AEleve,
                                                          TDateTime AAujourdhui,
                                                          bool AControlerPublication) {
@@ -209,25 +292,17 @@ std::unique_ptr<TGrapheAraignee> GrapheAraigneeEleve(TBaseXiMrv& ABase, uint32_t
   if (AControlerPublication && APeriode != 0 &&
       !EstRelevePublie(ABase, classe, APeriode, AAujourdhui))
     return graphe;
-  auto& periodes = TableDeBase<TXiPeriodeNotation>(ABase);
-  const auto& annee = ParametresDeBase<TParametresAnnee>(ABase);
-  const TDateTime debut = APeriode != 0 ? periodes.GetDateDebut(APeriode) : annee.GetPremiereDate();
-  const TDateTime fin = APeriode != 0 ? periodes.GetDateFin(APeriode) : annee.GetDerniereDate();
   {
     TGardeResultatsGraphe garde;
-    TUtilitaireHttpGlobalesCalvane::PreparerContexteNotation(
-        ABase, 0, APeriode != 0 ? APeriode : periodes.GetPeriodePredefinie(PeriodeContinue), 0,
-        classe, APeriode != 0 ? ParPeriode : AnneeComplete);
+    CalculerResultatsClasseEleve(ABase, AEleve, classe, APeriode, AAujourdhui);
     TXiResultatImpressionClasse& resultats = *ResultatsClasseCourants();
-    for (const uint32_t service : ServicesDeLEleve(ABase, AEleve, classe, debut, fin))
-      resultats.AjouterService(ABase, LigneDuService(ABase, service), {AEleve}, {classe}, {},
-                               AAujourdhui);
     for (const TypeResultatClasse* ligne : resultats.ListerParAffichage()) {
       TypeCumulMoyennes eleve, deLaClasse;
-      for (const TypeInfosServiceClasse& entree : ligne->InfosServicesClasses) {
-        deLaClasse.Ajouter(entree.MoyenneService);
-        for (const TypeInfosEleve& infos : entree.InfosEleves) eleve.Ajouter(infos.MoyenneEleve);
-      }
+      PourChaqueEntree(*ligne, [&](const graphes::TypeInfosRessource&, const TypeInfosMatiere&,
+                                   const TypeInfosServiceClasse& AEntree) {
+        deLaClasse.Ajouter(AEntree.InfosMoyenne.MoyenneService);
+        for (const TypeInfosEleve& infos : AEntree.InfosEleves) eleve.Ajouter(infos.MoyenneEleve);
+      });
       TypeAxeAraignee axe;
       axe.Libelle = ligne->InfosMetaMatiere.LibelleMMAtiere;
       axe.Couleur = ligne->InfosMetaMatiere.CouleurMMatiere;
@@ -266,9 +341,11 @@ bool TRequeteHttpGraphique::GenererImage(TBaseXiMrv& ABase,
   PreparerRapportGraphe(rapport, cible, ALargeur, AHauteur);
   // The printable registers itself with the report, which owns it.
   auto* imprimable = new TImprimableGrapheAraignee(rapport, std::make_unique<TSourcesGraphes>());
-  TOptionsImprimableGrapheResultat& graphe = imprimable->OptionsResultat();
+  TOptionsGrapheAraignee& graphe = imprimable->OptionsAraignee();
   graphe.FPolice.FTailleSouhaitee = 10;
-  graphe.FAvecMoyenneClasse = true;
+  // One radar per pupil, the class's averages as a second series.
+  graphe.FEstGrapheComparaison = false;
+  graphe.FAvecMoyClasse = true;
   graphe.FAvecMoyGeneraleEleve = AAvecMoyGeneraleEleve;
   graphe.FAvecMoyGeneraleClasse = AAvecMoyGeneraleClasse;
   std::vector<std::unique_ptr<TGrapheAraignee>> graphes;
@@ -280,16 +357,19 @@ bool TRequeteHttpGraphique::GenererImage(TBaseXiMrv& ABase,
 
 bool TRequeteHttpGraphique::GenererImage(TBaseXiMrv& ABase,
                                          std::unique_ptr<TGrapheHistogramme> AGraphe,
-                                         int32_t ALargeur, int32_t AHauteur,
-                                         std::vector<uint8_t>& AImage) {
+                                         TypeImpGrapheResultat AGenre, int32_t ALargeur,
+                                         int32_t AHauteur, std::vector<uint8_t>& AImage) {
   TRapportMrv rapport(ABase);
   TCibleRapportImage cible(rapport);
   PreparerRapportGraphe(rapport, cible, ALargeur, AHauteur);
   // The printable registers itself with the report, which owns it.
   auto* imprimable = new TImprimableGrapheHistogramme(rapport, std::make_unique<TSourcesGraphes>());
-  TOptionsImprimableGrapheResultat& options = imprimable->OptionsResultat();
+  TOptionsGrapheHistogramme& options = imprimable->OptionsHisto();
   options.FPolice.FTailleSouhaitee = 10;
-  options.FTypeGraphe = impHistogrammeEvolution;
+  options.FGrapheImp = AGenre;
+  options.FEstGrapheComparaison = false;
+  options.FAvecValeurBarre = options.FAvecLibelleBarre = true;
+  options.FAvecMoyClasseParMatiere = AGenre == impHistogrammeMoyennes;
   std::vector<std::unique_ptr<TGrapheHistogramme>> graphes;
   graphes.push_back(std::move(AGraphe));
   imprimable->SetGraphes(std::move(graphes));
@@ -306,11 +386,11 @@ void TRequeteHttpGraphique::Traiter(TParametresHttpConsultation& AParametres) {
       std::clamp<int64_t>(EntierJSON(json, "largeur", 600), 1, KLargeurMaxGraphique));
   const auto hauteur = static_cast<int32_t>(
       std::clamp<int64_t>(EntierJSON(json, "hauteur", 400), 1, KHauteurMaxGraphique));
-  // The radar and the evolution histogram are drawn; any other kind is a radar.
-  const TypeImpGrapheResultat genre =
-      EntierJSON(json, "typeGraphe", impAraignee) == impHistogrammeEvolution
-          ? impHistogrammeEvolution
-          : impAraignee;
+  // An unknown kind is a radar.
+  const int64_t demande = EntierJSON(json, "typeGraphe", impAraignee);
+  const TypeImpGrapheResultat genre = demande >= impAraignee && demande <= impHistogrammeEvolution
+                                          ? static_cast<TypeImpGrapheResultat>(demande)
+                                          : impAraignee;
   const boost::json::value* base64 = json.if_contains("accepteBase64");
   const bool accepteBase64 = base64 != nullptr && base64->is_bool() && base64->as_bool();
   uint32_t periode = 0;
@@ -342,12 +422,24 @@ void TRequeteHttpGraphique::Traiter(TParametresHttpConsultation& AParametres) {
   std::vector<uint8_t> image;
   bool produite = false;
   try {
-    produite = genre == impHistogrammeEvolution
-                   ? GenererImage(base, GrapheEvolutionEleve(base, eleve, aujourdhui, true),
-                                  largeur, hauteur, image)
-                   : GenererImage(base, GrapheAraigneeEleve(base, eleve, periode, aujourdhui, true),
-                                  largeur, hauteur, publication.PublierMoyGeneraleEleve(),
-                                  publication.PublierMoyGeneraleClasse(), image);
+    switch (genre) {
+      case impHistogrammeEvolution:
+        produite = GenererImage(base, GrapheEvolutionEleve(base, eleve, aujourdhui, true), genre,
+                                largeur, hauteur, image);
+        break;
+      case impHistogrammeMoyennes:
+      case impHistogrammeEcart:
+        produite =
+            GenererImage(base, GrapheHistogrammeEleve(base, eleve, periode, genre, aujourdhui, true),
+                         genre, largeur, hauteur, image);
+        break;
+      case impAraignee:
+        produite =
+            GenererImage(base, GrapheAraigneeEleve(base, eleve, periode, aujourdhui, true), largeur,
+                         hauteur, publication.PublierMoyGeneraleEleve(),
+                         publication.PublierMoyGeneraleClasse(), image);
+        break;
+    }
   } catch (const EExceptionImpressionAucuneDonnee&) {
     produite = false;
   }

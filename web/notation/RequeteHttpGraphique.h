@@ -1,7 +1,8 @@
 #pragma once
 
 // "Graphique": a pupil's results as a PNG picture, a radar of his averages per meta-subject for
-// a period beside his class's, or the histogram of their evolution over the year's periods. The
+// a period beside his class's, the histogram of his averages or of their deviations from the
+// class's, or of their evolution over the year's periods. The
 // pupil is the member of the signature; the graph is given once published, and the grades once the
 // class's transcript is published for the period. Main thread.
 
@@ -30,6 +31,21 @@ std::unique_ptr<TGrapheAraignee> GrapheAraigneeEleve(TBaseXiMrv& ABase, uint32_t
                                                      uint32_t APeriode, TDateTime AAujourdhui,
                                                      bool AControlerPublication);
 
+// Fills the class results (under the caller's guard) with the pupil's services in his class over
+// the period (0: the school year), his own average in each, the level left out.
+void CalculerResultatsClasseEleve(TBaseXiMrv& ABase, uint32_t AEleve, uint32_t AClasse,
+                                  uint32_t APeriode, TDateTime AAujourdhui);
+
+// The pupil's averages (impHistogrammeMoyennes) or their deviations from the class's
+// (impHistogrammeEcart) over the period: one group of bars per subject of the meta-subjects with
+// an average, in their display order; the averages with the class's as a red line, the
+// deviations on a scale symmetric about 0, two points wider than the widest of them.
+std::unique_ptr<TGrapheHistogramme> GrapheHistogrammeEleve(TBaseXiMrv& ABase, uint32_t AEleve,
+                                                           uint32_t APeriode,
+                                                           TypeImpGrapheResultat AGenre,
+                                                           TDateTime AAujourdhui,
+                                                           bool AControlerPublication);
+
 // The evolution of the pupil's averages per meta-subject over the periods of his class's rhythm
 // (terms or semesters; none for another rhythm); with AControlerPublication a period whose
 // transcript is not published reads "Non publié" at 0.
@@ -50,9 +66,10 @@ class TRequeteHttpGraphique : public TRequeteHttpConsultation {
   static bool GenererImage(TBaseXiMrv& ABase, std::unique_ptr<TGrapheAraignee> AGraphe,
                            int32_t ALargeur, int32_t AHauteur, bool AAvecMoyGeneraleEleve,
                            bool AAvecMoyGeneraleClasse, std::vector<uint8_t>& AImage);
-  // The picture of the histogram.
+  // The picture of the histogram of that kind.
   static bool GenererImage(TBaseXiMrv& ABase, std::unique_ptr<TGrapheHistogramme> AGraphe,
-                           int32_t ALargeur, int32_t AHauteur, std::vector<uint8_t>& AImage);
+                           TypeImpGrapheResultat AGenre, int32_t ALargeur, int32_t AHauteur,
+                           std::vector<uint8_t>& AImage);
 
  private:
   TListeUtilitaires& FUtilitaires;

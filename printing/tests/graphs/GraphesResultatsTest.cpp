@@ -135,7 +135,8 @@ class ImprimableGrapheAraigneeTest : public ::testing::Test {
                                         bool AComparaison = false) {
     auto* imprimable = new TImprimableGrapheAraignee(FRapport, std::make_unique<TSourcesGraphes>());
     imprimable->OptionsResultat().FAvecTitre = false;
-    imprimable->OptionsResultat().FAvecComparaison = AComparaison;
+    imprimable->OptionsResultat().FEstGrapheComparaison = AComparaison;
+    imprimable->OptionsAraignee().FAvecMoyClasse = true;
     imprimable->SetGraphes(std::move(AGraphes));
     return *imprimable;
   }
@@ -159,8 +160,8 @@ TEST_F(ImprimableGrapheAraigneeTest, AGraphWithoutAverageOrWithAComparisonIsNotD
 
 TEST_F(ImprimableGrapheAraigneeTest, AGeneralAverageOutsideTheScaleHasNoCircle) {
   TImprimableGrapheAraignee& imprimable = Imprimable({});
-  imprimable.OptionsResultat().FAvecMoyGeneraleEleve = true;
-  imprimable.OptionsResultat().FAvecMoyGeneraleClasse = true;
+  imprimable.OptionsAraignee().FAvecMoyGeneraleEleve = true;
+  imprimable.OptionsAraignee().FAvecMoyGeneraleClasse = true;
   const std::unique_ptr<TGrapheAraignee> graphe = Graphe("A", {12});
   graphe->FMoyenneGeneraleEleve = 21;
   graphe->FMoyenneGeneraleClasse = 11.5;
@@ -195,7 +196,7 @@ TEST_F(ImprimableGrapheAraigneeTest, TheWebStandsOnTwoDiscsAndEachNodeCarriesIts
   graphes.push_back(Graphe("PETIT Léa", {12, 8, 15}));
   graphes.back()->FAxes[1].ValeurClasse = 9.5;
   TImprimableGrapheAraignee& imprimable = Imprimable(std::move(graphes));
-  imprimable.OptionsResultat().FAvecMoyenneClasse = true;
+  imprimable.OptionsAraignee().FAvecMoyClasse = true;
   FRapport.GenererPages();
   std::vector<std::string> ellipses;
   for (const std::string& appel : essai::JournalPage(FRapport, 1))
@@ -275,6 +276,7 @@ TEST_F(ImprimableGrapheHistogrammeTest, TheEvolutionShowsEachPeriodsValueAndTheP
   auto* imprimable =
       new TImprimableGrapheHistogramme(FRapport, std::make_unique<TSourcesGraphes>());
   imprimable->OptionsResultat().FAvecTitre = false;
+  imprimable->OptionsHisto().FAvecValeurBarre = imprimable->OptionsHisto().FAvecLibelleBarre = true;
   std::vector<std::unique_ptr<TGrapheHistogramme>> graphes;
   graphes.push_back(Graphe("SANS", {-1, -1}));
   graphes.push_back(Graphe("PETIT Léa", {12, -1, 0}));

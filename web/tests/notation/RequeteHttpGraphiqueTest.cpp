@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <boost/json.hpp>
 #include <cstdlib>
 #include <memory>
@@ -64,7 +65,7 @@ class RequeteHttpGraphiqueTest : public ::testing::Test, public essai::TBaseMoye
   }
 
   // The "Graphe" setting of the results tab.
-  void PublierGraphe() {
+  void PublierGraphe(std::initializer_list<TypeImpGrapheResultat> AGenres = {impAraignee}) {
     auto& publication = Table<TXiPublicationSurInternet>();
     const auto noeud = [&](uint32_t APere, const char* ANom, uint32_t AIndice, uint8_t AType,
                            const char* AValeur) {
@@ -81,7 +82,8 @@ class RequeteHttpGraphiqueTest : public ::testing::Test, public essai::TBaseMoye
     const uint32_t graphique =
         noeud(onglets, "Onglet", NumeroOnglet(TypeGenreOngletInternet::Onglet_GraphiqueResultat),
               TXiPublicationSurInternet::KTypeCategorie, "");
-    noeud(graphique, "Graphe", impAraignee, TXiPublicationSurInternet::KTypeBooleen, "True");
+    for (const TypeImpGrapheResultat genre : AGenres)
+      noeud(graphique, "Graphe", genre, TXiPublicationSurInternet::KTypeBooleen, "True");
   }
 
   boost::json::object Demander(boost::json::object ADonnees) {
@@ -229,19 +231,105 @@ TEST_F(RequeteHttpGraphiqueTest, TheEvolutionListsTheMetaSubjectsByLabel) {
 TEST_F(RequeteHttpGraphiqueTest, TheEvolutionPictureHasTheAskedSize) {
   std::vector<uint8_t> image;
   ASSERT_TRUE(TRequeteHttpGraphique::GenererImage(
-      *FBase, GrapheEvolutionEleve(*FBase, FEleve3A, EncoderDate(2026, 1, 5), false), 800, 300,
-      image));
+      *FBase, GrapheEvolutionEleve(*FBase, FEleve3A, EncoderDate(2026, 1, 5), false),
+      impHistogrammeEvolution, 800, 300, image));
   const std::unique_ptr<TImageBitmap> decodee = TImageBitmap::Charger(image, 10'000'000);
   ASSERT_NE(decodee, nullptr);
   EXPECT_EQ(decodee->Largeur(), 800);
   EXPECT_EQ(decodee->Hauteur(), 300);
   int32_t pixels = 0;
-  const uint32_t maths = 0xFF000000u | ((KCouleurMaths & 0xFF) << 16) | (KCouleurMaths & 0xFF00) |
-                         ((KCouleurMaths >> 16) & 0xFF);
-  for (const uint32_t pixel : decodee->PixelsARGB())
-    if (pixel == maths) ++pixels;
-  // The maths bar is filled with its colour.
-  EXPECT_GT(pixels, 100);
+  for (const uint32_t pixel : decodee->PixelsARGB()) {
+    const int rouge = static_cast<int>((pixel >> 16) & 0xFF);
+    const int vert = static_cast<int>((pixel >> 8) & 0xFF);
+    const int bleu = static_cast<int>(pixel & 0xFF);
+    if (vert - std::max(rouge, bleu) > 80) ++pixels;
+  }
+  // The maths bar is filled in its meta-subject's green, lightening downwards.
+  EXPECT_GT(pixels, 500) << pixels;
+}
+
+// Martin's averages per subject, each with the class's as its line: PETIT, also of 3A, has 14 in
+// French, so the class's French average is 13.
+TEST_F(RequeteHttpGraphiqueTest, TheAveragesHistogramHasAGroupPerSubjectWithTheClassAverage) {
+  const uint32_t petit = NouvelEleve("PETIT");
+  Membre(petit, TypeGenreRessource::Classe, F3A);
+  Note(Devoir(FFrancais3A, {.Date = EncoderDate(2025, 10, 8), .Principale = T(0)}), petit, N(14));
+  const std::unique_ptr<TGrapheHistogramme> graphe = GrapheHistogrammeEleve(
+      *FBase, FEleve3A, T(0), impHistogrammeMoyennes, EncoderDate(2026, 1, 5), false);
+  EXPECT_EQ(graphe->FBaremeMin, 0);
+  EXPECT_EQ(graphe->FBareme, 20);
+  ASSERT_EQ(graphe->FGroupes.size(), 2u);
+  const TypeGroupeHistogramme& francais = graphe->FGroupes[0];
+  EXPECT_EQ(francais.Libelle, "Francais");
+  EXPECT_DOUBLE_EQ(francais.MoyClasse, 13);
+  ASSERT_EQ(francais.Barres.size(), 1u);
+  EXPECT_DOUBLE_EQ(francais.Barres[0].Valeur, 12);
+  EXPECT_NE(francais.Barres[0].Libelle.find("MARTIN"), std::string::npos);
+  EXPECT_EQ(graphe->FGroupes[1].Libelle, "Maths");
+  EXPECT_DOUBLE_EQ(graphe->FGroupes[1].Barres.at(0).Valeur, 8);
+}
+
+// The deviations' scale is symmetric and two points wider than the widest whole deviation: -2 to
+// 2 while Martin is his class alone, -3 to 3 once he is one point below the French average.
+TEST_F(RequeteHttpGraphiqueTest, TheDeviationScaleIsTwoPointsWiderThanTheWidestDeviation) {
+  const auto ecart = [&] {
+    return GrapheHistogrammeEleve(*FBase, FEleve3A, T(0), impHistogrammeEcart,
+                                  EncoderDate(2026, 1, 5), false);
+  };
+  std::unique_ptr<TGrapheHistogramme> seul = ecart();
+  EXPECT_EQ(seul->FBaremeMin, -2);
+  EXPECT_EQ(seul->FBareme, 2);
+  ASSERT_EQ(seul->FGroupes.size(), 2u);
+  EXPECT_DOUBLE_EQ(seul->FGroupes[0].Barres.at(0).Valeur, 0);
+  EXPECT_EQ(seul->FGroupes[0].Couleur, KCouleurFrancais);
+  const uint32_t petit = NouvelEleve("PETIT");
+  Membre(petit, TypeGenreRessource::Classe, F3A);
+  Note(Devoir(FFrancais3A, {.Date = EncoderDate(2025, 10, 8), .Principale = T(0)}), petit, N(14));
+  std::unique_ptr<TGrapheHistogramme> graphe = ecart();
+  EXPECT_EQ(graphe->FBaremeMin, -3);
+  EXPECT_EQ(graphe->FBareme, 3);
+  EXPECT_DOUBLE_EQ(graphe->FGroupes[0].Barres.at(0).Valeur, -1);
+  EXPECT_DOUBLE_EQ(graphe->FGroupes[1].Barres.at(0).Valeur, 0);
+}
+
+// Each kind answers once published; the deviation's picture shows the French colour below the
+// zero line.
+TEST_F(RequeteHttpGraphiqueTest, TheRequestDrawsTheAveragesAndTheDeviationsOncePublished) {
+  const uint32_t petit = NouvelEleve("PETIT");
+  Membre(petit, TypeGenreRessource::Classe, F3A);
+  Note(Devoir(FFrancais3A, {.Date = EncoderDate(2025, 10, 8), .Principale = T(0)}), petit, N(16));
+  boost::json::object periode{{"N", std::to_string(T(0))}, {"G", 1}};
+  PublierGraphe({impHistogrammeMoyennes});
+  EXPECT_EQ(Message(Demander({{"periode", periode}, {"typeGraphe", static_cast<int>(impHistogrammeEcart)}})),
+            "Le graphique n'est pas publié");
+  const boost::json::object moyennes = Demander(
+      {{"periode", periode}, {"typeGraphe", static_cast<int>(impHistogrammeMoyennes)}, {"accepteBase64", true}});
+  EXPECT_TRUE(moyennes.contains("imageBase64")) << boost::json::serialize(moyennes);
+  std::vector<uint8_t> image;
+  ASSERT_TRUE(TRequeteHttpGraphique::GenererImage(
+      *FBase,
+      GrapheHistogrammeEleve(*FBase, FEleve3A, T(0), impHistogrammeEcart, EncoderDate(2026, 1, 5),
+                             false),
+      impHistogrammeEcart, 600, 400, image));
+  const std::unique_ptr<TImageBitmap> decodee = TImageBitmap::Charger(image, 10'000'000);
+  ASSERT_NE(decodee, nullptr);
+  // Martin two points below: his French bar hangs from the middle of the picture downwards, its
+  // far end in the meta-subject's own colour.
+  int32_t dessous = 0, dessus = 0;
+  const std::vector<uint32_t> pixels = decodee->PixelsARGB();
+  for (size_t indice = 0; indice < pixels.size(); ++indice) {
+    const uint32_t pixel = pixels[indice];
+    const int rouge = static_cast<int>((pixel >> 16) & 0xFF) - (KCouleurFrancais & 0xFF);
+    const int vert = static_cast<int>((pixel >> 8) & 0xFF) - ((KCouleurFrancais >> 8) & 0xFF);
+    const int bleu = static_cast<int>(pixel & 0xFF) - ((KCouleurFrancais >> 16) & 0xFF);
+    if (std::abs(rouge) + std::abs(vert) + std::abs(bleu) >= 60) continue;
+    if (static_cast<int32_t>(indice) / decodee->Largeur() > decodee->Hauteur() / 2)
+      ++dessous;
+    else
+      ++dessus;
+  }
+  EXPECT_GT(dessous, 20);
+  EXPECT_EQ(dessus, 0);
 }
 
 }  // namespace
