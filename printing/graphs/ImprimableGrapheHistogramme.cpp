@@ -187,7 +187,7 @@ void TImprimableGrapheHistogramme::DessinerGraphe(TBlocImpression& ABloc) {
             ConvertisseurUnites().PicasEnPixelsY(4), taCenter, KAlignHaut, true, ".");
       x += largeurBarre;
     }
-    if (!groupe.Barres.empty() && groupe.MoyClasse >= minimum &&
+    if (options.FAvecMoyClasseParMatiere && !groupe.Barres.empty() && groupe.MoyClasse >= minimum &&
         groupe.MoyClasse <= graphe->FBareme) {
       // The class average over the group's bars, its value just above the line.
       const int32_t y = ordonnee(groupe.MoyClasse);

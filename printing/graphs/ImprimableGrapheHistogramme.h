@@ -2,8 +2,8 @@
 
 // The histogram of results: groups of bars, each in its colour, on the scale drawn at the left
 // with its graduations: for each meta-subject one bar a period for the evolution of a pupil's
-// averages, or for each subject its averages or their deviations from the class's, a red line at
-// the class average over them. A bar is filled with a lightening gradient from the zero line,
+// averages, or for each subject its averages or their deviations from the class's, on option a
+// red line at the class average over them. A bar is filled with a lightening gradient from the zero line,
 // upwards or downwards; its value at its far end and its label under the plot; a value without a
 // grade is a white bar of no height marked "Pas de note".
 
@@ -26,7 +26,8 @@ struct TypeGroupeHistogramme {
   std::string Libelle;
   TColor Couleur = clBlack;
   std::vector<TypeBarreHistogramme> Barres;
-  // The class average of the group's subject, a red line over its bars; below the scale: none.
+  // The class average of the group's subject, a red line over its bars when the options ask;
+  // below the scale: none.
   double MoyClasse = -1;
 };
 

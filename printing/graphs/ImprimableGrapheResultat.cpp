@@ -34,6 +34,11 @@ void TImprimableGrapheResultat::DefinirGraphes(
   FSourcesGraphes->SetGraphes(std::move(graphes));
 }
 
+void TImprimableGrapheResultat::InitialiserImpression() {
+  PreparerGraphes();
+  TImprimableGraphe::InitialiserImpression();
+}
+
 void TImprimableGrapheResultat::NouveauDocument(int32_t ANumeroPage, std::string& ANomDocument) {
   // The graph printed on the page names its document.
   ANomDocument.clear();

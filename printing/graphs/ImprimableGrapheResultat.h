@@ -30,8 +30,13 @@ class TImprimableGrapheResultat : public TImprimableGraphe {
   std::unique_ptr<TOptionsImprimableGraphe> CreerOptionsGraphe() const override;
   TOptionsGrapheResultat& OptionsResultat() const;
   void NouveauDocument(int32_t ANumeroPage, std::string& ANomDocument) override;
+  // The graphs are prepared once a printing starts, then walked.
+  void InitialiserImpression() override;
 
  protected:
+  // Builds the graphs of the printing from the data they are of; nothing here, where the graphs
+  // are given beforehand.
+  virtual void PreparerGraphes() {}
   // A graph's title, bold and centred on the block's first row.
   static void DessinerTitre(TBlocImpression& ABloc, const std::string& ATitre);
   // The graphs to draw, in order.

@@ -34,6 +34,7 @@
 #include "shared/internet/Type_UrlDecomposee.h"
 #include "web/impression/RapportMrv.h"
 #include "web/impression/TableAffCvl_AffichageService.h"
+#include "web/notation/ImprimablesGraphesEleve.h"
 #include "web/notation/ResultatsGraphe.h"
 #include "web/notation/UtilitaireHttpGlobalesCalvane.h"
 #include "web/utilitaires/ListeUtilitaires.h"
@@ -147,6 +148,33 @@ void PreparerRapportGraphe(TRapportMrv& ARapport, TCibleRapportImage& ACible, in
   rendu.SetTailleDocumentPersonnaliseX(ALargeur);
   rendu.SetTailleDocumentPersonnaliseY(AHauteur);
   ARapport.SetCibleRapport(&ACible, TypeCibleRapport::impCiblePublication);
+}
+
+// The web's radar: one a pupil, the services in the report card's order with the class's
+// averages, the general averages as published.
+void PreparerOptionsAraignee(TOptionsGrapheAraignee& AOptions, bool AAvecMoyGeneraleEleve,
+                             bool AAvecMoyGeneraleClasse) {
+  AOptions.FPolice.FTailleSouhaitee = 10;
+  AOptions.FAvecLignePiedMatiere = AOptions.FEstTitreNominatif = true;
+  AOptions.FAvecServicesNonVisible = true;
+  AOptions.FEstGrapheComparaison = false;
+  AOptions.FClassementMatiereSelonBulletin = true;
+  AOptions.FAvecMoyClasse = true;
+  AOptions.FAvecMoyGeneraleEleve = AAvecMoyGeneraleEleve;
+  AOptions.FAvecMoyGeneraleClasse = AAvecMoyGeneraleClasse;
+}
+
+// The web's histograms: as wide as their bars, the subjects in alphabetical order, the bars'
+// labels and, but for deviations, their values; no distribution, level or class average.
+void PreparerOptionsHistogramme(TOptionsGrapheHistogramme& AOptions, TypeImpGrapheResultat AGenre) {
+  AOptions.FPolice.FTailleSouhaitee = 10;
+  AOptions.FGrapheImp = AGenre;
+  AOptions.FAvecLignePiedMatiere = AOptions.FEstTitreNominatif = true;
+  AOptions.FAvecServicesNonVisible = true;
+  AOptions.FEstGrapheComparaison = false;
+  AOptions.FLargeurDynamique = AOptions.FClassementMatiereAlpha = true;
+  AOptions.FAvecValeurBarre = AGenre != impHistogrammeEcart;
+  AOptions.FAvecLibelleBarre = true;
 }
 
 }  // namespace
@@ -341,17 +369,13 @@ bool TRequeteHttpGraphique::GenererImage(TBaseXiMrv& ABase,
   PreparerRapportGraphe(rapport, cible, ALargeur, AHauteur);
   // The printable registers itself with the report, which owns it.
   auto* imprimable = new TImprimableGrapheAraignee(rapport, std::make_unique<TSourcesGraphes>());
-  TOptionsGrapheAraignee& graphe = imprimable->OptionsAraignee();
-  graphe.FPolice.FTailleSouhaitee = 10;
-  // One radar per pupil, the class's averages as a second series.
-  graphe.FEstGrapheComparaison = false;
-  graphe.FAvecMoyClasse = true;
-  graphe.FAvecMoyGeneraleEleve = AAvecMoyGeneraleEleve;
-  graphe.FAvecMoyGeneraleClasse = AAvecMoyGeneraleClasse;
+  PreparerOptionsAraignee(imprimable->OptionsAraignee(), AAvecMoyGeneraleEleve,
+                          AAvecMoyGeneraleClasse);
   std::vector<std::unique_ptr<TGrapheAraignee>> graphes;
   graphes.push_back(std::move(AGraphe));
   imprimable->SetGraphes(std::move(graphes));
-  if (imprimable->SourcesGraphes().RemplirSourcesGraphes(graphe) == 0) return false;
+  if (imprimable->SourcesGraphes().RemplirSourcesGraphes(imprimable->OptionsAraignee()) == 0)
+    return false;
   return GenererPremierePage(rapport, AImage);
 }
 
@@ -364,16 +388,33 @@ bool TRequeteHttpGraphique::GenererImage(TBaseXiMrv& ABase,
   PreparerRapportGraphe(rapport, cible, ALargeur, AHauteur);
   // The printable registers itself with the report, which owns it.
   auto* imprimable = new TImprimableGrapheHistogramme(rapport, std::make_unique<TSourcesGraphes>());
-  TOptionsGrapheHistogramme& options = imprimable->OptionsHisto();
-  options.FPolice.FTailleSouhaitee = 10;
-  options.FGrapheImp = AGenre;
-  options.FEstGrapheComparaison = false;
-  options.FAvecValeurBarre = options.FAvecLibelleBarre = true;
-  options.FAvecMoyClasseParMatiere = AGenre == impHistogrammeMoyennes;
+  PreparerOptionsHistogramme(imprimable->OptionsHisto(), AGenre);
   std::vector<std::unique_ptr<TGrapheHistogramme>> graphes;
   graphes.push_back(std::move(AGraphe));
   imprimable->SetGraphes(std::move(graphes));
-  if (imprimable->SourcesGraphes().RemplirSourcesGraphes(options) == 0) return false;
+  if (imprimable->SourcesGraphes().RemplirSourcesGraphes(imprimable->OptionsHisto()) == 0)
+    return false;
+  return GenererPremierePage(rapport, AImage);
+}
+
+bool TRequeteHttpGraphique::GenererImageEleve(TBaseXiMrv& ABase, const TypeInfosGrapheEleve& AInfos,
+                                              TypeImpGrapheResultat AGenre, int32_t ALargeur,
+                                              int32_t AHauteur, bool AAvecMoyGeneraleEleve,
+                                              bool AAvecMoyGeneraleClasse,
+                                              std::vector<uint8_t>& AImage) {
+  TRapportMrv rapport(ABase);
+  TCibleRapportImage cible(rapport);
+  PreparerRapportGraphe(rapport, cible, ALargeur, AHauteur);
+  // The printable registers itself with the report, which owns it; it computes its graphs once
+  // the report starts.
+  if (AGenre == impAraignee) {
+    auto* imprimable = new TImprimableGrapheAraigneeEleve(rapport, ABase, AInfos);
+    PreparerOptionsAraignee(imprimable->OptionsAraignee(), AAvecMoyGeneraleEleve,
+                            AAvecMoyGeneraleClasse);
+  } else {
+    auto* imprimable = new TImprimableGrapheHistogrammeEleve(rapport, ABase, AInfos);
+    PreparerOptionsHistogramme(imprimable->OptionsHisto(), AGenre);
+  }
   return GenererPremierePage(rapport, AImage);
 }
 
@@ -386,11 +427,11 @@ void TRequeteHttpGraphique::Traiter(TParametresHttpConsultation& AParametres) {
       std::clamp<int64_t>(EntierJSON(json, "largeur", 600), 1, KLargeurMaxGraphique));
   const auto hauteur = static_cast<int32_t>(
       std::clamp<int64_t>(EntierJSON(json, "hauteur", 400), 1, KHauteurMaxGraphique));
-  // An unknown kind is a radar.
-  const int64_t demande = EntierJSON(json, "typeGraphe", impAraignee);
-  const TypeImpGrapheResultat genre = demande >= impAraignee && demande <= impHistogrammeEvolution
-                                          ? static_cast<TypeImpGrapheResultat>(demande)
-                                          : impAraignee;
+  // Only the radar and the evolution are drawn here: any other kind is a radar.
+  const TypeImpGrapheResultat genre =
+      EntierJSON(json, "typeGraphe", impAraignee) == impHistogrammeEvolution
+          ? impHistogrammeEvolution
+          : impAraignee;
   const boost::json::value* base64 = json.if_contains("accepteBase64");
   const bool accepteBase64 = base64 != nullptr && base64->is_bool() && base64->as_bool();
   uint32_t periode = 0;
@@ -422,24 +463,9 @@ void TRequeteHttpGraphique::Traiter(TParametresHttpConsultation& AParametres) {
   std::vector<uint8_t> image;
   bool produite = false;
   try {
-    switch (genre) {
-      case impHistogrammeEvolution:
-        produite = GenererImage(base, GrapheEvolutionEleve(base, eleve, aujourdhui, true), genre,
-                                largeur, hauteur, image);
-        break;
-      case impHistogrammeMoyennes:
-      case impHistogrammeEcart:
-        produite =
-            GenererImage(base, GrapheHistogrammeEleve(base, eleve, periode, genre, aujourdhui, true),
-                         genre, largeur, hauteur, image);
-        break;
-      case impAraignee:
-        produite =
-            GenererImage(base, GrapheAraigneeEleve(base, eleve, periode, aujourdhui, true), largeur,
-                         hauteur, publication.PublierMoyGeneraleEleve(),
-                         publication.PublierMoyGeneraleClasse(), image);
-        break;
-    }
+    produite = GenererImageEleve(base, {eleve, periode, aujourdhui, true}, genre, largeur, hauteur,
+                                 publication.PublierMoyGeneraleEleve(),
+                                 publication.PublierMoyGeneraleClasse(), image);
   } catch (const EExceptionImpressionAucuneDonnee&) {
     produite = false;
   }

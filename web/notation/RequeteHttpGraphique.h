@@ -1,8 +1,7 @@
 #pragma once
 
 // "Graphique": a pupil's results as a PNG picture, a radar of his averages per meta-subject for
-// a period beside his class's, the histogram of his averages or of their deviations from the
-// class's, or of their evolution over the year's periods. The
+// a period beside his class's, or the histogram of their evolution over the year's periods. The
 // pupil is the member of the signature; the graph is given once published, and the grades once the
 // class's transcript is published for the period. Main thread.
 
@@ -12,6 +11,7 @@
 
 #include "printing/graphs/ImprimableGrapheAraignee.h"
 #include "printing/graphs/ImprimableGrapheHistogramme.h"
+#include "web/notation/ImprimablesGraphesEleve.h"
 #include "sessions/requetes/RequeteHttpConsultation.h"
 
 namespace calvane {
@@ -66,6 +66,12 @@ class TRequeteHttpGraphique : public TRequeteHttpConsultation {
   static bool GenererImage(TBaseXiMrv& ABase, std::unique_ptr<TGrapheAraignee> AGraphe,
                            int32_t ALargeur, int32_t AHauteur, bool AAvecMoyGeneraleEleve,
                            bool AAvecMoyGeneraleClasse, std::vector<uint8_t>& AImage);
+  // The picture of the pupil's graph of that kind, computed as the report starts; false when
+  // there is nothing to draw, EExceptionImpressionAucuneDonnee when nothing is printed.
+  static bool GenererImageEleve(TBaseXiMrv& ABase, const TypeInfosGrapheEleve& AInfos,
+                                TypeImpGrapheResultat AGenre, int32_t ALargeur, int32_t AHauteur,
+                                bool AAvecMoyGeneraleEleve, bool AAvecMoyGeneraleClasse,
+                                std::vector<uint8_t>& AImage);
   // The picture of the histogram of that kind.
   static bool GenererImage(TBaseXiMrv& ABase, std::unique_ptr<TGrapheHistogramme> AGraphe,
                            TypeImpGrapheResultat AGenre, int32_t ALargeur, int32_t AHauteur,

@@ -4525,8 +4525,8 @@ namespace {
 
 // The demonstration base's pupil, once her space opens the results graph and the radar and the
 // evolution are published, downloads her first term's radar through the listener, a PNG of the
-// asked size whose maths axis carries the meta-subject's colour, the evolution of her year and
-// the deviations of her term from her class's averages.
+// asked size whose maths axis carries the meta-subject's colour, and the evolution of her year;
+// the deviations kind is drawn as her radar.
 TEST_F(EspacesApplicationServeurHttpBaseDemoNumerosEnClair, APupilDownloadsHerRadarAsAPicture) {
   const uint32_t lea = EleveDuServeur("PETIT");
   ASSERT_NE(lea, 0u);
@@ -4562,8 +4562,7 @@ TEST_F(EspacesApplicationServeurHttpBaseDemoNumerosEnClair, APupilDownloadsHerRa
     parametres = noeud(0, "Onglets", 0, TXiPublicationSurInternet::KTypeCategorie, "");
   const uint32_t parametresGraphique =
       noeud(parametres, "Onglet", graphique, TXiPublicationSurInternet::KTypeCategorie, "");
-  for (const uint32_t genre : {uint32_t{impAraignee}, uint32_t{impHistogrammeEvolution},
-                               uint32_t{impHistogrammeEcart}})
+  for (const uint32_t genre : {uint32_t{impAraignee}, uint32_t{impHistogrammeEvolution}})
     noeud(parametresGraphique, "Graphe", genre, TXiPublicationSurInternet::KTypeBooleen, "True");
   // Maths and French become meta-subjects of their own colours.
   auto& metaMatieres = TableDeBase<TXiMetaMatiere>(*FBaseServeur);
@@ -4605,7 +4604,7 @@ TEST_F(EspacesApplicationServeurHttpBaseDemoNumerosEnClair, APupilDownloadsHerRa
     if (reponseEvolution.contains("url"))
       fichierEvolution =
           Requete("GET", "/calvane/" + std::string(reponseEvolution.at("url").at("V").as_string()));
-    // The deviations from the class's averages over the term.
+    // The deviations kind, drawn as the radar.
     parametresAppel["typeGraphe"] = 2;
     parametresAppel["periode"] = boost::json::object{{"N", demo.Trimestre}, {"G", 1}};
     ecart = AppelerRacine(navigateur, "Graphique", donnees);

@@ -23,7 +23,9 @@
 #include "schooldata/tests/moyennes/BaseMoyennesEssai.h"
 #include "sessions/requetes/ParametresHttpConsultation.h"
 #include "sessions/scolaire/ParametresHttpSessionMrv.h"
+#include "printing/engine/ImpressionExceptions.h"
 #include "web/notation/RequeteHttpGraphique.h"
+#include "web/notation/ResultatsGraphe.h"
 #include "web/tests/notation/UtilitairesNotationEssai.h"
 
 namespace calvane {
@@ -292,19 +294,18 @@ TEST_F(RequeteHttpGraphiqueTest, TheDeviationScaleIsTwoPointsWiderThanTheWidestD
   EXPECT_DOUBLE_EQ(graphe->FGroupes[1].Barres.at(0).Valeur, 0);
 }
 
-// Each kind answers once published; the deviation's picture shows the French colour below the
-// zero line.
-TEST_F(RequeteHttpGraphiqueTest, TheRequestDrawsTheAveragesAndTheDeviationsOncePublished) {
+// The request draws the averages and deviations kinds as the radar: published as the radar is;
+// the deviation's picture, drawn by its printable, shows the French bar below the zero line.
+TEST_F(RequeteHttpGraphiqueTest, TheRequestDrawsKindsOneAndTwoAsTheRadar) {
   const uint32_t petit = NouvelEleve("PETIT");
   Membre(petit, TypeGenreRessource::Classe, F3A);
   Note(Devoir(FFrancais3A, {.Date = EncoderDate(2025, 10, 8), .Principale = T(0)}), petit, N(16));
   boost::json::object periode{{"N", std::to_string(T(0))}, {"G", 1}};
-  PublierGraphe({impHistogrammeMoyennes});
-  EXPECT_EQ(Message(Demander({{"periode", periode}, {"typeGraphe", static_cast<int>(impHistogrammeEcart)}})),
+  PublierGraphe({impHistogrammeMoyennes, impHistogrammeEcart});
+  EXPECT_EQ(Message(Demander({{"periode", periode},
+                              {"typeGraphe", static_cast<int>(impHistogrammeEcart)}})),
             "Le graphique n'est pas publié");
-  const boost::json::object moyennes = Demander(
-      {{"periode", periode}, {"typeGraphe", static_cast<int>(impHistogrammeMoyennes)}, {"accepteBase64", true}});
-  EXPECT_TRUE(moyennes.contains("imageBase64")) << boost::json::serialize(moyennes);
+  EXPECT_EQ(Message(Demander({{"periode", periode}})), "Le graphique n'est pas publié");
   std::vector<uint8_t> image;
   ASSERT_TRUE(TRequeteHttpGraphique::GenererImage(
       *FBase,
@@ -330,6 +331,29 @@ TEST_F(RequeteHttpGraphiqueTest, TheRequestDrawsTheAveragesAndTheDeviationsOnceP
   }
   EXPECT_GT(dessous, 20);
   EXPECT_EQ(dessus, 0);
+}
+
+// The printable computes the pupil's graph once the report starts and frees the result tables
+// after; a pupil without results prints nothing, which the report says.
+TEST_F(RequeteHttpGraphiqueTest, ThePrintableComputesItsGraphsWhenThePrintingStarts) {
+  for (const TypeImpGrapheResultat genre :
+       {impAraignee, impHistogrammeMoyennes, impHistogrammeEcart, impHistogrammeEvolution}) {
+    SCOPED_TRACE(static_cast<int>(genre));
+    std::vector<uint8_t> image;
+    EXPECT_TRUE(TRequeteHttpGraphique::GenererImageEleve(
+        *FBase, {FEleve3A, T(0), EncoderDate(2026, 1, 5), false}, genre, 300, 200, false, false,
+        image));
+    const std::unique_ptr<TImageBitmap> decodee = TImageBitmap::Charger(image, 10'000'000);
+    ASSERT_NE(decodee, nullptr);
+    EXPECT_EQ(decodee->Largeur(), 300);
+    EXPECT_EQ(ResultatsClasseCourants(), nullptr);
+    EXPECT_EQ(ResultatsEleveCourants(), nullptr);
+    std::vector<uint8_t> vide;
+    EXPECT_THROW(TRequeteHttpGraphique::GenererImageEleve(
+                     *FBase, {FEleve3B, T(0), EncoderDate(2026, 1, 5), false}, genre, 300, 200,
+                     false, false, vide),
+                 EExceptionImpressionAucuneDonnee);
+  }
 }
 
 }  // namespace
