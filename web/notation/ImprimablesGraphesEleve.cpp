@@ -10,7 +10,8 @@ namespace calvane {
 void TImprimableGrapheAraigneeEleve::PreparerGraphes() {
   std::vector<std::unique_ptr<TGrapheAraignee>> graphes;
   graphes.push_back(GrapheAraigneeEleve(FBase, FInfos.NumeroEleve, FInfos.NumeroPeriode,
-                                        FInfos.Aujourdhui, FInfos.ControlerPublication));
+                                        FInfos.Aujourdhui, FInfos.ControlerPublication,
+                                        OptionsAraignee().FClassementMatiereSelonBulletin));
   SetGraphes(std::move(graphes));
 }
 

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdio>
 #include <map>
+#include <tuple>
 
 #include "foundation/serialisation/Flux.h"
 #include "printing/engine/ImpressionExceptions.h"
@@ -310,7 +311,8 @@ std::unique_ptr<TGrapheHistogramme> GrapheEvolutionEleve(TBaseXiMrv& ABase, uint
 
 std::unique_ptr<TGrapheAraignee> GrapheAraigneeEleve(TBaseXiMrv& ABase, uint32_t AEleve,
                                                      uint32_t APeriode, TDateTime AAujourdhui,
-                                                     bool AControlerPublication) {
+                                                     bool AControlerPublication,
+                                                     bool AClassementSelonBulletin) {
   auto graphe = std::make_unique<TGrapheAraignee>();
   TRequetesEleve* eleves = ABase.RequetesEleve();
   const uint32_t classe = eleves != nullptr ? eleves->ClasseDEleveSurAnnee(AEleve) : 0;
@@ -324,20 +326,44 @@ std::unique_ptr<TGrapheAraignee> GrapheAraigneeEleve(TBaseXiMrv& ABase, uint32_t
     TGardeResultatsGraphe garde;
     CalculerResultatsClasseEleve(ABase, AEleve, classe, APeriode, AAujourdhui);
     TXiResultatImpressionClasse& resultats = *ResultatsClasseCourants();
+    // One axis a service entry of the meta-subjects with an average, where the pupil has one.
+    struct TypeAxeOrdonne {
+      uint32_t OrdreRegroupement;
+      uint32_t OrdreDansRegroupement;
+      TypeAxeAraignee Axe;
+    };
+    std::vector<TypeAxeOrdonne> axes;
+    auto& services = TableDeBase<TXiService>(ABase);
     for (const TypeResultatClasse* ligne : resultats.ListerParAffichage()) {
-      TypeCumulMoyennes eleve, deLaClasse;
-      PourChaqueEntree(*ligne, [&](const graphes::TypeInfosRessource&, const TypeInfosMatiere&,
+      if (ligne->InfosPointeur.MoyenneNulle) break;
+      PourChaqueEntree(*ligne, [&](const graphes::TypeInfosRessource&,
+                                   const TypeInfosMatiere& AMatiere,
                                    const TypeInfosServiceClasse& AEntree) {
-        deLaClasse.Ajouter(AEntree.InfosMoyenne.MoyenneService);
-        for (const TypeInfosEleve& infos : AEntree.InfosEleves) eleve.Ajouter(infos.MoyenneEleve);
+        if (!AEntree.InfosEleves.empty() && !EstNumerique(AEntree.InfosEleves[0].MoyenneEleve))
+          return;
+        TypeAxeOrdonne axe{99, 99, {}};
+        // A service row that cannot be read goes last.
+        if (services.ArticleExiste(AEntree.NumeroService)) {
+          axe.OrdreRegroupement = services.Donnees(AEntree.NumeroService).OrdreRegroupement;
+          axe.OrdreDansRegroupement = services.Donnees(AEntree.NumeroService).OrdreDansRegroupement;
+        }
+        axe.Axe.Libelle = AMatiere.NomMatiere;
+        axe.Axe.Couleur = ligne->InfosMetaMatiere.CouleurMMatiere;
+        const TypeNote service = AEntree.InfosMoyenne.MoyenneService;
+        axe.Axe.ValeurClasse = EstNumerique(service) ? NoteEnReel(service) : -1;
+        axe.Axe.Valeur = AEntree.InfosEleves.empty()
+                             ? axe.Axe.ValeurClasse
+                             : NoteEnReel(AEntree.InfosEleves[0].MoyenneEleve);
+        axes.push_back(std::move(axe));
       });
-      TypeAxeAraignee axe;
-      axe.Libelle = ligne->InfosMetaMatiere.LibelleMMAtiere;
-      axe.Couleur = ligne->InfosMetaMatiere.CouleurMMatiere;
-      axe.Valeur = eleve.Moyenne();
-      axe.ValeurClasse = deLaClasse.Moyenne();
-      graphe->FAxes.push_back(std::move(axe));
     }
+    if (AClassementSelonBulletin)
+      std::stable_sort(axes.begin(), axes.end(),
+                       [](const TypeAxeOrdonne& AUn, const TypeAxeOrdonne& AAutre) {
+                         return std::tie(AUn.OrdreRegroupement, AUn.OrdreDansRegroupement) <
+                                std::tie(AAutre.OrdreRegroupement, AAutre.OrdreDansRegroupement);
+                       });
+    for (TypeAxeOrdonne& axe : axes) graphe->FAxes.push_back(std::move(axe.Axe));
   }
   TypeNote hyper = KNoteSansValeur, moyenne = KNoteSansValeur, brute = KNoteSansValeur;
   if (APeriode != 0)

@@ -23,13 +23,15 @@ class TListeUtilitaires;
 inline constexpr int32_t KLargeurMaxGraphique = 1920;
 inline constexpr int32_t KHauteurMaxGraphique = 1200;
 
-// The radar of the pupil over the period (0: the school year): one axis per meta-subject of his
-// services in the class, the mean of his service averages and of the class's, on the base's
-// scale; with AControlerPublication a class whose transcript is not published for the period
-// counts no grade.
+// The radar of the pupil over the period (0: the school year): one axis per subject of his
+// services in the class whose meta-subject has an average and where he has one, in its
+// meta-subject's colour, his average and the class's, on the base's scale; with
+// AClassementSelonBulletin in the report card's order of the services; with
+// AControlerPublication a class whose transcript is not published for the period counts no grade.
 std::unique_ptr<TGrapheAraignee> GrapheAraigneeEleve(TBaseXiMrv& ABase, uint32_t AEleve,
                                                      uint32_t APeriode, TDateTime AAujourdhui,
-                                                     bool AControlerPublication);
+                                                     bool AControlerPublication,
+                                                     bool AClassementSelonBulletin = true);
 
 // Fills the class results (under the caller's guard) with the pupil's services in his class over
 // the period (0: the school year), his own average in each, the level left out.

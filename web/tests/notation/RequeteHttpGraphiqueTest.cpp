@@ -17,6 +17,7 @@
 #include "schooldata/matieres/TableMrv_Matiere.h"
 #include "schooldata/matieres/TableMrv_MetaMatiere.h"
 #include "schooldata/matieres/TableMrv_RelationNiveauMetaMatiere.h"
+#include "schooldata/notation/TableMrv_Service.h"
 #include "schooldata/moyennes/RequetesVisuCalculMoyenne.h"
 #include "schooldata/publication/TableMrv_PublicationSurInternet.h"
 #include "schooldata/publication/TypeGenreOngletInternet.h"
@@ -115,16 +116,29 @@ class RequeteHttpGraphiqueTest : public ::testing::Test, public essai::TBaseMoye
   essai::TUtilitairesNotationEssai FOutils{*FBase};
 };
 
-TEST_F(RequeteHttpGraphiqueTest, ThePupilsRadarHasOneAxisPerMetaSubjectWithBothAverages) {
+// One axis per subject in its meta-subject's colour, in the report card's order of the services
+// (French placed after maths), or as the meta-subjects come without it.
+TEST_F(RequeteHttpGraphiqueTest, ThePupilsRadarHasOneAxisPerSubjectWithBothAverages) {
+  TypeService apres = Table<TXiService>().Donnees(FFrancais3A);
+  apres.OrdreRegroupement = 2;
+  Table<TXiService>().Modifier(FFrancais3A, apres);
+  TypeService avant = Table<TXiService>().Donnees(FServiceT);
+  avant.OrdreRegroupement = 1;
+  Table<TXiService>().Modifier(FServiceT, avant);
   const std::unique_ptr<TGrapheAraignee> graphe =
       GrapheAraigneeEleve(*FBase, FEleve3A, T(0), EncoderDate(2026, 1, 5), false);
   ASSERT_EQ(graphe->FAxes.size(), 2u);
-  EXPECT_EQ(graphe->FAxes[0].Libelle, "FRANCAIS");
-  EXPECT_EQ(graphe->FAxes[0].Couleur, KCouleurFrancais);
-  EXPECT_DOUBLE_EQ(graphe->FAxes[0].Valeur, 12);
-  EXPECT_DOUBLE_EQ(graphe->FAxes[0].ValeurClasse, 12);
-  EXPECT_EQ(graphe->FAxes[1].Libelle, "MATHEMATIQUES");
-  EXPECT_DOUBLE_EQ(graphe->FAxes[1].Valeur, 8);
+  EXPECT_EQ(graphe->FAxes[0].Libelle, "Maths");
+  EXPECT_EQ(graphe->FAxes[0].Couleur, KCouleurMaths);
+  EXPECT_DOUBLE_EQ(graphe->FAxes[0].Valeur, 8);
+  EXPECT_EQ(graphe->FAxes[1].Libelle, "Francais");
+  EXPECT_EQ(graphe->FAxes[1].Couleur, KCouleurFrancais);
+  EXPECT_DOUBLE_EQ(graphe->FAxes[1].Valeur, 12);
+  EXPECT_DOUBLE_EQ(graphe->FAxes[1].ValeurClasse, 12);
+  const std::unique_ptr<TGrapheAraignee> sansOrdre =
+      GrapheAraigneeEleve(*FBase, FEleve3A, T(0), EncoderDate(2026, 1, 5), false, false);
+  ASSERT_EQ(sansOrdre->FAxes.size(), 2u);
+  EXPECT_EQ(sansOrdre->FAxes[0].Libelle, "Francais");
   EXPECT_EQ(graphe->FBareme, 20);
   // Martin alone in 3A: the class's general average is his.
   EXPECT_DOUBLE_EQ(graphe->FMoyenneGeneraleEleve, 10);
