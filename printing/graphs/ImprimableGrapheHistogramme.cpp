@@ -33,8 +33,7 @@ TImprimableGrapheHistogramme::TImprimableGrapheHistogramme(
   SetOptions(CreerOptionsGraphe());
 }
 
-std::unique_ptr<TOptionsImprimableGraphe> TImprimableGrapheHistogramme::CreerOptionsGraphe()
-    const {
+std::unique_ptr<TOptionsImprimableGraphe> TImprimableGrapheHistogramme::CreerOptionsGraphe() const {
   return std::make_unique<TOptionsGrapheHistogramme>();
 }
 
@@ -148,8 +147,7 @@ void TImprimableGrapheHistogramme::DessinerGraphe(TBlocImpression& ABloc) {
     }
   }
   // One empty slot between groups.
-  const size_t emplacements =
-      static_cast<size_t>(graphe->NombreBarres()) + graphe->FGroupes.size();
+  const size_t emplacements = static_cast<size_t>(graphe->NombreBarres()) + graphe->FGroupes.size();
   const int32_t largeurBarre =
       std::max(1, trace.Width() / static_cast<int32_t>(std::max<size_t>(emplacements, 1)));
   const int32_t retrait = std::min(2 * pixel, largeurBarre / 4);
@@ -175,7 +173,7 @@ void TImprimableGrapheHistogramme::DessinerGraphe(TBlocImpression& ABloc) {
       if (options.FAvecValeurBarre || sansNote) {
         const TRect boite = negative ? TRect{x, rect.Bottom, x + largeurBarre, rect.Bottom + ligne}
                                      : TRect{x, rect.Top - ligne, x + largeurBarre, rect.Top};
-        const std::string texte = sansNote ? std::string(KPasDeNote)
+        const std::string texte = sansNote   ? std::string(KPasDeNote)
                                   : negative ? TexteMoyenne(valeur)
                                              : TexteValeur(valeur);
         TDessinImp::EcrireTexteAjuste(canvas, boite, texte, ConvertisseurUnites().PicasEnPixelsY(4),
@@ -199,10 +197,9 @@ void TImprimableGrapheHistogramme::DessinerGraphe(TBlocImpression& ABloc) {
       const TPolice police = canvas.Font;
       canvas.Font.Style = fsBold;
       canvas.Font.Couleur = clRed;
-      TDessinImp::EcrireTexteAjuste(canvas, {debutGroupe, y - ligne, x, y},
-                                    TexteMoyenne(groupe.MoyClasse),
-                                    ConvertisseurUnites().PicasEnPixelsY(4), taCenter, KAlignBas,
-                                    true, ".");
+      TDessinImp::EcrireTexteAjuste(
+          canvas, {debutGroupe, y - ligne, x, y}, TexteMoyenne(groupe.MoyClasse),
+          ConvertisseurUnites().PicasEnPixelsY(4), taCenter, KAlignBas, true, ".");
       canvas.Font = police;
     }
     canvas.Font.Style = fsBold;

@@ -3,9 +3,9 @@
 // The histogram of results: groups of bars, each in its colour, on the scale drawn at the left
 // with its graduations: for each meta-subject one bar a period for the evolution of a pupil's
 // averages, or for each subject its averages or their deviations from the class's, on option a
-// red line at the class average over them. A bar is filled with a lightening gradient from the zero line,
-// upwards or downwards; its value at its far end and its label under the plot; a value without a
-// grade is a white bar of no height marked "Pas de note".
+// red line at the class average over them. A bar is filled with a lightening gradient from the zero
+// line, upwards or downwards; its value at its far end and its label under the plot; a value
+// without a grade is a white bar of no height marked "Pas de note".
 
 #include <cstdint>
 #include <memory>

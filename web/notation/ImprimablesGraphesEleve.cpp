@@ -22,9 +22,8 @@ void TImprimableGrapheHistogrammeEleve::PreparerGraphes() {
     graphes.push_back(GrapheEvolutionEleve(FBase, FInfos.NumeroEleve, FInfos.Aujourdhui,
                                            FInfos.ControlerPublication));
   else if (genre == impHistogrammeMoyennes || genre == impHistogrammeEcart)
-    graphes.push_back(GrapheHistogrammeEleve(FBase, FInfos.NumeroEleve, FInfos.NumeroPeriode,
-                                             genre, FInfos.Aujourdhui,
-                                             FInfos.ControlerPublication));
+    graphes.push_back(GrapheHistogrammeEleve(FBase, FInfos.NumeroEleve, FInfos.NumeroPeriode, genre,
+                                             FInfos.Aujourdhui, FInfos.ControlerPublication));
   SetGraphes(std::move(graphes));
 }
 

@@ -7,9 +7,9 @@
 #include <cstdint>
 #include <memory>
 
+#include "foundation/serialisation/InfoType.h"
 #include "printing/graphs/ImprimableGrapheAraignee.h"
 #include "printing/graphs/ImprimableGrapheHistogramme.h"
-#include "foundation/serialisation/InfoType.h"
 
 namespace calvane {
 

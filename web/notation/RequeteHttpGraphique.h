@@ -11,8 +11,8 @@
 
 #include "printing/graphs/ImprimableGrapheAraignee.h"
 #include "printing/graphs/ImprimableGrapheHistogramme.h"
-#include "web/notation/ImprimablesGraphesEleve.h"
 #include "sessions/requetes/RequeteHttpConsultation.h"
+#include "web/notation/ImprimablesGraphesEleve.h"
 
 namespace calvane {
 

@@ -337,13 +337,14 @@ void TXiResultatImpressionClasse::AjouterService(TBaseXiMrv& ABase,
   const uint32_t groupe = services.GetGroupe(ALigne.NumeroService);
   const TContexteNotation& contexte = TContexteNotation::Instance();
   // The resource: the line's group, else its class.
-  auto ressource = std::find_if(
-      ligne.InfosRessources.begin(), ligne.InfosRessources.end(),
-      [groupe, classe](const graphes::TypeInfosRessource& ARessource) {
-        return groupe != 0 ? ARessource.RangGroupe == groupe : ARessource.RangClasse == classe;
-      });
+  auto ressource = std::find_if(ligne.InfosRessources.begin(), ligne.InfosRessources.end(),
+                                [groupe, classe](const graphes::TypeInfosRessource& ARessource) {
+                                  return groupe != 0 ? ARessource.RangGroupe == groupe
+                                                     : ARessource.RangClasse == classe;
+                                });
   graphes::TypeInfosRessource nouvelleRessource;
-  graphes::TypeInfosRessource* cible = ressource != ligne.InfosRessources.end() ? &*ressource : nullptr;
+  graphes::TypeInfosRessource* cible =
+      ressource != ligne.InfosRessources.end() ? &*ressource : nullptr;
   if (cible == nullptr) {
     nouvelleRessource.RangClasse = classe;
     if (groupe != 0) {
@@ -352,7 +353,8 @@ void TXiResultatImpressionClasse::AjouterService(TBaseXiMrv& ABase,
       nouvelleRessource.CouleurRessource = KCouleurRessourceGroupe;
     } else {
       auto& classes = TableDeBase<TXiClasse>(ABase);
-      if (classes.ArticleExiste(classe)) nouvelleRessource.NomRessource = classes.Donnees(classe).Nom;
+      if (classes.ArticleExiste(classe))
+        nouvelleRessource.NomRessource = classes.Donnees(classe).Nom;
       // Nothing fills the selection lists: every class takes the first colour.
       nouvelleRessource.CouleurRessource = CouleurResultat({}, classe);
     }

@@ -42,7 +42,6 @@ struct TypeInfosPointeur {
   uint32_t RangAffichage = 0;
 };
 
-
 struct TypeInfosEleve {
   std::string NomEleve;
   TColor CouleurEleve = 0;
@@ -70,7 +69,6 @@ struct TypeInfosMoyenne {
   TypeNote MoyenneService = KNoteSansValeur;
   std::vector<uint16_t> MoyennesClassees;
 };
-
 
 // One entry per parent service: a sub-subject's line adds to its subject's entry.
 struct TypeInfosServiceClasse {

@@ -30,8 +30,8 @@ TEST(GrapheHistogramme, TheGroupOfABarCountsTheBarsOfTheGroupsInOrder) {
     int32_t Groupe;
   };
   // Bar 3 is the count of bars: the last group; one more is none.
-  for (const TCas& cas : {TCas{-1, -1}, TCas{0, 0}, TCas{1, 0}, TCas{2, 2}, TCas{3, 2},
-                          TCas{4, -1}})
+  for (const TCas& cas :
+       {TCas{-1, -1}, TCas{0, 0}, TCas{1, 0}, TCas{2, 2}, TCas{3, 2}, TCas{4, -1}})
     EXPECT_EQ(graphe.GetSerieDeClasseNumero(cas.Barre), cas.Groupe) << cas.Barre;
 }
 

@@ -1,11 +1,10 @@
-#include "printing/grids/DessinDegrade.h"
-
 #include <gtest/gtest.h>
 
 #include <cstdio>
 #include <string>
 #include <vector>
 
+#include "printing/grids/DessinDegrade.h"
 #include "printing/tests/RapportEssai.h"
 
 namespace calvane {
@@ -47,12 +46,12 @@ TEST_P(DessinDegrade, BandesDeLuminosite) {
 INSTANTIATE_TEST_SUITE_P(
     Cas, DessinDegrade,
     testing::Values(
-        TypeCasDegrade{"CinqLuminositesSurDixLignes",
-                       {0, 10, 5, 20},
-                       0x000000,
-                       0x040404,
-                       {"10-12 000000", "12-14 010101", "14-16 020202", "16-18 030303",
-                        "18-20 040404"}},
+        TypeCasDegrade{
+            "CinqLuminositesSurDixLignes",
+            {0, 10, 5, 20},
+            0x000000,
+            0x040404,
+            {"10-12 000000", "12-14 010101", "14-16 020202", "16-18 030303", "18-20 040404"}},
         TypeCasDegrade{"SombreEnBas",
                        {0, 0, 5, 10},
                        0x040404,

@@ -13,18 +13,18 @@
 
 #include "foundation/texte/Ressources.h"
 #include "platform/images/ImageBitmap.h"
+#include "printing/engine/ImpressionExceptions.h"
 #include "printing/reports/ImpressionCibleRapportImage.h"
 #include "schooldata/matieres/TableMrv_Matiere.h"
 #include "schooldata/matieres/TableMrv_MetaMatiere.h"
 #include "schooldata/matieres/TableMrv_RelationNiveauMetaMatiere.h"
-#include "schooldata/notation/TableMrv_Service.h"
 #include "schooldata/moyennes/RequetesVisuCalculMoyenne.h"
+#include "schooldata/notation/TableMrv_Service.h"
 #include "schooldata/publication/TableMrv_PublicationSurInternet.h"
 #include "schooldata/publication/TypeGenreOngletInternet.h"
 #include "schooldata/tests/moyennes/BaseMoyennesEssai.h"
 #include "sessions/requetes/ParametresHttpConsultation.h"
 #include "sessions/scolaire/ParametresHttpSessionMrv.h"
-#include "printing/engine/ImpressionExceptions.h"
 #include "web/notation/RequeteHttpGraphique.h"
 #include "web/notation/ResultatsGraphe.h"
 #include "web/tests/notation/UtilitairesNotationEssai.h"
@@ -316,8 +316,8 @@ TEST_F(RequeteHttpGraphiqueTest, TheRequestDrawsKindsOneAndTwoAsTheRadar) {
   Note(Devoir(FFrancais3A, {.Date = EncoderDate(2025, 10, 8), .Principale = T(0)}), petit, N(16));
   boost::json::object periode{{"N", std::to_string(T(0))}, {"G", 1}};
   PublierGraphe({impHistogrammeMoyennes, impHistogrammeEcart});
-  EXPECT_EQ(Message(Demander({{"periode", periode},
-                              {"typeGraphe", static_cast<int>(impHistogrammeEcart)}})),
+  EXPECT_EQ(Message(Demander(
+                {{"periode", periode}, {"typeGraphe", static_cast<int>(impHistogrammeEcart)}})),
             "Le graphique n'est pas publié");
   EXPECT_EQ(Message(Demander({{"periode", periode}})), "Le graphique n'est pas publié");
   std::vector<uint8_t> image;

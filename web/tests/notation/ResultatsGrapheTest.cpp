@@ -22,10 +22,9 @@ namespace {
 
 std::vector<const TypeInfosServiceClasse*> Entrees(const TypeResultatClasse& ALigne) {
   std::vector<const TypeInfosServiceClasse*> entrees;
-  PourChaqueEntree(ALigne, [&entrees](const graphes::TypeInfosRessource&, const TypeInfosMatiere&,
-                                      const TypeInfosServiceClasse& AEntree) {
-    entrees.push_back(&AEntree);
-  });
+  PourChaqueEntree(
+      ALigne, [&entrees](const graphes::TypeInfosRessource&, const TypeInfosMatiere&,
+                         const TypeInfosServiceClasse& AEntree) { entrees.push_back(&AEntree); });
   return entrees;
 }
 
@@ -114,8 +113,7 @@ TEST_F(ResultatsGrapheTest, ClassAndGroupServicesAreResourcesHoldingTheirSubject
   Reglages(FServiceGroupe, T(kIndiceTrimestre1), true);
   Reglages(FPart3A, T(kIndiceTrimestre1), true);
   // Martin's grade in the group goes through the part of his class.
-  Note(Devoir(FPart3A,
-              {.Date = EncoderDate(2025, 10, 10), .Principale = T(kIndiceTrimestre1)}),
+  Note(Devoir(FPart3A, {.Date = EncoderDate(2025, 10, 10), .Principale = T(kIndiceTrimestre1)}),
        FEleve3A, N(8));
   ASSERT_FALSE(AvecMoyenneNiveauGraphe());
   {
@@ -136,7 +134,8 @@ TEST_F(ResultatsGrapheTest, ClassAndGroupServicesAreResourcesHoldingTheirSubject
     EXPECT_EQ(classe.CouleurRessource, PaletteResultats[0]);
     ASSERT_EQ(classe.InfosMatieres.size(), 1u);
     EXPECT_EQ(classe.InfosMatieres[0].NomMatiere, "Francais");
-    const TypeInfosMoyenne& moyenne = classe.InfosMatieres[0].InfosServicesClasses.at(0).InfosMoyenne;
+    const TypeInfosMoyenne& moyenne =
+        classe.InfosMatieres[0].InfosServicesClasses.at(0).InfosMoyenne;
     EXPECT_EQ(moyenne.MoyenneService, N(12));
     EXPECT_EQ(moyenne.MoyennesClassees.at(12), 1);
     const graphes::TypeInfosRessource& groupe = francais->InfosRessources[1];
