@@ -16,7 +16,7 @@ void TImprimableGrapheAraigneeEleve::PreparerGraphes() {
 }
 
 void TImprimableGrapheHistogrammeEleve::PreparerGraphes() {
-  std::vector<std::unique_ptr<TGrapheHistogramme>> graphes;
+  std::vector<std::unique_ptr<TGrapheHistoMetaMatiere>> graphes;
   const TypeImpGrapheResultat genre = OptionsHisto().FGrapheImp;
   if (genre == impHistogrammeEvolution)
     graphes.push_back(GrapheEvolutionEleve(FBase, FInfos.NumeroEleve, FInfos.Aujourdhui,

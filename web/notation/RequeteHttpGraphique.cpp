@@ -197,12 +197,12 @@ void CalculerResultatsClasseEleve(TBaseXiMrv& ABase, uint32_t AEleve, uint32_t A
                              AAujourdhui);
 }
 
-std::unique_ptr<TGrapheHistogramme> GrapheHistogrammeEleve(TBaseXiMrv& ABase, uint32_t AEleve,
+std::unique_ptr<TGrapheHistoMetaMatiere> GrapheHistogrammeEleve(TBaseXiMrv& ABase, uint32_t AEleve,
                                                            uint32_t APeriode,
                                                            TypeImpGrapheResultat AGenre,
                                                            TDateTime AAujourdhui,
                                                            bool AControlerPublication) {
-  auto graphe = std::make_unique<TGrapheHistogramme>();
+  auto graphe = std::make_unique<TGrapheHistoMetaMatiere>();
   graphe->FNomRessource = graphe->FTitre = NomEleve(ABase, AEleve);
   graphe->FBareme = BaremeDeBase(ABase);
   TRequetesEleve* eleves = ABase.RequetesEleve();
@@ -228,7 +228,7 @@ std::unique_ptr<TGrapheHistogramme> GrapheHistogrammeEleve(TBaseXiMrv& ABase, ui
               (ecart || matiere.InfosServicesClasses.size() == 1))
             continue;
           if (!EstNumerique(service)) continue;
-          TypeGroupeHistogramme groupe;
+          TSerieMatiere groupe;
           groupe.Libelle = matiere.NomMatiere;
           groupe.Couleur = ligne->InfosMetaMatiere.CouleurMMatiere;
           if (!ecart) groupe.MoyClasse = NoteEnReel(service);
@@ -262,10 +262,10 @@ std::unique_ptr<TGrapheHistogramme> GrapheHistogrammeEleve(TBaseXiMrv& ABase, ui
   return graphe;
 }
 
-std::unique_ptr<TGrapheHistogramme> GrapheEvolutionEleve(TBaseXiMrv& ABase, uint32_t AEleve,
+std::unique_ptr<TGrapheHistoMetaMatiere> GrapheEvolutionEleve(TBaseXiMrv& ABase, uint32_t AEleve,
                                                          TDateTime AAujourdhui,
                                                          bool AControlerPublication) {
-  auto graphe = std::make_unique<TGrapheHistogramme>();
+  auto graphe = std::make_unique<TGrapheHistoMetaMatiere>();
   graphe->FNomRessource = graphe->FTitre = NomEleve(ABase, AEleve);
   graphe->FBareme = BaremeDeBase(ABase);
   TRequetesEleve* eleves = ABase.RequetesEleve();
@@ -285,7 +285,7 @@ std::unique_ptr<TGrapheHistogramme> GrapheEvolutionEleve(TBaseXiMrv& ABase, uint
                              AAujourdhui);
   // The meta-subjects in the order of their labels, as the evolution shows them.
   for (const TypeResultatEleve* ligne : resultats.ListerParLibelle()) {
-    TypeGroupeHistogramme groupe;
+    TSerieMatiere groupe;
     groupe.Libelle = ligne->InfosMetaMatiere.LibelleMMAtiere;
     groupe.Couleur = ligne->InfosMetaMatiere.CouleurMMatiere;
     std::vector<TypeCumulMoyennes> parPeriode;
@@ -406,7 +406,7 @@ bool TRequeteHttpGraphique::GenererImage(TBaseXiMrv& ABase,
 }
 
 bool TRequeteHttpGraphique::GenererImage(TBaseXiMrv& ABase,
-                                         std::unique_ptr<TGrapheHistogramme> AGraphe,
+                                         std::unique_ptr<TGrapheHistoMetaMatiere> AGraphe,
                                          TypeImpGrapheResultat AGenre, int32_t ALargeur,
                                          int32_t AHauteur, std::vector<uint8_t>& AImage) {
   TRapportMrv rapport(ABase);
@@ -415,7 +415,7 @@ bool TRequeteHttpGraphique::GenererImage(TBaseXiMrv& ABase,
   // The printable registers itself with the report, which owns it.
   auto* imprimable = new TImprimableGrapheHistogramme(rapport, std::make_unique<TSourcesGraphes>());
   PreparerOptionsHistogramme(imprimable->OptionsHisto(), AGenre);
-  std::vector<std::unique_ptr<TGrapheHistogramme>> graphes;
+  std::vector<std::unique_ptr<TGrapheHistoMetaMatiere>> graphes;
   graphes.push_back(std::move(AGraphe));
   imprimable->SetGraphes(std::move(graphes));
   if (imprimable->SourcesGraphes().RemplirSourcesGraphes(imprimable->OptionsHisto()) == 0)

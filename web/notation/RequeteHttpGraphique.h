@@ -42,7 +42,7 @@ void CalculerResultatsClasseEleve(TBaseXiMrv& ABase, uint32_t AEleve, uint32_t A
 // (impHistogrammeEcart) over the period: one group of bars per subject of the meta-subjects with
 // an average, in their display order; the averages with the class's as a red line, the
 // deviations on a scale symmetric about 0, two points wider than the widest of them.
-std::unique_ptr<TGrapheHistogramme> GrapheHistogrammeEleve(TBaseXiMrv& ABase, uint32_t AEleve,
+std::unique_ptr<TGrapheHistoMetaMatiere> GrapheHistogrammeEleve(TBaseXiMrv& ABase, uint32_t AEleve,
                                                            uint32_t APeriode,
                                                            TypeImpGrapheResultat AGenre,
                                                            TDateTime AAujourdhui,
@@ -51,7 +51,7 @@ std::unique_ptr<TGrapheHistogramme> GrapheHistogrammeEleve(TBaseXiMrv& ABase, ui
 // The evolution of the pupil's averages per meta-subject over the periods of his class's rhythm
 // (terms or semesters; none for another rhythm); with AControlerPublication a period whose
 // transcript is not published reads "Non publié" at 0.
-std::unique_ptr<TGrapheHistogramme> GrapheEvolutionEleve(TBaseXiMrv& ABase, uint32_t AEleve,
+std::unique_ptr<TGrapheHistoMetaMatiere> GrapheEvolutionEleve(TBaseXiMrv& ABase, uint32_t AEleve,
                                                          TDateTime AAujourdhui,
                                                          bool AControlerPublication);
 
@@ -75,7 +75,7 @@ class TRequeteHttpGraphique : public TRequeteHttpConsultation {
                                 bool AAvecMoyGeneraleEleve, bool AAvecMoyGeneraleClasse,
                                 std::vector<uint8_t>& AImage);
   // The picture of the histogram of that kind.
-  static bool GenererImage(TBaseXiMrv& ABase, std::unique_ptr<TGrapheHistogramme> AGraphe,
+  static bool GenererImage(TBaseXiMrv& ABase, std::unique_ptr<TGrapheHistoMetaMatiere> AGraphe,
                            TypeImpGrapheResultat AGenre, int32_t ALargeur, int32_t AHauteur,
                            std::vector<uint8_t>& AImage);
 

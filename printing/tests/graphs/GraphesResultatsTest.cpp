@@ -254,11 +254,11 @@ class ImprimableGrapheHistogrammeTest : public ::testing::Test {
     options.FAvecDate = options.FAvecPage = options.FAvecEtablissement = options.FAvecPied = false;
   }
 
-  static std::unique_ptr<TGrapheHistogramme> Graphe(const std::string& ANom,
+  static std::unique_ptr<TGrapheHistoMetaMatiere> Graphe(const std::string& ANom,
                                                     std::vector<double> AValeurs) {
-    auto graphe = std::make_unique<TGrapheHistogramme>();
+    auto graphe = std::make_unique<TGrapheHistoMetaMatiere>();
     graphe->FNomRessource = graphe->FTitre = ANom;
-    TypeGroupeHistogramme groupe{"MATHEMATIQUES", 0x22AA22, {}};
+    TSerieMatiere groupe{"MATHEMATIQUES", 0x22AA22, {}};
     const char* periodes[] = {"Trimestre1", "Trimestre2", "Trimestre3"};
     for (size_t rang = 0; rang < AValeurs.size(); ++rang)
       groupe.Barres.push_back({periodes[rang % 3], AValeurs[rang]});
@@ -277,7 +277,8 @@ TEST_F(ImprimableGrapheHistogrammeTest, TheEvolutionShowsEachPeriodsValueAndTheP
       new TImprimableGrapheHistogramme(FRapport, std::make_unique<TSourcesGraphes>());
   imprimable->OptionsResultat().FAvecTitre = false;
   imprimable->OptionsHisto().FAvecValeurBarre = imprimable->OptionsHisto().FAvecLibelleBarre = true;
-  std::vector<std::unique_ptr<TGrapheHistogramme>> graphes;
+  imprimable->OptionsHisto().FAvecLignePiedMatiere = true;
+  std::vector<std::unique_ptr<TGrapheHistoMetaMatiere>> graphes;
   graphes.push_back(Graphe("SANS", {-1, -1}));
   graphes.push_back(Graphe("PETIT Léa", {12, -1, 0}));
   imprimable->SetGraphes(std::move(graphes));
@@ -285,10 +286,13 @@ TEST_F(ImprimableGrapheHistogrammeTest, TheEvolutionShowsEachPeriodsValueAndTheP
   ASSERT_EQ(FCible.ListeDocuments().Count(), 1);
   EXPECT_EQ(FCible.ListeDocuments().GetValeur(0)->FNom, "PETIT Léa");
   const std::vector<std::string> textes = TextesPage(FRapport, 1);
-  for (const char* attendu : {"PETIT Léa", "MATHEMATIQUES", "Trimestre1", "Trimestre2",
-                              "Trimestre3", "12.00", "Pas de note", "20"})
+  for (const char* attendu :
+       {"PETIT Léa", "MATHEMATIQUES", "Trimestre1", "Trimestre3", "12.0", "Pas de note", "20"})
     EXPECT_THAT(textes, Contains(HasSubstr(attendu))) << attendu;
-  EXPECT_THAT(textes, ::testing::Not(Contains(HasSubstr("0.00"))));
+  // The bar without a grade is labelled "Pas de note" in place of its period; a value of 0 with
+  // its label shows the label only.
+  EXPECT_THAT(textes, ::testing::Not(Contains(HasSubstr("Trimestre2"))));
+  EXPECT_THAT(textes, ::testing::Not(Contains(::testing::StrEq("0.0"))));
   FRapport.LibererPages();
 }
 

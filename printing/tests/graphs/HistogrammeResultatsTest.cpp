@@ -20,7 +20,7 @@ namespace calvane {
 namespace {
 
 TEST(GrapheHistogramme, TheGroupOfABarCountsTheBarsOfTheGroupsInOrder) {
-  TGrapheHistogramme graphe;
+  TGrapheHistoMetaMatiere graphe;
   EXPECT_EQ(graphe.GetSerieDeClasseNumero(0), -1);
   graphe.FGroupes.push_back({"A", clBlack, {{"1", 1}, {"2", 2}}});
   graphe.FGroupes.push_back({"B", clBlack, {}});
@@ -36,7 +36,7 @@ TEST(GrapheHistogramme, TheGroupOfABarCountsTheBarsOfTheGroupsInOrder) {
 }
 
 TEST(GrapheHistogramme, BelowTheScalesLowestValueIsNoGrade) {
-  TGrapheHistogramme graphe;
+  TGrapheHistoMetaMatiere graphe;
   graphe.FGroupes.push_back({"A", clBlack, {{"x", -1}}});
   EXPECT_TRUE(graphe.SansNote(-1));
   EXPECT_FALSE(graphe.AvecMoyenne());
@@ -65,12 +65,12 @@ TEST(ImprimableGrapheHistogrammeEcart, ANegativeBarHangsFromTheZeroLineAPositive
   options.FAvecDate = options.FAvecPage = options.FAvecEtablissement = options.FAvecPied = false;
   auto* imprimable = new TImprimableGrapheHistogramme(rapport, std::make_unique<TSourcesGraphes>());
   imprimable->OptionsResultat().FAvecTitre = false;
-  auto graphe = std::make_unique<TGrapheHistogramme>();
+  auto graphe = std::make_unique<TGrapheHistoMetaMatiere>();
   graphe->FNomRessource = graphe->FTitre = "PETIT Léa";
   graphe->FBaremeMin = -3;
   graphe->FBareme = 3;
   graphe->FGroupes.push_back({"Maths", 0x22AA22, {{"PETIT", -1.5}, {"MARTIN", 1.5}}});
-  std::vector<std::unique_ptr<TGrapheHistogramme>> graphes;
+  std::vector<std::unique_ptr<TGrapheHistoMetaMatiere>> graphes;
   graphes.push_back(std::move(graphe));
   imprimable->SetGraphes(std::move(graphes));
   rapport.GenererPages();

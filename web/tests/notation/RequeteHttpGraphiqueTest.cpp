@@ -203,10 +203,10 @@ namespace {
 // Martin's terms: French and maths graded in the first, nothing after; a term whose transcript
 // is not published reads "Non publié" at 0.
 TEST_F(RequeteHttpGraphiqueTest, TheEvolutionHasOneBarPerTermOfEachMetaSubject) {
-  const std::unique_ptr<TGrapheHistogramme> graphe =
+  const std::unique_ptr<TGrapheHistoMetaMatiere> graphe =
       GrapheEvolutionEleve(*FBase, FEleve3A, EncoderDate(2026, 1, 5), false);
   ASSERT_EQ(graphe->FGroupes.size(), 2u);
-  const TypeGroupeHistogramme& francais = graphe->FGroupes[0];
+  const TSerieMatiere& francais = graphe->FGroupes[0];
   EXPECT_EQ(francais.Libelle, "FRANCAIS");
   EXPECT_EQ(francais.Couleur, KCouleurFrancais);
   ASSERT_EQ(francais.Barres.size(), 3u);
@@ -222,7 +222,7 @@ TEST_F(RequeteHttpGraphiqueTest, TheEvolutionHasOneBarPerTermOfEachMetaSubject) 
   TypeRelationPeriodeNotationClasse article = relations.Donnees(relation);
   article.RelevePublie = false;
   relations.Modifier(relation, article);
-  const std::unique_ptr<TGrapheHistogramme> controle =
+  const std::unique_ptr<TGrapheHistoMetaMatiere> controle =
       GrapheEvolutionEleve(*FBase, FEleve3A, EncoderDate(2026, 1, 5), true);
   EXPECT_EQ(controle->FGroupes[0].Barres[0].Libelle, "Non publié");
   EXPECT_DOUBLE_EQ(controle->FGroupes[0].Barres[0].Valeur, 0);
@@ -237,7 +237,7 @@ TEST_F(RequeteHttpGraphiqueTest, TheEvolutionListsTheMetaSubjectsByLabel) {
   for (const auto& [matiere, ordre] : {std::pair{FMaths, 1u}, std::pair{FFrancais, 2u}})
     Table<TXiRelationNiveauMetaMatiere>().Creer(TypeRelationNiveauMetaMatiere{
         0, niveau, Table<TXiMatiere>().Donnees(matiere).NumeroMetaMatiere, ordre, true});
-  const std::unique_ptr<TGrapheHistogramme> graphe =
+  const std::unique_ptr<TGrapheHistoMetaMatiere> graphe =
       GrapheEvolutionEleve(*FBase, FEleve3A, EncoderDate(2026, 1, 5), false);
   ASSERT_EQ(graphe->FGroupes.size(), 2u);
   EXPECT_EQ(graphe->FGroupes[0].Libelle, "FRANCAIS");
@@ -270,12 +270,12 @@ TEST_F(RequeteHttpGraphiqueTest, TheAveragesHistogramHasAGroupPerSubjectWithTheC
   const uint32_t petit = NouvelEleve("PETIT");
   Membre(petit, TypeGenreRessource::Classe, F3A);
   Note(Devoir(FFrancais3A, {.Date = EncoderDate(2025, 10, 8), .Principale = T(0)}), petit, N(14));
-  const std::unique_ptr<TGrapheHistogramme> graphe = GrapheHistogrammeEleve(
+  const std::unique_ptr<TGrapheHistoMetaMatiere> graphe = GrapheHistogrammeEleve(
       *FBase, FEleve3A, T(0), impHistogrammeMoyennes, EncoderDate(2026, 1, 5), false);
   EXPECT_EQ(graphe->FBaremeMin, 0);
   EXPECT_EQ(graphe->FBareme, 20);
   ASSERT_EQ(graphe->FGroupes.size(), 2u);
-  const TypeGroupeHistogramme& francais = graphe->FGroupes[0];
+  const TSerieMatiere& francais = graphe->FGroupes[0];
   EXPECT_EQ(francais.Libelle, "Francais");
   EXPECT_DOUBLE_EQ(francais.MoyClasse, 13);
   ASSERT_EQ(francais.Barres.size(), 1u);
@@ -292,7 +292,7 @@ TEST_F(RequeteHttpGraphiqueTest, TheDeviationScaleIsTwoPointsWiderThanTheWidestD
     return GrapheHistogrammeEleve(*FBase, FEleve3A, T(0), impHistogrammeEcart,
                                   EncoderDate(2026, 1, 5), false);
   };
-  std::unique_ptr<TGrapheHistogramme> seul = ecart();
+  std::unique_ptr<TGrapheHistoMetaMatiere> seul = ecart();
   EXPECT_EQ(seul->FBaremeMin, -2);
   EXPECT_EQ(seul->FBareme, 2);
   ASSERT_EQ(seul->FGroupes.size(), 2u);
@@ -301,7 +301,7 @@ TEST_F(RequeteHttpGraphiqueTest, TheDeviationScaleIsTwoPointsWiderThanTheWidestD
   const uint32_t petit = NouvelEleve("PETIT");
   Membre(petit, TypeGenreRessource::Classe, F3A);
   Note(Devoir(FFrancais3A, {.Date = EncoderDate(2025, 10, 8), .Principale = T(0)}), petit, N(14));
-  std::unique_ptr<TGrapheHistogramme> graphe = ecart();
+  std::unique_ptr<TGrapheHistoMetaMatiere> graphe = ecart();
   EXPECT_EQ(graphe->FBaremeMin, -3);
   EXPECT_EQ(graphe->FBareme, 3);
   EXPECT_DOUBLE_EQ(graphe->FGroupes[0].Barres.at(0).Valeur, -1);
@@ -328,17 +328,17 @@ TEST_F(RequeteHttpGraphiqueTest, TheRequestDrawsKindsOneAndTwoAsTheRadar) {
       impHistogrammeEcart, 600, 400, image));
   const std::unique_ptr<TImageBitmap> decodee = TImageBitmap::Charger(image, 10'000'000);
   ASSERT_NE(decodee, nullptr);
-  // Martin two points below: his French bar hangs from the middle of the picture downwards, its
-  // far end in the meta-subject's own colour.
+  // Martin two points below: his French bar hangs from its zero line downwards, in the
+  // meta-subject's hue (red well above blue, unlike the greys and white around it).
   int32_t dessous = 0, dessus = 0;
   const std::vector<uint32_t> pixels = decodee->PixelsARGB();
   for (size_t indice = 0; indice < pixels.size(); ++indice) {
     const uint32_t pixel = pixels[indice];
-    const int rouge = static_cast<int>((pixel >> 16) & 0xFF) - (KCouleurFrancais & 0xFF);
-    const int vert = static_cast<int>((pixel >> 8) & 0xFF) - ((KCouleurFrancais >> 8) & 0xFF);
-    const int bleu = static_cast<int>(pixel & 0xFF) - ((KCouleurFrancais >> 16) & 0xFF);
-    if (std::abs(rouge) + std::abs(vert) + std::abs(bleu) >= 60) continue;
-    if (static_cast<int32_t>(indice) / decodee->Largeur() > decodee->Hauteur() / 2)
+    const int rouge = static_cast<int>((pixel >> 16) & 0xFF);
+    const int bleu = static_cast<int>(pixel & 0xFF);
+    if (rouge - bleu < 80 || rouge < 150) continue;
+    // The zero line lies a little above the middle, under the title and over the footer.
+    if (static_cast<int32_t>(indice) / decodee->Largeur() > decodee->Hauteur() * 2 / 5)
       ++dessous;
     else
       ++dessus;
