@@ -19,8 +19,8 @@ void TImprimableGrapheHistogrammeEleve::PreparerGraphes() {
   std::vector<std::unique_ptr<TGrapheHistoMetaMatiere>> graphes;
   const TypeImpGrapheResultat genre = OptionsHisto().FGrapheImp;
   if (genre == impHistogrammeEvolution)
-    graphes.push_back(GrapheEvolutionEleve(FBase, FInfos.NumeroEleve, FInfos.Aujourdhui,
-                                           FInfos.ControlerPublication));
+    graphes = GraphesEvolutionEleve(FBase, FInfos.NumeroEleve, FInfos.Aujourdhui,
+                                    FInfos.ControlerPublication, OptionsHisto().FClassementMatiereAlpha);
   else if (genre == impHistogrammeMoyennes || genre == impHistogrammeEcart)
     graphes.push_back(GrapheHistogrammeEleve(FBase, FInfos.NumeroEleve, FInfos.NumeroPeriode, genre,
                                              FInfos.Aujourdhui, FInfos.ControlerPublication));

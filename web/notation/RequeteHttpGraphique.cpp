@@ -44,6 +44,9 @@ namespace calvane {
 
 namespace {
 
+// The footer cell of a subject, the colour of a button face.
+constexpr TColor KCouleurPiedSerieGraphe = 0xF0F0F0;
+
 // Grades from 0xFFF3 up are codes, not averages.
 constexpr TypeNote KNoteNumeriqueMax = 0xFFF2;
 
@@ -262,15 +265,13 @@ std::unique_ptr<TGrapheHistoMetaMatiere> GrapheHistogrammeEleve(TBaseXiMrv& ABas
   return graphe;
 }
 
-std::unique_ptr<TGrapheHistoMetaMatiere> GrapheEvolutionEleve(TBaseXiMrv& ABase, uint32_t AEleve,
-                                                         TDateTime AAujourdhui,
-                                                         bool AControlerPublication) {
-  auto graphe = std::make_unique<TGrapheHistoMetaMatiere>();
-  graphe->FNomRessource = graphe->FTitre = NomEleve(ABase, AEleve);
-  graphe->FBareme = BaremeDeBase(ABase);
+std::vector<std::unique_ptr<TGrapheHistoMetaMatiere>> GraphesEvolutionEleve(
+    TBaseXiMrv& ABase, uint32_t AEleve, TDateTime AAujourdhui, bool AControlerPublication,
+    bool AClassementAlpha) {
+  std::vector<std::unique_ptr<TGrapheHistoMetaMatiere>> graphes;
   TRequetesEleve* eleves = ABase.RequetesEleve();
   const uint32_t classe = eleves != nullptr ? eleves->ClasseDEleveSurAnnee(AEleve) : 0;
-  if (classe == 0) return graphe;
+  if (classe == 0) return graphes;
   TGardeResultatsGraphe garde;
   TContexteNotation& contexte = TContexteNotation::Instance();
   contexte.GenreNotationCourant = TableDeBase<TXiClasse>(ABase).GenreNotation(classe);
@@ -283,30 +284,36 @@ std::unique_ptr<TGrapheHistoMetaMatiere> GrapheEvolutionEleve(TBaseXiMrv& ABase,
        ServicesDeLEleve(ABase, AEleve, classe, annee.GetPremiereDate(), annee.GetDerniereDate()))
     resultats.AjouterService(ABase, AEleve, LigneDuService(ABase, service), options, {classe},
                              AAujourdhui);
-  // The meta-subjects in the order of their labels, as the evolution shows them.
-  for (const TypeResultatEleve* ligne : resultats.ListerParLibelle()) {
-    TSerieMatiere groupe;
-    groupe.Libelle = ligne->InfosMetaMatiere.LibelleMMAtiere;
-    groupe.Couleur = ligne->InfosMetaMatiere.CouleurMMatiere;
-    std::vector<TypeCumulMoyennes> parPeriode;
-    std::vector<std::string> noms;
-    for (const TypeInfosServiceEleve& service : ligne->InfosServicesEleves)
-      for (size_t rang = 0; rang < service.InfosPeriodes.size(); ++rang) {
-        if (parPeriode.size() <= rang) {
-          parPeriode.resize(rang + 1);
-          noms.resize(rang + 1);
-        }
-        const TypeInfosPeriodeNotation& periode = service.InfosPeriodes[rang];
-        noms[rang] = periode.NomPeriode;
-        if (periode.NomPeriode != KNonPublie) parPeriode[rang].Ajouter(periode.MoyennePeriode);
+  const std::string nom = NomEleve(ABase, AEleve);
+  // One graph a meta-subject, a series a service, a bar a period; only the pupil's first graph
+  // opens a page.
+  bool nouvellePage = true;
+  for (const TypeResultatEleve* ligne :
+       AClassementAlpha ? resultats.ListerParLibelle() : resultats.ListerParAffichage()) {
+    auto graphe = std::make_unique<TGrapheHistoMetaMatiere>(
+        ligne->InfosMetaMatiere.LibelleMMAtiere, ligne->InfosMetaMatiere.CouleurMMatiere, "", 0,
+        nouvellePage);
+    graphe->FNomRessource = graphe->FTitre = nom;
+    graphe->FBareme = BaremeDeBase(ABase);
+    for (const TypeInfosServiceEleve& service : ligne->InfosServicesEleves) {
+      TSerieMatiere& serie = graphe->FGroupes[static_cast<size_t>(graphe->AjouterSerie(service.NomService))];
+      // No period has a colour of its own here: the bars take the meta-subject's.
+      serie.Couleur = ligne->InfosMetaMatiere.CouleurMMatiere;
+      serie.FCouleurMatiere = KCouleurPiedSerieGraphe;
+      for (const TypeInfosPeriodeNotation& periode : service.InfosPeriodes) {
+        if (periode.NomPeriode == KNonPublie)
+          serie.Barres.push_back({periode.NomPeriode, 0});
+        else if (EstNumerique(periode.MoyennePeriode))
+          serie.Barres.push_back({periode.NomPeriode, NoteEnReel(periode.MoyennePeriode)});
+        else
+          serie.Barres.push_back({"Pas de note", -1});
       }
-    for (size_t rang = 0; rang < parPeriode.size(); ++rang)
-      groupe.Barres.push_back(noms[rang] == KNonPublie
-                                  ? TypeBarreHistogramme{noms[rang], 0}
-                                  : TypeBarreHistogramme{noms[rang], parPeriode[rang].Moyenne()});
-    if (!groupe.Barres.empty()) graphe->FGroupes.push_back(std::move(groupe));
+    }
+    if (graphe->NombreBarres() == 0) continue;
+    nouvellePage = false;
+    graphes.push_back(std::move(graphe));
   }
-  return graphe;
+  return graphes;
 }
 
 std::unique_ptr<TGrapheAraignee> GrapheAraigneeEleve(TBaseXiMrv& ABase, uint32_t AEleve,
@@ -406,7 +413,7 @@ bool TRequeteHttpGraphique::GenererImage(TBaseXiMrv& ABase,
 }
 
 bool TRequeteHttpGraphique::GenererImage(TBaseXiMrv& ABase,
-                                         std::unique_ptr<TGrapheHistoMetaMatiere> AGraphe,
+                                         std::vector<std::unique_ptr<TGrapheHistoMetaMatiere>> AGraphes,
                                          TypeImpGrapheResultat AGenre, int32_t ALargeur,
                                          int32_t AHauteur, std::vector<uint8_t>& AImage) {
   TRapportMrv rapport(ABase);
@@ -415,9 +422,7 @@ bool TRequeteHttpGraphique::GenererImage(TBaseXiMrv& ABase,
   // The printable registers itself with the report, which owns it.
   auto* imprimable = new TImprimableGrapheHistogramme(rapport, std::make_unique<TSourcesGraphes>());
   PreparerOptionsHistogramme(imprimable->OptionsHisto(), AGenre);
-  std::vector<std::unique_ptr<TGrapheHistoMetaMatiere>> graphes;
-  graphes.push_back(std::move(AGraphe));
-  imprimable->SetGraphes(std::move(graphes));
+  imprimable->SetGraphes(std::move(AGraphes));
   if (imprimable->SourcesGraphes().RemplirSourcesGraphes(imprimable->OptionsHisto()) == 0)
     return false;
   return GenererPremierePage(rapport, AImage);

@@ -48,12 +48,13 @@ std::unique_ptr<TGrapheHistoMetaMatiere> GrapheHistogrammeEleve(TBaseXiMrv& ABas
                                                            TDateTime AAujourdhui,
                                                            bool AControlerPublication);
 
-// The evolution of the pupil's averages per meta-subject over the periods of his class's rhythm
-// (terms or semesters; none for another rhythm); with AControlerPublication a period whose
-// transcript is not published reads "Non publié" at 0.
-std::unique_ptr<TGrapheHistoMetaMatiere> GrapheEvolutionEleve(TBaseXiMrv& ABase, uint32_t AEleve,
-                                                         TDateTime AAujourdhui,
-                                                         bool AControlerPublication);
+// The evolution of the pupil's averages over the periods of his class's rhythm (terms or
+// semesters; none for another rhythm): a graph a meta-subject, in the order of their labels with
+// AClassementAlpha, a series a service, a bar a period; with AControlerPublication a period whose
+// transcript is not published reads "Non publié" at 0, and one without a grade "Pas de note".
+std::vector<std::unique_ptr<TGrapheHistoMetaMatiere>> GraphesEvolutionEleve(
+    TBaseXiMrv& ABase, uint32_t AEleve, TDateTime AAujourdhui, bool AControlerPublication,
+    bool AClassementAlpha);
 
 class TRequeteHttpGraphique : public TRequeteHttpConsultation {
   CALVANE_CLASSE(TRequeteHttpGraphique, TRequeteHttpConsultation)
@@ -75,7 +76,8 @@ class TRequeteHttpGraphique : public TRequeteHttpConsultation {
                                 bool AAvecMoyGeneraleEleve, bool AAvecMoyGeneraleClasse,
                                 std::vector<uint8_t>& AImage);
   // The picture of the histogram of that kind.
-  static bool GenererImage(TBaseXiMrv& ABase, std::unique_ptr<TGrapheHistoMetaMatiere> AGraphe,
+  static bool GenererImage(TBaseXiMrv& ABase,
+                           std::vector<std::unique_ptr<TGrapheHistoMetaMatiere>> AGraphes,
                            TypeImpGrapheResultat AGenre, int32_t ALargeur, int32_t AHauteur,
                            std::vector<uint8_t>& AImage);
 

@@ -203,18 +203,24 @@ namespace {
 // Martin's terms: French and maths graded in the first, nothing after; a term whose transcript
 // is not published reads "Non publié" at 0.
 TEST_F(RequeteHttpGraphiqueTest, TheEvolutionHasOneBarPerTermOfEachMetaSubject) {
-  const std::unique_ptr<TGrapheHistoMetaMatiere> graphe =
-      GrapheEvolutionEleve(*FBase, FEleve3A, EncoderDate(2026, 1, 5), false);
-  ASSERT_EQ(graphe->FGroupes.size(), 2u);
-  const TSerieMatiere& francais = graphe->FGroupes[0];
-  EXPECT_EQ(francais.Libelle, "FRANCAIS");
+  const auto graphes = GraphesEvolutionEleve(*FBase, FEleve3A, EncoderDate(2026, 1, 5), false, true);
+  ASSERT_EQ(graphes.size(), 2u);
+  EXPECT_EQ(graphes[0]->FStrMeta, "FRANCAIS");
+  EXPECT_EQ(graphes[0]->FCouleurMeta, KCouleurFrancais);
+  // Only the pupil's first graph opens a page.
+  EXPECT_TRUE(graphes[0]->CourantDemandeSautDePage());
+  EXPECT_FALSE(graphes[1]->CourantDemandeSautDePage());
+  // A series a service.
+  ASSERT_EQ(graphes[0]->FGroupes.size(), 1u);
+  const TSerieMatiere& francais = graphes[0]->FGroupes[0];
+  EXPECT_FALSE(francais.Libelle.empty());
   EXPECT_EQ(francais.Couleur, KCouleurFrancais);
   ASSERT_EQ(francais.Barres.size(), 3u);
   EXPECT_EQ(francais.Barres[0].Libelle, "Trimestre1");
   EXPECT_DOUBLE_EQ(francais.Barres[0].Valeur, 12);
-  EXPECT_EQ(francais.Barres[1].Libelle, "Trimestre2");
+  EXPECT_EQ(francais.Barres[1].Libelle, "Pas de note");
   EXPECT_LT(francais.Barres[1].Valeur, 0);
-  EXPECT_DOUBLE_EQ(graphe->FGroupes[1].Barres[0].Valeur, 8);
+  EXPECT_DOUBLE_EQ(graphes[1]->FGroupes.at(0).Barres.at(0).Valeur, 8);
   // The first term unpublished.
   auto& relations = Table<TXiRelationPeriodeNotationClasse>();
   const uint32_t relation = relations.ChercherParClasseEtPeriode(F3A, T(0));
@@ -222,32 +228,35 @@ TEST_F(RequeteHttpGraphiqueTest, TheEvolutionHasOneBarPerTermOfEachMetaSubject) 
   TypeRelationPeriodeNotationClasse article = relations.Donnees(relation);
   article.RelevePublie = false;
   relations.Modifier(relation, article);
-  const std::unique_ptr<TGrapheHistoMetaMatiere> controle =
-      GrapheEvolutionEleve(*FBase, FEleve3A, EncoderDate(2026, 1, 5), true);
-  EXPECT_EQ(controle->FGroupes[0].Barres[0].Libelle, "Non publié");
-  EXPECT_DOUBLE_EQ(controle->FGroupes[0].Barres[0].Valeur, 0);
-  // Durand's class is graded by semesters: two bars, but he follows no service.
-  EXPECT_TRUE(
-      GrapheEvolutionEleve(*FBase, FEleve3B, EncoderDate(2026, 1, 5), false)->FGroupes.empty());
+  const auto controle = GraphesEvolutionEleve(*FBase, FEleve3A, EncoderDate(2026, 1, 5), true, true);
+  ASSERT_FALSE(controle.empty());
+  EXPECT_EQ(controle[0]->FGroupes.at(0).Barres.at(0).Libelle, "Non publié");
+  EXPECT_DOUBLE_EQ(controle[0]->FGroupes.at(0).Barres.at(0).Valeur, 0);
+  // Durand's class is graded by semesters, but he follows no service.
+  EXPECT_TRUE(GraphesEvolutionEleve(*FBase, FEleve3B, EncoderDate(2026, 1, 5), false, true).empty());
 }
 
-// The level ranks maths before French; the evolution still lists its meta-subjects by label.
+// The level ranks maths before French; in alphabetical order the evolution lists its
+// meta-subjects by label.
 TEST_F(RequeteHttpGraphiqueTest, TheEvolutionListsTheMetaSubjectsByLabel) {
   const uint32_t niveau = Niveau(F3A, "Troisième");
   for (const auto& [matiere, ordre] : {std::pair{FMaths, 1u}, std::pair{FFrancais, 2u}})
     Table<TXiRelationNiveauMetaMatiere>().Creer(TypeRelationNiveauMetaMatiere{
         0, niveau, Table<TXiMatiere>().Donnees(matiere).NumeroMetaMatiere, ordre, true});
-  const std::unique_ptr<TGrapheHistoMetaMatiere> graphe =
-      GrapheEvolutionEleve(*FBase, FEleve3A, EncoderDate(2026, 1, 5), false);
-  ASSERT_EQ(graphe->FGroupes.size(), 2u);
-  EXPECT_EQ(graphe->FGroupes[0].Libelle, "FRANCAIS");
-  EXPECT_EQ(graphe->FGroupes[1].Libelle, "MATHEMATIQUES");
+  const auto alpha = GraphesEvolutionEleve(*FBase, FEleve3A, EncoderDate(2026, 1, 5), false, true);
+  ASSERT_EQ(alpha.size(), 2u);
+  EXPECT_EQ(alpha[0]->FStrMeta, "FRANCAIS");
+  EXPECT_EQ(alpha[1]->FStrMeta, "MATHEMATIQUES");
+  const auto rangs = GraphesEvolutionEleve(*FBase, FEleve3A, EncoderDate(2026, 1, 5), false, false);
+  ASSERT_EQ(rangs.size(), 2u);
+  EXPECT_EQ(rangs[0]->FStrMeta, "MATHEMATIQUES");
+  EXPECT_EQ(rangs[1]->FStrMeta, "FRANCAIS");
 }
 
 TEST_F(RequeteHttpGraphiqueTest, TheEvolutionPictureHasTheAskedSize) {
   std::vector<uint8_t> image;
   ASSERT_TRUE(TRequeteHttpGraphique::GenererImage(
-      *FBase, GrapheEvolutionEleve(*FBase, FEleve3A, EncoderDate(2026, 1, 5), false),
+      *FBase, GraphesEvolutionEleve(*FBase, FEleve3A, EncoderDate(2026, 1, 5), false, true),
       impHistogrammeEvolution, 800, 300, image));
   const std::unique_ptr<TImageBitmap> decodee = TImageBitmap::Charger(image, 10'000'000);
   ASSERT_NE(decodee, nullptr);
@@ -321,11 +330,11 @@ TEST_F(RequeteHttpGraphiqueTest, TheRequestDrawsKindsOneAndTwoAsTheRadar) {
             "Le graphique n'est pas publié");
   EXPECT_EQ(Message(Demander({{"periode", periode}})), "Le graphique n'est pas publié");
   std::vector<uint8_t> image;
-  ASSERT_TRUE(TRequeteHttpGraphique::GenererImage(
-      *FBase,
-      GrapheHistogrammeEleve(*FBase, FEleve3A, T(0), impHistogrammeEcart, EncoderDate(2026, 1, 5),
-                             false),
-      impHistogrammeEcart, 600, 400, image));
+  std::vector<std::unique_ptr<TGrapheHistoMetaMatiere>> graphes;
+  graphes.push_back(GrapheHistogrammeEleve(*FBase, FEleve3A, T(0), impHistogrammeEcart,
+                                           EncoderDate(2026, 1, 5), false));
+  ASSERT_TRUE(TRequeteHttpGraphique::GenererImage(*FBase, std::move(graphes), impHistogrammeEcart,
+                                                  600, 400, image));
   const std::unique_ptr<TImageBitmap> decodee = TImageBitmap::Charger(image, 10'000'000);
   ASSERT_NE(decodee, nullptr);
   // Martin two points below: his French bar hangs from its zero line downwards, in the
