@@ -3,15 +3,37 @@
 #include <utility>
 #include <vector>
 
+#include "schooldata/annee/ParametresAnnee.h"
+#include "schooldata/base/BaseXiMrv.h"
+#include "schooldata/notation/TableMrv_PeriodeNotation.h"
+#include "schooldata/tables/CatalogueTablesMrv.h"
 #include "web/notation/RequeteHttpGraphique.h"
+#include "web/notation/TitreGrapheResultat.h"
 
 namespace calvane {
+
+namespace {
+
+// The pupil's graphs are of the period's dates, or of the year's without one.
+std::string TitreGrapheEleve(TBaseXiMrv& ABase, const TOptionsGrapheResultat& AOptions,
+                             const TypeInfosGrapheEleve& AInfos) {
+  auto& periodes = TableDeBase<TXiPeriodeNotation>(ABase);
+  const auto& annee = ParametresDeBase<TParametresAnnee>(ABase);
+  const uint32_t periode = AInfos.NumeroPeriode;
+  return ConstruireTitre(ABase, AOptions, AInfos.NumeroEleve, periode,
+                         periode != 0 ? periodes.GetDateDebut(periode) : annee.GetPremiereDate(),
+                         periode != 0 ? periodes.GetDateFin(periode) : annee.GetDerniereDate());
+}
+
+}  // namespace
 
 void TImprimableGrapheAraigneeEleve::PreparerGraphes() {
   std::vector<std::unique_ptr<TGrapheAraignee>> graphes;
   graphes.push_back(GrapheAraigneeEleve(FBase, FInfos.NumeroEleve, FInfos.NumeroPeriode,
                                         FInfos.Aujourdhui, FInfos.ControlerPublication,
                                         OptionsAraignee().FClassementMatiereSelonBulletin));
+  const std::string titre = TitreGrapheEleve(FBase, OptionsResultat(), FInfos);
+  for (auto& graphe : graphes) graphe->FTitre = titre;
   SetGraphes(std::move(graphes));
 }
 
@@ -24,6 +46,8 @@ void TImprimableGrapheHistogrammeEleve::PreparerGraphes() {
   else if (genre == impHistogrammeMoyennes || genre == impHistogrammeEcart)
     graphes.push_back(GrapheHistogrammeEleve(FBase, FInfos.NumeroEleve, FInfos.NumeroPeriode, genre,
                                              FInfos.Aujourdhui, FInfos.ControlerPublication));
+  const std::string titre = TitreGrapheEleve(FBase, OptionsResultat(), FInfos);
+  for (auto& graphe : graphes) graphe->FTitre = titre;
   SetGraphes(std::move(graphes));
 }
 

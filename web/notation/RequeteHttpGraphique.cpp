@@ -44,6 +44,10 @@ namespace calvane {
 
 namespace {
 
+// The web graphs have no title text of their own: their title is the pupil's name, his class
+// and the period.
+constexpr const char* KTitreGrapheWeb = " ";
+
 // The footer cell of a subject, the colour of a button face.
 constexpr TColor KCouleurPiedSerieGraphe = 0xF0F0F0;
 
@@ -159,6 +163,7 @@ void PreparerRapportGraphe(TRapportMrv& ARapport, TCibleRapportImage& ACible, in
 void PreparerOptionsAraignee(TOptionsGrapheAraignee& AOptions, bool AAvecMoyGeneraleEleve,
                              bool AAvecMoyGeneraleClasse) {
   AOptions.FPolice.FTailleSouhaitee = 10;
+  AOptions.FTitre = KTitreGrapheWeb;
   AOptions.FAvecLignePiedMatiere = AOptions.FEstTitreNominatif = true;
   AOptions.FAvecServicesNonVisible = true;
   AOptions.FEstGrapheComparaison = false;
@@ -172,6 +177,7 @@ void PreparerOptionsAraignee(TOptionsGrapheAraignee& AOptions, bool AAvecMoyGene
 // labels and, but for deviations, their values; no distribution, level or class average.
 void PreparerOptionsHistogramme(TOptionsGrapheHistogramme& AOptions, TypeImpGrapheResultat AGenre) {
   AOptions.FPolice.FTailleSouhaitee = 10;
+  AOptions.FTitre = KTitreGrapheWeb;
   AOptions.FGrapheImp = AGenre;
   AOptions.FAvecLignePiedMatiere = AOptions.FEstTitreNominatif = true;
   AOptions.FAvecServicesNonVisible = true;

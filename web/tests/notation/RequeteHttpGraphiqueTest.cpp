@@ -1,6 +1,7 @@
 // The pupil's radar: his averages per meta-subject beside his class's, drawn as a PNG picture
 // whose axes carry the meta-subjects' colours; the request's publication messages.
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -15,6 +16,7 @@
 #include "platform/images/ImageBitmap.h"
 #include "printing/engine/ImpressionExceptions.h"
 #include "printing/reports/ImpressionCibleRapportImage.h"
+#include "printing/tests/RapportEssai.h"
 #include "schooldata/matieres/TableMrv_Matiere.h"
 #include "schooldata/matieres/TableMrv_MetaMatiere.h"
 #include "schooldata/matieres/TableMrv_RelationNiveauMetaMatiere.h"
@@ -23,9 +25,14 @@
 #include "schooldata/publication/TableMrv_PublicationSurInternet.h"
 #include "schooldata/publication/TypeGenreOngletInternet.h"
 #include "schooldata/tests/moyennes/BaseMoyennesEssai.h"
+#include "schooldata/visu/RequetesVisu_Eleve.h"
+#include "schooldata/visu/Type_ModeNomEtPrenom.h"
 #include "sessions/requetes/ParametresHttpConsultation.h"
 #include "sessions/scolaire/ParametresHttpSessionMrv.h"
+#include "web/impression/RapportMrv.h"
+#include "web/notation/ImprimablesGraphesEleve.h"
 #include "web/notation/RequeteHttpGraphique.h"
+#include "web/notation/TitreGrapheResultat.h"
 #include "web/notation/ResultatsGraphe.h"
 #include "web/tests/notation/UtilitairesNotationEssai.h"
 
@@ -377,6 +384,67 @@ TEST_F(RequeteHttpGraphiqueTest, ThePrintableComputesItsGraphsWhenThePrintingSta
                      false, false, vide),
                  EExceptionImpressionAucuneDonnee);
   }
+}
+
+}  // namespace
+}  // namespace calvane
+
+namespace calvane {
+namespace {
+
+// The options' title, the pupil's name and class when nominative, then the period, or the dates
+// without one; nothing without a title.
+TEST_F(RequeteHttpGraphiqueTest, AGraphsTitleNamesItsPupilAndPeriodWhenNominative) {
+  const std::string eleve =
+      FBase->Requetes<TRequetesVisuEleve>()->Nom(FEleve3A, MNP_PremierPrenomFormatte_Nom);
+  ASSERT_FALSE(eleve.empty());
+  const TDateTime debut = EncoderDate(2025, 9, 1), fin = EncoderDate(2026, 6, 30);
+  struct Cas {
+    const char* Titre;
+    bool AvecTitre;
+    bool Comparaison;
+    TypeImpGrapheGenreDonnees Genre;
+    uint32_t Periode;
+    std::string Attendu;
+  };
+  const std::vector<Cas> cas = {
+      {"Bilan", true, false, grapheEleve, T(0), "Bilan " + eleve + " - 3A - Trimestre 1"},
+      {" ", true, false, grapheEleve, T(0), eleve + " - 3A - Trimestre 1"},
+      {"Bilan", true, true, grapheEleve, T(0), "Bilan - Trimestre 1"},
+      {"Bilan", true, false, grapheClasse, T(0), "Bilan 3A - Trimestre 1"},
+      {"Bilan", true, true, grapheEleve, 0, "Bilan - du 01/09/25 au 30/06/26"},
+      {"Bilan", false, false, grapheEleve, T(0), ""},
+      {"", true, false, grapheEleve, T(0), ""},
+  };
+  for (const Cas& un : cas) {
+    TOptionsGrapheResultat options;
+    options.FTitre = un.Titre;
+    options.FAvecTitre = un.AvecTitre;
+    options.FEstGrapheComparaison = un.Comparaison;
+    options.FEstTitreNominatif = true;
+    options.FGenreDonneesImp = un.Genre;
+    const uint32_t numero = un.Genre == grapheClasse ? F3A : FEleve3A;
+    EXPECT_EQ(ConstruireTitre(*FBase, options, numero, un.Periode, debut, fin), un.Attendu)
+        << un.Titre << " " << un.Periode;
+  }
+}
+
+// The web's picture is titled with the pupil, his class and the period.
+TEST_F(RequeteHttpGraphiqueTest, TheWebsGraphIsTitledWithThePupilAndThePeriod) {
+  TRapportMrv rapport(*FBase);
+  essai::TCibleEssai cible(rapport);
+  rapport.SetCibleRapport(&cible, TypeCibleRapport::impCibleImprimante);
+  auto* imprimable = new TImprimableGrapheHistogrammeEleve(
+      rapport, *FBase, {FEleve3A, T(0), EncoderDate(2026, 1, 5), false});
+  imprimable->OptionsHisto().FGrapheImp = impHistogrammeEvolution;
+  imprimable->OptionsResultat().FTitre = " ";
+  imprimable->OptionsResultat().FEstGrapheComparaison = false;
+  imprimable->OptionsResultat().FEstTitreNominatif = true;
+  rapport.GenererPages();
+  const std::string eleve =
+      FBase->Requetes<TRequetesVisuEleve>()->Nom(FEleve3A, MNP_PremierPrenomFormatte_Nom);
+  EXPECT_THAT(essai::TextesPage(rapport, 1), ::testing::Contains(eleve + " - 3A - Trimestre 1"));
+  rapport.LibererPages();
 }
 
 }  // namespace
