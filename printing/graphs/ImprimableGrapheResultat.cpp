@@ -11,6 +11,13 @@ TImprimableGrapheResultat::TImprimableGrapheResultat(TRapport& ARapport,
                                                      std::unique_ptr<TSourcesGraphes> ASources)
     : TImprimableGraphe(ARapport, std::move(ASources)) {
   SetOptions(CreerOptionsGraphe());
+  ARapport.Options().FOrientation = TPrinterOrientation::poLandscape;
+}
+
+TPrinterOrientation TImprimableGrapheResultat::GetOrientationCourante() {
+  const TOptionsMultiImprimableBulletin& bulletin = OptionsResultat().FOptionsMultiImprimableBulletin;
+  return bulletin.FOrigineBulletin ? bulletin.FOrientation
+                                   : TImprimableGraphe::GetOrientationCourante();
 }
 
 std::unique_ptr<TOptionsImprimableGraphe> TImprimableGrapheResultat::CreerOptionsGraphe() const {
@@ -35,6 +42,9 @@ void TImprimableGrapheResultat::DefinirGraphes(
 }
 
 void TImprimableGrapheResultat::InitialiserImpression() {
+  // The page numbers in the graphs' font, unless the report cards set it.
+  if (!OptionsResultat().FOptionsMultiImprimableBulletin.FOrigineBulletin)
+    FRapport->Options().FPolicePied.FNom = Options().FPolice.FNom;
   PreparerGraphes();
   TImprimableGraphe::InitialiserImpression();
 }

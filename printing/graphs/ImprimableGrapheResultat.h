@@ -30,6 +30,8 @@ class TImprimableGrapheResultat : public TImprimableGraphe {
   std::unique_ptr<TOptionsImprimableGraphe> CreerOptionsGraphe() const override;
   TOptionsGrapheResultat& OptionsResultat() const;
   void NouveauDocument(int32_t ANumeroPage, std::string& ANomDocument) override;
+  // The report cards' orientation when the graphs come from them.
+  TPrinterOrientation GetOrientationCourante() override;
   // The graphs are prepared once a printing starts, then walked.
   void InitialiserImpression() override;
 

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "printing/reports/ImpressionOptionsGraphe.h"
+#include "printing/reports/OptionsMultiImprimableBulletin.h"
 
 namespace calvane {
 
@@ -32,6 +33,8 @@ class TOptionsGrapheResultat : public TOptionsImprimableGraphe {
   bool FEstTitreNominatif = false;
   bool FAvecLignePiedMatiere = false;
   bool FAvecServicesNonVisible = false;
+  // The document options shared with the report cards: orientation, one document a period.
+  TOptionsMultiImprimableBulletin FOptionsMultiImprimableBulletin;
   // The classes whose common level chooses the meta-subjects shown.
   std::vector<uint32_t> FSelectionClasses;
 

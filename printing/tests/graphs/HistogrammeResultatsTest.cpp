@@ -116,5 +116,22 @@ TEST(OptionsGrapheResultat, TheThreeSwitchesRoundTripAndAMissingKeyKeepsTheField
   EXPECT_FALSE(vides.FEstTitreNominatif);
 }
 
+// The graphs print in landscape, unless they come from the report cards, whose orientation
+// they take.
+TEST(ImprimableGrapheResultat, TheReportCardsOrientationWinsWhenTheGraphsComeFromThem) {
+  TRapport rapport;
+  auto* imprimable = new TImprimableGrapheHistogramme(rapport, std::make_unique<TSourcesGraphes>());
+  EXPECT_EQ(rapport.Options().FOrientation, TPrinterOrientation::poLandscape);
+  TOptionsMultiImprimableBulletin& bulletin = imprimable->OptionsResultat().FOptionsMultiImprimableBulletin;
+  EXPECT_FALSE(bulletin.FOrigineBulletin);
+  EXPECT_EQ(imprimable->GetOrientationCourante(), rapport.SauvegardeOrientation());
+  bulletin.FOrigineBulletin = true;
+  for (const TPrinterOrientation orientation :
+       {TPrinterOrientation::poPortrait, TPrinterOrientation::poLandscape}) {
+    bulletin.FOrientation = orientation;
+    EXPECT_EQ(imprimable->GetOrientationCourante(), orientation);
+  }
+}
+
 }  // namespace
 }  // namespace calvane
