@@ -9,7 +9,6 @@
 #include "foundation/serialisation/Flux.h"
 #include "printing/engine/ImpressionExceptions.h"
 #include "printing/reports/ImpressionCibleRapportImage.h"
-#include "schooldata/annee/ParametresAnnee.h"
 #include "schooldata/base/BaseXiMrv.h"
 #include "schooldata/calendrier/MethodesCalendrier.h"
 #include "schooldata/classes/TableMrv_Classe.h"
@@ -33,6 +32,7 @@
 #include "sessions/requetes/ParametresHttpConsultation.h"
 #include "sessions/scolaire/ParametresHttpSessionMrv.h"
 #include "shared/internet/Type_UrlDecomposee.h"
+#include "web/impression/CvlAffService.h"
 #include "web/impression/RapportMrv.h"
 #include "web/impression/TableAffCvl_AffichageService.h"
 #include "web/notation/ImprimablesGraphesEleve.h"
@@ -91,33 +91,24 @@ struct TypeCumulMoyennes {
   double Moyenne() const { return Nombre > 0 ? Somme / Nombre : -1; }
 };
 
-// The pupil's subject services of his class that he follows between the dates.
-std::vector<uint32_t> ServicesDeLEleve(TBaseXiMrv& ABase, uint32_t AEleve, uint32_t AClasse,
-                                       TDateTime ADebut, TDateTime AFin) {
-  auto& services = TableDeBase<TXiService>(ABase);
-  auto& metaMatieres = TableDeBase<TXiMetaMatiere>(ABase);
-  TypeEnsembleCardinal deLaClasse;
-  for (const uint32_t service : services.ListerServicesDeClasse(AClasse, true))
-    deLaClasse.Add(service);
-  std::vector<uint32_t> retenus;
-  auto* requetes = ABase.Requetes<TRequetesServiceNotation>();
-  if (requetes == nullptr) return retenus;
-  for (const uint32_t service : requetes->ListerServicesDeLEleve(AEleve, ADebut, AFin).Items()) {
-    if (!deLaClasse.Contains(service) || !services.EstUnServiceDeMatiere(service)) continue;
-    const uint32_t meta = services.GetMetaMatiere(service);
-    if (meta != 0 && metaMatieres.ArticleExiste(meta)) retenus.push_back(service);
-  }
-  return retenus;
-}
-
 constexpr const char* KNonPublie = "Non publié";
 
-TypeAffichageService LigneDuService(TBaseXiMrv& ABase, uint32_t AService) {
-  TypeAffichageService ligne;
-  ligne.EstInfo = true;
-  ligne.NumeroService = AService;
-  ligne.EstFacultatif = TableDeBase<TXiService>(ABase).Donnees(AService).Facultatif;
-  return ligne;
+// The pupil's lines as his report card builds them (his class's services and the groups he is
+// in, sub-subject lines not counting), in the display's order.
+std::vector<TypeAffichageService> LignesDeLEleve(TBaseXiMrv& ABase, uint32_t AEleve,
+                                                 uint32_t AClasse) {
+  TypeInfosAffichageService affichage;
+  const TGardeInfosAffichageService garde(affichage);
+  InitialiserAffichageServices(ABase);
+  const uint32_t selection[] = {AEleve};
+  ConstruireAffichageServicesSimple(ABase, GL_Eleve, selection, AClasse, true);
+  std::vector<TypeAffichageService> lignes;
+  TXiAffichageService& services = *affichage.TableAffichageService;
+  auto& courant = services.Courant();
+  for (bool ok = courant.AccederAuPremier(*services.IndexTri()); ok;
+       ok = courant.Avancer(*services.IndexTri()))
+    lignes.push_back(services.Donnees(courant.NumeroArticleCourant()));
+  return lignes;
 }
 
 int32_t BaremeDeBase(TBaseXiMrv& ABase) {
@@ -192,18 +183,14 @@ void PreparerOptionsHistogramme(TOptionsGrapheHistogramme& AOptions, TypeImpGrap
 void CalculerResultatsClasseEleve(TBaseXiMrv& ABase, uint32_t AEleve, uint32_t AClasse,
                                   uint32_t APeriode, TDateTime AAujourdhui) {
   auto& periodes = TableDeBase<TXiPeriodeNotation>(ABase);
-  const auto& annee = ParametresDeBase<TParametresAnnee>(ABase);
-  const TDateTime debut = APeriode != 0 ? periodes.GetDateDebut(APeriode) : annee.GetPremiereDate();
-  const TDateTime fin = APeriode != 0 ? periodes.GetDateFin(APeriode) : annee.GetDerniereDate();
   // The web graphs draw no level: its averages are left out.
   SetAvecMoyenneNiveauGraphe(false);
   TUtilitaireHttpGlobalesCalvane::PreparerContexteNotation(
       ABase, 0, APeriode != 0 ? APeriode : periodes.GetPeriodePredefinie(PeriodeContinue), 0,
       AClasse, APeriode != 0 ? ParPeriode : AnneeComplete);
   TXiResultatImpressionClasse& resultats = *ResultatsClasseCourants();
-  for (const uint32_t service : ServicesDeLEleve(ABase, AEleve, AClasse, debut, fin))
-    resultats.AjouterService(ABase, LigneDuService(ABase, service), {AEleve}, {AClasse}, {},
-                             AAujourdhui);
+  for (const TypeAffichageService& ligne : LignesDeLEleve(ABase, AEleve, AClasse))
+    resultats.AjouterService(ABase, ligne, {AEleve}, {AClasse}, {}, AAujourdhui);
 }
 
 std::unique_ptr<TGrapheHistoMetaMatiere> GrapheHistogrammeEleve(TBaseXiMrv& ABase, uint32_t AEleve,
@@ -282,14 +269,11 @@ std::vector<std::unique_ptr<TGrapheHistoMetaMatiere>> GraphesEvolutionEleve(
   TContexteNotation& contexte = TContexteNotation::Instance();
   contexte.GenreNotationCourant = TableDeBase<TXiClasse>(ABase).GenreNotation(classe);
   contexte.InitialiserChoixParNotationParGenre();
-  const auto& annee = ParametresDeBase<TParametresAnnee>(ABase);
   TXiResultatImpressionEleve& resultats = *ResultatsEleveCourants();
   TypeOptionsCalculMoyenneGraphique options;
   if (AControlerPublication) options.insert(ocmg_ControlerPublicationReleve);
-  for (const uint32_t service :
-       ServicesDeLEleve(ABase, AEleve, classe, annee.GetPremiereDate(), annee.GetDerniereDate()))
-    resultats.AjouterService(ABase, AEleve, LigneDuService(ABase, service), options, {classe},
-                             AAujourdhui);
+  for (const TypeAffichageService& ligne : LignesDeLEleve(ABase, AEleve, classe))
+    resultats.AjouterService(ABase, AEleve, ligne, options, {classe}, AAujourdhui);
   const std::string nom = NomEleve(ABase, AEleve);
   // One graph a meta-subject, a series a service, a bar a period; only the pupil's first graph
   // opens a page.
