@@ -5,8 +5,8 @@
 #include <cstdio>
 
 #include "foundation/erreurs/ExceptionsStandard.h"
-#include "printing/engine/ImpressionExceptions.h"
 #include "printing/engine/ImpressionDessin.h"
+#include "printing/engine/ImpressionExceptions.h"
 #include "printing/grids/DessinDegrade.h"
 #include "printing/reports/ImpressionCibleRapportImage.h"
 #include "shared/images/Couleurs.h"
@@ -53,7 +53,8 @@ void TypeRepartitionNotes::Init(const std::string& ATitreLibelle, TColor ATitreC
 }
 
 void TSerieMatiere::AjouterUneRepartitionDeNotes(uint32_t ANote, uint32_t ANbreNotes) {
-  if (!FRepartitionNotes.notes) FRepartitionNotes.notes = std::make_unique<std::map<uint32_t, uint32_t>>();
+  if (!FRepartitionNotes.notes)
+    FRepartitionNotes.notes = std::make_unique<std::map<uint32_t, uint32_t>>();
   (*FRepartitionNotes.notes)[ANote] = ANbreNotes;
 }
 
@@ -153,7 +154,8 @@ std::vector<TypeSeriePage> TImprimableGrapheHistogramme::ParcoursPage(
   return parcours;
 }
 
-int32_t TImprimableGrapheHistogramme::NombreBarresPage(const TGrapheHistoMetaMatiere& AGraphe) const {
+int32_t TImprimableGrapheHistogramme::NombreBarresPage(
+    const TGrapheHistoMetaMatiere& AGraphe) const {
   int32_t nombre = 0;
   for (const TypeSeriePage& serie : ParcoursPage(AGraphe, FNombreColonnesParPage))
     nombre += serie.Prises;
@@ -223,7 +225,8 @@ void TImprimableGrapheHistogramme::InitialiserImpression() {
   const int32_t imprimante = std::max(convertisseur.PixelsPerInchPrinter().cx, 1);
   const int32_t ecran = convertisseur.PixelsPerInchScreen().cx;
   const auto enEcran = [&](int32_t APixels) {
-    return static_cast<int32_t>((static_cast<int64_t>(APixels) * ecran + imprimante - 1) / imprimante);
+    return static_cast<int32_t>((static_cast<int64_t>(APixels) * ecran + imprimante - 1) /
+                                imprimante);
   };
   const int32_t colonne = enEcran(convertisseur.CentimetresEnPixelsX(FTailleColonneMM / 10));
   const TMarges& marges = FRapport->Options().FMargesPage;
@@ -260,13 +263,14 @@ void TImprimableGrapheHistogramme::CalculerTailleBloc(bool APageVierge, bool AMo
   const TOptionsGrapheHistogramme& options = OptionsHisto();
   APositionnementBloc = impActionForcerUtilisationTotalBloc;
   if (!APageVierge && !options.FEstGrapheComparaison && graphe->CourantDemandeSautDePage())
-    APositionnementBloc = static_cast<TypePositionnementBloc>(APositionnementBloc |
-                                                              impActionSautPageForcer);
+    APositionnementBloc =
+        static_cast<TypePositionnementBloc>(APositionnementBloc | impActionSautPageForcer);
   FBaremeDansBloc = APageVierge && options.FAvecBareme;
   const int32_t bareme = FBaremeDansBloc ? ConvertisseurUnites().CentimetresEnPixelsX(0.6) : 0;
   const TSize page = FRapport->TaillePage();
   if (FLargeurColonneUnitaire == 0) {
-    FLargeurColonneUnitaire = std::max(ConvertisseurUnites().CentimetresEnPixelsX(FTailleColonneMM / 10), 1);
+    FLargeurColonneUnitaire =
+        std::max(ConvertisseurUnites().CentimetresEnPixelsX(FTailleColonneMM / 10), 1);
     if (FNombreColonnesParPage == 0)
       FNombreColonnesParPage = std::max(page.cx - bareme, 0) / FLargeurColonneUnitaire;
     if (FNombreColonnesParPage == 0 || ColonnesSupplementaires(true) >= FNombreColonnesParPage)
@@ -310,7 +314,8 @@ void TImprimableGrapheHistogramme::DessinerGraphe(TBlocImpression& ABloc) {
   const int32_t haut = zone.Top + ligne * (options.FAvecRepartitionNotes ? 2 : 1);
   const int32_t bas = std::max(zone.Bottom - bloc.FReserve - ligne * lignesPied, haut + etendue);
   const double hauteurRang = static_cast<double>(bas - haut) / etendue;
-  const int32_t largeurBareme = FBaremeDansBloc ? ConvertisseurUnites().CentimetresEnPixelsX(0.6) : 0;
+  const int32_t largeurBareme =
+      FBaremeDansBloc ? ConvertisseurUnites().CentimetresEnPixelsX(0.6) : 0;
   const int32_t largeur = std::max(FLargeurColonneUnitaire, 1);
   const int32_t gauche = zone.Left + largeurBareme;
   // Column k from 1, the scale being column 0.
@@ -329,14 +334,14 @@ void TImprimableGrapheHistogramme::DessinerGraphe(TBlocImpression& ABloc) {
     for (int32_t rang = 0; rang <= etendue; ++rang) {
       const int32_t y = haut + static_cast<int32_t>(std::lround(rang * hauteurRang));
       TDessinImp::TracerTrait(canvas, zone.Left + largeurBareme * 3 / 4, y, gauche, y);
-      TDessinImp::EcrireTexte(canvas,
-                              {zone.Left, y - ligne / 2, zone.Left + largeurBareme * 3 / 4, y + ligne / 2},
-                              std::to_string(graphe->FBareme - rang), taCenter, KAlignCentre, false,
-                              "");
+      TDessinImp::EcrireTexte(
+          canvas, {zone.Left, y - ligne / 2, zone.Left + largeurBareme * 3 / 4, y + ligne / 2},
+          std::to_string(graphe->FBareme - rang), taCenter, KAlignCentre, false, "");
     }
   }
   if (options.FAvecMoyNivEquivalence) {
-    // The level's average: the grid greyed from it down, its value and the level in the first column.
+    // The level's average: the grid greyed from it down, its value and the level in the first
+    // column.
     const int32_t y = ordonnee(graphe->FMoyNiveau);
     TDessinImp::PeindreRect(canvas, {grille.Left, y, grille.Right, grille.Bottom}, KCouleurGrise);
     canvas.Font.Style = fsBold;
@@ -389,8 +394,8 @@ void TImprimableGrapheHistogramme::DessinerGraphe(TBlocImpression& ABloc) {
       if (!serie.FRepartitionNotes.titre.empty()) {
         canvas.Font.Couleur = serie.FRepartitionNotes.couleur;
         TDessinImp::EcrireTexteAjuste(canvas, {x0, plusHaut - ligne, x1, plusHaut},
-                                      serie.FRepartitionNotes.titre, tailleMin, taCenter,
-                                      KAlignBas, true, ".");
+                                      serie.FRepartitionNotes.titre, tailleMin, taCenter, KAlignBas,
+                                      true, ".");
         canvas.Font.Couleur = clBlack;
       }
     }
@@ -421,8 +426,9 @@ void TImprimableGrapheHistogramme::DessinerGraphe(TBlocImpression& ABloc) {
         TRect boite = negative ? TRect{x, rect.Bottom - ligne, x + largeur, rect.Bottom}
                                : TRect{x, rect.Top, x + largeur, rect.Top + ligne};
         const bool dehors = rect.Height() < ligne;
-        if (dehors) boite = negative ? TRect{x, rect.Bottom, x + largeur, rect.Bottom + ligne}
-                                     : TRect{x, rect.Top - ligne, x + largeur, rect.Top};
+        if (dehors)
+          boite = negative ? TRect{x, rect.Bottom, x + largeur, rect.Bottom + ligne}
+                           : TRect{x, rect.Top - ligne, x + largeur, rect.Top};
         canvas.Font.Couleur = dehors ? clBlack : TDessinImp::CouleurTexteSurFond(couleur);
         TDessinImp::EcrireTexteAjuste(canvas, boite, TexteMoyenne(valeur), tailleMin, taCenter,
                                       KAlignCentre, true, ".");
@@ -430,8 +436,7 @@ void TImprimableGrapheHistogramme::DessinerGraphe(TBlocImpression& ABloc) {
       }
       if (avecLibelle || sansNote) {
         const std::string texte = sansNote ? std::string(KPasDeNote) : barre.Libelle;
-        const int32_t longueur =
-            std::min(canvas.TextExtent(texte).cx + ligne / 2, bas - haut);
+        const int32_t longueur = std::min(canvas.TextExtent(texte).cx + ligne / 2, bas - haut);
         const TRect boite{x + retrait, bas - longueur, x + largeur - retrait, bas};
         if (sansNote) TDessinImp::PeindreRect(canvas, boite, clWhite);
         canvas.Font.Couleur = TDessinImp::CouleurTexteSurFond(claire);
@@ -463,9 +468,9 @@ void TImprimableGrapheHistogramme::DessinerGraphe(TBlocImpression& ABloc) {
       const double moyenne = options.FAvecMoyNiveauBarre ? graphe->FMoyNiveau : serie.MoyClasse;
       canvas.Font.Couleur = clRed;
       for (int32_t rang = debutBarres; rang < colonne; ++rang)
-        TDessinImp::EcrireTexteAjuste(canvas, {colonneX(rang), zero, colonneX(rang + 1), zero + ligne},
-                                      TexteMoyenne(moyenne), tailleMin, taCenter, KAlignCentre,
-                                      true, ".");
+        TDessinImp::EcrireTexteAjuste(
+            canvas, {colonneX(rang), zero, colonneX(rang + 1), zero + ligne}, TexteMoyenne(moyenne),
+            tailleMin, taCenter, KAlignCentre, true, ".");
       canvas.Font.Couleur = clBlack;
     }
   }

@@ -37,8 +37,8 @@ struct TypeRepartitionNotes {
 
 struct TSerieMatiere {
   TSerieMatiere() = default;
-  TSerieMatiere(std::string ALibelle, TColor ACouleur, std::vector<TypeBarreHistogramme> ABarres = {},
-                double AMoyClasse = -1)
+  TSerieMatiere(std::string ALibelle, TColor ACouleur,
+                std::vector<TypeBarreHistogramme> ABarres = {}, double AMoyClasse = -1)
       : Libelle(std::move(ALibelle)),
         Couleur(ACouleur),
         Barres(std::move(ABarres)),

@@ -15,7 +15,8 @@ TImprimableGrapheResultat::TImprimableGrapheResultat(TRapport& ARapport,
 }
 
 TPrinterOrientation TImprimableGrapheResultat::GetOrientationCourante() {
-  const TOptionsMultiImprimableBulletin& bulletin = OptionsResultat().FOptionsMultiImprimableBulletin;
+  const TOptionsMultiImprimableBulletin& bulletin =
+      OptionsResultat().FOptionsMultiImprimableBulletin;
   return bulletin.FOrigineBulletin ? bulletin.FOrientation
                                    : TImprimableGraphe::GetOrientationCourante();
 }

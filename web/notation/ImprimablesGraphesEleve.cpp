@@ -41,8 +41,9 @@ void TImprimableGrapheHistogrammeEleve::PreparerGraphes() {
   std::vector<std::unique_ptr<TGrapheHistoMetaMatiere>> graphes;
   const TypeImpGrapheResultat genre = OptionsHisto().FGrapheImp;
   if (genre == impHistogrammeEvolution)
-    graphes = GraphesEvolutionEleve(FBase, FInfos.NumeroEleve, FInfos.Aujourdhui,
-                                    FInfos.ControlerPublication, OptionsHisto().FClassementMatiereAlpha);
+    graphes =
+        GraphesEvolutionEleve(FBase, FInfos.NumeroEleve, FInfos.Aujourdhui,
+                              FInfos.ControlerPublication, OptionsHisto().FClassementMatiereAlpha);
   else if (genre == impHistogrammeMoyennes || genre == impHistogrammeEcart)
     graphes.push_back(GrapheHistogrammeEleve(FBase, FInfos.NumeroEleve, FInfos.NumeroPeriode, genre,
                                              FInfos.Aujourdhui, FInfos.ControlerPublication));

@@ -194,10 +194,10 @@ void CalculerResultatsClasseEleve(TBaseXiMrv& ABase, uint32_t AEleve, uint32_t A
 }
 
 std::unique_ptr<TGrapheHistoMetaMatiere> GrapheHistogrammeEleve(TBaseXiMrv& ABase, uint32_t AEleve,
-                                                           uint32_t APeriode,
-                                                           TypeImpGrapheResultat AGenre,
-                                                           TDateTime AAujourdhui,
-                                                           bool AControlerPublication) {
+                                                                uint32_t APeriode,
+                                                                TypeImpGrapheResultat AGenre,
+                                                                TDateTime AAujourdhui,
+                                                                bool AControlerPublication) {
   auto graphe = std::make_unique<TGrapheHistoMetaMatiere>();
   graphe->FNomRessource = graphe->FTitre = NomEleve(ABase, AEleve);
   graphe->FBareme = BaremeDeBase(ABase);
@@ -280,13 +280,14 @@ std::vector<std::unique_ptr<TGrapheHistoMetaMatiere>> GraphesEvolutionEleve(
   bool nouvellePage = true;
   for (const TypeResultatEleve* ligne :
        AClassementAlpha ? resultats.ListerParLibelle() : resultats.ListerParAffichage()) {
-    auto graphe = std::make_unique<TGrapheHistoMetaMatiere>(
-        ligne->InfosMetaMatiere.LibelleMMAtiere, ligne->InfosMetaMatiere.CouleurMMatiere, "", 0,
-        nouvellePage);
+    auto graphe = std::make_unique<TGrapheHistoMetaMatiere>(ligne->InfosMetaMatiere.LibelleMMAtiere,
+                                                            ligne->InfosMetaMatiere.CouleurMMatiere,
+                                                            "", 0, nouvellePage);
     graphe->FNomRessource = graphe->FTitre = nom;
     graphe->FBareme = BaremeDeBase(ABase);
     for (const TypeInfosServiceEleve& service : ligne->InfosServicesEleves) {
-      TSerieMatiere& serie = graphe->FGroupes[static_cast<size_t>(graphe->AjouterSerie(service.NomService))];
+      TSerieMatiere& serie =
+          graphe->FGroupes[static_cast<size_t>(graphe->AjouterSerie(service.NomService))];
       // No period has a colour of its own here: the bars take the meta-subject's.
       serie.Couleur = ligne->InfosMetaMatiere.CouleurMMatiere;
       serie.FCouleurMatiere = KCouleurPiedSerieGraphe;
@@ -402,10 +403,10 @@ bool TRequeteHttpGraphique::GenererImage(TBaseXiMrv& ABase,
   return GenererPremierePage(rapport, AImage);
 }
 
-bool TRequeteHttpGraphique::GenererImage(TBaseXiMrv& ABase,
-                                         std::vector<std::unique_ptr<TGrapheHistoMetaMatiere>> AGraphes,
-                                         TypeImpGrapheResultat AGenre, int32_t ALargeur,
-                                         int32_t AHauteur, std::vector<uint8_t>& AImage) {
+bool TRequeteHttpGraphique::GenererImage(
+    TBaseXiMrv& ABase, std::vector<std::unique_ptr<TGrapheHistoMetaMatiere>> AGraphes,
+    TypeImpGrapheResultat AGenre, int32_t ALargeur, int32_t AHauteur,
+    std::vector<uint8_t>& AImage) {
   TRapportMrv rapport(ABase);
   TCibleRapportImage cible(rapport);
   PreparerRapportGraphe(rapport, cible, ALargeur, AHauteur);

@@ -43,10 +43,10 @@ void CalculerResultatsClasseEleve(TBaseXiMrv& ABase, uint32_t AEleve, uint32_t A
 // an average, in their display order; the averages with the class's as a red line, the
 // deviations on a scale symmetric about 0, two points wider than the widest of them.
 std::unique_ptr<TGrapheHistoMetaMatiere> GrapheHistogrammeEleve(TBaseXiMrv& ABase, uint32_t AEleve,
-                                                           uint32_t APeriode,
-                                                           TypeImpGrapheResultat AGenre,
-                                                           TDateTime AAujourdhui,
-                                                           bool AControlerPublication);
+                                                                uint32_t APeriode,
+                                                                TypeImpGrapheResultat AGenre,
+                                                                TDateTime AAujourdhui,
+                                                                bool AControlerPublication);
 
 // The evolution of the pupil's averages over the periods of his class's rhythm (terms or
 // semesters; none for another rhythm): a graph a meta-subject, in the order of their labels with

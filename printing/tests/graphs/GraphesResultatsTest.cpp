@@ -255,7 +255,7 @@ class ImprimableGrapheHistogrammeTest : public ::testing::Test {
   }
 
   static std::unique_ptr<TGrapheHistoMetaMatiere> Graphe(const std::string& ANom,
-                                                    std::vector<double> AValeurs) {
+                                                         std::vector<double> AValeurs) {
     auto graphe = std::make_unique<TGrapheHistoMetaMatiere>();
     graphe->FNomRessource = graphe->FTitre = ANom;
     TSerieMatiere groupe{"MATHEMATIQUES", 0x22AA22, {}};

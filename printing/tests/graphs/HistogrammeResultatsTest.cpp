@@ -122,7 +122,8 @@ TEST(ImprimableGrapheResultat, TheReportCardsOrientationWinsWhenTheGraphsComeFro
   TRapport rapport;
   auto* imprimable = new TImprimableGrapheHistogramme(rapport, std::make_unique<TSourcesGraphes>());
   EXPECT_EQ(rapport.Options().FOrientation, TPrinterOrientation::poLandscape);
-  TOptionsMultiImprimableBulletin& bulletin = imprimable->OptionsResultat().FOptionsMultiImprimableBulletin;
+  TOptionsMultiImprimableBulletin& bulletin =
+      imprimable->OptionsResultat().FOptionsMultiImprimableBulletin;
   EXPECT_FALSE(bulletin.FOrigineBulletin);
   EXPECT_EQ(imprimable->GetOrientationCourante(), rapport.SauvegardeOrientation());
   bulletin.FOrigineBulletin = true;

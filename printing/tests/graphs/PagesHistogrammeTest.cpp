@@ -83,14 +83,26 @@ TEST(ImprimableGrapheHistogrammePages, TheWalkShowsWhatFitsFromTheFirstUnprinted
     std::vector<TypeSeriePage> Attendu;
   };
   const std::vector<Cas> cas = {
-      {"all of the first series, part of the next", false, false, 0, 4, {{0, 0, 0, 3}, {1, 0, 0, 1}}},
+      {"all of the first series, part of the next",
+       false,
+       false,
+       0,
+       4,
+       {{0, 0, 0, 3}, {1, 0, 0, 1}}},
       {"from the first bar not printed", false, false, 4, 4, {{1, 0, 1, 1}}},
-      {"a series begun earlier goes on with its extra columns", true, false, 2, 4,
-       {{0, 2, 2, 1}}},
-      {"the next series' extra columns do not fit: one column narrower", true, false, 0, 6,
+      {"a series begun earlier goes on with its extra columns", true, false, 2, 4, {{0, 2, 2, 1}}},
+      {"the next series' extra columns do not fit: one column narrower",
+       true,
+       false,
+       0,
+       6,
        {{0, 2, 0, 3}}},
       {"extra columns filling the room exactly, no bar", true, false, 0, 2, {{0, 2, 0, 0}}},
-      {"the level column before the page's first series only", true, true, 0, 9,
+      {"the level column before the page's first series only",
+       true,
+       true,
+       0,
+       9,
        {{0, 3, 0, 3}, {1, 2, 0, 1}}},
   };
   for (const Cas& un : cas) {

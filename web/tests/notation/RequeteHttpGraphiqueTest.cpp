@@ -32,8 +32,8 @@
 #include "web/impression/RapportMrv.h"
 #include "web/notation/ImprimablesGraphesEleve.h"
 #include "web/notation/RequeteHttpGraphique.h"
-#include "web/notation/TitreGrapheResultat.h"
 #include "web/notation/ResultatsGraphe.h"
+#include "web/notation/TitreGrapheResultat.h"
 #include "web/tests/notation/UtilitairesNotationEssai.h"
 
 namespace calvane {
@@ -210,7 +210,8 @@ namespace {
 // Martin's terms: French and maths graded in the first, nothing after; a term whose transcript
 // is not published reads "Non publié" at 0.
 TEST_F(RequeteHttpGraphiqueTest, TheEvolutionHasOneBarPerTermOfEachMetaSubject) {
-  const auto graphes = GraphesEvolutionEleve(*FBase, FEleve3A, EncoderDate(2026, 1, 5), false, true);
+  const auto graphes =
+      GraphesEvolutionEleve(*FBase, FEleve3A, EncoderDate(2026, 1, 5), false, true);
   ASSERT_EQ(graphes.size(), 2u);
   EXPECT_EQ(graphes[0]->FStrMeta, "FRANCAIS");
   EXPECT_EQ(graphes[0]->FCouleurMeta, KCouleurFrancais);
@@ -235,12 +236,14 @@ TEST_F(RequeteHttpGraphiqueTest, TheEvolutionHasOneBarPerTermOfEachMetaSubject) 
   TypeRelationPeriodeNotationClasse article = relations.Donnees(relation);
   article.RelevePublie = false;
   relations.Modifier(relation, article);
-  const auto controle = GraphesEvolutionEleve(*FBase, FEleve3A, EncoderDate(2026, 1, 5), true, true);
+  const auto controle =
+      GraphesEvolutionEleve(*FBase, FEleve3A, EncoderDate(2026, 1, 5), true, true);
   ASSERT_FALSE(controle.empty());
   EXPECT_EQ(controle[0]->FGroupes.at(0).Barres.at(0).Libelle, "Non publié");
   EXPECT_DOUBLE_EQ(controle[0]->FGroupes.at(0).Barres.at(0).Valeur, 0);
   // Durand's class is graded by semesters, but he follows no service.
-  EXPECT_TRUE(GraphesEvolutionEleve(*FBase, FEleve3B, EncoderDate(2026, 1, 5), false, true).empty());
+  EXPECT_TRUE(
+      GraphesEvolutionEleve(*FBase, FEleve3B, EncoderDate(2026, 1, 5), false, true).empty());
 }
 
 // The level ranks maths before French; in alphabetical order the evolution lists its
