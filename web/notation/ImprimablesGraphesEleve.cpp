@@ -45,8 +45,8 @@ void TImprimableGrapheHistogrammeEleve::PreparerGraphes() {
         GraphesEvolutionEleve(FBase, FInfos.NumeroEleve, FInfos.Aujourdhui,
                               FInfos.ControlerPublication, OptionsHisto().FClassementMatiereAlpha);
   else if (genre == impHistogrammeMoyennes || genre == impHistogrammeEcart)
-    graphes.push_back(GrapheHistogrammeEleve(FBase, FInfos.NumeroEleve, FInfos.NumeroPeriode, genre,
-                                             FInfos.Aujourdhui, FInfos.ControlerPublication));
+    graphes = GraphesHistogrammeEleve(FBase, FInfos.NumeroEleve, FInfos.NumeroPeriode, genre,
+                                      FInfos.Aujourdhui, FInfos.ControlerPublication);
   const std::string titre = TitreGrapheEleve(FBase, OptionsResultat(), FInfos);
   for (auto& graphe : graphes) graphe->FTitre = titre;
   SetGraphes(std::move(graphes));

@@ -193,26 +193,30 @@ void CalculerResultatsClasseEleve(TBaseXiMrv& ABase, uint32_t AEleve, uint32_t A
     resultats.AjouterService(ABase, ligne, {AEleve}, {AClasse}, {}, AAujourdhui);
 }
 
-std::unique_ptr<TGrapheHistoMetaMatiere> GrapheHistogrammeEleve(TBaseXiMrv& ABase, uint32_t AEleve,
-                                                                uint32_t APeriode,
-                                                                TypeImpGrapheResultat AGenre,
-                                                                TDateTime AAujourdhui,
-                                                                bool AControlerPublication) {
-  auto graphe = std::make_unique<TGrapheHistoMetaMatiere>();
-  graphe->FNomRessource = graphe->FTitre = NomEleve(ABase, AEleve);
-  graphe->FBareme = BaremeDeBase(ABase);
+std::vector<std::unique_ptr<TGrapheHistoMetaMatiere>> GraphesHistogrammeEleve(
+    TBaseXiMrv& ABase, uint32_t AEleve, uint32_t APeriode, TypeImpGrapheResultat AGenre,
+    TDateTime AAujourdhui, bool AControlerPublication) {
+  std::vector<std::unique_ptr<TGrapheHistoMetaMatiere>> graphes;
   TRequetesEleve* eleves = ABase.RequetesEleve();
   const uint32_t classe = eleves != nullptr ? eleves->ClasseDEleveSurAnnee(AEleve) : 0;
-  if (classe == 0) return graphe;
+  if (classe == 0) return graphes;
   if (AControlerPublication && APeriode != 0 &&
       !EstRelevePublie(ABase, classe, APeriode, AAujourdhui))
-    return graphe;
+    return graphes;
   TGardeResultatsGraphe garde;
   CalculerResultatsClasseEleve(ABase, AEleve, classe, APeriode, AAujourdhui);
   const bool ecart = AGenre == impHistogrammeEcart;
+  const std::string nom = NomEleve(ABase, AEleve);
   int32_t plusGrandEcart = 0;
+  // One graph a meta-subject; only the pupil's first opens a page.
+  bool nouvellePage = true;
   for (const TypeResultatClasse* ligne : ResultatsClasseCourants()->ListerParAffichage()) {
     if (ligne->InfosPointeur.MoyenneNulle) break;
+    auto graphe = std::make_unique<TGrapheHistoMetaMatiere>(ligne->InfosMetaMatiere.LibelleMMAtiere,
+                                                            ligne->InfosMetaMatiere.CouleurMMatiere,
+                                                            "", 0, nouvellePage);
+    graphe->FNomRessource = graphe->FTitre = nom;
+    graphe->FBareme = BaremeDeBase(ABase);
     for (const graphes::TypeInfosRessource& ressource : ligne->InfosRessources)
       for (const TypeInfosMatiere& matiere : ressource.InfosMatieres)
         for (const TypeInfosServiceClasse& entree : matiere.InfosServicesClasses) {
@@ -227,7 +231,20 @@ std::unique_ptr<TGrapheHistoMetaMatiere> GrapheHistogrammeEleve(TBaseXiMrv& ABas
           TSerieMatiere groupe;
           groupe.Libelle = matiere.NomMatiere;
           groupe.Couleur = ligne->InfosMetaMatiere.CouleurMMatiere;
-          if (!ecart) groupe.MoyClasse = NoteEnReel(service);
+          groupe.FCouleurMatiere = KCouleurPiedSerieGraphe;
+          if (!ecart) {
+            groupe.MoyClasse = NoteEnReel(service);
+            // A group's distribution is titled with its name, in blue.
+            if (ressource.RangGroupe != 0)
+              groupe.FRepartitionNotes.Init(ressource.NomRessource, 0xFF0000);
+            // Up to the highest whole grade reached, whose averages count too.
+            const TypeInfosMoyenne& moyennes = entree.InfosMoyenne;
+            for (size_t note = moyennes.MoyenneBasse;
+                 note <= moyennes.MoyenneHaute && note < moyennes.MoyennesClassees.size(); ++note)
+              if (moyennes.MoyennesClassees[note] > 0)
+                groupe.AjouterUneRepartitionDeNotes(static_cast<uint32_t>(note),
+                                                    moyennes.MoyennesClassees[note]);
+          }
           for (const TypeInfosEleve& infos : entree.InfosEleves) {
             const bool note = EstNumerique(infos.MoyenneEleve);
             TypeBarreHistogramme barre;
@@ -249,13 +266,17 @@ std::unique_ptr<TGrapheHistoMetaMatiere> GrapheHistogrammeEleve(TBaseXiMrv& ABas
             groupe.Barres.push_back({ressource.NomRessource, ecart ? 0 : NoteEnReel(service)});
           graphe->FGroupes.push_back(std::move(groupe));
         }
+    if (graphe->FGroupes.empty()) continue;
+    nouvellePage = false;
+    graphes.push_back(std::move(graphe));
   }
-  if (ecart) {
-    // Symmetric, two points wider than the widest deviation.
-    graphe->FBareme = 2 + plusGrandEcart;
-    graphe->FBaremeMin = -graphe->FBareme;
-  }
-  return graphe;
+  if (ecart)
+    // Symmetric, two points wider than the widest deviation, the same for every graph.
+    for (auto& graphe : graphes) {
+      graphe->FBareme = 2 + plusGrandEcart;
+      graphe->FBaremeMin = -graphe->FBareme;
+    }
+  return graphes;
 }
 
 std::vector<std::unique_ptr<TGrapheHistoMetaMatiere>> GraphesEvolutionEleve(

@@ -40,13 +40,12 @@ void CalculerResultatsClasseEleve(TBaseXiMrv& ABase, uint32_t AEleve, uint32_t A
 
 // The pupil's averages (impHistogrammeMoyennes) or their deviations from the class's
 // (impHistogrammeEcart) over the period: one group of bars per subject of the meta-subjects with
-// an average, in their display order; the averages with the class's as a red line, the
+// an average, a graph a meta-subject in their display order (only the first opens a page); the
+// averages with the class's as a red line and their distribution by whole grade, the
 // deviations on a scale symmetric about 0, two points wider than the widest of them.
-std::unique_ptr<TGrapheHistoMetaMatiere> GrapheHistogrammeEleve(TBaseXiMrv& ABase, uint32_t AEleve,
-                                                                uint32_t APeriode,
-                                                                TypeImpGrapheResultat AGenre,
-                                                                TDateTime AAujourdhui,
-                                                                bool AControlerPublication);
+std::vector<std::unique_ptr<TGrapheHistoMetaMatiere>> GraphesHistogrammeEleve(
+    TBaseXiMrv& ABase, uint32_t AEleve, uint32_t APeriode, TypeImpGrapheResultat AGenre,
+    TDateTime AAujourdhui, bool AControlerPublication);
 
 // The evolution of the pupil's averages over the periods of his class's rhythm (terms or
 // semesters; none for another rhythm): a graph a meta-subject, in the order of their labels with

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <boost/json.hpp>
 #include <cstdlib>
+#include <map>
 #include <memory>
 #include <string>
 #include <utility>
@@ -289,42 +290,59 @@ TEST_F(RequeteHttpGraphiqueTest, TheAveragesHistogramHasAGroupPerSubjectWithTheC
   const uint32_t petit = NouvelEleve("PETIT");
   Membre(petit, TypeGenreRessource::Classe, F3A);
   Note(Devoir(FFrancais3A, {.Date = EncoderDate(2025, 10, 8), .Principale = T(0)}), petit, N(14));
-  const std::unique_ptr<TGrapheHistoMetaMatiere> graphe = GrapheHistogrammeEleve(
-      *FBase, FEleve3A, T(0), impHistogrammeMoyennes, EncoderDate(2026, 1, 5), false);
-  EXPECT_EQ(graphe->FBaremeMin, 0);
-  EXPECT_EQ(graphe->FBareme, 20);
-  ASSERT_EQ(graphe->FGroupes.size(), 2u);
-  const TSerieMatiere& francais = graphe->FGroupes[0];
+  const auto graphes = GraphesHistogrammeEleve(*FBase, FEleve3A, T(0), impHistogrammeMoyennes,
+                                               EncoderDate(2026, 1, 5), false);
+  // A graph a meta-subject, the first opening a page.
+  ASSERT_EQ(graphes.size(), 2u);
+  const TGrapheHistoMetaMatiere& graphe = *graphes[0];
+  EXPECT_EQ(graphe.FStrMeta, "FRANCAIS");
+  EXPECT_EQ(graphe.FCouleurMeta, KCouleurFrancais);
+  EXPECT_TRUE(graphe.CourantDemandeSautDePage());
+  EXPECT_FALSE(graphes[1]->CourantDemandeSautDePage());
+  EXPECT_EQ(graphe.FBaremeMin, 0);
+  EXPECT_EQ(graphe.FBareme, 20);
+  ASSERT_EQ(graphe.FGroupes.size(), 1u);
+  const TSerieMatiere& francais = graphe.FGroupes[0];
   EXPECT_EQ(francais.Libelle, "Francais");
   EXPECT_DOUBLE_EQ(francais.MoyClasse, 13);
   ASSERT_EQ(francais.Barres.size(), 1u);
   EXPECT_DOUBLE_EQ(francais.Barres[0].Valeur, 12);
   EXPECT_NE(francais.Barres[0].Libelle.find("MARTIN"), std::string::npos);
-  EXPECT_EQ(graphe->FGroupes[1].Libelle, "Maths");
-  EXPECT_DOUBLE_EQ(graphe->FGroupes[1].Barres.at(0).Valeur, 8);
+  // The class's averages by whole grade: Martin's 12 and Petit's 14, the highest counted too.
+  ASSERT_TRUE(francais.AvecRepartitionNotes());
+  EXPECT_EQ(*francais.FRepartitionNotes.notes, (std::map<uint32_t, uint32_t>{{12, 1}, {14, 1}}));
+  EXPECT_EQ(graphes[1]->FStrMeta, "MATHEMATIQUES");
+  EXPECT_EQ(graphes[1]->FGroupes.at(0).Libelle, "Maths");
+  EXPECT_DOUBLE_EQ(graphes[1]->FGroupes.at(0).Barres.at(0).Valeur, 8);
 }
 
 // The deviations' scale is symmetric and two points wider than the widest whole deviation: -2 to
 // 2 while Martin is his class alone, -3 to 3 once he is one point below the French average.
 TEST_F(RequeteHttpGraphiqueTest, TheDeviationScaleIsTwoPointsWiderThanTheWidestDeviation) {
   const auto ecart = [&] {
-    return GrapheHistogrammeEleve(*FBase, FEleve3A, T(0), impHistogrammeEcart,
-                                  EncoderDate(2026, 1, 5), false);
+    return GraphesHistogrammeEleve(*FBase, FEleve3A, T(0), impHistogrammeEcart,
+                                   EncoderDate(2026, 1, 5), false);
   };
-  std::unique_ptr<TGrapheHistoMetaMatiere> seul = ecart();
-  EXPECT_EQ(seul->FBaremeMin, -2);
-  EXPECT_EQ(seul->FBareme, 2);
-  ASSERT_EQ(seul->FGroupes.size(), 2u);
-  EXPECT_DOUBLE_EQ(seul->FGroupes[0].Barres.at(0).Valeur, 0);
-  EXPECT_EQ(seul->FGroupes[0].Couleur, KCouleurFrancais);
+  const auto seul = ecart();
+  ASSERT_EQ(seul.size(), 2u);
+  for (const auto& graphe : seul) {
+    EXPECT_EQ(graphe->FBaremeMin, -2);
+    EXPECT_EQ(graphe->FBareme, 2);
+  }
+  EXPECT_DOUBLE_EQ(seul[0]->FGroupes.at(0).Barres.at(0).Valeur, 0);
+  EXPECT_EQ(seul[0]->FGroupes.at(0).Couleur, KCouleurFrancais);
   const uint32_t petit = NouvelEleve("PETIT");
   Membre(petit, TypeGenreRessource::Classe, F3A);
   Note(Devoir(FFrancais3A, {.Date = EncoderDate(2025, 10, 8), .Principale = T(0)}), petit, N(14));
-  std::unique_ptr<TGrapheHistoMetaMatiere> graphe = ecart();
-  EXPECT_EQ(graphe->FBaremeMin, -3);
-  EXPECT_EQ(graphe->FBareme, 3);
-  EXPECT_DOUBLE_EQ(graphe->FGroupes[0].Barres.at(0).Valeur, -1);
-  EXPECT_DOUBLE_EQ(graphe->FGroupes[1].Barres.at(0).Valeur, 0);
+  // The French deviation widens the maths graph's scale too.
+  const auto graphes = ecart();
+  ASSERT_EQ(graphes.size(), 2u);
+  for (const auto& graphe : graphes) {
+    EXPECT_EQ(graphe->FBaremeMin, -3);
+    EXPECT_EQ(graphe->FBareme, 3);
+  }
+  EXPECT_DOUBLE_EQ(graphes[0]->FGroupes.at(0).Barres.at(0).Valeur, -1);
+  EXPECT_DOUBLE_EQ(graphes[1]->FGroupes.at(0).Barres.at(0).Valeur, 0);
 }
 
 // The request draws the averages and deviations kinds as the radar: published as the radar is;
@@ -340,11 +358,11 @@ TEST_F(RequeteHttpGraphiqueTest, TheRequestDrawsKindsOneAndTwoAsTheRadar) {
             "Le graphique n'est pas publié");
   EXPECT_EQ(Message(Demander({{"periode", periode}})), "Le graphique n'est pas publié");
   std::vector<uint8_t> image;
-  std::vector<std::unique_ptr<TGrapheHistoMetaMatiere>> graphes;
-  graphes.push_back(GrapheHistogrammeEleve(*FBase, FEleve3A, T(0), impHistogrammeEcart,
-                                           EncoderDate(2026, 1, 5), false));
-  ASSERT_TRUE(TRequeteHttpGraphique::GenererImage(*FBase, std::move(graphes), impHistogrammeEcart,
-                                                  600, 400, image));
+  ASSERT_TRUE(TRequeteHttpGraphique::GenererImage(
+      *FBase,
+      GraphesHistogrammeEleve(*FBase, FEleve3A, T(0), impHistogrammeEcart, EncoderDate(2026, 1, 5),
+                              false),
+      impHistogrammeEcart, 600, 400, image));
   const std::unique_ptr<TImageBitmap> decodee = TImageBitmap::Charger(image, 10'000'000);
   ASSERT_NE(decodee, nullptr);
   // Martin two points below: his French bar hangs from its zero line downwards, in the
