@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -172,6 +173,28 @@ TEST_F(ImprimableGrapheHistogrammePagesTest, AWideGraphGoesOnFromItsFirstUnprint
   EXPECT_EQ(Compter(premiere, "20"), 1);
   EXPECT_EQ(Compter(seconde, "20"), 1);
   FRapport.LibererPages();
+}
+
+// A deviation's bars stand in columns of 15 mm, the others' in 8.
+TEST(ImprimableGrapheHistogrammeColonnes, DeviationsHaveWiderColumns) {
+  std::map<TypeImpGrapheResultat, int32_t> largeurs;
+  for (const TypeImpGrapheResultat genre : {impHistogrammeMoyennes, impHistogrammeEcart}) {
+    TRapport rapport;
+    essai::TCibleEssai cible(rapport);
+    rapport.SetCibleRapport(&cible, TypeCibleRapport::impCibleImprimante);
+    auto* imprimable =
+        new TImprimableGrapheHistogramme(rapport, std::make_unique<TSourcesGraphes>());
+    imprimable->OptionsHisto().FGrapheImp = genre;
+    std::vector<std::unique_ptr<TGrapheHistoMetaMatiere>> graphes;
+    graphes.push_back(Graphe("A", {2}));
+    imprimable->SetGraphes(std::move(graphes));
+    rapport.GenererPages();
+    largeurs[genre] = imprimable->LargeurColonneUnitaire();
+    rapport.LibererPages();
+  }
+  // At 600 pixels an inch.
+  EXPECT_EQ(largeurs[impHistogrammeMoyennes], 189);
+  EXPECT_EQ(largeurs[impHistogrammeEcart], 354);
 }
 
 TEST_F(ImprimableGrapheHistogrammePagesTest, NoColumnFittingThePageCannotBePrinted) {
