@@ -11,7 +11,8 @@ namespace calvane {
 
 namespace {
 
-constexpr TColor KCouleurEleve = clBlue;
+// The pupil's series and general-average circle.
+constexpr TColor KCouleurEleve = clBlack;
 constexpr TColor KCouleurClasse = clRed;
 constexpr TColor KCouleurToile = clSilver;
 constexpr TColor KCouleurDisque = 0xE2E2E2;

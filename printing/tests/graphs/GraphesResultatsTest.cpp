@@ -169,6 +169,13 @@ TEST_F(ImprimableGrapheAraigneeTest, AGeneralAverageOutsideTheScaleHasNoCircle) 
   ASSERT_EQ(cercles.size(), 1u);
   EXPECT_FALSE(cercles[0].EstEleve);
   EXPECT_EQ(cercles[0].Valeur, 11.5);
+  // Within the scale: the class's circle in red, then the pupil's in black.
+  graphe->FMoyenneGeneraleEleve = 13;
+  const std::vector<TypeCercle> deux = imprimable.Cercles(*graphe);
+  ASSERT_EQ(deux.size(), 2u);
+  EXPECT_EQ(deux[0].Couleur, clRed);
+  EXPECT_TRUE(deux[1].EstEleve);
+  EXPECT_EQ(deux[1].Couleur, clBlack);
 }
 
 // Each graph on its page, the axes' labels and the legend written there; a new pupil opens a
