@@ -4,13 +4,15 @@
 #include <cmath>
 #include <numbers>
 
+#include "foundation/erreurs/ExceptionsStandard.h"
 #include "printing/engine/ImpressionDessin.h"
 
 namespace calvane {
 
 namespace {
 
-constexpr TColor KCouleurEleve = clBlue;
+// The pupil's series and general-average circle.
+constexpr TColor KCouleurEleve = clBlack;
 constexpr TColor KCouleurClasse = clRed;
 constexpr TColor KCouleurToile = clSilver;
 constexpr TColor KCouleurDisque = 0xE2E2E2;
@@ -18,6 +20,22 @@ constexpr TColor KCouleurDisque = 0xE2E2E2;
 constexpr TColor KCouleurDisqueInterieur = 0xF0F0F0;
 
 }  // namespace
+
+TImprimableGrapheAraignee::TImprimableGrapheAraignee(TRapport& ARapport,
+                                                     std::unique_ptr<TSourcesGraphes> ASources)
+    : TImprimableGrapheResultat(ARapport, std::move(ASources)) {
+  SetOptions(CreerOptionsGraphe());
+}
+
+std::unique_ptr<TOptionsImprimableGraphe> TImprimableGrapheAraignee::CreerOptionsGraphe() const {
+  return std::make_unique<TOptionsGrapheAraignee>();
+}
+
+TOptionsGrapheAraignee& TImprimableGrapheAraignee::OptionsAraignee() const {
+  auto* options = dynamic_cast<TOptionsGrapheAraignee*>(&Options());
+  if (options == nullptr) throw EInvalidCast("Options d'un graphe en araignée attendues");
+  return *options;
+}
 
 bool TGrapheAraignee::AvecMoyenne() const {
   return std::any_of(FAxes.begin(), FAxes.end(), [this](const TypeAxeAraignee& AAxe) {
@@ -27,14 +45,14 @@ bool TGrapheAraignee::AvecMoyenne() const {
 
 void TImprimableGrapheAraignee::SetGraphes(std::vector<std::unique_ptr<TGrapheAraignee>> AGraphes) {
   std::vector<std::unique_ptr<TGrapheResultat>> graphes;
-  if (!OptionsResultat().FAvecComparaison)
+  if (!OptionsResultat().FEstGrapheComparaison)
     for (auto& graphe : AGraphes)
       if (graphe && graphe->AvecMoyenne()) graphes.push_back(std::move(graphe));
   DefinirGraphes(std::move(graphes));
 }
 
 std::vector<TypeCercle> TImprimableGrapheAraignee::Cercles(const TGrapheAraignee& AGraphe) const {
-  const TOptionsImprimableGrapheResultat& options = OptionsResultat();
+  const TOptionsGrapheAraignee& options = OptionsAraignee();
   std::vector<TypeCercle> cercles;
   const auto dansBareme = [&](double AValeur) {
     return AValeur >= 0 && AValeur <= AGraphe.FBareme;
@@ -49,7 +67,7 @@ std::vector<TypeCercle> TImprimableGrapheAraignee::Cercles(const TGrapheAraignee
 void TImprimableGrapheAraignee::DessinerGraphe(TBlocImpression& ABloc) {
   auto* graphe = dynamic_cast<TGrapheAraignee*>(FSourcesGraphes->GetObjetGrapheCourant());
   if (graphe == nullptr || graphe->FAxes.empty()) return;
-  const TOptionsImprimableGrapheResultat& options = OptionsResultat();
+  const TOptionsGrapheAraignee& options = OptionsAraignee();
   TCanvas& canvas = ABloc.Canvas();
   const TRect zone = ABloc.FRect;
   const int32_t ligne = std::max(ABloc.FHauteurCellule, 1);
@@ -89,7 +107,7 @@ void TImprimableGrapheAraignee::DessinerGraphe(TBlocImpression& ABloc) {
     premier = false;
   }
   premier = true;
-  if (options.FAvecMoyenneClasse)
+  if (options.FAvecMoyClasse)
     for (size_t axe = 0; axe < graphe->FAxes.size(); ++axe) {
       const TypeAxeAraignee& donnees = graphe->FAxes[axe];
       const double angle =
@@ -120,7 +138,7 @@ void TImprimableGrapheAraignee::DessinerGraphe(TBlocImpression& ABloc) {
   TypeLegendeAraignee legende;
   legende.AvecMoyGeneraleEleve = options.FAvecMoyGeneraleEleve;
   legende.AvecMoyGeneraleClasse = options.FAvecMoyGeneraleClasse;
-  legende.AvecMoyClasse = options.FAvecMoyenneClasse;
+  legende.AvecMoyClasse = options.FAvecMoyClasse;
   legende.GrapheClasse = graphe->FGrapheClasse;
   toile.EcrireLegende(zone, {tailleTexte.cx, ligne}, legende, Cercles(*graphe));
   canvas.Pen.Epaisseur = epaisseur;

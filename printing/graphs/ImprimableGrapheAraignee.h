@@ -34,7 +34,10 @@ class TGrapheAraignee : public TGrapheResultat {
 
 class TImprimableGrapheAraignee : public TImprimableGrapheResultat {
  public:
-  using TImprimableGrapheResultat::TImprimableGrapheResultat;
+  TImprimableGrapheAraignee(TRapport& ARapport, std::unique_ptr<TSourcesGraphes> ASources);
+
+  std::unique_ptr<TOptionsImprimableGraphe> CreerOptionsGraphe() const override;
+  TOptionsGrapheAraignee& OptionsAraignee() const;
 
   // The graphs to draw: none with a comparison, and those with some average.
   void SetGraphes(std::vector<std::unique_ptr<TGrapheAraignee>> AGraphes);

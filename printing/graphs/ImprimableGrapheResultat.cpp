@@ -11,14 +11,22 @@ TImprimableGrapheResultat::TImprimableGrapheResultat(TRapport& ARapport,
                                                      std::unique_ptr<TSourcesGraphes> ASources)
     : TImprimableGraphe(ARapport, std::move(ASources)) {
   SetOptions(CreerOptionsGraphe());
+  ARapport.Options().FOrientation = TPrinterOrientation::poLandscape;
+}
+
+TPrinterOrientation TImprimableGrapheResultat::GetOrientationCourante() {
+  const TOptionsMultiImprimableBulletin& bulletin =
+      OptionsResultat().FOptionsMultiImprimableBulletin;
+  return bulletin.FOrigineBulletin ? bulletin.FOrientation
+                                   : TImprimableGraphe::GetOrientationCourante();
 }
 
 std::unique_ptr<TOptionsImprimableGraphe> TImprimableGrapheResultat::CreerOptionsGraphe() const {
-  return std::make_unique<TOptionsImprimableGrapheResultat>();
+  return std::make_unique<TOptionsGrapheResultat>();
 }
 
-TOptionsImprimableGrapheResultat& TImprimableGrapheResultat::OptionsResultat() const {
-  auto* options = dynamic_cast<TOptionsImprimableGrapheResultat*>(&Options());
+TOptionsGrapheResultat& TImprimableGrapheResultat::OptionsResultat() const {
+  auto* options = dynamic_cast<TOptionsGrapheResultat*>(&Options());
   if (options == nullptr) throw EInvalidCast("Options d'un graphe de résultats attendues");
   return *options;
 }
@@ -32,6 +40,14 @@ void TImprimableGrapheResultat::DefinirGraphes(
     graphes.push_back(std::move(graphe));
   }
   FSourcesGraphes->SetGraphes(std::move(graphes));
+}
+
+void TImprimableGrapheResultat::InitialiserImpression() {
+  // The page numbers in the graphs' font, unless the report cards set it.
+  if (!OptionsResultat().FOptionsMultiImprimableBulletin.FOrigineBulletin)
+    FRapport->Options().FPolicePied.FNom = Options().FPolice.FNom;
+  PreparerGraphes();
+  TImprimableGraphe::InitialiserImpression();
 }
 
 void TImprimableGrapheResultat::NouveauDocument(int32_t ANumeroPage, std::string& ANomDocument) {

@@ -1,36 +1,17 @@
 #pragma once
 
-// What the result graphs share: their kinds, their options, and one document per pupil or
-// class, named after it.
+// What the result graphs share: their options, and one document per pupil or class, named after
+// it.
 
 #include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "printing/graphs/OptionsGrapheResultat.h"
 #include "printing/reports/ImprimableGraphe.h"
 
 namespace calvane {
-
-enum TypeImpGrapheResultat : uint8_t {
-  impAraignee,
-  impHistogrammeMoyennes,
-  impHistogrammeEcart,
-  impHistogrammeEvolution
-};
-
-class TOptionsImprimableGrapheResultat : public TOptionsImprimableGraphe {
- public:
-  TypeImpGrapheResultat FTypeGraphe = impAraignee;
-  // Pupils or classes side by side on one graph: no radar is drawn.
-  bool FAvecComparaison = false;
-  bool FAvecMoyenneClasse = true;
-  bool FAvecMoyGeneraleEleve = false;
-  bool FAvecMoyGeneraleClasse = false;
-  // Histograms: each bar's value above it and its label under it.
-  bool FAvecValeurs = true;
-  bool FAvecLibelles = true;
-};
 
 // A graph of one pupil or class.
 class TGrapheResultat : public TGraphe {
@@ -47,10 +28,17 @@ class TImprimableGrapheResultat : public TImprimableGraphe {
   TImprimableGrapheResultat(TRapport& ARapport, std::unique_ptr<TSourcesGraphes> ASources);
 
   std::unique_ptr<TOptionsImprimableGraphe> CreerOptionsGraphe() const override;
-  TOptionsImprimableGrapheResultat& OptionsResultat() const;
+  TOptionsGrapheResultat& OptionsResultat() const;
   void NouveauDocument(int32_t ANumeroPage, std::string& ANomDocument) override;
+  // The report cards' orientation when the graphs come from them.
+  TPrinterOrientation GetOrientationCourante() override;
+  // The graphs are prepared once a printing starts, then walked.
+  void InitialiserImpression() override;
 
  protected:
+  // Builds the graphs of the printing from the data they are of; nothing here, where the graphs
+  // are given beforehand.
+  virtual void PreparerGraphes() {}
   // A graph's title, bold and centred on the block's first row.
   static void DessinerTitre(TBlocImpression& ABloc, const std::string& ATitre);
   // The graphs to draw, in order.

@@ -8,6 +8,7 @@
 #include "foundation/serialisation/InfoType.h"
 #include "printing/engine/ImpressionMecanisme.h"
 #include "printing/reports/OptionsBulletinReleve.h"
+#include "printing/reports/OptionsMultiImprimableBulletin.h"
 #include "schooldata/notation/TableMrv_PeriodeNotation.h"
 
 namespace calvane {
@@ -97,16 +98,6 @@ class TypeListeInfosImpression {
 class TSourceImprimableEleveClasse : public TSourceImprimable {
  public:
   TypeListeInfosImpression FListeInfosEleveClasse;
-};
-
-// What the result-graph printables read when they name their documents.
-class TOptionsMultiImprimableBulletin {
- public:
-  bool FOrigineBulletin = false;
-  bool FUnDocParPeriode = false;
-  TPrinterOrientation FOrientation = TPrinterOrientation::poPortrait;
-  bool FAvecClasseDansNomFichierGenere = false;
-  bool FAvecEtabDansNomFichierGenere = false;
 };
 
 }  // namespace calvane

@@ -4,11 +4,11 @@
 #include <cmath>
 #include <cstdio>
 #include <map>
+#include <tuple>
 
 #include "foundation/serialisation/Flux.h"
 #include "printing/engine/ImpressionExceptions.h"
 #include "printing/reports/ImpressionCibleRapportImage.h"
-#include "schooldata/annee/ParametresAnnee.h"
 #include "schooldata/base/BaseXiMrv.h"
 #include "schooldata/calendrier/MethodesCalendrier.h"
 #include "schooldata/classes/TableMrv_Classe.h"
@@ -19,6 +19,7 @@
 #include "schooldata/notation/TableMrv_PeriodeNotation.h"
 #include "schooldata/notation/TableMrv_RelationPeriodeNotationClasse.h"
 #include "schooldata/notation/TableMrv_Service.h"
+#include "schooldata/notes/Note.h"
 #include "schooldata/parametres/ParametresNotation.h"
 #include "schooldata/publication/TableMrv_PublicationSurInternet.h"
 #include "schooldata/tables/CatalogueTablesMrv.h"
@@ -31,8 +32,10 @@
 #include "sessions/requetes/ParametresHttpConsultation.h"
 #include "sessions/scolaire/ParametresHttpSessionMrv.h"
 #include "shared/internet/Type_UrlDecomposee.h"
+#include "web/impression/CvlAffService.h"
 #include "web/impression/RapportMrv.h"
 #include "web/impression/TableAffCvl_AffichageService.h"
+#include "web/notation/ImprimablesGraphesEleve.h"
 #include "web/notation/ResultatsGraphe.h"
 #include "web/notation/UtilitaireHttpGlobalesCalvane.h"
 #include "web/utilitaires/ListeUtilitaires.h"
@@ -40,6 +43,13 @@
 namespace calvane {
 
 namespace {
+
+// The web graphs have no title text of their own: their title is the pupil's name, his class
+// and the period.
+constexpr const char* KTitreGrapheWeb = " ";
+
+// The footer cell of a subject, the colour of a button face.
+constexpr TColor KCouleurPiedSerieGraphe = 0xF0F0F0;
 
 // Grades from 0xFFF3 up are codes, not averages.
 constexpr TypeNote KNoteNumeriqueMax = 0xFFF2;
@@ -81,33 +91,24 @@ struct TypeCumulMoyennes {
   double Moyenne() const { return Nombre > 0 ? Somme / Nombre : -1; }
 };
 
-// The pupil's subject services of his class that he follows between the dates.
-std::vector<uint32_t> ServicesDeLEleve(TBaseXiMrv& ABase, uint32_t AEleve, uint32_t AClasse,
-                                       TDateTime ADebut, TDateTime AFin) {
-  auto& services = TableDeBase<TXiService>(ABase);
-  auto& metaMatieres = TableDeBase<TXiMetaMatiere>(ABase);
-  TypeEnsembleCardinal deLaClasse;
-  for (const uint32_t service : services.ListerServicesDeClasse(AClasse, true))
-    deLaClasse.Add(service);
-  std::vector<uint32_t> retenus;
-  auto* requetes = ABase.Requetes<TRequetesServiceNotation>();
-  if (requetes == nullptr) return retenus;
-  for (const uint32_t service : requetes->ListerServicesDeLEleve(AEleve, ADebut, AFin).Items()) {
-    if (!deLaClasse.Contains(service) || !services.EstUnServiceDeMatiere(service)) continue;
-    const uint32_t meta = services.GetMetaMatiere(service);
-    if (meta != 0 && metaMatieres.ArticleExiste(meta)) retenus.push_back(service);
-  }
-  return retenus;
-}
-
 constexpr const char* KNonPublie = "Non publié";
 
-TypeAffichageService LigneDuService(TBaseXiMrv& ABase, uint32_t AService) {
-  TypeAffichageService ligne;
-  ligne.EstInfo = true;
-  ligne.NumeroService = AService;
-  ligne.EstFacultatif = TableDeBase<TXiService>(ABase).Donnees(AService).Facultatif;
-  return ligne;
+// The pupil's lines as his report card builds them (his class's services and the groups he is
+// in, sub-subject lines not counting), in the display's order.
+std::vector<TypeAffichageService> LignesDeLEleve(TBaseXiMrv& ABase, uint32_t AEleve,
+                                                 uint32_t AClasse) {
+  TypeInfosAffichageService affichage;
+  const TGardeInfosAffichageService garde(affichage);
+  InitialiserAffichageServices(ABase);
+  const uint32_t selection[] = {AEleve};
+  ConstruireAffichageServicesSimple(ABase, GL_Eleve, selection, AClasse, true);
+  std::vector<TypeAffichageService> lignes;
+  TXiAffichageService& services = *affichage.TableAffichageService;
+  auto& courant = services.Courant();
+  for (bool ok = courant.AccederAuPremier(*services.IndexTri()); ok;
+       ok = courant.Avancer(*services.IndexTri()))
+    lignes.push_back(services.Donnees(courant.NumeroArticleCourant()));
+  return lignes;
 }
 
 int32_t BaremeDeBase(TBaseXiMrv& ABase) {
@@ -148,58 +149,189 @@ void PreparerRapportGraphe(TRapportMrv& ARapport, TCibleRapportImage& ACible, in
   ARapport.SetCibleRapport(&ACible, TypeCibleRapport::impCiblePublication);
 }
 
+// The web's radar: one a pupil, the services in the report card's order with the class's
+// averages, the general averages as published.
+void PreparerOptionsAraignee(TOptionsGrapheAraignee& AOptions, bool AAvecMoyGeneraleEleve,
+                             bool AAvecMoyGeneraleClasse) {
+  AOptions.FPolice.FTailleSouhaitee = 10;
+  AOptions.FTitre = KTitreGrapheWeb;
+  AOptions.FAvecLignePiedMatiere = AOptions.FEstTitreNominatif = true;
+  AOptions.FAvecServicesNonVisible = true;
+  AOptions.FEstGrapheComparaison = false;
+  AOptions.FClassementMatiereSelonBulletin = true;
+  AOptions.FAvecMoyClasse = true;
+  AOptions.FAvecMoyGeneraleEleve = AAvecMoyGeneraleEleve;
+  AOptions.FAvecMoyGeneraleClasse = AAvecMoyGeneraleClasse;
+}
+
+// The web's histograms: as wide as their bars, the subjects in alphabetical order, the bars'
+// labels and, but for deviations, their values; no distribution, level or class average.
+void PreparerOptionsHistogramme(TOptionsGrapheHistogramme& AOptions, TypeImpGrapheResultat AGenre) {
+  AOptions.FPolice.FTailleSouhaitee = 10;
+  AOptions.FTitre = KTitreGrapheWeb;
+  AOptions.FGrapheImp = AGenre;
+  AOptions.FAvecLignePiedMatiere = AOptions.FEstTitreNominatif = true;
+  AOptions.FAvecServicesNonVisible = true;
+  AOptions.FEstGrapheComparaison = false;
+  AOptions.FLargeurDynamique = AOptions.FClassementMatiereAlpha = true;
+  AOptions.FAvecValeurBarre = AGenre != impHistogrammeEcart;
+  AOptions.FAvecLibelleBarre = true;
+}
+
 }  // namespace
 
-std::unique_ptr<TGrapheHistogramme> GrapheEvolutionEleve(TBaseXiMrv& ABase, uint32_t AEleve,
-                                                         TDateTime AAujourdhui,
-                                                         bool AControlerPublication) {
-  auto graphe = std::make_unique<TGrapheHistogramme>();
-  graphe->FNomRessource = graphe->FTitre = NomEleve(ABase, AEleve);
-  graphe->FBareme = BaremeDeBase(ABase);
+void CalculerResultatsClasseEleve(TBaseXiMrv& ABase, uint32_t AEleve, uint32_t AClasse,
+                                  uint32_t APeriode, TDateTime AAujourdhui) {
+  auto& periodes = TableDeBase<TXiPeriodeNotation>(ABase);
+  // The web graphs draw no level: its averages are left out.
+  SetAvecMoyenneNiveauGraphe(false);
+  TUtilitaireHttpGlobalesCalvane::PreparerContexteNotation(
+      ABase, 0, APeriode != 0 ? APeriode : periodes.GetPeriodePredefinie(PeriodeContinue), 0,
+      AClasse, APeriode != 0 ? ParPeriode : AnneeComplete);
+  TXiResultatImpressionClasse& resultats = *ResultatsClasseCourants();
+  for (const TypeAffichageService& ligne : LignesDeLEleve(ABase, AEleve, AClasse))
+    resultats.AjouterService(ABase, ligne, {AEleve}, {AClasse}, {}, AAujourdhui);
+}
+
+std::vector<std::unique_ptr<TGrapheHistoMetaMatiere>> GraphesHistogrammeEleve(
+    TBaseXiMrv& ABase, uint32_t AEleve, uint32_t APeriode, TypeImpGrapheResultat AGenre,
+    TDateTime AAujourdhui, bool AControlerPublication) {
+  std::vector<std::unique_ptr<TGrapheHistoMetaMatiere>> graphes;
   TRequetesEleve* eleves = ABase.RequetesEleve();
   const uint32_t classe = eleves != nullptr ? eleves->ClasseDEleveSurAnnee(AEleve) : 0;
-  if (classe == 0) return graphe;
+  if (classe == 0) return graphes;
+  if (AControlerPublication && APeriode != 0 &&
+      !EstRelevePublie(ABase, classe, APeriode, AAujourdhui))
+    return graphes;
+  TGardeResultatsGraphe garde;
+  CalculerResultatsClasseEleve(ABase, AEleve, classe, APeriode, AAujourdhui);
+  const bool ecart = AGenre == impHistogrammeEcart;
+  const std::string nom = NomEleve(ABase, AEleve);
+  int32_t plusGrandEcart = 0;
+  // One graph a meta-subject; only the pupil's first opens a page.
+  bool nouvellePage = true;
+  for (const TypeResultatClasse* ligne : ResultatsClasseCourants()->ListerParAffichage()) {
+    if (ligne->InfosPointeur.MoyenneNulle) break;
+    auto graphe = std::make_unique<TGrapheHistoMetaMatiere>(ligne->InfosMetaMatiere.LibelleMMAtiere,
+                                                            ligne->InfosMetaMatiere.CouleurMMatiere,
+                                                            "", 0, nouvellePage);
+    graphe->FNomRessource = graphe->FTitre = nom;
+    graphe->FBareme = BaremeDeBase(ABase);
+    for (const graphes::TypeInfosRessource& ressource : ligne->InfosRessources)
+      for (const TypeInfosMatiere& matiere : ressource.InfosMatieres)
+        for (const TypeInfosServiceClasse& entree : matiere.InfosServicesClasses) {
+          const TypeNote service = entree.InfosMoyenne.MoyenneService;
+          const bool avecEleve = std::any_of(
+              entree.InfosEleves.begin(), entree.InfosEleves.end(),
+              [](const TypeInfosEleve& AEleve) { return EstNumerique(AEleve.MoyenneEleve); });
+          if (!entree.InfosEleves.empty() && !avecEleve &&
+              (ecart || matiere.InfosServicesClasses.size() == 1))
+            continue;
+          if (!EstNumerique(service)) continue;
+          TSerieMatiere groupe;
+          groupe.Libelle = matiere.NomMatiere;
+          groupe.Couleur = ligne->InfosMetaMatiere.CouleurMMatiere;
+          groupe.FCouleurMatiere = KCouleurPiedSerieGraphe;
+          if (!ecart) {
+            groupe.MoyClasse = NoteEnReel(service);
+            // A group's distribution is titled with its name, in blue.
+            if (ressource.RangGroupe != 0)
+              groupe.FRepartitionNotes.Init(ressource.NomRessource, 0xFF0000);
+            // Up to the highest whole grade reached, whose averages count too.
+            const TypeInfosMoyenne& moyennes = entree.InfosMoyenne;
+            for (size_t note = moyennes.MoyenneBasse;
+                 note <= moyennes.MoyenneHaute && note < moyennes.MoyennesClassees.size(); ++note)
+              if (moyennes.MoyennesClassees[note] > 0)
+                groupe.AjouterUneRepartitionDeNotes(static_cast<uint32_t>(note),
+                                                    moyennes.MoyennesClassees[note]);
+          }
+          for (const TypeInfosEleve& infos : entree.InfosEleves) {
+            const bool note = EstNumerique(infos.MoyenneEleve);
+            TypeBarreHistogramme barre;
+            if (ecart) {
+              // The distance to the class's average, below it negative.
+              const double distance =
+                  note ? NoteEnReel(EcartNotes(infos.MoyenneEleve, service)) : 0;
+              barre.Valeur = note && infos.MoyenneEleve < service ? -distance : distance;
+              barre.Libelle = note ? infos.NomEleve : std::string();
+              plusGrandEcart = std::max(plusGrandEcart, static_cast<int32_t>(distance));
+            } else {
+              barre.Valeur = note ? NoteEnReel(infos.MoyenneEleve) : -1;
+              barre.Libelle = note ? infos.NomEleve : std::string("Pas de note");
+              groupe.Couleur = infos.CouleurEleve;
+            }
+            groupe.Barres.push_back(std::move(barre));
+          }
+          if (entree.InfosEleves.empty())
+            groupe.Barres.push_back({ressource.NomRessource, ecart ? 0 : NoteEnReel(service)});
+          graphe->FGroupes.push_back(std::move(groupe));
+        }
+    if (graphe->FGroupes.empty()) continue;
+    nouvellePage = false;
+    graphes.push_back(std::move(graphe));
+  }
+  if (ecart)
+    // Symmetric, two points wider than the widest deviation, the same for every graph.
+    for (auto& graphe : graphes) {
+      graphe->FBareme = 2 + plusGrandEcart;
+      graphe->FBaremeMin = -graphe->FBareme;
+    }
+  return graphes;
+}
+
+std::vector<std::unique_ptr<TGrapheHistoMetaMatiere>> GraphesEvolutionEleve(
+    TBaseXiMrv& ABase, uint32_t AEleve, TDateTime AAujourdhui, bool AControlerPublication,
+    bool AClassementAlpha) {
+  std::vector<std::unique_ptr<TGrapheHistoMetaMatiere>> graphes;
+  TRequetesEleve* eleves = ABase.RequetesEleve();
+  const uint32_t classe = eleves != nullptr ? eleves->ClasseDEleveSurAnnee(AEleve) : 0;
+  if (classe == 0) return graphes;
   TGardeResultatsGraphe garde;
   TContexteNotation& contexte = TContexteNotation::Instance();
   contexte.GenreNotationCourant = TableDeBase<TXiClasse>(ABase).GenreNotation(classe);
   contexte.InitialiserChoixParNotationParGenre();
-  const auto& annee = ParametresDeBase<TParametresAnnee>(ABase);
   TXiResultatImpressionEleve& resultats = *ResultatsEleveCourants();
   TypeOptionsCalculMoyenneGraphique options;
   if (AControlerPublication) options.insert(ocmg_ControlerPublicationReleve);
-  for (const uint32_t service :
-       ServicesDeLEleve(ABase, AEleve, classe, annee.GetPremiereDate(), annee.GetDerniereDate()))
-    resultats.AjouterService(ABase, AEleve, LigneDuService(ABase, service), options, {classe},
-                             AAujourdhui);
-  // The meta-subjects in the order of their labels, as the evolution shows them.
-  for (const TypeResultatEleve* ligne : resultats.ListerParLibelle()) {
-    TypeGroupeHistogramme groupe;
-    groupe.Libelle = ligne->InfosMetaMatiere.LibelleMMAtiere;
-    groupe.Couleur = ligne->InfosMetaMatiere.CouleurMMatiere;
-    std::vector<TypeCumulMoyennes> parPeriode;
-    std::vector<std::string> noms;
-    for (const TypeInfosServiceEleve& service : ligne->InfosServicesEleves)
-      for (size_t rang = 0; rang < service.InfosPeriodes.size(); ++rang) {
-        if (parPeriode.size() <= rang) {
-          parPeriode.resize(rang + 1);
-          noms.resize(rang + 1);
-        }
-        const TypeInfosPeriodeNotation& periode = service.InfosPeriodes[rang];
-        noms[rang] = periode.NomPeriode;
-        if (periode.NomPeriode != KNonPublie) parPeriode[rang].Ajouter(periode.MoyennePeriode);
+  for (const TypeAffichageService& ligne : LignesDeLEleve(ABase, AEleve, classe))
+    resultats.AjouterService(ABase, AEleve, ligne, options, {classe}, AAujourdhui);
+  const std::string nom = NomEleve(ABase, AEleve);
+  // One graph a meta-subject, a series a service, a bar a period; only the pupil's first graph
+  // opens a page.
+  bool nouvellePage = true;
+  for (const TypeResultatEleve* ligne :
+       AClassementAlpha ? resultats.ListerParLibelle() : resultats.ListerParAffichage()) {
+    auto graphe = std::make_unique<TGrapheHistoMetaMatiere>(ligne->InfosMetaMatiere.LibelleMMAtiere,
+                                                            ligne->InfosMetaMatiere.CouleurMMatiere,
+                                                            "", 0, nouvellePage);
+    graphe->FNomRessource = graphe->FTitre = nom;
+    graphe->FBareme = BaremeDeBase(ABase);
+    for (const TypeInfosServiceEleve& service : ligne->InfosServicesEleves) {
+      TSerieMatiere& serie =
+          graphe->FGroupes[static_cast<size_t>(graphe->AjouterSerie(service.NomService))];
+      // No period has a colour of its own here: the bars take the meta-subject's.
+      serie.Couleur = ligne->InfosMetaMatiere.CouleurMMatiere;
+      serie.FCouleurMatiere = KCouleurPiedSerieGraphe;
+      for (const TypeInfosPeriodeNotation& periode : service.InfosPeriodes) {
+        if (periode.NomPeriode == KNonPublie)
+          serie.Barres.push_back({periode.NomPeriode, 0});
+        else if (EstNumerique(periode.MoyennePeriode))
+          serie.Barres.push_back({periode.NomPeriode, NoteEnReel(periode.MoyennePeriode)});
+        else
+          serie.Barres.push_back({"Pas de note", -1});
       }
-    for (size_t rang = 0; rang < parPeriode.size(); ++rang)
-      groupe.Barres.push_back(noms[rang] == KNonPublie
-                                  ? TypeBarreHistogramme{noms[rang], 0}
-                                  : TypeBarreHistogramme{noms[rang], parPeriode[rang].Moyenne()});
-    if (!groupe.Barres.empty()) graphe->FGroupes.push_back(std::move(groupe));
+    }
+    if (graphe->NombreBarres() == 0) continue;
+    nouvellePage = false;
+    graphes.push_back(std::move(graphe));
   }
-  return graphe;
+  return graphes;
 }
 
 std::unique_ptr<TGrapheAraignee> GrapheAraigneeEleve(TBaseXiMrv& ABase, uint32_t AEleve,
                                                      uint32_t APeriode, TDateTime AAujourdhui,
-                                                     bool AControlerPublication) {
+                                                     bool AControlerPublication,
+                                                     bool AClassementSelonBulletin) {
   auto graphe = std::make_unique<TGrapheAraignee>();
   TRequetesEleve* eleves = ABase.RequetesEleve();
   const uint32_t classe = eleves != nullptr ? eleves->ClasseDEleveSurAnnee(AEleve) : 0;
@@ -209,32 +341,48 @@ std::unique_ptr<TGrapheAraignee> GrapheAraigneeEleve(TBaseXiMrv& ABase, uint32_t
   if (AControlerPublication && APeriode != 0 &&
       !EstRelevePublie(ABase, classe, APeriode, AAujourdhui))
     return graphe;
-  auto& periodes = TableDeBase<TXiPeriodeNotation>(ABase);
-  const auto& annee = ParametresDeBase<TParametresAnnee>(ABase);
-  const TDateTime debut = APeriode != 0 ? periodes.GetDateDebut(APeriode) : annee.GetPremiereDate();
-  const TDateTime fin = APeriode != 0 ? periodes.GetDateFin(APeriode) : annee.GetDerniereDate();
   {
     TGardeResultatsGraphe garde;
-    TUtilitaireHttpGlobalesCalvane::PreparerContexteNotation(
-        ABase, 0, APeriode != 0 ? APeriode : periodes.GetPeriodePredefinie(PeriodeContinue), 0,
-        classe, APeriode != 0 ? ParPeriode : AnneeComplete);
+    CalculerResultatsClasseEleve(ABase, AEleve, classe, APeriode, AAujourdhui);
     TXiResultatImpressionClasse& resultats = *ResultatsClasseCourants();
-    for (const uint32_t service : ServicesDeLEleve(ABase, AEleve, classe, debut, fin))
-      resultats.AjouterService(ABase, LigneDuService(ABase, service), {AEleve}, {classe}, {},
-                               AAujourdhui);
+    // One axis a service entry of the meta-subjects with an average, where the pupil has one.
+    struct TypeAxeOrdonne {
+      uint32_t OrdreRegroupement;
+      uint32_t OrdreDansRegroupement;
+      TypeAxeAraignee Axe;
+    };
+    std::vector<TypeAxeOrdonne> axes;
+    auto& services = TableDeBase<TXiService>(ABase);
     for (const TypeResultatClasse* ligne : resultats.ListerParAffichage()) {
-      TypeCumulMoyennes eleve, deLaClasse;
-      for (const TypeInfosServiceClasse& entree : ligne->InfosServicesClasses) {
-        deLaClasse.Ajouter(entree.MoyenneService);
-        for (const TypeInfosEleve& infos : entree.InfosEleves) eleve.Ajouter(infos.MoyenneEleve);
-      }
-      TypeAxeAraignee axe;
-      axe.Libelle = ligne->InfosMetaMatiere.LibelleMMAtiere;
-      axe.Couleur = ligne->InfosMetaMatiere.CouleurMMatiere;
-      axe.Valeur = eleve.Moyenne();
-      axe.ValeurClasse = deLaClasse.Moyenne();
-      graphe->FAxes.push_back(std::move(axe));
+      if (ligne->InfosPointeur.MoyenneNulle) break;
+      PourChaqueEntree(*ligne, [&](const graphes::TypeInfosRessource&,
+                                   const TypeInfosMatiere& AMatiere,
+                                   const TypeInfosServiceClasse& AEntree) {
+        if (!AEntree.InfosEleves.empty() && !EstNumerique(AEntree.InfosEleves[0].MoyenneEleve))
+          return;
+        TypeAxeOrdonne axe{99, 99, {}};
+        // A service row that cannot be read goes last.
+        if (services.ArticleExiste(AEntree.NumeroService)) {
+          axe.OrdreRegroupement = services.Donnees(AEntree.NumeroService).OrdreRegroupement;
+          axe.OrdreDansRegroupement = services.Donnees(AEntree.NumeroService).OrdreDansRegroupement;
+        }
+        axe.Axe.Libelle = AMatiere.NomMatiere;
+        axe.Axe.Couleur = ligne->InfosMetaMatiere.CouleurMMatiere;
+        const TypeNote service = AEntree.InfosMoyenne.MoyenneService;
+        axe.Axe.ValeurClasse = EstNumerique(service) ? NoteEnReel(service) : -1;
+        axe.Axe.Valeur = AEntree.InfosEleves.empty()
+                             ? axe.Axe.ValeurClasse
+                             : NoteEnReel(AEntree.InfosEleves[0].MoyenneEleve);
+        axes.push_back(std::move(axe));
+      });
     }
+    if (AClassementSelonBulletin)
+      std::stable_sort(axes.begin(), axes.end(),
+                       [](const TypeAxeOrdonne& AUn, const TypeAxeOrdonne& AAutre) {
+                         return std::tie(AUn.OrdreRegroupement, AUn.OrdreDansRegroupement) <
+                                std::tie(AAutre.OrdreRegroupement, AAutre.OrdreDansRegroupement);
+                       });
+    for (TypeAxeOrdonne& axe : axes) graphe->FAxes.push_back(std::move(axe.Axe));
   }
   TypeNote hyper = KNoteSansValeur, moyenne = KNoteSansValeur, brute = KNoteSansValeur;
   if (APeriode != 0)
@@ -266,34 +414,50 @@ bool TRequeteHttpGraphique::GenererImage(TBaseXiMrv& ABase,
   PreparerRapportGraphe(rapport, cible, ALargeur, AHauteur);
   // The printable registers itself with the report, which owns it.
   auto* imprimable = new TImprimableGrapheAraignee(rapport, std::make_unique<TSourcesGraphes>());
-  TOptionsImprimableGrapheResultat& graphe = imprimable->OptionsResultat();
-  graphe.FPolice.FTailleSouhaitee = 10;
-  graphe.FAvecMoyenneClasse = true;
-  graphe.FAvecMoyGeneraleEleve = AAvecMoyGeneraleEleve;
-  graphe.FAvecMoyGeneraleClasse = AAvecMoyGeneraleClasse;
+  PreparerOptionsAraignee(imprimable->OptionsAraignee(), AAvecMoyGeneraleEleve,
+                          AAvecMoyGeneraleClasse);
   std::vector<std::unique_ptr<TGrapheAraignee>> graphes;
   graphes.push_back(std::move(AGraphe));
   imprimable->SetGraphes(std::move(graphes));
-  if (imprimable->SourcesGraphes().RemplirSourcesGraphes(graphe) == 0) return false;
+  if (imprimable->SourcesGraphes().RemplirSourcesGraphes(imprimable->OptionsAraignee()) == 0)
+    return false;
   return GenererPremierePage(rapport, AImage);
 }
 
-bool TRequeteHttpGraphique::GenererImage(TBaseXiMrv& ABase,
-                                         std::unique_ptr<TGrapheHistogramme> AGraphe,
-                                         int32_t ALargeur, int32_t AHauteur,
-                                         std::vector<uint8_t>& AImage) {
+bool TRequeteHttpGraphique::GenererImage(
+    TBaseXiMrv& ABase, std::vector<std::unique_ptr<TGrapheHistoMetaMatiere>> AGraphes,
+    TypeImpGrapheResultat AGenre, int32_t ALargeur, int32_t AHauteur,
+    std::vector<uint8_t>& AImage) {
   TRapportMrv rapport(ABase);
   TCibleRapportImage cible(rapport);
   PreparerRapportGraphe(rapport, cible, ALargeur, AHauteur);
   // The printable registers itself with the report, which owns it.
   auto* imprimable = new TImprimableGrapheHistogramme(rapport, std::make_unique<TSourcesGraphes>());
-  TOptionsImprimableGrapheResultat& options = imprimable->OptionsResultat();
-  options.FPolice.FTailleSouhaitee = 10;
-  options.FTypeGraphe = impHistogrammeEvolution;
-  std::vector<std::unique_ptr<TGrapheHistogramme>> graphes;
-  graphes.push_back(std::move(AGraphe));
-  imprimable->SetGraphes(std::move(graphes));
-  if (imprimable->SourcesGraphes().RemplirSourcesGraphes(options) == 0) return false;
+  PreparerOptionsHistogramme(imprimable->OptionsHisto(), AGenre);
+  imprimable->SetGraphes(std::move(AGraphes));
+  if (imprimable->SourcesGraphes().RemplirSourcesGraphes(imprimable->OptionsHisto()) == 0)
+    return false;
+  return GenererPremierePage(rapport, AImage);
+}
+
+bool TRequeteHttpGraphique::GenererImageEleve(TBaseXiMrv& ABase, const TypeInfosGrapheEleve& AInfos,
+                                              TypeImpGrapheResultat AGenre, int32_t ALargeur,
+                                              int32_t AHauteur, bool AAvecMoyGeneraleEleve,
+                                              bool AAvecMoyGeneraleClasse,
+                                              std::vector<uint8_t>& AImage) {
+  TRapportMrv rapport(ABase);
+  TCibleRapportImage cible(rapport);
+  PreparerRapportGraphe(rapport, cible, ALargeur, AHauteur);
+  // The printable registers itself with the report, which owns it; it computes its graphs once
+  // the report starts.
+  if (AGenre == impAraignee) {
+    auto* imprimable = new TImprimableGrapheAraigneeEleve(rapport, ABase, AInfos);
+    PreparerOptionsAraignee(imprimable->OptionsAraignee(), AAvecMoyGeneraleEleve,
+                            AAvecMoyGeneraleClasse);
+  } else {
+    auto* imprimable = new TImprimableGrapheHistogrammeEleve(rapport, ABase, AInfos);
+    PreparerOptionsHistogramme(imprimable->OptionsHisto(), AGenre);
+  }
   return GenererPremierePage(rapport, AImage);
 }
 
@@ -306,7 +470,7 @@ void TRequeteHttpGraphique::Traiter(TParametresHttpConsultation& AParametres) {
       std::clamp<int64_t>(EntierJSON(json, "largeur", 600), 1, KLargeurMaxGraphique));
   const auto hauteur = static_cast<int32_t>(
       std::clamp<int64_t>(EntierJSON(json, "hauteur", 400), 1, KHauteurMaxGraphique));
-  // The radar and the evolution histogram are drawn; any other kind is a radar.
+  // Only the radar and the evolution are drawn here: any other kind is a radar.
   const TypeImpGrapheResultat genre =
       EntierJSON(json, "typeGraphe", impAraignee) == impHistogrammeEvolution
           ? impHistogrammeEvolution
@@ -342,12 +506,9 @@ void TRequeteHttpGraphique::Traiter(TParametresHttpConsultation& AParametres) {
   std::vector<uint8_t> image;
   bool produite = false;
   try {
-    produite = genre == impHistogrammeEvolution
-                   ? GenererImage(base, GrapheEvolutionEleve(base, eleve, aujourdhui, true),
-                                  largeur, hauteur, image)
-                   : GenererImage(base, GrapheAraigneeEleve(base, eleve, periode, aujourdhui, true),
-                                  largeur, hauteur, publication.PublierMoyGeneraleEleve(),
-                                  publication.PublierMoyGeneraleClasse(), image);
+    produite = GenererImageEleve(base, {eleve, periode, aujourdhui, true}, genre, largeur, hauteur,
+                                 publication.PublierMoyGeneraleEleve(),
+                                 publication.PublierMoyGeneraleClasse(), image);
   } catch (const EExceptionImpressionAucuneDonnee&) {
     produite = false;
   }

@@ -8,10 +8,12 @@
 
 #include "schooldata/base/BaseXiMrv.h"
 #include "schooldata/classes/TableMrv_Classe.h"
+#include "schooldata/groupes/TableMrv_Groupe.h"
 #include "schooldata/matieres/TableMrv_Matiere.h"
 #include "schooldata/matieres/TableMrv_MetaMatiere.h"
 #include "schooldata/matieres/TableMrv_RelationNiveauMetaMatiere.h"
 #include "schooldata/moyennes/ContexteNotation.h"
+#include "schooldata/moyennes/GardeLignesCourantes.h"
 #include "schooldata/moyennes/MoyennesGenerales.h"
 #include "schooldata/moyennes/PeriodeNotation.h"
 #include "schooldata/moyennes/RequetesDeBaseMrv.h"
@@ -36,6 +38,9 @@ constexpr TypeNote KNoteNumeriqueMax = 0xFFF2;
 std::unique_ptr<TXiResultatImpressionClasse> ResultatsClasse;
 std::unique_ptr<TXiResultatImpressionEleve> ResultatsEleve;
 std::unique_ptr<TXiResultatImpressionProfesseur> ResultatsProfesseur;
+bool MoyenneNiveauGraphe = false;
+// A group's resource is drawn light grey.
+constexpr TColor KCouleurRessourceGroupe = 15395562;
 
 bool EstNumerique(TypeNote ANote) {
   return ANote <= KNoteNumeriqueMax;
@@ -78,7 +83,7 @@ TDateTime Limite(const TypeOptionsCalculMoyenneGraphique& AOptions, TDateTime AA
 }
 
 bool EntreeVide(const TypeInfosServiceClasse& AEntree) {
-  if (!EstNumerique(AEntree.MoyenneService)) return true;
+  if (!EstNumerique(AEntree.InfosMoyenne.MoyenneService)) return true;
   return !AEntree.InfosEleves.empty() &&
          std::none_of(
              AEntree.InfosEleves.begin(), AEntree.InfosEleves.end(),
@@ -92,7 +97,7 @@ int32_t BaremeEntier(TBaseXiMrv& ABase) {
 
 // The averages of the service's class, or of its group for a group service, under the current
 // context and without a publication limit.
-TypeInfosMoyenne MoyennesDuService(TBaseXiMrv& ABase, uint32_t AService) {
+TypeInfosMoyenne MoyennesDuService(TBaseXiMrv& ABase, uint32_t AService, TDateTime ALimite) {
   auto& services = TableDeBase<TXiService>(ABase);
   const uint32_t classe = services.GetClasse(AService);
   const uint32_t groupe = services.GetGroupe(AService);
@@ -114,13 +119,33 @@ TypeInfosMoyenne MoyennesDuService(TBaseXiMrv& ABase, uint32_t AService) {
                                        brute, true, true);
   } else {
     CalculerMoyennesClasseServicePourClasse(ABase, classe, AService,
-                                            contexte.NumeroPeriodeNotationCourante, 0, &table, rang,
-                                            0, hyper, nette, brute, ParPeriode);
+                                            contexte.NumeroPeriodeNotationCourante, ALimite, &table,
+                                            rang, 0, hyper, nette, brute, ParPeriode);
   }
   return InfosMoyenneDeTable(table, nette, BaremeEntier(ABase));
 }
 
+// The level of the service, with its average in the meta-subject, while the graph setting asks
+// for it.
+TypeInfosNiveau InfosNiveauDuService(TBaseXiMrv& ABase, uint32_t AService, uint32_t AMetaMatiere) {
+  TypeInfosNiveau infos;
+  if (!MoyenneNiveauGraphe) return infos;
+  auto& metas = TableDeBase<TXiMetaMatiere>(ABase);
+  const TGardeLignesCourantes garde(metas);
+  metas.Courant().Acceder(AMetaMatiere);
+  InitInfosNiveau(ABase, AService, true, infos);
+  return infos;
+}
+
 }  // namespace
+
+bool AvecMoyenneNiveauGraphe() {
+  return MoyenneNiveauGraphe;
+}
+
+void SetAvecMoyenneNiveauGraphe(bool AValeur) {
+  MoyenneNiveauGraphe = AValeur;
+}
 
 TColor CouleurResultat(const std::vector<uint32_t>& ASelection, uint32_t ANumero) {
   const auto position = std::find(ASelection.begin(), ASelection.end(), ANumero);
@@ -162,7 +187,7 @@ void TXiResultatImpressionProfesseur::AjouterService(TBaseXiMrv& ABase,
   if (ligne == nullptr) {
     TypeResultatProfesseur nouvelle;
     const TypeMetaMatiere& article = metas.Donnees(meta);
-    nouvelle.InfosMetaMatiere = {meta, article.CouleurMeta, article.Libelle};
+    nouvelle.InfosMetaMatiere = {static_cast<int32_t>(meta), article.CouleurMeta, article.Libelle};
     FLignes.push_back(std::move(nouvelle));
     ligne = &FLignes.back();
   }
@@ -175,7 +200,7 @@ void TXiResultatImpressionProfesseur::AjouterService(TBaseXiMrv& ABase,
   auto& matieres = TableDeBase<TXiMatiere>(ABase);
   const uint32_t matiere = services.GetNumeroMatiere(ALigne.NumeroService);
   if (matieres.ArticleExiste(matiere)) service.NomMatiere = matieres.Donnees(matiere).Libelle;
-  service.InfosMoyenne = MoyennesDuService(ABase, ALigne.NumeroService);
+  service.InfosMoyenne = MoyennesDuService(ABase, ALigne.NumeroService, 0);
   // Levels, teachers and services appear only with a service that has an average.
   if (EstNumerique(service.InfosMoyenne.MoyenneService)) {
     auto parNiveau = std::find_if(ligne->InfosNiveauxProfs.begin(), ligne->InfosNiveauxProfs.end(),
@@ -219,7 +244,7 @@ void TXiResultatImpressionProfesseur::AjouterService(TBaseXiMrv& ABase,
 
 TypeResultatProfesseur* TXiResultatImpressionProfesseur::Chercher(uint32_t AMetaMatiere) {
   for (TypeResultatProfesseur& ligne : FLignes)
-    if (ligne.InfosMetaMatiere.NumeroMMatiere == AMetaMatiere) return &ligne;
+    if (static_cast<uint32_t>(ligne.InfosMetaMatiere.NumeroMMatiere) == AMetaMatiere) return &ligne;
   return nullptr;
 }
 
@@ -237,7 +262,7 @@ std::vector<const TypeResultatProfesseur*> TXiResultatImpressionProfesseur::List
 template <class TRow>
 TRow* TResultatsParMetaMatiere<TRow>::Chercher(uint32_t AMetaMatiere) {
   for (TRow& ligne : FLignes)
-    if (ligne.InfosMetaMatiere.NumeroMMatiere == AMetaMatiere) return &ligne;
+    if (static_cast<uint32_t>(ligne.InfosMetaMatiere.NumeroMMatiere) == AMetaMatiere) return &ligne;
   return nullptr;
 }
 
@@ -263,7 +288,7 @@ TRow& TResultatsParMetaMatiere<TRow>::LigneDeMetaMatiere(TBaseXiMrv& ABase, uint
   if (TRow* ligne = Chercher(AMetaMatiere)) return *ligne;
   TRow ligne;
   const TypeMetaMatiere& meta = TableDeBase<TXiMetaMatiere>(ABase).Donnees(AMetaMatiere);
-  ligne.InfosMetaMatiere = {AMetaMatiere, meta.CouleurMeta, meta.Libelle};
+  ligne.InfosMetaMatiere = {static_cast<int32_t>(AMetaMatiere), meta.CouleurMeta, meta.Libelle};
   auto& relations = TableDeBase<TXiRelationNiveauMetaMatiere>(ABase);
   if (const uint32_t relation = relations.ChercherParMetaMatiereEtNiveau(AMetaMatiere, ANiveau)) {
     ligne.InfosPointeur.EstSelectionne = relations.Donnees(relation).EstAffiche;
@@ -301,15 +326,63 @@ void TXiResultatImpressionClasse::AjouterService(TBaseXiMrv& ABase,
   if (!ALigne.EstInfo || !services.ArticleExiste(ALigne.NumeroService)) return;
   const uint32_t meta = services.GetMetaMatiere(ALigne.NumeroService);
   if (meta == 0 || !TableDeBase<TXiMetaMatiere>(ABase).ArticleExiste(meta)) return;
+  const bool nouvelle = Chercher(meta) == nullptr;
   TypeResultatClasse& ligne = LigneDeMetaMatiere(
       ABase, meta, NiveauDeLaLigne(ABase, ALigne.NumeroService, ASelectionClasses));
   const uint32_t pere = services.GetServicePere(ALigne.NumeroService) != 0
                             ? services.GetServicePere(ALigne.NumeroService)
                             : ALigne.NumeroService;
+  if (nouvelle) ligne.InfosNiveau = InfosNiveauDuService(ABase, pere, meta);
   const uint32_t classe = services.GetClasse(ALigne.NumeroService);
+  const uint32_t groupe = services.GetGroupe(ALigne.NumeroService);
   const TContexteNotation& contexte = TContexteNotation::Instance();
+  // The resource: the line's group, else its class.
+  auto ressource = std::find_if(ligne.InfosRessources.begin(), ligne.InfosRessources.end(),
+                                [groupe, classe](const graphes::TypeInfosRessource& ARessource) {
+                                  return groupe != 0 ? ARessource.RangGroupe == groupe
+                                                     : ARessource.RangClasse == classe;
+                                });
+  graphes::TypeInfosRessource nouvelleRessource;
+  graphes::TypeInfosRessource* cible =
+      ressource != ligne.InfosRessources.end() ? &*ressource : nullptr;
+  if (cible == nullptr) {
+    nouvelleRessource.RangClasse = classe;
+    if (groupe != 0) {
+      nouvelleRessource.RangGroupe = groupe;
+      nouvelleRessource.NomRessource = TableDeBase<TXiGroupe>(ABase).Nom(groupe, false);
+      nouvelleRessource.CouleurRessource = KCouleurRessourceGroupe;
+    } else {
+      auto& classes = TableDeBase<TXiClasse>(ABase);
+      if (classes.ArticleExiste(classe))
+        nouvelleRessource.NomRessource = classes.Donnees(classe).Nom;
+      // Nothing fills the selection lists: every class takes the first colour.
+      nouvelleRessource.CouleurRessource = CouleurResultat({}, classe);
+    }
+    cible = &nouvelleRessource;
+  }
+  // The subject: the displayed one, or the sub-subject followed by its subject when they differ.
+  auto& matieres = TableDeBase<TXiMatiere>(ABase);
+  const uint32_t affichee = services.GetNumeroMatiere(pere);
+  std::string nom = matieres.Libelle(affichee);
+  std::string code = matieres.Code(affichee);
+  if (ALigne.RangSousMatiere != 0) {
+    nom = matieres.Libelle(services.GetNumeroMatiere(ALigne.NumeroService));
+    if (ALigne.RangMatiereAffichage != ALigne.RangMatiere)
+      nom += " (" + matieres.Libelle(affichee) + ")";
+    code = nom;
+  }
+  auto matiere =
+      std::find_if(cible->InfosMatieres.begin(), cible->InfosMatieres.end(),
+                   [&nom](const TypeInfosMatiere& AMatiere) { return AMatiere.NomMatiere == nom; });
+  TypeInfosMatiere nouvelleMatiere;
+  TypeInfosMatiere* sujet = matiere != cible->InfosMatieres.end() ? &*matiere : nullptr;
+  if (sujet == nullptr) {
+    nouvelleMatiere.NomMatiere = nom;
+    nouvelleMatiere.CodeMatiere = code;
+    sujet = &nouvelleMatiere;
+  }
   const bool dejaLa = std::any_of(
-      ligne.InfosServicesClasses.begin(), ligne.InfosServicesClasses.end(),
+      sujet->InfosServicesClasses.begin(), sujet->InfosServicesClasses.end(),
       [pere](const TypeInfosServiceClasse& AEntree) { return AEntree.NumeroServiceCl == pere; });
   const bool publie =
       !AOptions.contains(ocmg_ControlerPublicationReleve) ||
@@ -318,18 +391,8 @@ void TXiResultatImpressionClasse::AjouterService(TBaseXiMrv& ABase,
     TypeInfosServiceClasse entree;
     entree.NumeroService = ALigne.NumeroService;
     entree.NumeroServiceCl = pere;
-    TypeNote hyper = KNoteSansValeur, nette = KNoteSansValeur, brute = KNoteSansValeur;
-    TypeTableauDeNotes table;
-    int32_t rang = 0;
     const TDateTime limite = Limite(AOptions, AAujourdhui);
-    if (contexte.ChoixNotationCourant == AnneeComplete)
-      CalculerMoyennesClasseServiceAnnee(ABase, classe, ALigne.NumeroService, 0, &table, rang,
-                                         hyper, nette, brute, true, true);
-    else
-      CalculerMoyennesClasseServicePourClasse(ABase, classe, ALigne.NumeroService,
-                                              contexte.NumeroPeriodeNotationCourante, limite,
-                                              &table, rang, 0, hyper, nette, brute, ParPeriode);
-    entree.MoyenneService = nette;
+    entree.InfosMoyenne = MoyennesDuService(ABase, ALigne.NumeroService, limite);
     const auto* visu = ABase.Requetes<TRequetesVisuEleve>();
     for (const uint32_t eleve : AEleves)
       entree.InfosEleves.push_back(
@@ -338,11 +401,25 @@ void TXiResultatImpressionClasse::AjouterService(TBaseXiMrv& ABase,
            CouleurResultat({}, eleve), eleve,
            MoyenneEleveDuService(ABase, eleve, ALigne.NumeroService, classe, ALigne.EstFacultatif,
                                  limite)});
-    if (EstNumerique(entree.MoyenneService))
-      ligne.InfosServicesClasses.push_back(std::move(entree));
+    if (EstNumerique(entree.InfosMoyenne.MoyenneService))
+      sujet->InfosServicesClasses.push_back(std::move(entree));
   }
-  ligne.InfosPointeur.MoyenneNulle =
-      std::all_of(ligne.InfosServicesClasses.begin(), ligne.InfosServicesClasses.end(), EntreeVide);
+  // A new subject or resource stays only with an entry that has an average.
+  if (sujet == &nouvelleMatiere && !nouvelleMatiere.InfosServicesClasses.empty())
+    cible->InfosMatieres.push_back(std::move(nouvelleMatiere));
+  if (cible == &nouvelleRessource && !nouvelleRessource.InfosMatieres.empty() &&
+      EstNumerique(
+          nouvelleRessource.InfosMatieres[0].InfosServicesClasses[0].InfosMoyenne.MoyenneService))
+    ligne.InfosRessources.push_back(std::move(nouvelleRessource));
+  ligne.InfosPointeur.MoyenneNulle = std::all_of(
+      ligne.InfosRessources.begin(), ligne.InfosRessources.end(),
+      [](const graphes::TypeInfosRessource& ARessource) {
+        return std::all_of(ARessource.InfosMatieres.begin(), ARessource.InfosMatieres.end(),
+                           [](const TypeInfosMatiere& AMatiere) {
+                             return std::all_of(AMatiere.InfosServicesClasses.begin(),
+                                                AMatiere.InfosServicesClasses.end(), EntreeVide);
+                           });
+      });
 }
 
 void TXiResultatImpressionEleve::AjouterService(TBaseXiMrv& ABase, uint32_t AEleve,
@@ -447,13 +524,14 @@ TXiResultatImpressionEleve* ResultatsEleveCourants() {
   return ResultatsEleve.get();
 }
 
-TGardeResultatsGraphe::TGardeResultatsGraphe() {
+TGardeResultatsGraphe::TGardeResultatsGraphe() : FAvecMoyenneNiveau(MoyenneNiveauGraphe) {
   CreerResultatsClasse();
   CreerResultatsEleve();
   CreerResultatsProfesseur();
 }
 
 TGardeResultatsGraphe::~TGardeResultatsGraphe() {
+  MoyenneNiveauGraphe = FAvecMoyenneNiveau;
   LibererResultatsProfesseur();
   LibererResultatsEleve();
   LibererResultatsClasse();

@@ -14,6 +14,7 @@
 #include "schooldata/moyennes/ContexteNotation.h"
 #include "schooldata/notes/Note.h"
 #include "schooldata/notes/TableauDeNotes.h"
+#include "web/impression/ImprimablesGrapheMrv.h"
 
 namespace calvane {
 
@@ -41,31 +42,11 @@ struct TypeInfosPointeur {
   uint32_t RangAffichage = 0;
 };
 
-struct TypeInfosMetaMatiere {
-  uint32_t NumeroMMatiere = 0;
-  TColor CouleurMMatiere = 0;
-  std::string LibelleMMAtiere;
-};
-
 struct TypeInfosEleve {
   std::string NomEleve;
   TColor CouleurEleve = 0;
   uint32_t NumeroEleve = 0;
   TypeNote MoyenneEleve = KNoteSansValeur;
-};
-
-// One entry per parent service: a sub-subject's line adds to its subject's entry.
-struct TypeInfosServiceClasse {
-  uint32_t NumeroServiceCl = 0;
-  uint32_t NumeroService = 0;
-  TypeNote MoyenneService = KNoteSansValeur;
-  std::vector<TypeInfosEleve> InfosEleves;
-};
-
-struct TypeResultatClasse {
-  TypeInfosPointeur InfosPointeur;
-  TypeInfosMetaMatiere InfosMetaMatiere;
-  std::vector<TypeInfosServiceClasse> InfosServicesClasses;
 };
 
 struct TypeInfosPeriodeNotation {
@@ -89,11 +70,50 @@ struct TypeInfosMoyenne {
   std::vector<uint16_t> MoyennesClassees;
 };
 
-struct TypeInfosNiveau {
-  uint32_t NumeroNiveau = 0;
-  std::string LibelleNiveau;
-  TypeNote MoyenneNiveau = KNoteSansValeur;
+// One entry per parent service: a sub-subject's line adds to its subject's entry.
+struct TypeInfosServiceClasse {
+  uint32_t NumeroServiceCl = 0;
+  uint32_t NumeroService = 0;
+  std::vector<TypeInfosEleve> InfosEleves;
+  TypeInfosMoyenne InfosMoyenne;
 };
+
+struct TypeInfosMatiere {
+  std::string CodeMatiere;
+  std::string NomMatiere;
+  std::vector<TypeInfosServiceClasse> InfosServicesClasses;
+};
+
+// The booklet has resources of its own: the graphs' live apart.
+namespace graphes {
+
+// A class or a group of the services. The group's or class's number stands for its rank: one
+// resource per group, else per class, either way.
+struct TypeInfosRessource {
+  std::string NomRessource;
+  TColor CouleurRessource = 0;
+  uint32_t RangGroupe = 0;
+  uint32_t RangClasse = 0;
+  std::vector<TypeInfosMatiere> InfosMatieres;
+};
+
+}  // namespace graphes
+
+struct TypeResultatClasse {
+  TypeInfosPointeur InfosPointeur;
+  TypeInfosNiveau InfosNiveau;
+  TypeInfosMetaMatiere InfosMetaMatiere;
+  std::vector<graphes::TypeInfosRessource> InfosRessources;
+};
+
+// Calls AFaire(resource, subject, entry) for every service entry of the row, in order.
+template <class TFaire>
+void PourChaqueEntree(const TypeResultatClasse& ALigne, TFaire&& AFaire) {
+  for (const graphes::TypeInfosRessource& ressource : ALigne.InfosRessources)
+    for (const TypeInfosMatiere& matiere : ressource.InfosMatieres)
+      for (const TypeInfosServiceClasse& entree : matiere.InfosServicesClasses)
+        AFaire(ressource, matiere, entree);
+}
 
 struct TypeInfosService {
   uint32_t NumeroDuService = 0;
@@ -179,6 +199,11 @@ class TXiResultatImpressionProfesseur {
 TypeInfosMoyenne InfosMoyenneDeTable(const TypeTableauDeNotes& ATable, TypeNote AMoyenne,
                                      int32_t ABareme);
 
+// The graph setting under which a new class row gets the level of its service: off unless a
+// printing turns it on (the web graph request keeps it off).
+bool AvecMoyenneNiveauGraphe();
+void SetAvecMoyenneNiveauGraphe(bool AValeur);
+
 void CreerResultatsClasse();
 void CreerResultatsEleve();
 void CreerResultatsProfesseur();
@@ -190,8 +215,8 @@ TXiResultatImpressionClasse* ResultatsClasseCourants();
 TXiResultatImpressionEleve* ResultatsEleveCourants();
 TXiResultatImpressionProfesseur* ResultatsProfesseurCourants();
 
-// Creates the tables for one computation and frees them, and puts the grading context back, on
-// every way out.
+// Creates the tables for one computation and frees them, and puts the grading context and the
+// level setting back, on every way out.
 class TGardeResultatsGraphe {
  public:
   TGardeResultatsGraphe();
@@ -202,6 +227,7 @@ class TGardeResultatsGraphe {
  private:
   // Restores the context after the tables are freed.
   TGardeContexteNotation FGardeContexte;
+  bool FAvecMoyenneNiveau;
 };
 
 // The class's transcript for the period: published from its date on, or no row for it.

@@ -4525,7 +4525,8 @@ namespace {
 
 // The demonstration base's pupil, once her space opens the results graph and the radar and the
 // evolution are published, downloads her first term's radar through the listener, a PNG of the
-// asked size whose maths axis carries the meta-subject's colour, and the evolution of her year.
+// asked size whose maths axis carries the meta-subject's colour, and the evolution of her year;
+// the deviations kind is drawn as her radar.
 TEST_F(EspacesApplicationServeurHttpBaseDemoNumerosEnClair, APupilDownloadsHerRadarAsAPicture) {
   const uint32_t lea = EleveDuServeur("PETIT");
   ASSERT_NE(lea, 0u);
@@ -4579,8 +4580,8 @@ TEST_F(EspacesApplicationServeurHttpBaseDemoNumerosEnClair, APupilDownloadsHerRa
       matieres.Modifier(numero, matiere);
     }
   }
-  boost::json::object racine, evolution;
-  TReponseClientHttp fichier, fichierEvolution;
+  boost::json::object racine, evolution, ecart;
+  TReponseClientHttp fichier, fichierEvolution, fichierEcart;
   AvecNavigateur([&] {
     TClientEssai navigateur;
     SeConnecter(navigateur, "eleve.html", "lea.petit", "lea.petitDemo1");
@@ -4603,7 +4604,21 @@ TEST_F(EspacesApplicationServeurHttpBaseDemoNumerosEnClair, APupilDownloadsHerRa
     if (reponseEvolution.contains("url"))
       fichierEvolution =
           Requete("GET", "/calvane/" + std::string(reponseEvolution.at("url").at("V").as_string()));
+    // The deviations kind, drawn as the radar.
+    parametresAppel["typeGraphe"] = 2;
+    parametresAppel["periode"] = boost::json::object{{"N", demo.Trimestre}, {"G", 1}};
+    ecart = AppelerRacine(navigateur, "Graphique", donnees);
+    const boost::json::object reponseEcart = TClientEssai::Reponse(ecart);
+    if (reponseEcart.contains("url"))
+      fichierEcart =
+          Requete("GET", "/calvane/" + std::string(reponseEcart.at("url").at("V").as_string()));
   });
+  ASSERT_EQ(fichierEcart.Statut, 200) << boost::json::serialize(ecart);
+  const std::unique_ptr<TImageBitmap> imageEcart = TImageBitmap::Charger(
+      std::vector<uint8_t>(fichierEcart.Corps.begin(), fichierEcart.Corps.end()), 10'000'000);
+  ASSERT_NE(imageEcart, nullptr);
+  EXPECT_EQ(imageEcart->Largeur(), 640);
+  EXPECT_EQ(imageEcart->Hauteur(), 480);
   ASSERT_EQ(fichierEvolution.Statut, 200) << boost::json::serialize(evolution);
   const std::unique_ptr<TImageBitmap> imageEvolution = TImageBitmap::Charger(
       std::vector<uint8_t>(fichierEvolution.Corps.begin(), fichierEvolution.Corps.end()),

@@ -135,7 +135,8 @@ class ImprimableGrapheAraigneeTest : public ::testing::Test {
                                         bool AComparaison = false) {
     auto* imprimable = new TImprimableGrapheAraignee(FRapport, std::make_unique<TSourcesGraphes>());
     imprimable->OptionsResultat().FAvecTitre = false;
-    imprimable->OptionsResultat().FAvecComparaison = AComparaison;
+    imprimable->OptionsResultat().FEstGrapheComparaison = AComparaison;
+    imprimable->OptionsAraignee().FAvecMoyClasse = true;
     imprimable->SetGraphes(std::move(AGraphes));
     return *imprimable;
   }
@@ -159,8 +160,8 @@ TEST_F(ImprimableGrapheAraigneeTest, AGraphWithoutAverageOrWithAComparisonIsNotD
 
 TEST_F(ImprimableGrapheAraigneeTest, AGeneralAverageOutsideTheScaleHasNoCircle) {
   TImprimableGrapheAraignee& imprimable = Imprimable({});
-  imprimable.OptionsResultat().FAvecMoyGeneraleEleve = true;
-  imprimable.OptionsResultat().FAvecMoyGeneraleClasse = true;
+  imprimable.OptionsAraignee().FAvecMoyGeneraleEleve = true;
+  imprimable.OptionsAraignee().FAvecMoyGeneraleClasse = true;
   const std::unique_ptr<TGrapheAraignee> graphe = Graphe("A", {12});
   graphe->FMoyenneGeneraleEleve = 21;
   graphe->FMoyenneGeneraleClasse = 11.5;
@@ -168,6 +169,13 @@ TEST_F(ImprimableGrapheAraigneeTest, AGeneralAverageOutsideTheScaleHasNoCircle) 
   ASSERT_EQ(cercles.size(), 1u);
   EXPECT_FALSE(cercles[0].EstEleve);
   EXPECT_EQ(cercles[0].Valeur, 11.5);
+  // Within the scale: the class's circle in red, then the pupil's in black.
+  graphe->FMoyenneGeneraleEleve = 13;
+  const std::vector<TypeCercle> deux = imprimable.Cercles(*graphe);
+  ASSERT_EQ(deux.size(), 2u);
+  EXPECT_EQ(deux[0].Couleur, clRed);
+  EXPECT_TRUE(deux[1].EstEleve);
+  EXPECT_EQ(deux[1].Couleur, clBlack);
 }
 
 // Each graph on its page, the axes' labels and the legend written there; a new pupil opens a
@@ -195,7 +203,7 @@ TEST_F(ImprimableGrapheAraigneeTest, TheWebStandsOnTwoDiscsAndEachNodeCarriesIts
   graphes.push_back(Graphe("PETIT Léa", {12, 8, 15}));
   graphes.back()->FAxes[1].ValeurClasse = 9.5;
   TImprimableGrapheAraignee& imprimable = Imprimable(std::move(graphes));
-  imprimable.OptionsResultat().FAvecMoyenneClasse = true;
+  imprimable.OptionsAraignee().FAvecMoyClasse = true;
   FRapport.GenererPages();
   std::vector<std::string> ellipses;
   for (const std::string& appel : essai::JournalPage(FRapport, 1))
@@ -253,11 +261,11 @@ class ImprimableGrapheHistogrammeTest : public ::testing::Test {
     options.FAvecDate = options.FAvecPage = options.FAvecEtablissement = options.FAvecPied = false;
   }
 
-  static std::unique_ptr<TGrapheHistogramme> Graphe(const std::string& ANom,
-                                                    std::vector<double> AValeurs) {
-    auto graphe = std::make_unique<TGrapheHistogramme>();
+  static std::unique_ptr<TGrapheHistoMetaMatiere> Graphe(const std::string& ANom,
+                                                         std::vector<double> AValeurs) {
+    auto graphe = std::make_unique<TGrapheHistoMetaMatiere>();
     graphe->FNomRessource = graphe->FTitre = ANom;
-    TypeGroupeHistogramme groupe{"MATHEMATIQUES", 0x22AA22, {}};
+    TSerieMatiere groupe{"MATHEMATIQUES", 0x22AA22, {}};
     const char* periodes[] = {"Trimestre1", "Trimestre2", "Trimestre3"};
     for (size_t rang = 0; rang < AValeurs.size(); ++rang)
       groupe.Barres.push_back({periodes[rang % 3], AValeurs[rang]});
@@ -275,7 +283,9 @@ TEST_F(ImprimableGrapheHistogrammeTest, TheEvolutionShowsEachPeriodsValueAndTheP
   auto* imprimable =
       new TImprimableGrapheHistogramme(FRapport, std::make_unique<TSourcesGraphes>());
   imprimable->OptionsResultat().FAvecTitre = false;
-  std::vector<std::unique_ptr<TGrapheHistogramme>> graphes;
+  imprimable->OptionsHisto().FAvecValeurBarre = imprimable->OptionsHisto().FAvecLibelleBarre = true;
+  imprimable->OptionsHisto().FAvecLignePiedMatiere = true;
+  std::vector<std::unique_ptr<TGrapheHistoMetaMatiere>> graphes;
   graphes.push_back(Graphe("SANS", {-1, -1}));
   graphes.push_back(Graphe("PETIT Léa", {12, -1, 0}));
   imprimable->SetGraphes(std::move(graphes));
@@ -283,10 +293,13 @@ TEST_F(ImprimableGrapheHistogrammeTest, TheEvolutionShowsEachPeriodsValueAndTheP
   ASSERT_EQ(FCible.ListeDocuments().Count(), 1);
   EXPECT_EQ(FCible.ListeDocuments().GetValeur(0)->FNom, "PETIT Léa");
   const std::vector<std::string> textes = TextesPage(FRapport, 1);
-  for (const char* attendu : {"PETIT Léa", "MATHEMATIQUES", "Trimestre1", "Trimestre2",
-                              "Trimestre3", "12.00", "Pas de note", "20"})
+  for (const char* attendu :
+       {"PETIT Léa", "MATHEMATIQUES", "Trimestre1", "Trimestre3", "12.0", "Pas de note", "20"})
     EXPECT_THAT(textes, Contains(HasSubstr(attendu))) << attendu;
-  EXPECT_THAT(textes, ::testing::Not(Contains(HasSubstr("0.00"))));
+  // The bar without a grade is labelled "Pas de note" in place of its period; a value of 0 with
+  // its label shows the label only.
+  EXPECT_THAT(textes, ::testing::Not(Contains(HasSubstr("Trimestre2"))));
+  EXPECT_THAT(textes, ::testing::Not(Contains(::testing::StrEq("0.0"))));
   FRapport.LibererPages();
 }
 

@@ -1,10 +1,13 @@
 // The pupil's radar: his averages per meta-subject beside his class's, drawn as a PNG picture
 // whose axes carry the meta-subjects' colours; the request's publication messages.
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <boost/json.hpp>
 #include <cstdlib>
+#include <map>
 #include <memory>
 #include <string>
 #include <utility>
@@ -12,17 +15,26 @@
 
 #include "foundation/texte/Ressources.h"
 #include "platform/images/ImageBitmap.h"
+#include "printing/engine/ImpressionExceptions.h"
 #include "printing/reports/ImpressionCibleRapportImage.h"
+#include "printing/tests/RapportEssai.h"
 #include "schooldata/matieres/TableMrv_Matiere.h"
 #include "schooldata/matieres/TableMrv_MetaMatiere.h"
 #include "schooldata/matieres/TableMrv_RelationNiveauMetaMatiere.h"
 #include "schooldata/moyennes/RequetesVisuCalculMoyenne.h"
+#include "schooldata/notation/TableMrv_Service.h"
 #include "schooldata/publication/TableMrv_PublicationSurInternet.h"
 #include "schooldata/publication/TypeGenreOngletInternet.h"
 #include "schooldata/tests/moyennes/BaseMoyennesEssai.h"
+#include "schooldata/visu/RequetesVisu_Eleve.h"
+#include "schooldata/visu/Type_ModeNomEtPrenom.h"
 #include "sessions/requetes/ParametresHttpConsultation.h"
 #include "sessions/scolaire/ParametresHttpSessionMrv.h"
+#include "web/impression/RapportMrv.h"
+#include "web/notation/ImprimablesGraphesEleve.h"
 #include "web/notation/RequeteHttpGraphique.h"
+#include "web/notation/ResultatsGraphe.h"
+#include "web/notation/TitreGrapheResultat.h"
 #include "web/tests/notation/UtilitairesNotationEssai.h"
 
 namespace calvane {
@@ -64,7 +76,7 @@ class RequeteHttpGraphiqueTest : public ::testing::Test, public essai::TBaseMoye
   }
 
   // The "Graphe" setting of the results tab.
-  void PublierGraphe() {
+  void PublierGraphe(std::initializer_list<TypeImpGrapheResultat> AGenres = {impAraignee}) {
     auto& publication = Table<TXiPublicationSurInternet>();
     const auto noeud = [&](uint32_t APere, const char* ANom, uint32_t AIndice, uint8_t AType,
                            const char* AValeur) {
@@ -81,7 +93,8 @@ class RequeteHttpGraphiqueTest : public ::testing::Test, public essai::TBaseMoye
     const uint32_t graphique =
         noeud(onglets, "Onglet", NumeroOnglet(TypeGenreOngletInternet::Onglet_GraphiqueResultat),
               TXiPublicationSurInternet::KTypeCategorie, "");
-    noeud(graphique, "Graphe", impAraignee, TXiPublicationSurInternet::KTypeBooleen, "True");
+    for (const TypeImpGrapheResultat genre : AGenres)
+      noeud(graphique, "Graphe", genre, TXiPublicationSurInternet::KTypeBooleen, "True");
   }
 
   boost::json::object Demander(boost::json::object ADonnees) {
@@ -111,16 +124,29 @@ class RequeteHttpGraphiqueTest : public ::testing::Test, public essai::TBaseMoye
   essai::TUtilitairesNotationEssai FOutils{*FBase};
 };
 
-TEST_F(RequeteHttpGraphiqueTest, ThePupilsRadarHasOneAxisPerMetaSubjectWithBothAverages) {
+// One axis per subject in its meta-subject's colour, in the report card's order of the services
+// (French placed after maths), or as the meta-subjects come without it.
+TEST_F(RequeteHttpGraphiqueTest, ThePupilsRadarHasOneAxisPerSubjectWithBothAverages) {
+  TypeService apres = Table<TXiService>().Donnees(FFrancais3A);
+  apres.OrdreRegroupement = 2;
+  Table<TXiService>().Modifier(FFrancais3A, apres);
+  TypeService avant = Table<TXiService>().Donnees(FServiceT);
+  avant.OrdreRegroupement = 1;
+  Table<TXiService>().Modifier(FServiceT, avant);
   const std::unique_ptr<TGrapheAraignee> graphe =
       GrapheAraigneeEleve(*FBase, FEleve3A, T(0), EncoderDate(2026, 1, 5), false);
   ASSERT_EQ(graphe->FAxes.size(), 2u);
-  EXPECT_EQ(graphe->FAxes[0].Libelle, "FRANCAIS");
-  EXPECT_EQ(graphe->FAxes[0].Couleur, KCouleurFrancais);
-  EXPECT_DOUBLE_EQ(graphe->FAxes[0].Valeur, 12);
-  EXPECT_DOUBLE_EQ(graphe->FAxes[0].ValeurClasse, 12);
-  EXPECT_EQ(graphe->FAxes[1].Libelle, "MATHEMATIQUES");
-  EXPECT_DOUBLE_EQ(graphe->FAxes[1].Valeur, 8);
+  EXPECT_EQ(graphe->FAxes[0].Libelle, "Maths");
+  EXPECT_EQ(graphe->FAxes[0].Couleur, KCouleurMaths);
+  EXPECT_DOUBLE_EQ(graphe->FAxes[0].Valeur, 8);
+  EXPECT_EQ(graphe->FAxes[1].Libelle, "Francais");
+  EXPECT_EQ(graphe->FAxes[1].Couleur, KCouleurFrancais);
+  EXPECT_DOUBLE_EQ(graphe->FAxes[1].Valeur, 12);
+  EXPECT_DOUBLE_EQ(graphe->FAxes[1].ValeurClasse, 12);
+  const std::unique_ptr<TGrapheAraignee> sansOrdre =
+      GrapheAraigneeEleve(*FBase, FEleve3A, T(0), EncoderDate(2026, 1, 5), false, false);
+  ASSERT_EQ(sansOrdre->FAxes.size(), 2u);
+  EXPECT_EQ(sansOrdre->FAxes[0].Libelle, "Francais");
   EXPECT_EQ(graphe->FBareme, 20);
   // Martin alone in 3A: the class's general average is his.
   EXPECT_DOUBLE_EQ(graphe->FMoyenneGeneraleEleve, 10);
@@ -185,18 +211,25 @@ namespace {
 // Martin's terms: French and maths graded in the first, nothing after; a term whose transcript
 // is not published reads "Non publié" at 0.
 TEST_F(RequeteHttpGraphiqueTest, TheEvolutionHasOneBarPerTermOfEachMetaSubject) {
-  const std::unique_ptr<TGrapheHistogramme> graphe =
-      GrapheEvolutionEleve(*FBase, FEleve3A, EncoderDate(2026, 1, 5), false);
-  ASSERT_EQ(graphe->FGroupes.size(), 2u);
-  const TypeGroupeHistogramme& francais = graphe->FGroupes[0];
-  EXPECT_EQ(francais.Libelle, "FRANCAIS");
+  const auto graphes =
+      GraphesEvolutionEleve(*FBase, FEleve3A, EncoderDate(2026, 1, 5), false, true);
+  ASSERT_EQ(graphes.size(), 2u);
+  EXPECT_EQ(graphes[0]->FStrMeta, "FRANCAIS");
+  EXPECT_EQ(graphes[0]->FCouleurMeta, KCouleurFrancais);
+  // Only the pupil's first graph opens a page.
+  EXPECT_TRUE(graphes[0]->CourantDemandeSautDePage());
+  EXPECT_FALSE(graphes[1]->CourantDemandeSautDePage());
+  // A series a service.
+  ASSERT_EQ(graphes[0]->FGroupes.size(), 1u);
+  const TSerieMatiere& francais = graphes[0]->FGroupes[0];
+  EXPECT_FALSE(francais.Libelle.empty());
   EXPECT_EQ(francais.Couleur, KCouleurFrancais);
   ASSERT_EQ(francais.Barres.size(), 3u);
   EXPECT_EQ(francais.Barres[0].Libelle, "Trimestre1");
   EXPECT_DOUBLE_EQ(francais.Barres[0].Valeur, 12);
-  EXPECT_EQ(francais.Barres[1].Libelle, "Trimestre2");
+  EXPECT_EQ(francais.Barres[1].Libelle, "Pas de note");
   EXPECT_LT(francais.Barres[1].Valeur, 0);
-  EXPECT_DOUBLE_EQ(graphe->FGroupes[1].Barres[0].Valeur, 8);
+  EXPECT_DOUBLE_EQ(graphes[1]->FGroupes.at(0).Barres.at(0).Valeur, 8);
   // The first term unpublished.
   auto& relations = Table<TXiRelationPeriodeNotationClasse>();
   const uint32_t relation = relations.ChercherParClasseEtPeriode(F3A, T(0));
@@ -204,44 +237,235 @@ TEST_F(RequeteHttpGraphiqueTest, TheEvolutionHasOneBarPerTermOfEachMetaSubject) 
   TypeRelationPeriodeNotationClasse article = relations.Donnees(relation);
   article.RelevePublie = false;
   relations.Modifier(relation, article);
-  const std::unique_ptr<TGrapheHistogramme> controle =
-      GrapheEvolutionEleve(*FBase, FEleve3A, EncoderDate(2026, 1, 5), true);
-  EXPECT_EQ(controle->FGroupes[0].Barres[0].Libelle, "Non publié");
-  EXPECT_DOUBLE_EQ(controle->FGroupes[0].Barres[0].Valeur, 0);
-  // Durand's class is graded by semesters: two bars, but he follows no service.
+  const auto controle =
+      GraphesEvolutionEleve(*FBase, FEleve3A, EncoderDate(2026, 1, 5), true, true);
+  ASSERT_FALSE(controle.empty());
+  EXPECT_EQ(controle[0]->FGroupes.at(0).Barres.at(0).Libelle, "Non publié");
+  EXPECT_DOUBLE_EQ(controle[0]->FGroupes.at(0).Barres.at(0).Valeur, 0);
+  // Durand's class is graded by semesters, but he follows no service.
   EXPECT_TRUE(
-      GrapheEvolutionEleve(*FBase, FEleve3B, EncoderDate(2026, 1, 5), false)->FGroupes.empty());
+      GraphesEvolutionEleve(*FBase, FEleve3B, EncoderDate(2026, 1, 5), false, true).empty());
 }
 
-// The level ranks maths before French; the evolution still lists its meta-subjects by label.
+// The level ranks maths before French; in alphabetical order the evolution lists its
+// meta-subjects by label.
 TEST_F(RequeteHttpGraphiqueTest, TheEvolutionListsTheMetaSubjectsByLabel) {
   const uint32_t niveau = Niveau(F3A, "Troisième");
   for (const auto& [matiere, ordre] : {std::pair{FMaths, 1u}, std::pair{FFrancais, 2u}})
     Table<TXiRelationNiveauMetaMatiere>().Creer(TypeRelationNiveauMetaMatiere{
         0, niveau, Table<TXiMatiere>().Donnees(matiere).NumeroMetaMatiere, ordre, true});
-  const std::unique_ptr<TGrapheHistogramme> graphe =
-      GrapheEvolutionEleve(*FBase, FEleve3A, EncoderDate(2026, 1, 5), false);
-  ASSERT_EQ(graphe->FGroupes.size(), 2u);
-  EXPECT_EQ(graphe->FGroupes[0].Libelle, "FRANCAIS");
-  EXPECT_EQ(graphe->FGroupes[1].Libelle, "MATHEMATIQUES");
+  const auto alpha = GraphesEvolutionEleve(*FBase, FEleve3A, EncoderDate(2026, 1, 5), false, true);
+  ASSERT_EQ(alpha.size(), 2u);
+  EXPECT_EQ(alpha[0]->FStrMeta, "FRANCAIS");
+  EXPECT_EQ(alpha[1]->FStrMeta, "MATHEMATIQUES");
+  const auto rangs = GraphesEvolutionEleve(*FBase, FEleve3A, EncoderDate(2026, 1, 5), false, false);
+  ASSERT_EQ(rangs.size(), 2u);
+  EXPECT_EQ(rangs[0]->FStrMeta, "MATHEMATIQUES");
+  EXPECT_EQ(rangs[1]->FStrMeta, "FRANCAIS");
 }
 
 TEST_F(RequeteHttpGraphiqueTest, TheEvolutionPictureHasTheAskedSize) {
   std::vector<uint8_t> image;
   ASSERT_TRUE(TRequeteHttpGraphique::GenererImage(
-      *FBase, GrapheEvolutionEleve(*FBase, FEleve3A, EncoderDate(2026, 1, 5), false), 800, 300,
-      image));
+      *FBase, GraphesEvolutionEleve(*FBase, FEleve3A, EncoderDate(2026, 1, 5), false, true),
+      impHistogrammeEvolution, 800, 300, image));
   const std::unique_ptr<TImageBitmap> decodee = TImageBitmap::Charger(image, 10'000'000);
   ASSERT_NE(decodee, nullptr);
   EXPECT_EQ(decodee->Largeur(), 800);
   EXPECT_EQ(decodee->Hauteur(), 300);
   int32_t pixels = 0;
-  const uint32_t maths = 0xFF000000u | ((KCouleurMaths & 0xFF) << 16) | (KCouleurMaths & 0xFF00) |
-                         ((KCouleurMaths >> 16) & 0xFF);
-  for (const uint32_t pixel : decodee->PixelsARGB())
-    if (pixel == maths) ++pixels;
-  // The maths bar is filled with its colour.
-  EXPECT_GT(pixels, 100);
+  for (const uint32_t pixel : decodee->PixelsARGB()) {
+    const int rouge = static_cast<int>((pixel >> 16) & 0xFF);
+    const int vert = static_cast<int>((pixel >> 8) & 0xFF);
+    const int bleu = static_cast<int>(pixel & 0xFF);
+    if (vert - std::max(rouge, bleu) > 80) ++pixels;
+  }
+  // The maths bar is filled in its meta-subject's green, lightening downwards.
+  EXPECT_GT(pixels, 500) << pixels;
+}
+
+// Martin's averages per subject, each with the class's as its line: PETIT, also of 3A, has 14 in
+// French, so the class's French average is 13.
+TEST_F(RequeteHttpGraphiqueTest, TheAveragesHistogramHasAGroupPerSubjectWithTheClassAverage) {
+  const uint32_t petit = NouvelEleve("PETIT");
+  Membre(petit, TypeGenreRessource::Classe, F3A);
+  Note(Devoir(FFrancais3A, {.Date = EncoderDate(2025, 10, 8), .Principale = T(0)}), petit, N(14));
+  const auto graphes = GraphesHistogrammeEleve(*FBase, FEleve3A, T(0), impHistogrammeMoyennes,
+                                               EncoderDate(2026, 1, 5), false);
+  // A graph a meta-subject, the first opening a page.
+  ASSERT_EQ(graphes.size(), 2u);
+  const TGrapheHistoMetaMatiere& graphe = *graphes[0];
+  EXPECT_EQ(graphe.FStrMeta, "FRANCAIS");
+  EXPECT_EQ(graphe.FCouleurMeta, KCouleurFrancais);
+  EXPECT_TRUE(graphe.CourantDemandeSautDePage());
+  EXPECT_FALSE(graphes[1]->CourantDemandeSautDePage());
+  EXPECT_EQ(graphe.FBaremeMin, 0);
+  EXPECT_EQ(graphe.FBareme, 20);
+  ASSERT_EQ(graphe.FGroupes.size(), 1u);
+  const TSerieMatiere& francais = graphe.FGroupes[0];
+  EXPECT_EQ(francais.Libelle, "Francais");
+  EXPECT_DOUBLE_EQ(francais.MoyClasse, 13);
+  ASSERT_EQ(francais.Barres.size(), 1u);
+  EXPECT_DOUBLE_EQ(francais.Barres[0].Valeur, 12);
+  EXPECT_NE(francais.Barres[0].Libelle.find("MARTIN"), std::string::npos);
+  // The class's averages by whole grade: Martin's 12 and Petit's 14, the highest counted too.
+  ASSERT_TRUE(francais.AvecRepartitionNotes());
+  EXPECT_EQ(*francais.FRepartitionNotes.notes, (std::map<uint32_t, uint32_t>{{12, 1}, {14, 1}}));
+  EXPECT_EQ(graphes[1]->FStrMeta, "MATHEMATIQUES");
+  EXPECT_EQ(graphes[1]->FGroupes.at(0).Libelle, "Maths");
+  EXPECT_DOUBLE_EQ(graphes[1]->FGroupes.at(0).Barres.at(0).Valeur, 8);
+}
+
+// The deviations' scale is symmetric and two points wider than the widest whole deviation: -2 to
+// 2 while Martin is his class alone, -3 to 3 once he is one point below the French average.
+TEST_F(RequeteHttpGraphiqueTest, TheDeviationScaleIsTwoPointsWiderThanTheWidestDeviation) {
+  const auto ecart = [&] {
+    return GraphesHistogrammeEleve(*FBase, FEleve3A, T(0), impHistogrammeEcart,
+                                   EncoderDate(2026, 1, 5), false);
+  };
+  const auto seul = ecart();
+  ASSERT_EQ(seul.size(), 2u);
+  for (const auto& graphe : seul) {
+    EXPECT_EQ(graphe->FBaremeMin, -2);
+    EXPECT_EQ(graphe->FBareme, 2);
+  }
+  EXPECT_DOUBLE_EQ(seul[0]->FGroupes.at(0).Barres.at(0).Valeur, 0);
+  EXPECT_EQ(seul[0]->FGroupes.at(0).Couleur, KCouleurFrancais);
+  const uint32_t petit = NouvelEleve("PETIT");
+  Membre(petit, TypeGenreRessource::Classe, F3A);
+  Note(Devoir(FFrancais3A, {.Date = EncoderDate(2025, 10, 8), .Principale = T(0)}), petit, N(14));
+  // The French deviation widens the maths graph's scale too.
+  const auto graphes = ecart();
+  ASSERT_EQ(graphes.size(), 2u);
+  for (const auto& graphe : graphes) {
+    EXPECT_EQ(graphe->FBaremeMin, -3);
+    EXPECT_EQ(graphe->FBareme, 3);
+  }
+  EXPECT_DOUBLE_EQ(graphes[0]->FGroupes.at(0).Barres.at(0).Valeur, -1);
+  EXPECT_DOUBLE_EQ(graphes[1]->FGroupes.at(0).Barres.at(0).Valeur, 0);
+}
+
+// The request draws the averages and deviations kinds as the radar: published as the radar is;
+// the deviation's picture, drawn by its printable, shows the French bar below the zero line.
+TEST_F(RequeteHttpGraphiqueTest, TheRequestDrawsKindsOneAndTwoAsTheRadar) {
+  const uint32_t petit = NouvelEleve("PETIT");
+  Membre(petit, TypeGenreRessource::Classe, F3A);
+  Note(Devoir(FFrancais3A, {.Date = EncoderDate(2025, 10, 8), .Principale = T(0)}), petit, N(16));
+  boost::json::object periode{{"N", std::to_string(T(0))}, {"G", 1}};
+  PublierGraphe({impHistogrammeMoyennes, impHistogrammeEcart});
+  EXPECT_EQ(Message(Demander(
+                {{"periode", periode}, {"typeGraphe", static_cast<int>(impHistogrammeEcart)}})),
+            "Le graphique n'est pas publié");
+  EXPECT_EQ(Message(Demander({{"periode", periode}})), "Le graphique n'est pas publié");
+  std::vector<uint8_t> image;
+  ASSERT_TRUE(TRequeteHttpGraphique::GenererImage(
+      *FBase,
+      GraphesHistogrammeEleve(*FBase, FEleve3A, T(0), impHistogrammeEcart, EncoderDate(2026, 1, 5),
+                              false),
+      impHistogrammeEcart, 600, 400, image));
+  const std::unique_ptr<TImageBitmap> decodee = TImageBitmap::Charger(image, 10'000'000);
+  ASSERT_NE(decodee, nullptr);
+  // Martin two points below: his French bar hangs from its zero line downwards, in the
+  // meta-subject's hue (red well above blue, unlike the greys and white around it).
+  int32_t dessous = 0, dessus = 0;
+  const std::vector<uint32_t> pixels = decodee->PixelsARGB();
+  for (size_t indice = 0; indice < pixels.size(); ++indice) {
+    const uint32_t pixel = pixels[indice];
+    const int rouge = static_cast<int>((pixel >> 16) & 0xFF);
+    const int bleu = static_cast<int>(pixel & 0xFF);
+    if (rouge - bleu < 80 || rouge < 150) continue;
+    // The zero line lies a little above the middle, under the title and over the footer.
+    if (static_cast<int32_t>(indice) / decodee->Largeur() > decodee->Hauteur() * 2 / 5)
+      ++dessous;
+    else
+      ++dessus;
+  }
+  EXPECT_GT(dessous, 20);
+  EXPECT_EQ(dessus, 0);
+}
+
+// The printable computes the pupil's graph once the report starts and frees the result tables
+// after; a pupil without results prints nothing, which the report says.
+TEST_F(RequeteHttpGraphiqueTest, ThePrintableComputesItsGraphsWhenThePrintingStarts) {
+  for (const TypeImpGrapheResultat genre :
+       {impAraignee, impHistogrammeMoyennes, impHistogrammeEcart, impHistogrammeEvolution}) {
+    SCOPED_TRACE(static_cast<int>(genre));
+    std::vector<uint8_t> image;
+    EXPECT_TRUE(TRequeteHttpGraphique::GenererImageEleve(
+        *FBase, {FEleve3A, T(0), EncoderDate(2026, 1, 5), false}, genre, 300, 200, false, false,
+        image));
+    const std::unique_ptr<TImageBitmap> decodee = TImageBitmap::Charger(image, 10'000'000);
+    ASSERT_NE(decodee, nullptr);
+    EXPECT_EQ(decodee->Largeur(), 300);
+    EXPECT_EQ(ResultatsClasseCourants(), nullptr);
+    EXPECT_EQ(ResultatsEleveCourants(), nullptr);
+    std::vector<uint8_t> vide;
+    EXPECT_THROW(TRequeteHttpGraphique::GenererImageEleve(
+                     *FBase, {FEleve3B, T(0), EncoderDate(2026, 1, 5), false}, genre, 300, 200,
+                     false, false, vide),
+                 EExceptionImpressionAucuneDonnee);
+  }
+}
+
+}  // namespace
+}  // namespace calvane
+
+namespace calvane {
+namespace {
+
+// The options' title, the pupil's name and class when nominative, then the period, or the dates
+// without one; nothing without a title.
+TEST_F(RequeteHttpGraphiqueTest, AGraphsTitleNamesItsPupilAndPeriodWhenNominative) {
+  const std::string eleve =
+      FBase->Requetes<TRequetesVisuEleve>()->Nom(FEleve3A, MNP_PremierPrenomFormatte_Nom);
+  ASSERT_FALSE(eleve.empty());
+  const TDateTime debut = EncoderDate(2025, 9, 1), fin = EncoderDate(2026, 6, 30);
+  struct Cas {
+    const char* Titre;
+    bool AvecTitre;
+    bool Comparaison;
+    TypeImpGrapheGenreDonnees Genre;
+    uint32_t Periode;
+    std::string Attendu;
+  };
+  const std::vector<Cas> cas = {
+      {"Bilan", true, false, grapheEleve, T(0), "Bilan " + eleve + " - 3A - Trimestre 1"},
+      {" ", true, false, grapheEleve, T(0), eleve + " - 3A - Trimestre 1"},
+      {"Bilan", true, true, grapheEleve, T(0), "Bilan - Trimestre 1"},
+      {"Bilan", true, false, grapheClasse, T(0), "Bilan 3A - Trimestre 1"},
+      {"Bilan", true, true, grapheEleve, 0, "Bilan - du 01/09/25 au 30/06/26"},
+      {"Bilan", false, false, grapheEleve, T(0), ""},
+      {"", true, false, grapheEleve, T(0), ""},
+  };
+  for (const Cas& un : cas) {
+    TOptionsGrapheResultat options;
+    options.FTitre = un.Titre;
+    options.FAvecTitre = un.AvecTitre;
+    options.FEstGrapheComparaison = un.Comparaison;
+    options.FEstTitreNominatif = true;
+    options.FGenreDonneesImp = un.Genre;
+    const uint32_t numero = un.Genre == grapheClasse ? F3A : FEleve3A;
+    EXPECT_EQ(ConstruireTitre(*FBase, options, numero, un.Periode, debut, fin), un.Attendu)
+        << un.Titre << " " << un.Periode;
+  }
+}
+
+// The web's picture is titled with the pupil, his class and the period.
+TEST_F(RequeteHttpGraphiqueTest, TheWebsGraphIsTitledWithThePupilAndThePeriod) {
+  TRapportMrv rapport(*FBase);
+  essai::TCibleEssai cible(rapport);
+  rapport.SetCibleRapport(&cible, TypeCibleRapport::impCibleImprimante);
+  auto* imprimable = new TImprimableGrapheHistogrammeEleve(
+      rapport, *FBase, {FEleve3A, T(0), EncoderDate(2026, 1, 5), false});
+  imprimable->OptionsHisto().FGrapheImp = impHistogrammeEvolution;
+  imprimable->OptionsResultat().FTitre = " ";
+  imprimable->OptionsResultat().FEstGrapheComparaison = false;
+  imprimable->OptionsResultat().FEstTitreNominatif = true;
+  rapport.GenererPages();
+  const std::string eleve =
+      FBase->Requetes<TRequetesVisuEleve>()->Nom(FEleve3A, MNP_PremierPrenomFormatte_Nom);
+  EXPECT_THAT(essai::TextesPage(rapport, 1), ::testing::Contains(eleve + " - 3A - Trimestre 1"));
+  rapport.LibererPages();
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include <tuple>
 #include <vector>
 
+#include "schooldata/groupes/TableMrv_RelationGroupeComposante.h"
 #include "schooldata/matieres/TableMrv_Matiere.h"
 #include "schooldata/matieres/TableMrv_MetaMatiere.h"
 #include "schooldata/matieres/TableMrv_RelationNiveauMetaMatiere.h"
@@ -18,6 +19,14 @@
 
 namespace calvane {
 namespace {
+
+std::vector<const TypeInfosServiceClasse*> Entrees(const TypeResultatClasse& ALigne) {
+  std::vector<const TypeInfosServiceClasse*> entrees;
+  PourChaqueEntree(
+      ALigne, [&entrees](const graphes::TypeInfosRessource&, const TypeInfosMatiere&,
+                         const TypeInfosServiceClasse& AEntree) { entrees.push_back(&AEntree); });
+  return entrees;
+}
 
 // Martin of 3A has 9 in algebra (a sub-subject of the maths service) and French graded as the cases
 // ask, in the first term, each subject a meta-subject of its own.
@@ -82,12 +91,65 @@ TEST_F(ResultatsGrapheTest, TwoSubSubjectLinesOfOneServiceMakeOneEntryOfTheWhole
     resultats.AjouterService(*FBase, Ligne(service), {FEleve3A}, {F3A}, {}, FAujourdhui);
   const TypeResultatClasse* maths = resultats.Chercher(FMetaMaths);
   ASSERT_NE(maths, nullptr);
-  ASSERT_EQ(maths->InfosServicesClasses.size(), 1u);
-  EXPECT_EQ(maths->InfosServicesClasses[0].NumeroServiceCl, FServiceT);
-  EXPECT_EQ(maths->InfosServicesClasses[0].NumeroService, FServiceA);
-  ASSERT_EQ(maths->InfosServicesClasses[0].InfosEleves.size(), 1u);
-  EXPECT_EQ(maths->InfosServicesClasses[0].InfosEleves[0].MoyenneEleve, N(9));
+  const std::vector<const TypeInfosServiceClasse*> entrees = Entrees(*maths);
+  ASSERT_EQ(entrees.size(), 1u);
+  EXPECT_EQ(entrees[0]->NumeroServiceCl, FServiceT);
+  EXPECT_EQ(entrees[0]->NumeroService, FServiceA);
+  ASSERT_EQ(entrees[0]->InfosEleves.size(), 1u);
+  EXPECT_EQ(entrees[0]->InfosEleves[0].MoyenneEleve, N(9));
   EXPECT_FALSE(maths->InfosPointeur.MoyenneNulle);
+}
+
+// A class service and a group service of one meta-subject are two resources: the class by its
+// name in the first colour, the group by its name in light grey; each holds its subject with the
+// entry's averages counted per whole grade. A new row gets its level only while the setting asks,
+// and the guard puts the setting back.
+TEST_F(ResultatsGrapheTest, ClassAndGroupServicesAreResourcesHoldingTheirSubjects) {
+  const uint32_t niveau = Niveau(F3A, "Troisième");
+  NoteFrancais(N(12));
+  // The group gathers 3A.
+  Table<TXiRelationGroupeComposante>().Creer(
+      TypeRelationGroupeComposante{0, FGroupe, F3A, TypeGenreRessource::Classe});
+  Reglages(FServiceGroupe, T(kIndiceTrimestre1), true);
+  Reglages(FPart3A, T(kIndiceTrimestre1), true);
+  // Martin's grade in the group goes through the part of his class.
+  Note(Devoir(FPart3A, {.Date = EncoderDate(2025, 10, 10), .Principale = T(kIndiceTrimestre1)}),
+       FEleve3A, N(8));
+  ASSERT_FALSE(AvecMoyenneNiveauGraphe());
+  {
+    TGardeResultatsGraphe garde;
+    SetAvecMoyenneNiveauGraphe(true);
+    TXiResultatImpressionClasse& resultats = *ResultatsClasseCourants();
+    for (const uint32_t service : {FFrancais3A, FServiceGroupe})
+      resultats.AjouterService(*FBase, Ligne(service), {}, {}, {}, FAujourdhui);
+    const TypeResultatClasse* francais = resultats.Chercher(FMetaFrancais);
+    ASSERT_NE(francais, nullptr);
+    EXPECT_EQ(francais->InfosNiveau.NumeroNiveau, niveau);
+    EXPECT_EQ(francais->InfosNiveau.LibelleNiveau, "Troisième");
+    ASSERT_EQ(francais->InfosRessources.size(), 2u);
+    const graphes::TypeInfosRessource& classe = francais->InfosRessources[0];
+    EXPECT_EQ(classe.NomRessource, "3A");
+    EXPECT_EQ(classe.RangClasse, F3A);
+    EXPECT_EQ(classe.RangGroupe, 0u);
+    EXPECT_EQ(classe.CouleurRessource, PaletteResultats[0]);
+    ASSERT_EQ(classe.InfosMatieres.size(), 1u);
+    EXPECT_EQ(classe.InfosMatieres[0].NomMatiere, "Francais");
+    const TypeInfosMoyenne& moyenne =
+        classe.InfosMatieres[0].InfosServicesClasses.at(0).InfosMoyenne;
+    EXPECT_EQ(moyenne.MoyenneService, N(12));
+    EXPECT_EQ(moyenne.MoyennesClassees.at(12), 1);
+    const graphes::TypeInfosRessource& groupe = francais->InfosRessources[1];
+    EXPECT_EQ(groupe.NomRessource, "G");
+    EXPECT_EQ(groupe.RangGroupe, FGroupe);
+    EXPECT_EQ(groupe.CouleurRessource, 0xEAEAEA);
+    EXPECT_EQ(groupe.InfosMatieres.at(0).InfosServicesClasses.at(0).InfosMoyenne.MoyenneService,
+              N(8));
+    EXPECT_FALSE(francais->InfosPointeur.MoyenneNulle);
+  }
+  EXPECT_FALSE(AvecMoyenneNiveauGraphe());
+  TGardeResultatsGraphe garde;
+  ResultatsClasseCourants()->AjouterService(*FBase, Ligne(FFrancais3A), {}, {}, {}, FAujourdhui);
+  EXPECT_EQ(ResultatsClasseCourants()->Chercher(FMetaFrancais)->InfosNiveau.NumeroNiveau, 0u);
 }
 
 // Half of the scale or less in an optional service is a code; above, or in another service, the
@@ -115,7 +177,7 @@ TEST_F(ResultatsGrapheTest, AnOptionalServicesAverageOfHalfTheScaleOrLessBecomes
     EXPECT_EQ(eleve->InfosServicesEleves.at(0).InfosPeriodes.at(0).MoyennePeriode, cas.Attendue);
     const TypeResultatClasse* classe = ResultatsClasseCourants()->Chercher(FMetaFrancais);
     ASSERT_NE(classe, nullptr);
-    EXPECT_EQ(classe->InfosServicesClasses.at(0).InfosEleves.at(0).MoyenneEleve, cas.Attendue);
+    EXPECT_EQ(Entrees(*classe).at(0)->InfosEleves.at(0).MoyenneEleve, cas.Attendue);
   }
 }
 
@@ -133,7 +195,7 @@ TEST_F(ResultatsGrapheTest,
                                              FAujourdhui);
     const TypeResultatClasse* classe = ResultatsClasseCourants()->Chercher(FMetaFrancais);
     ASSERT_NE(classe, nullptr);
-    EXPECT_EQ(classe->InfosServicesClasses.size(), publie ? 1u : 0u);
+    EXPECT_EQ(Entrees(*classe).size(), publie ? 1u : 0u);
     EXPECT_EQ(classe->InfosPointeur.MoyenneNulle, !publie);
     const TypeInfosPeriodeNotation& premier = ResultatsEleveCourants()
                                                   ->Chercher(FMetaFrancais)
@@ -175,7 +237,7 @@ TEST_F(ResultatsGrapheTest, RowsWithoutAverageComeLast) {
   resultats.AjouterService(*FBase, Ligne(FServiceA), {FEleve3A}, {F3A}, {}, FAujourdhui);
   const std::vector<const TypeResultatClasse*> lignes = resultats.ListerParAffichage();
   ASSERT_EQ(lignes.size(), 2u);
-  EXPECT_EQ(lignes[0]->InfosMetaMatiere.NumeroMMatiere, FMetaMaths);
+  EXPECT_EQ(static_cast<uint32_t>(lignes[0]->InfosMetaMatiere.NumeroMMatiere), FMetaMaths);
   EXPECT_TRUE(lignes[1]->InfosPointeur.MoyenneNulle);
 }
 
@@ -254,9 +316,9 @@ TEST_F(ResultatsGrapheTest, TeacherResultsHoldEachLevelsTeachersAndTheirServices
   EXPECT_TRUE(sansMoyenne->InfosNiveauxProfs.empty());
   const std::vector<const TypeResultatProfesseur*> ordre = resultats.ListerParAffichage();
   ASSERT_EQ(ordre.size(), 3u);
-  EXPECT_EQ(ordre[0]->InfosMetaMatiere.NumeroMMatiere, FMetaFrancais);
-  EXPECT_EQ(ordre[1]->InfosMetaMatiere.NumeroMMatiere, FMetaMaths);
-  EXPECT_EQ(ordre[2]->InfosMetaMatiere.NumeroMMatiere, metaHistoire);
+  EXPECT_EQ(static_cast<uint32_t>(ordre[0]->InfosMetaMatiere.NumeroMMatiere), FMetaFrancais);
+  EXPECT_EQ(static_cast<uint32_t>(ordre[1]->InfosMetaMatiere.NumeroMMatiere), FMetaMaths);
+  EXPECT_EQ(static_cast<uint32_t>(ordre[2]->InfosMetaMatiere.NumeroMMatiere), metaHistoire);
 }
 
 // The level shows maths before French; the evolution's order follows the labels instead.
@@ -281,7 +343,7 @@ TEST_F(ResultatsGrapheTest, ThePupilsRowsListByRankOrByLabelShownRowsFirst) {
   const auto metas = [](const std::vector<const TypeResultatEleve*>& ALignes) {
     std::vector<uint32_t> numeros;
     for (const TypeResultatEleve* ligne : ALignes)
-      numeros.push_back(ligne->InfosMetaMatiere.NumeroMMatiere);
+      numeros.push_back(static_cast<uint32_t>(ligne->InfosMetaMatiere.NumeroMMatiere));
     return numeros;
   };
   EXPECT_EQ(metas(resultats.ListerParAffichage()),

@@ -1,4 +1,4 @@
-#include "schooldata/valeurs/Couleurs.h"
+#include "shared/images/Couleurs.h"
 
 #include <algorithm>
 #include <cstdio>
