@@ -43,8 +43,7 @@ bool TApercuRapportAdmin::ConfigurerParDialogue(QWidget* AParent) {
   TDialogueImprimante dialogue(FImpression.Destinations(), FImpression.Copies(),
                                FImpression.CopiesTriees(), AParent);
   if (!ExecuterDialogue(dialogue)) return false;
-  FImpression.AppliquerChoixDialogue(dialogue.Destination(), dialogue.Copies(),
-                                     dialogue.Triees());
+  FImpression.AppliquerChoixDialogue(dialogue.Destination(), dialogue.Copies(), dialogue.Triees());
   return true;
 }
 

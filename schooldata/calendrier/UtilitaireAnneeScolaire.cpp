@@ -48,7 +48,8 @@ bool TUtilitaireAnneeScolaire::DecalerDomaineSiPossible(TypeDomaine& ADomaine,
   if (ACompleterDomaine && FNouvelleDerniereSemaine > FAncienNbSemaines &&
       derniere == FAncienNbSemaines) {
     const int32_t gagnee = FAncienNbSemaines - FDecalage;
-    if (gagnee > 0 && gagnee <= kDerniereSemaineAnneeScolaire) resultat.AjouterIntervalle(gagnee, plafond);
+    if (gagnee > 0 && gagnee <= kDerniereSemaineAnneeScolaire)
+      resultat.AjouterIntervalle(gagnee, plafond);
   }
   for (int32_t semaine = premiere; semaine <= derniere; ++semaine) {
     if (!ADomaine.Contient(semaine)) continue;

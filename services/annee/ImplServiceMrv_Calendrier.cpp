@@ -69,8 +69,7 @@ struct TSuffixe {
 // A label ending in a digit takes a letter, any other a digit; an abbreviation "E" takes the
 // same, any other is cut from the new label.
 TSuffixe Suffixer(const std::string& ALibelle, const std::string& AAbreviation, bool APremier) {
-  const bool chiffre =
-      !ALibelle.empty() && ALibelle.back() >= '0' && ALibelle.back() <= '9';
+  const bool chiffre = !ALibelle.empty() && ALibelle.back() >= '0' && ALibelle.back() <= '9';
   const std::string suffixe = chiffre ? (APremier ? "A" : "B") : (APremier ? "1" : "2");
   std::string libelle = ALibelle + suffixe;
   libelle.erase(0, libelle.find_first_not_of('_') == std::string::npos
@@ -92,8 +91,8 @@ void TServiceCalendrier::Creer(const std::string& ALibelle, TypeModeleCalendrier
   calendrier.ModeleCalendrier = AModele;
   calendrier.Rang = ARang != 0 ? ARang : static_cast<uint32_t>(Calendriers().NombreArticles()) + 1;
   ANumeroCree = Calendriers().Creer(calendrier);
-  ServiceDe<IServiceRelationAlternancePeriodeCalendrierCalendrier>(*this)
-      ->CreerAnnuellesCalendrier(ANumeroCree);
+  ServiceDe<IServiceRelationAlternancePeriodeCalendrierCalendrier>(*this)->CreerAnnuellesCalendrier(
+      ANumeroCree);
 }
 
 void TServiceCalendrier::AdopterSansCalendrier(uint32_t ANumeroCalendrier) {
@@ -156,13 +155,15 @@ void TServiceCalendrier::ReinitialiserDeModele(TypeModeleCalendrier AModeleCalen
     const TRef<IServiceRelationAlternancePeriodeCalendrierCalendrier> liens =
         ServiceDe<IServiceRelationAlternancePeriodeCalendrierCalendrier>(*this);
     const std::vector<uint32_t> anciennes = PeriodesDe(Base(), calendrier);
-    for (const uint32_t periode : anciennes) periodes->DetacherDesAutresCalendriers(periode, calendrier);
+    for (const uint32_t periode : anciennes)
+      periodes->DetacherDesAutresCalendriers(periode, calendrier);
     if (!anciennes.empty()) periodes->SupprimerTableau(anciennes, OOT_AnnulerSiErreur);
-    const std::vector<uint32_t> restants = TableDeBase<TLiensCalendrier>(Base()).RelationsDeCalendrier(calendrier);
+    const std::vector<uint32_t> restants =
+        TableDeBase<TLiensCalendrier>(Base()).RelationsDeCalendrier(calendrier);
     if (!restants.empty()) liens->SupprimerTableau(restants, OOT_AnnulerSiErreur);
-    periodes->CreerPourCalendrier(AModeleCalendrier, calendrier, APremiereDate, ADerniereDate,
-                                  ADomainesFrequences.empty() ? TypeDomaine()
-                                                              : ADomainesFrequences.front());
+    periodes->CreerPourCalendrier(
+        AModeleCalendrier, calendrier, APremiereDate, ADerniereDate,
+        ADomainesFrequences.empty() ? TypeDomaine() : ADomainesFrequences.front());
     liens->CreerAnnuellesCalendrier(calendrier);
     ServiceDe<IServiceAlternance>(*this)->SupprimerpourCalendrierhebdoInutilisees();
     return {};
@@ -214,8 +215,8 @@ void TServiceCalendrier::SupprimerSansCompacter(uint32_t ANumeroCalendrier) {
     if (classes.Donnees(classe).NumeroCalendrierPreferentiel == ANumeroCalendrier)
       preferant.push_back(classe);
   if (!preferant.empty())
-    ServiceDe<IServiceClasse>(*this)->ModifierCalendrierPreferentielTableau(
-        preferant, remplacant, OOT_ContinuerSiErreur);
+    ServiceDe<IServiceClasse>(*this)->ModifierCalendrierPreferentielTableau(preferant, remplacant,
+                                                                            OOT_ContinuerSiErreur);
   auto& cours = TableDeBase<TXiCours>(Base());
   for (const uint32_t numero : cours)
     if (cours.Donnees(numero).NumeroCalendrier == ANumeroCalendrier) {
@@ -322,9 +323,9 @@ void TServiceCalendrier::ScinderNouvellePeriode(uint32_t ANumeroCalendrier,
     if (source == 0) {
       service->CreerCloneAnneeComplete(
           ANumeroCalendrier,
-          CouleurNouvellePeriode(ANumeroCalendrier,
-                                 ParametresDeBase<TParametresAnnee>(Base()).GetDomaineAnneeScolaire() -
-                                     ADomaine),
+          CouleurNouvellePeriode(
+              ANumeroCalendrier,
+              ParametresDeBase<TParametresAnnee>(Base()).GetDomaineAnneeScolaire() - ADomaine),
           source);
     } else if (liens.CalendriersDePeriode(source).size() > 1) {
       // Shared with another calendar: this one cuts its own copy.
@@ -359,7 +360,8 @@ void TServiceCalendrier::ScinderNouvellePeriode(uint32_t ANumeroCalendrier,
     }
     return {};
   });
-  Base().Invocateurs()
+  Base()
+      .Invocateurs()
       .InvocateurDe<INotifieurCSCache>()
       ->Invocateur<INotifieurCSCache>()
       ->ApresModificationPeriodes();
@@ -371,8 +373,8 @@ void TServiceCalendrier::DeclarerProxies() {
   IInfoServiceInvocable& description = *proxy->GetInfoServiceInvocable();
   for (const char* methode : {"Creer", "CreerCalendrierEtPeriodes", "ChangerModele"})
     DeclarerNumeroArticleService(description, methode, "ANumeroCree", RuzBase(), &Calendriers());
-  for (const char* methode : {"ModifierLibelle", "Supprimer", "ChangerModele",
-                              "ScinderNouvellePeriode"})
+  for (const char* methode :
+       {"ModifierLibelle", "Supprimer", "ChangerModele", "ScinderNouvellePeriode"})
     DeclarerNumeroArticleService(description, methode, "ANumeroCalendrier", RuzBase(),
                                  &Calendriers());
   DeclarerNumeroArticleService(description, "ScinderNouvellePeriode", "ANumeroPeriodeCreee",

@@ -26,7 +26,8 @@ using TLiensAnnee = TXiRelationAlternancePeriodeCalendrierCalendrier;
 
 // The calendars showing the period, a link without calendar left out.
 std::vector<uint32_t> CalendriersMontrant(TBaseXi& ABase, uint32_t APeriode) {
-  std::vector<uint32_t> calendriers = TableDeBase<TLiensAnnee>(ABase).CalendriersDePeriode(APeriode);
+  std::vector<uint32_t> calendriers =
+      TableDeBase<TLiensAnnee>(ABase).CalendriersDePeriode(APeriode);
   std::erase(calendriers, 0u);
   return calendriers;
 }
@@ -52,9 +53,8 @@ void TServicePeriodeCalendrier::DecalerPeriodeSurNouvelleAnnee(
   const std::vector<uint32_t> calendriers = CalendriersMontrant(Base(), APeriode);
   if (calendriers.empty()) return;
   const bool hebdomadaire =
-      ACalendrierHebdomadaire != 0 &&
-      std::find(calendriers.begin(), calendriers.end(), ACalendrierHebdomadaire) !=
-          calendriers.end();
+      ACalendrierHebdomadaire != 0 && std::find(calendriers.begin(), calendriers.end(),
+                                                ACalendrierHebdomadaire) != calendriers.end();
   if (hebdomadaire) {
     // The weekly calendar follows the weeks: its periods are not moved with the year.
     if (calendriers.size() > 1) DetacherDesAutresCalendriers(APeriode, ACalendrierHebdomadaire);
@@ -113,12 +113,11 @@ void TServicePeriodeCalendrier::MettreAJourSurModificationAnneeScolaireEnCours(
     TDateTime AAncienneDatedebutPremiereSemaine, TDateTime AAncienneDerniereDate) {
   const auto& annee = ParametresDeBase<TParametresAnnee>(Base());
   EnTransaction([&]() -> TRef<IResultat> {
-    const int32_t decalage =
-        TMethodesCalendrier::NumeroSemaine(annee.GetPremiereDate(),
-                                           AAncienneDatedebutPremiereSemaine) -
-        1;
-    const int32_t ancienNombre =
-        TMethodesCalendrier::NumeroSemaine(AAncienneDerniereDate, AAncienneDatedebutPremiereSemaine);
+    const int32_t decalage = TMethodesCalendrier::NumeroSemaine(annee.GetPremiereDate(),
+                                                                AAncienneDatedebutPremiereSemaine) -
+                             1;
+    const int32_t ancienNombre = TMethodesCalendrier::NumeroSemaine(
+        AAncienneDerniereDate, AAncienneDatedebutPremiereSemaine);
     const int32_t nouvelleDerniere = TMethodesCalendrier::NumeroSemaine(
         annee.GetDerniereDate(), AAncienneDatedebutPremiereSemaine);
     const uint32_t hebdo = TableDeBase<TXiCalendrier>(Base()).CalendrierDeModele(Hebdomadaire);
@@ -148,9 +147,8 @@ void TServicePeriodeCalendrier::AjusterPeriodeSurChangementAnnee(uint32_t APerio
   const std::vector<uint32_t> calendriers = CalendriersMontrant(Base(), APeriode);
   if (calendriers.empty()) return;
   const bool hebdomadaire =
-      ACalendrierHebdomadaire != 0 &&
-      std::find(calendriers.begin(), calendriers.end(), ACalendrierHebdomadaire) !=
-          calendriers.end();
+      ACalendrierHebdomadaire != 0 && std::find(calendriers.begin(), calendriers.end(),
+                                                ACalendrierHebdomadaire) != calendriers.end();
   if (hebdomadaire) {
     if (calendriers.size() > 1) DetacherDesAutresCalendriers(APeriode, ACalendrierHebdomadaire);
     return;
@@ -196,7 +194,8 @@ void TServicePeriodeCalendrier::MettreAJourSurChangementAnneeScolaire(
     auto& classes = TableDeBase<TXiClasse>(Base());
     std::vector<uint32_t> avecCalendrier;
     for (const uint32_t classe : classes.ListeNumeros())
-      if (classes.Donnees(classe).NumeroCalendrierPreferentiel != 0) avecCalendrier.push_back(classe);
+      if (classes.Donnees(classe).NumeroCalendrierPreferentiel != 0)
+        avecCalendrier.push_back(classe);
     if (!avecCalendrier.empty())
       ServiceDe<IServiceClasse>(*this)->ModifierCalendrierPreferentielTableau(
           avecCalendrier, 0, OOT_ContinuerSiErreur);

@@ -496,47 +496,47 @@ void TServicePeriodeCalendrier::CreerPeriodesDeTest(uint32_t ACalendrier, TDateT
       {TypeIntervalDateTime{APremiere, ADerniere}},
       {TypeIntervalDateTime{APremiere + 7.0 * 13, APremiere + 7.0 * 22}}, true, true, false, false,
       {}, deposes);
-  struct TSpecification {
+  struct TPeriodeDeTest {
     const char* Libelle;
     const char* Abreviation;
     int32_t Premiere, Derniere;
     uint32_t Couleur;
     const char* Alternance;
   };
-  const TSpecification specifications[] = {
+  const TPeriodeDeTest periodesDeTest[] = {
       {"TestNormal1", "N1", 1, 10, 0xFF0000, "N1"}, {"TestMono1", "M1", 11, 11, 255, nullptr},
       {"TestMono2", "M2", 12, 12, 255, nullptr},    {"TestPatho1", "P1", 13, 14, 255, nullptr},
       {"TestPatho2", "P2", 15, 20, 255, nullptr},   {"TestNormal2", "N2", 21, 52, 0xFF0000, "N2"}};
   const TypeDomaine annee = Semaines(
-      1, static_cast<int32_t>(ParametresDeBase<TParametresAnnee>(Base()).GetNumeroDerniereSemaine()));
+      1,
+      static_cast<int32_t>(ParametresDeBase<TParametresAnnee>(Base()).GetNumeroDerniereSemaine()));
   TypeDomaine feriees;
   if (auto* base = dynamic_cast<TBaseXiMrv*>(&Base()))
     if (auto* domaines = base->Requetes<TRequetesDomaines>())
       domaines->DomaineSemainesFermees(feriees);
   TypeDomaine couvertes;
-  for (const TSpecification& specification : specifications) {
-    const TypeDomaine semaines =
-        Semaines(specification.Premiere, specification.Derniere) * annee;
+  for (const TPeriodeDeTest& definition : periodesDeTest) {
+    const TypeDomaine semaines = Semaines(definition.Premiere, definition.Derniere) * annee;
     if (semaines.EstVide())
       throw EArgumentInvalide("Un des domaines de périodes dépasse la fin d'année");
     if (!(semaines * couvertes).EstVide())
       throw EArgumentInvalide("Recouvrement des domaines de périodes");
     TypePeriodeCalendrier periode = TableDeBase<TXiPeriodeCalendrier>(Base()).NouvelArticle();
     periode.OrigineCreation = OCPC_Utilisateur;
-    periode.Libelle = specification.Libelle;
-    periode.LibelleRacine = specification.Libelle;
-    periode.Abreviation = specification.Abreviation;
+    periode.Libelle = definition.Libelle;
+    periode.LibelleRacine = definition.Libelle;
+    periode.Abreviation = definition.Abreviation;
     periode.DomainePeriode = semaines;
-    periode.Couleur = specification.Couleur;
+    periode.Couleur = definition.Couleur;
     periode.EstCloturee = false;
     uint32_t creee = 0;
     CreerSurModele(periode, ACalendrier, creee);
     if (creee == 0) throw EEtapeRefusee("Refus de création de période");
     couvertes = couvertes + semaines;
-    if (specification.Alternance == nullptr) continue;
+    if (definition.Alternance == nullptr) continue;
     uint32_t alternance = 0;
     ServiceDe<IServiceAlternance>(*this)->Creer(
-        OCA_Utilisateur, specification.Alternance,
+        OCA_Utilisateur, definition.Alternance,
         static_cast<uint32_t>(NombreSemaines(semaines - feriees)), TypeChoixFrequencePlace{H},
         semaines, alternance);
     if (alternance == 0) throw EEtapeRefusee("Refus de création d'alternance");

@@ -6,10 +6,10 @@
 #include <set>
 
 #include "schooldata/base/BaseXiMrv.h"
+#include "schooldata/classes/Requetes_Partition.h"
 #include "schooldata/classes/TableMrv_Classe.h"
 #include "schooldata/classes/TableMrv_PartieDeClasse.h"
 #include "schooldata/classes/TableMrv_Partition.h"
-#include "schooldata/classes/Requetes_Partition.h"
 #include "schooldata/cours/Requetes_CoursDeRessource.h"
 #include "schooldata/cours/TableMrv_Cours.h"
 #include "schooldata/cours/TableMrv_RelationCoursRessource.h"
@@ -475,7 +475,8 @@ void PurgerRessourcesGenerees(TBaseXiMrv& ABase) {
   TListe partiesGenerees;
   for (const uint32_t partie : parties.ListeNumeros()) {
     if (!parties.ArticleExiste(partie)) continue;
-    const TypeGenreGenerationAutomatiquePartie genre = parties.Donnees(partie).GenerationAutomatique;
+    const TypeGenreGenerationAutomatiquePartie genre =
+        parties.Donnees(partie).GenerationAutomatique;
     if (genre == GAPMatiere || genre == GAPAutre || genre == GAPCalvaneNonGAEV ||
         genre == GACalvaneGAEV)
       partiesGenerees.push_back(partie);
@@ -484,8 +485,8 @@ void PurgerRessourcesGenerees(TBaseXiMrv& ABase) {
     ignorerErreurs([&] {
       const TListe supprimables = PartiesSupprimables(ABase, partiesGenerees, 0x3FFFF, {}, 0);
       if (!supprimables.empty())
-        ServiceListeCliente<IServicePartieDeClasse>(ABase)->SupprimerTableau(
-            supprimables, {}, {}, OOT_ContinuerSiErreur);
+        ServiceListeCliente<IServicePartieDeClasse>(ABase)->SupprimerTableau(supprimables, {}, {},
+                                                                             OOT_ContinuerSiErreur);
     });
 
   auto& partitions = TableDeBase<TXiPartition>(ABase);
@@ -501,11 +502,10 @@ void PurgerRessourcesGenerees(TBaseXiMrv& ABase) {
   }
   if (!partitionsGenerees.empty())
     ignorerErreurs([&] {
-      const TListe supprimables =
-          PartitionsSupprimables(ABase, partitionsGenerees, 0x3FFFF, {}, 0);
+      const TListe supprimables = PartitionsSupprimables(ABase, partitionsGenerees, 0x3FFFF, {}, 0);
       if (!supprimables.empty())
         ServiceListeCliente<IServicePartition>(ABase)->SupprimerTableau(supprimables, {}, {},
-                                                                         OOT_ContinuerSiErreur);
+                                                                        OOT_ContinuerSiErreur);
     });
 }
 

@@ -20,8 +20,7 @@ TRef<INotifieurCSTraitementLong> Notifieur(TBaseXi& ABase) {
 
 }  // namespace
 
-TTraitementLongBase::TTraitementLongBase(TBaseXi& ABase, const std::string& ATitre)
-    : FBase(ABase) {
+TTraitementLongBase::TTraitementLongBase(TBaseXi& ABase, const std::string& ATitre) : FBase(ABase) {
   if (const TRef<INotifieurCSTraitementLong> notifieur = Notifieur(FBase))
     notifieur->DebutTraitementLong(ATitre);
 }

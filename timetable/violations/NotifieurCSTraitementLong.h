@@ -10,7 +10,7 @@ namespace calvane {
 // title) and ends, so that whoever shows progress can say so; with no subscriber nothing
 // happens. This server's own notification: its description is not registered for peers,
 // so it never crosses a link.
-#define CALVANE_METHODES_INotifieurCSTraitementLong(M)   \
+#define CALVANE_METHODES_INotifieurCSTraitementLong(M)     \
   M(void, DebutTraitementLong, (const std::string&, AMsg)) \
   M(void, FinTraitementLong)
 CALVANE_INTERFACE_INVOCABLE(INotifieurCSTraitementLong, ::calvane::IInterface,

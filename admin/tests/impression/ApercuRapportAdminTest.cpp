@@ -42,8 +42,8 @@ struct TTravail {
 size_t NombrePagesPdf(const std::vector<uint8_t>& APdf) {
   const std::string texte(APdf.begin(), APdf.end());
   const std::regex page(R"(/Type\s*/Page[^s])");
-  return static_cast<size_t>(
-      std::distance(std::sregex_iterator(texte.begin(), texte.end(), page), std::sregex_iterator()));
+  return static_cast<size_t>(std::distance(std::sregex_iterator(texte.begin(), texte.end(), page),
+                                           std::sregex_iterator()));
 }
 
 TypePapierCups A4() {
