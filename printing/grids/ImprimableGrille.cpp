@@ -6,8 +6,8 @@
 #include <functional>
 
 #include "foundation/erreurs/ExceptionsStandard.h"
-#include "printing/engine/ImpressionDessin.h"
 #include "printing/engine/FormatteurContenu.h"
+#include "printing/engine/ImpressionDessin.h"
 #include "printing/engine/ImpressionExceptions.h"
 #include "shared/messages/I_MessageSimple.h"
 
@@ -242,8 +242,7 @@ int32_t LargeurRenvoiCompact(const std::vector<TypePieceRenvoi>& APieces, TCanva
 }
 
 // One piece after the other from the rectangle's left, each clipped to the room left.
-void ImprimerCompact(const std::vector<TypePieceRenvoi>& APieces, TCanvas& ACanvas,
-                     TRect ARect) {
+void ImprimerCompact(const std::vector<TypePieceRenvoi>& APieces, TCanvas& ACanvas, TRect ARect) {
   const TFontStyles style = ACanvas.Font.Style;
   auto ecrire = [&](const std::string& ATexte, TFontStyles AStyle) {
     if (ATexte.empty() || ARect.Left >= ARect.Right) return;
@@ -281,8 +280,7 @@ std::vector<std::string> LignesCoupees(TCanvas& ACanvas, const std::string& ATex
   std::vector<std::string> lignes;
   for (const std::string& suivant : mots) {
     if (LargeurTexte(ACanvas, suivant, AStyle) > ALargeur) return {};
-    if (!lignes.empty() &&
-        LargeurTexte(ACanvas, lignes.back() + " " + suivant, AStyle) <= ALargeur)
+    if (!lignes.empty() && LargeurTexte(ACanvas, lignes.back() + " " + suivant, AStyle) <= ALargeur)
       lignes.back() += " " + suivant;
     else
       lignes.push_back(suivant);
@@ -356,8 +354,8 @@ bool TImprimableGrille::ImprimerRenvoisSousGrille(TBlocImpression& ABloc, int32_
   // The reserve's rows, under a spacer row.
   const int32_t haut = ABloc.FRect.Bottom - TailleReserveSousGrille(ANbLignes) +
                        std::max(1, FOptions->FMargeCommentaire.VerticalEnPixels());
-  const TRect zone = RectReduitDesMarges(
-      {ABloc.FRect.Left, haut, ABloc.FRect.Right, haut + hauteur}, true, false);
+  const TRect zone =
+      RectReduitDesMarges({ABloc.FRect.Left, haut, ABloc.FRect.Right, haut + hauteur}, true, false);
   const int32_t largeurLigne = zone.Width();
   const int32_t blanc = canvas.TextWidth(" ");
   // Footnotes side by side while they fit the row, the next row else: where each one goes.
@@ -404,8 +402,7 @@ void TImprimableGrille::ImprimerRenvois(TBlocImpression& ABloc, bool APurger) {
                                 FOptions->FMargesTexte.DroiteEnPixels();
   auto colonneNumero = [&](int32_t ALigne) {
     const TRect rang = ABloc.GetLignes(ALigne, 1);
-    return TRect{rang.Left, rang.Top, std::min(rang.Right, rang.Left + largeurNumero),
-                 rang.Bottom};
+    return TRect{rang.Left, rang.Top, std::min(rang.Right, rang.Left + largeurNumero), rang.Bottom};
   };
   auto colonneTexte = [&](int32_t ALigne) {
     const TRect rang = ABloc.GetLignes(ALigne, 1);
@@ -424,7 +421,7 @@ void TImprimableGrille::ImprimerRenvois(TBlocImpression& ABloc, bool APurger) {
     const bool parBloc = !APurger && FOptions->FEstRenvoisParBloc;
     const int32_t grille = !parBloc                        ? FRenvois.GetNumeroGrilleATraiter()
                            : position < FHistorique.size() ? FHistorique[position].Grille
-                                                            : 0;
+                                                           : 0;
     if (grille == 0) break;
     const std::vector<TInfosCours>* renvois = FRenvois.RenvoisDeGrille(grille);
     if (renvois == nullptr || renvois->empty()) break;
@@ -438,8 +435,7 @@ void TImprimableGrille::ImprimerRenvois(TBlocImpression& ABloc, bool APurger) {
     const auto titreLignes = static_cast<int32_t>(lignesTitre.size());
     const std::vector<TypePieceRenvoi> suivant =
         PiecesRenvoi(premier, (*renvois)[static_cast<size_t>(premier) - 1]);
-    const int32_t lignesSuivant =
-        MarcherNormal(suivant, canvas, colonneTexte, lignes, 0, true) + 1;
+    const int32_t lignesSuivant = MarcherNormal(suivant, canvas, colonneTexte, lignes, 0, true) + 1;
     if (ligne + titreLignes + lignesSuivant + 1 > lignes) {
       if (titreLignes + lignesSuivant + 1 <= lignes && ligne > 0) break;
       if (titreLignes + lignesSuivant + 1 > lignes) DemanderSiRenvoisIllisibles();
@@ -451,8 +447,8 @@ void TImprimableGrille::ImprimerRenvois(TBlocImpression& ABloc, bool APurger) {
     }
     canvas.Font.Style = fsBold;
     for (const std::string& texte : lignesTitre) {
-      EcrireTexteAvecMarges(canvas, ABloc.GetLignes(ligne, 2), texte, taLeftJustify,
-                            KAlignCentre, true, ".");
+      EcrireTexteAvecMarges(canvas, ABloc.GetLignes(ligne, 2), texte, taLeftJustify, KAlignCentre,
+                            true, ".");
       ++ligne;
     }
     canvas.Font.Style = 0;
@@ -462,8 +458,8 @@ void TImprimableGrille::ImprimerRenvois(TBlocImpression& ABloc, bool APurger) {
     for (int32_t numero = premier; numero <= static_cast<int32_t>(renvois->size()); ++numero) {
       const std::vector<TypePieceRenvoi> pieces =
           PiecesRenvoi(numero, (*renvois)[static_cast<size_t>(numero) - 1]);
-      const int32_t hauteur = MarcherNormal(pieces, canvas, colonneTexte, lignes, ligne, true) -
-                              ligne + 1;
+      const int32_t hauteur =
+          MarcherNormal(pieces, canvas, colonneTexte, lignes, ligne, true) - ligne + 1;
       // The rest continues in the next block; one footnote a block at least, clipped when it
       // can never fit.
       if (ligne > apresPremierTitre && ligne + hauteur > lignes) {
@@ -487,8 +483,8 @@ void TImprimableGrille::ImprimerRenvois(TBlocImpression& ABloc, bool APurger) {
 std::vector<std::string> TImprimableGrille::LignesTitre(TCanvas& ACanvas, const std::string& ATitre,
                                                         int32_t ALargeur) const {
   std::vector<std::string> lignes;
-  const int32_t largeur = ALargeur - FOptions->FMargesTexte.GaucheEnPixels() -
-                          FOptions->FMargesTexte.DroiteEnPixels();
+  const int32_t largeur =
+      ALargeur - FOptions->FMargesTexte.GaucheEnPixels() - FOptions->FMargesTexte.DroiteEnPixels();
   std::string ligne;
   size_t debut = 0;
   while (debut <= ATitre.size()) {
@@ -579,6 +575,23 @@ void TImprimableGrille::DessinerTexteGrisAjuste(TCanvas& ACanvas, const TRect& A
   ACanvas.Font = police;
 }
 
+int32_t TImprimableGrille::TailleLibellesTranchesQuiTient(
+    TCanvas& ACanvas, TCoordsUtilesGrille& ACoordsUtiles, bool ALong, int32_t ASouhaitee,
+    const std::function<int32_t(int32_t)>& ALargeur) {
+  TOptionsImprimableGrille& options = OptionsGrille();
+  int32_t taille = ASouhaitee;
+  for (int32_t rang = 0; rang < ACoordsUtiles.NbTranchesUtiles(); ++rang) {
+    const TypeTrancheImp tranche = ACoordsUtiles.TrancheUtile(rang);
+    const int32_t largeur = ALargeur(rang);
+    ACanvas.Font.Style = FSourcesGrilles->StyleTexteTranche(tranche, options);
+    for (const std::string& ligne : FSourcesGrilles->TextesTranche(tranche, ALong, options, true)) {
+      ACanvas.Font.Hauteur = -taille;
+      while (taille > 1 && ACanvas.TextWidth(ligne) > largeur) ACanvas.Font.Hauteur = -(--taille);
+    }
+  }
+  return taille;
+}
+
 void TImprimableGrille::DessinerLibellesTranches(TBlocImpression& ABloc,
                                                  TCoordsUtilesGrille& ACoordsUtiles, int32_t ALigne,
                                                  bool AEnHaut) {
@@ -591,18 +604,9 @@ void TImprimableGrille::DessinerLibellesTranches(TBlocImpression& ABloc,
   const int32_t margeH = FOptions->FMargesTexte.EnPixels(0) + FOptions->FMargesTexte.EnPixels(2);
   // The largest size at which every line of every label fits its cell.
   auto tailleQuiTient = [&](bool ALong) {
-    int32_t taille = souhaitee;
-    for (int32_t rang = 0; rang < ACoordsUtiles.NbTranchesUtiles(); ++rang) {
-      const TypeTrancheImp tranche = ACoordsUtiles.TrancheUtile(rang);
-      const int32_t largeur = ABloc.GetCellule(ALigne, rang + 1).Width() - margeH;
-      canvas.Font.Style = FSourcesGrilles->StyleTexteTranche(tranche, options);
-      for (const std::string& ligne :
-           FSourcesGrilles->TextesTranche(tranche, ALong, options, true)) {
-        canvas.Font.Hauteur = -taille;
-        while (taille > 1 && canvas.TextWidth(ligne) > largeur) canvas.Font.Hauteur = -(--taille);
-      }
-    }
-    return taille;
+    return TailleLibellesTranchesQuiTient(
+        canvas, ACoordsUtiles, ALong, souhaitee,
+        [&](int32_t ARang) { return ABloc.GetCellule(ALigne, ARang + 1).Width() - margeH; });
   };
   const int32_t tailleLongue = tailleQuiTient(true);
   const bool longs = tailleLongue >= minimum;
@@ -733,8 +737,7 @@ void TImprimableGrille::DessinerLegendeHoraires(TBlocImpression& ABloc,
     canvas.Font.Couleur = clBlack;
     for (size_t rang = 0; rang < sequences.size(); ++rang) {
       const TypeSequenceLegende& sequence = sequences[rang];
-      const TRect rect =
-          RectHoraires(ABloc, sequence.Horaire, sequence.Longueur, AColonne, 1);
+      const TRect rect = RectHoraires(ABloc, sequence.Horaire, sequence.Longueur, AColonne, 1);
       if (sequence.Pleine) {
         canvas.Font.Hauteur = -options.FPoliceHoraires.TailleSouhaiteeEnPixels();
         EcrireTexteAjusteAvecMarges(
@@ -815,12 +818,12 @@ std::vector<TImprimableGrille::TypeSequenceLegende> TImprimableGrille::Sequences
 }
 
 TRect TImprimableGrille::BandeJoursLegende(const TRect& ALegende, bool ACoteGauche) const {
-  const int32_t largeur =
-      OptionsGrille().FPoliceHoraires.TailleSouhaiteeEnPixels() + FOptions->MiniMargeTexteEnPixels();
+  const int32_t largeur = OptionsGrille().FPoliceHoraires.TailleSouhaiteeEnPixels() +
+                          FOptions->MiniMargeTexteEnPixels();
   return ACoteGauche ? TRect{ALegende.Left, ALegende.Top,
-                          std::min(ALegende.Right, ALegende.Left + largeur), ALegende.Bottom}
-                  : TRect{std::max(ALegende.Left, ALegende.Right - largeur), ALegende.Top,
-                          ALegende.Right, ALegende.Bottom};
+                             std::min(ALegende.Right, ALegende.Left + largeur), ALegende.Bottom}
+                     : TRect{std::max(ALegende.Left, ALegende.Right - largeur), ALegende.Top,
+                             ALegende.Right, ALegende.Bottom};
 }
 
 void TImprimableGrille::DessinerGrilleHorairesEnLignes(TBlocImpression& ABloc,
@@ -954,8 +957,8 @@ void TImprimableGrille::DessinerGrilleHorairesEnColonnes(TBlocImpression& ABloc,
       const int32_t jour = ACoordsUtiles.Jour(0, debut);
       int32_t fin = debut;
       while (fin + 1 < horaires && ACoordsUtiles.Jour(0, fin + 1) == jour) ++fin;
-      const TRect rect = ABloc.GetCellulesParRange(ABloc.FNumLigneRef, debut + 1, ABloc.FNumLigneRef,
-                                                   fin + 1);
+      const TRect rect =
+          ABloc.GetCellulesParRange(ABloc.FNumLigneRef, debut + 1, ABloc.FNumLigneRef, fin + 1);
       FRectsJours.push_back({{rect.Left, ABloc.PremierPixelYLibre(), rect.Right,
                               ABloc.PremierPixelYLibre() + hauteurHoraire},
                              static_cast<uint32_t>(jour)});
@@ -1130,8 +1133,8 @@ void TImprimableGrille::DessinerDatesJoursEnColonnes(TBlocImpression& ABloc,
   for (const TypeDate& date : dates) {
     if (date.Texte.empty()) continue;
     canvas.Font.Hauteur = -options.FPoliceTranches.TailleSouhaiteeEnPixels();
-    taille = TDessinImp::CalculerTaillePolice(
-        canvas, RectReduitDesMarges(date.Rect, true, true), date.Texte);
+    taille = TDessinImp::CalculerTaillePolice(canvas, RectReduitDesMarges(date.Rect, true, true),
+                                              date.Texte);
   }
   taille = std::max(taille, minimum);
   FHauteurCelluleDate =
@@ -1220,8 +1223,8 @@ void TImprimableGrille::DessinerLegendeHorairesEnColonnes(TBlocImpression& ABloc
     const std::vector<int32_t> niveaux = NiveauxLegendeHoraires(ABloc, ASegments).first;
     for (int32_t rang = 0; rang < ASegments.Count(); ++rang) {
       const TypeSegmentHoraire& segment = ASegments.Segment(rang);
-      const TRect rect = RectReduitDesMarges(colonnes(segment.HoraireDebut, segment.HoraireFin),
-                                             true, false);
+      const TRect rect =
+          RectReduitDesMarges(colonnes(segment.HoraireDebut, segment.HoraireFin), true, false);
       const int32_t decalage = niveaux[static_cast<size_t>(rang)] * ligne;
       // The end label against the grid, the start label against the outer edge; a crowded
       // segment's labels one level further from the grid.
@@ -1315,36 +1318,27 @@ void TImprimableGrille::DessinerLibellesTranchesEnColonne(TBlocImpression& ABloc
   // Kept from the framed outer side.
   const int32_t retrait = encadrer ? ConvertisseurUnites().CentimetresEnPixelsX(0.02) : 0;
   auto interieur = [&](int32_t ARang) {
-    TRect rect = RectReduitDesMarges(ABloc.GetCellule(FPremiereLigneHoraire + ARang, AColonne),
-                                     true, false);
+    TRect rect =
+        RectReduitDesMarges(ABloc.GetCellule(FPremiereLigneHoraire + ARang, AColonne), true, false);
     (aGauche ? rect.Left : rect.Right) += aGauche ? retrait : -retrait;
     return rect;
   };
   const int32_t tranches = ACoordsUtiles.NbTranchesUtiles();
   // The largest size at which every line of every label fits its cell, from the wanted size.
   auto tailleQuiTient = [&](bool ALong) {
-    int32_t taille = souhaitee;
-    for (int32_t rang = 0; rang < tranches; ++rang) {
-      const TypeTrancheImp tranche = ACoordsUtiles.TrancheUtile(rang);
-      const int32_t largeur = interieur(rang).Width();
-      canvas.Font.Style = FSourcesGrilles->StyleTexteTranche(tranche, options);
-      for (const std::string& ligne :
-           FSourcesGrilles->TextesTranche(tranche, ALong, options, true)) {
-        canvas.Font.Hauteur = -taille;
-        while (taille > 1 && canvas.TextWidth(ligne) > largeur) canvas.Font.Hauteur = -(--taille);
-      }
-    }
-    return taille;
+    return TailleLibellesTranchesQuiTient(canvas, ACoordsUtiles, ALong, souhaitee,
+                                          [&](int32_t ARang) { return interieur(ARang).Width(); });
   };
   const int32_t tailleLongue = tailleQuiTient(true);
   const bool longs = tailleLongue >= minimum;
   const int32_t taille = longs ? tailleLongue : std::max(tailleQuiTient(false), minimum);
   canvas.Font.Hauteur = -taille;
   const int32_t hauteurLigne = std::max(
-      1, static_cast<int32_t>(std::floor(std::max(static_cast<double>(options.FGonflageLegendeHaut), 1.0) *
-                                             (taille + FOptions->FMargesTexte.EnPixels(1) +
-                                              FOptions->FMargesTexte.EnPixels(3)) +
-                                         0.5)));
+      1,
+      static_cast<int32_t>(std::floor(
+          std::max(static_cast<double>(options.FGonflageLegendeHaut), 1.0) *
+              (taille + FOptions->FMargesTexte.EnPixels(1) + FOptions->FMargesTexte.EnPixels(3)) +
+          0.5)));
   for (int32_t rang = 0; rang < tranches; ++rang) {
     const TypeTrancheImp tranche = ACoordsUtiles.TrancheUtile(rang);
     canvas.Font.Style = FSourcesGrilles->StyleTexteTranche(tranche, options);
@@ -1353,8 +1347,8 @@ void TImprimableGrille::DessinerLibellesTranchesEnColonne(TBlocImpression& ABloc
     const TRect cellule = ABloc.GetCellule(FPremiereLigneHoraire + rang, AColonne);
     const TRect rect = interieur(rang);
     // The lines centred as a block; the first against the grid's far side, the others centred.
-    int32_t haut = cellule.Top +
-                   (cellule.Height() - hauteurLigne * static_cast<int32_t>(lignes.size())) / 2;
+    int32_t haut =
+        cellule.Top + (cellule.Height() - hauteurLigne * static_cast<int32_t>(lignes.size())) / 2;
     for (size_t numero = 0; numero < lignes.size(); ++numero, haut += hauteurLigne) {
       if (haut + hauteurLigne > cellule.Bottom && numero > 0) break;
       const TRect ligne{rect.Left, haut, rect.Right, haut + hauteurLigne};
@@ -1425,10 +1419,10 @@ bool TImprimableGrille::DessinerQuadrillage(TBlocImpression& ABloc,
     bool tracer = bord;
     if (!bord && ATousTraitsHorizontaux) tracer = enLignes ? debutSequence(ligne) : true;
     if (!tracer) continue;
-    const int32_t y = std::min(
-        bas, enLignes ? (ligne < lignes ? RectHoraires(ABloc, ligne, 1, 1, 1).Top
-                                        : RectHoraires(ABloc, lignes - 1, 1, 1, 1).Bottom)
-                      : ABloc.GetCellule(FPremiereLigneHoraire + ligne, 1).Top);
+    const int32_t y =
+        std::min(bas, enLignes ? (ligne < lignes ? RectHoraires(ABloc, ligne, 1, 1, 1).Top
+                                                 : RectHoraires(ABloc, lignes - 1, 1, 1, 1).Bottom)
+                               : ABloc.GetCellule(FPremiereLigneHoraire + ligne, 1).Top);
     TDessinImp::TracerTrait(canvas, tout.Left, y, tout.Right, y);
   }
   for (int32_t colonne = 0; colonne <= colonnes; ++colonne) {
@@ -1453,12 +1447,11 @@ void TImprimableGrille::DessinerTraitsRecreations(TBlocImpression& ABloc,
   // down the tranche rows.
   const int32_t tranches = std::max(1, FColonnes.FNbColonnesGrille);
   const TRect tout =
-      enLignes ? ABloc.GetCellulesParNombre(FPremiereLigneHoraire, 1, horaires, tranches)
-               : ABloc.GetCellulesParNombre(FPremiereLigneHoraire, 1,
-                                            std::max(1, ACoordsUtiles.NbTranchesUtiles()),
-                                            horaires);
-  const int32_t debut =
-      enLignes ? tout.Left - FColonnes.FLargeurColonneGauche / 2 : tout.Top;
+      enLignes
+          ? ABloc.GetCellulesParNombre(FPremiereLigneHoraire, 1, horaires, tranches)
+          : ABloc.GetCellulesParNombre(FPremiereLigneHoraire, 1,
+                                       std::max(1, ACoordsUtiles.NbTranchesUtiles()), horaires);
+  const int32_t debut = enLignes ? tout.Left - FColonnes.FLargeurColonneGauche / 2 : tout.Top;
   const int32_t fin = enLignes ? tout.Right + FColonnes.FLargeurColonneDroite / 2 : tout.Bottom;
   auto trait = [&](int32_t APosition, TColor ACouleur, int32_t AEpaisseur) {
     canvas.Pen.Couleur = ACouleur;
@@ -1481,7 +1474,8 @@ void TImprimableGrille::DessinerTraitsRecreations(TBlocImpression& ABloc,
     if (rendu.FRecreation)
       for (int32_t recreation : rendu.FPlacesDesRecreations) {
         if (recreation < 0) continue;
-        if (recreation == place) trait(avant, rendu.FPenColorRecreation, rendu.PenWidthRecreation());
+        if (recreation == place)
+          trait(avant, rendu.FPenColorRecreation, rendu.PenWidthRecreation());
         if (dernier && recreation == place + 1)
           trait(apres, rendu.FPenColorRecreation, rendu.PenWidthRecreation());
       }
@@ -1514,11 +1508,10 @@ void TImprimableGrille::DessinerTraitsJours(TBlocImpression& ABloc,
     for (const TypeRectJour& jour : FRectsJours) {
       TDessinImp::EncadrerRect(canvas, jour.Rect, impTraitCadre);
       if (options.FDatesJourParJour) continue;
-      const TRect bande = FLegendeJoursEnHaut
-                              ? TRect{jour.Rect.Left, jour.Rect.Top, jour.Rect.Right,
-                                      jour.Rect.Top + hauteur}
-                              : TRect{jour.Rect.Left, jour.Rect.Bottom - hauteur, jour.Rect.Right,
-                                      jour.Rect.Bottom};
+      const TRect bande = FLegendeJoursEnHaut ? TRect{jour.Rect.Left, jour.Rect.Top,
+                                                      jour.Rect.Right, jour.Rect.Top + hauteur}
+                                              : TRect{jour.Rect.Left, jour.Rect.Bottom - hauteur,
+                                                      jour.Rect.Right, jour.Rect.Bottom};
       canvas.Font.Hauteur = -options.FPoliceHoraires.TailleSouhaiteeEnPixels();
       std::string nom = ACoordsUtiles.TexteJour(jour.Jour, true);
       if (canvas.TextWidth(nom) > RectReduitDesMarges(bande, true, false).Width())
@@ -1549,8 +1542,8 @@ void TImprimableGrille::DessinerTraitsJours(TBlocImpression& ABloc,
     const int32_t jour = ACoordsUtiles.Jour(0, debut);
     int32_t fin = debut;
     while (fin + 1 < horaires && ACoordsUtiles.Jour(0, fin + 1) == jour) ++fin;
-    TRect rect = ABloc.GetCellulesParRange(FPremiereLigneHoraire + debut, 1,
-                                           FPremiereLigneHoraire + fin, FColonnes.FNbColonnesGrille);
+    TRect rect = ABloc.GetCellulesParRange(
+        FPremiereLigneHoraire + debut, 1, FPremiereLigneHoraire + fin, FColonnes.FNbColonnesGrille);
     for (int32_t colonne : legendes) {
       const TRect legende = ABloc.GetCellulesParRange(FPremiereLigneHoraire + debut, colonne,
                                                       FPremiereLigneHoraire + fin, colonne);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -166,6 +167,11 @@ class TImprimableGrille : public TImprimable {
   int32_t CompterGrillesPage();
   void DessinerLibellesTranches(TBlocImpression& ABloc, TCoordsUtilesGrille& ACoordsUtiles,
                                 int32_t ALigne, bool AEnHaut);
+  // The largest size, from ASouhaitee down, at which every line of every tranche label (long
+  // or short) fits the width ALargeur gives its rank.
+  int32_t TailleLibellesTranchesQuiTient(TCanvas& ACanvas, TCoordsUtilesGrille& ACoordsUtiles,
+                                         bool ALong, int32_t ASouhaitee,
+                                         const std::function<int32_t(int32_t)>& ALargeur);
   void DessinerLegendeHoraires(TBlocImpression& ABloc, TCoordsUtilesGrille& ACoordsUtiles,
                                int32_t AColonne);
   void DessinerTraitsJours(TBlocImpression& ABloc, TCoordsUtilesGrille& ACoordsUtiles);

@@ -63,6 +63,9 @@ class TServicePeriodeCalendrier : public TServiceMorvex, public virtual IService
   void DecalerAlternanceSurNouvelleAnnee(uint32_t AAlternance,
                                          const TUtilitaireAnneeScolaire& AUtilitaire,
                                          uint32_t ACalendrierHebdomadaire);
+  // Whether a period of a year being changed is to change: a period of no calendar is not, nor
+  // one the weekly calendar shows, which follows the weeks and only leaves the other calendars.
+  bool PeriodeSuitLAnnee(uint32_t APeriode, uint32_t ACalendrierHebdomadaire);
   // A period of the past year cut at, or stretched to, the new year's ANombreSemaines weeks.
   void AjusterPeriodeSurChangementAnnee(uint32_t APeriode, int32_t ANombreSemaines,
                                         int32_t AAncienNombreSemaines,

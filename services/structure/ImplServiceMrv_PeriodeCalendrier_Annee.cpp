@@ -45,21 +45,25 @@ TypeDomaine SemainesEntre(int32_t APremiere, int32_t ADerniere) {
 
 }  // namespace
 
+bool TServicePeriodeCalendrier::PeriodeSuitLAnnee(uint32_t APeriode,
+                                                  uint32_t ACalendrierHebdomadaire) {
+  auto& periodes = TableDeBase<TXiPeriodeCalendrier>(Base());
+  if (!periodes.ArticleExiste(APeriode) || APeriode == periodes.PeriodeAnneeComplete())
+    return false;
+  const std::vector<uint32_t> calendriers = CalendriersMontrant(Base(), APeriode);
+  if (calendriers.empty()) return false;
+  if (ACalendrierHebdomadaire == 0 || std::find(calendriers.begin(), calendriers.end(),
+                                                ACalendrierHebdomadaire) == calendriers.end())
+    return true;
+  if (calendriers.size() > 1) DetacherDesAutresCalendriers(APeriode, ACalendrierHebdomadaire);
+  return false;
+}
+
 void TServicePeriodeCalendrier::DecalerPeriodeSurNouvelleAnnee(
     uint32_t APeriode, const TUtilitaireAnneeScolaire& AUtilitaire,
     uint32_t ACalendrierHebdomadaire) {
   auto& periodes = TableDeBase<TXiPeriodeCalendrier>(Base());
-  if (!periodes.ArticleExiste(APeriode) || APeriode == periodes.PeriodeAnneeComplete()) return;
-  const std::vector<uint32_t> calendriers = CalendriersMontrant(Base(), APeriode);
-  if (calendriers.empty()) return;
-  const bool hebdomadaire =
-      ACalendrierHebdomadaire != 0 && std::find(calendriers.begin(), calendriers.end(),
-                                                ACalendrierHebdomadaire) != calendriers.end();
-  if (hebdomadaire) {
-    // The weekly calendar follows the weeks: its periods are not moved with the year.
-    if (calendriers.size() > 1) DetacherDesAutresCalendriers(APeriode, ACalendrierHebdomadaire);
-    return;
-  }
+  if (!PeriodeSuitLAnnee(APeriode, ACalendrierHebdomadaire)) return;
   TypeDomaine semaines = periodes.Donnees(APeriode).DomainePeriode;
   if (AUtilitaire.DecalerDomaineSiPossible(semaines, true, false))
     ModifierDomaine(APeriode, semaines);
@@ -143,16 +147,7 @@ void TServicePeriodeCalendrier::AjusterPeriodeSurChangementAnnee(uint32_t APerio
                                                                  int32_t AAncienNombreSemaines,
                                                                  uint32_t ACalendrierHebdomadaire) {
   auto& periodes = TableDeBase<TXiPeriodeCalendrier>(Base());
-  if (!periodes.ArticleExiste(APeriode) || APeriode == periodes.PeriodeAnneeComplete()) return;
-  const std::vector<uint32_t> calendriers = CalendriersMontrant(Base(), APeriode);
-  if (calendriers.empty()) return;
-  const bool hebdomadaire =
-      ACalendrierHebdomadaire != 0 && std::find(calendriers.begin(), calendriers.end(),
-                                                ACalendrierHebdomadaire) != calendriers.end();
-  if (hebdomadaire) {
-    if (calendriers.size() > 1) DetacherDesAutresCalendriers(APeriode, ACalendrierHebdomadaire);
-    return;
-  }
+  if (!PeriodeSuitLAnnee(APeriode, ACalendrierHebdomadaire)) return;
   const TypeDomaine semaines = periodes.Donnees(APeriode).DomainePeriode;
   if (semaines.PremiereSemaine() > ANombreSemaines) {
     Supprimer(APeriode);

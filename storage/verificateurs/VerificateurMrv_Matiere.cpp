@@ -14,6 +14,7 @@
 #include "schooldata/tables/CatalogueTablesMrv.h"
 #include "storage/tables/matieres/ServiceRelationMatiereMatiereGEP.h"
 #include "storage/verificateurs/CorrespondanceUniqueParEtablissement.h"
+#include "storage/verificateurs/ForcagesDonneesBloquantes.h"
 #include "storage/verificateurs/SuffixeCleLibre.h"
 #include "storage/verificateurs/VerificationArticleMrv.h"
 
@@ -72,12 +73,7 @@ class TVerificateurCodeEtLibelleMatiereSansTrim final : public TVerificationArti
       return;
     }
     AOptions.SetArret(true);
-    TypesForcageDonneesBloquantesSR forcages;
-    for (TypeForcageDonneeBloquanteSR forcage :
-         {FDBSR_Notes, FDBSR_Appreciations, FDBSR_Evaluations, FDBSR_Historiques,
-          FDBSR_EvaluationsHistoriques, FDBSR_Exercices, FDBSR_PartitionSystem})
-      forcages.Inclure(forcage);
-    service->Supprimer(ANumeroArticle, forcages, TypeEnsembleStatut{});
+    service->Supprimer(ANumeroArticle, TousForcagesDonneesBloquantes(), TypeEnsembleStatut{});
     AErreur = GenerationErreurStandard(
         "Suppression du Matiere" + Formater(" numéro %d", {ANumeroArticle}), ANumeroArticle);
   }

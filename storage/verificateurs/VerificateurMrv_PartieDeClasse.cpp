@@ -15,6 +15,7 @@
 #include "schooldata/matieres/TableMrv_Matiere.h"
 #include "schooldata/tables/CatalogueTablesMrv.h"
 #include "storage/tables/classes/ServicePartieDeClasse.h"
+#include "storage/verificateurs/ForcagesDonneesBloquantes.h"
 #include "storage/verificateurs/VerificationArticleMrv.h"
 
 namespace calvane {
@@ -174,12 +175,7 @@ class TVerificateurPartiesCV final : public TVerificationArticleMrv {
       AErreur = CorrectionSansService("IServicePartieDeClasse");
       return;
     }
-    TypesForcageDonneesBloquantesSR forcages;
-    for (TypeForcageDonneeBloquanteSR forcage :
-         {FDBSR_Notes, FDBSR_Appreciations, FDBSR_Evaluations, FDBSR_Historiques,
-          FDBSR_EvaluationsHistoriques, FDBSR_Exercices, FDBSR_PartitionSystem})
-      forcages.Inclure(forcage);
-    service->Supprimer(ANumeroArticle, forcages, TypeEnsembleStatut{});
+    service->Supprimer(ANumeroArticle, TousForcagesDonneesBloquantes(), TypeEnsembleStatut{});
     AErreur = GenerationErreurStandard(
         "Suppression de la PartieDeClasse numéro " + std::to_string(ANumeroArticle),
         ANumeroArticle);

@@ -21,6 +21,7 @@
 #include "schooldata/tables/CatalogueTablesMrv.h"
 #include "storage/tables/professeurs/ServiceRelationProfesseurProfesseurGEP.h"
 #include "storage/verificateurs/CorrespondanceUniqueParEtablissement.h"
+#include "storage/verificateurs/ForcagesDonneesBloquantes.h"
 #include "storage/verificateurs/SuffixeCleLibre.h"
 #include "storage/verificateurs/VerificationArticleMrv.h"
 
@@ -116,12 +117,7 @@ class TVerificateurClesUniquesSansTrimDeProfesseur final : public TVerificationA
       return;
     }
     AOptions.SetArret(true);
-    TypesForcageDonneesBloquantesSR forcages;
-    for (TypeForcageDonneeBloquanteSR forcage :
-         {FDBSR_Notes, FDBSR_Appreciations, FDBSR_Evaluations, FDBSR_Historiques,
-          FDBSR_EvaluationsHistoriques, FDBSR_Exercices, FDBSR_PartitionSystem})
-      forcages.Inclure(forcage);
-    service->Supprimer(ANumeroArticle, forcages, TypeEnsembleStatut{});
+    service->Supprimer(ANumeroArticle, TousForcagesDonneesBloquantes(), TypeEnsembleStatut{});
     AErreur =
         GenerationErreurStandard("Suppression du Professeur numéro " + numero, ANumeroArticle);
   }
