@@ -5,6 +5,7 @@
 #include "schooldata/annee/ParametresAnnee.h"
 #include "schooldata/base/BaseXiMrv.h"
 #include "schooldata/cours/TableMrv_Cours.h"
+#include "schooldata/cours/TableMrv_RelationCoursSubstitut.h"
 #include "schooldata/tables/CatalogueTablesMrv.h"
 #include "services/cours/ImplServiceMrv_Cours_Direct.h"
 #include "services/cours/ServiceDirectFacade.h"
@@ -12,6 +13,7 @@
 #include "services/cours/ServiceMrv_Substitut_Direct.h"
 #include "services/cours/ServiceMrv_ViolationsCours.h"
 #include "storage/tables/absences/ServiceCours.h"
+#include "storage/tables/cours/ServiceRelationCoursSubstitut.h"
 
 namespace calvane {
 
@@ -96,13 +98,6 @@ void FractionnerCoursNumero(TServiceCoursDirect& AService, uint32_t ACours,
   if ((cours.StatutCours != EnseignementNormal && cours.StatutCours != EnseignementHistorique) ||
       cours.DomainePotentiel.EstDisjoint(ASemaines) || reste.EstVide())
     return;
-  // A historical course's substitutions would have to follow the split, which this server
-  // does not do yet: it is refused rather than left with both sets of weeks.
-  if (cours.StatutCours == EnseignementHistorique) {
-    ARefus = TypeRefus{CODE_REFUS_FRACTIONNEMENT};
-    return;
-  }
-
   AService.VerrouillerCompactage(1, {}, 0);
   struct TDeverrouillage {
     TServiceCoursDirect& Service;
@@ -133,6 +128,20 @@ void FractionnerCoursNumero(TServiceCoursDirect& AService, uint32_t ACours,
     ServiceDirectDeFacade<IServiceSubstitutDirect>(AService.ListeProxies())
         ->TransfererAmenagementsCours(ACours, ANouveau, resteTout,
                                       cTransfertFractionnementCompactage);
+  if (cours.StatutCours == EnseignementHistorique) {
+    // A history course stands for the normal courses it replaces: the new course stands for
+    // them on its weeks, and the course gives those weeks up as a substitute.
+    const TRef<IServiceRelationCoursSubstitut> relations =
+        ServiceDirectDeFacade<IServiceRelationCoursSubstitut>(AService.ListeProxies());
+    auto& liens = TableDeBase<TXiRelationCoursSubstitut>(AService.Base());
+    for (const uint32_t lien : liens.RelationsDeCoursSubstitut(ACours)) {
+      uint32_t cree = 0;
+      relations->Creer(liens.Donnees(lien).NumeroCoursNormal, ANouveau, resteAnnee, cree);
+    }
+    ServiceDirectDeFacade<IServiceSubstitutDirect>(AService.ListeProxies())
+        ->EnleverDomaineSubstitut(ACours, resteTout, ANouveau, cForcerSemainesMemeVerrouillees);
+    return;
+  }
   RetirerDomaineDuCoursFractionne(AService, ACours, resteTout, ARefus, deposerCours);
 }
 

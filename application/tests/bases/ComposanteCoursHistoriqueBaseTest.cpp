@@ -9,14 +9,17 @@
 #include "application/tests/bases/SuppressionRessourcesBaseEssai.h"
 #include "schooldata/absences/TableMrv_AbsenceRessource.h"
 #include "schooldata/absences/TableMrv_MotifAbsenceRessource.h"
+#include "schooldata/annee/ParametresAnnee.h"
 #include "schooldata/cours/TableMrv_AnnulationCours.h"
 #include "schooldata/cours/TableMrv_Cours.h"
 #include "schooldata/cours/TableMrv_RelationCoursRessource.h"
+#include "schooldata/cours/TableMrv_RelationCoursSubstitut.h"
 #include "schooldata/grille/Requetes_Places.h"
 #include "schooldata/groupes/ServiceGroupe.h"
 #include "schooldata/groupes/TableMrv_RelationGroupeComposante.h"
 #include "schooldata/moyennes/RequetesDeBaseMrv.h"
 #include "services/structure/ServiceMrv_GestionGroupe.h"
+#include "storage/tables/absences/ServiceCours.h"
 
 namespace calvane {
 namespace {
@@ -103,6 +106,50 @@ TEST_F(ComposanteCoursHistoriqueBase, WhereTheNewClassIsAwayTheCourseIsCancelled
     EXPECT_TRUE(ligne.NumeroCauseAnnulation == absence || ligne.NumeroCauseAnnulation == ailleurs);
   }
   EXPECT_EQ(SemainesDe(FHistorique, TypeGenreRessource::Classe, FAutreClasse), Semaines(1, 30));
+}
+
+// A history course split on part of its weeks: the new course takes the other weeks and stands
+// for the normal course there, the history course keeps the weeks asked and its link keeps only
+// those.
+TEST_F(ComposanteCoursHistoriqueBase, ASplitHistoryCourseHandsItsOtherWeeksAndItsLinkThere) {
+  const uint32_t normal = Cours({{TypeGenreRessource::Classe, FClasse}});
+  TypeRelationCoursSubstitut lien{++FIdent, normal, FHistorique, Semaines(1, 30)};
+  Table<TXiRelationCoursSubstitut>().TCustomXi::Creer(&lien);
+
+  uint32_t nouveau = 0;
+  const TypeRefus refus = FLocale->GetProxyParInterface<IServiceCours>()->Fractionner(
+      FHistorique, Semaines(11, 30), cModeManuel, nouveau);
+
+  EXPECT_TRUE(refus.Vide());
+  ASSERT_NE(nouveau, 0u);
+  auto& cours = Table<TXiCours>();
+  EXPECT_EQ(cours.Donnees(nouveau).StatutCours, EnseignementHistorique);
+  EXPECT_EQ(cours.Donnees(nouveau).DomaineCours, Semaines(1, 10));
+  EXPECT_EQ(cours.Donnees(FHistorique).DomaineCours, Semaines(11, 30));
+  auto& liens = Table<TXiRelationCoursSubstitut>();
+  const std::vector<uint32_t> duNouveau = liens.RelationsDeCoursSubstitut(nouveau);
+  ASSERT_EQ(duNouveau.size(), 1u);
+  EXPECT_EQ(liens.Donnees(duNouveau[0]).NumeroCoursNormal, normal);
+  EXPECT_EQ(liens.Donnees(duNouveau[0]).Domaine, Semaines(1, 10));
+  const std::vector<uint32_t> duHistorique = liens.RelationsDeCoursSubstitut(FHistorique);
+  ASSERT_EQ(duHistorique.size(), 1u);
+  EXPECT_EQ(liens.Donnees(duHistorique[0]).Domaine, Semaines(11, 30));
+}
+
+// A class joining the group from week 11 on: the history course is split and only its part
+// from week 11 takes the class.
+TEST_F(ComposanteCoursHistoriqueBase, AClassJoiningFromADateJoinsTheHistoryCourseFromThen) {
+  TypeDateEffet depuis;
+  depuis.InitApres(ParametresDeBase<TParametresAnnee>(*FBase).DateDebutSemaine(11), false);
+
+  EXPECT_EQ(Ajouter(FAutreClasse, depuis), FGroupe);
+
+  auto& cours = Table<TXiCours>();
+  TypeDomaine avecLaClasse;
+  for (const uint32_t numero : cours.NumerosCoursDeStatut(EnseignementHistorique))
+    avecLaClasse = avecLaClasse + SemainesDe(numero, TypeGenreRessource::Classe, FAutreClasse);
+  EXPECT_EQ(avecLaClasse, Semaines(11, 30));
+  EXPECT_EQ(cours.NumerosCoursDeStatut(EnseignementHistorique).size(), 2u);
 }
 
 }  // namespace
