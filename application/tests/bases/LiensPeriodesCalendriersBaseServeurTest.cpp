@@ -460,25 +460,18 @@ TEST_F(SemainesCalendrierBaseServeur, CustomCalendarsAreNumberedAndRankedAfterTh
 }
 
 // Through the server, a calendar's deletion first asks the availability service to drop the
-// unavailabilities of its periods: done, the calendar and its own period go and the next one
-// moves up a rank; refused by name, nothing is deleted.
-TEST_F(SemainesCalendrierBaseServeur, ADeletionGoesThroughTheAvailabilityServiceOrChangesNothing) {
+// unavailabilities of its periods; the calendar and its own period go and the next one moves up
+// a rank.
+TEST_F(SemainesCalendrierBaseServeur, ADeletionGoesThroughTheAvailabilityService) {
   uint32_t un = 0, deux = 0, propre = 0;
   FCalendriers->Creer("Un", Personnalise, 0, un);
   FCalendriers->Creer("Deux", Personnalise, 0, deux);
   FPeriodes->Creer(OCPC_Utilisateur, "Propre", Semaines(1, 2), un, propre);
   const uint32_t rang = Calendriers().Donnees(deux).Rang;
-  bool refusee = false;
-  try {
-    FCalendriers->Supprimer(un);
-  } catch (const EOperationNonApplicable& AErreur) {
-    refusee = true;
-    EXPECT_STREQ(AErreur.what(),
-                 "Opération non applicable : IServiceDisponibilite.SupprimerAvantSuppressionPeriode");
-  }
-  EXPECT_EQ(Calendriers().ArticleExiste(un), refusee);
-  EXPECT_EQ(Periodes().ArticleExiste(propre), refusee);
-  EXPECT_EQ(Calendriers().Donnees(deux).Rang, refusee ? rang : rang - 1);
+  FCalendriers->Supprimer(un);
+  EXPECT_FALSE(Calendriers().ArticleExiste(un));
+  EXPECT_FALSE(Periodes().ArticleExiste(propre));
+  EXPECT_EQ(Calendriers().Donnees(deux).Rang, rang - 1);
   EXPECT_ANY_THROW(FCalendriers->Supprimer(4242));
 }
 
