@@ -43,6 +43,9 @@ void TContrainteMaxDemiJourneesTravaillees::Finaliser(TValeursPlaces& AValeursPl
       if (!matin && !soir && Occupe(jour, pjDejeuner, semaine)) ++dejeuners;
     }
     const int32_t total = matins + soirs + dejeuners;
+    bool jourComplet = false;
+    for (uint32_t jour = 0; jour < jours; ++jour)
+      jourComplet = jourComplet || (Occupe(jour, pjMatin, semaine) && Occupe(jour, pjSoir, semaine));
     if (!parDemiJournee && matins < maxMatins && soirs < maxSoirs && total < maxMatins + maxSoirs)
       continue;
     for (uint32_t jour = 0; jour < jours; ++jour) {
@@ -84,6 +87,21 @@ void TContrainteMaxDemiJourneesTravaillees::Finaliser(TValeursPlaces& AValeursPl
         AValeursPlaces.NotifierPlageBleue(DomaineDUneSemaine(semaine), debutJour,
                                           debutJour + parJour - 1, 0, DiagDemiJourneeTravaillee,
                                           DiagnoPourRessource);
+    }
+    // Already beyond the limits: the week is breached whatever day the course takes.
+    if (matins > maxMatins || soirs > maxSoirs || (parDemiJournee && jourComplet)) {
+      // A breach of the week's count, over the whole week.
+      FViolable->PlagerViolationSemaine();
+      for (uint32_t jour = 0; jour < jours; ++jour) {
+        if (!contexte.JourEstAEvaluer(jour)) continue;
+        const uint32_t debutJour = jour * parJour;
+        const TTableauDomaine* genants = jour < PlacesOuCousinGenantParJour.size()
+                                             ? PlacesOuCousinGenantParJour[jour].get()
+                                             : nullptr;
+        AValeursPlaces.ViolationDelocalisee(semaine, debutJour, debutJour + parJour - 1, duree,
+                                            contexte.CoursAEvaluerPlus.Masque, genants,
+                                            DiagDemiJourneeTravaillee, DiagnoPourRessource);
+      }
     }
   }
   TContrainteRepartitionDemiJournees::Finaliser(AValeursPlaces, ADomaine);

@@ -1,6 +1,7 @@
 #include "timetable/contraintes/MrvContraintePlagesHorairesGaranties.h"
 
 #include <algorithm>
+#include <array>
 #include <vector>
 
 #include "schooldata/base/BaseXiMrv.h"
@@ -48,6 +49,7 @@ void TContraintePlagesHorairesGaranties::Finaliser(TValeursPlaces& AValeursPlace
   auto ignore = [&](uint32_t AJour) { return (aIgnorer & (1U << AJour)) != 0; };
   for (int32_t semaine = 1; semaine <= 52; ++semaine) {
     if (!ADomaine.Contient(semaine)) continue;
+    std::array<TypeBesoinsJour, 7> restes{};
     for (uint32_t jour = 0; jour < jours; ++jour) {
       if (!contexte.JourEstAEvaluer(jour)) continue;
       // The needs left once this day is set aside: the other free days
@@ -73,9 +75,12 @@ void TContraintePlagesHorairesGaranties::Finaliser(TValeursPlaces& AValeursPlace
       const bool matinLibre = ouvert(jour, 0) && !Occupe(jour, pjMatin, semaine);
       const bool soirLibre = ouvert(jour, 1) && !Occupe(jour, pjSoir, semaine);
       const bool jourLibre = !Occupe(jour, pjJournee, semaine) && !ignore(jour);
+      const uint32_t debutJour = jour * parJour;
+      restes[jour] = {besoinJours, besoinDemiJours,
+                      static_cast<int32_t>(matinLibre) + static_cast<int32_t>(soirLibre),
+                      jourLibre};
       if (!matinLibre && !soirLibre && !jourLibre) continue;
       if (contexte.OptionsEvaluation.Contient(oeAvecDiagnostic)) AValeursPlaces.ViderJusteRefuses();
-      const uint32_t debutJour = jour * parJour;
       for (uint32_t position = 0; position + duree <= parJour; ++position) {
         if (EstPlaceGenante(jour, position, semaine)) continue;
         const bool matin = EstMatin(position, duree);
@@ -92,8 +97,38 @@ void TContraintePlagesHorairesGaranties::Finaliser(TValeursPlaces& AValeursPlace
                                           debutJour + parJour - 1, 0, DiagPlageHoraireGarantie,
                                           DiagnoPourRessource);
     }
+    for (uint32_t jour = 0; jour < jours; ++jour)
+      if (restes[jour].Jours > 0 || restes[jour].DemiJours > 0)
+        Delocaliser(AValeursPlaces, semaine, jour, restes[jour]);
   }
   TContrainteRepartitionDemiJournees::Finaliser(AValeursPlaces, ADomaine);
+}
+
+void TContraintePlagesHorairesGaranties::Delocaliser(TValeursPlaces& AValeursPlaces,
+                                                     int32_t ASemaine, uint32_t AJour,
+                                                     const TypeBesoinsJour& ABesoins) {
+  // The day's own free time counted too: what is still missing breaches the week whatever
+  // place of the day the course takes.
+  int32_t resteJours = ABesoins.Jours;
+  int32_t resteDemiJours = ABesoins.DemiJours;
+  if (ABesoins.JourLibre && resteJours > 0)
+    --resteJours;
+  else
+    resteDemiJours -= ABesoins.DemiJoursLibres;
+  if (resteJours <= 0 && resteDemiJours <= 0) return;
+  const TContexteContraintesCours& contexte = ContexteCours();
+  const uint32_t parJour = contexte.InfoBase.PlacesParJour;
+  const uint32_t debutJour = AJour * parJour;
+  FViolable->DeltaSeuilViolation.FRespecte = false;
+  FViolable->DeltaSeuilViolation.FPlacesSupp = std::max(resteJours, 0);
+  FViolable->DeltaSeuilViolation.FPlacesSupp2 = std::max(resteDemiJours, 0);
+  const TTableauDomaine* genants =
+      AJour < PlacesOuCousinGenantParJour.size() ? PlacesOuCousinGenantParJour[AJour].get()
+                                                 : nullptr;
+  AValeursPlaces.ViolationDelocalisee(ASemaine, debutJour, debutJour + parJour - 1,
+                                      std::max<uint32_t>(contexte.CoursAEvaluer.Duree, 1),
+                                      contexte.CoursAEvaluerPlus.Masque, genants,
+                                      DiagPlageHoraireGarantie, DiagnoPourRessource);
 }
 
 }  // namespace calvane

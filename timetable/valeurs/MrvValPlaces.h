@@ -109,6 +109,12 @@ class TValeursPlaces : public TValeursHebdoParPlacePlus {
   void NotifierPlageBleue(const TypeDomaine& ADomaine, uint32_t ADebut, uint32_t AFin,
                           uint32_t ADuree, uint32_t ACauseDiagno, TypeGenreDiagnostic AGenreDiagno);
   void ViderJusteRefuses();
+  // A breach of whole days rather than of one place, recorded by a relaxed grid at every
+  // start of the range; this grid records no violation.
+  virtual void ViolationDelocalisee(int32_t /*ASemaine*/, uint32_t /*ADebut*/, uint32_t /*AFin*/,
+                                    uint32_t /*ADuree*/, const TMasqueCours* /*AMasque*/,
+                                    const TTableauDomaine* /*AExclus*/, uint32_t /*ACauseDiagno*/,
+                                    TypeGenreDiagnostic /*AGenreDiagno*/) {}
 
   // Reads.
   bool Possible(int32_t ASemaine, uint32_t APlace) const;

@@ -56,7 +56,7 @@ class TValeursPlacesAssouplies : public TValeursPlaces {
   // place. No value changes.
   void ViolationDelocalisee(int32_t ASemaine, uint32_t ADebut, uint32_t AFin, uint32_t ADuree,
                             const TMasqueCours* AMasque, const TTableauDomaine* AExclus,
-                            uint32_t ACauseDiagno, TypeGenreDiagnostic AGenreDiagno);
+                            uint32_t ACauseDiagno, TypeGenreDiagnostic AGenreDiagno) override;
 
   TJeuDAssouplissements* Assouplissements() const { return FAssouplissements; }
 

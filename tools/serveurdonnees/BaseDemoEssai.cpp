@@ -39,6 +39,7 @@
 #include "schooldata/cahierdetexte/TableMrv_CahierDeTexte.h"
 #include "schooldata/cahierdetexte/TableMrv_RelationCahierDeTexteElement.h"
 #include "schooldata/cahierdetexte/TableMrv_TravailAFaire.h"
+#include "schooldata/calculateur/ParametresCalculateur.h"
 #include "schooldata/calendrier/MethodesCalendrier.h"
 #include "schooldata/calendrier/TableMrv_Alternance.h"
 #include "schooldata/classes/TableMrv_Classe.h"
@@ -126,6 +127,7 @@
 #include "storage/tables/DemarrageStockageScolaire.h"
 #include "storage/tables/InstanciateursTablesMrv.h"
 #include "storage/tables/notation/GestionnaireArticlesInitiauxQCM.h"
+#include "timetable/violations/MrvGestionViolation.h"
 #include "tools/serveurdonnees/CourriersDemoEssai.h"
 #include "tools/serveurdonnees/DeuxElevesDemoEssai.h"
 #include "tools/serveurdonnees/OrientationsDemoEssai.h"
@@ -1189,6 +1191,21 @@ void AjouterCoursSansServiceDemo(TBaseXiMrv& ABase) {
 
 }  // namespace
 
+namespace {
+
+// The stored violations switched on as a user does: with the manager of the base's calculation
+// objects the record is made from the timetable at once; without them only the setting is
+// kept.
+void ActiverViolationsDemo(TBaseXiMrv& ABase) {
+  if (TGestionViolationsBase* gestion = TGestionViolationsBase::De(ABase)) {
+    gestion->Activer(true);
+    return;
+  }
+  ParametresDeBase<TParametresCalculateur>(ABase).SetViolationsActives(true);
+}
+
+}  // namespace
+
 std::vector<uint8_t> ImageBaseDemo(const TOptionsBaseDemo& AOptions) {
   TBaseDemo& demo = BaseDemo();
   if (!demo.Base) {
@@ -1264,6 +1281,7 @@ std::vector<uint8_t> ImageBaseDemo(const TOptionsBaseDemo& AOptions) {
     TSetupBaseXi::SetServices(*demo.Base, demo.Services.get());
     if (!AOptions.DossierQCM.empty() && !AOptions.DossierEditeursQCM.empty())
       InstallerQCMEditeursDemo(*demo.Base, AOptions.DossierEditeursQCM);
+    if (AOptions.Violations) ActiverViolationsDemo(*demo.Base);
   }
   TMemoryStream flux;
   EcrireImageBase(*demo.Image, flux);

@@ -64,6 +64,8 @@ struct TOptionsBaseDemo {
   bool Orientations = false;
   // DUPONT's Tuesday French lesson of 4A, for which no teaching service exists yet.
   bool CoursSansService = false;
+  // The stored violations switched on, their record made from the timetable.
+  bool Violations = false;
 };
 
 // The version of the server program that the demonstration serves.

@@ -58,6 +58,8 @@
 //                                               tab published, 4EME leading to 2GT and CAP
 //   --base-demo-cours-sans-service              with it, DUPONT's Tuesday French lesson of
 //                                               4A, with no teaching service yet
+//   --base-demo-violations                      with it, the stored violations switched on,
+//                                               their record made from the timetable
 //   --parametres FICHIER                        the user parameters sent with it
 //   --taille-annoncee N, --echec-bloc N         a wrong announced size, a failing chunk
 //   --bloc-trop-long                            chunks longer than asked
@@ -803,6 +805,11 @@ int Executer(const std::vector<std::string>& AArguments) {
           std::find(arguments.begin(), arguments.end(), "--base-demo-cours-sans-service");
       seul != arguments.end()) {
     optionsDemo.CoursSansService = true;
+    arguments.erase(seul);
+  }
+  if (const auto seul = std::find(arguments.begin(), arguments.end(), "--base-demo-violations");
+      seul != arguments.end()) {
+    optionsDemo.Violations = true;
     arguments.erase(seul);
   }
   if (const auto seul = std::find(arguments.begin(), arguments.end(), "--base-demo");

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <functional>
 #include <iostream>
 #include <memory>
 #include <random>
@@ -620,6 +621,77 @@ TEST_F(ViolationsServeur, ARemoteViolationIsRecordedOnEveryFreePlaceOfItsRange) 
   EXPECT_EQ(grille.NombreViolationsALaPlace(kPlacesParJour), 0u);
   grille.SetContrainteViolable(nullptr);
 }
+
+
+// The teacher's week with one more course on Tuesday, Wednesday and Thursday mornings and,
+// when asked, the last Monday course moved to Friday morning; then, the teacher's limits set
+// and the record on, the last unplaced course placed.
+struct TypeCasSemaineDejaViolee {
+  std::string Nom;
+  std::function<void(TypeContraintesProfesseur&)> Limites;
+  bool AvecVendredi;
+  TypeDiagnostic Diagnostic;
+  // Whether the breach is stored.
+  bool Enregistree;
+};
+
+class SemaineDejaViolee : public ViolationsServeur,
+                          public testing::WithParamInterface<TypeCasSemaineDejaViolee> {};
+
+// A week already beyond a whole-week limit is breached wherever the course goes: placing it
+// on a day that reaches no limit of its own still stores the breach, with the course in it.
+TEST_P(SemaineDejaViolee, PlacingOnADayWithinItsOwnLimitsStoresTheBreachOfTheWeek) {
+  const TypeCasSemaineDejaViolee& cas = GetParam();
+  auto& grille = ParametresDeBase<TParametresGrille>(Base());
+  grille.SetDebutDemiPension(4);
+  grille.SetFinDemiPension(6);
+  std::vector<uint32_t> places{kPlacesParJour + 1, 2 * kPlacesParJour + 1, 3 * kPlacesParJour + 1};
+  for (size_t i = 0; i < places.size(); ++i) Placer(FAutres[i], places[i]);
+  if (cas.AvecVendredi) {
+    places.push_back(4 * kPlacesParJour + 1);
+    Placer(FLundi[3], places.back());
+  }
+  const uint32_t cours = FAutres[3];
+  auto& contraintes = TableDeBase<TXiContraintesProfesseur>(Base());
+  const uint32_t numero = TableDeBase<TXiProfesseur>(Base()).Donnees(FProf).NumeroContraintes;
+  TypeContraintesProfesseur limites = contraintes.Donnees(numero);
+  cas.Limites(limites);
+  contraintes.TCustomXi::Modifier(numero, &limites);
+  Placement()->ActiverViolations(cActiverViolations);
+
+  // Tuesday afternoon: no limit of the day itself is reached there.
+  Placer(cours, kPlacesParJour + 5);
+  size_t trouvees = 0;
+  for (int32_t i = 0; i < Violations().ListeNumeros().Count(); ++i) {
+    const uint32_t numero = Violations().ListeNumeros().GetVal(i);
+    const TypeViolation& violation = Violations().Donnees(numero);
+    if (violation.FIdentite.FDiagnostic != cas.Diagnostic) continue;
+    ++trouvees;
+    EXPECT_EQ(violation.FIdentite.FNumeroRessource, FProf);
+    EXPECT_EQ(violation.FDomaineViole, FSemaines);
+    const std::vector<uint32_t> complices = CoursEnViolation(numero);
+    EXPECT_NE(std::find(complices.begin(), complices.end(), cours), complices.end());
+  }
+  EXPECT_EQ(trouvees, cas.Enregistree ? 1u : 0u);
+  EXPECT_TRUE(Gestion().VerifierCoherenceXis(false, false));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cas, SemaineDejaViolee,
+    testing::Values(
+        TypeCasSemaineDejaViolee{"AFreeDayStillPossible",
+                                 [](TypeContraintesProfesseur& A) { A.JoursLibresGarantis = 1; },
+                                 false, DiagPlageHoraireGarantie, false},
+        TypeCasSemaineDejaViolee{"NoDayLeftFree",
+                                 [](TypeContraintesProfesseur& A) { A.JoursLibresGarantis = 1; },
+                                 true, DiagPlageHoraireGarantie, true},
+        TypeCasSemaineDejaViolee{"FourMorningsOfFour",
+                                 [](TypeContraintesProfesseur& A) { A.MaxMatinsTravailles = 4; },
+                                 false, DiagDemiJourneeTravaillee, false},
+        TypeCasSemaineDejaViolee{"FiveMorningsOfFour",
+                                 [](TypeContraintesProfesseur& A) { A.MaxMatinsTravailles = 4; },
+                                 true, DiagDemiJourneeTravaillee, true}),
+    [](const auto& AInfo) { return AInfo.param.Nom; });
 
 }  // namespace
 }  // namespace calvane

@@ -32,6 +32,7 @@
 #include "platform/mainloop/BouclePrincipale.h"
 #include "platform/processus/ProgrammeEnfant.h"
 #include "schooldata/base/BaseXiMrv.h"
+#include "schooldata/calculateur/ParametresCalculateur.h"
 #include "schooldata/classes/TableMrv_Classe.h"
 #include "schooldata/contacts/TableMrv_Authentifiant.h"
 #include "schooldata/courriers/TableMrv_LettreEnvoyee.h"
@@ -63,6 +64,7 @@
 #include "storage/tables/internet/ServiceInternetCategorie.h"
 #include "storage/tables/notation/ServiceService.h"
 #include "storage/tests/ImageEcoleDemoEssai.h"
+#include "timetable/violations/MrvGestionViolation.h"
 
 namespace calvane {
 namespace {
@@ -821,6 +823,24 @@ TEST_F(ServicesBaseServeurDonnees, TheServicesOfImportedLessonsAreMadeOnTheDataS
   EXPECT_EQ(TableDeBase<TXiProfesseur>(base).Donnees(ligne.NumeroProfesseur).Nom, "DUPONT");
   pair->SetInvocateur(nullptr);
   invocateur->Detacher();
+}
+
+}  // namespace
+}  // namespace calvane
+
+namespace calvane {
+namespace {
+
+// A base whose stored violations are on loads with them on: the server's copy keeps its record
+// up, and the record it brings matches the timetable it brings.
+TEST_F(ServicesBaseServeurDonnees, ABaseWithItsViolationsOnLoadsWithItsRecordInStep) {
+  ASSERT_TRUE(Demarrer({"--base-demo-violations"}));
+  auto& base = dynamic_cast<TBaseXiMrv&>(*ListeRuzBases()->GetBaseXi(0));
+  EXPECT_TRUE(ParametresDeBase<TParametresCalculateur>(base).GetViolationsActives());
+  TGestionViolationsBase* gestion = TGestionViolationsBase::De(base);
+  ASSERT_NE(gestion, nullptr);
+  EXPECT_TRUE(gestion->GestionActive());
+  EXPECT_TRUE(gestion->VerifierCoherenceXis(false, false));
 }
 
 }  // namespace
