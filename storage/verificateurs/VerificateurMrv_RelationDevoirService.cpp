@@ -10,14 +10,17 @@
 #include "schooldata/eleves/Requetes_Eleve.h"
 #include "schooldata/notation/TableMrv_Devoir.h"
 #include "schooldata/notation/Requetes_ServiceNotation.h"
+#include "schooldata/notation/TableMrv_PeriodeNotation.h"
 #include "schooldata/notation/TableMrv_NoteDEleve.h"
 #include "schooldata/notation/TableMrv_RelationDevoirService.h"
 #include "schooldata/notation/TableMrv_RelationPeriodeNotationService.h"
 #include "schooldata/notation/TableMrv_Service.h"
 #include "schooldata/tables/CatalogueTablesMrv.h"
+#include "storage/tables/matieres/ServiceSousMatiere.h"
 #include "storage/tables/notation/ServiceDevoir.h"
 #include "storage/tables/notation/ServiceRelationDevoirService.h"
 #include "storage/tables/notation/ServiceRelationPeriodeNotationService.h"
+#include "storage/tables/notation/ServiceService.h"
 #include "storage/verificateurs/VerificationArticleMrv.h"
 
 namespace calvane {
@@ -204,6 +207,93 @@ class TVerificateurPeriodeNotationDeRelation final : public TVerificationArticle
   }
 };
 
+// A subject service graded through sub-services takes no assessment of its
+// own over the link's main period: the assessment goes to a sub-service.
+class TVerificateurServicePossedantSousServices final : public TVerificationArticleMrv {
+ public:
+  using TVerificationArticleMrv::TVerificationArticleMrv;
+  const char* NomClasse() const override { return "TVerificateurServicePossedantSousServices"; }
+  void Tester(uint32_t ANumeroArticle, TOptionsVerificationArticle&,
+              TRef<IErreur>& AErreur) override {
+    AErreur.Reset();
+    auto& liens = TableDeBase<TXiRelationDevoirService>(FBaseXi);
+    if (!liens.ArticleExiste(ANumeroArticle)) return;
+    const TypeRelationDevoirService lien = liens.Donnees(ANumeroArticle);
+    auto& services = TableDeBase<TXiService>(FBaseXi);
+    if (!services.ArticleExiste(lien.NumeroService) ||
+        !services.EstUnServiceDeMatiere(lien.NumeroService))
+      return;
+    auto* notation = FBaseXi.Requetes<TRequetesServiceNotation>();
+    if (!notation) return;
+    TypePeriodeNotationCalcul contexte;
+    TableDeBase<TXiPeriodeNotation>(FBaseXi).PeriodeNotationCalculDePeriode(
+        lien.NumeroPeriodeNotationPrincipale, contexte);
+    if (notation->ListerServicesDeSousMatiereActifs(lien.NumeroService, contexte).empty()) return;
+    AErreur = GenerationErreurStandard("La relation porte sur un service avec des sous-services.",
+                                       ANumeroArticle);
+  }
+  void Corriger(uint32_t ANumeroArticle, TOptionsVerificationArticle& AOptions,
+                TRef<IErreur>& AErreur) override {
+    AErreur.Reset();
+    AOptions.SetArret(true);
+    TypeDeplacement deplacement = TypeDeplacement::Impossible;
+    try {
+      deplacement = Deplacer(ANumeroArticle);
+    } catch (const std::exception&) {
+      deplacement = TypeDeplacement::Impossible;
+    }
+    if (deplacement == TypeDeplacement::Impossible) {
+      AErreur = Creer<TErreur>("Impossible de déplacer le devoir vers un sous-service.");
+      return;
+    }
+    try {
+      // A link carried over to the sub-service is the assessment's link there now.
+      if (deplacement != TypeDeplacement::AvecLeLien)
+        ServiceDeBase<IServiceRelationDevoirService>(&FBaseXi)->Detruire(ANumeroArticle);
+      AErreur = Creer<TErreur>(
+          "Déplacement du devoir vers un sous-service et suppression de la relation effectué");
+    } catch (const std::exception&) {
+      AErreur = Creer<TErreur>("Déplacement réussi mais destruction de la relation impossible");
+    }
+  }
+
+ private:
+  enum class TypeDeplacement { Impossible, AutreLien, AvecLeLien };
+  TypeDeplacement Deplacer(uint32_t ALien) {
+    const TRef<IServiceRelationDevoirService> liens =
+        ServiceDeBase<IServiceRelationDevoirService>(&FBaseXi);
+    const TRef<IServiceDevoir> devoirs = ServiceDeBase<IServiceDevoir>(&FBaseXi);
+    const TRef<IServiceSousMatiere> sousMatieres = ServiceDeBase<IServiceSousMatiere>(&FBaseXi);
+    const TRef<IServiceService> servicesNotes = ServiceDeBase<IServiceService>(&FBaseXi);
+    if (!liens || !devoirs || !sousMatieres || !servicesNotes) return TypeDeplacement::Impossible;
+    auto& table = TableDeBase<TXiRelationDevoirService>(FBaseXi);
+    const TypeRelationDevoirService lien = table.Donnees(ALien);
+    auto& services = TableDeBase<TXiService>(FBaseXi);
+    for (uint32_t sous : services.ListerServicesDeSousMatiere(lien.NumeroService))
+      if (table.ChercherRelation(lien.NumeroDevoir, sous) != 0) {
+        devoirs->ModifierService(lien.NumeroDevoir, sous, false);
+        return TypeDeplacement::AutreLien;
+      }
+    const TypeService service = services.Donnees(lien.NumeroService);
+    uint32_t sousMatiere = 0;
+    sousMatieres->CreerDeMatiere(service.NumeroMatiere, sousMatiere);
+    if (sousMatiere == 0) return TypeDeplacement::Impossible;
+    uint32_t sousService = 0;
+    servicesNotes->CreerSousService(lien.NumeroService, sousMatiere, 256, true, true,
+                                    service.NumeroProfesseur, sousService);
+    if (sousService == 0) return TypeDeplacement::Impossible;
+    // The sub-service's creation may already have carried the assessment over.
+    const uint32_t porte = table.ChercherRelation(lien.NumeroDevoir, sousService);
+    if (porte != 0)
+      return porte == ALien ? TypeDeplacement::AvecLeLien : TypeDeplacement::AutreLien;
+    uint32_t cree = 0;
+    liens->AffecterDevoirAuService(lien.NumeroDevoir, sousService,
+                                   lien.NumeroPeriodeNotationPrincipale,
+                                   lien.NumeroPeriodeNotationSecondaire, cree);
+    return cree != 0 ? TypeDeplacement::AutreLien : TypeDeplacement::Impossible;
+  }
+};
+
 }  // namespace
 
 TVerificateurRelationDevoirService_Base::TVerificateurRelationDevoirService_Base(TBaseXiMrv& ABase)
@@ -221,6 +311,13 @@ void TVerificateurRelationDevoirService::AjouterVerificateurs() {
   TVerificateurRelationDevoirService_Base::AjouterVerificateurs();
   AjouterVerificationArticle(std::make_unique<TVerificateurServiceRelationDevoirService>(FBaseXi));
   AjouterVerificationArticle(std::make_unique<TVerificateurPeriodeNotationDeRelation>(FBaseXi));
+  AjouterVerificationArticle(std::make_unique<TVerificateurServicePossedantSousServices>(FBaseXi));
+}
+
+void TVerificateurRelationDevoirService::VerifierCoeherenceServiceDeRelation(
+    TBaseXiMrv& ABase, TRef<IErreur>& AErreurMere) {
+  CorrigerUnitaire<TVerificateurRelationDevoirService>(
+      ABase, std::make_unique<TVerificateurServicePossedantSousServices>(ABase), AErreurMere);
 }
 
 }  // namespace calvane

@@ -10,6 +10,8 @@
 #include <vector>
 
 #include "application/tests/bases/SuppressionRessourcesBaseEssai.h"
+#include "schooldata/matieres/TableMrv_Matiere.h"
+#include "schooldata/matieres/TableMrv_SousMatiere.h"
 #include "schooldata/notation/TableMrv_Devoir.h"
 #include "schooldata/notation/TableMrv_PeriodeNotation.h"
 #include "schooldata/notation/TableMrv_RelationDevoirService.h"
@@ -33,10 +35,15 @@ class PeriodesLiensDevoirBase : public essai::TSuppressionRessourcesBase {
     professeur.Ident = ++FIdent;
     professeur.Nom = "NOTEUR";
     FProfesseur = Table<TXiProfesseur>().TCustomXi::Creer(&professeur);
+    TypeMatiere matiere = Table<TXiMatiere>().NouvelArticle();
+    matiere.Ident = ++FIdent;
+    matiere.Code = "MATH";
+    matiere.Libelle = "Mathematiques";
+    FMatiereNotee = Table<TXiMatiere>().TCustomXi::Creer(&matiere);
     TypeService service = Table<TXiService>().NouvelArticle();
     service.Ident = ++FIdent;
     service.GenreService = GS_Matiere;
-    service.NumeroMatiere = FMatiere;
+    service.NumeroMatiere = FMatiereNotee;
     service.NumeroProfesseur = FProfesseur;
     service.NumeroClasse = FClasse;
     service.IdentServicePere = service.Ident;
@@ -66,11 +73,12 @@ class PeriodesLiensDevoirBase : public essai::TSuppressionRessourcesBase {
     return Table<TXiDevoir>().TCustomXi::Creer(&devoir);
   }
   // One link per assessment and service.
-  uint32_t Lien(uint32_t APrincipale, uint32_t ASecondaire, uint32_t ADevoir = 0) {
+  uint32_t Lien(uint32_t APrincipale, uint32_t ASecondaire, uint32_t ADevoir = 0,
+               uint32_t AService = 0) {
     TypeRelationDevoirService lien = Table<TXiRelationDevoirService>().NouvelArticle();
     lien.Ident = ++FIdent;
     lien.NumeroDevoir = ADevoir != 0 ? ADevoir : FDevoir;
-    lien.NumeroService = FService;
+    lien.NumeroService = AService != 0 ? AService : FService;
     lien.NumeroPeriodeNotationPrincipale = APrincipale;
     lien.NumeroPeriodeNotationSecondaire = ASecondaire;
     return Table<TXiRelationDevoirService>().TCustomXi::Creer(&lien);
@@ -86,7 +94,7 @@ class PeriodesLiensDevoirBase : public essai::TSuppressionRessourcesBase {
     return Table<TXiRelationPeriodeNotationService>().ChercherRelation(APeriode, FService);
   }
 
-  uint32_t FProfesseur = 0, FService = 0, FDevoir = 0;
+  uint32_t FProfesseur = 0, FMatiereNotee = 0, FService = 0, FDevoir = 0;
 };
 
 TEST_F(PeriodesLiensDevoirBase, AnInactiveSettingOfBothPeriodsIsMadeActiveAndASecondRunIsClean) {
@@ -178,6 +186,84 @@ TEST_F(PeriodesLiensDevoirBase, ABrokenMainPeriodWithoutAnySettingIsLeftAndSaidS
   EXPECT_THAT(texte, HasSubstr("Modification article impossible"));
   EXPECT_EQ(Table<TXiRelationDevoirService>().Donnees(lien).NumeroPeriodeNotationPrincipale,
             987654u);
+}
+
+class SousServicesLiensDevoirBase : public PeriodesLiensDevoirBase {
+ protected:
+  // A sub-service of the subject service on a sub-subject of its own.
+  uint32_t SousService(const std::string& ALibelle) {
+    TypeSousMatiere sousMatiere = Table<TXiSousMatiere>().NouvelArticle();
+    sousMatiere.Ident = ++FIdent;
+    sousMatiere.NumeroMatiereMere = FMatiereNotee;
+    sousMatiere.Libelle = ALibelle;
+    TypeService sousService = Table<TXiService>().Donnees(FService);
+    sousService.Ident = ++FIdent;
+    sousService.GenreService = GS_SousMatiere;
+    sousService.IdentServicePere = Table<TXiService>().Donnees(FService).Ident;
+    sousService.NumeroMatiere = Table<TXiSousMatiere>().TCustomXi::Creer(&sousMatiere);
+    return Table<TXiService>().TCustomXi::Creer(&sousService);
+  }
+  std::string Verifier() {
+    TRef<IErreur> rapport;
+    TVerificateurRelationDevoirService::VerifierCoeherenceServiceDeRelation(
+        static_cast<TBaseXiMrv&>(*FBase), rapport);
+    return Messages(rapport);
+  }
+};
+
+TEST_F(SousServicesLiensDevoirBase, AServiceWithoutSubServicesKeepsItsLink) {
+  const uint32_t lien = Lien(0, 0);
+
+  EXPECT_THAT(Verifier(), Not(HasSubstr("sous-service")));
+  EXPECT_TRUE(Table<TXiRelationDevoirService>().ArticleExiste(lien));
+}
+
+TEST_F(SousServicesLiensDevoirBase, AnAssessmentAlreadyLinkedToASubServiceMovesThere) {
+  const uint32_t periode = Periode();
+  Reglage(periode, true);
+  const uint32_t sous = SousService("Algebre");
+  ASSERT_NE(sous, 0u);
+  const uint32_t lien = Lien(periode, 0);
+  const uint32_t versSous = Lien(periode, 0, FDevoir, sous);
+  ASSERT_NE(versSous, 0u);
+
+  const std::string texte = Verifier();
+
+  EXPECT_THAT(texte, HasSubstr(">TXiRelationDevoirService>" + std::to_string(lien) +
+                               "> La relation porte sur un service avec des sous-services.\r\n"
+                               "Déplacement du devoir vers un sous-service et suppression de la "
+                               "relation effectué"));
+  EXPECT_FALSE(Table<TXiRelationDevoirService>().ArticleExiste(lien));
+  EXPECT_TRUE(Table<TXiRelationDevoirService>().ArticleExiste(versSous));
+  EXPECT_EQ(Table<TXiDevoir>().Donnees(FDevoir).NumeroService, sous);
+}
+
+// Making the sub-service carries the link over to it: that link is the assessment's only one and
+// must survive the correction.
+TEST_F(SousServicesLiensDevoirBase, OtherwiseANewSubServiceTakesTheAssessmentAndItsLink) {
+  const uint32_t periode = Periode();
+  Reglage(periode, true);
+  const uint32_t ancien = SousService("Geometrie");
+  ASSERT_NE(ancien, 0u);
+  const uint32_t lien = Lien(periode, 0);
+
+  const std::string texte = Verifier();
+
+  EXPECT_THAT(texte, HasSubstr("Déplacement du devoir vers un sous-service et suppression de la "
+                               "relation effectué"));
+  const std::vector<uint32_t> restants =
+      Table<TXiRelationDevoirService>().ListerServicesDuDevoir(FDevoir);
+  ASSERT_EQ(restants.size(), 1u);
+  const uint32_t nouveau = restants.front();
+  EXPECT_NE(nouveau, ancien);
+  EXPECT_NE(nouveau, FService);
+  EXPECT_EQ(Table<TXiService>().Donnees(nouveau).GenreService, GS_SousMatiere);
+  EXPECT_EQ(Table<TXiDevoir>().Donnees(FDevoir).NumeroService, nouveau);
+  const uint32_t porte = Table<TXiRelationDevoirService>().ChercherRelation(FDevoir, nouveau);
+  ASSERT_NE(porte, 0u);
+  EXPECT_EQ(Table<TXiRelationDevoirService>().Donnees(porte).NumeroPeriodeNotationPrincipale,
+            periode);
+  EXPECT_THAT(Verifier(), Not(HasSubstr(">TXiRelationDevoirService>" + std::to_string(lien))));
 }
 
 }  // namespace
