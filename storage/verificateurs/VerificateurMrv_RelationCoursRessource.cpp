@@ -93,8 +93,7 @@ class TVerificateurPresenceGroupeAyantUnEleveEnCommunAvecGroupeDeRelation final
              ARelation.NumeroCours, Groupe, ARelation.DomaineRelation)) {
       const uint32_t groupe = Relations().Donnees(autre).NumeroRessource;
       if (groupe == ARelation.NumeroRessource) continue;
-      if (siens.Intersects(
-              eleves->ElevesDeRessourceSurIntervalles(Groupe, groupe, 0, intervalles)))
+      if (siens.Intersects(eleves->ElevesDeRessourceSurIntervalles(Groupe, groupe, 0, intervalles)))
         return "Le cours contient un groupe ayant un élève en commun avec un autre groupe du cours";
     }
     return "";
@@ -413,7 +412,8 @@ void TVerificateurRelationCoursRessource::AjouterVerificateurs() {
   // In the order they run; the checks that need the course-by-resource
   // queries of pupils or the course split service are left out.
   AjouterVerificationArticle(
-      std::make_unique<TVerificateurPresenceGroupeAyantUnEleveEnCommunAvecGroupeDeRelation>(FBaseXi));
+      std::make_unique<TVerificateurPresenceGroupeAyantUnEleveEnCommunAvecGroupeDeRelation>(
+          FBaseXi));
   AjouterVerificationArticle(std::make_unique<TVerificateurComposantesGroupeDeRelation>(FBaseXi));
   AjouterVerificationArticle(std::make_unique<TVerificateurClasseDePartieDeRelation>(FBaseXi));
   AjouterVerificationArticle(std::make_unique<TVerificateurCoursFilsDeRelation>(FBaseXi));

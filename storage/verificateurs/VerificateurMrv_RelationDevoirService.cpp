@@ -8,10 +8,10 @@
 #include "foundation/base/ServiceDeBase.h"
 #include "schooldata/base/BaseXiMrv.h"
 #include "schooldata/eleves/Requetes_Eleve.h"
-#include "schooldata/notation/TableMrv_Devoir.h"
 #include "schooldata/notation/Requetes_ServiceNotation.h"
-#include "schooldata/notation/TableMrv_PeriodeNotation.h"
+#include "schooldata/notation/TableMrv_Devoir.h"
 #include "schooldata/notation/TableMrv_NoteDEleve.h"
+#include "schooldata/notation/TableMrv_PeriodeNotation.h"
 #include "schooldata/notation/TableMrv_RelationDevoirService.h"
 #include "schooldata/notation/TableMrv_RelationPeriodeNotationService.h"
 #include "schooldata/notation/TableMrv_Service.h"
@@ -92,7 +92,6 @@ class TVerificateurServiceRelationDevoirService final
   }
 };
 
-
 // A broken main period is replaced by the secondary one, or else by the
 // first period of the service still open for grades in its class.
 class TCorrecteurPeriodePrimaireDeRelationDevoirService final : public TCorrecteurArticle {
@@ -151,9 +150,8 @@ class TVerificateurPeriodeNotationDeRelation final : public TVerificationArticle
     if (!TableDeBase<TXiService>(FBaseXi).ArticleExiste(lien.NumeroService)) return;
     auto& periodes = TableDeBase<TXiRelationPeriodeNotationService>(FBaseXi);
     std::string texte;
-    const uint32_t principale =
-        periodes.ChercherParPeriodeEtService(lien.NumeroPeriodeNotationPrincipale,
-                                             lien.NumeroService);
+    const uint32_t principale = periodes.ChercherParPeriodeEtService(
+        lien.NumeroPeriodeNotationPrincipale, lien.NumeroService);
     if (principale == 0)
       texte = "Il n'y a pas de RelationPeriodeNotationService pour la période principale (" +
               std::to_string(lien.NumeroPeriodeNotationPrincipale) + ") et le service (" +
@@ -302,8 +300,7 @@ TVerificateurRelationDevoirService_Base::TVerificateurRelationDevoirService_Base
 void TVerificateurRelationDevoirService_Base::AjouterVerificateurs() {
   DeclarerCorrecteurReference(Creer<TCorrecteurSuppression>("NumeroDevoir"));
   DeclarerCorrecteurReference(Creer<TCorrecteurSuppression>("NumeroService"));
-  DeclarerCorrecteurReference(
-      Creer<TCorrecteurPeriodePrimaireDeRelationDevoirService>(FBaseXi));
+  DeclarerCorrecteurReference(Creer<TCorrecteurPeriodePrimaireDeRelationDevoirService>(FBaseXi));
   DeclarerCorrecteurReference(Creer<TCorrecteurModification>("NumeroPeriodeNotationSecondaire", 0));
 }
 

@@ -74,7 +74,7 @@ class PeriodesLiensDevoirBase : public essai::TSuppressionRessourcesBase {
   }
   // One link per assessment and service.
   uint32_t Lien(uint32_t APrincipale, uint32_t ASecondaire, uint32_t ADevoir = 0,
-               uint32_t AService = 0) {
+                uint32_t AService = 0) {
     TypeRelationDevoirService lien = Table<TXiRelationDevoirService>().NouvelArticle();
     lien.Ident = ++FIdent;
     lien.NumeroDevoir = ADevoir != 0 ? ADevoir : FDevoir;
@@ -140,8 +140,8 @@ TEST_F(PeriodesLiensDevoirBase, AMissingWholeYearSettingIsAFaultOnlyWithoutMainP
 
   const std::string texte = Verifier();
 
-  EXPECT_THAT(texte, Not(HasSubstr(">TXiRelationDevoirService>" +
-                                   std::to_string(avecPrincipale) + "> Il n'y a pas")));
+  EXPECT_THAT(texte, Not(HasSubstr(">TXiRelationDevoirService>" + std::to_string(avecPrincipale) +
+                                   "> Il n'y a pas")));
   EXPECT_THAT(texte, HasSubstr(">TXiRelationDevoirService>" + std::to_string(sansPrincipale) +
                                "> Il n'y a pas de RelationPeriodeNotationService pour la période "
                                "principale (0) et le service (" +

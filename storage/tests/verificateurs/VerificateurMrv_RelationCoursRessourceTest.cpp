@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "foundation/objet/ObjetInterfacable.h"
 #include "schooldata/calendrier/TableMrv_PeriodeCalendrier.h"
 #include "schooldata/classes/TableMrv_PartieDeClasse.h"
 #include "schooldata/cours/TableMrv_AnnulationCours.h"
@@ -17,7 +18,6 @@
 #include "schooldata/groupes/TableMrv_Groupe.h"
 #include "schooldata/groupes/TableMrv_RelationGroupeComposante.h"
 #include "schooldata/professeurs/TableMrv_Professeur.h"
-#include "foundation/objet/ObjetInterfacable.h"
 #include "storage/tests/BaseMrvEssai.h"
 #include "storage/tests/ServiceCoursEssai.h"
 #include "storage/tests/ServicesBaseEssai.h"
@@ -194,8 +194,7 @@ uint32_t DeuxGroupesDuCours(TEcoleVerifieeEssai& AEcole, bool APartage) {
     const uint32_t numero = groupes.TCustomXi::Creer(&groupe);
     if (numero == 0) throw Exception("Groupe refusé");
     TypeRelationGroupeComposante composante{AEcole.NouvelIdentBrut(), numero,
-                                            rang == 1 && !APartage ? autre : cours.Classe,
-                                            Classe};
+                                            rang == 1 && !APartage ? autre : cours.Classe, Classe};
     AEcole.Table<TXiRelationGroupeComposante>().TCustomXi::Creer(&composante);
     const uint32_t lien = LienBrut(AEcole, cours.Cours, Groupe, numero);
     if (rang == 0) premierLien = lien;
@@ -289,8 +288,7 @@ INSTANTIATE_TEST_SUITE_P(
                  TypeLancementLiens::Complet,
                  [](uint32_t ALien) {
                    return LigneLien(
-                       "TVerificateurPresenceGroupeAyantUnEleveEnCommunAvecGroupeDeRelation",
-                       ALien,
+                       "TVerificateurPresenceGroupeAyantUnEleveEnCommunAvecGroupeDeRelation", ALien,
                        "Le cours contient un groupe ayant un élève en commun avec un autre "
                        "groupe du cours",
                        kSupprime);
@@ -548,9 +546,8 @@ TEST(VerificateurRelationsLienPartielDePere, IsSplitAlongAPeriodOnceAndNotForEve
     auto& liens = ecole.Table<TXiRelationCoursRessource>();
     ASSERT_FALSE(liens.NumerosDeCours(pere).empty());
     const uint32_t lien = liens.NumerosDeCours(pere).front();
-    ecole.ChangerCoursBrut(pere, [](TypeCours& ACours) {
-      ACours.DomainePotentiel = SemainesBaseXiMrv(1, 52);
-    });
+    ecole.ChangerCoursBrut(
+        pere, [](TypeCours& ACours) { ACours.DomainePotentiel = SemainesBaseXiMrv(1, 52); });
     for (uint32_t autre : liens.NumerosDeCours(pere))
       ChangerLien(ecole, autre, [](TypeRelationCoursRessource& ALien) {
         ALien.DomaineRelation = SemainesBaseXiMrv(1, 52);

@@ -299,11 +299,11 @@ const std::vector<TFaute>& Fautes() {
              A.IdentServicePere = A.Ident;
            });
            // Graded over the whole year.
-           Rangee<TXiRelationPeriodeNotationService>(
-               AEcole, [&](TypeRelationPeriodeNotationService& A) {
-                 A.NumeroService = cree;
-                 A.PeriodeActive = true;
-               });
+           Rangee<TXiRelationPeriodeNotationService>(AEcole,
+                                                     [&](TypeRelationPeriodeNotationService& A) {
+                                                       A.NumeroService = cree;
+                                                       A.PeriodeActive = true;
+                                                     });
            return cree;
          };
          const uint32_t propre = service(sienne.NumeroRessource);
