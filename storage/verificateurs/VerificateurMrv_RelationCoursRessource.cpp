@@ -8,6 +8,7 @@
 
 #include "foundation/base/ServiceDeBase.h"
 #include "foundation/texte/Format.h"
+#include "schooldata/annee/ParametresAnnee.h"
 #include "schooldata/base/BaseXiMrv.h"
 #include "schooldata/calendrier/Requetes_Domaines.h"
 #include "schooldata/calendrier/TableMrv_Alternance.h"
@@ -15,6 +16,7 @@
 #include "schooldata/classes/TableMrv_PartieDeClasse.h"
 #include "schooldata/cours/TableMrv_Cours.h"
 #include "schooldata/cours/TableMrv_RelationCoursRessource.h"
+#include "schooldata/eleves/Requetes_Eleve.h"
 #include "schooldata/groupes/TableMrv_RelationGroupeComposante.h"
 #include "schooldata/matieres/TableMrv_Matiere.h"
 #include "schooldata/professeurs/TableMrv_Professeur.h"
@@ -64,6 +66,39 @@ using TVerificationRelationSuppression =
     TVerificationRelation<TVerificationArticleMrvCorrectionSuppression>;
 using TVerificationRelationModification =
     TVerificationRelation<TVerificationArticleMrvCorrectionModification<TypeRelation>>;
+
+class TVerificateurPresenceGroupeAyantUnEleveEnCommunAvecGroupeDeRelation final
+    : public TVerificationRelationSuppression {
+ public:
+  using TVerificationRelationSuppression::TVerificationRelationSuppression;
+  const char* NomClasse() const override {
+    return "TVerificateurPresenceGroupeAyantUnEleveEnCommunAvecGroupeDeRelation";
+  }
+
+ protected:
+  // Pupils are compared over the link's weeks, memberships as stored.
+  std::string Constat(const TypeRelation& ARelation, const TypeCours& ACours) override {
+    if (ARelation.GenreRessource != Groupe || !EstNormalOuSubstitution(ACours.StatutCours))
+      return "";
+    TRequetesEleve* eleves = FBaseXi.RequetesEleve();
+    if (!eleves) return "";
+    const TTableauIntervalDateTime intervalles =
+        ParametresDeBase<TParametresAnnee>(FBaseXi).IntervallesDatesDomaine(
+            ARelation.DomaineRelation);
+    if (intervalles.empty()) return "";
+    const TypeEnsembleCardinal siens =
+        eleves->ElevesDeRessourceSurIntervalles(Groupe, ARelation.NumeroRessource, 0, intervalles);
+    if (siens.Count() == 0) return "";
+    for (uint32_t autre : Relations().NumerosDeCoursEtGenreDansDomaine(
+             ARelation.NumeroCours, Groupe, ARelation.DomaineRelation)) {
+      const uint32_t groupe = Relations().Donnees(autre).NumeroRessource;
+      if (groupe == ARelation.NumeroRessource) continue;
+      if (siens.Intersects(eleves->ElevesDeRessourceSurIntervalles(Groupe, groupe, 0, intervalles)))
+        return "Le cours contient un groupe ayant un élève en commun avec un autre groupe du cours";
+    }
+    return "";
+  }
+};
 
 class TVerificateurComposantesGroupeDeRelation final : public TVerificationRelationSuppression {
  public:
@@ -376,6 +411,9 @@ void TVerificateurRelationCoursRessource::AjouterVerificateurs() {
   TVerificateurRelationCoursRessource_Base::AjouterVerificateurs();
   // In the order they run; the checks that need the course-by-resource
   // queries of pupils or the course split service are left out.
+  AjouterVerificationArticle(
+      std::make_unique<TVerificateurPresenceGroupeAyantUnEleveEnCommunAvecGroupeDeRelation>(
+          FBaseXi));
   AjouterVerificationArticle(std::make_unique<TVerificateurComposantesGroupeDeRelation>(FBaseXi));
   AjouterVerificationArticle(std::make_unique<TVerificateurClasseDePartieDeRelation>(FBaseXi));
   AjouterVerificationArticle(std::make_unique<TVerificateurCoursFilsDeRelation>(FBaseXi));

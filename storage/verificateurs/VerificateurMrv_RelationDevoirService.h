@@ -3,6 +3,7 @@
 // The verifiers of the links of assessments to services: a link's service
 // agrees with its assessment's service.
 
+#include "foundation/erreurs/Erreur.h"
 #include "storage/verificateurs/VerificateurTableMrv.h"
 
 namespace calvane {
@@ -21,6 +22,9 @@ class TVerificateurRelationDevoirService : public TVerificateurRelationDevoirSer
   using TVerificateurRelationDevoirService_Base::TVerificateurRelationDevoirService_Base;
   const char* NomClasse() const override { return "TVerificateurRelationDevoirService"; }
   void AjouterVerificateurs() override;
+
+  // Moves the assessments of subject services graded through sub-services.
+  static void VerifierCoeherenceServiceDeRelation(TBaseXiMrv& ABase, TRef<IErreur>& AErreurMere);
 };
 
 }  // namespace calvane

@@ -22,6 +22,7 @@
 #include "storage/verificateurs/VerificateurMrv_Professeur.h"
 #include "storage/verificateurs/VerificateurMrv_RelationCoursEtiquette.h"
 #include "storage/verificateurs/VerificateurMrv_RelationCoursRessource.h"
+#include "storage/verificateurs/VerificateurMrv_RelationDevoirService.h"
 #include "storage/verificateurs/VerificateurMrv_RelationMatiereMEF.h"
 #include "storage/verificateurs/VerificateurMrv_RelationRessourceEleve.h"
 #include "storage/verificateurs/VerificateurMrv_Responsable.h"
@@ -219,12 +220,9 @@ class TVerificateursDonneesMrv final : public TObjetInterfacable,
   bool CousPereManqueOccurrencesGroupeSalles(TBaseXiMrv& ABase, uint32_t ACours) override {
     return TVerificateurCours::CousPereManqueOccurrencesGroupeSalles(ABase, ACours);
   }
-
-  // Checks whose verifiers this program does not hold yet: they find nothing.
-#define CALVANE_VERIFICATION_ABSENTE(Nom) \
-  void Nom(TBaseXiMrv&, TRef<IErreur>&) override {}
-  CALVANE_VERIFICATION_ABSENTE(VerifierCoeherenceServiceDeRelation)
-#undef CALVANE_VERIFICATION_ABSENTE
+  void VerifierCoeherenceServiceDeRelation(TBaseXiMrv& ABase, TRef<IErreur>& AErreurMere) override {
+    TVerificateurRelationDevoirService::VerifierCoeherenceServiceDeRelation(ABase, AErreurMere);
+  }
 };
 
 }  // namespace

@@ -13,6 +13,7 @@
 #include "schooldata/eleves/TableMrv_RelationRessourceEleve.h"
 #include "schooldata/matieres/TableMrv_Matiere.h"
 #include "schooldata/notation/TableMrv_Devoir.h"
+#include "schooldata/notation/TableMrv_RelationPeriodeNotationService.h"
 #include "schooldata/notation/TableMrv_Service.h"
 #include "schooldata/professeurs/TableMrv_Professeur.h"
 #include "storage/tests/BaseMrvEssai.h"
@@ -88,14 +89,21 @@ class TDevoirsVerifiesEssai : public testing::TestWithParam<P> {
     for (uint32_t numero : FEcole.Table<X>().ListeNumeros()) return numero;
     return 0;
   }
+  // Graded over the whole year.
   uint32_t ServiceDeClasse(uint32_t AClasse) {
-    return Rangee<TXiService>([&](TypeService& ALigne) {
+    const uint32_t service = Rangee<TXiService>([&](TypeService& ALigne) {
       ALigne.GenreService = GS_Matiere;
       ALigne.NumeroMatiere = Premier<TXiMatiere>();
       ALigne.NumeroProfesseur = Premier<TXiProfesseur>();
       ALigne.NumeroClasse = AClasse;
       ALigne.IdentServicePere = ALigne.Ident;
     });
+    Rangee<TXiRelationPeriodeNotationService>([&](TypeRelationPeriodeNotationService& ALigne) {
+      ALigne.NumeroService = service;
+      ALigne.NumeroPeriodeNotation = 0;
+      ALigne.PeriodeActive = true;
+    });
+    return service;
   }
 
   TEcoleVerifieeEssai FEcole{2, 2};

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "foundation/objet/ObjetInterfacable.h"
 #include "schooldata/calendrier/TableMrv_PeriodeCalendrier.h"
 #include "schooldata/classes/TableMrv_PartieDeClasse.h"
 #include "schooldata/cours/TableMrv_AnnulationCours.h"
@@ -17,7 +18,6 @@
 #include "schooldata/groupes/TableMrv_Groupe.h"
 #include "schooldata/groupes/TableMrv_RelationGroupeComposante.h"
 #include "schooldata/professeurs/TableMrv_Professeur.h"
-#include "foundation/objet/ObjetInterfacable.h"
 #include "storage/tests/BaseMrvEssai.h"
 #include "storage/tests/ServiceCoursEssai.h"
 #include "storage/tests/ServicesBaseEssai.h"
@@ -176,6 +176,32 @@ uint32_t LienPartielDeFils(TEcoleVerifieeEssai& AEcole, bool AJumeauEnQuinzaine)
   throw Exception("Aucun père de deux fils");
 }
 
+// Two groups linked to a course of a class: the first made of that class, the
+// second of the same class when APartage, else of another class that the course
+// also holds. The first group's link is returned.
+uint32_t DeuxGroupesDuCours(TEcoleVerifieeEssai& AEcole, bool APartage) {
+  const TCoursDeClasse cours = CoursDeClasse(AEcole);
+  const uint32_t autre = CoursDeClasse(AEcole, 40).Classe;
+  if (autre == cours.Classe) throw Exception("Une seule classe");
+  if (!APartage) LienBrut(AEcole, cours.Cours, Classe, autre);
+  uint32_t premierLien = 0;
+  for (int32_t rang = 0; rang < 2; ++rang) {
+    auto& groupes = AEcole.Table<TXiGroupe>();
+    TypeGroupe groupe = groupes.NouvelArticle();
+    groupe.NomCALVANE = rang == 0 ? "Latin" : "Grec";
+    groupe.NomZAV = groupe.NomCALVANE;
+    groupe.Ident = AEcole.NouvelIdentBrut();
+    const uint32_t numero = groupes.TCustomXi::Creer(&groupe);
+    if (numero == 0) throw Exception("Groupe refusé");
+    TypeRelationGroupeComposante composante{AEcole.NouvelIdentBrut(), numero,
+                                            rang == 1 && !APartage ? autre : cours.Classe, Classe};
+    AEcole.Table<TXiRelationGroupeComposante>().TCustomXi::Creer(&composante);
+    const uint32_t lien = LienBrut(AEcole, cours.Cours, Groupe, numero);
+    if (rang == 0) premierLien = lien;
+  }
+  return premierLien;
+}
+
 // One planted fault: what it plants (the link concerned), how the run starts,
 // the finding expected in the report, and the state of the links after it.
 struct TCasLien {
@@ -257,6 +283,24 @@ INSTANTIATE_TEST_SUITE_P(
                                     kSupprime);
                  },
                  Supprime()},
+        TCasLien{"DeuxGroupesPartageantUnEleve",
+                 [](TEcoleVerifieeEssai& AEcole) { return DeuxGroupesDuCours(AEcole, true); },
+                 TypeLancementLiens::Complet,
+                 [](uint32_t ALien) {
+                   return LigneLien(
+                       "TVerificateurPresenceGroupeAyantUnEleveEnCommunAvecGroupeDeRelation", ALien,
+                       "Le cours contient un groupe ayant un élève en commun avec un autre "
+                       "groupe du cours",
+                       kSupprime);
+                 },
+                 Supprime()},
+        TCasLien{"DeuxGroupesSansEleveCommun",
+                 [](TEcoleVerifieeEssai& AEcole) { return DeuxGroupesDuCours(AEcole, false); },
+                 TypeLancementLiens::Complet, nullptr,
+                 [](TEcoleVerifieeEssai& AEcole, uint32_t ALien) {
+                   EXPECT_TRUE(AEcole.Table<TXiRelationCoursRessource>().ArticleExiste(ALien));
+                 },
+                 "élève en commun"},
         TCasLien{"PartieEtSaClasse",
                  [](TEcoleVerifieeEssai& AEcole) {
                    const TCoursDeClasse cours = CoursDeClasse(AEcole);
@@ -502,9 +546,8 @@ TEST(VerificateurRelationsLienPartielDePere, IsSplitAlongAPeriodOnceAndNotForEve
     auto& liens = ecole.Table<TXiRelationCoursRessource>();
     ASSERT_FALSE(liens.NumerosDeCours(pere).empty());
     const uint32_t lien = liens.NumerosDeCours(pere).front();
-    ecole.ChangerCoursBrut(pere, [](TypeCours& ACours) {
-      ACours.DomainePotentiel = SemainesBaseXiMrv(1, 52);
-    });
+    ecole.ChangerCoursBrut(
+        pere, [](TypeCours& ACours) { ACours.DomainePotentiel = SemainesBaseXiMrv(1, 52); });
     for (uint32_t autre : liens.NumerosDeCours(pere))
       ChangerLien(ecole, autre, [](TypeRelationCoursRessource& ALien) {
         ALien.DomaineRelation = SemainesBaseXiMrv(1, 52);

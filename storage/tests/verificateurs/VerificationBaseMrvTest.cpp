@@ -23,6 +23,7 @@
 #include "schooldata/notation/TableMrv_Devoir.h"
 #include "schooldata/notation/TableMrv_NoteDEleve.h"
 #include "schooldata/notation/TableMrv_RelationDevoirService.h"
+#include "schooldata/notation/TableMrv_RelationPeriodeNotationService.h"
 #include "schooldata/notation/TableMrv_Service.h"
 #include "schooldata/previsionnel/TableMrv_ClassePrev.h"
 #include "schooldata/previsionnel/TableMrv_RelationServicePrevisionnelMatiereMEF.h"
@@ -290,13 +291,20 @@ const std::vector<TFaute>& Fautes() {
          auto service = [&AEcole](uint32_t AClasse) {
            LierNiveauEtMetaMatiere(AEcole, AClasse,
                                    *AEcole.Table<TXiMatiere>().ListeNumeros().begin());
-           return Rangee<TXiService>(AEcole, [&](TypeService& A) {
+           const uint32_t cree = Rangee<TXiService>(AEcole, [&](TypeService& A) {
              A.GenreService = GS_Matiere;
              A.NumeroMatiere = *AEcole.Table<TXiMatiere>().ListeNumeros().begin();
              A.NumeroProfesseur = *AEcole.Table<TXiProfesseur>().ListeNumeros().begin();
              A.NumeroClasse = AClasse;
              A.IdentServicePere = A.Ident;
            });
+           // Graded over the whole year.
+           Rangee<TXiRelationPeriodeNotationService>(AEcole,
+                                                     [&](TypeRelationPeriodeNotationService& A) {
+                                                       A.NumeroService = cree;
+                                                       A.PeriodeActive = true;
+                                                     });
+           return cree;
          };
          const uint32_t propre = service(sienne.NumeroRessource);
          const uint32_t etranger = service(autre);
