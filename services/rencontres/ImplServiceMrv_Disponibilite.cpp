@@ -341,8 +341,16 @@ void TServiceDisponibilite::MAJDisposRessourcesSurChangementAnneeScolaire(
 }
 
 void TServiceDisponibilite::MAJDisposRessourcesSurModifAnneeScolaireEnCours(
-    int32_t, const TypeDomaine&, const TypeDomainesFrequences&) {
-  RefuserOperationDisponibilite("MAJDisposRessourcesSurModifAnneeScolaireEnCours");
+    int32_t ADecalage, const TypeDomaine& ANouvellesSemainesFeriees,
+    const TypeDomainesFrequences& AAncienDomainesFrequences) {
+  RecalerSemainesDesLignes([&](const TypeDomaine& ASemaines) {
+    TypeDomaine semainesA;
+    TypeDomaine semainesB;
+    TRequetesDomaines::DecalerDomainesFrequences(
+        ADecalage, ANouvellesSemainesFeriees, ASemaines * AAncienDomainesFrequences[1],
+        ASemaines * AAncienDomainesFrequences[2], semainesA, semainesB);
+    return semainesA + semainesB;
+  });
 }
 
 void TServiceDisponibilite::MAJDomainesDisposRessourcesSurModificationPeriode(

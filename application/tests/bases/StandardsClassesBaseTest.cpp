@@ -207,5 +207,31 @@ TEST_F(StandardsClassesBase, WithOneCalendarOnlyTheRowsOfTheWholeYearStay) {
   EXPECT_FALSE(Table<TXiDisponibilite>().ArticleExiste(partielle));
 }
 
+// The current year starts a week earlier, with a new bank-holiday week: the class's row moves
+// down one week on the base's own frequencies and loses that week.
+TEST_F(StandardsClassesBase, AYearMovedByAWeekMovesTheRowsWithIt) {
+  const TRef<IServiceDisponibilite> service =
+      FLocale->GetProxyParInterface<IServiceDisponibilite>();
+  const TParametresAnnee& annee = ParametresDeBase<TParametresAnnee>(*FBase);
+  TypeDomainesFrequences frequences;
+  for (const int32_t frequence : {0, 1, 2})
+    frequences[static_cast<size_t>(frequence)] = annee.GetDomaineFrequence(frequence);
+  TypeDomaine semaines;
+  semaines.AjouterIntervalle(5, 20);
+  uint32_t ligne = 0;
+  service->Creer(GA_Classe, FClasse, GD_Voeu, 1, 2, semaines, ligne);
+  TypeDomaine feriee;
+  feriee.AjouterSemaine(7);
+  TypeDomaine attendues;
+  for (int32_t semaine = 5; semaine <= 20; ++semaine)
+    if (semaine - 1 != 7 && (frequences[1] + frequences[2]).Contient(semaine))
+      attendues.AjouterSemaine(semaine - 1);
+  ASSERT_TRUE(attendues.Contient(4) && attendues.Contient(19)) << "the base's frequencies";
+
+  service->MAJDisposRessourcesSurModifAnneeScolaireEnCours(1, feriee, frequences);
+
+  EXPECT_EQ(Table<TXiDisponibilite>().Donnees(ligne).DomaineDisponibilite, attendues);
+}
+
 }  // namespace
 }  // namespace calvane
