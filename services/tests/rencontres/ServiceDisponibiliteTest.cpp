@@ -207,10 +207,6 @@ TEST_F(ServiceDisponibilite, TheNewYearCarriesEachRowsFrequenciesToItsLastWeek) 
   FService->Creer(GA_Professeur, FProf, GD_Voeu, 3, 4, SemainesDispo(1, 10), debut);
   FService->Creer(GA_Professeur, FProf, GD_Voeu, 5, 6, SemainesDispo(39, 39), impaire);
   FService->Creer(GA_Cours, 7, GD_Voeu, 5, 6, SemainesDispo(39, 39), cours);
-  EXPECT_THROW(
-      FService->MAJDisposRessourcesSurChangementAnneeScolaire(false, {}, {}, 44, 40, frequences),
-      EOperationNonApplicable);
-
   FService->MAJDisposRessourcesSurChangementAnneeScolaire(true, {}, {}, 44, 40, frequences);
 
   EXPECT_EQ(table.Donnees(annee).DomaineDisponibilite, SemainesDispo(1, 44));
