@@ -16,9 +16,12 @@
 #include "schooldata/calendrier/TableMrv_PeriodeCalendrier.h"
 #include "services/structure/ServiceMrv_PeriodeCalendrier.h"
 #include "schooldata/cours/TableMrv_Cours.h"
+#include "schooldata/cours/TableMrv_Disponibilite.h"
+#include "schooldata/professeurs/TableMrv_Professeur.h"
 #include "schooldata/grille/ParametresGrille.h"
 #include "schooldata/tables/CatalogueTablesMrv.h"
 #include "services/annee/ServiceMrv_GestionChangementAnneeScolaire.h"
+#include "services/rencontres/ServiceMrv_Disponibilite.h"
 #include "storage/tables/absences/ServiceCours.h"
 #include "storage/tables/annee/ServiceParametresAnnee.h"
 
@@ -154,6 +157,34 @@ TEST_F(OperationsAnneeBaseServeur, ADefaultChangeLeavesASoundBase) {
   EXPECT_FALSE(Cours().ArticleExiste(cours)) << "the courses are not kept by default";
   EXPECT_TRUE(essai::NouvellesReferencesPendantes(avant, essai::ReferencesPendantes(*FEssai.FBase))
                   .empty());
+  VerifierSemaines();
+}
+
+// The availability rows move with the year: two weeks later, a row's weeks lose two in their
+// numbers, and a disjoint move to a shorter year cuts a row at the new last week.
+TEST_F(OperationsAnneeBaseServeur, TheAvailabilityRowsMoveWithTheYear) {
+  const TRef<IServiceDisponibilite> service =
+      FEssai.FLocale->GetProxyParInterface<IServiceDisponibilite>();
+  const uint32_t professeur = TableDeBase<TXiProfesseur>(*FEssai.FBase).ProfesseurVide;
+  const auto semaines = [](int32_t APremiere, int32_t ADerniere) {
+    TypeDomaine domaine;
+    domaine.AjouterIntervalle(APremiere, ADerniere);
+    return domaine;
+  };
+  uint32_t courte = 0, longue = 0;
+  service->Creer(GA_Professeur, professeur, GD_Voeu, 1, 2, semaines(3, 10), courte);
+  auto& table = TableDeBase<TXiDisponibilite>(*FEssai.FBase);
+
+  Deplacer(Annee().GetPremiereDate() + 14, Annee().GetDerniereDate() + 14);
+  EXPECT_EQ(table.Donnees(courte).DomaineDisponibilite, semaines(1, 8));
+
+  const auto derniere = [&] { return static_cast<int32_t>(Annee().GetNumeroDerniereSemaine()); };
+  const int32_t ancienneDerniere = derniere();
+  service->Creer(GA_Professeur, professeur, GD_Voeu, 3, 4, semaines(1, ancienneDerniere), longue);
+  Deplacer(EncoderDate(2027, 8, 30), EncoderDate(2028, 6, 2));
+  ASSERT_LT(derniere(), ancienneDerniere) << "the new year is shorter";
+  ASSERT_TRUE(table.ArticleExiste(longue));
+  EXPECT_EQ(table.Donnees(longue).DomaineDisponibilite, semaines(1, derniere()));
   VerifierSemaines();
 }
 
