@@ -224,7 +224,8 @@ TEST_F(OperationsAnneeBaseServeur, AChangeKeepingNoPeriodRebuildsTheRowsFromTheR
   EXPECT_EQ(ligne.GenreDisponibilite, GD_Voeu);
   EXPECT_EQ(ligne.PlaceDebut, 3u);
   EXPECT_EQ(ligne.PlaceFin, 4u);
-  EXPECT_EQ(ligne.DomaineDisponibilite, Annee().GetDomaineFrequence(1) + Annee().GetDomaineFrequence(2));
+  EXPECT_EQ(ligne.DomaineDisponibilite,
+            Annee().GetDomaineFrequence(1) + Annee().GetDomaineFrequence(2));
 }
 
 // The calendar periods move with the year: two weeks later, a trimester's weeks lose two in
