@@ -53,8 +53,9 @@ class TRequetesDomaines : public TRequetesXi {
   // the year or on a new bank-holiday week is lost.
   static void DecalerDomainesFrequences(int32_t ADecalage,
                                         const TypeDomaine& ANouvellesSemainesFeriees,
-                                        const TypeDomaine& ASemainesA, const TypeDomaine& ASemainesB,
-                                        TypeDomaine& ADecaleesA, TypeDomaine& ADecaleesB);
+                                        const TypeDomaine& ASemainesA,
+                                        const TypeDomaine& ASemainesB, TypeDomaine& ADecaleesA,
+                                        TypeDomaine& ADecaleesB);
 
   bool EstPeriodeDeQuinzaine(uint32_t APeriode) const;
   bool PeriodesDeQuinzaine(TypeEnsembleCardinal& APeriodes, uint32_t ACalendrier);
