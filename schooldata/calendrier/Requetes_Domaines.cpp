@@ -207,6 +207,23 @@ void TRequetesDomaines::DecalerDomainesQuinzaines(int32_t ADecalage, const TypeD
   }
 }
 
+void TRequetesDomaines::DecalerDomainesFrequences(int32_t ADecalage,
+                                                  const TypeDomaine& ANouvellesSemainesFeriees,
+                                                  const TypeDomaine& ASemainesA,
+                                                  const TypeDomaine& ASemainesB,
+                                                  TypeDomaine& ADecaleesA,
+                                                  TypeDomaine& ADecaleesB) {
+  ADecaleesA.Vider();
+  ADecaleesB.Vider();
+  for (int32_t semaine = 1; semaine <= kSemaines; ++semaine) {
+    const int32_t nouvelle = semaine - ADecalage;
+    if (nouvelle < 1 || nouvelle > kSemaines || ANouvellesSemainesFeriees.Contient(nouvelle))
+      continue;
+    if (ASemainesA.Contient(semaine)) ADecaleesA.AjouterSemaine(nouvelle);
+    if (ASemainesB.Contient(semaine)) ADecaleesB.AjouterSemaine(nouvelle);
+  }
+}
+
 bool TRequetesDomaines::EstPeriodeDeQuinzaine(uint32_t APeriode) const {
   if (!FPeriodes.ArticleExiste(APeriode)) return false;
   const TypeDomaine& semaines = FPeriodes.Donnees(APeriode).DomainePeriode;

@@ -49,6 +49,13 @@ class TRequetesDomaines : public TRequetesXi {
                                         const TypeDomaine& AHebdo, const TypeDomaine& AQ1,
                                         const TypeDomaine& AQ2, const TypeDomaine& AR1,
                                         const TypeDomaine& AR2, TypeDomaine& AO1, TypeDomaine& AO2);
+  // The A and B weeks once week i has become week i - ADecalage; a week that falls outside
+  // the year or on a new bank-holiday week is lost.
+  static void DecalerDomainesFrequences(int32_t ADecalage,
+                                        const TypeDomaine& ANouvellesSemainesFeriees,
+                                        const TypeDomaine& ASemainesA,
+                                        const TypeDomaine& ASemainesB, TypeDomaine& ADecaleesA,
+                                        TypeDomaine& ADecaleesB);
 
   bool EstPeriodeDeQuinzaine(uint32_t APeriode) const;
   bool PeriodesDeQuinzaine(TypeEnsembleCardinal& APeriodes, uint32_t ACalendrier);

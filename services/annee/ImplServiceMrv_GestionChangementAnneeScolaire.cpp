@@ -40,6 +40,7 @@
 #include "services/annee/UtilitaireMrv_AnneeScolaire.h"
 #include "services/annee/VerrousOperationBase.h"
 #include "services/cours/NumeroArticleParametre.h"
+#include "services/rencontres/ServiceMrv_Disponibilite.h"
 #include "services/notation/ServiceMrv_Appreciation.h"
 #include "services/structure/ServiceMrv_PartieDeClasse.h"
 #include "services/structure/ServiceMrv_PeriodeCalendrier.h"
@@ -295,6 +296,11 @@ void TServiceGestionChangementAnneeScolaire::MettreAJourLaBaseSurChangementAnnee
           static_cast<uint32_t>(ancienneDerniere), AParametres.DateDebut, derniere,
           {frequences[H], frequences[QZ1], frequences[QZ2]});
     TraiterCours(AParametres, ancienneDerniere, nouvelleDerniere);
+    if (const auto disponibilites = ServiceDeBase<IServiceDisponibilite>(&Base()))
+      disponibilites->MAJDisposRessourcesSurChangementAnneeScolaire(
+          AParametres.ConserverLesPeriodes, AParametres.DomaineReferenceCalendrier1,
+          AParametres.DomaineReferenceCalendrier2, nouvelleDerniere, ancienneDerniere,
+          frequences);
     SupprimerServicesEnseignement(AParametres);
     if (AParametres.SupprimerGroupes) SupprimerGroupesEtParties();
     if (FAvantFinChangement) FAvantFinChangement();

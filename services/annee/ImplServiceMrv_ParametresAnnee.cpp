@@ -30,6 +30,7 @@
 #include "services/annee/UtilitaireMrv_AnneeScolaire.h"
 #include "services/annee/VerrousOperationBase.h"
 #include "services/cours/NumeroArticleParametre.h"
+#include "services/rencontres/ServiceMrv_Disponibilite.h"
 #include "services/structure/ServiceMrv_MemoCours.h"
 #include "services/structure/ServiceMrv_PeriodeCalendrier.h"
 #include "shared/resultats/ExceptionsServices.h"
@@ -403,9 +404,15 @@ void TServiceParametresAnnee::AffecterPremiereDateEtDerniere(
     if (!APourConstructionBaseExemple) {
       const TRef<IServicePeriodeCalendrier> periodes =
           ServiceDeBase<IServicePeriodeCalendrier>(&Base());
+      const TRef<IServiceDisponibilite> disponibilites =
+          ServiceDeBase<IServiceDisponibilite>(&Base());
       if (disjoint) {
         RecalerCoursSurNouvelleAnnee(Base(), ASupprimerCoursDeDomaineVide, ancienNbSemaines,
                                      nouvelleDerniere - decalage);
+        if (disponibilites)
+          disponibilites->MAJDisposRessourcesSurChangementAnneeScolaire(
+              true, {}, {}, nouvelleDerniere - decalage, ancienNbSemaines,
+              annee.GetDomainesFrequences());
         if (periodes)
           periodes->MettreAJourSurChangementAnneeScolaire(
               true, static_cast<uint32_t>(nouvelleDerniere - decalage),
@@ -416,6 +423,12 @@ void TServiceParametresAnnee::AffecterPremiereDateEtDerniere(
                                         nouvelleDerniere);
         DecalerCoursSurModificationAnnee(Base(), ASupprimerCoursDeDomaineVide, ancienneDerniere,
                                          ancienDebut);
+        if (disponibilites) {
+          TypeDomaine fermees;
+          if (auto* domaines = RequetesDomaines(Base())) domaines->DomaineSemainesFermees(fermees);
+          disponibilites->MAJDisposRessourcesSurModifAnneeScolaireEnCours(decalage, fermees,
+                                                                          anciennesFrequences);
+        }
         if (periodes) periodes->MettreAJourSurModificationAnneeScolaireEnCours(ancienDebut,
                                                                               ancienneDerniere);
       }

@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <functional>
+#include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "foundation/erreurs/Resultat.h"
@@ -23,6 +25,7 @@
 #include "services/structure/TableStockeeService.h"
 #include "services/structure/VerbesServiceMrv.h"
 #include "shared/resultats/ExceptionsServices.h"
+#include "timetable/domaines/MrvDomainesPourCalcul.h"
 #include "transport/services/SerialisateurNumeroEtGenreArticle.h"
 
 namespace calvane {
@@ -53,6 +56,31 @@ uint32_t ArticleStandard(TBaseXi& ABase, TypeGenreArticleDispo AGenre) {
 // Raises the failure an array operation reported.
 void LeverSiEchec(const TRef<IResultat>& AResultat) {
   if (AResultat && AResultat->EstErreur()) throw EResultat(AResultat);
+}
+
+// Only teachers, classes and rooms carry availability rows.
+TypeGenreArticleDispo GenreArticleDeRessource(TypeGenreRessource AGenre) {
+  switch (AGenre) {
+    case Professeur:
+      return GA_Professeur;
+    case TypeGenreRessource::Classe:
+      return GA_Classe;
+    case Salle:
+      return GA_Salle;
+    default:
+      break;
+  }
+  throw EArgumentInvalide("Seuls les professeurs, classes et salles portent les indisponibilités");
+}
+
+// What a timetable cell becomes in a rebuilt year: its strongest unavailability, or a hard
+// one where a course sits without any; priorities alone are no unavailability.
+std::optional<TypeGenreDisponibilite> IndisponibiliteDeCellule(TypeSimpleZAVRessource ACellule) {
+  if (ACellule & kIndisponibiliteDureCellule) return GD_IndisponibiliteDure;
+  if (ACellule & kIndisponibiliteSoupleCellule) return GD_IndisponibiliteSouple;
+  if (ACellule & kVoeuCellule) return GD_Voeu;
+  if (ACellule & kValeurCellule) return GD_IndisponibiliteDure;
+  return std::nullopt;
 }
 
 bool Chevauche(const TypeDisponibilite& ALigne, uint32_t ADebut, uint32_t AFin) {
@@ -314,12 +342,14 @@ void TServiceDisponibilite::AjouterArticleNumero(TypeGenreArticleDispo AGenreArt
 }
 
 void TServiceDisponibilite::MAJDisposRessourcesSurChangementAnneeScolaire(
-    bool AConserverPeriodes, const TypeDomaine&, const TypeDomaine&, int32_t ADerniereSemaine,
+    bool AConserverPeriodes, const TypeDomaine& ADomaineReference1,
+    const TypeDomaine& ADomaineReference2, int32_t ADerniereSemaine,
     int32_t AAncienneDerniereSemaine, const TypeDomainesFrequences& ADomaineFrequences) {
-  // Rebuilding every resource's rows from its timetable is not served here.
-  if (!AConserverPeriodes)
-    RefuserOperationDisponibilite(
-        "MAJDisposRessourcesSurChangementAnneeScolaire sans conservation des périodes");
+  if (!AConserverPeriodes) {
+    ReconstruireDisponibilitesDepuisEmploisDuTemps(ADomaineReference1 + ADomaineReference2,
+                                                   ADomaineFrequences);
+    return;
+  }
   const int32_t derniere = std::max(ADerniereSemaine, 0);
   const auto jusqua = [](int32_t ASemaine) {
     TypeDomaine semaines;
@@ -341,8 +371,16 @@ void TServiceDisponibilite::MAJDisposRessourcesSurChangementAnneeScolaire(
 }
 
 void TServiceDisponibilite::MAJDisposRessourcesSurModifAnneeScolaireEnCours(
-    int32_t, const TypeDomaine&, const TypeDomainesFrequences&) {
-  RefuserOperationDisponibilite("MAJDisposRessourcesSurModifAnneeScolaireEnCours");
+    int32_t ADecalage, const TypeDomaine& ANouvellesSemainesFeriees,
+    const TypeDomainesFrequences& AAncienDomainesFrequences) {
+  RecalerSemainesDesLignes([&](const TypeDomaine& ASemaines) {
+    TypeDomaine semainesA;
+    TypeDomaine semainesB;
+    TRequetesDomaines::DecalerDomainesFrequences(
+        ADecalage, ANouvellesSemainesFeriees, ASemaines * AAncienDomainesFrequences[1],
+        ASemaines * AAncienDomainesFrequences[2], semainesA, semainesB);
+    return semainesA + semainesB;
+  });
 }
 
 void TServiceDisponibilite::MAJDomainesDisposRessourcesSurModificationPeriode(
@@ -378,6 +416,47 @@ void TServiceDisponibilite::MAJDomainesDisposRessourcesSurModificationPeriode(
       if (f.Reference != 0 && ASemaines.Contient(f.Reference))
         nouvelles = nouvelles + deplacees * f.Semaines;
     return nouvelles;
+  });
+}
+
+void TServiceDisponibilite::ReconstruireDisponibilitesDepuisEmploisDuTemps(
+    const TypeDomaine& AReferences, const TypeDomainesFrequences& ADomaineFrequences) {
+  auto* base = dynamic_cast<TBaseXiMrv*>(&Base());
+  auto* calcul = base ? base->Requetes<TRequetesCalculDisponibilite>() : nullptr;
+  if (!calcul) return;
+  const TypeDomaine semaines = AReferences * TDomainesPourCalcul::DomaineCalculateurDeBase(*base);
+  EnTransaction([&]() -> TRef<IResultat> {
+    for (const TypeGenreRessource genre : {Professeur, TypeGenreRessource::Classe, Salle}) {
+      const TypeGenreArticleDispo genreArticle = GenreArticleDeRessource(genre);
+      TXiClientServeur_* articles = base->TableDeGenreArticleDispo(genreArticle);
+      if (!articles) continue;
+      for (const uint32_t article : articles->ListeNumeros()) {
+        if (!articles->ArticleExiste(article)) continue;
+        TypeGrillesDisponibilite grilles;
+        calcul->CalculerGrilles(TypeDateEffet{}, genre, article, false, semaines, false, grilles);
+        SupprimerTableau(Disponibilites().DisponibilitesDArticle(genreArticle, article),
+                         OOT_ContinuerSiErreur);
+        const std::pair<const TypeZAVRessource*, const TypeDomaine*> demis[] = {
+            {&grilles.SemaineA, &ADomaineFrequences[1]},
+            {&grilles.SemaineB, &ADomaineFrequences[2]}};
+        for (const auto& [grille, frequence] : demis) {
+          if (frequence->EstVide()) continue;
+          uint32_t place = 0;
+          while (place < grille->size()) {
+            const std::optional<TypeGenreDisponibilite> genreDispo =
+                IndisponibiliteDeCellule((*grille)[place]);
+            uint32_t fin = place;
+            while (fin + 1 < grille->size() &&
+                   IndisponibiliteDeCellule((*grille)[fin + 1]) == genreDispo)
+              ++fin;
+            if (genreDispo)
+              Ajouter({genreArticle, article}, *genreDispo, place, fin, *frequence);
+            place = fin + 1;
+          }
+        }
+      }
+    }
+    return {};
   });
 }
 

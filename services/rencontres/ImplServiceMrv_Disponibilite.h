@@ -76,6 +76,10 @@ class TServiceDisponibilite : public TServiceMorvex, public virtual IServiceDisp
   TXiDisponibilite& Disponibilites() const;
   // Every row but the courses' takes the weeks ANouvellesSemaines gives, in one transaction; a
   // row left without weeks goes.
+  // Each teacher, class and room gets rows again from its timetable on the reference weeks:
+  // one interval per run of places of the same unavailability, on each frequency's weeks.
+  void ReconstruireDisponibilitesDepuisEmploisDuTemps(
+      const TypeDomaine& AReferences, const TypeDomainesFrequences& ADomaineFrequences);
   void RecalerSemainesDesLignes(
       const std::function<TypeDomaine(const TypeDomaine&)>& ANouvellesSemaines);
   std::vector<uint32_t> Lignes(const TypeArticleDispo& AArticle,

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "application/programme/EnregistrementsDemarrage.h"
 #include "application/tests/bases/BaseServeurEssai.h"
 #include "application/tests/bases/ReferencesPendantesEssai.h"
@@ -16,9 +18,12 @@
 #include "schooldata/calendrier/TableMrv_PeriodeCalendrier.h"
 #include "services/structure/ServiceMrv_PeriodeCalendrier.h"
 #include "schooldata/cours/TableMrv_Cours.h"
+#include "schooldata/cours/TableMrv_Disponibilite.h"
+#include "schooldata/professeurs/TableMrv_Professeur.h"
 #include "schooldata/grille/ParametresGrille.h"
 #include "schooldata/tables/CatalogueTablesMrv.h"
 #include "services/annee/ServiceMrv_GestionChangementAnneeScolaire.h"
+#include "services/rencontres/ServiceMrv_Disponibilite.h"
 #include "storage/tables/absences/ServiceCours.h"
 #include "storage/tables/annee/ServiceParametresAnnee.h"
 
@@ -155,6 +160,72 @@ TEST_F(OperationsAnneeBaseServeur, ADefaultChangeLeavesASoundBase) {
   EXPECT_TRUE(essai::NouvellesReferencesPendantes(avant, essai::ReferencesPendantes(*FEssai.FBase))
                   .empty());
   VerifierSemaines();
+}
+
+// The availability rows move with the year: two weeks later, a row's weeks lose two in their
+// numbers, and a disjoint move to a shorter year cuts a row at the new last week.
+TEST_F(OperationsAnneeBaseServeur, TheAvailabilityRowsMoveWithTheYear) {
+  const TRef<IServiceDisponibilite> service =
+      FEssai.FLocale->GetProxyParInterface<IServiceDisponibilite>();
+  const uint32_t professeur = TableDeBase<TXiProfesseur>(*FEssai.FBase).ProfesseurVide;
+  const auto semaines = [](int32_t APremiere, int32_t ADerniere) {
+    TypeDomaine domaine;
+    domaine.AjouterIntervalle(APremiere, ADerniere);
+    return domaine;
+  };
+  uint32_t courte = 0, longue = 0;
+  service->Creer(GA_Professeur, professeur, GD_Voeu, 1, 2, semaines(3, 10), courte);
+  auto& table = TableDeBase<TXiDisponibilite>(*FEssai.FBase);
+
+  Deplacer(Annee().GetPremiereDate() + 14, Annee().GetDerniereDate() + 14);
+  EXPECT_EQ(table.Donnees(courte).DomaineDisponibilite, semaines(1, 8));
+
+  const auto derniere = [&] { return static_cast<int32_t>(Annee().GetNumeroDerniereSemaine()); };
+  const int32_t ancienneDerniere = derniere();
+  service->Creer(GA_Professeur, professeur, GD_Voeu, 3, 4, semaines(1, ancienneDerniere), longue);
+  Deplacer(EncoderDate(2027, 8, 30), EncoderDate(2028, 6, 2));
+  ASSERT_LT(derniere(), ancienneDerniere) << "the new year is shorter";
+  ASSERT_TRUE(table.ArticleExiste(longue));
+  EXPECT_EQ(table.Donnees(longue).DomaineDisponibilite, semaines(1, derniere()));
+  VerifierSemaines();
+}
+
+// A change of year keeping no period rebuilds the rows from the reference weeks: a wish met
+// there runs on the new year's weeks, an unavailability outside them is gone.
+TEST_F(OperationsAnneeBaseServeur, AChangeKeepingNoPeriodRebuildsTheRowsFromTheReferenceWeeks) {
+  const TRef<IServiceDisponibilite> service =
+      FEssai.FLocale->GetProxyParInterface<IServiceDisponibilite>();
+  auto& professeurs = TableDeBase<TXiProfesseur>(*FEssai.FBase);
+  TypeProfesseur article = professeurs.NouvelArticle();
+  article.Ident = 950;
+  article.Nom = "DUPONT";
+  const uint32_t professeur = professeurs.TCustomXi::Creer(&article);
+  const auto semaines = [](int32_t APremiere, int32_t ADerniere) {
+    TypeDomaine domaine;
+    domaine.AjouterIntervalle(APremiere, ADerniere);
+    return domaine;
+  };
+  uint32_t voeu = 0, horsReference = 0;
+  service->Creer(GA_Professeur, professeur, GD_Voeu, 3, 4, semaines(1, 52), voeu);
+  service->Creer(GA_Professeur, professeur, GD_IndisponibiliteDure, 8, 9, semaines(40, 44),
+                 horsReference);
+  TypeChangementAnneeScolaire changement;
+  changement.DateDebut = EncoderDate(2026, 8, 31);
+  changement.DateFin = EncoderDate(2027, 7, 2);
+  changement.DomaineReferenceCalendrier1 = semaines(1, 10);
+  TypePartiesAvecDatesDEleveDynArray enErreur;
+  FEssai.FLocale->GetProxyParInterface<IServiceGestionChangementAnneeScolaire>()
+      ->MettreAJourLaBaseSurChangementAnneeScolaire(changement, enErreur);
+
+  auto& table = TableDeBase<TXiDisponibilite>(*FEssai.FBase);
+  const std::vector<uint32_t> lignes = table.DisponibilitesDArticle(GA_Professeur, professeur);
+  ASSERT_EQ(lignes.size(), 1u);
+  const TypeDisponibilite& ligne = table.Donnees(lignes[0]);
+  EXPECT_EQ(ligne.GenreDisponibilite, GD_Voeu);
+  EXPECT_EQ(ligne.PlaceDebut, 3u);
+  EXPECT_EQ(ligne.PlaceFin, 4u);
+  EXPECT_EQ(ligne.DomaineDisponibilite,
+            Annee().GetDomaineFrequence(1) + Annee().GetDomaineFrequence(2));
 }
 
 // The calendar periods move with the year: two weeks later, a trimester's weeks lose two in

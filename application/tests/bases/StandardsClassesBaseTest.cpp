@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -205,6 +206,73 @@ TEST_F(StandardsClassesBase, WithOneCalendarOnlyTheRowsOfTheWholeYearStay) {
 
   EXPECT_TRUE(Table<TXiDisponibilite>().ArticleExiste(annee));
   EXPECT_FALSE(Table<TXiDisponibilite>().ArticleExiste(partielle));
+}
+
+// The current year starts a week earlier, with a new bank-holiday week: the class's row moves
+// down one week on the base's own frequencies and loses that week.
+TEST_F(StandardsClassesBase, AYearMovedByAWeekMovesTheRowsWithIt) {
+  const TRef<IServiceDisponibilite> service =
+      FLocale->GetProxyParInterface<IServiceDisponibilite>();
+  const TParametresAnnee& annee = ParametresDeBase<TParametresAnnee>(*FBase);
+  TypeDomainesFrequences frequences;
+  for (const int32_t frequence : {0, 1, 2})
+    frequences[static_cast<size_t>(frequence)] = annee.GetDomaineFrequence(frequence);
+  TypeDomaine semaines;
+  semaines.AjouterIntervalle(5, 20);
+  uint32_t ligne = 0;
+  service->Creer(GA_Classe, FClasse, GD_Voeu, 1, 2, semaines, ligne);
+  TypeDomaine feriee;
+  feriee.AjouterSemaine(7);
+  TypeDomaine attendues;
+  for (int32_t semaine = 5; semaine <= 20; ++semaine)
+    if (semaine - 1 != 7 && (frequences[1] + frequences[2]).Contient(semaine))
+      attendues.AjouterSemaine(semaine - 1);
+  ASSERT_TRUE(attendues.Contient(4) && attendues.Contient(19)) << "the base's frequencies";
+
+  service->MAJDisposRessourcesSurModifAnneeScolaireEnCours(1, feriee, frequences);
+
+  EXPECT_EQ(Table<TXiDisponibilite>().Donnees(ligne).DomaineDisponibilite, attendues);
+}
+
+// A new year that keeps no period: each teacher's rows are rebuilt from his timetable, a course
+// becoming a hard unavailability and his own unavailabilities staying of their kind, on the
+// new year's A and B weeks; a priority alone is no unavailability, and what lies outside the
+// reference weeks is lost.
+TEST_F(StandardsClassesBase, ANewYearWithoutPeriodsRebuildsTheRowsFromTheTimetable) {
+  TypeProfesseur professeur = Table<TXiProfesseur>().NouvelArticle();
+  professeur.Ident = ++FIdent;
+  professeur.Nom = "DUPONT";
+  const uint32_t dupont = Table<TXiProfesseur>().TCustomXi::Creer(&professeur);
+  Cours({{TypeGenreRessource::Professeur, dupont}, {TypeGenreRessource::Classe, FClasse}});
+  const TRef<IServiceDisponibilite> service =
+      FLocale->GetProxyParInterface<IServiceDisponibilite>();
+  TypeDomaine semaines;
+  semaines.AjouterIntervalle(1, 30);
+  uint32_t ligne = 0;
+  service->Creer(GA_Professeur, dupont, GD_IndisponibiliteSouple, 20, 21, semaines, ligne);
+  service->Creer(GA_Professeur, dupont, GD_Priorite1, 30, 30, semaines, ligne);
+  TypeDomaine horsReference;
+  horsReference.AjouterIntervalle(40, 44);
+  service->Creer(GA_Professeur, dupont, GD_IndisponibiliteDure, 8, 9, horsReference, ligne);
+  const TParametresAnnee& annee = ParametresDeBase<TParametresAnnee>(*FBase);
+  TypeDomainesFrequences frequences;
+  for (const int32_t frequence : {0, 1, 2})
+    frequences[static_cast<size_t>(frequence)] = annee.GetDomaineFrequence(frequence);
+  const TypeDomaine nouvelles = frequences[1] + frequences[2];
+  ASSERT_FALSE(nouvelles.EstVide()) << "the base's frequencies";
+
+  service->MAJDisposRessourcesSurChangementAnneeScolaire(false, semaines, {}, 44, 40, frequences);
+
+  auto& table = Table<TXiDisponibilite>();
+  std::vector<std::tuple<uint32_t, uint32_t, TypeGenreDisponibilite>> lignes;
+  for (const uint32_t numero : table.DisponibilitesDArticle(GA_Professeur, dupont)) {
+    const TypeDisponibilite& donnees = table.Donnees(numero);
+    EXPECT_EQ(donnees.DomaineDisponibilite, nouvelles) << donnees.PlaceDebut;
+    lignes.emplace_back(donnees.PlaceDebut, donnees.PlaceFin, donnees.GenreDisponibilite);
+  }
+  std::sort(lignes.begin(), lignes.end());
+  EXPECT_EQ(lignes, (std::vector<std::tuple<uint32_t, uint32_t, TypeGenreDisponibilite>>{
+                        {12, 12, GD_IndisponibiliteDure}, {20, 21, GD_IndisponibiliteSouple}}));
 }
 
 }  // namespace

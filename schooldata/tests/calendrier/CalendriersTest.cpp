@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <initializer_list>
+#include <vector>
+
 #include "schooldata/calendrier/Requetes_Domaines.h"
 #include "schooldata/tests/calendrier/DomaineEssai.h"
 #include "schooldata/tests/grille/GrilleEssai.h"
@@ -209,6 +212,39 @@ TEST_F(Calendriers, MovingTheYearByOneWeekMovesTheFortnights) {
   EXPECT_TRUE(o1.Contient(41) != o2.Contient(41));
   EXPECT_FALSE(o1.Contient(45) || o2.Contient(45));
   EXPECT_TRUE(o1.EstDisjoint(o2));
+}
+
+struct TCasDecalageFrequences {
+  int32_t Decalage;
+  TypeDomaine Feriees;
+  TypeDomaine A;
+  TypeDomaine B;
+  TypeDomaine AttenduesA;
+  TypeDomaine AttenduesB;
+};
+
+TEST(DecalageFrequences, EachFrequencyMovesByTheShiftAndLosesTheNewBankHolidayWeeks) {
+  const auto semaines = [](std::initializer_list<int32_t> ASemaines) {
+    TypeDomaine domaine;
+    for (const int32_t semaine : ASemaines) domaine.AjouterSemaine(semaine);
+    return domaine;
+  };
+  const std::vector<TCasDecalageFrequences> cas = {
+      // An earlier start: week 3 becomes week 1, week 1 and 2 leave the year.
+      {2, {}, semaines({1, 3, 5}), semaines({2, 4, 6}), semaines({1, 3}), semaines({2, 4})},
+      // A later start moves the weeks up; the last weeks leave the year.
+      {-1, {}, semaines({1, 52}), semaines({2, 51}), semaines({2}), semaines({3, 52})},
+      // A week landing on a new bank-holiday week is lost, the others keep their frequency.
+      {1, semaines({2}), semaines({3, 5}), semaines({4, 6}), semaines({4}), semaines({3, 5})},
+      {0, semaines({5}), semaines({5, 7}), semaines({6}), semaines({7}), semaines({6})},
+  };
+  for (const TCasDecalageFrequences& c : cas) {
+    TypeDomaine a = semaines({40});
+    TypeDomaine b = semaines({41});
+    TRequetesDomaines::DecalerDomainesFrequences(c.Decalage, c.Feriees, c.A, c.B, a, b);
+    EXPECT_EQ(a, c.AttenduesA) << c.Decalage;
+    EXPECT_EQ(b, c.AttenduesB) << c.Decalage;
+  }
 }
 
 }  // namespace

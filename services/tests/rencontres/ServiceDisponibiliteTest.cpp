@@ -207,10 +207,6 @@ TEST_F(ServiceDisponibilite, TheNewYearCarriesEachRowsFrequenciesToItsLastWeek) 
   FService->Creer(GA_Professeur, FProf, GD_Voeu, 3, 4, SemainesDispo(1, 10), debut);
   FService->Creer(GA_Professeur, FProf, GD_Voeu, 5, 6, SemainesDispo(39, 39), impaire);
   FService->Creer(GA_Cours, 7, GD_Voeu, 5, 6, SemainesDispo(39, 39), cours);
-  EXPECT_THROW(
-      FService->MAJDisposRessourcesSurChangementAnneeScolaire(false, {}, {}, 44, 40, frequences),
-      EOperationNonApplicable);
-
   FService->MAJDisposRessourcesSurChangementAnneeScolaire(true, {}, {}, 44, 40, frequences);
 
   EXPECT_EQ(table.Donnees(annee).DomaineDisponibilite, SemainesDispo(1, 44));
@@ -225,6 +221,29 @@ TEST_F(ServiceDisponibilite, TheNewYearCarriesEachRowsFrequenciesToItsLastWeek) 
   FService->MAJDisposRessourcesSurChangementAnneeScolaire(true, {}, {}, 30, 44, frequences);
   EXPECT_EQ(table.Donnees(annee).DomaineDisponibilite, SemainesDispo(1, 30));
   EXPECT_EQ(table.DisponibilitesDArticle(GA_Professeur, FProf).size(), 2u);
+}
+
+// The current year moved by two weeks: each row's A and B weeks move with it, a week landing on
+// a new bank-holiday week is lost, and a row left with no week goes.
+TEST_F(ServiceDisponibilite, AMovedYearMovesEachRowsWeeksAroundTheNewBankHolidays) {
+  TypeDomainesFrequences frequences;
+  for (int32_t semaine = 1; semaine <= 52; ++semaine) {
+    frequences[0].AjouterSemaine(semaine);
+    frequences[semaine % 2 == 1 ? 1 : 2].AjouterSemaine(semaine);
+  }
+  auto& table = FBase.Table<TXiDisponibilite>();
+  uint32_t longue = 0, debut = 0, cours = 0;
+  FService->Creer(GA_Professeur, FProf, GD_Voeu, 1, 2, SemainesDispo(3, 20), longue);
+  FService->Creer(GA_Professeur, FProf, GD_Voeu, 3, 4, SemainesDispo(1, 2), debut);
+  FService->Creer(GA_Cours, 7, GD_Voeu, 5, 6, SemainesDispo(3, 20), cours);
+
+  FService->MAJDisposRessourcesSurModifAnneeScolaireEnCours(2, SemainesDispo(10, 10), frequences);
+
+  TypeDomaine attendues = SemainesDispo(1, 18);
+  attendues.EnleverSemaine(10);
+  EXPECT_EQ(table.Donnees(longue).DomaineDisponibilite, attendues);
+  EXPECT_FALSE(table.ArticleExiste(debut)) << "its weeks left the year";
+  EXPECT_EQ(table.Donnees(cours).DomaineDisponibilite, SemainesDispo(3, 20)) << "a course row";
 }
 
 // A row holding every A week of the year holds every new A week once the frequencies change;
