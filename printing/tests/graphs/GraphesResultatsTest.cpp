@@ -210,8 +210,8 @@ TEST_F(ImprimableGrapheAraigneeTest, APageOfTheSamePupilAsThePreviousOneStartsNo
     int32_t Page;
     bool Nouveau;
     const char* Nom;
-  } cas[] = {{1, true, "PETIT Léa"}, {2, false, "PETIT Léa"}, {3, true, "MARTIN Paul"},
-             {4, true, ""}};
+  } cas[] = {
+      {1, true, "PETIT Léa"}, {2, false, "PETIT Léa"}, {3, true, "MARTIN Paul"}, {4, true, ""}};
   for (const auto& un : cas) {
     std::string nom = "ancien";
     EXPECT_EQ(imprimable.EstNouveauDocument(un.Page, nom), un.Nouveau) << un.Page;

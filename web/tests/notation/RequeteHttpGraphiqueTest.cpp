@@ -445,10 +445,9 @@ TEST_F(RequeteHttpGraphiqueTest, ThePupilsGraphsAreOneDocumentNamedAfterHimAndTh
     rapport.SetCibleRapport(&cible, TypeCibleRapport::impCiblePublication);
     const TypeInfosGrapheEleve infos{FEleve3A, un.Periode, EncoderDate(2026, 1, 5), false};
     TImprimableGrapheResultat* imprimable =
-        un.Genre == impAraignee
-            ? static_cast<TImprimableGrapheResultat*>(
-                  new TImprimableGrapheAraigneeEleve(rapport, *FBase, infos))
-            : new TImprimableGrapheHistogrammeEleve(rapport, *FBase, infos);
+        un.Genre == impAraignee ? static_cast<TImprimableGrapheResultat*>(
+                                      new TImprimableGrapheAraigneeEleve(rapport, *FBase, infos))
+                                : new TImprimableGrapheHistogrammeEleve(rapport, *FBase, infos);
     if (un.Genre == impAraignee)
       dynamic_cast<TImprimableGrapheAraignee&>(*imprimable).OptionsAraignee().FAvecMoyClasse = true;
     else
