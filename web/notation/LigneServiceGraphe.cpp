@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <map>
+#include <set>
 #include <string>
 #include <utility>
 #include <vector>
@@ -159,6 +160,10 @@ void TLigneGraphe::Ajouter(uint32_t AService, TypeGenreLigneGraphe AGenre) {
   const std::vector<uint32_t> rattaches = FServices.ListerServicesRattachesA(AService);
   ligne.NombreServicesRattaches = static_cast<uint32_t>(rattaches.size());
   ligne.NumeroServiceRattachement = rattachement;
+  std::set<uint32_t> classesRattachees;
+  for (uint32_t rattache : rattaches)
+    if (const uint32_t classe = FServices.GetClasse(rattache)) classesRattachees.insert(classe);
+  ligne.NombreServicesRattachement = static_cast<uint32_t>(classesRattachees.size());
   ligne.CoefficientMatiere = FRequetes.CoefficientServiceDuContexte(FContexte, AService);
   ligne.PlusieursCoefficientsMatiere = ligne.CoefficientMatiere == KCoefficientVariable;
   auto* coefficients = FBase.Requetes<TRequetesCoefficient>();

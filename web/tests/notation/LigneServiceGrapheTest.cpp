@@ -109,6 +109,30 @@ TEST_F(LigneServiceGrapheTest, TheLineCarriesItsRanksParentAndCoefficients) {
   EXPECT_TRUE(FGenres.Contient(Table<TXiClasse>().Donnees(F3A).GenreNotation));
 }
 
+// A class share attached to a subject service counts for no result: in teacher mode it makes a
+// line and brings the service it is attached to, but not for a subject list; the attached-to
+// line counts the shares and their classes.
+TEST_F(LigneServiceGrapheTest, AnAttachedClassShareMakesALineThatDoesNotCount) {
+  TypeService part = Table<TXiService>().Donnees(FPart3A);
+  part.IdentServiceRattachement = Table<TXiService>().Donnees(FServiceT).Ident;
+  Table<TXiService>().Modifier(FPart3A, part);
+  const std::map<uint32_t, TypeAffichageService> professeur =
+      Lignes(FPart3A, lgg_Professeur, false);
+  ASSERT_EQ(professeur.size(), 2u);
+  EXPECT_FALSE(professeur.at(FPart3A).EstInfo);
+  EXPECT_EQ(professeur.at(FPart3A).NumeroServicePere, FServiceT);
+  EXPECT_EQ(professeur.at(FPart3A).NumeroServiceRattachement, FServiceT);
+  EXPECT_TRUE(professeur.at(FServiceT).EstInfo);
+  EXPECT_EQ(professeur.at(FServiceT).NombreServicesRattaches, 1u);
+  EXPECT_EQ(professeur.at(FServiceT).NombreServicesRattachement, 1u);
+  InitialiserAffichageServices(*FBase);
+  EXPECT_TRUE(Lignes(FPart3A, lgg_Matiere, false).empty());
+  InitialiserAffichageServices(*FBase);
+  const std::map<uint32_t, TypeAffichageService> eleve = Lignes(FPart3A, lgg_Eleve, true);
+  ASSERT_EQ(eleve.size(), 1u);
+  EXPECT_FALSE(eleve.at(FPart3A).EstInfo);
+}
+
 // An inactive service, a hidden one (unless asked), and in pupil mode a service without class
 // that has sub-subject services add no line.
 TEST_F(LigneServiceGrapheTest, InactiveHiddenAndSplitServicesAddNoLine) {
