@@ -51,13 +51,32 @@ void TImprimableGrapheResultat::InitialiserImpression() {
 }
 
 void TImprimableGrapheResultat::NouveauDocument(int32_t ANumeroPage, std::string& ANomDocument) {
-  // The graph printed on the page names its document.
+  EstNouveauDocument(ANumeroPage, ANomDocument);
+}
+
+bool TImprimableGrapheResultat::EstNouveauDocument(int32_t ANumeroPage,
+                                                   std::string& ANomDocument) const {
+  const auto grapheDeLaPage = [this](int32_t APage) {
+    const auto nombre = static_cast<int32_t>(FNomsParGraphe.size());
+    for (int32_t numero = 1; numero <= nombre; ++numero)
+      if (FSourcesGraphes->PageDuGraphe(numero) == APage) return numero;
+    return 0;
+  };
   ANomDocument.clear();
-  for (size_t position = 0; position < FNomsParGraphe.size(); ++position)
-    if (FSourcesGraphes->PageDuGraphe(static_cast<int32_t>(position + 1)) == ANumeroPage) {
-      ANomDocument = FNomsParGraphe[position];
-      return;
-    }
+  const int32_t graphe = grapheDeLaPage(ANumeroPage);
+  if (graphe == 0) return true;
+  ANomDocument = NomDocumentGraphe(graphe);
+  const int32_t precedent = ANumeroPage > 1 ? grapheDeLaPage(ANumeroPage - 1) : 0;
+  return precedent == 0 || !EstMemeDonnee(precedent, graphe);
+}
+
+std::string TImprimableGrapheResultat::NomDocumentGraphe(int32_t AGrapheNumero) const {
+  const auto position = static_cast<size_t>(AGrapheNumero - 1);
+  return position < FNomsParGraphe.size() ? FNomsParGraphe[position] : std::string();
+}
+
+bool TImprimableGrapheResultat::EstMemeDonnee(int32_t AGrapheNumero, int32_t AAutreNumero) const {
+  return NomDocumentGraphe(AGrapheNumero) == NomDocumentGraphe(AAutreNumero);
 }
 
 void TImprimableGrapheResultat::DessinerTitre(TBlocImpression& ABloc, const std::string& ATitre) {

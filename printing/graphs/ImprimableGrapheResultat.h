@@ -1,7 +1,6 @@
 #pragma once
 
-// What the result graphs share: their options, and one document per pupil or class, named after
-// it.
+// What the result graphs share: their options, and one document per pupil or class.
 
 #include <cstdint>
 #include <memory>
@@ -30,6 +29,10 @@ class TImprimableGrapheResultat : public TImprimableGraphe {
   std::unique_ptr<TOptionsImprimableGraphe> CreerOptionsGraphe() const override;
   TOptionsGrapheResultat& OptionsResultat() const;
   void NouveauDocument(int32_t ANumeroPage, std::string& ANomDocument) override;
+  // Whether the page starts a document, and its name: the graph printed on the page names it; a
+  // page whose graph is of the same data as the previous page's goes on with that document.
+  // Without a known graph the name is empty and the page starts one.
+  bool EstNouveauDocument(int32_t ANumeroPage, std::string& ANomDocument) const;
   // The report cards' orientation when the graphs come from them.
   TPrinterOrientation GetOrientationCourante() override;
   // The graphs are prepared once a printing starts, then walked.
@@ -39,6 +42,10 @@ class TImprimableGrapheResultat : public TImprimableGraphe {
   // Builds the graphs of the printing from the data they are of; nothing here, where the graphs
   // are given beforehand.
   virtual void PreparerGraphes() {}
+  // The document of graph AGrapheNumero (1-based), and whether two graphs are of the same data;
+  // here the graph's resource decides both.
+  virtual std::string NomDocumentGraphe(int32_t AGrapheNumero) const;
+  virtual bool EstMemeDonnee(int32_t AGrapheNumero, int32_t AAutreNumero) const;
   // A graph's title, bold and centred on the block's first row.
   static void DessinerTitre(TBlocImpression& ABloc, const std::string& ATitre);
   // The graphs to draw, in order.

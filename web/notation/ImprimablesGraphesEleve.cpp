@@ -27,6 +27,30 @@ std::string TitreGrapheEleve(TBaseXiMrv& ABase, const TOptionsGrapheResultat& AO
 
 }  // namespace
 
+TypeInfosImpression InfosImpressionGrapheEleve(TBaseXiMrv& ABase,
+                                               const TypeInfosGrapheEleve& AInfos) {
+  TypeInfosImpression infos;
+  infos.Init(ABase, AInfos.NumeroEleve, 0, AInfos.NumeroPeriode != 0 ? ParPeriode : AnneeComplete,
+             AInfos.NumeroPeriode, 0, 0);
+  return infos;
+}
+
+std::string NomDocumentGrapheEleve(TBaseXiMrv& ABase, const TOptionsGrapheResultat& AOptions,
+                                   const TypeInfosGrapheEleve& AInfos) {
+  const TOptionsMultiImprimableBulletin& bulletin = AOptions.FOptionsMultiImprimableBulletin;
+  return InfosImpressionGrapheEleve(ABase, AInfos)
+      .InfosToStr(ABase, true, bulletin.FUnDocParPeriode, false,
+                  bulletin.FAvecEtabDansNomFichierGenere, "_", false);
+}
+
+std::string TImprimableGrapheAraigneeEleve::NomDocumentGraphe(int32_t) const {
+  return NomDocumentGrapheEleve(FBase, OptionsResultat(), FInfos);
+}
+
+std::string TImprimableGrapheHistogrammeEleve::NomDocumentGraphe(int32_t) const {
+  return NomDocumentGrapheEleve(FBase, OptionsResultat(), FInfos);
+}
+
 void TImprimableGrapheAraigneeEleve::PreparerGraphes() {
   std::vector<std::unique_ptr<TGrapheAraignee>> graphes;
   graphes.push_back(GrapheAraigneeEleve(FBase, FInfos.NumeroEleve, FInfos.NumeroPeriode,

@@ -6,10 +6,12 @@
 
 #include <cstdint>
 #include <memory>
+#include <string>
 
 #include "foundation/serialisation/InfoType.h"
 #include "printing/graphs/ImprimableGrapheAraignee.h"
 #include "printing/graphs/ImprimableGrapheHistogramme.h"
+#include "web/impression/SourceImprimableEleveClasse.h"
 
 namespace calvane {
 
@@ -24,6 +26,15 @@ struct TypeInfosGrapheEleve {
   bool ControlerPublication = true;
 };
 
+// The print information of the pupil's graphs: the pupil and his class over the period, or over
+// the year without one.
+TypeInfosImpression InfosImpressionGrapheEleve(TBaseXiMrv& ABase,
+                                               const TypeInfosGrapheEleve& AInfos);
+// Their document's name, the parts joined by "_": the period when one document is made per
+// period, the school of origin when asked.
+std::string NomDocumentGrapheEleve(TBaseXiMrv& ABase, const TOptionsGrapheResultat& AOptions,
+                                   const TypeInfosGrapheEleve& AInfos);
+
 class TImprimableGrapheAraigneeEleve : public TImprimableGrapheAraignee {
  public:
   TImprimableGrapheAraigneeEleve(TRapport& ARapport, TBaseXiMrv& ABase,
@@ -34,6 +45,9 @@ class TImprimableGrapheAraigneeEleve : public TImprimableGrapheAraignee {
 
  protected:
   void PreparerGraphes() override;
+  // Every graph here is of the one pupil: one document.
+  std::string NomDocumentGraphe(int32_t AGrapheNumero) const override;
+  bool EstMemeDonnee(int32_t, int32_t) const override { return true; }
 
  private:
   TBaseXiMrv& FBase;
@@ -52,6 +66,9 @@ class TImprimableGrapheHistogrammeEleve : public TImprimableGrapheHistogramme {
 
  protected:
   void PreparerGraphes() override;
+  // Every graph here is of the one pupil: one document.
+  std::string NomDocumentGraphe(int32_t AGrapheNumero) const override;
+  bool EstMemeDonnee(int32_t, int32_t) const override { return true; }
 
  private:
   TBaseXiMrv& FBase;

@@ -9,11 +9,13 @@
 #include "foundation/serialisation/Flux.h"
 #include "printing/engine/ImpressionExceptions.h"
 #include "printing/reports/ImpressionCibleRapportImage.h"
+#include "schooldata/annee/ParametresAnnee.h"
 #include "schooldata/base/BaseXiMrv.h"
 #include "schooldata/calendrier/MethodesCalendrier.h"
 #include "schooldata/classes/TableMrv_Classe.h"
 #include "schooldata/eleves/Requetes_Eleve.h"
 #include "schooldata/matieres/TableMrv_MetaMatiere.h"
+#include "schooldata/moyennes/ContexteNotation.h"
 #include "schooldata/moyennes/MoyennesGenerales.h"
 #include "schooldata/notation/Requetes_ServiceNotation.h"
 #include "schooldata/notation/TableMrv_PeriodeNotation.h"
@@ -36,6 +38,7 @@
 #include "web/impression/RapportMrv.h"
 #include "web/impression/TableAffCvl_AffichageService.h"
 #include "web/notation/ImprimablesGraphesEleve.h"
+#include "web/notation/LigneServiceGraphe.h"
 #include "web/notation/ResultatsGraphe.h"
 #include "web/notation/UtilitaireHttpGlobalesCalvane.h"
 #include "web/utilitaires/ListeUtilitaires.h"
@@ -93,15 +96,36 @@ struct TypeCumulMoyennes {
 
 constexpr const char* KNonPublie = "Non publié";
 
-// The pupil's lines as his report card builds them (his class's services and the groups he is
-// in, sub-subject lines not counting), in the display's order.
-std::vector<TypeAffichageService> LignesDeLEleve(TBaseXiMrv& ABase, uint32_t AEleve,
-                                                 uint32_t AClasse) {
+// The pupil's lines, one per service he follows over the context's dates (his class's and his
+// groups'), sub-subject lines not counting, in the display's order.
+std::vector<TypeAffichageService> LignesDeLEleve(TBaseXiMrv& ABase, uint32_t AEleve) {
   TypeInfosAffichageService affichage;
   const TGardeInfosAffichageService garde(affichage);
   InitialiserAffichageServices(ABase);
-  const uint32_t selection[] = {AEleve};
-  ConstruireAffichageServicesSimple(ABase, GL_Eleve, selection, AClasse, true);
+  // The web's graphs show the services the pupil follows, visible or not.
+  TOptionsGrapheResultat options;
+  options.FAvecServicesNonVisible = true;
+  const TypePeriodeNotationCalcul& contexte = TContexteNotation::Instance().PeriodeNotationCalcul;
+  TDateTime debut = contexte.DateDebutNotation, fin = contexte.DateFinNotation;
+  if (debut == 0 && fin == 0) {
+    const auto& annee = ParametresDeBase<TParametresAnnee>(ABase);
+    debut = annee.GetPremiereDate();
+    fin = annee.GetDerniereDate();
+  }
+  auto& requetes = *ABase.Requetes<TRequetesServiceNotation>();
+  auto& tous = TableDeBase<TXiService>(ABase);
+  std::vector<uint32_t> suivis;
+  for (uint32_t service : requetes.ListerServicesDeLEleve(AEleve, debut, fin))
+    suivis.push_back(service);
+  // The group services he follows: those whose group holds him over the dates.
+  for (uint32_t service : tous.ListeNumeros())
+    if (tous.EstUnServiceDeGroupe(service) && tous.GetGroupe(service) != 0 &&
+        requetes.ListerElevesDuService(service, debut, fin).Contains(AEleve))
+      suivis.push_back(service);
+  TypeEnsembleGenreNotation genres;
+  for (uint32_t service : suivis)
+    AjouterLigneService(ABase, options, service, lgg_Eleve, *affichage.TableAffichageService, true,
+                        genres);
   std::vector<TypeAffichageService> lignes;
   TXiAffichageService& services = *affichage.TableAffichageService;
   auto& courant = services.Courant();
@@ -189,7 +213,7 @@ void CalculerResultatsClasseEleve(TBaseXiMrv& ABase, uint32_t AEleve, uint32_t A
       ABase, 0, APeriode != 0 ? APeriode : periodes.GetPeriodePredefinie(PeriodeContinue), 0,
       AClasse, APeriode != 0 ? ParPeriode : AnneeComplete);
   TXiResultatImpressionClasse& resultats = *ResultatsClasseCourants();
-  for (const TypeAffichageService& ligne : LignesDeLEleve(ABase, AEleve, AClasse))
+  for (const TypeAffichageService& ligne : LignesDeLEleve(ABase, AEleve))
     resultats.AjouterService(ABase, ligne, {AEleve}, {AClasse}, {}, AAujourdhui);
 }
 
@@ -293,7 +317,7 @@ std::vector<std::unique_ptr<TGrapheHistoMetaMatiere>> GraphesEvolutionEleve(
   TXiResultatImpressionEleve& resultats = *ResultatsEleveCourants();
   TypeOptionsCalculMoyenneGraphique options;
   if (AControlerPublication) options.insert(ocmg_ControlerPublicationReleve);
-  for (const TypeAffichageService& ligne : LignesDeLEleve(ABase, AEleve, classe))
+  for (const TypeAffichageService& ligne : LignesDeLEleve(ABase, AEleve))
     resultats.AjouterService(ABase, AEleve, ligne, options, {classe}, AAujourdhui);
   const std::string nom = NomEleve(ABase, AEleve);
   // One graph a meta-subject, a series a service, a bar a period; only the pupil's first graph

@@ -34,7 +34,7 @@ namespace calvane {
 namespace {
 
 // From 0xFFF3 up, grades are codes: no usable average.
-constexpr TypeNote KNoteNumeriqueMax = 0xFFF2;
+constexpr TypeNote KDerniereNoteNumerique = 0xFFF2;
 std::unique_ptr<TXiResultatImpressionClasse> ResultatsClasse;
 std::unique_ptr<TXiResultatImpressionEleve> ResultatsEleve;
 std::unique_ptr<TXiResultatImpressionProfesseur> ResultatsProfesseur;
@@ -42,8 +42,8 @@ bool MoyenneNiveauGraphe = false;
 // A group's resource is drawn light grey.
 constexpr TColor KCouleurRessourceGroupe = 15395562;
 
-bool EstNumerique(TypeNote ANote) {
-  return ANote <= KNoteNumeriqueMax;
+bool EstMoyenneNumerique(TypeNote ANote) {
+  return ANote <= KDerniereNoteNumerique;
 }
 
 uint32_t NiveauDeLaLigne(TBaseXiMrv& ABase, uint32_t AService,
@@ -73,7 +73,7 @@ TypeNote MoyenneEleveDuService(TBaseXiMrv& ABase, uint32_t AEleve, uint32_t ASer
                                           moyenne, brute, ParPeriode,
                                           contexte.NumeroPeriodeNotationCourante);
   auto* calcul = RequetesDeBaseMrv<TRequetesCalculMoyenne>(ABase);
-  if (AFacultatif && calcul != nullptr && EstNumerique(moyenne) && moyenne <= calcul->DemiBareme())
+  if (AFacultatif && calcul != nullptr && EstMoyenneNumerique(moyenne) && moyenne <= calcul->DemiBareme())
     return KMoyenneFacultativeInsuffisante;
   return moyenne;
 }
@@ -83,11 +83,11 @@ TDateTime Limite(const TypeOptionsCalculMoyenneGraphique& AOptions, TDateTime AA
 }
 
 bool EntreeVide(const TypeInfosServiceClasse& AEntree) {
-  if (!EstNumerique(AEntree.InfosMoyenne.MoyenneService)) return true;
+  if (!EstMoyenneNumerique(AEntree.InfosMoyenne.MoyenneService)) return true;
   return !AEntree.InfosEleves.empty() &&
          std::none_of(
              AEntree.InfosEleves.begin(), AEntree.InfosEleves.end(),
-             [](const TypeInfosEleve& AEleve) { return EstNumerique(AEleve.MoyenneEleve); });
+             [](const TypeInfosEleve& AEleve) { return EstMoyenneNumerique(AEleve.MoyenneEleve); });
 }
 
 int32_t BaremeEntier(TBaseXiMrv& ABase) {
@@ -163,7 +163,7 @@ TypeInfosMoyenne InfosMoyenneDeTable(const TypeTableauDeNotes& ATable, TypeNote 
   const size_t nombre = std::min<size_t>(ATable.NombreNotes, ATable.FTableNotes.size());
   for (size_t indice = 0; indice < nombre; ++indice) {
     const TypeNote note = ATable.FTableNotes[indice];
-    if (!EstNumerique(note)) continue;
+    if (!EstMoyenneNumerique(note)) continue;
     const auto entiere = static_cast<uint16_t>(std::min<int32_t>(
         UnitesNote(note), static_cast<int32_t>(infos.MoyennesClassees.size()) - 1));
     uint16_t& compte = infos.MoyennesClassees[entiere];
@@ -202,7 +202,7 @@ void TXiResultatImpressionProfesseur::AjouterService(TBaseXiMrv& ABase,
   if (matieres.ArticleExiste(matiere)) service.NomMatiere = matieres.Donnees(matiere).Libelle;
   service.InfosMoyenne = MoyennesDuService(ABase, ALigne.NumeroService, 0);
   // Levels, teachers and services appear only with a service that has an average.
-  if (EstNumerique(service.InfosMoyenne.MoyenneService)) {
+  if (EstMoyenneNumerique(service.InfosMoyenne.MoyenneService)) {
     auto parNiveau = std::find_if(ligne->InfosNiveauxProfs.begin(), ligne->InfosNiveauxProfs.end(),
                                   [niveau](const TypeInfosNiveauProf& AInfos) {
                                     return AInfos.InfosNiveau.NumeroNiveau == niveau;
@@ -236,7 +236,7 @@ void TXiResultatImpressionProfesseur::AjouterService(TBaseXiMrv& ABase,
                              return std::any_of(
                                  AProfesseur.InfosServices.begin(), AProfesseur.InfosServices.end(),
                                  [](const TypeInfosService& AService) {
-                                   return EstNumerique(AService.InfosMoyenne.MoyenneService);
+                                   return EstMoyenneNumerique(AService.InfosMoyenne.MoyenneService);
                                  });
                            });
       });
@@ -401,14 +401,14 @@ void TXiResultatImpressionClasse::AjouterService(TBaseXiMrv& ABase,
            CouleurResultat({}, eleve), eleve,
            MoyenneEleveDuService(ABase, eleve, ALigne.NumeroService, classe, ALigne.EstFacultatif,
                                  limite)});
-    if (EstNumerique(entree.InfosMoyenne.MoyenneService))
+    if (EstMoyenneNumerique(entree.InfosMoyenne.MoyenneService))
       sujet->InfosServicesClasses.push_back(std::move(entree));
   }
   // A new subject or resource stays only with an entry that has an average.
   if (sujet == &nouvelleMatiere && !nouvelleMatiere.InfosServicesClasses.empty())
     cible->InfosMatieres.push_back(std::move(nouvelleMatiere));
   if (cible == &nouvelleRessource && !nouvelleRessource.InfosMatieres.empty() &&
-      EstNumerique(
+      EstMoyenneNumerique(
           nouvelleRessource.InfosMatieres[0].InfosServicesClasses[0].InfosMoyenne.MoyenneService))
     ligne.InfosRessources.push_back(std::move(nouvelleRessource));
   ligne.InfosPointeur.MoyenneNulle = std::all_of(
@@ -483,7 +483,7 @@ void TXiResultatImpressionEleve::AjouterService(TBaseXiMrv& ABase, uint32_t AEle
       [](const TypeInfosServiceEleve& AService) {
         return std::any_of(AService.InfosPeriodes.begin(), AService.InfosPeriodes.end(),
                            [](const TypeInfosPeriodeNotation& APeriode) {
-                             return APeriode.MoyennePeriode <= KNoteNumeriqueMax + 1;
+                             return APeriode.MoyennePeriode <= KDerniereNoteNumerique + 1;
                            });
       });
 }

@@ -196,6 +196,32 @@ TEST_F(ImprimableGrapheAraigneeTest, EachPupilsRadarIsItsOwnDocumentWithItsLabel
   FRapport.LibererPages();
 }
 
+// A page goes on with the previous page's document while its graph is of the same data; a page
+// without a graph starts a document without a name.
+TEST_F(ImprimableGrapheAraigneeTest, APageOfTheSamePupilAsThePreviousOneStartsNoDocument) {
+  std::vector<std::unique_ptr<TGrapheAraignee>> graphes;
+  graphes.push_back(Graphe("PETIT Léa", {12, 8}));
+  graphes.push_back(Graphe("PETIT Léa", {13, 9}));
+  graphes.push_back(Graphe("MARTIN Paul", {9, 14}));
+  TImprimableGrapheAraignee& imprimable = Imprimable(std::move(graphes));
+  FRapport.GenererPages();
+  ASSERT_EQ(imprimable.SourcesGraphes().PageDuGraphe(3), 3);
+  const struct {
+    int32_t Page;
+    bool Nouveau;
+    const char* Nom;
+  } cas[] = {
+      {1, true, "PETIT Léa"}, {2, false, "PETIT Léa"}, {3, true, "MARTIN Paul"}, {4, true, ""}};
+  for (const auto& un : cas) {
+    std::string nom = "ancien";
+    EXPECT_EQ(imprimable.EstNouveauDocument(un.Page, nom), un.Nouveau) << un.Page;
+    EXPECT_EQ(nom, un.Nom) << un.Page;
+  }
+  ASSERT_EQ(FCible.ListeDocuments().Count(), 2);
+  EXPECT_EQ(FCible.ListeDocuments().GetValeur(0)->FPages.Count(), 2);
+  FRapport.LibererPages();
+}
+
 // The web stands on two discs, the whole web and its inner half; each axis's value is written at
 // its node, the pupil's and the class's.
 TEST_F(ImprimableGrapheAraigneeTest, TheWebStandsOnTwoDiscsAndEachNodeCarriesItsValue) {

@@ -31,6 +31,7 @@
 #include "sessions/requetes/ParametresHttpConsultation.h"
 #include "sessions/scolaire/ParametresHttpSessionMrv.h"
 #include "web/impression/RapportMrv.h"
+#include "web/impression/UtilitaireMrv_ImpressionCommun.h"
 #include "web/notation/ImprimablesGraphesEleve.h"
 #include "web/notation/RequeteHttpGraphique.h"
 #include "web/notation/ResultatsGraphe.h"
@@ -412,6 +413,62 @@ TEST_F(RequeteHttpGraphiqueTest, ThePrintableComputesItsGraphsWhenThePrintingSta
 
 namespace calvane {
 namespace {
+
+// Every page of the pupil's graphs is in one document, named after the pupil and the recipient,
+// then the period when a document is made per period.
+TEST_F(RequeteHttpGraphiqueTest, ThePupilsGraphsAreOneDocumentNamedAfterHimAndThePeriod) {
+  const std::string cle = TCleUnique::StrEleve(*FBase, FEleve3A, " ");
+  ASSERT_FALSE(cle.empty());
+  const struct {
+    TypeImpGrapheResultat Genre;
+    uint32_t Periode;
+    bool UnDocParPeriode;
+    std::string Attendu;
+  } cas[] = {
+      {impAraignee, T(0), true, cle + "_ _Trimestre 1"},
+      {impAraignee, T(0), false, cle + "_"},
+      {impHistogrammeMoyennes, T(0), true, cle + "_ _Trimestre 1"},
+      {impHistogrammeEvolution, 0, true, cle + "_ _Année complète"},
+  };
+  for (const auto& un : cas) {
+    SCOPED_TRACE(un.Attendu);
+    TRapportMrv rapport(*FBase);
+    TCibleRapportImage cible(rapport);
+    TOptionsRapport& options = rapport.Options();
+    options.FMargesPage = TMarges{0, 0, 0, 0};
+    options.FAvecDate = options.FAvecPage = options.FAvecBase = false;
+    options.FAvecEtablissement = options.FAvecPied = false;
+    TRenduImage& rendu = cible.OptionsImage().FRenduImage;
+    rendu.FFormatDocument = TypeFormatDocument::impPersonnalise;
+    rendu.SetTailleDocumentPersonnaliseX(600);
+    rendu.SetTailleDocumentPersonnaliseY(400);
+    rapport.SetCibleRapport(&cible, TypeCibleRapport::impCiblePublication);
+    const TypeInfosGrapheEleve infos{FEleve3A, un.Periode, EncoderDate(2026, 1, 5), false};
+    TImprimableGrapheResultat* imprimable =
+        un.Genre == impAraignee ? static_cast<TImprimableGrapheResultat*>(
+                                      new TImprimableGrapheAraigneeEleve(rapport, *FBase, infos))
+                                : new TImprimableGrapheHistogrammeEleve(rapport, *FBase, infos);
+    if (un.Genre == impAraignee)
+      dynamic_cast<TImprimableGrapheAraignee&>(*imprimable).OptionsAraignee().FAvecMoyClasse = true;
+    else
+      dynamic_cast<TImprimableGrapheHistogramme&>(*imprimable).OptionsHisto().FGrapheImp = un.Genre;
+    imprimable->OptionsResultat().FAvecServicesNonVisible = true;
+    imprimable->OptionsResultat().FEstGrapheComparaison = false;
+    imprimable->OptionsResultat().FOptionsMultiImprimableBulletin.FUnDocParPeriode =
+        un.UnDocParPeriode;
+    try {
+      rapport.GenererPages();
+    } catch (const EExceptionImpressionAucuneDonnee&) {
+      ADD_FAILURE() << "nothing printed";
+      continue;
+    }
+    const TListeDocuments& documents = cible.ListeDocuments();
+    ASSERT_EQ(documents.Count(), 1);
+    EXPECT_EQ(documents.GetValeur(0)->FNom, un.Attendu);
+    EXPECT_EQ(documents.GetValeur(0)->FPages.Count(), documents.NombrePagesTotal());
+    rapport.LibererPages();
+  }
+}
 
 // The options' title, the pupil's name and class when nominative, then the period, or the dates
 // without one; nothing without a title.
