@@ -37,6 +37,15 @@ class TModeCommitDistantEssai : public TObjetInterfacable, public virtual IModeC
 };
 
 TEST(ModeCommitApplication, TheDefaultIsLocalAndDoesNotReplaceARegisteredMode) {
+  // The mode the process had (the server's, when an earlier case registered it) comes back.
+  const TRef<IModeCommit> avant = TSingletonDictionnaireExtensions::Extension<IModeCommit>();
+  struct TRetablir {
+    TRef<IModeCommit> Mode;
+    ~TRetablir() {
+      TSingletonDictionnaireExtensions::SupprimerExtension(IModeCommit::IID);
+      if (Mode) TSingletonDictionnaireExtensions::Ajouter<IModeCommit>(Mode);
+    }
+  } retablir{avant};
   TSingletonDictionnaireExtensions::SupprimerExtension(IModeCommit::IID);
   TSingletonDictionnaireExtensions::Ajouter<IModeCommit>(Creer<TModeCommitDistantEssai>());
   EnregistrerModeCommitParDefaut();
