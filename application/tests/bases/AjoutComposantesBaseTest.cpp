@@ -22,11 +22,7 @@ class AjoutComposantesBase : public essai::TSuppressionRessourcesBase {
  protected:
   AjoutComposantesBase() {
     FGestion = FLocale->GetProxyParInterface<IServiceGestionGroupe>();
-    uint32_t groupe = 0;
-    FLocale->GetProxyParInterface<IServiceGroupe>()->Creer("Latin", false, false, groupe);
-    FGroupe = groupe;
-    Table<TXiRelationGroupeComposante>().Creer(
-        TypeRelationGroupeComposante{0, FGroupe, FClasse, TypeGenreRessource::Classe});
+    FGroupe = GroupeDeLaClasse("Latin");
     TypeProfesseur professeur = Table<TXiProfesseur>().NouvelArticle();
     professeur.Ident = ++FIdent;
     professeur.Nom = "DUPONT";

@@ -28,11 +28,7 @@ class ComposanteCoursHistoriqueBase : public essai::TSuppressionRessourcesBase {
  protected:
   ComposanteCoursHistoriqueBase() {
     FGestion = FLocale->GetProxyParInterface<IServiceGestionGroupe>();
-    uint32_t groupe = 0;
-    FLocale->GetProxyParInterface<IServiceGroupe>()->Creer("Latin", false, false, groupe);
-    FGroupe = groupe;
-    Table<TXiRelationGroupeComposante>().Creer(
-        TypeRelationGroupeComposante{0, FGroupe, FClasse, TypeGenreRessource::Classe});
+    FGroupe = GroupeDeLaClasse("Latin");
     FHistorique =
         Cours({{TypeGenreRessource::Groupe, FGroupe}, {TypeGenreRessource::Classe, FClasse}},
               EnseignementHistorique);

@@ -31,6 +31,8 @@
 #include "schooldata/eleves/TableMrv_Eleve.h"
 #include "schooldata/eleves/TableMrv_RelationRessourceEleve.h"
 #include "schooldata/grille/ParametresGrille.h"
+#include "schooldata/groupes/ServiceGroupe.h"
+#include "schooldata/groupes/TableMrv_RelationGroupeComposante.h"
 #include "schooldata/matieres/TableMrv_Matiere.h"
 #include "schooldata/parametres/ParametresConfiguration.h"
 #include "schooldata/parametres/ServiceParametresConfiguration.h"
@@ -84,6 +86,14 @@ class TSuppressionRessourcesBase : public testing::Test {
     auto ligne = Table<T>().NouvelArticle();
     ligne.Ident = ++FIdent;
     return Table<T>().TCustomXi::Creer(&ligne);
+  }
+  // A group made through the base's group service, with the class FClasse as its component.
+  uint32_t GroupeDeLaClasse(const std::string& ANom) {
+    uint32_t groupe = 0;
+    FLocale->GetProxyParInterface<IServiceGroupe>()->Creer(ANom, false, false, groupe);
+    Table<TXiRelationGroupeComposante>().Creer(
+        TypeRelationGroupeComposante{0, groupe, FClasse, TypeGenreRessource::Classe});
+    return groupe;
   }
   uint32_t NouvelleClasse(const std::string& ANom) {
     TypeClasse classe = Table<TXiClasse>().NouvelArticle();
