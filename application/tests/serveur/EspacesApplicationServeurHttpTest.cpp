@@ -1973,17 +1973,24 @@ TEST_F(EspacesApplicationServeurHttpBaseDemo,
   const TRef<IGestionParametresServiceWebAdmin> administration =
       TSingletonDictionnaireExtensions::Extension<IGestionParametresServiceWebAdmin>();
   ASSERT_NE(administration, nullptr);
-  TServeurTcp libre(FBoucle.Poste(), {});
-  libre.Demarrer("127.0.0.1", 0);
-  const uint16_t port = libre.Port();
-  libre.Arreter();
   administration->SetAdministrable(true);
-  administration->SetPortTcp(std::to_string(port));
   std::string arret;
-  const TRef<THoteConsoleServeurHttp> console = Creer<THoteConsoleServeurHttp>(
-      &FBoucle, FApplication->DossierDonnees(), Creer<TPersistanceMemoire>(),
-      [&arret](const std::string& ATexte) { arret = ATexte; });
-  console->Demarrer(std::to_string(port));
+  // A port found free may be taken by another test process before the console binds it:
+  // another console is tried on another free port then.
+  TRef<THoteConsoleServeurHttp> console;
+  uint16_t port = 0;
+  for (int essai = 0; essai < 5 && (!console || console->PortEcoute() != port); ++essai) {
+    TServeurTcp libre(FBoucle.Poste(), {});
+    libre.Demarrer("127.0.0.1", 0);
+    port = libre.Port();
+    libre.Arreter();
+    administration->SetPortTcp(std::to_string(port));
+    console = nullptr;
+    console = Creer<THoteConsoleServeurHttp>(
+        &FBoucle, FApplication->DossierDonnees(), Creer<TPersistanceMemoire>(),
+        [&arret](const std::string& ATexte) { arret = ATexte; });
+    console->Demarrer(std::to_string(port));
+  }
   ASSERT_EQ(console->PortEcoute(), port) << arret;
   const auto appeler = [&](const std::string& AOperation, const std::string& AParametres) {
     const std::string espace = "urn:CvSvcAdminServeurHttp-PortGestionCAS";
