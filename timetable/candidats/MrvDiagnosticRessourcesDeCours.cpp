@@ -208,7 +208,7 @@ std::unique_ptr<TDiagnosticsParCandidat> TDiagnosticRessourcesDeCours::GetDiagsT
     uint32_t regarde = ACours;
     if (avecCopie) {
       regarde = CreerCopieTemporaire(ACours);
-      essai.AjouterCours(regarde);
+      essai.AjouterSubstitut(regarde);
       if (ANumeroRemplace != 0) RemplacerRessource(regarde, Genre(), ANumeroRemplace, 0);
     }
     std::vector<uint32_t> exclus = GroupesExclus(ACours);
@@ -322,7 +322,7 @@ void TDiagnosticRessourcesDeCours::AjouterDiagnosticsSites(
   } optimisations{AJeu.OptimPere()};
   if (optimisations.Optim) optimisations.Optim->FixerOptimisationsCoursPeres(ACours, ASemaines);
   uint32_t regarde = CreerCopieTemporaire(ACours);
-  essai.AjouterCours(regarde);
+  essai.AjouterSubstitut(regarde);
   if (ANumeroRemplace != 0) RemplacerRessource(regarde, Salle, ANumeroRemplace, 0);
   const TypeDiagnostics sansSalle = DiagnosticsSitesNonSalles(AJeu, regarde, APlace, ASemaines);
   uint32_t precedente = 0;
@@ -370,15 +370,11 @@ bool TDiagnosticRessourcesDeCoursParSemaine::RemplacerMatiere(uint32_t& ACours, 
 uint32_t TDiagnosticRessourcesDeCoursParSemaine::CreerCopieTemporaire(uint32_t ACours) {
   auto& tableCours = TableDeBase<TXiCours>(FBase);
   const TypeCours modele = tableCours.Donnees(ACours);
-  TypeCours ligne = tableCours.NouvelArticle();
-  ligne.StatutCours = EnseignementRemplacement;
-  ligne.Duree = modele.Duree;
-  ligne.Periode = SemaineQ;
-  ligne.Etat = APoser;
-  ligne.DomainePotentiel = ligne.DomaineCours = FDomaine;
-  ligne.NumeroMatiere = modele.NumeroMatiere;
-  if (modele.NumeroSite != 0) ligne.NumeroSite = modele.NumeroSite;
-  const uint32_t copie = CreerCoursTemporaire(FBase, ligne);
+  const uint32_t copie = CreerSubstitutTemporaire(FBase, FDomaine, modele.Duree, false, {});
+  ModifierMatiereCoursLocal(FBase, copie, modele.NumeroMatiere);
+  if (modele.NumeroSite != 0) ModifierSiteCoursLocal(FBase, copie, modele.NumeroSite);
+  // The course's resources on the weeks come along: the one replaced leaves the copy, and the
+  // others' site reasons are measured on it.
   auto& relations = TableDeBase<TXiRelationCoursRessource>(FBase);
   for (uint32_t relation : relations.NumerosDeCours(ACours)) {
     const TypeRelationCoursRessource& lien = relations.Donnees(relation);
