@@ -116,16 +116,27 @@ TEST_F(CoursTemporairesServeur, SeuleLaCopieTemporaireDUnCoursChangeDeMatiere) {
   ligne.Ident = 12;
   const uint32_t ordinaire = table.TCustomXi::Creer(&ligne);
   const uint32_t matiere = table.Donnees(ordinaire).NumeroMatiere;
+  auto& matieres = TableDeBase<TXiMatiere>(*FBase);
+  TypeMatiere ligneMatiere = matieres.NouvelArticle();
+  ligneMatiere.Libelle = "Grec";
+  const uint32_t grec = matieres.Creer(ligneMatiere);
+  ASSERT_NE(grec, matiere);
   TypeDomaine semaine;
   semaine.AjouterSemaine(5);
   TDiagnosticRessourcesDeCoursParSemaine diagnostic(*FBase, MatiereEx, semaine, TypeDateEffet{});
   uint32_t regarde = ordinaire;
-  EXPECT_FALSE(diagnostic.RemplacerRessourceEx(regarde, MatiereEx, 0, matiere + 1));
+  EXPECT_FALSE(diagnostic.RemplacerRessourceEx(regarde, MatiereEx, 0, grec, 0));
   EXPECT_EQ(table.Donnees(ordinaire).NumeroMatiere, matiere);
   regarde = diagnostic.CreerCopieTemporaire(ordinaire);
-  EXPECT_TRUE(diagnostic.RemplacerRessourceEx(regarde, MatiereEx, 0, matiere + 1));
-  EXPECT_EQ(table.Donnees(regarde).NumeroMatiere, matiere + 1);
-  EXPECT_FALSE(diagnostic.RemplacerRessourceEx(regarde, EleveEx, 0, 1));
+  const uint32_t copie = regarde;
+  // The substitute service changes the copy's subject and keeps it.
+  EXPECT_TRUE(diagnostic.RemplacerRessourceEx(regarde, MatiereEx, 0, grec, 0));
+  EXPECT_EQ(regarde, copie);
+  EXPECT_EQ(table.Donnees(regarde).NumeroMatiere, grec);
+  // A subject that is no row is no refusal: the error reaches the caller.
+  EXPECT_THROW(diagnostic.RemplacerRessourceEx(regarde, MatiereEx, 0, grec + 1000, 0),
+               EExceptionArticleInexistant);
+  EXPECT_FALSE(diagnostic.RemplacerRessourceEx(regarde, EleveEx, 0, 1, 0));
   // The copy is a substitute of the weeks looked at: without any there is none.
   TDiagnosticRessourcesDeCoursParSemaine sansSemaine(*FBase, MatiereEx, TypeDomaine(),
                                                      TypeDateEffet{});
