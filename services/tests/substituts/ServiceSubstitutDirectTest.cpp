@@ -1716,6 +1716,19 @@ TEST_F(CandidatsParSubstituts, AChangeIsASubstitutePlacedAtTheCoursesPlaceThatMa
   EXPECT_TRUE(Cours().NumerosCoursDeStatut(EnseignementRemplacement).empty());
 }
 
+TEST_F(CandidatsParSubstituts, ReplacingTheTeacherListsTheOthersAndLeavesTheBaseAsItWas) {
+  const size_t coursAvant = Cours().NombreArticles();
+  const size_t relationsAvant = FEssai.Table<TXiRelationCoursRessource>().NombreArticles();
+  const auto candidats = FDiagnostic.GetDiagsToutesCandidates(nullptr, FCours23, FProf);
+  ASSERT_TRUE(candidats);
+  EXPECT_TRUE(candidats->count(FAutreProf));
+  EXPECT_FALSE(candidats->count(FProf));
+  EXPECT_EQ(Cours().NombreArticles(), coursAvant);
+  EXPECT_EQ(FEssai.Table<TXiRelationCoursRessource>().NombreArticles(), relationsAvant);
+  EXPECT_TRUE(AnnuleePourFairePlace(FCours23).EstVide());
+  EXPECT_TRUE(Cours().NumerosCoursDeStatut(EnseignementRemplacement).empty());
+}
+
 TEST_F(CandidatsParSubstituts, AnAbsentNewcomerIsARefusalAndTheCopyKeepsItsResources) {
   auto& places = FEssai.Requetes<TRequetesPlaces>();
   TypeMotifAbsenceRessource motif;
