@@ -366,10 +366,11 @@ bool TDiagnosticRessourcesDeCoursParSemaine::RemplacerRessource(uint32_t& ACours
     if (!EstSubstitutDeLEssai(FBase, ACours)) return false;
     try {
       // The course of the week is what the substitute stands for: room is made
-      // for it there, save on locked weeks.
+      // for it there, save on locked weeks. Its last resource may leave it: the
+      // candidates join it next.
       const uint32_t substitut = substituts->ModifierRessourceSubstitut(
           ACours, AGenre, ARemplacee, ANouvelle, 0, FDomaine, FDomaine, APlace, 0,
-          cForcerSemainesSaufVerrouillees, {});
+          cForcerSemainesSaufVerrouillees, {cAutoriserEnleverDerniereRessource});
       if (substitut == 0) return false;
       ACours = substitut;
       return true;
