@@ -244,6 +244,21 @@ void SupprimerRelationsDeGenre(TBaseXiMrv& ABase, uint32_t ANumeroCours,
     SupprimerRelation(ABase, relation, false);
 }
 
+void SupprimerRelationsDeRessources(TBaseXiMrv& ABase, uint32_t ANumeroCours,
+                                    const TypeEnsemblesRessources& ARessources,
+                                    const TypeDomaine& ADomaine, bool ASansComposantes) {
+  auto& relations = TableDeBase<TXiRelationCoursRessource>(ABase);
+  for (uint32_t relation : relations.NumerosDeCours(ANumeroCours)) {
+    // A group's removal may already have taken its components' relations.
+    if (!relations.ArticleExiste(relation)) continue;
+    const TypeRelationCoursRessource& ligne = relations.Donnees(relation);
+    if ((ligne.DomaineRelation * ADomaine).EstVide()) continue;
+    const size_t genre = static_cast<size_t>(ligne.GenreRessource);
+    if (genre < ARessources.size() && ARessources[genre].Contains(ligne.NumeroRessource))
+      SupprimerRelation(ABase, relation, ASansComposantes);
+  }
+}
+
 void AjouterComposantesDeGroupe(TBaseXiMrv& ABase, const TypeRelationCoursRessource& ARelation) {
   if (ARelation.GenreRessource != Groupe) return;
   for (const TypeGenreRessourceEtNumero& composante :

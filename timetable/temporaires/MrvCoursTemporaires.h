@@ -14,6 +14,7 @@
 #include "schooldata/cours/TableMrv_Cours.h"
 #include "schooldata/cours/TableMrv_RelationCoursRessource.h"
 #include "schooldata/droits/TableMrv_PrecisionDroit.h"
+#include "schooldata/groupes/EnsemblesRessources.h"
 #include "schooldata/ressources/CollectionsGenreRessource.h"
 #include "schooldata/ressources/GenreRessource.h"
 
@@ -74,6 +75,11 @@ void LibererSubstitutTemporaire(TBaseXiMrv& ABase, uint32_t ANumeroCours);
 // to a group's components, or to the groups holding a class or class part.
 void SupprimerRelation(TBaseXiMrv& ABase, uint32_t ANumeroRelation, bool ASansComposantes);
 void SupprimerRelationsDeGenre(TBaseXiMrv& ABase, uint32_t ANumeroCours, TypeGenreRessource AGenre);
+// SupprimerRelation on each relation of the course meeting ADomaine whose
+// resource is in ARessources for its kind.
+void SupprimerRelationsDeRessources(TBaseXiMrv& ABase, uint32_t ANumeroCours,
+                                    const TypeEnsemblesRessources& ARessources,
+                                    const TypeDomaine& ADomaine, bool ASansComposantes);
 // The components of a group relation's group the course has no relation
 // with get a temporary one on the relation's weeks.
 void AjouterComposantesDeGroupe(TBaseXiMrv& ABase, const TypeRelationCoursRessource& ARelation);

@@ -149,6 +149,28 @@ TEST_F(CoursTemporaires, OterLaClasseOteLesGroupesQuiLaContiennent) {
   EXPECT_EQ(NombreRelations(cours), 0u);
 }
 
+TEST_F(CoursTemporaires, OterDesRessourcesNeTouchePasAuxRelationsDAutresSemaines) {
+  // With its components the other class takes its group along; without, the group stays.
+  for (const bool sansComposantes : {false, true}) {
+    const uint32_t cours = Temporaire();
+    CreerRelationTemporaireDe(*FEcole.FBase, cours, FClasse, Classe, FSemaines);
+    CreerRelationTemporaireDe(*FEcole.FBase, cours, FPartie, PartieDivision,
+                              essai::SemainesBaseXiMrv(41, 45));
+    AjouterComposantesDeGroupeDeRelation(
+        *FEcole.FBase, CreerRelationTemporaireDe(*FEcole.FBase, cours, FGroupe, Groupe, FSemaines));
+    ASSERT_TRUE(Relie(cours, Classe, FAutreClasse));
+    TypeEnsemblesRessources oter;
+    oter[Classe].Add(FAutreClasse);
+    oter[PartieDivision].Add(FPartie);
+    SupprimerRelationsDeRessources(*FEcole.FBase, cours, oter, FSemaines, sansComposantes);
+    EXPECT_FALSE(Relie(cours, Classe, FAutreClasse)) << sansComposantes;
+    EXPECT_EQ(Relie(cours, Groupe, FGroupe), sansComposantes);
+    // Outside the weeks: kept.
+    EXPECT_TRUE(Relie(cours, PartieDivision, FPartie)) << sansComposantes;
+    EXPECT_TRUE(Relie(cours, Classe, FClasse)) << sansComposantes;
+  }
+}
+
 TEST_F(CoursTemporaires, LeCoursDEssaiEstUnSubstitutNonPlaceQuiALieuSurLesSemainesEssayees) {
   TypeEnsembleGenreRessourceEtNumero refusees;
   const uint32_t cours =
