@@ -22,9 +22,9 @@
 #include "services/cours/ServiceMrv_Cours_Direct.h"
 #include "services/cours/UtilitaireMrv_NommagePartie.h"
 #include "services/structure/ServiceMrv_GestionGroupe.h"
-#include "services/substituts/ErreursPoseSubstitut.h"
 #include "shared/resultats/ExceptionsServices.h"
 #include "storage/tables/absences/ServiceCours.h"
+#include "storage/tables/eleves/ErreursPoseSubstitut.h"
 #include "storage/tables/eleves/ServiceSubstitut.h"
 #include "transport/client/AccesseursServices.h"
 

@@ -16,9 +16,9 @@
 #include "schooldata/tables/CatalogueTablesMrv.h"
 #include "services/structure/AuxServiceMrv_GestionGroupe.h"
 #include "services/structure/ServiceMrv_GestionGroupe.h"
-#include "services/substituts/ErreursPoseSubstitut.h"
 #include "shared/resultats/ExceptionsServices.h"
 #include "storage/tables/absences/ServiceCours.h"
+#include "storage/tables/eleves/ErreursPoseSubstitut.h"
 #include "storage/tables/eleves/ServiceSubstitut.h"
 #include "transport/client/AccesseursServices.h"
 

@@ -8,8 +8,8 @@
 #include "services/cours/InfosTransfertCours.h"
 #include "services/cours/ServiceDirectFacade.h"
 #include "services/cours/ServiceMrv_AnnulationCours_Direct.h"
-#include "services/substituts/ErreursPoseSubstitut.h"
 #include "services/substituts/ImplServiceMrv_Substitut_Direct.h"
+#include "storage/tables/eleves/ErreursPoseSubstitut.h"
 
 namespace calvane {
 

@@ -8,9 +8,9 @@
 #include "schooldata/cours/TableMrv_RelationCoursRessource.h"
 #include "schooldata/cours/TableMrv_RelationCoursSubstitut.h"
 #include "schooldata/tables/CatalogueTablesMrv.h"
-#include "services/substituts/ErreursPoseSubstitut.h"
 #include "services/substituts/ImplServiceMrv_Substitut_Direct.h"
 #include "shared/resultats/ExceptionsServices.h"
+#include "storage/tables/eleves/ErreursPoseSubstitut.h"
 #include "timetable/superposition/UtilitaireMrv_AnalyseSuperposition.h"
 
 namespace calvane {

@@ -10,9 +10,9 @@
 #include "schooldata/tables/CatalogueTablesMrv.h"
 #include "services/cours/ServiceDirectFacade.h"
 #include "services/cours/ServiceMrv_AnnulationCours.h"
-#include "services/substituts/ErreursPoseSubstitut.h"
 #include "services/substituts/ImplServiceMrv_Substitut_Direct.h"
 #include "services/substituts/ModifCoursLocal.h"
+#include "storage/tables/eleves/ErreursPoseSubstitut.h"
 #include "timetable/superposition/UtilitaireMrv_AnalyseSuperposition.h"
 #include "timetable/temporaires/MrvCoursTemporaires.h"
 

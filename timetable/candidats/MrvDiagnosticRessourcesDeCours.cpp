@@ -18,7 +18,10 @@
 #include "schooldata/salles/TableMrv_Salle.h"
 #include "schooldata/salles/TableMrv_Site.h"
 #include "schooldata/tables/CatalogueTablesMrv.h"
+#include "shared/resultats/ExceptionsServices.h"
 #include "storage/tables/classes/ServiceIntegriteGAEV.h"
+#include "storage/tables/eleves/ErreursPoseSubstitut.h"
+#include "storage/tables/eleves/ServiceSubstitut.h"
 #include "timetable/contraintes/MrvCoursComplexe.h"
 #include "timetable/contraintes/MrvJeuDeContraintesCours.h"
 #include "timetable/diagnostics/MrvDiagnostic.h"
@@ -29,6 +32,13 @@
 namespace calvane {
 
 namespace {
+
+// Only the trial's own courses change: its copy and the substitutes made from it.
+bool EstSubstitutDeLEssai(TBaseXiMrv& ABase, uint32_t ACours) {
+  auto& cours = TableDeBase<TXiCours>(ABase);
+  return cours.ArticleExiste(ACours) &&
+         cours.Donnees(ACours).StatutCours == EnseignementRemplacement;
+}
 
 // The rows of the table that may be deleted: no reserved row.
 template <class X>
@@ -208,8 +218,8 @@ std::unique_ptr<TDiagnosticsParCandidat> TDiagnosticRessourcesDeCours::GetDiagsT
     uint32_t regarde = ACours;
     if (avecCopie) {
       regarde = CreerCopieTemporaire(ACours);
-      essai.AjouterCours(regarde);
-      if (ANumeroRemplace != 0) RemplacerRessource(regarde, Genre(), ANumeroRemplace, 0);
+      essai.AjouterSubstitut(regarde);
+      if (ANumeroRemplace != 0) RemplacerRessource(regarde, Genre(), ANumeroRemplace, 0, place);
     }
     std::vector<uint32_t> exclus = GroupesExclus(ACours);
     for (uint32_t partie : PartiesExclues(ACours)) exclus.push_back(partie);
@@ -225,7 +235,8 @@ std::unique_ptr<TDiagnosticsParCandidat> TDiagnosticRessourcesDeCours::GetDiagsT
             (ligne.GenreRessource == Classe && Genre() == Groupe))
           retirees.emplace_back(ligne.GenreRessource, ligne.NumeroRessource);
       }
-      for (const auto& [genre, numero] : retirees) RemplacerRessource(regarde, genre, numero, 0);
+      for (const auto& [genre, numero] : retirees)
+        RemplacerRessource(regarde, genre, numero, 0, place);
     }
     auto* deRessource = FBase.Requetes<TRequetesCoursDeRessource>();
     const TRef<IServiceIntegriteGAEV> integrite = ServiceIntegriteGAEV();
@@ -322,13 +333,13 @@ void TDiagnosticRessourcesDeCours::AjouterDiagnosticsSites(
   } optimisations{AJeu.OptimPere()};
   if (optimisations.Optim) optimisations.Optim->FixerOptimisationsCoursPeres(ACours, ASemaines);
   uint32_t regarde = CreerCopieTemporaire(ACours);
-  essai.AjouterCours(regarde);
-  if (ANumeroRemplace != 0) RemplacerRessource(regarde, Salle, ANumeroRemplace, 0);
+  essai.AjouterSubstitut(regarde);
+  if (ANumeroRemplace != 0) RemplacerRessource(regarde, Salle, ANumeroRemplace, 0, APlace);
   const TypeDiagnostics sansSalle = DiagnosticsSitesNonSalles(AJeu, regarde, APlace, ASemaines);
   uint32_t precedente = 0;
   for (auto& [salle, raisons] : AResultat) {
     if (raisons.Contient(DiagOccupe) || raisons.Contient(DiagOccupeVerrouilleDure)) continue;
-    if (!RemplacerRessource(regarde, Salle, precedente, salle)) continue;
+    if (!RemplacerRessource(regarde, Salle, precedente, salle, APlace)) continue;
     precedente = salle;
     TypeDiagnostics nouveaux = DiagnosticsSitesNonSalles(AJeu, regarde, APlace, ASemaines);
     nouveaux -= sansSalle;
@@ -338,17 +349,37 @@ void TDiagnosticRessourcesDeCours::AjouterDiagnosticsSites(
 
 bool TDiagnosticRessourcesDeCours::RemplacerRessourceEx(uint32_t& ACours,
                                                         TypeGenreRessourceEx AGenre,
-                                                        uint32_t ARemplacee, uint32_t ANouvelle) {
+                                                        uint32_t ARemplacee, uint32_t ANouvelle,
+                                                        uint32_t APlace) {
   if (AGenre <= SalleEx)
     return RemplacerRessource(ACours, static_cast<TypeGenreRessource>(AGenre), ARemplacee,
-                              ANouvelle);
+                              ANouvelle, APlace);
   return AGenre == MatiereEx && RemplacerMatiere(ACours, ANouvelle);
 }
 
 bool TDiagnosticRessourcesDeCoursParSemaine::RemplacerRessource(uint32_t& ACours,
                                                                 TypeGenreRessource AGenre,
                                                                 uint32_t ARemplacee,
-                                                                uint32_t ANouvelle) {
+                                                                uint32_t ANouvelle,
+                                                                uint32_t APlace) {
+  if (const TRef<IServiceSubstitut> substituts = ServiceSubstitut(FBase)) {
+    if (!EstSubstitutDeLEssai(FBase, ACours)) return false;
+    try {
+      // The course of the week is what the substitute stands for: room is made
+      // for it there, save on locked weeks. Its last resource may leave it: the
+      // candidates join it next.
+      const uint32_t substitut = substituts->ModifierRessourceSubstitut(
+          ACours, AGenre, ARemplacee, ANouvelle, 0, FDomaine, FDomaine, APlace, 0,
+          cForcerSemainesSaufVerrouillees, {cAutoriserEnleverDerniereRessource});
+      if (substitut == 0) return false;
+      ACours = substitut;
+      return true;
+    } catch (const EOperationNonApplicable&) {
+      return false;
+    } catch (const EErreurPoseSubstitut&) {
+      return false;
+    }
+  }
   if (!EstCoursTemporaire(FBase, ACours)) return false;
   auto& relations = TableDeBase<TXiRelationCoursRessource>(FBase);
   for (uint32_t relation : relations.NumerosDeCoursEtRessource(ACours, AGenre, ARemplacee))
@@ -361,6 +392,19 @@ bool TDiagnosticRessourcesDeCoursParSemaine::RemplacerRessource(uint32_t& ACours
 }
 
 bool TDiagnosticRessourcesDeCoursParSemaine::RemplacerMatiere(uint32_t& ACours, uint32_t AMatiere) {
+  if (const TRef<IServiceSubstitut> substituts = ServiceSubstitut(FBase)) {
+    if (!EstSubstitutDeLEssai(FBase, ACours)) return false;
+    try {
+      const uint32_t substitut = substituts->ModifierMatiere(ACours, AMatiere, 0, FDomaine);
+      if (substitut == 0) return false;
+      ACours = substitut;
+      return true;
+    } catch (const EOperationNonApplicable&) {
+      return false;
+    } catch (const EErreurPoseSubstitut&) {
+      return false;
+    }
+  }
   // Only a temporary copy: the course itself stays as it is.
   if (!EstCoursTemporaire(FBase, ACours)) return false;
   ModifierMatiereCoursLocal(FBase, ACours, AMatiere);
@@ -370,15 +414,11 @@ bool TDiagnosticRessourcesDeCoursParSemaine::RemplacerMatiere(uint32_t& ACours, 
 uint32_t TDiagnosticRessourcesDeCoursParSemaine::CreerCopieTemporaire(uint32_t ACours) {
   auto& tableCours = TableDeBase<TXiCours>(FBase);
   const TypeCours modele = tableCours.Donnees(ACours);
-  TypeCours ligne = tableCours.NouvelArticle();
-  ligne.StatutCours = EnseignementRemplacement;
-  ligne.Duree = modele.Duree;
-  ligne.Periode = SemaineQ;
-  ligne.Etat = APoser;
-  ligne.DomainePotentiel = ligne.DomaineCours = FDomaine;
-  ligne.NumeroMatiere = modele.NumeroMatiere;
-  if (modele.NumeroSite != 0) ligne.NumeroSite = modele.NumeroSite;
-  const uint32_t copie = CreerCoursTemporaire(FBase, ligne);
+  const uint32_t copie = CreerSubstitutTemporaire(FBase, FDomaine, modele.Duree, false, {});
+  ModifierMatiereCoursLocal(FBase, copie, modele.NumeroMatiere);
+  if (modele.NumeroSite != 0) ModifierSiteCoursLocal(FBase, copie, modele.NumeroSite);
+  // The course's resources on the weeks come along: the one replaced leaves the copy, and the
+  // others' site reasons are measured on it.
   auto& relations = TableDeBase<TXiRelationCoursRessource>(FBase);
   for (uint32_t relation : relations.NumerosDeCours(ACours)) {
     const TypeRelationCoursRessource& lien = relations.Donnees(relation);

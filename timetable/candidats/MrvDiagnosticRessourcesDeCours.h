@@ -39,15 +39,15 @@ class TDiagnosticRessourcesDeCours {
 
   virtual bool EstParSemaine() const = 0;
   // Puts ANouvelle (none when 0) in place of ARemplacee in the course looked
-  // at; false when the change cannot be made.
+  // at, which stands at APlace; false when the change cannot be made.
   virtual bool RemplacerRessource(uint32_t& ACours, TypeGenreRessource AGenre, uint32_t ARemplacee,
-                                  uint32_t ANouvelle) = 0;
+                                  uint32_t ANouvelle, uint32_t APlace) = 0;
   // A temporary copy of the course on the weeks, with its resources; its number.
   virtual uint32_t CreerCopieTemporaire(uint32_t ACours) = 0;
   // For a resource kind, RemplacerRessource; for MatiereEx, ANouvelle becomes
   // the course's subject; false for any other kind.
   bool RemplacerRessourceEx(uint32_t& ACours, TypeGenreRessourceEx AGenre, uint32_t ARemplacee,
-                            uint32_t ANouvelle);
+                            uint32_t ANouvelle, uint32_t APlace);
 
   // Null for a kind that is not a resource kind. ANumeroRemplace: the
   // resource to replace, 0 to add one. AJeu: the set the copy is evaluated
@@ -91,13 +91,16 @@ class TDiagnosticRessourcesDeCours {
 };
 
 // The form of the web spaces: one week of a course, tried as a substitute.
+// With the base's substitute service, a change is a substitute of the course
+// looked at, placed at its place on the weeks, which becomes the course looked
+// at; without it (the engine's own bases) the copy's rows change in place.
 class TDiagnosticRessourcesDeCoursParSemaine : public TDiagnosticRessourcesDeCours {
  public:
   using TDiagnosticRessourcesDeCours::TDiagnosticRessourcesDeCours;
 
   bool EstParSemaine() const override { return true; }
   bool RemplacerRessource(uint32_t& ACours, TypeGenreRessource AGenre, uint32_t ARemplacee,
-                          uint32_t ANouvelle) override;
+                          uint32_t ANouvelle, uint32_t APlace) override;
   uint32_t CreerCopieTemporaire(uint32_t ACours) override;
 
  protected:

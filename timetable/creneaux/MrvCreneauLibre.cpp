@@ -64,9 +64,10 @@ void TCreneauxLibres::Chercher(TJeuDeContraintesCours* AJeu, const TypeDomaine& 
   std::unique_ptr<TAssociationCardinalCardinal> occurrences;
   if (FAuMoinsUneSalle) occurrences = std::make_unique<TAssociationCardinalCardinal>(1);
   TValeursPlaces grille(FBaseXi.Blocs().Grille->GetInfoGrilleCalcul());
-  const uint32_t cours = CreerCoursTmpAvecRessources(FBaseXi, {}, FRessources, FDomaine, FDuree,
-                                                     ARessourcesIncompatibles);
-  essai.AjouterCours(cours);
+  // No right to delete the trial course: nobody is offered it.
+  const uint32_t cours = CreerCoursTmpAvecRessources(FBaseXi, {}, FRessources, false, {}, FDomaine,
+                                                     FDuree, ARessourcesIncompatibles);
+  essai.AjouterSubstitut(cours);
   FRessourcesIncompatibles.Vider();
   FRessourcesIncompatibles.AjouterEnsemble(ARessourcesIncompatibles);
   auto diagnostics = std::make_unique<TDiagnostics>(FBaseXi, FDomaine);

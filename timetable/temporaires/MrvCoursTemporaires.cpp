@@ -8,7 +8,9 @@
 #include "schooldata/groupes/TableMrv_RelationGroupeComposante.h"
 #include "schooldata/ressources/Requetes_Ressource.h"
 #include "schooldata/tables/CatalogueTablesMrv.h"
+#include "shared/resultats/ExceptionsServices.h"
 #include "storage/tables/cours/ServiceCoursLocal.h"
+#include "storage/tables/eleves/ServiceSubstitut.h"
 #include "timetable/contraintes/MrvJeuDeContraintesCours.h"
 
 namespace calvane {
@@ -62,6 +64,12 @@ TRef<IServiceCoursLocal> ServiceCoursLocal(TBaseXiMrv& ABase) {
   TListeProxiesServicesInvocables* services = ABase.Services();
   if (!services || !services->ProxyRecense(IServiceCoursLocal::IID)) return {};
   return services->GetProxyParInterface<IServiceCoursLocal>();
+}
+
+TRef<IServiceSubstitut> ServiceSubstitut(TBaseXiMrv& ABase) {
+  TListeProxiesServicesInvocables* services = ABase.Services();
+  if (!services || !services->ProxyRecense(IServiceSubstitut::IID)) return {};
+  return services->GetProxyParInterface<IServiceSubstitut>();
 }
 
 uint32_t CreerCoursTemporaire(TBaseXiMrv& ABase, TypeCours& ACours) {
@@ -146,6 +154,69 @@ void SupprimerRelationTemporaire(TBaseXiMrv& ABase, uint32_t ANumeroRelation) {
   if (relations.ArticleExiste(ANumeroRelation)) relations.Supprimer(ANumeroRelation);
 }
 
+uint32_t CreerPrecisionDroitTemporaire(TBaseXiMrv& ABase, TypePrecisionDroit& APrecision) {
+  auto& droits = TableDeBase<TXiPrecisionDroit>(ABase);
+  APrecision.Ident = PremierIdentTemporaireLibre(droits);
+  return droits.TCustomXi::Creer(&APrecision);
+}
+
+uint32_t CreerPrecisionDroitTemporaireDe(TBaseXiMrv& ABase, TypeGenrePrecisionDroit AGenre,
+                                         const TypePrecisionDroitPour& APour,
+                                         const TypePrecisionDroitSur& ASur) {
+  TypePrecisionDroit precision = TableDeBase<TXiPrecisionDroit>(ABase).NouvelArticle();
+  precision.Genre = AGenre;
+  precision.Pour = APour;
+  precision.Sur = ASur;
+  return CreerPrecisionDroitTemporaire(ABase, precision);
+}
+
+void SupprimerPrecisionDroit(TBaseXiMrv& ABase, uint32_t ANumero) {
+  auto& droits = TableDeBase<TXiPrecisionDroit>(ABase);
+  if (droits.ArticleExiste(ANumero)) droits.Supprimer(ANumero);
+}
+
+uint32_t CreerSubstitutTemporaire(TBaseXiMrv& ABase, const TypeDomaine& ADomaine, uint32_t ADuree,
+                                  bool AAvecDroit, const TypePrecisionDroitPour& ADroitPour) {
+  uint32_t numero = 0;
+  if (const TRef<IServiceSubstitut> substituts = ServiceSubstitut(ABase)) {
+    numero = AAvecDroit ? substituts->CreerSubstitutTmpAvecDroitSuppression(
+                              0, TypeDomaine(), ADomaine, ADuree, ADroitPour)
+                        : substituts->CreerSubstitutTmp(0, TypeDomaine(), ADomaine, ADuree);
+  } else {
+    if (ADomaine.EstVide()) throw EArgumentInvalide("Création cours sans domaine ");
+    auto& tableCours = TableDeBase<TXiCours>(ABase);
+    TypeCours ligne = tableCours.NouvelArticle();
+    ligne.StatutCours = EnseignementRemplacement;
+    ligne.Duree = ADuree;
+    ligne.Place = ABase.Blocs().Grille ? ABase.Blocs().Grille->GetPlacesParSemaine() : 0;
+    ligne.Periode = SemaineAB;
+    ligne.ChoixSemaine = {S1, S2};
+    ligne.DomainePotentiel = ADomaine;
+    ligne.Etat = APoser;
+    numero = CreerCoursTemporaire(ABase, ligne);
+    if (AAvecDroit)
+      CreerPrecisionDroitTemporaireDe(ABase, GPD_SuppressionCours, ADroitPour,
+                                      {GPDS_Cours, numero});
+  }
+  // A substitute is made without weeks of its own until it is placed, and a
+  // course without them occupies none of its resources: the trial would meet
+  // nothing, not even its teacher's own lessons.
+  ModifierCoursLocal(ABase, numero,
+                     [&](TypeCours& ALigne) { ALigne.DomaineCours = ALigne.DomainePotentiel; });
+  return numero;
+}
+
+void LibererSubstitutTemporaire(TBaseXiMrv& ABase, uint32_t ANumeroCours) {
+  if (const TRef<IServiceSubstitut> substituts = ServiceSubstitut(ABase)) {
+    if (TableDeBase<TXiCours>(ABase).ArticleExiste(ANumeroCours))
+      substituts->LibererSubstitutTmp(ANumeroCours);
+    return;
+  }
+  if (auto* droits = TableDeBaseSiPresente<TXiPrecisionDroit>(ABase))
+    for (uint32_t droit : droits->PrecisionsDuCours(ANumeroCours)) droits->Supprimer(droit);
+  SupprimerCoursTemporaire(ABase, ANumeroCours);
+}
+
 void SupprimerRelation(TBaseXiMrv& ABase, uint32_t ANumeroRelation, bool ASansComposantes) {
   auto& relations = TableDeBase<TXiRelationCoursRessource>(ABase);
   if (!relations.ArticleExiste(ANumeroRelation)) return;
@@ -173,6 +244,21 @@ void SupprimerRelationsDeGenre(TBaseXiMrv& ABase, uint32_t ANumeroCours,
     SupprimerRelation(ABase, relation, false);
 }
 
+void SupprimerRelationsDeRessources(TBaseXiMrv& ABase, uint32_t ANumeroCours,
+                                    const TypeEnsemblesRessources& ARessources,
+                                    const TypeDomaine& ADomaine, bool ASansComposantes) {
+  auto& relations = TableDeBase<TXiRelationCoursRessource>(ABase);
+  for (uint32_t relation : relations.NumerosDeCours(ANumeroCours)) {
+    // A group's removal may already have taken its components' relations.
+    if (!relations.ArticleExiste(relation)) continue;
+    const TypeRelationCoursRessource& ligne = relations.Donnees(relation);
+    if ((ligne.DomaineRelation * ADomaine).EstVide()) continue;
+    const size_t genre = static_cast<size_t>(ligne.GenreRessource);
+    if (genre < ARessources.size() && ARessources[genre].Contains(ligne.NumeroRessource))
+      SupprimerRelation(ABase, relation, ASansComposantes);
+  }
+}
+
 void AjouterComposantesDeGroupe(TBaseXiMrv& ABase, const TypeRelationCoursRessource& ARelation) {
   if (ARelation.GenreRessource != Groupe) return;
   for (const TypeGenreRessourceEtNumero& composante :
@@ -190,17 +276,10 @@ void AjouterComposantesDeGroupeDeRelation(TBaseXiMrv& ABase, uint32_t ANumeroRel
 
 uint32_t CreerCoursTmpAvecRessources(TBaseXiMrv& ABase, const std::vector<uint32_t>& ASalles,
                                      const TypeEnsembleGenreRessourceEtNumero& ARessources,
+                                     bool AAvecDroit, const TypePrecisionDroitPour& ADroitPour,
                                      const TypeDomaine& ADomaine, uint32_t ADuree,
                                      TypeEnsembleGenreRessourceEtNumero& ARessourcesRefusees) {
-  auto& tableCours = TableDeBase<TXiCours>(ABase);
-  TypeCours ligne = tableCours.NouvelArticle();
-  ligne.StatutCours = EnseignementRemplacement;
-  ligne.Duree = ADuree;
-  ligne.Periode = SemaineQ;
-  ligne.Etat = APoser;
-  // It takes place on every week it is tried on.
-  ligne.DomainePotentiel = ligne.DomaineCours = ADomaine;
-  const uint32_t cours = CreerCoursTemporaire(ABase, ligne);
+  const uint32_t cours = CreerSubstitutTemporaire(ABase, ADomaine, ADuree, AAvecDroit, ADroitPour);
   ARessourcesRefusees.Vider();
   auto& composantes = TableDeBase<TXiRelationGroupeComposante>(ABase);
   for (int32_t i = 0; i < ARessources.Count(); ++i) {
@@ -242,7 +321,10 @@ TEssaiAnnule::TEssaiAnnule(TBaseXiMrv& ABase) : FBase(ABase) {
 TEssaiAnnule::~TEssaiAnnule() {
   for (auto cours = FCours.rbegin(); cours != FCours.rend(); ++cours) {
     try {
-      SupprimerCoursTemporaire(FBase, *cours);
+      if (cours->Substitut)
+        LibererSubstitutTemporaire(FBase, cours->Numero);
+      else
+        SupprimerCoursTemporaire(FBase, cours->Numero);
     } catch (const std::exception&) {
       // The rollback below undoes it as well.
     }

@@ -8,11 +8,14 @@
 #include "schooldata/base/BaseXiMrv.h"
 #include "schooldata/cours/TableMrv_Cours.h"
 #include "schooldata/cours/TableMrv_RelationCours.h"
+#include "schooldata/droits/TableMrv_PrecisionDroit.h"
 #include "schooldata/matieres/TableMrv_Matiere.h"
 #include "schooldata/salles/TableMrv_Site.h"
 #include "schooldata/tables/CatalogueTablesMrv.h"
 #include "storage/tables/cours/ServiceCoursLocal.h"
+#include "storage/tables/eleves/ServiceSubstitut.h"
 #include "timetable/candidats/MrvDiagnosticRessourcesDeCours.h"
+#include "shared/resultats/ExceptionsServices.h"
 #include "timetable/temporaires/MrvCoursTemporaires.h"
 
 namespace calvane {
@@ -113,15 +116,63 @@ TEST_F(CoursTemporairesServeur, SeuleLaCopieTemporaireDUnCoursChangeDeMatiere) {
   ligne.Ident = 12;
   const uint32_t ordinaire = table.TCustomXi::Creer(&ligne);
   const uint32_t matiere = table.Donnees(ordinaire).NumeroMatiere;
-  TDiagnosticRessourcesDeCoursParSemaine diagnostic(*FBase, MatiereEx, TypeDomaine(),
-                                                    TypeDateEffet{});
+  auto& matieres = TableDeBase<TXiMatiere>(*FBase);
+  TypeMatiere ligneMatiere = matieres.NouvelArticle();
+  ligneMatiere.Libelle = "Grec";
+  const uint32_t grec = matieres.Creer(ligneMatiere);
+  ASSERT_NE(grec, matiere);
+  TypeDomaine semaine;
+  semaine.AjouterSemaine(5);
+  TDiagnosticRessourcesDeCoursParSemaine diagnostic(*FBase, MatiereEx, semaine, TypeDateEffet{});
   uint32_t regarde = ordinaire;
-  EXPECT_FALSE(diagnostic.RemplacerRessourceEx(regarde, MatiereEx, 0, matiere + 1));
+  EXPECT_FALSE(diagnostic.RemplacerRessourceEx(regarde, MatiereEx, 0, grec, 0));
   EXPECT_EQ(table.Donnees(ordinaire).NumeroMatiere, matiere);
   regarde = diagnostic.CreerCopieTemporaire(ordinaire);
-  EXPECT_TRUE(diagnostic.RemplacerRessourceEx(regarde, MatiereEx, 0, matiere + 1));
-  EXPECT_EQ(table.Donnees(regarde).NumeroMatiere, matiere + 1);
-  EXPECT_FALSE(diagnostic.RemplacerRessourceEx(regarde, EleveEx, 0, 1));
+  const uint32_t copie = regarde;
+  // The substitute service changes the copy's subject and keeps it.
+  EXPECT_TRUE(diagnostic.RemplacerRessourceEx(regarde, MatiereEx, 0, grec, 0));
+  EXPECT_EQ(regarde, copie);
+  EXPECT_EQ(table.Donnees(regarde).NumeroMatiere, grec);
+  // A subject that is no row is no refusal: the error reaches the caller.
+  EXPECT_THROW(diagnostic.RemplacerRessourceEx(regarde, MatiereEx, 0, grec + 1000, 0),
+               EExceptionArticleInexistant);
+  EXPECT_FALSE(diagnostic.RemplacerRessourceEx(regarde, EleveEx, 0, 1, 0));
+  // The copy is a substitute of the weeks looked at: without any there is none.
+  TDiagnosticRessourcesDeCoursParSemaine sansSemaine(*FBase, MatiereEx, TypeDomaine(),
+                                                     TypeDateEffet{});
+  EXPECT_THROW(sansSemaine.CreerCopieTemporaire(ordinaire), EArgumentInvalide);
+}
+
+TEST_F(CoursTemporairesServeur, LeCoursDEssaiEstFaitEtLibereParLeServiceDesSubstituts) {
+  ASSERT_NE(FBase, nullptr);
+  ASSERT_TRUE(ServiceSubstitut(*FBase));
+  TypeDomaine semaines;
+  for (int32_t semaine = 3; semaine <= 9; ++semaine) semaines.AjouterSemaine(semaine);
+  auto& droits = TableDeBase<TXiPrecisionDroit>(*FBase);
+  const size_t droitsAvant = droits.NombreArticles();
+  const TypePrecisionDroitPour pour{GPDP_Utilisateur, 4};
+  TypeEnsembleGenreRessourceEtNumero refusees;
+  const uint32_t cours =
+      CreerCoursTmpAvecRessources(*FBase, {}, {}, true, pour, semaines, 2, refusees);
+  EXPECT_EQ(Ligne(cours).Ident, kMoinsUn);
+  EXPECT_EQ(Ligne(cours).StatutCours, EnseignementRemplacement);
+  // Made by the service: numbered like any new course.
+  EXPECT_NE(Ligne(cours).IdentifiantCours, 0u);
+  EXPECT_EQ(Ligne(cours).Duree, 2u);
+  EXPECT_EQ(Ligne(cours).DomainePotentiel, semaines);
+  EXPECT_EQ(Ligne(cours).DomaineCours, semaines);
+  const std::vector<uint32_t> siens = droits.PrecisionsDuCours(cours);
+  ASSERT_EQ(siens.size(), 1u);
+  EXPECT_EQ(droits.Donnees(siens.front()).Genre, GPD_SuppressionCours);
+  EXPECT_EQ(droits.Donnees(siens.front()).Pour.Genre, GPDP_Utilisateur);
+  EXPECT_EQ(droits.Donnees(siens.front()).Pour.NumeroPour, 4u);
+
+  LibererSubstitutTemporaire(*FBase, cours);
+  EXPECT_FALSE(TableDeBase<TXiCours>(*FBase).ArticleExiste(cours));
+  EXPECT_EQ(droits.NombreArticles(), droitsAvant);
+  // The service refuses a course without weeks.
+  EXPECT_THROW(CreerCoursTmpAvecRessources(*FBase, {}, {}, false, {}, TypeDomaine(), 1, refusees),
+               EArgumentInvalide);
 }
 
 }  // namespace

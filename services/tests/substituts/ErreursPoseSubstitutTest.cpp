@@ -10,7 +10,7 @@
 #include "foundation/serialisation/BinaryFormatter.h"
 #include "foundation/tests/OctetsEssai.h"
 #include "schooldata/tests/base/BaseXiMrvEssai.h"
-#include "services/substituts/ErreursPoseSubstitut.h"
+#include "storage/tables/eleves/ErreursPoseSubstitut.h"
 #include "storage/tests/ImageEcoleDemoEssai.h"
 
 namespace calvane {

@@ -38,17 +38,19 @@
 #include "services/internet/ImplServiceMrv_PrecisionDroit.h"
 #include "services/internet/ServicesInternet.h"
 #include "services/structure/ImplServiceMrv_MemoCours.h"
-#include "services/substituts/ErreursPoseSubstitut.h"
 #include "services/substituts/ImplServiceMrv_CoursHistorique_Direct.h"
 #include "services/substituts/ImplServiceMrv_Substitut.h"
 #include "services/substituts/ImplServiceMrv_Substitut_Direct.h"
 #include "services/tests/cours/CoursEssai.h"
 #include "services/tests/cours/ProfesseurEssai.h"
 #include "shared/resultats/ExceptionsServices.h"
+#include "storage/tables/eleves/ErreursPoseSubstitut.h"
 #include "storage/tests/ImageEcoleDemoEssai.h"
 #include "storage/verrouillage/UtilitaireMrv_CompteurVerrouillage.h"
+#include "timetable/candidats/MrvDiagnosticRessourcesDeCours.h"
 #include "timetable/contraintes/Type_ModeEvaluationCours.h"
 #include "timetable/superposition/UtilitaireMrv_AnalyseSuperposition.h"
+#include "timetable/temporaires/MrvCoursTemporaires.h"
 #include "timetable/valeurs/MrvValPlaces.h"
 
 namespace calvane {
@@ -1655,6 +1657,107 @@ TEST_F(SubstitutsExceptionnels, AResourceChangedOnAWeekTakesTheSubstitutesMemoAn
   EXPECT_EQ(memos.Donnees(memosNouveau[0]).Domaine, SemainesBaseXiMrv(5, 5));
   EXPECT_EQ(FEssai.Table<TXiRelationCoursEtiquette>().EtiquetteDeCoursEtSemaine(nouveau, 5),
             FEtiquette);
+}
+
+// The candidates of a course of one week are tried on substitutes the service makes and places
+// at the course's place, inside a trial that gives the base back as it was.
+class CandidatsParSubstituts : public ServiceSubstitutDirect {
+ protected:
+  CandidatsParSubstituts() { TSetupBaseXi::SetServices(*FEssai.FBase, &FListe); }
+  ~CandidatsParSubstituts() override { TSetupBaseXi::SetServices(*FEssai.FBase, nullptr); }
+
+  bool Tient(uint32_t ACours, TypeGenreRessource AGenre, uint32_t ANumero) {
+    return !FEssai.Table<TXiRelationCoursRessource>()
+                .NumerosDeCoursEtRessource(ACours, AGenre, ANumero)
+                .empty();
+  }
+
+  const TypeDomaine FSemaine = SemainesBaseXiMrv(5, 5);
+  TDiagnosticRessourcesDeCoursParSemaine FDiagnostic{*FEssai.FBase, ProfesseurEx, FSemaine,
+                                                     TypeDateEffet{}};
+};
+
+TEST_F(CandidatsParSubstituts, AChangeIsASubstitutePlacedAtTheCoursesPlaceThatMakesRoomForIt) {
+  const size_t coursAvant = Cours().NombreArticles();
+  {
+    TEssaiAnnule essai(*FEssai.FBase);
+    uint32_t regarde = FDiagnostic.CreerCopieTemporaire(FCours23);
+    essai.AjouterSubstitut(regarde);
+    const uint32_t copie = regarde;
+    ASSERT_TRUE(FDiagnostic.RemplacerRessource(regarde, Professeur, FProf, FAutreProf, 2));
+    ASSERT_NE(regarde, copie);
+    const TypeCours substitut = Cours().Donnees(regarde);
+    EXPECT_EQ(substitut.StatutCours, EnseignementRemplacement);
+    EXPECT_TRUE(substitut.EstPlace());
+    EXPECT_EQ(Cours().PlaceReelle(substitut), 2u);
+    EXPECT_EQ(substitut.DomaineCours, FSemaine);
+    EXPECT_TRUE(Tient(regarde, Professeur, FAutreProf));
+    EXPECT_TRUE(Tient(regarde, Classe, FClasse));
+    EXPECT_FALSE(Tient(regarde, Professeur, FProf));
+    // The course of the week gave way to it.
+    EXPECT_EQ(AnnuleePourFairePlace(FCours23), FSemaine);
+
+    const uint32_t latin = FEssai.NouvelleMatiere("Latin");
+    const uint32_t remplacant = regarde;
+    EXPECT_TRUE(FDiagnostic.RemplacerRessourceEx(regarde, MatiereEx, 0, latin, 2));
+    EXPECT_EQ(regarde, remplacant);
+    EXPECT_EQ(Cours().Donnees(regarde).NumeroMatiere, latin);
+    // A resource it already holds is a refusal, not a failure.
+    EXPECT_FALSE(FDiagnostic.RemplacerRessource(regarde, Classe, 0, FClasse, 2));
+    EXPECT_EQ(regarde, remplacant);
+    // The course itself is never changed.
+    uint32_t cours = FCours23;
+    EXPECT_FALSE(FDiagnostic.RemplacerRessource(cours, Professeur, FProf, FAutreProf, 2));
+    EXPECT_FALSE(FDiagnostic.RemplacerRessourceEx(cours, MatiereEx, 0, latin, 2));
+    EXPECT_EQ(cours, FCours23);
+  }
+  EXPECT_EQ(Cours().NombreArticles(), coursAvant);
+  EXPECT_TRUE(AnnuleePourFairePlace(FCours23).EstVide());
+  EXPECT_TRUE(Cours().NumerosCoursDeStatut(EnseignementRemplacement).empty());
+}
+
+TEST_F(CandidatsParSubstituts, ReplacingTheTeacherListsTheOthersAndLeavesTheBaseAsItWas) {
+  const size_t coursAvant = Cours().NombreArticles();
+  const size_t relationsAvant = FEssai.Table<TXiRelationCoursRessource>().NombreArticles();
+  const auto candidats = FDiagnostic.GetDiagsToutesCandidates(nullptr, FCours23, FProf);
+  ASSERT_TRUE(candidats);
+  EXPECT_TRUE(candidats->count(FAutreProf));
+  EXPECT_FALSE(candidats->count(FProf));
+  EXPECT_EQ(Cours().NombreArticles(), coursAvant);
+  EXPECT_EQ(FEssai.Table<TXiRelationCoursRessource>().NombreArticles(), relationsAvant);
+  EXPECT_TRUE(AnnuleePourFairePlace(FCours23).EstVide());
+  EXPECT_TRUE(Cours().NumerosCoursDeStatut(EnseignementRemplacement).empty());
+}
+
+TEST_F(CandidatsParSubstituts, AnAbsentNewcomerIsARefusalAndTheCopyKeepsItsResources) {
+  auto& places = FEssai.Requetes<TRequetesPlaces>();
+  TypeMotifAbsenceRessource motif;
+  motif.Libelle = "Stage";
+  TypeAbsenceRessource absence = FEssai.Table<TXiAbsenceRessource>().NouvelArticle();
+  absence.NumeroMotif = FEssai.Table<TXiMotifAbsenceRessource>().Creer(motif);
+  absence.GenreRessource = Professeur;
+  absence.NumeroRessource = FAutreProf;
+  absence.PlaceDebut = places.PlaceAnnee(2, 5);
+  absence.PlaceFin = places.PlaceAnnee(3, 5);
+  FEssai.Table<TXiAbsenceRessource>().Creer(absence);
+  TEssaiAnnule essai(*FEssai.FBase);
+  uint32_t regarde = FDiagnostic.CreerCopieTemporaire(FCours23);
+  essai.AjouterSubstitut(regarde);
+  const uint32_t copie = regarde;
+  EXPECT_FALSE(FDiagnostic.RemplacerRessource(regarde, Professeur, FProf, FAutreProf, 2));
+  EXPECT_EQ(regarde, copie);
+  EXPECT_TRUE(Tient(copie, Professeur, FProf));
+  EXPECT_FALSE(Tient(copie, Professeur, FAutreProf));
+  EXPECT_TRUE(AnnuleePourFairePlace(FCours23).EstVide());
+}
+
+TEST_F(CandidatsParSubstituts, ALockedWeekIsNoRefusalOfTheResourceAndReachesTheCaller) {
+  VerrouillerSemaines(FSemaine);
+  TEssaiAnnule essai(*FEssai.FBase);
+  uint32_t regarde = FDiagnostic.CreerCopieTemporaire(FCours23);
+  essai.AjouterSubstitut(regarde);
+  EXPECT_THROW(FDiagnostic.RemplacerRessource(regarde, Professeur, FProf, 0, 2),
+               EDomaineRefusePourCours);
 }
 
 }  // namespace

@@ -62,7 +62,7 @@ TEST_P(ProprietesCreneauxLibres, UnePlaceToutesLibresNeRencontreAucunCours) {
     TEssaiAnnule annule(*ecole.FBase);
     TypeEnsembleGenreRessourceEtNumero refusees;
     const uint32_t cours =
-        CreerCoursTmpAvecRessources(*ecole.FBase, {}, ressources, semaines, duree, refusees);
+        CreerCoursTmpAvecRessources(*ecole.FBase, {}, ressources, false, {}, semaines, duree, refusees);
     annule.AjouterCours(cours);
     TAnalyseurSuperposition analyseur(*ecole.FBase, TypeDateEffet{},
                                       cAnalyseAvecSubstitutsZavAnnuel, cAnnulationsModeNormal);

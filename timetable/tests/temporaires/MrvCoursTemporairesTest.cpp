@@ -3,6 +3,10 @@
 #include "foundation/transactions/Transaction.h"
 #include "schooldata/cours/TableMrv_Cours.h"
 #include "schooldata/cours/TableMrv_RelationCoursRessource.h"
+#include "schooldata/droits/TableMrv_PrecisionDroit.h"
+#include "schooldata/grille/ParametresGrille.h"
+#include "schooldata/professeurs/TableMrv_Professeur.h"
+#include "shared/resultats/ExceptionsServices.h"
 #include "schooldata/groupes/TableMrv_Groupe.h"
 #include "schooldata/groupes/TableMrv_RelationGroupeComposante.h"
 #include "storage/tests/ImageEcoleDemoEssai.h"
@@ -84,7 +88,7 @@ TEST_F(CoursTemporaires, UnGroupeDontLaClasseEstDejaDansLeCoursEstRefuseEnEntier
   ressources.Ajouter({Classe, FClasse});
   TypeEnsembleGenreRessourceEtNumero refusees;
   const uint32_t cours =
-      CreerCoursTmpAvecRessources(*FEcole.FBase, {}, ressources, FSemaines, 2, refusees);
+      CreerCoursTmpAvecRessources(*FEcole.FBase, {}, ressources, false, {}, FSemaines, 2, refusees);
   EXPECT_EQ(refusees.VersTableau(), (std::vector<TypeGenreRessourceEtNumero>{{Groupe, second}}));
   EXPECT_TRUE(Relie(cours, Groupe, FGroupe));
   EXPECT_TRUE(Relie(cours, Classe, FClasse));
@@ -101,7 +105,7 @@ TEST_F(CoursTemporaires,
   ressources.Ajouter({PartieDivision, FPartie});
   TypeEnsembleGenreRessourceEtNumero refusees;
   const uint32_t cours =
-      CreerCoursTmpAvecRessources(*FEcole.FBase, {}, ressources, FSemaines, 1, refusees);
+      CreerCoursTmpAvecRessources(*FEcole.FBase, {}, ressources, false, {}, FSemaines, 1, refusees);
   EXPECT_TRUE(Relie(cours, Groupe, FGroupe));
   EXPECT_TRUE(Relie(cours, Classe, FClasse));
   EXPECT_TRUE(Relie(cours, Classe, FAutreClasse));
@@ -116,7 +120,7 @@ TEST_F(CoursTemporaires, LesSallesDonneesRemplacentCellesDesRessources) {
   ressources.Ajouter({Salle, demandee});
   TypeEnsembleGenreRessourceEtNumero refusees;
   const uint32_t cours =
-      CreerCoursTmpAvecRessources(*FEcole.FBase, {donnee}, ressources, FSemaines, 1, refusees);
+      CreerCoursTmpAvecRessources(*FEcole.FBase, {donnee}, ressources, false, {}, FSemaines, 1, refusees);
   EXPECT_FALSE(Relie(cours, Salle, demandee));
   EXPECT_TRUE(Relie(cours, Salle, donnee));
   EXPECT_EQ(refusees.Count(), 0);
@@ -145,6 +149,74 @@ TEST_F(CoursTemporaires, OterLaClasseOteLesGroupesQuiLaContiennent) {
   EXPECT_EQ(NombreRelations(cours), 0u);
 }
 
+TEST_F(CoursTemporaires, OterDesRessourcesNeTouchePasAuxRelationsDAutresSemaines) {
+  // With its components the other class takes its group along; without, the group stays.
+  for (const bool sansComposantes : {false, true}) {
+    const uint32_t cours = Temporaire();
+    CreerRelationTemporaireDe(*FEcole.FBase, cours, FClasse, Classe, FSemaines);
+    CreerRelationTemporaireDe(*FEcole.FBase, cours, FPartie, PartieDivision,
+                              essai::SemainesBaseXiMrv(41, 45));
+    AjouterComposantesDeGroupeDeRelation(
+        *FEcole.FBase, CreerRelationTemporaireDe(*FEcole.FBase, cours, FGroupe, Groupe, FSemaines));
+    ASSERT_TRUE(Relie(cours, Classe, FAutreClasse));
+    TypeEnsemblesRessources oter;
+    oter[Classe].Add(FAutreClasse);
+    oter[PartieDivision].Add(FPartie);
+    SupprimerRelationsDeRessources(*FEcole.FBase, cours, oter, FSemaines, sansComposantes);
+    EXPECT_FALSE(Relie(cours, Classe, FAutreClasse)) << sansComposantes;
+    EXPECT_EQ(Relie(cours, Groupe, FGroupe), sansComposantes);
+    // Outside the weeks: kept.
+    EXPECT_TRUE(Relie(cours, PartieDivision, FPartie)) << sansComposantes;
+    EXPECT_TRUE(Relie(cours, Classe, FClasse)) << sansComposantes;
+  }
+}
+
+TEST_F(CoursTemporaires, LeCoursDEssaiEstUnSubstitutNonPlaceQuiALieuSurLesSemainesEssayees) {
+  TypeEnsembleGenreRessourceEtNumero refusees;
+  const uint32_t cours =
+      CreerCoursTmpAvecRessources(*FEcole.FBase, {}, {}, false, {}, FSemaines, 3, refusees);
+  const TypeCours& ligne = FEcole.Table<TXiCours>().Donnees(cours);
+  EXPECT_EQ(ligne.Ident, kMoinsUn);
+  EXPECT_EQ(ligne.StatutCours, EnseignementRemplacement);
+  EXPECT_EQ(ligne.Etat, APoser);
+  EXPECT_EQ(ligne.Place, FEcole.FBase->Blocs().Grille->GetPlacesParSemaine());
+  EXPECT_EQ(ligne.Periode, SemaineAB);
+  EXPECT_EQ(ligne.Duree, 3u);
+  EXPECT_EQ(ligne.DomainePotentiel, FSemaines);
+  // Without weeks of its own it would occupy none of its resources.
+  EXPECT_EQ(ligne.DomaineCours, FSemaines);
+  EXPECT_TRUE(FEcole.Table<TXiPrecisionDroit>().PrecisionsDuCours(cours).empty());
+  EXPECT_THROW(CreerCoursTmpAvecRessources(*FEcole.FBase, {}, {}, false, {}, TypeDomaine(), 1,
+                                           refusees),
+               EArgumentInvalide);
+}
+
+TEST_F(CoursTemporaires, AvecLeDroitLeCoursDEssaiPeutEtreSupprimeParSonBeneficiaireEtPartAvecLui) {
+  auto& droits = FEcole.Table<TXiPrecisionDroit>();
+  const size_t avant = droits.NombreArticles();
+  auto& professeurs = FEcole.Table<TXiProfesseur>();
+  TypeProfesseur ligne = professeurs.NouvelArticle();
+  ligne.Nom = "Dupont";
+  ligne.Ident = 900777;
+  const uint32_t professeur = professeurs.TCustomXi::Creer(&ligne);
+  const TypePrecisionDroitPour pour{GPDP_Professeur, professeur};
+  TypeEnsembleGenreRessourceEtNumero refusees;
+  const uint32_t cours =
+      CreerCoursTmpAvecRessources(*FEcole.FBase, {}, {}, true, pour, FSemaines, 1, refusees);
+  const std::vector<uint32_t> siens = droits.PrecisionsDuCours(cours);
+  ASSERT_EQ(siens.size(), 1u);
+  const TypePrecisionDroit& droit = droits.Donnees(siens.front());
+  EXPECT_EQ(droit.Ident, kMoinsUn);
+  EXPECT_EQ(droit.Genre, GPD_SuppressionCours);
+  EXPECT_EQ(droit.Pour.Genre, GPDP_Professeur);
+  EXPECT_EQ(droit.Pour.NumeroPour, professeur);
+  EXPECT_EQ(droit.Sur.Genre, GPDS_Cours);
+  EXPECT_EQ(droit.Sur.NumeroSur, cours);
+  LibererSubstitutTemporaire(*FEcole.FBase, cours);
+  EXPECT_FALSE(FEcole.Table<TXiCours>().ArticleExiste(cours));
+  EXPECT_EQ(droits.NombreArticles(), avant);
+}
+
 TEST_F(CoursTemporaires, UneTransactionAnnuleeRendLaBaseCommeAvant) {
   essai::TBaseEtImageDemo image(*FEcole.FBase, TypeVersion{24, 0, 0, 0});
   const auto avant = essai::InstantaneTables(*FEcole.FBase);
@@ -154,7 +226,7 @@ TEST_F(CoursTemporaires, UneTransactionAnnuleeRendLaBaseCommeAvant) {
   TypeEnsembleGenreRessourceEtNumero ressources;
   ressources.Ajouter({Groupe, FGroupe});
   TypeEnsembleGenreRessourceEtNumero refusees;
-  CreerCoursTmpAvecRessources(*FEcole.FBase, {}, ressources, FSemaines, 1, refusees);
+  CreerCoursTmpAvecRessources(*FEcole.FBase, {}, ressources, false, {}, FSemaines, 1, refusees);
   EXPECT_NE(essai::InstantaneTables(*FEcole.FBase), avant);
   transaction->Rollback();
   EXPECT_EQ(essai::InstantaneTables(*FEcole.FBase), avant);

@@ -1,4 +1,4 @@
-#include "services/substituts/ErreursPoseSubstitut.h"
+#include "storage/tables/eleves/ErreursPoseSubstitut.h"
 
 #include "foundation/base/BaseXi.h"
 #include "foundation/serialisation/Flux.h"
