@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <boost/json.hpp>
+#include <iterator>
+#include <string>
+#include <utility>
 
 #include "foundation/erreurs/ExceptionsStandard.h"
 #include "foundation/texte/Hachage.h"
@@ -38,6 +41,32 @@ TEST(CryptageInternet, GoldenVectorsBothWays) {
     std::string minuscules = c.Chiffre;
     for (char& ch : minuscules) ch = static_cast<char>(std::tolower(ch));
     EXPECT_EQ(TCryptageInternet::FluxDecrypteString(minuscules, c.Cle, c.Vecteur, false), c.Clair);
+  }
+}
+
+// Sessions taking turns on one thread, more of them than the thread keeps the digests of, with
+// keys that are prefixes of each other and a key that is another session's vector: each text
+// is enciphered as the scripted client does it with that session's own key and vector, and
+// another session's key does not read it.
+TEST(CryptageInternet, SessionsTakingTurnsEachKeepTheirOwnKeyAndVector) {
+  const std::pair<const char*, const char*> sessions[] = {
+      {"cle1", "vec1"}, {"cle10", "vec10"}, {"vec1", "cle1"}, {"", "vec2"},
+      {"cle3", ""},     {"clé4", "vecteur4"}, {"cle1", "vec10"},
+  };
+  for (int tour = 0; tour < 3; ++tour) {
+    for (size_t i = 0; i < std::size(sessions); ++i) {
+      const auto& [cle, vecteur] = sessions[i];
+      const std::string texte = "{\"tour\":" + std::to_string(tour) + ",\"session\":" +
+                                std::to_string(i) + "}";
+      SCOPED_TRACE(texte);
+      const std::string chiffre = TCryptageInternet::FluxCrypteString(texte, cle, vecteur, false);
+      EXPECT_EQ(chiffre, TClientEssai::Chiffrer(texte, cle, vecteur));
+      EXPECT_EQ(TCryptageInternet::FluxDecrypteString(chiffre, cle, vecteur, false), texte);
+      const auto& [autreCle, autreVecteur] = sessions[(i + 1) % std::size(sessions)];
+      EXPECT_THROW(
+          TCryptageInternet::FluxDecrypteString(chiffre, autreCle, autreVecteur, false),
+          EExceptionChiffrement);
+    }
   }
 }
 
