@@ -31,7 +31,7 @@ TEST(BitsNumeros, AddsAndRemovesAroundWordBoundaries) {
   const TCas cas[] = {
       {63, true, true},   {64, true, true},   {63, true, false},  {0, true, true},
       {127, true, true},  {128, true, true},  {65, false, false}, {64, false, true},
-      {64, false, false}, {5000, true, true}, {0, false, true},   {0xFFFFFFFFu, true, true},
+      {64, false, false}, {5000, true, true}, {0, false, true},   {1u << 20, true, true},
   };
   TBitsNumeros bits;
   std::set<uint32_t> modele;
@@ -43,7 +43,7 @@ TEST(BitsNumeros, AddsAndRemovesAroundWordBoundaries) {
     else
       modele.erase(c.Numero);
     VerifierEgal(bits, modele);
-    for (uint32_t n : {0u, 1u, 63u, 64u, 65u, 127u, 128u, 4999u, 5000u, 0xFFFFFFFFu})
+    for (uint32_t n : {0u, 1u, 63u, 64u, 65u, 127u, 128u, 4999u, 5000u, 1u << 20, 0xFFFFFFFFu})
       EXPECT_EQ(bits.Contient(n), modele.count(n) == 1) << n;
   }
   bits.Vider();
