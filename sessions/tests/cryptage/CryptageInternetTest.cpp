@@ -201,6 +201,26 @@ TEST(CryptageXml, RowIdentifiers) {
 
 // The receiver of an entry rebuilds the session's cipher from its parameters: the rows the replies
 // carried read back, with the table names or without; broken parameters give no cipher.
+// Rows of several tables in turn from one session's cipher give what a fresh cipher of the same
+// key gives for each, and read back under their own table only.
+TEST(CryptageXml, TablesInTurnEachKeepTheirOwnKey) {
+  TChiffreurRC4::TypeCle cle{};
+  for (size_t i = 0; i < cle.size(); ++i) cle[i] = static_cast<uint8_t>(17 * i + 3);
+  TRef<TCryptageXml> session = Creer<TCryptageXml>(9, true, cle, "AleaDeLaSession");
+  const std::pair<uint32_t, const char*> lignes[] = {
+      {7, "Eleves"}, {7, "Classes"}, {8, "Eleves"}, {1, "Classe"}, {7, "Classes"}, {9, "Eleves"},
+  };
+  for (const auto& [numero, table] : lignes) {
+    SCOPED_TRACE(std::string(table) + " " + std::to_string(numero));
+    TRef<TCryptageXml> neuve = Creer<TCryptageXml>(9, true, cle, "AleaDeLaSession");
+    const std::string texte = session->ChiffrerNumero(numero, table);
+    EXPECT_EQ(texte, neuve->ChiffrerNumero(numero, table));
+    EXPECT_EQ(session->DechiffrerNumero(texte, table), numero);
+    const char* autre = std::string_view(table) == "Eleves" ? "Classes" : "Eleves";
+    EXPECT_THROW(session->DechiffrerNumero(texte, autre), EExceptionCryptageDechiffrement);
+  }
+}
+
 TEST(CryptageXml, RebuiltFromItsParametersReadsTheRows) {
   for (bool parTable : {false, true}) {
     TRef<TCryptageXml> cryptage = Creer<TCryptageXml>(42, parTable);
