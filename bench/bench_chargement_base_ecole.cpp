@@ -9,7 +9,7 @@
 // the file into it, and the freeing of the loaded base. In the same run, the
 // skeleton of the same image (its blocks walked, not read) against the same
 // limit. The heap bytes the load holds are counted too: the empty base, the
-// loaded one and the peak, apart from what the allocator keeps.
+// loaded one (also against the image) and the peak, apart from what the allocator keeps.
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
@@ -131,6 +131,9 @@ void ChargerBaseEcole(benchmark::State& AEtat) {
   AEtat.counters["TasBaseVideMo"] = tasVide / 1e6;
   AEtat.counters["TasBaseChargeeMo"] = tasBase / 1e6;
   AEtat.counters["TasPicChargementSurImage"] = picTas / taille;
+  // The loaded base alone, once the whole copy of the image that the read works from (the
+  // image's size, held until the read ends) is let go.
+  AEtat.counters["TasBaseChargeeSurImage"] = tasBase / taille;
   AEtat.counters["creation_ms"] = banc::Mediane(creation) * 1e3;
   AEtat.counters["lecture_ms"] = banc::Mediane(lecture) * 1e3;
   AEtat.counters["liberation_ms"] = banc::Mediane(liberation) * 1e3;

@@ -4,7 +4,8 @@
 # pinned to its cores. For each number of connections, the generator logs one pupil in per
 # connection, calls a consultation over every connection for the duration, then fetches a
 # static file of the reply's size from the same server for as long; it prints calls per
-# second, p50 and p99 of both, and their ratio.
+# second, p50 and p99 of both, the server's processor time per request of each (user and
+# system, which holds on a busy machine where the rates do not), and their ratios.
 #   bench/charge_appels_chiffres.sh
 #   CHARGE_CONNEXIONS="64 256" CHARGE_DUREE=10 CHARGE_CPUS=6,7 CHARGE_CPUS_CHARGE=8-11 bench/charge_appels_chiffres.sh
 # Settings (environment): CHARGE_CONNEXIONS ("64 256"), CHARGE_DUREE (seconds, 10),
@@ -45,7 +46,8 @@ for nombre in $connexions; do
   done
   port=$(sed -n 's/^port //p' "$travail/serveur.out")
   [ -n "$port" ] || { echo "the server did not start"; exit 1; }
-  "${epingle_charge[@]}" "$build_dir/bench/charge_espaces_chiffres" "$port" "$travail" "$nombre" "$duree"
+  "${epingle_charge[@]}" "$build_dir/bench/charge_espaces_chiffres" "$port" "$travail" "$nombre" "$duree" \
+    "$pid_serveur"
   kill "$pid_serveur"
   wait "$pid_serveur" 2>/dev/null || true
   pid_serveur=""

@@ -5,15 +5,21 @@
 // the calls per second and the p50 and p99 latencies of both, and their ratio.
 //   charge_espaces_chiffres PORT FOLDER CONNECTIONS SECONDS
 // FOLDER is the server's: its cle.rsa enciphers the vectors, and the file is written there.
+// Given the server's process number (PID), it also prints the server's processor time per
+// request of each load, user and system apart: unlike the rates, it holds on a busy machine.
+//   charge_espaces_chiffres PORT FOLDER CONNECTIONS SECONDS [PID]
 #include <algorithm>
 #include <atomic>
 #include <barrier>
 #include <chrono>
 #include <cstdio>
 #include <fstream>
+#include <sstream>
 #include <string>
 #include <thread>
 #include <vector>
+
+#include <unistd.h>
 
 #include "platform/httpapi/ClientHttpSimple.h"
 #include "sessions/tests/authentification/EspacesScolairesEssai.h"
@@ -91,16 +97,47 @@ TClientEssai OuvrirSession(TClientHttpSimple& AConnexion, const TCleRsaEspaces& 
   return client;
 }
 
+// User and system processor seconds of a process so far; zeros when it cannot be read.
+struct TTempsProcesseur {
+  double Utilisateur = 0;
+  double Systeme = 0;
+};
+
+TTempsProcesseur LireTempsProcesseur(long APid) {
+  TTempsProcesseur temps;
+  if (APid <= 0) return temps;
+  std::ifstream fichier("/proc/" + std::to_string(APid) + "/stat");
+  std::string ligne;
+  if (!std::getline(fichier, ligne)) return temps;
+  // The command may hold spaces: the fields are counted from after its closing parenthesis.
+  const size_t fin = ligne.rfind(')');
+  if (fin == std::string::npos) return temps;
+  std::istringstream champs(ligne.substr(fin + 2));
+  std::string champ;
+  // State is field 3; utime and stime are fields 14 and 15.
+  for (int i = 3; i < 14 && champs >> champ; ++i) {
+  }
+  unsigned long long utilisateur = 0, systeme = 0;
+  if (!(champs >> utilisateur >> systeme)) return temps;
+  const double tops = static_cast<double>(sysconf(_SC_CLK_TCK));
+  temps.Utilisateur = static_cast<double>(utilisateur) / tops;
+  temps.Systeme = static_cast<double>(systeme) / tops;
+  return temps;
+}
+
 struct TMesure {
   double ParSeconde = 0;
   double P50Ms = 0;
   double P99Ms = 0;
   size_t Erreurs = 0;
+  size_t Requetes = 0;
+  // The server's processor time over the load, when its process number is known.
+  TTempsProcesseur Serveur;
 };
 
 // Every connection runs ATravail over and over for ADuree; the latencies of all of them.
 template <class Travail>
-TMesure Charger(int AConnexions, std::chrono::seconds ADuree, Travail ATravail) {
+TMesure Charger(int AConnexions, std::chrono::seconds ADuree, long APidServeur, Travail ATravail) {
   std::vector<std::vector<double>> latences(static_cast<size_t>(AConnexions));
   std::atomic<size_t> erreurs{0};
   std::barrier depart(AConnexions + 1);
@@ -117,17 +154,21 @@ TMesure Charger(int AConnexions, std::chrono::seconds ADuree, Travail ATravail) 
             std::chrono::duration<double, std::milli>(Horloge::now() - debut).count());
       }
     });
+  const TTempsProcesseur avant = LireTempsProcesseur(APidServeur);
   depart.arrive_and_wait();
   const auto debut = Horloge::now();
   std::this_thread::sleep_for(ADuree);
   fin = true;
   for (auto& fil : fils) fil.join();
+  const TTempsProcesseur apres = LireTempsProcesseur(APidServeur);
   const double secondes = std::chrono::duration<double>(Horloge::now() - debut).count();
   std::vector<double> toutes;
   for (auto& mesures : latences) toutes.insert(toutes.end(), mesures.begin(), mesures.end());
   std::sort(toutes.begin(), toutes.end());
   TMesure mesure;
   mesure.Erreurs = erreurs;
+  mesure.Requetes = toutes.size();
+  mesure.Serveur = {apres.Utilisateur - avant.Utilisateur, apres.Systeme - avant.Systeme};
   if (toutes.empty()) return mesure;
   mesure.ParSeconde = static_cast<double>(toutes.size()) / secondes;
   mesure.P50Ms = toutes[toutes.size() / 2];
@@ -138,9 +179,16 @@ TMesure Charger(int AConnexions, std::chrono::seconds ADuree, Travail ATravail) 
 void Afficher(const char* ANom, const TMesure& AMesure) {
   std::printf("%-28s %10.0f /s   p50 %7.2f ms   p99 %7.2f ms   erreurs %zu\n", ANom,
               AMesure.ParSeconde, AMesure.P50Ms, AMesure.P99Ms, AMesure.Erreurs);
+  const TTempsProcesseur& serveur = AMesure.Serveur;
+  if (AMesure.Requetes == 0 || serveur.Utilisateur + serveur.Systeme <= 0) return;
+  const double parRequete = 1e6 / static_cast<double>(AMesure.Requetes);
+  std::printf("%-28s server CPU per request %7.1f us (user %6.1f, system %6.1f)\n", "",
+              (serveur.Utilisateur + serveur.Systeme) * parRequete,
+              serveur.Utilisateur * parRequete, serveur.Systeme * parRequete);
 }
 
-int Executer(uint16_t APort, const std::string& ADossier, int AConnexions, int ASecondes) {
+int Executer(uint16_t APort, const std::string& ADossier, int AConnexions, int ASecondes,
+             long APidServeur) {
   const TCleRsaEspaces cle = TCleRsaEspaces::ChargerOuCreer(ADossier + "/cle.rsa");
   std::vector<std::unique_ptr<TClientHttpSimple>> connexions;
   std::vector<TClientEssai> sessions(static_cast<size_t>(AConnexions));
@@ -175,7 +223,7 @@ int Executer(uint16_t APort, const std::string& ADossier, int AConnexions, int A
     }
   }
   const auto duree = std::chrono::seconds(ASecondes);
-  TMesure appels = Charger(AConnexions, duree, [&](int AIndice) {
+  TMesure appels = Charger(AConnexions, duree, APidServeur, [&](int AIndice) {
     TClientEssai& client = sessions[static_cast<size_t>(AIndice)];
     try {
       return Appeler(*connexions[static_cast<size_t>(AIndice)], client, "LireUtilisateur", {},
@@ -186,7 +234,7 @@ int Executer(uint16_t APort, const std::string& ADossier, int AConnexions, int A
     }
   });
   std::ofstream(ADossier + "/reponse.bin", std::ios::binary) << std::string(taille, 'f');
-  TMesure fichier = Charger(AConnexions, duree, [&](int AIndice) {
+  TMesure fichier = Charger(AConnexions, duree, APidServeur, [&](int AIndice) {
     TClientHttpSimple& connexion = *connexions[static_cast<size_t>(AIndice)];
     try {
       connexion.EnvoyerBrut("GET /fichiers/reponse.bin HTTP/1.1\r\nHost: h\r\n\r\n");
@@ -200,6 +248,12 @@ int Executer(uint16_t APort, const std::string& ADossier, int AConnexions, int A
   Afficher("static file, same size", fichier);
   std::printf("ratio calls / file: %.2f\n",
               fichier.ParSeconde > 0 ? appels.ParSeconde / fichier.ParSeconde : 0);
+  const double cpuAppel = (appels.Serveur.Utilisateur + appels.Serveur.Systeme) /
+                          static_cast<double>(std::max<size_t>(appels.Requetes, 1));
+  const double cpuFichier = (fichier.Serveur.Utilisateur + fichier.Serveur.Systeme) /
+                            static_cast<double>(std::max<size_t>(fichier.Requetes, 1));
+  if (cpuFichier > 0)
+    std::printf("server CPU per request, calls / file: %.2f\n", cpuAppel / cpuFichier);
   return appels.Erreurs + fichier.Erreurs > 0 ? 1 : 0;
 }
 
@@ -207,10 +261,11 @@ int Executer(uint16_t APort, const std::string& ADossier, int AConnexions, int A
 }  // namespace calvane
 
 int main(int argc, char** argv) {
-  if (argc != 5) {
-    std::fprintf(stderr, "usage : charge_espaces_chiffres PORT DOSSIER CONNEXIONS SECONDES\n");
+  if (argc != 5 && argc != 6) {
+    std::fprintf(stderr,
+                 "usage : charge_espaces_chiffres PORT DOSSIER CONNEXIONS SECONDES [PID]\n");
     return 2;
   }
   return calvane::Executer(static_cast<uint16_t>(std::stoul(argv[1])), argv[2], std::stoi(argv[3]),
-                           std::stoi(argv[4]));
+                           std::stoi(argv[4]), argc == 6 ? std::stol(argv[5]) : 0);
 }

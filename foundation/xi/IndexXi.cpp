@@ -395,7 +395,8 @@ void TIndexComparaison_::PlacerEnAttente() {
     uint64_t Prefixe;
   };
   if (k == 1) {
-    uint32_t n = FEnAttente.Supprimer(0);
+    const uint32_t n = FEnAttente.Premier();
+    FEnAttente.Vider();
     int32_t d = DeclarationDe(n);
     if (d != modeNonIndexe) {
       const uint64_t prefixe = Prefixe(EnregistrementDe(n));

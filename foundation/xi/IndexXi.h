@@ -35,6 +35,7 @@
 #include <string>
 #include <vector>
 
+#include "foundation/xi/BitsNumeros.h"
 #include "foundation/xi/CustomXi.h"
 
 namespace calvane {
@@ -238,7 +239,7 @@ class TIndexComparaison_ : public TIndexXi {
   std::vector<TChampPrefixe> FChampsPrefixe;
   std::vector<uint64_t> FMasques;  // [m]: prefix bits of the first m packed fields
   size_t FNbChampsEntiers = 0;     // leading fields held whole in the prefix
-  TArbreNumeros FEnAttente;
+  TBitsNumeros FEnAttente;  // numbers not sorted yet (non-unique entries)
   int32_t FPositionCache = -1;
   // The change in progress.
   int32_t FDeclNouveau = 0;

@@ -1,6 +1,7 @@
 #include "http/espaces/TraitementRequeteAppelFonction.h"
 
 #include <boost/json.hpp>
+#include <string_view>
 
 #include "foundation/objet/DictionnaireExtensions.h"
 #include "http/espaces/I_VerificateurEnvoiOrdresSynchrones.h"
@@ -62,10 +63,15 @@ class TAppelEnCours {
 }  // namespace
 
 bool TFiltreRequeteAppelFonction::EstConcernePar(const std::string& AChemin) {
-  std::string chemin = AChemin;
-  for (char& c : chemin)
+  // Every request asks: only the prefix is compared, in any case, without a copy of the path.
+  constexpr std::string_view prefixe = "/appelfonction/";
+  if (AChemin.size() < prefixe.size()) return false;
+  for (size_t i = 0; i < prefixe.size(); ++i) {
+    char c = AChemin[i];
     if (c >= 'A' && c <= 'Z') c = static_cast<char>(c + 32);
-  return chemin.starts_with("/appelfonction/");
+    if (c != prefixe[i]) return false;
+  }
+  return true;
 }
 
 bool TTraitementRequeteAppelFonction::Verifier(IConnexionHttp& AConnexion) {

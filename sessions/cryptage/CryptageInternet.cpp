@@ -1,7 +1,10 @@
 #include "sessions/cryptage/CryptageInternet.h"
 
+#include <array>
 #include <cctype>
 #include <cstdint>
+#include <string>
+#include <string_view>
 #include <vector>
 
 #include "foundation/erreurs/ExceptionsStandard.h"
@@ -20,9 +23,38 @@ namespace calvane {
 
 namespace {
 
+// The digests of the last few texts a thread turned into keys and vectors: a call deciphers
+// and enciphers with its session's key and vector several times, each of them a digest to
+// compute again otherwise. Each thread has its own, so no lock is taken.
+class TEmpreintesRecentes {
+ public:
+  const TypeEmpreinteMD5& Empreinte(std::string_view ATexte) {
+    for (TEntree& entree : FEntrees)
+      if (entree.Rempli && entree.Texte == ATexte) return entree.Empreinte;
+    TEntree& entree = FEntrees[FSuivante];
+    FSuivante = (FSuivante + 1) % FEntrees.size();
+    entree.Texte.assign(ATexte);
+    entree.Empreinte = HacherMD5(ATexte);
+    entree.Rempli = true;
+    return entree.Empreinte;
+  }
+
+ private:
+  struct TEntree {
+    std::string Texte;
+    TypeEmpreinteMD5 Empreinte;
+    bool Rempli = false;
+  };
+  // A call's key and vector, and those of the call before it on another session.
+  std::array<TEntree, 4> FEntrees;
+  size_t FSuivante = 0;
+};
+
 TChiffreurAES128 Chiffreur(std::string_view ACle, std::string_view AVecteur) {
-  TChiffreurAES128 chiffreur(HacherMD5(ACle).Valeur);
-  if (!AVecteur.empty()) chiffreur.SetVecteurInitialisation(HacherMD5(AVecteur).Valeur);
+  thread_local TEmpreintesRecentes empreintes;
+  TChiffreurAES128 chiffreur(empreintes.Empreinte(ACle).Valeur);
+  if (!AVecteur.empty())
+    chiffreur.SetVecteurInitialisation(empreintes.Empreinte(AVecteur).Valeur);
   return chiffreur;
 }
 
@@ -32,11 +64,6 @@ std::string Empreinte(std::string_view ATexte, std::string_view ACle) {
   return HexaDepuisOctets16(HacherMD5(texte).Valeur);
 }
 
-std::string Majuscules(std::string_view ATexte) {
-  std::string texte(ATexte);
-  for (char& c : texte) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-  return texte;
-}
 
 std::vector<uint8_t> OctetsDepuisHexa(std::string_view ATexte) {
   return OctetsDepuisHexaSansCasse(ATexte);
@@ -50,7 +77,12 @@ std::string DebutUtf16(const std::string& ATexte, size_t ALongueur) {
 }
 
 bool EgauxSansCasse(std::string_view A1, std::string_view A2) {
-  return Majuscules(A1) == Majuscules(A2);
+  if (A1.size() != A2.size()) return false;
+  for (size_t i = 0; i < A1.size(); ++i)
+    if (std::toupper(static_cast<unsigned char>(A1[i])) !=
+        std::toupper(static_cast<unsigned char>(A2[i])))
+      return false;
+  return true;
 }
 
 }  // namespace

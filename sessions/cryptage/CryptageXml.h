@@ -2,6 +2,7 @@
 
 #include <boost/json/object.hpp>
 #include <cstdint>
+#include <map>
 #include <string>
 #include <string_view>
 
@@ -62,6 +63,8 @@ class TCryptageXml : public TObjetInterfacable, public virtual ICryptageXml {
   bool FParTable;
   TChiffreurRC4 FChiffreurRC4;
   std::string FAlea;
+  // Each table's key, derived once: a reply enciphers a number of rows of the same few tables.
+  mutable std::map<std::string, TChiffreurRC4::TypeCle, std::less<>> FClesTables;
 };
 
 }  // namespace calvane

@@ -329,5 +329,20 @@ TEST(FiltresAppels, PathsOfTheCalls) {
             std::string::npos);
 }
 
+// The calls' prefix in any case, whatever follows it; nothing shorter, nothing before it.
+TEST(FiltresAppels, TheCallsPrefixInAnyCase) {
+  TFiltreRequeteAppelFonction fonction(TypeGenreRequeteHttp::GRH_Post);
+  const struct {
+    const char* Chemin;
+    bool Concerne;
+  } cas[] = {
+      {"/APPELFONCTION/6/12345/abcdef", true}, {"/appelFonction/", true},
+      {"/appelfonction/x/", true},             {"", false},
+      {"/appelfonction", false},               {"/appelfonctionx/", false},
+      {"x/appelfonction/", false},             {"/appelfonctio/n", false},
+  };
+  for (const auto& c : cas) EXPECT_EQ(fonction.EstConcernePar(c.Chemin), c.Concerne) << c.Chemin;
+}
+
 }  // namespace
 }  // namespace calvane

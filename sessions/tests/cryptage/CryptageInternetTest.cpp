@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <boost/json.hpp>
+#include <iterator>
+#include <string>
+#include <utility>
 
 #include "foundation/erreurs/ExceptionsStandard.h"
 #include "foundation/texte/Hachage.h"
@@ -38,6 +41,32 @@ TEST(CryptageInternet, GoldenVectorsBothWays) {
     std::string minuscules = c.Chiffre;
     for (char& ch : minuscules) ch = static_cast<char>(std::tolower(ch));
     EXPECT_EQ(TCryptageInternet::FluxDecrypteString(minuscules, c.Cle, c.Vecteur, false), c.Clair);
+  }
+}
+
+// Sessions taking turns on one thread, more of them than the thread keeps the digests of, with
+// keys that are prefixes of each other and a key that is another session's vector: each text
+// is enciphered as the scripted client does it with that session's own key and vector, and
+// another session's key does not read it.
+TEST(CryptageInternet, SessionsTakingTurnsEachKeepTheirOwnKeyAndVector) {
+  const std::pair<const char*, const char*> sessions[] = {
+      {"cle1", "vec1"}, {"cle10", "vec10"}, {"vec1", "cle1"}, {"", "vec2"},
+      {"cle3", ""},     {"clé4", "vecteur4"}, {"cle1", "vec10"},
+  };
+  for (int tour = 0; tour < 3; ++tour) {
+    for (size_t i = 0; i < std::size(sessions); ++i) {
+      const auto& [cle, vecteur] = sessions[i];
+      const std::string texte = "{\"tour\":" + std::to_string(tour) + ",\"session\":" +
+                                std::to_string(i) + "}";
+      SCOPED_TRACE(texte);
+      const std::string chiffre = TCryptageInternet::FluxCrypteString(texte, cle, vecteur, false);
+      EXPECT_EQ(chiffre, TClientEssai::Chiffrer(texte, cle, vecteur));
+      EXPECT_EQ(TCryptageInternet::FluxDecrypteString(chiffre, cle, vecteur, false), texte);
+      const auto& [autreCle, autreVecteur] = sessions[(i + 1) % std::size(sessions)];
+      EXPECT_THROW(
+          TCryptageInternet::FluxDecrypteString(chiffre, autreCle, autreVecteur, false),
+          EExceptionChiffrement);
+    }
   }
 }
 
@@ -172,6 +201,26 @@ TEST(CryptageXml, RowIdentifiers) {
 
 // The receiver of an entry rebuilds the session's cipher from its parameters: the rows the replies
 // carried read back, with the table names or without; broken parameters give no cipher.
+// Rows of several tables in turn from one session's cipher give what a fresh cipher of the same
+// key gives for each, and read back under their own table only.
+TEST(CryptageXml, TablesInTurnEachKeepTheirOwnKey) {
+  TChiffreurRC4::TypeCle cle{};
+  for (size_t i = 0; i < cle.size(); ++i) cle[i] = static_cast<uint8_t>(17 * i + 3);
+  TRef<TCryptageXml> session = Creer<TCryptageXml>(9, true, cle, "AleaDeLaSession");
+  const std::pair<uint32_t, const char*> lignes[] = {
+      {7, "Eleves"}, {7, "Classes"}, {8, "Eleves"}, {1, "Classe"}, {7, "Classes"}, {9, "Eleves"},
+  };
+  for (const auto& [numero, table] : lignes) {
+    SCOPED_TRACE(std::string(table) + " " + std::to_string(numero));
+    TRef<TCryptageXml> neuve = Creer<TCryptageXml>(9, true, cle, "AleaDeLaSession");
+    const std::string texte = session->ChiffrerNumero(numero, table);
+    EXPECT_EQ(texte, neuve->ChiffrerNumero(numero, table));
+    EXPECT_EQ(session->DechiffrerNumero(texte, table), numero);
+    const char* autre = std::string_view(table) == "Eleves" ? "Classes" : "Eleves";
+    EXPECT_THROW(session->DechiffrerNumero(texte, autre), EExceptionCryptageDechiffrement);
+  }
+}
+
 TEST(CryptageXml, RebuiltFromItsParametersReadsTheRows) {
   for (bool parTable : {false, true}) {
     TRef<TCryptageXml> cryptage = Creer<TCryptageXml>(42, parTable);

@@ -1,0 +1,114 @@
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <random>
+#include <set>
+#include <vector>
+
+#include "foundation/xi/BitsNumeros.h"
+
+namespace calvane {
+namespace {
+
+std::vector<uint32_t> CommeVecteur(const std::set<uint32_t>& AEnsemble) {
+  return {AEnsemble.begin(), AEnsemble.end()};
+}
+
+void VerifierEgal(const TBitsNumeros& ABits, const std::set<uint32_t>& AModele) {
+  ASSERT_EQ(ABits.Nombre(), static_cast<int32_t>(AModele.size()));
+  ASSERT_EQ(ABits.Vide(), AModele.empty());
+  ASSERT_EQ(ABits.Valeurs(), CommeVecteur(AModele));
+  ASSERT_EQ(ABits.Premier(), AModele.empty() ? 0u : *AModele.begin());
+}
+
+// Numbers on both sides of word boundaries, 0 and the largest, added twice and removed when absent.
+TEST(BitsNumeros, AddsAndRemovesAroundWordBoundaries) {
+  struct TCas {
+    uint32_t Numero;
+    bool Ajout;
+    bool Reponse;
+  };
+  const TCas cas[] = {
+      {63, true, true},   {64, true, true},   {63, true, false},  {0, true, true},
+      {127, true, true},  {128, true, true},  {65, false, false}, {64, false, true},
+      {64, false, false}, {5000, true, true}, {0, false, true},   {1u << 20, true, true},
+  };
+  TBitsNumeros bits;
+  std::set<uint32_t> modele;
+  for (const TCas& c : cas) {
+    SCOPED_TRACE(testing::Message() << (c.Ajout ? "+" : "-") << c.Numero);
+    EXPECT_EQ(c.Ajout ? bits.Ajouter(c.Numero) : bits.Retirer(c.Numero), c.Reponse);
+    if (c.Ajout)
+      modele.insert(c.Numero);
+    else
+      modele.erase(c.Numero);
+    VerifierEgal(bits, modele);
+    for (uint32_t n : {0u, 1u, 63u, 64u, 65u, 127u, 128u, 4999u, 5000u, 1u << 20, 0xFFFFFFFFu})
+      EXPECT_EQ(bits.Contient(n), modele.count(n) == 1) << n;
+  }
+  bits.Vider();
+  VerifierEgal(bits, {});
+  EXPECT_FALSE(bits.Contient(5000));
+  EXPECT_TRUE(bits.Ajouter(5000));
+  VerifierEgal(bits, {5000});
+}
+
+// Nested transactions with emptyings inside them, each level undone or kept at random, against a
+// stack of copies of a plain set.
+TEST(BitsNumeros, NestedTransactionsUndoWhatTheyDidAndKeepWhatWasKept) {
+  TBitsNumeros bits;
+  std::set<uint32_t> modele;
+  std::vector<std::set<uint32_t>> copies;
+  std::mt19937 alea(7);
+  for (int etape = 0; etape < 40000; ++etape) {
+    const uint32_t choix = alea() % 100;
+    const uint32_t numero = alea() % 700;
+    if (choix < 40) {
+      ASSERT_EQ(bits.Ajouter(numero), modele.insert(numero).second);
+    } else if (choix < 70) {
+      ASSERT_EQ(bits.Retirer(numero), modele.erase(numero) == 1);
+    } else if (choix < 72) {
+      bits.Vider();
+      modele.clear();
+    } else if (choix < 82 && copies.size() < 6) {
+      bits.DebutTransaction();
+      copies.push_back(modele);
+    } else if (choix < 90 && !copies.empty()) {
+      bits.ValiderTransaction();
+      copies.pop_back();
+    } else if (!copies.empty()) {
+      bits.AnnulerTransaction();
+      modele = copies.back();
+      copies.pop_back();
+    }
+    ASSERT_EQ(bits.NiveauTransaction(), static_cast<int32_t>(copies.size()));
+    if (etape % 97 == 0) VerifierEgal(bits, modele);
+  }
+  while (!copies.empty()) {
+    bits.AnnulerTransaction();
+    modele = copies.back();
+    copies.pop_back();
+    VerifierEgal(bits, modele);
+  }
+}
+
+// Kept by an inner transaction, changes are still undone by the one around it, emptying included.
+TEST(BitsNumeros, TheOuterTransactionUndoesWhatAnInnerOneKept) {
+  TBitsNumeros bits;
+  bits.Ajouter(3);
+  bits.Ajouter(70);
+  bits.DebutTransaction();
+  bits.Ajouter(10);
+  bits.DebutTransaction();
+  bits.Vider();
+  bits.Ajouter(200);
+  bits.Retirer(3);
+  bits.ValiderTransaction();
+  VerifierEgal(bits, {200});
+  bits.AnnulerTransaction();
+  VerifierEgal(bits, {3, 70});
+  EXPECT_EQ(bits.NiveauTransaction(), 0);
+}
+
+}  // namespace
+}  // namespace calvane

@@ -1,0 +1,117 @@
+#include "foundation/xi/BitsNumeros.h"
+
+#include <bit>
+#include <utility>
+
+namespace calvane {
+
+namespace {
+
+constexpr uint32_t kBitsParMot = 64;
+
+size_t MotDe(uint32_t ANumero) {
+  return ANumero / kBitsParMot;
+}
+uint64_t BitDe(uint32_t ANumero) {
+  return uint64_t{1} << (ANumero % kBitsParMot);
+}
+
+}  // namespace
+
+bool TBitsNumeros::Contient(uint32_t ANumero) const {
+  const size_t mot = MotDe(ANumero);
+  return mot < FMots.size() && (FMots[mot] & BitDe(ANumero)) != 0;
+}
+
+void TBitsNumeros::Poser(uint32_t ANumero) {
+  const size_t mot = MotDe(ANumero);
+  if (mot >= FMots.size()) FMots.resize(mot + 1, 0);
+  FMots[mot] |= BitDe(ANumero);
+  ++FNombre;
+}
+
+void TBitsNumeros::Effacer(uint32_t ANumero) {
+  FMots[MotDe(ANumero)] &= ~BitDe(ANumero);
+  --FNombre;
+}
+
+bool TBitsNumeros::Ajouter(uint32_t ANumero) {
+  if (Contient(ANumero)) return false;
+  Poser(ANumero);
+  Noter(TypeOp::opAjout, ANumero);
+  return true;
+}
+
+bool TBitsNumeros::Retirer(uint32_t ANumero) {
+  if (!Contient(ANumero)) return false;
+  Effacer(ANumero);
+  Noter(TypeOp::opRetrait, ANumero);
+  return true;
+}
+
+uint32_t TBitsNumeros::Premier() const {
+  if (FNombre == 0) return 0;
+  for (size_t mot = 0; mot < FMots.size(); ++mot)
+    if (FMots[mot] != 0)
+      return static_cast<uint32_t>(mot * kBitsParMot) +
+             static_cast<uint32_t>(std::countr_zero(FMots[mot]));
+  return 0;
+}
+
+void TBitsNumeros::Vider() {
+  if (FDebuts.empty()) {
+    std::vector<uint64_t>().swap(FMots);
+  } else {
+    Noter(TypeOp::opVidage, static_cast<uint32_t>(FVidages.size()));
+    FVidages.push_back({std::exchange(FMots, {}), FNombre});
+  }
+  FNombre = 0;
+}
+
+std::vector<uint32_t> TBitsNumeros::Valeurs() const {
+  std::vector<uint32_t> valeurs;
+  valeurs.reserve(static_cast<size_t>(FNombre));
+  for (size_t mot = 0; mot < FMots.size(); ++mot)
+    for (uint64_t bits = FMots[mot]; bits != 0; bits &= bits - 1)
+      valeurs.push_back(static_cast<uint32_t>(mot * kBitsParMot) +
+                        static_cast<uint32_t>(std::countr_zero(bits)));
+  return valeurs;
+}
+
+void TBitsNumeros::DebutTransaction() {
+  FDebuts.push_back(FJournal.size());
+}
+
+void TBitsNumeros::ValiderTransaction() {
+  FDebuts.pop_back();
+  // The enclosing transaction may still undo what this one did.
+  if (!FDebuts.empty()) return;
+  FJournal.clear();
+  FVidages.clear();
+}
+
+void TBitsNumeros::AnnulerTransaction() {
+  const size_t debut = FDebuts.back();
+  while (FJournal.size() > debut) {
+    const TEntree entree = FJournal.back();
+    FJournal.pop_back();
+    switch (entree.Op) {
+      case TypeOp::opAjout:
+        Effacer(entree.Numero);
+        break;
+      case TypeOp::opRetrait:
+        Poser(entree.Numero);
+        break;
+      case TypeOp::opVidage: {
+        TVidage& vidage = FVidages[entree.Numero];
+        FMots = std::move(vidage.Mots);
+        FNombre = vidage.Nombre;
+        FVidages.pop_back();
+        break;
+      }
+    }
+  }
+  FDebuts.pop_back();
+}
+
+}  // namespace calvane

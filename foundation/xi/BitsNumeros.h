@@ -1,0 +1,59 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <vector>
+
+namespace calvane {
+
+// A set of article numbers held as one bit per number, with the nested
+// transactions of TArbreNumeros. For the numbers an index has not yet sorted:
+// after a load that is every row of the table, and a bit per number costs a
+// hundredth of a tree's entry. Its size follows the largest number it has held,
+// as the table's own list of articles does. Main thread only.
+class TBitsNumeros {
+ public:
+  int32_t Nombre() const { return FNombre; }
+  bool Vide() const { return FNombre == 0; }
+  bool Contient(uint32_t ANumero) const;
+  // Answers whether the number was not there yet.
+  bool Ajouter(uint32_t ANumero);
+  // Answers whether the number was there.
+  bool Retirer(uint32_t ANumero);
+  // The smallest number held; 0 when empty.
+  uint32_t Premier() const;
+  // Gives the memory back, unless a transaction keeps it to undo the emptying.
+  void Vider();
+  // In ascending order.
+  std::vector<uint32_t> Valeurs() const;
+
+  void DebutTransaction();
+  void ValiderTransaction();
+  void AnnulerTransaction();
+  int32_t NiveauTransaction() const { return static_cast<int32_t>(FDebuts.size()); }
+
+ private:
+  enum class TypeOp : uint8_t { opAjout, opRetrait, opVidage };
+  struct TEntree {
+    TypeOp Op;
+    uint32_t Numero;  // opVidage: index of the emptied bits in FVidages
+  };
+  struct TVidage {
+    std::vector<uint64_t> Mots;
+    int32_t Nombre;
+  };
+
+  void Noter(TypeOp AOp, uint32_t ANumero) {
+    if (!FDebuts.empty()) FJournal.push_back({AOp, ANumero});
+  }
+  void Poser(uint32_t ANumero);
+  void Effacer(uint32_t ANumero);
+
+  std::vector<uint64_t> FMots;
+  int32_t FNombre = 0;
+  std::vector<TEntree> FJournal;
+  std::vector<size_t> FDebuts;  // each open transaction's first journal entry
+  std::vector<TVidage> FVidages;
+};
+
+}  // namespace calvane
