@@ -14,7 +14,9 @@
 #include "foundation/stockage/RuzBase.h"
 #include "schooldata/annee/ParametresAnnee.h"
 #include "schooldata/base/BaseXiMrv.h"
+#include "schooldata/calculateur/ParametresCalculateur.h"
 #include "schooldata/cours/TableMrv_Cours.h"
+#include "schooldata/cours/TableMrv_Disponibilite.h"
 #include "schooldata/cours/TableMrv_RelationCoursRessource.h"
 #include "schooldata/grille/ParametresGrille.h"
 #include "schooldata/professeurs/TableMrv_Professeur.h"
@@ -192,6 +194,41 @@ TEST_F(FilsVolatilsServeur, TheBestArrangementIsKeptPerPlaceAndTheBaseIsLeftAsIt
   EXPECT_EQ(Table().Donnees(FFils1).Place, 0u);
   EXPECT_EQ(Table().Donnees(FFils2).Place, 2u);
   EXPECT_FALSE(EstEtatPlace(Table().Donnees(FPere).Etat));
+}
+
+}  // namespace
+}  // namespace calvane
+
+namespace calvane {
+namespace {
+
+// At a place where every arrangement is possible, a cheaper one wins: teacher 2 would rather
+// not teach at Tuesday's third and fourth places, where the current arrangement puts him, and
+// the first arrangement found that spares him replaces it.
+TEST_F(FilsVolatilsServeur, WhereEveryArrangementIsPossibleTheCheaperOneIsKept) {
+  ParametresDeBase<TParametresCalculateur>(Base()).SetOptionsCalcul(VoeuRessource, 10);
+  TypeDisponibilite voeu;
+  voeu.Ident = ++FIdent;
+  voeu.GenreArticle = GA_Professeur;
+  voeu.NumeroArticle = FProf2;
+  voeu.PlaceDebut = kPlacesParJour + 2;
+  voeu.PlaceFin = kPlacesParJour + 3;
+  voeu.GenreDisponibilite = GD_Voeu;
+  voeu.DomaineDisponibilite = TypeDomaine::Plein();
+  TableDeBase<TXiDisponibilite>(Base()).TCustomXi::Creer(&voeu);
+  auto* service = dynamic_cast<TServiceAccesCoursDirect*>(
+      FLocale->GetProxyParInterface<IServicePlacementCoursDirect>().get());
+  ASSERT_TRUE(service);
+  TValeursPlaces valeurs(ParametresDeBase<TParametresGrille>(Base()).GetInfoGrilleCalcul());
+  TypeMeilleureDispositionsFilsVolatiles dispositions;
+  MeilleuresDispositionsFilsVolatils(*service, FAnnuel, FPere, dispositions, false, valeurs, {},
+                                     nullptr, nullptr, false, FSemaines, 240);
+  const TypeAgencementPere ensemble{{FFils1, 0, SemaineAB}, {FFils2, 0, SemaineAB}};
+  EXPECT_EQ(AgencementPourPlace(dispositions, kPlacesParJour, SemaineAB), ensemble);
+  EXPECT_EQ(valeurs.GetValeurMoyenneSurDomaine(FSemaines, kPlacesParJour), 0);
+  // Wednesday: nothing to spare, the current arrangement stays.
+  const TypeAgencementPere actuel{{FFils1, 0, SemaineAB}, {FFils2, 2, SemaineAB}};
+  EXPECT_EQ(AgencementPourPlace(dispositions, 2 * kPlacesParJour, SemaineAB), actuel);
 }
 
 }  // namespace
