@@ -1522,6 +1522,7 @@ TypeTableauInfosTransaction TBaseXiMrv::InfosRollbackCaches() {
     infos.push_back(occupation->CreerInfosRollback());
   if (auto* occupation = Requetes<TRequetesCacheRessourceOccupation>())
     infos.push_back(occupation->CreerInfosRollback());
+  FFournisseursInfosTransaction->AjouterInfos(infos);
   return infos;
 }
 

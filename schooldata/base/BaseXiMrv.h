@@ -8,11 +8,13 @@
 #include <cstdint>
 #include <functional>
 #include <map>
+#include <memory>
 #include <vector>
 
 #include "foundation/base/BaseXi.h"
 #include "foundation/invocation/ProxyServiceInvocable.h"
 #include "foundation/transactions/Transaction.h"
+#include "schooldata/base/FournisseurInfosTransaction.h"
 #include "schooldata/base/OptionsRequetesMrv.h"
 #include "schooldata/parametres/BlocsBaseXiMrv.h"
 
@@ -72,8 +74,12 @@ class TBaseXiMrv : public TBaseXi {
   // Empties the calculation caches of the query objects.
   void ReinitialiserCaches();
   // The snapshots of the caches that a new transaction carries, so that its
-  // rollback puts back what it emptied.
+  // rollback puts back what it emptied, then the records of the recensed parts.
   TypeTableauInfosTransaction InfosRollbackCaches();
+  // Where the parts recense themselves; it goes with the base's own fields.
+  std::weak_ptr<TFournisseursInfosTransaction> FournisseursInfosTransaction() const {
+    return FFournisseursInfosTransaction;
+  }
 
   // The proxy of a data-server service, from the base's list; "Service non
   // recensé {...}" when the list has none under the interface's GUID.
@@ -115,6 +121,8 @@ class TBaseXiMrv : public TBaseXi {
   TRequetesEleve* FRequetesEleve = nullptr;
   std::map<const TClasse*, TRequetesXi*> FRequetesParClasse;
   std::vector<const TClasse*> FClassesRequetes;
+  std::shared_ptr<TFournisseursInfosTransaction> FFournisseursInfosTransaction =
+      std::make_shared<TFournisseursInfosTransaction>();
 };
 
 }  // namespace calvane

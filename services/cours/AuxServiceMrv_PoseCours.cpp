@@ -1,6 +1,7 @@
 #include "services/cours/AuxServiceMrv_PoseCours.h"
 
 #include <boost/describe/enum.hpp>
+#include <memory>
 #include <vector>
 
 #include "foundation/collections/Ensemble.h"
@@ -14,13 +15,18 @@
 #include "schooldata/grille/ParametresGrille.h"
 #include "schooldata/tables/CatalogueTablesMrv.h"
 #include "services/cours/ImplServiceMrv_AccesCours_Direct.h"
+#include "services/cours/MrvCoursVolatils.h"
 #include "services/cours/ServiceDirectFacade.h"
 #include "services/cours/ServiceMrv_Cours_Direct.h"
 #include "services/cours/ServiceMrv_PlacementCours_Direct.h"
 #include "services/cours/ServiceMrv_ViolationsCours.h"
 #include "storage/tables/absences/ServiceCours.h"
 #include "storage/tables/eleves/ServiceSubstitut.h"
+#include "timetable/caches/CachesCalculMrv.h"
+#include "timetable/contraintes/MrvCoursComplexe.h"
 #include "timetable/superposition/UtilitaireMrv_AnalyseSuperposition.h"
+#include "timetable/valeurs/MrvValPlaces.h"
+#include "timetable/violations/MrvValeursPlacesAssouplies.h"
 
 namespace calvane {
 
@@ -62,11 +68,14 @@ TypeDrapeauxPose DrapeauxDePlacement(TypeOptionsPlacementCours AOptions) {
 // One posing run: the base, its grid and the date range, shared by the procedures.
 class TPoseCours {
  public:
-  TPoseCours(TServiceAccesCoursDirect& AService, const TypeDateEffet& ADateEffet)
+  TPoseCours(TServiceAccesCoursDirect& AService, const TypeDateEffet& ADateEffet,
+             TypeMeilleureDispositionsFilsVolatiles& ADispositions, uint32_t AMaxAgencements)
       : FService(AService),
         FBase(dynamic_cast<TBaseXiMrv*>(&AService.Base())),
         FCours(TableDeBase<TXiCours>(AService.Base())),
-        FDateEffet(ADateEffet) {
+        FDateEffet(ADateEffet),
+        FDispositions(ADispositions),
+        FMaxAgencements(AMaxAgencements) {
     if (const auto* grille = ParametresDeBaseSiPresent<TParametresGrille>(AService.Base()))
       FPlacesParSemaine = grille->GetPlacesParSemaine();
   }
@@ -93,6 +102,12 @@ class TPoseCours {
                               TypeGenrePeriode AQuinzaine, uint32_t ADuree, uint32_t APlace);
   void VirerCoursPourFairePlace(uint32_t ACours, const TypeDomaine& ADomaine,
                                 TypeDrapeauxPose ADrapeaux);
+  void DeposerCoursVire(uint32_t ACours, const TypeDomaine& ADomaine, bool AExtrait);
+  // The best arrangement of a father's volatile children at the place, computed once per
+  // father and run; a base without its constraint set keeps the arrangement it has.
+  void ReorganiserFils(uint32_t ACours, TypeGenrePeriode AQuinzaine, uint32_t APlace,
+                       TypeDrapeauxPose ADrapeaux, const TypeDomaine& ADomaine);
+  void DisposerLesFilsDeLaMeilleureFacon(TypeGenrePeriode AQuinzaine, uint32_t APlace);
 
   // Every week for both fortnights and for none.
   TypeDomaine Semaines(TypeGenrePeriode APeriode) const;
@@ -104,8 +119,35 @@ class TPoseCours {
   TBaseXiMrv* FBase;
   TXiCours& FCours;
   TypeDateEffet FDateEffet;
+  TypeMeilleureDispositionsFilsVolatiles& FDispositions;
+  uint32_t FMaxAgencements;
   uint32_t FPlacesParSemaine = 0;
 };
+
+void TPoseCours::ReorganiserFils(uint32_t ACours, TypeGenrePeriode AQuinzaine, uint32_t APlace,
+                                 TypeDrapeauxPose ADrapeaux, const TypeDomaine& ADomaine) {
+  TMrvCachesCalcul* caches = FBase ? TMrvCachesCalcul::De(*FBase) : nullptr;
+  if (!caches || !caches->JeuDeContraintesCours()) return;
+  if (!EstDispositionsDuPere(FDispositions, ACours)) {
+    TValeursPlaces* valeurs = caches->ValeursPlacesAssouplies();
+    std::unique_ptr<TValeursPlaces> locales;
+    if (!valeurs) {
+      locales = std::make_unique<TValeursPlaces>(
+          ParametresDeBase<TParametresGrille>(*FBase).GetInfoGrilleCalcul());
+      valeurs = locales.get();
+    }
+    MeilleuresDispositionsFilsVolatils(FService, FDateEffet, ACours, FDispositions,
+                                       ADrapeaux.Contient(dpModeAutomatique), *valeurs, {},
+                                       nullptr, nullptr, false, ADomaine, FMaxAgencements);
+  }
+  DisposerLesFilsDeLaMeilleureFacon(AQuinzaine, APlace);
+}
+
+void TPoseCours::DisposerLesFilsDeLaMeilleureFacon(TypeGenrePeriode AQuinzaine, uint32_t APlace) {
+  if (APlace >= FPlacesParSemaine) return;
+  AppliquerAgencement(FService, FDateEffet, FDispositions.NumeroPere,
+                      AgencementPourPlace(FDispositions, APlace, AQuinzaine));
+}
 
 TypeDomaine TPoseCours::Semaines(TypeGenrePeriode APeriode) const {
   if (APeriode != SemaineA && APeriode != SemaineB) return TypeDomaine::Plein();
@@ -202,6 +244,19 @@ void TPoseCours::PoserCoursCourant(uint32_t ACours, TypeResultatPlacement& AResu
     }
     FService.LireCours(ACours, cours);
   }
+  // A change on the whole year leaves no past to keep.
+  const bool annuel =
+      FDateEffet.DebutDateEffet == 0 && FDateEffet.FinDateEffet == 0 && !FDateEffet.AvecOubli;
+  if (!annuel && deposer) {
+    FService.HistoriserStd(ACours, FDateEffet, ADomaine);
+  } else if (!annuel) {
+    uint32_t place = APlace;
+    if (estFils) {
+      TypeCours pere;
+      if (FService.LireCoursSiExistant(cours.NumeroCoursPere, pere)) place += pere.Place;
+    }
+    FService.HistoriserStd(ACours, place, FDateEffet, ADomaine);
+  }
 
   const TRef<IServiceCours> facade = Facade();
   if (facade) facade->VerrouillerCompactage();
@@ -229,6 +284,9 @@ void TPoseCours::PoserCoursCourant(uint32_t ACours, TypeResultatPlacement& AResu
         MettreAJourCoursPose(ACours, APoser, FPlacesParSemaine, AQuinzaine, ADuree,
                              ADomaine * cours.DomaineCours, AExtrait, avant, AProteges);
       }
+      if (ADrapeaux.Contient(dpReorganiserFils) && cours.Parente == CoursPere &&
+          cours.CoursFilsVolatiles)
+        ReorganiserFils(ACours, AQuinzaine, APlace, ADrapeaux, ADomaine);
     }
     MettreAJourCoursPose(ACours, AEtat, APlace, AQuinzaine, ADuree, ADomaine, AExtrait, ADrapeaux,
                          AProteges);
@@ -326,6 +384,14 @@ bool TPoseCours::FairePlaceCoursCourant(uint32_t ACours, TypeResultatPlacement& 
   if (!FBase || !FService.LireCoursSiExistant(ACours, cours) || AQuinzaine == SemaineQ) return true;
   if (!ADrapeaux.Contient(dpModeAutomatique))
     ADomaine = FService.PeriodesTouchees(ADomaine, cours.NumeroCalendrier);
+  if (ADrapeaux.Contient(dpReorganiserFils) && cours.Parente == CoursPere &&
+      cours.CoursFilsVolatiles) {
+    // The children find their best arrangement first: what stands in the way is looked for
+    // around that one.
+    if (EstEtatPlace(cours.Etat)) DeposerCoursVire(ACours, ADomaine, false);
+    ReorganiserFils(ACours, AQuinzaine, APlace, ADrapeaux, ADomaine);
+    FService.LireCours(ACours, cours);
+  }
   const TypeDomaine semaines = ADomaine * Semaines(AQuinzaine);
   TypePlaceEtDuree emplacement = CreerPlaceEtDuree(APlace, ADuree, AQuinzaine, semaines);
   TAnalyseurSuperposition analyseur(
@@ -407,26 +473,31 @@ void TPoseCours::VirerCoursPourFairePlace(uint32_t ACours, const TypeDomaine& AD
     cours.Familles.Inclure(TServiceAccesCoursDirect::kFamillePlaceModifiee);
     FCours.Modifier(ACours, cours);
   }
+  DeposerCoursVire(ACours, semaines, automatique);
+}
+
+void TPoseCours::DeposerCoursVire(uint32_t ACours, const TypeDomaine& ADomaine, bool AExtrait) {
   TypeOptionsDeposeCours options{cAutoriserDeposeVerrouilles};
-  if (automatique) options.Inclure(cExtraireCoursDepose);
+  if (AExtrait) options.Inclure(cExtraireCoursDepose);
   // Its refusals are not looked at: what stays in the way stays among the cousins. Through
   // the facade when the list holds one, so that the course's change is announced.
   if (const TRef<IServiceCours> facade = Facade())
-    facade->Deposer(FDateEffet, ACours, semaines, options);
+    facade->Deposer(FDateEffet, ACours, ADomaine, options);
   else
     ServiceDirectDeFacade<IServicePlacementCoursDirect>(FService.ListeProxies())
-        ->Deposer(FDateEffet, {ACours}, semaines, TypeDomaine(), options);
+        ->Deposer(FDateEffet, {ACours}, ADomaine, TypeDomaine(), options);
 }
 
 }  // namespace
 
 void PoserCours(TServiceAccesCoursDirect& AService, const TypeDateEffet& ADateEffet,
                 uint32_t ACours, TypeResultatPlacement& AResultat,
+                TypeMeilleureDispositionsFilsVolatiles& ADispositions,
                 TypeOptionsPlacementCours AOptions, const TypeDomaine& ADomaineSubstitutsProteges,
                 uint32_t ADuree, const TypeDomaine& ADomaine, TypeGenrePeriode AQuinzaine,
-                uint32_t APlace) {
+                uint32_t APlace, uint32_t AMaxAgencements) {
   AResultat.Clear();
-  TPoseCours pose(AService, ADateEffet);
+  TPoseCours pose(AService, ADateEffet, ADispositions, AMaxAgencements);
   TypeCours cours;
   AService.LireCours(ACours, cours);
   TypeEtatCours etat = cours.Etat;
@@ -442,7 +513,8 @@ void PoserCours(TServiceAccesCoursDirect& AService, const TypeDateEffet& ADateEf
 TypeRefus DeposerCours(TServiceAccesCoursDirect& AService, const TypeDateEffet& ADateEffet,
                        uint32_t ACours, TypeOptionsDeposeCours AOptions,
                        const TypeDomaine& ADomaineSubstitutsProteges, const TypeDomaine& ADomaine) {
-  TPoseCours pose(AService, ADateEffet);
+  TypeMeilleureDispositionsFilsVolatiles dispositions;
+  TPoseCours pose(AService, ADateEffet, dispositions, kMaxAgencementsPereDesancresParDefaut);
   TypeCours cours;
   AService.LireCours(ACours, cours);
   TypeDrapeauxPose drapeaux;
@@ -463,7 +535,8 @@ void PoserCoursFils(TServiceAccesCoursDirect& AService, const TypeDateEffet& ADa
                     const TypeDomaine& ADomaineSubstitutsProteges, const TypeDomaine& ADomaine,
                     uint32_t ADuree, TypeGenrePeriode AQuinzaine, uint32_t APlaceRelative) {
   AResultat.Clear();
-  TPoseCours pose(AService, ADateEffet);
+  TypeMeilleureDispositionsFilsVolatiles dispositions;
+  TPoseCours pose(AService, ADateEffet, dispositions, kMaxAgencementsPereDesancresParDefaut);
   TypeCours fils;
   AService.LireCours(ACoursFils, fils);
   TypeDrapeauxPose drapeaux;

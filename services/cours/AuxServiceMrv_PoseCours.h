@@ -12,17 +12,21 @@
 #include "schooldata/cours/OptionsOperationsCours.h"
 #include "schooldata/cours/Types_TraitementEmploiDuTemps.h"
 #include "schooldata/valeurs/DateEffet.h"
+#include "timetable/contraintes/Type_AgencementCoursPere.h"
 
 namespace calvane {
 
 class TServiceAccesCoursDirect;
 
-// For Placer: APlace at or past the grid's places per week unplaces.
+// For Placer: APlace at or past the grid's places per week unplaces. ADispositions keeps the
+// best arrangements computed for a father of volatile children (at most AMaxAgencements are
+// tried), so that a second use for that father reads them.
 void PoserCours(TServiceAccesCoursDirect& AService, const TypeDateEffet& ADateEffet,
                 uint32_t ACours, TypeResultatPlacement& AResultat,
+                TypeMeilleureDispositionsFilsVolatiles& ADispositions,
                 TypeOptionsPlacementCours AOptions, const TypeDomaine& ADomaineSubstitutsProteges,
                 uint32_t ADuree, const TypeDomaine& ADomaine, TypeGenrePeriode AQuinzaine,
-                uint32_t APlace);
+                uint32_t APlace, uint32_t AMaxAgencements);
 // For Deposer: the refusal of the split, if any.
 TypeRefus DeposerCours(TServiceAccesCoursDirect& AService, const TypeDateEffet& ADateEffet,
                        uint32_t ACours, TypeOptionsDeposeCours AOptions,

@@ -19,16 +19,23 @@ namespace calvane {
 
 namespace {
 
+// The split's own changes act on the whole year.
+TypeDateEffet DateEffetAnnuelle() {
+  TypeDateEffet annuelle;
+  annuelle.InitAnnuel(true);
+  return annuelle;
+}
+
 // Through the facade when the list holds one, so that the change is announced.
 TypeRefus DeposerPartout(TServiceCoursDirect& AService, uint32_t ACours,
                          const TypeDomaine& ADomaine) {
   const TypeOptionsDeposeCours options{cAutoriserDeposeVerrouilles};
   if (AService.ListeProxies().ProxyRecense(IServiceCours::IID))
     return ServiceDirectDeFacade<IServiceCours>(AService.ListeProxies())
-        ->Deposer(TypeDateEffet{}, ACours, ADomaine, options);
+        ->Deposer(DateEffetAnnuelle(), ACours, ADomaine, options);
   return RefusDeRefusMultiple(
       ServiceDirectDeFacade<IServicePlacementCoursDirect>(AService.ListeProxies())
-          ->Deposer(TypeDateEffet{}, {ACours}, ADomaine, TypeDomaine(), options));
+          ->Deposer(DateEffetAnnuelle(), {ACours}, ADomaine, TypeDomaine(), options));
 }
 
 void CreerCoursFractionne(TServiceCoursDirect& AService, uint32_t ACours, const TypeCours& ALigne,
@@ -58,7 +65,7 @@ void RetirerDomaineDuCoursFractionne(TServiceCoursDirect& AService, uint32_t ACo
                                      bool ADeposer) {
   ARefus = RefusDeRefusMultiple(
       ServiceDirectDeFacade<IServicePlacementCoursDirect>(AService.ListeProxies())
-          ->ModifierDomaine(TypeDateEffet{}, {ACours}, TypeDomaine(), ASemaines, 0,
+          ->ModifierDomaine(DateEffetAnnuelle(), {ACours}, TypeDomaine(), ASemaines, 0,
                             cModifDomainePourFractionnementSansDepose));
   if (!ARefus.Vide()) return;
   TypeCours cours;

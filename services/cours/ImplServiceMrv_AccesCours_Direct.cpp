@@ -18,6 +18,7 @@
 #include "schooldata/cours/TableMrv_RelationCours.h"
 #include "schooldata/cours/TableMrv_RelationCoursEtiquette.h"
 #include "schooldata/cours/TableMrv_RelationCoursSubstitut.h"
+#include "schooldata/grille/ParametresGrille.h"
 #include "schooldata/matieres/TableMrv_Matiere.h"
 #include "schooldata/tables/CatalogueTablesMrv.h"
 #include "services/cours/ServiceDirectFacade.h"
@@ -62,17 +63,51 @@ void TServiceAccesCoursDirect::HistoriserStd(uint32_t ACours, const TypeDateEffe
           ACours, {ADateEffet.DebutDateEffet, ADateEffet.FinDateEffet}, effet);
   TypeOptionsHistorisation options;
   if (ADateEffet.AvecOubli) options.Inclure(cHistoAvecOubli);
+  HistoriserSurSemaines(ACours, cours, effet, options);
+}
+
+void TServiceAccesCoursDirect::HistoriserStd(uint32_t ACours, uint32_t APlace,
+                                             const TypeDateEffet& ADateEffet,
+                                             const TypeDomaine& /*ADomaine*/) {
+  if (!Base().EstEnSimulation() && !ADateEffet.PermetAction)
+    throw EOperationNonApplicable("Date effet affichage utilisée en action");
+  TypeCours cours;
+  LireCours(ACours, cours);
+  const auto* grille = ParametresDeBaseSiPresent<TParametresGrille>(Base());
+  const uint32_t placesParSemaine = grille ? grille->GetPlacesParSemaine() : 0;
+  const uint32_t placesParJour = grille ? grille->GetPlacesParJour() : 0;
+  // The weeks follow the day of the place the course is going to.
+  const int32_t jour = APlace < placesParSemaine && placesParJour != 0
+                           ? static_cast<int32_t>(APlace / placesParJour)
+                           : 0;
+  TypeDomaine effet = cours.DomainePotentiel;
+  if (TBaseXiMrv* base = BaseMrv())
+    if (auto* requetes = base->Requetes<TRequetesCours>()) {
+      TypeDomaine semaines;
+      requetes->DomaineEntreDates({ADateEffet.DebutDateEffet, ADateEffet.FinDateEffet}, jour,
+                                  semaines);
+      effet = cours.DomainePotentiel * semaines;
+    }
+  TypeOptionsHistorisation options;
+  if (ADateEffet.AvecOubli) options.Inclure(cHistoAvecOubli);
+  if (APlace < placesParSemaine) options.Inclure(cHistoMemeSiNonPlace);
+  HistoriserSurSemaines(ACours, cours, effet, options);
+}
+
+void TServiceAccesCoursDirect::HistoriserSurSemaines(uint32_t ACours, const TypeCours& ALigne,
+                                                     const TypeDomaine& AEffet,
+                                                     TypeOptionsHistorisation AOptions) {
   // What the history facade answers at once, and a change that leaves no week of the course
   // outside it: no past to keep.
-  if (options.Vide() && !cours.EstPlace()) return;
-  if (!options.Contient(cHistoAvecOubli)) {
-    if ((cours.DomainePotentiel - effet).EstVide()) return;
+  if (AOptions.Vide() && !ALigne.EstPlace()) return;
+  if (!AOptions.Contient(cHistoAvecOubli)) {
+    if ((ALigne.DomainePotentiel - AEffet).EstVide()) return;
     if (const auto* annee = ParametresDeBaseSiPresent<TParametresAnnee>(Base()))
-      if (annee->GetDomaineAnneeScolaire() <= effet) return;
+      if (annee->GetDomaineAnneeScolaire() <= AEffet) return;
   }
   const TBlocageApiFacade blocage(Base());
   ServiceDirectDeFacade<IServiceCoursHistoriqueDirect>(ListeProxies())
-      ->Historiser(ACours, effet, options);
+      ->Historiser(ACours, AEffet, AOptions);
 }
 
 TBaseXiMrv* TServiceAccesCoursDirect::BaseMrv() const {

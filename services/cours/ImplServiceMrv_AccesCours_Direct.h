@@ -16,6 +16,7 @@
 #include "schooldata/cours/TableMrv_Cours.h"
 #include "schooldata/cours/TableMrv_RelationCoursRessource.h"
 #include "schooldata/valeurs/DateEffet.h"
+#include "services/cours/ServiceMrv_CoursHistorique_Direct.h"
 #include "transport/services/ServiceBase.h"
 
 namespace calvane {
@@ -60,6 +61,10 @@ class TServiceAccesCoursDirect : public TServiceMorvex {
   // change takes effect on every potential week in the range (on the course's day). Nothing
   // to keep when that is every potential week. A date range for display only is refused.
   void HistoriserStd(uint32_t ACours, const TypeDateEffet& ADateEffet, const TypeDomaine& ADomaine);
+  // The same for a course going to APlace: the range is read on that place's day, and a
+  // course not placed yet keeps its past too when APlace is a place of the grid.
+  void HistoriserStd(uint32_t ACours, uint32_t APlace, const TypeDateEffet& ADateEffet,
+                     const TypeDomaine& ADomaine);
 
   // Compaction: twins (same IdentifiantCours and NumeroCalendrier) equivalent again on
   // disjoint weeks merge into one course. True when a merge was made.
@@ -108,6 +113,8 @@ class TServiceAccesCoursDirect : public TServiceMorvex {
   }
 
  private:
+  void HistoriserSurSemaines(uint32_t ACours, const TypeCours& ALigne, const TypeDomaine& AEffet,
+                             TypeOptionsHistorisation AOptions);
   void FusionnerCours(uint32_t AGarde, uint32_t AAbsorbe);
   bool RelationsCompactables(uint32_t ACours1, uint32_t ACours2);
   // The substitution links of a course about to go, through their service.

@@ -137,8 +137,10 @@ TypeObstaclesSuperposition TServicePlacementCoursDirect::Placer(
 
   return EnTransactionCours([&] {
     TypeResultatPlacement resultat;
-    PoserCours(*this, dateEffet, ACours, resultat, AOptionsPlacement, ADomaineSubstitutsProteges,
-               ADuree, semaines, AQuinzaine, APlace);
+    TypeMeilleureDispositionsFilsVolatiles dispositions;
+    PoserCours(*this, dateEffet, ACours, resultat, dispositions, AOptionsPlacement,
+               ADomaineSubstitutsProteges, ADuree, semaines, AQuinzaine, APlace,
+               MaxAgencementsPereDesancres);
     ACousinsGenants = resultat.CousinsGenants;
     AFractionne = resultat.NumeroFractionne;
     ARefus = resultat.Refus;

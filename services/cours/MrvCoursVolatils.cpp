@@ -1,14 +1,28 @@
 #include "services/cours/MrvCoursVolatils.h"
 
 #include <algorithm>
+#include <memory>
 
+#include "schooldata/annee/ParametresAnnee.h"
 #include "schooldata/base/BaseXiMrv.h"
 #include "schooldata/cours/CoursUtiliseRessource.h"
 #include "schooldata/cours/Requetes_CoursDeRessource.h"
 #include "schooldata/cours/TableMrv_RelationCoursRessource.h"
 #include "schooldata/professeurs/TableMrv_Professeur.h"
 #include "schooldata/salles/TableMrv_Salle.h"
+#include "schooldata/grille/ParametresGrille.h"
 #include "schooldata/tables/CatalogueTablesMrv.h"
+#include "services/cours/ImplServiceMrv_AccesCours_Direct.h"
+#include "services/cours/ServiceDirectFacade.h"
+#include "shared/resultats/ExceptionsServices.h"
+#include "storage/tables/absences/ServiceCours.h"
+#include "storage/tables/eleves/ServiceSubstitut.h"
+#include "timetable/caches/CachesCalculMrv.h"
+#include "timetable/contraintes/MrvCoursComplexe.h"
+#include "timetable/contraintes/MrvJeuDeContraintesCours.h"
+#include "timetable/diagnostics/MrvDiagnostic.h"
+#include "timetable/valeurs/MrvValPlaces.h"
+#include "timetable/violations/MrvValeursPlacesAssouplies.h"
 
 namespace calvane {
 
@@ -222,6 +236,213 @@ std::vector<TypeAgencementPere> AgencementsValidesDuPere(TBaseXiMrv& ABase,
       pere.Parente != CoursPere)
     return {};
   return TEnumerationAgencements(ABase, ADateEffet, ANumeroPere, AMaximum).Enumerer();
+}
+
+const TypeAgencementPere& AgencementPourPlace(
+    const TypeMeilleureDispositionsFilsVolatiles& ADispositions, uint32_t APlace,
+    TypeGenrePeriode AQuinzaine) {
+  return LireDisposition(ADispositions, APlace, AQuinzaine == SemaineB ? 1 : 0);
+}
+
+namespace {
+
+// The weeks of a fortnight; every week for the others.
+TypeDomaine SemainesDeQuinzaine(TBaseXi& ABase, TypeGenrePeriode AQuinzaine) {
+  if (AQuinzaine != SemaineA && AQuinzaine != SemaineB) return TypeDomaine::Plein();
+  const auto* annee = ParametresDeBaseSiPresent<TParametresAnnee>(ABase);
+  return annee ? annee->GetDomaineFrequence(AQuinzaine == SemaineA ? 1 : 2) : TypeDomaine::Plein();
+}
+
+// The cancellations made to make room wait while the trial runs.
+class TVerrouMajAnnulations {
+ public:
+  explicit TVerrouMajAnnulations(TServiceAccesCoursDirect& AService) {
+    if (!AService.ListeProxies().ProxyRecense(IServiceSubstitut::IID)) return;
+    FSubstitut = ServiceDirectDeFacade<IServiceSubstitut>(AService.ListeProxies());
+    FSubstitut->VerrouillerMajAnnulationsPourFairePlace();
+  }
+  ~TVerrouMajAnnulations() {
+    if (FSubstitut) FSubstitut->DeverrouillerMajAnnulationsPourFairePlace();
+  }
+  TVerrouMajAnnulations(const TVerrouMajAnnulations&) = delete;
+  TVerrouMajAnnulations& operator=(const TVerrouMajAnnulations&) = delete;
+
+ private:
+  TRef<IServiceSubstitut> FSubstitut;
+};
+
+class TOptimisationsFixees {
+ public:
+  TOptimisationsFixees(TOptimisationsCoursPeres* AOptimisations, uint32_t APere,
+                       const TypeDomaine& ASemaines)
+      : FOptimisations(AOptimisations) {
+    if (FOptimisations) FOptimisations->FixerOptimisationsCoursPeres(APere, ASemaines);
+  }
+  ~TOptimisationsFixees() {
+    if (FOptimisations) FOptimisations->LibererOptimisationsCoursPeres();
+  }
+  TOptimisationsFixees(const TOptimisationsFixees&) = delete;
+  TOptimisationsFixees& operator=(const TOptimisationsFixees&) = delete;
+
+ private:
+  TOptimisationsCoursPeres* FOptimisations;
+};
+
+class TSurdiagnosticTemporaire {
+ public:
+  TSurdiagnosticTemporaire(TJeuDeContraintesCours& AJeu, bool AActif)
+      : FJeu(AJeu), FAvant(AJeu.ActiverSurdiagnostics) {
+    FJeu.ActiverSurdiagnostics = AActif;
+  }
+  ~TSurdiagnosticTemporaire() { FJeu.ActiverSurdiagnostics = FAvant; }
+  TSurdiagnosticTemporaire(const TSurdiagnosticTemporaire&) = delete;
+  TSurdiagnosticTemporaire& operator=(const TSurdiagnosticTemporaire&) = delete;
+
+ private:
+  TJeuDeContraintesCours& FJeu;
+  bool FAvant;
+};
+
+// A transaction that is never kept.
+class TTransactionEssai {
+ public:
+  explicit TTransactionEssai(TServiceAccesCoursDirect& AService) {
+    AService.OuvrirTransaction(false, FTransaction);
+  }
+  ~TTransactionEssai() {
+    if (FTransaction) FTransaction->Rollback();
+  }
+  TTransactionEssai(const TTransactionEssai&) = delete;
+  TTransactionEssai& operator=(const TTransactionEssai&) = delete;
+
+ private:
+  TRef<ITransactionBase> FTransaction;
+};
+
+}  // namespace
+
+void MeilleuresDispositionsFilsVolatils(
+    TServiceAccesCoursDirect& AService, const TypeDateEffet& ADateEffet, uint32_t ANumeroPere,
+    TypeMeilleureDispositionsFilsVolatiles& ADispositions, bool AModeAutomatique,
+    TValeursPlaces& AValeurs, const TypeDiagnostics& ADiagnosticsInactifs,
+    TDiagnostics* ADiagnostics, TDiagnostics* ADiagnosticsAssouplis, bool ASurDiagnostic,
+    const TypeDomaine& ASemaines, uint32_t AMaximum) {
+  auto* base = dynamic_cast<TBaseXiMrv*>(&AService.Base());
+  TMrvCachesCalcul* caches = base ? TMrvCachesCalcul::De(*base) : nullptr;
+  TJeuDeContraintesCours* jeu = caches ? caches->JeuDeContraintesCours() : nullptr;
+  if (!jeu) throw EOperationNonApplicable("Contraintes des cours absentes de la base");
+  const auto& grille = ParametresDeBase<TParametresGrille>(*base);
+  const uint32_t placesParSemaine = grille.GetPlacesParSemaine();
+  TypeCours pere;
+  AService.LireCours(ANumeroPere, pere);
+  const TypeAgencementPere actuel = AgencementActuelDuPere(*base, ANumeroPere);
+  InitialiserDispositions(ADispositions, ANumeroPere, actuel, placesParSemaine);
+  const TypeModeAuto mode = AModeAutomatique ? cModeAutomatique : cModeManuel;
+  const TSurdiagnosticTemporaire surdiagnostic(*jeu, ASurDiagnostic);
+  const TOptimisationsFixees optimisations(jeu->OptimPere(), ANumeroPere, ASemaines);
+  auto evaluer = [&](TValeursPlaces& AGrille, TDiagnostics* ADiag, TDiagnostics* ADiagAssoupli) {
+    jeu->AppliquerContraintesCoursNumero(ADateEffet, ANumeroPere, ASemaines,
+                                         meEvaluerCoursPlacesPossibles, ADiag, ADiagAssoupli,
+                                         ADiagnosticsInactifs, AGrille, mode);
+  };
+  // The children are moved for real in the trial: nothing of it is kept.
+  const TTransactionEssai essai(AService);
+  const TVerrouMajAnnulations verrou(AService);
+  const TRef<IServiceCours> facade =
+      AService.ListeProxies().ProxyRecense(IServiceCours::IID)
+          ? ServiceDirectDeFacade<IServiceCours>(AService.ListeProxies())
+          : TRef<IServiceCours>();
+  if (pere.EstPlace() && facade)
+    facade->Deposer(ADateEffet, ANumeroPere, ASemaines,
+                    TypeOptionsDeposeCours{cAutoriserDeposeVerrouilles});
+  // Off the grid, the father is looked at on the weeks it is wanted on: the engine measures
+  // a course on the weeks of its row.
+  auto& table = TableDeBase<TXiCours>(*base);
+  const TypeDomaine semainesPere = ASemaines * pere.DomainePotentiel;
+  auto evaluerPere = [&](TValeursPlaces& AGrille, TDiagnostics* ADiag,
+                         TDiagnostics* ADiagAssoupli) {
+    TypeCours ligne = table.Donnees(ANumeroPere);
+    if (!EstEtatPlace(ligne.Etat) && !(ligne.DomaineCours == semainesPere)) {
+      ligne.DomaineCours = semainesPere;
+      table.Modifier(ANumeroPere, ligne);
+    }
+    evaluer(AGrille, ADiag, ADiagAssoupli);
+  };
+  evaluerPere(AValeurs, ADiagnostics, ADiagnosticsAssouplis);
+  AValeurs.InvaliderSaufCours(0);
+
+  auto* assouplies = dynamic_cast<TValeursPlacesAssouplies*>(&AValeurs);
+  const std::vector<TypeGenrePeriode> quinzaines =
+      pere.Periode == SemaineAB ? std::vector<TypeGenrePeriode>{SemaineAB}
+                                : std::vector<TypeGenrePeriode>{SemaineA, SemaineB};
+  for (const TypeAgencementPere& agencement :
+       AgencementsValidesDuPere(*base, ADateEffet, ANumeroPere, AMaximum)) {
+    if (agencement == actuel) continue;
+    std::unique_ptr<TValeursPlaces> valeurs;
+    TValeursPlacesAssouplies* valeursAssouplies = nullptr;
+    if (assouplies) {
+      auto relachees =
+          std::make_unique<TValeursPlacesAssouplies>(*base, assouplies->Assouplissements());
+      valeursAssouplies = relachees.get();
+      valeurs = std::move(relachees);
+    } else {
+      valeurs = std::make_unique<TValeursPlaces>(grille.GetInfoGrilleCalcul());
+    }
+    std::unique_ptr<TDiagnostics> diagnostics;
+    std::unique_ptr<TDiagnostics> diagnosticsAssouplis;
+    if (ADiagnostics) diagnostics = std::make_unique<TDiagnostics>(*base, ASemaines);
+    if (ADiagnosticsAssouplis)
+      diagnosticsAssouplis = std::make_unique<TDiagnostics>(*base, ASemaines);
+    if (!AppliquerAgencement(AService, ADateEffet, ANumeroPere, agencement)) continue;
+    evaluerPere(*valeurs, diagnostics.get(), diagnosticsAssouplis.get());
+    for (TypeGenrePeriode quinzaine : quinzaines) {
+      const TypeDomaine semaines = ASemaines * SemainesDeQuinzaine(*base, quinzaine);
+      for (uint32_t place = 0; place < placesParSemaine; ++place) {
+        if (!valeurs->PossibleSansAssouplissement(semaines, place)) continue;
+        // The values are costs: the lower average wins.
+        const bool meilleur = !AValeurs.PossibleSansAssouplissement(semaines, place) ||
+                              valeurs->GetValeurMoyenneSurDomaine(semaines, place) <
+                                  AValeurs.GetValeurMoyenneSurDomaine(semaines, place);
+        if (!meilleur) continue;
+        AValeurs.CopierValeursDe(*valeurs, semaines, place);
+        if (assouplies && valeursAssouplies)
+          assouplies->TransfererViolationsDe(*valeursAssouplies, place);
+        if (ADiagnostics) ADiagnostics->RecopierDiagnosticsALaPlace(*diagnostics, semaines, place);
+        if (ADiagnosticsAssouplis)
+          ADiagnosticsAssouplis->RecopierDiagnosticsALaPlace(*diagnosticsAssouplis, semaines,
+                                                             place);
+        EcrireDisposition(ADispositions, place, quinzaine == SemaineB ? 1 : 0, agencement);
+      }
+    }
+  }
+}
+
+bool AppliquerAgencement(TServiceAccesCoursDirect& AService, const TypeDateEffet& ADateEffet,
+                         uint32_t ANumeroPere, const TypeAgencementPere& AAgencement) {
+  TypeCours pere;
+  if (!AService.LireCoursSiExistant(ANumeroPere, pere) || pere.Parente != CoursPere) return true;
+  if (!AService.ListeProxies().ProxyRecense(IServiceCours::IID))
+    throw EOperationNonApplicable("Façade des cours absente pour disposer les fils");
+  const TRef<IServiceCours> facade = ServiceDirectDeFacade<IServiceCours>(AService.ListeProxies());
+  TRef<ITransactionBase> transaction;
+  AService.OuvrirTransaction(false, transaction);
+  try {
+    for (const TypeDispositionFils& disposition : AAgencement) {
+      TypeResultatPlacement resultat;
+      facade->PoserFils(ADateEffet, disposition.Numero, disposition.PlaceRelative,
+                        disposition.Periode, 0, pere.DomainePotentiel,
+                        TypeOptionsPlacementCours{cReorganiserSiFilsVolatiles}, resultat);
+      if (resultat.EstUnRefus()) {
+        if (transaction) transaction->Rollback();
+        return false;
+      }
+    }
+  } catch (...) {
+    if (transaction) transaction->Rollback();
+    throw;
+  }
+  if (transaction) transaction->Commit();
+  return true;
 }
 
 }  // namespace calvane

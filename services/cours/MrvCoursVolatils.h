@@ -12,23 +12,19 @@
 #include <vector>
 
 #include "schooldata/cours/TableMrv_Cours.h"
+#include "schooldata/calculateur/Diagnostic.h"
 #include "schooldata/valeurs/DateEffet.h"
+#include "timetable/contraintes/Type_AgencementCoursPere.h"
 
 namespace calvane {
 
 class TBaseXiMrv;
+class TDiagnostics;
+class TServiceAccesCoursDirect;
+class TValeursPlaces;
 
 // The default of the product option that bounds the arrangements of a father.
 inline constexpr uint32_t kMaxAgencementsPereDesancresParDefaut = 240;
-
-struct TypeDispositionFils {
-  uint32_t Numero = 0;
-  uint32_t PlaceRelative = 0;
-  TypeGenrePeriode Periode = SemaineAB;
-  bool operator==(const TypeDispositionFils&) const = default;
-};
-// One entry per child, in the order of the father's children.
-using TypeAgencementPere = std::vector<TypeDispositionFils>;
 
 class TCousinage {
  public:
@@ -64,5 +60,30 @@ TypeAgencementPere AgencementActuelDuPere(TBaseXiMrv& ABase, uint32_t ANumeroPer
 std::vector<TypeAgencementPere> AgencementsValidesDuPere(TBaseXiMrv& ABase,
                                                          const TypeDateEffet& ADateEffet,
                                                          uint32_t ANumeroPere, uint32_t AMaximum);
+
+// The arrangement kept for a start place of the father: list 1 for weeks B, list 0 for any
+// other fortnight.
+const TypeAgencementPere& AgencementPourPlace(
+    const TypeMeilleureDispositionsFilsVolatiles& ADispositions, uint32_t APlace,
+    TypeGenrePeriode AQuinzaine);
+
+// Every valid arrangement of the father's children is evaluated by the base's constraint
+// set at every start place; ADispositions gets, per place and fortnight, the arrangement
+// that does best there (the current one where none does better) and AValeurs the values of
+// the best ones. The father is tried unplaced on ASemaines in a transaction that is always
+// rolled back: the base is left as it was. Raises EOperationNonApplicable on a base without
+// its constraint set.
+void MeilleuresDispositionsFilsVolatils(
+    TServiceAccesCoursDirect& AService, const TypeDateEffet& ADateEffet, uint32_t ANumeroPere,
+    TypeMeilleureDispositionsFilsVolatiles& ADispositions, bool AModeAutomatique,
+    TValeursPlaces& AValeurs, const TypeDiagnostics& ADiagnosticsInactifs,
+    TDiagnostics* ADiagnostics, TDiagnostics* ADiagnosticsAssouplis, bool ASurDiagnostic,
+    const TypeDomaine& ASemaines, uint32_t AMaximum);
+
+// The children go to the places of the arrangement through the course facade, in one
+// transaction: the first child refused or stopped by a course in the way undoes them all
+// and answers false. Nothing for a course that is not a father.
+bool AppliquerAgencement(TServiceAccesCoursDirect& AService, const TypeDateEffet& ADateEffet,
+                         uint32_t ANumeroPere, const TypeAgencementPere& AAgencement);
 
 }  // namespace calvane

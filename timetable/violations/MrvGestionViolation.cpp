@@ -26,6 +26,7 @@
 #include "timetable/domaines/MrvDomainesPourCalcul.h"
 #include "timetable/domaines/TableauDomaine.h"
 #include "timetable/traces/TraceCalculateur.h"
+#include "timetable/violations/InfosRollbackGestionViolations.h"
 #include "timetable/violations/MrvValeursPlacesAssouplies.h"
 #include "timetable/violations/NotifieurCSTraitementLong.h"
 #include "timetable/violations/QuantiteViolation.h"
@@ -98,9 +99,18 @@ TGestionViolationsBase::TGestionViolationsBase(TBaseXiMrv& ABase,
     : TPersistable(&ABase),
       FBase(ABase),
       FContraintes(CreerJeuDeContraintesCours(ABase, AOptimPere, false)),
-      FAssouplissements(AAssouplissements) {}
+      FAssouplissements(AAssouplissements),
+      FFournisseurs(ABase.FournisseursInfosTransaction()) {
+  if (auto fournisseurs = FFournisseurs.lock()) fournisseurs->Recenser(this);
+}
 
-TGestionViolationsBase::~TGestionViolationsBase() = default;
+TGestionViolationsBase::~TGestionViolationsBase() {
+  if (auto fournisseurs = FFournisseurs.lock()) fournisseurs->Retirer(this);
+}
+
+std::unique_ptr<TInfosTransactionSupplementaire> TGestionViolationsBase::CreerInfosTransaction() {
+  return std::make_unique<TInfosRollbackGestionViolations>(this);
+}
 
 TGestionViolationsBase* TGestionViolationsBase::De(TBaseXiMrv& ABase) {
   return dynamic_cast<TGestionViolationsBase*>(ABase.ObjetAttache(ClasseStatique()));

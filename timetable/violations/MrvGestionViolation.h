@@ -17,6 +17,7 @@
 
 #include "foundation/objet/ObjetInterfacable.h"
 #include "foundation/temps/TypeDomaine.h"
+#include "schooldata/base/FournisseurInfosTransaction.h"
 #include "schooldata/calculateur/Diagnostic.h"
 #include "schooldata/calculateur/TableMrv_RelationViolationCours.h"
 #include "schooldata/calculateur/TableMrv_Violation.h"
@@ -34,15 +35,21 @@ class TValeursPlacesAssouplies;
 class TViolationPotentielle;
 struct IServiceCours;
 
-class TGestionViolationsBase : public TObjetInterfacable, public TPersistable {
+class TGestionViolationsBase : public TObjetInterfacable,
+                               public TPersistable,
+                               public IFournisseurInfosTransaction {
   CALVANE_CLASSE(TGestionViolationsBase, TObjetInterfacable)
 
  public:
   // Its own course constraint set, on the parent-course optimisation given
-  // (not owned, may be null); the relaxation set is the base's (not owned).
+  // (not owned, may be null); the relaxation set is the base's (not owned). It recenses
+  // itself with the base for the record of each transaction.
   TGestionViolationsBase(TBaseXiMrv& ABase, TOptimisationsCoursPeres* AOptimPere,
                          TJeuDAssouplissements* AAssouplissements);
   ~TGestionViolationsBase() override;
+
+  // IFournisseurInfosTransaction: a TInfosRollbackGestionViolations.
+  std::unique_ptr<TInfosTransactionSupplementaire> CreerInfosTransaction() override;
 
   // The manager the base's registry holds; null for none.
   static TGestionViolationsBase* De(TBaseXiMrv& ABase);
@@ -190,6 +197,8 @@ class TGestionViolationsBase : public TObjetInterfacable, public TPersistable {
   int32_t FEcrituresEchouees = 0;
   bool FEnReconstruction = false;
   bool FVerificationOk = true;
+  // Gone with the base's own fields, before the registry that frees this manager.
+  std::weak_ptr<TFournisseursInfosTransaction> FFournisseurs;
 };
 
 }  // namespace calvane

@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "application/administration/ModeCommitApplication.h"
 #include "application/bases/CacheFichiersExternesServeur.h"
 #include "application/bases/FabriquesServicesAdministrationMrv.h"
 #include "application/bases/FabriquesServicesCahierDeTexteMrv.h"
@@ -127,6 +128,7 @@
 #include "storage/tables/DemarrageStockageScolaire.h"
 #include "storage/tables/InstanciateursTablesMrv.h"
 #include "storage/tables/notation/GestionnaireArticlesInitiauxQCM.h"
+#include "timetable/caches/CachesCalculMrv.h"
 #include "timetable/violations/MrvGestionViolation.h"
 #include "tools/serveurdonnees/CourriersDemoEssai.h"
 #include "tools/serveurdonnees/DeuxElevesDemoEssai.h"
@@ -1193,10 +1195,60 @@ void AjouterCoursSansServiceDemo(TBaseXiMrv& ABase) {
 
 namespace {
 
-// The stored violations switched on as a user does: with the manager of the base's calculation
-// objects the record is made from the timetable at once; without them only the setting is
-// kept.
-void ActiverViolationsDemo(TBaseXiMrv& ABase) {
+// A breach the relaxations allow, so that the record holds a violation: DUPONT may teach one
+// hour a day, one hour more is tolerated once, and he has a second Monday lesson of 4A at 09:00.
+void AjouterDepassementHoraireDemo(TBaseXiMrv& ABase) {
+  auto& professeurs = TableDeBase<TXiProfesseur>(ABase);
+  uint32_t dupont = 0;
+  for (const uint32_t numero : professeurs.ListeNumeros().Items())
+    if (professeurs.Donnees(numero).Nom == "DUPONT") dupont = numero;
+  const uint32_t quatriemeA = TableDeBase<TXiClasse>(ABase).ChercherParNom("4A", false);
+  if (dupont == 0 || quatriemeA == 0) return;
+  auto& contraintes = TableDeBase<TXiContraintesProfesseur>(ABase);
+  const uint32_t numeroContraintes = professeurs.Donnees(dupont).NumeroContraintes;
+  if (!contraintes.ArticleExiste(numeroContraintes)) return;
+  TypeContraintesProfesseur limites = contraintes.Donnees(numeroContraintes);
+  limites.MaxHeuresParJour = 1;
+  limites.MaxMatinsTravailles = 8;
+  limites.MaxApresMidisTravailles = 8;
+  contraintes.Modifier(numeroContraintes, limites);
+  auto& calculateur = ParametresDeBase<TParametresCalculateur>(ABase);
+  calculateur.SetAssouplissementActif(aspMaxHoraireProf, true);
+  calculateur.SetAssouplissementNbViolations(aspMaxHoraireProf, 1);
+  calculateur.SetAssouplissementSeuil1(aspMaxHoraireProf, 1);
+  auto& cours = TableDeBase<TXiCours>(ABase);
+  // The first Monday lesson was placed with no potential weeks: the engine measures a course on
+  // its potential weeks, so it would count for nothing in the check of the record.
+  for (const uint32_t numero : cours.ListeNumeros().Items()) {
+    TypeCours ligne = cours.Donnees(numero);
+    if (!ligne.DomainePotentiel.EstVide() || ligne.DomaineCours.EstVide()) continue;
+    ligne.DomainePotentiel = ligne.DomaineCours;
+    cours.Modifier(numero, ligne);
+  }
+  TypeCours lecon = cours.NouvelArticle();
+  lecon.Place = 1;
+  lecon.Duree = 1;
+  lecon.DomaineCours.AjouterIntervalle(1, 52);
+  lecon.DomainePotentiel = lecon.DomaineCours;
+  lecon.Periode = SemaineAB;
+  lecon.Etat = Pose;
+  const uint32_t numero = cours.Creer(lecon);
+  lecon = cours.Donnees(numero);
+  lecon.NumeroCoursPere = numero;
+  cours.Modifier(numero, lecon);
+  LierLeconDemo(TableDeBase<TXiRelationCoursRessource>(ABase), numero, quatriemeA, dupont);
+}
+
+// The stored violations switched on as a user does on the data server: the base's calculation
+// objects open on its rows, and their manager makes the record from the timetable at once
+// (DUPONT's tolerated second Monday hour among it).
+void ActiverViolationsDemo(TBaseXiMrv& ABase, TRuzBase& AImage) {
+  AjouterDepassementHoraireDemo(ABase);
+  // The data server applies its changes itself.
+  EnregistrerModeCommitParDefaut();
+  TMrvCachesCalcul& caches = TMrvCachesCalcul::Installer(ABase, AImage, false);
+  caches.SurEvenementRuzBase(AImage, TypeEvenementRuzBase::evt_FinLectureDonnees);
+  caches.SurEvenementRuzBase(AImage, TypeEvenementRuzBase::evt_FinLectureBase);
   if (TGestionViolationsBase* gestion = TGestionViolationsBase::De(ABase)) {
     gestion->Activer(true);
     return;
@@ -1281,7 +1333,7 @@ std::vector<uint8_t> ImageBaseDemo(const TOptionsBaseDemo& AOptions) {
     TSetupBaseXi::SetServices(*demo.Base, demo.Services.get());
     if (!AOptions.DossierQCM.empty() && !AOptions.DossierEditeursQCM.empty())
       InstallerQCMEditeursDemo(*demo.Base, AOptions.DossierEditeursQCM);
-    if (AOptions.Violations) ActiverViolationsDemo(*demo.Base);
+    if (AOptions.Violations) ActiverViolationsDemo(*demo.Base, *demo.Image);
   }
   TMemoryStream flux;
   EcrireImageBase(*demo.Image, flux);

@@ -39,6 +39,7 @@
 #include "timetable/caches/CachesCalculMrv.h"
 #include "timetable/contraintes/MrvJeuDeContraintesCours.h"
 #include "timetable/contraintes/MrvViolable.h"
+#include "timetable/violations/InfosRollbackGestionViolations.h"
 #include "timetable/violations/MrvGestionViolation.h"
 #include "timetable/violations/MrvValeursPlacesAssouplies.h"
 #include "timetable/violations/NotifieurCSTraitementLong.h"
@@ -692,6 +693,51 @@ INSTANTIATE_TEST_SUITE_P(
                                  [](TypeContraintesProfesseur& A) { A.MaxMatinsTravailles = 4; },
                                  true, DiagDemiJourneeTravaillee, true}),
     [](const auto& AInfo) { return AInfo.param.Nom; });
+
+}  // namespace
+}  // namespace calvane
+
+namespace calvane {
+namespace {
+
+// Every transaction of the base carries its manager's working state; undone, it takes back the
+// violation rows written inside it and leaves the manager itself as it finds it.
+TEST_F(ViolationsServeur, EachTransactionCarriesTheManagersStateAndItsRollbackOnlyUndoesRows) {
+  Placement()->ActiverViolations(cActiverViolations);
+  Gestion().SetRetenirViolationsPotentielles(true);
+  TRef<ITransactionBase> transaction;
+  Base().CreerTransaction(false, transaction);
+  ASSERT_TRUE(transaction);
+  const auto* infos = dynamic_cast<const TInfosRollbackGestionViolations*>(
+      transaction->GetInfosSupplementaires(TInfosRollbackGestionViolations::kNom));
+  ASSERT_NE(infos, nullptr);
+  EXPECT_TRUE(infos->OldRetenirViolationsPotentielles());
+  EXPECT_EQ(infos->OldEnCoursMajDJ(), 0);
+  EXPECT_TRUE(infos->OldCoursDejaRevusSiRepasTouche().empty());
+
+  Gestion().SetRetenirViolationsPotentielles(false);
+  Placer(FAutres[0], 5);
+  ASSERT_EQ(Violations().ListeNumeros().Count(), 1);
+  transaction->Rollback();
+  EXPECT_EQ(Violations().ListeNumeros().Count(), 0);
+  EXPECT_EQ(Relations().ListeNumeros().Count(), 0);
+  EXPECT_FALSE(Gestion().RetenirViolationsPotentielles());
+  EXPECT_TRUE(Gestion().VerifierCoherenceXis(false, false));
+}
+
+// Without its calculation objects the base has no manager, and its transactions no record of
+// one.
+TEST_F(ViolationsServeur, ABaseWithoutItsManagerGivesItsTransactionsNoRecordOfOne) {
+  TMrvCachesCalcul::De(Base())->SurEvenementRuzBase(*FImage,
+                                                    TypeEvenementRuzBase::evt_AvantFermetureBase);
+  ASSERT_EQ(TGestionViolationsBase::De(Base()), nullptr);
+  // The manager gone has left the base's list: nothing reads it any more.
+  TRef<ITransactionBase> transaction;
+  Base().CreerTransaction(false, transaction);
+  ASSERT_TRUE(transaction);
+  EXPECT_EQ(transaction->GetInfosSupplementaires(TInfosRollbackGestionViolations::kNom), nullptr);
+  transaction->Rollback();
+}
 
 }  // namespace
 }  // namespace calvane

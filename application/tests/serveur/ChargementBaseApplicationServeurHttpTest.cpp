@@ -832,7 +832,8 @@ namespace calvane {
 namespace {
 
 // A base whose stored violations are on loads with them on: the server's copy keeps its record
-// up, and the record it brings matches the timetable it brings.
+// up, and the record it brings (DUPONT's tolerated second Monday hour) matches the timetable it
+// brings.
 TEST_F(ServicesBaseServeurDonnees, ABaseWithItsViolationsOnLoadsWithItsRecordInStep) {
   ASSERT_TRUE(Demarrer({"--base-demo-violations"}));
   auto& base = dynamic_cast<TBaseXiMrv&>(*ListeRuzBases()->GetBaseXi(0));
@@ -840,6 +841,15 @@ TEST_F(ServicesBaseServeurDonnees, ABaseWithItsViolationsOnLoadsWithItsRecordInS
   TGestionViolationsBase* gestion = TGestionViolationsBase::De(base);
   ASSERT_NE(gestion, nullptr);
   EXPECT_TRUE(gestion->GestionActive());
+  auto& violations = TableDeBase<TXiViolation>(base);
+  ASSERT_EQ(violations.ListeNumeros().Count(), 1);
+  const TypeViolation& violation = violations.Donnees(violations.ListeNumeros().GetVal(0));
+  EXPECT_EQ(violation.FIdentite.FGenreRessource, TypeGenreRessource::Professeur);
+  EXPECT_EQ(TableDeBase<TXiProfesseur>(base).Donnees(violation.FIdentite.FNumeroRessource).Nom,
+            "DUPONT");
+  EXPECT_EQ(violation.FIdentite.FDiagnostic, DiagMaximumHoraireRessourceJourneeAB);
+  auto& relations = TableDeBase<TXiRelationViolationCours>(base);
+  EXPECT_EQ(relations.RelationsDeViolation(violations.ListeNumeros().GetVal(0)).size(), 2u);
   EXPECT_TRUE(gestion->VerifierCoherenceXis(false, false));
 }
 

@@ -8,6 +8,7 @@
 #include <functional>
 #include <map>
 #include <random>
+#include <set>
 #include <string>
 #include <utility>
 #include <vector>
@@ -27,6 +28,11 @@
 #include "services/cours/ImplServiceMrv_RessourceCours_Direct.h"
 #include "services/cours/MrvCoursVolatils.h"
 #include "services/cours/UtilitaireMrv_ChevauchementCours.h"
+#include "services/cours/ImplServiceMrv_AnnulationCours.h"
+#include "services/cours/ImplServiceMrv_AnnulationCours_Direct.h"
+#include "services/substituts/ImplServiceMrv_CoursHistorique_Direct.h"
+#include "services/substituts/ImplServiceMrv_Substitut.h"
+#include "services/substituts/ImplServiceMrv_Substitut_Direct.h"
 #include "services/tests/cours/ProfesseurEssai.h"
 #include "shared/resultats/ExceptionsServices.h"
 #include "storage/verrouillage/UtilitaireMrv_CompteurVerrouillage.h"
@@ -74,6 +80,15 @@ class ServicePlacementCoursDirect : public testing::Test {
     annee.SetDomaineFrequence(2, SemainesBaseXiMrv(1, 52) - SemainesImpaires());
   }
   ~ServicePlacementCoursDirect() override { FListe.Vider(); }
+
+  // The services that keep a course's past when it changes from a date.
+  void AvecHistorique() {
+    TServiceInvocable::CreerService<TServiceAnnulationCoursDirect>(FListe, *FImage, *FEssai.FBase);
+    TServiceInvocable::CreerService<TServiceAnnulationCours>(FListe, *FImage, *FEssai.FBase);
+    TServiceInvocable::CreerService<TAPISubstitut>(FListe, 0u, *FImage, *FEssai.FBase);
+    TServiceInvocable::CreerService<TServiceSubstitutDirect>(FListe, *FImage, *FEssai.FBase);
+    TServiceInvocable::CreerService<TServiceCoursHistoriqueDirect>(FListe, *FImage, *FEssai.FBase);
+  }
 
   TXiCours& Cours() { return FEssai.Table<TXiCours>(); }
   const TypeCours& Article(uint32_t ANumero) { return Cours().Donnees(ANumero); }
@@ -214,22 +229,45 @@ TEST_F(ServicePlacementCoursDirect, AMoveToAnotherWeekdayFromMidWeekIsAmbiguousU
     bool Adapter;
     TypeRefus Refus;
     uint32_t PlaceFinale;
+    // The weeks before the change, kept at the old place by a history course.
+    TypeDomaine Passe;
   };
   const Cas cas[] = {
-      {22, false, TypeRefus{CODE_REFUS_DATE_EFFET_AMBIGUE}, 2},
-      {22, true, TypeRefus(), 22},
-      // Another Monday place: the same weeks.
-      {5, false, TypeRefus(), 5},
+      {22, false, TypeRefus{CODE_REFUS_DATE_EFFET_AMBIGUE}, 2, TypeDomaine()},
+      // Adapted, the change starts with week 6.
+      {22, true, TypeRefus(), 22, SemainesBaseXiMrv(1, 5)},
+      // Another Monday place: the same weeks; the Monday of week 5 is past.
+      {5, false, TypeRefus(), 5, SemainesBaseXiMrv(1, 5)},
   };
+  AvecHistorique();
+  std::set<uint32_t> historiques;
   for (const Cas& c : cas) {
     const uint32_t cours = Simple(2);
     TypeDateEffet dateEffet = TypeDateEffet::MakeEntre(mardi, 0);
     dateEffet.AdapterAmbiguites = c.Adapter;
+    dateEffet.PermetAction = true;
     const TPlacement resultat =
         Placer(cours, c.Place, SemaineAB, 0, TypeDomaine::Plein(), {}, dateEffet);
     EXPECT_EQ(resultat.Refus, c.Refus) << c.Place << " " << c.Adapter;
     EXPECT_EQ(Article(cours).Place, c.PlaceFinale) << c.Place << " " << c.Adapter;
+    TypeDomaine passe;
+    for (uint32_t numero : Cours())
+      if (Article(numero).StatutCours == EnseignementHistorique &&
+          historiques.insert(numero).second) {
+        EXPECT_EQ(Article(numero).Place, 2u) << c.Place << " " << c.Adapter;
+        passe.AjouterDomaine(Article(numero).DomaineCours);
+      }
+    EXPECT_EQ(passe, c.Passe) << c.Place << " " << c.Adapter;
   }
+}
+
+TEST_F(ServicePlacementCoursDirect, AChangeForDisplayOnlyIsRefusedBeforeAnyWrite) {
+  const uint32_t cours = Simple(2);
+  TypeDateEffet affichage = TypeDateEffet::MakeEntre(essai::LundiBaseXiMrv(5), 0);
+  affichage.PermetAction = false;
+  EXPECT_THROW(Placer(cours, 5, SemaineAB, 0, TypeDomaine::Plein(), {}, affichage),
+               EOperationNonApplicable);
+  EXPECT_EQ(Article(cours).Place, 2u);
 }
 
 TEST_F(ServicePlacementCoursDirect, ObstaclesFoundBeforeAnyChangeRefuseThePlacement) {
