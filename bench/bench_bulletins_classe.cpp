@@ -2,8 +2,8 @@
 // from the display's construction to each card's PDF bytes through the web edition of the
 // report-card printable, beside the limit: the same text boxes (strings, fonts, rectangles and
 // lines of the recorded pages) drawn straight with pangocairo on a cairo PDF surface. One run;
-// the counters give the ratio, the time of the cards' protection alone and the ratio
-// without it.
+// the counters give the ratio, the time of the cards' protection alone, the ratio without it,
+// and the time of the protection's key derivation alone beside the limit's.
 
 #include <benchmark/benchmark.h>
 #include <cairo-pdf.h>
@@ -17,6 +17,7 @@
 
 #include "bench/EcoleMoyennesBanc.h"
 #include "bench/MesureLimite.h"
+#include "platform/pdf/ClesPdfR6.h"
 #include "platform/pdf/DocumentPdf.h"
 #include "printing/reports/ImpressionCibleRapportGenerationPDF.h"
 #include "schooldata/moyennes/RequetesVisuCalculMoyenne.h"
@@ -256,11 +257,24 @@ void BM_BulletinsDUneClasseContreDessinDirect(benchmark::State& AEtat) {
   };
   const double protection = banc::Chronometrer(protections) * 1e6;
   AEtat.counters["protection_us"] = protection;
+  // Its floor: the four password hashes and the file key of each card, nothing written. The
+  // rounds are sequential by design (each one's key is the previous one's digest).
+  auto derivations = [&] {
+    for (size_t i = 0; i < classe.Eleves.size(); ++i) {
+      TypeProtectionPdf protection;
+      protection.MotDePasseProprietaire = "proprietaire " + std::to_string(i);
+      benchmark::DoNotOptimize(DeriverClesPdfR6(protection));
+    }
+  };
+  const double derivation = banc::Chronometrer(derivations) * 1e6;
+  AEtat.counters["derivation_us"] = derivation;
   // The same ratio with the cards' protection taken out of their time.
   const double limite = AEtat.counters["limite_us"];
-  if (limite > 0)
+  if (limite > 0) {
     AEtat.counters["ratio_sans_protection"] =
         (AEtat.counters["ratio"] * limite - protection) / limite;
+    AEtat.counters["ratio_derivation"] = derivation / limite;
+  }
   AEtat.counters["octets"] = static_cast<double>(octets);
   AEtat.counters["octets_limite"] = static_cast<double>(octetsLimite);
   AEtat.counters["pages"] = static_cast<double>(pages.size());
