@@ -440,7 +440,8 @@ TObjetsFichier LireTable(const TLecteurPdf& ALecteur) {
     const size_t debutNombre = ALecteur.SauterBlancs(finPremier);
     const size_t finNombre = ALecteur.FinMot(debutNombre);
     const uint64_t nombre = ALecteur.Entier(ALecteur.Texte(debutNombre, finNombre));
-    if (debut + nombre > KObjetsMax) throw TAutreDisposition{};
+    // An object takes more than eight bytes: a larger table does not describe this file.
+    if (debut + nombre > KObjetsMax || debut + nombre > taille / 8) throw TAutreDisposition{};
     if (fichier.Objets.size() < debut + nombre) fichier.Objets.resize(debut + nombre);
     position = finNombre;
     // The end of the line of the subsection's header.

@@ -255,6 +255,7 @@ TEST_F(ChiffrementPdfTest, UneAutreDispositionVaAuCasGeneral) {
       {"chaîne ouverte", remplacer("(a)", "(a ")},
       {"hexadécimal faux", remplacer("<62>", "<6Z>")},
       {"table hors fichier", remplacer("startxref\n", "startxref\n9")},
+      {"table démesurée", remplacer("xref\n0 9", "xref\n0 900000")},
   };
   TypeProtectionPdf protection;
   protection.MotDePasseProprietaire = "PROPRIO";
