@@ -4,9 +4,6 @@
 #include <openssl/evp.h>
 
 #include <cstring>
-#if defined(__x86_64__) || defined(__i386__)
-#include <immintrin.h>
-#endif
 #include <memory>
 #include <vector>
 
@@ -36,95 +33,6 @@ struct TLibererContexteChiffre {
   void operator()(EVP_CIPHER_CTX* AContexte) const { EVP_CIPHER_CTX_free(AContexte); }
 };
 
-// AES-128 in CBC mode on two independent chains at once, with the processor's AES
-// instructions: each chain's key is the first 16 bytes of its K and its vector the next 16;
-// the lengths are whole blocks.
-bool AesMateriel() {
-#if defined(__x86_64__) || defined(__i386__)
-  return __builtin_cpu_supports("aes") && __builtin_cpu_supports("sse2");
-#else
-  return false;
-#endif
-}
-
-#if defined(__x86_64__) || defined(__i386__)
-#define CALVANE_CIBLE_AES __attribute__((target("aes,sse2")))
-
-CALVANE_CIBLE_AES inline __m128i EtapeCle(__m128i ACle, __m128i AAide) {
-  AAide = _mm_shuffle_epi32(AAide, 0xFF);
-  ACle = _mm_xor_si128(ACle, _mm_slli_si128(ACle, 4));
-  ACle = _mm_xor_si128(ACle, _mm_slli_si128(ACle, 4));
-  ACle = _mm_xor_si128(ACle, _mm_slli_si128(ACle, 4));
-  return _mm_xor_si128(ACle, AAide);
-}
-
-CALVANE_CIBLE_AES void DevelopperCle(const uint8_t* ACle, __m128i* ATours) {
-  ATours[0] = _mm_loadu_si128(reinterpret_cast<const __m128i*>(ACle));
-  ATours[1] = EtapeCle(ATours[0], _mm_aeskeygenassist_si128(ATours[0], 0x01));
-  ATours[2] = EtapeCle(ATours[1], _mm_aeskeygenassist_si128(ATours[1], 0x02));
-  ATours[3] = EtapeCle(ATours[2], _mm_aeskeygenassist_si128(ATours[2], 0x04));
-  ATours[4] = EtapeCle(ATours[3], _mm_aeskeygenassist_si128(ATours[3], 0x08));
-  ATours[5] = EtapeCle(ATours[4], _mm_aeskeygenassist_si128(ATours[4], 0x10));
-  ATours[6] = EtapeCle(ATours[5], _mm_aeskeygenassist_si128(ATours[5], 0x20));
-  ATours[7] = EtapeCle(ATours[6], _mm_aeskeygenassist_si128(ATours[6], 0x40));
-  ATours[8] = EtapeCle(ATours[7], _mm_aeskeygenassist_si128(ATours[7], 0x80));
-  ATours[9] = EtapeCle(ATours[8], _mm_aeskeygenassist_si128(ATours[8], 0x1B));
-  ATours[10] = EtapeCle(ATours[9], _mm_aeskeygenassist_si128(ATours[9], 0x36));
-}
-
-CALVANE_CIBLE_AES __m128i ChiffrerBloc(__m128i ABloc, const __m128i* ATours) {
-  ABloc = _mm_xor_si128(ABloc, ATours[0]);
-  for (int tour = 1; tour < 10; ++tour) ABloc = _mm_aesenc_si128(ABloc, ATours[tour]);
-  return _mm_aesenclast_si128(ABloc, ATours[10]);
-}
-
-CALVANE_CIBLE_AES void ChiffrerCbcAes128Deux(const uint8_t* AKA, const uint8_t* AClairA,
-                                             uint8_t* AChiffreA, size_t ABlocsA, const uint8_t* AKB,
-                                             const uint8_t* AClairB, uint8_t* AChiffreB,
-                                             size_t ABlocsB) {
-  __m128i toursA[11], toursB[11];
-  DevelopperCle(AKA, toursA);
-  DevelopperCle(AKB, toursB);
-  __m128i a = _mm_loadu_si128(reinterpret_cast<const __m128i*>(AKA + 16));
-  __m128i b = _mm_loadu_si128(reinterpret_cast<const __m128i*>(AKB + 16));
-  const size_t communs = ABlocsA < ABlocsB ? ABlocsA : ABlocsB;
-  size_t i = 0;
-  for (; i < communs; ++i) {
-    a = _mm_xor_si128(a, _mm_loadu_si128(reinterpret_cast<const __m128i*>(AClairA + 16 * i)));
-    b = _mm_xor_si128(b, _mm_loadu_si128(reinterpret_cast<const __m128i*>(AClairB + 16 * i)));
-    a = _mm_xor_si128(a, toursA[0]);
-    b = _mm_xor_si128(b, toursB[0]);
-    for (int tour = 1; tour < 10; ++tour) {
-      a = _mm_aesenc_si128(a, toursA[tour]);
-      b = _mm_aesenc_si128(b, toursB[tour]);
-    }
-    a = _mm_aesenclast_si128(a, toursA[10]);
-    b = _mm_aesenclast_si128(b, toursB[10]);
-    _mm_storeu_si128(reinterpret_cast<__m128i*>(AChiffreA + 16 * i), a);
-    _mm_storeu_si128(reinterpret_cast<__m128i*>(AChiffreB + 16 * i), b);
-  }
-  for (size_t j = i; j < ABlocsA; ++j) {
-    a = ChiffrerBloc(
-        _mm_xor_si128(a, _mm_loadu_si128(reinterpret_cast<const __m128i*>(AClairA + 16 * j))),
-        toursA);
-    _mm_storeu_si128(reinterpret_cast<__m128i*>(AChiffreA + 16 * j), a);
-  }
-  for (size_t j = i; j < ABlocsB; ++j) {
-    b = ChiffrerBloc(
-        _mm_xor_si128(b, _mm_loadu_si128(reinterpret_cast<const __m128i*>(AClairB + 16 * j))),
-        toursB);
-    _mm_storeu_si128(reinterpret_cast<__m128i*>(AChiffreB + 16 * j), b);
-  }
-  OPENSSL_cleanse(toursA, sizeof(toursA));
-  OPENSSL_cleanse(toursB, sizeof(toursB));
-}
-#else
-void ChiffrerCbcAes128Deux(const uint8_t*, const uint8_t*, uint8_t*, size_t, const uint8_t*,
-                           const uint8_t*, uint8_t*, size_t) {
-  Echec("instructions AES absentes");
-}
-#endif
-
 // The digests, the cipher and their contexts, fetched and made once for all the rounds of all
 // the hashes of one derivation: the rounds only re-key them.
 class THacheurR6 {
@@ -142,126 +50,58 @@ class THacheurR6 {
         !FContexteMd || !FContexteChiffre)
       Echec("algorithmes absents");
   }
-
-  // One password hash under way: its inputs, its key K and the round's buffers.
-  struct TVoie {
-    std::string_view MotDePasse;
-    const uint8_t* Sel = nullptr;
-    std::string_view U;
-    std::array<uint8_t, 64> K{};
-    unsigned int LongueurK = 0;
-    std::vector<uint8_t> Suite;
-    std::vector<uint8_t> E;
-    uint32_t Tours = 0;
-    bool Finie = false;
-    ~TVoie() {
-      OPENSSL_cleanse(K.data(), K.size());
-      if (!Suite.empty()) OPENSSL_cleanse(Suite.data(), Suite.size());
-      if (!E.empty()) OPENSSL_cleanse(E.data(), E.size());
-    }
-  };
+  ~THacheurR6() {
+    OPENSSL_cleanse(FK.data(), FK.size());
+    if (!FTampon.empty()) OPENSSL_cleanse(FTampon.data(), FTampon.size());
+    if (!FChiffre.empty()) OPENSSL_cleanse(FChiffre.data(), FChiffre.size());
+  }
 
   std::array<uint8_t, 32> Hacher(std::string_view AMotDePasse, const uint8_t* ASel,
                                  std::string_view AU) {
-    TVoie voie;
-    Preparer(voie, AMotDePasse, ASel, AU);
-    HacherVoies(&voie, nullptr);
+    const std::string_view motDePasse = AMotDePasse.substr(0, KLongueurMaxMotDePasse);
+    unsigned int longueurK = 0;
+    if (EVP_DigestInit_ex(FContexteMd.get(), FSha256.get(), nullptr) != 1 ||
+        EVP_DigestUpdate(FContexteMd.get(), motDePasse.data(), motDePasse.size()) != 1 ||
+        EVP_DigestUpdate(FContexteMd.get(), ASel, 8) != 1 ||
+        EVP_DigestUpdate(FContexteMd.get(), AU.data(), AU.size()) != 1 ||
+        EVP_DigestFinal_ex(FContexteMd.get(), FK.data(), &longueurK) != 1)
+      Echec("condensé");
+    // At least 64 rounds, then until the last byte of E is at most the round count less 32.
+    for (uint32_t tour = 0;; ++tour) {
+      const size_t longueurSuite = motDePasse.size() + longueurK + AU.size();
+      FTampon.resize(64 * longueurSuite);
+      uint8_t* suite = FTampon.data();
+      if (!motDePasse.empty()) std::memcpy(suite, motDePasse.data(), motDePasse.size());
+      std::memcpy(suite + motDePasse.size(), FK.data(), longueurK);
+      if (!AU.empty()) std::memcpy(suite + motDePasse.size() + longueurK, AU.data(), AU.size());
+      for (size_t copie = 1; copie < 64; ++copie)
+        std::memcpy(suite + copie * longueurSuite, suite, longueurSuite);
+      FChiffre.resize(FTampon.size());
+      int ecrits = 0;
+      if (EVP_EncryptInit_ex2(FContexteChiffre.get(), FAes128.get(), FK.data(), FK.data() + 16,
+                              nullptr) != 1 ||
+          EVP_CIPHER_CTX_set_padding(FContexteChiffre.get(), 0) != 1 ||
+          EVP_EncryptUpdate(FContexteChiffre.get(), FChiffre.data(), &ecrits, FTampon.data(),
+                            static_cast<int>(FTampon.size())) != 1 ||
+          static_cast<size_t>(ecrits) != FTampon.size())
+        Echec("chiffrement des tours");
+      uint32_t somme = 0;
+      for (size_t i = 0; i < 16; ++i) somme += FChiffre[i];
+      const EVP_MD* condense = somme % 3 == 0   ? FSha256.get()
+                               : somme % 3 == 1 ? FSha384.get()
+                                                : FSha512.get();
+      if (EVP_DigestInit_ex(FContexteMd.get(), condense, nullptr) != 1 ||
+          EVP_DigestUpdate(FContexteMd.get(), FChiffre.data(), FChiffre.size()) != 1 ||
+          EVP_DigestFinal_ex(FContexteMd.get(), FK.data(), &longueurK) != 1)
+        Echec("condensé des tours");
+      const uint32_t tours = tour + 1;
+      if (tours >= 64 && FChiffre.back() <= tours - 32) break;
+    }
     std::array<uint8_t, 32> resultat;
-    std::memcpy(resultat.data(), voie.K.data(), resultat.size());
+    std::memcpy(resultat.data(), FK.data(), resultat.size());
     return resultat;
   }
 
-  // Two independent hashes side by side: their rounds' AES chains run interleaved, as each one
-  // alone waits on its previous block.
-  void HacherDeux(std::string_view AMotDePasseA, const uint8_t* ASelA, std::string_view AUA,
-                  std::string_view AMotDePasseB, const uint8_t* ASelB, std::string_view AUB,
-                  std::array<uint8_t, 32>& AHacheA, std::array<uint8_t, 32>& AHacheB) {
-    TVoie a, b;
-    Preparer(a, AMotDePasseA, ASelA, AUA);
-    Preparer(b, AMotDePasseB, ASelB, AUB);
-    HacherVoies(&a, &b);
-    std::memcpy(AHacheA.data(), a.K.data(), AHacheA.size());
-    std::memcpy(AHacheB.data(), b.K.data(), AHacheB.size());
-  }
-
- private:
-  void Preparer(TVoie& AVoie, std::string_view AMotDePasse, const uint8_t* ASel,
-                std::string_view AU) {
-    AVoie.MotDePasse = AMotDePasse.substr(0, KLongueurMaxMotDePasse);
-    AVoie.Sel = ASel;
-    AVoie.U = AU;
-    if (EVP_DigestInit_ex(FContexteMd.get(), FSha256.get(), nullptr) != 1 ||
-        EVP_DigestUpdate(FContexteMd.get(), AVoie.MotDePasse.data(), AVoie.MotDePasse.size()) !=
-            1 ||
-        EVP_DigestUpdate(FContexteMd.get(), ASel, 8) != 1 ||
-        EVP_DigestUpdate(FContexteMd.get(), AU.data(), AU.size()) != 1 ||
-        EVP_DigestFinal_ex(FContexteMd.get(), AVoie.K.data(), &AVoie.LongueurK) != 1)
-      Echec("condensé");
-  }
-
-  // The round's input: password, K and U, 64 times.
-  static void RemplirSuite(TVoie& AVoie) {
-    const std::string_view motDePasse = AVoie.MotDePasse;
-    const size_t longueurSuite = motDePasse.size() + AVoie.LongueurK + AVoie.U.size();
-    AVoie.Suite.resize(64 * longueurSuite);
-    uint8_t* suite = AVoie.Suite.data();
-    if (!motDePasse.empty()) std::memcpy(suite, motDePasse.data(), motDePasse.size());
-    std::memcpy(suite + motDePasse.size(), AVoie.K.data(), AVoie.LongueurK);
-    if (!AVoie.U.empty())
-      std::memcpy(suite + motDePasse.size() + AVoie.LongueurK, AVoie.U.data(), AVoie.U.size());
-    for (size_t copie = 1; copie < 64; ++copie)
-      std::memcpy(suite + copie * longueurSuite, suite, longueurSuite);
-    AVoie.E.resize(AVoie.Suite.size());
-  }
-
-  void ChiffrerSeule(TVoie& AVoie) {
-    int ecrits = 0;
-    if (EVP_EncryptInit_ex2(FContexteChiffre.get(), FAes128.get(), AVoie.K.data(),
-                            AVoie.K.data() + 16, nullptr) != 1 ||
-        EVP_CIPHER_CTX_set_padding(FContexteChiffre.get(), 0) != 1 ||
-        EVP_EncryptUpdate(FContexteChiffre.get(), AVoie.E.data(), &ecrits, AVoie.Suite.data(),
-                          static_cast<int>(AVoie.Suite.size())) != 1 ||
-        static_cast<size_t>(ecrits) != AVoie.Suite.size())
-      Echec("chiffrement des tours");
-  }
-
-  // E's digest becomes K; true once the hash is done (at least 64 rounds, then until the last
-  // byte of E is at most the round count less 32).
-  bool Condenser(TVoie& AVoie) {
-    uint32_t somme = 0;
-    for (size_t i = 0; i < 16; ++i) somme += AVoie.E[i];
-    const EVP_MD* condense = somme % 3 == 0   ? FSha256.get()
-                             : somme % 3 == 1 ? FSha384.get()
-                                              : FSha512.get();
-    if (EVP_DigestInit_ex(FContexteMd.get(), condense, nullptr) != 1 ||
-        EVP_DigestUpdate(FContexteMd.get(), AVoie.E.data(), AVoie.E.size()) != 1 ||
-        EVP_DigestFinal_ex(FContexteMd.get(), AVoie.K.data(), &AVoie.LongueurK) != 1)
-      Echec("condensé des tours");
-    ++AVoie.Tours;
-    return AVoie.Tours >= 64 && AVoie.E.back() <= AVoie.Tours - 32;
-  }
-
-  // AB may be null. Each hash stops at its own round; the other goes on alone.
-  void HacherVoies(TVoie* AA, TVoie* AB) {
-    while (!AA->Finie || (AB != nullptr && !AB->Finie)) {
-      TVoie* voies[2] = {AA->Finie ? nullptr : AA, AB == nullptr || AB->Finie ? nullptr : AB};
-      for (TVoie* voie : voies)
-        if (voie != nullptr) RemplirSuite(*voie);
-      if (voies[0] != nullptr && voies[1] != nullptr && FAesMateriel) {
-        ChiffrerCbcAes128Deux(voies[0]->K.data(), voies[0]->Suite.data(), voies[0]->E.data(),
-                              voies[0]->Suite.size() / 16, voies[1]->K.data(),
-                              voies[1]->Suite.data(), voies[1]->E.data(),
-                              voies[1]->Suite.size() / 16);
-      } else {
-        for (TVoie* voie : voies)
-          if (voie != nullptr) ChiffrerSeule(*voie);
-      }
-      for (TVoie* voie : voies)
-        if (voie != nullptr) voie->Finie = Condenser(*voie);
-    }
-  }
-
- public:
   // AES-256 without padding: CBC with a zero vector for the key's envelopes, ECB for Perms.
   void Envelopper(const std::array<uint8_t, 32>& ACle, bool ACbc, const uint8_t* AClair,
                   size_t ATaille, uint8_t* ASortie) {
@@ -281,7 +121,9 @@ class THacheurR6 {
   std::unique_ptr<EVP_CIPHER, TLibererChiffre> FAes128, FAes256Cbc, FAes256Ecb;
   std::unique_ptr<EVP_MD_CTX, TLibererContexteMd> FContexteMd;
   std::unique_ptr<EVP_CIPHER_CTX, TLibererContexteChiffre> FContexteChiffre;
-  const bool FAesMateriel = AesMateriel();
+  std::array<uint8_t, 64> FK{};
+  std::vector<uint8_t> FTampon;
+  std::vector<uint8_t> FChiffre;
 };
 
 }  // namespace
@@ -305,15 +147,6 @@ std::array<uint8_t, 32> HacherMotDePassePdfR6(std::string_view AMotDePasse, cons
   return hacheur.Hacher(AMotDePasse, ASel, AU);
 }
 
-void HacherDeuxMotsDePassePdfR6(std::string_view AMotDePasseA, const uint8_t* ASelA,
-                                std::string_view AUA, std::string_view AMotDePasseB,
-                                const uint8_t* ASelB, std::string_view AUB,
-                                std::array<uint8_t, 32>& AHacheA,
-                                std::array<uint8_t, 32>& AHacheB) {
-  THacheurR6 hacheur;
-  hacheur.HacherDeux(AMotDePasseA, ASelA, AUA, AMotDePasseB, ASelB, AUB, AHacheA, AHacheB);
-}
-
 TypeClesPdfR6 DeriverClesPdfR6(const TypeProtectionPdf& AProtection) {
   TypeClesPdfR6 cles;
   // Validation and key salts of the user, then of the owner.
@@ -321,21 +154,19 @@ TypeClesPdfR6 DeriverClesPdfR6(const TypeProtectionPdf& AProtection) {
   RemplirOctetsAleatoires(cles.CleFichier.data(), cles.CleFichier.size());
   RemplirOctetsAleatoires(sels, sizeof(sels));
   THacheurR6 hacheur;
-  // The user's two hashes, then the owner's two, which read U.
-  std::array<uint8_t, 32> validation, cle;
-  const std::string_view utilisateur = AProtection.MotDePasseUtilisateur;
-  hacheur.HacherDeux(utilisateur, sels, {}, utilisateur, sels + 8, {}, validation, cle);
-  std::memcpy(cles.U.data(), validation.data(), 32);
+  std::array<uint8_t, 32> hache =
+      hacheur.Hacher(AProtection.MotDePasseUtilisateur, sels, std::string_view());
+  std::memcpy(cles.U.data(), hache.data(), 32);
   std::memcpy(cles.U.data() + 32, sels, 16);
-  hacheur.Envelopper(cle, true, cles.CleFichier.data(), 32, cles.UE.data());
+  hache = hacheur.Hacher(AProtection.MotDePasseUtilisateur, sels + 8, std::string_view());
+  hacheur.Envelopper(hache, true, cles.CleFichier.data(), 32, cles.UE.data());
   const std::string_view u(reinterpret_cast<const char*>(cles.U.data()), cles.U.size());
-  const std::string_view proprietaire = AProtection.MotDePasseProprietaire;
-  hacheur.HacherDeux(proprietaire, sels + 16, u, proprietaire, sels + 24, u, validation, cle);
-  std::memcpy(cles.O.data(), validation.data(), 32);
+  hache = hacheur.Hacher(AProtection.MotDePasseProprietaire, sels + 16, u);
+  std::memcpy(cles.O.data(), hache.data(), 32);
   std::memcpy(cles.O.data() + 32, sels + 16, 16);
-  hacheur.Envelopper(cle, true, cles.CleFichier.data(), 32, cles.OE.data());
-  OPENSSL_cleanse(validation.data(), validation.size());
-  OPENSSL_cleanse(cle.data(), cle.size());
+  hache = hacheur.Hacher(AProtection.MotDePasseProprietaire, sels + 24, u);
+  hacheur.Envelopper(hache, true, cles.CleFichier.data(), 32, cles.OE.data());
+  OPENSSL_cleanse(hache.data(), hache.size());
   cles.P = PermissionsPdfR6(AProtection);
   // P on eight bytes, low byte first; metadata enciphered; the marker; four random bytes.
   uint8_t perms[16];

@@ -34,11 +34,4 @@ TypeClesPdfR6 DeriverClesPdfR6(const TypeProtectionPdf& AProtection);
 std::array<uint8_t, 32> HacherMotDePassePdfR6(std::string_view AMotDePasse, const uint8_t* ASel,
                                               std::string_view AU);
 
-// Two hashes computed side by side, their AES chains interleaved on processors that have AES
-// instructions: the results of two calls of the above.
-void HacherDeuxMotsDePassePdfR6(std::string_view AMotDePasseA, const uint8_t* ASelA,
-                                std::string_view AUA, std::string_view AMotDePasseB,
-                                const uint8_t* ASelB, std::string_view AUB,
-                                std::array<uint8_t, 32>& AHacheA, std::array<uint8_t, 32>& AHacheB);
-
 }  // namespace calvane

@@ -231,28 +231,6 @@ TEST_F(ChiffrementPdfTest, LeHachageNeLitQueLesCentVingtSeptPremiersOctets) {
   EXPECT_NE(HacherMotDePassePdfR6("a", sel, {}), HacherMotDePassePdfR6("a", autreSel, {}));
 }
 
-TEST_F(ChiffrementPdfTest, DeuxHachagesCoteACoteValentDeuxHachagesSeuls) {
-  // Lengths that differ make the two chains differ in blocks and in rounds.
-  const uint8_t selA[8] = {9, 8, 7, 6, 5, 4, 3, 2};
-  const uint8_t selB[8] = {0, 0, 0, 0, 0, 0, 0, 1};
-  const std::string u(48, '\x5A');
-  struct TypeCas {
-    std::string MotDePasseA, UA, MotDePasseB, UB;
-  };
-  const TypeCas cas[] = {
-      {"", "", "", ""},
-      {"PROPRIO2345", u, "PROPRIO2345", u},
-      {"court", "", std::string(127, 'L'), u},
-      {std::string(90, 'e'), u, "", ""},
-  };
-  for (const TypeCas& c : cas) {
-    std::array<uint8_t, 32> a{}, b{};
-    HacherDeuxMotsDePassePdfR6(c.MotDePasseA, selA, c.UA, c.MotDePasseB, selB, c.UB, a, b);
-    EXPECT_EQ(a, HacherMotDePassePdfR6(c.MotDePasseA, selA, c.UA)) << c.MotDePasseA;
-    EXPECT_EQ(b, HacherMotDePassePdfR6(c.MotDePasseB, selB, c.UB)) << c.MotDePasseB;
-  }
-}
-
 TEST_F(ChiffrementPdfTest, UneAutreDispositionVaAuCasGeneral) {
   const std::vector<uint8_t> octets = PdfAMain();
   const std::string sain(octets.begin(), octets.end());
