@@ -64,6 +64,7 @@ TListeBulletin* TImprimableBulletin::GetListeBulletin() const {
 }
 
 void TImprimableBulletin::InitialiserImpression() {
+  SauverContexteNotation();
   FSourcesListes.Vider();
   FCacheMoyennes = std::make_unique<TCacheMoyennesClasse>();
   TReservationRectsNumeroPage& reservations = FRapport->ReservationRectsNumeroPage();
