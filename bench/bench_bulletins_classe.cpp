@@ -156,6 +156,15 @@ size_t BulletinsDeLaClasse(TBaseXiMrv& ABase, const banc::TClasseBanc& AClasse, 
   return octets;
 }
 
+// Every text the pages drew, in order.
+std::vector<std::string> Textes(const std::vector<TPageNotee>& APages) {
+  std::vector<std::string> textes;
+  for (const TPageNotee& page : APages)
+    for (const TOperation& operation : page)
+      if (const auto* texte = std::get_if<TTexte>(&operation)) textes.push_back(texte->Texte);
+  return textes;
+}
+
 cairo_status_t Ajouter(void* AOctets, const unsigned char* ADonnees, unsigned int ALongueur) {
   auto* octets = static_cast<std::vector<uint8_t>*>(AOctets);
   octets->insert(octets->end(), ADonnees, ADonnees + ALongueur);
@@ -245,6 +254,11 @@ void BM_BulletinsDUneClasseContreDessinDirect(benchmark::State& AEtat) {
     benchmark::DoNotOptimize(octetsLimite);
   };
   banc::MesurerContreLimite(AEtat, bulletins, direct);
+  // The cards measured are the ones the limit draws: printed again after the measured runs,
+  // they write the same texts (grades, averages, ranks) as the first time.
+  std::vector<TPageNotee> apres;
+  BulletinsDeLaClasse(base, classe, ecole.T(0), &apres);
+  AEtat.counters["memes_textes"] = Textes(apres) == Textes(pages) ? 1 : 0;
   // Every card is enciphered with its own owner password, which the limit is not: that step
   // alone, on a one-page PDF, shows the part of the cards' time that no drawing can save.
   const std::vector<uint8_t> premiere = PagesDirectes({pages.front()});
