@@ -118,6 +118,12 @@ int32_t TypeMoyennesDesEleves::Rang(uint32_t AEleve) const {
   return Nettes.RangNote(note, Bareme);
 }
 
+const TypeNote* TypeMoyennesDesEleves::NetteDe(uint32_t AEleve) const {
+  for (const auto& [eleve, nette] : NettesParEleve)
+    if (eleve == AEleve) return &nette;
+  return nullptr;
+}
+
 void TypeMoyennesDesEleves::Donner(uint32_t AEleveRang, TypeTableauDeNotes* ATable, int32_t& ARang,
                                    TypeNote& AHyper, TypeNote& ANette, TypeNote& ABrute) const {
   ARang = 0;

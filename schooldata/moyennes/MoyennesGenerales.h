@@ -60,6 +60,9 @@ struct TypeMoyennesDesEleves {
 
   // AEleve's rank among the pupils, 0 for no pupil.
   int32_t Rang(uint32_t AEleve) const;
+  // AEleve's own net average of the pass, the one his card shows; null when he was not among
+  // the pupils.
+  const TypeNote* NetteDe(uint32_t AEleve) const;
   // The outputs of the procedures below for AEleveRang; ATable, when given, is left alone
   // when nothing was computed.
   void Donner(uint32_t AEleveRang, TypeTableauDeNotes* ATable, int32_t& ARang, TypeNote& AHyper,

@@ -402,13 +402,18 @@ void CalculerMoyennesGenerales(TBaseXi& ABase, uint32_t APeriode,
         ABase, eleve, 0, classe, periodes.ChercherParOrigine(rappels[k]), hyper, nette, brute);
     infos->RappelMoyenneGeneraleeEleve[k] = nette;
   }
-  CalculerMoyennesGeneralesDeLEleve(ABase, eleve, classe, brute, hyper, nette, 0);
+  // The class's pass over its pupils' general averages holds the pupil's, computed the same way,
+  // when he is among them.
+  TCacheMoyennesClasse propre;
+  const TypeMoyennesDesEleves& passe =
+      (ACacheMoyennes ? *ACacheMoyennes : propre).GeneralesClasse(ABase, classe, 0, false, 0);
+  if (const TypeNote* generale = passe.NetteDe(eleve))
+    nette = *generale;
+  else
+    CalculerMoyennesGeneralesDeLEleve(ABase, eleve, classe, brute, hyper, nette, 0);
   infos->MoyenneGeneraleNetteEleve = nette;
   int32_t rang = 0;
-  TCacheMoyennesClasse propre;
-  (ACacheMoyennes ? *ACacheMoyennes : propre)
-      .GeneralesClasse(ABase, classe, 0, false, 0)
-      .Donner(eleve, nullptr, rang, hyper, nette, brute);
+  passe.Donner(eleve, nullptr, rang, hyper, nette, brute);
   infos->MoyenneGeneraleNetteClasse = nette;
   infos->ClassementGeneralEleve = rang > 0 ? static_cast<uint32_t>(rang) : 0;
 

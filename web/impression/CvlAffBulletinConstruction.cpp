@@ -245,8 +245,19 @@ void TConstructionLignes::Moyennes(TypeServiceNotation& ALigne, uint32_t AServic
         static_cast<uint32_t>(std::max(0, NombreDevoirsService(FBase, AService, nullptr)));
     return;
   }
-  CalculerMoyennesServiceDuContexte(FBase, AService, 0, classe, hyper, nette, brute, 0, true,
-                                    AAvecSousServices);
+  // The class's pass over its pupils when the card shows its figures: it holds the pupil's own
+  // average, computed the same way, when he is among them.
+  const bool figuresClasse = FModele.AfficherMoyenneClasse || FModele.AfficherClassementEleve;
+  const uint32_t groupe = figuresClasse ? ServiceDeMoyenneDeGroupe(AService) : 0;
+  const TypeMoyennesDesEleves* passe =
+      figuresClasse && groupe == 0
+          ? &FCacheMoyennes.ClasseService(FBase, AService, AAvecSousServices, 0)
+          : nullptr;
+  if (const TypeNote* propre = passe ? passe->NetteDe(eleve) : nullptr)
+    nette = *propre;
+  else
+    CalculerMoyennesServiceDuContexte(FBase, AService, 0, classe, hyper, nette, brute, 0, true,
+                                      AAvecSousServices);
   ALigne.MoyenneEleve = nette;
   ALigne.NbPointsEleve =
       APoints ? NombrePointsEleve(nette, ALigne.Coeff, FCalcul.BaremeCalcul(), AFacultatif) : 0;
@@ -272,18 +283,17 @@ void TConstructionLignes::Moyennes(TypeServiceNotation& ALigne, uint32_t AServic
     ALigne.MoyenneAnnuelle = KNoteSansValeur;
   }
 
-  if (FModele.AfficherMoyenneClasse || FModele.AfficherClassementEleve) {
+  if (figuresClasse) {
     TypeTableauDeNotes tableau;
     int32_t rang = 0;
-    if (const uint32_t groupe = ServiceDeMoyenneDeGroupe(AService)) {
+    if (groupe != 0) {
       auto& groupes = TableDeBase<TXiGroupe>(FBase);
       const TGardeLignesCourantes garde(groupes);
       groupes.Courant().Acceder(FServices.GetGroupe(AService));
       FCacheMoyennes.GroupeService(FBase, groupe, AAvecSousServices, false, 0)
           .Donner(eleve, &tableau, rang, hyper, nette, brute);
     } else {
-      FCacheMoyennes.ClasseService(FBase, AService, AAvecSousServices, 0)
-          .Donner(eleve, &tableau, rang, hyper, nette, brute);
+      passe->Donner(eleve, &tableau, rang, hyper, nette, brute);
     }
     ALigne.MoyenneClasse = nette;
     ALigne.ClassementEleve = rang > 0 ? static_cast<uint32_t>(rang) : 0;

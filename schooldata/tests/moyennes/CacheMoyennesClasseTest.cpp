@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "schooldata/classes/TableMrv_Classe.h"
+#include "schooldata/eleves/TableMrv_Eleve.h"
 #include "schooldata/moyennes/CacheMoyennesClasse.h"
 #include "schooldata/moyennes/MoyennesGenerales.h"
 #include "schooldata/tests/moyennes/BaseMoyennesEssai.h"
@@ -88,6 +89,26 @@ TEST_F(CacheMoyennesClasseTest, EveryPupilGetsFromOnePassWhatTheProcedureGivesHi
         << eleve;
   }
   EXPECT_EQ(cache.NombrePasses(), 3U);
+  // Each pupil's own averages, which his card takes from the passes, are the ones computed for
+  // him alone; a pupil of another class is not in them.
+  const TypeMoyennesDesEleves& generales = cache.GeneralesClasse(*FBase, F3A, 0, false, 0);
+  for (uint32_t eleve : FEleves) {
+    for (uint32_t service : {FServiceT, FFrancais3A}) {
+      Table<TXiEleve>().Courant().Acceder(eleve);
+      TypeNote hyper = 0, nette = 0, brute = 0;
+      CalculerMoyennesServiceDuContexte(*FBase, service, 0, F3A, hyper, nette, brute, 0, true,
+                                        true);
+      const TypeNote* passe = cache.ClasseService(*FBase, service, true, 0).NetteDe(eleve);
+      ASSERT_NE(passe, nullptr) << eleve;
+      EXPECT_EQ(*passe, nette) << service << " " << eleve;
+    }
+    TypeNote hyper = 0, nette = 0, brute = 0;
+    CalculerMoyennesGeneralesDeLEleve(*FBase, eleve, F3A, brute, hyper, nette, 0);
+    ASSERT_NE(generales.NetteDe(eleve), nullptr) << eleve;
+    EXPECT_EQ(*generales.NetteDe(eleve), nette) << eleve;
+  }
+  EXPECT_EQ(generales.NetteDe(FEleve3B), nullptr);
+  EXPECT_EQ(cache.ClasseService(*FBase, FServiceT, true, 0).NetteDe(0), nullptr);
   // The ranks really come from the pass: B leads maths, C French, and E is not ranked.
   EXPECT_EQ(Figures(cache.ClasseService(*FBase, FServiceT, true, 0), FEleves[1]).Rang, 1);
   EXPECT_EQ(Figures(cache.ClasseService(*FBase, FFrancais3A, true, 0), FEleves[2]).Rang, 1);
