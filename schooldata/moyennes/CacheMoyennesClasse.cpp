@@ -8,13 +8,10 @@
 
 namespace calvane {
 
-TypeCleMoyennesDesEleves TCacheMoyennesClasse::Cle(TBaseXi& ABase,
-                                                    TypeGenreMoyennesDesEleves AGenre,
-                                                    uint32_t AService, uint32_t AClasse,
-                                                    uint32_t AProfesseur, bool AAvecSousServices,
-                                                    bool AAvecServicesRattaches,
-                                                    bool ASansRechercheClasse, bool AAnnuelle,
-                                                    TDateTime ADatePublication) {
+TypeCleMoyennesDesEleves TCacheMoyennesClasse::Cle(
+    TBaseXi& ABase, TypeGenreMoyennesDesEleves AGenre, uint32_t AService, uint32_t AClasse,
+    uint32_t AProfesseur, bool AAvecSousServices, bool AAvecServicesRattaches,
+    bool ASansRechercheClasse, bool AAnnuelle, TDateTime ADatePublication) {
   const TContexteNotation& contexte = TContexteNotation::Instance();
   TypeCleMoyennesDesEleves cle;
   cle.Base = &ABase;
@@ -68,9 +65,11 @@ const TypeMoyennesDesEleves& TCacheMoyennesClasse::ClasseService(TBaseXi& ABase,
                  });
 }
 
-const TypeMoyennesDesEleves& TCacheMoyennesClasse::GroupeService(
-    TBaseXi& ABase, uint32_t AService, bool AAvecSousServices, bool ASansRechercheClasse,
-    TDateTime ADatePublication, bool AAvecServicesRattaches) {
+const TypeMoyennesDesEleves& TCacheMoyennesClasse::GroupeService(TBaseXi& ABase, uint32_t AService,
+                                                                 bool AAvecSousServices,
+                                                                 bool ASansRechercheClasse,
+                                                                 TDateTime ADatePublication,
+                                                                 bool AAvecServicesRattaches) {
   return Retenir(
       Cle(ABase, TypeGenreMoyennesDesEleves::ServiceDeGroupe, AService, 0, 0, AAvecSousServices,
           AAvecServicesRattaches, ASansRechercheClasse, false, ADatePublication),
@@ -81,8 +80,7 @@ const TypeMoyennesDesEleves& TCacheMoyennesClasse::GroupeService(
       });
 }
 
-const TypeMoyennesDesEleves& TCacheMoyennesClasse::GeneralesClasse(TBaseXi& ABase,
-                                                                   uint32_t AClasse,
+const TypeMoyennesDesEleves& TCacheMoyennesClasse::GeneralesClasse(TBaseXi& ABase, uint32_t AClasse,
                                                                    uint32_t AProfesseur,
                                                                    bool AAnnuelle,
                                                                    TDateTime ADatePublication) {

@@ -202,7 +202,6 @@ TypeMoyennesDesEleves MoyennesGroupeServiceDesEleves(TBaseXi& ABase, uint32_t AS
       ADatePublication, AAvecServicesRattaches, AAvecSousServices);
 }
 
-
 void CalculerMoyennesServiceDuContexte(TBaseXi& ABase, uint32_t AService, uint32_t AProfesseur,
                                        uint32_t AClasse, TypeNote& AHyper, TypeNote& ANette,
                                        TypeNote& ABrute, TDateTime ADatePublication,

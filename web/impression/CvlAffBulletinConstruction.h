@@ -21,8 +21,7 @@ struct TypeBulletin;
 // what he sees and says what he may enter. ACacheMoyennes, the class's passes over its pupils
 // shared by the cards of one generation; without it the card keeps its own.
 bool ConstruireBulletinEleve(TBaseXiMrv& ABase, uint32_t AEleve, uint32_t AClasse, bool AAvecNotes,
-                             bool AModeConseil,
-                             const TDroitsUtilisateurBulletin& AUtilisateur = {},
+                             bool AModeConseil, const TDroitsUtilisateurBulletin& AUtilisateur = {},
                              TCacheMoyennesClasse* ACacheMoyennes = nullptr);
 
 // The class's card on the grading context's period, with the class's template or, without one,

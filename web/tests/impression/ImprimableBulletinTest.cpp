@@ -1020,8 +1020,8 @@ TEST_F(ImprimableBulletinTest, ACardPrintedAmongItsClassmatesReadsAsTheSameCardP
     classe.push_back(infos);
   }
   bool libere = false;
-  const std::map<std::string, std::string> ensemble = TextesDesCartes(*FBase, FDossier, classe,
-                                                                       libere);
+  const std::map<std::string, std::string> ensemble =
+      TextesDesCartes(*FBase, FDossier, classe, libere);
   ASSERT_EQ(ensemble.size(), 4U);
   EXPECT_TRUE(libere) << "the generation drops its cache";
   for (const size_t i : {size_t{2}, size_t{3}, size_t{0}}) {
