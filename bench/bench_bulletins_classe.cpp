@@ -2,8 +2,8 @@
 // from the display's construction to each card's PDF bytes through the web edition of the
 // report-card printable, beside the limit: the same text boxes (strings, fonts, rectangles and
 // lines of the recorded pages) drawn straight with pangocairo on a cairo PDF surface. One run;
-// the counters give the ratio, the time of the cards' protection alone and the ratio
-// without it.
+// the counters give the ratio, the time of the cards' protection alone, the ratio without it,
+// and the time of the protection's key derivation alone beside the limit's.
 
 #include <benchmark/benchmark.h>
 #include <cairo-pdf.h>
@@ -17,6 +17,7 @@
 
 #include "bench/EcoleMoyennesBanc.h"
 #include "bench/MesureLimite.h"
+#include "platform/pdf/ClesPdfR6.h"
 #include "platform/pdf/DocumentPdf.h"
 #include "printing/reports/ImpressionCibleRapportGenerationPDF.h"
 #include "schooldata/moyennes/RequetesVisuCalculMoyenne.h"
@@ -155,6 +156,15 @@ size_t BulletinsDeLaClasse(TBaseXiMrv& ABase, const banc::TClasseBanc& AClasse, 
   return octets;
 }
 
+// Every text the pages drew, in order.
+std::vector<std::string> Textes(const std::vector<TPageNotee>& APages) {
+  std::vector<std::string> textes;
+  for (const TPageNotee& page : APages)
+    for (const TOperation& operation : page)
+      if (const auto* texte = std::get_if<TTexte>(&operation)) textes.push_back(texte->Texte);
+  return textes;
+}
+
 cairo_status_t Ajouter(void* AOctets, const unsigned char* ADonnees, unsigned int ALongueur) {
   auto* octets = static_cast<std::vector<uint8_t>*>(AOctets);
   octets->insert(octets->end(), ADonnees, ADonnees + ALongueur);
@@ -244,6 +254,11 @@ void BM_BulletinsDUneClasseContreDessinDirect(benchmark::State& AEtat) {
     benchmark::DoNotOptimize(octetsLimite);
   };
   banc::MesurerContreLimite(AEtat, bulletins, direct);
+  // The cards measured are the ones the limit draws: printed again after the measured runs,
+  // they write the same texts (grades, averages, ranks) as the first time.
+  std::vector<TPageNotee> apres;
+  BulletinsDeLaClasse(base, classe, ecole.T(0), &apres);
+  AEtat.counters["memes_textes"] = Textes(apres) == Textes(pages) ? 1 : 0;
   // Every card is enciphered with its own owner password, which the limit is not: that step
   // alone, on a one-page PDF, shows the part of the cards' time that no drawing can save.
   const std::vector<uint8_t> premiere = PagesDirectes({pages.front()});
@@ -256,11 +271,24 @@ void BM_BulletinsDUneClasseContreDessinDirect(benchmark::State& AEtat) {
   };
   const double protection = banc::Chronometrer(protections) * 1e6;
   AEtat.counters["protection_us"] = protection;
+  // Its floor: the four password hashes and the file key of each card, nothing written. The
+  // rounds are sequential by design (each one's key is the previous one's digest).
+  auto derivations = [&] {
+    for (size_t i = 0; i < classe.Eleves.size(); ++i) {
+      TypeProtectionPdf protection;
+      protection.MotDePasseProprietaire = "proprietaire " + std::to_string(i);
+      benchmark::DoNotOptimize(DeriverClesPdfR6(protection));
+    }
+  };
+  const double derivation = banc::Chronometrer(derivations) * 1e6;
+  AEtat.counters["derivation_us"] = derivation;
   // The same ratio with the cards' protection taken out of their time.
   const double limite = AEtat.counters["limite_us"];
-  if (limite > 0)
+  if (limite > 0) {
     AEtat.counters["ratio_sans_protection"] =
         (AEtat.counters["ratio"] * limite - protection) / limite;
+    AEtat.counters["ratio_derivation"] = derivation / limite;
+  }
   AEtat.counters["octets"] = static_cast<double>(octets);
   AEtat.counters["octets_limite"] = static_cast<double>(octetsLimite);
   AEtat.counters["pages"] = static_cast<double>(pages.size());

@@ -7,6 +7,8 @@
 #include <string>
 
 #include "platform/erreurs/Exception.h"
+#include "platform/pdf/ChiffrementPdf.h"
+#include "platform/pdf/ClesPdfR6.h"
 
 namespace calvane {
 
@@ -50,6 +52,13 @@ std::vector<uint8_t> EcrirePdf(const std::vector<TypePagePdf>& APages) {
 
 std::vector<uint8_t> FinaliserPdf(const std::vector<uint8_t>& APdf, const TypeInfosPdf& AInfos,
                                   const TypeProtectionPdf* AProtection) {
+  // The drawing library's files are enciphered here, each hash computed once; the general
+  // writer below takes any other layout.
+  if (AProtection != nullptr) {
+    const TypeClesPdfR6 cles = DeriverClesPdfR6(*AProtection);
+    if (std::optional<std::vector<uint8_t>> chiffre = ChiffrerPdfR6(APdf, AInfos, cles))
+      return std::move(*chiffre);
+  }
   // The C interface of qpdf: its C++ headers do not compile in C++20 with this compiler.
   qpdf_data pdf = qpdf_init();
   const auto erreur = [&pdf]() {

@@ -71,30 +71,24 @@ void MoyennesGeneralesDeServices(TBaseXi& ABase, const TypeEnsembleCardinal& ASe
 }
 
 // Combines the service averages of the pupils, each made current, with the
-// service's optional flag; the rank and the table of net averages.
-void MoyennesServiceDesEleves(TBaseXi& ABase, uint32_t AService,
-                              const TypeEnsembleCardinal& AEleves,
-                              const std::function<uint32_t(uint32_t AEleve)>& AClasseDeLEleve,
-                              uint32_t AEleveRang, TypeTableauDeNotes* ATable, int32_t& ARang,
-                              TypeNote& AHyper, TypeNote& ANette, TypeNote& ABrute,
-                              TDateTime ADatePublication, bool AAvecServicesRattaches,
-                              bool AAvecSousServices) {
-  ARang = 0;
-  AHyper = ANette = ABrute = KNoteSansValeur;
+// service's optional flag.
+TypeMoyennesDesEleves MoyennesServiceDesEleves(
+    TBaseXi& ABase, uint32_t AService, const TypeEnsembleCardinal& AEleves,
+    const std::function<uint32_t(uint32_t AEleve)>& AClasseDeLEleve, TDateTime ADatePublication,
+    bool AAvecServicesRattaches, bool AAvecSousServices) {
+  TypeMoyennesDesEleves resultat;
   auto* calcul = RequetesDeBaseMrv<TRequetesCalculMoyenne>(ABase);
   auto* notation = RequetesDeBaseMrv<TRequetesServiceNotation>(ABase);
-  if (!calcul || !notation) return;
+  if (!calcul || !notation) return resultat;
   auto& services = TableDeBase<TXiService>(ABase);
   auto& eleves = TableDeBase<TXiEleve>(ABase);
   TGardeLignesCourantes garde(services, eleves);
   const TGardeIndexCalculMoyennes index(ABase);
   services.Courant().Acceder(AService);
   const bool facultatif = TService::EstServiceFacultatif(ABase);
-  const TypeNote bareme = calcul->BaremeCalcul();
+  resultat.Bareme = calcul->BaremeCalcul();
   TTablesMoyennes tables;
-  TypeTableauDeNotes parEleve;
-  parEleve.ViderTableauDeNotes();
-  TypeNote noteRang = KNoteSansValeur;
+  resultat.Table.ViderTableauDeNotes();
   for (const uint32_t eleve : AEleves) {
     if (!eleves.Courant().Acceder(eleve)) continue;
     TypeNote hyper = 0, nette = 0, brute = 0;
@@ -102,32 +96,59 @@ void MoyennesServiceDesEleves(TBaseXi& ABase, uint32_t AService,
                                       brute, ADatePublication, AAvecServicesRattaches,
                                       AAvecSousServices);
     tables.Ajouter(*calcul, brute, nette, hyper, KNoteUn, KNoteUn, facultatif);
-    calcul->AjouterNote(parEleve, nette, KNoteUn, false, false, false, bareme, false);
-    if (eleve == AEleveRang) noteRang = nette;
+    calcul->AjouterNote(resultat.Table, nette, KNoteUn, false, false, false, resultat.Bareme,
+                        false);
+    resultat.NettesParEleve.emplace_back(eleve, nette);
   }
   const TypeArrondiNote arrondi = notation->ArrondiMoyClasseGroupeDuContexte(
       TContexteNotation::Instance().PeriodeNotationCalcul, AService);
-  tables.Moyennes(*calcul, ABrute, ANette, AHyper, arrondi);
-  ARang = AEleveRang != 0 ? tables.Nettes.RangNote(noteRang, bareme) : 0;
-  if (ATable) *ATable = parEleve;
+  tables.Moyennes(*calcul, resultat.Brute, resultat.Nette, resultat.Hyper, arrondi);
+  resultat.Nettes = std::move(tables.Nettes);
+  resultat.Calculees = true;
+  return resultat;
+}
+
+}  // namespace
+
+int32_t TypeMoyennesDesEleves::Rang(uint32_t AEleve) const {
+  if (AEleve == 0) return 0;
+  TypeNote note = KNoteSansValeur;
+  for (const auto& [eleve, nette] : NettesParEleve)
+    if (eleve == AEleve) note = nette;
+  return Nettes.RangNote(note, Bareme);
+}
+
+const TypeNote* TypeMoyennesDesEleves::NetteDe(uint32_t AEleve) const {
+  for (const auto& [eleve, nette] : NettesParEleve)
+    if (eleve == AEleve) return &nette;
+  return nullptr;
+}
+
+void TypeMoyennesDesEleves::Donner(uint32_t AEleveRang, TypeTableauDeNotes* ATable, int32_t& ARang,
+                                   TypeNote& AHyper, TypeNote& ANette, TypeNote& ABrute) const {
+  ARang = 0;
+  AHyper = ANette = ABrute = KNoteSansValeur;
+  if (!Calculees) return;
+  AHyper = Hyper;
+  ANette = Nette;
+  ABrute = Brute;
+  ARang = Rang(AEleveRang);
+  if (ATable) *ATable = Table;
 }
 
 // The plain mean of each pupil's general averages.
-void MoyennesGeneralesDesEleves(TBaseXi& ABase, uint32_t AClasse, uint32_t AProfesseur,
-                                uint32_t AEleveRang, TypeTableauDeNotes* ATable, int32_t& ARang,
-                                TypeNote& AHyper, TypeNote& ANette, TypeNote& ABrute,
-                                bool AAnnuelle, TDateTime ADatePublication) {
-  ARang = 0;
-  AHyper = ANette = ABrute = KNoteSansValeur;
+TypeMoyennesDesEleves MoyennesGeneralesClasseDesEleves(TBaseXi& ABase, uint32_t AClasse,
+                                                       uint32_t AProfesseur, bool AAnnuelle,
+                                                       TDateTime ADatePublication) {
+  TypeMoyennesDesEleves resultat;
   auto* calcul = RequetesDeBaseMrv<TRequetesCalculMoyenne>(ABase);
   auto* eleves = RequetesDeBaseMrv<TRequetesEleve>(ABase);
-  if (!calcul || !eleves) return;
+  if (!calcul || !eleves) return resultat;
   auto& tableEleves = TableDeBase<TXiEleve>(ABase);
   TGardeLignesCourantes garde(tableEleves);
   const TGardeIndexCalculMoyennes index(ABase);
-  const TypeNote bareme = calcul->BaremeCalcul();
+  resultat.Bareme = calcul->BaremeCalcul();
   TTablesMoyennes tables;
-  TypeNote noteRang = KNoteSansValeur;
   for (const uint32_t eleve :
        eleves->ElevesDeClasse(AClasse, false, DebutContexte(), FinContexte())) {
     if (!tableEleves.Courant().Acceder(eleve)) continue;
@@ -139,14 +160,47 @@ void MoyennesGeneralesDesEleves(TBaseXi& ABase, uint32_t AClasse, uint32_t AProf
       CalculerMoyennesGeneralesEleve(ABase, AProfesseur, AClasse, brute, hyper, nette,
                                      ADatePublication);
     tables.Ajouter(*calcul, brute, nette, hyper, KNoteUn, KNoteUn, false);
-    if (eleve == AEleveRang) noteRang = nette;
+    resultat.NettesParEleve.emplace_back(eleve, nette);
   }
-  tables.MoyennesSimples(*calcul, ABrute, ANette, AHyper);
-  ARang = AEleveRang != 0 ? tables.Nettes.RangNote(noteRang, bareme) : 0;
-  if (ATable) *ATable = tables.Nettes;
+  tables.MoyennesSimples(*calcul, resultat.Brute, resultat.Nette, resultat.Hyper);
+  resultat.Nettes = tables.Nettes;
+  resultat.Table = std::move(tables.Nettes);
+  resultat.Calculees = true;
+  return resultat;
 }
 
-}  // namespace
+TypeMoyennesDesEleves MoyennesClasseServiceDesEleves(TBaseXi& ABase, uint32_t AService,
+                                                     bool AAvecSousServices,
+                                                     TDateTime ADatePublication,
+                                                     bool AAvecServicesRattaches) {
+  auto* eleves = RequetesDeBaseMrv<TRequetesEleve>(ABase);
+  const uint32_t classe = TableDeBase<TXiClasse>(ABase).Courant().NumeroArticleCourant();
+  const TypeEnsembleCardinal membres =
+      eleves ? eleves->ElevesDeClasse(classe, false, DebutContexte(), FinContexte())
+             : TypeEnsembleCardinal();
+  return MoyennesServiceDesEleves(
+      ABase, AService, membres, [classe](uint32_t) { return classe; }, ADatePublication,
+      AAvecServicesRattaches, AAvecSousServices);
+}
+
+TypeMoyennesDesEleves MoyennesGroupeServiceDesEleves(TBaseXi& ABase, uint32_t AService,
+                                                     bool AAvecSousServices,
+                                                     bool ASansRechercheClasse,
+                                                     TDateTime ADatePublication,
+                                                     bool AAvecServicesRattaches) {
+  auto* eleves = RequetesDeBaseMrv<TRequetesEleve>(ABase);
+  const uint32_t groupe = TableDeBase<TXiGroupe>(ABase).Courant().NumeroArticleCourant();
+  const TypeEnsembleCardinal membres =
+      eleves ? eleves->ElevesDesComposantesDeGroupe(groupe, 0, DebutContexte(), FinContexte())
+             : TypeEnsembleCardinal();
+  const TDateTime fin = FinContexte();
+  return MoyennesServiceDesEleves(
+      ABase, AService, membres,
+      [&](uint32_t AEleve) {
+        return ASansRechercheClasse || !eleves ? 0 : eleves->ClasseDEleveALaDate(AEleve, fin);
+      },
+      ADatePublication, AAvecServicesRattaches, AAvecSousServices);
+}
 
 void CalculerMoyennesServiceDuContexte(TBaseXi& ABase, uint32_t AService, uint32_t AProfesseur,
                                        uint32_t AClasse, TypeNote& AHyper, TypeNote& ANette,
@@ -203,14 +257,9 @@ void CalculerMoyennesClasseService(TBaseXi& ABase, uint32_t AService, uint32_t A
                                    int32_t& ARang, TypeNote& AHyper, TypeNote& ANette,
                                    TypeNote& ABrute, TDateTime ADatePublication,
                                    bool AAvecServicesRattaches) {
-  auto* eleves = RequetesDeBaseMrv<TRequetesEleve>(ABase);
-  const uint32_t classe = TableDeBase<TXiClasse>(ABase).Courant().NumeroArticleCourant();
-  const TypeEnsembleCardinal membres =
-      eleves ? eleves->ElevesDeClasse(classe, false, DebutContexte(), FinContexte())
-             : TypeEnsembleCardinal();
-  MoyennesServiceDesEleves(
-      ABase, AService, membres, [classe](uint32_t) { return classe; }, AEleveRang, ATable, ARang,
-      AHyper, ANette, ABrute, ADatePublication, AAvecServicesRattaches, AAvecSousServices);
+  MoyennesClasseServiceDesEleves(ABase, AService, AAvecSousServices, ADatePublication,
+                                 AAvecServicesRattaches)
+      .Donner(AEleveRang, ATable, ARang, AHyper, ANette, ABrute);
 }
 
 void CalculerMoyennesGroupeService(TBaseXi& ABase, uint32_t AService, uint32_t AEleveRang,
@@ -218,36 +267,27 @@ void CalculerMoyennesGroupeService(TBaseXi& ABase, uint32_t AService, uint32_t A
                                    int32_t& ARang, TypeNote& AHyper, TypeNote& ANette,
                                    TypeNote& ABrute, bool ASansRechercheClasse,
                                    TDateTime ADatePublication, bool AAvecServicesRattaches) {
-  auto* eleves = RequetesDeBaseMrv<TRequetesEleve>(ABase);
-  const uint32_t groupe = TableDeBase<TXiGroupe>(ABase).Courant().NumeroArticleCourant();
-  const TypeEnsembleCardinal membres =
-      eleves ? eleves->ElevesDesComposantesDeGroupe(groupe, 0, DebutContexte(), FinContexte())
-             : TypeEnsembleCardinal();
-  const TDateTime fin = FinContexte();
-  MoyennesServiceDesEleves(
-      ABase, AService, membres,
-      [&](uint32_t AEleve) {
-        return ASansRechercheClasse || !eleves ? 0 : eleves->ClasseDEleveALaDate(AEleve, fin);
-      },
-      AEleveRang, ATable, ARang, AHyper, ANette, ABrute, ADatePublication, AAvecServicesRattaches,
-      AAvecSousServices);
+  MoyennesGroupeServiceDesEleves(ABase, AService, AAvecSousServices, ASansRechercheClasse,
+                                 ADatePublication, AAvecServicesRattaches)
+      .Donner(AEleveRang, ATable, ARang, AHyper, ANette, ABrute);
 }
 
 void CalculerMoyennesGeneralesClasse(TBaseXi& ABase, uint32_t AClasse, uint32_t AProfesseur,
                                      uint32_t AEleveRang, TypeTableauDeNotes* ATable,
                                      int32_t& ARang, TypeNote& AHyper, TypeNote& ANette,
                                      TypeNote& ABrute, int32_t AMode) {
-  MoyennesGeneralesDesEleves(ABase, AClasse, AProfesseur, AEleveRang, ATable, ARang, AHyper, ANette,
-                             ABrute, AMode == 1, 0);
+  MoyennesGeneralesClasseDesEleves(ABase, AClasse, AProfesseur, AMode == 1, 0)
+      .Donner(AEleveRang, ATable, ARang, AHyper, ANette, ABrute);
 }
 
 void CalculerMoyennesGeneralesClasseCourante(TBaseXi& ABase, uint32_t AProfesseur,
                                              uint32_t AEleveRang, TypeNote& ABrute, int32_t& ARang,
                                              TypeNote& AHyper, TypeNote& ANette,
                                              TDateTime ADatePublication) {
-  MoyennesGeneralesDesEleves(ABase, TableDeBase<TXiClasse>(ABase).Courant().NumeroArticleCourant(),
-                             AProfesseur, AEleveRang, nullptr, ARang, AHyper, ANette, ABrute, false,
-                             ADatePublication);
+  MoyennesGeneralesClasseDesEleves(ABase,
+                                   TableDeBase<TXiClasse>(ABase).Courant().NumeroArticleCourant(),
+                                   AProfesseur, false, ADatePublication)
+      .Donner(AEleveRang, nullptr, ARang, AHyper, ANette, ABrute);
 }
 
 void CalculerExtremesService(TBaseXi& ABase, uint32_t AClasse, TypeNote& ABruteBasse,

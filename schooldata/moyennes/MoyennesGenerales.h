@@ -11,6 +11,8 @@
 #include <cstdint>
 #include <functional>
 #include <optional>
+#include <utility>
+#include <vector>
 
 #include "foundation/base/BaseXi.h"
 #include "foundation/collections/EnsembleCardinal.h"
@@ -42,6 +44,45 @@ void CalculerMoyennesGeneralesEleve(TBaseXi& ABase, uint32_t AProfesseur, uint32
 void CalculerMoyennesGeneralesDeLEleve(TBaseXi& ABase, uint32_t AEleve, uint32_t AClasse,
                                        TypeNote& ABrute, TypeNote& AHyper, TypeNote& ANette,
                                        TDateTime ADatePublication);
+
+// What one pass over the pupils of a class or a group gives, whoever is ranked: the three
+// averages, the table handed to callers, the net averages the ranks are read from and each
+// pupil's own net average. Computed is false when the base has no average requests.
+struct TypeMoyennesDesEleves {
+  bool Calculees = false;
+  TypeNote Hyper = KNoteSansValeur;
+  TypeNote Nette = KNoteSansValeur;
+  TypeNote Brute = KNoteSansValeur;
+  TypeTableauDeNotes Table;
+  TypeTableauDeNotes Nettes;
+  TypeNote Bareme = 0;
+  std::vector<std::pair<uint32_t, TypeNote>> NettesParEleve;
+
+  // AEleve's rank among the pupils, 0 for no pupil.
+  int32_t Rang(uint32_t AEleve) const;
+  // AEleve's own net average of the pass, the one his card shows; null when he was not among
+  // the pupils.
+  const TypeNote* NetteDe(uint32_t AEleve) const;
+  // The outputs of the procedures below for AEleveRang; ATable, when given, is left alone
+  // when nothing was computed.
+  void Donner(uint32_t AEleveRang, TypeTableauDeNotes* ATable, int32_t& ARang, TypeNote& AHyper,
+              TypeNote& ANette, TypeNote& ABrute) const;
+};
+
+// The passes behind CalculerMoyennesClasseService (the current class),
+// CalculerMoyennesGroupeService (the current group) and CalculerMoyennesGeneralesClasse.
+TypeMoyennesDesEleves MoyennesClasseServiceDesEleves(TBaseXi& ABase, uint32_t AService,
+                                                     bool AAvecSousServices,
+                                                     TDateTime ADatePublication,
+                                                     bool AAvecServicesRattaches);
+TypeMoyennesDesEleves MoyennesGroupeServiceDesEleves(TBaseXi& ABase, uint32_t AService,
+                                                     bool AAvecSousServices,
+                                                     bool ASansRechercheClasse,
+                                                     TDateTime ADatePublication,
+                                                     bool AAvecServicesRattaches);
+TypeMoyennesDesEleves MoyennesGeneralesClasseDesEleves(TBaseXi& ABase, uint32_t AClasse,
+                                                       uint32_t AProfesseur, bool AAnnuelle,
+                                                       TDateTime ADatePublication);
 
 // The current class's average in the service over its pupils of the
 // context dates, rounded by the service's class-average rounding; the rank

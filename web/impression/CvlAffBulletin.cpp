@@ -6,6 +6,7 @@
 #include "foundation/base/BaseXi.h"
 #include "foundation/objet/ObjetInterfacable.h"
 #include "schooldata/classes/TableMrv_Classe.h"
+#include "schooldata/moyennes/CacheMoyennesClasse.h"
 #include "schooldata/moyennes/MoyennesGenerales.h"
 #include "schooldata/moyennes/RequetesDeBaseMrv.h"
 #include "schooldata/moyennes/Requetes_CalculMoyenne.h"
@@ -380,7 +381,8 @@ void CreerOrientations(TBaseXi& ABase) {
   }
 }
 
-void CalculerMoyennesGenerales(TBaseXi& ABase, uint32_t APeriode) {
+void CalculerMoyennesGenerales(TBaseXi& ABase, uint32_t APeriode,
+                               TCacheMoyennesClasse* ACacheMoyennes) {
   TypeInfosAffichageBulletin* infos = InfosAffichageBulletinCourantes();
   if (!infos) return;
   const uint32_t eleve = infos->NumeroEleveBulletin;
@@ -400,10 +402,18 @@ void CalculerMoyennesGenerales(TBaseXi& ABase, uint32_t APeriode) {
         ABase, eleve, 0, classe, periodes.ChercherParOrigine(rappels[k]), hyper, nette, brute);
     infos->RappelMoyenneGeneraleeEleve[k] = nette;
   }
-  CalculerMoyennesGeneralesDeLEleve(ABase, eleve, classe, brute, hyper, nette, 0);
+  // The class's pass over its pupils' general averages holds the pupil's, computed the same way,
+  // when he is among them.
+  TCacheMoyennesClasse propre;
+  const TypeMoyennesDesEleves& passe =
+      (ACacheMoyennes ? *ACacheMoyennes : propre).GeneralesClasse(ABase, classe, 0, false, 0);
+  if (const TypeNote* generale = passe.NetteDe(eleve))
+    nette = *generale;
+  else
+    CalculerMoyennesGeneralesDeLEleve(ABase, eleve, classe, brute, hyper, nette, 0);
   infos->MoyenneGeneraleNetteEleve = nette;
   int32_t rang = 0;
-  CalculerMoyennesGeneralesClasse(ABase, classe, 0, eleve, nullptr, rang, hyper, nette, brute, 0);
+  passe.Donner(eleve, nullptr, rang, hyper, nette, brute);
   infos->MoyenneGeneraleNetteClasse = nette;
   infos->ClassementGeneralEleve = rang > 0 ? static_cast<uint32_t>(rang) : 0;
 

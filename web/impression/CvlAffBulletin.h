@@ -20,6 +20,7 @@
 namespace calvane {
 
 class TBaseXi;
+class TCacheMoyennesClasse;
 class TImageBitmap;
 
 using TypeIntituleBulletinAffichage = TypeIntituleBulletin;
@@ -192,8 +193,10 @@ void CreerAppreciationsGenerales(TBaseXi& ABase, uint32_t APeriode, bool AEditab
 void CreerOrientations(TBaseXi& ABase);
 // A pupil card's general averages on the grading context's period: the period's, the year's,
 // the reminders of the scheme's first two periods, the class's with the pupil's rank, the trend
-// when shown, and the totals of points and credits of the subject lines.
-void CalculerMoyennesGenerales(TBaseXi& ABase, uint32_t APeriode);
+// when shown, and the totals of points and credits of the subject lines. The class's pass over
+// its pupils' general averages comes from ACacheMoyennes when given.
+void CalculerMoyennesGenerales(TBaseXi& ABase, uint32_t APeriode,
+                               TCacheMoyennesClasse* ACacheMoyennes = nullptr);
 
 // Saves (restores) the current row of every table of the base, so that a build leaves them as it
 // found them.

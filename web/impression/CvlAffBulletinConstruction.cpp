@@ -9,6 +9,7 @@
 #include "schooldata/eleves/TableMrv_ECTSEleve.h"
 #include "schooldata/eleves/TableMrv_Eleve.h"
 #include "schooldata/groupes/TableMrv_Groupe.h"
+#include "schooldata/moyennes/CacheMoyennesClasse.h"
 #include "schooldata/moyennes/ContexteNotation.h"
 #include "schooldata/moyennes/Eleve.h"
 #include "schooldata/moyennes/GardeLignesCourantes.h"
@@ -80,9 +81,11 @@ std::vector<uint32_t> PeriodesDuGenre(TBaseXi& ABase, TypeGenreNotation AGenre) 
 class TConstructionLignes {
  public:
   TConstructionLignes(TBaseXiMrv& ABase, const TypeBulletin& AModele, uint32_t APeriode,
-                      bool ABlanc, const TDroitsUtilisateurBulletin& AUtilisateur)
+                      bool ABlanc, const TDroitsUtilisateurBulletin& AUtilisateur,
+                      TCacheMoyennesClasse& ACacheMoyennes)
       : FBase(ABase),
         FUtilisateur(AUtilisateur),
+        FCacheMoyennes(ACacheMoyennes),
         FModele(AModele),
         FInfos(*InfosAffichageBulletinCourantes()),
         FPeriode(APeriode),
@@ -140,6 +143,8 @@ class TConstructionLignes {
 
   TBaseXiMrv& FBase;
   const TDroitsUtilisateurBulletin& FUtilisateur;
+  // The class's passes over its pupils, shared by the cards of one generation.
+  TCacheMoyennesClasse& FCacheMoyennes;
   const TypeBulletin& FModele;
   TypeInfosAffichageBulletin& FInfos;
   uint32_t FPeriode;
@@ -224,8 +229,8 @@ void TConstructionLignes::Moyennes(TypeServiceNotation& ALigne, uint32_t AServic
   if (FClasse) {
     TypeTableauDeNotes tableau;
     int32_t rang = 0;
-    CalculerMoyennesClasseService(FBase, AService, 0, AAvecSousServices, &tableau, rang, hyper,
-                                  nette, brute, 0);
+    FCacheMoyennes.ClasseService(FBase, AService, AAvecSousServices, 0)
+        .Donner(0, &tableau, rang, hyper, nette, brute);
     ALigne.MoyenneEleve = nette;
     for (int i = 1; i <= tableau.NombreTotalNotes; ++i)
       ALigne.TableauDesMoyennesEleves.push_back(tableau.Note(i));
@@ -240,8 +245,19 @@ void TConstructionLignes::Moyennes(TypeServiceNotation& ALigne, uint32_t AServic
         static_cast<uint32_t>(std::max(0, NombreDevoirsService(FBase, AService, nullptr)));
     return;
   }
-  CalculerMoyennesServiceDuContexte(FBase, AService, 0, classe, hyper, nette, brute, 0, true,
-                                    AAvecSousServices);
+  // The class's pass over its pupils when the card shows its figures: it holds the pupil's own
+  // average, computed the same way, when he is among them.
+  const bool figuresClasse = FModele.AfficherMoyenneClasse || FModele.AfficherClassementEleve;
+  const uint32_t groupe = figuresClasse ? ServiceDeMoyenneDeGroupe(AService) : 0;
+  const TypeMoyennesDesEleves* passe =
+      figuresClasse && groupe == 0
+          ? &FCacheMoyennes.ClasseService(FBase, AService, AAvecSousServices, 0)
+          : nullptr;
+  if (const TypeNote* propre = passe ? passe->NetteDe(eleve) : nullptr)
+    nette = *propre;
+  else
+    CalculerMoyennesServiceDuContexte(FBase, AService, 0, classe, hyper, nette, brute, 0, true,
+                                      AAvecSousServices);
   ALigne.MoyenneEleve = nette;
   ALigne.NbPointsEleve =
       APoints ? NombrePointsEleve(nette, ALigne.Coeff, FCalcul.BaremeCalcul(), AFacultatif) : 0;
@@ -267,18 +283,17 @@ void TConstructionLignes::Moyennes(TypeServiceNotation& ALigne, uint32_t AServic
     ALigne.MoyenneAnnuelle = KNoteSansValeur;
   }
 
-  if (FModele.AfficherMoyenneClasse || FModele.AfficherClassementEleve) {
+  if (figuresClasse) {
     TypeTableauDeNotes tableau;
     int32_t rang = 0;
-    if (const uint32_t groupe = ServiceDeMoyenneDeGroupe(AService)) {
+    if (groupe != 0) {
       auto& groupes = TableDeBase<TXiGroupe>(FBase);
       const TGardeLignesCourantes garde(groupes);
       groupes.Courant().Acceder(FServices.GetGroupe(AService));
-      CalculerMoyennesGroupeService(FBase, groupe, eleve, AAvecSousServices, &tableau, rang, hyper,
-                                    nette, brute, false, 0);
+      FCacheMoyennes.GroupeService(FBase, groupe, AAvecSousServices, false, 0)
+          .Donner(eleve, &tableau, rang, hyper, nette, brute);
     } else {
-      CalculerMoyennesClasseService(FBase, AService, eleve, AAvecSousServices, &tableau, rang,
-                                    hyper, nette, brute, 0);
+      passe->Donner(eleve, &tableau, rang, hyper, nette, brute);
     }
     ALigne.MoyenneClasse = nette;
     ALigne.ClassementEleve = rang > 0 ? static_cast<uint32_t>(rang) : 0;
@@ -548,13 +563,17 @@ void TConstructionLignes::Construire() {
 }  // namespace
 
 void ConstruireLignesBulletin(TBaseXiMrv& ABase, const TypeBulletin& AModele, uint32_t APeriode,
-                              bool ABlanc, const TDroitsUtilisateurBulletin& AUtilisateur) {
+                              bool ABlanc, const TDroitsUtilisateurBulletin& AUtilisateur,
+                              TCacheMoyennesClasse* ACacheMoyennes) {
   TypeInfosAffichageBulletin* infos = InfosAffichageBulletinCourantes();
   if (!infos || !infos->TableAffichageBulletin || !infos->TableServiceNotation ||
       !ABase.Requetes<TRequetesCalculMoyenne>())
     return;
   const TRestaurerTablesBase restaurer(ABase);
-  TConstructionLignes(ABase, AModele, APeriode, ABlanc, AUtilisateur).Construire();
+  TCacheMoyennesClasse propre;
+  TConstructionLignes(ABase, AModele, APeriode, ABlanc, AUtilisateur,
+                      ACacheMoyennes ? *ACacheMoyennes : propre)
+      .Construire();
 }
 
 namespace {
@@ -657,7 +676,8 @@ void RestreindreSelonUtilisateur(TypeInfosAffichageBulletin& AInfos,
 }  // namespace
 
 bool ConstruireBulletinEleve(TBaseXiMrv& ABase, uint32_t AEleve, uint32_t AClasse, bool AAvecNotes,
-                             bool AModeConseil, const TDroitsUtilisateurBulletin& AUtilisateur) {
+                             bool AModeConseil, const TDroitsUtilisateurBulletin& AUtilisateur,
+                             TCacheMoyennesClasse* ACacheMoyennes) {
   const TDroitsUtilisateurBulletin utilisateur = AUtilisateur.EnMode(AModeConseil);
   TypeInfosAffichageBulletin* infos = InfosAffichageBulletinCourantes();
   if (!infos) return false;
@@ -716,8 +736,10 @@ bool ConstruireBulletinEleve(TBaseXiMrv& ABase, uint32_t AEleve, uint32_t AClass
   RemplirEntete(ABase, *infos, modele, origine, gestionECTS, periode);
   RestreindreSelonUtilisateur(*infos, utilisateur, AClasse);
 
-  ConstruireLignesBulletin(ABase, modele, periode, !AAvecNotes, utilisateur);
-  CalculerMoyennesGenerales(ABase, periode);
+  TCacheMoyennesClasse propre;
+  TCacheMoyennesClasse& cache = ACacheMoyennes ? *ACacheMoyennes : propre;
+  ConstruireLignesBulletin(ABase, modele, periode, !AAvecNotes, utilisateur, &cache);
+  CalculerMoyennesGenerales(ABase, periode, &cache);
   RenumeroterRegroupements();
   CreerAppreciationsGenerales(ABase, periode,
                               utilisateur.PeutSaisirAppreciationGenerale(periode, AClasse, AEleve));
@@ -726,7 +748,8 @@ bool ConstruireBulletinEleve(TBaseXiMrv& ABase, uint32_t AEleve, uint32_t AClass
 }
 
 void ConstruireBulletinClasse(TBaseXiMrv& ABase, uint32_t AClasse, bool AAvecNotes,
-                              bool AModeConseil, const TDroitsUtilisateurBulletin& AUtilisateur) {
+                              bool AModeConseil, const TDroitsUtilisateurBulletin& AUtilisateur,
+                              TCacheMoyennesClasse* ACacheMoyennes) {
   const TDroitsUtilisateurBulletin utilisateur = AUtilisateur.EnMode(AModeConseil);
   TypeInfosAffichageBulletin* infos = InfosAffichageBulletinCourantes();
   if (!infos) return;
@@ -793,10 +816,12 @@ void ConstruireBulletinClasse(TBaseXiMrv& ABase, uint32_t AClasse, bool AAvecNot
   infos->AffichageVieScolaire = modele.AfficherAbsences_Pied || modele.AfficherRetards_Pied;
   infos->InfosEvolution = {};
 
-  ConstruireLignesBulletin(ABase, modele, periode, !AAvecNotes);
+  TCacheMoyennesClasse propre;
+  TCacheMoyennesClasse& cache = ACacheMoyennes ? *ACacheMoyennes : propre;
+  ConstruireLignesBulletin(ABase, modele, periode, !AAvecNotes, {}, &cache);
   TypeNote brute = 0, hyper = 0, nette = 0;
   int32_t rang = 0;
-  CalculerMoyennesGeneralesClasse(ABase, AClasse, 0, 0, nullptr, rang, hyper, nette, brute, 0);
+  cache.GeneralesClasse(ABase, AClasse, 0, false, 0).Donner(0, nullptr, rang, hyper, nette, brute);
   infos->MoyenneGeneraleNetteEleve = nette;
   infos->MoyenneGeneraleNetteClasse = KNoteSansValeur;
   RenumeroterRegroupements();

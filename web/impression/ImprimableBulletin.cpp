@@ -64,7 +64,9 @@ TListeBulletin* TImprimableBulletin::GetListeBulletin() const {
 }
 
 void TImprimableBulletin::InitialiserImpression() {
+  SauverContexteNotation();
   FSourcesListes.Vider();
+  FCacheMoyennes = std::make_unique<TCacheMoyennesClasse>();
   TReservationRectsNumeroPage& reservations = FRapport->ReservationRectsNumeroPage();
   reservations.FPolice.FNom = GetOptionsBulletin().FPolice.FNom;
   reservations.FLibellePage = false;
@@ -86,11 +88,20 @@ void TImprimableBulletin::InitialiserImpression() {
                                                  options.FBulletinViergeEleve && viergeAutorise,
                                                  options, false, FModeConseil);
       liste->FUtilisateur = FUtilisateur;
+      liste->FCacheMoyennes = FCacheMoyennes.get();
       FSourcesListes.AjouterListe(std::move(liste), false);
       FRapport->Progresser(1);
     }
   }
   TImprimableBulletinReleve::InitialiserImpression();
+}
+
+void TImprimableBulletin::TerminerImpression() {
+  for (int32_t i = 0; i < FSourcesListes.Nombre(); ++i)
+    if (auto* liste = dynamic_cast<TListeBulletin*>(&FSourcesListes.Liste(i)))
+      liste->FCacheMoyennes = nullptr;
+  FCacheMoyennes.reset();
+  TImprimableBulletinReleve::TerminerImpression();
 }
 
 TPrinterOrientation TImprimableBulletin::GetOrientationCourante() {

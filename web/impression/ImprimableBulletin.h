@@ -2,11 +2,13 @@
 
 #include <cstdint>
 #include <initializer_list>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "foundation/collections/Ensemble.h"
+#include "schooldata/moyennes/CacheMoyennesClasse.h"
 #include "schooldata/releves/TableMrv_Bulletin.h"
 #include "sessions/reponses/XmlDonnee.h"
 #include "web/impression/CvlAffService.h"
@@ -31,8 +33,10 @@ class TImprimableBulletin : public TImprimableBulletinReleve {
   TListeBulletin* GetListeBulletin() const;
 
   // One list per record of the source; a record whose period and class differ in scheme
-  // drops the whole source.
+  // drops the whole source. The lists share one cache of their classes' passes over their
+  // pupils, dropped when the generation ends.
   void InitialiserImpression() override;
+  void TerminerImpression() override;
   // The template's portrait flag of the current card.
   TPrinterOrientation GetOrientationCourante() override;
   void InitialiserColonnes(TBlocImpression& ABloc) override;
@@ -107,6 +111,8 @@ class TImprimableBulletin : public TImprimableBulletinReleve {
   TypeGenreListe FGenreListe;
   // The web user the cards are made for; none for the administration's prints.
   TDroitsUtilisateurBulletin FUtilisateur;
+  // Null outside a generation.
+  std::unique_ptr<TCacheMoyennesClasse> FCacheMoyennes;
 
  protected:
   bool FEditionWeb = false;

@@ -150,6 +150,10 @@ bool TImprimableBulletinReleve::ImprimerReserveSousListe(TBlocImpression& ABloc)
   return true;
 }
 
+void TImprimableBulletinReleve::SauverContexteNotation() {
+  TContexteNotation::Instance().SauverContexteNotation();
+}
+
 void TImprimableBulletinReleve::TerminerImpression() {
   TContexteNotation::Instance().RestaurerContexteNotation();
 }

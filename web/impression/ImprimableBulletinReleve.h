@@ -67,6 +67,10 @@ class TImprimableBulletinReleve : public TImprimableListeMrv {
   bool ImprimerReserveSousListe(TBlocImpression& ABloc) override;
   // Puts back the grading context saved when the printing began.
   void TerminerImpression() override;
+  // Keeps the grading context, which each document changes to its period, for
+  // TerminerImpression; the first thing InitialiserImpression does, as the engine ends a
+  // printing that failed to begin too.
+  void SauverContexteNotation();
 
   // No document of the target bears the current list's document name yet.
   bool EstPremierePageDocument() const;

@@ -226,6 +226,7 @@ std::unique_ptr<TListeReleve> TImprimableReleve::CreerListeReleve(const TypeInfo
 }
 
 void TImprimableReleve::InitialiserImpression() {
+  SauverContexteNotation();
   FSourcesListes.Vider();
   TReservationRectsNumeroPage& reservations = FRapport->ReservationRectsNumeroPage();
   reservations.FPolice.FNom = GetOptionsReleve().FPolice.FNom;

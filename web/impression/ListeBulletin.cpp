@@ -104,10 +104,10 @@ void TListeBulletin::ConstruireAffichage() {
   const TGardeInfosAffichageBulletin garde(FAffichage);
   if (FGenreBulletin == impBulletinClasse)
     ConstruireBulletinClasse(FBase, FInfosSource.FNumeroClasse, !FBulletinVierge, FModeConseil,
-                             FUtilisateur);
+                             FUtilisateur, FCacheMoyennes);
   else
     ConstruireBulletinEleve(FBase, FInfosSource.FNumeroEleve, FInfosSource.FNumeroClasse,
-                            !FBulletinVierge, FModeConseil, FUtilisateur);
+                            !FBulletinVierge, FModeConseil, FUtilisateur, FCacheMoyennes);
   TXiAffichageBulletin* blocs = FAffichage.TableAffichageBulletin.get();
   FBulletinVide = !blocs || blocs->NombreArticles() == 0;
   if (blocs) {

@@ -11,6 +11,7 @@
 namespace calvane {
 
 class TBaseXiMrv;
+class TCacheMoyennesClasse;
 class TOptionsBulletin;
 
 enum TypeBulletinImp : uint8_t { impBulletinEleve, impBulletinClasse };
@@ -95,6 +96,9 @@ class TListeBulletin : public TListeBulletinReleve {
   bool FModeConseil;
   // The web user the card is made for; none for the administration's prints.
   TDroitsUtilisateurBulletin FUtilisateur;
+  // The class's passes over its pupils that the generation's cards share; null for a card of
+  // its own.
+  TCacheMoyennesClasse* FCacheMoyennes = nullptr;
 
  private:
   // Height of the first AElements elements of the current service.

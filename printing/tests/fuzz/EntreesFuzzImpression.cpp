@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "platform/dessin/PageEnregistree.h"
+#include "platform/pdf/ChiffrementPdf.h"
 #include "platform/pdf/DocumentPdf.h"
 
 namespace calvane::fuzz {
@@ -33,9 +34,18 @@ void Png(std::span<const uint8_t> AOctets) {
   Essayer([&page] { page.EnPng(8, 8); });
 }
 
+// PDF bytes given to the quick writer of protected files: read through their table, or
+// left to the general writer.
+void PdfChiffre(std::span<const uint8_t> AOctets) {
+  const std::vector<uint8_t> octets(AOctets.begin(), AOctets.end());
+  const TypeClesPdfR6 cles;
+  Essayer([&] { ChiffrerPdfR6(octets, {"Producteur", "Auteur", "Titre"}, cles); });
+}
+
 constexpr TEntreeFuzz KEntrees[] = {
     {"printing_jpeg", &Jpeg},
     {"printing_png", &Png},
+    {"printing_pdf_chiffre", &PdfChiffre},
 };
 
 }  // namespace

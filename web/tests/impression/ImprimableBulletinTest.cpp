@@ -935,6 +935,110 @@ TEST_F(ImprimableBulletinTest, AClassOfThirtyGivesThirtyDocumentsInSourceOrder) 
   EXPECT_GT(fs::file_size(page), 1000u);
 }
 
+// Each card moves the grading context to its period; the generation gives it back as it found
+// it, so that what runs after it (another generation among them) computes on the same dates.
+TEST_F(ImprimableBulletinTest, TheGenerationGivesTheGradingContextBackAsItFoundIt) {
+  Noter();
+  const TContexteNotationSauve avant = TContexteNotation::Instance().Etat();
+  ASSERT_NE(avant.PeriodeNotationCalcul.DateFinNotation, 0);
+  Texte(Pdf());
+  const TContexteNotationSauve apres = TContexteNotation::Instance().Etat();
+  EXPECT_EQ(apres.NumeroPeriodeNotationCourante, avant.NumeroPeriodeNotationCourante);
+  EXPECT_EQ(apres.ChoixNotationCourant, avant.ChoixNotationCourant);
+  EXPECT_EQ(apres.GenreNotationCourant, avant.GenreNotationCourant);
+  EXPECT_EQ(apres.PeriodeNotationCalcul.NumeroPeriodeNotation,
+            avant.PeriodeNotationCalcul.NumeroPeriodeNotation);
+  EXPECT_EQ(apres.PeriodeNotationCalcul.DateDebutNotation,
+            avant.PeriodeNotationCalcul.DateDebutNotation);
+  EXPECT_EQ(apres.PeriodeNotationCalcul.DateFinNotation,
+            avant.PeriodeNotationCalcul.DateFinNotation);
+}
+
+// Each document's text, by name, from a report of its own printing one card per record with
+// the web edition, as the server does.
+std::map<std::string, std::string> TextesDesCartes(TBaseXiMrv& ABase, const fs::path& ADossier,
+                                                   const std::vector<TypeInfosImpression>& AInfos,
+                                                   bool& ACacheLibere) {
+  TRapportMrv rapport(ABase);
+  TOptionsRapport& options = rapport.Options();
+  options.FAvecDate = options.FAvecPage = options.FAvecBase = options.FAvecPied = false;
+  options.FIgnorerQSMessages = true;
+  options.FOrientation = TPrinterOrientation::poPortrait;
+  TCibleRapportGenerationPDF cible(rapport);
+  cible.OptionsPDF().FRenduImage.FFormatDocument = TypeFormatDocument::impA4;
+  cible.InitPDF(false);
+  rapport.SetCibleRapport(&cible, TypeCibleRapport::impCiblePDF);
+  auto* imprimable = new TImprimableBulletinTRV(
+      rapport, ABase, false, TypeHttpRessource::HttpRessource_Responsable, 0, GL_Eleve);
+  auto source = std::make_unique<TSourceImprimableEleveClasse>();
+  for (const TypeInfosImpression& infos : AInfos) source->FListeInfosEleveClasse.Append(infos);
+  rapport.AjouterSourceImprimable(std::move(source));
+  rapport.GenererPages();
+  ACacheLibere = imprimable->FCacheMoyennes == nullptr;
+  std::map<std::string, std::string> textes;
+  for (int32_t i = 0; i < cible.ListeDocuments().Count(); ++i) {
+    const TDocument& document = *cible.ListeDocuments().GetValeur(i);
+    std::vector<uint8_t> octets;
+    if (!cible.GenererUnDocumentPDF(document, &octets)) throw Exception("PDF non généré");
+    const fs::path chemin = ADossier / ("carte" + std::to_string(i) + ".pdf");
+    std::ofstream(chemin, std::ios::binary)
+        .write(reinterpret_cast<const char*>(octets.data()),
+               static_cast<std::streamsize>(octets.size()));
+    textes[document.FNom] = Executer({"/usr/bin/pdftotext", "-layout", chemin.string(), "-"});
+  }
+  cible.LibererPDF();
+  rapport.LibererPages();
+  return textes;
+}
+
+// The class's passes over its pupils are shared by the cards of one generation: a card printed
+// among its classmates' reads as the same card printed alone, ranks and class averages included.
+TEST_F(ImprimableBulletinTest, ACardPrintedAmongItsClassmatesReadsAsTheSameCardPrintedAlone) {
+  Noter();
+  TypeBulletin modele = Table<TXiBulletin>().Donnees(FBulletinStandard);
+  modele.AfficherClassementEleve = true;
+  Table<TXiBulletin>().Modifier(FBulletinStandard, modele);
+  const uint32_t maths = Devoir(FServiceT, {.Date = EncoderDate(2025, 10, 9), .Principale = T(0)});
+  const uint32_t francais =
+      Devoir(FFrancais3A, {.Date = EncoderDate(2025, 10, 10), .Principale = T(0)});
+  std::vector<uint32_t> eleves;
+  const struct {
+    const char* Nom;
+    TypeNote Maths, Francais;
+  } camarades[] = {{"BRUN", N(17), N(6)}, {"COLIN", N(9), N(15)}, {"DUPONT", N(12), N(11)}};
+  for (const auto& c : camarades) {
+    eleves.push_back(NouvelEleve(c.Nom));
+    Membre(eleves.back(), TypeGenreRessource::Classe, F3A);
+    Note(maths, eleves.back(), c.Maths);
+    Note(francais, eleves.back(), c.Francais);
+  }
+  eleves.insert(eleves.begin() + 2, FEleve3A);
+  std::vector<TypeInfosImpression> classe;
+  for (const uint32_t eleve : eleves) {
+    TypeInfosImpression infos;
+    infos.Init(*FBase, eleve, F3A, NotationParDefaut, T(0), 0, 0);
+    classe.push_back(infos);
+  }
+  bool libere = false;
+  const std::map<std::string, std::string> ensemble =
+      TextesDesCartes(*FBase, FDossier, classe, libere);
+  ASSERT_EQ(ensemble.size(), 4U);
+  EXPECT_TRUE(libere) << "the generation drops its cache";
+  for (const size_t i : {size_t{2}, size_t{3}, size_t{0}}) {
+    const std::map<std::string, std::string> seule =
+        TextesDesCartes(*FBase, FDossier, {classe[i]}, libere);
+    ASSERT_EQ(seule.size(), 1U);
+    const auto trouve = ensemble.find(seule.begin()->first);
+    ASSERT_NE(trouve, ensemble.end()) << seule.begin()->first;
+    EXPECT_EQ(trouve->second, seule.begin()->second) << seule.begin()->first;
+  }
+  // Martin's card shows the class's maths average and his general rank among four, with the
+  // class's general average (French is optional, below half: it adds nothing).
+  const std::string& martin = ensemble.at("3A_MARTIN_");
+  for (const char* attendu : {"14.50 13.13", "2ème", "14.63"})
+    EXPECT_NE(martin.find(attendu), std::string::npos) << attendu << "\n" << martin;
+}
+
 }  // namespace
 }  // namespace calvane
 

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string_view>
+
+#include "platform/pdf/DocumentPdf.h"
+
+namespace calvane {
+
+// What a revision-6 protection (AES-256) writes in the encryption dictionary, and the file
+// key that enciphers the strings and streams. Each derivation draws its own file key and salts.
+struct TypeClesPdfR6 {
+  std::array<uint8_t, 32> CleFichier{};
+  std::array<uint8_t, 48> U{};
+  std::array<uint8_t, 48> O{};
+  std::array<uint8_t, 32> UE{};
+  std::array<uint8_t, 32> OE{};
+  std::array<uint8_t, 16> Perms{};
+  int32_t P = 0;
+  ~TypeClesPdfR6();
+};
+
+// The permissions of AProtection as the P entry: every right but printing (as asked) and the
+// accessibility extraction.
+int32_t PermissionsPdfR6(const TypeProtectionPdf& AProtection);
+
+// The four password hashes of the protection and its file key, computed once each with
+// contexts set up once. Raises EErreurPlateforme when the cipher library fails.
+TypeClesPdfR6 DeriverClesPdfR6(const TypeProtectionPdf& AProtection);
+
+// The password hash of revision 6 (the iterated SHA-2 and AES-128 rounds) of the password (its
+// first 127 bytes), the 8-byte salt and, for the owner, the 48 bytes of U (empty otherwise).
+std::array<uint8_t, 32> HacherMotDePassePdfR6(std::string_view AMotDePasse, const uint8_t* ASel,
+                                              std::string_view AU);
+
+}  // namespace calvane
