@@ -2,15 +2,16 @@
 
 #include <algorithm>
 #include <memory>
+#include <string>
 
 #include "schooldata/annee/ParametresAnnee.h"
 #include "schooldata/base/BaseXiMrv.h"
 #include "schooldata/cours/CoursUtiliseRessource.h"
 #include "schooldata/cours/Requetes_CoursDeRessource.h"
 #include "schooldata/cours/TableMrv_RelationCoursRessource.h"
+#include "schooldata/grille/ParametresGrille.h"
 #include "schooldata/professeurs/TableMrv_Professeur.h"
 #include "schooldata/salles/TableMrv_Salle.h"
-#include "schooldata/grille/ParametresGrille.h"
 #include "schooldata/tables/CatalogueTablesMrv.h"
 #include "services/cours/ImplServiceMrv_AccesCours_Direct.h"
 #include "services/cours/ServiceDirectFacade.h"
@@ -21,6 +22,7 @@
 #include "timetable/contraintes/MrvCoursComplexe.h"
 #include "timetable/contraintes/MrvJeuDeContraintesCours.h"
 #include "timetable/diagnostics/MrvDiagnostic.h"
+#include "timetable/traces/TraceCalculateur.h"
 #include "timetable/valeurs/MrvValPlaces.h"
 #include "timetable/violations/MrvValeursPlacesAssouplies.h"
 
@@ -141,6 +143,15 @@ TypeAgencementPere AgencementActuelDuPere(TBaseXiMrv& ABase, uint32_t ANumeroPer
 
 namespace {
 
+// "; 12 p 0 A; 13 p 2 A": each child, its relative place and its fortnight.
+std::string TexteAgencement(const TypeAgencementPere& AAgencement) {
+  std::string texte;
+  for (const TypeDispositionFils& fils : AAgencement)
+    texte += "; " + std::to_string(fils.Numero) + " p " + std::to_string(fils.PlaceRelative) + " " +
+             std::string(TexteGenrePeriode(fils.Periode));
+  return texte;
+}
+
 // Depth-first over the children; the rows hold the arrangement under construction.
 class TEnumerationAgencements {
  public:
@@ -158,6 +169,8 @@ class TEnumerationAgencements {
   std::vector<TypeAgencementPere> Enumerer() {
     const TypeCours pere = FCours.Donnees(FPere);
     Niveau(0, pere.Periode);
+    if (TraceActive(tcEvaluationContraintes))
+      Tracer("   - Nb agencements valides : " + std::to_string(FResultat.size()) + " ");
     return FResultat;
   }
 
@@ -169,6 +182,8 @@ class TEnumerationAgencements {
   void Niveau(size_t AProfondeur, TypeGenrePeriode APeriodePere) {
     if (FResultat.size() > FMaximum) return;
     if (AProfondeur == FFils.size()) {
+      if (TraceActive(tcEvaluationContraintes))
+        Tracer("   - Agencement retenu : " + TexteAgencement(FCourant) + " ");
       FResultat.push_back(FCourant);
       return;
     }
@@ -205,6 +220,9 @@ class TEnumerationAgencements {
         essai.Periode = quinzaine;
         FCours.Modifier(numero, essai);
         FCourant[AProfondeur] = {numero, place, quinzaine};
+        if (TraceActive(tcEvaluationContraintes))
+          Tracer("   - Fils volatil " + std::to_string(numero) + " mis en " +
+                 std::to_string(place) + " semaine " + std::string(TexteGenrePeriode(quinzaine)));
         try {
           Niveau(AProfondeur + 1, APeriodePere == SemaineQ ? quinzaine : APeriodePere);
         } catch (...) {
@@ -321,12 +339,14 @@ class TTransactionEssai {
 
 }  // namespace
 
-void MeilleuresDispositionsFilsVolatils(
-    TServiceAccesCoursDirect& AService, const TypeDateEffet& ADateEffet, uint32_t ANumeroPere,
-    TypeMeilleureDispositionsFilsVolatiles& ADispositions, bool AModeAutomatique,
-    TValeursPlaces& AValeurs, const TypeDiagnostics& ADiagnosticsInactifs,
-    TDiagnostics* ADiagnostics, TDiagnostics* ADiagnosticsAssouplis, bool ASurDiagnostic,
-    const TypeDomaine& ASemaines, uint32_t AMaximum) {
+void MeilleuresDispositionsFilsVolatils(TServiceAccesCoursDirect& AService,
+                                        const TypeDateEffet& ADateEffet, uint32_t ANumeroPere,
+                                        TypeMeilleureDispositionsFilsVolatiles& ADispositions,
+                                        bool AModeAutomatique, TValeursPlaces& AValeurs,
+                                        const TypeDiagnostics& ADiagnosticsInactifs,
+                                        TDiagnostics* ADiagnostics,
+                                        TDiagnostics* ADiagnosticsAssouplis, bool ASurDiagnostic,
+                                        const TypeDomaine& ASemaines, uint32_t AMaximum) {
   auto* base = dynamic_cast<TBaseXiMrv*>(&AService.Base());
   TMrvCachesCalcul* caches = base ? TMrvCachesCalcul::De(*base) : nullptr;
   TJeuDeContraintesCours* jeu = caches ? caches->JeuDeContraintesCours() : nullptr;
@@ -404,6 +424,8 @@ void MeilleuresDispositionsFilsVolatils(
                               valeurs->GetValeurMoyenneSurDomaine(semaines, place) <
                                   AValeurs.GetValeurMoyenneSurDomaine(semaines, place);
         if (!meilleur) continue;
+        if (TraceActive(tcEvaluationContraintes))
+          Tracer("- Agencement pour " + std::to_string(place) + " meilleur que précédents");
         AValeurs.CopierValeursDe(*valeurs, semaines, place);
         if (assouplies && valeursAssouplies)
           assouplies->TransfererViolationsDe(*valeursAssouplies, place);

@@ -11,6 +11,7 @@
 #include "application/bases/InstanciateurBaseServeurHttp.h"
 #include "application/bases/ProxiesServicesLocauxMrv.h"
 #include "application/programme/EnregistrementsDemarrage.h"
+#include "foundation/objet/OptionsLibrairies.h"
 #include "foundation/stockage/RuzBase.h"
 #include "schooldata/annee/ParametresAnnee.h"
 #include "schooldata/base/BaseXiMrv.h"
@@ -27,6 +28,7 @@
 #include "services/cours/ServiceMrv_PlacementCours_Direct.h"
 #include "storage/tables/absences/ServiceCours.h"
 #include "timetable/caches/CachesCalculMrv.h"
+#include "timetable/traces/TraceCalculateur.h"
 #include "timetable/valeurs/MrvValPlaces.h"
 
 namespace calvane {
@@ -229,6 +231,52 @@ TEST_F(FilsVolatilsServeur, WhereEveryArrangementIsPossibleTheCheaperOneIsKept) 
   // Wednesday: nothing to spare, the current arrangement stays.
   const TypeAgencementPere actuel{{FFils1, 0, SemaineAB}, {FFils2, 2, SemaineAB}};
   EXPECT_EQ(AgencementPourPlace(dispositions, 2 * kPlacesParJour, SemaineAB), actuel);
+}
+
+}  // namespace
+}  // namespace calvane
+
+namespace calvane {
+namespace {
+
+// With the evaluator's trace on, the search tells each child it moves, each arrangement it
+// keeps, their count and the places where an arrangement beat the ones before.
+TEST_F(FilsVolatilsServeur, TheEvaluatorsTraceFollowsTheArrangements) {
+  auto* service = dynamic_cast<TServiceAccesCoursDirect*>(
+      FLocale->GetProxyParInterface<IServicePlacementCoursDirect>().get());
+  ASSERT_TRUE(service);
+  const bool avait = TTracesCalculateur::Instance() != nullptr;
+  if (!avait) TTracesCalculateur::Creer();
+  std::vector<std::string> lignes;
+  TTracesCalculateur& traceur = *TTracesCalculateur::Instance();
+  const auto sortie = traceur.Sortie;
+  const TypeTracesCalculateur actives = traceur.TracesActives;
+  traceur.Sortie = [&lignes](std::string_view ALigne) { lignes.emplace_back(ALigne); };
+  traceur.TracesActives = Trace(tcEvaluationContraintes);
+  OptionsLibrairies().trace.actif = true;
+  TValeursPlaces valeurs(ParametresDeBase<TParametresGrille>(Base()).GetInfoGrilleCalcul());
+  TypeMeilleureDispositionsFilsVolatiles dispositions;
+  MeilleuresDispositionsFilsVolatils(*service, FAnnuel, FPere, dispositions, false, valeurs, {},
+                                     nullptr, nullptr, false, FSemaines, 240);
+  OptionsLibrairies().trace.actif = false;
+  traceur.Sortie = sortie;
+  traceur.TracesActives = actives;
+  if (!avait) TTracesCalculateur::Liberer();
+  const auto compter = [&lignes](const std::string& ADebut) {
+    size_t n = 0;
+    for (const std::string& ligne : lignes) n += ligne.rfind(ADebut, 0) == 0 ? 1 : 0;
+    return n;
+  };
+  const std::string f1 = std::to_string(FFils1);
+  const std::string f2 = std::to_string(FFils2);
+  EXPECT_GT(compter("   - Fils volatil " + f1 + " mis en 0 semaine AB"), 0u);
+  EXPECT_GT(compter("   - Fils volatil " + f2 + " mis en 2 semaine AB"), 0u);
+  const std::string inverse = "   - Agencement retenu : ; " + f1 + " p 2 AB; " + f2 + " p 0 AB ";
+  EXPECT_EQ(compter(inverse), 1u);
+  EXPECT_GT(compter("   - Agencement retenu : "), 1u);
+  EXPECT_EQ(compter("   - Nb agencements valides : "), 1u);
+  // Monday 0 goes to the inverse arrangement, which beats the current one there.
+  EXPECT_GT(compter("- Agencement pour 0 meilleur que précédents"), 0u);
 }
 
 }  // namespace
