@@ -36,8 +36,11 @@
 #include "services/administration/ServiceMrv_GestionDEP.h"
 #include "services/administration/ServiceMrv_GestionExportDonneesVersENT.h"
 #include "services/administration/ServiceMrv_InternetRelationDocJointEtablissement.h"
+#include "services/annee/ServiceMrv_GestionChangementAnneeScolaire.h"
+#include "services/conversion/ServiceMrv_GestionConversionBase.h"
 #include "services/previsionnel/ServiceMrv_AlignementPrevisionnel.h"
 #include "services/previsionnel/ServicesPrevisionnel.h"
+#include "storage/tables/annee/ServiceParametresAnnee.h"
 #include "storage/tables/journal/ServiceInformationBase.h"
 #include "storage/tables/niveaux/ServiceRelationMatiereMEF.h"
 #include "storage/tables/previsionnel/ServiceClassePrev.h"
@@ -51,6 +54,9 @@
 namespace calvane {
 
 namespace {
+
+// Set before the lists are first called; kept for the stand-in's life.
+bool GOperationsAnneeServies = false;
 
 // The client types to which the base's services are handed out (the web server asks as 8).
 constexpr int32_t kTypesClientBaseEssai = -1;
@@ -129,22 +135,37 @@ class TInterlocuteurListesEssai : public TInterlocuteurDistant {
       FListeBase.AjouterProxy(TRef<IProxyServiceInvocable>(
           TProxyGeneriqueServiceInvocable::De<IServiceQCMServeur>(false, kTypesClientBaseEssai)));
     // The base-administration and forecast services run on the demonstration base.
-    for (const TGUID& service :
-         {IServiceMailevaCP::IID, IServiceLiveEdu::IID, IServiceArchivage::IID,
-          IServiceSauvegarde::IID, IServiceRapportDImport::IID, IServiceDocJointEtablissement::IID,
-          IServiceDocJointEtablissementServeur::IID,
-          IServiceInternetRelationActualiteDocJointEtablissement::IID,
-          IServiceInternetRelationEvenementDocJointEtablissement::IID,
-          IServiceClasseHistorique::IID, IServiceGestionExportDonneesVersENT::IID,
-          IServiceInformationBase::IID, IServiceGestionDEP::IID, IServiceClassePrev::IID,
-          IServiceServicePrevisionnel::IID, IServiceStructureClassePrev::IID,
-          IServiceStructurePRV::IID, IServiceAlignementPrevisionnel::IID,
-          IServiceAlignementMatierePrevisionnel::IID, IServiceProfesseurPrevisionnel::IID,
-          IServiceRelationMatiereMEF::IID, IServiceCoursPrevisionnel::IID,
-          IServiceRelationClassePrevMEF::IID})
+    for (const TGUID& service : {IServiceMailevaCP::IID,
+                                 IServiceLiveEdu::IID,
+                                 IServiceArchivage::IID,
+                                 IServiceSauvegarde::IID,
+                                 IServiceRapportDImport::IID,
+                                 IServiceDocJointEtablissement::IID,
+                                 IServiceDocJointEtablissementServeur::IID,
+                                 IServiceInternetRelationActualiteDocJointEtablissement::IID,
+                                 IServiceInternetRelationEvenementDocJointEtablissement::IID,
+                                 IServiceClasseHistorique::IID,
+                                 IServiceGestionExportDonneesVersENT::IID,
+                                 IServiceInformationBase::IID,
+                                 IServiceGestionDEP::IID,
+                                 IServiceClassePrev::IID,
+                                 IServiceServicePrevisionnel::IID,
+                                 IServiceStructureClassePrev::IID,
+                                 IServiceStructurePRV::IID,
+                                 IServiceAlignementPrevisionnel::IID,
+                                 IServiceAlignementMatierePrevisionnel::IID,
+                                 IServiceProfesseurPrevisionnel::IID,
+                                 IServiceRelationMatiereMEF::IID,
+                                 IServiceCoursPrevisionnel::IID,
+                                 IServiceRelationClassePrevMEF::IID})
       donnerDeLaBase(service);
-    TServicesPrevisionnelMrv::PourChaque(
-        [&]<class S>() { donnerDeLaBase(S::TypeInterface::IID); });
+    TServicesPrevisionnelMrv::PourChaque([&]<class S>() { donnerDeLaBase(S::TypeInterface::IID); });
+    // On request, the whole-base year and grid operations run on the demonstration base.
+    if (GOperationsAnneeServies)
+      for (const TGUID& service :
+           {IServiceParametresAnnee::IID, IServiceGestionChangementAnneeScolaire::IID,
+            IServiceGestionConversionBase::IID})
+        donnerDeLaBase(service);
     AjouterListeProxies(&FListeBase);
   }
   ~TInterlocuteurListesEssai() override {
@@ -331,6 +352,10 @@ std::vector<uint8_t> ReponseExceptionEssai(const std::string& AException) {
   reponse.insert(reponse.end(), {1, 0, 0, 0});
   reponse.insert(reponse.end(), octets.begin(), octets.end());
   return reponse;
+}
+
+void ServirOperationsAnneeEssai() {
+  GOperationsAnneeServies = true;
 }
 
 }  // namespace calvane
