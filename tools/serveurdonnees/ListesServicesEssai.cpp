@@ -36,10 +36,10 @@
 #include "services/administration/ServiceMrv_GestionDEP.h"
 #include "services/administration/ServiceMrv_GestionExportDonneesVersENT.h"
 #include "services/administration/ServiceMrv_InternetRelationDocJointEtablissement.h"
-#include "services/annee/ServiceMrv_GestionChangementAnneeScolaire.h"
-#include "services/conversion/ServiceMrv_GestionConversionBase.h"
 #include "services/previsionnel/ServiceMrv_AlignementPrevisionnel.h"
 #include "services/previsionnel/ServicesPrevisionnel.h"
+#include "services/annee/ServiceMrv_GestionChangementAnneeScolaire.h"
+#include "services/conversion/ServiceMrv_GestionConversionBase.h"
 #include "storage/tables/annee/ServiceParametresAnnee.h"
 #include "storage/tables/journal/ServiceInformationBase.h"
 #include "storage/tables/niveaux/ServiceRelationMatiereMEF.h"
@@ -135,31 +135,22 @@ class TInterlocuteurListesEssai : public TInterlocuteurDistant {
       FListeBase.AjouterProxy(TRef<IProxyServiceInvocable>(
           TProxyGeneriqueServiceInvocable::De<IServiceQCMServeur>(false, kTypesClientBaseEssai)));
     // The base-administration and forecast services run on the demonstration base.
-    for (const TGUID& service : {IServiceMailevaCP::IID,
-                                 IServiceLiveEdu::IID,
-                                 IServiceArchivage::IID,
-                                 IServiceSauvegarde::IID,
-                                 IServiceRapportDImport::IID,
-                                 IServiceDocJointEtablissement::IID,
-                                 IServiceDocJointEtablissementServeur::IID,
-                                 IServiceInternetRelationActualiteDocJointEtablissement::IID,
-                                 IServiceInternetRelationEvenementDocJointEtablissement::IID,
-                                 IServiceClasseHistorique::IID,
-                                 IServiceGestionExportDonneesVersENT::IID,
-                                 IServiceInformationBase::IID,
-                                 IServiceGestionDEP::IID,
-                                 IServiceClassePrev::IID,
-                                 IServiceServicePrevisionnel::IID,
-                                 IServiceStructureClassePrev::IID,
-                                 IServiceStructurePRV::IID,
-                                 IServiceAlignementPrevisionnel::IID,
-                                 IServiceAlignementMatierePrevisionnel::IID,
-                                 IServiceProfesseurPrevisionnel::IID,
-                                 IServiceRelationMatiereMEF::IID,
-                                 IServiceCoursPrevisionnel::IID,
-                                 IServiceRelationClassePrevMEF::IID})
+    for (const TGUID& service :
+         {IServiceMailevaCP::IID, IServiceLiveEdu::IID, IServiceArchivage::IID,
+          IServiceSauvegarde::IID, IServiceRapportDImport::IID, IServiceDocJointEtablissement::IID,
+          IServiceDocJointEtablissementServeur::IID,
+          IServiceInternetRelationActualiteDocJointEtablissement::IID,
+          IServiceInternetRelationEvenementDocJointEtablissement::IID,
+          IServiceClasseHistorique::IID, IServiceGestionExportDonneesVersENT::IID,
+          IServiceInformationBase::IID, IServiceGestionDEP::IID, IServiceClassePrev::IID,
+          IServiceServicePrevisionnel::IID, IServiceStructureClassePrev::IID,
+          IServiceStructurePRV::IID, IServiceAlignementPrevisionnel::IID,
+          IServiceAlignementMatierePrevisionnel::IID, IServiceProfesseurPrevisionnel::IID,
+          IServiceRelationMatiereMEF::IID, IServiceCoursPrevisionnel::IID,
+          IServiceRelationClassePrevMEF::IID})
       donnerDeLaBase(service);
-    TServicesPrevisionnelMrv::PourChaque([&]<class S>() { donnerDeLaBase(S::TypeInterface::IID); });
+    TServicesPrevisionnelMrv::PourChaque(
+        [&]<class S>() { donnerDeLaBase(S::TypeInterface::IID); });
     // On request, the whole-base year and grid operations run on the demonstration base.
     if (GOperationsAnneeServies)
       for (const TGUID& service :

@@ -148,11 +148,11 @@
 #include "tools/serveurdonnees/AppreciationsDemoEssai.h"
 #include "tools/serveurdonnees/BaseDemoEssai.h"
 #include "tools/serveurdonnees/CahierDeTextesDemoEssai.h"
-#include "tools/serveurdonnees/DossiersDemoEssai.h"
 #include "tools/serveurdonnees/EnregistrementsServeurDonneesEssai.h"
 #include "tools/serveurdonnees/ExecuteurPrincipal.h"
 #include "tools/serveurdonnees/FluxServeurDonneesEssai.h"
 #include "tools/serveurdonnees/InformationsDemoEssai.h"
+#include "tools/serveurdonnees/DossiersDemoEssai.h"
 #include "tools/serveurdonnees/InfosMedicalesDemoEssai.h"
 #include "tools/serveurdonnees/ListesServicesEssai.h"
 #include "tools/serveurdonnees/MotDePasseDemoEssai.h"
@@ -246,16 +246,15 @@ struct TSaisieDemo {
   const char* Journal;
   std::optional<std::vector<Octets>> (*Appliquer)(const boost::json::object&);
 };
-constexpr TSaisieDemo KSaisiesDemo[] = {
-    {6, "APPEL", AppliquerAppelDemo},
-    {5, "CAHIER DE TEXTES", AppliquerCahierDeTextesDemo},
-    {1, "NOTES", AppliquerNotesDemo},
-    {3, "APPRECIATIONS", AppliquerAppreciationsDemo},
-    {2, "APPRECIATIONS RELEVE", AppliquerAppreciationsReleveDemo},
-    {4, "APPRECIATIONS GENERALES", AppliquerAppreciationsGeneralesDemo},
-    {11, "INFORMATIONS", AppliquerInformationsDemo},
-    {13, "INFOS MEDICALES", AppliquerInfosMedicalesDemo},
-    {24, "DOSSIERS", AppliquerDossiersDemo}};
+constexpr TSaisieDemo KSaisiesDemo[] = {{6, "APPEL", AppliquerAppelDemo},
+                                        {5, "CAHIER DE TEXTES", AppliquerCahierDeTextesDemo},
+                                        {1, "NOTES", AppliquerNotesDemo},
+                                        {3, "APPRECIATIONS", AppliquerAppreciationsDemo},
+                                        {2, "APPRECIATIONS RELEVE", AppliquerAppreciationsReleveDemo},
+                                        {4, "APPRECIATIONS GENERALES", AppliquerAppreciationsGeneralesDemo},
+                                        {11, "INFORMATIONS", AppliquerInformationsDemo},
+                                        {13, "INFOS MEDICALES", AppliquerInfosMedicalesDemo},
+                                        {24, "DOSSIERS", AppliquerDossiersDemo}};
 
 // An entry of those on the demonstration base: its changes go to the clients before its answer,
 // which reports a refusal when the entry does not read; empty for any other entry.
@@ -735,12 +734,14 @@ int Executer(const std::vector<std::string>& AArguments) {
     optionsDemo.DossierQCM = *(option + 1);
     arguments.erase(option, option + 2);
   }
-  if (const auto option = std::find(arguments.begin(), arguments.end(), "--base-demo-editeurs-qcm");
+  if (const auto option =
+          std::find(arguments.begin(), arguments.end(), "--base-demo-editeurs-qcm");
       option != arguments.end() && option + 1 != arguments.end()) {
     optionsDemo.DossierEditeursQCM = *(option + 1);
     arguments.erase(option, option + 2);
   }
-  if (const auto option = std::find(arguments.begin(), arguments.end(), "--base-demo-courriers");
+  if (const auto option =
+          std::find(arguments.begin(), arguments.end(), "--base-demo-courriers");
       option != arguments.end() && option + 1 != arguments.end()) {
     optionsDemo.DossierCourriers = *(option + 1);
     arguments.erase(option, option + 2);
@@ -800,7 +801,8 @@ int Executer(const std::vector<std::string>& AArguments) {
     optionsDemo.Rencontres = true;
     arguments.erase(seul);
   }
-  if (const auto seul = std::find(arguments.begin(), arguments.end(), "--base-demo-orientations");
+  if (const auto seul =
+          std::find(arguments.begin(), arguments.end(), "--base-demo-orientations");
       seul != arguments.end()) {
     optionsDemo.Orientations = true;
     arguments.erase(seul);
