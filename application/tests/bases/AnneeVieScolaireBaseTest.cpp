@@ -14,6 +14,7 @@
 #include "application/tests/bases/ReferencesPendantesEssai.h"
 #include "schooldata/base/BaseXiMrv.h"
 #include "schooldata/calculateur/ParametresCalculateur.h"
+#include "schooldata/calendrier/MethodesCalendrier.h"
 #include "services/annee/ServiceMrv_GestionChangementAnneeScolaire.h"
 #include "services/conversion/ServiceMrv_GestionConversionBase.h"
 #include "storage/tables/annee/ServiceParametresAnnee.h"
