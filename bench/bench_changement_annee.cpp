@@ -68,6 +68,15 @@ struct TEcoleAnneeBanc {
         Essai.Lien(cours, Classe, numeroClasse);
       }
     }
+    // Each course its own identifier, as the course service gives one when it makes a course:
+    // the compaction looks for twins among the courses of one identifier only.
+    auto& tableCours = Essai.Table<TXiCours>();
+    for (const uint32_t numero : tableCours.ListeNumeros()) {
+      TypeCours ligne = tableCours.Donnees(numero);
+      if (ligne.IdentifiantCours != 0) continue;
+      ligne.IdentifiantCours = tableCours.NouvelIdentifiantCours();
+      tableCours.Modifier(numero, ligne);
+    }
     for (uint32_t e = 0; e < AEleves; ++e) {
       const uint32_t eleve = Essai.NouvelEleve("E" + std::to_string(e));
       for (uint32_t rang = 0; rang < kAbsencesParEleve; ++rang) {

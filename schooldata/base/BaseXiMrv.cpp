@@ -30,6 +30,7 @@
 #include "schooldata/cahierdetexte/TableMrv_RelationTravailAFaireEleve.h"
 #include "schooldata/cahierdetexte/TableMrv_TravailAFaire.h"
 #include "schooldata/cahierdetexte/TableMrv_VisaCahierDeTexte.h"
+#include "schooldata/calendrier/AbonnementGrilleDomaines.h"
 #include "schooldata/calendrier/Requetes_Domaines.h"
 #include "schooldata/calendrier/Requetes_JourFerie.h"
 #include "schooldata/calendrier/Requetes_PeriodeCalendrier.h"
@@ -685,6 +686,7 @@ void TBaseXiMrv::CreerRequetes() {
       TableDeBase<TXiRelationDevoirService>(*this), TableDeBase<TXiService>(*this));
   auto& domaines = CreerRequetesMrv<TRequetesDomaines>(calendriers, periodesCalendrier,
                                                        relationsCalendrier, feries, annee, grille);
+  AbonnerDomainesAuxChangementsGrille(Invocateurs(), domaines);
   CreerRequetesMrv<TRequetesDossierMedicalEleve>(
       TableDeBase<TXiEleve>(*this), TableDeBase<TXiRelationDossierInfoMedical>(*this),
       TableDeBase<TXiInfoMedicale>(*this), TableDeBase<TXiDossierMedical>(*this));

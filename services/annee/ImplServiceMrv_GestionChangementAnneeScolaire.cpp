@@ -16,9 +16,12 @@
 #include "schooldata/cahierdetexte/TableMrv_CahierDeTexte.h"
 #include "schooldata/cahierdetexte/TableMrv_TravailAFaire.h"
 #include "schooldata/calendrier/MethodesCalendrier.h"
+#include "schooldata/classes/ServiceClasse.h"
+#include "schooldata/classes/TableMrv_Classe.h"
 #include "schooldata/classes/TableMrv_PartieDeClasse.h"
 #include "schooldata/competences/TableMrv_Evaluation.h"
 #include "schooldata/cours/TableMrv_Cours.h"
+#include "schooldata/cours/TableMrv_Disponibilite.h"
 #include "schooldata/eleves/TableMrv_Eleve.h"
 #include "schooldata/eleves/TableMrv_PassageInfirmerie.h"
 #include "schooldata/grille/ParametresGrille.h"
@@ -28,6 +31,9 @@
 #include "schooldata/notation/TableMrv_Devoir.h"
 #include "schooldata/notation/TableMrv_Service.h"
 #include "schooldata/parametres/ServiceParametresConfiguration.h"
+#include "schooldata/professeurs/ServiceMrv_Professeur.h"
+#include "schooldata/professeurs/TableMrv_Professeur.h"
+#include "schooldata/salles/TableMrv_Salle.h"
 #include "schooldata/stages/TableMrv_SessionDeStage.h"
 #include "schooldata/stages/TableMrv_Stage.h"
 #include "schooldata/tables/CatalogueTablesMrv.h"
@@ -53,6 +59,7 @@
 #include "storage/tables/annee/ServiceParametresAnnee.h"
 #include "storage/tables/cahierdetexte/ServiceTravailAFaire.h"
 #include "storage/tables/competences/ServiceEvaluation.h"
+#include "storage/tables/eleves/ServiceContrainteMatiereClasse.h"
 #include "storage/tables/eleves/ServicePassageInfirmerie.h"
 #include "storage/tables/notation/ServiceDevoir.h"
 #include "storage/tables/notation/ServiceService.h"
@@ -76,7 +83,68 @@ void SupprimerToutParService(TBaseXi& ABase, F&& ASupprimer) {
   if (!numeros.empty()) ASupprimer(*service, numeros);
 }
 
+// Raises the failure an array operation reported, so that the change rolls back.
+void LeverSiEchec(const TRef<IResultat>& AResultat) {
+  if (AResultat && AResultat->EstErreur()) throw EResultat(AResultat);
+}
+
+// Every article of table T.
+template <class T>
+std::vector<uint32_t> ArticlesDe(TBaseXi& ABase) {
+  std::vector<uint32_t> articles;
+  if (auto* table = TableDeBaseSiPresente<T>(ABase))
+    for (const uint32_t numero : table->ListeNumeros())
+      if (table->ArticleExiste(numero)) articles.push_back(numero);
+  return articles;
+}
+
+// The availability rows of every article of a kind but the standard one.
+std::vector<uint32_t> DisponibilitesHorsStandard(TXiDisponibilite& ADisponibilites,
+                                                 TypeGenreArticleDispo AGenre,
+                                                 uint32_t AStandard) {
+  std::vector<uint32_t> lignes;
+  for (const uint32_t ligne : ADisponibilites.DisponibilitesDeGenreArticle(AGenre))
+    if (ADisponibilites.Donnees(ligne).NumeroArticle != AStandard) lignes.push_back(ligne);
+  return lignes;
+}
+
 }  // namespace
+
+void TServiceGestionChangementAnneeScolaire::ReinitialiserContraintes(
+    const TypeChangementAnneeScolaire& AParametres) {
+  TBaseXi& base = Base();
+  if (!AParametres.ConserverContraintesMatieres)
+    if (const auto matieres = ServiceDeBase<IServiceContrainteMatiereClasse>(&base))
+      matieres->Reinitialiser();
+  auto* disponibilites = TableDeBaseSiPresente<TXiDisponibilite>(base);
+  const TRef<IServiceDisponibilite> service = ServiceDeBase<IServiceDisponibilite>(&base);
+  if (disponibilites && service) {
+    const auto traiter = [&](TypeEnumereDisponibilites AChoix, TypeGenreArticleDispo AGenre,
+                             uint32_t AStandard) {
+      if (AChoix == dis_Reinitialiser) {
+        service->AffecterStandardsATousLesArticles(AGenre);
+      } else if (AChoix == dis_Supprimer) {
+        const std::vector<uint32_t> lignes =
+            DisponibilitesHorsStandard(*disponibilites, AGenre, AStandard);
+        if (!lignes.empty()) LeverSiEchec(service->SupprimerTableau(lignes, OOT_AnnulerSiErreur));
+      }
+    };
+    if (auto* professeurs = TableDeBaseSiPresente<TXiProfesseur>(base))
+      traiter(AParametres.IndisponibilitesProfesseurs, GA_Professeur, professeurs->ProfesseurVide);
+    if (auto* classes = TableDeBaseSiPresente<TXiClasse>(base))
+      traiter(AParametres.IndisponibilitesClasses, GA_Classe, classes->ClasseBidon());
+    if (auto* salles = TableDeBaseSiPresente<TXiSalle>(base); salles && !AParametres.ConserverLesSalles)
+      traiter(dis_Supprimer, GA_Salle, salles->SalleVide());
+  }
+  if (!AParametres.ConserverLesContraintesDesProfesseurs)
+    if (const auto professeurs = ServiceDeBase<IServiceProfesseur>(&base))
+      if (const std::vector<uint32_t> tous = ArticlesDe<TXiProfesseur>(base); !tous.empty())
+        LeverSiEchec(professeurs->ReInitialiserContraintesTableau(tous, OOT_AnnulerSiErreur));
+  if (!AParametres.ConserverLesContraintesDesClasses)
+    if (const auto classes = ServiceDeBase<IServiceClasse>(&base))
+      if (const std::vector<uint32_t> toutes = ArticlesDe<TXiClasse>(base); !toutes.empty())
+        LeverSiEchec(classes->ReInitialiserContraintesTableau(toutes, OOT_AnnulerSiErreur));
+}
 
 void TServiceGestionChangementAnneeScolaire::DeclarerProxies() {
   const TRef<TProxyGeneriqueServiceInvocable> proxy =
@@ -301,6 +369,7 @@ void TServiceGestionChangementAnneeScolaire::MettreAJourLaBaseSurChangementAnnee
           AParametres.ConserverLesPeriodes, AParametres.DomaineReferenceCalendrier1,
           AParametres.DomaineReferenceCalendrier2, nouvelleDerniere, ancienneDerniere,
           frequences);
+    ReinitialiserContraintes(AParametres);
     SupprimerServicesEnseignement(AParametres);
     if (AParametres.SupprimerGroupes) SupprimerGroupesEtParties();
     if (FAvantFinChangement) FAvantFinChangement();

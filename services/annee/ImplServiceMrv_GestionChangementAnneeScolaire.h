@@ -50,6 +50,9 @@ class TServiceGestionChangementAnneeScolaire
   // else with SupprimerSousService every service that is no subject service, not co-taught and
   // no class-and-group service goes. Groups stay.
   void SupprimerServicesEnseignement(const TypeChangementAnneeScolaire& AParametres);
+  // The teachers', classes' and rooms' availability rows by the options, the subject
+  // constraints and the teachers' and classes' constraints; the standard rows keep theirs.
+  void ReinitialiserContraintes(const TypeChangementAnneeScolaire& AParametres);
 
   std::function<void()> FAvantFinChangement;
 };

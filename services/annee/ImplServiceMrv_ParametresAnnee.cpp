@@ -36,6 +36,7 @@
 #include "shared/resultats/ExceptionsServices.h"
 #include "storage/tables/absences/ServiceAbsenceEleve.h"
 #include "storage/tables/absences/ServiceRetard.h"
+#include "storage/tables/calendrier/ServiceJourFerie.h"
 #include "storage/tables/viescolaire/ServicePunition.h"
 
 namespace calvane {
@@ -396,10 +397,17 @@ void TServiceParametresAnnee::AffecterPremiereDateEtDerniere(
     const bool datesChangees =
         APremiereDate != anciennePremiere || ADerniereDate != ancienneDerniere;
 
+    TypeDomaine anciennesFermees;
+    if (auto* domaines = RequetesDomaines(Base())) domaines->DomaineSemainesFermees(anciennesFermees);
     TVerrousOperationBase verrous(Base(), {});
     ModifierPremiereEtDerniereDate(APremiereDate, ADerniereDate);
-    if (datesChangees)
+    if (datesChangees) {
+      // The holidays are cut to the new dates; on a disjoint move the frequencies follow the
+      // weeks that open or close, so that a longer year's last weeks are taught again.
+      if (const auto feries = ServiceDeBase<IServiceJourFerie>(&Base()))
+        feries->VerifierPourAnnee(disjoint, ASupprimerCoursDeDomaineVide, anciennesFermees);
       if (auto* domaines = RequetesDomaines(Base())) domaines->ConsommerRecalcul();
+    }
 
     if (!APourConstructionBaseExemple) {
       const TRef<IServicePeriodeCalendrier> periodes =

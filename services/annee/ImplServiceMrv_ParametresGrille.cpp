@@ -11,6 +11,7 @@
 #include "schooldata/parametres/ParametresConfiguration.h"
 #include "schooldata/parametres/ServiceParametresConfiguration.h"
 #include "schooldata/tables/CatalogueTablesMrv.h"
+#include "services/annee/NotificationGrille.h"
 #include "storage/tables/annee/ServiceParametresAnnee.h"
 #include "transport/client/AccesseursServices.h"
 
@@ -93,8 +94,11 @@ void TServiceParametresGrille::ModifierDemiPensionServiceDebutFin(uint32_t AServ
 }
 
 void TServiceParametresGrille::ModifierDemiPensionDebutFin(uint32_t ADebut, uint32_t AFin) {
-  Grille().SetDebutDemiPension(ADebut);
-  Grille().SetFinDemiPension(AFin);
+  TParametresGrille& grille = Grille();
+  const bool change = grille.GetDebutDemiPension() != ADebut || grille.GetFinDemiPension() != AFin;
+  grille.SetDebutDemiPension(ADebut);
+  grille.SetFinDemiPension(AFin);
+  if (change) NotifierChangementDefinitionGrille(Base());
 }
 
 void TServiceParametresGrille::AjusterServicesDansFenetre() {
@@ -161,19 +165,24 @@ void TServiceParametresGrille::ModifierJourneeContinue(bool AValeur, bool AActua
       }
     }
     if (AActualiserServicesDP) AjusterServicesDansFenetre();
-    if (AInitJoursLibresPrJourneeContinu && AValeur) {
+    const bool joursLibresRemis = AInitJoursLibresPrJourneeContinu && AValeur;
+    if (joursLibresRemis) {
       uint32_t ouvres = 0;
       for (int32_t jour = 0; jour < 7; ++jour)
         if (grille.GetJoursOuvres(jour)) ++ouvres;
       for (uint32_t jour = 0; jour < ouvres; ++jour) ModifierJoursLibresDeLaJournee(jour, false);
     }
+    if (ancienne != AValeur || AActualiserServicesDP || joursLibresRemis)
+      NotifierChangementDefinitionGrille(Base());
     return {};
   });
 }
 
 void TServiceParametresGrille::ModifierJoursLibres(TypeDemiJournee ADemiJour, uint32_t AJour,
                                                    bool AValeur) {
+  const bool change = Grille().GetJoursLibres(ADemiJour, static_cast<int32_t>(AJour)) != AValeur;
   Grille().SetJoursLibres(ADemiJour, static_cast<int32_t>(AJour), AValeur);
+  if (change) NotifierChangementDefinitionGrille(Base());
 }
 
 void TServiceParametresGrille::ModifierJoursLibresDeLaJournee(uint32_t AJour, bool AValeur) {
@@ -186,7 +195,9 @@ void TServiceParametresGrille::ModifierJoursLibresDeLaJournee(uint32_t AJour, bo
 }
 
 void TServiceParametresGrille::ModifierAvecHeuresPleinesApresMidi(bool AValeur) {
+  const bool change = Grille().GetAvecHeuresPleinesApresMidi() != AValeur;
   Grille().SetAvecHeuresPleinesApresMidi(AValeur);
+  if (change) NotifierChangementDefinitionGrille(Base());
 }
 
 void TServiceParametresGrille::ModifierGrilleImposeeparZAV(bool AValeur) {
@@ -194,7 +205,9 @@ void TServiceParametresGrille::ModifierGrilleImposeeparZAV(bool AValeur) {
 }
 
 void TServiceParametresGrille::ModifierPlaceDemiJourneeAbsence(uint32_t AValeur) {
+  const bool change = Grille().GetPlaceDemiJourneeAbsence() != AValeur;
   Grille().SetPlaceDemiJourneeAbsence(AValeur);
+  if (change) NotifierChangementPlaceDemiJourneeAbsence(Base());
 }
 
 }  // namespace calvane

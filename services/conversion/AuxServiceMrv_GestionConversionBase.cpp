@@ -14,6 +14,7 @@
 #include "schooldata/grille/ParametresGrille.h"
 #include "schooldata/parametres/ParametresSite.h"
 #include "schooldata/tables/CatalogueTablesMrv.h"
+#include "services/annee/NotificationGrille.h"
 #include "storage/tables/absences/ServiceLibelleHoraire.h"
 #include "storage/tables/absences/ServiceParametresGrille.h"
 #include "storage/tables/absences/ServiceSequenceHoraire.h"
@@ -288,6 +289,7 @@ void TAuxServiceGestionConversionBase::ConvertirParametresBase() {
   ConvertirPlaceDemiJourneeAbsence();
   ConvertirPositionsPauses();
   ConvertirLibellesHoraire();
+  NotifierChangementDefinitionGrille(FBaseXiMrv);
 }
 
 void TAuxServiceGestionConversionBase::ConvertirPositionsPauses() {

@@ -6,13 +6,16 @@
 
 #include "application/administration/ModeCommitApplication.h"
 #include "application/bases/CacheFichiersExternesServeur.h"
+#include "application/bases/FabriquesFacadesCoursMrv.h"
 #include "application/bases/FabriquesServicesAdministrationMrv.h"
+#include "application/bases/FabriquesServicesAnneeMrv.h"
 #include "application/bases/FabriquesServicesCahierDeTexteMrv.h"
 #include "application/bases/FabriquesServicesConseilsMrv.h"
 #include "application/bases/FabriquesServicesEnseignementMrv.h"
 #include "application/bases/FabriquesServicesInternetMrv.h"
 #include "application/bases/FabriquesServicesMessagesMrv.h"
 #include "application/bases/FabriquesServicesNotationMrv.h"
+#include "application/bases/FabriquesServicesParametresMrv.h"
 #include "application/bases/FabriquesServicesPartenairesMrv.h"
 #include "application/bases/FabriquesServicesPrevisionnelMrv.h"
 #include "application/bases/FabriquesServicesProfesseursMrv.h"
@@ -1325,6 +1328,12 @@ std::vector<uint8_t> ImageBaseDemo(const TOptionsBaseDemo& AOptions) {
     EnregistrerFabriquesServicesSallesMrv();
     // The base-administration services the published list hands out.
     EnregistrerFabriquesServicesAdministrationMrv();
+    if (AOptions.OperationsAnnee) {
+      EnregistrerFabriquesServicesAnneeMrv();
+      EnregistrerFabriquesServicesStructureMrv();
+      EnregistrerFabriquesServicesParametresMrv();
+      EnregistrerFabriquesFacadesCoursMrv();
+    }
     demo.Services = std::make_unique<TProxiesServicesLocauxMrv>(
         nullptr, static_cast<IInterface*>(demo.Image.get()));
     // The quizzes keep their contents as the base's external files.
@@ -1334,6 +1343,18 @@ std::vector<uint8_t> ImageBaseDemo(const TOptionsBaseDemo& AOptions) {
     if (!AOptions.DossierQCM.empty() && !AOptions.DossierEditeursQCM.empty())
       InstallerQCMEditeursDemo(*demo.Base, AOptions.DossierEditeursQCM);
     if (AOptions.Violations) ActiverViolationsDemo(*demo.Base, *demo.Image);
+    // A lesson may be taught on the weeks it is placed on: a move of the year shifts those
+    // weeks, and a lesson with none would go.
+    if (AOptions.OperationsAnnee) {
+      auto& cours = TableDeBase<TXiCours>(*demo.Base);
+      for (const uint32_t numero : cours.ListeNumeros().Items()) {
+        if (!cours.ArticleExiste(numero)) continue;
+        TypeCours lecon = cours.Donnees(numero);
+        if (!lecon.DomainePotentiel.EstVide()) continue;
+        lecon.DomainePotentiel = lecon.DomaineCours;
+        cours.Modifier(numero, lecon);
+      }
+    }
   }
   TMemoryStream flux;
   EcrireImageBase(*demo.Image, flux);

@@ -66,6 +66,8 @@ struct TOptionsBaseDemo {
   bool CoursSansService = false;
   // The stored violations switched on, their record made from the timetable.
   bool Violations = false;
+  // The year move, the year change and the grid conversion among the base's services.
+  bool OperationsAnnee = false;
 };
 
 // The version of the server program that the demonstration serves.

@@ -38,6 +38,9 @@
 #include "services/administration/ServiceMrv_InternetRelationDocJointEtablissement.h"
 #include "services/previsionnel/ServiceMrv_AlignementPrevisionnel.h"
 #include "services/previsionnel/ServicesPrevisionnel.h"
+#include "services/annee/ServiceMrv_GestionChangementAnneeScolaire.h"
+#include "services/conversion/ServiceMrv_GestionConversionBase.h"
+#include "storage/tables/annee/ServiceParametresAnnee.h"
 #include "storage/tables/journal/ServiceInformationBase.h"
 #include "storage/tables/niveaux/ServiceRelationMatiereMEF.h"
 #include "storage/tables/previsionnel/ServiceClassePrev.h"
@@ -51,6 +54,9 @@
 namespace calvane {
 
 namespace {
+
+// Set before the lists are first called; kept for the stand-in's life.
+bool GOperationsAnneeServies = false;
 
 // The client types to which the base's services are handed out (the web server asks as 8).
 constexpr int32_t kTypesClientBaseEssai = -1;
@@ -145,6 +151,12 @@ class TInterlocuteurListesEssai : public TInterlocuteurDistant {
       donnerDeLaBase(service);
     TServicesPrevisionnelMrv::PourChaque(
         [&]<class S>() { donnerDeLaBase(S::TypeInterface::IID); });
+    // On request, the whole-base year and grid operations run on the demonstration base.
+    if (GOperationsAnneeServies)
+      for (const TGUID& service :
+           {IServiceParametresAnnee::IID, IServiceGestionChangementAnneeScolaire::IID,
+            IServiceGestionConversionBase::IID})
+        donnerDeLaBase(service);
     AjouterListeProxies(&FListeBase);
   }
   ~TInterlocuteurListesEssai() override {
@@ -331,6 +343,10 @@ std::vector<uint8_t> ReponseExceptionEssai(const std::string& AException) {
   reponse.insert(reponse.end(), {1, 0, 0, 0});
   reponse.insert(reponse.end(), octets.begin(), octets.end());
   return reponse;
+}
+
+void ServirOperationsAnneeEssai() {
+  GOperationsAnneeServies = true;
 }
 
 }  // namespace calvane

@@ -65,4 +65,8 @@ std::vector<uint8_t> ParametresReponseSaisieEssai(const TSaisieEssai& ASaisie,
 // anything else for a plain exception, which no one declared.
 std::vector<uint8_t> ReponseExceptionEssai(const std::string& AException);
 
+// The base's list hands out the year move, the year change and the grid conversion of the
+// demonstration base; called before the lists are first called.
+void ServirOperationsAnneeEssai();
+
 }  // namespace calvane

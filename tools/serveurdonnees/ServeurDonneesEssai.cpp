@@ -78,6 +78,12 @@
 //                                               after its call as a notification of the base
 //   --echange-proxies-vide                      the proxy exchange hands out no service, no
 //                                               annex-data manager and no event
+//   --base-demo-operations-annee                with it, the year move, the year change and the
+//                                               grid conversion run on the base when a client
+//                                               calls them, each lesson taught on the weeks it
+//                                               is placed on; the rows they change are pushed
+//                                               after the answer (the parameter blocks' changes
+//                                               are not)
 //
 // Each pushed command is a network notification holding one creation command
 // of the datum "ELEVE", of Ident 1 to N in push order, journalled
@@ -810,6 +816,13 @@ int Executer(const std::vector<std::string>& AArguments) {
   if (const auto seul = std::find(arguments.begin(), arguments.end(), "--base-demo-violations");
       seul != arguments.end()) {
     optionsDemo.Violations = true;
+    arguments.erase(seul);
+  }
+  if (const auto seul =
+          std::find(arguments.begin(), arguments.end(), "--base-demo-operations-annee");
+      seul != arguments.end()) {
+    ServirOperationsAnneeEssai();
+    optionsDemo.OperationsAnnee = true;
     arguments.erase(seul);
   }
   if (const auto seul = std::find(arguments.begin(), arguments.end(), "--base-demo");

@@ -15,7 +15,10 @@ namespace calvane::essai {
 inline const std::vector<uint8_t>& ImageBaseDemoPreparee() {
   static const std::vector<uint8_t> image = [] {
     EnregistrerClassesServeurDonneesEssai();
-    return ImageBaseDemo({.RadarEtDeplacements = true, .InfosMedicales = true, .Dossiers = true});
+    return ImageBaseDemo({.RadarEtDeplacements = true,
+                          .InfosMedicales = true,
+                          .Dossiers = true,
+                          .OperationsAnnee = true});
   }();
   return image;
 }

@@ -4,10 +4,14 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <string>
+#include <utility>
 #include <vector>
 
 #include "application/programme/EnregistrementsDemarrage.h"
 #include "application/tests/bases/BaseServeurEssai.h"
+#include "application/tests/bases/LignesChargeesEssai.h"
 #include "application/tests/bases/ReferencesPendantesEssai.h"
 #include "schooldata/annee/ParametresAnnee.h"
 #include "schooldata/base/BaseXiMrv.h"
@@ -20,6 +24,9 @@
 #include "schooldata/cours/TableMrv_Cours.h"
 #include "schooldata/cours/TableMrv_Disponibilite.h"
 #include "schooldata/professeurs/TableMrv_Professeur.h"
+#include "schooldata/classes/TableMrv_Classe.h"
+#include "schooldata/salles/TableMrv_Salle.h"
+#include "schooldata/salles/TableMrv_Site.h"
 #include "schooldata/grille/ParametresGrille.h"
 #include "schooldata/tables/CatalogueTablesMrv.h"
 #include "services/annee/ServiceMrv_GestionChangementAnneeScolaire.h"
@@ -261,6 +268,137 @@ TEST_F(OperationsAnneeBaseServeur, ATwoWeekMoveShiftsTheCalendarPeriods) {
   EXPECT_EQ(table.Donnees(t2).DomainePeriode, semaines(11, 22));
   EXPECT_EQ(table.Donnees(t3).DomainePeriode,
             semaines(23, static_cast<int32_t>(Annee().GetNumeroDerniereSemaine())));
+}
+
+}  // namespace
+}  // namespace calvane
+
+namespace calvane {
+namespace {
+
+// The year change's availability options, per kind of resource: kept, reset to the standard
+// row's or deleted; the standard rows keep theirs whatever the options.
+struct TCasDisponibilitesChangement {
+  const char* Nom;
+  TypeEnumereDisponibilites Professeurs;
+  TypeEnumereDisponibilites Classes;
+  bool ConserverSalles;
+  // The places of the rows each article keeps afterwards (its own 3-4, the standard's 6-7).
+  std::vector<uint32_t> DebutsProfesseur;
+  std::vector<uint32_t> DebutsClasse;
+  std::vector<uint32_t> DebutsSalle;
+};
+
+class DisponibilitesChangementAnnee
+    : public OperationsAnneeBaseServeur,
+      public testing::WithParamInterface<TCasDisponibilitesChangement> {
+ protected:
+  std::vector<uint32_t> Debuts(TypeGenreArticleDispo AGenre, uint32_t AArticle) {
+    auto& table = TableDeBase<TXiDisponibilite>(*FEssai.FBase);
+    std::vector<uint32_t> debuts;
+    for (const uint32_t ligne : table.DisponibilitesDArticle(AGenre, AArticle))
+      debuts.push_back(table.Donnees(ligne).PlaceDebut);
+    std::sort(debuts.begin(), debuts.end());
+    return debuts;
+  }
+};
+
+TEST_P(DisponibilitesChangementAnnee, EachKindFollowsItsOption) {
+  const TCasDisponibilitesChangement& cas = GetParam();
+  TBaseXi& base = *FEssai.FBase;
+  auto& professeurs = TableDeBase<TXiProfesseur>(base);
+  TypeProfesseur professeur = professeurs.NouvelArticle();
+  professeur.Ident = 960;
+  professeur.Nom = "MARTIN";
+  const uint32_t martin = professeurs.TCustomXi::Creer(&professeur);
+  auto& classes = TableDeBase<TXiClasse>(base);
+  const uint32_t quatreB = essai::NouvelleClasse(base, "4B", 961);
+  auto& salles = TableDeBase<TXiSalle>(base);
+  TypeSalle salle = salles.NouvelArticle();
+  salle.Nom = "C3";
+  salle.NombreDOccurences = 1;
+  salle.NumeroSite = TableDeBase<TXiSite>(base).Creer(TypeSite{0, OCS_Utilisateur, "Site", 0});
+  const uint32_t c3 = salles.Creer(salle);
+  // The standard rows, as a loaded base has them.
+  if (!professeurs.ArticleExiste(professeurs.ProfesseurVide)) {
+    professeur.Ident = 963;
+    professeur.Nom = "";
+    professeurs.ProfesseurVide = professeurs.TCustomXi::Creer(&professeur);
+  }
+  if (!classes.ArticleExiste(classes.ClasseBidon()))
+    classes.NumeroClasseVide = essai::NouvelleClasse(base, "", 962);
+  if (!salles.ArticleExiste(salles.SalleVide())) {
+    salle.Nom = "";
+    salles.SetSalleVide(salles.TCustomXi::Creer(&salle));
+  }
+
+  const TRef<IServiceDisponibilite> service =
+      FEssai.FLocale->GetProxyParInterface<IServiceDisponibilite>();
+  const TypeDomaine annee = Annee().GetDomaineAnneeScolaire();
+  uint32_t ligne = 0;
+  const std::pair<TypeGenreArticleDispo, std::pair<uint32_t, uint32_t>> articles[] = {
+      {GA_Professeur, {martin, professeurs.ProfesseurVide}},
+      {GA_Classe, {quatreB, classes.ClasseBidon()}},
+      {GA_Salle, {c3, salles.SalleVide()}}};
+  for (const auto& [genre, numeros] : articles) {
+    service->Creer(genre, numeros.first, GD_IndisponibiliteDure, 3, 4, annee, ligne);
+    service->Creer(genre, numeros.second, GD_IndisponibiliteDure, 6, 7, annee, ligne);
+  }
+
+  TypeChangementAnneeScolaire changement;
+  changement.DateDebut = EncoderDate(2026, 8, 31);
+  changement.DateFin = EncoderDate(2027, 7, 2);
+  changement.ConserverLesPeriodes = true;
+  changement.ConserverLesSalles = cas.ConserverSalles;
+  changement.IndisponibilitesProfesseurs = cas.Professeurs;
+  changement.IndisponibilitesClasses = cas.Classes;
+  TypePartiesAvecDatesDEleveDynArray enErreur;
+  FEssai.FLocale->GetProxyParInterface<IServiceGestionChangementAnneeScolaire>()
+      ->MettreAJourLaBaseSurChangementAnneeScolaire(changement, enErreur);
+
+  EXPECT_EQ(Debuts(GA_Professeur, martin), cas.DebutsProfesseur);
+  EXPECT_EQ(Debuts(GA_Classe, quatreB), cas.DebutsClasse);
+  EXPECT_EQ(Debuts(GA_Salle, c3), cas.DebutsSalle);
+  for (const auto& [genre, numeros] : articles)
+    EXPECT_EQ(Debuts(genre, numeros.second), std::vector<uint32_t>{6}) << genre;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Options, DisponibilitesChangementAnnee,
+    testing::Values(
+        TCasDisponibilitesChangement{"ToutConserve", dis_Conserver, dis_Conserver, true, {3}, {3},
+                                     {3}},
+        TCasDisponibilitesChangement{"ToutSupprime", dis_Supprimer, dis_Supprimer, false, {}, {},
+                                     {}},
+        TCasDisponibilitesChangement{"Reinitialises", dis_Reinitialiser, dis_Reinitialiser, true,
+                                     {6}, {6}, {3}},
+        TCasDisponibilitesChangement{"Melange", dis_Reinitialiser, dis_Supprimer, false, {6}, {},
+                                     {}}),
+    [](const testing::TestParamInfo<TCasDisponibilitesChangement>& AInfo) {
+      return std::string(AInfo.param.Nom);
+    });
+
+}  // namespace
+}  // namespace calvane
+
+namespace calvane {
+namespace {
+
+// A disjoint move to a longer year opens its last weeks to every frequency: a course that ran to
+// the old last week is taught up to the new one.
+TEST_F(OperationsAnneeBaseServeur, ADisjointMoveToALongerYearTeachesItsLastWeeks) {
+  const int32_t ancienneDerniere = static_cast<int32_t>(Annee().GetNumeroDerniereSemaine());
+  const uint32_t cours = NouveauCours(970, 2, 1, ancienneDerniere);
+  Deplacer(EncoderDate(2026, 8, 31), EncoderDate(2027, 7, 30));
+  const int32_t derniere = static_cast<int32_t>(Annee().GetNumeroDerniereSemaine());
+  ASSERT_GT(derniere, ancienneDerniere) << "the new year is longer";
+  EXPECT_TRUE(Annee().GetDomaineFrequence(H).Contient(derniere));
+  EXPECT_TRUE(Annee().GetDomaineFrequence(QZ1).Contient(derniere) ||
+              Annee().GetDomaineFrequence(QZ2).Contient(derniere));
+  ASSERT_TRUE(Cours().ArticleExiste(cours));
+  EXPECT_TRUE(Cours().Donnees(cours).DomaineCours.Contient(derniere));
+  EXPECT_TRUE(Cours().Donnees(cours).DomainePotentiel.Contient(derniere));
+  VerifierSemaines();
 }
 
 }  // namespace

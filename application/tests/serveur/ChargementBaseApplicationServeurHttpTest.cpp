@@ -31,9 +31,11 @@
 #include "http/espaces/Type_GenreEspace.h"
 #include "platform/mainloop/BouclePrincipale.h"
 #include "platform/processus/ProgrammeEnfant.h"
+#include "schooldata/annee/ParametresAnnee.h"
 #include "schooldata/base/BaseXiMrv.h"
 #include "schooldata/calculateur/ParametresCalculateur.h"
 #include "schooldata/classes/TableMrv_Classe.h"
+#include "schooldata/classes/TableMrv_PartieDeClasse.h"
 #include "schooldata/contacts/TableMrv_Authentifiant.h"
 #include "schooldata/courriers/TableMrv_LettreEnvoyee.h"
 #include "schooldata/courriers/TableMrv_LettreType.h"
@@ -59,6 +61,7 @@
 #include "storage/cadre/RuzFormattersMrv.h"
 #include "storage/tables/DemarrageStockageScolaire.h"
 #include "storage/tables/InstanciateursTablesMrv.h"
+#include "storage/tables/annee/ServiceParametresAnnee.h"
 #include "storage/tables/courriers/ServiceLettreEnvoyee.h"
 #include "storage/tables/courriers/ServiceLettreType.h"
 #include "storage/tables/internet/ServiceInternetCategorie.h"
@@ -851,6 +854,71 @@ TEST_F(ServicesBaseServeurDonnees, ABaseWithItsViolationsOnLoadsWithItsRecordInS
   auto& relations = TableDeBase<TXiRelationViolationCours>(base);
   EXPECT_EQ(relations.RelationsDeViolation(violations.ListeNumeros().GetVal(0)).size(), 2u);
   EXPECT_TRUE(gestion->VerifierCoherenceXis(false, false));
+}
+
+}  // namespace
+}  // namespace calvane
+
+namespace calvane {
+namespace {
+
+// The data server moves its year two weeks later when the server asks: the lessons' rows it
+// changed reach the server's copy, whose lesson of week 10 now falls in week 8.
+TEST_F(ServicesBaseServeurDonnees, AYearMovedOnTheDataServerMovesTheLessonsOfTheServersCopy) {
+  ASSERT_TRUE(Demarrer({"--base-demo-operations-annee"}));
+  TBaseXi& base = *ListeRuzBases()->GetBaseXi(0);
+  const auto& annee = ParametresDeBase<TParametresAnnee>(base);
+  auto& cours = TableDeBase<TXiCours>(base);
+  // A lesson of some weeks after the second.
+  uint32_t lecon = 0;
+  for (const uint32_t numero : cours.ListeNumeros().Items())
+    if (cours.ArticleExiste(numero) && cours.Donnees(numero).Etat == Pose &&
+        cours.Donnees(numero).DomaineCours != TypeDomaine::Plein() &&
+        cours.Donnees(numero).DomaineCours.DerniereSemaine() >= 3)
+      lecon = numero;
+  ASSERT_NE(lecon, 0u) << "a lesson after week 2";
+  const uint32_t identLecon = cours.Donnees(lecon).Ident;
+  TypeDomaine attendues;
+  for (int32_t semaine = 3; semaine <= 52; ++semaine)
+    if (cours.Donnees(lecon).DomaineCours.Contient(semaine)) attendues.AjouterSemaine(semaine - 2);
+
+  const TRef<IInterlocuteur> serveur =
+      TSingletonDictionnaireExtensions::Extension<IGestionnaireInterlocuteurs>()->GetInterlocuteur(
+          1);
+  ASSERT_NE(serveur, nullptr);
+  const TGUID identifiant = serveur->ListeProxies()
+                                ->GetProxyParInterface<IServiceBasePubliee>()
+                                ->IdentifiantReseauBasePubliee();
+  auto invocateur = Creer<TRuzInvocateurService>(*serveur, 8, identifiant);
+  auto pair = TProxyGeneriqueServiceInvocable::De<IServiceParametresAnnee>(false, 10);
+  DeclarerNumerosArticles(
+      *pair->GetInfoServiceInvocable(),
+      {{"AffecterPremiereDateEtDerniere", "AElevesEnErreur.Elements.NumeroEleve", "Eleve"},
+       {"AffecterPremiereDateEtDerniere",
+        "AElevesEnErreur.Elements.ListeParties.Elements.NumeroPartie", "PartieDeClasse"}},
+      Image(),
+      {{"Eleve", &TableDeBase<TXiEleve>(base)},
+       {"PartieDeClasse", &TableDeBase<TXiPartieDeClasse>(base)}});
+  pair->SetInvocateur(invocateur);
+  const TRef<IServiceParametresAnnee> service =
+      Interroger<IServiceParametresAnnee>(TRef<IInterface>(pair.get()));
+  TypePartiesAvecDatesDEleveDynArray enErreur;
+  service->AffecterPremiereDateEtDerniere(annee.GetPremiereDate() + 14,
+                                          annee.GetDerniereDate() + 14, false, false, false, false,
+                                          enErreur);
+
+  EXPECT_TRUE(AttendreQue([&] {
+    for (const uint32_t numero : cours.ListeNumeros().Items())
+      if (cours.ArticleExiste(numero) && cours.Donnees(numero).Ident == identLecon)
+        return cours.Donnees(numero).DomaineCours == attendues;
+    return false;
+  }));
+  const std::vector<std::string> suite = SuiteAppel("AffecterPremiereDateEtDerniere");
+  ASSERT_GE(suite.size(), 2u);
+  EXPECT_EQ(suite[1].rfind("BASE ", 0), 0u) << suite[1];
+  EXPECT_NE(suite[1], "BASE REFUSE");
+  pair->SetInvocateur(nullptr);
+  invocateur->Detacher();
 }
 
 }  // namespace

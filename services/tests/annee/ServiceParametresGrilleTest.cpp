@@ -3,9 +3,15 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 
+#include "foundation/invocation/InvocateurMultiple.h"
+#include "schooldata/base/BaseXiMrv.h"
+#include "schooldata/calendrier/Requetes_Domaines.h"
+#include "schooldata/grille/NotifieurCSGrille.h"
 #include "schooldata/tests/base/BaseXiMrvEssai.h"
+#include "services/annee/NotificationGrille.h"
 #include "services/annee/ImplServiceMrv_ParametresAnnee.h"
 #include "services/annee/ImplServiceMrv_ParametresGrille.h"
 #include "storage/tests/ImageEcoleDemoEssai.h"
@@ -83,6 +89,128 @@ TEST_F(ServiceParametresGrille, ANewFirstWeekdayCutsALongerYearToFiftyTwoWeeks) 
   // The Wednesday on or before Monday 1 September 2025, plus 363 days.
   EXPECT_EQ(Annee().GetDerniereDate(), EncoderDate(2025, 8, 27) + 363);
   EXPECT_EQ(Grille().GetPremierJourSemaine(), 4u);
+}
+
+// Counts what the grid's listeners are told.
+class TEcouteGrilleEssai : public TObjetInterfacable, public virtual INotifieurCSGrille {
+  CALVANE_CLASSE(TEcouteGrilleEssai, TObjetInterfacable)
+  CALVANE_INTERFACES(TObjetInterfacable, INotifieurCSGrille)
+
+ public:
+  void ApresChangementDefinitionGrille() override { ++FDefinitions; }
+  void ApresChangementPlaceDemiJourneeAbsence() override { ++FPlaces; }
+  int FDefinitions = 0;
+  int FPlaces = 0;
+};
+
+struct TCasNotificationGrille {
+  const char* Nom;
+  std::function<void(TServiceParametresGrille&, TParametresGrille&)> Operation;
+  bool DefinitionAttendue;
+  bool PlaceAttendue;
+};
+
+class NotificationGrille : public ServiceParametresGrille,
+                           public testing::WithParamInterface<TCasNotificationGrille> {};
+
+TEST_P(NotificationGrille, TellsTheListenersOnlyOfAChange) {
+  const TCasNotificationGrille& cas = GetParam();
+  const TRef<TEcouteGrilleEssai> ecoute = Creer<TEcouteGrilleEssai>();
+  const TRef<IInterface> abonne(static_cast<INotifieurCSGrille*>(ecoute.get()));
+  const TRef<IInvocateurMultipleInterface> invocateur =
+      FEssai.FBase->Invocateurs().InvocateurDe<INotifieurCSGrille>();
+  invocateur->Abonner(abonne);
+  cas.Operation(*FService, Grille());
+  invocateur->Desabonner(abonne);
+  EXPECT_EQ(ecoute->FDefinitions > 0, cas.DefinitionAttendue);
+  EXPECT_EQ(ecoute->FPlaces > 0, cas.PlaceAttendue);
+}
+
+const TCasNotificationGrille kCasNotificationGrille[] = {
+    {"JourLibreChange",
+     [](TServiceParametresGrille& AService, TParametresGrille& AGrille) {
+       AService.ModifierJoursLibres(Matin, 0, !AGrille.GetJoursLibres(Matin, 0));
+     },
+     true, false},
+    {"JourLibreInchange",
+     [](TServiceParametresGrille& AService, TParametresGrille& AGrille) {
+       AService.ModifierJoursLibres(Matin, 0, AGrille.GetJoursLibres(Matin, 0));
+     },
+     false, false},
+    {"HeuresPleinesChangent",
+     [](TServiceParametresGrille& AService, TParametresGrille& AGrille) {
+       AService.ModifierAvecHeuresPleinesApresMidi(!AGrille.GetAvecHeuresPleinesApresMidi());
+     },
+     true, false},
+    {"HeuresPleinesInchangees",
+     [](TServiceParametresGrille& AService, TParametresGrille& AGrille) {
+       AService.ModifierAvecHeuresPleinesApresMidi(AGrille.GetAvecHeuresPleinesApresMidi());
+     },
+     false, false},
+    {"FenetreDemiPensionChange",
+     [](TServiceParametresGrille& AService, TParametresGrille& AGrille) {
+       AService.ModifierDemiPensionDebutFin(AGrille.GetDebutDemiPension() + 1,
+                                            AGrille.GetFinDemiPension() + 1);
+     },
+     true, false},
+    {"FenetreDemiPensionInchangee",
+     [](TServiceParametresGrille& AService, TParametresGrille& AGrille) {
+       AService.ModifierDemiPensionDebutFin(AGrille.GetDebutDemiPension(),
+                                            AGrille.GetFinDemiPension());
+     },
+     false, false},
+    {"JourneeContinueChange",
+     [](TServiceParametresGrille& AService, TParametresGrille& AGrille) {
+       AService.ModifierJourneeContinue(!AGrille.GetJourneeContinue(), false, false);
+     },
+     true, false},
+    {"JourneeContinueInchangee",
+     [](TServiceParametresGrille& AService, TParametresGrille& AGrille) {
+       AService.ModifierJourneeContinue(AGrille.GetJourneeContinue(), false, false);
+     },
+     false, false},
+    {"PlaceDemiJourneeChange",
+     [](TServiceParametresGrille& AService, TParametresGrille& AGrille) {
+       AService.ModifierPlaceDemiJourneeAbsence(AGrille.GetPlaceDemiJourneeAbsence() + 1);
+     },
+     false, true},
+    {"PlaceDemiJourneeInchangee",
+     [](TServiceParametresGrille& AService, TParametresGrille& AGrille) {
+       AService.ModifierPlaceDemiJourneeAbsence(AGrille.GetPlaceDemiJourneeAbsence());
+     },
+     false, false},
+    {"GrilleImposee",
+     [](TServiceParametresGrille& AService, TParametresGrille& AGrille) {
+       AService.ModifierGrilleImposeeparZAV(!AGrille.GetGrilleImposeeparZAV());
+     },
+     false, false},
+};
+
+INSTANTIATE_TEST_SUITE_P(Operations, NotificationGrille, testing::ValuesIn(kCasNotificationGrille),
+                         [](const testing::TestParamInfo<TCasNotificationGrille>& AInfo) {
+                           return std::string(AInfo.param.Nom);
+                         });
+
+// The base's domain queries listen to the grid: once told, their closed weeks follow the working
+// days the grid now has.
+TEST_F(ServiceParametresGrille, TheClosedWeeksFollowTheGridOnceItIsTold) {
+  auto* domaines = dynamic_cast<TBaseXiMrv&>(*FEssai.FBase).Requetes<TRequetesDomaines>();
+  ASSERT_NE(domaines, nullptr);
+  // Monday 1 September to Friday 3 July: week 44 ends on its Friday.
+  for (int32_t jour = 0; jour < 7; ++jour) Grille().SetJoursOuvres(jour, jour < 5);
+  Grille().SetPremierJourSemaine(2);
+  Annee().InitialiserDepuisDates(EncoderDate(2025, 9, 1), EncoderDate(2026, 7, 3), true);
+  domaines->ConsommerRecalcul();
+  TypeDomaine fermees;
+  domaines->DomaineSemainesFermees(fermees);
+  ASSERT_FALSE(fermees.Contient(44));
+  // Saturdays only: week 44's Saturday lies after the year.
+  Grille().SetJoursOuvres(5, true);
+  for (int32_t jour = 0; jour < 5; ++jour) Grille().SetJoursOuvres(jour, false);
+  NotifierChangementDefinitionGrille(*FEssai.FBase);
+  domaines->DomaineSemainesFermees(fermees);
+  EXPECT_TRUE(fermees.Contient(44));
+  EXPECT_FALSE(fermees.Contient(43));
 }
 
 }  // namespace

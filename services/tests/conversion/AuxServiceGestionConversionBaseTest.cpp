@@ -5,10 +5,13 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <vector>
 
+#include "foundation/invocation/InvocateurMultiple.h"
 #include "schooldata/annee/ParametresAnnee.h"
 #include "schooldata/calendrier/Requetes_Domaines.h"
 #include "schooldata/calendrier/TableMrv_JourFerie.h"
+#include "schooldata/grille/NotifieurCSGrille.h"
 #include "schooldata/grille/ParametresGrille.h"
 #include "schooldata/parametres/ParametresSite.h"
 #include "schooldata/tables/CatalogueTablesMrv.h"
@@ -314,6 +317,33 @@ TEST_F(AuxServiceGestionConversionBase, AWeekNoLongerClosedRejoinsTheFrequencies
   EXPECT_TRUE(annee.GetDomaineFrequence(H).Contient(10));
   EXPECT_NE(annee.GetDomaineFrequence(QZ1).Contient(10),
             annee.GetDomaineFrequence(QZ2).Contient(10));
+}
+
+// The grid's listeners hear of the conversion once the new grid is in place.
+class TEcouteConversionGrille : public TObjetInterfacable, public virtual INotifieurCSGrille {
+  CALVANE_CLASSE(TEcouteConversionGrille, TObjetInterfacable)
+  CALVANE_INTERFACES(TObjetInterfacable, INotifieurCSGrille)
+
+ public:
+  explicit TEcouteConversionGrille(const TParametresGrille& AGrille) : FGrille(AGrille) {}
+  void ApresChangementDefinitionGrille() override {
+    FPlacesParSequenceEntendues.push_back(FGrille.GetPlacesParSequence());
+  }
+  void ApresChangementPlaceDemiJourneeAbsence() override {}
+  const TParametresGrille& FGrille;
+  std::vector<uint32_t> FPlacesParSequenceEntendues;
+};
+
+TEST_F(AuxServiceGestionConversionBase, TheGridListenersHearOfTheNewGrid) {
+  const TRef<TEcouteConversionGrille> ecoute = Creer<TEcouteConversionGrille>(Grille());
+  const TRef<IInterface> abonne(static_cast<INotifieurCSGrille*>(ecoute.get()));
+  const TRef<IInvocateurMultipleInterface> invocateur =
+      FEssai.FBase->Invocateurs().InvocateurDe<INotifieurCSGrille>();
+  invocateur->Abonner(abonne);
+  Convertir(Cible(3));
+  invocateur->Desabonner(abonne);
+  ASSERT_FALSE(ecoute->FPlacesParSequenceEntendues.empty());
+  EXPECT_EQ(ecoute->FPlacesParSequenceEntendues.back(), 3u);
 }
 
 }  // namespace
