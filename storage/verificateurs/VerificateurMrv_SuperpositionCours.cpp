@@ -22,6 +22,7 @@
 #include "schooldata/parametres/ParametresConfiguration.h"
 #include "schooldata/parametres/ServiceParametresConfiguration.h"
 #include "schooldata/tables/CatalogueTablesMrv.h"
+#include "storage/tables/absences/ServiceCours.h"
 #include "storage/tables/eleves/ServiceSubstitut.h"
 #include "storage/verificateurs/AnalyseSuperpositionCours.h"
 
@@ -280,8 +281,15 @@ class TRechercheSuperpositions {
         // A child whose father is missing is the parentage check's.
       }
     }
+    const TRef<IServiceCours> service = ServiceDeBase<IServiceCours>(&FBase);
     for (auto& [pere, enfants] : fils) {
       std::sort(enfants.begin(), enfants.end());
+      // The later passes see the children as the simple courses they will become.
+      if (service)
+        Simuler([&] {
+          std::vector<uint32_t> simples;
+          service->CoursFilsEnSimples({pere}, simples);
+        });
       FConstats.Ajouter(AErreur, kTitrePasse1, TextePere(pere, enfants));
       FTrouvees.Cours.CoursPeresSuperpositionInterne[pere] = TypeDomaine{};
       FTrouvees.FilsDePere[pere] = enfants;
@@ -447,13 +455,26 @@ void TVerificateurSuperpositionCours::Corriger(TOptionsVerificationArticle& AOpt
   const TRef<IServiceSubstitut> substitut = ServiceDeBase<IServiceSubstitut>(&FBaseXi);
   {
     TVerrousLeves verrous(FBaseXi);
-    // Turning a father's children into independent simple courses is not an
-    // operation of the course services yet: each such father is reported.
-    for (const auto& [pere, enfants] : trouvees.FilsDePere)
-      constats.Ajouter(etapes[0].second,
-                       "** Transformation de cours fils en cours simples et indépendants "
-                       "impossible",
-                       TextePere(pere, enfants));
+    const TRef<IServiceCours> service = ServiceDeBase<IServiceCours>(&FBaseXi);
+    for (const auto& [pere, enfants] : trouvees.FilsDePere) {
+      std::vector<uint32_t> simples;
+      bool fait = false;
+      if (service) try {
+          fait = service->CoursFilsEnSimples({pere}, simples).empty();
+        } catch (...) {
+          // Reported as impossible below, with the children noted before.
+        }
+      std::sort(simples.begin(), simples.end());
+      if (fait)
+        constats.Ajouter(etapes[0].first,
+                         "** Transformation de cours fils en cours simples et indépendants",
+                         TextePere(pere, simples));
+      else
+        constats.Ajouter(etapes[0].second,
+                         "** Transformation de cours fils en cours simples et indépendants "
+                         "impossible",
+                         TextePere(pere, enfants));
+    }
     const auto annuler = [&](const TypeDictionnaireCoursDomaine& ACours,
                              TypeCauseAnnulationCours ACause, size_t AEtape,
                              const char* ATitreSucces, const char* ATitreEchec) {
