@@ -426,8 +426,16 @@ void TVerificateurSuperpositionCours::Tester(TOptionsVerificationArticle& AOptio
                                              TRef<IErreur>& AErreur) {
   AErreur.Reset();
   const uint8_t options = AOptions.GetOptions();
-  // The check runs in a verification asked by hand unless forced by 0x20.
-  if (!(options & 0x20) && (!(options & kVerifSansAbandon) || (options & 0x40))) return;
+  // The product decides when the check runs, unless 0x20 forces it; "by hand" is a
+  // verification without abandon that is not a load's.
+  if (!(options & 0x20)) {
+    const TypeActivationVerificateur activation =
+        FBaseXi.OptionsRequetes().VerificateurSuperpositionCours;
+    if (activation == TAV_Inactif) return;
+    if (activation == TAV_ActifEnVerificationManuelle &&
+        (!(options & kVerifSansAbandon) || (options & 0x40)))
+      return;
+  }
   FTrouvees = {};
   uint32_t compte = 0;
   TrouverSuperpositionCours(FBaseXi, kNombreErreursMax, FCorrigerAnnuel, compte, AErreur,

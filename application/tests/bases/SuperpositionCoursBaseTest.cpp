@@ -279,6 +279,36 @@ TEST_F(SuperpositionCoursBase, TheOptionsDecideWhetherTheSearchRunsAndWhetherIts
   }
 }
 
+// The product's activation decides when the search runs: never when inactive, in every
+// verification when active on all, and 0x20 forces it whatever the product says.
+TEST_F(SuperpositionCoursBase, TheProductsActivationDecidesWhenTheSearchRuns) {
+  const uint32_t prof = Professeur();
+  CoursDe(prof);
+  CoursDe(prof);
+  const struct {
+    TypeActivationVerificateur Activation;
+    uint8_t Options;
+    bool Cherche;
+  } cas[] = {{TAV_Inactif, kVerifCorriger | kVerifSansAbandon, false},
+             {TAV_Inactif, kVerifCorriger | 0x20, true},
+             {TAV_ActifSurTouteVerificationBase, kVerifCorriger, true},
+             {TAV_ActifSurTouteVerificationBase, kVerifCorriger | kVerifSansAbandon | 0x40, true},
+             {TAV_ActifEnVerificationManuelle, kVerifCorriger, false},
+             {TAV_ActifEnVerificationManuelle, kVerifCorriger | kVerifSansAbandon, true}};
+  for (const auto& [activation, valeur, cherche] : cas) {
+    SCOPED_TRACE(std::to_string(activation) + " " + std::to_string(valeur));
+    TypeOptionsRequetesMrv reglages = Base().OptionsRequetes();
+    reglages.VerificateurSuperpositionCours = activation;
+    Base().AppliquerOptionsRequetes(reglages);
+    TVerificateurSuperpositionCours verification(Base(), true);
+    TOptionsVerificationArticle options(valeur);
+    TRef<IErreur> erreur;
+    verification.Tester(options, erreur);
+    EXPECT_EQ(static_cast<bool>(erreur), cherche) << Messages(erreur);
+  }
+  EXPECT_EQ(Table<TXiAnnulationCours>().NombreArticles(), 0u) << "a test corrects nothing";
+}
+
 // Two children of one father share a teacher at the same place: the search lists the father
 // once with both children, the correction makes them simple courses at their real places and
 // the father goes; a father gone before the correction is reported impossible, with the
