@@ -8,8 +8,8 @@
 
 #include "foundation/base/ServiceDeBase.h"
 #include "foundation/chiffrement/LoginChiffre.h"
-#include "foundation/objet/ProduitsQuelm.h"
 #include "foundation/erreurs/ExceptionSerialisable.h"
+#include "foundation/objet/ProduitsQuelm.h"
 #include "foundation/texte/Format.h"
 #include "platform/erreurs/Exception.h"
 #include "schooldata/base/BaseXiMrv.h"
@@ -215,8 +215,7 @@ class TVerificateurLiensPartiesDeGroupe final : public TVerificationArticleMrv {
       AOptions.SetArret(true);
       return;
     }
-    const TRef<IServiceGestionGroupe> composition =
-        ServiceDeBase<IServiceGestionGroupe>(&FBaseXi);
+    const TRef<IServiceGestionGroupe> composition = ServiceDeBase<IServiceGestionGroupe>(&FBaseXi);
     if (!composition) {
       AOptions.FContinuer = false;
       AErreur = CorrectionSansService("IServiceGestionGroupe");

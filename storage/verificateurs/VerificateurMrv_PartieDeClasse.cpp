@@ -210,10 +210,11 @@ class TVerificateurLiensPartiesDeClasseGAEV final : public TVerificationArticleM
       TVerrouFairePlace verrou(ServiceDeBase<IServiceSubstitut>(&FBaseXi));
       for (const auto* liste : {&FPartiesManqueLien, &FPartiesLienPasObliogatoire})
         for (uint32_t autre : *liste) service->LierLesParties(ANumeroArticle, autre, true, true);
-      for (uint32_t autre : FPartiesAvecLiensEnTrop) service->DelierLesParties(ANumeroArticle, autre);
-      AErreur = GenerationErreurStandard(
-          "Correction des liens de parties pour la partie GAEV" + Parties(FBaseXi).Nom(ANumeroArticle),
-          ANumeroArticle);
+      for (uint32_t autre : FPartiesAvecLiensEnTrop)
+        service->DelierLesParties(ANumeroArticle, autre);
+      AErreur = GenerationErreurStandard("Correction des liens de parties pour la partie GAEV" +
+                                             Parties(FBaseXi).Nom(ANumeroArticle),
+                                         ANumeroArticle);
       AOptions.FContinuer = true;
       return;
     }

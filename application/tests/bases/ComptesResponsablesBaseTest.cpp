@@ -134,8 +134,11 @@ TEST_F(ComptesResponsablesBase, ATextMessageFlagStoredAsAnotherByteIsSetFromTheM
     uint8_t Octet;
     const char* Portable;
     uint8_t Attendu;
-  } cas[] = {{"DEUX", 2, "", 0}, {"DEUXPORTABLE", 2, "612345678", 1}, {"MAX", 255, "", 0},
-             {"UN", 1, "", 1}, {"ZERO", 0, "612345678", 0}};
+  } cas[] = {{"DEUX", 2, "", 0},
+             {"DEUXPORTABLE", 2, "612345678", 1},
+             {"MAX", 255, "", 0},
+             {"UN", 1, "", 1},
+             {"ZERO", 0, "612345678", 0}};
   std::vector<uint32_t> responsables;
   for (const auto& ligne : cas) {
     TypeCoordonnees coordonnees = Table<TXiCoordonnees>().NouvelArticle();
@@ -163,7 +166,8 @@ TEST_F(ComptesResponsablesBase, ATextMessageFlagStoredAsAnotherByteIsSetFromTheM
     if (cas[i].Octet > 1)
       EXPECT_THAT(rapport, HasSubstr(constat));
     else
-      EXPECT_THAT(rapport, Not(HasSubstr("SMSAutorise non initialisée pour le responsable numéro " + numero + "\r\n")));
+      EXPECT_THAT(rapport, Not(HasSubstr("SMSAutorise non initialisée pour le responsable numéro " +
+                                         numero + "\r\n")));
     ASSERT_TRUE(Table<TXiResponsable>().ArticleExiste(responsables[i]));
     EXPECT_EQ(Table<TXiCoordonnees>().Donnees(Ligne(responsables[i]).NumeroCoordonnees).SMSAutorise,
               cas[i].Attendu);

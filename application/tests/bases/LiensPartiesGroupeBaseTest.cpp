@@ -69,9 +69,9 @@ TEST_F(LiensPartiesGroupeBase, OfThreePairwiseLinkedPartsTheTwoLowestLeaveTheGro
 
   const std::string rapport = Verifier();
 
-  EXPECT_THAT(rapport, HasSubstr("Présence de partie liées pour le groupe " + numero + " (nom=" +
-                                 nom + ")\r\nCorrection parties liées pour le groupe " + numero +
-                                 " (nom=" + nom + ")"));
+  EXPECT_THAT(rapport, HasSubstr("Présence de partie liées pour le groupe " + numero +
+                                 " (nom=" + nom + ")\r\nCorrection parties liées pour le groupe " +
+                                 numero + " (nom=" + nom + ")"));
   EXPECT_THAT(PartiesDuGroupe(), ElementsAre(FParties3[2]));
   EXPECT_TRUE(Table<TXiCours>().ArticleExiste(FCours));
   EXPECT_THAT(Verifier(), Not(HasSubstr("partie liées")));

@@ -22,8 +22,8 @@ TBaseEtImage ImageCoordonnees(const TypeVersion& AVersion, uint8_t AProduit = PQ
 Octets LigneCoordonneesEssai(uint8_t ASMSAutorise = 1) {
   return Entier(12) + Chaine("3 rue Haute") + Chaine("") + Chaine("") + Chaine("") +
          Chaine("75001") + Entier(0) + Entier(0) + Entier(0) + Octets{1} + Chaine("0102030405") +
-         Chaine("+33") + Chaine("612345678") + Octets{ASMSAutorise} + Chaine("") + Chaine("a@b.fr") +
-         Octets{1} + Octets{0} + Chaine("");
+         Chaine("+33") + Chaine("612345678") + Octets{ASMSAutorise} + Chaine("") +
+         Chaine("a@b.fr") + Octets{1} + Octets{0} + Chaine("");
 }
 
 struct TCasChiffrementCoordonnees {
