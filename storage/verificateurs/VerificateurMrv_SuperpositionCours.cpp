@@ -286,9 +286,9 @@ class TRechercheSuperpositions {
       std::sort(enfants.begin(), enfants.end());
       // The later passes see the children as the simple courses they will become.
       if (service)
-        Simuler([&] {
+        Simuler([&service, numero = pere] {
           std::vector<uint32_t> simples;
-          service->CoursFilsEnSimples({pere}, simples);
+          service->CoursFilsEnSimples({numero}, simples);
         });
       FConstats.Ajouter(AErreur, kTitrePasse1, TextePere(pere, enfants));
       FTrouvees.Cours.CoursPeresSuperpositionInterne[pere] = TypeDomaine{};
