@@ -16,6 +16,7 @@
 #include "schooldata/eleves/ServiceMrv_Eleve.h"
 #include "schooldata/eleves/TableMrv_Eleve.h"
 #include "schooldata/eleves/TableMrv_RelationRessourceEleve.h"
+#include "schooldata/gep/TableMrv_DivisionGEP.h"
 #include "schooldata/tables/CatalogueTablesMrv.h"
 #include "schooldata/visu/TextesVisu.h"
 #include "storage/tables/eleves/ServiceRelationRessourceEleveMrv.h"
@@ -25,6 +26,33 @@
 namespace calvane {
 
 namespace {
+
+// A pupil's national division name, when given, is one of the GEP divisions'.
+class TVerificateurDivisionGEPDEleve final
+    : public TVerificationArticleMrvCorrectionModification<TypeEleve> {
+ public:
+  using TVerificationArticleMrvCorrectionModification::
+      TVerificationArticleMrvCorrectionModification;
+  const char* NomClasse() const override { return "TVerificateurDivisionGEPDEleve"; }
+  void Tester(uint32_t ANumeroArticle, TOptionsVerificationArticle&,
+              TRef<IErreur>& AErreur) override {
+    AErreur.Reset();
+    auto& eleves = TableDeBase<TXiEleve>(FBaseXi);
+    if (!eleves.ArticleExiste(ANumeroArticle)) return;
+    const std::string& nom = eleves.Donnees(ANumeroArticle).NomDivisionGEP;
+    if (nom.empty()) return;
+    auto* divisions = TableDeBaseSiPresente<TXiDivisionGEP>(FBaseXi);
+    if (divisions && (divisions->DivisionGEPDeNomEtPartie(nom, false) != 0 ||
+                      divisions->DivisionGEPDeNomEtPartie(nom, true) != 0))
+      return;
+    AErreur = GenerationErreurStandard(
+        "NomDivisionGEP incorrect pour l'élève numéro " + std::to_string(ANumeroArticle),
+        ANumeroArticle);
+  }
+
+ protected:
+  void CorrigerArticle(TypeEleve& AArticle) override { AArticle.NomDivisionGEP.clear(); }
+};
 
 // Names without blanks at their ends; a stripped name that another pupil of
 // the same birth date bears gets "_" and the first free number. A second
@@ -332,8 +360,9 @@ void TVerificateurEleve_Base::AjouterVerificateurs() {
 
 void TVerificateurEleve::AjouterVerificateurs() {
   TVerificateurEleve_Base::AjouterVerificateurs();
-  // The GEP division and exit-date checks of a pupil are not built yet.
+  // The exit-date checks of a pupil are not built yet.
   AjouterVerificationArticle(std::make_unique<TVerificateurNomPrenomEleveSansTrim>(FBaseXi));
+  AjouterVerificationArticle(std::make_unique<TVerificateurDivisionGEPDEleve>(FBaseXi));
   AjouterVerificationArticle(std::make_unique<TVerificateurClasseDEleve>(FBaseXi));
 }
 

@@ -1,5 +1,6 @@
 #include "storage/verificateurs/VerificateurMrv_RelationRessourceEleve.h"
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <utility>
@@ -55,6 +56,47 @@ class TVerificateurGenreRessourceDeRelationRessourceEleve final
     if (relation && relation->GenreRessource != Classe &&
         relation->GenreRessource != PartieDivision)
       AErreur = GenerationErreurStandard("GenreRessource incorrect", ANumeroArticle);
+  }
+};
+
+// A pupil in a GAEV part belongs to no sister part of it over the same dates.
+// Only reported: the correction ends the row's checks.
+class TVerificateurPresenceSimultanneeEleveDansPartiesGAEVSoeurs final
+    : public TVerificationArticleMrv {
+ public:
+  using TVerificationArticleMrv::TVerificationArticleMrv;
+  const char* NomClasse() const override {
+    return "TVerificateurPresenceSimultanneeEleveDansPartiesGAEVSoeurs";
+  }
+  void Tester(uint32_t ANumeroArticle, TOptionsVerificationArticle&,
+              TRef<IErreur>& AErreur) override {
+    AErreur.Reset();
+    const TypeRelationRessourceEleve* relation = RelationEleve(FBaseXi, ANumeroArticle);
+    if (!relation || relation->GenreRessource != PartieDivision) return;
+    auto& parties = TableDeBase<TXiPartieDeClasse>(FBaseXi);
+    const uint32_t partie = relation->NumeroRessource;
+    if (!parties.ValeurPartition(partie)) return;
+    const std::vector<uint32_t> soeurs = parties.PartiesSoeurs(partie);
+    auto& relations = TableDeBase<TXiRelationRessourceEleve>(FBaseXi);
+    std::vector<uint32_t> communes;
+    for (uint32_t autre : relations.RelationsDEleveDeGenre(
+             relation->NumeroEleve, PartieDivision, relation->DateDebut, relation->DateFin)) {
+      const uint32_t soeur = relations.Donnees(autre).NumeroRessource;
+      if (std::find(soeurs.begin(), soeurs.end(), soeur) != soeurs.end() &&
+          std::find(communes.begin(), communes.end(), soeur) == communes.end())
+        communes.push_back(soeur);
+    }
+    if (communes.empty()) return;
+    std::sort(communes.begin(), communes.end());
+    std::string texte = "L'élève " + NomEleveDeRelation(FBaseXi, relation->NumeroEleve) +
+                        " appartient en même temps à la partie GAEV " + parties.Nom(partie) +
+                        " et aux parties de la même partition : ";
+    for (uint32_t soeur : communes) texte += parties.Nom(soeur) + ", ";
+    AErreur = GenerationErreurStandard(texte, ANumeroArticle);
+  }
+  void Corriger(uint32_t, TOptionsVerificationArticle& AOptions, TRef<IErreur>& AErreur) override {
+    AErreur.Reset();
+    AOptions.SetArret(true);
   }
 };
 
@@ -283,9 +325,11 @@ void TVerificateurRelationRessourceEleve_Base::AjouterVerificateurs() {
 
 void TVerificateurRelationRessourceEleve::AjouterVerificateurs() {
   TVerificateurRelationRessourceEleve_Base::AjouterVerificateurs();
-  // The parentage of part rows and GAEV sister parts are not checked yet.
+  // The parentage of part rows is not checked yet.
   AjouterVerificationArticle(
       std::make_unique<TVerificateurGenreRessourceDeRelationRessourceEleve>(FBaseXi));
+  AjouterVerificationArticle(
+      std::make_unique<TVerificateurPresenceSimultanneeEleveDansPartiesGAEVSoeurs>(FBaseXi));
   AjouterVerificationArticle(
       std::make_unique<TVerificateurCoherenceDateRelationRessource>(FBaseXi));
   AjouterVerificationArticle(

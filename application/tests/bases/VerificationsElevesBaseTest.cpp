@@ -1,0 +1,109 @@
+// Checks of pupils and of their memberships on a server-made base: a national division name that
+// no GEP division bears is cleared, and a pupil in two sister parts of a GAEV partition at once
+// is reported and left as he is.
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "application/tests/bases/SuppressionRessourcesBaseEssai.h"
+#include "schooldata/eleves/TableMrv_Eleve.h"
+#include "schooldata/eleves/TableMrv_RelationRessourceEleve.h"
+#include "schooldata/gep/TableMrv_DivisionGEP.h"
+#include "storage/tests/BaseMrvEssai.h"
+#include "storage/verificateurs/VerificateurMrv_Eleve.h"
+#include "storage/verificateurs/VerificateurMrv_RelationRessourceEleve.h"
+
+namespace calvane {
+namespace {
+
+using essai::Messages;
+using testing::HasSubstr;
+using testing::Not;
+
+class VerificationsElevesBase : public essai::TSuppressionRessourcesBase {
+ protected:
+  template <class V>
+  std::string Verifier() {
+    TRef<IErreur> mere;
+    TVerificateurTableMrv::CorrigerUnitaire<V>(
+        static_cast<TBaseXiMrv&>(*FBase), std::vector<std::unique_ptr<TVerificationUnitaire>>{},
+        mere);
+    return Messages(mere);
+  }
+  uint32_t EleveDeDivision(const std::string& ADivision) {
+    TypeEleve ligne = Table<TXiEleve>().NouvelArticle();
+    ligne.Ident = ++FIdent;
+    ligne.Nom = "DIVISION";
+    ligne.Prenom = "Eleve" + std::to_string(ligne.Ident);
+    ligne.NomDivisionGEP = ADivision;
+    return Table<TXiEleve>().TCustomXi::Creer(&ligne);
+  }
+};
+
+TEST_F(VerificationsElevesBase, ADivisionNameThatNoGepDivisionBearsIsCleared) {
+  TypeDivisionGEP division = Table<TXiDivisionGEP>().NouvelArticle();
+  division.Ident = ++FIdent;
+  division.Nom = "3A";
+  Table<TXiDivisionGEP>().TCustomXi::Creer(&division);
+  const struct {
+    const char* Division;
+    bool Erreur;
+  } cas[] = {{"3XYZ", true}, {"3A", false}, {"", false}};
+  std::vector<uint32_t> eleves;
+  for (const auto& ligne : cas) eleves.push_back(EleveDeDivision(ligne.Division));
+
+  const std::string rapport = Verifier<TVerificateurEleve>();
+
+  for (size_t i = 0; i < eleves.size(); ++i) {
+    SCOPED_TRACE(cas[i].Division);
+    const std::string constat =
+        "NomDivisionGEP incorrect pour l'élève numéro " + std::to_string(eleves[i]) + "\r\n";
+    if (cas[i].Erreur) {
+      EXPECT_THAT(rapport, HasSubstr(constat));
+      EXPECT_EQ(Table<TXiEleve>().Donnees(eleves[i]).NomDivisionGEP, "");
+    } else {
+      EXPECT_THAT(rapport, Not(HasSubstr(constat)));
+      EXPECT_EQ(Table<TXiEleve>().Donnees(eleves[i]).NomDivisionGEP, cas[i].Division);
+    }
+    EXPECT_TRUE(Table<TXiEleve>().ArticleExiste(eleves[i]));
+  }
+  EXPECT_THAT(Verifier<TVerificateurEleve>(), Not(HasSubstr("NomDivisionGEP")));
+}
+
+TEST_F(VerificationsElevesBase, APupilInTwoSisterGaevPartsIsReportedAndLeft) {
+  uint32_t gaev = 0;
+  FPartitions->Creer("Options", FClasse, GAPAucun, true, gaev);
+  const uint32_t g1 = Partie("G1", gaev);
+  const uint32_t g2 = Partie("G2", gaev);
+  const uint32_t ordinaire = Partition("Groupes");
+  const uint32_t o1 = Partie("O1", ordinaire);
+  const uint32_t o2 = Partie("O2", ordinaire);
+  const uint32_t double_ = NouvelEleve();
+  TypeEleve ligne = Table<TXiEleve>().NouvelArticle();
+  ligne.Ident = ++FIdent;
+  ligne.Nom = "SIMPLE";
+  const uint32_t simple = Table<TXiEleve>().TCustomXi::Creer(&ligne);
+  ASSERT_NE(simple, 0u);
+  Membre(double_, TypeGenreRessource::PartieDivision, g1);
+  Membre(double_, TypeGenreRessource::PartieDivision, g2);
+  Membre(simple, TypeGenreRessource::PartieDivision, g1);
+  Membre(simple, TypeGenreRessource::PartieDivision, o1);
+  Membre(simple, TypeGenreRessource::PartieDivision, o2);
+  const size_t lignes = Table<TXiRelationRessourceEleve>().NombreArticles();
+
+  const std::string rapport = Verifier<TVerificateurRelationRessourceEleve>();
+
+  EXPECT_THAT(rapport, HasSubstr("L'élève MARTIN  appartient en même temps à la partie GAEV G1 et "
+                                 "aux parties de la même partition : G2, "));
+  EXPECT_THAT(rapport, HasSubstr("L'élève MARTIN  appartient en même temps à la partie GAEV G2 et "
+                                 "aux parties de la même partition : G1, "));
+  EXPECT_THAT(rapport, Not(HasSubstr("SIMPLE")));
+  EXPECT_EQ(Table<TXiRelationRessourceEleve>().NombreArticles(), lignes);
+}
+
+}  // namespace
+}  // namespace calvane
