@@ -88,6 +88,7 @@ TEST_F(VerificationsElevesBase, APupilInTwoSisterGaevPartsIsReportedAndLeft) {
   ligne.Nom = "SIMPLE";
   const uint32_t simple = Table<TXiEleve>().TCustomXi::Creer(&ligne);
   ASSERT_NE(simple, 0u);
+  for (uint32_t eleve : {double_, simple}) Membre(eleve, TypeGenreRessource::Classe, FClasse);
   Membre(double_, TypeGenreRessource::PartieDivision, g1);
   Membre(double_, TypeGenreRessource::PartieDivision, g2);
   Membre(simple, TypeGenreRessource::PartieDivision, g1);
@@ -103,6 +104,44 @@ TEST_F(VerificationsElevesBase, APupilInTwoSisterGaevPartsIsReportedAndLeft) {
                                  "aux parties de la même partition : G1, "));
   EXPECT_THAT(rapport, Not(HasSubstr("SIMPLE")));
   EXPECT_EQ(Table<TXiRelationRessourceEleve>().NombreArticles(), lignes);
+}
+
+// A pupil in the class until January and in one of its parts all year leaves the part after
+// January through the pupils' resource service; a pupil in the class all year keeps his part.
+TEST_F(VerificationsElevesBase, APupilLeavesAPartOnTheDaysHeIsNotInItsClass) {
+  const uint32_t partie = Partie("P1", Partition("Groupes"));
+  const uint32_t partant = NouvelEleve();
+  TypeEleve ligne = Table<TXiEleve>().NouvelArticle();
+  ligne.Ident = ++FIdent;
+  ligne.Nom = "RESTANT";
+  const uint32_t restant = Table<TXiEleve>().TCustomXi::Creer(&ligne);
+  const TDateTime janvier = EncoderDate(2026, 1, 31);
+  TypeRelationRessourceEleve classe = Table<TXiRelationRessourceEleve>().NouvelArticle();
+  classe.GenreRessource = TypeGenreRessource::Classe;
+  classe.NumeroRessource = FClasse;
+  classe.NumeroEleve = partant;
+  classe.DateDebut = FPremiere;
+  classe.DateFin = janvier;
+  Table<TXiRelationRessourceEleve>().Creer(classe);
+  Membre(restant, TypeGenreRessource::Classe, FClasse);
+  for (uint32_t eleve : {partant, restant})
+    Membre(eleve, TypeGenreRessource::PartieDivision, partie);
+  const auto dansLaPartie = [&](uint32_t AEleve, TDateTime ADate) {
+    return !Table<TXiRelationRessourceEleve>()
+                .RelationsDEleveDeGenre(AEleve, TypeGenreRessource::PartieDivision, ADate, ADate)
+                .empty();
+  };
+
+  const std::string rapport = Verifier<TVerificateurRelationRessourceEleve>();
+
+  EXPECT_THAT(rapport, HasSubstr("Eleve dans une partie sans être dans la classe de la partie"));
+  EXPECT_TRUE(dansLaPartie(partant, EncoderDate(2025, 10, 1)));
+  EXPECT_TRUE(dansLaPartie(partant, janvier));
+  EXPECT_FALSE(dansLaPartie(partant, EncoderDate(2026, 3, 2)));
+  EXPECT_FALSE(dansLaPartie(partant, FDerniere));
+  EXPECT_TRUE(dansLaPartie(restant, EncoderDate(2026, 3, 2)));
+  EXPECT_THAT(Verifier<TVerificateurRelationRessourceEleve>(),
+              Not(HasSubstr("sans être dans la classe")));
 }
 
 }  // namespace
