@@ -5,6 +5,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -142,6 +143,51 @@ TEST_F(VerificationsElevesBase, APupilLeavesAPartOnTheDaysHeIsNotInItsClass) {
   EXPECT_TRUE(dansLaPartie(restant, EncoderDate(2026, 3, 2)));
   EXPECT_THAT(Verifier<TVerificateurRelationRessourceEleve>(),
               Not(HasSubstr("sans être dans la classe")));
+}
+
+// A pupil who left in February while his class runs to July: the exit date is given again
+// through the pupil service, which ends his class there; a pupil whose class ends before his
+// exit date passes.
+TEST_F(VerificationsElevesBase, AnExitDateBeforeTheLastClassEndIsCarriedToTheClass) {
+  const TDateTime sortie = EncoderDate(2026, 2, 13);
+  const auto eleve = [&](const char* ANom, TDateTime AFinClasse) {
+    TypeEleve ligne = Table<TXiEleve>().NouvelArticle();
+    ligne.Ident = ++FIdent;
+    ligne.Nom = ANom;
+    ligne.DateEntreeEtablissement = FPremiere;
+    ligne.DateSortieEtablissement = sortie;
+    const uint32_t numero = Table<TXiEleve>().TCustomXi::Creer(&ligne);
+    TypeRelationRessourceEleve classe = Table<TXiRelationRessourceEleve>().NouvelArticle();
+    classe.GenreRessource = TypeGenreRessource::Classe;
+    classe.NumeroRessource = FClasse;
+    classe.NumeroEleve = numero;
+    classe.DateDebut = FPremiere;
+    classe.DateFin = AFinClasse;
+    Table<TXiRelationRessourceEleve>().Creer(classe);
+    return numero;
+  };
+  const uint32_t parti = eleve("PARTI", FDerniere);
+  const uint32_t sorti = eleve("SORTI", EncoderDate(2026, 2, 6));
+  const auto finClasse = [&](uint32_t AEleve) {
+    TDateTime fin = 0;
+    auto& relations = Table<TXiRelationRessourceEleve>();
+    for (uint32_t relation :
+         relations.RelationsDEleveDeGenre(AEleve, TypeGenreRessource::Classe, 0, DateInfinie))
+      fin = std::max(fin, relations.Donnees(relation).DateFin);
+    return fin;
+  };
+
+  const std::string rapport = Verifier<TVerificateurEleve>();
+
+  EXPECT_THAT(rapport, HasSubstr("La date de sortie de l'établissement de l'élève PARTI  "
+                                 "(13/02/2026) est différente de celle de sortie de la dernière "
+                                 "classe de l'élève (03/07/2026).\r\ndate de sortie de classe "
+                                 "corrigée pour l'élève PARTI "));
+  EXPECT_THAT(rapport, Not(HasSubstr("SORTI")));
+  EXPECT_LE(finClasse(parti), sortie + 1);
+  EXPECT_GE(finClasse(parti), sortie);
+  EXPECT_EQ(finClasse(sorti), EncoderDate(2026, 2, 6));
+  EXPECT_THAT(Verifier<TVerificateurEleve>(), Not(HasSubstr("date de sortie")));
 }
 
 }  // namespace
