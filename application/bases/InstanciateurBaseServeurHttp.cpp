@@ -57,6 +57,7 @@ void TInstanciateurBaseServeurHttp::InstancierBase(int32_t, std::unique_ptr<TBas
           ? cVerrousSemainesSecondaires
           : cVerrousSemainesPrioritaires;
   optionsRequetes.NouvelleSuppressionRessource = options.NouvelleSuppressionRessource;
+  optionsRequetes.VerificateurSuperpositionCours = options.VerificateurSuperpositionCours;
   optionsRequetes.EnleveDJEnStage = options.EnleveDJOuLEleveEstEnStageDansLeDecompteDesAbsences;
   const TypeOptionsApplication& optionsApplication = OptionsApplication();
   optionsRequetes.SaisieAbsenceSurJoursLibres =

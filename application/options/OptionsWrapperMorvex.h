@@ -3,17 +3,11 @@
 #include <cstdint>
 #include <string>
 
+#include "schooldata/base/OptionsRequetesMrv.h"
 #include "schooldata/eleves/ModeCachePartiesLiees.h"
 #include "shared/options/OptionsWrapperRTTI.h"
 
 namespace calvane {
-
-// When the check of overlapping courses runs.
-enum TypeActivationVerificateur : uint8_t {
-  TAV_ActifSurTouteVerificationBase,
-  TAV_ActifEnVerificationManuelle,
-  TAV_Inactif,
-};
 
 // Switches of the shared school code.
 struct TypeOptionsMorvex {

@@ -2,6 +2,7 @@
 
 // What the product options decide of how the school base's queries work.
 
+#include <cstdint>
 #include <string>
 
 #include "schooldata/eleves/ModeCachePartiesLiees.h"
@@ -10,6 +11,13 @@ namespace calvane {
 
 // How yearly changes treat locked weeks: they come first, or room may be made through them.
 enum TypeModeVerrouSemaines : int32_t { cVerrousSemainesPrioritaires, cVerrousSemainesSecondaires };
+
+// When the check of overlapping courses runs.
+enum TypeActivationVerificateur : uint8_t {
+  TAV_ActifSurTouteVerificationBase,
+  TAV_ActifEnVerificationManuelle,
+  TAV_Inactif,
+};
 
 struct TypeOptionsRequetesMrv {
   TypeModeCachePartiesLiees ModeCachePartiesLiees = {cCacheEnsemble};
@@ -38,6 +46,8 @@ struct TypeOptionsRequetesMrv {
   // Whether the deleting services weigh what holds a resource by the newer checks (else by the
   // classic ones).
   bool NouvelleSuppressionRessource = true;
+  // When the data verifiers search for overlapping courses.
+  TypeActivationVerificateur VerificateurSuperpositionCours = TAV_ActifEnVerificationManuelle;
 };
 
 }  // namespace calvane

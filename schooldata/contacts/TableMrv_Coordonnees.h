@@ -27,7 +27,9 @@ struct TypeCoordonnees {
   bool AdressePrivee = false;
   std::string TelephoneFixe;
   TypeTelephonePortable TelephonePortable;
-  bool SMSAutorise = false;
+  // The stored byte as read: anything but 0 allows, and a value other than 1,
+  // which a file may hold, is left for the guardian verifier to mend.
+  uint8_t SMSAutorise = 0;
   std::string AutreTelephone;
   std::string Email;
   bool EmailAutorise = false;

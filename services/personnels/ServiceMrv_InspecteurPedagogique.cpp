@@ -6,8 +6,6 @@
 
 namespace calvane {
 
-CALVANE_IMPLEMENTER_INTERFACE_INVOCABLE(IServiceInspecteurPedagogique,
-                                        CALVANE_METHODES_IServiceInspecteurPedagogique)
 CALVANE_IMPLEMENTER_INTERFACE_INVOCABLE(IServiceRelationInspecteurDiscipline,
                                         CALVANE_METHODES_IServiceRelationInspecteurDiscipline)
 

@@ -28,6 +28,17 @@ std::vector<uint32_t> ResponsablesAChanger(TBaseXi& ABase, std::span<const uint3
   return aChanger;
 }
 
+std::vector<uint32_t> ResponsablesAChanger(TBaseXi& ABase, std::span<const uint32_t> AResponsables,
+                                           uint8_t TypeCoordonnees::*AChamp, bool AValeur) {
+  std::vector<uint32_t> aChanger;
+  const uint8_t valeur = AValeur ? 1 : 0;
+  for (uint32_t responsable : AResponsables) {
+    const TypeCoordonnees* coordonnees = CoordonneesStockeesDuResponsable(ABase, responsable);
+    if (!coordonnees || coordonnees->*AChamp != valeur) aChanger.push_back(responsable);
+  }
+  return aChanger;
+}
+
 bool HabiteAilleurs(const TypeCoordonnees& APremier, const TypeCoordonnees& ASecond) {
   const std::pair<const std::string&, const std::string&> lignes[] = {
       {APremier.Adresse1, ASecond.Adresse1},

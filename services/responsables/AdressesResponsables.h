@@ -20,6 +20,9 @@ const TypeCoordonnees* CoordonneesStockeesDuResponsable(TBaseXi& ABase, uint32_t
 // included (setting the flag creates it): a recomputation writes only what it changes.
 std::vector<uint32_t> ResponsablesAChanger(TBaseXi& ABase, std::span<const uint32_t> AResponsables,
                                            bool TypeCoordonnees::*AChamp, bool AValeur);
+// The same on a flag stored as a byte: a byte other than 0 and 1 is always changed.
+std::vector<uint32_t> ResponsablesAChanger(TBaseXi& ABase, std::span<const uint32_t> AResponsables,
+                                           uint8_t TypeCoordonnees::*AChamp, bool AValeur);
 // First address line, else second line, else postal code, else city, each only when the second
 // responsible's value is set; texts without the blanks around them, case and accents aside.
 bool HabiteAilleurs(const TypeCoordonnees& APremier, const TypeCoordonnees& ASecond);

@@ -1,13 +1,9 @@
 #include "services/structure/ServiceMrv_GestionParties.h"
 
-#include "foundation/invocation/InterfaceInvocableImpl.h"
 #include "foundation/invocation/TableServiceInvocable.h"
 #include "storage/verificateurs/ErreursLienParties.h"
 
 namespace calvane {
-
-CALVANE_IMPLEMENTER_INTERFACE_INVOCABLE(IServiceGestionParties,
-                                        CALVANE_METHODES_IServiceGestionParties)
 
 const std::vector<TNumeroArticleParametre>& NumerosArticlesServiceGestionParties() {
   static const std::vector<TNumeroArticleParametre> numeros = {

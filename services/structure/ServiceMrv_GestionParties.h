@@ -1,8 +1,8 @@
 #pragma once
 
 // The links between the parts of a class: two linked parts may share pupils, so they never
-// have a course at the same time, a course in common or a group in common. The slot numbers
-// of the remote interface travel on the wire; the integrity interface is local only.
+// have a course at the same time, a course in common or a group in common. The remote
+// interface is declared beside the class tables; the integrity interface is local only.
 
 #include <cstdint>
 #include <map>
@@ -10,30 +10,12 @@
 
 #include "foundation/collections/Ensemble.h"
 #include "foundation/erreurs/I_Resultat.h"
-#include "foundation/invocation/InterfaceInvocable.h"
 #include "schooldata/calendrier/IntervalDateTime.h"
 #include "schooldata/tables/ResultatOperationTableau.h"
 #include "services/cours/NumeroArticleParametre.h"
+#include "storage/tables/classes/ServiceGestionParties.h"
 
 namespace calvane {
-
-#define CALVANE_METHODES_IServiceGestionParties(M)                                                 \
-  M(void, LierLesParties, (uint32_t, ANumeroPartie1), (uint32_t, ANumeroPartie2),                  \
-    (bool, AObligatoire), (bool, AForcerSuppressionSubstituts))                                    \
-  M(TRef<IResultat>, LierLaPartieAuxParties, (uint32_t, ANumeroPartie),                            \
-    (const std::vector<uint32_t>&, ATableauPartiesDeClasse), (bool, AObligatoire),                 \
-    (bool, AForcerSuppressionSubstituts), (TypeOptionOperationTableau, AOption))                   \
-  M(void, DelierLesParties, (uint32_t, ANumeroPartie1), (uint32_t, ANumeroPartie2))                \
-  M(void, RendreObligatoireOuPasLeLienEntreLesParties, (uint32_t, ANumeroPartie1),                 \
-    (uint32_t, ANumeroPartie2), (bool, AObligatoire))                                              \
-  M(void, RetablirLesLiensParDefautDeLaPartie, (uint32_t, ANumeroPartie),                          \
-    (bool, AForcerSuppressionSubstituts))                                                          \
-  M(TRef<IResultat>, RetablirLesLiensParDefautDesParties,                                          \
-    (const std::vector<uint32_t>&, ATableauPartiesDeClasse), (bool, AForcerSuppressionSubstituts), \
-    (TypeOptionOperationTableau, AOption))
-CALVANE_INTERFACE_INVOCABLE(IServiceGestionParties, ::calvane::IInterface,
-                            "{82D89005-740A-413D-871C-C4D4EFE20D1C}",
-                            CALVANE_METHODES_IServiceGestionParties);
 
 // The refusal bits of the link tests: one bit per refusal of the link check.
 using TypeRefusLienParties = uint16_t;

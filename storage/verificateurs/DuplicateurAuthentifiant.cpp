@@ -20,6 +20,7 @@
 #include "schooldata/responsables/TableMrv_Responsable.h"
 #include "schooldata/tables/CatalogueTablesMrv.h"
 #include "storage/tables/contacts/ServiceAuthentifiant.h"
+#include "storage/tables/professeurs/ServiceInspecteurPedagogique.h"
 #include "storage/tables/responsables/ServiceResponsable.h"
 
 namespace calvane {
@@ -85,18 +86,12 @@ TRef<S> ServicePersonne(TBaseXiMrv& ABase, const char* ANom) {
   return service;
 }
 
-// The inspectors' service is declared above the verifiers' layer: an inspector
-// holding a shared account is refused by name and keeps it.
-[[noreturn]] void RefusInspecteur(const char* AOperation) {
-  throw Exception("Opération non applicable : IServiceInspecteurPedagogique." +
-                  std::string(AOperation));
-}
-
 void AffecterInitial(TBaseXiMrv& ABase, TTable ATable, uint32_t APersonne,
                      TypeGenreAuthentifiant AGenre) {
   switch (ATable) {
     case TTable::Inspecteur:
-      RefusInspecteur("AffecterAuthentifiantInitialDeGenre");
+      return ServicePersonne<IServiceInspecteurPedagogique>(ABase, "IServiceInspecteurPedagogique")
+          ->AffecterAuthentifiantInitialDeGenre(APersonne, AGenre);
     case TTable::Responsable:
       return ServicePersonne<IServiceResponsable>(ABase, "IServiceResponsable")
           ->AffecterAuthentifiantInitialDeGenre(APersonne, AGenre);
@@ -122,7 +117,8 @@ void ModifierLoginPropre(TBaseXiMrv& ABase, TTable ATable, uint32_t APersonne,
   TypeAuthentifiant compte = ACompte;
   switch (ATable) {
     case TTable::Inspecteur:
-      RefusInspecteur("ModifierAuthentifiant");
+      return ServicePersonne<IServiceInspecteurPedagogique>(ABase, "IServiceInspecteurPedagogique")
+          ->ModifierAuthentifiant(APersonne, compte, false);
     case TTable::Responsable:
       return ServicePersonne<IServiceResponsable>(ABase, "IServiceResponsable")
           ->ModifierAuthentifiant(APersonne, compte, false);
@@ -157,9 +153,13 @@ void ModifierAutreLogin(TBaseXiMrv& ABase, TTable ATable, uint32_t APersonne,
   TypeAuthentifiant compte = ACompte;
   const TypeGenreAuthentifiant genre = ACompte.GenreAuthentifiant;
   switch (ATable) {
-    case TTable::Inspecteur:
-      if (genre == GAut_ENT || genre == GAut_CAS) RefusInspecteur("ModifierLoginENT");
+    case TTable::Inspecteur: {
+      const TRef<IServiceInspecteurPedagogique> service =
+          ServicePersonne<IServiceInspecteurPedagogique>(ABase, "IServiceInspecteurPedagogique");
+      if (genre == GAut_ENT) service->ModifierLoginENT(APersonne, compte.Login);
+      if (genre == GAut_CAS) service->ModifierAuthentifiantCAS(APersonne, compte, false);
       return;
+    }
     case TTable::Eleve: {
       const TRef<IServiceEleve> service = ServicePersonne<IServiceEleve>(ABase, "IServiceEleve");
       if (genre == GAut_ENT) service->ModifierLoginENT(APersonne, compte.Login);

@@ -1,9 +1,12 @@
 #include "storage/verificateurs/VerificateurMrv_AbsenceEleve.h"
 
 #include <algorithm>
+#include <exception>
 #include <map>
 #include <memory>
 #include <set>
+#include <stdexcept>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -11,7 +14,11 @@
 #include "foundation/texte/Format.h"
 #include "schooldata/absences/TableMrv_AbsenceEleve.h"
 #include "schooldata/absences/TableMrv_MotifAbsenceEleve.h"
+#include "schooldata/annee/ParametresAnnee.h"
 #include "schooldata/base/BaseXiMrv.h"
+#include "schooldata/calendrier/FormatDate.h"
+#include "schooldata/eleves/TableMrv_Eleve.h"
+#include "schooldata/grille/Requetes_Places.h"
 #include "schooldata/tables/CatalogueTablesMrv.h"
 #include "storage/tables/absences/ServiceAbsenceEleve.h"
 #include "storage/verificateurs/VerificationArticleMrv.h"
@@ -89,6 +96,58 @@ class TVerificateurChevauchementAbsenceEleve final : public TVerificationArticle
       FDictionnairePlaceFinAbsencesParAbsence;
 };
 
+// An absence starts within the school year and, unless open, ends within it;
+// one that does not is deleted.
+class TVerificateurBornesAbsenceEleve final : public TVerificationArticleMrv {
+ public:
+  using TVerificationArticleMrv::TVerificationArticleMrv;
+  const char* NomClasse() const override { return "TVerificateurBornesAbsenceEleve"; }
+
+  void Tester(uint32_t ANumeroArticle, TOptionsVerificationArticle&,
+              TRef<IErreur>& AErreur) override {
+    AErreur.Reset();
+    auto& absences = Absences(FBaseXi);
+    auto* places = FBaseXi.Requetes<TRequetesPlaces>();
+    if (!places || !absences.ArticleExiste(ANumeroArticle)) return;
+    const TypeAbsenceEleve& absence = absences.Donnees(ANumeroArticle);
+    const auto& annee = ParametresDeBase<TParametresAnnee>(FBaseXi);
+    const auto premiere =
+        static_cast<uint32_t>(places->PremierePlaceDeDate(annee.GetPremiereDate()));
+    const auto derniere =
+        static_cast<uint32_t>(places->PremierePlaceDeDate(annee.GetDerniereDate()));
+    const bool debutValide = premiere <= absence.PlaceDebut && absence.PlaceDebut <= derniere;
+    const bool finInvalide = (absence.PlaceFin < premiere || absence.PlaceFin > derniere) &&
+                             absence.PlaceFin != TXiAbsenceEleve::kPlaceFinOuverte;
+    if (debutValide && !finInvalide) return;
+    std::string nom;
+    auto& eleves = TableDeBase<TXiEleve>(FBaseXi);
+    if (eleves.ArticleExiste(absence.NumeroEleve)) {
+      const TypeEleve& eleve = eleves.Donnees(absence.NumeroEleve);
+      nom = eleve.Prenom.empty() ? eleve.Nom : eleve.Nom + " " + eleve.Prenom;
+    }
+    const auto date = [&](uint32_t APlace) {
+      return FormaterDate("dd/mm/yyyy", places->DateDePlace(APlace));
+    };
+    AErreur = GenerationErreurStandard(
+        Formater("L'élève %s possède une absence éronée (Début : %s - Fin : %s)",
+                 {nom, debutValide ? date(absence.PlaceDebut) : std::string("?"),
+                  finInvalide ? std::string("?") : date(absence.PlaceFin)}),
+        ANumeroArticle);
+  }
+  void Corriger(uint32_t ANumeroArticle, TOptionsVerificationArticle& AOptions,
+                TRef<IErreur>& AErreur) override {
+    AErreur.Reset();
+    AOptions.SetArret(true);
+    const TRef<IServiceAbsenceEleve> service = ServiceDeBase<IServiceAbsenceEleve>(&FBaseXi);
+    try {
+      if (!service) throw std::runtime_error("IServiceAbsenceEleve");
+      service->Supprimer(ANumeroArticle);
+    } catch (const std::exception&) {
+      AErreur = GenerationErreurStandard("Suppression de l'absence impossible", ANumeroArticle);
+    }
+  }
+};
+
 }  // namespace
 
 TVerificateurAbsenceEleve_Base::TVerificateurAbsenceEleve_Base(TBaseXiMrv& ABase)
@@ -107,8 +166,9 @@ void TVerificateurAbsenceEleve_Base::AjouterVerificateurs() {
 
 void TVerificateurAbsenceEleve::AjouterVerificateurs() {
   TVerificateurAbsenceEleve_Base::AjouterVerificateurs();
-  // The follow-up and school-year checks of an absence are not built yet.
+  // The follow-up check of an absence is not built yet.
   AjouterVerificationArticle(std::make_unique<TVerificateurChevauchementAbsenceEleve>(FBaseXi));
+  AjouterVerificationArticle(std::make_unique<TVerificateurBornesAbsenceEleve>(FBaseXi));
 }
 
 void TVerificateurAbsenceEleve::VerifierChevauchementAbsence(TBaseXiMrv& ABase,

@@ -1,5 +1,6 @@
 #include "storage/verificateurs/VerificateurMrv_Classe.h"
 
+#include <exception>
 #include <memory>
 #include <set>
 #include <string>
@@ -13,10 +14,12 @@
 #include "schooldata/calendrier/TableMrv_Calendrier.h"
 #include "schooldata/classes/ServiceClasse.h"
 #include "schooldata/classes/TableMrv_Classe.h"
+#include "schooldata/etablissements/TableMrv_EtablissementBase.h"
 #include "schooldata/historiques/TableMrv_Historique.h"
 #include "schooldata/notation/TableMrv_PeriodeNotation.h"
 #include "schooldata/notation/TableMrv_RelationPeriodeNotationClasse.h"
 #include "schooldata/professeurs/ServiceMrv_Professeur.h"
+#include "schooldata/releves/TableMrv_MaquetteReleve.h"
 #include "schooldata/tables/CatalogueTablesMrv.h"
 #include "storage/tables/notation/ServiceRelationPeriodeNotationClasse.h"
 #include "storage/verificateurs/CorrectionNomSansBlancs.h"
@@ -25,6 +28,32 @@
 namespace calvane {
 
 namespace {
+
+// Broken constraints of a class replaced by new initial ones, which the class
+// service makes.
+class TCorrecteurContraintesDeClasse final : public TCorrecteurArticle {
+  CALVANE_CLASSE(TCorrecteurContraintesDeClasse, TCorrecteurArticle)
+
+ public:
+  explicit TCorrecteurContraintesDeClasse(TBaseXiMrv& ABase)
+      : TCorrecteurArticle("NumeroContraintes"), FBaseXi(ABase) {}
+  void Corriger(uint32_t ANumero, TRef<IErreur>& AErreur) override {
+    const TRef<IServiceClasse> service = ServiceDeBase<IServiceClasse>(&FBaseXi);
+    bool fait = false;
+    if (service) {
+      try {
+        service->AffecterContraintesInitiales(ANumero);
+        fait = true;
+      } catch (const std::exception&) {
+      }
+    }
+    AErreur = GenerationErreur(
+        fait ? "Modification article effectuée" : "Modification article impossible", ANumero);
+  }
+
+ private:
+  TBaseXiMrv& FBaseXi;
+};
 
 // A class may not bear the name of a class of past years.
 class TVerificateurUniciteFonctionnelleDeClasse final : public TVerificationArticleMrv {
@@ -167,12 +196,17 @@ TVerificateurClasse_Base::TVerificateurClasse_Base(TBaseXiMrv& ABase)
     : TVerificateurTableMrv(ABase, &TableDeBase<TXiClasse>(ABase)) {}
 
 void TVerificateurClasse_Base::AjouterVerificateurs() {
-  // The establishment, constraint and transcript-template correctors are not
-  // built yet.
   DeclarerCorrecteurReference(Creer<TCorrecteurModification>("NumeroNiveau", 0));
   DeclarerCorrecteurReference(Creer<TCorrecteurModification>("NumeroExamenScolaire", 0));
   DeclarerCorrecteurReference(Creer<TCorrecteurModification>("NumeroFiliere", 0));
   DeclarerCorrecteurReference(Creer<TCorrecteurModification>("NumeroDivisionGEP", 0));
+  auto* etablissements = TableDeBaseSiPresente<TXiEtablissementBase>(FBaseXi);
+  DeclarerCorrecteurReference(Creer<TCorrecteurModification>(
+      "NumeroEtablissementBase", etablissements ? etablissements->EtablissementPrincipal() : 0));
+  DeclarerCorrecteurReference(Creer<TCorrecteurContraintesDeClasse>(FBaseXi));
+  const auto* maquettes = TableDeBaseSiPresente<TXiMaquetteReleve>(FBaseXi);
+  DeclarerCorrecteurReference(Creer<TCorrecteurModification>(
+      "NumeroMaquetteReleve", maquettes ? maquettes->MaquetteStandard : 0));
 }
 
 void TVerificateurClasse::AjouterVerificateurs() {

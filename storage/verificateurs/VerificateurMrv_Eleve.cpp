@@ -16,6 +16,7 @@
 #include "schooldata/eleves/ServiceMrv_Eleve.h"
 #include "schooldata/eleves/TableMrv_Eleve.h"
 #include "schooldata/eleves/TableMrv_RelationRessourceEleve.h"
+#include "schooldata/gep/TableMrv_DivisionGEP.h"
 #include "schooldata/tables/CatalogueTablesMrv.h"
 #include "schooldata/visu/TextesVisu.h"
 #include "storage/tables/eleves/ServiceRelationRessourceEleveMrv.h"
@@ -25,6 +26,90 @@
 namespace calvane {
 
 namespace {
+
+// A pupil who left the establishment left his last class of the year no later:
+// the exit date is given again through the pupil service, which carries it to
+// his memberships.
+class TVerificateurDateSortieEtabDEleveClasse final : public TVerificationArticleMrv {
+ public:
+  using TVerificationArticleMrv::TVerificationArticleMrv;
+  const char* NomClasse() const override { return "TVerificateurDateSortieEtabDEleveClasse"; }
+  void Tester(uint32_t ANumeroArticle, TOptionsVerificationArticle&,
+              TRef<IErreur>& AErreur) override {
+    AErreur.Reset();
+    auto& eleves = TableDeBase<TXiEleve>(FBaseXi);
+    if (!eleves.ArticleExiste(ANumeroArticle)) {
+      AErreur = GenerationErreurStandard("Article inexistant", ANumeroArticle);
+      return;
+    }
+    const TypeEleve& eleve = eleves.Donnees(ANumeroArticle);
+    if (eleve.DateSortieEtablissement <= 0) return;
+    const auto& annee = ParametresDeBase<TParametresAnnee>(FBaseXi);
+    auto& relations = TableDeBase<TXiRelationRessourceEleve>(FBaseXi);
+    TDateTime derniere = 0;
+    for (uint32_t relation : relations.RelationsDEleveDeGenre(
+             ANumeroArticle, Classe, annee.GetPremiereDate(), annee.GetDerniereDate()))
+      derniere = std::max(derniere, relations.Donnees(relation).DateFin);
+    if (derniere == 0 || eleve.DateSortieEtablissement >= derniere) return;
+    AErreur = GenerationErreurStandard(
+        Formater(
+            "La date de sortie de l'établissement de l'élève %s (%s) est différente de celle "
+            "de sortie de la dernière classe de l'élève (%s).",
+            {eleve.Nom + " " + eleve.Prenom, Date(eleve.DateSortieEtablissement), Date(derniere)}),
+        ANumeroArticle);
+  }
+  void Corriger(uint32_t ANumeroArticle, TOptionsVerificationArticle& AOptions,
+                TRef<IErreur>& AErreur) override {
+    AErreur.Reset();
+    AOptions.FContinuer = false;
+    const TRef<IServiceEleve> service = ServiceDeBase<IServiceEleve>(&FBaseXi);
+    if (!service) {
+      AErreur = CorrectionSansService("IServiceEleve");
+      return;
+    }
+    const TypeEleve eleve = TableDeBase<TXiEleve>(FBaseXi).Donnees(ANumeroArticle);
+    try {
+      service->ModifierDateSortieEtablissement(ANumeroArticle, eleve.DateSortieEtablissement, true,
+                                               false);
+      AErreur =
+          GenerationErreurStandard(Formater("date de sortie de classe corrigée pour l'élève %s",
+                                            {eleve.Nom + " " + eleve.Prenom}),
+                                   ANumeroArticle);
+    } catch (const std::exception& AException) {
+      AErreur = GenerationErreurStandard(AException.what(), ANumeroArticle);
+    }
+  }
+
+ private:
+  static std::string Date(TDateTime ADate) { return FormaterDate("dd/mm/yyyy", ADate); }
+};
+
+// A pupil's national division name, when given, is one of the GEP divisions'.
+class TVerificateurDivisionGEPDEleve final
+    : public TVerificationArticleMrvCorrectionModification<TypeEleve> {
+ public:
+  using TVerificationArticleMrvCorrectionModification::
+      TVerificationArticleMrvCorrectionModification;
+  const char* NomClasse() const override { return "TVerificateurDivisionGEPDEleve"; }
+  void Tester(uint32_t ANumeroArticle, TOptionsVerificationArticle&,
+              TRef<IErreur>& AErreur) override {
+    AErreur.Reset();
+    auto& eleves = TableDeBase<TXiEleve>(FBaseXi);
+    if (!eleves.ArticleExiste(ANumeroArticle)) return;
+    const std::string& nom = eleves.Donnees(ANumeroArticle).NomDivisionGEP;
+    if (nom.empty()) return;
+    auto* divisions = TableDeBaseSiPresente<TXiDivisionGEP>(FBaseXi);
+    if (divisions && (divisions->DivisionGEPDeNomEtPartie(nom, false) != 0 ||
+                      divisions->DivisionGEPDeNomEtPartie(nom, true) != 0))
+      return;
+    AErreur = GenerationErreurStandard(
+        "NomDivisionGEP incorrect pour l'élève numéro " + std::to_string(ANumeroArticle),
+        ANumeroArticle);
+  }
+
+ protected:
+  void CorrigerArticle(TypeEleve& AArticle) override { AArticle.NomDivisionGEP.clear(); }
+};
 
 // Names without blanks at their ends; a stripped name that another pupil of
 // the same birth date bears gets "_" and the first free number. A second
@@ -332,9 +417,11 @@ void TVerificateurEleve_Base::AjouterVerificateurs() {
 
 void TVerificateurEleve::AjouterVerificateurs() {
   TVerificateurEleve_Base::AjouterVerificateurs();
-  // The GEP division and exit-date checks of a pupil are not built yet.
+  // The check of absences after the exit date is not built yet.
   AjouterVerificationArticle(std::make_unique<TVerificateurNomPrenomEleveSansTrim>(FBaseXi));
+  AjouterVerificationArticle(std::make_unique<TVerificateurDivisionGEPDEleve>(FBaseXi));
   AjouterVerificationArticle(std::make_unique<TVerificateurClasseDEleve>(FBaseXi));
+  AjouterVerificationArticle(std::make_unique<TVerificateurDateSortieEtabDEleveClasse>(FBaseXi));
 }
 
 void TVerificateurEleve::VerifierPresenceJournaliereEleveDansPlusieursClasses(

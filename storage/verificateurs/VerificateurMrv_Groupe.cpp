@@ -1,12 +1,20 @@
 #include "storage/verificateurs/VerificateurMrv_Groupe.h"
 
+#include <algorithm>
 #include <memory>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "foundation/base/ServiceDeBase.h"
 #include "foundation/chiffrement/LoginChiffre.h"
+#include "foundation/erreurs/ExceptionSerialisable.h"
 #include "foundation/objet/ProduitsQuelm.h"
+#include "foundation/texte/Format.h"
+#include "platform/erreurs/Exception.h"
 #include "schooldata/base/BaseXiMrv.h"
+#include "schooldata/cours/TableMrv_Cours.h"
+#include "schooldata/cours/TableMrv_RelationCoursRessource.h"
 #include "schooldata/etablissements/TableMrv_Contrat.h"
 #include "schooldata/groupes/Requetes_Contrat.h"
 #include "schooldata/groupes/Requetes_Groupe.h"
@@ -14,9 +22,14 @@
 #include "schooldata/groupes/TableMrv_Groupe.h"
 #include "schooldata/groupes/TableMrv_RelationGroupeComposante.h"
 #include "schooldata/professeurs/ServiceMrv_Professeur.h"
+#include "schooldata/ressources/Requetes_Ressource.h"
 #include "schooldata/tables/CatalogueTablesMrv.h"
 #include "shared/application/InformationApplication.h"
+#include "storage/tables/absences/ServiceCours.h"
+#include "storage/tables/eleves/ServiceSubstitut.h"
+#include "storage/tables/groupes/ServiceGestionGroupe.h"
 #include "storage/verificateurs/CorrectionNomSansBlancs.h"
+#include "storage/verificateurs/ForcagesDonneesBloquantes.h"
 #include "storage/verificateurs/VerificationArticleMrv.h"
 
 namespace calvane {
@@ -154,6 +167,122 @@ class TVerificateurGenreNotationCalculeeDeGroupe final : public TVerificationArt
   }
 };
 
+// Whether the exception is of the named class or of one derived from it: the
+// substitute services' exceptions are known here by their names only, as on the wire.
+bool EstDeClasse(const std::exception& AException, std::string_view ANom) {
+  const auto* serialisable = dynamic_cast<const EExceptionSerialisable*>(&AException);
+  if (!serialisable) return false;
+  for (const TClasse* classe = &serialisable->Classe(); classe; classe = classe->Parent)
+    if (classe->Nom == ANom) return true;
+  return false;
+}
+
+// Two linked parts may share pupils, which one group may not hold unless the
+// product allows linked parts in a group: of two linked component parts the
+// lower-numbered leaves the group's courses, then the group.
+class TVerificateurLiensPartiesDeGroupe final : public TVerificationArticleMrv {
+ public:
+  using TVerificationArticleMrv::TVerificationArticleMrv;
+  const char* NomClasse() const override { return "TVerificateurLiensPartiesDeGroupe"; }
+
+  void Tester(uint32_t ANumeroArticle, TOptionsVerificationArticle&,
+              TRef<IErreur>& AErreur) override {
+    AErreur.Reset();
+    FPartiesAVirer.clear();
+    if (FBaseXi.OptionsRequetes().LiensPossiblesDansCoursEtGroupe) return;
+    auto* requetes = FBaseXi.Requetes<TRequetesRessource>();
+    if (!requetes) return;
+    std::vector<uint32_t> parties =
+        TableDeBase<TXiRelationGroupeComposante>(FBaseXi).PartiesDeGroupe(ANumeroArticle);
+    std::sort(parties.begin(), parties.end());
+    for (size_t i = 0; i < parties.size(); ++i)
+      for (size_t j = i + 1; j < parties.size(); ++j)
+        if (requetes->RessourcesDeMemeGenreLiees(TypeDateEffet{}, PartieDivision, parties[j],
+                                                 parties[i])) {
+          FPartiesAVirer.push_back(parties[i]);
+          break;
+        }
+    if (FPartiesAVirer.empty()) return;
+    AErreur = GenerationErreurStandard(
+        Formater("Présence de partie liées pour le groupe %u (nom=%s)",
+                 {ANumeroArticle, Groupes(FBaseXi).Donnees(ANumeroArticle).NomZAV}),
+        ANumeroArticle);
+  }
+  void Corriger(uint32_t ANumeroArticle, TOptionsVerificationArticle& AOptions,
+                TRef<IErreur>& AErreur) override {
+    AErreur.Reset();
+    if (AOptions.FNombreCorrections > 1) {
+      AOptions.SetArret(true);
+      return;
+    }
+    const TRef<IServiceGestionGroupe> composition = ServiceDeBase<IServiceGestionGroupe>(&FBaseXi);
+    if (!composition) {
+      AOptions.FContinuer = false;
+      AErreur = CorrectionSansService("IServiceGestionGroupe");
+      return;
+    }
+    auto& composantes = TableDeBase<TXiRelationGroupeComposante>(FBaseXi);
+    for (uint32_t partie : FPartiesAVirer) {
+      if (!composantes.RelationDeComposante(ANumeroArticle, PartieDivision, partie)) continue;
+      for (uint32_t cours : CoursDuGroupe(ANumeroArticle)) RetirerDuCours(cours, partie);
+      TypeDateEffet annee;
+      annee.InitAnnuel(true);
+      composition->SupprimerUneComposanteDuGroupe(annee, ANumeroArticle, partie, PartieDivision,
+                                                  false, true, true, true, true);
+    }
+    AErreur = GenerationErreurStandard(
+        Formater("Correction parties liées pour le groupe %u (nom=%s)",
+                 {ANumeroArticle, Groupes(FBaseXi).Donnees(ANumeroArticle).NomZAV}),
+        ANumeroArticle);
+    AOptions.FContinuer = true;
+  }
+
+ private:
+  std::vector<uint32_t> CoursDuGroupe(uint32_t AGroupe) {
+    auto& relations = TableDeBase<TXiRelationCoursRessource>(FBaseXi);
+    std::vector<uint32_t> cours;
+    for (uint32_t relation : relations.NumerosDeRessource(Groupe, AGroupe))
+      cours.push_back(relations.Donnees(relation).NumeroCours);
+    std::sort(cours.begin(), cours.end());
+    cours.erase(std::unique(cours.begin(), cours.end()), cours.end());
+    return cours;
+  }
+  void RetirerDuCours(uint32_t ACours, uint32_t APartie) {
+    auto& table = TableDeBase<TXiCours>(FBaseXi);
+    if (!table.ArticleExiste(ACours)) return;
+    const TypeCours ligne = table.Donnees(ACours);
+    const TypeDomaine semaines = ligne.DomainePotentiel + ligne.DomaineCours;
+    switch (ligne.StatutCours) {
+      case EnseignementNormal:
+        if (const TRef<IServiceCours> service = ServiceDeBase<IServiceCours>(&FBaseXi)) try {
+            TypeDateEffet annee;
+            annee.InitAnnuel(true);
+            service->ModifierRessources(annee, ACours, PartieDivision, APartie, 0, semaines, {});
+          } catch (const std::exception&) {
+            // The part still leaves the group below.
+          }
+        return;
+      case EnseignementRemplacement:
+      case EnseignementAnnule:
+      case EnseignementPermanence:
+        if (const TRef<IServiceSubstitut> service = ServiceDeBase<IServiceSubstitut>(&FBaseXi))
+          try {
+            service->ModifierRessourceSubstitut(ACours, PartieDivision, APartie, 0, 0, semaines,
+                                                semaines, ligne.Place, 0, cForcerNon, {});
+          } catch (const std::exception& AException) {
+            if (!EstDeClasse(AException, "EErreurPoseSubstitutFairePlace")) throw;
+          }
+        return;
+      case EnseignementHistorique:
+        throw Exception("TODO: service permettant corrections cours historiques");
+      case ConseilDeClasse:
+        return;
+    }
+  }
+
+  std::vector<uint32_t> FPartiesAVirer;
+};
+
 // In this product a group named by the user is not the timetable's: its flag
 // of a group made in the timetable program is cleared.
 class TVerificateurGroupeCreeDansZAV final : public TVerificationArticleMrv {
@@ -202,13 +331,12 @@ void TVerificateurGroupe_Base::AjouterVerificateurs() {
 
 void TVerificateurGroupe::AjouterVerificateurs() {
   TVerificateurGroupe_Base::AjouterVerificateurs();
-  // The linked-parts check, which needs the course and group-component
-  // services, is not built yet.
   AjouterVerificationArticle(std::make_unique<TVerificateurValiditeContratDeGroupe>(FBaseXi));
   AjouterVerificationArticle(
       std::make_unique<TVerificateurClesUniquesSansTrimDeGroupe<KNomZAV>>(FBaseXi));
   AjouterVerificationArticle(
       std::make_unique<TVerificateurClesUniquesSansTrimDeGroupe<KNomCALVANE>>(FBaseXi));
+  AjouterVerificationArticle(std::make_unique<TVerificateurLiensPartiesDeGroupe>(FBaseXi));
   AjouterVerificationArticle(std::make_unique<TVerificateurGenreNotationCalculeeDeGroupe>(FBaseXi));
 }
 

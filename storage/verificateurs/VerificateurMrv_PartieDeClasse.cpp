@@ -2,6 +2,8 @@
 
 #include <memory>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "foundation/base/ServiceDeBase.h"
 #include "foundation/stockage/VerificateurTable.h"
@@ -11,10 +13,13 @@
 #include "schooldata/classes/TableMrv_Classe.h"
 #include "schooldata/classes/TableMrv_PartieDeClasse.h"
 #include "schooldata/classes/TableMrv_Partition.h"
+#include "schooldata/classes/TableMrv_RelationPartiesDeClasse.h"
 #include "schooldata/eleves/TableMrv_RelationRessourceEleve.h"
 #include "schooldata/matieres/TableMrv_Matiere.h"
 #include "schooldata/tables/CatalogueTablesMrv.h"
+#include "storage/tables/classes/ServiceGestionParties.h"
 #include "storage/tables/classes/ServicePartieDeClasse.h"
+#include "storage/tables/eleves/ServiceSubstitut.h"
 #include "storage/verificateurs/ForcagesDonneesBloquantes.h"
 #include "storage/verificateurs/VerificationArticleMrv.h"
 
@@ -145,6 +150,114 @@ class TVerificateurGenerationAutomatiqueDePartieDeClasse final
   }
 };
 
+// A GAEV part is linked, compulsorily, to every part of its class outside its
+// partition and to none of its sister parts. The first correction mends the
+// links through the part-link service; a part still wrong is deleted.
+class TVerificateurLiensPartiesDeClasseGAEV final : public TVerificationArticleMrv {
+ public:
+  using TVerificationArticleMrv::TVerificationArticleMrv;
+  const char* NomClasse() const override { return "TVerificateurLiensPartiesDeClasseGAEV"; }
+  void Tester(uint32_t ANumeroArticle, TOptionsVerificationArticle&,
+              TRef<IErreur>& AErreur) override {
+    AErreur.Reset();
+    FPartiesManqueLien.clear();
+    FPartiesLienPasObliogatoire.clear();
+    FPartiesAvecLiensEnTrop.clear();
+    auto& parties = Parties(FBaseXi);
+    if (!parties.ArticleExiste(ANumeroArticle) || !parties.ValeurPartition(ANumeroArticle)) return;
+    auto& liens = TableDeBase<TXiRelationPartiesDeClasse>(FBaseXi);
+    const uint32_t partition = parties.NumeroPartition(ANumeroArticle);
+    for (uint32_t autre : parties.AutresPartiesDeClasse(ANumeroArticle)) {
+      const uint32_t lien = liens.LienDeParties(ANumeroArticle, autre);
+      if (parties.NumeroPartition(autre) == partition) {
+        if (lien) FPartiesAvecLiensEnTrop.push_back(autre);
+      } else if (!lien) {
+        FPartiesManqueLien.push_back(autre);
+      } else if (!liens.Donnees(lien).Obligatoire) {
+        FPartiesLienPasObliogatoire.push_back(autre);
+      }
+    }
+    std::string texte;
+    const std::string nom = parties.Nom(ANumeroArticle);
+    const auto lignes = [&](const std::vector<uint32_t>& AParties, const char* AFormat) {
+      for (uint32_t autre : AParties) {
+        if (!texte.empty()) texte += "\r\n";
+        texte += Formater(AFormat, {nom, parties.Nom(autre)});
+      }
+    };
+    lignes(FPartiesAvecLiensEnTrop,
+           "Les parties %s et %s sont liées alors qu'elles appartiennent à la même partition "
+           "GAEV.");
+    lignes(FPartiesManqueLien,
+           "La partie GAEV %s n'est pas liée à la partie %s qui n'apartient pas à la même "
+           "partition.");
+    lignes(FPartiesLienPasObliogatoire,
+           "La partie GAEV %s est liée à la partie %s qui n'apartient pas à la même partition, "
+           "mais ce lien n'est pas obligatoire.");
+    if (!texte.empty()) AErreur = GenerationErreurStandard(texte, ANumeroArticle);
+  }
+  void Corriger(uint32_t ANumeroArticle, TOptionsVerificationArticle& AOptions,
+                TRef<IErreur>& AErreur) override {
+    AErreur.Reset();
+    if (AOptions.FNombreCorrections == 1) {
+      const TRef<IServiceGestionParties> service = ServiceDeBase<IServiceGestionParties>(&FBaseXi);
+      if (!service) {
+        AOptions.FContinuer = false;
+        AErreur = CorrectionSansService("IServiceGestionParties");
+        return;
+      }
+      // The cancellations made to make room wait until every link is mended.
+      TVerrouFairePlace verrou(ServiceDeBase<IServiceSubstitut>(&FBaseXi));
+      for (const auto* liste : {&FPartiesManqueLien, &FPartiesLienPasObliogatoire})
+        for (uint32_t autre : *liste) service->LierLesParties(ANumeroArticle, autre, true, true);
+      for (uint32_t autre : FPartiesAvecLiensEnTrop)
+        service->DelierLesParties(ANumeroArticle, autre);
+      AErreur = GenerationErreurStandard("Correction des liens de parties pour la partie GAEV" +
+                                             Parties(FBaseXi).Nom(ANumeroArticle),
+                                         ANumeroArticle);
+      AOptions.FContinuer = true;
+      return;
+    }
+    AOptions.SetArret(true);
+    const TRef<IServicePartieDeClasse> service = ServiceDeBase<IServicePartieDeClasse>(&FBaseXi);
+    if (!service) {
+      AErreur = CorrectionSansService("IServicePartieDeClasse");
+      return;
+    }
+    service->Supprimer(ANumeroArticle, TousForcagesDonneesBloquantes(), TypeEnsembleStatut{});
+    AErreur = GenerationErreurStandard(
+        "Suppression de la PartieDeClasse numéro " + std::to_string(ANumeroArticle),
+        ANumeroArticle);
+  }
+
+ private:
+  // Locks the updates of the make-room cancellations for its life, also on failure.
+  class TVerrouFairePlace {
+   public:
+    explicit TVerrouFairePlace(TRef<IServiceSubstitut> ASubstitut)
+        : FSubstitut(std::move(ASubstitut)) {
+      if (FSubstitut) FSubstitut->VerrouillerMajAnnulationsPourFairePlace();
+    }
+    ~TVerrouFairePlace() {
+      if (!FSubstitut) return;
+      try {
+        FSubstitut->DeverrouillerMajAnnulationsPourFairePlace();
+      } catch (...) {
+        // The correction's own failure, if any, is the one reported.
+      }
+    }
+    TVerrouFairePlace(const TVerrouFairePlace&) = delete;
+    TVerrouFairePlace& operator=(const TVerrouFairePlace&) = delete;
+
+   private:
+    TRef<IServiceSubstitut> FSubstitut;
+  };
+
+  std::vector<uint32_t> FPartiesManqueLien;
+  std::vector<uint32_t> FPartiesLienPasObliogatoire;
+  std::vector<uint32_t> FPartiesAvecLiensEnTrop;
+};
+
 // A part generated for the product that no pupil ever belonged to goes,
 // whatever blocks its deletion.
 class TVerificateurPartiesCV final : public TVerificationArticleMrv {
@@ -197,14 +310,13 @@ void TVerificateurPartieDeClasse_Base::AjouterVerificateurs() {
 
 void TVerificateurPartieDeClasse::AjouterVerificateurs() {
   TVerificateurPartieDeClasse_Base::AjouterVerificateurs();
-  // The check of GAEV part links, which needs the part-link service, is not
-  // built yet.
   AjouterVerificationArticle(
       std::make_unique<TVerificateurClasseParDefautDePartieDeClasse>(FBaseXi));
   AjouterVerificationArticle(
       std::make_unique<TVerificateurClasseDePartitionDePartieDeClasse>(FBaseXi));
   AjouterVerificationArticle(
       std::make_unique<TVerificateurGenerationAutomatiqueDePartieDeClasse>(FBaseXi));
+  AjouterVerificationArticle(std::make_unique<TVerificateurLiensPartiesDeClasseGAEV>(FBaseXi));
   AjouterVerificationArticle(std::make_unique<TVerificateurPartiesCV>(FBaseXi));
 }
 

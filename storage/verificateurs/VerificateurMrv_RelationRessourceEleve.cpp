@@ -1,5 +1,7 @@
 #include "storage/verificateurs/VerificateurMrv_RelationRessourceEleve.h"
 
+#include <algorithm>
+#include <cmath>
 #include <memory>
 #include <string>
 #include <utility>
@@ -16,6 +18,7 @@
 #include "schooldata/eleves/TableMrv_RelationRessourceEleve.h"
 #include "schooldata/groupes/TableMrv_Groupe.h"
 #include "schooldata/tables/CatalogueTablesMrv.h"
+#include "storage/tables/eleves/ServiceGestionRessourcesDeleve.h"
 #include "storage/tables/eleves/ServiceRelationRessourceEleveMrv.h"
 #include "storage/verificateurs/VerificationArticleMrv.h"
 
@@ -55,6 +58,114 @@ class TVerificateurGenreRessourceDeRelationRessourceEleve final
     if (relation && relation->GenreRessource != Classe &&
         relation->GenreRessource != PartieDivision)
       AErreur = GenerationErreurStandard("GenreRessource incorrect", ANumeroArticle);
+  }
+};
+
+// A pupil belongs to a part only on the days he belongs to its class: the
+// other days are taken out of the part through the pupils' resource service.
+class TVerificateurParenteRessourceDeRelationRessourceEleve final : public TVerificationArticleMrv {
+ public:
+  using TVerificationArticleMrv::TVerificationArticleMrv;
+  const char* NomClasse() const override {
+    return "TVerificateurParenteRessourceDeRelationRessourceEleve";
+  }
+  void Tester(uint32_t ANumeroArticle, TOptionsVerificationArticle&,
+              TRef<IErreur>& AErreur) override {
+    AErreur.Reset();
+    FHorsClasse.clear();
+    const TypeRelationRessourceEleve* relation = RelationEleve(FBaseXi, ANumeroArticle);
+    if (!relation || relation->GenreRessource != PartieDivision) return;
+    FHorsClasse = JoursHorsClasse(*relation);
+    if (!FHorsClasse.empty())
+      AErreur = GenerationErreurStandard(
+          "Eleve dans une partie sans être dans la classe de la partie", ANumeroArticle);
+  }
+  void Corriger(uint32_t ANumeroArticle, TOptionsVerificationArticle& AOptions,
+                TRef<IErreur>& AErreur) override {
+    AErreur.Reset();
+    const TypeRelationRessourceEleve* relation = RelationEleve(FBaseXi, ANumeroArticle);
+    const TRef<IServiceGestionRessourcesDeleve> service =
+        ServiceDeBase<IServiceGestionRessourcesDeleve>(&FBaseXi);
+    if (relation && service) {
+      const uint32_t eleve = relation->NumeroEleve;
+      const uint32_t partie = relation->NumeroRessource;
+      for (const auto& [debut, fin] : FHorsClasse)
+        service->EnleverLEleveDeLaPartieEntreLesDates(eleve, partie, debut, fin, true, false);
+    } else if (!service) {
+      AErreur = CorrectionSansService("IServiceGestionRessourcesDeleve");
+    }
+    AOptions.SetArret(true);
+  }
+
+ private:
+  // The whole days of the row on which no membership of the part's class
+  // holds the pupil, as [first, last] ranges.
+  std::vector<std::pair<TDateTime, TDateTime>> JoursHorsClasse(
+      const TypeRelationRessourceEleve& ARelation) {
+    const uint32_t classe =
+        TableDeBase<TXiPartieDeClasse>(FBaseXi).NumeroClasse(ARelation.NumeroRessource);
+    auto& relations = TableDeBase<TXiRelationRessourceEleve>(FBaseXi);
+    std::vector<std::pair<double, double>> presences;
+    for (uint32_t autre : relations.RelationsDEleveDeGenre(
+             ARelation.NumeroEleve, Classe, ARelation.DateDebut, ARelation.DateFin)) {
+      const TypeRelationRessourceEleve& ligne = relations.Donnees(autre);
+      if (ligne.NumeroRessource == classe && ligne.DateDebut <= ligne.DateFin)
+        presences.emplace_back(std::floor(ligne.DateDebut), std::floor(ligne.DateFin));
+    }
+    std::sort(presences.begin(), presences.end());
+    std::vector<std::pair<TDateTime, TDateTime>> trous;
+    double jour = std::floor(ARelation.DateDebut);
+    const double dernier = std::floor(ARelation.DateFin);
+    for (const auto& [debut, fin] : presences) {
+      if (debut > jour) trous.emplace_back(jour, std::min(debut - 1, dernier));
+      jour = std::max(jour, fin + 1);
+      if (jour > dernier) break;
+    }
+    if (jour <= dernier) trous.emplace_back(jour, dernier);
+    return trous;
+  }
+
+  std::vector<std::pair<TDateTime, TDateTime>> FHorsClasse;
+};
+
+// A pupil in a GAEV part belongs to no sister part of it over the same dates.
+// Only reported: the correction ends the row's checks.
+class TVerificateurPresenceSimultanneeEleveDansPartiesGAEVSoeurs final
+    : public TVerificationArticleMrv {
+ public:
+  using TVerificationArticleMrv::TVerificationArticleMrv;
+  const char* NomClasse() const override {
+    return "TVerificateurPresenceSimultanneeEleveDansPartiesGAEVSoeurs";
+  }
+  void Tester(uint32_t ANumeroArticle, TOptionsVerificationArticle&,
+              TRef<IErreur>& AErreur) override {
+    AErreur.Reset();
+    const TypeRelationRessourceEleve* relation = RelationEleve(FBaseXi, ANumeroArticle);
+    if (!relation || relation->GenreRessource != PartieDivision) return;
+    auto& parties = TableDeBase<TXiPartieDeClasse>(FBaseXi);
+    const uint32_t partie = relation->NumeroRessource;
+    if (!parties.ValeurPartition(partie)) return;
+    const std::vector<uint32_t> soeurs = parties.PartiesSoeurs(partie);
+    auto& relations = TableDeBase<TXiRelationRessourceEleve>(FBaseXi);
+    std::vector<uint32_t> communes;
+    for (uint32_t autre : relations.RelationsDEleveDeGenre(
+             relation->NumeroEleve, PartieDivision, relation->DateDebut, relation->DateFin)) {
+      const uint32_t soeur = relations.Donnees(autre).NumeroRessource;
+      if (std::find(soeurs.begin(), soeurs.end(), soeur) != soeurs.end() &&
+          std::find(communes.begin(), communes.end(), soeur) == communes.end())
+        communes.push_back(soeur);
+    }
+    if (communes.empty()) return;
+    std::sort(communes.begin(), communes.end());
+    std::string texte = "L'élève " + NomEleveDeRelation(FBaseXi, relation->NumeroEleve) +
+                        " appartient en même temps à la partie GAEV " + parties.Nom(partie) +
+                        " et aux parties de la même partition : ";
+    for (uint32_t soeur : communes) texte += parties.Nom(soeur) + ", ";
+    AErreur = GenerationErreurStandard(texte, ANumeroArticle);
+  }
+  void Corriger(uint32_t, TOptionsVerificationArticle& AOptions, TRef<IErreur>& AErreur) override {
+    AErreur.Reset();
+    AOptions.SetArret(true);
   }
 };
 
@@ -283,9 +394,12 @@ void TVerificateurRelationRessourceEleve_Base::AjouterVerificateurs() {
 
 void TVerificateurRelationRessourceEleve::AjouterVerificateurs() {
   TVerificateurRelationRessourceEleve_Base::AjouterVerificateurs();
-  // The parentage of part rows and GAEV sister parts are not checked yet.
   AjouterVerificationArticle(
       std::make_unique<TVerificateurGenreRessourceDeRelationRessourceEleve>(FBaseXi));
+  AjouterVerificationArticle(
+      std::make_unique<TVerificateurParenteRessourceDeRelationRessourceEleve>(FBaseXi));
+  AjouterVerificationArticle(
+      std::make_unique<TVerificateurPresenceSimultanneeEleveDansPartiesGAEVSoeurs>(FBaseXi));
   AjouterVerificationArticle(
       std::make_unique<TVerificateurCoherenceDateRelationRessource>(FBaseXi));
   AjouterVerificationArticle(

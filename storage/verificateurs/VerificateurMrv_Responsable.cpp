@@ -125,6 +125,60 @@ class TVerificateurAuthentifiantDeResponsable final : public TVerificationArticl
   bool FAuthentifiantENTInvalide = false;
 };
 
+// The text-message flag of the guardian's contact details is a byte that holds 0
+// or 1; another value is set from the mobile number, and a second correction
+// deletes the guardian.
+class TVerificateurSMSAutorise final : public TVerificationArticleMrv {
+ public:
+  using TVerificationArticleMrv::TVerificationArticleMrv;
+  const char* NomClasse() const override { return "TVerificateurSMSAutorise"; }
+  void Tester(uint32_t ANumeroArticle, TOptionsVerificationArticle&,
+              TRef<IErreur>& AErreur) override {
+    AErreur.Reset();
+    const TypeCoordonnees* coordonnees = Coordonnees(ANumeroArticle);
+    if (!coordonnees || coordonnees->SMSAutorise <= 1) return;
+    AErreur = GenerationErreurStandard(
+        "Valeur Coordonnee.SMSAutorise non initialisée pour le responsable numéro " +
+            std::to_string(ANumeroArticle),
+        ANumeroArticle);
+  }
+  void Corriger(uint32_t ANumeroArticle, TOptionsVerificationArticle& AOptions,
+                TRef<IErreur>& AErreur) override {
+    AErreur.Reset();
+    const TRef<IServiceResponsable> service = ServiceDeBase<IServiceResponsable>(&FBaseXi);
+    if (!service) {
+      AOptions.FContinuer = false;
+      AErreur = CorrectionSansService("IServiceResponsable");
+      return;
+    }
+    const std::string numero = std::to_string(ANumeroArticle);
+    if (AOptions.FNombreCorrections == 1) {
+      const TypeCoordonnees* coordonnees = Coordonnees(ANumeroArticle);
+      service->ModifierAutorisationSMS(
+          ANumeroArticle, coordonnees && !coordonnees->TelephonePortable.Numero.empty());
+      AErreur = GenerationErreurStandard(
+          "Valeur Coordonnee.SMSAutorise corrigée pour le responsable numéro " + numero,
+          ANumeroArticle);
+      AOptions.FContinuer = true;
+      return;
+    }
+    AOptions.SetArret(true);
+    service->Supprimer(ANumeroArticle);
+    AErreur =
+        GenerationErreurStandard("Suppression du Responsable numéro " + numero, ANumeroArticle);
+  }
+
+ private:
+  const TypeCoordonnees* Coordonnees(uint32_t AResponsable) {
+    const TypeResponsable* responsable = Responsable(FBaseXi, AResponsable);
+    if (!responsable) return nullptr;
+    auto& coordonnees = TableDeBase<TXiCoordonnees>(FBaseXi);
+    return coordonnees.ArticleExiste(responsable->NumeroCoordonnees)
+               ? &coordonnees.Donnees(responsable->NumeroCoordonnees)
+               : nullptr;
+  }
+};
+
 // The guardian's unique key (names, title, first address line) stored
 // without blanks at its ends; a stripped key already taken gets "_" and the
 // first free number on its three texts. A second correction deletes the
@@ -262,7 +316,7 @@ void TVerificateurResponsable_Base::AjouterVerificateurs() {
 
 void TVerificateurResponsable::AjouterVerificateurs() {
   TVerificateurResponsable_Base::AjouterVerificateurs();
-  // The text-message flag is held as a plain flag, which holds no other value.
+  AjouterVerificationArticle(std::make_unique<TVerificateurSMSAutorise>(FBaseXi));
   AjouterVerificationArticle(
       std::make_unique<TVerificateurClesUniquesDeResponsableSansTrim>(FBaseXi));
   AjouterVerificationArticle(std::make_unique<TVerificateurAuthentifiantDeResponsable>(FBaseXi));

@@ -22,6 +22,7 @@
 #include "schooldata/parametres/ParametresConfiguration.h"
 #include "schooldata/parametres/ServiceParametresConfiguration.h"
 #include "schooldata/tables/CatalogueTablesMrv.h"
+#include "storage/tables/absences/ServiceCours.h"
 #include "storage/tables/eleves/ServiceSubstitut.h"
 #include "storage/verificateurs/AnalyseSuperpositionCours.h"
 
@@ -280,8 +281,15 @@ class TRechercheSuperpositions {
         // A child whose father is missing is the parentage check's.
       }
     }
+    const TRef<IServiceCours> service = ServiceDeBase<IServiceCours>(&FBase);
     for (auto& [pere, enfants] : fils) {
       std::sort(enfants.begin(), enfants.end());
+      // The later passes see the children as the simple courses they will become.
+      if (service)
+        Simuler([&service, numero = pere] {
+          std::vector<uint32_t> simples;
+          service->CoursFilsEnSimples({numero}, simples);
+        });
       FConstats.Ajouter(AErreur, kTitrePasse1, TextePere(pere, enfants));
       FTrouvees.Cours.CoursPeresSuperpositionInterne[pere] = TypeDomaine{};
       FTrouvees.FilsDePere[pere] = enfants;
@@ -418,8 +426,16 @@ void TVerificateurSuperpositionCours::Tester(TOptionsVerificationArticle& AOptio
                                              TRef<IErreur>& AErreur) {
   AErreur.Reset();
   const uint8_t options = AOptions.GetOptions();
-  // The check runs in a verification asked by hand unless forced by 0x20.
-  if (!(options & 0x20) && (!(options & kVerifSansAbandon) || (options & 0x40))) return;
+  // The product decides when the check runs, unless 0x20 forces it; "by hand" is a
+  // verification without abandon that is not a load's.
+  if (!(options & 0x20)) {
+    const TypeActivationVerificateur activation =
+        FBaseXi.OptionsRequetes().VerificateurSuperpositionCours;
+    if (activation == TAV_Inactif) return;
+    if (activation == TAV_ActifEnVerificationManuelle &&
+        (!(options & kVerifSansAbandon) || (options & 0x40)))
+      return;
+  }
   FTrouvees = {};
   uint32_t compte = 0;
   TrouverSuperpositionCours(FBaseXi, kNombreErreursMax, FCorrigerAnnuel, compte, AErreur,
@@ -447,13 +463,26 @@ void TVerificateurSuperpositionCours::Corriger(TOptionsVerificationArticle& AOpt
   const TRef<IServiceSubstitut> substitut = ServiceDeBase<IServiceSubstitut>(&FBaseXi);
   {
     TVerrousLeves verrous(FBaseXi);
-    // Turning a father's children into independent simple courses is not an
-    // operation of the course services yet: each such father is reported.
-    for (const auto& [pere, enfants] : trouvees.FilsDePere)
-      constats.Ajouter(etapes[0].second,
-                       "** Transformation de cours fils en cours simples et indépendants "
-                       "impossible",
-                       TextePere(pere, enfants));
+    const TRef<IServiceCours> service = ServiceDeBase<IServiceCours>(&FBaseXi);
+    for (const auto& [pere, enfants] : trouvees.FilsDePere) {
+      std::vector<uint32_t> simples;
+      bool fait = false;
+      if (service) try {
+          fait = service->CoursFilsEnSimples({pere}, simples).empty();
+        } catch (...) {
+          // Reported as impossible below, with the children noted before.
+        }
+      std::sort(simples.begin(), simples.end());
+      if (fait)
+        constats.Ajouter(etapes[0].first,
+                         "** Transformation de cours fils en cours simples et indépendants",
+                         TextePere(pere, simples));
+      else
+        constats.Ajouter(etapes[0].second,
+                         "** Transformation de cours fils en cours simples et indépendants "
+                         "impossible",
+                         TextePere(pere, enfants));
+    }
     const auto annuler = [&](const TypeDictionnaireCoursDomaine& ACours,
                              TypeCauseAnnulationCours ACause, size_t AEtape,
                              const char* ATitreSucces, const char* ATitreEchec) {

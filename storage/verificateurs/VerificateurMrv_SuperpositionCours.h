@@ -4,6 +4,7 @@
 // in six passes inside a transaction that is always rolled back: each pass
 // simulates its corrections so that the next ones see the timetable as it
 // would be after them. The correction then converts what the search found:
+// fathers whose children overlap one another lose them to simple courses,
 // cancellations of normal courses, deletion or cancellation of overlapping
 // substitutes. It needs the timetable's analyser (IAnalyseSuperpositionCours):
 // without it nothing is found.

@@ -11,6 +11,7 @@
 #include "application/tests/bases/SuppressionRessourcesBaseEssai.h"
 #include "schooldata/contacts/TableMrv_Authentifiant.h"
 #include "schooldata/eleves/TableMrv_Eleve.h"
+#include "schooldata/professeurs/TableMrv_InspecteurPedagogique.h"
 #include "schooldata/professeurs/TableMrv_Professeur.h"
 #include "storage/tests/BaseMrvEssai.h"
 #include "storage/verificateurs/VerificateurMrv_Authentifiant.h"
@@ -172,6 +173,48 @@ TEST_F(ComptesPartagesBase, AnUnheldAccountIsDeletedAndAHeldOneKept) {
   EXPECT_THAT(rapport, HasSubstr(">" + std::to_string(seul) + "> Article n'est pas référencé !!!"));
   EXPECT_FALSE(Comptes().ArticleExiste(seul));
   EXPECT_TRUE(Comptes().ArticleExiste(tenu));
+  EXPECT_EQ(Verifier(), "");
+}
+
+// An inspector sharing a teacher's account, and another sharing a pupil's web-space login: each
+// inspector gets accounts of his own through the inspectors' service, in the academy's
+// population for his own login.
+TEST_F(ComptesPartagesBase, InspectorsSharingAnAccountGetTheirOwnThroughTheirService) {
+  const auto inspecteur = [&](uint32_t TypeInspecteurPedagogique::*AChamp, uint32_t ACompte) {
+    TypeInspecteurPedagogique ligne = Table<TXiInspecteurPedagogique>().NouvelArticle();
+    ligne.Ident = ++FIdent;
+    ligne.Nom = "INSPECTEUR";
+    ligne.Prenom = "Ines" + std::to_string(ligne.Ident);
+    ligne.*AChamp = ACompte;
+    return Table<TXiInspecteurPedagogique>().TCustomXi::Creer(&ligne);
+  };
+  const uint32_t partage = Compte("partage", GConnex_PersonnelProfs);
+  const uint32_t professeur = Professeur(partage);
+  const uint32_t propre = inspecteur(&TypeInspecteurPedagogique::NumeroAuthentifiant, partage);
+  const uint32_t web = Compte("web", GConnex_Eleves, GAut_ENT);
+  const uint32_t eleve = NouvelEleve();
+  ChangerEleve(eleve, [&](TypeEleve& A) { A.NumeroAuthentifiantENT = web; });
+  const uint32_t ent = inspecteur(&TypeInspecteurPedagogique::NumeroAuthentifiantENT, web);
+  const uint32_t identPartage = Comptes().Donnees(partage).Ident;
+  const uint32_t identWeb = Comptes().Donnees(web).Ident;
+
+  const std::string rapport = Verifier();
+
+  EXPECT_THAT(rapport, testing::Not(HasSubstr("Opération non applicable")));
+  // The shared rows are gone (their numbers may serve again).
+  for (const uint32_t ident : {identPartage, identWeb})
+    EXPECT_EQ(Comptes().NumeroDIdent(ident), 0u) << rapport;
+  const uint32_t compte = Table<TXiInspecteurPedagogique>().Donnees(propre).NumeroAuthentifiant;
+  ASSERT_TRUE(Comptes().ArticleExiste(compte));
+  EXPECT_EQ(Login(compte), "partage");
+  EXPECT_EQ(Comptes().Donnees(compte).MotDePasse.EnClair(), "secret");
+  EXPECT_EQ(Comptes().Donnees(compte).GenreConnexion, GConnex_Academie);
+  EXPECT_NE(Table<TXiProfesseur>().Donnees(professeur).NumeroAuthentifiant, compte);
+  const uint32_t compteEnt = Table<TXiInspecteurPedagogique>().Donnees(ent).NumeroAuthentifiantENT;
+  ASSERT_TRUE(Comptes().ArticleExiste(compteEnt));
+  EXPECT_EQ(Login(compteEnt), "web");
+  EXPECT_EQ(Comptes().Donnees(compteEnt).GenreAuthentifiant, GAut_ENT);
+  EXPECT_NE(Table<TXiEleve>().Donnees(eleve).NumeroAuthentifiantENT, compteEnt);
   EXPECT_EQ(Verifier(), "");
 }
 

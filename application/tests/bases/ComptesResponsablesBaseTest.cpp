@@ -10,6 +10,7 @@
 
 #include "application/tests/bases/SuppressionRessourcesBaseEssai.h"
 #include "schooldata/contacts/TableMrv_Authentifiant.h"
+#include "schooldata/contacts/TableMrv_Coordonnees.h"
 #include "schooldata/eleves/TableMrv_Eleve.h"
 #include "schooldata/responsables/TableMrv_RelationEleveResponsable.h"
 #include "schooldata/responsables/TableMrv_Responsable.h"
@@ -123,6 +124,59 @@ TEST_F(ComptesResponsablesBase, AGuardiansKeyIsTrimmedAndATakenOneGetsTheFirstFr
   EXPECT_EQ(Ligne(pris).Nom, "PRIS_1");
   EXPECT_EQ(Ligne(pris).Prenoms, "Jo_1");
   EXPECT_THAT(rapport, Not(HasSubstr("Suppression")));
+}
+
+// A text-message flag stored as neither 0 nor 1 is set from the mobile number through the
+// guardian service; a flag of 0 or 1 is left as it is, and a second run finds nothing.
+TEST_F(ComptesResponsablesBase, ATextMessageFlagStoredAsAnotherByteIsSetFromTheMobile) {
+  const struct {
+    const char* Nom;
+    uint8_t Octet;
+    const char* Portable;
+    uint8_t Attendu;
+  } cas[] = {{"DEUX", 2, "", 0},
+             {"DEUXPORTABLE", 2, "612345678", 1},
+             {"MAX", 255, "", 0},
+             {"UN", 1, "", 1},
+             {"ZERO", 0, "612345678", 0}};
+  std::vector<uint32_t> responsables;
+  for (const auto& ligne : cas) {
+    TypeCoordonnees coordonnees = Table<TXiCoordonnees>().NouvelArticle();
+    coordonnees.Ident = ++FIdent;
+    coordonnees.SMSAutorise = ligne.Octet;
+    coordonnees.TelephonePortable.Numero = ligne.Portable;
+    const uint32_t numero = Responsable(ligne.Nom, Compte(GAut_Morvex), Compte(GAut_ENT));
+    TypeResponsable responsable = Ligne(numero);
+    responsable.NumeroCoordonnees = Table<TXiCoordonnees>().TCustomXi::Creer(&coordonnees);
+    Table<TXiResponsable>().TCustomXi::Modifier(numero, &responsable);
+    responsables.push_back(numero);
+  }
+
+  TRef<IErreur> mere;
+  TVerificateurTableMrv::CorrigerUnitaire<TVerificateurResponsable>(
+      Base(), std::vector<std::unique_ptr<TVerificationUnitaire>>{}, mere);
+
+  const std::string rapport = Messages(mere);
+  for (size_t i = 0; i < responsables.size(); ++i) {
+    SCOPED_TRACE(cas[i].Nom);
+    const std::string numero = std::to_string(responsables[i]);
+    const std::string constat =
+        "Valeur Coordonnee.SMSAutorise non initialisée pour le responsable numéro " + numero +
+        "\r\nValeur Coordonnee.SMSAutorise corrigée pour le responsable numéro " + numero;
+    if (cas[i].Octet > 1)
+      EXPECT_THAT(rapport, HasSubstr(constat));
+    else
+      EXPECT_THAT(rapport, Not(HasSubstr("SMSAutorise non initialisée pour le responsable numéro " +
+                                         numero + "\r\n")));
+    ASSERT_TRUE(Table<TXiResponsable>().ArticleExiste(responsables[i]));
+    EXPECT_EQ(Table<TXiCoordonnees>().Donnees(Ligne(responsables[i]).NumeroCoordonnees).SMSAutorise,
+              cas[i].Attendu);
+  }
+  EXPECT_THAT(rapport, Not(HasSubstr("Suppression")));
+  TRef<IErreur> encore;
+  TVerificateurTableMrv::CorrigerUnitaire<TVerificateurResponsable>(
+      Base(), std::vector<std::unique_ptr<TVerificationUnitaire>>{}, encore);
+  EXPECT_THAT(Messages(encore), Not(HasSubstr("SMSAutorise")));
 }
 
 }  // namespace

@@ -346,5 +346,25 @@ TEST(InstanciateurBaseServeurHttpOptions, ANewBaseReadsTheLockAndDeletionOptions
   }
 }
 
+// When the overlap search runs is the product's choice, carried to the base's verifiers.
+TEST(InstanciateurBaseServeurHttpOptions, ANewBaseReadsWhenTheOverlapSearchRuns) {
+  const TypeOptionsMorvex famille = OptionsMorvex();
+  struct TRestaurer {
+    TypeOptionsMorvex Famille;
+    ~TRestaurer() { OptionsMorvex() = Famille; }
+  } restaurer{famille};
+  for (const TypeActivationVerificateur activation :
+       {TAV_ActifSurTouteVerificationBase, TAV_ActifEnVerificationManuelle, TAV_Inactif}) {
+    OptionsMorvex().VerificateurSuperpositionCours = activation;
+    TInstanciateurBaseServeurHttp instanciateur(TypeVersion{}, "ServeurHttpCalvane", nullptr);
+    std::unique_ptr<TBaseXi> base;
+    TRef<TRuzBase> image;
+    instanciateur.InstancierBase(1, base, image);
+    auto* mrv = dynamic_cast<TBaseXiMrv*>(base.get());
+    ASSERT_NE(mrv, nullptr);
+    EXPECT_EQ(mrv->OptionsRequetes().VerificateurSuperpositionCours, activation);
+  }
+}
+
 }  // namespace
 }  // namespace calvane

@@ -279,5 +279,102 @@ TEST_F(SuperpositionCoursBase, TheOptionsDecideWhetherTheSearchRunsAndWhetherIts
   }
 }
 
+// The product's activation decides when the search runs: never when inactive, in every
+// verification when active on all, and 0x20 forces it whatever the product says.
+TEST_F(SuperpositionCoursBase, TheProductsActivationDecidesWhenTheSearchRuns) {
+  const uint32_t prof = Professeur();
+  CoursDe(prof);
+  CoursDe(prof);
+  const struct {
+    TypeActivationVerificateur Activation;
+    uint8_t Options;
+    bool Cherche;
+  } cas[] = {{TAV_Inactif, kVerifCorriger | kVerifSansAbandon, false},
+             {TAV_Inactif, kVerifCorriger | 0x20, true},
+             {TAV_ActifSurTouteVerificationBase, kVerifCorriger, true},
+             {TAV_ActifSurTouteVerificationBase, kVerifCorriger | kVerifSansAbandon | 0x40, true},
+             {TAV_ActifEnVerificationManuelle, kVerifCorriger, false},
+             {TAV_ActifEnVerificationManuelle, kVerifCorriger | kVerifSansAbandon, true}};
+  for (const auto& [activation, valeur, cherche] : cas) {
+    SCOPED_TRACE(std::to_string(activation) + " " + std::to_string(valeur));
+    TypeOptionsRequetesMrv reglages = Base().OptionsRequetes();
+    reglages.VerificateurSuperpositionCours = activation;
+    Base().AppliquerOptionsRequetes(reglages);
+    TVerificateurSuperpositionCours verification(Base(), true);
+    TOptionsVerificationArticle options(valeur);
+    TRef<IErreur> erreur;
+    verification.Tester(options, erreur);
+    EXPECT_EQ(static_cast<bool>(erreur), cherche) << Messages(erreur);
+  }
+  EXPECT_EQ(Table<TXiAnnulationCours>().NombreArticles(), 0u) << "a test corrects nothing";
+}
+
+// Two children of one father share a teacher at the same place: the search lists the father
+// once with both children, the correction makes them simple courses at their real places and
+// the father goes; a father gone before the correction is reported impossible, with the
+// children the search noted.
+TEST_F(SuperpositionCoursBase, AFatherWhoseChildrenOverlapLosesThemToSimpleCourses) {
+  for (const bool pereSupprime : {false, true}) {
+    SCOPED_TRACE(pereSupprime ? "father gone" : "father kept");
+    TearDown();
+    SetUp();
+    const uint32_t prof = Professeur();
+    const uint32_t pere = Cours({});
+    TypeCours ligne = Table<TXiCours>().Donnees(pere);
+    ligne.Parente = CoursPere;
+    ligne.Place = 12;
+    Table<TXiCours>().TCustomXi::Modifier(pere, &ligne);
+    std::vector<uint32_t> fils;
+    for (int rang = 0; rang < 2; ++rang) {
+      fils.push_back(CoursDe(prof, 0));
+      ligne = Table<TXiCours>().Donnees(fils.back());
+      ligne.Parente = CoursFils;
+      ligne.NumeroCoursPere = pere;
+      Table<TXiCours>().TCustomXi::Modifier(fils.back(), &ligne);
+    }
+    const uint32_t seul = CoursDe(Professeur(), 30);
+    const std::string constat = "Cours père " + std::to_string(pere) + " pour les fils " +
+                                std::to_string(fils[0]) + ", " + std::to_string(fils[1]) + ".";
+
+    TVerificateurSuperpositionCours verification(Base(), true);
+    TOptionsVerificationArticle options(kVerifCorriger | kVerifSansAbandon);
+    TRef<IErreur> constats;
+    verification.Tester(options, constats);
+    const std::string trouve = Messages(constats);
+    EXPECT_THAT(trouve, HasSubstr("** Cours fils en superposition avec un frère. | " + constat));
+    EXPECT_EQ(trouve.find(constat), trouve.rfind(constat)) << "listed once: " << trouve;
+    // The conversion was only simulated.
+    ASSERT_TRUE(Table<TXiCours>().ArticleExiste(pere));
+    EXPECT_EQ(Table<TXiCours>().Donnees(fils[0]).Parente, CoursFils);
+
+    if (pereSupprime) {
+      for (uint32_t enfant : fils) Table<TXiCours>().TCustomXi::Supprimer(enfant);
+      Table<TXiCours>().TCustomXi::Supprimer(pere);
+    }
+    TRef<IErreur> corrections;
+    verification.Corriger(options, corrections);
+    const std::string texte = Messages(corrections);
+    if (pereSupprime) {
+      EXPECT_THAT(texte, HasSubstr("** Transformation de cours fils en cours simples et "
+                                   "indépendants impossible | " +
+                                   constat));
+      continue;
+    }
+    EXPECT_THAT(texte, HasSubstr(std::string(kCorrection) +
+                                 " | ** Transformation de cours fils en cours simples et "
+                                 "indépendants | " +
+                                 constat));
+    EXPECT_THAT(texte, Not(HasSubstr("impossible")));
+    EXPECT_FALSE(Table<TXiCours>().ArticleExiste(pere));
+    for (uint32_t enfant : fils) {
+      ASSERT_TRUE(Table<TXiCours>().ArticleExiste(enfant));
+      const TypeCours simple = Table<TXiCours>().Donnees(enfant);
+      EXPECT_EQ(simple.Parente, CoursSimple);
+      EXPECT_EQ(simple.Place, 12u);
+    }
+    EXPECT_EQ(Table<TXiCours>().Donnees(seul).Parente, CoursSimple);
+  }
+}
+
 }  // namespace
 }  // namespace calvane

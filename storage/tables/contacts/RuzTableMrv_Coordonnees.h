@@ -32,7 +32,8 @@ struct TypeRuzCoordonnees {
   bool AdressePrivee = false;
   std::string TelephoneFixe;
   TypeRuzTelephonePortable TelephonePortable;
-  bool SMSAutorise = false;
+  // A byte, not a flag: the value read is kept as it stands (the row's field).
+  uint8_t SMSAutorise = 0;
   std::string AutreTelephone;
   std::string EMail;
   bool EMailAutorise = false;

@@ -19,11 +19,11 @@ TBaseEtImage ImageCoordonnees(const TypeVersion& AVersion, uint8_t AProduit = PQ
 }
 
 // One contact row: no town, no country, an e-mail and a mobile number.
-Octets LigneCoordonneesEssai() {
+Octets LigneCoordonneesEssai(uint8_t ASMSAutorise = 1) {
   return Entier(12) + Chaine("3 rue Haute") + Chaine("") + Chaine("") + Chaine("") +
          Chaine("75001") + Entier(0) + Entier(0) + Entier(0) + Octets{1} + Chaine("0102030405") +
-         Chaine("+33") + Chaine("612345678") + Octets{1} + Chaine("") + Chaine("a@b.fr") +
-         Octets{1} + Octets{0} + Chaine("");
+         Chaine("+33") + Chaine("612345678") + Octets{ASMSAutorise} + Chaine("") +
+         Chaine("a@b.fr") + Octets{1} + Octets{0} + Chaine("");
 }
 
 struct TCasChiffrementCoordonnees {
@@ -89,6 +89,24 @@ INSTANTIATE_TEST_SUITE_P(
     [](const testing::TestParamInfo<TCasChiffrementCoordonnees>& AInfo) {
       return AInfo.param.Nom;
     });
+
+// The text-message flag keeps the byte the file holds, so that the verifiers see a value
+// other than 0 and 1; the row writes back the bytes it was read from.
+TEST(RuzTableMrvCoordonnees, TheTextMessageFlagKeepsTheStoredByte) {
+  for (const uint8_t octet : {uint8_t{0}, uint8_t{1}, uint8_t{2}, uint8_t{255}}) {
+    SCOPED_TRACE(static_cast<int>(octet));
+    TBaseEtImage image = ImageCoordonnees({22, 0, 0, 0});
+    const Octets bloc =
+        Entier(12) + Entier(1) + Octets{'A', 'r', 'T', 'i'} + LigneCoordonneesEssai(octet);
+    const TRef<IErreur> erreur = image.LireBloc("COORDONNEES", std::string(Vue(bloc)));
+    ASSERT_FALSE(erreur) << essai::Messages(erreur);
+    auto& coordonnees = image.Base->Table<TXiCoordonnees>();
+    const TypeCoordonnees& lue = coordonnees.Donnees(coordonnees.NumeroDIdent(12));
+    EXPECT_EQ(lue.SMSAutorise, octet);
+    EXPECT_EQ(lue.EmailAutorise, true) << "the next flag is still read as a flag";
+    EXPECT_EQ(image.EcrireBloc("COORDONNEES"), std::string(Vue(bloc)));
+  }
+}
 
 struct TCasVersionsCoordonnees {
   const char* Nom;

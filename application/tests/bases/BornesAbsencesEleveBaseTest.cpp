@@ -1,0 +1,69 @@
+// Pupil absences outside the school year on a server-made base: one that ends after the year
+// is reported and deleted through the base's absence service; one within the year and an open
+// one stay.
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "application/tests/bases/SuppressionRessourcesBaseEssai.h"
+#include "schooldata/absences/TableMrv_AbsenceEleve.h"
+#include "schooldata/grille/Requetes_Places.h"
+#include "storage/tests/BaseMrvEssai.h"
+#include "storage/verificateurs/VerificateurMrv_AbsenceEleve.h"
+
+namespace calvane {
+namespace {
+
+using essai::Messages;
+using testing::HasSubstr;
+using testing::Not;
+
+class BornesAbsencesEleveBase : public essai::TSuppressionRessourcesBase {};
+
+TEST_F(BornesAbsencesEleveBase, AnAbsenceEndingAfterTheYearIsDeletedAndTheOthersStay) {
+  auto* places = static_cast<TBaseXiMrv&>(*FBase).Requetes<TRequetesPlaces>();
+  ASSERT_NE(places, nullptr);
+  const auto place = [&](TDateTime ADate) {
+    return static_cast<uint32_t>(places->PremierePlaceDeDate(ADate));
+  };
+  const uint32_t eleve = NouvelEleve();
+  TypeEleve autre = Table<TXiEleve>().NouvelArticle();
+  autre.Ident = ++FIdent;
+  autre.Nom = "OUVERT";
+  const uint32_t absent = Table<TXiEleve>().TCustomXi::Creer(&autre);
+  // Apart from the others, so that no merge of overlapping absences takes it.
+  const auto absence = [&](uint32_t ADebut, uint32_t AFin, uint32_t AEleve = 0) {
+    TypeAbsenceEleve ligne = Table<TXiAbsenceEleve>().NouvelArticle();
+    ligne.Ident = ++FIdent;
+    ligne.NumeroEleve = AEleve ? AEleve : eleve;
+    ligne.PlaceDebut = ADebut;
+    ligne.PlaceFin = AFin;
+    return Table<TXiAbsenceEleve>().TCustomXi::Creer(&ligne);
+  };
+  const uint32_t dedans = absence(place(EncoderDate(2025, 10, 6)), place(EncoderDate(2025, 10, 7)));
+  const uint32_t apres = absence(place(EncoderDate(2026, 3, 2)), place(EncoderDate(2026, 9, 7)));
+  const uint32_t ouverte =
+      absence(place(EncoderDate(2026, 5, 4)), TXiAbsenceEleve::kPlaceFinOuverte, absent);
+
+  TRef<IErreur> mere;
+  TVerificateurTableMrv::CorrigerUnitaire<TVerificateurAbsenceEleve>(
+      static_cast<TBaseXiMrv&>(*FBase), std::vector<std::unique_ptr<TVerificationUnitaire>>{},
+      mere);
+
+  const std::string rapport = Messages(mere);
+  EXPECT_THAT(rapport, HasSubstr("L'élève MARTIN possède une absence éronée (Début : 02/03/2026 - "
+                                 "Fin : ?)"));
+  EXPECT_THAT(rapport, Not(HasSubstr("Suppression de l'absence impossible")));
+  EXPECT_FALSE(Table<TXiAbsenceEleve>().ArticleExiste(apres));
+  EXPECT_TRUE(Table<TXiAbsenceEleve>().ArticleExiste(dedans));
+  EXPECT_TRUE(Table<TXiAbsenceEleve>().ArticleExiste(ouverte));
+  EXPECT_THAT(rapport, Not(HasSubstr("07/10/2025")));
+  EXPECT_THAT(rapport, Not(HasSubstr("OUVERT")));
+}
+
+}  // namespace
+}  // namespace calvane
