@@ -1,6 +1,7 @@
 #include "storage/verificateurs/VerificateurMrv_Eleve.h"
 
 #include <algorithm>
+#include <cmath>
 #include <exception>
 #include <memory>
 #include <string>
@@ -9,6 +10,10 @@
 #include "foundation/base/ServiceDeBase.h"
 #include "foundation/chiffrement/LoginChiffre.h"
 #include "foundation/texte/Format.h"
+#include "schooldata/absences/TableMrv_AbsenceEleve.h"
+#include "schooldata/absences/TableMrv_AbsenceInternat.h"
+#include "schooldata/absences/TableMrv_AbsenceRepas.h"
+#include "schooldata/absences/TableMrv_Retard.h"
 #include "schooldata/annee/ParametresAnnee.h"
 #include "schooldata/base/BaseXiMrv.h"
 #include "schooldata/calendrier/FormatDate.h"
@@ -17,6 +22,7 @@
 #include "schooldata/eleves/TableMrv_Eleve.h"
 #include "schooldata/eleves/TableMrv_RelationRessourceEleve.h"
 #include "schooldata/gep/TableMrv_DivisionGEP.h"
+#include "schooldata/grille/Requetes_Places.h"
 #include "schooldata/tables/CatalogueTablesMrv.h"
 #include "schooldata/visu/TextesVisu.h"
 #include "storage/tables/eleves/ServiceRelationRessourceEleveMrv.h"
@@ -75,6 +81,79 @@ class TVerificateurDateSortieEtabDEleveClasse final : public TVerificationArticl
           GenerationErreurStandard(Formater("date de sortie de classe corrigée pour l'élève %s",
                                             {eleve.Nom + " " + eleve.Prenom}),
                                    ANumeroArticle);
+    } catch (const std::exception& AException) {
+      AErreur = GenerationErreurStandard(AException.what(), ANumeroArticle);
+    }
+  }
+
+ private:
+  static std::string Date(TDateTime ADate) { return FormaterDate("dd/mm/yyyy", ADate); }
+};
+
+// A pupil who left the establishment has no absence nor lateness after his exit date: the exit
+// date is given again through the pupil service, which deletes or closes them.
+class TVerificateurDateSortieEtabDEleveAbsence final : public TVerificationArticleMrv {
+ public:
+  using TVerificationArticleMrv::TVerificationArticleMrv;
+  const char* NomClasse() const override { return "TVerificateurDateSortieEtabDEleveAbsence"; }
+  void Tester(uint32_t ANumeroArticle, TOptionsVerificationArticle&,
+              TRef<IErreur>& AErreur) override {
+    AErreur.Reset();
+    auto& eleves = TableDeBase<TXiEleve>(FBaseXi);
+    if (!eleves.ArticleExiste(ANumeroArticle)) {
+      AErreur = GenerationErreurStandard("Article inexistant", ANumeroArticle);
+      return;
+    }
+    const TypeEleve& eleve = eleves.Donnees(ANumeroArticle);
+    if (eleve.DateSortieEtablissement <= 0) return;
+    const TDateTime derniere = ParametresDeBase<TParametresAnnee>(FBaseXi).GetDerniereDate();
+    const TDateTime lendemain = std::floor(eleve.DateSortieEtablissement) + 1;
+    if (lendemain > derniere) return;
+    auto* base = dynamic_cast<TBaseXiMrv*>(&FBaseXi);
+    const TRequetesPlaces* places = base != nullptr ? base->Requetes<TRequetesPlaces>() : nullptr;
+    const auto place = [&](TDateTime ADate) {
+      return static_cast<uint32_t>(std::max(places->PremierePlaceDeDate(ADate), 0));
+    };
+    size_t absences = 0;
+    size_t retards = 0;
+    if (auto* table = TableDeBaseSiPresente<TXiAbsenceEleve>(FBaseXi); table && places)
+      absences +=
+          table->AbsencesDEleveSurPlaces(ANumeroArticle, place(lendemain), place(derniere + 1) - 1)
+              .size();
+    if (auto* table = TableDeBaseSiPresente<TXiAbsenceInternat>(FBaseXi))
+      absences += table->AbsencesDEleveEntre(ANumeroArticle, lendemain, derniere).size();
+    if (auto* table = TableDeBaseSiPresente<TXiAbsenceRepas>(FBaseXi))
+      absences += table->AbsencesRepasDEleveEntreDates(ANumeroArticle, lendemain, derniere).size();
+    if (auto* table = TableDeBaseSiPresente<TXiRetard>(FBaseXi); table && places)
+      retards =
+          table->RetardsDEleveEntrePlaces(ANumeroArticle, place(lendemain), place(derniere + 1) - 1)
+              .size();
+    if (absences + retards == 0) return;
+    AErreur = GenerationErreurStandard(
+        Formater("L'élève %s a des absences (%d) et retards (%d) postérieurs à sa date de sortie "
+                 "de l'établissement (%s).",
+                 {eleve.Nom + " " + eleve.Prenom, static_cast<int32_t>(absences),
+                  static_cast<int32_t>(retards), Date(eleve.DateSortieEtablissement)}),
+        ANumeroArticle);
+  }
+  void Corriger(uint32_t ANumeroArticle, TOptionsVerificationArticle& AOptions,
+                TRef<IErreur>& AErreur) override {
+    AErreur.Reset();
+    AOptions.FContinuer = false;
+    const TRef<IServiceEleve> service = ServiceDeBase<IServiceEleve>(&FBaseXi);
+    if (!service) {
+      AErreur = CorrectionSansService("IServiceEleve");
+      return;
+    }
+    const TypeEleve eleve = TableDeBase<TXiEleve>(FBaseXi).Donnees(ANumeroArticle);
+    try {
+      service->ModifierDateSortieEtablissement(
+          ANumeroArticle, std::floor(eleve.DateSortieEtablissement), false, true);
+      AErreur = GenerationErreurStandard(
+          Formater("Les absences et retards postérieurs à la date de sortie (%s) de l'élève %s "
+                   "ont été supprimés/clôturés",
+                   {Date(eleve.DateSortieEtablissement), eleve.Nom + " " + eleve.Prenom}),
+          ANumeroArticle);
     } catch (const std::exception& AException) {
       AErreur = GenerationErreurStandard(AException.what(), ANumeroArticle);
     }
@@ -417,11 +496,11 @@ void TVerificateurEleve_Base::AjouterVerificateurs() {
 
 void TVerificateurEleve::AjouterVerificateurs() {
   TVerificateurEleve_Base::AjouterVerificateurs();
-  // The check of absences after the exit date is not built yet.
   AjouterVerificationArticle(std::make_unique<TVerificateurNomPrenomEleveSansTrim>(FBaseXi));
   AjouterVerificationArticle(std::make_unique<TVerificateurDivisionGEPDEleve>(FBaseXi));
   AjouterVerificationArticle(std::make_unique<TVerificateurClasseDEleve>(FBaseXi));
   AjouterVerificationArticle(std::make_unique<TVerificateurDateSortieEtabDEleveClasse>(FBaseXi));
+  AjouterVerificationArticle(std::make_unique<TVerificateurDateSortieEtabDEleveAbsence>(FBaseXi));
 }
 
 void TVerificateurEleve::VerifierPresenceJournaliereEleveDansPlusieursClasses(

@@ -11,6 +11,8 @@
 #include <vector>
 
 #include "application/tests/bases/SuppressionRessourcesBaseEssai.h"
+#include "schooldata/absences/TableMrv_AbsenceInternat.h"
+#include "schooldata/absences/TableMrv_AbsenceRepas.h"
 #include "schooldata/eleves/TableMrv_Eleve.h"
 #include "schooldata/eleves/TableMrv_RelationRessourceEleve.h"
 #include "schooldata/gep/TableMrv_DivisionGEP.h"
@@ -188,6 +190,58 @@ TEST_F(VerificationsElevesBase, AnExitDateBeforeTheLastClassEndIsCarriedToTheCla
   EXPECT_GE(finClasse(parti), sortie);
   EXPECT_EQ(finClasse(sorti), EncoderDate(2026, 2, 6));
   EXPECT_THAT(Verifier<TVerificateurEleve>(), Not(HasSubstr("date de sortie")));
+}
+
+}  // namespace
+}  // namespace calvane
+
+namespace calvane {
+namespace {
+
+// A pupil who left in February with a missed meal and a boarding absence in March: the check
+// counts both, and the pupil service, given the exit date again, deletes them; a pupil whose
+// absences all come before his exit date passes.
+TEST_F(VerificationsElevesBase, AbsencesAfterTheExitDateAreCountedThenDeletedByThePupilService) {
+  const TDateTime sortie = EncoderDate(2026, 2, 13);
+  const auto eleve = [&](const char* ANom, TDateTime AAbsence) {
+    TypeEleve ligne = Table<TXiEleve>().NouvelArticle();
+    ligne.Ident = ++FIdent;
+    ligne.Nom = ANom;
+    ligne.DateEntreeEtablissement = FPremiere;
+    ligne.DateSortieEtablissement = sortie;
+    const uint32_t numero = Table<TXiEleve>().TCustomXi::Creer(&ligne);
+    TypeAbsenceRepas repas = Table<TXiAbsenceRepas>().NouvelArticle();
+    repas.Ident = ++FIdent;
+    repas.NumeroEleve = numero;
+    repas.DateRepas = AAbsence;
+    Table<TXiAbsenceRepas>().TCustomXi::Creer(&repas);
+    TypeAbsenceInternat internat = Table<TXiAbsenceInternat>().NouvelArticle();
+    internat.Ident = ++FIdent;
+    internat.NumeroEleve = numero;
+    internat.DateDebut = AAbsence + 3;
+    internat.DateFin = AAbsence + 4;
+    Table<TXiAbsenceInternat>().TCustomXi::Creer(&internat);
+    return numero;
+  };
+  const uint32_t absent = eleve("ABSENT", EncoderDate(2026, 3, 2));
+  eleve("AVANT", EncoderDate(2026, 2, 2));
+  const auto apres = [&](uint32_t AEleve) {
+    return Table<TXiAbsenceRepas>()
+               .AbsencesRepasDEleveEntreDates(AEleve, sortie + 1, FDerniere)
+               .size() +
+           Table<TXiAbsenceInternat>().AbsencesDEleveEntre(AEleve, sortie + 1, FDerniere).size();
+  };
+  ASSERT_EQ(apres(absent), 2u);
+
+  const std::string rapport = Verifier<TVerificateurEleve>();
+
+  EXPECT_THAT(rapport, HasSubstr("L'élève ABSENT  a des absences (2) et retards (0) postérieurs à "
+                                 "sa date de sortie de l'établissement (13/02/2026).\r\nLes "
+                                 "absences et retards postérieurs à la date de sortie (13/02/2026) "
+                                 "de l'élève ABSENT  ont été supprimés/clôturés"));
+  EXPECT_THAT(rapport, Not(HasSubstr("AVANT")));
+  EXPECT_EQ(apres(absent), 0u);
+  EXPECT_THAT(Verifier<TVerificateurEleve>(), Not(HasSubstr("postérieurs")));
 }
 
 }  // namespace
