@@ -101,12 +101,27 @@ TypeEnsembleCardinal TRequetesSanction::SanctionsDEleveEntrePlaces(uint32_t AEle
   const TDateTime dernier = std::floor(FPlaces.DateDePlace(std::max(APlace1, APlace2)));
   const uint8_t h1 = DemiJourneeDePlace(APlace1);
   const uint8_t h2 = DemiJourneeDePlace(APlace2);
-  uint8_t demiJournees = premier != dernier ? (h1 | 2) : (h1 | h2);
   static constexpr TypeGenreSanction kOrdre[] = {
       GS_ExclusionTemporaireEtablissement, GS_ExclusionDefinitive, GS_Autre_Exclusion,
       GS_ExclusionTemporaireClasse,        GS_ExclusionInternat,   GS_ExclusionDP};
-  for (TDateTime jour = premier; jour <= dernier; jour += 1) {
-    if (jour == dernier && jour != premier) demiJournees = static_cast<uint8_t>(h2 | 1);
+  // The places given may span millions of days: only the days from the pupil's first
+  // sanction on are looked at, and past the last day on which one starts or ends each day
+  // finds what the day after it found.
+  TDateTime premierUtile = dernier + 1;
+  TDateTime dernierUtile = premier - 1;
+  for (uint32_t numero : FSanctions.SanctionsDEleve(AEleve)) {
+    const TypeSanction& sanction = FSanctions.Donnees(numero);
+    premierUtile = std::min(premierUtile, std::floor(sanction.DateDebut));
+    dernierUtile =
+        std::max({dernierUtile, std::floor(sanction.DateDebut), std::floor(sanction.DateFin)});
+  }
+  const TDateTime fin = std::min(dernier, dernierUtile + 1);
+  for (TDateTime jour = std::max(premier, premierUtile); jour <= fin; jour += 1) {
+    uint8_t demiJournees = 3;
+    if (jour == premier)
+      demiJournees = premier != dernier ? (h1 | 2) : (h1 | h2);
+    else if (jour == dernier)
+      demiJournees = static_cast<uint8_t>(h2 | 1);
     for (TypeGenreSanction genre : kOrdre) {
       if (AGenres != 0 && (AGenres & (1u << genre)) == 0) continue;
       const uint32_t sanction =
@@ -116,7 +131,6 @@ TypeEnsembleCardinal TRequetesSanction::SanctionsDEleveEntrePlaces(uint32_t AEle
       break;
     }
     if (APremiereSeulement && sanctions.Count() > 0) break;
-    demiJournees = 3;
   }
   return sanctions;
 }
