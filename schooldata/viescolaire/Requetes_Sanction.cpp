@@ -104,19 +104,22 @@ TypeEnsembleCardinal TRequetesSanction::SanctionsDEleveEntrePlaces(uint32_t AEle
   static constexpr TypeGenreSanction kOrdre[] = {
       GS_ExclusionTemporaireEtablissement, GS_ExclusionDefinitive, GS_Autre_Exclusion,
       GS_ExclusionTemporaireClasse,        GS_ExclusionInternat,   GS_ExclusionDP};
-  // The places given may span millions of days: only the days from the pupil's first
-  // sanction on are looked at, and past the last day on which one starts or ends each day
-  // finds what the day after it found.
-  TDateTime premierUtile = dernier + 1;
-  TDateTime dernierUtile = premier - 1;
+  // Which sanction a day finds changes only on the day one starts and the day after one ends,
+  // and at the span's two ends, whose half-days differ: the first day of each stretch between
+  // those stands for the whole stretch, however many days the places span.
+  std::vector<TDateTime> jours;
+  const auto ajouter = [&](TDateTime AJour) {
+    if (AJour >= premier && AJour <= dernier) jours.push_back(AJour);
+  };
+  for (const TDateTime jour : {premier, premier + 1, dernier}) ajouter(jour);
   for (uint32_t numero : FSanctions.SanctionsDEleve(AEleve)) {
     const TypeSanction& sanction = FSanctions.Donnees(numero);
-    premierUtile = std::min(premierUtile, std::floor(sanction.DateDebut));
-    dernierUtile =
-        std::max({dernierUtile, std::floor(sanction.DateDebut), std::floor(sanction.DateFin)});
+    ajouter(std::floor(sanction.DateDebut));
+    ajouter(std::floor(sanction.DateFin) + 1);
   }
-  const TDateTime fin = std::min(dernier, dernierUtile + 1);
-  for (TDateTime jour = std::max(premier, premierUtile); jour <= fin; jour += 1) {
+  std::sort(jours.begin(), jours.end());
+  jours.erase(std::unique(jours.begin(), jours.end()), jours.end());
+  for (const TDateTime jour : jours) {
     uint8_t demiJournees = 3;
     if (jour == premier)
       demiJournees = premier != dernier ? (h1 | 2) : (h1 | h2);
