@@ -9,6 +9,7 @@
 #include "foundation/objet/OptionsLibrairies.h"
 #include "foundation/serialisation/ChampsRTTI.h"
 #include "foundation/serialisation/InfoType.h"
+#include "foundation/serialisation/InfoTypeRecord.h"
 #include "foundation/texte/Format.h"
 #include "foundation/xi/ChainesXi.h"
 #include "foundation/xi/IndexXi.h"
@@ -53,6 +54,10 @@ std::string MessageArticleInexistant(const TCustomXi* ATable) {
 
 EExceptionArticleInexistant::EExceptionArticleInexistant(const TCustomXi* ATable, uint32_t ANumero)
     : Exception(MessageArticleInexistant(ATable)), FTable(ATable), FNumero(ANumero) {}
+
+EExceptionTypeArticle::EExceptionTypeArticle(const TCustomXi& ATable, const std::type_info& AType)
+    : Exception(Formater("Article de type %s refusé par la table %s",
+                         {detail::NomCourtType(AType), std::string(ATable.Classe().Nom)})) {}
 
 TEnumerateurArticles::TEnumerateurArticles(const TCustomXi& AXi, uint32_t ANumero)
     : FXi(&AXi), FNumero(ANumero) {}
@@ -295,6 +300,15 @@ void TCustomXi::AnnulerTransaction() {
   RestaurerEnTete(t->FEnTete);
   FListe.Rollback();
   delete t;
+}
+
+void TCustomXi::VerifierTypeArticle(size_t ATaille, const std::type_info& AType) const {
+  if (FTypeArticleVerifie && *FTypeArticleVerifie == AType) return;
+  // The size first: it refuses most wrong rows without naming the type.
+  if (ATaille != FDescription.TailleEnregistrement ||
+      (FDescription.TypeInfo && FDescription.TypeInfo->Nom != detail::NomCourtType(AType)))
+    throw EExceptionTypeArticle(*this, AType);
+  FTypeArticleVerifie = &AType;
 }
 
 uint32_t TCustomXi::Creer(const void* AEnregistrement) {

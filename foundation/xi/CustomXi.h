@@ -12,6 +12,8 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <type_traits>
+#include <typeinfo>
 #include <vector>
 
 #include "foundation/collections/CollectionTransactionnelle.h"
@@ -131,6 +133,15 @@ class TEnumerateurArticles {
   uint32_t FNumero;
 };
 
+// A row of another type than the table's handed to a table: copying it would
+// read past its end or take its bytes for the table's fields.
+class EExceptionTypeArticle : public Exception {
+  CALVANE_CLASSE(EExceptionTypeArticle, Exception)
+
+ public:
+  EExceptionTypeArticle(const TCustomXi& ATable, const std::type_info& AType);
+};
+
 class TCustomXi : public TObjetInterfacable {
   CALVANE_CLASSE(TCustomXi, TObjetInterfacable)
 
@@ -155,6 +166,20 @@ class TCustomXi : public TObjetInterfacable {
   virtual uint32_t Creer(const void* AEnregistrement);
   // False when the number is not live (-4) or a hook refuses (-5).
   virtual bool Modifier(uint32_t ANumero, const void* AEnregistrement);
+  // A typed row through the untyped entry points (called as TCustomXi::Creer,
+  // to write a row without a derived table's own checks): refused with
+  // EExceptionTypeArticle, the table unchanged, unless it is of the table's
+  // type; then the same as this class's untyped entry.
+  template <class T>
+  requires(!std::is_void_v<T>) uint32_t Creer(const T* AEnregistrement) {
+    VerifierTypeArticle(sizeof(T), typeid(T));
+    return TCustomXi::Creer(static_cast<const void*>(AEnregistrement));
+  }
+  template <class T>
+  requires(!std::is_void_v<T>) bool Modifier(uint32_t ANumero, const T* AEnregistrement) {
+    VerifierTypeArticle(sizeof(T), typeid(T));
+    return TCustomXi::Modifier(ANumero, static_cast<const void*>(AEnregistrement));
+  }
   // Called before a buffer is filled from a stored row; nothing here.
   virtual void PreparerEnregistrementLecture(void* ATampon);
   // False when the number is not live (-3) or a hook refuses (-6): the article stays.
@@ -259,6 +284,8 @@ class TCustomXi : public TObjetInterfacable {
   friend class TEnumerateurArticles;
   friend class TInfosTransaction;
 
+  // Raises EExceptionTypeArticle unless a row of this type is a row of the table.
+  void VerifierTypeArticle(size_t ATaille, const std::type_info& AType) const;
   TArticleXi_* NouvelArticle();
   void RendreArticle(TArticleXi_* AArticle);
   // Gives a deleted article back, or keeps it for the rollback of `transaction`.
@@ -283,6 +310,8 @@ class TCustomXi : public TObjetInterfacable {
   std::unique_ptr<TIndexCreation_> FIndexCreation;
   std::unique_ptr<TInfosChamps> FInfosChampsPropres;
   const TInfosChamps* FInfosChamps = nullptr;
+  // The last row type found to be the table's, so that its name is worked out once.
+  mutable const std::type_info* FTypeArticleVerifie = nullptr;
 };
 
 // A scratch record of a table (zeroed unless asked otherwise), given back on

@@ -149,6 +149,13 @@ std::unique_ptr<TImageBitmap> TImageBitmap::Charger(const std::vector<uint8_t>& 
         kEnteteFichier + uint64_t{lire32(kEnteteFichier)} > taille)
       throw EErreurImage(WINCODEC_ERR_BADIMAGE);
   }
+  // The GIF decoder makes its canvas at the logical screen's size whatever target size it is
+  // given: that size is held against the bound before the decoder sees the bytes.
+  if (format == TypeFormatImage::Gif && AOctets.size() >= 10) {
+    const uint64_t largeur = AOctets[6] | uint32_t{AOctets[7]} << 8;
+    const uint64_t hauteur = AOctets[8] | uint32_t{AOctets[9]} << 8;
+    if (largeur * hauteur > AMaxPixels) throw EErreurImage(WINCODEC_ERR_IMAGESIZEOUTOFRANGE);
+  }
   GError* erreur = nullptr;
   GdkPixbufLoader* chargeur = gdk_pixbuf_loader_new_with_type(NomType(format), &erreur);
   if (!chargeur) {

@@ -31,6 +31,18 @@ std::vector<uint8_t> Bmp(uint32_t ALargeur, uint32_t AHauteur) {
   return octets;
 }
 
+// A GIF of one black pixel, its logical screen announcing ALargeur×AHauteur.
+std::vector<uint8_t> Gif(uint16_t ALargeur, uint16_t AHauteur) {
+  std::vector<uint8_t> octets{'G', 'I', 'F', '8', '9', 'a'};
+  for (uint16_t valeur : {ALargeur, AHauteur}) {
+    octets.push_back(static_cast<uint8_t>(valeur));
+    octets.push_back(static_cast<uint8_t>(valeur >> 8));
+  }
+  octets.insert(octets.end(), {0x80, 0, 0, 0, 0, 0, 0xFF, 0xFF, 0xFF, 0x2C, 0, 0,   0,
+                               0,    1, 0, 1, 0, 0, 2,    2,    0x44, 0x01, 0, 0x3B});
+  return octets;
+}
+
 TEST(ImageBitmap, ShrinksAndWritesPng) {
   auto image = TImageBitmap::Charger(Bmp(640, 480), 1'000'000);
   EXPECT_EQ(image->Format(), TypeFormatImage::Bmp);
@@ -73,6 +85,9 @@ TEST(ImageBitmap, RefusesWhatItShouldNotDecode) {
       {tronque, 1'000'000, WINCODEC_ERR_BADIMAGE},
       {coupe, 1'000'000, WINCODEC_ERR_BADIMAGE},
       {Bmp(101, 100), 10'000, WINCODEC_ERR_IMAGESIZEOUTOFRANGE},
+      // Its decoder would make a canvas of 7.6 GB for a one-pixel frame.
+      {Gif(0xAAAA, 0xAAAA), 1'000'000, WINCODEC_ERR_IMAGESIZEOUTOFRANGE},
+      {Gif(101, 100), 10'000, WINCODEC_ERR_IMAGESIZEOUTOFRANGE},
   };
   for (const Cas& c : cas) {
     try {
@@ -83,6 +98,7 @@ TEST(ImageBitmap, RefusesWhatItShouldNotDecode) {
     }
   }
   EXPECT_NO_THROW(TImageBitmap::Charger(Bmp(100, 100), 10'000));
+  EXPECT_EQ(TImageBitmap::Charger(Gif(100, 100), 10'000)->Largeur(), 100);
 }
 
 // The BMP decoder buffers the header and the gap up to the pixels as they are announced: a few

@@ -278,11 +278,16 @@ int32_t TRequetesAbsenceEleve::CompterDemiJournees(uint32_t AAbsence, uint32_t A
   const int64_t ppj = FPlaces.PlacesParJour();
   if (ppj == 0) return 0;
   const int64_t pdj = FGrille.GetPlaceDemiJourneeAbsence();
-  const uint32_t fin = std::min(PlaceFinEffective(absence), ADerniere);
-  const uint32_t debut = std::max(absence.PlaceDebut, APremiere);
+  // No day after the year's last one is open: an end place far past it would
+  // otherwise have the walk back go through hundreds of millions of days.
+  const int64_t derniereDeLAnnee =
+      int64_t{FPlaces.PremierePlaceDeDate(FAnnee.GetDerniereDate())} + ppj - 1;
+  const int64_t fin =
+      std::min({int64_t{PlaceFinEffective(absence)}, int64_t{ADerniere}, derniereDeLAnnee});
+  const int64_t debut = std::max(absence.PlaceDebut, APremiere);
   if (fin < debut) return 0;
   int64_t premiere = debut;
-  int64_t apresFin = int64_t{fin} + 1;
+  int64_t apresFin = fin + 1;
   int64_t jour1 = premiere / ppj;
   int64_t jour2 = (apresFin - 1) / ppj;
   if (!JourOuvre(jour2)) {

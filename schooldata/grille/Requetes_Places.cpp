@@ -229,6 +229,11 @@ uint32_t TRequetesPlaces::PlaceOuvreePrecedente(uint32_t APlace, bool AAvecDemiJ
                                                  : FGrille.GetPlacesParJourMoins1());
   int64_t place = static_cast<int64_t>(APlace) - 1;
   if (place < 0) return APlace;  // nothing before the year's first place
+  // No place after the year's last day is open: a walk from far past it starts there
+  // rather than going back through every day in between.
+  const int64_t derniere =
+      static_cast<int64_t>(PremierePlaceDeDate(FAnnee.GetDerniereDate())) + PPJ() - 1;
+  if (derniere >= 0) place = std::min(place, derniere + 1);
   TDateTime date = DateDePlace(static_cast<uint32_t>(place));
   bool trouve;
   do {

@@ -101,12 +101,30 @@ TypeEnsembleCardinal TRequetesSanction::SanctionsDEleveEntrePlaces(uint32_t AEle
   const TDateTime dernier = std::floor(FPlaces.DateDePlace(std::max(APlace1, APlace2)));
   const uint8_t h1 = DemiJourneeDePlace(APlace1);
   const uint8_t h2 = DemiJourneeDePlace(APlace2);
-  uint8_t demiJournees = premier != dernier ? (h1 | 2) : (h1 | h2);
   static constexpr TypeGenreSanction kOrdre[] = {
       GS_ExclusionTemporaireEtablissement, GS_ExclusionDefinitive, GS_Autre_Exclusion,
       GS_ExclusionTemporaireClasse,        GS_ExclusionInternat,   GS_ExclusionDP};
-  for (TDateTime jour = premier; jour <= dernier; jour += 1) {
-    if (jour == dernier && jour != premier) demiJournees = static_cast<uint8_t>(h2 | 1);
+  // Which sanction a day finds changes only on the day one starts and the day after one ends,
+  // and at the span's two ends, whose half-days differ: the first day of each stretch between
+  // those stands for the whole stretch, however many days the places span.
+  std::vector<TDateTime> jours;
+  const auto ajouter = [&](TDateTime AJour) {
+    if (AJour >= premier && AJour <= dernier) jours.push_back(AJour);
+  };
+  for (const TDateTime jour : {premier, premier + 1, dernier}) ajouter(jour);
+  for (uint32_t numero : FSanctions.SanctionsDEleve(AEleve)) {
+    const TypeSanction& sanction = FSanctions.Donnees(numero);
+    ajouter(std::floor(sanction.DateDebut));
+    ajouter(std::floor(sanction.DateFin) + 1);
+  }
+  std::sort(jours.begin(), jours.end());
+  jours.erase(std::unique(jours.begin(), jours.end()), jours.end());
+  for (const TDateTime jour : jours) {
+    uint8_t demiJournees = 3;
+    if (jour == premier)
+      demiJournees = premier != dernier ? (h1 | 2) : (h1 | h2);
+    else if (jour == dernier)
+      demiJournees = static_cast<uint8_t>(h2 | 1);
     for (TypeGenreSanction genre : kOrdre) {
       if (AGenres != 0 && (AGenres & (1u << genre)) == 0) continue;
       const uint32_t sanction =
@@ -116,7 +134,6 @@ TypeEnsembleCardinal TRequetesSanction::SanctionsDEleveEntrePlaces(uint32_t AEle
       break;
     }
     if (APremiereSeulement && sanctions.Count() > 0) break;
-    demiJournees = 3;
   }
   return sanctions;
 }

@@ -120,6 +120,44 @@ TEST_F(CustomXi, ReadsOfMissingArticlesByMode) {
   EXPECT_THROW(FXi->VerifierArticleExiste(0, false), EExceptionArticleInexistant);
 }
 
+// Rows of other types handed to the untyped entry points: a shorter one would be
+// read past its end, one of the same size would have its bytes taken for the
+// table's fields.
+struct TypeCourte {
+  int32_t Valeur;
+};
+struct TypeMemeTaille {
+  std::string Autre;
+  int32_t Valeur;
+};
+
+TEST_F(CustomXi, ARowOfAnotherTypeIsRefusedAndTheTableStaysAsItWas) {
+  static_assert(sizeof(TypeMemeTaille) == sizeof(TypeLigne));
+  Creer("a", 1);
+  const TypeCourte courte{7};
+  const TypeMemeTaille memeTaille{"b", 2};
+  EXPECT_THROW(FXi->Creer(&courte), EExceptionTypeArticle);
+  EXPECT_THROW(FXi->Creer(&memeTaille), EExceptionTypeArticle);
+  EXPECT_THROW(FXi->Modifier(1, &courte), EExceptionTypeArticle);
+  EXPECT_THROW(FXi->Modifier(1, &memeTaille), EExceptionTypeArticle);
+  EXPECT_EQ(FXi->NombreArticles(), 1u);
+  EXPECT_EQ(FXi->NumeroProchainArticle(), 2u);
+  EXPECT_EQ(Ligne(1).Nom, "a");
+  EXPECT_EQ(Ligne(1).Valeur, 1);
+  try {
+    FXi->Creer(&courte);
+    FAIL() << "a row of another type was taken";
+  } catch (const EExceptionTypeArticle& e) {
+    EXPECT_STREQ(e.what(), "Article de type TypeCourte refusé par la table TCustomXi");
+  }
+  // The table's own type and untyped buffers still go through.
+  const TypeLigne propre{"c", 3};
+  EXPECT_EQ(FXi->Creer(&propre), 2u);
+  const void* brut = &propre;
+  EXPECT_TRUE(FXi->Modifier(1, brut));
+  EXPECT_EQ(Ligne(1).Nom, "c");
+}
+
 TEST_F(CustomXi, MissingArticleMessageNamesTheTableInDebug) {
   try {
     FXi->VerifierArticleExiste(4, false);

@@ -226,6 +226,22 @@ TEST_F(DemiJourneesAbsence, AnOpenAbsenceCountsUpToNowAndMeetsEveryLaterRange) {
   EXPECT_EQ(Q().PlaceFinEffective(ouverte), 0u);
 }
 
+// An end place far past the year, as a call may carry, counts up to the year's
+// last day, as fast as an end on that day.
+TEST_F(DemiJourneesAbsence, AnEndFarPastTheYearCountsUpToTheYearsLastDay) {
+  constexpr uint32_t lointaine = TRequetesAbsenceEleve::kPlaceFinOuverte - 1;
+  const uint32_t derniere =
+      static_cast<uint32_t>(Requetes<TRequetesPlaces>().PremierePlaceDeDate(J(2026, 7, 3))) + 9;
+  const uint32_t numero = Absence(P(0, 0), derniere);
+  const int32_t attendu = Q().NombreDemiJournees(numero);
+  EXPECT_GT(attendu, 300);
+  TypeAbsenceEleve absence = Table<TXiAbsenceEleve>().Donnees(numero);
+  absence.PlaceFin = lointaine;
+  Table<TXiAbsenceEleve>().Modifier(numero, absence);
+  EXPECT_EQ(Q().NombreDemiJournees(numero), attendu);
+  EXPECT_EQ(Q().NombreDemiJournees(numero, P(0, 0), lointaine), attendu);
+}
+
 TEST_F(DemiJourneesAbsence, TwoAbsencesOfOneMorningAreOneHalfDay) {
   const uint32_t premiere = Absence(P(0, 0), P(0, 1), 0, TypeModeCalculDJBulletin::DJBrute, 100);
   const uint32_t seconde = Absence(P(0, 3), P(0, 4), 0, TypeModeCalculDJBulletin::DJBrute, 100);

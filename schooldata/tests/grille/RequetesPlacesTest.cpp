@@ -114,6 +114,20 @@ TEST_F(RequetesPlaces, TheNextOpenPlaceAfterFridayIsMondayMorning) {
   EXPECT_FALSE(FRequetes->PlaceOuvree(FRequetes->PlaceOuvreeSuivante(derniere, false, true), true));
 }
 
+// From a place far past the year, as a call may carry, the previous open place is the
+// year's last one, with or without free half-days, as from the day after the year.
+TEST_F(RequetesPlaces, ThePreviousOpenPlaceFromFarPastTheYearIsTheYearsLast) {
+  const auto derniere = static_cast<uint32_t>(FRequetes->PremierePlaceDeDate(Date(2026, 7, 3)) + 9);
+  for (const bool libres : {false, true}) {
+    SCOPED_TRACE(libres);
+    const uint32_t attendue = FRequetes->PlaceOuvreePrecedente(derniere + 1, libres, true);
+    EXPECT_LE(attendue, derniere);
+    EXPECT_GT(attendue, derniere - 10);
+    EXPECT_EQ(FRequetes->PlaceOuvreePrecedente(0xFFFFFFF0u, libres, true), attendue);
+    EXPECT_EQ(FRequetes->PlaceOuverteOuPrecedente(0xFFFFFFF0u, libres), attendue);
+  }
+}
+
 TEST_F(RequetesPlaces, FreeHalfDaysAreSkippedWhenAsked) {
   FGrille.FGrille->SetJoursLibres(1, 2, true);  // Wednesday afternoon
   EXPECT_TRUE(FRequetes->DemiJourneeLibre(Place(2, 5)));

@@ -121,6 +121,26 @@ TEST_F(Services, CleUniqueEtReferencesVerifiees) {
   EXPECT_NE(FServices.Creer(mauvaiseMatiere), 0u);
 }
 
+// A subject row handed to the services table through its untyped entry points
+// is refused; the table keeps its rows.
+TEST_F(Services, ARowOfAnotherTableThroughTheUntypedEntryIsRefused) {
+  const uint32_t service = Service(GS_Matiere, FProfs[0], FClasse, 0);
+  const uint32_t ident = FServices.Donnees(service).Ident;
+  TypeMatiere matiere = Table<TXiMatiere>().NouvelArticle();
+  matiere.Ident = 22;
+  matiere.Libelle = "Physique";
+  EXPECT_THROW(FServices.TCustomXi::Creer(&matiere), EExceptionTypeArticle);
+  EXPECT_THROW(FServices.TCustomXi::Modifier(service, &matiere), EExceptionTypeArticle);
+  EXPECT_EQ(FServices.NombreArticles(), 1u);
+  EXPECT_EQ(FServices.Donnees(service).Ident, ident);
+  EXPECT_EQ(FServices.Donnees(service).NumeroMatiere, FMatiere);
+  TypeService propre = FServices.NouvelArticle();
+  propre.Ident = 61;
+  propre.NumeroMatiere = FMatiere;
+  propre.NumeroProfesseur = FProfs[1];
+  EXPECT_NE(FServices.TCustomXi::Creer(&propre), 0u);
+}
+
 TEST_F(Services, HierarchieEtCoEnseignement) {
   // A co-taught group service, its share in the class, and the co-teachers'
   // sub-subject services under each.

@@ -116,6 +116,28 @@ TEST_F(RequetesSanctionDansBase, OneSanctionADayAndTheEndsOfTheSpanForTheirHalfD
   EXPECT_FALSE(R().EstExcluDeLEtablissement(FEleve, Place(FLundi, 6), Place(FLundi, 6)));
 }
 
+// A span of places running far past the year, as a call may carry, finds the sanctions of the
+// days it covers, its first end keeping its half-day, and a definitive exclusion from its start.
+TEST_F(RequetesSanctionDansBase, ASpanFarPastTheYearFindsTheSanctionsOfItsDays) {
+  constexpr uint32_t loin = 0xFFFFFFF0u;
+  const uint32_t lundiMatin = Sanction(FEtablissement, FLundi, FLundi, 0.5f, Matin);
+  const uint32_t classe = Sanction(FClasse, FMardi, FMercredi, 2);
+  const TypeEnsembleCardinal depuisLundiApresMidi =
+      R().SanctionsDEleveEntrePlaces(FEleve, Place(FLundi, 6), loin, false, 0);
+  EXPECT_EQ(depuisLundiApresMidi.Count(), 1);
+  EXPECT_TRUE(depuisLundiApresMidi.Contains(classe));
+  EXPECT_EQ(R().PremiereSanctionDEleveEntrePlaces(FEleve, Place(FLundi, 0), loin, 0), lundiMatin);
+  const uint32_t definitive = Sanction(FDefinitive, EncoderDate(2026, 3, 2), 0, 0);
+  const TypeEnsembleCardinal depuisMardi =
+      R().SanctionsDEleveEntrePlaces(FEleve, Place(FMardi, 0), loin, false, 0);
+  EXPECT_EQ(depuisMardi.Count(), 2);
+  EXPECT_TRUE(depuisMardi.Contains(classe));
+  EXPECT_TRUE(depuisMardi.Contains(definitive));
+  EXPECT_TRUE(R().EstExcluDeLEtablissement(FEleve, Place(EncoderDate(2026, 6, 1), 0), loin));
+  EXPECT_FALSE(R().EstExcluDeLEtablissement(FEleve, Place(EncoderDate(2025, 9, 8), 0),
+                                            Place(EncoderDate(2026, 2, 27), 9)));
+}
+
 TEST_F(RequetesSanctionDansBase, DefinitiveExclusionCountsForTheSchoolAndBoardingNotForTheClass) {
   Sanction(FInternat, FLundi, FMercredi, 3);
   EXPECT_FALSE(R().EstExcluDeClasse(FEleve, Place(FMardi, 0), Place(FMardi, 9)));

@@ -41,8 +41,8 @@ class ServiceFichierExterne : public ::testing::Test {
     synchronise.Inclure(OGFEX_SuppressionFichiersObsoletes);
     Table().DeclarerGenre({kDocuments, FDossier.string(), "DocJoint", {}});
     Table().DeclarerGenre({kPhotosService, FDossier.string(), "PHOTO", synchronise});
-    FService = Creer<TServiceFichierExterne>(FListe, *FBase, Table(),
-                                             (FDossier / "_SysTransaction").string());
+    FService = calvane::Creer<TServiceFichierExterne>(FListe, *FBase, Table(),
+                                                      (FDossier / "_SysTransaction").string());
   }
   void TearDown() override {
     FService = nullptr;

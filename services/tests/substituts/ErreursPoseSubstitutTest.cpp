@@ -142,7 +142,7 @@ TEST_F(ErreursPoseSubstitut, AReaderRefusesUnknownCoursesOtherTablesAndCountsPas
   const Octets obstacles{0x08, 0, 0, 0};
   const struct {
     const char* Cas;
-    Octets Octets;
+    calvane::Octets Octets;
   } hostiles[] = {
       {"autre table", tete + Chaine("Salle") + obstacles + Entier(1) + Entier(501)},
       {"table inconnue", tete + Chaine("Inconnue") + obstacles + Entier(0)},

@@ -91,7 +91,8 @@ TEST_F(AnalyseRequeteXMLMrvTest, LoadedBaseGetsARegistryOverItsPublicationSettin
   analyse->SetBaseXi(FAutreBase.get());
   EXPECT_EQ(analyse->NombreSessions(), 0u);
   ASSERT_NE(analyse->Registre(), nullptr);
-  EXPECT_NE(analyse->Registre(), registre);
+  // The first registry is gone, and its address may well be the new one's: the new registry
+  // shows itself by the other base's publication settings.
   EXPECT_FALSE(analyse->Registre()->EspacePublie(TGenreAnalyseMrvEssai::Espace_Eleve));
 
   analyse->CreerSession(*FConnexion, TGenreAnalyseMrvEssai::Espace_Eleve);

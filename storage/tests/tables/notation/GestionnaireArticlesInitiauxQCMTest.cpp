@@ -48,7 +48,7 @@ class TServicesQCMEssai : public TServicesQCMLocaux {
       : TServicesQCMLocaux(AQCMs, AEditeurs),
         FQCMsEssai(AQCMs),
         FJournal(AJournal),
-        FEditeursEssai(Creer<TServicesQCMEditeurEssai>(AEditeurs, AJournal)) {}
+        FEditeursEssai(calvane::Creer<TServicesQCMEditeurEssai>(AEditeurs, AJournal)) {}
 
   TRef<IServiceQCMEditeur> ServiceEditeurs() const override { return FEditeursEssai; }
 
