@@ -73,7 +73,7 @@ class ServiceCoursDirect : public testing::Test {
   }
 
   essai::TBaseXiMrvEssai FEssai;
-  TRef<TRuzBase> FImage = Creer<TRuzBase>(0, nullptr, TypeVersion{1, 0});
+  TRef<TRuzBase> FImage = calvane::Creer<TRuzBase>(0, nullptr, TypeVersion{1, 0});
   TListeProxiesServicesInvocables FListe;
   TCompteursVerrouillagesMorvex* FCompteurs = nullptr;
   TRef<TServiceCoursDirect> FService;
