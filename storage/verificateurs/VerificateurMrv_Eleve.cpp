@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <exception>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -33,12 +34,39 @@ namespace calvane {
 
 namespace {
 
+std::string DateSortie(TDateTime ADate) {
+  return FormaterDate("dd/mm/yyyy", ADate);
+}
+
+// The checks that give a pupil's exit date again through the pupil service.
+class TVerificationDateSortieEleve : public TVerificationArticleMrv {
+ public:
+  using TVerificationArticleMrv::TVerificationArticleMrv;
+
+ protected:
+  // The report built from the pupil when the service took the date, its refusal otherwise.
+  TRef<IErreur> RedonnerDateSortie(uint32_t AEleve, TDateTime ADate, bool ARepercuterAuxRessources,
+                                   bool ASupprimerAbsences,
+                                   const std::function<std::string(const TypeEleve&)>& ARapport) {
+    const TRef<IServiceEleve> service = ServiceDeBase<IServiceEleve>(&FBaseXi);
+    if (!service) return CorrectionSansService("IServiceEleve");
+    const TypeEleve eleve = TableDeBase<TXiEleve>(FBaseXi).Donnees(AEleve);
+    try {
+      service->ModifierDateSortieEtablissement(AEleve, ADate, ARepercuterAuxRessources,
+                                               ASupprimerAbsences);
+      return GenerationErreurStandard(ARapport(eleve), AEleve);
+    } catch (const std::exception& AException) {
+      return GenerationErreurStandard(AException.what(), AEleve);
+    }
+  }
+};
+
 // A pupil who left the establishment left his last class of the year no later:
 // the exit date is given again through the pupil service, which carries it to
 // his memberships.
-class TVerificateurDateSortieEtabDEleveClasse final : public TVerificationArticleMrv {
+class TVerificateurDateSortieEtabDEleveClasse final : public TVerificationDateSortieEleve {
  public:
-  using TVerificationArticleMrv::TVerificationArticleMrv;
+  using TVerificationDateSortieEleve::TVerificationDateSortieEleve;
   const char* NomClasse() const override { return "TVerificateurDateSortieEtabDEleveClasse"; }
   void Tester(uint32_t ANumeroArticle, TOptionsVerificationArticle&,
               TRef<IErreur>& AErreur) override {
@@ -58,43 +86,31 @@ class TVerificateurDateSortieEtabDEleveClasse final : public TVerificationArticl
       derniere = std::max(derniere, relations.Donnees(relation).DateFin);
     if (derniere == 0 || eleve.DateSortieEtablissement >= derniere) return;
     AErreur = GenerationErreurStandard(
-        Formater(
-            "La date de sortie de l'établissement de l'élève %s (%s) est différente de celle "
-            "de sortie de la dernière classe de l'élève (%s).",
-            {eleve.Nom + " " + eleve.Prenom, Date(eleve.DateSortieEtablissement), Date(derniere)}),
+        Formater("La date de sortie de l'établissement de l'élève %s (%s) est différente de celle "
+                 "de sortie de la dernière classe de l'élève (%s).",
+                 {eleve.Nom + " " + eleve.Prenom, DateSortie(eleve.DateSortieEtablissement),
+                  DateSortie(derniere)}),
         ANumeroArticle);
   }
   void Corriger(uint32_t ANumeroArticle, TOptionsVerificationArticle& AOptions,
                 TRef<IErreur>& AErreur) override {
     AErreur.Reset();
     AOptions.FContinuer = false;
-    const TRef<IServiceEleve> service = ServiceDeBase<IServiceEleve>(&FBaseXi);
-    if (!service) {
-      AErreur = CorrectionSansService("IServiceEleve");
-      return;
-    }
-    const TypeEleve eleve = TableDeBase<TXiEleve>(FBaseXi).Donnees(ANumeroArticle);
-    try {
-      service->ModifierDateSortieEtablissement(ANumeroArticle, eleve.DateSortieEtablissement, true,
-                                               false);
-      AErreur =
-          GenerationErreurStandard(Formater("date de sortie de classe corrigée pour l'élève %s",
-                                            {eleve.Nom + " " + eleve.Prenom}),
-                                   ANumeroArticle);
-    } catch (const std::exception& AException) {
-      AErreur = GenerationErreurStandard(AException.what(), ANumeroArticle);
-    }
+    AErreur = RedonnerDateSortie(
+        ANumeroArticle,
+        TableDeBase<TXiEleve>(FBaseXi).Donnees(ANumeroArticle).DateSortieEtablissement, true, false,
+        [](const TypeEleve& AEleve) {
+          return Formater("date de sortie de classe corrigée pour l'élève %s",
+                          {AEleve.Nom + " " + AEleve.Prenom});
+        });
   }
-
- private:
-  static std::string Date(TDateTime ADate) { return FormaterDate("dd/mm/yyyy", ADate); }
 };
 
 // A pupil who left the establishment has no absence nor lateness after his exit date: the exit
 // date is given again through the pupil service, which deletes or closes them.
-class TVerificateurDateSortieEtabDEleveAbsence final : public TVerificationArticleMrv {
+class TVerificateurDateSortieEtabDEleveAbsence final : public TVerificationDateSortieEleve {
  public:
-  using TVerificationArticleMrv::TVerificationArticleMrv;
+  using TVerificationDateSortieEleve::TVerificationDateSortieEleve;
   const char* NomClasse() const override { return "TVerificateurDateSortieEtabDEleveAbsence"; }
   void Tester(uint32_t ANumeroArticle, TOptionsVerificationArticle&,
               TRef<IErreur>& AErreur) override {
@@ -133,34 +149,23 @@ class TVerificateurDateSortieEtabDEleveAbsence final : public TVerificationArtic
         Formater("L'élève %s a des absences (%d) et retards (%d) postérieurs à sa date de sortie "
                  "de l'établissement (%s).",
                  {eleve.Nom + " " + eleve.Prenom, static_cast<int32_t>(absences),
-                  static_cast<int32_t>(retards), Date(eleve.DateSortieEtablissement)}),
+                  static_cast<int32_t>(retards), DateSortie(eleve.DateSortieEtablissement)}),
         ANumeroArticle);
   }
   void Corriger(uint32_t ANumeroArticle, TOptionsVerificationArticle& AOptions,
                 TRef<IErreur>& AErreur) override {
     AErreur.Reset();
     AOptions.FContinuer = false;
-    const TRef<IServiceEleve> service = ServiceDeBase<IServiceEleve>(&FBaseXi);
-    if (!service) {
-      AErreur = CorrectionSansService("IServiceEleve");
-      return;
-    }
-    const TypeEleve eleve = TableDeBase<TXiEleve>(FBaseXi).Donnees(ANumeroArticle);
-    try {
-      service->ModifierDateSortieEtablissement(
-          ANumeroArticle, std::floor(eleve.DateSortieEtablissement), false, true);
-      AErreur = GenerationErreurStandard(
-          Formater("Les absences et retards postérieurs à la date de sortie (%s) de l'élève %s "
-                   "ont été supprimés/clôturés",
-                   {Date(eleve.DateSortieEtablissement), eleve.Nom + " " + eleve.Prenom}),
-          ANumeroArticle);
-    } catch (const std::exception& AException) {
-      AErreur = GenerationErreurStandard(AException.what(), ANumeroArticle);
-    }
+    const TDateTime sortie =
+        TableDeBase<TXiEleve>(FBaseXi).Donnees(ANumeroArticle).DateSortieEtablissement;
+    AErreur = RedonnerDateSortie(
+        ANumeroArticle, std::floor(sortie), false, true, [sortie](const TypeEleve& AEleve) {
+          return Formater(
+              "Les absences et retards postérieurs à la date de sortie (%s) de l'élève %s "
+              "ont été supprimés/clôturés",
+              {DateSortie(sortie), AEleve.Nom + " " + AEleve.Prenom});
+        });
   }
-
- private:
-  static std::string Date(TDateTime ADate) { return FormaterDate("dd/mm/yyyy", ADate); }
 };
 
 // A pupil's national division name, when given, is one of the GEP divisions'.
