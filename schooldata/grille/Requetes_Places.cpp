@@ -213,7 +213,11 @@ uint32_t TRequetesPlaces::PlaceOuvreeSuivante(uint32_t APlace, bool AAvecDemiJou
     }
     if (!PlaceOuvree(static_cast<uint32_t>(place), AAvecJoursFeries)) {
       date += 1;
-      place = PremierePlaceDeDate(date);
+      // A day whose first place no 32-bit number holds lies far past the year: nothing is
+      // open there, and the walk stops rather than going round to the places before it.
+      const int32_t suivante = PremierePlaceDeDate(date);
+      if (suivante < place - PPJ()) break;
+      place = suivante;
     }
     trouve = AAvecDemiJourneesLibres ? PlaceOuverte(static_cast<uint32_t>(place), true)
                                      : PlaceOuvree(static_cast<uint32_t>(place), AAvecJoursFeries);

@@ -128,6 +128,18 @@ TEST_F(RequetesPlaces, ThePreviousOpenPlaceFromFarPastTheYearIsTheYearsLast) {
   }
 }
 
+// From a place past what a day's first place can be numbered by, the walk forward ends at once
+// past the year instead of going round to the year's own places.
+TEST_F(RequetesPlaces, TheNextOpenPlaceFromFarPastTheYearIsNoneOfTheYears) {
+  const auto derniere = static_cast<uint32_t>(FRequetes->PremierePlaceDeDate(Date(2026, 7, 3)) + 9);
+  for (const bool libres : {false, true}) {
+    SCOPED_TRACE(libres);
+    EXPECT_GT(FRequetes->PlaceOuvreeSuivante(0x80000001u, libres, true), derniere);
+    EXPECT_GT(FRequetes->PlaceOuvreeSuivante(0xFFFFFFF0u, libres, true), derniere);
+    EXPECT_GT(FRequetes->PlaceOuvreeSuivante(derniere + 1, libres, true), derniere);
+  }
+}
+
 TEST_F(RequetesPlaces, FreeHalfDaysAreSkippedWhenAsked) {
   FGrille.FGrille->SetJoursLibres(1, 2, true);  // Wednesday afternoon
   EXPECT_TRUE(FRequetes->DemiJourneeLibre(Place(2, 5)));
