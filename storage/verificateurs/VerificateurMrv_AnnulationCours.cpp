@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "schooldata/absences/Requetes_AnnulationsCours.h"
 #include "schooldata/absences/TableMrv_AbsenceRessource.h"
 #include "schooldata/base/BaseXiMrv.h"
 #include "schooldata/classes/TableMrv_PartieDeClasse.h"
@@ -60,6 +61,24 @@ class TVerificateurCoursAnnulableDAnnulation final : public TVerificationAnnulat
   }
 };
 
+// The weeks a cancellation takes away must all be weeks of its course and,
+// for an absence, weeks of the absence too.
+class TVerificateurDomaineDAnnulation final : public TVerificationAnnulation {
+ public:
+  using TVerificationAnnulation::TVerificationAnnulation;
+  const char* NomClasse() const override { return "TVerificateurDomaineDAnnulation"; }
+
+ protected:
+  std::string Constat(const TypeAnnulationCours& AAnnulation, uint32_t ANumero) override {
+    auto* requetes = FBaseXi.Requetes<TRequetesAnnulationsCours>();
+    if (!requetes) return "";
+    if (AAnnulation.DomaineAnnulation.EstVide() ||
+        AAnnulation.DomaineAnnulation != requetes->DomaineEffectifAnnulation(ANumero))
+      return "DomaineAnnulation";
+    return "";
+  }
+};
+
 class TVerificateurCauseAnnulationTjsValable final : public TVerificationAnnulation {
  public:
   using TVerificationAnnulation::TVerificationAnnulation;
@@ -106,10 +125,9 @@ void TVerificateurAnnulationCours_Base::AjouterVerificateurs() {
 
 void TVerificateurAnnulationCours::AjouterVerificateurs() {
   TVerificateurAnnulationCours_Base::AjouterVerificateurs();
-  // The check of the expected weeks needs the cancellation queries, which
-  // this program does not hold yet.
   AjouterVerificationArticle(std::make_unique<TVerificateurGenreTemporaireDAnnulation>(FBaseXi));
   AjouterVerificationArticle(std::make_unique<TVerificateurCoursAnnulableDAnnulation>(FBaseXi));
+  AjouterVerificationArticle(std::make_unique<TVerificateurDomaineDAnnulation>(FBaseXi));
   AjouterVerificationArticle(std::make_unique<TVerificateurCauseAnnulationTjsValable>(FBaseXi));
 }
 

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "schooldata/absences/TableMrv_AbsenceRessource.h"
+#include "schooldata/grille/Requetes_Places.h"
 #include "schooldata/classes/TableMrv_PartieDeClasse.h"
 #include "schooldata/cours/TableMrv_AnnulationCours.h"
 #include "schooldata/cours/TableMrv_RelationCoursRessource.h"
@@ -37,9 +38,32 @@ uint32_t AbsenceDe(TEcoleVerifieeEssai& AEcole, TypeGenreRessource AGenre, uint3
   return AEcole.Table<TXiAbsenceRessource>().TCustomXi::Creer(&absence);
 }
 
+// An absence of the course's class over the first two places of week ASemaine.
+uint32_t AbsenceDeLaClasseEnSemaine(TEcoleVerifieeEssai& AEcole, uint32_t ACours,
+                                    int32_t ASemaine);
+
+// A cancellation of ACours on AWeeks, an empty set meaning none.
+uint32_t AnnulationSur(TEcoleVerifieeEssai& AEcole, uint32_t ACours, TypeCauseAnnulationCours ACause,
+                       uint32_t ANumeroCause, const TypeDomaine& ASemaines) {
+  TypeAnnulationCours annulation{AEcole.NouvelIdentBrut(), ACours, ACause, ANumeroCause,
+                                 ASemaines};
+  return AEcole.Table<TXiAnnulationCours>().TCustomXi::Creer(&annulation);
+}
+
 uint32_t RessourceDe(TEcoleVerifieeEssai& AEcole, uint32_t ACours, TypeGenreRessource AGenre) {
   auto& liens = AEcole.Table<TXiRelationCoursRessource>();
   return liens.Donnees(liens.NumerosDeCoursEtGenre(ACours, AGenre).front()).NumeroRessource;
+}
+
+uint32_t AbsenceDeLaClasseEnSemaine(TEcoleVerifieeEssai& AEcole, uint32_t ACours,
+                                    int32_t ASemaine) {
+  TypeAbsenceRessource absence;
+  absence.Ident = AEcole.NouvelIdentBrut();
+  absence.GenreRessource = Classe;
+  absence.NumeroRessource = RessourceDe(AEcole, ACours, Classe);
+  absence.PlaceDebut = AEcole.Requetes<TRequetesPlaces>().PlaceAnnee(0, ASemaine);
+  absence.PlaceFin = absence.PlaceDebut + 1;
+  return AEcole.Table<TXiAbsenceRessource>().TCustomXi::Creer(&absence);
 }
 
 uint32_t PremierFils(TEcoleVerifieeEssai& AEcole) {
@@ -158,7 +182,46 @@ INSTANTIATE_TEST_SUITE_P(
                                                AbsenceDe(AEcole, PartieDivision, partie));
                          throw Exception("Aucun cours de la classe");
                        },
-                       TypeLancementAnnulations::CausesValables, "", ""}),
+                       TypeLancementAnnulations::CausesValables, "", ""},
+        TCasAnnulation{"SansSemaine",
+                       [](TEcoleVerifieeEssai& AEcole) {
+                         return AnnulationSur(AEcole, AEcole.CoursSimpleNormal(0), cacManuelle, 0,
+                                              TypeDomaine::Vide());
+                       },
+                       TypeLancementAnnulations::Complet, "TVerificateurDomaineDAnnulation",
+                       "DomaineAnnulation"},
+        TCasAnnulation{"AbsenceSurLaSemaineAnnulee",
+                       [](TEcoleVerifieeEssai& AEcole) {
+                         const uint32_t cours = AEcole.CoursSimpleNormal(0);
+                         return AnnulationSur(AEcole, cours, cacAbsence,
+                                              AbsenceDeLaClasseEnSemaine(AEcole, cours, 5),
+                                              SemainesBaseXiMrv(5, 5));
+                       },
+                       TypeLancementAnnulations::Complet, "", ""},
+        TCasAnnulation{"AbsenceDUneAutreSemaine",
+                       [](TEcoleVerifieeEssai& AEcole) {
+                         const uint32_t cours = AEcole.CoursSimpleNormal(0);
+                         return AnnulationSur(AEcole, cours, cacAbsence,
+                                              AbsenceDeLaClasseEnSemaine(AEcole, cours, 7),
+                                              SemainesBaseXiMrv(5, 5));
+                       },
+                       TypeLancementAnnulations::Complet, "TVerificateurDomaineDAnnulation",
+                       "DomaineAnnulation"},
+        TCasAnnulation{"AbsencePlusCourteQueLesSemainesAnnulees",
+                       [](TEcoleVerifieeEssai& AEcole) {
+                         // Every week of the course, the absence in its first only.
+                         const uint32_t cours = AEcole.CoursSimpleNormal(0);
+                         const TypeDomaine semaines =
+                             AEcole.Table<TXiCours>().Donnees(cours).DomaineCours;
+                         if (semaines.NombreSemaines() < 2)
+                           throw Exception("Cours d'une seule semaine");
+                         return AnnulationSur(
+                             AEcole, cours, cacAbsence,
+                             AbsenceDeLaClasseEnSemaine(AEcole, cours, semaines.PremiereSemaine()),
+                             semaines);
+                       },
+                       TypeLancementAnnulations::Complet, "TVerificateurDomaineDAnnulation",
+                       "DomaineAnnulation"}),
     [](const auto& AInfo) { return std::string(AInfo.param.Nom); });
 
 }  // namespace
