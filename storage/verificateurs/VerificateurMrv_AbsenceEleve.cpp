@@ -14,6 +14,7 @@
 #include "foundation/texte/Format.h"
 #include "schooldata/absences/TableMrv_AbsenceEleve.h"
 #include "schooldata/absences/TableMrv_MotifAbsenceEleve.h"
+#include "schooldata/absences/TableMrv_SuiviAbsenceRetard.h"
 #include "schooldata/annee/ParametresAnnee.h"
 #include "schooldata/base/BaseXiMrv.h"
 #include "schooldata/calendrier/FormatDate.h"
@@ -21,6 +22,7 @@
 #include "schooldata/grille/Requetes_Places.h"
 #include "schooldata/tables/CatalogueTablesMrv.h"
 #include "storage/tables/absences/ServiceAbsenceEleve.h"
+#include "storage/tables/absences/ServiceSuiviAbsenceRetard.h"
 #include "storage/verificateurs/VerificationArticleMrv.h"
 
 namespace calvane {
@@ -30,6 +32,48 @@ namespace {
 TXiAbsenceEleve& Absences(TBaseXiMrv& ABase) {
   return TableDeBase<TXiAbsenceEleve>(ABase);
 }
+
+// Every absence has its follow-up, where its letters and messages are kept;
+// a missing one is created empty and the absence is tested again.
+class TVerificateurSuivisDAbsenceEleve final : public TVerificationArticleMrv {
+ public:
+  using TVerificationArticleMrv::TVerificationArticleMrv;
+  const char* NomClasse() const override { return "TVerificateurSuivisDAbsenceEleve"; }
+
+  void Tester(uint32_t ANumeroArticle, TOptionsVerificationArticle&,
+              TRef<IErreur>& AErreur) override {
+    AErreur.Reset();
+    if (TableDeBase<TXiSuiviAbsenceRetard>(FBaseXi)
+            .NumerosDeSuivi(ANumeroArticle, GAR_Absence)
+            .empty())
+      AErreur = GenerationErreurStandard("Suivi Absence manquant", ANumeroArticle);
+  }
+  void Corriger(uint32_t ANumeroArticle, TOptionsVerificationArticle& AOptions,
+                TRef<IErreur>& AErreur) override {
+    AErreur.Reset();
+    const TRef<IServiceSuiviAbsenceRetard> service =
+        ServiceDeBase<IServiceSuiviAbsenceRetard>(&FBaseXi);
+    // Tested again after a creation that did nothing, the absence would
+    // come back here without end.
+    if (!service || AOptions.FNombreCorrections > 1) {
+      AOptions.SetArret(true);
+      AErreur = GenerationErreurStandard("Suivi Absence manquant", ANumeroArticle);
+      return;
+    }
+    TypeSuiviAbsenceRetard suivi = TableDeBase<TXiSuiviAbsenceRetard>(FBaseXi).NouvelArticle();
+    suivi.GenreAbsenceRetard = GAR_Absence;
+    suivi.NumeroElement = ANumeroArticle;
+    uint32_t numero = 0;
+    try {
+      service->Creer(suivi, numero);
+    } catch (const std::exception&) {
+      AOptions.SetArret(true);
+      AErreur = GenerationErreurStandard("Suivi Absence manquant", ANumeroArticle);
+      return;
+    }
+    AOptions.FContinuer = true;
+  }
+};
 
 // The absences of a pupil that overlap one another go into the first: it
 // ends at the latest end and the others are deleted.
@@ -166,7 +210,7 @@ void TVerificateurAbsenceEleve_Base::AjouterVerificateurs() {
 
 void TVerificateurAbsenceEleve::AjouterVerificateurs() {
   TVerificateurAbsenceEleve_Base::AjouterVerificateurs();
-  // The follow-up check of an absence is not built yet.
+  AjouterVerificationArticle(std::make_unique<TVerificateurSuivisDAbsenceEleve>(FBaseXi));
   AjouterVerificationArticle(std::make_unique<TVerificateurChevauchementAbsenceEleve>(FBaseXi));
   AjouterVerificationArticle(std::make_unique<TVerificateurBornesAbsenceEleve>(FBaseXi));
 }

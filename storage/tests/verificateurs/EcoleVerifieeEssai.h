@@ -28,6 +28,8 @@
 #include "schooldata/professeurs/TableMrv_ContraintesProfesseur.h"
 #include "schooldata/professeurs/TableMrv_Professeur.h"
 #include "schooldata/professeurs/TableMrv_Statut.h"
+#include "schooldata/absences/TableMrv_AbsenceEleve.h"
+#include "schooldata/absences/TableMrv_SuiviAbsenceRetard.h"
 #include "storage/cadre/SerialiseurArticle.h"
 #include "storage/tests/EcoleDemoEssai.h"
 
@@ -62,6 +64,16 @@ class TEcoleVerifieeEssai : public TEcoleDemoEssai {
       if (ligne.EstPlace()) ligne.DomaineCours = SemainesPlacees(ligne);
       cours.Modifier(numero, ligne);
     }
+    // Every absence has its follow-up, as the absence service makes it.
+    auto& suivis = Table<TXiSuiviAbsenceRetard>();
+    for (uint32_t absence : Table<TXiAbsenceEleve>().ListeNumeros())
+      if (suivis.NumerosDeSuivi(absence, GAR_Absence).empty()) {
+        TypeSuiviAbsenceRetard suivi = suivis.NouvelArticle();
+        suivi.Ident = NouvelIdentBrut();
+        suivi.NumeroElement = absence;
+        suivi.GenreAbsenceRetard = GAR_Absence;
+        suivis.TCustomXi::Creer(&suivi);
+      }
     // Each pupil holds an account of its own, in place of the one the
     // generator shares.
     auto& comptes = Table<TXiAuthentifiant>();

@@ -1,7 +1,18 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <memory>
 #include <string>
+#include <vector>
+
+#include "foundation/base/BaseXi.h"
+#include "foundation/invocation/ProxyGeneriqueServiceInvocable.h"
+#include "foundation/invocation/ProxyServiceInvocable.h"
+#include "schooldata/absences/TableMrv_SuiviAbsenceRetard.h"
+#include "schooldata/annee/ParametresAnnee.h"
+#include "schooldata/grille/Requetes_Places.h"
+#include "storage/tables/absences/ServiceSuiviAbsenceRetard.h"
 
 #include "schooldata/absences/TableMrv_AbsenceEleve.h"
 #include "schooldata/absences/TableMrv_MotifAbsenceEleve.h"
@@ -86,6 +97,125 @@ TEST_F(VerificateurAbsencesEleve, SeparateAbsencesAddNothing) {
   Absence(FAutreEleve, 10, 20);
   EXPECT_EQ(Verifier(), "");
   EXPECT_EQ(Table().NombreArticles(), nombre + 3);
+}
+
+}  // namespace
+}  // namespace calvane
+
+namespace calvane {
+namespace {
+
+// The follow-up service as the wire carries it: each call is noted with its
+// parameter bytes and handed to Reponse.
+class TInvocateurSuivisEssai : public TObjetInterfacable, public virtual IInvocateurService {
+  CALVANE_INTERFACES(TObjetInterfacable, IInvocateurService)
+
+ public:
+  TOctets InvoquerService(const TGUID&, int32_t AMethode, TOctets AParametres, bool,
+                          uint32_t) override {
+    const std::string nom = Description->GetInfoMethodeDIndice(AMethode)->FNom;
+    Appels.push_back(nom);
+    Parametres.emplace_back(AParametres.begin(), AParametres.end());
+    if (Reponse) Reponse();
+    // The number created, then the row given back as it went.
+    TOctets reponse(4, 0);
+    reponse.insert(reponse.end(), AParametres.begin(), AParametres.end());
+    return nom == "Creer" ? reponse : TOctets{};
+  }
+  uint32_t TypeDeClient() override { return 10; }
+  uint32_t GetAutorisationsSupplementaires() override { return 0; }
+  void SetAutorisationsSupplementaires(uint32_t) override {}
+  TRef<IContexteSerialisation> GetContexteSerialisation() override { return nullptr; }
+  TRef<IGestionDonneesAnnexes> GetGestionDonneesAnnexes() override { return nullptr; }
+  void SetGestionDonneesAnnexes(TRef<IGestionDonneesAnnexes>) override {}
+
+  TRef<IInfoServiceInvocable> Description;
+  std::vector<std::string> Appels;
+  std::vector<std::string> Parametres;
+  std::function<void()> Reponse;
+};
+
+class VerificateurSuivisAbsences : public testing::Test {
+ protected:
+  VerificateurSuivisAbsences() {
+    EnregistrerServiceSuiviAbsenceRetard();
+    FProxy->SetInvocateur(TRef<IInvocateurService>(FInvocateur));
+    FInvocateur->Description = FProxy->GetInfoServiceInvocable();
+    FServices.AjouterProxy(TRef<IProxyServiceInvocable>(FProxy));
+    TSetupBaseXi::SetServices(*FEcole.FBase, &FServices);
+    FEleve = *FEcole.Table<TXiEleve>().ListeNumeros().begin();
+  }
+  ~VerificateurSuivisAbsences() override {
+    TSetupBaseXi::SetServices(*FEcole.FBase, nullptr);
+    FProxy->SetInvocateur({});
+  }
+  // An absence inside the year, without follow-up.
+  uint32_t Absence() {
+    auto& absences = FEcole.Table<TXiAbsenceEleve>();
+    TypeAbsenceEleve ligne = absences.NouvelArticle();
+    ligne.Ident = FEcole.NouvelIdentBrut();
+    ligne.NumeroEleve = FEleve;
+    ligne.NumeroMotif = FEcole.Table<TXiMotifAbsenceEleve>().MotifNonEncoreConnu();
+    ligne.PlaceDebut = ligne.PlaceFin =
+        static_cast<uint32_t>(FEcole.Requetes<TRequetesPlaces>().PremierePlaceDeDate(
+            ParametresDeBase<TParametresAnnee>(*FEcole.FBase).GetPremiereDate()));
+    return absences.TCustomXi::Creer(&ligne);
+  }
+  void Suivre(uint32_t AAbsence, TypeGenreAbsenceRetard AGenre) {
+    auto& suivis = FEcole.Table<TXiSuiviAbsenceRetard>();
+    TypeSuiviAbsenceRetard suivi = suivis.NouvelArticle();
+    suivi.Ident = FEcole.NouvelIdentBrut();
+    suivi.NumeroElement = AAbsence;
+    suivi.GenreAbsenceRetard = AGenre;
+    suivis.TCustomXi::Creer(&suivi);
+  }
+  std::string VerifierTout() {
+    TRef<IErreur> mere;
+    TVerificateurTableMrv::CorrigerUnitaire<TVerificateurAbsenceEleve>(
+        *FEcole.FBase, std::vector<std::unique_ptr<TVerificationUnitaire>>{}, mere);
+    return Messages(mere);
+  }
+
+  essai::TEcoleVerifieeEssai FEcole{2, 2};
+  TRef<TProxyGeneriqueServiceInvocable> FProxy =
+      TProxyGeneriqueServiceInvocable::De<IServiceSuiviAbsenceRetard>(false, -1);
+  TRef<TInvocateurSuivisEssai> FInvocateur = Creer<TInvocateurSuivisEssai>();
+  TListeProxiesServicesInvocables FServices;
+  uint32_t FEleve = 0;
+};
+
+TEST_F(VerificateurSuivisAbsences, ASoundSchoolAsksNothingOfTheService) {
+  EXPECT_EQ(VerifierTout(), "");
+  EXPECT_TRUE(FInvocateur->Appels.empty());
+}
+
+// Only a follow-up of an absence counts: one of a lateness of the same
+// number leaves the absence without its own.
+TEST_F(VerificateurSuivisAbsences, AMissingFollowUpIsCreatedForTheAbsenceAndTestedAgain) {
+  const uint32_t absence = Absence();
+  Suivre(absence, GAR_Retard);
+  FInvocateur->Reponse = [&] { Suivre(absence, GAR_Absence); };
+  const std::string rapport = VerifierTout();
+  ASSERT_EQ(FInvocateur->Appels, std::vector<std::string>{"Creer"});
+  std::string numero(4, '\0');
+  for (int rang = 0; rang < 4; ++rang) numero[rang] = static_cast<char>(absence >> (8 * rang));
+  EXPECT_NE(FInvocateur->Parametres[0].find(numero), std::string::npos);
+  // Found, and nothing left to say once the follow-up is there.
+  EXPECT_THAT(rapport, HasSubstr("TVerificateurSuivisDAbsenceEleve>TXiAbsenceEleve>" +
+                                 std::to_string(absence) + "> Suivi Absence manquant¤"));
+  EXPECT_EQ(FEcole.Table<TXiSuiviAbsenceRetard>().NumerosDeSuivi(absence, GAR_Absence).size(),
+            1u);
+}
+
+// A creation that leaves the absence without follow-up is reported once,
+// not asked again without end.
+TEST_F(VerificateurSuivisAbsences, ACreationThatDoesNothingIsReportedOnce) {
+  const uint32_t absence = Absence();
+  const std::string rapport = VerifierTout();
+  EXPECT_EQ(FInvocateur->Appels, std::vector<std::string>{"Creer"});
+  EXPECT_THAT(rapport, HasSubstr("TVerificateurSuivisDAbsenceEleve>TXiAbsenceEleve>" +
+                                 std::to_string(absence) +
+                                 "> Suivi Absence manquant\r\nSuivi Absence manquant"));
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include "foundation/temps/CustomTime.h"
 #include "schooldata/absences/TableMrv_AbsenceEleve.h"
 #include "schooldata/absences/TableMrv_MotifAbsenceEleve.h"
+#include "schooldata/absences/TableMrv_SuiviAbsenceRetard.h"
 #include "schooldata/annee/ParametresAnnee.h"
 #include "schooldata/classes/TableMrv_Classe.h"
 #include "schooldata/contacts/TableMrv_Authentifiant.h"
@@ -210,6 +211,12 @@ const std::vector<TFaute>& Fautes() {
          };
          const uint32_t premiere = absence(3000, 3010);
          const uint32_t seconde = absence(3005, 3020);
+         // The table alone cannot delete an absence that has a follow-up:
+         // only the one kept has its own.
+         Rangee<TXiSuiviAbsenceRetard>(AEcole, [premiere](TypeSuiviAbsenceRetard& A) {
+           A.NumeroElement = premiere;
+           A.GenreAbsenceRetard = GAR_Absence;
+         });
          return std::pair{std::string("> 1 absence(s) chevauche(nt) l'absence courante."),
                           std::function<void()>([&AEcole, premiere, seconde] {
                             auto& absences = AEcole.Table<TXiAbsenceEleve>();
