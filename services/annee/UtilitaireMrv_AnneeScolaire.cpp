@@ -8,6 +8,7 @@
 #include "foundation/base/ServiceDeBase.h"
 #include "foundation/temps/CustomTime.h"
 #include "schooldata/annee/ParametresAnnee.h"
+#include "schooldata/cahierdetexte/ServiceMrv_CahierDeTexte.h"
 #include "schooldata/calendrier/MethodesCalendrier.h"
 #include "schooldata/cours/OptionsOperationsCours.h"
 #include "schooldata/cours/TableMrv_AnnulationCours.h"
@@ -171,7 +172,17 @@ void SupprimerCoursSurAnnee(TBaseXi& ABase, const std::vector<uint32_t>& ACours,
                             bool AAussiSurDomaineCloture) {
   TypeOptionsSuppressionCours options{cAutoriserSuppressionVerrouilles};
   if (AAussiSurDomaineCloture) options.Inclure(cSupprimerAussiSurDomaineCloture);
-  FacadeCours(ABase)->Supprimer(Annuel(), ACours, options);
+  const TRef<IServiceCours> facade = FacadeCours(ABase);
+  // The homework-book entries outlive their course: detached, on every week, since a course the
+  // year's move deletes may keep entries on weeks it no longer runs.
+  if (const TRef<IServiceCahierDeTexte> cahiers = ServiceDeBase<IServiceCahierDeTexte>(&ABase)) {
+    const auto& tableCours = TableDeBase<TXiCours>(ABase);
+    std::vector<uint32_t> detaches;
+    for (const uint32_t numero : ACours)
+      if (tableCours.ArticleExiste(numero))
+        cahiers->DetacherCDTsDuCours(numero, TypeDomaine::Plein(), detaches);
+  }
+  facade->Supprimer(Annuel(), ACours, options);
 }
 
 void DeposerCoursSurAnnee(TBaseXi& ABase, uint32_t ACours) {

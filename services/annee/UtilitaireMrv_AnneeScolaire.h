@@ -14,7 +14,8 @@ namespace calvane {
 class TBaseXi;
 
 // Deletes the courses over the whole year through the course facade, locked ones too, and on
-// closed weeks as well when asked; "Service non recensé" without a facade.
+// closed weeks as well when asked, their homework-book entries detached first; "Service non
+// recensé" without a facade.
 void SupprimerCoursSurAnnee(TBaseXi& ABase, const std::vector<uint32_t>& ACours,
                             bool AAussiSurDomaineCloture);
 

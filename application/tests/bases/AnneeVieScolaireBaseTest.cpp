@@ -13,6 +13,7 @@
 #include "application/tests/bases/AnneeVieScolaireEssai.h"
 #include "application/tests/bases/ReferencesPendantesEssai.h"
 #include "schooldata/base/BaseXiMrv.h"
+#include "schooldata/cahierdetexte/TableMrv_CahierDeTexte.h"
 #include "schooldata/calculateur/ParametresCalculateur.h"
 #include "schooldata/calendrier/MethodesCalendrier.h"
 #include "services/annee/ServiceMrv_GestionChangementAnneeScolaire.h"
@@ -181,6 +182,72 @@ INSTANTIATE_TEST_SUITE_P(Operations, AnneeVieScolaireBase, testing::ValuesIn(kOp
                          [](const testing::TestParamInfo<TCasOperationAnnee>& AInfo) {
                            return std::string(AInfo.param.Nom);
                          });
+
+// A move that deletes a course leaves none of its homework-book entries naming it: an entry
+// still within the year is detached. The entry lies on a week the course no longer runs (its
+// weeks were cut after the entry was written), so that the move's cut of the year keeps it.
+struct TCasCoursSupprime {
+  TDateTime Premiere;
+  TDateTime Derniere;
+  int32_t PremiereSemaineCours;
+  int32_t DerniereSemaineCours;
+  int32_t SemaineCahier;
+  // False when the move drops the entry's week with the past year.
+  bool CahierGarde;
+};
+
+class AnneeVieScolaireCahiers : public AnneeVieScolaireBase {
+ protected:
+  void VerifierCahierDetache(const TCasCoursSupprime& ACas) {
+    essai::SemerAnneeVieScolaire(FEssai, 119);
+    auto& matieres = Table<TXiMatiere>();
+    TypeMatiere matiere = matieres.NouvelArticle();
+    matiere.Ident = 990000;
+    matiere.Libelle = "HISTOIRE";
+    auto& cours = Table<TXiCours>();
+    TypeCours article = cours.NouvelArticle();
+    article.Ident = 990001;
+    article.NumeroMatiere = matieres.TCustomXi::Creer(&matiere);
+    article.Duree = 4;
+    article.Etat = APoser;
+    article.Periode = SemaineQ;
+    article.DomainePotentiel.AjouterIntervalle(ACas.PremiereSemaineCours, ACas.DerniereSemaineCours);
+    const uint32_t supprime = cours.TCustomXi::Creer(&article);
+    article = cours.Donnees(supprime);
+    article.NumeroCoursPere = supprime;
+    article.Place = ParametresDeBase<TParametresGrille>(*FEssai.FBase).GetPlacesParSemaine();
+    cours.Modifier(supprime, article);
+    auto& cahiers = Table<TXiCahierDeTexte>();
+    TypeCahierDeTexte entree = cahiers.NouvelArticle();
+    entree.Ident = 990002;
+    entree.NumeroCours = supprime;
+    entree.Domaine.AjouterIntervalle(ACas.SemaineCahier, ACas.SemaineCahier);
+    const uint32_t cahier = cahiers.TCustomXi::Creer(&entree);
+
+    Deplacer(*FEssai.FLocale, ACas.Premiere, ACas.Derniere);
+
+    ASSERT_FALSE(cours.ArticleExiste(supprime)) << "the move deletes the course";
+    for (const uint32_t numero : cahiers.ListeNumeros())
+      if (cahiers.ArticleExiste(numero) && cahiers.Donnees(numero).NumeroCours != 0)
+        EXPECT_TRUE(cours.ArticleExiste(cahiers.Donnees(numero).NumeroCours)) << numero;
+    ASSERT_EQ(cahiers.ArticleExiste(cahier), ACas.CahierGarde);
+    if (!ACas.CahierGarde) return;
+    EXPECT_EQ(cahiers.Donnees(cahier).NumeroCours, 0u);
+    EXPECT_NE(cahiers.Donnees(cahier).NumeroDetachementCDT, 0u);
+  }
+};
+
+// Disjoint and shorter: a course past the new year's last week is deleted; the entry goes with
+// the past year.
+TEST_F(AnneeVieScolaireCahiers, ADisjointShorterMoveLeavesNoEntryOnACourseItDeletes) {
+  VerifierCahierDetache({EncoderDate(2026, 8, 31), EncoderDate(2027, 3, 26), 38, 41, 20, false});
+}
+
+// Two weeks later and six shorter: the course on the last weeks has none left, the entry moves
+// back two weeks.
+TEST_F(AnneeVieScolaireCahiers, AShiftThatCutsTheLastWeeksDetachesTheEntryOfTheDeletedCourse) {
+  VerifierCahierDetache({EncoderDate(2025, 9, 15), EncoderDate(2026, 5, 22), 40, 43, 20, true});
+}
 
 }  // namespace
 }  // namespace calvane
