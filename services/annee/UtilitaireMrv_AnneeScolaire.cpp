@@ -105,8 +105,10 @@ class TDecalageCours {
       }
       DeposerCours(FBase, APere);
     }
+    // A child deleted for lack of weeks leaves the others and the father to shift or go on
+    // their own: stopping there kept a father on weeks the year no longer has.
     for (const uint32_t numero : fils)
-      if (FCours.ArticleExiste(numero) && !DecalerUnCours(numero)) return;
+      if (FCours.ArticleExiste(numero)) DecalerUnCours(numero);
     if (FCours.ArticleExiste(APere)) DecalerUnCours(APere);
   }
 

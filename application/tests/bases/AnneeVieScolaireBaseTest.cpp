@@ -194,6 +194,8 @@ struct TCasCoursSupprime {
   int32_t SemaineCahier;
   // False when the move drops the entry's week with the past year.
   bool CahierGarde;
+  // The entry is on the deleted course's child.
+  bool SurFils = false;
 };
 
 class AnneeVieScolaireCahiers : public AnneeVieScolaireBase {
@@ -217,16 +219,27 @@ class AnneeVieScolaireCahiers : public AnneeVieScolaireBase {
     article.NumeroCoursPere = supprime;
     article.Place = ParametresDeBase<TParametresGrille>(*FEssai.FBase).GetPlacesParSemaine();
     cours.Modifier(supprime, article);
+    uint32_t cahierDe = supprime;
+    if (ACas.SurFils) {
+      article.Parente = CoursPere;
+      cours.Modifier(supprime, article);
+      TypeCours fils = article;
+      fils.Ident = 990003;
+      fils.Parente = CoursFils;
+      fils.Duree = 2;
+      cahierDe = cours.TCustomXi::Creer(&fils);
+    }
     auto& cahiers = Table<TXiCahierDeTexte>();
     TypeCahierDeTexte entree = cahiers.NouvelArticle();
     entree.Ident = 990002;
-    entree.NumeroCours = supprime;
+    entree.NumeroCours = cahierDe;
     entree.Domaine.AjouterIntervalle(ACas.SemaineCahier, ACas.SemaineCahier);
     const uint32_t cahier = cahiers.TCustomXi::Creer(&entree);
 
     Deplacer(*FEssai.FLocale, ACas.Premiere, ACas.Derniere);
 
-    ASSERT_FALSE(cours.ArticleExiste(supprime)) << "the move deletes the course";
+    ASSERT_FALSE(cours.ArticleExiste(cahierDe)) << "the move deletes the course";
+    EXPECT_FALSE(cours.ArticleExiste(supprime));
     for (const uint32_t numero : cahiers.ListeNumeros())
       if (cahiers.ArticleExiste(numero) && cahiers.Donnees(numero).NumeroCours != 0)
         EXPECT_TRUE(cours.ArticleExiste(cahiers.Donnees(numero).NumeroCours)) << numero;
@@ -247,6 +260,11 @@ TEST_F(AnneeVieScolaireCahiers, ADisjointShorterMoveLeavesNoEntryOnACourseItDele
 // back two weeks.
 TEST_F(AnneeVieScolaireCahiers, AShiftThatCutsTheLastWeeksDetachesTheEntryOfTheDeletedCourse) {
   VerifierCahierDetache({EncoderDate(2025, 9, 15), EncoderDate(2026, 5, 22), 40, 43, 20, true});
+}
+
+// The same cut on a father: its child goes with it, and the child's entry is detached.
+TEST_F(AnneeVieScolaireCahiers, AShiftThatCutsTheLastWeeksDetachesTheEntryOfADeletedChild) {
+  VerifierCahierDetache({EncoderDate(2025, 9, 15), EncoderDate(2026, 5, 22), 40, 43, 20, true, true});
 }
 
 }  // namespace
