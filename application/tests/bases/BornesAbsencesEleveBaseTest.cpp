@@ -1,6 +1,6 @@
 // Pupil absences outside the school year on a server-made base: one that ends after the year
 // is reported and deleted through the base's absence service; one within the year and an open
-// one stay.
+// one stay. An absence without follow-up gets one from the base's follow-up service.
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -11,6 +11,7 @@
 
 #include "application/tests/bases/SuppressionRessourcesBaseEssai.h"
 #include "schooldata/absences/TableMrv_AbsenceEleve.h"
+#include "schooldata/absences/TableMrv_SuiviAbsenceRetard.h"
 #include "schooldata/grille/Requetes_Places.h"
 #include "storage/tests/BaseMrvEssai.h"
 #include "storage/verificateurs/VerificateurMrv_AbsenceEleve.h"
@@ -63,6 +64,34 @@ TEST_F(BornesAbsencesEleveBase, AnAbsenceEndingAfterTheYearIsDeletedAndTheOthers
   EXPECT_TRUE(Table<TXiAbsenceEleve>().ArticleExiste(ouverte));
   EXPECT_THAT(rapport, Not(HasSubstr("07/10/2025")));
   EXPECT_THAT(rapport, Not(HasSubstr("OUVERT")));
+}
+
+// The server's own follow-up service gives an absence without follow-up an
+// empty one, and only one: the absence passes when tested again.
+TEST_F(BornesAbsencesEleveBase, AnAbsenceWithoutFollowUpGetsOneFromTheService) {
+  auto* places = static_cast<TBaseXiMrv&>(*FBase).Requetes<TRequetesPlaces>();
+  ASSERT_NE(places, nullptr);
+  TypeAbsenceEleve ligne = Table<TXiAbsenceEleve>().NouvelArticle();
+  ligne.Ident = ++FIdent;
+  ligne.NumeroEleve = NouvelEleve();
+  ligne.PlaceDebut = static_cast<uint32_t>(places->PremierePlaceDeDate(EncoderDate(2025, 10, 6)));
+  ligne.PlaceFin = ligne.PlaceDebut + 1;
+  const uint32_t absence = Table<TXiAbsenceEleve>().TCustomXi::Creer(&ligne);
+  auto& suivis = Table<TXiSuiviAbsenceRetard>();
+  ASSERT_TRUE(suivis.NumerosDeSuivi(absence, GAR_Absence).empty());
+
+  TRef<IErreur> mere;
+  TVerificateurTableMrv::CorrigerUnitaire<TVerificateurAbsenceEleve>(
+      static_cast<TBaseXiMrv&>(*FBase), std::vector<std::unique_ptr<TVerificationUnitaire>>{},
+      mere);
+
+  const std::vector<uint32_t> crees = suivis.NumerosDeSuivi(absence, GAR_Absence);
+  ASSERT_EQ(crees.size(), 1u);
+  EXPECT_EQ(suivis.Donnees(crees[0]).NumeroElement, absence);
+  const std::string rapport = Messages(mere);
+  EXPECT_THAT(rapport, HasSubstr(">TXiAbsenceEleve>" + std::to_string(absence) +
+                                 "> Suivi Absence manquant¤"));
+  EXPECT_THAT(rapport, Not(HasSubstr("Suivi Absence manquant\r\n")));
 }
 
 }  // namespace

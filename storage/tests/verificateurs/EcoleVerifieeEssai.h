@@ -15,6 +15,8 @@
 
 #include "foundation/serialisation/BinaryFormatter.h"
 #include "foundation/serialisation/Flux.h"
+#include "schooldata/absences/TableMrv_AbsenceEleve.h"
+#include "schooldata/absences/TableMrv_SuiviAbsenceRetard.h"
 #include "schooldata/annee/ParametresAnnee.h"
 #include "schooldata/calendrier/Requetes_Domaines.h"
 #include "schooldata/calendrier/TableMrv_PeriodeCalendrier.h"
@@ -28,8 +30,6 @@
 #include "schooldata/professeurs/TableMrv_ContraintesProfesseur.h"
 #include "schooldata/professeurs/TableMrv_Professeur.h"
 #include "schooldata/professeurs/TableMrv_Statut.h"
-#include "schooldata/absences/TableMrv_AbsenceEleve.h"
-#include "schooldata/absences/TableMrv_SuiviAbsenceRetard.h"
 #include "storage/cadre/SerialiseurArticle.h"
 #include "storage/tests/EcoleDemoEssai.h"
 

@@ -9,14 +9,13 @@
 #include "foundation/base/BaseXi.h"
 #include "foundation/invocation/ProxyGeneriqueServiceInvocable.h"
 #include "foundation/invocation/ProxyServiceInvocable.h"
-#include "schooldata/absences/TableMrv_SuiviAbsenceRetard.h"
-#include "schooldata/annee/ParametresAnnee.h"
-#include "schooldata/grille/Requetes_Places.h"
-#include "storage/tables/absences/ServiceSuiviAbsenceRetard.h"
-
 #include "schooldata/absences/TableMrv_AbsenceEleve.h"
 #include "schooldata/absences/TableMrv_MotifAbsenceEleve.h"
+#include "schooldata/absences/TableMrv_SuiviAbsenceRetard.h"
+#include "schooldata/annee/ParametresAnnee.h"
 #include "schooldata/eleves/TableMrv_Eleve.h"
+#include "schooldata/grille/Requetes_Places.h"
+#include "storage/tables/absences/ServiceSuiviAbsenceRetard.h"
 #include "storage/tests/BaseMrvEssai.h"
 #include "storage/tests/verificateurs/EcoleVerifieeEssai.h"
 #include "storage/verificateurs/VerificateurMrv_AbsenceEleve.h"
@@ -203,8 +202,7 @@ TEST_F(VerificateurSuivisAbsences, AMissingFollowUpIsCreatedForTheAbsenceAndTest
   // Found, and nothing left to say once the follow-up is there.
   EXPECT_THAT(rapport, HasSubstr("TVerificateurSuivisDAbsenceEleve>TXiAbsenceEleve>" +
                                  std::to_string(absence) + "> Suivi Absence manquant¤"));
-  EXPECT_EQ(FEcole.Table<TXiSuiviAbsenceRetard>().NumerosDeSuivi(absence, GAR_Absence).size(),
-            1u);
+  EXPECT_EQ(FEcole.Table<TXiSuiviAbsenceRetard>().NumerosDeSuivi(absence, GAR_Absence).size(), 1u);
 }
 
 // A creation that leaves the absence without follow-up is reported once,

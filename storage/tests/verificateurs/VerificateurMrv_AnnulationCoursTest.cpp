@@ -7,10 +7,10 @@
 #include <vector>
 
 #include "schooldata/absences/TableMrv_AbsenceRessource.h"
-#include "schooldata/grille/Requetes_Places.h"
 #include "schooldata/classes/TableMrv_PartieDeClasse.h"
 #include "schooldata/cours/TableMrv_AnnulationCours.h"
 #include "schooldata/cours/TableMrv_RelationCoursRessource.h"
+#include "schooldata/grille/Requetes_Places.h"
 #include "storage/tests/BaseMrvEssai.h"
 #include "storage/tests/verificateurs/EcoleVerifieeEssai.h"
 #include "storage/verificateurs/VerificateurMrv_AnnulationCours.h"
@@ -39,14 +39,13 @@ uint32_t AbsenceDe(TEcoleVerifieeEssai& AEcole, TypeGenreRessource AGenre, uint3
 }
 
 // An absence of the course's class over the first two places of week ASemaine.
-uint32_t AbsenceDeLaClasseEnSemaine(TEcoleVerifieeEssai& AEcole, uint32_t ACours,
-                                    int32_t ASemaine);
+uint32_t AbsenceDeLaClasseEnSemaine(TEcoleVerifieeEssai& AEcole, uint32_t ACours, int32_t ASemaine);
 
 // A cancellation of ACours on AWeeks, an empty set meaning none.
-uint32_t AnnulationSur(TEcoleVerifieeEssai& AEcole, uint32_t ACours, TypeCauseAnnulationCours ACause,
-                       uint32_t ANumeroCause, const TypeDomaine& ASemaines) {
-  TypeAnnulationCours annulation{AEcole.NouvelIdentBrut(), ACours, ACause, ANumeroCause,
-                                 ASemaines};
+uint32_t AnnulationSur(TEcoleVerifieeEssai& AEcole, uint32_t ACours,
+                       TypeCauseAnnulationCours ACause, uint32_t ANumeroCause,
+                       const TypeDomaine& ASemaines) {
+  TypeAnnulationCours annulation{AEcole.NouvelIdentBrut(), ACours, ACause, ANumeroCause, ASemaines};
   return AEcole.Table<TXiAnnulationCours>().TCustomXi::Creer(&annulation);
 }
 
