@@ -37,6 +37,15 @@ class VerificationsElevesBase : public essai::TSuppressionRessourcesBase {
         mere);
     return Messages(mere);
   }
+  // A pupil in the establishment from the year's first day to his exit date.
+  uint32_t EleveSorti(const char* ANom, TDateTime ASortie) {
+    TypeEleve ligne = Table<TXiEleve>().NouvelArticle();
+    ligne.Ident = ++FIdent;
+    ligne.Nom = ANom;
+    ligne.DateEntreeEtablissement = FPremiere;
+    ligne.DateSortieEtablissement = ASortie;
+    return Table<TXiEleve>().TCustomXi::Creer(&ligne);
+  }
   uint32_t EleveDeDivision(const std::string& ADivision) {
     TypeEleve ligne = Table<TXiEleve>().NouvelArticle();
     ligne.Ident = ++FIdent;
@@ -153,12 +162,7 @@ TEST_F(VerificationsElevesBase, APupilLeavesAPartOnTheDaysHeIsNotInItsClass) {
 TEST_F(VerificationsElevesBase, AnExitDateBeforeTheLastClassEndIsCarriedToTheClass) {
   const TDateTime sortie = EncoderDate(2026, 2, 13);
   const auto eleve = [&](const char* ANom, TDateTime AFinClasse) {
-    TypeEleve ligne = Table<TXiEleve>().NouvelArticle();
-    ligne.Ident = ++FIdent;
-    ligne.Nom = ANom;
-    ligne.DateEntreeEtablissement = FPremiere;
-    ligne.DateSortieEtablissement = sortie;
-    const uint32_t numero = Table<TXiEleve>().TCustomXi::Creer(&ligne);
+    const uint32_t numero = EleveSorti(ANom, sortie);
     TypeRelationRessourceEleve classe = Table<TXiRelationRessourceEleve>().NouvelArticle();
     classe.GenreRessource = TypeGenreRessource::Classe;
     classe.NumeroRessource = FClasse;
@@ -204,12 +208,7 @@ namespace {
 TEST_F(VerificationsElevesBase, AbsencesAfterTheExitDateAreCountedThenDeletedByThePupilService) {
   const TDateTime sortie = EncoderDate(2026, 2, 13);
   const auto eleve = [&](const char* ANom, TDateTime AAbsence) {
-    TypeEleve ligne = Table<TXiEleve>().NouvelArticle();
-    ligne.Ident = ++FIdent;
-    ligne.Nom = ANom;
-    ligne.DateEntreeEtablissement = FPremiere;
-    ligne.DateSortieEtablissement = sortie;
-    const uint32_t numero = Table<TXiEleve>().TCustomXi::Creer(&ligne);
+    const uint32_t numero = EleveSorti(ANom, sortie);
     TypeAbsenceRepas repas = Table<TXiAbsenceRepas>().NouvelArticle();
     repas.Ident = ++FIdent;
     repas.NumeroEleve = numero;
