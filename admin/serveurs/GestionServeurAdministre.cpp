@@ -1,7 +1,5 @@
 #include "admin/serveurs/GestionServeurAdministre.h"
 
-#include <QEventLoop>
-#include <QTimer>
 #include <algorithm>
 #include <chrono>
 #include <filesystem>
@@ -410,9 +408,11 @@ bool TGestionServeurAdministre::Lance() {
 void TGestionServeurAdministre::SurConnexion(const TRef<IInterlocuteur>& AInterlocuteur) {
   if (FVerrouillageAdmin) FVerrouillageAdmin->SetVerrouille(true);
   FInterlocuteurDistant = AInterlocuteur;
-  // Just activated, the refresh reads the labels on the next idle pass: a call to the server
-  // from inside its connection event would wait on the connection being made.
+  // The refresh reads the labels on the next idle pass: a call to the server from inside its
+  // connection event would wait on the connection being made. The window may have switched
+  // the refresh on already, before the server answered: it must still run now.
   SetActualisationActive(true);
+  FServiceQuelmActualisation->ActualiserAuProchainPassage();
   Notifier(&IAbonneGestionServeurAdministre::SurChangementEtat);
 }
 
@@ -631,13 +631,12 @@ void TGestionServeurAdministre::ActualisationAcceleree(uint32_t ADuree, uint32_t
   // Bounded by its steps too, so that a clock that does not move cannot hold the loop.
   const uint32_t pas = std::max<uint32_t>(AAttente, 1);
   for (uint32_t etape = 0; etape <= ADuree / pas && horloge() - debut < ADuree; ++etape) {
-    if (attente) {
+    // The main loop's wait, not a Qt event loop of its own: that one cannot end its wait
+    // without the Qt application object, and the main loop runs Qt's events as well.
+    if (attente)
       attente(AAttente);
-    } else {
-      QEventLoop boucle;
-      QTimer::singleShot(static_cast<int>(AAttente), &boucle, &QEventLoop::quit);
-      boucle.exec();
-    }
+    else
+      TServicesApplication::Patienter(std::chrono::milliseconds(AAttente));
     if (!*vivant) return;
     ForcerActualisation(true);
   }

@@ -4,6 +4,7 @@
 #include <chrono>
 
 #include "foundation/erreurs/ExceptionsStandard.h"
+#include "platform/mainloop/BouclePrincipale.h"
 
 namespace calvane {
 
@@ -13,10 +14,23 @@ uint32_t HorlogeSystemeAdmin() {
                                    .count());
 }
 
+namespace {
+
+void ReveillerBoucle(uint32_t AMs) {
+  TBouclePrincipale* boucle = TServicesApplication::Boucle();
+  if (!boucle || !boucle->EstThreadPrincipal()) return;
+  // The timer only wakes the loop; the idle pass that follows does the refresh.
+  boucle->DemarrerMinuterie(std::chrono::milliseconds(AMs), false, [] {});
+}
+
+}  // namespace
+
 TServiceQuelmActualisation::TServiceQuelmActualisation(uint32_t APeriodeMs,
-                                                       TypeHorlogeAdmin AHorloge)
+                                                       TypeHorlogeAdmin AHorloge,
+                                                       TypeReveilAdmin AReveil)
     : FPeriodeMs(APeriodeMs),
-      FHorloge(AHorloge ? std::move(AHorloge) : TypeHorlogeAdmin(&HorlogeSystemeAdmin)) {
+      FHorloge(AHorloge ? std::move(AHorloge) : TypeHorlogeAdmin(&HorlogeSystemeAdmin)),
+      FReveil(AReveil ? std::move(AReveil) : TypeReveilAdmin(&ReveillerBoucle)) {
   TServicesApplication::Ajouter(this, dsiIdle, psiIndifferent, false);
 }
 
@@ -28,6 +42,11 @@ void TServiceQuelmActualisation::SetActif(bool AValeur) {
   if (AValeur == GetActif()) return;
   TServiceQuelmNonReentrant::SetActif(AValeur);
   FDejaFait = false;
+}
+
+void TServiceQuelmActualisation::ActualiserAuProchainPassage() {
+  FDejaFait = false;
+  FReveil(0);
 }
 
 void TServiceQuelmActualisation::Ajouter(const TRef<IActualisable>& AObjet, bool ACache) {
@@ -45,6 +64,7 @@ bool TServiceQuelmActualisation::Executer() {
   if (FDejaFait && maintenant - FDerniere < FPeriodeMs) return true;
   FDejaFait = true;
   FDerniere = maintenant;
+  FReveil(FPeriodeMs);
   Actualiser(true);
   return true;
 }

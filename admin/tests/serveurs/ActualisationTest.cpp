@@ -62,6 +62,29 @@ TEST_F(Actualisation, PeriodicRefreshesAreTenSecondsApartAndAnActivationRefreshe
   EXPECT_EQ(FTrace.size(), 3u);
 }
 
+// The loop runs idle passes only when something wakes it: without the wake-ups asked here
+// a window connected after its refresh was switched on showed the server's labels only when
+// an unrelated timer fired, half a minute later.
+TEST_F(Actualisation, ARefreshAskedForRunsOnTheNextPassAndEachRefreshAsksToBeWokenForTheNext) {
+  std::vector<uint32_t> reveils;
+  const TRef<TServiceQuelmActualisation> service = Creer<TServiceQuelmActualisation>(
+      10000, [this] { return FMaintenant; }, [&](uint32_t AMs) { reveils.push_back(AMs); });
+  service->Ajouter(Objet("ecran"), false);
+  service->SetActif(true);
+  Passe(0);
+  EXPECT_EQ(reveils, std::vector<uint32_t>{10000});
+  Passe(1);
+  EXPECT_EQ(FTrace.size(), 1u) << "the period has not run out";
+  service->ActualiserAuProchainPassage();
+  Passe(1);
+  EXPECT_EQ(FTrace.size(), 2u);
+  EXPECT_EQ(reveils, (std::vector<uint32_t>{10000, 0, 10000}));
+  Passe(9999);
+  EXPECT_EQ(FTrace.size(), 2u);
+  Passe(1);
+  EXPECT_EQ(FTrace.size(), 3u);
+}
+
 TEST_F(Actualisation, EachListIsWalkedInOrderPastFailuresAndAnAbortEndsOnlyItsList) {
   const TRef<IActualisable> deuxFois = Objet("double");
   FService->Ajouter(Objet("cache1", TActualisableEssai::TypeFin::Erreur), true);
