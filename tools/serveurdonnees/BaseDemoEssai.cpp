@@ -137,6 +137,7 @@
 #include "tools/serveurdonnees/DeuxElevesDemoEssai.h"
 #include "tools/serveurdonnees/OrientationsDemoEssai.h"
 #include "tools/serveurdonnees/RencontresDemoEssai.h"
+#include "tools/serveurdonnees/RuzBaseDemoEssai.h"
 #include "tools/serveurdonnees/SuiviPluriannuelDemoEssai.h"
 
 namespace calvane {
@@ -166,7 +167,7 @@ constexpr int32_t KSemaineSortieDemo = 28;
 // The demonstration base and its image, kept for the entries that change it.
 struct TBaseDemo {
   std::unique_ptr<TBaseXiMrv> Base;
-  TRef<TRuzBaseMrv> Image;
+  TRef<TRuzBaseDemo> Image;
   // The base's services that the entries run through, as the data server runs them.
   std::unique_ptr<TProxiesServicesLocauxMrv> Services;
 };
@@ -233,8 +234,8 @@ void ConstruireBaseDemo(TBaseDemo& ADemo) {
   ADemo.Base = CreerBaseXi<TBaseXiMrv>();
   TBaseXiMrv* base = ADemo.Base.get();
   base->ReinitialiserParametres();
-  ADemo.Image = Creer<TRuzBaseMrv>(*base, 0, Creer<TListeRuzFormatterClassMrv>(), version,
-                                   InstanciateursTablesMrv());
+  ADemo.Image = Creer<TRuzBaseDemo>(*base, 0, Creer<TListeRuzFormatterClassMrv>(), version,
+                                    InstanciateursTablesMrv());
   ADemo.Image->InstancierPourVersion(version, false);
 
   // The school: its name, ten one-hour slots a day from 08:00, Monday to Friday, this year.
@@ -1358,6 +1359,8 @@ std::vector<uint8_t> ImageBaseDemo(const TOptionsBaseDemo& AOptions) {
   }
   TMemoryStream flux;
   EcrireImageBase(*demo.Image, flux);
+  // From the image on, the clients hold the base: its parameter changes are told them.
+  demo.Image->EnregistrerModificationsParametres();
   const std::string_view octets = flux.Octets();
   return std::vector<uint8_t>(octets.begin(), octets.end());
 }
@@ -1404,6 +1407,12 @@ std::optional<std::string> FichierExterneDemo(uint32_t AIdent) {
 
 TRuzBase* ImageBaseDemoGardee() {
   return BaseDemo().Image.get();
+}
+
+std::vector<std::vector<uint8_t>> CommandesParametresDemo() {
+  TBaseDemo& demo = BaseDemo();
+  return demo.Image ? demo.Image->PrendreCommandesParametres()
+                    : std::vector<std::vector<uint8_t>>();
 }
 
 TListeProxiesServicesInvocables& ListeServicesDemo(TBaseXiMrv& ABase,

@@ -862,26 +862,10 @@ TEST_F(ServicesBaseServeurDonnees, ABaseWithItsViolationsOnLoadsWithItsRecordInS
 namespace calvane {
 namespace {
 
-// The data server moves its year two weeks later when the server asks: the lessons' rows it
-// changed reach the server's copy, whose lesson of week 10 now falls in week 8.
-TEST_F(ServicesBaseServeurDonnees, AYearMovedOnTheDataServerMovesTheLessonsOfTheServersCopy) {
-  ASSERT_TRUE(Demarrer({"--base-demo-operations-annee"}));
-  TBaseXi& base = *ListeRuzBases()->GetBaseXi(0);
-  const auto& annee = ParametresDeBase<TParametresAnnee>(base);
-  auto& cours = TableDeBase<TXiCours>(base);
-  // A lesson of some weeks after the second.
-  uint32_t lecon = 0;
-  for (const uint32_t numero : cours.ListeNumeros().Items())
-    if (cours.ArticleExiste(numero) && cours.Donnees(numero).Etat == Pose &&
-        cours.Donnees(numero).DomaineCours != TypeDomaine::Plein() &&
-        cours.Donnees(numero).DomaineCours.DerniereSemaine() >= 3)
-      lecon = numero;
-  ASSERT_NE(lecon, 0u) << "a lesson after week 2";
-  const uint32_t identLecon = cours.Donnees(lecon).Ident;
-  TypeDomaine attendues;
-  for (int32_t semaine = 3; semaine <= 52; ++semaine)
-    if (cours.Donnees(lecon).DomaineCours.Contient(semaine)) attendues.AjouterSemaine(semaine - 2);
-
+// Asks the data server, as the server program would, to move its year by ADecalage days
+// (both ends): the call runs on the data server's base, whose changes it then pushes.
+void DeplacerAnneeSurServeurDonnees(TBaseXi& ABase, int32_t ADecalage) {
+  const auto& annee = ParametresDeBase<TParametresAnnee>(ABase);
   const TRef<IInterlocuteur> serveur =
       TSingletonDictionnaireExtensions::Extension<IGestionnaireInterlocuteurs>()->GetInterlocuteur(
           1);
@@ -896,16 +880,40 @@ TEST_F(ServicesBaseServeurDonnees, AYearMovedOnTheDataServerMovesTheLessonsOfThe
       {{"AffecterPremiereDateEtDerniere", "AElevesEnErreur.Elements.NumeroEleve", "Eleve"},
        {"AffecterPremiereDateEtDerniere",
         "AElevesEnErreur.Elements.ListeParties.Elements.NumeroPartie", "PartieDeClasse"}},
-      Image(),
-      {{"Eleve", &TableDeBase<TXiEleve>(base)},
-       {"PartieDeClasse", &TableDeBase<TXiPartieDeClasse>(base)}});
+      *ListeRuzBases()->GetRuzBase(0),
+      {{"Eleve", &TableDeBase<TXiEleve>(ABase)},
+       {"PartieDeClasse", &TableDeBase<TXiPartieDeClasse>(ABase)}});
   pair->SetInvocateur(invocateur);
   const TRef<IServiceParametresAnnee> service =
       Interroger<IServiceParametresAnnee>(TRef<IInterface>(pair.get()));
   TypePartiesAvecDatesDEleveDynArray enErreur;
-  service->AffecterPremiereDateEtDerniere(annee.GetPremiereDate() + 14,
-                                          annee.GetDerniereDate() + 14, false, false, false, false,
-                                          enErreur);
+  service->AffecterPremiereDateEtDerniere(annee.GetPremiereDate() + ADecalage,
+                                          annee.GetDerniereDate() + ADecalage, false, false, false,
+                                          false, enErreur);
+  pair->SetInvocateur(nullptr);
+  invocateur->Detacher();
+}
+
+// The data server moves its year two weeks later when the server asks: the lessons' rows it
+// changed reach the server's copy, whose lesson of week 10 now falls in week 8.
+TEST_F(ServicesBaseServeurDonnees, AYearMovedOnTheDataServerMovesTheLessonsOfTheServersCopy) {
+  ASSERT_TRUE(Demarrer({"--base-demo-operations-annee"}));
+  TBaseXi& base = *ListeRuzBases()->GetBaseXi(0);
+  auto& cours = TableDeBase<TXiCours>(base);
+  // A lesson of some weeks after the second.
+  uint32_t lecon = 0;
+  for (const uint32_t numero : cours.ListeNumeros().Items())
+    if (cours.ArticleExiste(numero) && cours.Donnees(numero).Etat == Pose &&
+        cours.Donnees(numero).DomaineCours != TypeDomaine::Plein() &&
+        cours.Donnees(numero).DomaineCours.DerniereSemaine() >= 3)
+      lecon = numero;
+  ASSERT_NE(lecon, 0u) << "a lesson after week 2";
+  const uint32_t identLecon = cours.Donnees(lecon).Ident;
+  TypeDomaine attendues;
+  for (int32_t semaine = 3; semaine <= 52; ++semaine)
+    if (cours.Donnees(lecon).DomaineCours.Contient(semaine)) attendues.AjouterSemaine(semaine - 2);
+
+  DeplacerAnneeSurServeurDonnees(base, 14);
 
   EXPECT_TRUE(AttendreQue([&] {
     for (const uint32_t numero : cours.ListeNumeros().Items())
@@ -917,8 +925,22 @@ TEST_F(ServicesBaseServeurDonnees, AYearMovedOnTheDataServerMovesTheLessonsOfThe
   ASSERT_GE(suite.size(), 2u);
   EXPECT_EQ(suite[1].rfind("BASE ", 0), 0u) << suite[1];
   EXPECT_NE(suite[1], "BASE REFUSE");
-  pair->SetInvocateur(nullptr);
-  invocateur->Detacher();
+}
+
+// The year's block changed on the data server reaches the server's copy: its dates move by the
+// same two weeks, and its first Monday with them.
+TEST_F(ServicesBaseServeurDonnees, AYearMovedOnTheDataServerMovesTheYearOfTheServersCopy) {
+  ASSERT_TRUE(Demarrer({"--base-demo-operations-annee"}));
+  TBaseXi& base = *ListeRuzBases()->GetBaseXi(0);
+  const auto& annee = ParametresDeBase<TParametresAnnee>(base);
+  const TDateTime premiere = annee.GetPremiereDate();
+  const TDateTime derniere = annee.GetDerniereDate();
+
+  DeplacerAnneeSurServeurDonnees(base, 14);
+
+  EXPECT_TRUE(AttendreQue([&] { return annee.GetPremiereDate() == premiere + 14; }))
+      << annee.GetPremiereDate() << " " << premiere;
+  EXPECT_EQ(annee.GetDerniereDate(), derniere + 14);
 }
 
 }  // namespace
