@@ -1195,6 +1195,40 @@ void AjouterCoursSansServiceDemo(TBaseXiMrv& ABase) {
                 dupont);
 }
 
+// DUPONT's Thursday history lesson of 4A at 08:00, in the year's third week only: a week whose
+// timetable differs from the first's, so that a move of the year shows where its weeks went.
+void AjouterLeconTroisiemeSemaineDemo(TBaseXiMrv& ABase) {
+  auto& professeurs = TableDeBase<TXiProfesseur>(ABase);
+  uint32_t dupont = 0;
+  for (const uint32_t numero : professeurs.ListeNumeros().Items())
+    if (professeurs.Donnees(numero).Nom == "DUPONT") dupont = numero;
+  const uint32_t quatriemeA = TableDeBase<TXiClasse>(ABase).ChercherParNom("4A", false);
+  if (dupont == 0 || quatriemeA == 0) return;
+  auto& matieres = TableDeBase<TXiMatiere>(ABase);
+  TypeMatiere matiere = matieres.NouvelArticle();
+  matiere.Code = matiere.Libelle = "HISTOIRE";
+  auto& cours = TableDeBase<TXiCours>(ABase);
+  TypeCours lecon = cours.NouvelArticle();
+  lecon.Place = 30;
+  lecon.Duree = 1;
+  lecon.DomaineCours.AjouterSemaine(3);
+  lecon.DomainePotentiel = lecon.DomaineCours;
+  lecon.Periode = SemaineAB;
+  lecon.Etat = Pose;
+  lecon.NumeroMatiere = matieres.Creer(matiere);
+  const uint32_t histoire = cours.Creer(lecon);
+  auto& liens = TableDeBase<TXiRelationCoursRessource>(ABase);
+  for (const auto& [genre, numero] : {std::pair{TypeGenreRessource::Classe, quatriemeA},
+                                      std::pair{TypeGenreRessource::Professeur, dupont}}) {
+    TypeRelationCoursRessource lien = liens.NouvelArticle();
+    lien.NumeroCours = histoire;
+    lien.GenreRessource = genre;
+    lien.NumeroRessource = numero;
+    lien.DomaineRelation.AjouterSemaine(3);
+    liens.Creer(lien);
+  }
+}
+
 }  // namespace
 
 namespace {
@@ -1347,6 +1381,11 @@ std::vector<uint8_t> ImageBaseDemo(const TOptionsBaseDemo& AOptions) {
     // A lesson may be taught on the weeks it is placed on: a move of the year shifts those
     // weeks, and a lesson with none would go.
     if (AOptions.OperationsAnnee) {
+      AjouterLeconTroisiemeSemaineDemo(*demo.Base);
+      // The year opens on its first week's first day, so that its first week is whole, as it
+      // stays when the year moves by whole weeks.
+      auto& annee = ParametresDeBase<TParametresAnnee>(*demo.Base);
+      annee.SetPremiereDate(annee.GetDateDebutPremiereSemaine());
       auto& cours = TableDeBase<TXiCours>(*demo.Base);
       for (const uint32_t numero : cours.ListeNumeros().Items()) {
         if (!cours.ArticleExiste(numero)) continue;

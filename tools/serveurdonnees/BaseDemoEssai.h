@@ -66,7 +66,8 @@ struct TOptionsBaseDemo {
   bool CoursSansService = false;
   // The stored violations switched on, their record made from the timetable.
   bool Violations = false;
-  // The year move, the year change and the grid conversion among the base's services.
+  // The year move, the year change and the grid conversion among the base's services, the year
+  // opening on a Monday, and DUPONT's Thursday history lesson of 4A in the third week only.
   bool OperationsAnnee = false;
 };
 

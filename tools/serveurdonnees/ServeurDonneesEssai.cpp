@@ -81,9 +81,11 @@
 //   --base-demo-operations-annee                with it, the year move, the year change and the
 //                                               grid conversion run on the base when a client
 //                                               calls them, each lesson taught on the weeks it
-//                                               is placed on; the rows they change are pushed
-//                                               after the answer (the parameter blocks' changes
-//                                               are not)
+//                                               is placed on, the year opening on a Monday,
+//                                               and DUPONT has a history lesson in week 3
+//                                               only; the parameter blocks' changes
+//                                               then the rows they make are pushed after the
+//                                               answer
 //
 // Each pushed command is a network notification holding one creation command
 // of the datum "ELEVE", of Ident 1 to N in push order, journalled

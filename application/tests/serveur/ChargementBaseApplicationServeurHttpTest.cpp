@@ -24,6 +24,7 @@
 #include "application/telechargement/GestionCacheRuzBase.h"
 #include "application/tests/serveur/ApplicationSansConsoleEssai.h"
 #include "application/tests/serveur/EnvironnementEssai.h"
+#include "application/tests/serveur/OperationsAnneeServeurDonneesEssai.h"
 #include "foundation/invocation/InvocateurLocal.h"
 #include "foundation/invocation/ProxyGeneriqueServiceInvocable.h"
 #include "foundation/objet/DictionnaireExtensions.h"
@@ -862,38 +863,6 @@ TEST_F(ServicesBaseServeurDonnees, ABaseWithItsViolationsOnLoadsWithItsRecordInS
 namespace calvane {
 namespace {
 
-// Asks the data server, as the server program would, to move its year by ADecalage days
-// (both ends): the call runs on the data server's base, whose changes it then pushes.
-void DeplacerAnneeSurServeurDonnees(TBaseXi& ABase, int32_t ADecalage) {
-  const auto& annee = ParametresDeBase<TParametresAnnee>(ABase);
-  const TRef<IInterlocuteur> serveur =
-      TSingletonDictionnaireExtensions::Extension<IGestionnaireInterlocuteurs>()->GetInterlocuteur(
-          1);
-  ASSERT_NE(serveur, nullptr);
-  const TGUID identifiant = serveur->ListeProxies()
-                                ->GetProxyParInterface<IServiceBasePubliee>()
-                                ->IdentifiantReseauBasePubliee();
-  auto invocateur = Creer<TRuzInvocateurService>(*serveur, 8, identifiant);
-  auto pair = TProxyGeneriqueServiceInvocable::De<IServiceParametresAnnee>(false, 10);
-  DeclarerNumerosArticles(
-      *pair->GetInfoServiceInvocable(),
-      {{"AffecterPremiereDateEtDerniere", "AElevesEnErreur.Elements.NumeroEleve", "Eleve"},
-       {"AffecterPremiereDateEtDerniere",
-        "AElevesEnErreur.Elements.ListeParties.Elements.NumeroPartie", "PartieDeClasse"}},
-      *ListeRuzBases()->GetRuzBase(0),
-      {{"Eleve", &TableDeBase<TXiEleve>(ABase)},
-       {"PartieDeClasse", &TableDeBase<TXiPartieDeClasse>(ABase)}});
-  pair->SetInvocateur(invocateur);
-  const TRef<IServiceParametresAnnee> service =
-      Interroger<IServiceParametresAnnee>(TRef<IInterface>(pair.get()));
-  TypePartiesAvecDatesDEleveDynArray enErreur;
-  service->AffecterPremiereDateEtDerniere(annee.GetPremiereDate() + ADecalage,
-                                          annee.GetDerniereDate() + ADecalage, false, false, false,
-                                          false, enErreur);
-  pair->SetInvocateur(nullptr);
-  invocateur->Detacher();
-}
-
 // The data server moves its year two weeks later when the server asks: the lessons' rows it
 // changed reach the server's copy, whose lesson of week 10 now falls in week 8.
 TEST_F(ServicesBaseServeurDonnees, AYearMovedOnTheDataServerMovesTheLessonsOfTheServersCopy) {
@@ -913,7 +882,7 @@ TEST_F(ServicesBaseServeurDonnees, AYearMovedOnTheDataServerMovesTheLessonsOfThe
   for (int32_t semaine = 3; semaine <= 52; ++semaine)
     if (cours.Donnees(lecon).DomaineCours.Contient(semaine)) attendues.AjouterSemaine(semaine - 2);
 
-  DeplacerAnneeSurServeurDonnees(base, 14);
+  essai::DeplacerAnneeSurServeurDonnees(base, Image(), 14);
 
   EXPECT_TRUE(AttendreQue([&] {
     for (const uint32_t numero : cours.ListeNumeros().Items())
@@ -936,7 +905,7 @@ TEST_F(ServicesBaseServeurDonnees, AYearMovedOnTheDataServerMovesTheYearOfTheSer
   const TDateTime premiere = annee.GetPremiereDate();
   const TDateTime derniere = annee.GetDerniereDate();
 
-  DeplacerAnneeSurServeurDonnees(base, 14);
+  essai::DeplacerAnneeSurServeurDonnees(base, Image(), 14);
 
   EXPECT_TRUE(AttendreQue([&] { return annee.GetPremiereDate() == premiere + 14; }))
       << annee.GetPremiereDate() << " " << premiere;
