@@ -1364,6 +1364,8 @@ std::vector<uint8_t> ImageBaseDemo(const TOptionsBaseDemo& AOptions) {
     // The base-administration services the published list hands out.
     EnregistrerFabriquesServicesAdministrationMrv();
     if (AOptions.OperationsAnnee) {
+      // The homework book's entries go or are detached with the courses they name.
+      EnregistrerFabriquesServicesCahierDeTexteMrv();
       EnregistrerFabriquesServicesAnneeMrv();
       EnregistrerFabriquesServicesStructureMrv();
       EnregistrerFabriquesServicesParametresMrv();
