@@ -15,6 +15,7 @@
 #include "schooldata/annee/ParametresAnnee.h"
 #include "schooldata/classes/TableMrv_PartieDeClasse.h"
 #include "schooldata/eleves/TableMrv_Eleve.h"
+#include "schooldata/tables/CatalogueTablesMrv.h"
 #include "services/annee/ServiceMrv_GestionChangementAnneeScolaire.h"
 #include "services/conversion/ServiceMrv_GestionConversionBase.h"
 #include "services/cours/NumeroArticleParametre.h"

@@ -8,6 +8,7 @@
 #include "foundation/stockage/RuzFormatter.h"
 #include "schooldata/annee/ParametresAnnee.h"
 #include "schooldata/base/BaseXiMrv.h"
+#include "schooldata/tables/CatalogueTablesMrv.h"
 #include "storage/cadre/RuzBaseMrv.h"
 #include "storage/cadre/RuzFormattersMrv.h"
 #include "storage/tables/InstanciateursTablesMrv.h"
