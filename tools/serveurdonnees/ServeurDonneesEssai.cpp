@@ -266,6 +266,8 @@ std::string AppliquerSaisieDemo(const TSaisieEssai& ASaisie, std::string& ALigne
     if (candidate.Genre == ASaisie.Genre) saisie = &candidate;
   if (!saisie) return {};
   std::optional<std::vector<Octets>> commandes;
+  // Only the parameter changes of this entry are told with it.
+  CommandesParametresDemo();
   try {
     if (ASaisie.Racine) commandes = saisie->Appliquer(*ASaisie.Racine);
   } catch (const std::exception& erreur) {
@@ -275,6 +277,8 @@ std::string AppliquerSaisieDemo(const TSaisieEssai& ASaisie, std::string& ALigne
     ALigne += "\n" + std::string(saisie->Journal) + " REFUSE";
     return R"({"Erreur_Saisie":true,"Reponse":{}})";
   }
+  for (const Octets& commande : CommandesParametresDemo())
+    GNotificationsAPousser.push_back(OrdreNotifications(commande));
   for (const Octets& commande : *commandes)
     GNotificationsAPousser.push_back(OrdreNotifications(commande));
   ALigne += "\n" + std::string(saisie->Journal) + " " + std::to_string(commandes->size());
