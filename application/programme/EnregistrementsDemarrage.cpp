@@ -46,6 +46,7 @@
 #include "foundation/parametres/Parametre.h"
 #include "foundation/serialisation/FSTout.h"
 #include "foundation/stockage/CommandeModification.h"
+#include "foundation/stockage/CommandeModificationParametreBase.h"
 #include "foundation/stockage/CommandeNotification.h"
 #include "foundation/stockage/RapportVerification.h"
 #include "foundation/stockage/ResultatBase.h"
@@ -102,6 +103,8 @@ void EnregistrerUnitesServeur() {
   EnregistrerFSTout();
   EnregistrerParametres();
   EnregistrerCommandeModification();
+  // The data server tells its parameter blocks' changes as commands too.
+  EnregistrerCommandeModificationParametreBase();
   // The data server's events travel among its modification commands.
   EnregistrerCommandeNotification();
   EnregistrerArrays();

@@ -137,6 +137,7 @@
 #include "tools/serveurdonnees/DeuxElevesDemoEssai.h"
 #include "tools/serveurdonnees/OrientationsDemoEssai.h"
 #include "tools/serveurdonnees/RencontresDemoEssai.h"
+#include "tools/serveurdonnees/RuzBaseDemoEssai.h"
 #include "tools/serveurdonnees/SuiviPluriannuelDemoEssai.h"
 
 namespace calvane {
@@ -166,7 +167,7 @@ constexpr int32_t KSemaineSortieDemo = 28;
 // The demonstration base and its image, kept for the entries that change it.
 struct TBaseDemo {
   std::unique_ptr<TBaseXiMrv> Base;
-  TRef<TRuzBaseMrv> Image;
+  TRef<TRuzBaseDemo> Image;
   // The base's services that the entries run through, as the data server runs them.
   std::unique_ptr<TProxiesServicesLocauxMrv> Services;
 };
@@ -233,8 +234,8 @@ void ConstruireBaseDemo(TBaseDemo& ADemo) {
   ADemo.Base = CreerBaseXi<TBaseXiMrv>();
   TBaseXiMrv* base = ADemo.Base.get();
   base->ReinitialiserParametres();
-  ADemo.Image = Creer<TRuzBaseMrv>(*base, 0, Creer<TListeRuzFormatterClassMrv>(), version,
-                                   InstanciateursTablesMrv());
+  ADemo.Image = Creer<TRuzBaseDemo>(*base, 0, Creer<TListeRuzFormatterClassMrv>(), version,
+                                    InstanciateursTablesMrv());
   ADemo.Image->InstancierPourVersion(version, false);
 
   // The school: its name, ten one-hour slots a day from 08:00, Monday to Friday, this year.
@@ -1194,6 +1195,40 @@ void AjouterCoursSansServiceDemo(TBaseXiMrv& ABase) {
                 dupont);
 }
 
+// DUPONT's Thursday history lesson of 4A at 08:00, in the year's third week only: a week whose
+// timetable differs from the first's, so that a move of the year shows where its weeks went.
+void AjouterLeconTroisiemeSemaineDemo(TBaseXiMrv& ABase) {
+  auto& professeurs = TableDeBase<TXiProfesseur>(ABase);
+  uint32_t dupont = 0;
+  for (const uint32_t numero : professeurs.ListeNumeros().Items())
+    if (professeurs.Donnees(numero).Nom == "DUPONT") dupont = numero;
+  const uint32_t quatriemeA = TableDeBase<TXiClasse>(ABase).ChercherParNom("4A", false);
+  if (dupont == 0 || quatriemeA == 0) return;
+  auto& matieres = TableDeBase<TXiMatiere>(ABase);
+  TypeMatiere matiere = matieres.NouvelArticle();
+  matiere.Code = matiere.Libelle = "HISTOIRE";
+  auto& cours = TableDeBase<TXiCours>(ABase);
+  TypeCours lecon = cours.NouvelArticle();
+  lecon.Place = 30;
+  lecon.Duree = 1;
+  lecon.DomaineCours.AjouterSemaine(3);
+  lecon.DomainePotentiel = lecon.DomaineCours;
+  lecon.Periode = SemaineAB;
+  lecon.Etat = Pose;
+  lecon.NumeroMatiere = matieres.Creer(matiere);
+  const uint32_t histoire = cours.Creer(lecon);
+  auto& liens = TableDeBase<TXiRelationCoursRessource>(ABase);
+  for (const auto& [genre, numero] : {std::pair{TypeGenreRessource::Classe, quatriemeA},
+                                      std::pair{TypeGenreRessource::Professeur, dupont}}) {
+    TypeRelationCoursRessource lien = liens.NouvelArticle();
+    lien.NumeroCours = histoire;
+    lien.GenreRessource = genre;
+    lien.NumeroRessource = numero;
+    lien.DomaineRelation.AjouterSemaine(3);
+    liens.Creer(lien);
+  }
+}
+
 }  // namespace
 
 namespace {
@@ -1329,6 +1364,8 @@ std::vector<uint8_t> ImageBaseDemo(const TOptionsBaseDemo& AOptions) {
     // The base-administration services the published list hands out.
     EnregistrerFabriquesServicesAdministrationMrv();
     if (AOptions.OperationsAnnee) {
+      // The homework book's entries go or are detached with the courses they name.
+      EnregistrerFabriquesServicesCahierDeTexteMrv();
       EnregistrerFabriquesServicesAnneeMrv();
       EnregistrerFabriquesServicesStructureMrv();
       EnregistrerFabriquesServicesParametresMrv();
@@ -1346,6 +1383,11 @@ std::vector<uint8_t> ImageBaseDemo(const TOptionsBaseDemo& AOptions) {
     // A lesson may be taught on the weeks it is placed on: a move of the year shifts those
     // weeks, and a lesson with none would go.
     if (AOptions.OperationsAnnee) {
+      AjouterLeconTroisiemeSemaineDemo(*demo.Base);
+      // The year opens on its first week's first day, so that its first week is whole, as it
+      // stays when the year moves by whole weeks.
+      auto& annee = ParametresDeBase<TParametresAnnee>(*demo.Base);
+      annee.SetPremiereDate(annee.GetDateDebutPremiereSemaine());
       auto& cours = TableDeBase<TXiCours>(*demo.Base);
       for (const uint32_t numero : cours.ListeNumeros().Items()) {
         if (!cours.ArticleExiste(numero)) continue;
@@ -1358,6 +1400,8 @@ std::vector<uint8_t> ImageBaseDemo(const TOptionsBaseDemo& AOptions) {
   }
   TMemoryStream flux;
   EcrireImageBase(*demo.Image, flux);
+  // From the image on, the clients hold the base: its parameter changes are told them.
+  demo.Image->EnregistrerModificationsParametres();
   const std::string_view octets = flux.Octets();
   return std::vector<uint8_t>(octets.begin(), octets.end());
 }
@@ -1404,6 +1448,12 @@ std::optional<std::string> FichierExterneDemo(uint32_t AIdent) {
 
 TRuzBase* ImageBaseDemoGardee() {
   return BaseDemo().Image.get();
+}
+
+std::vector<std::vector<uint8_t>> CommandesParametresDemo() {
+  TBaseDemo& demo = BaseDemo();
+  return demo.Image ? demo.Image->PrendreCommandesParametres()
+                    : std::vector<std::vector<uint8_t>>();
 }
 
 TListeProxiesServicesInvocables& ListeServicesDemo(TBaseXiMrv& ABase,

@@ -66,7 +66,8 @@ struct TOptionsBaseDemo {
   bool CoursSansService = false;
   // The stored violations switched on, their record made from the timetable.
   bool Violations = false;
-  // The year move, the year change and the grid conversion among the base's services.
+  // The year move, the year change and the grid conversion among the base's services, the year
+  // opening on a Monday, and DUPONT's Thursday history lesson of 4A in the third week only.
   bool OperationsAnnee = false;
 };
 
@@ -89,6 +90,9 @@ TBaseXiMrv* BaseDemoGardee();
 std::optional<std::string> FichierExterneDemo(uint32_t AIdent);
 // The kept base's image, over which its services are made; null before it was made.
 TRuzBase* ImageBaseDemoGardee();
+// The packets of the kept base's parameter changes committed since the image was made or since
+// the last call, each the "MP" command that replays one change on the clients; empties the list.
+std::vector<std::vector<uint8_t>> CommandesParametresDemo();
 // The list that a stand-in's own services of the kept base join: the base's own, so that the
 // services it already runs stay reachable, or, when it has none, AListePropre made the base's.
 TListeProxiesServicesInvocables& ListeServicesDemo(TBaseXiMrv& ABase,

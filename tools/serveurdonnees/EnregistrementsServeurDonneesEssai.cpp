@@ -4,7 +4,9 @@
 #include "application/transferts/CommandesTransfertFlux.h"
 #include "foundation/erreurs/ExceptionSerialisable.h"
 #include "foundation/invocation/ImplServiceGestionProxies.h"
+#include "foundation/parametres/Parametre.h"
 #include "foundation/stockage/CommandeModification.h"
+#include "foundation/stockage/CommandeModificationParametreBase.h"
 #include "foundation/stockage/CommandeNotification.h"
 #include "schooldata/parametres/ServiceParametresTachesAuto.h"
 #include "schooldata/qcm/I_ServiceQCM.h"
@@ -28,6 +30,9 @@ void EnregistrerClassesServeurDonneesEssai() {
   EnregistrerClassesExceptionSerialisable();
   EnregistrerCryptageXml();
   EnregistrerCommandeModification();
+  // The parameter blocks' changes and the typed values they carry.
+  EnregistrerCommandeModificationParametreBase();
+  EnregistrerParametres();
   EnregistrerCommandeNotification();
   EnregistrerOrdreTelechargementFichierExterne();
 }

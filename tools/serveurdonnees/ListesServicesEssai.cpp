@@ -272,11 +272,19 @@ std::optional<TAppelServiceDemo> AppliquerServiceBaseDemo(const std::vector<uint
       !GInterlocuteurListes->ServiDeLaBase(service))
     return std::nullopt;
   const TChangementsLignesDemo lignes(TablesDemoGardees());
+  // Only the parameter changes of this call are told with it.
+  CommandesParametresDemo();
   TAppelServiceDemo appel;
   TOctets requete = ARequete;
   GInterlocuteurListes->ExecuterRequete(requete, appel.Reponse);
   appel.Reussi = appel.Reponse.size() > 4 && appel.Reponse[4] == 0;
   if (appel.Reussi) appel.Commandes = lignes.Commandes();
+  // The blocks' changes go first: the rows' weeks count from the year they set.
+  if (appel.Commandes) {
+    std::vector<std::vector<uint8_t>> commandes = CommandesParametresDemo();
+    commandes.insert(commandes.end(), appel.Commandes->begin(), appel.Commandes->end());
+    appel.Commandes = std::move(commandes);
+  }
   return appel;
 }
 

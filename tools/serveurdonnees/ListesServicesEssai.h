@@ -31,8 +31,8 @@ struct TAppelServiceDemo {
   std::vector<uint8_t> Reponse;
   // False when the reply carries an exception.
   bool Reussi = false;
-  // The commands telling the clients the rows it changed (none for a simulation); nothing when
-  // a changed row cannot be told.
+  // The commands telling the clients the parameter blocks' changes, then the rows, it made
+  // (none for a simulation); nothing when a changed row cannot be told.
   std::optional<std::vector<std::vector<uint8_t>>> Commandes;
 };
 

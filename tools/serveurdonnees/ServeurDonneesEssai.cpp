@@ -81,9 +81,11 @@
 //   --base-demo-operations-annee                with it, the year move, the year change and the
 //                                               grid conversion run on the base when a client
 //                                               calls them, each lesson taught on the weeks it
-//                                               is placed on; the rows they change are pushed
-//                                               after the answer (the parameter blocks' changes
-//                                               are not)
+//                                               is placed on, the year opening on a Monday,
+//                                               and DUPONT has a history lesson in week 3
+//                                               only; the parameter blocks' changes
+//                                               then the rows they make are pushed after the
+//                                               answer
 //
 // Each pushed command is a network notification holding one creation command
 // of the datum "ELEVE", of Ident 1 to N in push order, journalled
@@ -264,6 +266,8 @@ std::string AppliquerSaisieDemo(const TSaisieEssai& ASaisie, std::string& ALigne
     if (candidate.Genre == ASaisie.Genre) saisie = &candidate;
   if (!saisie) return {};
   std::optional<std::vector<Octets>> commandes;
+  // Only the parameter changes of this entry are told with it.
+  CommandesParametresDemo();
   try {
     if (ASaisie.Racine) commandes = saisie->Appliquer(*ASaisie.Racine);
   } catch (const std::exception& erreur) {
@@ -273,6 +277,8 @@ std::string AppliquerSaisieDemo(const TSaisieEssai& ASaisie, std::string& ALigne
     ALigne += "\n" + std::string(saisie->Journal) + " REFUSE";
     return R"({"Erreur_Saisie":true,"Reponse":{}})";
   }
+  for (const Octets& commande : CommandesParametresDemo())
+    GNotificationsAPousser.push_back(OrdreNotifications(commande));
   for (const Octets& commande : *commandes)
     GNotificationsAPousser.push_back(OrdreNotifications(commande));
   ALigne += "\n" + std::string(saisie->Journal) + " " + std::to_string(commandes->size());

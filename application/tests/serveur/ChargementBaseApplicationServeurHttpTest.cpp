@@ -24,6 +24,7 @@
 #include "application/telechargement/GestionCacheRuzBase.h"
 #include "application/tests/serveur/ApplicationSansConsoleEssai.h"
 #include "application/tests/serveur/EnvironnementEssai.h"
+#include "application/tests/serveur/OperationsAnneeServeurDonneesEssai.h"
 #include "foundation/invocation/InvocateurLocal.h"
 #include "foundation/invocation/ProxyGeneriqueServiceInvocable.h"
 #include "foundation/objet/DictionnaireExtensions.h"
@@ -44,7 +45,9 @@
 #include "schooldata/eleves/TableMrv_Eleve.h"
 #include "schooldata/eleves/TableMrv_RegimeSortie.h"
 #include "schooldata/fichiers/TableCP_FichierExterne.h"
+#include "schooldata/grille/ParametresGrille.h"
 #include "schooldata/internet/TablesMrv_InternetActualites.h"
+#include "schooldata/journal/TableMrv_InformationBase.h"
 #include "schooldata/matieres/TableMrv_Matiere.h"
 #include "schooldata/notation/TableMrv_Service.h"
 #include "schooldata/parametres/ParametresPropriete.h"
@@ -867,7 +870,6 @@ namespace {
 TEST_F(ServicesBaseServeurDonnees, AYearMovedOnTheDataServerMovesTheLessonsOfTheServersCopy) {
   ASSERT_TRUE(Demarrer({"--base-demo-operations-annee"}));
   TBaseXi& base = *ListeRuzBases()->GetBaseXi(0);
-  const auto& annee = ParametresDeBase<TParametresAnnee>(base);
   auto& cours = TableDeBase<TXiCours>(base);
   // A lesson of some weeks after the second.
   uint32_t lecon = 0;
@@ -882,30 +884,7 @@ TEST_F(ServicesBaseServeurDonnees, AYearMovedOnTheDataServerMovesTheLessonsOfThe
   for (int32_t semaine = 3; semaine <= 52; ++semaine)
     if (cours.Donnees(lecon).DomaineCours.Contient(semaine)) attendues.AjouterSemaine(semaine - 2);
 
-  const TRef<IInterlocuteur> serveur =
-      TSingletonDictionnaireExtensions::Extension<IGestionnaireInterlocuteurs>()->GetInterlocuteur(
-          1);
-  ASSERT_NE(serveur, nullptr);
-  const TGUID identifiant = serveur->ListeProxies()
-                                ->GetProxyParInterface<IServiceBasePubliee>()
-                                ->IdentifiantReseauBasePubliee();
-  auto invocateur = Creer<TRuzInvocateurService>(*serveur, 8, identifiant);
-  auto pair = TProxyGeneriqueServiceInvocable::De<IServiceParametresAnnee>(false, 10);
-  DeclarerNumerosArticles(
-      *pair->GetInfoServiceInvocable(),
-      {{"AffecterPremiereDateEtDerniere", "AElevesEnErreur.Elements.NumeroEleve", "Eleve"},
-       {"AffecterPremiereDateEtDerniere",
-        "AElevesEnErreur.Elements.ListeParties.Elements.NumeroPartie", "PartieDeClasse"}},
-      Image(),
-      {{"Eleve", &TableDeBase<TXiEleve>(base)},
-       {"PartieDeClasse", &TableDeBase<TXiPartieDeClasse>(base)}});
-  pair->SetInvocateur(invocateur);
-  const TRef<IServiceParametresAnnee> service =
-      Interroger<IServiceParametresAnnee>(TRef<IInterface>(pair.get()));
-  TypePartiesAvecDatesDEleveDynArray enErreur;
-  service->AffecterPremiereDateEtDerniere(annee.GetPremiereDate() + 14,
-                                          annee.GetDerniereDate() + 14, false, false, false, false,
-                                          enErreur);
+  essai::DeplacerAnneeSurServeurDonnees(base, Image(), 14);
 
   EXPECT_TRUE(AttendreQue([&] {
     for (const uint32_t numero : cours.ListeNumeros().Items())
@@ -917,8 +896,121 @@ TEST_F(ServicesBaseServeurDonnees, AYearMovedOnTheDataServerMovesTheLessonsOfThe
   ASSERT_GE(suite.size(), 2u);
   EXPECT_EQ(suite[1].rfind("BASE ", 0), 0u) << suite[1];
   EXPECT_NE(suite[1], "BASE REFUSE");
-  pair->SetInvocateur(nullptr);
-  invocateur->Detacher();
+}
+
+// The year's block changed on the data server reaches the server's copy: its dates move by the
+// same two weeks, and its first Monday with them.
+TEST_F(ServicesBaseServeurDonnees, AYearMovedOnTheDataServerMovesTheYearOfTheServersCopy) {
+  ASSERT_TRUE(Demarrer({"--base-demo-operations-annee"}));
+  TBaseXi& base = *ListeRuzBases()->GetBaseXi(0);
+  const auto& annee = ParametresDeBase<TParametresAnnee>(base);
+  const TDateTime premiere = annee.GetPremiereDate();
+  const TDateTime derniere = annee.GetDerniereDate();
+
+  essai::DeplacerAnneeSurServeurDonnees(base, Image(), 14);
+
+  EXPECT_TRUE(AttendreQue([&] { return annee.GetPremiereDate() == premiere + 14; }))
+      << annee.GetPremiereDate() << " " << premiere;
+  EXPECT_EQ(annee.GetDerniereDate(), derniere + 14);
+}
+
+}  // namespace
+}  // namespace calvane
+
+namespace calvane {
+namespace {
+
+// The lessons of the server's copy still there.
+std::vector<uint32_t> LeconsVivantes(TBaseXi& ABase) {
+  std::vector<uint32_t> lecons;
+  auto& cours = TableDeBase<TXiCours>(ABase);
+  for (const uint32_t numero : cours.ListeNumeros().Items())
+    if (cours.ArticleExiste(numero)) lecons.push_back(numero);
+  return lecons;
+}
+
+// The data server changes to the next year keeping nothing: the server's copy gets the new
+// year's dates, loses every lesson and keeps its teacher, and holds the change's journal row.
+TEST_F(ServicesBaseServeurDonnees, AYearChangeOnTheDataServerReachesTheServersCopy) {
+  ASSERT_TRUE(Demarrer({"--base-demo-operations-annee"}));
+  TBaseXi& base = *ListeRuzBases()->GetBaseXi(0);
+  const auto& annee = ParametresDeBase<TParametresAnnee>(base);
+  ASSERT_FALSE(LeconsVivantes(base).empty());
+  TypeChangementAnneeScolaire changement;
+  changement.DateDebut = annee.GetPremiereDate() + 364;
+  changement.DateFin = annee.GetDerniereDate() + 364;
+  changement.SupprimerService = changement.SupprimerSousService = true;
+  changement.SupprimerCoursDeDomaineVide = changement.SupprimerGroupes = true;
+  changement.IndisponibilitesProfesseurs = changement.IndisponibilitesClasses = dis_Supprimer;
+  essai::AppelerSurServeurDonnees<IServiceGestionChangementAnneeScolaire>(
+      base, Image(), {"MettreAJourLaBaseSurChangementAnneeScolaire"},
+      [&](IServiceGestionChangementAnneeScolaire& AService) {
+        TypePartiesAvecDatesDEleveDynArray enErreur;
+        AService.MettreAJourLaBaseSurChangementAnneeScolaire(changement, enErreur);
+      });
+
+  const auto& journal = TableDeBase<TXiInformationBase>(base);
+  const auto changementJournalise = [&] {
+    for (const uint32_t numero : journal.ListeNumeros())
+      if (journal.ArticleExiste(numero) &&
+          journal.Donnees(numero).Operation == IBO_ChangementAnneeScolaire)
+        return true;
+    return false;
+  };
+  EXPECT_TRUE(AttendreQue([&] {
+    return annee.GetPremiereDate() == changement.DateDebut && LeconsVivantes(base).empty() &&
+           changementJournalise();
+  })) << annee.GetPremiereDate() << " " << LeconsVivantes(base).size();
+  EXPECT_EQ(annee.GetDerniereDate(), changement.DateFin);
+  bool dupont = false;
+  auto& professeurs = TableDeBase<TXiProfesseur>(base);
+  for (const uint32_t numero : professeurs.ListeNumeros().Items())
+    dupont |= professeurs.ArticleExiste(numero) && professeurs.Donnees(numero).Nom == "DUPONT";
+  EXPECT_TRUE(dupont);
+  const std::vector<std::string> suite = SuiteAppel("MettreAJourLaBaseSurChangementAnneeScolaire");
+  ASSERT_GE(suite.size(), 2u);
+  EXPECT_EQ(suite[1].rfind("BASE ", 0), 0u) << suite[1];
+  EXPECT_NE(suite[1], "BASE REFUSE");
+}
+
+// The data server converts its base to two places a sequence: the server's copy gets the new
+// grid, and its lessons their new places and durations (the Thursday 08:00 lesson, place 30 of
+// ten a day, lands at 60 of twenty, two places long).
+TEST_F(ServicesBaseServeurDonnees, AGridConversionOnTheDataServerReachesTheServersCopy) {
+  ASSERT_TRUE(Demarrer({"--base-demo-operations-annee"}));
+  TBaseXi& base = *ListeRuzBases()->GetBaseXi(0);
+  const auto& grille = ParametresDeBase<TParametresGrille>(base);
+  ASSERT_EQ(grille.GetPlacesParSequence(), 1u);
+  ASSERT_EQ(grille.GetPlacesParJour(), 10u);
+  auto& cours = TableDeBase<TXiCours>(base);
+  uint32_t jeudi = 0;
+  for (const uint32_t numero : LeconsVivantes(base))
+    if (cours.Donnees(numero).Place == 30) jeudi = cours.Donnees(numero).Ident;
+  ASSERT_NE(jeudi, 0u);
+  TypeParametresGrilleConversion cible;
+  cible.JoursOuvres = {true, true, true, true, true, false, false};
+  cible.PremierJourSemaine = grille.GetPremierJourSemaine();
+  cible.PlacesParSequence = 2;
+  cible.DureeSequence = TypeDuree::Heures(1);
+  essai::AppelerSurServeurDonnees<IServiceGestionConversionBase>(
+      base, Image(), {},
+      [&](IServiceGestionConversionBase& AService) { AService.LancerConversion(cible); });
+
+  const auto leconDuJeudi = [&]() -> const TypeCours* {
+    for (const uint32_t numero : LeconsVivantes(base))
+      if (cours.Donnees(numero).Ident == jeudi) return &cours.Donnees(numero);
+    return nullptr;
+  };
+  EXPECT_TRUE(AttendreQue([&] {
+    return grille.GetPlacesParSequence() == 2 && leconDuJeudi() && leconDuJeudi()->Place == 60;
+  })) << grille.GetPlacesParSequence();
+  EXPECT_EQ(grille.GetPlacesParJour(), 20u);
+  ASSERT_NE(leconDuJeudi(), nullptr);
+  EXPECT_EQ(leconDuJeudi()->Duree, 2u);
+  const std::vector<std::string> suite = SuiteAppel("LancerConversion");
+  ASSERT_GE(suite.size(), 2u);
+  EXPECT_EQ(suite[1].rfind("BASE ", 0), 0u) << suite[1];
+  EXPECT_NE(suite[1], "BASE REFUSE");
 }
 
 }  // namespace

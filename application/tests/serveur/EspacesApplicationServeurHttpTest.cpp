@@ -33,6 +33,7 @@
 #include "application/serveur/HoteConsoleServeurHttp.h"
 #include "application/tests/serveur/ApplicationSansConsoleEssai.h"
 #include "application/tests/serveur/EnvironnementEssai.h"
+#include "application/tests/serveur/OperationsAnneeServeurDonneesEssai.h"
 #include "foundation/collections/EnsembleCardinal.h"
 #include "foundation/objet/DictionnaireExtensions.h"
 #include "foundation/stockage/RuzBaseEcriture.h"
@@ -4970,6 +4971,97 @@ TEST_F(EspacesApplicationServeurHttpBaseDemo,
     FBoucle.TraiterUnMessage();
   FBoucle.ArreterMinuterie(reveil);
   EXPECT_NE(classes.ClassePrevDeNom("Atelier"), 0u);
+}
+
+}  // namespace
+}  // namespace calvane
+
+namespace calvane {
+namespace {
+
+// The demonstration base with the year's and the grid's operations run on the data server.
+class EspacesApplicationServeurHttpOperationsAnneeDemo
+    : public EspacesApplicationServeurHttpBaseDemo {
+ protected:
+  EspacesApplicationServeurHttpOperationsAnneeDemo() {
+    FOptionsDonnees = {"--base-demo-operations-annee"};
+  }
+
+  // Pumps the main loop until ACondition holds, 20 seconds at most; whether it holds.
+  bool AttendreQue(const std::function<bool()>& ACondition) {
+    bool echu = false;
+    const auto minuterie =
+        FBoucle.DemarrerMinuterie(std::chrono::seconds(20), false, [&] { echu = true; });
+    while (!ACondition() && !echu) FBoucle.TraiterUnMessage();
+    FBoucle.ArreterMinuterie(minuterie);
+    return ACondition();
+  }
+
+  TRuzBase& ImageServeur() {
+    auto* machine = dynamic_cast<TMachineAEtatsServeurHttp*>(
+        TSingletonDictionnaireExtensions::Extension<IMachineAEtatsClientQuelm>().get());
+    return *machine->BaseAffichee();
+  }
+};
+
+// The teacher's lessons of a "PageEmploiDuTemps" reply, as "subject date" in reply order.
+std::vector<std::string> LeconsDeLaSemaine(const boost::json::object& AReponse) {
+  std::vector<std::string> lecons;
+  const boost::json::value* donnees = AReponse.if_contains("donnees");
+  const boost::json::value* liste =
+      donnees && donnees->is_object() ? donnees->as_object().if_contains("ListeCours") : nullptr;
+  if (!liste || !liste->is_array()) return lecons;
+  for (const boost::json::value& cours : liste->as_array()) {
+    std::string lecon;
+    for (const boost::json::value& contenu : cours.at("Contenus").as_array())
+      if (contenu.at("G") == static_cast<int>(TypeHttpRessource::HttpRessource_Matiere))
+        lecon = std::string(contenu.at("L").as_string());
+    lecons.push_back(lecon + " " + std::string(cours.at("DateDuCours").at("V").as_string()));
+  }
+  std::sort(lecons.begin(), lecons.end());
+  return lecons;
+}
+
+// The data server moves its year two weeks later: the teacher's next timetable of week 1, read
+// through the listener, shows the lessons his week 3 showed before, on the same days, his
+// week-3 history lesson among them.
+TEST_F(EspacesApplicationServeurHttpOperationsAnneeDemo,
+       AYearMovedTwoWeeksLaterShowsTheThirdWeeksLessonsInTheFirst) {
+  const auto semaine = [](uint32_t ANumero) {
+    return SigneeEleve(TypeGenreOngletInternet::Onglet_EmploiDuTemps,
+                       boost::json::object{{"NumeroSemaine", ANumero}});
+  };
+  TClientEssai navigateur;
+  boost::json::object premiereAvant, troisiemeAvant;
+  AvecNavigateur([&] {
+    SeConnecter(navigateur, "professeur.html", "jean.dupont", "jean.dupontDemo3");
+    premiereAvant = AppelerRacine(navigateur, "PageEmploiDuTemps", semaine(1));
+    troisiemeAvant = AppelerRacine(navigateur, "PageEmploiDuTemps", semaine(3));
+  });
+  const std::vector<std::string> troisieme = LeconsDeLaSemaine(troisiemeAvant);
+  ASSERT_EQ(troisieme.size(), 2u) << boost::json::serialize(troisiemeAvant);
+  EXPECT_EQ(troisieme[0].rfind("HISTOIRE ", 0), 0u) << troisieme[0];
+  EXPECT_EQ(troisieme[1].rfind("MATHEMATIQUES ", 0), 0u) << troisieme[1];
+  const std::vector<std::string> premiere = LeconsDeLaSemaine(premiereAvant);
+  ASSERT_EQ(premiere.size(), 1u) << boost::json::serialize(premiereAvant);
+  EXPECT_EQ(premiere[0].rfind("MATHEMATIQUES ", 0), 0u) << premiere[0];
+
+  const auto& annee = ParametresDeBase<TParametresAnnee>(*FBaseServeur);
+  const TDateTime debut = annee.GetPremiereDate();
+  essai::DeplacerAnneeSurServeurDonnees(*FBaseServeur, ImageServeur(), 14);
+  auto& cours = TableDeBase<TXiCours>(*FBaseServeur);
+  ASSERT_TRUE(AttendreQue([&] {
+    if (annee.GetPremiereDate() != debut + 14) return false;
+    for (const uint32_t numero : cours.ListeNumeros().Items())
+      if (cours.ArticleExiste(numero) && cours.Donnees(numero).Place == 30)
+        return cours.Donnees(numero).DomaineCours.Contient(1);
+    return false;
+  }));
+
+  boost::json::object premiereApres;
+  AvecNavigateur(
+      [&] { premiereApres = AppelerRacine(navigateur, "PageEmploiDuTemps", semaine(1)); });
+  EXPECT_EQ(LeconsDeLaSemaine(premiereApres), troisieme) << boost::json::serialize(premiereApres);
 }
 
 }  // namespace

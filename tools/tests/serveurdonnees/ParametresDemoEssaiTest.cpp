@@ -1,0 +1,108 @@
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "foundation/serialisation/FSTout.h"
+#include "foundation/stockage/CommandeModification.h"
+#include "foundation/stockage/CommandeModificationParametreBase.h"
+#include "foundation/stockage/RuzFormatter.h"
+#include "schooldata/annee/ParametresAnnee.h"
+#include "schooldata/base/BaseXiMrv.h"
+#include "schooldata/tables/CatalogueTablesMrv.h"
+#include "storage/cadre/RuzBaseMrv.h"
+#include "storage/cadre/RuzFormattersMrv.h"
+#include "storage/tables/InstanciateursTablesMrv.h"
+#include "storage/tables/annee/ServiceParametresAnnee.h"
+#include "tools/tests/BaseDemoPreparee.h"
+
+namespace calvane {
+namespace {
+
+// A client's copy of the kept base, read from its image as the server reads a downloaded base.
+struct TCopieClient {
+  explicit TCopieClient(const std::vector<uint8_t>& AImage) {
+    Base->ReinitialiserParametres();
+    Image->InstancierPourVersion(VersionBaseDemo(), false);
+    TMemoryStream flux;
+    flux.Write(AImage.data(), static_cast<int64_t>(AImage.size()));
+    flux.SetPosition(0);
+    TBinaryFormatter binaire(flux);
+    std::unique_ptr<TRuzFormatter> formateur =
+        Image->GetListeFormatters()->ClassePourFormateur(binaire, "")->Creer(binaire);
+    TRef<IErreur> erreur;
+    Image->LireBase(*formateur, erreur);
+  }
+  ~TCopieClient() { Image.Reset(); }
+  // Replays the packets as the client replays pushed commands; the error they gave.
+  TRef<IErreur> Rejouer(const std::vector<std::vector<uint8_t>>& APaquets) {
+    TRef<IErreur> erreur;
+    for (const std::vector<uint8_t>& paquet : APaquets)
+      TLectureEcritureCommandesModifications(TRef<IContexteSerialisation>(Image.get()))
+          .LireCommandes(paquet, erreur);
+    return erreur;
+  }
+
+  std::unique_ptr<TBaseXiMrv> Base = CreerBaseXi<TBaseXiMrv>();
+  TRef<TRuzBaseMrv> Image = Creer<TRuzBaseMrv>(*Base, 0, Creer<TListeRuzFormatterClassMrv>(),
+                                               VersionBaseDemo(), InstanciateursTablesMrv());
+};
+
+// The year moved on the kept base is told as changes of the year's block, which a client's copy
+// replays to the same dates; nothing is told twice.
+TEST(ParametresDemo, AYearMoveIsToldAsTheYearsChangesThatACopyReplays) {
+  essai::ImageBaseDemoPreparee();
+  TBaseXiMrv* base = BaseDemoGardee();
+  ASSERT_NE(base, nullptr);
+  TCopieClient copie(ImageBaseDemo());
+  const auto& annee = ParametresDeBase<TParametresAnnee>(*base);
+  const auto& anneeCopie = ParametresDeBase<TParametresAnnee>(*copie.Base);
+  ASSERT_EQ(anneeCopie.GetPremiereDate(), annee.GetPremiereDate());
+  const TDateTime premiere = annee.GetPremiereDate();
+  CommandesParametresDemo();
+
+  TypePartiesAvecDatesDEleveDynArray enErreur;
+  base->Services()->GetProxyParInterface<IServiceParametresAnnee>()->AffecterPremiereDateEtDerniere(
+      premiere + 14, annee.GetDerniereDate() + 14, false, false, false, false, enErreur);
+  ASSERT_EQ(annee.GetPremiereDate(), premiere + 14);
+  const std::vector<std::vector<uint8_t>> paquets = CommandesParametresDemo();
+  ASSERT_FALSE(paquets.empty());
+  EXPECT_TRUE(CommandesParametresDemo().empty());
+  // Each packet is one change of a named block.
+  for (const std::vector<uint8_t>& paquet : paquets) {
+    TMemoryStream flux;
+    flux.Write(paquet.data(), static_cast<int64_t>(paquet.size()));
+    flux.SetPosition(0);
+    TFormateurCommandes lecteur(flux);
+    std::unique_ptr<TCommandeModification> commande =
+        lecteur.LireInstance<TCommandeModification>(TFSTout::Format());
+    auto* parametre = dynamic_cast<TCommandeModificationParametreBase*>(commande.get());
+    ASSERT_NE(parametre, nullptr);
+    EXPECT_FALSE(parametre->GetNomParametres().empty());
+    EXPECT_EQ(flux.Restant(), 0);
+  }
+
+  const TRef<IErreur> erreur = copie.Rejouer(paquets);
+  EXPECT_FALSE(erreur) << erreur->GetMessage();
+  EXPECT_EQ(anneeCopie.GetPremiereDate(), premiere + 14);
+  EXPECT_EQ(anneeCopie.GetDerniereDate(), annee.GetDerniereDate());
+}
+
+// A move that fails is rolled back on the kept base: none of its changes is told.
+TEST(ParametresDemo, ARefusedMoveTellsNothing) {
+  essai::ImageBaseDemoPreparee();
+  TBaseXiMrv* base = BaseDemoGardee();
+  ASSERT_NE(base, nullptr);
+  const auto& annee = ParametresDeBase<TParametresAnnee>(*base);
+  const TDateTime premiere = annee.GetPremiereDate();
+  CommandesParametresDemo();
+  TypePartiesAvecDatesDEleveDynArray enErreur;
+  EXPECT_ANY_THROW(base->Services()
+                       ->GetProxyParInterface<IServiceParametresAnnee>()
+                       ->AffecterPremiereDateEtDerniere(premiere + 14, premiere - 7, false, false,
+                                                        false, false, enErreur));
+  EXPECT_EQ(annee.GetPremiereDate(), premiere);
+  EXPECT_TRUE(CommandesParametresDemo().empty());
+}
+
+}  // namespace
+}  // namespace calvane
