@@ -76,12 +76,16 @@ std::string DebutUtf16(const std::string& ATexte, size_t ALongueur) {
   return Utf16VersUtf8(texte);
 }
 
+// ASCII letters only, as the check values are hexadecimal: the locale's conversion costs a
+// library call per character.
+char MajusculeAscii(char AC) {
+  return AC >= 'a' && AC <= 'z' ? static_cast<char>(AC - 'a' + 'A') : AC;
+}
+
 bool EgauxSansCasse(std::string_view A1, std::string_view A2) {
   if (A1.size() != A2.size()) return false;
   for (size_t i = 0; i < A1.size(); ++i)
-    if (std::toupper(static_cast<unsigned char>(A1[i])) !=
-        std::toupper(static_cast<unsigned char>(A2[i])))
-      return false;
+    if (MajusculeAscii(A1[i]) != MajusculeAscii(A2[i])) return false;
   return true;
 }
 

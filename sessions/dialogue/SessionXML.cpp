@@ -87,10 +87,22 @@ std::string TSessionXML::ChiffrerCompteur(const std::string& ACle) const {
                                              Parametres().FVecteurInitialisationAES, false);
 }
 
+const std::string& TSessionXML::TexteNumeroOrdre(const std::string& ANumeroOrdre) {
+  TNumeroOrdreDechiffre& dernier = FDernierNumeroOrdre;
+  const std::string cle = CleEtape();
+  const std::string& vecteur = Parametres().FVecteurInitialisationAES;
+  if (dernier.Chiffre != ANumeroOrdre || dernier.Cle != cle || dernier.Vecteur != vecteur) {
+    dernier.Texte = TCryptageHttp::DecrypterDonnees(ANumeroOrdre, cle, vecteur, false,
+                                                    TypeModeEncodageHttp::AES, false);
+    dernier.Chiffre = ANumeroOrdre;
+    dernier.Cle = cle;
+    dernier.Vecteur = vecteur;
+  }
+  return dernier.Texte;
+}
+
 bool TSessionXML::VerifierNumeroOrdre(IConnexionHttp* AClient, const std::string& ANumeroOrdre) {
-  std::string texte = TCryptageHttp::DecrypterDonnees(ANumeroOrdre, CleEtape(),
-                                                      Parametres().FVecteurInitialisationAES, false,
-                                                      TypeModeEncodageHttp::AES, false);
+  const std::string& texte = TexteNumeroOrdre(ANumeroOrdre);
   uint64_t numero = 0;
   bool nombre = !texte.empty() && texte.size() <= 10;
   for (char c : texte) {
