@@ -84,7 +84,8 @@ std::string TSessionXML::CleEtape() const {
 
 std::string TSessionXML::ChiffrerCompteur(const std::string& ACle) const {
   return TCryptageInternet::FluxCrypteString(std::to_string(FNumeroOrdreDansCommunication), ACle,
-                                             Parametres().FVecteurInitialisationAES, false);
+                                             Parametres().FVecteurInitialisationAES, false,
+                                             FChiffreur);
 }
 
 const std::string& TSessionXML::TexteNumeroOrdre(const std::string& ANumeroOrdre) {
@@ -92,8 +93,9 @@ const std::string& TSessionXML::TexteNumeroOrdre(const std::string& ANumeroOrdre
   const std::string cle = CleEtape();
   const std::string& vecteur = Parametres().FVecteurInitialisationAES;
   if (dernier.Chiffre != ANumeroOrdre || dernier.Cle != cle || dernier.Vecteur != vecteur) {
-    dernier.Texte = TCryptageHttp::DecrypterDonnees(ANumeroOrdre, cle, vecteur, false,
-                                                    TypeModeEncodageHttp::AES, false);
+    dernier.Texte = TCryptageHttp::DecrypterDonnees(
+        ANumeroOrdre, cle, vecteur, false, TypeModeEncodageHttp::AES, false,
+        TCryptageInternet::KTailleMaxDecompression, &FChiffreur);
     dernier.Chiffre = ANumeroOrdre;
     dernier.Cle = cle;
     dernier.Vecteur = vecteur;
@@ -141,8 +143,9 @@ bool TSessionXML::Dechiffrer(IConnexionHttp& AClient, TParametresAppelFonction& 
       AParametres.DonneesSec = nullptr;
     } else {
       std::string chiffre(AParametres.DonneesSec.get_string());
-      std::string texte = TCryptageHttp::DecrypterDonnees(
-          chiffre, ACle, AVecteur, false, mode, compression, FOptions.TailleMaxDecompression);
+      std::string texte =
+          TCryptageHttp::DecrypterDonnees(chiffre, ACle, AVecteur, false, mode, compression,
+                                          FOptions.TailleMaxDecompression, &FChiffreur);
       tailleChiffre = LongueurUtf16(chiffre);
       tailleTexte = LongueurUtf16(texte);
       std::optional<boost::json::object> objet = TJSONUtilitaire::Parse(texte);
@@ -180,7 +183,7 @@ std::string TSessionXML::ConstruireReponse(IConnexionHttp& AClient,
   if (mode == TypeModeEncodageHttp::AES) {
     std::string texte = TJSONUtilitaire::ToStr(&ADonnees);
     std::string chiffre = TCryptageInternet::FluxCrypteString(
-        texte, ACle, Parametres().FVecteurInitialisationAES, compression);
+        texte, ACle, Parametres().FVecteurInitialisationAES, compression, FChiffreur);
     tailleTexte = LongueurUtf16(texte);
     tailleChiffre = LongueurUtf16(chiffre);
     reponse["donneesSec"] = std::move(chiffre);

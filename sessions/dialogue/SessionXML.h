@@ -95,6 +95,8 @@ class TSessionXML : public TObjetInterfacable, public virtual ISessionHttpEspace
     std::string Vecteur;
     std::string Texte;
   } FDernierNumeroOrdre;
+  // The session's cipher, prepared once for its key and vector.
+  mutable TChiffreurSessionInternet FChiffreur;
   uint32_t FNumeroSession;
   TypeUserAgent FUserAgent;
   std::unique_ptr<TSessionUtilisateurXml> FSessionUtilisateur;
