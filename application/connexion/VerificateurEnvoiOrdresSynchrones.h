@@ -19,12 +19,15 @@ class EOrdreSynchronePendantAppel : public Exception {
 };
 
 // Knows whether a web call is running when a synchronous order leaves for the data server. Such
-// an order is a fault of the code that sends it. Refusing, the order raises
+// an order is a fault of the code that sends it, and is refused: it raises
 // EOrdreSynchronePendantAppel, which ends the call with an error, and a line goes into the
-// "Exceptions" journal each time. Not refusing (the default while some calls still send such
-// orders, the login among them), the order goes on and the journal gets one line per kind of
-// order, so that the calls to rework are known without filling the journal. Subscribed to the
-// data client's events for its life. Main thread only.
+// "Exceptions" journal each time. One service is let through, by name: the data server's service
+// of the web spaces (IServiceTrelvix), which the web dialogue calls during the call itself (an
+// entry, the login's notice, a sign-on's change), its calls waiting for the data server's
+// acknowledgement because the call reports a transmission that failed. Not refusing (for a server
+// that must keep going while some call is reworked), the order goes on and the journal gets one
+// line per kind of order, so that the calls to rework are known without filling the journal.
+// Subscribed to the data client's events for its life. Main thread only.
 class TVerificateurEnvoiOrdresSynchrones : public TObjetInterfacable,
                                            public virtual IVerificateurEnvoiOrdresSynchrones {
   CALVANE_CLASSE(TVerificateurEnvoiOrdresSynchrones, TObjetInterfacable)
@@ -45,7 +48,7 @@ class TVerificateurEnvoiOrdresSynchrones : public TObjetInterfacable,
 
   TGestionnaireInvocateursMultiples& FGestionnaire;
   bool FAppelEnCours = false;
-  bool FRefuser = false;
+  bool FRefuser = true;
   std::set<std::string> FOrdresSignales;
 };
 

@@ -168,6 +168,13 @@ TRef<TGestionnaireRequetesHttp> TAnalyseRequeteXMLCvl::CreerGestionnaireRequetes
   std::optional<TDependancesGestionnaireRequetesHttp> dependances = DependancesRegistre(ABase);
   if (!dependances || !FDialogue || !dynamic_cast<TBaseXiMrv*>(&ABase)) return {};
   dependances->GestionnaireEvenements = &GestionnaireEvenements();
+  // The data server is told of each login through the base's dialogue, which outlives the
+  // registry.
+  dependances->NotifierAuthentification = [dialogue = FDialogue.get()](
+                                              uint32_t ANumeroUtilisateur,
+                                              TypeGenreEspace AGenreEspace) {
+    dialogue->Authentification_PourServeur(ANumeroUtilisateur, AGenreEspace);
+  };
   TDependancesListeUtilitaires utilitaires{
       .Dialogue = *FDialogue,
       .GestionnaireEvenements = &GestionnaireEvenements(),

@@ -97,16 +97,17 @@ TClientEssai OuvrirSession(TClientHttpSimple& AConnexion, const TCleRsaEspaces& 
   return client;
 }
 
-// User and system processor seconds of a process so far; zeros when it cannot be read.
+// User and system processor seconds of a process so far, and of its main thread alone (the one
+// that runs every call); zeros when they cannot be read.
 struct TTempsProcesseur {
   double Utilisateur = 0;
   double Systeme = 0;
+  double FilPrincipal = 0;
 };
 
-TTempsProcesseur LireTempsProcesseur(long APid) {
+TTempsProcesseur LireTempsStat(const std::string& AChemin) {
   TTempsProcesseur temps;
-  if (APid <= 0) return temps;
-  std::ifstream fichier("/proc/" + std::to_string(APid) + "/stat");
+  std::ifstream fichier(AChemin);
   std::string ligne;
   if (!std::getline(fichier, ligne)) return temps;
   // The command may hold spaces: the fields are counted from after its closing parenthesis.
@@ -122,6 +123,16 @@ TTempsProcesseur LireTempsProcesseur(long APid) {
   const double tops = static_cast<double>(sysconf(_SC_CLK_TCK));
   temps.Utilisateur = static_cast<double>(utilisateur) / tops;
   temps.Systeme = static_cast<double>(systeme) / tops;
+  return temps;
+}
+
+TTempsProcesseur LireTempsProcesseur(long APid) {
+  if (APid <= 0) return {};
+  const std::string processus = "/proc/" + std::to_string(APid);
+  TTempsProcesseur temps = LireTempsStat(processus + "/stat");
+  // The main thread's number is the process's.
+  const TTempsProcesseur principal = LireTempsStat(processus + "/task/" + std::to_string(APid) + "/stat");
+  temps.FilPrincipal = principal.Utilisateur + principal.Systeme;
   return temps;
 }
 
@@ -168,7 +179,8 @@ TMesure Charger(int AConnexions, std::chrono::seconds ADuree, long APidServeur, 
   TMesure mesure;
   mesure.Erreurs = erreurs;
   mesure.Requetes = toutes.size();
-  mesure.Serveur = {apres.Utilisateur - avant.Utilisateur, apres.Systeme - avant.Systeme};
+  mesure.Serveur = {apres.Utilisateur - avant.Utilisateur, apres.Systeme - avant.Systeme,
+                    apres.FilPrincipal - avant.FilPrincipal};
   if (toutes.empty()) return mesure;
   mesure.ParSeconde = static_cast<double>(toutes.size()) / secondes;
   mesure.P50Ms = toutes[toutes.size() / 2];
@@ -182,9 +194,10 @@ void Afficher(const char* ANom, const TMesure& AMesure) {
   const TTempsProcesseur& serveur = AMesure.Serveur;
   if (AMesure.Requetes == 0 || serveur.Utilisateur + serveur.Systeme <= 0) return;
   const double parRequete = 1e6 / static_cast<double>(AMesure.Requetes);
-  std::printf("%-28s server CPU per request %7.1f us (user %6.1f, system %6.1f)\n", "",
-              (serveur.Utilisateur + serveur.Systeme) * parRequete,
-              serveur.Utilisateur * parRequete, serveur.Systeme * parRequete);
+  std::printf(
+      "%-28s server CPU per request %7.1f us (user %6.1f, system %6.1f; main thread %6.1f)\n", "",
+      (serveur.Utilisateur + serveur.Systeme) * parRequete, serveur.Utilisateur * parRequete,
+      serveur.Systeme * parRequete, serveur.FilPrincipal * parRequete);
 }
 
 int Executer(uint16_t APort, const std::string& ADossier, int AConnexions, int ASecondes,

@@ -35,8 +35,14 @@ void Calculer(TypeAlgorithmeHachage AAlgorithme, size_t ATailleAttendue, uint8_t
 
 void HacherBuffer(TypeAlgorithmeHachage AAlgorithme, const void* ADonnees, size_t ATaille,
                   size_t ATailleAttendue, uint8_t* AEmpreinte) {
-  Calculer(AAlgorithme, ATailleAttendue, AEmpreinte,
-           [&](THacheurCrypto& h) { h.Ajouter(ADonnees, ATaille); });
+  if (TailleEmpreinte(AAlgorithme) != ATailleAttendue)
+    throw Exception("La valeur de hachage n'a pas la taille attendue");
+  try {
+    HacherEnUneFois(AAlgorithme, ADonnees, ATaille, AEmpreinte);
+  } catch (const ErreurCrypto& e) {
+    throw Exception(Formater("Échec de l'opération de hachage (0x%0:.8x) : %1:s",
+                             {static_cast<uint32_t>(e.Code()), e.what()}));
+  }
 }
 
 void HacherOctets(TypeAlgorithmeHachage AAlgorithme, const std::vector<uint8_t>& AOctets,

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <cstdint>
 #include <cstring>
 #if defined(__SSE2__)
 #include <emmintrin.h>
@@ -95,6 +96,16 @@ int32_t LongueurUtf16(std::string_view ATexte) {
   int32_t longueur = 0;
   size_t pos = 0;
   while (pos < ATexte.size()) {
+    // ASCII runs eight bytes at a time, one unit each: an ASCII byte is a character of its own
+    // that no sequence, well-formed or not, runs over.
+    uint64_t mot = 0;
+    while (pos + sizeof mot <= ATexte.size()) {
+      std::memcpy(&mot, ATexte.data() + pos, sizeof mot);
+      if (mot & 0x8080808080808080ULL) break;
+      pos += sizeof mot;
+      longueur += static_cast<int32_t>(sizeof mot);
+    }
+    if (pos >= ATexte.size()) break;
     longueur += LirePointDeCode(ATexte, pos) < 0x10000 ? 1 : 2;
   }
   return longueur;

@@ -90,7 +90,53 @@ std::vector<uint8_t> Transformer(const TChiffreurAES128::TypeCle& ACle,
   return resultat;
 }
 
+// A context of its own, keyed once.
+TContexteChiffrement ContexteCle(const TChiffreurAES128::TypeCle& ACle, bool AChiffrer) {
+  const EVP_CIPHER* algorithme = Algorithme(TypeModeAES::CBC);
+  TContexteChiffrement contexte(EVP_CIPHER_CTX_new());
+  if (!contexte || !algorithme ||
+      EVP_CipherInit_ex(contexte.get(), algorithme, nullptr, ACle.data(), nullptr,
+                        AChiffrer ? 1 : 0) != 1)
+    LeverErreurChiffrement();
+  return contexte;
+}
+
+std::vector<uint8_t> TransformerAvecContexte(EVP_CIPHER_CTX* AContexte,
+                                             const TChiffreurAES128::TypeCle& AVecteur,
+                                             const std::vector<uint8_t>& ADonnees, bool AChiffrer) {
+  if (ADonnees.size() > static_cast<size_t>(std::numeric_limits<int>::max() - 32))
+    throw ErreurCrypto(0, "données trop longues pour le chiffrement");
+  // The key stays: only the vector starts the chain again.
+  if (EVP_CipherInit_ex(AContexte, nullptr, nullptr, nullptr, AVecteur.data(), AChiffrer ? 1 : 0) !=
+          1 ||
+      EVP_CIPHER_CTX_set_padding(AContexte, 1) != 1)
+    LeverErreurChiffrement();
+  std::vector<uint8_t> resultat(ADonnees.size() + 16);
+  int ecrits = 0, fin = 0;
+  if (EVP_CipherUpdate(AContexte, resultat.data(), &ecrits, ADonnees.data(),
+                       static_cast<int>(ADonnees.size())) != 1 ||
+      EVP_CipherFinal_ex(AContexte, resultat.data() + ecrits, &fin) != 1)
+    LeverErreurChiffrement();
+  resultat.resize(static_cast<size_t>(ecrits + fin));
+  return resultat;
+}
+
 }  // namespace
+
+TChiffreurAES128Prepare::TChiffreurAES128Prepare(const TChiffreurAES128::TypeCle& ACle,
+                                                 const TChiffreurAES128::TypeCle& AVecteur)
+    : FVecteur(AVecteur),
+      FChiffrement(ContexteCle(ACle, true)),
+      FDechiffrement(ContexteCle(ACle, false)) {}
+
+std::vector<uint8_t> TChiffreurAES128Prepare::Chiffrer(const std::vector<uint8_t>& ADonnees) const {
+  return TransformerAvecContexte(FChiffrement.get(), FVecteur, ADonnees, true);
+}
+
+std::vector<uint8_t> TChiffreurAES128Prepare::Dechiffrer(
+    const std::vector<uint8_t>& ADonnees) const {
+  return TransformerAvecContexte(FDechiffrement.get(), FVecteur, ADonnees, false);
+}
 
 TChiffreurAES128::TChiffreurAES128(const TypeCle& ACle, TypeModeAES AMode)
     : FCle(ACle), FMode(AMode) {}

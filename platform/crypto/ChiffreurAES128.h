@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "platform/crypto/ContexteChiffrement.h"
 #include "platform/crypto/HacheurCrypto.h"
 
 namespace calvane {
@@ -49,6 +50,24 @@ class TChiffreurAES128 {
   TypeCle FCle{};
   TypeCle FVecteur{};
   TypeModeAES FMode = TypeModeAES::CBC;
+};
+
+// AES-128-CBC with PKCS#7 padding under one key and vector, with contexts of its own keyed
+// once: each use only starts again from the vector. For one owner that enciphers message after
+// message under the same key on one thread (a web session's calls), where keying a shared context
+// again for each message costs more than the message. Raises ErreurCrypto as TChiffreurAES128.
+class TChiffreurAES128Prepare {
+ public:
+  TChiffreurAES128Prepare(const TChiffreurAES128::TypeCle& ACle,
+                          const TChiffreurAES128::TypeCle& AVecteur);
+
+  std::vector<uint8_t> Chiffrer(const std::vector<uint8_t>& ADonnees) const;
+  std::vector<uint8_t> Dechiffrer(const std::vector<uint8_t>& ADonnees) const;
+
+ private:
+  TChiffreurAES128::TypeCle FVecteur{};
+  TContexteChiffrement FChiffrement;
+  TContexteChiffrement FDechiffrement;
 };
 
 }  // namespace calvane

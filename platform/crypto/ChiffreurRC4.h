@@ -8,13 +8,14 @@
 namespace calvane {
 
 // RC4 with a 16-byte key. Every operation starts the key stream afresh, so
-// enciphering and deciphering are the same operation. Raises ErreurCrypto
-// when the cipher is not available.
+// enciphering and deciphering are the same operation. The key schedule is made
+// once, with the cipher: the row identifiers of a reply are a few bytes each,
+// and setting up a cipher library's context for each cost more than the bytes.
 class TChiffreurRC4 {
  public:
   using TypeCle = std::array<uint8_t, 16>;
 
-  explicit TChiffreurRC4(const TypeCle& ACle) : FCle(ACle) {}
+  explicit TChiffreurRC4(const TypeCle& ACle);
   // A random key.
   TChiffreurRC4();
   // The key is the MD5 digest of the text's UTF-8 bytes.
@@ -28,7 +29,11 @@ class TChiffreurRC4 {
   }
 
  private:
+  void PreparerEtat();
+
   TypeCle FCle{};
+  // The permutation once the key is scheduled, where every key stream starts.
+  std::array<uint8_t, 256> FEtat{};
 };
 
 }  // namespace calvane

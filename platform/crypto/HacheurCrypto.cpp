@@ -3,6 +3,8 @@
 #include <openssl/err.h>
 #include <openssl/evp.h>
 
+#include <memory>
+
 namespace calvane {
 
 namespace {
@@ -35,7 +37,33 @@ const EVP_MD* Methode(TypeAlgorithmeHachage AAlgorithme) {
   return nullptr;
 }
 
+struct TLibererContexteHachage {
+  void operator()(EVP_MD_CTX* AContexte) const { EVP_MD_CTX_free(AContexte); }
+};
+
+EVP_MD_CTX* ContexteDuThread(TypeAlgorithmeHachage AAlgorithme) {
+  thread_local std::unique_ptr<EVP_MD_CTX, TLibererContexteHachage> contextes[3];
+  auto& contexte = contextes[static_cast<size_t>(AAlgorithme) % 3];
+  if (!contexte) {
+    contexte.reset(EVP_MD_CTX_new());
+    if (!contexte) LeverErreurCrypto();
+  }
+  return contexte.get();
+}
+
 }  // namespace
+
+void HacherEnUneFois(TypeAlgorithmeHachage AAlgorithme, const void* ADonnees, size_t ATaille,
+                     uint8_t* AEmpreinte) {
+  EVP_MD_CTX* contexte = ContexteDuThread(AAlgorithme);
+  const EVP_MD* methode = Methode(AAlgorithme);
+  unsigned int taille = 0;
+  if (methode == nullptr || EVP_DigestInit_ex(contexte, methode, nullptr) != 1 ||
+      (ATaille > 0 && EVP_DigestUpdate(contexte, ADonnees, ATaille) != 1) ||
+      EVP_DigestFinal_ex(contexte, AEmpreinte, &taille) != 1)
+    LeverErreurCrypto();
+  if (taille != TailleEmpreinte(AAlgorithme)) throw ErreurCrypto(0, "taille d'empreinte inattendue");
+}
 
 size_t TailleEmpreinte(TypeAlgorithmeHachage AAlgorithme) {
   switch (AAlgorithme) {

@@ -28,6 +28,12 @@ class ErreurCrypto : public EErreurPlateforme {
   uint32_t FCode;
 };
 
+// The digest of one buffer, written to AEmpreinte (TailleEmpreinte bytes), through a context
+// that each thread keeps for each algorithm: setting one up costs more than hashing the few
+// hundred bytes of a web call's texts. Raises ErreurCrypto as THacheurCrypto does.
+void HacherEnUneFois(TypeAlgorithmeHachage AAlgorithme, const void* ADonnees, size_t ATaille,
+                     uint8_t* AEmpreinte);
+
 // One hash computation: create, add data any number of times, then take the
 // digest once. Raises ErreurCrypto when the library refuses an operation.
 class THacheurCrypto {

@@ -30,12 +30,17 @@ std::string TCryptageHttp::EncrypterDonnees(std::string_view ADonnees, std::stri
 std::string TCryptageHttp::DecrypterDonnees(std::string_view ADonnees, std::string_view ACle,
                                             std::string_view AVecteurInitialisation,
                                             bool AAvecAleatoire, TypeModeEncodageHttp AMode,
-                                            bool AAvecDecompression, size_t ATailleMax) {
+                                            bool AAvecDecompression, size_t ATailleMax,
+                                            TChiffreurSessionInternet* AChiffreur) {
   std::string texte(ADonnees);
   if (AMode == TypeModeEncodageHttp::AES) {
     if (ADonnees.size() < 33 || (ADonnees.size() - 32) % 16 != 0) return {};
-    texte = TCryptageInternet::TryFluxDecrypteString(ADonnees, ACle, AVecteurInitialisation,
-                                                     AAvecDecompression, ATailleMax);
+    texte = AChiffreur ? TCryptageInternet::TryFluxDecrypteString(
+                             ADonnees, ACle, AVecteurInitialisation, AAvecDecompression,
+                             ATailleMax, *AChiffreur)
+                       : TCryptageInternet::TryFluxDecrypteString(
+                             ADonnees, ACle, AVecteurInitialisation, AAvecDecompression,
+                             ATailleMax);
   }
   return AAvecAleatoire ? TCryptageInternet::EnleverTexteAleatoire(texte) : texte;
 }

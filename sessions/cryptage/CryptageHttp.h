@@ -23,11 +23,13 @@ class TCryptageHttp {
   static std::string EncrypterDonnees(std::string_view ADonnees, std::string_view ACle,
                                       std::string_view AVecteurInitialisation, bool AAvecAleatoire,
                                       TypeModeEncodageHttp AMode, bool AAvecCompression);
-  // AES mode: the empty text for a text too short, of a bad length or that does not decipher.
+  // AES mode: the empty text for a text too short, of a bad length or that does not decipher;
+  // through a session's prepared cipher when one is given.
   static std::string DecrypterDonnees(
       std::string_view ADonnees, std::string_view ACle, std::string_view AVecteurInitialisation,
       bool AAvecAleatoire, TypeModeEncodageHttp AMode, bool AAvecDecompression,
-      size_t ATailleMax = TCryptageInternet::KTailleMaxDecompression);
+      size_t ATailleMax = TCryptageInternet::KTailleMaxDecompression,
+      TChiffreurSessionInternet* AChiffreur = nullptr);
 };
 
 }  // namespace calvane

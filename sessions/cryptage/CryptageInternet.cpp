@@ -76,16 +76,81 @@ std::string DebutUtf16(const std::string& ATexte, size_t ALongueur) {
   return Utf16VersUtf8(texte);
 }
 
+// ASCII letters only, as the check values are hexadecimal: the locale's conversion costs a
+// library call per character.
+char MajusculeAscii(char AC) {
+  return AC >= 'a' && AC <= 'z' ? static_cast<char>(AC - 'a' + 'A') : AC;
+}
+
 bool EgauxSansCasse(std::string_view A1, std::string_view A2) {
   if (A1.size() != A2.size()) return false;
   for (size_t i = 0; i < A1.size(); ++i)
-    if (std::toupper(static_cast<unsigned char>(A1[i])) !=
-        std::toupper(static_cast<unsigned char>(A2[i])))
-      return false;
+    if (MajusculeAscii(A1[i]) != MajusculeAscii(A2[i])) return false;
   return true;
 }
 
+// The enciphered text of the bytes: the check value, then the hexadecimal ciphertext of the
+// (deflated) bytes. AChiffreur gives the cipher, once the bytes are ready.
+template <class TFournisseur>
+std::string Crypter(std::string_view AFluxACrypter, std::string_view ACle,
+                    bool AAvecCompressionFlux, TFournisseur&& AChiffreur) {
+  std::string clair(AFluxACrypter);
+  if (AAvecCompressionFlux) {
+    try {
+      clair = DeflateBrut(clair);
+    } catch (const ErreurDeflate&) {
+      throw ECompressionHttp("Erreur de compression.");
+    }
+  }
+  std::vector<uint8_t> chiffre;
+  try {
+    chiffre = AChiffreur().Chiffrer(std::vector<uint8_t>(clair.begin(), clair.end()));
+  } catch (const ErreurCrypto& erreurLevee) {
+    throw EExceptionChiffrement(erreurLevee.Code(), erreurLevee.what());
+  }
+  return Empreinte(AFluxACrypter, ACle) + HexaDepuisOctets(chiffre.data(), chiffre.size());
+}
+
+template <class TFournisseur>
+std::string Decrypter(std::string_view AFluxADecrypter, std::string_view ACle,
+                      bool AAvecDecompression, size_t ATailleMax, TFournisseur&& AChiffreur) {
+  if (AFluxADecrypter.size() < 32) throw EExceptionChiffrement();
+  std::string_view controle = AFluxADecrypter.substr(0, 32);
+  std::vector<uint8_t> chiffre = OctetsDepuisHexa(AFluxADecrypter.substr(32));
+  std::vector<uint8_t> clair;
+  try {
+    clair = AChiffreur().Dechiffrer(chiffre);
+  } catch (const ErreurCrypto& erreurLevee) {
+    throw EExceptionChiffrement(erreurLevee.Code(), erreurLevee.what());
+  }
+  std::string texte(clair.begin(), clair.end());
+  if (AAvecDecompression) {
+    try {
+      texte = InflateBrut(texte, ATailleMax);
+    } catch (const ErreurDeflate&) {
+      throw ECompressionHttp("Erreur de Decompression.");
+    }
+    texte = TCryptageInternet::CodageHexadecimalToString(texte);
+  }
+  if (!EgauxSansCasse(Empreinte(texte, ACle), controle)) throw EExceptionChiffrement();
+  return texte;
+}
+
 }  // namespace
+
+const TChiffreurAES128Prepare& TChiffreurSessionInternet::Chiffreur(std::string_view ACle,
+                                                                    std::string_view AVecteur) {
+  if (!FChiffreur || FCle != ACle || FVecteur != AVecteur) {
+    // Until made again, nothing is kept that another key could be taken for.
+    FChiffreur.reset();
+    const TChiffreurAES128::TypeCle vecteur =
+        AVecteur.empty() ? TChiffreurAES128::TypeCle{} : HacherMD5(AVecteur).Valeur;
+    FChiffreur.emplace(HacherMD5(ACle).Valeur, vecteur);
+    FCle.assign(ACle);
+    FVecteur.assign(AVecteur);
+  }
+  return *FChiffreur;
+}
 
 std::string TCryptageInternet::GenererAleas(size_t ANbrCar) {
   const std::string_view alphabet = THttpCryptage::KAlphabetAleas;
@@ -129,48 +194,26 @@ std::string TCryptageInternet::FluxCrypteString(std::string_view AFluxACrypter,
                                                 std::string_view ACle,
                                                 std::string_view AVecteurInitialisation,
                                                 bool AAvecCompressionFlux) {
-  std::string clair(AFluxACrypter);
-  if (AAvecCompressionFlux) {
-    try {
-      clair = DeflateBrut(clair);
-    } catch (const ErreurDeflate&) {
-      throw ECompressionHttp("Erreur de compression.");
-    }
-  }
-  std::vector<uint8_t> chiffre;
-  try {
-    chiffre = Chiffreur(ACle, AVecteurInitialisation)
-                  .Chiffrer(std::vector<uint8_t>(clair.begin(), clair.end()));
-  } catch (const ErreurCrypto& erreurLevee) {
-    throw EExceptionChiffrement(erreurLevee.Code(), erreurLevee.what());
-  }
-  return Empreinte(AFluxACrypter, ACle) + HexaDepuisOctets(chiffre.data(), chiffre.size());
+  return Crypter(AFluxACrypter, ACle, AAvecCompressionFlux,
+                 [&] { return Chiffreur(ACle, AVecteurInitialisation); });
+}
+
+std::string TCryptageInternet::FluxCrypteString(std::string_view AFluxACrypter,
+                                                std::string_view ACle,
+                                                std::string_view AVecteurInitialisation,
+                                                bool AAvecCompressionFlux,
+                                                TChiffreurSessionInternet& AChiffreur) {
+  return Crypter(AFluxACrypter, ACle, AAvecCompressionFlux, [&]() -> decltype(auto) {
+    return AChiffreur.Chiffreur(ACle, AVecteurInitialisation);
+  });
 }
 
 std::string TCryptageInternet::FluxDecrypteString(std::string_view AFluxADecrypter,
                                                   std::string_view ACle,
                                                   std::string_view AVecteurInitialisation,
                                                   bool AAvecDecompression, size_t ATailleMax) {
-  if (AFluxADecrypter.size() < 32) throw EExceptionChiffrement();
-  std::string_view controle = AFluxADecrypter.substr(0, 32);
-  std::vector<uint8_t> chiffre = OctetsDepuisHexa(AFluxADecrypter.substr(32));
-  std::vector<uint8_t> clair;
-  try {
-    clair = Chiffreur(ACle, AVecteurInitialisation).Dechiffrer(chiffre);
-  } catch (const ErreurCrypto& erreurLevee) {
-    throw EExceptionChiffrement(erreurLevee.Code(), erreurLevee.what());
-  }
-  std::string texte(clair.begin(), clair.end());
-  if (AAvecDecompression) {
-    try {
-      texte = InflateBrut(texte, ATailleMax);
-    } catch (const ErreurDeflate&) {
-      throw ECompressionHttp("Erreur de Decompression.");
-    }
-    texte = CodageHexadecimalToString(texte);
-  }
-  if (!EgauxSansCasse(Empreinte(texte, ACle), controle)) throw EExceptionChiffrement();
-  return texte;
+  return Decrypter(AFluxADecrypter, ACle, AAvecDecompression, ATailleMax,
+                   [&] { return Chiffreur(ACle, AVecteurInitialisation); });
 }
 
 std::string TCryptageInternet::TryFluxDecrypteString(std::string_view AFluxADecrypter,
@@ -180,6 +223,21 @@ std::string TCryptageInternet::TryFluxDecrypteString(std::string_view AFluxADecr
   try {
     return FluxDecrypteString(AFluxADecrypter, ACle, AVecteurInitialisation, AAvecDecompression,
                               ATailleMax);
+  } catch (const EExceptionChiffrement&) {
+    return {};
+  }
+}
+
+std::string TCryptageInternet::TryFluxDecrypteString(std::string_view AFluxADecrypter,
+                                                     std::string_view ACle,
+                                                     std::string_view AVecteurInitialisation,
+                                                     bool AAvecDecompression, size_t ATailleMax,
+                                                     TChiffreurSessionInternet& AChiffreur) {
+  try {
+    return Decrypter(AFluxADecrypter, ACle, AAvecDecompression, ATailleMax,
+                     [&]() -> decltype(auto) {
+                       return AChiffreur.Chiffreur(ACle, AVecteurInitialisation);
+                     });
   } catch (const EExceptionChiffrement&) {
     return {};
   }

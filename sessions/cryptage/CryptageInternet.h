@@ -1,14 +1,27 @@
 #pragma once
 
 #include <cstddef>
+#include <optional>
 #include <string>
 #include <string_view>
 
 #include "http/cryptage/HttpCryptage.h"
+#include "platform/crypto/ChiffreurAES128.h"
 
 namespace calvane {
 
-class TChiffreurAES128;
+// A session's cipher of the web dialogue, prepared for the key and vector texts it was last
+// asked for: their digests and the cipher's contexts are made once, and again only when the
+// texts change (the login gives the session its key). One owner, one thread.
+class TChiffreurSessionInternet {
+ public:
+  const TChiffreurAES128Prepare& Chiffreur(std::string_view ACle, std::string_view AVecteur);
+
+ private:
+  std::string FCle;
+  std::string FVecteur;
+  std::optional<TChiffreurAES128Prepare> FChiffreur;
+};
 
 // The ciphers of the web dialogue, shared byte for byte with the scripts of the spaces.
 //
@@ -36,6 +49,11 @@ class TCryptageInternet {
   static std::string FluxCrypteString(std::string_view AFluxACrypter, std::string_view ACle,
                                       std::string_view AVecteurInitialisation,
                                       bool AAvecCompressionFlux);
+  // The same bytes through a session's prepared cipher.
+  static std::string FluxCrypteString(std::string_view AFluxACrypter, std::string_view ACle,
+                                      std::string_view AVecteurInitialisation,
+                                      bool AAvecCompressionFlux,
+                                      TChiffreurSessionInternet& AChiffreur);
   // Raises EExceptionChiffrement for a bad cipher or check value, EConvertError
   // "Valeur héxadécimale incorrecte" for a non-hexadecimal character, ECompressionHttp
   // "Erreur de Decompression." for a stream that does not inflate within ATailleMax.
@@ -49,6 +67,11 @@ class TCryptageInternet {
                                            std::string_view AVecteurInitialisation,
                                            bool AAvecDecompression,
                                            size_t ATailleMax = KTailleMaxDecompression);
+  // The same through a session's prepared cipher.
+  static std::string TryFluxDecrypteString(std::string_view AFluxADecrypter, std::string_view ACle,
+                                           std::string_view AVecteurInitialisation,
+                                           bool AAvecDecompression, size_t ATailleMax,
+                                           TChiffreurSessionInternet& AChiffreur);
 
   // The web-service form: 32 lower-case digits of MD5 (text), the length in characters on
   // ten digits, then base64 of the ciphertext of the bytes padded with zeros to 16.

@@ -41,16 +41,17 @@ TRef<TCryptageXml> TCryptageXml::DepuisJSONParametres(const boost::json::object&
                              std::string(alea->as_string()));
 }
 
-TChiffreurRC4 TCryptageXml::Chiffreur(std::string_view ANomTable) const {
+const TChiffreurRC4& TCryptageXml::Chiffreur(std::string_view ANomTable) const {
   if (!FParTable) return FChiffreurRC4;
   auto cle = FClesTables.find(ANomTable);
   if (cle == FClesTables.end())
     cle = FClesTables
               .emplace(std::string(ANomTable),
-                       HacherMD5(std::string(ANomTable) + HexaDepuisOctets16(FChiffreurRC4.GetCle()))
-                           .Valeur)
+                       TChiffreurRC4(HacherMD5(std::string(ANomTable) +
+                                               HexaDepuisOctets16(FChiffreurRC4.GetCle()))
+                                         .Valeur))
               .first;
-  return TChiffreurRC4(cle->second);
+  return cle->second;
 }
 
 std::string TCryptageXml::Controle(uint32_t ANumero, std::string_view ANomTable) const {

@@ -56,15 +56,16 @@ class TCryptageXml : public TObjetInterfacable, public virtual ICryptageXml {
   boost::json::object GetJSONParametres() override;
 
  private:
-  TChiffreurRC4 Chiffreur(std::string_view ANomTable) const;
+  const TChiffreurRC4& Chiffreur(std::string_view ANomTable) const;
   std::string Controle(uint32_t ANumero, std::string_view ANomTable) const;
 
   uint32_t FNumeroSession;
   bool FParTable;
   TChiffreurRC4 FChiffreurRC4;
   std::string FAlea;
-  // Each table's key, derived once: a reply enciphers a number of rows of the same few tables.
-  mutable std::map<std::string, TChiffreurRC4::TypeCle, std::less<>> FClesTables;
+  // Each table's cipher, its key derived and scheduled once: a reply enciphers a number of rows
+  // of the same few tables.
+  mutable std::map<std::string, TChiffreurRC4, std::less<>> FClesTables;
 };
 
 }  // namespace calvane

@@ -84,13 +84,27 @@ std::string TSessionXML::CleEtape() const {
 
 std::string TSessionXML::ChiffrerCompteur(const std::string& ACle) const {
   return TCryptageInternet::FluxCrypteString(std::to_string(FNumeroOrdreDansCommunication), ACle,
-                                             Parametres().FVecteurInitialisationAES, false);
+                                             Parametres().FVecteurInitialisationAES, false,
+                                             FChiffreur);
+}
+
+const std::string& TSessionXML::TexteNumeroOrdre(const std::string& ANumeroOrdre) {
+  TNumeroOrdreDechiffre& dernier = FDernierNumeroOrdre;
+  const std::string cle = CleEtape();
+  const std::string& vecteur = Parametres().FVecteurInitialisationAES;
+  if (dernier.Chiffre != ANumeroOrdre || dernier.Cle != cle || dernier.Vecteur != vecteur) {
+    dernier.Texte = TCryptageHttp::DecrypterDonnees(
+        ANumeroOrdre, cle, vecteur, false, TypeModeEncodageHttp::AES, false,
+        TCryptageInternet::KTailleMaxDecompression, &FChiffreur);
+    dernier.Chiffre = ANumeroOrdre;
+    dernier.Cle = cle;
+    dernier.Vecteur = vecteur;
+  }
+  return dernier.Texte;
 }
 
 bool TSessionXML::VerifierNumeroOrdre(IConnexionHttp* AClient, const std::string& ANumeroOrdre) {
-  std::string texte = TCryptageHttp::DecrypterDonnees(ANumeroOrdre, CleEtape(),
-                                                      Parametres().FVecteurInitialisationAES, false,
-                                                      TypeModeEncodageHttp::AES, false);
+  const std::string& texte = TexteNumeroOrdre(ANumeroOrdre);
   uint64_t numero = 0;
   bool nombre = !texte.empty() && texte.size() <= 10;
   for (char c : texte) {
@@ -129,8 +143,9 @@ bool TSessionXML::Dechiffrer(IConnexionHttp& AClient, TParametresAppelFonction& 
       AParametres.DonneesSec = nullptr;
     } else {
       std::string chiffre(AParametres.DonneesSec.get_string());
-      std::string texte = TCryptageHttp::DecrypterDonnees(
-          chiffre, ACle, AVecteur, false, mode, compression, FOptions.TailleMaxDecompression);
+      std::string texte =
+          TCryptageHttp::DecrypterDonnees(chiffre, ACle, AVecteur, false, mode, compression,
+                                          FOptions.TailleMaxDecompression, &FChiffreur);
       tailleChiffre = LongueurUtf16(chiffre);
       tailleTexte = LongueurUtf16(texte);
       std::optional<boost::json::object> objet = TJSONUtilitaire::Parse(texte);
@@ -168,7 +183,7 @@ std::string TSessionXML::ConstruireReponse(IConnexionHttp& AClient,
   if (mode == TypeModeEncodageHttp::AES) {
     std::string texte = TJSONUtilitaire::ToStr(&ADonnees);
     std::string chiffre = TCryptageInternet::FluxCrypteString(
-        texte, ACle, Parametres().FVecteurInitialisationAES, compression);
+        texte, ACle, Parametres().FVecteurInitialisationAES, compression, FChiffreur);
     tailleTexte = LongueurUtf16(texte);
     tailleChiffre = LongueurUtf16(chiffre);
     reponse["donneesSec"] = std::move(chiffre);

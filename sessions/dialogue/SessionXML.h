@@ -68,6 +68,9 @@ class TSessionXML : public TObjetInterfacable, public virtual ISessionHttpEspace
   // The key of the session's stage: empty until it is authenticated.
   std::string CleEtape() const;
   std::string ChiffrerCompteur(const std::string& ACle) const;
+  // The deciphered text of an order number: a call checks its number both before it is queued
+  // and when it runs, each a decipherment otherwise.
+  const std::string& TexteNumeroOrdre(const std::string& ANumeroOrdre);
   bool BlackListEtAcceptation(IConnexionHttp& AClient, TypeHttpErreurRequete& ACode);
   // The data object of the call, deciphered in AES mode; false when there is none.
   bool Dechiffrer(IConnexionHttp& AClient, TParametresAppelFonction& AParametres,
@@ -85,6 +88,15 @@ class TSessionXML : public TObjetInterfacable, public virtual ISessionHttpEspace
   TDateTime FDateDePremiereRequete;
   TDateTime FDateDeDerniereRequete;
   std::string FCleAES;
+  // The last order number deciphered, under which key and vector, and its text.
+  struct TNumeroOrdreDechiffre {
+    std::string Chiffre;
+    std::string Cle;
+    std::string Vecteur;
+    std::string Texte;
+  } FDernierNumeroOrdre;
+  // The session's cipher, prepared once for its key and vector.
+  mutable TChiffreurSessionInternet FChiffreur;
   uint32_t FNumeroSession;
   TypeUserAgent FUserAgent;
   std::unique_ptr<TSessionUtilisateurXml> FSessionUtilisateur;

@@ -327,7 +327,7 @@ void TQsClientServeur::EnvoyerOrdreReseauSynchrone(TypeDefinitionProtocole AProt
   if (ApplicationTerminee()) return;
   const int32_t interlocuteur = AOrdre.FInterlocuteur ? AOrdre.FInterlocuteur->Identifiant() : 0;
   const std::string nom = NomClasse(AOrdre);
-  TEvenementDebugAvantEnvoiOrdreSynchrone debug{nom};
+  TEvenementDebugAvantEnvoiOrdreSynchrone debug{nom, &AOrdre};
   Declencher(debug);
   const auto attente = std::find_if(FOrdresEnAttente.begin(), FOrdresEnAttente.end(),
                                     [](const TInfosOrdreEnAttente& AInfos) {

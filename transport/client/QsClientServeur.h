@@ -76,9 +76,11 @@ struct TEvenementChangementBaseUtilisateurs {
   TypeGenreModifBU AGenre;
   uint32_t AIdent;
 };
-// Before a synchronous order leaves; a subscriber may refuse it by raising.
+// Before a synchronous order leaves; a subscriber may refuse it by raising. AOrdre is the order
+// itself, for a subscriber that tells orders of one class apart (the service a call invokes).
 struct TEvenementDebugAvantEnvoiOrdreSynchrone {
   std::string ANomOrdre;
+  const TOrdreReseau* AOrdre = nullptr;
 };
 // AIdentConnexion and AAdresse identify the socket (0 and empty here); APoste
 // is the peer host.

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <optional>
+
 #include "application/connexion/VerificateurEnvoiOrdresSynchrones.h"
 #include "foundation/objet/DictionnaireExtensions.h"
 #include "foundation/objet/ServicesApplication.h"
@@ -8,8 +10,11 @@
 #include "http/journaux/CustomJournal.h"
 #include "http/tests/EchangeEssai.h"
 #include "platform/mainloop/BouclePrincipale.h"
+#include "shared/communication/InterlocuteurDistant.h"
+#include "schooldata/eleves/ServiceMrv_Eleve.h"
 #include "transport/client/QsClient.h"
 #include "transport/ordres/OrdreReseau.h"
+#include "web/saisie/I_ServiceTrelvix.h"
 
 namespace calvane {
 namespace {
@@ -38,12 +43,16 @@ class TAnalyseQuiEnvoieUnOrdre : public TObjetInterfacable, public virtual IAnal
   }
   std::string AppelFonction(IConnexionHttp&, TParametresAppelFonction& AParametres) override {
     if (AParametres.Nom == "Planter") EnvoyerOrdre();
+    if (AParametres.Nom == "Saisir") EnvoyerOrdre(IServiceTrelvix::IID);
+    if (AParametres.Nom == "LireEleve") EnvoyerOrdre(IServiceEleve::IID);
     return "{\"reponse\":1}";
   }
   bool VerifierPost(IConnexionHttp&) override { return true; }
 
-  void EnvoyerOrdre() {
+  // An invocation order, of the given service's method 3 when one is given.
+  void EnvoyerOrdre(std::optional<TGUID> AService = std::nullopt) {
     TRef<TOrdreInvocationService> ordre = Creer<TOrdreInvocationService>();
+    if (AService) ordre->FOctetsRequete = ConstruireRequete({}, *AService, 3, {}, {});
     TRef<IErreur> erreur;
     FClient.EnvoyerOrdreReseauSynchrone(TypeDefinitionProtocole::TCP, {}, erreur, 0, *ordre);
   }
@@ -90,7 +99,6 @@ const char* const KRefus =
     "appel de fonction web";
 
 TEST_F(VerificateurEnvoiOrdresSynchronesTest, AnOrderSentDuringAWebCallEndsTheCallAndIsJournalled) {
-  FVerificateur->SetRefuser(true);
   TTraitementRequeteAppelFonction traitement(FAnalyse);
   auto plantee = Appel("Planter");
   try {
@@ -121,6 +129,7 @@ TEST_F(VerificateurEnvoiOrdresSynchronesTest, AnOrderSentDuringAWebCallEndsTheCa
 
 TEST_F(VerificateurEnvoiOrdresSynchronesTest,
        NotRefusingTheOrderGoesOnAndEachKindIsJournalledOnce) {
+  FVerificateur->SetRefuser(false);
   TTraitementRequeteAppelFonction traitement(FAnalyse);
   // Without a link the order then fails as it would anywhere (lost connection, then the
   // conflict with the order still waiting for its reply), never refused.
@@ -137,6 +146,33 @@ TEST_F(VerificateurEnvoiOrdresSynchronesTest,
             std::vector<std::string>{"[TVerificateurEnvoiOrdresSynchrones] Ordre synchrone "
                                      "\"TORDREINVOCATIONSERVICE\" envoyé au serveur pendant un "
                                      "appel de fonction web"});
+}
+
+// The web dialogue's own service is called during the call on purpose: its order goes its usual
+// way, unjournalled, while a school service's order in the same call is refused.
+TEST_F(VerificateurEnvoiOrdresSynchronesTest, OnlyTheWebDialoguesServiceMayWaitDuringACall) {
+  TTraitementRequeteAppelFonction traitement(FAnalyse);
+  struct TCas {
+    const char* Appel;
+    bool Refuse;
+  };
+  for (const TCas& cas : {TCas{"LireEleve", true}, TCas{"Saisir", false}}) {
+    const size_t lignes = FJournal->Lignes.size();
+    auto echange = Appel(cas.Appel);
+    bool refuse = false;
+    try {
+      traitement.ComposerReponse(*echange);
+      FAIL() << cas.Appel << " : sans lien, l'ordre aurait dû échouer";
+    } catch (const EOrdreSynchronePendantAppel&) {
+      refuse = true;
+    } catch (const Exception& erreur) {
+      EXPECT_EQ(erreur.Message(), TQsClientServeur::kMessagePerteConnexion) << cas.Appel;
+    }
+    EXPECT_EQ(refuse, cas.Refuse) << cas.Appel;
+    EXPECT_EQ(FJournal->Lignes.size(), lignes + (cas.Refuse ? 1u : 0u)) << cas.Appel;
+    EXPECT_FALSE(FVerificateur->AppelEnCours());
+    EXPECT_FALSE(FClient->OrdreEnCours());
+  }
 }
 
 }  // namespace

@@ -1106,6 +1106,27 @@ TEST_F(EspacesApplicationServeurHttpNumerosEnClair, AWebEntryReachesTheDataServe
                                      " METHODE 3 SaisieTrelvix"));
 }
 
+// A login tells the data server through the web dialogue's service, during the call: the one
+// service whose synchronous calls a web call may wait for, so nothing is refused.
+TEST_F(EspacesApplicationServeurHttpNumerosEnClair, ALoginTellsTheDataServerWithoutARefusal) {
+  AvecNavigateur([&] {
+    TClientEssai navigateur;
+    SeConnecter(navigateur, "parent.html", kLoginParent, kCleParent);
+  });
+  EXPECT_TRUE(JournalDonneesContient("SERVICE " + IServiceTrelvix::IID.Texte() +
+                                     " METHODE 7 Authentification"));
+  TCustomJournal::ViderJournaux();
+  std::string exceptions;
+  const std::filesystem::path dossier =
+      std::filesystem::path(FApplication->DossierDonnees()) / "Journaux" / "Exceptions";
+  if (std::filesystem::exists(dossier))
+    for (const auto& entree : std::filesystem::directory_iterator(dossier)) {
+      std::ifstream fichier(entree.path());
+      exceptions.append(std::istreambuf_iterator<char>(fichier), {});
+    }
+  EXPECT_EQ(exceptions.find("Ordre synchrone"), std::string::npos) << exceptions;
+}
+
 // Binds the model to quiz ANumeroQCM with a new document "Fractions" and adds one short-answer
 // question, kept until the next save; false when the question is refused.
 bool AjouterQuestionCourte(TQuestionnaire& AQuestionnaire, uint32_t ANumeroQCM) {

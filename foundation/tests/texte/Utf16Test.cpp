@@ -28,6 +28,20 @@ TEST(Utf16, ConvertsBothWays) {
   }
 }
 
+// ASCII runs of every length around the eight bytes read at once, between characters of one to
+// four bytes and ill-formed ones: the length of the conversion itself.
+TEST(Utf16, LengthOfAsciiRunsBetweenOtherCharacters) {
+  const std::string autres[] = {"\xC3\xA9", "\xE2\x82\xAC", "\xF0\x9F\x98\x80", "\xFF",
+                                "\xC3", "\xED\xA0\x80", "\xF0\x9F"};
+  for (size_t avant = 0; avant <= 17; ++avant)
+    for (const std::string& autre : autres)
+      for (size_t apres : {0, 1, 7, 8, 9, 16}) {
+        const std::string texte = std::string(avant, 'a') + autre + std::string(apres, 'b') + autre;
+        EXPECT_EQ(LongueurUtf16(texte), static_cast<int32_t>(Utf8VersUtf16(texte).size()))
+            << avant << " " << apres;
+      }
+}
+
 TEST(Utf16, IllFormedInputBecomesReplacementCharacter) {
   EXPECT_EQ(Utf8VersUtf16("a\xFF"
                           "b"),

@@ -5,6 +5,22 @@
 namespace calvane {
 namespace {
 
+TEST(TransformerUrlTest, BackslashesLowerCaseAndALeadingSlash) {
+  const std::pair<const char*, const char*> cas[] = {
+      {"", "/"},
+      {"/", "/"},
+      {"\\", "/"},
+      {"Eleve.HTML", "/eleve.html"},
+      {"/AppelFonction/3/ABCDEF0123", "/appelfonction/3/abcdef0123"},
+      {"\\Dossier\\Page.html", "/dossier/page.html"},
+      {"@[]`{}~Z", "/@[]`{}~z"},
+      {"/\xC3\x89l\xC3\xA8ve\\A", "/\xC3\xA9l\xC3\xA8ve/a"},
+      {"\xC3\x89T\xC3\x89", "/\xC3\xA9t\xC3\xA9"},
+  };
+  for (const auto& [url, attendue] : cas)
+    EXPECT_EQ(TLienUrlTraitementRequeteHttp::TransformerUrl(url), attendue) << url;
+}
+
 TEST(ExtraireParametreUrlTest, TakesTheParameterOutOfTheUrl) {
   struct {
     const char* Nom;

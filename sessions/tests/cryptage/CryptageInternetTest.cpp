@@ -70,6 +70,41 @@ TEST(CryptageInternet, SessionsTakingTurnsEachKeepTheirOwnKeyAndVector) {
   }
 }
 
+// Each session's prepared cipher, the sessions taking turns, one of them changing its key and
+// vector from stage to stage as a login does: the same bytes as the scripted client's cipher,
+// read back through the prepared cipher and by no other key.
+TEST(CryptageInternet, PreparedCiphersOfSessionsTakingTurnsFollowTheirKeys) {
+  const std::pair<const char*, const char*> etapes[][3] = {
+      {{"", ""}, {"", "vec1"}, {"cle1", "vec1"}},
+      {{"cle2", "vec2"}, {"cle2", "vec2"}, {"cle2", "vec3"}},
+      {{"vec1", "cle1"}, {"clé4", "vecteur4"}, {"", "vec1"}},
+  };
+  TChiffreurSessionInternet chiffreurs[std::size(etapes)];
+  for (size_t etape = 0; etape < 3; ++etape)
+    for (size_t i = 0; i < std::size(etapes); ++i) {
+      const auto& [cle, vecteur] = etapes[i][etape];
+      const std::string texte = "{\"etape\":" + std::to_string(etape) + ",\"session\":" +
+                                std::to_string(i) + "}";
+      SCOPED_TRACE(texte);
+      for (bool compression : {false, true}) {
+        const std::string chiffre =
+            TCryptageInternet::FluxCrypteString(texte, cle, vecteur, compression, chiffreurs[i]);
+        EXPECT_EQ(chiffre, TCryptageInternet::FluxCrypteString(texte, cle, vecteur, compression));
+        EXPECT_EQ(TClientEssai::Dechiffrer(chiffre, cle, vecteur, compression), texte);
+      }
+      const std::string chiffre = TClientEssai::Chiffrer(texte, cle, vecteur);
+      EXPECT_EQ(TCryptageInternet::TryFluxDecrypteString(
+                    chiffre, cle, vecteur, false, TCryptageInternet::KTailleMaxDecompression,
+                    chiffreurs[i]),
+                texte);
+      const auto& [autreCle, autreVecteur] = etapes[(i + 1) % std::size(etapes)][etape];
+      EXPECT_EQ(TCryptageInternet::TryFluxDecrypteString(
+                    chiffre, autreCle, autreVecteur, false,
+                    TCryptageInternet::KTailleMaxDecompression, chiffreurs[i]),
+                "");
+    }
+}
+
 TEST(CryptageInternet, BrowserCompressionIsHexadecimalTextDeflated) {
   std::string texte = "{\"nom\":\"élève\"}";
   std::string chiffre = TClientEssai::Chiffrer(texte, "cle", "vec", true);

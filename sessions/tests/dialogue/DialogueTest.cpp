@@ -197,6 +197,23 @@ TEST_F(DialogueTest, WrongOrderNumberInTheUrlIsRefusedAndTheSessionLivesOn) {
   EXPECT_EQ(erreur, 10);
 }
 
+// The login call's own number, replayed once the session has its key, is read under that key:
+// not taken for the number it held under the stage's empty key.
+TEST_F(DialogueTest, TheLoginsNumberReplayedAfterItIsReadUnderTheSessionsKey) {
+  TClientEssai client = Ouvrir();
+  Premier(client);
+  const std::string cheminLogin = client.Chemin("");
+  const uint32_t numeroLogin = client.Compteur;
+  TRef<TEchangeConnexionHttp> avant = Echange("POST", cheminLogin, "");
+  EXPECT_TRUE(FAnalyse->VerifierPost(*avant));
+  EXPECT_EQ(avant->GetSuivi().NumeroOrdre, numeroLogin);
+  Authentifier(client);
+  TRef<TEchangeConnexionHttp> rejoue = Echange("POST", cheminLogin, "");
+  EXPECT_FALSE(FAnalyse->VerifierPost(*rejoue));
+  EXPECT_EQ(rejoue->GetSuivi().NumeroOrdre, 0u);
+  EXPECT_TRUE(FAnalyse->VerifierPost(*Echange("POST", client.Chemin(client.Cle), "")));
+}
+
 TEST_F(DialogueTest, RefusedPayloadsByStage) {
   enum Etape { Premiere, Anonyme, Authentifiee };
   struct Cas {
