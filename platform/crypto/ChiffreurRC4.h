@@ -2,15 +2,20 @@
 
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <string_view>
 #include <vector>
+
+struct evp_cipher_ctx_st;
 
 namespace calvane {
 
 // RC4 with a 16-byte key. Every operation starts the key stream afresh, so
-// enciphering and deciphering are the same operation. The key schedule is made
-// once, with the cipher: the row identifiers of a reply are a few bytes each,
-// and setting up a cipher library's context for each cost more than the bytes.
+// enciphering and deciphering are the same operation. The key is scheduled
+// once, with the cipher, in a context that each operation copies: the row
+// identifiers of a reply are a few bytes each, and scheduling the key for each
+// cost more than the bytes. Copies of a cipher share its keyed context, which
+// no operation changes.
 class TChiffreurRC4 {
  public:
   using TypeCle = std::array<uint8_t, 16>;
@@ -29,11 +34,10 @@ class TChiffreurRC4 {
   }
 
  private:
-  void PreparerEtat();
+  void Preparer();
 
   TypeCle FCle{};
-  // The permutation once the key is scheduled, where every key stream starts.
-  std::array<uint8_t, 256> FEtat{};
+  std::shared_ptr<const evp_cipher_ctx_st> FContexteCle;
 };
 
 }  // namespace calvane
