@@ -2,16 +2,21 @@
 // from the display's construction to each card's PDF bytes through the web edition of the
 // report-card printable, beside the limit: the same text boxes (strings, fonts, rectangles and
 // lines of the recorded pages) drawn straight with pangocairo on a cairo PDF surface. One run;
-// the counters give the ratio, the time of the cards' protection alone, the ratio without it,
-// and the time of the protection's key derivation alone beside the limit's.
+// the counters give the ratio on one core (the cards' keys derived on the printing thread,
+// thread CPU time), the time of the cards' protection alone, the ratio without it, the time of
+// the protection's key derivation alone beside the limit's, and the wall-clock ratios with the
+// keys derived on 0, 1 and 2 threads beside the layout (ratio_mural_fils0, 1, 2).
 
 #include <benchmark/benchmark.h>
 #include <cairo-pdf.h>
 #include <cairo.h>
 #include <pango/pangocairo.h>
 
+#include <algorithm>
+#include <chrono>
 #include <memory>
 #include <string>
+#include <thread>
 #include <variant>
 #include <vector>
 
@@ -123,8 +128,9 @@ class TCibleNotee : public TCibleRapportGenerationPDF {
 };
 
 // The class's 30 cards, each a PDF, as the web request prints them; the bytes written.
+// AFils: the threads that derive the cards' protection keys while the cards are laid out.
 size_t BulletinsDeLaClasse(TBaseXiMrv& ABase, const banc::TClasseBanc& AClasse, uint32_t APeriode,
-                           std::vector<TPageNotee>* APages) {
+                           std::vector<TPageNotee>* APages, uint32_t AFils = 0) {
   TRapportMrv rapport(ABase);
   TOptionsRapport& options = rapport.Options();
   options.FAvecDate = options.FAvecPied = options.FAvecBase = options.FAvecPage = false;
@@ -132,6 +138,7 @@ size_t BulletinsDeLaClasse(TBaseXiMrv& ABase, const banc::TClasseBanc& AClasse, 
   options.FOrientation = TPrinterOrientation::poPortrait;
   TCibleNotee cible(rapport, APages);
   cible.OptionsPDF().FRenduImage.FFormatDocument = TypeFormatDocument::impA4;
+  cible.SetFilsProtection(AFils);
   cible.InitPDF(false);
   rapport.SetCibleRapport(&cible, TypeCibleRapport::impCiblePDF);
   // The report frees its printables.
@@ -154,6 +161,26 @@ size_t BulletinsDeLaClasse(TBaseXiMrv& ABase, const banc::TClasseBanc& AClasse, 
   cible.LibererPDF();
   rapport.LibererPages();
   return octets;
+}
+
+double TempsMural() {
+  return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
+}
+
+// The ratio of the wall-clock medians of ASujet and ALimite over AFois runs of each, in turn.
+template <class Sujet, class Limite>
+double RatioMural(Sujet& ASujet, Limite& ALimite, int AFois) {
+  std::vector<double> sujet, limite;
+  for (int fois = 0; fois < AFois; ++fois) {
+    double debut = TempsMural();
+    ASujet();
+    sujet.push_back(TempsMural() - debut);
+    debut = TempsMural();
+    ALimite();
+    limite.push_back(TempsMural() - debut);
+  }
+  const double medianeLimite = banc::Mediane(limite);
+  return medianeLimite > 0 ? banc::Mediane(sujet) / medianeLimite : 0;
 }
 
 // Every text the pages drew, in order.
@@ -289,6 +316,16 @@ void BM_BulletinsDUneClasseContreDessinDirect(benchmark::State& AEtat) {
         (AEtat.counters["ratio"] * limite - protection) / limite;
     AEtat.counters["ratio_derivation"] = derivation / limite;
   }
+  // The keys derived on worker threads while the cards are laid out: wall-clock time, since the
+  // work leaves the printing thread (CI has two cores).
+  for (uint32_t fils : {0u, 1u, 2u}) {
+    auto bulletinsFils = [&] {
+      benchmark::DoNotOptimize(BulletinsDeLaClasse(base, classe, ecole.T(0), nullptr, fils));
+    };
+    AEtat.counters["ratio_mural_fils" + std::to_string(fils)] =
+        RatioMural(bulletinsFils, direct, 5);
+  }
+  AEtat.counters["coeurs"] = std::max(1u, std::thread::hardware_concurrency());
   AEtat.counters["octets"] = static_cast<double>(octets);
   AEtat.counters["octets_limite"] = static_cast<double>(octetsLimite);
   AEtat.counters["pages"] = static_cast<double>(pages.size());
