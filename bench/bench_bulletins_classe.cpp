@@ -325,6 +325,12 @@ void BM_BulletinsDUneClasseContreDessinDirect(benchmark::State& AEtat) {
     AEtat.counters["ratio_mural_fils" + std::to_string(fils)] =
         RatioMural(bulletinsFils, direct, 5);
   }
+  // What the cards' documents alone cost: the limit drawing each card as a PDF of its own,
+  // with its fonts embedded in each (the cards must be 30 documents).
+  auto directParCarte = [&] {
+    for (const TPageNotee& page : pages) benchmark::DoNotOptimize(PagesDirectes({page}).size());
+  };
+  AEtat.counters["ratio_limite_par_carte"] = RatioMural(directParCarte, direct, 5);
   AEtat.counters["coeurs"] = std::max(1u, std::thread::hardware_concurrency());
   AEtat.counters["octets"] = static_cast<double>(octets);
   AEtat.counters["octets_limite"] = static_cast<double>(octetsLimite);
