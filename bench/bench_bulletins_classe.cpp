@@ -16,13 +16,13 @@
 #include <chrono>
 #include <memory>
 #include <string>
-#include <thread>
 #include <variant>
 #include <vector>
 
 #include "bench/EcoleMoyennesBanc.h"
 #include "bench/MesureLimite.h"
 #include "platform/pdf/ClesPdfR6.h"
+#include "platform/pdf/DerivationsPdfR6.h"
 #include "platform/pdf/DocumentPdf.h"
 #include "printing/reports/ImpressionCibleRapportGenerationPDF.h"
 #include "schooldata/moyennes/RequetesVisuCalculMoyenne.h"
@@ -331,7 +331,9 @@ void BM_BulletinsDUneClasseContreDessinDirect(benchmark::State& AEtat) {
     for (const TPageNotee& page : pages) benchmark::DoNotOptimize(PagesDirectes({page}).size());
   };
   AEtat.counters["ratio_limite_par_carte"] = RatioMural(directParCarte, direct, 5);
-  AEtat.counters["coeurs"] = std::max(1u, std::thread::hardware_concurrency());
+  // The threads asked are bounded by the cores: one is left to the cards' layout.
+  AEtat.counters["coeurs"] = TDerivationsPdfR6::CoeursDisponibles();
+  AEtat.counters["fils_pour_2_demandes"] = TDerivationsPdfR6(2).NombreFils();
   AEtat.counters["octets"] = static_cast<double>(octets);
   AEtat.counters["octets_limite"] = static_cast<double>(octetsLimite);
   AEtat.counters["pages"] = static_cast<double>(pages.size());

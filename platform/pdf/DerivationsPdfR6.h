@@ -20,13 +20,16 @@ namespace calvane {
 // laid out. The threads start at the first request and end with the object.
 class TDerivationsPdfR6 {
  public:
-  // At most AFils threads, never more than the machine's cores; 0 derives each key in Prendre.
+  // At most AFils threads, and fewer than the cores the calling thread may run on (one is left to
+  // it); none derives each key in Prendre.
   explicit TDerivationsPdfR6(uint32_t AFils);
   ~TDerivationsPdfR6();
   TDerivationsPdfR6(const TDerivationsPdfR6&) = delete;
   TDerivationsPdfR6& operator=(const TDerivationsPdfR6&) = delete;
 
   uint32_t NombreFils() const { return FNombreFils; }
+  // The cores the calling thread may run on (its affinity), at least 1.
+  static uint32_t CoeursDisponibles();
 
   // Starts the derivation of AProtection's keys; its number, to take them.
   uint64_t Demander(const TypeProtectionPdf& AProtection);

@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <sched.h>
 
 #include <algorithm>
 #include <array>
@@ -83,11 +84,25 @@ TEST(DerivationsPdfR6, LesDemandesAbandonneesOuLaisseesNeRetiennentPasLaFin) {
   derivations.reset();
 }
 
-TEST(DerivationsPdfR6, LesFilsNeDepassentPasLesCoeursDeLaMachine) {
-  const uint32_t coeurs = std::max(1u, std::thread::hardware_concurrency());
-  EXPECT_EQ(TDerivationsPdfR6(1'000'000).NombreFils(), coeurs);
-  EXPECT_EQ(TDerivationsPdfR6(1).NombreFils(), 1u);
+TEST(DerivationsPdfR6, LesFilsLaissentUnCoeurAuFilQuiDemande) {
+  const uint32_t coeurs = TDerivationsPdfR6::CoeursDisponibles();
+  EXPECT_GE(coeurs, 1u);
+  EXPECT_LE(coeurs, std::max(1u, std::thread::hardware_concurrency()));
+  EXPECT_EQ(TDerivationsPdfR6(1'000'000).NombreFils(), coeurs - 1);
   EXPECT_EQ(TDerivationsPdfR6(0).NombreFils(), 0u);
+  // A thread held to one core derives alone, and still serves every request.
+  std::thread fil([] {
+    cpu_set_t un;
+    CPU_ZERO(&un);
+    CPU_SET(sched_getcpu() < 0 ? 0 : sched_getcpu(), &un);
+    ASSERT_EQ(sched_setaffinity(0, sizeof(un), &un), 0);
+    EXPECT_EQ(TDerivationsPdfR6::CoeursDisponibles(), 1u);
+    TDerivationsPdfR6 derivations(2);
+    EXPECT_EQ(derivations.NombreFils(), 0u);
+    const uint64_t numero = derivations.Demander(Protection(3));
+    VerifierCles(derivations.Prendre(numero), Protection(3));
+  });
+  fil.join();
 }
 
 }  // namespace
