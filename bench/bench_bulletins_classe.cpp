@@ -5,7 +5,8 @@
 // the counters give the ratio on one core (the cards' keys derived on the printing thread,
 // thread CPU time), the time of the cards' protection alone, the ratio without it, the time of
 // the protection's key derivation alone beside the limit's, and the wall-clock ratios with the
-// keys derived on 0, 1 and 2 threads beside the layout (ratio_mural_fils0, 1, 2).
+// keys derived on 0, 1 and 2 threads beside the layout (ratio_mural_fils0, 1, 2: medians of nine
+// runs).
 
 #include <benchmark/benchmark.h>
 #include <cairo-pdf.h>
@@ -323,14 +324,14 @@ void BM_BulletinsDUneClasseContreDessinDirect(benchmark::State& AEtat) {
       benchmark::DoNotOptimize(BulletinsDeLaClasse(base, classe, ecole.T(0), nullptr, fils));
     };
     AEtat.counters["ratio_mural_fils" + std::to_string(fils)] =
-        RatioMural(bulletinsFils, direct, 5);
+        RatioMural(bulletinsFils, direct, 9);
   }
   // What the cards' documents alone cost: the limit drawing each card as a PDF of its own,
   // with its fonts embedded in each (the cards must be 30 documents).
   auto directParCarte = [&] {
     for (const TPageNotee& page : pages) benchmark::DoNotOptimize(PagesDirectes({page}).size());
   };
-  AEtat.counters["ratio_limite_par_carte"] = RatioMural(directParCarte, direct, 5);
+  AEtat.counters["ratio_limite_par_carte"] = RatioMural(directParCarte, direct, 9);
   // The threads asked are bounded by the cores: one is left to the cards' layout.
   AEtat.counters["coeurs"] = TDerivationsPdfR6::CoeursDisponibles();
   AEtat.counters["fils_pour_2_demandes"] = TDerivationsPdfR6(2).NombreFils();
