@@ -21,7 +21,7 @@ class TCibleRapportGenerationPDF : public TCibleRapportImage {
   explicit TCibleRapportGenerationPDF(TRapport& ARapport);
 
   TOptionsCiblePDF& OptionsPDF() const;
-  // Threads (at most, bounded by the machine's cores) that derive the protection keys of the
+  // Threads (at most; fewer than the caller's cores) that derive the protection keys of the
   // documents while their pages are laid out; 0 derives each key when its document is
   // written. Taken by InitPDF.
   void SetFilsProtection(uint32_t AFils) { FFilsProtection = AFils; }

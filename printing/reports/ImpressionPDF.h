@@ -39,7 +39,7 @@ class TPDFQuelm {
   void SetFluxSortie(std::vector<uint8_t>* AFlux);
 
   // From now on the protection keys of the announced documents are derived on AFils threads
-  // at most (bounded by the machine's cores); 0 derives each one when its document is written.
+  // at most (fewer than the caller's cores); 0 derives each one when its document is written.
   void PreparerDerivations(uint32_t AFils);
   // A protected document will follow: its owner password is drawn now and its keys derived
   // meanwhile, for the user password and rights set now. Nothing without PreparerDerivations.
