@@ -2,14 +2,19 @@
 // from the display's construction to each card's PDF bytes through the web edition of the
 // report-card printable, beside the limit: the same text boxes (strings, fonts, rectangles and
 // lines of the recorded pages) drawn straight with pangocairo on a cairo PDF surface. One run;
-// the counters give the ratio, the time of the cards' protection alone, the ratio without it,
-// and the time of the protection's key derivation alone beside the limit's.
+// the counters give the ratio on one core (the cards' keys derived on the printing thread,
+// thread CPU time), the time of the cards' protection alone, the ratio without it, the time of
+// the protection's key derivation alone beside the limit's, and the wall-clock ratios with the
+// keys derived on 0, 1 and 2 threads beside the layout (ratio_mural_fils0, 1, 2: medians of nine
+// runs).
 
 #include <benchmark/benchmark.h>
 #include <cairo-pdf.h>
 #include <cairo.h>
 #include <pango/pangocairo.h>
 
+#include <algorithm>
+#include <chrono>
 #include <memory>
 #include <string>
 #include <variant>
@@ -18,6 +23,7 @@
 #include "bench/EcoleMoyennesBanc.h"
 #include "bench/MesureLimite.h"
 #include "platform/pdf/ClesPdfR6.h"
+#include "platform/pdf/DerivationsPdfR6.h"
 #include "platform/pdf/DocumentPdf.h"
 #include "printing/reports/ImpressionCibleRapportGenerationPDF.h"
 #include "schooldata/moyennes/RequetesVisuCalculMoyenne.h"
@@ -123,8 +129,9 @@ class TCibleNotee : public TCibleRapportGenerationPDF {
 };
 
 // The class's 30 cards, each a PDF, as the web request prints them; the bytes written.
+// AFils: the threads that derive the cards' protection keys while the cards are laid out.
 size_t BulletinsDeLaClasse(TBaseXiMrv& ABase, const banc::TClasseBanc& AClasse, uint32_t APeriode,
-                           std::vector<TPageNotee>* APages) {
+                           std::vector<TPageNotee>* APages, uint32_t AFils = 0) {
   TRapportMrv rapport(ABase);
   TOptionsRapport& options = rapport.Options();
   options.FAvecDate = options.FAvecPied = options.FAvecBase = options.FAvecPage = false;
@@ -132,6 +139,7 @@ size_t BulletinsDeLaClasse(TBaseXiMrv& ABase, const banc::TClasseBanc& AClasse, 
   options.FOrientation = TPrinterOrientation::poPortrait;
   TCibleNotee cible(rapport, APages);
   cible.OptionsPDF().FRenduImage.FFormatDocument = TypeFormatDocument::impA4;
+  cible.SetFilsProtection(AFils);
   cible.InitPDF(false);
   rapport.SetCibleRapport(&cible, TypeCibleRapport::impCiblePDF);
   // The report frees its printables.
@@ -154,6 +162,26 @@ size_t BulletinsDeLaClasse(TBaseXiMrv& ABase, const banc::TClasseBanc& AClasse, 
   cible.LibererPDF();
   rapport.LibererPages();
   return octets;
+}
+
+double TempsMural() {
+  return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
+}
+
+// The ratio of the wall-clock medians of ASujet and ALimite over AFois runs of each, in turn.
+template <class Sujet, class Limite>
+double RatioMural(Sujet& ASujet, Limite& ALimite, int AFois) {
+  std::vector<double> sujet, limite;
+  for (int fois = 0; fois < AFois; ++fois) {
+    double debut = TempsMural();
+    ASujet();
+    sujet.push_back(TempsMural() - debut);
+    debut = TempsMural();
+    ALimite();
+    limite.push_back(TempsMural() - debut);
+  }
+  const double medianeLimite = banc::Mediane(limite);
+  return medianeLimite > 0 ? banc::Mediane(sujet) / medianeLimite : 0;
 }
 
 // Every text the pages drew, in order.
@@ -289,6 +317,24 @@ void BM_BulletinsDUneClasseContreDessinDirect(benchmark::State& AEtat) {
         (AEtat.counters["ratio"] * limite - protection) / limite;
     AEtat.counters["ratio_derivation"] = derivation / limite;
   }
+  // The keys derived on worker threads while the cards are laid out: wall-clock time, since the
+  // work leaves the printing thread (CI has two cores).
+  for (uint32_t fils : {0u, 1u, 2u}) {
+    auto bulletinsFils = [&] {
+      benchmark::DoNotOptimize(BulletinsDeLaClasse(base, classe, ecole.T(0), nullptr, fils));
+    };
+    AEtat.counters["ratio_mural_fils" + std::to_string(fils)] =
+        RatioMural(bulletinsFils, direct, 9);
+  }
+  // What the cards' documents alone cost: the limit drawing each card as a PDF of its own,
+  // with its fonts embedded in each (the cards must be 30 documents).
+  auto directParCarte = [&] {
+    for (const TPageNotee& page : pages) benchmark::DoNotOptimize(PagesDirectes({page}).size());
+  };
+  AEtat.counters["ratio_limite_par_carte"] = RatioMural(directParCarte, direct, 9);
+  // The threads asked are bounded by the cores: one is left to the cards' layout.
+  AEtat.counters["coeurs"] = TDerivationsPdfR6::CoeursDisponibles();
+  AEtat.counters["fils_pour_2_demandes"] = TDerivationsPdfR6(2).NombreFils();
   AEtat.counters["octets"] = static_cast<double>(octets);
   AEtat.counters["octets_limite"] = static_cast<double>(octetsLimite);
   AEtat.counters["pages"] = static_cast<double>(pages.size());

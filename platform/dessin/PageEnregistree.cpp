@@ -11,8 +11,8 @@
 #include <iterator>
 #include <mutex>
 #include <string>
-#include <unordered_map>
 
+#include "platform/dessin/MisesEnPageTextes.h"
 #include "platform/erreurs/Exception.h"
 
 namespace calvane {
@@ -56,41 +56,21 @@ cairo_status_t EcrireDansVecteur(void* AVecteur, const unsigned char* AOctets,
 
 class TCanvasPage : public TCanvas {
  public:
-  explicit TCanvasPage(cairo_surface_t* ASurface) : FContexte(cairo_create(ASurface)) {}
+  TCanvasPage(cairo_surface_t* ASurface, std::shared_ptr<TMisesEnPageTextes> ATextes)
+      : FContexte(cairo_create(ASurface)), FTextes(std::move(ATextes)) {}
 
-  ~TCanvasPage() override {
-    if (FMiseEnPage != nullptr) g_object_unref(FMiseEnPage);
-    if (FPango != nullptr) g_object_unref(FPango);
-    cairo_destroy(FContexte);
-  }
+  ~TCanvasPage() override { cairo_destroy(FContexte); }
 
-  TSize TextExtent(std::string_view ATexte) override {
-    // Fitting a text measures it again at the same font: the layout is shaped once.
-    std::string cle = Font.Nom;
-    cle += '\0';
-    cle += std::to_string(std::abs(Font.Hauteur));
-    cle += '\0';
-    cle += std::to_string(Font.Style & (fsBold | fsItalic | fsUnderline | fsStrikeOut));
-    cle += '\0';
-    cle.append(ATexte);
-    if (const auto trouvee = FMesures.find(cle); trouvee != FMesures.end()) return trouvee->second;
-    Preparer(ATexte);
-    PangoRectangle logique;
-    pango_layout_get_extents(FMiseEnPage, nullptr, &logique);
-    const TSize taille{static_cast<int32_t>(std::lround(logique.width / double(PANGO_SCALE))),
-                       static_cast<int32_t>(std::lround(logique.height / double(PANGO_SCALE)))};
-    FMesures.emplace(std::move(cle), taille);
-    return taille;
-  }
+  TSize TextExtent(std::string_view ATexte) override { return Textes().Taille(Font, ATexte); }
 
   void TextOut(int32_t AX, int32_t AY, std::string_view ATexte) override {
-    Preparer(ATexte);
+    auto* layout = static_cast<PangoLayout*>(Textes().MiseEnPage(Font, ATexte));
     cairo_save(FContexte);
     AppliquerCouleur(FContexte, Font.Couleur);
     cairo_translate(FContexte, AX, AY);
     if (Font.Orientation != 0) cairo_rotate(FContexte, -Font.Orientation * M_PI / 1800.0);
     cairo_move_to(FContexte, 0, 0);
-    pango_cairo_show_layout(FContexte, FMiseEnPage);
+    pango_cairo_show_layout(FContexte, layout);
     cairo_restore(FContexte);
   }
 
@@ -156,35 +136,10 @@ class TCanvasPage : public TCanvas {
   void SupprimerDecoupage() override { cairo_reset_clip(FContexte); }
 
  private:
-  // Pango is set up at the first text, so that a page without text never loads fonts.
-  void Preparer(std::string_view ATexte) {
-    if (FMiseEnPage == nullptr) {
-      FPango = pango_font_map_create_context(CartePolices());
-      cairo_font_options_t* options = cairo_font_options_create();
-      cairo_font_options_set_hint_metrics(options, CAIRO_HINT_METRICS_OFF);
-      cairo_font_options_set_hint_style(options, CAIRO_HINT_STYLE_NONE);
-      pango_cairo_context_set_font_options(FPango, options);
-      cairo_font_options_destroy(options);
-      FMiseEnPage = pango_layout_new(FPango);
-    }
-    PangoFontDescription* description = pango_font_description_new();
-    pango_font_description_set_family(description, Font.Nom.c_str());
-    pango_font_description_set_absolute_size(description,
-                                             std::abs(Font.Hauteur) * double(PANGO_SCALE));
-    pango_font_description_set_weight(
-        description, (Font.Style & fsBold) != 0 ? PANGO_WEIGHT_BOLD : PANGO_WEIGHT_NORMAL);
-    pango_font_description_set_style(
-        description, (Font.Style & fsItalic) != 0 ? PANGO_STYLE_ITALIC : PANGO_STYLE_NORMAL);
-    pango_layout_set_font_description(FMiseEnPage, description);
-    pango_font_description_free(description);
-    PangoAttrList* attributs = pango_attr_list_new();
-    if ((Font.Style & fsUnderline) != 0)
-      pango_attr_list_insert(attributs, pango_attr_underline_new(PANGO_UNDERLINE_SINGLE));
-    if ((Font.Style & fsStrikeOut) != 0)
-      pango_attr_list_insert(attributs, pango_attr_strikethrough_new(TRUE));
-    pango_layout_set_attributes(FMiseEnPage, attributs);
-    pango_attr_list_unref(attributs);
-    pango_layout_set_text(FMiseEnPage, ATexte.data(), static_cast<int>(ATexte.size()));
+  // A canvas of its own run keeps its texts' layouts for itself.
+  TMisesEnPageTextes& Textes() {
+    if (!FTextes) FTextes = std::make_shared<TMisesEnPageTextes>();
+    return *FTextes;
   }
 
   void Tracer() {
@@ -216,10 +171,7 @@ class TCanvasPage : public TCanvas {
   }
 
   cairo_t* FContexte;
-  PangoContext* FPango = nullptr;
-  PangoLayout* FMiseEnPage = nullptr;
-  // The sizes of the texts measured on this canvas, by font and text.
-  std::unordered_map<std::string, TSize> FMesures;
+  std::shared_ptr<TMisesEnPageTextes> FTextes;
 };
 
 // A picture of the school base is at most this many pixels (a larger one is refused from its
@@ -373,8 +325,19 @@ TPageEnregistree::~TPageEnregistree() {
   cairo_surface_destroy(static_cast<cairo_surface_t*>(FSurface));
 }
 
-std::unique_ptr<TCanvas> TPageEnregistree::CreerCanvas() {
-  return std::make_unique<TCanvasPage>(static_cast<cairo_surface_t*>(FSurface));
+std::unique_ptr<TCanvas> TPageEnregistree::CreerCanvas(
+    std::shared_ptr<TMisesEnPageTextes> ATextes) {
+  return std::make_unique<TCanvasPage>(static_cast<cairo_surface_t*>(FSurface), std::move(ATextes));
+}
+
+void* NouveauContextePolicesDessin() {
+  PangoContext* contexte = pango_font_map_create_context(CartePolices());
+  cairo_font_options_t* options = cairo_font_options_create();
+  cairo_font_options_set_hint_metrics(options, CAIRO_HINT_METRICS_OFF);
+  cairo_font_options_set_hint_style(options, CAIRO_HINT_STYLE_NONE);
+  pango_cairo_context_set_font_options(contexte, options);
+  cairo_font_options_destroy(options);
+  return contexte;
 }
 
 std::vector<uint8_t> TPageEnregistree::EnPng(int32_t ALargeur, int32_t AHauteur) const {

@@ -9,6 +9,8 @@
 
 namespace calvane {
 
+class TMisesEnPageTextes;
+
 // A page recorded as vector drawing calls (a cairo recording surface), replayed for the
 // cut-sheet copies, the page images and the PDF. Text is laid out by Pango through the
 // fonts of the project's font configuration, with metric hinting off, so that a text
@@ -25,8 +27,9 @@ class TPageEnregistree : public TMetafile {
   TSize Cadre() const override { return FCadre; }
 
   // A canvas that records into this page; the page must outlive it. Freeing the canvas
-  // finishes what it drew.
-  std::unique_ptr<TCanvas> CreerCanvas();
+  // finishes what it drew. With ATextes, its texts are laid out once for every canvas that
+  // shares them (the pages of one run).
+  std::unique_ptr<TCanvas> CreerCanvas(std::shared_ptr<TMisesEnPageTextes> ATextes = nullptr);
 
   // The page drawn on a white image of ALargeur x AHauteur pixels, as PNG bytes.
   std::vector<uint8_t> EnPng(int32_t ALargeur, int32_t AHauteur) const;

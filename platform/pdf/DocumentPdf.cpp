@@ -20,6 +20,10 @@ cairo_status_t AjouterOctets(void* AVecteur, const unsigned char* AOctets, unsig
   return CAIRO_STATUS_SUCCESS;
 }
 
+// The general writer (qpdf), for any layout: it derives its own keys.
+std::vector<uint8_t> FinaliserPdfQpdf(const std::vector<uint8_t>& APdf, const TypeInfosPdf& AInfos,
+                                      const TypeProtectionPdf* AProtection);
+
 }  // namespace
 
 std::vector<uint8_t> EcrirePdf(const std::vector<TypePagePdf>& APages) {
@@ -52,13 +56,26 @@ std::vector<uint8_t> EcrirePdf(const std::vector<TypePagePdf>& APages) {
 
 std::vector<uint8_t> FinaliserPdf(const std::vector<uint8_t>& APdf, const TypeInfosPdf& AInfos,
                                   const TypeProtectionPdf* AProtection) {
+  if (AProtection != nullptr)
+    return FinaliserPdfProtege(APdf, AInfos, *AProtection, DeriverClesPdfR6(*AProtection));
+  return FinaliserPdfQpdf(APdf, AInfos, nullptr);
+}
+
+std::vector<uint8_t> FinaliserPdfProtege(const std::vector<uint8_t>& APdf,
+                                         const TypeInfosPdf& AInfos,
+                                         const TypeProtectionPdf& AProtection,
+                                         const TypeClesPdfR6& ACles) {
   // The drawing library's files are enciphered here, each hash computed once; the general
-  // writer below takes any other layout.
-  if (AProtection != nullptr) {
-    const TypeClesPdfR6 cles = DeriverClesPdfR6(*AProtection);
-    if (std::optional<std::vector<uint8_t>> chiffre = ChiffrerPdfR6(APdf, AInfos, cles))
-      return std::move(*chiffre);
-  }
+  // writer takes any other layout.
+  if (std::optional<std::vector<uint8_t>> chiffre = ChiffrerPdfR6(APdf, AInfos, ACles))
+    return std::move(*chiffre);
+  return FinaliserPdfQpdf(APdf, AInfos, &AProtection);
+}
+
+namespace {
+
+std::vector<uint8_t> FinaliserPdfQpdf(const std::vector<uint8_t>& APdf, const TypeInfosPdf& AInfos,
+                                      const TypeProtectionPdf* AProtection) {
   // The C interface of qpdf: its C++ headers do not compile in C++20 with this compiler.
   qpdf_data pdf = qpdf_init();
   const auto erreur = [&pdf]() {
@@ -105,5 +122,7 @@ std::vector<uint8_t> FinaliserPdf(const std::vector<uint8_t>& APdf, const TypeIn
   qpdf_cleanup(&pdf);
   return octets;
 }
+
+}  // namespace
 
 }  // namespace calvane

@@ -28,6 +28,8 @@ struct TypeProtectionPdf {
   TypeImpressionPdf Impression = TypeImpressionPdf::ipHauteResolution;
 };
 
+struct TypeClesPdfR6;
+
 struct TypeInfosPdf {
   std::string Producteur;
   std::string Auteur;
@@ -43,5 +45,11 @@ std::vector<uint8_t> EcrirePdf(const std::vector<TypePagePdf>& APages);
 // always grants, is withheld. Raises EErreurPlateforme when the bytes are not a PDF.
 std::vector<uint8_t> FinaliserPdf(const std::vector<uint8_t>& APdf, const TypeInfosPdf& AInfos,
                                   const TypeProtectionPdf* AProtection);
+// As above, the keys of AProtection already derived (ClesPdfR6.h): keys derived for another
+// protection make a file that no password opens.
+std::vector<uint8_t> FinaliserPdfProtege(const std::vector<uint8_t>& APdf,
+                                         const TypeInfosPdf& AInfos,
+                                         const TypeProtectionPdf& AProtection,
+                                         const TypeClesPdfR6& ACles);
 
 }  // namespace calvane

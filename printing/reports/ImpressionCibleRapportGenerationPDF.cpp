@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "foundation/erreurs/ExceptionsStandard.h"
+#include "platform/dessin/MisesEnPageTextes.h"
 #include "platform/dessin/PageEnregistree.h"
 #include "printing/engine/ImpressionExceptions.h"
 
@@ -19,6 +20,7 @@ TOptionsCiblePDF& TCibleRapportGenerationPDF::OptionsPDF() const {
 
 void TCibleRapportGenerationPDF::InitPDF(bool) {
   LibererPDF();
+  FTextes = std::make_shared<TMisesEnPageTextes>();
   FPDFPrinter = std::make_unique<TPDFQuelm>();
   FPDFPrinter->SetSortieFichier(false);
   const TOptionsCiblePDF& options = OptionsPDF();
@@ -27,6 +29,18 @@ void TCibleRapportGenerationPDF::InitPDF(bool) {
   if (FPDFPrinter->FModifiable) return;
   // The whole password: the protection takes UTF-8.
   FPDFPrinter->UserPassword = options.FPDFProtegeParMdp ? options.FPDFMdp : std::string();
+  FPDFPrinter->PreparerDerivations(FFilsProtection);
+}
+
+void TCibleRapportGenerationPDF::LibererPDF() {
+  FPDFPrinter.reset();
+  FTextes.reset();
+}
+
+void TCibleRapportGenerationPDF::AjouterPageAuDocument(int32_t ANumeroPage) {
+  const int32_t documents = FListeDocuments->Count();
+  TCibleRapportImage::AjouterPageAuDocument(ANumeroPage);
+  if (FPDFPrinter && FListeDocuments->Count() > documents) FPDFPrinter->AnnoncerDocument();
 }
 
 bool TCibleRapportGenerationPDF::GenererUnDocumentPDF(const TDocument& ADocument,
@@ -71,7 +85,7 @@ void TCibleRapportGenerationPDF::CreerMetafileEtCanvas(std::unique_ptr<TMetafile
   TSize taille;
   GetTailleZoneImprimable(taille);
   auto page = std::make_unique<TPageEnregistree>(taille, CadrePage());
-  ACanvas = page->CreerCanvas();
+  ACanvas = page->CreerCanvas(FTextes);
   if (GetImpressionSansImprimante())
     TDessinImp::AdapterResolutionFont(TConvertisseurUnitesImp::KResolutionSansImprimante,
                                       ACanvas->Font);

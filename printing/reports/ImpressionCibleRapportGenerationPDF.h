@@ -10,6 +10,8 @@
 
 namespace calvane {
 
+class TMisesEnPageTextes;
+
 // The target that turns the pages of one document into one PDF. It cannot print: its caller
 // generates the pages, then asks for one document at a time. Order of use: create, set the
 // options, InitPDF, make it the report's target (impCiblePDF), fill the report, generate the
@@ -19,8 +21,12 @@ class TCibleRapportGenerationPDF : public TCibleRapportImage {
   explicit TCibleRapportGenerationPDF(TRapport& ARapport);
 
   TOptionsCiblePDF& OptionsPDF() const;
+  // Threads (at most; fewer than the caller's cores) that derive the protection keys of the
+  // documents while their pages are laid out; 0 derives each key when its document is
+  // written. Taken by InitPDF.
+  void SetFilsProtection(uint32_t AFils) { FFilsProtection = AFils; }
   virtual void InitPDF(bool ASortieFichier);
-  void LibererPDF() { FPDFPrinter.reset(); }
+  void LibererPDF();
   TPDFQuelm* PDFPrinter() const { return FPDFPrinter.get(); }
 
   // The document as one PDF into AStreamSortie, or into the writer's file when it is null.
@@ -30,6 +36,8 @@ class TCibleRapportGenerationPDF : public TCibleRapportImage {
 
   void CreerMetafileEtCanvas(std::unique_ptr<TMetafile>& AMetafile,
                              std::unique_ptr<TCanvas>& ACanvas) override;
+  // A page that begins a document announces it to the PDF writer, which starts its keys.
+  void AjouterPageAuDocument(int32_t ANumeroPage) override;
   // Always raises: the target is driven from outside.
   bool Lancer() override;
 
@@ -39,6 +47,11 @@ class TCibleRapportGenerationPDF : public TCibleRapportImage {
   virtual bool TraiterErreurGeneration(const std::exception&) { return false; }
 
   std::unique_ptr<TPDFQuelm> FPDFPrinter;
+
+ private:
+  uint32_t FFilsProtection = 2;
+  // The texts laid out by the pages of the run, from InitPDF to LibererPDF.
+  std::shared_ptr<TMisesEnPageTextes> FTextes;
 };
 
 }  // namespace calvane

@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "foundation/texte/Chaine.h"
+#include "platform/pdf/DerivationsPdfR6.h"
 #include "platform/pdf/DocumentPdf.h"
 #include "printing/engine/ImpressionExceptions.h"
 #include "transport/codage/CustomCodage.h"
@@ -13,6 +14,35 @@ namespace calvane {
 
 TPDFQuelm::TPDFQuelm() = default;
 TPDFQuelm::~TPDFQuelm() = default;
+
+void TPDFQuelm::PreparerDerivations(uint32_t AFils) {
+  FAnnonces.clear();
+  FAnnonceCourante.reset();
+  FDerivations.reset();
+  if (AFils > 0) FDerivations = std::make_unique<TDerivationsPdfR6>(AFils);
+}
+
+void TPDFQuelm::AnnoncerDocument() {
+  if (!FDerivations || FModifiable) return;
+  TAnnonce annonce;
+  annonce.Protection = ProtectionCourante(TirerMotDePasseProprietaire());
+  annonce.Numero = FDerivations->Demander(annonce.Protection);
+  FAnnonces.push_back(std::move(annonce));
+}
+
+TypeProtectionPdf TPDFQuelm::ProtectionCourante(const std::string& AProprietaire) const {
+  TypeProtectionPdf protection;
+  protection.MotDePasseProprietaire = AProprietaire;
+  protection.MotDePasseUtilisateur = UserPassword;
+  protection.Impression =
+      FImprimable ? TypeImpressionPdf::ipHauteResolution : TypeImpressionPdf::ipAucune;
+  return protection;
+}
+
+void TPDFQuelm::AbandonnerAnnonce() {
+  if (FAnnonceCourante && FDerivations) FDerivations->Abandonner(FAnnonceCourante->Numero);
+  FAnnonceCourante.reset();
+}
 
 void TPDFQuelm::SetSortieFichier(bool AValeur) {
   FSortieFichier = AValeur;
@@ -36,7 +66,15 @@ void TPDFQuelm::DebuterDocument() {
   Filename = dossier + ChaineVersNomDeFichier(nom);
   FPages.clear();
   FMotDePasseProprietaire.clear();
-  if (!FModifiable) FMotDePasseProprietaire = TirerMotDePasseProprietaire();
+  AbandonnerAnnonce();
+  if (FModifiable) return;
+  if (FAnnonces.empty()) {
+    FMotDePasseProprietaire = TirerMotDePasseProprietaire();
+    return;
+  }
+  FAnnonceCourante = std::move(FAnnonces.front());
+  FAnnonces.pop_front();
+  FMotDePasseProprietaire = FAnnonceCourante->Protection.MotDePasseProprietaire;
 }
 
 std::string TPDFQuelm::TirerMotDePasseProprietaire() {
@@ -58,15 +96,21 @@ void TPDFQuelm::TerminerDocument() {
   FPages.clear();
   // The owner password serves this document only.
   const std::string proprietaire = std::exchange(FMotDePasseProprietaire, std::string());
+  std::optional<TAnnonce> annonce = std::exchange(FAnnonceCourante, std::nullopt);
   const TypeInfosPdf infos{Producer, Author, {}};
-  TypeProtectionPdf protection;
-  if (!FModifiable) {
-    protection.MotDePasseProprietaire = proprietaire;
-    protection.MotDePasseUtilisateur = UserPassword;
-    protection.Impression =
-        FImprimable ? TypeImpressionPdf::ipHauteResolution : TypeImpressionPdf::ipAucune;
+  const TypeProtectionPdf protection = ProtectionCourante(proprietaire);
+  // Keys derived ahead serve only the protection they were derived for: a user password or
+  // rights changed since the announce derive them again.
+  const bool cleDerivee = annonce && !FModifiable &&
+                          annonce->Protection.MotDePasseProprietaire == proprietaire &&
+                          annonce->Protection.MotDePasseUtilisateur == UserPassword &&
+                          annonce->Protection.Impression == protection.Impression;
+  if (cleDerivee) {
+    octets = FinaliserPdfProtege(octets, infos, protection, FDerivations->Prendre(annonce->Numero));
+  } else {
+    if (annonce) FDerivations->Abandonner(annonce->Numero);
+    octets = FinaliserPdf(octets, infos, FModifiable ? nullptr : &protection);
   }
-  octets = FinaliserPdf(octets, infos, FModifiable ? nullptr : &protection);
   // The stream serves this document only: the caller's next one may be gone.
   if (std::vector<uint8_t>* flux = std::exchange(FFluxSortie, nullptr)) {
     *flux = std::move(octets);
@@ -86,6 +130,7 @@ void TPDFQuelm::TerminerDocument() {
 void TPDFQuelm::AbandonnerDocument() {
   FPages.clear();
   FMotDePasseProprietaire.clear();
+  AbandonnerAnnonce();
   if (std::exchange(FFluxSortie, nullptr) == nullptr && FSortieFichier && !Filename.empty())
     std::remove(Filename.c_str());
 }

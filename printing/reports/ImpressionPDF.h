@@ -1,14 +1,18 @@
 #pragma once
 
 #include <cstdint>
+#include <deque>
+#include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "platform/dessin/Canvas.h"
+#include "platform/pdf/DocumentPdf.h"
 
 namespace calvane {
 
-struct TypePagePdf;
+class TDerivationsPdfR6;
 
 // The program's PDF writer: one begin/end pair per document, the pages in between. The
 // document information names the product; a protected PDF is enciphered with AES-256 under a
@@ -34,7 +38,15 @@ class TPDFQuelm {
   // The PDF of the next document goes into AFlux (replacing its bytes), not to a file.
   void SetFluxSortie(std::vector<uint8_t>* AFlux);
 
-  // Cleans the file name and draws the owner password of this document.
+  // From now on the protection keys of the announced documents are derived on AFils threads
+  // at most (fewer than the caller's cores); 0 derives each one when its document is written.
+  void PreparerDerivations(uint32_t AFils);
+  // A protected document will follow: its owner password is drawn now and its keys derived
+  // meanwhile, for the user password and rights set now. Nothing without PreparerDerivations.
+  void AnnoncerDocument();
+
+  // Cleans the file name and takes the owner password of this document: the oldest announced
+  // one, else a new one.
   void DebuterDocument();
   // A recorded page on a page of ALargeur x AHauteur points, recorded at AResolutionX x
   // AResolutionY pixels per inch.
@@ -53,9 +65,20 @@ class TPDFQuelm {
   const std::string& MotDePasseProprietaireCourant() const { return FMotDePasseProprietaire; }
 
  private:
+  struct TAnnonce {
+    uint64_t Numero = 0;
+    TypeProtectionPdf Protection;
+  };
+  TypeProtectionPdf ProtectionCourante(const std::string& AProprietaire) const;
+  void AbandonnerAnnonce();
+
   std::vector<TypePagePdf> FPages;
   std::vector<uint8_t>* FFluxSortie = nullptr;
   std::string FMotDePasseProprietaire;
+  std::unique_ptr<TDerivationsPdfR6> FDerivations;
+  // Announced and not begun, oldest first; the one of the document being written.
+  std::deque<TAnnonce> FAnnonces;
+  std::optional<TAnnonce> FAnnonceCourante;
 };
 
 }  // namespace calvane

@@ -1,7 +1,12 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <memory>
+#include <set>
+#include <vector>
+
 #include "foundation/texte/Ressources.h"
+#include "platform/dessin/MisesEnPageTextes.h"
 #include "platform/dessin/PageEnregistree.h"
 #include "printing/engine/ImpressionExceptions.h"
 #include "printing/reports/ImpressionCibleRapportGenerationPDF.h"
@@ -126,6 +131,80 @@ TEST_F(CibleImageTest, LesPolicesDesRapportsSontCellesDuProjet) {
   const int32_t arial = canvas->TextWidth("Bulletin trimestriel");
   canvas->Font.Nom = "Courier New";
   EXPECT_NE(canvas->TextWidth("Bulletin trimestriel"), arial);
+}
+
+// Texts that share a family, a size or a string with one another, so that a layout kept under
+// too short a key would be drawn for the wrong one.
+struct TypeTexteEssai {
+  const char* Police;
+  int32_t Hauteur;
+  TFontStyles Style;
+  const char* Texte;
+};
+constexpr TypeTexteEssai KTextesEssai[] = {{"Arial", -60, 0, "Moyenne 14.50"},
+                                           {"Arial", -60, fsBold, "Moyenne 14.50"},
+                                           {"Arial", -60, fsItalic, "Moyenne 14.50"},
+                                           {"Arial", -60, fsUnderline, "Moyenne 14.50"},
+                                           {"Arial", -60, fsStrikeOut, "Moyenne 14.50"},
+                                           {"Arial", -80, 0, "Moyenne 14.50"},
+                                           {"Times New Roman", -60, 0, "Moyenne 14.50"},
+                                           {"Arial", -60, 0, "Moyenne 14.5"},
+                                           {"Arial", -60, 0, "(8.50)"}};
+
+struct TypeDessinTextes {
+  std::vector<uint8_t> Png;
+  std::vector<TSize> Tailles;
+};
+
+TypeDessinTextes DessinerTextes(std::shared_ptr<TMisesEnPageTextes> ATextes, bool AInverse) {
+  TPageEnregistree page({900, 900}, {900, 900});
+  TypeDessinTextes dessin;
+  {
+    auto canvas = page.CreerCanvas(std::move(ATextes));
+    int32_t y = 0;
+    const auto ecrire = [&](const TypeTexteEssai& ATexte) {
+      canvas->Font.Nom = ATexte.Police;
+      canvas->Font.Hauteur = ATexte.Hauteur;
+      canvas->Font.Style = ATexte.Style;
+      dessin.Tailles.push_back(canvas->TextExtent(ATexte.Texte));
+      canvas->TextOut(10, y, ATexte.Texte);
+      y += 95;
+    };
+    if (AInverse)
+      for (auto texte = std::rbegin(KTextesEssai); texte != std::rend(KTextesEssai); ++texte)
+        ecrire(*texte);
+    else
+      for (const TypeTexteEssai& texte : KTextesEssai) ecrire(texte);
+  }
+  dessin.Png = page.EnPng(900, 900);
+  return dessin;
+}
+
+TEST_F(CibleImageTest, LesPagesDUnTiragePartagentLeursTextesEtLesDessinentCommeSeules) {
+  const TypeDessinTextes seule = DessinerTextes(nullptr, false);
+  // Bold, a larger size, another family and a shorter text measure apart from the first
+  // (underlined and struck texts differ in their pixels only).
+  for (size_t autre : {1u, 5u, 6u, 7u}) EXPECT_NE(seule.Tailles[autre], seule.Tailles[0]) << autre;
+  auto textes = std::make_shared<TMisesEnPageTextes>();
+  // A first page lays the texts out in the other order, the second reuses them.
+  DessinerTextes(textes, true);
+  EXPECT_EQ(textes->Nombre(), std::size(KTextesEssai));
+  const TypeDessinTextes partagee = DessinerTextes(textes, false);
+  EXPECT_EQ(textes->Nombre(), std::size(KTextesEssai));
+  EXPECT_EQ(partagee.Tailles, seule.Tailles);
+  EXPECT_TRUE(partagee.Png == seule.Png);
+}
+
+TEST_F(CibleImageTest, UnTirageDeTropDeTextesDifferentsLesRefaitSansSeTromper) {
+  TMisesEnPageTextes textes;
+  TPolice police;
+  police.Hauteur = -40;
+  const TSize premier = textes.Taille(police, "0");
+  for (size_t i = 1; i <= TMisesEnPageTextes::KMaxMisesEnPage; ++i)
+    textes.Taille(police, std::to_string(i));
+  EXPECT_LE(textes.Nombre(), TMisesEnPageTextes::KMaxMisesEnPage);
+  EXPECT_EQ(textes.Taille(police, "0"), premier);
+  EXPECT_NE(textes.Taille(police, "00"), premier);
 }
 
 TEST_F(CibleImageTest, UneImagePngSeDessineSurSonFondEtEnGrisSiDemande) {

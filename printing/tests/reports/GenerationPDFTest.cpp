@@ -236,6 +236,63 @@ TEST_F(GenerationPDFTest, LeMotDePasseProprietaireEstNouveauAChaqueDocument) {
   pdf.AbandonnerDocument();
 }
 
+TEST_F(GenerationPDFTest, LesDocumentsAnnoncesPrennentLeursClesDansLOrdreEtSansLesPartager) {
+  Generer(DeuxBulletins());
+  TPDFQuelm& pdf = *FCible.PDFPrinter();
+  pdf.PreparerDerivations(2);
+  pdf.AnnoncerDocument();
+  pdf.AnnoncerDocument();
+  // The second announced document is written for a user password set after its announce:
+  // its keys are made again for it. The third was never announced.
+  const struct {
+    const char* Nom;
+    std::string Utilisateur;
+  } documents[] = {{"annonce1.pdf", ""}, {"annonce2.pdf", "changé"}, {"libre.pdf", ""}};
+  std::set<std::string> proprietaires;
+  for (const auto& document : documents) {
+    pdf.UserPassword = document.Utilisateur;
+    std::vector<uint8_t> octets;
+    pdf.SetFluxSortie(&octets);
+    pdf.DebuterDocument();
+    const std::string proprietaire = pdf.MotDePasseProprietaireCourant();
+    proprietaires.insert(proprietaire);
+    pdf.DessinerPage(*FRapport.PageApercu(1), 595, 842, 600, 600);
+    pdf.TerminerDocument();
+    const std::string chemin = Ecrire(octets, document.Nom);
+    const TypeResultat parProprietaire =
+        Executer({"/usr/bin/qpdf", "--password=" + proprietaire, "--show-encryption", chemin});
+    EXPECT_THAT(parProprietaire.Sortie, HasSubstr("Supplied password is owner password"))
+        << document.Nom;
+    const TypeResultat parUtilisateur =
+        Executer({"/usr/bin/qpdf", "--password=" + document.Utilisateur, "--check", chemin});
+    EXPECT_EQ(parUtilisateur.Code, 0) << document.Nom << parUtilisateur.Sortie;
+    EXPECT_THAT(parUtilisateur.Sortie, HasSubstr("No syntax or stream encoding errors found"));
+  }
+  EXPECT_EQ(proprietaires.size(), 3u);
+}
+
+class GenerationPDFFilsTest : public GenerationPDFTest,
+                              public ::testing::WithParamInterface<uint32_t> {};
+
+TEST_P(GenerationPDFFilsTest, LesClesDeriveesPendantLaMiseEnPageOuALaFinFontLeMemeDocument) {
+  FCible.SetFilsProtection(GetParam());
+  Generer(DeuxBulletins());
+  // Asked out of order: each document still opens as a protected file of its own pages.
+  for (int32_t position : {1, 0}) {
+    std::vector<uint8_t> octets;
+    ASSERT_TRUE(FCible.GenererUnDocumentPDF(Document(position), &octets));
+    const std::string chemin = Ecrire(octets, "document" + std::to_string(position) + ".pdf");
+    const TypeResultat controle = Executer({"/usr/bin/qpdf", "--check", chemin});
+    EXPECT_EQ(controle.Code, 0) << controle.Sortie;
+    EXPECT_THAT(controle.Sortie, HasSubstr("R = 6"));
+    const TypeResultat texte = Executer({"/usr/bin/pdftotext", chemin, "-"});
+    EXPECT_THAT(texte.Sortie,
+                HasSubstr(position == 0 ? "Bulletin de Zere Dupont" : "Bulletin de Lea Petit"));
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Fils, GenerationPDFFilsTest, ::testing::Values(0u, 1u, 3u));
+
 TEST_F(GenerationPDFTest, ModifiableSansAutorisationResteProtegeEtSansImpression) {
   FCible.OptionsPDF().FPDFModifiable = true;
   FCible.OptionsPDF().FAutorisePDFImprimable = false;

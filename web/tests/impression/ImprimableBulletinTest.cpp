@@ -1663,5 +1663,62 @@ TEST_F(CompetencesTest, TheDownloadedCardShowsTheCompetenceTable) {
   EXPECT_NE(texte.find("12/05/26"), std::string::npos) << texte;
 }
 
+// A recording canvas that also notes the colour of each text.
+class TCanvasCouleursEssai : public essai::TCanvasEssai {
+ public:
+  using essai::TCanvasEssai::TCanvasEssai;
+  void TextOut(int32_t AX, int32_t AY, std::string_view ATexte) override {
+    FCouleurs[std::string(ATexte)] = Font.Couleur;
+    essai::TCanvasEssai::TextOut(AX, AY, ATexte);
+  }
+  std::map<std::string, TColor> FCouleurs;
+};
+
+class TCibleNoirEtBlancEssai : public TCibleRapportGenerationPDF {
+ public:
+  using TCibleRapportGenerationPDF::TCibleRapportGenerationPDF;
+  bool EstNoirEtBlanc() const override { return true; }
+};
+
+TEST_F(ImprimableBulletinTest, ADarkZoneWritesWhiteAndInBlackAndWhiteKeepsItsFrameWithoutFill) {
+  Noter();
+  AfficherRetardsAuPied(*this, FBulletinStandard, 0x800000);
+  auto journal = std::make_shared<essai::TypeJournal>();
+  TCanvasCouleursEssai canvas(journal);
+  TBlocImpression bloc;
+  TListeBulletin& liste = CarteSurJournal(canvas, bloc);
+  for (auto& generale : liste.Affichage().InfoAppreciationsGenerales) generale.Affiche = false;
+  for (auto& orientation : liste.Affichage().InfoOrientations) orientation.Affiche = false;
+  const auto imprimer = [&] {
+    journal->clear();
+    canvas.FCouleurs.clear();
+    bloc.FPosLigneRef = 1000;
+    FImprimable->ImprimerPiedBulletin(bloc, false);
+  };
+  const auto compter = [&](std::string_view ADebut) {
+    return std::count_if(journal->begin(), journal->end(),
+                         [&](const std::string& ALigne) { return ALigne.starts_with(ADebut); });
+  };
+  const auto couleur = [&] {
+    for (const auto& [texte, valeur] : canvas.FCouleurs)
+      if (texte.ends_with("Retards : Aucun")) return valeur;
+    ADD_FAILURE() << "no school-life text";
+    return clNone;
+  };
+  imprimer();
+  EXPECT_EQ(couleur(), clWhite) << "on dark red";
+  EXPECT_GT(compter("Remplir "), 0);
+  const auto traits = compter("Trait ");
+  EXPECT_GT(traits, 0);
+
+  TCibleNoirEtBlancEssai noirEtBlanc(FRapport);
+  FRapport.SetCibleRapport(&noirEtBlanc, TypeCibleRapport::impCiblePDF);
+  imprimer();
+  FRapport.SetCibleRapport(&FCible, TypeCibleRapport::impCiblePDF);
+  EXPECT_EQ(couleur(), clBlack);
+  EXPECT_EQ(compter("Remplir "), 0) << "no fill in black and white";
+  EXPECT_EQ(compter("Trait "), traits) << "the frame stays";
+}
+
 }  // namespace
 }  // namespace calvane

@@ -1,0 +1,133 @@
+#include "platform/pdf/DerivationsPdfR6.h"
+
+#include <sched.h>
+
+#include <algorithm>
+#include <string>
+
+#include "platform/erreurs/Exception.h"
+
+namespace calvane {
+
+namespace {
+
+// The thread that asks keeps a core for its own work: threads beyond the others would only take
+// turns with it.
+uint32_t FilsBornes(uint32_t ADemandes) {
+  return std::min(ADemandes, TDerivationsPdfR6::CoeursDisponibles() - 1);
+}
+
+}  // namespace
+
+uint32_t TDerivationsPdfR6::CoeursDisponibles() {
+  cpu_set_t coeurs;
+  CPU_ZERO(&coeurs);
+  if (sched_getaffinity(0, sizeof(coeurs), &coeurs) == 0) return std::max(1, CPU_COUNT(&coeurs));
+  return std::max(1u, std::thread::hardware_concurrency());
+}
+
+TDerivationsPdfR6::TDerivationsPdfR6(uint32_t AFils) : FNombreFils(FilsBornes(AFils)) {}
+
+TDerivationsPdfR6::~TDerivationsPdfR6() {
+  {
+    TVerrouMutex verrou(FVerrou);
+    FArret = true;
+  }
+  FChangement.notify_all();
+  for (std::thread& fil : FFils) fil.join();
+}
+
+uint64_t TDerivationsPdfR6::Demander(const TypeProtectionPdf& AProtection) {
+  uint64_t numero = 0;
+  {
+    TVerrouMutex verrou(FVerrou);
+    numero = FProchain++;
+    FDerivations[numero].Protection = AProtection;
+    FAttente.push_back(numero);
+  }
+  // Only the owner asks, so the threads are started by one thread alone.
+  if (FFils.size() < FNombreFils && FFils.size() < NombreEnCours())
+    FFils.emplace_back([this] { Travailler(); });
+  FChangement.notify_all();
+  return numero;
+}
+
+TypeClesPdfR6 TDerivationsPdfR6::Prendre(uint64_t ANumero) {
+  TVerrouMutex verrou(FVerrou);
+  auto trouvee = FDerivations.find(ANumero);
+  if (trouvee == FDerivations.end() || trouvee->second.Abandonnee)
+    throw EErreurPlateforme("Dérivation de clés inconnue : " + std::to_string(ANumero));
+  TDerivation& derivation = trouvee->second;
+  if (derivation.Etat == TypeEtat::eAttente) {
+    // No thread has begun it: the caller, who would only wait, derives it.
+    FAttente.erase(std::find(FAttente.begin(), FAttente.end(), ANumero));
+    derivation.Etat = TypeEtat::eEnCours;
+    FVerrou.unlock();
+    Deriver(derivation);
+    FVerrou.lock();
+    derivation.Etat = TypeEtat::eFinie;
+  }
+  while (derivation.Etat != TypeEtat::eFinie) verrou.Attendre(FChangement);
+  const std::exception_ptr erreur = derivation.Erreur;
+  std::optional<TypeClesPdfR6> cles = std::move(derivation.Cles);
+  FDerivations.erase(trouvee);
+  if (erreur) std::rethrow_exception(erreur);
+  return std::move(*cles);
+}
+
+void TDerivationsPdfR6::Abandonner(uint64_t ANumero) {
+  TVerrouMutex verrou(FVerrou);
+  auto trouvee = FDerivations.find(ANumero);
+  if (trouvee == FDerivations.end()) return;
+  switch (trouvee->second.Etat) {
+    case TypeEtat::eAttente:
+      FAttente.erase(std::find(FAttente.begin(), FAttente.end(), ANumero));
+      FDerivations.erase(trouvee);
+      break;
+    case TypeEtat::eEnCours:
+      // Its thread drops it when done.
+      trouvee->second.Abandonnee = true;
+      break;
+    case TypeEtat::eFinie:
+      FDerivations.erase(trouvee);
+      break;
+  }
+}
+
+size_t TDerivationsPdfR6::NombreEnCours() {
+  TVerrouMutex verrou(FVerrou);
+  size_t nombre = 0;
+  for (const auto& [numero, derivation] : FDerivations)
+    if (!derivation.Abandonnee) ++nombre;
+  return nombre;
+}
+
+void TDerivationsPdfR6::Travailler() {
+  TVerrouMutex verrou(FVerrou);
+  while (true) {
+    while (!FArret && FAttente.empty()) verrou.Attendre(FChangement);
+    if (FArret) return;
+    const uint64_t numero = FAttente.front();
+    FAttente.pop_front();
+    TDerivation& derivation = FDerivations.at(numero);
+    derivation.Etat = TypeEtat::eEnCours;
+    FVerrou.unlock();
+    Deriver(derivation);
+    FVerrou.lock();
+    derivation.Etat = TypeEtat::eFinie;
+    if (derivation.Abandonnee) FDerivations.erase(numero);
+    FChangement.notify_all();
+  }
+}
+
+void TDerivationsPdfR6::Deriver(TDerivation& ADerivation) {
+  // A node of std::map stays where it is while others come and go: no lock is needed on the
+  // derivation that this thread alone has begun, until it is marked done.
+  try {
+    ADerivation.Cles = DeriverClesPdfR6(ADerivation.Protection);
+  } catch (...) {
+    ADerivation.Erreur = std::current_exception();
+  }
+}
+
+}  // namespace calvane

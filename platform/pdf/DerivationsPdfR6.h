@@ -1,0 +1,69 @@
+#pragma once
+
+#include <condition_variable>
+#include <cstdint>
+#include <deque>
+#include <exception>
+#include <map>
+#include <optional>
+#include <thread>
+#include <vector>
+
+#include "platform/pdf/ClesPdfR6.h"
+#include "platform/threads/Mutex.h"
+
+namespace calvane {
+
+// Revision-6 keys derived ahead on a few threads of their own. The keys do not depend on what
+// a document holds, so a run of protected documents asks for each one's keys as soon as the
+// document begins and takes them when it is written: the derivations run while the pages are
+// laid out. The threads start at the first request and end with the object.
+class TDerivationsPdfR6 {
+ public:
+  // At most AFils threads, and fewer than the cores the calling thread may run on (one is left to
+  // it); none derives each key in Prendre.
+  explicit TDerivationsPdfR6(uint32_t AFils);
+  ~TDerivationsPdfR6();
+  TDerivationsPdfR6(const TDerivationsPdfR6&) = delete;
+  TDerivationsPdfR6& operator=(const TDerivationsPdfR6&) = delete;
+
+  uint32_t NombreFils() const { return FNombreFils; }
+  // The cores the calling thread may run on (its affinity), at least 1.
+  static uint32_t CoeursDisponibles();
+
+  // Starts the derivation of AProtection's keys; its number, to take them.
+  uint64_t Demander(const TypeProtectionPdf& AProtection);
+  // The keys of derivation ANumero, once: derived here when no thread has begun them, waited
+  // for otherwise. Raises what the derivation raised, or EErreurPlateforme for a number that
+  // was never asked or already taken.
+  TypeClesPdfR6 Prendre(uint64_t ANumero);
+  // The keys of derivation ANumero will not be taken: not derived if not begun, dropped if done.
+  void Abandonner(uint64_t ANumero);
+  // Derivations asked and neither taken nor abandoned.
+  size_t NombreEnCours();
+
+ private:
+  enum class TypeEtat : uint8_t { eAttente, eEnCours, eFinie };
+  struct TDerivation {
+    TypeProtectionPdf Protection;
+    TypeEtat Etat = TypeEtat::eAttente;
+    bool Abandonnee = false;
+    std::optional<TypeClesPdfR6> Cles;
+    std::exception_ptr Erreur;
+  };
+
+  void Travailler();
+  static void Deriver(TDerivation& ADerivation);
+
+  const uint32_t FNombreFils;
+  TMutex FVerrou;
+  std::condition_variable FChangement;
+  uint64_t FProchain CALVANE_GARDE_PAR(FVerrou) = 0;
+  bool FArret CALVANE_GARDE_PAR(FVerrou) = false;
+  std::map<uint64_t, TDerivation> FDerivations CALVANE_GARDE_PAR(FVerrou);
+  // The numbers not begun, oldest first.
+  std::deque<uint64_t> FAttente CALVANE_GARDE_PAR(FVerrou);
+  std::vector<std::thread> FFils;
+};
+
+}  // namespace calvane

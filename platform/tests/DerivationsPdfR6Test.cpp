@@ -1,0 +1,109 @@
+#include <gtest/gtest.h>
+#include <sched.h>
+
+#include <algorithm>
+#include <array>
+#include <set>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "platform/erreurs/Exception.h"
+#include "platform/pdf/ClesPdfR6.h"
+#include "platform/pdf/DerivationsPdfR6.h"
+
+namespace calvane {
+namespace {
+
+TypeProtectionPdf Protection(int ANumero) {
+  TypeProtectionPdf protection;
+  protection.MotDePasseProprietaire = "PROPRIO" + std::to_string(ANumero);
+  protection.MotDePasseUtilisateur = ANumero % 2 == 0 ? "" : "élève " + std::to_string(ANumero);
+  protection.Impression =
+      ANumero % 3 == 0 ? TypeImpressionPdf::ipAucune : TypeImpressionPdf::ipHauteResolution;
+  return protection;
+}
+
+// The entries check against the passwords as a reader checks them: the user hash over the
+// validation salt, the owner hash over its salt and U.
+void VerifierCles(const TypeClesPdfR6& ACles, const TypeProtectionPdf& AProtection) {
+  const std::array<uint8_t, 32> u =
+      HacherMotDePassePdfR6(AProtection.MotDePasseUtilisateur, ACles.U.data() + 32, {});
+  EXPECT_TRUE(std::equal(u.begin(), u.end(), ACles.U.begin()))
+      << AProtection.MotDePasseProprietaire;
+  const std::string_view u48(reinterpret_cast<const char*>(ACles.U.data()), ACles.U.size());
+  const std::array<uint8_t, 32> o =
+      HacherMotDePassePdfR6(AProtection.MotDePasseProprietaire, ACles.O.data() + 32, u48);
+  EXPECT_TRUE(std::equal(o.begin(), o.end(), ACles.O.begin()))
+      << AProtection.MotDePasseProprietaire;
+  EXPECT_EQ(ACles.P, PermissionsPdfR6(AProtection)) << AProtection.MotDePasseProprietaire;
+}
+
+class DerivationsPdfR6Test : public ::testing::TestWithParam<uint32_t> {};
+
+TEST_P(DerivationsPdfR6Test, ChaqueDemandeRecoitLesClesDeSaProtectionEtSesPropresSels) {
+  TDerivationsPdfR6 derivations(GetParam());
+  std::vector<uint64_t> numeros;
+  for (int i = 0; i < 6; ++i) numeros.push_back(derivations.Demander(Protection(i)));
+  EXPECT_EQ(derivations.NombreEnCours(), 6u);
+  std::set<std::vector<uint8_t>> clesFichier;
+  // Taken out of order: each number keeps its own protection.
+  for (int i : {3, 0, 5, 1, 4, 2}) {
+    const TypeClesPdfR6 cles = derivations.Prendre(numeros[i]);
+    VerifierCles(cles, Protection(i));
+    clesFichier.insert(std::vector<uint8_t>(cles.CleFichier.begin(), cles.CleFichier.end()));
+  }
+  EXPECT_EQ(clesFichier.size(), 6u);
+  EXPECT_EQ(derivations.NombreEnCours(), 0u);
+}
+
+INSTANTIATE_TEST_SUITE_P(Fils, DerivationsPdfR6Test, ::testing::Values(0u, 1u, 2u, 4u));
+
+TEST(DerivationsPdfR6, DesClesNeSePrennentQuUneFoisEtUnNumeroInconnuEstRefuse) {
+  TDerivationsPdfR6 derivations(1);
+  const uint64_t numero = derivations.Demander(Protection(1));
+  VerifierCles(derivations.Prendre(numero), Protection(1));
+  EXPECT_THROW(derivations.Prendre(numero), EErreurPlateforme);
+  EXPECT_THROW(derivations.Prendre(numero + 1), EErreurPlateforme);
+  const uint64_t abandonnee = derivations.Demander(Protection(2));
+  derivations.Abandonner(abandonnee);
+  EXPECT_THROW(derivations.Prendre(abandonnee), EErreurPlateforme);
+}
+
+TEST(DerivationsPdfR6, LesDemandesAbandonneesOuLaisseesNeRetiennentPasLaFin) {
+  // Abandoned before, while or after they are derived, or left: the object ends without them
+  // and the others are still served.
+  auto derivations = std::make_unique<TDerivationsPdfR6>(2);
+  std::vector<uint64_t> numeros;
+  for (int i = 0; i < 8; ++i) numeros.push_back(derivations->Demander(Protection(i)));
+  for (int i = 0; i < 8; i += 2) derivations->Abandonner(numeros[i]);
+  EXPECT_EQ(derivations->NombreEnCours(), 4u);
+  VerifierCles(derivations->Prendre(numeros[7]), Protection(7));
+  derivations->Abandonner(numeros[1]);
+  EXPECT_EQ(derivations->NombreEnCours(), 2u);
+  derivations.reset();
+}
+
+TEST(DerivationsPdfR6, LesFilsLaissentUnCoeurAuFilQuiDemande) {
+  const uint32_t coeurs = TDerivationsPdfR6::CoeursDisponibles();
+  EXPECT_GE(coeurs, 1u);
+  EXPECT_LE(coeurs, std::max(1u, std::thread::hardware_concurrency()));
+  EXPECT_EQ(TDerivationsPdfR6(1'000'000).NombreFils(), coeurs - 1);
+  EXPECT_EQ(TDerivationsPdfR6(0).NombreFils(), 0u);
+  // A thread held to one core derives alone, and still serves every request.
+  std::thread fil([] {
+    cpu_set_t un;
+    CPU_ZERO(&un);
+    CPU_SET(sched_getcpu() < 0 ? 0 : sched_getcpu(), &un);
+    ASSERT_EQ(sched_setaffinity(0, sizeof(un), &un), 0);
+    EXPECT_EQ(TDerivationsPdfR6::CoeursDisponibles(), 1u);
+    TDerivationsPdfR6 derivations(2);
+    EXPECT_EQ(derivations.NombreFils(), 0u);
+    const uint64_t numero = derivations.Demander(Protection(3));
+    VerifierCles(derivations.Prendre(numero), Protection(3));
+  });
+  fil.join();
+}
+
+}  // namespace
+}  // namespace calvane
