@@ -2,11 +2,14 @@
 
 #include <algorithm>
 #include <map>
+#include <optional>
 #include <set>
 
 #include "foundation/invocation/ProxyGeneriqueServiceInvocable.h"
 #include "schooldata/annee/ParametresAnnee.h"
 #include "schooldata/base/BaseXiMrv.h"
+#include "schooldata/cahierdetexte/ServiceMrv_CahierDeTexte.h"
+#include "schooldata/cahierdetexte/TableMrv_CahierDeTexte.h"
 #include "schooldata/calendrier/Requetes_Domaines.h"
 #include "schooldata/calendrier/TableMrv_Alternance.h"
 #include "schooldata/calendrier/TableMrv_Calendrier.h"
@@ -17,14 +20,17 @@
 #include "schooldata/cours/Requetes_Cours.h"
 #include "schooldata/cours/Requetes_CoursDeRessource.h"
 #include "schooldata/cours/TableMrv_LibelleCours.h"
+#include "schooldata/cours/TableMrv_MemoCours.h"
 #include "schooldata/cours/TableMrv_Modalite.h"
 #include "schooldata/cours/TableMrv_Ponderation.h"
+#include "schooldata/familles/TableMrv_RelationFamille.h"
 #include "schooldata/familles/TableMrv_SousFamille.h"
 #include "schooldata/gep/Requetes_ServiceGEP.h"
 #include "schooldata/grille/ParametresGrille.h"
 #include "schooldata/groupes/TableMrv_RelationGroupeComposante.h"
 #include "schooldata/matieres/TableMrv_Matiere.h"
 #include "schooldata/professeurs/TableMrv_Professeur.h"
+#include "schooldata/salles/TableMrv_Salle.h"
 #include "schooldata/salles/TableMrv_Site.h"
 #include "schooldata/tables/CatalogueTablesMrv.h"
 #include "services/cours/AuxServiceMrv_Substitut.h"
@@ -33,7 +39,14 @@
 #include "services/cours/ServiceMrv_ViolationsCours.h"
 #include "shared/resultats/ExceptionsServices.h"
 #include "storage/tables/absences/ServiceCours.h"
+#include "storage/tables/cours/ServiceMemoCours.h"
+#include "storage/tables/eleves/ServiceSubstitut.h"
+#include "storage/tables/familles/ServiceRelationFamille.h"
+#include "storage/tables/salles/ServicePrioriteRessourceGroupeDeSalles.h"
 #include "storage/verrouillage/UtilitaireMrv_CompteurVerrouillage.h"
+#include "timetable/caches/CachesCalculMrv.h"
+#include "timetable/contraintes/MrvCoursComplexe.h"
+#include "timetable/contraintes/MrvJeuDeContraintesCours.h"
 
 namespace calvane {
 
@@ -199,9 +212,78 @@ uint32_t TServiceCoursDirect::CreerFils(const TypeDateEffet&, uint32_t ACoursPer
   });
 }
 
+namespace {
+
+// The father-course marks of the constraint engine, trusted while a deletion of many
+// courses runs; nothing on a base without the engine's caches.
+class TOptimisationsPeresSuppression {
+ public:
+  explicit TOptimisationsPeresSuppression(TBaseXi& ABase) {
+    auto* base = dynamic_cast<TBaseXiMrv*>(&ABase);
+    TMrvCachesCalcul* caches = base ? TMrvCachesCalcul::De(*base) : nullptr;
+    TJeuDeContraintesCours* jeu = caches ? caches->JeuDeContraintesCours() : nullptr;
+    FOptimisations = jeu ? jeu->OptimPere() : nullptr;
+    if (FOptimisations) FOptimisations->FixerOptimisationsCoursPeres(0, TypeDomaine::Plein());
+  }
+  ~TOptimisationsPeresSuppression() {
+    if (FOptimisations) FOptimisations->LibererOptimisationsCoursPeres();
+  }
+  TOptimisationsPeresSuppression(const TOptimisationsPeresSuppression&) = delete;
+  TOptimisationsPeresSuppression& operator=(const TOptimisationsPeresSuppression&) = delete;
+
+ private:
+  TOptimisationsCoursPeres* FOptimisations = nullptr;
+};
+
+}  // namespace
+
+void TServiceCoursDirect::DetacherCahiers(uint32_t ANumeroCours, const TypeDomaine& ADomaine) {
+  auto* cahiers = TableDeBaseSiPresente<TXiCahierDeTexte>(Base());
+  if (!cahiers || cahiers->CahiersDeCoursDansDomaine(ANumeroCours, ADomaine).empty()) return;
+  std::vector<uint32_t> detaches;
+  ServiceDirectDeFacade<IServiceCahierDeTexte>(ListeProxies())
+      ->DetacherCDTsDuCours(ANumeroCours, ADomaine, detaches);
+}
+
+bool TServiceCoursDirect::DeposerAvantSuppression(const TypeDateEffet& ADateEffet,
+                                                  uint32_t ANumeroCours,
+                                                  TypeOptionsSuppressionCours AOptions,
+                                                  int32_t APosition, TypeRefusMultiple& ARefus) {
+  HistoriserStd(ANumeroCours, ADateEffet, TypeDomaine::Plein());
+  TypeCours cours;
+  LireCours(ANumeroCours, cours);
+  DetacherCahiers(ANumeroCours, cours.DomainePotentiel);
+  TypeOptionsDeposeCours options{cAutoriserDeposeVerrouilles, cAutoriserDeposeFils,
+                                 cEtendreDeposeQuinzaineNonPlacee};
+  if (AOptions.Contient(cSupprimerAussiSurDomaineCloture)) options.Inclure(cAutoriserDeposeCloture);
+  if (AOptions.Contient(cConserverSubstituts)) options.Inclure(cSubstitutsGarantisViables);
+  const TypeRefus refus = ServiceDirectDeFacade<IServiceCours>(ListeProxies())
+                              ->Deposer(ADateEffet, ANumeroCours, TypeDomaine::Plein(), options);
+  for (TypeCodeRefus code : refus) AjouterRefus(ARefus, code, APosition);
+  return refus.Vide();
+}
+
+void TServiceCoursDirect::DetacherAvantSuppression(uint32_t ANumeroCours) {
+  // A service is asked only when it has rows to clear: a base without them needs none.
+  if (auto* memos = TableDeBaseSiPresente<TXiMemoCours>(Base());
+      memos && !memos->MemosDeCours(ANumeroCours).empty())
+    ServiceDirectDeFacade<IServiceMemoCours>(ListeProxies())->SupprimerDeCours(ANumeroCours);
+  if (auto* familles = TableDeBaseSiPresente<TXiRelationFamille>(Base())) {
+    const std::vector<uint32_t> relations = familles->NumerosDElement(ANumeroCours, FAM_Cours);
+    if (!relations.empty())
+      ServiceDirectDeFacade<IServiceRelationFamille>(ListeProxies())
+          ->SupprimerTableau(relations, OOT_AnnulerSiErreur);
+  }
+  TypeCours cours;
+  LireCours(ANumeroCours, cours);
+  DetacherCahiers(ANumeroCours, cours.DomainePotentiel);
+}
+
 bool TServiceCoursDirect::SupprimerUnCours(const TypeDateEffet& ADateEffet, uint32_t ANumeroCours,
                                            TypeOptionsSuppressionCours AOptions, int32_t APosition,
-                                           TypeRefusMultiple& ARefus) {
+                                           TypeRefusMultiple& ARefus,
+                                           std::set<uint32_t>& ASallesMultiples,
+                                           bool& ANormalSupprime) {
   TypeCours cours;
   if (!LireCoursSiExistant(ANumeroCours, cours)) {
     AjouterRefus(ARefus, CODE_REFUS_COURS_INEXISTANT, APosition);
@@ -211,17 +293,41 @@ bool TServiceCoursDirect::SupprimerUnCours(const TypeDateEffet& ADateEffet, uint
     AjouterRefus(ARefus, CODE_REFUS_COURS_VERROUILLE, APosition);
     return false;
   }
-  if (cours.StatutCours == EnseignementNormal && cours.Parente == CoursPere) {
-    TypeOptionsSuppressionCours options = AOptions;
-    options.Inclure(cAutoriserSuppressionVerrouilles);
-    const TypeRefusMultiple refusFils =
-        Supprimer(ADateEffet, Cours().NumerosCoursFils(ANumeroCours), options);
-    if (!refusFils.empty()) {
-      FusionnerRefusMultiple(ARefus, refusFils);
-      return false;
+  std::vector<uint32_t> salles;
+  if (cours.StatutCours == EnseignementNormal) {
+    if (cours.EstPlace()) {
+      if (!DeposerAvantSuppression(ADateEffet, ANumeroCours, AOptions, APosition, ARefus))
+        return false;
+      LireCours(ANumeroCours, cours);
     }
+    if (!AOptions.Contient(cPourCompactage))
+      if (const auto* tableSalles = TableDeBaseSiPresente<TXiSalle>(Base()))
+        for (uint32_t relation : Relations().NumerosDeCours(ANumeroCours)) {
+          const TypeRelationCoursRessource& ligne = Relations().Donnees(relation);
+          if (ligne.GenreRessource == Salle && tableSalles->EstSalleMultiple(ligne.NumeroRessource))
+            salles.push_back(ligne.NumeroRessource);
+        }
+    if (cours.Parente == CoursPere) {
+      TypeOptionsSuppressionCours options = AOptions;
+      options.Inclure(cAutoriserSuppressionVerrouilles);
+      const TypeRefusMultiple refusFils =
+          Supprimer(ADateEffet, Cours().NumerosCoursFils(ANumeroCours), options);
+      if (!refusFils.empty()) {
+        FusionnerRefusMultiple(ARefus, refusFils);
+        return false;
+      }
+    }
+  } else if (cours.StatutCours == EnseignementHistorique && !AOptions.Contient(cPourCompactage) &&
+             ListeProxies().ProxyRecense(IServiceSubstitut::IID)) {
+    ListeProxies().GetProxyParInterface<IServiceSubstitut>()->SupprimerAmenagementsALaSemaine(
+        ANumeroCours, false, false, false, false, TypeDomaine::Plein());
   }
+  DetacherAvantSuppression(ANumeroCours);
   DoSupprimerCours(ANumeroCours);
+  if (cours.StatutCours == EnseignementNormal) {
+    ANormalSupprime = true;
+    ASallesMultiples.insert(salles.begin(), salles.end());
+  }
   return true;
 }
 
@@ -232,11 +338,21 @@ TypeRefusMultiple TServiceCoursDirect::Supprimer(const TypeDateEffet& ADateEffet
   VerrouillerCompactage(1, {}, 0);
   TypeRefusMultiple refus;
   try {
+    std::optional<TOptimisationsPeresSuppression> optimisations;
+    if (AListeCours.size() >= 2) optimisations.emplace(Base());
     refus = EnTransactionCours([&] {
       TypeRefusMultiple resultat;
+      std::set<uint32_t> sallesMultiples;
+      bool normalSupprime = false;
       for (size_t position = 0; position < AListeCours.size(); ++position)
         SupprimerUnCours(ADateEffet, AListeCours[position], AOptions,
-                         static_cast<int32_t>(position), resultat);
+                         static_cast<int32_t>(position), resultat, sallesMultiples,
+                         normalSupprime);
+      if (!AOptions.Contient(cPourCompactage) && normalSupprime && !sallesMultiples.empty()) {
+        const TRef<IServicePrioriteRessourceGroupeDeSalles> priorites =
+            ServiceDirectDeFacade<IServicePrioriteRessourceGroupeDeSalles>(ListeProxies());
+        for (uint32_t salle : sallesMultiples) priorites->MiseAJourDeGroupeDeSalles(salle);
+      }
       if (!resultat.empty() && AOptions.Contient(cRaiseSiErreur))
         throw EEtapeRefusee(
             "Suppression refusée pour un des cours, avec option cRaiseSiErreur (équivalent "

@@ -46,6 +46,8 @@ class ServiceCoursDirect : public testing::Test {
     // A new course's resources join it through the course facade and the resources service.
     TServiceInvocable::CreerService<TAPICoursNormal>(FListe, 0u, *FImage, *FEssai.FBase);
     TServiceInvocable::CreerService<TServiceRessourceCoursDirect>(FListe, *FImage, *FEssai.FBase);
+    // A placed course is unplaced through the facade before it is deleted.
+    TServiceInvocable::CreerService<TServicePlacementCoursDirect>(FListe, *FImage, *FEssai.FBase);
     FSalle = FEssai.NouvelleSalle("S1");
     FMatiere = FEssai.NouvelleMatiere("Maths");
   }
