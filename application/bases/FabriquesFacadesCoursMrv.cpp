@@ -14,6 +14,7 @@
 #include "services/cours/ImplServiceMrv_AnnulationCours_Direct.h"
 #include "services/cours/ImplServiceMrv_Cours.h"
 #include "services/cours/ImplServiceMrv_CoursComplexe.h"
+#include "services/cours/ImplServiceMrv_CoursHistorique.h"
 #include "services/cours/ImplServiceMrv_CoursLocal.h"
 #include "services/cours/ImplServiceMrv_Cours_Direct.h"
 #include "services/cours/ImplServiceMrv_ParenteCours_Direct.h"
@@ -104,6 +105,16 @@ TRef<IInterface> CreerAPISubstitut(const TContexteServiceLocalMrv& AContexte) {
                                          IServiceSubstitutDirect::IID);
 }
 
+// The history facade, once the base can reach the history service it stands for.
+TRef<IInterface> CreerAPICoursHistorique(const TContexteServiceLocalMrv& AContexte) {
+  TRuzBase* image = ImageServiceLocalMrv(AContexte);
+  if (!image || !ServiceDirectAtteignable(AContexte, "TServiceCoursHistoriqueDirect",
+                                          IServiceCoursHistoriqueDirect::IID))
+    return nullptr;
+  return TServiceInvocable::CreerService<TAPICoursHistorique>(AContexte.Liste, *image,
+                                                              *image->GetBaseXi());
+}
+
 }  // namespace
 
 void EnregistrerFabriquesFacadesCoursMrv() {
@@ -164,6 +175,10 @@ void EnregistrerFabriquesFacadesCoursMrv() {
                                              &ProxyGeneriqueDe<IServiceCoursComplexe>}});
   // The record-level substitute service travels on the wire.
   EnregistrerServiceSubstitutDirect();
+  // The history facade, local only, over the history service.
+  TFabriquesServicesLocauxMrv::Enregistrer(
+      "TAPICoursHistorique", &CreerAPICoursHistorique,
+      {{"IServiceCoursHistorique", IServiceCoursHistorique::IID}});
 }
 
 }  // namespace calvane
