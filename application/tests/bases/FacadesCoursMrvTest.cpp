@@ -35,6 +35,7 @@
 #include "storage/tables/cours/ServiceCoursLocal.h"
 #include "services/cours/ServiceMrv_CoursHistorique.h"
 #include "services/cours/ServiceMrv_CoursHistorique_Direct.h"
+#include "services/structure/ServiceMrv_HabillageCours.h"
 #include "services/cours/ServiceMrv_Cours_Direct.h"
 #include "services/cours/ServiceMrv_ParenteCours_Direct.h"
 #include "services/cours/ServiceMrv_PlacementCours_Direct.h"
@@ -281,6 +282,37 @@ class THistoriqueDirectEssai final : public TObjetInterfacable,
   void Noter(const std::string& AAppel) {
     FTrace.push_back(AAppel + (FBase.Publisher().BlocageApi() ? " bloqué" : " libre"));
   }
+  TBaseXi& FBase;
+  TTraceFacades& FTrace;
+};
+
+// A record-level dressing service that writes a course row before it answers, or raises
+// when asked; each call with its test flag and whether the publisher was blocked.
+class THabillageDirectEssai final : public TObjetInterfacable,
+                                    public virtual IServiceHabillageCoursDirect {
+  CALVANE_CLASSE(THabillageDirectEssai, TObjetInterfacable)
+  CALVANE_INTERFACES(TObjetInterfacable, IServiceHabillageCoursDirect)
+
+ public:
+  THabillageDirectEssai(TBaseXi& ABase, TTraceFacades& ATrace) : FBase(ABase), FTrace(ATrace) {}
+  TypeRefusNommageGroupeCours NommerGroupe(const std::vector<uint32_t>& AListeCours,
+                                           const std::string& ANom, const TypeDomaine&,
+                                           bool APourZAV, bool APourTest,
+                                           uint32_t& ANumeroGroupe) override {
+    FTrace.push_back("NommerGroupe " + Liste(AListeCours) + " '" + ANom + "'" +
+                     (APourZAV ? " ZAV" : "") + (APourTest ? " test" : "") +
+                     (FBase.Publisher().BlocageApi() ? " bloqué" : " libre"));
+    auto& cours = TableDeBase<TXiCours>(FBase);
+    TypeCours article = cours.NouvelArticle();
+    article.Ident = 990 + static_cast<uint32_t>(FTrace.size());
+    cours.TCustomXi::Creer(&article);
+    if (Lever) throw EArgumentInvalide("Nommage impossible");
+    ANumeroGroupe = 77;
+    return {crngc_CoursPasDeGroupe};
+  }
+  bool Lever = false;
+
+ private:
   TBaseXi& FBase;
   TTraceFacades& FTrace;
 };
@@ -857,6 +889,43 @@ TEST_F(FacadesCoursMrv, TheHistoryFacadeShortcutsOnlyWhatNeedsNoHistory) {
   EXPECT_THROW(
       locale.GetProxyParInterface<IServiceCoursHistorique>()->Historiser(12345, quelques, {}),
       EReferenceInvalide);
+}
+
+// The dressing facade names through the dressing service, blocked; its test runs the service
+// in a transaction it always undoes, also when the service raises.
+TEST_F(FacadesCoursMrv, TheDressingFacadesTestLeavesTheBaseAsItWas) {
+  const TRef<THabillageDirectEssai> direct = Creer<THabillageDirectEssai>(*FBase, FTrace);
+  Servir(IServiceHabillageCoursDirect::IID, direct);
+  ASSERT_TRUE(CreerFacade("TAPIHabillageCours"));
+  const TRef<IServiceHabillageCours> habillage =
+      FListe.GetProxyParInterface<IServiceHabillageCours>();
+  ASSERT_TRUE(habillage);
+  auto& cours = TableDeBase<TXiCours>(*FBase);
+  auto lignes = [&] {
+    size_t nombre = 0;
+    for (uint32_t numero : cours.ListeNumeros()) nombre += cours.ArticleExiste(numero) ? 1 : 0;
+    return nombre;
+  };
+  const size_t avant = lignes();
+  EXPECT_EQ(habillage->TesterNommerGroupe({3, 4}, TypeDomaine::Plein()),
+            TypeRefusNommageGroupeCours{crngc_CoursPasDeGroupe});
+  EXPECT_EQ(lignes(), avant);
+  direct->Lever = true;
+  EXPECT_THROW(habillage->TesterNommerGroupe({3}, TypeDomaine::Plein()), EArgumentInvalide);
+  EXPECT_EQ(lignes(), avant);
+  EXPECT_FALSE(FBase->Publisher().BlocageApi());
+  direct->Lever = false;
+  uint32_t groupe = 0;
+  EXPECT_EQ(habillage->NommerGroupe({5}, "G1", TypeDomaine::Plein(), false, groupe),
+            TypeRefusNommageGroupeCours{crngc_CoursPasDeGroupe});
+  EXPECT_EQ(groupe, 77u);
+  EXPECT_EQ(lignes(), avant + 1) << "naming keeps what the service wrote";
+  EXPECT_EQ(FTrace, (TTraceFacades{"NommerGroupe 3,4 '' ZAV test bloqué",
+                                   "NommerGroupe 3 '' ZAV test bloqué",
+                                   "NommerGroupe 5 'G1' bloqué"}));
+  TProxiesServicesLocauxMrv locale(nullptr, static_cast<IInterface*>(FImage.get()));
+  EXPECT_NE(dynamic_cast<TProxyServiceLocal*>(locale.GetProxy(IServiceHabillageCours::IID).get()),
+            nullptr);
 }
 
 }  // namespace
