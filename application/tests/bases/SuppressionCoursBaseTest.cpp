@@ -7,7 +7,10 @@
 #include <string>
 #include <vector>
 
+#include "application/tests/bases/BaseServeurEssai.h"
 #include "application/tests/bases/SuppressionRessourcesBaseEssai.h"
+#include "foundation/invocation/InvocateurLocal.h"
+#include "foundation/invocation/ProxyGeneriqueServiceInvocable.h"
 #include "schooldata/cahierdetexte/TableMrv_CahierDeTexte.h"
 #include "schooldata/calendrier/MethodesCalendrier.h"
 #include "schooldata/cours/TableMrv_Cours.h"
@@ -16,6 +19,8 @@
 #include "schooldata/familles/TableMrv_RelationFamille.h"
 #include "schooldata/familles/TableMrv_SousFamille.h"
 #include "schooldata/tables/CatalogueTablesMrv.h"
+#include "services/cours/NumeroArticleParametre.h"
+#include "services/cours/ServiceMrv_Cours_Direct.h"
 #include "shared/resultats/ExceptionsServices.h"
 #include "storage/tables/absences/ServiceCours.h"
 
@@ -179,6 +184,40 @@ TEST_F(SuppressionCoursBase, ARaisingDeletionUndoesTheFreeCoursesWithTheirLinks)
   ASSERT_TRUE(tableCours.ArticleExiste(libre));
   EXPECT_TRUE(tableCours.Donnees(libre).EstPlace());
   EXPECT_EQ(CeQuiNomme(libre).size(), 3u);
+}
+
+// A peer whose copy numbers the courses otherwise names them by their rows: the server deletes
+// the course of that Ident, not the one its own numbering gives the number.
+TEST_F(SuppressionCoursBase, APeerNumberingCoursesOtherwiseDeletesTheCourseOfItsIdent) {
+  const uint32_t premier = Cours({{TypeGenreRessource::Classe, FClasse}});
+  const uint32_t second = Cours({{TypeGenreRessource::Classe, FClasse}});
+  auto& cours = Table<TXiCours>();
+  essai::TBaseServeurEssai pair;
+  auto& coursDuPair = TableDeBase<TXiCours>(*pair.FBase);
+  // The peer holds the same rows in the other order.
+  uint32_t premierChezLePair = 0;
+  for (const uint32_t numero : {second, premier}) {
+    TypeCours copie = coursDuPair.NouvelArticle();
+    copie.Ident = cours.Donnees(numero).Ident;
+    const uint32_t chezLePair = coursDuPair.TCustomXi::Creer(&copie);
+    if (numero == premier) premierChezLePair = chezLePair;
+  }
+  ASSERT_TRUE(cours.ArticleExiste(premierChezLePair));
+  ASSERT_NE(premierChezLePair, premier) << "the two copies number the rows apart";
+
+  const TRef<TProxyGeneriqueServiceInvocable> proxy =
+      TProxyGeneriqueServiceInvocable::De<IServiceCoursDirect>(false, 10);
+  DeclarerNumerosArticles(*proxy->GetInfoServiceInvocable(), NumerosArticlesServiceCoursDirect(),
+                          *pair.FImage, {{"Cours", &coursDuPair}});
+  proxy->SetInvocateur(calvane::Creer<TInvocateurLocal>(*FLocale, 10));
+  const TRef<IServiceCoursDirect> distant =
+      Interroger<IServiceCoursDirect>(TRef<IInterface>(proxy.get()));
+  ASSERT_TRUE(distant);
+
+  EXPECT_TRUE(distant->Supprimer(Annuel(), {premierChezLePair}, {}).empty());
+
+  EXPECT_FALSE(cours.ArticleExiste(premier));
+  EXPECT_TRUE(cours.ArticleExiste(second));
 }
 
 }  // namespace
