@@ -29,13 +29,58 @@
 #include "services/cours/ImplServiceMrv_RessourceCours_Direct.h"
 #include "services/tests/cours/ProfesseurEssai.h"
 #include "shared/resultats/ExceptionsServices.h"
+#include "storage/tables/salles/ServicePrioriteRessourceGroupeDeSalles.h"
+#include "storage/tests/ServiceSubstitutEssai.h"
 #include "storage/verrouillage/UtilitaireMrv_CompteurVerrouillage.h"
+#include "transport/client/ProxyServiceLocal.h"
 
 namespace calvane {
 namespace {
 
 constexpr TDateTime kMaintenant = 46000.25;
 const TypeDateEffet kSansDates{0, 0, false, false, true};
+
+// What a deletion asks of the room-group priorities and of the substitute facade.
+class TSuitesSuppressionEssai final : public TObjetInterfacable,
+                                      public virtual IServicePrioriteRessourceGroupeDeSalles,
+                                      public virtual essai::TServiceSubstitutNeutre {
+  CALVANE_CLASSE(TSuitesSuppressionEssai, TObjetInterfacable)
+  CALVANE_INTERFACES(TObjetInterfacable, IServicePrioriteRessourceGroupeDeSalles,
+                     IServiceSubstitut)
+
+ public:
+  void Creer(uint32_t, uint32_t, TypeGenreRessource, uint32_t, uint32_t&) override {}
+  void ModifierPrioriteRessource(uint32_t, uint32_t) override {}
+  void Supprimer(uint32_t) override {}
+  TRef<IResultat> SupprimerTableau(const std::vector<uint32_t>&,
+                                   TypeOptionOperationTableau) override {
+    return {};
+  }
+  void MettreAJourAnnulationsPourFairePlace(const TypeDomaine&) override {}
+  void FairePlaceTousSubstituts(const TypeDomaine&) override {}
+  void AnnulerCours(uint32_t, const TypeDomaine&, TypeCauseAnnulationCours, uint32_t) override {}
+  TRef<IResultat> AnnulerOuSupprimer(const std::vector<uint32_t>&, const TypeDomaine&,
+                                     TypeCauseAnnulationCours, uint32_t,
+                                     TypeOptionOperationTableau) override {
+    return {};
+  }
+  void VerrouillerMajAnnulationsPourFairePlace() override {}
+  void DeverrouillerMajAnnulationsPourFairePlace() override {}
+  void MiseAJourDeGroupeDeSalles(uint32_t ANumeroGroupeDeSalles) override {
+    Appels.push_back("groupe " + std::to_string(ANumeroGroupeDeSalles));
+  }
+  void SupprimerAmenagementsALaSemaine(uint32_t ANumeroCours, bool AConserverLesAnnulations,
+                                       bool AConserverLesMemos,
+                                       bool AConserverAnnulationsPourFairePlace,
+                                       bool AConserverSubstituts,
+                                       const TypeDomaine& ADomaineConcerne) override {
+    const bool garde = AConserverLesAnnulations || AConserverLesMemos ||
+                       AConserverAnnulationsPourFairePlace || AConserverSubstituts;
+    Appels.push_back("amenagements " + std::to_string(ANumeroCours) + (garde ? " garde" : "") +
+                     (ADomaineConcerne == TypeDomaine::Plein() ? " partout" : ""));
+  }
+  std::vector<std::string> Appels;
+};
 
 class ServiceCoursDirect : public testing::Test {
  protected:
@@ -281,6 +326,40 @@ TEST_F(ServiceCoursDirect, ARefusalRaisesWhenAskedAndTheOtherCoursesStay) {
               "OOT_AnnulerSiErreur)");
   }
   EXPECT_EQ(FCompteurs->PourCompactageCours().Compteur(), 0);
+}
+
+// A normal course held in a multiple room updates that room group once; a history course
+// loses its week arrangements everywhere, keeping nothing; neither when compaction deletes.
+TEST_F(ServiceCoursDirect, ADeletionUpdatesItsRoomGroupsAndClearsAHistoryCoursesArrangements) {
+  const TRef<TSuitesSuppressionEssai> suites = calvane::Creer<TSuitesSuppressionEssai>();
+  for (const TGUID& guid : {IServicePrioriteRessourceGroupeDeSalles::IID, IServiceSubstitut::IID}) {
+    TRef<IProxyServiceInvocable> proxy = calvane::Creer<TProxyServiceLocal>(guid);
+    proxy->SetImplementation(TRef<IInterface>(static_cast<IServiceSubstitut*>(suites.get())));
+    FListe.SetProxy(guid, proxy);
+  }
+  auto& salles = FEssai.Table<TXiSalle>();
+  TypeSalle multiple = salles.Donnees(FSalle);
+  multiple.NombreDOccurences = 3;
+  salles.Modifier(FSalle, multiple);
+  for (const TypeOptionsSuppressionCours options :
+       {TypeOptionsSuppressionCours{}, TypeOptionsSuppressionCours{cPourCompactage}}) {
+    suites->Appels.clear();
+    const std::vector<uint32_t> normaux = Creer(2);
+    const uint32_t historique = Creer(1).front();
+    TypeCours ligne = Article(historique);
+    ligne.StatutCours = EnseignementHistorique;
+    Cours().Modifier(historique, ligne);
+    EXPECT_TRUE(FService->Supprimer(kSansDates, {normaux[0], normaux[1], historique}, options)
+                    .empty());
+    const std::vector<std::string> attendus =
+        options.Vide() ? std::vector<std::string>{"amenagements " + std::to_string(historique) +
+                                                      " partout",
+                                                  "groupe " + std::to_string(FSalle)}
+                       : std::vector<std::string>{};
+    EXPECT_EQ(suites->Appels, attendus);
+    for (uint32_t numero : {normaux[0], normaux[1], historique})
+      EXPECT_FALSE(Cours().ArticleExiste(numero));
+  }
 }
 
 TEST_F(ServiceCoursDirect, ALabelChangeReachesTheChildrenAndReportsMissingCourses) {
