@@ -17,12 +17,15 @@
 #include "schooldata/classes/TableMrv_RelationClassePP.h"
 #include "schooldata/classes/TableMrv_Classe.h"
 #include "schooldata/cours/Requetes_Alternance.h"
+#include "schooldata/cours/Requetes_CacheOccupation.h"
 #include "schooldata/cours/Requetes_Cours.h"
 #include "schooldata/cours/Requetes_CoursDeRessource.h"
+#include "schooldata/cours/TableMrv_AnnulationCours.h"
 #include "schooldata/cours/TableMrv_LibelleCours.h"
 #include "schooldata/cours/TableMrv_MemoCours.h"
 #include "schooldata/cours/TableMrv_Modalite.h"
 #include "schooldata/cours/TableMrv_Ponderation.h"
+#include "schooldata/cours/TableMrv_RelationCoursSubstitut.h"
 #include "schooldata/familles/TableMrv_RelationFamille.h"
 #include "schooldata/familles/TableMrv_SousFamille.h"
 #include "schooldata/gep/Requetes_ServiceGEP.h"
@@ -34,7 +37,9 @@
 #include "schooldata/salles/TableMrv_Site.h"
 #include "schooldata/tables/CatalogueTablesMrv.h"
 #include "services/cours/AuxServiceMrv_Substitut.h"
+#include "services/cours/InfosTransfertCours.h"
 #include "services/cours/ServiceDirectFacade.h"
+#include "services/cours/ServiceMrv_AnnulationCours_Direct.h"
 #include "services/cours/ServiceMrv_RessourceCours_Direct.h"
 #include "services/cours/ServiceMrv_ViolationsCours.h"
 #include "shared/resultats/ExceptionsServices.h"
@@ -883,7 +888,7 @@ TypeRefusMultiple TServiceCoursDirect::ModifierFractionnabilite(
 void TServiceCoursDirect::MajDomainesTousCoursSurModificationPeriode(
     uint32_t ANumeroCalendrier, const TypeDomaine& AAncienDomaine1,
     const TypeDomaine& ANouveauDomaine1, const TypeDomaine& AAncienDomaine2,
-    const TypeDomaine& ANouveauDomaine2, bool) {
+    const TypeDomaine& ANouveauDomaine2, bool AForcerSuppressionSubstituts) {
   const TypeDomaine touchees = AAncienDomaine1 + AAncienDomaine2;
   if (!(touchees == ANouveauDomaine1 + ANouveauDomaine2))
     throw EArgumentInvalide(
@@ -897,10 +902,150 @@ void TServiceCoursDirect::MajDomainesTousCoursSurModificationPeriode(
       if (!domaines->SemainesPeriodesCloturees(calendriers.Rang(ANumeroCalendrier))
                .EstDisjoint(touchees))
         throw EArgumentInvalide("Modification périodes avec semaines clotûrées !?");
-  // Moving the weeks needs the placement, memo and substitute services, which this server
-  // does not run yet.
-  throw EOperationNonApplicable(
-      "Modification des périodes de calendrier non disponible sur ce serveur");
+  const auto* annee = ParametresDeBaseSiPresent<TParametresAnnee>(Base());
+  const TypeDomaine anneeScolaire = annee ? annee->GetDomaineAnneeScolaire() : TypeDomaine::Plein();
+  // The weeks of a set once the two periods have exchanged theirs.
+  const auto transformer = [&](const TypeDomaine& ADomaine) {
+    TypeDomaine resultat = ADomaine - touchees;
+    if (!ADomaine.EstDisjoint(AAncienDomaine1)) resultat = resultat + ANouveauDomaine1;
+    if (!ADomaine.EstDisjoint(AAncienDomaine2)) resultat = resultat + ANouveauDomaine2;
+    return resultat == anneeScolaire ? TypeDomaine::Plein() : resultat;
+  };
+  const auto frequence = [&](const TypeCours& ACours) {
+    return annee ? annee->GetDomaineFrequence(FrequenceDeGenrePeriode(ACours.Periode))
+                 : TypeDomaine::Plein();
+  };
+  std::vector<uint32_t> aSupprimer, aAdapter;
+  for (uint32_t numero : Cours().ListeNumeros()) {
+    TypeCours cours;
+    if (!LireCoursSiExistant(numero, cours) || cours.StatutCours != EnseignementNormal ||
+        cours.NumeroCalendrier != ANumeroCalendrier)
+      continue;
+    if (ANouveauDomaine1.EstVide() && cours.DomainePotentiel == AAncienDomaine1) {
+      if (cours.Parente != CoursFils) aSupprimer.push_back(numero);
+    } else if (AAncienDomaine1 <= cours.DomainePotentiel ||
+               AAncienDomaine2 <= cours.DomainePotentiel) {
+      aAdapter.push_back(numero);
+    }
+  }
+  const TypeDomaine deplacees =
+      touchees - (AAncienDomaine1 * ANouveauDomaine1) - (AAncienDomaine2 * ANouveauDomaine2);
+  EnTransactionCours([&] {
+    VerrouillerCompactage(1, {}, 0);
+    struct TDeverrouillage {
+      TServiceCoursDirect& Service;
+      ~TDeverrouillage() { Service.VerrouillerCompactage(-1, {}, 0); }
+    } deverrouillage{*this};
+    if (!aSupprimer.empty() &&
+        !ServiceDirectDeFacade<IServiceCours>(ListeProxies())
+             ->Supprimer(DateEffetStandard(), aSupprimer,
+                         {cAutoriserSuppressionVerrouilles, cSupprimerAussiSurDomaineCloture})
+             .empty())
+      throw EEtapeRefusee("Les cours à supprimer pour pouvoir modifier la période ont été refusés");
+    for (uint32_t numero : aAdapter) {
+      TypeCours cours;
+      if (!LireCoursSiExistant(numero, cours)) continue;
+      if (!transformer(cours.DomainePotentiel).EstDisjoint(frequence(cours))) continue;
+      const uint32_t aDeposer = cours.Parente == CoursFils ? cours.NumeroCoursPere : numero;
+      if (!ServiceDirectDeFacade<IServiceCours>(ListeProxies())
+               ->Deposer(DateEffetStandard(), aDeposer, TypeDomaine::Plein(),
+                         {cAutoriserDeposeVerrouilles})
+               .Vide())
+        throw EEtapeRefusee("Les cours à déposer pour pouvoir modifier la période ont été refusés");
+    }
+    for (uint32_t numero : aAdapter) {
+      TypeCours cours;
+      if (!LireCoursSiExistant(numero, cours)) continue;
+      cours.DomainePotentiel = transformer(cours.DomainePotentiel);
+      if (!cours.DomaineCours.EstVide())
+        cours.DomaineCours = cours.DomainePotentiel * frequence(cours);
+      DoModifierCours(numero, cours);
+      for (uint32_t relation : Relations().NumerosDeCours(numero)) {
+        TypeRelationCoursRessource ligne = Relations().Donnees(relation);
+        if (ligne.DomaineRelation.EstDisjoint(touchees)) continue;
+        ligne.DomaineRelation = transformer(ligne.DomaineRelation);
+        if (ligne.DomaineRelation.EstVide())
+          DoSupprimerRelationCoursRessource(relation);
+        else
+          DoModifierRelationCoursRessource(relation, ligne);
+      }
+      if (auto* memos = TableDeBaseSiPresente<TXiMemoCours>(Base());
+          memos && !memos->MemosDeCours(numero).empty()) {
+        try {
+          ServiceDirectDeFacade<IServiceMemoCours>(ListeProxies())
+              ->CorrigerDomainesPourCours(numero);
+        } catch (const Exception&) {
+          throw EEtapeRefusee("Des suppressions de mémo nécessaires ont été refusées");
+        }
+      }
+    }
+    if (!deplacees.EstVide()) {
+      try {
+        ArrangerSemainesDeplacees(deplacees, AForcerSuppressionSubstituts);
+      } catch (const EDomaineRefusePourCours&) {
+        throw;
+      } catch (const Exception&) {
+        throw EEtapeRefusee(
+            "Des annulations nécessaires aux aménagements à la semaine ont été refusées");
+      }
+    }
+    if (TBaseXiMrv* base = BaseMrv())
+      if (auto* occupation = base->Requetes<TRequetesCacheOccupation>())
+        occupation->Reinitialiser();
+    return 0;
+  });
+}
+
+void TServiceCoursDirect::ArrangerSemainesDeplacees(const TypeDomaine& ADeplacees,
+                                                    bool AForcerSuppressionSubstituts) {
+  // Cancellations keep only the weeks their course still runs.
+  if (auto* annulations = TableDeBaseSiPresente<TXiAnnulationCours>(Base()))
+    for (uint32_t numero : annulations->ListeNumeros()) {
+      TypeAnnulationCours annulation;
+      if (!annulations->LireArticleSiExistant(numero, annulation) ||
+          annulation.DomaineAnnulation.EstDisjoint(ADeplacees))
+        continue;
+      TypeCours cours;
+      if (!LireCoursSiExistant(annulation.NumeroCours, cours)) continue;
+      const TypeDomaine enleve = annulation.DomaineAnnulation - cours.DomaineCours;
+      if (!enleve.EstVide())
+        ServiceDirectDeFacade<IServiceAnnulationCoursDirect>(ListeProxies())
+            ->ModifierDomaine(numero, enleve, TypeDomaine());
+    }
+  const TRef<IServiceSubstitut> substituts =
+      ListeProxies().ProxyRecense(IServiceSubstitut::IID)
+          ? ListeProxies().GetProxyParInterface<IServiceSubstitut>()
+          : TRef<IServiceSubstitut>();
+  if (auto* liens = TableDeBaseSiPresente<TXiRelationCoursSubstitut>(Base()))
+    for (uint32_t numero : liens->ListeNumeros()) {
+      if (!liens->ArticleExiste(numero)) continue;
+      const TypeRelationCoursSubstitut lien = liens->Donnees(numero);
+      TypeCours normal, substitut;
+      if (lien.Domaine.EstDisjoint(ADeplacees) ||
+          !LireCoursSiExistant(lien.NumeroCoursNormal, normal) ||
+          !LireCoursSiExistant(lien.NumeroCoursSubstitut, substitut))
+        continue;
+      const TypeDomaine dehors = lien.Domaine - normal.DomaineCours;
+      if (dehors.EstVide()) continue;
+      if (!AForcerSuppressionSubstituts)
+        throw EDomaineRefusePourCours(
+            "Supprimerait sans autorisation un substitut hors domaine cours");
+      const TypeDomaine aEnlever = lien.Domaine.PremiereSemaine() == lien.Domaine.DerniereSemaine()
+                                       ? substitut.DomaineCours
+                                       : dehors;
+      ServiceDirectDeFacade<IServiceSubstitut>(ListeProxies())
+          ->EnleverDomaineSubstitutMemeVerrouille(lien.NumeroCoursSubstitut, aEnlever, 0);
+    }
+  if (substituts) substituts->FairePlaceTousSubstituts(ADeplacees);
+  TBaseXiMrv* base = BaseMrv();
+  if (!base) return;
+  for (uint32_t numero : Cours().ListeNumeros()) {
+    TypeCours cours;
+    if (!LireCoursSiExistant(numero, cours) || cours.StatutCours != EnseignementNormal ||
+        cours.Parente == CoursPere || cours.DomaineCours.EstDisjoint(ADeplacees))
+      continue;
+    AnnulerCoursPourAbsences(*base, ListeProxies(), numero, Cours().PlaceEtDuree(numero));
+  }
 }
 
 TypeRefusMultiple TServiceCoursDirect::RemplacerCalendrier(uint32_t ACalendrierInitial,

@@ -181,6 +181,9 @@ class TServiceCoursDirect : public TServiceAccesCoursDirect,
   bool DeposerAvantSuppression(const TypeDateEffet& ADateEffet, uint32_t ANumeroCours,
                                TypeOptionsSuppressionCours AOptions, int32_t APosition,
                                TypeRefusMultiple& ARefus);
+  // After two periods exchanged weeks: cancellations and substitutes fitted to the courses'
+  // weeks, room made for the substitutes, courses cancelled where their resources are away.
+  void ArrangerSemainesDeplacees(const TypeDomaine& ADeplacees, bool AForcerSuppressionSubstituts);
   // Its homework-book entries on the weeks, detached so that they can be attached again.
   void DetacherCahiers(uint32_t ANumeroCours, const TypeDomaine& ADomaine);
   // What names the course outside its own rows: memos, family memberships, homework-book
