@@ -16,6 +16,7 @@
 #include "schooldata/calendrier/TableMrv_PeriodeCalendrier.h"
 #include "schooldata/classes/TableMrv_RelationClassePP.h"
 #include "schooldata/classes/TableMrv_Classe.h"
+#include "schooldata/classes/TableMrv_PartieDeClasse.h"
 #include "schooldata/cours/Requetes_Alternance.h"
 #include "schooldata/cours/Requetes_CacheOccupation.h"
 #include "schooldata/cours/Requetes_Cours.h"
@@ -41,6 +42,7 @@
 #include "services/cours/ServiceDirectFacade.h"
 #include "services/cours/ServiceMrv_AnnulationCours_Direct.h"
 #include "services/cours/ServiceMrv_RessourceCours_Direct.h"
+#include "services/cours/ServiceMrv_Substitut_Direct.h"
 #include "services/cours/ServiceMrv_ViolationsCours.h"
 #include "shared/resultats/ExceptionsServices.h"
 #include "storage/tables/absences/ServiceCours.h"
@@ -48,6 +50,7 @@
 #include "storage/tables/eleves/ServiceSubstitut.h"
 #include "storage/tables/familles/ServiceRelationFamille.h"
 #include "storage/tables/salles/ServicePrioriteRessourceGroupeDeSalles.h"
+#include "storage/tables/viescolaire/ServiceCoursGenantSession.h"
 #include "storage/verrouillage/UtilitaireMrv_CompteurVerrouillage.h"
 #include "timetable/caches/CachesCalculMrv.h"
 #include "timetable/contraintes/MrvCoursComplexe.h"
@@ -78,7 +81,7 @@ std::vector<uint32_t> TServiceCoursDirect::CreerCoursSimples(
     const TypeDomaine& ADomainePotentiel, uint32_t ADuree, uint32_t AMatiere,
     const std::vector<uint32_t>& ANumerosRessources, TypeGenreRessource AGenreRessources,
     uint32_t ACalendrier, bool AAutoriserCreationVide, uint32_t AIdentifiantCours,
-    const std::vector<uint32_t>&) {
+    const std::vector<uint32_t>& ASousFamilles) {
   if (ANombreCours <= 0) return {};
   if (ADomainePotentiel.EstVide())
     throw EDomaineRefusePourCours("Création cours domaine potentiel vide");
@@ -90,6 +93,15 @@ std::vector<uint32_t> TServiceCoursDirect::CreerCoursSimples(
           "Création cours sur fréquence incompatible avec son domaine potentiel");
   if (ANumerosRessources.empty() && !AAutoriserCreationVide)
     throw EArgumentInvalide("Création cours sans ressource sans autorisation");
+  uint32_t calendrier = ACalendrier;
+  if (auto* calendriers = TableDeBaseSiPresente<TXiCalendrier>(Base());
+      calendrier == 0 && calendriers && calendriers->NombreArticles() > 0)
+    calendrier =
+        ANumerosRessources.empty() || AGenreRessources == Professeur || AGenreRessources == Salle
+            ? calendriers->PremierCalendrier()
+            : CalendrierDeRessource(AGenreRessources, ANumerosRessources.front());
+  TableDeBase<TXiCalendrier>(Base()).VerifierArticleExiste(calendrier, true);
+  TableDeBase<TXiMatiere>(Base()).VerifierArticleExiste(AMatiere, false);
 
   TypeCours modele = Cours().NouvelArticle();
   modele.StatutCours = EnseignementNormal;
@@ -118,7 +130,7 @@ std::vector<uint32_t> TServiceCoursDirect::CreerCoursSimples(
   modele.Duree = ADuree;
   modele.Etat = APoser;
   modele.NumeroMatiere = AMatiere;
-  modele.NumeroCalendrier = ACalendrier;
+  modele.NumeroCalendrier = calendrier;
   modele.CoEnseignement = false;
   modele.PersonnaliseForce = false;
   modele.ImpressionMonoBloc = {};
@@ -131,45 +143,97 @@ std::vector<uint32_t> TServiceCoursDirect::CreerCoursSimples(
       cours.IdentifiantCours = AIdentifiantCours;
       crees.push_back(DoCreerCours(cours));
     }
-    if (ANumerosRessources.empty()) return crees;
-    if (Base().EstEnSimulation()) {
-      // A simulation writes the relations as they are, a group bringing its components.
-      try {
-        auto* composantes = TableDeBaseSiPresente<TXiRelationGroupeComposante>(Base());
-        for (uint32_t cours : crees)
-          for (uint32_t ressource : ANumerosRessources) {
-            std::vector<TypeGenreRessourceEtNumero> liees{{AGenreRessources, ressource}};
-            if (AGenreRessources == Groupe && composantes)
-              for (const TypeGenreRessourceEtNumero& composante :
-                   composantes->ListeComposantes(ressource))
-                liees.push_back(composante);
-            for (const TypeGenreRessourceEtNumero& liee : liees) {
-              TypeRelationCoursRessource relation = Relations().NouvelArticle();
-              relation.NumeroCours = cours;
-              relation.GenreRessource = liee.Genre;
-              relation.NumeroRessource = liee.Numero;
-              relation.DomaineRelation = ADomainePotentiel;
-              DoCreerRelationCoursRessource(relation);
-            }
-          }
-      } catch (const EExceptionSerialisable&) {
-        throw ERessourceRefuseeDansCours(
-            "Création de cours en simulation refusée car ressource refusée");
-      }
-      return crees;
+    // The alternation each course's own record gives; its refusals change nothing here.
+    ModifierAlternance(crees, ADomainePotentiel, 0);
+    AjouterRessourcesCreees(crees, ADomainePotentiel, ANumerosRessources, AGenreRessources);
+    if (!ASousFamilles.empty()) {
+      auto& sousFamilles = TableDeBase<TXiSousFamille>(Base());
+      for (uint32_t sousFamille : ASousFamilles)
+        sousFamilles.VerifierArticleExiste(sousFamille, false);
+      ServiceDirectDeFacade<IServiceRelationFamille>(ListeProxies())
+          ->MettreAJourSousFamillesElements(FAM_Cours, crees, ASousFamilles, {},
+                                            OOT_ContinuerSiErreur);
     }
-    TypeDateEffet annuel;
-    annuel.InitAnnuel(true);
-    if (!ServiceDirectDeFacade<IServiceCours>(ListeProxies())
-             ->ModifierRessources(annuel, crees, AGenreRessources, {}, ANumerosRessources,
-                                  ADomainePotentiel, {})
-             .empty())
-      throw ERessourceRefuseeDansCours("Création de cours refusée car ressource refusée");
     return crees;
   });
 }
 
-uint32_t TServiceCoursDirect::CreerFils(const TypeDateEffet&, uint32_t ACoursPere,
+uint32_t TServiceCoursDirect::CalendrierDeRessource(TypeGenreRessource AGenre,
+                                                    uint32_t ARessource) {
+  const auto calendrierDeClasse = [&](uint32_t AClasse) {
+    const auto* classes = TableDeBaseSiPresente<TXiClasse>(Base());
+    return classes && classes->ArticleExiste(AClasse)
+               ? classes->Donnees(AClasse).NumeroCalendrierPreferentiel
+               : 0u;
+  };
+  const auto calendrierDePartie = [&](uint32_t APartie) {
+    const auto* parties = TableDeBaseSiPresente<TXiPartieDeClasse>(Base());
+    return parties && parties->ArticleExiste(APartie)
+               ? calendrierDeClasse(parties->Donnees(APartie).NumeroClasse)
+               : 0u;
+  };
+  switch (AGenre) {
+    case TypeGenreRessource::Classe:
+      return calendrierDeClasse(ARessource);
+    case PartieDivision:
+      return calendrierDePartie(ARessource);
+    case Groupe: {
+      auto* composantes = TableDeBaseSiPresente<TXiRelationGroupeComposante>(Base());
+      if (!composantes) return 0;
+      // The calendar its components share; none when they differ.
+      std::set<uint32_t> calendriers;
+      for (const TypeGenreRessourceEtNumero& composante : composantes->ListeComposantes(ARessource))
+        calendriers.insert(composante.Genre == TypeGenreRessource::Classe
+                               ? calendrierDeClasse(composante.Numero)
+                               : calendrierDePartie(composante.Numero));
+      return calendriers.size() == 1 ? *calendriers.begin() : 0;
+    }
+    default:
+      return 0;
+  }
+}
+
+void TServiceCoursDirect::AjouterRessourcesCreees(const std::vector<uint32_t>& ACrees,
+                                                  const TypeDomaine& ADomainePotentiel,
+                                                  const std::vector<uint32_t>& ANumerosRessources,
+                                                  TypeGenreRessource AGenreRessources) {
+  if (ANumerosRessources.empty()) return;
+  if (Base().EstEnSimulation()) {
+    // A simulation writes the relations as they are, a group bringing its components.
+    try {
+      auto* composantes = TableDeBaseSiPresente<TXiRelationGroupeComposante>(Base());
+      for (uint32_t cours : ACrees)
+        for (uint32_t ressource : ANumerosRessources) {
+          std::vector<TypeGenreRessourceEtNumero> liees{{AGenreRessources, ressource}};
+          if (AGenreRessources == Groupe && composantes)
+            for (const TypeGenreRessourceEtNumero& composante :
+                 composantes->ListeComposantes(ressource))
+              liees.push_back(composante);
+          for (const TypeGenreRessourceEtNumero& liee : liees) {
+            TypeRelationCoursRessource relation = Relations().NouvelArticle();
+            relation.NumeroCours = cours;
+            relation.GenreRessource = liee.Genre;
+            relation.NumeroRessource = liee.Numero;
+            relation.DomaineRelation = ADomainePotentiel;
+            DoCreerRelationCoursRessource(relation);
+          }
+        }
+    } catch (const EExceptionSerialisable&) {
+      throw ERessourceRefuseeDansCours(
+          "Création de cours en simulation refusée car ressource refusée");
+    }
+    return;
+  }
+  TypeDateEffet annuel;
+  annuel.InitAnnuel(true);
+  if (!ServiceDirectDeFacade<IServiceCours>(ListeProxies())
+           ->ModifierRessources(annuel, ACrees, AGenreRessources, {}, ANumerosRessources,
+                                ADomainePotentiel, {})
+           .empty())
+    throw ERessourceRefuseeDansCours("Création de cours refusée car ressource refusée");
+}
+
+uint32_t TServiceCoursDirect::CreerFils(const TypeDateEffet& ADateEffet, uint32_t ACoursPere,
                                         TypeGenrePeriode AQuinzaine, uint32_t APlaceRelative,
                                         uint32_t ADuree, uint32_t AMatiere, uint32_t AAlternance,
                                         uint32_t APonderation) {
@@ -186,13 +250,27 @@ uint32_t TServiceCoursDirect::CreerFils(const TypeDateEffet&, uint32_t ACoursPer
     throw EArgumentInvalide("Création de cours fils finissant après son père");
   if (pere.Periode == SemaineAB && AQuinzaine == SemaineQ)
     throw EArgumentInvalide("Création de cours fils semaineQ dans père AB");
+  if (AMatiere != 0) TableDeBase<TXiMatiere>(Base()).VerifierArticleExiste(AMatiere, false);
+  if (AAlternance != 0)
+    TableDeBase<TXiAlternance>(Base()).VerifierArticleExiste(AAlternance, false);
+  if (APonderation != 0)
+    TableDeBase<TXiPonderation>(Base()).VerifierArticleExiste(APonderation, false);
 
+  HistoriserStd(ACoursPere, ADateEffet, TypeDomaine::Plein());
+  LireCours(ACoursPere, pere);
+  const bool etaitSimple = pere.Parente == CoursSimple;
   return EnTransactionCours([&] {
-    if (pere.Parente == CoursSimple) {
+    if (etaitSimple) {
       pere.Parente = CoursPere;
       pere.ModeRepartition = TypeModeRepartition::Personnalise;
       pere.ModeRepartitionReel = TypeModeRepartition::Personnalise;
       DoModifierCours(ACoursPere, pere);
+      // A father does not stand in the way of council sessions: its children do.
+      if (auto* genants = TableDeBaseSiPresente<TXiCoursGenantSession>(Base()))
+        if (const std::vector<uint32_t> lignes = genants->CoursGenantsDeCours(ACoursPere);
+            !lignes.empty())
+          ServiceDirectDeFacade<IServiceCoursGenantSession>(ListeProxies())
+              ->SupprimerTableau(lignes, OOT_AnnulerSiErreur);
     }
     TypeCours fils = pere;
     fils.Ident = 0;
@@ -213,7 +291,12 @@ uint32_t TServiceCoursDirect::CreerFils(const TypeDateEffet&, uint32_t ACoursPer
       if (TBaseXiMrv* base = BaseMrv())
         if (auto* alternances = base->Requetes<TRequetesAlternance>())
           fils.NumeroAlternance = alternances->AlternanceDeCours(fils);
-    return DoCreerCours(fils);
+    const uint32_t cree = DoCreerCours(fils);
+    // The first child takes the week-level arrangements the simple course had.
+    if (etaitSimple && ListeProxies().ProxyRecense(IServiceSubstitutDirect::IID))
+      ListeProxies().GetProxyParInterface<IServiceSubstitutDirect>()->TransfererAmenagementsCours(
+          ACoursPere, cree, TypeDomaine::Plein(), cTransfertPereVers1erFils);
+    return cree;
   });
 }
 

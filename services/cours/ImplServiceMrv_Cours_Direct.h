@@ -181,6 +181,14 @@ class TServiceCoursDirect : public TServiceAccesCoursDirect,
   bool DeposerAvantSuppression(const TypeDateEffet& ADateEffet, uint32_t ANumeroCours,
                                TypeOptionsSuppressionCours AOptions, int32_t APosition,
                                TypeRefusMultiple& ARefus);
+  // The calendar a new course takes from its first resource: a class's, a part's class's, the
+  // one a group's components share; 0 otherwise.
+  uint32_t CalendrierDeRessource(TypeGenreRessource AGenre, uint32_t ARessource);
+  // The resources of new courses, as rows in a simulation, else through the facade.
+  void AjouterRessourcesCreees(const std::vector<uint32_t>& ACrees,
+                               const TypeDomaine& ADomainePotentiel,
+                               const std::vector<uint32_t>& ANumerosRessources,
+                               TypeGenreRessource AGenreRessources);
   // After two periods exchanged weeks: cancellations and substitutes fitted to the courses'
   // weeks, room made for the substitutes, courses cancelled where their resources are away.
   void ArrangerSemainesDeplacees(const TypeDomaine& ADeplacees, bool AForcerSuppressionSubstituts);

@@ -16,6 +16,7 @@
 #include "schooldata/calendrier/TableMrv_Calendrier.h"
 #include "schooldata/cours/TableMrv_AnnulationCours.h"
 #include "schooldata/cours/TableMrv_EtiquetteCours.h"
+#include "schooldata/classes/TableMrv_Classe.h"
 #include "schooldata/classes/TableMrv_RelationClassePP.h"
 #include "schooldata/cours/TableMrv_LibelleCours.h"
 #include "schooldata/cours/TableMrv_Modalite.h"
@@ -127,6 +128,55 @@ class ServiceCoursDirect : public testing::Test {
   uint32_t FSalle = 0;
   uint32_t FMatiere = 0;
 };
+
+// Without a calendar given, a new course takes its first resource's: a class's own, a part's
+// class's, none for a class without one; a teacher, a room or no resource take the first
+// calendar by rank.
+TEST_F(ServiceCoursDirect, ANewCourseTakesTheCalendarOfItsFirstResource) {
+  auto& calendriers = FEssai.Table<TXiCalendrier>();
+  std::vector<uint32_t> parRang;
+  for (uint32_t rang : {2u, 1u}) {
+    TypeCalendrier calendrier = calendriers.NouvelArticle();
+    calendrier.Libelle = "Calendrier " + std::to_string(rang);
+    calendrier.ModeleCalendrier = rang == 1 ? Trimestriel : Semestriel;
+    calendrier.Rang = rang;
+    parRang.push_back(calendriers.Creer(calendrier));
+  }
+  const uint32_t premier = parRang[1], second = parRang[0];
+  const uint32_t avecCalendrier = FEssai.NouvelleClasse("6A");
+  TypeClasse classe = FEssai.Table<TXiClasse>().Donnees(avecCalendrier);
+  classe.NumeroCalendrierPreferentiel = second;
+  FEssai.Table<TXiClasse>().Modifier(avecCalendrier, classe);
+  const uint32_t sansCalendrier = FEssai.NouvelleClasse("6B");
+  const uint32_t partie = FEssai.NouvellePartie(avecCalendrier, "Groupe 1");
+  const uint32_t professeur = essai::NouveauProfesseurCours(FEssai, "MARTIN");
+  const struct {
+    std::vector<uint32_t> Ressources;
+    TypeGenreRessource Genre;
+    uint32_t Calendrier;
+  } cas[] = {
+      {{avecCalendrier}, TypeGenreRessource::Classe, second},
+      {{sansCalendrier, avecCalendrier}, TypeGenreRessource::Classe, 0},
+      {{partie}, PartieDivision, second},
+      {{professeur}, Professeur, premier},
+      {{FSalle}, Salle, premier},
+      {{}, TypeGenreRessource::Classe, premier},
+  };
+  for (size_t i = 0; i < std::size(cas); ++i) {
+    const std::vector<uint32_t> crees =
+        FService->CreerCoursSimples(1, SemaineAB, Semaines(1, 40), 2, FMatiere, cas[i].Ressources,
+                                    cas[i].Genre, 0, true, 0, {});
+    ASSERT_EQ(crees.size(), 1u) << i;
+    EXPECT_EQ(Article(crees[0]).NumeroCalendrier, cas[i].Calendrier) << i;
+  }
+  // A calendar given that is no row is refused, as a subject that is none.
+  EXPECT_THROW(FService->CreerCoursSimples(1, SemaineAB, Semaines(1, 40), 2, FMatiere, {FSalle},
+                                           Salle, 99, false, 0, {}),
+               EExceptionArticleInexistant);
+  EXPECT_THROW(FService->CreerCoursSimples(1, SemaineAB, Semaines(1, 40), 2, 0, {FSalle}, Salle,
+                                           premier, false, 0, {}),
+               EExceptionArticleInexistant);
+}
 
 TEST_F(ServiceCoursDirect, NewCoursesGetFreshIdentifiersUnlessOneIsGiven) {
   const std::vector<uint32_t> libres = Creer(3);
@@ -515,14 +565,15 @@ TEST_F(ServiceCoursDirect, ChildrenFollowTheirFathersSplittingUnlessTheyDiffered
 }
 
 TEST_F(ServiceCoursDirect, ReplacingEveryCalendarMovesEveryNormalCourse) {
+  // Made while the base has no calendar: they have none.
+  const std::vector<uint32_t> cours = Creer(2);
+  const uint32_t pere = Pere();
   auto& calendriers = FEssai.Table<TXiCalendrier>();
   TypeCalendrier calendrier = calendriers.NouvelArticle();
   calendrier.Libelle = "Semestres";
   calendrier.ModeleCalendrier = Semestriel;
   calendrier.Rang = 1;
   const uint32_t semestres = calendriers.Creer(calendrier);
-  const std::vector<uint32_t> cours = Creer(2);
-  const uint32_t pere = Pere();
   TypeCours autre = Article(cours[1]);
   autre.StatutCours = EnseignementRemplacement;
   Cours().Modifier(cours[1], autre);
