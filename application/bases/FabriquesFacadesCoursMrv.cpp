@@ -78,12 +78,6 @@ TRef<IInterface> CreerServiceAnnulation(const TContexteServiceLocalMrv& AContext
   return CreerServiceCours<TService, true>(AContexte);
 }
 
-// Until their method lists are described for remote callers, the other record-level services
-// are served in this process only.
-TRef<IProxyServiceInvocable> ProxyServiceCoursDirect(const TGUID& AGuid, bool, int32_t) {
-  return Creer<TProxyServiceLocal>(AGuid);
-}
-
 // The placement and the father and child services, bounded by the product's limit on
 // volatile arrangements.
 template <class TService, bool ADeclare>
