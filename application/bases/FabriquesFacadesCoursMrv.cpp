@@ -14,6 +14,7 @@
 #include "services/cours/ImplServiceMrv_AnnulationCours_Direct.h"
 #include "services/cours/ImplServiceMrv_Cours.h"
 #include "services/cours/ImplServiceMrv_CoursComplexe.h"
+#include "services/cours/ImplServiceMrv_CoursHistorique.h"
 #include "services/cours/ImplServiceMrv_CoursLocal.h"
 #include "services/cours/ImplServiceMrv_Cours_Direct.h"
 #include "services/cours/ImplServiceMrv_ParenteCours_Direct.h"
@@ -77,12 +78,6 @@ TRef<IInterface> CreerServiceAnnulation(const TContexteServiceLocalMrv& AContext
   return CreerServiceCours<TService, true>(AContexte);
 }
 
-// Until their method lists are described for remote callers, the other record-level services
-// are served in this process only.
-TRef<IProxyServiceInvocable> ProxyServiceCoursDirect(const TGUID& AGuid, bool, int32_t) {
-  return Creer<TProxyServiceLocal>(AGuid);
-}
-
 // The placement and the father and child services, bounded by the product's limit on
 // volatile arrangements.
 template <class TService, bool ADeclare>
@@ -102,6 +97,16 @@ TRef<IInterface> CreerAPICoursNormal(const TContexteServiceLocalMrv& AContexte) 
 TRef<IInterface> CreerAPISubstitut(const TContexteServiceLocalMrv& AContexte) {
   return CreerFacadeCours<TAPISubstitut>(AContexte, "TServiceSubstitutDirect",
                                          IServiceSubstitutDirect::IID);
+}
+
+// The history facade, once the base can reach the history service it stands for.
+TRef<IInterface> CreerAPICoursHistorique(const TContexteServiceLocalMrv& AContexte) {
+  TRuzBase* image = ImageServiceLocalMrv(AContexte);
+  if (!image || !ServiceDirectAtteignable(AContexte, "TServiceCoursHistoriqueDirect",
+                                          IServiceCoursHistoriqueDirect::IID))
+    return nullptr;
+  return TServiceInvocable::CreerService<TAPICoursHistorique>(AContexte.Liste, *image,
+                                                              *image->GetBaseXi());
 }
 
 }  // namespace
@@ -164,6 +169,10 @@ void EnregistrerFabriquesFacadesCoursMrv() {
                                              &ProxyGeneriqueDe<IServiceCoursComplexe>}});
   // The record-level substitute service travels on the wire.
   EnregistrerServiceSubstitutDirect();
+  // The history facade, local only, over the history service.
+  TFabriquesServicesLocauxMrv::Enregistrer(
+      "TAPICoursHistorique", &CreerAPICoursHistorique,
+      {{"IServiceCoursHistorique", IServiceCoursHistorique::IID}});
 }
 
 }  // namespace calvane

@@ -48,6 +48,7 @@
 #include "services/structure/ImplServiceMrv_GestionGroupe.h"
 #include "services/structure/ImplServiceMrv_Groupe.h"
 #include "services/structure/ImplServiceMrv_GroupeGEP.h"
+#include "services/structure/ImplServiceMrv_HabillageCours.h"
 #include "services/structure/ImplServiceMrv_HabillageCours_Direct.h"
 #include "services/structure/ImplServiceMrv_HoraireSession.h"
 #include "services/structure/ImplServiceMrv_IndisponibiliteConseil.h"
@@ -357,6 +358,11 @@ void EnregistrerFabriquesServicesStructureMrv() {
       "TServiceGestionGAEV", &CreerServiceSurTableMrv<TServiceGestionGAEV, TXiPartition>,
       {{"IServiceGestionGAEV", IServiceGestionGAEV::IID, &ProxyGeneriqueDe<IServiceGestionGAEV>},
        {"IServiceIntegriteGAEV", IServiceIntegriteGAEV::IID}});
+  // The dressing facade, local only, over the dressing service.
+  TFabriquesServicesLocauxMrv::Enregistrer(
+      "TAPIHabillageCours",
+      &CreerServiceSurTableMrv<TAPIHabillageCours, TXiRelationGroupeComposante>,
+      {{"IServiceHabillageCours", IServiceHabillageCours::IID}});
 }
 
 }  // namespace calvane

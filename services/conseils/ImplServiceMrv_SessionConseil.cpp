@@ -21,7 +21,7 @@
 #include "services/cours/ServiceMrv_RessourceCours_Direct.h"
 #include "services/cours/ServiceMrv_Substitut_Direct.h"
 #include "services/rencontres/ServiceMrv_CoursConseilDeClasse.h"
-#include "services/rencontres/ServiceMrv_CoursGenantSession.h"
+#include "storage/tables/viescolaire/ServiceCoursGenantSession.h"
 #include "services/structure/ServiceMrv_HoraireSession.h"
 #include "services/structure/ServiceMrv_IndisponibiliteConseil.h"
 #include "services/structure/ServiceMrv_IndisponibiliteParticipantConseil.h"

@@ -337,13 +337,15 @@ void TServiceAccesCoursDirect::CompacterCoursAvecJumeau(uint32_t AGarde, uint32_
   }
   const TypeOptionsSuppressionCours options{cAutoriserSuppressionVerrouilles,
                                             cSupprimerAussiSurDomaineCloture, cPourCompactage};
+  // The whole year: the absorbed piece lives on in the kept one, it has no past to keep.
+  TypeDateEffet standard;
+  standard.InitAnnuel(true);
   // Its refusal is not looked at: a course that stays is only a twin left apart.
   if (ListeProxies().ProxyRecense(IServiceCours::IID))
-    ServiceDirectDeFacade<IServiceCours>(ListeProxies())
-        ->Supprimer(TypeDateEffet{}, AAbsorbe, options);
+    ServiceDirectDeFacade<IServiceCours>(ListeProxies())->Supprimer(standard, AAbsorbe, options);
   else
     ServiceDirectDeFacade<IServiceCoursDirect>(ListeProxies())
-        ->Supprimer(TypeDateEffet{}, {AAbsorbe}, options);
+        ->Supprimer(standard, {AAbsorbe}, options);
 }
 
 bool TServiceAccesCoursDirect::ForcerCompactageCoursNumeros(uint32_t ACours1, uint32_t ACours2) {

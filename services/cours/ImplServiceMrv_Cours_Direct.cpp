@@ -2,38 +2,59 @@
 
 #include <algorithm>
 #include <map>
+#include <optional>
 #include <set>
 
 #include "foundation/invocation/ProxyGeneriqueServiceInvocable.h"
 #include "schooldata/annee/ParametresAnnee.h"
 #include "schooldata/base/BaseXiMrv.h"
+#include "schooldata/cahierdetexte/ServiceMrv_CahierDeTexte.h"
+#include "schooldata/cahierdetexte/TableMrv_CahierDeTexte.h"
 #include "schooldata/calendrier/Requetes_Domaines.h"
 #include "schooldata/calendrier/TableMrv_Alternance.h"
 #include "schooldata/calendrier/TableMrv_Calendrier.h"
 #include "schooldata/calendrier/TableMrv_PeriodeCalendrier.h"
 #include "schooldata/classes/TableMrv_RelationClassePP.h"
 #include "schooldata/classes/TableMrv_Classe.h"
+#include "schooldata/classes/TableMrv_PartieDeClasse.h"
 #include "schooldata/cours/Requetes_Alternance.h"
+#include "schooldata/cours/Requetes_CacheOccupation.h"
 #include "schooldata/cours/Requetes_Cours.h"
 #include "schooldata/cours/Requetes_CoursDeRessource.h"
+#include "schooldata/cours/TableMrv_AnnulationCours.h"
 #include "schooldata/cours/TableMrv_LibelleCours.h"
+#include "schooldata/cours/TableMrv_MemoCours.h"
 #include "schooldata/cours/TableMrv_Modalite.h"
 #include "schooldata/cours/TableMrv_Ponderation.h"
+#include "schooldata/cours/TableMrv_RelationCoursSubstitut.h"
+#include "schooldata/familles/TableMrv_RelationFamille.h"
 #include "schooldata/familles/TableMrv_SousFamille.h"
 #include "schooldata/gep/Requetes_ServiceGEP.h"
 #include "schooldata/grille/ParametresGrille.h"
 #include "schooldata/groupes/TableMrv_RelationGroupeComposante.h"
 #include "schooldata/matieres/TableMrv_Matiere.h"
 #include "schooldata/professeurs/TableMrv_Professeur.h"
+#include "schooldata/salles/TableMrv_Salle.h"
 #include "schooldata/salles/TableMrv_Site.h"
 #include "schooldata/tables/CatalogueTablesMrv.h"
 #include "services/cours/AuxServiceMrv_Substitut.h"
+#include "services/cours/InfosTransfertCours.h"
 #include "services/cours/ServiceDirectFacade.h"
+#include "services/cours/ServiceMrv_AnnulationCours_Direct.h"
 #include "services/cours/ServiceMrv_RessourceCours_Direct.h"
+#include "services/cours/ServiceMrv_Substitut_Direct.h"
 #include "services/cours/ServiceMrv_ViolationsCours.h"
 #include "shared/resultats/ExceptionsServices.h"
 #include "storage/tables/absences/ServiceCours.h"
+#include "storage/tables/cours/ServiceMemoCours.h"
+#include "storage/tables/eleves/ServiceSubstitut.h"
+#include "storage/tables/familles/ServiceRelationFamille.h"
+#include "storage/tables/salles/ServicePrioriteRessourceGroupeDeSalles.h"
+#include "storage/tables/viescolaire/ServiceCoursGenantSession.h"
 #include "storage/verrouillage/UtilitaireMrv_CompteurVerrouillage.h"
+#include "timetable/caches/CachesCalculMrv.h"
+#include "timetable/contraintes/MrvCoursComplexe.h"
+#include "timetable/contraintes/MrvJeuDeContraintesCours.h"
 
 namespace calvane {
 
@@ -60,7 +81,7 @@ std::vector<uint32_t> TServiceCoursDirect::CreerCoursSimples(
     const TypeDomaine& ADomainePotentiel, uint32_t ADuree, uint32_t AMatiere,
     const std::vector<uint32_t>& ANumerosRessources, TypeGenreRessource AGenreRessources,
     uint32_t ACalendrier, bool AAutoriserCreationVide, uint32_t AIdentifiantCours,
-    const std::vector<uint32_t>&) {
+    const std::vector<uint32_t>& ASousFamilles) {
   if (ANombreCours <= 0) return {};
   if (ADomainePotentiel.EstVide())
     throw EDomaineRefusePourCours("Création cours domaine potentiel vide");
@@ -72,6 +93,15 @@ std::vector<uint32_t> TServiceCoursDirect::CreerCoursSimples(
           "Création cours sur fréquence incompatible avec son domaine potentiel");
   if (ANumerosRessources.empty() && !AAutoriserCreationVide)
     throw EArgumentInvalide("Création cours sans ressource sans autorisation");
+  uint32_t calendrier = ACalendrier;
+  if (auto* calendriers = TableDeBaseSiPresente<TXiCalendrier>(Base());
+      calendrier == 0 && calendriers && calendriers->NombreArticles() > 0)
+    calendrier =
+        ANumerosRessources.empty() || AGenreRessources == Professeur || AGenreRessources == Salle
+            ? calendriers->PremierCalendrier()
+            : CalendrierDeRessource(AGenreRessources, ANumerosRessources.front());
+  TableDeBase<TXiCalendrier>(Base()).VerifierArticleExiste(calendrier, true);
+  TableDeBase<TXiMatiere>(Base()).VerifierArticleExiste(AMatiere, false);
 
   TypeCours modele = Cours().NouvelArticle();
   modele.StatutCours = EnseignementNormal;
@@ -100,7 +130,7 @@ std::vector<uint32_t> TServiceCoursDirect::CreerCoursSimples(
   modele.Duree = ADuree;
   modele.Etat = APoser;
   modele.NumeroMatiere = AMatiere;
-  modele.NumeroCalendrier = ACalendrier;
+  modele.NumeroCalendrier = calendrier;
   modele.CoEnseignement = false;
   modele.PersonnaliseForce = false;
   modele.ImpressionMonoBloc = {};
@@ -113,45 +143,97 @@ std::vector<uint32_t> TServiceCoursDirect::CreerCoursSimples(
       cours.IdentifiantCours = AIdentifiantCours;
       crees.push_back(DoCreerCours(cours));
     }
-    if (ANumerosRessources.empty()) return crees;
-    if (Base().EstEnSimulation()) {
-      // A simulation writes the relations as they are, a group bringing its components.
-      try {
-        auto* composantes = TableDeBaseSiPresente<TXiRelationGroupeComposante>(Base());
-        for (uint32_t cours : crees)
-          for (uint32_t ressource : ANumerosRessources) {
-            std::vector<TypeGenreRessourceEtNumero> liees{{AGenreRessources, ressource}};
-            if (AGenreRessources == Groupe && composantes)
-              for (const TypeGenreRessourceEtNumero& composante :
-                   composantes->ListeComposantes(ressource))
-                liees.push_back(composante);
-            for (const TypeGenreRessourceEtNumero& liee : liees) {
-              TypeRelationCoursRessource relation = Relations().NouvelArticle();
-              relation.NumeroCours = cours;
-              relation.GenreRessource = liee.Genre;
-              relation.NumeroRessource = liee.Numero;
-              relation.DomaineRelation = ADomainePotentiel;
-              DoCreerRelationCoursRessource(relation);
-            }
-          }
-      } catch (const EExceptionSerialisable&) {
-        throw ERessourceRefuseeDansCours(
-            "Création de cours en simulation refusée car ressource refusée");
-      }
-      return crees;
+    // The alternation each course's own record gives; its refusals change nothing here.
+    ModifierAlternance(crees, ADomainePotentiel, 0);
+    AjouterRessourcesCreees(crees, ADomainePotentiel, ANumerosRessources, AGenreRessources);
+    if (!ASousFamilles.empty()) {
+      auto& sousFamilles = TableDeBase<TXiSousFamille>(Base());
+      for (uint32_t sousFamille : ASousFamilles)
+        sousFamilles.VerifierArticleExiste(sousFamille, false);
+      ServiceDirectDeFacade<IServiceRelationFamille>(ListeProxies())
+          ->MettreAJourSousFamillesElements(FAM_Cours, crees, ASousFamilles, {},
+                                            OOT_ContinuerSiErreur);
     }
-    TypeDateEffet annuel;
-    annuel.InitAnnuel(true);
-    if (!ServiceDirectDeFacade<IServiceCours>(ListeProxies())
-             ->ModifierRessources(annuel, crees, AGenreRessources, {}, ANumerosRessources,
-                                  ADomainePotentiel, {})
-             .empty())
-      throw ERessourceRefuseeDansCours("Création de cours refusée car ressource refusée");
     return crees;
   });
 }
 
-uint32_t TServiceCoursDirect::CreerFils(const TypeDateEffet&, uint32_t ACoursPere,
+uint32_t TServiceCoursDirect::CalendrierDeRessource(TypeGenreRessource AGenre,
+                                                    uint32_t ARessource) {
+  const auto calendrierDeClasse = [&](uint32_t AClasse) {
+    const auto* classes = TableDeBaseSiPresente<TXiClasse>(Base());
+    return classes && classes->ArticleExiste(AClasse)
+               ? classes->Donnees(AClasse).NumeroCalendrierPreferentiel
+               : 0u;
+  };
+  const auto calendrierDePartie = [&](uint32_t APartie) {
+    const auto* parties = TableDeBaseSiPresente<TXiPartieDeClasse>(Base());
+    return parties && parties->ArticleExiste(APartie)
+               ? calendrierDeClasse(parties->Donnees(APartie).NumeroClasse)
+               : 0u;
+  };
+  switch (AGenre) {
+    case TypeGenreRessource::Classe:
+      return calendrierDeClasse(ARessource);
+    case PartieDivision:
+      return calendrierDePartie(ARessource);
+    case Groupe: {
+      auto* composantes = TableDeBaseSiPresente<TXiRelationGroupeComposante>(Base());
+      if (!composantes) return 0;
+      // The calendar its components share; none when they differ.
+      std::set<uint32_t> calendriers;
+      for (const TypeGenreRessourceEtNumero& composante : composantes->ListeComposantes(ARessource))
+        calendriers.insert(composante.Genre == TypeGenreRessource::Classe
+                               ? calendrierDeClasse(composante.Numero)
+                               : calendrierDePartie(composante.Numero));
+      return calendriers.size() == 1 ? *calendriers.begin() : 0;
+    }
+    default:
+      return 0;
+  }
+}
+
+void TServiceCoursDirect::AjouterRessourcesCreees(const std::vector<uint32_t>& ACrees,
+                                                  const TypeDomaine& ADomainePotentiel,
+                                                  const std::vector<uint32_t>& ANumerosRessources,
+                                                  TypeGenreRessource AGenreRessources) {
+  if (ANumerosRessources.empty()) return;
+  if (Base().EstEnSimulation()) {
+    // A simulation writes the relations as they are, a group bringing its components.
+    try {
+      auto* composantes = TableDeBaseSiPresente<TXiRelationGroupeComposante>(Base());
+      for (uint32_t cours : ACrees)
+        for (uint32_t ressource : ANumerosRessources) {
+          std::vector<TypeGenreRessourceEtNumero> liees{{AGenreRessources, ressource}};
+          if (AGenreRessources == Groupe && composantes)
+            for (const TypeGenreRessourceEtNumero& composante :
+                 composantes->ListeComposantes(ressource))
+              liees.push_back(composante);
+          for (const TypeGenreRessourceEtNumero& liee : liees) {
+            TypeRelationCoursRessource relation = Relations().NouvelArticle();
+            relation.NumeroCours = cours;
+            relation.GenreRessource = liee.Genre;
+            relation.NumeroRessource = liee.Numero;
+            relation.DomaineRelation = ADomainePotentiel;
+            DoCreerRelationCoursRessource(relation);
+          }
+        }
+    } catch (const EExceptionSerialisable&) {
+      throw ERessourceRefuseeDansCours(
+          "Création de cours en simulation refusée car ressource refusée");
+    }
+    return;
+  }
+  TypeDateEffet annuel;
+  annuel.InitAnnuel(true);
+  if (!ServiceDirectDeFacade<IServiceCours>(ListeProxies())
+           ->ModifierRessources(annuel, ACrees, AGenreRessources, {}, ANumerosRessources,
+                                ADomainePotentiel, {})
+           .empty())
+    throw ERessourceRefuseeDansCours("Création de cours refusée car ressource refusée");
+}
+
+uint32_t TServiceCoursDirect::CreerFils(const TypeDateEffet& ADateEffet, uint32_t ACoursPere,
                                         TypeGenrePeriode AQuinzaine, uint32_t APlaceRelative,
                                         uint32_t ADuree, uint32_t AMatiere, uint32_t AAlternance,
                                         uint32_t APonderation) {
@@ -168,13 +250,27 @@ uint32_t TServiceCoursDirect::CreerFils(const TypeDateEffet&, uint32_t ACoursPer
     throw EArgumentInvalide("Création de cours fils finissant après son père");
   if (pere.Periode == SemaineAB && AQuinzaine == SemaineQ)
     throw EArgumentInvalide("Création de cours fils semaineQ dans père AB");
+  if (AMatiere != 0) TableDeBase<TXiMatiere>(Base()).VerifierArticleExiste(AMatiere, false);
+  if (AAlternance != 0)
+    TableDeBase<TXiAlternance>(Base()).VerifierArticleExiste(AAlternance, false);
+  if (APonderation != 0)
+    TableDeBase<TXiPonderation>(Base()).VerifierArticleExiste(APonderation, false);
 
+  HistoriserStd(ACoursPere, ADateEffet, TypeDomaine::Plein());
+  LireCours(ACoursPere, pere);
+  const bool etaitSimple = pere.Parente == CoursSimple;
   return EnTransactionCours([&] {
-    if (pere.Parente == CoursSimple) {
+    if (etaitSimple) {
       pere.Parente = CoursPere;
       pere.ModeRepartition = TypeModeRepartition::Personnalise;
       pere.ModeRepartitionReel = TypeModeRepartition::Personnalise;
       DoModifierCours(ACoursPere, pere);
+      // A father does not stand in the way of council sessions: its children do.
+      if (auto* genants = TableDeBaseSiPresente<TXiCoursGenantSession>(Base()))
+        if (const std::vector<uint32_t> lignes = genants->CoursGenantsDeCours(ACoursPere);
+            !lignes.empty())
+          ServiceDirectDeFacade<IServiceCoursGenantSession>(ListeProxies())
+              ->SupprimerTableau(lignes, OOT_AnnulerSiErreur);
     }
     TypeCours fils = pere;
     fils.Ident = 0;
@@ -195,13 +291,87 @@ uint32_t TServiceCoursDirect::CreerFils(const TypeDateEffet&, uint32_t ACoursPer
       if (TBaseXiMrv* base = BaseMrv())
         if (auto* alternances = base->Requetes<TRequetesAlternance>())
           fils.NumeroAlternance = alternances->AlternanceDeCours(fils);
-    return DoCreerCours(fils);
+    const uint32_t cree = DoCreerCours(fils);
+    // The first child takes the week-level arrangements the simple course had.
+    if (etaitSimple && ListeProxies().ProxyRecense(IServiceSubstitutDirect::IID))
+      ListeProxies().GetProxyParInterface<IServiceSubstitutDirect>()->TransfererAmenagementsCours(
+          ACoursPere, cree, TypeDomaine::Plein(), cTransfertPereVers1erFils);
+    return cree;
   });
+}
+
+namespace {
+
+// The father-course marks of the constraint engine, trusted while a deletion of many
+// courses runs; nothing on a base without the engine's caches.
+class TOptimisationsPeresSuppression {
+ public:
+  explicit TOptimisationsPeresSuppression(TBaseXi& ABase) {
+    auto* base = dynamic_cast<TBaseXiMrv*>(&ABase);
+    TMrvCachesCalcul* caches = base ? TMrvCachesCalcul::De(*base) : nullptr;
+    TJeuDeContraintesCours* jeu = caches ? caches->JeuDeContraintesCours() : nullptr;
+    FOptimisations = jeu ? jeu->OptimPere() : nullptr;
+    if (FOptimisations) FOptimisations->FixerOptimisationsCoursPeres(0, TypeDomaine::Plein());
+  }
+  ~TOptimisationsPeresSuppression() {
+    if (FOptimisations) FOptimisations->LibererOptimisationsCoursPeres();
+  }
+  TOptimisationsPeresSuppression(const TOptimisationsPeresSuppression&) = delete;
+  TOptimisationsPeresSuppression& operator=(const TOptimisationsPeresSuppression&) = delete;
+
+ private:
+  TOptimisationsCoursPeres* FOptimisations = nullptr;
+};
+
+}  // namespace
+
+void TServiceCoursDirect::DetacherCahiers(uint32_t ANumeroCours, const TypeDomaine& ADomaine) {
+  auto* cahiers = TableDeBaseSiPresente<TXiCahierDeTexte>(Base());
+  if (!cahiers || cahiers->CahiersDeCoursDansDomaine(ANumeroCours, ADomaine).empty()) return;
+  std::vector<uint32_t> detaches;
+  ServiceDirectDeFacade<IServiceCahierDeTexte>(ListeProxies())
+      ->DetacherCDTsDuCours(ANumeroCours, ADomaine, detaches);
+}
+
+bool TServiceCoursDirect::DeposerAvantSuppression(const TypeDateEffet& ADateEffet,
+                                                  uint32_t ANumeroCours,
+                                                  TypeOptionsSuppressionCours AOptions,
+                                                  int32_t APosition, TypeRefusMultiple& ARefus) {
+  HistoriserStd(ANumeroCours, ADateEffet, TypeDomaine::Plein());
+  TypeCours cours;
+  LireCours(ANumeroCours, cours);
+  DetacherCahiers(ANumeroCours, cours.DomainePotentiel);
+  TypeOptionsDeposeCours options{cAutoriserDeposeVerrouilles, cAutoriserDeposeFils,
+                                 cEtendreDeposeQuinzaineNonPlacee};
+  if (AOptions.Contient(cSupprimerAussiSurDomaineCloture)) options.Inclure(cAutoriserDeposeCloture);
+  if (AOptions.Contient(cConserverSubstituts)) options.Inclure(cSubstitutsGarantisViables);
+  const TypeRefus refus = ServiceDirectDeFacade<IServiceCours>(ListeProxies())
+                              ->Deposer(ADateEffet, ANumeroCours, TypeDomaine::Plein(), options);
+  for (TypeCodeRefus code : refus) AjouterRefus(ARefus, code, APosition);
+  return refus.Vide();
+}
+
+void TServiceCoursDirect::DetacherAvantSuppression(uint32_t ANumeroCours) {
+  // A service is asked only when it has rows to clear: a base without them needs none.
+  if (auto* memos = TableDeBaseSiPresente<TXiMemoCours>(Base());
+      memos && !memos->MemosDeCours(ANumeroCours).empty())
+    ServiceDirectDeFacade<IServiceMemoCours>(ListeProxies())->SupprimerDeCours(ANumeroCours);
+  if (auto* familles = TableDeBaseSiPresente<TXiRelationFamille>(Base())) {
+    const std::vector<uint32_t> relations = familles->NumerosDElement(ANumeroCours, FAM_Cours);
+    if (!relations.empty())
+      ServiceDirectDeFacade<IServiceRelationFamille>(ListeProxies())
+          ->SupprimerTableau(relations, OOT_AnnulerSiErreur);
+  }
+  TypeCours cours;
+  LireCours(ANumeroCours, cours);
+  DetacherCahiers(ANumeroCours, cours.DomainePotentiel);
 }
 
 bool TServiceCoursDirect::SupprimerUnCours(const TypeDateEffet& ADateEffet, uint32_t ANumeroCours,
                                            TypeOptionsSuppressionCours AOptions, int32_t APosition,
-                                           TypeRefusMultiple& ARefus) {
+                                           TypeRefusMultiple& ARefus,
+                                           std::set<uint32_t>& ASallesMultiples,
+                                           bool& ANormalSupprime) {
   TypeCours cours;
   if (!LireCoursSiExistant(ANumeroCours, cours)) {
     AjouterRefus(ARefus, CODE_REFUS_COURS_INEXISTANT, APosition);
@@ -211,17 +381,41 @@ bool TServiceCoursDirect::SupprimerUnCours(const TypeDateEffet& ADateEffet, uint
     AjouterRefus(ARefus, CODE_REFUS_COURS_VERROUILLE, APosition);
     return false;
   }
-  if (cours.StatutCours == EnseignementNormal && cours.Parente == CoursPere) {
-    TypeOptionsSuppressionCours options = AOptions;
-    options.Inclure(cAutoriserSuppressionVerrouilles);
-    const TypeRefusMultiple refusFils =
-        Supprimer(ADateEffet, Cours().NumerosCoursFils(ANumeroCours), options);
-    if (!refusFils.empty()) {
-      FusionnerRefusMultiple(ARefus, refusFils);
-      return false;
+  std::vector<uint32_t> salles;
+  if (cours.StatutCours == EnseignementNormal) {
+    if (cours.EstPlace()) {
+      if (!DeposerAvantSuppression(ADateEffet, ANumeroCours, AOptions, APosition, ARefus))
+        return false;
+      LireCours(ANumeroCours, cours);
     }
+    if (!AOptions.Contient(cPourCompactage))
+      if (const auto* tableSalles = TableDeBaseSiPresente<TXiSalle>(Base()))
+        for (uint32_t relation : Relations().NumerosDeCours(ANumeroCours)) {
+          const TypeRelationCoursRessource& ligne = Relations().Donnees(relation);
+          if (ligne.GenreRessource == Salle && tableSalles->EstSalleMultiple(ligne.NumeroRessource))
+            salles.push_back(ligne.NumeroRessource);
+        }
+    if (cours.Parente == CoursPere) {
+      TypeOptionsSuppressionCours options = AOptions;
+      options.Inclure(cAutoriserSuppressionVerrouilles);
+      const TypeRefusMultiple refusFils =
+          Supprimer(ADateEffet, Cours().NumerosCoursFils(ANumeroCours), options);
+      if (!refusFils.empty()) {
+        FusionnerRefusMultiple(ARefus, refusFils);
+        return false;
+      }
+    }
+  } else if (cours.StatutCours == EnseignementHistorique && !AOptions.Contient(cPourCompactage) &&
+             ListeProxies().ProxyRecense(IServiceSubstitut::IID)) {
+    ListeProxies().GetProxyParInterface<IServiceSubstitut>()->SupprimerAmenagementsALaSemaine(
+        ANumeroCours, false, false, false, false, TypeDomaine::Plein());
   }
+  DetacherAvantSuppression(ANumeroCours);
   DoSupprimerCours(ANumeroCours);
+  if (cours.StatutCours == EnseignementNormal) {
+    ANormalSupprime = true;
+    ASallesMultiples.insert(salles.begin(), salles.end());
+  }
   return true;
 }
 
@@ -232,11 +426,21 @@ TypeRefusMultiple TServiceCoursDirect::Supprimer(const TypeDateEffet& ADateEffet
   VerrouillerCompactage(1, {}, 0);
   TypeRefusMultiple refus;
   try {
+    std::optional<TOptimisationsPeresSuppression> optimisations;
+    if (AListeCours.size() >= 2) optimisations.emplace(Base());
     refus = EnTransactionCours([&] {
       TypeRefusMultiple resultat;
+      std::set<uint32_t> sallesMultiples;
+      bool normalSupprime = false;
       for (size_t position = 0; position < AListeCours.size(); ++position)
         SupprimerUnCours(ADateEffet, AListeCours[position], AOptions,
-                         static_cast<int32_t>(position), resultat);
+                         static_cast<int32_t>(position), resultat, sallesMultiples,
+                         normalSupprime);
+      if (!AOptions.Contient(cPourCompactage) && normalSupprime && !sallesMultiples.empty()) {
+        const TRef<IServicePrioriteRessourceGroupeDeSalles> priorites =
+            ServiceDirectDeFacade<IServicePrioriteRessourceGroupeDeSalles>(ListeProxies());
+        for (uint32_t salle : sallesMultiples) priorites->MiseAJourDeGroupeDeSalles(salle);
+      }
       if (!resultat.empty() && AOptions.Contient(cRaiseSiErreur))
         throw EEtapeRefusee(
             "Suppression refusée pour un des cours, avec option cRaiseSiErreur (équivalent "
@@ -767,7 +971,7 @@ TypeRefusMultiple TServiceCoursDirect::ModifierFractionnabilite(
 void TServiceCoursDirect::MajDomainesTousCoursSurModificationPeriode(
     uint32_t ANumeroCalendrier, const TypeDomaine& AAncienDomaine1,
     const TypeDomaine& ANouveauDomaine1, const TypeDomaine& AAncienDomaine2,
-    const TypeDomaine& ANouveauDomaine2, bool) {
+    const TypeDomaine& ANouveauDomaine2, bool AForcerSuppressionSubstituts) {
   const TypeDomaine touchees = AAncienDomaine1 + AAncienDomaine2;
   if (!(touchees == ANouveauDomaine1 + ANouveauDomaine2))
     throw EArgumentInvalide(
@@ -781,10 +985,150 @@ void TServiceCoursDirect::MajDomainesTousCoursSurModificationPeriode(
       if (!domaines->SemainesPeriodesCloturees(calendriers.Rang(ANumeroCalendrier))
                .EstDisjoint(touchees))
         throw EArgumentInvalide("Modification périodes avec semaines clotûrées !?");
-  // Moving the weeks needs the placement, memo and substitute services, which this server
-  // does not run yet.
-  throw EOperationNonApplicable(
-      "Modification des périodes de calendrier non disponible sur ce serveur");
+  const auto* annee = ParametresDeBaseSiPresent<TParametresAnnee>(Base());
+  const TypeDomaine anneeScolaire = annee ? annee->GetDomaineAnneeScolaire() : TypeDomaine::Plein();
+  // The weeks of a set once the two periods have exchanged theirs.
+  const auto transformer = [&](const TypeDomaine& ADomaine) {
+    TypeDomaine resultat = ADomaine - touchees;
+    if (!ADomaine.EstDisjoint(AAncienDomaine1)) resultat = resultat + ANouveauDomaine1;
+    if (!ADomaine.EstDisjoint(AAncienDomaine2)) resultat = resultat + ANouveauDomaine2;
+    return resultat == anneeScolaire ? TypeDomaine::Plein() : resultat;
+  };
+  const auto frequence = [&](const TypeCours& ACours) {
+    return annee ? annee->GetDomaineFrequence(FrequenceDeGenrePeriode(ACours.Periode))
+                 : TypeDomaine::Plein();
+  };
+  std::vector<uint32_t> aSupprimer, aAdapter;
+  for (uint32_t numero : Cours().ListeNumeros()) {
+    TypeCours cours;
+    if (!LireCoursSiExistant(numero, cours) || cours.StatutCours != EnseignementNormal ||
+        cours.NumeroCalendrier != ANumeroCalendrier)
+      continue;
+    if (ANouveauDomaine1.EstVide() && cours.DomainePotentiel == AAncienDomaine1) {
+      if (cours.Parente != CoursFils) aSupprimer.push_back(numero);
+    } else if (AAncienDomaine1 <= cours.DomainePotentiel ||
+               AAncienDomaine2 <= cours.DomainePotentiel) {
+      aAdapter.push_back(numero);
+    }
+  }
+  const TypeDomaine deplacees =
+      touchees - (AAncienDomaine1 * ANouveauDomaine1) - (AAncienDomaine2 * ANouveauDomaine2);
+  EnTransactionCours([&] {
+    VerrouillerCompactage(1, {}, 0);
+    struct TDeverrouillage {
+      TServiceCoursDirect& Service;
+      ~TDeverrouillage() { Service.VerrouillerCompactage(-1, {}, 0); }
+    } deverrouillage{*this};
+    if (!aSupprimer.empty() &&
+        !ServiceDirectDeFacade<IServiceCours>(ListeProxies())
+             ->Supprimer(DateEffetStandard(), aSupprimer,
+                         {cAutoriserSuppressionVerrouilles, cSupprimerAussiSurDomaineCloture})
+             .empty())
+      throw EEtapeRefusee("Les cours à supprimer pour pouvoir modifier la période ont été refusés");
+    for (uint32_t numero : aAdapter) {
+      TypeCours cours;
+      if (!LireCoursSiExistant(numero, cours)) continue;
+      if (!transformer(cours.DomainePotentiel).EstDisjoint(frequence(cours))) continue;
+      const uint32_t aDeposer = cours.Parente == CoursFils ? cours.NumeroCoursPere : numero;
+      if (!ServiceDirectDeFacade<IServiceCours>(ListeProxies())
+               ->Deposer(DateEffetStandard(), aDeposer, TypeDomaine::Plein(),
+                         {cAutoriserDeposeVerrouilles})
+               .Vide())
+        throw EEtapeRefusee("Les cours à déposer pour pouvoir modifier la période ont été refusés");
+    }
+    for (uint32_t numero : aAdapter) {
+      TypeCours cours;
+      if (!LireCoursSiExistant(numero, cours)) continue;
+      cours.DomainePotentiel = transformer(cours.DomainePotentiel);
+      if (!cours.DomaineCours.EstVide())
+        cours.DomaineCours = cours.DomainePotentiel * frequence(cours);
+      DoModifierCours(numero, cours);
+      for (uint32_t relation : Relations().NumerosDeCours(numero)) {
+        TypeRelationCoursRessource ligne = Relations().Donnees(relation);
+        if (ligne.DomaineRelation.EstDisjoint(touchees)) continue;
+        ligne.DomaineRelation = transformer(ligne.DomaineRelation);
+        if (ligne.DomaineRelation.EstVide())
+          DoSupprimerRelationCoursRessource(relation);
+        else
+          DoModifierRelationCoursRessource(relation, ligne);
+      }
+      if (auto* memos = TableDeBaseSiPresente<TXiMemoCours>(Base());
+          memos && !memos->MemosDeCours(numero).empty()) {
+        try {
+          ServiceDirectDeFacade<IServiceMemoCours>(ListeProxies())
+              ->CorrigerDomainesPourCours(numero);
+        } catch (const Exception&) {
+          throw EEtapeRefusee("Des suppressions de mémo nécessaires ont été refusées");
+        }
+      }
+    }
+    if (!deplacees.EstVide()) {
+      try {
+        ArrangerSemainesDeplacees(deplacees, AForcerSuppressionSubstituts);
+      } catch (const EDomaineRefusePourCours&) {
+        throw;
+      } catch (const Exception&) {
+        throw EEtapeRefusee(
+            "Des annulations nécessaires aux aménagements à la semaine ont été refusées");
+      }
+    }
+    if (TBaseXiMrv* base = BaseMrv())
+      if (auto* occupation = base->Requetes<TRequetesCacheOccupation>())
+        occupation->Reinitialiser();
+    return 0;
+  });
+}
+
+void TServiceCoursDirect::ArrangerSemainesDeplacees(const TypeDomaine& ADeplacees,
+                                                    bool AForcerSuppressionSubstituts) {
+  // Cancellations keep only the weeks their course still runs.
+  if (auto* annulations = TableDeBaseSiPresente<TXiAnnulationCours>(Base()))
+    for (uint32_t numero : annulations->ListeNumeros()) {
+      TypeAnnulationCours annulation;
+      if (!annulations->LireArticleSiExistant(numero, annulation) ||
+          annulation.DomaineAnnulation.EstDisjoint(ADeplacees))
+        continue;
+      TypeCours cours;
+      if (!LireCoursSiExistant(annulation.NumeroCours, cours)) continue;
+      const TypeDomaine enleve = annulation.DomaineAnnulation - cours.DomaineCours;
+      if (!enleve.EstVide())
+        ServiceDirectDeFacade<IServiceAnnulationCoursDirect>(ListeProxies())
+            ->ModifierDomaine(numero, enleve, TypeDomaine());
+    }
+  const TRef<IServiceSubstitut> substituts =
+      ListeProxies().ProxyRecense(IServiceSubstitut::IID)
+          ? ListeProxies().GetProxyParInterface<IServiceSubstitut>()
+          : TRef<IServiceSubstitut>();
+  if (auto* liens = TableDeBaseSiPresente<TXiRelationCoursSubstitut>(Base()))
+    for (uint32_t numero : liens->ListeNumeros()) {
+      if (!liens->ArticleExiste(numero)) continue;
+      const TypeRelationCoursSubstitut lien = liens->Donnees(numero);
+      TypeCours normal, substitut;
+      if (lien.Domaine.EstDisjoint(ADeplacees) ||
+          !LireCoursSiExistant(lien.NumeroCoursNormal, normal) ||
+          !LireCoursSiExistant(lien.NumeroCoursSubstitut, substitut))
+        continue;
+      const TypeDomaine dehors = lien.Domaine - normal.DomaineCours;
+      if (dehors.EstVide()) continue;
+      if (!AForcerSuppressionSubstituts)
+        throw EDomaineRefusePourCours(
+            "Supprimerait sans autorisation un substitut hors domaine cours");
+      const TypeDomaine aEnlever = lien.Domaine.PremiereSemaine() == lien.Domaine.DerniereSemaine()
+                                       ? substitut.DomaineCours
+                                       : dehors;
+      ServiceDirectDeFacade<IServiceSubstitut>(ListeProxies())
+          ->EnleverDomaineSubstitutMemeVerrouille(lien.NumeroCoursSubstitut, aEnlever, 0);
+    }
+  if (substituts) substituts->FairePlaceTousSubstituts(ADeplacees);
+  TBaseXiMrv* base = BaseMrv();
+  if (!base) return;
+  for (uint32_t numero : Cours().ListeNumeros()) {
+    TypeCours cours;
+    if (!LireCoursSiExistant(numero, cours) || cours.StatutCours != EnseignementNormal ||
+        cours.Parente == CoursPere || cours.DomaineCours.EstDisjoint(ADeplacees))
+      continue;
+    AnnulerCoursPourAbsences(*base, ListeProxies(), numero, Cours().PlaceEtDuree(numero));
+  }
 }
 
 TypeRefusMultiple TServiceCoursDirect::RemplacerCalendrier(uint32_t ACalendrierInitial,

@@ -5,6 +5,7 @@
 // operations of its base class. Main thread only.
 
 #include <cstdint>
+#include <set>
 #include <vector>
 
 #include "services/cours/ImplServiceMrv_AccesCours_Direct.h"
@@ -169,10 +170,33 @@ class TServiceCoursDirect : public TServiceAccesCoursDirect,
   uint32_t DupliquerUnCours(uint32_t AModele, const TypeCours& ALigne, uint32_t APere,
                             const TypeDomaine& ASemaines, uint32_t ADuree,
                             TypeModeDuplicationCours AMode);
-  // The deletion of one course, at APosition of the caller's list; false when refused.
+  // The deletion of one course, at APosition of the caller's list; false when refused. The
+  // multiple rooms of a normal course deleted join ASallesMultiples, and ANormalSupprime is set.
   bool SupprimerUnCours(const TypeDateEffet& ADateEffet, uint32_t ANumeroCours,
                         TypeOptionsSuppressionCours AOptions, int32_t APosition,
-                        TypeRefusMultiple& ARefus);
+                        TypeRefusMultiple& ARefus, std::set<uint32_t>& ASallesMultiples,
+                        bool& ANormalSupprime);
+  // A placed course keeps its past, leaves its homework-book entries and is unplaced; false,
+  // with the unplacing's codes at APosition, when the unplacing is refused.
+  bool DeposerAvantSuppression(const TypeDateEffet& ADateEffet, uint32_t ANumeroCours,
+                               TypeOptionsSuppressionCours AOptions, int32_t APosition,
+                               TypeRefusMultiple& ARefus);
+  // The calendar a new course takes from its first resource: a class's, a part's class's, the
+  // one a group's components share; 0 otherwise.
+  uint32_t CalendrierDeRessource(TypeGenreRessource AGenre, uint32_t ARessource);
+  // The resources of new courses, as rows in a simulation, else through the facade.
+  void AjouterRessourcesCreees(const std::vector<uint32_t>& ACrees,
+                               const TypeDomaine& ADomainePotentiel,
+                               const std::vector<uint32_t>& ANumerosRessources,
+                               TypeGenreRessource AGenreRessources);
+  // After two periods exchanged weeks: cancellations and substitutes fitted to the courses'
+  // weeks, room made for the substitutes, courses cancelled where their resources are away.
+  void ArrangerSemainesDeplacees(const TypeDomaine& ADeplacees, bool AForcerSuppressionSubstituts);
+  // Its homework-book entries on the weeks, detached so that they can be attached again.
+  void DetacherCahiers(uint32_t ANumeroCours, const TypeDomaine& ADomaine);
+  // What names the course outside its own rows: memos, family memberships, homework-book
+  // entries on its potential weeks.
+  void DetacherAvantSuppression(uint32_t ANumeroCours);
   // The changes over a week set from the date range: a course reaching past the periods
   // the weeks touch is split first, then its past kept; ACondition (course number, record, weeks)
   // may refuse a course with CODE_REFUS_CONDITIONS_SPECIFIQUES; AModification (record, child flag)

@@ -123,14 +123,17 @@ void TServiceCoursHistoriqueDirect::RendreHistorique(uint32_t ANumeroCoursNormal
     const TypeOptionsSuppressionCours suppression{cAutoriserSuppressionVerrouilles,
                                                   cSupprimerAussiSurDomaineCloture};
     const TRef<IServiceCours> facade = ServiceDirectDeFacade<IServiceCours>(ListeProxies());
+    // The whole year: what is worth keeping of the course is kept here, not by the deletion.
+    TypeDateEffet standard;
+    standard.InitAnnuel(true);
     if (valides.EstVide()) {
-      facade->Supprimer(TypeDateEffet{}, ANumeroCoursNormal, suppression);
+      facade->Supprimer(standard, ANumeroCoursNormal, suppression);
       return;
     }
     if (cours.Parente == CoursPere) {
       for (uint32_t fils : Cours().NumerosCoursFils(ANumeroCoursNormal))
         RendreHistorique(fils, ADomaineValide);
-      facade->Supprimer(TypeDateEffet{}, ANumeroCoursNormal, suppression);
+      facade->Supprimer(standard, ANumeroCoursNormal, suppression);
       return;
     }
     cours.Place = Cours().PlaceReelle(cours);

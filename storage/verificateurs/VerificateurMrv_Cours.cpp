@@ -475,9 +475,11 @@ bool IdentifiantProvisoire(TBaseXiMrv& ABase, uint32_t AIdentifiant) {
 bool SupprimerParService(TBaseXiMrv& ABase, uint32_t ACours) {
   const TRef<IServiceCours> service = ServiceDeBase<IServiceCours>(&ABase);
   if (!service) return false;
-  const TypeRefus refus =
-      service->Supprimer(TypeDateEffet{}, ACours,
-                         {cAutoriserSuppressionVerrouilles, cSupprimerAussiSurDomaineCloture});
+  // On the whole year: a course the check removes keeps no past.
+  TypeDateEffet standard;
+  standard.InitAnnuel(true);
+  const TypeRefus refus = service->Supprimer(
+      standard, ACours, {cAutoriserSuppressionVerrouilles, cSupprimerAussiSurDomaineCloture});
   return refus.Vide() && !CoursDe(ABase).ArticleExiste(ACours);
 }
 

@@ -22,7 +22,7 @@
 #include "services/rencontres/ImplServiceMrv_Rencontre_Direct.h"
 #include "services/rencontres/ServiceMrv_ContrainteMatiereClasse.h"
 #include "services/rencontres/ServiceMrv_CoursConseilDeClasse.h"
-#include "services/rencontres/ServiceMrv_CoursGenantSession.h"
+#include "storage/tables/viescolaire/ServiceCoursGenantSession.h"
 #include "services/rencontres/ServiceMrv_Disponibilite.h"
 #include "storage/tables/previsionnel/ServiceCoursPrevisionnel.h"
 #include "storage/tables/rencontres/ServiceDisponibiliteRencontre.h"

@@ -17,7 +17,9 @@
 #include "foundation/invocation/ProxyGeneriqueServiceInvocable.h"
 #include "foundation/objet/ProduitsQuelm.h"
 #include "foundation/stockage/RuzBase.h"
+#include "schooldata/annee/ParametresAnnee.h"
 #include "schooldata/base/BaseXiMrv.h"
+#include "schooldata/calendrier/MethodesCalendrier.h"
 #include "schooldata/classes/TableMrv_Classe.h"
 #include "schooldata/classes/TableMrv_ContraintesClasse.h"
 #include "schooldata/cours/TableMrv_AnnulationCours.h"
@@ -31,6 +33,9 @@
 #include "services/cours/ServiceMrv_AnnulationCours.h"
 #include "services/cours/ServiceMrv_AnnulationCours_Direct.h"
 #include "storage/tables/cours/ServiceCoursLocal.h"
+#include "services/cours/ServiceMrv_CoursHistorique.h"
+#include "services/cours/ServiceMrv_CoursHistorique_Direct.h"
+#include "services/structure/ServiceMrv_HabillageCours.h"
 #include "services/cours/ServiceMrv_Cours_Direct.h"
 #include "services/cours/ServiceMrv_ParenteCours_Direct.h"
 #include "services/cours/ServiceMrv_PlacementCours_Direct.h"
@@ -245,6 +250,69 @@ class TSubstitutDirectEssai final : public TObjetInterfacable,
   void Noter(const std::string& AAppel) {
     FTrace.push_back(AAppel + (FBase.Publisher().BlocageApi() ? " bloqué" : " libre"));
   }
+  TBaseXi& FBase;
+  TTraceFacades& FTrace;
+};
+
+// A record-level history service: each call with whether the base's publisher was blocked
+// meanwhile.
+class THistoriqueDirectEssai final : public TObjetInterfacable,
+                                     public virtual IServiceCoursHistoriqueDirect {
+  CALVANE_CLASSE(THistoriqueDirectEssai, TObjetInterfacable)
+  CALVANE_INTERFACES(TObjetInterfacable, IServiceCoursHistoriqueDirect)
+
+ public:
+  THistoriqueDirectEssai(TBaseXi& ABase, TTraceFacades& ATrace) : FBase(ABase), FTrace(ATrace) {}
+  std::vector<uint32_t> Historiser(uint32_t ANumeroCoursModele, const TypeDomaine&,
+                                   const TypeOptionsHistorisation&) override {
+    Noter("Historiser " + std::to_string(ANumeroCoursModele));
+    return {42};
+  }
+  void Supprimer(uint32_t ANumeroCoursHisto, const TypeDomaine&, uint32_t ANumeroDeposant,
+                 bool) override {
+    Noter("Supprimer " + std::to_string(ANumeroCoursHisto) + "," + std::to_string(ANumeroDeposant));
+  }
+  uint32_t AnnulerPourHistorique(uint32_t ANumeroCoursNormal, const TypeDomaine&) override {
+    Noter("AnnulerPourHistorique " + std::to_string(ANumeroCoursNormal));
+    return 9;
+  }
+  void RendreHistorique(uint32_t, const TypeDomaine&) override { Noter("RendreHistorique"); }
+
+ private:
+  void Noter(const std::string& AAppel) {
+    FTrace.push_back(AAppel + (FBase.Publisher().BlocageApi() ? " bloqué" : " libre"));
+  }
+  TBaseXi& FBase;
+  TTraceFacades& FTrace;
+};
+
+// A record-level dressing service that writes a course row before it answers, or raises
+// when asked; each call with its test flag and whether the publisher was blocked.
+class THabillageDirectEssai final : public TObjetInterfacable,
+                                    public virtual IServiceHabillageCoursDirect {
+  CALVANE_CLASSE(THabillageDirectEssai, TObjetInterfacable)
+  CALVANE_INTERFACES(TObjetInterfacable, IServiceHabillageCoursDirect)
+
+ public:
+  THabillageDirectEssai(TBaseXi& ABase, TTraceFacades& ATrace) : FBase(ABase), FTrace(ATrace) {}
+  TypeRefusNommageGroupeCours NommerGroupe(const std::vector<uint32_t>& AListeCours,
+                                           const std::string& ANom, const TypeDomaine&,
+                                           bool APourZAV, bool APourTest,
+                                           uint32_t& ANumeroGroupe) override {
+    FTrace.push_back("NommerGroupe " + Liste(AListeCours) + " '" + ANom + "'" +
+                     (APourZAV ? " ZAV" : "") + (APourTest ? " test" : "") +
+                     (FBase.Publisher().BlocageApi() ? " bloqué" : " libre"));
+    auto& cours = TableDeBase<TXiCours>(FBase);
+    TypeCours article = cours.NouvelArticle();
+    article.Ident = 990 + static_cast<uint32_t>(FTrace.size());
+    cours.TCustomXi::Creer(&article);
+    if (Lever) throw EArgumentInvalide("Nommage impossible");
+    ANumeroGroupe = 77;
+    return {crngc_CoursPasDeGroupe};
+  }
+  bool Lever = false;
+
+ private:
   TBaseXi& FBase;
   TTraceFacades& FTrace;
 };
@@ -744,6 +812,120 @@ TEST_F(FacadesCoursMrv, AServerBasesDeletedSiteLeavesItsCoursesOnNoSite) {
   EXPECT_EQ(cours.Donnees(numero).Duree, 3u);
   EXPECT_EQ(cours.Donnees(numero).NumeroCoursPere, numero);
   TSetupBaseXi::SetServices(*base, nullptr);
+}
+
+// The history facade answers at once, without the history service nor the publisher, for a
+// course not placed without option and for a change over the whole school year without
+// forgetting; a number without a row is left to the history service. Every other call runs
+// blocked.
+TEST_F(FacadesCoursMrv, TheHistoryFacadeShortcutsOnlyWhatNeedsNoHistory) {
+  ParametresDeBase<TParametresAnnee>(*FBase).InitialiserDepuisDates(EncoderDate(2025, 9, 1),
+                                                                    EncoderDate(2026, 7, 3), true);
+  auto& cours = TableDeBase<TXiCours>(*FBase);
+  uint32_t ident = 880;
+  auto creer = [&](TypeEtatCours AEtat) {
+    TypeCours article = cours.NouvelArticle();
+    article.Ident = ident++;
+    article.Etat = AEtat;
+    return cours.TCustomXi::Creer(&article);
+  };
+  const uint32_t nonPlace = creer(APoser);
+  const uint32_t enEchec = creer(EnEchec);
+  const uint32_t place = creer(Pose);
+  TypeDomaine quelques;
+  quelques.AjouterIntervalle(3, 5);
+  const TypeDomaine annee = ParametresDeBase<TParametresAnnee>(*FBase).GetDomaineAnneeScolaire();
+  struct TCas {
+    uint32_t Cours;
+    TypeDomaine Effet;
+    TypeOptionsHistorisation Options;
+    bool Appel;
+  };
+  const TCas cas[] = {
+      {nonPlace, quelques, {}, false},
+      {enEchec, quelques, {}, false},
+      {nonPlace, quelques, {cHistoMemeSiNonPlace}, true},
+      {place, quelques, {}, true},
+      {place, annee, {}, false},
+      {place, TypeDomaine::Plein(), {}, false},
+      {place, annee, {cHistoAvecOubli}, true},
+      {nonPlace, annee, {cHistoAvecOubli}, true},
+      {12345, quelques, {}, true},
+  };
+  Servir(IServiceCoursHistoriqueDirect::IID, Creer<THistoriqueDirectEssai>(*FBase, FTrace));
+  ASSERT_TRUE(CreerFacade("TAPICoursHistorique"));
+  const TRef<IServiceCoursHistorique> historique =
+      FListe.GetProxyParInterface<IServiceCoursHistorique>();
+  ASSERT_TRUE(historique);
+  for (size_t i = 0; i < std::size(cas); ++i) {
+    FTrace.clear();
+    const std::vector<uint32_t> crees =
+        historique->Historiser(cas[i].Cours, cas[i].Effet, cas[i].Options);
+    EXPECT_EQ(crees, cas[i].Appel ? std::vector<uint32_t>{42} : std::vector<uint32_t>{}) << i;
+    EXPECT_EQ(FTrace, cas[i].Appel
+                          ? TTraceFacades{"Historiser " + std::to_string(cas[i].Cours) + " bloqué"}
+                          : TTraceFacades{})
+        << i;
+  }
+  FTrace.clear();
+  historique->Supprimer(place, quelques, nonPlace, false);
+  EXPECT_EQ(historique->AnnulerPourHistorique(place, quelques), 9u);
+  EXPECT_EQ(FTrace, (TTraceFacades{"Supprimer " + std::to_string(place) + "," +
+                                       std::to_string(nonPlace) + " bloqué",
+                                   "AnnulerPourHistorique " + std::to_string(place) + " bloqué"}));
+  EXPECT_FALSE(FBase->Publisher().BlocageApi());
+  EXPECT_THROW(historique->SupprimerLesHistorisations(quelques), EOperationNonApplicable);
+  try {
+    FListe.GetProxy(IServiceCoursHistorique::IID)->Executer(0, nullptr, {});
+    ADD_FAILURE();
+  } catch (const Exception& e) {
+    EXPECT_EQ(e.Message(), "L'invocation à distance n'est pas autorisée pour ce type de service");
+  }
+  // A server base lists the facade over its own history service, which refuses a number
+  // without a row.
+  TProxiesServicesLocauxMrv locale(nullptr, static_cast<IInterface*>(FImage.get()));
+  ASSERT_NE(dynamic_cast<TProxyServiceLocal*>(locale.GetProxy(IServiceCoursHistorique::IID).get()),
+            nullptr);
+  EXPECT_THROW(
+      locale.GetProxyParInterface<IServiceCoursHistorique>()->Historiser(12345, quelques, {}),
+      EReferenceInvalide);
+}
+
+// The dressing facade names through the dressing service, blocked; its test runs the service
+// in a transaction it always undoes, also when the service raises.
+TEST_F(FacadesCoursMrv, TheDressingFacadesTestLeavesTheBaseAsItWas) {
+  const TRef<THabillageDirectEssai> direct = Creer<THabillageDirectEssai>(*FBase, FTrace);
+  Servir(IServiceHabillageCoursDirect::IID, direct);
+  ASSERT_TRUE(CreerFacade("TAPIHabillageCours"));
+  const TRef<IServiceHabillageCours> habillage =
+      FListe.GetProxyParInterface<IServiceHabillageCours>();
+  ASSERT_TRUE(habillage);
+  auto& cours = TableDeBase<TXiCours>(*FBase);
+  auto lignes = [&] {
+    size_t nombre = 0;
+    for (uint32_t numero : cours.ListeNumeros()) nombre += cours.ArticleExiste(numero) ? 1 : 0;
+    return nombre;
+  };
+  const size_t avant = lignes();
+  EXPECT_EQ(habillage->TesterNommerGroupe({3, 4}, TypeDomaine::Plein()),
+            TypeRefusNommageGroupeCours{crngc_CoursPasDeGroupe});
+  EXPECT_EQ(lignes(), avant);
+  direct->Lever = true;
+  EXPECT_THROW(habillage->TesterNommerGroupe({3}, TypeDomaine::Plein()), EArgumentInvalide);
+  EXPECT_EQ(lignes(), avant);
+  EXPECT_FALSE(FBase->Publisher().BlocageApi());
+  direct->Lever = false;
+  uint32_t groupe = 0;
+  EXPECT_EQ(habillage->NommerGroupe({5}, "G1", TypeDomaine::Plein(), false, groupe),
+            TypeRefusNommageGroupeCours{crngc_CoursPasDeGroupe});
+  EXPECT_EQ(groupe, 77u);
+  EXPECT_EQ(lignes(), avant + 1) << "naming keeps what the service wrote";
+  EXPECT_EQ(FTrace, (TTraceFacades{"NommerGroupe 3,4 '' ZAV test bloqué",
+                                   "NommerGroupe 3 '' ZAV test bloqué",
+                                   "NommerGroupe 5 'G1' bloqué"}));
+  TProxiesServicesLocauxMrv locale(nullptr, static_cast<IInterface*>(FImage.get()));
+  EXPECT_NE(dynamic_cast<TProxyServiceLocal*>(locale.GetProxy(IServiceHabillageCours::IID).get()),
+            nullptr);
 }
 
 }  // namespace

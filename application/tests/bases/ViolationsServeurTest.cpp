@@ -215,7 +215,10 @@ TEST_F(ViolationsServeur, ADeletedCourseLeavesItsViolationAndTheRecordStaysOn) {
   Placer(FAutres[0], 5);
   ASSERT_EQ(Violations().ListeNumeros().Count(), 1);
   TypeOptionsSuppressionCours options{cAutoriserSuppressionVerrouilles};
-  EXPECT_TRUE(Facade()->Supprimer(TypeDateEffet{}, FAutres[0], options).Vide());
+  // On the whole year, as an action: a placed course is historised and unplaced first.
+  TypeDateEffet annuel;
+  annuel.InitAnnuel(true);
+  EXPECT_TRUE(Facade()->Supprimer(annuel, FAutres[0], options).Vide());
   EXPECT_FALSE(TableDeBase<TXiCours>(Base()).ArticleExiste(FAutres[0]));
   EXPECT_TRUE(Gestion().GestionActive());
   EXPECT_EQ(Violations().ListeNumeros().Count(), 0);

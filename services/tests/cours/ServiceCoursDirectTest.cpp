@@ -16,6 +16,7 @@
 #include "schooldata/calendrier/TableMrv_Calendrier.h"
 #include "schooldata/cours/TableMrv_AnnulationCours.h"
 #include "schooldata/cours/TableMrv_EtiquetteCours.h"
+#include "schooldata/classes/TableMrv_Classe.h"
 #include "schooldata/classes/TableMrv_RelationClassePP.h"
 #include "schooldata/cours/TableMrv_LibelleCours.h"
 #include "schooldata/cours/TableMrv_Modalite.h"
@@ -29,13 +30,58 @@
 #include "services/cours/ImplServiceMrv_RessourceCours_Direct.h"
 #include "services/tests/cours/ProfesseurEssai.h"
 #include "shared/resultats/ExceptionsServices.h"
+#include "storage/tables/salles/ServicePrioriteRessourceGroupeDeSalles.h"
+#include "storage/tests/ServiceSubstitutEssai.h"
 #include "storage/verrouillage/UtilitaireMrv_CompteurVerrouillage.h"
+#include "transport/client/ProxyServiceLocal.h"
 
 namespace calvane {
 namespace {
 
 constexpr TDateTime kMaintenant = 46000.25;
 const TypeDateEffet kSansDates{0, 0, false, false, true};
+
+// What a deletion asks of the room-group priorities and of the substitute facade.
+class TSuitesSuppressionEssai final : public TObjetInterfacable,
+                                      public virtual IServicePrioriteRessourceGroupeDeSalles,
+                                      public virtual essai::TServiceSubstitutNeutre {
+  CALVANE_CLASSE(TSuitesSuppressionEssai, TObjetInterfacable)
+  CALVANE_INTERFACES(TObjetInterfacable, IServicePrioriteRessourceGroupeDeSalles,
+                     IServiceSubstitut)
+
+ public:
+  void Creer(uint32_t, uint32_t, TypeGenreRessource, uint32_t, uint32_t&) override {}
+  void ModifierPrioriteRessource(uint32_t, uint32_t) override {}
+  void Supprimer(uint32_t) override {}
+  TRef<IResultat> SupprimerTableau(const std::vector<uint32_t>&,
+                                   TypeOptionOperationTableau) override {
+    return {};
+  }
+  void MettreAJourAnnulationsPourFairePlace(const TypeDomaine&) override {}
+  void FairePlaceTousSubstituts(const TypeDomaine&) override {}
+  void AnnulerCours(uint32_t, const TypeDomaine&, TypeCauseAnnulationCours, uint32_t) override {}
+  TRef<IResultat> AnnulerOuSupprimer(const std::vector<uint32_t>&, const TypeDomaine&,
+                                     TypeCauseAnnulationCours, uint32_t,
+                                     TypeOptionOperationTableau) override {
+    return {};
+  }
+  void VerrouillerMajAnnulationsPourFairePlace() override {}
+  void DeverrouillerMajAnnulationsPourFairePlace() override {}
+  void MiseAJourDeGroupeDeSalles(uint32_t ANumeroGroupeDeSalles) override {
+    Appels.push_back("groupe " + std::to_string(ANumeroGroupeDeSalles));
+  }
+  void SupprimerAmenagementsALaSemaine(uint32_t ANumeroCours, bool AConserverLesAnnulations,
+                                       bool AConserverLesMemos,
+                                       bool AConserverAnnulationsPourFairePlace,
+                                       bool AConserverSubstituts,
+                                       const TypeDomaine& ADomaineConcerne) override {
+    const bool garde = AConserverLesAnnulations || AConserverLesMemos ||
+                       AConserverAnnulationsPourFairePlace || AConserverSubstituts;
+    Appels.push_back("amenagements " + std::to_string(ANumeroCours) + (garde ? " garde" : "") +
+                     (ADomaineConcerne == TypeDomaine::Plein() ? " partout" : ""));
+  }
+  std::vector<std::string> Appels;
+};
 
 class ServiceCoursDirect : public testing::Test {
  protected:
@@ -46,6 +92,8 @@ class ServiceCoursDirect : public testing::Test {
     // A new course's resources join it through the course facade and the resources service.
     TServiceInvocable::CreerService<TAPICoursNormal>(FListe, 0u, *FImage, *FEssai.FBase);
     TServiceInvocable::CreerService<TServiceRessourceCoursDirect>(FListe, *FImage, *FEssai.FBase);
+    // A placed course is unplaced through the facade before it is deleted.
+    TServiceInvocable::CreerService<TServicePlacementCoursDirect>(FListe, *FImage, *FEssai.FBase);
     FSalle = FEssai.NouvelleSalle("S1");
     FMatiere = FEssai.NouvelleMatiere("Maths");
   }
@@ -80,6 +128,55 @@ class ServiceCoursDirect : public testing::Test {
   uint32_t FSalle = 0;
   uint32_t FMatiere = 0;
 };
+
+// Without a calendar given, a new course takes its first resource's: a class's own, a part's
+// class's, none for a class without one; a teacher, a room or no resource take the first
+// calendar by rank.
+TEST_F(ServiceCoursDirect, ANewCourseTakesTheCalendarOfItsFirstResource) {
+  auto& calendriers = FEssai.Table<TXiCalendrier>();
+  std::vector<uint32_t> parRang;
+  for (uint32_t rang : {2u, 1u}) {
+    TypeCalendrier calendrier = calendriers.NouvelArticle();
+    calendrier.Libelle = "Calendrier " + std::to_string(rang);
+    calendrier.ModeleCalendrier = rang == 1 ? Trimestriel : Semestriel;
+    calendrier.Rang = rang;
+    parRang.push_back(calendriers.Creer(calendrier));
+  }
+  const uint32_t premier = parRang[1], second = parRang[0];
+  const uint32_t avecCalendrier = FEssai.NouvelleClasse("6A");
+  TypeClasse classe = FEssai.Table<TXiClasse>().Donnees(avecCalendrier);
+  classe.NumeroCalendrierPreferentiel = second;
+  FEssai.Table<TXiClasse>().Modifier(avecCalendrier, classe);
+  const uint32_t sansCalendrier = FEssai.NouvelleClasse("6B");
+  const uint32_t partie = FEssai.NouvellePartie(avecCalendrier, "Groupe 1");
+  const uint32_t professeur = essai::NouveauProfesseurCours(FEssai, "MARTIN");
+  const struct {
+    std::vector<uint32_t> Ressources;
+    TypeGenreRessource Genre;
+    uint32_t Calendrier;
+  } cas[] = {
+      {{avecCalendrier}, TypeGenreRessource::Classe, second},
+      {{sansCalendrier, avecCalendrier}, TypeGenreRessource::Classe, 0},
+      {{partie}, PartieDivision, second},
+      {{professeur}, Professeur, premier},
+      {{FSalle}, Salle, premier},
+      {{}, TypeGenreRessource::Classe, premier},
+  };
+  for (size_t i = 0; i < std::size(cas); ++i) {
+    const std::vector<uint32_t> crees =
+        FService->CreerCoursSimples(1, SemaineAB, Semaines(1, 40), 2, FMatiere, cas[i].Ressources,
+                                    cas[i].Genre, 0, true, 0, {});
+    ASSERT_EQ(crees.size(), 1u) << i;
+    EXPECT_EQ(Article(crees[0]).NumeroCalendrier, cas[i].Calendrier) << i;
+  }
+  // A calendar given that is no row is refused, as a subject that is none.
+  EXPECT_THROW(FService->CreerCoursSimples(1, SemaineAB, Semaines(1, 40), 2, FMatiere, {FSalle},
+                                           Salle, 99, false, 0, {}),
+               EExceptionArticleInexistant);
+  EXPECT_THROW(FService->CreerCoursSimples(1, SemaineAB, Semaines(1, 40), 2, 0, {FSalle}, Salle,
+                                           premier, false, 0, {}),
+               EExceptionArticleInexistant);
+}
 
 TEST_F(ServiceCoursDirect, NewCoursesGetFreshIdentifiersUnlessOneIsGiven) {
   const std::vector<uint32_t> libres = Creer(3);
@@ -281,6 +378,40 @@ TEST_F(ServiceCoursDirect, ARefusalRaisesWhenAskedAndTheOtherCoursesStay) {
   EXPECT_EQ(FCompteurs->PourCompactageCours().Compteur(), 0);
 }
 
+// A normal course held in a multiple room updates that room group once; a history course
+// loses its week arrangements everywhere, keeping nothing; neither when compaction deletes.
+TEST_F(ServiceCoursDirect, ADeletionUpdatesItsRoomGroupsAndClearsAHistoryCoursesArrangements) {
+  const TRef<TSuitesSuppressionEssai> suites = calvane::Creer<TSuitesSuppressionEssai>();
+  for (const TGUID& guid : {IServicePrioriteRessourceGroupeDeSalles::IID, IServiceSubstitut::IID}) {
+    TRef<IProxyServiceInvocable> proxy = calvane::Creer<TProxyServiceLocal>(guid);
+    proxy->SetImplementation(TRef<IInterface>(static_cast<IServiceSubstitut*>(suites.get())));
+    FListe.SetProxy(guid, proxy);
+  }
+  auto& salles = FEssai.Table<TXiSalle>();
+  TypeSalle multiple = salles.Donnees(FSalle);
+  multiple.NombreDOccurences = 3;
+  salles.Modifier(FSalle, multiple);
+  for (const TypeOptionsSuppressionCours options :
+       {TypeOptionsSuppressionCours{}, TypeOptionsSuppressionCours{cPourCompactage}}) {
+    suites->Appels.clear();
+    const std::vector<uint32_t> normaux = Creer(2);
+    const uint32_t historique = Creer(1).front();
+    TypeCours ligne = Article(historique);
+    ligne.StatutCours = EnseignementHistorique;
+    Cours().Modifier(historique, ligne);
+    EXPECT_TRUE(FService->Supprimer(kSansDates, {normaux[0], normaux[1], historique}, options)
+                    .empty());
+    const std::vector<std::string> attendus =
+        options.Vide() ? std::vector<std::string>{"amenagements " + std::to_string(historique) +
+                                                      " partout",
+                                                  "groupe " + std::to_string(FSalle)}
+                       : std::vector<std::string>{};
+    EXPECT_EQ(suites->Appels, attendus);
+    for (uint32_t numero : {normaux[0], normaux[1], historique})
+      EXPECT_FALSE(Cours().ArticleExiste(numero));
+  }
+}
+
 TEST_F(ServiceCoursDirect, ALabelChangeReachesTheChildrenAndReportsMissingCourses) {
   const uint32_t pere = Pere();
   auto& libelles = FEssai.Table<TXiLibelleCours>();
@@ -434,14 +565,15 @@ TEST_F(ServiceCoursDirect, ChildrenFollowTheirFathersSplittingUnlessTheyDiffered
 }
 
 TEST_F(ServiceCoursDirect, ReplacingEveryCalendarMovesEveryNormalCourse) {
+  // Made while the base has no calendar: they have none.
+  const std::vector<uint32_t> cours = Creer(2);
+  const uint32_t pere = Pere();
   auto& calendriers = FEssai.Table<TXiCalendrier>();
   TypeCalendrier calendrier = calendriers.NouvelArticle();
   calendrier.Libelle = "Semestres";
   calendrier.ModeleCalendrier = Semestriel;
   calendrier.Rang = 1;
   const uint32_t semestres = calendriers.Creer(calendrier);
-  const std::vector<uint32_t> cours = Creer(2);
-  const uint32_t pere = Pere();
   TypeCours autre = Article(cours[1]);
   autre.StatutCours = EnseignementRemplacement;
   Cours().Modifier(cours[1], autre);

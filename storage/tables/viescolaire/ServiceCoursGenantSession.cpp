@@ -1,4 +1,4 @@
-#include "services/rencontres/ServiceMrv_CoursGenantSession.h"
+#include "storage/tables/viescolaire/ServiceCoursGenantSession.h"
 
 #include "foundation/invocation/InterfaceInvocableImpl.h"
 #include "foundation/invocation/TableServiceInvocable.h"
