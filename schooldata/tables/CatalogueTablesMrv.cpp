@@ -80,8 +80,6 @@
 #include "schooldata/cours/TableMrv_SaisiePrecision.h"
 #include "schooldata/dep/TableMrv_DemiJourneeFermeeDEP.h"
 #include "schooldata/droits/TableMrv_PrecisionDroit.h"
-#include "schooldata/eleves/TableMrv_ActeMedical.h"
-#include "schooldata/eleves/TableMrv_Bourse.h"
 #include "schooldata/eleves/TableMrv_DocJointEleve.h"
 #include "schooldata/eleves/TableMrv_ECTSEleve.h"
 #include "schooldata/eleves/TableMrv_InfoMedicale.h"
@@ -500,7 +498,6 @@ TCatalogueTablesMrv ConstruireCatalogue() {
   // Convocations after their motives, their events after the events they point to.
   EnregistrerTableMrv_ConvocationVieScolaire(catalogue);
   EnregistrerTableMrv_ConvocationVieScolaireEvenement(catalogue);
-  EnregistrerTableMrv_ActeMedical(catalogue);
   EnregistrerTableMrv_InfoMedicale(catalogue);
   EnregistrerTableMrv_RelationDossierInfoMedical(catalogue);
   // The national database's guardians and their pupils, and its teachers' disciplines.
@@ -550,7 +547,6 @@ TCatalogueTablesMrv ConstruireCatalogue() {
   EnregistrerTableMrv_Evaluation(catalogue);
   EnregistrerTableMrv_AvisChefDEtablissement(catalogue);
   EnregistrerTableMrv_AvisOrientation(catalogue);
-  EnregistrerTableMrv_Bourse(catalogue);
   EnregistrerTableMrv_PoleDisciplinaire(catalogue);
   EnregistrerTableMrv_ExecutionQCM(catalogue);
   // The canteen's daily control.

@@ -5,8 +5,8 @@
 #include "schooldata/classes/TableMrv_RelationPartiesDeClasse.h"
 #include "schooldata/eleves/TableMrv_DossierMedical.h"
 #include "schooldata/eleves/TableMrv_Eleve.h"
-#include "schooldata/eleves/TableMrv_Mutuelle.h"
 #include "schooldata/eleves/TableMrv_RaisonNonCotisationMutuelle.h"
+#include "schooldata/eleves/TablesMrvEleves.h"
 #include "schooldata/fichiers/TableCP_FichierExterne.h"
 #include "schooldata/gep/TableMrv_EleveGEP.h"
 #include "schooldata/groupes/TableMrv_RelationGroupeComposante.h"
@@ -29,12 +29,9 @@ void EnregistrerTablesPersonnesMrv(TCatalogueTablesMrv& ACatalogue) {
   EnregistrerTableCP_FichierExterne(ACatalogue);
   EnregistrerTableMrv_MaquetteReleve(ACatalogue);
   EnregistrerTableMrv_DossierMedical(ACatalogue);
-  EnregistrerTableMrv_MotifDeSortie(ACatalogue);
-  EnregistrerTableMrv_Provenance(ACatalogue);
+  EnregistrerTablesMrvEleves(ACatalogue);
   EnregistrerTableMrv_RegimeEleve(ACatalogue);
   EnregistrerTableMrv_RegimeSortie(ACatalogue);
-  EnregistrerTableMrv_StatutEleve(ACatalogue);
-  EnregistrerTableMrv_Mutuelle(ACatalogue);
   EnregistrerTableMrv_RaisonNonCotisationMutuelle(ACatalogue);
   EnregistrerTableMrv_FonctionProf(ACatalogue);
   EnregistrerTableMrv_Grade(ACatalogue);

@@ -5,13 +5,18 @@
 // stored header declares beside it:
 //
 //   TRuzSousFamille RuzDeTable(const TXiSousFamille*);
+//
+// and, for a table that declares none, its row stored as it stands
+// (TRuzXiMrvDeLigne).
 
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <vector>
 
 #include "schooldata/tables/PremieresVersionsTable.h"
 #include "storage/cadre/RuzBaseMrv.h"
+#include "storage/tables/RuzXiMrvDeLigne.h"
 
 namespace calvane {
 
@@ -21,7 +26,7 @@ class TInstanciateursDomaine {
 
   template <class TXi>
   void Table(std::string_view ANom, TPremieresVersions AVersions) {
-    using TRuz = decltype(RuzDeTable(static_cast<const TXi*>(nullptr)));
+    using TRuz = typename decltype(FormeStockee<TXi>())::type;
     FListe.push_back({ANom, [ANom, versions = std::move(AVersions)](TRuzBaseMrv& ABase) -> TRuzXi* {
                         return ABase.AjouterTable<TRuz, TXi>(versions.Pour(ABase.ProduitLu()),
                                                              std::string(ANom));
@@ -29,6 +34,14 @@ class TInstanciateursDomaine {
   }
 
  private:
+  template <class TXi>
+  static auto FormeStockee() {
+    if constexpr (requires { RuzDeTable(static_cast<const TXi*>(nullptr)); })
+      return std::type_identity<decltype(RuzDeTable(static_cast<const TXi*>(nullptr)))>{};
+    else
+      return std::type_identity<TRuzXiMrvDeLigne<TXi>>{};
+  }
+
   std::vector<TInstanciateurTable>& FListe;
 };
 

@@ -97,8 +97,6 @@
 #include "storage/tables/cours/RuzTableMrv_SaisiePrecision.h"
 #include "storage/tables/dep/RuzTableMrv_DemiJourneeFermeeDEP.h"
 #include "storage/tables/droits/RuzTableMrv_PrecisionDroit.h"
-#include "storage/tables/eleves/RuzTableMrv_ActeMedical.h"
-#include "storage/tables/eleves/RuzTableMrv_Bourse.h"
 #include "storage/tables/eleves/RuzTableMrv_DocJointEleve.h"
 #include "storage/tables/eleves/RuzTableMrv_DossierMedical.h"
 #include "storage/tables/eleves/RuzTableMrv_ECTSEleve.h"
@@ -107,10 +105,7 @@
 #include "storage/tables/eleves/RuzTableMrv_EleveHistorique.h"
 #include "storage/tables/eleves/RuzTableMrv_InfoMedicale.h"
 #include "storage/tables/eleves/RuzTableMrv_IssueInterventionInfirmerie.h"
-#include "storage/tables/eleves/RuzTableMrv_MotifDeSortie.h"
-#include "storage/tables/eleves/RuzTableMrv_Mutuelle.h"
 #include "storage/tables/eleves/RuzTableMrv_PassageInfirmerie.h"
-#include "storage/tables/eleves/RuzTableMrv_Provenance.h"
 #include "storage/tables/eleves/RuzTableMrv_RaisonNonCotisationMutuelle.h"
 #include "storage/tables/eleves/RuzTableMrv_RegimeEleve.h"
 #include "storage/tables/eleves/RuzTableMrv_RegimeSortie.h"
@@ -119,9 +114,9 @@
 #include "storage/tables/eleves/RuzTableMrv_RelationDossierInfoMedical.h"
 #include "storage/tables/eleves/RuzTableMrv_RelationRessourceEleve.h"
 #include "storage/tables/eleves/RuzTableMrv_RelationSymptomeMedicalPassageInfirmerie.h"
-#include "storage/tables/eleves/RuzTableMrv_StatutEleve.h"
 #include "storage/tables/eleves/RuzTableMrv_SymptomeMedical.h"
 #include "storage/tables/eleves/RuzTableMrv_TypeInterventionInfirmerie.h"
+#include "storage/tables/eleves/TablesStockeesEleves.h"
 #include "storage/tables/entreprises/RuzTableMrv_Entreprise.h"
 #include "storage/tables/entreprises/RuzTableMrv_FonctionEntreprise.h"
 #include "storage/tables/entreprises/RuzTableMrv_MaitreDeStage.h"
@@ -413,7 +408,6 @@ const std::vector<TInstanciateurTable>& InstanciateursTablesMrv() {
         {TInstanciateurObservation::kNomTable, &TInstanciateurObservation::Instancier},
         {TInstanciateurObservationIndividuEleve::kNomTable,
          &TInstanciateurObservationIndividuEleve::Instancier},
-        {TInstanciateurActeMedical::kNomTable, &TInstanciateurActeMedical::Instancier},
         {TInstanciateurAHE::kNomTable, &TInstanciateurAHE::Instancier},
         {TInstanciateurAlignementPrevisionnel::kNomTable,
          &TInstanciateurAlignementPrevisionnel::Instancier},
@@ -446,7 +440,6 @@ const std::vector<TInstanciateurTable>& InstanciateursTablesMrv() {
         {TInstanciateurPublicationSurInternet::kNomTable,
          &TInstanciateurPublicationSurInternet::Instancier},
         {TInstanciateurMetier::kNomTable, &TInstanciateurMetier::Instancier},
-        {TInstanciateurMutuelle::kNomTable, &TInstanciateurMutuelle::Instancier},
         {TInstanciateurOffreDeStage::kNomTable, &TInstanciateurOffreDeStage::Instancier},
         {TInstanciateurOption::kNomTable, &TInstanciateurOption::Instancier},
         {TInstanciateurLV1::kNomTable, &TInstanciateurLV1::Instancier},
@@ -506,11 +499,9 @@ const std::vector<TInstanciateurTable>& InstanciateursTablesMrv() {
         {TInstanciateurAvisChefDEtablissement::kNomTable,
          &TInstanciateurAvisChefDEtablissement::Instancier},
         {TInstanciateurAvisOrientation::kNomTable, &TInstanciateurAvisOrientation::Instancier},
-        {TInstanciateurBourse::kNomTable, &TInstanciateurBourse::Instancier},
         {TInstanciateurService::kNomTable, &TInstanciateurService::Instancier},
         {TInstanciateurPays::kNomTable, &TInstanciateurPays::Instancier},
         {TInstanciateurProfession::kNomTable, &TInstanciateurProfession::Instancier},
-        {TInstanciateurProvenance::kNomTable, &TInstanciateurProvenance::Instancier},
         {TInstanciateurPrecisionDroit::kNomTable, &TInstanciateurPrecisionDroit::Instancier},
         {TInstanciateurProgrammationPunition::kNomTable,
          &TInstanciateurProgrammationPunition::Instancier},
@@ -531,7 +522,6 @@ const std::vector<TInstanciateurTable>& InstanciateursTablesMrv() {
         {TInstanciateurMotifAbsenceEleve::kNomTable, &TInstanciateurMotifAbsenceEleve::Instancier},
         {TInstanciateurMotifAbsenceRessource::kNomTable,
          &TInstanciateurMotifAbsenceRessource::Instancier},
-        {TInstanciateurMotifDeSortie::kNomTable, &TInstanciateurMotifDeSortie::Instancier},
         {TInstanciateurMotifRetard::kNomTable, &TInstanciateurMotifRetard::Instancier},
         {TInstanciateurNature::kNomTable, &TInstanciateurNature::Instancier},
         {TInstanciateurNaturePunition::kNomTable, &TInstanciateurNaturePunition::Instancier},
@@ -650,7 +640,6 @@ const std::vector<TInstanciateurTable>& InstanciateursTablesMrv() {
         {TInstanciateurStatsPageInternet::kNomTable, &TInstanciateurStatsPageInternet::Instancier},
         {TInstanciateurVille::kNomTable, &TInstanciateurVille::Instancier},
         {TInstanciateurSituation::kNomTable, &TInstanciateurSituation::Instancier},
-        {TInstanciateurStatutEleve::kNomTable, &TInstanciateurStatutEleve::Instancier},
         {TInstanciateurZone::kNomTable, &TInstanciateurZone::Instancier},
         {TInstanciateurSalle::kNomTable, &TInstanciateurSalle::Instancier},
         {TInstanciateurSite::kNomTable, &TInstanciateurSite::Instancier},
@@ -842,6 +831,7 @@ const std::vector<TInstanciateurTable>& InstanciateursTablesMrv() {
     };
     // The domains that list their tables themselves.
     AjouterInstanciateursAnnee(liste);
+    AjouterInstanciateursEleves(liste);
     AjouterInstanciateursFamilles(liste);
     AjouterInstanciateursRessources(liste);
     // Listed by folder here; registered in the base's load order.

@@ -2,7 +2,7 @@
 
 #include "foundation/objet/ProduitsQuelm.h"
 #include "foundation/tests/OctetsEssai.h"
-#include "storage/tables/eleves/RuzTableMrv_Mutuelle.h"
+#include "storage/tables/InstanciateursDomaine.h"
 #include "storage/tables/orientation/RuzTableMrv_Metier.h"
 #include "storage/tables/orientation/RuzTableMrv_Option.h"
 #include "storage/tables/stages/RuzTableMrv_OffreDeStage.h"
@@ -18,7 +18,7 @@ TBaseEtImage ImageMetierMutuelleOptionOffre(const TypeVersion& AVersion, uint8_t
   return TBaseEtImage(
       AVersion, AProduit,
       {{TInstanciateurMetier::kNomTable, &TInstanciateurMetier::Instancier},
-       {TInstanciateurMutuelle::kNomTable, &TInstanciateurMutuelle::Instancier},
+       InstanciateurTableMrv("MUTUELLE"),
        {TInstanciateurOption::kNomTable, &TInstanciateurOption::Instancier},
        {TInstanciateurOffreDeStage::kNomTable, &TInstanciateurOffreDeStage::Instancier}});
 }
