@@ -59,6 +59,7 @@
 #include "schooldata/contacts/TableMrv_Civilite.h"
 #include "schooldata/contacts/TableMrv_CompagnieAssurance.h"
 #include "schooldata/contacts/TableMrv_CoordonneesMemoire.h"
+#include "schooldata/contacts/TablesMrvContacts.h"
 #include "schooldata/courriers/TableMrv_LettreEnvoyee.h"
 #include "schooldata/courriers/TableMrv_LettreType.h"
 #include "schooldata/courriers/TableMrv_MailType.h"
@@ -300,8 +301,7 @@ TCatalogueTablesMrv ConstruireCatalogue() {
   EnregistrerTableMrv_Authentifiant(catalogue);
   EnregistrerTableMrv_Civilite(catalogue);
   EnregistrerTableMrv_CompagnieAssurance(catalogue);
-  EnregistrerTableMrv_Departement(catalogue);
-  EnregistrerTableMrv_Pays(catalogue);
+  EnregistrerTablesMrvContacts(catalogue);
   EnregistrerTableMrv_Ville(catalogue);
   EnregistrerTableMrv_Coordonnees(catalogue);
   EnregistrerTableMrv_CoordonneesMemoire(catalogue);
@@ -385,7 +385,6 @@ TCatalogueTablesMrv ConstruireCatalogue() {
   EnregistrerTableMrv_VisaCahierDeTexte(catalogue);
   EnregistrerTableMrv_TravailAFaire(catalogue);
   // The kinships before the links that name them.
-  EnregistrerTableMrv_LienParente(catalogue);
   EnregistrerTableMrv_RelationEleveResponsable(catalogue);
   EnregistrerTableMrv_RelationBourseEleve(catalogue);
   EnregistrerTableMrv_RelationBourseEleveGEP(catalogue);
@@ -618,7 +617,6 @@ TCatalogueTablesMrv ConstruireCatalogue() {
   EnregistrerTableMrv_DocJointEleve(catalogue);
   EnregistrerTableMrv_ContenuDeCours(catalogue);
   EnregistrerTableMrv_DossierProgression(catalogue);
-  EnregistrerTableMrv_DomaineProfessionnel(catalogue);
   EnregistrerTableMrv_CommentaireOrientation(catalogue);
   EnregistrerTableMrv_DatesSession(catalogue);
   EnregistrerTableMrv_DatesStage(catalogue);

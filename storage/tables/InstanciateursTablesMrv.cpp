@@ -69,11 +69,10 @@
 #include "storage/tables/contacts/RuzTableMrv_Authentifiant.h"
 #include "storage/tables/contacts/RuzTableMrv_Civilite.h"
 #include "storage/tables/contacts/RuzTableMrv_Coordonnees.h"
-#include "storage/tables/contacts/RuzTableMrv_LienParente.h"
 #include "storage/tables/contacts/RuzTableMrv_ListesReference.h"
 #include "storage/tables/contacts/RuzTableMrv_LiveEdu.h"
-#include "storage/tables/contacts/RuzTableMrv_Pays.h"
 #include "storage/tables/contacts/RuzTableMrv_Ville.h"
+#include "storage/tables/contacts/TablesStockeesContacts.h"
 #include "storage/tables/courriers/RuzTableMrv_LettreEnvoyee.h"
 #include "storage/tables/courriers/RuzTableMrv_LettreType.h"
 #include "storage/tables/courriers/RuzTableMrv_MailType.h"
@@ -433,7 +432,6 @@ const std::vector<TInstanciateurTable>& InstanciateursTablesMrv() {
          &TInstanciateurInfosDemandeRemplacement::Instancier},
         {TInstanciateurInspecteurPedagogique::kNomTable,
          &TInstanciateurInspecteurPedagogique::Instancier},
-        {TInstanciateurLienParente::kNomTable, &TInstanciateurLienParente::Instancier},
         {TInstanciateurLiveEdu::kNomTable, &TInstanciateurLiveEdu::Instancier},
         {TInstanciateurMedia::kNomTable, &TInstanciateurMedia::Instancier},
         {TInstanciateurCommunication::kNomTable, &TInstanciateurCommunication::Instancier},
@@ -500,7 +498,6 @@ const std::vector<TInstanciateurTable>& InstanciateursTablesMrv() {
          &TInstanciateurAvisChefDEtablissement::Instancier},
         {TInstanciateurAvisOrientation::kNomTable, &TInstanciateurAvisOrientation::Instancier},
         {TInstanciateurService::kNomTable, &TInstanciateurService::Instancier},
-        {TInstanciateurPays::kNomTable, &TInstanciateurPays::Instancier},
         {TInstanciateurProfession::kNomTable, &TInstanciateurProfession::Instancier},
         {TInstanciateurPrecisionDroit::kNomTable, &TInstanciateurPrecisionDroit::Instancier},
         {TInstanciateurProgrammationPunition::kNomTable,
@@ -687,9 +684,6 @@ const std::vector<TInstanciateurTable>& InstanciateursTablesMrv() {
         {TInstanciateurDivisionGEP::kNomTable, &TInstanciateurDivisionGEP::Instancier},
         {TInstanciateurDisciplineGEP::kNomTable, &TInstanciateurDisciplineGEP::Instancier},
         {TInstanciateurDiscipline::kNomTable, &TInstanciateurDiscipline::Instancier},
-        {TInstanciateurDepartement::kNomTable, &TInstanciateurDepartement::Instancier},
-        {TInstanciateurDomaineProfessionnel::kNomTable,
-         &TInstanciateurDomaineProfessionnel::Instancier},
         {TInstanciateurCompagnieAssurance::kNomTable,
          &TInstanciateurCompagnieAssurance::Instancier},
         {TInstanciateurCommentaireOrientation::kNomTable,
@@ -834,6 +828,7 @@ const std::vector<TInstanciateurTable>& InstanciateursTablesMrv() {
     AjouterInstanciateursEleves(liste);
     AjouterInstanciateursFamilles(liste);
     AjouterInstanciateursRessources(liste);
+    AjouterInstanciateursContacts(liste);
     // Listed by folder here; registered in the base's load order.
     std::stable_sort(liste.begin(), liste.end(),
                      [](const TInstanciateurTable& AGauche, const TInstanciateurTable& ADroite) {

@@ -72,16 +72,6 @@ class TRuzCommentaireOrientation
   using TRuzXiMrvCopie::TRuzXiMrvCopie;
 };
 
-struct TInstanciateurDepartement {
-  static constexpr const char* kNomTable = "DEPARTEMENT";
-  static TRuzXi* Instancier(TRuzBaseMrv& ARuzBase);
-};
-
-struct TInstanciateurDomaineProfessionnel {
-  static constexpr const char* kNomTable = "DOMAINEPROFESSIONNEL";
-  static TRuzXi* Instancier(TRuzBaseMrv& ARuzBase);
-};
-
 struct TInstanciateurCompagnieAssurance {
   static constexpr const char* kNomTable = "COMPAGNIEASSURANCE";
   static TRuzXi* Instancier(TRuzBaseMrv& ARuzBase);
@@ -91,5 +81,9 @@ struct TInstanciateurCommentaireOrientation {
   static constexpr const char* kNomTable = "COMMENTAIREORIENTATION";
   static TRuzXi* Instancier(TRuzBaseMrv& ARuzBase);
 };
+
+TRuzDepartement RuzDeTable(const TXiDepartement*);
+
+TRuzDomaineProfessionnel RuzDeTable(const TXiDomaineProfessionnel*);
 
 }  // namespace calvane

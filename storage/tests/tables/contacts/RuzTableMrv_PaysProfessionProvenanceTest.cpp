@@ -2,9 +2,9 @@
 
 #include "foundation/objet/ProduitsQuelm.h"
 #include "foundation/tests/OctetsEssai.h"
+#include "schooldata/contacts/TableMrv_Pays.h"
 #include "schooldata/eleves/TableMrv_Provenance.h"
 #include "storage/tables/InstanciateursDomaine.h"
-#include "storage/tables/contacts/RuzTableMrv_Pays.h"
 #include "storage/tables/responsables/RuzTableMrv_Profession.h"
 #include "storage/tests/BaseMrvEssai.h"
 
@@ -16,7 +16,7 @@ using essai::TBaseEtImage;
 
 TBaseEtImage ImagePaysProfessionProvenance(const TypeVersion& AVersion, uint8_t AProduit) {
   return TBaseEtImage(AVersion, AProduit,
-                      {{TInstanciateurPays::kNomTable, &TInstanciateurPays::Instancier},
+                      {InstanciateurTableMrv("PAYS"),
                        {TInstanciateurProfession::kNomTable, &TInstanciateurProfession::Instancier},
                        InstanciateurTableMrv("PROVENANCE")});
 }

@@ -10,6 +10,7 @@
 #include "schooldata/etablissements/ServiceContrat.h"
 #include "schooldata/stages/TableMrv_SessionDeStage.h"
 #include "schooldata/stages/TableMrv_Stage.h"
+#include "storage/tables/InstanciateursDomaine.h"
 #include "storage/tables/contacts/RuzTableMrv_ListesReference.h"
 #include "storage/tables/etablissements/RuzTableMrv_Contrat.h"
 #include "storage/tables/gep/RuzTableMrv_DivisionGEP.h"
@@ -38,9 +39,8 @@ TBaseEtImage ImageContratEtListes(const TypeVersion& AVersion, uint8_t AProduit)
        {TInstanciateurDivisionGEP::kNomTable, &TInstanciateurDivisionGEP::Instancier},
        {TInstanciateurDisciplineGEP::kNomTable, &TInstanciateurDisciplineGEP::Instancier},
        {TInstanciateurDiscipline::kNomTable, &TInstanciateurDiscipline::Instancier},
-       {TInstanciateurDepartement::kNomTable, &TInstanciateurDepartement::Instancier},
-       {TInstanciateurDomaineProfessionnel::kNomTable,
-        &TInstanciateurDomaineProfessionnel::Instancier},
+       InstanciateurTableMrv("DEPARTEMENT"),
+       InstanciateurTableMrv("DOMAINEPROFESSIONNEL"),
        {TInstanciateurCompagnieAssurance::kNomTable, &TInstanciateurCompagnieAssurance::Instancier},
        {TInstanciateurCommentaireOrientation::kNomTable,
         &TInstanciateurCommentaireOrientation::Instancier},
