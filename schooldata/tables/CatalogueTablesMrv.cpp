@@ -25,6 +25,7 @@
 #include "schooldata/cahierdetexte/TableMrv_RelationTravailAFaireEleve.h"
 #include "schooldata/cahierdetexte/TableMrv_TravailAFaire.h"
 #include "schooldata/cahierdetexte/TableMrv_VisaCahierDeTexte.h"
+#include "schooldata/cahierdetexte/TablesMrvCahierDeTexte.h"
 #include "schooldata/calculateur/TableMrv_RelationAssouplissementMatiereRessource.h"
 #include "schooldata/calculateur/TableMrv_RelationViolationCours.h"
 #include "schooldata/calculateur/TableMrv_Violation.h"
@@ -382,8 +383,7 @@ TCatalogueTablesMrv ConstruireCatalogue() {
   EnregistrerTableMrv_StructureAccueil(catalogue);
   EnregistrerTableMrv_SymptomeMedical(catalogue);
   EnregistrerTableMrv_TypeInterventionInfirmerie(catalogue);
-  EnregistrerTableMrv_VisaCahierDeTexte(catalogue);
-  EnregistrerTableMrv_TravailAFaire(catalogue);
+  EnregistrerTablesMrvCahierDeTexte(catalogue);
   // The kinships before the links that name them.
   EnregistrerTableMrv_RelationEleveResponsable(catalogue);
   EnregistrerTableMrv_RelationBourseEleve(catalogue);
@@ -612,11 +612,8 @@ TCatalogueTablesMrv ConstruireCatalogue() {
   EnregistrerTableMrv_MaitreDeStage(catalogue);
   // Documents, lesson contents, progression folders, reference lists,
   // internship dates and import reports.
-  EnregistrerTableMrv_DocumentJoint(catalogue);
   EnregistrerTableMrv_DocJointEtablissement(catalogue);
   EnregistrerTableMrv_DocJointEleve(catalogue);
-  EnregistrerTableMrv_ContenuDeCours(catalogue);
-  EnregistrerTableMrv_DossierProgression(catalogue);
   EnregistrerTableMrv_CommentaireOrientation(catalogue);
   EnregistrerTableMrv_DatesSession(catalogue);
   EnregistrerTableMrv_DatesStage(catalogue);
@@ -631,7 +628,6 @@ TCatalogueTablesMrv ConstruireCatalogue() {
   EnregistrerTableMrv_RelationDetachementCDTRessource(catalogue);
   EnregistrerTableMrv_RelationIManuelProprietaire(catalogue);
   EnregistrerTableMrv_RelationIManuelRessource(catalogue);
-  EnregistrerTableMrv_RelationDossierProgression(catalogue);
   EnregistrerTableMrv_RelationDossierProgressionElement(catalogue);
   // The journal of sent SMS and the signatures of letters.
   EnregistrerTableMrv_SMSEnvoye(catalogue);
@@ -640,8 +636,6 @@ TCatalogueTablesMrv ConstruireCatalogue() {
   EnregistrerTableMrv_RelationEleveJeuCoefficient(catalogue);
   // The links of homework-book entries to their contents and homework, of documents to them,
   // and of homework to its pupils.
-  EnregistrerTableMrv_RelationCahierDeTexteElement(catalogue);
-  EnregistrerTableMrv_RelationDocumentJointTAF(catalogue);
   EnregistrerTableMrv_RelationTravailAFaireEleve(catalogue);
   // The teachers' grading simulations and the classes they cover.
   EnregistrerTableMrv_Simulation(catalogue);

@@ -27,6 +27,7 @@
 #include "storage/tables/cahierdetexte/RuzTableMrv_RelationTravailAFaireEleve.h"
 #include "storage/tables/cahierdetexte/RuzTableMrv_TravailAFaire.h"
 #include "storage/tables/cahierdetexte/RuzTableMrv_VisaCahierDeTexte.h"
+#include "storage/tables/cahierdetexte/TablesStockeesCahierDeTexte.h"
 #include "storage/tables/calculateur/RuzTableMrv_RelationAssouplissementMatiereRessource.h"
 #include "storage/tables/calculateur/RuzTableMrv_RelationViolationCours.h"
 #include "storage/tables/calculateur/RuzTableMrv_Violation.h"
@@ -673,13 +674,9 @@ const std::vector<TInstanciateurTable>& InstanciateursTablesMrv() {
         {TInstanciateurCopieGroupeUtilisateur::kNomTable,
          &TInstanciateurCopieGroupeUtilisateur::Instancier},
         {TInstanciateurCopieUtilisateur::kNomTable, &TInstanciateurCopieUtilisateur::Instancier},
-        {TInstanciateurDocumentJoint::kNomTable, &TInstanciateurDocumentJoint::Instancier},
         {TInstanciateurDocJointEtablissement::kNomTable,
          &TInstanciateurDocJointEtablissement::Instancier},
         {TInstanciateurDocJointEleve::kNomTable, &TInstanciateurDocJointEleve::Instancier},
-        {TInstanciateurContenuDeCours::kNomTable, &TInstanciateurContenuDeCours::Instancier},
-        {TInstanciateurDossierProgression::kNomTable,
-         &TInstanciateurDossierProgression::Instancier},
         {TInstanciateurContrat::kNomTable, &TInstanciateurContrat::Instancier},
         {TInstanciateurDivisionGEP::kNomTable, &TInstanciateurDivisionGEP::Instancier},
         {TInstanciateurDisciplineGEP::kNomTable, &TInstanciateurDisciplineGEP::Instancier},
@@ -700,8 +697,6 @@ const std::vector<TInstanciateurTable>& InstanciateursTablesMrv() {
         {TInstanciateurSymptomeMedical::kNomTable, &TInstanciateurSymptomeMedical::Instancier},
         {TInstanciateurTypeInterventionInfirmerie::kNomTable,
          &TInstanciateurTypeInterventionInfirmerie::Instancier},
-        {TInstanciateurVisaCahierDeTexte::kNomTable, &TInstanciateurVisaCahierDeTexte::Instancier},
-        {TInstanciateurTravailAFaire::kNomTable, &TInstanciateurTravailAFaire::Instancier},
         {TInstanciateurSousMatiere::kNomTable, &TInstanciateurSousMatiere::Instancier},
         {TInstanciateurSurMatiere::kNomTable, &TInstanciateurSurMatiere::Instancier},
         {TInstanciateurPunition::kNomTable, &TInstanciateurPunition::Instancier},
@@ -731,8 +726,6 @@ const std::vector<TInstanciateurTable>& InstanciateursTablesMrv() {
          &TInstanciateurRelationIManuelProprietaire::Instancier},
         {TInstanciateurRelationIManuelRessource::kNomTable,
          &TInstanciateurRelationIManuelRessource::Instancier},
-        {TInstanciateurRelationDossierProgression::kNomTable,
-         &TInstanciateurRelationDossierProgression::Instancier},
         {TInstanciateurRelationDossierProgressionElement::kNomTable,
          &TInstanciateurRelationDossierProgressionElement::Instancier},
         {TInstanciateurSMSType::kNomTable, &TInstanciateurSMSType::Instancier},
@@ -812,10 +805,6 @@ const std::vector<TInstanciateurTable>& InstanciateursTablesMrv() {
         {TInstanciateurSimulation::kNomTable, &TInstanciateurSimulation::Instancier},
         {TInstanciateurRelationClasseSimulation::kNomTable,
          &TInstanciateurRelationClasseSimulation::Instancier},
-        {TInstanciateurRelationCahierDeTexteElement::kNomTable,
-         &TInstanciateurRelationCahierDeTexteElement::Instancier},
-        {TInstanciateurRelationDocumentJointTAF::kNomTable,
-         &TInstanciateurRelationDocumentJointTAF::Instancier},
         {TInstanciateurRelationTravailAFaireEleve::kNomTable,
          &TInstanciateurRelationTravailAFaireEleve::Instancier},
         {TInstanciateurRelationDisciplineStructurePRV::kNomTable,
@@ -829,6 +818,7 @@ const std::vector<TInstanciateurTable>& InstanciateursTablesMrv() {
     AjouterInstanciateursFamilles(liste);
     AjouterInstanciateursRessources(liste);
     AjouterInstanciateursContacts(liste);
+    AjouterInstanciateursCahierDeTexte(liste);
     // Listed by folder here; registered in the base's load order.
     std::stable_sort(liste.begin(), liste.end(),
                      [](const TInstanciateurTable& AGauche, const TInstanciateurTable& ADroite) {

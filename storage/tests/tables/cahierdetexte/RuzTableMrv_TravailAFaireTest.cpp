@@ -5,6 +5,7 @@
 
 #include "foundation/objet/ProduitsQuelm.h"
 #include "foundation/tests/OctetsEssai.h"
+#include "storage/tables/InstanciateursDomaine.h"
 #include "storage/tables/cahierdetexte/RuzTableMrv_TravailAFaire.h"
 #include "storage/tests/BaseMrvEssai.h"
 
@@ -17,9 +18,7 @@ using essai::TBaseEtImage;
 const Octets kArTiTravailAFaire{'A', 'r', 'T', 'i'};
 
 TBaseEtImage ImageTravauxAFaire(const TypeVersion& AVersion, uint8_t AProduit) {
-  return TBaseEtImage(
-      AVersion, AProduit,
-      {{TInstanciateurTravailAFaire::kNomTable, &TInstanciateurTravailAFaire::Instancier}});
+  return TBaseEtImage(AVersion, AProduit, {InstanciateurTableMrv("TRAVAILAFAIRE")});
 }
 
 Octets LigneTravailAFaire(uint32_t AGenre) {

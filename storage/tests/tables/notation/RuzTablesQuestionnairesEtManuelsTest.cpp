@@ -30,6 +30,7 @@
 #include "schooldata/professeurs/TableMrv_Professeur.h"
 #include "schooldata/professeurs/TableMrv_RelationProgressionProfesseur.h"
 #include "schooldata/salles/TableMrv_Salle.h"
+#include "storage/tables/InstanciateursDomaine.h"
 #include "storage/tables/cahierdetexte/RuzTableMrv_RelationDossierProgression.h"
 #include "storage/tables/cahierdetexte/RuzTableMrv_RelationDossierProgressionElement.h"
 #include "storage/tables/cours/RuzTableMrv_RelationDetachementCDTRessource.h"
@@ -62,8 +63,7 @@ TBaseEtImage ImageQuestionnairesEtManuels(const TypeVersion& AVersion, uint8_t A
                         &TInstanciateurRelationIManuelProprietaire::Instancier},
                        {TInstanciateurRelationIManuelRessource::kNomTable,
                         &TInstanciateurRelationIManuelRessource::Instancier},
-                       {TInstanciateurRelationDossierProgression::kNomTable,
-                        &TInstanciateurRelationDossierProgression::Instancier},
+                       InstanciateurTableMrv("RELATIONDOSSIERPROGRESSION"),
                        {TInstanciateurRelationDossierProgressionElement::kNomTable,
                         &TInstanciateurRelationDossierProgressionElement::Instancier}});
 }
