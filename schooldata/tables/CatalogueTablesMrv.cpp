@@ -134,6 +134,7 @@
 #include "schooldata/matieres/TableMrv_RelationProfMetaMatiere.h"
 #include "schooldata/matieres/TableMrv_SousMatiere.h"
 #include "schooldata/matieres/TableMrv_SurMatiere.h"
+#include "schooldata/matieres/TablesMrvMatieres.h"
 #include "schooldata/modalites/TableMrv_ModaliteAffectation.h"
 #include "schooldata/modalites/TableMrv_ModaliteService.h"
 #include "schooldata/modalites/TableMrv_NatureSupport.h"
@@ -339,9 +340,6 @@ TCatalogueTablesMrv ConstruireCatalogue() {
   EnregistrerTableMrv_MetaMatiere(catalogue);
   EnregistrerTableMrv_Matiere(catalogue);
   EnregistrerTableMrv_SousMatiere(catalogue);
-  EnregistrerTableMrv_SurMatiere(catalogue);
-  EnregistrerTableMrv_MatiereGEP(catalogue);
-  EnregistrerTableMrv_RelationMatiereMatiereGEP(catalogue);
   EnregistrerTableMrv_ModaliteAffectation(catalogue);
   EnregistrerTableMrv_ModaliteService(catalogue);
   EnregistrerTableMrv_NatureSupport(catalogue);
@@ -393,7 +391,7 @@ TCatalogueTablesMrv ConstruireCatalogue() {
   EnregistrerTableMrv_RelationClasseMEF(catalogue);
   EnregistrerTableMrv_RelationDivisionMEFGEP(catalogue);
   EnregistrerTableMrv_RelationMatiereMEF(catalogue);
-  EnregistrerTableMrv_RelationMatiereMEFGEP(catalogue);
+  EnregistrerTablesMrvMatieres(catalogue);
   // Next year's forecast.
   EnregistrerTableMrv_ClassePrev(catalogue);
   EnregistrerTableMrv_AlignementPrevisionnel(catalogue);
@@ -440,8 +438,6 @@ TCatalogueTablesMrv ConstruireCatalogue() {
   // Grading periods by level and by class.
   EnregistrerTableMrv_RelationNiveauPeriodeNotation(catalogue);
   EnregistrerTableMrv_RelationPeriodeNotationEleve(catalogue);
-  EnregistrerTableMrv_RelationNiveauMetaMatiere(catalogue);
-  EnregistrerTableMrv_RelationProfMetaMatiere(catalogue);
   EnregistrerTableMrv_RelationItemNiveau(catalogue);
   EnregistrerTableMrv_RelationItemNiveauPersonnel(catalogue);
   EnregistrerTableMrv_RelationItemNiveauProfesseur(catalogue);
@@ -507,7 +503,6 @@ TCatalogueTablesMrv ConstruireCatalogue() {
   EnregistrerTableMrv_Communication(catalogue);
   EnregistrerTableMrv_Metier(catalogue);
   EnregistrerTableMrv_OffreDeStage(catalogue);
-  EnregistrerTableMrv_LV1(catalogue);
   EnregistrerTableMrv_RelationEtablissementLV1(catalogue);
   EnregistrerTableMrv_InfosBrevetEleve(catalogue);
   EnregistrerTableMrv_IssueInterventionInfirmerie(catalogue);
@@ -574,8 +569,6 @@ TCatalogueTablesMrv ConstruireCatalogue() {
   // teachers and internships.
   EnregistrerTableMrv_RelationRelationsMatiereMEF(catalogue);
   EnregistrerTableMrv_RelationServicesPrevisionnels(catalogue);
-  EnregistrerTableMrv_RelationMatiereEleve(catalogue);
-  EnregistrerTableMrv_RelationMatiereEleveGEP(catalogue);
   EnregistrerTableMrv_RelationStructureMatiereMEF(catalogue);
   EnregistrerTableMrv_RelationServicePrevisionnelMatiereMEF(catalogue);
   EnregistrerTableMrv_RelationStructureServiceClassePrev(catalogue);

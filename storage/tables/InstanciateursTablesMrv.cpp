@@ -164,6 +164,7 @@
 #include "storage/tables/matieres/RuzTableMrv_RelationNiveauMetaMatiere.h"
 #include "storage/tables/matieres/RuzTableMrv_RelationProfMetaMatiere.h"
 #include "storage/tables/matieres/RuzTableMrv_SousMatiere.h"
+#include "storage/tables/matieres/TablesStockeesMatieres.h"
 #include "storage/tables/modalites/RuzTableMrv_Modalite.h"
 #include "storage/tables/modalites/RuzTableMrv_ModaliteAffectation.h"
 #include "storage/tables/modalites/RuzTableMrv_ModaliteService.h"
@@ -441,7 +442,6 @@ const std::vector<TInstanciateurTable>& InstanciateursTablesMrv() {
         {TInstanciateurMetier::kNomTable, &TInstanciateurMetier::Instancier},
         {TInstanciateurOffreDeStage::kNomTable, &TInstanciateurOffreDeStage::Instancier},
         {TInstanciateurOption::kNomTable, &TInstanciateurOption::Instancier},
-        {TInstanciateurLV1::kNomTable, &TInstanciateurLV1::Instancier},
         {TInstanciateurInfosBrevetEleve::kNomTable, &TInstanciateurInfosBrevetEleve::Instancier},
         {TInstanciateurProfesseur::kNomTable, &TInstanciateurProfesseur::Instancier},
         {TInstanciateurProfesseurGEP::kNomTable, &TInstanciateurProfesseurGEP::Instancier},
@@ -567,14 +567,6 @@ const std::vector<TInstanciateurTable>& InstanciateursTablesMrv() {
          &TInstanciateurRelationConseilCoursMaintenu::Instancier},
         {TInstanciateurRelationGroupeDivisionGEP::kNomTable,
          &TInstanciateurRelationGroupeDivisionGEP::Instancier},
-        {TInstanciateurRelationMatiereEleve::kNomTable,
-         &TInstanciateurRelationMatiereEleve::Instancier},
-        {TInstanciateurRelationMatiereEleveGEP::kNomTable,
-         &TInstanciateurRelationMatiereEleveGEP::Instancier},
-        {TInstanciateurRelationMatiereMatiereGEP::kNomTable,
-         &TInstanciateurRelationMatiereMatiereGEP::Instancier},
-        {TInstanciateurRelationMatiereMEFGEP::kNomTable,
-         &TInstanciateurRelationMatiereMEFGEP::Instancier},
         {TInstanciateurRelationStructureMatiereMEF::kNomTable,
          &TInstanciateurRelationStructureMatiereMEF::Instancier},
         {TInstanciateurRelationServicePrevisionnelMatiereMEF::kNomTable,
@@ -660,7 +652,6 @@ const std::vector<TInstanciateurTable>& InstanciateursTablesMrv() {
          &TInstanciateurRelationAssouplissementMatiereRessource::Instancier},
         {TInstanciateurHistorique::kNomTable, &TInstanciateurHistorique::Instancier},
         {TInstanciateurMatiere::kNomTable, &TInstanciateurMatiere::Instancier},
-        {TInstanciateurMatiereGEP::kNomTable, &TInstanciateurMatiereGEP::Instancier},
         {TInstanciateurMetaMatiere::kNomTable, &TInstanciateurMetaMatiere::Instancier},
         {TInstanciateurCoordonnees::kNomTable, &TInstanciateurCoordonnees::Instancier},
         {TInstanciateurEntreprise::kNomTable, &TInstanciateurEntreprise::Instancier},
@@ -698,7 +689,6 @@ const std::vector<TInstanciateurTable>& InstanciateursTablesMrv() {
         {TInstanciateurTypeInterventionInfirmerie::kNomTable,
          &TInstanciateurTypeInterventionInfirmerie::Instancier},
         {TInstanciateurSousMatiere::kNomTable, &TInstanciateurSousMatiere::Instancier},
-        {TInstanciateurSurMatiere::kNomTable, &TInstanciateurSurMatiere::Instancier},
         {TInstanciateurPunition::kNomTable, &TInstanciateurPunition::Instancier},
         {TInstanciateurRaisonNonCotisationMutuelle::kNomTable,
          &TInstanciateurRaisonNonCotisationMutuelle::Instancier},
@@ -752,10 +742,6 @@ const std::vector<TInstanciateurTable>& InstanciateursTablesMrv() {
          &TInstanciateurRelationSymptomeMedicalPassageInfirmerie::Instancier},
         {TInstanciateurRelationPeriodeNotationEleve::kNomTable,
          &TInstanciateurRelationPeriodeNotationEleve::Instancier},
-        {TInstanciateurRelationNiveauMetaMatiere::kNomTable,
-         &TInstanciateurRelationNiveauMetaMatiere::Instancier},
-        {TInstanciateurRelationProfMetaMatiere::kNomTable,
-         &TInstanciateurRelationProfMetaMatiere::Instancier},
         {TInstanciateurRelationItemNiveau::kNomTable,
          &TInstanciateurRelationItemNiveau::Instancier},
         {TInstanciateurRelationItemNiveauPersonnel::kNomTable,
@@ -819,6 +805,7 @@ const std::vector<TInstanciateurTable>& InstanciateursTablesMrv() {
     AjouterInstanciateursRessources(liste);
     AjouterInstanciateursContacts(liste);
     AjouterInstanciateursCahierDeTexte(liste);
+    AjouterInstanciateursMatieres(liste);
     // Listed by folder here; registered in the base's load order.
     std::stable_sort(liste.begin(), liste.end(),
                      [](const TInstanciateurTable& AGauche, const TInstanciateurTable& ADroite) {
