@@ -173,6 +173,7 @@
 #include "schooldata/notation/TableMrv_RelationPeriodeNotationService.h"
 #include "schooldata/notation/TableMrv_Service.h"
 #include "schooldata/notation/TableMrv_Simulation.h"
+#include "schooldata/notation/TablesMrvNotation.h"
 #include "schooldata/orientation/TableMrv_AvisOrientation.h"
 #include "schooldata/orientation/TableMrv_CommentaireOrientation.h"
 #include "schooldata/orientation/TableMrv_Metier.h"
@@ -437,7 +438,6 @@ TCatalogueTablesMrv ConstruireCatalogue() {
   EnregistrerTableMrv_DisponibiliteRencontre(catalogue);
   // Grading periods by level and by class.
   EnregistrerTableMrv_RelationNiveauPeriodeNotation(catalogue);
-  EnregistrerTableMrv_RelationPeriodeNotationEleve(catalogue);
   EnregistrerTableMrv_RelationItemNiveau(catalogue);
   EnregistrerTableMrv_RelationItemNiveauPersonnel(catalogue);
   EnregistrerTableMrv_RelationItemNiveauProfesseur(catalogue);
@@ -513,7 +513,6 @@ TCatalogueTablesMrv ConstruireCatalogue() {
   EnregistrerTableMrv_RelationSymptomeMedicalPassageInfirmerie(catalogue);
   EnregistrerTableMrv_JeuCoefficient(catalogue);
   EnregistrerTableMrv_ItemLivretScolaire(catalogue);
-  EnregistrerTableMrv_InfosLivretScolaireEleve(catalogue);
   EnregistrerTableMrv_InfosDemandeRemplacement(catalogue);
   // Links of classes, forecast classes, national-database groups and councils.
   EnregistrerTableMrv_RelationClasseMatiere(catalogue);
@@ -524,19 +523,11 @@ TCatalogueTablesMrv ConstruireCatalogue() {
   // Assessments and grades, after the pupils and meta-subjects they point to.
   EnregistrerTableMrv_Service(catalogue);
   EnregistrerTableMrv_RelationPeriodeNotationService(catalogue);
-  EnregistrerTableMrv_RelationEleveService(catalogue);
-  EnregistrerTableMrv_Appreciation(catalogue);
-  EnregistrerTableMrv_AppreciationAnnuelle(catalogue);
-  EnregistrerTableMrv_AppreciationGenerique(catalogue);
   EnregistrerTableMrv_BasesProfesseurs(catalogue);
   EnregistrerTableMrv_Devoir(catalogue);
-  EnregistrerTableMrv_NoteDEleve(catalogue);
-  EnregistrerTableMrv_MasqueNote(catalogue);
-  EnregistrerTableMrv_NoteExamen(catalogue);
   EnregistrerTableMrv_CoefficientGeneral(catalogue);
   EnregistrerTableMrv_Competence(catalogue);
   EnregistrerTableMrv_ECTSEleve(catalogue);
-  EnregistrerTableMrv_CorrespondanceLivretScolaire(catalogue);
   EnregistrerTableMrv_LivretScolaire(catalogue);
   EnregistrerTableMrv_Evaluation(catalogue);
   EnregistrerTableMrv_AvisChefDEtablissement(catalogue);
@@ -614,10 +605,8 @@ TCatalogueTablesMrv ConstruireCatalogue() {
   EnregistrerTableMrv_SourceImportAuto(catalogue);
   // Quizzes and their publishers, the answers of their runs, assessment and
   // detachment links, digital-textbook links and progression folders.
-  EnregistrerTableMrv_QCMEditeur(catalogue);
+  EnregistrerTablesMrvNotation(catalogue);
   EnregistrerTableMrv_QCM(catalogue);
-  EnregistrerTableMrv_RelationExecutionQCMRepondant(catalogue);
-  EnregistrerTableMrv_RelationDevoirService(catalogue);
   EnregistrerTableMrv_RelationDetachementCDTRessource(catalogue);
   EnregistrerTableMrv_RelationIManuelProprietaire(catalogue);
   EnregistrerTableMrv_RelationIManuelRessource(catalogue);
@@ -626,7 +615,6 @@ TCatalogueTablesMrv ConstruireCatalogue() {
   EnregistrerTableMrv_SMSEnvoye(catalogue);
   EnregistrerTableMrv_Signature(catalogue);
   // The pupils' sets of coefficients.
-  EnregistrerTableMrv_RelationEleveJeuCoefficient(catalogue);
   // The links of homework-book entries to their contents and homework, of documents to them,
   // and of homework to its pupils.
   EnregistrerTableMrv_RelationTravailAFaireEleve(catalogue);

@@ -202,6 +202,7 @@
 #include "storage/tables/notation/RuzTableMrv_RelationPeriodeNotationService.h"
 #include "storage/tables/notation/RuzTableMrv_Service.h"
 #include "storage/tables/notation/RuzTableMrv_Simulation.h"
+#include "storage/tables/notation/TablesStockeesNotation.h"
 #include "storage/tables/orientation/RuzTableMrv_AvisOrientation.h"
 #include "storage/tables/orientation/RuzTableMrv_LiensOffreEtablissement.h"
 #include "storage/tables/orientation/RuzTableMrv_Metier.h"
@@ -428,8 +429,6 @@ const std::vector<TInstanciateurTable>& InstanciateursTablesMrv() {
         {TInstanciateurJeuCoefficient::kNomTable, &TInstanciateurJeuCoefficient::Instancier},
         {TInstanciateurItemLivretScolaire::kNomTable,
          &TInstanciateurItemLivretScolaire::Instancier},
-        {TInstanciateurInfosLivretScolaireEleve::kNomTable,
-         &TInstanciateurInfosLivretScolaireEleve::Instancier},
         {TInstanciateurInfosDemandeRemplacement::kNomTable,
          &TInstanciateurInfosDemandeRemplacement::Instancier},
         {TInstanciateurInspecteurPedagogique::kNomTable,
@@ -470,7 +469,6 @@ const std::vector<TInstanciateurTable>& InstanciateursTablesMrv() {
          &TInstanciateurConvocationVieScolaireEvenement::Instancier},
         {TInstanciateurMention::kNomTable, &TInstanciateurMention::Instancier},
         {TInstanciateurDevoir::kNomTable, &TInstanciateurDevoir::Instancier},
-        {TInstanciateurNoteDEleve::kNomTable, &TInstanciateurNoteDEleve::Instancier},
         {TInstanciateurCoefficientGeneral::kNomTable,
          &TInstanciateurCoefficientGeneral::Instancier},
         {TInstanciateurCompetence::kNomTable, &TInstanciateurCompetence::Instancier},
@@ -479,10 +477,6 @@ const std::vector<TInstanciateurTable>& InstanciateursTablesMrv() {
         {TInstanciateurECTSEleve::kNomTable, &TInstanciateurECTSEleve::Instancier},
         {TInstanciateurRelationPeriodeNotationService::kNomTable,
          &TInstanciateurRelationPeriodeNotationService::Instancier},
-        {TInstanciateurRelationEleveService::kNomTable,
-         &TInstanciateurRelationEleveService::Instancier},
-        {TInstanciateurCorrespondanceLivretScolaire::kNomTable,
-         &TInstanciateurCorrespondanceLivretScolaire::Instancier},
         {TInstanciateurEvaluation::kNomTable, &TInstanciateurEvaluation::Instancier},
         {TInstanciateurEvaluationHistorique::kNomTable,
          &TInstanciateurEvaluationHistorique::Instancier},
@@ -504,13 +498,6 @@ const std::vector<TInstanciateurTable>& InstanciateursTablesMrv() {
         {TInstanciateurProgrammationPunition::kNomTable,
          &TInstanciateurProgrammationPunition::Instancier},
         {TInstanciateurProgression::kNomTable, &TInstanciateurProgression::Instancier},
-        {TInstanciateurNoteExamen::kNomTable, &TInstanciateurNoteExamen::Instancier},
-        {TInstanciateurMasqueNote::kNomTable, &TInstanciateurMasqueNote::Instancier},
-        {TInstanciateurAppreciation::kNomTable, &TInstanciateurAppreciation::Instancier},
-        {TInstanciateurAppreciationAnnuelle::kNomTable,
-         &TInstanciateurAppreciationAnnuelle::Instancier},
-        {TInstanciateurAppreciationGenerique::kNomTable,
-         &TInstanciateurAppreciationGenerique::Instancier},
         {TInstanciateurBasesProfesseurs::kNomTable, &TInstanciateurBasesProfesseurs::Instancier},
         {TInstanciateurBulletin::kNomTable, &TInstanciateurBulletin::Instancier},
         {TInstanciateurMaquetteReleve::kNomTable, &TInstanciateurMaquetteReleve::Instancier},
@@ -704,12 +691,7 @@ const std::vector<TInstanciateurTable>& InstanciateursTablesMrv() {
          &TInstanciateurRelationBourseEleve::Instancier},
         {TInstanciateurRelationBourseEleveGEP::kNomTable,
          &TInstanciateurRelationBourseEleveGEP::Instancier},
-        {TInstanciateurQCMEditeur::kNomTable, &TInstanciateurQCMEditeur::Instancier},
         {TInstanciateurQCM::kNomTable, &TInstanciateurQCM::Instancier},
-        {TInstanciateurRelationExecutionQCMRepondant::kNomTable,
-         &TInstanciateurRelationExecutionQCMRepondant::Instancier},
-        {TInstanciateurRelationDevoirService::kNomTable,
-         &TInstanciateurRelationDevoirService::Instancier},
         {TInstanciateurRelationDetachementCDTRessource::kNomTable,
          &TInstanciateurRelationDetachementCDTRessource::Instancier},
         {TInstanciateurRelationIManuelProprietaire::kNomTable,
@@ -721,8 +703,6 @@ const std::vector<TInstanciateurTable>& InstanciateursTablesMrv() {
         {TInstanciateurSMSType::kNomTable, &TInstanciateurSMSType::Instancier},
         {TInstanciateurSMSEnvoye::kNomTable, &TInstanciateurSMSEnvoye::Instancier},
         {TInstanciateurSignature::kNomTable, &TInstanciateurSignature::Instancier},
-        {TInstanciateurRelationEleveJeuCoefficient::kNomTable,
-         &TInstanciateurRelationEleveJeuCoefficient::Instancier},
         {TInstanciateurResponsable::kNomTable, &TInstanciateurResponsable::Instancier},
         {TInstanciateurRencontre::kNomTable, &TInstanciateurRencontre::Instancier},
         {TInstanciateurRelationRencontreMatiere::kNomTable,
@@ -740,8 +720,6 @@ const std::vector<TInstanciateurTable>& InstanciateursTablesMrv() {
          &TInstanciateurRelationActeMedicalPassageInfirmerie::Instancier},
         {TInstanciateurRelationSymptomeMedicalPassageInfirmerie::kNomTable,
          &TInstanciateurRelationSymptomeMedicalPassageInfirmerie::Instancier},
-        {TInstanciateurRelationPeriodeNotationEleve::kNomTable,
-         &TInstanciateurRelationPeriodeNotationEleve::Instancier},
         {TInstanciateurRelationItemNiveau::kNomTable,
          &TInstanciateurRelationItemNiveau::Instancier},
         {TInstanciateurRelationItemNiveauPersonnel::kNomTable,
@@ -806,6 +784,7 @@ const std::vector<TInstanciateurTable>& InstanciateursTablesMrv() {
     AjouterInstanciateursContacts(liste);
     AjouterInstanciateursCahierDeTexte(liste);
     AjouterInstanciateursMatieres(liste);
+    AjouterInstanciateursNotation(liste);
     // Listed by folder here; registered in the base's load order.
     std::stable_sort(liste.begin(), liste.end(),
                      [](const TInstanciateurTable& AGauche, const TInstanciateurTable& ADroite) {

@@ -51,12 +51,10 @@ using essai::TBaseEtImage;
 
 TBaseEtImage ImageQuestionnairesEtManuels(const TypeVersion& AVersion, uint8_t AProduit) {
   return TBaseEtImage(AVersion, AProduit,
-                      {{TInstanciateurQCMEditeur::kNomTable, &TInstanciateurQCMEditeur::Instancier},
+                      {InstanciateurTableMrv("QCMEDITEUR"),
                        {TInstanciateurQCM::kNomTable, &TInstanciateurQCM::Instancier},
-                       {TInstanciateurRelationExecutionQCMRepondant::kNomTable,
-                        &TInstanciateurRelationExecutionQCMRepondant::Instancier},
-                       {TInstanciateurRelationDevoirService::kNomTable,
-                        &TInstanciateurRelationDevoirService::Instancier},
+                       InstanciateurTableMrv("RELATIONEXECUTIONQCMREPONDANT"),
+                       InstanciateurTableMrv("RELATIONDEVOIRSERVICE"),
                        {TInstanciateurRelationDetachementCDTRessource::kNomTable,
                         &TInstanciateurRelationDetachementCDTRessource::Instancier},
                        {TInstanciateurRelationIManuelProprietaire::kNomTable,
@@ -377,15 +375,13 @@ TEST(JeuxDeCoefficientsStockes, LectureSelonProduitEtReferences) {
                   {PQS_CALVANE, {1}, true}};
   for (const auto& un : versions) {
     TBaseEtImage image(un.Version, un.Produit,
-                       {{TInstanciateurRelationEleveJeuCoefficient::kNomTable,
-                         &TInstanciateurRelationEleveJeuCoefficient::Instancier}});
+                       {InstanciateurTableMrv("RELATIONELEVEJEUCOEFFICIENT")});
     EXPECT_EQ(image.Ruz->GetRuzDonneeParNom("RELATIONELEVEJEUCOEFFICIENT") != nullptr, un.Lue)
         << int(un.Produit);
   }
 
   TBaseEtImage image({24, 0, 0, 0}, PQS_CALVANE,
-                     {{TInstanciateurRelationEleveJeuCoefficient::kNomTable,
-                       &TInstanciateurRelationEleveJeuCoefficient::Instancier}});
+                     {InstanciateurTableMrv("RELATIONELEVEJEUCOEFFICIENT")});
   ASSERT_EQ(LigneAvecIdent(image.Base->Table<TXiEleve>(), 2), 1u);
   ASSERT_EQ(LigneAvecIdent(image.Base->Table<TXiJeuCoefficient>(), 3), 1u);
   ASSERT_EQ(LigneAvecIdent(image.Base->Table<TXiPeriodeNotation>(), 4), 1u);
@@ -521,7 +517,7 @@ TEST(QuestionnairesStockes, ReadingTheQuizzesInstallsThePublishersFiles) {
   auto ruz = CreerPossede<TRuzBaseMrv>(
       *base, 0, Creer<essai::TListeFormatsVide>(), TypeVersion{24, 0, 0, 0},
       std::vector<TInstanciateurTable>{
-          {TInstanciateurQCMEditeur::kNomTable, &TInstanciateurQCMEditeur::Instancier},
+          InstanciateurTableMrv("QCMEDITEUR"),
           {TInstanciateurQCM::kNomTable, &TInstanciateurQCM::Instancier}});
   ruz->SetProduitLu(PQS_CALVANE);
   ruz->InstancierPourVersion({24, 0, 5, 0}, true);
