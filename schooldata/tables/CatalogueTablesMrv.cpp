@@ -218,6 +218,7 @@
 #include "schooldata/professeurs/TableMrv_RelationProfsIncompatibles.h"
 #include "schooldata/professeurs/TableMrv_RelationProgressionProfesseur.h"
 #include "schooldata/professeurs/TableMrv_RelationRemplacantMatiere.h"
+#include "schooldata/professeurs/TablesMrvProfesseurs.h"
 #include "schooldata/profils/TableMrv_AutorisationPersonnel.h"
 #include "schooldata/profils/TableMrv_AutorisationProfesseur.h"
 #include "schooldata/publication/TableMrv_PublicationSurInternet.h"
@@ -523,7 +524,6 @@ TCatalogueTablesMrv ConstruireCatalogue() {
   // Assessments and grades, after the pupils and meta-subjects they point to.
   EnregistrerTableMrv_Service(catalogue);
   EnregistrerTableMrv_RelationPeriodeNotationService(catalogue);
-  EnregistrerTableMrv_BasesProfesseurs(catalogue);
   EnregistrerTableMrv_Devoir(catalogue);
   EnregistrerTableMrv_CoefficientGeneral(catalogue);
   EnregistrerTableMrv_Competence(catalogue);
@@ -574,12 +574,10 @@ TCatalogueTablesMrv ConstruireCatalogue() {
   EnregistrerTableMrv_RelationStageProfesseur(catalogue);
   EnregistrerTableMrv_RelationSessionDeStageRessource(catalogue);
   EnregistrerTableMrv_RelationStagePeriodeNotation(catalogue);
-  EnregistrerTableMrv_RelationProfNiveau(catalogue);
+  EnregistrerTablesMrvProfesseurs(catalogue);
   EnregistrerTableMrv_RelationProfesseurEtablissementVS(catalogue);
   EnregistrerTableMrv_RelationProfesseurProfesseurGEP(catalogue);
   EnregistrerTableMrv_RelationProfessionSituation(catalogue);
-  EnregistrerTableMrv_RelationProfMatiere(catalogue);
-  EnregistrerTableMrv_RelationProfPoleDisciplinaire(catalogue);
   // Families of elements and of ready-made appraisals.
   EnregistrerTablesMrvFamilles(catalogue);
   // Parent-teacher meeting sessions.
@@ -608,8 +606,6 @@ TCatalogueTablesMrv ConstruireCatalogue() {
   EnregistrerTablesMrvNotation(catalogue);
   EnregistrerTableMrv_QCM(catalogue);
   EnregistrerTableMrv_RelationDetachementCDTRessource(catalogue);
-  EnregistrerTableMrv_RelationIManuelProprietaire(catalogue);
-  EnregistrerTableMrv_RelationIManuelRessource(catalogue);
   EnregistrerTableMrv_RelationDossierProgressionElement(catalogue);
   // The journal of sent SMS and the signatures of letters.
   EnregistrerTableMrv_SMSEnvoye(catalogue);

@@ -47,10 +47,7 @@ void EnregistrerTablesPersonnesMrv(TCatalogueTablesMrv& ACatalogue) {
   EnregistrerTableMrv_Eleve(ACatalogue);
   EnregistrerTableMrv_Statut(ACatalogue);
   EnregistrerTableMrv_InspecteurPedagogique(ACatalogue);
-  EnregistrerTableMrv_ContraintesProfesseur(ACatalogue);
   EnregistrerTableMrv_Professeur(ACatalogue);
-  EnregistrerTableMrv_RelationProfesseurDiscipline(ACatalogue);
-  EnregistrerTableMrv_RelationInspecteurDiscipline(ACatalogue);
   EnregistrerTableMrv_Classe(ACatalogue);
   EnregistrerTableMrv_Partition(ACatalogue);
   EnregistrerTableMrv_PartieDeClasse(ACatalogue);

@@ -238,6 +238,7 @@
 #include "storage/tables/professeurs/RuzTableMrv_RelationsIManuel.h"
 #include "storage/tables/professeurs/RuzTableMrv_RelationsSimplesProfesseur.h"
 #include "storage/tables/professeurs/RuzTableMrv_Statut.h"
+#include "storage/tables/professeurs/TablesStockeesProfesseurs.h"
 #include "storage/tables/profils/RuzTableMrv_AutorisationPersonnel.h"
 #include "storage/tables/profils/RuzTableMrv_AutorisationProfesseur.h"
 #include "storage/tables/publication/RuzTableMrv_PublicationSurInternet.h"
@@ -338,8 +339,6 @@ const std::vector<TInstanciateurTable>& InstanciateursTablesMrv() {
         {TInstanciateurPreselectionSemaine::kNomTable,
          &TInstanciateurPreselectionSemaine::Instancier},
         {TInstanciateurContraintesClasse::kNomTable, &TInstanciateurContraintesClasse::Instancier},
-        {TInstanciateurContraintesProfesseur::kNomTable,
-         &TInstanciateurContraintesProfesseur::Instancier},
         {TInstanciateurDemiJourneeFermeeDEP::kNomTable,
          &TInstanciateurDemiJourneeFermeeDEP::Instancier},
         {TInstanciateurDisponibilite::kNomTable, &TInstanciateurDisponibilite::Instancier},
@@ -498,7 +497,6 @@ const std::vector<TInstanciateurTable>& InstanciateursTablesMrv() {
         {TInstanciateurProgrammationPunition::kNomTable,
          &TInstanciateurProgrammationPunition::Instancier},
         {TInstanciateurProgression::kNomTable, &TInstanciateurProgression::Instancier},
-        {TInstanciateurBasesProfesseurs::kNomTable, &TInstanciateurBasesProfesseurs::Instancier},
         {TInstanciateurBulletin::kNomTable, &TInstanciateurBulletin::Instancier},
         {TInstanciateurMaquetteReleve::kNomTable, &TInstanciateurMaquetteReleve::Instancier},
         {TInstanciateurPilierDeCompetence::kNomTable,
@@ -572,20 +570,10 @@ const std::vector<TInstanciateurTable>& InstanciateursTablesMrv() {
          &TInstanciateurRelationOrientationNiveau::Instancier},
         {TInstanciateurRelationSpecialiteEtablissement::kNomTable,
          &TInstanciateurRelationSpecialiteEtablissement::Instancier},
-        {TInstanciateurRelationInspecteurDiscipline::kNomTable,
-         &TInstanciateurRelationInspecteurDiscipline::Instancier},
-        {TInstanciateurRelationProfesseurDiscipline::kNomTable,
-         &TInstanciateurRelationProfesseurDiscipline::Instancier},
         {TInstanciateurRelationProfesseurEtablissementVS::kNomTable,
          &TInstanciateurRelationProfesseurEtablissementVS::Instancier},
         {TInstanciateurRelationProfesseurProfesseurGEP::kNomTable,
          &TInstanciateurRelationProfesseurProfesseurGEP::Instancier},
-        {TInstanciateurRelationProfMatiere::kNomTable,
-         &TInstanciateurRelationProfMatiere::Instancier},
-        {TInstanciateurRelationProfPoleDisciplinaire::kNomTable,
-         &TInstanciateurRelationProfPoleDisciplinaire::Instancier},
-        {TInstanciateurRelationProfNiveau::kNomTable,
-         &TInstanciateurRelationProfNiveau::Instancier},
         {TInstanciateurRelationProfessionSituation::kNomTable,
          &TInstanciateurRelationProfessionSituation::Instancier},
         {TInstanciateurRelationStageMaitreDeStage::kNomTable,
@@ -694,10 +682,6 @@ const std::vector<TInstanciateurTable>& InstanciateursTablesMrv() {
         {TInstanciateurQCM::kNomTable, &TInstanciateurQCM::Instancier},
         {TInstanciateurRelationDetachementCDTRessource::kNomTable,
          &TInstanciateurRelationDetachementCDTRessource::Instancier},
-        {TInstanciateurRelationIManuelProprietaire::kNomTable,
-         &TInstanciateurRelationIManuelProprietaire::Instancier},
-        {TInstanciateurRelationIManuelRessource::kNomTable,
-         &TInstanciateurRelationIManuelRessource::Instancier},
         {TInstanciateurRelationDossierProgressionElement::kNomTable,
          &TInstanciateurRelationDossierProgressionElement::Instancier},
         {TInstanciateurSMSType::kNomTable, &TInstanciateurSMSType::Instancier},
@@ -785,6 +769,7 @@ const std::vector<TInstanciateurTable>& InstanciateursTablesMrv() {
     AjouterInstanciateursCahierDeTexte(liste);
     AjouterInstanciateursMatieres(liste);
     AjouterInstanciateursNotation(liste);
+    AjouterInstanciateursProfesseurs(liste);
     // Listed by folder here; registered in the base's load order.
     std::stable_sort(liste.begin(), liste.end(),
                      [](const TInstanciateurTable& AGauche, const TInstanciateurTable& ADroite) {

@@ -4,6 +4,7 @@
 #include "foundation/serialisation/InfoTypeRecord.h"
 #include "foundation/tests/OctetsEssai.h"
 #include "schooldata/salles/TableMrv_Salle.h"
+#include "storage/tables/InstanciateursDomaine.h"
 #include "storage/tables/classes/RuzTableMrv_ContraintesClasse.h"
 #include "storage/tables/cours/RuzTableMrv_Disponibilite.h"
 #include "storage/tables/dep/RuzTableMrv_DemiJourneeFermeeDEP.h"
@@ -20,8 +21,7 @@ TBaseEtImage ImageContraintesEtDisponibilites(const TypeVersion& AVersion, uint8
   return TBaseEtImage(
       AVersion, AProduit,
       {{TInstanciateurContraintesClasse::kNomTable, &TInstanciateurContraintesClasse::Instancier},
-       {TInstanciateurContraintesProfesseur::kNomTable,
-        &TInstanciateurContraintesProfesseur::Instancier},
+       InstanciateurTableMrv("CONTRAINTESPROFESSEUR"),
        {TInstanciateurDemiJourneeFermeeDEP::kNomTable,
         &TInstanciateurDemiJourneeFermeeDEP::Instancier},
        {TInstanciateurDisponibilite::kNomTable, &TInstanciateurDisponibilite::Instancier}});

@@ -57,10 +57,8 @@ TBaseEtImage ImageQuestionnairesEtManuels(const TypeVersion& AVersion, uint8_t A
                        InstanciateurTableMrv("RELATIONDEVOIRSERVICE"),
                        {TInstanciateurRelationDetachementCDTRessource::kNomTable,
                         &TInstanciateurRelationDetachementCDTRessource::Instancier},
-                       {TInstanciateurRelationIManuelProprietaire::kNomTable,
-                        &TInstanciateurRelationIManuelProprietaire::Instancier},
-                       {TInstanciateurRelationIManuelRessource::kNomTable,
-                        &TInstanciateurRelationIManuelRessource::Instancier},
+                       InstanciateurTableMrv("RELATIONIMANUELPROPRIETAIRE"),
+                       InstanciateurTableMrv("RELATIONIMANUELRESSOURCE"),
                        InstanciateurTableMrv("RELATIONDOSSIERPROGRESSION"),
                        {TInstanciateurRelationDossierProgressionElement::kNomTable,
                         &TInstanciateurRelationDossierProgressionElement::Instancier}});

@@ -5,6 +5,7 @@
 #include "foundation/objet/ProduitsQuelm.h"
 #include "foundation/tests/OctetsEssai.h"
 #include "schooldata/professeurs/TableMrv_Professeur.h"
+#include "storage/tables/InstanciateursDomaine.h"
 #include "storage/tables/professeurs/RuzTableMrv_BasesProfesseurs.h"
 #include "storage/tests/BaseMrvEssai.h"
 
@@ -15,9 +16,7 @@ using essai::Messages;
 using essai::TBaseEtImage;
 
 TBaseEtImage ImageBasesProfesseurs(const TypeVersion& AVersion, uint8_t AProduit) {
-  return TBaseEtImage(
-      AVersion, AProduit,
-      {{TInstanciateurBasesProfesseurs::kNomTable, &TInstanciateurBasesProfesseurs::Instancier}});
+  return TBaseEtImage(AVersion, AProduit, {InstanciateurTableMrv("BASESPROFESSEURS")});
 }
 
 // Teacher 0x41 at number 1, created without the reference checks.

@@ -4,6 +4,7 @@
 #include "foundation/tests/OctetsEssai.h"
 #include "schooldata/matieres/TableMrv_Discipline.h"
 #include "schooldata/professeurs/TableMrv_Professeur.h"
+#include "storage/tables/InstanciateursDomaine.h"
 #include "storage/tables/professeurs/RuzTableMrv_LiensEnseignants.h"
 #include "storage/tests/BaseMrvEssai.h"
 
@@ -14,8 +15,7 @@ using essai::TBaseEtImage;
 
 TBaseEtImage ImageRelationProfesseurDiscipline(const TypeVersion& AVersion) {
   return TBaseEtImage(AVersion, PQS_MORVEX,
-                      {{TInstanciateurRelationProfesseurDiscipline::kNomTable,
-                        &TInstanciateurRelationProfesseurDiscipline::Instancier}});
+                      {InstanciateurTableMrv("RELATIONPROFESSEURDISCIPLINE")});
 }
 
 // Only bases from 24.0.0.0 hold the table, whatever the product.
