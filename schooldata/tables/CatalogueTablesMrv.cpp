@@ -205,6 +205,7 @@
 #include "schooldata/previsionnel/TableMrv_ServicePrevisionnel.h"
 #include "schooldata/previsionnel/TableMrv_StructureClassePrev.h"
 #include "schooldata/previsionnel/TableMrv_StructurePRV.h"
+#include "schooldata/previsionnel/TablesMrvPrevisionnel.h"
 #include "schooldata/professeurs/TableMrv_BasesProfesseurs.h"
 #include "schooldata/professeurs/TableMrv_IManuel.h"
 #include "schooldata/professeurs/TableMrv_RelationIManuelProprietaire.h"
@@ -396,11 +397,8 @@ TCatalogueTablesMrv ConstruireCatalogue() {
   EnregistrerTablesMrvMatieres(catalogue);
   // Next year's forecast.
   EnregistrerTableMrv_ClassePrev(catalogue);
-  EnregistrerTableMrv_AlignementPrevisionnel(catalogue);
-  EnregistrerTableMrv_AlignementMatierePrevisionnel(catalogue);
-  EnregistrerTableMrv_ServicePrevisionnel(catalogue);
+  EnregistrerTablesMrvPrevisionnel(catalogue);
   EnregistrerTableMrv_CoursPrevisionnel(catalogue);
-  EnregistrerTableMrv_ProfesseurPrevisionnel(catalogue);
   // Orientation.
   EnregistrerTableMrv_Mention(catalogue);
   EnregistrerTableMrv_Nature(catalogue);
@@ -457,8 +455,6 @@ TCatalogueTablesMrv ConstruireCatalogue() {
   EnregistrerTableMrv_RelationEvaluationSousItem(catalogue);
   EnregistrerTableMrv_RelationEvaluationEleve(catalogue);
   EnregistrerTableMrv_Recreation(catalogue);
-  EnregistrerTableMrv_StructureClassePrev(catalogue);
-  EnregistrerTableMrv_StructurePRV(catalogue);
   EnregistrerTableMrv_ServiceGEP(catalogue);
   EnregistrerTableMrv_SaisiePrecision(catalogue);
   EnregistrerTableMrv_RelationPeriodeNotationClasse(catalogue);
@@ -517,7 +513,6 @@ TCatalogueTablesMrv ConstruireCatalogue() {
   EnregistrerTableMrv_InfosDemandeRemplacement(catalogue);
   // Links of classes, forecast classes, national-database groups and councils.
   EnregistrerTableMrv_RelationClasseMatiere(catalogue);
-  EnregistrerTableMrv_RelationClassePrevMEF(catalogue);
   EnregistrerTableMrv_RelationGroupeEleveGEP(catalogue);
   EnregistrerTableMrv_RelationGroupeDivisionGEP(catalogue);
   EnregistrerTableMrv_RelationConseilCoursMaintenu(catalogue);
@@ -559,8 +554,6 @@ TCatalogueTablesMrv ConstruireCatalogue() {
   // Links of subjects and MEF, the forecast, the establishments' offer,
   // teachers and internships.
   EnregistrerTableMrv_RelationRelationsMatiereMEF(catalogue);
-  EnregistrerTableMrv_RelationServicesPrevisionnels(catalogue);
-  EnregistrerTableMrv_RelationStructureMatiereMEF(catalogue);
   EnregistrerTableMrv_RelationServicePrevisionnelMatiereMEF(catalogue);
   EnregistrerTableMrv_RelationStructureServiceClassePrev(catalogue);
   EnregistrerTableMrv_RelationProfesseurPrevisionnel(catalogue);

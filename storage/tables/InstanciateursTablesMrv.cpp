@@ -227,6 +227,7 @@
 #include "storage/tables/previsionnel/RuzTableMrv_ServicePrevisionnel.h"
 #include "storage/tables/previsionnel/RuzTableMrv_StructureClassePrev.h"
 #include "storage/tables/previsionnel/RuzTableMrv_StructurePRV.h"
+#include "storage/tables/previsionnel/TablesStockeesPrevisionnel.h"
 #include "storage/tables/professeurs/RuzTableMrv_BasesProfesseurs.h"
 #include "storage/tables/professeurs/RuzTableMrv_ContraintesProfesseur.h"
 #include "storage/tables/professeurs/RuzTableMrv_IManuel.h"
@@ -410,10 +411,6 @@ const std::vector<TInstanciateurTable>& InstanciateursTablesMrv() {
         {TInstanciateurObservationIndividuEleve::kNomTable,
          &TInstanciateurObservationIndividuEleve::Instancier},
         {TInstanciateurAHE::kNomTable, &TInstanciateurAHE::Instancier},
-        {TInstanciateurAlignementPrevisionnel::kNomTable,
-         &TInstanciateurAlignementPrevisionnel::Instancier},
-        {TInstanciateurAlignementMatierePrevisionnel::kNomTable,
-         &TInstanciateurAlignementMatierePrevisionnel::Instancier},
         {TInstanciateurAlternance::kNomTable, &TInstanciateurAlternance::Instancier},
         {TInstanciateurAnnulationCours::kNomTable, &TInstanciateurAnnulationCours::Instancier},
         {TInstanciateurInfoMedicale::kNomTable, &TInstanciateurInfoMedicale::Instancier},
@@ -445,8 +442,6 @@ const std::vector<TInstanciateurTable>& InstanciateursTablesMrv() {
         {TInstanciateurProfesseurGEP::kNomTable, &TInstanciateurProfesseurGEP::Instancier},
         {TInstanciateurProfesseurHistorique::kNomTable,
          &TInstanciateurProfesseurHistorique::Instancier},
-        {TInstanciateurProfesseurPrevisionnel::kNomTable,
-         &TInstanciateurProfesseurPrevisionnel::Instancier},
         {TInstanciateurClassePrev::kNomTable, &TInstanciateurClassePrev::Instancier},
         {TInstanciateurCoursPrevisionnel::kNomTable, &TInstanciateurCoursPrevisionnel::Instancier},
         {TInstanciateurClasse::kNomTable, &TInstanciateurClasse::Instancier},
@@ -544,16 +539,12 @@ const std::vector<TInstanciateurTable>& InstanciateursTablesMrv() {
          &TInstanciateurInternetRelationRepasAliment::Instancier},
         {TInstanciateurRelationClasseMatiere::kNomTable,
          &TInstanciateurRelationClasseMatiere::Instancier},
-        {TInstanciateurRelationClassePrevMef::kNomTable,
-         &TInstanciateurRelationClassePrevMef::Instancier},
         {TInstanciateurRelationGroupeEleveGEP::kNomTable,
          &TInstanciateurRelationGroupeEleveGEP::Instancier},
         {TInstanciateurRelationConseilCoursMaintenu::kNomTable,
          &TInstanciateurRelationConseilCoursMaintenu::Instancier},
         {TInstanciateurRelationGroupeDivisionGEP::kNomTable,
          &TInstanciateurRelationGroupeDivisionGEP::Instancier},
-        {TInstanciateurRelationStructureMatiereMEF::kNomTable,
-         &TInstanciateurRelationStructureMatiereMEF::Instancier},
         {TInstanciateurRelationServicePrevisionnelMatiereMEF::kNomTable,
          &TInstanciateurRelationServicePrevisionnelMatiereMEF::Instancier},
         {TInstanciateurRelationStructureServiceClassePrev::kNomTable,
@@ -586,8 +577,6 @@ const std::vector<TInstanciateurTable>& InstanciateursTablesMrv() {
          &TInstanciateurRelationStagePeriodeNotation::Instancier},
         {TInstanciateurRelationProgressionProfesseur::kNomTable,
          &TInstanciateurRelationProgressionProfesseur::Instancier},
-        {TInstanciateurRelationServicesPrevisionnels::kNomTable,
-         &TInstanciateurRelationServicesPrevisionnels::Instancier},
         {TInstanciateurRelationMatiereMEF::kNomTable,
          &TInstanciateurRelationMatiereMEF::Instancier},
         {TInstanciateurRelationRelationsMatiereMEF::kNomTable,
@@ -742,14 +731,9 @@ const std::vector<TInstanciateurTable>& InstanciateursTablesMrv() {
         {TInstanciateurRelationEvaluationSousItem::kNomTable,
          &TInstanciateurRelationEvaluationSousItem::Instancier},
         {TInstanciateurRecreation::kNomTable, &TInstanciateurRecreation::Instancier},
-        {TInstanciateurStructureClassePrev::kNomTable,
-         &TInstanciateurStructureClassePrev::Instancier},
-        {TInstanciateurStructurePRV::kNomTable, &TInstanciateurStructurePRV::Instancier},
         {TInstanciateurSessionConseil::kNomTable, &TInstanciateurSessionConseil::Instancier},
         {TInstanciateurServiceGEP::kNomTable, &TInstanciateurServiceGEP::Instancier},
         {TInstanciateurSaisiePrecision::kNomTable, &TInstanciateurSaisiePrecision::Instancier},
-        {TInstanciateurServicePrevisionnel::kNomTable,
-         &TInstanciateurServicePrevisionnel::Instancier},
         {TInstanciateurSimulation::kNomTable, &TInstanciateurSimulation::Instancier},
         {TInstanciateurRelationClasseSimulation::kNomTable,
          &TInstanciateurRelationClasseSimulation::Instancier},
@@ -770,6 +754,7 @@ const std::vector<TInstanciateurTable>& InstanciateursTablesMrv() {
     AjouterInstanciateursMatieres(liste);
     AjouterInstanciateursNotation(liste);
     AjouterInstanciateursProfesseurs(liste);
+    AjouterInstanciateursPrevisionnel(liste);
     // Listed by folder here; registered in the base's load order.
     std::stable_sort(liste.begin(), liste.end(),
                      [](const TInstanciateurTable& AGauche, const TInstanciateurTable& ADroite) {

@@ -7,6 +7,7 @@
 #include "schooldata/matieres/TableMrv_Discipline.h"
 #include "schooldata/matieres/TableMrv_Matiere.h"
 #include "schooldata/previsionnel/TableMrv_AlignementMatierePrevisionnel.h"
+#include "storage/tables/InstanciateursDomaine.h"
 #include "storage/tables/previsionnel/RuzTableMrv_ProfesseurPrevisionnel.h"
 #include "storage/tests/BaseMrvEssai.h"
 
@@ -16,9 +17,7 @@ namespace {
 using essai::TBaseEtImage;
 
 TBaseEtImage ImageProfesseursPrev(const TypeVersion& AVersion, uint8_t AProduit = PQS_CALVANE) {
-  return TBaseEtImage(AVersion, AProduit,
-                      {{TInstanciateurProfesseurPrevisionnel::kNomTable,
-                        &TInstanciateurProfesseurPrevisionnel::Instancier}});
+  return TBaseEtImage(AVersion, AProduit, {InstanciateurTableMrv("PROFESSEURPREVISIONNEL")});
 }
 
 TEST(ProfesseursPrevisionnelsStockes, PremiereVersionSelonProduit) {

@@ -7,6 +7,7 @@
 #include "foundation/tests/OctetsEssai.h"
 #include "schooldata/matieres/TableMrv_Discipline.h"
 #include "schooldata/professeurs/TableMrv_Professeur.h"
+#include "storage/tables/InstanciateursDomaine.h"
 #include "storage/tables/previsionnel/RuzTableMrv_StructureClassePrev.h"
 #include "storage/tables/previsionnel/RuzTableMrv_StructurePRV.h"
 #include "storage/tests/BaseMrvEssai.h"
@@ -20,9 +21,7 @@ using essai::TBaseEtImage;
 TBaseEtImage ImageStructures(const TypeVersion& AVersion, uint8_t AProduit = PQS_CALVANE) {
   return TBaseEtImage(
       AVersion, AProduit,
-      {{TInstanciateurStructurePRV::kNomTable, &TInstanciateurStructurePRV::Instancier},
-       {TInstanciateurStructureClassePrev::kNomTable,
-        &TInstanciateurStructureClassePrev::Instancier}});
+      {InstanciateurTableMrv("STRUCTUREPRV"), InstanciateurTableMrv("STRUCTURECLASSEPREV")});
 }
 
 Octets BlocStructures(const Octets& ALigne) {
