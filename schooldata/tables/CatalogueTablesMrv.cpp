@@ -291,6 +291,7 @@
 #include "schooldata/viescolaire/TableMrv_Sanction.h"
 #include "schooldata/viescolaire/TableMrv_SessionConseil.h"
 #include "schooldata/viescolaire/TableMrv_StructureAccueil.h"
+#include "schooldata/viescolaire/TablesMrvVieScolaire.h"
 
 namespace calvane {
 
@@ -428,11 +429,8 @@ TCatalogueTablesMrv ConstruireCatalogue() {
   EnregistrerTablesMrv_Historique(catalogue);
   // Councils and school-life convocations.
   EnregistrerTableMrv_SessionConseil(catalogue);
-  EnregistrerTableMrv_HoraireSession(catalogue);
   EnregistrerTableMrv_IndisponibiliteParticipantConseil(catalogue);
   EnregistrerTableMrv_ConseilDeClasse(catalogue);
-  EnregistrerTableMrv_IndisponibiliteConseil(catalogue);
-  EnregistrerTableMrv_CoursGenantSession(catalogue);
   EnregistrerTableMrv_ContrainteMatiereClasse(catalogue);
   EnregistrerTableMrv_DisponibiliteRencontre(catalogue);
   // Grading periods by level and by class.
@@ -468,9 +466,7 @@ TCatalogueTablesMrv ConstruireCatalogue() {
   EnregistrerTableMrv_NaturePunition(catalogue);
   EnregistrerTableMrv_NatureSanction(catalogue);
   // Exemptions and school-life files, after the events their elements point to.
-  EnregistrerTableMrv_Dispense(catalogue);
   EnregistrerTableMrv_LieuDossier(catalogue);
-  EnregistrerTableMrv_ReportPunition(catalogue);
   EnregistrerTableMrv_ObjetDossier(catalogue);
   EnregistrerTableMrv_Punition(catalogue);
   // After the punishments it may have given.
@@ -481,12 +477,8 @@ TCatalogueTablesMrv ConstruireCatalogue() {
   EnregistrerTableMrv_ActeurDossier(catalogue);
   EnregistrerTableMrv_Dossier(catalogue);
   EnregistrerTableMrv_ElementDossier(catalogue);
-  EnregistrerTableMrv_ProgrammationPunition(catalogue);
   // Memos, observations and the infirmary's acts.
-  EnregistrerTableMrv_MemoEleve(catalogue);
   EnregistrerTableMrv_Observation(catalogue);
-  EnregistrerTableMrv_ObservationIndividuEleve(catalogue);
-  EnregistrerTableMrv_RelationObservationIndividu(catalogue);
   // Convocations after their motives, their events after the events they point to.
   EnregistrerTableMrv_ConvocationVieScolaire(catalogue);
   EnregistrerTableMrv_ConvocationVieScolaireEvenement(catalogue);
@@ -497,7 +489,7 @@ TCatalogueTablesMrv ConstruireCatalogue() {
   EnregistrerTableMrv_RelationEleveGEPResponsableGEP(catalogue);
   EnregistrerTableMrv_RelationProfesseurGEPDisciplineGEP(catalogue);
   EnregistrerTableMrv_Media(catalogue);
-  EnregistrerTableMrv_Communication(catalogue);
+  EnregistrerTablesMrvVieScolaire(catalogue);
   EnregistrerTableMrv_Metier(catalogue);
   EnregistrerTableMrv_OffreDeStage(catalogue);
   EnregistrerTableMrv_RelationEtablissementLV1(catalogue);
@@ -515,7 +507,6 @@ TCatalogueTablesMrv ConstruireCatalogue() {
   EnregistrerTableMrv_RelationClasseMatiere(catalogue);
   EnregistrerTableMrv_RelationGroupeEleveGEP(catalogue);
   EnregistrerTableMrv_RelationGroupeDivisionGEP(catalogue);
-  EnregistrerTableMrv_RelationConseilCoursMaintenu(catalogue);
   // Assessments and grades, after the pupils and meta-subjects they point to.
   EnregistrerTableMrv_Service(catalogue);
   EnregistrerTableMrv_RelationPeriodeNotationService(catalogue);
@@ -530,7 +521,6 @@ TCatalogueTablesMrv ConstruireCatalogue() {
   EnregistrerTableMrv_PoleDisciplinaire(catalogue);
   EnregistrerTableMrv_ExecutionQCM(catalogue);
   // The canteen's daily control.
-  EnregistrerTableMrv_ControleDemiPension(catalogue);
   // The base's operations journal.
   EnregistrerTableMrv_InformationBase(catalogue);
   // Timetable violations, after every resource they name.

@@ -301,6 +301,7 @@
 #include "storage/tables/viescolaire/RuzTableMrv_Sanction.h"
 #include "storage/tables/viescolaire/RuzTableMrv_SessionConseil.h"
 #include "storage/tables/viescolaire/RuzTableMrv_StructureAccueil.h"
+#include "storage/tables/viescolaire/TablesStockeesVieScolaire.h"
 
 namespace calvane {
 
@@ -353,9 +354,6 @@ const std::vector<TInstanciateurTable>& InstanciateursTablesMrv() {
         {TInstanciateurPartieDeClasse::kNomTable, &TInstanciateurPartieDeClasse::Instancier},
         {TInstanciateurPrioriteRessourceGroupeDeSalles::kNomTable,
          &TInstanciateurPrioriteRessourceGroupeDeSalles::Instancier},
-        {TInstanciateurHoraireSession::kNomTable, &TInstanciateurHoraireSession::Instancier},
-        {TInstanciateurIndisponibiliteConseil::kNomTable,
-         &TInstanciateurIndisponibiliteConseil::Instancier},
         {TInstanciateurIndisponibiliteParticipantConseil::kNomTable,
          &TInstanciateurIndisponibiliteParticipantConseil::Instancier},
         {TInstanciateurHorsEquipePedagogiqueRestreinte::kNomTable,
@@ -363,8 +361,6 @@ const std::vector<TInstanciateurTable>& InstanciateursTablesMrv() {
         {TInstanciateurIManuel::kNomTable, &TInstanciateurIManuel::Instancier},
         {TInstanciateurContrainteMatiereClasse::kNomTable,
          &TInstanciateurContrainteMatiereClasse::Instancier},
-        {TInstanciateurCoursGenantSession::kNomTable,
-         &TInstanciateurCoursGenantSession::Instancier},
         {TInstanciateurDisponibiliteRencontre::kNomTable,
          &TInstanciateurDisponibiliteRencontre::Instancier},
         {TInstanciateurMEFStat4GEP::kNomTable, &TInstanciateurMEFStat4GEP::Instancier},
@@ -398,18 +394,12 @@ const std::vector<TInstanciateurTable>& InstanciateursTablesMrv() {
         {TInstanciateurEleveGEP::kNomTable, &TInstanciateurEleveGEP::Instancier},
         {TInstanciateurEleveHistorique::kNomTable, &TInstanciateurEleveHistorique::Instancier},
         {TInstanciateurDossierMedical::kNomTable, &TInstanciateurDossierMedical::Instancier},
-        {TInstanciateurControleDemiPension::kNomTable,
-         &TInstanciateurControleDemiPension::Instancier},
         {TInstanciateurDossier::kNomTable, &TInstanciateurDossier::Instancier},
         {TInstanciateurElementDossier::kNomTable, &TInstanciateurElementDossier::Instancier},
-        {TInstanciateurDispense::kNomTable, &TInstanciateurDispense::Instancier},
         {TInstanciateurObjetDossier::kNomTable, &TInstanciateurObjetDossier::Instancier},
         {TInstanciateurActeurDossier::kNomTable, &TInstanciateurActeurDossier::Instancier},
         {TInstanciateurMemoCours::kNomTable, &TInstanciateurMemoCours::Instancier},
-        {TInstanciateurMemoEleve::kNomTable, &TInstanciateurMemoEleve::Instancier},
         {TInstanciateurObservation::kNomTable, &TInstanciateurObservation::Instancier},
-        {TInstanciateurObservationIndividuEleve::kNomTable,
-         &TInstanciateurObservationIndividuEleve::Instancier},
         {TInstanciateurAHE::kNomTable, &TInstanciateurAHE::Instancier},
         {TInstanciateurAlternance::kNomTable, &TInstanciateurAlternance::Instancier},
         {TInstanciateurAnnulationCours::kNomTable, &TInstanciateurAnnulationCours::Instancier},
@@ -431,7 +421,6 @@ const std::vector<TInstanciateurTable>& InstanciateursTablesMrv() {
          &TInstanciateurInspecteurPedagogique::Instancier},
         {TInstanciateurLiveEdu::kNomTable, &TInstanciateurLiveEdu::Instancier},
         {TInstanciateurMedia::kNomTable, &TInstanciateurMedia::Instancier},
-        {TInstanciateurCommunication::kNomTable, &TInstanciateurCommunication::Instancier},
         {TInstanciateurPublicationSurInternet::kNomTable,
          &TInstanciateurPublicationSurInternet::Instancier},
         {TInstanciateurMetier::kNomTable, &TInstanciateurMetier::Instancier},
@@ -489,8 +478,6 @@ const std::vector<TInstanciateurTable>& InstanciateursTablesMrv() {
         {TInstanciateurService::kNomTable, &TInstanciateurService::Instancier},
         {TInstanciateurProfession::kNomTable, &TInstanciateurProfession::Instancier},
         {TInstanciateurPrecisionDroit::kNomTable, &TInstanciateurPrecisionDroit::Instancier},
-        {TInstanciateurProgrammationPunition::kNomTable,
-         &TInstanciateurProgrammationPunition::Instancier},
         {TInstanciateurProgression::kNomTable, &TInstanciateurProgression::Instancier},
         {TInstanciateurBulletin::kNomTable, &TInstanciateurBulletin::Instancier},
         {TInstanciateurMaquetteReleve::kNomTable, &TInstanciateurMaquetteReleve::Instancier},
@@ -541,8 +528,6 @@ const std::vector<TInstanciateurTable>& InstanciateursTablesMrv() {
          &TInstanciateurRelationClasseMatiere::Instancier},
         {TInstanciateurRelationGroupeEleveGEP::kNomTable,
          &TInstanciateurRelationGroupeEleveGEP::Instancier},
-        {TInstanciateurRelationConseilCoursMaintenu::kNomTable,
-         &TInstanciateurRelationConseilCoursMaintenu::Instancier},
         {TInstanciateurRelationGroupeDivisionGEP::kNomTable,
          &TInstanciateurRelationGroupeDivisionGEP::Instancier},
         {TInstanciateurRelationServicePrevisionnelMatiereMEF::kNomTable,
@@ -684,9 +669,6 @@ const std::vector<TInstanciateurTable>& InstanciateursTablesMrv() {
          &TInstanciateurRelationRencontreResponsable::Instancier},
         {TInstanciateurRelationSessionRencontreProfSalle::kNomTable,
          &TInstanciateurRelationSessionRencontreProfSalle::Instancier},
-        {TInstanciateurReportPunition::kNomTable, &TInstanciateurReportPunition::Instancier},
-        {TInstanciateurRelationObservationIndividu::kNomTable,
-         &TInstanciateurRelationObservationIndividu::Instancier},
         {TInstanciateurRelationSanctionSanctionsPrecedentes::kNomTable,
          &TInstanciateurRelationSanctionSanctionsPrecedentes::Instancier},
         {TInstanciateurRelationActeMedicalPassageInfirmerie::kNomTable,
@@ -755,6 +737,7 @@ const std::vector<TInstanciateurTable>& InstanciateursTablesMrv() {
     AjouterInstanciateursNotation(liste);
     AjouterInstanciateursProfesseurs(liste);
     AjouterInstanciateursPrevisionnel(liste);
+    AjouterInstanciateursVieScolaire(liste);
     // Listed by folder here; registered in the base's load order.
     std::stable_sort(liste.begin(), liste.end(),
                      [](const TInstanciateurTable& AGauche, const TInstanciateurTable& ADroite) {

@@ -33,8 +33,7 @@ TBaseEtImage ImageLiensSimples(const TypeVersion& AVersion, uint8_t AProduit) {
                         &TInstanciateurRelationGroupeDivisionGEP::Instancier},
                        {TInstanciateurRelationGroupeEleveGEP::kNomTable,
                         &TInstanciateurRelationGroupeEleveGEP::Instancier},
-                       {TInstanciateurRelationConseilCoursMaintenu::kNomTable,
-                        &TInstanciateurRelationConseilCoursMaintenu::Instancier}});
+                       InstanciateurTableMrv("RELATIONCONSEILCOURSMAINTENU")});
 }
 
 template <class X>

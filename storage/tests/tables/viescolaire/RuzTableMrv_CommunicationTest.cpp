@@ -7,6 +7,7 @@
 #include "schooldata/eleves/TableMrv_Eleve.h"
 #include "schooldata/personnels/TableMrv_Personnel.h"
 #include "schooldata/viescolaire/TableMrv_Media.h"
+#include "storage/tables/InstanciateursDomaine.h"
 #include "storage/tables/viescolaire/RuzTableMrv_Communication.h"
 #include "storage/tests/BaseMrvEssai.h"
 
@@ -17,9 +18,7 @@ using essai::Messages;
 using essai::TBaseEtImage;
 
 TBaseEtImage ImageCommunications(const TypeVersion& AVersion, uint8_t AProduit) {
-  return TBaseEtImage(
-      AVersion, AProduit,
-      {{TInstanciateurCommunication::kNomTable, &TInstanciateurCommunication::Instancier}});
+  return TBaseEtImage(AVersion, AProduit, {InstanciateurTableMrv("COMMUNICATION")});
 }
 
 // Ident, pupil, date, medium, staff, sent letter, SMS template, person

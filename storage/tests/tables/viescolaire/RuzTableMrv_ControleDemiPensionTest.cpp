@@ -2,6 +2,7 @@
 
 #include "foundation/objet/ProduitsQuelm.h"
 #include "foundation/tests/OctetsEssai.h"
+#include "storage/tables/InstanciateursDomaine.h"
 #include "storage/tables/viescolaire/RuzTableMrv_ControleDemiPension.h"
 #include "storage/tests/BaseMrvEssai.h"
 
@@ -11,9 +12,7 @@ namespace {
 using essai::TBaseEtImage;
 
 TBaseEtImage ImageControlesDemiPension(const TypeVersion& AVersion, uint8_t AProduit) {
-  return TBaseEtImage(AVersion, AProduit,
-                      {{TInstanciateurControleDemiPension::kNomTable,
-                        &TInstanciateurControleDemiPension::Instancier}});
+  return TBaseEtImage(AVersion, AProduit, {InstanciateurTableMrv("CONTROLEDEMIPENSION")});
 }
 
 struct TCasPremiereVersionControleDemiPension {

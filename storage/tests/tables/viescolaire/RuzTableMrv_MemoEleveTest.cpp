@@ -7,6 +7,7 @@
 #include "schooldata/eleves/TableMrv_Eleve.h"
 #include "schooldata/historiques/TableMrv_Historique.h"
 #include "schooldata/professeurs/TableMrv_Professeur.h"
+#include "storage/tables/InstanciateursDomaine.h"
 #include "storage/tables/viescolaire/RuzTableMrv_MemoEleve.h"
 #include "storage/tests/BaseMrvEssai.h"
 
@@ -17,8 +18,7 @@ using essai::Messages;
 using essai::TBaseEtImage;
 
 TBaseEtImage ImageMemosEleves(const TypeVersion& AVersion, uint8_t AProduit) {
-  return TBaseEtImage(AVersion, AProduit,
-                      {{TInstanciateurMemoEleve::kNomTable, &TInstanciateurMemoEleve::Instancier}});
+  return TBaseEtImage(AVersion, AProduit, {InstanciateurTableMrv("MEMOELEVE")});
 }
 
 Octets DateMemoEleve(double AValeur) {
