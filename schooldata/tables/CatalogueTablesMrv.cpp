@@ -80,6 +80,7 @@
 #include "schooldata/cours/TableMrv_RelationCoursSubstitut.h"
 #include "schooldata/cours/TableMrv_RelationDetachementCDTRessource.h"
 #include "schooldata/cours/TableMrv_SaisiePrecision.h"
+#include "schooldata/cours/TablesMrvCours.h"
 #include "schooldata/dep/TableMrv_DemiJourneeFermeeDEP.h"
 #include "schooldata/droits/TableMrv_PrecisionDroit.h"
 #include "schooldata/eleves/TableMrv_DocJointEleve.h"
@@ -357,9 +358,6 @@ TCatalogueTablesMrv ConstruireCatalogue() {
   EnregistrerTableMrv_RelationAssouplissementMatiereRessource(catalogue);
   EnregistrerTableMrv_EtiquetteCours(catalogue);
   EnregistrerTableMrv_RelationCours(catalogue);
-  EnregistrerTableMrv_RelationCoursEtiquette(catalogue);
-  EnregistrerTableMrv_RelationCoursSubstitut(catalogue);
-  EnregistrerTableMrv_MemoCours(catalogue);
   EnregistrerTableMrv_AutorisationProfesseur(catalogue);
   // Staff rights and user copies; class constraints before the classes that point to them.
   EnregistrerTableMrv_AutorisationPersonnel(catalogue);
@@ -409,8 +407,7 @@ TCatalogueTablesMrv ConstruireCatalogue() {
   EnregistrerTableMrv_Specialite(catalogue);
   EnregistrerTableMrv_OrientationEleve(catalogue);
   // Timetable: after the resources its rows point to.
-  EnregistrerTableMrv_RelationCoursRessource(catalogue);
-  EnregistrerTableMrv_Disponibilite(catalogue);
+  EnregistrerTablesMrvCours(catalogue);
   EnregistrerTableMrv_DetachementCDT(catalogue);
   EnregistrerTableMrv_Correspondance(catalogue);
   EnregistrerTableMrv_MotifAbsenceRessource(catalogue);

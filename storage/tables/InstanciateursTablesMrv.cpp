@@ -95,6 +95,7 @@
 #include "storage/tables/cours/RuzTableMrv_RelationCoursSubstitut.h"
 #include "storage/tables/cours/RuzTableMrv_RelationDetachementCDTRessource.h"
 #include "storage/tables/cours/RuzTableMrv_SaisiePrecision.h"
+#include "storage/tables/cours/TablesStockeesCours.h"
 #include "storage/tables/dep/RuzTableMrv_DemiJourneeFermeeDEP.h"
 #include "storage/tables/droits/RuzTableMrv_PrecisionDroit.h"
 #include "storage/tables/eleves/RuzTableMrv_DocJointEleve.h"
@@ -317,10 +318,6 @@ const std::vector<TInstanciateurTable>& InstanciateursTablesMrv() {
         {TInstanciateurRelationGroupeComposante::kNomTable,
          &TInstanciateurRelationGroupeComposante::Instancier},
         {TInstanciateurRelationCours::kNomTable, &TInstanciateurRelationCours::Instancier},
-        {TInstanciateurRelationCoursRessource::kNomTable,
-         &TInstanciateurRelationCoursRessource::Instancier},
-        {TInstanciateurRelationCoursSubstitut::kNomTable,
-         &TInstanciateurRelationCoursSubstitut::Instancier},
         {TInstanciateurAbsenceEleve::kNomTable, &TInstanciateurAbsenceEleve::Instancier},
         {TInstanciateurAbsenceInternat::kNomTable, &TInstanciateurAbsenceInternat::Instancier},
         {TInstanciateurAbsenceRepas::kNomTable, &TInstanciateurAbsenceRepas::Instancier},
@@ -343,7 +340,6 @@ const std::vector<TInstanciateurTable>& InstanciateursTablesMrv() {
         {TInstanciateurContraintesClasse::kNomTable, &TInstanciateurContraintesClasse::Instancier},
         {TInstanciateurDemiJourneeFermeeDEP::kNomTable,
          &TInstanciateurDemiJourneeFermeeDEP::Instancier},
-        {TInstanciateurDisponibilite::kNomTable, &TInstanciateurDisponibilite::Instancier},
         {TInstanciateurDetachementCDT::kNomTable, &TInstanciateurDetachementCDT::Instancier},
         {TInstanciateurCorrespondance::kNomTable, &TInstanciateurCorrespondance::Instancier},
         {TInstanciateurJourFerie::kNomTable, &TInstanciateurJourFerie::Instancier},
@@ -398,7 +394,6 @@ const std::vector<TInstanciateurTable>& InstanciateursTablesMrv() {
         {TInstanciateurElementDossier::kNomTable, &TInstanciateurElementDossier::Instancier},
         {TInstanciateurObjetDossier::kNomTable, &TInstanciateurObjetDossier::Instancier},
         {TInstanciateurActeurDossier::kNomTable, &TInstanciateurActeurDossier::Instancier},
-        {TInstanciateurMemoCours::kNomTable, &TInstanciateurMemoCours::Instancier},
         {TInstanciateurObservation::kNomTable, &TInstanciateurObservation::Instancier},
         {TInstanciateurAHE::kNomTable, &TInstanciateurAHE::Instancier},
         {TInstanciateurAlternance::kNomTable, &TInstanciateurAlternance::Instancier},
@@ -593,8 +588,6 @@ const std::vector<TInstanciateurTable>& InstanciateursTablesMrv() {
          &TInstanciateurRelationEtablissementLV1::Instancier},
         {TInstanciateurRelationEntrepriseMetier::kNomTable,
          &TInstanciateurRelationEntrepriseMetier::Instancier},
-        {TInstanciateurRelationCoursEtiquette::kNomTable,
-         &TInstanciateurRelationCoursEtiquette::Instancier},
         {TInstanciateurStatsUtilisateurInternet::kNomTable,
          &TInstanciateurStatsUtilisateurInternet::Instancier},
         {TInstanciateurRelationAssouplissementMatiereRessource::kNomTable,
@@ -738,6 +731,7 @@ const std::vector<TInstanciateurTable>& InstanciateursTablesMrv() {
     AjouterInstanciateursProfesseurs(liste);
     AjouterInstanciateursPrevisionnel(liste);
     AjouterInstanciateursVieScolaire(liste);
+    AjouterInstanciateursCours(liste);
     // Listed by folder here; registered in the base's load order.
     std::stable_sort(liste.begin(), liste.end(),
                      [](const TInstanciateurTable& AGauche, const TInstanciateurTable& ADroite) {

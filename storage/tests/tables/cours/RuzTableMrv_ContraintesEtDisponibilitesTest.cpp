@@ -24,7 +24,7 @@ TBaseEtImage ImageContraintesEtDisponibilites(const TypeVersion& AVersion, uint8
        InstanciateurTableMrv("CONTRAINTESPROFESSEUR"),
        {TInstanciateurDemiJourneeFermeeDEP::kNomTable,
         &TInstanciateurDemiJourneeFermeeDEP::Instancier},
-       {TInstanciateurDisponibilite::kNomTable, &TInstanciateurDisponibilite::Instancier}});
+       InstanciateurTableMrv("DISPONIBILITE")});
 }
 
 struct TCasContraintesEtDisponibilites {

@@ -2,6 +2,7 @@
 
 #include "foundation/objet/ProduitsQuelm.h"
 #include "foundation/tests/OctetsEssai.h"
+#include "storage/tables/InstanciateursDomaine.h"
 #include "storage/tables/cours/RuzTableMrv_MemoCours.h"
 #include "storage/tests/BaseMrvEssai.h"
 
@@ -14,8 +15,7 @@ using essai::TBaseEtImage;
 const Octets kArTiMemoCours{'A', 'r', 'T', 'i'};
 
 TBaseEtImage ImageMemosCours(const TypeVersion& AVersion, uint8_t AProduit = PQS_CALVANE) {
-  return TBaseEtImage(AVersion, AProduit,
-                      {{TInstanciateurMemoCours::kNomTable, &TInstanciateurMemoCours::Instancier}});
+  return TBaseEtImage(AVersion, AProduit, {InstanciateurTableMrv("MEMOCOURS")});
 }
 
 // Ident, label, course, weeks 3 and 4 with FEmpty.

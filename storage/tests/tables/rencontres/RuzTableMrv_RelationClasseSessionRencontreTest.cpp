@@ -8,6 +8,7 @@
 #include "schooldata/cours/TableMrv_EtiquetteCours.h"
 #include "schooldata/entreprises/TableMrv_Entreprise.h"
 #include "schooldata/orientation/TableMrv_Metier.h"
+#include "storage/tables/InstanciateursDomaine.h"
 #include "storage/tables/cours/RuzTableMrv_RelationCoursEtiquette.h"
 #include "storage/tables/entreprises/RuzTableMrv_RelationEntrepriseMetier.h"
 #include "storage/tables/etablissements/RuzTableMrv_RelationEtablissementLV1.h"
@@ -30,8 +31,7 @@ TBaseEtImage ImageLiensRencontre(const TypeVersion& AVersion, uint8_t AProduit) 
                         &TInstanciateurRelationEtablissementLV1::Instancier},
                        {TInstanciateurRelationEntrepriseMetier::kNomTable,
                         &TInstanciateurRelationEntrepriseMetier::Instancier},
-                       {TInstanciateurRelationCoursEtiquette::kNomTable,
-                        &TInstanciateurRelationCoursEtiquette::Instancier}});
+                       InstanciateurTableMrv("RELATIONCOURSETIQUETTE")});
 }
 
 // A raw row of ident AIdent, references left unchecked.
