@@ -118,6 +118,7 @@
 #include "schooldata/gep/TableMrv_RelationMatiereEleveGEP.h"
 #include "schooldata/gep/TableMrv_RelationProfesseurGEPDisciplineGEP.h"
 #include "schooldata/gep/TableMrv_ServiceGEP.h"
+#include "schooldata/gep/TablesMrvGep.h"
 #include "schooldata/grille/TableMrv_LibelleHoraire.h"
 #include "schooldata/grille/TableMrv_Recreation.h"
 #include "schooldata/grille/TableMrv_Sequence.h"
@@ -409,7 +410,7 @@ TCatalogueTablesMrv ConstruireCatalogue() {
   // Timetable: after the resources its rows point to.
   EnregistrerTablesMrvCours(catalogue);
   EnregistrerTableMrv_DetachementCDT(catalogue);
-  EnregistrerTableMrv_Correspondance(catalogue);
+  EnregistrerTablesMrvGep(catalogue);
   EnregistrerTableMrv_MotifAbsenceRessource(catalogue);
   EnregistrerTableMrv_AbsenceRessource(catalogue);
   EnregistrerTableMrv_AnnulationCours(catalogue);
@@ -450,7 +451,6 @@ TCatalogueTablesMrv ConstruireCatalogue() {
   EnregistrerTableMrv_RelationEvaluationSousItem(catalogue);
   EnregistrerTableMrv_RelationEvaluationEleve(catalogue);
   EnregistrerTableMrv_Recreation(catalogue);
-  EnregistrerTableMrv_ServiceGEP(catalogue);
   EnregistrerTableMrv_SaisiePrecision(catalogue);
   EnregistrerTableMrv_RelationPeriodeNotationClasse(catalogue);
   // Restricted teaching teams, digital textbooks and the optimiser's and
@@ -502,8 +502,6 @@ TCatalogueTablesMrv ConstruireCatalogue() {
   EnregistrerTableMrv_InfosDemandeRemplacement(catalogue);
   // Links of classes, forecast classes, national-database groups and councils.
   EnregistrerTableMrv_RelationClasseMatiere(catalogue);
-  EnregistrerTableMrv_RelationGroupeEleveGEP(catalogue);
-  EnregistrerTableMrv_RelationGroupeDivisionGEP(catalogue);
   // Assessments and grades, after the pupils and meta-subjects they point to.
   EnregistrerTableMrv_Service(catalogue);
   EnregistrerTableMrv_RelationPeriodeNotationService(catalogue);
@@ -599,7 +597,6 @@ TCatalogueTablesMrv ConstruireCatalogue() {
   EnregistrerTableMrv_RelationClasseSimulation(catalogue);
   // The disciplines of forecast structures and the national services of courses.
   EnregistrerTableMrv_RelationDisciplineStructurePRV(catalogue);
-  EnregistrerTableMrv_RelationCoursServiceGEP(catalogue);
   // The base creates them in its own order, which the registrations above
   // need not follow.
   std::vector<TEntreeCatalogueTables> entrees = catalogue.Entrees();

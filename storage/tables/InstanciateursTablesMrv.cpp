@@ -135,7 +135,6 @@
 #include "storage/tables/familles/TablesStockeesFamilles.h"
 #include "storage/tables/fichiers/RuzTableMrv_FichierExterne.h"
 #include "storage/tables/fichiers/RuzTableMrv_RapportsImport.h"
-#include "storage/tables/gep/RuzTableMrv_Correspondance.h"
 #include "storage/tables/gep/RuzTableMrv_DivisionGEP.h"
 #include "storage/tables/gep/RuzTableMrv_FonctionProf.h"
 #include "storage/tables/gep/RuzTableMrv_ProfesseurGEP.h"
@@ -143,6 +142,7 @@
 #include "storage/tables/gep/RuzTableMrv_RelationGroupeDivisionGEP.h"
 #include "storage/tables/gep/RuzTableMrv_RelationGroupeEleveGEP.h"
 #include "storage/tables/gep/RuzTableMrv_ServiceGEP.h"
+#include "storage/tables/gep/TablesStockeesGep.h"
 #include "storage/tables/grille/RuzTableMrv_LibelleHoraire.h"
 #include "storage/tables/grille/RuzTableMrv_Recreation.h"
 #include "storage/tables/grille/RuzTableMrv_Sequence.h"
@@ -341,7 +341,6 @@ const std::vector<TInstanciateurTable>& InstanciateursTablesMrv() {
         {TInstanciateurDemiJourneeFermeeDEP::kNomTable,
          &TInstanciateurDemiJourneeFermeeDEP::Instancier},
         {TInstanciateurDetachementCDT::kNomTable, &TInstanciateurDetachementCDT::Instancier},
-        {TInstanciateurCorrespondance::kNomTable, &TInstanciateurCorrespondance::Instancier},
         {TInstanciateurJourFerie::kNomTable, &TInstanciateurJourFerie::Instancier},
         {TInstanciateurLibelleHoraire::kNomTable, &TInstanciateurLibelleHoraire::Instancier},
         {TInstanciateurLibelleCours::kNomTable, &TInstanciateurLibelleCours::Instancier},
@@ -521,10 +520,6 @@ const std::vector<TInstanciateurTable>& InstanciateursTablesMrv() {
          &TInstanciateurInternetRelationRepasAliment::Instancier},
         {TInstanciateurRelationClasseMatiere::kNomTable,
          &TInstanciateurRelationClasseMatiere::Instancier},
-        {TInstanciateurRelationGroupeEleveGEP::kNomTable,
-         &TInstanciateurRelationGroupeEleveGEP::Instancier},
-        {TInstanciateurRelationGroupeDivisionGEP::kNomTable,
-         &TInstanciateurRelationGroupeDivisionGEP::Instancier},
         {TInstanciateurRelationServicePrevisionnelMatiereMEF::kNomTable,
          &TInstanciateurRelationServicePrevisionnelMatiereMEF::Instancier},
         {TInstanciateurRelationStructureServiceClassePrev::kNomTable,
@@ -707,7 +702,6 @@ const std::vector<TInstanciateurTable>& InstanciateursTablesMrv() {
          &TInstanciateurRelationEvaluationSousItem::Instancier},
         {TInstanciateurRecreation::kNomTable, &TInstanciateurRecreation::Instancier},
         {TInstanciateurSessionConseil::kNomTable, &TInstanciateurSessionConseil::Instancier},
-        {TInstanciateurServiceGEP::kNomTable, &TInstanciateurServiceGEP::Instancier},
         {TInstanciateurSaisiePrecision::kNomTable, &TInstanciateurSaisiePrecision::Instancier},
         {TInstanciateurSimulation::kNomTable, &TInstanciateurSimulation::Instancier},
         {TInstanciateurRelationClasseSimulation::kNomTable,
@@ -716,8 +710,6 @@ const std::vector<TInstanciateurTable>& InstanciateursTablesMrv() {
          &TInstanciateurRelationTravailAFaireEleve::Instancier},
         {TInstanciateurRelationDisciplineStructurePRV::kNomTable,
          &TInstanciateurRelationDisciplineStructurePRV::Instancier},
-        {TInstanciateurRelationCoursServiceGEP::kNomTable,
-         &TInstanciateurRelationCoursServiceGEP::Instancier},
     };
     // The domains that list their tables themselves.
     AjouterInstanciateursAnnee(liste);
@@ -732,6 +724,7 @@ const std::vector<TInstanciateurTable>& InstanciateursTablesMrv() {
     AjouterInstanciateursPrevisionnel(liste);
     AjouterInstanciateursVieScolaire(liste);
     AjouterInstanciateursCours(liste);
+    AjouterInstanciateursGep(liste);
     // Listed by folder here; registered in the base's load order.
     std::stable_sort(liste.begin(), liste.end(),
                      [](const TInstanciateurTable& AGauche, const TInstanciateurTable& ADroite) {

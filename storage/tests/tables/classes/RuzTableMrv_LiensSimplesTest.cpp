@@ -29,10 +29,8 @@ TBaseEtImage ImageLiensSimples(const TypeVersion& AVersion, uint8_t AProduit) {
                       {{TInstanciateurRelationClasseMatiere::kNomTable,
                         &TInstanciateurRelationClasseMatiere::Instancier},
                        InstanciateurTableMrv("RELATIONCLASSEPREVMEF"),
-                       {TInstanciateurRelationGroupeDivisionGEP::kNomTable,
-                        &TInstanciateurRelationGroupeDivisionGEP::Instancier},
-                       {TInstanciateurRelationGroupeEleveGEP::kNomTable,
-                        &TInstanciateurRelationGroupeEleveGEP::Instancier},
+                       InstanciateurTableMrv("RELATIONGROUPEDIVISIONGEP"),
+                       InstanciateurTableMrv("RELATIONGROUPEELEVEGEP"),
                        InstanciateurTableMrv("RELATIONCONSEILCOURSMAINTENU")});
 }
 

@@ -2,7 +2,8 @@
 
 #include "foundation/objet/ProduitsQuelm.h"
 #include "foundation/tests/OctetsEssai.h"
-#include "storage/tables/gep/RuzTableMrv_Correspondance.h"
+#include "schooldata/gep/TableMrv_Correspondance.h"
+#include "storage/tables/InstanciateursDomaine.h"
 #include "storage/tests/BaseMrvEssai.h"
 
 namespace calvane {
@@ -12,9 +13,7 @@ using essai::Messages;
 using essai::TBaseEtImage;
 
 TBaseEtImage ImageCorrespondances(const TypeVersion& AVersion, uint8_t AProduit) {
-  return TBaseEtImage(
-      AVersion, AProduit,
-      {{TInstanciateurCorrespondance::kNomTable, &TInstanciateurCorrespondance::Instancier}});
+  return TBaseEtImage(AVersion, AProduit, {InstanciateurTableMrv("CORRESPONDANCE")});
 }
 
 TEST(CorrespondancesStockees, SelonProduitEtVersion) {

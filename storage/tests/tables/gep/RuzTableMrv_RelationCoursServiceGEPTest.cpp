@@ -5,6 +5,7 @@
 #include "foundation/objet/ProduitsQuelm.h"
 #include "foundation/tests/OctetsEssai.h"
 #include "schooldata/gep/TableMrv_ServiceGEP.h"
+#include "storage/tables/InstanciateursDomaine.h"
 #include "storage/tables/gep/RuzTableMrv_RelationCoursServiceGEP.h"
 #include "storage/tests/BaseMrvEssai.h"
 
@@ -15,9 +16,7 @@ using essai::Messages;
 using essai::TBaseEtImage;
 
 TBaseEtImage ImageCoursServicesGEP(const TypeVersion& AVersion, uint8_t AProduit) {
-  return TBaseEtImage(AVersion, AProduit,
-                      {{TInstanciateurRelationCoursServiceGEP::kNomTable,
-                        &TInstanciateurRelationCoursServiceGEP::Instancier}});
+  return TBaseEtImage(AVersion, AProduit, {InstanciateurTableMrv("RELATIONCOURSSERVICEGEP")});
 }
 
 TEST(CoursServicesGEPStockes, SelonProduitEtVersion) {
