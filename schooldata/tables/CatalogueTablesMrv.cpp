@@ -191,6 +191,7 @@
 #include "schooldata/orientation/TableMrv_RelationSpecialiteOption.h"
 #include "schooldata/orientation/TableMrv_SecteurDActivite.h"
 #include "schooldata/orientation/TableMrv_Specialite.h"
+#include "schooldata/orientation/TablesMrvOrientation.h"
 #include "schooldata/personnels/TableMrv_RelationPersonnelRessource.h"
 #include "schooldata/previsionnel/TableMrv_AlignementMatierePrevisionnel.h"
 #include "schooldata/previsionnel/TableMrv_AlignementPrevisionnel.h"
@@ -402,10 +403,9 @@ TCatalogueTablesMrv ConstruireCatalogue() {
   // Orientation.
   EnregistrerTableMrv_Mention(catalogue);
   EnregistrerTableMrv_Nature(catalogue);
-  EnregistrerTableMrv_Option(catalogue);
   EnregistrerTableMrv_Orientation(catalogue);
   EnregistrerTableMrv_SecteurDActivite(catalogue);
-  EnregistrerTableMrv_Specialite(catalogue);
+  EnregistrerTablesMrvOrientation(catalogue);
   EnregistrerTableMrv_OrientationEleve(catalogue);
   // Timetable: after the resources its rows point to.
   EnregistrerTablesMrvCours(catalogue);
@@ -487,7 +487,6 @@ TCatalogueTablesMrv ConstruireCatalogue() {
   EnregistrerTableMrv_RelationProfesseurGEPDisciplineGEP(catalogue);
   EnregistrerTableMrv_Media(catalogue);
   EnregistrerTablesMrvVieScolaire(catalogue);
-  EnregistrerTableMrv_Metier(catalogue);
   EnregistrerTableMrv_OffreDeStage(catalogue);
   EnregistrerTableMrv_RelationEtablissementLV1(catalogue);
   EnregistrerTableMrv_InfosBrevetEleve(catalogue);
@@ -542,10 +541,7 @@ TCatalogueTablesMrv ConstruireCatalogue() {
   EnregistrerTableMrv_RelationServicePrevisionnelMatiereMEF(catalogue);
   EnregistrerTableMrv_RelationStructureServiceClassePrev(catalogue);
   EnregistrerTableMrv_RelationProfesseurPrevisionnel(catalogue);
-  EnregistrerTableMrv_RelationSpecialiteOption(catalogue);
-  EnregistrerTableMrv_RelationOptionEtablissement(catalogue);
   EnregistrerTableMrv_RelationOrientationEtablissement(catalogue);
-  EnregistrerTableMrv_RelationOrientationNiveau(catalogue);
   EnregistrerTableMrv_RelationSpecialiteEtablissement(catalogue);
   EnregistrerTableMrv_RelationProgressionProfesseur(catalogue);
   EnregistrerTableMrv_RelationStageMaitreDeStage(catalogue);

@@ -212,6 +212,7 @@
 #include "storage/tables/orientation/RuzTableMrv_Option.h"
 #include "storage/tables/orientation/RuzTableMrv_Orientation.h"
 #include "storage/tables/orientation/RuzTableMrv_SecteurDActivite.h"
+#include "storage/tables/orientation/TablesStockeesOrientation.h"
 #include "storage/tables/personnels/RuzTableMrv_FonctionPersonnel.h"
 #include "storage/tables/personnels/RuzTableMrv_Personnel.h"
 #include "storage/tables/personnels/RuzTableMrv_PersonnelHistorique.h"
@@ -417,9 +418,7 @@ const std::vector<TInstanciateurTable>& InstanciateursTablesMrv() {
         {TInstanciateurMedia::kNomTable, &TInstanciateurMedia::Instancier},
         {TInstanciateurPublicationSurInternet::kNomTable,
          &TInstanciateurPublicationSurInternet::Instancier},
-        {TInstanciateurMetier::kNomTable, &TInstanciateurMetier::Instancier},
         {TInstanciateurOffreDeStage::kNomTable, &TInstanciateurOffreDeStage::Instancier},
-        {TInstanciateurOption::kNomTable, &TInstanciateurOption::Instancier},
         {TInstanciateurInfosBrevetEleve::kNomTable, &TInstanciateurInfosBrevetEleve::Instancier},
         {TInstanciateurProfesseur::kNomTable, &TInstanciateurProfesseur::Instancier},
         {TInstanciateurProfesseurGEP::kNomTable, &TInstanciateurProfesseurGEP::Instancier},
@@ -526,14 +525,8 @@ const std::vector<TInstanciateurTable>& InstanciateursTablesMrv() {
          &TInstanciateurRelationStructureServiceClassePrev::Instancier},
         {TInstanciateurRelationProfesseurPrevisionnel::kNomTable,
          &TInstanciateurRelationProfesseurPrevisionnel::Instancier},
-        {TInstanciateurRelationSpecialiteOption::kNomTable,
-         &TInstanciateurRelationSpecialiteOption::Instancier},
-        {TInstanciateurRelationOptionEtablissement::kNomTable,
-         &TInstanciateurRelationOptionEtablissement::Instancier},
         {TInstanciateurRelationOrientationEtablissement::kNomTable,
          &TInstanciateurRelationOrientationEtablissement::Instancier},
-        {TInstanciateurRelationOrientationNiveau::kNomTable,
-         &TInstanciateurRelationOrientationNiveau::Instancier},
         {TInstanciateurRelationSpecialiteEtablissement::kNomTable,
          &TInstanciateurRelationSpecialiteEtablissement::Instancier},
         {TInstanciateurRelationProfesseurEtablissementVS::kNomTable,
@@ -565,7 +558,6 @@ const std::vector<TInstanciateurTable>& InstanciateursTablesMrv() {
         {TInstanciateurSuiviStage::kNomTable, &TInstanciateurSuiviStage::Instancier},
         {TInstanciateurTypeDeStage::kNomTable, &TInstanciateurTypeDeStage::Instancier},
         {TInstanciateurSecteurDActivite::kNomTable, &TInstanciateurSecteurDActivite::Instancier},
-        {TInstanciateurSpecialite::kNomTable, &TInstanciateurSpecialite::Instancier},
         {TInstanciateurStatsPageInternet::kNomTable, &TInstanciateurStatsPageInternet::Instancier},
         {TInstanciateurVille::kNomTable, &TInstanciateurVille::Instancier},
         {TInstanciateurSituation::kNomTable, &TInstanciateurSituation::Instancier},
@@ -725,6 +717,7 @@ const std::vector<TInstanciateurTable>& InstanciateursTablesMrv() {
     AjouterInstanciateursVieScolaire(liste);
     AjouterInstanciateursCours(liste);
     AjouterInstanciateursGep(liste);
+    AjouterInstanciateursOrientation(liste);
     // Listed by folder here; registered in the base's load order.
     std::stable_sort(liste.begin(), liste.end(),
                      [](const TInstanciateurTable& AGauche, const TInstanciateurTable& ADroite) {

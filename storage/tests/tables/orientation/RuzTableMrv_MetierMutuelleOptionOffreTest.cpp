@@ -17,9 +17,9 @@ using essai::TBaseEtImage;
 TBaseEtImage ImageMetierMutuelleOptionOffre(const TypeVersion& AVersion, uint8_t AProduit) {
   return TBaseEtImage(
       AVersion, AProduit,
-      {{TInstanciateurMetier::kNomTable, &TInstanciateurMetier::Instancier},
+      {InstanciateurTableMrv("METIER"),
        InstanciateurTableMrv("MUTUELLE"),
-       {TInstanciateurOption::kNomTable, &TInstanciateurOption::Instancier},
+       InstanciateurTableMrv("OPTION"),
        {TInstanciateurOffreDeStage::kNomTable, &TInstanciateurOffreDeStage::Instancier}});
 }
 
