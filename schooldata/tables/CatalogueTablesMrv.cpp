@@ -257,6 +257,7 @@
 #include "schooldata/stages/TableMrv_SuiviStage.h"
 #include "schooldata/stages/TableMrv_SujetDeStage.h"
 #include "schooldata/stages/TableMrv_TypeDeStage.h"
+#include "schooldata/stages/TablesMrvStages.h"
 #include "schooldata/statistiques/TableMrv_StatsPageInternet.h"
 #include "schooldata/statistiques/TableMrv_StatsUtilisateurInternet.h"
 #include "schooldata/tables/OrdreTablesMrv.h"
@@ -529,10 +530,7 @@ TCatalogueTablesMrv ConstruireCatalogue() {
   EnregistrerTableMrv_StatsUtilisateurInternet(catalogue);
   // Internships, their sessions and follow-up.
   EnregistrerTableMrv_TypeDeStage(catalogue);
-  EnregistrerTableMrv_SujetDeStage(catalogue);
-  EnregistrerTableMrv_SessionDeStage(catalogue);
-  EnregistrerTableMrv_SessionDeStageHistorique(catalogue);
-  EnregistrerTableMrv_SiegeSocial(catalogue);
+  EnregistrerTablesMrvStages(catalogue);
   EnregistrerTableMrv_Stage(catalogue);
   EnregistrerTableMrv_SuiviStage(catalogue);
   // Links of subjects and MEF, the forecast, the establishments' offer,
@@ -571,7 +569,6 @@ TCatalogueTablesMrv ConstruireCatalogue() {
   EnregistrerTableMrv_DocJointEtablissement(catalogue);
   EnregistrerTableMrv_DocJointEleve(catalogue);
   EnregistrerTableMrv_CommentaireOrientation(catalogue);
-  EnregistrerTableMrv_DatesSession(catalogue);
   EnregistrerTableMrv_DatesStage(catalogue);
   EnregistrerTableMrv_RapportDImport(catalogue);
   EnregistrerTableMrv_SourceImportAuto(catalogue);

@@ -271,6 +271,7 @@
 #include "storage/tables/stages/RuzTableMrv_Stage.h"
 #include "storage/tables/stages/RuzTableMrv_SuiviStage.h"
 #include "storage/tables/stages/RuzTableMrv_TypeDeStage.h"
+#include "storage/tables/stages/TablesStockeesStages.h"
 #include "storage/tables/statistiques/RuzTableMrv_StatsPageInternet.h"
 #include "storage/tables/statistiques/RuzTableMrv_StatsUtilisateurInternet.h"
 #include "storage/tables/utilisateurs/RuzTableMrv_CopieUtilisateur.h"
@@ -549,11 +550,6 @@ const std::vector<TInstanciateurTable>& InstanciateursTablesMrv() {
          &TInstanciateurRelationMatiereMEF::Instancier},
         {TInstanciateurRelationRelationsMatiereMEF::kNomTable,
          &TInstanciateurRelationRelationsMatiereMEF::Instancier},
-        {TInstanciateurSessionDeStage::kNomTable, &TInstanciateurSessionDeStage::Instancier},
-        {TInstanciateurSessionDeStageHistorique::kNomTable,
-         &TInstanciateurSessionDeStageHistorique::Instancier},
-        {TInstanciateurSujetDeStage::kNomTable, &TInstanciateurSujetDeStage::Instancier},
-        {TInstanciateurSiegeSocial::kNomTable, &TInstanciateurSiegeSocial::Instancier},
         {TInstanciateurStage::kNomTable, &TInstanciateurStage::Instancier},
         {TInstanciateurSuiviStage::kNomTable, &TInstanciateurSuiviStage::Instancier},
         {TInstanciateurTypeDeStage::kNomTable, &TInstanciateurTypeDeStage::Instancier},
@@ -605,7 +601,6 @@ const std::vector<TInstanciateurTable>& InstanciateursTablesMrv() {
          &TInstanciateurCompagnieAssurance::Instancier},
         {TInstanciateurCommentaireOrientation::kNomTable,
          &TInstanciateurCommentaireOrientation::Instancier},
-        {TInstanciateurDatesSession::kNomTable, &TInstanciateurDatesSession::Instancier},
         {TInstanciateurDatesStage::kNomTable, &TInstanciateurDatesStage::Instancier},
         {TInstanciateurRapportDImport::kNomTable, &TInstanciateurRapportDImport::Instancier},
         {TInstanciateurSourceImportAuto::kNomTable, &TInstanciateurSourceImportAuto::Instancier},
@@ -718,6 +713,7 @@ const std::vector<TInstanciateurTable>& InstanciateursTablesMrv() {
     AjouterInstanciateursCours(liste);
     AjouterInstanciateursGep(liste);
     AjouterInstanciateursOrientation(liste);
+    AjouterInstanciateursStages(liste);
     // Listed by folder here; registered in the base's load order.
     std::stable_sort(liste.begin(), liste.end(),
                      [](const TInstanciateurTable& AGauche, const TInstanciateurTable& ADroite) {

@@ -44,7 +44,7 @@ TBaseEtImage ImageContratEtListes(const TypeVersion& AVersion, uint8_t AProduit)
        {TInstanciateurCompagnieAssurance::kNomTable, &TInstanciateurCompagnieAssurance::Instancier},
        {TInstanciateurCommentaireOrientation::kNomTable,
         &TInstanciateurCommentaireOrientation::Instancier},
-       {TInstanciateurDatesSession::kNomTable, &TInstanciateurDatesSession::Instancier},
+       InstanciateurTableMrv("DATESSESSION"),
        {TInstanciateurDatesStage::kNomTable, &TInstanciateurDatesStage::Instancier}});
 }
 
