@@ -107,6 +107,7 @@
 #include "schooldata/etablissements/TableMrv_DocJointEtablissement.h"
 #include "schooldata/etablissements/TableMrv_EtablissementBase.h"
 #include "schooldata/etablissements/TableMrv_RelationEtablissementLV1.h"
+#include "schooldata/etablissements/TablesMrvEtablissements.h"
 #include "schooldata/familles/TablesMrvFamilles.h"
 #include "schooldata/fichiers/TableMrv_RapportDImport.h"
 #include "schooldata/fichiers/TableMrv_SourceImportAuto.h"
@@ -335,7 +336,6 @@ TCatalogueTablesMrv ConstruireCatalogue() {
   EnregistrerTableMrv_Zone(catalogue);
   EnregistrerTableMrv_Etablissement(catalogue);
   EnregistrerTableMrv_EtablissementBase(catalogue);
-  EnregistrerTableMrv_AHE(catalogue);
   EnregistrerTableMrv_PilierDeCompetence(catalogue);
   EnregistrerTableMrv_Palier(catalogue);
   EnregistrerTableMrv_Site(catalogue);
@@ -489,7 +489,7 @@ TCatalogueTablesMrv ConstruireCatalogue() {
   EnregistrerTableMrv_Media(catalogue);
   EnregistrerTablesMrvVieScolaire(catalogue);
   EnregistrerTableMrv_OffreDeStage(catalogue);
-  EnregistrerTableMrv_RelationEtablissementLV1(catalogue);
+  EnregistrerTablesMrvEtablissements(catalogue);
   EnregistrerTableMrv_InfosBrevetEleve(catalogue);
   EnregistrerTableMrv_IssueInterventionInfirmerie(catalogue);
   EnregistrerTableMrv_ModeleOrientation(catalogue);
@@ -566,7 +566,6 @@ TCatalogueTablesMrv ConstruireCatalogue() {
   EnregistrerTableMrv_MaitreDeStage(catalogue);
   // Documents, lesson contents, progression folders, reference lists,
   // internship dates and import reports.
-  EnregistrerTableMrv_DocJointEtablissement(catalogue);
   EnregistrerTableMrv_DocJointEleve(catalogue);
   EnregistrerTableMrv_CommentaireOrientation(catalogue);
   EnregistrerTableMrv_DatesStage(catalogue);

@@ -123,7 +123,6 @@
 #include "storage/tables/entreprises/RuzTableMrv_MaitreDeStage.h"
 #include "storage/tables/entreprises/RuzTableMrv_RelationEntrepriseMetier.h"
 #include "storage/tables/equipes/RuzTableMrv_HorsEquipePedagogiqueRestreinte.h"
-#include "storage/tables/etablissements/RuzTableMrv_AHE.h"
 #include "storage/tables/etablissements/RuzTableMrv_Contrat.h"
 #include "storage/tables/etablissements/RuzTableMrv_DocJointEtablissement.h"
 #include "storage/tables/etablissements/RuzTableMrv_Entete.h"
@@ -132,6 +131,7 @@
 #include "storage/tables/etablissements/RuzTableMrv_GenreEtablissement.h"
 #include "storage/tables/etablissements/RuzTableMrv_RelationEtablissementLV1.h"
 #include "storage/tables/etablissements/RuzTableMrv_Zone.h"
+#include "storage/tables/etablissements/TablesStockeesEtablissements.h"
 #include "storage/tables/familles/TablesStockeesFamilles.h"
 #include "storage/tables/fichiers/RuzTableMrv_FichierExterne.h"
 #include "storage/tables/fichiers/RuzTableMrv_RapportsImport.h"
@@ -396,7 +396,6 @@ const std::vector<TInstanciateurTable>& InstanciateursTablesMrv() {
         {TInstanciateurObjetDossier::kNomTable, &TInstanciateurObjetDossier::Instancier},
         {TInstanciateurActeurDossier::kNomTable, &TInstanciateurActeurDossier::Instancier},
         {TInstanciateurObservation::kNomTable, &TInstanciateurObservation::Instancier},
-        {TInstanciateurAHE::kNomTable, &TInstanciateurAHE::Instancier},
         {TInstanciateurAlternance::kNomTable, &TInstanciateurAlternance::Instancier},
         {TInstanciateurAnnulationCours::kNomTable, &TInstanciateurAnnulationCours::Instancier},
         {TInstanciateurInfoMedicale::kNomTable, &TInstanciateurInfoMedicale::Instancier},
@@ -567,8 +566,6 @@ const std::vector<TInstanciateurTable>& InstanciateursTablesMrv() {
         {TInstanciateurStatut::kNomTable, &TInstanciateurStatut::Instancier},
         {TInstanciateurRelationClasseSessionRencontre::kNomTable,
          &TInstanciateurRelationClasseSessionRencontre::Instancier},
-        {TInstanciateurRelationEtablissementLV1::kNomTable,
-         &TInstanciateurRelationEtablissementLV1::Instancier},
         {TInstanciateurRelationEntrepriseMetier::kNomTable,
          &TInstanciateurRelationEntrepriseMetier::Instancier},
         {TInstanciateurStatsUtilisateurInternet::kNomTable,
@@ -590,8 +587,6 @@ const std::vector<TInstanciateurTable>& InstanciateursTablesMrv() {
         {TInstanciateurCopieGroupeUtilisateur::kNomTable,
          &TInstanciateurCopieGroupeUtilisateur::Instancier},
         {TInstanciateurCopieUtilisateur::kNomTable, &TInstanciateurCopieUtilisateur::Instancier},
-        {TInstanciateurDocJointEtablissement::kNomTable,
-         &TInstanciateurDocJointEtablissement::Instancier},
         {TInstanciateurDocJointEleve::kNomTable, &TInstanciateurDocJointEleve::Instancier},
         {TInstanciateurContrat::kNomTable, &TInstanciateurContrat::Instancier},
         {TInstanciateurDivisionGEP::kNomTable, &TInstanciateurDivisionGEP::Instancier},
@@ -714,6 +709,7 @@ const std::vector<TInstanciateurTable>& InstanciateursTablesMrv() {
     AjouterInstanciateursGep(liste);
     AjouterInstanciateursOrientation(liste);
     AjouterInstanciateursStages(liste);
+    AjouterInstanciateursEtablissements(liste);
     // Listed by folder here; registered in the base's load order.
     std::stable_sort(liste.begin(), liste.end(),
                      [](const TInstanciateurTable& AGauche, const TInstanciateurTable& ADroite) {

@@ -30,8 +30,7 @@ TBaseEtImage ImageDocumentsJoints(const TypeVersion& AVersion, uint8_t AProduit)
   return TBaseEtImage(
       AVersion, AProduit,
       {InstanciateurTableMrv("DOCUMENTJOINT"),
-       {TInstanciateurDocJointEtablissement::kNomTable,
-        &TInstanciateurDocJointEtablissement::Instancier},
+       InstanciateurTableMrv("DOCJOINTETABLISSEMENT"),
        {TInstanciateurDocJointEleve::kNomTable, &TInstanciateurDocJointEleve::Instancier},
        InstanciateurTableMrv("CONTENUDECOURS"),
        InstanciateurTableMrv("DOSSIERPROGRESSION")});

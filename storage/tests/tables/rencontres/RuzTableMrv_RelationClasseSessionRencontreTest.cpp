@@ -27,8 +27,7 @@ TBaseEtImage ImageLiensRencontre(const TypeVersion& AVersion, uint8_t AProduit) 
   return TBaseEtImage(AVersion, AProduit,
                       {{TInstanciateurRelationClasseSessionRencontre::kNomTable,
                         &TInstanciateurRelationClasseSessionRencontre::Instancier},
-                       {TInstanciateurRelationEtablissementLV1::kNomTable,
-                        &TInstanciateurRelationEtablissementLV1::Instancier},
+                       InstanciateurTableMrv("RELATIONETABLISSEMENTLV1"),
                        {TInstanciateurRelationEntrepriseMetier::kNomTable,
                         &TInstanciateurRelationEntrepriseMetier::Instancier},
                        InstanciateurTableMrv("RELATIONCOURSETIQUETTE")});
