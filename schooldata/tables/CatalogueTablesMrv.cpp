@@ -32,6 +32,7 @@
 #include "schooldata/calendrier/TableMrv_JourFerie.h"
 #include "schooldata/calendrier/TableMrv_PreselectionSemaine.h"
 #include "schooldata/calendrier/TableMrv_RelationAlternancePeriodeCalendrierCalendrier.h"
+#include "schooldata/calendrier/TablesMrvCalendrier.h"
 #include "schooldata/classes/TableMrv_ContrainteMatiereClasse.h"
 #include "schooldata/classes/TableMrv_ContraintesClasse.h"
 #include "schooldata/classes/TableMrv_RelationClasseMatiere.h"
@@ -316,13 +317,11 @@ TCatalogueTablesMrv ConstruireCatalogue() {
   EnregistrerTableMrv_Ville(catalogue);
   EnregistrerTableMrv_Coordonnees(catalogue);
   EnregistrerTableMrv_CoordonneesMemoire(catalogue);
-  EnregistrerTableMrv_JourFerie(catalogue);
+  EnregistrerTablesMrvCalendrier(catalogue);
   EnregistrerTableMrv_Alternance(catalogue);
-  EnregistrerTableMrv_Calendrier(catalogue);
   EnregistrerTablesMrvAnnee(catalogue);
   EnregistrerTableMrv_PeriodeCalendrier(catalogue);
   EnregistrerTableMrv_PeriodeNotation(catalogue);
-  EnregistrerTableMrv_PreselectionSemaine(catalogue);
   EnregistrerTableMrv_RelationAlternancePeriodeCalendrierCalendrier(catalogue);
   EnregistrerTableMrv_LibelleHoraire(catalogue);
   EnregistrerTableMrv_SequenceHoraire(catalogue);

@@ -37,6 +37,7 @@
 #include "storage/tables/calendrier/RuzTableMrv_PeriodeCalendrier.h"
 #include "storage/tables/calendrier/RuzTableMrv_PreselectionSemaine.h"
 #include "storage/tables/calendrier/RuzTableMrv_RelationAlternancePeriodeCalendrierCalendrier.h"
+#include "storage/tables/calendrier/TablesStockeesCalendrier.h"
 #include "storage/tables/classes/RuzTableMrv_Classe.h"
 #include "storage/tables/classes/RuzTableMrv_ClasseHistorique.h"
 #include "storage/tables/classes/RuzTableMrv_ContrainteMatiereClasse.h"
@@ -337,13 +338,10 @@ const std::vector<TInstanciateurTable>& InstanciateursTablesMrv() {
         {TInstanciateurPeriodeCalendrier::kNomTable, &TInstanciateurPeriodeCalendrier::Instancier},
         {TInstanciateurPonderation::kNomTable, &TInstanciateurPonderation::Instancier},
         {TInstanciateurPeriodeNotation::kNomTable, &TInstanciateurPeriodeNotation::Instancier},
-        {TInstanciateurPreselectionSemaine::kNomTable,
-         &TInstanciateurPreselectionSemaine::Instancier},
         {TInstanciateurContraintesClasse::kNomTable, &TInstanciateurContraintesClasse::Instancier},
         {TInstanciateurDemiJourneeFermeeDEP::kNomTable,
          &TInstanciateurDemiJourneeFermeeDEP::Instancier},
         {TInstanciateurDetachementCDT::kNomTable, &TInstanciateurDetachementCDT::Instancier},
-        {TInstanciateurJourFerie::kNomTable, &TInstanciateurJourFerie::Instancier},
         {TInstanciateurLibelleHoraire::kNomTable, &TInstanciateurLibelleHoraire::Instancier},
         {TInstanciateurLibelleCours::kNomTable, &TInstanciateurLibelleCours::Instancier},
         {TInstanciateurEtiquetteCours::kNomTable, &TInstanciateurEtiquetteCours::Instancier},
@@ -494,7 +492,6 @@ const std::vector<TInstanciateurTable>& InstanciateursTablesMrv() {
         {TInstanciateurCahierDeTexte::kNomTable, &TInstanciateurCahierDeTexte::Instancier},
         {TInstanciateurCategorieCahierDeTexte::kNomTable,
          &TInstanciateurCategorieCahierDeTexte::Instancier},
-        {TInstanciateurCalendrier::kNomTable, &TInstanciateurCalendrier::Instancier},
         {TInstanciateurCivilite::kNomTable, &TInstanciateurCivilite::Instancier},
         {TInstanciateurInternetCategorie::kNomTable, &TInstanciateurInternetCategorie::Instancier},
         {TInstanciateurInternetInfosDiverses::kNomTable,
@@ -710,6 +707,7 @@ const std::vector<TInstanciateurTable>& InstanciateursTablesMrv() {
     AjouterInstanciateursOrientation(liste);
     AjouterInstanciateursStages(liste);
     AjouterInstanciateursEtablissements(liste);
+    AjouterInstanciateursCalendrier(liste);
     // Listed by folder here; registered in the base's load order.
     std::stable_sort(liste.begin(), liste.end(),
                      [](const TInstanciateurTable& AGauche, const TInstanciateurTable& ADroite) {

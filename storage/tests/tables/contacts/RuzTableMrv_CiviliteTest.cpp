@@ -2,6 +2,7 @@
 
 #include "foundation/objet/ProduitsQuelm.h"
 #include "foundation/tests/OctetsEssai.h"
+#include "storage/tables/InstanciateursDomaine.h"
 #include "storage/tables/calendrier/RuzTableMrv_Calendrier.h"
 #include "storage/tables/contacts/RuzTableMrv_Civilite.h"
 #include "storage/tests/BaseMrvEssai.h"
@@ -12,10 +13,9 @@ namespace {
 using essai::TBaseEtImage;
 
 TBaseEtImage ImageCivilites(const TypeVersion& AVersion, uint8_t AProduit) {
-  return TBaseEtImage(
-      AVersion, AProduit,
-      {{TInstanciateurCivilite::kNomTable, &TInstanciateurCivilite::Instancier},
-       {TInstanciateurCalendrier::kNomTable, &TInstanciateurCalendrier::Instancier}});
+  return TBaseEtImage(AVersion, AProduit,
+                      {{TInstanciateurCivilite::kNomTable, &TInstanciateurCivilite::Instancier},
+                       InstanciateurTableMrv("CALENDRIER")});
 }
 
 TEST(CivilitesStockees, OrigineLueSurSonOctetDePoidsFaible) {
