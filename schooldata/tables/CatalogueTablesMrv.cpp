@@ -365,7 +365,6 @@ TCatalogueTablesMrv ConstruireCatalogue() {
   EnregistrerTableMrv_AutorisationPersonnel(catalogue);
   EnregistrerTableMrv_CopieGroupeUtilisateur(catalogue);
   EnregistrerTableMrv_CopieUtilisateur(catalogue);
-  EnregistrerTableMrv_ContraintesClasse(catalogue);
   EnregistrerTablesPersonnesMrv(catalogue);
   // Letter and SMS templates, absence motives.
   EnregistrerTableMrv_LettreType(catalogue);
@@ -429,7 +428,6 @@ TCatalogueTablesMrv ConstruireCatalogue() {
   EnregistrerTableMrv_SessionConseil(catalogue);
   EnregistrerTableMrv_IndisponibiliteParticipantConseil(catalogue);
   EnregistrerTableMrv_ConseilDeClasse(catalogue);
-  EnregistrerTableMrv_ContrainteMatiereClasse(catalogue);
   EnregistrerTableMrv_DisponibiliteRencontre(catalogue);
   // Grading periods by level and by class.
   EnregistrerTableMrv_RelationNiveauPeriodeNotation(catalogue);
@@ -500,7 +498,6 @@ TCatalogueTablesMrv ConstruireCatalogue() {
   EnregistrerTableMrv_ItemLivretScolaire(catalogue);
   EnregistrerTableMrv_InfosDemandeRemplacement(catalogue);
   // Links of classes, forecast classes, national-database groups and councils.
-  EnregistrerTableMrv_RelationClasseMatiere(catalogue);
   // Assessments and grades, after the pupils and meta-subjects they point to.
   EnregistrerTableMrv_Service(catalogue);
   EnregistrerTableMrv_RelationPeriodeNotationService(catalogue);

@@ -3,6 +3,7 @@
 #include "foundation/utilisateurs/XiServeurs.h"
 #include "schooldata/classes/TableMrv_RelationClassePP.h"
 #include "schooldata/classes/TableMrv_RelationPartiesDeClasse.h"
+#include "schooldata/classes/TablesMrvClasses.h"
 #include "schooldata/eleves/TableMrv_DossierMedical.h"
 #include "schooldata/eleves/TableMrv_Eleve.h"
 #include "schooldata/eleves/TableMrv_RaisonNonCotisationMutuelle.h"
@@ -52,7 +53,7 @@ void EnregistrerTablesPersonnesMrv(TCatalogueTablesMrv& ACatalogue) {
   EnregistrerTableMrv_Partition(ACatalogue);
   EnregistrerTableMrv_PartieDeClasse(ACatalogue);
   EnregistrerTableMrv_RelationPartiesDeClasse(ACatalogue);
-  EnregistrerTableMrv_RelationClassePP(ACatalogue);
+  EnregistrerTablesMrvClasses(ACatalogue);
   EnregistrerTableMrv_GroupeGEP(ACatalogue);
   EnregistrerTableMrv_Groupe(ACatalogue);
   EnregistrerTableMrv_RelationGroupeComposante(ACatalogue);

@@ -47,6 +47,7 @@
 #include "storage/tables/classes/RuzTableMrv_RelationClasseMatiere.h"
 #include "storage/tables/classes/RuzTableMrv_RelationClassePP.h"
 #include "storage/tables/classes/RuzTableMrv_RelationPartiesDeClasse.h"
+#include "storage/tables/classes/TablesStockeesClasses.h"
 #include "storage/tables/competences/RuzTableMrv_Competence.h"
 #include "storage/tables/competences/RuzTableMrv_Evaluation.h"
 #include "storage/tables/competences/RuzTableMrv_InfosBrevetEleve.h"
@@ -314,7 +315,6 @@ const std::vector<TInstanciateurTable>& InstanciateursTablesMrv() {
     std::vector<TInstanciateurTable> liste = {
         {TInstanciateurRelationAlternancePeriodeCalendrierCalendrier::kNomTable,
          &TInstanciateurRelationAlternancePeriodeCalendrierCalendrier::Instancier},
-        {TInstanciateurRelationClassePP::kNomTable, &TInstanciateurRelationClassePP::Instancier},
         {TInstanciateurRelationClasseMEF::kNomTable, &TInstanciateurRelationClasseMEF::Instancier},
         {TInstanciateurRelationDivisionMEFGEP::kNomTable,
          &TInstanciateurRelationDivisionMEFGEP::Instancier},
@@ -338,7 +338,6 @@ const std::vector<TInstanciateurTable>& InstanciateursTablesMrv() {
         {TInstanciateurPeriodeCalendrier::kNomTable, &TInstanciateurPeriodeCalendrier::Instancier},
         {TInstanciateurPonderation::kNomTable, &TInstanciateurPonderation::Instancier},
         {TInstanciateurPeriodeNotation::kNomTable, &TInstanciateurPeriodeNotation::Instancier},
-        {TInstanciateurContraintesClasse::kNomTable, &TInstanciateurContraintesClasse::Instancier},
         {TInstanciateurDemiJourneeFermeeDEP::kNomTable,
          &TInstanciateurDemiJourneeFermeeDEP::Instancier},
         {TInstanciateurDetachementCDT::kNomTable, &TInstanciateurDetachementCDT::Instancier},
@@ -354,8 +353,6 @@ const std::vector<TInstanciateurTable>& InstanciateursTablesMrv() {
         {TInstanciateurHorsEquipePedagogiqueRestreinte::kNomTable,
          &TInstanciateurHorsEquipePedagogiqueRestreinte::Instancier},
         {TInstanciateurIManuel::kNomTable, &TInstanciateurIManuel::Instancier},
-        {TInstanciateurContrainteMatiereClasse::kNomTable,
-         &TInstanciateurContrainteMatiereClasse::Instancier},
         {TInstanciateurDisponibiliteRencontre::kNomTable,
          &TInstanciateurDisponibiliteRencontre::Instancier},
         {TInstanciateurMEFStat4GEP::kNomTable, &TInstanciateurMEFStat4GEP::Instancier},
@@ -514,8 +511,6 @@ const std::vector<TInstanciateurTable>& InstanciateursTablesMrv() {
         {TInstanciateurInternetRepas::kNomTable, &TInstanciateurInternetRepas::Instancier},
         {TInstanciateurInternetRelationRepasAliment::kNomTable,
          &TInstanciateurInternetRelationRepasAliment::Instancier},
-        {TInstanciateurRelationClasseMatiere::kNomTable,
-         &TInstanciateurRelationClasseMatiere::Instancier},
         {TInstanciateurRelationServicePrevisionnelMatiereMEF::kNomTable,
          &TInstanciateurRelationServicePrevisionnelMatiereMEF::Instancier},
         {TInstanciateurRelationStructureServiceClassePrev::kNomTable,
@@ -708,6 +703,7 @@ const std::vector<TInstanciateurTable>& InstanciateursTablesMrv() {
     AjouterInstanciateursStages(liste);
     AjouterInstanciateursEtablissements(liste);
     AjouterInstanciateursCalendrier(liste);
+    AjouterInstanciateursClasses(liste);
     // Listed by folder here; registered in the base's load order.
     std::stable_sort(liste.begin(), liste.end(),
                      [](const TInstanciateurTable& AGauche, const TInstanciateurTable& ADroite) {

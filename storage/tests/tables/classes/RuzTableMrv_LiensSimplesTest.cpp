@@ -26,8 +26,7 @@ const Octets kArTiLiensSimples{'A', 'r', 'T', 'i'};
 
 TBaseEtImage ImageLiensSimples(const TypeVersion& AVersion, uint8_t AProduit) {
   return TBaseEtImage(AVersion, AProduit,
-                      {{TInstanciateurRelationClasseMatiere::kNomTable,
-                        &TInstanciateurRelationClasseMatiere::Instancier},
+                      {InstanciateurTableMrv("RELATIONCLASSEMATIERE"),
                        InstanciateurTableMrv("RELATIONCLASSEPREVMEF"),
                        InstanciateurTableMrv("RELATIONGROUPEDIVISIONGEP"),
                        InstanciateurTableMrv("RELATIONGROUPEELEVEGEP"),

@@ -18,13 +18,12 @@ using essai::Messages;
 using essai::TBaseEtImage;
 
 TBaseEtImage ImageContraintesEtDisponibilites(const TypeVersion& AVersion, uint8_t AProduit) {
-  return TBaseEtImage(
-      AVersion, AProduit,
-      {{TInstanciateurContraintesClasse::kNomTable, &TInstanciateurContraintesClasse::Instancier},
-       InstanciateurTableMrv("CONTRAINTESPROFESSEUR"),
-       {TInstanciateurDemiJourneeFermeeDEP::kNomTable,
-        &TInstanciateurDemiJourneeFermeeDEP::Instancier},
-       InstanciateurTableMrv("DISPONIBILITE")});
+  return TBaseEtImage(AVersion, AProduit,
+                      {InstanciateurTableMrv("CONTRAINTESCLASSE"),
+                       InstanciateurTableMrv("CONTRAINTESPROFESSEUR"),
+                       {TInstanciateurDemiJourneeFermeeDEP::kNomTable,
+                        &TInstanciateurDemiJourneeFermeeDEP::Instancier},
+                       InstanciateurTableMrv("DISPONIBILITE")});
 }
 
 struct TCasContraintesEtDisponibilites {

@@ -6,6 +6,7 @@
 #include "schooldata/classes/TableMrv_PartieDeClasse.h"
 #include "schooldata/groupes/TableMrv_Groupe.h"
 #include "schooldata/niveaux/TableMrv_MEF.h"
+#include "storage/tables/InstanciateursDomaine.h"
 #include "storage/tables/calendrier/RuzTableMrv_RelationAlternancePeriodeCalendrierCalendrier.h"
 #include "storage/tables/classes/RuzTableMrv_RelationClassePP.h"
 #include "storage/tables/groupes/RuzTableMrv_RelationGroupeComposante.h"
@@ -26,7 +27,7 @@ TBaseEtImage ImageRelationsStructures(const TypeVersion& AVersion, uint8_t AProd
       {{TInstanciateurRelationAlternancePeriodeCalendrierCalendrier::kNomTable,
         &TInstanciateurRelationAlternancePeriodeCalendrierCalendrier::Instancier},
        {TInstanciateurRelationClasseMEF::kNomTable, &TInstanciateurRelationClasseMEF::Instancier},
-       {TInstanciateurRelationClassePP::kNomTable, &TInstanciateurRelationClassePP::Instancier},
+       InstanciateurTableMrv("RELATIONCLASSEPP"),
        {TInstanciateurRelationDivisionMEFGEP::kNomTable,
         &TInstanciateurRelationDivisionMEFGEP::Instancier},
        {TInstanciateurRelationGroupeComposante::kNomTable,
