@@ -57,6 +57,7 @@
 #include "schooldata/competences/TableMrv_RelationSousItemNiveauPersonnel.h"
 #include "schooldata/competences/TableMrv_RelationSousItemNiveauProfesseur.h"
 #include "schooldata/competences/TableMrv_SousItem.h"
+#include "schooldata/competences/TablesMrvCompetences.h"
 #include "schooldata/contacts/TableMrv_Authentifiant.h"
 #include "schooldata/contacts/TableMrv_Civilite.h"
 #include "schooldata/contacts/TableMrv_CompagnieAssurance.h"
@@ -432,8 +433,6 @@ TCatalogueTablesMrv ConstruireCatalogue() {
   // Grading periods by level and by class.
   EnregistrerTableMrv_RelationNiveauPeriodeNotation(catalogue);
   EnregistrerTableMrv_RelationItemNiveau(catalogue);
-  EnregistrerTableMrv_RelationItemNiveauPersonnel(catalogue);
-  EnregistrerTableMrv_RelationItemNiveauProfesseur(catalogue);
   EnregistrerTableMrv_RelationSousItemNiveau(catalogue);
   EnregistrerTableMrv_RelationSousItemNiveauPersonnel(catalogue);
   EnregistrerTableMrv_RelationSousItemNiveauProfesseur(catalogue);
@@ -447,7 +446,7 @@ TCatalogueTablesMrv ConstruireCatalogue() {
   EnregistrerTableMrv_RelationEleveCompetence(catalogue);
   EnregistrerTableMrv_RelationEleveSousItem(catalogue);
   EnregistrerTableMrv_RelationEvaluationSousItem(catalogue);
-  EnregistrerTableMrv_RelationEvaluationEleve(catalogue);
+  EnregistrerTablesMrvCompetences(catalogue);
   EnregistrerTableMrv_Recreation(catalogue);
   EnregistrerTableMrv_SaisiePrecision(catalogue);
   EnregistrerTableMrv_RelationPeriodeNotationClasse(catalogue);

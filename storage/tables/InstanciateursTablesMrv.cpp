@@ -69,6 +69,7 @@
 #include "storage/tables/competences/RuzTableMrv_RelationSousItemNiveauPersonnel.h"
 #include "storage/tables/competences/RuzTableMrv_RelationSousItemNiveauProfesseur.h"
 #include "storage/tables/competences/RuzTableMrv_SousItem.h"
+#include "storage/tables/competences/TablesStockeesCompetences.h"
 #include "storage/tables/contacts/RuzTableMrv_Authentifiant.h"
 #include "storage/tables/contacts/RuzTableMrv_Civilite.h"
 #include "storage/tables/contacts/RuzTableMrv_Coordonnees.h"
@@ -639,10 +640,6 @@ const std::vector<TInstanciateurTable>& InstanciateursTablesMrv() {
          &TInstanciateurRelationSymptomeMedicalPassageInfirmerie::Instancier},
         {TInstanciateurRelationItemNiveau::kNomTable,
          &TInstanciateurRelationItemNiveau::Instancier},
-        {TInstanciateurRelationItemNiveauPersonnel::kNomTable,
-         &TInstanciateurRelationItemNiveauPersonnel::Instancier},
-        {TInstanciateurRelationItemNiveauProfesseur::kNomTable,
-         &TInstanciateurRelationItemNiveauProfesseur::Instancier},
         {TInstanciateurRelationSousItemNiveau::kNomTable,
          &TInstanciateurRelationSousItemNiveau::Instancier},
         {TInstanciateurRelationSousItemNiveauPersonnel::kNomTable,
@@ -664,8 +661,6 @@ const std::vector<TInstanciateurTable>& InstanciateursTablesMrv() {
          &TInstanciateurRelationEleveElementPilier::Instancier},
         {TInstanciateurRelationElevePilierDeCompetence::kNomTable,
          &TInstanciateurRelationElevePilierDeCompetence::Instancier},
-        {TInstanciateurRelationEvaluationEleve::kNomTable,
-         &TInstanciateurRelationEvaluationEleve::Instancier},
         {TInstanciateurRelationExamenScolaireMetaMatiere::kNomTable,
          &TInstanciateurRelationExamenScolaireMetaMatiere::Instancier},
         {TInstanciateurRelationEleveCompetence::kNomTable,
@@ -704,6 +699,7 @@ const std::vector<TInstanciateurTable>& InstanciateursTablesMrv() {
     AjouterInstanciateursEtablissements(liste);
     AjouterInstanciateursCalendrier(liste);
     AjouterInstanciateursClasses(liste);
+    AjouterInstanciateursCompetences(liste);
     // Listed by folder here; registered in the base's load order.
     std::stable_sort(liste.begin(), liste.end(),
                      [](const TInstanciateurTable& AGauche, const TInstanciateurTable& ADroite) {

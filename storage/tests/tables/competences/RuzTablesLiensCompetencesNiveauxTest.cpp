@@ -44,8 +44,8 @@ TBaseEtImage ImageCompetencesNiveaux(const TypeVersion& AVersion, uint8_t AProdu
                        InstanciateurTableMrv("RELATIONPROFMETAMATIERE"),
                        CALVANE_INSTANCIATEUR(RelationPalierPilierDeCompetence),
                        CALVANE_INSTANCIATEUR(RelationItemNiveau),
-                       CALVANE_INSTANCIATEUR(RelationItemNiveauPersonnel),
-                       CALVANE_INSTANCIATEUR(RelationItemNiveauProfesseur),
+                       InstanciateurTableMrv("RELATIONITEMNIVEAUPERSONNEL"),
+                       InstanciateurTableMrv("RELATIONITEMNIVEAUPROFESSEUR"),
                        CALVANE_INSTANCIATEUR(RelationSousItemNiveau),
                        CALVANE_INSTANCIATEUR(RelationSousItemNiveauPersonnel),
                        CALVANE_INSTANCIATEUR(RelationSousItemNiveauProfesseur)});
