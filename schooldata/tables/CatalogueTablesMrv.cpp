@@ -149,6 +149,7 @@
 #include "schooldata/niveaux/TableMrv_RelationMatiereMEF.h"
 #include "schooldata/niveaux/TableMrv_RelationMatiereMEFGEP.h"
 #include "schooldata/niveaux/TableMrv_RelationRelationsMatiereMEF.h"
+#include "schooldata/niveaux/TablesMrvNiveaux.h"
 #include "schooldata/notation/TableMrv_Appreciation.h"
 #include "schooldata/notation/TableMrv_AppreciationAnnuelle.h"
 #include "schooldata/notation/TableMrv_AppreciationGenerique.h"
@@ -392,8 +393,7 @@ TCatalogueTablesMrv ConstruireCatalogue() {
   EnregistrerTableMrv_RelationBourseEleveGEP(catalogue);
   EnregistrerTableMrv_RelationDocJointEleveEvenementVS(catalogue);
   // MEF relations.
-  EnregistrerTableMrv_RelationClasseMEF(catalogue);
-  EnregistrerTableMrv_RelationDivisionMEFGEP(catalogue);
+  EnregistrerTablesMrvNiveaux(catalogue);
   EnregistrerTableMrv_RelationMatiereMEF(catalogue);
   EnregistrerTablesMrvMatieres(catalogue);
   // Next year's forecast.

@@ -38,7 +38,6 @@ void EnregistrerTablesPersonnesMrv(TCatalogueTablesMrv& ACatalogue) {
   EnregistrerTableMrv_Grade(ACatalogue);
   EnregistrerTableMrv_ProfesseurGEP(ACatalogue);
   EnregistrerTableMrv_DivisionGEP(ACatalogue);
-  EnregistrerTableMrv_MEFStat4GEP(ACatalogue);
   EnregistrerTableMrv_MEFGEP(ACatalogue);
   EnregistrerTableMrv_EleveGEP(ACatalogue);
   EnregistrerTableMrv_ExamenScolaire(ACatalogue);

@@ -180,6 +180,7 @@
 #include "storage/tables/niveaux/RuzTableMrv_RelationClasseMEF.h"
 #include "storage/tables/niveaux/RuzTableMrv_RelationExamenScolaireMetaMatiere.h"
 #include "storage/tables/niveaux/RuzTableMrv_RelationMatiereMEF.h"
+#include "storage/tables/niveaux/TablesStockeesNiveaux.h"
 #include "storage/tables/notation/RuzTableMrv_Appreciation.h"
 #include "storage/tables/notation/RuzTableMrv_AppreciationAnnuelle.h"
 #include "storage/tables/notation/RuzTableMrv_AppreciationGenerique.h"
@@ -316,9 +317,6 @@ const std::vector<TInstanciateurTable>& InstanciateursTablesMrv() {
     std::vector<TInstanciateurTable> liste = {
         {TInstanciateurRelationAlternancePeriodeCalendrierCalendrier::kNomTable,
          &TInstanciateurRelationAlternancePeriodeCalendrierCalendrier::Instancier},
-        {TInstanciateurRelationClasseMEF::kNomTable, &TInstanciateurRelationClasseMEF::Instancier},
-        {TInstanciateurRelationDivisionMEFGEP::kNomTable,
-         &TInstanciateurRelationDivisionMEFGEP::Instancier},
         {TInstanciateurRelationGroupeComposante::kNomTable,
          &TInstanciateurRelationGroupeComposante::Instancier},
         {TInstanciateurRelationCours::kNomTable, &TInstanciateurRelationCours::Instancier},
@@ -356,7 +354,6 @@ const std::vector<TInstanciateurTable>& InstanciateursTablesMrv() {
         {TInstanciateurIManuel::kNomTable, &TInstanciateurIManuel::Instancier},
         {TInstanciateurDisponibiliteRencontre::kNomTable,
          &TInstanciateurDisponibiliteRencontre::Instancier},
-        {TInstanciateurMEFStat4GEP::kNomTable, &TInstanciateurMEFStat4GEP::Instancier},
         {TInstanciateurMEFGEP::kNomTable, &TInstanciateurMEFGEP::Instancier},
         {TInstanciateurModaliteAffectation::kNomTable,
          &TInstanciateurModaliteAffectation::Instancier},
@@ -700,6 +697,7 @@ const std::vector<TInstanciateurTable>& InstanciateursTablesMrv() {
     AjouterInstanciateursCalendrier(liste);
     AjouterInstanciateursClasses(liste);
     AjouterInstanciateursCompetences(liste);
+    AjouterInstanciateursNiveaux(liste);
     // Listed by folder here; registered in the base's load order.
     std::stable_sort(liste.begin(), liste.end(),
                      [](const TInstanciateurTable& AGauche, const TInstanciateurTable& ADroite) {

@@ -22,16 +22,14 @@ using essai::TBaseEtImage;
 const Octets kArTiRelationsStructures{'A', 'r', 'T', 'i'};
 
 TBaseEtImage ImageRelationsStructures(const TypeVersion& AVersion, uint8_t AProduit) {
-  return TBaseEtImage(
-      AVersion, AProduit,
-      {{TInstanciateurRelationAlternancePeriodeCalendrierCalendrier::kNomTable,
-        &TInstanciateurRelationAlternancePeriodeCalendrierCalendrier::Instancier},
-       {TInstanciateurRelationClasseMEF::kNomTable, &TInstanciateurRelationClasseMEF::Instancier},
-       InstanciateurTableMrv("RELATIONCLASSEPP"),
-       {TInstanciateurRelationDivisionMEFGEP::kNomTable,
-        &TInstanciateurRelationDivisionMEFGEP::Instancier},
-       {TInstanciateurRelationGroupeComposante::kNomTable,
-        &TInstanciateurRelationGroupeComposante::Instancier}});
+  return TBaseEtImage(AVersion, AProduit,
+                      {{TInstanciateurRelationAlternancePeriodeCalendrierCalendrier::kNomTable,
+                        &TInstanciateurRelationAlternancePeriodeCalendrierCalendrier::Instancier},
+                       InstanciateurTableMrv("RELATIONCLASSEMEF"),
+                       InstanciateurTableMrv("RELATIONCLASSEPP"),
+                       InstanciateurTableMrv("RELATIONDIVISIONMEFGEP"),
+                       {TInstanciateurRelationGroupeComposante::kNomTable,
+                        &TInstanciateurRelationGroupeComposante::Instancier}});
 }
 
 // A row of AIdent put straight into the table, whatever it refers to.
