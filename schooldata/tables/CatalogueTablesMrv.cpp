@@ -238,6 +238,7 @@
 #include "schooldata/rencontres/TableMrv_RelationSessionRencontreProfSalle.h"
 #include "schooldata/rencontres/TableMrv_Rencontre.h"
 #include "schooldata/rencontres/TableMrv_SessionRencontre.h"
+#include "schooldata/rencontres/TablesMrvRencontres.h"
 #include "schooldata/responsables/TableMrv_LienParente.h"
 #include "schooldata/responsables/TableMrv_RelationEleveResponsable.h"
 #include "schooldata/responsables/TableMrv_RelationProfessionSituation.h"
@@ -429,7 +430,6 @@ TCatalogueTablesMrv ConstruireCatalogue() {
   EnregistrerTableMrv_SessionConseil(catalogue);
   EnregistrerTableMrv_IndisponibiliteParticipantConseil(catalogue);
   EnregistrerTableMrv_ConseilDeClasse(catalogue);
-  EnregistrerTableMrv_DisponibiliteRencontre(catalogue);
   // Grading periods by level and by class.
   EnregistrerTableMrv_RelationNiveauPeriodeNotation(catalogue);
   EnregistrerTableMrv_RelationItemNiveau(catalogue);
@@ -551,8 +551,7 @@ TCatalogueTablesMrv ConstruireCatalogue() {
   EnregistrerTableMrv_SessionRencontre(catalogue);
   EnregistrerTableMrv_RelationClasseSessionRencontre(catalogue);
   EnregistrerTableMrv_Rencontre(catalogue);
-  EnregistrerTableMrv_RelationRencontreMatiere(catalogue);
-  EnregistrerTableMrv_RelationRencontreResponsable(catalogue);
+  EnregistrerTablesMrvRencontres(catalogue);
   EnregistrerTableMrv_RelationSessionRencontreProfSalle(catalogue);
   // Internship companies, the functions of their staff and their tutors.
   EnregistrerTableMrv_FonctionEntreprise(catalogue);

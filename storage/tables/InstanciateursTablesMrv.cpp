@@ -258,6 +258,7 @@
 #include "storage/tables/rencontres/RuzTableMrv_RelationSessionRencontreProfSalle.h"
 #include "storage/tables/rencontres/RuzTableMrv_Rencontre.h"
 #include "storage/tables/rencontres/RuzTableMrv_SessionRencontre.h"
+#include "storage/tables/rencontres/TablesStockeesRencontres.h"
 #include "storage/tables/responsables/RuzTableMrv_Profession.h"
 #include "storage/tables/responsables/RuzTableMrv_RelationEleveResponsable.h"
 #include "storage/tables/responsables/RuzTableMrv_RelationProfessionSituation.h"
@@ -352,8 +353,6 @@ const std::vector<TInstanciateurTable>& InstanciateursTablesMrv() {
         {TInstanciateurHorsEquipePedagogiqueRestreinte::kNomTable,
          &TInstanciateurHorsEquipePedagogiqueRestreinte::Instancier},
         {TInstanciateurIManuel::kNomTable, &TInstanciateurIManuel::Instancier},
-        {TInstanciateurDisponibiliteRencontre::kNomTable,
-         &TInstanciateurDisponibiliteRencontre::Instancier},
         {TInstanciateurMEFGEP::kNomTable, &TInstanciateurMEFGEP::Instancier},
         {TInstanciateurModaliteAffectation::kNomTable,
          &TInstanciateurModaliteAffectation::Instancier},
@@ -623,10 +622,6 @@ const std::vector<TInstanciateurTable>& InstanciateursTablesMrv() {
         {TInstanciateurSignature::kNomTable, &TInstanciateurSignature::Instancier},
         {TInstanciateurResponsable::kNomTable, &TInstanciateurResponsable::Instancier},
         {TInstanciateurRencontre::kNomTable, &TInstanciateurRencontre::Instancier},
-        {TInstanciateurRelationRencontreMatiere::kNomTable,
-         &TInstanciateurRelationRencontreMatiere::Instancier},
-        {TInstanciateurRelationRencontreResponsable::kNomTable,
-         &TInstanciateurRelationRencontreResponsable::Instancier},
         {TInstanciateurRelationSessionRencontreProfSalle::kNomTable,
          &TInstanciateurRelationSessionRencontreProfSalle::Instancier},
         {TInstanciateurRelationSanctionSanctionsPrecedentes::kNomTable,
@@ -698,6 +693,7 @@ const std::vector<TInstanciateurTable>& InstanciateursTablesMrv() {
     AjouterInstanciateursClasses(liste);
     AjouterInstanciateursCompetences(liste);
     AjouterInstanciateursNiveaux(liste);
+    AjouterInstanciateursRencontres(liste);
     // Listed by folder here; registered in the base's load order.
     std::stable_sort(liste.begin(), liste.end(),
                      [](const TInstanciateurTable& AGauche, const TInstanciateurTable& ADroite) {

@@ -18,8 +18,7 @@ using essai::TBaseEtImage;
 TBaseEtImage ImageContraintesRencontres() {
   return TBaseEtImage({24, 0, 0, 0}, PQS_CALVANE,
                       {InstanciateurTableMrv("CONTRAINTEMATIERECLASSE"),
-                       {TInstanciateurDisponibiliteRencontre::kNomTable,
-                        &TInstanciateurDisponibiliteRencontre::Instancier}});
+                       InstanciateurTableMrv("DISPONIBILITERENCONTRE")});
 }
 
 Octets BlocUneLigneContraintes(const Octets& ALigne) {
