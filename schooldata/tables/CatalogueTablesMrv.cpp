@@ -544,7 +544,6 @@ TCatalogueTablesMrv ConstruireCatalogue() {
   EnregistrerTablesMrvProfesseurs(catalogue);
   EnregistrerTableMrv_RelationProfesseurEtablissementVS(catalogue);
   EnregistrerTableMrv_RelationProfesseurProfesseurGEP(catalogue);
-  EnregistrerTableMrv_RelationProfessionSituation(catalogue);
   // Families of elements and of ready-made appraisals.
   EnregistrerTablesMrvFamilles(catalogue);
   // Parent-teacher meeting sessions.

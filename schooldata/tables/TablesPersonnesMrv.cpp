@@ -21,6 +21,7 @@
 #include "schooldata/responsables/TableMrv_Profession.h"
 #include "schooldata/responsables/TableMrv_Responsable.h"
 #include "schooldata/responsables/TableMrv_Situation.h"
+#include "schooldata/responsables/TablesMrvResponsables.h"
 #include "schooldata/tables/CatalogueTablesMrv.h"
 
 namespace calvane {
@@ -56,8 +57,7 @@ void EnregistrerTablesPersonnesMrv(TCatalogueTablesMrv& ACatalogue) {
   EnregistrerTableMrv_GroupeGEP(ACatalogue);
   EnregistrerTableMrv_Groupe(ACatalogue);
   EnregistrerTableMrv_RelationGroupeComposante(ACatalogue);
-  EnregistrerTableMrv_Profession(ACatalogue);
-  EnregistrerTableMrv_Situation(ACatalogue);
+  EnregistrerTablesMrvResponsables(ACatalogue);
   EnregistrerTableMrv_Responsable(ACatalogue);
 }
 

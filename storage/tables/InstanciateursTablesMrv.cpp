@@ -259,11 +259,10 @@
 #include "storage/tables/rencontres/RuzTableMrv_Rencontre.h"
 #include "storage/tables/rencontres/RuzTableMrv_SessionRencontre.h"
 #include "storage/tables/rencontres/TablesStockeesRencontres.h"
-#include "storage/tables/responsables/RuzTableMrv_Profession.h"
 #include "storage/tables/responsables/RuzTableMrv_RelationEleveResponsable.h"
 #include "storage/tables/responsables/RuzTableMrv_RelationProfessionSituation.h"
 #include "storage/tables/responsables/RuzTableMrv_Responsable.h"
-#include "storage/tables/responsables/RuzTableMrv_Situation.h"
+#include "storage/tables/responsables/TablesStockeesResponsables.h"
 #include "storage/tables/ressources/TablesStockeesRessources.h"
 #include "storage/tables/salles/RuzTableMrv_PrioriteRessourceGroupeDeSalles.h"
 #include "storage/tables/salles/RuzTableMrv_RelationSalles.h"
@@ -461,7 +460,6 @@ const std::vector<TInstanciateurTable>& InstanciateursTablesMrv() {
          &TInstanciateurAvisChefDEtablissement::Instancier},
         {TInstanciateurAvisOrientation::kNomTable, &TInstanciateurAvisOrientation::Instancier},
         {TInstanciateurService::kNomTable, &TInstanciateurService::Instancier},
-        {TInstanciateurProfession::kNomTable, &TInstanciateurProfession::Instancier},
         {TInstanciateurPrecisionDroit::kNomTable, &TInstanciateurPrecisionDroit::Instancier},
         {TInstanciateurProgression::kNomTable, &TInstanciateurProgression::Instancier},
         {TInstanciateurBulletin::kNomTable, &TInstanciateurBulletin::Instancier},
@@ -522,8 +520,6 @@ const std::vector<TInstanciateurTable>& InstanciateursTablesMrv() {
          &TInstanciateurRelationProfesseurEtablissementVS::Instancier},
         {TInstanciateurRelationProfesseurProfesseurGEP::kNomTable,
          &TInstanciateurRelationProfesseurProfesseurGEP::Instancier},
-        {TInstanciateurRelationProfessionSituation::kNomTable,
-         &TInstanciateurRelationProfessionSituation::Instancier},
         {TInstanciateurRelationStageMaitreDeStage::kNomTable,
          &TInstanciateurRelationStageMaitreDeStage::Instancier},
         {TInstanciateurRelationStageProfesseur::kNomTable,
@@ -544,7 +540,6 @@ const std::vector<TInstanciateurTable>& InstanciateursTablesMrv() {
         {TInstanciateurSecteurDActivite::kNomTable, &TInstanciateurSecteurDActivite::Instancier},
         {TInstanciateurStatsPageInternet::kNomTable, &TInstanciateurStatsPageInternet::Instancier},
         {TInstanciateurVille::kNomTable, &TInstanciateurVille::Instancier},
-        {TInstanciateurSituation::kNomTable, &TInstanciateurSituation::Instancier},
         {TInstanciateurZone::kNomTable, &TInstanciateurZone::Instancier},
         {TInstanciateurSalle::kNomTable, &TInstanciateurSalle::Instancier},
         {TInstanciateurSite::kNomTable, &TInstanciateurSite::Instancier},
@@ -694,6 +689,7 @@ const std::vector<TInstanciateurTable>& InstanciateursTablesMrv() {
     AjouterInstanciateursCompetences(liste);
     AjouterInstanciateursNiveaux(liste);
     AjouterInstanciateursRencontres(liste);
+    AjouterInstanciateursResponsables(liste);
     // Listed by folder here; registered in the base's load order.
     std::stable_sort(liste.begin(), liste.end(),
                      [](const TInstanciateurTable& AGauche, const TInstanciateurTable& ADroite) {

@@ -4,8 +4,8 @@
 #include "foundation/tests/OctetsEssai.h"
 #include "schooldata/contacts/TableMrv_Pays.h"
 #include "schooldata/eleves/TableMrv_Provenance.h"
+#include "schooldata/responsables/TableMrv_Profession.h"
 #include "storage/tables/InstanciateursDomaine.h"
-#include "storage/tables/responsables/RuzTableMrv_Profession.h"
 #include "storage/tests/BaseMrvEssai.h"
 
 namespace calvane {
@@ -16,8 +16,7 @@ using essai::TBaseEtImage;
 
 TBaseEtImage ImagePaysProfessionProvenance(const TypeVersion& AVersion, uint8_t AProduit) {
   return TBaseEtImage(AVersion, AProduit,
-                      {InstanciateurTableMrv("PAYS"),
-                       {TInstanciateurProfession::kNomTable, &TInstanciateurProfession::Instancier},
+                      {InstanciateurTableMrv("PAYS"), InstanciateurTableMrv("PROFESSION"),
                        InstanciateurTableMrv("PROVENANCE")});
 }
 

@@ -4,10 +4,10 @@
 
 #include "foundation/objet/ProduitsQuelm.h"
 #include "foundation/tests/OctetsEssai.h"
+#include "schooldata/responsables/TableMrv_Situation.h"
 #include "storage/tables/InstanciateursDomaine.h"
 #include "storage/tables/contacts/RuzTableMrv_Ville.h"
 #include "storage/tables/etablissements/RuzTableMrv_Zone.h"
-#include "storage/tables/responsables/RuzTableMrv_Situation.h"
 #include "storage/tests/BaseMrvEssai.h"
 
 namespace calvane {
@@ -22,7 +22,7 @@ TBaseEtImage ImageZone(const TypeVersion& AVersion, uint8_t AProduit) {
   return TBaseEtImage(AVersion, AProduit,
                       {{TInstanciateurZone::kNomTable, &TInstanciateurZone::Instancier},
                        {TInstanciateurVille::kNomTable, &TInstanciateurVille::Instancier},
-                       {TInstanciateurSituation::kNomTable, &TInstanciateurSituation::Instancier},
+                       InstanciateurTableMrv("SITUATION"),
                        InstanciateurTableMrv("STATUTELEVE")});
 }
 

@@ -31,8 +31,7 @@ TBaseEtImage ImageLiensEnseignants(const TypeVersion& AVersion, uint8_t AProduit
                        InstanciateurTableMrv("RELATIONPROFMATIERE"),
                        InstanciateurTableMrv("RELATIONPROFPOLEDISCIPLINAIRE"),
                        InstanciateurTableMrv("RELATIONPROFNIVEAU"),
-                       {TInstanciateurRelationProfessionSituation::kNomTable,
-                        &TInstanciateurRelationProfessionSituation::Instancier},
+                       InstanciateurTableMrv("RELATIONPROFESSIONSITUATION"),
                        {TInstanciateurRelationProgressionProfesseur::kNomTable,
                         &TInstanciateurRelationProgressionProfesseur::Instancier}});
 }
