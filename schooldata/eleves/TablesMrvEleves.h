@@ -11,6 +11,8 @@
 #include "schooldata/eleves/TableMrv_MotifDeSortie.h"
 #include "schooldata/eleves/TableMrv_Mutuelle.h"
 #include "schooldata/eleves/TableMrv_Provenance.h"
+#include "schooldata/eleves/TableMrv_RaisonNonCotisationMutuelle.h"
+#include "schooldata/eleves/TableMrv_RelationBourseEleve.h"
 #include "schooldata/eleves/TableMrv_StatutEleve.h"
 #include "schooldata/tables/PremieresVersionsTable.h"
 
@@ -31,6 +33,9 @@ void VisiterTablesMrvEleves(Visiteur& AVisiteur) {
       "PROVENANCE", {{PQS_MORVEX, {20, 0, 0, 0}}, {PQS_CALVANE, {10, 0, 0, 0}}});
   AVisiteur.template Table<TXiStatutEleve>(
       "STATUTELEVE", {{PQS_MORVEX, {20, 0, 0, 0}}, {PQS_CALVANE, {10, 0, 0, 0}}});
+  AVisiteur.template Table<TXiRaisonNonCotisationMutuelle>("RAISONNONCOTISATIONMUTUELLE",
+                                                           TypeVersion{22, 0, 0, 0});
+  AVisiteur.template Table<TXiRelationBourseEleve>("RELATIONBOURSEELEVE", TypeVersion{24, 0, 0, 0});
 }
 
 void EnregistrerTablesMrvEleves(TCatalogueTablesMrv& ACatalogue);

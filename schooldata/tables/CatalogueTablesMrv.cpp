@@ -390,7 +390,6 @@ TCatalogueTablesMrv ConstruireCatalogue() {
   EnregistrerTablesMrvCahierDeTexte(catalogue);
   // The kinships before the links that name them.
   EnregistrerTableMrv_RelationEleveResponsable(catalogue);
-  EnregistrerTableMrv_RelationBourseEleve(catalogue);
   EnregistrerTableMrv_RelationBourseEleveGEP(catalogue);
   EnregistrerTableMrv_RelationDocJointEleveEvenementVS(catalogue);
   // MEF relations.

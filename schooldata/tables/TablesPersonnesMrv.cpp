@@ -34,7 +34,6 @@ void EnregistrerTablesPersonnesMrv(TCatalogueTablesMrv& ACatalogue) {
   EnregistrerTablesMrvEleves(ACatalogue);
   EnregistrerTableMrv_RegimeEleve(ACatalogue);
   EnregistrerTableMrv_RegimeSortie(ACatalogue);
-  EnregistrerTableMrv_RaisonNonCotisationMutuelle(ACatalogue);
   EnregistrerTableMrv_FonctionProf(ACatalogue);
   EnregistrerTableMrv_Grade(ACatalogue);
   EnregistrerTableMrv_ProfesseurGEP(ACatalogue);

@@ -1,7 +1,12 @@
 #include "storage/tables/eleves/TablesStockeesEleves.h"
 
+#include "schooldata/eleves/TableMrv_Bourse.h"
+#include "schooldata/eleves/TableMrv_Eleve.h"
 #include "schooldata/eleves/TablesMrvEleves.h"
+#include "schooldata/gep/TableMrv_EleveGEP.h"
 #include "storage/tables/InstanciateursDomaine.h"
+#include "storage/tables/eleves/RuzTableMrv_RaisonNonCotisationMutuelle.h"
+#include "storage/tables/eleves/RuzTableMrv_RelationBourseEleve.h"
 
 namespace calvane {
 

@@ -7,6 +7,7 @@
 #include "foundation/tests/OctetsEssai.h"
 #include "schooldata/eleves/TableMrv_DossierMedical.h"
 #include "schooldata/eleves/TableMrv_InfoMedicale.h"
+#include "storage/tables/InstanciateursDomaine.h"
 #include "storage/tables/eleves/RuzTableMrv_RaisonNonCotisationMutuelle.h"
 #include "storage/tables/eleves/RuzTableMrv_RegimeEleve.h"
 #include "storage/tables/eleves/RuzTableMrv_RegimeSortie.h"
@@ -24,8 +25,7 @@ const Octets kArTiRegimes{'A', 'r', 'T', 'i'};
 TBaseEtImage ImageRegimes(const TypeVersion& AVersion, uint8_t AProduit = PQS_CALVANE) {
   return TBaseEtImage(
       AVersion, AProduit,
-      {{TInstanciateurRaisonNonCotisationMutuelle::kNomTable,
-        &TInstanciateurRaisonNonCotisationMutuelle::Instancier},
+      {InstanciateurTableMrv("RAISONNONCOTISATIONMUTUELLE"),
        {TInstanciateurRegimeEleve::kNomTable, &TInstanciateurRegimeEleve::Instancier},
        {TInstanciateurRegimeSortie::kNomTable, &TInstanciateurRegimeSortie::Instancier},
        {TInstanciateurRelationDossierInfoMedical::kNomTable,
