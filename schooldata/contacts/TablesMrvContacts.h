@@ -5,9 +5,11 @@
 // (EnregistrerTablesMrvContacts) and the stored base's instantiators read it.
 
 #include "foundation/objet/ProduitsQuelm.h"
+#include "schooldata/contacts/TableMrv_CompagnieAssurance.h"
 #include "schooldata/contacts/TableMrv_Departement.h"
 #include "schooldata/contacts/TableMrv_Pays.h"
 #include "schooldata/entreprises/TableMrv_DomaineProfessionnel.h"
+#include "schooldata/orientation/TableMrv_CommentaireOrientation.h"
 #include "schooldata/responsables/TableMrv_LienParente.h"
 #include "schooldata/tables/PremieresVersionsTable.h"
 
@@ -26,6 +28,9 @@ void VisiterTablesMrvContacts(Visiteur& AVisiteur) {
       "DOMAINEPROFESSIONNEL",
       {{PQS_MORVEX, {20, 0, 0, 0}}, {PQS_ZAV, {16, 0, 0, 0}}, {PQS_CALVANE, {10, 0, 0, 0}}});
   AVisiteur.template Table<TXiPays>("PAYS", {{PQS_MORVEX, {20, 0, 0, 0}}});
+  AVisiteur.template Table<TXiCompagnieAssurance>("COMPAGNIEASSURANCE", TypeVersion{20, 0, 0, 0});
+  AVisiteur.template Table<TXiCommentaireOrientation>("COMMENTAIREORIENTATION",
+                                                      TypeVersion{21, 0, 0, 0});
 }
 
 void EnregistrerTablesMrvContacts(TCatalogueTablesMrv& ACatalogue);

@@ -315,7 +315,6 @@ TCatalogueTablesMrv ConstruireCatalogue() {
   // A table comes after the tables its constructor takes.
   EnregistrerTableMrv_Authentifiant(catalogue);
   EnregistrerTableMrv_Civilite(catalogue);
-  EnregistrerTableMrv_CompagnieAssurance(catalogue);
   EnregistrerTablesMrvContacts(catalogue);
   EnregistrerTableMrv_Ville(catalogue);
   EnregistrerTableMrv_Coordonnees(catalogue);
@@ -559,7 +558,6 @@ TCatalogueTablesMrv ConstruireCatalogue() {
   // Documents, lesson contents, progression folders, reference lists,
   // internship dates and import reports.
   EnregistrerTableMrv_DocJointEleve(catalogue);
-  EnregistrerTableMrv_CommentaireOrientation(catalogue);
   EnregistrerTableMrv_DatesStage(catalogue);
   EnregistrerTableMrv_RapportDImport(catalogue);
   EnregistrerTableMrv_SourceImportAuto(catalogue);

@@ -72,18 +72,12 @@ class TRuzCommentaireOrientation
   using TRuzXiMrvCopie::TRuzXiMrvCopie;
 };
 
-struct TInstanciateurCompagnieAssurance {
-  static constexpr const char* kNomTable = "COMPAGNIEASSURANCE";
-  static TRuzXi* Instancier(TRuzBaseMrv& ARuzBase);
-};
-
-struct TInstanciateurCommentaireOrientation {
-  static constexpr const char* kNomTable = "COMMENTAIREORIENTATION";
-  static TRuzXi* Instancier(TRuzBaseMrv& ARuzBase);
-};
-
 TRuzDepartement RuzDeTable(const TXiDepartement*);
 
 TRuzDomaineProfessionnel RuzDeTable(const TXiDomaineProfessionnel*);
+
+TRuzCompagnieAssurance RuzDeTable(const TXiCompagnieAssurance*);
+
+TRuzCommentaireOrientation RuzDeTable(const TXiCommentaireOrientation*);
 
 }  // namespace calvane

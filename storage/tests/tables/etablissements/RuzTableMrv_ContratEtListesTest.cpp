@@ -41,9 +41,8 @@ TBaseEtImage ImageContratEtListes(const TypeVersion& AVersion, uint8_t AProduit)
        {TInstanciateurDiscipline::kNomTable, &TInstanciateurDiscipline::Instancier},
        InstanciateurTableMrv("DEPARTEMENT"),
        InstanciateurTableMrv("DOMAINEPROFESSIONNEL"),
-       {TInstanciateurCompagnieAssurance::kNomTable, &TInstanciateurCompagnieAssurance::Instancier},
-       {TInstanciateurCommentaireOrientation::kNomTable,
-        &TInstanciateurCommentaireOrientation::Instancier},
+       InstanciateurTableMrv("COMPAGNIEASSURANCE"),
+       InstanciateurTableMrv("COMMENTAIREORIENTATION"),
        InstanciateurTableMrv("DATESSESSION"),
        {TInstanciateurDatesStage::kNomTable, &TInstanciateurDatesStage::Instancier}});
 }
