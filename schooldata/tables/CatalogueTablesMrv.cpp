@@ -113,6 +113,7 @@
 #include "schooldata/familles/TablesMrvFamilles.h"
 #include "schooldata/fichiers/TableMrv_RapportDImport.h"
 #include "schooldata/fichiers/TableMrv_SourceImportAuto.h"
+#include "schooldata/fichiers/TablesMrvFichiers.h"
 #include "schooldata/gep/TableMrv_Correspondance.h"
 #include "schooldata/gep/TableMrv_RelationCoursServiceGEP.h"
 #include "schooldata/gep/TableMrv_RelationEleveGEPResponsableGEP.h"
@@ -559,8 +560,7 @@ TCatalogueTablesMrv ConstruireCatalogue() {
   // internship dates and import reports.
   EnregistrerTableMrv_DocJointEleve(catalogue);
   EnregistrerTableMrv_DatesStage(catalogue);
-  EnregistrerTableMrv_RapportDImport(catalogue);
-  EnregistrerTableMrv_SourceImportAuto(catalogue);
+  EnregistrerTablesMrvFichiers(catalogue);
   // Quizzes and their publishers, the answers of their runs, assessment and
   // detachment links, digital-textbook links and progression folders.
   EnregistrerTablesMrvNotation(catalogue);

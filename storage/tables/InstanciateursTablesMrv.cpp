@@ -138,6 +138,7 @@
 #include "storage/tables/familles/TablesStockeesFamilles.h"
 #include "storage/tables/fichiers/RuzTableMrv_FichierExterne.h"
 #include "storage/tables/fichiers/RuzTableMrv_RapportsImport.h"
+#include "storage/tables/fichiers/TablesStockeesFichiers.h"
 #include "storage/tables/gep/RuzTableMrv_DivisionGEP.h"
 #include "storage/tables/gep/RuzTableMrv_FonctionProf.h"
 #include "storage/tables/gep/RuzTableMrv_ProfesseurGEP.h"
@@ -577,8 +578,6 @@ const std::vector<TInstanciateurTable>& InstanciateursTablesMrv() {
         {TInstanciateurDisciplineGEP::kNomTable, &TInstanciateurDisciplineGEP::Instancier},
         {TInstanciateurDiscipline::kNomTable, &TInstanciateurDiscipline::Instancier},
         {TInstanciateurDatesStage::kNomTable, &TInstanciateurDatesStage::Instancier},
-        {TInstanciateurRapportDImport::kNomTable, &TInstanciateurRapportDImport::Instancier},
-        {TInstanciateurSourceImportAuto::kNomTable, &TInstanciateurSourceImportAuto::Instancier},
         {TInstanciateurRetard::kNomTable, &TInstanciateurRetard::Instancier},
         {TInstanciateurSuiviAbsenceRetard::kNomTable,
          &TInstanciateurSuiviAbsenceRetard::Instancier},
@@ -682,6 +681,7 @@ const std::vector<TInstanciateurTable>& InstanciateursTablesMrv() {
     AjouterInstanciateursNiveaux(liste);
     AjouterInstanciateursRencontres(liste);
     AjouterInstanciateursResponsables(liste);
+    AjouterInstanciateursFichiers(liste);
     // Listed by folder here; registered in the base's load order.
     std::stable_sort(liste.begin(), liste.end(),
                      [](const TInstanciateurTable& AGauche, const TInstanciateurTable& ADroite) {
