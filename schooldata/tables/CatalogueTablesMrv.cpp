@@ -103,6 +103,7 @@
 #include "schooldata/entreprises/TableMrv_FonctionEntreprise.h"
 #include "schooldata/entreprises/TableMrv_MaitreDeStage.h"
 #include "schooldata/entreprises/TableMrv_RelationEntrepriseMetier.h"
+#include "schooldata/entreprises/TablesMrvEntreprises.h"
 #include "schooldata/equipes/TableMrv_HorsEquipePedagogiqueRestreinte.h"
 #include "schooldata/etablissements/TableMrv_AHE.h"
 #include "schooldata/etablissements/TableMrv_Contrat.h"
@@ -552,9 +553,8 @@ TCatalogueTablesMrv ConstruireCatalogue() {
   EnregistrerTablesMrvRencontres(catalogue);
   EnregistrerTableMrv_RelationSessionRencontreProfSalle(catalogue);
   // Internship companies, the functions of their staff and their tutors.
-  EnregistrerTableMrv_FonctionEntreprise(catalogue);
   EnregistrerTableMrv_Entreprise(catalogue);
-  EnregistrerTableMrv_RelationEntrepriseMetier(catalogue);
+  EnregistrerTablesMrvEntreprises(catalogue);
   EnregistrerTableMrv_MaitreDeStage(catalogue);
   // Documents, lesson contents, progression folders, reference lists,
   // internship dates and import reports.

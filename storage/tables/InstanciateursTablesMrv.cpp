@@ -125,6 +125,7 @@
 #include "storage/tables/entreprises/RuzTableMrv_FonctionEntreprise.h"
 #include "storage/tables/entreprises/RuzTableMrv_MaitreDeStage.h"
 #include "storage/tables/entreprises/RuzTableMrv_RelationEntrepriseMetier.h"
+#include "storage/tables/entreprises/TablesStockeesEntreprises.h"
 #include "storage/tables/equipes/RuzTableMrv_HorsEquipePedagogiqueRestreinte.h"
 #include "storage/tables/etablissements/RuzTableMrv_Contrat.h"
 #include "storage/tables/etablissements/RuzTableMrv_DocJointEtablissement.h"
@@ -551,8 +552,6 @@ const std::vector<TInstanciateurTable>& InstanciateursTablesMrv() {
         {TInstanciateurStatut::kNomTable, &TInstanciateurStatut::Instancier},
         {TInstanciateurRelationClasseSessionRencontre::kNomTable,
          &TInstanciateurRelationClasseSessionRencontre::Instancier},
-        {TInstanciateurRelationEntrepriseMetier::kNomTable,
-         &TInstanciateurRelationEntrepriseMetier::Instancier},
         {TInstanciateurStatsUtilisateurInternet::kNomTable,
          &TInstanciateurStatsUtilisateurInternet::Instancier},
         {TInstanciateurRelationAssouplissementMatiereRessource::kNomTable,
@@ -562,8 +561,6 @@ const std::vector<TInstanciateurTable>& InstanciateursTablesMrv() {
         {TInstanciateurMetaMatiere::kNomTable, &TInstanciateurMetaMatiere::Instancier},
         {TInstanciateurCoordonnees::kNomTable, &TInstanciateurCoordonnees::Instancier},
         {TInstanciateurEntreprise::kNomTable, &TInstanciateurEntreprise::Instancier},
-        {TInstanciateurFonctionEntreprise::kNomTable,
-         &TInstanciateurFonctionEntreprise::Instancier},
         {TInstanciateurEtablissement::kNomTable, &TInstanciateurEtablissement::Instancier},
         {TInstanciateurGenreEtablissement::kNomTable,
          &TInstanciateurGenreEtablissement::Instancier},
@@ -682,6 +679,7 @@ const std::vector<TInstanciateurTable>& InstanciateursTablesMrv() {
     AjouterInstanciateursRencontres(liste);
     AjouterInstanciateursResponsables(liste);
     AjouterInstanciateursFichiers(liste);
+    AjouterInstanciateursEntreprises(liste);
     // Listed by folder here; registered in the base's load order.
     std::stable_sort(liste.begin(), liste.end(),
                      [](const TInstanciateurTable& AGauche, const TInstanciateurTable& ADroite) {

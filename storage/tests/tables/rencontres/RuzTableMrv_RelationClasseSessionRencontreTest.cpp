@@ -28,8 +28,7 @@ TBaseEtImage ImageLiensRencontre(const TypeVersion& AVersion, uint8_t AProduit) 
                       {{TInstanciateurRelationClasseSessionRencontre::kNomTable,
                         &TInstanciateurRelationClasseSessionRencontre::Instancier},
                        InstanciateurTableMrv("RELATIONETABLISSEMENTLV1"),
-                       {TInstanciateurRelationEntrepriseMetier::kNomTable,
-                        &TInstanciateurRelationEntrepriseMetier::Instancier},
+                       InstanciateurTableMrv("RELATIONENTREPRISEMETIER"),
                        InstanciateurTableMrv("RELATIONCOURSETIQUETTE")});
 }
 
