@@ -11,6 +11,7 @@
 #include "schooldata/absences/TableMrv_RelationAbsenceRessourceProf.h"
 #include "schooldata/absences/TableMrv_Retard.h"
 #include "schooldata/absences/TableMrv_SuiviAbsenceRetard.h"
+#include "schooldata/absences/TablesMrvAbsences.h"
 #include "schooldata/annee/TablesMrvAnnee.h"
 #include "schooldata/cahierdetexte/TableMrv_CahierDeTexte.h"
 #include "schooldata/cahierdetexte/TableMrv_ContenuDeCours.h"
@@ -413,7 +414,7 @@ TCatalogueTablesMrv ConstruireCatalogue() {
   EnregistrerTableMrv_DetachementCDT(catalogue);
   EnregistrerTablesMrvGep(catalogue);
   EnregistrerTableMrv_MotifAbsenceRessource(catalogue);
-  EnregistrerTableMrv_AbsenceRessource(catalogue);
+  EnregistrerTablesMrvAbsences(catalogue);
   EnregistrerTableMrv_AnnulationCours(catalogue);
   EnregistrerTableMrv_RelationAbsenceRessourceProf(catalogue);
   EnregistrerTableMrv_PrecisionDroit(catalogue);

@@ -13,6 +13,7 @@
 #include "storage/tables/absences/RuzTableMrv_RelationAbsenceRessourceProf.h"
 #include "storage/tables/absences/RuzTableMrv_Retard.h"
 #include "storage/tables/absences/RuzTableMrv_SuiviAbsenceRetard.h"
+#include "storage/tables/absences/TablesStockeesAbsences.h"
 #include "storage/tables/annee/TablesStockeesAnnee.h"
 #include "storage/tables/cahierdetexte/RuzTableMrv_CahierDeTexte.h"
 #include "storage/tables/cahierdetexte/RuzTableMrv_CategorieCahierDeTexte.h"
@@ -328,7 +329,6 @@ const std::vector<TInstanciateurTable>& InstanciateursTablesMrv() {
         {TInstanciateurAbsenceFormatGEP::kNomTable, &TInstanciateurAbsenceFormatGEP::Instancier},
         {TInstanciateurSequenceAbsence::kNomTable, &TInstanciateurSequenceAbsence::Instancier},
         {TInstanciateurSequenceGrille::kNomTable, &TInstanciateurSequenceGrille::Instancier},
-        {TInstanciateurAbsenceRessource::kNomTable, &TInstanciateurAbsenceRessource::Instancier},
         {TInstanciateurRelationAbsenceRessourceProf::kNomTable,
          &TInstanciateurRelationAbsenceRessourceProf::Instancier},
         {TInstanciateurAuthentifiant::kNomTable, &TInstanciateurAuthentifiant::Instancier},
@@ -680,6 +680,7 @@ const std::vector<TInstanciateurTable>& InstanciateursTablesMrv() {
     AjouterInstanciateursResponsables(liste);
     AjouterInstanciateursFichiers(liste);
     AjouterInstanciateursEntreprises(liste);
+    AjouterInstanciateursAbsences(liste);
     // Listed by folder here; registered in the base's load order.
     std::stable_sort(liste.begin(), liste.end(),
                      [](const TInstanciateurTable& AGauche, const TInstanciateurTable& ADroite) {
