@@ -70,6 +70,7 @@
 #include "schooldata/courriers/TableMrv_SMSEnvoye.h"
 #include "schooldata/courriers/TableMrv_SMSType.h"
 #include "schooldata/courriers/TableMrv_Signature.h"
+#include "schooldata/courriers/TablesMrvCourriers.h"
 #include "schooldata/cours/TableMrv_AnnulationCours.h"
 #include "schooldata/cours/TableMrv_Cours.h"
 #include "schooldata/cours/TableMrv_DetachementCDT.h"
@@ -374,7 +375,7 @@ TCatalogueTablesMrv ConstruireCatalogue() {
   // Letter and SMS templates, absence motives.
   EnregistrerTableMrv_LettreType(catalogue);
   EnregistrerTableMrv_SMSType(catalogue);
-  EnregistrerTableMrv_LettreEnvoyee(catalogue);
+  EnregistrerTablesMrvCourriers(catalogue);
   EnregistrerTableMrv_MailType(catalogue);
   EnregistrerTablesMrv_InternetActualites(catalogue);
   EnregistrerTablesMrv_InternetAgenda(catalogue);

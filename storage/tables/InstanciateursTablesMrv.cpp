@@ -84,6 +84,7 @@
 #include "storage/tables/courriers/RuzTableMrv_SMSEnvoye.h"
 #include "storage/tables/courriers/RuzTableMrv_SMSType.h"
 #include "storage/tables/courriers/RuzTableMrv_Signature.h"
+#include "storage/tables/courriers/TablesStockeesCourriers.h"
 #include "storage/tables/cours/RuzTableMrv_AnnulationCours.h"
 #include "storage/tables/cours/RuzTableMrv_Cours.h"
 #include "storage/tables/cours/RuzTableMrv_DetachementCDT.h"
@@ -481,7 +482,6 @@ const std::vector<TInstanciateurTable>& InstanciateursTablesMrv() {
         {TInstanciateurInformationBase::kNomTable, &TInstanciateurInformationBase::Instancier},
         {TInstanciateurLettreType::kNomTable, &TInstanciateurLettreType::Instancier},
         {TInstanciateurFichierExterne::kNomTable, &TInstanciateurFichierExterne::Instancier},
-        {TInstanciateurLettreEnvoyee::kNomTable, &TInstanciateurLettreEnvoyee::Instancier},
         {TInstanciateurMailType::kNomTable, &TInstanciateurMailType::Instancier},
         {TInstanciateurCahierDeTexte::kNomTable, &TInstanciateurCahierDeTexte::Instancier},
         {TInstanciateurCategorieCahierDeTexte::kNomTable,
@@ -681,6 +681,7 @@ const std::vector<TInstanciateurTable>& InstanciateursTablesMrv() {
     AjouterInstanciateursFichiers(liste);
     AjouterInstanciateursEntreprises(liste);
     AjouterInstanciateursAbsences(liste);
+    AjouterInstanciateursCourriers(liste);
     // Listed by folder here; registered in the base's load order.
     std::stable_sort(liste.begin(), liste.end(),
                      [](const TInstanciateurTable& AGauche, const TInstanciateurTable& ADroite) {
