@@ -86,6 +86,7 @@
 #include "schooldata/cours/TableMrv_SaisiePrecision.h"
 #include "schooldata/cours/TablesMrvCours.h"
 #include "schooldata/dep/TableMrv_DemiJourneeFermeeDEP.h"
+#include "schooldata/dep/TablesMrvDep.h"
 #include "schooldata/droits/TableMrv_PrecisionDroit.h"
 #include "schooldata/eleves/TableMrv_DocJointEleve.h"
 #include "schooldata/eleves/TableMrv_ECTSEleve.h"
@@ -332,7 +333,7 @@ TCatalogueTablesMrv ConstruireCatalogue() {
   EnregistrerTableMrv_LibelleHoraire(catalogue);
   EnregistrerTableMrv_SequenceHoraire(catalogue);
   EnregistrerTableMrv_Sequence(catalogue);
-  EnregistrerTableMrv_DemiJourneeFermeeDEP(catalogue);
+  EnregistrerTablesMrvDep(catalogue);
   // Establishments, pillars, sites and rooms.
   EnregistrerTableMrv_Contrat(catalogue);
   EnregistrerTableMrv_Entete(catalogue);

@@ -102,6 +102,7 @@
 #include "storage/tables/cours/RuzTableMrv_SaisiePrecision.h"
 #include "storage/tables/cours/TablesStockeesCours.h"
 #include "storage/tables/dep/RuzTableMrv_DemiJourneeFermeeDEP.h"
+#include "storage/tables/dep/TablesStockeesDep.h"
 #include "storage/tables/droits/RuzTableMrv_PrecisionDroit.h"
 #include "storage/tables/eleves/RuzTableMrv_DocJointEleve.h"
 #include "storage/tables/eleves/RuzTableMrv_DossierMedical.h"
@@ -340,8 +341,6 @@ const std::vector<TInstanciateurTable>& InstanciateursTablesMrv() {
         {TInstanciateurPeriodeCalendrier::kNomTable, &TInstanciateurPeriodeCalendrier::Instancier},
         {TInstanciateurPonderation::kNomTable, &TInstanciateurPonderation::Instancier},
         {TInstanciateurPeriodeNotation::kNomTable, &TInstanciateurPeriodeNotation::Instancier},
-        {TInstanciateurDemiJourneeFermeeDEP::kNomTable,
-         &TInstanciateurDemiJourneeFermeeDEP::Instancier},
         {TInstanciateurDetachementCDT::kNomTable, &TInstanciateurDetachementCDT::Instancier},
         {TInstanciateurLibelleHoraire::kNomTable, &TInstanciateurLibelleHoraire::Instancier},
         {TInstanciateurLibelleCours::kNomTable, &TInstanciateurLibelleCours::Instancier},
@@ -682,6 +681,7 @@ const std::vector<TInstanciateurTable>& InstanciateursTablesMrv() {
     AjouterInstanciateursEntreprises(liste);
     AjouterInstanciateursAbsences(liste);
     AjouterInstanciateursCourriers(liste);
+    AjouterInstanciateursDep(liste);
     // Listed by folder here; registered in the base's load order.
     std::stable_sort(liste.begin(), liste.end(),
                      [](const TInstanciateurTable& AGauche, const TInstanciateurTable& ADroite) {

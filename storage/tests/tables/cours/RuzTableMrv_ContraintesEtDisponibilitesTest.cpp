@@ -18,12 +18,10 @@ using essai::Messages;
 using essai::TBaseEtImage;
 
 TBaseEtImage ImageContraintesEtDisponibilites(const TypeVersion& AVersion, uint8_t AProduit) {
-  return TBaseEtImage(AVersion, AProduit,
-                      {InstanciateurTableMrv("CONTRAINTESCLASSE"),
-                       InstanciateurTableMrv("CONTRAINTESPROFESSEUR"),
-                       {TInstanciateurDemiJourneeFermeeDEP::kNomTable,
-                        &TInstanciateurDemiJourneeFermeeDEP::Instancier},
-                       InstanciateurTableMrv("DISPONIBILITE")});
+  return TBaseEtImage(
+      AVersion, AProduit,
+      {InstanciateurTableMrv("CONTRAINTESCLASSE"), InstanciateurTableMrv("CONTRAINTESPROFESSEUR"),
+       InstanciateurTableMrv("DEMIJOURNEEFERMEEDEP"), InstanciateurTableMrv("DISPONIBILITE")});
 }
 
 struct TCasContraintesEtDisponibilites {
