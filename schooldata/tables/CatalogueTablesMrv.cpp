@@ -88,6 +88,7 @@
 #include "schooldata/dep/TableMrv_DemiJourneeFermeeDEP.h"
 #include "schooldata/dep/TablesMrvDep.h"
 #include "schooldata/droits/TableMrv_PrecisionDroit.h"
+#include "schooldata/droits/TablesMrvDroits.h"
 #include "schooldata/eleves/TableMrv_DocJointEleve.h"
 #include "schooldata/eleves/TableMrv_ECTSEleve.h"
 #include "schooldata/eleves/TableMrv_InfoMedicale.h"
@@ -419,7 +420,7 @@ TCatalogueTablesMrv ConstruireCatalogue() {
   EnregistrerTablesMrvAbsences(catalogue);
   EnregistrerTableMrv_AnnulationCours(catalogue);
   EnregistrerTableMrv_RelationAbsenceRessourceProf(catalogue);
-  EnregistrerTableMrv_PrecisionDroit(catalogue);
+  EnregistrerTablesMrvDroits(catalogue);
   // Staff.
   EnregistrerTableMrv_FonctionPersonnel(catalogue);
   EnregistrerTableMrv_Personnel(catalogue);

@@ -104,6 +104,7 @@
 #include "storage/tables/dep/RuzTableMrv_DemiJourneeFermeeDEP.h"
 #include "storage/tables/dep/TablesStockeesDep.h"
 #include "storage/tables/droits/RuzTableMrv_PrecisionDroit.h"
+#include "storage/tables/droits/TablesStockeesDroits.h"
 #include "storage/tables/eleves/RuzTableMrv_DocJointEleve.h"
 #include "storage/tables/eleves/RuzTableMrv_DossierMedical.h"
 #include "storage/tables/eleves/RuzTableMrv_ECTSEleve.h"
@@ -462,7 +463,6 @@ const std::vector<TInstanciateurTable>& InstanciateursTablesMrv() {
          &TInstanciateurAvisChefDEtablissement::Instancier},
         {TInstanciateurAvisOrientation::kNomTable, &TInstanciateurAvisOrientation::Instancier},
         {TInstanciateurService::kNomTable, &TInstanciateurService::Instancier},
-        {TInstanciateurPrecisionDroit::kNomTable, &TInstanciateurPrecisionDroit::Instancier},
         {TInstanciateurProgression::kNomTable, &TInstanciateurProgression::Instancier},
         {TInstanciateurBulletin::kNomTable, &TInstanciateurBulletin::Instancier},
         {TInstanciateurMaquetteReleve::kNomTable, &TInstanciateurMaquetteReleve::Instancier},
@@ -682,6 +682,7 @@ const std::vector<TInstanciateurTable>& InstanciateursTablesMrv() {
     AjouterInstanciateursAbsences(liste);
     AjouterInstanciateursCourriers(liste);
     AjouterInstanciateursDep(liste);
+    AjouterInstanciateursDroits(liste);
     // Listed by folder here; registered in the base's load order.
     std::stable_sort(liste.begin(), liste.end(),
                      [](const TInstanciateurTable& AGauche, const TInstanciateurTable& ADroite) {
