@@ -132,6 +132,7 @@
 #include "schooldata/grille/TableMrv_Recreation.h"
 #include "schooldata/grille/TableMrv_Sequence.h"
 #include "schooldata/grille/TableMrv_SequenceHoraire.h"
+#include "schooldata/grille/TablesMrvGrille.h"
 #include "schooldata/historiques/TableMrv_Historique.h"
 #include "schooldata/internet/TablesMrv_InternetActualites.h"
 #include "schooldata/internet/TablesMrv_InternetAgenda.h"
@@ -333,7 +334,7 @@ TCatalogueTablesMrv ConstruireCatalogue() {
   EnregistrerTableMrv_RelationAlternancePeriodeCalendrierCalendrier(catalogue);
   EnregistrerTableMrv_LibelleHoraire(catalogue);
   EnregistrerTableMrv_SequenceHoraire(catalogue);
-  EnregistrerTableMrv_Sequence(catalogue);
+  EnregistrerTablesMrvGrille(catalogue);
   EnregistrerTablesMrvDep(catalogue);
   // Establishments, pillars, sites and rooms.
   EnregistrerTableMrv_Contrat(catalogue);

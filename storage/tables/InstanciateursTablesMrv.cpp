@@ -156,6 +156,7 @@
 #include "storage/tables/grille/RuzTableMrv_Recreation.h"
 #include "storage/tables/grille/RuzTableMrv_Sequence.h"
 #include "storage/tables/grille/RuzTableMrv_SequenceGrille.h"
+#include "storage/tables/grille/TablesStockeesGrille.h"
 #include "storage/tables/groupes/RuzTableMrv_Groupe.h"
 #include "storage/tables/groupes/RuzTableMrv_GroupeGEP.h"
 #include "storage/tables/groupes/RuzTableMrv_RelationGroupeComposante.h"
@@ -545,7 +546,6 @@ const std::vector<TInstanciateurTable>& InstanciateursTablesMrv() {
         {TInstanciateurSalle::kNomTable, &TInstanciateurSalle::Instancier},
         {TInstanciateurSite::kNomTable, &TInstanciateurSite::Instancier},
         {TInstanciateurTrajetSite::kNomTable, &TInstanciateurTrajetSite::Instancier},
-        {TInstanciateurSequence::kNomTable, &TInstanciateurSequence::Instancier},
         {TInstanciateurSequenceHoraire::kNomTable, &TInstanciateurSequenceHoraire::Instancier},
         {TInstanciateurSessionRencontre::kNomTable, &TInstanciateurSessionRencontre::Instancier},
         {TInstanciateurStatut::kNomTable, &TInstanciateurStatut::Instancier},
@@ -683,6 +683,7 @@ const std::vector<TInstanciateurTable>& InstanciateursTablesMrv() {
     AjouterInstanciateursCourriers(liste);
     AjouterInstanciateursDep(liste);
     AjouterInstanciateursDroits(liste);
+    AjouterInstanciateursGrille(liste);
     // Listed by folder here; registered in the base's load order.
     std::stable_sort(liste.begin(), liste.end(),
                      [](const TInstanciateurTable& AGauche, const TInstanciateurTable& ADroite) {
