@@ -11,6 +11,7 @@
 #include "schooldata/fichiers/TableCP_FichierExterne.h"
 #include "schooldata/gep/TableMrv_EleveGEP.h"
 #include "schooldata/groupes/TableMrv_RelationGroupeComposante.h"
+#include "schooldata/groupes/TablesMrvGroupes.h"
 #include "schooldata/niveaux/TableMrv_ExamenScolaire.h"
 #include "schooldata/niveaux/TableMrv_Filiere.h"
 #include "schooldata/niveaux/TableMrv_MEF.h"
@@ -55,7 +56,7 @@ void EnregistrerTablesPersonnesMrv(TCatalogueTablesMrv& ACatalogue) {
   EnregistrerTablesMrvClasses(ACatalogue);
   EnregistrerTableMrv_GroupeGEP(ACatalogue);
   EnregistrerTableMrv_Groupe(ACatalogue);
-  EnregistrerTableMrv_RelationGroupeComposante(ACatalogue);
+  EnregistrerTablesMrvGroupes(ACatalogue);
   EnregistrerTablesMrvResponsables(ACatalogue);
   EnregistrerTableMrv_Responsable(ACatalogue);
 }

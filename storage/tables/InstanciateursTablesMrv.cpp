@@ -160,6 +160,7 @@
 #include "storage/tables/groupes/RuzTableMrv_Groupe.h"
 #include "storage/tables/groupes/RuzTableMrv_GroupeGEP.h"
 #include "storage/tables/groupes/RuzTableMrv_RelationGroupeComposante.h"
+#include "storage/tables/groupes/TablesStockeesGroupes.h"
 #include "storage/tables/historiques/RuzTableMrv_Historique.h"
 #include "storage/tables/internet/RuzTablesMrv_InternetActualites.h"
 #include "storage/tables/internet/RuzTablesMrv_InternetAgenda.h"
@@ -324,8 +325,6 @@ const std::vector<TInstanciateurTable>& InstanciateursTablesMrv() {
     std::vector<TInstanciateurTable> liste = {
         {TInstanciateurRelationAlternancePeriodeCalendrierCalendrier::kNomTable,
          &TInstanciateurRelationAlternancePeriodeCalendrierCalendrier::Instancier},
-        {TInstanciateurRelationGroupeComposante::kNomTable,
-         &TInstanciateurRelationGroupeComposante::Instancier},
         {TInstanciateurRelationCours::kNomTable, &TInstanciateurRelationCours::Instancier},
         {TInstanciateurAbsenceEleve::kNomTable, &TInstanciateurAbsenceEleve::Instancier},
         {TInstanciateurAbsenceInternat::kNomTable, &TInstanciateurAbsenceInternat::Instancier},
@@ -684,6 +683,7 @@ const std::vector<TInstanciateurTable>& InstanciateursTablesMrv() {
     AjouterInstanciateursDep(liste);
     AjouterInstanciateursDroits(liste);
     AjouterInstanciateursGrille(liste);
+    AjouterInstanciateursGroupes(liste);
     // Listed by folder here; registered in the base's load order.
     std::stable_sort(liste.begin(), liste.end(),
                      [](const TInstanciateurTable& AGauche, const TInstanciateurTable& ADroite) {

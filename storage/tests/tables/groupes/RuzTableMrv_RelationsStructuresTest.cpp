@@ -28,8 +28,7 @@ TBaseEtImage ImageRelationsStructures(const TypeVersion& AVersion, uint8_t AProd
                        InstanciateurTableMrv("RELATIONCLASSEMEF"),
                        InstanciateurTableMrv("RELATIONCLASSEPP"),
                        InstanciateurTableMrv("RELATIONDIVISIONMEFGEP"),
-                       {TInstanciateurRelationGroupeComposante::kNomTable,
-                        &TInstanciateurRelationGroupeComposante::Instancier}});
+                       InstanciateurTableMrv("RELATIONGROUPECOMPOSANTE")});
 }
 
 // A row of AIdent put straight into the table, whatever it refers to.
