@@ -150,6 +150,7 @@
 #include "schooldata/modalites/TableMrv_ModaliteAffectation.h"
 #include "schooldata/modalites/TableMrv_ModaliteService.h"
 #include "schooldata/modalites/TableMrv_NatureSupport.h"
+#include "schooldata/modalites/TablesMrvModalites.h"
 #include "schooldata/niveaux/TableMrv_RelationClasseMEF.h"
 #include "schooldata/niveaux/TableMrv_RelationDivisionMEFGEP.h"
 #include "schooldata/niveaux/TableMrv_RelationExamenScolaireMetaMatiere.h"
@@ -359,7 +360,7 @@ TCatalogueTablesMrv ConstruireCatalogue() {
   EnregistrerTableMrv_ModaliteAffectation(catalogue);
   EnregistrerTableMrv_ModaliteService(catalogue);
   EnregistrerTableMrv_NatureSupport(catalogue);
-  EnregistrerTableMrv_ModaliteGEP(catalogue);
+  EnregistrerTablesMrvModalites(catalogue);
   EnregistrerTableMrv_NiveauDAcquisition(catalogue);
   // Courses.
   EnregistrerTableMrv_LibelleCours(catalogue);

@@ -181,6 +181,7 @@
 #include "storage/tables/modalites/RuzTableMrv_ModaliteAffectation.h"
 #include "storage/tables/modalites/RuzTableMrv_ModaliteService.h"
 #include "storage/tables/modalites/RuzTableMrv_NatureSupport.h"
+#include "storage/tables/modalites/TablesStockeesModalites.h"
 #include "storage/tables/niveaux/RuzTableMrv_ExamenScolaire.h"
 #include "storage/tables/niveaux/RuzTableMrv_Filiere.h"
 #include "storage/tables/niveaux/RuzTableMrv_MEF.h"
@@ -358,7 +359,6 @@ const std::vector<TInstanciateurTable>& InstanciateursTablesMrv() {
         {TInstanciateurMEFGEP::kNomTable, &TInstanciateurMEFGEP::Instancier},
         {TInstanciateurModaliteAffectation::kNomTable,
          &TInstanciateurModaliteAffectation::Instancier},
-        {TInstanciateurModaliteGEP::kNomTable, &TInstanciateurModaliteGEP::Instancier},
         {TInstanciateurModalite::kNomTable, &TInstanciateurModalite::Instancier},
         {TInstanciateurModaliteService::kNomTable, &TInstanciateurModaliteService::Instancier},
         {TInstanciateurNiveau::kNomTable, &TInstanciateurNiveau::Instancier},
@@ -684,6 +684,7 @@ const std::vector<TInstanciateurTable>& InstanciateursTablesMrv() {
     AjouterInstanciateursDroits(liste);
     AjouterInstanciateursGrille(liste);
     AjouterInstanciateursGroupes(liste);
+    AjouterInstanciateursModalites(liste);
     // Listed by folder here; registered in the base's load order.
     std::stable_sort(liste.begin(), liste.end(),
                      [](const TInstanciateurTable& AGauche, const TInstanciateurTable& ADroite) {

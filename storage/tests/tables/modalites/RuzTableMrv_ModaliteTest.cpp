@@ -21,7 +21,7 @@ const std::vector<TInstanciateurTable> kInstanciateursCodesModalites = {
     InstanciateurTableMrv("MEFSTAT4GEP"),
     {TInstanciateurMEFGEP::kNomTable, &TInstanciateurMEFGEP::Instancier},
     {TInstanciateurModaliteAffectation::kNomTable, &TInstanciateurModaliteAffectation::Instancier},
-    {TInstanciateurModaliteGEP::kNomTable, &TInstanciateurModaliteGEP::Instancier},
+    InstanciateurTableMrv("MODALITEGEP"),
     {TInstanciateurModalite::kNomTable, &TInstanciateurModalite::Instancier},
     {TInstanciateurModaliteService::kNomTable, &TInstanciateurModaliteService::Instancier},
     {TInstanciateurMEF::kNomTable, &TInstanciateurMEF::Instancier},
