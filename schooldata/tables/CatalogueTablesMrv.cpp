@@ -273,6 +273,7 @@
 #include "schooldata/stages/TablesMrvStages.h"
 #include "schooldata/statistiques/TableMrv_StatsPageInternet.h"
 #include "schooldata/statistiques/TableMrv_StatsUtilisateurInternet.h"
+#include "schooldata/statistiques/TablesMrvStatistiques.h"
 #include "schooldata/tables/OrdreTablesMrv.h"
 #include "schooldata/tables/TablesPersonnesMrv.h"
 #include "schooldata/utilisateurs/TableMrv_CopieUtilisateur.h"
@@ -528,7 +529,7 @@ TCatalogueTablesMrv ConstruireCatalogue() {
   EnregistrerTableMrv_RelationRemplacantMatiere(catalogue);
   // How the web spaces are used.
   EnregistrerTableMrv_StatsPageInternet(catalogue);
-  EnregistrerTableMrv_StatsUtilisateurInternet(catalogue);
+  EnregistrerTablesMrvStatistiques(catalogue);
   // Internships, their sessions and follow-up.
   EnregistrerTableMrv_TypeDeStage(catalogue);
   EnregistrerTablesMrvStages(catalogue);

@@ -287,6 +287,7 @@
 #include "storage/tables/stages/TablesStockeesStages.h"
 #include "storage/tables/statistiques/RuzTableMrv_StatsPageInternet.h"
 #include "storage/tables/statistiques/RuzTableMrv_StatsUtilisateurInternet.h"
+#include "storage/tables/statistiques/TablesStockeesStatistiques.h"
 #include "storage/tables/utilisateurs/RuzTableMrv_CopieUtilisateur.h"
 #include "storage/tables/viescolaire/RuzTableMrv_ActeurDossier.h"
 #include "storage/tables/viescolaire/RuzTableMrv_Communication.h"
@@ -550,8 +551,6 @@ const std::vector<TInstanciateurTable>& InstanciateursTablesMrv() {
         {TInstanciateurStatut::kNomTable, &TInstanciateurStatut::Instancier},
         {TInstanciateurRelationClasseSessionRencontre::kNomTable,
          &TInstanciateurRelationClasseSessionRencontre::Instancier},
-        {TInstanciateurStatsUtilisateurInternet::kNomTable,
-         &TInstanciateurStatsUtilisateurInternet::Instancier},
         {TInstanciateurRelationAssouplissementMatiereRessource::kNomTable,
          &TInstanciateurRelationAssouplissementMatiereRessource::Instancier},
         {TInstanciateurHistorique::kNomTable, &TInstanciateurHistorique::Instancier},
@@ -685,6 +684,7 @@ const std::vector<TInstanciateurTable>& InstanciateursTablesMrv() {
     AjouterInstanciateursGrille(liste);
     AjouterInstanciateursGroupes(liste);
     AjouterInstanciateursModalites(liste);
+    AjouterInstanciateursStatistiques(liste);
     // Listed by folder here; registered in the base's load order.
     std::stable_sort(liste.begin(), liste.end(),
                      [](const TInstanciateurTable& AGauche, const TInstanciateurTable& ADroite) {
