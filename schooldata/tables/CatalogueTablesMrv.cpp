@@ -277,6 +277,7 @@
 #include "schooldata/tables/OrdreTablesMrv.h"
 #include "schooldata/tables/TablesPersonnesMrv.h"
 #include "schooldata/utilisateurs/TableMrv_CopieUtilisateur.h"
+#include "schooldata/utilisateurs/TablesMrvUtilisateurs.h"
 #include "schooldata/viescolaire/TableMrv_ActeurDossier.h"
 #include "schooldata/viescolaire/TableMrv_Communication.h"
 #include "schooldata/viescolaire/TableMrv_ConseilDeClasse.h"
@@ -374,7 +375,7 @@ TCatalogueTablesMrv ConstruireCatalogue() {
   EnregistrerTableMrv_AutorisationProfesseur(catalogue);
   // Staff rights and user copies; class constraints before the classes that point to them.
   EnregistrerTableMrv_AutorisationPersonnel(catalogue);
-  EnregistrerTableMrv_CopieGroupeUtilisateur(catalogue);
+  EnregistrerTablesMrvUtilisateurs(catalogue);
   EnregistrerTableMrv_CopieUtilisateur(catalogue);
   EnregistrerTablesPersonnesMrv(catalogue);
   // Letter and SMS templates, absence motives.

@@ -289,6 +289,7 @@
 #include "storage/tables/statistiques/RuzTableMrv_StatsUtilisateurInternet.h"
 #include "storage/tables/statistiques/TablesStockeesStatistiques.h"
 #include "storage/tables/utilisateurs/RuzTableMrv_CopieUtilisateur.h"
+#include "storage/tables/utilisateurs/TablesStockeesUtilisateurs.h"
 #include "storage/tables/viescolaire/RuzTableMrv_ActeurDossier.h"
 #include "storage/tables/viescolaire/RuzTableMrv_Communication.h"
 #include "storage/tables/viescolaire/RuzTableMrv_ConseilDeClasse.h"
@@ -563,8 +564,6 @@ const std::vector<TInstanciateurTable>& InstanciateursTablesMrv() {
          &TInstanciateurGenreEtablissement::Instancier},
         {TInstanciateurEtablissementBase::kNomTable, &TInstanciateurEtablissementBase::Instancier},
         {TInstanciateurFiliere::kNomTable, &TInstanciateurFiliere::Instancier},
-        {TInstanciateurCopieGroupeUtilisateur::kNomTable,
-         &TInstanciateurCopieGroupeUtilisateur::Instancier},
         {TInstanciateurCopieUtilisateur::kNomTable, &TInstanciateurCopieUtilisateur::Instancier},
         {TInstanciateurDocJointEleve::kNomTable, &TInstanciateurDocJointEleve::Instancier},
         {TInstanciateurContrat::kNomTable, &TInstanciateurContrat::Instancier},
@@ -685,6 +684,7 @@ const std::vector<TInstanciateurTable>& InstanciateursTablesMrv() {
     AjouterInstanciateursGroupes(liste);
     AjouterInstanciateursModalites(liste);
     AjouterInstanciateursStatistiques(liste);
+    AjouterInstanciateursUtilisateurs(liste);
     // Listed by folder here; registered in the base's load order.
     std::stable_sort(liste.begin(), liste.end(),
                      [](const TInstanciateurTable& AGauche, const TInstanciateurTable& ADroite) {
