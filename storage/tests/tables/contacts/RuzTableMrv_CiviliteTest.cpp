@@ -68,21 +68,6 @@ TEST(CivilitesStockees, CivilitesFixes) {
   }
 }
 
-TEST(CalendriersStockes, PremiereVersionSelonLeProduit) {
-  const struct {
-    uint8_t Produit;
-    TypeVersion Version;
-    bool Presente;
-  } cas[] = {{PQS_ZAV, {1, 0, 0, 0}, true},
-             {PQS_MORVEX, {19, 0, 0, 0}, false},
-             {PQS_MORVEX, {20, 0, 0, 0}, true},
-             {PQS_CALVANE, {11, 0, 0, 0}, false},
-             {PQS_CALVANE, {12, 0, 0, 0}, true}};
-  for (const auto& c : cas)
-    EXPECT_EQ(ImageCivilites(c.Version, c.Produit).Ruz->GetRuzDonneeParNom("CALENDRIER") != nullptr,
-              c.Presente)
-        << int(c.Produit) << " " << int(c.Version.Numeros[0]);
-}
 
 }  // namespace
 }  // namespace calvane

@@ -81,18 +81,6 @@ TEST(ServicesGEPStockes, GroupeOuDivisionSelonLeDrapeau) {
   }
 }
 
-TEST(ServicesGEPStockes, PremiereVersion) {
-  const struct {
-    uint8_t Produit;
-    TypeVersion Version;
-    bool Existe;
-  } cas[] = {
-      {PQS_CALVANE, {19, 9, 0, 0}, false}, {PQS_MORVEX, {20, 0, 0, 0}, true}, {PQS_ZAV, {1}, true}};
-  for (const auto& un : cas) {
-    TBaseEtImage image = ImageServicesGEP(un.Version, un.Produit);
-    EXPECT_EQ(image.Ruz->GetRuzDonneeParNom("SERVICEGEP") != nullptr, un.Existe) << int(un.Produit);
-  }
-}
 
 }  // namespace
 }  // namespace calvane

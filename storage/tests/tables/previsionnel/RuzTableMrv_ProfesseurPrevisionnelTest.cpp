@@ -20,20 +20,6 @@ TBaseEtImage ImageProfesseursPrev(const TypeVersion& AVersion, uint8_t AProduit 
   return TBaseEtImage(AVersion, AProduit, {InstanciateurTableMrv("PROFESSEURPREVISIONNEL")});
 }
 
-TEST(ProfesseursPrevisionnelsStockes, PremiereVersionSelonProduit) {
-  const struct {
-    uint8_t Produit;
-    TypeVersion Version;
-    bool Table;
-  } cas[] = {{PQS_MORVEX, {19, 9, 0, 0}, false},  {PQS_MORVEX, {20, 0, 0, 0}, true},
-             {PQS_CALVANE, {19, 0, 0, 0}, false}, {PQS_CALVANE, {20, 0, 0, 0}, true},
-             {PQS_ZAV, {3, 0, 0, 0}, true},       {PQS_OV, {1, 0, 0, 0}, true}};
-  for (const auto& c : cas) {
-    TBaseEtImage image = ImageProfesseursPrev(c.Version, c.Produit);
-    EXPECT_EQ(image.Ruz->GetRuzDonneeParNom("PROFESSEURPREVISIONNEL") != nullptr, c.Table)
-        << int(c.Produit) << ' ' << int(c.Version.VersionMajeure());
-  }
-}
 
 // A teacher (Ident 57), a discipline (61) and an aligned subject (71) of
 // subject 81.

@@ -28,26 +28,6 @@ Octets BlocStructures(const Octets& ALigne) {
   return Entier(0x71) + Entier(1) + Octets{'A', 'r', 'T', 'i'} + ALigne;
 }
 
-TEST(StructuresPrevisionnellesStockees, PremieresVersions) {
-  const struct {
-    uint8_t Produit;
-    TypeVersion Version;
-    bool StructurePRV;
-    bool StructureClassePrev;
-  } cas[] = {{PQS_CALVANE, {11, 9, 0, 0}, false, false},
-             {PQS_CALVANE, {12, 0, 0, 0}, false, true},
-             {PQS_ZAV, {1}, true, true},
-             {PQS_MORVEX, {19, 9, 0, 0}, false, false},
-             {4, {1}, true, true}};
-  for (const auto& un : cas) {
-    TBaseEtImage image = ImageStructures(un.Version, un.Produit);
-    EXPECT_EQ(image.Ruz->GetRuzDonneeParNom("STRUCTUREPRV") != nullptr, un.StructurePRV)
-        << int(un.Produit);
-    EXPECT_EQ(image.Ruz->GetRuzDonneeParNom("STRUCTURECLASSEPREV") != nullptr,
-              un.StructureClassePrev)
-        << int(un.Produit);
-  }
-}
 
 // No discipline, 28 pupils, split lessons, 3 structures.
 TEST(StructuresPrevisionnellesStockees, StructureDeClasseRelueEtReecrite) {

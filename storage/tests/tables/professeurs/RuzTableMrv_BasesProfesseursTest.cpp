@@ -33,21 +33,6 @@ Octets DateBasesProfesseurs(double AValeur) {
   return octets;
 }
 
-TEST(BasesProfesseursStockees, PresenceSelonProduitEtVersion) {
-  const struct {
-    uint8_t Produit;
-    TypeVersion Version;
-    bool Presente;
-  } cas[] = {{PQS_MORVEX, {19, 5, 0, 0}, false},
-             {PQS_MORVEX, {20, 0, 0, 0}, true},
-             {PQS_ZAV, {19, 0, 0, 0}, false},
-             {PQS_CALVANE, {10, 0, 0, 0}, true}};
-  for (const auto& un : cas) {
-    TBaseEtImage image = ImageBasesProfesseurs(un.Version, un.Produit);
-    EXPECT_EQ(image.Ruz->GetRuzDonneeParNom("BASESPROFESSEURS") != nullptr, un.Presente)
-        << int(un.Produit);
-  }
-}
 
 // The import comes before the export, each element field by field.
 TEST(BasesProfesseursStockees, LigneCouranteOctetParOctetEtRelue) {

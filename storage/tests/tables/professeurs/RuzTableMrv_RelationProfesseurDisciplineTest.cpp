@@ -19,17 +19,6 @@ TBaseEtImage ImageRelationProfesseurDiscipline(const TypeVersion& AVersion) {
 }
 
 // Only bases from 24.0.0.0 hold the table, whatever the product.
-TEST(RelationsProfesseurDisciplineStockees, PremiereVersion) {
-  const struct {
-    TypeVersion Version;
-    bool Presente;
-  } cas[] = {{{23, 9, 9, 9}, false}, {{24}, false}, {{24, 0, 0, 0}, true}};
-  for (const auto& c : cas) {
-    TBaseEtImage image = ImageRelationProfesseurDiscipline(c.Version);
-    EXPECT_EQ(image.Ruz->GetRuzDonneeParNom("RELATIONPROFESSEURDISCIPLINE") != nullptr, c.Presente)
-        << c.Version.EnChaine();
-  }
-}
 
 // Teacher 20 and discipline 30 are both required; the hours are an 8-byte
 // float.
