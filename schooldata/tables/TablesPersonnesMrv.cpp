@@ -31,10 +31,7 @@ void EnregistrerTablesPersonnesMrv(TCatalogueTablesMrv& ACatalogue) {
   ACatalogue.Enregistrer<TXiLiveEdu>();
   EnregistrerTableCP_FichierExterne(ACatalogue);
   EnregistrerTableMrv_MaquetteReleve(ACatalogue);
-  EnregistrerTableMrv_DossierMedical(ACatalogue);
   EnregistrerTablesMrvEleves(ACatalogue);
-  EnregistrerTableMrv_RegimeEleve(ACatalogue);
-  EnregistrerTableMrv_RegimeSortie(ACatalogue);
   EnregistrerTableMrv_FonctionProf(ACatalogue);
   EnregistrerTableMrv_Grade(ACatalogue);
   EnregistrerTableMrv_ProfesseurGEP(ACatalogue);

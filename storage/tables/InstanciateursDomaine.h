@@ -7,7 +7,12 @@
 //   TRuzSousFamille RuzDeTable(const TXiSousFamille*);
 //
 // and, for a table that declares none, its row stored as it stands
-// (TRuzXiMrvDeLigne).
+// (TRuzXiMrvDeLigne). A table whose stored base needs more than its first
+// version (a reader chosen by the base's version, a manager of its initial
+// rows) declares its own instantiation there instead:
+//
+//   TRuzXi* InstancierTableStockee(const TXiRegimeEleve*, TRuzBaseMrv& ARuzBase,
+//                                  const TypeVersion& APremiereVersion, const std::string& ANom);
 
 #include <string>
 #include <string_view>
@@ -26,11 +31,19 @@ class TInstanciateursDomaine {
 
   template <class TXi>
   void Table(std::string_view ANom, TPremieresVersions AVersions) {
-    using TRuz = typename decltype(FormeStockee<TXi>())::type;
-    FListe.push_back({ANom, [ANom, versions = std::move(AVersions)](TRuzBaseMrv& ABase) -> TRuzXi* {
-                        return ABase.AjouterTable<TRuz, TXi>(versions.Pour(ABase.ProduitLu()),
-                                                             std::string(ANom));
-                      }});
+    FListe.push_back(
+        {ANom, [ANom, versions = std::move(AVersions)](TRuzBaseMrv& ABase) -> TRuzXi* {
+           const TypeVersion premiere = versions.Pour(ABase.ProduitLu());
+           if constexpr (requires {
+                           InstancierTableStockee(static_cast<const TXi*>(nullptr), ABase, premiere,
+                                                  std::string());
+                         })
+             return InstancierTableStockee(static_cast<const TXi*>(nullptr), ABase, premiere,
+                                           std::string(ANom));
+           else
+             return ABase.AjouterTable<typename decltype(FormeStockee<TXi>())::type, TXi>(
+                 premiere, std::string(ANom));
+         }});
   }
 
  private:

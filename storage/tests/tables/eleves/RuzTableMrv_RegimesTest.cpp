@@ -23,13 +23,12 @@ using essai::TBaseEtImage;
 const Octets kArTiRegimes{'A', 'r', 'T', 'i'};
 
 TBaseEtImage ImageRegimes(const TypeVersion& AVersion, uint8_t AProduit = PQS_CALVANE) {
-  return TBaseEtImage(
-      AVersion, AProduit,
-      {InstanciateurTableMrv("RAISONNONCOTISATIONMUTUELLE"),
-       {TInstanciateurRegimeEleve::kNomTable, &TInstanciateurRegimeEleve::Instancier},
-       {TInstanciateurRegimeSortie::kNomTable, &TInstanciateurRegimeSortie::Instancier},
-       {TInstanciateurRelationDossierInfoMedical::kNomTable,
-        &TInstanciateurRelationDossierInfoMedical::Instancier}});
+  return TBaseEtImage(AVersion, AProduit,
+                      {InstanciateurTableMrv("RAISONNONCOTISATIONMUTUELLE"),
+                       InstanciateurTableMrv("REGIMEELEVE"),
+                       InstanciateurTableMrv("REGIMESORTIE"),
+                       {TInstanciateurRelationDossierInfoMedical::kNomTable,
+                        &TInstanciateurRelationDossierInfoMedical::Instancier}});
 }
 
 std::string LecteurRegimes(TBaseEtImage& AImage, const char* ANom) {
