@@ -116,12 +116,10 @@ std::vector<uint32_t> TXiAbsenceRessource::AbsencesDeClasseEntre(uint32_t AClass
   return absences;
 }
 
-void EnregistrerTableMrv_AbsenceRessource(TCatalogueTablesMrv& ACatalogue) {
-  ACatalogue.Enregistrer<TXiAbsenceRessource>([](TBaseXi& ABase) {
-    return CreerPossede<TXiAbsenceRessource>(
-        TableDeBase<TXiClasse>(ABase), TableDeBase<TXiMotifAbsenceRessource>(ABase),
-        TableDeBase<TXiPartieDeClasse>(ABase), TableDeBase<TXiProfesseur>(ABase));
-  });
+std::unique_ptr<TXiAbsenceRessource> TXiAbsenceRessource::CreerDansBase(TBaseXi& ABase) {
+  return CreerPossede<TXiAbsenceRessource>(
+      TableDeBase<TXiClasse>(ABase), TableDeBase<TXiMotifAbsenceRessource>(ABase),
+      TableDeBase<TXiPartieDeClasse>(ABase), TableDeBase<TXiProfesseur>(ABase));
 }
 
 }  // namespace calvane

@@ -14,6 +14,7 @@
 
 namespace calvane {
 
+class TBaseXi;
 struct TypeAbsenceRessource {
   uint32_t Ident = 0;
   uint32_t PlaceDebut = 0;
@@ -31,6 +32,7 @@ class TXiAbsenceRessource : public TXiMrv<TypeAbsenceRessource> {
   CALVANE_CLASSE(TXiAbsenceRessource, TXiMrv<TypeAbsenceRessource>)
 
  public:
+  static std::unique_ptr<TXiAbsenceRessource> CreerDansBase(TBaseXi& ABase);
   TXiAbsenceRessource(TXiClasse& AClasses, TXiMotifAbsenceRessource& AMotifs,
                       TXiPartieDeClasse& AParties, TXiProfesseur& AProfesseurs);
 
@@ -77,7 +79,5 @@ class TXiAbsenceRessource : public TXiMrv<TypeAbsenceRessource> {
   TIndex* FIndexGenreFin;
   TIndex* FIndexMotif;
 };
-
-void EnregistrerTableMrv_AbsenceRessource(TCatalogueTablesMrv& ACatalogue);
 
 }  // namespace calvane

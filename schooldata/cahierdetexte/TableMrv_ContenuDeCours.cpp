@@ -20,10 +20,8 @@ std::vector<uint32_t> TXiContenuDeCours::ContenusDeCategorie(uint32_t ACategorie
   return FIndexCategorie->NumerosPourCle(cle, 1);
 }
 
-void EnregistrerTableMrv_ContenuDeCours(TCatalogueTablesMrv& ACatalogue) {
-  ACatalogue.Enregistrer<TXiContenuDeCours>([](TBaseXi& ABase) {
-    return CreerPossede<TXiContenuDeCours>(TableDeBase<TXiCategorieCahierDeTexte>(ABase));
-  });
+std::unique_ptr<TXiContenuDeCours> TXiContenuDeCours::CreerDansBase(TBaseXi& ABase) {
+  return CreerPossede<TXiContenuDeCours>(TableDeBase<TXiCategorieCahierDeTexte>(ABase));
 }
 
 }  // namespace calvane

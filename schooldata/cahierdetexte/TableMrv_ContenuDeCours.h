@@ -12,6 +12,7 @@
 
 namespace calvane {
 
+class TBaseXi;
 class TCatalogueTablesMrv;
 class TXiCategorieCahierDeTexte;
 
@@ -30,6 +31,7 @@ class TXiContenuDeCours : public TXiMrv<TypeContenuDeCours> {
   CALVANE_CLASSE(TXiContenuDeCours, TXiMrv<TypeContenuDeCours>)
 
  public:
+  static std::unique_ptr<TXiContenuDeCours> CreerDansBase(TBaseXi& ABase);
   explicit TXiContenuDeCours(TXiCategorieCahierDeTexte& ACategories);
 
   void DeclarerReferencements() override;
@@ -41,7 +43,5 @@ class TXiContenuDeCours : public TXiMrv<TypeContenuDeCours> {
   TXiCategorieCahierDeTexte& FCategories;
   TIndex* FIndexCategorie;
 };
-
-void EnregistrerTableMrv_ContenuDeCours(TCatalogueTablesMrv& ACatalogue);
 
 }  // namespace calvane

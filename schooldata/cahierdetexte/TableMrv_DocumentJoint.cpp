@@ -33,11 +33,9 @@ std::string TXiDocumentJoint::RepertoireDeProfesseur(uint32_t AProfesseur) const
   return std::to_string(FProfesseurs.Article(AProfesseur, 1)->Ident) + "\\";
 }
 
-void EnregistrerTableMrv_DocumentJoint(TCatalogueTablesMrv& ACatalogue) {
-  ACatalogue.Enregistrer<TXiDocumentJoint>([](TBaseXi& ABase) {
-    return CreerPossede<TXiDocumentJoint>(TableDeBase<TXiProfesseur>(ABase),
-                                          TableDeBase<TXiFichierExterne>(ABase));
-  });
+std::unique_ptr<TXiDocumentJoint> TXiDocumentJoint::CreerDansBase(TBaseXi& ABase) {
+  return CreerPossede<TXiDocumentJoint>(TableDeBase<TXiProfesseur>(ABase),
+                                        TableDeBase<TXiFichierExterne>(ABase));
 }
 
 }  // namespace calvane

@@ -12,6 +12,7 @@
 
 namespace calvane {
 
+class TBaseXi;
 class TCatalogueTablesMrv;
 class TXiFichierExterne;
 class TXiProfesseur;
@@ -27,6 +28,7 @@ class TXiDocumentJoint : public TXiMrv<TypeDocumentJoint> {
   CALVANE_CLASSE(TXiDocumentJoint, TXiMrv<TypeDocumentJoint>)
 
  public:
+  static std::unique_ptr<TXiDocumentJoint> CreerDansBase(TBaseXi& ABase);
   TXiDocumentJoint(TXiProfesseur& AProfesseurs, TXiFichierExterne& AFichiers);
 
   void DeclarerReferencements() override;
@@ -50,7 +52,5 @@ class TXiDocumentJoint : public TXiMrv<TypeDocumentJoint> {
   TIndex* FIndexProfesseur;
   TIndex* FIndexFichier;
 };
-
-void EnregistrerTableMrv_DocumentJoint(TCatalogueTablesMrv& ACatalogue);
 
 }  // namespace calvane

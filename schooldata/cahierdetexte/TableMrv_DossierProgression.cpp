@@ -30,10 +30,8 @@ int32_t TXiDossierProgression::OrdreMaximum(uint32_t AProgression) {
   return dossiers.empty() ? 0 : Donnees(dossiers.back()).Ordre;
 }
 
-void EnregistrerTableMrv_DossierProgression(TCatalogueTablesMrv& ACatalogue) {
-  ACatalogue.Enregistrer<TXiDossierProgression>([](TBaseXi& ABase) {
-    return CreerPossede<TXiDossierProgression>(TableDeBase<TXiProgression>(ABase));
-  });
+std::unique_ptr<TXiDossierProgression> TXiDossierProgression::CreerDansBase(TBaseXi& ABase) {
+  return CreerPossede<TXiDossierProgression>(TableDeBase<TXiProgression>(ABase));
 }
 
 }  // namespace calvane

@@ -12,6 +12,7 @@
 
 namespace calvane {
 
+class TBaseXi;
 class TCatalogueTablesMrv;
 class TXiProgression;
 
@@ -29,6 +30,7 @@ class TXiDossierProgression : public TXiMrv<TypeDossierProgression> {
   CALVANE_CLASSE(TXiDossierProgression, TXiMrv<TypeDossierProgression>)
 
  public:
+  static std::unique_ptr<TXiDossierProgression> CreerDansBase(TBaseXi& ABase);
   explicit TXiDossierProgression(TXiProgression& AProgressions) : FProgressions(AProgressions) {
     FIndexProgression = CreerIndex(false, {"NumeroProgression", "Ordre"});
   }
@@ -56,7 +58,5 @@ class TXiDossierProgression : public TXiMrv<TypeDossierProgression> {
   TXiProgression& FProgressions;
   TIndex* FIndexProgression;
 };
-
-void EnregistrerTableMrv_DossierProgression(TCatalogueTablesMrv& ACatalogue);
 
 }  // namespace calvane

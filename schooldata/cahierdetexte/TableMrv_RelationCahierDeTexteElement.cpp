@@ -66,10 +66,9 @@ int32_t TXiRelationCahierDeTexteElement::OrdreMaximum(uint32_t ANumeroCahierDeTe
   return liens.empty() ? -1 : Donnees(liens.back()).Ordre;
 }
 
-void EnregistrerTableMrv_RelationCahierDeTexteElement(TCatalogueTablesMrv& ACatalogue) {
-  ACatalogue.Enregistrer<TXiRelationCahierDeTexteElement>([](TBaseXi& ABase) {
-    return CreerPossede<TXiRelationCahierDeTexteElement>(TableDeBase<TXiCahierDeTexte>(ABase));
-  });
+std::unique_ptr<TXiRelationCahierDeTexteElement> TXiRelationCahierDeTexteElement::CreerDansBase(
+    TBaseXi& ABase) {
+  return CreerPossede<TXiRelationCahierDeTexteElement>(TableDeBase<TXiCahierDeTexte>(ABase));
 }
 
 }  // namespace calvane

@@ -11,6 +11,7 @@
 
 namespace calvane {
 
+class TBaseXi;
 class TCatalogueTablesMrv;
 class TXiCahierDeTexte;
 
@@ -30,6 +31,7 @@ class TXiRelationCahierDeTexteElement : public TXiMrv<TypeRelationCahierDeTexteE
   CALVANE_CLASSE(TXiRelationCahierDeTexteElement, TXiMrv<TypeRelationCahierDeTexteElement>)
 
  public:
+  static std::unique_ptr<TXiRelationCahierDeTexteElement> CreerDansBase(TBaseXi& ABase);
   explicit TXiRelationCahierDeTexteElement(TXiCahierDeTexte& ACahiers);
 
   void DeclarerReferencements() override;
@@ -55,7 +57,5 @@ class TXiRelationCahierDeTexteElement : public TXiMrv<TypeRelationCahierDeTexteE
   TIndex* FIndexElement;
   TIndex* FIndexProgression;
 };
-
-void EnregistrerTableMrv_RelationCahierDeTexteElement(TCatalogueTablesMrv& ACatalogue);
 
 }  // namespace calvane

@@ -41,10 +41,9 @@ std::vector<uint32_t> TXiRelationDocumentJointTAF::RelationsDeDocument(uint32_t 
   return FIndexDocument->NumerosPourCle(cle, 1);
 }
 
-void EnregistrerTableMrv_RelationDocumentJointTAF(TCatalogueTablesMrv& ACatalogue) {
-  ACatalogue.Enregistrer<TXiRelationDocumentJointTAF>([](TBaseXi& ABase) {
-    return CreerPossede<TXiRelationDocumentJointTAF>(TableDeBase<TXiDocumentJoint>(ABase));
-  });
+std::unique_ptr<TXiRelationDocumentJointTAF> TXiRelationDocumentJointTAF::CreerDansBase(
+    TBaseXi& ABase) {
+  return CreerPossede<TXiRelationDocumentJointTAF>(TableDeBase<TXiDocumentJoint>(ABase));
 }
 
 }  // namespace calvane

@@ -11,6 +11,7 @@
 
 namespace calvane {
 
+class TBaseXi;
 class TCatalogueTablesMrv;
 class TXiDocumentJoint;
 
@@ -27,6 +28,7 @@ class TXiRelationDocumentJointTAF : public TXiMrv<TypeRelationDocumentJointTAF> 
   CALVANE_CLASSE(TXiRelationDocumentJointTAF, TXiMrv<TypeRelationDocumentJointTAF>)
 
  public:
+  static std::unique_ptr<TXiRelationDocumentJointTAF> CreerDansBase(TBaseXi& ABase);
   explicit TXiRelationDocumentJointTAF(TXiDocumentJoint& ADocuments);
 
   void DeclarerReferencements() override;
@@ -43,7 +45,5 @@ class TXiRelationDocumentJointTAF : public TXiMrv<TypeRelationDocumentJointTAF> 
   TIndex* FIndexElement;
   TIndex* FIndexDocument;
 };
-
-void EnregistrerTableMrv_RelationDocumentJointTAF(TCatalogueTablesMrv& ACatalogue);
 
 }  // namespace calvane

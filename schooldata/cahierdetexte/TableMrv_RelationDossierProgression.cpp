@@ -79,10 +79,9 @@ bool TXiRelationDossierProgression::EstDescendantDe(uint32_t ADossier, uint32_t 
   return false;
 }
 
-void EnregistrerTableMrv_RelationDossierProgression(TCatalogueTablesMrv& ACatalogue) {
-  ACatalogue.Enregistrer<TXiRelationDossierProgression>([](TBaseXi& ABase) {
-    return CreerPossede<TXiRelationDossierProgression>(TableDeBase<TXiDossierProgression>(ABase));
-  });
+std::unique_ptr<TXiRelationDossierProgression> TXiRelationDossierProgression::CreerDansBase(
+    TBaseXi& ABase) {
+  return CreerPossede<TXiRelationDossierProgression>(TableDeBase<TXiDossierProgression>(ABase));
 }
 
 }  // namespace calvane

@@ -12,6 +12,7 @@
 
 namespace calvane {
 
+class TBaseXi;
 class TCatalogueTablesMrv;
 class TXiDossierProgression;
 
@@ -27,6 +28,7 @@ class TXiRelationDossierProgression : public TXiMrv<TypeRelationDossierProgressi
   CALVANE_CLASSE(TXiRelationDossierProgression, TXiMrv<TypeRelationDossierProgression>)
 
  public:
+  static std::unique_ptr<TXiRelationDossierProgression> CreerDansBase(TBaseXi& ABase);
   // Keeps the folder table for its whole life.
   explicit TXiRelationDossierProgression(TXiDossierProgression& ADossiers);
 
@@ -69,7 +71,5 @@ class TXiRelationDossierProgression : public TXiMrv<TypeRelationDossierProgressi
   TIndex* FIndexFils;
   TIndex* FIndexPere;
 };
-
-void EnregistrerTableMrv_RelationDossierProgression(TCatalogueTablesMrv& ACatalogue);
 
 }  // namespace calvane

@@ -33,8 +33,4 @@ TypeGenreTravailAFaire TXiTravailAFaire::GenreTAF(uint32_t ATravail) const {
   return ligne ? ligne->GenreTAF : G0_Tous;
 }
 
-void EnregistrerTableMrv_TravailAFaire(TCatalogueTablesMrv& ACatalogue) {
-  ACatalogue.Enregistrer<TXiTravailAFaire>();
-}
-
 }  // namespace calvane

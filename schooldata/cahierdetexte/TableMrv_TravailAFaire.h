@@ -42,6 +42,4 @@ class TXiTravailAFaire : public TXiMrv<TypeTravailAFaire> {
   TIndex* FIndexDate;
 };
 
-void EnregistrerTableMrv_TravailAFaire(TCatalogueTablesMrv& ACatalogue);
-
 }  // namespace calvane

@@ -39,10 +39,8 @@ TDateTime TXiVisaCahierDeTexte::DateVisaHorsInspecteur(uint32_t ACahier) {
   return visa == 0 ? 0 : Donnees(visa).DateVisa;
 }
 
-void EnregistrerTableMrv_VisaCahierDeTexte(TCatalogueTablesMrv& ACatalogue) {
-  ACatalogue.Enregistrer<TXiVisaCahierDeTexte>([](TBaseXi& ABase) {
-    return CreerPossede<TXiVisaCahierDeTexte>(TableDeBase<TXiCahierDeTexte>(ABase));
-  });
+std::unique_ptr<TXiVisaCahierDeTexte> TXiVisaCahierDeTexte::CreerDansBase(TBaseXi& ABase) {
+  return CreerPossede<TXiVisaCahierDeTexte>(TableDeBase<TXiCahierDeTexte>(ABase));
 }
 
 }  // namespace calvane

@@ -13,6 +13,7 @@
 
 namespace calvane {
 
+class TBaseXi;
 class TCatalogueTablesMrv;
 class TXiCahierDeTexte;
 
@@ -32,6 +33,7 @@ class TXiVisaCahierDeTexte : public TXiMrv<TypeVisaCahierDeTexte> {
   CALVANE_CLASSE(TXiVisaCahierDeTexte, TXiMrv<TypeVisaCahierDeTexte>)
 
  public:
+  static std::unique_ptr<TXiVisaCahierDeTexte> CreerDansBase(TBaseXi& ABase);
   explicit TXiVisaCahierDeTexte(TXiCahierDeTexte& ACahiers);
 
   // The entry and the visa's author, who is always a person.
@@ -51,7 +53,5 @@ class TXiVisaCahierDeTexte : public TXiMrv<TypeVisaCahierDeTexte> {
   TIndex* FIndexCahier;
   TIndex* FIndexAuteur;
 };
-
-void EnregistrerTableMrv_VisaCahierDeTexte(TCatalogueTablesMrv& ACatalogue);
 
 }  // namespace calvane

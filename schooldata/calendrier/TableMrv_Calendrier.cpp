@@ -73,8 +73,4 @@ uint32_t TXiCalendrier::CalendrierDeModele(TypeModeleCalendrier AModele) {
   return calendriers.size() == 1 ? calendriers[0] : 0;
 }
 
-void EnregistrerTableMrv_Calendrier(TCatalogueTablesMrv& ACatalogue) {
-  ACatalogue.Enregistrer<TXiCalendrier>();
-}
-
 }  // namespace calvane

@@ -58,6 +58,4 @@ class TXiCalendrier : public TXiMrv<TypeCalendrier> {
   TIndex* FIndexRang;
 };
 
-void EnregistrerTableMrv_Calendrier(TCatalogueTablesMrv& ACatalogue);
-
 }  // namespace calvane

@@ -68,8 +68,4 @@ TTableauIntervalDateTime TXiJourFerie::IntervallesDeJoursFeries(
   return NormaliserIntervalles(intervalles);
 }
 
-void EnregistrerTableMrv_JourFerie(TCatalogueTablesMrv& ACatalogue) {
-  ACatalogue.Enregistrer<TXiJourFerie>();
-}
-
 }  // namespace calvane

@@ -48,6 +48,4 @@ class TXiJourFerie : public TXiMrv<TypeJourFerie> {
   TIndex* FIndexDateFin;
 };
 
-void EnregistrerTableMrv_JourFerie(TCatalogueTablesMrv& ACatalogue);
-
 }  // namespace calvane

@@ -31,6 +31,4 @@ class TXiPreselectionSemaine : public TXiMrv<TypePreselectionSemaine> {
   TIndex* FIndexLibelle;
 };
 
-void EnregistrerTableMrv_PreselectionSemaine(TCatalogueTablesMrv& ACatalogue);
-
 }  // namespace calvane

@@ -91,11 +91,10 @@ std::vector<uint32_t> TXiContrainteMatiereClasse::ContraintesDeClasse(uint32_t A
   return FIndexClasse->NumerosPourCle(cle, 1);
 }
 
-void EnregistrerTableMrv_ContrainteMatiereClasse(TCatalogueTablesMrv& ACatalogue) {
-  ACatalogue.Enregistrer<TXiContrainteMatiereClasse>([](TBaseXi& ABase) {
-    return CreerPossede<TXiContrainteMatiereClasse>(TableDeBase<TXiClasse>(ABase),
-                                                    TableDeBase<TXiMatiere>(ABase));
-  });
+std::unique_ptr<TXiContrainteMatiereClasse> TXiContrainteMatiereClasse::CreerDansBase(
+    TBaseXi& ABase) {
+  return CreerPossede<TXiContrainteMatiereClasse>(TableDeBase<TXiClasse>(ABase),
+                                                  TableDeBase<TXiMatiere>(ABase));
 }
 
 }  // namespace calvane

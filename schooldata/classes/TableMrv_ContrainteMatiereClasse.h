@@ -11,6 +11,7 @@
 
 namespace calvane {
 
+class TBaseXi;
 class TCatalogueTablesMrv;
 class TXiClasse;
 class TXiMatiere;
@@ -51,6 +52,7 @@ class TXiContrainteMatiereClasse : public TXiMrv<TypeContrainteMatiereClasse> {
   CALVANE_CLASSE(TXiContrainteMatiereClasse, TXiMrv<TypeContrainteMatiereClasse>)
 
  public:
+  static std::unique_ptr<TXiContrainteMatiereClasse> CreerDansBase(TBaseXi& ABase);
   TXiContrainteMatiereClasse(TXiClasse& AClasses, TXiMatiere& AMatieres);
 
   void DeclarerReferencements() override;
@@ -82,7 +84,5 @@ class TXiContrainteMatiereClasse : public TXiMrv<TypeContrainteMatiereClasse> {
   TIndex* FIndexClasse;
   TIndex* FIndexMatiere2;
 };
-
-void EnregistrerTableMrv_ContrainteMatiereClasse(TCatalogueTablesMrv& ACatalogue);
 
 }  // namespace calvane

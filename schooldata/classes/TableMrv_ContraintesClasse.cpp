@@ -13,10 +13,8 @@ void TXiContraintesClasse::InitialiserNouvelArticle(TypeContraintesClasse& AArti
   AArticle.JoursConcernesDemiPension = FGrille.JoursConcernesDemiPensionEnEnsemble();
 }
 
-void EnregistrerTableMrv_ContraintesClasse(TCatalogueTablesMrv& ACatalogue) {
-  ACatalogue.Enregistrer<TXiContraintesClasse>([](TBaseXi& ABase) {
-    return CreerPossede<TXiContraintesClasse>(ParametresDeBase<TParametresGrille>(ABase));
-  });
+std::unique_ptr<TXiContraintesClasse> TXiContraintesClasse::CreerDansBase(TBaseXi& ABase) {
+  return CreerPossede<TXiContraintesClasse>(ParametresDeBase<TParametresGrille>(ABase));
 }
 
 }  // namespace calvane

@@ -12,6 +12,7 @@
 
 namespace calvane {
 
+class TBaseXi;
 class TCatalogueTablesMrv;
 
 struct TypeContraintesClasse {
@@ -39,6 +40,7 @@ class TXiContraintesClasse : public TXiMrv<TypeContraintesClasse> {
   CALVANE_CLASSE(TXiContraintesClasse, TXiMrv<TypeContraintesClasse>)
 
  public:
+  static std::unique_ptr<TXiContraintesClasse> CreerDansBase(TBaseXi& ABase);
   explicit TXiContraintesClasse(const TParametresGrille& AGrille) : FGrille(AGrille) {}
   // Eight mornings and afternoons, shortenings of one sequence, the grid's half-board days.
   void InitialiserNouvelArticle(TypeContraintesClasse& AArticle) const override;
@@ -46,7 +48,5 @@ class TXiContraintesClasse : public TXiMrv<TypeContraintesClasse> {
  private:
   const TParametresGrille& FGrille;
 };
-
-void EnregistrerTableMrv_ContraintesClasse(TCatalogueTablesMrv& ACatalogue);
 
 }  // namespace calvane

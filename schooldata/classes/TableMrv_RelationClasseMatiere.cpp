@@ -48,11 +48,9 @@ std::vector<uint32_t> TXiRelationClasseMatiere::RelationsDeMatiere(uint32_t AMat
   return FIndexMatiere->NumerosPourCle(cle, 1);
 }
 
-void EnregistrerTableMrv_RelationClasseMatiere(TCatalogueTablesMrv& ACatalogue) {
-  ACatalogue.Enregistrer<TXiRelationClasseMatiere>([](TBaseXi& ABase) {
-    return CreerPossede<TXiRelationClasseMatiere>(TableDeBase<TXiClasse>(ABase),
-                                                  TableDeBase<TXiMatiere>(ABase));
-  });
+std::unique_ptr<TXiRelationClasseMatiere> TXiRelationClasseMatiere::CreerDansBase(TBaseXi& ABase) {
+  return CreerPossede<TXiRelationClasseMatiere>(TableDeBase<TXiClasse>(ABase),
+                                                TableDeBase<TXiMatiere>(ABase));
 }
 
 }  // namespace calvane

@@ -11,6 +11,7 @@
 
 namespace calvane {
 
+class TBaseXi;
 class TCatalogueTablesMrv;
 class TXiClasse;
 class TXiMatiere;
@@ -30,6 +31,7 @@ class TXiRelationClasseMatiere : public TXiMrv<TypeRelationClasseMatiere> {
   CALVANE_CLASSE(TXiRelationClasseMatiere, TXiMrv<TypeRelationClasseMatiere>)
 
  public:
+  static std::unique_ptr<TXiRelationClasseMatiere> CreerDansBase(TBaseXi& ABase);
   TXiRelationClasseMatiere(TXiClasse& AClasses, TXiMatiere& AMatieres);
 
   void DeclarerReferencements() override;
@@ -48,7 +50,5 @@ class TXiRelationClasseMatiere : public TXiMrv<TypeRelationClasseMatiere> {
   TIndex* FIndexClasse;
   TIndex* FIndexMatiere;
 };
-
-void EnregistrerTableMrv_RelationClasseMatiere(TCatalogueTablesMrv& ACatalogue);
 
 }  // namespace calvane

@@ -59,11 +59,9 @@ bool TXiRelationClassePP::EstProfesseurPrincipalDUneClasse(uint32_t AProfesseur)
   return FProfesseurs.ArticleExiste(AProfesseur) && !RelationsDeProfesseur(AProfesseur).empty();
 }
 
-void EnregistrerTableMrv_RelationClassePP(TCatalogueTablesMrv& ACatalogue) {
-  ACatalogue.Enregistrer<TXiRelationClassePP>([](TBaseXi& ABase) {
-    return CreerPossede<TXiRelationClassePP>(TableDeBase<TXiClasse>(ABase),
-                                             TableDeBase<TXiProfesseur>(ABase));
-  });
+std::unique_ptr<TXiRelationClassePP> TXiRelationClassePP::CreerDansBase(TBaseXi& ABase) {
+  return CreerPossede<TXiRelationClassePP>(TableDeBase<TXiClasse>(ABase),
+                                           TableDeBase<TXiProfesseur>(ABase));
 }
 
 }  // namespace calvane

@@ -12,6 +12,7 @@
 
 namespace calvane {
 
+class TBaseXi;
 class TXiClasse;
 class TXiProfesseur;
 
@@ -29,6 +30,7 @@ class TXiRelationClassePP : public TXiMrv<TypeRelationClassePP> {
   CALVANE_CLASSE(TXiRelationClassePP, TXiMrv<TypeRelationClassePP>)
 
  public:
+  static std::unique_ptr<TXiRelationClassePP> CreerDansBase(TBaseXi& ABase);
   TXiRelationClassePP(TXiClasse& AClasses, TXiProfesseur& AProfesseurs);
 
   void DeclarerReferencements() override;
@@ -51,7 +53,5 @@ class TXiRelationClassePP : public TXiMrv<TypeRelationClassePP> {
   TIndex* FIndexClasse;
   TIndex* FIndexProfesseur;
 };
-
-void EnregistrerTableMrv_RelationClassePP(TCatalogueTablesMrv& ACatalogue);
 
 }  // namespace calvane

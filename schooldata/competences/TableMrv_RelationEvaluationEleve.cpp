@@ -59,12 +59,11 @@ std::vector<uint32_t> TXiRelationEvaluationEleve::ListerElevesDeLEvaluation(uint
   return eleves.Items();
 }
 
-void EnregistrerTableMrv_RelationEvaluationEleve(TCatalogueTablesMrv& ACatalogue) {
-  ACatalogue.Enregistrer<TXiRelationEvaluationEleve>([](TBaseXi& ABase) {
-    return CreerPossede<TXiRelationEvaluationEleve>(
-        TableDeBase<TXiRelationEvaluationSousItem>(ABase), TableDeBase<TXiEleve>(ABase),
-        TableDeBase<TXiNiveauDAcquisition>(ABase));
-  });
+std::unique_ptr<TXiRelationEvaluationEleve> TXiRelationEvaluationEleve::CreerDansBase(
+    TBaseXi& ABase) {
+  return CreerPossede<TXiRelationEvaluationEleve>(TableDeBase<TXiRelationEvaluationSousItem>(ABase),
+                                                  TableDeBase<TXiEleve>(ABase),
+                                                  TableDeBase<TXiNiveauDAcquisition>(ABase));
 }
 
 }  // namespace calvane

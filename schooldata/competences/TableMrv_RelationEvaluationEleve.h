@@ -11,6 +11,7 @@
 
 namespace calvane {
 
+class TBaseXi;
 class TCatalogueTablesMrv;
 class TXiEleve;
 class TXiNiveauDAcquisition;
@@ -32,6 +33,7 @@ class TXiRelationEvaluationEleve : public TXiMrv<TypeRelationEvaluationEleve> {
   CALVANE_CLASSE(TXiRelationEvaluationEleve, TXiMrv<TypeRelationEvaluationEleve>)
 
  public:
+  static std::unique_ptr<TXiRelationEvaluationEleve> CreerDansBase(TBaseXi& ABase);
   // Keeps the evaluations' links, the pupils and the levels for its whole life.
   TXiRelationEvaluationEleve(TXiRelationEvaluationSousItem& ALiens, TXiEleve& AEleves,
                              TXiNiveauDAcquisition& ANiveaux);
@@ -56,7 +58,5 @@ class TXiRelationEvaluationEleve : public TXiMrv<TypeRelationEvaluationEleve> {
   TIndex* FIndexRelationEleve;
   TIndex* FIndexEleveRelation;
 };
-
-void EnregistrerTableMrv_RelationEvaluationEleve(TCatalogueTablesMrv& ACatalogue);
 
 }  // namespace calvane

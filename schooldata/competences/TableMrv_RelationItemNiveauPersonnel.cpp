@@ -22,12 +22,11 @@ void TXiRelationItemNiveauPersonnel::DeclarerReferencements() {
   DeclarerReferencement("NumeroRelationItemNiveau", &FItemsNiveau, false);
 }
 
-void EnregistrerTableMrv_RelationItemNiveauPersonnel(TCatalogueTablesMrv& ACatalogue) {
-  ACatalogue.Enregistrer<TXiRelationItemNiveauPersonnel>([](TBaseXi& ABase) {
-    return CreerPossede<TXiRelationItemNiveauPersonnel>(TableDeBase<TXiClasse>(ABase),
-                                                        TableDeBase<TXiPersonnel>(ABase),
-                                                        TableDeBase<TXiRelationItemNiveau>(ABase));
-  });
+std::unique_ptr<TXiRelationItemNiveauPersonnel> TXiRelationItemNiveauPersonnel::CreerDansBase(
+    TBaseXi& ABase) {
+  return CreerPossede<TXiRelationItemNiveauPersonnel>(TableDeBase<TXiClasse>(ABase),
+                                                      TableDeBase<TXiPersonnel>(ABase),
+                                                      TableDeBase<TXiRelationItemNiveau>(ABase));
 }
 
 }  // namespace calvane

@@ -9,6 +9,7 @@
 
 namespace calvane {
 
+class TBaseXi;
 class TCatalogueTablesMrv;
 class TXiClasse;
 class TXiPersonnel;
@@ -27,6 +28,7 @@ class TXiRelationItemNiveauPersonnel : public TXiMrv<TypeRelationItemNiveauPerso
   CALVANE_CLASSE(TXiRelationItemNiveauPersonnel, TXiMrv<TypeRelationItemNiveauPersonnel>)
 
  public:
+  static std::unique_ptr<TXiRelationItemNiveauPersonnel> CreerDansBase(TBaseXi& ABase);
   TXiRelationItemNiveauPersonnel(TXiClasse& AClasses, TXiPersonnel& APersonnels,
                                  TXiRelationItemNiveau& AItemsNiveau);
 
@@ -37,7 +39,5 @@ class TXiRelationItemNiveauPersonnel : public TXiMrv<TypeRelationItemNiveauPerso
   TXiPersonnel& FPersonnels;
   TXiRelationItemNiveau& FItemsNiveau;
 };
-
-void EnregistrerTableMrv_RelationItemNiveauPersonnel(TCatalogueTablesMrv& ACatalogue);
 
 }  // namespace calvane

@@ -21,12 +21,11 @@ void TXiRelationItemNiveauProfesseur::DeclarerReferencements() {
   DeclarerReferencement("NumeroRelationItemNiveau", &FItemsNiveau, false);
 }
 
-void EnregistrerTableMrv_RelationItemNiveauProfesseur(TCatalogueTablesMrv& ACatalogue) {
-  ACatalogue.Enregistrer<TXiRelationItemNiveauProfesseur>([](TBaseXi& ABase) {
-    return CreerPossede<TXiRelationItemNiveauProfesseur>(TableDeBase<TXiClasse>(ABase),
-                                                         TableDeBase<TXiProfesseur>(ABase),
-                                                         TableDeBase<TXiRelationItemNiveau>(ABase));
-  });
+std::unique_ptr<TXiRelationItemNiveauProfesseur> TXiRelationItemNiveauProfesseur::CreerDansBase(
+    TBaseXi& ABase) {
+  return CreerPossede<TXiRelationItemNiveauProfesseur>(TableDeBase<TXiClasse>(ABase),
+                                                       TableDeBase<TXiProfesseur>(ABase),
+                                                       TableDeBase<TXiRelationItemNiveau>(ABase));
 }
 
 }  // namespace calvane

@@ -9,6 +9,7 @@
 
 namespace calvane {
 
+class TBaseXi;
 class TCatalogueTablesMrv;
 class TXiClasse;
 class TXiProfesseur;
@@ -27,6 +28,7 @@ class TXiRelationItemNiveauProfesseur : public TXiMrv<TypeRelationItemNiveauProf
   CALVANE_CLASSE(TXiRelationItemNiveauProfesseur, TXiMrv<TypeRelationItemNiveauProfesseur>)
 
  public:
+  static std::unique_ptr<TXiRelationItemNiveauProfesseur> CreerDansBase(TBaseXi& ABase);
   TXiRelationItemNiveauProfesseur(TXiClasse& AClasses, TXiProfesseur& AProfesseurs,
                                   TXiRelationItemNiveau& AItemsNiveau);
 
@@ -37,7 +39,5 @@ class TXiRelationItemNiveauProfesseur : public TXiMrv<TypeRelationItemNiveauProf
   TXiProfesseur& FProfesseurs;
   TXiRelationItemNiveau& FItemsNiveau;
 };
-
-void EnregistrerTableMrv_RelationItemNiveauProfesseur(TCatalogueTablesMrv& ACatalogue);
 
 }  // namespace calvane

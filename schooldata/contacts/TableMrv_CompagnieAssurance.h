@@ -29,6 +29,4 @@ class TXiCompagnieAssurance : public TXiMrv<TypeCompagnieAssurance> {
   TIndex* FIndexNom;
 };
 
-void EnregistrerTableMrv_CompagnieAssurance(TCatalogueTablesMrv& ACatalogue);
-
 }  // namespace calvane

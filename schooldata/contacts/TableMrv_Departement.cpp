@@ -32,8 +32,4 @@ std::string TXiDepartement::NormaliserCode(std::string_view ACode) {
   return code;
 }
 
-void EnregistrerTableMrv_Departement(TCatalogueTablesMrv& ACatalogue) {
-  ACatalogue.Enregistrer<TXiDepartement>();
-}
-
 }  // namespace calvane

@@ -42,6 +42,4 @@ class TXiDepartement : public TXiMrv<TypeDepartement> {
   TIndex* FIndexCode;
 };
 
-void EnregistrerTableMrv_Departement(TCatalogueTablesMrv& ACatalogue);
-
 }  // namespace calvane

@@ -39,6 +39,4 @@ class TXiPays : public TXiMrv<TypePays> {
   TIndex* FIndexNationalite;
 };
 
-void EnregistrerTableMrv_Pays(TCatalogueTablesMrv& ACatalogue);
-
 }  // namespace calvane

@@ -45,12 +45,10 @@ std::vector<uint32_t> TXiLettreEnvoyee::LettresDeCible(uint32_t ANumero, int32_t
   return FIndexCible->NumerosPourCle(cle, 2);
 }
 
-void EnregistrerTableMrv_LettreEnvoyee(TCatalogueTablesMrv& ACatalogue) {
-  ACatalogue.Enregistrer<TXiLettreEnvoyee>([](TBaseXi& ABase) {
-    return CreerPossede<TXiLettreEnvoyee>(TableDeBase<TXiEntete>(ABase),
-                                          TableDeBase<TXiLettreType>(ABase),
-                                          TableDeBase<TXiFichierExterne>(ABase));
-  });
+std::unique_ptr<TXiLettreEnvoyee> TXiLettreEnvoyee::CreerDansBase(TBaseXi& ABase) {
+  return CreerPossede<TXiLettreEnvoyee>(TableDeBase<TXiEntete>(ABase),
+                                        TableDeBase<TXiLettreType>(ABase),
+                                        TableDeBase<TXiFichierExterne>(ABase));
 }
 
 }  // namespace calvane

@@ -13,6 +13,7 @@
 
 namespace calvane {
 
+class TBaseXi;
 class TCatalogueTablesMrv;
 class TXiEntete;
 class TXiFichierExterne;
@@ -56,6 +57,7 @@ class TXiLettreEnvoyee : public TXiMrv<TypeLettreEnvoyeeCP> {
   CALVANE_CLASSE(TXiLettreEnvoyee, TXiMrv<TypeLettreEnvoyeeCP>)
 
  public:
+  static std::unique_ptr<TXiLettreEnvoyee> CreerDansBase(TBaseXi& ABase);
   // Keeps the tables for its whole life.
   TXiLettreEnvoyee(TXiEntete& AEntetes, TXiLettreType& ALettresTypes,
                    TXiFichierExterne& AFichiersExternes);
@@ -84,7 +86,5 @@ class TXiLettreEnvoyee : public TXiMrv<TypeLettreEnvoyeeCP> {
   TIndex* FIndexDestinataire;
   TIndex* FIndexCible;
 };
-
-void EnregistrerTableMrv_LettreEnvoyee(TCatalogueTablesMrv& ACatalogue);
 
 }  // namespace calvane

@@ -62,8 +62,4 @@ bool TXiDisponibilite::EstIndisponibleDur(uint32_t AArticle, TypeGenreArticleDis
   return false;
 }
 
-void EnregistrerTableMrv_Disponibilite(TCatalogueTablesMrv& ACatalogue) {
-  ACatalogue.Enregistrer<TXiDisponibilite>();
-}
-
 }  // namespace calvane

@@ -65,6 +65,4 @@ class TXiDisponibilite : public TXiMrv<TypeDisponibilite> {
   TIndex* FIndexArticle;
 };
 
-void EnregistrerTableMrv_Disponibilite(TCatalogueTablesMrv& ACatalogue);
-
 }  // namespace calvane

@@ -38,6 +38,4 @@ class TXiMemoCours : public TXiMrv<TypeMemoCours> {
   TIndex* FIndexCours;
 };
 
-void EnregistrerTableMrv_MemoCours(TCatalogueTablesMrv& ACatalogue);
-
 }  // namespace calvane

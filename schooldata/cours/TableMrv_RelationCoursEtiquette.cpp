@@ -84,11 +84,10 @@ bool TXiRelationCoursEtiquette::EtiquetteUniqueSurDomaine(uint32_t ACours,
   return unique;
 }
 
-void EnregistrerTableMrv_RelationCoursEtiquette(TCatalogueTablesMrv& ACatalogue) {
-  ACatalogue.Enregistrer<TXiRelationCoursEtiquette>([](TBaseXi& ABase) {
-    return CreerPossede<TXiRelationCoursEtiquette>(TableDeBase<TXiCours>(ABase),
-                                                   TableDeBase<TXiEtiquetteCours>(ABase));
-  });
+std::unique_ptr<TXiRelationCoursEtiquette> TXiRelationCoursEtiquette::CreerDansBase(
+    TBaseXi& ABase) {
+  return CreerPossede<TXiRelationCoursEtiquette>(TableDeBase<TXiCours>(ABase),
+                                                 TableDeBase<TXiEtiquetteCours>(ABase));
 }
 
 }  // namespace calvane

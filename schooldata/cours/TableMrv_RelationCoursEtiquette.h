@@ -13,6 +13,7 @@
 
 namespace calvane {
 
+class TBaseXi;
 class TCatalogueTablesMrv;
 class TXiCours;
 class TXiEtiquetteCours;
@@ -32,6 +33,7 @@ class TXiRelationCoursEtiquette : public TXiRelationCoursEtiquette_Base {
   CALVANE_CLASSE(TXiRelationCoursEtiquette, TXiRelationCoursEtiquette_Base)
 
  public:
+  static std::unique_ptr<TXiRelationCoursEtiquette> CreerDansBase(TBaseXi& ABase);
   // Keeps both tables for its whole life.
   TXiRelationCoursEtiquette(TXiCours& ACours, TXiEtiquetteCours& AEtiquettes);
 
@@ -58,7 +60,5 @@ class TXiRelationCoursEtiquette : public TXiRelationCoursEtiquette_Base {
   TIndex* FIndexEtiquetteCours;
   TIndex* FIndexCoursSemaine;
 };
-
-void EnregistrerTableMrv_RelationCoursEtiquette(TCatalogueTablesMrv& ACatalogue);
 
 }  // namespace calvane

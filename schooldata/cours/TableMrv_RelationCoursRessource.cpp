@@ -423,14 +423,13 @@ TypeEnsembleChampsRelation TXiRelationCoursRessource::ChampsDifferents(
   return champs;
 }
 
-void EnregistrerTableMrv_RelationCoursRessource(TCatalogueTablesMrv& ACatalogue) {
-  ACatalogue.Enregistrer<TXiRelationCoursRessource>([](TBaseXi& ABase) {
-    return CreerPossede<TXiRelationCoursRessource>(
-        TableDeBase<TXiAlternance>(ABase), TableDeBase<TXiClasse>(ABase),
-        TableDeBase<TXiCours>(ABase), TableDeBase<TXiGroupe>(ABase), TableDeBase<TXiMatiere>(ABase),
-        TableDeBase<TXiPartieDeClasse>(ABase), TableDeBase<TXiPonderation>(ABase),
-        TableDeBase<TXiProfesseur>(ABase), TableDeBase<TXiSalle>(ABase));
-  });
+std::unique_ptr<TXiRelationCoursRessource> TXiRelationCoursRessource::CreerDansBase(
+    TBaseXi& ABase) {
+  return CreerPossede<TXiRelationCoursRessource>(
+      TableDeBase<TXiAlternance>(ABase), TableDeBase<TXiClasse>(ABase),
+      TableDeBase<TXiCours>(ABase), TableDeBase<TXiGroupe>(ABase), TableDeBase<TXiMatiere>(ABase),
+      TableDeBase<TXiPartieDeClasse>(ABase), TableDeBase<TXiPonderation>(ABase),
+      TableDeBase<TXiProfesseur>(ABase), TableDeBase<TXiSalle>(ABase));
 }
 
 }  // namespace calvane

@@ -24,6 +24,7 @@
 
 namespace calvane {
 
+class TBaseXi;
 class TCatalogueTablesMrv;
 
 // A list of week sets with value semantics.
@@ -54,6 +55,7 @@ class TXiRelationCoursRessource : public TXiMrv<TypeRelationCoursRessource> {
   CALVANE_CLASSE(TXiRelationCoursRessource, TXiMrv<TypeRelationCoursRessource>)
 
  public:
+  static std::unique_ptr<TXiRelationCoursRessource> CreerDansBase(TBaseXi& ABase);
   // Keeps the tables for its whole life.
   TXiRelationCoursRessource(TXiAlternance& AAlternances, TXiClasse& AClasses, TXiCours& ACours,
                             TXiGroupe& AGroupes, TXiMatiere& AMatieres, TXiPartieDeClasse& AParties,
@@ -175,7 +177,5 @@ class TXiRelationCoursRessource : public TXiMrv<TypeRelationCoursRessource> {
   TIndex* FIndexMatiere;
   TIndex* FIndexPonderation;
 };
-
-void EnregistrerTableMrv_RelationCoursRessource(TCatalogueTablesMrv& ACatalogue);
 
 }  // namespace calvane

@@ -122,10 +122,9 @@ bool MemesListesParGenre(const TypeTableauNumerosRessourcesParGenre& AListesA,
   return true;
 }
 
-void EnregistrerTableMrv_RelationCoursSubstitut(TCatalogueTablesMrv& ACatalogue) {
-  ACatalogue.Enregistrer<TXiRelationCoursSubstitut>([](TBaseXi& ABase) {
-    return CreerPossede<TXiRelationCoursSubstitut>(TableDeBase<TXiCours>(ABase));
-  });
+std::unique_ptr<TXiRelationCoursSubstitut> TXiRelationCoursSubstitut::CreerDansBase(
+    TBaseXi& ABase) {
+  return CreerPossede<TXiRelationCoursSubstitut>(TableDeBase<TXiCours>(ABase));
 }
 
 }  // namespace calvane

@@ -16,6 +16,7 @@
 
 namespace calvane {
 
+class TBaseXi;
 class TCatalogueTablesMrv;
 
 struct TypeRelationCoursSubstitut {
@@ -33,6 +34,7 @@ class TXiRelationCoursSubstitut : public TXiRelationCoursSubstitut_Base {
   CALVANE_CLASSE(TXiRelationCoursSubstitut, TXiRelationCoursSubstitut_Base)
 
  public:
+  static std::unique_ptr<TXiRelationCoursSubstitut> CreerDansBase(TBaseXi& ABase);
   // Keeps the course table for its whole life.
   explicit TXiRelationCoursSubstitut(TXiCours& ACours);
   void DeclarerReferencements() override;
@@ -72,7 +74,5 @@ class TXiRelationCoursSubstitut : public TXiRelationCoursSubstitut_Base {
 // For each of the five kinds, the two lists hold the same numbers once sorted.
 bool MemesListesParGenre(const TypeTableauNumerosRessourcesParGenre& AListesA,
                          const TypeTableauNumerosRessourcesParGenre& AListesB);
-
-void EnregistrerTableMrv_RelationCoursSubstitut(TCatalogueTablesMrv& ACatalogue);
 
 }  // namespace calvane

@@ -39,8 +39,4 @@ void TypeEnsembleDateEtDemiJournee::Assign(const std::vector<TypeDateEtDemiJourn
   for (const TypeDateEtDemiJournee& item : AItems) Add(item);
 }
 
-void EnregistrerTableMrv_DemiJourneeFermeeDEP(TCatalogueTablesMrv& ACatalogue) {
-  ACatalogue.Enregistrer<TXiDemiJourneeFermeeDEP>();
-}
-
 }  // namespace calvane

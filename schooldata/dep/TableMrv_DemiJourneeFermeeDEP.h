@@ -60,6 +60,4 @@ class TypeEnsembleDateEtDemiJournee : public TEnsembleTrie<TypeDateEtDemiJournee
   void Assign(const std::vector<TypeDateEtDemiJournee>& AItems);
 };
 
-void EnregistrerTableMrv_DemiJourneeFermeeDEP(TCatalogueTablesMrv& ACatalogue);
-
 }  // namespace calvane

@@ -67,14 +67,11 @@ std::vector<uint32_t> TXiPrecisionDroit::PrecisionsDeLObjetPourDroit(
   return precisions;
 }
 
-void EnregistrerTableMrv_PrecisionDroit(TCatalogueTablesMrv& ACatalogue) {
-  ACatalogue.Enregistrer<TXiPrecisionDroit>([](TBaseXi& ABase) {
-    return CreerPossede<TXiPrecisionDroit>(
-        TableDeBase<TXiAutorisationProfesseur>(ABase),
-        TableDeBase<TXiCopieGroupeUtilisateur>(ABase), TableDeBase<TXiCopieUtilisateur>(ABase),
-        TableDeBase<TXiCours>(ABase), TableDeBase<TXiProfesseur>(ABase),
-        TableDeBase<TXiSalle>(ABase));
-  });
+std::unique_ptr<TXiPrecisionDroit> TXiPrecisionDroit::CreerDansBase(TBaseXi& ABase) {
+  return CreerPossede<TXiPrecisionDroit>(
+      TableDeBase<TXiAutorisationProfesseur>(ABase), TableDeBase<TXiCopieGroupeUtilisateur>(ABase),
+      TableDeBase<TXiCopieUtilisateur>(ABase), TableDeBase<TXiCours>(ABase),
+      TableDeBase<TXiProfesseur>(ABase), TableDeBase<TXiSalle>(ABase));
 }
 
 }  // namespace calvane

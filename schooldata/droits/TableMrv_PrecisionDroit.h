@@ -12,6 +12,7 @@
 
 namespace calvane {
 
+class TBaseXi;
 class TCatalogueTablesMrv;
 class TXiAutorisationProfesseur;
 class TXiCopieGroupeUtilisateur;
@@ -61,6 +62,7 @@ class TXiPrecisionDroit : public TXiMrv<TypePrecisionDroit> {
   CALVANE_CLASSE(TXiPrecisionDroit, TXiMrv<TypePrecisionDroit>)
 
  public:
+  static std::unique_ptr<TXiPrecisionDroit> CreerDansBase(TBaseXi& ABase);
   // The tables are kept for the table's life; the references by kind go
   // through the base's kind-to-table associations.
   TXiPrecisionDroit(TXiAutorisationProfesseur& AProfils, TXiCopieGroupeUtilisateur& AGroupes,
@@ -100,7 +102,5 @@ class TXiPrecisionDroit : public TXiMrv<TypePrecisionDroit> {
   TIndex* FIndexPour;
   TIndex* FIndexDroit;
 };
-
-void EnregistrerTableMrv_PrecisionDroit(TCatalogueTablesMrv& ACatalogue);
 
 }  // namespace calvane

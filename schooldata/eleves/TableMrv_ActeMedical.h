@@ -10,8 +10,6 @@
 
 namespace calvane {
 
-class TCatalogueTablesMrv;
-
 struct TypeActeMedical {
   uint32_t Ident = 0;
   std::string Libelle;
@@ -40,7 +38,5 @@ class TXiActeMedical : public TXiMrv<TypeActeMedical> {
  private:
   TIndex* FIndexLibelle;
 };
-
-void EnregistrerTableMrv_ActeMedical(TCatalogueTablesMrv& ACatalogue);
 
 }  // namespace calvane

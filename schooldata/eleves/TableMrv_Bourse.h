@@ -10,8 +10,6 @@
 
 namespace calvane {
 
-class TCatalogueTablesMrv;
-
 struct TypeBourse {
   uint32_t Ident = 0;
   std::string Code;
@@ -32,7 +30,5 @@ class TXiBourse : public TXiMrv<TypeBourse> {
   bool ArticleModifiable(uint32_t ANumero) override { return ANumero != 0; }
   bool ArticleSupprimable(uint32_t ANumero) override { return ANumero != 0; }
 };
-
-void EnregistrerTableMrv_Bourse(TCatalogueTablesMrv& ACatalogue);
 
 }  // namespace calvane

@@ -36,6 +36,4 @@ class TXiDossierMedical : public TXiMrv<TypeDossierMedical> {
   TIndex* FIndexConfidentiel;
 };
 
-void EnregistrerTableMrv_DossierMedical(TCatalogueTablesMrv& ACatalogue);
-
 }  // namespace calvane

@@ -10,8 +10,6 @@
 
 namespace calvane {
 
-class TCatalogueTablesMrv;
-
 struct TypeMotifDeSortie {
   uint32_t Ident = 0;
   std::string LibelleLong;
@@ -23,7 +21,5 @@ BOOST_DESCRIBE_STRUCT(TypeMotifDeSortie, (), (Ident, LibelleLong, LibelleCourt, 
 class TXiMotifDeSortie : public TXiListeSconet<TypeMotifDeSortie> {
   CALVANE_CLASSE(TXiMotifDeSortie, TXiMrv<TypeMotifDeSortie>)
 };
-
-void EnregistrerTableMrv_MotifDeSortie(TCatalogueTablesMrv& ACatalogue);
 
 }  // namespace calvane

@@ -10,8 +10,6 @@
 
 namespace calvane {
 
-class TCatalogueTablesMrv;
-
 struct TypeMutuelle {
   uint32_t Ident = 0;
   std::string Nom;
@@ -28,7 +26,5 @@ class TXiMutuelle : public TXiMrv<TypeMutuelle> {
  private:
   TIndex* FIndexNom;
 };
-
-void EnregistrerTableMrv_Mutuelle(TCatalogueTablesMrv& ACatalogue);
 
 }  // namespace calvane

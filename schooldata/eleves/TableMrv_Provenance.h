@@ -10,8 +10,6 @@
 
 namespace calvane {
 
-class TCatalogueTablesMrv;
-
 struct TypeProvenance {
   uint32_t Ident = 0;
   std::string LibelleLong;
@@ -23,7 +21,5 @@ BOOST_DESCRIBE_STRUCT(TypeProvenance, (), (Ident, LibelleLong, LibelleCourt, Cod
 class TXiProvenance : public TXiListeSconet<TypeProvenance> {
   CALVANE_CLASSE(TXiProvenance, TXiMrv<TypeProvenance>)
 };
-
-void EnregistrerTableMrv_Provenance(TCatalogueTablesMrv& ACatalogue);
 
 }  // namespace calvane

@@ -29,6 +29,4 @@ class TXiRaisonNonCotisationMutuelle : public TXiMrv<TypeRaisonNonCotisationMutu
   TIndex* FIndexLibelle;
 };
 
-void EnregistrerTableMrv_RaisonNonCotisationMutuelle(TCatalogueTablesMrv& ACatalogue);
-
 }  // namespace calvane

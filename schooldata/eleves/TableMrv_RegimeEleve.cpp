@@ -13,8 +13,4 @@ bool TXiRegimeEleve::ARepas(uint32_t ANumero, TypeGenreRepasEleve ARepas) const 
   return ArticleExiste(ANumero) && (Donnees(ANumero).GenreRegime & RepasDe(ARepas)) != 0;
 }
 
-void EnregistrerTableMrv_RegimeEleve(TCatalogueTablesMrv& ACatalogue) {
-  ACatalogue.Enregistrer<TXiRegimeEleve>();
-}
-
 }  // namespace calvane

@@ -49,6 +49,4 @@ class TXiRegimeEleve : public TXiMrv<TypeRegimeEleve> {
   TIndex* FIndexCodeSconet;
 };
 
-void EnregistrerTableMrv_RegimeEleve(TCatalogueTablesMrv& ACatalogue);
-
 }  // namespace calvane

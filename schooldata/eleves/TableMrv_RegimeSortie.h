@@ -47,6 +47,4 @@ class TXiRegimeSortie : public TXiMrv<TypeRegimeSortie> {
   TIndex* FIndexCode;
 };
 
-void EnregistrerTableMrv_RegimeSortie(TCatalogueTablesMrv& ACatalogue);
-
 }  // namespace calvane

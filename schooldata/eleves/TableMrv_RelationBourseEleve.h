@@ -29,6 +29,4 @@ class TXiRelationBourseEleve : public TXiMrv<TypeRelationBourseEleve> {
   CALVANE_CLASSE(TXiRelationBourseEleve, TXiMrv<TypeRelationBourseEleve>)
 };
 
-void EnregistrerTableMrv_RelationBourseEleve(TCatalogueTablesMrv& ACatalogue);
-
 }  // namespace calvane

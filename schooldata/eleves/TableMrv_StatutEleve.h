@@ -10,8 +10,6 @@
 
 namespace calvane {
 
-class TCatalogueTablesMrv;
-
 struct TypeStatutEleve {
   uint32_t Ident = 0;
   std::string LibelleLong;
@@ -23,7 +21,5 @@ BOOST_DESCRIBE_STRUCT(TypeStatutEleve, (), (Ident, LibelleLong, LibelleCourt, Co
 class TXiStatutEleve : public TXiListeSconet<TypeStatutEleve> {
   CALVANE_CLASSE(TXiStatutEleve, TXiMrv<TypeStatutEleve>)
 };
-
-void EnregistrerTableMrv_StatutEleve(TCatalogueTablesMrv& ACatalogue);
 
 }  // namespace calvane

@@ -29,6 +29,4 @@ class TXiDomaineProfessionnel : public TXiMrv<TypeDomaineProfessionnel> {
   TIndex* FIndexLibelle;
 };
 
-void EnregistrerTableMrv_DomaineProfessionnel(TCatalogueTablesMrv& ACatalogue);
-
 }  // namespace calvane

@@ -10,8 +10,4 @@ uint32_t TXiFonctionEntreprise::FonctionDeNom(const std::string& ANom) {
   return FIndexNom->ChercherNumero(cle);
 }
 
-void EnregistrerTableMrv_FonctionEntreprise(TCatalogueTablesMrv& ACatalogue) {
-  ACatalogue.Enregistrer<TXiFonctionEntreprise>();
-}
-
 }  // namespace calvane

@@ -31,6 +31,4 @@ class TXiFonctionEntreprise : public TXiMrv<TypeFonctionEntreprise> {
   TIndex* FIndexNom;
 };
 
-void EnregistrerTableMrv_FonctionEntreprise(TCatalogueTablesMrv& ACatalogue);
-
 }  // namespace calvane

@@ -37,11 +37,10 @@ std::vector<uint32_t> TXiRelationEntrepriseMetier::MetiersDeLEntreprise(uint32_t
   return metiers;
 }
 
-void EnregistrerTableMrv_RelationEntrepriseMetier(TCatalogueTablesMrv& ACatalogue) {
-  ACatalogue.Enregistrer<TXiRelationEntrepriseMetier>([](TBaseXi& ABase) {
-    return CreerPossede<TXiRelationEntrepriseMetier>(TableDeBase<TXiEntreprise>(ABase),
-                                                     TableDeBase<TXiMetier>(ABase));
-  });
+std::unique_ptr<TXiRelationEntrepriseMetier> TXiRelationEntrepriseMetier::CreerDansBase(
+    TBaseXi& ABase) {
+  return CreerPossede<TXiRelationEntrepriseMetier>(TableDeBase<TXiEntreprise>(ABase),
+                                                   TableDeBase<TXiMetier>(ABase));
 }
 
 }  // namespace calvane

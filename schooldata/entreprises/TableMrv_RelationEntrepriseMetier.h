@@ -11,6 +11,7 @@
 
 namespace calvane {
 
+class TBaseXi;
 class TCatalogueTablesMrv;
 class TXiEntreprise;
 class TXiMetier;
@@ -29,6 +30,7 @@ class TXiRelationEntrepriseMetier : public TXiMrv<TypeRelationEntrepriseMetier> 
   CALVANE_CLASSE(TXiRelationEntrepriseMetier, TXiMrv<TypeRelationEntrepriseMetier>)
 
  public:
+  static std::unique_ptr<TXiRelationEntrepriseMetier> CreerDansBase(TBaseXi& ABase);
   // Keeps both tables for its whole life.
   TXiRelationEntrepriseMetier(TXiEntreprise& AEntreprises, TXiMetier& AMetiers);
 
@@ -45,7 +47,5 @@ class TXiRelationEntrepriseMetier : public TXiMrv<TypeRelationEntrepriseMetier> 
   TIndex* FIndexEntrepriseMetier;
   TIndex* FIndexMetier;
 };
-
-void EnregistrerTableMrv_RelationEntrepriseMetier(TCatalogueTablesMrv& ACatalogue);
 
 }  // namespace calvane

@@ -48,6 +48,4 @@ class TXiAHE : public TXiMrv<TypeAHE> {
   TIndex* FIndexGenreCode;
 };
 
-void EnregistrerTableMrv_AHE(TCatalogueTablesMrv& ACatalogue);
-
 }  // namespace calvane

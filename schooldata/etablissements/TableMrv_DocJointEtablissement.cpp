@@ -15,10 +15,8 @@ void TXiDocJointEtablissement::DeclarerReferencements() {
   DeclarerReferencement("LienExterne.NumeroFichierExterne", &FFichiers, true);
 }
 
-void EnregistrerTableMrv_DocJointEtablissement(TCatalogueTablesMrv& ACatalogue) {
-  ACatalogue.Enregistrer<TXiDocJointEtablissement>([](TBaseXi& ABase) {
-    return CreerPossede<TXiDocJointEtablissement>(TableDeBase<TXiFichierExterne>(ABase));
-  });
+std::unique_ptr<TXiDocJointEtablissement> TXiDocJointEtablissement::CreerDansBase(TBaseXi& ABase) {
+  return CreerPossede<TXiDocJointEtablissement>(TableDeBase<TXiFichierExterne>(ABase));
 }
 
 }  // namespace calvane

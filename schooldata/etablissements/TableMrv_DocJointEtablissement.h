@@ -11,6 +11,7 @@
 
 namespace calvane {
 
+class TBaseXi;
 class TCatalogueTablesMrv;
 class TXiFichierExterne;
 
@@ -24,6 +25,7 @@ class TXiDocJointEtablissement : public TXiMrv<TypeDocJointEtablissement> {
   CALVANE_CLASSE(TXiDocJointEtablissement, TXiMrv<TypeDocJointEtablissement>)
 
  public:
+  static std::unique_ptr<TXiDocJointEtablissement> CreerDansBase(TBaseXi& ABase);
   explicit TXiDocJointEtablissement(TXiFichierExterne& AFichiers);
 
   void DeclarerReferencements() override;
@@ -34,7 +36,5 @@ class TXiDocJointEtablissement : public TXiMrv<TypeDocJointEtablissement> {
  private:
   TXiFichierExterne& FFichiers;
 };
-
-void EnregistrerTableMrv_DocJointEtablissement(TCatalogueTablesMrv& ACatalogue);
 
 }  // namespace calvane

@@ -37,11 +37,10 @@ std::vector<uint32_t> TXiRelationEtablissementLV1::LV1DEtablissement(uint32_t AE
   return langues;
 }
 
-void EnregistrerTableMrv_RelationEtablissementLV1(TCatalogueTablesMrv& ACatalogue) {
-  ACatalogue.Enregistrer<TXiRelationEtablissementLV1>([](TBaseXi& ABase) {
-    return CreerPossede<TXiRelationEtablissementLV1>(TableDeBase<TXiEtablissement>(ABase),
-                                                     TableDeBase<TXiLV1>(ABase));
-  });
+std::unique_ptr<TXiRelationEtablissementLV1> TXiRelationEtablissementLV1::CreerDansBase(
+    TBaseXi& ABase) {
+  return CreerPossede<TXiRelationEtablissementLV1>(TableDeBase<TXiEtablissement>(ABase),
+                                                   TableDeBase<TXiLV1>(ABase));
 }
 
 }  // namespace calvane

@@ -11,6 +11,7 @@
 
 namespace calvane {
 
+class TBaseXi;
 class TCatalogueTablesMrv;
 class TXiEtablissement;
 class TXiLV1;
@@ -29,6 +30,7 @@ class TXiRelationEtablissementLV1 : public TXiMrv<TypeRelationEtablissementLV1> 
   CALVANE_CLASSE(TXiRelationEtablissementLV1, TXiMrv<TypeRelationEtablissementLV1>)
 
  public:
+  static std::unique_ptr<TXiRelationEtablissementLV1> CreerDansBase(TBaseXi& ABase);
   // Keeps both tables for its whole life.
   TXiRelationEtablissementLV1(TXiEtablissement& AEtablissements, TXiLV1& ALV1s);
 
@@ -45,7 +47,5 @@ class TXiRelationEtablissementLV1 : public TXiMrv<TypeRelationEtablissementLV1> 
   TIndex* FIndexEtablissementLV1;
   TIndex* FIndexLV1;
 };
-
-void EnregistrerTableMrv_RelationEtablissementLV1(TCatalogueTablesMrv& ACatalogue);
 
 }  // namespace calvane

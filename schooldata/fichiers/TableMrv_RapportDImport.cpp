@@ -15,10 +15,8 @@ void TXiRapportDImport::DeclarerReferencements() {
   DeclarerReferencement("NumeroFichierExterne", &FFichiers, true);
 }
 
-void EnregistrerTableMrv_RapportDImport(TCatalogueTablesMrv& ACatalogue) {
-  ACatalogue.Enregistrer<TXiRapportDImport>([](TBaseXi& ABase) {
-    return CreerPossede<TXiRapportDImport>(TableDeBase<TXiFichierExterne>(ABase));
-  });
+std::unique_ptr<TXiRapportDImport> TXiRapportDImport::CreerDansBase(TBaseXi& ABase) {
+  return CreerPossede<TXiRapportDImport>(TableDeBase<TXiFichierExterne>(ABase));
 }
 
 }  // namespace calvane

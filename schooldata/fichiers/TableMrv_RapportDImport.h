@@ -12,6 +12,7 @@
 
 namespace calvane {
 
+class TBaseXi;
 class TCatalogueTablesMrv;
 class TXiFichierExterne;
 
@@ -31,6 +32,7 @@ class TXiRapportDImport : public TXiMrv<TypeRapportDImport> {
   CALVANE_CLASSE(TXiRapportDImport, TXiMrv<TypeRapportDImport>)
 
  public:
+  static std::unique_ptr<TXiRapportDImport> CreerDansBase(TBaseXi& ABase);
   explicit TXiRapportDImport(TXiFichierExterne& AFichiers);
 
   void DeclarerReferencements() override;
@@ -41,7 +43,5 @@ class TXiRapportDImport : public TXiMrv<TypeRapportDImport> {
  private:
   TXiFichierExterne& FFichiers;
 };
-
-void EnregistrerTableMrv_RapportDImport(TCatalogueTablesMrv& ACatalogue);
 
 }  // namespace calvane

@@ -54,6 +54,4 @@ class TXiSourceImportAuto : public TXiMrv<TypeSourceImportAuto> {
   TIndex* FIndexType;
 };
 
-void EnregistrerTableMrv_SourceImportAuto(TCatalogueTablesMrv& ACatalogue);
-
 }  // namespace calvane

@@ -22,8 +22,4 @@ std::vector<uint32_t> TXiCorrespondance::CorrespondancesDeRessource(
   return FIndexGenreIdent->NumerosPourCle(cle, 2);
 }
 
-void EnregistrerTableMrv_Correspondance(TCatalogueTablesMrv& ACatalogue) {
-  ACatalogue.Enregistrer<TXiCorrespondance>();
-}
-
 }  // namespace calvane

@@ -50,6 +50,4 @@ class TXiCorrespondance : public TXiMrv<TypeCorrespondance> {
   TIndex* FIndexGenreIdent;
 };
 
-void EnregistrerTableMrv_Correspondance(TCatalogueTablesMrv& ACatalogue);
-
 }  // namespace calvane

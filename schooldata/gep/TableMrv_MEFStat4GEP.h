@@ -30,6 +30,4 @@ class TXiMEFStat4GEP : public TXiMrv<TypeMEFStat4GEP> {
   TIndex* FIndexCode;
 };
 
-void EnregistrerTableMrv_MEFStat4GEP(TCatalogueTablesMrv& ACatalogue);
-
 }  // namespace calvane

@@ -29,11 +29,10 @@ std::vector<uint32_t> TXiRelationCoursServiceGEP::RelationsDeServiceGEP(uint32_t
   return FIndexService->NumerosPourCle(cle, 1);
 }
 
-void EnregistrerTableMrv_RelationCoursServiceGEP(TCatalogueTablesMrv& ACatalogue) {
-  ACatalogue.Enregistrer<TXiRelationCoursServiceGEP>([](TBaseXi& ABase) {
-    return CreerPossede<TXiRelationCoursServiceGEP>(TableDeBase<TXiCours>(ABase),
-                                                    TableDeBase<TXiServiceGEP>(ABase));
-  });
+std::unique_ptr<TXiRelationCoursServiceGEP> TXiRelationCoursServiceGEP::CreerDansBase(
+    TBaseXi& ABase) {
+  return CreerPossede<TXiRelationCoursServiceGEP>(TableDeBase<TXiCours>(ABase),
+                                                  TableDeBase<TXiServiceGEP>(ABase));
 }
 
 }  // namespace calvane

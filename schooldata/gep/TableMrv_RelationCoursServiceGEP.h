@@ -10,6 +10,7 @@
 
 namespace calvane {
 
+class TBaseXi;
 class TCatalogueTablesMrv;
 class TXiCours;
 class TXiServiceGEP;
@@ -25,6 +26,7 @@ class TXiRelationCoursServiceGEP : public TXiMrv<TypeRelationCoursServiceGEP> {
   CALVANE_CLASSE(TXiRelationCoursServiceGEP, TXiMrv<TypeRelationCoursServiceGEP>)
 
  public:
+  static std::unique_ptr<TXiRelationCoursServiceGEP> CreerDansBase(TBaseXi& ABase);
   TXiRelationCoursServiceGEP(TXiCours& ACours, TXiServiceGEP& AServices);
 
   void DeclarerReferencements() override;
@@ -38,7 +40,5 @@ class TXiRelationCoursServiceGEP : public TXiMrv<TypeRelationCoursServiceGEP> {
   TIndex* FIndexCours;
   TIndex* FIndexService;
 };
-
-void EnregistrerTableMrv_RelationCoursServiceGEP(TCatalogueTablesMrv& ACatalogue);
 
 }  // namespace calvane

@@ -58,11 +58,10 @@ std::vector<uint32_t> TXiRelationGroupeDivisionGEP::DivisionsDeGroupeComposante(
   return divisions;
 }
 
-void EnregistrerTableMrv_RelationGroupeDivisionGEP(TCatalogueTablesMrv& ACatalogue) {
-  ACatalogue.Enregistrer<TXiRelationGroupeDivisionGEP>([](TBaseXi& ABase) {
-    return CreerPossede<TXiRelationGroupeDivisionGEP>(TableDeBase<TXiDivisionGEP>(ABase),
-                                                      TableDeBase<TXiGroupeGEP>(ABase));
-  });
+std::unique_ptr<TXiRelationGroupeDivisionGEP> TXiRelationGroupeDivisionGEP::CreerDansBase(
+    TBaseXi& ABase) {
+  return CreerPossede<TXiRelationGroupeDivisionGEP>(TableDeBase<TXiDivisionGEP>(ABase),
+                                                    TableDeBase<TXiGroupeGEP>(ABase));
 }
 
 }  // namespace calvane

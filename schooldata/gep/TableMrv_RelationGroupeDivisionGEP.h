@@ -12,6 +12,7 @@
 
 namespace calvane {
 
+class TBaseXi;
 class TCatalogueTablesMrv;
 class TXiDivisionGEP;
 class TXiGroupeGEP;
@@ -32,6 +33,7 @@ class TXiRelationGroupeDivisionGEP : public TXiMrv<TypeRelationGroupeDivisionGEP
   CALVANE_CLASSE(TXiRelationGroupeDivisionGEP, TXiMrv<TypeRelationGroupeDivisionGEP>)
 
  public:
+  static std::unique_ptr<TXiRelationGroupeDivisionGEP> CreerDansBase(TBaseXi& ABase);
   // The group tables are read through the base's association of kinds.
   TXiRelationGroupeDivisionGEP(TXiDivisionGEP& ADivisions, TXiGroupeGEP& AGroupes);
 
@@ -53,7 +55,5 @@ class TXiRelationGroupeDivisionGEP : public TXiMrv<TypeRelationGroupeDivisionGEP
   TIndex* FIndexDivisionDeGenre;
   TIndex* FIndexDivision;
 };
-
-void EnregistrerTableMrv_RelationGroupeDivisionGEP(TCatalogueTablesMrv& ACatalogue);
 
 }  // namespace calvane

@@ -30,11 +30,10 @@ std::vector<uint32_t> TXiRelationGroupeEleveGEP::ElevesDeGroupeGEP(uint32_t AGro
   return FIndexGroupeGEP->NumerosPourCle(cle, 1);
 }
 
-void EnregistrerTableMrv_RelationGroupeEleveGEP(TCatalogueTablesMrv& ACatalogue) {
-  ACatalogue.Enregistrer<TXiRelationGroupeEleveGEP>([](TBaseXi& ABase) {
-    return CreerPossede<TXiRelationGroupeEleveGEP>(TableDeBase<TXiEleveGEP>(ABase),
-                                                   TableDeBase<TXiGroupeGEP>(ABase));
-  });
+std::unique_ptr<TXiRelationGroupeEleveGEP> TXiRelationGroupeEleveGEP::CreerDansBase(
+    TBaseXi& ABase) {
+  return CreerPossede<TXiRelationGroupeEleveGEP>(TableDeBase<TXiEleveGEP>(ABase),
+                                                 TableDeBase<TXiGroupeGEP>(ABase));
 }
 
 }  // namespace calvane

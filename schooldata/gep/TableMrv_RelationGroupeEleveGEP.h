@@ -11,6 +11,7 @@
 
 namespace calvane {
 
+class TBaseXi;
 class TCatalogueTablesMrv;
 class TXiEleveGEP;
 class TXiGroupeGEP;
@@ -29,6 +30,7 @@ class TXiRelationGroupeEleveGEP : public TXiMrv<TypeRelationGroupeEleveGEP> {
   CALVANE_CLASSE(TXiRelationGroupeEleveGEP, TXiMrv<TypeRelationGroupeEleveGEP>)
 
  public:
+  static std::unique_ptr<TXiRelationGroupeEleveGEP> CreerDansBase(TBaseXi& ABase);
   TXiRelationGroupeEleveGEP(TXiEleveGEP& AEleveGEPs, TXiGroupeGEP& AGroupeGEPs);
 
   void DeclarerReferencements() override;
@@ -42,7 +44,5 @@ class TXiRelationGroupeEleveGEP : public TXiMrv<TypeRelationGroupeEleveGEP> {
   TIndex* FIndexEleveGEP;
   TIndex* FIndexGroupeGEP;
 };
-
-void EnregistrerTableMrv_RelationGroupeEleveGEP(TCatalogueTablesMrv& ACatalogue);
 
 }  // namespace calvane

@@ -31,11 +31,10 @@ void TXiRelationMatiereEleveGEP::DeclarerReferencements() {
   DeclarerReferencement("NumeroMatiereGEP", &FMatiereGEPs, false);
 }
 
-void EnregistrerTableMrv_RelationMatiereEleveGEP(TCatalogueTablesMrv& ACatalogue) {
-  ACatalogue.Enregistrer<TXiRelationMatiereEleveGEP>([](TBaseXi& ABase) {
-    return CreerPossede<TXiRelationMatiereEleveGEP>(TableDeBase<TXiEleveGEP>(ABase),
-                                                    TableDeBase<TXiMatiereGEP>(ABase));
-  });
+std::unique_ptr<TXiRelationMatiereEleveGEP> TXiRelationMatiereEleveGEP::CreerDansBase(
+    TBaseXi& ABase) {
+  return CreerPossede<TXiRelationMatiereEleveGEP>(TableDeBase<TXiEleveGEP>(ABase),
+                                                  TableDeBase<TXiMatiereGEP>(ABase));
 }
 
 }  // namespace calvane

@@ -12,6 +12,7 @@
 
 namespace calvane {
 
+class TBaseXi;
 class TCatalogueTablesMrv;
 class TXiEleveGEP;
 class TXiMatiereGEP;
@@ -33,6 +34,7 @@ class TXiRelationMatiereEleveGEP : public TXiMrv<TypeRelationMatiereEleveGEP> {
   CALVANE_CLASSE(TXiRelationMatiereEleveGEP, TXiMrv<TypeRelationMatiereEleveGEP>)
 
  public:
+  static std::unique_ptr<TXiRelationMatiereEleveGEP> CreerDansBase(TBaseXi& ABase);
   TXiRelationMatiereEleveGEP(TXiEleveGEP& AEleveGEPs, TXiMatiereGEP& AMatiereGEPs);
 
   void DeclarerReferencements() override;
@@ -48,7 +50,5 @@ class TXiRelationMatiereEleveGEP : public TXiMrv<TypeRelationMatiereEleveGEP> {
   TIndex* FIndexEleve;
   TIndex* FIndexMatiere;
 };
-
-void EnregistrerTableMrv_RelationMatiereEleveGEP(TCatalogueTablesMrv& ACatalogue);
 
 }  // namespace calvane

@@ -112,13 +112,11 @@ uint32_t TXiServiceGEP::DisciplineDeMatiere(uint32_t AMatiere) {
   return numeros.empty() ? 0 : Donnees(numeros.front()).NumeroDiscipline;
 }
 
-void EnregistrerTableMrv_ServiceGEP(TCatalogueTablesMrv& ACatalogue) {
-  ACatalogue.Enregistrer<TXiServiceGEP>([](TBaseXi& ABase) {
-    return CreerPossede<TXiServiceGEP>(
-        TableDeBase<TXiDisciplineGEP>(ABase), TableDeBase<TXiProfesseurGEP>(ABase),
-        TableDeBase<TXiModaliteGEP>(ABase), TableDeBase<TXiMatiereGEP>(ABase),
-        TableDeBase<TXiGroupeGEP>(ABase), TableDeBase<TXiEtablissementBase>(ABase));
-  });
+std::unique_ptr<TXiServiceGEP> TXiServiceGEP::CreerDansBase(TBaseXi& ABase) {
+  return CreerPossede<TXiServiceGEP>(
+      TableDeBase<TXiDisciplineGEP>(ABase), TableDeBase<TXiProfesseurGEP>(ABase),
+      TableDeBase<TXiModaliteGEP>(ABase), TableDeBase<TXiMatiereGEP>(ABase),
+      TableDeBase<TXiGroupeGEP>(ABase), TableDeBase<TXiEtablissementBase>(ABase));
 }
 
 }  // namespace calvane

@@ -13,6 +13,7 @@
 
 namespace calvane {
 
+class TBaseXi;
 class TCatalogueTablesMrv;
 class TXiDisciplineGEP;
 class TXiEtablissementBase;
@@ -53,6 +54,7 @@ class TXiServiceGEP : public TXiMrv<TypeServiceGEP> {
   CALVANE_CLASSE(TXiServiceGEP, TXiMrv<TypeServiceGEP>)
 
  public:
+  static std::unique_ptr<TXiServiceGEP> CreerDansBase(TBaseXi& ABase);
   // Keeps the tables for its whole life.
   TXiServiceGEP(TXiDisciplineGEP& ADisciplines, TXiProfesseurGEP& AProfesseurs,
                 TXiModaliteGEP& AModalites, TXiMatiereGEP& AMatieres, TXiGroupeGEP& AGroupes,
@@ -98,7 +100,5 @@ class TXiServiceGEP : public TXiMrv<TypeServiceGEP> {
   TIndex* FIndexModalite;
   TIndex* FIndexProfesseur;
 };
-
-void EnregistrerTableMrv_ServiceGEP(TCatalogueTablesMrv& ACatalogue);
 
 }  // namespace calvane

@@ -10,8 +10,4 @@ uint32_t TXiSequence::SequenceDeCode(const std::string& ACode) {
   return FIndexCode->ChercherNumero(cle);
 }
 
-void EnregistrerTableMrv_Sequence(TCatalogueTablesMrv& ACatalogue) {
-  ACatalogue.Enregistrer<TXiSequence>();
-}
-
 }  // namespace calvane

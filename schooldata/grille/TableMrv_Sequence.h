@@ -33,6 +33,4 @@ class TXiSequence : public TXiMrv<TypeSequence> {
   TIndex* FIndexCode;
 };
 
-void EnregistrerTableMrv_Sequence(TCatalogueTablesMrv& ACatalogue);
-
 }  // namespace calvane

@@ -147,11 +147,10 @@ TypeEnsemblesRessources TXiRelationGroupeComposante::RetirerComposantesDesGroupe
   return resultat;
 }
 
-void EnregistrerTableMrv_RelationGroupeComposante(TCatalogueTablesMrv& ACatalogue) {
-  ACatalogue.Enregistrer<TXiRelationGroupeComposante>([](TBaseXi& ABase) {
-    return CreerPossede<TXiRelationGroupeComposante>(TableDeBase<TXiGroupe>(ABase),
-                                                     TableDeBase<TXiPartieDeClasse>(ABase));
-  });
+std::unique_ptr<TXiRelationGroupeComposante> TXiRelationGroupeComposante::CreerDansBase(
+    TBaseXi& ABase) {
+  return CreerPossede<TXiRelationGroupeComposante>(TableDeBase<TXiGroupe>(ABase),
+                                                   TableDeBase<TXiPartieDeClasse>(ABase));
 }
 
 }  // namespace calvane

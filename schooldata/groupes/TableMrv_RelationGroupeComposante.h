@@ -14,6 +14,7 @@
 
 namespace calvane {
 
+class TBaseXi;
 // Plain standard containers; the resource collections of schooldata/ressources have their own
 // list and set classes.
 using TypeVecteurGenreRessourceEtNumero = std::vector<TypeGenreRessourceEtNumero>;
@@ -32,6 +33,7 @@ class TXiRelationGroupeComposante : public TXiMrv<TypeRelationGroupeComposante> 
   CALVANE_CLASSE(TXiRelationGroupeComposante, TXiMrv<TypeRelationGroupeComposante>)
 
  public:
+  static std::unique_ptr<TXiRelationGroupeComposante> CreerDansBase(TBaseXi& ABase);
   TXiRelationGroupeComposante(TXiGroupe& AGroupes, TXiPartieDeClasse& AParties);
 
   void DeclarerReferencements() override;
@@ -78,7 +80,5 @@ class TXiRelationGroupeComposante : public TXiMrv<TypeRelationGroupeComposante> 
   TIndex* FIndexGroupe;
   TIndex* FIndexComposante;
 };
-
-void EnregistrerTableMrv_RelationGroupeComposante(TCatalogueTablesMrv& ACatalogue);
 
 }  // namespace calvane

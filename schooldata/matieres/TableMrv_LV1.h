@@ -28,6 +28,4 @@ class TXiLV1 : public TXiMrv<TypeLV1> {
   TIndex* FIndexLibelle;
 };
 
-void EnregistrerTableMrv_LV1(TCatalogueTablesMrv& ACatalogue);
-
 }  // namespace calvane

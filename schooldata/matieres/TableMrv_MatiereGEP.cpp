@@ -34,10 +34,8 @@ std::vector<uint32_t> TXiMatiereGEP::MatieresGEPDEtablissement(uint32_t ANumeroE
   return FIndexEtablissementMatricule->NumerosPourCle(cle, 1);
 }
 
-void EnregistrerTableMrv_MatiereGEP(TCatalogueTablesMrv& ACatalogue) {
-  ACatalogue.Enregistrer<TXiMatiereGEP>([](TBaseXi& ABase) {
-    return CreerPossede<TXiMatiereGEP>(TableDeBase<TXiEtablissementBase>(ABase));
-  });
+std::unique_ptr<TXiMatiereGEP> TXiMatiereGEP::CreerDansBase(TBaseXi& ABase) {
+  return CreerPossede<TXiMatiereGEP>(TableDeBase<TXiEtablissementBase>(ABase));
 }
 
 }  // namespace calvane

@@ -11,6 +11,7 @@
 
 namespace calvane {
 
+class TBaseXi;
 class TCatalogueTablesMrv;
 
 struct TypeMatiereGEP {
@@ -31,6 +32,7 @@ class TXiMatiereGEP : public TXiMrv<TypeMatiereGEP> {
   CALVANE_CLASSE(TXiMatiereGEP, TXiMrv<TypeMatiereGEP>)
 
  public:
+  static std::unique_ptr<TXiMatiereGEP> CreerDansBase(TBaseXi& ABase);
   // Keeps the base's establishments for its whole life.
   explicit TXiMatiereGEP(TXiEtablissementBase& AEtablissementsBase);
 
@@ -49,7 +51,5 @@ class TXiMatiereGEP : public TXiMrv<TypeMatiereGEP> {
   TIndex* FIndexLibelleLong;
   TIndex* FIndexLibelle;
 };
-
-void EnregistrerTableMrv_MatiereGEP(TCatalogueTablesMrv& ACatalogue);
 
 }  // namespace calvane

@@ -72,11 +72,9 @@ std::vector<uint32_t> TXiRelationMatiereEleve::MatieresDEleveDepuisOrdre(uint32_
   return matieres;
 }
 
-void EnregistrerTableMrv_RelationMatiereEleve(TCatalogueTablesMrv& ACatalogue) {
-  ACatalogue.Enregistrer<TXiRelationMatiereEleve>([](TBaseXi& ABase) {
-    return CreerPossede<TXiRelationMatiereEleve>(TableDeBase<TXiMatiere>(ABase),
-                                                 TableDeBase<TXiEleve>(ABase));
-  });
+std::unique_ptr<TXiRelationMatiereEleve> TXiRelationMatiereEleve::CreerDansBase(TBaseXi& ABase) {
+  return CreerPossede<TXiRelationMatiereEleve>(TableDeBase<TXiMatiere>(ABase),
+                                               TableDeBase<TXiEleve>(ABase));
 }
 
 }  // namespace calvane

@@ -13,6 +13,7 @@
 
 namespace calvane {
 
+class TBaseXi;
 class TCatalogueTablesMrv;
 class TXiMatiere;
 class TXiEleve;
@@ -39,6 +40,7 @@ class TXiRelationMatiereEleve : public TXiMrv<TypeRelationMatiereEleve> {
   CALVANE_CLASSE(TXiRelationMatiereEleve, TXiMrv<TypeRelationMatiereEleve>)
 
  public:
+  static std::unique_ptr<TXiRelationMatiereEleve> CreerDansBase(TBaseXi& ABase);
   TXiRelationMatiereEleve(TXiMatiere& AMatieres, TXiEleve& AEleves);
 
   void DeclarerReferencements() override;
@@ -65,7 +67,5 @@ class TXiRelationMatiereEleve : public TXiMrv<TypeRelationMatiereEleve> {
   TIndex* FIndexMatiere;
   TIndex* FIndexEleve;
 };
-
-void EnregistrerTableMrv_RelationMatiereEleve(TCatalogueTablesMrv& ACatalogue);
 
 }  // namespace calvane

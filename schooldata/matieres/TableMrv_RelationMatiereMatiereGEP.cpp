@@ -62,11 +62,10 @@ uint32_t TXiRelationMatiereMatiereGEP::RelationDEtablissement(uint32_t ANumeroMa
   return Relation(ANumeroMatiere, matiereGEP);
 }
 
-void EnregistrerTableMrv_RelationMatiereMatiereGEP(TCatalogueTablesMrv& ACatalogue) {
-  ACatalogue.Enregistrer<TXiRelationMatiereMatiereGEP>([](TBaseXi& ABase) {
-    return CreerPossede<TXiRelationMatiereMatiereGEP>(TableDeBase<TXiMatiere>(ABase),
-                                                      TableDeBase<TXiMatiereGEP>(ABase));
-  });
+std::unique_ptr<TXiRelationMatiereMatiereGEP> TXiRelationMatiereMatiereGEP::CreerDansBase(
+    TBaseXi& ABase) {
+  return CreerPossede<TXiRelationMatiereMatiereGEP>(TableDeBase<TXiMatiere>(ABase),
+                                                    TableDeBase<TXiMatiereGEP>(ABase));
 }
 
 }  // namespace calvane

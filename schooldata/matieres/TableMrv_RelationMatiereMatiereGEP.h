@@ -13,6 +13,7 @@
 
 namespace calvane {
 
+class TBaseXi;
 class TXiMatiere;
 class TXiMatiereGEP;
 class TCatalogueTablesMrv;
@@ -34,6 +35,7 @@ class TXiRelationMatiereMatiereGEP : public TXiMrv<TypeRelationMatiereMatiereGEP
   CALVANE_CLASSE(TXiRelationMatiereMatiereGEP, TXiMrv<TypeRelationMatiereMatiereGEP>)
 
  public:
+  static std::unique_ptr<TXiRelationMatiereMatiereGEP> CreerDansBase(TBaseXi& ABase);
   // Keeps the tables for its whole life.
   TXiRelationMatiereMatiereGEP(TXiMatiere& AMatieres, TXiMatiereGEP& AMatieresGEP);
 
@@ -54,7 +56,5 @@ class TXiRelationMatiereMatiereGEP : public TXiMrv<TypeRelationMatiereMatiereGEP
   TIndex* FIndexMatiere;
   TIndex* FIndexMatiereGEP;
 };
-
-void EnregistrerTableMrv_RelationMatiereMatiereGEP(TCatalogueTablesMrv& ACatalogue);
 
 }  // namespace calvane

@@ -40,11 +40,10 @@ std::vector<uint32_t> TXiRelationNiveauMetaMatiere::ListerParNiveau(uint32_t ANi
   return FIndexNiveauOrdre->NumerosPourCle(cle, 1);
 }
 
-void EnregistrerTableMrv_RelationNiveauMetaMatiere(TCatalogueTablesMrv& ACatalogue) {
-  ACatalogue.Enregistrer<TXiRelationNiveauMetaMatiere>([](TBaseXi& ABase) {
-    return CreerPossede<TXiRelationNiveauMetaMatiere>(TableDeBase<TXiNiveau>(ABase),
-                                                      TableDeBase<TXiMetaMatiere>(ABase));
-  });
+std::unique_ptr<TXiRelationNiveauMetaMatiere> TXiRelationNiveauMetaMatiere::CreerDansBase(
+    TBaseXi& ABase) {
+  return CreerPossede<TXiRelationNiveauMetaMatiere>(TableDeBase<TXiNiveau>(ABase),
+                                                    TableDeBase<TXiMetaMatiere>(ABase));
 }
 
 }  // namespace calvane

@@ -11,6 +11,7 @@
 
 namespace calvane {
 
+class TBaseXi;
 class TCatalogueTablesMrv;
 class TXiMetaMatiere;
 class TXiNiveau;
@@ -29,6 +30,7 @@ class TXiRelationNiveauMetaMatiere : public TXiMrv<TypeRelationNiveauMetaMatiere
   CALVANE_CLASSE(TXiRelationNiveauMetaMatiere, TXiMrv<TypeRelationNiveauMetaMatiere>)
 
  public:
+  static std::unique_ptr<TXiRelationNiveauMetaMatiere> CreerDansBase(TBaseXi& ABase);
   // Keeps the levels and the meta-subjects for its whole life.
   TXiRelationNiveauMetaMatiere(TXiNiveau& ANiveaux, TXiMetaMatiere& AMetaMatieres);
 
@@ -52,7 +54,5 @@ class TXiRelationNiveauMetaMatiere : public TXiMrv<TypeRelationNiveauMetaMatiere
   TIndex* FIndexMetaMatiereNiveau;
   TIndex* FIndexNiveauOrdre;
 };
-
-void EnregistrerTableMrv_RelationNiveauMetaMatiere(TCatalogueTablesMrv& ACatalogue);
 
 }  // namespace calvane

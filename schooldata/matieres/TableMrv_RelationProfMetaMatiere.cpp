@@ -50,12 +50,11 @@ std::vector<uint32_t> TXiRelationProfMetaMatiere::ListerParProfesseur(uint32_t A
   return FIndexProfesseur->NumerosPourCle(cle, 1);
 }
 
-void EnregistrerTableMrv_RelationProfMetaMatiere(TCatalogueTablesMrv& ACatalogue) {
-  ACatalogue.Enregistrer<TXiRelationProfMetaMatiere>([](TBaseXi& ABase) {
-    return CreerPossede<TXiRelationProfMetaMatiere>(TableDeBase<TXiProfesseur>(ABase),
-                                                    TableDeBase<TXiMetaMatiere>(ABase),
-                                                    TableDeBase<TXiNiveau>(ABase));
-  });
+std::unique_ptr<TXiRelationProfMetaMatiere> TXiRelationProfMetaMatiere::CreerDansBase(
+    TBaseXi& ABase) {
+  return CreerPossede<TXiRelationProfMetaMatiere>(TableDeBase<TXiProfesseur>(ABase),
+                                                  TableDeBase<TXiMetaMatiere>(ABase),
+                                                  TableDeBase<TXiNiveau>(ABase));
 }
 
 }  // namespace calvane

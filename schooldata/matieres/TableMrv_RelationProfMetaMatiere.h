@@ -11,6 +11,7 @@
 
 namespace calvane {
 
+class TBaseXi;
 class TCatalogueTablesMrv;
 class TXiMetaMatiere;
 class TXiNiveau;
@@ -34,6 +35,7 @@ class TXiRelationProfMetaMatiere : public TXiMrv<TypeRelationProfMetaMatiere> {
   CALVANE_CLASSE(TXiRelationProfMetaMatiere, TXiMrv<TypeRelationProfMetaMatiere>)
 
  public:
+  static std::unique_ptr<TXiRelationProfMetaMatiere> CreerDansBase(TBaseXi& ABase);
   // Keeps the tables for its whole life.
   TXiRelationProfMetaMatiere(TXiProfesseur& AProfesseurs, TXiMetaMatiere& AMetaMatieres,
                              TXiNiveau& ANiveaux);
@@ -56,7 +58,5 @@ class TXiRelationProfMetaMatiere : public TXiMrv<TypeRelationProfMetaMatiere> {
   TIndex* FIndexNiveau;
   TIndex* FIndexProfesseur;
 };
-
-void EnregistrerTableMrv_RelationProfMetaMatiere(TCatalogueTablesMrv& ACatalogue);
 
 }  // namespace calvane

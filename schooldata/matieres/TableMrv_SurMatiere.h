@@ -30,6 +30,4 @@ class TXiSurMatiere : public TXiMrv<TypeSurMatiere> {
   TIndex* FIndexLibelle;
 };
 
-void EnregistrerTableMrv_SurMatiere(TCatalogueTablesMrv& ACatalogue);
-
 }  // namespace calvane

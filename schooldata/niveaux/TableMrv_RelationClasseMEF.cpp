@@ -34,11 +34,9 @@ std::vector<uint32_t> TXiRelationClasseMEF::RelationsDeMEF(uint32_t AMEF) {
   return FIndexMEF->NumerosPourCle(cle, 1);
 }
 
-void EnregistrerTableMrv_RelationClasseMEF(TCatalogueTablesMrv& ACatalogue) {
-  ACatalogue.Enregistrer<TXiRelationClasseMEF>([](TBaseXi& ABase) {
-    return CreerPossede<TXiRelationClasseMEF>(TableDeBase<TXiClasse>(ABase),
-                                              TableDeBase<TXiMEF>(ABase));
-  });
+std::unique_ptr<TXiRelationClasseMEF> TXiRelationClasseMEF::CreerDansBase(TBaseXi& ABase) {
+  return CreerPossede<TXiRelationClasseMEF>(TableDeBase<TXiClasse>(ABase),
+                                            TableDeBase<TXiMEF>(ABase));
 }
 
 }  // namespace calvane

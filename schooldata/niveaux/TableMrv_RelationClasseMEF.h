@@ -10,6 +10,7 @@
 
 namespace calvane {
 
+class TBaseXi;
 class TCatalogueTablesMrv;
 class TXiClasse;
 class TXiMEF;
@@ -27,6 +28,7 @@ class TXiRelationClasseMEF : public TXiRelationClasseMEF_Base {
   CALVANE_CLASSE(TXiRelationClasseMEF, TXiRelationClasseMEF_Base)
 
  public:
+  static std::unique_ptr<TXiRelationClasseMEF> CreerDansBase(TBaseXi& ABase);
   // Keeps both tables for its whole life.
   TXiRelationClasseMEF(TXiClasse& AClasses, TXiMEF& AMEFs);
 
@@ -45,7 +47,5 @@ class TXiRelationClasseMEF : public TXiRelationClasseMEF_Base {
   TIndex* FIndexClasse;
   TIndex* FIndexMEF;
 };
-
-void EnregistrerTableMrv_RelationClasseMEF(TCatalogueTablesMrv& ACatalogue);
 
 }  // namespace calvane

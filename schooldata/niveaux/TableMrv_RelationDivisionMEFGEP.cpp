@@ -29,11 +29,10 @@ std::vector<uint32_t> TXiRelationDivisionMEFGEP::RelationsDeMEFGEP(uint32_t AMEF
   return FIndexMEF->NumerosPourCle(cle, 1);
 }
 
-void EnregistrerTableMrv_RelationDivisionMEFGEP(TCatalogueTablesMrv& ACatalogue) {
-  ACatalogue.Enregistrer<TXiRelationDivisionMEFGEP>([](TBaseXi& ABase) {
-    return CreerPossede<TXiRelationDivisionMEFGEP>(TableDeBase<TXiDivisionGEP>(ABase),
-                                                   TableDeBase<TXiMEFGEP>(ABase));
-  });
+std::unique_ptr<TXiRelationDivisionMEFGEP> TXiRelationDivisionMEFGEP::CreerDansBase(
+    TBaseXi& ABase) {
+  return CreerPossede<TXiRelationDivisionMEFGEP>(TableDeBase<TXiDivisionGEP>(ABase),
+                                                 TableDeBase<TXiMEFGEP>(ABase));
 }
 
 }  // namespace calvane

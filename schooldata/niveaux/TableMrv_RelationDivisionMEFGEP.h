@@ -10,6 +10,7 @@
 
 namespace calvane {
 
+class TBaseXi;
 class TCatalogueTablesMrv;
 class TXiDivisionGEP;
 class TXiMEFGEP;
@@ -27,6 +28,7 @@ class TXiRelationDivisionMEFGEP : public TXiRelationDivisionMEFGEP_Base {
   CALVANE_CLASSE(TXiRelationDivisionMEFGEP, TXiRelationDivisionMEFGEP_Base)
 
  public:
+  static std::unique_ptr<TXiRelationDivisionMEFGEP> CreerDansBase(TBaseXi& ABase);
   // Keeps both tables for its whole life.
   TXiRelationDivisionMEFGEP(TXiDivisionGEP& ADivisions, TXiMEFGEP& AMEFs);
 
@@ -40,7 +42,5 @@ class TXiRelationDivisionMEFGEP : public TXiRelationDivisionMEFGEP_Base {
   TIndex* FIndexDivision;
   TIndex* FIndexMEF;
 };
-
-void EnregistrerTableMrv_RelationDivisionMEFGEP(TCatalogueTablesMrv& ACatalogue);
 
 }  // namespace calvane

@@ -38,11 +38,9 @@ uint32_t TXiRelationMatiereMEFGEP::Relation(uint32_t AMatiere, uint32_t AMEF,
   return FIndexMatiere->ChercherNumero(cle, 3);
 }
 
-void EnregistrerTableMrv_RelationMatiereMEFGEP(TCatalogueTablesMrv& ACatalogue) {
-  ACatalogue.Enregistrer<TXiRelationMatiereMEFGEP>([](TBaseXi& ABase) {
-    return CreerPossede<TXiRelationMatiereMEFGEP>(TableDeBase<TXiMatiereGEP>(ABase),
-                                                  TableDeBase<TXiMEFGEP>(ABase));
-  });
+std::unique_ptr<TXiRelationMatiereMEFGEP> TXiRelationMatiereMEFGEP::CreerDansBase(TBaseXi& ABase) {
+  return CreerPossede<TXiRelationMatiereMEFGEP>(TableDeBase<TXiMatiereGEP>(ABase),
+                                                TableDeBase<TXiMEFGEP>(ABase));
 }
 
 }  // namespace calvane

@@ -10,6 +10,7 @@
 
 namespace calvane {
 
+class TBaseXi;
 class TXiMatiereGEP;
 class TXiMEFGEP;
 
@@ -33,6 +34,7 @@ class TXiRelationMatiereMEFGEP : public TXiRelationMatiereMEFGEP_Base {
   CALVANE_CLASSE(TXiRelationMatiereMEFGEP, TXiRelationMatiereMEFGEP_Base)
 
  public:
+  static std::unique_ptr<TXiRelationMatiereMEFGEP> CreerDansBase(TBaseXi& ABase);
   // Keeps both tables for its whole life.
   TXiRelationMatiereMEFGEP(TXiMatiereGEP& AMatieres, TXiMEFGEP& AMEFs);
 
@@ -47,7 +49,5 @@ class TXiRelationMatiereMEFGEP : public TXiRelationMatiereMEFGEP_Base {
   TIndex* FIndexMatiere;
   TIndex* FIndexMEF;
 };
-
-void EnregistrerTableMrv_RelationMatiereMEFGEP(TCatalogueTablesMrv& ACatalogue);
 
 }  // namespace calvane

@@ -106,12 +106,10 @@ std::string TXiAppreciation::TexteAppreciationSansRetour(uint32_t AService, uint
   return texte;
 }
 
-void EnregistrerTableMrv_Appreciation(TCatalogueTablesMrv& ACatalogue) {
-  ACatalogue.Enregistrer<TXiAppreciation>([](TBaseXi& ABase) {
-    return CreerPossede<TXiAppreciation>(
-        TableDeBase<TXiEleve>(ABase), TableDeBase<TXiClasse>(ABase), TableDeBase<TXiService>(ABase),
-        TableDeBase<TXiPeriodeNotation>(ABase));
-  });
+std::unique_ptr<TXiAppreciation> TXiAppreciation::CreerDansBase(TBaseXi& ABase) {
+  return CreerPossede<TXiAppreciation>(TableDeBase<TXiEleve>(ABase), TableDeBase<TXiClasse>(ABase),
+                                       TableDeBase<TXiService>(ABase),
+                                       TableDeBase<TXiPeriodeNotation>(ABase));
 }
 
 }  // namespace calvane

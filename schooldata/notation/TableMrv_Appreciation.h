@@ -14,6 +14,7 @@
 
 namespace calvane {
 
+class TBaseXi;
 class TCatalogueTablesMrv;
 class TXiClasse;
 class TXiEleve;
@@ -40,6 +41,7 @@ class TXiAppreciation : public TXiMrv<TypeAppreciation> {
   CALVANE_CLASSE(TXiAppreciation, TXiMrv<TypeAppreciation>)
 
  public:
+  static std::unique_ptr<TXiAppreciation> CreerDansBase(TBaseXi& ABase);
   // Keeps the tables for its whole life.
   TXiAppreciation(TXiEleve& AEleves, TXiClasse& AClasses, TXiService& AServices,
                   TXiPeriodeNotation& APeriodes);
@@ -82,7 +84,5 @@ class TXiAppreciation : public TXiMrv<TypeAppreciation> {
   TIndex* FIndexPeriode;
   TIndex* FIndexClasse;
 };
-
-void EnregistrerTableMrv_Appreciation(TCatalogueTablesMrv& ACatalogue);
 
 }  // namespace calvane

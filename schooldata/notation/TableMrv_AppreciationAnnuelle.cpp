@@ -83,12 +83,10 @@ std::vector<uint32_t> TXiAppreciationAnnuelle::ListerParService(uint32_t AServic
   return FIndexService->NumerosPourCle(cle, 1);
 }
 
-void EnregistrerTableMrv_AppreciationAnnuelle(TCatalogueTablesMrv& ACatalogue) {
-  ACatalogue.Enregistrer<TXiAppreciationAnnuelle>([](TBaseXi& ABase) {
-    return CreerPossede<TXiAppreciationAnnuelle>(
-        TableDeBase<TXiEleve>(ABase), TableDeBase<TXiMetaMatiere>(ABase),
-        TableDeBase<TXiNiveau>(ABase), TableDeBase<TXiService>(ABase));
-  });
+std::unique_ptr<TXiAppreciationAnnuelle> TXiAppreciationAnnuelle::CreerDansBase(TBaseXi& ABase) {
+  return CreerPossede<TXiAppreciationAnnuelle>(
+      TableDeBase<TXiEleve>(ABase), TableDeBase<TXiMetaMatiere>(ABase),
+      TableDeBase<TXiNiveau>(ABase), TableDeBase<TXiService>(ABase));
 }
 
 }  // namespace calvane

@@ -11,6 +11,7 @@
 
 namespace calvane {
 
+class TBaseXi;
 class TCatalogueTablesMrv;
 class TXiEleve;
 class TXiMetaMatiere;
@@ -35,6 +36,7 @@ class TXiAppreciationAnnuelle : public TXiMrv<TypeAppreciationAnnuelle> {
   CALVANE_CLASSE(TXiAppreciationAnnuelle, TXiMrv<TypeAppreciationAnnuelle>)
 
  public:
+  static std::unique_ptr<TXiAppreciationAnnuelle> CreerDansBase(TBaseXi& ABase);
   // Keeps the tables for its whole life.
   TXiAppreciationAnnuelle(TXiEleve& AEleves, TXiMetaMatiere& AMetaMatieres, TXiNiveau& ANiveaux,
                           TXiService& AServices);
@@ -73,7 +75,5 @@ class TXiAppreciationAnnuelle : public TXiMrv<TypeAppreciationAnnuelle> {
   TIndex* FIndexMetaMatiere;
   TIndex* FIndexNiveau;
 };
-
-void EnregistrerTableMrv_AppreciationAnnuelle(TCatalogueTablesMrv& ACatalogue);
 
 }  // namespace calvane

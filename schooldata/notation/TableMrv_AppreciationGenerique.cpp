@@ -47,11 +47,9 @@ std::vector<uint32_t> TXiAppreciationGenerique::AppreciationsDeFamilleEtProfesse
   return appreciations;
 }
 
-void EnregistrerTableMrv_AppreciationGenerique(TCatalogueTablesMrv& ACatalogue) {
-  ACatalogue.Enregistrer<TXiAppreciationGenerique>([](TBaseXi& ABase) {
-    return CreerPossede<TXiAppreciationGenerique>(TableDeBaseSiPresente<TXiFamilleGenerique>(ABase),
-                                                  TableDeBase<TXiProfesseur>(ABase));
-  });
+std::unique_ptr<TXiAppreciationGenerique> TXiAppreciationGenerique::CreerDansBase(TBaseXi& ABase) {
+  return CreerPossede<TXiAppreciationGenerique>(TableDeBaseSiPresente<TXiFamilleGenerique>(ABase),
+                                                TableDeBase<TXiProfesseur>(ABase));
 }
 
 }  // namespace calvane

@@ -13,6 +13,7 @@
 
 namespace calvane {
 
+class TBaseXi;
 class TCatalogueTablesMrv;
 class TXiFamilleGenerique;
 class TXiProfesseur;
@@ -33,6 +34,7 @@ class TXiAppreciationGenerique : public TXiMrv<TypeAppreciationGenerique> {
   CALVANE_CLASSE(TXiAppreciationGenerique, TXiMrv<TypeAppreciationGenerique>)
 
  public:
+  static std::unique_ptr<TXiAppreciationGenerique> CreerDansBase(TBaseXi& ABase);
   // Keeps the tables for its whole life; the families' table may be missing
   // from the base, and the sentences then point to no checked family.
   TXiAppreciationGenerique(TXiFamilleGenerique* AFamilles, TXiProfesseur& AProfesseurs);
@@ -55,7 +57,5 @@ class TXiAppreciationGenerique : public TXiMrv<TypeAppreciationGenerique> {
   TIndex* FIndexCle;
   TIndex* FIndexProfesseur;
 };
-
-void EnregistrerTableMrv_AppreciationGenerique(TCatalogueTablesMrv& ACatalogue);
 
 }  // namespace calvane

@@ -152,12 +152,11 @@ void TXiCorrespondanceLivretScolaire::DeclarerReferencements() {
   DeclarerReferencement("NumeroEleve", &FEleves, false);
 }
 
-void EnregistrerTableMrv_CorrespondanceLivretScolaire(TCatalogueTablesMrv& ACatalogue) {
-  ACatalogue.Enregistrer<TXiCorrespondanceLivretScolaire>([](TBaseXi& ABase) {
-    return CreerPossede<TXiCorrespondanceLivretScolaire>(TableDeBase<TXiMetaMatiere>(ABase),
-                                                         TableDeBase<TXiService>(ABase),
-                                                         TableDeBase<TXiEleve>(ABase));
-  });
+std::unique_ptr<TXiCorrespondanceLivretScolaire> TXiCorrespondanceLivretScolaire::CreerDansBase(
+    TBaseXi& ABase) {
+  return CreerPossede<TXiCorrespondanceLivretScolaire>(TableDeBase<TXiMetaMatiere>(ABase),
+                                                       TableDeBase<TXiService>(ABase),
+                                                       TableDeBase<TXiEleve>(ABase));
 }
 
 }  // namespace calvane

@@ -13,6 +13,7 @@
 
 namespace calvane {
 
+class TBaseXi;
 class TCatalogueTablesMrv;
 class TXiEleve;
 class TXiService;
@@ -32,6 +33,7 @@ class TXiCorrespondanceLivretScolaire : public TXiMrv<TypeCorrespondanceLivretSc
   CALVANE_CLASSE(TXiCorrespondanceLivretScolaire, TXiMrv<TypeCorrespondanceLivretScolaire>)
 
  public:
+  static std::unique_ptr<TXiCorrespondanceLivretScolaire> CreerDansBase(TBaseXi& ABase);
   TXiCorrespondanceLivretScolaire(TXiMetaMatiere& AMetaMatieres, TXiService& AServices,
                                   TXiEleve& AEleves);
   void DeclarerReferencements() override;
@@ -87,7 +89,5 @@ class TXiCorrespondanceLivretScolaire : public TXiMrv<TypeCorrespondanceLivretSc
   TIndex* FIndexMetaMatiereEleve;
   TIndex* FIndexEleveGenre;
 };
-
-void EnregistrerTableMrv_CorrespondanceLivretScolaire(TCatalogueTablesMrv& ACatalogue);
 
 }  // namespace calvane

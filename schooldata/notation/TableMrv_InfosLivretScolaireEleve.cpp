@@ -53,12 +53,11 @@ TypeEnsembleCardinal TXiInfosLivretScolaireEleve::ElevesDeNiveauAvecAvis(uint32_
   return eleves;
 }
 
-void EnregistrerTableMrv_InfosLivretScolaireEleve(TCatalogueTablesMrv& ACatalogue) {
-  ACatalogue.Enregistrer<TXiInfosLivretScolaireEleve>([](TBaseXi& ABase) {
-    return CreerPossede<TXiInfosLivretScolaireEleve>(TableDeBase<TXiEleve>(ABase),
-                                                     TableDeBase<TXiNiveau>(ABase),
-                                                     TableDeBase<TXiAvisChefDEtablissement>(ABase));
-  });
+std::unique_ptr<TXiInfosLivretScolaireEleve> TXiInfosLivretScolaireEleve::CreerDansBase(
+    TBaseXi& ABase) {
+  return CreerPossede<TXiInfosLivretScolaireEleve>(TableDeBase<TXiEleve>(ABase),
+                                                   TableDeBase<TXiNiveau>(ABase),
+                                                   TableDeBase<TXiAvisChefDEtablissement>(ABase));
 }
 
 }  // namespace calvane

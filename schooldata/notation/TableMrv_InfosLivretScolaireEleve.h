@@ -13,6 +13,7 @@
 
 namespace calvane {
 
+class TBaseXi;
 class TCatalogueTablesMrv;
 class TXiAvisChefDEtablissement;
 class TXiEleve;
@@ -32,6 +33,7 @@ class TXiInfosLivretScolaireEleve : public TXiMrv<TypeInfosLivretScolaireEleve> 
   CALVANE_CLASSE(TXiInfosLivretScolaireEleve, TXiMrv<TypeInfosLivretScolaireEleve>)
 
  public:
+  static std::unique_ptr<TXiInfosLivretScolaireEleve> CreerDansBase(TBaseXi& ABase);
   // One row per pupil and level.
   TXiInfosLivretScolaireEleve(TXiEleve& AEleves, TXiNiveau& ANiveaux,
                               TXiAvisChefDEtablissement& AAvis);
@@ -53,7 +55,5 @@ class TXiInfosLivretScolaireEleve : public TXiMrv<TypeInfosLivretScolaireEleve> 
   TIndex* FIndexEleveNiveau;
   TIndex* FIndexNiveauAvis;
 };
-
-void EnregistrerTableMrv_InfosLivretScolaireEleve(TCatalogueTablesMrv& ACatalogue);
 
 }  // namespace calvane

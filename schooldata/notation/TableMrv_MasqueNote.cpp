@@ -39,10 +39,8 @@ uint16_t TXiMasqueNote::NoteAffichee(uint32_t ANoteDEleve) {
   return static_cast<uint16_t>(FNotes.GetNote(ANoteDEleve));
 }
 
-void EnregistrerTableMrv_MasqueNote(TCatalogueTablesMrv& ACatalogue) {
-  ACatalogue.Enregistrer<TXiMasqueNote>([](TBaseXi& ABase) {
-    return CreerPossede<TXiMasqueNote>(TableDeBase<TXiNoteDEleve>(ABase));
-  });
+std::unique_ptr<TXiMasqueNote> TXiMasqueNote::CreerDansBase(TBaseXi& ABase) {
+  return CreerPossede<TXiMasqueNote>(TableDeBase<TXiNoteDEleve>(ABase));
 }
 
 }  // namespace calvane

@@ -11,6 +11,7 @@
 
 namespace calvane {
 
+class TBaseXi;
 class TXiNoteDEleve;
 
 struct TypeMasqueNote {
@@ -26,6 +27,7 @@ class TXiMasqueNote : public TXiMrv<TypeMasqueNote> {
   CALVANE_CLASSE(TXiMasqueNote, TXiMrv<TypeMasqueNote>)
 
  public:
+  static std::unique_ptr<TXiMasqueNote> CreerDansBase(TBaseXi& ABase);
   explicit TXiMasqueNote(TXiNoteDEleve& ANotes);
 
   void DeclarerReferencements() override;
@@ -46,7 +48,5 @@ class TXiMasqueNote : public TXiMrv<TypeMasqueNote> {
   TXiNoteDEleve& FNotes;
   TIndex* FIndexNote;
 };
-
-void EnregistrerTableMrv_MasqueNote(TCatalogueTablesMrv& ACatalogue);
 
 }  // namespace calvane

@@ -10,8 +10,4 @@ uint32_t TXiModaliteGEP::ChercherParCode(const std::string& ACode) {
   return FIndexCode->ChercherNumero(cle);
 }
 
-void EnregistrerTableMrv_ModaliteGEP(TCatalogueTablesMrv& ACatalogue) {
-  ACatalogue.Enregistrer<TXiModaliteGEP>();
-}
-
 }  // namespace calvane

@@ -32,6 +32,4 @@ class TXiModaliteGEP : public TXiMrv<TypeModaliteGEP> {
   TIndex* FIndexCode;
 };
 
-void EnregistrerTableMrv_ModaliteGEP(TCatalogueTablesMrv& ACatalogue);
-
 }  // namespace calvane

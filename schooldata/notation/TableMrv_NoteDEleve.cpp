@@ -164,10 +164,8 @@ std::vector<uint32_t> TXiNoteDEleve::ListerDerniersDevoirsDeLEleve(
   return devoirs;
 }
 
-void EnregistrerTableMrv_NoteDEleve(TCatalogueTablesMrv& ACatalogue) {
-  ACatalogue.Enregistrer<TXiNoteDEleve>([](TBaseXi& ABase) {
-    return CreerPossede<TXiNoteDEleve>(TableDeBase<TXiEleve>(ABase), TableDeBase<TXiDevoir>(ABase));
-  });
+std::unique_ptr<TXiNoteDEleve> TXiNoteDEleve::CreerDansBase(TBaseXi& ABase) {
+  return CreerPossede<TXiNoteDEleve>(TableDeBase<TXiEleve>(ABase), TableDeBase<TXiDevoir>(ABase));
 }
 
 }  // namespace calvane

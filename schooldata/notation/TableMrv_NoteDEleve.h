@@ -12,6 +12,7 @@
 
 namespace calvane {
 
+class TBaseXi;
 class TXiDevoir;
 class TXiEleve;
 
@@ -30,6 +31,7 @@ class TXiNoteDEleve : public TXiMrv<TypeNoteDEleve> {
   CALVANE_CLASSE(TXiNoteDEleve, TXiMrv<TypeNoteDEleve>)
 
  public:
+  static std::unique_ptr<TXiNoteDEleve> CreerDansBase(TBaseXi& ABase);
   // Grades by assessment then pupil. Not unique: two grades whose references
   // were lost on reading both keep (0, 0) and must still load.
   TXiNoteDEleve(TXiEleve& AEleves, TXiDevoir& ADevoirs) : FEleves(AEleves), FDevoirs(ADevoirs) {
@@ -99,7 +101,5 @@ class TXiNoteDEleve : public TXiMrv<TypeNoteDEleve> {
   TIndex* FIndexDevoirEleve;
   TIndex* FIndexEleveDevoir;
 };
-
-void EnregistrerTableMrv_NoteDEleve(TCatalogueTablesMrv& ACatalogue);
 
 }  // namespace calvane

@@ -19,12 +19,10 @@ void TXiNoteExamen::DeclarerReferencements() {
   DeclarerReferencement("NumeroPeriodeNotation", &FPeriodes, true);
 }
 
-void EnregistrerTableMrv_NoteExamen(TCatalogueTablesMrv& ACatalogue) {
-  ACatalogue.Enregistrer<TXiNoteExamen>([](TBaseXi& ABase) {
-    return CreerPossede<TXiNoteExamen>(TableDeBase<TXiEleve>(ABase),
-                                       TableDeBase<TXiPeriodeNotation>(ABase),
-                                       TableDeBase<TXiMetaMatiere>(ABase));
-  });
+std::unique_ptr<TXiNoteExamen> TXiNoteExamen::CreerDansBase(TBaseXi& ABase) {
+  return CreerPossede<TXiNoteExamen>(TableDeBase<TXiEleve>(ABase),
+                                     TableDeBase<TXiPeriodeNotation>(ABase),
+                                     TableDeBase<TXiMetaMatiere>(ABase));
 }
 
 }  // namespace calvane

@@ -11,6 +11,7 @@
 
 namespace calvane {
 
+class TBaseXi;
 class TXiPeriodeNotation;
 
 struct TypeNoteExamen {
@@ -27,6 +28,7 @@ class TXiNoteExamen : public TXiMrv<TypeNoteExamen> {
   CALVANE_CLASSE(TXiNoteExamen, TXiMrv<TypeNoteExamen>)
 
  public:
+  static std::unique_ptr<TXiNoteExamen> CreerDansBase(TBaseXi& ABase);
   // One grade per pupil and exam subject, whatever the period.
   TXiNoteExamen(TXiEleve& AEleves, TXiPeriodeNotation& APeriodes, TXiMetaMatiere& AMetaMatieres);
 
@@ -37,7 +39,5 @@ class TXiNoteExamen : public TXiMrv<TypeNoteExamen> {
   TXiPeriodeNotation& FPeriodes;
   TXiMetaMatiere& FMetaMatieres;
 };
-
-void EnregistrerTableMrv_NoteExamen(TCatalogueTablesMrv& ACatalogue);
 
 }  // namespace calvane

@@ -37,6 +37,4 @@ class TXiQCMEditeur : public TXiQCMEditeur_Base {
   TIndex* FIndexNom;
 };
 
-void EnregistrerTableMrv_QCMEditeur(TCatalogueTablesMrv& ACatalogue);
-
 }  // namespace calvane

@@ -96,12 +96,10 @@ std::vector<uint32_t> TXiRelationDevoirService::ListerPeriodesDuDevoir(uint32_t 
   return periodes;
 }
 
-void EnregistrerTableMrv_RelationDevoirService(TCatalogueTablesMrv& ACatalogue) {
-  ACatalogue.Enregistrer<TXiRelationDevoirService>([](TBaseXi& ABase) {
-    return CreerPossede<TXiRelationDevoirService>(TableDeBase<TXiDevoir>(ABase),
-                                                  TableDeBase<TXiService>(ABase),
-                                                  TableDeBase<TXiPeriodeNotation>(ABase));
-  });
+std::unique_ptr<TXiRelationDevoirService> TXiRelationDevoirService::CreerDansBase(TBaseXi& ABase) {
+  return CreerPossede<TXiRelationDevoirService>(TableDeBase<TXiDevoir>(ABase),
+                                                TableDeBase<TXiService>(ABase),
+                                                TableDeBase<TXiPeriodeNotation>(ABase));
 }
 
 }  // namespace calvane

@@ -11,6 +11,7 @@
 
 namespace calvane {
 
+class TBaseXi;
 class TCatalogueTablesMrv;
 class TXiDevoir;
 class TXiPeriodeNotation;
@@ -31,6 +32,7 @@ class TXiRelationDevoirService : public TXiMrv<TypeRelationDevoirService> {
   CALVANE_CLASSE(TXiRelationDevoirService, TXiMrv<TypeRelationDevoirService>)
 
  public:
+  static std::unique_ptr<TXiRelationDevoirService> CreerDansBase(TBaseXi& ABase);
   // Keeps the three tables for its whole life.
   TXiRelationDevoirService(TXiDevoir& ADevoirs, TXiService& AServices,
                            TXiPeriodeNotation& APeriodes);
@@ -64,7 +66,5 @@ class TXiRelationDevoirService : public TXiMrv<TypeRelationDevoirService> {
   TIndex* FIndexPrincipale;
   TIndex* FIndexSecondaire;
 };
-
-void EnregistrerTableMrv_RelationDevoirService(TCatalogueTablesMrv& ACatalogue);
 
 }  // namespace calvane

@@ -59,12 +59,11 @@ void TXiRelationEleveJeuCoefficient::DeclarerReferencements() {
   DeclarerReferencement("NumeroPeriodeNotation", &FPeriodes, false);
 }
 
-void EnregistrerTableMrv_RelationEleveJeuCoefficient(TCatalogueTablesMrv& ACatalogue) {
-  ACatalogue.Enregistrer<TXiRelationEleveJeuCoefficient>([](TBaseXi& ABase) {
-    return CreerPossede<TXiRelationEleveJeuCoefficient>(TableDeBase<TXiPeriodeNotation>(ABase),
-                                                        TableDeBase<TXiEleve>(ABase),
-                                                        TableDeBase<TXiJeuCoefficient>(ABase));
-  });
+std::unique_ptr<TXiRelationEleveJeuCoefficient> TXiRelationEleveJeuCoefficient::CreerDansBase(
+    TBaseXi& ABase) {
+  return CreerPossede<TXiRelationEleveJeuCoefficient>(TableDeBase<TXiPeriodeNotation>(ABase),
+                                                      TableDeBase<TXiEleve>(ABase),
+                                                      TableDeBase<TXiJeuCoefficient>(ABase));
 }
 
 }  // namespace calvane

@@ -10,6 +10,7 @@
 
 namespace calvane {
 
+class TBaseXi;
 class TCatalogueTablesMrv;
 class TXiJeuCoefficient;
 class TXiEleve;
@@ -30,6 +31,7 @@ class TXiRelationEleveJeuCoefficient : public TXiMrv<TypeRelationEleveJeuCoeffic
   CALVANE_CLASSE(TXiRelationEleveJeuCoefficient, TXiMrv<TypeRelationEleveJeuCoefficient>)
 
  public:
+  static std::unique_ptr<TXiRelationEleveJeuCoefficient> CreerDansBase(TBaseXi& ABase);
   // Keeps the tables its rows name for its whole life.
   TXiRelationEleveJeuCoefficient(TXiPeriodeNotation& APeriodes, TXiEleve& AEleves,
                                  TXiJeuCoefficient& AJeux);
@@ -55,7 +57,5 @@ class TXiRelationEleveJeuCoefficient : public TXiMrv<TypeRelationEleveJeuCoeffic
   TIndex* FIndexPeriodeEleve;
   TIndex* FIndexJeuEleve;
 };
-
-void EnregistrerTableMrv_RelationEleveJeuCoefficient(TCatalogueTablesMrv& ACatalogue);
 
 }  // namespace calvane

@@ -39,11 +39,9 @@ std::vector<uint32_t> TXiRelationEleveService::ListerRelationsDeLaRelation(
   return FIndexRelationEleve->NumerosPourCle(cle, 1);
 }
 
-void EnregistrerTableMrv_RelationEleveService(TCatalogueTablesMrv& ACatalogue) {
-  ACatalogue.Enregistrer<TXiRelationEleveService>([](TBaseXi& ABase) {
-    return CreerPossede<TXiRelationEleveService>(
-        TableDeBase<TXiEleve>(ABase), TableDeBase<TXiRelationPeriodeNotationService>(ABase));
-  });
+std::unique_ptr<TXiRelationEleveService> TXiRelationEleveService::CreerDansBase(TBaseXi& ABase) {
+  return CreerPossede<TXiRelationEleveService>(
+      TableDeBase<TXiEleve>(ABase), TableDeBase<TXiRelationPeriodeNotationService>(ABase));
 }
 
 }  // namespace calvane

@@ -10,6 +10,7 @@
 
 namespace calvane {
 
+class TBaseXi;
 class TCatalogueTablesMrv;
 class TXiEleve;
 class TXiRelationPeriodeNotationService;
@@ -28,6 +29,7 @@ class TXiRelationEleveService : public TXiMrv<TypeRelationEleveService> {
   CALVANE_CLASSE(TXiRelationEleveService, TXiMrv<TypeRelationEleveService>)
 
  public:
+  static std::unique_ptr<TXiRelationEleveService> CreerDansBase(TBaseXi& ABase);
   // Keeps the tables for its whole life.
   TXiRelationEleveService(TXiEleve& AEleves, TXiRelationPeriodeNotationService& ARelations);
 
@@ -44,7 +46,5 @@ class TXiRelationEleveService : public TXiMrv<TypeRelationEleveService> {
   TIndex* FIndexEleveRelation;
   TIndex* FIndexRelationEleve;
 };
-
-void EnregistrerTableMrv_RelationEleveService(TCatalogueTablesMrv& ACatalogue);
 
 }  // namespace calvane

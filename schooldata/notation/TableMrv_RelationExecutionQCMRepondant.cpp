@@ -51,12 +51,11 @@ int32_t TXiRelationExecutionQCMRepondant::RessentiDeRepondant(
   return relation != 0 ? Donnees(relation).RessentiRepondant : -1;
 }
 
-void EnregistrerTableMrv_RelationExecutionQCMRepondant(TCatalogueTablesMrv& ACatalogue) {
-  ACatalogue.Enregistrer<TXiRelationExecutionQCMRepondant>([](TBaseXi& ABase) {
-    return CreerPossede<TXiRelationExecutionQCMRepondant>(TableDeBase<TXiEleve>(ABase),
-                                                          TableDeBase<TXiResponsable>(ABase),
-                                                          TableDeBase<TXiExecutionQCM>(ABase));
-  });
+std::unique_ptr<TXiRelationExecutionQCMRepondant> TXiRelationExecutionQCMRepondant::CreerDansBase(
+    TBaseXi& ABase) {
+  return CreerPossede<TXiRelationExecutionQCMRepondant>(TableDeBase<TXiEleve>(ABase),
+                                                        TableDeBase<TXiResponsable>(ABase),
+                                                        TableDeBase<TXiExecutionQCM>(ABase));
 }
 
 }  // namespace calvane

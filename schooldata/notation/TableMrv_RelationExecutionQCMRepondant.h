@@ -12,6 +12,7 @@
 
 namespace calvane {
 
+class TBaseXi;
 class TCatalogueTablesMrv;
 class TXiEleve;
 class TXiExecutionQCM;
@@ -45,6 +46,7 @@ class TXiRelationExecutionQCMRepondant : public TXiRelationExecutionQCMRepondant
   CALVANE_CLASSE(TXiRelationExecutionQCMRepondant, TXiRelationExecutionQCMRepondant_Base)
 
  public:
+  static std::unique_ptr<TXiRelationExecutionQCMRepondant> CreerDansBase(TBaseXi& ABase);
   // Keeps the tables for its whole life and owns none.
   TXiRelationExecutionQCMRepondant(TXiEleve& AEleves, TXiResponsable& AResponsables,
                                    TXiExecutionQCM& AExecutions);
@@ -70,7 +72,5 @@ class TXiRelationExecutionQCMRepondant : public TXiRelationExecutionQCMRepondant
   TIndex* FIndexExecution;
   TIndex* FIndexRepondant;
 };
-
-void EnregistrerTableMrv_RelationExecutionQCMRepondant(TCatalogueTablesMrv& ACatalogue);
 
 }  // namespace calvane

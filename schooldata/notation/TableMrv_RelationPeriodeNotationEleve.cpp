@@ -55,12 +55,11 @@ uint32_t TXiRelationPeriodeNotationEleve::MentionDeRelation(uint32_t ARelation) 
   return relation ? relation->NumeroMention : 0;
 }
 
-void EnregistrerTableMrv_RelationPeriodeNotationEleve(TCatalogueTablesMrv& ACatalogue) {
-  ACatalogue.Enregistrer<TXiRelationPeriodeNotationEleve>([](TBaseXi& ABase) {
-    return CreerPossede<TXiRelationPeriodeNotationEleve>(TableDeBase<TXiPeriodeNotation>(ABase),
-                                                         TableDeBase<TXiEleve>(ABase),
-                                                         TableDeBase<TXiMention>(ABase));
-  });
+std::unique_ptr<TXiRelationPeriodeNotationEleve> TXiRelationPeriodeNotationEleve::CreerDansBase(
+    TBaseXi& ABase) {
+  return CreerPossede<TXiRelationPeriodeNotationEleve>(TableDeBase<TXiPeriodeNotation>(ABase),
+                                                       TableDeBase<TXiEleve>(ABase),
+                                                       TableDeBase<TXiMention>(ABase));
 }
 
 }  // namespace calvane

@@ -11,6 +11,7 @@
 
 namespace calvane {
 
+class TBaseXi;
 class TCatalogueTablesMrv;
 class TXiEleve;
 class TXiMention;
@@ -30,6 +31,7 @@ class TXiRelationPeriodeNotationEleve : public TXiMrv<TypeRelationPeriodeNotatio
   CALVANE_CLASSE(TXiRelationPeriodeNotationEleve, TXiMrv<TypeRelationPeriodeNotationEleve>)
 
  public:
+  static std::unique_ptr<TXiRelationPeriodeNotationEleve> CreerDansBase(TBaseXi& ABase);
   TXiRelationPeriodeNotationEleve(TXiPeriodeNotation& APeriodes, TXiEleve& AEleves,
                                   TXiMention& AMentions);
 
@@ -51,7 +53,5 @@ class TXiRelationPeriodeNotationEleve : public TXiMrv<TypeRelationPeriodeNotatio
   TIndex* FIndexMention;
   TIndex* FIndexPeriode;
 };
-
-void EnregistrerTableMrv_RelationPeriodeNotationEleve(TCatalogueTablesMrv& ACatalogue);
 
 }  // namespace calvane

@@ -8,8 +8,4 @@ TXiCommentaireOrientation::TXiCommentaireOrientation() {
   CreerIndex(true, {"Libelle"});
 }
 
-void EnregistrerTableMrv_CommentaireOrientation(TCatalogueTablesMrv& ACatalogue) {
-  ACatalogue.Enregistrer<TXiCommentaireOrientation>();
-}
-
 }  // namespace calvane

@@ -25,6 +25,4 @@ class TXiCommentaireOrientation : public TXiMrv<TypeCommentaireOrientation> {
   TXiCommentaireOrientation();
 };
 
-void EnregistrerTableMrv_CommentaireOrientation(TCatalogueTablesMrv& ACatalogue);
-
 }  // namespace calvane

@@ -35,6 +35,4 @@ class TXiMetier : public TXiMrv<TypeMetier> {
   TIndex* FIndexLibelle;
 };
 
-void EnregistrerTableMrv_Metier(TCatalogueTablesMrv& ACatalogue);
-
 }  // namespace calvane

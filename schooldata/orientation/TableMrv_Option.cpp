@@ -29,8 +29,4 @@ std::string TXiOption::LibelleDe(const TypeOption& AOption) {
   return libelle;
 }
 
-void EnregistrerTableMrv_Option(TCatalogueTablesMrv& ACatalogue) {
-  ACatalogue.Enregistrer<TXiOption>();
-}
-
 }  // namespace calvane

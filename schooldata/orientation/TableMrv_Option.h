@@ -44,6 +44,4 @@ class TXiOption : public TXiOption_Base {
   TIndex* FIndex312;
 };
 
-void EnregistrerTableMrv_Option(TCatalogueTablesMrv& ACatalogue);
-
 }  // namespace calvane

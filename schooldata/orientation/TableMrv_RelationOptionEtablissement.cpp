@@ -42,11 +42,10 @@ std::vector<uint32_t> TXiRelationOptionEtablissement::EtablissementsDeRelationSp
   return resultat;
 }
 
-void EnregistrerTableMrv_RelationOptionEtablissement(TCatalogueTablesMrv& ACatalogue) {
-  ACatalogue.Enregistrer<TXiRelationOptionEtablissement>([](TBaseXi& ABase) {
-    return CreerPossede<TXiRelationOptionEtablissement>(
-        TableDeBase<TXiRelationSpecialiteOption>(ABase), TableDeBase<TXiEtablissement>(ABase));
-  });
+std::unique_ptr<TXiRelationOptionEtablissement> TXiRelationOptionEtablissement::CreerDansBase(
+    TBaseXi& ABase) {
+  return CreerPossede<TXiRelationOptionEtablissement>(
+      TableDeBase<TXiRelationSpecialiteOption>(ABase), TableDeBase<TXiEtablissement>(ABase));
 }
 
 }  // namespace calvane

@@ -11,6 +11,7 @@
 
 namespace calvane {
 
+class TBaseXi;
 class TCatalogueTablesMrv;
 class TXiRelationSpecialiteOption;
 class TXiEtablissement;
@@ -31,6 +32,7 @@ class TXiRelationOptionEtablissement : public TXiMrv<TypeRelationOptionEtablisse
   CALVANE_CLASSE(TXiRelationOptionEtablissement, TXiMrv<TypeRelationOptionEtablissement>)
 
  public:
+  static std::unique_ptr<TXiRelationOptionEtablissement> CreerDansBase(TBaseXi& ABase);
   // Keeps both tables for its whole life.
   TXiRelationOptionEtablissement(TXiRelationSpecialiteOption& ARelationSpecialiteOptions,
                                  TXiEtablissement& AEtablissements);
@@ -49,7 +51,5 @@ class TXiRelationOptionEtablissement : public TXiMrv<TypeRelationOptionEtablisse
   TIndex* FIndexRelationSpecialiteOptionEtablissement;
   TIndex* FIndexEtablissement;
 };
-
-void EnregistrerTableMrv_RelationOptionEtablissement(TCatalogueTablesMrv& ACatalogue);
 
 }  // namespace calvane

@@ -54,12 +54,11 @@ std::vector<uint32_t> TXiRelationOrientationNiveau::OrientationsDeNiveau(uint32_
   return orientations;
 }
 
-void EnregistrerTableMrv_RelationOrientationNiveau(TCatalogueTablesMrv& ACatalogue) {
-  ACatalogue.Enregistrer<TXiRelationOrientationNiveau>([](TBaseXi& ABase) {
-    return CreerPossede<TXiRelationOrientationNiveau>(TableDeBase<TXiNiveau>(ABase),
-                                                      TableDeBase<TXiOrientation>(ABase),
-                                                      TableDeBase<TXiNature>(ABase));
-  });
+std::unique_ptr<TXiRelationOrientationNiveau> TXiRelationOrientationNiveau::CreerDansBase(
+    TBaseXi& ABase) {
+  return CreerPossede<TXiRelationOrientationNiveau>(TableDeBase<TXiNiveau>(ABase),
+                                                    TableDeBase<TXiOrientation>(ABase),
+                                                    TableDeBase<TXiNature>(ABase));
 }
 
 }  // namespace calvane

@@ -11,6 +11,7 @@
 
 namespace calvane {
 
+class TBaseXi;
 class TCatalogueTablesMrv;
 class TXiNiveau;
 class TXiOrientation;
@@ -33,6 +34,7 @@ class TXiRelationOrientationNiveau : public TXiMrv<TypeRelationOrientationNiveau
   CALVANE_CLASSE(TXiRelationOrientationNiveau, TXiMrv<TypeRelationOrientationNiveau>)
 
  public:
+  static std::unique_ptr<TXiRelationOrientationNiveau> CreerDansBase(TBaseXi& ABase);
   TXiRelationOrientationNiveau(TXiNiveau& ANiveaux, TXiOrientation& AOrientations,
                                TXiNature& ANatures);
 
@@ -54,7 +56,5 @@ class TXiRelationOrientationNiveau : public TXiMrv<TypeRelationOrientationNiveau
   TIndex* FIndexOrientation;
   TIndex* FIndexNature;
 };
-
-void EnregistrerTableMrv_RelationOrientationNiveau(TCatalogueTablesMrv& ACatalogue);
 
 }  // namespace calvane

@@ -44,11 +44,10 @@ std::vector<uint32_t> TXiRelationSpecialiteOption::OptionsDeSpecialite(uint32_t 
   return resultat;
 }
 
-void EnregistrerTableMrv_RelationSpecialiteOption(TCatalogueTablesMrv& ACatalogue) {
-  ACatalogue.Enregistrer<TXiRelationSpecialiteOption>([](TBaseXi& ABase) {
-    return CreerPossede<TXiRelationSpecialiteOption>(TableDeBase<TXiSpecialite>(ABase),
-                                                     TableDeBase<TXiOption>(ABase));
-  });
+std::unique_ptr<TXiRelationSpecialiteOption> TXiRelationSpecialiteOption::CreerDansBase(
+    TBaseXi& ABase) {
+  return CreerPossede<TXiRelationSpecialiteOption>(TableDeBase<TXiSpecialite>(ABase),
+                                                   TableDeBase<TXiOption>(ABase));
 }
 
 }  // namespace calvane

@@ -11,6 +11,7 @@
 
 namespace calvane {
 
+class TBaseXi;
 class TCatalogueTablesMrv;
 class TXiSpecialite;
 class TXiOption;
@@ -29,6 +30,7 @@ class TXiRelationSpecialiteOption : public TXiMrv<TypeRelationSpecialiteOption> 
   CALVANE_CLASSE(TXiRelationSpecialiteOption, TXiMrv<TypeRelationSpecialiteOption>)
 
  public:
+  static std::unique_ptr<TXiRelationSpecialiteOption> CreerDansBase(TBaseXi& ABase);
   // Keeps both tables for its whole life.
   TXiRelationSpecialiteOption(TXiSpecialite& ASpecialites, TXiOption& AOptions);
 
@@ -46,7 +48,5 @@ class TXiRelationSpecialiteOption : public TXiMrv<TypeRelationSpecialiteOption> 
   TIndex* FIndexSpecialiteOption;
   TIndex* FIndexOption;
 };
-
-void EnregistrerTableMrv_RelationSpecialiteOption(TCatalogueTablesMrv& ACatalogue);
 
 }  // namespace calvane

@@ -37,11 +37,9 @@ std::vector<uint32_t> TXiSpecialite::SpecialitesDeSecteur(uint32_t ANumeroSecteu
   return FIndexSecteur->NumerosPourCle(cle);
 }
 
-void EnregistrerTableMrv_Specialite(TCatalogueTablesMrv& ACatalogue) {
-  ACatalogue.Enregistrer<TXiSpecialite>([](TBaseXi& ABase) {
-    return CreerPossede<TXiSpecialite>(TableDeBase<TXiOrientation>(ABase),
-                                       TableDeBase<TXiSecteurDActivite>(ABase));
-  });
+std::unique_ptr<TXiSpecialite> TXiSpecialite::CreerDansBase(TBaseXi& ABase) {
+  return CreerPossede<TXiSpecialite>(TableDeBase<TXiOrientation>(ABase),
+                                     TableDeBase<TXiSecteurDActivite>(ABase));
 }
 
 }  // namespace calvane

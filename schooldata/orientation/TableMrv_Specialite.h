@@ -11,6 +11,7 @@
 
 namespace calvane {
 
+class TBaseXi;
 class TCatalogueTablesMrv;
 class TXiOrientation;
 class TXiSecteurDActivite;
@@ -31,6 +32,7 @@ class TXiSpecialite : public TXiSpecialite_Base {
   CALVANE_CLASSE(TXiSpecialite, TXiSpecialite_Base)
 
  public:
+  static std::unique_ptr<TXiSpecialite> CreerDansBase(TBaseXi& ABase);
   // Keeps both tables for its whole life.
   TXiSpecialite(TXiOrientation& AOrientations, TXiSecteurDActivite& ASecteurs);
 
@@ -48,7 +50,5 @@ class TXiSpecialite : public TXiSpecialite_Base {
   TIndex* FIndexOrientationLibelle;
   TIndex* FIndexSecteur;
 };
-
-void EnregistrerTableMrv_Specialite(TCatalogueTablesMrv& ACatalogue);
 
 }  // namespace calvane

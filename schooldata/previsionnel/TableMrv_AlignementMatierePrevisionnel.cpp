@@ -37,11 +37,10 @@ std::vector<uint32_t> TXiAlignementMatierePrevisionnel::AlignementsDeMatiere(uin
   return FIndexMatiere->NumerosPourCle(TypeAlignementMatierePrevisionnel{0, AMatiere, 0}, 1);
 }
 
-void EnregistrerTableMrv_AlignementMatierePrevisionnel(TCatalogueTablesMrv& ACatalogue) {
-  ACatalogue.Enregistrer<TXiAlignementMatierePrevisionnel>([](TBaseXi& ABase) {
-    return CreerPossede<TXiAlignementMatierePrevisionnel>(
-        TableDeBase<TXiMatiere>(ABase), TableDeBase<TXiAlignementPrevisionnel>(ABase));
-  });
+std::unique_ptr<TXiAlignementMatierePrevisionnel> TXiAlignementMatierePrevisionnel::CreerDansBase(
+    TBaseXi& ABase) {
+  return CreerPossede<TXiAlignementMatierePrevisionnel>(
+      TableDeBase<TXiMatiere>(ABase), TableDeBase<TXiAlignementPrevisionnel>(ABase));
 }
 
 }  // namespace calvane

@@ -10,6 +10,7 @@
 
 namespace calvane {
 
+class TBaseXi;
 class TCatalogueTablesMrv;
 class TXiAlignementPrevisionnel;
 class TXiMatiere;
@@ -28,6 +29,7 @@ class TXiAlignementMatierePrevisionnel : public TXiAlignementMatierePrevisionnel
   CALVANE_CLASSE(TXiAlignementMatierePrevisionnel, TXiAlignementMatierePrevisionnel_Base)
 
  public:
+  static std::unique_ptr<TXiAlignementMatierePrevisionnel> CreerDansBase(TBaseXi& ABase);
   // Keeps both tables for its whole life.
   TXiAlignementMatierePrevisionnel(TXiMatiere& AMatieres, TXiAlignementPrevisionnel& AAlignements);
 
@@ -45,7 +47,5 @@ class TXiAlignementMatierePrevisionnel : public TXiAlignementMatierePrevisionnel
   TIndex* FIndexMatiere;
   TIndex* FIndexAlignement;
 };
-
-void EnregistrerTableMrv_AlignementMatierePrevisionnel(TCatalogueTablesMrv& ACatalogue);
 
 }  // namespace calvane

@@ -17,10 +17,9 @@ std::vector<uint32_t> TXiAlignementPrevisionnel::AlignementsDeMatiere(uint32_t A
   return FIndexMatiere->NumerosPourCle(TypeAlignementPrevisionnel{0, AMatiere, 0}, 1);
 }
 
-void EnregistrerTableMrv_AlignementPrevisionnel(TCatalogueTablesMrv& ACatalogue) {
-  ACatalogue.Enregistrer<TXiAlignementPrevisionnel>([](TBaseXi& ABase) {
-    return CreerPossede<TXiAlignementPrevisionnel>(TableDeBase<TXiMatiere>(ABase));
-  });
+std::unique_ptr<TXiAlignementPrevisionnel> TXiAlignementPrevisionnel::CreerDansBase(
+    TBaseXi& ABase) {
+  return CreerPossede<TXiAlignementPrevisionnel>(TableDeBase<TXiMatiere>(ABase));
 }
 
 }  // namespace calvane

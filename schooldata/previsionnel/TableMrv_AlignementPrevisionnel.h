@@ -12,6 +12,7 @@
 
 namespace calvane {
 
+class TBaseXi;
 class TCatalogueTablesMrv;
 class TXiMatiere;
 
@@ -28,6 +29,7 @@ class TXiAlignementPrevisionnel : public TXiAlignementPrevisionnel_Base {
   CALVANE_CLASSE(TXiAlignementPrevisionnel, TXiAlignementPrevisionnel_Base)
 
  public:
+  static std::unique_ptr<TXiAlignementPrevisionnel> CreerDansBase(TBaseXi& ABase);
   // Keeps the subjects for its whole life.
   explicit TXiAlignementPrevisionnel(TXiMatiere& AMatieres);
 
@@ -40,7 +42,5 @@ class TXiAlignementPrevisionnel : public TXiAlignementPrevisionnel_Base {
   TXiMatiere& FMatieres;
   TIndex* FIndexMatiere;
 };
-
-void EnregistrerTableMrv_AlignementPrevisionnel(TCatalogueTablesMrv& ACatalogue);
 
 }  // namespace calvane

@@ -74,12 +74,11 @@ void TXiProfesseurPrevisionnel::ReinitialiserRepartition(TypeProfesseurPrevision
   AArticle.EstRattache = false;
 }
 
-void EnregistrerTableMrv_ProfesseurPrevisionnel(TCatalogueTablesMrv& ACatalogue) {
-  ACatalogue.Enregistrer<TXiProfesseurPrevisionnel>([](TBaseXi& ABase) {
-    return CreerPossede<TXiProfesseurPrevisionnel>(
-        TableDeBase<TXiAlignementMatierePrevisionnel>(ABase), TableDeBase<TXiProfesseur>(ABase),
-        TableDeBase<TXiDiscipline>(ABase));
-  });
+std::unique_ptr<TXiProfesseurPrevisionnel> TXiProfesseurPrevisionnel::CreerDansBase(
+    TBaseXi& ABase) {
+  return CreerPossede<TXiProfesseurPrevisionnel>(
+      TableDeBase<TXiAlignementMatierePrevisionnel>(ABase), TableDeBase<TXiProfesseur>(ABase),
+      TableDeBase<TXiDiscipline>(ABase));
 }
 
 }  // namespace calvane

@@ -13,6 +13,7 @@
 
 namespace calvane {
 
+class TBaseXi;
 class TCatalogueTablesMrv;
 class TXiAlignementMatierePrevisionnel;
 class TXiDiscipline;
@@ -62,6 +63,7 @@ class TXiProfesseurPrevisionnel : public TXiProfesseurPrevisionnel_Base {
   CALVANE_CLASSE(TXiProfesseurPrevisionnel, TXiProfesseurPrevisionnel_Base)
 
  public:
+  static std::unique_ptr<TXiProfesseurPrevisionnel> CreerDansBase(TBaseXi& ABase);
   // Keeps the three tables for its whole life.
   TXiProfesseurPrevisionnel(TXiAlignementMatierePrevisionnel& AAlignementsMatiere,
                             TXiProfesseur& AProfesseurs, TXiDiscipline& ADisciplines);
@@ -94,7 +96,5 @@ class TXiProfesseurPrevisionnel : public TXiProfesseurPrevisionnel_Base {
   TIndex* FIndexDiscipline;
   TIndex* FIndexEtat;
 };
-
-void EnregistrerTableMrv_ProfesseurPrevisionnel(TCatalogueTablesMrv& ACatalogue);
 
 }  // namespace calvane

@@ -63,11 +63,9 @@ uint32_t TXiRelationClassePrevMEF::EffectifDeClassePrev(uint32_t AClassePrev) {
   return effectif;
 }
 
-void EnregistrerTableMrv_RelationClassePrevMEF(TCatalogueTablesMrv& ACatalogue) {
-  ACatalogue.Enregistrer<TXiRelationClassePrevMEF>([](TBaseXi& ABase) {
-    return CreerPossede<TXiRelationClassePrevMEF>(TableDeBase<TXiClassePrev>(ABase),
-                                                  TableDeBase<TXiMEF>(ABase));
-  });
+std::unique_ptr<TXiRelationClassePrevMEF> TXiRelationClassePrevMEF::CreerDansBase(TBaseXi& ABase) {
+  return CreerPossede<TXiRelationClassePrevMEF>(TableDeBase<TXiClassePrev>(ABase),
+                                                TableDeBase<TXiMEF>(ABase));
 }
 
 }  // namespace calvane

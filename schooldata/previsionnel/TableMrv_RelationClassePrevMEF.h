@@ -10,6 +10,7 @@
 
 namespace calvane {
 
+class TBaseXi;
 class TCatalogueTablesMrv;
 class TXiClassePrev;
 class TXiMEF;
@@ -26,6 +27,7 @@ class TXiRelationClassePrevMEF : public TXiMrv<TypeRelationClassePrevMEF> {
   CALVANE_CLASSE(TXiRelationClassePrevMEF, TXiMrv<TypeRelationClassePrevMEF>)
 
  public:
+  static std::unique_ptr<TXiRelationClassePrevMEF> CreerDansBase(TBaseXi& ABase);
   TXiRelationClassePrevMEF(TXiClassePrev& AClassePrevs, TXiMEF& AMEFs);
 
   void DeclarerReferencements() override;
@@ -47,7 +49,5 @@ class TXiRelationClassePrevMEF : public TXiMrv<TypeRelationClassePrevMEF> {
   TIndex* FIndexClassePrev;
   TIndex* FIndexMEF;
 };
-
-void EnregistrerTableMrv_RelationClassePrevMEF(TCatalogueTablesMrv& ACatalogue);
 
 }  // namespace calvane

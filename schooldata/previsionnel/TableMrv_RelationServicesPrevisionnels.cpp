@@ -100,11 +100,9 @@ bool TXiRelationServicesPrevisionnels::SansFilsManuel(uint32_t AService) {
   return true;
 }
 
-void EnregistrerTableMrv_RelationServicesPrevisionnels(TCatalogueTablesMrv& ACatalogue) {
-  ACatalogue.Enregistrer<TXiRelationServicesPrevisionnels>([](TBaseXi& ABase) {
-    return CreerPossede<TXiRelationServicesPrevisionnels>(
-        TableDeBase<TXiServicePrevisionnel>(ABase));
-  });
+std::unique_ptr<TXiRelationServicesPrevisionnels> TXiRelationServicesPrevisionnels::CreerDansBase(
+    TBaseXi& ABase) {
+  return CreerPossede<TXiRelationServicesPrevisionnels>(TableDeBase<TXiServicePrevisionnel>(ABase));
 }
 
 }  // namespace calvane

@@ -14,6 +14,7 @@
 
 namespace calvane {
 
+class TBaseXi;
 class TCatalogueTablesMrv;
 class TXiServicePrevisionnel;
 
@@ -33,6 +34,7 @@ class TXiRelationServicesPrevisionnels : public TXiMrv<TypeRelationServicesPrevi
   CALVANE_CLASSE(TXiRelationServicesPrevisionnels, TXiMrv<TypeRelationServicesPrevisionnels>)
 
  public:
+  static std::unique_ptr<TXiRelationServicesPrevisionnels> CreerDansBase(TBaseXi& ABase);
   explicit TXiRelationServicesPrevisionnels(TXiServicePrevisionnel& AServicePrevisionnels);
 
   void DeclarerReferencements() override;
@@ -60,7 +62,5 @@ class TXiRelationServicesPrevisionnels : public TXiMrv<TypeRelationServicesPrevi
   TIndex* FIndexPere;
   TIndex* FIndexFils;
 };
-
-void EnregistrerTableMrv_RelationServicesPrevisionnels(TCatalogueTablesMrv& ACatalogue);
 
 }  // namespace calvane

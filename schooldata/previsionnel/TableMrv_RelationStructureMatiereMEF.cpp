@@ -83,11 +83,10 @@ bool TXiRelationStructureMatiereMEF::StructureDeLien(uint32_t ALien, TypeGenreDu
   return false;
 }
 
-void EnregistrerTableMrv_RelationStructureMatiereMEF(TCatalogueTablesMrv& ACatalogue) {
-  ACatalogue.Enregistrer<TXiRelationStructureMatiereMEF>([](TBaseXi& ABase) {
-    return CreerPossede<TXiRelationStructureMatiereMEF>(TableDeBase<TXiRelationMatiereMEF>(ABase),
-                                                        TableDeBase<TXiStructurePRV>(ABase));
-  });
+std::unique_ptr<TXiRelationStructureMatiereMEF> TXiRelationStructureMatiereMEF::CreerDansBase(
+    TBaseXi& ABase) {
+  return CreerPossede<TXiRelationStructureMatiereMEF>(TableDeBase<TXiRelationMatiereMEF>(ABase),
+                                                      TableDeBase<TXiStructurePRV>(ABase));
 }
 
 }  // namespace calvane

@@ -11,6 +11,7 @@
 
 namespace calvane {
 
+class TBaseXi;
 class TCatalogueTablesMrv;
 class TXiRelationMatiereMEF;
 class TXiStructurePRV;
@@ -27,6 +28,7 @@ class TXiRelationStructureMatiereMEF : public TXiMrv<TypeRelationStructureMatier
   CALVANE_CLASSE(TXiRelationStructureMatiereMEF, TXiMrv<TypeRelationStructureMatiereMEF>)
 
  public:
+  static std::unique_ptr<TXiRelationStructureMatiereMEF> CreerDansBase(TBaseXi& ABase);
   TXiRelationStructureMatiereMEF(TXiRelationMatiereMEF& ARelationMatiereMEFs,
                                  TXiStructurePRV& AStructures);
 
@@ -54,7 +56,5 @@ class TXiRelationStructureMatiereMEF : public TXiMrv<TypeRelationStructureMatier
   TIndex* FIndexStructure;
   TIndex* FIndexLien;
 };
-
-void EnregistrerTableMrv_RelationStructureMatiereMEF(TCatalogueTablesMrv& ACatalogue);
 
 }  // namespace calvane

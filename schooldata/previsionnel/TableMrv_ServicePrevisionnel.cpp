@@ -181,13 +181,11 @@ bool TXiServicePrevisionnel::EstFilsActifAvecDuree(const TypeServicePrevisionnel
   return EstFilsAvecDuree(AService) && !AService.Desactive;
 }
 
-void EnregistrerTableMrv_ServicePrevisionnel(TCatalogueTablesMrv& ACatalogue) {
-  ACatalogue.Enregistrer<TXiServicePrevisionnel>([](TBaseXi& ABase) {
-    return CreerPossede<TXiServicePrevisionnel>(
-        TableDeBase<TXiAlignementMatierePrevisionnel>(ABase), TableDeBase<TXiClassePrev>(ABase),
-        TableDeBase<TXiDiscipline>(ABase), TableDeBase<TXiMatiere>(ABase),
-        TableDeBase<TXiPonderation>(ABase));
-  });
+std::unique_ptr<TXiServicePrevisionnel> TXiServicePrevisionnel::CreerDansBase(TBaseXi& ABase) {
+  return CreerPossede<TXiServicePrevisionnel>(
+      TableDeBase<TXiAlignementMatierePrevisionnel>(ABase), TableDeBase<TXiClassePrev>(ABase),
+      TableDeBase<TXiDiscipline>(ABase), TableDeBase<TXiMatiere>(ABase),
+      TableDeBase<TXiPonderation>(ABase));
 }
 
 }  // namespace calvane

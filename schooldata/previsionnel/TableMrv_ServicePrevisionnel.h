@@ -15,6 +15,7 @@
 
 namespace calvane {
 
+class TBaseXi;
 class TCatalogueTablesMrv;
 class TXiAlignementMatierePrevisionnel;
 class TXiClassePrev;
@@ -58,6 +59,7 @@ class TXiServicePrevisionnel : public TXiServicePrevisionnel_Base {
   CALVANE_CLASSE(TXiServicePrevisionnel, TXiServicePrevisionnel_Base)
 
  public:
+  static std::unique_ptr<TXiServicePrevisionnel> CreerDansBase(TBaseXi& ABase);
   // Keeps every table for its whole life.
   TXiServicePrevisionnel(TXiAlignementMatierePrevisionnel& AAlignementsMatieres,
                          TXiClassePrev& AClassesPrev, TXiDiscipline& ADisciplines,
@@ -115,7 +117,5 @@ class TXiServicePrevisionnel : public TXiServicePrevisionnel_Base {
   TIndex* FIndexPonderation;
   TIndex* FIndexServicePere;
 };
-
-void EnregistrerTableMrv_ServicePrevisionnel(TCatalogueTablesMrv& ACatalogue);
 
 }  // namespace calvane

@@ -33,10 +33,8 @@ std::vector<uint32_t> TXiStructureClassePrev::NumerosDeDiscipline(uint32_t ADisc
   return FIndexDiscipline->NumerosPourCle(cle, 1);
 }
 
-void EnregistrerTableMrv_StructureClassePrev(TCatalogueTablesMrv& ACatalogue) {
-  ACatalogue.Enregistrer<TXiStructureClassePrev>([](TBaseXi& ABase) {
-    return CreerPossede<TXiStructureClassePrev>(TableDeBase<TXiDiscipline>(ABase));
-  });
+std::unique_ptr<TXiStructureClassePrev> TXiStructureClassePrev::CreerDansBase(TBaseXi& ABase) {
+  return CreerPossede<TXiStructureClassePrev>(TableDeBase<TXiDiscipline>(ABase));
 }
 
 }  // namespace calvane

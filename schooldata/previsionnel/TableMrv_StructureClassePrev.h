@@ -11,6 +11,7 @@
 
 namespace calvane {
 
+class TBaseXi;
 class TCatalogueTablesMrv;
 class TXiDiscipline;
 
@@ -28,6 +29,7 @@ class TXiStructureClassePrev : public TXiMrv<TypeStructureClassePrev> {
   CALVANE_CLASSE(TXiStructureClassePrev, TXiMrv<TypeStructureClassePrev>)
 
  public:
+  static std::unique_ptr<TXiStructureClassePrev> CreerDansBase(TBaseXi& ABase);
   explicit TXiStructureClassePrev(TXiDiscipline& ADisciplines);
 
   void DeclarerReferencements() override;
@@ -40,7 +42,5 @@ class TXiStructureClassePrev : public TXiMrv<TypeStructureClassePrev> {
   TXiDiscipline& FDisciplines;
   TIndex* FIndexDiscipline;
 };
-
-void EnregistrerTableMrv_StructureClassePrev(TCatalogueTablesMrv& ACatalogue);
 
 }  // namespace calvane

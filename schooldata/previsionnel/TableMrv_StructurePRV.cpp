@@ -70,12 +70,10 @@ std::vector<uint32_t> TXiStructurePRV::StructuresDePonderation(uint32_t APondera
   return FIndexPonderation->NumerosPourCle(cle, 1);
 }
 
-void EnregistrerTableMrv_StructurePRV(TCatalogueTablesMrv& ACatalogue) {
-  ACatalogue.Enregistrer<TXiStructurePRV>([](TBaseXi& ABase) {
-    return CreerPossede<TXiStructurePRV>(
-        TableDeBase<TXiDiscipline>(ABase), TableDeBase<TXiMatiere>(ABase),
-        TableDeBase<TXiNiveau>(ABase), TableDeBase<TXiPonderation>(ABase));
-  });
+std::unique_ptr<TXiStructurePRV> TXiStructurePRV::CreerDansBase(TBaseXi& ABase) {
+  return CreerPossede<TXiStructurePRV>(
+      TableDeBase<TXiDiscipline>(ABase), TableDeBase<TXiMatiere>(ABase),
+      TableDeBase<TXiNiveau>(ABase), TableDeBase<TXiPonderation>(ABase));
 }
 
 }  // namespace calvane

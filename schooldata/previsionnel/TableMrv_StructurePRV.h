@@ -12,6 +12,7 @@
 
 namespace calvane {
 
+class TBaseXi;
 class TCatalogueTablesMrv;
 class TXiDiscipline;
 class TXiMatiere;
@@ -41,6 +42,7 @@ class TXiStructurePRV : public TXiMrv<TypeStructurePRV> {
   CALVANE_CLASSE(TXiStructurePRV, TXiMrv<TypeStructurePRV>)
 
  public:
+  static std::unique_ptr<TXiStructurePRV> CreerDansBase(TBaseXi& ABase);
   TXiStructurePRV(TXiDiscipline& ADisciplines, TXiMatiere& AMatieres, TXiNiveau& ANiveaux,
                   TXiPonderation& APonderations);
   void DeclarerReferencements() override;
@@ -68,7 +70,5 @@ class TXiStructurePRV : public TXiMrv<TypeStructurePRV> {
   TIndex* FIndexSousMatiere;
   TIndex* FIndexPonderation;
 };
-
-void EnregistrerTableMrv_StructurePRV(TCatalogueTablesMrv& ACatalogue);
 
 }  // namespace calvane

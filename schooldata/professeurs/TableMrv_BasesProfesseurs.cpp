@@ -23,10 +23,8 @@ std::vector<uint32_t> TXiBasesProfesseurs::BasesDeProfesseur(uint32_t ANumeroPro
   return FIndexProfesseur->NumerosPourCle(cle, 1);
 }
 
-void EnregistrerTableMrv_BasesProfesseurs(TCatalogueTablesMrv& ACatalogue) {
-  ACatalogue.Enregistrer<TXiBasesProfesseurs>([](TBaseXi& ABase) {
-    return CreerPossede<TXiBasesProfesseurs>(TableDeBase<TXiProfesseur>(ABase));
-  });
+std::unique_ptr<TXiBasesProfesseurs> TXiBasesProfesseurs::CreerDansBase(TBaseXi& ABase) {
+  return CreerPossede<TXiBasesProfesseurs>(TableDeBase<TXiProfesseur>(ABase));
 }
 
 }  // namespace calvane

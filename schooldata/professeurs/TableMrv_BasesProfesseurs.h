@@ -15,6 +15,7 @@
 
 namespace calvane {
 
+class TBaseXi;
 class TCatalogueTablesMrv;
 class TXiProfesseur;
 
@@ -58,6 +59,7 @@ class TXiBasesProfesseurs : public TXiMrv<TypeBasesProfesseurs> {
   CALVANE_CLASSE(TXiBasesProfesseurs, TXiMrv<TypeBasesProfesseurs>)
 
  public:
+  static std::unique_ptr<TXiBasesProfesseurs> CreerDansBase(TBaseXi& ABase);
   // Keeps the teachers for its whole life.
   explicit TXiBasesProfesseurs(TXiProfesseur& AProfesseurs);
 
@@ -73,7 +75,5 @@ class TXiBasesProfesseurs : public TXiMrv<TypeBasesProfesseurs> {
   TIndex* FIndexDernierImport;
   TIndex* FIndexProfesseur;
 };
-
-void EnregistrerTableMrv_BasesProfesseurs(TCatalogueTablesMrv& ACatalogue);
 
 }  // namespace calvane

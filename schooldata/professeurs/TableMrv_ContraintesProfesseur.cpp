@@ -17,10 +17,8 @@ void TXiContraintesProfesseur::InitialiserNouvelArticle(TypeContraintesProfesseu
   AArticle.JoursConcernesDemiPension = jours;
 }
 
-void EnregistrerTableMrv_ContraintesProfesseur(TCatalogueTablesMrv& ACatalogue) {
-  ACatalogue.Enregistrer<TXiContraintesProfesseur>([](TBaseXi& ABase) {
-    return CreerPossede<TXiContraintesProfesseur>(ParametresDeBase<TParametresGrille>(ABase));
-  });
+std::unique_ptr<TXiContraintesProfesseur> TXiContraintesProfesseur::CreerDansBase(TBaseXi& ABase) {
+  return CreerPossede<TXiContraintesProfesseur>(ParametresDeBase<TParametresGrille>(ABase));
 }
 
 }  // namespace calvane

@@ -11,6 +11,7 @@
 
 namespace calvane {
 
+class TBaseXi;
 class TCatalogueTablesMrv;
 
 struct TypeContraintesProfesseur {
@@ -40,13 +41,12 @@ class TXiContraintesProfesseur : public TXiMrv<TypeContraintesProfesseur> {
   CALVANE_CLASSE(TXiContraintesProfesseur, TXiMrv<TypeContraintesProfesseur>)
 
  public:
+  static std::unique_ptr<TXiContraintesProfesseur> CreerDansBase(TBaseXi& ABase);
   explicit TXiContraintesProfesseur(const IParametresGrille& AGrille) : FGrille(AGrille) {}
   void InitialiserNouvelArticle(TypeContraintesProfesseur& AArticle) const override;
 
  private:
   const IParametresGrille& FGrille;
 };
-
-void EnregistrerTableMrv_ContraintesProfesseur(TCatalogueTablesMrv& ACatalogue);
 
 }  // namespace calvane

@@ -63,10 +63,9 @@ bool TXiRelationIManuelProprietaire::ProprietaireAvecStatut(uint32_t ANumeroProp
   return false;
 }
 
-void EnregistrerTableMrv_RelationIManuelProprietaire(TCatalogueTablesMrv& ACatalogue) {
-  ACatalogue.Enregistrer<TXiRelationIManuelProprietaire>([](TBaseXi& ABase) {
-    return CreerPossede<TXiRelationIManuelProprietaire>(TableDeBase<TXiIManuel>(ABase));
-  });
+std::unique_ptr<TXiRelationIManuelProprietaire> TXiRelationIManuelProprietaire::CreerDansBase(
+    TBaseXi& ABase) {
+  return CreerPossede<TXiRelationIManuelProprietaire>(TableDeBase<TXiIManuel>(ABase));
 }
 
 }  // namespace calvane

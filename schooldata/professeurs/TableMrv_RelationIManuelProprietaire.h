@@ -13,6 +13,7 @@
 
 namespace calvane {
 
+class TBaseXi;
 class TCatalogueTablesMrv;
 class TXiIManuel;
 
@@ -38,6 +39,7 @@ class TXiRelationIManuelProprietaire : public TXiMrv<TypeRelationIManuelPropriet
   CALVANE_CLASSE(TXiRelationIManuelProprietaire, TXiMrv<TypeRelationIManuelProprietaire>)
 
  public:
+  static std::unique_ptr<TXiRelationIManuelProprietaire> CreerDansBase(TBaseXi& ABase);
   // The state of a licence nobody has activated yet.
   static constexpr int32_t KStatutInitial = 4;
 
@@ -64,7 +66,5 @@ class TXiRelationIManuelProprietaire : public TXiMrv<TypeRelationIManuelPropriet
   TIndex* FIndexCle;
   TIndex* FIndexProprietaire;
 };
-
-void EnregistrerTableMrv_RelationIManuelProprietaire(TCatalogueTablesMrv& ACatalogue);
 
 }  // namespace calvane

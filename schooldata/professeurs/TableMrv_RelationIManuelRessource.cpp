@@ -41,10 +41,9 @@ std::vector<uint32_t> TXiRelationIManuelRessource::NumerosDeRessource(uint32_t A
   return FIndexRessource->NumerosPourCle(cle, 2);
 }
 
-void EnregistrerTableMrv_RelationIManuelRessource(TCatalogueTablesMrv& ACatalogue) {
-  ACatalogue.Enregistrer<TXiRelationIManuelRessource>([](TBaseXi& ABase) {
-    return CreerPossede<TXiRelationIManuelRessource>(TableDeBase<TXiIManuel>(ABase));
-  });
+std::unique_ptr<TXiRelationIManuelRessource> TXiRelationIManuelRessource::CreerDansBase(
+    TBaseXi& ABase) {
+  return CreerPossede<TXiRelationIManuelRessource>(TableDeBase<TXiIManuel>(ABase));
 }
 
 }  // namespace calvane

@@ -12,6 +12,7 @@
 
 namespace calvane {
 
+class TBaseXi;
 class TCatalogueTablesMrv;
 class TXiIManuel;
 
@@ -30,6 +31,7 @@ class TXiRelationIManuelRessource : public TXiMrv<TypeRelationIManuelRessource> 
   CALVANE_CLASSE(TXiRelationIManuelRessource, TXiMrv<TypeRelationIManuelRessource>)
 
  public:
+  static std::unique_ptr<TXiRelationIManuelRessource> CreerDansBase(TBaseXi& ABase);
   // Keeps the textbooks' table for its whole life.
   explicit TXiRelationIManuelRessource(TXiIManuel& AManuels);
 
@@ -45,7 +47,5 @@ class TXiRelationIManuelRessource : public TXiMrv<TypeRelationIManuelRessource> 
   TIndex* FIndexManuelRessource;
   TIndex* FIndexRessource;
 };
-
-void EnregistrerTableMrv_RelationIManuelRessource(TCatalogueTablesMrv& ACatalogue);
 
 }  // namespace calvane

@@ -38,11 +38,10 @@ std::vector<uint32_t> TXiRelationInspecteurDiscipline::DisciplinesDInspecteur(
   return disciplines;
 }
 
-void EnregistrerTableMrv_RelationInspecteurDiscipline(TCatalogueTablesMrv& ACatalogue) {
-  ACatalogue.Enregistrer<TXiRelationInspecteurDiscipline>([](TBaseXi& ABase) {
-    return CreerPossede<TXiRelationInspecteurDiscipline>(
-        TableDeBase<TXiDiscipline>(ABase), TableDeBase<TXiInspecteurPedagogique>(ABase));
-  });
+std::unique_ptr<TXiRelationInspecteurDiscipline> TXiRelationInspecteurDiscipline::CreerDansBase(
+    TBaseXi& ABase) {
+  return CreerPossede<TXiRelationInspecteurDiscipline>(
+      TableDeBase<TXiDiscipline>(ABase), TableDeBase<TXiInspecteurPedagogique>(ABase));
 }
 
 }  // namespace calvane

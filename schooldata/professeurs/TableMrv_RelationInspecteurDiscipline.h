@@ -10,6 +10,7 @@
 
 namespace calvane {
 
+class TBaseXi;
 class TCatalogueTablesMrv;
 class TXiDiscipline;
 class TXiInspecteurPedagogique;
@@ -28,6 +29,7 @@ class TXiRelationInspecteurDiscipline : public TXiRelationInspecteurDiscipline_B
   CALVANE_CLASSE(TXiRelationInspecteurDiscipline, TXiRelationInspecteurDiscipline_Base)
 
  public:
+  static std::unique_ptr<TXiRelationInspecteurDiscipline> CreerDansBase(TBaseXi& ABase);
   TXiRelationInspecteurDiscipline(TXiDiscipline& ADisciplines,
                                   TXiInspecteurPedagogique& AInspecteurs);
 
@@ -43,7 +45,5 @@ class TXiRelationInspecteurDiscipline : public TXiRelationInspecteurDiscipline_B
   TIndex* FIndexInspecteurDiscipline;
   TIndex* FIndexDisciplineInspecteur;
 };
-
-void EnregistrerTableMrv_RelationInspecteurDiscipline(TCatalogueTablesMrv& ACatalogue);
 
 }  // namespace calvane

@@ -41,11 +41,9 @@ void TXiRelationProfMatiere::DeclarerReferencements() {
   DeclarerReferencement("NumeroMatiere", &FMatieres, false);
 }
 
-void EnregistrerTableMrv_RelationProfMatiere(TCatalogueTablesMrv& ACatalogue) {
-  ACatalogue.Enregistrer<TXiRelationProfMatiere>([](TBaseXi& ABase) {
-    return CreerPossede<TXiRelationProfMatiere>(TableDeBase<TXiProfesseur>(ABase),
-                                                TableDeBase<TXiMatiere>(ABase));
-  });
+std::unique_ptr<TXiRelationProfMatiere> TXiRelationProfMatiere::CreerDansBase(TBaseXi& ABase) {
+  return CreerPossede<TXiRelationProfMatiere>(TableDeBase<TXiProfesseur>(ABase),
+                                              TableDeBase<TXiMatiere>(ABase));
 }
 
 }  // namespace calvane

@@ -11,6 +11,7 @@
 
 namespace calvane {
 
+class TBaseXi;
 class TCatalogueTablesMrv;
 class TXiProfesseur;
 class TXiMatiere;
@@ -32,6 +33,7 @@ class TXiRelationProfMatiere : public TXiMrv<TypeRelationProfMatiere> {
   CALVANE_CLASSE(TXiRelationProfMatiere, TXiMrv<TypeRelationProfMatiere>)
 
  public:
+  static std::unique_ptr<TXiRelationProfMatiere> CreerDansBase(TBaseXi& ABase);
   TXiRelationProfMatiere(TXiProfesseur& AProfesseurs, TXiMatiere& AMatieres);
 
   void DeclarerReferencements() override;
@@ -49,7 +51,5 @@ class TXiRelationProfMatiere : public TXiMrv<TypeRelationProfMatiere> {
   TIndex* FIndexProf;
   TIndex* FIndexMatiereProf;
 };
-
-void EnregistrerTableMrv_RelationProfMatiere(TCatalogueTablesMrv& ACatalogue);
 
 }  // namespace calvane

@@ -41,11 +41,9 @@ void TXiRelationProfNiveau::DeclarerReferencements() {
   DeclarerReferencement("NumeroNiveau", &FNiveaux, false);
 }
 
-void EnregistrerTableMrv_RelationProfNiveau(TCatalogueTablesMrv& ACatalogue) {
-  ACatalogue.Enregistrer<TXiRelationProfNiveau>([](TBaseXi& ABase) {
-    return CreerPossede<TXiRelationProfNiveau>(TableDeBase<TXiProfesseur>(ABase),
-                                               TableDeBase<TXiNiveau>(ABase));
-  });
+std::unique_ptr<TXiRelationProfNiveau> TXiRelationProfNiveau::CreerDansBase(TBaseXi& ABase) {
+  return CreerPossede<TXiRelationProfNiveau>(TableDeBase<TXiProfesseur>(ABase),
+                                             TableDeBase<TXiNiveau>(ABase));
 }
 
 }  // namespace calvane

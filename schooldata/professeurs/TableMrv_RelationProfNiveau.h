@@ -11,6 +11,7 @@
 
 namespace calvane {
 
+class TBaseXi;
 class TCatalogueTablesMrv;
 class TXiProfesseur;
 class TXiNiveau;
@@ -33,6 +34,7 @@ class TXiRelationProfNiveau : public TXiMrv<TypeRelationProfNiveau> {
   CALVANE_CLASSE(TXiRelationProfNiveau, TXiMrv<TypeRelationProfNiveau>)
 
  public:
+  static std::unique_ptr<TXiRelationProfNiveau> CreerDansBase(TBaseXi& ABase);
   TXiRelationProfNiveau(TXiProfesseur& AProfesseurs, TXiNiveau& ANiveaux);
 
   void DeclarerReferencements() override;
@@ -53,7 +55,5 @@ class TXiRelationProfNiveau : public TXiMrv<TypeRelationProfNiveau> {
   TIndex* FIndexNiveauOrdre;
   TIndex* FIndexProfOrdre;
 };
-
-void EnregistrerTableMrv_RelationProfNiveau(TCatalogueTablesMrv& ACatalogue);
 
 }  // namespace calvane

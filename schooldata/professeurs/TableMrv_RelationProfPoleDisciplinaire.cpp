@@ -34,11 +34,10 @@ void TXiRelationProfPoleDisciplinaire::DeclarerReferencements() {
   DeclarerReferencement("NumeroPole", &FPoleDisciplinaires, false);
 }
 
-void EnregistrerTableMrv_RelationProfPoleDisciplinaire(TCatalogueTablesMrv& ACatalogue) {
-  ACatalogue.Enregistrer<TXiRelationProfPoleDisciplinaire>([](TBaseXi& ABase) {
-    return CreerPossede<TXiRelationProfPoleDisciplinaire>(TableDeBase<TXiProfesseur>(ABase),
-                                                          TableDeBase<TXiPoleDisciplinaire>(ABase));
-  });
+std::unique_ptr<TXiRelationProfPoleDisciplinaire> TXiRelationProfPoleDisciplinaire::CreerDansBase(
+    TBaseXi& ABase) {
+  return CreerPossede<TXiRelationProfPoleDisciplinaire>(TableDeBase<TXiProfesseur>(ABase),
+                                                        TableDeBase<TXiPoleDisciplinaire>(ABase));
 }
 
 }  // namespace calvane

@@ -11,6 +11,7 @@
 
 namespace calvane {
 
+class TBaseXi;
 class TCatalogueTablesMrv;
 class TXiProfesseur;
 class TXiPoleDisciplinaire;
@@ -29,6 +30,7 @@ class TXiRelationProfPoleDisciplinaire : public TXiMrv<TypeRelationProfPoleDisci
   CALVANE_CLASSE(TXiRelationProfPoleDisciplinaire, TXiMrv<TypeRelationProfPoleDisciplinaire>)
 
  public:
+  static std::unique_ptr<TXiRelationProfPoleDisciplinaire> CreerDansBase(TBaseXi& ABase);
   TXiRelationProfPoleDisciplinaire(TXiProfesseur& AProfesseurs,
                                    TXiPoleDisciplinaire& APoleDisciplinaires);
 
@@ -46,7 +48,5 @@ class TXiRelationProfPoleDisciplinaire : public TXiMrv<TypeRelationProfPoleDisci
   TIndex* FIndexPoleProf;
   TIndex* FIndexProfPole;
 };
-
-void EnregistrerTableMrv_RelationProfPoleDisciplinaire(TCatalogueTablesMrv& ACatalogue);
 
 }  // namespace calvane

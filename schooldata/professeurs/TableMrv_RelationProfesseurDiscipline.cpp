@@ -100,11 +100,10 @@ uint32_t TXiRelationProfesseurDiscipline::DisciplinePrincipale(uint32_t AProfess
   return disciplines.front();
 }
 
-void EnregistrerTableMrv_RelationProfesseurDiscipline(TCatalogueTablesMrv& ACatalogue) {
-  ACatalogue.Enregistrer<TXiRelationProfesseurDiscipline>([](TBaseXi& ABase) {
-    return CreerPossede<TXiRelationProfesseurDiscipline>(TableDeBase<TXiDiscipline>(ABase),
-                                                         TableDeBase<TXiProfesseur>(ABase));
-  });
+std::unique_ptr<TXiRelationProfesseurDiscipline> TXiRelationProfesseurDiscipline::CreerDansBase(
+    TBaseXi& ABase) {
+  return CreerPossede<TXiRelationProfesseurDiscipline>(TableDeBase<TXiDiscipline>(ABase),
+                                                       TableDeBase<TXiProfesseur>(ABase));
 }
 
 }  // namespace calvane

@@ -11,6 +11,7 @@
 
 namespace calvane {
 
+class TBaseXi;
 class TCatalogueTablesMrv;
 class TXiDiscipline;
 class TXiProfesseur;
@@ -30,6 +31,7 @@ class TXiRelationProfesseurDiscipline : public TXiRelationProfesseurDiscipline_B
   CALVANE_CLASSE(TXiRelationProfesseurDiscipline, TXiRelationProfesseurDiscipline_Base)
 
  public:
+  static std::unique_ptr<TXiRelationProfesseurDiscipline> CreerDansBase(TBaseXi& ABase);
   TXiRelationProfesseurDiscipline(TXiDiscipline& ADisciplines, TXiProfesseur& AProfesseurs);
 
   void DeclarerReferencements() override;
@@ -57,7 +59,5 @@ class TXiRelationProfesseurDiscipline : public TXiRelationProfesseurDiscipline_B
   TIndex* FIndexDisciplineProfesseur;
   TIndex* FIndexProfesseurApport;
 };
-
-void EnregistrerTableMrv_RelationProfesseurDiscipline(TCatalogueTablesMrv& ACatalogue);
 
 }  // namespace calvane

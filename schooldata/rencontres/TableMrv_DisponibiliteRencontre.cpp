@@ -58,10 +58,9 @@ std::vector<uint32_t> TXiDisponibiliteRencontre::DisponibilitesDElement(TypeGenr
   return FIndexElement->NumerosPourCle(cle, 2);
 }
 
-void EnregistrerTableMrv_DisponibiliteRencontre(TCatalogueTablesMrv& ACatalogue) {
-  ACatalogue.Enregistrer<TXiDisponibiliteRencontre>([](TBaseXi& ABase) {
-    return CreerPossede<TXiDisponibiliteRencontre>(TableDeBase<TXiSessionRencontre>(ABase));
-  });
+std::unique_ptr<TXiDisponibiliteRencontre> TXiDisponibiliteRencontre::CreerDansBase(
+    TBaseXi& ABase) {
+  return CreerPossede<TXiDisponibiliteRencontre>(TableDeBase<TXiSessionRencontre>(ABase));
 }
 
 }  // namespace calvane

@@ -11,6 +11,7 @@
 
 namespace calvane {
 
+class TBaseXi;
 class TCatalogueTablesMrv;
 class TXiSessionRencontre;
 
@@ -49,6 +50,7 @@ class TXiDisponibiliteRencontre : public TXiMrv<TypeDisponibiliteRencontre> {
   CALVANE_CLASSE(TXiDisponibiliteRencontre, TXiMrv<TypeDisponibiliteRencontre>)
 
  public:
+  static std::unique_ptr<TXiDisponibiliteRencontre> CreerDansBase(TBaseXi& ABase);
   // Keeps the sessions' table for its whole life; the other elements are found through
   // their kind's table.
   explicit TXiDisponibiliteRencontre(TXiSessionRencontre& ASessions);
@@ -72,7 +74,5 @@ class TXiDisponibiliteRencontre : public TXiMrv<TypeDisponibiliteRencontre> {
   TIndex* FIndexSession;
   TIndex* FIndexElement;
 };
-
-void EnregistrerTableMrv_DisponibiliteRencontre(TCatalogueTablesMrv& ACatalogue);
 
 }  // namespace calvane

@@ -89,11 +89,10 @@ std::vector<uint32_t> TXiRelationRencontreMatiere::NumerosSansMatiereDeRencontre
   return numeros.Items();
 }
 
-void EnregistrerTableMrv_RelationRencontreMatiere(TCatalogueTablesMrv& ACatalogue) {
-  ACatalogue.Enregistrer<TXiRelationRencontreMatiere>([](TBaseXi& ABase) {
-    return CreerPossede<TXiRelationRencontreMatiere>(TableDeBase<TXiMatiere>(ABase),
-                                                     TableDeBase<TXiRencontre>(ABase));
-  });
+std::unique_ptr<TXiRelationRencontreMatiere> TXiRelationRencontreMatiere::CreerDansBase(
+    TBaseXi& ABase) {
+  return CreerPossede<TXiRelationRencontreMatiere>(TableDeBase<TXiMatiere>(ABase),
+                                                   TableDeBase<TXiRencontre>(ABase));
 }
 
 }  // namespace calvane

@@ -11,6 +11,7 @@
 
 namespace calvane {
 
+class TBaseXi;
 class TXiMatiere;
 class TXiRencontre;
 
@@ -30,6 +31,7 @@ class TXiRelationRencontreMatiere : public TXiMrv<TypeRelationRencontreMatiere> 
   CALVANE_CLASSE(TXiRelationRencontreMatiere, TXiMrv<TypeRelationRencontreMatiere>)
 
  public:
+  static std::unique_ptr<TXiRelationRencontreMatiere> CreerDansBase(TBaseXi& ABase);
   // Keeps the tables for its whole life.
   TXiRelationRencontreMatiere(TXiMatiere& AMatieres, TXiRencontre& ARencontres);
 
@@ -57,7 +59,5 @@ class TXiRelationRencontreMatiere : public TXiMrv<TypeRelationRencontreMatiere> 
   TIndex* FIndexMatiere;
   TIndex* FIndexMatiereUtilisateur;
 };
-
-void EnregistrerTableMrv_RelationRencontreMatiere(TCatalogueTablesMrv& ACatalogue);
 
 }  // namespace calvane

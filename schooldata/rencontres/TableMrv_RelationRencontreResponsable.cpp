@@ -89,11 +89,10 @@ bool TXiRelationRencontreResponsable::ARencontreAvecProfesseur(uint32_t ASession
   return false;
 }
 
-void EnregistrerTableMrv_RelationRencontreResponsable(TCatalogueTablesMrv& ACatalogue) {
-  ACatalogue.Enregistrer<TXiRelationRencontreResponsable>([](TBaseXi& ABase) {
-    return CreerPossede<TXiRelationRencontreResponsable>(TableDeBase<TXiRencontre>(ABase),
-                                                         TableDeBase<TXiResponsable>(ABase));
-  });
+std::unique_ptr<TXiRelationRencontreResponsable> TXiRelationRencontreResponsable::CreerDansBase(
+    TBaseXi& ABase) {
+  return CreerPossede<TXiRelationRencontreResponsable>(TableDeBase<TXiRencontre>(ABase),
+                                                       TableDeBase<TXiResponsable>(ABase));
 }
 
 }  // namespace calvane

@@ -10,6 +10,7 @@
 
 namespace calvane {
 
+class TBaseXi;
 class TCatalogueTablesMrv;
 class TXiRencontre;
 class TXiResponsable;
@@ -26,6 +27,7 @@ class TXiRelationRencontreResponsable : public TXiMrv<TypeRelationRencontreRespo
   CALVANE_CLASSE(TXiRelationRencontreResponsable, TXiMrv<TypeRelationRencontreResponsable>)
 
  public:
+  static std::unique_ptr<TXiRelationRencontreResponsable> CreerDansBase(TBaseXi& ABase);
   // Keeps both tables for its whole life.
   TXiRelationRencontreResponsable(TXiRencontre& ARencontres, TXiResponsable& AResponsables);
 
@@ -55,7 +57,5 @@ class TXiRelationRencontreResponsable : public TXiMrv<TypeRelationRencontreRespo
   TIndex* FIndexRencontreResponsable;
   TIndex* FIndexResponsableRencontre;
 };
-
-void EnregistrerTableMrv_RelationRencontreResponsable(TCatalogueTablesMrv& ACatalogue);
 
 }  // namespace calvane

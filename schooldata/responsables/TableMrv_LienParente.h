@@ -41,6 +41,4 @@ class TXiLienParente : public TXiMrv<TypeLienParente> {
   TIndex* FIndexCode;
 };
 
-void EnregistrerTableMrv_LienParente(TCatalogueTablesMrv& ACatalogue);
-
 }  // namespace calvane

@@ -24,6 +24,4 @@ class TXiProfession : public TXiListeSconet<TypeProfession> {
   CALVANE_CLASSE(TXiProfession, TXiMrv<TypeProfession>)
 };
 
-void EnregistrerTableMrv_Profession(TCatalogueTablesMrv& ACatalogue);
-
 }  // namespace calvane

@@ -28,11 +28,10 @@ void TXiRelationProfessionSituation::DeclarerReferencements() {
   DeclarerReferencement("NumeroSituation", &FSituations, false);
 }
 
-void EnregistrerTableMrv_RelationProfessionSituation(TCatalogueTablesMrv& ACatalogue) {
-  ACatalogue.Enregistrer<TXiRelationProfessionSituation>([](TBaseXi& ABase) {
-    return CreerPossede<TXiRelationProfessionSituation>(TableDeBase<TXiProfession>(ABase),
-                                                        TableDeBase<TXiSituation>(ABase));
-  });
+std::unique_ptr<TXiRelationProfessionSituation> TXiRelationProfessionSituation::CreerDansBase(
+    TBaseXi& ABase) {
+  return CreerPossede<TXiRelationProfessionSituation>(TableDeBase<TXiProfession>(ABase),
+                                                      TableDeBase<TXiSituation>(ABase));
 }
 
 }  // namespace calvane

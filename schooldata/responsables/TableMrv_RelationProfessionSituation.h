@@ -11,6 +11,7 @@
 
 namespace calvane {
 
+class TBaseXi;
 class TCatalogueTablesMrv;
 class TXiProfession;
 class TXiSituation;
@@ -30,6 +31,7 @@ class TXiRelationProfessionSituation : public TXiMrv<TypeRelationProfessionSitua
   CALVANE_CLASSE(TXiRelationProfessionSituation, TXiMrv<TypeRelationProfessionSituation>)
 
  public:
+  static std::unique_ptr<TXiRelationProfessionSituation> CreerDansBase(TBaseXi& ABase);
   TXiRelationProfessionSituation(TXiProfession& AProfessions, TXiSituation& ASituations);
 
   void DeclarerReferencements() override;
@@ -43,7 +45,5 @@ class TXiRelationProfessionSituation : public TXiMrv<TypeRelationProfessionSitua
   TIndex* FIndexProfession;
   TIndex* FIndexSituation;
 };
-
-void EnregistrerTableMrv_RelationProfessionSituation(TCatalogueTablesMrv& ACatalogue);
 
 }  // namespace calvane

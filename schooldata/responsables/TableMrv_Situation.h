@@ -24,6 +24,4 @@ class TXiSituation : public TXiListeSconet<TypeSituation> {
   CALVANE_CLASSE(TXiSituation, TXiMrv<TypeSituation>)
 };
 
-void EnregistrerTableMrv_Situation(TCatalogueTablesMrv& ACatalogue);
-
 }  // namespace calvane

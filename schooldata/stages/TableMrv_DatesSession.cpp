@@ -21,10 +21,8 @@ void TXiDatesSession::DeclarerReferencements() {
   DeclarerReferencement("NumeroSession", &FSessionDeStages, false);
 }
 
-void EnregistrerTableMrv_DatesSession(TCatalogueTablesMrv& ACatalogue) {
-  ACatalogue.Enregistrer<TXiDatesSession>([](TBaseXi& ABase) {
-    return CreerPossede<TXiDatesSession>(TableDeBase<TXiSessionDeStage>(ABase));
-  });
+std::unique_ptr<TXiDatesSession> TXiDatesSession::CreerDansBase(TBaseXi& ABase) {
+  return CreerPossede<TXiDatesSession>(TableDeBase<TXiSessionDeStage>(ABase));
 }
 
 }  // namespace calvane

@@ -12,6 +12,7 @@
 
 namespace calvane {
 
+class TBaseXi;
 class TCatalogueTablesMrv;
 class TXiSessionDeStage;
 
@@ -29,6 +30,7 @@ class TXiDatesSession : public TXiMrv<TypeDatesSession> {
   CALVANE_CLASSE(TXiDatesSession, TXiMrv<TypeDatesSession>)
 
  public:
+  static std::unique_ptr<TXiDatesSession> CreerDansBase(TBaseXi& ABase);
   explicit TXiDatesSession(TXiSessionDeStage& ASessionDeStages);
 
   void DeclarerReferencements() override;
@@ -41,7 +43,5 @@ class TXiDatesSession : public TXiMrv<TypeDatesSession> {
   TIndex* FIndexSession;
   TIndex* FIndexFin;
 };
-
-void EnregistrerTableMrv_DatesSession(TCatalogueTablesMrv& ACatalogue);
 
 }  // namespace calvane

@@ -29,10 +29,8 @@ void TXiSessionDeStage::DeclarerReferencements() {
   DeclarerReferencement("NumeroTypeDeStage", &FTypeDeStages, false);
 }
 
-void EnregistrerTableMrv_SessionDeStage(TCatalogueTablesMrv& ACatalogue) {
-  ACatalogue.Enregistrer<TXiSessionDeStage>([](TBaseXi& ABase) {
-    return CreerPossede<TXiSessionDeStage>(TableDeBase<TXiTypeDeStage>(ABase));
-  });
+std::unique_ptr<TXiSessionDeStage> TXiSessionDeStage::CreerDansBase(TBaseXi& ABase) {
+  return CreerPossede<TXiSessionDeStage>(TableDeBase<TXiTypeDeStage>(ABase));
 }
 
 }  // namespace calvane

@@ -12,6 +12,7 @@
 
 namespace calvane {
 
+class TBaseXi;
 class TCatalogueTablesMrv;
 class TXiTypeDeStage;
 
@@ -28,6 +29,7 @@ class TXiSessionDeStage : public TXiMrv<TypeSessionDeStage> {
   CALVANE_CLASSE(TXiSessionDeStage, TXiMrv<TypeSessionDeStage>)
 
  public:
+  static std::unique_ptr<TXiSessionDeStage> CreerDansBase(TBaseXi& ABase);
   explicit TXiSessionDeStage(TXiTypeDeStage& ATypeDeStages);
 
   void DeclarerReferencements() override;
@@ -42,7 +44,5 @@ class TXiSessionDeStage : public TXiMrv<TypeSessionDeStage> {
   TXiTypeDeStage& FTypeDeStages;
   TIndex* FIndexType;
 };
-
-void EnregistrerTableMrv_SessionDeStage(TCatalogueTablesMrv& ACatalogue);
 
 }  // namespace calvane

@@ -9,10 +9,9 @@ void TXiSessionDeStageHistorique::DeclarerReferencements() {
   DeclarerReferencement("NumeroTypeDeStage", &FTypeDeStages, false);
 }
 
-void EnregistrerTableMrv_SessionDeStageHistorique(TCatalogueTablesMrv& ACatalogue) {
-  ACatalogue.Enregistrer<TXiSessionDeStageHistorique>([](TBaseXi& ABase) {
-    return CreerPossede<TXiSessionDeStageHistorique>(TableDeBase<TXiTypeDeStage>(ABase));
-  });
+std::unique_ptr<TXiSessionDeStageHistorique> TXiSessionDeStageHistorique::CreerDansBase(
+    TBaseXi& ABase) {
+  return CreerPossede<TXiSessionDeStageHistorique>(TableDeBase<TXiTypeDeStage>(ABase));
 }
 
 }  // namespace calvane

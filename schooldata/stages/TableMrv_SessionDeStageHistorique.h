@@ -11,6 +11,7 @@
 
 namespace calvane {
 
+class TBaseXi;
 class TCatalogueTablesMrv;
 class TXiTypeDeStage;
 
@@ -28,6 +29,7 @@ class TXiSessionDeStageHistorique : public TXiMrv<TypeSessionDeStageHistorique> 
   CALVANE_CLASSE(TXiSessionDeStageHistorique, TXiMrv<TypeSessionDeStageHistorique>)
 
  public:
+  static std::unique_ptr<TXiSessionDeStageHistorique> CreerDansBase(TBaseXi& ABase);
   explicit TXiSessionDeStageHistorique(TXiTypeDeStage& ATypeDeStages)
       : FTypeDeStages(ATypeDeStages) {
     // One session of a label per year and type.
@@ -40,7 +42,5 @@ class TXiSessionDeStageHistorique : public TXiMrv<TypeSessionDeStageHistorique> 
  private:
   TXiTypeDeStage& FTypeDeStages;
 };
-
-void EnregistrerTableMrv_SessionDeStageHistorique(TCatalogueTablesMrv& ACatalogue);
 
 }  // namespace calvane

@@ -11,11 +11,9 @@ void TXiSiegeSocial::DeclarerReferencements() {
   DeclarerReferencement("NumeroCompagnieAssurance", &FCompagnieAssurances, true);
 }
 
-void EnregistrerTableMrv_SiegeSocial(TCatalogueTablesMrv& ACatalogue) {
-  ACatalogue.Enregistrer<TXiSiegeSocial>([](TBaseXi& ABase) {
-    return CreerPossede<TXiSiegeSocial>(TableDeBase<TXiCoordonnees>(ABase),
-                                        TableDeBase<TXiCompagnieAssurance>(ABase));
-  });
+std::unique_ptr<TXiSiegeSocial> TXiSiegeSocial::CreerDansBase(TBaseXi& ABase) {
+  return CreerPossede<TXiSiegeSocial>(TableDeBase<TXiCoordonnees>(ABase),
+                                      TableDeBase<TXiCompagnieAssurance>(ABase));
 }
 
 }  // namespace calvane

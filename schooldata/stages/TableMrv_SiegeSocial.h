@@ -11,6 +11,7 @@
 
 namespace calvane {
 
+class TBaseXi;
 class TCatalogueTablesMrv;
 class TXiCoordonnees;
 class TXiCompagnieAssurance;
@@ -35,6 +36,7 @@ class TXiSiegeSocial : public TXiMrv<TypeSiegeSocial> {
   CALVANE_CLASSE(TXiSiegeSocial, TXiMrv<TypeSiegeSocial>)
 
  public:
+  static std::unique_ptr<TXiSiegeSocial> CreerDansBase(TBaseXi& ABase);
   TXiSiegeSocial(TXiCoordonnees& ACoordonneess, TXiCompagnieAssurance& ACompagnieAssurances)
       : FCoordonneess(ACoordonneess), FCompagnieAssurances(ACompagnieAssurances) {}
 
@@ -44,7 +46,5 @@ class TXiSiegeSocial : public TXiMrv<TypeSiegeSocial> {
   TXiCoordonnees& FCoordonneess;
   TXiCompagnieAssurance& FCompagnieAssurances;
 };
-
-void EnregistrerTableMrv_SiegeSocial(TCatalogueTablesMrv& ACatalogue);
 
 }  // namespace calvane

@@ -22,6 +22,4 @@ class TXiSujetDeStage : public TXiMrv<TypeSujetDeStage> {
   CALVANE_CLASSE(TXiSujetDeStage, TXiMrv<TypeSujetDeStage>)
 };
 
-void EnregistrerTableMrv_SujetDeStage(TCatalogueTablesMrv& ACatalogue);
-
 }  // namespace calvane

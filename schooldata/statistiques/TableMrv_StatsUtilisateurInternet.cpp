@@ -22,8 +22,4 @@ std::vector<uint32_t> TXiStatsUtilisateurInternet::NumerosDIndividu(uint8_t AEsp
   return FIndexUtilisateur->NumerosPourCle(cle, 2);
 }
 
-void EnregistrerTableMrv_StatsUtilisateurInternet(TCatalogueTablesMrv& ACatalogue) {
-  ACatalogue.Enregistrer<TXiStatsUtilisateurInternet>();
-}
-
 }  // namespace calvane

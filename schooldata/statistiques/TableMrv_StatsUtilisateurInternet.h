@@ -43,6 +43,4 @@ class TXiStatsUtilisateurInternet : public TXiMrv<TypeStatsUtilisateurInternet> 
   TIndex* FIndexEspace;
 };
 
-void EnregistrerTableMrv_StatsUtilisateurInternet(TCatalogueTablesMrv& ACatalogue);
-
 }  // namespace calvane

@@ -11,6 +11,7 @@
 #include "schooldata/absences/TableMrv_RelationAbsenceRessourceProf.h"
 #include "schooldata/absences/TableMrv_Retard.h"
 #include "schooldata/absences/TableMrv_SuiviAbsenceRetard.h"
+#include "schooldata/absences/TablesMrvAbsences.h"
 #include "schooldata/annee/TablesMrvAnnee.h"
 #include "schooldata/cahierdetexte/TableMrv_CahierDeTexte.h"
 #include "schooldata/cahierdetexte/TableMrv_ContenuDeCours.h"
@@ -25,12 +26,14 @@
 #include "schooldata/cahierdetexte/TableMrv_RelationTravailAFaireEleve.h"
 #include "schooldata/cahierdetexte/TableMrv_TravailAFaire.h"
 #include "schooldata/cahierdetexte/TableMrv_VisaCahierDeTexte.h"
+#include "schooldata/cahierdetexte/TablesMrvCahierDeTexte.h"
 #include "schooldata/calculateur/TableMrv_RelationAssouplissementMatiereRessource.h"
 #include "schooldata/calculateur/TableMrv_RelationViolationCours.h"
 #include "schooldata/calculateur/TableMrv_Violation.h"
 #include "schooldata/calendrier/TableMrv_JourFerie.h"
 #include "schooldata/calendrier/TableMrv_PreselectionSemaine.h"
 #include "schooldata/calendrier/TableMrv_RelationAlternancePeriodeCalendrierCalendrier.h"
+#include "schooldata/calendrier/TablesMrvCalendrier.h"
 #include "schooldata/classes/TableMrv_ContrainteMatiereClasse.h"
 #include "schooldata/classes/TableMrv_ContraintesClasse.h"
 #include "schooldata/classes/TableMrv_RelationClasseMatiere.h"
@@ -55,16 +58,19 @@
 #include "schooldata/competences/TableMrv_RelationSousItemNiveauPersonnel.h"
 #include "schooldata/competences/TableMrv_RelationSousItemNiveauProfesseur.h"
 #include "schooldata/competences/TableMrv_SousItem.h"
+#include "schooldata/competences/TablesMrvCompetences.h"
 #include "schooldata/contacts/TableMrv_Authentifiant.h"
 #include "schooldata/contacts/TableMrv_Civilite.h"
 #include "schooldata/contacts/TableMrv_CompagnieAssurance.h"
 #include "schooldata/contacts/TableMrv_CoordonneesMemoire.h"
+#include "schooldata/contacts/TablesMrvContacts.h"
 #include "schooldata/courriers/TableMrv_LettreEnvoyee.h"
 #include "schooldata/courriers/TableMrv_LettreType.h"
 #include "schooldata/courriers/TableMrv_MailType.h"
 #include "schooldata/courriers/TableMrv_SMSEnvoye.h"
 #include "schooldata/courriers/TableMrv_SMSType.h"
 #include "schooldata/courriers/TableMrv_Signature.h"
+#include "schooldata/courriers/TablesMrvCourriers.h"
 #include "schooldata/cours/TableMrv_AnnulationCours.h"
 #include "schooldata/cours/TableMrv_Cours.h"
 #include "schooldata/cours/TableMrv_DetachementCDT.h"
@@ -78,10 +84,11 @@
 #include "schooldata/cours/TableMrv_RelationCoursSubstitut.h"
 #include "schooldata/cours/TableMrv_RelationDetachementCDTRessource.h"
 #include "schooldata/cours/TableMrv_SaisiePrecision.h"
+#include "schooldata/cours/TablesMrvCours.h"
 #include "schooldata/dep/TableMrv_DemiJourneeFermeeDEP.h"
+#include "schooldata/dep/TablesMrvDep.h"
 #include "schooldata/droits/TableMrv_PrecisionDroit.h"
-#include "schooldata/eleves/TableMrv_ActeMedical.h"
-#include "schooldata/eleves/TableMrv_Bourse.h"
+#include "schooldata/droits/TablesMrvDroits.h"
 #include "schooldata/eleves/TableMrv_DocJointEleve.h"
 #include "schooldata/eleves/TableMrv_ECTSEleve.h"
 #include "schooldata/eleves/TableMrv_InfoMedicale.h"
@@ -100,15 +107,18 @@
 #include "schooldata/entreprises/TableMrv_FonctionEntreprise.h"
 #include "schooldata/entreprises/TableMrv_MaitreDeStage.h"
 #include "schooldata/entreprises/TableMrv_RelationEntrepriseMetier.h"
+#include "schooldata/entreprises/TablesMrvEntreprises.h"
 #include "schooldata/equipes/TableMrv_HorsEquipePedagogiqueRestreinte.h"
 #include "schooldata/etablissements/TableMrv_AHE.h"
 #include "schooldata/etablissements/TableMrv_Contrat.h"
 #include "schooldata/etablissements/TableMrv_DocJointEtablissement.h"
 #include "schooldata/etablissements/TableMrv_EtablissementBase.h"
 #include "schooldata/etablissements/TableMrv_RelationEtablissementLV1.h"
+#include "schooldata/etablissements/TablesMrvEtablissements.h"
 #include "schooldata/familles/TablesMrvFamilles.h"
 #include "schooldata/fichiers/TableMrv_RapportDImport.h"
 #include "schooldata/fichiers/TableMrv_SourceImportAuto.h"
+#include "schooldata/fichiers/TablesMrvFichiers.h"
 #include "schooldata/gep/TableMrv_Correspondance.h"
 #include "schooldata/gep/TableMrv_RelationCoursServiceGEP.h"
 #include "schooldata/gep/TableMrv_RelationEleveGEPResponsableGEP.h"
@@ -117,10 +127,12 @@
 #include "schooldata/gep/TableMrv_RelationMatiereEleveGEP.h"
 #include "schooldata/gep/TableMrv_RelationProfesseurGEPDisciplineGEP.h"
 #include "schooldata/gep/TableMrv_ServiceGEP.h"
+#include "schooldata/gep/TablesMrvGep.h"
 #include "schooldata/grille/TableMrv_LibelleHoraire.h"
 #include "schooldata/grille/TableMrv_Recreation.h"
 #include "schooldata/grille/TableMrv_Sequence.h"
 #include "schooldata/grille/TableMrv_SequenceHoraire.h"
+#include "schooldata/grille/TablesMrvGrille.h"
 #include "schooldata/historiques/TableMrv_Historique.h"
 #include "schooldata/internet/TablesMrv_InternetActualites.h"
 #include "schooldata/internet/TablesMrv_InternetAgenda.h"
@@ -134,15 +146,18 @@
 #include "schooldata/matieres/TableMrv_RelationProfMetaMatiere.h"
 #include "schooldata/matieres/TableMrv_SousMatiere.h"
 #include "schooldata/matieres/TableMrv_SurMatiere.h"
+#include "schooldata/matieres/TablesMrvMatieres.h"
 #include "schooldata/modalites/TableMrv_ModaliteAffectation.h"
 #include "schooldata/modalites/TableMrv_ModaliteService.h"
 #include "schooldata/modalites/TableMrv_NatureSupport.h"
+#include "schooldata/modalites/TablesMrvModalites.h"
 #include "schooldata/niveaux/TableMrv_RelationClasseMEF.h"
 #include "schooldata/niveaux/TableMrv_RelationDivisionMEFGEP.h"
 #include "schooldata/niveaux/TableMrv_RelationExamenScolaireMetaMatiere.h"
 #include "schooldata/niveaux/TableMrv_RelationMatiereMEF.h"
 #include "schooldata/niveaux/TableMrv_RelationMatiereMEFGEP.h"
 #include "schooldata/niveaux/TableMrv_RelationRelationsMatiereMEF.h"
+#include "schooldata/niveaux/TablesMrvNiveaux.h"
 #include "schooldata/notation/TableMrv_Appreciation.h"
 #include "schooldata/notation/TableMrv_AppreciationAnnuelle.h"
 #include "schooldata/notation/TableMrv_AppreciationGenerique.h"
@@ -172,6 +187,7 @@
 #include "schooldata/notation/TableMrv_RelationPeriodeNotationService.h"
 #include "schooldata/notation/TableMrv_Service.h"
 #include "schooldata/notation/TableMrv_Simulation.h"
+#include "schooldata/notation/TablesMrvNotation.h"
 #include "schooldata/orientation/TableMrv_AvisOrientation.h"
 #include "schooldata/orientation/TableMrv_CommentaireOrientation.h"
 #include "schooldata/orientation/TableMrv_Metier.h"
@@ -187,6 +203,7 @@
 #include "schooldata/orientation/TableMrv_RelationSpecialiteOption.h"
 #include "schooldata/orientation/TableMrv_SecteurDActivite.h"
 #include "schooldata/orientation/TableMrv_Specialite.h"
+#include "schooldata/orientation/TablesMrvOrientation.h"
 #include "schooldata/personnels/TableMrv_RelationPersonnelRessource.h"
 #include "schooldata/previsionnel/TableMrv_AlignementMatierePrevisionnel.h"
 #include "schooldata/previsionnel/TableMrv_AlignementPrevisionnel.h"
@@ -203,6 +220,7 @@
 #include "schooldata/previsionnel/TableMrv_ServicePrevisionnel.h"
 #include "schooldata/previsionnel/TableMrv_StructureClassePrev.h"
 #include "schooldata/previsionnel/TableMrv_StructurePRV.h"
+#include "schooldata/previsionnel/TablesMrvPrevisionnel.h"
 #include "schooldata/professeurs/TableMrv_BasesProfesseurs.h"
 #include "schooldata/professeurs/TableMrv_IManuel.h"
 #include "schooldata/professeurs/TableMrv_RelationIManuelProprietaire.h"
@@ -216,6 +234,7 @@
 #include "schooldata/professeurs/TableMrv_RelationProfsIncompatibles.h"
 #include "schooldata/professeurs/TableMrv_RelationProgressionProfesseur.h"
 #include "schooldata/professeurs/TableMrv_RelationRemplacantMatiere.h"
+#include "schooldata/professeurs/TablesMrvProfesseurs.h"
 #include "schooldata/profils/TableMrv_AutorisationPersonnel.h"
 #include "schooldata/profils/TableMrv_AutorisationProfesseur.h"
 #include "schooldata/publication/TableMrv_PublicationSurInternet.h"
@@ -227,6 +246,7 @@
 #include "schooldata/rencontres/TableMrv_RelationSessionRencontreProfSalle.h"
 #include "schooldata/rencontres/TableMrv_Rencontre.h"
 #include "schooldata/rencontres/TableMrv_SessionRencontre.h"
+#include "schooldata/rencontres/TablesMrvRencontres.h"
 #include "schooldata/responsables/TableMrv_LienParente.h"
 #include "schooldata/responsables/TableMrv_RelationEleveResponsable.h"
 #include "schooldata/responsables/TableMrv_RelationProfessionSituation.h"
@@ -250,11 +270,14 @@
 #include "schooldata/stages/TableMrv_SuiviStage.h"
 #include "schooldata/stages/TableMrv_SujetDeStage.h"
 #include "schooldata/stages/TableMrv_TypeDeStage.h"
+#include "schooldata/stages/TablesMrvStages.h"
 #include "schooldata/statistiques/TableMrv_StatsPageInternet.h"
 #include "schooldata/statistiques/TableMrv_StatsUtilisateurInternet.h"
+#include "schooldata/statistiques/TablesMrvStatistiques.h"
 #include "schooldata/tables/OrdreTablesMrv.h"
 #include "schooldata/tables/TablesPersonnesMrv.h"
 #include "schooldata/utilisateurs/TableMrv_CopieUtilisateur.h"
+#include "schooldata/utilisateurs/TablesMrvUtilisateurs.h"
 #include "schooldata/viescolaire/TableMrv_ActeurDossier.h"
 #include "schooldata/viescolaire/TableMrv_Communication.h"
 #include "schooldata/viescolaire/TableMrv_ConseilDeClasse.h"
@@ -287,6 +310,7 @@
 #include "schooldata/viescolaire/TableMrv_Sanction.h"
 #include "schooldata/viescolaire/TableMrv_SessionConseil.h"
 #include "schooldata/viescolaire/TableMrv_StructureAccueil.h"
+#include "schooldata/viescolaire/TablesMrvVieScolaire.h"
 
 namespace calvane {
 
@@ -301,24 +325,20 @@ TCatalogueTablesMrv ConstruireCatalogue() {
   // A table comes after the tables its constructor takes.
   EnregistrerTableMrv_Authentifiant(catalogue);
   EnregistrerTableMrv_Civilite(catalogue);
-  EnregistrerTableMrv_CompagnieAssurance(catalogue);
-  EnregistrerTableMrv_Departement(catalogue);
-  EnregistrerTableMrv_Pays(catalogue);
+  EnregistrerTablesMrvContacts(catalogue);
   EnregistrerTableMrv_Ville(catalogue);
   EnregistrerTableMrv_Coordonnees(catalogue);
   EnregistrerTableMrv_CoordonneesMemoire(catalogue);
-  EnregistrerTableMrv_JourFerie(catalogue);
+  EnregistrerTablesMrvCalendrier(catalogue);
   EnregistrerTableMrv_Alternance(catalogue);
-  EnregistrerTableMrv_Calendrier(catalogue);
   EnregistrerTablesMrvAnnee(catalogue);
   EnregistrerTableMrv_PeriodeCalendrier(catalogue);
   EnregistrerTableMrv_PeriodeNotation(catalogue);
-  EnregistrerTableMrv_PreselectionSemaine(catalogue);
   EnregistrerTableMrv_RelationAlternancePeriodeCalendrierCalendrier(catalogue);
   EnregistrerTableMrv_LibelleHoraire(catalogue);
   EnregistrerTableMrv_SequenceHoraire(catalogue);
-  EnregistrerTableMrv_Sequence(catalogue);
-  EnregistrerTableMrv_DemiJourneeFermeeDEP(catalogue);
+  EnregistrerTablesMrvGrille(catalogue);
+  EnregistrerTablesMrvDep(catalogue);
   // Establishments, pillars, sites and rooms.
   EnregistrerTableMrv_Contrat(catalogue);
   EnregistrerTableMrv_Entete(catalogue);
@@ -327,7 +347,6 @@ TCatalogueTablesMrv ConstruireCatalogue() {
   EnregistrerTableMrv_Zone(catalogue);
   EnregistrerTableMrv_Etablissement(catalogue);
   EnregistrerTableMrv_EtablissementBase(catalogue);
-  EnregistrerTableMrv_AHE(catalogue);
   EnregistrerTableMrv_PilierDeCompetence(catalogue);
   EnregistrerTableMrv_Palier(catalogue);
   EnregistrerTableMrv_Site(catalogue);
@@ -340,13 +359,10 @@ TCatalogueTablesMrv ConstruireCatalogue() {
   EnregistrerTableMrv_MetaMatiere(catalogue);
   EnregistrerTableMrv_Matiere(catalogue);
   EnregistrerTableMrv_SousMatiere(catalogue);
-  EnregistrerTableMrv_SurMatiere(catalogue);
-  EnregistrerTableMrv_MatiereGEP(catalogue);
-  EnregistrerTableMrv_RelationMatiereMatiereGEP(catalogue);
   EnregistrerTableMrv_ModaliteAffectation(catalogue);
   EnregistrerTableMrv_ModaliteService(catalogue);
   EnregistrerTableMrv_NatureSupport(catalogue);
-  EnregistrerTableMrv_ModaliteGEP(catalogue);
+  EnregistrerTablesMrvModalites(catalogue);
   EnregistrerTableMrv_NiveauDAcquisition(catalogue);
   // Courses.
   EnregistrerTableMrv_LibelleCours(catalogue);
@@ -356,20 +372,16 @@ TCatalogueTablesMrv ConstruireCatalogue() {
   EnregistrerTableMrv_RelationAssouplissementMatiereRessource(catalogue);
   EnregistrerTableMrv_EtiquetteCours(catalogue);
   EnregistrerTableMrv_RelationCours(catalogue);
-  EnregistrerTableMrv_RelationCoursEtiquette(catalogue);
-  EnregistrerTableMrv_RelationCoursSubstitut(catalogue);
-  EnregistrerTableMrv_MemoCours(catalogue);
   EnregistrerTableMrv_AutorisationProfesseur(catalogue);
   // Staff rights and user copies; class constraints before the classes that point to them.
   EnregistrerTableMrv_AutorisationPersonnel(catalogue);
-  EnregistrerTableMrv_CopieGroupeUtilisateur(catalogue);
+  EnregistrerTablesMrvUtilisateurs(catalogue);
   EnregistrerTableMrv_CopieUtilisateur(catalogue);
-  EnregistrerTableMrv_ContraintesClasse(catalogue);
   EnregistrerTablesPersonnesMrv(catalogue);
   // Letter and SMS templates, absence motives.
   EnregistrerTableMrv_LettreType(catalogue);
   EnregistrerTableMrv_SMSType(catalogue);
-  EnregistrerTableMrv_LettreEnvoyee(catalogue);
+  EnregistrerTablesMrvCourriers(catalogue);
   EnregistrerTableMrv_MailType(catalogue);
   EnregistrerTablesMrv_InternetActualites(catalogue);
   EnregistrerTablesMrv_InternetAgenda(catalogue);
@@ -384,44 +396,35 @@ TCatalogueTablesMrv ConstruireCatalogue() {
   EnregistrerTableMrv_StructureAccueil(catalogue);
   EnregistrerTableMrv_SymptomeMedical(catalogue);
   EnregistrerTableMrv_TypeInterventionInfirmerie(catalogue);
-  EnregistrerTableMrv_VisaCahierDeTexte(catalogue);
-  EnregistrerTableMrv_TravailAFaire(catalogue);
+  EnregistrerTablesMrvCahierDeTexte(catalogue);
   // The kinships before the links that name them.
-  EnregistrerTableMrv_LienParente(catalogue);
   EnregistrerTableMrv_RelationEleveResponsable(catalogue);
-  EnregistrerTableMrv_RelationBourseEleve(catalogue);
   EnregistrerTableMrv_RelationBourseEleveGEP(catalogue);
   EnregistrerTableMrv_RelationDocJointEleveEvenementVS(catalogue);
   // MEF relations.
-  EnregistrerTableMrv_RelationClasseMEF(catalogue);
-  EnregistrerTableMrv_RelationDivisionMEFGEP(catalogue);
+  EnregistrerTablesMrvNiveaux(catalogue);
   EnregistrerTableMrv_RelationMatiereMEF(catalogue);
-  EnregistrerTableMrv_RelationMatiereMEFGEP(catalogue);
+  EnregistrerTablesMrvMatieres(catalogue);
   // Next year's forecast.
   EnregistrerTableMrv_ClassePrev(catalogue);
-  EnregistrerTableMrv_AlignementPrevisionnel(catalogue);
-  EnregistrerTableMrv_AlignementMatierePrevisionnel(catalogue);
-  EnregistrerTableMrv_ServicePrevisionnel(catalogue);
+  EnregistrerTablesMrvPrevisionnel(catalogue);
   EnregistrerTableMrv_CoursPrevisionnel(catalogue);
-  EnregistrerTableMrv_ProfesseurPrevisionnel(catalogue);
   // Orientation.
   EnregistrerTableMrv_Mention(catalogue);
   EnregistrerTableMrv_Nature(catalogue);
-  EnregistrerTableMrv_Option(catalogue);
   EnregistrerTableMrv_Orientation(catalogue);
   EnregistrerTableMrv_SecteurDActivite(catalogue);
-  EnregistrerTableMrv_Specialite(catalogue);
+  EnregistrerTablesMrvOrientation(catalogue);
   EnregistrerTableMrv_OrientationEleve(catalogue);
   // Timetable: after the resources its rows point to.
-  EnregistrerTableMrv_RelationCoursRessource(catalogue);
-  EnregistrerTableMrv_Disponibilite(catalogue);
+  EnregistrerTablesMrvCours(catalogue);
   EnregistrerTableMrv_DetachementCDT(catalogue);
-  EnregistrerTableMrv_Correspondance(catalogue);
+  EnregistrerTablesMrvGep(catalogue);
   EnregistrerTableMrv_MotifAbsenceRessource(catalogue);
-  EnregistrerTableMrv_AbsenceRessource(catalogue);
+  EnregistrerTablesMrvAbsences(catalogue);
   EnregistrerTableMrv_AnnulationCours(catalogue);
   EnregistrerTableMrv_RelationAbsenceRessourceProf(catalogue);
-  EnregistrerTableMrv_PrecisionDroit(catalogue);
+  EnregistrerTablesMrvDroits(catalogue);
   // Staff.
   EnregistrerTableMrv_FonctionPersonnel(catalogue);
   EnregistrerTableMrv_Personnel(catalogue);
@@ -433,21 +436,11 @@ TCatalogueTablesMrv ConstruireCatalogue() {
   EnregistrerTablesMrv_Historique(catalogue);
   // Councils and school-life convocations.
   EnregistrerTableMrv_SessionConseil(catalogue);
-  EnregistrerTableMrv_HoraireSession(catalogue);
   EnregistrerTableMrv_IndisponibiliteParticipantConseil(catalogue);
   EnregistrerTableMrv_ConseilDeClasse(catalogue);
-  EnregistrerTableMrv_IndisponibiliteConseil(catalogue);
-  EnregistrerTableMrv_CoursGenantSession(catalogue);
-  EnregistrerTableMrv_ContrainteMatiereClasse(catalogue);
-  EnregistrerTableMrv_DisponibiliteRencontre(catalogue);
   // Grading periods by level and by class.
   EnregistrerTableMrv_RelationNiveauPeriodeNotation(catalogue);
-  EnregistrerTableMrv_RelationPeriodeNotationEleve(catalogue);
-  EnregistrerTableMrv_RelationNiveauMetaMatiere(catalogue);
-  EnregistrerTableMrv_RelationProfMetaMatiere(catalogue);
   EnregistrerTableMrv_RelationItemNiveau(catalogue);
-  EnregistrerTableMrv_RelationItemNiveauPersonnel(catalogue);
-  EnregistrerTableMrv_RelationItemNiveauProfesseur(catalogue);
   EnregistrerTableMrv_RelationSousItemNiveau(catalogue);
   EnregistrerTableMrv_RelationSousItemNiveauPersonnel(catalogue);
   EnregistrerTableMrv_RelationSousItemNiveauProfesseur(catalogue);
@@ -461,11 +454,8 @@ TCatalogueTablesMrv ConstruireCatalogue() {
   EnregistrerTableMrv_RelationEleveCompetence(catalogue);
   EnregistrerTableMrv_RelationEleveSousItem(catalogue);
   EnregistrerTableMrv_RelationEvaluationSousItem(catalogue);
-  EnregistrerTableMrv_RelationEvaluationEleve(catalogue);
+  EnregistrerTablesMrvCompetences(catalogue);
   EnregistrerTableMrv_Recreation(catalogue);
-  EnregistrerTableMrv_StructureClassePrev(catalogue);
-  EnregistrerTableMrv_StructurePRV(catalogue);
-  EnregistrerTableMrv_ServiceGEP(catalogue);
   EnregistrerTableMrv_SaisiePrecision(catalogue);
   EnregistrerTableMrv_RelationPeriodeNotationClasse(catalogue);
   // Restricted teaching teams, digital textbooks and the optimiser's and
@@ -478,9 +468,7 @@ TCatalogueTablesMrv ConstruireCatalogue() {
   EnregistrerTableMrv_NaturePunition(catalogue);
   EnregistrerTableMrv_NatureSanction(catalogue);
   // Exemptions and school-life files, after the events their elements point to.
-  EnregistrerTableMrv_Dispense(catalogue);
   EnregistrerTableMrv_LieuDossier(catalogue);
-  EnregistrerTableMrv_ReportPunition(catalogue);
   EnregistrerTableMrv_ObjetDossier(catalogue);
   EnregistrerTableMrv_Punition(catalogue);
   // After the punishments it may have given.
@@ -491,16 +479,11 @@ TCatalogueTablesMrv ConstruireCatalogue() {
   EnregistrerTableMrv_ActeurDossier(catalogue);
   EnregistrerTableMrv_Dossier(catalogue);
   EnregistrerTableMrv_ElementDossier(catalogue);
-  EnregistrerTableMrv_ProgrammationPunition(catalogue);
   // Memos, observations and the infirmary's acts.
-  EnregistrerTableMrv_MemoEleve(catalogue);
   EnregistrerTableMrv_Observation(catalogue);
-  EnregistrerTableMrv_ObservationIndividuEleve(catalogue);
-  EnregistrerTableMrv_RelationObservationIndividu(catalogue);
   // Convocations after their motives, their events after the events they point to.
   EnregistrerTableMrv_ConvocationVieScolaire(catalogue);
   EnregistrerTableMrv_ConvocationVieScolaireEvenement(catalogue);
-  EnregistrerTableMrv_ActeMedical(catalogue);
   EnregistrerTableMrv_InfoMedicale(catalogue);
   EnregistrerTableMrv_RelationDossierInfoMedical(catalogue);
   // The national database's guardians and their pupils, and its teachers' disciplines.
@@ -508,11 +491,9 @@ TCatalogueTablesMrv ConstruireCatalogue() {
   EnregistrerTableMrv_RelationEleveGEPResponsableGEP(catalogue);
   EnregistrerTableMrv_RelationProfesseurGEPDisciplineGEP(catalogue);
   EnregistrerTableMrv_Media(catalogue);
-  EnregistrerTableMrv_Communication(catalogue);
-  EnregistrerTableMrv_Metier(catalogue);
+  EnregistrerTablesMrvVieScolaire(catalogue);
   EnregistrerTableMrv_OffreDeStage(catalogue);
-  EnregistrerTableMrv_LV1(catalogue);
-  EnregistrerTableMrv_RelationEtablissementLV1(catalogue);
+  EnregistrerTablesMrvEtablissements(catalogue);
   EnregistrerTableMrv_InfosBrevetEleve(catalogue);
   EnregistrerTableMrv_IssueInterventionInfirmerie(catalogue);
   EnregistrerTableMrv_ModeleOrientation(catalogue);
@@ -522,39 +503,22 @@ TCatalogueTablesMrv ConstruireCatalogue() {
   EnregistrerTableMrv_RelationSymptomeMedicalPassageInfirmerie(catalogue);
   EnregistrerTableMrv_JeuCoefficient(catalogue);
   EnregistrerTableMrv_ItemLivretScolaire(catalogue);
-  EnregistrerTableMrv_InfosLivretScolaireEleve(catalogue);
   EnregistrerTableMrv_InfosDemandeRemplacement(catalogue);
   // Links of classes, forecast classes, national-database groups and councils.
-  EnregistrerTableMrv_RelationClasseMatiere(catalogue);
-  EnregistrerTableMrv_RelationClassePrevMEF(catalogue);
-  EnregistrerTableMrv_RelationGroupeEleveGEP(catalogue);
-  EnregistrerTableMrv_RelationGroupeDivisionGEP(catalogue);
-  EnregistrerTableMrv_RelationConseilCoursMaintenu(catalogue);
   // Assessments and grades, after the pupils and meta-subjects they point to.
   EnregistrerTableMrv_Service(catalogue);
   EnregistrerTableMrv_RelationPeriodeNotationService(catalogue);
-  EnregistrerTableMrv_RelationEleveService(catalogue);
-  EnregistrerTableMrv_Appreciation(catalogue);
-  EnregistrerTableMrv_AppreciationAnnuelle(catalogue);
-  EnregistrerTableMrv_AppreciationGenerique(catalogue);
-  EnregistrerTableMrv_BasesProfesseurs(catalogue);
   EnregistrerTableMrv_Devoir(catalogue);
-  EnregistrerTableMrv_NoteDEleve(catalogue);
-  EnregistrerTableMrv_MasqueNote(catalogue);
-  EnregistrerTableMrv_NoteExamen(catalogue);
   EnregistrerTableMrv_CoefficientGeneral(catalogue);
   EnregistrerTableMrv_Competence(catalogue);
   EnregistrerTableMrv_ECTSEleve(catalogue);
-  EnregistrerTableMrv_CorrespondanceLivretScolaire(catalogue);
   EnregistrerTableMrv_LivretScolaire(catalogue);
   EnregistrerTableMrv_Evaluation(catalogue);
   EnregistrerTableMrv_AvisChefDEtablissement(catalogue);
   EnregistrerTableMrv_AvisOrientation(catalogue);
-  EnregistrerTableMrv_Bourse(catalogue);
   EnregistrerTableMrv_PoleDisciplinaire(catalogue);
   EnregistrerTableMrv_ExecutionQCM(catalogue);
   // The canteen's daily control.
-  EnregistrerTableMrv_ControleDemiPension(catalogue);
   // The base's operations journal.
   EnregistrerTableMrv_InformationBase(catalogue);
   // Timetable violations, after every resource they name.
@@ -566,95 +530,63 @@ TCatalogueTablesMrv ConstruireCatalogue() {
   EnregistrerTableMrv_RelationRemplacantMatiere(catalogue);
   // How the web spaces are used.
   EnregistrerTableMrv_StatsPageInternet(catalogue);
-  EnregistrerTableMrv_StatsUtilisateurInternet(catalogue);
+  EnregistrerTablesMrvStatistiques(catalogue);
   // Internships, their sessions and follow-up.
   EnregistrerTableMrv_TypeDeStage(catalogue);
-  EnregistrerTableMrv_SujetDeStage(catalogue);
-  EnregistrerTableMrv_SessionDeStage(catalogue);
-  EnregistrerTableMrv_SessionDeStageHistorique(catalogue);
-  EnregistrerTableMrv_SiegeSocial(catalogue);
+  EnregistrerTablesMrvStages(catalogue);
   EnregistrerTableMrv_Stage(catalogue);
   EnregistrerTableMrv_SuiviStage(catalogue);
   // Links of subjects and MEF, the forecast, the establishments' offer,
   // teachers and internships.
   EnregistrerTableMrv_RelationRelationsMatiereMEF(catalogue);
-  EnregistrerTableMrv_RelationServicesPrevisionnels(catalogue);
-  EnregistrerTableMrv_RelationMatiereEleve(catalogue);
-  EnregistrerTableMrv_RelationMatiereEleveGEP(catalogue);
-  EnregistrerTableMrv_RelationStructureMatiereMEF(catalogue);
   EnregistrerTableMrv_RelationServicePrevisionnelMatiereMEF(catalogue);
   EnregistrerTableMrv_RelationStructureServiceClassePrev(catalogue);
   EnregistrerTableMrv_RelationProfesseurPrevisionnel(catalogue);
-  EnregistrerTableMrv_RelationSpecialiteOption(catalogue);
-  EnregistrerTableMrv_RelationOptionEtablissement(catalogue);
   EnregistrerTableMrv_RelationOrientationEtablissement(catalogue);
-  EnregistrerTableMrv_RelationOrientationNiveau(catalogue);
   EnregistrerTableMrv_RelationSpecialiteEtablissement(catalogue);
   EnregistrerTableMrv_RelationProgressionProfesseur(catalogue);
   EnregistrerTableMrv_RelationStageMaitreDeStage(catalogue);
   EnregistrerTableMrv_RelationStageProfesseur(catalogue);
   EnregistrerTableMrv_RelationSessionDeStageRessource(catalogue);
   EnregistrerTableMrv_RelationStagePeriodeNotation(catalogue);
-  EnregistrerTableMrv_RelationProfNiveau(catalogue);
+  EnregistrerTablesMrvProfesseurs(catalogue);
   EnregistrerTableMrv_RelationProfesseurEtablissementVS(catalogue);
   EnregistrerTableMrv_RelationProfesseurProfesseurGEP(catalogue);
-  EnregistrerTableMrv_RelationProfessionSituation(catalogue);
-  EnregistrerTableMrv_RelationProfMatiere(catalogue);
-  EnregistrerTableMrv_RelationProfPoleDisciplinaire(catalogue);
   // Families of elements and of ready-made appraisals.
   EnregistrerTablesMrvFamilles(catalogue);
   // Parent-teacher meeting sessions.
   EnregistrerTableMrv_SessionRencontre(catalogue);
   EnregistrerTableMrv_RelationClasseSessionRencontre(catalogue);
   EnregistrerTableMrv_Rencontre(catalogue);
-  EnregistrerTableMrv_RelationRencontreMatiere(catalogue);
-  EnregistrerTableMrv_RelationRencontreResponsable(catalogue);
+  EnregistrerTablesMrvRencontres(catalogue);
   EnregistrerTableMrv_RelationSessionRencontreProfSalle(catalogue);
   // Internship companies, the functions of their staff and their tutors.
-  EnregistrerTableMrv_FonctionEntreprise(catalogue);
   EnregistrerTableMrv_Entreprise(catalogue);
-  EnregistrerTableMrv_RelationEntrepriseMetier(catalogue);
+  EnregistrerTablesMrvEntreprises(catalogue);
   EnregistrerTableMrv_MaitreDeStage(catalogue);
   // Documents, lesson contents, progression folders, reference lists,
   // internship dates and import reports.
-  EnregistrerTableMrv_DocumentJoint(catalogue);
-  EnregistrerTableMrv_DocJointEtablissement(catalogue);
   EnregistrerTableMrv_DocJointEleve(catalogue);
-  EnregistrerTableMrv_ContenuDeCours(catalogue);
-  EnregistrerTableMrv_DossierProgression(catalogue);
-  EnregistrerTableMrv_DomaineProfessionnel(catalogue);
-  EnregistrerTableMrv_CommentaireOrientation(catalogue);
-  EnregistrerTableMrv_DatesSession(catalogue);
   EnregistrerTableMrv_DatesStage(catalogue);
-  EnregistrerTableMrv_RapportDImport(catalogue);
-  EnregistrerTableMrv_SourceImportAuto(catalogue);
+  EnregistrerTablesMrvFichiers(catalogue);
   // Quizzes and their publishers, the answers of their runs, assessment and
   // detachment links, digital-textbook links and progression folders.
-  EnregistrerTableMrv_QCMEditeur(catalogue);
+  EnregistrerTablesMrvNotation(catalogue);
   EnregistrerTableMrv_QCM(catalogue);
-  EnregistrerTableMrv_RelationExecutionQCMRepondant(catalogue);
-  EnregistrerTableMrv_RelationDevoirService(catalogue);
   EnregistrerTableMrv_RelationDetachementCDTRessource(catalogue);
-  EnregistrerTableMrv_RelationIManuelProprietaire(catalogue);
-  EnregistrerTableMrv_RelationIManuelRessource(catalogue);
-  EnregistrerTableMrv_RelationDossierProgression(catalogue);
   EnregistrerTableMrv_RelationDossierProgressionElement(catalogue);
   // The journal of sent SMS and the signatures of letters.
   EnregistrerTableMrv_SMSEnvoye(catalogue);
   EnregistrerTableMrv_Signature(catalogue);
   // The pupils' sets of coefficients.
-  EnregistrerTableMrv_RelationEleveJeuCoefficient(catalogue);
   // The links of homework-book entries to their contents and homework, of documents to them,
   // and of homework to its pupils.
-  EnregistrerTableMrv_RelationCahierDeTexteElement(catalogue);
-  EnregistrerTableMrv_RelationDocumentJointTAF(catalogue);
   EnregistrerTableMrv_RelationTravailAFaireEleve(catalogue);
   // The teachers' grading simulations and the classes they cover.
   EnregistrerTableMrv_Simulation(catalogue);
   EnregistrerTableMrv_RelationClasseSimulation(catalogue);
   // The disciplines of forecast structures and the national services of courses.
   EnregistrerTableMrv_RelationDisciplineStructurePRV(catalogue);
-  EnregistrerTableMrv_RelationCoursServiceGEP(catalogue);
   // The base creates them in its own order, which the registrations above
   // need not follow.
   std::vector<TEntreeCatalogueTables> entrees = catalogue.Entrees();

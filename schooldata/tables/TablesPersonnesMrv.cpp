@@ -3,13 +3,15 @@
 #include "foundation/utilisateurs/XiServeurs.h"
 #include "schooldata/classes/TableMrv_RelationClassePP.h"
 #include "schooldata/classes/TableMrv_RelationPartiesDeClasse.h"
+#include "schooldata/classes/TablesMrvClasses.h"
 #include "schooldata/eleves/TableMrv_DossierMedical.h"
 #include "schooldata/eleves/TableMrv_Eleve.h"
-#include "schooldata/eleves/TableMrv_Mutuelle.h"
 #include "schooldata/eleves/TableMrv_RaisonNonCotisationMutuelle.h"
+#include "schooldata/eleves/TablesMrvEleves.h"
 #include "schooldata/fichiers/TableCP_FichierExterne.h"
 #include "schooldata/gep/TableMrv_EleveGEP.h"
 #include "schooldata/groupes/TableMrv_RelationGroupeComposante.h"
+#include "schooldata/groupes/TablesMrvGroupes.h"
 #include "schooldata/niveaux/TableMrv_ExamenScolaire.h"
 #include "schooldata/niveaux/TableMrv_Filiere.h"
 #include "schooldata/niveaux/TableMrv_MEF.h"
@@ -20,6 +22,7 @@
 #include "schooldata/responsables/TableMrv_Profession.h"
 #include "schooldata/responsables/TableMrv_Responsable.h"
 #include "schooldata/responsables/TableMrv_Situation.h"
+#include "schooldata/responsables/TablesMrvResponsables.h"
 #include "schooldata/tables/CatalogueTablesMrv.h"
 
 namespace calvane {
@@ -28,19 +31,11 @@ void EnregistrerTablesPersonnesMrv(TCatalogueTablesMrv& ACatalogue) {
   ACatalogue.Enregistrer<TXiLiveEdu>();
   EnregistrerTableCP_FichierExterne(ACatalogue);
   EnregistrerTableMrv_MaquetteReleve(ACatalogue);
-  EnregistrerTableMrv_DossierMedical(ACatalogue);
-  EnregistrerTableMrv_MotifDeSortie(ACatalogue);
-  EnregistrerTableMrv_Provenance(ACatalogue);
-  EnregistrerTableMrv_RegimeEleve(ACatalogue);
-  EnregistrerTableMrv_RegimeSortie(ACatalogue);
-  EnregistrerTableMrv_StatutEleve(ACatalogue);
-  EnregistrerTableMrv_Mutuelle(ACatalogue);
-  EnregistrerTableMrv_RaisonNonCotisationMutuelle(ACatalogue);
+  EnregistrerTablesMrvEleves(ACatalogue);
   EnregistrerTableMrv_FonctionProf(ACatalogue);
   EnregistrerTableMrv_Grade(ACatalogue);
   EnregistrerTableMrv_ProfesseurGEP(ACatalogue);
   EnregistrerTableMrv_DivisionGEP(ACatalogue);
-  EnregistrerTableMrv_MEFStat4GEP(ACatalogue);
   EnregistrerTableMrv_MEFGEP(ACatalogue);
   EnregistrerTableMrv_EleveGEP(ACatalogue);
   EnregistrerTableMrv_ExamenScolaire(ACatalogue);
@@ -50,20 +45,16 @@ void EnregistrerTablesPersonnesMrv(TCatalogueTablesMrv& ACatalogue) {
   EnregistrerTableMrv_Eleve(ACatalogue);
   EnregistrerTableMrv_Statut(ACatalogue);
   EnregistrerTableMrv_InspecteurPedagogique(ACatalogue);
-  EnregistrerTableMrv_ContraintesProfesseur(ACatalogue);
   EnregistrerTableMrv_Professeur(ACatalogue);
-  EnregistrerTableMrv_RelationProfesseurDiscipline(ACatalogue);
-  EnregistrerTableMrv_RelationInspecteurDiscipline(ACatalogue);
   EnregistrerTableMrv_Classe(ACatalogue);
   EnregistrerTableMrv_Partition(ACatalogue);
   EnregistrerTableMrv_PartieDeClasse(ACatalogue);
   EnregistrerTableMrv_RelationPartiesDeClasse(ACatalogue);
-  EnregistrerTableMrv_RelationClassePP(ACatalogue);
+  EnregistrerTablesMrvClasses(ACatalogue);
   EnregistrerTableMrv_GroupeGEP(ACatalogue);
   EnregistrerTableMrv_Groupe(ACatalogue);
-  EnregistrerTableMrv_RelationGroupeComposante(ACatalogue);
-  EnregistrerTableMrv_Profession(ACatalogue);
-  EnregistrerTableMrv_Situation(ACatalogue);
+  EnregistrerTablesMrvGroupes(ACatalogue);
+  EnregistrerTablesMrvResponsables(ACatalogue);
   EnregistrerTableMrv_Responsable(ACatalogue);
 }
 

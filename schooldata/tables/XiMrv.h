@@ -12,7 +12,8 @@
 //     TXiPays() { FIndexNom = CreerIndex(true, {"Nom"}); }
 //     void InitialiserNouvelArticle(TypePays& APays) const override;
 //   };
-//   void EnregistrerTableMrv_Pays(TCatalogueTablesMrv& ACatalogue);
+//   // and its row in its domain's table (schooldata/contacts/TablesMrvContacts.h):
+//   AVisiteur.template Table<TXiPays>("PAYS", {{PQS_MORVEX, {20, 0, 0, 0}}});
 
 #include <cstdint>
 #include <string>

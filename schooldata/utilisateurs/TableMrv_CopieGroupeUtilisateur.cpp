@@ -26,8 +26,4 @@ uint32_t TXiCopieGroupeUtilisateur::GroupeDeNom(const std::string& ANom) {
   return CopieParmiHomonymes(*this, FIndexNom->NumerosPourCle(cle, 1));
 }
 
-void EnregistrerTableMrv_CopieGroupeUtilisateur(TCatalogueTablesMrv& ACatalogue) {
-  ACatalogue.Enregistrer<TXiCopieGroupeUtilisateur>();
-}
-
 }  // namespace calvane

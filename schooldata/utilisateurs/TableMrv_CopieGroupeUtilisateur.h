@@ -46,6 +46,4 @@ class TXiCopieGroupeUtilisateur : public TXiMrv<TypeCopieGroupeUtilisateur> {
   TIndex* FIndexOriginal;
 };
 
-void EnregistrerTableMrv_CopieGroupeUtilisateur(TCatalogueTablesMrv& ACatalogue);
-
 }  // namespace calvane

@@ -64,13 +64,11 @@ bool TXiCommunication::EstRecue(uint32_t ACommunication) const {
   return FMedias.ArticleExiste(media) && !FMedias.Donnees(media).Envoi;
 }
 
-void EnregistrerTableMrv_Communication(TCatalogueTablesMrv& ACatalogue) {
-  ACatalogue.Enregistrer<TXiCommunication>([](TBaseXi& ABase) {
-    return CreerPossede<TXiCommunication>(
-        TableDeBase<TXiEleve>(ABase), TableDeBase<TXiSMSType>(ABase),
-        TableDeBase<TXiPersonnel>(ABase), TableDeBase<TXiMedia>(ABase),
-        TableDeBase<TXiLettreEnvoyee>(ABase));
-  });
+std::unique_ptr<TXiCommunication> TXiCommunication::CreerDansBase(TBaseXi& ABase) {
+  return CreerPossede<TXiCommunication>(
+      TableDeBase<TXiEleve>(ABase), TableDeBase<TXiSMSType>(ABase),
+      TableDeBase<TXiPersonnel>(ABase), TableDeBase<TXiMedia>(ABase),
+      TableDeBase<TXiLettreEnvoyee>(ABase));
 }
 
 }  // namespace calvane

@@ -13,6 +13,7 @@
 
 namespace calvane {
 
+class TBaseXi;
 class TCatalogueTablesMrv;
 class TXiEleve;
 class TXiLettreEnvoyee;
@@ -40,6 +41,7 @@ class TXiCommunication : public TXiMrv<TypeCommunication> {
   CALVANE_CLASSE(TXiCommunication, TXiMrv<TypeCommunication>)
 
  public:
+  static std::unique_ptr<TXiCommunication> CreerDansBase(TBaseXi& ABase);
   TXiCommunication(TXiEleve& AEleves, TXiSMSType& ASMSTypes, TXiPersonnel& APersonnels,
                    TXiMedia& AMedias, TXiLettreEnvoyee& ALettresEnvoyees);
 
@@ -65,7 +67,5 @@ class TXiCommunication : public TXiMrv<TypeCommunication> {
   TIndex* FIndexMedia;
   TIndex* FIndexPersonnel;
 };
-
-void EnregistrerTableMrv_Communication(TCatalogueTablesMrv& ACatalogue);
 
 }  // namespace calvane

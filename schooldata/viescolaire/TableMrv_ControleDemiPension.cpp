@@ -25,8 +25,4 @@ bool TXiControleDemiPension::RepasOrganise(TypeGenreRepasEleve ARepas, TDateTime
   return controle.NombreRepasAPreparer[ARepas] > 0 || controle.NombreInscrits[ARepas] > 0;
 }
 
-void EnregistrerTableMrv_ControleDemiPension(TCatalogueTablesMrv& ACatalogue) {
-  ACatalogue.Enregistrer<TXiControleDemiPension>();
-}
-
 }  // namespace calvane

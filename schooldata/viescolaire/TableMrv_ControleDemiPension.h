@@ -51,6 +51,4 @@ class TXiControleDemiPension : public TXiMrv<TypeControleDemiPension> {
   TIndex* FIndexDate;
 };
 
-void EnregistrerTableMrv_ControleDemiPension(TCatalogueTablesMrv& ACatalogue);
-
 }  // namespace calvane

@@ -62,11 +62,9 @@ TypePrioriteCoursGenant TXiCoursGenantSession::PrioriteDeCours(uint32_t ANumeroC
   return ligne == 0 ? pcgAnnule : Donnees(ligne).Priorite;
 }
 
-void EnregistrerTableMrv_CoursGenantSession(TCatalogueTablesMrv& ACatalogue) {
-  ACatalogue.Enregistrer<TXiCoursGenantSession>([](TBaseXi& ABase) {
-    return CreerPossede<TXiCoursGenantSession>(TableDeBase<TXiSessionConseil>(ABase),
-                                               TableDeBase<TXiCours>(ABase));
-  });
+std::unique_ptr<TXiCoursGenantSession> TXiCoursGenantSession::CreerDansBase(TBaseXi& ABase) {
+  return CreerPossede<TXiCoursGenantSession>(TableDeBase<TXiSessionConseil>(ABase),
+                                             TableDeBase<TXiCours>(ABase));
 }
 
 }  // namespace calvane

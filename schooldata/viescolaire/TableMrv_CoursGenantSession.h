@@ -11,6 +11,7 @@
 
 namespace calvane {
 
+class TBaseXi;
 class TCatalogueTablesMrv;
 class TXiCours;
 class TXiSessionConseil;
@@ -30,6 +31,7 @@ class TXiCoursGenantSession : public TXiMrv<TypeCoursGenantSession> {
   CALVANE_CLASSE(TXiCoursGenantSession, TXiMrv<TypeCoursGenantSession>)
 
  public:
+  static std::unique_ptr<TXiCoursGenantSession> CreerDansBase(TBaseXi& ABase);
   TXiCoursGenantSession(TXiSessionConseil& ASessions, TXiCours& ACours);
 
   void DeclarerReferencements() override;
@@ -55,7 +57,5 @@ class TXiCoursGenantSession : public TXiMrv<TypeCoursGenantSession> {
   TIndex* FIndexCoursSession;
   TIndex* FIndexSessionPriorite;
 };
-
-void EnregistrerTableMrv_CoursGenantSession(TCatalogueTablesMrv& ACatalogue);
 
 }  // namespace calvane

@@ -83,10 +83,8 @@ std::vector<uint32_t> TXiDispense::DispensesAvecBorneDansPeriode(TDateTime ADebu
   return resultat;
 }
 
-void EnregistrerTableMrv_Dispense(TCatalogueTablesMrv& ACatalogue) {
-  ACatalogue.Enregistrer<TXiDispense>([](TBaseXi& ABase) {
-    return CreerPossede<TXiDispense>(TableDeBase<TXiEleve>(ABase), TableDeBase<TXiMatiere>(ABase));
-  });
+std::unique_ptr<TXiDispense> TXiDispense::CreerDansBase(TBaseXi& ABase) {
+  return CreerPossede<TXiDispense>(TableDeBase<TXiEleve>(ABase), TableDeBase<TXiMatiere>(ABase));
 }
 
 }  // namespace calvane

@@ -12,6 +12,7 @@
 
 namespace calvane {
 
+class TBaseXi;
 class TCatalogueTablesMrv;
 class TXiEleve;
 class TXiMatiere;
@@ -31,6 +32,7 @@ class TXiDispense : public TXiMrv<TypeDispense> {
   CALVANE_CLASSE(TXiDispense, TXiMrv<TypeDispense>)
 
  public:
+  static std::unique_ptr<TXiDispense> CreerDansBase(TBaseXi& ABase);
   TXiDispense(TXiEleve& AEleves, TXiMatiere& AMatieres);
 
   void DeclarerReferencements() override;
@@ -59,7 +61,5 @@ class TXiDispense : public TXiMrv<TypeDispense> {
   TIndex* FIndexCle;
   TIndex* FIndexMatiere;
 };
-
-void EnregistrerTableMrv_Dispense(TCatalogueTablesMrv& ACatalogue);
 
 }  // namespace calvane

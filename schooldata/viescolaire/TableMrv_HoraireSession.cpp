@@ -39,10 +39,8 @@ TDateTime TXiHoraireSession::Horaire(uint32_t ANumeroSession, uint32_t APlace,
   return numero != 0 ? Donnees(numero).Horaire : 0;
 }
 
-void EnregistrerTableMrv_HoraireSession(TCatalogueTablesMrv& ACatalogue) {
-  ACatalogue.Enregistrer<TXiHoraireSession>([](TBaseXi& ABase) {
-    return CreerPossede<TXiHoraireSession>(TableDeBase<TXiSessionConseil>(ABase));
-  });
+std::unique_ptr<TXiHoraireSession> TXiHoraireSession::CreerDansBase(TBaseXi& ABase) {
+  return CreerPossede<TXiHoraireSession>(TableDeBase<TXiSessionConseil>(ABase));
 }
 
 }  // namespace calvane

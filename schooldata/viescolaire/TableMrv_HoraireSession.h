@@ -12,6 +12,7 @@
 
 namespace calvane {
 
+class TBaseXi;
 class TCatalogueTablesMrv;
 class TXiSessionConseil;
 
@@ -33,6 +34,7 @@ class TXiHoraireSession : public TXiMrv<TypeHoraireSession> {
   CALVANE_CLASSE(TXiHoraireSession, TXiMrv<TypeHoraireSession>)
 
  public:
+  static std::unique_ptr<TXiHoraireSession> CreerDansBase(TBaseXi& ABase);
   explicit TXiHoraireSession(TXiSessionConseil& ASessions);
 
   void DeclarerReferencements() override;
@@ -47,7 +49,5 @@ class TXiHoraireSession : public TXiMrv<TypeHoraireSession> {
   TXiSessionConseil& FSessions;
   TIndex* FIndexCle;
 };
-
-void EnregistrerTableMrv_HoraireSession(TCatalogueTablesMrv& ACatalogue);
 
 }  // namespace calvane

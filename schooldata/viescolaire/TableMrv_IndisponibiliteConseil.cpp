@@ -31,10 +31,9 @@ std::vector<uint32_t> TXiIndisponibiliteConseil::NumerosDeSessionConseil(uint32_
   return numeros;
 }
 
-void EnregistrerTableMrv_IndisponibiliteConseil(TCatalogueTablesMrv& ACatalogue) {
-  ACatalogue.Enregistrer<TXiIndisponibiliteConseil>([](TBaseXi& ABase) {
-    return CreerPossede<TXiIndisponibiliteConseil>(TableDeBase<TXiConseilDeClasse>(ABase));
-  });
+std::unique_ptr<TXiIndisponibiliteConseil> TXiIndisponibiliteConseil::CreerDansBase(
+    TBaseXi& ABase) {
+  return CreerPossede<TXiIndisponibiliteConseil>(TableDeBase<TXiConseilDeClasse>(ABase));
 }
 
 }  // namespace calvane

@@ -10,6 +10,7 @@
 
 namespace calvane {
 
+class TBaseXi;
 class TCatalogueTablesMrv;
 class TXiConseilDeClasse;
 
@@ -25,6 +26,7 @@ class TXiIndisponibiliteConseil : public TXiMrv<TypeIndisponibiliteConseil> {
   CALVANE_CLASSE(TXiIndisponibiliteConseil, TXiMrv<TypeIndisponibiliteConseil>)
 
  public:
+  static std::unique_ptr<TXiIndisponibiliteConseil> CreerDansBase(TBaseXi& ABase);
   explicit TXiIndisponibiliteConseil(TXiConseilDeClasse& AConseils);
 
   void DeclarerReferencements() override;
@@ -39,7 +41,5 @@ class TXiIndisponibiliteConseil : public TXiMrv<TypeIndisponibiliteConseil> {
   TXiConseilDeClasse& FConseils;
   TIndex* FIndexConseil;
 };
-
-void EnregistrerTableMrv_IndisponibiliteConseil(TCatalogueTablesMrv& ACatalogue);
 
 }  // namespace calvane

@@ -73,11 +73,8 @@ TypeEnsembleCardinal TXiMemoEleve::MemosDePlusDUnAn(TDateTime AAujourdhui) {
   return memos;
 }
 
-void EnregistrerTableMrv_MemoEleve(TCatalogueTablesMrv& ACatalogue) {
-  ACatalogue.Enregistrer<TXiMemoEleve>([](TBaseXi& ABase) {
-    return CreerPossede<TXiMemoEleve>(TableDeBase<TXiEleve>(ABase),
-                                      TableDeBase<TXiPersonnel>(ABase));
-  });
+std::unique_ptr<TXiMemoEleve> TXiMemoEleve::CreerDansBase(TBaseXi& ABase) {
+  return CreerPossede<TXiMemoEleve>(TableDeBase<TXiEleve>(ABase), TableDeBase<TXiPersonnel>(ABase));
 }
 
 }  // namespace calvane

@@ -14,6 +14,7 @@
 
 namespace calvane {
 
+class TBaseXi;
 class TCatalogueTablesMrv;
 class TXiEleve;
 class TXiPersonnel;
@@ -37,6 +38,7 @@ class TXiMemoEleve : public TXiMemoEleve_Base {
   CALVANE_CLASSE(TXiMemoEleve, TXiMemoEleve_Base)
 
  public:
+  static std::unique_ptr<TXiMemoEleve> CreerDansBase(TBaseXi& ABase);
   // Keeps both tables for its whole life.
   TXiMemoEleve(TXiEleve& AEleves, TXiPersonnel& APersonnels);
   void DeclarerReferencements() override;
@@ -57,7 +59,5 @@ class TXiMemoEleve : public TXiMemoEleve_Base {
   TIndex* FIndexEleve;
   TIndex* FIndexPublication;
 };
-
-void EnregistrerTableMrv_MemoEleve(TCatalogueTablesMrv& ACatalogue);
 
 }  // namespace calvane

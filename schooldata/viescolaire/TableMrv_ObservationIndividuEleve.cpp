@@ -138,12 +138,11 @@ bool TXiObservationIndividuEleve::EtatModification(uint32_t AObservation,
   return true;
 }
 
-void EnregistrerTableMrv_ObservationIndividuEleve(TCatalogueTablesMrv& ACatalogue) {
-  ACatalogue.Enregistrer<TXiObservationIndividuEleve>([](TBaseXi& ABase) {
-    return CreerPossede<TXiObservationIndividuEleve>(TableDeBase<TXiEleve>(ABase),
-                                                     TableDeBase<TXiPunition>(ABase),
-                                                     TableDeBase<TXiObservation>(ABase));
-  });
+std::unique_ptr<TXiObservationIndividuEleve> TXiObservationIndividuEleve::CreerDansBase(
+    TBaseXi& ABase) {
+  return CreerPossede<TXiObservationIndividuEleve>(TableDeBase<TXiEleve>(ABase),
+                                                   TableDeBase<TXiPunition>(ABase),
+                                                   TableDeBase<TXiObservation>(ABase));
 }
 
 }  // namespace calvane

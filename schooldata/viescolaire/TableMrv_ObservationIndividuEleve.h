@@ -15,6 +15,7 @@
 
 namespace calvane {
 
+class TBaseXi;
 class TCatalogueTablesMrv;
 class TXiEleve;
 class TXiPunition;
@@ -39,6 +40,7 @@ class TXiObservationIndividuEleve : public TXiMrv<TypeObservationIndividuEleve> 
   CALVANE_CLASSE(TXiObservationIndividuEleve, TXiMrv<TypeObservationIndividuEleve>)
 
  public:
+  static std::unique_ptr<TXiObservationIndividuEleve> CreerDansBase(TBaseXi& ABase);
   // The kinds tell which observations are notebook faults or for the parents. Keeps the
   // tables for its whole life.
   TXiObservationIndividuEleve(TXiEleve& AEleves, TXiPunition& APunitions,
@@ -103,7 +105,5 @@ class TXiObservationIndividuEleve : public TXiMrv<TypeObservationIndividuEleve> 
   TIndex* FIndexIndividu;
   TIndex* FIndexPunition;
 };
-
-void EnregistrerTableMrv_ObservationIndividuEleve(TCatalogueTablesMrv& ACatalogue);
 
 }  // namespace calvane

@@ -151,13 +151,11 @@ std::pair<uint32_t, TypeGenreIndividuAuteur> TXiProgrammationPunition::Surveilla
   return {seance->NumeroPersonnelSurveillant, GIA_Personnel};
 }
 
-void EnregistrerTableMrv_ProgrammationPunition(TCatalogueTablesMrv& ACatalogue) {
-  ACatalogue.Enregistrer<TXiProgrammationPunition>([](TBaseXi& ABase) {
-    return CreerPossede<TXiProgrammationPunition>(
-        TableDeBase<TXiLieuDossier>(ABase), TableDeBase<TXiReportPunition>(ABase),
-        TableDeBase<TXiPunition>(ABase), TableDeBase<TXiProfesseur>(ABase),
-        TableDeBase<TXiPersonnel>(ABase));
-  });
+std::unique_ptr<TXiProgrammationPunition> TXiProgrammationPunition::CreerDansBase(TBaseXi& ABase) {
+  return CreerPossede<TXiProgrammationPunition>(
+      TableDeBase<TXiLieuDossier>(ABase), TableDeBase<TXiReportPunition>(ABase),
+      TableDeBase<TXiPunition>(ABase), TableDeBase<TXiProfesseur>(ABase),
+      TableDeBase<TXiPersonnel>(ABase));
 }
 
 }  // namespace calvane

@@ -18,6 +18,7 @@
 
 namespace calvane {
 
+class TBaseXi;
 class TCatalogueTablesMrv;
 class TXiLieuDossier;
 class TXiPersonnel;
@@ -50,6 +51,7 @@ class TXiProgrammationPunition : public TXiMrv<TypeProgrammationPunition> {
   CALVANE_CLASSE(TXiProgrammationPunition, TXiMrv<TypeProgrammationPunition>)
 
  public:
+  static std::unique_ptr<TXiProgrammationPunition> CreerDansBase(TBaseXi& ABase);
   // Keeps the tables for its whole life.
   TXiProgrammationPunition(TXiLieuDossier& ALieux, TXiReportPunition& AReports,
                            TXiPunition& APunitions, TXiProfesseur& AProfesseurs,
@@ -111,7 +113,5 @@ class TXiProgrammationPunition : public TXiMrv<TypeProgrammationPunition> {
   TIndex* FIndexProfesseur;
   TIndex* FIndexReport;
 };
-
-void EnregistrerTableMrv_ProgrammationPunition(TCatalogueTablesMrv& ACatalogue);
 
 }  // namespace calvane

@@ -38,11 +38,10 @@ std::vector<uint32_t> TXiRelationConseilCoursMaintenu::CoursMaintenusDeConseil(u
   return cours;
 }
 
-void EnregistrerTableMrv_RelationConseilCoursMaintenu(TCatalogueTablesMrv& ACatalogue) {
-  ACatalogue.Enregistrer<TXiRelationConseilCoursMaintenu>([](TBaseXi& ABase) {
-    return CreerPossede<TXiRelationConseilCoursMaintenu>(TableDeBase<TXiConseilDeClasse>(ABase),
-                                                         TableDeBase<TXiCours>(ABase));
-  });
+std::unique_ptr<TXiRelationConseilCoursMaintenu> TXiRelationConseilCoursMaintenu::CreerDansBase(
+    TBaseXi& ABase) {
+  return CreerPossede<TXiRelationConseilCoursMaintenu>(TableDeBase<TXiConseilDeClasse>(ABase),
+                                                       TableDeBase<TXiCours>(ABase));
 }
 
 }  // namespace calvane

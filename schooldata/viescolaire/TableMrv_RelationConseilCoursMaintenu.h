@@ -11,6 +11,7 @@
 
 namespace calvane {
 
+class TBaseXi;
 class TCatalogueTablesMrv;
 class TXiConseilDeClasse;
 class TXiCours;
@@ -30,6 +31,7 @@ class TXiRelationConseilCoursMaintenu : public TXiMrv<TypeRelationConseilCoursMa
   CALVANE_CLASSE(TXiRelationConseilCoursMaintenu, TXiMrv<TypeRelationConseilCoursMaintenu>)
 
  public:
+  static std::unique_ptr<TXiRelationConseilCoursMaintenu> CreerDansBase(TBaseXi& ABase);
   TXiRelationConseilCoursMaintenu(TXiConseilDeClasse& AConseils, TXiCours& ACoursMaintenus);
 
   void DeclarerReferencements() override;
@@ -45,7 +47,5 @@ class TXiRelationConseilCoursMaintenu : public TXiMrv<TypeRelationConseilCoursMa
   TIndex* FIndexConseil;
   TIndex* FIndexCoursMaintenu;
 };
-
-void EnregistrerTableMrv_RelationConseilCoursMaintenu(TCatalogueTablesMrv& ACatalogue);
 
 }  // namespace calvane

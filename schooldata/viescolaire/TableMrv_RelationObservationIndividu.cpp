@@ -40,10 +40,9 @@ std::vector<uint32_t> TXiRelationObservationIndividu::ObservationsDIndividu(
   return observations;
 }
 
-void EnregistrerTableMrv_RelationObservationIndividu(TCatalogueTablesMrv& ACatalogue) {
-  ACatalogue.Enregistrer<TXiRelationObservationIndividu>([](TBaseXi& ABase) {
-    return CreerPossede<TXiRelationObservationIndividu>(TableDeBase<TXiObservation>(ABase));
-  });
+std::unique_ptr<TXiRelationObservationIndividu> TXiRelationObservationIndividu::CreerDansBase(
+    TBaseXi& ABase) {
+  return CreerPossede<TXiRelationObservationIndividu>(TableDeBase<TXiObservation>(ABase));
 }
 
 }  // namespace calvane

@@ -12,6 +12,7 @@
 
 namespace calvane {
 
+class TBaseXi;
 class TCatalogueTablesMrv;
 class TXiObservation;
 
@@ -28,6 +29,7 @@ class TXiRelationObservationIndividu : public TXiMrv<TypeRelationObservationIndi
   CALVANE_CLASSE(TXiRelationObservationIndividu, TXiMrv<TypeRelationObservationIndividu>)
 
  public:
+  static std::unique_ptr<TXiRelationObservationIndividu> CreerDansBase(TBaseXi& ABase);
   explicit TXiRelationObservationIndividu(TXiObservation& AObservations);
 
   void DeclarerReferencements() override;
@@ -44,7 +46,5 @@ class TXiRelationObservationIndividu : public TXiMrv<TypeRelationObservationIndi
   TIndex* FIndexIndividu;
   TIndex* FIndexObservation;
 };
-
-void EnregistrerTableMrv_RelationObservationIndividu(TCatalogueTablesMrv& ACatalogue);
 
 }  // namespace calvane

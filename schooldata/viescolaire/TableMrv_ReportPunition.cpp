@@ -48,12 +48,10 @@ int32_t TXiReportPunition::PlaceDeReport(uint32_t AReport) const {
   return static_cast<int32_t>(Donnees(AReport).PlaceReport) - 1;
 }
 
-void EnregistrerTableMrv_ReportPunition(TCatalogueTablesMrv& ACatalogue) {
-  ACatalogue.Enregistrer<TXiReportPunition>([](TBaseXi& ABase) {
-    return CreerPossede<TXiReportPunition>(TableDeBase<TXiLieuDossier>(ABase),
-                                           TableDeBase<TXiProfesseur>(ABase),
-                                           TableDeBase<TXiPersonnel>(ABase));
-  });
+std::unique_ptr<TXiReportPunition> TXiReportPunition::CreerDansBase(TBaseXi& ABase) {
+  return CreerPossede<TXiReportPunition>(TableDeBase<TXiLieuDossier>(ABase),
+                                         TableDeBase<TXiProfesseur>(ABase),
+                                         TableDeBase<TXiPersonnel>(ABase));
 }
 
 }  // namespace calvane

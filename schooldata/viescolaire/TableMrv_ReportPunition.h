@@ -12,6 +12,7 @@
 
 namespace calvane {
 
+class TBaseXi;
 class TCatalogueTablesMrv;
 class TXiLieuDossier;
 class TXiPersonnel;
@@ -34,6 +35,7 @@ class TXiReportPunition : public TXiMrv<TypeReportPunition> {
   CALVANE_CLASSE(TXiReportPunition, TXiMrv<TypeReportPunition>)
 
  public:
+  static std::unique_ptr<TXiReportPunition> CreerDansBase(TBaseXi& ABase);
   // Keeps the tables for its whole life.
   TXiReportPunition(TXiLieuDossier& ALieux, TXiProfesseur& AProfesseurs, TXiPersonnel& APersonnels);
 
@@ -60,7 +62,5 @@ class TXiReportPunition : public TXiMrv<TypeReportPunition> {
   TIndex* FIndexPersonnel;
   TIndex* FIndexProfesseur;
 };
-
-void EnregistrerTableMrv_ReportPunition(TCatalogueTablesMrv& ACatalogue);
 
 }  // namespace calvane

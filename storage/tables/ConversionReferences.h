@@ -4,7 +4,8 @@
 // without a rule of its own shares: the fields of the same name and type are
 // copied, and each reference the row declares (schooldata/tables/ReferencesArticle.h)
 // is mapped between the stored field IdentX, which holds the Ident of the
-// row, and the row's field NumeroX, which holds its number.
+// row, and the row's field NumeroX, which holds its number. A row stored as
+// it stands keeps the Ident in NumeroX itself.
 
 #include <boost/describe.hpp>
 #include <boost/mp11/algorithm.hpp>
@@ -14,6 +15,7 @@
 #include <type_traits>
 #include <utility>
 
+#include "foundation/serialisation/ChampsRTTI.h"
 #include "schooldata/tables/ReferencesArticle.h"
 #include "storage/cadre/RuzXiMrv.h"
 #include "storage/tables/CopieChampsHomonymes.h"
@@ -22,8 +24,12 @@ namespace calvane {
 
 namespace detail {
 
-// Whether the stored field ANomRuz is the Ident form of the row field ANomArticle.
-constexpr bool EstIdentDeNumero(std::string_view ANomRuz, std::string_view ANomArticle) {
+// Whether the stored field ANomRuz is the Ident form of the row field ANomArticle:
+// IdentX for NumeroX, or the field itself when the row is stored as it stands
+// (AMemeEnregistrement).
+constexpr bool EstIdentDeNumero(std::string_view ANomRuz, std::string_view ANomArticle,
+                                bool AMemeEnregistrement = false) {
+  if (AMemeEnregistrement) return ANomRuz == ANomArticle;
   constexpr std::string_view ident = "Ident";
   constexpr std::string_view numero = "Numero";
   return ANomRuz.starts_with(ident) && ANomArticle.starts_with(numero) &&
@@ -42,16 +48,17 @@ struct TNomsReferences<Liste<References...>> {
 
 // The position among the row's references of the one the stored field ANomRuz
 // carries; their count when it carries none.
-template <class TypeX>
+template <class TRuz, class TypeX>
 constexpr std::size_t PositionReference(std::string_view ANomRuz) {
   using Noms = TNomsReferences<ReferencesDe<TypeX>>;
   for (std::size_t i = 0; i < Noms::Nombre; ++i)
-    if (EstIdentDeNumero(ANomRuz, Noms::template Noms<TypeX>[i])) return i;
+    if (EstIdentDeNumero(ANomRuz, Noms::template Noms<TypeX>[i], std::is_same_v<TRuz, TypeX>))
+      return i;
   return Noms::Nombre;
 }
 
 // Every declared reference names a described row field and has exactly one
-// stored field IdentX.
+// stored field IdentX (the field itself when the row is stored as it stands).
 template <class TRuz, class TypeX>
 constexpr bool ReferencesToutesStockees() {
   using Noms = TNomsReferences<ReferencesDe<TypeX>>;
@@ -60,7 +67,9 @@ constexpr bool ReferencesToutesStockees() {
     if (Noms::template Noms<TypeX>[r] == nullptr) return false;
     int nombre = 0;
     for (std::size_t c = 0; c < Champs::Nombre; ++c)
-      if (EstIdentDeNumero(Champs::Noms[c], Noms::template Noms<TypeX>[r])) ++nombre;
+      if (EstIdentDeNumero(Champs::Noms[c], Noms::template Noms<TypeX>[r],
+                           std::is_same_v<TRuz, TypeX>))
+        ++nombre;
     if (nombre != 1) return false;
   }
   return true;
@@ -79,7 +88,7 @@ void PourChaqueReferenceStockee(Fonction&& AFaire) {
   boost::mp11::mp_for_each<boost::describe::describe_members<TRuz, boost::describe::mod_public>>(
       [&](auto AChamp) {
         using ChampRuz = decltype(AChamp);
-        constexpr std::size_t reference = PositionReference<TypeX>(ChampRuz::name);
+        constexpr std::size_t reference = PositionReference<TRuz, TypeX>(ChampRuz::name);
         if constexpr (reference < boost::mp11::mp_size<References>::value) {
           AFaire(AChamp, boost::mp11::mp_at_c<References, reference>{});
         } else {

@@ -5,13 +5,23 @@
 // stored header declares beside it:
 //
 //   TRuzSousFamille RuzDeTable(const TXiSousFamille*);
+//
+// and, for a table that declares none, its row stored as it stands
+// (TRuzXiMrvDeLigne). A table whose stored base needs more than its first
+// version (a reader chosen by the base's version, a manager of its initial
+// rows) declares its own instantiation there instead:
+//
+//   TRuzXi* InstancierTableStockee(const TXiRegimeEleve*, TRuzBaseMrv& ARuzBase,
+//                                  const TypeVersion& APremiereVersion, const std::string& ANom);
 
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <vector>
 
 #include "schooldata/tables/PremieresVersionsTable.h"
 #include "storage/cadre/RuzBaseMrv.h"
+#include "storage/tables/RuzXiMrvDeLigne.h"
 
 namespace calvane {
 
@@ -21,14 +31,30 @@ class TInstanciateursDomaine {
 
   template <class TXi>
   void Table(std::string_view ANom, TPremieresVersions AVersions) {
-    using TRuz = decltype(RuzDeTable(static_cast<const TXi*>(nullptr)));
-    FListe.push_back({ANom, [ANom, versions = std::move(AVersions)](TRuzBaseMrv& ABase) -> TRuzXi* {
-                        return ABase.AjouterTable<TRuz, TXi>(versions.Pour(ABase.ProduitLu()),
-                                                             std::string(ANom));
-                      }});
+    FListe.push_back(
+        {ANom, [ANom, versions = std::move(AVersions)](TRuzBaseMrv& ABase) -> TRuzXi* {
+           const TypeVersion premiere = versions.Pour(ABase.ProduitLu());
+           if constexpr (requires {
+                           InstancierTableStockee(static_cast<const TXi*>(nullptr), ABase, premiere,
+                                                  std::string());
+                         })
+             return InstancierTableStockee(static_cast<const TXi*>(nullptr), ABase, premiere,
+                                           std::string(ANom));
+           else
+             return ABase.AjouterTable<typename decltype(FormeStockee<TXi>())::type, TXi>(
+                 premiere, std::string(ANom));
+         }});
   }
 
  private:
+  template <class TXi>
+  static auto FormeStockee() {
+    if constexpr (requires { RuzDeTable(static_cast<const TXi*>(nullptr)); })
+      return std::type_identity<decltype(RuzDeTable(static_cast<const TXi*>(nullptr)))>{};
+    else
+      return std::type_identity<TRuzXiMrvDeLigne<TXi>>{};
+  }
+
   std::vector<TInstanciateurTable>& FListe;
 };
 

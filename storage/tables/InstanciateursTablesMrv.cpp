@@ -13,6 +13,7 @@
 #include "storage/tables/absences/RuzTableMrv_RelationAbsenceRessourceProf.h"
 #include "storage/tables/absences/RuzTableMrv_Retard.h"
 #include "storage/tables/absences/RuzTableMrv_SuiviAbsenceRetard.h"
+#include "storage/tables/absences/TablesStockeesAbsences.h"
 #include "storage/tables/annee/TablesStockeesAnnee.h"
 #include "storage/tables/cahierdetexte/RuzTableMrv_CahierDeTexte.h"
 #include "storage/tables/cahierdetexte/RuzTableMrv_CategorieCahierDeTexte.h"
@@ -27,6 +28,7 @@
 #include "storage/tables/cahierdetexte/RuzTableMrv_RelationTravailAFaireEleve.h"
 #include "storage/tables/cahierdetexte/RuzTableMrv_TravailAFaire.h"
 #include "storage/tables/cahierdetexte/RuzTableMrv_VisaCahierDeTexte.h"
+#include "storage/tables/cahierdetexte/TablesStockeesCahierDeTexte.h"
 #include "storage/tables/calculateur/RuzTableMrv_RelationAssouplissementMatiereRessource.h"
 #include "storage/tables/calculateur/RuzTableMrv_RelationViolationCours.h"
 #include "storage/tables/calculateur/RuzTableMrv_Violation.h"
@@ -36,6 +38,7 @@
 #include "storage/tables/calendrier/RuzTableMrv_PeriodeCalendrier.h"
 #include "storage/tables/calendrier/RuzTableMrv_PreselectionSemaine.h"
 #include "storage/tables/calendrier/RuzTableMrv_RelationAlternancePeriodeCalendrierCalendrier.h"
+#include "storage/tables/calendrier/TablesStockeesCalendrier.h"
 #include "storage/tables/classes/RuzTableMrv_Classe.h"
 #include "storage/tables/classes/RuzTableMrv_ClasseHistorique.h"
 #include "storage/tables/classes/RuzTableMrv_ContrainteMatiereClasse.h"
@@ -45,6 +48,7 @@
 #include "storage/tables/classes/RuzTableMrv_RelationClasseMatiere.h"
 #include "storage/tables/classes/RuzTableMrv_RelationClassePP.h"
 #include "storage/tables/classes/RuzTableMrv_RelationPartiesDeClasse.h"
+#include "storage/tables/classes/TablesStockeesClasses.h"
 #include "storage/tables/competences/RuzTableMrv_Competence.h"
 #include "storage/tables/competences/RuzTableMrv_Evaluation.h"
 #include "storage/tables/competences/RuzTableMrv_InfosBrevetEleve.h"
@@ -66,20 +70,21 @@
 #include "storage/tables/competences/RuzTableMrv_RelationSousItemNiveauPersonnel.h"
 #include "storage/tables/competences/RuzTableMrv_RelationSousItemNiveauProfesseur.h"
 #include "storage/tables/competences/RuzTableMrv_SousItem.h"
+#include "storage/tables/competences/TablesStockeesCompetences.h"
 #include "storage/tables/contacts/RuzTableMrv_Authentifiant.h"
 #include "storage/tables/contacts/RuzTableMrv_Civilite.h"
 #include "storage/tables/contacts/RuzTableMrv_Coordonnees.h"
-#include "storage/tables/contacts/RuzTableMrv_LienParente.h"
 #include "storage/tables/contacts/RuzTableMrv_ListesReference.h"
 #include "storage/tables/contacts/RuzTableMrv_LiveEdu.h"
-#include "storage/tables/contacts/RuzTableMrv_Pays.h"
 #include "storage/tables/contacts/RuzTableMrv_Ville.h"
+#include "storage/tables/contacts/TablesStockeesContacts.h"
 #include "storage/tables/courriers/RuzTableMrv_LettreEnvoyee.h"
 #include "storage/tables/courriers/RuzTableMrv_LettreType.h"
 #include "storage/tables/courriers/RuzTableMrv_MailType.h"
 #include "storage/tables/courriers/RuzTableMrv_SMSEnvoye.h"
 #include "storage/tables/courriers/RuzTableMrv_SMSType.h"
 #include "storage/tables/courriers/RuzTableMrv_Signature.h"
+#include "storage/tables/courriers/TablesStockeesCourriers.h"
 #include "storage/tables/cours/RuzTableMrv_AnnulationCours.h"
 #include "storage/tables/cours/RuzTableMrv_Cours.h"
 #include "storage/tables/cours/RuzTableMrv_DetachementCDT.h"
@@ -95,10 +100,11 @@
 #include "storage/tables/cours/RuzTableMrv_RelationCoursSubstitut.h"
 #include "storage/tables/cours/RuzTableMrv_RelationDetachementCDTRessource.h"
 #include "storage/tables/cours/RuzTableMrv_SaisiePrecision.h"
+#include "storage/tables/cours/TablesStockeesCours.h"
 #include "storage/tables/dep/RuzTableMrv_DemiJourneeFermeeDEP.h"
+#include "storage/tables/dep/TablesStockeesDep.h"
 #include "storage/tables/droits/RuzTableMrv_PrecisionDroit.h"
-#include "storage/tables/eleves/RuzTableMrv_ActeMedical.h"
-#include "storage/tables/eleves/RuzTableMrv_Bourse.h"
+#include "storage/tables/droits/TablesStockeesDroits.h"
 #include "storage/tables/eleves/RuzTableMrv_DocJointEleve.h"
 #include "storage/tables/eleves/RuzTableMrv_DossierMedical.h"
 #include "storage/tables/eleves/RuzTableMrv_ECTSEleve.h"
@@ -107,10 +113,7 @@
 #include "storage/tables/eleves/RuzTableMrv_EleveHistorique.h"
 #include "storage/tables/eleves/RuzTableMrv_InfoMedicale.h"
 #include "storage/tables/eleves/RuzTableMrv_IssueInterventionInfirmerie.h"
-#include "storage/tables/eleves/RuzTableMrv_MotifDeSortie.h"
-#include "storage/tables/eleves/RuzTableMrv_Mutuelle.h"
 #include "storage/tables/eleves/RuzTableMrv_PassageInfirmerie.h"
-#include "storage/tables/eleves/RuzTableMrv_Provenance.h"
 #include "storage/tables/eleves/RuzTableMrv_RaisonNonCotisationMutuelle.h"
 #include "storage/tables/eleves/RuzTableMrv_RegimeEleve.h"
 #include "storage/tables/eleves/RuzTableMrv_RegimeSortie.h"
@@ -119,15 +122,15 @@
 #include "storage/tables/eleves/RuzTableMrv_RelationDossierInfoMedical.h"
 #include "storage/tables/eleves/RuzTableMrv_RelationRessourceEleve.h"
 #include "storage/tables/eleves/RuzTableMrv_RelationSymptomeMedicalPassageInfirmerie.h"
-#include "storage/tables/eleves/RuzTableMrv_StatutEleve.h"
 #include "storage/tables/eleves/RuzTableMrv_SymptomeMedical.h"
 #include "storage/tables/eleves/RuzTableMrv_TypeInterventionInfirmerie.h"
+#include "storage/tables/eleves/TablesStockeesEleves.h"
 #include "storage/tables/entreprises/RuzTableMrv_Entreprise.h"
 #include "storage/tables/entreprises/RuzTableMrv_FonctionEntreprise.h"
 #include "storage/tables/entreprises/RuzTableMrv_MaitreDeStage.h"
 #include "storage/tables/entreprises/RuzTableMrv_RelationEntrepriseMetier.h"
+#include "storage/tables/entreprises/TablesStockeesEntreprises.h"
 #include "storage/tables/equipes/RuzTableMrv_HorsEquipePedagogiqueRestreinte.h"
-#include "storage/tables/etablissements/RuzTableMrv_AHE.h"
 #include "storage/tables/etablissements/RuzTableMrv_Contrat.h"
 #include "storage/tables/etablissements/RuzTableMrv_DocJointEtablissement.h"
 #include "storage/tables/etablissements/RuzTableMrv_Entete.h"
@@ -136,10 +139,11 @@
 #include "storage/tables/etablissements/RuzTableMrv_GenreEtablissement.h"
 #include "storage/tables/etablissements/RuzTableMrv_RelationEtablissementLV1.h"
 #include "storage/tables/etablissements/RuzTableMrv_Zone.h"
+#include "storage/tables/etablissements/TablesStockeesEtablissements.h"
 #include "storage/tables/familles/TablesStockeesFamilles.h"
 #include "storage/tables/fichiers/RuzTableMrv_FichierExterne.h"
 #include "storage/tables/fichiers/RuzTableMrv_RapportsImport.h"
-#include "storage/tables/gep/RuzTableMrv_Correspondance.h"
+#include "storage/tables/fichiers/TablesStockeesFichiers.h"
 #include "storage/tables/gep/RuzTableMrv_DivisionGEP.h"
 #include "storage/tables/gep/RuzTableMrv_FonctionProf.h"
 #include "storage/tables/gep/RuzTableMrv_ProfesseurGEP.h"
@@ -147,13 +151,16 @@
 #include "storage/tables/gep/RuzTableMrv_RelationGroupeDivisionGEP.h"
 #include "storage/tables/gep/RuzTableMrv_RelationGroupeEleveGEP.h"
 #include "storage/tables/gep/RuzTableMrv_ServiceGEP.h"
+#include "storage/tables/gep/TablesStockeesGep.h"
 #include "storage/tables/grille/RuzTableMrv_LibelleHoraire.h"
 #include "storage/tables/grille/RuzTableMrv_Recreation.h"
 #include "storage/tables/grille/RuzTableMrv_Sequence.h"
 #include "storage/tables/grille/RuzTableMrv_SequenceGrille.h"
+#include "storage/tables/grille/TablesStockeesGrille.h"
 #include "storage/tables/groupes/RuzTableMrv_Groupe.h"
 #include "storage/tables/groupes/RuzTableMrv_GroupeGEP.h"
 #include "storage/tables/groupes/RuzTableMrv_RelationGroupeComposante.h"
+#include "storage/tables/groupes/TablesStockeesGroupes.h"
 #include "storage/tables/historiques/RuzTableMrv_Historique.h"
 #include "storage/tables/internet/RuzTablesMrv_InternetActualites.h"
 #include "storage/tables/internet/RuzTablesMrv_InternetAgenda.h"
@@ -169,10 +176,12 @@
 #include "storage/tables/matieres/RuzTableMrv_RelationNiveauMetaMatiere.h"
 #include "storage/tables/matieres/RuzTableMrv_RelationProfMetaMatiere.h"
 #include "storage/tables/matieres/RuzTableMrv_SousMatiere.h"
+#include "storage/tables/matieres/TablesStockeesMatieres.h"
 #include "storage/tables/modalites/RuzTableMrv_Modalite.h"
 #include "storage/tables/modalites/RuzTableMrv_ModaliteAffectation.h"
 #include "storage/tables/modalites/RuzTableMrv_ModaliteService.h"
 #include "storage/tables/modalites/RuzTableMrv_NatureSupport.h"
+#include "storage/tables/modalites/TablesStockeesModalites.h"
 #include "storage/tables/niveaux/RuzTableMrv_ExamenScolaire.h"
 #include "storage/tables/niveaux/RuzTableMrv_Filiere.h"
 #include "storage/tables/niveaux/RuzTableMrv_MEF.h"
@@ -180,6 +189,7 @@
 #include "storage/tables/niveaux/RuzTableMrv_RelationClasseMEF.h"
 #include "storage/tables/niveaux/RuzTableMrv_RelationExamenScolaireMetaMatiere.h"
 #include "storage/tables/niveaux/RuzTableMrv_RelationMatiereMEF.h"
+#include "storage/tables/niveaux/TablesStockeesNiveaux.h"
 #include "storage/tables/notation/RuzTableMrv_Appreciation.h"
 #include "storage/tables/notation/RuzTableMrv_AppreciationAnnuelle.h"
 #include "storage/tables/notation/RuzTableMrv_AppreciationGenerique.h"
@@ -206,6 +216,7 @@
 #include "storage/tables/notation/RuzTableMrv_RelationPeriodeNotationService.h"
 #include "storage/tables/notation/RuzTableMrv_Service.h"
 #include "storage/tables/notation/RuzTableMrv_Simulation.h"
+#include "storage/tables/notation/TablesStockeesNotation.h"
 #include "storage/tables/orientation/RuzTableMrv_AvisOrientation.h"
 #include "storage/tables/orientation/RuzTableMrv_LiensOffreEtablissement.h"
 #include "storage/tables/orientation/RuzTableMrv_Metier.h"
@@ -214,6 +225,7 @@
 #include "storage/tables/orientation/RuzTableMrv_Option.h"
 #include "storage/tables/orientation/RuzTableMrv_Orientation.h"
 #include "storage/tables/orientation/RuzTableMrv_SecteurDActivite.h"
+#include "storage/tables/orientation/TablesStockeesOrientation.h"
 #include "storage/tables/personnels/RuzTableMrv_FonctionPersonnel.h"
 #include "storage/tables/personnels/RuzTableMrv_Personnel.h"
 #include "storage/tables/personnels/RuzTableMrv_PersonnelHistorique.h"
@@ -230,6 +242,7 @@
 #include "storage/tables/previsionnel/RuzTableMrv_ServicePrevisionnel.h"
 #include "storage/tables/previsionnel/RuzTableMrv_StructureClassePrev.h"
 #include "storage/tables/previsionnel/RuzTableMrv_StructurePRV.h"
+#include "storage/tables/previsionnel/TablesStockeesPrevisionnel.h"
 #include "storage/tables/professeurs/RuzTableMrv_BasesProfesseurs.h"
 #include "storage/tables/professeurs/RuzTableMrv_ContraintesProfesseur.h"
 #include "storage/tables/professeurs/RuzTableMrv_IManuel.h"
@@ -241,6 +254,7 @@
 #include "storage/tables/professeurs/RuzTableMrv_RelationsIManuel.h"
 #include "storage/tables/professeurs/RuzTableMrv_RelationsSimplesProfesseur.h"
 #include "storage/tables/professeurs/RuzTableMrv_Statut.h"
+#include "storage/tables/professeurs/TablesStockeesProfesseurs.h"
 #include "storage/tables/profils/RuzTableMrv_AutorisationPersonnel.h"
 #include "storage/tables/profils/RuzTableMrv_AutorisationProfesseur.h"
 #include "storage/tables/publication/RuzTableMrv_PublicationSurInternet.h"
@@ -253,11 +267,11 @@
 #include "storage/tables/rencontres/RuzTableMrv_RelationSessionRencontreProfSalle.h"
 #include "storage/tables/rencontres/RuzTableMrv_Rencontre.h"
 #include "storage/tables/rencontres/RuzTableMrv_SessionRencontre.h"
-#include "storage/tables/responsables/RuzTableMrv_Profession.h"
+#include "storage/tables/rencontres/TablesStockeesRencontres.h"
 #include "storage/tables/responsables/RuzTableMrv_RelationEleveResponsable.h"
 #include "storage/tables/responsables/RuzTableMrv_RelationProfessionSituation.h"
 #include "storage/tables/responsables/RuzTableMrv_Responsable.h"
-#include "storage/tables/responsables/RuzTableMrv_Situation.h"
+#include "storage/tables/responsables/TablesStockeesResponsables.h"
 #include "storage/tables/ressources/TablesStockeesRessources.h"
 #include "storage/tables/salles/RuzTableMrv_PrioriteRessourceGroupeDeSalles.h"
 #include "storage/tables/salles/RuzTableMrv_RelationSalles.h"
@@ -270,9 +284,12 @@
 #include "storage/tables/stages/RuzTableMrv_Stage.h"
 #include "storage/tables/stages/RuzTableMrv_SuiviStage.h"
 #include "storage/tables/stages/RuzTableMrv_TypeDeStage.h"
+#include "storage/tables/stages/TablesStockeesStages.h"
 #include "storage/tables/statistiques/RuzTableMrv_StatsPageInternet.h"
 #include "storage/tables/statistiques/RuzTableMrv_StatsUtilisateurInternet.h"
+#include "storage/tables/statistiques/TablesStockeesStatistiques.h"
 #include "storage/tables/utilisateurs/RuzTableMrv_CopieUtilisateur.h"
+#include "storage/tables/utilisateurs/TablesStockeesUtilisateurs.h"
 #include "storage/tables/viescolaire/RuzTableMrv_ActeurDossier.h"
 #include "storage/tables/viescolaire/RuzTableMrv_Communication.h"
 #include "storage/tables/viescolaire/RuzTableMrv_ConseilDeClasse.h"
@@ -302,6 +319,7 @@
 #include "storage/tables/viescolaire/RuzTableMrv_Sanction.h"
 #include "storage/tables/viescolaire/RuzTableMrv_SessionConseil.h"
 #include "storage/tables/viescolaire/RuzTableMrv_StructureAccueil.h"
+#include "storage/tables/viescolaire/TablesStockeesVieScolaire.h"
 
 namespace calvane {
 
@@ -310,24 +328,13 @@ const std::vector<TInstanciateurTable>& InstanciateursTablesMrv() {
     std::vector<TInstanciateurTable> liste = {
         {TInstanciateurRelationAlternancePeriodeCalendrierCalendrier::kNomTable,
          &TInstanciateurRelationAlternancePeriodeCalendrierCalendrier::Instancier},
-        {TInstanciateurRelationClassePP::kNomTable, &TInstanciateurRelationClassePP::Instancier},
-        {TInstanciateurRelationClasseMEF::kNomTable, &TInstanciateurRelationClasseMEF::Instancier},
-        {TInstanciateurRelationDivisionMEFGEP::kNomTable,
-         &TInstanciateurRelationDivisionMEFGEP::Instancier},
-        {TInstanciateurRelationGroupeComposante::kNomTable,
-         &TInstanciateurRelationGroupeComposante::Instancier},
         {TInstanciateurRelationCours::kNomTable, &TInstanciateurRelationCours::Instancier},
-        {TInstanciateurRelationCoursRessource::kNomTable,
-         &TInstanciateurRelationCoursRessource::Instancier},
-        {TInstanciateurRelationCoursSubstitut::kNomTable,
-         &TInstanciateurRelationCoursSubstitut::Instancier},
         {TInstanciateurAbsenceEleve::kNomTable, &TInstanciateurAbsenceEleve::Instancier},
         {TInstanciateurAbsenceInternat::kNomTable, &TInstanciateurAbsenceInternat::Instancier},
         {TInstanciateurAbsenceRepas::kNomTable, &TInstanciateurAbsenceRepas::Instancier},
         {TInstanciateurAbsenceFormatGEP::kNomTable, &TInstanciateurAbsenceFormatGEP::Instancier},
         {TInstanciateurSequenceAbsence::kNomTable, &TInstanciateurSequenceAbsence::Instancier},
         {TInstanciateurSequenceGrille::kNomTable, &TInstanciateurSequenceGrille::Instancier},
-        {TInstanciateurAbsenceRessource::kNomTable, &TInstanciateurAbsenceRessource::Instancier},
         {TInstanciateurRelationAbsenceRessourceProf::kNomTable,
          &TInstanciateurRelationAbsenceRessourceProf::Instancier},
         {TInstanciateurAuthentifiant::kNomTable, &TInstanciateurAuthentifiant::Instancier},
@@ -338,17 +345,7 @@ const std::vector<TInstanciateurTable>& InstanciateursTablesMrv() {
         {TInstanciateurPeriodeCalendrier::kNomTable, &TInstanciateurPeriodeCalendrier::Instancier},
         {TInstanciateurPonderation::kNomTable, &TInstanciateurPonderation::Instancier},
         {TInstanciateurPeriodeNotation::kNomTable, &TInstanciateurPeriodeNotation::Instancier},
-        {TInstanciateurPreselectionSemaine::kNomTable,
-         &TInstanciateurPreselectionSemaine::Instancier},
-        {TInstanciateurContraintesClasse::kNomTable, &TInstanciateurContraintesClasse::Instancier},
-        {TInstanciateurContraintesProfesseur::kNomTable,
-         &TInstanciateurContraintesProfesseur::Instancier},
-        {TInstanciateurDemiJourneeFermeeDEP::kNomTable,
-         &TInstanciateurDemiJourneeFermeeDEP::Instancier},
-        {TInstanciateurDisponibilite::kNomTable, &TInstanciateurDisponibilite::Instancier},
         {TInstanciateurDetachementCDT::kNomTable, &TInstanciateurDetachementCDT::Instancier},
-        {TInstanciateurCorrespondance::kNomTable, &TInstanciateurCorrespondance::Instancier},
-        {TInstanciateurJourFerie::kNomTable, &TInstanciateurJourFerie::Instancier},
         {TInstanciateurLibelleHoraire::kNomTable, &TInstanciateurLibelleHoraire::Instancier},
         {TInstanciateurLibelleCours::kNomTable, &TInstanciateurLibelleCours::Instancier},
         {TInstanciateurEtiquetteCours::kNomTable, &TInstanciateurEtiquetteCours::Instancier},
@@ -356,25 +353,14 @@ const std::vector<TInstanciateurTable>& InstanciateursTablesMrv() {
         {TInstanciateurPartieDeClasse::kNomTable, &TInstanciateurPartieDeClasse::Instancier},
         {TInstanciateurPrioriteRessourceGroupeDeSalles::kNomTable,
          &TInstanciateurPrioriteRessourceGroupeDeSalles::Instancier},
-        {TInstanciateurHoraireSession::kNomTable, &TInstanciateurHoraireSession::Instancier},
-        {TInstanciateurIndisponibiliteConseil::kNomTable,
-         &TInstanciateurIndisponibiliteConseil::Instancier},
         {TInstanciateurIndisponibiliteParticipantConseil::kNomTable,
          &TInstanciateurIndisponibiliteParticipantConseil::Instancier},
         {TInstanciateurHorsEquipePedagogiqueRestreinte::kNomTable,
          &TInstanciateurHorsEquipePedagogiqueRestreinte::Instancier},
         {TInstanciateurIManuel::kNomTable, &TInstanciateurIManuel::Instancier},
-        {TInstanciateurContrainteMatiereClasse::kNomTable,
-         &TInstanciateurContrainteMatiereClasse::Instancier},
-        {TInstanciateurCoursGenantSession::kNomTable,
-         &TInstanciateurCoursGenantSession::Instancier},
-        {TInstanciateurDisponibiliteRencontre::kNomTable,
-         &TInstanciateurDisponibiliteRencontre::Instancier},
-        {TInstanciateurMEFStat4GEP::kNomTable, &TInstanciateurMEFStat4GEP::Instancier},
         {TInstanciateurMEFGEP::kNomTable, &TInstanciateurMEFGEP::Instancier},
         {TInstanciateurModaliteAffectation::kNomTable,
          &TInstanciateurModaliteAffectation::Instancier},
-        {TInstanciateurModaliteGEP::kNomTable, &TInstanciateurModaliteGEP::Instancier},
         {TInstanciateurModalite::kNomTable, &TInstanciateurModalite::Instancier},
         {TInstanciateurModaliteService::kNomTable, &TInstanciateurModaliteService::Instancier},
         {TInstanciateurNiveau::kNomTable, &TInstanciateurNiveau::Instancier},
@@ -400,25 +386,11 @@ const std::vector<TInstanciateurTable>& InstanciateursTablesMrv() {
         {TInstanciateurEleve::kNomTable, &TInstanciateurEleve::Instancier},
         {TInstanciateurEleveGEP::kNomTable, &TInstanciateurEleveGEP::Instancier},
         {TInstanciateurEleveHistorique::kNomTable, &TInstanciateurEleveHistorique::Instancier},
-        {TInstanciateurDossierMedical::kNomTable, &TInstanciateurDossierMedical::Instancier},
-        {TInstanciateurControleDemiPension::kNomTable,
-         &TInstanciateurControleDemiPension::Instancier},
         {TInstanciateurDossier::kNomTable, &TInstanciateurDossier::Instancier},
         {TInstanciateurElementDossier::kNomTable, &TInstanciateurElementDossier::Instancier},
-        {TInstanciateurDispense::kNomTable, &TInstanciateurDispense::Instancier},
         {TInstanciateurObjetDossier::kNomTable, &TInstanciateurObjetDossier::Instancier},
         {TInstanciateurActeurDossier::kNomTable, &TInstanciateurActeurDossier::Instancier},
-        {TInstanciateurMemoCours::kNomTable, &TInstanciateurMemoCours::Instancier},
-        {TInstanciateurMemoEleve::kNomTable, &TInstanciateurMemoEleve::Instancier},
         {TInstanciateurObservation::kNomTable, &TInstanciateurObservation::Instancier},
-        {TInstanciateurObservationIndividuEleve::kNomTable,
-         &TInstanciateurObservationIndividuEleve::Instancier},
-        {TInstanciateurActeMedical::kNomTable, &TInstanciateurActeMedical::Instancier},
-        {TInstanciateurAHE::kNomTable, &TInstanciateurAHE::Instancier},
-        {TInstanciateurAlignementPrevisionnel::kNomTable,
-         &TInstanciateurAlignementPrevisionnel::Instancier},
-        {TInstanciateurAlignementMatierePrevisionnel::kNomTable,
-         &TInstanciateurAlignementMatierePrevisionnel::Instancier},
         {TInstanciateurAlternance::kNomTable, &TInstanciateurAlternance::Instancier},
         {TInstanciateurAnnulationCours::kNomTable, &TInstanciateurAnnulationCours::Instancier},
         {TInstanciateurInfoMedicale::kNomTable, &TInstanciateurInfoMedicale::Instancier},
@@ -433,30 +405,20 @@ const std::vector<TInstanciateurTable>& InstanciateursTablesMrv() {
         {TInstanciateurJeuCoefficient::kNomTable, &TInstanciateurJeuCoefficient::Instancier},
         {TInstanciateurItemLivretScolaire::kNomTable,
          &TInstanciateurItemLivretScolaire::Instancier},
-        {TInstanciateurInfosLivretScolaireEleve::kNomTable,
-         &TInstanciateurInfosLivretScolaireEleve::Instancier},
         {TInstanciateurInfosDemandeRemplacement::kNomTable,
          &TInstanciateurInfosDemandeRemplacement::Instancier},
         {TInstanciateurInspecteurPedagogique::kNomTable,
          &TInstanciateurInspecteurPedagogique::Instancier},
-        {TInstanciateurLienParente::kNomTable, &TInstanciateurLienParente::Instancier},
         {TInstanciateurLiveEdu::kNomTable, &TInstanciateurLiveEdu::Instancier},
         {TInstanciateurMedia::kNomTable, &TInstanciateurMedia::Instancier},
-        {TInstanciateurCommunication::kNomTable, &TInstanciateurCommunication::Instancier},
         {TInstanciateurPublicationSurInternet::kNomTable,
          &TInstanciateurPublicationSurInternet::Instancier},
-        {TInstanciateurMetier::kNomTable, &TInstanciateurMetier::Instancier},
-        {TInstanciateurMutuelle::kNomTable, &TInstanciateurMutuelle::Instancier},
         {TInstanciateurOffreDeStage::kNomTable, &TInstanciateurOffreDeStage::Instancier},
-        {TInstanciateurOption::kNomTable, &TInstanciateurOption::Instancier},
-        {TInstanciateurLV1::kNomTable, &TInstanciateurLV1::Instancier},
         {TInstanciateurInfosBrevetEleve::kNomTable, &TInstanciateurInfosBrevetEleve::Instancier},
         {TInstanciateurProfesseur::kNomTable, &TInstanciateurProfesseur::Instancier},
         {TInstanciateurProfesseurGEP::kNomTable, &TInstanciateurProfesseurGEP::Instancier},
         {TInstanciateurProfesseurHistorique::kNomTable,
          &TInstanciateurProfesseurHistorique::Instancier},
-        {TInstanciateurProfesseurPrevisionnel::kNomTable,
-         &TInstanciateurProfesseurPrevisionnel::Instancier},
         {TInstanciateurClassePrev::kNomTable, &TInstanciateurClassePrev::Instancier},
         {TInstanciateurCoursPrevisionnel::kNomTable, &TInstanciateurCoursPrevisionnel::Instancier},
         {TInstanciateurClasse::kNomTable, &TInstanciateurClasse::Instancier},
@@ -478,7 +440,6 @@ const std::vector<TInstanciateurTable>& InstanciateursTablesMrv() {
          &TInstanciateurConvocationVieScolaireEvenement::Instancier},
         {TInstanciateurMention::kNomTable, &TInstanciateurMention::Instancier},
         {TInstanciateurDevoir::kNomTable, &TInstanciateurDevoir::Instancier},
-        {TInstanciateurNoteDEleve::kNomTable, &TInstanciateurNoteDEleve::Instancier},
         {TInstanciateurCoefficientGeneral::kNomTable,
          &TInstanciateurCoefficientGeneral::Instancier},
         {TInstanciateurCompetence::kNomTable, &TInstanciateurCompetence::Instancier},
@@ -487,10 +448,6 @@ const std::vector<TInstanciateurTable>& InstanciateursTablesMrv() {
         {TInstanciateurECTSEleve::kNomTable, &TInstanciateurECTSEleve::Instancier},
         {TInstanciateurRelationPeriodeNotationService::kNomTable,
          &TInstanciateurRelationPeriodeNotationService::Instancier},
-        {TInstanciateurRelationEleveService::kNomTable,
-         &TInstanciateurRelationEleveService::Instancier},
-        {TInstanciateurCorrespondanceLivretScolaire::kNomTable,
-         &TInstanciateurCorrespondanceLivretScolaire::Instancier},
         {TInstanciateurEvaluation::kNomTable, &TInstanciateurEvaluation::Instancier},
         {TInstanciateurEvaluationHistorique::kNomTable,
          &TInstanciateurEvaluationHistorique::Instancier},
@@ -506,23 +463,8 @@ const std::vector<TInstanciateurTable>& InstanciateursTablesMrv() {
         {TInstanciateurAvisChefDEtablissement::kNomTable,
          &TInstanciateurAvisChefDEtablissement::Instancier},
         {TInstanciateurAvisOrientation::kNomTable, &TInstanciateurAvisOrientation::Instancier},
-        {TInstanciateurBourse::kNomTable, &TInstanciateurBourse::Instancier},
         {TInstanciateurService::kNomTable, &TInstanciateurService::Instancier},
-        {TInstanciateurPays::kNomTable, &TInstanciateurPays::Instancier},
-        {TInstanciateurProfession::kNomTable, &TInstanciateurProfession::Instancier},
-        {TInstanciateurProvenance::kNomTable, &TInstanciateurProvenance::Instancier},
-        {TInstanciateurPrecisionDroit::kNomTable, &TInstanciateurPrecisionDroit::Instancier},
-        {TInstanciateurProgrammationPunition::kNomTable,
-         &TInstanciateurProgrammationPunition::Instancier},
         {TInstanciateurProgression::kNomTable, &TInstanciateurProgression::Instancier},
-        {TInstanciateurNoteExamen::kNomTable, &TInstanciateurNoteExamen::Instancier},
-        {TInstanciateurMasqueNote::kNomTable, &TInstanciateurMasqueNote::Instancier},
-        {TInstanciateurAppreciation::kNomTable, &TInstanciateurAppreciation::Instancier},
-        {TInstanciateurAppreciationAnnuelle::kNomTable,
-         &TInstanciateurAppreciationAnnuelle::Instancier},
-        {TInstanciateurAppreciationGenerique::kNomTable,
-         &TInstanciateurAppreciationGenerique::Instancier},
-        {TInstanciateurBasesProfesseurs::kNomTable, &TInstanciateurBasesProfesseurs::Instancier},
         {TInstanciateurBulletin::kNomTable, &TInstanciateurBulletin::Instancier},
         {TInstanciateurMaquetteReleve::kNomTable, &TInstanciateurMaquetteReleve::Instancier},
         {TInstanciateurPilierDeCompetence::kNomTable,
@@ -531,7 +473,6 @@ const std::vector<TInstanciateurTable>& InstanciateursTablesMrv() {
         {TInstanciateurMotifAbsenceEleve::kNomTable, &TInstanciateurMotifAbsenceEleve::Instancier},
         {TInstanciateurMotifAbsenceRessource::kNomTable,
          &TInstanciateurMotifAbsenceRessource::Instancier},
-        {TInstanciateurMotifDeSortie::kNomTable, &TInstanciateurMotifDeSortie::Instancier},
         {TInstanciateurMotifRetard::kNomTable, &TInstanciateurMotifRetard::Instancier},
         {TInstanciateurNature::kNomTable, &TInstanciateurNature::Instancier},
         {TInstanciateurNaturePunition::kNomTable, &TInstanciateurNaturePunition::Instancier},
@@ -541,12 +482,10 @@ const std::vector<TInstanciateurTable>& InstanciateursTablesMrv() {
         {TInstanciateurInformationBase::kNomTable, &TInstanciateurInformationBase::Instancier},
         {TInstanciateurLettreType::kNomTable, &TInstanciateurLettreType::Instancier},
         {TInstanciateurFichierExterne::kNomTable, &TInstanciateurFichierExterne::Instancier},
-        {TInstanciateurLettreEnvoyee::kNomTable, &TInstanciateurLettreEnvoyee::Instancier},
         {TInstanciateurMailType::kNomTable, &TInstanciateurMailType::Instancier},
         {TInstanciateurCahierDeTexte::kNomTable, &TInstanciateurCahierDeTexte::Instancier},
         {TInstanciateurCategorieCahierDeTexte::kNomTable,
          &TInstanciateurCategorieCahierDeTexte::Instancier},
-        {TInstanciateurCalendrier::kNomTable, &TInstanciateurCalendrier::Instancier},
         {TInstanciateurCivilite::kNomTable, &TInstanciateurCivilite::Instancier},
         {TInstanciateurInternetCategorie::kNomTable, &TInstanciateurInternetCategorie::Instancier},
         {TInstanciateurInternetInfosDiverses::kNomTable,
@@ -569,58 +508,20 @@ const std::vector<TInstanciateurTable>& InstanciateursTablesMrv() {
         {TInstanciateurInternetRepas::kNomTable, &TInstanciateurInternetRepas::Instancier},
         {TInstanciateurInternetRelationRepasAliment::kNomTable,
          &TInstanciateurInternetRelationRepasAliment::Instancier},
-        {TInstanciateurRelationClasseMatiere::kNomTable,
-         &TInstanciateurRelationClasseMatiere::Instancier},
-        {TInstanciateurRelationClassePrevMef::kNomTable,
-         &TInstanciateurRelationClassePrevMef::Instancier},
-        {TInstanciateurRelationGroupeEleveGEP::kNomTable,
-         &TInstanciateurRelationGroupeEleveGEP::Instancier},
-        {TInstanciateurRelationConseilCoursMaintenu::kNomTable,
-         &TInstanciateurRelationConseilCoursMaintenu::Instancier},
-        {TInstanciateurRelationGroupeDivisionGEP::kNomTable,
-         &TInstanciateurRelationGroupeDivisionGEP::Instancier},
-        {TInstanciateurRelationMatiereEleve::kNomTable,
-         &TInstanciateurRelationMatiereEleve::Instancier},
-        {TInstanciateurRelationMatiereEleveGEP::kNomTable,
-         &TInstanciateurRelationMatiereEleveGEP::Instancier},
-        {TInstanciateurRelationMatiereMatiereGEP::kNomTable,
-         &TInstanciateurRelationMatiereMatiereGEP::Instancier},
-        {TInstanciateurRelationMatiereMEFGEP::kNomTable,
-         &TInstanciateurRelationMatiereMEFGEP::Instancier},
-        {TInstanciateurRelationStructureMatiereMEF::kNomTable,
-         &TInstanciateurRelationStructureMatiereMEF::Instancier},
         {TInstanciateurRelationServicePrevisionnelMatiereMEF::kNomTable,
          &TInstanciateurRelationServicePrevisionnelMatiereMEF::Instancier},
         {TInstanciateurRelationStructureServiceClassePrev::kNomTable,
          &TInstanciateurRelationStructureServiceClassePrev::Instancier},
         {TInstanciateurRelationProfesseurPrevisionnel::kNomTable,
          &TInstanciateurRelationProfesseurPrevisionnel::Instancier},
-        {TInstanciateurRelationSpecialiteOption::kNomTable,
-         &TInstanciateurRelationSpecialiteOption::Instancier},
-        {TInstanciateurRelationOptionEtablissement::kNomTable,
-         &TInstanciateurRelationOptionEtablissement::Instancier},
         {TInstanciateurRelationOrientationEtablissement::kNomTable,
          &TInstanciateurRelationOrientationEtablissement::Instancier},
-        {TInstanciateurRelationOrientationNiveau::kNomTable,
-         &TInstanciateurRelationOrientationNiveau::Instancier},
         {TInstanciateurRelationSpecialiteEtablissement::kNomTable,
          &TInstanciateurRelationSpecialiteEtablissement::Instancier},
-        {TInstanciateurRelationInspecteurDiscipline::kNomTable,
-         &TInstanciateurRelationInspecteurDiscipline::Instancier},
-        {TInstanciateurRelationProfesseurDiscipline::kNomTable,
-         &TInstanciateurRelationProfesseurDiscipline::Instancier},
         {TInstanciateurRelationProfesseurEtablissementVS::kNomTable,
          &TInstanciateurRelationProfesseurEtablissementVS::Instancier},
         {TInstanciateurRelationProfesseurProfesseurGEP::kNomTable,
          &TInstanciateurRelationProfesseurProfesseurGEP::Instancier},
-        {TInstanciateurRelationProfMatiere::kNomTable,
-         &TInstanciateurRelationProfMatiere::Instancier},
-        {TInstanciateurRelationProfPoleDisciplinaire::kNomTable,
-         &TInstanciateurRelationProfPoleDisciplinaire::Instancier},
-        {TInstanciateurRelationProfNiveau::kNomTable,
-         &TInstanciateurRelationProfNiveau::Instancier},
-        {TInstanciateurRelationProfessionSituation::kNomTable,
-         &TInstanciateurRelationProfessionSituation::Instancier},
         {TInstanciateurRelationStageMaitreDeStage::kNomTable,
          &TInstanciateurRelationStageMaitreDeStage::Instancier},
         {TInstanciateurRelationStageProfesseur::kNomTable,
@@ -631,84 +532,44 @@ const std::vector<TInstanciateurTable>& InstanciateursTablesMrv() {
          &TInstanciateurRelationStagePeriodeNotation::Instancier},
         {TInstanciateurRelationProgressionProfesseur::kNomTable,
          &TInstanciateurRelationProgressionProfesseur::Instancier},
-        {TInstanciateurRelationServicesPrevisionnels::kNomTable,
-         &TInstanciateurRelationServicesPrevisionnels::Instancier},
         {TInstanciateurRelationMatiereMEF::kNomTable,
          &TInstanciateurRelationMatiereMEF::Instancier},
         {TInstanciateurRelationRelationsMatiereMEF::kNomTable,
          &TInstanciateurRelationRelationsMatiereMEF::Instancier},
-        {TInstanciateurSessionDeStage::kNomTable, &TInstanciateurSessionDeStage::Instancier},
-        {TInstanciateurSessionDeStageHistorique::kNomTable,
-         &TInstanciateurSessionDeStageHistorique::Instancier},
-        {TInstanciateurSujetDeStage::kNomTable, &TInstanciateurSujetDeStage::Instancier},
-        {TInstanciateurSiegeSocial::kNomTable, &TInstanciateurSiegeSocial::Instancier},
         {TInstanciateurStage::kNomTable, &TInstanciateurStage::Instancier},
         {TInstanciateurSuiviStage::kNomTable, &TInstanciateurSuiviStage::Instancier},
         {TInstanciateurTypeDeStage::kNomTable, &TInstanciateurTypeDeStage::Instancier},
         {TInstanciateurSecteurDActivite::kNomTable, &TInstanciateurSecteurDActivite::Instancier},
-        {TInstanciateurSpecialite::kNomTable, &TInstanciateurSpecialite::Instancier},
         {TInstanciateurStatsPageInternet::kNomTable, &TInstanciateurStatsPageInternet::Instancier},
         {TInstanciateurVille::kNomTable, &TInstanciateurVille::Instancier},
-        {TInstanciateurSituation::kNomTable, &TInstanciateurSituation::Instancier},
-        {TInstanciateurStatutEleve::kNomTable, &TInstanciateurStatutEleve::Instancier},
         {TInstanciateurZone::kNomTable, &TInstanciateurZone::Instancier},
         {TInstanciateurSalle::kNomTable, &TInstanciateurSalle::Instancier},
         {TInstanciateurSite::kNomTable, &TInstanciateurSite::Instancier},
         {TInstanciateurTrajetSite::kNomTable, &TInstanciateurTrajetSite::Instancier},
-        {TInstanciateurSequence::kNomTable, &TInstanciateurSequence::Instancier},
         {TInstanciateurSequenceHoraire::kNomTable, &TInstanciateurSequenceHoraire::Instancier},
         {TInstanciateurSessionRencontre::kNomTable, &TInstanciateurSessionRencontre::Instancier},
         {TInstanciateurStatut::kNomTable, &TInstanciateurStatut::Instancier},
         {TInstanciateurRelationClasseSessionRencontre::kNomTable,
          &TInstanciateurRelationClasseSessionRencontre::Instancier},
-        {TInstanciateurRelationEtablissementLV1::kNomTable,
-         &TInstanciateurRelationEtablissementLV1::Instancier},
-        {TInstanciateurRelationEntrepriseMetier::kNomTable,
-         &TInstanciateurRelationEntrepriseMetier::Instancier},
-        {TInstanciateurRelationCoursEtiquette::kNomTable,
-         &TInstanciateurRelationCoursEtiquette::Instancier},
-        {TInstanciateurStatsUtilisateurInternet::kNomTable,
-         &TInstanciateurStatsUtilisateurInternet::Instancier},
         {TInstanciateurRelationAssouplissementMatiereRessource::kNomTable,
          &TInstanciateurRelationAssouplissementMatiereRessource::Instancier},
         {TInstanciateurHistorique::kNomTable, &TInstanciateurHistorique::Instancier},
         {TInstanciateurMatiere::kNomTable, &TInstanciateurMatiere::Instancier},
-        {TInstanciateurMatiereGEP::kNomTable, &TInstanciateurMatiereGEP::Instancier},
         {TInstanciateurMetaMatiere::kNomTable, &TInstanciateurMetaMatiere::Instancier},
         {TInstanciateurCoordonnees::kNomTable, &TInstanciateurCoordonnees::Instancier},
         {TInstanciateurEntreprise::kNomTable, &TInstanciateurEntreprise::Instancier},
-        {TInstanciateurFonctionEntreprise::kNomTable,
-         &TInstanciateurFonctionEntreprise::Instancier},
         {TInstanciateurEtablissement::kNomTable, &TInstanciateurEtablissement::Instancier},
         {TInstanciateurGenreEtablissement::kNomTable,
          &TInstanciateurGenreEtablissement::Instancier},
         {TInstanciateurEtablissementBase::kNomTable, &TInstanciateurEtablissementBase::Instancier},
         {TInstanciateurFiliere::kNomTable, &TInstanciateurFiliere::Instancier},
-        {TInstanciateurCopieGroupeUtilisateur::kNomTable,
-         &TInstanciateurCopieGroupeUtilisateur::Instancier},
         {TInstanciateurCopieUtilisateur::kNomTable, &TInstanciateurCopieUtilisateur::Instancier},
-        {TInstanciateurDocumentJoint::kNomTable, &TInstanciateurDocumentJoint::Instancier},
-        {TInstanciateurDocJointEtablissement::kNomTable,
-         &TInstanciateurDocJointEtablissement::Instancier},
         {TInstanciateurDocJointEleve::kNomTable, &TInstanciateurDocJointEleve::Instancier},
-        {TInstanciateurContenuDeCours::kNomTable, &TInstanciateurContenuDeCours::Instancier},
-        {TInstanciateurDossierProgression::kNomTable,
-         &TInstanciateurDossierProgression::Instancier},
         {TInstanciateurContrat::kNomTable, &TInstanciateurContrat::Instancier},
         {TInstanciateurDivisionGEP::kNomTable, &TInstanciateurDivisionGEP::Instancier},
         {TInstanciateurDisciplineGEP::kNomTable, &TInstanciateurDisciplineGEP::Instancier},
         {TInstanciateurDiscipline::kNomTable, &TInstanciateurDiscipline::Instancier},
-        {TInstanciateurDepartement::kNomTable, &TInstanciateurDepartement::Instancier},
-        {TInstanciateurDomaineProfessionnel::kNomTable,
-         &TInstanciateurDomaineProfessionnel::Instancier},
-        {TInstanciateurCompagnieAssurance::kNomTable,
-         &TInstanciateurCompagnieAssurance::Instancier},
-        {TInstanciateurCommentaireOrientation::kNomTable,
-         &TInstanciateurCommentaireOrientation::Instancier},
-        {TInstanciateurDatesSession::kNomTable, &TInstanciateurDatesSession::Instancier},
         {TInstanciateurDatesStage::kNomTable, &TInstanciateurDatesStage::Instancier},
-        {TInstanciateurRapportDImport::kNomTable, &TInstanciateurRapportDImport::Instancier},
-        {TInstanciateurSourceImportAuto::kNomTable, &TInstanciateurSourceImportAuto::Instancier},
         {TInstanciateurRetard::kNomTable, &TInstanciateurRetard::Instancier},
         {TInstanciateurSuiviAbsenceRetard::kNomTable,
          &TInstanciateurSuiviAbsenceRetard::Instancier},
@@ -717,75 +578,36 @@ const std::vector<TInstanciateurTable>& InstanciateursTablesMrv() {
         {TInstanciateurSymptomeMedical::kNomTable, &TInstanciateurSymptomeMedical::Instancier},
         {TInstanciateurTypeInterventionInfirmerie::kNomTable,
          &TInstanciateurTypeInterventionInfirmerie::Instancier},
-        {TInstanciateurVisaCahierDeTexte::kNomTable, &TInstanciateurVisaCahierDeTexte::Instancier},
-        {TInstanciateurTravailAFaire::kNomTable, &TInstanciateurTravailAFaire::Instancier},
         {TInstanciateurSousMatiere::kNomTable, &TInstanciateurSousMatiere::Instancier},
-        {TInstanciateurSurMatiere::kNomTable, &TInstanciateurSurMatiere::Instancier},
         {TInstanciateurPunition::kNomTable, &TInstanciateurPunition::Instancier},
-        {TInstanciateurRaisonNonCotisationMutuelle::kNomTable,
-         &TInstanciateurRaisonNonCotisationMutuelle::Instancier},
-        {TInstanciateurRegimeEleve::kNomTable, &TInstanciateurRegimeEleve::Instancier},
-        {TInstanciateurRegimeSortie::kNomTable, &TInstanciateurRegimeSortie::Instancier},
         {TInstanciateurRelationDocJointEleveEvenementVS::kNomTable,
          &TInstanciateurRelationDocJointEleveEvenementVS::Instancier},
         {TInstanciateurRelationDossierInfoMedical::kNomTable,
          &TInstanciateurRelationDossierInfoMedical::Instancier},
         {TInstanciateurRelationEleveResponsable::kNomTable,
          &TInstanciateurRelationEleveResponsable::Instancier},
-        {TInstanciateurRelationBourseEleve::kNomTable,
-         &TInstanciateurRelationBourseEleve::Instancier},
         {TInstanciateurRelationBourseEleveGEP::kNomTable,
          &TInstanciateurRelationBourseEleveGEP::Instancier},
-        {TInstanciateurQCMEditeur::kNomTable, &TInstanciateurQCMEditeur::Instancier},
         {TInstanciateurQCM::kNomTable, &TInstanciateurQCM::Instancier},
-        {TInstanciateurRelationExecutionQCMRepondant::kNomTable,
-         &TInstanciateurRelationExecutionQCMRepondant::Instancier},
-        {TInstanciateurRelationDevoirService::kNomTable,
-         &TInstanciateurRelationDevoirService::Instancier},
         {TInstanciateurRelationDetachementCDTRessource::kNomTable,
          &TInstanciateurRelationDetachementCDTRessource::Instancier},
-        {TInstanciateurRelationIManuelProprietaire::kNomTable,
-         &TInstanciateurRelationIManuelProprietaire::Instancier},
-        {TInstanciateurRelationIManuelRessource::kNomTable,
-         &TInstanciateurRelationIManuelRessource::Instancier},
-        {TInstanciateurRelationDossierProgression::kNomTable,
-         &TInstanciateurRelationDossierProgression::Instancier},
         {TInstanciateurRelationDossierProgressionElement::kNomTable,
          &TInstanciateurRelationDossierProgressionElement::Instancier},
         {TInstanciateurSMSType::kNomTable, &TInstanciateurSMSType::Instancier},
         {TInstanciateurSMSEnvoye::kNomTable, &TInstanciateurSMSEnvoye::Instancier},
         {TInstanciateurSignature::kNomTable, &TInstanciateurSignature::Instancier},
-        {TInstanciateurRelationEleveJeuCoefficient::kNomTable,
-         &TInstanciateurRelationEleveJeuCoefficient::Instancier},
         {TInstanciateurResponsable::kNomTable, &TInstanciateurResponsable::Instancier},
         {TInstanciateurRencontre::kNomTable, &TInstanciateurRencontre::Instancier},
-        {TInstanciateurRelationRencontreMatiere::kNomTable,
-         &TInstanciateurRelationRencontreMatiere::Instancier},
-        {TInstanciateurRelationRencontreResponsable::kNomTable,
-         &TInstanciateurRelationRencontreResponsable::Instancier},
         {TInstanciateurRelationSessionRencontreProfSalle::kNomTable,
          &TInstanciateurRelationSessionRencontreProfSalle::Instancier},
-        {TInstanciateurReportPunition::kNomTable, &TInstanciateurReportPunition::Instancier},
-        {TInstanciateurRelationObservationIndividu::kNomTable,
-         &TInstanciateurRelationObservationIndividu::Instancier},
         {TInstanciateurRelationSanctionSanctionsPrecedentes::kNomTable,
          &TInstanciateurRelationSanctionSanctionsPrecedentes::Instancier},
         {TInstanciateurRelationActeMedicalPassageInfirmerie::kNomTable,
          &TInstanciateurRelationActeMedicalPassageInfirmerie::Instancier},
         {TInstanciateurRelationSymptomeMedicalPassageInfirmerie::kNomTable,
          &TInstanciateurRelationSymptomeMedicalPassageInfirmerie::Instancier},
-        {TInstanciateurRelationPeriodeNotationEleve::kNomTable,
-         &TInstanciateurRelationPeriodeNotationEleve::Instancier},
-        {TInstanciateurRelationNiveauMetaMatiere::kNomTable,
-         &TInstanciateurRelationNiveauMetaMatiere::Instancier},
-        {TInstanciateurRelationProfMetaMatiere::kNomTable,
-         &TInstanciateurRelationProfMetaMatiere::Instancier},
         {TInstanciateurRelationItemNiveau::kNomTable,
          &TInstanciateurRelationItemNiveau::Instancier},
-        {TInstanciateurRelationItemNiveauPersonnel::kNomTable,
-         &TInstanciateurRelationItemNiveauPersonnel::Instancier},
-        {TInstanciateurRelationItemNiveauProfesseur::kNomTable,
-         &TInstanciateurRelationItemNiveauProfesseur::Instancier},
         {TInstanciateurRelationSousItemNiveau::kNomTable,
          &TInstanciateurRelationSousItemNiveau::Instancier},
         {TInstanciateurRelationSousItemNiveauPersonnel::kNomTable,
@@ -807,8 +629,6 @@ const std::vector<TInstanciateurTable>& InstanciateursTablesMrv() {
          &TInstanciateurRelationEleveElementPilier::Instancier},
         {TInstanciateurRelationElevePilierDeCompetence::kNomTable,
          &TInstanciateurRelationElevePilierDeCompetence::Instancier},
-        {TInstanciateurRelationEvaluationEleve::kNomTable,
-         &TInstanciateurRelationEvaluationEleve::Instancier},
         {TInstanciateurRelationExamenScolaireMetaMatiere::kNomTable,
          &TInstanciateurRelationExamenScolaireMetaMatiere::Instancier},
         {TInstanciateurRelationEleveCompetence::kNomTable,
@@ -818,32 +638,50 @@ const std::vector<TInstanciateurTable>& InstanciateursTablesMrv() {
         {TInstanciateurRelationEvaluationSousItem::kNomTable,
          &TInstanciateurRelationEvaluationSousItem::Instancier},
         {TInstanciateurRecreation::kNomTable, &TInstanciateurRecreation::Instancier},
-        {TInstanciateurStructureClassePrev::kNomTable,
-         &TInstanciateurStructureClassePrev::Instancier},
-        {TInstanciateurStructurePRV::kNomTable, &TInstanciateurStructurePRV::Instancier},
         {TInstanciateurSessionConseil::kNomTable, &TInstanciateurSessionConseil::Instancier},
-        {TInstanciateurServiceGEP::kNomTable, &TInstanciateurServiceGEP::Instancier},
         {TInstanciateurSaisiePrecision::kNomTable, &TInstanciateurSaisiePrecision::Instancier},
-        {TInstanciateurServicePrevisionnel::kNomTable,
-         &TInstanciateurServicePrevisionnel::Instancier},
         {TInstanciateurSimulation::kNomTable, &TInstanciateurSimulation::Instancier},
         {TInstanciateurRelationClasseSimulation::kNomTable,
          &TInstanciateurRelationClasseSimulation::Instancier},
-        {TInstanciateurRelationCahierDeTexteElement::kNomTable,
-         &TInstanciateurRelationCahierDeTexteElement::Instancier},
-        {TInstanciateurRelationDocumentJointTAF::kNomTable,
-         &TInstanciateurRelationDocumentJointTAF::Instancier},
         {TInstanciateurRelationTravailAFaireEleve::kNomTable,
          &TInstanciateurRelationTravailAFaireEleve::Instancier},
         {TInstanciateurRelationDisciplineStructurePRV::kNomTable,
          &TInstanciateurRelationDisciplineStructurePRV::Instancier},
-        {TInstanciateurRelationCoursServiceGEP::kNomTable,
-         &TInstanciateurRelationCoursServiceGEP::Instancier},
     };
     // The domains that list their tables themselves.
     AjouterInstanciateursAnnee(liste);
+    AjouterInstanciateursEleves(liste);
     AjouterInstanciateursFamilles(liste);
     AjouterInstanciateursRessources(liste);
+    AjouterInstanciateursContacts(liste);
+    AjouterInstanciateursCahierDeTexte(liste);
+    AjouterInstanciateursMatieres(liste);
+    AjouterInstanciateursNotation(liste);
+    AjouterInstanciateursProfesseurs(liste);
+    AjouterInstanciateursPrevisionnel(liste);
+    AjouterInstanciateursVieScolaire(liste);
+    AjouterInstanciateursCours(liste);
+    AjouterInstanciateursGep(liste);
+    AjouterInstanciateursOrientation(liste);
+    AjouterInstanciateursStages(liste);
+    AjouterInstanciateursEtablissements(liste);
+    AjouterInstanciateursCalendrier(liste);
+    AjouterInstanciateursClasses(liste);
+    AjouterInstanciateursCompetences(liste);
+    AjouterInstanciateursNiveaux(liste);
+    AjouterInstanciateursRencontres(liste);
+    AjouterInstanciateursResponsables(liste);
+    AjouterInstanciateursFichiers(liste);
+    AjouterInstanciateursEntreprises(liste);
+    AjouterInstanciateursAbsences(liste);
+    AjouterInstanciateursCourriers(liste);
+    AjouterInstanciateursDep(liste);
+    AjouterInstanciateursDroits(liste);
+    AjouterInstanciateursGrille(liste);
+    AjouterInstanciateursGroupes(liste);
+    AjouterInstanciateursModalites(liste);
+    AjouterInstanciateursStatistiques(liste);
+    AjouterInstanciateursUtilisateurs(liste);
     // Listed by folder here; registered in the base's load order.
     std::stable_sort(liste.begin(), liste.end(),
                      [](const TInstanciateurTable& AGauche, const TInstanciateurTable& ADroite) {

@@ -82,12 +82,6 @@ void TRuzAbsenceRessource::ArticleVersRuz(const TypeAbsenceRessource& AArticle,
                                         AArticle.NumeroRessource, true, AErreur);
 }
 
-TRuzXi* TInstanciateurAbsenceRessource::Instancier(TRuzBaseMrv& ARuzBase) {
-  const TypeVersion premiere =
-      ARuzBase.ProduitLu() == PQS_MORVEX ? TypeVersion{20, 0, 0, 0} : TypeVersion{};
-  return ARuzBase.AjouterTable<TRuzAbsenceRessource, TXiAbsenceRessource>(premiere, kNomTable);
-}
-
 void EnregistrerRuzTableMrv_AbsenceRessource() {
   static constexpr TChaineRessource chaines[] = {kSRessourceInexistanteAbsence,
                                                  kSParentLectureAbsenceRessource,

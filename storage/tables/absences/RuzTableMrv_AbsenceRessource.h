@@ -47,12 +47,9 @@ class TRuzAbsenceRessource : public TRuzXiMrvType<TXiAbsenceRessource, TypeRuzAb
   void SignalerRessourceInexistante(bool ALecture, TRef<IErreur>& AErreur) const;
 };
 
-struct TInstanciateurAbsenceRessource {
-  static constexpr const char* kNomTable = "ABSENCERESSOURCE";
-  static TRuzXi* Instancier(TRuzBaseMrv& ARuzBase);
-};
-
 // Declares the resource texts of the stored resource absences.
 void EnregistrerRuzTableMrv_AbsenceRessource();
+
+TRuzAbsenceRessource RuzDeTable(const TXiAbsenceRessource*);
 
 }  // namespace calvane

@@ -45,14 +45,8 @@ class TRuzDossierProgression
   using TRuzXiMrvGenerique::TRuzXiMrvGenerique;
 };
 
-struct TInstanciateurContenuDeCours {
-  static constexpr const char* kNomTable = "CONTENUDECOURS";
-  static TRuzXi* Instancier(TRuzBaseMrv& ARuzBase);
-};
+TRuzContenuDeCours RuzDeTable(const TXiContenuDeCours*);
 
-struct TInstanciateurDossierProgression {
-  static constexpr const char* kNomTable = "DOSSIERPROGRESSION";
-  static TRuzXi* Instancier(TRuzBaseMrv& ARuzBase);
-};
+TRuzDossierProgression RuzDeTable(const TXiDossierProgression*);
 
 }  // namespace calvane

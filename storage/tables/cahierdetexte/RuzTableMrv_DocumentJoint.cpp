@@ -23,11 +23,4 @@ void TRuzDocumentJoint::ArticleVersRuz(const TypeDocumentJoint& AArticle,
   EcrireLienExterne(*this, AArticle.LienExterne, ARuz.LienExterne, AErreur);
 }
 
-TRuzXi* TInstanciateurDocumentJoint::Instancier(TRuzBaseMrv& ARuzBase) {
-  const TypeVersion premiere = PremiereVersionSelonProduit(
-      ARuzBase.ProduitLu(),
-      {{PQS_MORVEX, TypeVersion{20, 0, 0, 0}}, {PQS_ZAV, TypeVersion{20, 0, 0, 0}}});
-  return ARuzBase.AjouterTable<TRuzDocumentJoint, TXiDocumentJoint>(premiere, kNomTable);
-}
-
 }  // namespace calvane

@@ -32,9 +32,6 @@ class TRuzDocumentJoint : public TRuzXiMrvType<TXiDocumentJoint, TypeRuzDocument
                       uint32_t ANumero, TRef<IErreur>& AErreur) override;
 };
 
-struct TInstanciateurDocumentJoint {
-  static constexpr const char* kNomTable = "DOCUMENTJOINT";
-  static TRuzXi* Instancier(TRuzBaseMrv& ARuzBase);
-};
+TRuzDocumentJoint RuzDeTable(const TXiDocumentJoint*);
 
 }  // namespace calvane

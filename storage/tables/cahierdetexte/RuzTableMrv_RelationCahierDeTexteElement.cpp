@@ -51,11 +51,6 @@ void TRuzRelationCahierDeTexteElement::ArticleVersRuz(
                       AArticle.NumeroRelationDossierProgressionElement, false, AErreur);
 }
 
-TRuzXi* TInstanciateurRelationCahierDeTexteElement::Instancier(TRuzBaseMrv& ARuzBase) {
-  return ARuzBase.AjouterTable<TRuzRelationCahierDeTexteElement, TXiRelationCahierDeTexteElement>(
-      TypeVersion{20, 0, 0, 0}, kNomTable);
-}
-
 void EnregistrerRuzTableMrv_RelationCahierDeTexteElement() {
   const std::array<TChaineRessource, 1> chaines{kSElementCDTInexistantCahier};
   DeclarerChainesRessources(chaines);

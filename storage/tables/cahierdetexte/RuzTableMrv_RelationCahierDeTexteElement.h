@@ -40,12 +40,9 @@ class TRuzRelationCahierDeTexteElement
                       TRef<IErreur>& AErreur) override;
 };
 
-struct TInstanciateurRelationCahierDeTexteElement {
-  static constexpr const char* kNomTable = "RELATIONCAHIERDETEXTEELEMENT";
-  static TRuzXi* Instancier(TRuzBaseMrv& ARuzBase);
-};
-
 // Declares the texts of the homework-book element links.
 void EnregistrerRuzTableMrv_RelationCahierDeTexteElement();
+
+TRuzRelationCahierDeTexteElement RuzDeTable(const TXiRelationCahierDeTexteElement*);
 
 }  // namespace calvane

@@ -42,14 +42,6 @@ void TRuzRelationDocumentJointTAF::ArticleVersRuz(const TypeRelationDocumentJoin
       AArticle.NumeroElementCDT, ChaineRessource(kSElementCDTInexistantDocument), AErreur);
 }
 
-TRuzXi* TInstanciateurRelationDocumentJointTAF::Instancier(TRuzBaseMrv& ARuzBase) {
-  const TypeVersion premiere = PremiereVersionSelonProduit(
-      ARuzBase.ProduitLu(),
-      {{PQS_MORVEX, TypeVersion{20, 0, 0, 0}}, {PQS_ZAV, TypeVersion{20, 0, 0, 0}}});
-  return ARuzBase.AjouterTable<TRuzRelationDocumentJointTAF, TXiRelationDocumentJointTAF>(
-      premiere, kNomTable);
-}
-
 void EnregistrerRuzTableMrv_RelationDocumentJointTAF() {
   const std::array<TChaineRessource, 1> chaines{kSElementCDTInexistantDocument};
   DeclarerChainesRessources(chaines);

@@ -36,12 +36,9 @@ class TRuzRelationDocumentJointTAF
                       TRef<IErreur>& AErreur) override;
 };
 
-struct TInstanciateurRelationDocumentJointTAF {
-  static constexpr const char* kNomTable = "RELATIONDOCUMENTJOINTTAF";
-  static TRuzXi* Instancier(TRuzBaseMrv& ARuzBase);
-};
-
 // Declares the texts of the document links.
 void EnregistrerRuzTableMrv_RelationDocumentJointTAF();
+
+TRuzRelationDocumentJointTAF RuzDeTable(const TXiRelationDocumentJointTAF*);
 
 }  // namespace calvane

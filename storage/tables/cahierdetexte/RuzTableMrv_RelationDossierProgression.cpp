@@ -22,9 +22,4 @@ void TRuzRelationDossierProgression::ArticleVersRuz(const TypeRelationDossierPro
   ARuz.Ordre = AArticle.Ordre;
 }
 
-TRuzXi* TInstanciateurRelationDossierProgression::Instancier(TRuzBaseMrv& ARuzBase) {
-  return ARuzBase.AjouterTable<TRuzRelationDossierProgression, TXiRelationDossierProgression>(
-      TypeVersion{20, 0, 0, 0}, kNomTable);
-}
-
 }  // namespace calvane

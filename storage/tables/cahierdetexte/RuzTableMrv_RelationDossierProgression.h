@@ -35,9 +35,6 @@ class TRuzRelationDossierProgression
                       TRef<IErreur>& AErreur) override;
 };
 
-struct TInstanciateurRelationDossierProgression {
-  static constexpr const char* kNomTable = "RELATIONDOSSIERPROGRESSION";
-  static TRuzXi* Instancier(TRuzBaseMrv& ARuzBase);
-};
+TRuzRelationDossierProgression RuzDeTable(const TXiRelationDossierProgression*);
 
 }  // namespace calvane

@@ -24,11 +24,4 @@ void TRuzTravailAFaire::ArticleVersRuz(const TypeTravailAFaire& AArticle,
   ARuz.Titre = AArticle.Titre;
 }
 
-TRuzXi* TInstanciateurTravailAFaire::Instancier(TRuzBaseMrv& ARuzBase) {
-  const TypeVersion premiere = PremiereVersionSelonProduit(
-      ARuzBase.ProduitLu(),
-      {{PQS_MORVEX, TypeVersion{20, 0, 0, 0}}, {PQS_ZAV, TypeVersion{20, 0, 0, 0}}});
-  return ARuzBase.AjouterTable<TRuzTravailAFaire, TXiTravailAFaire>(premiere, kNomTable);
-}
-
 }  // namespace calvane

@@ -34,9 +34,6 @@ class TRuzTravailAFaire : public TRuzXiMrvType<TXiTravailAFaire, TypeRuzTravailA
                       uint32_t ANumero, TRef<IErreur>& AErreur) override;
 };
 
-struct TInstanciateurTravailAFaire {
-  static constexpr const char* kNomTable = "TRAVAILAFAIRE";
-  static TRuzXi* Instancier(TRuzBaseMrv& ARuzBase);
-};
+TRuzTravailAFaire RuzDeTable(const TXiTravailAFaire*);
 
 }  // namespace calvane

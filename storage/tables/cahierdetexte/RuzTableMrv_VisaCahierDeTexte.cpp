@@ -57,11 +57,6 @@ void TRuzVisaCahierDeTexte::ArticleVersRuz(const TypeVisaCahierDeTexte& AArticle
   ARuz.Commentaire = AArticle.Commentaire;
 }
 
-TRuzXi* TInstanciateurVisaCahierDeTexte::Instancier(TRuzBaseMrv& ARuzBase) {
-  return ARuzBase.AjouterTable<TRuzVisaCahierDeTexte, TXiVisaCahierDeTexte>(
-      TypeVersion{20, 0, 0, 0}, kNomTable);
-}
-
 void EnregistrerRuzTableMrv_VisaCahierDeTexte() {
   DeclarerChainesRessources(std::span(&kSIndividuInexistantVisa, 1));
 }

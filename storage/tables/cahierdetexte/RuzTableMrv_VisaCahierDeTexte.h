@@ -39,12 +39,9 @@ class TRuzVisaCahierDeTexte : public TRuzXiMrvType<TXiVisaCahierDeTexte, TypeRuz
                       uint8_t AMode, uint32_t ANumero, TRef<IErreur>& AErreur) override;
 };
 
-struct TInstanciateurVisaCahierDeTexte {
-  static constexpr const char* kNomTable = "VISACAHIERDETEXTE";
-  static TRuzXi* Instancier(TRuzBaseMrv& ARuzBase);
-};
-
 // Declares the resource text of the unknown person.
 void EnregistrerRuzTableMrv_VisaCahierDeTexte();
+
+TRuzVisaCahierDeTexte RuzDeTable(const TXiVisaCahierDeTexte*);
 
 }  // namespace calvane

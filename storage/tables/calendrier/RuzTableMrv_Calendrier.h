@@ -26,9 +26,6 @@ class TRuzCalendrier : public TRuzXiMrvType<TXiCalendrier, TypeRuzCalendrier> {
   }
 };
 
-struct TInstanciateurCalendrier {
-  static constexpr const char* kNomTable = "CALENDRIER";
-  static TRuzXi* Instancier(TRuzBaseMrv& ARuzBase);
-};
+TRuzCalendrier RuzDeTable(const TXiCalendrier*);
 
 }  // namespace calvane

@@ -31,10 +31,4 @@ void TRuzJourFerie::ArticleVersRuz(const TypeJourFerie& AArticle, TypeRuzJourFer
   ARuz.Libelle = AArticle.Libelle;
 }
 
-TRuzXi* TInstanciateurJourFerie::Instancier(TRuzBaseMrv& ARuzBase) {
-  const TypeVersion premiere =
-      PremiereVersionSelonProduit(ARuzBase.ProduitLu(), {{PQS_MORVEX, TypeVersion{20, 0, 0, 0}}});
-  return ARuzBase.AjouterTable<TRuzJourFerie, TXiJourFerie>(premiere, kNomTable);
-}
-
 }  // namespace calvane

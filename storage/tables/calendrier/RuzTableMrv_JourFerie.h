@@ -35,9 +35,6 @@ class TRuzJourFerie : public TRuzXiMrvType<TXiJourFerie, TypeRuzJourFerie> {
                       uint32_t ANumero, TRef<IErreur>& AErreur) override;
 };
 
-struct TInstanciateurJourFerie {
-  static constexpr const char* kNomTable = "JOURFERIE";
-  static TRuzXi* Instancier(TRuzBaseMrv& ARuzBase);
-};
+TRuzJourFerie RuzDeTable(const TXiJourFerie*);
 
 }  // namespace calvane

@@ -27,9 +27,6 @@ class TRuzPreselectionSemaine
   using TRuzXiMrvGenerique::TRuzXiMrvGenerique;
 };
 
-struct TInstanciateurPreselectionSemaine {
-  static constexpr const char* kNomTable = "PERIODEPERSONNALISEE";
-  static TRuzXi* Instancier(TRuzBaseMrv& ARuzBase);
-};
+TRuzPreselectionSemaine RuzDeTable(const TXiPreselectionSemaine*);
 
 }  // namespace calvane

@@ -50,12 +50,4 @@ void TRuzContrainteMatiereClasse::ArticleVersRuz(const TypeContrainteMatiereClas
   ARuz.GenreSuccessionImposee = AArticle.GenreSuccessionImposee;
 }
 
-TRuzXi* TInstanciateurContrainteMatiereClasse::Instancier(TRuzBaseMrv& ARuzBase) {
-  const TypeVersion premiere = PremiereVersionSelonProduit(
-      ARuzBase.ProduitLu(),
-      {{PQS_MORVEX, TypeVersion{20, 0, 0, 0}}, {PQS_CALVANE, TypeVersion{20, 0, 0, 0}}});
-  return ARuzBase.AjouterTable<TRuzContrainteMatiereClasse, TXiContrainteMatiereClasse>(premiere,
-                                                                                        kNomTable);
-}
-
 }  // namespace calvane

@@ -40,9 +40,6 @@ class TRuzContrainteMatiereClasse
                       TRef<IErreur>& AErreur) override;
 };
 
-struct TInstanciateurContrainteMatiereClasse {
-  static constexpr const char* kNomTable = "CONTRAINTEMATIERECLASSE";
-  static TRuzXi* Instancier(TRuzBaseMrv& ARuzBase);
-};
+TRuzContrainteMatiereClasse RuzDeTable(const TXiContrainteMatiereClasse*);
 
 }  // namespace calvane

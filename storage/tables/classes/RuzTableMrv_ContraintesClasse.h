@@ -40,9 +40,6 @@ class TRuzContraintesClasse
   using TRuzXiMrvGenerique::TRuzXiMrvGenerique;
 };
 
-struct TInstanciateurContraintesClasse {
-  static constexpr const char* kNomTable = "CONTRAINTESCLASSE";
-  static TRuzXi* Instancier(TRuzBaseMrv& ARuzBase);
-};
+TRuzContraintesClasse RuzDeTable(const TXiContraintesClasse*);
 
 }  // namespace calvane

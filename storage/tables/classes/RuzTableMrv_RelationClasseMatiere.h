@@ -26,9 +26,6 @@ class TRuzRelationClasseMatiere
   using TRuzXiMrvGenerique::TRuzXiMrvGenerique;
 };
 
-struct TInstanciateurRelationClasseMatiere {
-  static constexpr const char* kNomTable = "RELATIONCLASSEMATIERE";
-  static TRuzXi* Instancier(TRuzBaseMrv& ARuzBase);
-};
+TRuzRelationClasseMatiere RuzDeTable(const TXiRelationClasseMatiere*);
 
 }  // namespace calvane

@@ -26,9 +26,6 @@ class TRuzRelationClassePP
   using TRuzXiMrvGenerique::TRuzXiMrvGenerique;
 };
 
-struct TInstanciateurRelationClassePP {
-  static constexpr const char* kNomTable = "RELATIONCLASSEPP";
-  static TRuzXi* Instancier(TRuzBaseMrv& ARuzBase);
-};
+TRuzRelationClassePP RuzDeTable(const TXiRelationClassePP*);
 
 }  // namespace calvane

@@ -38,12 +38,4 @@ void TRuzRelationEvaluationEleve::ArticleVersRuz(const TypeRelationEvaluationEle
   ARuz.Observation = AArticle.Observation;
 }
 
-TRuzXi* TInstanciateurRelationEvaluationEleve::Instancier(TRuzBaseMrv& ARuzBase) {
-  return ARuzBase.AjouterTable<TRuzRelationEvaluationEleve, TXiRelationEvaluationEleve>(
-      PremiereVersionSelonProduit(ARuzBase.ProduitLu(), {{PQS_MORVEX, TypeVersion{20, 0, 0, 0}},
-                                                         {PQS_ZAV, TypeVersion{20, 0, 0, 0}},
-                                                         {PQS_CALVANE, TypeVersion{12, 0, 0, 0}}}),
-      kNomTable);
-}
-
 }  // namespace calvane

@@ -40,9 +40,6 @@ class TRuzRelationEvaluationEleve
                       TRef<IErreur>& AErreur) override;
 };
 
-struct TInstanciateurRelationEvaluationEleve {
-  static constexpr const char* kNomTable = "RELATIONEVALUATIONELEVE";
-  static TRuzXi* Instancier(TRuzBaseMrv& ARuzBase);
-};
+TRuzRelationEvaluationEleve RuzDeTable(const TXiRelationEvaluationEleve*);
 
 }  // namespace calvane

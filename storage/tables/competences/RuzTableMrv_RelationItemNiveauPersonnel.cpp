@@ -28,9 +28,4 @@ void TRuzRelationItemNiveauPersonnel::ArticleVersRuz(
       NumeroVersIdent(base.TableParNomClasse("TXiClasse"), AArticle.NumeroClasse, false, AErreur);
 }
 
-TRuzXi* TInstanciateurRelationItemNiveauPersonnel::Instancier(TRuzBaseMrv& ARuzBase) {
-  return ARuzBase.AjouterTable<TRuzRelationItemNiveauPersonnel, TXiRelationItemNiveauPersonnel>(
-      TypeVersion{21}, kNomTable);
-}
-
 }  // namespace calvane

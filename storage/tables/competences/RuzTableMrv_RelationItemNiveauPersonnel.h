@@ -36,9 +36,6 @@ class TRuzRelationItemNiveauPersonnel
                       TRef<IErreur>& AErreur) override;
 };
 
-struct TInstanciateurRelationItemNiveauPersonnel {
-  static constexpr const char* kNomTable = "RELATIONITEMNIVEAUPERSONNEL";
-  static TRuzXi* Instancier(TRuzBaseMrv& ARuzBase);
-};
+TRuzRelationItemNiveauPersonnel RuzDeTable(const TXiRelationItemNiveauPersonnel*);
 
 }  // namespace calvane

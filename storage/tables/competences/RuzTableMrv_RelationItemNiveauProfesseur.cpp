@@ -28,9 +28,4 @@ void TRuzRelationItemNiveauProfesseur::ArticleVersRuz(
       NumeroVersIdent(base.TableParNomClasse("TXiClasse"), AArticle.NumeroClasse, false, AErreur);
 }
 
-TRuzXi* TInstanciateurRelationItemNiveauProfesseur::Instancier(TRuzBaseMrv& ARuzBase) {
-  return ARuzBase.AjouterTable<TRuzRelationItemNiveauProfesseur, TXiRelationItemNiveauProfesseur>(
-      TypeVersion{21}, kNomTable);
-}
-
 }  // namespace calvane

@@ -36,9 +36,6 @@ class TRuzRelationItemNiveauProfesseur
                       TRef<IErreur>& AErreur) override;
 };
 
-struct TInstanciateurRelationItemNiveauProfesseur {
-  static constexpr const char* kNomTable = "RELATIONITEMNIVEAUPROFESSEUR";
-  static TRuzXi* Instancier(TRuzBaseMrv& ARuzBase);
-};
+TRuzRelationItemNiveauProfesseur RuzDeTable(const TXiRelationItemNiveauProfesseur*);
 
 }  // namespace calvane

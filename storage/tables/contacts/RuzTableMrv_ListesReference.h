@@ -72,24 +72,12 @@ class TRuzCommentaireOrientation
   using TRuzXiMrvCopie::TRuzXiMrvCopie;
 };
 
-struct TInstanciateurDepartement {
-  static constexpr const char* kNomTable = "DEPARTEMENT";
-  static TRuzXi* Instancier(TRuzBaseMrv& ARuzBase);
-};
+TRuzDepartement RuzDeTable(const TXiDepartement*);
 
-struct TInstanciateurDomaineProfessionnel {
-  static constexpr const char* kNomTable = "DOMAINEPROFESSIONNEL";
-  static TRuzXi* Instancier(TRuzBaseMrv& ARuzBase);
-};
+TRuzDomaineProfessionnel RuzDeTable(const TXiDomaineProfessionnel*);
 
-struct TInstanciateurCompagnieAssurance {
-  static constexpr const char* kNomTable = "COMPAGNIEASSURANCE";
-  static TRuzXi* Instancier(TRuzBaseMrv& ARuzBase);
-};
+TRuzCompagnieAssurance RuzDeTable(const TXiCompagnieAssurance*);
 
-struct TInstanciateurCommentaireOrientation {
-  static constexpr const char* kNomTable = "COMMENTAIREORIENTATION";
-  static TRuzXi* Instancier(TRuzBaseMrv& ARuzBase);
-};
+TRuzCommentaireOrientation RuzDeTable(const TXiCommentaireOrientation*);
 
 }  // namespace calvane

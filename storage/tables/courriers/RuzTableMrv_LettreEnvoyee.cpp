@@ -120,10 +120,4 @@ void TRuzLettreEnvoyee::ConvertirCorrespondantsArticleVersRuz(const TypeLettreEn
                         : 0;
 }
 
-TRuzXi* TInstanciateurLettreEnvoyee::Instancier(TRuzBaseMrv& ARuzBase) {
-  return ARuzBase.AjouterTable<TRuzLettreEnvoyee, TXiLettreEnvoyee>(
-      PremiereVersionSelonProduit(ARuzBase.ProduitLu(), {{PQS_MORVEX, TypeVersion{20, 0, 0, 0}}}),
-      kNomTable);
-}
-
 }  // namespace calvane

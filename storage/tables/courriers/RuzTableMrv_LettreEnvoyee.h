@@ -76,9 +76,6 @@ class TRuzLettreEnvoyee : public TRuzLettreEnvoyeeCP {
                                              TRef<IErreur>& AErreur) override;
 };
 
-struct TInstanciateurLettreEnvoyee {
-  static constexpr const char* kNomTable = "LETTREENVOYEE";
-  static TRuzXi* Instancier(TRuzBaseMrv& ARuzBase);
-};
+TRuzLettreEnvoyee RuzDeTable(const TXiLettreEnvoyee*);
 
 }  // namespace calvane

@@ -74,13 +74,6 @@ void TRuzDisponibilite::ArticleVersRuz(const TypeDisponibilite& AArticle,
       NumeroVersIdent(TableDArticle(AArticle.GenreArticle), AArticle.NumeroArticle, true, AErreur);
 }
 
-TRuzXi* TInstanciateurDisponibilite::Instancier(TRuzBaseMrv& ARuzBase) {
-  const TypeVersion premiere = PremiereVersionSelonProduit(
-      ARuzBase.ProduitLu(),
-      {{PQS_MORVEX, TypeVersion{20, 0, 0, 0}}, {PQS_CALVANE, TypeVersion{20, 0, 0, 0}}});
-  return ARuzBase.AjouterTable<TRuzDisponibilite, TXiDisponibilite>(premiere, kNomTable);
-}
-
 void EnregistrerRuzTableMrv_Disponibilite() {
   static constexpr TChaineRessource chaines[] = {
       kSArticleDispoInexistant, kSParentLectureDisponibilite, kSParentEcritureDisponibilite};

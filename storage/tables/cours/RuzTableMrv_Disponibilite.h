@@ -42,11 +42,8 @@ class TRuzDisponibilite : public TRuzXiMrvType<TXiDisponibilite, TypeRuzDisponib
   void SignalerArticleInexistant(bool ALecture, TRef<IErreur>& AErreur) const;
 };
 
-struct TInstanciateurDisponibilite {
-  static constexpr const char* kNomTable = "DISPONIBILITE";
-  static TRuzXi* Instancier(TRuzBaseMrv& ARuzBase);
-};
-
 void EnregistrerRuzTableMrv_Disponibilite();
+
+TRuzDisponibilite RuzDeTable(const TXiDisponibilite*);
 
 }  // namespace calvane

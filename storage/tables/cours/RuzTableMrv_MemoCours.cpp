@@ -23,10 +23,4 @@ void TRuzMemoCours::ArticleVersRuz(const TypeMemoCours& AArticle, TypeRuzMemoCou
   ARuz.Domaine = AArticle.Domaine;
 }
 
-TRuzXi* TInstanciateurMemoCours::Instancier(TRuzBaseMrv& ARuzBase) {
-  const TypeVersion premiere =
-      PremiereVersionSelonProduit(ARuzBase.ProduitLu(), {{PQS_MORVEX, TypeVersion{22, 0, 0, 0}}});
-  return ARuzBase.AjouterTable<TRuzMemoCours, TXiMemoCours>(premiere, kNomTable);
-}
-
 }  // namespace calvane

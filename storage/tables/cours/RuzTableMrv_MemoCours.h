@@ -36,9 +36,6 @@ class TRuzMemoCours : public TRuzXiMrvType<TXiMemoCours, TypeRuzMemoCours> {
                       uint32_t ANumero, TRef<IErreur>& AErreur) override;
 };
 
-struct TInstanciateurMemoCours {
-  static constexpr const char* kNomTable = "MEMOCOURS";
-  static TRuzXi* Instancier(TRuzBaseMrv& ARuzBase);
-};
+TRuzMemoCours RuzDeTable(const TXiMemoCours*);
 
 }  // namespace calvane

@@ -27,12 +27,4 @@ void TRuzRelationCoursEtiquette::ArticleVersRuz(const TypeRelationCoursEtiquette
   ARuz.Semaine = AArticle.Semaine;
 }
 
-TRuzXi* TInstanciateurRelationCoursEtiquette::Instancier(TRuzBaseMrv& ARuzBase) {
-  const TypeVersion premiere = PremiereVersionSelonProduit(
-      ARuzBase.ProduitLu(),
-      {{PQS_MORVEX, TypeVersion{20, 0, 0, 0}}, {PQS_CALVANE, TypeVersion{10, 0, 0, 0}}});
-  return ARuzBase.AjouterTable<TRuzRelationCoursEtiquette, TXiRelationCoursEtiquette>(premiere,
-                                                                                      kNomTable);
-}
-
 }  // namespace calvane

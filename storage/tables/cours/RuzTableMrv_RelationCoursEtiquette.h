@@ -35,9 +35,6 @@ class TRuzRelationCoursEtiquette
                       TRef<IErreur>& AErreur) override;
 };
 
-struct TInstanciateurRelationCoursEtiquette {
-  static constexpr const char* kNomTable = "RELATIONCOURSETIQUETTE";
-  static TRuzXi* Instancier(TRuzBaseMrv& ARuzBase);
-};
+TRuzRelationCoursEtiquette RuzDeTable(const TXiRelationCoursEtiquette*);
 
 }  // namespace calvane

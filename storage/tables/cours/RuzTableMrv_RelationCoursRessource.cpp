@@ -94,14 +94,6 @@ void TRuzRelationCoursRessource::ArticleVersRuz(const TypeRelationCoursRessource
   ARuz.RessourceObligatoire = AArticle.RessourceObligatoire;
 }
 
-TRuzXi* TInstanciateurRelationCoursRessource::Instancier(TRuzBaseMrv& ARuzBase) {
-  const TypeVersion premiere = PremiereVersionSelonProduit(
-      ARuzBase.ProduitLu(),
-      {{PQS_MORVEX, TypeVersion{20, 0, 0, 0}}, {PQS_CALVANE, TypeVersion{9, 0, 0, 0}}});
-  return ARuzBase.AjouterTable<TRuzRelationCoursRessource, TXiRelationCoursRessource>(premiere,
-                                                                                      kNomTable);
-}
-
 void EnregistrerRuzTableMrv_RelationCoursRessource() {
   static constexpr TChaineRessource chaines[] = {kSGenreInvalideRelationCoursRessource,
                                                  kSParentLectureRelationCoursRessource,

@@ -51,12 +51,9 @@ class TRuzRelationCoursRessource
   void SignalerGenreInvalide(bool ALecture, TRef<IErreur>& AErreur) const;
 };
 
-struct TInstanciateurRelationCoursRessource {
-  static constexpr const char* kNomTable = "RELATIONCOURSRESSOURCE";
-  static TRuzXi* Instancier(TRuzBaseMrv& ARuzBase);
-};
-
 // Declares the resource texts of the stored course-resource links.
 void EnregistrerRuzTableMrv_RelationCoursRessource();
+
+TRuzRelationCoursRessource RuzDeTable(const TXiRelationCoursRessource*);
 
 }  // namespace calvane

@@ -25,12 +25,4 @@ void TRuzRelationCoursSubstitut::ArticleVersRuz(const TypeRelationCoursSubstitut
   ARuz.Domaine = AArticle.Domaine;
 }
 
-TRuzXi* TInstanciateurRelationCoursSubstitut::Instancier(TRuzBaseMrv& ARuzBase) {
-  const TypeVersion premiere = PremiereVersionSelonProduit(
-      ARuzBase.ProduitLu(),
-      {{PQS_MORVEX, TypeVersion{20, 0, 0, 0}}, {PQS_CALVANE, TypeVersion{8, 0, 1, 0}}});
-  return ARuzBase.AjouterTable<TRuzRelationCoursSubstitut, TXiRelationCoursSubstitut>(premiere,
-                                                                                      kNomTable);
-}
-
 }  // namespace calvane

@@ -36,9 +36,6 @@ class TRuzRelationCoursSubstitut
                       TRef<IErreur>& AErreur) override;
 };
 
-struct TInstanciateurRelationCoursSubstitut {
-  static constexpr const char* kNomTable = "RELATIONCOURSSUBSTITUT";
-  static TRuzXi* Instancier(TRuzBaseMrv& ARuzBase);
-};
+TRuzRelationCoursSubstitut RuzDeTable(const TXiRelationCoursSubstitut*);
 
 }  // namespace calvane

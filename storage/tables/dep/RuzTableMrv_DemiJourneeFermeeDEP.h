@@ -26,9 +26,6 @@ class TRuzDemiJourneeFermeeDEP
   using TRuzXiMrvGenerique::TRuzXiMrvGenerique;
 };
 
-struct TInstanciateurDemiJourneeFermeeDEP {
-  static constexpr const char* kNomTable = "DEMIJOURNEEFERMEEDEP";
-  static TRuzXi* Instancier(TRuzBaseMrv& ARuzBase);
-};
+TRuzDemiJourneeFermeeDEP RuzDeTable(const TXiDemiJourneeFermeeDEP*);
 
 }  // namespace calvane

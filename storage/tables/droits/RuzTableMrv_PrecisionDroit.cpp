@@ -105,11 +105,6 @@ void TRuzPrecisionDroit::ArticleVersRuz(const TypePrecisionDroit& AArticle,
                                : 0;
 }
 
-TRuzXi* TInstanciateurPrecisionDroit::Instancier(TRuzBaseMrv& ARuzBase) {
-  return ARuzBase.AjouterTable<TRuzPrecisionDroit, TXiPrecisionDroit>(TypeVersion{20, 0, 0, 0},
-                                                                      kNomTable);
-}
-
 void EnregistrerRuzTableMrv_PrecisionDroit() {
   static constexpr TChaineRessource chaines[] = {kSValeurHorsBornesPour};
   DeclarerChainesRessources(chaines);

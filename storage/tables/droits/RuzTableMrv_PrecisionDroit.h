@@ -46,11 +46,8 @@ class TRuzPrecisionDroit : public TRuzXiMrvType<TXiPrecisionDroit, TypeRuzPrecis
                       uint8_t AMode, uint32_t ANumero, TRef<IErreur>& AErreur) override;
 };
 
-struct TInstanciateurPrecisionDroit {
-  static constexpr const char* kNomTable = "PRECISIONDROIT";
-  static TRuzXi* Instancier(TRuzBaseMrv& ARuzBase);
-};
-
 void EnregistrerRuzTableMrv_PrecisionDroit();
+
+TRuzPrecisionDroit RuzDeTable(const TXiPrecisionDroit*);
 
 }  // namespace calvane

@@ -13,15 +13,12 @@ void TRuzDossierMedicalMrvAvant24::RuzVersArticle(const TypeRuzDossierMedicalMrv
   AArticle.Confidentiel = false;
 }
 
-TRuzXi* TInstanciateurDossierMedical::Instancier(TRuzBaseMrv& ARuzBase) {
-  const TypeVersion premiere =
-      PremiereVersionSelonProduit(ARuzBase.ProduitLu(), {{PQS_MORVEX, TypeVersion{20, 0, 0, 0}},
-                                                         {PQS_ZAV, TypeVersion{16, 0, 0, 0}},
-                                                         {PQS_CALVANE, TypeVersion{10, 0, 0, 0}}});
+TRuzXi* InstancierTableStockee(const TXiDossierMedical*, TRuzBaseMrv& ARuzBase,
+                               const TypeVersion& APremiereVersion, const std::string& ANom) {
   if (VersionAvant(ARuzBase.GetVersionBase(), TypeVersion{24}))
-    return ARuzBase.AjouterTable<TRuzDossierMedicalMrvAvant24, TXiDossierMedical>(premiere,
-                                                                                  kNomTable);
-  return ARuzBase.AjouterTable<TRuzDossierMedical, TXiDossierMedical>(premiere, kNomTable);
+    return ARuzBase.AjouterTable<TRuzDossierMedicalMrvAvant24, TXiDossierMedical>(APremiereVersion,
+                                                                                  ANom);
+  return ARuzBase.AjouterTable<TRuzDossierMedical, TXiDossierMedical>(APremiereVersion, ANom);
 }
 
 }  // namespace calvane

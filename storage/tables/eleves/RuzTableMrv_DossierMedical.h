@@ -57,9 +57,8 @@ class TRuzDossierMedicalMrvAvant24
                       uint8_t AMode, TRef<IErreur>& AErreur) override;
 };
 
-struct TInstanciateurDossierMedical {
-  static constexpr const char* kNomTable = "DOSSIERMEDICAL";
-  static TRuzXi* Instancier(TRuzBaseMrv& ARuzBase);
-};
+// The files of bases before 24 are read through their older form.
+TRuzXi* InstancierTableStockee(const TXiDossierMedical*, TRuzBaseMrv& ARuzBase,
+                               const TypeVersion& APremiereVersion, const std::string& ANom);
 
 }  // namespace calvane

@@ -27,9 +27,6 @@ class TRuzRaisonNonCotisationMutuelle
   using TRuzXiMrvGenerique::TRuzXiMrvGenerique;
 };
 
-struct TInstanciateurRaisonNonCotisationMutuelle {
-  static constexpr const char* kNomTable = "RAISONNONCOTISATIONMUTUELLE";
-  static TRuzXi* Instancier(TRuzBaseMrv& ARuzBase);
-};
+TRuzRaisonNonCotisationMutuelle RuzDeTable(const TXiRaisonNonCotisationMutuelle*);
 
 }  // namespace calvane

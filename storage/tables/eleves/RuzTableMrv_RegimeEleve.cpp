@@ -35,11 +35,10 @@ void TGestionnaireArticlesInitiauxRegimeEleve::InitialiserArticlesParDefaut(
   }
 }
 
-TRuzXi* TInstanciateurRegimeEleve::Instancier(TRuzBaseMrv& ARuzBase) {
+TRuzXi* InstancierTableStockee(const TXiRegimeEleve*, TRuzBaseMrv& ARuzBase,
+                               const TypeVersion& APremiereVersion, const std::string& ANom) {
   using X = TXiRegimeEleve;
-  TRuzXi* table = ARuzBase.AjouterTable<TRuzRegimeEleve, X>(
-      PremiereVersionSelonProduit(ARuzBase.ProduitLu(), {{PQS_MORVEX, TypeVersion{20, 0, 0, 0}}}),
-      kNomTable);
+  TRuzXi* table = ARuzBase.AjouterTable<TRuzRegimeEleve, X>(APremiereVersion, ANom);
   if (auto* regimes = dynamic_cast<X*>(ARuzBase.BaseXi().GetTableFromType(X::ClasseStatique())))
     ARuzBase.BaseXi().DeclarerGestionnaireArticlesInitiaux(
         X::ClasseStatique(), Creer<TGestionnaireArticlesInitiauxRegimeEleve>(*regimes));

@@ -47,9 +47,8 @@ class TGestionnaireArticlesInitiauxRegimeEleve : public TGestionnaireArticlesIni
   std::vector<std::string> FJournal;
 };
 
-struct TInstanciateurRegimeEleve {
-  static constexpr const char* kNomTable = "REGIMEELEVE";
-  static TRuzXi* Instancier(TRuzBaseMrv& ARuzBase);
-};
+// The regimes get the manager of their default rows.
+TRuzXi* InstancierTableStockee(const TXiRegimeEleve*, TRuzBaseMrv& ARuzBase,
+                               const TypeVersion& APremiereVersion, const std::string& ANom);
 
 }  // namespace calvane

@@ -25,12 +25,10 @@ void TGestionnaireArticlesInitiauxRegimeSortie::InitialiserArticlesReference(
   FTable.RegimeSortieVide = numero;
 }
 
-TRuzXi* TInstanciateurRegimeSortie::Instancier(TRuzBaseMrv& ARuzBase) {
+TRuzXi* InstancierTableStockee(const TXiRegimeSortie*, TRuzBaseMrv& ARuzBase,
+                               const TypeVersion& APremiereVersion, const std::string& ANom) {
   using X = TXiRegimeSortie;
-  TRuzXi* table = ARuzBase.AjouterTable<TRuzRegimeSortie, X>(
-      PremiereVersionSelonProduit(ARuzBase.ProduitLu(), {{PQS_MORVEX, TypeVersion{20, 0, 0, 0}},
-                                                         {PQS_CALVANE, TypeVersion{12, 0, 0, 0}}}),
-      kNomTable);
+  TRuzXi* table = ARuzBase.AjouterTable<TRuzRegimeSortie, X>(APremiereVersion, ANom);
   if (auto* regimes = dynamic_cast<X*>(ARuzBase.BaseXi().GetTableFromType(X::ClasseStatique())))
     ARuzBase.BaseXi().DeclarerGestionnaireArticlesInitiaux(
         X::ClasseStatique(), Creer<TGestionnaireArticlesInitiauxRegimeSortie>(*regimes));

@@ -43,9 +43,8 @@ class TGestionnaireArticlesInitiauxRegimeSortie : public TGestionnaireArticlesIn
   std::vector<std::string> FJournal;
 };
 
-struct TInstanciateurRegimeSortie {
-  static constexpr const char* kNomTable = "REGIMESORTIE";
-  static TRuzXi* Instancier(TRuzBaseMrv& ARuzBase);
-};
+// The exit regimes get the manager of their empty reference row.
+TRuzXi* InstancierTableStockee(const TXiRegimeSortie*, TRuzBaseMrv& ARuzBase,
+                               const TypeVersion& APremiereVersion, const std::string& ANom);
 
 }  // namespace calvane

@@ -6,11 +6,6 @@
 
 namespace calvane {
 
-TRuzXi* TInstanciateurRelationBourseEleve::Instancier(TRuzBaseMrv& ARuzBase) {
-  return ARuzBase.AjouterTable<TRuzRelationBourseEleve, TXiRelationBourseEleve>(
-      TypeVersion{24, 0, 0, 0}, kNomTable);
-}
-
 TRuzXi* TInstanciateurRelationBourseEleveGEP::Instancier(TRuzBaseMrv& ARuzBase) {
   return ARuzBase.AjouterTable<TRuzRelationBourseEleveGEP, TXiRelationBourseEleveGEP>(
       TypeVersion{24, 0, 0, 0}, kNomTable);

@@ -43,14 +43,11 @@ class TRuzRelationBourseEleveGEP
   using TRuzXiMrvGenerique::TRuzXiMrvGenerique;
 };
 
-struct TInstanciateurRelationBourseEleve {
-  static constexpr const char* kNomTable = "RELATIONBOURSEELEVE";
-  static TRuzXi* Instancier(TRuzBaseMrv& ARuzBase);
-};
-
 struct TInstanciateurRelationBourseEleveGEP {
   static constexpr const char* kNomTable = "RELATIONBOURSEELEVEGEP";
   static TRuzXi* Instancier(TRuzBaseMrv& ARuzBase);
 };
+
+TRuzRelationBourseEleve RuzDeTable(const TXiRelationBourseEleve*);
 
 }  // namespace calvane

@@ -26,9 +26,6 @@ class TRuzFonctionEntreprise
   using TRuzXiMrvGenerique::TRuzXiMrvGenerique;
 };
 
-struct TInstanciateurFonctionEntreprise {
-  static constexpr const char* kNomTable = "FONCTIONENTREPRISE";
-  static TRuzXi* Instancier(TRuzBaseMrv& ARuzBase);
-};
+TRuzFonctionEntreprise RuzDeTable(const TXiFonctionEntreprise*);
 
 }  // namespace calvane

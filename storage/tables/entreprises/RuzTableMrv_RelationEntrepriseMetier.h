@@ -25,9 +25,6 @@ class TRuzRelationEntrepriseMetier
   using TRuzXiMrvGenerique::TRuzXiMrvGenerique;
 };
 
-struct TInstanciateurRelationEntrepriseMetier {
-  static constexpr const char* kNomTable = "RELATIONENTREPRISEMETIER";
-  static TRuzXi* Instancier(TRuzBaseMrv& ARuzBase);
-};
+TRuzRelationEntrepriseMetier RuzDeTable(const TXiRelationEntrepriseMetier*);
 
 }  // namespace calvane

@@ -19,13 +19,4 @@ void TRuzDocJointEtablissement::ArticleVersRuz(const TypeDocJointEtablissement& 
   EcrireLienExterne(*this, AArticle.LienExterne, ARuz.LienExterne, AErreur);
 }
 
-TRuzXi* TInstanciateurDocJointEtablissement::Instancier(TRuzBaseMrv& ARuzBase) {
-  const TypeVersion premiere =
-      PremiereVersionSelonProduit(ARuzBase.ProduitLu(), {{PQS_MORVEX, TypeVersion{20, 0, 0, 0}},
-                                                         {PQS_ZAV, TypeVersion{20, 0, 0, 0}},
-                                                         {PQS_CALVANE, TypeVersion{12, 0, 0, 0}}});
-  return ARuzBase.AjouterTable<TRuzDocJointEtablissement, TXiDocJointEtablissement>(premiere,
-                                                                                    kNomTable);
-}
-
 }  // namespace calvane

@@ -31,9 +31,6 @@ class TRuzDocJointEtablissement
                       uint8_t AMode, uint32_t ANumero, TRef<IErreur>& AErreur) override;
 };
 
-struct TInstanciateurDocJointEtablissement {
-  static constexpr const char* kNomTable = "DOCJOINTETABLISSEMENT";
-  static TRuzXi* Instancier(TRuzBaseMrv& ARuzBase);
-};
+TRuzDocJointEtablissement RuzDeTable(const TXiDocJointEtablissement*);
 
 }  // namespace calvane

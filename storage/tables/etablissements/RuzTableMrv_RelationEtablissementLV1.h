@@ -26,9 +26,6 @@ class TRuzRelationEtablissementLV1
   using TRuzXiMrvGenerique::TRuzXiMrvGenerique;
 };
 
-struct TInstanciateurRelationEtablissementLV1 {
-  static constexpr const char* kNomTable = "RELATIONETABLISSEMENTLV1";
-  static TRuzXi* Instancier(TRuzBaseMrv& ARuzBase);
-};
+TRuzRelationEtablissementLV1 RuzDeTable(const TXiRelationEtablissementLV1*);
 
 }  // namespace calvane

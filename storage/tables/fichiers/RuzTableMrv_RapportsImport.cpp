@@ -62,22 +62,4 @@ void TRuzSourceImportAuto::ArticleVersRuz(const TypeSourceImportAuto& AArticle,
   ARuz.ProduitsUtilisateurs = AArticle.ProduitsUtilisateurs;
 }
 
-TRuzXi* TInstanciateurRapportDImport::Instancier(TRuzBaseMrv& ARuzBase) {
-  const TypeVersion premiere =
-      PremiereVersionSelonProduit(ARuzBase.ProduitLu(), {{PQS_MORVEX, TypeVersion{20, 0, 0, 0}},
-                                                         {PQS_ZAV, TypeVersion{20, 0, 0, 0}},
-                                                         {PQS_CALVANE, TypeVersion{20, 0, 0, 0}},
-                                                         {PQS_OV, TypeVersion{10, 0, 0, 0}}});
-  return ARuzBase.AjouterTable<TRuzRapportDImport, TXiRapportDImport>(premiere, kNomTable);
-}
-
-TRuzXi* TInstanciateurSourceImportAuto::Instancier(TRuzBaseMrv& ARuzBase) {
-  const TypeVersion premiere =
-      PremiereVersionSelonProduit(ARuzBase.ProduitLu(), {{PQS_MORVEX, TypeVersion{21, 0, 0, 0}},
-                                                         {PQS_ZAV, TypeVersion{21, 0, 0, 0}},
-                                                         {PQS_CALVANE, TypeVersion{22, 0, 0, 0}},
-                                                         {PQS_OV, TypeVersion{10, 0, 0, 0}}});
-  return ARuzBase.AjouterTable<TRuzSourceImportAuto, TXiSourceImportAuto>(premiere, kNomTable);
-}
-
 }  // namespace calvane

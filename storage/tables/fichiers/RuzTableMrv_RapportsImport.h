@@ -71,14 +71,8 @@ class TRuzSourceImportAuto : public TRuzXiMrvType<TXiSourceImportAuto, TypeRuzSo
                       uint8_t AMode, uint32_t ANumero, TRef<IErreur>& AErreur) override;
 };
 
-struct TInstanciateurRapportDImport {
-  static constexpr const char* kNomTable = "RAPPORTDIMPORT";
-  static TRuzXi* Instancier(TRuzBaseMrv& ARuzBase);
-};
+TRuzRapportDImport RuzDeTable(const TXiRapportDImport*);
 
-struct TInstanciateurSourceImportAuto {
-  static constexpr const char* kNomTable = "SOURCEIMPORTAUTO";
-  static TRuzXi* Instancier(TRuzBaseMrv& ARuzBase);
-};
+TRuzSourceImportAuto RuzDeTable(const TXiSourceImportAuto*);
 
 }  // namespace calvane

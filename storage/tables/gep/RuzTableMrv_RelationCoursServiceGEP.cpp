@@ -27,12 +27,4 @@ void TRuzRelationCoursServiceGEP::ArticleVersRuz(const TypeRelationCoursServiceG
                                          AArticle.NumeroServiceGEP, true, AErreur);
 }
 
-TRuzXi* TInstanciateurRelationCoursServiceGEP::Instancier(TRuzBaseMrv& ARuzBase) {
-  const TypeVersion premiere = PremiereVersionSelonProduit(
-      ARuzBase.ProduitLu(),
-      {{PQS_MORVEX, TypeVersion{20, 0, 0, 0}}, {PQS_CALVANE, TypeVersion{20, 0, 0, 0}}});
-  return ARuzBase.AjouterTable<TRuzRelationCoursServiceGEP, TXiRelationCoursServiceGEP>(premiere,
-                                                                                        kNomTable);
-}
-
 }  // namespace calvane

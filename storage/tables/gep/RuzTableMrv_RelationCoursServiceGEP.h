@@ -34,9 +34,6 @@ class TRuzRelationCoursServiceGEP
                       TRef<IErreur>& AErreur) override;
 };
 
-struct TInstanciateurRelationCoursServiceGEP {
-  static constexpr const char* kNomTable = "RELATIONCOURSSERVICEGEP";
-  static TRuzXi* Instancier(TRuzBaseMrv& ARuzBase);
-};
+TRuzRelationCoursServiceGEP RuzDeTable(const TXiRelationCoursServiceGEP*);
 
 }  // namespace calvane

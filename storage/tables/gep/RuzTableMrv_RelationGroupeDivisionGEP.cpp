@@ -33,12 +33,4 @@ void TRuzRelationGroupeDivisionGEP::ArticleVersRuz(const TypeRelationGroupeDivis
                                        AArticle.NumeroDivision, true, AErreur);
 }
 
-TRuzXi* TInstanciateurRelationGroupeDivisionGEP::Instancier(TRuzBaseMrv& ARuzBase) {
-  const TypeVersion premiere = PremiereVersionSelonProduit(
-      ARuzBase.ProduitLu(),
-      {{PQS_MORVEX, TypeVersion{20, 0, 0, 0}}, {PQS_CALVANE, TypeVersion{20, 0, 0, 0}}});
-  return ARuzBase.AjouterTable<TRuzRelationGroupeDivisionGEP, TXiRelationGroupeDivisionGEP>(
-      premiere, kNomTable);
-}
-
 }  // namespace calvane

@@ -38,9 +38,6 @@ class TRuzRelationGroupeDivisionGEP
   TXiClientServeur_* TableDuGroupe(TypeGenreRelationRessourceGEP AGenre) const;
 };
 
-struct TInstanciateurRelationGroupeDivisionGEP {
-  static constexpr const char* kNomTable = "RELATIONGROUPEDIVISIONGEP";
-  static TRuzXi* Instancier(TRuzBaseMrv& ARuzBase);
-};
+TRuzRelationGroupeDivisionGEP RuzDeTable(const TXiRelationGroupeDivisionGEP*);
 
 }  // namespace calvane

@@ -25,9 +25,6 @@ class TRuzRelationGroupeEleveGEP
   using TRuzXiMrvGenerique::TRuzXiMrvGenerique;
 };
 
-struct TInstanciateurRelationGroupeEleveGEP {
-  static constexpr const char* kNomTable = "RELATIONGROUPEELEVEGEP";
-  static TRuzXi* Instancier(TRuzBaseMrv& ARuzBase);
-};
+TRuzRelationGroupeEleveGEP RuzDeTable(const TXiRelationGroupeEleveGEP*);
 
 }  // namespace calvane

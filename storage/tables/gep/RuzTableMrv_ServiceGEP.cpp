@@ -69,11 +69,4 @@ void TRuzServiceGEP::ArticleVersRuz(const TypeServiceGEP& AArticle, TypeRuzServi
                                             AArticle.NumeroEtablissement, true, AErreur);
 }
 
-TRuzXi* TInstanciateurServiceGEP::Instancier(TRuzBaseMrv& ARuzBase) {
-  return ARuzBase.AjouterTable<TRuzServiceGEP, TXiServiceGEP>(
-      PremiereVersionSelonProduit(ARuzBase.ProduitLu(), {{PQS_MORVEX, TypeVersion{20, 0, 0, 0}},
-                                                         {PQS_CALVANE, TypeVersion{20, 0, 0, 0}}}),
-      kNomTable);
-}
-
 }  // namespace calvane

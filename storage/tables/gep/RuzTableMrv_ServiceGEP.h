@@ -50,9 +50,6 @@ class TRuzServiceGEP : public TRuzXiMrvType<TXiServiceGEP, TypeRuzServiceGEP> {
                       uint32_t ANumero, TRef<IErreur>& AErreur) override;
 };
 
-struct TInstanciateurServiceGEP {
-  static constexpr const char* kNomTable = "SERVICEGEP";
-  static TRuzXi* Instancier(TRuzBaseMrv& ARuzBase);
-};
+TRuzServiceGEP RuzDeTable(const TXiServiceGEP*);
 
 }  // namespace calvane

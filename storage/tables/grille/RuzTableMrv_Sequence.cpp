@@ -9,13 +9,6 @@
 
 namespace calvane {
 
-TRuzXi* TInstanciateurSequence::Instancier(TRuzBaseMrv& ARuzBase) {
-  const TypeVersion premiere = PremiereVersionSelonProduit(
-      ARuzBase.ProduitLu(),
-      {{PQS_MORVEX, TypeVersion{20, 0, 0, 0}}, {PQS_ZAV, TypeVersion{16, 0, 0, 0}}});
-  return ARuzBase.AjouterTable<TRuzSequence, TXiSequence>(premiere, kNomTable);
-}
-
 void TServicesSequenceHoraireLocaux::RemplirSequencesParDefaut() {
   if (const auto service = ServiceDeBase<IServiceSequenceHoraire>(FBase)) {
     service->RemplirSequencesParDefaut();

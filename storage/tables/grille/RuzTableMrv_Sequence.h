@@ -34,11 +34,6 @@ class TRuzSequence : public TRuzXiMrvGenerique<TXiSequence, TypeRuzSequence> {
   using TRuzXiMrvGenerique::TRuzXiMrvGenerique;
 };
 
-struct TInstanciateurSequence {
-  static constexpr const char* kNomTable = "SEQUENCE";
-  static TRuzXi* Instancier(TRuzBaseMrv& ARuzBase);
-};
-
 struct TypeRuzSequenceHoraire {
   uint32_t Ident = 0;
   uint32_t Sequence = 0;
@@ -100,5 +95,7 @@ struct TInstanciateurSequenceHoraire {
   static constexpr const char* kNomTable = "SEQUENCEHORAIRE";
   static TRuzXi* Instancier(TRuzBaseMrv& ARuzBase);
 };
+
+TRuzSequence RuzDeTable(const TXiSequence*);
 
 }  // namespace calvane

@@ -33,12 +33,4 @@ void TRuzRelationGroupeComposante::ArticleVersRuz(const TypeRelationGroupeCompos
                                          AArticle.NumeroComposante, true, AErreur);
 }
 
-TRuzXi* TInstanciateurRelationGroupeComposante::Instancier(TRuzBaseMrv& ARuzBase) {
-  const TypeVersion premiere = PremiereVersionSelonProduit(
-      ARuzBase.ProduitLu(),
-      {{PQS_MORVEX, TypeVersion{20, 0, 0, 0}}, {PQS_CALVANE, TypeVersion{20, 0, 0, 0}}});
-  return ARuzBase.AjouterTable<TRuzRelationGroupeComposante, TXiRelationGroupeComposante>(
-      premiere, kNomTable);
-}
-
 }  // namespace calvane

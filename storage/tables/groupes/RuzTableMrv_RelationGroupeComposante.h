@@ -40,9 +40,6 @@ class TRuzRelationGroupeComposante
   TXiClientServeur_* TableDeComposante(TypeGenreRessource AGenre) const;
 };
 
-struct TInstanciateurRelationGroupeComposante {
-  static constexpr const char* kNomTable = "RELATIONGROUPECOMPOSANTE";
-  static TRuzXi* Instancier(TRuzBaseMrv& ARuzBase);
-};
+TRuzRelationGroupeComposante RuzDeTable(const TXiRelationGroupeComposante*);
 
 }  // namespace calvane

@@ -17,9 +17,6 @@ class TRuzLV1 : public TRuzXiMrvGenerique<TXiLV1, TypeRuzLV1> {
   using TRuzXiMrvGenerique::TRuzXiMrvGenerique;
 };
 
-struct TInstanciateurLV1 {
-  static constexpr const char* kNomTable = "LV1";
-  static TRuzXi* Instancier(TRuzBaseMrv& ARuzBase);
-};
+TRuzLV1 RuzDeTable(const TXiLV1*);
 
 }  // namespace calvane

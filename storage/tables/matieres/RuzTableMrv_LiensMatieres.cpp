@@ -9,29 +9,6 @@
 
 namespace calvane {
 
-TRuzXi* TInstanciateurRelationMatiereEleve::Instancier(TRuzBaseMrv& ARuzBase) {
-  const TypeVersion premiere =
-      PremiereVersionSelonProduit(ARuzBase.ProduitLu(), {{PQS_MORVEX, TypeVersion{20, 0, 0, 0}}});
-  return ARuzBase.AjouterTable<TRuzRelationMatiereEleve, TXiRelationMatiereEleve>(premiere,
-                                                                                  kNomTable);
-}
-
-TRuzXi* TInstanciateurRelationMatiereEleveGEP::Instancier(TRuzBaseMrv& ARuzBase) {
-  const TypeVersion premiere = PremiereVersionSelonProduit(
-      ARuzBase.ProduitLu(),
-      {{PQS_MORVEX, TypeVersion{20, 0, 0, 0}}, {PQS_CALVANE, TypeVersion{20, 0, 0, 0}}});
-  return ARuzBase.AjouterTable<TRuzRelationMatiereEleveGEP, TXiRelationMatiereEleveGEP>(premiere,
-                                                                                        kNomTable);
-}
-
-TRuzXi* TInstanciateurRelationMatiereMatiereGEP::Instancier(TRuzBaseMrv& ARuzBase) {
-  const TypeVersion premiere = PremiereVersionSelonProduit(
-      ARuzBase.ProduitLu(),
-      {{PQS_MORVEX, TypeVersion{20, 0, 0, 0}}, {PQS_CALVANE, TypeVersion{12, 0, 0, 0}}});
-  return ARuzBase.AjouterTable<TRuzRelationMatiereMatiereGEP, TXiRelationMatiereMatiereGEP>(
-      premiere, kNomTable);
-}
-
 void TRuzRelationMatiereMEFGEP::RuzVersArticle(const TypeRuzRelationMatiereMEFGEP& ARuz,
                                                TypeRelationMatiereMEFGEP& AArticle, uint8_t,
                                                TRef<IErreur>& AErreur) {
@@ -60,13 +37,6 @@ void TRuzRelationMatiereMEFGEP::ArticleVersRuz(const TypeRelationMatiereMEFGEP& 
   ARuz.DureeMaximum = AArticle.DureeMaximum;
   ARuz.DureeDedoublee = AArticle.DureeDedoublee;
   ARuz.ModaliteDElection = AArticle.ModaliteDElection;
-}
-
-TRuzXi* TInstanciateurRelationMatiereMEFGEP::Instancier(TRuzBaseMrv& ARuzBase) {
-  const TypeVersion premiere =
-      PremiereVersionSelonProduit(ARuzBase.ProduitLu(), {{PQS_MORVEX, TypeVersion{20, 0, 0, 0}}});
-  return ARuzBase.AjouterTable<TRuzRelationMatiereMEFGEP, TXiRelationMatiereMEFGEP>(premiere,
-                                                                                    kNomTable);
 }
 
 }  // namespace calvane

@@ -36,11 +36,6 @@ class TRuzRelationMatiereEleve
   using TRuzXiMrvGenerique::TRuzXiMrvGenerique;
 };
 
-struct TInstanciateurRelationMatiereEleve {
-  static constexpr const char* kNomTable = "RELATIONMATIEREELEVE";
-  static TRuzXi* Instancier(TRuzBaseMrv& ARuzBase);
-};
-
 struct TypeRuzRelationMatiereEleveGEP {
   uint32_t Ident = 0;
   uint32_t Rang = 0;
@@ -59,11 +54,6 @@ class TRuzRelationMatiereEleveGEP
   using TRuzXiMrvGenerique::TRuzXiMrvGenerique;
 };
 
-struct TInstanciateurRelationMatiereEleveGEP {
-  static constexpr const char* kNomTable = "RELATIONMATIEREELEVEGEP";
-  static TRuzXi* Instancier(TRuzBaseMrv& ARuzBase);
-};
-
 struct TypeRuzRelationMatiereMatiereGEP {
   uint32_t Ident = 0;
   uint32_t IdentMatiere = 0;
@@ -80,11 +70,6 @@ class TRuzRelationMatiereMatiereGEP
 
  public:
   using TRuzXiMrvGenerique::TRuzXiMrvGenerique;
-};
-
-struct TInstanciateurRelationMatiereMatiereGEP {
-  static constexpr const char* kNomTable = "RELATIONMATIEREMATIEREGEP";
-  static TRuzXi* Instancier(TRuzBaseMrv& ARuzBase);
 };
 
 struct TypeRuzRelationMatiereMEFGEP {
@@ -115,9 +100,12 @@ class TRuzRelationMatiereMEFGEP
                       uint8_t AMode, uint32_t ANumero, TRef<IErreur>& AErreur) override;
 };
 
-struct TInstanciateurRelationMatiereMEFGEP {
-  static constexpr const char* kNomTable = "RELATIONMATIEREMEFGEP";
-  static TRuzXi* Instancier(TRuzBaseMrv& ARuzBase);
-};
+TRuzRelationMatiereMatiereGEP RuzDeTable(const TXiRelationMatiereMatiereGEP*);
+
+TRuzRelationMatiereMEFGEP RuzDeTable(const TXiRelationMatiereMEFGEP*);
+
+TRuzRelationMatiereEleve RuzDeTable(const TXiRelationMatiereEleve*);
+
+TRuzRelationMatiereEleveGEP RuzDeTable(const TXiRelationMatiereEleveGEP*);
 
 }  // namespace calvane

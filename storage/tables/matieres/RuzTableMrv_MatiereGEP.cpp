@@ -32,11 +32,4 @@ void TRuzMatiereGEP::ArticleVersRuz(const TypeMatiereGEP& AArticle, TypeRuzMatie
                                             AArticle.NumeroEtablissementBase, true, AErreur);
 }
 
-TRuzXi* TInstanciateurMatiereGEP::Instancier(TRuzBaseMrv& ARuzBase) {
-  const TypeVersion premiere = PremiereVersionSelonProduit(
-      ARuzBase.ProduitLu(),
-      {{PQS_MORVEX, TypeVersion{20, 0, 0, 0}}, {PQS_CALVANE, TypeVersion{12, 0, 0, 0}}});
-  return ARuzBase.AjouterTable<TRuzMatiereGEP, TXiMatiereGEP>(premiere, kNomTable);
-}
-
 }  // namespace calvane

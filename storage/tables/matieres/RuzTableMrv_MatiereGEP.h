@@ -39,9 +39,6 @@ class TRuzMatiereGEP : public TRuzXiMrvType<TXiMatiereGEP, TypeRuzMatiereGEP> {
                       uint32_t ANumero, TRef<IErreur>& AErreur) override;
 };
 
-struct TInstanciateurMatiereGEP {
-  static constexpr const char* kNomTable = "MATIEREGEP";
-  static TRuzXi* Instancier(TRuzBaseMrv& ARuzBase);
-};
+TRuzMatiereGEP RuzDeTable(const TXiMatiereGEP*);
 
 }  // namespace calvane

@@ -27,11 +27,4 @@ void TRuzRelationNiveauMetaMatiere::ArticleVersRuz(const TypeRelationNiveauMetaM
                                           AArticle.NumeroMetaMatiere, true, AErreur);
 }
 
-TRuzXi* TInstanciateurRelationNiveauMetaMatiere::Instancier(TRuzBaseMrv& ARuzBase) {
-  return ARuzBase.AjouterTable<TRuzRelationNiveauMetaMatiere, TXiRelationNiveauMetaMatiere>(
-      PremiereVersionSelonProduit(ARuzBase.ProduitLu(), {{PQS_MORVEX, TypeVersion{20, 0, 0, 0}},
-                                                         {PQS_ZAV, TypeVersion{20, 0, 0, 0}}}),
-      kNomTable);
-}
-
 }  // namespace calvane

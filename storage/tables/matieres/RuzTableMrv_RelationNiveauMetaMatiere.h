@@ -34,9 +34,6 @@ class TRuzRelationNiveauMetaMatiere
                       TRef<IErreur>& AErreur) override;
 };
 
-struct TInstanciateurRelationNiveauMetaMatiere {
-  static constexpr const char* kNomTable = "RELATIONNIVEAUMETAMATIERE";
-  static TRuzXi* Instancier(TRuzBaseMrv& ARuzBase);
-};
+TRuzRelationNiveauMetaMatiere RuzDeTable(const TXiRelationNiveauMetaMatiere*);
 
 }  // namespace calvane

@@ -39,11 +39,4 @@ void TRuzRelationProfMetaMatiere::ArticleVersRuz(const TypeRelationProfMetaMatie
   ARuz.Coefficients = AArticle.Coefficients;
 }
 
-TRuzXi* TInstanciateurRelationProfMetaMatiere::Instancier(TRuzBaseMrv& ARuzBase) {
-  return ARuzBase.AjouterTable<TRuzRelationProfMetaMatiere, TXiRelationProfMetaMatiere>(
-      PremiereVersionSelonProduit(ARuzBase.ProduitLu(), {{PQS_MORVEX, TypeVersion{20, 0, 0, 0}},
-                                                         {PQS_ZAV, TypeVersion{20, 0, 0, 0}}}),
-      kNomTable);
-}
-
 }  // namespace calvane

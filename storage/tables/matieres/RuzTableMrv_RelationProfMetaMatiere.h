@@ -41,9 +41,6 @@ class TRuzRelationProfMetaMatiere
                       TRef<IErreur>& AErreur) override;
 };
 
-struct TInstanciateurRelationProfMetaMatiere {
-  static constexpr const char* kNomTable = "RELATIONPROFMETAMATIERE";
-  static TRuzXi* Instancier(TRuzBaseMrv& ARuzBase);
-};
+TRuzRelationProfMetaMatiere RuzDeTable(const TXiRelationProfMetaMatiere*);
 
 }  // namespace calvane

@@ -13,11 +13,4 @@ TRuzXi* TInstanciateurSousMatiere::Instancier(TRuzBaseMrv& ARuzBase) {
       kNomTable);
 }
 
-TRuzXi* TInstanciateurSurMatiere::Instancier(TRuzBaseMrv& ARuzBase) {
-  return ARuzBase.AjouterTable<TRuzSurMatiere, TXiSurMatiere>(
-      PremiereVersionSelonProduit(ARuzBase.ProduitLu(), {{PQS_MORVEX, TypeVersion{20, 0, 0, 0}},
-                                                         {PQS_ZAV, TypeVersion{16, 0, 0, 0}}}),
-      kNomTable);
-}
-
 }  // namespace calvane

@@ -45,9 +45,6 @@ struct TInstanciateurSousMatiere {
   static TRuzXi* Instancier(TRuzBaseMrv& ARuzBase);
 };
 
-struct TInstanciateurSurMatiere {
-  static constexpr const char* kNomTable = "SURMATIERE";
-  static TRuzXi* Instancier(TRuzBaseMrv& ARuzBase);
-};
+TRuzSurMatiere RuzDeTable(const TXiSurMatiere*);
 
 }  // namespace calvane

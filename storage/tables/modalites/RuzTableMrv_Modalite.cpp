@@ -76,10 +76,4 @@ TRuzXi* TInstanciateurModalite::Instancier(TRuzBaseMrv& ARuzBase) {
   return table;
 }
 
-TRuzXi* TInstanciateurModaliteGEP::Instancier(TRuzBaseMrv& ARuzBase) {
-  const TypeVersion premiere = PremiereVersionSelonProduit(
-      ARuzBase.ProduitLu(), {{PQS_MORVEX, {20, 0, 0, 0}}, {PQS_CALVANE, {12, 0, 0, 0}}});
-  return ARuzBase.AjouterTable<TRuzModaliteGEP, TXiModaliteGEP>(premiere, kNomTable);
-}
-
 }  // namespace calvane

@@ -89,9 +89,6 @@ struct TInstanciateurModalite {
   static TRuzXi* Instancier(TRuzBaseMrv& ARuzBase);
 };
 
-struct TInstanciateurModaliteGEP {
-  static constexpr const char* kNomTable = "MODALITEGEP";
-  static TRuzXi* Instancier(TRuzBaseMrv& ARuzBase);
-};
+TRuzModaliteGEP RuzDeTable(const TXiModaliteGEP*);
 
 }  // namespace calvane

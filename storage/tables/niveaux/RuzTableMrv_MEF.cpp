@@ -53,10 +53,4 @@ TRuzXi* TInstanciateurMEFGEP::Instancier(TRuzBaseMrv& ARuzBase) {
   return ARuzBase.AjouterTable<TRuzMEFGEP, TXiMEFGEP>(premiere, kNomTable);
 }
 
-TRuzXi* TInstanciateurMEFStat4GEP::Instancier(TRuzBaseMrv& ARuzBase) {
-  const TypeVersion premiere = PremiereVersionSelonProduit(
-      ARuzBase.ProduitLu(), {{PQS_MORVEX, {20, 0, 0, 0}}, {PQS_CALVANE, {12, 0, 0, 0}}});
-  return ARuzBase.AjouterTable<TRuzMEFStat4GEP, TXiMEFStat4GEP>(premiere, kNomTable);
-}
-
 }  // namespace calvane

@@ -96,9 +96,6 @@ struct TInstanciateurMEFGEP {
   static TRuzXi* Instancier(TRuzBaseMrv& ARuzBase);
 };
 
-struct TInstanciateurMEFStat4GEP {
-  static constexpr const char* kNomTable = "MEFSTAT4GEP";
-  static TRuzXi* Instancier(TRuzBaseMrv& ARuzBase);
-};
+TRuzMEFStat4GEP RuzDeTable(const TXiMEFStat4GEP*);
 
 }  // namespace calvane

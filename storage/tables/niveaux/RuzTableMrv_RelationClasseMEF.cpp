@@ -25,12 +25,6 @@ void TRuzRelationClasseMEF::ArticleVersRuz(const TypeRelationClasseMEF& AArticle
       NumeroVersIdent(RuzBaseMrv().TableParNomClasse("TXiMEF"), AArticle.NumeroMEF, true, AErreur);
 }
 
-TRuzXi* TInstanciateurRelationClasseMEF::Instancier(TRuzBaseMrv& ARuzBase) {
-  const TypeVersion premiere =
-      PremiereVersionSelonProduit(ARuzBase.ProduitLu(), {{PQS_MORVEX, TypeVersion{20, 0, 0, 0}}});
-  return ARuzBase.AjouterTable<TRuzRelationClasseMEF, TXiRelationClasseMEF>(premiere, kNomTable);
-}
-
 void TRuzRelationDivisionMEFGEP::RuzVersArticle(const TypeRuzRelationDivisionMEFGEP& ARuz,
                                                 TypeRelationDivisionMEFGEP& AArticle, uint8_t,
                                                 TRef<IErreur>& AErreur) {
@@ -49,14 +43,6 @@ void TRuzRelationDivisionMEFGEP::ArticleVersRuz(const TypeRelationDivisionMEFGEP
                                        AArticle.NumeroDivision, true, AErreur);
   ARuz.IdentMEF = NumeroVersIdent(RuzBaseMrv().TableParNomClasse("TXiMEFGEP"), AArticle.NumeroMEF,
                                   true, AErreur);
-}
-
-TRuzXi* TInstanciateurRelationDivisionMEFGEP::Instancier(TRuzBaseMrv& ARuzBase) {
-  const TypeVersion premiere = PremiereVersionSelonProduit(
-      ARuzBase.ProduitLu(),
-      {{PQS_MORVEX, TypeVersion{20, 0, 0, 0}}, {PQS_CALVANE, TypeVersion{20, 0, 0, 0}}});
-  return ARuzBase.AjouterTable<TRuzRelationDivisionMEFGEP, TXiRelationDivisionMEFGEP>(premiere,
-                                                                                      kNomTable);
 }
 
 }  // namespace calvane

@@ -33,11 +33,6 @@ class TRuzRelationClasseMEF : public TRuzXiMrvType<TXiRelationClasseMEF, TypeRuz
                       uint8_t AMode, uint32_t ANumero, TRef<IErreur>& AErreur) override;
 };
 
-struct TInstanciateurRelationClasseMEF {
-  static constexpr const char* kNomTable = "RELATIONCLASSEMEF";
-  static TRuzXi* Instancier(TRuzBaseMrv& ARuzBase);
-};
-
 struct TypeRuzRelationDivisionMEFGEP {
   uint32_t Ident = 0;
   uint32_t IdentDivision = 0;
@@ -61,9 +56,8 @@ class TRuzRelationDivisionMEFGEP
                       TRef<IErreur>& AErreur) override;
 };
 
-struct TInstanciateurRelationDivisionMEFGEP {
-  static constexpr const char* kNomTable = "RELATIONDIVISIONMEFGEP";
-  static TRuzXi* Instancier(TRuzBaseMrv& ARuzBase);
-};
+TRuzRelationClasseMEF RuzDeTable(const TXiRelationClasseMEF*);
+
+TRuzRelationDivisionMEFGEP RuzDeTable(const TXiRelationDivisionMEFGEP*);
 
 }  // namespace calvane

@@ -40,10 +40,4 @@ void TRuzAppreciation::ArticleVersRuz(const TypeAppreciation& AArticle, TypeRuzA
   ARuz.Evolution = static_cast<uint16_t>(AArticle.Evolution);
 }
 
-TRuzXi* TInstanciateurAppreciation::Instancier(TRuzBaseMrv& ARuzBase) {
-  const TypeVersion premiere = PremiereVersionSelonProduit(
-      ARuzBase.ProduitLu(), {{PQS_MORVEX, {20, 0, 0, 0}}, {PQS_ZAV, {20, 0, 0, 0}}});
-  return ARuzBase.AjouterTable<TRuzAppreciation, TXiAppreciation>(premiere, kNomTable);
-}
-
 }  // namespace calvane

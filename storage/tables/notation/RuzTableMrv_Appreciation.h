@@ -39,9 +39,6 @@ class TRuzAppreciation : public TRuzXiMrvType<TXiAppreciation, TypeRuzAppreciati
                       uint32_t ANumero, TRef<IErreur>& AErreur) override;
 };
 
-struct TInstanciateurAppreciation {
-  static constexpr const char* kNomTable = "APPRECIATION";
-  static TRuzXi* Instancier(TRuzBaseMrv& ARuzBase);
-};
+TRuzAppreciation RuzDeTable(const TXiAppreciation*);
 
 }  // namespace calvane

@@ -39,11 +39,4 @@ void TRuzAppreciationAnnuelle::ArticleVersRuz(const TypeAppreciationAnnuelle& AA
   ARuz.Libelle = AArticle.Libelle;
 }
 
-TRuzXi* TInstanciateurAppreciationAnnuelle::Instancier(TRuzBaseMrv& ARuzBase) {
-  const TypeVersion premiere = PremiereVersionSelonProduit(
-      ARuzBase.ProduitLu(), {{PQS_MORVEX, {20, 0, 0, 0}}, {PQS_ZAV, {20, 0, 0, 0}}});
-  return ARuzBase.AjouterTable<TRuzAppreciationAnnuelle, TXiAppreciationAnnuelle>(premiere,
-                                                                                  kNomTable);
-}
-
 }  // namespace calvane

@@ -38,9 +38,6 @@ class TRuzAppreciationAnnuelle
                       uint8_t AMode, uint32_t ANumero, TRef<IErreur>& AErreur) override;
 };
 
-struct TInstanciateurAppreciationAnnuelle {
-  static constexpr const char* kNomTable = "APPRECIATIONANNUELLE";
-  static TRuzXi* Instancier(TRuzBaseMrv& ARuzBase);
-};
+TRuzAppreciationAnnuelle RuzDeTable(const TXiAppreciationAnnuelle*);
 
 }  // namespace calvane

@@ -29,11 +29,4 @@ void TRuzAppreciationGenerique::ArticleVersRuz(const TypeAppreciationGenerique& 
                                          AArticle.NumeroProfesseur, false, AErreur);
 }
 
-TRuzXi* TInstanciateurAppreciationGenerique::Instancier(TRuzBaseMrv& ARuzBase) {
-  const TypeVersion premiere = PremiereVersionSelonProduit(
-      ARuzBase.ProduitLu(), {{PQS_MORVEX, {20, 0, 0, 0}}, {PQS_ZAV, {20, 0, 0, 0}}});
-  return ARuzBase.AjouterTable<TRuzAppreciationGenerique, TXiAppreciationGenerique>(premiere,
-                                                                                    kNomTable);
-}
-
 }  // namespace calvane

@@ -35,9 +35,6 @@ class TRuzAppreciationGenerique
                       uint8_t AMode, uint32_t ANumero, TRef<IErreur>& AErreur) override;
 };
 
-struct TInstanciateurAppreciationGenerique {
-  static constexpr const char* kNomTable = "APPRECIATIONGENERIQUE";
-  static TRuzXi* Instancier(TRuzBaseMrv& ARuzBase);
-};
+TRuzAppreciationGenerique RuzDeTable(const TXiAppreciationGenerique*);
 
 }  // namespace calvane

@@ -30,9 +30,4 @@ void TRuzCorrespondanceLivretScolaire::ArticleVersRuz(
       NumeroVersIdent(base.TableParNomClasse("TXiEleve"), AArticle.NumeroEleve, true, AErreur);
 }
 
-TRuzXi* TInstanciateurCorrespondanceLivretScolaire::Instancier(TRuzBaseMrv& ARuzBase) {
-  return ARuzBase.AjouterTable<TRuzCorrespondanceLivretScolaire, TXiCorrespondanceLivretScolaire>(
-      TypeVersion{23, 0, 0, 0}, kNomTable);
-}
-
 }  // namespace calvane

@@ -37,9 +37,6 @@ class TRuzCorrespondanceLivretScolaire
                       TRef<IErreur>& AErreur) override;
 };
 
-struct TInstanciateurCorrespondanceLivretScolaire {
-  static constexpr const char* kNomTable = "CORRESPONDANCELIVRETSCOLAIRE";
-  static TRuzXi* Instancier(TRuzBaseMrv& ARuzBase);
-};
+TRuzCorrespondanceLivretScolaire RuzDeTable(const TXiCorrespondanceLivretScolaire*);
 
 }  // namespace calvane

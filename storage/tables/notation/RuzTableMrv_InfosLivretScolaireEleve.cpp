@@ -32,10 +32,4 @@ void TRuzInfosLivretScolaireEleve::ArticleVersRuz(const TypeInfosLivretScolaireE
   ARuz.Commentaire = AArticle.Commentaire;
 }
 
-TRuzXi* TInstanciateurInfosLivretScolaireEleve::Instancier(TRuzBaseMrv& ARuzBase) {
-  const TypeVersion premiere{23, 0, 0, 0};
-  return ARuzBase.AjouterTable<TRuzInfosLivretScolaireEleve, TXiInfosLivretScolaireEleve>(
-      premiere, kNomTable);
-}
-
 }  // namespace calvane

@@ -38,9 +38,6 @@ class TRuzInfosLivretScolaireEleve
                       TRef<IErreur>& AErreur) override;
 };
 
-struct TInstanciateurInfosLivretScolaireEleve {
-  static constexpr const char* kNomTable = "INFOSLIVRETSCOLAIREELEVE";
-  static TRuzXi* Instancier(TRuzBaseMrv& ARuzBase);
-};
+TRuzInfosLivretScolaireEleve RuzDeTable(const TXiInfosLivretScolaireEleve*);
 
 }  // namespace calvane

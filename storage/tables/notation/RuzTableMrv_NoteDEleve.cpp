@@ -33,18 +33,4 @@ void TRuzNoteExamen::ArticleVersRuz(const TypeNoteExamen& AArticle, TypeRuzNoteE
   ARuz.Note = AArticle.Note;
 }
 
-TRuzXi* TInstanciateurNoteDEleve::Instancier(TRuzBaseMrv& ARuzBase) {
-  const TypeVersion premiere = PremiereVersionSelonProduit(
-      ARuzBase.ProduitLu(), {{PQS_MORVEX, {20, 0, 0, 0}}, {PQS_ZAV, {20, 0, 0, 0}}});
-  return ARuzBase.AjouterTable<TRuzNoteDEleve, TXiNoteDEleve>(premiere, kNomTable);
-}
-
-TRuzXi* TInstanciateurNoteExamen::Instancier(TRuzBaseMrv& ARuzBase) {
-  return ARuzBase.AjouterTable<TRuzNoteExamen, TXiNoteExamen>(TypeVersion{21, 0, 0, 0}, kNomTable);
-}
-
-TRuzXi* TInstanciateurMasqueNote::Instancier(TRuzBaseMrv& ARuzBase) {
-  return ARuzBase.AjouterTable<TRuzMasqueNote, TXiMasqueNote>(TypeVersion{22, 0, 0, 0}, kNomTable);
-}
-
 }  // namespace calvane

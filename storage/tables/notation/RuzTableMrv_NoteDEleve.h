@@ -65,19 +65,10 @@ class TRuzMasqueNote : public TRuzXiMrvGenerique<TXiMasqueNote, TypeRuzMasqueNot
   using TRuzXiMrvGenerique::TRuzXiMrvGenerique;
 };
 
-struct TInstanciateurNoteDEleve {
-  static constexpr const char* kNomTable = "NOTEDELEVE";
-  static TRuzXi* Instancier(TRuzBaseMrv& ARuzBase);
-};
+TRuzNoteDEleve RuzDeTable(const TXiNoteDEleve*);
 
-struct TInstanciateurNoteExamen {
-  static constexpr const char* kNomTable = "NOTEEXAMEN";
-  static TRuzXi* Instancier(TRuzBaseMrv& ARuzBase);
-};
+TRuzMasqueNote RuzDeTable(const TXiMasqueNote*);
 
-struct TInstanciateurMasqueNote {
-  static constexpr const char* kNomTable = "MASQUENOTE";
-  static TRuzXi* Instancier(TRuzBaseMrv& ARuzBase);
-};
+TRuzNoteExamen RuzDeTable(const TXiNoteExamen*);
 
 }  // namespace calvane

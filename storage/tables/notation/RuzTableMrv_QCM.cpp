@@ -91,10 +91,6 @@ void TRuzQCMEditeur::ArticleVersRuz(const TypeQCMEditeur& AArticle, TypeRuzQCMEd
   ARuz.NomEditeur = AArticle.NomEditeur;
 }
 
-TRuzXi* TInstanciateurQCMEditeur::Instancier(TRuzBaseMrv& ARuzBase) {
-  return ARuzBase.AjouterTable<TRuzQCMEditeur, TXiQCMEditeur>(TypeVersion{24, 0, 0}, kNomTable);
-}
-
 void EnregistrerRuzTableMrv_QCM() {
   const std::array<TChaineRessource, 1> chaines{kSProprietaireQuestionnaireInexistant};
   DeclarerChainesRessources(chaines);

@@ -81,12 +81,9 @@ class TRuzQCMEditeur : public TRuzXiMrvType<TXiQCMEditeur, TypeRuzQCMEditeur> {
                       uint32_t ANumero, TRef<IErreur>& AErreur) override;
 };
 
-struct TInstanciateurQCMEditeur {
-  static constexpr const char* kNomTable = "QCMEDITEUR";
-  static TRuzXi* Instancier(TRuzBaseMrv& ARuzBase);
-};
-
 // Declares the texts of the quiz tables.
 void EnregistrerRuzTableMrv_QCM();
+
+TRuzQCMEditeur RuzDeTable(const TXiQCMEditeur*);
 
 }  // namespace calvane

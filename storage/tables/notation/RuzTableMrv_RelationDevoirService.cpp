@@ -39,11 +39,4 @@ void TRuzRelationDevoirService::ArticleVersRuz(const TypeRelationDevoirService& 
       NumeroVersIdent(periodes, AArticle.NumeroPeriodeNotationSecondaire, false, AErreur);
 }
 
-TRuzXi* TInstanciateurRelationDevoirService::Instancier(TRuzBaseMrv& ARuzBase) {
-  return ARuzBase.AjouterTable<TRuzRelationDevoirService, TXiRelationDevoirService>(
-      PremiereVersionSelonProduit(ARuzBase.ProduitLu(), {{PQS_MORVEX, TypeVersion{20, 0, 0, 0}},
-                                                         {PQS_ZAV, TypeVersion{20, 0, 0, 0}}}),
-      kNomTable);
-}
-
 }  // namespace calvane

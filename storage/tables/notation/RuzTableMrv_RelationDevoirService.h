@@ -37,9 +37,6 @@ class TRuzRelationDevoirService
                       uint8_t AMode, uint32_t ANumero, TRef<IErreur>& AErreur) override;
 };
 
-struct TInstanciateurRelationDevoirService {
-  static constexpr const char* kNomTable = "RELATIONDEVOIRSERVICE";
-  static TRuzXi* Instancier(TRuzBaseMrv& ARuzBase);
-};
+TRuzRelationDevoirService RuzDeTable(const TXiRelationDevoirService*);
 
 }  // namespace calvane

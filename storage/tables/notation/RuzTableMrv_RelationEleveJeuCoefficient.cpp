@@ -33,11 +33,4 @@ void TRuzRelationEleveJeuCoefficient::ArticleVersRuz(
                                       AArticle.NumeroPeriodeNotation, true, AErreur);
 }
 
-TRuzXi* TInstanciateurRelationEleveJeuCoefficient::Instancier(TRuzBaseMrv& ARuzBase) {
-  return ARuzBase.AjouterTable<TRuzRelationEleveJeuCoefficient, TXiRelationEleveJeuCoefficient>(
-      PremiereVersionSelonProduit(ARuzBase.ProduitLu(), {{PQS_MORVEX, TypeVersion{20, 0, 0, 0}},
-                                                         {PQS_ZAV, TypeVersion{20, 0, 0, 0}}}),
-      kNomTable);
-}
-
 }  // namespace calvane

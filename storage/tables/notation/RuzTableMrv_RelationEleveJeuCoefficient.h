@@ -37,9 +37,6 @@ class TRuzRelationEleveJeuCoefficient
                       TRef<IErreur>& AErreur) override;
 };
 
-struct TInstanciateurRelationEleveJeuCoefficient {
-  static constexpr const char* kNomTable = "RELATIONELEVEJEUCOEFFICIENT";
-  static TRuzXi* Instancier(TRuzBaseMrv& ARuzBase);
-};
+TRuzRelationEleveJeuCoefficient RuzDeTable(const TXiRelationEleveJeuCoefficient*);
 
 }  // namespace calvane

@@ -31,11 +31,4 @@ void TRuzRelationEleveService::ArticleVersRuz(const TypeRelationEleveService& AA
   ARuz.Bonus = AArticle.Bonus;
 }
 
-TRuzXi* TInstanciateurRelationEleveService::Instancier(TRuzBaseMrv& ARuzBase) {
-  const TypeVersion premiere = PremiereVersionSelonProduit(
-      ARuzBase.ProduitLu(), {{PQS_MORVEX, {20, 0, 0, 0}}, {PQS_ZAV, {20, 0, 0, 0}}});
-  return ARuzBase.AjouterTable<TRuzRelationEleveService, TXiRelationEleveService>(premiere,
-                                                                                  kNomTable);
-}
-
 }  // namespace calvane

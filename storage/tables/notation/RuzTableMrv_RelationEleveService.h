@@ -34,9 +34,6 @@ class TRuzRelationEleveService
                       uint8_t AMode, uint32_t ANumero, TRef<IErreur>& AErreur) override;
 };
 
-struct TInstanciateurRelationEleveService {
-  static constexpr const char* kNomTable = "RELATIONELEVESERVICE";
-  static TRuzXi* Instancier(TRuzBaseMrv& ARuzBase);
-};
+TRuzRelationEleveService RuzDeTable(const TXiRelationEleveService*);
 
 }  // namespace calvane

@@ -52,11 +52,6 @@ void TRuzRelationExecutionQCMRepondant::ArticleVersRuz(
   ARuz.RessentiRepondant = AArticle.RessentiRepondant;
 }
 
-TRuzXi* TInstanciateurRelationExecutionQCMRepondant::Instancier(TRuzBaseMrv& ARuzBase) {
-  return ARuzBase.AjouterTable<TRuzRelationExecutionQCMRepondant, TXiRelationExecutionQCMRepondant>(
-      TypeVersion{24, 0, 0, 0}, kNomTable);
-}
-
 void EnregistrerRuzTableMrv_RelationExecutionQCMRepondant() {
   const std::array<TChaineRessource, 1> chaines{kSRepondantQuestionnaireInexistant};
   DeclarerChainesRessources(chaines);

@@ -44,12 +44,9 @@ class TRuzRelationExecutionQCMRepondant
                       TRef<IErreur>& AErreur) override;
 };
 
-struct TInstanciateurRelationExecutionQCMRepondant {
-  static constexpr const char* kNomTable = "RELATIONEXECUTIONQCMREPONDANT";
-  static TRuzXi* Instancier(TRuzBaseMrv& ARuzBase);
-};
-
 // Declares the texts of the table.
 void EnregistrerRuzTableMrv_RelationExecutionQCMRepondant();
+
+TRuzRelationExecutionQCMRepondant RuzDeTable(const TXiRelationExecutionQCMRepondant*);
 
 }  // namespace calvane

@@ -33,12 +33,4 @@ void TRuzRelationPeriodeNotationEleve::ArticleVersRuz(
   ARuz.Commentaire = AArticle.Commentaire;
 }
 
-TRuzXi* TInstanciateurRelationPeriodeNotationEleve::Instancier(TRuzBaseMrv& ARuzBase) {
-  return ARuzBase.AjouterTable<TRuzRelationPeriodeNotationEleve, TXiRelationPeriodeNotationEleve>(
-      PremiereVersionSelonProduit(ARuzBase.ProduitLu(), {{PQS_MORVEX, TypeVersion{20, 0, 0, 0}},
-                                                         {PQS_ZAV, TypeVersion{20, 0, 0, 0}},
-                                                         {PQS_CALVANE, TypeVersion{10, 0, 0, 0}}}),
-      kNomTable);
-}
-
 }  // namespace calvane

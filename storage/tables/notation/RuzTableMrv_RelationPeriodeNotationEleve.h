@@ -38,9 +38,6 @@ class TRuzRelationPeriodeNotationEleve
                       TRef<IErreur>& AErreur) override;
 };
 
-struct TInstanciateurRelationPeriodeNotationEleve {
-  static constexpr const char* kNomTable = "RELATIONPERIODENOTATIONELEVE";
-  static TRuzXi* Instancier(TRuzBaseMrv& ARuzBase);
-};
+TRuzRelationPeriodeNotationEleve RuzDeTable(const TXiRelationPeriodeNotationEleve*);
 
 }  // namespace calvane

@@ -11,22 +11,6 @@
 
 namespace calvane {
 
-TRuzXi* TInstanciateurRelationSpecialiteOption::Instancier(TRuzBaseMrv& ARuzBase) {
-  const TypeVersion premiere = PremiereVersionSelonProduit(
-      ARuzBase.ProduitLu(),
-      {{PQS_MORVEX, TypeVersion{20, 0, 0, 0}}, {PQS_ZAV, TypeVersion{20, 0, 0, 0}}});
-  return ARuzBase.AjouterTable<TRuzRelationSpecialiteOption, TXiRelationSpecialiteOption>(
-      premiere, kNomTable);
-}
-
-TRuzXi* TInstanciateurRelationOptionEtablissement::Instancier(TRuzBaseMrv& ARuzBase) {
-  const TypeVersion premiere = PremiereVersionSelonProduit(
-      ARuzBase.ProduitLu(),
-      {{PQS_MORVEX, TypeVersion{20, 0, 0, 0}}, {PQS_ZAV, TypeVersion{20, 0, 0, 0}}});
-  return ARuzBase.AjouterTable<TRuzRelationOptionEtablissement, TXiRelationOptionEtablissement>(
-      premiere, kNomTable);
-}
-
 TRuzXi* TInstanciateurRelationOrientationEtablissement::Instancier(TRuzBaseMrv& ARuzBase) {
   const TypeVersion premiere = PremiereVersionSelonProduit(
       ARuzBase.ProduitLu(),
@@ -34,14 +18,6 @@ TRuzXi* TInstanciateurRelationOrientationEtablissement::Instancier(TRuzBaseMrv& 
   return ARuzBase
       .AjouterTable<TRuzRelationOrientationEtablissement, TXiRelationOrientationEtablissement>(
           premiere, kNomTable);
-}
-
-TRuzXi* TInstanciateurRelationOrientationNiveau::Instancier(TRuzBaseMrv& ARuzBase) {
-  const TypeVersion premiere = PremiereVersionSelonProduit(
-      ARuzBase.ProduitLu(),
-      {{PQS_MORVEX, TypeVersion{20, 0, 0, 0}}, {PQS_ZAV, TypeVersion{20, 0, 0, 0}}});
-  return ARuzBase.AjouterTable<TRuzRelationOrientationNiveau, TXiRelationOrientationNiveau>(
-      premiere, kNomTable);
 }
 
 TRuzXi* TInstanciateurRelationSpecialiteEtablissement::Instancier(TRuzBaseMrv& ARuzBase) {

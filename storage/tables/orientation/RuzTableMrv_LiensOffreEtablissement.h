@@ -31,11 +31,6 @@ class TRuzRelationSpecialiteOption
   using TRuzXiMrvGenerique::TRuzXiMrvGenerique;
 };
 
-struct TInstanciateurRelationSpecialiteOption {
-  static constexpr const char* kNomTable = "RELATIONSPECIALITEOPTION";
-  static TRuzXi* Instancier(TRuzBaseMrv& ARuzBase);
-};
-
 struct TypeRuzRelationOptionEtablissement {
   uint32_t Ident = 0;
   uint32_t IdentRelationSpecialiteOption = 0;
@@ -51,11 +46,6 @@ class TRuzRelationOptionEtablissement
 
  public:
   using TRuzXiMrvGenerique::TRuzXiMrvGenerique;
-};
-
-struct TInstanciateurRelationOptionEtablissement {
-  static constexpr const char* kNomTable = "RELATIONOPTIONETABLISSEMENT";
-  static TRuzXi* Instancier(TRuzBaseMrv& ARuzBase);
 };
 
 struct TypeRuzRelationOrientationEtablissement {
@@ -97,11 +87,6 @@ class TRuzRelationOrientationNiveau
   using TRuzXiMrvGenerique::TRuzXiMrvGenerique;
 };
 
-struct TInstanciateurRelationOrientationNiveau {
-  static constexpr const char* kNomTable = "RELATIONORIENTATIONNIVEAU";
-  static TRuzXi* Instancier(TRuzBaseMrv& ARuzBase);
-};
-
 struct TypeRuzRelationSpecialiteEtablissement {
   uint32_t Ident = 0;
   uint32_t IdentSpecialite = 0;
@@ -123,5 +108,11 @@ struct TInstanciateurRelationSpecialiteEtablissement {
   static constexpr const char* kNomTable = "RELATIONSPECIALITEETABLISSEMENT";
   static TRuzXi* Instancier(TRuzBaseMrv& ARuzBase);
 };
+
+TRuzRelationSpecialiteOption RuzDeTable(const TXiRelationSpecialiteOption*);
+
+TRuzRelationOptionEtablissement RuzDeTable(const TXiRelationOptionEtablissement*);
+
+TRuzRelationOrientationNiveau RuzDeTable(const TXiRelationOrientationNiveau*);
 
 }  // namespace calvane

@@ -17,9 +17,6 @@ class TRuzMetier : public TRuzXiMrvGenerique<TXiMetier, TypeRuzMetier> {
   using TRuzXiMrvGenerique::TRuzXiMrvGenerique;
 };
 
-struct TInstanciateurMetier {
-  static constexpr const char* kNomTable = "METIER";
-  static TRuzXi* Instancier(TRuzBaseMrv& ARuzBase);
-};
+TRuzMetier RuzDeTable(const TXiMetier*);
 
 }  // namespace calvane

@@ -16,11 +16,4 @@ void TRuzOption::ArticleVersRuz(const TypeOption& AArticle, TypeRuzOption& ARuz,
   CopierChampsHomonymes(AArticle, ARuz);
 }
 
-TRuzXi* TInstanciateurOption::Instancier(TRuzBaseMrv& ARuzBase) {
-  const TypeVersion premiere = PremiereVersionSelonProduit(
-      ARuzBase.ProduitLu(),
-      {{PQS_MORVEX, TypeVersion{20, 0, 0, 0}}, {PQS_ZAV, TypeVersion{16, 0, 0, 0}}});
-  return ARuzBase.AjouterTable<TRuzOption, TXiOption>(premiere, kNomTable);
-}
-
 }  // namespace calvane

@@ -32,9 +32,6 @@ class TRuzOption : public TRuzXiMrvType<TXiOption, TypeRuzOption> {
                       uint32_t ANumero, TRef<IErreur>& AErreur) override;
 };
 
-struct TInstanciateurOption {
-  static constexpr const char* kNomTable = "OPTION";
-  static TRuzXi* Instancier(TRuzBaseMrv& ARuzBase);
-};
+TRuzOption RuzDeTable(const TXiOption*);
 
 }  // namespace calvane

@@ -100,13 +100,6 @@ void TRuzSpecialite::ArticleVersRuz(const TypeSpecialite& AArticle, TypeRuzSpeci
   ARuz.CodeSpecialite = AArticle.CodeSpecialite;
 }
 
-TRuzXi* TInstanciateurSpecialite::Instancier(TRuzBaseMrv& ARuzBase) {
-  const TypeVersion premiere = PremiereVersionSelonProduit(
-      ARuzBase.ProduitLu(),
-      {{PQS_MORVEX, TypeVersion{20, 0, 0, 0}}, {PQS_ZAV, TypeVersion{20, 0, 0, 0}}});
-  return ARuzBase.AjouterTable<TRuzSpecialite, TXiSpecialite>(premiere, kNomTable);
-}
-
 void EnregistrerRuzTableMrv_SecteurDActivite() {
   DeclarerChainesRessources(KSecteursParDefaut);
 }

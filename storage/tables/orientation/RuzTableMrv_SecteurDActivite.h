@@ -85,12 +85,9 @@ class TRuzSpecialite : public TRuzXiMrvType<TXiSpecialite, TypeRuzSpecialite> {
                       uint32_t ANumero, TRef<IErreur>& AErreur) override;
 };
 
-struct TInstanciateurSpecialite {
-  static constexpr const char* kNomTable = "SPECIALITE";
-  static TRuzXi* Instancier(TRuzBaseMrv& ARuzBase);
-};
-
 // Declares the labels of the default sectors.
 void EnregistrerRuzTableMrv_SecteurDActivite();
+
+TRuzSpecialite RuzDeTable(const TXiSpecialite*);
 
 }  // namespace calvane

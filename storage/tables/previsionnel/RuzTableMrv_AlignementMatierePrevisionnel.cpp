@@ -29,12 +29,4 @@ void TRuzAlignementMatierePrevisionnel::ArticleVersRuz(
                       AArticle.NumeroAlignementPrev, true, AErreur);
 }
 
-TRuzXi* TInstanciateurAlignementMatierePrevisionnel::Instancier(TRuzBaseMrv& ARuzBase) {
-  const TypeVersion premiere = PremiereVersionSelonProduit(
-      ARuzBase.ProduitLu(),
-      {{PQS_MORVEX, TypeVersion{20, 0, 0, 0}}, {PQS_CALVANE, TypeVersion{20, 0, 0, 0}}});
-  return ARuzBase.AjouterTable<TRuzAlignementMatierePrevisionnel, TXiAlignementMatierePrevisionnel>(
-      premiere, kNomTable);
-}
-
 }  // namespace calvane

@@ -35,9 +35,6 @@ class TRuzAlignementMatierePrevisionnel
                       TRef<IErreur>& AErreur) override;
 };
 
-struct TInstanciateurAlignementMatierePrevisionnel {
-  static constexpr const char* kNomTable = "ALIGNEMENTMATIEREPREVISIONNEL";
-  static TRuzXi* Instancier(TRuzBaseMrv& ARuzBase);
-};
+TRuzAlignementMatierePrevisionnel RuzDeTable(const TXiAlignementMatierePrevisionnel*);
 
 }  // namespace calvane

@@ -23,12 +23,4 @@ void TRuzAlignementPrevisionnel::ArticleVersRuz(const TypeAlignementPrevisionnel
   ARuz.Couleur = AArticle.Couleur;
 }
 
-TRuzXi* TInstanciateurAlignementPrevisionnel::Instancier(TRuzBaseMrv& ARuzBase) {
-  const TypeVersion premiere = PremiereVersionSelonProduit(
-      ARuzBase.ProduitLu(),
-      {{PQS_MORVEX, TypeVersion{20, 0, 0, 0}}, {PQS_CALVANE, TypeVersion{20, 0, 0, 0}}});
-  return ARuzBase.AjouterTable<TRuzAlignementPrevisionnel, TXiAlignementPrevisionnel>(premiere,
-                                                                                      kNomTable);
-}
-
 }  // namespace calvane

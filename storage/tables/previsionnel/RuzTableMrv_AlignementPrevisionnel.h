@@ -34,9 +34,6 @@ class TRuzAlignementPrevisionnel
                       TRef<IErreur>& AErreur) override;
 };
 
-struct TInstanciateurAlignementPrevisionnel {
-  static constexpr const char* kNomTable = "ALIGNEMENTPREVISIONNEL";
-  static TRuzXi* Instancier(TRuzBaseMrv& ARuzBase);
-};
+TRuzAlignementPrevisionnel RuzDeTable(const TXiAlignementPrevisionnel*);
 
 }  // namespace calvane

@@ -31,14 +31,6 @@ void TRuzRelationStructureMatiereMEF::ArticleVersRuz(
                       AArticle.NumeroRelationMatiereMEF, true, AErreur);
 }
 
-TRuzXi* TInstanciateurRelationStructureMatiereMEF::Instancier(TRuzBaseMrv& ARuzBase) {
-  const TypeVersion premiere = PremiereVersionSelonProduit(
-      ARuzBase.ProduitLu(),
-      {{PQS_MORVEX, TypeVersion{20, 0, 0, 0}}, {PQS_CALVANE, TypeVersion{20, 0, 0, 0}}});
-  return ARuzBase.AjouterTable<TRuzRelationStructureMatiereMEF, TXiRelationStructureMatiereMEF>(
-      premiere, kNomTable);
-}
-
 TRuzXi* TInstanciateurRelationServicePrevisionnelMatiereMEF::Instancier(TRuzBaseMrv& ARuzBase) {
   const TypeVersion premiere = PremiereVersionSelonProduit(
       ARuzBase.ProduitLu(),

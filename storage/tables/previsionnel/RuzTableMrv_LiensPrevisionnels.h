@@ -39,11 +39,6 @@ class TRuzRelationStructureMatiereMEF
                       TRef<IErreur>& AErreur) override;
 };
 
-struct TInstanciateurRelationStructureMatiereMEF {
-  static constexpr const char* kNomTable = "RELATIONSTRUCTUREMATIEREMEF";
-  static TRuzXi* Instancier(TRuzBaseMrv& ARuzBase);
-};
-
 struct TypeRuzRelationServicePrevisionnelMatiereMEF {
   uint32_t Ident = 0;
   uint32_t IdentServicePrev = 0;
@@ -108,5 +103,7 @@ struct TInstanciateurRelationProfesseurPrevisionnel {
   static constexpr const char* kNomTable = "RELATIONPROFESSEURPREVISIONNEL";
   static TRuzXi* Instancier(TRuzBaseMrv& ARuzBase);
 };
+
+TRuzRelationStructureMatiereMEF RuzDeTable(const TXiRelationStructureMatiereMEF*);
 
 }  // namespace calvane

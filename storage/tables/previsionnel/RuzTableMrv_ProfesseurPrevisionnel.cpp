@@ -47,12 +47,4 @@ void TRuzProfesseurPrevisionnel::ArticleVersRuz(const TypeProfesseurPrevisionnel
   ARuz.Desactive = AArticle.Desactive;
 }
 
-TRuzXi* TInstanciateurProfesseurPrevisionnel::Instancier(TRuzBaseMrv& ARuzBase) {
-  const TypeVersion premiere = PremiereVersionSelonProduit(
-      ARuzBase.ProduitLu(),
-      {{PQS_MORVEX, TypeVersion{20, 0, 0, 0}}, {PQS_CALVANE, TypeVersion{20, 0, 0, 0}}});
-  return ARuzBase.AjouterTable<TRuzProfesseurPrevisionnel, TXiProfesseurPrevisionnel>(premiere,
-                                                                                      kNomTable);
-}
-
 }  // namespace calvane

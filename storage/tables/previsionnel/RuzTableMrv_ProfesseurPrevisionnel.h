@@ -45,9 +45,6 @@ class TRuzProfesseurPrevisionnel
                       TRef<IErreur>& AErreur) override;
 };
 
-struct TInstanciateurProfesseurPrevisionnel {
-  static constexpr const char* kNomTable = "PROFESSEURPREVISIONNEL";
-  static TRuzXi* Instancier(TRuzBaseMrv& ARuzBase);
-};
+TRuzProfesseurPrevisionnel RuzDeTable(const TXiProfesseurPrevisionnel*);
 
 }  // namespace calvane

@@ -27,12 +27,4 @@ void TRuzRelationClassePrevMef::ArticleVersRuz(const TypeRelationClassePrevMEF& 
   ARuz.Effectif = AArticle.Effectif;
 }
 
-TRuzXi* TInstanciateurRelationClassePrevMef::Instancier(TRuzBaseMrv& ARuzBase) {
-  const TypeVersion premiere = PremiereVersionSelonProduit(
-      ARuzBase.ProduitLu(),
-      {{PQS_MORVEX, TypeVersion{20, 0, 0, 0}}, {PQS_CALVANE, TypeVersion{20, 0, 0, 0}}});
-  return ARuzBase.AjouterTable<TRuzRelationClassePrevMef, TXiRelationClassePrevMEF>(premiere,
-                                                                                    kNomTable);
-}
-
 }  // namespace calvane

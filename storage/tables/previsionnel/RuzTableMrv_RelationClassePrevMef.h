@@ -33,9 +33,6 @@ class TRuzRelationClassePrevMef
                       uint8_t AMode, uint32_t ANumero, TRef<IErreur>& AErreur) override;
 };
 
-struct TInstanciateurRelationClassePrevMef {
-  static constexpr const char* kNomTable = "RELATIONCLASSEPREVMEF";
-  static TRuzXi* Instancier(TRuzBaseMrv& ARuzBase);
-};
+TRuzRelationClassePrevMef RuzDeTable(const TXiRelationClassePrevMEF*);
 
 }  // namespace calvane

@@ -47,12 +47,4 @@ void TRuzRelationServicesPrevisionnels::ApresCreationArticleLu(
   services->TCustomXi::Modifier(AArticle.NumeroServiceFils, &fils);
 }
 
-TRuzXi* TInstanciateurRelationServicesPrevisionnels::Instancier(TRuzBaseMrv& ARuzBase) {
-  const TypeVersion premiere = PremiereVersionSelonProduit(
-      ARuzBase.ProduitLu(),
-      {{PQS_MORVEX, TypeVersion{20, 0, 0, 0}}, {PQS_CALVANE, TypeVersion{20, 0, 0, 0}}});
-  return ARuzBase.AjouterTable<TRuzRelationServicesPrevisionnels, TXiRelationServicesPrevisionnels>(
-      premiere, kNomTable);
-}
-
 }  // namespace calvane

@@ -40,9 +40,6 @@ class TRuzRelationServicesPrevisionnels
                               TypeRelationServicesPrevisionnels& AArticle) override;
 };
 
-struct TInstanciateurRelationServicesPrevisionnels {
-  static constexpr const char* kNomTable = "RELATIONSERVICESPREVISIONNELS";
-  static TRuzXi* Instancier(TRuzBaseMrv& ARuzBase);
-};
+TRuzRelationServicesPrevisionnels RuzDeTable(const TXiRelationServicesPrevisionnels*);
 
 }  // namespace calvane

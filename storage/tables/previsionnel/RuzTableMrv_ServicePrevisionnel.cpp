@@ -110,11 +110,4 @@ void TRuzServicePrevisionnel::ApresModification(uint8_t AModification, uint32_t 
   FReecriture = false;
 }
 
-TRuzXi* TInstanciateurServicePrevisionnel::Instancier(TRuzBaseMrv& ARuzBase) {
-  return ARuzBase.AjouterTable<TRuzServicePrevisionnel, TXiServicePrevisionnel>(
-      PremiereVersionSelonProduit(ARuzBase.ProduitLu(), {{PQS_MORVEX, TypeVersion{20, 0, 0, 0}},
-                                                         {PQS_CALVANE, TypeVersion{20, 0, 0, 0}}}),
-      kNomTable);
-}
-
 }  // namespace calvane

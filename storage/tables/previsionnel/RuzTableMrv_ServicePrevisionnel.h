@@ -69,9 +69,6 @@ class TRuzServicePrevisionnel
   std::vector<std::pair<uint32_t, uint32_t>> FPeresAttendus;
 };
 
-struct TInstanciateurServicePrevisionnel {
-  static constexpr const char* kNomTable = "SERVICEPREVISIONNEL";
-  static TRuzXi* Instancier(TRuzBaseMrv& ARuzBase);
-};
+TRuzServicePrevisionnel RuzDeTable(const TXiServicePrevisionnel*);
 
 }  // namespace calvane

@@ -29,11 +29,4 @@ void TRuzStructureClassePrev::ArticleVersRuz(const TypeStructureClassePrev& AArt
   ARuz.NombreStructures = AArticle.NombreStructures;
 }
 
-TRuzXi* TInstanciateurStructureClassePrev::Instancier(TRuzBaseMrv& ARuzBase) {
-  return ARuzBase.AjouterTable<TRuzStructureClassePrev, TXiStructureClassePrev>(
-      PremiereVersionSelonProduit(ARuzBase.ProduitLu(), {{PQS_MORVEX, TypeVersion{20, 0, 0, 0}},
-                                                         {PQS_CALVANE, TypeVersion{12, 0, 0, 0}}}),
-      kNomTable);
-}
-
 }  // namespace calvane

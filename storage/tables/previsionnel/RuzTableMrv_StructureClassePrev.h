@@ -34,9 +34,6 @@ class TRuzStructureClassePrev
                       uint8_t AMode, uint32_t ANumero, TRef<IErreur>& AErreur) override;
 };
 
-struct TInstanciateurStructureClassePrev {
-  static constexpr const char* kNomTable = "STRUCTURECLASSEPREV";
-  static TRuzXi* Instancier(TRuzBaseMrv& ARuzBase);
-};
+TRuzStructureClassePrev RuzDeTable(const TXiStructureClassePrev*);
 
 }  // namespace calvane

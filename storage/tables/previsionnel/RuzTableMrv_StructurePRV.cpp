@@ -49,11 +49,4 @@ void TRuzStructurePRV::ArticleVersRuz(const TypeStructurePRV& AArticle, TypeRuzS
   ARuz.Modalite = AArticle.Modalite;
 }
 
-TRuzXi* TInstanciateurStructurePRV::Instancier(TRuzBaseMrv& ARuzBase) {
-  return ARuzBase.AjouterTable<TRuzStructurePRV, TXiStructurePRV>(
-      PremiereVersionSelonProduit(ARuzBase.ProduitLu(), {{PQS_MORVEX, TypeVersion{20, 0, 0, 0}},
-                                                         {PQS_CALVANE, TypeVersion{20, 0, 0, 0}}}),
-      kNomTable);
-}
-
 }  // namespace calvane

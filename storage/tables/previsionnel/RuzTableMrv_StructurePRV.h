@@ -42,9 +42,6 @@ class TRuzStructurePRV : public TRuzXiMrvType<TXiStructurePRV, TypeRuzStructureP
                       uint32_t ANumero, TRef<IErreur>& AErreur) override;
 };
 
-struct TInstanciateurStructurePRV {
-  static constexpr const char* kNomTable = "STRUCTUREPRV";
-  static TRuzXi* Instancier(TRuzBaseMrv& ARuzBase);
-};
+TRuzStructurePRV RuzDeTable(const TXiStructurePRV*);
 
 }  // namespace calvane

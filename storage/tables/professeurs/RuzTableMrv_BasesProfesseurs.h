@@ -31,9 +31,6 @@ class TRuzBasesProfesseurs
   using TRuzXiMrvGenerique::TRuzXiMrvGenerique;
 };
 
-struct TInstanciateurBasesProfesseurs {
-  static constexpr const char* kNomTable = "BASESPROFESSEURS";
-  static TRuzXi* Instancier(TRuzBaseMrv& ARuzBase);
-};
+TRuzBasesProfesseurs RuzDeTable(const TXiBasesProfesseurs*);
 
 }  // namespace calvane

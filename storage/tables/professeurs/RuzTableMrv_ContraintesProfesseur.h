@@ -42,9 +42,6 @@ class TRuzContraintesProfesseur
   using TRuzXiMrvGenerique::TRuzXiMrvGenerique;
 };
 
-struct TInstanciateurContraintesProfesseur {
-  static constexpr const char* kNomTable = "CONTRAINTESPROFESSEUR";
-  static TRuzXi* Instancier(TRuzBaseMrv& ARuzBase);
-};
+TRuzContraintesProfesseur RuzDeTable(const TXiContraintesProfesseur*);
 
 }  // namespace calvane

@@ -31,14 +31,6 @@ void TRuzRelationInspecteurDiscipline::ArticleVersRuz(
                                          AArticle.NumeroDiscipline, true, AErreur);
 }
 
-TRuzXi* TInstanciateurRelationInspecteurDiscipline::Instancier(TRuzBaseMrv& ARuzBase) {
-  const TypeVersion premiere = PremiereVersionSelonProduit(
-      ARuzBase.ProduitLu(),
-      {{PQS_MORVEX, TypeVersion{20, 0, 0, 0}}, {PQS_ZAV, TypeVersion{20, 0, 0, 0}}});
-  return ARuzBase.AjouterTable<TRuzRelationInspecteurDiscipline, TXiRelationInspecteurDiscipline>(
-      premiere, kNomTable);
-}
-
 void TRuzRelationProfesseurDiscipline::RuzVersArticle(
     const TypeRuzRelationProfesseurDiscipline& ARuz, TypeRelationProfesseurDiscipline& AArticle,
     uint8_t, TRef<IErreur>& AErreur) {
@@ -61,11 +53,6 @@ void TRuzRelationProfesseurDiscipline::ArticleVersRuz(
   ARuz.ApportHoraire = AArticle.ApportHoraire;
 }
 
-TRuzXi* TInstanciateurRelationProfesseurDiscipline::Instancier(TRuzBaseMrv& ARuzBase) {
-  return ARuzBase.AjouterTable<TRuzRelationProfesseurDiscipline, TXiRelationProfesseurDiscipline>(
-      TypeVersion{24, 0, 0, 0}, kNomTable);
-}
-
 TRuzXi* TInstanciateurRelationProfesseurEtablissementVS::Instancier(TRuzBaseMrv& ARuzBase) {
   return ARuzBase
       .AjouterTable<TRuzRelationProfesseurEtablissementVS, TXiRelationProfesseurEtablissementVS>(
@@ -79,23 +66,6 @@ TRuzXi* TInstanciateurRelationProfesseurProfesseurGEP::Instancier(TRuzBaseMrv& A
   return ARuzBase
       .AjouterTable<TRuzRelationProfesseurProfesseurGEP, TXiRelationProfesseurProfesseurGEP>(
           premiere, kNomTable);
-}
-
-TRuzXi* TInstanciateurRelationProfMatiere::Instancier(TRuzBaseMrv& ARuzBase) {
-  const TypeVersion premiere =
-      PremiereVersionSelonProduit(ARuzBase.ProduitLu(), {{PQS_MORVEX, TypeVersion{20, 0, 0, 0}},
-                                                         {PQS_ZAV, TypeVersion{0, 0, 0, 0}},
-                                                         {PQS_CALVANE, TypeVersion{20, 0, 0, 0}}});
-  return ARuzBase.AjouterTable<TRuzRelationProfMatiere, TXiRelationProfMatiere>(premiere,
-                                                                                kNomTable);
-}
-
-TRuzXi* TInstanciateurRelationProfPoleDisciplinaire::Instancier(TRuzBaseMrv& ARuzBase) {
-  const TypeVersion premiere = PremiereVersionSelonProduit(
-      ARuzBase.ProduitLu(),
-      {{PQS_MORVEX, TypeVersion{20, 0, 0, 0}}, {PQS_CALVANE, TypeVersion{20, 0, 0, 0}}});
-  return ARuzBase.AjouterTable<TRuzRelationProfPoleDisciplinaire, TXiRelationProfPoleDisciplinaire>(
-      premiere, kNomTable);
 }
 
 // The order and the class count are signed in the row; their 32 bits are
@@ -124,13 +94,6 @@ void TRuzRelationProfNiveau::ArticleVersRuz(const TypeRelationProfNiveau& AArtic
   ARuz.Ordre = static_cast<uint32_t>(AArticle.Ordre);
   ARuz.NombreMaxClasses = static_cast<uint32_t>(AArticle.NombreMaxClasses);
   ARuz.CreationManuelle = AArticle.CreationManuelle;
-}
-
-TRuzXi* TInstanciateurRelationProfNiveau::Instancier(TRuzBaseMrv& ARuzBase) {
-  const TypeVersion premiere = PremiereVersionSelonProduit(
-      ARuzBase.ProduitLu(),
-      {{PQS_MORVEX, TypeVersion{20, 0, 0, 0}}, {PQS_CALVANE, TypeVersion{20, 0, 0, 0}}});
-  return ARuzBase.AjouterTable<TRuzRelationProfNiveau, TXiRelationProfNiveau>(premiere, kNomTable);
 }
 
 }  // namespace calvane

@@ -43,11 +43,6 @@ class TRuzRelationInspecteurDiscipline
                       TRef<IErreur>& AErreur) override;
 };
 
-struct TInstanciateurRelationInspecteurDiscipline {
-  static constexpr const char* kNomTable = "RELATIONINSPECTEURDISCIPLINE";
-  static TRuzXi* Instancier(TRuzBaseMrv& ARuzBase);
-};
-
 struct TypeRuzRelationProfesseurDiscipline {
   uint32_t Ident = 0;
   uint32_t IdentProfesseur = 0;
@@ -71,11 +66,6 @@ class TRuzRelationProfesseurDiscipline
   void ArticleVersRuz(const TypeRelationProfesseurDiscipline& AArticle,
                       TypeRuzRelationProfesseurDiscipline& ARuz, uint8_t AMode, uint32_t ANumero,
                       TRef<IErreur>& AErreur) override;
-};
-
-struct TInstanciateurRelationProfesseurDiscipline {
-  static constexpr const char* kNomTable = "RELATIONPROFESSEURDISCIPLINE";
-  static TRuzXi* Instancier(TRuzBaseMrv& ARuzBase);
 };
 
 struct TypeRuzRelationProfesseurEtablissementVS {
@@ -141,11 +131,6 @@ class TRuzRelationProfMatiere
   using TRuzXiMrvGenerique::TRuzXiMrvGenerique;
 };
 
-struct TInstanciateurRelationProfMatiere {
-  static constexpr const char* kNomTable = "RELATIONPROFMATIERE";
-  static TRuzXi* Instancier(TRuzBaseMrv& ARuzBase);
-};
-
 struct TypeRuzRelationProfPoleDisciplinaire {
   uint32_t Ident = 0;
   uint32_t IdentProf = 0;
@@ -160,11 +145,6 @@ class TRuzRelationProfPoleDisciplinaire
 
  public:
   using TRuzXiMrvGenerique::TRuzXiMrvGenerique;
-};
-
-struct TInstanciateurRelationProfPoleDisciplinaire {
-  static constexpr const char* kNomTable = "RELATIONPROFPOLEDISCIPLINAIRE";
-  static TRuzXi* Instancier(TRuzBaseMrv& ARuzBase);
 };
 
 struct TypeRuzRelationProfNiveau {
@@ -192,9 +172,14 @@ class TRuzRelationProfNiveau
                       uint8_t AMode, uint32_t ANumero, TRef<IErreur>& AErreur) override;
 };
 
-struct TInstanciateurRelationProfNiveau {
-  static constexpr const char* kNomTable = "RELATIONPROFNIVEAU";
-  static TRuzXi* Instancier(TRuzBaseMrv& ARuzBase);
-};
+TRuzRelationProfesseurDiscipline RuzDeTable(const TXiRelationProfesseurDiscipline*);
+
+TRuzRelationInspecteurDiscipline RuzDeTable(const TXiRelationInspecteurDiscipline*);
+
+TRuzRelationProfNiveau RuzDeTable(const TXiRelationProfNiveau*);
+
+TRuzRelationProfMatiere RuzDeTable(const TXiRelationProfMatiere*);
+
+TRuzRelationProfPoleDisciplinaire RuzDeTable(const TXiRelationProfPoleDisciplinaire*);
 
 }  // namespace calvane

@@ -53,11 +53,6 @@ void TRuzRelationIManuelProprietaire::ArticleVersRuz(
   ARuz.DateFinValidite = AArticle.DateFinValidite;
 }
 
-TRuzXi* TInstanciateurRelationIManuelProprietaire::Instancier(TRuzBaseMrv& ARuzBase) {
-  return ARuzBase.AjouterTable<TRuzRelationIManuelProprietaire, TXiRelationIManuelProprietaire>(
-      TypeVersion{23, 0, 0, 0}, kNomTable);
-}
-
 void TRuzRelationIManuelRessource::RuzVersArticle(const TypeRuzRelationIManuelRessource& ARuz,
                                                   TypeRelationIManuelRessource& AArticle, uint8_t,
                                                   TRef<IErreur>& AErreur) {
@@ -82,11 +77,6 @@ void TRuzRelationIManuelRessource::ArticleVersRuz(const TypeRelationIManuelResso
       &InfoType<TypeGenreRessource>(), AArticle.GenreRessource,
       RessourceDeManuel(AArticle.GenreRessource) ? kSansBorneGenreIManuel : kAucunGenreIManuel,
       AArticle.NumeroRessource, ChaineRessource(kSRessourceInexistanteIManuel), AErreur);
-}
-
-TRuzXi* TInstanciateurRelationIManuelRessource::Instancier(TRuzBaseMrv& ARuzBase) {
-  return ARuzBase.AjouterTable<TRuzRelationIManuelRessource, TXiRelationIManuelRessource>(
-      TypeVersion{23, 0, 0, 0}, kNomTable);
 }
 
 void EnregistrerRuzTableMrv_RelationsIManuel() {

@@ -45,11 +45,6 @@ class TRuzRelationIManuelProprietaire
                       TRef<IErreur>& AErreur) override;
 };
 
-struct TInstanciateurRelationIManuelProprietaire {
-  static constexpr const char* kNomTable = "RELATIONIMANUELPROPRIETAIRE";
-  static TRuzXi* Instancier(TRuzBaseMrv& ARuzBase);
-};
-
 struct TypeRuzRelationIManuelRessource {
   uint32_t Ident = 0;
   uint32_t IdentIManuel = 0;
@@ -77,12 +72,11 @@ class TRuzRelationIManuelRessource
                       TRef<IErreur>& AErreur) override;
 };
 
-struct TInstanciateurRelationIManuelRessource {
-  static constexpr const char* kNomTable = "RELATIONIMANUELRESSOURCE";
-  static TRuzXi* Instancier(TRuzBaseMrv& ARuzBase);
-};
-
 // Declares the texts of the two tables.
 void EnregistrerRuzTableMrv_RelationsIManuel();
+
+TRuzRelationIManuelProprietaire RuzDeTable(const TXiRelationIManuelProprietaire*);
+
+TRuzRelationIManuelRessource RuzDeTable(const TXiRelationIManuelRessource*);
 
 }  // namespace calvane

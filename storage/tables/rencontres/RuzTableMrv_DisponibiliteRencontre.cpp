@@ -84,14 +84,6 @@ void TRuzDisponibiliteRencontre::ArticleVersRuz(const TypeDisponibiliteRencontre
   ARuz.Indisponibilites = AArticle.Indisponibilites;
 }
 
-TRuzXi* TInstanciateurDisponibiliteRencontre::Instancier(TRuzBaseMrv& ARuzBase) {
-  const TypeVersion premiere = PremiereVersionSelonProduit(
-      ARuzBase.ProduitLu(),
-      {{PQS_MORVEX, TypeVersion{20, 0, 0, 0}}, {PQS_CALVANE, TypeVersion{20, 0, 0, 0}}});
-  return ARuzBase.AjouterTable<TRuzDisponibiliteRencontre, TXiDisponibiliteRencontre>(premiere,
-                                                                                      kNomTable);
-}
-
 void EnregistrerRuzTableMrv_DisponibiliteRencontre() {
   DeclarerChainesRessources(std::span(kChainesDisponibiliteRencontre));
 }

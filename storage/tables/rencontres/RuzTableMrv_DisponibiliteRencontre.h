@@ -42,11 +42,8 @@ class TRuzDisponibiliteRencontre
   void SignalerElementInexistant(bool ALecture, TRef<IErreur>& AErreur) const;
 };
 
-struct TInstanciateurDisponibiliteRencontre {
-  static constexpr const char* kNomTable = "DISPONIBILITERENCONTRE";
-  static TRuzXi* Instancier(TRuzBaseMrv& ARuzBase);
-};
-
 void EnregistrerRuzTableMrv_DisponibiliteRencontre();
+
+TRuzDisponibiliteRencontre RuzDeTable(const TXiDisponibiliteRencontre*);
 
 }  // namespace calvane

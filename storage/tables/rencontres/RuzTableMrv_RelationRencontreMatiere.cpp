@@ -28,9 +28,4 @@ void TRuzRelationRencontreMatiere::ArticleVersRuz(const TypeRelationRencontreMat
                                                  AArticle.NumeroMatiereUtilisateur, false, AErreur);
 }
 
-TRuzXi* TInstanciateurRelationRencontreMatiere::Instancier(TRuzBaseMrv& ARuzBase) {
-  return ARuzBase.AjouterTable<TRuzRelationRencontreMatiere, TXiRelationRencontreMatiere>(
-      TypeVersion{20, 0, 0, 0}, kNomTable);
-}
-
 }  // namespace calvane

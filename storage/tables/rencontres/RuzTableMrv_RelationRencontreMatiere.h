@@ -36,9 +36,6 @@ class TRuzRelationRencontreMatiere
                       TRef<IErreur>& AErreur) override;
 };
 
-struct TInstanciateurRelationRencontreMatiere {
-  static constexpr const char* kNomTable = "RELATIONRENCONTREMATIERE";
-  static TRuzXi* Instancier(TRuzBaseMrv& ARuzBase);
-};
+TRuzRelationRencontreMatiere RuzDeTable(const TXiRelationRencontreMatiere*);
 
 }  // namespace calvane

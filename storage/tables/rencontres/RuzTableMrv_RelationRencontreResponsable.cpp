@@ -27,11 +27,4 @@ void TRuzRelationRencontreResponsable::ArticleVersRuz(
                                           AArticle.NumeroResponsable, true, AErreur);
 }
 
-TRuzXi* TInstanciateurRelationRencontreResponsable::Instancier(TRuzBaseMrv& ARuzBase) {
-  return ARuzBase.AjouterTable<TRuzRelationRencontreResponsable, TXiRelationRencontreResponsable>(
-      PremiereVersionSelonProduit(ARuzBase.ProduitLu(), {{PQS_MORVEX, TypeVersion{20, 0, 0, 0}},
-                                                         {PQS_CALVANE, TypeVersion{20, 0, 0, 0}}}),
-      kNomTable);
-}
-
 }  // namespace calvane

@@ -35,9 +35,6 @@ class TRuzRelationRencontreResponsable
                       TRef<IErreur>& AErreur) override;
 };
 
-struct TInstanciateurRelationRencontreResponsable {
-  static constexpr const char* kNomTable = "RELATIONRENCONTRERESPONSABLE";
-  static TRuzXi* Instancier(TRuzBaseMrv& ARuzBase);
-};
+TRuzRelationRencontreResponsable RuzDeTable(const TXiRelationRencontreResponsable*);
 
 }  // namespace calvane

@@ -27,9 +27,6 @@ class TRuzRelationProfessionSituation
   using TRuzXiMrvGenerique::TRuzXiMrvGenerique;
 };
 
-struct TInstanciateurRelationProfessionSituation {
-  static constexpr const char* kNomTable = "RELATIONPROFESSIONSITUATION";
-  static TRuzXi* Instancier(TRuzBaseMrv& ARuzBase);
-};
+TRuzRelationProfessionSituation RuzDeTable(const TXiRelationProfessionSituation*);
 
 }  // namespace calvane

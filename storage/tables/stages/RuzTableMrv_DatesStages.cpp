@@ -5,11 +5,6 @@
 
 namespace calvane {
 
-TRuzXi* TInstanciateurDatesSession::Instancier(TRuzBaseMrv& ARuzBase) {
-  return ARuzBase.AjouterTable<TRuzDatesSession, TXiDatesSession>(TypeVersion{20, 0, 0, 0},
-                                                                  kNomTable);
-}
-
 TRuzXi* TInstanciateurDatesStage::Instancier(TRuzBaseMrv& ARuzBase) {
   return ARuzBase.AjouterTable<TRuzDatesStage, TXiDatesStage>(TypeVersion{20, 0, 0, 0}, kNomTable);
 }

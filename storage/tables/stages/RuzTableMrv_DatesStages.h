@@ -42,14 +42,11 @@ class TRuzDatesStage : public TRuzXiMrvGenerique<TXiDatesStage, TypeRuzDatesStag
   using TRuzXiMrvGenerique::TRuzXiMrvGenerique;
 };
 
-struct TInstanciateurDatesSession {
-  static constexpr const char* kNomTable = "DATESSESSION";
-  static TRuzXi* Instancier(TRuzBaseMrv& ARuzBase);
-};
-
 struct TInstanciateurDatesStage {
   static constexpr const char* kNomTable = "DATESSTAGE";
   static TRuzXi* Instancier(TRuzBaseMrv& ARuzBase);
 };
+
+TRuzDatesSession RuzDeTable(const TXiDatesSession*);
 
 }  // namespace calvane

@@ -30,11 +30,6 @@ class TRuzSessionDeStage : public TRuzXiMrvGenerique<TXiSessionDeStage, TypeRuzS
   using TRuzXiMrvGenerique::TRuzXiMrvGenerique;
 };
 
-struct TInstanciateurSessionDeStage {
-  static constexpr const char* kNomTable = "SESSIONDESTAGE";
-  static TRuzXi* Instancier(TRuzBaseMrv& ARuzBase);
-};
-
 struct TypeRuzSessionDeStageHistorique {
   uint32_t Ident = 0;
   std::string Libelle;
@@ -52,11 +47,6 @@ class TRuzSessionDeStageHistorique
   using TRuzXiMrvGenerique::TRuzXiMrvGenerique;
 };
 
-struct TInstanciateurSessionDeStageHistorique {
-  static constexpr const char* kNomTable = "SESSIONDESTAGEHISTORIQUE";
-  static TRuzXi* Instancier(TRuzBaseMrv& ARuzBase);
-};
-
 struct TypeRuzSujetDeStage {
   uint32_t Ident = 0;
   std::string Libelle;
@@ -68,11 +58,6 @@ class TRuzSujetDeStage : public TRuzXiMrvGenerique<TXiSujetDeStage, TypeRuzSujet
 
  public:
   using TRuzXiMrvGenerique::TRuzXiMrvGenerique;
-};
-
-struct TInstanciateurSujetDeStage {
-  static constexpr const char* kNomTable = "SUJETDESTAGE";
-  static TRuzXi* Instancier(TRuzBaseMrv& ARuzBase);
 };
 
 struct TypeRuzSiegeSocial {
@@ -95,9 +80,12 @@ class TRuzSiegeSocial : public TRuzXiMrvGenerique<TXiSiegeSocial, TypeRuzSiegeSo
   using TRuzXiMrvGenerique::TRuzXiMrvGenerique;
 };
 
-struct TInstanciateurSiegeSocial {
-  static constexpr const char* kNomTable = "SIEGESOCIAL";
-  static TRuzXi* Instancier(TRuzBaseMrv& ARuzBase);
-};
+TRuzSujetDeStage RuzDeTable(const TXiSujetDeStage*);
+
+TRuzSessionDeStage RuzDeTable(const TXiSessionDeStage*);
+
+TRuzSessionDeStageHistorique RuzDeTable(const TXiSessionDeStageHistorique*);
+
+TRuzSiegeSocial RuzDeTable(const TXiSiegeSocial*);
 
 }  // namespace calvane

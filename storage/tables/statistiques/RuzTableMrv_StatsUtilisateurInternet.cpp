@@ -53,12 +53,4 @@ void TRuzStatsUtilisateurInternet::ArticleVersRuz(const TypeStatsUtilisateurInte
   ARuz.Connexion = AArticle.Connexion.FValeurs;
 }
 
-TRuzXi* TInstanciateurStatsUtilisateurInternet::Instancier(TRuzBaseMrv& ARuzBase) {
-  const TypeVersion premiere = PremiereVersionSelonProduit(
-      ARuzBase.ProduitLu(),
-      {{PQS_MORVEX, TypeVersion{20, 0, 0, 0}}, {PQS_ZAV, TypeVersion{20, 0, 0, 0}}});
-  return ARuzBase.AjouterTable<TRuzStatsUtilisateurInternet, TXiStatsUtilisateurInternet>(
-      premiere, kNomTable);
-}
-
 }  // namespace calvane

@@ -42,9 +42,6 @@ class TRuzStatsUtilisateurInternet
                       TRef<IErreur>& AErreur) override;
 };
 
-struct TInstanciateurStatsUtilisateurInternet {
-  static constexpr const char* kNomTable = "STATSUTILISATEURINTERNET";
-  static TRuzXi* Instancier(TRuzBaseMrv& ARuzBase);
-};
+TRuzStatsUtilisateurInternet RuzDeTable(const TXiStatsUtilisateurInternet*);
 
 }  // namespace calvane

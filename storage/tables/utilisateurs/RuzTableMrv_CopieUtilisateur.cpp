@@ -83,11 +83,6 @@ void TRuzCopieUtilisateur::ArticleVersRuz(const TypeCopieUtilisateur& AArticle,
                       AArticle.NumeroCopieGroupe, false, AErreur);
 }
 
-TRuzXi* TInstanciateurCopieGroupeUtilisateur::Instancier(TRuzBaseMrv& ARuzBase) {
-  return ARuzBase.AjouterTable<TRuzCopieGroupeUtilisateur, TXiCopieGroupeUtilisateur>(
-      TypeVersion{20, 0, 0, 0}, kNomTable);
-}
-
 TRuzXi* TInstanciateurCopieUtilisateur::Instancier(TRuzBaseMrv& ARuzBase) {
   const TypeVersion premiere{20, 0, 0, 0};
   if (TypeVersion(ARuzBase.GetVersionBase(), 3) < TypeVersion{22, 0, 0})

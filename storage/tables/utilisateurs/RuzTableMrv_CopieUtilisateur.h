@@ -84,14 +84,11 @@ class TRuzCopieUtilisateurAvant22_0_0
                       TRef<IErreur>& AErreur) override;
 };
 
-struct TInstanciateurCopieGroupeUtilisateur {
-  static constexpr const char* kNomTable = "COPIEGROUPEUTILISATEUR";
-  static TRuzXi* Instancier(TRuzBaseMrv& ARuzBase);
-};
-
 struct TInstanciateurCopieUtilisateur {
   static constexpr const char* kNomTable = "COPIEUTILISATEUR";
   static TRuzXi* Instancier(TRuzBaseMrv& ARuzBase);
 };
+
+TRuzCopieGroupeUtilisateur RuzDeTable(const TXiCopieGroupeUtilisateur*);
 
 }  // namespace calvane

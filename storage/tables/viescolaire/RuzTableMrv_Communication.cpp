@@ -47,11 +47,4 @@ void TRuzCommunication::ArticleVersRuz(const TypeCommunication& AArticle,
   ARuz.PublicationWeb = AArticle.PublicationWeb;
 }
 
-TRuzXi* TInstanciateurCommunication::Instancier(TRuzBaseMrv& ARuzBase) {
-  const TypeVersion premiere = PremiereVersionSelonProduit(
-      ARuzBase.ProduitLu(),
-      {{PQS_MORVEX, TypeVersion{20, 0, 0, 0}}, {PQS_ZAV, TypeVersion{20, 0, 0, 0}}});
-  return ARuzBase.AjouterTable<TRuzCommunication, TXiCommunication>(premiere, kNomTable);
-}
-
 }  // namespace calvane

@@ -41,9 +41,6 @@ class TRuzCommunication : public TRuzXiMrvType<TXiCommunication, TypeRuzCommunic
                       uint32_t ANumero, TRef<IErreur>& AErreur) override;
 };
 
-struct TInstanciateurCommunication {
-  static constexpr const char* kNomTable = "COMMUNICATION";
-  static TRuzXi* Instancier(TRuzBaseMrv& ARuzBase);
-};
+TRuzCommunication RuzDeTable(const TXiCommunication*);
 
 }  // namespace calvane

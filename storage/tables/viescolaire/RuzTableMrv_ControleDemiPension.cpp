@@ -17,13 +17,4 @@ void TRuzControleDemiPension::ArticleVersRuz(const TypeControleDemiPension& AArt
   ARuz = AArticle;
 }
 
-TRuzXi* TInstanciateurControleDemiPension::Instancier(TRuzBaseMrv& ARuzBase) {
-  const TypeVersion premiere =
-      PremiereVersionSelonProduit(ARuzBase.ProduitLu(), {{PQS_MORVEX, TypeVersion{20, 0, 0, 0}},
-                                                         {PQS_ZAV, TypeVersion{16, 0, 0, 0}},
-                                                         {PQS_CALVANE, TypeVersion{10, 0, 0, 0}}});
-  return ARuzBase.AjouterTable<TRuzControleDemiPension, TXiControleDemiPension>(premiere,
-                                                                                kNomTable);
-}
-
 }  // namespace calvane

@@ -27,9 +27,6 @@ class TRuzControleDemiPension
                       uint8_t AMode, uint32_t ANumero, TRef<IErreur>& AErreur) override;
 };
 
-struct TInstanciateurControleDemiPension {
-  static constexpr const char* kNomTable = "CONTROLEDEMIPENSION";
-  static TRuzXi* Instancier(TRuzBaseMrv& ARuzBase);
-};
+TRuzControleDemiPension RuzDeTable(const TXiControleDemiPension*);
 
 }  // namespace calvane

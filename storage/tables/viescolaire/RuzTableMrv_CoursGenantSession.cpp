@@ -42,11 +42,4 @@ void TRuzCoursGenantSession::ArticleVersRuz(const TypeCoursGenantSession& AArtic
   ARuz.Priorite = AArticle.Priorite;
 }
 
-TRuzXi* TInstanciateurCoursGenantSession::Instancier(TRuzBaseMrv& ARuzBase) {
-  const TypeVersion premiere = PremiereVersionSelonProduit(
-      ARuzBase.ProduitLu(),
-      {{PQS_MORVEX, TypeVersion{20, 0, 0, 0}}, {PQS_CALVANE, TypeVersion{20, 0, 0, 0}}});
-  return ARuzBase.AjouterTable<TRuzCoursGenantSession, TXiCoursGenantSession>(premiere, kNomTable);
-}
-
 }  // namespace calvane

@@ -33,9 +33,6 @@ class TRuzCoursGenantSession
                       uint8_t AMode, uint32_t ANumero, TRef<IErreur>& AErreur) override;
 };
 
-struct TInstanciateurCoursGenantSession {
-  static constexpr const char* kNomTable = "COURSGENANTSESSION";
-  static TRuzXi* Instancier(TRuzBaseMrv& ARuzBase);
-};
+TRuzCoursGenantSession RuzDeTable(const TXiCoursGenantSession*);
 
 }  // namespace calvane

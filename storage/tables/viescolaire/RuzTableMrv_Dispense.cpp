@@ -33,11 +33,4 @@ void TRuzDispense::ArticleVersRuz(const TypeDispense& AArticle, TypeRuzDispense&
   ARuz.Commentaire = AArticle.Commentaire;
 }
 
-TRuzXi* TInstanciateurDispense::Instancier(TRuzBaseMrv& ARuzBase) {
-  const TypeVersion premiere = PremiereVersionSelonProduit(
-      ARuzBase.ProduitLu(),
-      {{PQS_MORVEX, TypeVersion{20, 0, 0, 0}}, {PQS_ZAV, TypeVersion{20, 0, 0, 0}}});
-  return ARuzBase.AjouterTable<TRuzDispense, TXiDispense>(premiere, kNomTable);
-}
-
 }  // namespace calvane

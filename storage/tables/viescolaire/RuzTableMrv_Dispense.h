@@ -36,9 +36,6 @@ class TRuzDispense : public TRuzXiMrvType<TXiDispense, TypeRuzDispense> {
                       uint32_t ANumero, TRef<IErreur>& AErreur) override;
 };
 
-struct TInstanciateurDispense {
-  static constexpr const char* kNomTable = "DISPENSE";
-  static TRuzXi* Instancier(TRuzBaseMrv& ARuzBase);
-};
+TRuzDispense RuzDeTable(const TXiDispense*);
 
 }  // namespace calvane

@@ -39,11 +39,4 @@ void TRuzHoraireSession::ArticleVersRuz(const TypeHoraireSession& AArticle,
   ARuz.AffichageHeure = AArticle.AffichageHeure;
 }
 
-TRuzXi* TInstanciateurHoraireSession::Instancier(TRuzBaseMrv& ARuzBase) {
-  const TypeVersion premiere = PremiereVersionSelonProduit(
-      ARuzBase.ProduitLu(),
-      {{PQS_MORVEX, TypeVersion{20, 0, 0, 0}}, {PQS_CALVANE, TypeVersion{20, 0, 0, 0}}});
-  return ARuzBase.AjouterTable<TRuzHoraireSession, TXiHoraireSession>(premiere, kNomTable);
-}
-
 }  // namespace calvane

@@ -35,9 +35,6 @@ class TRuzHoraireSession : public TRuzXiMrvType<TXiHoraireSession, TypeRuzHorair
                       uint8_t AMode, uint32_t ANumero, TRef<IErreur>& AErreur) override;
 };
 
-struct TInstanciateurHoraireSession {
-  static constexpr const char* kNomTable = "HORAIRESESSION";
-  static TRuzXi* Instancier(TRuzBaseMrv& ARuzBase);
-};
+TRuzHoraireSession RuzDeTable(const TXiHoraireSession*);
 
 }  // namespace calvane

@@ -35,12 +35,4 @@ void TRuzIndisponibiliteConseil::ArticleVersRuz(const TypeIndisponibiliteConseil
   ARuz.PlaceFin = AArticle.PlaceFin;
 }
 
-TRuzXi* TInstanciateurIndisponibiliteConseil::Instancier(TRuzBaseMrv& ARuzBase) {
-  const TypeVersion premiere = PremiereVersionSelonProduit(
-      ARuzBase.ProduitLu(),
-      {{PQS_MORVEX, TypeVersion{20, 0, 0, 0}}, {PQS_CALVANE, TypeVersion{20, 0, 0, 0}}});
-  return ARuzBase.AjouterTable<TRuzIndisponibiliteConseil, TXiIndisponibiliteConseil>(premiere,
-                                                                                      kNomTable);
-}
-
 }  // namespace calvane

@@ -36,9 +36,6 @@ class TRuzIndisponibiliteConseil
                       TRef<IErreur>& AErreur) override;
 };
 
-struct TInstanciateurIndisponibiliteConseil {
-  static constexpr const char* kNomTable = "INDISPONIBILITECONSEIL";
-  static TRuzXi* Instancier(TRuzBaseMrv& ARuzBase);
-};
+TRuzIndisponibiliteConseil RuzDeTable(const TXiIndisponibiliteConseil*);
 
 }  // namespace calvane

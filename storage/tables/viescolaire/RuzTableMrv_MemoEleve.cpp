@@ -57,10 +57,6 @@ void TRuzMemoEleve::ArticleVersRuz(const TypeMemoEleve& AArticle, TypeRuzMemoEle
   ARuz.PublicationEnseignant = AArticle.PublicationEnseignant;
 }
 
-TRuzXi* TInstanciateurMemoEleve::Instancier(TRuzBaseMrv& ARuzBase) {
-  return ARuzBase.AjouterTable<TRuzMemoEleve, TXiMemoEleve>(TypeVersion{24, 0, 0, 0}, kNomTable);
-}
-
 void EnregistrerRuzTableMrv_MemoEleve() {
   DeclarerChainesRessources(std::span(&kSGenreIndividuInexistantMemoEleve, 1));
 }

@@ -40,12 +40,9 @@ class TRuzMemoEleve : public TRuzXiMrvType<TXiMemoEleve, TypeRuzMemoEleve> {
                       uint32_t ANumero, TRef<IErreur>& AErreur) override;
 };
 
-struct TInstanciateurMemoEleve {
-  static constexpr const char* kNomTable = "MEMOELEVE";
-  static TRuzXi* Instancier(TRuzBaseMrv& ARuzBase);
-};
-
 // Declares the resource text of the unknown author kind.
 void EnregistrerRuzTableMrv_MemoEleve();
+
+TRuzMemoEleve RuzDeTable(const TXiMemoEleve*);
 
 }  // namespace calvane

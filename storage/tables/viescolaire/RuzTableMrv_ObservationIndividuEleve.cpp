@@ -74,11 +74,6 @@ void TRuzObservationIndividuEleve::ArticleVersRuz(const TypeObservationIndividuE
                                        AArticle.NumeroPunition, false, AErreur);
 }
 
-TRuzXi* TInstanciateurObservationIndividuEleve::Instancier(TRuzBaseMrv& ARuzBase) {
-  return ARuzBase.AjouterTable<TRuzObservationIndividuEleve, TXiObservationIndividuEleve>(
-      TypeVersion{22, 0, 0, 0}, kNomTable);
-}
-
 void EnregistrerRuzTableMrv_ObservationIndividuEleve() {
   DeclarerChainesRessources(std::span(&kSIndividuInexistantObservationEleve, 1));
 }

@@ -46,12 +46,9 @@ class TRuzObservationIndividuEleve
                       TRef<IErreur>& AErreur) override;
 };
 
-struct TInstanciateurObservationIndividuEleve {
-  static constexpr const char* kNomTable = "OBSERVATIONINDIVIDUELEVE";
-  static TRuzXi* Instancier(TRuzBaseMrv& ARuzBase);
-};
-
 // Declares the resource text of the unknown author.
 void EnregistrerRuzTableMrv_ObservationIndividuEleve();
+
+TRuzObservationIndividuEleve RuzDeTable(const TXiObservationIndividuEleve*);
 
 }  // namespace calvane

@@ -52,12 +52,4 @@ void TRuzProgrammationPunition::ArticleVersRuz(const TypeProgrammationPunition& 
                                              AArticle.NumeroReportPunition, false, AErreur);
 }
 
-TRuzXi* TInstanciateurProgrammationPunition::Instancier(TRuzBaseMrv& ARuzBase) {
-  const TypeVersion premiere = PremiereVersionSelonProduit(
-      ARuzBase.ProduitLu(),
-      {{PQS_MORVEX, {20, 0, 0, 0}}, {PQS_ZAV, {20, 0, 0, 0}}, {PQS_CALVANE, {10, 0, 0, 0}}});
-  return ARuzBase.AjouterTable<TRuzProgrammationPunition, TXiProgrammationPunition>(premiere,
-                                                                                    kNomTable);
-}
-
 }  // namespace calvane

@@ -45,9 +45,6 @@ class TRuzProgrammationPunition
                       uint8_t AMode, uint32_t ANumero, TRef<IErreur>& AErreur) override;
 };
 
-struct TInstanciateurProgrammationPunition {
-  static constexpr const char* kNomTable = "PROGRAMMATIONPUNITION";
-  static TRuzXi* Instancier(TRuzBaseMrv& ARuzBase);
-};
+TRuzProgrammationPunition RuzDeTable(const TXiProgrammationPunition*);
 
 }  // namespace calvane

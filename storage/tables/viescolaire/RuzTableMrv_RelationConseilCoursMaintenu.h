@@ -27,9 +27,6 @@ class TRuzRelationConseilCoursMaintenu
   using TRuzXiMrvGenerique::TRuzXiMrvGenerique;
 };
 
-struct TInstanciateurRelationConseilCoursMaintenu {
-  static constexpr const char* kNomTable = "RELATIONCONSEILCOURSMAINTENU";
-  static TRuzXi* Instancier(TRuzBaseMrv& ARuzBase);
-};
+TRuzRelationConseilCoursMaintenu RuzDeTable(const TXiRelationConseilCoursMaintenu*);
 
 }  // namespace calvane

@@ -58,11 +58,6 @@ void TRuzRelationObservationIndividu::ArticleVersRuz(
                                  ChaineRessource(kSIndividuInexistantRelationObservation), AErreur);
 }
 
-TRuzXi* TInstanciateurRelationObservationIndividu::Instancier(TRuzBaseMrv& ARuzBase) {
-  return ARuzBase.AjouterTable<TRuzRelationObservationIndividu, TXiRelationObservationIndividu>(
-      TypeVersion{22, 0, 0, 0}, kNomTable);
-}
-
 void EnregistrerRuzTableMrv_RelationObservationIndividu() {
   DeclarerChainesRessources(std::span(&kSIndividuInexistantRelationObservation, 1));
 }

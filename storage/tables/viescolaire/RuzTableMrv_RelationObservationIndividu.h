@@ -38,12 +38,9 @@ class TRuzRelationObservationIndividu
                       TRef<IErreur>& AErreur) override;
 };
 
-struct TInstanciateurRelationObservationIndividu {
-  static constexpr const char* kNomTable = "RELATIONOBSERVATIONINDIVIDU";
-  static TRuzXi* Instancier(TRuzBaseMrv& ARuzBase);
-};
-
 // Declares the table's resource texts.
 void EnregistrerRuzTableMrv_RelationObservationIndividu();
+
+TRuzRelationObservationIndividu RuzDeTable(const TXiRelationObservationIndividu*);
 
 }  // namespace calvane

@@ -38,12 +38,4 @@ void TRuzReportPunition::ArticleVersRuz(const TypeReportPunition& AArticle,
   ARuz.Etat = AArticle.Etat;
 }
 
-TRuzXi* TInstanciateurReportPunition::Instancier(TRuzBaseMrv& ARuzBase) {
-  return ARuzBase.AjouterTable<TRuzReportPunition, TXiReportPunition>(
-      PremiereVersionSelonProduit(ARuzBase.ProduitLu(), {{PQS_MORVEX, TypeVersion{20, 0, 0, 0}},
-                                                         {PQS_ZAV, TypeVersion{20, 0, 0, 0}},
-                                                         {PQS_CALVANE, TypeVersion{12, 0, 0, 0}}}),
-      kNomTable);
-}
-
 }  // namespace calvane

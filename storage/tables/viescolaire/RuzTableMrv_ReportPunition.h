@@ -37,9 +37,6 @@ class TRuzReportPunition : public TRuzXiMrvType<TXiReportPunition, TypeRuzReport
                       uint8_t AMode, uint32_t ANumero, TRef<IErreur>& AErreur) override;
 };
 
-struct TInstanciateurReportPunition {
-  static constexpr const char* kNomTable = "REPORTPUNITION";
-  static TRuzXi* Instancier(TRuzBaseMrv& ARuzBase);
-};
+TRuzReportPunition RuzDeTable(const TXiReportPunition*);
 
 }  // namespace calvane

@@ -4,8 +4,9 @@
 
 #include "foundation/objet/ProduitsQuelm.h"
 #include "foundation/tests/OctetsEssai.h"
+#include "schooldata/contacts/TableMrv_Pays.h"
 #include "storage/cadre/RuzFormattersMrv.h"
-#include "storage/tables/contacts/RuzTableMrv_Pays.h"
+#include "storage/tables/InstanciateursDomaine.h"
 #include "storage/tests/BaseMrvEssai.h"
 
 namespace calvane {
@@ -143,8 +144,7 @@ const TClasseRuzFormatter& ClasseNommee(std::string_view ANom) {
 }
 
 essai::TBaseEtImage ImagePays() {
-  return essai::TBaseEtImage(TypeVersion{21, 0, 0, 0}, PQS_ZAV,
-                             {{TInstanciateurPays::kNomTable, &TInstanciateurPays::Instancier}});
+  return essai::TBaseEtImage(TypeVersion{21, 0, 0, 0}, PQS_ZAV, {InstanciateurTableMrv("PAYS")});
 }
 
 // The DATA block of one country row, its texts given as the file holds them.

@@ -4,10 +4,10 @@
 
 #include "foundation/objet/ProduitsQuelm.h"
 #include "foundation/tests/OctetsEssai.h"
+#include "schooldata/etablissements/TableMrv_AHE.h"
+#include "storage/tables/InstanciateursDomaine.h"
 #include "storage/tables/InstanciateursTablesMrv.h"
 #include "storage/tables/annee/RuzTableMrv_AnneePrecedente.h"
-#include "storage/tables/eleves/RuzTableMrv_ActeMedical.h"
-#include "storage/tables/etablissements/RuzTableMrv_AHE.h"
 #include "storage/tests/BaseMrvEssai.h"
 
 namespace calvane {

@@ -4,6 +4,7 @@
 #include "foundation/serialisation/InfoTypeRecord.h"
 #include "foundation/tests/OctetsEssai.h"
 #include "schooldata/salles/TableMrv_Salle.h"
+#include "storage/tables/InstanciateursDomaine.h"
 #include "storage/tables/absences/RuzTableMrv_AbsenceRessource.h"
 #include "storage/tests/BaseMrvEssai.h"
 
@@ -14,9 +15,7 @@ using essai::Messages;
 using essai::TBaseEtImage;
 
 TBaseEtImage ImageAbsencesRessource(const TypeVersion& AVersion, uint8_t AProduit) {
-  return TBaseEtImage(
-      AVersion, AProduit,
-      {{TInstanciateurAbsenceRessource::kNomTable, &TInstanciateurAbsenceRessource::Instancier}});
+  return TBaseEtImage(AVersion, AProduit, {InstanciateurTableMrv("ABSENCERESSOURCE")});
 }
 
 // A motive of Ident 101 and a room of Ident 201, both number 1; the rooms

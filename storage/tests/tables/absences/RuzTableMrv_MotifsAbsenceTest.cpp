@@ -2,11 +2,11 @@
 
 #include "foundation/objet/ProduitsQuelm.h"
 #include "foundation/tests/OctetsEssai.h"
+#include "storage/tables/InstanciateursDomaine.h"
 #include "storage/tables/InstanciateursTablesMrv.h"
 #include "storage/tables/absences/RuzTableMrv_MotifAbsenceEleve.h"
 #include "storage/tables/absences/RuzTableMrv_MotifAbsenceRessource.h"
 #include "storage/tables/absences/RuzTableMrv_MotifRetard.h"
-#include "storage/tables/eleves/RuzTableMrv_MotifDeSortie.h"
 #include "storage/tests/BaseMrvEssai.h"
 
 namespace calvane {
@@ -21,7 +21,7 @@ TBaseEtImage ImageMotifs(const TypeVersion& AVersion, uint8_t AProduit = PQS_CAL
       {{TInstanciateurMotifAbsenceEleve::kNomTable, &TInstanciateurMotifAbsenceEleve::Instancier},
        {TInstanciateurMotifAbsenceRessource::kNomTable,
         &TInstanciateurMotifAbsenceRessource::Instancier},
-       {TInstanciateurMotifDeSortie::kNomTable, &TInstanciateurMotifDeSortie::Instancier},
+       InstanciateurTableMrv("MOTIFDESORTIE"),
        {TInstanciateurMotifRetard::kNomTable, &TInstanciateurMotifRetard::Instancier}});
 }
 

@@ -5,6 +5,7 @@
 
 #include "foundation/objet/ProduitsQuelm.h"
 #include "foundation/tests/OctetsEssai.h"
+#include "storage/tables/InstanciateursDomaine.h"
 #include "storage/tables/cahierdetexte/RuzTableMrv_TravailAFaire.h"
 #include "storage/tests/BaseMrvEssai.h"
 
@@ -17,9 +18,7 @@ using essai::TBaseEtImage;
 const Octets kArTiTravailAFaire{'A', 'r', 'T', 'i'};
 
 TBaseEtImage ImageTravauxAFaire(const TypeVersion& AVersion, uint8_t AProduit) {
-  return TBaseEtImage(
-      AVersion, AProduit,
-      {{TInstanciateurTravailAFaire::kNomTable, &TInstanciateurTravailAFaire::Instancier}});
+  return TBaseEtImage(AVersion, AProduit, {InstanciateurTableMrv("TRAVAILAFAIRE")});
 }
 
 Octets LigneTravailAFaire(uint32_t AGenre) {
@@ -30,21 +29,6 @@ Octets LigneTravailAFaire(uint32_t AGenre) {
          Chaine("Maths");
 }
 
-TEST(TravauxAFaireStockes, PremiereVersionSelonProduit) {
-  const struct {
-    uint8_t Produit;
-    TypeVersion Version;
-    bool Present;
-  } cas[] = {{PQS_MORVEX, {19, 9, 0, 0}, false},
-             {PQS_ZAV, {19, 9, 0, 0}, false},
-             {PQS_ZAV, {20, 0, 0, 0}, true},
-             {PQS_CALVANE, {5}, true}};
-  for (const auto& un : cas)
-    EXPECT_EQ(ImageTravauxAFaire(un.Version, un.Produit).Ruz->GetRuzDonneeParNom("TRAVAILAFAIRE") !=
-                  nullptr,
-              un.Present)
-        << int(un.Produit);
-}
 
 // The kind is kept from its low byte and written back as four bytes.
 TEST(TravauxAFaireStockes, GenreSurQuatreOctets) {

@@ -11,6 +11,7 @@
 #include "schooldata/cahierdetexte/TableMrv_RelationDossierProgressionElement.h"
 #include "schooldata/cahierdetexte/TableMrv_TravailAFaire.h"
 #include "schooldata/eleves/TableMrv_Eleve.h"
+#include "storage/tables/InstanciateursDomaine.h"
 #include "storage/tables/cahierdetexte/RuzTableMrv_RelationCahierDeTexteElement.h"
 #include "storage/tables/cahierdetexte/RuzTableMrv_RelationDocumentJointTAF.h"
 #include "storage/tables/cahierdetexte/RuzTableMrv_RelationTravailAFaireEleve.h"
@@ -24,10 +25,8 @@ using essai::TBaseEtImage;
 
 TBaseEtImage ImageLiensCahierDeTexte(const TypeVersion& AVersion, uint8_t AProduit) {
   return TBaseEtImage(AVersion, AProduit,
-                      {{TInstanciateurRelationCahierDeTexteElement::kNomTable,
-                        &TInstanciateurRelationCahierDeTexteElement::Instancier},
-                       {TInstanciateurRelationDocumentJointTAF::kNomTable,
-                        &TInstanciateurRelationDocumentJointTAF::Instancier},
+                      {InstanciateurTableMrv("RELATIONCAHIERDETEXTEELEMENT"),
+                       InstanciateurTableMrv("RELATIONDOCUMENTJOINTTAF"),
                        {TInstanciateurRelationTravailAFaireEleve::kNomTable,
                         &TInstanciateurRelationTravailAFaireEleve::Instancier}});
 }

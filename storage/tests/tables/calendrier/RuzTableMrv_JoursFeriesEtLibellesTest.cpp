@@ -9,6 +9,7 @@
 #include "schooldata/calendrier/Requetes_Domaines.h"
 #include "schooldata/calendrier/TableMrv_Calendrier.h"
 #include "schooldata/calendrier/TableMrv_PeriodeCalendrier.h"
+#include "storage/tables/InstanciateursDomaine.h"
 #include "storage/tables/calendrier/RuzTableMrv_JourFerie.h"
 #include "storage/tables/cours/RuzTableMrv_LibelleCours.h"
 #include "storage/tables/grille/RuzTableMrv_LibelleHoraire.h"
@@ -22,7 +23,7 @@ using essai::TBaseEtImage;
 TBaseEtImage ImageJoursFeriesEtLibelles(const TypeVersion& AVersion, uint8_t AProduit) {
   return TBaseEtImage(
       AVersion, AProduit,
-      {{TInstanciateurJourFerie::kNomTable, &TInstanciateurJourFerie::Instancier},
+      {InstanciateurTableMrv("JOURFERIE"),
        {TInstanciateurLibelleHoraire::kNomTable, &TInstanciateurLibelleHoraire::Instancier},
        {TInstanciateurLibelleCours::kNomTable, &TInstanciateurLibelleCours::Instancier}});
 }

@@ -8,6 +8,7 @@
 #include "schooldata/matieres/TableMrv_Matiere.h"
 #include "schooldata/niveaux/TableMrv_MEF.h"
 #include "schooldata/previsionnel/TableMrv_ClassePrev.h"
+#include "storage/tables/InstanciateursDomaine.h"
 #include "storage/tables/classes/RuzTableMrv_RelationClasseMatiere.h"
 #include "storage/tables/gep/RuzTableMrv_RelationGroupeDivisionGEP.h"
 #include "storage/tables/gep/RuzTableMrv_RelationGroupeEleveGEP.h"
@@ -25,16 +26,11 @@ const Octets kArTiLiensSimples{'A', 'r', 'T', 'i'};
 
 TBaseEtImage ImageLiensSimples(const TypeVersion& AVersion, uint8_t AProduit) {
   return TBaseEtImage(AVersion, AProduit,
-                      {{TInstanciateurRelationClasseMatiere::kNomTable,
-                        &TInstanciateurRelationClasseMatiere::Instancier},
-                       {TInstanciateurRelationClassePrevMef::kNomTable,
-                        &TInstanciateurRelationClassePrevMef::Instancier},
-                       {TInstanciateurRelationGroupeDivisionGEP::kNomTable,
-                        &TInstanciateurRelationGroupeDivisionGEP::Instancier},
-                       {TInstanciateurRelationGroupeEleveGEP::kNomTable,
-                        &TInstanciateurRelationGroupeEleveGEP::Instancier},
-                       {TInstanciateurRelationConseilCoursMaintenu::kNomTable,
-                        &TInstanciateurRelationConseilCoursMaintenu::Instancier}});
+                      {InstanciateurTableMrv("RELATIONCLASSEMATIERE"),
+                       InstanciateurTableMrv("RELATIONCLASSEPREVMEF"),
+                       InstanciateurTableMrv("RELATIONGROUPEDIVISIONGEP"),
+                       InstanciateurTableMrv("RELATIONGROUPEELEVEGEP"),
+                       InstanciateurTableMrv("RELATIONCONSEILCOURSMAINTENU")});
 }
 
 template <class X>

@@ -6,6 +6,7 @@
 #include "foundation/tests/OctetsEssai.h"
 #include "schooldata/competences/TableMrv_Palier.h"
 #include "schooldata/eleves/TableMrv_Eleve.h"
+#include "storage/tables/InstanciateursDomaine.h"
 #include "storage/tables/competences/RuzTableMrv_InfosBrevetEleve.h"
 #include "storage/tables/matieres/RuzTableMrv_LV1.h"
 #include "storage/tests/BaseMrvEssai.h"
@@ -20,7 +21,7 @@ TBaseEtImage ImageInfosBrevetEtLV1(const TypeVersion& AVersion, uint8_t AProduit
   return TBaseEtImage(
       AVersion, AProduit,
       {{TInstanciateurInfosBrevetEleve::kNomTable, &TInstanciateurInfosBrevetEleve::Instancier},
-       {TInstanciateurLV1::kNomTable, &TInstanciateurLV1::Instancier}});
+       InstanciateurTableMrv("LV1")});
 }
 
 TEST(InfosBrevetElevesStockees, PremieresVersions) {

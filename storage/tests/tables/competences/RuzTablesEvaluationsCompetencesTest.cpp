@@ -15,6 +15,7 @@
 #include "schooldata/eleves/TableMrv_Eleve.h"
 #include "schooldata/historiques/TableMrv_Historique.h"
 #include "schooldata/professeurs/TableMrv_Professeur.h"
+#include "storage/tables/InstanciateursDomaine.h"
 #include "storage/tables/competences/RuzTableMrv_RelationClassePilierDeCompetence.h"
 #include "storage/tables/competences/RuzTableMrv_RelationEleveCompetence.h"
 #include "storage/tables/competences/RuzTableMrv_RelationEleveElementPilier.h"
@@ -43,7 +44,7 @@ TBaseEtImage ImageEvaluationsCompetences(const TypeVersion& AVersion,
       {CALVANE_INSTANCIATEUR(SousItem), CALVANE_INSTANCIATEUR(RelationClassePilierDeCompetence),
        CALVANE_INSTANCIATEUR(RelationEleveElementPilier),
        CALVANE_INSTANCIATEUR(RelationElevePilierDeCompetence),
-       CALVANE_INSTANCIATEUR(RelationEvaluationEleve),
+       InstanciateurTableMrv("RELATIONEVALUATIONELEVE"),
        CALVANE_INSTANCIATEUR(RelationEleveCompetence), CALVANE_INSTANCIATEUR(RelationEleveSousItem),
        CALVANE_INSTANCIATEUR(RelationEvaluationSousItem)});
 }

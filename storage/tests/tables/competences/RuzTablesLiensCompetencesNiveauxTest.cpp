@@ -13,6 +13,7 @@
 #include "schooldata/niveaux/TableMrv_Niveau.h"
 #include "schooldata/notation/TableMrv_Service.h"
 #include "schooldata/personnels/TableMrv_Personnel.h"
+#include "storage/tables/InstanciateursDomaine.h"
 #include "storage/tables/competences/RuzTableMrv_RelationItemNiveau.h"
 #include "storage/tables/competences/RuzTableMrv_RelationItemNiveauPersonnel.h"
 #include "storage/tables/competences/RuzTableMrv_RelationItemNiveauProfesseur.h"
@@ -39,12 +40,12 @@ const Octets kArTiCompetencesNiveaux{'A', 'r', 'T', 'i'};
 TBaseEtImage ImageCompetencesNiveaux(const TypeVersion& AVersion, uint8_t AProduit = PQS_CALVANE) {
   return TBaseEtImage(AVersion, AProduit,
                       {CALVANE_INSTANCIATEUR(RelationMetaMatiereEleve),
-                       CALVANE_INSTANCIATEUR(RelationNiveauMetaMatiere),
-                       CALVANE_INSTANCIATEUR(RelationProfMetaMatiere),
+                       InstanciateurTableMrv("RELATIONNIVEAUMETAMATIERE"),
+                       InstanciateurTableMrv("RELATIONPROFMETAMATIERE"),
                        CALVANE_INSTANCIATEUR(RelationPalierPilierDeCompetence),
                        CALVANE_INSTANCIATEUR(RelationItemNiveau),
-                       CALVANE_INSTANCIATEUR(RelationItemNiveauPersonnel),
-                       CALVANE_INSTANCIATEUR(RelationItemNiveauProfesseur),
+                       InstanciateurTableMrv("RELATIONITEMNIVEAUPERSONNEL"),
+                       InstanciateurTableMrv("RELATIONITEMNIVEAUPROFESSEUR"),
                        CALVANE_INSTANCIATEUR(RelationSousItemNiveau),
                        CALVANE_INSTANCIATEUR(RelationSousItemNiveauPersonnel),
                        CALVANE_INSTANCIATEUR(RelationSousItemNiveauProfesseur)});

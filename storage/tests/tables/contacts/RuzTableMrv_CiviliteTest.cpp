@@ -2,6 +2,7 @@
 
 #include "foundation/objet/ProduitsQuelm.h"
 #include "foundation/tests/OctetsEssai.h"
+#include "storage/tables/InstanciateursDomaine.h"
 #include "storage/tables/calendrier/RuzTableMrv_Calendrier.h"
 #include "storage/tables/contacts/RuzTableMrv_Civilite.h"
 #include "storage/tests/BaseMrvEssai.h"
@@ -12,10 +13,9 @@ namespace {
 using essai::TBaseEtImage;
 
 TBaseEtImage ImageCivilites(const TypeVersion& AVersion, uint8_t AProduit) {
-  return TBaseEtImage(
-      AVersion, AProduit,
-      {{TInstanciateurCivilite::kNomTable, &TInstanciateurCivilite::Instancier},
-       {TInstanciateurCalendrier::kNomTable, &TInstanciateurCalendrier::Instancier}});
+  return TBaseEtImage(AVersion, AProduit,
+                      {{TInstanciateurCivilite::kNomTable, &TInstanciateurCivilite::Instancier},
+                       InstanciateurTableMrv("CALENDRIER")});
 }
 
 TEST(CivilitesStockees, OrigineLueSurSonOctetDePoidsFaible) {
@@ -68,21 +68,6 @@ TEST(CivilitesStockees, CivilitesFixes) {
   }
 }
 
-TEST(CalendriersStockes, PremiereVersionSelonLeProduit) {
-  const struct {
-    uint8_t Produit;
-    TypeVersion Version;
-    bool Presente;
-  } cas[] = {{PQS_ZAV, {1, 0, 0, 0}, true},
-             {PQS_MORVEX, {19, 0, 0, 0}, false},
-             {PQS_MORVEX, {20, 0, 0, 0}, true},
-             {PQS_CALVANE, {11, 0, 0, 0}, false},
-             {PQS_CALVANE, {12, 0, 0, 0}, true}};
-  for (const auto& c : cas)
-    EXPECT_EQ(ImageCivilites(c.Version, c.Produit).Ruz->GetRuzDonneeParNom("CALENDRIER") != nullptr,
-              c.Presente)
-        << int(c.Produit) << " " << int(c.Version.Numeros[0]);
-}
 
 }  // namespace
 }  // namespace calvane

@@ -2,7 +2,8 @@
 
 #include "foundation/objet/ProduitsQuelm.h"
 #include "foundation/tests/OctetsEssai.h"
-#include "storage/tables/contacts/RuzTableMrv_LienParente.h"
+#include "schooldata/responsables/TableMrv_LienParente.h"
+#include "storage/tables/InstanciateursDomaine.h"
 #include "storage/tables/contacts/RuzTableMrv_LiveEdu.h"
 #include "storage/tests/BaseMrvEssai.h"
 
@@ -13,10 +14,9 @@ using essai::Messages;
 using essai::TBaseEtImage;
 
 TBaseEtImage ImageLienParenteEtLiveEdu(const TypeVersion& AVersion, uint8_t AProduit) {
-  return TBaseEtImage(
-      AVersion, AProduit,
-      {{TInstanciateurLienParente::kNomTable, &TInstanciateurLienParente::Instancier},
-       {TInstanciateurLiveEdu::kNomTable, &TInstanciateurLiveEdu::Instancier}});
+  return TBaseEtImage(AVersion, AProduit,
+                      {InstanciateurTableMrv("LIENPARENTE"),
+                       {TInstanciateurLiveEdu::kNomTable, &TInstanciateurLiveEdu::Instancier}});
 }
 
 TEST(LiensParenteEtLiveEduStockes, PremieresVersions) {

@@ -2,9 +2,10 @@
 
 #include "foundation/objet/ProduitsQuelm.h"
 #include "foundation/tests/OctetsEssai.h"
-#include "storage/tables/contacts/RuzTableMrv_Pays.h"
-#include "storage/tables/eleves/RuzTableMrv_Provenance.h"
-#include "storage/tables/responsables/RuzTableMrv_Profession.h"
+#include "schooldata/contacts/TableMrv_Pays.h"
+#include "schooldata/eleves/TableMrv_Provenance.h"
+#include "schooldata/responsables/TableMrv_Profession.h"
+#include "storage/tables/InstanciateursDomaine.h"
 #include "storage/tests/BaseMrvEssai.h"
 
 namespace calvane {
@@ -14,11 +15,9 @@ using essai::Messages;
 using essai::TBaseEtImage;
 
 TBaseEtImage ImagePaysProfessionProvenance(const TypeVersion& AVersion, uint8_t AProduit) {
-  return TBaseEtImage(
-      AVersion, AProduit,
-      {{TInstanciateurPays::kNomTable, &TInstanciateurPays::Instancier},
-       {TInstanciateurProfession::kNomTable, &TInstanciateurProfession::Instancier},
-       {TInstanciateurProvenance::kNomTable, &TInstanciateurProvenance::Instancier}});
+  return TBaseEtImage(AVersion, AProduit,
+                      {InstanciateurTableMrv("PAYS"), InstanciateurTableMrv("PROFESSION"),
+                       InstanciateurTableMrv("PROVENANCE")});
 }
 
 // Whether each table is in a base of that product and version.

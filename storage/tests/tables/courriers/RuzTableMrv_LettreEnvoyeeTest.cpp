@@ -6,6 +6,7 @@
 #include "schooldata/etablissements/TableCP_Entete.h"
 #include "schooldata/fichiers/TableCP_FichierExterne.h"
 #include "schooldata/responsables/TableMrv_Responsable.h"
+#include "storage/tables/InstanciateursDomaine.h"
 #include "storage/tables/courriers/RuzTableMrv_LettreEnvoyee.h"
 #include "storage/tables/courriers/RuzTableMrv_MailType.h"
 #include "storage/tests/BaseMrvEssai.h"
@@ -16,10 +17,9 @@ namespace {
 using essai::TBaseEtImage;
 
 TBaseEtImage ImageLettresEnvoyees(const TypeVersion& AVersion, uint8_t AProduit) {
-  return TBaseEtImage(
-      AVersion, AProduit,
-      {{TInstanciateurLettreEnvoyee::kNomTable, &TInstanciateurLettreEnvoyee::Instancier},
-       {TInstanciateurMailType::kNomTable, &TInstanciateurMailType::Instancier}});
+  return TBaseEtImage(AVersion, AProduit,
+                      {InstanciateurTableMrv("LETTREENVOYEE"),
+                       {TInstanciateurMailType::kNomTable, &TInstanciateurMailType::Instancier}});
 }
 
 // A file (ident 31), a guardian (ident 51) and a tutor (ident 61).

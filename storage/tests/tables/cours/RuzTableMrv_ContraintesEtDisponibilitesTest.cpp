@@ -4,6 +4,7 @@
 #include "foundation/serialisation/InfoTypeRecord.h"
 #include "foundation/tests/OctetsEssai.h"
 #include "schooldata/salles/TableMrv_Salle.h"
+#include "storage/tables/InstanciateursDomaine.h"
 #include "storage/tables/classes/RuzTableMrv_ContraintesClasse.h"
 #include "storage/tables/cours/RuzTableMrv_Disponibilite.h"
 #include "storage/tables/dep/RuzTableMrv_DemiJourneeFermeeDEP.h"
@@ -19,12 +20,8 @@ using essai::TBaseEtImage;
 TBaseEtImage ImageContraintesEtDisponibilites(const TypeVersion& AVersion, uint8_t AProduit) {
   return TBaseEtImage(
       AVersion, AProduit,
-      {{TInstanciateurContraintesClasse::kNomTable, &TInstanciateurContraintesClasse::Instancier},
-       {TInstanciateurContraintesProfesseur::kNomTable,
-        &TInstanciateurContraintesProfesseur::Instancier},
-       {TInstanciateurDemiJourneeFermeeDEP::kNomTable,
-        &TInstanciateurDemiJourneeFermeeDEP::Instancier},
-       {TInstanciateurDisponibilite::kNomTable, &TInstanciateurDisponibilite::Instancier}});
+      {InstanciateurTableMrv("CONTRAINTESCLASSE"), InstanciateurTableMrv("CONTRAINTESPROFESSEUR"),
+       InstanciateurTableMrv("DEMIJOURNEEFERMEEDEP"), InstanciateurTableMrv("DISPONIBILITE")});
 }
 
 struct TCasContraintesEtDisponibilites {

@@ -2,6 +2,7 @@
 
 #include "foundation/objet/ProduitsQuelm.h"
 #include "foundation/tests/OctetsEssai.h"
+#include "storage/tables/InstanciateursDomaine.h"
 #include "storage/tables/cours/RuzTableMrv_MemoCours.h"
 #include "storage/tests/BaseMrvEssai.h"
 
@@ -14,8 +15,7 @@ using essai::TBaseEtImage;
 const Octets kArTiMemoCours{'A', 'r', 'T', 'i'};
 
 TBaseEtImage ImageMemosCours(const TypeVersion& AVersion, uint8_t AProduit = PQS_CALVANE) {
-  return TBaseEtImage(AVersion, AProduit,
-                      {{TInstanciateurMemoCours::kNomTable, &TInstanciateurMemoCours::Instancier}});
+  return TBaseEtImage(AVersion, AProduit, {InstanciateurTableMrv("MEMOCOURS")});
 }
 
 // Ident, label, course, weeks 3 and 4 with FEmpty.
@@ -24,21 +24,6 @@ Octets LigneMemoCours(uint32_t AIdentCours) {
          Octets{0x18, 0, 0, 0, 0, 0, 0, 0};
 }
 
-TEST(MemosCoursStockes, PremiereVersionSelonProduit) {
-  const struct {
-    uint8_t Produit;
-    TypeVersion Version;
-    bool Present;
-  } cas[] = {{PQS_MORVEX, {21, 9, 0, 0}, false},
-             {PQS_MORVEX, {22, 0, 0, 0}, true},
-             {PQS_CALVANE, {1, 0, 0, 0}, true},
-             {PQS_ZAV, {1, 0, 0, 0}, true}};
-  for (const auto& un : cas)
-    EXPECT_EQ(
-        ImageMemosCours(un.Version, un.Produit).Ruz->GetRuzDonneeParNom("MEMOCOURS") != nullptr,
-        un.Present)
-        << int(un.Produit);
-}
 
 // The course is optional when reading.
 TEST(MemosCoursStockes, CoursFacultatifALaLecture) {

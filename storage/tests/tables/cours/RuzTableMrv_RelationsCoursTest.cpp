@@ -4,6 +4,7 @@
 #include "foundation/serialisation/InfoTypeRecord.h"
 #include "foundation/tests/OctetsEssai.h"
 #include "schooldata/salles/TableMrv_Salle.h"
+#include "storage/tables/InstanciateursDomaine.h"
 #include "storage/tables/cours/RuzTableMrv_RelationCours.h"
 #include "storage/tables/cours/RuzTableMrv_RelationCoursRessource.h"
 #include "storage/tables/cours/RuzTableMrv_RelationCoursSubstitut.h"
@@ -25,10 +26,8 @@ TBaseEtImage ImageRelationsCours(const TypeVersion& AVersion, uint8_t AProduit) 
   return TBaseEtImage(
       AVersion, AProduit,
       {{TInstanciateurRelationCours::kNomTable, &TInstanciateurRelationCours::Instancier},
-       {TInstanciateurRelationCoursRessource::kNomTable,
-        &TInstanciateurRelationCoursRessource::Instancier},
-       {TInstanciateurRelationCoursSubstitut::kNomTable,
-        &TInstanciateurRelationCoursSubstitut::Instancier}});
+       InstanciateurTableMrv("RELATIONCOURSRESSOURCE"),
+       InstanciateurTableMrv("RELATIONCOURSSUBSTITUT")});
 }
 
 // The rows a course and its resources point to (Idents 101 and 102), courses

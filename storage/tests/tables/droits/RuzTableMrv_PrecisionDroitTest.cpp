@@ -8,6 +8,7 @@
 #include "schooldata/professeurs/TableMrv_Professeur.h"
 #include "schooldata/salles/TableMrv_Salle.h"
 #include "schooldata/utilisateurs/TableMrv_CopieUtilisateur.h"
+#include "storage/tables/InstanciateursDomaine.h"
 #include "storage/tables/droits/RuzTableMrv_PrecisionDroit.h"
 #include "storage/tests/BaseMrvEssai.h"
 
@@ -21,9 +22,7 @@ const Octets kArTiPrecision{'A', 'r', 'T', 'i'};
 
 TBaseEtImage ImagePrecisions(const TypeVersion& AVersion = {24, 0, 0, 0},
                              uint8_t AProduit = PQS_CALVANE) {
-  return TBaseEtImage(
-      AVersion, AProduit,
-      {{TInstanciateurPrecisionDroit::kNomTable, &TInstanciateurPrecisionDroit::Instancier}});
+  return TBaseEtImage(AVersion, AProduit, {InstanciateurTableMrv("PRECISIONDROIT")});
 }
 
 // Course 0x11, room 0x21, teacher 0x31 and user copy 0x41, each at number 1.

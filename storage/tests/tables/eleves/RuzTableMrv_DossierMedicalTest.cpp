@@ -2,6 +2,7 @@
 
 #include "foundation/objet/ProduitsQuelm.h"
 #include "foundation/tests/OctetsEssai.h"
+#include "storage/tables/InstanciateursDomaine.h"
 #include "storage/tables/eleves/RuzTableMrv_DossierMedical.h"
 #include "storage/tests/BaseMrvEssai.h"
 
@@ -11,9 +12,7 @@ namespace {
 using essai::TBaseEtImage;
 
 TBaseEtImage ImageDossiersMedicaux(const TypeVersion& AVersion, uint8_t AProduit) {
-  return TBaseEtImage(
-      AVersion, AProduit,
-      {{TInstanciateurDossierMedical::kNomTable, &TInstanciateurDossierMedical::Instancier}});
+  return TBaseEtImage(AVersion, AProduit, {InstanciateurTableMrv("DOSSIERMEDICAL")});
 }
 
 struct TCasLecteurDossierMedical {

@@ -7,6 +7,7 @@
 #include "foundation/tests/OctetsEssai.h"
 #include "schooldata/eleves/TableMrv_DossierMedical.h"
 #include "schooldata/eleves/TableMrv_InfoMedicale.h"
+#include "storage/tables/InstanciateursDomaine.h"
 #include "storage/tables/eleves/RuzTableMrv_RaisonNonCotisationMutuelle.h"
 #include "storage/tables/eleves/RuzTableMrv_RegimeEleve.h"
 #include "storage/tables/eleves/RuzTableMrv_RegimeSortie.h"
@@ -22,14 +23,12 @@ using essai::TBaseEtImage;
 const Octets kArTiRegimes{'A', 'r', 'T', 'i'};
 
 TBaseEtImage ImageRegimes(const TypeVersion& AVersion, uint8_t AProduit = PQS_CALVANE) {
-  return TBaseEtImage(
-      AVersion, AProduit,
-      {{TInstanciateurRaisonNonCotisationMutuelle::kNomTable,
-        &TInstanciateurRaisonNonCotisationMutuelle::Instancier},
-       {TInstanciateurRegimeEleve::kNomTable, &TInstanciateurRegimeEleve::Instancier},
-       {TInstanciateurRegimeSortie::kNomTable, &TInstanciateurRegimeSortie::Instancier},
-       {TInstanciateurRelationDossierInfoMedical::kNomTable,
-        &TInstanciateurRelationDossierInfoMedical::Instancier}});
+  return TBaseEtImage(AVersion, AProduit,
+                      {InstanciateurTableMrv("RAISONNONCOTISATIONMUTUELLE"),
+                       InstanciateurTableMrv("REGIMEELEVE"),
+                       InstanciateurTableMrv("REGIMESORTIE"),
+                       {TInstanciateurRelationDossierInfoMedical::kNomTable,
+                        &TInstanciateurRelationDossierInfoMedical::Instancier}});
 }
 
 std::string LecteurRegimes(TBaseEtImage& AImage, const char* ANom) {

@@ -10,6 +10,7 @@
 #include "schooldata/entreprises/ServiceMaitreDeStage.h"
 #include "schooldata/entreprises/TableMrv_MaitreDeStage.h"
 #include "schooldata/stages/TableMrv_SiegeSocial.h"
+#include "storage/tables/InstanciateursDomaine.h"
 #include "storage/tables/entreprises/RuzTableMrv_Entreprise.h"
 #include "storage/tables/entreprises/RuzTableMrv_FonctionEntreprise.h"
 #include "storage/tables/etablissements/RuzTableMrv_EtablissementBase.h"
@@ -25,7 +26,7 @@ using essai::TBaseEtImage;
 TBaseEtImage ImageEntreprises(const TypeVersion& AVersion, uint8_t AProduit = PQS_CALVANE) {
   return TBaseEtImage(
       AVersion, AProduit,
-      {{TInstanciateurFonctionEntreprise::kNomTable, &TInstanciateurFonctionEntreprise::Instancier},
+      {InstanciateurTableMrv("FONCTIONENTREPRISE"),
        {TInstanciateurEntreprise::kNomTable, &TInstanciateurEntreprise::Instancier},
        {TInstanciateurEtablissementBase::kNomTable, &TInstanciateurEtablissementBase::Instancier}});
 }

@@ -10,6 +10,7 @@
 #include "schooldata/etablissements/ServiceContrat.h"
 #include "schooldata/stages/TableMrv_SessionDeStage.h"
 #include "schooldata/stages/TableMrv_Stage.h"
+#include "storage/tables/InstanciateursDomaine.h"
 #include "storage/tables/contacts/RuzTableMrv_ListesReference.h"
 #include "storage/tables/etablissements/RuzTableMrv_Contrat.h"
 #include "storage/tables/gep/RuzTableMrv_DivisionGEP.h"
@@ -38,13 +39,11 @@ TBaseEtImage ImageContratEtListes(const TypeVersion& AVersion, uint8_t AProduit)
        {TInstanciateurDivisionGEP::kNomTable, &TInstanciateurDivisionGEP::Instancier},
        {TInstanciateurDisciplineGEP::kNomTable, &TInstanciateurDisciplineGEP::Instancier},
        {TInstanciateurDiscipline::kNomTable, &TInstanciateurDiscipline::Instancier},
-       {TInstanciateurDepartement::kNomTable, &TInstanciateurDepartement::Instancier},
-       {TInstanciateurDomaineProfessionnel::kNomTable,
-        &TInstanciateurDomaineProfessionnel::Instancier},
-       {TInstanciateurCompagnieAssurance::kNomTable, &TInstanciateurCompagnieAssurance::Instancier},
-       {TInstanciateurCommentaireOrientation::kNomTable,
-        &TInstanciateurCommentaireOrientation::Instancier},
-       {TInstanciateurDatesSession::kNomTable, &TInstanciateurDatesSession::Instancier},
+       InstanciateurTableMrv("DEPARTEMENT"),
+       InstanciateurTableMrv("DOMAINEPROFESSIONNEL"),
+       InstanciateurTableMrv("COMPAGNIEASSURANCE"),
+       InstanciateurTableMrv("COMMENTAIREORIENTATION"),
+       InstanciateurTableMrv("DATESSESSION"),
        {TInstanciateurDatesStage::kNomTable, &TInstanciateurDatesStage::Instancier}});
 }
 

@@ -4,10 +4,10 @@
 
 #include "foundation/objet/ProduitsQuelm.h"
 #include "foundation/tests/OctetsEssai.h"
+#include "schooldata/responsables/TableMrv_Situation.h"
+#include "storage/tables/InstanciateursDomaine.h"
 #include "storage/tables/contacts/RuzTableMrv_Ville.h"
-#include "storage/tables/eleves/RuzTableMrv_StatutEleve.h"
 #include "storage/tables/etablissements/RuzTableMrv_Zone.h"
-#include "storage/tables/responsables/RuzTableMrv_Situation.h"
 #include "storage/tests/BaseMrvEssai.h"
 
 namespace calvane {
@@ -19,12 +19,11 @@ using essai::TBaseEtImage;
 const Octets kArTiZone{'A', 'r', 'T', 'i'};
 
 TBaseEtImage ImageZone(const TypeVersion& AVersion, uint8_t AProduit) {
-  return TBaseEtImage(
-      AVersion, AProduit,
-      {{TInstanciateurZone::kNomTable, &TInstanciateurZone::Instancier},
-       {TInstanciateurVille::kNomTable, &TInstanciateurVille::Instancier},
-       {TInstanciateurSituation::kNomTable, &TInstanciateurSituation::Instancier},
-       {TInstanciateurStatutEleve::kNomTable, &TInstanciateurStatutEleve::Instancier}});
+  return TBaseEtImage(AVersion, AProduit,
+                      {{TInstanciateurZone::kNomTable, &TInstanciateurZone::Instancier},
+                       {TInstanciateurVille::kNomTable, &TInstanciateurVille::Instancier},
+                       InstanciateurTableMrv("SITUATION"),
+                       InstanciateurTableMrv("STATUTELEVE")});
 }
 
 struct TCasLecteurZone {

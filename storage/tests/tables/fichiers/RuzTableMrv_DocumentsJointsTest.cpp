@@ -11,6 +11,7 @@
 #include "schooldata/entreprises/TableMrv_MaitreDeStage.h"
 #include "schooldata/fichiers/TableCP_FichierExterne.h"
 #include "schooldata/professeurs/TableMrv_Professeur.h"
+#include "storage/tables/InstanciateursDomaine.h"
 #include "storage/tables/cahierdetexte/RuzTableMrv_ContenuDeCours.h"
 #include "storage/tables/cahierdetexte/RuzTableMrv_DocumentJoint.h"
 #include "storage/tables/eleves/RuzTableMrv_DocJointEleve.h"
@@ -28,13 +29,11 @@ const Octets kArTiDocumentsJoints{'A', 'r', 'T', 'i'};
 TBaseEtImage ImageDocumentsJoints(const TypeVersion& AVersion, uint8_t AProduit) {
   return TBaseEtImage(
       AVersion, AProduit,
-      {{TInstanciateurDocumentJoint::kNomTable, &TInstanciateurDocumentJoint::Instancier},
-       {TInstanciateurDocJointEtablissement::kNomTable,
-        &TInstanciateurDocJointEtablissement::Instancier},
+      {InstanciateurTableMrv("DOCUMENTJOINT"),
+       InstanciateurTableMrv("DOCJOINTETABLISSEMENT"),
        {TInstanciateurDocJointEleve::kNomTable, &TInstanciateurDocJointEleve::Instancier},
-       {TInstanciateurContenuDeCours::kNomTable, &TInstanciateurContenuDeCours::Instancier},
-       {TInstanciateurDossierProgression::kNomTable,
-        &TInstanciateurDossierProgression::Instancier}});
+       InstanciateurTableMrv("CONTENUDECOURS"),
+       InstanciateurTableMrv("DOSSIERPROGRESSION")});
 }
 
 // A teacher of Ident 12, a pupil of Ident 44, an internship tutor of Ident 30

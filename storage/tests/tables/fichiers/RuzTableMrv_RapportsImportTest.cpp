@@ -6,6 +6,7 @@
 #include "foundation/objet/ProduitsQuelm.h"
 #include "foundation/tests/OctetsEssai.h"
 #include "schooldata/fichiers/TableCP_FichierExterne.h"
+#include "storage/tables/InstanciateursDomaine.h"
 #include "storage/tables/fichiers/RuzTableMrv_RapportsImport.h"
 #include "storage/tests/BaseMrvEssai.h"
 
@@ -26,8 +27,7 @@ Octets DateRapportsImport(double AValeur) {
 TBaseEtImage ImageRapportsImport(const TypeVersion& AVersion, uint8_t AProduit) {
   return TBaseEtImage(
       AVersion, AProduit,
-      {{TInstanciateurRapportDImport::kNomTable, &TInstanciateurRapportDImport::Instancier},
-       {TInstanciateurSourceImportAuto::kNomTable, &TInstanciateurSourceImportAuto::Instancier}});
+      {InstanciateurTableMrv("RAPPORTDIMPORT"), InstanciateurTableMrv("SOURCEIMPORTAUTO")});
 }
 
 struct TCasLecteurRapportsImport {

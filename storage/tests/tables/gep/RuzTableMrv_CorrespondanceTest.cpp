@@ -2,7 +2,8 @@
 
 #include "foundation/objet/ProduitsQuelm.h"
 #include "foundation/tests/OctetsEssai.h"
-#include "storage/tables/gep/RuzTableMrv_Correspondance.h"
+#include "schooldata/gep/TableMrv_Correspondance.h"
+#include "storage/tables/InstanciateursDomaine.h"
 #include "storage/tests/BaseMrvEssai.h"
 
 namespace calvane {
@@ -12,27 +13,9 @@ using essai::Messages;
 using essai::TBaseEtImage;
 
 TBaseEtImage ImageCorrespondances(const TypeVersion& AVersion, uint8_t AProduit) {
-  return TBaseEtImage(
-      AVersion, AProduit,
-      {{TInstanciateurCorrespondance::kNomTable, &TInstanciateurCorrespondance::Instancier}});
+  return TBaseEtImage(AVersion, AProduit, {InstanciateurTableMrv("CORRESPONDANCE")});
 }
 
-TEST(CorrespondancesStockees, SelonProduitEtVersion) {
-  struct {
-    uint8_t Produit;
-    TypeVersion Version;
-    bool Existe;
-  } const cas[] = {{PQS_ZAV, {16, 0, 0, 0}, false},
-                   {PQS_ZAV, {20, 0, 0, 0}, true},
-                   {PQS_MORVEX, {19, 9, 0, 0}, false},
-                   {PQS_CALVANE, {1, 0, 0, 0}, true},
-                   {PQS_CALVANE, {24, 0, 5, 0}, true}};
-  for (const auto& c : cas) {
-    TBaseEtImage image = ImageCorrespondances(c.Version, c.Produit);
-    EXPECT_EQ(image.Ruz->GetRuzDonneeParNom("CORRESPONDANCE") != nullptr, c.Existe)
-        << int(c.Produit) << " " << c.Version.EnChaine();
-  }
-}
 
 // The ident of this base's row is kept as it is: no row needs to exist.
 TEST(CorrespondancesStockees, LigneEcriteEtRelueSansCorrespondanceDeLigne) {

@@ -5,6 +5,7 @@
 #include "foundation/objet/ProduitsQuelm.h"
 #include "foundation/tests/OctetsEssai.h"
 #include "schooldata/gep/TableMrv_ServiceGEP.h"
+#include "storage/tables/InstanciateursDomaine.h"
 #include "storage/tables/gep/RuzTableMrv_RelationCoursServiceGEP.h"
 #include "storage/tests/BaseMrvEssai.h"
 
@@ -15,25 +16,9 @@ using essai::Messages;
 using essai::TBaseEtImage;
 
 TBaseEtImage ImageCoursServicesGEP(const TypeVersion& AVersion, uint8_t AProduit) {
-  return TBaseEtImage(AVersion, AProduit,
-                      {{TInstanciateurRelationCoursServiceGEP::kNomTable,
-                        &TInstanciateurRelationCoursServiceGEP::Instancier}});
+  return TBaseEtImage(AVersion, AProduit, {InstanciateurTableMrv("RELATIONCOURSSERVICEGEP")});
 }
 
-TEST(CoursServicesGEPStockes, SelonProduitEtVersion) {
-  const struct {
-    uint8_t Produit;
-    TypeVersion Version;
-    bool Existe;
-  } cas[] = {{PQS_MORVEX, {19, 0, 0, 0}, false}, {PQS_MORVEX, {20, 0, 0, 0}, true},
-             {PQS_ZAV, {1, 0, 0, 0}, true},      {PQS_CALVANE, {19, 9, 0, 0}, false},
-             {PQS_CALVANE, {20, 0, 0, 0}, true}, {PQS_NONASSIGNE, {1, 0, 0, 0}, true}};
-  for (const auto& un : cas) {
-    TBaseEtImage image = ImageCoursServicesGEP(un.Version, un.Produit);
-    EXPECT_EQ(image.Ruz->GetRuzDonneeParNom("RELATIONCOURSSERVICEGEP") != nullptr, un.Existe)
-        << int(un.Produit) << ' ' << un.Version.EnChaine();
-  }
-}
 
 // Courses of Idents 7 and 8 (numbers 1 and 2) and a national service of
 // Ident 0x51 (number 1).

@@ -9,6 +9,7 @@
 #include "schooldata/groupes/TableMrv_GroupeGEP.h"
 #include "schooldata/matieres/TableMrv_MatiereGEP.h"
 #include "schooldata/notation/TableMrv_ModaliteGEP.h"
+#include "storage/tables/InstanciateursDomaine.h"
 #include "storage/tables/gep/RuzTableMrv_ServiceGEP.h"
 #include "storage/tests/BaseMrvEssai.h"
 
@@ -19,9 +20,7 @@ using essai::Messages;
 using essai::TBaseEtImage;
 
 TBaseEtImage ImageServicesGEP(const TypeVersion& AVersion, uint8_t AProduit = PQS_CALVANE) {
-  return TBaseEtImage(
-      AVersion, AProduit,
-      {{TInstanciateurServiceGEP::kNomTable, &TInstanciateurServiceGEP::Instancier}});
+  return TBaseEtImage(AVersion, AProduit, {InstanciateurTableMrv("SERVICEGEP")});
 }
 
 template <class X>
@@ -82,18 +81,6 @@ TEST(ServicesGEPStockes, GroupeOuDivisionSelonLeDrapeau) {
   }
 }
 
-TEST(ServicesGEPStockes, PremiereVersion) {
-  const struct {
-    uint8_t Produit;
-    TypeVersion Version;
-    bool Existe;
-  } cas[] = {
-      {PQS_CALVANE, {19, 9, 0, 0}, false}, {PQS_MORVEX, {20, 0, 0, 0}, true}, {PQS_ZAV, {1}, true}};
-  for (const auto& un : cas) {
-    TBaseEtImage image = ImageServicesGEP(un.Version, un.Produit);
-    EXPECT_EQ(image.Ruz->GetRuzDonneeParNom("SERVICEGEP") != nullptr, un.Existe) << int(un.Produit);
-  }
-}
 
 }  // namespace
 }  // namespace calvane

@@ -6,6 +6,7 @@
 #include "foundation/tests/OctetsEssai.h"
 #include "schooldata/grille/ParametresGrille.h"
 #include "schooldata/tables/CatalogueTablesMrv.h"
+#include "storage/tables/InstanciateursDomaine.h"
 #include "storage/tables/grille/RuzTableMrv_Sequence.h"
 #include "storage/tests/BaseMrvEssai.h"
 
@@ -20,7 +21,7 @@ const Octets kArTiSequence{'A', 'r', 'T', 'i'};
 TBaseEtImage ImageSequence(const TypeVersion& AVersion, uint8_t AProduit) {
   return TBaseEtImage(
       AVersion, AProduit,
-      {{TInstanciateurSequence::kNomTable, &TInstanciateurSequence::Instancier},
+      {InstanciateurTableMrv("SEQUENCE"),
        {TInstanciateurSequenceHoraire::kNomTable, &TInstanciateurSequenceHoraire::Instancier}});
 }
 

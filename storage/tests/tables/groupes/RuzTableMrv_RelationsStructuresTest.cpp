@@ -6,6 +6,7 @@
 #include "schooldata/classes/TableMrv_PartieDeClasse.h"
 #include "schooldata/groupes/TableMrv_Groupe.h"
 #include "schooldata/niveaux/TableMrv_MEF.h"
+#include "storage/tables/InstanciateursDomaine.h"
 #include "storage/tables/calendrier/RuzTableMrv_RelationAlternancePeriodeCalendrierCalendrier.h"
 #include "storage/tables/classes/RuzTableMrv_RelationClassePP.h"
 #include "storage/tables/groupes/RuzTableMrv_RelationGroupeComposante.h"
@@ -21,16 +22,13 @@ using essai::TBaseEtImage;
 const Octets kArTiRelationsStructures{'A', 'r', 'T', 'i'};
 
 TBaseEtImage ImageRelationsStructures(const TypeVersion& AVersion, uint8_t AProduit) {
-  return TBaseEtImage(
-      AVersion, AProduit,
-      {{TInstanciateurRelationAlternancePeriodeCalendrierCalendrier::kNomTable,
-        &TInstanciateurRelationAlternancePeriodeCalendrierCalendrier::Instancier},
-       {TInstanciateurRelationClasseMEF::kNomTable, &TInstanciateurRelationClasseMEF::Instancier},
-       {TInstanciateurRelationClassePP::kNomTable, &TInstanciateurRelationClassePP::Instancier},
-       {TInstanciateurRelationDivisionMEFGEP::kNomTable,
-        &TInstanciateurRelationDivisionMEFGEP::Instancier},
-       {TInstanciateurRelationGroupeComposante::kNomTable,
-        &TInstanciateurRelationGroupeComposante::Instancier}});
+  return TBaseEtImage(AVersion, AProduit,
+                      {{TInstanciateurRelationAlternancePeriodeCalendrierCalendrier::kNomTable,
+                        &TInstanciateurRelationAlternancePeriodeCalendrierCalendrier::Instancier},
+                       InstanciateurTableMrv("RELATIONCLASSEMEF"),
+                       InstanciateurTableMrv("RELATIONCLASSEPP"),
+                       InstanciateurTableMrv("RELATIONDIVISIONMEFGEP"),
+                       InstanciateurTableMrv("RELATIONGROUPECOMPOSANTE")});
 }
 
 // A row of AIdent put straight into the table, whatever it refers to.

@@ -5,6 +5,7 @@
 #include "foundation/objet/ProduitsQuelm.h"
 #include "foundation/tests/OctetsEssai.h"
 #include "schooldata/eleves/TableMrv_Eleve.h"
+#include "storage/tables/InstanciateursDomaine.h"
 #include "storage/tables/matieres/RuzTableMrv_LiensMatieres.h"
 #include "storage/tests/BaseMrvEssai.h"
 
@@ -18,14 +19,10 @@ const Octets kArTiLiensMatieres{'A', 'r', 'T', 'i'};
 
 TBaseEtImage ImageLiensMatieres(const TypeVersion& AVersion, uint8_t AProduit) {
   return TBaseEtImage(AVersion, AProduit,
-                      {{TInstanciateurRelationMatiereEleve::kNomTable,
-                        &TInstanciateurRelationMatiereEleve::Instancier},
-                       {TInstanciateurRelationMatiereEleveGEP::kNomTable,
-                        &TInstanciateurRelationMatiereEleveGEP::Instancier},
-                       {TInstanciateurRelationMatiereMatiereGEP::kNomTable,
-                        &TInstanciateurRelationMatiereMatiereGEP::Instancier},
-                       {TInstanciateurRelationMatiereMEFGEP::kNomTable,
-                        &TInstanciateurRelationMatiereMEFGEP::Instancier}});
+                      {InstanciateurTableMrv("RELATIONMATIEREELEVE"),
+                       InstanciateurTableMrv("RELATIONMATIEREELEVEGEP"),
+                       InstanciateurTableMrv("RELATIONMATIEREMATIEREGEP"),
+                       InstanciateurTableMrv("RELATIONMATIEREMEFGEP")});
 }
 
 struct TCasLecteurLiensMatieres {

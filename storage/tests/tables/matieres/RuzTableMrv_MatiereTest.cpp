@@ -7,6 +7,7 @@
 #include "schooldata/etablissements/TableMrv_EtablissementBase.h"
 #include "schooldata/matieres/ServiceMatiere.h"
 #include "schooldata/matieres/ServiceMetaMatiere.h"
+#include "storage/tables/InstanciateursDomaine.h"
 #include "storage/tables/matieres/RuzTableMrv_Matiere.h"
 #include "storage/tables/matieres/RuzTableMrv_MatiereGEP.h"
 #include "storage/tables/matieres/RuzTableMrv_MetaMatiere.h"
@@ -23,7 +24,7 @@ TBaseEtImage ImageMatieres(const TypeVersion& AVersion, uint8_t AProduit = PQS_C
       AVersion, AProduit,
       {{TInstanciateurMetaMatiere::kNomTable, &TInstanciateurMetaMatiere::Instancier},
        {TInstanciateurMatiere::kNomTable, &TInstanciateurMatiere::Instancier},
-       {TInstanciateurMatiereGEP::kNomTable, &TInstanciateurMatiereGEP::Instancier}});
+       InstanciateurTableMrv("MATIEREGEP")});
 }
 
 std::string LecteurMatiere(TBaseEtImage& AImage, const char* ANomTable) {

@@ -5,6 +5,7 @@
 #include "foundation/objet/ProduitsQuelm.h"
 #include "foundation/tests/OctetsEssai.h"
 #include "schooldata/matieres/TableMrv_Matiere.h"
+#include "storage/tables/InstanciateursDomaine.h"
 #include "storage/tables/matieres/RuzTableMrv_SousMatiere.h"
 #include "storage/tests/BaseMrvEssai.h"
 
@@ -20,7 +21,7 @@ TBaseEtImage ImageSousMatieres(const TypeVersion& AVersion, uint8_t AProduit = P
   return TBaseEtImage(
       AVersion, AProduit,
       {{TInstanciateurSousMatiere::kNomTable, &TInstanciateurSousMatiere::Instancier},
-       {TInstanciateurSurMatiere::kNomTable, &TInstanciateurSurMatiere::Instancier}});
+       InstanciateurTableMrv("SURMATIERE")});
 }
 
 TEST(SousMatieresStockees, PremieresVersions) {

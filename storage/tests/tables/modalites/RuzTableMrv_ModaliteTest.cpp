@@ -4,6 +4,7 @@
 
 #include "foundation/objet/ProduitsQuelm.h"
 #include "foundation/tests/OctetsEssai.h"
+#include "storage/tables/InstanciateursDomaine.h"
 #include "storage/tables/InstanciateursTablesMrv.h"
 #include "storage/tables/modalites/RuzTableMrv_Modalite.h"
 #include "storage/tables/modalites/RuzTableMrv_ModaliteAffectation.h"
@@ -17,10 +18,10 @@ namespace {
 using essai::TBaseEtImage;
 
 const std::vector<TInstanciateurTable> kInstanciateursCodesModalites = {
-    {TInstanciateurMEFStat4GEP::kNomTable, &TInstanciateurMEFStat4GEP::Instancier},
+    InstanciateurTableMrv("MEFSTAT4GEP"),
     {TInstanciateurMEFGEP::kNomTable, &TInstanciateurMEFGEP::Instancier},
     {TInstanciateurModaliteAffectation::kNomTable, &TInstanciateurModaliteAffectation::Instancier},
-    {TInstanciateurModaliteGEP::kNomTable, &TInstanciateurModaliteGEP::Instancier},
+    InstanciateurTableMrv("MODALITEGEP"),
     {TInstanciateurModalite::kNomTable, &TInstanciateurModalite::Instancier},
     {TInstanciateurModaliteService::kNomTable, &TInstanciateurModaliteService::Instancier},
     {TInstanciateurMEF::kNomTable, &TInstanciateurMEF::Instancier},

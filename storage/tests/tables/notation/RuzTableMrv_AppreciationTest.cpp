@@ -8,6 +8,7 @@
 #include "schooldata/niveaux/TableMrv_Niveau.h"
 #include "schooldata/notation/TableMrv_Service.h"
 #include "schooldata/professeurs/TableMrv_Professeur.h"
+#include "storage/tables/InstanciateursDomaine.h"
 #include "storage/tables/notation/RuzTableMrv_Appreciation.h"
 #include "storage/tables/notation/RuzTableMrv_AppreciationAnnuelle.h"
 #include "storage/tables/notation/RuzTableMrv_AppreciationGenerique.h"
@@ -24,11 +25,8 @@ const Octets kArTiAppreciation{'A', 'r', 'T', 'i'};
 TBaseEtImage ImageAppreciations(const TypeVersion& AVersion, uint8_t AProduit) {
   return TBaseEtImage(
       AVersion, AProduit,
-      {{TInstanciateurAppreciation::kNomTable, &TInstanciateurAppreciation::Instancier},
-       {TInstanciateurAppreciationAnnuelle::kNomTable,
-        &TInstanciateurAppreciationAnnuelle::Instancier},
-       {TInstanciateurAppreciationGenerique::kNomTable,
-        &TInstanciateurAppreciationGenerique::Instancier}});
+      {InstanciateurTableMrv("APPRECIATION"), InstanciateurTableMrv("APPRECIATIONANNUELLE"),
+       InstanciateurTableMrv("APPRECIATIONGENERIQUE")});
 }
 
 std::string TexteAppreciation(const Octets& AOctets) {

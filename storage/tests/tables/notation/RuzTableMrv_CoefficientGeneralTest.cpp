@@ -4,6 +4,7 @@
 #include "foundation/tests/OctetsEssai.h"
 #include "schooldata/classes/TableMrv_Classe.h"
 #include "schooldata/notation/TableMrv_Simulation.h"
+#include "storage/tables/InstanciateursDomaine.h"
 #include "storage/tables/competences/RuzTableMrv_Competence.h"
 #include "storage/tables/eleves/RuzTableMrv_ECTSEleve.h"
 #include "storage/tables/notation/RuzTableMrv_CoefficientGeneral.h"
@@ -24,8 +25,7 @@ TBaseEtImage ImageCoefficients(const TypeVersion& AVersion, uint8_t AProduit) {
        {TInstanciateurElementPilierDeCompetence::kNomTable,
         &TInstanciateurElementPilierDeCompetence::Instancier},
        {TInstanciateurECTSEleve::kNomTable, &TInstanciateurECTSEleve::Instancier},
-       {TInstanciateurCorrespondanceLivretScolaire::kNomTable,
-        &TInstanciateurCorrespondanceLivretScolaire::Instancier}});
+       InstanciateurTableMrv("CORRESPONDANCELIVRETSCOLAIRE")});
 }
 
 struct TCasTablesEvaluation {

@@ -5,6 +5,7 @@
 #include "schooldata/eleves/TableMrv_Eleve.h"
 #include "schooldata/niveaux/TableMrv_Niveau.h"
 #include "schooldata/notation/TableMrv_LivretScolaire.h"
+#include "storage/tables/InstanciateursDomaine.h"
 #include "storage/tables/notation/RuzTableMrv_InfosLivretScolaireEleve.h"
 #include "storage/tables/notation/RuzTableMrv_ItemLivretScolaire.h"
 #include "storage/tables/notation/RuzTableMrv_JeuCoefficient.h"
@@ -23,8 +24,7 @@ TBaseEtImage ImageJeuCoefficientEtLivret(const TypeVersion& AVersion, uint8_t AP
       AVersion, AProduit,
       {{TInstanciateurJeuCoefficient::kNomTable, &TInstanciateurJeuCoefficient::Instancier},
        {TInstanciateurItemLivretScolaire::kNomTable, &TInstanciateurItemLivretScolaire::Instancier},
-       {TInstanciateurInfosLivretScolaireEleve::kNomTable,
-        &TInstanciateurInfosLivretScolaireEleve::Instancier}});
+       InstanciateurTableMrv("INFOSLIVRETSCOLAIREELEVE")});
 }
 
 struct TCasPremiereVersionJeuCoefficientEtLivret {

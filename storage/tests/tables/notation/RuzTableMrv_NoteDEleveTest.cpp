@@ -5,6 +5,7 @@
 #include "schooldata/contacts/TableMrv_Authentifiant.h"
 #include "schooldata/eleves/TableMrv_RegimeSortie.h"
 #include "schooldata/notation/TableMrv_Service.h"
+#include "storage/tables/InstanciateursDomaine.h"
 #include "storage/tables/notation/RuzTableMrv_Devoir.h"
 #include "storage/tables/notation/RuzTableMrv_NoteDEleve.h"
 #include "storage/tests/BaseMrvEssai.h"
@@ -16,12 +17,11 @@ using essai::Messages;
 using essai::TBaseEtImage;
 
 TBaseEtImage ImageNotesDEleves(const TypeVersion& AVersion, uint8_t AProduit) {
-  return TBaseEtImage(
-      AVersion, AProduit,
-      {{TInstanciateurDevoir::kNomTable, &TInstanciateurDevoir::Instancier},
-       {TInstanciateurNoteDEleve::kNomTable, &TInstanciateurNoteDEleve::Instancier},
-       {TInstanciateurNoteExamen::kNomTable, &TInstanciateurNoteExamen::Instancier},
-       {TInstanciateurMasqueNote::kNomTable, &TInstanciateurMasqueNote::Instancier}});
+  return TBaseEtImage(AVersion, AProduit,
+                      {{TInstanciateurDevoir::kNomTable, &TInstanciateurDevoir::Instancier},
+                       InstanciateurTableMrv("NOTEDELEVE"),
+                       InstanciateurTableMrv("NOTEEXAMEN"),
+                       InstanciateurTableMrv("MASQUENOTE")});
 }
 
 // A pupil of Ident 41, an assessment of Ident 61 (of a service of Ident 51),

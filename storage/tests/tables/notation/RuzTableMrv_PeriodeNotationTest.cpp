@@ -2,6 +2,7 @@
 
 #include "foundation/objet/ProduitsQuelm.h"
 #include "foundation/tests/OctetsEssai.h"
+#include "storage/tables/InstanciateursDomaine.h"
 #include "storage/tables/calendrier/RuzTableMrv_PreselectionSemaine.h"
 #include "storage/tables/notation/RuzTableMrv_PeriodeNotation.h"
 #include "storage/tests/BaseMrvEssai.h"
@@ -15,8 +16,7 @@ TBaseEtImage ImagePeriodesNotation(const TypeVersion& AVersion, uint8_t AProduit
   return TBaseEtImage(
       AVersion, AProduit,
       {{TInstanciateurPeriodeNotation::kNomTable, &TInstanciateurPeriodeNotation::Instancier},
-       {TInstanciateurPreselectionSemaine::kNomTable,
-        &TInstanciateurPreselectionSemaine::Instancier}});
+       InstanciateurTableMrv("PERIODEPERSONNALISEE")});
 }
 
 struct TCasPeriodesNotationStockees {

@@ -7,6 +7,7 @@
 #include "schooldata/eleves/TableMrv_Eleve.h"
 #include "schooldata/notation/TableMrv_PeriodeNotation.h"
 #include "schooldata/notation/TableMrv_Service.h"
+#include "storage/tables/InstanciateursDomaine.h"
 #include "storage/tables/notation/RuzTableMrv_RelationEleveService.h"
 #include "storage/tables/notation/RuzTableMrv_RelationPeriodeNotationService.h"
 #include "storage/tests/BaseMrvEssai.h"
@@ -23,8 +24,7 @@ TBaseEtImage ImageRelationsService(const TypeVersion& AVersion, uint8_t AProduit
   return TBaseEtImage(AVersion, AProduit,
                       {{TInstanciateurRelationPeriodeNotationService::kNomTable,
                         &TInstanciateurRelationPeriodeNotationService::Instancier},
-                       {TInstanciateurRelationEleveService::kNomTable,
-                        &TInstanciateurRelationEleveService::Instancier}});
+                       InstanciateurTableMrv("RELATIONELEVESERVICE")});
 }
 
 // Service 0x40, period 0x50 and pupil 0x60, each at number 1.

@@ -11,6 +11,7 @@
 #include "schooldata/notation/TableMrv_Mention.h"
 #include "schooldata/notation/TableMrv_PeriodeNotation.h"
 #include "schooldata/releves/TableMrv_Bulletin.h"
+#include "storage/tables/InstanciateursDomaine.h"
 #include "storage/tables/notation/RuzTableMrv_RelationNiveauPeriodeNotation.h"
 #include "storage/tables/notation/RuzTableMrv_RelationPeriodeNotationClasse.h"
 #include "storage/tables/notation/RuzTableMrv_RelationPeriodeNotationEleve.h"
@@ -28,8 +29,7 @@ TBaseEtImage ImageLiensPeriodes(const TypeVersion& AVersion, uint8_t AProduit = 
   return TBaseEtImage(AVersion, AProduit,
                       {{TInstanciateurRelationPeriodeNotationClasse::kNomTable,
                         &TInstanciateurRelationPeriodeNotationClasse::Instancier},
-                       {TInstanciateurRelationPeriodeNotationEleve::kNomTable,
-                        &TInstanciateurRelationPeriodeNotationEleve::Instancier},
+                       InstanciateurTableMrv("RELATIONPERIODENOTATIONELEVE"),
                        {TInstanciateurRelationNiveauPeriodeNotation::kNomTable,
                         &TInstanciateurRelationNiveauPeriodeNotation::Instancier}});
 }

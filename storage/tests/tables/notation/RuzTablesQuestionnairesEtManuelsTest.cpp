@@ -30,6 +30,7 @@
 #include "schooldata/professeurs/TableMrv_Professeur.h"
 #include "schooldata/professeurs/TableMrv_RelationProgressionProfesseur.h"
 #include "schooldata/salles/TableMrv_Salle.h"
+#include "storage/tables/InstanciateursDomaine.h"
 #include "storage/tables/cahierdetexte/RuzTableMrv_RelationDossierProgression.h"
 #include "storage/tables/cahierdetexte/RuzTableMrv_RelationDossierProgressionElement.h"
 #include "storage/tables/cours/RuzTableMrv_RelationDetachementCDTRessource.h"
@@ -50,20 +51,15 @@ using essai::TBaseEtImage;
 
 TBaseEtImage ImageQuestionnairesEtManuels(const TypeVersion& AVersion, uint8_t AProduit) {
   return TBaseEtImage(AVersion, AProduit,
-                      {{TInstanciateurQCMEditeur::kNomTable, &TInstanciateurQCMEditeur::Instancier},
+                      {InstanciateurTableMrv("QCMEDITEUR"),
                        {TInstanciateurQCM::kNomTable, &TInstanciateurQCM::Instancier},
-                       {TInstanciateurRelationExecutionQCMRepondant::kNomTable,
-                        &TInstanciateurRelationExecutionQCMRepondant::Instancier},
-                       {TInstanciateurRelationDevoirService::kNomTable,
-                        &TInstanciateurRelationDevoirService::Instancier},
+                       InstanciateurTableMrv("RELATIONEXECUTIONQCMREPONDANT"),
+                       InstanciateurTableMrv("RELATIONDEVOIRSERVICE"),
                        {TInstanciateurRelationDetachementCDTRessource::kNomTable,
                         &TInstanciateurRelationDetachementCDTRessource::Instancier},
-                       {TInstanciateurRelationIManuelProprietaire::kNomTable,
-                        &TInstanciateurRelationIManuelProprietaire::Instancier},
-                       {TInstanciateurRelationIManuelRessource::kNomTable,
-                        &TInstanciateurRelationIManuelRessource::Instancier},
-                       {TInstanciateurRelationDossierProgression::kNomTable,
-                        &TInstanciateurRelationDossierProgression::Instancier},
+                       InstanciateurTableMrv("RELATIONIMANUELPROPRIETAIRE"),
+                       InstanciateurTableMrv("RELATIONIMANUELRESSOURCE"),
+                       InstanciateurTableMrv("RELATIONDOSSIERPROGRESSION"),
                        {TInstanciateurRelationDossierProgressionElement::kNomTable,
                         &TInstanciateurRelationDossierProgressionElement::Instancier}});
 }
@@ -377,15 +373,13 @@ TEST(JeuxDeCoefficientsStockes, LectureSelonProduitEtReferences) {
                   {PQS_CALVANE, {1}, true}};
   for (const auto& un : versions) {
     TBaseEtImage image(un.Version, un.Produit,
-                       {{TInstanciateurRelationEleveJeuCoefficient::kNomTable,
-                         &TInstanciateurRelationEleveJeuCoefficient::Instancier}});
+                       {InstanciateurTableMrv("RELATIONELEVEJEUCOEFFICIENT")});
     EXPECT_EQ(image.Ruz->GetRuzDonneeParNom("RELATIONELEVEJEUCOEFFICIENT") != nullptr, un.Lue)
         << int(un.Produit);
   }
 
   TBaseEtImage image({24, 0, 0, 0}, PQS_CALVANE,
-                     {{TInstanciateurRelationEleveJeuCoefficient::kNomTable,
-                       &TInstanciateurRelationEleveJeuCoefficient::Instancier}});
+                     {InstanciateurTableMrv("RELATIONELEVEJEUCOEFFICIENT")});
   ASSERT_EQ(LigneAvecIdent(image.Base->Table<TXiEleve>(), 2), 1u);
   ASSERT_EQ(LigneAvecIdent(image.Base->Table<TXiJeuCoefficient>(), 3), 1u);
   ASSERT_EQ(LigneAvecIdent(image.Base->Table<TXiPeriodeNotation>(), 4), 1u);
@@ -521,7 +515,7 @@ TEST(QuestionnairesStockes, ReadingTheQuizzesInstallsThePublishersFiles) {
   auto ruz = CreerPossede<TRuzBaseMrv>(
       *base, 0, Creer<essai::TListeFormatsVide>(), TypeVersion{24, 0, 0, 0},
       std::vector<TInstanciateurTable>{
-          {TInstanciateurQCMEditeur::kNomTable, &TInstanciateurQCMEditeur::Instancier},
+          InstanciateurTableMrv("QCMEDITEUR"),
           {TInstanciateurQCM::kNomTable, &TInstanciateurQCM::Instancier}});
   ruz->SetProduitLu(PQS_CALVANE);
   ruz->InstancierPourVersion({24, 0, 5, 0}, true);

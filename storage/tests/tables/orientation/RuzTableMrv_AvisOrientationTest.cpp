@@ -2,7 +2,8 @@
 
 #include "foundation/objet/ProduitsQuelm.h"
 #include "foundation/tests/OctetsEssai.h"
-#include "storage/tables/eleves/RuzTableMrv_Bourse.h"
+#include "schooldata/eleves/TableMrv_Bourse.h"
+#include "storage/tables/InstanciateursDomaine.h"
 #include "storage/tables/orientation/RuzTableMrv_AvisOrientation.h"
 #include "storage/tests/BaseMrvEssai.h"
 
@@ -16,7 +17,7 @@ TBaseEtImage ImageAvisOrientation(const TypeVersion& AVersion, uint8_t AProduit)
   return TBaseEtImage(
       AVersion, AProduit,
       {{TInstanciateurAvisOrientation::kNomTable, &TInstanciateurAvisOrientation::Instancier},
-       {TInstanciateurBourse::kNomTable, &TInstanciateurBourse::Instancier}});
+       InstanciateurTableMrv("BOURSE")});
 }
 
 TEST(AvisOrientationStockes, TablesSelonProduitEtVersion) {

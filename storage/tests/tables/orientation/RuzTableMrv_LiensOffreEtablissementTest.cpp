@@ -7,6 +7,7 @@
 #include "schooldata/niveaux/TableMrv_Niveau.h"
 #include "schooldata/orientation/TableMrv_Nature.h"
 #include "schooldata/orientation/TableMrv_Orientation.h"
+#include "storage/tables/InstanciateursDomaine.h"
 #include "storage/tables/orientation/RuzTableMrv_LiensOffreEtablissement.h"
 #include "storage/tests/BaseMrvEssai.h"
 
@@ -20,14 +21,11 @@ const Octets kArTiLiensOffre{'A', 'r', 'T', 'i'};
 
 TBaseEtImage ImageLiensOffre(const TypeVersion& AVersion, uint8_t AProduit) {
   return TBaseEtImage(AVersion, AProduit,
-                      {{TInstanciateurRelationSpecialiteOption::kNomTable,
-                        &TInstanciateurRelationSpecialiteOption::Instancier},
-                       {TInstanciateurRelationOptionEtablissement::kNomTable,
-                        &TInstanciateurRelationOptionEtablissement::Instancier},
+                      {InstanciateurTableMrv("RELATIONSPECIALITEOPTION"),
+                       InstanciateurTableMrv("RELATIONOPTIONETABLISSEMENT"),
                        {TInstanciateurRelationOrientationEtablissement::kNomTable,
                         &TInstanciateurRelationOrientationEtablissement::Instancier},
-                       {TInstanciateurRelationOrientationNiveau::kNomTable,
-                        &TInstanciateurRelationOrientationNiveau::Instancier},
+                       InstanciateurTableMrv("RELATIONORIENTATIONNIVEAU"),
                        {TInstanciateurRelationSpecialiteEtablissement::kNomTable,
                         &TInstanciateurRelationSpecialiteEtablissement::Instancier}});
 }

@@ -2,7 +2,7 @@
 
 #include "foundation/objet/ProduitsQuelm.h"
 #include "foundation/tests/OctetsEssai.h"
-#include "storage/tables/eleves/RuzTableMrv_Mutuelle.h"
+#include "storage/tables/InstanciateursDomaine.h"
 #include "storage/tables/orientation/RuzTableMrv_Metier.h"
 #include "storage/tables/orientation/RuzTableMrv_Option.h"
 #include "storage/tables/stages/RuzTableMrv_OffreDeStage.h"
@@ -17,9 +17,9 @@ using essai::TBaseEtImage;
 TBaseEtImage ImageMetierMutuelleOptionOffre(const TypeVersion& AVersion, uint8_t AProduit) {
   return TBaseEtImage(
       AVersion, AProduit,
-      {{TInstanciateurMetier::kNomTable, &TInstanciateurMetier::Instancier},
-       {TInstanciateurMutuelle::kNomTable, &TInstanciateurMutuelle::Instancier},
-       {TInstanciateurOption::kNomTable, &TInstanciateurOption::Instancier},
+      {InstanciateurTableMrv("METIER"),
+       InstanciateurTableMrv("MUTUELLE"),
+       InstanciateurTableMrv("OPTION"),
        {TInstanciateurOffreDeStage::kNomTable, &TInstanciateurOffreDeStage::Instancier}});
 }
 

@@ -2,6 +2,7 @@
 
 #include "foundation/objet/ProduitsQuelm.h"
 #include "foundation/tests/OctetsEssai.h"
+#include "storage/tables/InstanciateursDomaine.h"
 #include "storage/tables/previsionnel/RuzTableMrv_AlignementMatierePrevisionnel.h"
 #include "storage/tables/previsionnel/RuzTableMrv_AlignementPrevisionnel.h"
 #include "storage/tests/BaseMrvEssai.h"
@@ -16,10 +17,8 @@ const Octets kArTiAlignementPrevisionnel{'A', 'r', 'T', 'i'};
 
 TBaseEtImage ImageAlignementsPrevisionnels() {
   return TBaseEtImage({24, 0, 0, 0}, PQS_CALVANE,
-                      {{TInstanciateurAlignementPrevisionnel::kNomTable,
-                        &TInstanciateurAlignementPrevisionnel::Instancier},
-                       {TInstanciateurAlignementMatierePrevisionnel::kNomTable,
-                        &TInstanciateurAlignementMatierePrevisionnel::Instancier}});
+                      {InstanciateurTableMrv("ALIGNEMENTPREVISIONNEL"),
+                       InstanciateurTableMrv("ALIGNEMENTMATIEREPREVISIONNEL")});
 }
 
 // Subjects 101 and 102 at numbers 1 and 2.

@@ -7,6 +7,7 @@
 #include "schooldata/matieres/TableMrv_Discipline.h"
 #include "schooldata/matieres/TableMrv_Matiere.h"
 #include "schooldata/previsionnel/TableMrv_AlignementMatierePrevisionnel.h"
+#include "storage/tables/InstanciateursDomaine.h"
 #include "storage/tables/previsionnel/RuzTableMrv_ProfesseurPrevisionnel.h"
 #include "storage/tests/BaseMrvEssai.h"
 
@@ -16,25 +17,9 @@ namespace {
 using essai::TBaseEtImage;
 
 TBaseEtImage ImageProfesseursPrev(const TypeVersion& AVersion, uint8_t AProduit = PQS_CALVANE) {
-  return TBaseEtImage(AVersion, AProduit,
-                      {{TInstanciateurProfesseurPrevisionnel::kNomTable,
-                        &TInstanciateurProfesseurPrevisionnel::Instancier}});
+  return TBaseEtImage(AVersion, AProduit, {InstanciateurTableMrv("PROFESSEURPREVISIONNEL")});
 }
 
-TEST(ProfesseursPrevisionnelsStockes, PremiereVersionSelonProduit) {
-  const struct {
-    uint8_t Produit;
-    TypeVersion Version;
-    bool Table;
-  } cas[] = {{PQS_MORVEX, {19, 9, 0, 0}, false},  {PQS_MORVEX, {20, 0, 0, 0}, true},
-             {PQS_CALVANE, {19, 0, 0, 0}, false}, {PQS_CALVANE, {20, 0, 0, 0}, true},
-             {PQS_ZAV, {3, 0, 0, 0}, true},       {PQS_OV, {1, 0, 0, 0}, true}};
-  for (const auto& c : cas) {
-    TBaseEtImage image = ImageProfesseursPrev(c.Version, c.Produit);
-    EXPECT_EQ(image.Ruz->GetRuzDonneeParNom("PROFESSEURPREVISIONNEL") != nullptr, c.Table)
-        << int(c.Produit) << ' ' << int(c.Version.VersionMajeure());
-  }
-}
 
 // A teacher (Ident 57), a discipline (61) and an aligned subject (71) of
 // subject 81.

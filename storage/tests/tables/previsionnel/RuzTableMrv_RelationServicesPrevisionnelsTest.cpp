@@ -4,6 +4,7 @@
 #include "foundation/tests/OctetsEssai.h"
 #include "schooldata/previsionnel/TableMrv_ProfesseurPrevisionnel.h"
 #include "schooldata/previsionnel/TableMrv_ServicePrevisionnel.h"
+#include "storage/tables/InstanciateursDomaine.h"
 #include "storage/tables/previsionnel/RuzTableMrv_LiensPrevisionnels.h"
 #include "storage/tables/previsionnel/RuzTableMrv_RelationServicesPrevisionnels.h"
 #include "storage/tests/BaseMrvEssai.h"
@@ -18,12 +19,10 @@ const Octets kArTiServicesPrevisionnels{'A', 'r', 'T', 'i'};
 
 TBaseEtImage ImageServicesPrevisionnels(const TypeVersion& AVersion, uint8_t AProduit) {
   return TBaseEtImage(AVersion, AProduit,
-                      {{TInstanciateurRelationServicesPrevisionnels::kNomTable,
-                        &TInstanciateurRelationServicesPrevisionnels::Instancier},
+                      {InstanciateurTableMrv("RELATIONSERVICESPREVISIONNELS"),
                        {TInstanciateurRelationProfesseurPrevisionnel::kNomTable,
                         &TInstanciateurRelationProfesseurPrevisionnel::Instancier},
-                       {TInstanciateurRelationStructureMatiereMEF::kNomTable,
-                        &TInstanciateurRelationStructureMatiereMEF::Instancier}});
+                       InstanciateurTableMrv("RELATIONSTRUCTUREMATIEREMEF")});
 }
 
 // Services of Idents 41 (father, number 1) and 42 (son, number 2).

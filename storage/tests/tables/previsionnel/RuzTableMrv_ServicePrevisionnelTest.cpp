@@ -7,6 +7,7 @@
 #include "schooldata/matieres/TableMrv_Matiere.h"
 #include "schooldata/previsionnel/TableMrv_ClassePrev.h"
 #include "schooldata/previsionnel/TableMrv_ServicePrevisionnel.h"
+#include "storage/tables/InstanciateursDomaine.h"
 #include "storage/tables/previsionnel/RuzTableMrv_ServicePrevisionnel.h"
 #include "storage/tests/BaseMrvEssai.h"
 
@@ -21,8 +22,7 @@ constexpr uint32_t kIdentPereServicePrev = 0x01020304;
 constexpr uint32_t kIdentFilsServicePrev = 42;
 
 std::vector<TInstanciateurTable> InstanciateursServicesPrev() {
-  return {{TInstanciateurServicePrevisionnel::kNomTable,
-           &TInstanciateurServicePrevisionnel::Instancier}};
+  return {InstanciateurTableMrv("SERVICEPREVISIONNEL")};
 }
 
 // The class and the subject every service names.
@@ -56,7 +56,7 @@ std::string BlocFilsAvantPere(bool AAutoPere) {
   pere.NumeroServicePere = AAutoPere ? 2 : 0;
   EXPECT_EQ(services.TCustomXi::Creer(&pere), 2u);
   services.SetDernierIdent(kIdentPereServicePrev + 1);
-  return source.EcrireBloc(TInstanciateurServicePrevisionnel::kNomTable);
+  return source.EcrireBloc("SERVICEPREVISIONNEL");
 }
 
 // A son read before its father gets him once the table is read, without an
@@ -65,7 +65,7 @@ TEST(ServicePrevisionnelLecture, LePereLuApresSonFilsLuiEstDonne) {
   const std::string bloc = BlocFilsAvantPere(true);
   TBaseEtImage cible({24, 0, 0, 0}, PQS_CALVANE, InstanciateursServicesPrev());
   ReferencesServicesPrev(cible);
-  const TRef<IErreur> erreur = cible.LireBloc(TInstanciateurServicePrevisionnel::kNomTable, bloc);
+  const TRef<IErreur> erreur = cible.LireBloc("SERVICEPREVISIONNEL", bloc);
   EXPECT_FALSE(erreur) << Messages(erreur);
   auto& services = cible.Base->Table<TXiServicePrevisionnel>();
   ASSERT_EQ(services.NombreArticles(), 2u);
@@ -77,8 +77,7 @@ TEST(ServicePrevisionnelLecture, LePereLuApresSonFilsLuiEstDonne) {
   EXPECT_EQ(services.Donnees(pere).NumeroServicePere, pere);
   EXPECT_EQ(services.ServiceRacine(fils), pere);
   // Written again, the block is the one read.
-  EXPECT_EQ(cible.EcrireBloc(TInstanciateurServicePrevisionnel::kNomTable).substr(4),
-            bloc.substr(4));
+  EXPECT_EQ(cible.EcrireBloc("SERVICEPREVISIONNEL").substr(4), bloc.substr(4));
 }
 
 // A father found nowhere in the table is still reported, once the table is
@@ -94,7 +93,7 @@ TEST(ServicePrevisionnelLecture, UnPereAbsentDuFichierResteUneErreur) {
   bloc.replace(position, 4, std::string("\x63\x00\x00\x00", 4));
   TBaseEtImage cible({24, 0, 0, 0}, PQS_CALVANE, InstanciateursServicesPrev());
   ReferencesServicesPrev(cible);
-  const TRef<IErreur> erreur = cible.LireBloc(TInstanciateurServicePrevisionnel::kNomTable, bloc);
+  const TRef<IErreur> erreur = cible.LireBloc("SERVICEPREVISIONNEL", bloc);
   EXPECT_NE(Messages(erreur).find("Article inexistant TXiServicePrevisionnel - IDENT = 99"),
             std::string::npos)
       << Messages(erreur);

@@ -7,6 +7,7 @@
 #include "foundation/tests/OctetsEssai.h"
 #include "schooldata/matieres/TableMrv_Discipline.h"
 #include "schooldata/professeurs/TableMrv_Professeur.h"
+#include "storage/tables/InstanciateursDomaine.h"
 #include "storage/tables/previsionnel/RuzTableMrv_StructureClassePrev.h"
 #include "storage/tables/previsionnel/RuzTableMrv_StructurePRV.h"
 #include "storage/tests/BaseMrvEssai.h"
@@ -20,35 +21,13 @@ using essai::TBaseEtImage;
 TBaseEtImage ImageStructures(const TypeVersion& AVersion, uint8_t AProduit = PQS_CALVANE) {
   return TBaseEtImage(
       AVersion, AProduit,
-      {{TInstanciateurStructurePRV::kNomTable, &TInstanciateurStructurePRV::Instancier},
-       {TInstanciateurStructureClassePrev::kNomTable,
-        &TInstanciateurStructureClassePrev::Instancier}});
+      {InstanciateurTableMrv("STRUCTUREPRV"), InstanciateurTableMrv("STRUCTURECLASSEPREV")});
 }
 
 Octets BlocStructures(const Octets& ALigne) {
   return Entier(0x71) + Entier(1) + Octets{'A', 'r', 'T', 'i'} + ALigne;
 }
 
-TEST(StructuresPrevisionnellesStockees, PremieresVersions) {
-  const struct {
-    uint8_t Produit;
-    TypeVersion Version;
-    bool StructurePRV;
-    bool StructureClassePrev;
-  } cas[] = {{PQS_CALVANE, {11, 9, 0, 0}, false, false},
-             {PQS_CALVANE, {12, 0, 0, 0}, false, true},
-             {PQS_ZAV, {1}, true, true},
-             {PQS_MORVEX, {19, 9, 0, 0}, false, false},
-             {4, {1}, true, true}};
-  for (const auto& un : cas) {
-    TBaseEtImage image = ImageStructures(un.Version, un.Produit);
-    EXPECT_EQ(image.Ruz->GetRuzDonneeParNom("STRUCTUREPRV") != nullptr, un.StructurePRV)
-        << int(un.Produit);
-    EXPECT_EQ(image.Ruz->GetRuzDonneeParNom("STRUCTURECLASSEPREV") != nullptr,
-              un.StructureClassePrev)
-        << int(un.Produit);
-  }
-}
 
 // No discipline, 28 pupils, split lessons, 3 structures.
 TEST(StructuresPrevisionnellesStockees, StructureDeClasseRelueEtReecrite) {

@@ -5,6 +5,7 @@
 #include "foundation/objet/ProduitsQuelm.h"
 #include "foundation/tests/OctetsEssai.h"
 #include "schooldata/professeurs/TableMrv_Professeur.h"
+#include "storage/tables/InstanciateursDomaine.h"
 #include "storage/tables/professeurs/RuzTableMrv_BasesProfesseurs.h"
 #include "storage/tests/BaseMrvEssai.h"
 
@@ -15,9 +16,7 @@ using essai::Messages;
 using essai::TBaseEtImage;
 
 TBaseEtImage ImageBasesProfesseurs(const TypeVersion& AVersion, uint8_t AProduit) {
-  return TBaseEtImage(
-      AVersion, AProduit,
-      {{TInstanciateurBasesProfesseurs::kNomTable, &TInstanciateurBasesProfesseurs::Instancier}});
+  return TBaseEtImage(AVersion, AProduit, {InstanciateurTableMrv("BASESPROFESSEURS")});
 }
 
 // Teacher 0x41 at number 1, created without the reference checks.
@@ -34,21 +33,6 @@ Octets DateBasesProfesseurs(double AValeur) {
   return octets;
 }
 
-TEST(BasesProfesseursStockees, PresenceSelonProduitEtVersion) {
-  const struct {
-    uint8_t Produit;
-    TypeVersion Version;
-    bool Presente;
-  } cas[] = {{PQS_MORVEX, {19, 5, 0, 0}, false},
-             {PQS_MORVEX, {20, 0, 0, 0}, true},
-             {PQS_ZAV, {19, 0, 0, 0}, false},
-             {PQS_CALVANE, {10, 0, 0, 0}, true}};
-  for (const auto& un : cas) {
-    TBaseEtImage image = ImageBasesProfesseurs(un.Version, un.Produit);
-    EXPECT_EQ(image.Ruz->GetRuzDonneeParNom("BASESPROFESSEURS") != nullptr, un.Presente)
-        << int(un.Produit);
-  }
-}
 
 // The import comes before the export, each element field by field.
 TEST(BasesProfesseursStockees, LigneCouranteOctetParOctetEtRelue) {

@@ -6,6 +6,7 @@
 #include "foundation/tests/OctetsEssai.h"
 #include "schooldata/niveaux/TableMrv_Niveau.h"
 #include "schooldata/professeurs/TableMrv_Professeur.h"
+#include "storage/tables/InstanciateursDomaine.h"
 #include "storage/tables/professeurs/RuzTableMrv_LiensEnseignants.h"
 #include "storage/tables/professeurs/RuzTableMrv_RelationProgressionProfesseur.h"
 #include "storage/tables/responsables/RuzTableMrv_RelationProfessionSituation.h"
@@ -20,25 +21,19 @@ using essai::TBaseEtImage;
 const Octets kArTiLiensEnseignants{'A', 'r', 'T', 'i'};
 
 TBaseEtImage ImageLiensEnseignants(const TypeVersion& AVersion, uint8_t AProduit) {
-  return TBaseEtImage(
-      AVersion, AProduit,
-      {{TInstanciateurRelationInspecteurDiscipline::kNomTable,
-        &TInstanciateurRelationInspecteurDiscipline::Instancier},
-       {TInstanciateurRelationProfesseurDiscipline::kNomTable,
-        &TInstanciateurRelationProfesseurDiscipline::Instancier},
-       {TInstanciateurRelationProfesseurEtablissementVS::kNomTable,
-        &TInstanciateurRelationProfesseurEtablissementVS::Instancier},
-       {TInstanciateurRelationProfesseurProfesseurGEP::kNomTable,
-        &TInstanciateurRelationProfesseurProfesseurGEP::Instancier},
-       {TInstanciateurRelationProfMatiere::kNomTable,
-        &TInstanciateurRelationProfMatiere::Instancier},
-       {TInstanciateurRelationProfPoleDisciplinaire::kNomTable,
-        &TInstanciateurRelationProfPoleDisciplinaire::Instancier},
-       {TInstanciateurRelationProfNiveau::kNomTable, &TInstanciateurRelationProfNiveau::Instancier},
-       {TInstanciateurRelationProfessionSituation::kNomTable,
-        &TInstanciateurRelationProfessionSituation::Instancier},
-       {TInstanciateurRelationProgressionProfesseur::kNomTable,
-        &TInstanciateurRelationProgressionProfesseur::Instancier}});
+  return TBaseEtImage(AVersion, AProduit,
+                      {InstanciateurTableMrv("RELATIONINSPECTEURDISCIPLINE"),
+                       InstanciateurTableMrv("RELATIONPROFESSEURDISCIPLINE"),
+                       {TInstanciateurRelationProfesseurEtablissementVS::kNomTable,
+                        &TInstanciateurRelationProfesseurEtablissementVS::Instancier},
+                       {TInstanciateurRelationProfesseurProfesseurGEP::kNomTable,
+                        &TInstanciateurRelationProfesseurProfesseurGEP::Instancier},
+                       InstanciateurTableMrv("RELATIONPROFMATIERE"),
+                       InstanciateurTableMrv("RELATIONPROFPOLEDISCIPLINAIRE"),
+                       InstanciateurTableMrv("RELATIONPROFNIVEAU"),
+                       InstanciateurTableMrv("RELATIONPROFESSIONSITUATION"),
+                       {TInstanciateurRelationProgressionProfesseur::kNomTable,
+                        &TInstanciateurRelationProgressionProfesseur::Instancier}});
 }
 
 struct TCasLecteurLiensEnseignants {

@@ -4,6 +4,7 @@
 #include "foundation/tests/OctetsEssai.h"
 #include "schooldata/matieres/TableMrv_Discipline.h"
 #include "schooldata/professeurs/TableMrv_Professeur.h"
+#include "storage/tables/InstanciateursDomaine.h"
 #include "storage/tables/professeurs/RuzTableMrv_LiensEnseignants.h"
 #include "storage/tests/BaseMrvEssai.h"
 
@@ -14,22 +15,10 @@ using essai::TBaseEtImage;
 
 TBaseEtImage ImageRelationProfesseurDiscipline(const TypeVersion& AVersion) {
   return TBaseEtImage(AVersion, PQS_MORVEX,
-                      {{TInstanciateurRelationProfesseurDiscipline::kNomTable,
-                        &TInstanciateurRelationProfesseurDiscipline::Instancier}});
+                      {InstanciateurTableMrv("RELATIONPROFESSEURDISCIPLINE")});
 }
 
 // Only bases from 24.0.0.0 hold the table, whatever the product.
-TEST(RelationsProfesseurDisciplineStockees, PremiereVersion) {
-  const struct {
-    TypeVersion Version;
-    bool Presente;
-  } cas[] = {{{23, 9, 9, 9}, false}, {{24}, false}, {{24, 0, 0, 0}, true}};
-  for (const auto& c : cas) {
-    TBaseEtImage image = ImageRelationProfesseurDiscipline(c.Version);
-    EXPECT_EQ(image.Ruz->GetRuzDonneeParNom("RELATIONPROFESSEURDISCIPLINE") != nullptr, c.Presente)
-        << c.Version.EnChaine();
-  }
-}
 
 // Teacher 20 and discipline 30 are both required; the hours are an 8-byte
 // float.

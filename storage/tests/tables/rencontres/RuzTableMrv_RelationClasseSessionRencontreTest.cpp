@@ -8,6 +8,7 @@
 #include "schooldata/cours/TableMrv_EtiquetteCours.h"
 #include "schooldata/entreprises/TableMrv_Entreprise.h"
 #include "schooldata/orientation/TableMrv_Metier.h"
+#include "storage/tables/InstanciateursDomaine.h"
 #include "storage/tables/cours/RuzTableMrv_RelationCoursEtiquette.h"
 #include "storage/tables/entreprises/RuzTableMrv_RelationEntrepriseMetier.h"
 #include "storage/tables/etablissements/RuzTableMrv_RelationEtablissementLV1.h"
@@ -26,12 +27,9 @@ TBaseEtImage ImageLiensRencontre(const TypeVersion& AVersion, uint8_t AProduit) 
   return TBaseEtImage(AVersion, AProduit,
                       {{TInstanciateurRelationClasseSessionRencontre::kNomTable,
                         &TInstanciateurRelationClasseSessionRencontre::Instancier},
-                       {TInstanciateurRelationEtablissementLV1::kNomTable,
-                        &TInstanciateurRelationEtablissementLV1::Instancier},
-                       {TInstanciateurRelationEntrepriseMetier::kNomTable,
-                        &TInstanciateurRelationEntrepriseMetier::Instancier},
-                       {TInstanciateurRelationCoursEtiquette::kNomTable,
-                        &TInstanciateurRelationCoursEtiquette::Instancier}});
+                       InstanciateurTableMrv("RELATIONETABLISSEMENTLV1"),
+                       InstanciateurTableMrv("RELATIONENTREPRISEMETIER"),
+                       InstanciateurTableMrv("RELATIONCOURSETIQUETTE")});
 }
 
 // A raw row of ident AIdent, references left unchecked.

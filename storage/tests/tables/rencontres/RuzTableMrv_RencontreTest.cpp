@@ -8,6 +8,7 @@
 #include "schooldata/professeurs/TableMrv_Professeur.h"
 #include "schooldata/rencontres/TableMrv_Rencontre.h"
 #include "schooldata/rencontres/TableMrv_SessionRencontre.h"
+#include "storage/tables/InstanciateursDomaine.h"
 #include "storage/tables/rencontres/RuzTableMrv_RelationRencontreMatiere.h"
 #include "storage/tables/rencontres/RuzTableMrv_RelationRencontreResponsable.h"
 #include "storage/tables/rencontres/RuzTableMrv_RelationSessionRencontreProfSalle.h"
@@ -25,10 +26,8 @@ const Octets kArTiRencontre{'A', 'r', 'T', 'i'};
 TBaseEtImage ImageRencontres(const TypeVersion& AVersion, uint8_t AProduit = PQS_CALVANE) {
   return TBaseEtImage(AVersion, AProduit,
                       {{TInstanciateurRencontre::kNomTable, &TInstanciateurRencontre::Instancier},
-                       {TInstanciateurRelationRencontreMatiere::kNomTable,
-                        &TInstanciateurRelationRencontreMatiere::Instancier},
-                       {TInstanciateurRelationRencontreResponsable::kNomTable,
-                        &TInstanciateurRelationRencontreResponsable::Instancier},
+                       InstanciateurTableMrv("RELATIONRENCONTREMATIERE"),
+                       InstanciateurTableMrv("RELATIONRENCONTRERESPONSABLE"),
                        {TInstanciateurRelationSessionRencontreProfSalle::kNomTable,
                         &TInstanciateurRelationSessionRencontreProfSalle::Instancier}});
 }

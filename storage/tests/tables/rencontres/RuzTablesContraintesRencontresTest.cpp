@@ -4,6 +4,7 @@
 #include "foundation/tests/OctetsEssai.h"
 #include "schooldata/matieres/TableMrv_Matiere.h"
 #include "schooldata/professeurs/TableMrv_Professeur.h"
+#include "storage/tables/InstanciateursDomaine.h"
 #include "storage/tables/classes/RuzTableMrv_ContrainteMatiereClasse.h"
 #include "storage/tables/rencontres/RuzTableMrv_DisponibiliteRencontre.h"
 #include "storage/tests/BaseMrvEssai.h"
@@ -16,10 +17,8 @@ using essai::TBaseEtImage;
 
 TBaseEtImage ImageContraintesRencontres() {
   return TBaseEtImage({24, 0, 0, 0}, PQS_CALVANE,
-                      {{TInstanciateurContrainteMatiereClasse::kNomTable,
-                        &TInstanciateurContrainteMatiereClasse::Instancier},
-                       {TInstanciateurDisponibiliteRencontre::kNomTable,
-                        &TInstanciateurDisponibiliteRencontre::Instancier}});
+                      {InstanciateurTableMrv("CONTRAINTEMATIERECLASSE"),
+                       InstanciateurTableMrv("DISPONIBILITERENCONTRE")});
 }
 
 Octets BlocUneLigneContraintes(const Octets& ALigne) {

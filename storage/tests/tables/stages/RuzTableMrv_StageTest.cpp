@@ -8,6 +8,7 @@
 #include "schooldata/eleves/TableMrv_Eleve.h"
 #include "schooldata/professeurs/TableMrv_Professeur.h"
 #include "schooldata/viescolaire/TableMrv_ObjetDossier.h"
+#include "storage/tables/InstanciateursDomaine.h"
 #include "storage/tables/orientation/RuzTableMrv_SecteurDActivite.h"
 #include "storage/tables/stages/RuzTableMrv_SessionsDeStage.h"
 #include "storage/tables/stages/RuzTableMrv_Stage.h"
@@ -34,15 +35,14 @@ TBaseEtImage ImageStage(const TypeVersion& AVersion, uint8_t AProduit) {
   return TBaseEtImage(
       AVersion, AProduit,
       {{TInstanciateurTypeDeStage::kNomTable, &TInstanciateurTypeDeStage::Instancier},
-       {TInstanciateurSujetDeStage::kNomTable, &TInstanciateurSujetDeStage::Instancier},
-       {TInstanciateurSessionDeStage::kNomTable, &TInstanciateurSessionDeStage::Instancier},
-       {TInstanciateurSessionDeStageHistorique::kNomTable,
-        &TInstanciateurSessionDeStageHistorique::Instancier},
-       {TInstanciateurSiegeSocial::kNomTable, &TInstanciateurSiegeSocial::Instancier},
+       InstanciateurTableMrv("SUJETDESTAGE"),
+       InstanciateurTableMrv("SESSIONDESTAGE"),
+       InstanciateurTableMrv("SESSIONDESTAGEHISTORIQUE"),
+       InstanciateurTableMrv("SIEGESOCIAL"),
        {TInstanciateurStage::kNomTable, &TInstanciateurStage::Instancier},
        {TInstanciateurSuiviStage::kNomTable, &TInstanciateurSuiviStage::Instancier},
        {TInstanciateurSecteurDActivite::kNomTable, &TInstanciateurSecteurDActivite::Instancier},
-       {TInstanciateurSpecialite::kNomTable, &TInstanciateurSpecialite::Instancier}});
+       InstanciateurTableMrv("SPECIALITE")});
 }
 
 // A pupil of Ident 44, a teacher of Ident 12, a school-life object of Ident 8

@@ -6,6 +6,7 @@
 #include "foundation/tests/OctetsEssai.h"
 #include "http/espaces/Type_GenreEspace.h"
 #include "schooldata/professeurs/TableMrv_InspecteurPedagogique.h"
+#include "storage/tables/InstanciateursDomaine.h"
 #include "storage/tables/statistiques/RuzTableMrv_StatsUtilisateurInternet.h"
 #include "storage/tests/BaseMrvEssai.h"
 
@@ -18,9 +19,7 @@ using essai::TBaseEtImage;
 const Octets kArTiStatsUtilisateur{'A', 'r', 'T', 'i'};
 
 TBaseEtImage ImageStatsUtilisateur(const TypeVersion& AVersion, uint8_t AProduit) {
-  return TBaseEtImage(AVersion, AProduit,
-                      {{TInstanciateurStatsUtilisateurInternet::kNomTable,
-                        &TInstanciateurStatsUtilisateurInternet::Instancier}});
+  return TBaseEtImage(AVersion, AProduit, {InstanciateurTableMrv("STATSUTILISATEURINTERNET")});
 }
 
 // Twelve months: day 1 and day 31 in January, day 15 in December.

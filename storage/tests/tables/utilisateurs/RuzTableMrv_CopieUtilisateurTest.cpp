@@ -4,6 +4,7 @@
 #include "foundation/objet/ProduitsQuelm.h"
 #include "foundation/tests/OctetsEssai.h"
 #include "foundation/utilisateurs/BaseXiUTI.h"
+#include "storage/tables/InstanciateursDomaine.h"
 #include "storage/tables/utilisateurs/RuzTableMrv_CopieUtilisateur.h"
 #include "storage/tests/BaseMrvEssai.h"
 
@@ -52,8 +53,7 @@ class CopiesUtilisateurs : public testing::Test {
   static TBaseEtImage Image(const TypeVersion& AVersion) {
     return TBaseEtImage(
         AVersion, PQS_CALVANE,
-        {{TInstanciateurCopieGroupeUtilisateur::kNomTable,
-          &TInstanciateurCopieGroupeUtilisateur::Instancier},
+        {InstanciateurTableMrv("COPIEGROUPEUTILISATEUR"),
          {TInstanciateurCopieUtilisateur::kNomTable, &TInstanciateurCopieUtilisateur::Instancier}});
   }
 

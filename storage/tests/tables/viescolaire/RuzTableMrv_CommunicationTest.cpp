@@ -7,6 +7,7 @@
 #include "schooldata/eleves/TableMrv_Eleve.h"
 #include "schooldata/personnels/TableMrv_Personnel.h"
 #include "schooldata/viescolaire/TableMrv_Media.h"
+#include "storage/tables/InstanciateursDomaine.h"
 #include "storage/tables/viescolaire/RuzTableMrv_Communication.h"
 #include "storage/tests/BaseMrvEssai.h"
 
@@ -17,9 +18,7 @@ using essai::Messages;
 using essai::TBaseEtImage;
 
 TBaseEtImage ImageCommunications(const TypeVersion& AVersion, uint8_t AProduit) {
-  return TBaseEtImage(
-      AVersion, AProduit,
-      {{TInstanciateurCommunication::kNomTable, &TInstanciateurCommunication::Instancier}});
+  return TBaseEtImage(AVersion, AProduit, {InstanciateurTableMrv("COMMUNICATION")});
 }
 
 // Ident, pupil, date, medium, staff, sent letter, SMS template, person
@@ -53,21 +52,6 @@ void RemplirReferencesCommunication(TBaseEtImage& AImage) {
   ASSERT_EQ(personnels.TCustomXi::Creer(&personnel), 1u);
 }
 
-TEST(CommunicationsStockees, PremiereVersionSelonProduit) {
-  const struct {
-    uint8_t Produit;
-    TypeVersion Version;
-    bool Presente;
-  } cas[] = {{PQS_ZAV, {16, 0, 0, 0}, false},    {PQS_ZAV, {20, 0, 0, 0}, true},
-             {PQS_MORVEX, {19, 9, 9, 9}, false}, {PQS_MORVEX, {20, 0, 0, 0}, true},
-             {PQS_CALVANE, {1, 0, 0, 0}, true},  {PQS_OV, {1, 0, 0, 0}, true}};
-  for (const auto& un : cas)
-    EXPECT_EQ(
-        ImageCommunications(un.Version, un.Produit).Ruz->GetRuzDonneeParNom("COMMUNICATION") !=
-            nullptr,
-        un.Presente)
-        << int(un.Produit);
-}
 
 TEST(CommunicationsStockees, LigneRelueEtReecriteALIdentique) {
   TBaseEtImage image = ImageCommunications({24, 0, 0, 0}, PQS_CALVANE);

@@ -2,6 +2,7 @@
 
 #include "foundation/objet/ProduitsQuelm.h"
 #include "foundation/tests/OctetsEssai.h"
+#include "storage/tables/InstanciateursDomaine.h"
 #include "storage/tables/viescolaire/RuzTableMrv_ControleDemiPension.h"
 #include "storage/tests/BaseMrvEssai.h"
 
@@ -11,9 +12,7 @@ namespace {
 using essai::TBaseEtImage;
 
 TBaseEtImage ImageControlesDemiPension(const TypeVersion& AVersion, uint8_t AProduit) {
-  return TBaseEtImage(AVersion, AProduit,
-                      {{TInstanciateurControleDemiPension::kNomTable,
-                        &TInstanciateurControleDemiPension::Instancier}});
+  return TBaseEtImage(AVersion, AProduit, {InstanciateurTableMrv("CONTROLEDEMIPENSION")});
 }
 
 struct TCasPremiereVersionControleDemiPension {
@@ -22,19 +21,6 @@ struct TCasPremiereVersionControleDemiPension {
   bool Present;
 };
 
-TEST(ControlesDemiPensionStockes, PremiereVersionSelonProduit) {
-  const TCasPremiereVersionControleDemiPension cas[] = {
-      {PQS_MORVEX, {19, 9, 0, 0}, false}, {PQS_MORVEX, {20, 0, 0, 0}, true},
-      {PQS_ZAV, {15, 9, 0, 0}, false},    {PQS_ZAV, {16, 0, 0, 0}, true},
-      {PQS_CALVANE, {9, 9, 0, 0}, false}, {PQS_CALVANE, {10, 0, 0, 0}, true},
-      {PQS_OV, {3, 0, 0, 0}, true},
-  };
-  for (const TCasPremiereVersionControleDemiPension& c : cas)
-    EXPECT_EQ(ImageControlesDemiPension(c.Version, c.Produit)
-                      .Ruz->GetRuzDonneeParNom("CONTROLEDEMIPENSION") != nullptr,
-              c.Present)
-        << int(c.Produit) << ' ' << int(c.Version.Numeros[0]);
-}
 
 // Each per-meal array is stored midday first, evening second.
 TEST(ControlesDemiPensionStockes, LigneOctetParOctetMidiPuisSoir) {

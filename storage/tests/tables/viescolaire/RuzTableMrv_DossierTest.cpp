@@ -3,6 +3,7 @@
 #include "foundation/objet/ProduitsQuelm.h"
 #include "foundation/tests/OctetsEssai.h"
 #include "schooldata/eleves/TableMrv_Eleve.h"
+#include "storage/tables/InstanciateursDomaine.h"
 #include "storage/tables/viescolaire/RuzTableMrv_Dispense.h"
 #include "storage/tables/viescolaire/RuzTableMrv_Dossier.h"
 #include "storage/tables/viescolaire/RuzTableMrv_ObjetDossier.h"
@@ -22,7 +23,7 @@ TBaseEtImage ImageDossiers(const TypeVersion& AVersion, uint8_t AProduit) {
   return TBaseEtImage(
       AVersion, AProduit,
       {{TInstanciateurObjetDossier::kNomTable, &TInstanciateurObjetDossier::Instancier},
-       {TInstanciateurDispense::kNomTable, &TInstanciateurDispense::Instancier},
+       InstanciateurTableMrv("DISPENSE"),
        {TInstanciateurDossier::kNomTable, &TInstanciateurDossier::Instancier},
        {TInstanciateurElementDossier::kNomTable, &TInstanciateurElementDossier::Instancier}});
 }

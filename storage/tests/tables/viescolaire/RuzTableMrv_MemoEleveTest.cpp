@@ -7,6 +7,7 @@
 #include "schooldata/eleves/TableMrv_Eleve.h"
 #include "schooldata/historiques/TableMrv_Historique.h"
 #include "schooldata/professeurs/TableMrv_Professeur.h"
+#include "storage/tables/InstanciateursDomaine.h"
 #include "storage/tables/viescolaire/RuzTableMrv_MemoEleve.h"
 #include "storage/tests/BaseMrvEssai.h"
 
@@ -17,8 +18,7 @@ using essai::Messages;
 using essai::TBaseEtImage;
 
 TBaseEtImage ImageMemosEleves(const TypeVersion& AVersion, uint8_t AProduit) {
-  return TBaseEtImage(AVersion, AProduit,
-                      {{TInstanciateurMemoEleve::kNomTable, &TInstanciateurMemoEleve::Instancier}});
+  return TBaseEtImage(AVersion, AProduit, {InstanciateurTableMrv("MEMOELEVE")});
 }
 
 Octets DateMemoEleve(double AValeur) {
@@ -53,22 +53,6 @@ void RemplirReferencesMemoEleve(TBaseEtImage& AImage) {
   ASSERT_EQ(anciens.TCustomXi::Creer(&ancien), 1u);
 }
 
-TEST(MemosElevesStockes, PremiereVersion24PourTousLesProduits) {
-  const struct {
-    uint8_t Produit;
-    TypeVersion Version;
-    bool Present;
-  } cas[] = {{PQS_CALVANE, {23, 9, 9, 9}, false},
-             {PQS_CALVANE, {24, 0, 0, 0}, true},
-             {PQS_MORVEX, {23, 0, 0, 0}, false},
-             {PQS_ZAV, {24, 0, 0, 0}, true},
-             {0, {5, 0, 0, 0}, false}};
-  for (const auto& un : cas)
-    EXPECT_EQ(
-        ImageMemosEleves(un.Version, un.Produit).Ruz->GetRuzDonneeParNom("MEMOELEVE") != nullptr,
-        un.Present)
-        << int(un.Produit);
-}
 
 // The author is looked up in the table of its kind; a kind past the known
 // ones keeps author 0 and one error; the memo is kept in every case.

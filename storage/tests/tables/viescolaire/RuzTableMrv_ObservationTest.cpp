@@ -6,6 +6,7 @@
 #include "foundation/tests/OctetsEssai.h"
 #include "schooldata/eleves/TableMrv_Eleve.h"
 #include "schooldata/personnels/TableMrv_Personnel.h"
+#include "storage/tables/InstanciateursDomaine.h"
 #include "storage/tables/viescolaire/RuzTableMrv_Observation.h"
 #include "storage/tables/viescolaire/RuzTableMrv_ObservationIndividuEleve.h"
 #include "storage/tests/BaseMrvEssai.h"
@@ -22,8 +23,7 @@ TBaseEtImage ImageObservations(const TypeVersion& AVersion, uint8_t AProduit = P
   return TBaseEtImage(
       AVersion, AProduit,
       {{TInstanciateurObservation::kNomTable, &TInstanciateurObservation::Instancier},
-       {TInstanciateurObservationIndividuEleve::kNomTable,
-        &TInstanciateurObservationIndividuEleve::Instancier}});
+       InstanciateurTableMrv("OBSERVATIONINDIVIDUELEVE")});
 }
 
 Octets DateObservation(double AValeur) {

@@ -8,6 +8,7 @@
 #include "schooldata/personnels/TableMrv_Personnel.h"
 #include "schooldata/viescolaire/TableMrv_LieuDossier.h"
 #include "schooldata/viescolaire/TableMrv_Punition.h"
+#include "storage/tables/InstanciateursDomaine.h"
 #include "storage/tables/viescolaire/RuzTableMrv_ProgrammationPunition.h"
 #include "storage/tests/BaseMrvEssai.h"
 
@@ -27,9 +28,7 @@ Octets DoubleSeance(double AValeur) {
 
 TBaseEtImage ImageSeances(const TypeVersion& AVersion = {24, 0, 0, 0},
                           uint8_t AProduit = PQS_CALVANE) {
-  return TBaseEtImage(AVersion, AProduit,
-                      {{TInstanciateurProgrammationPunition::kNomTable,
-                        &TInstanciateurProgrammationPunition::Instancier}});
+  return TBaseEtImage(AVersion, AProduit, {InstanciateurTableMrv("PROGRAMMATIONPUNITION")});
 }
 
 // Punishment 0x11 and place 0x21 at number 1, staff member 0x31 at number 1.

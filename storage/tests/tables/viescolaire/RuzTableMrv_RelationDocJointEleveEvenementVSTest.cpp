@@ -7,6 +7,7 @@
 #include "schooldata/absences/TableMrv_Retard.h"
 #include "schooldata/eleves/TableMrv_Eleve.h"
 #include "schooldata/responsables/TableMrv_Responsable.h"
+#include "storage/tables/InstanciateursDomaine.h"
 #include "storage/tables/eleves/RuzTableMrv_RelationBourseEleve.h"
 #include "storage/tables/responsables/RuzTableMrv_RelationEleveResponsable.h"
 #include "storage/tables/viescolaire/RuzTableMrv_RelationDocJointEleveEvenementVS.h"
@@ -26,8 +27,7 @@ TBaseEtImage ImageLiensEleve(const TypeVersion& AVersion, uint8_t AProduit = PQS
                         &TInstanciateurRelationDocJointEleveEvenementVS::Instancier},
                        {TInstanciateurRelationEleveResponsable::kNomTable,
                         &TInstanciateurRelationEleveResponsable::Instancier},
-                       {TInstanciateurRelationBourseEleve::kNomTable,
-                        &TInstanciateurRelationBourseEleve::Instancier},
+                       InstanciateurTableMrv("RELATIONBOURSEELEVE"),
                        {TInstanciateurRelationBourseEleveGEP::kNomTable,
                         &TInstanciateurRelationBourseEleveGEP::Instancier}});
 }

@@ -9,6 +9,7 @@
 #include "schooldata/professeurs/TableMrv_Professeur.h"
 #include "schooldata/viescolaire/TableMrv_Observation.h"
 #include "schooldata/viescolaire/TableMrv_Sanction.h"
+#include "storage/tables/InstanciateursDomaine.h"
 #include "storage/tables/eleves/RuzTableMrv_RelationSymptomeMedicalPassageInfirmerie.h"
 #include "storage/tables/viescolaire/RuzTableMrv_RelationObservationIndividu.h"
 #include "storage/tables/viescolaire/RuzTableMrv_RelationSanctionSanctionsPrecedentes.h"
@@ -24,15 +25,13 @@ using essai::TBaseEtImage;
 const Octets kArTiLiensVieScolaire{'A', 'r', 'T', 'i'};
 
 TBaseEtImage ImageLiensVieScolaire(const TypeVersion& AVersion, uint8_t AProduit = PQS_CALVANE) {
-  return TBaseEtImage(
-      AVersion, AProduit,
-      {{TInstanciateurRelationObservationIndividu::kNomTable,
-        &TInstanciateurRelationObservationIndividu::Instancier},
-       {TInstanciateurReportPunition::kNomTable, &TInstanciateurReportPunition::Instancier},
-       {TInstanciateurRelationSanctionSanctionsPrecedentes::kNomTable,
-        &TInstanciateurRelationSanctionSanctionsPrecedentes::Instancier},
-       {TInstanciateurRelationSymptomeMedicalPassageInfirmerie::kNomTable,
-        &TInstanciateurRelationSymptomeMedicalPassageInfirmerie::Instancier}});
+  return TBaseEtImage(AVersion, AProduit,
+                      {InstanciateurTableMrv("RELATIONOBSERVATIONINDIVIDU"),
+                       InstanciateurTableMrv("REPORTPUNITION"),
+                       {TInstanciateurRelationSanctionSanctionsPrecedentes::kNomTable,
+                        &TInstanciateurRelationSanctionSanctionsPrecedentes::Instancier},
+                       {TInstanciateurRelationSymptomeMedicalPassageInfirmerie::kNomTable,
+                        &TInstanciateurRelationSymptomeMedicalPassageInfirmerie::Instancier}});
 }
 
 Octets CardinalLienVieScolaire(uint32_t AValeur) {

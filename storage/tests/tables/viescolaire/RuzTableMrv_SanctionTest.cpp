@@ -12,6 +12,7 @@
 #include "schooldata/professeurs/TableMrv_Professeur.h"
 #include "schooldata/viescolaire/TableMrv_NatureSanction.h"
 #include "schooldata/viescolaire/TableMrv_ObjetDossier.h"
+#include "storage/tables/InstanciateursDomaine.h"
 #include "storage/tables/cahierdetexte/RuzTableMrv_VisaCahierDeTexte.h"
 #include "storage/tables/viescolaire/RuzTableMrv_Sanction.h"
 #include "storage/tables/viescolaire/RuzTableMrv_StructureAccueil.h"
@@ -30,7 +31,7 @@ TBaseEtImage ImageSanctions(const TypeVersion& AVersion, uint8_t AProduit = PQS_
       AVersion, AProduit,
       {{TInstanciateurStructureAccueil::kNomTable, &TInstanciateurStructureAccueil::Instancier},
        {TInstanciateurSanction::kNomTable, &TInstanciateurSanction::Instancier},
-       {TInstanciateurVisaCahierDeTexte::kNomTable, &TInstanciateurVisaCahierDeTexte::Instancier}});
+       InstanciateurTableMrv("VISACAHIERDETEXTE")});
 }
 
 Octets DateSanction(double AValeur) {

@@ -7,6 +7,7 @@
 #include "schooldata/professeurs/TableMrv_Professeur.h"
 #include "schooldata/viescolaire/TableMrv_ConseilDeClasse.h"
 #include "schooldata/viescolaire/TableMrv_SessionConseil.h"
+#include "storage/tables/InstanciateursDomaine.h"
 #include "storage/tables/viescolaire/RuzTableMrv_HoraireSession.h"
 #include "storage/tables/viescolaire/RuzTableMrv_IndisponibiliteConseil.h"
 #include "storage/tables/viescolaire/RuzTableMrv_IndisponibiliteParticipantConseil.h"
@@ -19,13 +20,11 @@ using essai::Messages;
 using essai::TBaseEtImage;
 
 TBaseEtImage ImageSessionsConseil(const TypeVersion& AVersion, uint8_t AProduit) {
-  return TBaseEtImage(
-      AVersion, AProduit,
-      {{TInstanciateurHoraireSession::kNomTable, &TInstanciateurHoraireSession::Instancier},
-       {TInstanciateurIndisponibiliteConseil::kNomTable,
-        &TInstanciateurIndisponibiliteConseil::Instancier},
-       {TInstanciateurIndisponibiliteParticipantConseil::kNomTable,
-        &TInstanciateurIndisponibiliteParticipantConseil::Instancier}});
+  return TBaseEtImage(AVersion, AProduit,
+                      {InstanciateurTableMrv("HORAIRESESSION"),
+                       InstanciateurTableMrv("INDISPONIBILITECONSEIL"),
+                       {TInstanciateurIndisponibiliteParticipantConseil::kNomTable,
+                        &TInstanciateurIndisponibiliteParticipantConseil::Instancier}});
 }
 
 // The session 0x31, the council 0x32 and the teacher 0x33, each at number 1.

@@ -1,0 +1,22 @@
+#pragma once
+
+// The stored tables of the absences, one row each: the table's class, its stored
+// name and the first base version that holds it. The catalogue
+// (EnregistrerTablesMrvAbsences) and the stored base's instantiators read it.
+
+#include "foundation/objet/ProduitsQuelm.h"
+#include "schooldata/absences/TableMrv_AbsenceRessource.h"
+#include "schooldata/tables/PremieresVersionsTable.h"
+
+namespace calvane {
+
+class TCatalogueTablesMrv;
+
+template <class Visiteur>
+void VisiterTablesMrvAbsences(Visiteur& AVisiteur) {
+  AVisiteur.template Table<TXiAbsenceRessource>("ABSENCERESSOURCE", {{PQS_MORVEX, {20, 0, 0, 0}}});
+}
+
+void EnregistrerTablesMrvAbsences(TCatalogueTablesMrv& ACatalogue);
+
+}  // namespace calvane

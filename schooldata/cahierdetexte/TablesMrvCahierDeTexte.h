@@ -1,0 +1,41 @@
+#pragma once
+
+// The stored tables of the homework books, one row each: the table's class, its stored
+// name and the first base version that holds it. The catalogue
+// (EnregistrerTablesMrvCahierDeTexte) and the stored base's instantiators read it.
+
+#include "foundation/objet/ProduitsQuelm.h"
+#include "schooldata/cahierdetexte/TableMrv_ContenuDeCours.h"
+#include "schooldata/cahierdetexte/TableMrv_DocumentJoint.h"
+#include "schooldata/cahierdetexte/TableMrv_DossierProgression.h"
+#include "schooldata/cahierdetexte/TableMrv_RelationCahierDeTexteElement.h"
+#include "schooldata/cahierdetexte/TableMrv_RelationDocumentJointTAF.h"
+#include "schooldata/cahierdetexte/TableMrv_RelationDossierProgression.h"
+#include "schooldata/cahierdetexte/TableMrv_TravailAFaire.h"
+#include "schooldata/cahierdetexte/TableMrv_VisaCahierDeTexte.h"
+#include "schooldata/tables/PremieresVersionsTable.h"
+
+namespace calvane {
+
+class TCatalogueTablesMrv;
+
+template <class Visiteur>
+void VisiterTablesMrvCahierDeTexte(Visiteur& AVisiteur) {
+  AVisiteur.template Table<TXiVisaCahierDeTexte>("VISACAHIERDETEXTE", TypeVersion{20, 0, 0, 0});
+  AVisiteur.template Table<TXiTravailAFaire>(
+      "TRAVAILAFAIRE", {{PQS_MORVEX, {20, 0, 0, 0}}, {PQS_ZAV, {20, 0, 0, 0}}});
+  AVisiteur.template Table<TXiDocumentJoint>(
+      "DOCUMENTJOINT", {{PQS_MORVEX, {20, 0, 0, 0}}, {PQS_ZAV, {20, 0, 0, 0}}});
+  AVisiteur.template Table<TXiContenuDeCours>("CONTENUDECOURS", TypeVersion{20, 0, 0, 0});
+  AVisiteur.template Table<TXiDossierProgression>("DOSSIERPROGRESSION", TypeVersion{20, 0, 0, 0});
+  AVisiteur.template Table<TXiRelationDossierProgression>("RELATIONDOSSIERPROGRESSION",
+                                                          TypeVersion{20, 0, 0, 0});
+  AVisiteur.template Table<TXiRelationCahierDeTexteElement>("RELATIONCAHIERDETEXTEELEMENT",
+                                                            TypeVersion{20, 0, 0, 0});
+  AVisiteur.template Table<TXiRelationDocumentJointTAF>(
+      "RELATIONDOCUMENTJOINTTAF", {{PQS_MORVEX, {20, 0, 0, 0}}, {PQS_ZAV, {20, 0, 0, 0}}});
+}
+
+void EnregistrerTablesMrvCahierDeTexte(TCatalogueTablesMrv& ACatalogue);
+
+}  // namespace calvane

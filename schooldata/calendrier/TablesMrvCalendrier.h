@@ -1,0 +1,28 @@
+#pragma once
+
+// The stored tables of the calendar, one row each: the table's class, its stored
+// name and the first base version that holds it. The catalogue
+// (EnregistrerTablesMrvCalendrier) and the stored base's instantiators read it.
+
+#include "foundation/objet/ProduitsQuelm.h"
+#include "schooldata/calendrier/TableMrv_Calendrier.h"
+#include "schooldata/calendrier/TableMrv_JourFerie.h"
+#include "schooldata/calendrier/TableMrv_PreselectionSemaine.h"
+#include "schooldata/tables/PremieresVersionsTable.h"
+
+namespace calvane {
+
+class TCatalogueTablesMrv;
+
+template <class Visiteur>
+void VisiterTablesMrvCalendrier(Visiteur& AVisiteur) {
+  AVisiteur.template Table<TXiJourFerie>("JOURFERIE", {{PQS_MORVEX, {20, 0, 0, 0}}});
+  AVisiteur.template Table<TXiCalendrier>(
+      "CALENDRIER", {{PQS_MORVEX, {20, 0, 0, 0}}, {PQS_CALVANE, {12, 0, 0, 0}}});
+  AVisiteur.template Table<TXiPreselectionSemaine>("PERIODEPERSONNALISEE",
+                                                   {{PQS_MORVEX, {22, 0, 0, 0}}});
+}
+
+void EnregistrerTablesMrvCalendrier(TCatalogueTablesMrv& ACatalogue);
+
+}  // namespace calvane

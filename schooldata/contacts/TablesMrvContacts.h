@@ -1,0 +1,38 @@
+#pragma once
+
+// The stored tables of the contact details' lists, one row each: the table's class, its stored
+// name and the first base version that holds it. The catalogue
+// (EnregistrerTablesMrvContacts) and the stored base's instantiators read it.
+
+#include "foundation/objet/ProduitsQuelm.h"
+#include "schooldata/contacts/TableMrv_CompagnieAssurance.h"
+#include "schooldata/contacts/TableMrv_Departement.h"
+#include "schooldata/contacts/TableMrv_Pays.h"
+#include "schooldata/entreprises/TableMrv_DomaineProfessionnel.h"
+#include "schooldata/orientation/TableMrv_CommentaireOrientation.h"
+#include "schooldata/responsables/TableMrv_LienParente.h"
+#include "schooldata/tables/PremieresVersionsTable.h"
+
+namespace calvane {
+
+class TCatalogueTablesMrv;
+
+template <class Visiteur>
+void VisiterTablesMrvContacts(Visiteur& AVisiteur) {
+  AVisiteur.template Table<TXiLienParente>(
+      "LIENPARENTE",
+      {{PQS_MORVEX, {20, 0, 0, 0}}, {PQS_ZAV, {14, 0, 0, 0}}, {PQS_CALVANE, {10, 0, 0, 0}}});
+  AVisiteur.template Table<TXiDepartement>("DEPARTEMENT",
+                                           {{PQS_MORVEX, {20, 0, 0, 0}}, {PQS_ZAV, {16, 0, 0, 0}}});
+  AVisiteur.template Table<TXiDomaineProfessionnel>(
+      "DOMAINEPROFESSIONNEL",
+      {{PQS_MORVEX, {20, 0, 0, 0}}, {PQS_ZAV, {16, 0, 0, 0}}, {PQS_CALVANE, {10, 0, 0, 0}}});
+  AVisiteur.template Table<TXiPays>("PAYS", {{PQS_MORVEX, {20, 0, 0, 0}}});
+  AVisiteur.template Table<TXiCompagnieAssurance>("COMPAGNIEASSURANCE", TypeVersion{20, 0, 0, 0});
+  AVisiteur.template Table<TXiCommentaireOrientation>("COMMENTAIREORIENTATION",
+                                                      TypeVersion{21, 0, 0, 0});
+}
+
+void EnregistrerTablesMrvContacts(TCatalogueTablesMrv& ACatalogue);
+
+}  // namespace calvane

@@ -1,0 +1,22 @@
+#pragma once
+
+// The stored tables of the letters, one row each: the table's class, its stored
+// name and the first base version that holds it. The catalogue
+// (EnregistrerTablesMrvCourriers) and the stored base's instantiators read it.
+
+#include "foundation/objet/ProduitsQuelm.h"
+#include "schooldata/courriers/TableMrv_LettreEnvoyee.h"
+#include "schooldata/tables/PremieresVersionsTable.h"
+
+namespace calvane {
+
+class TCatalogueTablesMrv;
+
+template <class Visiteur>
+void VisiterTablesMrvCourriers(Visiteur& AVisiteur) {
+  AVisiteur.template Table<TXiLettreEnvoyee>("LETTREENVOYEE", {{PQS_MORVEX, {20, 0, 0, 0}}});
+}
+
+void EnregistrerTablesMrvCourriers(TCatalogueTablesMrv& ACatalogue);
+
+}  // namespace calvane

@@ -1,0 +1,52 @@
+#pragma once
+
+// The stored tables of the pupils' lists of values, one row each: the table's
+// class, its stored name and the first base version that holds it. The
+// catalogue (EnregistrerTablesMrvEleves) and the stored base's instantiators
+// read it.
+
+#include "foundation/objet/ProduitsQuelm.h"
+#include "schooldata/eleves/TableMrv_ActeMedical.h"
+#include "schooldata/eleves/TableMrv_Bourse.h"
+#include "schooldata/eleves/TableMrv_DossierMedical.h"
+#include "schooldata/eleves/TableMrv_MotifDeSortie.h"
+#include "schooldata/eleves/TableMrv_Mutuelle.h"
+#include "schooldata/eleves/TableMrv_Provenance.h"
+#include "schooldata/eleves/TableMrv_RaisonNonCotisationMutuelle.h"
+#include "schooldata/eleves/TableMrv_RegimeEleve.h"
+#include "schooldata/eleves/TableMrv_RegimeSortie.h"
+#include "schooldata/eleves/TableMrv_RelationBourseEleve.h"
+#include "schooldata/eleves/TableMrv_StatutEleve.h"
+#include "schooldata/tables/PremieresVersionsTable.h"
+
+namespace calvane {
+
+class TCatalogueTablesMrv;
+
+template <class Visiteur>
+void VisiterTablesMrvEleves(Visiteur& AVisiteur) {
+  AVisiteur.template Table<TXiActeMedical>(
+      "ACTEMEDICAL",
+      {{PQS_MORVEX, {20, 0, 0, 0}}, {PQS_ZAV, {16, 0, 0, 0}}, {PQS_CALVANE, {10, 0, 0, 0}}});
+  AVisiteur.template Table<TXiBourse>("BOURSE", TypeVersion{24, 0, 0, 0});
+  AVisiteur.template Table<TXiMotifDeSortie>(
+      "MOTIFDESORTIE", {{PQS_MORVEX, {20, 0, 0, 0}}, {PQS_CALVANE, {10, 0, 0, 0}}});
+  AVisiteur.template Table<TXiMutuelle>("MUTUELLE", TypeVersion{22, 0, 0, 0});
+  AVisiteur.template Table<TXiProvenance>(
+      "PROVENANCE", {{PQS_MORVEX, {20, 0, 0, 0}}, {PQS_CALVANE, {10, 0, 0, 0}}});
+  AVisiteur.template Table<TXiStatutEleve>(
+      "STATUTELEVE", {{PQS_MORVEX, {20, 0, 0, 0}}, {PQS_CALVANE, {10, 0, 0, 0}}});
+  AVisiteur.template Table<TXiRaisonNonCotisationMutuelle>("RAISONNONCOTISATIONMUTUELLE",
+                                                           TypeVersion{22, 0, 0, 0});
+  AVisiteur.template Table<TXiRelationBourseEleve>("RELATIONBOURSEELEVE", TypeVersion{24, 0, 0, 0});
+  AVisiteur.template Table<TXiDossierMedical>(
+      "DOSSIERMEDICAL",
+      {{PQS_MORVEX, {20, 0, 0, 0}}, {PQS_ZAV, {16, 0, 0, 0}}, {PQS_CALVANE, {10, 0, 0, 0}}});
+  AVisiteur.template Table<TXiRegimeEleve>("REGIMEELEVE", {{PQS_MORVEX, {20, 0, 0, 0}}});
+  AVisiteur.template Table<TXiRegimeSortie>(
+      "REGIMESORTIE", {{PQS_MORVEX, {20, 0, 0, 0}}, {PQS_CALVANE, {12, 0, 0, 0}}});
+}
+
+void EnregistrerTablesMrvEleves(TCatalogueTablesMrv& ACatalogue);
+
+}  // namespace calvane

@@ -1,0 +1,27 @@
+#pragma once
+
+// The stored tables of the firms, one row each: the table's class, its stored
+// name and the first base version that holds it. The catalogue
+// (EnregistrerTablesMrvEntreprises) and the stored base's instantiators read it.
+
+#include "foundation/objet/ProduitsQuelm.h"
+#include "schooldata/entreprises/TableMrv_FonctionEntreprise.h"
+#include "schooldata/entreprises/TableMrv_RelationEntrepriseMetier.h"
+#include "schooldata/tables/PremieresVersionsTable.h"
+
+namespace calvane {
+
+class TCatalogueTablesMrv;
+
+template <class Visiteur>
+void VisiterTablesMrvEntreprises(Visiteur& AVisiteur) {
+  AVisiteur.template Table<TXiFonctionEntreprise>(
+      "FONCTIONENTREPRISE",
+      {{PQS_MORVEX, {20, 0, 0, 0}}, {PQS_ZAV, {16, 0, 0, 0}}, {PQS_CALVANE, {12, 0, 0, 0}}});
+  AVisiteur.template Table<TXiRelationEntrepriseMetier>("RELATIONENTREPRISEMETIER",
+                                                        TypeVersion{20, 0, 0, 0});
+}
+
+void EnregistrerTablesMrvEntreprises(TCatalogueTablesMrv& ACatalogue);
+
+}  // namespace calvane

@@ -1,0 +1,30 @@
+#pragma once
+
+// The stored tables of the establishments, one row each: the table's class, its stored
+// name and the first base version that holds it. The catalogue
+// (EnregistrerTablesMrvEtablissements) and the stored base's instantiators read it.
+
+#include "foundation/objet/ProduitsQuelm.h"
+#include "schooldata/etablissements/TableMrv_AHE.h"
+#include "schooldata/etablissements/TableMrv_DocJointEtablissement.h"
+#include "schooldata/etablissements/TableMrv_RelationEtablissementLV1.h"
+#include "schooldata/tables/PremieresVersionsTable.h"
+
+namespace calvane {
+
+class TCatalogueTablesMrv;
+
+template <class Visiteur>
+void VisiterTablesMrvEtablissements(Visiteur& AVisiteur) {
+  AVisiteur.template Table<TXiAHE>("AHE",
+                                   {{PQS_MORVEX, {20, 0, 0, 0}}, {PQS_CALVANE, {12, 0, 0, 0}}});
+  AVisiteur.template Table<TXiRelationEtablissementLV1>(
+      "RELATIONETABLISSEMENTLV1", {{PQS_MORVEX, {20, 0, 0, 0}}, {PQS_ZAV, {20, 0, 0, 0}}});
+  AVisiteur.template Table<TXiDocJointEtablissement>(
+      "DOCJOINTETABLISSEMENT",
+      {{PQS_MORVEX, {20, 0, 0, 0}}, {PQS_ZAV, {20, 0, 0, 0}}, {PQS_CALVANE, {12, 0, 0, 0}}});
+}
+
+void EnregistrerTablesMrvEtablissements(TCatalogueTablesMrv& ACatalogue);
+
+}  // namespace calvane

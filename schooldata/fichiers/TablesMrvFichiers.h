@@ -1,0 +1,30 @@
+#pragma once
+
+// The stored tables of the files, one row each: the table's class, its stored
+// name and the first base version that holds it. The catalogue
+// (EnregistrerTablesMrvFichiers) and the stored base's instantiators read it.
+
+#include "foundation/objet/ProduitsQuelm.h"
+#include "schooldata/fichiers/TableMrv_RapportDImport.h"
+#include "schooldata/fichiers/TableMrv_SourceImportAuto.h"
+#include "schooldata/tables/PremieresVersionsTable.h"
+
+namespace calvane {
+
+class TCatalogueTablesMrv;
+
+template <class Visiteur>
+void VisiterTablesMrvFichiers(Visiteur& AVisiteur) {
+  AVisiteur.template Table<TXiRapportDImport>("RAPPORTDIMPORT", {{PQS_MORVEX, {20, 0, 0, 0}},
+                                                                 {PQS_ZAV, {20, 0, 0, 0}},
+                                                                 {PQS_CALVANE, {20, 0, 0, 0}},
+                                                                 {PQS_OV, {10, 0, 0, 0}}});
+  AVisiteur.template Table<TXiSourceImportAuto>("SOURCEIMPORTAUTO", {{PQS_MORVEX, {21, 0, 0, 0}},
+                                                                     {PQS_ZAV, {21, 0, 0, 0}},
+                                                                     {PQS_CALVANE, {22, 0, 0, 0}},
+                                                                     {PQS_OV, {10, 0, 0, 0}}});
+}
+
+void EnregistrerTablesMrvFichiers(TCatalogueTablesMrv& ACatalogue);
+
+}  // namespace calvane

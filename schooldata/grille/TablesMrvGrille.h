@@ -1,0 +1,23 @@
+#pragma once
+
+// The stored tables of the grid, one row each: the table's class, its stored
+// name and the first base version that holds it. The catalogue
+// (EnregistrerTablesMrvGrille) and the stored base's instantiators read it.
+
+#include "foundation/objet/ProduitsQuelm.h"
+#include "schooldata/grille/TableMrv_Sequence.h"
+#include "schooldata/tables/PremieresVersionsTable.h"
+
+namespace calvane {
+
+class TCatalogueTablesMrv;
+
+template <class Visiteur>
+void VisiterTablesMrvGrille(Visiteur& AVisiteur) {
+  AVisiteur.template Table<TXiSequence>("SEQUENCE",
+                                        {{PQS_MORVEX, {20, 0, 0, 0}}, {PQS_ZAV, {16, 0, 0, 0}}});
+}
+
+void EnregistrerTablesMrvGrille(TCatalogueTablesMrv& ACatalogue);
+
+}  // namespace calvane

@@ -1,0 +1,23 @@
+#pragma once
+
+// The stored tables of the groups, one row each: the table's class, its stored
+// name and the first base version that holds it. The catalogue
+// (EnregistrerTablesMrvGroupes) and the stored base's instantiators read it.
+
+#include "foundation/objet/ProduitsQuelm.h"
+#include "schooldata/groupes/TableMrv_RelationGroupeComposante.h"
+#include "schooldata/tables/PremieresVersionsTable.h"
+
+namespace calvane {
+
+class TCatalogueTablesMrv;
+
+template <class Visiteur>
+void VisiterTablesMrvGroupes(Visiteur& AVisiteur) {
+  AVisiteur.template Table<TXiRelationGroupeComposante>(
+      "RELATIONGROUPECOMPOSANTE", {{PQS_MORVEX, {20, 0, 0, 0}}, {PQS_CALVANE, {20, 0, 0, 0}}});
+}
+
+void EnregistrerTablesMrvGroupes(TCatalogueTablesMrv& ACatalogue);
+
+}  // namespace calvane

@@ -1,0 +1,46 @@
+#pragma once
+
+// The stored tables of the subjects, one row each: the table's class, its stored
+// name and the first base version that holds it. The catalogue
+// (EnregistrerTablesMrvMatieres) and the stored base's instantiators read it.
+
+#include "foundation/objet/ProduitsQuelm.h"
+#include "schooldata/gep/TableMrv_RelationMatiereEleveGEP.h"
+#include "schooldata/matieres/TableMrv_LV1.h"
+#include "schooldata/matieres/TableMrv_MatiereGEP.h"
+#include "schooldata/matieres/TableMrv_RelationMatiereEleve.h"
+#include "schooldata/matieres/TableMrv_RelationMatiereMatiereGEP.h"
+#include "schooldata/matieres/TableMrv_RelationNiveauMetaMatiere.h"
+#include "schooldata/matieres/TableMrv_RelationProfMetaMatiere.h"
+#include "schooldata/matieres/TableMrv_SurMatiere.h"
+#include "schooldata/niveaux/TableMrv_RelationMatiereMEFGEP.h"
+#include "schooldata/tables/PremieresVersionsTable.h"
+
+namespace calvane {
+
+class TCatalogueTablesMrv;
+
+template <class Visiteur>
+void VisiterTablesMrvMatieres(Visiteur& AVisiteur) {
+  AVisiteur.template Table<TXiSurMatiere>("SURMATIERE",
+                                          {{PQS_MORVEX, {20, 0, 0, 0}}, {PQS_ZAV, {16, 0, 0, 0}}});
+  AVisiteur.template Table<TXiMatiereGEP>(
+      "MATIEREGEP", {{PQS_MORVEX, {20, 0, 0, 0}}, {PQS_CALVANE, {12, 0, 0, 0}}});
+  AVisiteur.template Table<TXiRelationMatiereMatiereGEP>(
+      "RELATIONMATIEREMATIEREGEP", {{PQS_MORVEX, {20, 0, 0, 0}}, {PQS_CALVANE, {12, 0, 0, 0}}});
+  AVisiteur.template Table<TXiRelationMatiereMEFGEP>("RELATIONMATIEREMEFGEP",
+                                                     {{PQS_MORVEX, {20, 0, 0, 0}}});
+  AVisiteur.template Table<TXiRelationNiveauMetaMatiere>(
+      "RELATIONNIVEAUMETAMATIERE", {{PQS_MORVEX, {20, 0, 0, 0}}, {PQS_ZAV, {20, 0, 0, 0}}});
+  AVisiteur.template Table<TXiRelationProfMetaMatiere>(
+      "RELATIONPROFMETAMATIERE", {{PQS_MORVEX, {20, 0, 0, 0}}, {PQS_ZAV, {20, 0, 0, 0}}});
+  AVisiteur.template Table<TXiLV1>("LV1", {{PQS_MORVEX, {20, 0, 0, 0}}, {PQS_ZAV, {16, 0, 0, 0}}});
+  AVisiteur.template Table<TXiRelationMatiereEleve>("RELATIONMATIEREELEVE",
+                                                    {{PQS_MORVEX, {20, 0, 0, 0}}});
+  AVisiteur.template Table<TXiRelationMatiereEleveGEP>(
+      "RELATIONMATIEREELEVEGEP", {{PQS_MORVEX, {20, 0, 0, 0}}, {PQS_CALVANE, {20, 0, 0, 0}}});
+}
+
+void EnregistrerTablesMrvMatieres(TCatalogueTablesMrv& ACatalogue);
+
+}  // namespace calvane

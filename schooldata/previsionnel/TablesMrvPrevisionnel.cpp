@@ -1,0 +1,12 @@
+#include "schooldata/previsionnel/TablesMrvPrevisionnel.h"
+
+#include "schooldata/tables/CatalogueTablesMrv.h"
+
+namespace calvane {
+
+void EnregistrerTablesMrvPrevisionnel(TCatalogueTablesMrv& ACatalogue) {
+  TEnregistreurTablesDomaine enregistreur(ACatalogue);
+  VisiterTablesMrvPrevisionnel(enregistreur);
+}
+
+}  // namespace calvane

@@ -1,0 +1,12 @@
+#include "schooldata/rencontres/TablesMrvRencontres.h"
+
+#include "schooldata/tables/CatalogueTablesMrv.h"
+
+namespace calvane {
+
+void EnregistrerTablesMrvRencontres(TCatalogueTablesMrv& ACatalogue) {
+  TEnregistreurTablesDomaine enregistreur(ACatalogue);
+  VisiterTablesMrvRencontres(enregistreur);
+}
+
+}  // namespace calvane

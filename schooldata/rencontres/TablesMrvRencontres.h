@@ -1,0 +1,29 @@
+#pragma once
+
+// The stored tables of the parent-teacher meetings, one row each: the table's class, its stored
+// name and the first base version that holds it. The catalogue
+// (EnregistrerTablesMrvRencontres) and the stored base's instantiators read it.
+
+#include "foundation/objet/ProduitsQuelm.h"
+#include "schooldata/rencontres/TableMrv_DisponibiliteRencontre.h"
+#include "schooldata/rencontres/TableMrv_RelationRencontreMatiere.h"
+#include "schooldata/rencontres/TableMrv_RelationRencontreResponsable.h"
+#include "schooldata/tables/PremieresVersionsTable.h"
+
+namespace calvane {
+
+class TCatalogueTablesMrv;
+
+template <class Visiteur>
+void VisiterTablesMrvRencontres(Visiteur& AVisiteur) {
+  AVisiteur.template Table<TXiDisponibiliteRencontre>(
+      "DISPONIBILITERENCONTRE", {{PQS_MORVEX, {20, 0, 0, 0}}, {PQS_CALVANE, {20, 0, 0, 0}}});
+  AVisiteur.template Table<TXiRelationRencontreMatiere>("RELATIONRENCONTREMATIERE",
+                                                        TypeVersion{20, 0, 0, 0});
+  AVisiteur.template Table<TXiRelationRencontreResponsable>(
+      "RELATIONRENCONTRERESPONSABLE", {{PQS_MORVEX, {20, 0, 0, 0}}, {PQS_CALVANE, {20, 0, 0, 0}}});
+}
+
+void EnregistrerTablesMrvRencontres(TCatalogueTablesMrv& ACatalogue);
+
+}  // namespace calvane

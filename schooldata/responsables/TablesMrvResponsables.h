@@ -1,0 +1,28 @@
+#pragma once
+
+// The stored tables of the guardians, one row each: the table's class, its stored
+// name and the first base version that holds it. The catalogue
+// (EnregistrerTablesMrvResponsables) and the stored base's instantiators read it.
+
+#include "foundation/objet/ProduitsQuelm.h"
+#include "schooldata/responsables/TableMrv_Profession.h"
+#include "schooldata/responsables/TableMrv_RelationProfessionSituation.h"
+#include "schooldata/responsables/TableMrv_Situation.h"
+#include "schooldata/tables/PremieresVersionsTable.h"
+
+namespace calvane {
+
+class TCatalogueTablesMrv;
+
+template <class Visiteur>
+void VisiterTablesMrvResponsables(Visiteur& AVisiteur) {
+  AVisiteur.template Table<TXiProfession>(
+      "PROFESSION", {{PQS_MORVEX, {20, 0, 0, 0}}, {PQS_CALVANE, {10, 0, 0, 0}}});
+  AVisiteur.template Table<TXiSituation>("SITUATION", {{PQS_MORVEX, {20, 0, 0, 0}}});
+  AVisiteur.template Table<TXiRelationProfessionSituation>(
+      "RELATIONPROFESSIONSITUATION", {{PQS_MORVEX, {20, 0, 0, 0}}, {PQS_CALVANE, {10, 0, 0, 0}}});
+}
+
+void EnregistrerTablesMrvResponsables(TCatalogueTablesMrv& ACatalogue);
+
+}  // namespace calvane

@@ -1,0 +1,58 @@
+#pragma once
+
+// The stored tables of the school life, one row each: the table's class, its stored
+// name and the first base version that holds it. The catalogue
+// (EnregistrerTablesMrvVieScolaire) and the stored base's instantiators read it.
+
+#include "foundation/objet/ProduitsQuelm.h"
+#include "schooldata/tables/PremieresVersionsTable.h"
+#include "schooldata/viescolaire/TableMrv_Communication.h"
+#include "schooldata/viescolaire/TableMrv_ControleDemiPension.h"
+#include "schooldata/viescolaire/TableMrv_CoursGenantSession.h"
+#include "schooldata/viescolaire/TableMrv_Dispense.h"
+#include "schooldata/viescolaire/TableMrv_HoraireSession.h"
+#include "schooldata/viescolaire/TableMrv_IndisponibiliteConseil.h"
+#include "schooldata/viescolaire/TableMrv_MemoEleve.h"
+#include "schooldata/viescolaire/TableMrv_ObservationIndividuEleve.h"
+#include "schooldata/viescolaire/TableMrv_ProgrammationPunition.h"
+#include "schooldata/viescolaire/TableMrv_RelationConseilCoursMaintenu.h"
+#include "schooldata/viescolaire/TableMrv_RelationObservationIndividu.h"
+#include "schooldata/viescolaire/TableMrv_ReportPunition.h"
+
+namespace calvane {
+
+class TCatalogueTablesMrv;
+
+template <class Visiteur>
+void VisiterTablesMrvVieScolaire(Visiteur& AVisiteur) {
+  AVisiteur.template Table<TXiHoraireSession>(
+      "HORAIRESESSION", {{PQS_MORVEX, {20, 0, 0, 0}}, {PQS_CALVANE, {20, 0, 0, 0}}});
+  AVisiteur.template Table<TXiIndisponibiliteConseil>(
+      "INDISPONIBILITECONSEIL", {{PQS_MORVEX, {20, 0, 0, 0}}, {PQS_CALVANE, {20, 0, 0, 0}}});
+  AVisiteur.template Table<TXiCoursGenantSession>(
+      "COURSGENANTSESSION", {{PQS_MORVEX, {20, 0, 0, 0}}, {PQS_CALVANE, {20, 0, 0, 0}}});
+  AVisiteur.template Table<TXiDispense>("DISPENSE",
+                                        {{PQS_MORVEX, {20, 0, 0, 0}}, {PQS_ZAV, {20, 0, 0, 0}}});
+  AVisiteur.template Table<TXiReportPunition>(
+      "REPORTPUNITION",
+      {{PQS_MORVEX, {20, 0, 0, 0}}, {PQS_ZAV, {20, 0, 0, 0}}, {PQS_CALVANE, {12, 0, 0, 0}}});
+  AVisiteur.template Table<TXiProgrammationPunition>(
+      "PROGRAMMATIONPUNITION",
+      {{PQS_MORVEX, {20, 0, 0, 0}}, {PQS_ZAV, {20, 0, 0, 0}}, {PQS_CALVANE, {10, 0, 0, 0}}});
+  AVisiteur.template Table<TXiMemoEleve>("MEMOELEVE", TypeVersion{24, 0, 0, 0});
+  AVisiteur.template Table<TXiObservationIndividuEleve>("OBSERVATIONINDIVIDUELEVE",
+                                                        TypeVersion{22, 0, 0, 0});
+  AVisiteur.template Table<TXiRelationObservationIndividu>("RELATIONOBSERVATIONINDIVIDU",
+                                                           TypeVersion{22, 0, 0, 0});
+  AVisiteur.template Table<TXiCommunication>(
+      "COMMUNICATION", {{PQS_MORVEX, {20, 0, 0, 0}}, {PQS_ZAV, {20, 0, 0, 0}}});
+  AVisiteur.template Table<TXiRelationConseilCoursMaintenu>("RELATIONCONSEILCOURSMAINTENU",
+                                                            TypeVersion{24, 0, 0, 0});
+  AVisiteur.template Table<TXiControleDemiPension>(
+      "CONTROLEDEMIPENSION",
+      {{PQS_MORVEX, {20, 0, 0, 0}}, {PQS_ZAV, {16, 0, 0, 0}}, {PQS_CALVANE, {10, 0, 0, 0}}});
+}
+
+void EnregistrerTablesMrvVieScolaire(TCatalogueTablesMrv& ACatalogue);
+
+}  // namespace calvane

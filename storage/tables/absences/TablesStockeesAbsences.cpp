@@ -1,0 +1,19 @@
+#include "storage/tables/absences/TablesStockeesAbsences.h"
+
+#include "foundation/base/BaseXi.h"
+#include "foundation/erreurs/ChainageErreurs.h"
+#include "foundation/serialisation/InfoTypeRecord.h"
+#include "foundation/texte/ChaineRessource.h"
+#include "foundation/texte/Format.h"
+#include "schooldata/absences/TablesMrvAbsences.h"
+#include "storage/tables/InstanciateursDomaine.h"
+#include "storage/tables/absences/RuzTableMrv_AbsenceRessource.h"
+
+namespace calvane {
+
+void AjouterInstanciateursAbsences(std::vector<TInstanciateurTable>& AListe) {
+  TInstanciateursDomaine instanciateurs(AListe);
+  VisiterTablesMrvAbsences(instanciateurs);
+}
+
+}  // namespace calvane

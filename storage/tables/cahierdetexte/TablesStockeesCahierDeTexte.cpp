@@ -1,0 +1,25 @@
+#include "storage/tables/cahierdetexte/TablesStockeesCahierDeTexte.h"
+
+#include "foundation/serialisation/InfoTypeRecord.h"
+#include "foundation/texte/ChaineRessource.h"
+#include "schooldata/cahierdetexte/TableMrv_CahierDeTexte.h"
+#include "schooldata/cahierdetexte/TableMrv_Progression.h"
+#include "schooldata/cahierdetexte/TablesMrvCahierDeTexte.h"
+#include "storage/tables/InstanciateursDomaine.h"
+#include "storage/tables/cahierdetexte/RuzTableMrv_ContenuDeCours.h"
+#include "storage/tables/cahierdetexte/RuzTableMrv_DocumentJoint.h"
+#include "storage/tables/cahierdetexte/RuzTableMrv_RelationCahierDeTexteElement.h"
+#include "storage/tables/cahierdetexte/RuzTableMrv_RelationDocumentJointTAF.h"
+#include "storage/tables/cahierdetexte/RuzTableMrv_RelationDossierProgression.h"
+#include "storage/tables/cahierdetexte/RuzTableMrv_TravailAFaire.h"
+#include "storage/tables/cahierdetexte/RuzTableMrv_VisaCahierDeTexte.h"
+#include "storage/tables/viescolaire/ErreurGenreConversion.h"
+
+namespace calvane {
+
+void AjouterInstanciateursCahierDeTexte(std::vector<TInstanciateurTable>& AListe) {
+  TInstanciateursDomaine instanciateurs(AListe);
+  VisiterTablesMrvCahierDeTexte(instanciateurs);
+}
+
+}  // namespace calvane

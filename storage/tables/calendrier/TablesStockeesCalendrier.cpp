@@ -1,0 +1,18 @@
+#include "storage/tables/calendrier/TablesStockeesCalendrier.h"
+
+#include "foundation/base/BaseXi.h"
+#include "schooldata/calendrier/Requetes_Domaines.h"
+#include "schooldata/calendrier/TablesMrvCalendrier.h"
+#include "storage/tables/InstanciateursDomaine.h"
+#include "storage/tables/calendrier/RuzTableMrv_Calendrier.h"
+#include "storage/tables/calendrier/RuzTableMrv_JourFerie.h"
+#include "storage/tables/calendrier/RuzTableMrv_PreselectionSemaine.h"
+
+namespace calvane {
+
+void AjouterInstanciateursCalendrier(std::vector<TInstanciateurTable>& AListe) {
+  TInstanciateursDomaine instanciateurs(AListe);
+  VisiterTablesMrvCalendrier(instanciateurs);
+}
+
+}  // namespace calvane

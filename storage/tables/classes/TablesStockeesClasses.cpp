@@ -1,0 +1,21 @@
+#include "storage/tables/classes/TablesStockeesClasses.h"
+
+#include "foundation/base/BaseXi.h"
+#include "schooldata/classes/TableMrv_Classe.h"
+#include "schooldata/classes/TablesMrvClasses.h"
+#include "schooldata/matieres/TableMrv_Matiere.h"
+#include "schooldata/professeurs/TableMrv_Professeur.h"
+#include "storage/tables/InstanciateursDomaine.h"
+#include "storage/tables/classes/RuzTableMrv_ContrainteMatiereClasse.h"
+#include "storage/tables/classes/RuzTableMrv_ContraintesClasse.h"
+#include "storage/tables/classes/RuzTableMrv_RelationClasseMatiere.h"
+#include "storage/tables/classes/RuzTableMrv_RelationClassePP.h"
+
+namespace calvane {
+
+void AjouterInstanciateursClasses(std::vector<TInstanciateurTable>& AListe) {
+  TInstanciateursDomaine instanciateurs(AListe);
+  VisiterTablesMrvClasses(instanciateurs);
+}
+
+}  // namespace calvane

@@ -1,0 +1,14 @@
+#include "storage/tables/contacts/TablesStockeesContacts.h"
+
+#include "schooldata/contacts/TablesMrvContacts.h"
+#include "storage/tables/InstanciateursDomaine.h"
+#include "storage/tables/contacts/RuzTableMrv_ListesReference.h"
+
+namespace calvane {
+
+void AjouterInstanciateursContacts(std::vector<TInstanciateurTable>& AListe) {
+  TInstanciateursDomaine instanciateurs(AListe);
+  VisiterTablesMrvContacts(instanciateurs);
+}
+
+}  // namespace calvane

@@ -1,0 +1,17 @@
+#include "storage/tables/courriers/TablesStockeesCourriers.h"
+
+#include "foundation/base/BaseXi.h"
+#include "schooldata/courriers/TablesMrvCourriers.h"
+#include "schooldata/etablissements/TableCP_Entete.h"
+#include "schooldata/fichiers/TableCP_FichierExterne.h"
+#include "storage/tables/InstanciateursDomaine.h"
+#include "storage/tables/courriers/RuzTableMrv_LettreEnvoyee.h"
+
+namespace calvane {
+
+void AjouterInstanciateursCourriers(std::vector<TInstanciateurTable>& AListe) {
+  TInstanciateursDomaine instanciateurs(AListe);
+  VisiterTablesMrvCourriers(instanciateurs);
+}
+
+}  // namespace calvane

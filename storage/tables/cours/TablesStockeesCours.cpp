@@ -1,0 +1,23 @@
+#include "storage/tables/cours/TablesStockeesCours.h"
+
+#include "foundation/base/BaseXi.h"
+#include "foundation/erreurs/ChainageErreurs.h"
+#include "foundation/serialisation/InfoTypeRecord.h"
+#include "foundation/texte/ChaineRessource.h"
+#include "foundation/texte/Format.h"
+#include "schooldata/cours/TablesMrvCours.h"
+#include "storage/tables/InstanciateursDomaine.h"
+#include "storage/tables/cours/RuzTableMrv_Disponibilite.h"
+#include "storage/tables/cours/RuzTableMrv_MemoCours.h"
+#include "storage/tables/cours/RuzTableMrv_RelationCoursEtiquette.h"
+#include "storage/tables/cours/RuzTableMrv_RelationCoursRessource.h"
+#include "storage/tables/cours/RuzTableMrv_RelationCoursSubstitut.h"
+
+namespace calvane {
+
+void AjouterInstanciateursCours(std::vector<TInstanciateurTable>& AListe) {
+  TInstanciateursDomaine instanciateurs(AListe);
+  VisiterTablesMrvCours(instanciateurs);
+}
+
+}  // namespace calvane

@@ -1,0 +1,17 @@
+#include "storage/tables/droits/TablesStockeesDroits.h"
+
+#include "foundation/texte/ChaineRessource.h"
+#include "foundation/texte/Format.h"
+#include "schooldata/droits/TablesMrvDroits.h"
+#include "storage/tables/InstanciateursDomaine.h"
+#include "storage/tables/droits/RuzTableMrv_PrecisionDroit.h"
+#include "storage/tables/viescolaire/ErreurGenreConversion.h"
+
+namespace calvane {
+
+void AjouterInstanciateursDroits(std::vector<TInstanciateurTable>& AListe) {
+  TInstanciateursDomaine instanciateurs(AListe);
+  VisiterTablesMrvDroits(instanciateurs);
+}
+
+}  // namespace calvane

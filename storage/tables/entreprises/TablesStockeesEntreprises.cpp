@@ -1,0 +1,17 @@
+#include "storage/tables/entreprises/TablesStockeesEntreprises.h"
+
+#include "schooldata/entreprises/TableMrv_Entreprise.h"
+#include "schooldata/entreprises/TablesMrvEntreprises.h"
+#include "schooldata/orientation/TableMrv_Metier.h"
+#include "storage/tables/InstanciateursDomaine.h"
+#include "storage/tables/entreprises/RuzTableMrv_FonctionEntreprise.h"
+#include "storage/tables/entreprises/RuzTableMrv_RelationEntrepriseMetier.h"
+
+namespace calvane {
+
+void AjouterInstanciateursEntreprises(std::vector<TInstanciateurTable>& AListe) {
+  TInstanciateursDomaine instanciateurs(AListe);
+  VisiterTablesMrvEntreprises(instanciateurs);
+}
+
+}  // namespace calvane

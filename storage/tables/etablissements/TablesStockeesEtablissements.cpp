@@ -1,0 +1,17 @@
+#include "storage/tables/etablissements/TablesStockeesEtablissements.h"
+
+#include "schooldata/etablissements/TableMrv_Etablissement.h"
+#include "schooldata/etablissements/TablesMrvEtablissements.h"
+#include "schooldata/matieres/TableMrv_LV1.h"
+#include "storage/tables/InstanciateursDomaine.h"
+#include "storage/tables/etablissements/RuzTableMrv_DocJointEtablissement.h"
+#include "storage/tables/etablissements/RuzTableMrv_RelationEtablissementLV1.h"
+
+namespace calvane {
+
+void AjouterInstanciateursEtablissements(std::vector<TInstanciateurTable>& AListe) {
+  TInstanciateursDomaine instanciateurs(AListe);
+  VisiterTablesMrvEtablissements(instanciateurs);
+}
+
+}  // namespace calvane

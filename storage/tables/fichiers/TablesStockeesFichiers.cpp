@@ -1,0 +1,15 @@
+#include "storage/tables/fichiers/TablesStockeesFichiers.h"
+
+#include "schooldata/fichiers/TableCP_FichierExterne.h"
+#include "schooldata/fichiers/TablesMrvFichiers.h"
+#include "storage/tables/InstanciateursDomaine.h"
+#include "storage/tables/fichiers/RuzTableMrv_RapportsImport.h"
+
+namespace calvane {
+
+void AjouterInstanciateursFichiers(std::vector<TInstanciateurTable>& AListe) {
+  TInstanciateursDomaine instanciateurs(AListe);
+  VisiterTablesMrvFichiers(instanciateurs);
+}
+
+}  // namespace calvane

@@ -1,0 +1,17 @@
+#include "storage/tables/modalites/TablesStockeesModalites.h"
+
+#include "foundation/base/BaseXi.h"
+#include "foundation/texte/ChaineRessource.h"
+#include "schooldata/modalites/TablesMrvModalites.h"
+#include "storage/tables/ChercherArticlePredefini.h"
+#include "storage/tables/InstanciateursDomaine.h"
+#include "storage/tables/modalites/RuzTableMrv_Modalite.h"
+
+namespace calvane {
+
+void AjouterInstanciateursModalites(std::vector<TInstanciateurTable>& AListe) {
+  TInstanciateursDomaine instanciateurs(AListe);
+  VisiterTablesMrvModalites(instanciateurs);
+}
+
+}  // namespace calvane

@@ -1,0 +1,17 @@
+#include "storage/tables/niveaux/TablesStockeesNiveaux.h"
+
+#include "foundation/base/BaseXi.h"
+#include "schooldata/niveaux/TablesMrvNiveaux.h"
+#include "schooldata/tables/CatalogueTablesMrv.h"
+#include "storage/tables/InstanciateursDomaine.h"
+#include "storage/tables/niveaux/RuzTableMrv_MEF.h"
+#include "storage/tables/niveaux/RuzTableMrv_RelationClasseMEF.h"
+
+namespace calvane {
+
+void AjouterInstanciateursNiveaux(std::vector<TInstanciateurTable>& AListe) {
+  TInstanciateursDomaine instanciateurs(AListe);
+  VisiterTablesMrvNiveaux(instanciateurs);
+}
+
+}  // namespace calvane

@@ -1,0 +1,31 @@
+#include "storage/tables/notation/TablesStockeesNotation.h"
+
+#include "foundation/serialisation/InfoTypeRecord.h"
+#include "foundation/texte/ChaineRessource.h"
+#include "schooldata/base/BaseXiMrv.h"
+#include "schooldata/eleves/TableMrv_Eleve.h"
+#include "schooldata/notation/TableMrv_Devoir.h"
+#include "schooldata/notation/TablesMrvNotation.h"
+#include "storage/tables/InstanciateursDomaine.h"
+#include "storage/tables/notation/GestionnaireArticlesInitiauxQCM.h"
+#include "storage/tables/notation/RuzTableMrv_Appreciation.h"
+#include "storage/tables/notation/RuzTableMrv_AppreciationAnnuelle.h"
+#include "storage/tables/notation/RuzTableMrv_AppreciationGenerique.h"
+#include "storage/tables/notation/RuzTableMrv_CorrespondanceLivretScolaire.h"
+#include "storage/tables/notation/RuzTableMrv_InfosLivretScolaireEleve.h"
+#include "storage/tables/notation/RuzTableMrv_NoteDEleve.h"
+#include "storage/tables/notation/RuzTableMrv_QCM.h"
+#include "storage/tables/notation/RuzTableMrv_RelationDevoirService.h"
+#include "storage/tables/notation/RuzTableMrv_RelationEleveJeuCoefficient.h"
+#include "storage/tables/notation/RuzTableMrv_RelationEleveService.h"
+#include "storage/tables/notation/RuzTableMrv_RelationExecutionQCMRepondant.h"
+#include "storage/tables/notation/RuzTableMrv_RelationPeriodeNotationEleve.h"
+
+namespace calvane {
+
+void AjouterInstanciateursNotation(std::vector<TInstanciateurTable>& AListe) {
+  TInstanciateursDomaine instanciateurs(AListe);
+  VisiterTablesMrvNotation(instanciateurs);
+}
+
+}  // namespace calvane

@@ -1,0 +1,24 @@
+#include "storage/tables/orientation/TablesStockeesOrientation.h"
+
+#include "foundation/texte/ChaineRessource.h"
+#include "schooldata/etablissements/TableMrv_Etablissement.h"
+#include "schooldata/niveaux/TableMrv_Niveau.h"
+#include "schooldata/orientation/TableMrv_Nature.h"
+#include "schooldata/orientation/TableMrv_Option.h"
+#include "schooldata/orientation/TableMrv_Orientation.h"
+#include "schooldata/orientation/TableMrv_Specialite.h"
+#include "schooldata/orientation/TablesMrvOrientation.h"
+#include "storage/tables/InstanciateursDomaine.h"
+#include "storage/tables/orientation/RuzTableMrv_LiensOffreEtablissement.h"
+#include "storage/tables/orientation/RuzTableMrv_Metier.h"
+#include "storage/tables/orientation/RuzTableMrv_Option.h"
+#include "storage/tables/orientation/RuzTableMrv_SecteurDActivite.h"
+
+namespace calvane {
+
+void AjouterInstanciateursOrientation(std::vector<TInstanciateurTable>& AListe) {
+  TInstanciateursDomaine instanciateurs(AListe);
+  VisiterTablesMrvOrientation(instanciateurs);
+}
+
+}  // namespace calvane

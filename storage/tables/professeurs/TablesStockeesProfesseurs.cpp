@@ -1,0 +1,24 @@
+#include "storage/tables/professeurs/TablesStockeesProfesseurs.h"
+
+#include "foundation/serialisation/InfoTypeRecord.h"
+#include "foundation/texte/ChaineRessource.h"
+#include "schooldata/etablissements/TableMrv_Etablissement.h"
+#include "schooldata/gep/TableMrv_ProfesseurGEP.h"
+#include "schooldata/matieres/TableMrv_Matiere.h"
+#include "schooldata/matieres/TableMrv_PoleDisciplinaire.h"
+#include "schooldata/professeurs/TableMrv_Professeur.h"
+#include "schooldata/professeurs/TablesMrvProfesseurs.h"
+#include "storage/tables/InstanciateursDomaine.h"
+#include "storage/tables/professeurs/RuzTableMrv_BasesProfesseurs.h"
+#include "storage/tables/professeurs/RuzTableMrv_ContraintesProfesseur.h"
+#include "storage/tables/professeurs/RuzTableMrv_LiensEnseignants.h"
+#include "storage/tables/professeurs/RuzTableMrv_RelationsIManuel.h"
+
+namespace calvane {
+
+void AjouterInstanciateursProfesseurs(std::vector<TInstanciateurTable>& AListe) {
+  TInstanciateursDomaine instanciateurs(AListe);
+  VisiterTablesMrvProfesseurs(instanciateurs);
+}
+
+}  // namespace calvane

@@ -1,0 +1,20 @@
+#include "storage/tables/rencontres/TablesStockeesRencontres.h"
+
+#include "foundation/base/BaseXi.h"
+#include "foundation/erreurs/ChainageErreurs.h"
+#include "foundation/serialisation/InfoType.h"
+#include "foundation/texte/ChaineRessource.h"
+#include "schooldata/rencontres/TablesMrvRencontres.h"
+#include "storage/tables/InstanciateursDomaine.h"
+#include "storage/tables/rencontres/RuzTableMrv_DisponibiliteRencontre.h"
+#include "storage/tables/rencontres/RuzTableMrv_RelationRencontreMatiere.h"
+#include "storage/tables/rencontres/RuzTableMrv_RelationRencontreResponsable.h"
+
+namespace calvane {
+
+void AjouterInstanciateursRencontres(std::vector<TInstanciateurTable>& AListe) {
+  TInstanciateursDomaine instanciateurs(AListe);
+  VisiterTablesMrvRencontres(instanciateurs);
+}
+
+}  // namespace calvane

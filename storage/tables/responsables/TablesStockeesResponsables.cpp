@@ -1,0 +1,16 @@
+#include "storage/tables/responsables/TablesStockeesResponsables.h"
+
+#include "schooldata/responsables/TableMrv_Profession.h"
+#include "schooldata/responsables/TableMrv_Situation.h"
+#include "schooldata/responsables/TablesMrvResponsables.h"
+#include "storage/tables/InstanciateursDomaine.h"
+#include "storage/tables/responsables/RuzTableMrv_RelationProfessionSituation.h"
+
+namespace calvane {
+
+void AjouterInstanciateursResponsables(std::vector<TInstanciateurTable>& AListe) {
+  TInstanciateursDomaine instanciateurs(AListe);
+  VisiterTablesMrvResponsables(instanciateurs);
+}
+
+}  // namespace calvane

@@ -1,0 +1,20 @@
+#include "storage/tables/stages/TablesStockeesStages.h"
+
+#include "schooldata/contacts/TableMrv_CompagnieAssurance.h"
+#include "schooldata/contacts/TableMrv_Coordonnees.h"
+#include "schooldata/stages/TableMrv_SessionDeStage.h"
+#include "schooldata/stages/TableMrv_Stage.h"
+#include "schooldata/stages/TableMrv_TypeDeStage.h"
+#include "schooldata/stages/TablesMrvStages.h"
+#include "storage/tables/InstanciateursDomaine.h"
+#include "storage/tables/stages/RuzTableMrv_DatesStages.h"
+#include "storage/tables/stages/RuzTableMrv_SessionsDeStage.h"
+
+namespace calvane {
+
+void AjouterInstanciateursStages(std::vector<TInstanciateurTable>& AListe) {
+  TInstanciateursDomaine instanciateurs(AListe);
+  VisiterTablesMrvStages(instanciateurs);
+}
+
+}  // namespace calvane

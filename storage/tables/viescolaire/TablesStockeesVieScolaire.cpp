@@ -1,0 +1,31 @@
+#include "storage/tables/viescolaire/TablesStockeesVieScolaire.h"
+
+#include "foundation/base/BaseXi.h"
+#include "foundation/texte/ChaineRessource.h"
+#include "schooldata/cours/TableMrv_Cours.h"
+#include "schooldata/viescolaire/TableMrv_ConseilDeClasse.h"
+#include "schooldata/viescolaire/TableMrv_SessionConseil.h"
+#include "schooldata/viescolaire/TablesMrvVieScolaire.h"
+#include "storage/tables/InstanciateursDomaine.h"
+#include "storage/tables/viescolaire/ErreurGenreConversion.h"
+#include "storage/tables/viescolaire/RuzTableMrv_Communication.h"
+#include "storage/tables/viescolaire/RuzTableMrv_ControleDemiPension.h"
+#include "storage/tables/viescolaire/RuzTableMrv_CoursGenantSession.h"
+#include "storage/tables/viescolaire/RuzTableMrv_Dispense.h"
+#include "storage/tables/viescolaire/RuzTableMrv_HoraireSession.h"
+#include "storage/tables/viescolaire/RuzTableMrv_IndisponibiliteConseil.h"
+#include "storage/tables/viescolaire/RuzTableMrv_MemoEleve.h"
+#include "storage/tables/viescolaire/RuzTableMrv_ObservationIndividuEleve.h"
+#include "storage/tables/viescolaire/RuzTableMrv_ProgrammationPunition.h"
+#include "storage/tables/viescolaire/RuzTableMrv_RelationConseilCoursMaintenu.h"
+#include "storage/tables/viescolaire/RuzTableMrv_RelationObservationIndividu.h"
+#include "storage/tables/viescolaire/RuzTableMrv_ReportPunition.h"
+
+namespace calvane {
+
+void AjouterInstanciateursVieScolaire(std::vector<TInstanciateurTable>& AListe) {
+  TInstanciateursDomaine instanciateurs(AListe);
+  VisiterTablesMrvVieScolaire(instanciateurs);
+}
+
+}  // namespace calvane
