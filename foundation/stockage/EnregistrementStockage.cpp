@@ -4,7 +4,7 @@
 #include "foundation/stockage/CommandeModification.h"
 #include "foundation/stockage/CommandeModificationParametreBase.h"
 #include "foundation/stockage/CommandeNotification.h"
-#include "foundation/stockage/ConversionReferences.h"
+#include "foundation/stockage/ConversionNumerosIdents.h"
 #include "foundation/stockage/ExceptionsRuz.h"
 #include "foundation/stockage/InstanciateurBase.h"
 #include "foundation/stockage/RapportVerification.h"

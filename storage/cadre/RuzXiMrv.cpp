@@ -2,7 +2,7 @@
 
 #include "foundation/base/BaseXi.h"
 #include "foundation/erreurs/ChainageErreurs.h"
-#include "foundation/stockage/ConversionReferences.h"
+#include "foundation/stockage/ConversionNumerosIdents.h"
 #include "foundation/stockage/ExceptionsRuz.h"
 #include "foundation/texte/ChaineRessource.h"
 #include "foundation/texte/Format.h"

@@ -11,7 +11,7 @@
 #include <string>
 
 #include "foundation/stockage/CommandeModification.h"
-#include "foundation/stockage/ConversionReferences.h"
+#include "foundation/stockage/ConversionNumerosIdents.h"
 #include "foundation/stockage/RuzXiClientServeur.h"
 #include "foundation/xi/XiGenerique.h"
 

@@ -1,4 +1,4 @@
-#include "foundation/stockage/ConversionReferences.h"
+#include "foundation/stockage/ConversionNumerosIdents.h"
 
 #include "foundation/erreurs/ChainageErreurs.h"
 #include "foundation/texte/ChaineRessource.h"
