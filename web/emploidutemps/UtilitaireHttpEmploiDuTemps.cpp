@@ -45,7 +45,7 @@
 #include "schooldata/stages/TableMrv_DatesStage.h"
 #include "schooldata/stages/TableMrv_Stage.h"
 #include "schooldata/tables/CatalogueTablesMrv.h"
-#include "schooldata/valeurs/Couleurs.h"
+#include "shared/images/Couleurs.h"
 #include "schooldata/viescolaire/Requetes_Conseils.h"
 #include "schooldata/visu/RequetesVisu_EtiquetteCours.h"
 #include "schooldata/visu/RequetesVisu_Professeur.h"
