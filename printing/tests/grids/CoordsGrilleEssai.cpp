@@ -1,4 +1,4 @@
-#include "printing/tests/grids/GrilleEssai.h"
+#include "printing/tests/grids/CoordsGrilleEssai.h"
 
 #include <algorithm>
 
