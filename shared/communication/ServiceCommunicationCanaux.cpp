@@ -1,4 +1,4 @@
-#include "shared/communication/ServiceCommunication.h"
+#include "shared/communication/ServiceCommunicationCanaux.h"
 
 #include <chrono>
 
