@@ -10,7 +10,7 @@
 #include "bench/PicMemoire.h"
 #include "bench/TableStockeeBanc.h"
 #include "foundation/serialisation/FSTout.h"
-#include "foundation/stockage/RuzXi.h"
+#include "foundation/basestockee/RuzXi.h"
 
 namespace calvane {
 namespace {

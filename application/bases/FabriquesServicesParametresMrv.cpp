@@ -7,7 +7,7 @@
 
 #include "application/bases/ProxiesServicesLocauxMrv.h"
 #include "foundation/base/ServiceDeBase.h"
-#include "foundation/stockage/RuzBase.h"
+#include "foundation/basestockee/RuzBase.h"
 #include "foundation/temps/CustomTime.h"
 #include "schooldata/annee/ParametresAnnee.h"
 #include "schooldata/base/BaseXiMrv.h"

@@ -15,7 +15,7 @@
 #include "application/connexion/I_GestionMessagesEvenementsReseau.h"
 #include "application/connexion/I_TelechargeurRuzBase.h"
 #include "application/connexion/ImplInfosBasePublieeServeur.h"
-#include "foundation/stockage/RuzBase.h"
+#include "foundation/basestockee/RuzBase.h"
 
 namespace calvane {
 

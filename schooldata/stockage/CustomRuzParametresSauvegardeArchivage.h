@@ -9,7 +9,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "foundation/stockage/RuzParametresBase.h"
+#include "foundation/basestockee/RuzParametresBase.h"
 
 namespace calvane {
 

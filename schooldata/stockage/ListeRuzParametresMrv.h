@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "foundation/serialisation/Version.h"
-#include "foundation/stockage/RuzDonneeParametresBase.h"
+#include "foundation/basestockee/RuzDonneeParametresBase.h"
 
 namespace calvane {
 

@@ -1,8 +1,8 @@
 #include "schooldata/stockage/RuzFichierParametresMorvex.h"
 
 #include "foundation/erreurs/ExceptionLectureFichier.h"
-#include "foundation/stockage/RuzBase.h"
-#include "foundation/stockage/RuzDonneeParametresBase.h"
+#include "foundation/basestockee/RuzBase.h"
+#include "foundation/basestockee/RuzDonneeParametresBase.h"
 #include "foundation/texte/ChaineRessource.h"
 #include "foundation/texte/Format.h"
 #include "schooldata/stockage/ListeRuzParametresMrv.h"

@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 
-#include "foundation/stockage/ExceptionsRuz.h"
-#include "foundation/stockage/FichierRuzBase.h"
-#include "foundation/stockage/RuzParametresBase.h"
+#include "foundation/basestockee/ExceptionsRuz.h"
+#include "foundation/basestockee/FichierRuzBase.h"
+#include "foundation/basestockee/RuzParametresBase.h"
 
 namespace calvane {
 

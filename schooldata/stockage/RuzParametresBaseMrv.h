@@ -10,7 +10,7 @@
 
 #include "foundation/objet/ProduitsQuelm.h"
 #include "foundation/serialisation/Version.h"
-#include "foundation/stockage/RuzParametresBase.h"
+#include "foundation/basestockee/RuzParametresBase.h"
 
 namespace calvane {
 

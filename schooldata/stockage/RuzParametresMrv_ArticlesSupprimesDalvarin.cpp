@@ -7,7 +7,7 @@
 #include "foundation/serialisation/ContexteSerialisation.h"
 #include "foundation/serialisation/FSTout.h"
 #include "foundation/serialisation/Flux.h"
-#include "foundation/stockage/RuzXiClientServeur.h"
+#include "foundation/basestockee/RuzXiClientServeur.h"
 #include "foundation/texte/ChaineRessource.h"
 
 namespace calvane {

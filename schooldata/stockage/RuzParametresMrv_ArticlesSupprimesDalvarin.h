@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "foundation/objet/ObjetSerialisable.h"
-#include "foundation/stockage/ArticleRuzXiSerialise.h"
+#include "foundation/basestockee/ArticleRuzXiSerialise.h"
 
 namespace calvane {
 

@@ -1,7 +1,7 @@
 #include "services/contacts/ImplServiceMrv_Coordonnees.h"
 
 #include "foundation/invocation/ProxyGeneriqueServiceInvocable.h"
-#include "foundation/stockage/ResultatBase.h"
+#include "foundation/basestockee/ResultatBase.h"
 #include "foundation/texte/CasseAscii.h"
 #include "http/texte/HttpChaine.h"
 #include "schooldata/eleves/ServiceMrv_Eleve.h"

@@ -3,7 +3,7 @@
 #include <cstdio>
 #include <vector>
 
-#include "foundation/stockage/ResultatBaseContexteIncorrect.h"
+#include "foundation/basestockee/ResultatBaseContexteIncorrect.h"
 #include "foundation/temps/CustomTime.h"
 #include "http/commun/DateHeure.h"
 #include "platform/aleatoire/RandomObjet.h"

@@ -6,7 +6,7 @@
 #include <set>
 
 #include "foundation/invocation/ProxyGeneriqueServiceInvocable.h"
-#include "foundation/stockage/ResultatBase.h"
+#include "foundation/basestockee/ResultatBase.h"
 #include "http/commun/DateHeure.h"
 #include "schooldata/absences/Requetes_AbsenceRessource.h"
 #include "schooldata/absences/Requetes_AnnulationsCours.h"

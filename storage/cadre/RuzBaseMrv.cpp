@@ -4,8 +4,8 @@
 
 #include "foundation/base/BaseXi.h"
 #include "foundation/objet/ProduitsQuelm.h"
-#include "foundation/stockage/CommandeNotification.h"
-#include "foundation/stockage/RuzDonneeParametresBase.h"
+#include "foundation/basestockee/CommandeNotification.h"
+#include "foundation/basestockee/RuzDonneeParametresBase.h"
 #include "schooldata/base/BaseXiMrv.h"
 #include "schooldata/fichiers/TableCP_FichierExterne.h"
 #include "schooldata/stockage/ListeRuzParametresMrv.h"

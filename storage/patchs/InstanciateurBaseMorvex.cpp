@@ -1,6 +1,6 @@
 #include "storage/patchs/InstanciateurBaseMorvex.h"
 
-#include "foundation/stockage/RuzBase.h"
+#include "foundation/basestockee/RuzBase.h"
 #include "schooldata/stockage/RuzFichierParametresMorvex.h"
 #include "storage/cadre/RuzBaseMrv.h"
 #include "storage/patchs/ListePatcheursRuzBaseMorvex.h"

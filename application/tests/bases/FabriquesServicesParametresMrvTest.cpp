@@ -7,7 +7,7 @@
 #include "application/programme/EnregistrementsDemarrage.h"
 #include "foundation/erreurs/ExceptionsStandard.h"
 #include "foundation/invocation/TableServiceInvocable.h"
-#include "foundation/stockage/RuzBase.h"
+#include "foundation/basestockee/RuzBase.h"
 #include "schooldata/base/BaseXiMrv.h"
 #include "schooldata/calculateur/ParametresCalculateur.h"
 #include "schooldata/parametres/ParametresConfiguration.h"

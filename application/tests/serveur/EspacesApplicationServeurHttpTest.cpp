@@ -35,7 +35,7 @@
 #include "application/tests/serveur/EnvironnementEssai.h"
 #include "foundation/collections/EnsembleCardinal.h"
 #include "foundation/objet/DictionnaireExtensions.h"
-#include "foundation/stockage/RuzBaseEcriture.h"
+#include "foundation/basestockee/RuzBaseEcriture.h"
 #include "foundation/texte/Hexa.h"
 #include "http/console/I_GestionParametresENT.h"
 #include "http/console/I_GestionParametresServiceWebAdmin.h"

@@ -6,7 +6,7 @@
 #include "application/utilisateurs/BaseUtilisateursReseauServeur.h"
 #include "application/utilisateurs/GestionBaseUtilisateurs.h"
 #include "foundation/objet/ProduitsQuelm.h"
-#include "foundation/stockage/EnregistrementStockage.h"
+#include "foundation/basestockee/EnregistrementStockage.h"
 #include "foundation/tests/stockage/BaseStockeeEssai.h"
 
 namespace calvane {

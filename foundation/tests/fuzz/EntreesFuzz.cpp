@@ -21,7 +21,7 @@
 #include "foundation/serialisation/FSTout.h"
 #include "foundation/serialisation/FluxTexte.h"
 #include "foundation/serialisation/Version.h"
-#include "foundation/stockage/EnregistrementStockage.h"
+#include "foundation/basestockee/EnregistrementStockage.h"
 #include "foundation/tests/ServiceEssai.h"
 #include "foundation/tests/stockage/BaseStockeeEssai.h"
 #include "foundation/texte/EntiteSgml.h"

@@ -10,9 +10,9 @@
 #include <memory>
 #include <string>
 
-#include "foundation/stockage/CommandeModification.h"
-#include "foundation/stockage/ConversionNumerosIdents.h"
-#include "foundation/stockage/RuzXiClientServeur.h"
+#include "foundation/basestockee/CommandeModification.h"
+#include "foundation/basestockee/ConversionNumerosIdents.h"
+#include "foundation/basestockee/RuzXiClientServeur.h"
 #include "foundation/xi/XiGenerique.h"
 
 namespace calvane::essai {
@@ -150,8 +150,8 @@ class TBaseStockeeEssai : public TObjetInterfacable, public virtual IContexteSer
 }  // namespace calvane::essai
 
 #include "foundation/serialisation/FSTout.h"
-#include "foundation/stockage/ExceptionsRuz.h"
-#include "foundation/stockage/RuzBase.h"
+#include "foundation/basestockee/ExceptionsRuz.h"
+#include "foundation/basestockee/RuzBase.h"
 
 namespace calvane::essai {
 

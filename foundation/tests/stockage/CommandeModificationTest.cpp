@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "foundation/serialisation/FSTout.h"
-#include "foundation/stockage/CommandeModification.h"
+#include "foundation/basestockee/CommandeModification.h"
 #include "foundation/tests/OctetsEssai.h"
 #include "foundation/texte/I_JournalEvenements.h"
 

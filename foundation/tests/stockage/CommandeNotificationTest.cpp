@@ -2,7 +2,7 @@
 
 #include "foundation/invocation/InvocateurMultipleCS.h"
 #include "foundation/serialisation/FSTout.h"
-#include "foundation/stockage/CommandeNotification.h"
+#include "foundation/basestockee/CommandeNotification.h"
 #include "foundation/tests/OctetsEssai.h"
 
 namespace calvane {

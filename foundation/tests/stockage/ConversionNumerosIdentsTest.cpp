@@ -3,7 +3,7 @@
 #include <boost/describe.hpp>
 
 #include "foundation/erreurs/ChainageErreurs.h"
-#include "foundation/stockage/ConversionNumerosIdents.h"
+#include "foundation/basestockee/ConversionNumerosIdents.h"
 #include "foundation/xi/XiGenerique.h"
 
 namespace calvane {

@@ -5,7 +5,7 @@
 #include <fstream>
 
 #include "foundation/objet/QSFactoryGUID.h"
-#include "foundation/stockage/DisqueInfos.h"
+#include "foundation/basestockee/DisqueInfos.h"
 
 namespace calvane {
 namespace {

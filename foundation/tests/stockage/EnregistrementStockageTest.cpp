@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "foundation/objet/ListeMetaInfo.h"
-#include "foundation/stockage/EnregistrementStockage.h"
+#include "foundation/basestockee/EnregistrementStockage.h"
 
 namespace calvane {
 namespace {

@@ -6,7 +6,7 @@
 
 #include "foundation/objet/QSFactoryGUID.h"
 #include "foundation/objet/ServicesApplication.h"
-#include "foundation/stockage/FichierReseau.h"
+#include "foundation/basestockee/FichierReseau.h"
 #include "platform/mainloop/BouclePrincipale.h"
 
 namespace calvane {

@@ -7,10 +7,10 @@
 
 #include "foundation/erreurs/RuzException.h"
 #include "foundation/objet/QSFactoryGUID.h"
-#include "foundation/stockage/EnregistrementStockage.h"
-#include "foundation/stockage/ExceptionsRuz.h"
-#include "foundation/stockage/FournisseurFluxLecture.h"
-#include "foundation/stockage/RuzBaseTrans.h"
+#include "foundation/basestockee/EnregistrementStockage.h"
+#include "foundation/basestockee/ExceptionsRuz.h"
+#include "foundation/basestockee/FournisseurFluxLecture.h"
+#include "foundation/basestockee/RuzBaseTrans.h"
 #include "foundation/tests/stockage/BaseStockeeEssai.h"
 #include "foundation/texte/I_JournalEvenements.h"
 

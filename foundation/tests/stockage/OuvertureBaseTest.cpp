@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "foundation/stockage/ExceptionsRuz.h"
-#include "foundation/stockage/OuvertureBase.h"
+#include "foundation/basestockee/ExceptionsRuz.h"
+#include "foundation/basestockee/OuvertureBase.h"
 
 namespace calvane {
 namespace {

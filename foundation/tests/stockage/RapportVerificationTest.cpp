@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "foundation/stockage/EnregistrementStockage.h"
-#include "foundation/stockage/RapportVerification.h"
-#include "foundation/stockage/VerificationArticles.h"
+#include "foundation/basestockee/EnregistrementStockage.h"
+#include "foundation/basestockee/RapportVerification.h"
+#include "foundation/basestockee/VerificationArticles.h"
 #include "foundation/tests/OctetsEssai.h"
 #include "foundation/tests/stockage/BaseStockeeEssai.h"
 

@@ -6,8 +6,8 @@
 #include "foundation/erreurs/RuzException.h"
 #include "foundation/objet/DictionnaireExtensions.h"
 #include "foundation/objet/QSFactoryGUID.h"
-#include "foundation/stockage/EnregistrementStockage.h"
-#include "foundation/stockage/RuzBaseEcriture.h"
+#include "foundation/basestockee/EnregistrementStockage.h"
+#include "foundation/basestockee/RuzBaseEcriture.h"
 #include "foundation/tests/stockage/BaseStockeeEssai.h"
 #include "foundation/texte/I_JournalEvenements.h"
 

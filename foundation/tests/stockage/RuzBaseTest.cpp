@@ -8,9 +8,9 @@
 #include <vector>
 
 #include "foundation/objet/QSFactoryGUID.h"
-#include "foundation/stockage/EnregistrementStockage.h"
-#include "foundation/stockage/ExceptionsRuz.h"
-#include "foundation/stockage/ServiceVerifiables.h"
+#include "foundation/basestockee/EnregistrementStockage.h"
+#include "foundation/basestockee/ExceptionsRuz.h"
+#include "foundation/basestockee/ServiceVerifiables.h"
 #include "foundation/tests/stockage/BaseStockeeEssai.h"
 
 namespace calvane {

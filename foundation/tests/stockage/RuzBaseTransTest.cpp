@@ -3,9 +3,9 @@
 #include "foundation/erreurs/RuzException.h"
 #include "foundation/invocation/ProxyServiceInvocable.h"
 #include "foundation/objet/OptionsLibrairies.h"
-#include "foundation/stockage/EnregistrementStockage.h"
-#include "foundation/stockage/ExceptionsRuz.h"
-#include "foundation/stockage/RuzBaseTrans.h"
+#include "foundation/basestockee/EnregistrementStockage.h"
+#include "foundation/basestockee/ExceptionsRuz.h"
+#include "foundation/basestockee/RuzBaseTrans.h"
 #include "foundation/tests/base/BaseEssai.h"
 #include "foundation/tests/stockage/BaseStockeeEssai.h"
 

@@ -3,8 +3,8 @@
 #include "foundation/objet/OptionsLibrairies.h"
 #include "foundation/serialisation/BinaryFormatter.h"
 #include "foundation/serialisation/FSTout.h"
-#include "foundation/stockage/DictionnaireConvertisseurs.h"
-#include "foundation/stockage/RuzDonnee.h"
+#include "foundation/basestockee/DictionnaireConvertisseurs.h"
+#include "foundation/basestockee/RuzDonnee.h"
 
 namespace calvane {
 namespace {

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "foundation/erreurs/ExceptionLectureFichier.h"
-#include "foundation/stockage/EnregistrementStockage.h"
-#include "foundation/stockage/RuzParametresBase.h"
+#include "foundation/basestockee/EnregistrementStockage.h"
+#include "foundation/basestockee/RuzParametresBase.h"
 #include "foundation/tests/OctetsEssai.h"
 #include "foundation/tests/base/BaseEssai.h"
 #include "foundation/tests/stockage/BaseStockeeEssai.h"

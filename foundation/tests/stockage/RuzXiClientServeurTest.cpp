@@ -2,10 +2,10 @@
 
 #include "foundation/objet/OptionsLibrairies.h"
 #include "foundation/serialisation/FSTout.h"
-#include "foundation/stockage/ArticleRuzXiSerialise.h"
-#include "foundation/stockage/EnregistrementStockage.h"
-#include "foundation/stockage/ExceptionsRuz.h"
-#include "foundation/stockage/ResultatBase.h"
+#include "foundation/basestockee/ArticleRuzXiSerialise.h"
+#include "foundation/basestockee/EnregistrementStockage.h"
+#include "foundation/basestockee/ExceptionsRuz.h"
+#include "foundation/basestockee/ResultatBase.h"
 #include "foundation/tests/OctetsEssai.h"
 #include "foundation/tests/stockage/BaseStockeeEssai.h"
 

@@ -3,9 +3,9 @@
 #include <map>
 
 #include "foundation/serialisation/FSTout.h"
-#include "foundation/stockage/ExceptionsRuz.h"
-#include "foundation/stockage/ReglagesChiffrementRuz.h"
-#include "foundation/stockage/RuzXi.h"
+#include "foundation/basestockee/ExceptionsRuz.h"
+#include "foundation/basestockee/ReglagesChiffrementRuz.h"
+#include "foundation/basestockee/RuzXi.h"
 #include "foundation/tests/OctetsEssai.h"
 #include "platform/crypto/ChiffreurAES128.h"
 

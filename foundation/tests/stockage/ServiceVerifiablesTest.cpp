@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "foundation/erreurs/Erreur.h"
-#include "foundation/stockage/ServiceVerifiables.h"
+#include "foundation/basestockee/ServiceVerifiables.h"
 
 namespace calvane {
 namespace {

@@ -2,7 +2,7 @@
 
 #include "foundation/objet/OptionsLibrairies.h"
 #include "foundation/objet/ServicesApplication.h"
-#include "foundation/stockage/VerificateurTable.h"
+#include "foundation/basestockee/VerificateurTable.h"
 #include "foundation/tests/stockage/BaseStockeeEssai.h"
 #include "platform/mainloop/BouclePrincipale.h"
 

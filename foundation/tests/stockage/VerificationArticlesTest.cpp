@@ -2,7 +2,7 @@
 
 #include <boost/describe.hpp>
 
-#include "foundation/stockage/VerificationArticles.h"
+#include "foundation/basestockee/VerificationArticles.h"
 #include "foundation/xi/XiGenerique.h"
 
 namespace calvane {

@@ -8,7 +8,7 @@
 #include "foundation/objet/DictionnaireExtensions.h"
 #include "foundation/objet/ProduitsQuelm.h"
 #include "foundation/objet/QSFactoryGUID.h"
-#include "foundation/stockage/EnregistrementStockage.h"
+#include "foundation/basestockee/EnregistrementStockage.h"
 #include "foundation/tests/OctetsEssai.h"
 #include "foundation/tests/stockage/BaseStockeeEssai.h"
 #include "foundation/texte/Hexa.h"

@@ -11,7 +11,7 @@
 #include "foundation/serialisation/BinaryFormatter.h"
 #include "foundation/serialisation/FSTout.h"
 #include "foundation/serialisation/Flux.h"
-#include "foundation/stockage/EnregistrementStockage.h"
+#include "foundation/basestockee/EnregistrementStockage.h"
 #include "foundation/tests/stockage/BaseStockeeEssai.h"
 #include "platform/compression/ZlibFlux.h"
 #include "platform/texte/Encodages.h"

@@ -6,7 +6,7 @@
 #include "foundation/erreurs/ExceptionsStandard.h"
 #include "foundation/serialisation/BinaryFormatter.h"
 #include "foundation/serialisation/FSTout.h"
-#include "foundation/stockage/EnregistrementStockage.h"
+#include "foundation/basestockee/EnregistrementStockage.h"
 #include "foundation/tests/OctetsEssai.h"
 #include "foundation/tests/stockage/BaseStockeeEssai.h"
 #include "schooldata/stockage/RuzParametresBaseMrv.h"
