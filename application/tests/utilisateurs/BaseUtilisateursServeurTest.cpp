@@ -7,7 +7,7 @@
 #include "application/utilisateurs/GestionBaseUtilisateurs.h"
 #include "foundation/objet/ProduitsQuelm.h"
 #include "foundation/basestockee/EnregistrementStockage.h"
-#include "foundation/tests/stockage/BaseStockeeEssai.h"
+#include "foundation/tests/basestockee/BaseStockeeEssai.h"
 
 namespace calvane {
 namespace {

@@ -23,7 +23,7 @@
 #include "foundation/serialisation/Version.h"
 #include "foundation/basestockee/EnregistrementStockage.h"
 #include "foundation/tests/ServiceEssai.h"
-#include "foundation/tests/stockage/BaseStockeeEssai.h"
+#include "foundation/tests/basestockee/BaseStockeeEssai.h"
 #include "foundation/texte/EntiteSgml.h"
 #include "foundation/texte/Format.h"
 #include "foundation/texte/Utf16.h"

@@ -4,7 +4,7 @@
 #include "foundation/basestockee/EnregistrementStockage.h"
 #include "foundation/basestockee/ExceptionsRuz.h"
 #include "foundation/tests/OctetsEssai.h"
-#include "foundation/tests/stockage/BaseStockeeEssai.h"
+#include "foundation/tests/basestockee/BaseStockeeEssai.h"
 #include "foundation/tests/utilisateurs/LignesEssaiUtilisateurs.h"
 #include "foundation/utilisateurs/FluxBaseUtilisateurs.h"
 

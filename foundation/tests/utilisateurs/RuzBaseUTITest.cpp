@@ -10,7 +10,7 @@
 #include "foundation/objet/QSFactoryGUID.h"
 #include "foundation/basestockee/EnregistrementStockage.h"
 #include "foundation/tests/OctetsEssai.h"
-#include "foundation/tests/stockage/BaseStockeeEssai.h"
+#include "foundation/tests/basestockee/BaseStockeeEssai.h"
 #include "foundation/texte/Hexa.h"
 #include "foundation/texte/I_JournalEvenements.h"
 #include "foundation/utilisateurs/RuzBaseUTI.h"

@@ -12,7 +12,7 @@
 #include "foundation/serialisation/FSTout.h"
 #include "foundation/serialisation/Flux.h"
 #include "foundation/basestockee/EnregistrementStockage.h"
-#include "foundation/tests/stockage/BaseStockeeEssai.h"
+#include "foundation/tests/basestockee/BaseStockeeEssai.h"
 #include "platform/compression/ZlibFlux.h"
 #include "platform/texte/Encodages.h"
 #include "schooldata/annee/ParametresAnnee.h"

@@ -4,7 +4,7 @@
 #include "foundation/serialisation/Flux.h"
 #include "foundation/basestockee/EnregistrementStockage.h"
 #include "foundation/basestockee/RuzParametresBase.h"
-#include "foundation/tests/stockage/BaseStockeeEssai.h"
+#include "foundation/tests/basestockee/BaseStockeeEssai.h"
 #include "schooldata/parametres/ParametresLibelle.h"
 #include "schooldata/tests/parametres/ParametresBlocsEssai.h"
 

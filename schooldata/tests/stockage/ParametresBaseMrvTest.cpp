@@ -8,7 +8,7 @@
 #include "foundation/serialisation/FSTout.h"
 #include "foundation/basestockee/EnregistrementStockage.h"
 #include "foundation/tests/OctetsEssai.h"
-#include "foundation/tests/stockage/BaseStockeeEssai.h"
+#include "foundation/tests/basestockee/BaseStockeeEssai.h"
 #include "schooldata/stockage/RuzParametresBaseMrv.h"
 #include "schooldata/stockage/RuzParametresMrv_ArticlesSupprimesDalvarin.h"
 

@@ -8,7 +8,7 @@
 #include "foundation/basestockee/EnregistrementStockage.h"
 #include "foundation/basestockee/ResultatBase.h"
 #include "foundation/tests/OctetsEssai.h"
-#include "foundation/tests/stockage/BaseStockeeEssai.h"
+#include "foundation/tests/basestockee/BaseStockeeEssai.h"
 #include "schooldata/tables/ResultatOperationTableau.h"
 
 namespace calvane {

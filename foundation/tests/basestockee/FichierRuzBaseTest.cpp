@@ -11,7 +11,7 @@
 #include "foundation/basestockee/ExceptionsRuz.h"
 #include "foundation/basestockee/FournisseurFluxLecture.h"
 #include "foundation/basestockee/RuzBaseTrans.h"
-#include "foundation/tests/stockage/BaseStockeeEssai.h"
+#include "foundation/tests/basestockee/BaseStockeeEssai.h"
 #include "foundation/texte/I_JournalEvenements.h"
 
 namespace calvane {

@@ -4,7 +4,7 @@
 #include "foundation/basestockee/RapportVerification.h"
 #include "foundation/basestockee/VerificationArticles.h"
 #include "foundation/tests/OctetsEssai.h"
-#include "foundation/tests/stockage/BaseStockeeEssai.h"
+#include "foundation/tests/basestockee/BaseStockeeEssai.h"
 
 namespace calvane {
 namespace {

@@ -5,7 +5,7 @@
 #include "foundation/basestockee/RuzParametresBase.h"
 #include "foundation/tests/OctetsEssai.h"
 #include "foundation/tests/base/BaseEssai.h"
-#include "foundation/tests/stockage/BaseStockeeEssai.h"
+#include "foundation/tests/basestockee/BaseStockeeEssai.h"
 
 namespace calvane {
 namespace {

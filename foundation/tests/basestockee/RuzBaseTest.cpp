@@ -11,7 +11,7 @@
 #include "foundation/basestockee/EnregistrementStockage.h"
 #include "foundation/basestockee/ExceptionsRuz.h"
 #include "foundation/basestockee/ServiceVerifiables.h"
-#include "foundation/tests/stockage/BaseStockeeEssai.h"
+#include "foundation/tests/basestockee/BaseStockeeEssai.h"
 
 namespace calvane {
 namespace {

@@ -7,7 +7,7 @@
 #include "foundation/basestockee/ExceptionsRuz.h"
 #include "foundation/basestockee/RuzBaseTrans.h"
 #include "foundation/tests/base/BaseEssai.h"
-#include "foundation/tests/stockage/BaseStockeeEssai.h"
+#include "foundation/tests/basestockee/BaseStockeeEssai.h"
 
 namespace calvane {
 namespace {

@@ -3,7 +3,7 @@
 #include "foundation/objet/OptionsLibrairies.h"
 #include "foundation/objet/ServicesApplication.h"
 #include "foundation/basestockee/VerificateurTable.h"
-#include "foundation/tests/stockage/BaseStockeeEssai.h"
+#include "foundation/tests/basestockee/BaseStockeeEssai.h"
 #include "platform/mainloop/BouclePrincipale.h"
 
 namespace calvane {

@@ -8,7 +8,7 @@
 #include "foundation/objet/QSFactoryGUID.h"
 #include "foundation/basestockee/EnregistrementStockage.h"
 #include "foundation/basestockee/RuzBaseEcriture.h"
-#include "foundation/tests/stockage/BaseStockeeEssai.h"
+#include "foundation/tests/basestockee/BaseStockeeEssai.h"
 #include "foundation/texte/I_JournalEvenements.h"
 
 namespace calvane {
