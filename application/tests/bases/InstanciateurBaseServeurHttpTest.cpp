@@ -25,7 +25,7 @@
 #include "schooldata/base/BaseXiMrv.h"
 #include "schooldata/competences/TableMrv_RelationPalierPilierDeCompetence.h"
 #include "schooldata/eleves/Requetes_Eleve.h"
-#include "schooldata/stockage/RuzFichierParametresMorvex.h"
+#include "schooldata/parametresbase/RuzFichierParametresMorvex.h"
 #include "schooldata/tables/CatalogueTablesMrv.h"
 #include "shared/application/LigneDeCommande.h"
 #include "shared/communication/GestionnaireInterlocuteurs.h"

@@ -36,7 +36,7 @@
 #include "schooldata/qcm/Question.h"
 #include "schooldata/qcm/Questionnaire.h"
 #include "schooldata/qcm/UtilitaireMrv_ImportQCM.h"
-#include "schooldata/stockage/RuzParametresMrv_ArticlesSupprimesDalvarin.h"
+#include "schooldata/parametresbase/RuzParametresMrv_ArticlesSupprimesDalvarin.h"
 #include "schooldata/tables/ResultatOperationTableau.h"
 #include "schooldata/tests/base/BaseXiMrvEssai.h"
 #include "schooldata/tests/qcm/CanvasTexteEssai.h"

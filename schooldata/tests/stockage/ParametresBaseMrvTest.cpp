@@ -9,8 +9,8 @@
 #include "foundation/basestockee/EnregistrementStockage.h"
 #include "foundation/tests/OctetsEssai.h"
 #include "foundation/tests/basestockee/BaseStockeeEssai.h"
-#include "schooldata/stockage/RuzParametresBaseMrv.h"
-#include "schooldata/stockage/RuzParametresMrv_ArticlesSupprimesDalvarin.h"
+#include "schooldata/parametresbase/RuzParametresBaseMrv.h"
+#include "schooldata/parametresbase/RuzParametresMrv_ArticlesSupprimesDalvarin.h"
 
 namespace calvane {
 namespace {
