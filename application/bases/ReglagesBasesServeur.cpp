@@ -5,7 +5,7 @@
 #include "foundation/basestockee/OuvertureBase.h"
 #include "foundation/basestockee/ReglagesChiffrementRuz.h"
 #include "foundation/texte/Hexa.h"
-#include "http/texte/XmlUtilitaire.h"
+#include "foundation/formatage/XmlUtilitaire.h"
 
 namespace calvane {
 

@@ -7,7 +7,7 @@
 
 #include "foundation/invocation/ProxyGeneriqueServiceInvocable.h"
 #include "foundation/basestockee/ResultatBase.h"
-#include "http/commun/DateHeure.h"
+#include "foundation/formatage/DateHeure.h"
 #include "schooldata/absences/Requetes_AbsenceRessource.h"
 #include "schooldata/absences/Requetes_AnnulationsCours.h"
 #include "schooldata/absences/TableMrv_RelationAbsenceRessourceProf.h"

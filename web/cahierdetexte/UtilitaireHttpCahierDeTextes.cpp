@@ -5,7 +5,7 @@
 #include <functional>
 #include <optional>
 
-#include "http/texte/HttpChaine.h"
+#include "foundation/formatage/HttpChaine.h"
 #include "schooldata/annee/ParametresAnnee.h"
 #include "schooldata/base/BaseXiMrv.h"
 #include "schooldata/cahierdetexte/TableMrv_CahierDeTexte.h"

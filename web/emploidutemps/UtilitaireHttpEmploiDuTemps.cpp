@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "http/cryptage/HttpCryptage.h"
-#include "http/texte/HttpChaine.h"
+#include "foundation/formatage/HttpChaine.h"
 #include "schooldata/absences/TableMrv_AbsenceRessource.h"
 #include "schooldata/annee/ParametresAnnee.h"
 #include "schooldata/base/BaseXiMrv.h"

@@ -3,7 +3,7 @@
 #include <boost/json.hpp>
 #include <optional>
 
-#include "http/texte/HttpChaine.h"
+#include "foundation/formatage/HttpChaine.h"
 #include "schooldata/base/BaseXiMrv.h"
 #include "schooldata/publication/TableMrv_PublicationSurInternet.h"
 #include "schooldata/stages/Requetes_Stage.h"

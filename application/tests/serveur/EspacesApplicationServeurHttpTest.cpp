@@ -44,7 +44,7 @@
 #include "http/espaces/Type_HttpErreurRequete.h"
 #include "http/journaux/CustomJournal.h"
 #include "http/tests/PersistanceMemoire.h"
-#include "http/texte/HttpChaine.h"
+#include "foundation/formatage/HttpChaine.h"
 #include "platform/crypto/HacheurCrypto.h"
 #include "platform/httpapi/ClientHttpSimple.h"
 #include "platform/images/ImageBitmap.h"

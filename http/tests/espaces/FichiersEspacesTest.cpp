@@ -5,7 +5,7 @@
 #include <fstream>
 
 #include "foundation/temps/CustomTime.h"
-#include "http/commun/DateHeure.h"
+#include "foundation/formatage/DateHeure.h"
 #include "http/console/I_GestionParametresENT.h"
 #include "http/espaces/CvlTraitementRequeteTest.h"
 #include "http/espaces/FichierDansDossier.h"

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "foundation/tests/invocation/DescriptionRecordEssai.h"
-#include "http/texte/TelephonePortable.h"
+#include "foundation/formatage/TelephonePortable.h"
 
 namespace calvane {
 namespace {

@@ -3,10 +3,10 @@
 #include <filesystem>
 
 #include "foundation/collections/Ensemble.h"
-#include "http/texte/HttpChaine.h"
-#include "http/texte/UtilitaireFormatage.h"
-#include "http/texte/XmlUtilitaire.h"
-#include "http/texte/XmlUtilitaireDonnee.h"
+#include "foundation/formatage/HttpChaine.h"
+#include "foundation/formatage/UtilitaireFormatage.h"
+#include "foundation/formatage/XmlUtilitaire.h"
+#include "foundation/formatage/XmlUtilitaireDonnee.h"
 
 namespace calvane {
 namespace {

@@ -1,4 +1,4 @@
-#include "http/texte/HttpChaine.h"
+#include "foundation/formatage/HttpChaine.h"
 
 #include <charconv>
 #include <cmath>
@@ -6,7 +6,7 @@
 #include <optional>
 #include <vector>
 
-#include "http/commun/DateHeure.h"
+#include "foundation/formatage/DateHeure.h"
 #include "platform/texte/Casse.h"
 
 namespace calvane {

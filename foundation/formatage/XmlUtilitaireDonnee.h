@@ -3,7 +3,7 @@
 #include <string>
 #include <string_view>
 
-#include "http/texte/XmlUtilitaire.h"
+#include "foundation/formatage/XmlUtilitaire.h"
 
 namespace calvane {
 

@@ -1,8 +1,8 @@
-#include "http/texte/XmlUtilitaireDonnee.h"
+#include "foundation/formatage/XmlUtilitaireDonnee.h"
 
 #include <filesystem>
 
-#include "http/texte/HttpChaine.h"
+#include "foundation/formatage/HttpChaine.h"
 
 namespace calvane {
 

@@ -1,9 +1,9 @@
-#include "http/texte/XmlUtilitaire.h"
+#include "foundation/formatage/XmlUtilitaire.h"
 
 #include "foundation/serialisation/FluxTexte.h"
 #include "foundation/texte/EntiteSgml.h"
 #include "foundation/texte/Utf16.h"
-#include "http/texte/HttpChaine.h"
+#include "foundation/formatage/HttpChaine.h"
 #include "platform/erreurs/Exception.h"
 
 namespace calvane {

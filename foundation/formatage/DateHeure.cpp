@@ -1,4 +1,4 @@
-#include "http/commun/DateHeure.h"
+#include "foundation/formatage/DateHeure.h"
 
 #include <cmath>
 #include <ctime>

@@ -10,7 +10,7 @@
 #include "foundation/collections/EnsembleInteger.h"
 #include "foundation/serialisation/InfoType.h"
 #include "foundation/temps/TypeDomaine.h"
-#include "http/texte/TelephonePortable.h"
+#include "foundation/formatage/TelephonePortable.h"
 
 namespace calvane {
 

@@ -1,4 +1,4 @@
-#include "http/texte/UtilitaireFormatage.h"
+#include "foundation/formatage/UtilitaireFormatage.h"
 
 #include <algorithm>
 #include <cmath>

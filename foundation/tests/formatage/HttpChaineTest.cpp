@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "http/commun/DateHeure.h"
-#include "http/texte/HttpChaine.h"
-#include "http/texte/UtilitaireFormatage.h"
+#include "foundation/formatage/DateHeure.h"
+#include "foundation/formatage/HttpChaine.h"
+#include "foundation/formatage/UtilitaireFormatage.h"
 
 namespace calvane {
 namespace {
