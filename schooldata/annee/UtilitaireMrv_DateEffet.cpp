@@ -1,4 +1,4 @@
-#include "schooldata/valeurs/UtilitaireMrv_DateEffet.h"
+#include "schooldata/annee/UtilitaireMrv_DateEffet.h"
 
 #include <cmath>
 
