@@ -31,7 +31,7 @@
 #include "schooldata/parametres/ParametresRessources.h"
 #include "schooldata/parametres/ParametresStatistiques.h"
 #include "schooldata/parametres/ServiceParametresBrevet.h"
-#include "schooldata/parametres/ServiceParametresCalculateur.h"
+#include "schooldata/calculateur/ServiceParametresCalculateur.h"
 #include "schooldata/parametres/ServiceParametresConfiguration.h"
 #include "schooldata/parametres/ServiceParametresContact.h"
 #include "schooldata/parametres/ServiceParametresExportNotanet.h"

@@ -16,7 +16,7 @@
 #include "schooldata/parametres/ParametresPropriete.h"
 #include "schooldata/parametres/ParametresTachesAuto.h"
 #include "schooldata/parametres/ServiceParametresBrevet.h"
-#include "schooldata/parametres/ServiceParametresCalculateur.h"
+#include "schooldata/calculateur/ServiceParametresCalculateur.h"
 #include "schooldata/parametres/ServiceParametresConfiguration.h"
 #include "schooldata/parametres/ServiceParametresExportNotanet.h"
 #include "schooldata/parametres/ServiceParametresGEP.h"

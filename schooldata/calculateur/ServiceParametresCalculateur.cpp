@@ -1,4 +1,4 @@
-#include "schooldata/parametres/ServiceParametresCalculateur.h"
+#include "schooldata/calculateur/ServiceParametresCalculateur.h"
 
 #include <utility>
 
