@@ -37,7 +37,7 @@
 #include "foundation/objet/DictionnaireExtensions.h"
 #include "foundation/basestockee/RuzBaseEcriture.h"
 #include "foundation/texte/Hexa.h"
-#include "http/console/I_GestionParametresENT.h"
+#include "http/espaces/I_GestionParametresENT.h"
 #include "http/console/I_GestionParametresServiceWebAdmin.h"
 #include "http/cryptage/HttpCryptage.h"
 #include "http/espaces/Type_GenreEspace.h"

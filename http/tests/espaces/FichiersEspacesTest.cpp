@@ -6,7 +6,7 @@
 
 #include "foundation/temps/CustomTime.h"
 #include "foundation/formatage/DateHeure.h"
-#include "http/console/I_GestionParametresENT.h"
+#include "http/espaces/I_GestionParametresENT.h"
 #include "http/espaces/CvlTraitementRequeteTest.h"
 #include "http/espaces/FichierDansDossier.h"
 #include "http/espaces/TraitementRequeteAccueilENT.h"
