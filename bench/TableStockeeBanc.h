@@ -7,7 +7,7 @@
 #include <utility>
 #include <vector>
 
-#include "foundation/stockage/RuzXi.h"
+#include "foundation/basestockee/RuzXi.h"
 
 namespace calvane::banc {
 

@@ -10,7 +10,7 @@
 #include "bench/PicMemoire.h"
 #include "bench/TableStockeeBanc.h"
 #include "foundation/serialisation/FSTout.h"
-#include "foundation/stockage/RuzXi.h"
+#include "foundation/basestockee/RuzXi.h"
 
 namespace calvane {
 namespace {
@@ -56,13 +56,13 @@ int64_t LireTables(const std::string& AImage, bool AChiffre) {
 
 // Each iteration reads the whole image into its tables, then, as the limit,
 // copies its bytes alone: the ratio tells what the rows cost beyond the copy.
-void LireImage(benchmark::State& state) {
-  const bool chiffre = state.range(0) != 0;
+void LireImage(benchmark::State& AEtat) {
+  const bool chiffre = AEtat.range(0) != 0;
   const std::string image = Image(chiffre);
   int64_t lignes = 0;
   std::string copie;
   banc::MesurerContreLimite(
-      state,
+      AEtat,
       [&] {
         TCustomMemoryStream flux(image);
         TBinaryFormatter formateur(flux);
@@ -79,26 +79,26 @@ void LireImage(benchmark::State& state) {
         copie.assign(image.data(), image.size());
         benchmark::DoNotOptimize(copie.data());
       });
-  state.SetItemsProcessed(lignes);
-  state.SetBytesProcessed(state.iterations() * static_cast<int64_t>(image.size()));
+  AEtat.SetItemsProcessed(lignes);
+  AEtat.SetBytesProcessed(AEtat.iterations() * static_cast<int64_t>(image.size()));
   const double taille = static_cast<double>(image.size());
-  state.counters["ImageMo"] = taille / 1e6;
-  state.counters["PicMemoireMo"] = banc::PicMemoire() / 1e6;
-  state.counters["PicSurImage"] = banc::PicMemoire() / taille;
+  AEtat.counters["ImageMo"] = taille / 1e6;
+  AEtat.counters["PicMemoireMo"] = banc::PicMemoire() / 1e6;
+  AEtat.counters["PicSurImage"] = banc::PicMemoire() / taille;
 }
 
 BENCHMARK(LireImage)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(3)->UseManualTime();
 
 // The same rows enciphered against clear, in the same run: the ratio is what
 // the encipherment adds to the decoding of a row.
-void LireImageChiffreeContreClaire(benchmark::State& state) {
+void LireImageChiffreeContreClaire(benchmark::State& AEtat) {
   const std::string chiffree = Image(true);
   const std::string claire = Image(false);
   int64_t lignes = 0;
   banc::MesurerContreLimite(
-      state, [&] { lignes += LireTables(chiffree, true); },
+      AEtat, [&] { lignes += LireTables(chiffree, true); },
       [&] { benchmark::DoNotOptimize(LireTables(claire, false)); });
-  state.SetItemsProcessed(lignes);
+  AEtat.SetItemsProcessed(lignes);
 }
 
 BENCHMARK(LireImageChiffreeContreClaire)

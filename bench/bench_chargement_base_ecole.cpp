@@ -25,7 +25,7 @@
 #include "bench/MesureLimite.h"
 #include "bench/PicMemoire.h"
 #include "bench/TasEnUsage.h"
-#include "foundation/stockage/RuzBaseEcriture.h"
+#include "foundation/basestockee/RuzBaseEcriture.h"
 #include "storage/cadre/CvlRuzBaseServeurHttp.h"
 #include "storage/cadre/RuzDatabaseFormatter.h"
 #include "storage/cadre/RuzFormattersMrv.h"

@@ -8,7 +8,7 @@
 #include "bench/CompteurAllocations.h"
 #include "timetable/contexte/MrvPreContrainte.h"
 #include "timetable/masque/MrvMasqueCours.h"
-#include "timetable/tests/valeurs/GrilleEssai.h"
+#include "timetable/tests/valeurs/GrilleCalculEssai.h"
 #include "timetable/valeurs/MrvValPlaces.h"
 #include "timetable/valeurs/ReserveVI.h"
 #include "timetable/valeurs/ValeursIntermediaires.h"

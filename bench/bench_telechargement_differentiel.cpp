@@ -13,7 +13,7 @@
 #include "bench/TableStockeeBanc.h"
 #include "foundation/serialisation/BinaryFormatter.h"
 #include "foundation/serialisation/FSTout.h"
-#include "foundation/stockage/RuzXi.h"
+#include "foundation/basestockee/RuzXi.h"
 #include "platform/crypto/HacheurCrypto.h"
 #include "storage/cadre/SqueletteRuzFichier.h"
 

@@ -15,7 +15,7 @@
 #include <vector>
 
 #include "bench/MesureLimite.h"
-#include "foundation/stockage/VerificationArticles.h"
+#include "foundation/basestockee/VerificationArticles.h"
 #include "schooldata/annee/ParametresAnnee.h"
 #include "schooldata/contacts/TableMrv_Authentifiant.h"
 #include "schooldata/eleves/TableMrv_RelationRessourceEleve.h"

@@ -3,7 +3,7 @@
 #include <exception>
 #include <iostream>
 
-#include "application/programme/CodeSortieApplication.h"
+#include "application/administration/CodeSortieApplication.h"
 #include "application/programme/EnregistrementsDemarrage.h"
 #include "application/programme/FabriqueApplication.h"
 #include "platform/mainloop/BouclePrincipale.h"

@@ -6,7 +6,7 @@
 
 #include "application/administration/Type_ParamInstallationHebergee.h"
 #include "application/modele/ApplicationQuelm.h"
-#include "application/programme/CodeSortieApplication.h"
+#include "application/administration/CodeSortieApplication.h"
 #include "foundation/parametres/I_PersistanceParametresApplicatif.h"
 #include "shared/systeme/ImplParametresServiceNT.h"
 

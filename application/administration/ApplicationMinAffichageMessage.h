@@ -4,7 +4,7 @@
 #include <string>
 
 #include "application/modele/ApplicationQuelm.h"
-#include "application/programme/CodeSortieApplication.h"
+#include "application/administration/CodeSortieApplication.h"
 
 namespace calvane {
 

@@ -6,7 +6,7 @@
 #include "application/connexion/ImplInfosBasePublieeServeur.h"
 #include "application/connexion/ImplInformationsMachineAEtats.h"
 #include "application/connexion/StockageParametresConnexionClient.h"
-#include "foundation/stockage/RuzBase.h"
+#include "foundation/basestockee/RuzBase.h"
 
 namespace calvane {
 

@@ -2,7 +2,7 @@
 
 #include <charconv>
 
-#include "http/texte/XmlUtilitaire.h"
+#include "foundation/formatage/XmlUtilitaire.h"
 
 namespace calvane {
 

@@ -4,7 +4,7 @@
 
 #include "foundation/invocation/ServiceInvocable.h"
 #include "http/console/I_BaseCouranteCAS.h"
-#include "http/console/I_GestionParametresENT.h"
+#include "http/espaces/I_GestionParametresENT.h"
 #include "http/espaces/ImplServeurHttpEspaces.h"
 #include "shared/administration/I_ServiceASPublicationServeurHttp.h"
 

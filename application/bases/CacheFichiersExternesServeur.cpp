@@ -7,7 +7,7 @@
 #include "application/bases/ProxiesServicesLocauxMrv.h"
 #include "application/journaux/JournalEvenements.h"
 #include "foundation/base/BaseXi.h"
-#include "foundation/stockage/RuzBase.h"
+#include "foundation/basestockee/RuzBase.h"
 #include "platform/dossiers/Dossiers.h"
 #include "schooldata/fichiers/TableCP_FichierExterne.h"
 #include "services/fichiers/GestionnaireCacheFichiersExternes.h"

@@ -2,7 +2,7 @@
 
 #include "application/bases/ProxiesServicesLocauxMrv.h"
 #include "foundation/invocation/ServiceInvocable.h"
-#include "foundation/stockage/RuzBase.h"
+#include "foundation/basestockee/RuzBase.h"
 #include "schooldata/tables/CatalogueTablesMrv.h"
 
 namespace calvane {

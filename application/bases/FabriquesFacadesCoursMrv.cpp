@@ -5,7 +5,7 @@
 
 #include "application/bases/ProxiesServicesLocauxMrv.h"
 #include "application/options/OptionsWrapperMorvex.h"
-#include "foundation/stockage/RuzBase.h"
+#include "foundation/basestockee/RuzBase.h"
 #include "schooldata/cours/TableMrv_AnnulationCours.h"
 #include "schooldata/cours/TableMrv_Cours.h"
 #include "schooldata/cours/TableMrv_RelationCoursRessource.h"

@@ -3,7 +3,7 @@
 #include "application/bases/ProxiesServicesLocauxMrv.h"
 #include "foundation/base/BaseXi.h"
 #include "foundation/invocation/ServiceInvocable.h"
-#include "foundation/stockage/RuzBase.h"
+#include "foundation/basestockee/RuzBase.h"
 #include "foundation/utilisateurs/XiServeurs.h"
 #include "platform/dossiers/Dossiers.h"
 #include "schooldata/annee/ParametresAnnee.h"

@@ -2,7 +2,7 @@
 
 #include "application/bases/FabriqueServiceSurTableMrv.h"
 #include "application/bases/ProxiesServicesLocauxMrv.h"
-#include "foundation/stockage/RuzBase.h"
+#include "foundation/basestockee/RuzBase.h"
 #include "schooldata/annee/ParametresAnnee.h"
 #include "schooldata/annee/TableMrv_AnneePrecedente.h"
 #include "schooldata/calendrier/TableMrv_Alternance.h"

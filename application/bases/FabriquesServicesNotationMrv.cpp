@@ -2,7 +2,7 @@
 
 #include "application/bases/FabriqueServiceSurTableMrv.h"
 #include "application/bases/ProxiesServicesLocauxMrv.h"
-#include "foundation/stockage/RuzBase.h"
+#include "foundation/basestockee/RuzBase.h"
 #include "schooldata/cours/TableMrv_Ponderation.h"
 #include "schooldata/eleves/TableMrv_ECTSEleve.h"
 #include "schooldata/matieres/TableMrv_RelationProfMetaMatiere.h"

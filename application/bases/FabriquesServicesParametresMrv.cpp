@@ -7,7 +7,7 @@
 
 #include "application/bases/ProxiesServicesLocauxMrv.h"
 #include "foundation/base/ServiceDeBase.h"
-#include "foundation/stockage/RuzBase.h"
+#include "foundation/basestockee/RuzBase.h"
 #include "foundation/temps/CustomTime.h"
 #include "schooldata/annee/ParametresAnnee.h"
 #include "schooldata/base/BaseXiMrv.h"
@@ -31,7 +31,7 @@
 #include "schooldata/parametres/ParametresRessources.h"
 #include "schooldata/parametres/ParametresStatistiques.h"
 #include "schooldata/parametres/ServiceParametresBrevet.h"
-#include "schooldata/parametres/ServiceParametresCalculateur.h"
+#include "schooldata/calculateur/ServiceParametresCalculateur.h"
 #include "schooldata/parametres/ServiceParametresConfiguration.h"
 #include "schooldata/parametres/ServiceParametresContact.h"
 #include "schooldata/parametres/ServiceParametresExportNotanet.h"

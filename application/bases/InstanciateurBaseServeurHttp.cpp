@@ -14,7 +14,7 @@
 #include "application/telechargement/GestionCacheRuzBase.h"
 #include "foundation/objet/DictionnaireExtensions.h"
 #include "foundation/objet/OptionsLibrairies.h"
-#include "foundation/stockage/OuvertureBase.h"
+#include "foundation/basestockee/OuvertureBase.h"
 #include "schooldata/base/BaseXiMrv.h"
 #include "schooldata/fichiers/TableCP_FichierExterne.h"
 #include "schooldata/parametres/ParametresPropriete.h"

@@ -10,7 +10,7 @@
 #include "foundation/base/BaseXi.h"
 #include "foundation/evenements/Publisher.h"
 #include "foundation/objet/ObjetInterfacable.h"
-#include "foundation/stockage/RuzBase.h"
+#include "foundation/basestockee/RuzBase.h"
 #include "storage/cadre/I_ListeRuzBases.h"
 
 namespace calvane {

@@ -2,7 +2,7 @@
 
 #include <map>
 
-#include "foundation/stockage/RuzBase.h"
+#include "foundation/basestockee/RuzBase.h"
 #include "http/journaux/CustomJournal.h"
 #include "transport/client/ProxyServiceLocal.h"
 

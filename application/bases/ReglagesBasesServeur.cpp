@@ -2,10 +2,10 @@
 
 #include <algorithm>
 
-#include "foundation/stockage/OuvertureBase.h"
-#include "foundation/stockage/ReglagesChiffrementRuz.h"
+#include "foundation/basestockee/OuvertureBase.h"
+#include "foundation/basestockee/ReglagesChiffrementRuz.h"
 #include "foundation/texte/Hexa.h"
-#include "http/texte/XmlUtilitaire.h"
+#include "foundation/formatage/XmlUtilitaire.h"
 
 namespace calvane {
 

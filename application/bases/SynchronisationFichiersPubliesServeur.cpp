@@ -2,7 +2,7 @@
 
 #include "application/bases/RacinesFichiersExternes.h"
 #include "foundation/base/BaseXi.h"
-#include "foundation/stockage/RuzBase.h"
+#include "foundation/basestockee/RuzBase.h"
 #include "schooldata/fichiers/TableCP_FichierExterne.h"
 #include "web/fichiers/GestionnaireFichiersPublies.h"
 

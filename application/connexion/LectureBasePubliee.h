@@ -4,7 +4,7 @@
 // the process-wide flag that a base is being loaded.
 
 #include "foundation/serialisation/Flux.h"
-#include "foundation/stockage/RuzBase.h"
+#include "foundation/basestockee/RuzBase.h"
 
 namespace calvane {
 

@@ -9,7 +9,7 @@
 
 #include "application/connexion/I_TelechargeurRuzBase.h"
 #include "application/connexion/MachineAEtatsClientQuelm.h"
-#include "foundation/stockage/RuzBase.h"
+#include "foundation/basestockee/RuzBase.h"
 #include "foundation/temps/CustomTime.h"
 #include "schooldata/messages/MessageAEnvoyer.h"
 

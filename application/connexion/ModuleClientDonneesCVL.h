@@ -12,10 +12,10 @@
 #include <string>
 
 #include "application/connexion/I_GestionClientDonnees.h"
-#include "application/connexion/I_GestionMessagesEvenementsReseau.h"
+#include "application/messages/I_GestionMessagesEvenementsReseau.h"
 #include "application/connexion/I_TelechargeurRuzBase.h"
 #include "application/connexion/ImplInfosBasePublieeServeur.h"
-#include "foundation/stockage/RuzBase.h"
+#include "foundation/basestockee/RuzBase.h"
 
 namespace calvane {
 

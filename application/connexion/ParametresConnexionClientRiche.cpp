@@ -1,6 +1,6 @@
 #include "application/connexion/ParametresConnexionClientRiche.h"
 
-#include "http/texte/XmlUtilitaire.h"
+#include "foundation/formatage/XmlUtilitaire.h"
 
 namespace calvane {
 

@@ -3,7 +3,7 @@
 #include <charconv>
 
 #include "foundation/utilisateurs/BaseXiUTI.h"
-#include "http/texte/XmlUtilitaire.h"
+#include "foundation/formatage/XmlUtilitaire.h"
 #include "platform/erreurs/Exception.h"
 #include "shared/systeme/ServiceNTQuelm.h"
 

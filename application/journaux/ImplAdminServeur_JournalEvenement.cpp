@@ -7,7 +7,7 @@
 #include "foundation/erreurs/I_Resultat.h"
 #include "foundation/temps/CustomTime.h"
 #include "foundation/texte/Format.h"
-#include "http/commun/DateHeure.h"
+#include "foundation/formatage/DateHeure.h"
 #include "platform/dossiers/Dossiers.h"
 
 namespace calvane {

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "foundation/temps/CustomTime.h"
-#include "http/commun/DateHeure.h"
+#include "foundation/formatage/DateHeure.h"
 #include "platform/dossiers/Dossiers.h"
 #include "platform/processus/Processus.h"
 

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "application/connexion/I_GestionMessagesEvenementsReseau.h"
+#include "application/messages/I_GestionMessagesEvenementsReseau.h"
 #include "foundation/erreurs/I_Resultat.h"
 #include "shared/communication/GestionnaireInterlocuteurs.h"
 #include "transport/client/I_GestionUtilisateurConnecte.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "application/connexion/I_GestionMessagesEvenementsReseau.h"
+#include "application/messages/I_GestionMessagesEvenementsReseau.h"
 #include "application/messages/NotifieurMessagesServeur.h"
 
 namespace calvane {

@@ -1,6 +1,6 @@
 #include "application/modele/ApplicationDBQuelm.h"
 
-#include "foundation/stockage/ServiceVerifiables.h"
+#include "foundation/basestockee/ServiceVerifiables.h"
 
 namespace calvane {
 

@@ -2,7 +2,7 @@
 
 #include "application/parametres/ParametresENT.h"
 #include "foundation/erreurs/Erreur.h"
-#include "foundation/stockage/RuzBase.h"
+#include "foundation/basestockee/RuzBase.h"
 #include "foundation/temps/CustomTime.h"
 
 namespace calvane {

@@ -7,7 +7,7 @@
 
 #include "application/messages/GestionMessageALireClient.h"
 #include "foundation/objet/ObjetInterfacable.h"
-#include "http/console/I_GestionParametresENT.h"
+#include "http/espaces/I_GestionParametresENT.h"
 #include "shared/application/TachesPlanifiees.h"
 
 namespace calvane {

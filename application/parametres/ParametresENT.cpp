@@ -4,7 +4,7 @@
 #include <cmath>
 #include <ctime>
 
-#include "http/texte/XmlUtilitaire.h"
+#include "foundation/formatage/XmlUtilitaire.h"
 
 namespace calvane {
 

@@ -8,7 +8,7 @@
 #include "foundation/objet/ObjetInterfacable.h"
 #include "foundation/parametres/I_PersistanceParametresApplicatif.h"
 #include "http/blacklist/BlackListServeurHttp.h"
-#include "http/console/I_GestionParametresENT.h"
+#include "http/espaces/I_GestionParametresENT.h"
 #include "shared/administration/GenreRessourceENT.h"
 
 namespace calvane {

@@ -1,6 +1,6 @@
 #include "application/parametres/SynchronisateurXCFGBaseXiParametresENT.h"
 
-#include "foundation/stockage/RuzBase.h"
+#include "foundation/basestockee/RuzBase.h"
 #include "schooldata/base/BaseXiMrv.h"
 #include "schooldata/parametres/ParametresTachesAuto.h"
 #include "schooldata/tables/CatalogueTablesMrv.h"

@@ -7,7 +7,7 @@
 #include <memory>
 
 #include "foundation/objet/ObjetInterfacable.h"
-#include "http/console/I_GestionParametresENT.h"
+#include "http/espaces/I_GestionParametresENT.h"
 #include "schooldata/parametres/ServiceParametresTachesAuto.h"
 
 namespace calvane {

@@ -7,7 +7,7 @@
 #include "application/connexion/CompatibiliteApplications.h"
 #include "application/maj/ImplClientBasNiveauSvcMaj.h"
 #include "application/modele/ApplicationQuelm.h"
-#include "application/programme/CodeSortieApplication.h"
+#include "application/administration/CodeSortieApplication.h"
 #include "foundation/objet/ProduitsQuelm.h"
 #include "foundation/texte/TraceSimple.h"
 #include "shared/application/I_ContexteExecution.h"

@@ -10,7 +10,7 @@
 #include <optional>
 #include <string>
 
-#include "http/console/I_GestionParametresENT.h"
+#include "http/espaces/I_GestionParametresENT.h"
 #include "http/ent/InvocateurSoapSvcW.h"
 #include "sessions/ent/MrvHttpEnt.h"
 

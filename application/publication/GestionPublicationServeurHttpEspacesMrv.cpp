@@ -5,7 +5,7 @@
 #include "http/espaces/ImplServeurHttpEspaces.h"
 #include "http/espaces/Type_GenreEspace.h"
 #include "http/journaux/CustomJournal.h"
-#include "http/texte/XmlUtilitaire.h"
+#include "foundation/formatage/XmlUtilitaire.h"
 #include "schooldata/publication/TableMrv_PublicationSurInternet.h"
 #include "sessions/cas/ClientCasCalvane.h"
 #include "sessions/cas/ServeurHttpClientCas.h"

@@ -1,6 +1,6 @@
 #include "application/publication/ParametresPublicationServeurHttpXCFG.h"
 
-#include "http/texte/XmlUtilitaire.h"
+#include "foundation/formatage/XmlUtilitaire.h"
 #include "platform/reseau/Resolution.h"
 
 namespace calvane {

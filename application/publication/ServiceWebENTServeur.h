@@ -5,7 +5,7 @@
 
 #include "application/publication/CvSvcWPageImpl.h"
 #include "application/publication/GestionPublicationServeurHttpEspacesMrv.h"
-#include "http/console/I_GestionParametresENT.h"
+#include "http/espaces/I_GestionParametresENT.h"
 #include "http/ent/InvocateurSoapSvcW.h"
 #include "http/ent/MrvWebService.h"
 #include "platform/mainloop/BouclePrincipale.h"

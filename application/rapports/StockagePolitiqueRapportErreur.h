@@ -1,6 +1,7 @@
 #pragma once
 
 #include "application/administration/I_ServicesAdministrationApplicatif.h"
+#include "foundation/objet/ObjetInterfacable.h"
 #include "foundation/parametres/I_PersistanceParametresApplicatif.h"
 
 namespace calvane {

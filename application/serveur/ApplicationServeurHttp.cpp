@@ -71,7 +71,7 @@
 #include "application/utilisateurs/InitialisationDroitBUDeMRV.h"
 #include "foundation/erreurs/ExceptionsStandard.h"
 #include "foundation/objet/DictionnaireExtensions.h"
-#include "foundation/stockage/RuzBase.h"
+#include "foundation/basestockee/RuzBase.h"
 #include "foundation/temps/OutilDuree.h"
 #include "foundation/texte/Chaine.h"
 #include "foundation/texte/Ressources.h"

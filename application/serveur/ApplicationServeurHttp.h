@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "application/modele/ApplicationCommuneQuelm.h"
-#include "application/programme/CodeSortieApplication.h"
+#include "application/administration/CodeSortieApplication.h"
 #include "application/serveur/ConsoleAdministration.h"
 #include "http/journaux/I_FournisseurLogStatistiques.h"
 #include "shared/application/I_ContexteExecution.h"

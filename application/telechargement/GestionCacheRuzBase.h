@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "application/telechargement/CleCacheRuzBase.h"
-#include "foundation/stockage/RuzBase.h"
+#include "foundation/basestockee/RuzBase.h"
 #include "storage/cadre/SqueletteRuzFichier.h"
 
 namespace calvane {

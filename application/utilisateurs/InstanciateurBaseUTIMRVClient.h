@@ -5,7 +5,7 @@
 
 #include "application/connexion/InfosServeurConnecte.h"
 #include "application/utilisateurs/I_CreationArticlesBaseUtilisateurs.h"
-#include "foundation/stockage/InstanciateurBase.h"
+#include "foundation/basestockee/InstanciateurBase.h"
 #include "foundation/utilisateurs/RuzBaseUTI.h"
 
 namespace calvane {

@@ -1,6 +1,6 @@
 #include "foundation/utilisateurs/FluxBaseUtilisateurs.h"
 
-#include "foundation/stockage/RuzBaseEcriture.h"
+#include "foundation/basestockee/RuzBaseEcriture.h"
 
 namespace calvane {
 

@@ -3,8 +3,8 @@
 #include <cstdint>
 #include <memory>
 
-#include "foundation/stockage/CommandeNotification.h"
-#include "foundation/stockage/RuzBaseTrans.h"
+#include "foundation/basestockee/CommandeNotification.h"
+#include "foundation/basestockee/RuzBaseTrans.h"
 #include "foundation/utilisateurs/BaseXiUTI.h"
 
 namespace calvane {

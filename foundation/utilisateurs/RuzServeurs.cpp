@@ -1,7 +1,7 @@
 #include "foundation/utilisateurs/RuzServeurs.h"
 
 #include "foundation/objet/QSFactoryGUID.h"
-#include "foundation/stockage/ConversionReferences.h"
+#include "foundation/basestockee/ConversionNumerosIdents.h"
 #include "foundation/utilisateurs/BaseXiUTI.h"
 #include "foundation/utilisateurs/RuzBaseUTI.h"
 

@@ -3,7 +3,7 @@
 #include <array>
 
 #include "foundation/objet/ProduitsQuelm.h"
-#include "foundation/stockage/ConversionReferences.h"
+#include "foundation/basestockee/ConversionNumerosIdents.h"
 #include "foundation/texte/Hexa.h"
 #include "foundation/utilisateurs/BaseXiUTI.h"
 #include "foundation/utilisateurs/RuzBaseUTI.h"

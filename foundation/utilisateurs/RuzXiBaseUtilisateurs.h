@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "foundation/serialisation/Formateur.h"
-#include "foundation/stockage/RuzXiTrans.h"
+#include "foundation/basestockee/RuzXiTrans.h"
 
 namespace calvane {
 

@@ -9,7 +9,7 @@
 #include "http/commun/AdresseIP.h"
 #include "http/journaux/CustomJournal.h"
 #include "http/journaux/JournalHttpCommun.h"
-#include "http/texte/XmlUtilitaire.h"
+#include "foundation/formatage/XmlUtilitaire.h"
 
 namespace calvane {
 

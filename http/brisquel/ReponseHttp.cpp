@@ -2,7 +2,7 @@
 
 #include "foundation/objet/OptionsLibrairies.h"
 #include "foundation/temps/CustomTime.h"
-#include "http/commun/DateHeure.h"
+#include "foundation/formatage/DateHeure.h"
 #include "http/utilitaires/UtilitaireConnexionHttp.h"
 
 namespace calvane {

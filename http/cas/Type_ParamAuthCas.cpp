@@ -5,7 +5,7 @@
 #include <charconv>
 
 #include "http/routeur/AiguillageTraitementRequeteHttp.h"
-#include "http/texte/XmlUtilitaire.h"
+#include "foundation/formatage/XmlUtilitaire.h"
 
 namespace calvane {
 

@@ -7,7 +7,7 @@
 #include "http/filtres/FiltreFailleXSS.h"
 #include "http/journaux/ListeJournauxHttp.h"
 #include "http/soap/InvocateurSoap.h"
-#include "http/texte/XmlUtilitaire.h"
+#include "foundation/formatage/XmlUtilitaire.h"
 
 namespace calvane {
 

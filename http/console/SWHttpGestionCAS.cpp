@@ -4,7 +4,7 @@
 
 #include "foundation/objet/DictionnaireExtensions.h"
 #include "http/console/I_BaseCouranteCAS.h"
-#include "http/console/I_GestionParametresENT.h"
+#include "http/espaces/I_GestionParametresENT.h"
 #include "http/console/TypesSoapConsole.h"
 #include "http/filtres/FiltreFailleXSS.h"
 #include "http/soap/InvocateurSoap.h"

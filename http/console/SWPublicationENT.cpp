@@ -1,7 +1,7 @@
 #include "http/console/SWPublicationENT.h"
 
 #include "foundation/objet/DictionnaireExtensions.h"
-#include "http/console/I_GestionParametresENT.h"
+#include "http/espaces/I_GestionParametresENT.h"
 #include "http/console/TypesSoapConsole.h"
 #include "http/filtres/FiltreFailleXSS.h"
 #include "http/soap/InvocateurSoap.h"

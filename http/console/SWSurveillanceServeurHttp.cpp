@@ -3,7 +3,7 @@
 #include "foundation/objet/DictionnaireExtensions.h"
 #include "http/console/I_ComposantsServeurConsole.h"
 #include "http/soap/InvocateurSoap.h"
-#include "http/texte/XmlUtilitaire.h"
+#include "foundation/formatage/XmlUtilitaire.h"
 #include "platform/erreurs/Exception.h"
 
 namespace calvane {

@@ -4,7 +4,7 @@
 #include <charconv>
 #include <limits>
 
-#include "http/commun/DateHeure.h"
+#include "foundation/formatage/DateHeure.h"
 #include "http/routeur/AiguillageTraitementRequeteHttp.h"
 #include "http/utilitaires/UtilitaireConnexionHttp.h"
 

@@ -5,7 +5,7 @@
 
 #include "foundation/objet/DictionnaireExtensions.h"
 #include "foundation/temps/CustomTime.h"
-#include "http/commun/DateHeure.h"
+#include "foundation/formatage/DateHeure.h"
 #include "http/espaces/I_AnalyseRequetePagesEspaces.h"
 #include "platform/images/ImageBitmap.h"
 #include "shared/application/InformationApplication.h"

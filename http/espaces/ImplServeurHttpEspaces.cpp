@@ -7,7 +7,7 @@
 #include "foundation/texte/Format.h"
 #include "foundation/texte/Hexa.h"
 #include "http/journaux/JournalHttpCommun.h"
-#include "http/texte/XmlUtilitaire.h"
+#include "foundation/formatage/XmlUtilitaire.h"
 #include "shared/internet/Certificat.h"
 #include "shared/systeme/AdminConfigHttp.h"
 

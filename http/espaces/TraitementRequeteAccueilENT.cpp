@@ -1,7 +1,7 @@
 #include "http/espaces/TraitementRequeteAccueilENT.h"
 
 #include "foundation/objet/DictionnaireExtensions.h"
-#include "http/console/I_GestionParametresENT.h"
+#include "http/espaces/I_GestionParametresENT.h"
 #include "http/espaces/FichierDansDossier.h"
 #include "http/espaces/I_OptionsProduitEspaces.h"
 

@@ -2,7 +2,7 @@
 
 #include "foundation/objet/DictionnaireExtensions.h"
 #include "http/espaces/Type_GenreEspace.h"
-#include "http/texte/HttpChaine.h"
+#include "foundation/formatage/HttpChaine.h"
 
 namespace calvane {
 

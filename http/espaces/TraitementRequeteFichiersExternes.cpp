@@ -6,7 +6,7 @@
 
 #include "foundation/objet/DictionnaireExtensions.h"
 #include "foundation/temps/CustomTime.h"
-#include "http/commun/DateHeure.h"
+#include "foundation/formatage/DateHeure.h"
 #include "http/espaces/I_AnalyseRequetePagesEspaces.h"
 #include "http/espaces/I_GestionnaireCacheFichiersExternes.h"
 #include "http/espaces/I_OptionsProduitEspaces.h"

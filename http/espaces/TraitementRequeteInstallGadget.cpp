@@ -4,7 +4,7 @@
 #include "http/cryptage/HttpCryptage.h"
 #include "http/espaces/I_GestionnaireGadgets.h"
 #include "http/mime/MIME.h"
-#include "http/texte/HttpChaine.h"
+#include "foundation/formatage/HttpChaine.h"
 
 namespace calvane {
 

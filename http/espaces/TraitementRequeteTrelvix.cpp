@@ -4,7 +4,7 @@
 #include "foundation/texte/ChaineRessource.h"
 #include "http/blacklist/BlackListServeurHttp.h"
 #include "http/cas/ParametresRequeteCas.h"
-#include "http/console/I_GestionParametresENT.h"
+#include "http/espaces/I_GestionParametresENT.h"
 #include "http/espaces/I_GestionPublicationServeurHttpEspaces.h"
 #include "http/espaces/I_GestionPublicationServeurHttpEspacesMrv.h"
 #include "http/espaces/I_OptionsProduitEspaces.h"

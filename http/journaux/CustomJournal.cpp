@@ -7,7 +7,7 @@
 
 #include "foundation/erreurs/ExceptionsStandard.h"
 #include "foundation/temps/CustomTime.h"
-#include "http/commun/DateHeure.h"
+#include "foundation/formatage/DateHeure.h"
 #include "platform/fichiers/EcrivainJournaux.h"
 
 namespace calvane {

@@ -5,7 +5,7 @@
 
 #include "foundation/serialisation/FluxTexte.h"
 #include "foundation/texte/CasseAscii.h"
-#include "http/commun/DateHeure.h"
+#include "foundation/formatage/DateHeure.h"
 #include "http/filtres/FiltreFailleXSS.h"
 #include "platform/texte/Utf.h"
 

@@ -4,7 +4,7 @@
 
 #include "foundation/objet/DictionnaireExtensions.h"
 #include "foundation/temps/CustomTime.h"
-#include "http/commun/DateHeure.h"
+#include "foundation/formatage/DateHeure.h"
 #include "http/espaces/I_OptionsProduitEspaces.h"
 #include "platform/aleatoire/OctetsAleatoires.h"
 #include "platform/xml/DocumentXml.h"

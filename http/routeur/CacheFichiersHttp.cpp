@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "http/commun/DateHeure.h"
+#include "foundation/formatage/DateHeure.h"
 #include "http/outils/LiberationMoinsRecents.h"
 #include "platform/fichiers/EtatFichier.h"
 #include "platform/fichiers/Fichier.h"

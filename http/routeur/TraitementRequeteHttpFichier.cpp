@@ -4,7 +4,7 @@
 #include <cmath>
 #include <filesystem>
 
-#include "http/commun/DateHeure.h"
+#include "foundation/formatage/DateHeure.h"
 #include "http/flux/FluxOctetsPartages.h"
 #include "http/mime/MIME.h"
 #include "http/utilitaires/UtilitaireConnexionHttp.h"

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "foundation/invocation/InvocateurMultiple.h"
-#include "foundation/stockage/RuzBase.h"
+#include "foundation/basestockee/RuzBase.h"
 #include "shared/internet/RequeteHttpThreadSecondaire.h"
 
 namespace calvane {

@@ -5,7 +5,7 @@
 
 #include "foundation/erreurs/ExceptionsStandard.h"
 #include "foundation/texte/CasseAscii.h"
-#include "http/commun/DateHeure.h"
+#include "foundation/formatage/DateHeure.h"
 
 namespace calvane {
 

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "schooldata/tables/XiMrv.h"
-#include "schooldata/valeurs/Couleurs.h"
+#include "shared/images/Couleurs.h"
 
 namespace calvane {
 

@@ -10,7 +10,7 @@
 
 #include "schooldata/ressources/GenreRessource.h"
 #include "schooldata/tables/XiMrv.h"
-#include "schooldata/valeurs/Couleurs.h"
+#include "shared/images/Couleurs.h"
 
 namespace calvane {
 

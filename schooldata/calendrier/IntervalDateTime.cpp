@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "foundation/erreurs/ExceptionsStandard.h"
-#include "http/texte/UtilitaireFormatage.h"
+#include "foundation/formatage/UtilitaireFormatage.h"
 #include "schooldata/calendrier/FormatDate.h"
 #include "schooldata/calendrier/MethodesCalendrier.h"
 

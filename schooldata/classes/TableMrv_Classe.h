@@ -18,7 +18,7 @@
 #include "schooldata/niveaux/TableMrv_Niveau.h"
 #include "schooldata/releves/TableMrv_MaquetteReleve.h"
 #include "schooldata/tables/LiensTablesExterieures.h"
-#include "schooldata/valeurs/Couleurs.h"
+#include "shared/images/Couleurs.h"
 #include "schooldata/valeurs/TypeGenreNotation.h"
 
 namespace calvane {

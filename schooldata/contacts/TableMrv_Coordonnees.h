@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "http/texte/TelephonePortable.h"
+#include "foundation/formatage/TelephonePortable.h"
 #include "schooldata/contacts/TableMrv_Pays.h"
 #include "schooldata/contacts/TableMrv_Ville.h"
 

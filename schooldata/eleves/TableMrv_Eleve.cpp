@@ -5,7 +5,7 @@
 #include "foundation/texte/Chaine.h"
 #include "platform/texte/ComparaisonLocale.h"
 #include "schooldata/tables/CatalogueTablesMrv.h"
-#include "schooldata/valeurs/UtilitaireMrv_DateEffet.h"
+#include "schooldata/annee/UtilitaireMrv_DateEffet.h"
 
 namespace calvane {
 

@@ -11,7 +11,7 @@
 
 #include "foundation/collections/EnsembleCardinal.h"
 #include "schooldata/internet/TablesMrv_InternetActualites.h"
-#include "schooldata/valeurs/Couleurs.h"
+#include "shared/images/Couleurs.h"
 
 namespace calvane {
 

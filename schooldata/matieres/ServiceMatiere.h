@@ -13,7 +13,7 @@
 #include "schooldata/matieres/TableMrv_Matiere.h"
 #include "schooldata/professeurs/ServiceMrv_Professeur.h"
 #include "schooldata/tables/ResultatOperationTableau.h"
-#include "schooldata/valeurs/Couleurs.h"
+#include "shared/images/Couleurs.h"
 #include "shared/resultats/ExceptionsServices.h"
 
 namespace calvane {

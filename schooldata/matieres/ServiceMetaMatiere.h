@@ -11,7 +11,7 @@
 #include "foundation/invocation/InterfaceInvocable.h"
 #include "schooldata/matieres/TableMrv_MetaMatiere.h"
 #include "schooldata/tables/ResultatOperationTableau.h"
-#include "schooldata/valeurs/Couleurs.h"
+#include "shared/images/Couleurs.h"
 
 namespace calvane {
 

@@ -10,7 +10,7 @@
 
 #include "schooldata/competences/TableMrv_PilierDeCompetence.h"
 #include "schooldata/tables/ReferencesArticle.h"
-#include "schooldata/valeurs/Couleurs.h"
+#include "shared/images/Couleurs.h"
 
 namespace calvane {
 

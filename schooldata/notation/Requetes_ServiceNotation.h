@@ -10,7 +10,7 @@
 #include "foundation/collections/EnsembleCardinal.h"
 #include "foundation/serialisation/InfoType.h"
 #include "schooldata/notes/Note.h"
-#include "schooldata/valeurs/Couleurs.h"
+#include "shared/images/Couleurs.h"
 #include "schooldata/valeurs/TypePeriodeDeNotation.h"
 
 namespace calvane {

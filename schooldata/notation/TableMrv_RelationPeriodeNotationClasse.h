@@ -9,7 +9,7 @@
 
 #include "schooldata/notes/Note.h"
 #include "schooldata/tables/XiMrv.h"
-#include "schooldata/valeurs/UtilitaireMrv_DateEffet.h"
+#include "schooldata/annee/UtilitaireMrv_DateEffet.h"
 
 namespace calvane {
 

@@ -27,7 +27,7 @@
 #include "schooldata/parametres/ParametresSite.h"
 #include "schooldata/parametres/ParametresStatistiques.h"
 #include "schooldata/parametres/ParametresTachesAuto.h"
-#include "schooldata/stockage/ListeRuzParametresMrv.h"
+#include "schooldata/parametresbase/ListeRuzParametresMrv.h"
 
 namespace calvane {
 

@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "foundation/collections/Ensemble.h"
-#include "http/texte/HttpChaine.h"
+#include "foundation/formatage/HttpChaine.h"
 #include "schooldata/publication/TypeGenreOngletInternet.h"
 #include "schooldata/tables/XiMrv.h"
 

@@ -14,7 +14,7 @@
 #include "foundation/collections/TableauParEnum.h"
 #include "schooldata/orientation/TableMrv_OrientationEleve.h"
 #include "schooldata/tables/XiMrv.h"
-#include "schooldata/valeurs/Couleurs.h"
+#include "shared/images/Couleurs.h"
 
 namespace calvane {
 

@@ -12,7 +12,7 @@
 #include "foundation/collections/TableauParEnum.h"
 #include "schooldata/releves/TableMrv_Bulletin.h"
 #include "schooldata/tables/XiMrv.h"
-#include "schooldata/valeurs/Couleurs.h"
+#include "shared/images/Couleurs.h"
 
 namespace calvane {
 

@@ -7,7 +7,7 @@
 #include <string>
 
 #include "schooldata/tables/XiMrv.h"
-#include "schooldata/valeurs/Couleurs.h"
+#include "shared/images/Couleurs.h"
 
 namespace calvane {
 

@@ -4,7 +4,7 @@
 
 #include "foundation/erreurs/Erreur.h"
 #include "foundation/serialisation/Flux.h"
-#include "foundation/stockage/RuzXiClientServeur.h"
+#include "foundation/basestockee/RuzXiClientServeur.h"
 
 namespace calvane {
 

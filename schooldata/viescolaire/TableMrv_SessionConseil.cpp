@@ -6,7 +6,7 @@
 #include "schooldata/grille/ParametresGrille.h"
 #include "schooldata/notation/TableMrv_PeriodeNotation.h"
 #include "schooldata/tables/CatalogueTablesMrv.h"
-#include "schooldata/valeurs/UtilitaireMrv_DateEffet.h"
+#include "schooldata/annee/UtilitaireMrv_DateEffet.h"
 
 namespace calvane {
 

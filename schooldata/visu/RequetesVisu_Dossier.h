@@ -4,7 +4,7 @@
 #include <string>
 
 #include "foundation/base/BaseXi.h"
-#include "schooldata/valeurs/Couleurs.h"
+#include "shared/images/Couleurs.h"
 
 namespace calvane {
 

@@ -1,6 +1,6 @@
 #include "schooldata/visu/RequetesVisu_Evaluation.h"
 
-#include "http/texte/UtilitaireFormatage.h"
+#include "foundation/formatage/UtilitaireFormatage.h"
 #include "schooldata/calendrier/FormatDate.h"
 #include "schooldata/competences/TableMrv_Evaluation.h"
 #include "schooldata/matieres/TableMrv_Matiere.h"

@@ -5,7 +5,7 @@
 
 #include "foundation/texte/ChaineRessource.h"
 #include "foundation/texte/Format.h"
-#include "http/texte/UtilitaireFormatage.h"
+#include "foundation/formatage/UtilitaireFormatage.h"
 #include "schooldata/annee/ParametresAnnee.h"
 #include "schooldata/calendrier/FormatDate.h"
 #include "schooldata/calendrier/MethodesCalendrier.h"

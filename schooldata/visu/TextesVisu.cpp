@@ -1,6 +1,6 @@
 #include "schooldata/visu/TextesVisu.h"
 
-#include "http/texte/UtilitaireFormatage.h"
+#include "foundation/formatage/UtilitaireFormatage.h"
 #include "schooldata/calendrier/FormatDate.h"
 
 namespace calvane {

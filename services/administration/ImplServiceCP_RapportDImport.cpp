@@ -6,7 +6,7 @@
 #include "foundation/invocation/InterfaceInvocableImpl.h"
 #include "foundation/invocation/TableServiceInvocable.h"
 #include "foundation/serialisation/Flux.h"
-#include "foundation/stockage/ResultatBaseContexteIncorrect.h"
+#include "foundation/basestockee/ResultatBaseContexteIncorrect.h"
 #include "schooldata/fichiers/TableCP_FichierExterne.h"
 #include "schooldata/fichiers/TableMrv_RapportDImport.h"
 #include "storage/tables/fichiers/ServiceFichierExterne.h"

@@ -1,7 +1,7 @@
 #include "services/conseils/ImplServiceMrv_ConvocationConseil.h"
 
 #include "foundation/invocation/ProxyGeneriqueServiceInvocable.h"
-#include "foundation/stockage/ResultatBase.h"
+#include "foundation/basestockee/ResultatBase.h"
 #include "schooldata/eleves/TableMrv_Eleve.h"
 #include "schooldata/personnels/TableMrv_Personnel.h"
 #include "schooldata/responsables/TableMrv_Responsable.h"

@@ -1,7 +1,7 @@
 #include "services/conseils/ImplServiceMrv_Observation.h"
 
 #include "foundation/invocation/ProxyGeneriqueServiceInvocable.h"
-#include "foundation/stockage/ResultatBase.h"
+#include "foundation/basestockee/ResultatBase.h"
 #include "schooldata/tables/CatalogueTablesMrv.h"
 #include "schooldata/viescolaire/TableMrv_ConvocationVieScolaireEvenement.h"
 #include "schooldata/viescolaire/TableMrv_ObservationIndividuEleve.h"

@@ -113,10 +113,10 @@ TRef<IResultat> TServiceLettreTypeCP::ModifierLibelle(uint32_t ANumeroLettreType
 }
 
 TRef<IResultat> TServiceLettreTypeCP::ModifierOrigineCreation(uint32_t ANumeroLettreType,
-                                                              int32_t A_OrigineCreation) {
+                                                              int32_t AOrigineCreation) {
   ModifierChampService(
       *this, FLettresTypes, ANumeroLettreType,
-      [&](TypeLettreTypeCP& ALettre) { ALettre._OrigineCreation = A_OrigineCreation; }, true);
+      [&](TypeLettreTypeCP& ALettre) { ALettre._OrigineCreation = AOrigineCreation; }, true);
   return {};
 }
 

@@ -9,7 +9,7 @@
 #include <string>
 
 #include "foundation/erreurs/Resultat.h"
-#include "foundation/stockage/ResultatBase.h"
+#include "foundation/basestockee/ResultatBase.h"
 #include "schooldata/courriers/TableCP_LettreType.h"
 #include "services/messages/ServicePaireCP.h"
 #include "storage/tables/courriers/ServiceLettreType.h"

@@ -1,6 +1,6 @@
 #include "services/courriers/ImplServiceMrv_LettreEnvoyee.h"
 
-#include "foundation/stockage/ResultatBaseContexteIncorrect.h"
+#include "foundation/basestockee/ResultatBaseContexteIncorrect.h"
 #include "schooldata/cours/TableMrv_InfosDemandeRemplacement.h"
 #include "schooldata/etablissements/TableMrv_Entete.h"
 #include "schooldata/fichiers/TableCP_FichierExterne.h"

@@ -1,6 +1,6 @@
 #include "services/courriers/ImplServiceMrv_LettreType.h"
 
-#include "foundation/stockage/ResultatBaseContexteIncorrect.h"
+#include "foundation/basestockee/ResultatBaseContexteIncorrect.h"
 #include "schooldata/absences/TableMrv_AbsenceEleve.h"
 #include "schooldata/absences/TableMrv_AbsenceInternat.h"
 #include "schooldata/absences/TableMrv_AbsenceRepas.h"

@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "foundation/stockage/RuzBase.h"
-#include "foundation/stockage/RuzXiClientServeur.h"
+#include "foundation/basestockee/RuzBase.h"
+#include "foundation/basestockee/RuzXiClientServeur.h"
 #include "platform/erreurs/Exception.h"
 #include "transport/services/SerialisateurArticle.h"
 #include "transport/services/SerialisateurNumeroArticle.h"

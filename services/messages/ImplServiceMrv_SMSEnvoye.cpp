@@ -3,9 +3,9 @@
 #include <cstdio>
 #include <vector>
 
-#include "foundation/stockage/ResultatBaseContexteIncorrect.h"
+#include "foundation/basestockee/ResultatBaseContexteIncorrect.h"
 #include "foundation/temps/CustomTime.h"
-#include "http/commun/DateHeure.h"
+#include "foundation/formatage/DateHeure.h"
 #include "platform/aleatoire/RandomObjet.h"
 #include "schooldata/base/BaseXiMrv.h"
 #include "schooldata/tables/CatalogueTablesMrv.h"

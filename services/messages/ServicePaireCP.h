@@ -13,7 +13,7 @@
 
 #include "foundation/erreurs/I_Resultat.h"
 #include "foundation/invocation/ProxyGeneriqueServiceInvocable.h"
-#include "foundation/stockage/RuzBase.h"
+#include "foundation/basestockee/RuzBase.h"
 #include "schooldata/tables/ResultatOperationTableau.h"
 #include "services/administration/OperationTableau.h"
 #include "services/structure/VerbesServiceMrv.h"

@@ -9,7 +9,7 @@
 #include <cstdint>
 
 #include "foundation/temps/TypeDomaine.h"
-#include "schooldata/valeurs/Couleurs.h"
+#include "shared/images/Couleurs.h"
 
 namespace calvane {
 

@@ -9,7 +9,7 @@
 
 #include "foundation/base/ServiceDeBase.h"
 #include "foundation/invocation/TableServiceInvocable.h"
-#include "foundation/stockage/ResultatBase.h"
+#include "foundation/basestockee/ResultatBase.h"
 #include "foundation/temps/CustomTime.h"
 #include "foundation/texte/Chaine.h"
 #include "schooldata/absences/TableMrv_AbsenceRepas.h"

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "foundation/base/ServiceDeBase.h"
-#include "foundation/stockage/ResultatBase.h"
+#include "foundation/basestockee/ResultatBase.h"
 #include "foundation/temps/CustomTime.h"
 #include "http/espaces/Type_GenreEspace.h"
 #include "schooldata/absences/TableMrv_AbsenceEleve.h"

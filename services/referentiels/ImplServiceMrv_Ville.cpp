@@ -1,7 +1,7 @@
 #include "services/referentiels/ImplServiceMrv_Ville.h"
 
 #include "foundation/invocation/ProxyGeneriqueServiceInvocable.h"
-#include "foundation/stockage/ResultatBase.h"
+#include "foundation/basestockee/ResultatBase.h"
 #include "schooldata/contacts/ServiceDepartement.h"
 #include "schooldata/contacts/TableMrv_CoordonneesMemoire.h"
 #include "schooldata/contacts/TableMrv_Departement.h"

@@ -4,8 +4,8 @@
 
 #include "foundation/base/BaseXi.h"
 #include "foundation/invocation/TableServiceInvocable.h"
-#include "foundation/stockage/RuzBase.h"
-#include "foundation/stockage/RuzXiClientServeur.h"
+#include "foundation/basestockee/RuzBase.h"
+#include "foundation/basestockee/RuzXiClientServeur.h"
 #include "platform/erreurs/Exception.h"
 #include "services/structure/TableStockeeService.h"
 #include "transport/services/SerialisateurNumeroEtGenreArticle.h"

@@ -6,8 +6,8 @@
 #include <set>
 
 #include "foundation/invocation/ProxyGeneriqueServiceInvocable.h"
-#include "foundation/stockage/ResultatBase.h"
-#include "http/commun/DateHeure.h"
+#include "foundation/basestockee/ResultatBase.h"
+#include "foundation/formatage/DateHeure.h"
 #include "schooldata/absences/Requetes_AbsenceRessource.h"
 #include "schooldata/absences/Requetes_AnnulationsCours.h"
 #include "schooldata/absences/TableMrv_RelationAbsenceRessourceProf.h"

@@ -6,7 +6,7 @@
 
 #include "foundation/base/ServiceDeBase.h"
 #include "foundation/erreurs/Resultat.h"
-#include "foundation/stockage/ResultatBase.h"
+#include "foundation/basestockee/ResultatBase.h"
 #include "foundation/transactions/Transaction.h"
 #include "schooldata/annee/ParametresAnnee.h"
 #include "schooldata/classes/TableMrv_PartieDeClasse.h"

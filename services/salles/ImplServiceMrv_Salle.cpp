@@ -3,7 +3,7 @@
 #include <set>
 
 #include "foundation/invocation/ProxyGeneriqueServiceInvocable.h"
-#include "foundation/stockage/ResultatBase.h"
+#include "foundation/basestockee/ResultatBase.h"
 #include "schooldata/base/BaseXiMrv.h"
 #include "schooldata/cahierdetexte/ServiceMrv_CahierDeTexte.h"
 #include "schooldata/professeurs/TableMrv_Professeur.h"

@@ -1,7 +1,7 @@
 #include "services/sites/ImplServiceMrv_Site.h"
 
 #include "foundation/erreurs/Resultat.h"
-#include "foundation/stockage/ResultatBase.h"
+#include "foundation/basestockee/ResultatBase.h"
 #include "schooldata/cours/TableMrv_Cours.h"
 #include "schooldata/parametres/ParametresSite.h"
 #include "schooldata/salles/TableMrv_Salle.h"

@@ -1,7 +1,7 @@
 #include "services/stages/ImplServiceMrv_RelationSessionDeStageRessource.h"
 
 #include "foundation/erreurs/Resultat.h"
-#include "foundation/stockage/ResultatBase.h"
+#include "foundation/basestockee/ResultatBase.h"
 #include "schooldata/classes/TableMrv_Classe.h"
 #include "schooldata/classes/TableMrv_PartieDeClasse.h"
 #include "schooldata/groupes/TableMrv_Groupe.h"

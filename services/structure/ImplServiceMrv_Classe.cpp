@@ -5,7 +5,7 @@
 #include <set>
 
 #include "foundation/invocation/ProxyGeneriqueServiceInvocable.h"
-#include "foundation/stockage/ResultatBase.h"
+#include "foundation/basestockee/ResultatBase.h"
 #include "schooldata/base/BaseXiMrv.h"
 #include "schooldata/classes/Requetes_Classe.h"
 #include "schooldata/eleves/Requetes_Eleve.h"

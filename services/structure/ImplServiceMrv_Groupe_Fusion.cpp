@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "foundation/base/ServiceDeBase.h"
-#include "foundation/stockage/ResultatBase.h"
+#include "foundation/basestockee/ResultatBase.h"
 #include "schooldata/base/BaseXiMrv.h"
 #include "schooldata/classes/TableMrv_RelationPartiesDeClasse.h"
 #include "schooldata/competences/TableMrv_Evaluation.h"

@@ -1,7 +1,7 @@
 #include "services/structure/ImplServiceMrv_LibelleCours.h"
 
 #include "foundation/erreurs/Resultat.h"
-#include "foundation/stockage/ResultatBase.h"
+#include "foundation/basestockee/ResultatBase.h"
 #include "schooldata/cours/TableMrv_Cours.h"
 #include "schooldata/tables/CatalogueTablesMrv.h"
 #include "services/structure/VerbesReferentielMrv.h"

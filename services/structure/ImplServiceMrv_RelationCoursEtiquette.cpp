@@ -3,7 +3,7 @@
 #include <cstring>
 
 #include "foundation/invocation/ProxyGeneriqueServiceInvocable.h"
-#include "foundation/stockage/ResultatBase.h"
+#include "foundation/basestockee/ResultatBase.h"
 #include "schooldata/base/BaseXiMrv.h"
 #include "schooldata/cours/Requetes_Substituts.h"
 #include "schooldata/cours/StatutCours.h"

@@ -11,7 +11,7 @@
 #include "http/console/TraitementRequeteHebergementRedirection.h"
 #include "http/espaces/I_OptionsProduitEspaces.h"
 #include "http/espaces/TraitementRequeteVersion.h"
-#include "http/texte/HttpChaine.h"
+#include "foundation/formatage/HttpChaine.h"
 #include "schooldata/professeurs/TableMrv_Professeur.h"
 #include "schooldata/rencontres/TableMrv_SessionRencontre.h"
 #include "sessions/json/JSONUtilitaire.h"

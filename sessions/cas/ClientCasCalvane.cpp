@@ -3,7 +3,7 @@
 #include <cstdio>
 
 #include "foundation/texte/Chaine.h"
-#include "http/commun/DateHeure.h"
+#include "foundation/formatage/DateHeure.h"
 #include "http/echanges/I_ConnexionHttp.h"
 #include "platform/erreurs/Exception.h"
 #include "platform/httpapi/PrefixeUrlHttp.h"

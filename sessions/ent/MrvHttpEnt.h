@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "foundation/objet/ObjetInterfacable.h"
-#include "http/console/I_GestionParametresENT.h"
+#include "http/espaces/I_GestionParametresENT.h"
 #include "sessions/dialogue/GenreEspace.h"
 
 namespace calvane {

@@ -11,7 +11,7 @@
 #include "foundation/objet/DictionnaireExtensions.h"
 #include "foundation/serialisation/FluxTexte.h"
 #include "foundation/temps/CustomTime.h"
-#include "http/commun/DateHeure.h"
+#include "foundation/formatage/DateHeure.h"
 #include "http/espaces/FichierDansDossier.h"
 #include "http/espaces/I_OptionsProduitEspaces.h"
 #include "schooldata/competences/TableMrv_Palier.h"

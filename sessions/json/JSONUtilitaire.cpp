@@ -5,7 +5,7 @@
 #include <filesystem>
 
 #include "foundation/texte/Utf16.h"
-#include "http/texte/HttpChaine.h"
+#include "foundation/formatage/HttpChaine.h"
 #include "platform/fichiers/FichierPrive.h"
 #include "schooldata/moyennes/RequetesVisuCalculMoyenne.h"
 #include "sessions/notes/HttpChaineNote.h"

@@ -4,7 +4,7 @@
 
 #include "foundation/base/BaseXi.h"
 #include "http/espaces/I_GestionPublicationServeurHttpEspacesMrv.h"
-#include "http/texte/HttpChaine.h"
+#include "foundation/formatage/HttpChaine.h"
 #include "schooldata/annee/ParametresAnnee.h"
 #include "schooldata/calendrier/TableMrv_JourFerie.h"
 #include "schooldata/grille/TableMrv_LibelleHoraire.h"

@@ -3,7 +3,7 @@
 #include <boost/json.hpp>
 #include <string>
 
-#include "http/texte/HttpChaine.h"
+#include "foundation/formatage/HttpChaine.h"
 #include "sessions/reponses/XmlUtilitaireXi.h"
 
 namespace calvane {

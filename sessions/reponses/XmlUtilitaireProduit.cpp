@@ -2,7 +2,7 @@
 
 #include <boost/json.hpp>
 
-#include "http/texte/HttpChaine.h"
+#include "foundation/formatage/HttpChaine.h"
 
 namespace calvane {
 

@@ -4,7 +4,7 @@
 
 #include "foundation/xi/IndexXi.h"
 #include "foundation/xi/XiClientServeur.h"
-#include "http/texte/HttpChaine.h"
+#include "foundation/formatage/HttpChaine.h"
 #include "sessions/cryptage/CryptageXml.h"
 #include "sessions/reponses/XmlDonnee.h"
 

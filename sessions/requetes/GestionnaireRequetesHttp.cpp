@@ -6,7 +6,7 @@
 #include <initializer_list>
 
 #include "foundation/objet/DictionnaireExtensions.h"
-#include "http/console/I_GestionParametresENT.h"
+#include "http/espaces/I_GestionParametresENT.h"
 #include "http/espaces/I_OptionsProduitEspaces.h"
 #include "http/journaux/CustomJournal.h"
 #include "schooldata/parametres/ParametresConfiguration.h"

@@ -3,7 +3,7 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "shared/communication/ServiceCommunication.h"
+#include "shared/communication/ServiceCommunicationCanaux.h"
 
 namespace calvane {
 

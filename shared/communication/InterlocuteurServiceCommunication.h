@@ -10,7 +10,7 @@
 #include "platform/crypto/ChiffreurAES128.h"
 #include "shared/communication/InterlocuteurDistant.h"
 #include "shared/communication/RuzInvocateurService.h"
-#include "shared/communication/ServiceCommunication.h"
+#include "shared/communication/ServiceCommunicationCanaux.h"
 
 namespace calvane {
 

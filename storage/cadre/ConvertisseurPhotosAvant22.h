@@ -6,7 +6,7 @@
 // already set keeps it; a file that cannot be read or recorded is skipped.
 
 #include "foundation/base/BaseXi.h"
-#include "foundation/stockage/DictionnaireConvertisseurs.h"
+#include "foundation/basestockee/DictionnaireConvertisseurs.h"
 
 namespace calvane {
 

@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "foundation/base/BaseXi.h"
-#include "foundation/stockage/DictionnaireConvertisseurs.h"
+#include "foundation/basestockee/DictionnaireConvertisseurs.h"
 #include "storage/cadre/RuzBaseMrv.h"
 
 namespace calvane {

@@ -13,7 +13,7 @@
 #include "foundation/base/BaseXi.h"
 #include "foundation/evenements/Publisher.h"
 #include "foundation/objet/ObjetInterfacable.h"
-#include "foundation/stockage/RuzBase.h"
+#include "foundation/basestockee/RuzBase.h"
 
 namespace calvane {
 

@@ -4,12 +4,12 @@
 
 #include "foundation/base/BaseXi.h"
 #include "foundation/objet/ProduitsQuelm.h"
-#include "foundation/stockage/CommandeNotification.h"
-#include "foundation/stockage/RuzDonneeParametresBase.h"
+#include "foundation/basestockee/CommandeNotification.h"
+#include "foundation/basestockee/RuzDonneeParametresBase.h"
 #include "schooldata/base/BaseXiMrv.h"
 #include "schooldata/fichiers/TableCP_FichierExterne.h"
-#include "schooldata/stockage/ListeRuzParametresMrv.h"
-#include "schooldata/stockage/RuzFichierParametresMorvex.h"
+#include "schooldata/parametresbase/ListeRuzParametresMrv.h"
+#include "schooldata/parametresbase/RuzFichierParametresMorvex.h"
 #include "storage/cadre/ConvertisseursPostLectureMrv.h"
 #include "storage/cadre/RuzDonneeParametresBaseMrv.h"
 

@@ -7,7 +7,7 @@
 #include <string_view>
 #include <vector>
 
-#include "foundation/stockage/RuzBaseTrans.h"
+#include "foundation/basestockee/RuzBaseTrans.h"
 #include "storage/cadre/RuzDatabaseFormatter.h"
 
 namespace calvane {

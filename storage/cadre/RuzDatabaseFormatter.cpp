@@ -5,9 +5,9 @@
 
 #include "foundation/objet/ProduitsQuelm.h"
 #include "foundation/serialisation/FSTout.h"
-#include "foundation/stockage/ExceptionsRuz.h"
-#include "foundation/stockage/FichierRuzBase.h"
-#include "foundation/stockage/RuzBase.h"
+#include "foundation/basestockee/ExceptionsRuz.h"
+#include "foundation/basestockee/FichierRuzBase.h"
+#include "foundation/basestockee/RuzBase.h"
 #include "foundation/texte/ChaineRessource.h"
 #include "foundation/texte/Format.h"
 #include "platform/texte/Casse.h"

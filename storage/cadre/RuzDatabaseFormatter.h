@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "foundation/stockage/RuzFormatter.h"
+#include "foundation/basestockee/RuzFormatter.h"
 #include "platform/texte/Encodages.h"
 #include "storage/cadre/EntetesRuzFichier.h"
 #include "storage/cadre/SerialiseurArticle.h"

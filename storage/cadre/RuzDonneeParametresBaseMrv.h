@@ -6,7 +6,7 @@
 #include <cstdint>
 
 #include "foundation/serialisation/Version.h"
-#include "foundation/stockage/RuzDonneeParametresBase.h"
+#include "foundation/basestockee/RuzDonneeParametresBase.h"
 
 namespace calvane {
 

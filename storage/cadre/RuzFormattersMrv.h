@@ -10,7 +10,7 @@
 #include <span>
 #include <string>
 
-#include "foundation/stockage/RuzFormatter.h"
+#include "foundation/basestockee/RuzFormatter.h"
 
 namespace calvane {
 

@@ -2,8 +2,8 @@
 
 #include "foundation/base/BaseXi.h"
 #include "foundation/erreurs/ChainageErreurs.h"
-#include "foundation/stockage/ConversionReferences.h"
-#include "foundation/stockage/ExceptionsRuz.h"
+#include "foundation/basestockee/ConversionNumerosIdents.h"
+#include "foundation/basestockee/ExceptionsRuz.h"
 #include "foundation/texte/ChaineRessource.h"
 #include "foundation/texte/Format.h"
 

@@ -16,7 +16,7 @@
 #include <utility>
 #include <vector>
 
-#include "foundation/stockage/RuzXiTrans.h"
+#include "foundation/basestockee/RuzXiTrans.h"
 #include "storage/cadre/RuzBaseMrv.h"
 #include "storage/cadre/SerialiseurArticle.h"
 

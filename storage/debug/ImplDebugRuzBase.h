@@ -8,7 +8,7 @@
 #include <string>
 
 #include "foundation/erreurs/Erreur.h"
-#include "foundation/stockage/SuiviRuzBase.h"
+#include "foundation/basestockee/SuiviRuzBase.h"
 
 namespace calvane {
 

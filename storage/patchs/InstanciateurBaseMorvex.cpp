@@ -1,7 +1,7 @@
 #include "storage/patchs/InstanciateurBaseMorvex.h"
 
-#include "foundation/stockage/RuzBase.h"
-#include "schooldata/stockage/RuzFichierParametresMorvex.h"
+#include "foundation/basestockee/RuzBase.h"
+#include "schooldata/parametresbase/RuzFichierParametresMorvex.h"
 #include "storage/cadre/RuzBaseMrv.h"
 #include "storage/patchs/ListePatcheursRuzBaseMorvex.h"
 

@@ -4,7 +4,7 @@
 // family's patch list and runs it. A program that must never patch the bases
 // it loads (the web server) answers no to PatchsApplicables.
 
-#include "foundation/stockage/InstanciateurBase.h"
+#include "foundation/basestockee/InstanciateurBase.h"
 #include "storage/patchs/ListePatcheursRuzBase.h"
 
 namespace calvane {

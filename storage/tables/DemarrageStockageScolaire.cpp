@@ -1,6 +1,6 @@
 #include "storage/tables/DemarrageStockageScolaire.h"
 
-#include "schooldata/stockage/RuzFichierParametresMorvex.h"
+#include "schooldata/parametresbase/RuzFichierParametresMorvex.h"
 #include "storage/cadre/AcceptationFichierServeurMrv.h"
 #include "storage/cadre/ConvertisseurPhotosAvant22.h"
 #include "storage/cadre/ConvertisseursBaseMrv.h"

@@ -10,7 +10,7 @@
 #include "foundation/erreurs/ExceptionLectureFichier.h"
 #include "foundation/serialisation/BinaryFormatter.h"
 #include "foundation/serialisation/FSTout.h"
-#include "foundation/stockage/RuzFormatter.h"
+#include "foundation/basestockee/RuzFormatter.h"
 #include "schooldata/cours/TableMrv_AnnulationCours.h"
 #include "schooldata/cours/TableMrv_Cours.h"
 #include "schooldata/cours/TableMrv_RelationCoursRessource.h"

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "foundation/serialisation/FSTout.h"
-#include "foundation/stockage/RuzBaseEcriture.h"
+#include "foundation/basestockee/RuzBaseEcriture.h"
 #include "foundation/tests/OctetsEssai.h"
 #include "storage/cadre/RuzFormattersMrv.h"
 #include "storage/tables/InstanciateursTablesMrv.h"

@@ -17,7 +17,7 @@
 #include "foundation/serialisation/BinaryFormatter.h"
 #include "foundation/serialisation/ChampsRTTI.h"
 #include "foundation/serialisation/FSTout.h"
-#include "foundation/stockage/RuzXiClientServeur.h"
+#include "foundation/basestockee/RuzXiClientServeur.h"
 #include "schooldata/calculateur/TableMrv_RelationViolationCours.h"
 #include "schooldata/calculateur/TableMrv_Violation.h"
 #include "storage/cadre/RuzBaseMrv.h"

@@ -11,7 +11,7 @@
 #include <string_view>
 
 #include "foundation/erreurs/Erreur.h"
-#include "foundation/stockage/VerificationArticles.h"
+#include "foundation/basestockee/VerificationArticles.h"
 #include "schooldata/cours/TableMrv_Cours.h"
 #include "storage/verificateurs/ForcagesDonneesBloquantes.h"
 

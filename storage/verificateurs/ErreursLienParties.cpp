@@ -4,7 +4,7 @@
 
 #include "foundation/serialisation/Flux.h"
 #include "foundation/serialisation/Formateur.h"
-#include "foundation/stockage/RuzBase.h"
+#include "foundation/basestockee/RuzBase.h"
 #include "schooldata/base/BaseXiMrv.h"
 #include "schooldata/classes/TableMrv_PartieDeClasse.h"
 #include "schooldata/cours/TableMrv_Cours.h"

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "foundation/base/ServiceDeBase.h"
-#include "foundation/stockage/VerificateurTable.h"
+#include "foundation/basestockee/VerificateurTable.h"
 #include "platform/erreurs/Exception.h"
 #include "schooldata/base/BaseXiMrv.h"
 #include "schooldata/cahierdetexte/TableMrv_DocumentJoint.h"

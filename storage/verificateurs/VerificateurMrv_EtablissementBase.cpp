@@ -4,7 +4,7 @@
 #include <memory>
 
 #include "foundation/base/ServiceDeBase.h"
-#include "foundation/stockage/VerificateurTable.h"
+#include "foundation/basestockee/VerificateurTable.h"
 #include "schooldata/base/BaseXiMrv.h"
 #include "schooldata/etablissements/ServiceEtablissement.h"
 #include "schooldata/etablissements/ServiceEtablissementBase.h"

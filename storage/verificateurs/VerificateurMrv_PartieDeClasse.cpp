@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "foundation/base/ServiceDeBase.h"
-#include "foundation/stockage/VerificateurTable.h"
+#include "foundation/basestockee/VerificateurTable.h"
 #include "foundation/texte/Format.h"
 #include "platform/erreurs/Exception.h"
 #include "schooldata/base/BaseXiMrv.h"

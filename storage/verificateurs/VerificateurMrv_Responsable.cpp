@@ -7,7 +7,7 @@
 
 #include "foundation/base/ServiceDeBase.h"
 #include "foundation/chiffrement/LoginChiffre.h"
-#include "foundation/stockage/VerificateurTable.h"
+#include "foundation/basestockee/VerificateurTable.h"
 #include "foundation/texte/Format.h"
 #include "platform/erreurs/Exception.h"
 #include "schooldata/base/BaseXiMrv.h"

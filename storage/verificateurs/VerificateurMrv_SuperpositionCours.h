@@ -14,7 +14,7 @@
 #include <vector>
 
 #include "foundation/erreurs/Erreur.h"
-#include "foundation/stockage/VerificationArticles.h"
+#include "foundation/basestockee/VerificationArticles.h"
 #include "schooldata/cours/TableMrv_Cours.h"
 #include "storage/cadre/VerificateursDonnees.h"
 

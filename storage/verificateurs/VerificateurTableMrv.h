@@ -8,7 +8,7 @@
 #include <memory>
 #include <vector>
 
-#include "foundation/stockage/VerificateurTable.h"
+#include "foundation/basestockee/VerificateurTable.h"
 
 namespace calvane {
 

@@ -9,7 +9,7 @@
 #include <string_view>
 
 #include "foundation/erreurs/Erreur.h"
-#include "foundation/stockage/VerificationArticles.h"
+#include "foundation/basestockee/VerificationArticles.h"
 
 namespace calvane {
 

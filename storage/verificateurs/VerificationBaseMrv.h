@@ -6,7 +6,7 @@
 // the end of a read when asked.
 
 #include "foundation/erreurs/Erreur.h"
-#include "foundation/stockage/ServiceVerifiables.h"
+#include "foundation/basestockee/ServiceVerifiables.h"
 
 namespace calvane {
 

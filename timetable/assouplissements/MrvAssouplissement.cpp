@@ -2,7 +2,7 @@
 
 #include "foundation/base/ServiceDeBase.h"
 #include "schooldata/base/BaseXiMrv.h"
-#include "schooldata/parametres/ServiceParametresCalculateur.h"
+#include "schooldata/calculateur/ServiceParametresCalculateur.h"
 #include "timetable/traces/TraceCalculateur.h"
 #include "timetable/valeurs/ValeursIntermediaires.h"
 

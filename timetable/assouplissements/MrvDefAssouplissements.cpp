@@ -7,7 +7,7 @@
 #include "schooldata/calculateur/TableMrv_RelationAssouplissementMatiereRessource.h"
 #include "schooldata/classes/TableMrv_ContrainteMatiereClasse.h"
 #include "schooldata/classes/TableMrv_PartieDeClasse.h"
-#include "schooldata/parametres/ServiceParametresCalculateur.h"
+#include "schooldata/calculateur/ServiceParametresCalculateur.h"
 #include "schooldata/ressources/Requetes_Ressource.h"
 #include "schooldata/tables/CatalogueTablesMrv.h"
 #include "schooldata/visu/RequetesVisu_Classe.h"

@@ -12,7 +12,7 @@
 
 #include "foundation/evenements/Publisher.h"
 #include "foundation/objet/ObjetInterfacable.h"
-#include "foundation/stockage/RuzBase.h"
+#include "foundation/basestockee/RuzBase.h"
 #include "timetable/caches/NotifieurCSCache.h"
 #include "timetable/contraintes/MrvJeuDeContraintesCours.h"
 

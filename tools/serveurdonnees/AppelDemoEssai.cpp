@@ -4,7 +4,7 @@
 #include <cmath>
 #include <utility>
 
-#include "foundation/stockage/RuzXiClientServeur.h"
+#include "foundation/basestockee/RuzXiClientServeur.h"
 #include "foundation/transactions/Transaction.h"
 #include "schooldata/absences/TableMrv_AbsenceEleve.h"
 #include "schooldata/absences/TableMrv_MotifAbsenceEleve.h"

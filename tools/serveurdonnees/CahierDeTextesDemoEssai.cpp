@@ -6,8 +6,8 @@
 #include <utility>
 
 #include "foundation/invocation/TableServiceInvocable.h"
-#include "foundation/stockage/RuzBase.h"
-#include "foundation/stockage/RuzXiClientServeur.h"
+#include "foundation/basestockee/RuzBase.h"
+#include "foundation/basestockee/RuzXiClientServeur.h"
 #include "schooldata/base/BaseXiMrv.h"
 #include "schooldata/cahierdetexte/TableMrv_CahierDeTexte.h"
 #include "schooldata/cahierdetexte/TableMrv_RelationCahierDeTexteElement.h"

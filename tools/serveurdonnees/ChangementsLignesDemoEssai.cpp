@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "foundation/stockage/RuzXiClientServeur.h"
+#include "foundation/basestockee/RuzXiClientServeur.h"
 #include "foundation/xi/XiClientServeur.h"
 #include "tools/serveurdonnees/BaseDemoEssai.h"
 

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "foundation/xi/XiClientServeur.h"
-#include "http/texte/HttpChaine.h"
+#include "foundation/formatage/HttpChaine.h"
 #include "sessions/json/JSONUtilitaire.h"
 
 namespace calvane {

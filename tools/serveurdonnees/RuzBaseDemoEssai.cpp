@@ -3,8 +3,8 @@
 #include <utility>
 
 #include "foundation/serialisation/FSTout.h"
-#include "foundation/stockage/CommandeModificationParametreBase.h"
-#include "foundation/stockage/RuzDonneeParametresBase.h"
+#include "foundation/basestockee/CommandeModificationParametreBase.h"
+#include "foundation/basestockee/RuzDonneeParametresBase.h"
 
 namespace calvane {
 

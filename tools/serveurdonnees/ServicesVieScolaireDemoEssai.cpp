@@ -3,8 +3,8 @@
 #include <memory>
 
 #include "foundation/invocation/ServiceInvocable.h"
-#include "foundation/stockage/RuzBase.h"
-#include "foundation/stockage/RuzXiClientServeur.h"
+#include "foundation/basestockee/RuzBase.h"
+#include "foundation/basestockee/RuzXiClientServeur.h"
 #include "schooldata/absences/TableMrv_AbsenceEleve.h"
 #include "schooldata/absences/TableMrv_AbsenceRepas.h"
 #include "schooldata/absences/TableMrv_SuiviAbsenceRetard.h"

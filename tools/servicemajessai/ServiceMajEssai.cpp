@@ -22,8 +22,6 @@
 //   --echec A.B.C.D            a version whose installation failed recently (repeatable)
 //   --sans-pret                never tells a client that it is ready
 
-#include <unistd.h>
-
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
@@ -37,6 +35,7 @@
 #include "foundation/invocation/ServiceInvocable.h"
 #include "foundation/objet/ServicesApplication.h"
 #include "platform/mainloop/BouclePrincipale.h"
+#include "platform/processus/Processus.h"
 #include "platform/tubes/PointDAttacheTubes.h"
 #include "shared/communication/InterlocuteurServiceCommunication.h"
 
@@ -210,7 +209,7 @@ int ExecuterServiceMaj(const std::vector<std::string>& AArguments) {
   TRef<IInterlocuteurLocalServiceCommunication> interlocuteur =
       CreerInterlocuteurLocalServiceCommunication(
           0,
-          CreerPointDAttacheServeurTubes(tube, static_cast<uint32_t>(::geteuid()),
+          CreerPointDAttacheServeurTubes(tube, IdentifiantUtilisateurProcessus(),
                                          TypeModeCanal::Messages),
           static_cast<uint32_t>(KMasqueServicesClientSvcMaj));
   TRef<TServiceServeurSvcMajEssai> service =

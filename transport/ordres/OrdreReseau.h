@@ -14,8 +14,8 @@
 #include "foundation/erreurs/I_Resultat.h"
 #include "foundation/objet/ObjetSerialisable.h"
 #include "foundation/serialisation/Formateur.h"
-#include "foundation/stockage/CommandeModification.h"
-#include "foundation/stockage/CommandeSerialisee.h"
+#include "foundation/basestockee/CommandeModification.h"
+#include "foundation/basestockee/CommandeSerialisee.h"
 #include "shared/communication/Interlocuteur.h"
 
 namespace calvane {

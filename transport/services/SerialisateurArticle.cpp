@@ -2,7 +2,7 @@
 
 #include <new>
 
-#include "foundation/stockage/RuzXiClientServeur.h"
+#include "foundation/basestockee/RuzXiClientServeur.h"
 #include "platform/erreurs/Exception.h"
 #include "transport/services/TableDeLAppel.h"
 

@@ -2,7 +2,7 @@
 
 #include <cstring>
 
-#include "foundation/stockage/RuzXiClientServeur.h"
+#include "foundation/basestockee/RuzXiClientServeur.h"
 #include "transport/services/TableDeLAppel.h"
 
 namespace calvane {

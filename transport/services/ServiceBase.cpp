@@ -1,7 +1,7 @@
 #include "transport/services/ServiceBase.h"
 
 #include "foundation/erreurs/I_Resultat.h"
-#include "foundation/stockage/ResultatBase.h"
+#include "foundation/basestockee/ResultatBase.h"
 #include "foundation/xi/CustomXi.h"
 
 namespace calvane {

@@ -1,7 +1,7 @@
 #include "transport/services/TableDeLAppel.h"
 
-#include "foundation/stockage/RuzDonnee.h"
-#include "foundation/stockage/RuzXiClientServeur.h"
+#include "foundation/basestockee/RuzDonnee.h"
+#include "foundation/basestockee/RuzXiClientServeur.h"
 #include "platform/erreurs/Exception.h"
 
 namespace calvane {

@@ -9,7 +9,7 @@
 #include "foundation/collections/EnsembleCardinal.h"
 #include "foundation/temps/TypeDomaine.h"
 #include "foundation/texte/ChaineRessource.h"
-#include "http/texte/HttpChaine.h"
+#include "foundation/formatage/HttpChaine.h"
 #include "schooldata/base/BaseXiMrv.h"
 #include "schooldata/etablissements/TableMrv_DocJointEtablissement.h"
 #include "schooldata/internet/TablesMrv_InternetActualites.h"

@@ -9,7 +9,7 @@
 #include "foundation/erreurs/ExceptionsStandard.h"
 #include "foundation/texte/Chaine.h"
 #include "foundation/texte/ChaineRessource.h"
-#include "http/commun/DateHeure.h"
+#include "foundation/formatage/DateHeure.h"
 #include "http/routeur/AiguillageTraitementRequeteHttp.h"
 #include "platform/texte/ComparaisonLocale.h"
 #include "schooldata/annee/ParametresAnnee.h"

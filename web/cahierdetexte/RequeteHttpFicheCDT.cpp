@@ -10,7 +10,7 @@
 #include "schooldata/matieres/TableMrv_Matiere.h"
 #include "schooldata/publication/TableMrv_PublicationSurInternet.h"
 #include "schooldata/tables/CatalogueTablesMrv.h"
-#include "schooldata/valeurs/Couleurs.h"
+#include "shared/images/Couleurs.h"
 #include "sessions/json/JSONUtilitaire.h"
 #include "sessions/reponses/XmlDonnee.h"
 #include "sessions/reponses/XmlUtilitaireProduit.h"

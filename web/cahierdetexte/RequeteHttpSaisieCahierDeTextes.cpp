@@ -5,7 +5,7 @@
 #include <map>
 #include <vector>
 
-#include "http/texte/HttpChaine.h"
+#include "foundation/formatage/HttpChaine.h"
 #include "schooldata/annee/ParametresAnnee.h"
 #include "schooldata/base/BaseXiMrv.h"
 #include "schooldata/cahierdetexte/Requetes_CahierDeTexte.h"

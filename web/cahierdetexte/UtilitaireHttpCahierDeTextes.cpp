@@ -5,7 +5,7 @@
 #include <functional>
 #include <optional>
 
-#include "http/texte/HttpChaine.h"
+#include "foundation/formatage/HttpChaine.h"
 #include "schooldata/annee/ParametresAnnee.h"
 #include "schooldata/base/BaseXiMrv.h"
 #include "schooldata/cahierdetexte/TableMrv_CahierDeTexte.h"
@@ -37,7 +37,7 @@
 #include "schooldata/professeurs/TableMrv_Professeur.h"
 #include "schooldata/profils/TableMrv_AutorisationProfesseur.h"
 #include "schooldata/tables/CatalogueTablesMrv.h"
-#include "schooldata/valeurs/Couleurs.h"
+#include "shared/images/Couleurs.h"
 #include "sessions/cryptage/CryptageInternet.h"
 #include "sessions/espaces/TypeGenreEspaceInternet.h"
 #include "sessions/json/JSONUtilitaire.h"

@@ -4,7 +4,7 @@
 #include <charconv>
 #include <string>
 
-#include "http/texte/HttpChaine.h"
+#include "foundation/formatage/HttpChaine.h"
 #include "sessions/json/JSONUtilitaire.h"
 
 namespace calvane {

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "foundation/collections/EnsembleCardinal.h"
-#include "http/texte/HttpChaine.h"
+#include "foundation/formatage/HttpChaine.h"
 #include "schooldata/annee/ParametresAnnee.h"
 #include "schooldata/base/BaseXiMrv.h"
 #include "schooldata/calculateur/Diagnostic.h"

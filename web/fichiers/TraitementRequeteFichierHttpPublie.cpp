@@ -4,7 +4,7 @@
 #include <cmath>
 #include <vector>
 
-#include "http/commun/DateHeure.h"
+#include "foundation/formatage/DateHeure.h"
 #include "http/utilitaires/UtilitaireConnexionHttp.h"
 #include "platform/fichiers/Arborescence.h"
 #include "web/fichiers/DeclarationFichiersHttp.h"

@@ -4,7 +4,7 @@
 #include <charconv>
 
 #include "http/routeur/AiguillageTraitementRequeteHttp.h"
-#include "http/texte/HttpChaine.h"
+#include "foundation/formatage/HttpChaine.h"
 #include "sessions/cryptage/CryptageInternet.h"
 
 namespace calvane {

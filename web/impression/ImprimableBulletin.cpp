@@ -26,7 +26,7 @@
 #include "schooldata/orientation/TableMrv_Specialite.h"
 #include "schooldata/parametres/ParametresImpression.h"
 #include "schooldata/tables/CatalogueTablesMrv.h"
-#include "schooldata/valeurs/Couleurs.h"
+#include "shared/images/Couleurs.h"
 #include "web/impression/CvlAffBulletinTextes.h"
 #include "web/impression/EnteteBulletinReleve.h"
 

@@ -15,7 +15,7 @@
 #include "schooldata/notation/TableMrv_Appreciation.h"
 #include "schooldata/parametres/ParametresImpression.h"
 #include "schooldata/tables/CatalogueTablesMrv.h"
-#include "schooldata/valeurs/Couleurs.h"
+#include "shared/images/Couleurs.h"
 #include "services/notation/CouleurNouvellePeriode.h"
 #include "web/impression/EnteteBulletinReleve.h"
 

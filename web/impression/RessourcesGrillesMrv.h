@@ -12,7 +12,7 @@
 #include "http/chaines/ListeRessourceImp.h"
 #include "printing/grids/SourcesGrilles.h"
 #include "printing/reports/UtilitaireMrv_ImpressionPageTitre.h"
-#include "schooldata/valeurs/UtilitaireMrv_DateEffet.h"
+#include "schooldata/annee/UtilitaireMrv_DateEffet.h"
 
 namespace calvane {
 

@@ -3,12 +3,12 @@
 #include <boost/json.hpp>
 #include <optional>
 
-#include "http/texte/HttpChaine.h"
+#include "foundation/formatage/HttpChaine.h"
 #include "schooldata/base/BaseXiMrv.h"
 #include "schooldata/publication/TableMrv_PublicationSurInternet.h"
 #include "schooldata/stages/Requetes_Stage.h"
 #include "schooldata/tables/CatalogueTablesMrv.h"
-#include "schooldata/valeurs/Couleurs.h"
+#include "shared/images/Couleurs.h"
 #include "schooldata/viescolaire/TableMrv_LieuDossier.h"
 #include "schooldata/viescolaire/TableMrv_ObjetDossier.h"
 #include "sessions/dialogue/ExceptionsConsultationHttp.h"

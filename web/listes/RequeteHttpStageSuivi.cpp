@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "http/texte/HttpChaine.h"
+#include "foundation/formatage/HttpChaine.h"
 #include "schooldata/base/BaseXiMrv.h"
 #include "schooldata/entreprises/TableMrv_Entreprise.h"
 #include "schooldata/professeurs/TableMrv_Professeur.h"

@@ -1,7 +1,7 @@
 #include "web/rencontres/RequeteHttpRencontreIndisponibilites.h"
 
 #include "foundation/collections/EnsembleCardinal.h"
-#include "http/texte/HttpChaine.h"
+#include "foundation/formatage/HttpChaine.h"
 #include "schooldata/base/BaseXiMrv.h"
 #include "schooldata/rencontres/TableMrv_DisponibiliteRencontre.h"
 #include "schooldata/rencontres/TableMrv_SessionRencontre.h"

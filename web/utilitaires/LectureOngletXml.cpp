@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <string>
 
-#include "http/texte/HttpChaine.h"
+#include "foundation/formatage/HttpChaine.h"
 #include "sessions/reponses/XmlNoeudsReponse.h"
 
 namespace calvane {

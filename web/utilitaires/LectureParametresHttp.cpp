@@ -4,7 +4,7 @@
 
 #include "platform/erreurs/Exception.h"
 #include "foundation/xi/XiClientServeur.h"
-#include "http/texte/HttpChaine.h"
+#include "foundation/formatage/HttpChaine.h"
 #include "sessions/requetes/ParametresHttpConsultation.h"
 #include "sessions/reponses/XmlDonnee.h"
 #include "sessions/reponses/XmlNoeudsReponse.h"

@@ -1,6 +1,6 @@
 #include "web/viescolaire/RequeteHttpDispenses.h"
 
-#include "http/texte/HttpChaine.h"
+#include "foundation/formatage/HttpChaine.h"
 #include "schooldata/base/BaseXiMrv.h"
 #include "schooldata/profils/Requetes_Autorisation.h"
 #include "schooldata/tables/CatalogueTablesMrv.h"

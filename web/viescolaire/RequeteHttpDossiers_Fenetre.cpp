@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "http/texte/HttpChaine.h"
+#include "foundation/formatage/HttpChaine.h"
 #include "schooldata/base/BaseXiMrv.h"
 #include "schooldata/personnels/TableMrv_Personnel.h"
 #include "schooldata/responsables/TableMrv_RelationEleveResponsable.h"

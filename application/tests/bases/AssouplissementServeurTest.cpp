@@ -4,7 +4,7 @@
 #include "application/tests/bases/BaseServeurEssai.h"
 #include "schooldata/base/BaseXiMrv.h"
 #include "schooldata/calculateur/ParametresCalculateur.h"
-#include "schooldata/parametres/ServiceParametresCalculateur.h"
+#include "schooldata/calculateur/ServiceParametresCalculateur.h"
 #include "timetable/assouplissements/MrvAssouplissement.h"
 
 namespace calvane {

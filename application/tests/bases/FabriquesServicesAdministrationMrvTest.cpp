@@ -6,7 +6,7 @@
 #include "application/bases/ProxiesServicesLocauxMrv.h"
 #include "application/programme/EnregistrementsDemarrage.h"
 #include "foundation/invocation/TableServiceInvocable.h"
-#include "foundation/stockage/RuzBase.h"
+#include "foundation/basestockee/RuzBase.h"
 #include "foundation/utilisateurs/XiServeurs.h"
 #include "schooldata/tables/CatalogueTablesMrv.h"
 #include "services/administration/ServiceCP_Archivage.h"

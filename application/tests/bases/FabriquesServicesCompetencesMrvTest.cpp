@@ -5,7 +5,7 @@
 #include "application/bases/InstanciateurBaseServeurHttp.h"
 #include "application/bases/ProxiesServicesLocauxMrv.h"
 #include "application/programme/EnregistrementsDemarrage.h"
-#include "foundation/stockage/RuzBase.h"
+#include "foundation/basestockee/RuzBase.h"
 #include "schooldata/base/BaseXiMrv.h"
 #include "schooldata/competences/TableMrv_PilierDeCompetence.h"
 #include "schooldata/familles/TableMrv_Famille.h"

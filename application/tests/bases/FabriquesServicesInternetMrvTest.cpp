@@ -11,7 +11,7 @@
 #include "application/bases/InstanciateurBaseServeurHttp.h"
 #include "application/bases/ProxiesServicesLocauxMrv.h"
 #include "application/programme/EnregistrementsDemarrage.h"
-#include "foundation/stockage/RuzBase.h"
+#include "foundation/basestockee/RuzBase.h"
 #include "foundation/temps/CustomTime.h"
 #include "foundation/utilisateurs/XiServeurs.h"
 #include "schooldata/base/BaseXiMrv.h"

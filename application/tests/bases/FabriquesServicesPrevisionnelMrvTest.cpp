@@ -12,7 +12,7 @@
 #include "application/tests/bases/BaseServeurEssai.h"
 #include "foundation/invocation/ProxyGeneriqueServiceInvocable.h"
 #include "foundation/invocation/TableServiceInvocable.h"
-#include "foundation/stockage/RuzBase.h"
+#include "foundation/basestockee/RuzBase.h"
 #include "schooldata/cours/TableMrv_Ponderation.h"
 #include "schooldata/matieres/ServiceMatiere.h"
 #include "schooldata/niveaux/TableMrv_MEF.h"

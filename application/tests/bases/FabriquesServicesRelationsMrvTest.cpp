@@ -10,7 +10,7 @@
 #include "application/programme/EnregistrementsDemarrage.h"
 #include "application/tests/bases/BaseServeurEssai.h"
 #include "foundation/invocation/TableServiceInvocable.h"
-#include "foundation/stockage/RuzBase.h"
+#include "foundation/basestockee/RuzBase.h"
 #include "schooldata/base/BaseXiMrv.h"
 #include "services/relations/ServicesLiens.h"
 

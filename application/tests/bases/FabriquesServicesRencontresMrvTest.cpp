@@ -12,7 +12,7 @@
 #include "application/tests/bases/BaseServeurEssai.h"
 #include "foundation/invocation/ProxyGeneriqueServiceInvocable.h"
 #include "foundation/invocation/TableServiceInvocable.h"
-#include "foundation/stockage/RuzBase.h"
+#include "foundation/basestockee/RuzBase.h"
 #include "schooldata/base/BaseXiMrv.h"
 #include "schooldata/cours/TableMrv_Disponibilite.h"
 #include "schooldata/rencontres/TableMrv_Rencontre.h"

@@ -5,7 +5,7 @@
 #include "application/bases/ConfigurationFichierExterneServeurHttp.h"
 #include "application/bases/InstanciateurBaseServeurHttp.h"
 #include "application/bases/RacinesFichiersExternes.h"
-#include "foundation/stockage/RuzBase.h"
+#include "foundation/basestockee/RuzBase.h"
 #include "schooldata/base/BaseXiMrv.h"
 #include "schooldata/fichiers/TableCP_FichierExterne.h"
 #include "schooldata/tables/CatalogueTablesMrv.h"

@@ -7,7 +7,7 @@
 #include <iterator>
 
 #include "foundation/base/BaseXi.h"
-#include "foundation/stockage/VerificateurTable.h"
+#include "foundation/basestockee/VerificateurTable.h"
 
 namespace calvane::essai {
 

@@ -5,8 +5,8 @@
 
 #include "application/bases/ReglagesBasesServeur.h"
 #include "foundation/objet/QSFactoryGUID.h"
-#include "foundation/stockage/OuvertureBase.h"
-#include "foundation/stockage/ReglagesChiffrementRuz.h"
+#include "foundation/basestockee/OuvertureBase.h"
+#include "foundation/basestockee/ReglagesChiffrementRuz.h"
 #include "foundation/texte/Hexa.h"
 #include "shared/application/PersistanceParametresApplicatif.h"
 

@@ -35,7 +35,7 @@
 #include "foundation/invocation/InterfaceInvocable.h"
 #include "foundation/invocation/InterfaceInvocableImpl.h"
 #include "foundation/invocation/ProxyGeneriqueServiceInvocable.h"
-#include "foundation/stockage/RuzBase.h"
+#include "foundation/basestockee/RuzBase.h"
 #include "http/journaux/CustomJournal.h"
 #include "services/personnels/ServiceMrv_InspecteurPedagogique.h"
 #include "transport/client/ProxyServiceLocal.h"

@@ -7,7 +7,7 @@
 
 #include "application/tests/bases/SuppressionRessourcesBaseEssai.h"
 #include "foundation/objet/DictionnaireExtensions.h"
-#include "foundation/stockage/VerificationArticles.h"
+#include "foundation/basestockee/VerificationArticles.h"
 #include "foundation/transactions/Transaction.h"
 #include "schooldata/calendrier/Requetes_Domaines.h"
 #include "schooldata/cours/TableMrv_AnnulationCours.h"

@@ -13,7 +13,7 @@
 
 #include "application/tests/bases/SuppressionRessourcesBaseEssai.h"
 #include "foundation/erreurs/Resultat.h"
-#include "foundation/stockage/ResultatBase.h"
+#include "foundation/basestockee/ResultatBase.h"
 #include "foundation/xi/XiClientServeur.h"
 #include "schooldata/cahierdetexte/TableMrv_Progression.h"
 #include "schooldata/classes/TableMrv_RelationClassePP.h"

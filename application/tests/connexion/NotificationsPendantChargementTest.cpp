@@ -9,7 +9,7 @@
 #include "application/connexion/TelechargeurRuzBaseServeurPublie.h"
 #include "application/tests/transferts/SessionServeurDonneesEssai.h"
 #include "foundation/serialisation/ContexteSerialisation.h"
-#include "foundation/stockage/CommandeModification.h"
+#include "foundation/basestockee/CommandeModification.h"
 
 namespace calvane {
 namespace {

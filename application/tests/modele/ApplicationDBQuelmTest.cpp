@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "application/modele/ApplicationDBQuelm.h"
-#include "foundation/stockage/ServiceVerifiables.h"
+#include "foundation/basestockee/ServiceVerifiables.h"
 #include "platform/mainloop/BouclePrincipale.h"
 
 namespace calvane {

@@ -4,7 +4,7 @@
 
 #include "application/parametres/ParametresENT.h"
 #include "http/tests/PersistanceMemoire.h"
-#include "http/texte/XmlUtilitaire.h"
+#include "foundation/formatage/XmlUtilitaire.h"
 
 namespace calvane {
 namespace {

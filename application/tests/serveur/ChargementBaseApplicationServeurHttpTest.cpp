@@ -28,7 +28,7 @@
 #include "foundation/invocation/InvocateurLocal.h"
 #include "foundation/invocation/ProxyGeneriqueServiceInvocable.h"
 #include "foundation/objet/DictionnaireExtensions.h"
-#include "foundation/stockage/RuzBaseEcriture.h"
+#include "foundation/basestockee/RuzBaseEcriture.h"
 #include "http/espaces/Type_GenreEspace.h"
 #include "platform/mainloop/BouclePrincipale.h"
 #include "platform/processus/ProgrammeEnfant.h"

@@ -6,8 +6,8 @@
 #include "application/tests/transferts/SessionServeurDonneesEssai.h"
 #include "foundation/objet/ProduitsQuelm.h"
 #include "foundation/serialisation/BinaryFormatter.h"
-#include "foundation/stockage/EnregistrementStockage.h"
-#include "foundation/tests/stockage/BaseStockeeEssai.h"
+#include "foundation/basestockee/EnregistrementStockage.h"
+#include "foundation/tests/basestockee/BaseStockeeEssai.h"
 #include "foundation/utilisateurs/FluxBaseUtilisateurs.h"
 #include "platform/fichiers/FichierPrive.h"
 

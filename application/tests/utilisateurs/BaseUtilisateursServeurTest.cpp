@@ -6,8 +6,8 @@
 #include "application/utilisateurs/BaseUtilisateursReseauServeur.h"
 #include "application/utilisateurs/GestionBaseUtilisateurs.h"
 #include "foundation/objet/ProduitsQuelm.h"
-#include "foundation/stockage/EnregistrementStockage.h"
-#include "foundation/tests/stockage/BaseStockeeEssai.h"
+#include "foundation/basestockee/EnregistrementStockage.h"
+#include "foundation/tests/basestockee/BaseStockeeEssai.h"
 
 namespace calvane {
 namespace {

@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 
 #include "foundation/objet/ProduitsQuelm.h"
-#include "foundation/stockage/EnregistrementStockage.h"
-#include "foundation/stockage/ExceptionsRuz.h"
+#include "foundation/basestockee/EnregistrementStockage.h"
+#include "foundation/basestockee/ExceptionsRuz.h"
 #include "foundation/tests/OctetsEssai.h"
-#include "foundation/tests/stockage/BaseStockeeEssai.h"
+#include "foundation/tests/basestockee/BaseStockeeEssai.h"
 #include "foundation/tests/utilisateurs/LignesEssaiUtilisateurs.h"
 #include "foundation/utilisateurs/FluxBaseUtilisateurs.h"
 

@@ -6,7 +6,7 @@
 #include "http/blacklist/BlackListServeurHttp.h"
 #include "http/console/I_BaseCouranteCAS.h"
 #include "http/console/I_ComposantsServeurConsole.h"
-#include "http/console/I_GestionParametresENT.h"
+#include "http/espaces/I_GestionParametresENT.h"
 #include "http/console/ServicesConsole.h"
 #include "shared/internet/StockageParametresInternet.h"
 #include "http/soap/GenerateurWsdl.h"

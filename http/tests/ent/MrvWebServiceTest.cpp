@@ -8,7 +8,7 @@
 
 #include "foundation/erreurs/ExceptionsStandard.h"
 #include "foundation/temps/CustomTime.h"
-#include "http/commun/DateHeure.h"
+#include "foundation/formatage/DateHeure.h"
 #include "http/ent/DocumentWSDLSvcW.h"
 #include "http/ent/MrvWebService.h"
 #include "http/journaux/CustomJournal.h"

@@ -4,7 +4,7 @@
 
 #include "foundation/objet/DictionnaireExtensions.h"
 #include "http/cas/ParametresRequeteCas.h"
-#include "http/console/I_GestionParametresENT.h"
+#include "http/espaces/I_GestionParametresENT.h"
 #include "http/espaces/I_GestionPublicationServeurHttpEspacesMrv.h"
 #include "http/espaces/TraitementRequeteDonneesUtilisateur.h"
 #include "http/tests/EchangeEssai.h"

@@ -5,8 +5,8 @@
 #include <fstream>
 
 #include "foundation/temps/CustomTime.h"
-#include "http/commun/DateHeure.h"
-#include "http/console/I_GestionParametresENT.h"
+#include "foundation/formatage/DateHeure.h"
+#include "http/espaces/I_GestionParametresENT.h"
 #include "http/espaces/CvlTraitementRequeteTest.h"
 #include "http/espaces/FichierDansDossier.h"
 #include "http/espaces/TraitementRequeteAccueilENT.h"

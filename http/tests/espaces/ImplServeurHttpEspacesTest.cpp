@@ -9,7 +9,7 @@
 #include "http/espaces/ImplServeurHttpEspaces.h"
 #include "http/tests/EchangeEssai.h"
 #include "http/tests/PersistanceMemoire.h"
-#include "http/texte/XmlUtilitaire.h"
+#include "foundation/formatage/XmlUtilitaire.h"
 #include "platform/httpapi/ClientHttpSimple.h"
 #include "platform/reseau/ServeurTcp.h"
 #include "shared/internet/Certificat.h"

@@ -16,7 +16,7 @@
 #include "http/soap/InvocateurSoap.h"
 #include "http/sortant/TransportSoapWinHTTP.h"
 #include "http/tests/soap/InterfaceSoapEssai.h"
-#include "http/texte/HttpChaine.h"
+#include "foundation/formatage/HttpChaine.h"
 #include "http/utilitaires/UtilitaireConnexionHttp.h"
 #include "platform/httpapi/LectureRequeteHttp.h"
 #include "platform/images/ImageBitmap.h"

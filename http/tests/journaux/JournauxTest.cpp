@@ -4,7 +4,7 @@
 #include <fstream>
 #include <sstream>
 
-#include "http/commun/DateHeure.h"
+#include "foundation/formatage/DateHeure.h"
 #include "http/journaux/JournalHttpCommun.h"
 #include "http/tests/EchangeEssai.h"
 #include "platform/xml/VerificationXml.h"

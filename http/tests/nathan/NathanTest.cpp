@@ -3,7 +3,7 @@
 #include <chrono>
 #include <thread>
 
-#include "http/commun/DateHeure.h"
+#include "foundation/formatage/DateHeure.h"
 #include "http/nathan/GestionFormulairelNathan.h"
 #include "http/nathan/TraitementRequeteTestNathan.h"
 #include "http/sortant/I_IdentificationBaseXiMrv.h"

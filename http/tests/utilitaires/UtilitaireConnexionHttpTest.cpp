@@ -4,7 +4,7 @@
 #include <ctime>
 
 #include "foundation/erreurs/ExceptionsStandard.h"
-#include "http/commun/DateHeure.h"
+#include "foundation/formatage/DateHeure.h"
 #include "http/utilitaires/UtilitaireConnexionHttp.h"
 
 namespace calvane {

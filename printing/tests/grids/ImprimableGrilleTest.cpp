@@ -11,7 +11,7 @@
 #include "printing/grids/school/RenduCoursMRV.h"
 #include "printing/engine/ImpressionExceptions.h"
 #include "shared/messages/I_MessageSimple.h"
-#include "printing/tests/grids/GrilleEssai.h"
+#include "printing/tests/grids/CoordsGrilleEssai.h"
 
 namespace calvane {
 namespace {

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "printing/grids/school/RenduCoursMRV.h"
-#include "printing/tests/grids/GrilleEssai.h"
+#include "printing/tests/grids/CoordsGrilleEssai.h"
 
 namespace calvane {
 namespace {

@@ -14,7 +14,7 @@
 #include "schooldata/professeurs/TableMrv_ContraintesProfesseur.h"
 #include "schooldata/professeurs/TableMrv_Professeur.h"
 #include "schooldata/professeurs/TableMrv_Statut.h"
-#include "schooldata/tests/grille/GrilleEssai.h"
+#include "schooldata/tests/grille/GrilleAnneeEssai.h"
 #include "schooldata/tests/tables/BaseTablesEssai.h"
 
 namespace calvane {

@@ -5,7 +5,7 @@
 
 #include "schooldata/calendrier/Requetes_Domaines.h"
 #include "schooldata/tests/calendrier/DomaineEssai.h"
-#include "schooldata/tests/grille/GrilleEssai.h"
+#include "schooldata/tests/grille/GrilleAnneeEssai.h"
 
 namespace calvane {
 namespace {

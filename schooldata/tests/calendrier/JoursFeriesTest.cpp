@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "schooldata/tests/grille/GrilleEssai.h"
+#include "schooldata/tests/grille/GrilleAnneeEssai.h"
 
 namespace calvane {
 namespace {

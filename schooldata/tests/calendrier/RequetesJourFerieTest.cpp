@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "schooldata/calendrier/Requetes_JourFerie.h"
-#include "schooldata/tests/grille/GrilleEssai.h"
+#include "schooldata/tests/grille/GrilleAnneeEssai.h"
 
 namespace calvane {
 namespace {

@@ -10,7 +10,7 @@
 #include "schooldata/cours/Requetes_CoursDEleve.h"
 #include "schooldata/tests/calendrier/DomaineEssai.h"
 #include "schooldata/tests/eleves/RequetesEleveEssai.h"
-#include "schooldata/tests/grille/GrilleEssai.h"
+#include "schooldata/tests/grille/GrilleAnneeEssai.h"
 
 namespace calvane::essai {
 

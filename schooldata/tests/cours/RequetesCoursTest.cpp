@@ -7,7 +7,7 @@
 #include "schooldata/cours/DomainePar.h"
 #include "schooldata/cours/Requetes_Cours.h"
 #include "schooldata/releves/TableMrv_MaquetteReleve.h"
-#include "schooldata/tests/grille/GrilleEssai.h"
+#include "schooldata/tests/grille/GrilleAnneeEssai.h"
 #include "schooldata/tests/tables/BaseTablesEssai.h"
 
 namespace calvane {

@@ -12,7 +12,7 @@
 #include "schooldata/cours/TableMrv_RelationCoursSubstitut.h"
 #include "schooldata/salles/TableMrv_RelationSalles.h"
 #include "schooldata/salles/TableMrv_Salle.h"
-#include "schooldata/tests/grille/GrilleEssai.h"
+#include "schooldata/tests/grille/GrilleAnneeEssai.h"
 #include "schooldata/tests/tables/BaseTablesEssai.h"
 
 namespace calvane {

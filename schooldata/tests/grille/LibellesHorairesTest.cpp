@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "foundation/erreurs/ExceptionsStandard.h"
-#include "schooldata/tests/grille/GrilleEssai.h"
+#include "schooldata/tests/grille/GrilleAnneeEssai.h"
 
 namespace calvane {
 namespace {

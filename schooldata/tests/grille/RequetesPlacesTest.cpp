@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "schooldata/grille/Requetes_Places.h"
-#include "schooldata/tests/grille/GrilleEssai.h"
+#include "schooldata/tests/grille/GrilleAnneeEssai.h"
 
 namespace calvane {
 namespace {

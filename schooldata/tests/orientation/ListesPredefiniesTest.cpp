@@ -6,7 +6,7 @@
 
 #include "foundation/erreurs/ExceptionsStandard.h"
 #include "foundation/erreurs/Resultat.h"
-#include "foundation/stockage/ResultatBase.h"
+#include "foundation/basestockee/ResultatBase.h"
 #include "schooldata/courriers/TableMrv_MailType.h"
 #include "schooldata/matieres/TableMrv_LV1.h"
 #include "schooldata/matieres/TableMrv_PoleDisciplinaire.h"

@@ -2,9 +2,9 @@
 
 #include "foundation/erreurs/ExceptionLectureFichier.h"
 #include "foundation/serialisation/Flux.h"
-#include "foundation/stockage/EnregistrementStockage.h"
-#include "foundation/stockage/RuzParametresBase.h"
-#include "foundation/tests/stockage/BaseStockeeEssai.h"
+#include "foundation/basestockee/EnregistrementStockage.h"
+#include "foundation/basestockee/RuzParametresBase.h"
+#include "foundation/tests/basestockee/BaseStockeeEssai.h"
 #include "schooldata/parametres/ParametresLibelle.h"
 #include "schooldata/tests/parametres/ParametresBlocsEssai.h"
 

@@ -3,7 +3,7 @@
 #include "foundation/erreurs/ExceptionsStandard.h"
 #include "foundation/invocation/TableServiceInvocable.h"
 #include "schooldata/calculateur/ParametresCalculateur.h"
-#include "schooldata/parametres/ServiceParametresCalculateur.h"
+#include "schooldata/calculateur/ServiceParametresCalculateur.h"
 #include "schooldata/tests/parametres/ParametresBlocsEssai.h"
 
 namespace calvane {

@@ -2,7 +2,7 @@
 
 #include "schooldata/classes/TableMrv_ContraintesClasse.h"
 #include "schooldata/profils/AutorisationsPersonnelAnciennes.h"
-#include "schooldata/tests/grille/GrilleEssai.h"
+#include "schooldata/tests/grille/GrilleAnneeEssai.h"
 #include "schooldata/tests/tables/BaseTablesEssai.h"
 #include "schooldata/utilisateurs/TableMrv_CopieUtilisateur.h"
 

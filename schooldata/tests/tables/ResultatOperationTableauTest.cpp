@@ -5,10 +5,10 @@
 #include "foundation/erreurs/Erreur.h"
 #include "foundation/serialisation/BinaryFormatter.h"
 #include "foundation/serialisation/FSTout.h"
-#include "foundation/stockage/EnregistrementStockage.h"
-#include "foundation/stockage/ResultatBase.h"
+#include "foundation/basestockee/EnregistrementStockage.h"
+#include "foundation/basestockee/ResultatBase.h"
 #include "foundation/tests/OctetsEssai.h"
-#include "foundation/tests/stockage/BaseStockeeEssai.h"
+#include "foundation/tests/basestockee/BaseStockeeEssai.h"
 #include "schooldata/tables/ResultatOperationTableau.h"
 
 namespace calvane {

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "schooldata/tests/grille/GrilleEssai.h"
-#include "schooldata/valeurs/UtilitaireMrv_DateEffet.h"
+#include "schooldata/tests/grille/GrilleAnneeEssai.h"
+#include "schooldata/annee/UtilitaireMrv_DateEffet.h"
 
 namespace calvane {
 namespace {

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "foundation/erreurs/ExceptionsStandard.h"
-#include "schooldata/valeurs/Couleurs.h"
+#include "shared/images/Couleurs.h"
 
 namespace calvane {
 namespace {

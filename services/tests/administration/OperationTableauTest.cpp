@@ -9,7 +9,7 @@
 
 #include "foundation/erreurs/Erreur.h"
 #include "foundation/erreurs/ExceptionsStandard.h"
-#include "foundation/stockage/ResultatBase.h"
+#include "foundation/basestockee/ResultatBase.h"
 #include "schooldata/niveaux/TableMrv_Niveau.h"
 #include "schooldata/tests/base/BaseXiMrvEssai.h"
 #include "services/administration/OperationTableau.h"

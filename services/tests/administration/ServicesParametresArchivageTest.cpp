@@ -7,7 +7,7 @@
 #include <string>
 
 #include "foundation/objet/QSFactoryGUID.h"
-#include "foundation/stockage/ResultatBaseContexteIncorrect.h"
+#include "foundation/basestockee/ResultatBaseContexteIncorrect.h"
 #include "schooldata/base/BaseXiMrv.h"
 #include "schooldata/fichiers/TableCP_FichierExterne.h"
 #include "schooldata/fichiers/TableMrv_RapportDImport.h"

@@ -32,7 +32,7 @@
 #include "services/rencontres/ImplServiceMrv_Rencontre_Direct.h"
 #include "services/rencontres/ImplServiceMrv_SessionRencontre.h"
 #include "services/stages/ImplServiceMrv_Stage.h"
-#include "services/tests/annee/InstantaneTablesEssai.h"
+#include "services/tests/annee/InstantaneLignesEssai.h"
 #include "services/tests/cours/ProfesseurEssai.h"
 #include "services/viescolaire/ImplServiceMrv_Dispense.h"
 #include "services/viescolaire/ImplServiceMrv_Retard.h"

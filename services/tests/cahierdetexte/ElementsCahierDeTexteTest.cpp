@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "foundation/erreurs/Resultat.h"
-#include "foundation/stockage/ResultatBase.h"
+#include "foundation/basestockee/ResultatBase.h"
 #include "schooldata/fichiers/TableCP_FichierExterne.h"
 #include "schooldata/notation/TableMrv_ExecutionQCM.h"
 #include "schooldata/notation/TableMrv_QCM.h"

@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "http/commun/DateHeure.h"
+#include "foundation/formatage/DateHeure.h"
 #include "schooldata/cours/TableMrv_AnnulationCours.h"
 #include "services/cahierdetexte/UtilitaireMrv_RattachementCahiersDeTextes.h"
 #include "services/tests/cahierdetexte/BaseCahierDeTexteEssai.h"

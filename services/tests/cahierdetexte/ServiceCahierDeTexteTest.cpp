@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "foundation/erreurs/Resultat.h"
-#include "foundation/stockage/ResultatBase.h"
+#include "foundation/basestockee/ResultatBase.h"
 #include "schooldata/parametres/ParametresConfiguration.h"
 #include "services/tests/cahierdetexte/BaseCahierDeTexteEssai.h"
 

@@ -7,7 +7,7 @@
 #include <set>
 #include <vector>
 
-#include "foundation/stockage/ResultatBase.h"
+#include "foundation/basestockee/ResultatBase.h"
 #include "schooldata/grille/ParametresGrille.h"
 #include "schooldata/internet/TablesMrv_InternetAgenda.h"
 #include "services/structure/VerbesServiceMrv.h"

@@ -34,7 +34,7 @@
 #include "services/sites/ImplServiceMrv_TrajetSite.h"
 #include "services/structure/ImplServiceMrv_Recreation.h"
 #include "services/structure/ServiceMrv_GestionGAEV.h"
-#include "services/tests/annee/InstantaneTablesEssai.h"
+#include "services/tests/annee/InstantaneLignesEssai.h"
 #include "services/tests/cours/ProfesseurEssai.h"
 #include "shared/resultats/ExceptionsServices.h"
 #include "storage/tests/ImageEcoleDemoEssai.h"

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "foundation/stockage/RuzBase.h"
+#include "foundation/basestockee/RuzBase.h"
 #include "schooldata/tests/base/BaseXiMrvEssai.h"
 #include "services/cours/ImplServiceMrv_Cours.h"
 #include "services/cours/ServiceMrv_Cours_Direct.h"

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "foundation/stockage/RuzBase.h"
+#include "foundation/basestockee/RuzBase.h"
 #include "schooldata/cours/TableMrv_AnnulationCours.h"
 #include "schooldata/cours/TableMrv_RelationCours.h"
 #include "schooldata/tests/base/BaseXiMrvEssai.h"

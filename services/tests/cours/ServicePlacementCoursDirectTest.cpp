@@ -13,7 +13,7 @@
 #include <utility>
 #include <vector>
 
-#include "foundation/stockage/RuzBase.h"
+#include "foundation/basestockee/RuzBase.h"
 #include "schooldata/annee/ParametresAnnee.h"
 #include "schooldata/calculateur/ParametresCalculateur.h"
 #include "schooldata/calendrier/Requetes_Domaines.h"

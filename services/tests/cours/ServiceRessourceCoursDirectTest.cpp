@@ -9,8 +9,8 @@
 #include <vector>
 
 #include "foundation/invocation/ProxyGeneriqueServiceInvocable.h"
-#include "foundation/stockage/ResultatBase.h"
-#include "foundation/stockage/RuzBase.h"
+#include "foundation/basestockee/ResultatBase.h"
+#include "foundation/basestockee/RuzBase.h"
 #include "schooldata/annee/ParametresAnnee.h"
 #include "schooldata/classes/TableMrv_RelationClassePP.h"
 #include "schooldata/cours/TableMrv_Disponibilite.h"

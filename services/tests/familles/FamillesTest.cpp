@@ -6,7 +6,7 @@
 
 #include <functional>
 
-#include "foundation/stockage/ResultatBase.h"
+#include "foundation/basestockee/ResultatBase.h"
 #include "schooldata/tests/base/BaseXiMrvEssai.h"
 #include "services/familles/ImplServiceMrv_Famille.h"
 #include "services/familles/ImplServiceMrv_RelationFamille.h"

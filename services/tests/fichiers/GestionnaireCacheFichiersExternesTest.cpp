@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "foundation/objet/QSFactoryGUID.h"
-#include "foundation/stockage/RuzBase.h"
+#include "foundation/basestockee/RuzBase.h"
 #include "foundation/texte/I_JournalEvenements.h"
 #include "schooldata/base/BaseXiMrv.h"
 #include "schooldata/fichiers/TableCP_FichierExterne.h"

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "foundation/stockage/ResultatBase.h"
+#include "foundation/basestockee/ResultatBase.h"
 #include "schooldata/notation/TableMrv_RelationPeriodeNotationClasse.h"
 #include "schooldata/parametres/ParametresConfiguration.h"
 #include "schooldata/releves/TableMrv_Bulletin.h"

@@ -6,7 +6,7 @@
 
 #include <functional>
 
-#include "foundation/stockage/ResultatBase.h"
+#include "foundation/basestockee/ResultatBase.h"
 #include "foundation/xi/CustomXi.h"
 #include "schooldata/classes/TableMrv_Classe.h"
 #include "schooldata/tests/base/BaseXiMrvEssai.h"

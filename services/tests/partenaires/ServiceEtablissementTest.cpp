@@ -12,7 +12,7 @@
 
 #include "foundation/invocation/TableServiceInvocable.h"
 #include "foundation/objet/ProduitsQuelm.h"
-#include "foundation/stockage/ResultatBase.h"
+#include "foundation/basestockee/ResultatBase.h"
 #include "schooldata/classes/TableMrv_Classe.h"
 #include "schooldata/contacts/ServiceDepartement.h"
 #include "schooldata/contacts/TableMrv_Civilite.h"

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "foundation/erreurs/Resultat.h"
-#include "foundation/stockage/ResultatBase.h"
+#include "foundation/basestockee/ResultatBase.h"
 #include "schooldata/matieres/TableMrv_RelationMatiereEleve.h"
 #include "schooldata/tests/base/BaseXiMrvEssai.h"
 #include "services/people/ImplServiceMrv_RelationMatiereEleve.h"

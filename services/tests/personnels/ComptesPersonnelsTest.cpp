@@ -12,7 +12,7 @@
 #include <utility>
 
 #include "foundation/invocation/TableServiceInvocable.h"
-#include "foundation/stockage/ResultatBase.h"
+#include "foundation/basestockee/ResultatBase.h"
 #include "schooldata/base/BaseXiMrv.h"
 #include "schooldata/calendrier/MethodesCalendrier.h"
 #include "schooldata/contacts/TableMrv_Authentifiant.h"

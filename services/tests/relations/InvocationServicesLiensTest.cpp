@@ -8,7 +8,7 @@
 #include <string>
 
 #include "foundation/invocation/ProxyServiceInvocable.h"
-#include "foundation/stockage/RuzBase.h"
+#include "foundation/basestockee/RuzBase.h"
 #include "schooldata/niveaux/TableMrv_Niveau.h"
 #include "schooldata/orientation/TableMrv_Orientation.h"
 #include "schooldata/tests/base/BaseXiMrvEssai.h"

@@ -14,7 +14,7 @@
 
 #include "foundation/erreurs/ExceptionsStandard.h"
 #include "foundation/invocation/TableServiceInvocable.h"
-#include "foundation/stockage/RuzBase.h"
+#include "foundation/basestockee/RuzBase.h"
 #include "schooldata/tests/base/BaseXiMrvEssai.h"
 #include "services/internet/ServicesInternet.h"
 #include "services/previsionnel/ServicesPrevisionnel.h"

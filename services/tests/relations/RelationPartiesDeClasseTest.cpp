@@ -8,7 +8,7 @@
 
 #include "foundation/erreurs/ExceptionsStandard.h"
 #include "foundation/invocation/TableServiceInvocable.h"
-#include "foundation/stockage/RuzBase.h"
+#include "foundation/basestockee/RuzBase.h"
 #include "schooldata/tests/base/BaseXiMrvEssai.h"
 #include "services/relations/ImplServiceMrv_RelationPartiesDeClasse.h"
 #include "storage/tests/ImageEcoleDemoEssai.h"

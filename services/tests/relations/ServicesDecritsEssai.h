@@ -9,7 +9,7 @@
 #include <iterator>
 #include <string>
 
-#include "foundation/stockage/RuzBase.h"
+#include "foundation/basestockee/RuzBase.h"
 #include "schooldata/tests/base/BaseXiMrvEssai.h"
 #include "services/internet/ServicesInternet.h"
 #include "storage/tests/ImageEcoleDemoEssai.h"

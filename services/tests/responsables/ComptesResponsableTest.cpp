@@ -8,7 +8,7 @@
 #include <functional>
 #include <string>
 
-#include "foundation/stockage/ResultatBase.h"
+#include "foundation/basestockee/ResultatBase.h"
 #include "services/tests/responsables/ResponsablesEssai.h"
 #include "shared/resultats/ExceptionsServices.h"
 

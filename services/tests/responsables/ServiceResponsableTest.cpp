@@ -4,7 +4,7 @@
 
 #include <gtest/gtest.h>
 
-#include "foundation/stockage/ResultatBase.h"
+#include "foundation/basestockee/ResultatBase.h"
 #include "schooldata/contacts/TableMrv_Civilite.h"
 #include "services/tests/responsables/ResponsablesEssai.h"
 #include "shared/resultats/ExceptionsServices.h"

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "foundation/stockage/ResultatBase.h"
+#include "foundation/basestockee/ResultatBase.h"
 #include "schooldata/droits/TableMrv_PrecisionDroit.h"
 #include "schooldata/professeurs/TableMrv_Professeur.h"
 #include "schooldata/salles/TableMrv_RelationSalles.h"

@@ -11,7 +11,7 @@
 #include "foundation/erreurs/ExceptionsStandard.h"
 #include "foundation/invocation/ProxyGeneriqueServiceInvocable.h"
 #include "foundation/invocation/TableServiceInvocable.h"
-#include "foundation/stockage/RuzBase.h"
+#include "foundation/basestockee/RuzBase.h"
 #include "schooldata/classes/TableMrv_Classe.h"
 #include "schooldata/salles/TableMrv_Salle.h"
 #include "schooldata/tests/base/BaseXiMrvEssai.h"

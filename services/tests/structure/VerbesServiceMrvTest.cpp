@@ -9,7 +9,7 @@
 
 #include "foundation/erreurs/ExceptionsStandard.h"
 #include "foundation/objet/DictionnaireExtensions.h"
-#include "foundation/stockage/RuzBase.h"
+#include "foundation/basestockee/RuzBase.h"
 #include "schooldata/niveaux/TableMrv_Filiere.h"
 #include "schooldata/tests/base/BaseXiMrvEssai.h"
 #include "services/structure/NotificationChgtZAV.h"

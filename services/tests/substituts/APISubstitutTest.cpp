@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "foundation/stockage/RuzBase.h"
+#include "foundation/basestockee/RuzBase.h"
 #include "schooldata/calculateur/ParametresCalculateur.h"
 #include "schooldata/grille/ParametresGrille.h"
 #include "schooldata/tests/base/BaseXiMrvEssai.h"

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "foundation/stockage/RuzBase.h"
+#include "foundation/basestockee/RuzBase.h"
 #include "schooldata/absences/TableMrv_AbsenceRessource.h"
 #include "schooldata/absences/TableMrv_MotifAbsenceRessource.h"
 #include "schooldata/calendrier/TableMrv_JourFerie.h"

@@ -7,7 +7,7 @@
 #include <sstream>
 
 #include "foundation/objet/DictionnaireExtensions.h"
-#include "http/commun/DateHeure.h"
+#include "foundation/formatage/DateHeure.h"
 #include "http/espaces/I_OptionsProduitEspaces.h"
 #include "sessions/ent/RequeteHttpAccueilENT.h"
 

@@ -3,7 +3,7 @@
 #include <boost/json/serialize.hpp>
 #include <filesystem>
 
-#include "http/texte/HttpChaine.h"
+#include "foundation/formatage/HttpChaine.h"
 #include "platform/fichiers/FichierPrive.h"
 #include "schooldata/moyennes/RequetesVisuCalculMoyenne.h"
 #include "sessions/json/JSONUtilitaire.h"

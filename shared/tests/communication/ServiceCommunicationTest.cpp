@@ -5,7 +5,7 @@
 #include <mutex>
 #include <thread>
 
-#include "shared/communication/ServiceCommunication.h"
+#include "shared/communication/ServiceCommunicationCanaux.h"
 #include "shared/tests/communication/CanalEssai.h"
 #include "shared/tests/communication/ServiceCanalEssai.h"
 

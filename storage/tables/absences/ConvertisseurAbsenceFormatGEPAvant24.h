@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "foundation/base/BaseXi.h"
-#include "foundation/stockage/DictionnaireConvertisseurs.h"
+#include "foundation/basestockee/DictionnaireConvertisseurs.h"
 #include "storage/tables/absences/RuzTableMrv_AbsenceFormatGEP.h"
 
 namespace calvane {

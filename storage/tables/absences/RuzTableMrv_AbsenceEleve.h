@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "foundation/stockage/DictionnaireConvertisseurs.h"
+#include "foundation/basestockee/DictionnaireConvertisseurs.h"
 #include "schooldata/absences/TableMrv_AbsenceEleve.h"
 #include "storage/cadre/RuzXiMrv.h"
 

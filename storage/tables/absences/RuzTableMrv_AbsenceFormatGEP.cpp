@@ -2,7 +2,7 @@
 
 #include "foundation/objet/ProduitsQuelm.h"
 #include "foundation/serialisation/InfoTypeRecord.h"
-#include "foundation/stockage/DictionnaireConvertisseurs.h"
+#include "foundation/basestockee/DictionnaireConvertisseurs.h"
 #include "storage/tables/PremiereVersionSelonProduit.h"
 #include "storage/tables/absences/ConvertisseurAbsenceFormatGEPAvant24.h"
 

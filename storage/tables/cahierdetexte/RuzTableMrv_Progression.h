@@ -9,7 +9,7 @@
 #include <string>
 
 #include "foundation/base/BaseXi.h"
-#include "foundation/stockage/DictionnaireConvertisseurs.h"
+#include "foundation/basestockee/DictionnaireConvertisseurs.h"
 #include "schooldata/cahierdetexte/TableMrv_Progression.h"
 #include "storage/cadre/RuzXiMrv.h"
 

@@ -10,7 +10,7 @@
 #include <boost/describe.hpp>
 #include <cstdint>
 
-#include "foundation/stockage/DictionnaireConvertisseurs.h"
+#include "foundation/basestockee/DictionnaireConvertisseurs.h"
 #include "schooldata/cahierdetexte/TableMrv_RelationDossierProgressionElement.h"
 #include "storage/cadre/RuzXiMrv.h"
 

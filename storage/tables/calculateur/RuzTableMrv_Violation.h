@@ -8,7 +8,7 @@
 #include <boost/describe.hpp>
 #include <cstdint>
 
-#include "foundation/stockage/DictionnaireConvertisseurs.h"
+#include "foundation/basestockee/DictionnaireConvertisseurs.h"
 #include "schooldata/calculateur/TableMrv_Violation.h"
 #include "storage/cadre/RuzXiMrv.h"
 

@@ -11,7 +11,7 @@
 #include <set>
 #include <string>
 
-#include "foundation/stockage/DictionnaireConvertisseurs.h"
+#include "foundation/basestockee/DictionnaireConvertisseurs.h"
 #include "foundation/transactions/GestionnaireArticlesInitiaux.h"
 #include "storage/tables/competences/FichierCompetences.h"
 #include "storage/tables/competences/ServicesCompetences.h"

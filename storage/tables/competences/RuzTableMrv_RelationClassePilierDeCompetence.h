@@ -8,7 +8,7 @@
 #include <boost/describe.hpp>
 #include <cstdint>
 
-#include "foundation/stockage/DictionnaireConvertisseurs.h"
+#include "foundation/basestockee/DictionnaireConvertisseurs.h"
 #include "schooldata/competences/TableMrv_RelationClassePilierDeCompetence.h"
 #include "storage/cadre/RuzXiMrv.h"
 

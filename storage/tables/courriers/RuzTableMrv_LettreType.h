@@ -9,7 +9,7 @@
 #include <cstdint>
 #include <string>
 
-#include "foundation/stockage/RuzXi.h"
+#include "foundation/basestockee/RuzXi.h"
 #include "schooldata/courriers/TableMrv_LettreType.h"
 #include "storage/cadre/RuzXiMrv.h"
 

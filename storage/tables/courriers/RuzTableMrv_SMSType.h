@@ -13,7 +13,7 @@
 #include "foundation/objet/Interface.h"
 #include "foundation/objet/ObjetInterfacable.h"
 #include "foundation/objet/ProduitsQuelm.h"
-#include "foundation/stockage/RuzXi.h"
+#include "foundation/basestockee/RuzXi.h"
 #include "foundation/transactions/GestionnaireArticlesInitiaux.h"
 #include "schooldata/courriers/TableMrv_LettreType.h"
 #include "schooldata/courriers/TableMrv_SMSType.h"

@@ -10,7 +10,7 @@
 #include <cstdint>
 #include <string>
 
-#include "foundation/stockage/DictionnaireConvertisseurs.h"
+#include "foundation/basestockee/DictionnaireConvertisseurs.h"
 #include "storage/tables/eleves/ListeEleveGroupeDates.h"
 #include "storage/tables/eleves/RuzTableMrv_RelationRessourceEleve.h"
 

@@ -3,7 +3,7 @@
 #include "foundation/base/BaseXi.h"
 #include "foundation/serialisation/Flux.h"
 #include "foundation/serialisation/Formateur.h"
-#include "foundation/stockage/RuzXiClientServeur.h"
+#include "foundation/basestockee/RuzXiClientServeur.h"
 #include "schooldata/tables/CatalogueTablesMrv.h"
 
 namespace calvane {

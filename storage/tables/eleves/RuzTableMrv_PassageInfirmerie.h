@@ -13,8 +13,8 @@
 #include <string>
 
 #include "foundation/objet/ObjetInterfacable.h"
-#include "foundation/stockage/DictionnaireConvertisseurs.h"
-#include "foundation/stockage/RuzXi.h"
+#include "foundation/basestockee/DictionnaireConvertisseurs.h"
+#include "foundation/basestockee/RuzXi.h"
 #include "schooldata/eleves/TableMrv_PassageInfirmerie.h"
 #include "storage/cadre/RuzXiMrv.h"
 #include "storage/tables/eleves/ServicesPassageInfirmerieLocaux.h"

@@ -6,7 +6,7 @@
 #include <boost/describe.hpp>
 #include <cstdint>
 
-#include "foundation/stockage/DictionnaireConvertisseurs.h"
+#include "foundation/basestockee/DictionnaireConvertisseurs.h"
 #include "schooldata/eleves/TableMrv_RelationRessourceEleve.h"
 #include "storage/cadre/RuzXiMrv.h"
 

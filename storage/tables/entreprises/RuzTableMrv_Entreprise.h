@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "foundation/stockage/DictionnaireConvertisseurs.h"
+#include "foundation/basestockee/DictionnaireConvertisseurs.h"
 #include "schooldata/entreprises/TableMrv_Entreprise.h"
 #include "storage/cadre/RuzXiMrv.h"
 

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "foundation/stockage/DictionnaireConvertisseurs.h"
+#include "foundation/basestockee/DictionnaireConvertisseurs.h"
 #include "foundation/transactions/GestionnaireArticlesInitiaux.h"
 #include "schooldata/etablissements/TableMrv_Entete.h"
 #include "storage/cadre/RuzXiMrv.h"

@@ -12,7 +12,7 @@
 #include "foundation/invocation/InterfaceInvocable.h"
 #include "schooldata/internet/TablesMrv_InternetAgenda.h"
 #include "schooldata/tables/ResultatOperationTableau.h"
-#include "schooldata/valeurs/Couleurs.h"
+#include "shared/images/Couleurs.h"
 
 namespace calvane {
 

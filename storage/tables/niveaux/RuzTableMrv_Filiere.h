@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "foundation/stockage/DictionnaireConvertisseurs.h"
+#include "foundation/basestockee/DictionnaireConvertisseurs.h"
 #include "foundation/transactions/GestionnaireArticlesInitiaux.h"
 #include "schooldata/niveaux/TableMrv_Filiere.h"
 #include "storage/tables/ConversionReferences.h"

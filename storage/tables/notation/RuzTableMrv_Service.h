@@ -8,7 +8,7 @@
 #include <cstdint>
 #include <map>
 
-#include "foundation/stockage/DictionnaireConvertisseurs.h"
+#include "foundation/basestockee/DictionnaireConvertisseurs.h"
 #include "schooldata/notation/TableMrv_Service.h"
 #include "storage/cadre/RuzXiMrv.h"
 

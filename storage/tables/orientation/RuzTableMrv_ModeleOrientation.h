@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "foundation/stockage/RuzXi.h"
+#include "foundation/basestockee/RuzXi.h"
 #include "foundation/transactions/GestionnaireArticlesInitiaux.h"
 #include "schooldata/orientation/TableMrv_ModeleOrientation.h"
 #include "storage/tables/ConversionReferences.h"

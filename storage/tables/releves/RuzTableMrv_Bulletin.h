@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "foundation/stockage/DictionnaireConvertisseurs.h"
+#include "foundation/basestockee/DictionnaireConvertisseurs.h"
 #include "foundation/transactions/GestionnaireArticlesInitiaux.h"
 #include "schooldata/releves/TableMrv_Bulletin.h"
 #include "storage/cadre/RuzXiMrv.h"

@@ -9,7 +9,7 @@
 #include <cstdint>
 #include <string>
 
-#include "foundation/stockage/DictionnaireConvertisseurs.h"
+#include "foundation/basestockee/DictionnaireConvertisseurs.h"
 #include "schooldata/viescolaire/TableMrv_Dossier.h"
 #include "schooldata/viescolaire/TableMrv_ElementDossier.h"
 #include "storage/cadre/RuzXiMrv.h"

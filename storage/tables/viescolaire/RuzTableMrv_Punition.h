@@ -9,7 +9,7 @@
 #include <set>
 #include <string>
 
-#include "foundation/stockage/DictionnaireConvertisseurs.h"
+#include "foundation/basestockee/DictionnaireConvertisseurs.h"
 #include "schooldata/viescolaire/TableMrv_Punition.h"
 #include "storage/cadre/RuzXiMrv.h"
 

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "foundation/objet/DictionnaireExtensions.h"
-#include "foundation/stockage/RuzBaseEcriture.h"
+#include "foundation/basestockee/RuzBaseEcriture.h"
 #include "schooldata/fichiers/TableCP_FichierExterne.h"
 #include "storage/cadre/CvlRuzBaseServeurHttp.h"
 #include "storage/cadre/RuzFormattersMrv.h"

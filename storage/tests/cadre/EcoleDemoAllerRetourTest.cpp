@@ -9,7 +9,7 @@
 #include <memory>
 
 #include "foundation/serialisation/FSTout.h"
-#include "foundation/stockage/RuzBaseEcriture.h"
+#include "foundation/basestockee/RuzBaseEcriture.h"
 #include "foundation/tests/OctetsEssai.h"
 #include "schooldata/absences/Requetes_AbsenceEleve.h"
 #include "schooldata/absences/Requetes_Retard.h"

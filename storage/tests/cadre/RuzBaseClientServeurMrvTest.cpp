@@ -9,7 +9,7 @@
 #include "foundation/utilisateurs/BaseXiUTI.h"
 #include "schooldata/base/BaseXiMrv.h"
 #include "schooldata/calendrier/Requetes_Domaines.h"
-#include "schooldata/stockage/RuzFichierParametresMorvex.h"
+#include "schooldata/parametresbase/RuzFichierParametresMorvex.h"
 #include "schooldata/tests/base/BaseXiMrvEssai.h"
 #include "storage/cadre/RuzBaseClientServeurMrv.h"
 #include "storage/patchs/InstanciateurBaseMorvex.h"

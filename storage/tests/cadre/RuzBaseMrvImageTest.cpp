@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "foundation/objet/ProduitsQuelm.h"
-#include "foundation/stockage/RuzBaseEcriture.h"
+#include "foundation/basestockee/RuzBaseEcriture.h"
 #include "foundation/tests/OctetsEssai.h"
 #include "storage/cadre/RuzFormattersMrv.h"
 #include "storage/tables/DemarrageStockageScolaire.h"

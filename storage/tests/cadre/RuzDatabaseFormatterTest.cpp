@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
 #include "foundation/objet/ProduitsQuelm.h"
-#include "foundation/stockage/CommandeModification.h"
-#include "foundation/stockage/ExceptionsRuz.h"
-#include "foundation/stockage/RuzBase.h"
+#include "foundation/basestockee/CommandeModification.h"
+#include "foundation/basestockee/ExceptionsRuz.h"
+#include "foundation/basestockee/RuzBase.h"
 #include "foundation/tests/OctetsEssai.h"
 #include "storage/cadre/RuzDatabaseFormatter.h"
 #include "storage/cadre/RuzFormattersMrv.h"

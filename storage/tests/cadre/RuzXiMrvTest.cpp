@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "foundation/objet/ProduitsQuelm.h"
-#include "foundation/stockage/RuzXi.h"
+#include "foundation/basestockee/RuzXi.h"
 #include "foundation/tests/OctetsEssai.h"
 #include "storage/tests/BaseMrvEssai.h"
 

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "foundation/objet/ObjetInterfacable.h"
-#include "foundation/stockage/VerificationArticles.h"
+#include "foundation/basestockee/VerificationArticles.h"
 #include "platform/erreurs/Exception.h"
 #include "schooldata/calendrier/TableMrv_Calendrier.h"
 #include "schooldata/classes/ServiceClasse.h"

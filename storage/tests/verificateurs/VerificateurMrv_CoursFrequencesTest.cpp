@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "foundation/objet/ObjetInterfacable.h"
-#include "foundation/stockage/VerificationArticles.h"
+#include "foundation/basestockee/VerificationArticles.h"
 #include "schooldata/annee/ParametresAnnee.h"
 #include "storage/tables/calendrier/ServiceGestionFrequences.h"
 #include "storage/tests/BaseMrvEssai.h"

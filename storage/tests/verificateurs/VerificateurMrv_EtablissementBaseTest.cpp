@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "foundation/objet/ObjetInterfacable.h"
-#include "foundation/stockage/VerificationArticles.h"
+#include "foundation/basestockee/VerificationArticles.h"
 #include "schooldata/etablissements/ServiceEtablissementBase.h"
 #include "schooldata/etablissements/TableMrv_EtablissementBase.h"
 #include "storage/tests/BaseMrvEssai.h"

@@ -6,7 +6,7 @@
 
 #include "foundation/objet/DictionnaireExtensions.h"
 #include "foundation/objet/ObjetInterfacable.h"
-#include "foundation/stockage/VerificationArticles.h"
+#include "foundation/basestockee/VerificationArticles.h"
 #include "schooldata/classes/TableMrv_Classe.h"
 #include "schooldata/etablissements/TableMrv_Contrat.h"
 #include "schooldata/gep/TableMrv_DivisionGEP.h"

@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "foundation/stockage/VerificationArticles.h"
+#include "foundation/basestockee/VerificationArticles.h"
 #include "schooldata/annee/ParametresAnnee.h"
 #include "schooldata/calendrier/TableMrv_JourFerie.h"
 #include "storage/tests/BaseMrvEssai.h"

@@ -4,7 +4,7 @@
 #include <functional>
 #include <string>
 
-#include "foundation/stockage/VerificationArticles.h"
+#include "foundation/basestockee/VerificationArticles.h"
 #include "schooldata/classes/TableMrv_Classe.h"
 #include "schooldata/classes/TableMrv_PartieDeClasse.h"
 #include "schooldata/classes/TableMrv_Partition.h"

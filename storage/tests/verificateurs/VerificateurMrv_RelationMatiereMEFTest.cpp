@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "foundation/objet/ObjetInterfacable.h"
-#include "foundation/stockage/VerificationArticles.h"
+#include "foundation/basestockee/VerificationArticles.h"
 #include "schooldata/cours/TableMrv_Ponderation.h"
 #include "schooldata/matieres/TableMrv_Matiere.h"
 #include "schooldata/niveaux/TableMrv_MEF.h"

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "foundation/objet/ObjetInterfacable.h"
-#include "foundation/stockage/VerificationArticles.h"
+#include "foundation/basestockee/VerificationArticles.h"
 #include "schooldata/classes/TableMrv_Classe.h"
 #include "schooldata/classes/TableMrv_RelationClassePP.h"
 #include "schooldata/eleves/TableMrv_Eleve.h"

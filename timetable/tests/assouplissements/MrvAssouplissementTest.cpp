@@ -6,7 +6,7 @@
 
 #include "foundation/invocation/ProxyServiceInvocable.h"
 #include "schooldata/calculateur/ParametresCalculateur.h"
-#include "schooldata/parametres/ServiceParametresCalculateur.h"
+#include "schooldata/calculateur/ServiceParametresCalculateur.h"
 #include "storage/tests/EcoleDemoEssai.h"
 #include "timetable/assouplissements/MrvAssouplissement.h"
 #include "timetable/violations/MrvViolationPotentielle.h"

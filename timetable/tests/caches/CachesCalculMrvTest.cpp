@@ -3,7 +3,7 @@
 #include <memory>
 #include <stdexcept>
 
-#include "foundation/stockage/RuzBase.h"
+#include "foundation/basestockee/RuzBase.h"
 #include "schooldata/base/BaseXiMrv.h"
 #include "schooldata/calendrier/Requetes_Domaines.h"
 #include "schooldata/calendrier/TableMrv_Alternance.h"

@@ -22,7 +22,7 @@
 #include "timetable/contraintes/MrvContraintesDisponibiliteRessource.h"
 #include "timetable/contraintes/MrvJeuDeContraintesCours.h"
 #include "timetable/tests/ContexteSubstitutEssai.h"
-#include "timetable/tests/InstantaneTablesEssai.h"
+#include "timetable/tests/InstantaneNumerosEssai.h"
 
 namespace calvane {
 namespace {

@@ -6,7 +6,7 @@
 #include "schooldata/professeurs/TableMrv_Professeur.h"
 #include "timetable/contexte/MrvContexteContraintesCours.h"
 #include "timetable/tests/BaseCalculEssai.h"
-#include "timetable/tests/valeurs/GrilleEssai.h"
+#include "timetable/tests/valeurs/GrilleCalculEssai.h"
 
 namespace calvane {
 namespace {

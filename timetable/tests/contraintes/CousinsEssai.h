@@ -22,7 +22,7 @@
 #include "timetable/contraintes/MrvJeuDeContraintesCours.h"
 #include "timetable/diagnostics/MrvDiagnostic.h"
 #include "timetable/tests/BaseCalculEssai.h"
-#include "timetable/tests/valeurs/GrilleEssai.h"
+#include "timetable/tests/valeurs/GrilleCalculEssai.h"
 #include "timetable/valeurs/MrvValPlaces.h"
 
 namespace calvane::essai {

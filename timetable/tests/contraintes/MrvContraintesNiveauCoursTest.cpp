@@ -17,7 +17,7 @@
 #include "timetable/contraintes/MrvContraintesNiveauCours.h"
 #include "timetable/contraintes/MrvJeuDeContraintesCours.h"
 #include "timetable/tests/BaseCalculEssai.h"
-#include "timetable/tests/valeurs/GrilleEssai.h"
+#include "timetable/tests/valeurs/GrilleCalculEssai.h"
 #include "timetable/valeurs/MrvValPlaces.h"
 
 namespace calvane {

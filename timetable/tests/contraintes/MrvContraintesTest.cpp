@@ -11,7 +11,7 @@
 #include "timetable/contexte/MrvContexteContraintesCours.h"
 #include "timetable/contraintes/MrvContrainteCours.h"
 #include "timetable/tests/BaseCalculEssai.h"
-#include "timetable/tests/valeurs/GrilleEssai.h"
+#include "timetable/tests/valeurs/GrilleCalculEssai.h"
 #include "timetable/valeurs/MrvValPlaces.h"
 #include "timetable/valeurs/ReserveVI.h"
 #include "timetable/valeurs/ValeursIntermediaires.h"

@@ -4,7 +4,7 @@
 #include "schooldata/professeurs/TableMrv_Professeur.h"
 #include "timetable/cousins/MrvRechercheCousins.h"
 #include "timetable/tests/BaseCalculEssai.h"
-#include "timetable/tests/valeurs/GrilleEssai.h"
+#include "timetable/tests/valeurs/GrilleCalculEssai.h"
 
 namespace calvane {
 namespace {

@@ -21,7 +21,7 @@
 #include "timetable/contraintes/MrvJeuDeContraintesCours.h"
 #include "timetable/creneaux/MrvCreneauLibre.h"
 #include "timetable/tests/ContexteSubstitutEssai.h"
-#include "timetable/tests/InstantaneTablesEssai.h"
+#include "timetable/tests/InstantaneNumerosEssai.h"
 
 namespace calvane {
 namespace {

@@ -6,7 +6,7 @@
 #include "timetable/evaluation/MrvEvaluerRessource.h"
 #include "timetable/masque/MrvMasqueCours.h"
 #include "timetable/tests/BaseCalculEssai.h"
-#include "timetable/tests/valeurs/GrilleEssai.h"
+#include "timetable/tests/valeurs/GrilleCalculEssai.h"
 #include "timetable/valeurs/MrvValPlaces.h"
 
 namespace calvane {

@@ -5,7 +5,7 @@
 #include "schooldata/professeurs/TableMrv_Professeur.h"
 #include "timetable/masque/MrvMasqueCours.h"
 #include "timetable/tests/BaseCalculEssai.h"
-#include "timetable/tests/valeurs/GrilleEssai.h"
+#include "timetable/tests/valeurs/GrilleCalculEssai.h"
 
 namespace calvane {
 namespace {

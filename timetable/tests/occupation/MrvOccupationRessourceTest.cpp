@@ -3,7 +3,7 @@
 #include "schooldata/grille/ParametresGrille.h"
 #include "timetable/occupation/MrvOccupationRessource.h"
 #include "timetable/tests/BaseCalculEssai.h"
-#include "timetable/tests/valeurs/GrilleEssai.h"
+#include "timetable/tests/valeurs/GrilleCalculEssai.h"
 
 namespace calvane {
 namespace {

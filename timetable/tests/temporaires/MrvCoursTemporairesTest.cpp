@@ -11,7 +11,7 @@
 #include "schooldata/groupes/TableMrv_RelationGroupeComposante.h"
 #include "storage/tests/ImageEcoleDemoEssai.h"
 #include "timetable/temporaires/MrvCoursTemporaires.h"
-#include "timetable/tests/InstantaneTablesEssai.h"
+#include "timetable/tests/InstantaneNumerosEssai.h"
 
 namespace calvane {
 namespace {

@@ -6,7 +6,7 @@
 
 #include "timetable/contexte/MrvPreContrainte.h"
 #include "timetable/masque/MrvMasqueCours.h"
-#include "timetable/tests/valeurs/GrilleEssai.h"
+#include "timetable/tests/valeurs/GrilleCalculEssai.h"
 #include "timetable/valeurs/MrvValPlaces.h"
 #include "timetable/valeurs/ReserveVI.h"
 #include "timetable/valeurs/ValeursIntermediaires.h"

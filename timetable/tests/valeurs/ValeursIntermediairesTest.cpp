@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "timetable/contexte/MrvPreContrainte.h"
-#include "timetable/tests/valeurs/GrilleEssai.h"
+#include "timetable/tests/valeurs/GrilleCalculEssai.h"
 #include "timetable/traces/TraceCalculateur.h"
 #include "timetable/valeurs/CumulParPlace.h"
 #include "timetable/valeurs/MrvValPlaces.h"

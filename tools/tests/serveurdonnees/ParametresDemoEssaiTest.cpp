@@ -3,9 +3,9 @@
 #include <vector>
 
 #include "foundation/serialisation/FSTout.h"
-#include "foundation/stockage/CommandeModification.h"
-#include "foundation/stockage/CommandeModificationParametreBase.h"
-#include "foundation/stockage/RuzFormatter.h"
+#include "foundation/basestockee/CommandeModification.h"
+#include "foundation/basestockee/CommandeModificationParametreBase.h"
+#include "foundation/basestockee/RuzFormatter.h"
 #include "schooldata/annee/ParametresAnnee.h"
 #include "schooldata/base/BaseXiMrv.h"
 #include "schooldata/tables/CatalogueTablesMrv.h"

@@ -8,7 +8,7 @@
 #include "foundation/serialisation/BinaryFormatter.h"
 #include "foundation/serialisation/FSTout.h"
 #include "foundation/tests/OctetsEssai.h"
-#include "foundation/tests/stockage/BaseStockeeEssai.h"
+#include "foundation/tests/basestockee/BaseStockeeEssai.h"
 #include "transport/services/SerialisateurArticle.h"
 
 namespace calvane {

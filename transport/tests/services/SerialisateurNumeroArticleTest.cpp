@@ -3,7 +3,7 @@
 #include "foundation/serialisation/BinaryFormatter.h"
 #include "foundation/serialisation/FSTout.h"
 #include "foundation/tests/OctetsEssai.h"
-#include "foundation/tests/stockage/BaseStockeeEssai.h"
+#include "foundation/tests/basestockee/BaseStockeeEssai.h"
 #include "foundation/xi/CustomXi.h"
 #include "transport/services/SerialisateurNumeroArticle.h"
 

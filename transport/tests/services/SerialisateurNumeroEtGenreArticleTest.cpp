@@ -10,7 +10,7 @@
 #include "foundation/serialisation/BinaryFormatter.h"
 #include "foundation/serialisation/FSTout.h"
 #include "foundation/tests/OctetsEssai.h"
-#include "foundation/tests/stockage/BaseStockeeEssai.h"
+#include "foundation/tests/basestockee/BaseStockeeEssai.h"
 #include "transport/services/SerialisateurNumeroEtGenreArticle.h"
 
 namespace calvane {

@@ -2,7 +2,7 @@
 
 #include "foundation/erreurs/Erreur.h"
 #include "foundation/erreurs/Resultat.h"
-#include "foundation/stockage/ResultatBase.h"
+#include "foundation/basestockee/ResultatBase.h"
 #include "foundation/tests/base/BaseEssai.h"
 #include "transport/services/ServiceBase.h"
 

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "http/cryptage/HttpCryptage.h"
-#include "http/texte/HttpChaine.h"
+#include "foundation/formatage/HttpChaine.h"
 #include "schooldata/internet/TablesMrv_InternetAgenda.h"
 #include "schooldata/profils/TableMrv_AutorisationProfesseur.h"
 #include "schooldata/publication/TypeGenreOngletInternet.h"

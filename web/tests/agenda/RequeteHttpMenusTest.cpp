@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "foundation/temps/TypeDomaine.h"
-#include "http/texte/HttpChaine.h"
+#include "foundation/formatage/HttpChaine.h"
 #include "schooldata/annee/ParametresAnnee.h"
 #include "schooldata/internet/TablesMrv_InternetAgenda.h"
 #include "schooldata/publication/TableMrv_PublicationSurInternet.h"

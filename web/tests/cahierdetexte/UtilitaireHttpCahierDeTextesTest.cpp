@@ -3,7 +3,7 @@
 #include <boost/json.hpp>
 #include <deque>
 
-#include "http/texte/HttpChaine.h"
+#include "foundation/formatage/HttpChaine.h"
 #include "schooldata/cahierdetexte/TableMrv_ContenuDeCours.h"
 #include "schooldata/cours/TableMrv_DetachementCDT.h"
 #include "schooldata/eleves/TableMrv_Eleve.h"

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "http/commun/DateHeure.h"
+#include "foundation/formatage/DateHeure.h"
 #include "http/tests/EchangeEssai.h"
 #include "web/fichiers/GestionnaireTraductionHttp.h"
 #include "web/fichiers/TraitementRequeteFichierHttpPublie.h"

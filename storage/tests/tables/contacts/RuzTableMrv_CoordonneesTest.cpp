@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "foundation/objet/ProduitsQuelm.h"
-#include "foundation/stockage/ReglagesChiffrementRuz.h"
+#include "foundation/basestockee/ReglagesChiffrementRuz.h"
 #include "foundation/tests/OctetsEssai.h"
 #include "platform/crypto/ChiffreurAES128.h"
 #include "storage/tables/contacts/RuzTableMrv_Coordonnees.h"

@@ -8,7 +8,7 @@
 
 #include "foundation/objet/ProduitsQuelm.h"
 #include "foundation/serialisation/InfoTypeRecord.h"
-#include "foundation/stockage/DictionnaireConvertisseurs.h"
+#include "foundation/basestockee/DictionnaireConvertisseurs.h"
 #include "foundation/tests/OctetsEssai.h"
 #include "schooldata/base/BaseXiMrv.h"
 #include "schooldata/cahierdetexte/TableMrv_ContenuDeCours.h"

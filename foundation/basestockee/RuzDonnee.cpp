@@ -1,0 +1,86 @@
+#include "foundation/basestockee/RuzDonnee.h"
+
+#include "foundation/texte/ChaineRessource.h"
+#include "foundation/texte/Format.h"
+
+namespace calvane {
+
+namespace {
+
+constexpr TChaineRessource kSErreurSerialisation{"RuzDonnee_SErreurSerialisation", 61701,
+                                                 "Erreur de sérialisation RuzDonnee %s"};
+constexpr TChaineRessource kSErreurDeserialisation{"RuzDonnee_SErreurDeserialisation", 61702,
+                                                   "Erreur de désérialisation RuzDonnee %s"};
+constexpr TChaineRessource kSDonneeInconnue{"RuzDonnee_SDonneeInconnue", 61703,
+                                            "Donnée \"%s\" inconnue de la base"};
+
+// Adds a step's error under the accumulated one.
+void Accumuler(const TRef<IErreur>& AEtape, TRef<IErreur>& ATotal, const std::string& ATitre) {
+  TErreur_::AttacherA(AEtape, ATotal, ATitre);
+}
+
+}  // namespace
+
+void TCustomRuzDonnee::SetEnvoiPartiel(bool AValeur) {
+  if (AValeur == FEnvoiPartiel) return;
+  FEnvoiPartiel = AValeur;
+  if (AValeur)
+    DebuterEnvoiPartiel();
+  else
+    TerminerEnvoiPartiel();
+}
+
+void TCustomRuzDonnee::Serialiser(IFormatter& AFormateur, const TCustomFormatSerialisation&) {
+  const std::string titre = Formater(ChaineRessource(kSErreurSerialisation), {FNom});
+  TRef<IErreur> total;
+  TRef<IErreur> etape;
+  AvantEcriture(etape);
+  Accumuler(etape, total, titre);
+  etape.Reset();
+  EcrireEntete(AFormateur, etape);
+  Accumuler(etape, total, titre);
+  etape.Reset();
+  EcrireDonnees(AFormateur, etape);
+  Accumuler(etape, total, titre);
+  etape.Reset();
+  ApresEcriture(etape);
+  Accumuler(etape, total, titre);
+  if (total) throw EExceptionSerializationRuzDonnee(total);
+}
+
+void TCustomRuzDonnee::Deserialiser(IFormatter& AFormateur, const TCustomFormatSerialisation&) {
+  const std::string titre = Formater(ChaineRessource(kSErreurDeserialisation), {FNom});
+  TRef<IErreur> total;
+  TRef<IErreur> etape;
+  AvantLecture(etape);
+  Accumuler(etape, total, titre);
+  etape.Reset();
+  LireEntete(AFormateur, etape);
+  Accumuler(etape, total, titre);
+  etape.Reset();
+  LireDonnees(AFormateur, etape);
+  Accumuler(etape, total, titre);
+  etape.Reset();
+  ApresLecture(etape);
+  Accumuler(etape, total, titre);
+  if (total) throw EExceptionDeserializationRuzDonnee(total);
+}
+
+TCustomRuzDonnee* RuzDonneeDuContexte(IFormatter& AFormateur, const std::string& ANom) {
+  const TRef<IContexteSerialisation> contexte = AFormateur.GetContexte();
+  return contexte ? dynamic_cast<TCustomRuzDonnee*>(contexte->GetObjetNomme(ANom)) : nullptr;
+}
+
+TCustomRuzDonnee& RuzDonneeExigee(IFormatter& AFormateur, const std::string& ANom) {
+  TCustomRuzDonnee* donnee = RuzDonneeDuContexte(AFormateur, ANom);
+  if (!donnee) throw EReadError(Formater(ChaineRessource(kSDonneeInconnue), {ANom}));
+  return *donnee;
+}
+
+void EnregistrerRuzDonnee() {
+  static constexpr TChaineRessource chaines[] = {kSErreurSerialisation, kSErreurDeserialisation,
+                                                 kSDonneeInconnue};
+  DeclarerChainesRessources(chaines);
+}
+
+}  // namespace calvane

@@ -1,0 +1,219 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "foundation/objet/QSFactoryGUID.h"
+#include "foundation/objet/ServicesApplication.h"
+#include "foundation/basestockee/FichierReseau.h"
+#include "platform/mainloop/BouclePrincipale.h"
+
+namespace calvane {
+namespace {
+
+namespace fs = std::filesystem;
+using M = TypeModeOuvertureFichier;
+
+class FichierReseau : public testing::Test {
+ protected:
+  void SetUp() override {
+    FDossier = fs::temp_directory_path() / ("fichier_reseau_" + TQSFactoryGUID::CreateGUIDHexa());
+    fs::create_directories(FDossier);
+  }
+  void TearDown() override { fs::remove_all(FDossier); }
+
+  std::string Ecrire(const std::string& ANom, const std::string& AContenu) {
+    const fs::path chemin = FDossier / ANom;
+    std::ofstream flux(chemin, std::ios::binary);
+    flux << AContenu;
+    flux.close();
+    // A temporary folder that takes no more bytes would otherwise show as a
+    // fault of the file under test.
+    if (!flux) ADD_FAILURE() << "the fixture could not write " << chemin;
+    return chemin.string();
+  }
+  static std::string Contenu(const std::string& ANom) {
+    std::ifstream flux(ANom, std::ios::binary);
+    std::stringstream texte;
+    texte << flux.rdbuf();
+    return texte.str();
+  }
+  size_t NombreFichiers() const {
+    return static_cast<size_t>(std::distance(fs::directory_iterator(FDossier), {}));
+  }
+
+  fs::path FDossier;
+};
+
+TEST_F(FichierReseau, CreatesTheMissingFolderChainAndAnEmptyFile) {
+  const std::string nom = (FDossier / "a" / "b" / "base.ruz").string();
+  { TFichierReseau fichier(nom, false, false, true, M::GOF_LectureEcriture); }
+  EXPECT_TRUE(fs::exists(nom));
+  EXPECT_EQ(fs::file_size(nom), 0u);
+}
+
+TEST_F(FichierReseau, MissingFileWithoutCreationIsRefused) {
+  const std::string nom = (FDossier / "absent.ruz").string();
+  try {
+    TFichierReseau fichier(nom, false, false, false, M::GOF_LectureSeule);
+    FAIL();
+  } catch (const EFCreateError& e) {
+    EXPECT_EQ(std::string(e.what()), "Impossible de créer le fichier " + nom);
+  }
+  EXPECT_FALSE(fs::exists(nom));
+}
+
+TEST_F(FichierReseau, OverwritingLeavesANewEmptyFileAndNoTemporaryOne) {
+  const std::string nom = Ecrire("base.ruz", "ancien contenu");
+  { TFichierReseau fichier(nom, false, true, true, M::GOF_LectureEcritureExclusive); }
+  EXPECT_EQ(Contenu(nom), "");
+  EXPECT_EQ(NombreFichiers(), 1u);
+}
+
+TEST_F(FichierReseau, ExclusiveOpenOfAHeldFileFailsAfterBoundedRetries) {
+  const std::string nom = Ecrire("base.ruz", "donnees");
+  TFichierReseau premier(nom, false, false, false, M::GOF_LectureSeule);
+  EXPECT_THROW(TFichierReseau(nom, false, false, false, M::GOF_LectureEcritureExclusive),
+               EFOpenError);
+  TReglagesRetentative reglages{3, std::chrono::milliseconds(1)};
+  try {
+    TFichierReseau second(nom, true, false, false, M::GOF_LectureEcritureExclusive, reglages);
+    FAIL();
+  } catch (const EFOpenError& e) {
+    EXPECT_NE(std::string(e.what()).find("non verrouillé"), std::string::npos);
+  }
+}
+
+TEST_F(FichierReseau, ARetriedOpenKeepsHandlingTheLoopAndOpensOnceTheHolderLetsGo) {
+  const std::string nom = Ecrire("base.ruz", "donnees");
+  TBouclePrincipale boucle;
+  TServicesApplication::Installer(&boucle);
+  struct TDetacher {
+    ~TDetacher() { TServicesApplication::Installer(nullptr); }
+  } detacher;
+  auto premier = std::make_unique<TFichierReseau>(nom, false, false, false, M::GOF_LectureSeule);
+  // Handled only when the pause between two attempts pumps the loop.
+  boucle.Poster([&] { premier.reset(); });
+  const TReglagesRetentative reglages{5, std::chrono::milliseconds(5), std::chrono::seconds(30)};
+  TFichierReseau second(nom, true, false, false, M::GOF_LectureEcritureExclusive, reglages);
+  EXPECT_EQ(premier, nullptr);
+  EXPECT_EQ(second.GetTentatives(), 2);
+}
+
+TEST_F(FichierReseau, RetriesStopAtTheirTimeBoundBeforeTheirCount) {
+  const std::string nom = Ecrire("base.ruz", "donnees");
+  TBouclePrincipale boucle;
+  TServicesApplication::Installer(&boucle);
+  struct TDetacher {
+    ~TDetacher() { TServicesApplication::Installer(nullptr); }
+  } detacher;
+  TFichierReseau premier(nom, false, false, false, M::GOF_LectureSeule);
+  int32_t pauses = 0;
+  boucle.DemarrerMinuterie(std::chrono::milliseconds(1), true, [&] { ++pauses; });
+  // About twenty pauses of 10 ms fit in 200 ms, far fewer than the thousand attempts would
+  // take; the bound is wide enough that a loaded machine still pauses before reaching it.
+  const TReglagesRetentative reglages{1000, std::chrono::milliseconds(10),
+                                      std::chrono::milliseconds(200)};
+  EXPECT_THROW(TFichierReseau(nom, true, false, false, M::GOF_LectureEcritureExclusive, reglages),
+               EFOpenError);
+  // The 1 ms timer fires only while a pause pumps the loop: at most a couple of hundred times
+  // within the bound, thousands over the thousand attempts.
+  EXPECT_GT(pauses, 0);
+  EXPECT_LT(pauses, 2000);
+}
+
+TEST_F(FichierReseau, FailedOverwriteOfAHeldFilePutsTheOldContentBack) {
+  const std::string nom = Ecrire("base.ruz", "donnees");
+  TFichierReseau premier(nom, false, false, false, M::GOF_LectureSeule);
+  EXPECT_THROW(TFichierReseau(nom, false, true, false, M::GOF_LectureEcritureExclusive),
+               EFOpenError);
+  EXPECT_EQ(Contenu(nom), "donnees");
+  EXPECT_EQ(NombreFichiers(), 1u);
+}
+
+TEST_F(FichierReseau, SharedReadersAndTheFormatterSeeTheFileBytes) {
+  const std::string nom = Ecrire("base.ruz", std::string("\x05\x00\x00\x00", 4));
+  TFichierReseau premier(nom, false, false, false, M::GOF_LectureSeule);
+  TFichierReseau second(nom, false, false, false, M::GOF_LectureEcriture);
+  int32_t valeur = 0;
+  second.Formateur().LireInteger(valeur);
+  EXPECT_EQ(valeur, 5);
+  EXPECT_EQ(second.GetTentatives(), 1);
+}
+
+TEST_F(FichierReseau, ReplacingTheContentKeepsTheFileHeldAndLeavesNoTemporaryFile) {
+  const std::string nom = Ecrire("base.ruz", "ancien contenu plus long");
+  TFichierReseau fichier(nom, false, false, false, M::GOF_LectureEcriture);
+  fichier.Remplacer(std::string("\x07\x00\x00\x00", 4));
+  EXPECT_EQ(Contenu(nom), std::string("\x07\x00\x00\x00", 4));
+  EXPECT_EQ(NombreFichiers(), 1u);
+  // The new file is held in the same mode as the old one was.
+  EXPECT_THROW(TFichierReseau(nom, false, false, false, M::GOF_LectureEcritureExclusive),
+               EFOpenError);
+  EXPECT_THROW(TFichierReseau(nom, false, false, false, M::GOF_LectureEcriture), EFOpenError);
+  int32_t valeur = 0;
+  fichier.Formateur().LireInteger(valeur);
+  EXPECT_EQ(valeur, 7);
+  // A second replacement works on the new file.
+  fichier.Remplacer("deux");
+  EXPECT_EQ(Contenu(nom), "deux");
+}
+
+TEST_F(FichierReseau, AFailedReplacementLeavesTheOldContent) {
+  fs::create_directories(FDossier / "d");
+  const std::string nom = Ecrire("d/base.ruz", "ancien");
+  TFichierReseau fichier(nom, false, false, false, M::GOF_LectureEcriture);
+  // Nothing can be created beside the file any more.
+  fs::rename(FDossier / "d", FDossier / "e");
+  EXPECT_THROW(fichier.Remplacer("nouveau"), EFCreateError);
+  EXPECT_EQ(Contenu((FDossier / "e" / "base.ruz").string()), "ancien");
+  EXPECT_EQ(static_cast<size_t>(std::distance(fs::directory_iterator(FDossier / "e"), {})), 1u);
+}
+
+TEST(FichierReseauMemoire, ReplacingAMemoryStreamRewritesIt) {
+  TMemoryStream flux;
+  flux.WriteBuffer(std::string_view("abcdef"));
+  TFichierReseau fichier(flux);
+  fichier.Remplacer("xy");
+  EXPECT_EQ(flux.Octets(), "xy");
+}
+
+int32_t VersionEssai(TBinaryFormatter& AFormateur, const std::string& AExtension, uint8_t& AProduit,
+                     std::vector<uint8_t>& AVersion) {
+  if (AExtension != ".ruz") return -1;
+  uint8_t octet = 0;
+  AFormateur.LireByte(octet);  // raises on an empty file
+  AProduit = 7;
+  AVersion = {24, 1, 0, octet};
+  return 0;
+}
+
+TEST_F(FichierReseau, VersionOfAFile) {
+  uint8_t produit = 0;
+  std::vector<uint8_t> version{1};
+  EXPECT_EQ(LireVersionFichier((FDossier / "absent.ruz").string(), VersionEssai, produit, version),
+            -3);
+  EXPECT_TRUE(version.empty());
+  EXPECT_EQ(NombreFichiers(), 0u);
+  EXPECT_EQ(LireVersionFichier(Ecrire("vide.ruz", ""), VersionEssai, produit, version), -2);
+  EXPECT_EQ(LireVersionFichier(Ecrire("base.txt", "x"), VersionEssai, produit, version), -1);
+  EXPECT_EQ(LireVersionFichier(Ecrire("base.ruz", "\x05"), VersionEssai, produit, version), 0);
+  EXPECT_EQ(version, (std::vector<uint8_t>{24, 1, 0, 5}));
+  EXPECT_EQ(produit, 7);
+}
+
+TEST(MethodesBitSet, BitFortyLiesInTheSecondWord) {
+  BitSet ensemble;
+  TMethodesBitSet::IncludeBit(40, ensemble);
+  ASSERT_EQ(ensemble.size(), 2u);
+  EXPECT_EQ(ensemble[1], 0x100u);
+  EXPECT_TRUE(TMethodesBitSet::BitIsIncluded(40, ensemble));
+  EXPECT_FALSE(TMethodesBitSet::BitIsIncluded(8, ensemble));
+  TMethodesBitSet::ExcludeBit(40, ensemble);
+  EXPECT_FALSE(TMethodesBitSet::BitIsIncluded(40, ensemble));
+  EXPECT_FALSE(TMethodesBitSet::BitIsIncluded(65535, ensemble));
+}
+
+}  // namespace
+}  // namespace calvane

@@ -1,0 +1,318 @@
+#include <gtest/gtest.h>
+
+#include "foundation/objet/OptionsLibrairies.h"
+#include "foundation/serialisation/FSTout.h"
+#include "foundation/basestockee/ArticleRuzXiSerialise.h"
+#include "foundation/basestockee/EnregistrementStockage.h"
+#include "foundation/basestockee/ExceptionsRuz.h"
+#include "foundation/basestockee/ResultatBase.h"
+#include "foundation/tests/OctetsEssai.h"
+#include "foundation/tests/basestockee/BaseStockeeEssai.h"
+
+namespace calvane {
+namespace {
+
+using essai::TBaseStockeeEssai;
+using essai::TypeClasseStockee;
+using essai::TypeEleveStocke;
+
+Octets Ecrire(TCustomRuzDonnee& ADonnee) {
+  TMemoryStream flux;
+  TBinaryFormatter formateur(flux);
+  ADonnee.Serialiser(formateur, TFSTout::Format());
+  return Contenu(flux);
+}
+
+// Reads the bytes into the datum; answers the error raised, if any.
+TRef<IResultat> Lire(TCustomRuzDonnee& ADonnee, const Octets& AOctets) {
+  TMemoryStream flux(Vue(AOctets));
+  TBinaryFormatter formateur(flux);
+  try {
+    ADonnee.Deserialiser(formateur, TFSTout::Format());
+  } catch (EResultat& e) {
+    return e.GetResultat();
+  }
+  return nullptr;
+}
+
+Octets Paquet(std::initializer_list<TCommandeModificationArticle*> ACommandes) {
+  TMemoryStream flux;
+  TFormateurCommandes formateur(flux);
+  for (auto* commande : ACommandes) formateur.EcrireInstance(commande, TFSTout::Format());
+  return Contenu(flux);
+}
+
+class RuzXiClientServeur : public testing::Test {
+ protected:
+  static void SetUpTestSuite() { EnregistrerStockage(); }
+  void SetUp() override {
+    F6e = FBase->FClasses->Creer(TypeClasseStockee{0, "6e"});
+    F5e = FBase->FClasses->Creer(TypeClasseStockee{0, "5e"});
+    FZoe = FBase->FEleves->Creer(TypeEleveStocke{0, "Zoé", F6e});
+  }
+  void TearDown() override { OptionsLibrairies().debug = false; }
+
+  TRef<TBaseStockeeEssai> FBase = Creer<TBaseStockeeEssai>();
+  uint32_t F6e = 0, F5e = 0, FZoe = 0;
+};
+
+TEST_F(RuzXiClientServeur, ChangesOfTheTableGoThroughItsStoredTable) {
+  const TRef<IPersistanceXi> delegue = FBase->FClasses->GetDelegueModifications();
+  ASSERT_TRUE(delegue);
+  std::string nom;
+  delegue->GetNom(nom);
+  EXPECT_EQ(nom, "CLASSE");
+  EXPECT_EQ(FBase->FClasses->Donnees(F5e).Ident, 2u);
+  EXPECT_EQ(FBase->FClasses->DernierIdent(), 2u);
+  EXPECT_TRUE(FBase->FClasses->Modifier(F5e, TypeClasseStockee{2, "4e"}));
+  EXPECT_EQ(FBase->FClasses->Donnees(F5e).Nom, "4e");
+  EXPECT_TRUE(FBase->FEleves->Supprimer(FZoe));
+  EXPECT_FALSE(FBase->FEleves->ArticleExiste(FZoe));
+  FBase->FRuzClasses.reset();
+  EXPECT_FALSE(FBase->FClasses->GetDelegueModifications());
+  EXPECT_THROW(delegue->Supprimer(F5e), EExceptionModificationImpossible);
+}
+
+TEST_F(RuzXiClientServeur, RefusedCreationRaisesItsResultWithTheIndexInDevelopmentMode) {
+  for (bool debug : {false, true}) {
+    OptionsLibrairies().debug = debug;
+    try {
+      FBase->FClasses->Creer(TypeClasseStockee{0, "6e"});
+      FAIL();
+    } catch (EResultat& e) {
+      auto* resultat = dynamic_cast<TResultatBaseCreationImpossible*>(e.GetResultat().get());
+      ASSERT_NE(resultat, nullptr);
+      EXPECT_TRUE(resultat->EstAnnulation());
+      EXPECT_FALSE(resultat->GetInfosIndex().empty());
+      const std::string attendu =
+          debug ? "Cet article existe déjà: " + resultat->GetInfosIndex() + " (CLASSE)"
+                : std::string("Cet article existe déjà");
+      EXPECT_EQ(e.GetResultat()->GetMessage(), attendu);
+    }
+    EXPECT_EQ(FBase->FClasses->DernierIdent(), 2u);  // the Ident is not used up
+  }
+}
+
+TEST_F(RuzXiClientServeur, EmptyTableWritesItsEightHeadBytes) {
+  auto vide = Creer<TBaseStockeeEssai>();
+  EXPECT_EQ(Ecrire(*vide->FRuzEleves), Entier(0) + Entier(0));
+}
+
+TEST_F(RuzXiClientServeur, RowsCarryIdentsOfReferencesAndReadBackIntoAnotherBase) {
+  const Octets classes = Ecrire(*FBase->FRuzClasses);
+  const Octets eleves = Ecrire(*FBase->FRuzEleves);
+  // Ident counter, count, then "ArTi" and the row: Ident, name, Ident of the class.
+  const Octets attendu = Entier(1) + Entier(1) + Octets{0x41, 0x72, 0x54, 0x69} + Entier(1) +
+                         Chaine("Zoé") + Entier(1);
+  EXPECT_EQ(eleves, attendu);
+  auto copie = Creer<TBaseStockeeEssai>();
+  copie->FClasses->Creer(TypeClasseStockee{0, "Terminale"});  // replaced numbers
+  copie->FClasses->Vider();
+  EXPECT_FALSE(Lire(*copie->FRuzClasses, classes));
+  EXPECT_FALSE(Lire(*copie->FRuzEleves, eleves));
+  ASSERT_EQ(copie->FEleves->NombreArticles(), 1u);
+  const uint32_t zoe = copie->FEleves->NumeroDIdent(1);
+  EXPECT_EQ(copie->FEleves->Donnees(zoe).Nom, "Zoé");
+  EXPECT_EQ(copie->FClasses->Donnees(copie->FEleves->Donnees(zoe).NumeroClasse).Nom, "6e");
+  EXPECT_EQ(copie->FClasses->DernierIdent(), 2u);
+  EXPECT_EQ(copie->FClasses->Creer(TypeClasseStockee{0, "3e"}), 3u);
+  EXPECT_EQ(copie->FClasses->Donnees(3).Ident, 3u);
+}
+
+TEST_F(RuzXiClientServeur, ARowWhoseReferenceFailsIsKeptWithAnError) {
+  const Octets eleves = Ecrire(*FBase->FRuzEleves);
+  auto copie = Creer<TBaseStockeeEssai>();  // no class: the reference cannot convert
+  const TRef<IResultat> erreur = Lire(*copie->FRuzEleves, eleves);
+  ASSERT_TRUE(erreur);
+  const std::string texte = [&] {
+    std::string t;
+    for (const auto& r : erreur->GetTousLesResultats()) t += r->GetMessage() + "|";
+    return t;
+  }();
+  EXPECT_NE(texte.find("Erreur conversion déserialisation TXiEleve"), std::string::npos) << texte;
+  EXPECT_NE(texte.find("Article inexistant TXiClasse - IDENT = 1"), std::string::npos) << texte;
+  ASSERT_EQ(copie->FEleves->NombreArticles(), 1u);
+  EXPECT_EQ(copie->FEleves->Donnees(copie->FEleves->NumeroDIdent(1)).NumeroClasse, 0u);
+}
+
+TEST_F(RuzXiClientServeur, EncipheredRowsReadBack) {
+  auto chiffree = Creer<TBaseStockeeEssai>(true);
+  chiffree->FClasses->Creer(TypeClasseStockee{0, "CM2"});
+  const Octets octets = Ecrire(*chiffree->FRuzClasses);
+  // Head, canary, a 4-byte length and whole AES blocks.
+  ASSERT_EQ(octets.size(), 8u + 4u + 4u + 16u);
+  EXPECT_EQ(Octets(octets.begin() + 12, octets.begin() + 16), Entier(16));
+  auto copie = Creer<TBaseStockeeEssai>(true);
+  EXPECT_FALSE(Lire(*copie->FRuzClasses, octets));
+  EXPECT_EQ(copie->FClasses->Donnees(1).Nom, "CM2");
+}
+
+TEST_F(RuzXiClientServeur, CommandsReplayCreationModificationAndDeletionOnAnotherBase) {
+  auto copie = Creer<TBaseStockeeEssai>();
+  ASSERT_FALSE(Lire(*copie->FRuzClasses, Ecrire(*FBase->FRuzClasses)));
+
+  const uint32_t lea = FBase->FEleves->Creer(TypeEleveStocke{0, "Léa", F5e});
+  auto creation = FBase->FRuzEleves->CommandeArticle(0, lea);
+  auto creationZoe = FBase->FRuzEleves->CommandeArticle(0, FZoe);
+  FBase->FEleves->Modifier(lea, TypeEleveStocke{2, "Léa B.", F6e});
+  auto modification = FBase->FRuzEleves->CommandeArticle(1, lea);
+  auto suppression = FBase->FRuzEleves->CommandeArticle(2, FZoe);
+  ASSERT_TRUE(creation && creationZoe && modification && suppression);
+  EXPECT_EQ(FBase->FRuzEleves->CommandeArticle(2, 77), nullptr);
+
+  const Octets paquet =
+      Paquet({creation.get(), creationZoe.get(), modification.get(), suppression.get()});
+  TLectureEcritureCommandesModifications lecteur(copie);
+  TRef<IErreur> erreur;
+  lecteur.LireCommandes(std::vector<uint8_t>(paquet.begin(), paquet.end()), erreur);
+  EXPECT_FALSE(erreur) << (erreur ? erreur->GetMessage() : "");
+  ASSERT_EQ(copie->FEleves->NombreArticles(), 1u);
+  const uint32_t numero = copie->FEleves->NumeroDIdent(2);
+  ASSERT_NE(numero, 0u);
+  EXPECT_EQ(copie->FEleves->Donnees(numero).Nom, "Léa B.");
+  EXPECT_EQ(copie->FClasses->Donnees(copie->FEleves->Donnees(numero).NumeroClasse).Nom, "6e");
+  EXPECT_EQ(copie->FEleves->NumeroDIdent(1), 0u);
+  EXPECT_EQ(copie->FEleves->DernierIdent(), 2u);
+}
+
+TEST_F(RuzXiClientServeur, DeletionCommandOfAMissingIdentChangesNothing) {
+  TRef<IErreur> erreur;
+  FBase->FRuzEleves->TraiterModification(2, 55, "", erreur);
+  FBase->FRuzEleves->TraiterModification(1, 55, "", erreur);
+  EXPECT_FALSE(erreur);
+  EXPECT_EQ(FBase->FEleves->NombreArticles(), 1u);
+}
+
+TEST_F(RuzXiClientServeur, BadCommandsAreErrorsNotCrashes) {
+  auto creation = FBase->FRuzClasses->CommandeArticle(0, F6e);
+  struct TCas {
+    const char* Nom;
+    uint8_t Modification;
+    uint32_t Ident;
+    std::string Ligne;
+    const char* Message;
+  };
+  const TCas cas[] = {
+      {"duplicate", 0, 1, creation->GetLigne(),
+       "Impossible de créer un article (CLASSE) - Erreur = -2"},
+      {"truncated", 0, 9, creation->GetLigne().substr(0, 5),
+       "Commande sur CLASSE : article illisible"},
+      {"ident moved", 1, 2, creation->GetLigne(),
+       "Impossible de modifier unarticle (CLASSE) - Erreur = -5"},
+      {"unknown kind", 7, 1, "", "Commande sur CLASSE : genre de commande inconnu"},
+      {"referenced", 2, 1, "", "Impossible de supprimer un article (CLASSE) - Erreur = -6"},
+  };
+  for (const TCas& c : cas) {
+    SCOPED_TRACE(c.Nom);
+    TRef<IErreur> erreur;
+    FBase->FRuzClasses->TraiterModification(c.Modification, c.Ident, c.Ligne, erreur);
+    ASSERT_TRUE(erreur);
+    EXPECT_EQ(erreur->GetMessage(), c.Message);
+    EXPECT_EQ(FBase->FClasses->NombreArticles(), 2u);
+    EXPECT_EQ(FBase->FClasses->Donnees(F5e).Nom, "5e");
+  }
+}
+
+TEST_F(RuzXiClientServeur, PartialSendWritesOnlyTheListedArticlesThatStillExist) {
+  const uint32_t quatrieme = FBase->FClasses->Creer(TypeClasseStockee{0, "4e"});
+  TRuzXi& classes = *FBase->FRuzClasses;
+  classes.SetEnvoiPartiel(true);
+  classes.AjouterArticleAEnvoyer(FBase->FClasses->Donnees(quatrieme).Ident);  // Ident 3
+  classes.AjouterArticleAEnvoyer(1);
+  classes.AjouterArticleAEnvoyer(42);  // no such article: neither counted nor written
+  const Octets ligne6e = Octets{0x41, 0x72, 0x54, 0x69} + Entier(1) + Chaine("6e");
+  const Octets ligne4e = Octets{0x41, 0x72, 0x54, 0x69} + Entier(3) + Chaine("4e");
+  EXPECT_EQ(Ecrire(classes), Entier(3) + Entier(2) + ligne6e + ligne4e);
+  classes.SetEnvoiPartiel(false);
+  EXPECT_TRUE(classes.GetArticlesAEnvoyer().empty());
+  classes.SetEnvoiPartiel(true);  // nothing listed: the head alone
+  EXPECT_EQ(Ecrire(classes), Entier(3) + Entier(0));
+  classes.SetEnvoiPartiel(false);
+}
+
+// Records the articles it runs on, every article needing it; fails on the second.
+class TActionEssai : public TActionPostLectureArticle {
+ public:
+  explicit TActionEssai(std::string& ATrace) : FTrace(ATrace) {}
+  void Init() override {
+    TActionPostLectureArticle::Init();
+    Activer();
+  }
+
+ protected:
+  void Executer(uint32_t ANumeroArticle, TRef<IErreur>& AErreur) override {
+    FTrace += std::to_string(ANumeroArticle) + ";";
+    if (ANumeroArticle == 2) throw Exception(" refus");
+    AErreur.Reset();
+  }
+
+ private:
+  std::string& FTrace;
+};
+
+TEST_F(RuzXiClientServeur, PostReadActionsRunOnEachArticleMadeAndTheirFailuresAreErrors) {
+  const Octets classes = Ecrire(*FBase->FRuzClasses);
+  auto copie = Creer<TBaseStockeeEssai>();
+  std::string trace;
+  copie->FRuzClasses->AjouterActionPostLecture(std::make_unique<TActionEssai>(trace));
+  const TRef<IResultat> erreur = Lire(*copie->FRuzClasses, classes);
+  EXPECT_EQ(trace, "1;2;");
+  ASSERT_TRUE(erreur);
+  const auto tous = erreur->GetTousLesResultats();
+  ASSERT_FALSE(tous.empty());
+  EXPECT_EQ(tous.back()->GetMessage(), "Exception TActionPostLectureArticle.DoExecuter refus");
+  EXPECT_EQ(copie->FClasses->NombreArticles(), 2u);  // the article stays
+}
+
+TEST_F(RuzXiClientServeur, SerialisedArticleCarriesItsIdentAndRowAndReadsBackThroughItsTable) {
+  TArticleRuzXiSerialise article(FBase->FRuzClasses.get(), F6e);
+  TMemoryStream flux;
+  TBinaryFormatter ecriture(flux);
+  article.Serialiser(ecriture, TFSTout::Format());
+  const Octets ligne = Entier(1) + Chaine("6e");
+  EXPECT_EQ(Contenu(flux), Octets{0x00} + Entier(1) + Entier(10) + ligne);
+
+  auto copie = Creer<TBaseStockeeEssai>();
+  flux.SetPosition(0);
+  TBinaryFormatter lecture(flux);
+  TArticleRuzXiSerialise lu(copie->FRuzClasses.get());
+  lu.Deserialiser(lecture, TFSTout::Format());
+  EXPECT_EQ(lu.GetIdent(), 1u);
+  EXPECT_EQ(Octets(lu.GetLigne().begin(), lu.GetLigne().end()), ligne);
+  EXPECT_EQ(flux.Restant(), 0);
+
+  TArticleRuzXiSerialise absent(FBase->FRuzClasses.get(), 99);  // no such article
+  EXPECT_EQ(absent.GetIdent(), 0u);
+  const Octets tronque = Octets{0x00} + Entier(1) + Entier(10) + Entier(1) + Entier(50);
+  TMemoryStream court(Vue(tronque));
+  TBinaryFormatter lectureCourte(court);
+  TArticleRuzXiSerialise refuse(copie->FRuzClasses.get());
+  EXPECT_THROW(refuse.Deserialiser(lectureCourte, TFSTout::Format()), EReadError);
+  flux.SetPosition(0);
+  TArticleRuzXiSerialise sansTable;
+  EXPECT_THROW(sansTable.Deserialiser(lecture, TFSTout::Format()), EReadError);
+}
+
+TEST_F(RuzXiClientServeur, DetachedCopyIsNoDelegate) {
+  auto classes = CreerPossede<essai::TXiClasseStockee>();
+  auto ruz = CreerPossede<essai::TRuzClasse>(classes.get(), false, true);
+  EXPECT_FALSE(classes->GetDelegueModifications());
+}
+
+TEST(PersistanceBidon, GivesIdentsAndNamesItselfAfterTheTable) {
+  auto classes = CreerPossede<essai::TXiClasseStockee>();
+  auto bidon = Creer<TPersistanceBidonPourIdentsAuto>(*classes);
+  classes->SetDelegueModifications(bidon);
+  const uint32_t numero = classes->Creer(TypeClasseStockee{0, "6e"});
+  EXPECT_EQ(classes->Donnees(numero).Ident, 1u);
+  EXPECT_THROW(classes->Creer(TypeClasseStockee{0, "6e"}), EExceptionCreationImpossible);
+  EXPECT_EQ(classes->DernierIdent(), 1u);
+  std::string nom;
+  bidon->GetNom(nom);
+  EXPECT_EQ(nom, "TXiClasse_tmp");
+  EXPECT_TRUE(classes->Supprimer(numero));
+  classes->SetDelegueModifications(nullptr);
+}
+
+}  // namespace
+}  // namespace calvane
