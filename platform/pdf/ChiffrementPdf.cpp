@@ -490,6 +490,8 @@ std::vector<uint8_t> Chiffrer(const TLecteurPdf& ALecteur, const TypeInfosPdf& A
     numeroInfos = ALecteur.Reference(infos->Debut, infos->Fin).first;
   uint32_t suivant = static_cast<uint32_t>(fichier.Objets.size());
   if (suivant == 0) throw TAutreDisposition{};
+  // Information named past the table: its number would be one of those given out below.
+  if (numeroInfos >= suivant) throw TAutreDisposition{};
   if (numeroInfos == 0) numeroInfos = suivant++;
   const uint32_t numeroChiffrement = suivant++;
 

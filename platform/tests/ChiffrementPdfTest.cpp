@@ -256,6 +256,8 @@ TEST_F(ChiffrementPdfTest, UneAutreDispositionVaAuCasGeneral) {
       {"hexadécimal faux", remplacer("<62>", "<6Z>")},
       {"table hors fichier", remplacer("startxref\n", "startxref\n9")},
       {"table démesurée", remplacer("xref\n0 9", "xref\n0 900000")},
+      {"informations au bout de la table", remplacer("/Info 8 0 R", "/Info 9 0 R")},
+      {"informations hors table", remplacer("/Info 8 0 R", "/Info 12 0 R")},
   };
   TypeProtectionPdf protection;
   protection.MotDePasseProprietaire = "PROPRIO";

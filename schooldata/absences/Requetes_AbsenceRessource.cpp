@@ -395,10 +395,14 @@ uint32_t TRequetesAbsenceRessource::PlaceOuvreeSuivante(uint32_t APlaceSemaine, 
   uint32_t place = FPlaces.PlaceAnnee(APlaceSemaine, ASemaine);
   if (places == 0 || FPlaces.PlaceOuvree(place, FAvecJoursFeries)) return place;
   place -= place % places;
-  const double jours = FAnnee.GetDerniereDate() - FAnnee.GetDateDebutPremiereSemaine() + 1;
-  const auto finAnnee = static_cast<uint32_t>(std::max(0.0, jours) * places);
+  const uint32_t finAnnee = PlaceApresAnnee();
   while (!FPlaces.PlaceOuvree(place, FAvecJoursFeries) && place < finAnnee) place += places;
   return place;
+}
+
+uint32_t TRequetesAbsenceRessource::PlaceApresAnnee() const {
+  const double jours = FAnnee.GetDerniereDate() - FAnnee.GetDateDebutPremiereSemaine() + 1;
+  return static_cast<uint32_t>(std::max(0.0, jours) * PlacesParJour());
 }
 
 uint32_t TRequetesAbsenceRessource::PlaceOuvreePrecedente(uint32_t APlaceSemaine,
@@ -406,6 +410,10 @@ uint32_t TRequetesAbsenceRessource::PlaceOuvreePrecedente(uint32_t APlaceSemaine
   const uint32_t places = PlacesParJour();
   uint32_t place = FPlaces.PlaceAnnee(APlaceSemaine, ASemaine);
   if (places == 0 || FPlaces.PlaceOuvree(place, FAvecJoursFeries)) return place;
+  // No day after the year's last one is open: a walk from far past it starts on that day
+  // rather than going back through every day in between.
+  if (const uint32_t finAnnee = PlaceApresAnnee(); finAnnee > 0 && place >= finAnnee)
+    place = finAnnee - 1;
   place = place - place % places + FGrille.GetPlacesParJourMoins1();
   while (!FPlaces.PlaceOuvree(place, FAvecJoursFeries) && place >= places) place -= places;
   return place;

@@ -122,6 +122,8 @@ class TRequetesAbsenceRessource : public TRequetesXi {
   const TypeAbsenceRessource* Absence(uint32_t AAbsence) const;
   bool EstMotifAccompagnateur(uint32_t AMotif) const;
   uint32_t PlacesParJour() const { return FGrille.GetPlacesParJour(); }
+  // The first year place after the year's last day.
+  uint32_t PlaceApresAnnee() const;
 
   TXiAbsenceRessource& FAbsences;
   TXiMotifAbsenceRessource& FMotifs;

@@ -10,7 +10,13 @@ namespace calvane {
 
 namespace {
 
+// A date a call carries may be any double: one that is not a number, or further than ten
+// million days away, is held to that bound, past any year's places.
+constexpr double kJoursBorne = 1e7;
+
 int64_t Jour(TDateTime ADate) {
+  if (!(ADate > -kJoursBorne && ADate < kJoursBorne))
+    return static_cast<int64_t>(ADate > 0 ? kJoursBorne : -kJoursBorne);
   return static_cast<int64_t>(std::trunc(ADate));
 }
 

@@ -701,7 +701,8 @@ void TServiceAbsenceEleve::DupliquerSuivisAbsenceRetardFils(uint32_t ANumeroOldA
 void TServiceAbsenceEleve::FermerOuvertesDeEleveNumeroALaDate(uint32_t ANumeroEleve,
                                                               TDateTime ADate) {
   const auto& annee = ParametresDeBase<TParametresAnnee>(Base());
-  if (ADate < annee.GetPremiereDate() || ADate >= annee.GetDerniereDate()) return;
+  // Written so that a date that is not a number, as a call may carry, is outside the year too.
+  if (!(ADate >= annee.GetPremiereDate() && ADate < annee.GetDerniereDate())) return;
   EnTransaction([&]() -> TRef<IResultat> {
     TableDeBase<TXiEleve>(Base()).VerifierArticleExiste(ANumeroEleve, false);
     TRequetesPlaces& places = Places();

@@ -230,12 +230,22 @@ TEST_P(ConnexionServeurDonnees, GoesToTheServerOnlyAfterTheSuperUsersAuthenticat
     AMotDePasse = *cas.MotDePasseDonnees;
     return true;
   });
+  // The refresh after a connection waits on the injected clock, not on a toolkit loop that a
+  // case run alone does not have.
+  std::vector<uint32_t> attentes;
+  serveur->SetAttenteMessages([&](uint32_t AAttente) {
+    attentes.push_back(AAttente);
+    FMaintenant += AAttente;
+  });
   FReponses.assign(cas.Reponses.begin(), cas.Reponses.end());
   if (cas.Connecter)
     connexion->SeConnecter();
   else
     connexion->SeDeconnecter();
   EXPECT_EQ(saisies, cas.SaisiesDonnees);
+  // Only a connection sent to the server is followed by a refresh every 400 ms for 4 s.
+  const bool envoyee = cas.Connecter && std::string(cas.LigneAttendue) == "TCP 1";
+  EXPECT_EQ(attentes, envoyee ? std::vector<uint32_t>(10, 400) : std::vector<uint32_t>{});
   const std::vector<std::string> lignes = Lignes(sortie);
   const bool trouvee =
       std::find(lignes.begin(), lignes.end(), std::string("TCP 1")) != lignes.end() ||

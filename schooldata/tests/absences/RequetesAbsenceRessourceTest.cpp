@@ -331,5 +331,14 @@ TEST_F(RequetesAbsenceRessource, OpenPlacesStepOverClosedDays) {
   EXPECT_EQ(FRequetes->PlaceOuvreeSuivante(13, 2), PlaceAbsence(8, 3));
 }
 
+// From a week place far past the year, as a call may carry, the previous open place is the
+// year's last one (Friday 3 July 2026, in week 44), as from a week just after the year.
+TEST_F(RequetesAbsenceRessource, ThePreviousOpenPlaceFromFarPastTheYearIsTheYearsLast) {
+  const uint32_t attendue = FRequetes->PlaceOuvreePrecedente(3, 46);
+  EXPECT_TRUE(FPlaces->PlaceOuvree(attendue, true));
+  EXPECT_EQ(FPlaces->DateDePlace(attendue), EncoderDate(2026, 7, 3));
+  EXPECT_EQ(FRequetes->PlaceOuvreePrecedente(0x8C8C0000u, 1), attendue);
+}
+
 }  // namespace
 }  // namespace calvane

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <limits>
 
 #include "schooldata/grille/Requetes_Places.h"
 #include "schooldata/tests/grille/GrilleAnneeEssai.h"
@@ -112,6 +113,21 @@ TEST_F(RequetesPlaces, TheNextOpenPlaceAfterFridayIsMondayMorning) {
   const auto derniere = static_cast<uint32_t>(FRequetes->PremierePlaceDeDate(Date(2026, 7, 3)) + 9);
   EXPECT_GE(FRequetes->PlaceOuvreeSuivante(derniere, false, true), derniere);
   EXPECT_FALSE(FRequetes->PlaceOuvree(FRequetes->PlaceOuvreeSuivante(derniere, false, true), true));
+}
+
+// A date that is not a number or is further than any year gives a place far outside the
+// year, on the side it lies, instead of an undefined conversion.
+TEST_F(RequetesPlaces, ADateThatIsNotANumberOrFarAwayGivesAPlaceOutsideTheYear) {
+  const int32_t premiere = FRequetes->PremierePlaceDeDate(Date(2025, 9, 1));
+  const int32_t derniere = FRequetes->PremierePlaceDeDate(Date(2026, 7, 3));
+  for (const double date : {std::nan(""), -std::numeric_limits<double>::infinity(), -1e300}) {
+    SCOPED_TRACE(date);
+    EXPECT_LT(FRequetes->PremierePlaceDeDate(date), premiere);
+  }
+  for (const double date : {std::numeric_limits<double>::infinity(), 1e300}) {
+    SCOPED_TRACE(date);
+    EXPECT_GT(FRequetes->PremierePlaceDeDate(date), derniere);
+  }
 }
 
 // From a place far past the year, as a call may carry, the previous open place is the

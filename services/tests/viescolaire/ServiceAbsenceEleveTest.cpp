@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <limits>
 #include <random>
 #include <string>
 #include <vector>
@@ -287,6 +289,24 @@ TEST_F(ServiceAbsenceEleve, OpeningThenClosingAtZeroEndsAtTheLastOpenPlaceBefore
   EXPECT_EQ(FEcole.Absences().Donnees(absence).PlaceFin, FEcole.Place(6, Mercredi, 3))
       << "an end before the start changes nothing";
   EXPECT_THROW(FEcole.FAbsences->Fermer(4242, 0), EExceptionArticleInexistant);
+}
+
+// A pupil's open absences are closed at a date of the year only: a date outside it, or one
+// that is not a number, leaves them open.
+TEST_F(ServiceAbsenceEleve, OpenAbsencesAreClosedOnlyAtADateOfTheYear) {
+  const uint32_t absence = FEcole.Absence(FLea, L(2), L(2), FEcole.FMaladie);
+  FEcole.FAbsences->Ouvrir(absence);
+  for (const TDateTime date : {std::nan(""), std::numeric_limits<double>::infinity(),
+                               -std::numeric_limits<double>::infinity(), 1e300,
+                               EncoderDate(2020, 1, 1)}) {
+    SCOPED_TRACE(date);
+    FEcole.FAbsences->FermerOuvertesDeEleveNumeroALaDate(FLea, date);
+    EXPECT_EQ(FEcole.Absences().Donnees(absence).PlaceFin, kOuverte);
+  }
+  FEcole.FAbsences->FermerOuvertesDeEleveNumeroALaDate(FLea,
+                                                       essai::TEcoleVieScolaireEssai::Jour(6, Jeudi));
+  EXPECT_EQ(FEcole.Absences().Donnees(absence).PlaceFin,
+            FEcole.Place(6, Jeudi, essai::TEcoleVieScolaireEssai::kPlacesParJour - 1));
 }
 
 TEST_F(ServiceAbsenceEleve, AnyEntriesLeaveNoOverlapAndEveryAbsenceItsFollowUp) {
