@@ -208,16 +208,23 @@ void ParametreOngletDemo(TXiPublicationSurInternet& APublication, TypeGenreOngle
   APublication.Creer(ligne);
 }
 
-// A weekly lesson's class and teacher over the whole year.
+// Every week of the demonstration year.
+TypeDomaine SemainesAnneeDemo() {
+  TypeDomaine semaines;
+  semaines.AjouterIntervalle(1, 52);
+  return semaines;
+}
+
+// A lesson's class and teacher on its weeks, by default the whole year.
 void LierLeconDemo(TXiRelationCoursRessource& ALiens, uint32_t ALecon, uint32_t AClasse,
-                   uint32_t AProfesseur) {
+                   uint32_t AProfesseur, const TypeDomaine& ASemaines = SemainesAnneeDemo()) {
   for (const auto& [genre, numero] : {std::pair{TypeGenreRessource::Classe, AClasse},
                                       std::pair{TypeGenreRessource::Professeur, AProfesseur}}) {
     TypeRelationCoursRessource lien = ALiens.NouvelArticle();
     lien.NumeroCours = ALecon;
     lien.GenreRessource = genre;
     lien.NumeroRessource = numero;
-    lien.DomaineRelation.AjouterIntervalle(1, 52);
+    lien.DomaineRelation = ASemaines;
     ALiens.Creer(lien);
   }
 }
@@ -1170,9 +1177,9 @@ void AjouterRemplacementDemo(TBaseXiMrv& ABase) {
   TableDeBase<TXiRelationCoursSubstitut>(ABase).Creer(relation);
 }
 
-// DUPONT's French lesson of 4A on Tuesdays at 08:00, every week, with no teaching service yet:
-// what a timetable import leaves for the services to be made from.
-void AjouterCoursSansServiceDemo(TBaseXiMrv& ABase) {
+// A lesson of DUPONT's with 4A, one place long, in a subject of its own, on AWeeks.
+void AjouterLeconDupontDemo(TBaseXiMrv& ABase, const char* AMatiere, uint32_t APlace,
+                            const TypeDomaine& ASemaines) {
   auto& professeurs = TableDeBase<TXiProfesseur>(ABase);
   uint32_t dupont = 0;
   for (const uint32_t numero : professeurs.ListeNumeros().Items())
@@ -1181,52 +1188,32 @@ void AjouterCoursSansServiceDemo(TBaseXiMrv& ABase) {
   if (dupont == 0 || quatriemeA == 0) return;
   auto& matieres = TableDeBase<TXiMatiere>(ABase);
   TypeMatiere matiere = matieres.NouvelArticle();
-  matiere.Code = matiere.Libelle = "FRANCAIS";
+  matiere.Code = matiere.Libelle = AMatiere;
   auto& cours = TableDeBase<TXiCours>(ABase);
   TypeCours lecon = cours.NouvelArticle();
-  lecon.Place = 10;
+  lecon.Place = APlace;
   lecon.Duree = 1;
-  lecon.DomaineCours.AjouterIntervalle(1, 52);
+  lecon.DomaineCours = ASemaines;
   lecon.DomainePotentiel = lecon.DomaineCours;
   lecon.Periode = SemaineAB;
   lecon.Etat = Pose;
   lecon.NumeroMatiere = matieres.Creer(matiere);
   LierLeconDemo(TableDeBase<TXiRelationCoursRessource>(ABase), cours.Creer(lecon), quatriemeA,
-                dupont);
+                dupont, ASemaines);
+}
+
+// DUPONT's French lesson of 4A on Tuesdays at 08:00, every week, with no teaching service yet:
+// what a timetable import leaves for the services to be made from.
+void AjouterCoursSansServiceDemo(TBaseXiMrv& ABase) {
+  AjouterLeconDupontDemo(ABase, "FRANCAIS", 10, SemainesAnneeDemo());
 }
 
 // DUPONT's Thursday history lesson of 4A at 08:00, in the year's third week only: a week whose
 // timetable differs from the first's, so that a move of the year shows where its weeks went.
 void AjouterLeconTroisiemeSemaineDemo(TBaseXiMrv& ABase) {
-  auto& professeurs = TableDeBase<TXiProfesseur>(ABase);
-  uint32_t dupont = 0;
-  for (const uint32_t numero : professeurs.ListeNumeros().Items())
-    if (professeurs.Donnees(numero).Nom == "DUPONT") dupont = numero;
-  const uint32_t quatriemeA = TableDeBase<TXiClasse>(ABase).ChercherParNom("4A", false);
-  if (dupont == 0 || quatriemeA == 0) return;
-  auto& matieres = TableDeBase<TXiMatiere>(ABase);
-  TypeMatiere matiere = matieres.NouvelArticle();
-  matiere.Code = matiere.Libelle = "HISTOIRE";
-  auto& cours = TableDeBase<TXiCours>(ABase);
-  TypeCours lecon = cours.NouvelArticle();
-  lecon.Place = 30;
-  lecon.Duree = 1;
-  lecon.DomaineCours.AjouterSemaine(3);
-  lecon.DomainePotentiel = lecon.DomaineCours;
-  lecon.Periode = SemaineAB;
-  lecon.Etat = Pose;
-  lecon.NumeroMatiere = matieres.Creer(matiere);
-  const uint32_t histoire = cours.Creer(lecon);
-  auto& liens = TableDeBase<TXiRelationCoursRessource>(ABase);
-  for (const auto& [genre, numero] : {std::pair{TypeGenreRessource::Classe, quatriemeA},
-                                      std::pair{TypeGenreRessource::Professeur, dupont}}) {
-    TypeRelationCoursRessource lien = liens.NouvelArticle();
-    lien.NumeroCours = histoire;
-    lien.GenreRessource = genre;
-    lien.NumeroRessource = numero;
-    lien.DomaineRelation.AjouterSemaine(3);
-    liens.Creer(lien);
-  }
+  TypeDomaine semaines;
+  semaines.AjouterSemaine(3);
+  AjouterLeconDupontDemo(ABase, "HISTOIRE", 30, semaines);
 }
 
 }  // namespace
