@@ -63,6 +63,9 @@ std::vector<uint32_t> TServiceCoursHistoriqueDirect::Historiser(
   if (!CoursExiste(ANumeroCoursModele))
     throw EReferenceInvalide("TXiCours", "passage en argument", ANumeroCoursModele);
   return EnTransactionCours([&] {
+    // The past kept on the weeks of the change is forgotten before the past is kept again.
+    if (AOptions.Contient(cHistoAvecOubli))
+      SupprimerHistorisationsDeCours(ANumeroCoursModele, ADomaineEffet);
     TypeCours modele;
     LireCours(ANumeroCoursModele, modele);
     if (modele.StatutCours != EnseignementNormal)

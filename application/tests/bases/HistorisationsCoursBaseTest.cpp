@@ -106,5 +106,16 @@ TEST_F(HistorisationsCoursBase, AFailureMidwayUndoesEverythingAndLocksTheWeeksAg
   EXPECT_EQ(SemainesVerrouillees(), Semaines(1, 10));
 }
 
+// A change asked with forgetting drops the past kept on its weeks; without, that past stays.
+TEST_F(HistorisationsCoursBase, AChangeThatForgetsDropsThePastKeptOnItsWeeks) {
+  FHistorique->Historiser(FCours, Semaines(10, 30), {});
+  EXPECT_EQ(SemainesHistoriques(FCours), Semaines(1, 19));
+
+  FHistorique->Historiser(FCours, Semaines(10, 30), {cHistoAvecOubli});
+
+  EXPECT_EQ(SemainesHistoriques(FCours), Semaines(1, 9));
+  EXPECT_EQ(SemainesAnnuleesPourHistorique(FCours), TypeDomaine());
+}
+
 }  // namespace
 }  // namespace calvane
