@@ -45,9 +45,10 @@ uint32_t TAPICoursHistorique::AnnulerPourHistorique(uint32_t ANumeroCours,
   return direct->AnnulerPourHistorique(ANumeroCours, ADomaineAnnulation);
 }
 
-void TAPICoursHistorique::SupprimerLesHistorisations(const TypeDomaine&) {
-  throw EOperationNonApplicable(
-      "Opération non applicable : IServiceCoursHistoriqueDirect.SupprimerLesHistorisations");
+void TAPICoursHistorique::SupprimerLesHistorisations(const TypeDomaine& ASurDomaine) {
+  const TRef<IServiceCoursHistoriqueDirect> direct = Direct();
+  const TBlocageApiFacade blocage(Base());
+  direct->SupprimerLesHistorisations(ASurDomaine);
 }
 
 void TAPICoursHistorique::DeclarerProxies() {

@@ -21,7 +21,8 @@ using TypeOptionsHistorisation =
 // History courses copy the course on its weeks outside ADomaineEffet (Historiser: the
 // history courses created); AnnulerPourHistorique extends the course's one history
 // cancellation by the weeks (0 when none); RendreHistorique makes a placed normal course a
-// history course on the weeks still valid, or deletes it. The slot numbers travel on the wire.
+// history course on the weeks still valid, or deletes it; SupprimerLesHistorisations forgets
+// the past kept on the weeks, locked or not. The slot numbers travel on the wire.
 #define CALVANE_METHODES_IServiceCoursHistoriqueDirect(M)                              \
   M(std::vector<uint32_t>, Historiser, (uint32_t, ANumeroCoursModele),                 \
     (const TypeDomaine&, ADomaineEffet), (const TypeOptionsHistorisation&, AOptions))  \
@@ -29,7 +30,8 @@ using TypeOptionsHistorisation =
     (uint32_t, ANumeroDeposant), (bool, AConserverAnnulation))                         \
   M(uint32_t, AnnulerPourHistorique, (uint32_t, ANumeroCoursNormal),                   \
     (const TypeDomaine&, ADomaineAnnulation))                                          \
-  M(void, RendreHistorique, (uint32_t, ANumeroCoursNormal), (const TypeDomaine&, ADomaineValide))
+  M(void, RendreHistorique, (uint32_t, ANumeroCoursNormal), (const TypeDomaine&, ADomaineValide)) \
+  M(void, SupprimerLesHistorisations, (const TypeDomaine&, ASurDomaine))
 CALVANE_INTERFACE_INVOCABLE(IServiceCoursHistoriqueDirect, ::calvane::IInterface,
                             "{16586F28-EDE6-43A0-A07E-38E6D4FFC533}",
                             CALVANE_METHODES_IServiceCoursHistoriqueDirect);

@@ -8,6 +8,8 @@
 #include "schooldata/cours/Requetes_Substituts.h"
 #include "schooldata/cours/TableMrv_AnnulationCours.h"
 #include "schooldata/cours/TableMrv_RelationCoursSubstitut.h"
+#include "schooldata/parametres/ParametresConfiguration.h"
+#include "schooldata/parametres/ServiceParametresConfiguration.h"
 #include "schooldata/tables/CatalogueTablesMrv.h"
 #include "services/cours/ServiceDirectFacade.h"
 #include "services/cours/ServiceMrv_AnnulationCours.h"
@@ -61,6 +63,9 @@ std::vector<uint32_t> TServiceCoursHistoriqueDirect::Historiser(
   if (!CoursExiste(ANumeroCoursModele))
     throw EReferenceInvalide("TXiCours", "passage en argument", ANumeroCoursModele);
   return EnTransactionCours([&] {
+    // The past kept on the weeks of the change is forgotten before the past is kept again.
+    if (AOptions.Contient(cHistoAvecOubli))
+      SupprimerHistorisationsDeCours(ANumeroCoursModele, ADomaineEffet);
     TypeCours modele;
     LireCours(ANumeroCoursModele, modele);
     if (modele.StatutCours != EnseignementNormal)
@@ -187,6 +192,75 @@ void TServiceCoursHistoriqueDirect::Supprimer(uint32_t ANumeroCoursHisto,
     substituts->EnleverDomaineSubstitut(ANumeroCoursHisto, ASurDomaine, ANumeroDeposant,
                                         cForcerSemainesMemeVerrouillees);
     if (!AConserverAnnulation) substituts->MettreAJourAnnulationsPourFairePlace(semaines);
+  });
+}
+
+void TServiceCoursHistoriqueDirect::SupprimerHistorisationsDeCours(uint32_t ACours,
+                                                                    const TypeDomaine& ADomaine) {
+  TypeCours cours;
+  if (!Cours().LireArticleSiExistant(ACours, cours) || cours.StatutCours != EnseignementNormal)
+    throw EArgumentInvalide("Réservé à un cours normal");
+  EnTransactionCours([&] {
+    auto& liens = TableDeBase<TXiRelationCoursSubstitut>(Base());
+    std::vector<uint32_t> historiques;
+    for (uint32_t lien : liens.RelationsDeCoursNormal(ACours)) {
+      const TypeRelationCoursSubstitut& ligne = liens.Donnees(lien);
+      if (!ligne.Domaine.EstDisjoint(ADomaine) && Cours().ArticleExiste(ligne.NumeroCoursSubstitut) &&
+          Cours().Donnees(ligne.NumeroCoursSubstitut).StatutCours == EnseignementHistorique)
+        historiques.push_back(ligne.NumeroCoursSubstitut);
+    }
+    for (uint32_t historique : historiques)
+      if (Cours().ArticleExiste(historique)) Supprimer(historique, ADomaine, ACours, false);
+    TypeDomaine rendues;
+    if (const uint32_t annulation = Annulations().AnnulationDeCoursEtCause(ACours, cacHistorique, 0)) {
+      const TypeDomaine semaines =
+          Annulations().DomaineAnnulationDeCoursEtCause(ACours, cacHistorique, 0) * ADomaine;
+      if (!semaines.EstVide()) {
+        ServiceDirectDeFacade<IServiceAnnulationCours>(ListeProxies())
+            ->AjouterPourLeCours(ACours, cacPourFairePlace, 0, semaines);
+        rendues = semaines;
+        ServiceDirectDeFacade<IServiceAnnulationCoursDirect>(ListeProxies())
+            ->ModifierDomaine(annulation, ADomaine, TypeDomaine());
+      }
+    }
+    ServiceDirectDeFacade<IServiceSubstitutDirect>(ListeProxies())
+        ->MettreAJourAnnulationsPourFairePlace(rendues);
+  });
+}
+
+void TServiceCoursHistoriqueDirect::SupprimerLesHistorisations(const TypeDomaine& ASurDomaine) {
+  if (ASurDomaine.EstVide()) return;
+  EnTransactionCours([&] {
+    const TRef<IServiceParametresConfiguration> configuration =
+        ServiceDirectDeFacade<IServiceParametresConfiguration>(ListeProxies());
+    // The past is forgotten also on the locked weeks; they are locked again whatever happens.
+    struct TReverrouillage {
+      IServiceParametresConfiguration& Configuration;
+      const TypeDomaine Semaines;
+      ~TReverrouillage() { Configuration.ModifierDomaineVerrouillageSemaines(Semaines); }
+    } reverrouillage{*configuration,
+                     ParametresDeBase<TParametresConfiguration>(Base()).GetDomaineVerrouSemaines()};
+    configuration->ModifierDomaineVerrouillageSemaines(TypeDomaine());
+    const TRef<IServiceSubstitutDirect> substituts =
+        ServiceDirectDeFacade<IServiceSubstitutDirect>(ListeProxies());
+    substituts->VerrouillerMajAnnulationsPourFairePlace();
+    struct TDeverrouillage {
+      IServiceSubstitutDirect& Substituts;
+      ~TDeverrouillage() { Substituts.DeverrouillerMajAnnulationsPourFairePlace(); }
+    } deverrouillage{*substituts};
+    const auto numeros = Cours().ListeNumeros();
+    for (uint32_t numero : numeros) {
+      TypeCours ligne;
+      if (Cours().LireArticleSiExistant(numero, ligne) && ligne.StatutCours == EnseignementNormal &&
+          ligne.Parente != CoursPere)
+        SupprimerHistorisationsDeCours(numero, ASurDomaine);
+    }
+    for (uint32_t numero : Cours().ListeNumeros()) {
+      TypeCours ligne;
+      if (Cours().LireArticleSiExistant(numero, ligne) &&
+          ligne.StatutCours == EnseignementHistorique && !ligne.DomaineCours.EstDisjoint(ASurDomaine))
+        Supprimer(numero, ASurDomaine, 0, false);
+    }
   });
 }
 

@@ -26,6 +26,7 @@ class TServiceCoursHistoriqueDirect : public TServiceAccesCoursDirect,
   uint32_t AnnulerPourHistorique(uint32_t ANumeroCoursNormal,
                                  const TypeDomaine& ADomaineAnnulation) override;
   void RendreHistorique(uint32_t ANumeroCoursNormal, const TypeDomaine& ADomaineValide) override;
+  void SupprimerLesHistorisations(const TypeDomaine& ASurDomaine) override;
 
  protected:
   void DeclarerProxies() override;
@@ -33,6 +34,9 @@ class TServiceCoursHistoriqueDirect : public TServiceAccesCoursDirect,
  private:
   // The weeks of ADomaine that the course's history courses and history cancellation hold.
   TypeDomaine DomaineDejaHistorise(uint32_t ACours, const TypeDomaine& ADomaine);
+  // Removes the normal course's history courses and history cancellation on ADomaine; the
+  // course gets its place back there.
+  void SupprimerHistorisationsDeCours(uint32_t ACours, const TypeDomaine& ADomaine);
   TXiAnnulationCours& Annulations() const;
 };
 

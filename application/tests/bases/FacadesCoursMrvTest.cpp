@@ -277,6 +277,9 @@ class THistoriqueDirectEssai final : public TObjetInterfacable,
     return 9;
   }
   void RendreHistorique(uint32_t, const TypeDomaine&) override { Noter("RendreHistorique"); }
+  void SupprimerLesHistorisations(const TypeDomaine& ASurDomaine) override {
+    Noter("SupprimerLesHistorisations " + std::to_string(ASurDomaine.NombreSemaines()));
+  }
 
  private:
   void Noter(const std::string& AAppel) {
@@ -874,7 +877,11 @@ TEST_F(FacadesCoursMrv, TheHistoryFacadeShortcutsOnlyWhatNeedsNoHistory) {
                                        std::to_string(nonPlace) + " bloqué",
                                    "AnnulerPourHistorique " + std::to_string(place) + " bloqué"}));
   EXPECT_FALSE(FBase->Publisher().BlocageApi());
-  EXPECT_THROW(historique->SupprimerLesHistorisations(quelques), EOperationNonApplicable);
+  FTrace.clear();
+  historique->SupprimerLesHistorisations(quelques);
+  EXPECT_EQ(FTrace, (TTraceFacades{"SupprimerLesHistorisations " +
+                                   std::to_string(quelques.NombreSemaines()) + " bloqué"}));
+  EXPECT_FALSE(FBase->Publisher().BlocageApi());
   try {
     FListe.GetProxy(IServiceCoursHistorique::IID)->Executer(0, nullptr, {});
     ADD_FAILURE();
