@@ -27,25 +27,25 @@ class Contacts : public ::testing::Test {
  protected:
   uint32_t Compte(std::string_view ALogin, TypeGenreConnexion AConnexion = GConnex_Eleves,
                   TypeGenreAuthentifiant AGenre = GAut_Morvex) {
-    TypeAuthentifiant compte = Comptes.NouvelArticle();
+    TypeAuthentifiant compte = FComptes.NouvelArticle();
     compte.Login = Login(ALogin);
     compte.GenreAuthentifiant = AGenre;
     compte.GenreConnexion = AConnexion;
-    return Comptes.Creer(compte);
+    return FComptes.Creer(compte);
   }
   uint32_t Departement(std::string ACode) {
-    return Departements.Creer(TypeDepartement{0, std::move(ACode), ""});
+    return FDepartements.Creer(TypeDepartement{0, std::move(ACode), ""});
   }
   uint32_t Ville(std::string ALibelle, uint32_t ADepartement) {
-    return Villes.Creer(TypeVille{0, std::move(ALibelle), ADepartement, ""});
+    return FVilles.Creer(TypeVille{0, std::move(ALibelle), ADepartement, ""});
   }
 
-  std::unique_ptr<TBaseTablesEssai> Base = CreerBaseXi<TBaseTablesEssai>();
-  TXiAuthentifiant& Comptes = Base->Table<TXiAuthentifiant>();
-  TXiDepartement& Departements = Base->Table<TXiDepartement>();
-  TXiVille& Villes = Base->Table<TXiVille>();
-  TXiPays& Pays = Base->Table<TXiPays>();
-  TXiCoordonnees& Coordonnees = Base->Table<TXiCoordonnees>();
+  std::unique_ptr<TBaseTablesEssai> FBase = CreerBaseXi<TBaseTablesEssai>();
+  TXiAuthentifiant& FComptes = FBase->Table<TXiAuthentifiant>();
+  TXiDepartement& FDepartements = FBase->Table<TXiDepartement>();
+  TXiVille& FVilles = FBase->Table<TXiVille>();
+  TXiPays& FPays = FBase->Table<TXiPays>();
+  TXiCoordonnees& FCoordonnees = FBase->Table<TXiCoordonnees>();
 };
 
 TEST_F(Contacts, AccountLookupTakesCaseAsTheLoginsModeSays) {
@@ -60,14 +60,14 @@ TEST_F(Contacts, AccountLookupTakesCaseAsTheLoginsModeSays) {
       {"Élodie.Marti", 3, false},
   };
   for (const auto& c : cas) {
-    EXPECT_EQ(Comptes.ChercherAuthentifiant(Login(c.Cherche, c.Mode), GAut_Morvex, GConnex_Eleves),
+    EXPECT_EQ(FComptes.ChercherAuthentifiant(Login(c.Cherche, c.Mode), GAut_Morvex, GConnex_Eleves),
               c.Trouve ? compte : 0u)
         << c.Cherche << " mode " << c.Mode;
   }
   // The index itself finds the login that differs by an accent.
-  EXPECT_EQ(Comptes.AuthentifiantDeLogin(Login("Elodie.Martin"), GAut_Morvex, GConnex_Eleves),
+  EXPECT_EQ(FComptes.AuthentifiantDeLogin(Login("Elodie.Martin"), GAut_Morvex, GConnex_Eleves),
             compte);
-  EXPECT_EQ(Comptes.ChercherAuthentifiant(Login("élodie.martin"), GAut_Morvex, GConnex_Resp), 0u);
+  EXPECT_EQ(FComptes.ChercherAuthentifiant(Login("élodie.martin"), GAut_Morvex, GConnex_Resp), 0u);
 }
 
 TEST_F(Contacts, AnAccountRepeatingLoginAndKindsIsRefused) {
@@ -83,31 +83,31 @@ TEST_F(Contacts, AccountsOfALoginAndKindCoverEveryPopulation) {
   const uint32_t prof = Compte("lea", GConnex_PersonnelProfs);
   Compte("lea", GConnex_Resp, GAut_ENT);
   Compte("leo", GConnex_Resp);
-  EXPECT_EQ(Comptes.AuthentifiantsDeLoginEtGenre(Login("LEA"), GAut_Morvex),
+  EXPECT_EQ(FComptes.AuthentifiantsDeLoginEtGenre(Login("LEA"), GAut_Morvex),
             (std::vector<uint32_t>{prof, resp, eleve}));
-  EXPECT_EQ(Comptes.AuthentifiantsDeLogin(Login("lea"), GAut_Morvex, GConnex_Resp),
+  EXPECT_EQ(FComptes.AuthentifiantsDeLogin(Login("lea"), GAut_Morvex, GConnex_Resp),
             std::vector<uint32_t>{resp});
-  EXPECT_TRUE(Comptes.AuthentifiantsDeLogin(Login("lé"), GAut_Morvex, GConnex_Resp).empty());
+  EXPECT_TRUE(FComptes.AuthentifiantsDeLogin(Login("lé"), GAut_Morvex, GConnex_Resp).empty());
 }
 
 TEST_F(Contacts, AnUndecipherableLoginSortsLastAndBreaksNoLookup) {
   const uint32_t a = Compte("alice");
   const uint32_t z = Compte("zoe");
-  TypeAuthentifiant illisible = Comptes.NouvelArticle();
+  TypeAuthentifiant illisible = FComptes.NouvelArticle();
   illisible.Login.FValeurChiffree = {0x01, 0x02, 0x03};
   illisible.Login.FModeComparaison = 1;
   illisible.GenreConnexion = GConnex_Eleves;
-  const uint32_t casse = Comptes.Creer(illisible);
+  const uint32_t casse = FComptes.Creer(illisible);
   const uint32_t m = Compte("marc");
-  EXPECT_EQ(Comptes.ChercherAuthentifiant(Login("ALICE"), GAut_Morvex, GConnex_Eleves), a);
-  EXPECT_EQ(Comptes.ChercherAuthentifiant(Login("Marc"), GAut_Morvex, GConnex_Eleves), m);
-  EXPECT_EQ(Comptes.ChercherAuthentifiant(Login("zoé", 3), GAut_Morvex, GConnex_Eleves), z);
-  EXPECT_EQ(Comptes.ChercherAuthentifiant(Login("yves"), GAut_Morvex, GConnex_Eleves), 0u);
-  const auto ordre = Comptes.IndexLogin()->ListeNumeros();
+  EXPECT_EQ(FComptes.ChercherAuthentifiant(Login("ALICE"), GAut_Morvex, GConnex_Eleves), a);
+  EXPECT_EQ(FComptes.ChercherAuthentifiant(Login("Marc"), GAut_Morvex, GConnex_Eleves), m);
+  EXPECT_EQ(FComptes.ChercherAuthentifiant(Login("zoé", 3), GAut_Morvex, GConnex_Eleves), z);
+  EXPECT_EQ(FComptes.ChercherAuthentifiant(Login("yves"), GAut_Morvex, GConnex_Eleves), 0u);
+  const auto ordre = FComptes.IndexLogin()->ListeNumeros();
   ASSERT_EQ(ordre.Count(), 4);
   EXPECT_EQ(ordre.GetVal(3), casse);
   // The same bytes still find it.
-  EXPECT_EQ(Comptes.AuthentifiantDeLogin(illisible.Login, GAut_Morvex, GConnex_Eleves), casse);
+  EXPECT_EQ(FComptes.AuthentifiantDeLogin(illisible.Login, GAut_Morvex, GConnex_Eleves), casse);
 }
 
 // The accounts by login follow each change of a row: a look-up never answers
@@ -116,17 +116,17 @@ TEST_F(Contacts, LoginLookupFollowsEveryChangeOfTheAccounts) {
   const uint32_t anne = Compte("anne");
   const uint32_t paul = Compte("paul");
   // Looked up once, so that the accounts by login hold them.
-  ASSERT_EQ(Comptes.AuthentifiantDeLogin(Login("ANNE"), GAut_Morvex, GConnex_Eleves), anne);
-  ASSERT_EQ(Comptes.AuthentifiantDeLogin(Login("paul"), GAut_Morvex, GConnex_Eleves), paul);
+  ASSERT_EQ(FComptes.AuthentifiantDeLogin(Login("ANNE"), GAut_Morvex, GConnex_Eleves), anne);
+  ASSERT_EQ(FComptes.AuthentifiantDeLogin(Login("paul"), GAut_Morvex, GConnex_Eleves), paul);
   const auto renommer = [&](uint32_t ANumero, std::string_view ALogin) {
-    TypeAuthentifiant compte = Comptes.Donnees(ANumero);
+    TypeAuthentifiant compte = FComptes.Donnees(ANumero);
     compte.Login = Login(ALogin);
-    ASSERT_TRUE(Comptes.Modifier(ANumero, compte));
+    ASSERT_TRUE(FComptes.Modifier(ANumero, compte));
   };
   const auto deplacer = [&](uint32_t ANumero, TypeGenreConnexion AConnexion) {
-    TypeAuthentifiant compte = Comptes.Donnees(ANumero);
+    TypeAuthentifiant compte = FComptes.Donnees(ANumero);
     compte.GenreConnexion = AConnexion;
-    ASSERT_TRUE(Comptes.Modifier(ANumero, compte));
+    ASSERT_TRUE(FComptes.Modifier(ANumero, compte));
   };
   uint32_t recree = 0;
   struct Etape {
@@ -141,25 +141,25 @@ TEST_F(Contacts, LoginLookupFollowsEveryChangeOfTheAccounts) {
       {"moved to another population",
        [&] { deplacer(paul, GConnex_Resp); },
        {{"paul", &aucun}, {"anais", &anne}}},
-      {"deleted", [&] { ASSERT_TRUE(Comptes.Supprimer(anne)); }, {{"anais", &aucun}}},
+      {"deleted", [&] { ASSERT_TRUE(FComptes.Supprimer(anne)); }, {{"anais", &aucun}}},
       {"its login taken by a new account",
        [&] { recree = Compte("ANAIS"); },
        {{"anaïs", &recree}, {"anne", &aucun}}},
       {"renamed in a transaction that is cancelled",
        [&] {
-         Comptes.DebutTransaction();
+         FComptes.DebutTransaction();
          renommer(recree, "zelie");
-         Comptes.AnnulerTransaction();
+         FComptes.AnnulerTransaction();
        },
        {{"anais", &recree}, {"zelie", &aucun}}},
       {"deleted in a transaction that is cancelled",
        [&] {
-         Comptes.DebutTransaction();
-         ASSERT_TRUE(Comptes.Supprimer(recree));
-         Comptes.AnnulerTransaction();
+         FComptes.DebutTransaction();
+         ASSERT_TRUE(FComptes.Supprimer(recree));
+         FComptes.AnnulerTransaction();
        },
        {{"anais", &recree}}},
-      {"emptied", [&] { Comptes.Vider(); }, {{"anais", &aucun}, {"paul", &aucun}}},
+      {"emptied", [&] { FComptes.Vider(); }, {{"anais", &aucun}, {"paul", &aucun}}},
       {"created again after emptying",
        [&] { recree = Compte("paul"); },
        {{"Paul", &recree}, {"anais", &aucun}}},
@@ -168,7 +168,7 @@ TEST_F(Contacts, LoginLookupFollowsEveryChangeOfTheAccounts) {
     SCOPED_TRACE(etape.Nom);
     etape.Changement();
     for (const auto& [login, attendu] : etape.Attendus)
-      EXPECT_EQ(Comptes.AuthentifiantDeLogin(Login(login), GAut_Morvex, GConnex_Eleves), *attendu)
+      EXPECT_EQ(FComptes.AuthentifiantDeLogin(Login(login), GAut_Morvex, GConnex_Eleves), *attendu)
           << login;
   }
 }
@@ -178,18 +178,18 @@ TEST_F(Contacts, LoginLookupFollowsEveryChangeOfTheAccounts) {
 TEST_F(Contacts, AnAccountRenamedOverAndOverIsStillFoundAsIsTheOther) {
   const uint32_t autre = Compte("mathis");
   const uint32_t renomme = Compte("jade");
-  TypeAuthentifiant compte = Comptes.Donnees(renomme);
+  TypeAuthentifiant compte = FComptes.Donnees(renomme);
   for (int fois = 0; fois < 1500; ++fois) {
     compte.Login = Login("jade" + std::to_string(fois));
-    ASSERT_TRUE(Comptes.Modifier(renomme, compte)) << fois;
+    ASSERT_TRUE(FComptes.Modifier(renomme, compte)) << fois;
   }
-  EXPECT_EQ(Comptes.AuthentifiantDeLogin(Login("JADE1499"), GAut_Morvex, GConnex_Eleves), renomme);
-  EXPECT_EQ(Comptes.AuthentifiantDeLogin(Login("jade1498"), GAut_Morvex, GConnex_Eleves), 0u);
-  EXPECT_EQ(Comptes.AuthentifiantDeLogin(Login("Mathis"), GAut_Morvex, GConnex_Eleves), autre);
+  EXPECT_EQ(FComptes.AuthentifiantDeLogin(Login("JADE1499"), GAut_Morvex, GConnex_Eleves), renomme);
+  EXPECT_EQ(FComptes.AuthentifiantDeLogin(Login("jade1498"), GAut_Morvex, GConnex_Eleves), 0u);
+  EXPECT_EQ(FComptes.AuthentifiantDeLogin(Login("Mathis"), GAut_Morvex, GConnex_Eleves), autre);
 }
 
 TEST_F(Contacts, ANewAccountHoldsEmptyEncipheredTexts) {
-  const TypeAuthentifiant compte = Comptes.NouvelArticle();
+  const TypeAuthentifiant compte = FComptes.NouvelArticle();
   EXPECT_EQ(compte.Login.FModeComparaison, 1u);
   EXPECT_EQ(compte.MotDePasse.FModeComparaison, 1u);
   EXPECT_EQ(compte.Login.EnClair(), "");
@@ -197,7 +197,7 @@ TEST_F(Contacts, ANewAccountHoldsEmptyEncipheredTexts) {
   EXPECT_GT(compte.DateModifMDP, 0);
 }
 
-TEST(Departements, CodesAreNormalised) {
+TEST(FDepartements, CodesAreNormalised) {
   struct {
     const char* Texte;
     const char* Code;
@@ -208,10 +208,10 @@ TEST(Departements, CodesAreNormalised) {
 
 TEST_F(Contacts, ADepartmentIsFoundByItsCodeAsTyped) {
   const uint32_t bdr = Departement("013");
-  EXPECT_EQ(Departements.ChercherParCode(" 13"), bdr);
-  EXPECT_EQ(Departements.ChercherParCode("14"), 0u);
-  EXPECT_EQ(Departements.CodeDeDepartement(bdr), "013");
-  EXPECT_EQ(Departements.CodeDeDepartement(99), "");
+  EXPECT_EQ(FDepartements.ChercherParCode(" 13"), bdr);
+  EXPECT_EQ(FDepartements.ChercherParCode("14"), 0u);
+  EXPECT_EQ(FDepartements.CodeDeDepartement(bdr), "013");
+  EXPECT_EQ(FDepartements.CodeDeDepartement(99), "");
 }
 
 TEST_F(Contacts, ATownIsFoundByItsNameOnlyWhenOneDepartmentHoldsIt) {
@@ -221,36 +221,36 @@ TEST_F(Contacts, ATownIsFoundByItsNameOnlyWhenOneDepartmentHoldsIt) {
   const uint32_t orange1 = Ville("Orange", d84);
   Ville("Orange", d13);
   const uint32_t geneve = Ville("Genève", 0);
-  EXPECT_EQ(Villes.ChercherParLibelle("ARLES", false), arles);
-  EXPECT_EQ(Villes.ChercherParLibelle("Orange", false), 0u);
-  EXPECT_EQ(Villes.ChercherParLibelle("geneve", false), geneve);
-  EXPECT_EQ(Villes.ChercherParLibelle("GENÈVE", true), geneve);
-  EXPECT_EQ(Villes.ChercherParLibelle("Arles", true), 0u);
-  EXPECT_EQ(Villes.ChercherParLibelle("Avignon", false), 0u);
-  EXPECT_EQ(Villes.VilleDeLibelle("Orange", d84), orange1);
-  EXPECT_EQ(Villes.LibelleEtCodeDepartement(arles), "Arles (013)");
-  EXPECT_EQ(Villes.LibelleEtCodeDepartement(geneve), "Genève");
-  EXPECT_EQ(Villes.LibelleEtCodeDepartement(77), "");
+  EXPECT_EQ(FVilles.ChercherParLibelle("ARLES", false), arles);
+  EXPECT_EQ(FVilles.ChercherParLibelle("Orange", false), 0u);
+  EXPECT_EQ(FVilles.ChercherParLibelle("geneve", false), geneve);
+  EXPECT_EQ(FVilles.ChercherParLibelle("GENÈVE", true), geneve);
+  EXPECT_EQ(FVilles.ChercherParLibelle("Arles", true), 0u);
+  EXPECT_EQ(FVilles.ChercherParLibelle("Avignon", false), 0u);
+  EXPECT_EQ(FVilles.VilleDeLibelle("Orange", d84), orange1);
+  EXPECT_EQ(FVilles.LibelleEtCodeDepartement(arles), "Arles (013)");
+  EXPECT_EQ(FVilles.LibelleEtCodeDepartement(geneve), "Genève");
+  EXPECT_EQ(FVilles.LibelleEtCodeDepartement(77), "");
   EXPECT_THROW(Ville("ARLES", d13), EExceptionCreationImpossible);
 }
 
 TEST_F(Contacts, AnAddressTakesItsTownsDepartmentWhenItHasNone) {
   const uint32_t d13 = Departement("013");
   const uint32_t marseille = Ville("Marseille", d13);
-  TypeCoordonnees adresse = Coordonnees.NouvelArticle();
+  TypeCoordonnees adresse = FCoordonnees.NouvelArticle();
   adresse.NumeroVille = marseille;
-  const uint32_t avecVille = Coordonnees.Creer(adresse);
-  const uint32_t vide = Coordonnees.Creer(Coordonnees.NouvelArticle());
-  EXPECT_EQ(Coordonnees.DepartementDeCoordonnees(avecVille), d13);
-  EXPECT_EQ(Coordonnees.DepartementDeCoordonnees(vide), 0u);
-  EXPECT_THROW(Coordonnees.DepartementDeCoordonnees(99), EExceptionArticleInexistant);
-  EXPECT_EQ(Coordonnees.LibelleVilleDeCoordonnees(avecVille), "Marseille");
-  EXPECT_EQ(Coordonnees.CoordonneesDeVille(marseille), std::vector<uint32_t>{avecVille});
+  const uint32_t avecVille = FCoordonnees.Creer(adresse);
+  const uint32_t vide = FCoordonnees.Creer(FCoordonnees.NouvelArticle());
+  EXPECT_EQ(FCoordonnees.DepartementDeCoordonnees(avecVille), d13);
+  EXPECT_EQ(FCoordonnees.DepartementDeCoordonnees(vide), 0u);
+  EXPECT_THROW(FCoordonnees.DepartementDeCoordonnees(99), EExceptionArticleInexistant);
+  EXPECT_EQ(FCoordonnees.LibelleVilleDeCoordonnees(avecVille), "Marseille");
+  EXPECT_EQ(FCoordonnees.CoordonneesDeVille(marseille), std::vector<uint32_t>{avecVille});
   adresse.NumeroVille = 55;
-  EXPECT_THROW(Coordonnees.Creer(adresse), EExceptionReferencementInvalide);
-  EXPECT_THROW(Villes.Supprimer(marseille), EExceptionReferencementArticleSurSuppression);
+  EXPECT_THROW(FCoordonnees.Creer(adresse), EExceptionReferencementInvalide);
+  EXPECT_THROW(FVilles.Supprimer(marseille), EExceptionReferencementArticleSurSuppression);
 
-  TRequetesCoordonnees requetes(Coordonnees, Villes, Pays, Departements);
+  TRequetesCoordonnees requetes(FCoordonnees, FVilles, FPays, FDepartements);
   TypeInfosAdresse infos;
   requetes.InfosAdresse(avecVille, infos);
   EXPECT_EQ(infos.Ville, "Marseille");
@@ -267,19 +267,19 @@ TEST_F(Contacts, AnAddressTakesItsTownsDepartmentWhenItHasNone) {
 }
 
 TEST_F(Contacts, OnlyTheInMemoryAddressesMayShareAnIdent) {
-  auto& memoire = Base->Table<TXiCoordonneesMemoire>();
+  auto& memoire = FBase->Table<TXiCoordonneesMemoire>();
   EXPECT_FALSE(memoire.NouvelArticle().CourrierPapierAutorise);
   memoire.Creer(memoire.NouvelArticle());
   memoire.SetDernierIdent(0);
   EXPECT_NE(memoire.Creer(memoire.NouvelArticle()), 0u);
   EXPECT_EQ(memoire.NombreArticles(), 2u);
-  Coordonnees.Creer(Coordonnees.NouvelArticle());
-  Coordonnees.SetDernierIdent(0);
-  EXPECT_THROW(Coordonnees.Creer(Coordonnees.NouvelArticle()), EExceptionCreationImpossible);
+  FCoordonnees.Creer(FCoordonnees.NouvelArticle());
+  FCoordonnees.SetDernierIdent(0);
+  EXPECT_THROW(FCoordonnees.Creer(FCoordonnees.NouvelArticle()), EExceptionCreationImpossible);
 }
 
 TEST_F(Contacts, BuiltInCivilitiesStayAndAreForgottenWhenTheTableEmpties) {
-  auto& civilites = Base->Table<TXiCivilite>();
+  auto& civilites = FBase->Table<TXiCivilite>();
   const uint32_t madame = civilites.Creer(TypeCivilite{0, OCC_Pre_Madame, "Madame"});
   const uint32_t docteur = civilites.Creer(TypeCivilite{0, OCC_Utilisateur, "Docteur"});
   civilites.Creer(TypeCivilite{0, OCC_Utilisateur, "Maître"});
