@@ -66,6 +66,12 @@ namespace calvane {
 
 namespace {
 
+// The first day of a week of the year that lies within the year: a year opening midweek
+// begins its first week on its first date, not on the grid week's first day before it.
+TDateTime DebutSemaineDansAnnee(const TParametresAnnee& AAnnee, int32_t ASemaine) {
+  return std::max(AAnnee.DateDebutSemaine(ASemaine), std::floor(AAnnee.GetPremiereDate()));
+}
+
 using R = TypeHttpRessource;
 using O = TypeGenreOngletInternet;
 using TXmlP = TXmlUtilitaireProduit;
@@ -484,8 +490,8 @@ void TUtilitaireHttpEmploiDuTemps::RemplirEmploiDuTemps(TParametresHttpConsultat
     semaineDemandee =
         std::min(std::max<int32_t>(1, static_cast<int32_t>(std::min<uint32_t>(numeroSemaine, 99))),
                  derniere);
-    premiereDate = r.Annee.DateDebutSemaine(semaineDemandee);
-    derniereDate = premiereDate + 6;
+    premiereDate = DebutSemaineDansAnnee(r.Annee, semaineDemandee);
+    derniereDate = r.Annee.DateFinSemaine(semaineDemandee);
   } else if (TJSONUtilitaire::GetDateTime(parametres, "DateDebut", false, premiereDate)) {
     TDateTime fin = 0;
     if (TJSONUtilitaire::GetDateTime(parametres, "DateFin", false, fin)) {
@@ -501,8 +507,8 @@ void TUtilitaireHttpEmploiDuTemps::RemplirEmploiDuTemps(TParametresHttpConsultat
     semaineDemandee = r.Annee.NumeroSemaineDeDate(std::floor(premiereDate), valide);
   } else {
     semaineDemandee = r.Annee.NumeroSemaineAujourdhui(aujourdhui);
-    premiereDate = r.Annee.DateDebutSemaine(semaineDemandee);
-    derniereDate = premiereDate + 6;
+    premiereDate = DebutSemaineDansAnnee(r.Annee, semaineDemandee);
+    derniereDate = r.Annee.DateFinSemaine(semaineDemandee);
   }
   // Pupils and parents may be kept from looking too far ahead.
   if (EspaceDUnEleve(espace) && publication.LimiterConsultation() &&

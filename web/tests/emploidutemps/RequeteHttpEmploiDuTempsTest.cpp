@@ -77,6 +77,18 @@ TEST_F(RequeteHttpEmploiDuTempsTest, TheTeachersWeekListsHisLessonsWithTheCancel
   }
 }
 
+// A school year that opens on a Tuesday: its first week begins the Monday before, outside the
+// year, and still shows the lessons of its days within the year.
+TEST_F(RequeteHttpEmploiDuTempsTest, TheFirstWeekOfAYearOpeningMidweekShowsItsLessons) {
+  ParametresDeBase<TParametresAnnee>(*FBase).InitialiserDepuisDates(
+      EncoderDate(2025, 9, 2), EncoderDate(2026, 7, 3), true);
+  const auto appel =
+      Appeler("PageEmploiDuTemps", O::Onglet_EmploiDuTemps, {{"NumeroSemaine", 1}});
+  EXPECT_FALSE(appel.Erreur()) << boost::json::serialize(appel.Reponse);
+  EXPECT_EQ(DatesEtStatuts(appel.Donnees()), std::vector<std::string>{"02/09/2025 11:00:00 G0"})
+      << boost::json::serialize(appel.Reponse);
+}
+
 TEST_F(RequeteHttpEmploiDuTempsTest, TheHomeworkBookTabSaysWhetherTheTeacherKeepsDetachedEntries) {
   const auto detaches = [&] {
     const auto appel =
