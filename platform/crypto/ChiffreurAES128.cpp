@@ -126,8 +126,12 @@ std::vector<uint8_t> TransformerAvecContexte(EVP_CIPHER_CTX* AContexte,
 TChiffreurAES128Prepare::TChiffreurAES128Prepare(const TChiffreurAES128::TypeCle& ACle,
                                                  const TChiffreurAES128::TypeCle& AVecteur)
     : FVecteur(AVecteur),
-      FChiffrement(ContexteCle(ACle, true)),
-      FDechiffrement(ContexteCle(ACle, false)) {}
+      FChiffrement(ContexteCle(ACle, true).release()),
+      FDechiffrement(ContexteCle(ACle, false).release()) {}
+
+void TChiffreurAES128Prepare::TLibererContexte::operator()(evp_cipher_ctx_st* AContexte) const {
+  EVP_CIPHER_CTX_free(AContexte);
+}
 
 std::vector<uint8_t> TChiffreurAES128Prepare::Chiffrer(const std::vector<uint8_t>& ADonnees) const {
   return TransformerAvecContexte(FChiffrement.get(), FVecteur, ADonnees, true);

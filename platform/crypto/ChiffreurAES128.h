@@ -3,10 +3,12 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <vector>
 
-#include "platform/crypto/ContexteChiffrement.h"
 #include "platform/crypto/HacheurCrypto.h"
+
+struct evp_cipher_ctx_st;
 
 namespace calvane {
 
@@ -65,9 +67,15 @@ class TChiffreurAES128Prepare {
   std::vector<uint8_t> Dechiffrer(const std::vector<uint8_t>& ADonnees) const;
 
  private:
+  // The cipher library's contexts stay out of the header.
+  struct TLibererContexte {
+    void operator()(evp_cipher_ctx_st* AContexte) const;
+  };
+  using TContexte = std::unique_ptr<evp_cipher_ctx_st, TLibererContexte>;
+
   TChiffreurAES128::TypeCle FVecteur{};
-  TContexteChiffrement FChiffrement;
-  TContexteChiffrement FDechiffrement;
+  TContexte FChiffrement;
+  TContexte FDechiffrement;
 };
 
 }  // namespace calvane
