@@ -263,7 +263,8 @@ void TGestionSSOLiveEduServeurHttp::DemanderUrlConnexion(
     TVerrouMutex verrou(FEtat->Verrou);
     ++FEtat->EnCours;
   }
-  std::thread([etat = FEtat, demande, infos, liveID, ATypeUrlLive, poste, AFin,
+  std::thread([etat = FEtat, demande = std::move(demande), infos, liveID, ATypeUrlLive, poste,
+               AFin = std::move(AFin),
                certificatPem = std::move(certificatPem), erreurCertificat]() mutable {
     try {
       if (!erreurCertificat.empty()) throw Exception(erreurCertificat);

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <fstream>
 #include <future>
 #include <memory>
@@ -231,21 +232,40 @@ struct TTemoinFinLiveEdu {
 
 TEST(GestionSSOLiveEdu, TheRequestThreadDropsTheEndActionBeforeTheManagerStopsWaiting) {
   ASSERT_EQ(TServicesApplication::Boucle(), nullptr);
+  // The exchange waits until the test has let go of its own copies of the action, so that
+  // the request's thread holds the last one.
+  std::promise<void> copiesLachees;
+  std::shared_future<void> lachees = copiesLachees.get_future().share();
+  std::atomic<bool> echangeAppele = false;
+  const TRef<TInfosLiveEdu> infos = Creer<TInfosLiveEdu>();
+  infos->SetInfos({true, "77", "", "lycee.fr"});
+  const TRef<TMagasinLiveEduEssai> magasin = Creer<TMagasinLiveEduEssai>();
+  std::ifstream fichier(std::string(CALVANE_TEST_DATA) + "/liveedu-essai.pem");
+  magasin->Certificat =
+      CertificatDepuisPem(std::string(std::istreambuf_iterator<char>(fichier), {}));
   TGestionSSOLiveEduServeurHttp gestion(
-      nullptr, [](auto&&...) { return TypeReponseLiveEdu{}; },
-      TRef<IMagasinCertificats>(Creer<TMagasinLiveEduEssai>()));
+      TRef<IInfosLiveEdu>(infos.get()),
+      [lachees, &echangeAppele](auto&&...) {
+        echangeAppele = true;
+        lachees.wait();
+        return TypeReponseLiveEdu{};
+      },
+      TRef<IMagasinCertificats>(magasin.get()));
   auto enCours = std::make_shared<std::promise<int>>();
   std::future<int> enCoursALaFin = enCours->get_future();
   std::weak_ptr<TObjetLiveEdu> objetSuivi;
   {
     auto objet = std::make_shared<TObjetLiveEdu>();
+    objet->FWindowsLiveID = "eleve@lycee.fr";
     objetSuivi = objet;
     auto temoin = std::make_shared<TTemoinFinLiveEdu>(gestion, enCours);
     enCours.reset();
     // No main loop: the action runs on the request's thread.
     gestion.DemanderUrlConnexion(UL_Outlook, objet, [temoin](TInfosDemandeUrlConnexion&) {});
   }
+  copiesLachees.set_value();
   gestion.AttendreDemandes();
+  EXPECT_TRUE(echangeAppele);
   EXPECT_TRUE(objetSuivi.expired());
   EXPECT_EQ(enCoursALaFin.get(), 1);
 }
