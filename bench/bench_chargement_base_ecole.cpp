@@ -138,8 +138,8 @@ void ChargerBaseEcole(benchmark::State& AEtat) {
   AEtat.counters["TasBaseVideMo"] = tasVide / 1e6;
   AEtat.counters["TasBaseChargeeMo"] = tasBase / 1e6;
   AEtat.counters["TasPicChargementSurImage"] = picTas / taille;
-  // The loaded base alone, once the whole copy of the image that the read works from (the
-  // image's size, held until the read ends) is let go.
+  // The loaded base alone, once the copy of the image that the read works from (made whole
+  // before the read, let go piece by piece as the read goes past it) is gone.
   AEtat.counters["TasBaseChargeeSurImage"] = tasBase / taille;
   AEtat.counters["creation_ms"] = banc::Mediane(creation) * 1e3;
   AEtat.counters["lecture_ms"] = banc::Mediane(lecture) * 1e3;
