@@ -16,7 +16,7 @@ namespace calvane {
 
 class TFluxLectureEnAvant : public TStream {
  public:
-  static constexpr int64_t kTailleMorceau = 64 * 1024;
+  static constexpr int64_t kTailleMorceau = 4 * 1024;
 
   // Copies at most ATaille bytes of ASource from its position; answers how many were copied.
   // Only before the first read.
