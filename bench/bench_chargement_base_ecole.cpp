@@ -4,7 +4,8 @@
 // base's file object, beside the limit of reading the file's bytes alone. The
 // counters give the image size, the loaded base's peak memory against the
 // image, and the ratio. The load's own peak memory is also given beyond the
-// program at rest (the generated school freed), against the image; its time
+// program at rest (the generated school freed), over one load run apart from
+// the timed ones and their limit, against the image; its time
 // is split into the making of the empty base with every table, the read of
 // the file into it, and the freeing of the loaded base. In the same run, the
 // skeleton of the same image (its blocks walked, not read) against the same
@@ -109,9 +110,15 @@ void ChargerBaseEcole(benchmark::State& AEtat) {
     liberation.push_back(banc::TempsProcesseur() - lu);
   };
   const auto lireSeulement = [&] { benchmark::DoNotOptimize(LireOctets(chemin)); };
-  const banc::TMemoireAuDelaDuRepos memoire;
   banc::MesurerContreLimite(AEtat, charger, lireSeulement);
-  const double picChargement = memoire.Pic();
+  // One load apart from the timed ones, so that the limit's reads and what the allocator kept
+  // of the loads before are not taken for its own.
+  double picChargement = 0;
+  {
+    const banc::TMemoireAuDelaDuRepos memoire;
+    charger();
+    picChargement = memoire.Pic();
+  }
   banc::GCompterTas = true;
   charger();
   banc::GCompterTas = false;
@@ -131,8 +138,8 @@ void ChargerBaseEcole(benchmark::State& AEtat) {
   AEtat.counters["TasBaseVideMo"] = tasVide / 1e6;
   AEtat.counters["TasBaseChargeeMo"] = tasBase / 1e6;
   AEtat.counters["TasPicChargementSurImage"] = picTas / taille;
-  // The loaded base alone, once the whole copy of the image that the read works from (the
-  // image's size, held until the read ends) is let go.
+  // The loaded base alone, once the copy of the image that the read works from (made whole
+  // before the read, let go piece by piece as the read goes past it) is gone.
   AEtat.counters["TasBaseChargeeSurImage"] = tasBase / taille;
   AEtat.counters["creation_ms"] = banc::Mediane(creation) * 1e3;
   AEtat.counters["lecture_ms"] = banc::Mediane(lecture) * 1e3;

@@ -86,8 +86,8 @@ TFichierReseau::TFichierReseau(const std::string& ANomFichier, bool ARetenter, b
 TFichierReseau::TFichierReseau(TMemoryStream& AFlux)
     : FFormateur(std::make_unique<TBinaryFormatter>(AFlux)) {}
 
-TFichierReseau::TFichierReseau(std::unique_ptr<TMemoryStream> AFlux)
-    : FFormateur(std::make_unique<TBinaryFormatter>(std::unique_ptr<TStream>(std::move(AFlux)))) {}
+TFichierReseau::TFichierReseau(std::unique_ptr<TStream> AFlux)
+    : FFormateur(std::make_unique<TBinaryFormatter>(std::move(AFlux))) {}
 
 TFichierReseau::~TFichierReseau() = default;
 

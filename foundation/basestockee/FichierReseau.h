@@ -45,9 +45,9 @@ class TFichierReseau {
   // opener is tried again per AReglages when ARetenter, then raises EFOpenError.
   TFichierReseau(const std::string& ANomFichier, bool ARetenter, bool AEcraser, bool ACreer,
                  TypeModeOuvertureFichier AMode, const TReglagesRetentative& AReglages = {});
-  // Over a memory stream, owned or not.
+  // Over a memory stream, or an owned copy of bytes held in memory.
   TFichierReseau(TMemoryStream& AFlux);
-  explicit TFichierReseau(std::unique_ptr<TMemoryStream> AFlux);
+  explicit TFichierReseau(std::unique_ptr<TStream> AFlux);
   ~TFichierReseau();
 
   TBinaryFormatter& Formateur() { return *FFormateur; }

@@ -1,9 +1,7 @@
 #include "foundation/basestockee/FournisseurFluxLecture.h"
 
-#include <algorithm>
-#include <vector>
-
 #include "foundation/basestockee/ExceptionsRuz.h"
+#include "foundation/basestockee/FluxLectureEnAvant.h"
 #include "foundation/texte/ChaineRessource.h"
 #include "foundation/texte/Format.h"
 
@@ -31,11 +29,9 @@ void EnregistrerFournisseurFluxLecture() {
 TFournisseurFluxLecture::~TFournisseurFluxLecture() = default;
 
 void TFournisseurFluxLecture::Preparer(IFichierRuzBase& AFichier) {
-  auto memoire = std::make_unique<TMemoryStream>();
-  TMemoryStream& flux = *memoire;
-  auto fichier = std::make_unique<TFichierReseau>(std::move(memoire));
-  Remplir(AFichier, flux);
-  flux.SetPosition(0);
+  std::unique_ptr<TStream> image = Copier(AFichier);
+  image->SetPosition(0);
+  auto fichier = std::make_unique<TFichierReseau>(std::move(image));
   FFichierGarde = AFichier.EchangerFichierReseau(std::move(fichier));
   FPrepare = true;
 }
@@ -46,29 +42,23 @@ void TFournisseurFluxLecture::Terminer(IFichierRuzBase& AFichier) {
   AFichier.EchangerFichierReseau(std::move(FFichierGarde));
 }
 
-void TFournisseurFluxLectureFichiersVerrouilles::Remplir(IFichierRuzBase& AFichier,
-                                                         TMemoryStream& AFlux) {
+std::unique_ptr<TStream> TFournisseurFluxLectureFichiersVerrouilles::Copier(
+    IFichierRuzBase& AFichier) {
   TFichierReseau* reseau = AFichier.GetFichierReseau();
   if (!reseau) RefuserFluxFichier(kSFournisseurNonVerrouille, AFichier.GetNomFichier());
   TStream& source = *reseau->Formateur().GetFlux();
   const int64_t taille = source.Size();
-  AFlux.SetSize(taille);
-  AFlux.SetPosition(0);
   source.SetPosition(0);
-  std::vector<char> tampon(64 * 1024);
-  int64_t copies = 0;
-  while (copies < taille) {
-    const int64_t lus =
-        source.Read(tampon.data(), std::min<int64_t>(taille - copies, tampon.size()));
-    if (lus <= 0) break;
-    AFlux.Write(tampon.data(), lus);
-    copies += lus;
-  }
-  if (copies < taille) RefuserFluxFichier(kSFournisseurCopieIncomplete, AFichier.GetNomFichier());
+  auto copie = std::make_unique<TFluxLectureEnAvant>();
+  if (copie->Remplir(source, taille) < taille)
+    RefuserFluxFichier(kSFournisseurCopieIncomplete, AFichier.GetNomFichier());
+  return copie;
 }
 
-void TFournisseurFluxLectureFluxAgglomere::Remplir(IFichierRuzBase&, TMemoryStream& AFlux) {
-  FFormateur.LireFlux(AFlux);
+std::unique_ptr<TStream> TFournisseurFluxLectureFluxAgglomere::Copier(IFichierRuzBase&) {
+  auto copie = std::make_unique<TMemoryStream>();
+  FFormateur.LireFlux(*copie);
+  return copie;
 }
 
 }  // namespace calvane

@@ -28,22 +28,25 @@ class TFournisseurFluxLecture : public TObjetInterfacable, public virtual IFourn
   void Terminer(IFichierRuzBase& AFichier) override;
 
  protected:
-  // Fills AFlux with the image that AFichier is to read.
-  virtual void Remplir(IFichierRuzBase& AFichier, TMemoryStream& AFlux) = 0;
+  // The image that AFichier is to read, in memory.
+  virtual std::unique_ptr<TStream> Copier(IFichierRuzBase& AFichier) = 0;
 
  private:
   std::unique_ptr<TFichierReseau> FFichierGarde;
   bool FPrepare = false;
 };
 
-// The whole content of the file object's own network file. A file object
-// without one raises EExceptionLectureFichier "Fichier %s non verrouillé"; a
-// copy shorter than the file raises EExceptionLectureFichier too.
+// The whole content of the file object's own network file, copied before the
+// read begins and let go piece by piece as the read goes past it (the read
+// goes forward through the file), so that the rows made and the copy are not
+// both held whole. A file object without a network file raises
+// EExceptionLectureFichier "Fichier %s non verrouillé"; a copy shorter than
+// the file raises EExceptionLectureFichier too.
 class TFournisseurFluxLectureFichiersVerrouilles : public TFournisseurFluxLecture {
   CALVANE_CLASSE(TFournisseurFluxLectureFichiersVerrouilles, TFournisseurFluxLecture)
 
  protected:
-  void Remplir(IFichierRuzBase& AFichier, TMemoryStream& AFlux) override;
+  std::unique_ptr<TStream> Copier(IFichierRuzBase& AFichier) override;
 };
 
 // One size-prefixed block read from a formatter (the image that a peer sent).
@@ -55,7 +58,7 @@ class TFournisseurFluxLectureFluxAgglomere : public TFournisseurFluxLecture {
       : FFormateur(AFormateur) {}
 
  protected:
-  void Remplir(IFichierRuzBase& AFichier, TMemoryStream& AFlux) override;
+  std::unique_ptr<TStream> Copier(IFichierRuzBase& AFichier) override;
 
  private:
   TBinaryFormatter& FFormateur;

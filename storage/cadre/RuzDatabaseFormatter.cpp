@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <vector>
 
 #include "foundation/objet/ProduitsQuelm.h"
 #include "foundation/serialisation/FSTout.h"
@@ -78,14 +79,10 @@ class TFormateurBlocImage : public TBinaryFormatter, public TEncodageTexteFormat
 bool CopierBlocImage(TBinaryFormatter& AFormateur, int32_t ATaille, TMemoryStream& ABloc) {
   TStream* flux = AFormateur.GetFlux();
   if (ATaille < 0 || !flux || ATaille > flux->Restant()) return false;
-  ABloc.SetSize(ATaille);
-  ABloc.SetPosition(0);
-  if (ATaille > 0) {
-    std::string octets(static_cast<size_t>(ATaille), '\0');
-    flux->ReadBuffer(octets.data(), ATaille);
-    ABloc.Write(octets.data(), ATaille);
-  }
-  ABloc.SetPosition(0);
+  // Read straight into the block's memory: the block is the only copy of its bytes.
+  std::vector<uint8_t> octets(static_cast<size_t>(ATaille));
+  if (ATaille > 0) flux->ReadBuffer(octets.data(), ATaille);
+  ABloc.Adopter(std::move(octets));
   return true;
 }
 
