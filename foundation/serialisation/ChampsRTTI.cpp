@@ -2,7 +2,10 @@
 
 #include <charconv>
 #include <cstring>
+#include <functional>
+#include <map>
 #include <mutex>
+#include <utility>
 
 #include "foundation/serialisation/AccesMemoire.h"
 #include "foundation/serialisation/BaseComparer.h"
@@ -321,14 +324,27 @@ std::unique_ptr<TInfosChamps> CreerInfosChamps(const TInfoType* ATypeInfo) {
   return infos;
 }
 
-const TInfosChamps& InfosChampsPartagees(const TInfoType* ATypeInfo) {
+const TInfosChamps& InfosChampsPartagees(const TInfoType* ATypeInfo,
+                                         TypeChangementInfosChamps AChangement) {
+  using TCle = std::pair<const TInfoType*, TypeChangementInfosChamps>;
+  // std::less orders any pointers, functions' included; the built-in < need not.
+  struct TAvant {
+    bool operator()(const TCle& AGauche, const TCle& ADroite) const {
+      if (AGauche.first != ADroite.first)
+        return std::less<const TInfoType*>()(AGauche.first, ADroite.first);
+      return std::less<TypeChangementInfosChamps>()(AGauche.second, ADroite.second);
+    }
+  };
   // Never destroyed, so that a table still alive at exit never reads a freed set.
-  static auto* const partagees =
-      new std::unordered_map<const TInfoType*, std::unique_ptr<const TInfosChamps>>();
+  static auto* const partagees = new std::map<TCle, std::unique_ptr<const TInfosChamps>, TAvant>();
   static TMutex verrou;
   TVerrouMutex garde(verrou);
-  std::unique_ptr<const TInfosChamps>& infos = (*partagees)[ATypeInfo];
-  if (!infos) infos = CreerInfosChamps(ATypeInfo);
+  std::unique_ptr<const TInfosChamps>& infos = (*partagees)[{ATypeInfo, AChangement}];
+  if (!infos) {
+    std::unique_ptr<TInfosChamps> nouvelles = CreerInfosChamps(ATypeInfo);
+    if (AChangement) AChangement(*nouvelles);
+    infos = std::move(nouvelles);
+  }
   return *infos;
 }
 

@@ -84,11 +84,17 @@ class TInfosChamps {
 
 // The description set of a record type, walked once from its type description.
 std::unique_ptr<TInfosChamps> CreerInfosChamps(const TInfoType* ATypeInfo);
+// Changes a description set once, before it is shared (a field's comparer...).
+using TypeChangementInfosChamps = void (*)(TInfosChamps&);
 // The one description set of a record type for the whole program, built on
 // first use from any thread and never changed afterwards: every table of every
-// base of that type reads it instead of walking the type again. Whoever needs
-// to change a description takes its own set from CreerInfosChamps.
-const TInfosChamps& InfosChampsPartagees(const TInfoType* ATypeInfo);
+// base of that type reads it instead of walking the type again. With
+// AChangement, the one set of that type as that function changes it, shared
+// likewise by the tables that make the same change (a table made over and over
+// need not walk its type each time). Whoever needs to change a description
+// otherwise takes its own set from CreerInfosChamps.
+const TInfosChamps& InfosChampsPartagees(const TInfoType* ATypeInfo,
+                                         TypeChangementInfosChamps AChangement = nullptr);
 
 // One criterion of a field comparer.
 struct TypeComparateur {

@@ -155,6 +155,11 @@ const TInfosChamps& TCustomXi::GetInfosChamps() {
   return *FInfosChamps;
 }
 
+void TCustomXi::PartagerInfosChampsChangees(void (*AChangement)(TInfosChamps&)) {
+  FInfosChampsPropres.reset();
+  FInfosChamps = &InfosChampsPartagees(FDescription.TypeInfo, AChangement);
+}
+
 TInfosChamps& TCustomXi::InfosChampsPropres() {
   if (!FInfosChampsPropres) {
     FInfosChampsPropres = CreerInfosChamps(FDescription.TypeInfo);

@@ -222,6 +222,9 @@ class TCustomXi : public TObjetInterfacable {
   // This table's own descriptions, for a table that changes the comparer of a
   // field before it declares its indexes.
   TInfosChamps& InfosChampsPropres();
+  // The same for a table made over and over: the descriptions as AChangement
+  // changes them, one set shared by every table that makes that change.
+  void PartagerInfosChampsChangees(void (*AChangement)(TInfosChamps&));
 
   // Hooks are asked in registration order; `enPremier` puts one before the others.
   THookXi* AjouterHook(std::unique_ptr<THookXi> AHook, bool AEnPremier = false);

@@ -246,73 +246,70 @@ bool PourChaqueDevoirDuService(TBaseXi& ABase, const TypeActionBaseCourante& AAc
   return false;
 }
 
-namespace {
-
-// Counts the assessments of the service for which the current pupil, in the
-// service's class at the assessment's date, has a grade that AGarder keeps.
-template <typename TGarder>
-int32_t CompterDevoirsEleve(TBaseXi& ABase, uint32_t AService,
-                            const TypeEnsembleCardinal* AProfesseurs, TGarder AGarder) {
+// The assessments of the service for which the current pupil, in the service's class at the
+// assessment's date, has a grade, counted by kind of grade.
+TypeDevoirsEleve DevoirsEleve(TBaseXi& ABase, uint32_t AService,
+                              const TypeEnsembleCardinal* AProfesseurs) {
   auto& services = TableDeBase<TXiService>(ABase);
   auto& devoirs = TableDeBase<TXiDevoir>(ABase);
   auto& notes = TableDeBase<TXiNoteDEleve>(ABase);
   auto* eleves = RequetesDeBaseMrv<TRequetesEleve>(ABase);
   const uint32_t eleve = LigneCourante(TableDeBase<TXiEleve>(ABase));
   const uint32_t classe = services.GetClasse(AService);
-  int32_t nombre = 0;
+  TypeDevoirsEleve compte;
   TGardeLignesCourantes garde(services);
-  if (!services.Courant().Acceder(AService)) return 0;
+  if (!services.Courant().Acceder(AService)) return compte;
   PourChaqueDevoirDuService(
       ABase,
       [&](TBaseXi&, void*) {
+        ++compte.Devoirs;
         const uint32_t devoir = LigneCourante(devoirs);
         if (classe != 0 && eleves &&
             !eleves->EleveDansClasseALaDate(eleve, classe, devoirs.Donnees(devoir).DateDevoir))
           return false;
-        const uint32_t note = notes.ChercherNote(devoir, eleve);
-        if (note != 0 && AGarder(notes.Donnees(note).Note)) ++nombre;
+        const uint32_t numero = notes.ChercherNote(devoir, eleve);
+        if (numero == 0) return false;
+        const TypeNote note = notes.Donnees(numero).Note;
+        ++compte.Notes;
+        if (EstNoteNumerique(note)) ++compte.NotesNumeriques;
+        compte.Absents += note == KNoteAbsent ? 1 : 0;
+        compte.Dispenses += note == KNoteDispense ? 1 : 0;
+        compte.NonNotes += note == KNoteNonNote ? 1 : 0;
+        compte.Inaptes += note == KNoteInapte ? 1 : 0;
+        compte.NonRendus += note == KNoteNonRendu ? 1 : 0;
         return false;
       },
       nullptr, AProfesseurs, false);
-  return nombre;
+  return compte;
 }
-
-int32_t CompterDevoirsDeCode(TBaseXi& ABase, uint32_t AService,
-                             const TypeEnsembleCardinal* AProfesseurs, TypeNote ACode) {
-  return CompterDevoirsEleve(ABase, AService, AProfesseurs,
-                             [ACode](TypeNote ANote) { return ANote == ACode; });
-}
-
-}  // namespace
 
 int32_t NombreDevoirsNotesEleve(TBaseXi& ABase, uint32_t AService,
                                 const TypeEnsembleCardinal* AProfesseurs) {
-  return CompterDevoirsEleve(ABase, AService, AProfesseurs, [](TypeNote) { return true; });
+  return DevoirsEleve(ABase, AService, AProfesseurs).Notes;
 }
 int32_t NombreDevoirsNoteNumeriqueEleve(TBaseXi& ABase, uint32_t AService,
                                         const TypeEnsembleCardinal* AProfesseurs) {
-  return CompterDevoirsEleve(ABase, AService, AProfesseurs,
-                             [](TypeNote ANote) { return EstNoteNumerique(ANote); });
+  return DevoirsEleve(ABase, AService, AProfesseurs).NotesNumeriques;
 }
 int32_t NombreDevoirsAbsentEleve(TBaseXi& ABase, uint32_t AService,
                                  const TypeEnsembleCardinal* AProfesseurs) {
-  return CompterDevoirsDeCode(ABase, AService, AProfesseurs, KNoteAbsent);
+  return DevoirsEleve(ABase, AService, AProfesseurs).Absents;
 }
 int32_t NombreDevoirsDispenseEleve(TBaseXi& ABase, uint32_t AService,
                                    const TypeEnsembleCardinal* AProfesseurs) {
-  return CompterDevoirsDeCode(ABase, AService, AProfesseurs, KNoteDispense);
+  return DevoirsEleve(ABase, AService, AProfesseurs).Dispenses;
 }
 int32_t NombreDevoirsNonNoteEleve(TBaseXi& ABase, uint32_t AService,
                                   const TypeEnsembleCardinal* AProfesseurs) {
-  return CompterDevoirsDeCode(ABase, AService, AProfesseurs, KNoteNonNote);
+  return DevoirsEleve(ABase, AService, AProfesseurs).NonNotes;
 }
 int32_t NombreDevoirsInapteEleve(TBaseXi& ABase, uint32_t AService,
                                  const TypeEnsembleCardinal* AProfesseurs) {
-  return CompterDevoirsDeCode(ABase, AService, AProfesseurs, KNoteInapte);
+  return DevoirsEleve(ABase, AService, AProfesseurs).Inaptes;
 }
 int32_t NombreDevoirsNonRenduEleve(TBaseXi& ABase, uint32_t AService,
                                    const TypeEnsembleCardinal* AProfesseurs) {
-  return CompterDevoirsDeCode(ABase, AService, AProfesseurs, KNoteNonRendu);
+  return DevoirsEleve(ABase, AService, AProfesseurs).NonRendus;
 }
 
 int32_t NombreDevoirsService(TBaseXi& ABase, uint32_t AService,

@@ -75,6 +75,20 @@ int32_t NombreDevoirsNonRenduEleve(TBaseXi& ABase, uint32_t AService,
                                    const TypeEnsembleCardinal* AProfesseurs);
 int32_t NombreDevoirsService(TBaseXi& ABase, uint32_t AService,
                              const TypeEnsembleCardinal* AProfesseurs);
+// All the counts above in one walk, for a caller that needs several of them; Devoirs is
+// NombreDevoirsService's.
+struct TypeDevoirsEleve {
+  int32_t Devoirs = 0;
+  int32_t Notes = 0;
+  int32_t NotesNumeriques = 0;
+  int32_t Absents = 0;
+  int32_t Dispenses = 0;
+  int32_t NonNotes = 0;
+  int32_t Inaptes = 0;
+  int32_t NonRendus = 0;
+};
+TypeDevoirsEleve DevoirsEleve(TBaseXi& ABase, uint32_t AService,
+                              const TypeEnsembleCardinal* AProfesseurs);
 uint32_t PremierDevoirService(TBaseXi& ABase, uint32_t AService,
                               const TypeEnsembleCardinal* AProfesseurs);
 // The link of the assessment to the service when there is exactly one, else 0.

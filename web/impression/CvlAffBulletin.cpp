@@ -388,15 +388,23 @@ void CalculerMoyennesGenerales(TBaseXi& ABase, uint32_t APeriode,
   const uint32_t eleve = infos->NumeroEleveBulletin;
   const uint32_t classe = infos->NumeroClasseBulletin;
   TypeNote brute = 0, hyper = 0, nette = 0;
-  CalculerMoyennesGeneralesAnnuellesDeLEleve(ABase, eleve, 0, classe, nullptr, hyper, nette, brute,
-                                             0);
-  infos->MoyenneGeneraleAnnuelleEleve = nette;
+  // The year's average and the reminders are computed only for a card that prints them (their
+  // columns) or whose trend compares with them: each is a pass over all the pupil's grades.
+  const TypeColonnesBulletin& colonnes = infos->ColonnesAffichees;
+  infos->MoyenneGeneraleAnnuelleEleve = KNoteSansValeur;
+  if (colonnes.test(6)) {
+    CalculerMoyennesGeneralesAnnuellesDeLEleve(ABase, eleve, 0, classe, nullptr, hyper, nette,
+                                               brute, 0);
+    infos->MoyenneGeneraleAnnuelleEleve = nette;
+  }
+  const bool avecRappels = colonnes.test(7) || colonnes.test(8) || infos->InfosEvolution.Affiche;
   auto& periodes = TableDeBase<TXiPeriodeNotation>(ABase);
   std::array<TypeOrigineCreationPeriodeNotation, 2> rappels{OCPN_Pre_Trimestre1,
                                                             OCPN_Pre_Trimestre2};
   if (infos->GenreNotation == Semestrielle) rappels = {OCPN_Pre_Semestre1, OCPN_Pre_Semestre2};
   for (size_t k = 0; k < rappels.size(); ++k) {
     infos->RappelMoyenneGeneraleeEleve[k] = KNoteSansValeur;
+    if (!avecRappels) continue;
     if (infos->GenreNotation != Trimestrielle && infos->GenreNotation != Semestrielle) continue;
     CalculerMoyennesGeneralesEleveDePeriode(
         ABase, eleve, 0, classe, periodes.ChercherParOrigine(rappels[k]), hyper, nette, brute);

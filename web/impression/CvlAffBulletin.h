@@ -191,9 +191,9 @@ void CreerAppreciationsGenerales(TBaseXi& ABase, uint32_t APeriode, bool AEditab
 // Four lines for each family's request kind shown on the period, one for the other kinds, with
 // the pupil's orientation row of that kind and order.
 void CreerOrientations(TBaseXi& ABase);
-// A pupil card's general averages on the grading context's period: the period's, the year's,
-// the reminders of the scheme's first two periods, the class's with the pupil's rank, the trend
-// when shown, and the totals of points and credits of the subject lines. The class's pass over
+// A pupil card's general averages on the grading context's period: the period's, the year's
+// (when its column shows), the reminders of the scheme's first two periods (when a reminder
+// column or the trend shows), the class's with the pupil's rank, the trend when shown, and the totals of points and credits of the subject lines. The class's pass over
 // its pupils' general averages comes from ACacheMoyennes when given.
 void CalculerMoyennesGenerales(TBaseXi& ABase, uint32_t APeriode,
                                TCacheMoyennesClasse* ACacheMoyennes = nullptr);

@@ -116,13 +116,24 @@ class TConstructionLignes {
         return true;
     return false;
   }
+  // The service's assessments and the pupil's grades in them, counted once per card: both the
+  // test of the line and its figures ask for them.
+  const TypeDevoirsEleve& Devoirs(uint32_t AService) {
+    const auto trouve = FDevoirs.find(AService);
+    if (trouve != FDevoirs.end()) return trouve->second;
+    TypeDevoirsEleve compte;
+    if (FClasse)
+      compte.Devoirs = NombreDevoirsService(FBase, AService, nullptr);
+    else
+      compte = DevoirsEleve(FBase, AService, nullptr);
+    return FDevoirs.emplace(AService, compte).first->second;
+  }
   bool Imprimable(uint32_t AService, const TypeOptionsImpressionServiceBulletin& AOptions,
                   bool AAvecAppreciation, uint16_t ACoefficient) {
     if (!FClasse)
-      return ServiceImprimableEleve(FBase, AService, AOptions, FBlanc, AAvecAppreciation,
+      return ServiceImprimableEleve(Devoirs(AService), AOptions, FBlanc, AAvecAppreciation,
                                     ACoefficient);
-    return (NombreDevoirsService(FBase, AService, nullptr) > 0 ||
-            AOptions.Contient(OISB_SansDevoir)) &&
+    return (Devoirs(AService).Devoirs > 0 || AOptions.Contient(OISB_SansDevoir)) &&
            (AOptions.Contient(OISB_SansAppreciation) || AAvecAppreciation) &&
            (ACoefficient != 0 || AOptions.Contient(OISB_CoeffNul));
   }
@@ -156,37 +167,27 @@ class TConstructionLignes {
   std::vector<uint32_t> FPeriodesDuGenre;
   // A class card: the class's figures, its class appraisal, no pupil.
   bool FClasse;
+  std::map<uint32_t, TypeDevoirsEleve> FDevoirs;
 };
-
-bool AucuneNoteNumerique(TBaseXi& ABase, uint32_t AService) {
-  return NombreDevoirsNoteNumeriqueEleve(ABase, AService, nullptr) == 0;
-}
 
 }  // namespace
 
-bool ServiceImprimableEleve(TBaseXiMrv& ABase, uint32_t AService,
+bool ServiceImprimableEleve(const TypeDevoirsEleve& ADevoirs,
                             const TypeOptionsImpressionServiceBulletin& AOptions, bool ABlanc,
                             bool AAvecAppreciation, uint16_t ACoefficient) {
-  const int32_t devoirs = NombreDevoirsService(ABase, AService, nullptr);
-  const int32_t notes = NombreDevoirsNotesEleve(ABase, AService, nullptr);
   bool aMontrer = false;
-  if (devoirs == 0)
+  if (ADevoirs.Devoirs == 0)
     aMontrer = AOptions.Contient(OISB_SansDevoir);
-  else if (notes == 0)
+  else if (ADevoirs.Notes == 0)
     aMontrer = ABlanc || AOptions.Contient(OISB_AucuneNotation);
-  else if (!AucuneNoteNumerique(ABase, AService))
+  else if (ADevoirs.NotesNumeriques > 0)
     aMontrer = true;
   else
-    aMontrer = (AOptions.Contient(OISB_Absent) &&
-                NombreDevoirsAbsentEleve(ABase, AService, nullptr) > 0) ||
-               (AOptions.Contient(OISB_NonNote) &&
-                NombreDevoirsNonNoteEleve(ABase, AService, nullptr) > 0) ||
-               (AOptions.Contient(OISB_Dispense) &&
-                NombreDevoirsDispenseEleve(ABase, AService, nullptr) > 0) ||
-               (AOptions.Contient(OISB_Inapte) &&
-                NombreDevoirsInapteEleve(ABase, AService, nullptr) > 0) ||
-               (AOptions.Contient(OISB_NonRendu) &&
-                NombreDevoirsNonRenduEleve(ABase, AService, nullptr) > 0);
+    aMontrer = (AOptions.Contient(OISB_Absent) && ADevoirs.Absents > 0) ||
+               (AOptions.Contient(OISB_NonNote) && ADevoirs.NonNotes > 0) ||
+               (AOptions.Contient(OISB_Dispense) && ADevoirs.Dispenses > 0) ||
+               (AOptions.Contient(OISB_Inapte) && ADevoirs.Inaptes > 0) ||
+               (AOptions.Contient(OISB_NonRendu) && ADevoirs.NonRendus > 0);
   if (!aMontrer) return false;
   if (!AAvecAppreciation && !AOptions.Contient(OISB_SansAppreciation) && !ABlanc) return false;
   return ACoefficient != 0 || AOptions.Contient(OISB_CoeffNul);
@@ -241,8 +242,7 @@ void TConstructionLignes::Moyennes(TypeServiceNotation& ALigne, uint32_t AServic
     if (FModele.AfficherVolumeHoraire)
       ALigne.VolumeHoraire = FServices.ArticleOuDefaut(AService).VolumeHoraire;
     ALigne.NbDevoirsEleve = 0;
-    ALigne.NbDevoirsClasse =
-        static_cast<uint32_t>(std::max(0, NombreDevoirsService(FBase, AService, nullptr)));
+    ALigne.NbDevoirsClasse = static_cast<uint32_t>(std::max(0, Devoirs(AService).Devoirs));
     return;
   }
   // The class's pass over its pupils when the card shows its figures: it holds the pupil's own
@@ -302,10 +302,9 @@ void TConstructionLignes::Moyennes(TypeServiceNotation& ALigne, uint32_t AServic
   }
   if (FModele.AfficherVolumeHoraire)
     ALigne.VolumeHoraire = FServices.ArticleOuDefaut(AService).VolumeHoraire;
-  ALigne.NbDevoirsEleve =
-      static_cast<uint32_t>(std::max(0, NombreDevoirsNoteNumeriqueEleve(FBase, AService, nullptr)));
-  ALigne.NbDevoirsClasse =
-      static_cast<uint32_t>(std::max(0, NombreDevoirsNotesEleve(FBase, AService, nullptr)));
+  const TypeDevoirsEleve& devoirs = Devoirs(AService);
+  ALigne.NbDevoirsEleve = static_cast<uint32_t>(std::max(0, devoirs.NotesNumeriques));
+  ALigne.NbDevoirsClasse = static_cast<uint32_t>(std::max(0, devoirs.Notes));
 }
 
 uint32_t TConstructionLignes::ServiceDeMoyenneDeGroupe(uint32_t AService) {

@@ -14,6 +14,7 @@ namespace calvane {
 class TBaseXiMrv;
 class TCacheMoyennesClasse;
 struct TypeBulletin;
+struct TypeDevoirsEleve;
 
 // False, with nothing built, when the class has no report-card template for the period.
 // AAvecNotes false builds a blank card: every service of the pupil, greyed where the options
@@ -40,8 +41,9 @@ void ConstruireLignesBulletin(TBaseXiMrv& ABase, const TypeBulletin& AModele, ui
 
 // Whether the pupil's service prints with the options of its kind of line: something to show
 // (a grade, or no assessment or no grade when the options keep them), an appraisal unless the
-// options do without, and a coefficient unless they keep coefficients 0. The pupil is current.
-bool ServiceImprimableEleve(TBaseXiMrv& ABase, uint32_t AService,
+// options do without, and a coefficient unless they keep coefficients 0. ADevoirs: the service's
+// assessments and the pupil's grades in them (DevoirsEleve).
+bool ServiceImprimableEleve(const TypeDevoirsEleve& ADevoirs,
                             const TypeOptionsImpressionServiceBulletin& AOptions, bool ABlanc,
                             bool AAvecAppreciation, uint16_t ACoefficient);
 

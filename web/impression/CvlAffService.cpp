@@ -407,24 +407,15 @@ std::vector<uint32_t> TConstruction::DevoirsDuService(uint32_t AService) {
 void TConstruction::CompterDevoirsEleves(TypeAffichageService& ALigne) {
   auto& notes = TableDeBase<TXiNoteDEleve>(FBase);
   const std::vector<uint32_t> devoirs = DevoirsDuService(ALigne.NumeroService);
-  const auto noteesPar = [&](const auto& AEstEleve) {
-    uint32_t nombre = 0;
-    for (uint32_t devoir : devoirs)
-      for (uint32_t eleve : notes.ListerElevesDuDevoir(devoir))
-        if (AEstEleve(eleve)) {
-          ++nombre;
-          break;
-        }
-    return nombre;
-  };
   // The same count for every selected pupil who follows the service, else -1.
   const TypeEnsembleCardinal suivent =
       FRequetes.ListerElevesDuService(ALigne.NumeroService, FDebut, FFin);
   ALigne.NombreDevoirsEleves = -2;
   for (uint32_t eleve : FEleves) {
     if (!suivent.Contains(eleve)) continue;
-    const auto nombre =
-        static_cast<int32_t>(noteesPar([eleve](uint32_t AEleve) { return AEleve == eleve; }));
+    // One pupil's grade row is found by its key rather than among all the assessment's.
+    int32_t nombre = 0;
+    for (uint32_t devoir : devoirs) nombre += notes.ChercherNote(devoir, eleve) != 0 ? 1 : 0;
     if (ALigne.NombreDevoirsEleves == -2)
       ALigne.NombreDevoirsEleves = nombre;
     else if (ALigne.NombreDevoirsEleves != nombre)
@@ -433,8 +424,15 @@ void TConstruction::CompterDevoirsEleves(TypeAffichageService& ALigne) {
   if (const uint32_t classe = FInfos.NumeroClassePourFiltre; classe != 0) {
     const TypeEnsembleCardinal eleves =
         FBase.Requetes<TRequetesEleve>()->ElevesDeClasse(classe, false, FDebut, FFin);
-    ALigne.NombreDevoirs =
-        noteesPar([&eleves](uint32_t AEleve) { return eleves.Contains(AEleve); });
+    uint32_t nombre = 0;
+    for (uint32_t devoir : devoirs) {
+      const std::vector<uint32_t> notees = notes.ListerElevesDuDevoir(devoir);
+      nombre += std::any_of(notees.begin(), notees.end(),
+                            [&eleves](uint32_t AEleve) { return eleves.Contains(AEleve); })
+                    ? 1
+                    : 0;
+    }
+    ALigne.NombreDevoirs = nombre;
   }
 }
 

@@ -15,37 +15,52 @@ void ComparerNonSignes(TInfosChamps& AChamps, std::initializer_list<std::string_
     AChamps.GetInfoChamp(nom)->FComparateur = &TBaseComparer::ComparerCardinal;
 }
 
+// Each card makes these tables anew: each kind shares one set of changed descriptions.
+void ChampsLignesNotation(TInfosChamps& AChamps) {
+  ComparerNonSignes(AChamps, {"NumeroAffichageBulletin", "NumeroAffichageService", "Rang", "Ordre",
+                              "RangRegroupement"});
+}
+void ChampsBlocs(TInfosChamps& AChamps) {
+  ComparerNonSignes(AChamps, {"RangRegroupement", "RangDansRegroupement", "RangSurMatiere",
+                              "RangMatiere", "NoService"});
+}
+void ChampsAppreciationsGenerales(TInfosChamps& AChamps) {
+  ComparerNonSignes(AChamps, {"RangAppAffichage", "RangAppreciation"});
+}
+void ChampsOrientations(TInfosChamps& AChamps) { ComparerNonSignes(AChamps, {"Ordre"}); }
+void ChampsStages(TInfosChamps& AChamps) {
+  ComparerNonSignes(AChamps, {"NumeroStage", "OrdreHierarchique"});
+}
+
 }  // namespace
 
 TXiAffServiceNotation::TXiAffServiceNotation() {
-  ComparerNonSignes(InfosChampsPropres(), {"NumeroAffichageBulletin", "NumeroAffichageService",
-                                           "Rang", "Ordre", "RangRegroupement"});
+  PartagerInfosChampsChangees(&ChampsLignesNotation);
   FIndexLigne = CreerIndex(true, {"NumeroAffichageBulletin", "NumeroAffichageService", "Rang"});
   FIndexOrdre = CreerIndex(false, {"NumeroAffichageBulletin", "Ordre"});
   FIndexRegroupement = CreerIndex(false, {"RangRegroupement", "NumeroAffichageService"});
 }
 
 TXiAffichageBulletin::TXiAffichageBulletin() {
-  ComparerNonSignes(InfosChampsPropres(), {"RangRegroupement", "RangDansRegroupement",
-                                           "RangSurMatiere", "RangMatiere", "NoService"});
+  PartagerInfosChampsChangees(&ChampsBlocs);
   FIndexBloc = CreerIndex(true, {"RangRegroupement", "RangDansRegroupement", "RangSurMatiere",
                                  "RangMatiere", "NoService"});
   FIndexRegroupement = CreerIndex(false, {"RangRegroupement", "RangDansRegroupement"});
 }
 
 TXiAffichageApprGenerale::TXiAffichageApprGenerale() {
-  ComparerNonSignes(InfosChampsPropres(), {"RangAppAffichage", "RangAppreciation"});
+  PartagerInfosChampsChangees(&ChampsAppreciationsGenerales);
   FIndexAffichage = CreerIndex(true, {"RangAppAffichage"});
   FIndexAppreciation = CreerIndex(true, {"RangAppreciation"});
 }
 
 TXiAffichageOrientation::TXiAffichageOrientation() {
-  ComparerNonSignes(InfosChampsPropres(), {"Ordre"});
+  PartagerInfosChampsChangees(&ChampsOrientations);
   FIndexGenre = CreerIndex(true, {"GenreOrientation", "Ordre"});
 }
 
 TXiAffichageStage::TXiAffichageStage() {
-  ComparerNonSignes(InfosChampsPropres(), {"NumeroStage", "OrdreHierarchique"});
+  PartagerInfosChampsChangees(&ChampsStages);
   FIndexStage = CreerIndex(false, {"NumeroStage", "EstProfesseur", "OrdreHierarchique"});
 }
 

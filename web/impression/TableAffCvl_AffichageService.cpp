@@ -13,11 +13,16 @@ int32_t ComparerTexteOrdinal(const void* AGauche, const void* ADroite) {
                        *static_cast<const std::string*>(ADroite));
 }
 
+// Each display makes this table anew: they share one set of changed descriptions.
+void ChampsAffichageService(TInfosChamps& AChamps) {
+  for (const char* champ : {"ChampDuTri", "ChampDuTri2"})
+    AChamps.GetInfoChamp(champ)->FComparateur = &ComparerTexteOrdinal;
+}
+
 }  // namespace
 
 TXiAffichageService::TXiAffichageService(TBaseXiMrv& ABase) : FBase(ABase) {
-  for (const char* champ : {"ChampDuTri", "ChampDuTri2"})
-    InfosChampsPropres().GetInfoChamp(champ)->FComparateur = &ComparerTexteOrdinal;
+  PartagerInfosChampsChangees(&ChampsAffichageService);
   FIndexTri =
       CreerIndex(true, {"!Visible", "ValeurDuTri", "ChampDuTri", "ValeurduTri2", "ChampDuTri2",
                         "RangMatiereDuPere", "RangGroupeDuPere", "RangClasseDuPere",

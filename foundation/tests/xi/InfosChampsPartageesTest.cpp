@@ -28,8 +28,11 @@ class TXiMotPartage : public TXiClientServeur<TypeMotPartage> {
   CALVANE_CLASSE(TXiMotPartage, TXiClientServeur<TypeMotPartage>)
 
  public:
-  explicit TXiMotPartage(bool AOrdreInverse) {
-    if (AOrdreInverse)
+  // AChangement: the shared set as that function changes it.
+  explicit TXiMotPartage(bool AOrdreInverse, void (*AChangement)(TInfosChamps&) = nullptr) {
+    if (AChangement)
+      PartagerInfosChampsChangees(AChangement);
+    else if (AOrdreInverse)
       InfosChampsPropres().GetInfoChamp("Texte")->FComparateur = &ComparerTextesInverses;
     FParTexte = CreerIndex(false, {"Texte"});
   }
@@ -61,6 +64,38 @@ TEST(InfosChampsPartagees, AChangedComparerStaysWithItsTableAndTheOthersShareOne
   EXPECT_EQ(&second->GetInfosChamps(), &partagees);
   EXPECT_NE(&inverse->GetInfosChamps(), &partagees);
   EXPECT_NE(partagees.GetInfoChamp("Texte")->FComparateur, &ComparerTextesInverses);
+}
+
+void TexteInverse(TInfosChamps& AChamps) {
+  AChamps.GetInfoChamp("Texte")->FComparateur = &ComparerTextesInverses;
+}
+int32_t ComparerTextes(const void* AGauche, const void* ADroite) {
+  return static_cast<const std::string*>(AGauche)->compare(
+      *static_cast<const std::string*>(ADroite));
+}
+void TexteDroit(TInfosChamps& AChamps) {
+  AChamps.GetInfoChamp("Texte")->FComparateur = &ComparerTextes;
+}
+
+TEST(InfosChampsPartagees, TablesMakingTheSameChangeShareOneChangedSet) {
+  auto premier = CreerPossede<TXiMotPartage>(false, &TexteInverse);
+  auto second = CreerPossede<TXiMotPartage>(false, &TexteInverse);
+  auto autre = CreerPossede<TXiMotPartage>(false, &TexteDroit);
+  auto simple = CreerPossede<TXiMotPartage>(false);
+  for (TXiMotPartage* xi : {premier.get(), second.get(), autre.get(), simple.get()})
+    RemplirMots(*xi);
+
+  EXPECT_EQ(premier->Textes(), (std::vector<std::string>{"c", "b", "a"}));
+  EXPECT_EQ(second->Textes(), (std::vector<std::string>{"c", "b", "a"}));
+  EXPECT_EQ(autre->Textes(), (std::vector<std::string>{"a", "b", "c"}));
+  EXPECT_EQ(simple->Textes(), (std::vector<std::string>{"a", "b", "c"}));
+  EXPECT_EQ(&premier->GetInfosChamps(), &second->GetInfosChamps());
+  EXPECT_EQ(&premier->GetInfosChamps(),
+            &InfosChampsPartagees(&InfoType<TypeMotPartage>(), &TexteInverse));
+  EXPECT_NE(&autre->GetInfosChamps(), &premier->GetInfosChamps()) << "another change";
+  EXPECT_EQ(&simple->GetInfosChamps(), &InfosChampsPartagees(&InfoType<TypeMotPartage>()));
+  EXPECT_NE(simple->GetInfosChamps().GetInfoChamp("Texte")->FComparateur,
+            &ComparerTextesInverses);
 }
 
 struct TypeLuEnParallele {

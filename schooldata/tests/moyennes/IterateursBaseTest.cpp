@@ -156,8 +156,11 @@ TEST_F(IterateursBaseTest, APupilsCountsAreOfTheAssessmentsOfHisClass) {
   EXPECT_EQ(NombreDevoirsNonNoteEleve(*FBase, FServiceT, nullptr), 0);
   EXPECT_EQ(NombreDevoirsInapteEleve(*FBase, FServiceT, nullptr), 0);
   EXPECT_EQ(NombreDevoirsNonRenduEleve(*FBase, FServiceT, nullptr), 1);
+  EXPECT_EQ(DevoirsEleve(*FBase, FServiceT, nullptr).Devoirs, 6) << "the one without grade too";
+  EXPECT_EQ(NombreDevoirsService(*FBase, FServiceT, nullptr), 6);
   Table<TXiEleve>().Courant().Acceder(FEleve3B);
   EXPECT_EQ(NombreDevoirsNotesEleve(*FBase, FServiceT, nullptr), 0);
+  EXPECT_EQ(DevoirsEleve(*FBase, FServiceT, nullptr).Devoirs, 6) << "whoever the pupil";
 }
 
 TEST(CompteurSuivant, CountsUpToItsLimit) {

@@ -181,5 +181,35 @@ TEST_F(CvlAffBulletinGeneralesTest, GeneralAveragesRemindTheEarlierTermsAndTotal
   EXPECT_DOUBLE_EQ(FInfos.NbTotalPointsEleve, 0);
 }
 
+// The year's average and the reminders are passes over all the pupil's grades: made only for a
+// card that prints them or whose trend compares with them.
+TEST_F(CvlAffBulletinGeneralesTest, YearAndRemindersAreComputedWhenTheCardUsesThem) {
+  Contexte(NotationParDefaut, T(1));
+  ReglagesClasse(F3A, T(0), N(1));
+  ReglagesClasse(F3A, T(1), N(1));
+  Note(Devoir(FServiceT, {.Date = EncoderDate(2025, 10, 6), .Principale = T(0)}), FEleve3A, N(9));
+  Note(Devoir(FServiceT, {.Date = EncoderDate(2026, 1, 12), .Principale = T(1)}), FEleve3A, N(14));
+  const struct {
+    std::vector<size_t> Colonnes;
+    bool Tendance;
+    bool Annuelle;
+    bool Rappels;
+  } cas[] = {
+      {{}, false, false, false}, {{6}, false, true, false}, {{7}, false, false, true},
+      {{8}, false, false, true}, {{}, true, false, true},   {{6, 7, 8}, false, true, true},
+  };
+  for (const auto& c : cas) {
+    FInfos.ColonnesAffichees.reset();
+    for (size_t colonne : c.Colonnes) FInfos.ColonnesAffichees.set(colonne);
+    FInfos.InfosEvolution.Affiche = c.Tendance;
+    CalculerMoyennesGenerales(*FBase, T(1));
+    const std::string quoi = FInfos.ColonnesAffichees.to_string() + (c.Tendance ? " trend" : "");
+    EXPECT_EQ(EstNoteNumerique(FInfos.MoyenneGeneraleAnnuelleEleve), c.Annuelle) << quoi;
+    EXPECT_EQ(FInfos.RappelMoyenneGeneraleeEleve[0], c.Rappels ? N(9) : KNoteSansValeur) << quoi;
+    EXPECT_EQ(FInfos.RappelMoyenneGeneraleeEleve[1], c.Rappels ? N(14) : KNoteSansValeur) << quoi;
+    EXPECT_EQ(FInfos.MoyenneGeneraleNetteEleve, N(14)) << quoi;
+  }
+}
+
 }  // namespace
 }  // namespace calvane
