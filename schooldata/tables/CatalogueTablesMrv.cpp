@@ -252,10 +252,7 @@
 #include "schooldata/responsables/TableMrv_RelationProfessionSituation.h"
 #include "schooldata/responsables/TableMrv_ResponsableGEP.h"
 #include "schooldata/ressources/TablesMrvRessources.h"
-#include "schooldata/salles/TableMrv_PrioriteRessourceGroupeDeSalles.h"
-#include "schooldata/salles/TableMrv_RelationSalles.h"
-#include "schooldata/salles/TableMrv_Salle.h"
-#include "schooldata/salles/TableMrv_TrajetSite.h"
+#include "schooldata/salles/TablesMrvSalles.h"
 #include "schooldata/stages/TableMrv_DatesSession.h"
 #include "schooldata/stages/TableMrv_DatesStage.h"
 #include "schooldata/stages/TableMrv_OffreDeStage.h"
@@ -349,10 +346,7 @@ TCatalogueTablesMrv ConstruireCatalogue() {
   EnregistrerTableMrv_EtablissementBase(catalogue);
   EnregistrerTableMrv_PilierDeCompetence(catalogue);
   EnregistrerTableMrv_Palier(catalogue);
-  EnregistrerTableMrv_Site(catalogue);
-  EnregistrerTableMrv_Salle(catalogue);
-  EnregistrerTableMrv_RelationSalles(catalogue);
-  EnregistrerTableMrv_TrajetSite(catalogue);
+  EnregistrerTablesMrvSalles(catalogue);
   // Subjects, modalities.
   EnregistrerTableMrv_DisciplineGEP(catalogue);
   EnregistrerTableMrv_Discipline(catalogue);
@@ -463,7 +457,6 @@ TCatalogueTablesMrv ConstruireCatalogue() {
   EnregistrerTableMrv_HorsEquipePedagogiqueRestreinte(catalogue);
   EnregistrerTableMrv_IManuel(catalogue);
   EnregistrerTablesMrvRessources(catalogue);
-  EnregistrerTableMrv_PrioriteRessourceGroupeDeSalles(catalogue);
   EnregistrerTableMrv_ConvocationConseil(catalogue);
   EnregistrerTableMrv_NaturePunition(catalogue);
   EnregistrerTableMrv_NatureSanction(catalogue);

@@ -273,10 +273,7 @@
 #include "storage/tables/responsables/RuzTableMrv_Responsable.h"
 #include "storage/tables/responsables/TablesStockeesResponsables.h"
 #include "storage/tables/ressources/TablesStockeesRessources.h"
-#include "storage/tables/salles/RuzTableMrv_PrioriteRessourceGroupeDeSalles.h"
-#include "storage/tables/salles/RuzTableMrv_RelationSalles.h"
-#include "storage/tables/salles/RuzTableMrv_Salle.h"
-#include "storage/tables/salles/RuzTableMrv_Site.h"
+#include "storage/tables/salles/TablesStockeesSalles.h"
 #include "storage/tables/stages/RuzTableMrv_DatesStages.h"
 #include "storage/tables/stages/RuzTableMrv_LiensStages.h"
 #include "storage/tables/stages/RuzTableMrv_OffreDeStage.h"
@@ -351,8 +348,6 @@ const std::vector<TInstanciateurTable>& InstanciateursTablesMrv() {
         {TInstanciateurEtiquetteCours::kNomTable, &TInstanciateurEtiquetteCours::Instancier},
         {TInstanciateurPartition::kNomTable, &TInstanciateurPartition::Instancier},
         {TInstanciateurPartieDeClasse::kNomTable, &TInstanciateurPartieDeClasse::Instancier},
-        {TInstanciateurPrioriteRessourceGroupeDeSalles::kNomTable,
-         &TInstanciateurPrioriteRessourceGroupeDeSalles::Instancier},
         {TInstanciateurIndisponibiliteParticipantConseil::kNomTable,
          &TInstanciateurIndisponibiliteParticipantConseil::Instancier},
         {TInstanciateurHorsEquipePedagogiqueRestreinte::kNomTable,
@@ -371,7 +366,6 @@ const std::vector<TInstanciateurTable>& InstanciateursTablesMrv() {
         {TInstanciateurViolation::kNomTable, &TInstanciateurViolation::Instancier},
         {TInstanciateurRelationPartiesDeClasse::kNomTable,
          &TInstanciateurRelationPartiesDeClasse::Instancier},
-        {TInstanciateurRelationSalles::kNomTable, &TInstanciateurRelationSalles::Instancier},
         {TInstanciateurRelationPersonnelRessource::kNomTable,
          &TInstanciateurRelationPersonnelRessource::Instancier},
         {TInstanciateurRelationViolationCours::kNomTable,
@@ -543,9 +537,6 @@ const std::vector<TInstanciateurTable>& InstanciateursTablesMrv() {
         {TInstanciateurStatsPageInternet::kNomTable, &TInstanciateurStatsPageInternet::Instancier},
         {TInstanciateurVille::kNomTable, &TInstanciateurVille::Instancier},
         {TInstanciateurZone::kNomTable, &TInstanciateurZone::Instancier},
-        {TInstanciateurSalle::kNomTable, &TInstanciateurSalle::Instancier},
-        {TInstanciateurSite::kNomTable, &TInstanciateurSite::Instancier},
-        {TInstanciateurTrajetSite::kNomTable, &TInstanciateurTrajetSite::Instancier},
         {TInstanciateurSequenceHoraire::kNomTable, &TInstanciateurSequenceHoraire::Instancier},
         {TInstanciateurSessionRencontre::kNomTable, &TInstanciateurSessionRencontre::Instancier},
         {TInstanciateurStatut::kNomTable, &TInstanciateurStatut::Instancier},
@@ -682,6 +673,7 @@ const std::vector<TInstanciateurTable>& InstanciateursTablesMrv() {
     AjouterInstanciateursModalites(liste);
     AjouterInstanciateursStatistiques(liste);
     AjouterInstanciateursUtilisateurs(liste);
+    AjouterInstanciateursSalles(liste);
     // Listed by folder here; registered in the base's load order.
     std::stable_sort(liste.begin(), liste.end(),
                      [](const TInstanciateurTable& AGauche, const TInstanciateurTable& ADroite) {
