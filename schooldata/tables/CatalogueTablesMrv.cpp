@@ -276,37 +276,13 @@
 #include "schooldata/utilisateurs/TableMrv_CopieUtilisateur.h"
 #include "schooldata/utilisateurs/TablesMrvUtilisateurs.h"
 #include "schooldata/viescolaire/TableMrv_ActeurDossier.h"
-#include "schooldata/viescolaire/TableMrv_Communication.h"
-#include "schooldata/viescolaire/TableMrv_ConseilDeClasse.h"
-#include "schooldata/viescolaire/TableMrv_ControleDemiPension.h"
-#include "schooldata/viescolaire/TableMrv_ConvocationConseil.h"
-#include "schooldata/viescolaire/TableMrv_ConvocationVieScolaire.h"
-#include "schooldata/viescolaire/TableMrv_ConvocationVieScolaireEvenement.h"
-#include "schooldata/viescolaire/TableMrv_CoursGenantSession.h"
-#include "schooldata/viescolaire/TableMrv_Dispense.h"
 #include "schooldata/viescolaire/TableMrv_Dossier.h"
-#include "schooldata/viescolaire/TableMrv_ElementDossier.h"
-#include "schooldata/viescolaire/TableMrv_HoraireSession.h"
-#include "schooldata/viescolaire/TableMrv_IndisponibiliteConseil.h"
-#include "schooldata/viescolaire/TableMrv_IndisponibiliteParticipantConseil.h"
 #include "schooldata/viescolaire/TableMrv_LieuDossier.h"
 #include "schooldata/viescolaire/TableMrv_Media.h"
-#include "schooldata/viescolaire/TableMrv_MemoEleve.h"
 #include "schooldata/viescolaire/TableMrv_NaturePunition.h"
 #include "schooldata/viescolaire/TableMrv_NatureSanction.h"
 #include "schooldata/viescolaire/TableMrv_ObjetDossier.h"
 #include "schooldata/viescolaire/TableMrv_Observation.h"
-#include "schooldata/viescolaire/TableMrv_ObservationIndividuEleve.h"
-#include "schooldata/viescolaire/TableMrv_ProgrammationPunition.h"
-#include "schooldata/viescolaire/TableMrv_Punition.h"
-#include "schooldata/viescolaire/TableMrv_RelationConseilCoursMaintenu.h"
-#include "schooldata/viescolaire/TableMrv_RelationDocJointEleveEvenementVS.h"
-#include "schooldata/viescolaire/TableMrv_RelationObservationIndividu.h"
-#include "schooldata/viescolaire/TableMrv_RelationSanctionSanctionsPrecedentes.h"
-#include "schooldata/viescolaire/TableMrv_ReportPunition.h"
-#include "schooldata/viescolaire/TableMrv_Sanction.h"
-#include "schooldata/viescolaire/TableMrv_SessionConseil.h"
-#include "schooldata/viescolaire/TableMrv_StructureAccueil.h"
 #include "schooldata/viescolaire/TablesMrvVieScolaire.h"
 
 namespace calvane {
@@ -387,14 +363,12 @@ TCatalogueTablesMrv ConstruireCatalogue() {
   EnregistrerTableMrv_AbsenceInternat(catalogue);
   EnregistrerTableMrv_AbsenceRepas(catalogue);
   EnregistrerTableMrv_SuiviAbsenceRetard(catalogue);
-  EnregistrerTableMrv_StructureAccueil(catalogue);
   EnregistrerTableMrv_SymptomeMedical(catalogue);
   EnregistrerTableMrv_TypeInterventionInfirmerie(catalogue);
   EnregistrerTablesMrvCahierDeTexte(catalogue);
   // The kinships before the links that name them.
   EnregistrerTableMrv_RelationEleveResponsable(catalogue);
   EnregistrerTableMrv_RelationBourseEleveGEP(catalogue);
-  EnregistrerTableMrv_RelationDocJointEleveEvenementVS(catalogue);
   // MEF relations.
   EnregistrerTablesMrvNiveaux(catalogue);
   EnregistrerTableMrv_RelationMatiereMEF(catalogue);
@@ -429,9 +403,6 @@ TCatalogueTablesMrv ConstruireCatalogue() {
   // Results of past years and the identities of those who left.
   EnregistrerTablesMrv_Historique(catalogue);
   // Councils and school-life convocations.
-  EnregistrerTableMrv_SessionConseil(catalogue);
-  EnregistrerTableMrv_IndisponibiliteParticipantConseil(catalogue);
-  EnregistrerTableMrv_ConseilDeClasse(catalogue);
   // Grading periods by level and by class.
   EnregistrerTableMrv_RelationNiveauPeriodeNotation(catalogue);
   EnregistrerTableMrv_RelationItemNiveau(catalogue);
@@ -457,26 +428,19 @@ TCatalogueTablesMrv ConstruireCatalogue() {
   EnregistrerTableMrv_HorsEquipePedagogiqueRestreinte(catalogue);
   EnregistrerTableMrv_IManuel(catalogue);
   EnregistrerTablesMrvRessources(catalogue);
-  EnregistrerTableMrv_ConvocationConseil(catalogue);
   EnregistrerTableMrv_NaturePunition(catalogue);
   EnregistrerTableMrv_NatureSanction(catalogue);
   // Exemptions and school-life files, after the events their elements point to.
   EnregistrerTableMrv_LieuDossier(catalogue);
   EnregistrerTableMrv_ObjetDossier(catalogue);
-  EnregistrerTableMrv_Punition(catalogue);
   // After the punishments it may have given.
   EnregistrerTableMrv_Retard(catalogue);
   // After their natures and motives.
-  EnregistrerTableMrv_Sanction(catalogue);
-  EnregistrerTableMrv_RelationSanctionSanctionsPrecedentes(catalogue);
   EnregistrerTableMrv_ActeurDossier(catalogue);
   EnregistrerTableMrv_Dossier(catalogue);
-  EnregistrerTableMrv_ElementDossier(catalogue);
   // Memos, observations and the infirmary's acts.
   EnregistrerTableMrv_Observation(catalogue);
   // Convocations after their motives, their events after the events they point to.
-  EnregistrerTableMrv_ConvocationVieScolaire(catalogue);
-  EnregistrerTableMrv_ConvocationVieScolaireEvenement(catalogue);
   EnregistrerTableMrv_InfoMedicale(catalogue);
   EnregistrerTableMrv_RelationDossierInfoMedical(catalogue);
   // The national database's guardians and their pupils, and its teachers' disciplines.

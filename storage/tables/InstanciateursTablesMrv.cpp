@@ -288,34 +288,13 @@
 #include "storage/tables/utilisateurs/RuzTableMrv_CopieUtilisateur.h"
 #include "storage/tables/utilisateurs/TablesStockeesUtilisateurs.h"
 #include "storage/tables/viescolaire/RuzTableMrv_ActeurDossier.h"
-#include "storage/tables/viescolaire/RuzTableMrv_Communication.h"
-#include "storage/tables/viescolaire/RuzTableMrv_ConseilDeClasse.h"
-#include "storage/tables/viescolaire/RuzTableMrv_ControleDemiPension.h"
-#include "storage/tables/viescolaire/RuzTableMrv_ConvocationVieScolaire.h"
-#include "storage/tables/viescolaire/RuzTableMrv_CoursGenantSession.h"
-#include "storage/tables/viescolaire/RuzTableMrv_Dispense.h"
 #include "storage/tables/viescolaire/RuzTableMrv_Dossier.h"
-#include "storage/tables/viescolaire/RuzTableMrv_HoraireSession.h"
-#include "storage/tables/viescolaire/RuzTableMrv_IndisponibiliteConseil.h"
-#include "storage/tables/viescolaire/RuzTableMrv_IndisponibiliteParticipantConseil.h"
 #include "storage/tables/viescolaire/RuzTableMrv_LieuDossier.h"
 #include "storage/tables/viescolaire/RuzTableMrv_Media.h"
-#include "storage/tables/viescolaire/RuzTableMrv_MemoEleve.h"
 #include "storage/tables/viescolaire/RuzTableMrv_NaturePunition.h"
 #include "storage/tables/viescolaire/RuzTableMrv_NatureSanction.h"
 #include "storage/tables/viescolaire/RuzTableMrv_ObjetDossier.h"
 #include "storage/tables/viescolaire/RuzTableMrv_Observation.h"
-#include "storage/tables/viescolaire/RuzTableMrv_ObservationIndividuEleve.h"
-#include "storage/tables/viescolaire/RuzTableMrv_ProgrammationPunition.h"
-#include "storage/tables/viescolaire/RuzTableMrv_Punition.h"
-#include "storage/tables/viescolaire/RuzTableMrv_RelationConseilCoursMaintenu.h"
-#include "storage/tables/viescolaire/RuzTableMrv_RelationDocJointEleveEvenementVS.h"
-#include "storage/tables/viescolaire/RuzTableMrv_RelationObservationIndividu.h"
-#include "storage/tables/viescolaire/RuzTableMrv_RelationSanctionSanctionsPrecedentes.h"
-#include "storage/tables/viescolaire/RuzTableMrv_ReportPunition.h"
-#include "storage/tables/viescolaire/RuzTableMrv_Sanction.h"
-#include "storage/tables/viescolaire/RuzTableMrv_SessionConseil.h"
-#include "storage/tables/viescolaire/RuzTableMrv_StructureAccueil.h"
 #include "storage/tables/viescolaire/TablesStockeesVieScolaire.h"
 
 namespace calvane {
@@ -348,8 +327,6 @@ const std::vector<TInstanciateurTable>& InstanciateursTablesMrv() {
         {TInstanciateurEtiquetteCours::kNomTable, &TInstanciateurEtiquetteCours::Instancier},
         {TInstanciateurPartition::kNomTable, &TInstanciateurPartition::Instancier},
         {TInstanciateurPartieDeClasse::kNomTable, &TInstanciateurPartieDeClasse::Instancier},
-        {TInstanciateurIndisponibiliteParticipantConseil::kNomTable,
-         &TInstanciateurIndisponibiliteParticipantConseil::Instancier},
         {TInstanciateurHorsEquipePedagogiqueRestreinte::kNomTable,
          &TInstanciateurHorsEquipePedagogiqueRestreinte::Instancier},
         {TInstanciateurIManuel::kNomTable, &TInstanciateurIManuel::Instancier},
@@ -381,7 +358,6 @@ const std::vector<TInstanciateurTable>& InstanciateursTablesMrv() {
         {TInstanciateurEleveGEP::kNomTable, &TInstanciateurEleveGEP::Instancier},
         {TInstanciateurEleveHistorique::kNomTable, &TInstanciateurEleveHistorique::Instancier},
         {TInstanciateurDossier::kNomTable, &TInstanciateurDossier::Instancier},
-        {TInstanciateurElementDossier::kNomTable, &TInstanciateurElementDossier::Instancier},
         {TInstanciateurObjetDossier::kNomTable, &TInstanciateurObjetDossier::Instancier},
         {TInstanciateurActeurDossier::kNomTable, &TInstanciateurActeurDossier::Instancier},
         {TInstanciateurObservation::kNomTable, &TInstanciateurObservation::Instancier},
@@ -425,13 +401,6 @@ const std::vector<TInstanciateurTable>& InstanciateursTablesMrv() {
          &TInstanciateurPersonnelHistorique::Instancier},
         {TInstanciateurFonctionProf::kNomTable, &TInstanciateurFonctionProf::Instancier},
         {TInstanciateurGrade::kNomTable, &TInstanciateurGrade::Instancier},
-        {TInstanciateurConseilDeClasse::kNomTable, &TInstanciateurConseilDeClasse::Instancier},
-        {TInstanciateurConvocationConseil::kNomTable,
-         &TInstanciateurConvocationConseil::Instancier},
-        {TInstanciateurConvocationVieScolaire::kNomTable,
-         &TInstanciateurConvocationVieScolaire::Instancier},
-        {TInstanciateurConvocationVieScolaireEvenement::kNomTable,
-         &TInstanciateurConvocationVieScolaireEvenement::Instancier},
         {TInstanciateurMention::kNomTable, &TInstanciateurMention::Instancier},
         {TInstanciateurDevoir::kNomTable, &TInstanciateurDevoir::Instancier},
         {TInstanciateurCoefficientGeneral::kNomTable,
@@ -564,15 +533,10 @@ const std::vector<TInstanciateurTable>& InstanciateursTablesMrv() {
         {TInstanciateurRetard::kNomTable, &TInstanciateurRetard::Instancier},
         {TInstanciateurSuiviAbsenceRetard::kNomTable,
          &TInstanciateurSuiviAbsenceRetard::Instancier},
-        {TInstanciateurStructureAccueil::kNomTable, &TInstanciateurStructureAccueil::Instancier},
-        {TInstanciateurSanction::kNomTable, &TInstanciateurSanction::Instancier},
         {TInstanciateurSymptomeMedical::kNomTable, &TInstanciateurSymptomeMedical::Instancier},
         {TInstanciateurTypeInterventionInfirmerie::kNomTable,
          &TInstanciateurTypeInterventionInfirmerie::Instancier},
         {TInstanciateurSousMatiere::kNomTable, &TInstanciateurSousMatiere::Instancier},
-        {TInstanciateurPunition::kNomTable, &TInstanciateurPunition::Instancier},
-        {TInstanciateurRelationDocJointEleveEvenementVS::kNomTable,
-         &TInstanciateurRelationDocJointEleveEvenementVS::Instancier},
         {TInstanciateurRelationDossierInfoMedical::kNomTable,
          &TInstanciateurRelationDossierInfoMedical::Instancier},
         {TInstanciateurRelationEleveResponsable::kNomTable,
@@ -591,8 +555,6 @@ const std::vector<TInstanciateurTable>& InstanciateursTablesMrv() {
         {TInstanciateurRencontre::kNomTable, &TInstanciateurRencontre::Instancier},
         {TInstanciateurRelationSessionRencontreProfSalle::kNomTable,
          &TInstanciateurRelationSessionRencontreProfSalle::Instancier},
-        {TInstanciateurRelationSanctionSanctionsPrecedentes::kNomTable,
-         &TInstanciateurRelationSanctionSanctionsPrecedentes::Instancier},
         {TInstanciateurRelationActeMedicalPassageInfirmerie::kNomTable,
          &TInstanciateurRelationActeMedicalPassageInfirmerie::Instancier},
         {TInstanciateurRelationSymptomeMedicalPassageInfirmerie::kNomTable,
@@ -629,7 +591,6 @@ const std::vector<TInstanciateurTable>& InstanciateursTablesMrv() {
         {TInstanciateurRelationEvaluationSousItem::kNomTable,
          &TInstanciateurRelationEvaluationSousItem::Instancier},
         {TInstanciateurRecreation::kNomTable, &TInstanciateurRecreation::Instancier},
-        {TInstanciateurSessionConseil::kNomTable, &TInstanciateurSessionConseil::Instancier},
         {TInstanciateurSaisiePrecision::kNomTable, &TInstanciateurSaisiePrecision::Instancier},
         {TInstanciateurSimulation::kNomTable, &TInstanciateurSimulation::Instancier},
         {TInstanciateurRelationClasseSimulation::kNomTable,

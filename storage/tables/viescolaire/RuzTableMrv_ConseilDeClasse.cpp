@@ -5,16 +5,6 @@
 
 namespace calvane {
 
-namespace {
-
-// Councils appeared in version 20 of the school-data and of this product.
-TypeVersion PremiereVersionConseils(uint8_t AProduit) {
-  if (AProduit == PQS_MORVEX || AProduit == PQS_CALVANE) return TypeVersion{20, 0, 0, 0};
-  return TypeVersion{};
-}
-
-}  // namespace
-
 void TRuzConseilDeClasse::RuzVersArticle(const TypeRuzConseilDeClasse& ARuz,
                                          TypeConseilDeClasse& AArticle, uint8_t,
                                          TRef<IErreur>& AErreur) {
@@ -94,16 +84,6 @@ void TRuzConvocationConseil::ArticleVersRuz(const TypeConvocationConseil& AArtic
                                              AArticle.NumeroConvoque, true, AErreur)
                            : 0;
   ARuz.EstObligatoire = AArticle.EstObligatoire;
-}
-
-TRuzXi* TInstanciateurConseilDeClasse::Instancier(TRuzBaseMrv& ARuzBase) {
-  return ARuzBase.AjouterTable<TRuzConseilDeClasse, TXiConseilDeClasse>(
-      PremiereVersionConseils(ARuzBase.ProduitLu()), kNomTable);
-}
-
-TRuzXi* TInstanciateurConvocationConseil::Instancier(TRuzBaseMrv& ARuzBase) {
-  return ARuzBase.AjouterTable<TRuzConvocationConseil, TXiConvocationConseil>(
-      PremiereVersionConseils(ARuzBase.ProduitLu()), kNomTable);
 }
 
 }  // namespace calvane

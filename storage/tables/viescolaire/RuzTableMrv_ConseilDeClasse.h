@@ -67,14 +67,8 @@ class TRuzConvocationConseil
   TXiClientServeur_* TableConvoque(uint8_t AGenre) const;
 };
 
-struct TInstanciateurConseilDeClasse {
-  static constexpr const char* kNomTable = "CONSEILDECLASSE";
-  static TRuzXi* Instancier(TRuzBaseMrv& ARuzBase);
-};
+TRuzConseilDeClasse RuzDeTable(const TXiConseilDeClasse*);
 
-struct TInstanciateurConvocationConseil {
-  static constexpr const char* kNomTable = "CONVOCATIONCONSEIL";
-  static TRuzXi* Instancier(TRuzBaseMrv& ARuzBase);
-};
+TRuzConvocationConseil RuzDeTable(const TXiConvocationConseil*);
 
 }  // namespace calvane

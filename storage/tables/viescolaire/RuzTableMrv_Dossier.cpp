@@ -131,9 +131,4 @@ TRuzXi* TInstanciateurDossier::Instancier(TRuzBaseMrv& ARuzBase) {
   return table;
 }
 
-TRuzXi* TInstanciateurElementDossier::Instancier(TRuzBaseMrv& ARuzBase) {
-  return ARuzBase.AjouterTable<TRuzElementDossier, TXiElementDossier>(
-      PremiereVersionDossier(ARuzBase), kNomTable);
-}
-
 }  // namespace calvane

@@ -101,9 +101,6 @@ struct TInstanciateurDossier {
   static TRuzXi* Instancier(TRuzBaseMrv& ARuzBase);
 };
 
-struct TInstanciateurElementDossier {
-  static constexpr const char* kNomTable = "ELEMENTDOSSIER";
-  static TRuzXi* Instancier(TRuzBaseMrv& ARuzBase);
-};
+TRuzElementDossier RuzDeTable(const TXiElementDossier*);
 
 }  // namespace calvane

@@ -25,7 +25,7 @@ TBaseEtImage ImageDossiers(const TypeVersion& AVersion, uint8_t AProduit) {
       {{TInstanciateurObjetDossier::kNomTable, &TInstanciateurObjetDossier::Instancier},
        InstanciateurTableMrv("DISPENSE"),
        {TInstanciateurDossier::kNomTable, &TInstanciateurDossier::Instancier},
-       {TInstanciateurElementDossier::kNomTable, &TInstanciateurElementDossier::Instancier}});
+       InstanciateurTableMrv("ELEMENTDOSSIER")});
 }
 
 // A pupil of Ident 201, a file subject of Ident 301, a subject of Ident 401.
