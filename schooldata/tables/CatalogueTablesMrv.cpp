@@ -37,27 +37,13 @@
 #include "schooldata/classes/TableMrv_ContrainteMatiereClasse.h"
 #include "schooldata/classes/TableMrv_ContraintesClasse.h"
 #include "schooldata/classes/TableMrv_RelationClasseMatiere.h"
-#include "schooldata/competences/TableMrv_Competence.h"
-#include "schooldata/competences/TableMrv_Evaluation.h"
-#include "schooldata/competences/TableMrv_InfosBrevetEleve.h"
 #include "schooldata/competences/TableMrv_NiveauDAcquisition.h"
-#include "schooldata/competences/TableMrv_Palier.h"
 #include "schooldata/competences/TableMrv_PilierDeCompetence.h"
 #include "schooldata/competences/TableMrv_RelationClassePilierDeCompetence.h"
 #include "schooldata/competences/TableMrv_RelationEleveCompetence.h"
-#include "schooldata/competences/TableMrv_RelationEleveElementPilier.h"
-#include "schooldata/competences/TableMrv_RelationElevePilierDeCompetence.h"
 #include "schooldata/competences/TableMrv_RelationEleveSousItem.h"
-#include "schooldata/competences/TableMrv_RelationEvaluationEleve.h"
 #include "schooldata/competences/TableMrv_RelationEvaluationSousItem.h"
-#include "schooldata/competences/TableMrv_RelationItemNiveau.h"
-#include "schooldata/competences/TableMrv_RelationItemNiveauPersonnel.h"
-#include "schooldata/competences/TableMrv_RelationItemNiveauProfesseur.h"
 #include "schooldata/competences/TableMrv_RelationPalierPilierDeCompetence.h"
-#include "schooldata/competences/TableMrv_RelationSousItemNiveau.h"
-#include "schooldata/competences/TableMrv_RelationSousItemNiveauPersonnel.h"
-#include "schooldata/competences/TableMrv_RelationSousItemNiveauProfesseur.h"
-#include "schooldata/competences/TableMrv_SousItem.h"
 #include "schooldata/competences/TablesMrvCompetences.h"
 #include "schooldata/contacts/TableMrv_Authentifiant.h"
 #include "schooldata/contacts/TableMrv_Civilite.h"
@@ -321,7 +307,6 @@ TCatalogueTablesMrv ConstruireCatalogue() {
   EnregistrerTableMrv_Etablissement(catalogue);
   EnregistrerTableMrv_EtablissementBase(catalogue);
   EnregistrerTableMrv_PilierDeCompetence(catalogue);
-  EnregistrerTableMrv_Palier(catalogue);
   EnregistrerTablesMrvSalles(catalogue);
   // Subjects, modalities.
   EnregistrerTableMrv_DisciplineGEP(catalogue);
@@ -405,16 +390,9 @@ TCatalogueTablesMrv ConstruireCatalogue() {
   // Councils and school-life convocations.
   // Grading periods by level and by class.
   EnregistrerTableMrv_RelationNiveauPeriodeNotation(catalogue);
-  EnregistrerTableMrv_RelationItemNiveau(catalogue);
-  EnregistrerTableMrv_RelationSousItemNiveau(catalogue);
-  EnregistrerTableMrv_RelationSousItemNiveauPersonnel(catalogue);
-  EnregistrerTableMrv_RelationSousItemNiveauProfesseur(catalogue);
   EnregistrerTableMrv_RelationMetaMatiereEleve(catalogue);
   EnregistrerTableMrv_RelationPalierPilierDeCompetence(catalogue);
-  EnregistrerTableMrv_SousItem(catalogue);
   EnregistrerTableMrv_RelationClassePilierDeCompetence(catalogue);
-  EnregistrerTableMrv_RelationEleveElementPilier(catalogue);
-  EnregistrerTableMrv_RelationElevePilierDeCompetence(catalogue);
   EnregistrerTableMrv_RelationExamenScolaireMetaMatiere(catalogue);
   EnregistrerTableMrv_RelationEleveCompetence(catalogue);
   EnregistrerTableMrv_RelationEleveSousItem(catalogue);
@@ -451,7 +429,6 @@ TCatalogueTablesMrv ConstruireCatalogue() {
   EnregistrerTablesMrvVieScolaire(catalogue);
   EnregistrerTableMrv_OffreDeStage(catalogue);
   EnregistrerTablesMrvEtablissements(catalogue);
-  EnregistrerTableMrv_InfosBrevetEleve(catalogue);
   EnregistrerTableMrv_IssueInterventionInfirmerie(catalogue);
   EnregistrerTableMrv_ModeleOrientation(catalogue);
   EnregistrerTableMrv_ModeleTravailAFaire(catalogue);
@@ -467,10 +444,8 @@ TCatalogueTablesMrv ConstruireCatalogue() {
   EnregistrerTableMrv_RelationPeriodeNotationService(catalogue);
   EnregistrerTableMrv_Devoir(catalogue);
   EnregistrerTableMrv_CoefficientGeneral(catalogue);
-  EnregistrerTableMrv_Competence(catalogue);
   EnregistrerTableMrv_ECTSEleve(catalogue);
   EnregistrerTableMrv_LivretScolaire(catalogue);
-  EnregistrerTableMrv_Evaluation(catalogue);
   EnregistrerTableMrv_AvisChefDEtablissement(catalogue);
   EnregistrerTableMrv_AvisOrientation(catalogue);
   EnregistrerTableMrv_PoleDisciplinaire(catalogue);

@@ -49,27 +49,13 @@
 #include "storage/tables/classes/RuzTableMrv_RelationClassePP.h"
 #include "storage/tables/classes/RuzTableMrv_RelationPartiesDeClasse.h"
 #include "storage/tables/classes/TablesStockeesClasses.h"
-#include "storage/tables/competences/RuzTableMrv_Competence.h"
-#include "storage/tables/competences/RuzTableMrv_Evaluation.h"
-#include "storage/tables/competences/RuzTableMrv_InfosBrevetEleve.h"
 #include "storage/tables/competences/RuzTableMrv_NiveauDAcquisition.h"
-#include "storage/tables/competences/RuzTableMrv_Palier.h"
 #include "storage/tables/competences/RuzTableMrv_PilierDeCompetence.h"
 #include "storage/tables/competences/RuzTableMrv_RelationClassePilierDeCompetence.h"
 #include "storage/tables/competences/RuzTableMrv_RelationEleveCompetence.h"
-#include "storage/tables/competences/RuzTableMrv_RelationEleveElementPilier.h"
-#include "storage/tables/competences/RuzTableMrv_RelationElevePilierDeCompetence.h"
 #include "storage/tables/competences/RuzTableMrv_RelationEleveSousItem.h"
-#include "storage/tables/competences/RuzTableMrv_RelationEvaluationEleve.h"
 #include "storage/tables/competences/RuzTableMrv_RelationEvaluationSousItem.h"
-#include "storage/tables/competences/RuzTableMrv_RelationItemNiveau.h"
-#include "storage/tables/competences/RuzTableMrv_RelationItemNiveauPersonnel.h"
-#include "storage/tables/competences/RuzTableMrv_RelationItemNiveauProfesseur.h"
 #include "storage/tables/competences/RuzTableMrv_RelationPalierPilierDeCompetence.h"
-#include "storage/tables/competences/RuzTableMrv_RelationSousItemNiveau.h"
-#include "storage/tables/competences/RuzTableMrv_RelationSousItemNiveauPersonnel.h"
-#include "storage/tables/competences/RuzTableMrv_RelationSousItemNiveauProfesseur.h"
-#include "storage/tables/competences/RuzTableMrv_SousItem.h"
 #include "storage/tables/competences/TablesStockeesCompetences.h"
 #include "storage/tables/contacts/RuzTableMrv_Authentifiant.h"
 #include "storage/tables/contacts/RuzTableMrv_Civilite.h"
@@ -384,7 +370,6 @@ const std::vector<TInstanciateurTable>& InstanciateursTablesMrv() {
         {TInstanciateurPublicationSurInternet::kNomTable,
          &TInstanciateurPublicationSurInternet::Instancier},
         {TInstanciateurOffreDeStage::kNomTable, &TInstanciateurOffreDeStage::Instancier},
-        {TInstanciateurInfosBrevetEleve::kNomTable, &TInstanciateurInfosBrevetEleve::Instancier},
         {TInstanciateurProfesseur::kNomTable, &TInstanciateurProfesseur::Instancier},
         {TInstanciateurProfesseurGEP::kNomTable, &TInstanciateurProfesseurGEP::Instancier},
         {TInstanciateurProfesseurHistorique::kNomTable,
@@ -405,15 +390,9 @@ const std::vector<TInstanciateurTable>& InstanciateursTablesMrv() {
         {TInstanciateurDevoir::kNomTable, &TInstanciateurDevoir::Instancier},
         {TInstanciateurCoefficientGeneral::kNomTable,
          &TInstanciateurCoefficientGeneral::Instancier},
-        {TInstanciateurCompetence::kNomTable, &TInstanciateurCompetence::Instancier},
-        {TInstanciateurElementPilierDeCompetence::kNomTable,
-         &TInstanciateurElementPilierDeCompetence::Instancier},
         {TInstanciateurECTSEleve::kNomTable, &TInstanciateurECTSEleve::Instancier},
         {TInstanciateurRelationPeriodeNotationService::kNomTable,
          &TInstanciateurRelationPeriodeNotationService::Instancier},
-        {TInstanciateurEvaluation::kNomTable, &TInstanciateurEvaluation::Instancier},
-        {TInstanciateurEvaluationHistorique::kNomTable,
-         &TInstanciateurEvaluationHistorique::Instancier},
         {TInstanciateurEvaluationLivretScolaire::kNomTable,
          &TInstanciateurEvaluationLivretScolaire::Instancier},
         {TInstanciateurEnseignementLivretScolaire::kNomTable,
@@ -422,7 +401,6 @@ const std::vector<TInstanciateurTable>& InstanciateursTablesMrv() {
         {TInstanciateurExecutionQCM::kNomTable, &TInstanciateurExecutionQCM::Instancier},
         {TInstanciateurOrientation::kNomTable, &TInstanciateurOrientation::Instancier},
         {TInstanciateurOrientationEleve::kNomTable, &TInstanciateurOrientationEleve::Instancier},
-        {TInstanciateurPalier::kNomTable, &TInstanciateurPalier::Instancier},
         {TInstanciateurAvisChefDEtablissement::kNomTable,
          &TInstanciateurAvisChefDEtablissement::Instancier},
         {TInstanciateurAvisOrientation::kNomTable, &TInstanciateurAvisOrientation::Instancier},
@@ -559,14 +537,6 @@ const std::vector<TInstanciateurTable>& InstanciateursTablesMrv() {
          &TInstanciateurRelationActeMedicalPassageInfirmerie::Instancier},
         {TInstanciateurRelationSymptomeMedicalPassageInfirmerie::kNomTable,
          &TInstanciateurRelationSymptomeMedicalPassageInfirmerie::Instancier},
-        {TInstanciateurRelationItemNiveau::kNomTable,
-         &TInstanciateurRelationItemNiveau::Instancier},
-        {TInstanciateurRelationSousItemNiveau::kNomTable,
-         &TInstanciateurRelationSousItemNiveau::Instancier},
-        {TInstanciateurRelationSousItemNiveauPersonnel::kNomTable,
-         &TInstanciateurRelationSousItemNiveauPersonnel::Instancier},
-        {TInstanciateurRelationSousItemNiveauProfesseur::kNomTable,
-         &TInstanciateurRelationSousItemNiveauProfesseur::Instancier},
         {TInstanciateurRelationMetaMatiereEleve::kNomTable,
          &TInstanciateurRelationMetaMatiereEleve::Instancier},
         {TInstanciateurRelationPalierPilierDeCompetence::kNomTable,
@@ -575,13 +545,8 @@ const std::vector<TInstanciateurTable>& InstanciateursTablesMrv() {
          &TInstanciateurRelationPeriodeNotationClasse::Instancier},
         {TInstanciateurRelationNiveauPeriodeNotation::kNomTable,
          &TInstanciateurRelationNiveauPeriodeNotation::Instancier},
-        {TInstanciateurSousItem::kNomTable, &TInstanciateurSousItem::Instancier},
         {TInstanciateurRelationClassePilierDeCompetence::kNomTable,
          &TInstanciateurRelationClassePilierDeCompetence::Instancier},
-        {TInstanciateurRelationEleveElementPilier::kNomTable,
-         &TInstanciateurRelationEleveElementPilier::Instancier},
-        {TInstanciateurRelationElevePilierDeCompetence::kNomTable,
-         &TInstanciateurRelationElevePilierDeCompetence::Instancier},
         {TInstanciateurRelationExamenScolaireMetaMatiere::kNomTable,
          &TInstanciateurRelationExamenScolaireMetaMatiere::Instancier},
         {TInstanciateurRelationEleveCompetence::kNomTable,

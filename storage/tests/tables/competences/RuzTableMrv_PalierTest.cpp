@@ -2,6 +2,7 @@
 
 #include "foundation/objet/ProduitsQuelm.h"
 #include "foundation/tests/OctetsEssai.h"
+#include "storage/tables/InstanciateursDomaine.h"
 #include "storage/tables/competences/ImportCompetences.h"
 #include "storage/tables/competences/RuzTableMrv_Palier.h"
 #include "storage/tables/competences/RuzTableMrv_PilierDeCompetence.h"
@@ -15,7 +16,7 @@ using essai::TBaseEtImage;
 
 TBaseEtImage ImagePaliers(const TypeVersion& AVersion, uint8_t AProduit) {
   return TBaseEtImage(AVersion, AProduit,
-                      {{TInstanciateurPalier::kNomTable, &TInstanciateurPalier::Instancier},
+                      {InstanciateurTableMrv("PALIER"),
                        {TInstanciateurPilierDeCompetence::kNomTable,
                         &TInstanciateurPilierDeCompetence::Instancier}});
 }

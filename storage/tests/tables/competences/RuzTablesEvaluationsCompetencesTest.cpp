@@ -41,9 +41,9 @@ TBaseEtImage ImageEvaluationsCompetences(const TypeVersion& AVersion,
                                          uint8_t AProduit = PQS_CALVANE) {
   return TBaseEtImage(
       AVersion, AProduit,
-      {CALVANE_INSTANCIATEUR(SousItem), CALVANE_INSTANCIATEUR(RelationClassePilierDeCompetence),
-       CALVANE_INSTANCIATEUR(RelationEleveElementPilier),
-       CALVANE_INSTANCIATEUR(RelationElevePilierDeCompetence),
+      {InstanciateurTableMrv("SOUSITEM"), CALVANE_INSTANCIATEUR(RelationClassePilierDeCompetence),
+       InstanciateurTableMrv("RELATIONELEVEELEMENTPILIER"),
+       InstanciateurTableMrv("RELATIONELEVEPILIERDECOMPETENCE"),
        InstanciateurTableMrv("RELATIONEVALUATIONELEVE"),
        CALVANE_INSTANCIATEUR(RelationEleveCompetence), CALVANE_INSTANCIATEUR(RelationEleveSousItem),
        CALVANE_INSTANCIATEUR(RelationEvaluationSousItem)});
