@@ -3,14 +3,8 @@
 #include <algorithm>
 
 #include "schooldata/absences/TableMrv_AbsenceEleve.h"
-#include "schooldata/absences/TableMrv_AbsenceInternat.h"
 #include "schooldata/absences/TableMrv_AbsenceRepas.h"
-#include "schooldata/absences/TableMrv_AbsenceRessource.h"
-#include "schooldata/absences/TableMrv_MotifAbsenceEleve.h"
 #include "schooldata/absences/TableMrv_MotifRetard.h"
-#include "schooldata/absences/TableMrv_RelationAbsenceRessourceProf.h"
-#include "schooldata/absences/TableMrv_Retard.h"
-#include "schooldata/absences/TableMrv_SuiviAbsenceRetard.h"
 #include "schooldata/absences/TablesMrvAbsences.h"
 #include "schooldata/annee/TablesMrvAnnee.h"
 #include "schooldata/cahierdetexte/TableMrv_CahierDeTexte.h"
@@ -342,12 +336,9 @@ TCatalogueTablesMrv ConstruireCatalogue() {
   EnregistrerTablesMrv_InternetAgenda(catalogue);
   EnregistrerTableMrv_CahierDeTexte(catalogue);
   EnregistrerTableMrv_Progression(catalogue);
-  EnregistrerTableMrv_MotifAbsenceEleve(catalogue);
   EnregistrerTableMrv_MotifRetard(catalogue);
   EnregistrerTableMrv_AbsenceEleve(catalogue);
-  EnregistrerTableMrv_AbsenceInternat(catalogue);
   EnregistrerTableMrv_AbsenceRepas(catalogue);
-  EnregistrerTableMrv_SuiviAbsenceRetard(catalogue);
   EnregistrerTableMrv_SymptomeMedical(catalogue);
   EnregistrerTableMrv_TypeInterventionInfirmerie(catalogue);
   EnregistrerTablesMrvCahierDeTexte(catalogue);
@@ -376,7 +367,6 @@ TCatalogueTablesMrv ConstruireCatalogue() {
   EnregistrerTableMrv_MotifAbsenceRessource(catalogue);
   EnregistrerTablesMrvAbsences(catalogue);
   EnregistrerTableMrv_AnnulationCours(catalogue);
-  EnregistrerTableMrv_RelationAbsenceRessourceProf(catalogue);
   EnregistrerTablesMrvDroits(catalogue);
   // Staff.
   EnregistrerTableMrv_FonctionPersonnel(catalogue);
@@ -412,7 +402,6 @@ TCatalogueTablesMrv ConstruireCatalogue() {
   EnregistrerTableMrv_LieuDossier(catalogue);
   EnregistrerTableMrv_ObjetDossier(catalogue);
   // After the punishments it may have given.
-  EnregistrerTableMrv_Retard(catalogue);
   // After their natures and motives.
   EnregistrerTableMrv_ActeurDossier(catalogue);
   EnregistrerTableMrv_Dossier(catalogue);

@@ -4,15 +4,9 @@
 #include "storage/tables/OrdreChargementTables.h"
 #include "storage/tables/absences/RuzTableMrv_AbsenceEleve.h"
 #include "storage/tables/absences/RuzTableMrv_AbsenceFormatGEP.h"
-#include "storage/tables/absences/RuzTableMrv_AbsenceInternat.h"
 #include "storage/tables/absences/RuzTableMrv_AbsenceRepas.h"
-#include "storage/tables/absences/RuzTableMrv_AbsenceRessource.h"
-#include "storage/tables/absences/RuzTableMrv_MotifAbsenceEleve.h"
 #include "storage/tables/absences/RuzTableMrv_MotifAbsenceRessource.h"
 #include "storage/tables/absences/RuzTableMrv_MotifRetard.h"
-#include "storage/tables/absences/RuzTableMrv_RelationAbsenceRessourceProf.h"
-#include "storage/tables/absences/RuzTableMrv_Retard.h"
-#include "storage/tables/absences/RuzTableMrv_SuiviAbsenceRetard.h"
 #include "storage/tables/absences/TablesStockeesAbsences.h"
 #include "storage/tables/annee/TablesStockeesAnnee.h"
 #include "storage/tables/cahierdetexte/RuzTableMrv_CahierDeTexte.h"
@@ -292,13 +286,10 @@ const std::vector<TInstanciateurTable>& InstanciateursTablesMrv() {
          &TInstanciateurRelationAlternancePeriodeCalendrierCalendrier::Instancier},
         {TInstanciateurRelationCours::kNomTable, &TInstanciateurRelationCours::Instancier},
         {TInstanciateurAbsenceEleve::kNomTable, &TInstanciateurAbsenceEleve::Instancier},
-        {TInstanciateurAbsenceInternat::kNomTable, &TInstanciateurAbsenceInternat::Instancier},
         {TInstanciateurAbsenceRepas::kNomTable, &TInstanciateurAbsenceRepas::Instancier},
         {TInstanciateurAbsenceFormatGEP::kNomTable, &TInstanciateurAbsenceFormatGEP::Instancier},
         {TInstanciateurSequenceAbsence::kNomTable, &TInstanciateurSequenceAbsence::Instancier},
         {TInstanciateurSequenceGrille::kNomTable, &TInstanciateurSequenceGrille::Instancier},
-        {TInstanciateurRelationAbsenceRessourceProf::kNomTable,
-         &TInstanciateurRelationAbsenceRessourceProf::Instancier},
         {TInstanciateurAuthentifiant::kNomTable, &TInstanciateurAuthentifiant::Instancier},
         {TInstanciateurAutorisationPersonnel::kNomTable,
          &TInstanciateurAutorisationPersonnel::Instancier},
@@ -411,7 +402,6 @@ const std::vector<TInstanciateurTable>& InstanciateursTablesMrv() {
         {TInstanciateurPilierDeCompetence::kNomTable,
          &TInstanciateurPilierDeCompetence::Instancier},
         {TInstanciateurPoleDisciplinaire::kNomTable, &TInstanciateurPoleDisciplinaire::Instancier},
-        {TInstanciateurMotifAbsenceEleve::kNomTable, &TInstanciateurMotifAbsenceEleve::Instancier},
         {TInstanciateurMotifAbsenceRessource::kNomTable,
          &TInstanciateurMotifAbsenceRessource::Instancier},
         {TInstanciateurMotifRetard::kNomTable, &TInstanciateurMotifRetard::Instancier},
@@ -508,9 +498,6 @@ const std::vector<TInstanciateurTable>& InstanciateursTablesMrv() {
         {TInstanciateurDisciplineGEP::kNomTable, &TInstanciateurDisciplineGEP::Instancier},
         {TInstanciateurDiscipline::kNomTable, &TInstanciateurDiscipline::Instancier},
         {TInstanciateurDatesStage::kNomTable, &TInstanciateurDatesStage::Instancier},
-        {TInstanciateurRetard::kNomTable, &TInstanciateurRetard::Instancier},
-        {TInstanciateurSuiviAbsenceRetard::kNomTable,
-         &TInstanciateurSuiviAbsenceRetard::Instancier},
         {TInstanciateurSymptomeMedical::kNomTable, &TInstanciateurSymptomeMedical::Instancier},
         {TInstanciateurTypeInterventionInfirmerie::kNomTable,
          &TInstanciateurTypeInterventionInfirmerie::Instancier},

@@ -4,6 +4,7 @@
 #include "foundation/tests/OctetsEssai.h"
 #include "schooldata/absences/TableMrv_MotifAbsenceEleve.h"
 #include "schooldata/eleves/TableMrv_Eleve.h"
+#include "storage/tables/InstanciateursDomaine.h"
 #include "storage/tables/absences/RuzTableMrv_AbsenceInternat.h"
 #include "storage/tables/absences/RuzTableMrv_AbsenceRepas.h"
 #include "storage/tests/BaseMrvEssai.h"
@@ -18,7 +19,7 @@ TBaseEtImage ImageAbsencesRepas(const TypeVersion& AVersion, uint8_t AProduit) {
   return TBaseEtImage(
       AVersion, AProduit,
       {{TInstanciateurAbsenceRepas::kNomTable, &TInstanciateurAbsenceRepas::Instancier},
-       {TInstanciateurAbsenceInternat::kNomTable, &TInstanciateurAbsenceInternat::Instancier}});
+       InstanciateurTableMrv("ABSENCEINTERNAT")});
 }
 
 // A pupil of Ident 201 and the motive not yet known of Ident 302; answers

@@ -18,7 +18,7 @@ using essai::TBaseEtImage;
 TBaseEtImage ImageMotifs(const TypeVersion& AVersion, uint8_t AProduit = PQS_CALVANE) {
   return TBaseEtImage(
       AVersion, AProduit,
-      {{TInstanciateurMotifAbsenceEleve::kNomTable, &TInstanciateurMotifAbsenceEleve::Instancier},
+      {InstanciateurTableMrv("MOTIFABSENCEELEVE"),
        {TInstanciateurMotifAbsenceRessource::kNomTable,
         &TInstanciateurMotifAbsenceRessource::Instancier},
        InstanciateurTableMrv("MOTIFDESORTIE"),
