@@ -7,19 +7,8 @@
 #include "schooldata/absences/TableMrv_MotifRetard.h"
 #include "schooldata/absences/TablesMrvAbsences.h"
 #include "schooldata/annee/TablesMrvAnnee.h"
-#include "schooldata/cahierdetexte/TableMrv_CahierDeTexte.h"
-#include "schooldata/cahierdetexte/TableMrv_ContenuDeCours.h"
-#include "schooldata/cahierdetexte/TableMrv_DocumentJoint.h"
-#include "schooldata/cahierdetexte/TableMrv_DossierProgression.h"
 #include "schooldata/cahierdetexte/TableMrv_ModeleTravailAFaire.h"
-#include "schooldata/cahierdetexte/TableMrv_Progression.h"
-#include "schooldata/cahierdetexte/TableMrv_RelationCahierDeTexteElement.h"
-#include "schooldata/cahierdetexte/TableMrv_RelationDocumentJointTAF.h"
-#include "schooldata/cahierdetexte/TableMrv_RelationDossierProgression.h"
 #include "schooldata/cahierdetexte/TableMrv_RelationDossierProgressionElement.h"
-#include "schooldata/cahierdetexte/TableMrv_RelationTravailAFaireEleve.h"
-#include "schooldata/cahierdetexte/TableMrv_TravailAFaire.h"
-#include "schooldata/cahierdetexte/TableMrv_VisaCahierDeTexte.h"
 #include "schooldata/cahierdetexte/TablesMrvCahierDeTexte.h"
 #include "schooldata/calculateur/TableMrv_RelationAssouplissementMatiereRessource.h"
 #include "schooldata/calculateur/TableMrv_RelationViolationCours.h"
@@ -334,8 +323,6 @@ TCatalogueTablesMrv ConstruireCatalogue() {
   EnregistrerTableMrv_MailType(catalogue);
   EnregistrerTablesMrv_InternetActualites(catalogue);
   EnregistrerTablesMrv_InternetAgenda(catalogue);
-  EnregistrerTableMrv_CahierDeTexte(catalogue);
-  EnregistrerTableMrv_Progression(catalogue);
   EnregistrerTableMrv_MotifRetard(catalogue);
   EnregistrerTableMrv_AbsenceEleve(catalogue);
   EnregistrerTableMrv_AbsenceRepas(catalogue);
@@ -502,7 +489,6 @@ TCatalogueTablesMrv ConstruireCatalogue() {
   // The pupils' sets of coefficients.
   // The links of homework-book entries to their contents and homework, of documents to them,
   // and of homework to its pupils.
-  EnregistrerTableMrv_RelationTravailAFaireEleve(catalogue);
   // The teachers' grading simulations and the classes they cover.
   EnregistrerTableMrv_Simulation(catalogue);
   EnregistrerTableMrv_RelationClasseSimulation(catalogue);

@@ -9,19 +9,8 @@
 #include "storage/tables/absences/RuzTableMrv_MotifRetard.h"
 #include "storage/tables/absences/TablesStockeesAbsences.h"
 #include "storage/tables/annee/TablesStockeesAnnee.h"
-#include "storage/tables/cahierdetexte/RuzTableMrv_CahierDeTexte.h"
-#include "storage/tables/cahierdetexte/RuzTableMrv_CategorieCahierDeTexte.h"
-#include "storage/tables/cahierdetexte/RuzTableMrv_ContenuDeCours.h"
-#include "storage/tables/cahierdetexte/RuzTableMrv_DocumentJoint.h"
 #include "storage/tables/cahierdetexte/RuzTableMrv_ModeleTravailAFaire.h"
-#include "storage/tables/cahierdetexte/RuzTableMrv_Progression.h"
-#include "storage/tables/cahierdetexte/RuzTableMrv_RelationCahierDeTexteElement.h"
-#include "storage/tables/cahierdetexte/RuzTableMrv_RelationDocumentJointTAF.h"
-#include "storage/tables/cahierdetexte/RuzTableMrv_RelationDossierProgression.h"
 #include "storage/tables/cahierdetexte/RuzTableMrv_RelationDossierProgressionElement.h"
-#include "storage/tables/cahierdetexte/RuzTableMrv_RelationTravailAFaireEleve.h"
-#include "storage/tables/cahierdetexte/RuzTableMrv_TravailAFaire.h"
-#include "storage/tables/cahierdetexte/RuzTableMrv_VisaCahierDeTexte.h"
 #include "storage/tables/cahierdetexte/TablesStockeesCahierDeTexte.h"
 #include "storage/tables/calculateur/RuzTableMrv_RelationAssouplissementMatiereRessource.h"
 #include "storage/tables/calculateur/RuzTableMrv_RelationViolationCours.h"
@@ -396,7 +385,6 @@ const std::vector<TInstanciateurTable>& InstanciateursTablesMrv() {
          &TInstanciateurAvisChefDEtablissement::Instancier},
         {TInstanciateurAvisOrientation::kNomTable, &TInstanciateurAvisOrientation::Instancier},
         {TInstanciateurService::kNomTable, &TInstanciateurService::Instancier},
-        {TInstanciateurProgression::kNomTable, &TInstanciateurProgression::Instancier},
         {TInstanciateurBulletin::kNomTable, &TInstanciateurBulletin::Instancier},
         {TInstanciateurMaquetteReleve::kNomTable, &TInstanciateurMaquetteReleve::Instancier},
         {TInstanciateurPilierDeCompetence::kNomTable,
@@ -414,9 +402,6 @@ const std::vector<TInstanciateurTable>& InstanciateursTablesMrv() {
         {TInstanciateurLettreType::kNomTable, &TInstanciateurLettreType::Instancier},
         {TInstanciateurFichierExterne::kNomTable, &TInstanciateurFichierExterne::Instancier},
         {TInstanciateurMailType::kNomTable, &TInstanciateurMailType::Instancier},
-        {TInstanciateurCahierDeTexte::kNomTable, &TInstanciateurCahierDeTexte::Instancier},
-        {TInstanciateurCategorieCahierDeTexte::kNomTable,
-         &TInstanciateurCategorieCahierDeTexte::Instancier},
         {TInstanciateurCivilite::kNomTable, &TInstanciateurCivilite::Instancier},
         {TInstanciateurInternetCategorie::kNomTable, &TInstanciateurInternetCategorie::Instancier},
         {TInstanciateurInternetInfosDiverses::kNomTable,
@@ -547,8 +532,6 @@ const std::vector<TInstanciateurTable>& InstanciateursTablesMrv() {
         {TInstanciateurSimulation::kNomTable, &TInstanciateurSimulation::Instancier},
         {TInstanciateurRelationClasseSimulation::kNomTable,
          &TInstanciateurRelationClasseSimulation::Instancier},
-        {TInstanciateurRelationTravailAFaireEleve::kNomTable,
-         &TInstanciateurRelationTravailAFaireEleve::Instancier},
         {TInstanciateurRelationDisciplineStructurePRV::kNomTable,
          &TInstanciateurRelationDisciplineStructurePRV::Instancier},
     };
