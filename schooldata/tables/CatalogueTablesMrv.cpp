@@ -78,11 +78,6 @@
 #include "schooldata/entreprises/TableMrv_RelationEntrepriseMetier.h"
 #include "schooldata/entreprises/TablesMrvEntreprises.h"
 #include "schooldata/equipes/TableMrv_HorsEquipePedagogiqueRestreinte.h"
-#include "schooldata/etablissements/TableMrv_AHE.h"
-#include "schooldata/etablissements/TableMrv_Contrat.h"
-#include "schooldata/etablissements/TableMrv_DocJointEtablissement.h"
-#include "schooldata/etablissements/TableMrv_EtablissementBase.h"
-#include "schooldata/etablissements/TableMrv_RelationEtablissementLV1.h"
 #include "schooldata/etablissements/TablesMrvEtablissements.h"
 #include "schooldata/familles/TablesMrvFamilles.h"
 #include "schooldata/fichiers/TableMrv_RapportDImport.h"
@@ -282,13 +277,8 @@ TCatalogueTablesMrv ConstruireCatalogue() {
   EnregistrerTablesMrvGrille(catalogue);
   EnregistrerTablesMrvDep(catalogue);
   // Establishments, pillars, sites and rooms.
-  EnregistrerTableMrv_Contrat(catalogue);
   EnregistrerTableMrv_Entete(catalogue);
   EnregistrerTableMrv_Bulletin(catalogue);
-  EnregistrerTableMrv_GenreEtablissement(catalogue);
-  EnregistrerTableMrv_Zone(catalogue);
-  EnregistrerTableMrv_Etablissement(catalogue);
-  EnregistrerTableMrv_EtablissementBase(catalogue);
   EnregistrerTableMrv_PilierDeCompetence(catalogue);
   EnregistrerTablesMrvSalles(catalogue);
   // Subjects, modalities.

@@ -100,14 +100,7 @@
 #include "storage/tables/entreprises/RuzTableMrv_RelationEntrepriseMetier.h"
 #include "storage/tables/entreprises/TablesStockeesEntreprises.h"
 #include "storage/tables/equipes/RuzTableMrv_HorsEquipePedagogiqueRestreinte.h"
-#include "storage/tables/etablissements/RuzTableMrv_Contrat.h"
-#include "storage/tables/etablissements/RuzTableMrv_DocJointEtablissement.h"
 #include "storage/tables/etablissements/RuzTableMrv_Entete.h"
-#include "storage/tables/etablissements/RuzTableMrv_Etablissement.h"
-#include "storage/tables/etablissements/RuzTableMrv_EtablissementBase.h"
-#include "storage/tables/etablissements/RuzTableMrv_GenreEtablissement.h"
-#include "storage/tables/etablissements/RuzTableMrv_RelationEtablissementLV1.h"
-#include "storage/tables/etablissements/RuzTableMrv_Zone.h"
 #include "storage/tables/etablissements/TablesStockeesEtablissements.h"
 #include "storage/tables/familles/TablesStockeesFamilles.h"
 #include "storage/tables/fichiers/RuzTableMrv_FichierExterne.h"
@@ -458,7 +451,6 @@ const std::vector<TInstanciateurTable>& InstanciateursTablesMrv() {
         {TInstanciateurSecteurDActivite::kNomTable, &TInstanciateurSecteurDActivite::Instancier},
         {TInstanciateurStatsPageInternet::kNomTable, &TInstanciateurStatsPageInternet::Instancier},
         {TInstanciateurVille::kNomTable, &TInstanciateurVille::Instancier},
-        {TInstanciateurZone::kNomTable, &TInstanciateurZone::Instancier},
         {TInstanciateurSequenceHoraire::kNomTable, &TInstanciateurSequenceHoraire::Instancier},
         {TInstanciateurSessionRencontre::kNomTable, &TInstanciateurSessionRencontre::Instancier},
         {TInstanciateurStatut::kNomTable, &TInstanciateurStatut::Instancier},
@@ -471,14 +463,9 @@ const std::vector<TInstanciateurTable>& InstanciateursTablesMrv() {
         {TInstanciateurMetaMatiere::kNomTable, &TInstanciateurMetaMatiere::Instancier},
         {TInstanciateurCoordonnees::kNomTable, &TInstanciateurCoordonnees::Instancier},
         {TInstanciateurEntreprise::kNomTable, &TInstanciateurEntreprise::Instancier},
-        {TInstanciateurEtablissement::kNomTable, &TInstanciateurEtablissement::Instancier},
-        {TInstanciateurGenreEtablissement::kNomTable,
-         &TInstanciateurGenreEtablissement::Instancier},
-        {TInstanciateurEtablissementBase::kNomTable, &TInstanciateurEtablissementBase::Instancier},
         {TInstanciateurFiliere::kNomTable, &TInstanciateurFiliere::Instancier},
         {TInstanciateurCopieUtilisateur::kNomTable, &TInstanciateurCopieUtilisateur::Instancier},
         {TInstanciateurDocJointEleve::kNomTable, &TInstanciateurDocJointEleve::Instancier},
-        {TInstanciateurContrat::kNomTable, &TInstanciateurContrat::Instancier},
         {TInstanciateurDivisionGEP::kNomTable, &TInstanciateurDivisionGEP::Instancier},
         {TInstanciateurDisciplineGEP::kNomTable, &TInstanciateurDisciplineGEP::Instancier},
         {TInstanciateurDiscipline::kNomTable, &TInstanciateurDiscipline::Instancier},
