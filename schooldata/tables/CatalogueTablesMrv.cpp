@@ -33,12 +33,7 @@
 #include "schooldata/contacts/TableMrv_CompagnieAssurance.h"
 #include "schooldata/contacts/TableMrv_CoordonneesMemoire.h"
 #include "schooldata/contacts/TablesMrvContacts.h"
-#include "schooldata/courriers/TableMrv_LettreEnvoyee.h"
-#include "schooldata/courriers/TableMrv_LettreType.h"
 #include "schooldata/courriers/TableMrv_MailType.h"
-#include "schooldata/courriers/TableMrv_SMSEnvoye.h"
-#include "schooldata/courriers/TableMrv_SMSType.h"
-#include "schooldata/courriers/TableMrv_Signature.h"
 #include "schooldata/courriers/TablesMrvCourriers.h"
 #include "schooldata/cours/TableMrv_AnnulationCours.h"
 #include "schooldata/cours/TableMrv_Cours.h"
@@ -307,8 +302,6 @@ TCatalogueTablesMrv ConstruireCatalogue() {
   EnregistrerTableMrv_CopieUtilisateur(catalogue);
   EnregistrerTablesPersonnesMrv(catalogue);
   // Letter and SMS templates, absence motives.
-  EnregistrerTableMrv_LettreType(catalogue);
-  EnregistrerTableMrv_SMSType(catalogue);
   EnregistrerTablesMrvCourriers(catalogue);
   EnregistrerTableMrv_MailType(catalogue);
   EnregistrerTablesMrv_InternetActualites(catalogue);
@@ -474,8 +467,6 @@ TCatalogueTablesMrv ConstruireCatalogue() {
   EnregistrerTableMrv_RelationDetachementCDTRessource(catalogue);
   EnregistrerTableMrv_RelationDossierProgressionElement(catalogue);
   // The journal of sent SMS and the signatures of letters.
-  EnregistrerTableMrv_SMSEnvoye(catalogue);
-  EnregistrerTableMrv_Signature(catalogue);
   // The pupils' sets of coefficients.
   // The links of homework-book entries to their contents and homework, of documents to them,
   // and of homework to its pupils.

@@ -47,12 +47,7 @@
 #include "storage/tables/contacts/RuzTableMrv_LiveEdu.h"
 #include "storage/tables/contacts/RuzTableMrv_Ville.h"
 #include "storage/tables/contacts/TablesStockeesContacts.h"
-#include "storage/tables/courriers/RuzTableMrv_LettreEnvoyee.h"
-#include "storage/tables/courriers/RuzTableMrv_LettreType.h"
 #include "storage/tables/courriers/RuzTableMrv_MailType.h"
-#include "storage/tables/courriers/RuzTableMrv_SMSEnvoye.h"
-#include "storage/tables/courriers/RuzTableMrv_SMSType.h"
-#include "storage/tables/courriers/RuzTableMrv_Signature.h"
 #include "storage/tables/courriers/TablesStockeesCourriers.h"
 #include "storage/tables/cours/RuzTableMrv_AnnulationCours.h"
 #include "storage/tables/cours/RuzTableMrv_Cours.h"
@@ -392,7 +387,6 @@ const std::vector<TInstanciateurTable>& InstanciateursTablesMrv() {
         {TInstanciateurNatureSupport::kNomTable, &TInstanciateurNatureSupport::Instancier},
         {TInstanciateurEntete::kNomTable, &TInstanciateurEntete::Instancier},
         {TInstanciateurInformationBase::kNomTable, &TInstanciateurInformationBase::Instancier},
-        {TInstanciateurLettreType::kNomTable, &TInstanciateurLettreType::Instancier},
         {TInstanciateurFichierExterne::kNomTable, &TInstanciateurFichierExterne::Instancier},
         {TInstanciateurMailType::kNomTable, &TInstanciateurMailType::Instancier},
         {TInstanciateurCivilite::kNomTable, &TInstanciateurCivilite::Instancier},
@@ -485,9 +479,6 @@ const std::vector<TInstanciateurTable>& InstanciateursTablesMrv() {
          &TInstanciateurRelationDetachementCDTRessource::Instancier},
         {TInstanciateurRelationDossierProgressionElement::kNomTable,
          &TInstanciateurRelationDossierProgressionElement::Instancier},
-        {TInstanciateurSMSType::kNomTable, &TInstanciateurSMSType::Instancier},
-        {TInstanciateurSMSEnvoye::kNomTable, &TInstanciateurSMSEnvoye::Instancier},
-        {TInstanciateurSignature::kNomTable, &TInstanciateurSignature::Instancier},
         {TInstanciateurResponsable::kNomTable, &TInstanciateurResponsable::Instancier},
         {TInstanciateurRencontre::kNomTable, &TInstanciateurRencontre::Instancier},
         {TInstanciateurRelationSessionRencontreProfSalle::kNomTable,
