@@ -28,9 +28,6 @@
 #include "schooldata/competences/TableMrv_RelationEvaluationSousItem.h"
 #include "schooldata/competences/TableMrv_RelationPalierPilierDeCompetence.h"
 #include "schooldata/competences/TablesMrvCompetences.h"
-#include "schooldata/contacts/TableMrv_Authentifiant.h"
-#include "schooldata/contacts/TableMrv_Civilite.h"
-#include "schooldata/contacts/TableMrv_CompagnieAssurance.h"
 #include "schooldata/contacts/TableMrv_CoordonneesMemoire.h"
 #include "schooldata/contacts/TablesMrvContacts.h"
 #include "schooldata/courriers/TableMrv_MailType.h"
@@ -255,11 +252,7 @@ namespace {
 TCatalogueTablesMrv ConstruireCatalogue() {
   TCatalogueTablesMrv catalogue;
   // A table comes after the tables its constructor takes.
-  EnregistrerTableMrv_Authentifiant(catalogue);
-  EnregistrerTableMrv_Civilite(catalogue);
   EnregistrerTablesMrvContacts(catalogue);
-  EnregistrerTableMrv_Ville(catalogue);
-  EnregistrerTableMrv_Coordonnees(catalogue);
   EnregistrerTableMrv_CoordonneesMemoire(catalogue);
   EnregistrerTablesMrvCalendrier(catalogue);
   EnregistrerTableMrv_Alternance(catalogue);

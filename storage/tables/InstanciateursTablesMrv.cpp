@@ -40,12 +40,7 @@
 #include "storage/tables/competences/RuzTableMrv_RelationEvaluationSousItem.h"
 #include "storage/tables/competences/RuzTableMrv_RelationPalierPilierDeCompetence.h"
 #include "storage/tables/competences/TablesStockeesCompetences.h"
-#include "storage/tables/contacts/RuzTableMrv_Authentifiant.h"
-#include "storage/tables/contacts/RuzTableMrv_Civilite.h"
-#include "storage/tables/contacts/RuzTableMrv_Coordonnees.h"
-#include "storage/tables/contacts/RuzTableMrv_ListesReference.h"
 #include "storage/tables/contacts/RuzTableMrv_LiveEdu.h"
-#include "storage/tables/contacts/RuzTableMrv_Ville.h"
 #include "storage/tables/contacts/TablesStockeesContacts.h"
 #include "storage/tables/courriers/RuzTableMrv_MailType.h"
 #include "storage/tables/courriers/TablesStockeesCourriers.h"
@@ -267,7 +262,6 @@ const std::vector<TInstanciateurTable>& InstanciateursTablesMrv() {
         {TInstanciateurAbsenceFormatGEP::kNomTable, &TInstanciateurAbsenceFormatGEP::Instancier},
         {TInstanciateurSequenceAbsence::kNomTable, &TInstanciateurSequenceAbsence::Instancier},
         {TInstanciateurSequenceGrille::kNomTable, &TInstanciateurSequenceGrille::Instancier},
-        {TInstanciateurAuthentifiant::kNomTable, &TInstanciateurAuthentifiant::Instancier},
         {TInstanciateurAutorisationPersonnel::kNomTable,
          &TInstanciateurAutorisationPersonnel::Instancier},
         {TInstanciateurAutorisationProfesseur::kNomTable,
@@ -389,7 +383,6 @@ const std::vector<TInstanciateurTable>& InstanciateursTablesMrv() {
         {TInstanciateurInformationBase::kNomTable, &TInstanciateurInformationBase::Instancier},
         {TInstanciateurFichierExterne::kNomTable, &TInstanciateurFichierExterne::Instancier},
         {TInstanciateurMailType::kNomTable, &TInstanciateurMailType::Instancier},
-        {TInstanciateurCivilite::kNomTable, &TInstanciateurCivilite::Instancier},
         {TInstanciateurInternetCategorie::kNomTable, &TInstanciateurInternetCategorie::Instancier},
         {TInstanciateurInternetInfosDiverses::kNomTable,
          &TInstanciateurInternetInfosDiverses::Instancier},
@@ -444,7 +437,6 @@ const std::vector<TInstanciateurTable>& InstanciateursTablesMrv() {
         {TInstanciateurTypeDeStage::kNomTable, &TInstanciateurTypeDeStage::Instancier},
         {TInstanciateurSecteurDActivite::kNomTable, &TInstanciateurSecteurDActivite::Instancier},
         {TInstanciateurStatsPageInternet::kNomTable, &TInstanciateurStatsPageInternet::Instancier},
-        {TInstanciateurVille::kNomTable, &TInstanciateurVille::Instancier},
         {TInstanciateurSequenceHoraire::kNomTable, &TInstanciateurSequenceHoraire::Instancier},
         {TInstanciateurSessionRencontre::kNomTable, &TInstanciateurSessionRencontre::Instancier},
         {TInstanciateurStatut::kNomTable, &TInstanciateurStatut::Instancier},
@@ -455,7 +447,6 @@ const std::vector<TInstanciateurTable>& InstanciateursTablesMrv() {
         {TInstanciateurHistorique::kNomTable, &TInstanciateurHistorique::Instancier},
         {TInstanciateurMatiere::kNomTable, &TInstanciateurMatiere::Instancier},
         {TInstanciateurMetaMatiere::kNomTable, &TInstanciateurMetaMatiere::Instancier},
-        {TInstanciateurCoordonnees::kNomTable, &TInstanciateurCoordonnees::Instancier},
         {TInstanciateurEntreprise::kNomTable, &TInstanciateurEntreprise::Instancier},
         {TInstanciateurFiliere::kNomTable, &TInstanciateurFiliere::Instancier},
         {TInstanciateurCopieUtilisateur::kNomTable, &TInstanciateurCopieUtilisateur::Instancier},
