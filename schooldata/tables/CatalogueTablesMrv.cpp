@@ -203,9 +203,6 @@
 #include "schooldata/rencontres/TableMrv_Rencontre.h"
 #include "schooldata/rencontres/TableMrv_SessionRencontre.h"
 #include "schooldata/rencontres/TablesMrvRencontres.h"
-#include "schooldata/responsables/TableMrv_LienParente.h"
-#include "schooldata/responsables/TableMrv_RelationEleveResponsable.h"
-#include "schooldata/responsables/TableMrv_RelationProfessionSituation.h"
 #include "schooldata/responsables/TableMrv_ResponsableGEP.h"
 #include "schooldata/ressources/TablesMrvRessources.h"
 #include "schooldata/salles/TablesMrvSalles.h"
@@ -306,7 +303,6 @@ TCatalogueTablesMrv ConstruireCatalogue() {
   EnregistrerTableMrv_TypeInterventionInfirmerie(catalogue);
   EnregistrerTablesMrvCahierDeTexte(catalogue);
   // The kinships before the links that name them.
-  EnregistrerTableMrv_RelationEleveResponsable(catalogue);
   EnregistrerTableMrv_RelationBourseEleveGEP(catalogue);
   // MEF relations.
   EnregistrerTablesMrvNiveaux(catalogue);

@@ -19,9 +19,6 @@
 #include "schooldata/professeurs/TableMrv_RelationInspecteurDiscipline.h"
 #include "schooldata/professeurs/TableMrv_RelationProfesseurDiscipline.h"
 #include "schooldata/releves/TableMrv_MaquetteReleve.h"
-#include "schooldata/responsables/TableMrv_Profession.h"
-#include "schooldata/responsables/TableMrv_Responsable.h"
-#include "schooldata/responsables/TableMrv_Situation.h"
 #include "schooldata/responsables/TablesMrvResponsables.h"
 #include "schooldata/tables/CatalogueTablesMrv.h"
 
@@ -55,7 +52,6 @@ void EnregistrerTablesPersonnesMrv(TCatalogueTablesMrv& ACatalogue) {
   EnregistrerTableMrv_Groupe(ACatalogue);
   EnregistrerTablesMrvGroupes(ACatalogue);
   EnregistrerTablesMrvResponsables(ACatalogue);
-  EnregistrerTableMrv_Responsable(ACatalogue);
 }
 
 }  // namespace calvane

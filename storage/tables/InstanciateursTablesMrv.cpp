@@ -220,9 +220,6 @@
 #include "storage/tables/rencontres/RuzTableMrv_Rencontre.h"
 #include "storage/tables/rencontres/RuzTableMrv_SessionRencontre.h"
 #include "storage/tables/rencontres/TablesStockeesRencontres.h"
-#include "storage/tables/responsables/RuzTableMrv_RelationEleveResponsable.h"
-#include "storage/tables/responsables/RuzTableMrv_RelationProfessionSituation.h"
-#include "storage/tables/responsables/RuzTableMrv_Responsable.h"
 #include "storage/tables/responsables/TablesStockeesResponsables.h"
 #include "storage/tables/ressources/TablesStockeesRessources.h"
 #include "storage/tables/salles/TablesStockeesSalles.h"
@@ -461,8 +458,6 @@ const std::vector<TInstanciateurTable>& InstanciateursTablesMrv() {
         {TInstanciateurSousMatiere::kNomTable, &TInstanciateurSousMatiere::Instancier},
         {TInstanciateurRelationDossierInfoMedical::kNomTable,
          &TInstanciateurRelationDossierInfoMedical::Instancier},
-        {TInstanciateurRelationEleveResponsable::kNomTable,
-         &TInstanciateurRelationEleveResponsable::Instancier},
         {TInstanciateurRelationBourseEleveGEP::kNomTable,
          &TInstanciateurRelationBourseEleveGEP::Instancier},
         {TInstanciateurQCM::kNomTable, &TInstanciateurQCM::Instancier},
@@ -470,7 +465,6 @@ const std::vector<TInstanciateurTable>& InstanciateursTablesMrv() {
          &TInstanciateurRelationDetachementCDTRessource::Instancier},
         {TInstanciateurRelationDossierProgressionElement::kNomTable,
          &TInstanciateurRelationDossierProgressionElement::Instancier},
-        {TInstanciateurResponsable::kNomTable, &TInstanciateurResponsable::Instancier},
         {TInstanciateurRencontre::kNomTable, &TInstanciateurRencontre::Instancier},
         {TInstanciateurRelationSessionRencontreProfSalle::kNomTable,
          &TInstanciateurRelationSessionRencontreProfSalle::Instancier},
