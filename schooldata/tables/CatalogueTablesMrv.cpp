@@ -63,11 +63,6 @@
 #include "schooldata/eleves/TableMrv_RelationSymptomeMedicalPassageInfirmerie.h"
 #include "schooldata/eleves/TableMrv_SymptomeMedical.h"
 #include "schooldata/eleves/TableMrv_TypeInterventionInfirmerie.h"
-#include "schooldata/entreprises/TableMrv_DomaineProfessionnel.h"
-#include "schooldata/entreprises/TableMrv_Entreprise.h"
-#include "schooldata/entreprises/TableMrv_FonctionEntreprise.h"
-#include "schooldata/entreprises/TableMrv_MaitreDeStage.h"
-#include "schooldata/entreprises/TableMrv_RelationEntrepriseMetier.h"
 #include "schooldata/entreprises/TablesMrvEntreprises.h"
 #include "schooldata/equipes/TableMrv_HorsEquipePedagogiqueRestreinte.h"
 #include "schooldata/etablissements/TablesMrvEtablissements.h"
@@ -441,9 +436,7 @@ TCatalogueTablesMrv ConstruireCatalogue() {
   EnregistrerTablesMrvRencontres(catalogue);
   EnregistrerTableMrv_RelationSessionRencontreProfSalle(catalogue);
   // Internship companies, the functions of their staff and their tutors.
-  EnregistrerTableMrv_Entreprise(catalogue);
   EnregistrerTablesMrvEntreprises(catalogue);
-  EnregistrerTableMrv_MaitreDeStage(catalogue);
   // Documents, lesson contents, progression folders, reference lists,
   // internship dates and import reports.
   EnregistrerTableMrv_DocJointEleve(catalogue);

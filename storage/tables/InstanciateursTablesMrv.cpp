@@ -84,10 +84,6 @@
 #include "storage/tables/eleves/RuzTableMrv_SymptomeMedical.h"
 #include "storage/tables/eleves/RuzTableMrv_TypeInterventionInfirmerie.h"
 #include "storage/tables/eleves/TablesStockeesEleves.h"
-#include "storage/tables/entreprises/RuzTableMrv_Entreprise.h"
-#include "storage/tables/entreprises/RuzTableMrv_FonctionEntreprise.h"
-#include "storage/tables/entreprises/RuzTableMrv_MaitreDeStage.h"
-#include "storage/tables/entreprises/RuzTableMrv_RelationEntrepriseMetier.h"
 #include "storage/tables/entreprises/TablesStockeesEntreprises.h"
 #include "storage/tables/equipes/RuzTableMrv_HorsEquipePedagogiqueRestreinte.h"
 #include "storage/tables/etablissements/RuzTableMrv_Entete.h"
@@ -316,7 +312,6 @@ const std::vector<TInstanciateurTable>& InstanciateursTablesMrv() {
         {TInstanciateurModeleTravailAFaire::kNomTable,
          &TInstanciateurModeleTravailAFaire::Instancier},
         {TInstanciateurPassageInfirmerie::kNomTable, &TInstanciateurPassageInfirmerie::Instancier},
-        {TInstanciateurMaitreDeStage::kNomTable, &TInstanciateurMaitreDeStage::Instancier},
         {TInstanciateurJeuCoefficient::kNomTable, &TInstanciateurJeuCoefficient::Instancier},
         {TInstanciateurItemLivretScolaire::kNomTable,
          &TInstanciateurItemLivretScolaire::Instancier},
@@ -444,7 +439,6 @@ const std::vector<TInstanciateurTable>& InstanciateursTablesMrv() {
         {TInstanciateurHistorique::kNomTable, &TInstanciateurHistorique::Instancier},
         {TInstanciateurMatiere::kNomTable, &TInstanciateurMatiere::Instancier},
         {TInstanciateurMetaMatiere::kNomTable, &TInstanciateurMetaMatiere::Instancier},
-        {TInstanciateurEntreprise::kNomTable, &TInstanciateurEntreprise::Instancier},
         {TInstanciateurFiliere::kNomTable, &TInstanciateurFiliere::Instancier},
         {TInstanciateurCopieUtilisateur::kNomTable, &TInstanciateurCopieUtilisateur::Instancier},
         {TInstanciateurDocJointEleve::kNomTable, &TInstanciateurDocJointEleve::Instancier},
