@@ -64,7 +64,7 @@
 #include "schooldata/eleves/TableMrv_SymptomeMedical.h"
 #include "schooldata/eleves/TableMrv_TypeInterventionInfirmerie.h"
 #include "schooldata/entreprises/TablesMrvEntreprises.h"
-#include "schooldata/equipes/TableMrv_HorsEquipePedagogiqueRestreinte.h"
+#include "schooldata/equipes/TablesMrvEquipes.h"
 #include "schooldata/etablissements/TablesMrvEtablissements.h"
 #include "schooldata/familles/TablesMrvFamilles.h"
 #include "schooldata/fichiers/TableMrv_RapportDImport.h"
@@ -347,7 +347,7 @@ TCatalogueTablesMrv ConstruireCatalogue() {
   EnregistrerTableMrv_RelationPeriodeNotationClasse(catalogue);
   // Restricted teaching teams, digital textbooks and the optimiser's and
   // publisher's settings of resources.
-  EnregistrerTableMrv_HorsEquipePedagogiqueRestreinte(catalogue);
+  EnregistrerTablesMrvEquipes(catalogue);
   EnregistrerTableMrv_IManuel(catalogue);
   EnregistrerTablesMrvRessources(catalogue);
   EnregistrerTableMrv_NaturePunition(catalogue);

@@ -85,7 +85,7 @@
 #include "storage/tables/eleves/RuzTableMrv_TypeInterventionInfirmerie.h"
 #include "storage/tables/eleves/TablesStockeesEleves.h"
 #include "storage/tables/entreprises/TablesStockeesEntreprises.h"
-#include "storage/tables/equipes/RuzTableMrv_HorsEquipePedagogiqueRestreinte.h"
+#include "storage/tables/equipes/TablesStockeesEquipes.h"
 #include "storage/tables/etablissements/RuzTableMrv_Entete.h"
 #include "storage/tables/etablissements/TablesStockeesEtablissements.h"
 #include "storage/tables/familles/TablesStockeesFamilles.h"
@@ -268,8 +268,6 @@ const std::vector<TInstanciateurTable>& InstanciateursTablesMrv() {
         {TInstanciateurEtiquetteCours::kNomTable, &TInstanciateurEtiquetteCours::Instancier},
         {TInstanciateurPartition::kNomTable, &TInstanciateurPartition::Instancier},
         {TInstanciateurPartieDeClasse::kNomTable, &TInstanciateurPartieDeClasse::Instancier},
-        {TInstanciateurHorsEquipePedagogiqueRestreinte::kNomTable,
-         &TInstanciateurHorsEquipePedagogiqueRestreinte::Instancier},
         {TInstanciateurIManuel::kNomTable, &TInstanciateurIManuel::Instancier},
         {TInstanciateurMEFGEP::kNomTable, &TInstanciateurMEFGEP::Instancier},
         {TInstanciateurModaliteAffectation::kNomTable,
@@ -527,6 +525,7 @@ const std::vector<TInstanciateurTable>& InstanciateursTablesMrv() {
     AjouterInstanciateursStatistiques(liste);
     AjouterInstanciateursUtilisateurs(liste);
     AjouterInstanciateursSalles(liste);
+    AjouterInstanciateursEquipes(liste);
     // Listed by folder here; registered in the base's load order.
     std::stable_sort(liste.begin(), liste.end(),
                      [](const TInstanciateurTable& AGauche, const TInstanciateurTable& ADroite) {
