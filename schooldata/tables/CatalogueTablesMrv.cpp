@@ -87,7 +87,7 @@
 #include "schooldata/historiques/TableMrv_Historique.h"
 #include "schooldata/internet/TablesMrv_InternetActualites.h"
 #include "schooldata/internet/TablesMrv_InternetAgenda.h"
-#include "schooldata/journal/TableMrv_InformationBase.h"
+#include "schooldata/journal/TablesMrvJournal.h"
 #include "schooldata/matieres/TableMrv_LV1.h"
 #include "schooldata/matieres/TableMrv_PoleDisciplinaire.h"
 #include "schooldata/matieres/TableMrv_RelationMatiereEleve.h"
@@ -395,7 +395,7 @@ TCatalogueTablesMrv ConstruireCatalogue() {
   EnregistrerTableMrv_ExecutionQCM(catalogue);
   // The canteen's daily control.
   // The base's operations journal.
-  EnregistrerTableMrv_InformationBase(catalogue);
+  EnregistrerTablesMrvJournal(catalogue);
   // Timetable violations, after every resource they name.
   EnregistrerTableMrv_Violation(catalogue);
   EnregistrerTableMrv_RelationViolationCours(catalogue);

@@ -112,7 +112,7 @@
 #include "storage/tables/historiques/RuzTableMrv_Historique.h"
 #include "storage/tables/internet/RuzTablesMrv_InternetActualites.h"
 #include "storage/tables/internet/RuzTablesMrv_InternetAgenda.h"
-#include "storage/tables/journal/RuzTableMrv_InformationBase.h"
+#include "storage/tables/journal/TablesStockeesJournal.h"
 #include "storage/tables/matieres/RuzTableMrv_Discipline.h"
 #include "storage/tables/matieres/RuzTableMrv_LV1.h"
 #include "storage/tables/matieres/RuzTableMrv_LiensMatieres.h"
@@ -370,7 +370,6 @@ const std::vector<TInstanciateurTable>& InstanciateursTablesMrv() {
         {TInstanciateurNatureSanction::kNomTable, &TInstanciateurNatureSanction::Instancier},
         {TInstanciateurNatureSupport::kNomTable, &TInstanciateurNatureSupport::Instancier},
         {TInstanciateurEntete::kNomTable, &TInstanciateurEntete::Instancier},
-        {TInstanciateurInformationBase::kNomTable, &TInstanciateurInformationBase::Instancier},
         {TInstanciateurFichierExterne::kNomTable, &TInstanciateurFichierExterne::Instancier},
         {TInstanciateurMailType::kNomTable, &TInstanciateurMailType::Instancier},
         {TInstanciateurInternetCategorie::kNomTable, &TInstanciateurInternetCategorie::Instancier},
@@ -526,6 +525,7 @@ const std::vector<TInstanciateurTable>& InstanciateursTablesMrv() {
     AjouterInstanciateursUtilisateurs(liste);
     AjouterInstanciateursSalles(liste);
     AjouterInstanciateursEquipes(liste);
+    AjouterInstanciateursJournal(liste);
     // Listed by folder here; registered in the base's load order.
     std::stable_sort(liste.begin(), liste.end(),
                      [](const TInstanciateurTable& AGauche, const TInstanciateurTable& ADroite) {
