@@ -50,17 +50,11 @@
 #include "schooldata/dep/TablesMrvDep.h"
 #include "schooldata/droits/TableMrv_PrecisionDroit.h"
 #include "schooldata/droits/TablesMrvDroits.h"
-#include "schooldata/eleves/TableMrv_DocJointEleve.h"
-#include "schooldata/eleves/TableMrv_ECTSEleve.h"
 #include "schooldata/eleves/TableMrv_InfoMedicale.h"
 #include "schooldata/eleves/TableMrv_IssueInterventionInfirmerie.h"
 #include "schooldata/eleves/TableMrv_PassageInfirmerie.h"
-#include "schooldata/eleves/TableMrv_RelationActeMedicalPassageInfirmerie.h"
-#include "schooldata/eleves/TableMrv_RelationBourseEleve.h"
-#include "schooldata/eleves/TableMrv_RelationBourseEleveGEP.h"
 #include "schooldata/eleves/TableMrv_RelationDossierInfoMedical.h"
 #include "schooldata/eleves/TableMrv_RelationRessourceEleve.h"
-#include "schooldata/eleves/TableMrv_RelationSymptomeMedicalPassageInfirmerie.h"
 #include "schooldata/eleves/TableMrv_SymptomeMedical.h"
 #include "schooldata/eleves/TableMrv_TypeInterventionInfirmerie.h"
 #include "schooldata/entreprises/TablesMrvEntreprises.h"
@@ -70,21 +64,15 @@
 #include "schooldata/fichiers/TableMrv_RapportDImport.h"
 #include "schooldata/fichiers/TableMrv_SourceImportAuto.h"
 #include "schooldata/fichiers/TablesMrvFichiers.h"
-#include "schooldata/gep/TableMrv_Correspondance.h"
-#include "schooldata/gep/TableMrv_RelationCoursServiceGEP.h"
 #include "schooldata/gep/TableMrv_RelationEleveGEPResponsableGEP.h"
-#include "schooldata/gep/TableMrv_RelationGroupeDivisionGEP.h"
-#include "schooldata/gep/TableMrv_RelationGroupeEleveGEP.h"
-#include "schooldata/gep/TableMrv_RelationMatiereEleveGEP.h"
 #include "schooldata/gep/TableMrv_RelationProfesseurGEPDisciplineGEP.h"
-#include "schooldata/gep/TableMrv_ServiceGEP.h"
 #include "schooldata/gep/TablesMrvGep.h"
 #include "schooldata/grille/TableMrv_LibelleHoraire.h"
 #include "schooldata/grille/TableMrv_Recreation.h"
 #include "schooldata/grille/TableMrv_Sequence.h"
 #include "schooldata/grille/TableMrv_SequenceHoraire.h"
 #include "schooldata/grille/TablesMrvGrille.h"
-#include "schooldata/historiques/TableMrv_Historique.h"
+#include "schooldata/historiques/TablesMrvHistoriques.h"
 #include "schooldata/internet/TablesMrv_InternetActualites.h"
 #include "schooldata/internet/TablesMrv_InternetAgenda.h"
 #include "schooldata/journal/TablesMrvJournal.h"
@@ -102,12 +90,7 @@
 #include "schooldata/modalites/TableMrv_ModaliteService.h"
 #include "schooldata/modalites/TableMrv_NatureSupport.h"
 #include "schooldata/modalites/TablesMrvModalites.h"
-#include "schooldata/niveaux/TableMrv_RelationClasseMEF.h"
-#include "schooldata/niveaux/TableMrv_RelationDivisionMEFGEP.h"
 #include "schooldata/niveaux/TableMrv_RelationExamenScolaireMetaMatiere.h"
-#include "schooldata/niveaux/TableMrv_RelationMatiereMEF.h"
-#include "schooldata/niveaux/TableMrv_RelationMatiereMEFGEP.h"
-#include "schooldata/niveaux/TableMrv_RelationRelationsMatiereMEF.h"
 #include "schooldata/niveaux/TablesMrvNiveaux.h"
 #include "schooldata/notation/TableMrv_Appreciation.h"
 #include "schooldata/notation/TableMrv_AppreciationAnnuelle.h"
@@ -298,10 +281,8 @@ TCatalogueTablesMrv ConstruireCatalogue() {
   EnregistrerTableMrv_TypeInterventionInfirmerie(catalogue);
   EnregistrerTablesMrvCahierDeTexte(catalogue);
   // The kinships before the links that name them.
-  EnregistrerTableMrv_RelationBourseEleveGEP(catalogue);
   // MEF relations.
   EnregistrerTablesMrvNiveaux(catalogue);
-  EnregistrerTableMrv_RelationMatiereMEF(catalogue);
   EnregistrerTablesMrvMatieres(catalogue);
   // Next year's forecast.
   EnregistrerTableMrv_ClassePrev(catalogue);
@@ -330,7 +311,8 @@ TCatalogueTablesMrv ConstruireCatalogue() {
   // Pupils' memberships of classes and class parts.
   EnregistrerTableMrv_RelationRessourceEleve(catalogue);
   // Results of past years and the identities of those who left.
-  EnregistrerTablesMrv_Historique(catalogue);
+  EnregistrerTablesMrvHistoriques(catalogue);
+  EnregistrerTablesMrvHistoriquesDAutresDossiers(catalogue);
   // Councils and school-life convocations.
   // Grading periods by level and by class.
   EnregistrerTableMrv_RelationNiveauPeriodeNotation(catalogue);
@@ -376,8 +358,6 @@ TCatalogueTablesMrv ConstruireCatalogue() {
   EnregistrerTableMrv_ModeleOrientation(catalogue);
   EnregistrerTableMrv_ModeleTravailAFaire(catalogue);
   EnregistrerTableMrv_PassageInfirmerie(catalogue);
-  EnregistrerTableMrv_RelationActeMedicalPassageInfirmerie(catalogue);
-  EnregistrerTableMrv_RelationSymptomeMedicalPassageInfirmerie(catalogue);
   EnregistrerTableMrv_JeuCoefficient(catalogue);
   EnregistrerTableMrv_ItemLivretScolaire(catalogue);
   EnregistrerTableMrv_InfosDemandeRemplacement(catalogue);
@@ -387,7 +367,6 @@ TCatalogueTablesMrv ConstruireCatalogue() {
   EnregistrerTableMrv_RelationPeriodeNotationService(catalogue);
   EnregistrerTableMrv_Devoir(catalogue);
   EnregistrerTableMrv_CoefficientGeneral(catalogue);
-  EnregistrerTableMrv_ECTSEleve(catalogue);
   EnregistrerTableMrv_LivretScolaire(catalogue);
   EnregistrerTableMrv_AvisChefDEtablissement(catalogue);
   EnregistrerTableMrv_AvisOrientation(catalogue);
@@ -413,7 +392,6 @@ TCatalogueTablesMrv ConstruireCatalogue() {
   EnregistrerTableMrv_SuiviStage(catalogue);
   // Links of subjects and MEF, the forecast, the establishments' offer,
   // teachers and internships.
-  EnregistrerTableMrv_RelationRelationsMatiereMEF(catalogue);
   EnregistrerTableMrv_RelationServicePrevisionnelMatiereMEF(catalogue);
   EnregistrerTableMrv_RelationStructureServiceClassePrev(catalogue);
   EnregistrerTableMrv_RelationProfesseurPrevisionnel(catalogue);
@@ -439,7 +417,6 @@ TCatalogueTablesMrv ConstruireCatalogue() {
   EnregistrerTablesMrvEntreprises(catalogue);
   // Documents, lesson contents, progression folders, reference lists,
   // internship dates and import reports.
-  EnregistrerTableMrv_DocJointEleve(catalogue);
   EnregistrerTableMrv_DatesStage(catalogue);
   EnregistrerTablesMrvFichiers(catalogue);
   // Quizzes and their publishers, the answers of their runs, assessment and

@@ -64,23 +64,14 @@
 #include "storage/tables/dep/TablesStockeesDep.h"
 #include "storage/tables/droits/RuzTableMrv_PrecisionDroit.h"
 #include "storage/tables/droits/TablesStockeesDroits.h"
-#include "storage/tables/eleves/RuzTableMrv_DocJointEleve.h"
-#include "storage/tables/eleves/RuzTableMrv_DossierMedical.h"
-#include "storage/tables/eleves/RuzTableMrv_ECTSEleve.h"
 #include "storage/tables/eleves/RuzTableMrv_Eleve.h"
 #include "storage/tables/eleves/RuzTableMrv_EleveGEP.h"
 #include "storage/tables/eleves/RuzTableMrv_EleveHistorique.h"
 #include "storage/tables/eleves/RuzTableMrv_InfoMedicale.h"
 #include "storage/tables/eleves/RuzTableMrv_IssueInterventionInfirmerie.h"
 #include "storage/tables/eleves/RuzTableMrv_PassageInfirmerie.h"
-#include "storage/tables/eleves/RuzTableMrv_RaisonNonCotisationMutuelle.h"
-#include "storage/tables/eleves/RuzTableMrv_RegimeEleve.h"
-#include "storage/tables/eleves/RuzTableMrv_RegimeSortie.h"
-#include "storage/tables/eleves/RuzTableMrv_RelationActeMedicalPassageInfirmerie.h"
-#include "storage/tables/eleves/RuzTableMrv_RelationBourseEleve.h"
 #include "storage/tables/eleves/RuzTableMrv_RelationDossierInfoMedical.h"
 #include "storage/tables/eleves/RuzTableMrv_RelationRessourceEleve.h"
-#include "storage/tables/eleves/RuzTableMrv_RelationSymptomeMedicalPassageInfirmerie.h"
 #include "storage/tables/eleves/RuzTableMrv_SymptomeMedical.h"
 #include "storage/tables/eleves/RuzTableMrv_TypeInterventionInfirmerie.h"
 #include "storage/tables/eleves/TablesStockeesEleves.h"
@@ -92,13 +83,6 @@
 #include "storage/tables/fichiers/RuzTableMrv_FichierExterne.h"
 #include "storage/tables/fichiers/RuzTableMrv_RapportsImport.h"
 #include "storage/tables/fichiers/TablesStockeesFichiers.h"
-#include "storage/tables/gep/RuzTableMrv_DivisionGEP.h"
-#include "storage/tables/gep/RuzTableMrv_FonctionProf.h"
-#include "storage/tables/gep/RuzTableMrv_ProfesseurGEP.h"
-#include "storage/tables/gep/RuzTableMrv_RelationCoursServiceGEP.h"
-#include "storage/tables/gep/RuzTableMrv_RelationGroupeDivisionGEP.h"
-#include "storage/tables/gep/RuzTableMrv_RelationGroupeEleveGEP.h"
-#include "storage/tables/gep/RuzTableMrv_ServiceGEP.h"
 #include "storage/tables/gep/TablesStockeesGep.h"
 #include "storage/tables/grille/RuzTableMrv_LibelleHoraire.h"
 #include "storage/tables/grille/RuzTableMrv_Recreation.h"
@@ -109,7 +93,7 @@
 #include "storage/tables/groupes/RuzTableMrv_GroupeGEP.h"
 #include "storage/tables/groupes/RuzTableMrv_RelationGroupeComposante.h"
 #include "storage/tables/groupes/TablesStockeesGroupes.h"
-#include "storage/tables/historiques/RuzTableMrv_Historique.h"
+#include "storage/tables/historiques/TablesStockeesHistoriques.h"
 #include "storage/tables/internet/RuzTablesMrv_InternetActualites.h"
 #include "storage/tables/internet/RuzTablesMrv_InternetAgenda.h"
 #include "storage/tables/journal/TablesStockeesJournal.h"
@@ -131,12 +115,9 @@
 #include "storage/tables/modalites/RuzTableMrv_NatureSupport.h"
 #include "storage/tables/modalites/TablesStockeesModalites.h"
 #include "storage/tables/niveaux/RuzTableMrv_ExamenScolaire.h"
-#include "storage/tables/niveaux/RuzTableMrv_Filiere.h"
 #include "storage/tables/niveaux/RuzTableMrv_MEF.h"
 #include "storage/tables/niveaux/RuzTableMrv_Niveau.h"
-#include "storage/tables/niveaux/RuzTableMrv_RelationClasseMEF.h"
 #include "storage/tables/niveaux/RuzTableMrv_RelationExamenScolaireMetaMatiere.h"
-#include "storage/tables/niveaux/RuzTableMrv_RelationMatiereMEF.h"
 #include "storage/tables/niveaux/TablesStockeesNiveaux.h"
 #include "storage/tables/notation/RuzTableMrv_Appreciation.h"
 #include "storage/tables/notation/RuzTableMrv_AppreciationAnnuelle.h"
@@ -269,13 +250,11 @@ const std::vector<TInstanciateurTable>& InstanciateursTablesMrv() {
         {TInstanciateurPartition::kNomTable, &TInstanciateurPartition::Instancier},
         {TInstanciateurPartieDeClasse::kNomTable, &TInstanciateurPartieDeClasse::Instancier},
         {TInstanciateurIManuel::kNomTable, &TInstanciateurIManuel::Instancier},
-        {TInstanciateurMEFGEP::kNomTable, &TInstanciateurMEFGEP::Instancier},
         {TInstanciateurModaliteAffectation::kNomTable,
          &TInstanciateurModaliteAffectation::Instancier},
         {TInstanciateurModalite::kNomTable, &TInstanciateurModalite::Instancier},
         {TInstanciateurModaliteService::kNomTable, &TInstanciateurModaliteService::Instancier},
         {TInstanciateurNiveau::kNomTable, &TInstanciateurNiveau::Instancier},
-        {TInstanciateurMEF::kNomTable, &TInstanciateurMEF::Instancier},
         {TInstanciateurNiveauDAcquisition::kNomTable,
          &TInstanciateurNiveauDAcquisition::Instancier},
         {TInstanciateurCours::kNomTable, &TInstanciateurCours::Instancier},
@@ -294,8 +273,6 @@ const std::vector<TInstanciateurTable>& InstanciateursTablesMrv() {
         {TInstanciateurRelationRessourceEleve::kNomTable,
          &TInstanciateurRelationRessourceEleve::Instancier},
         {TInstanciateurEleve::kNomTable, &TInstanciateurEleve::Instancier},
-        {TInstanciateurEleveGEP::kNomTable, &TInstanciateurEleveGEP::Instancier},
-        {TInstanciateurEleveHistorique::kNomTable, &TInstanciateurEleveHistorique::Instancier},
         {TInstanciateurDossier::kNomTable, &TInstanciateurDossier::Instancier},
         {TInstanciateurObjetDossier::kNomTable, &TInstanciateurObjetDossier::Instancier},
         {TInstanciateurActeurDossier::kNomTable, &TInstanciateurActeurDossier::Instancier},
@@ -323,7 +300,6 @@ const std::vector<TInstanciateurTable>& InstanciateursTablesMrv() {
          &TInstanciateurPublicationSurInternet::Instancier},
         {TInstanciateurOffreDeStage::kNomTable, &TInstanciateurOffreDeStage::Instancier},
         {TInstanciateurProfesseur::kNomTable, &TInstanciateurProfesseur::Instancier},
-        {TInstanciateurProfesseurGEP::kNomTable, &TInstanciateurProfesseurGEP::Instancier},
         {TInstanciateurProfesseurHistorique::kNomTable,
          &TInstanciateurProfesseurHistorique::Instancier},
         {TInstanciateurClassePrev::kNomTable, &TInstanciateurClassePrev::Instancier},
@@ -336,13 +312,10 @@ const std::vector<TInstanciateurTable>& InstanciateursTablesMrv() {
         {TInstanciateurPersonnel::kNomTable, &TInstanciateurPersonnel::Instancier},
         {TInstanciateurPersonnelHistorique::kNomTable,
          &TInstanciateurPersonnelHistorique::Instancier},
-        {TInstanciateurFonctionProf::kNomTable, &TInstanciateurFonctionProf::Instancier},
-        {TInstanciateurGrade::kNomTable, &TInstanciateurGrade::Instancier},
         {TInstanciateurMention::kNomTable, &TInstanciateurMention::Instancier},
         {TInstanciateurDevoir::kNomTable, &TInstanciateurDevoir::Instancier},
         {TInstanciateurCoefficientGeneral::kNomTable,
          &TInstanciateurCoefficientGeneral::Instancier},
-        {TInstanciateurECTSEleve::kNomTable, &TInstanciateurECTSEleve::Instancier},
         {TInstanciateurRelationPeriodeNotationService::kNomTable,
          &TInstanciateurRelationPeriodeNotationService::Instancier},
         {TInstanciateurEvaluationLivretScolaire::kNomTable,
@@ -417,10 +390,6 @@ const std::vector<TInstanciateurTable>& InstanciateursTablesMrv() {
          &TInstanciateurRelationStagePeriodeNotation::Instancier},
         {TInstanciateurRelationProgressionProfesseur::kNomTable,
          &TInstanciateurRelationProgressionProfesseur::Instancier},
-        {TInstanciateurRelationMatiereMEF::kNomTable,
-         &TInstanciateurRelationMatiereMEF::Instancier},
-        {TInstanciateurRelationRelationsMatiereMEF::kNomTable,
-         &TInstanciateurRelationRelationsMatiereMEF::Instancier},
         {TInstanciateurStage::kNomTable, &TInstanciateurStage::Instancier},
         {TInstanciateurSuiviStage::kNomTable, &TInstanciateurSuiviStage::Instancier},
         {TInstanciateurTypeDeStage::kNomTable, &TInstanciateurTypeDeStage::Instancier},
@@ -433,13 +402,9 @@ const std::vector<TInstanciateurTable>& InstanciateursTablesMrv() {
          &TInstanciateurRelationClasseSessionRencontre::Instancier},
         {TInstanciateurRelationAssouplissementMatiereRessource::kNomTable,
          &TInstanciateurRelationAssouplissementMatiereRessource::Instancier},
-        {TInstanciateurHistorique::kNomTable, &TInstanciateurHistorique::Instancier},
         {TInstanciateurMatiere::kNomTable, &TInstanciateurMatiere::Instancier},
         {TInstanciateurMetaMatiere::kNomTable, &TInstanciateurMetaMatiere::Instancier},
-        {TInstanciateurFiliere::kNomTable, &TInstanciateurFiliere::Instancier},
         {TInstanciateurCopieUtilisateur::kNomTable, &TInstanciateurCopieUtilisateur::Instancier},
-        {TInstanciateurDocJointEleve::kNomTable, &TInstanciateurDocJointEleve::Instancier},
-        {TInstanciateurDivisionGEP::kNomTable, &TInstanciateurDivisionGEP::Instancier},
         {TInstanciateurDisciplineGEP::kNomTable, &TInstanciateurDisciplineGEP::Instancier},
         {TInstanciateurDiscipline::kNomTable, &TInstanciateurDiscipline::Instancier},
         {TInstanciateurDatesStage::kNomTable, &TInstanciateurDatesStage::Instancier},
@@ -449,8 +414,6 @@ const std::vector<TInstanciateurTable>& InstanciateursTablesMrv() {
         {TInstanciateurSousMatiere::kNomTable, &TInstanciateurSousMatiere::Instancier},
         {TInstanciateurRelationDossierInfoMedical::kNomTable,
          &TInstanciateurRelationDossierInfoMedical::Instancier},
-        {TInstanciateurRelationBourseEleveGEP::kNomTable,
-         &TInstanciateurRelationBourseEleveGEP::Instancier},
         {TInstanciateurQCM::kNomTable, &TInstanciateurQCM::Instancier},
         {TInstanciateurRelationDetachementCDTRessource::kNomTable,
          &TInstanciateurRelationDetachementCDTRessource::Instancier},
@@ -459,10 +422,6 @@ const std::vector<TInstanciateurTable>& InstanciateursTablesMrv() {
         {TInstanciateurRencontre::kNomTable, &TInstanciateurRencontre::Instancier},
         {TInstanciateurRelationSessionRencontreProfSalle::kNomTable,
          &TInstanciateurRelationSessionRencontreProfSalle::Instancier},
-        {TInstanciateurRelationActeMedicalPassageInfirmerie::kNomTable,
-         &TInstanciateurRelationActeMedicalPassageInfirmerie::Instancier},
-        {TInstanciateurRelationSymptomeMedicalPassageInfirmerie::kNomTable,
-         &TInstanciateurRelationSymptomeMedicalPassageInfirmerie::Instancier},
         {TInstanciateurRelationMetaMatiereEleve::kNomTable,
          &TInstanciateurRelationMetaMatiereEleve::Instancier},
         {TInstanciateurRelationPalierPilierDeCompetence::kNomTable,
@@ -525,6 +484,7 @@ const std::vector<TInstanciateurTable>& InstanciateursTablesMrv() {
     AjouterInstanciateursUtilisateurs(liste);
     AjouterInstanciateursSalles(liste);
     AjouterInstanciateursEquipes(liste);
+    AjouterInstanciateursHistoriques(liste);
     AjouterInstanciateursJournal(liste);
     // Listed by folder here; registered in the base's load order.
     std::stable_sort(liste.begin(), liste.end(),

@@ -5,11 +5,15 @@
 #include "schooldata/eleves/TablesMrvEleves.h"
 #include "schooldata/gep/TableMrv_EleveGEP.h"
 #include "storage/tables/InstanciateursDomaine.h"
+#include "storage/tables/eleves/RuzTableMrv_DocJointEleve.h"
 #include "storage/tables/eleves/RuzTableMrv_DossierMedical.h"
+#include "storage/tables/eleves/RuzTableMrv_ECTSEleve.h"
 #include "storage/tables/eleves/RuzTableMrv_RaisonNonCotisationMutuelle.h"
 #include "storage/tables/eleves/RuzTableMrv_RegimeEleve.h"
 #include "storage/tables/eleves/RuzTableMrv_RegimeSortie.h"
+#include "storage/tables/eleves/RuzTableMrv_RelationActeMedicalPassageInfirmerie.h"
 #include "storage/tables/eleves/RuzTableMrv_RelationBourseEleve.h"
+#include "storage/tables/eleves/RuzTableMrv_RelationSymptomeMedicalPassageInfirmerie.h"
 
 namespace calvane {
 

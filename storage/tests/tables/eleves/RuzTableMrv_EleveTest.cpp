@@ -12,6 +12,7 @@
 #include "schooldata/eleves/TableMrv_RelationRessourceEleve.h"
 #include "schooldata/niveaux/TableMrv_Filiere.h"
 #include "schooldata/tests/base/BaseXiMrvEssai.h"
+#include "storage/tables/InstanciateursDomaine.h"
 #include "storage/tables/eleves/RuzTableMrv_Eleve.h"
 #include "storage/tables/eleves/RuzTableMrv_EleveGEP.h"
 #include "storage/tables/eleves/RuzTableMrv_EleveHistorique.h"
@@ -24,11 +25,10 @@ namespace {
 using essai::TBaseEtImage;
 
 TBaseEtImage ImageEleves(const TypeVersion& AVersion, uint8_t AProduit) {
-  return TBaseEtImage(
-      AVersion, AProduit,
-      {{TInstanciateurEleve::kNomTable, &TInstanciateurEleve::Instancier},
-       {TInstanciateurEleveGEP::kNomTable, &TInstanciateurEleveGEP::Instancier},
-       {TInstanciateurEleveHistorique::kNomTable, &TInstanciateurEleveHistorique::Instancier}});
+  return TBaseEtImage(AVersion, AProduit,
+                      {{TInstanciateurEleve::kNomTable, &TInstanciateurEleve::Instancier},
+                       InstanciateurTableMrv("ELEVEGEP"),
+                       InstanciateurTableMrv("ELEVEHISTORIQUE")});
 }
 
 std::string ClasseLectrice(TBaseEtImage& AImage, const char* ANomTable) {
