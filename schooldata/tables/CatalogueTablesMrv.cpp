@@ -206,14 +206,6 @@
 #include "schooldata/tables/TablesPersonnesMrv.h"
 #include "schooldata/utilisateurs/TableMrv_CopieUtilisateur.h"
 #include "schooldata/utilisateurs/TablesMrvUtilisateurs.h"
-#include "schooldata/viescolaire/TableMrv_ActeurDossier.h"
-#include "schooldata/viescolaire/TableMrv_Dossier.h"
-#include "schooldata/viescolaire/TableMrv_LieuDossier.h"
-#include "schooldata/viescolaire/TableMrv_Media.h"
-#include "schooldata/viescolaire/TableMrv_NaturePunition.h"
-#include "schooldata/viescolaire/TableMrv_NatureSanction.h"
-#include "schooldata/viescolaire/TableMrv_ObjetDossier.h"
-#include "schooldata/viescolaire/TableMrv_Observation.h"
 #include "schooldata/viescolaire/TablesMrvVieScolaire.h"
 
 namespace calvane {
@@ -332,17 +324,10 @@ TCatalogueTablesMrv ConstruireCatalogue() {
   EnregistrerTablesMrvEquipes(catalogue);
   EnregistrerTableMrv_IManuel(catalogue);
   EnregistrerTablesMrvRessources(catalogue);
-  EnregistrerTableMrv_NaturePunition(catalogue);
-  EnregistrerTableMrv_NatureSanction(catalogue);
   // Exemptions and school-life files, after the events their elements point to.
-  EnregistrerTableMrv_LieuDossier(catalogue);
-  EnregistrerTableMrv_ObjetDossier(catalogue);
   // After the punishments it may have given.
   // After their natures and motives.
-  EnregistrerTableMrv_ActeurDossier(catalogue);
-  EnregistrerTableMrv_Dossier(catalogue);
   // Memos, observations and the infirmary's acts.
-  EnregistrerTableMrv_Observation(catalogue);
   // Convocations after their motives, their events after the events they point to.
   EnregistrerTableMrv_InfoMedicale(catalogue);
   EnregistrerTableMrv_RelationDossierInfoMedical(catalogue);
@@ -350,7 +335,6 @@ TCatalogueTablesMrv ConstruireCatalogue() {
   EnregistrerTableMrv_ResponsableGEP(catalogue);
   EnregistrerTableMrv_RelationEleveGEPResponsableGEP(catalogue);
   EnregistrerTableMrv_RelationProfesseurGEPDisciplineGEP(catalogue);
-  EnregistrerTableMrv_Media(catalogue);
   EnregistrerTablesMrvVieScolaire(catalogue);
   EnregistrerTableMrv_OffreDeStage(catalogue);
   EnregistrerTablesMrvEtablissements(catalogue);

@@ -6,6 +6,7 @@
 
 #include "foundation/objet/ProduitsQuelm.h"
 #include "schooldata/tables/PremieresVersionsTable.h"
+#include "schooldata/viescolaire/TableMrv_ActeurDossier.h"
 #include "schooldata/viescolaire/TableMrv_Communication.h"
 #include "schooldata/viescolaire/TableMrv_ConseilDeClasse.h"
 #include "schooldata/viescolaire/TableMrv_ControleDemiPension.h"
@@ -14,11 +15,18 @@
 #include "schooldata/viescolaire/TableMrv_ConvocationVieScolaireEvenement.h"
 #include "schooldata/viescolaire/TableMrv_CoursGenantSession.h"
 #include "schooldata/viescolaire/TableMrv_Dispense.h"
+#include "schooldata/viescolaire/TableMrv_Dossier.h"
 #include "schooldata/viescolaire/TableMrv_ElementDossier.h"
 #include "schooldata/viescolaire/TableMrv_HoraireSession.h"
 #include "schooldata/viescolaire/TableMrv_IndisponibiliteConseil.h"
 #include "schooldata/viescolaire/TableMrv_IndisponibiliteParticipantConseil.h"
+#include "schooldata/viescolaire/TableMrv_LieuDossier.h"
+#include "schooldata/viescolaire/TableMrv_Media.h"
 #include "schooldata/viescolaire/TableMrv_MemoEleve.h"
+#include "schooldata/viescolaire/TableMrv_NaturePunition.h"
+#include "schooldata/viescolaire/TableMrv_NatureSanction.h"
+#include "schooldata/viescolaire/TableMrv_ObjetDossier.h"
+#include "schooldata/viescolaire/TableMrv_Observation.h"
 #include "schooldata/viescolaire/TableMrv_ObservationIndividuEleve.h"
 #include "schooldata/viescolaire/TableMrv_ProgrammationPunition.h"
 #include "schooldata/viescolaire/TableMrv_Punition.h"
@@ -87,6 +95,21 @@ void VisiterTablesMrvVieScolaire(Visiteur& AVisiteur) {
                                                       TypeVersion{22, 0, 0, 0});
   AVisiteur.template Table<TXiConvocationVieScolaireEvenement>("CONVOCATIONVIESCOLAIREEVENEMENT",
                                                                TypeVersion{22, 0, 0, 0});
+  AVisiteur.template Table<TXiNaturePunition>(
+      "NATUREPUNITION", {{PQS_MORVEX, {20, 0, 0, 0}}, {PQS_ZAV, {20, 0, 0, 0}}});
+  AVisiteur.template Table<TXiNatureSanction>(
+      "NATURESANCTION", {{PQS_MORVEX, {20, 0, 0, 0}}, {PQS_ZAV, {20, 0, 0, 0}}});
+  AVisiteur.template Table<TXiLieuDossier>("LIEUDOSSIER",
+                                           {{PQS_MORVEX, {20, 0, 0, 0}}, {PQS_ZAV, {16, 0, 0, 0}}});
+  AVisiteur.template Table<TXiObjetDossier>(
+      "OBJETDOSSIER", {{PQS_MORVEX, {20, 0, 0, 0}}, {PQS_ZAV, {16, 0, 0, 0}}});
+  AVisiteur.template Table<TXiActeurDossier>(
+      "ACTEURDOSSIER", {{PQS_MORVEX, {20, 0, 0, 0}}, {PQS_ZAV, {16, 0, 0, 0}}});
+  AVisiteur.template Table<TXiDossier>("DOSSIER",
+                                       {{PQS_MORVEX, {20, 0, 0, 0}}, {PQS_ZAV, {20, 0, 0, 0}}});
+  AVisiteur.template Table<TXiObservation>("OBSERVATION", TypeVersion{22, 0, 0, 0});
+  AVisiteur.template Table<TXiMedia>("MEDIA",
+                                     {{PQS_MORVEX, {20, 0, 0, 0}}, {PQS_ZAV, {20, 0, 0, 0}}});
 }
 
 void EnregistrerTablesMrvVieScolaire(TCatalogueTablesMrv& ACatalogue);

@@ -213,14 +213,6 @@
 #include "storage/tables/statistiques/TablesStockeesStatistiques.h"
 #include "storage/tables/utilisateurs/RuzTableMrv_CopieUtilisateur.h"
 #include "storage/tables/utilisateurs/TablesStockeesUtilisateurs.h"
-#include "storage/tables/viescolaire/RuzTableMrv_ActeurDossier.h"
-#include "storage/tables/viescolaire/RuzTableMrv_Dossier.h"
-#include "storage/tables/viescolaire/RuzTableMrv_LieuDossier.h"
-#include "storage/tables/viescolaire/RuzTableMrv_Media.h"
-#include "storage/tables/viescolaire/RuzTableMrv_NaturePunition.h"
-#include "storage/tables/viescolaire/RuzTableMrv_NatureSanction.h"
-#include "storage/tables/viescolaire/RuzTableMrv_ObjetDossier.h"
-#include "storage/tables/viescolaire/RuzTableMrv_Observation.h"
 #include "storage/tables/viescolaire/TablesStockeesVieScolaire.h"
 
 namespace calvane {
@@ -273,16 +265,11 @@ const std::vector<TInstanciateurTable>& InstanciateursTablesMrv() {
         {TInstanciateurRelationRessourceEleve::kNomTable,
          &TInstanciateurRelationRessourceEleve::Instancier},
         {TInstanciateurEleve::kNomTable, &TInstanciateurEleve::Instancier},
-        {TInstanciateurDossier::kNomTable, &TInstanciateurDossier::Instancier},
-        {TInstanciateurObjetDossier::kNomTable, &TInstanciateurObjetDossier::Instancier},
-        {TInstanciateurActeurDossier::kNomTable, &TInstanciateurActeurDossier::Instancier},
-        {TInstanciateurObservation::kNomTable, &TInstanciateurObservation::Instancier},
         {TInstanciateurAlternance::kNomTable, &TInstanciateurAlternance::Instancier},
         {TInstanciateurAnnulationCours::kNomTable, &TInstanciateurAnnulationCours::Instancier},
         {TInstanciateurInfoMedicale::kNomTable, &TInstanciateurInfoMedicale::Instancier},
         {TInstanciateurIssueInterventionInfirmerie::kNomTable,
          &TInstanciateurIssueInterventionInfirmerie::Instancier},
-        {TInstanciateurLieuDossier::kNomTable, &TInstanciateurLieuDossier::Instancier},
         {TInstanciateurModeleOrientation::kNomTable, &TInstanciateurModeleOrientation::Instancier},
         {TInstanciateurModeleTravailAFaire::kNomTable,
          &TInstanciateurModeleTravailAFaire::Instancier},
@@ -295,7 +282,6 @@ const std::vector<TInstanciateurTable>& InstanciateursTablesMrv() {
         {TInstanciateurInspecteurPedagogique::kNomTable,
          &TInstanciateurInspecteurPedagogique::Instancier},
         {TInstanciateurLiveEdu::kNomTable, &TInstanciateurLiveEdu::Instancier},
-        {TInstanciateurMedia::kNomTable, &TInstanciateurMedia::Instancier},
         {TInstanciateurPublicationSurInternet::kNomTable,
          &TInstanciateurPublicationSurInternet::Instancier},
         {TInstanciateurOffreDeStage::kNomTable, &TInstanciateurOffreDeStage::Instancier},
@@ -339,8 +325,6 @@ const std::vector<TInstanciateurTable>& InstanciateursTablesMrv() {
          &TInstanciateurMotifAbsenceRessource::Instancier},
         {TInstanciateurMotifRetard::kNomTable, &TInstanciateurMotifRetard::Instancier},
         {TInstanciateurNature::kNomTable, &TInstanciateurNature::Instancier},
-        {TInstanciateurNaturePunition::kNomTable, &TInstanciateurNaturePunition::Instancier},
-        {TInstanciateurNatureSanction::kNomTable, &TInstanciateurNatureSanction::Instancier},
         {TInstanciateurNatureSupport::kNomTable, &TInstanciateurNatureSupport::Instancier},
         {TInstanciateurEntete::kNomTable, &TInstanciateurEntete::Instancier},
         {TInstanciateurFichierExterne::kNomTable, &TInstanciateurFichierExterne::Instancier},

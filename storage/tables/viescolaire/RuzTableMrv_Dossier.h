@@ -95,11 +95,10 @@ class TConvertisseurTypeGenreCategoriePourDossierMRVAvant22
   TRuzBaseMrv& FBase;
 };
 
-struct TInstanciateurDossier {
-  static constexpr const char* kNomTable = "DOSSIER";
-  static constexpr const char* kNomConvertisseur = "C_Cvt_TypeGenreDossierPourDossierMRVAvant22";
-  static TRuzXi* Instancier(TRuzBaseMrv& ARuzBase);
-};
+inline constexpr const char* kNomConvertisseurDossier =
+    "C_Cvt_TypeGenreDossierPourDossierMRVAvant22";
+TRuzXi* InstancierTableStockee(const TXiDossier*, TRuzBaseMrv& ARuzBase,
+                               const TypeVersion& APremiereVersion, const std::string& ANom);
 
 TRuzElementDossier RuzDeTable(const TXiElementDossier*);
 
