@@ -8,13 +8,20 @@
 #include "schooldata/competences/TableMrv_Competence.h"
 #include "schooldata/competences/TableMrv_Evaluation.h"
 #include "schooldata/competences/TableMrv_InfosBrevetEleve.h"
+#include "schooldata/competences/TableMrv_NiveauDAcquisition.h"
 #include "schooldata/competences/TableMrv_Palier.h"
+#include "schooldata/competences/TableMrv_PilierDeCompetence.h"
+#include "schooldata/competences/TableMrv_RelationClassePilierDeCompetence.h"
+#include "schooldata/competences/TableMrv_RelationEleveCompetence.h"
 #include "schooldata/competences/TableMrv_RelationEleveElementPilier.h"
 #include "schooldata/competences/TableMrv_RelationElevePilierDeCompetence.h"
+#include "schooldata/competences/TableMrv_RelationEleveSousItem.h"
 #include "schooldata/competences/TableMrv_RelationEvaluationEleve.h"
+#include "schooldata/competences/TableMrv_RelationEvaluationSousItem.h"
 #include "schooldata/competences/TableMrv_RelationItemNiveau.h"
 #include "schooldata/competences/TableMrv_RelationItemNiveauPersonnel.h"
 #include "schooldata/competences/TableMrv_RelationItemNiveauProfesseur.h"
+#include "schooldata/competences/TableMrv_RelationPalierPilierDeCompetence.h"
 #include "schooldata/competences/TableMrv_RelationSousItemNiveau.h"
 #include "schooldata/competences/TableMrv_RelationSousItemNiveauPersonnel.h"
 #include "schooldata/competences/TableMrv_RelationSousItemNiveauProfesseur.h"
@@ -67,6 +74,23 @@ void VisiterTablesMrvCompetences(Visiteur& AVisiteur) {
   AVisiteur.template Table<TXiEvaluation>(
       "EVALUATION",
       {{PQS_MORVEX, {20, 0, 0, 0}}, {PQS_ZAV, {20, 0, 0, 0}}, {PQS_CALVANE, {12, 0, 0, 0}}});
+  AVisiteur.template Table<TXiPilierDeCompetence>(
+      "PILIERDECOMPETENCE",
+      {{PQS_MORVEX, {20, 0, 0, 0}}, {PQS_ZAV, {16, 0, 0, 0}}, {PQS_CALVANE, {10, 0, 0, 0}}});
+  AVisiteur.template Table<TXiNiveauDAcquisition>("NIVEAUDACQUISITION", TypeVersion{20, 0, 0, 0});
+  AVisiteur.template Table<TXiRelationPalierPilierDeCompetence>(
+      "RELATIONPALIERPILIERDECOMPETENCE",
+      {{PQS_MORVEX, {20, 0, 0, 0}}, {PQS_ZAV, {16, 0, 0, 0}}, {PQS_CALVANE, {12, 0, 0, 0}}});
+  AVisiteur.template Table<TXiRelationClassePilierDeCompetence>(
+      "RELATIONCLASSEPILIERDECOMPETENCE", {{PQS_MORVEX, {20, 0, 0, 0}}, {PQS_ZAV, {20, 0, 0, 0}}});
+  AVisiteur.template Table<TXiRelationEleveCompetence>(
+      "RELATIONELEVECOMPETENCE",
+      {{PQS_MORVEX, {20, 0, 0, 0}}, {PQS_ZAV, {20, 0, 0, 0}}, {PQS_CALVANE, {10, 0, 0, 0}}});
+  AVisiteur.template Table<TXiRelationEleveSousItem>(
+      "RELATIONELEVESOUSITEM",
+      {{PQS_MORVEX, {20, 0, 0, 0}}, {PQS_ZAV, {20, 0, 0, 0}}, {PQS_CALVANE, {12, 0, 0, 0}}});
+  AVisiteur.template Table<TXiRelationEvaluationSousItem>(
+      "RELATIONEVALUATIONSOUSITEM", {{PQS_MORVEX, {20, 0, 0, 0}}, {PQS_ZAV, {20, 0, 0, 0}}});
 }
 
 void EnregistrerTablesMrvCompetences(TCatalogueTablesMrv& ACatalogue);

@@ -20,13 +20,6 @@
 #include "schooldata/classes/TableMrv_ContrainteMatiereClasse.h"
 #include "schooldata/classes/TableMrv_ContraintesClasse.h"
 #include "schooldata/classes/TableMrv_RelationClasseMatiere.h"
-#include "schooldata/competences/TableMrv_NiveauDAcquisition.h"
-#include "schooldata/competences/TableMrv_PilierDeCompetence.h"
-#include "schooldata/competences/TableMrv_RelationClassePilierDeCompetence.h"
-#include "schooldata/competences/TableMrv_RelationEleveCompetence.h"
-#include "schooldata/competences/TableMrv_RelationEleveSousItem.h"
-#include "schooldata/competences/TableMrv_RelationEvaluationSousItem.h"
-#include "schooldata/competences/TableMrv_RelationPalierPilierDeCompetence.h"
 #include "schooldata/competences/TablesMrvCompetences.h"
 #include "schooldata/contacts/TableMrv_CoordonneesMemoire.h"
 #include "schooldata/contacts/TablesMrvContacts.h"
@@ -234,7 +227,6 @@ TCatalogueTablesMrv ConstruireCatalogue() {
   // Establishments, pillars, sites and rooms.
   EnregistrerTableMrv_Entete(catalogue);
   EnregistrerTableMrv_Bulletin(catalogue);
-  EnregistrerTableMrv_PilierDeCompetence(catalogue);
   EnregistrerTablesMrvSalles(catalogue);
   // Subjects, modalities.
   EnregistrerTableMrv_DisciplineGEP(catalogue);
@@ -246,7 +238,6 @@ TCatalogueTablesMrv ConstruireCatalogue() {
   EnregistrerTableMrv_ModaliteService(catalogue);
   EnregistrerTableMrv_NatureSupport(catalogue);
   EnregistrerTablesMrvModalites(catalogue);
-  EnregistrerTableMrv_NiveauDAcquisition(catalogue);
   // Courses.
   EnregistrerTableMrv_LibelleCours(catalogue);
   EnregistrerTableMrv_Modalite(catalogue);
@@ -309,12 +300,7 @@ TCatalogueTablesMrv ConstruireCatalogue() {
   // Grading periods by level and by class.
   EnregistrerTableMrv_RelationNiveauPeriodeNotation(catalogue);
   EnregistrerTableMrv_RelationMetaMatiereEleve(catalogue);
-  EnregistrerTableMrv_RelationPalierPilierDeCompetence(catalogue);
-  EnregistrerTableMrv_RelationClassePilierDeCompetence(catalogue);
   EnregistrerTableMrv_RelationExamenScolaireMetaMatiere(catalogue);
-  EnregistrerTableMrv_RelationEleveCompetence(catalogue);
-  EnregistrerTableMrv_RelationEleveSousItem(catalogue);
-  EnregistrerTableMrv_RelationEvaluationSousItem(catalogue);
   EnregistrerTablesMrvCompetences(catalogue);
   EnregistrerTableMrv_Recreation(catalogue);
   EnregistrerTableMrv_SaisiePrecision(catalogue);

@@ -32,13 +32,6 @@
 #include "storage/tables/classes/RuzTableMrv_RelationClassePP.h"
 #include "storage/tables/classes/RuzTableMrv_RelationPartiesDeClasse.h"
 #include "storage/tables/classes/TablesStockeesClasses.h"
-#include "storage/tables/competences/RuzTableMrv_NiveauDAcquisition.h"
-#include "storage/tables/competences/RuzTableMrv_PilierDeCompetence.h"
-#include "storage/tables/competences/RuzTableMrv_RelationClassePilierDeCompetence.h"
-#include "storage/tables/competences/RuzTableMrv_RelationEleveCompetence.h"
-#include "storage/tables/competences/RuzTableMrv_RelationEleveSousItem.h"
-#include "storage/tables/competences/RuzTableMrv_RelationEvaluationSousItem.h"
-#include "storage/tables/competences/RuzTableMrv_RelationPalierPilierDeCompetence.h"
 #include "storage/tables/competences/TablesStockeesCompetences.h"
 #include "storage/tables/contacts/RuzTableMrv_LiveEdu.h"
 #include "storage/tables/contacts/TablesStockeesContacts.h"
@@ -247,8 +240,6 @@ const std::vector<TInstanciateurTable>& InstanciateursTablesMrv() {
         {TInstanciateurModalite::kNomTable, &TInstanciateurModalite::Instancier},
         {TInstanciateurModaliteService::kNomTable, &TInstanciateurModaliteService::Instancier},
         {TInstanciateurNiveau::kNomTable, &TInstanciateurNiveau::Instancier},
-        {TInstanciateurNiveauDAcquisition::kNomTable,
-         &TInstanciateurNiveauDAcquisition::Instancier},
         {TInstanciateurCours::kNomTable, &TInstanciateurCours::Instancier},
         {TInstanciateurViolation::kNomTable, &TInstanciateurViolation::Instancier},
         {TInstanciateurRelationPartiesDeClasse::kNomTable,
@@ -318,8 +309,6 @@ const std::vector<TInstanciateurTable>& InstanciateursTablesMrv() {
         {TInstanciateurService::kNomTable, &TInstanciateurService::Instancier},
         {TInstanciateurBulletin::kNomTable, &TInstanciateurBulletin::Instancier},
         {TInstanciateurMaquetteReleve::kNomTable, &TInstanciateurMaquetteReleve::Instancier},
-        {TInstanciateurPilierDeCompetence::kNomTable,
-         &TInstanciateurPilierDeCompetence::Instancier},
         {TInstanciateurPoleDisciplinaire::kNomTable, &TInstanciateurPoleDisciplinaire::Instancier},
         {TInstanciateurMotifAbsenceRessource::kNomTable,
          &TInstanciateurMotifAbsenceRessource::Instancier},
@@ -408,22 +397,12 @@ const std::vector<TInstanciateurTable>& InstanciateursTablesMrv() {
          &TInstanciateurRelationSessionRencontreProfSalle::Instancier},
         {TInstanciateurRelationMetaMatiereEleve::kNomTable,
          &TInstanciateurRelationMetaMatiereEleve::Instancier},
-        {TInstanciateurRelationPalierPilierDeCompetence::kNomTable,
-         &TInstanciateurRelationPalierPilierDeCompetence::Instancier},
         {TInstanciateurRelationPeriodeNotationClasse::kNomTable,
          &TInstanciateurRelationPeriodeNotationClasse::Instancier},
         {TInstanciateurRelationNiveauPeriodeNotation::kNomTable,
          &TInstanciateurRelationNiveauPeriodeNotation::Instancier},
-        {TInstanciateurRelationClassePilierDeCompetence::kNomTable,
-         &TInstanciateurRelationClassePilierDeCompetence::Instancier},
         {TInstanciateurRelationExamenScolaireMetaMatiere::kNomTable,
          &TInstanciateurRelationExamenScolaireMetaMatiere::Instancier},
-        {TInstanciateurRelationEleveCompetence::kNomTable,
-         &TInstanciateurRelationEleveCompetence::Instancier},
-        {TInstanciateurRelationEleveSousItem::kNomTable,
-         &TInstanciateurRelationEleveSousItem::Instancier},
-        {TInstanciateurRelationEvaluationSousItem::kNomTable,
-         &TInstanciateurRelationEvaluationSousItem::Instancier},
         {TInstanciateurRecreation::kNomTable, &TInstanciateurRecreation::Instancier},
         {TInstanciateurSaisiePrecision::kNomTable, &TInstanciateurSaisiePrecision::Instancier},
         {TInstanciateurSimulation::kNomTable, &TInstanciateurSimulation::Instancier},

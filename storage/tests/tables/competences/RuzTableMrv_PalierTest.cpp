@@ -15,10 +15,9 @@ using essai::Messages;
 using essai::TBaseEtImage;
 
 TBaseEtImage ImagePaliers(const TypeVersion& AVersion, uint8_t AProduit) {
-  return TBaseEtImage(AVersion, AProduit,
-                      {InstanciateurTableMrv("PALIER"),
-                       {TInstanciateurPilierDeCompetence::kNomTable,
-                        &TInstanciateurPilierDeCompetence::Instancier}});
+  return TBaseEtImage(
+      AVersion, AProduit,
+      {InstanciateurTableMrv("PALIER"), InstanciateurTableMrv("PILIERDECOMPETENCE")});
 }
 
 struct TCasLecteurPalier {

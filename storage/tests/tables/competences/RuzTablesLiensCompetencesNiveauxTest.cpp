@@ -42,7 +42,7 @@ TBaseEtImage ImageCompetencesNiveaux(const TypeVersion& AVersion, uint8_t AProdu
                       {CALVANE_INSTANCIATEUR(RelationMetaMatiereEleve),
                        InstanciateurTableMrv("RELATIONNIVEAUMETAMATIERE"),
                        InstanciateurTableMrv("RELATIONPROFMETAMATIERE"),
-                       CALVANE_INSTANCIATEUR(RelationPalierPilierDeCompetence),
+                       InstanciateurTableMrv("RELATIONPALIERPILIERDECOMPETENCE"),
                        InstanciateurTableMrv("RELATIONITEMNIVEAU"),
                        InstanciateurTableMrv("RELATIONITEMNIVEAUPERSONNEL"),
                        InstanciateurTableMrv("RELATIONITEMNIVEAUPROFESSEUR"),
