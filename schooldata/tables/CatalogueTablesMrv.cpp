@@ -2,9 +2,6 @@
 
 #include <algorithm>
 
-#include "schooldata/absences/TableMrv_AbsenceEleve.h"
-#include "schooldata/absences/TableMrv_AbsenceRepas.h"
-#include "schooldata/absences/TableMrv_MotifRetard.h"
 #include "schooldata/absences/TablesMrvAbsences.h"
 #include "schooldata/annee/TablesMrvAnnee.h"
 #include "schooldata/cahierdetexte/TableMrv_ModeleTravailAFaire.h"
@@ -257,9 +254,6 @@ TCatalogueTablesMrv ConstruireCatalogue() {
   EnregistrerTableMrv_MailType(catalogue);
   EnregistrerTablesMrv_InternetActualites(catalogue);
   EnregistrerTablesMrv_InternetAgenda(catalogue);
-  EnregistrerTableMrv_MotifRetard(catalogue);
-  EnregistrerTableMrv_AbsenceEleve(catalogue);
-  EnregistrerTableMrv_AbsenceRepas(catalogue);
   EnregistrerTableMrv_SymptomeMedical(catalogue);
   EnregistrerTableMrv_TypeInterventionInfirmerie(catalogue);
   EnregistrerTablesMrvCahierDeTexte(catalogue);
@@ -282,7 +276,6 @@ TCatalogueTablesMrv ConstruireCatalogue() {
   EnregistrerTablesMrvCours(catalogue);
   EnregistrerTableMrv_DetachementCDT(catalogue);
   EnregistrerTablesMrvGep(catalogue);
-  EnregistrerTableMrv_MotifAbsenceRessource(catalogue);
   EnregistrerTablesMrvAbsences(catalogue);
   EnregistrerTableMrv_AnnulationCours(catalogue);
   EnregistrerTablesMrvDroits(catalogue);

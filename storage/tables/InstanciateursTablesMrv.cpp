@@ -2,11 +2,7 @@
 
 #include "storage/tables/InstanciateursDomaine.h"
 #include "storage/tables/OrdreChargementTables.h"
-#include "storage/tables/absences/RuzTableMrv_AbsenceEleve.h"
 #include "storage/tables/absences/RuzTableMrv_AbsenceFormatGEP.h"
-#include "storage/tables/absences/RuzTableMrv_AbsenceRepas.h"
-#include "storage/tables/absences/RuzTableMrv_MotifAbsenceRessource.h"
-#include "storage/tables/absences/RuzTableMrv_MotifRetard.h"
 #include "storage/tables/absences/TablesStockeesAbsences.h"
 #include "storage/tables/annee/TablesStockeesAnnee.h"
 #include "storage/tables/cahierdetexte/RuzTableMrv_ModeleTravailAFaire.h"
@@ -216,8 +212,6 @@ const std::vector<TInstanciateurTable>& InstanciateursTablesMrv() {
         {TInstanciateurRelationAlternancePeriodeCalendrierCalendrier::kNomTable,
          &TInstanciateurRelationAlternancePeriodeCalendrierCalendrier::Instancier},
         {TInstanciateurRelationCours::kNomTable, &TInstanciateurRelationCours::Instancier},
-        {TInstanciateurAbsenceEleve::kNomTable, &TInstanciateurAbsenceEleve::Instancier},
-        {TInstanciateurAbsenceRepas::kNomTable, &TInstanciateurAbsenceRepas::Instancier},
         {TInstanciateurAbsenceFormatGEP::kNomTable, &TInstanciateurAbsenceFormatGEP::Instancier},
         {TInstanciateurSequenceAbsence::kNomTable, &TInstanciateurSequenceAbsence::Instancier},
         {TInstanciateurSequenceGrille::kNomTable, &TInstanciateurSequenceGrille::Instancier},
@@ -310,9 +304,6 @@ const std::vector<TInstanciateurTable>& InstanciateursTablesMrv() {
         {TInstanciateurBulletin::kNomTable, &TInstanciateurBulletin::Instancier},
         {TInstanciateurMaquetteReleve::kNomTable, &TInstanciateurMaquetteReleve::Instancier},
         {TInstanciateurPoleDisciplinaire::kNomTable, &TInstanciateurPoleDisciplinaire::Instancier},
-        {TInstanciateurMotifAbsenceRessource::kNomTable,
-         &TInstanciateurMotifAbsenceRessource::Instancier},
-        {TInstanciateurMotifRetard::kNomTable, &TInstanciateurMotifRetard::Instancier},
         {TInstanciateurNature::kNomTable, &TInstanciateurNature::Instancier},
         {TInstanciateurNatureSupport::kNomTable, &TInstanciateurNatureSupport::Instancier},
         {TInstanciateurEntete::kNomTable, &TInstanciateurEntete::Instancier},
