@@ -9,10 +9,12 @@
 #include "schooldata/cahierdetexte/TableMrv_ContenuDeCours.h"
 #include "schooldata/cahierdetexte/TableMrv_DocumentJoint.h"
 #include "schooldata/cahierdetexte/TableMrv_DossierProgression.h"
+#include "schooldata/cahierdetexte/TableMrv_ModeleTravailAFaire.h"
 #include "schooldata/cahierdetexte/TableMrv_Progression.h"
 #include "schooldata/cahierdetexte/TableMrv_RelationCahierDeTexteElement.h"
 #include "schooldata/cahierdetexte/TableMrv_RelationDocumentJointTAF.h"
 #include "schooldata/cahierdetexte/TableMrv_RelationDossierProgression.h"
+#include "schooldata/cahierdetexte/TableMrv_RelationDossierProgressionElement.h"
 #include "schooldata/cahierdetexte/TableMrv_RelationTravailAFaireEleve.h"
 #include "schooldata/cahierdetexte/TableMrv_TravailAFaire.h"
 #include "schooldata/cahierdetexte/TableMrv_VisaCahierDeTexte.h"
@@ -45,6 +47,10 @@ void VisiterTablesMrvCahierDeTexte(Visiteur& AVisiteur) {
   AVisiteur.template Table<TXiRelationTravailAFaireEleve>(
       "RELATIONTRAVAILAFAIREELEVE",
       {{PQS_MORVEX, {20, 0, 0, 0}}, {PQS_ZAV, {20, 0, 0, 0}}, {PQS_CALVANE, {11, 0, 0, 0}}});
+  AVisiteur.template Table<TXiModeleTravailAFaire>(
+      "MODELETRAVAILAFAIRE", {{PQS_MORVEX, {20, 0, 0, 0}}, {PQS_ZAV, {20, 0, 0, 0}}});
+  AVisiteur.template Table<TXiRelationDossierProgressionElement>(
+      "RELATIONDOSSIERPROGRESSIONELEMENT", TypeVersion{20, 0, 0, 0});
 }
 
 void EnregistrerTablesMrvCahierDeTexte(TCatalogueTablesMrv& ACatalogue);

@@ -4,8 +4,6 @@
 
 #include "schooldata/absences/TablesMrvAbsences.h"
 #include "schooldata/annee/TablesMrvAnnee.h"
-#include "schooldata/cahierdetexte/TableMrv_ModeleTravailAFaire.h"
-#include "schooldata/cahierdetexte/TableMrv_RelationDossierProgressionElement.h"
 #include "schooldata/cahierdetexte/TablesMrvCahierDeTexte.h"
 #include "schooldata/calculateur/TableMrv_RelationAssouplissementMatiereRessource.h"
 #include "schooldata/calculateur/TableMrv_RelationViolationCours.h"
@@ -319,7 +317,6 @@ TCatalogueTablesMrv ConstruireCatalogue() {
   EnregistrerTablesMrvEtablissements(catalogue);
   EnregistrerTableMrv_IssueInterventionInfirmerie(catalogue);
   EnregistrerTableMrv_ModeleOrientation(catalogue);
-  EnregistrerTableMrv_ModeleTravailAFaire(catalogue);
   EnregistrerTableMrv_PassageInfirmerie(catalogue);
   EnregistrerTableMrv_JeuCoefficient(catalogue);
   EnregistrerTableMrv_ItemLivretScolaire(catalogue);
@@ -387,7 +384,6 @@ TCatalogueTablesMrv ConstruireCatalogue() {
   EnregistrerTablesMrvNotation(catalogue);
   EnregistrerTableMrv_QCM(catalogue);
   EnregistrerTableMrv_RelationDetachementCDTRessource(catalogue);
-  EnregistrerTableMrv_RelationDossierProgressionElement(catalogue);
   // The journal of sent SMS and the signatures of letters.
   // The pupils' sets of coefficients.
   // The links of homework-book entries to their contents and homework, of documents to them,

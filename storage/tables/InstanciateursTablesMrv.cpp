@@ -5,8 +5,6 @@
 #include "storage/tables/absences/RuzTableMrv_AbsenceFormatGEP.h"
 #include "storage/tables/absences/TablesStockeesAbsences.h"
 #include "storage/tables/annee/TablesStockeesAnnee.h"
-#include "storage/tables/cahierdetexte/RuzTableMrv_ModeleTravailAFaire.h"
-#include "storage/tables/cahierdetexte/RuzTableMrv_RelationDossierProgressionElement.h"
 #include "storage/tables/cahierdetexte/TablesStockeesCahierDeTexte.h"
 #include "storage/tables/calculateur/RuzTableMrv_RelationAssouplissementMatiereRessource.h"
 #include "storage/tables/calculateur/RuzTableMrv_RelationViolationCours.h"
@@ -256,8 +254,6 @@ const std::vector<TInstanciateurTable>& InstanciateursTablesMrv() {
         {TInstanciateurIssueInterventionInfirmerie::kNomTable,
          &TInstanciateurIssueInterventionInfirmerie::Instancier},
         {TInstanciateurModeleOrientation::kNomTable, &TInstanciateurModeleOrientation::Instancier},
-        {TInstanciateurModeleTravailAFaire::kNomTable,
-         &TInstanciateurModeleTravailAFaire::Instancier},
         {TInstanciateurPassageInfirmerie::kNomTable, &TInstanciateurPassageInfirmerie::Instancier},
         {TInstanciateurJeuCoefficient::kNomTable, &TInstanciateurJeuCoefficient::Instancier},
         {TInstanciateurItemLivretScolaire::kNomTable,
@@ -381,8 +377,6 @@ const std::vector<TInstanciateurTable>& InstanciateursTablesMrv() {
         {TInstanciateurQCM::kNomTable, &TInstanciateurQCM::Instancier},
         {TInstanciateurRelationDetachementCDTRessource::kNomTable,
          &TInstanciateurRelationDetachementCDTRessource::Instancier},
-        {TInstanciateurRelationDossierProgressionElement::kNomTable,
-         &TInstanciateurRelationDossierProgressionElement::Instancier},
         {TInstanciateurRencontre::kNomTable, &TInstanciateurRencontre::Instancier},
         {TInstanciateurRelationSessionRencontreProfSalle::kNomTable,
          &TInstanciateurRelationSessionRencontreProfSalle::Instancier},
