@@ -8,6 +8,7 @@
 #include "schooldata/etablissements/TableMrv_AHE.h"
 #include "schooldata/etablissements/TableMrv_Contrat.h"
 #include "schooldata/etablissements/TableMrv_DocJointEtablissement.h"
+#include "schooldata/etablissements/TableMrv_Entete.h"
 #include "schooldata/etablissements/TableMrv_Etablissement.h"
 #include "schooldata/etablissements/TableMrv_EtablissementBase.h"
 #include "schooldata/etablissements/TableMrv_GenreEtablissement.h"
@@ -40,6 +41,7 @@ void VisiterTablesMrvEtablissements(Visiteur& AVisiteur) {
   AVisiteur.template Table<TXiEtablissementBase>(
       "ETABLISSEMENTBASE",
       {{PQS_MORVEX, {20, 0, 0, 0}}, {PQS_ZAV, {16, 0, 0, 0}}, {PQS_CALVANE, {12, 0, 0, 0}}});
+  AVisiteur.template Table<TXiEntete>("ENTETE", TypeVersion{20, 0, 0, 0});
 }
 
 void EnregistrerTablesMrvEtablissements(TCatalogueTablesMrv& ACatalogue);

@@ -220,7 +220,6 @@ TCatalogueTablesMrv ConstruireCatalogue() {
   EnregistrerTablesMrvGrille(catalogue);
   EnregistrerTablesMrvDep(catalogue);
   // Establishments, pillars, sites and rooms.
-  EnregistrerTableMrv_Entete(catalogue);
   EnregistrerTableMrv_Bulletin(catalogue);
   EnregistrerTablesMrvSalles(catalogue);
   // Subjects, modalities.

@@ -64,7 +64,6 @@
 #include "storage/tables/eleves/TablesStockeesEleves.h"
 #include "storage/tables/entreprises/TablesStockeesEntreprises.h"
 #include "storage/tables/equipes/TablesStockeesEquipes.h"
-#include "storage/tables/etablissements/RuzTableMrv_Entete.h"
 #include "storage/tables/etablissements/TablesStockeesEtablissements.h"
 #include "storage/tables/familles/TablesStockeesFamilles.h"
 #include "storage/tables/fichiers/RuzTableMrv_FichierExterne.h"
@@ -302,7 +301,6 @@ const std::vector<TInstanciateurTable>& InstanciateursTablesMrv() {
         {TInstanciateurPoleDisciplinaire::kNomTable, &TInstanciateurPoleDisciplinaire::Instancier},
         {TInstanciateurNature::kNomTable, &TInstanciateurNature::Instancier},
         {TInstanciateurNatureSupport::kNomTable, &TInstanciateurNatureSupport::Instancier},
-        {TInstanciateurEntete::kNomTable, &TInstanciateurEntete::Instancier},
         {TInstanciateurFichierExterne::kNomTable, &TInstanciateurFichierExterne::Instancier},
         {TInstanciateurMailType::kNomTable, &TInstanciateurMailType::Instancier},
         {TInstanciateurInternetCategorie::kNomTable, &TInstanciateurInternetCategorie::Instancier},

@@ -6,6 +6,7 @@
 #include "storage/tables/InstanciateursDomaine.h"
 #include "storage/tables/etablissements/RuzTableMrv_Contrat.h"
 #include "storage/tables/etablissements/RuzTableMrv_DocJointEtablissement.h"
+#include "storage/tables/etablissements/RuzTableMrv_Entete.h"
 #include "storage/tables/etablissements/RuzTableMrv_Etablissement.h"
 #include "storage/tables/etablissements/RuzTableMrv_EtablissementBase.h"
 #include "storage/tables/etablissements/RuzTableMrv_GenreEtablissement.h"
