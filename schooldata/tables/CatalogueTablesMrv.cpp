@@ -18,7 +18,6 @@
 #include "schooldata/competences/TablesMrvCompetences.h"
 #include "schooldata/contacts/TableMrv_CoordonneesMemoire.h"
 #include "schooldata/contacts/TablesMrvContacts.h"
-#include "schooldata/courriers/TableMrv_MailType.h"
 #include "schooldata/courriers/TablesMrvCourriers.h"
 #include "schooldata/cours/TableMrv_AnnulationCours.h"
 #include "schooldata/cours/TableMrv_Cours.h"
@@ -248,7 +247,6 @@ TCatalogueTablesMrv ConstruireCatalogue() {
   EnregistrerTablesPersonnesMrv(catalogue);
   // Letter and SMS templates, absence motives.
   EnregistrerTablesMrvCourriers(catalogue);
-  EnregistrerTableMrv_MailType(catalogue);
   EnregistrerTablesMrv_InternetActualites(catalogue);
   EnregistrerTablesMrv_InternetAgenda(catalogue);
   EnregistrerTableMrv_SymptomeMedical(catalogue);

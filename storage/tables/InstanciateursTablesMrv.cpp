@@ -29,7 +29,6 @@
 #include "storage/tables/competences/TablesStockeesCompetences.h"
 #include "storage/tables/contacts/RuzTableMrv_LiveEdu.h"
 #include "storage/tables/contacts/TablesStockeesContacts.h"
-#include "storage/tables/courriers/RuzTableMrv_MailType.h"
 #include "storage/tables/courriers/TablesStockeesCourriers.h"
 #include "storage/tables/cours/RuzTableMrv_AnnulationCours.h"
 #include "storage/tables/cours/RuzTableMrv_Cours.h"
@@ -302,7 +301,6 @@ const std::vector<TInstanciateurTable>& InstanciateursTablesMrv() {
         {TInstanciateurNature::kNomTable, &TInstanciateurNature::Instancier},
         {TInstanciateurNatureSupport::kNomTable, &TInstanciateurNatureSupport::Instancier},
         {TInstanciateurFichierExterne::kNomTable, &TInstanciateurFichierExterne::Instancier},
-        {TInstanciateurMailType::kNomTable, &TInstanciateurMailType::Instancier},
         {TInstanciateurInternetCategorie::kNomTable, &TInstanciateurInternetCategorie::Instancier},
         {TInstanciateurInternetInfosDiverses::kNomTable,
          &TInstanciateurInternetInfosDiverses::Instancier},
