@@ -5,6 +5,7 @@
 // (EnregistrerTablesMrvContacts) and the stored base's instantiators read it.
 
 #include "foundation/objet/ProduitsQuelm.h"
+#include "foundation/utilisateurs/XiServeurs.h"
 #include "schooldata/contacts/TableMrv_Authentifiant.h"
 #include "schooldata/contacts/TableMrv_Civilite.h"
 #include "schooldata/contacts/TableMrv_CompagnieAssurance.h"
@@ -44,6 +45,7 @@ void VisiterTablesMrvContacts(Visiteur& AVisiteur) {
   AVisiteur.template Table<TXiCoordonnees>(
       "COORDONNEES",
       {{PQS_MORVEX, {20, 0, 0, 0}}, {PQS_ZAV, {16, 0, 0, 0}}, {PQS_CALVANE, {12, 0, 0, 0}}});
+  AVisiteur.template Table<TXiLiveEdu>("LIVEEDU", TypeVersion{21, 0, 0, 0});
 }
 
 void EnregistrerTablesMrvContacts(TCatalogueTablesMrv& ACatalogue);

@@ -20,7 +20,6 @@
 namespace calvane {
 
 void EnregistrerTablesPersonnesMrv(TCatalogueTablesMrv& ACatalogue) {
-  ACatalogue.Enregistrer<TXiLiveEdu>();
   EnregistrerTableCP_FichierExterne(ACatalogue);
   EnregistrerTableMrv_MaquetteReleve(ACatalogue);
   EnregistrerTablesMrvEleves(ACatalogue);

@@ -27,7 +27,6 @@
 #include "storage/tables/classes/RuzTableMrv_RelationPartiesDeClasse.h"
 #include "storage/tables/classes/TablesStockeesClasses.h"
 #include "storage/tables/competences/TablesStockeesCompetences.h"
-#include "storage/tables/contacts/RuzTableMrv_LiveEdu.h"
 #include "storage/tables/contacts/TablesStockeesContacts.h"
 #include "storage/tables/courriers/TablesStockeesCourriers.h"
 #include "storage/tables/cours/RuzTableMrv_AnnulationCours.h"
@@ -260,7 +259,6 @@ const std::vector<TInstanciateurTable>& InstanciateursTablesMrv() {
          &TInstanciateurInfosDemandeRemplacement::Instancier},
         {TInstanciateurInspecteurPedagogique::kNomTable,
          &TInstanciateurInspecteurPedagogique::Instancier},
-        {TInstanciateurLiveEdu::kNomTable, &TInstanciateurLiveEdu::Instancier},
         {TInstanciateurPublicationSurInternet::kNomTable,
          &TInstanciateurPublicationSurInternet::Instancier},
         {TInstanciateurOffreDeStage::kNomTable, &TInstanciateurOffreDeStage::Instancier},
