@@ -6,10 +6,13 @@
 
 #include "foundation/objet/ProduitsQuelm.h"
 #include "schooldata/gep/TableMrv_MEFStat4GEP.h"
+#include "schooldata/niveaux/TableMrv_ExamenScolaire.h"
 #include "schooldata/niveaux/TableMrv_Filiere.h"
 #include "schooldata/niveaux/TableMrv_MEF.h"
+#include "schooldata/niveaux/TableMrv_Niveau.h"
 #include "schooldata/niveaux/TableMrv_RelationClasseMEF.h"
 #include "schooldata/niveaux/TableMrv_RelationDivisionMEFGEP.h"
+#include "schooldata/niveaux/TableMrv_RelationExamenScolaireMetaMatiere.h"
 #include "schooldata/niveaux/TableMrv_RelationMatiereMEF.h"
 #include "schooldata/niveaux/TableMrv_RelationRelationsMatiereMEF.h"
 #include "schooldata/tables/PremieresVersionsTable.h"
@@ -33,6 +36,11 @@ void VisiterTablesMrvNiveaux(Visiteur& AVisiteur) {
   AVisiteur.template Table<TXiFiliere>("FILIERE",
                                        {{PQS_MORVEX, {20, 0, 0, 0}}, {PQS_ZAV, {20, 0, 0, 0}}});
   AVisiteur.template Table<TXiMEF>("MEF", {{PQS_MORVEX, {20, 0, 0, 0}}});
+  AVisiteur.template Table<TXiRelationExamenScolaireMetaMatiere>(
+      "RELATIONEXAMENSCOLAIREMETAMATIERE", {{PQS_MORVEX, {20, 0, 0, 0}}, {PQS_ZAV, {20, 0, 0, 0}}});
+  AVisiteur.template Table<TXiExamenScolaire>(
+      "EXAMENSCOLAIRE", {{PQS_MORVEX, {20, 0, 0, 0}}, {PQS_ZAV, {16, 0, 0, 0}}});
+  AVisiteur.template Table<TXiNiveau>("NIVEAU", {{PQS_MORVEX, {20, 0, 0, 0}}});
 }
 
 void EnregistrerTablesMrvNiveaux(TCatalogueTablesMrv& ACatalogue);

@@ -37,13 +37,6 @@
 #include "schooldata/dep/TablesMrvDep.h"
 #include "schooldata/droits/TableMrv_PrecisionDroit.h"
 #include "schooldata/droits/TablesMrvDroits.h"
-#include "schooldata/eleves/TableMrv_InfoMedicale.h"
-#include "schooldata/eleves/TableMrv_IssueInterventionInfirmerie.h"
-#include "schooldata/eleves/TableMrv_PassageInfirmerie.h"
-#include "schooldata/eleves/TableMrv_RelationDossierInfoMedical.h"
-#include "schooldata/eleves/TableMrv_RelationRessourceEleve.h"
-#include "schooldata/eleves/TableMrv_SymptomeMedical.h"
-#include "schooldata/eleves/TableMrv_TypeInterventionInfirmerie.h"
 #include "schooldata/entreprises/TablesMrvEntreprises.h"
 #include "schooldata/equipes/TablesMrvEquipes.h"
 #include "schooldata/etablissements/TablesMrvEtablissements.h"
@@ -77,7 +70,6 @@
 #include "schooldata/modalites/TableMrv_ModaliteService.h"
 #include "schooldata/modalites/TableMrv_NatureSupport.h"
 #include "schooldata/modalites/TablesMrvModalites.h"
-#include "schooldata/niveaux/TableMrv_RelationExamenScolaireMetaMatiere.h"
 #include "schooldata/niveaux/TablesMrvNiveaux.h"
 #include "schooldata/notation/TableMrv_Appreciation.h"
 #include "schooldata/notation/TableMrv_AppreciationAnnuelle.h"
@@ -249,8 +241,6 @@ TCatalogueTablesMrv ConstruireCatalogue() {
   EnregistrerTablesMrvCourriers(catalogue);
   EnregistrerTablesMrv_InternetActualites(catalogue);
   EnregistrerTablesMrv_InternetAgenda(catalogue);
-  EnregistrerTableMrv_SymptomeMedical(catalogue);
-  EnregistrerTableMrv_TypeInterventionInfirmerie(catalogue);
   EnregistrerTablesMrvCahierDeTexte(catalogue);
   // The kinships before the links that name them.
   // MEF relations.
@@ -280,7 +270,6 @@ TCatalogueTablesMrv ConstruireCatalogue() {
   EnregistrerTableMrv_RelationPersonnelRessource(catalogue);
   EnregistrerTableMrv_PublicationSurInternet(catalogue);
   // Pupils' memberships of classes and class parts.
-  EnregistrerTableMrv_RelationRessourceEleve(catalogue);
   // Results of past years and the identities of those who left.
   EnregistrerTablesMrvHistoriques(catalogue);
   EnregistrerTablesMrvHistoriquesDAutresDossiers(catalogue);
@@ -288,7 +277,6 @@ TCatalogueTablesMrv ConstruireCatalogue() {
   // Grading periods by level and by class.
   EnregistrerTableMrv_RelationNiveauPeriodeNotation(catalogue);
   EnregistrerTableMrv_RelationMetaMatiereEleve(catalogue);
-  EnregistrerTableMrv_RelationExamenScolaireMetaMatiere(catalogue);
   EnregistrerTablesMrvCompetences(catalogue);
   EnregistrerTableMrv_Recreation(catalogue);
   EnregistrerTableMrv_SaisiePrecision(catalogue);
@@ -303,8 +291,6 @@ TCatalogueTablesMrv ConstruireCatalogue() {
   // After their natures and motives.
   // Memos, observations and the infirmary's acts.
   // Convocations after their motives, their events after the events they point to.
-  EnregistrerTableMrv_InfoMedicale(catalogue);
-  EnregistrerTableMrv_RelationDossierInfoMedical(catalogue);
   // The national database's guardians and their pupils, and its teachers' disciplines.
   EnregistrerTableMrv_ResponsableGEP(catalogue);
   EnregistrerTableMrv_RelationEleveGEPResponsableGEP(catalogue);
@@ -312,9 +298,7 @@ TCatalogueTablesMrv ConstruireCatalogue() {
   EnregistrerTablesMrvVieScolaire(catalogue);
   EnregistrerTableMrv_OffreDeStage(catalogue);
   EnregistrerTablesMrvEtablissements(catalogue);
-  EnregistrerTableMrv_IssueInterventionInfirmerie(catalogue);
   EnregistrerTableMrv_ModeleOrientation(catalogue);
-  EnregistrerTableMrv_PassageInfirmerie(catalogue);
   EnregistrerTableMrv_JeuCoefficient(catalogue);
   EnregistrerTableMrv_ItemLivretScolaire(catalogue);
   EnregistrerTableMrv_InfosDemandeRemplacement(catalogue);

@@ -4,12 +4,10 @@
 #include "schooldata/classes/TableMrv_RelationClassePP.h"
 #include "schooldata/classes/TableMrv_RelationPartiesDeClasse.h"
 #include "schooldata/classes/TablesMrvClasses.h"
-#include "schooldata/eleves/TableMrv_Eleve.h"
 #include "schooldata/eleves/TablesMrvEleves.h"
 #include "schooldata/fichiers/TableCP_FichierExterne.h"
 #include "schooldata/groupes/TableMrv_RelationGroupeComposante.h"
 #include "schooldata/groupes/TablesMrvGroupes.h"
-#include "schooldata/niveaux/TableMrv_ExamenScolaire.h"
 #include "schooldata/professeurs/TableMrv_Professeur.h"
 #include "schooldata/professeurs/TableMrv_RelationInspecteurDiscipline.h"
 #include "schooldata/professeurs/TableMrv_RelationProfesseurDiscipline.h"
@@ -23,9 +21,6 @@ void EnregistrerTablesPersonnesMrv(TCatalogueTablesMrv& ACatalogue) {
   EnregistrerTableCP_FichierExterne(ACatalogue);
   EnregistrerTableMrv_MaquetteReleve(ACatalogue);
   EnregistrerTablesMrvEleves(ACatalogue);
-  EnregistrerTableMrv_ExamenScolaire(ACatalogue);
-  EnregistrerTableMrv_Niveau(ACatalogue);
-  EnregistrerTableMrv_Eleve(ACatalogue);
   EnregistrerTableMrv_Statut(ACatalogue);
   EnregistrerTableMrv_InspecteurPedagogique(ACatalogue);
   EnregistrerTableMrv_Professeur(ACatalogue);

@@ -49,16 +49,6 @@
 #include "storage/tables/dep/TablesStockeesDep.h"
 #include "storage/tables/droits/RuzTableMrv_PrecisionDroit.h"
 #include "storage/tables/droits/TablesStockeesDroits.h"
-#include "storage/tables/eleves/RuzTableMrv_Eleve.h"
-#include "storage/tables/eleves/RuzTableMrv_EleveGEP.h"
-#include "storage/tables/eleves/RuzTableMrv_EleveHistorique.h"
-#include "storage/tables/eleves/RuzTableMrv_InfoMedicale.h"
-#include "storage/tables/eleves/RuzTableMrv_IssueInterventionInfirmerie.h"
-#include "storage/tables/eleves/RuzTableMrv_PassageInfirmerie.h"
-#include "storage/tables/eleves/RuzTableMrv_RelationDossierInfoMedical.h"
-#include "storage/tables/eleves/RuzTableMrv_RelationRessourceEleve.h"
-#include "storage/tables/eleves/RuzTableMrv_SymptomeMedical.h"
-#include "storage/tables/eleves/RuzTableMrv_TypeInterventionInfirmerie.h"
 #include "storage/tables/eleves/TablesStockeesEleves.h"
 #include "storage/tables/entreprises/TablesStockeesEntreprises.h"
 #include "storage/tables/equipes/TablesStockeesEquipes.h"
@@ -98,10 +88,6 @@
 #include "storage/tables/modalites/RuzTableMrv_ModaliteService.h"
 #include "storage/tables/modalites/RuzTableMrv_NatureSupport.h"
 #include "storage/tables/modalites/TablesStockeesModalites.h"
-#include "storage/tables/niveaux/RuzTableMrv_ExamenScolaire.h"
-#include "storage/tables/niveaux/RuzTableMrv_MEF.h"
-#include "storage/tables/niveaux/RuzTableMrv_Niveau.h"
-#include "storage/tables/niveaux/RuzTableMrv_RelationExamenScolaireMetaMatiere.h"
 #include "storage/tables/niveaux/TablesStockeesNiveaux.h"
 #include "storage/tables/notation/RuzTableMrv_Appreciation.h"
 #include "storage/tables/notation/RuzTableMrv_AppreciationAnnuelle.h"
@@ -228,7 +214,6 @@ const std::vector<TInstanciateurTable>& InstanciateursTablesMrv() {
          &TInstanciateurModaliteAffectation::Instancier},
         {TInstanciateurModalite::kNomTable, &TInstanciateurModalite::Instancier},
         {TInstanciateurModaliteService::kNomTable, &TInstanciateurModaliteService::Instancier},
-        {TInstanciateurNiveau::kNomTable, &TInstanciateurNiveau::Instancier},
         {TInstanciateurCours::kNomTable, &TInstanciateurCours::Instancier},
         {TInstanciateurViolation::kNomTable, &TInstanciateurViolation::Instancier},
         {TInstanciateurRelationPartiesDeClasse::kNomTable,
@@ -242,16 +227,9 @@ const std::vector<TInstanciateurTable>& InstanciateursTablesMrv() {
         {TInstanciateurRelationProfAHE::kNomTable, &TInstanciateurRelationProfAHE::Instancier},
         {TInstanciateurRelationRemplacantMatiere::kNomTable,
          &TInstanciateurRelationRemplacantMatiere::Instancier},
-        {TInstanciateurRelationRessourceEleve::kNomTable,
-         &TInstanciateurRelationRessourceEleve::Instancier},
-        {TInstanciateurEleve::kNomTable, &TInstanciateurEleve::Instancier},
         {TInstanciateurAlternance::kNomTable, &TInstanciateurAlternance::Instancier},
         {TInstanciateurAnnulationCours::kNomTable, &TInstanciateurAnnulationCours::Instancier},
-        {TInstanciateurInfoMedicale::kNomTable, &TInstanciateurInfoMedicale::Instancier},
-        {TInstanciateurIssueInterventionInfirmerie::kNomTable,
-         &TInstanciateurIssueInterventionInfirmerie::Instancier},
         {TInstanciateurModeleOrientation::kNomTable, &TInstanciateurModeleOrientation::Instancier},
-        {TInstanciateurPassageInfirmerie::kNomTable, &TInstanciateurPassageInfirmerie::Instancier},
         {TInstanciateurJeuCoefficient::kNomTable, &TInstanciateurJeuCoefficient::Instancier},
         {TInstanciateurItemLivretScolaire::kNomTable,
          &TInstanciateurItemLivretScolaire::Instancier},
@@ -285,7 +263,6 @@ const std::vector<TInstanciateurTable>& InstanciateursTablesMrv() {
          &TInstanciateurEvaluationLivretScolaire::Instancier},
         {TInstanciateurEnseignementLivretScolaire::kNomTable,
          &TInstanciateurEnseignementLivretScolaire::Instancier},
-        {TInstanciateurExamenScolaire::kNomTable, &TInstanciateurExamenScolaire::Instancier},
         {TInstanciateurExecutionQCM::kNomTable, &TInstanciateurExecutionQCM::Instancier},
         {TInstanciateurOrientation::kNomTable, &TInstanciateurOrientation::Instancier},
         {TInstanciateurOrientationEleve::kNomTable, &TInstanciateurOrientationEleve::Instancier},
@@ -362,12 +339,7 @@ const std::vector<TInstanciateurTable>& InstanciateursTablesMrv() {
         {TInstanciateurDisciplineGEP::kNomTable, &TInstanciateurDisciplineGEP::Instancier},
         {TInstanciateurDiscipline::kNomTable, &TInstanciateurDiscipline::Instancier},
         {TInstanciateurDatesStage::kNomTable, &TInstanciateurDatesStage::Instancier},
-        {TInstanciateurSymptomeMedical::kNomTable, &TInstanciateurSymptomeMedical::Instancier},
-        {TInstanciateurTypeInterventionInfirmerie::kNomTable,
-         &TInstanciateurTypeInterventionInfirmerie::Instancier},
         {TInstanciateurSousMatiere::kNomTable, &TInstanciateurSousMatiere::Instancier},
-        {TInstanciateurRelationDossierInfoMedical::kNomTable,
-         &TInstanciateurRelationDossierInfoMedical::Instancier},
         {TInstanciateurQCM::kNomTable, &TInstanciateurQCM::Instancier},
         {TInstanciateurRelationDetachementCDTRessource::kNomTable,
          &TInstanciateurRelationDetachementCDTRessource::Instancier},
@@ -380,8 +352,6 @@ const std::vector<TInstanciateurTable>& InstanciateursTablesMrv() {
          &TInstanciateurRelationPeriodeNotationClasse::Instancier},
         {TInstanciateurRelationNiveauPeriodeNotation::kNomTable,
          &TInstanciateurRelationNiveauPeriodeNotation::Instancier},
-        {TInstanciateurRelationExamenScolaireMetaMatiere::kNomTable,
-         &TInstanciateurRelationExamenScolaireMetaMatiere::Instancier},
         {TInstanciateurRecreation::kNomTable, &TInstanciateurRecreation::Instancier},
         {TInstanciateurSaisiePrecision::kNomTable, &TInstanciateurSaisiePrecision::Instancier},
         {TInstanciateurSimulation::kNomTable, &TInstanciateurSimulation::Instancier},
