@@ -5,32 +5,8 @@
 
 namespace calvane {
 
-void TRuzConseilDeClasse::RuzVersArticle(const TypeRuzConseilDeClasse& ARuz,
-                                         TypeConseilDeClasse& AArticle, uint8_t,
-                                         TRef<IErreur>& AErreur) {
-  AArticle.Ident = ARuz.Ident;
-  AArticle.NumeroSession = IdentVersNumero(RuzBaseMrv().TableParNomClasse("TXiSessionConseil"),
-                                           ARuz.IdentSession, true, AErreur);
-  AArticle.NumeroCours =
-      IdentVersNumero(RuzBaseMrv().TableParNomClasse("TXiCours"), ARuz.IdentCours, true, AErreur);
-  AArticle.ClotureNotes = ARuz.ClotureNotes;
-  AArticle.CouleurConseil = ARuz.CouleurConseil;
-}
-
-void TRuzConseilDeClasse::ArticleVersRuz(const TypeConseilDeClasse& AArticle,
-                                         TypeRuzConseilDeClasse& ARuz, uint8_t, uint32_t,
-                                         TRef<IErreur>& AErreur) {
-  ARuz.Ident = AArticle.Ident;
-  ARuz.IdentSession = NumeroVersIdent(RuzBaseMrv().TableParNomClasse("TXiSessionConseil"),
-                                      AArticle.NumeroSession, true, AErreur);
-  ARuz.IdentCours = NumeroVersIdent(RuzBaseMrv().TableParNomClasse("TXiCours"),
-                                    AArticle.NumeroCours, true, AErreur);
-  ARuz.ClotureNotes = AArticle.ClotureNotes;
-  ARuz.CouleurConseil = AArticle.CouleurConseil;
-}
-
 void TRuzConseilDeClasse::ApresModification(uint8_t AModification, uint32_t ANumero) {
-  TRuzXiMrvType::ApresModification(AModification, ANumero);
+  TRuzXiMrvGenerique::ApresModification(AModification, ANumero);
   if (AModification != kCreation || !Table()) return;
   TypeConseilDeClasse conseil;
   Table()->LireArticle(ANumero, conseil);
