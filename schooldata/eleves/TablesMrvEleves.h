@@ -83,7 +83,7 @@ void VisiterTablesMrvEleves(Visiteur& AVisiteur) {
   AVisiteur.template Table<TXiPassageInfirmerie>(
       "PASSAGEINFIRMERIE",
       {{PQS_MORVEX, {20, 0, 0, 0}}, {PQS_ZAV, {20, 0, 0, 0}}, {PQS_CALVANE, {10, 0, 0, 0}}});
-  AVisiteur.template Table<TXiEleve>("ELEVE", {});
+  AVisiteur.template Table<TXiEleve>("ELEVE", TypeVersion{});
 }
 
 void EnregistrerTablesMrvEleves(TCatalogueTablesMrv& ACatalogue);

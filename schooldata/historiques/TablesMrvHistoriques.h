@@ -1,6 +1,6 @@
 #pragma once
 
-// The stored tables of the historiques, one row each: the table's class, its stored
+// The stored tables of the past years, one row each: the table's class, its stored
 // name and the first base version that holds it. The catalogue
 // (EnregistrerTablesMrvHistoriques) and the stored base's instantiators read it.
 

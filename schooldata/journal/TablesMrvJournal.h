@@ -1,6 +1,6 @@
 #pragma once
 
-// The stored tables of the journal, one row each: the table's class, its stored
+// The stored tables of the base's journal, one row each: the table's class, its stored
 // name and the first base version that holds it. The catalogue
 // (EnregistrerTablesMrvJournal) and the stored base's instantiators read it.
 

@@ -1,6 +1,6 @@
 #pragma once
 
-// The stored tables of the salles, one row each: the table's class, its stored
+// The stored tables of the sites and rooms, one row each: the table's class, its stored
 // name and the first base version that holds it. The catalogue
 // (EnregistrerTablesMrvSalles) and the stored base's instantiators read it.
 

@@ -6,7 +6,8 @@
 
 namespace calvane {
 
-// The instantiators of the stored tables of the equipes, from their domain's table.
+// The instantiators of the stored tables of the restricted teaching teams, from their domain's
+// table.
 void AjouterInstanciateursEquipes(std::vector<TInstanciateurTable>& AListe);
 
 }  // namespace calvane

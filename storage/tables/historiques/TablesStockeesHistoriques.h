@@ -6,7 +6,7 @@
 
 namespace calvane {
 
-// The instantiators of the stored tables of the historiques, from their domain's table.
+// The instantiators of the stored tables of the past years, from their domain's table.
 void AjouterInstanciateursHistoriques(std::vector<TInstanciateurTable>& AListe);
 
 }  // namespace calvane

@@ -6,7 +6,7 @@
 
 namespace calvane {
 
-// The instantiators of the stored tables of the journal, from their domain's table.
+// The instantiators of the stored tables of the base's journal, from their domain's table.
 void AjouterInstanciateursJournal(std::vector<TInstanciateurTable>& AListe);
 
 }  // namespace calvane

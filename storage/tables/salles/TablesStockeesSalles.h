@@ -6,7 +6,7 @@
 
 namespace calvane {
 
-// The instantiators of the stored tables of the salles, from their domain's table.
+// The instantiators of the stored tables of the sites and rooms, from their domain's table.
 void AjouterInstanciateursSalles(std::vector<TInstanciateurTable>& AListe);
 
 }  // namespace calvane
