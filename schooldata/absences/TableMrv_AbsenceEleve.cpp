@@ -177,13 +177,11 @@ uint32_t TXiAbsenceEleve::AbsenceOuverteDEleve(uint32_t AEleve) {
   return 0;
 }
 
-void EnregistrerTableMrv_AbsenceEleve(TCatalogueTablesMrv& ACatalogue) {
-  ACatalogue.Enregistrer<TXiAbsenceEleve>([](TBaseXi& ABase) {
-    return CreerPossede<TXiAbsenceEleve>(
-        TableDeBase<TXiEleve>(ABase), TableDeBase<TXiMotifAbsenceEleve>(ABase),
-        TableDeBase<TXiLettreType>(ABase), TableDeBase<TXiSMSType>(ABase),
-        TableDeBase<TXiProfesseur>(ABase));
-  });
+std::unique_ptr<TXiAbsenceEleve> TXiAbsenceEleve::CreerDansBase(TBaseXi& ABase) {
+  return CreerPossede<TXiAbsenceEleve>(
+      TableDeBase<TXiEleve>(ABase), TableDeBase<TXiMotifAbsenceEleve>(ABase),
+      TableDeBase<TXiLettreType>(ABase), TableDeBase<TXiSMSType>(ABase),
+      TableDeBase<TXiProfesseur>(ABase));
 }
 
 }  // namespace calvane

@@ -13,7 +13,8 @@
 
 namespace calvane {
 
-class TCatalogueTablesMrv;
+class TBaseXi;
+
 class TXiEleve;
 class TXiLettreType;
 class TXiMotifAbsenceEleve;
@@ -73,6 +74,7 @@ class TXiAbsenceEleve : public TXiMrv<TypeAbsenceEleve> {
   CALVANE_CLASSE(TXiAbsenceEleve, TXiMrv<TypeAbsenceEleve>)
 
  public:
+  static std::unique_ptr<TXiAbsenceEleve> CreerDansBase(TBaseXi& ABase);
   TXiAbsenceEleve(TXiEleve& AEleves, TXiMotifAbsenceEleve& AMotifs, TXiLettreType& ALettres,
                   TXiSMSType& ASMS, TXiProfesseur& AProfesseurs);
 
@@ -137,7 +139,5 @@ class TXiAbsenceEleve : public TXiMrv<TypeAbsenceEleve> {
   TIndex* FIndexProfesseur;
   TIndex* FIndexSMSType;
 };
-
-void EnregistrerTableMrv_AbsenceEleve(TCatalogueTablesMrv& ACatalogue);
 
 }  // namespace calvane

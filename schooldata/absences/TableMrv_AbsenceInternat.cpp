@@ -118,12 +118,10 @@ TypeEnsembleCardinal TXiAbsenceInternat::AbsencesAnciennes() {
   return absences;
 }
 
-void EnregistrerTableMrv_AbsenceInternat(TCatalogueTablesMrv& ACatalogue) {
-  ACatalogue.Enregistrer<TXiAbsenceInternat>([](TBaseXi& ABase) {
-    return CreerPossede<TXiAbsenceInternat>(
-        TableDeBase<TXiEleve>(ABase), TableDeBase<TXiMotifAbsenceEleve>(ABase),
-        TableDeBase<TXiLettreType>(ABase), TableDeBase<TXiSMSType>(ABase));
-  });
+std::unique_ptr<TXiAbsenceInternat> TXiAbsenceInternat::CreerDansBase(TBaseXi& ABase) {
+  return CreerPossede<TXiAbsenceInternat>(
+      TableDeBase<TXiEleve>(ABase), TableDeBase<TXiMotifAbsenceEleve>(ABase),
+      TableDeBase<TXiLettreType>(ABase), TableDeBase<TXiSMSType>(ABase));
 }
 
 }  // namespace calvane

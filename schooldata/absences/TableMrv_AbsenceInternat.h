@@ -13,7 +13,8 @@
 
 namespace calvane {
 
-class TCatalogueTablesMrv;
+class TBaseXi;
+
 class TXiEleve;
 class TXiLettreType;
 class TXiMotifAbsenceEleve;
@@ -40,6 +41,7 @@ class TXiAbsenceInternat : public TXiMrv<TypeAbsenceInternat> {
   CALVANE_CLASSE(TXiAbsenceInternat, TXiMrv<TypeAbsenceInternat>)
 
  public:
+  static std::unique_ptr<TXiAbsenceInternat> CreerDansBase(TBaseXi& ABase);
   TXiAbsenceInternat(TXiEleve& AEleves, TXiMotifAbsenceEleve& AMotifs, TXiLettreType& ALettres,
                      TXiSMSType& ASMS);
 
@@ -89,7 +91,5 @@ class TXiAbsenceInternat : public TXiMrv<TypeAbsenceInternat> {
   TIndex* FIndexMotif;
   TIndex* FIndexSMSType;
 };
-
-void EnregistrerTableMrv_AbsenceInternat(TCatalogueTablesMrv& ACatalogue);
 
 }  // namespace calvane

@@ -158,12 +158,10 @@ std::vector<uint32_t> TXiAbsenceRepas::AbsencesRepasDEleveSelonEtat(TypeEtatAbse
   return absences;
 }
 
-void EnregistrerTableMrv_AbsenceRepas(TCatalogueTablesMrv& ACatalogue) {
-  ACatalogue.Enregistrer<TXiAbsenceRepas>([](TBaseXi& ABase) {
-    return CreerPossede<TXiAbsenceRepas>(
-        TableDeBase<TXiEleve>(ABase), TableDeBase<TXiMotifAbsenceEleve>(ABase),
-        TableDeBase<TXiLettreType>(ABase), TableDeBase<TXiSMSType>(ABase));
-  });
+std::unique_ptr<TXiAbsenceRepas> TXiAbsenceRepas::CreerDansBase(TBaseXi& ABase) {
+  return CreerPossede<TXiAbsenceRepas>(
+      TableDeBase<TXiEleve>(ABase), TableDeBase<TXiMotifAbsenceEleve>(ABase),
+      TableDeBase<TXiLettreType>(ABase), TableDeBase<TXiSMSType>(ABase));
 }
 
 }  // namespace calvane

@@ -16,7 +16,8 @@
 
 namespace calvane {
 
-class TCatalogueTablesMrv;
+class TBaseXi;
+
 class TXiEleve;
 class TXiLettreType;
 class TXiMotifAbsenceEleve;
@@ -50,6 +51,7 @@ class TXiAbsenceRepas : public TXiMrv<TypeAbsenceRepas> {
   CALVANE_CLASSE(TXiAbsenceRepas, TXiMrv<TypeAbsenceRepas>)
 
  public:
+  static std::unique_ptr<TXiAbsenceRepas> CreerDansBase(TBaseXi& ABase);
   TXiAbsenceRepas(TXiEleve& AEleves, TXiMotifAbsenceEleve& AMotifs, TXiLettreType& ALettres,
                   TXiSMSType& ASMS);
 
@@ -127,7 +129,5 @@ class TXiAbsenceRepas : public TXiMrv<TypeAbsenceRepas> {
   TIndex* FIndexMotif;
   TIndex* FIndexSMSType;
 };
-
-void EnregistrerTableMrv_AbsenceRepas(TCatalogueTablesMrv& ACatalogue);
 
 }  // namespace calvane

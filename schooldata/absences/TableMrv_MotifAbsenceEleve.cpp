@@ -153,11 +153,9 @@ void TXiMotifAbsenceEleve::InitialiserMotifPredefini(TypeOrigineCreationMotifAbs
   AMotif.Dispense = false;
 }
 
-void EnregistrerTableMrv_MotifAbsenceEleve(TCatalogueTablesMrv& ACatalogue) {
-  ACatalogue.Enregistrer<TXiMotifAbsenceEleve>([](TBaseXi& ABase) {
-    return CreerPossede<TXiMotifAbsenceEleve>(TableDeBase<TXiLettreType>(ABase),
-                                              TableDeBase<TXiSMSType>(ABase));
-  });
+std::unique_ptr<TXiMotifAbsenceEleve> TXiMotifAbsenceEleve::CreerDansBase(TBaseXi& ABase) {
+  return CreerPossede<TXiMotifAbsenceEleve>(TableDeBase<TXiLettreType>(ABase),
+                                            TableDeBase<TXiSMSType>(ABase));
 }
 
 }  // namespace calvane

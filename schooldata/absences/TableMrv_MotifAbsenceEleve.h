@@ -13,7 +13,8 @@
 
 namespace calvane {
 
-class TCatalogueTablesMrv;
+class TBaseXi;
+
 class TIndexComparaison_;
 class TXiLettreType;
 class TXiSMSType;
@@ -79,6 +80,7 @@ class TXiMotifAbsenceEleve : public TXiMotifAbsenceEleve_Base {
   CALVANE_CLASSE(TXiMotifAbsenceEleve, TXiMotifAbsenceEleve_Base)
 
  public:
+  static std::unique_ptr<TXiMotifAbsenceEleve> CreerDansBase(TBaseXi& ABase);
   // Keeps both template tables for its whole life.
   TXiMotifAbsenceEleve(TXiLettreType& ALettresTypes, TXiSMSType& ASMSTypes);
 
@@ -120,7 +122,5 @@ class TXiMotifAbsenceEleve : public TXiMotifAbsenceEleve_Base {
   TIndex* FIndexSMSType;
   TIndexComparaison_* FIndexAffichage;
 };
-
-void EnregistrerTableMrv_MotifAbsenceEleve(TCatalogueTablesMrv& ACatalogue);
 
 }  // namespace calvane

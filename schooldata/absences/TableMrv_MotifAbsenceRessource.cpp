@@ -29,8 +29,4 @@ uint32_t TXiMotifAbsenceRessource::MotifDeLibelle(const std::string& ALibelle) {
   return FIndexLibelle->ChercherNumero(cle);
 }
 
-void EnregistrerTableMrv_MotifAbsenceRessource(TCatalogueTablesMrv& ACatalogue) {
-  ACatalogue.Enregistrer<TXiMotifAbsenceRessource>();
-}
-
 }  // namespace calvane

@@ -14,8 +14,6 @@
 
 namespace calvane {
 
-class TCatalogueTablesMrv;
-
 enum TypeOrigineCreationMotifAbsenceRessource : uint8_t {
   OCMAR_Utilisateur,
   OCMAR_Pre_Maladie,
@@ -104,7 +102,5 @@ class TXiMotifAbsenceRessource : public TXiMrv<TypeMotifAbsenceRessource> {
   TIndex* FIndexOrigine;
   std::array<uint32_t, OCMAR_Pre_Stage + 1> FPredefinis{};
 };
-
-void EnregistrerTableMrv_MotifAbsenceRessource(TCatalogueTablesMrv& ACatalogue);
 
 }  // namespace calvane

@@ -111,11 +111,9 @@ std::string TXiMotifRetard::Libelle(uint32_t AMotif, bool ALibelleMotifNonEncore
   return motif.Libelle;
 }
 
-void EnregistrerTableMrv_MotifRetard(TCatalogueTablesMrv& ACatalogue) {
-  ACatalogue.Enregistrer<TXiMotifRetard>([](TBaseXi& ABase) {
-    return CreerPossede<TXiMotifRetard>(TableDeBase<TXiLettreType>(ABase),
-                                        TableDeBase<TXiSMSType>(ABase));
-  });
+std::unique_ptr<TXiMotifRetard> TXiMotifRetard::CreerDansBase(TBaseXi& ABase) {
+  return CreerPossede<TXiMotifRetard>(TableDeBase<TXiLettreType>(ABase),
+                                      TableDeBase<TXiSMSType>(ABase));
 }
 
 }  // namespace calvane

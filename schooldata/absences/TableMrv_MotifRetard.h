@@ -13,7 +13,8 @@
 
 namespace calvane {
 
-class TCatalogueTablesMrv;
+class TBaseXi;
+
 class TXiLettreType;
 class TXiSMSType;
 
@@ -64,6 +65,7 @@ class TXiMotifRetard : public TXiMotifRetard_Base {
   CALVANE_CLASSE(TXiMotifRetard, TXiMotifRetard_Base)
 
  public:
+  static std::unique_ptr<TXiMotifRetard> CreerDansBase(TBaseXi& ABase);
   // Keeps both template tables for its whole life.
   TXiMotifRetard(TXiLettreType& ALettresTypes, TXiSMSType& ASMSTypes);
 
@@ -127,7 +129,5 @@ class TXiMotifRetard : public TXiMotifRetard_Base {
   TIndex* FIndexSMSType;
   TIndexComparaison_* FIndexAffichage;
 };
-
-void EnregistrerTableMrv_MotifRetard(TCatalogueTablesMrv& ACatalogue);
 
 }  // namespace calvane

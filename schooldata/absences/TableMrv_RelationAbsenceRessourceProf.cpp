@@ -47,11 +47,10 @@ std::vector<uint32_t> TXiRelationAbsenceRessourceProf::ProfesseursAccompagnateur
   return professeurs;
 }
 
-void EnregistrerTableMrv_RelationAbsenceRessourceProf(TCatalogueTablesMrv& ACatalogue) {
-  ACatalogue.Enregistrer<TXiRelationAbsenceRessourceProf>([](TBaseXi& ABase) {
-    return CreerPossede<TXiRelationAbsenceRessourceProf>(TableDeBase<TXiAbsenceRessource>(ABase),
-                                                         TableDeBase<TXiProfesseur>(ABase));
-  });
+std::unique_ptr<TXiRelationAbsenceRessourceProf> TXiRelationAbsenceRessourceProf::CreerDansBase(
+    TBaseXi& ABase) {
+  return CreerPossede<TXiRelationAbsenceRessourceProf>(TableDeBase<TXiAbsenceRessource>(ABase),
+                                                       TableDeBase<TXiProfesseur>(ABase));
 }
 
 }  // namespace calvane

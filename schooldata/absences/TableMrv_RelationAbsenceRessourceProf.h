@@ -12,6 +12,8 @@
 
 namespace calvane {
 
+class TBaseXi;
+
 class TXiAbsenceRessource;
 class TXiProfesseur;
 
@@ -31,6 +33,7 @@ class TXiRelationAbsenceRessourceProf : public TXiMrv<TypeRelationAbsenceRessour
   CALVANE_CLASSE(TXiRelationAbsenceRessourceProf, TXiMrv<TypeRelationAbsenceRessourceProf>)
 
  public:
+  static std::unique_ptr<TXiRelationAbsenceRessourceProf> CreerDansBase(TBaseXi& ABase);
   TXiRelationAbsenceRessourceProf(TXiAbsenceRessource& AAbsences, TXiProfesseur& AProfesseurs);
 
   void DeclarerReferencements() override;
@@ -54,7 +57,5 @@ class TXiRelationAbsenceRessourceProf : public TXiMrv<TypeRelationAbsenceRessour
 inline bool EstGenreRessourceEleves(TypeGenreRessource AGenre) {
   return AGenre == Groupe || AGenre == TypeGenreRessource::Classe || AGenre == PartieDivision;
 }
-
-void EnregistrerTableMrv_RelationAbsenceRessourceProf(TCatalogueTablesMrv& ACatalogue);
 
 }  // namespace calvane

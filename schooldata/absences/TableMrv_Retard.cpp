@@ -195,13 +195,11 @@ bool TXiRetard::DureeCommuneALaPlace(const std::vector<uint32_t>& AEleves, uint3
   return ValeurCommuneALaPlace(AEleves, APlace, &TypeRetard::Duree, ADuree);
 }
 
-void EnregistrerTableMrv_Retard(TCatalogueTablesMrv& ACatalogue) {
-  ACatalogue.Enregistrer<TXiRetard>([](TBaseXi& ABase) {
-    return CreerPossede<TXiRetard>(TableDeBase<TXiEleve>(ABase), TableDeBase<TXiLettreType>(ABase),
-                                   TableDeBase<TXiMotifRetard>(ABase),
-                                   TableDeBase<TXiProfesseur>(ABase),
-                                   TableDeBase<TXiPunition>(ABase), TableDeBase<TXiSMSType>(ABase));
-  });
+std::unique_ptr<TXiRetard> TXiRetard::CreerDansBase(TBaseXi& ABase) {
+  return CreerPossede<TXiRetard>(TableDeBase<TXiEleve>(ABase), TableDeBase<TXiLettreType>(ABase),
+                                 TableDeBase<TXiMotifRetard>(ABase),
+                                 TableDeBase<TXiProfesseur>(ABase), TableDeBase<TXiPunition>(ABase),
+                                 TableDeBase<TXiSMSType>(ABase));
 }
 
 }  // namespace calvane

@@ -12,7 +12,8 @@
 
 namespace calvane {
 
-class TCatalogueTablesMrv;
+class TBaseXi;
+
 class TXiEleve;
 class TXiLettreType;
 class TXiMotifRetard;
@@ -49,6 +50,7 @@ class TXiRetard : public TXiMrv<TypeRetard> {
   CALVANE_CLASSE(TXiRetard, TXiMrv<TypeRetard>)
 
  public:
+  static std::unique_ptr<TXiRetard> CreerDansBase(TBaseXi& ABase);
   // Keeps the tables for its whole life.
   TXiRetard(TXiEleve& AEleves, TXiLettreType& ALettresTypes, TXiMotifRetard& AMotifs,
             TXiProfesseur& AProfesseurs, TXiPunition& APunitions, TXiSMSType& ASMSTypes);
@@ -118,7 +120,5 @@ class TXiRetard : public TXiMrv<TypeRetard> {
   TIndex* FIndexPunition;
   TIndex* FIndexSMSType;
 };
-
-void EnregistrerTableMrv_Retard(TCatalogueTablesMrv& ACatalogue);
 
 }  // namespace calvane

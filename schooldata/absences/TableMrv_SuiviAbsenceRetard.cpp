@@ -148,12 +148,10 @@ const char* NomClasseTableAbsenceRetard(uint8_t AGenre) {
   }
 }
 
-void EnregistrerTableMrv_SuiviAbsenceRetard(TCatalogueTablesMrv& ACatalogue) {
-  ACatalogue.Enregistrer<TXiSuiviAbsenceRetard>([](TBaseXi& ABase) {
-    return CreerPossede<TXiSuiviAbsenceRetard>(
-        TableDeBase<TXiLettreType>(ABase), TableDeBase<TXiMedia>(ABase),
-        TableDeBase<TXiPersonnel>(ABase), TableDeBase<TXiSMSType>(ABase));
-  });
+std::unique_ptr<TXiSuiviAbsenceRetard> TXiSuiviAbsenceRetard::CreerDansBase(TBaseXi& ABase) {
+  return CreerPossede<TXiSuiviAbsenceRetard>(
+      TableDeBase<TXiLettreType>(ABase), TableDeBase<TXiMedia>(ABase),
+      TableDeBase<TXiPersonnel>(ABase), TableDeBase<TXiSMSType>(ABase));
 }
 
 }  // namespace calvane

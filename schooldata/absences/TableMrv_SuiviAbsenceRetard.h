@@ -12,7 +12,8 @@
 
 namespace calvane {
 
-class TCatalogueTablesMrv;
+class TBaseXi;
+
 class TXiLettreType;
 class TXiMedia;
 class TXiPersonnel;
@@ -59,6 +60,7 @@ class TXiSuiviAbsenceRetard : public TXiMrv<TypeSuiviAbsenceRetard> {
   CALVANE_CLASSE(TXiSuiviAbsenceRetard, TXiMrv<TypeSuiviAbsenceRetard>)
 
  public:
+  static std::unique_ptr<TXiSuiviAbsenceRetard> CreerDansBase(TBaseXi& ABase);
   // Keeps the tables for its whole life.
   TXiSuiviAbsenceRetard(TXiLettreType& ALettres, TXiMedia& AMedias, TXiPersonnel& APersonnels,
                         TXiSMSType& ASMS);
@@ -101,7 +103,5 @@ class TXiSuiviAbsenceRetard : public TXiMrv<TypeSuiviAbsenceRetard> {
 // The class of the table a follow-up of that kind refers to; empty for a kind
 // out of range.
 const char* NomClasseTableAbsenceRetard(uint8_t AGenre);
-
-void EnregistrerTableMrv_SuiviAbsenceRetard(TCatalogueTablesMrv& ACatalogue);
 
 }  // namespace calvane

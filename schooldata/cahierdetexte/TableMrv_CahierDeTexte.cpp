@@ -89,9 +89,4 @@ uint32_t TXiCategorieCahierDeTexte::CategorieDeLibelle(const std::string& ALibel
   return FIndexLibelle->ChercherNumero(cle);
 }
 
-void EnregistrerTableMrv_CahierDeTexte(TCatalogueTablesMrv& ACatalogue) {
-  ACatalogue.Enregistrer<TXiCahierDeTexte>();
-  ACatalogue.Enregistrer<TXiCategorieCahierDeTexte>();
-}
-
 }  // namespace calvane

@@ -14,8 +14,6 @@
 
 namespace calvane {
 
-class TCatalogueTablesMrv;
-
 struct TypeCahierDeTexte {
   uint32_t Ident = 0;
   uint32_t NumeroCours = 0;
@@ -110,7 +108,5 @@ class TXiCategorieCahierDeTexte : public TXiMrv<TypeCategorieCahierDeTexte> {
   TIndex* FIndexOrigine;
   TIndex* FIndexLibelle;
 };
-
-void EnregistrerTableMrv_CahierDeTexte(TCatalogueTablesMrv& ACatalogue);
 
 }  // namespace calvane

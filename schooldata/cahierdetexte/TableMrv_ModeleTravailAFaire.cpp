@@ -66,10 +66,8 @@ std::vector<uint32_t> TXiModeleTravailAFaire::ModelesDisponibles(uint32_t ANumer
   return modeles;
 }
 
-void EnregistrerTableMrv_ModeleTravailAFaire(TCatalogueTablesMrv& ACatalogue) {
-  ACatalogue.Enregistrer<TXiModeleTravailAFaire>([](TBaseXi& ABase) {
-    return CreerPossede<TXiModeleTravailAFaire>(TableDeBase<TXiProfesseur>(ABase));
-  });
+std::unique_ptr<TXiModeleTravailAFaire> TXiModeleTravailAFaire::CreerDansBase(TBaseXi& ABase) {
+  return CreerPossede<TXiModeleTravailAFaire>(TableDeBase<TXiProfesseur>(ABase));
 }
 
 }  // namespace calvane

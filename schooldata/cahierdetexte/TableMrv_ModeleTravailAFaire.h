@@ -14,7 +14,8 @@
 
 namespace calvane {
 
-class TCatalogueTablesMrv;
+class TBaseXi;
+
 class TXiProfesseur;
 
 enum TypeOrigineCreationModeleTravailAFaire : uint8_t {
@@ -45,6 +46,7 @@ class TXiModeleTravailAFaire : public TXiMrv<TypeModeleTravailAFaire> {
   CALVANE_CLASSE(TXiModeleTravailAFaire, TXiMrv<TypeModeleTravailAFaire>)
 
  public:
+  static std::unique_ptr<TXiModeleTravailAFaire> CreerDansBase(TBaseXi& ABase);
   explicit TXiModeleTravailAFaire(TXiProfesseur& AProfesseurs);
 
   void DeclarerReferencements() override;
@@ -68,7 +70,5 @@ class TXiModeleTravailAFaire : public TXiMrv<TypeModeleTravailAFaire> {
   TIndex* FIndexProfesseurLibelle;
   TIndex* FIndexOrigine;
 };
-
-void EnregistrerTableMrv_ModeleTravailAFaire(TCatalogueTablesMrv& ACatalogue);
 
 }  // namespace calvane

@@ -43,11 +43,9 @@ std::vector<uint32_t> TXiProgression::ProgressionsDeNiveauEtMatiere(uint32_t ANi
   return FIndexNiveau->NumerosPourCle(cle, 2);
 }
 
-void EnregistrerTableMrv_Progression(TCatalogueTablesMrv& ACatalogue) {
-  ACatalogue.Enregistrer<TXiProgression>([](TBaseXi& ABase) {
-    return CreerPossede<TXiProgression>(TableDeBase<TXiMatiere>(ABase),
-                                        TableDeBase<TXiNiveau>(ABase));
-  });
+std::unique_ptr<TXiProgression> TXiProgression::CreerDansBase(TBaseXi& ABase) {
+  return CreerPossede<TXiProgression>(TableDeBase<TXiMatiere>(ABase),
+                                      TableDeBase<TXiNiveau>(ABase));
 }
 
 }  // namespace calvane

@@ -13,7 +13,8 @@
 
 namespace calvane {
 
-class TCatalogueTablesMrv;
+class TBaseXi;
+
 class TXiMatiere;
 class TXiNiveau;
 
@@ -33,6 +34,7 @@ class TXiProgression : public TXiMrv<TypeProgression> {
   CALVANE_CLASSE(TXiProgression, TXiMrv<TypeProgression>)
 
  public:
+  static std::unique_ptr<TXiProgression> CreerDansBase(TBaseXi& ABase);
   // Keeps the tables for its whole life.
   TXiProgression(TXiMatiere& AMatieres, TXiNiveau& ANiveaux);
 
@@ -63,7 +65,5 @@ class TXiProgression : public TXiMrv<TypeProgression> {
   TIndex* FIndexNiveau;
   TIndex* FIndexMatiere;
 };
-
-void EnregistrerTableMrv_Progression(TCatalogueTablesMrv& ACatalogue);
 
 }  // namespace calvane

@@ -79,11 +79,10 @@ uint32_t TXiRelationDossierProgressionElement::ProgressionDElement(uint32_t AEle
   return FDossiers.NumeroProgression(DossierDElement(AElement, AGenre));
 }
 
-void EnregistrerTableMrv_RelationDossierProgressionElement(TCatalogueTablesMrv& ACatalogue) {
-  ACatalogue.Enregistrer<TXiRelationDossierProgressionElement>([](TBaseXi& ABase) {
-    return CreerPossede<TXiRelationDossierProgressionElement>(
-        TableDeBase<TXiProfesseur>(ABase), TableDeBase<TXiDossierProgression>(ABase));
-  });
+std::unique_ptr<TXiRelationDossierProgressionElement>
+TXiRelationDossierProgressionElement::CreerDansBase(TBaseXi& ABase) {
+  return CreerPossede<TXiRelationDossierProgressionElement>(
+      TableDeBase<TXiProfesseur>(ABase), TableDeBase<TXiDossierProgression>(ABase));
 }
 
 }  // namespace calvane

@@ -12,7 +12,8 @@
 
 namespace calvane {
 
-class TCatalogueTablesMrv;
+class TBaseXi;
+
 class TXiDossierProgression;
 class TXiProfesseur;
 
@@ -34,6 +35,7 @@ class TXiRelationDossierProgressionElement : public TXiMrv<TypeRelationDossierPr
                  TXiMrv<TypeRelationDossierProgressionElement>)
 
  public:
+  static std::unique_ptr<TXiRelationDossierProgressionElement> CreerDansBase(TBaseXi& ABase);
   // Keeps the tables for its whole life. The element itself is found through
   // the base's tables of element kinds.
   TXiRelationDossierProgressionElement(TXiProfesseur& AProfesseurs,
@@ -96,7 +98,5 @@ class TXiRelationDossierProgressionElement : public TXiMrv<TypeRelationDossierPr
   TIndex* FIndexElement;
   TIndex* FIndexProfesseur;
 };
-
-void EnregistrerTableMrv_RelationDossierProgressionElement(TCatalogueTablesMrv& ACatalogue);
 
 }  // namespace calvane

@@ -35,11 +35,10 @@ std::vector<uint32_t> TXiRelationTravailAFaireEleve::ElevesDeTravailAFaire(
   return eleves;
 }
 
-void EnregistrerTableMrv_RelationTravailAFaireEleve(TCatalogueTablesMrv& ACatalogue) {
-  ACatalogue.Enregistrer<TXiRelationTravailAFaireEleve>([](TBaseXi& ABase) {
-    return CreerPossede<TXiRelationTravailAFaireEleve>(TableDeBase<TXiEleve>(ABase),
-                                                       TableDeBase<TXiTravailAFaire>(ABase));
-  });
+std::unique_ptr<TXiRelationTravailAFaireEleve> TXiRelationTravailAFaireEleve::CreerDansBase(
+    TBaseXi& ABase) {
+  return CreerPossede<TXiRelationTravailAFaireEleve>(TableDeBase<TXiEleve>(ABase),
+                                                     TableDeBase<TXiTravailAFaire>(ABase));
 }
 
 }  // namespace calvane

@@ -11,7 +11,8 @@
 
 namespace calvane {
 
-class TCatalogueTablesMrv;
+class TBaseXi;
+
 class TXiEleve;
 class TXiTravailAFaire;
 
@@ -28,6 +29,7 @@ class TXiRelationTravailAFaireEleve : public TXiMrv<TypeRelationTravailAFaireEle
   CALVANE_CLASSE(TXiRelationTravailAFaireEleve, TXiMrv<TypeRelationTravailAFaireEleve>)
 
  public:
+  static std::unique_ptr<TXiRelationTravailAFaireEleve> CreerDansBase(TBaseXi& ABase);
   TXiRelationTravailAFaireEleve(TXiEleve& AEleves, TXiTravailAFaire& ATravaux);
 
   void DeclarerReferencements() override;
@@ -46,7 +48,5 @@ class TXiRelationTravailAFaireEleve : public TXiMrv<TypeRelationTravailAFaireEle
   TXiTravailAFaire& FTravaux;
   TIndex* FIndexTravail;
 };
-
-void EnregistrerTableMrv_RelationTravailAFaireEleve(TCatalogueTablesMrv& ACatalogue);
 
 }  // namespace calvane

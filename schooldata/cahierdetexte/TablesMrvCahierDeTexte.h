@@ -5,12 +5,17 @@
 // (EnregistrerTablesMrvCahierDeTexte) and the stored base's instantiators read it.
 
 #include "foundation/objet/ProduitsQuelm.h"
+#include "schooldata/cahierdetexte/TableMrv_CahierDeTexte.h"
 #include "schooldata/cahierdetexte/TableMrv_ContenuDeCours.h"
 #include "schooldata/cahierdetexte/TableMrv_DocumentJoint.h"
 #include "schooldata/cahierdetexte/TableMrv_DossierProgression.h"
+#include "schooldata/cahierdetexte/TableMrv_ModeleTravailAFaire.h"
+#include "schooldata/cahierdetexte/TableMrv_Progression.h"
 #include "schooldata/cahierdetexte/TableMrv_RelationCahierDeTexteElement.h"
 #include "schooldata/cahierdetexte/TableMrv_RelationDocumentJointTAF.h"
 #include "schooldata/cahierdetexte/TableMrv_RelationDossierProgression.h"
+#include "schooldata/cahierdetexte/TableMrv_RelationDossierProgressionElement.h"
+#include "schooldata/cahierdetexte/TableMrv_RelationTravailAFaireEleve.h"
 #include "schooldata/cahierdetexte/TableMrv_TravailAFaire.h"
 #include "schooldata/cahierdetexte/TableMrv_VisaCahierDeTexte.h"
 #include "schooldata/tables/PremieresVersionsTable.h"
@@ -34,6 +39,18 @@ void VisiterTablesMrvCahierDeTexte(Visiteur& AVisiteur) {
                                                             TypeVersion{20, 0, 0, 0});
   AVisiteur.template Table<TXiRelationDocumentJointTAF>(
       "RELATIONDOCUMENTJOINTTAF", {{PQS_MORVEX, {20, 0, 0, 0}}, {PQS_ZAV, {20, 0, 0, 0}}});
+  AVisiteur.template Table<TXiCahierDeTexte>(
+      "CAHIERDETEXTE", {{PQS_MORVEX, {20, 0, 0, 0}}, {PQS_ZAV, {20, 0, 0, 0}}});
+  AVisiteur.template Table<TXiCategorieCahierDeTexte>(
+      "CATEGORIECAHIERDETEXTE", {{PQS_MORVEX, {20, 0, 0, 0}}, {PQS_ZAV, {20, 0, 0, 0}}});
+  AVisiteur.template Table<TXiProgression>("PROGRESSION", TypeVersion{20, 0, 0, 0});
+  AVisiteur.template Table<TXiRelationTravailAFaireEleve>(
+      "RELATIONTRAVAILAFAIREELEVE",
+      {{PQS_MORVEX, {20, 0, 0, 0}}, {PQS_ZAV, {20, 0, 0, 0}}, {PQS_CALVANE, {11, 0, 0, 0}}});
+  AVisiteur.template Table<TXiModeleTravailAFaire>(
+      "MODELETRAVAILAFAIRE", {{PQS_MORVEX, {20, 0, 0, 0}}, {PQS_ZAV, {20, 0, 0, 0}}});
+  AVisiteur.template Table<TXiRelationDossierProgressionElement>(
+      "RELATIONDOSSIERPROGRESSIONELEMENT", TypeVersion{20, 0, 0, 0});
 }
 
 void EnregistrerTablesMrvCahierDeTexte(TCatalogueTablesMrv& ACatalogue);

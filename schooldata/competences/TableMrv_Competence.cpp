@@ -132,14 +132,14 @@ std::vector<uint32_t> TXiCompetence::ListerCompetencesDuPilierEtDuPalier(uint32_
   return competences;
 }
 
-void EnregistrerTableMrv_Competence(TCatalogueTablesMrv& ACatalogue) {
-  ACatalogue.Enregistrer<TXiElementPilierDeCompetence>([](TBaseXi& ABase) {
-    return CreerPossede<TXiElementPilierDeCompetence>(TableDeBase<TXiPilierDeCompetence>(ABase),
-                                                      TableDeBase<TXiPalier>(ABase));
-  });
-  ACatalogue.Enregistrer<TXiCompetence>([](TBaseXi& ABase) {
-    return CreerPossede<TXiCompetence>(TableDeBase<TXiElementPilierDeCompetence>(ABase));
-  });
+std::unique_ptr<TXiElementPilierDeCompetence> TXiElementPilierDeCompetence::CreerDansBase(
+    TBaseXi& ABase) {
+  return CreerPossede<TXiElementPilierDeCompetence>(TableDeBase<TXiPilierDeCompetence>(ABase),
+                                                    TableDeBase<TXiPalier>(ABase));
+}
+
+std::unique_ptr<TXiCompetence> TXiCompetence::CreerDansBase(TBaseXi& ABase) {
+  return CreerPossede<TXiCompetence>(TableDeBase<TXiElementPilierDeCompetence>(ABase));
 }
 
 }  // namespace calvane

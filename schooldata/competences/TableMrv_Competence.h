@@ -12,7 +12,8 @@
 
 namespace calvane {
 
-class TCatalogueTablesMrv;
+class TBaseXi;
+
 class TXiPalier;
 class TXiPilierDeCompetence;
 class TXiElementPilierDeCompetence;
@@ -56,6 +57,7 @@ class TXiElementPilierDeCompetence : public TXiMrv<TypeElementPilierDeCompetence
   CALVANE_CLASSE(TXiElementPilierDeCompetence, TXiMrv<TypeElementPilierDeCompetence>)
 
  public:
+  static std::unique_ptr<TXiElementPilierDeCompetence> CreerDansBase(TBaseXi& ABase);
   // Keeps the pillars and the stages for its whole life.
   TXiElementPilierDeCompetence(TXiPilierDeCompetence& APiliers, TXiPalier& APaliers);
 
@@ -93,6 +95,7 @@ class TXiCompetence : public TXiMrv<TypeCompetence> {
   CALVANE_CLASSE(TXiCompetence, TXiMrv<TypeCompetence>)
 
  public:
+  static std::unique_ptr<TXiCompetence> CreerDansBase(TBaseXi& ABase);
   // Keeps the elements for its whole life.
   explicit TXiCompetence(TXiElementPilierDeCompetence& AElements);
 
@@ -124,7 +127,5 @@ class TXiCompetence : public TXiMrv<TypeCompetence> {
   TIndex* FIndexIdCompetence;
   TIndex* FIndexIdLPC;
 };
-
-void EnregistrerTableMrv_Competence(TCatalogueTablesMrv& ACatalogue);
 
 }  // namespace calvane

@@ -196,15 +196,14 @@ void TXiEvaluationHistorique::DeclarerReferencements() {
                                                          "NumeroIndividu");
 }
 
-void EnregistrerTableMrv_Evaluation(TCatalogueTablesMrv& ACatalogue) {
-  ACatalogue.Enregistrer<TXiEvaluationHistorique>([](TBaseXi& ABase) {
-    return CreerPossede<TXiEvaluationHistorique>(TableDeBase<TXiMatiere>(ABase),
-                                                 TableDeBase<TXiNiveau>(ABase));
-  });
-  ACatalogue.Enregistrer<TXiEvaluation>([](TBaseXi& ABase) {
-    return CreerPossede<TXiEvaluation>(TableDeBase<TXiService>(ABase),
-                                       TableDeBase<TXiMatiere>(ABase));
-  });
+std::unique_ptr<TXiEvaluationHistorique> TXiEvaluationHistorique::CreerDansBase(TBaseXi& ABase) {
+  return CreerPossede<TXiEvaluationHistorique>(TableDeBase<TXiMatiere>(ABase),
+                                               TableDeBase<TXiNiveau>(ABase));
+}
+
+std::unique_ptr<TXiEvaluation> TXiEvaluation::CreerDansBase(TBaseXi& ABase) {
+  return CreerPossede<TXiEvaluation>(TableDeBase<TXiService>(ABase),
+                                     TableDeBase<TXiMatiere>(ABase));
 }
 
 }  // namespace calvane

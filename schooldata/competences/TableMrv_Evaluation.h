@@ -16,7 +16,8 @@
 
 namespace calvane {
 
-class TCatalogueTablesMrv;
+class TBaseXi;
+
 class TXiMatiere;
 class TXiNiveau;
 class TXiService;
@@ -50,6 +51,7 @@ class TXiEvaluation : public TXiMrv<TypeEvaluation> {
   CALVANE_CLASSE(TXiEvaluation, TXiMrv<TypeEvaluation>)
 
  public:
+  static std::unique_ptr<TXiEvaluation> CreerDansBase(TBaseXi& ABase);
   // Keeps the services and the subjects for its whole life.
   TXiEvaluation(TXiService& AServices, TXiMatiere& AMatieres);
 
@@ -143,6 +145,7 @@ class TXiEvaluationHistorique : public TXiMrv<TypeEvaluationHistorique> {
   CALVANE_CLASSE(TXiEvaluationHistorique, TXiMrv<TypeEvaluationHistorique>)
 
  public:
+  static std::unique_ptr<TXiEvaluationHistorique> CreerDansBase(TBaseXi& ABase);
   // Keeps the subjects and the levels for its whole life.
   TXiEvaluationHistorique(TXiMatiere& AMatieres, TXiNiveau& ANiveaux);
 
@@ -163,7 +166,5 @@ class TXiEvaluationHistorique : public TXiMrv<TypeEvaluationHistorique> {
   TXiMatiere& FMatieres;
   TXiNiveau& FNiveaux;
 };
-
-void EnregistrerTableMrv_Evaluation(TCatalogueTablesMrv& ACatalogue);
 
 }  // namespace calvane

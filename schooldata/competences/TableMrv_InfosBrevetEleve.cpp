@@ -116,13 +116,11 @@ void TXiInfosBrevetEleve::DeclarerReferencements() {
   DeclarerReferencement("NumeroRelationElevePilier", &FElevesPiliers, true);
 }
 
-void EnregistrerTableMrv_InfosBrevetEleve(TCatalogueTablesMrv& ACatalogue) {
-  ACatalogue.Enregistrer<TXiInfosBrevetEleve>([](TBaseXi& ABase) {
-    return CreerPossede<TXiInfosBrevetEleve>(
-        TableDeBase<TXiPalier>(ABase), TableDeBase<TXiRelationElevePilierDeCompetence>(ABase),
-        TableDeBase<TXiEleve>(ABase), TableDeBase<TXiAvisChefDEtablissement>(ABase),
-        TableDeBase<TXiNiveauDAcquisition>(ABase));
-  });
+std::unique_ptr<TXiInfosBrevetEleve> TXiInfosBrevetEleve::CreerDansBase(TBaseXi& ABase) {
+  return CreerPossede<TXiInfosBrevetEleve>(
+      TableDeBase<TXiPalier>(ABase), TableDeBase<TXiRelationElevePilierDeCompetence>(ABase),
+      TableDeBase<TXiEleve>(ABase), TableDeBase<TXiAvisChefDEtablissement>(ABase),
+      TableDeBase<TXiNiveauDAcquisition>(ABase));
 }
 
 }  // namespace calvane

@@ -11,7 +11,8 @@
 
 namespace calvane {
 
-class TCatalogueTablesMrv;
+class TBaseXi;
+
 class TXiNiveauDAcquisition;
 class TXiAvisChefDEtablissement;
 class TXiEleve;
@@ -37,6 +38,7 @@ class TXiInfosBrevetEleve : public TXiMrv<TypeInfosBrevetEleve> {
   CALVANE_CLASSE(TXiInfosBrevetEleve, TXiMrv<TypeInfosBrevetEleve>)
 
  public:
+  static std::unique_ptr<TXiInfosBrevetEleve> CreerDansBase(TBaseXi& ABase);
   // One row per pupil and stage. Keeps the tables its rows name for its whole
   // life.
   TXiInfosBrevetEleve(TXiPalier& APaliers, TXiRelationElevePilierDeCompetence& AElevesPiliers,
@@ -89,7 +91,5 @@ class TXiInfosBrevetEleve : public TXiMrv<TypeInfosBrevetEleve> {
   TIndex* FIndexPalier;
   TIndex* FIndexRelation;
 };
-
-void EnregistrerTableMrv_InfosBrevetEleve(TCatalogueTablesMrv& ACatalogue);
 
 }  // namespace calvane

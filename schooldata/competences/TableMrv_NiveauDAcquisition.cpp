@@ -18,8 +18,4 @@ uint32_t TXiNiveauDAcquisition::NiveauDOrigineCreation(
   return FIndexOrigine->ChercherNumero(cle);
 }
 
-void EnregistrerTableMrv_NiveauDAcquisition(TCatalogueTablesMrv& ACatalogue) {
-  ACatalogue.Enregistrer<TXiNiveauDAcquisition>();
-}
-
 }  // namespace calvane

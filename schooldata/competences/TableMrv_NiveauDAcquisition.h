@@ -13,8 +13,6 @@
 
 namespace calvane {
 
-class TCatalogueTablesMrv;
-
 enum TypeOrigineCreationNiveauDAcquisition : uint8_t {
   OCNDA_Utilisateur,
   OCNDA_Expert,
@@ -73,7 +71,5 @@ class TXiNiveauDAcquisition : public TXiMrv<TypeNiveauDAcquisition> {
   TIndex* FIndexLibelle;
   TIndex* FIndexOrigine;
 };
-
-void EnregistrerTableMrv_NiveauDAcquisition(TCatalogueTablesMrv& ACatalogue);
 
 }  // namespace calvane

@@ -32,8 +32,4 @@ uint32_t TXiPalier::ChercherParIdLPC(const std::string& AIdLPC) const {
   return FIndexIdLPC->ChercherNumero(cle);
 }
 
-void EnregistrerTableMrv_Palier(TCatalogueTablesMrv& ACatalogue) {
-  ACatalogue.Enregistrer<TXiPalier>();
-}
-
 }  // namespace calvane

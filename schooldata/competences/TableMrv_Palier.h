@@ -12,8 +12,6 @@
 
 namespace calvane {
 
-class TCatalogueTablesMrv;
-
 struct TypePalier {
   uint32_t Ident = 0;
   std::string Libelle;
@@ -71,7 +69,5 @@ class TXiPalier : public TXiMrv<TypePalier> {
   TIndex* FIndexOrdre;
   TIndex* FIndexIdLPC;
 };
-
-void EnregistrerTableMrv_Palier(TCatalogueTablesMrv& ACatalogue);
 
 }  // namespace calvane

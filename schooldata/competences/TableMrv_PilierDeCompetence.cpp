@@ -114,8 +114,4 @@ TypeOrigineCreationPilier TXiPilierDeCompetence::OrigineDeCode(std::string_view 
   return OCPIL_Utilisateur;
 }
 
-void EnregistrerTableMrv_PilierDeCompetence(TCatalogueTablesMrv& ACatalogue) {
-  ACatalogue.Enregistrer<TXiPilierDeCompetence>();
-}
-
 }  // namespace calvane

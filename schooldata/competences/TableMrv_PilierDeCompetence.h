@@ -13,8 +13,6 @@
 
 namespace calvane {
 
-class TCatalogueTablesMrv;
-
 enum TypeOrigineCreationPilier : uint8_t {
   OCPIL_Utilisateur,
   OCPIL_LVE_A2,
@@ -93,7 +91,5 @@ class TXiPilierDeCompetence : public TXiMrv<TypePilierDeCompetence> {
   TIndex* FIndexOrdre;
   TIndex* FIndexOrigine;
 };
-
-void EnregistrerTableMrv_PilierDeCompetence(TCatalogueTablesMrv& ACatalogue);
 
 }  // namespace calvane

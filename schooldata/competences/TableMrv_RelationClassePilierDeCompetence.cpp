@@ -111,12 +111,11 @@ std::vector<uint32_t> TXiRelationClassePilierDeCompetence::ListerPaliersDeLaClas
   return paliers;
 }
 
-void EnregistrerTableMrv_RelationClassePilierDeCompetence(TCatalogueTablesMrv& ACatalogue) {
-  ACatalogue.Enregistrer<TXiRelationClassePilierDeCompetence>([](TBaseXi& ABase) {
-    return CreerPossede<TXiRelationClassePilierDeCompetence>(
-        TableDeBase<TXiClasse>(ABase), TableDeBase<TXiPalier>(ABase),
-        TableDeBase<TXiPilierDeCompetence>(ABase));
-  });
+std::unique_ptr<TXiRelationClassePilierDeCompetence>
+TXiRelationClassePilierDeCompetence::CreerDansBase(TBaseXi& ABase) {
+  return CreerPossede<TXiRelationClassePilierDeCompetence>(
+      TableDeBase<TXiClasse>(ABase), TableDeBase<TXiPalier>(ABase),
+      TableDeBase<TXiPilierDeCompetence>(ABase));
 }
 
 }  // namespace calvane

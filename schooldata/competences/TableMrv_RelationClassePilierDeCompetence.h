@@ -10,7 +10,8 @@
 
 namespace calvane {
 
-class TCatalogueTablesMrv;
+class TBaseXi;
+
 class TXiClasse;
 class TXiPalier;
 class TXiPilierDeCompetence;
@@ -28,6 +29,7 @@ class TXiRelationClassePilierDeCompetence : public TXiMrv<TypeRelationClassePili
   CALVANE_CLASSE(TXiRelationClassePilierDeCompetence, TXiMrv<TypeRelationClassePilierDeCompetence>)
 
  public:
+  static std::unique_ptr<TXiRelationClassePilierDeCompetence> CreerDansBase(TBaseXi& ABase);
   // Keeps the classes, stages and pillars for its whole life.
   TXiRelationClassePilierDeCompetence(TXiClasse& AClasses, TXiPalier& APaliers,
                                       TXiPilierDeCompetence& APiliers);
@@ -65,7 +67,5 @@ class TXiRelationClassePilierDeCompetence : public TXiMrv<TypeRelationClassePili
   TIndex* FIndexPilierPalierClasse;
   TIndex* FIndexPalier;
 };
-
-void EnregistrerTableMrv_RelationClassePilierDeCompetence(TCatalogueTablesMrv& ACatalogue);
 
 }  // namespace calvane

@@ -37,13 +37,12 @@ void TXiRelationEleveCompetence::DeclarerReferencements() {
                                                          "NumeroIndividu");
 }
 
-void EnregistrerTableMrv_RelationEleveCompetence(TCatalogueTablesMrv& ACatalogue) {
-  ACatalogue.Enregistrer<TXiRelationEleveCompetence>([](TBaseXi& ABase) {
-    return CreerPossede<TXiRelationEleveCompetence>(
-        TableDeBase<TXiCompetence>(ABase), TableDeBase<TXiEleve>(ABase),
-        TableDeBase<TXiRelationElevePilierDeCompetence>(ABase),
-        TableDeBase<TXiNiveauDAcquisition>(ABase));
-  });
+std::unique_ptr<TXiRelationEleveCompetence> TXiRelationEleveCompetence::CreerDansBase(
+    TBaseXi& ABase) {
+  return CreerPossede<TXiRelationEleveCompetence>(
+      TableDeBase<TXiCompetence>(ABase), TableDeBase<TXiEleve>(ABase),
+      TableDeBase<TXiRelationElevePilierDeCompetence>(ABase),
+      TableDeBase<TXiNiveauDAcquisition>(ABase));
 }
 
 }  // namespace calvane

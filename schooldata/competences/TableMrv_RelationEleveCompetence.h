@@ -12,7 +12,8 @@
 
 namespace calvane {
 
-class TCatalogueTablesMrv;
+class TBaseXi;
+
 class TXiNiveauDAcquisition;
 class TXiRelationElevePilierDeCompetence;
 class TXiEleve;
@@ -39,6 +40,7 @@ class TXiRelationEleveCompetence : public TXiMrv<TypeRelationEleveCompetence> {
   CALVANE_CLASSE(TXiRelationEleveCompetence, TXiMrv<TypeRelationEleveCompetence>)
 
  public:
+  static std::unique_ptr<TXiRelationEleveCompetence> CreerDansBase(TBaseXi& ABase);
   TXiRelationEleveCompetence(TXiCompetence& ACompetences, TXiEleve& AEleves,
                              TXiRelationElevePilierDeCompetence& AElevesPiliers,
                              TXiNiveauDAcquisition& ANiveauxDAcquisition);
@@ -54,7 +56,5 @@ class TXiRelationEleveCompetence : public TXiMrv<TypeRelationEleveCompetence> {
   TXiNiveauDAcquisition& FNiveauxDAcquisition;
   TIndex* FIndexes[5];
 };
-
-void EnregistrerTableMrv_RelationEleveCompetence(TCatalogueTablesMrv& ACatalogue);
 
 }  // namespace calvane

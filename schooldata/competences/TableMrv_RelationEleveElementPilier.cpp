@@ -36,13 +36,12 @@ void TXiRelationEleveElementPilier::DeclarerReferencements() {
   DeclarerReferencement("NumeroNiveauDAcquisition", &FNiveauxDAcquisition, true);
 }
 
-void EnregistrerTableMrv_RelationEleveElementPilier(TCatalogueTablesMrv& ACatalogue) {
-  ACatalogue.Enregistrer<TXiRelationEleveElementPilier>([](TBaseXi& ABase) {
-    return CreerPossede<TXiRelationEleveElementPilier>(
-        TableDeBase<TXiElementPilierDeCompetence>(ABase), TableDeBase<TXiEleve>(ABase),
-        TableDeBase<TXiRelationElevePilierDeCompetence>(ABase),
-        TableDeBase<TXiNiveauDAcquisition>(ABase));
-  });
+std::unique_ptr<TXiRelationEleveElementPilier> TXiRelationEleveElementPilier::CreerDansBase(
+    TBaseXi& ABase) {
+  return CreerPossede<TXiRelationEleveElementPilier>(
+      TableDeBase<TXiElementPilierDeCompetence>(ABase), TableDeBase<TXiEleve>(ABase),
+      TableDeBase<TXiRelationElevePilierDeCompetence>(ABase),
+      TableDeBase<TXiNiveauDAcquisition>(ABase));
 }
 
 }  // namespace calvane

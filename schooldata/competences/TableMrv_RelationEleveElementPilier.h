@@ -11,7 +11,8 @@
 
 namespace calvane {
 
-class TCatalogueTablesMrv;
+class TBaseXi;
+
 class TXiNiveauDAcquisition;
 class TXiRelationElevePilierDeCompetence;
 class TXiEleve;
@@ -34,6 +35,7 @@ class TXiRelationEleveElementPilier : public TXiMrv<TypeRelationEleveElementPili
   CALVANE_CLASSE(TXiRelationEleveElementPilier, TXiMrv<TypeRelationEleveElementPilier>)
 
  public:
+  static std::unique_ptr<TXiRelationEleveElementPilier> CreerDansBase(TBaseXi& ABase);
   TXiRelationEleveElementPilier(TXiElementPilierDeCompetence& AElements, TXiEleve& AEleves,
                                 TXiRelationElevePilierDeCompetence& AElevesPiliers,
                                 TXiNiveauDAcquisition& ANiveauxDAcquisition);
@@ -49,7 +51,5 @@ class TXiRelationEleveElementPilier : public TXiMrv<TypeRelationEleveElementPili
   TXiNiveauDAcquisition& FNiveauxDAcquisition;
   TIndex* FIndexes[4];
 };
-
-void EnregistrerTableMrv_RelationEleveElementPilier(TCatalogueTablesMrv& ACatalogue);
 
 }  // namespace calvane

@@ -160,13 +160,12 @@ void TXiRelationElevePilierDeCompetence::DeclarerReferencements() {
   DeclarerReferencement("NumeroService", &FServices, true);
 }
 
-void EnregistrerTableMrv_RelationElevePilierDeCompetence(TCatalogueTablesMrv& ACatalogue) {
-  ACatalogue.Enregistrer<TXiRelationElevePilierDeCompetence>([](TBaseXi& ABase) {
-    return CreerPossede<TXiRelationElevePilierDeCompetence>(
-        TableDeBase<TXiPilierDeCompetence>(ABase), TableDeBase<TXiService>(ABase),
-        TableDeBase<TXiEleve>(ABase), TableDeBase<TXiPalier>(ABase),
-        TableDeBase<TXiNiveauDAcquisition>(ABase));
-  });
+std::unique_ptr<TXiRelationElevePilierDeCompetence>
+TXiRelationElevePilierDeCompetence::CreerDansBase(TBaseXi& ABase) {
+  return CreerPossede<TXiRelationElevePilierDeCompetence>(
+      TableDeBase<TXiPilierDeCompetence>(ABase), TableDeBase<TXiService>(ABase),
+      TableDeBase<TXiEleve>(ABase), TableDeBase<TXiPalier>(ABase),
+      TableDeBase<TXiNiveauDAcquisition>(ABase));
 }
 
 }  // namespace calvane

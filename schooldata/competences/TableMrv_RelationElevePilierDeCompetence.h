@@ -11,7 +11,8 @@
 
 namespace calvane {
 
-class TCatalogueTablesMrv;
+class TBaseXi;
+
 class TXiNiveauDAcquisition;
 class TXiPalier;
 class TXiEleve;
@@ -36,6 +37,7 @@ class TXiRelationElevePilierDeCompetence : public TXiMrv<TypeRelationElevePilier
   CALVANE_CLASSE(TXiRelationElevePilierDeCompetence, TXiMrv<TypeRelationElevePilierDeCompetence>)
 
  public:
+  static std::unique_ptr<TXiRelationElevePilierDeCompetence> CreerDansBase(TBaseXi& ABase);
   // Keeps the tables its rows name for its whole life.
   TXiRelationElevePilierDeCompetence(TXiPilierDeCompetence& APiliers, TXiService& AServices,
                                      TXiEleve& AEleves, TXiPalier& APaliers,
@@ -98,7 +100,5 @@ class TXiRelationElevePilierDeCompetence : public TXiMrv<TypeRelationElevePilier
   TIndex* FIndexNiveau;
   TIndex* FIndexPalier;
 };
-
-void EnregistrerTableMrv_RelationElevePilierDeCompetence(TCatalogueTablesMrv& ACatalogue);
 
 }  // namespace calvane

@@ -43,12 +43,10 @@ void TXiRelationEleveSousItem::DeclarerReferencements() {
                                                          "NumeroIndividu");
 }
 
-void EnregistrerTableMrv_RelationEleveSousItem(TCatalogueTablesMrv& ACatalogue) {
-  ACatalogue.Enregistrer<TXiRelationEleveSousItem>([](TBaseXi& ABase) {
-    return CreerPossede<TXiRelationEleveSousItem>(
-        TableDeBase<TXiEleve>(ABase), TableDeBase<TXiRelationElevePilierDeCompetence>(ABase),
-        TableDeBase<TXiSousItem>(ABase), TableDeBase<TXiNiveauDAcquisition>(ABase));
-  });
+std::unique_ptr<TXiRelationEleveSousItem> TXiRelationEleveSousItem::CreerDansBase(TBaseXi& ABase) {
+  return CreerPossede<TXiRelationEleveSousItem>(
+      TableDeBase<TXiEleve>(ABase), TableDeBase<TXiRelationElevePilierDeCompetence>(ABase),
+      TableDeBase<TXiSousItem>(ABase), TableDeBase<TXiNiveauDAcquisition>(ABase));
 }
 
 }  // namespace calvane

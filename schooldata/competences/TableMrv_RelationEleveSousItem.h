@@ -12,7 +12,8 @@
 
 namespace calvane {
 
-class TCatalogueTablesMrv;
+class TBaseXi;
+
 class TXiNiveauDAcquisition;
 class TXiSousItem;
 class TXiRelationElevePilierDeCompetence;
@@ -37,6 +38,7 @@ class TXiRelationEleveSousItem : public TXiMrv<TypeRelationEleveSousItem> {
   CALVANE_CLASSE(TXiRelationEleveSousItem, TXiMrv<TypeRelationEleveSousItem>)
 
  public:
+  static std::unique_ptr<TXiRelationEleveSousItem> CreerDansBase(TBaseXi& ABase);
   TXiRelationEleveSousItem(TXiEleve& AEleves, TXiRelationElevePilierDeCompetence& AElevesPiliers,
                            TXiSousItem& ASousItems, TXiNiveauDAcquisition& ANiveauxDAcquisition);
   void DeclarerReferencements() override;
@@ -52,7 +54,5 @@ class TXiRelationEleveSousItem : public TXiMrv<TypeRelationEleveSousItem> {
   TXiNiveauDAcquisition& FNiveauxDAcquisition;
   TIndex* FIndexes[5];
 };
-
-void EnregistrerTableMrv_RelationEleveSousItem(TCatalogueTablesMrv& ACatalogue);
 
 }  // namespace calvane

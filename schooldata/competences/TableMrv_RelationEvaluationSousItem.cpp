@@ -146,12 +146,11 @@ uint32_t TXiRelationEvaluationSousItem::PalierDeLEvaluation(TypeGenreEvaluation 
   return relations.empty() ? 0 : GetPalier(relations.front());
 }
 
-void EnregistrerTableMrv_RelationEvaluationSousItem(TCatalogueTablesMrv& ACatalogue) {
-  ACatalogue.Enregistrer<TXiRelationEvaluationSousItem>([](TBaseXi& ABase) {
-    return CreerPossede<TXiRelationEvaluationSousItem>(
-        TableDeBase<TXiSousItem>(ABase), TableDeBase<TXiCompetence>(ABase),
-        TableDeBase<TXiElementPilierDeCompetence>(ABase));
-  });
+std::unique_ptr<TXiRelationEvaluationSousItem> TXiRelationEvaluationSousItem::CreerDansBase(
+    TBaseXi& ABase) {
+  return CreerPossede<TXiRelationEvaluationSousItem>(
+      TableDeBase<TXiSousItem>(ABase), TableDeBase<TXiCompetence>(ABase),
+      TableDeBase<TXiElementPilierDeCompetence>(ABase));
 }
 
 }  // namespace calvane

@@ -13,7 +13,8 @@
 
 namespace calvane {
 
-class TCatalogueTablesMrv;
+class TBaseXi;
+
 class TXiCompetence;
 class TXiElementPilierDeCompetence;
 class TXiSousItem;
@@ -35,6 +36,7 @@ class TXiRelationEvaluationSousItem : public TXiMrv<TypeRelationEvaluationSousIt
   CALVANE_CLASSE(TXiRelationEvaluationSousItem, TXiMrv<TypeRelationEvaluationSousItem>)
 
  public:
+  static std::unique_ptr<TXiRelationEvaluationSousItem> CreerDansBase(TBaseXi& ABase);
   // Keeps the referential's tables for its whole life.
   TXiRelationEvaluationSousItem(TXiSousItem& ASousItems, TXiCompetence& ACompetences,
                                 TXiElementPilierDeCompetence& AElements);
@@ -82,7 +84,5 @@ class TXiRelationEvaluationSousItem : public TXiMrv<TypeRelationEvaluationSousIt
   TIndex* FIndexSousItem;
   TIndex* FIndexCompetence;
 };
-
-void EnregistrerTableMrv_RelationEvaluationSousItem(TCatalogueTablesMrv& ACatalogue);
 
 }  // namespace calvane

@@ -21,12 +21,10 @@ void TXiRelationItemNiveau::DeclarerReferencements() {
   DeclarerReferencement("NumeroNiveau", &FNiveaux, false);
 }
 
-void EnregistrerTableMrv_RelationItemNiveau(TCatalogueTablesMrv& ACatalogue) {
-  ACatalogue.Enregistrer<TXiRelationItemNiveau>([](TBaseXi& ABase) {
-    return CreerPossede<TXiRelationItemNiveau>(TableDeBase<TXiCompetence>(ABase),
-                                               TableDeBase<TXiMatiere>(ABase),
-                                               TableDeBase<TXiNiveau>(ABase));
-  });
+std::unique_ptr<TXiRelationItemNiveau> TXiRelationItemNiveau::CreerDansBase(TBaseXi& ABase) {
+  return CreerPossede<TXiRelationItemNiveau>(TableDeBase<TXiCompetence>(ABase),
+                                             TableDeBase<TXiMatiere>(ABase),
+                                             TableDeBase<TXiNiveau>(ABase));
 }
 
 }  // namespace calvane

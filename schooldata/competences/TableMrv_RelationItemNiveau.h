@@ -9,7 +9,8 @@
 
 namespace calvane {
 
-class TCatalogueTablesMrv;
+class TBaseXi;
+
 class TXiCompetence;
 class TXiMatiere;
 class TXiNiveau;
@@ -27,6 +28,7 @@ class TXiRelationItemNiveau : public TXiMrv<TypeRelationItemNiveau> {
   CALVANE_CLASSE(TXiRelationItemNiveau, TXiMrv<TypeRelationItemNiveau>)
 
  public:
+  static std::unique_ptr<TXiRelationItemNiveau> CreerDansBase(TBaseXi& ABase);
   TXiRelationItemNiveau(TXiCompetence& ACompetences, TXiMatiere& AMatieres, TXiNiveau& ANiveaux);
 
   void DeclarerReferencements() override;
@@ -36,7 +38,5 @@ class TXiRelationItemNiveau : public TXiMrv<TypeRelationItemNiveau> {
   TXiMatiere& FMatieres;
   TXiNiveau& FNiveaux;
 };
-
-void EnregistrerTableMrv_RelationItemNiveau(TCatalogueTablesMrv& ACatalogue);
 
 }  // namespace calvane

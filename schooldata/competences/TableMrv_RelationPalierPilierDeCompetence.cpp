@@ -117,11 +117,10 @@ std::vector<uint32_t> TXiRelationPalierPilierDeCompetence::ListerRelationsDuLyce
   return relations.Items();
 }
 
-void EnregistrerTableMrv_RelationPalierPilierDeCompetence(TCatalogueTablesMrv& ACatalogue) {
-  ACatalogue.Enregistrer<TXiRelationPalierPilierDeCompetence>([](TBaseXi& ABase) {
-    return CreerPossede<TXiRelationPalierPilierDeCompetence>(
-        TableDeBase<TXiPalier>(ABase), TableDeBase<TXiPilierDeCompetence>(ABase));
-  });
+std::unique_ptr<TXiRelationPalierPilierDeCompetence>
+TXiRelationPalierPilierDeCompetence::CreerDansBase(TBaseXi& ABase) {
+  return CreerPossede<TXiRelationPalierPilierDeCompetence>(
+      TableDeBase<TXiPalier>(ABase), TableDeBase<TXiPilierDeCompetence>(ABase));
 }
 
 }  // namespace calvane

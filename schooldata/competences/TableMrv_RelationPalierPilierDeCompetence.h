@@ -12,7 +12,8 @@
 
 namespace calvane {
 
-class TCatalogueTablesMrv;
+class TBaseXi;
+
 class TXiPalier;
 class TXiPilierDeCompetence;
 
@@ -38,6 +39,7 @@ class TXiRelationPalierPilierDeCompetence : public TXiMrv<TypeRelationPalierPili
   CALVANE_CLASSE(TXiRelationPalierPilierDeCompetence, TXiMrv<TypeRelationPalierPilierDeCompetence>)
 
  public:
+  static std::unique_ptr<TXiRelationPalierPilierDeCompetence> CreerDansBase(TBaseXi& ABase);
   // Keeps the stages and the pillars for its whole life.
   TXiRelationPalierPilierDeCompetence(TXiPalier& APaliers, TXiPilierDeCompetence& APiliers);
 
@@ -96,7 +98,5 @@ class TXiRelationPalierPilierDeCompetence : public TXiMrv<TypeRelationPalierPili
   TIndex* FIndexPalierOrdre;
   bool FAutoriseValidationDomaine = true;
 };
-
-void EnregistrerTableMrv_RelationPalierPilierDeCompetence(TCatalogueTablesMrv& ACatalogue);
 
 }  // namespace calvane

@@ -18,11 +18,10 @@ void TXiRelationSousItemNiveau::DeclarerReferencements() {
   DeclarerReferencement("NumeroNiveau", &FNiveaux, false);
 }
 
-void EnregistrerTableMrv_RelationSousItemNiveau(TCatalogueTablesMrv& ACatalogue) {
-  ACatalogue.Enregistrer<TXiRelationSousItemNiveau>([](TBaseXi& ABase) {
-    return CreerPossede<TXiRelationSousItemNiveau>(TableDeBase<TXiCompetence>(ABase),
-                                                   TableDeBase<TXiNiveau>(ABase));
-  });
+std::unique_ptr<TXiRelationSousItemNiveau> TXiRelationSousItemNiveau::CreerDansBase(
+    TBaseXi& ABase) {
+  return CreerPossede<TXiRelationSousItemNiveau>(TableDeBase<TXiCompetence>(ABase),
+                                                 TableDeBase<TXiNiveau>(ABase));
 }
 
 }  // namespace calvane

@@ -9,7 +9,8 @@
 
 namespace calvane {
 
-class TCatalogueTablesMrv;
+class TBaseXi;
+
 class TXiCompetence;
 class TXiNiveau;
 
@@ -24,6 +25,7 @@ class TXiRelationSousItemNiveau : public TXiMrv<TypeRelationSousItemNiveau> {
   CALVANE_CLASSE(TXiRelationSousItemNiveau, TXiMrv<TypeRelationSousItemNiveau>)
 
  public:
+  static std::unique_ptr<TXiRelationSousItemNiveau> CreerDansBase(TBaseXi& ABase);
   TXiRelationSousItemNiveau(TXiCompetence& ACompetences, TXiNiveau& ANiveaux);
 
   void DeclarerReferencements() override;
@@ -32,7 +34,5 @@ class TXiRelationSousItemNiveau : public TXiMrv<TypeRelationSousItemNiveau> {
   TXiCompetence& FCompetences;
   TXiNiveau& FNiveaux;
 };
-
-void EnregistrerTableMrv_RelationSousItemNiveau(TCatalogueTablesMrv& ACatalogue);
 
 }  // namespace calvane

@@ -21,12 +21,11 @@ void TXiRelationSousItemNiveauPersonnel::DeclarerReferencements() {
   DeclarerReferencement("NumeroRelationSousItemNiveau", &FSousItemsNiveau, false);
 }
 
-void EnregistrerTableMrv_RelationSousItemNiveauPersonnel(TCatalogueTablesMrv& ACatalogue) {
-  ACatalogue.Enregistrer<TXiRelationSousItemNiveauPersonnel>([](TBaseXi& ABase) {
-    return CreerPossede<TXiRelationSousItemNiveauPersonnel>(
-        TableDeBase<TXiClasse>(ABase), TableDeBase<TXiPersonnel>(ABase),
-        TableDeBase<TXiRelationSousItemNiveau>(ABase));
-  });
+std::unique_ptr<TXiRelationSousItemNiveauPersonnel>
+TXiRelationSousItemNiveauPersonnel::CreerDansBase(TBaseXi& ABase) {
+  return CreerPossede<TXiRelationSousItemNiveauPersonnel>(
+      TableDeBase<TXiClasse>(ABase), TableDeBase<TXiPersonnel>(ABase),
+      TableDeBase<TXiRelationSousItemNiveau>(ABase));
 }
 
 }  // namespace calvane

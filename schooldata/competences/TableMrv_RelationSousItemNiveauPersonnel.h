@@ -9,7 +9,8 @@
 
 namespace calvane {
 
-class TCatalogueTablesMrv;
+class TBaseXi;
+
 class TXiClasse;
 class TXiPersonnel;
 class TXiRelationSousItemNiveau;
@@ -27,6 +28,7 @@ class TXiRelationSousItemNiveauPersonnel : public TXiMrv<TypeRelationSousItemNiv
   CALVANE_CLASSE(TXiRelationSousItemNiveauPersonnel, TXiMrv<TypeRelationSousItemNiveauPersonnel>)
 
  public:
+  static std::unique_ptr<TXiRelationSousItemNiveauPersonnel> CreerDansBase(TBaseXi& ABase);
   TXiRelationSousItemNiveauPersonnel(TXiClasse& AClasses, TXiPersonnel& APersonnels,
                                      TXiRelationSousItemNiveau& ASousItemsNiveau);
 
@@ -37,7 +39,5 @@ class TXiRelationSousItemNiveauPersonnel : public TXiMrv<TypeRelationSousItemNiv
   TXiPersonnel& FPersonnels;
   TXiRelationSousItemNiveau& FSousItemsNiveau;
 };
-
-void EnregistrerTableMrv_RelationSousItemNiveauPersonnel(TCatalogueTablesMrv& ACatalogue);
 
 }  // namespace calvane

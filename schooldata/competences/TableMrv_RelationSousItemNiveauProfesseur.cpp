@@ -21,12 +21,11 @@ void TXiRelationSousItemNiveauProfesseur::DeclarerReferencements() {
   DeclarerReferencement("NumeroRelationSousItemNiveau", &FSousItemsNiveau, false);
 }
 
-void EnregistrerTableMrv_RelationSousItemNiveauProfesseur(TCatalogueTablesMrv& ACatalogue) {
-  ACatalogue.Enregistrer<TXiRelationSousItemNiveauProfesseur>([](TBaseXi& ABase) {
-    return CreerPossede<TXiRelationSousItemNiveauProfesseur>(
-        TableDeBase<TXiClasse>(ABase), TableDeBase<TXiProfesseur>(ABase),
-        TableDeBase<TXiRelationSousItemNiveau>(ABase));
-  });
+std::unique_ptr<TXiRelationSousItemNiveauProfesseur>
+TXiRelationSousItemNiveauProfesseur::CreerDansBase(TBaseXi& ABase) {
+  return CreerPossede<TXiRelationSousItemNiveauProfesseur>(
+      TableDeBase<TXiClasse>(ABase), TableDeBase<TXiProfesseur>(ABase),
+      TableDeBase<TXiRelationSousItemNiveau>(ABase));
 }
 
 }  // namespace calvane

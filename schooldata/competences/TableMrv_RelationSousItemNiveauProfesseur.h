@@ -9,7 +9,8 @@
 
 namespace calvane {
 
-class TCatalogueTablesMrv;
+class TBaseXi;
+
 class TXiClasse;
 class TXiProfesseur;
 class TXiRelationSousItemNiveau;
@@ -27,6 +28,7 @@ class TXiRelationSousItemNiveauProfesseur : public TXiMrv<TypeRelationSousItemNi
   CALVANE_CLASSE(TXiRelationSousItemNiveauProfesseur, TXiMrv<TypeRelationSousItemNiveauProfesseur>)
 
  public:
+  static std::unique_ptr<TXiRelationSousItemNiveauProfesseur> CreerDansBase(TBaseXi& ABase);
   TXiRelationSousItemNiveauProfesseur(TXiClasse& AClasses, TXiProfesseur& AProfesseurs,
                                       TXiRelationSousItemNiveau& ASousItemsNiveau);
 
@@ -37,7 +39,5 @@ class TXiRelationSousItemNiveauProfesseur : public TXiMrv<TypeRelationSousItemNi
   TXiProfesseur& FProfesseurs;
   TXiRelationSousItemNiveau& FSousItemsNiveau;
 };
-
-void EnregistrerTableMrv_RelationSousItemNiveauProfesseur(TCatalogueTablesMrv& ACatalogue);
 
 }  // namespace calvane

@@ -47,9 +47,8 @@ std::vector<uint32_t> TXiSousItem::ListerSousItemsDuPilierEtDuPalier(uint32_t AP
   return sousItems;
 }
 
-void EnregistrerTableMrv_SousItem(TCatalogueTablesMrv& ACatalogue) {
-  ACatalogue.Enregistrer<TXiSousItem>(
-      [](TBaseXi& ABase) { return CreerPossede<TXiSousItem>(TableDeBase<TXiCompetence>(ABase)); });
+std::unique_ptr<TXiSousItem> TXiSousItem::CreerDansBase(TBaseXi& ABase) {
+  return CreerPossede<TXiSousItem>(TableDeBase<TXiCompetence>(ABase));
 }
 
 }  // namespace calvane

@@ -12,7 +12,8 @@
 
 namespace calvane {
 
-class TCatalogueTablesMrv;
+class TBaseXi;
+
 class TXiCompetence;
 
 struct TypeSousItem {
@@ -38,6 +39,7 @@ class TXiSousItem : public TXiMrv<TypeSousItem> {
   CALVANE_CLASSE(TXiSousItem, TXiMrv<TypeSousItem>)
 
  public:
+  static std::unique_ptr<TXiSousItem> CreerDansBase(TBaseXi& ABase);
   // Keeps the competences for its whole life.
   explicit TXiSousItem(TXiCompetence& ACompetences);
 
@@ -60,7 +62,5 @@ class TXiSousItem : public TXiMrv<TypeSousItem> {
   TIndex* FIndexCompetenceOrdre;
   TIndex* FIndexCode;
 };
-
-void EnregistrerTableMrv_SousItem(TCatalogueTablesMrv& ACatalogue);
 
 }  // namespace calvane

@@ -266,8 +266,4 @@ std::vector<uint32_t> TXiAuthentifiant::AuthentifiantsDeLoginEtGenre(
   return numeros;
 }
 
-void EnregistrerTableMrv_Authentifiant(TCatalogueTablesMrv& ACatalogue) {
-  ACatalogue.Enregistrer<TXiAuthentifiant>();
-}
-
 }  // namespace calvane

@@ -14,8 +14,6 @@
 
 namespace calvane {
 
-class TCatalogueTablesMrv;
-
 enum TypeGenreAuthentifiant : uint8_t {
   GAut_Morvex,
   GAut_ENT,
@@ -129,7 +127,5 @@ class TXiAuthentifiant : public TXiMrv<TypeAuthentifiant> {
   TIndex* FIndexLogin;
   TIndex* FIndexGenres;
 };
-
-void EnregistrerTableMrv_Authentifiant(TCatalogueTablesMrv& ACatalogue);
 
 }  // namespace calvane

@@ -25,8 +25,4 @@ std::string TXiCivilite::NomDeCivilite(uint32_t ACivilite) const {
   return civilite.Nom;
 }
 
-void EnregistrerTableMrv_Civilite(TCatalogueTablesMrv& ACatalogue) {
-  ACatalogue.Enregistrer<TXiCivilite>();
-}
-
 }  // namespace calvane

@@ -10,8 +10,6 @@
 
 namespace calvane {
 
-class TCatalogueTablesMrv;
-
 enum TypeOrigineCreationCivilite : uint8_t {
   OCC_Utilisateur,
   OCC_Pre_Monsieur,
@@ -62,7 +60,5 @@ class TXiCivilite : public TXiMrv<TypeCivilite> {
   // Follows the table: emptied with it, rolled back with it.
   TEnsembleNumerosArticles FArticlesParDefaut{*this};
 };
-
-void EnregistrerTableMrv_Civilite(TCatalogueTablesMrv& ACatalogue);
 
 }  // namespace calvane

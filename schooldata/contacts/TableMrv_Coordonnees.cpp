@@ -59,11 +59,9 @@ std::string TXiCoordonnees::LibelleVilleDeCoordonnees(uint32_t ACoordonnees) con
   return FVilles.LibelleDeVille(VilleDeCoordonnees(ACoordonnees));
 }
 
-void EnregistrerTableMrv_Coordonnees(TCatalogueTablesMrv& ACatalogue) {
-  ACatalogue.Enregistrer<TXiCoordonnees>([](TBaseXi& ABase) {
-    return CreerPossede<TXiCoordonnees>(TableDeBase<TXiDepartement>(ABase),
-                                        TableDeBase<TXiPays>(ABase), TableDeBase<TXiVille>(ABase));
-  });
+std::unique_ptr<TXiCoordonnees> TXiCoordonnees::CreerDansBase(TBaseXi& ABase) {
+  return CreerPossede<TXiCoordonnees>(TableDeBase<TXiDepartement>(ABase),
+                                      TableDeBase<TXiPays>(ABase), TableDeBase<TXiVille>(ABase));
 }
 
 }  // namespace calvane

@@ -14,6 +14,8 @@
 
 namespace calvane {
 
+class TBaseXi;
+
 struct TypeCoordonnees {
   uint32_t Ident = 0;
   std::string Adresse1;
@@ -47,6 +49,7 @@ class TXiCoordonnees : public TXiMrv<TypeCoordonnees> {
   CALVANE_CLASSE(TXiCoordonnees, TXiMrv<TypeCoordonnees>)
 
  public:
+  static std::unique_ptr<TXiCoordonnees> CreerDansBase(TBaseXi& ABase);
   TXiCoordonnees(TXiDepartement& ADepartements, TXiPays& APays, TXiVille& AVilles);
 
   void DeclarerReferencements() override;
@@ -75,7 +78,5 @@ class TXiCoordonnees : public TXiMrv<TypeCoordonnees> {
   TIndex* FIndexPays;
   TIndex* FIndexVille;
 };
-
-void EnregistrerTableMrv_Coordonnees(TCatalogueTablesMrv& ACatalogue);
 
 }  // namespace calvane

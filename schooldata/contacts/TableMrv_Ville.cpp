@@ -54,9 +54,8 @@ uint32_t TXiVille::ChercherParLibelle(std::string_view ANom, bool ASansDeparteme
   return ville;
 }
 
-void EnregistrerTableMrv_Ville(TCatalogueTablesMrv& ACatalogue) {
-  ACatalogue.Enregistrer<TXiVille>(
-      [](TBaseXi& ABase) { return CreerPossede<TXiVille>(TableDeBase<TXiDepartement>(ABase)); });
+std::unique_ptr<TXiVille> TXiVille::CreerDansBase(TBaseXi& ABase) {
+  return CreerPossede<TXiVille>(TableDeBase<TXiDepartement>(ABase));
 }
 
 }  // namespace calvane

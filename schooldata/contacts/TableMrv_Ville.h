@@ -13,6 +13,8 @@
 
 namespace calvane {
 
+class TBaseXi;
+
 class TXiDepartement;
 
 struct TypeVille {
@@ -29,6 +31,7 @@ class TXiVille : public TXiMrv<TypeVille> {
   CALVANE_CLASSE(TXiVille, TXiMrv<TypeVille>)
 
  public:
+  static std::unique_ptr<TXiVille> CreerDansBase(TBaseXi& ABase);
   // Keeps the departments for its whole life.
   explicit TXiVille(TXiDepartement& ADepartements);
 
@@ -51,7 +54,5 @@ class TXiVille : public TXiMrv<TypeVille> {
   TIndex* FIndexLibelle;
   TIndex* FIndexDepartement;
 };
-
-void EnregistrerTableMrv_Ville(TCatalogueTablesMrv& ACatalogue);
 
 }  // namespace calvane

@@ -5,9 +5,14 @@
 // (EnregistrerTablesMrvContacts) and the stored base's instantiators read it.
 
 #include "foundation/objet/ProduitsQuelm.h"
+#include "foundation/utilisateurs/XiServeurs.h"
+#include "schooldata/contacts/TableMrv_Authentifiant.h"
+#include "schooldata/contacts/TableMrv_Civilite.h"
 #include "schooldata/contacts/TableMrv_CompagnieAssurance.h"
+#include "schooldata/contacts/TableMrv_Coordonnees.h"
 #include "schooldata/contacts/TableMrv_Departement.h"
 #include "schooldata/contacts/TableMrv_Pays.h"
+#include "schooldata/contacts/TableMrv_Ville.h"
 #include "schooldata/entreprises/TableMrv_DomaineProfessionnel.h"
 #include "schooldata/orientation/TableMrv_CommentaireOrientation.h"
 #include "schooldata/responsables/TableMrv_LienParente.h"
@@ -31,6 +36,16 @@ void VisiterTablesMrvContacts(Visiteur& AVisiteur) {
   AVisiteur.template Table<TXiCompagnieAssurance>("COMPAGNIEASSURANCE", TypeVersion{20, 0, 0, 0});
   AVisiteur.template Table<TXiCommentaireOrientation>("COMMENTAIREORIENTATION",
                                                       TypeVersion{21, 0, 0, 0});
+  AVisiteur.template Table<TXiAuthentifiant>(
+      "AUTHENTIFIANT",
+      {{PQS_MORVEX, {20, 0, 0, 0}}, {PQS_ZAV, {16, 0, 0, 0}}, {PQS_CALVANE, {12, 0, 0, 0}}});
+  AVisiteur.template Table<TXiCivilite>("CIVILITE", {{PQS_MORVEX, {20, 0, 0, 0}}});
+  AVisiteur.template Table<TXiVille>("VILLE",
+                                     {{PQS_MORVEX, {20, 0, 0, 0}}, {PQS_CALVANE, {12, 0, 0, 0}}});
+  AVisiteur.template Table<TXiCoordonnees>(
+      "COORDONNEES",
+      {{PQS_MORVEX, {20, 0, 0, 0}}, {PQS_ZAV, {16, 0, 0, 0}}, {PQS_CALVANE, {12, 0, 0, 0}}});
+  AVisiteur.template Table<TXiLiveEdu>("LIVEEDU", TypeVersion{21, 0, 0, 0});
 }
 
 void EnregistrerTablesMrvContacts(TCatalogueTablesMrv& ACatalogue);

@@ -96,11 +96,9 @@ int32_t TXiLettreType::OrdinalOrigine(TypeOrigineCreationLettreType AValeur) {
   return OrdinalEnumereVerifie(AValeur);
 }
 
-void EnregistrerTableMrv_LettreType(TCatalogueTablesMrv& ACatalogue) {
-  ACatalogue.Enregistrer<TXiLettreType>([](TBaseXi& ABase) {
-    return CreerPossede<TXiLettreType>(TableDeBase<TXiEntete>(ABase),
-                                       TableDeBase<TXiFichierExterne>(ABase));
-  });
+std::unique_ptr<TXiLettreType> TXiLettreType::CreerDansBase(TBaseXi& ABase) {
+  return CreerPossede<TXiLettreType>(TableDeBase<TXiEntete>(ABase),
+                                     TableDeBase<TXiFichierExterne>(ABase));
 }
 
 }  // namespace calvane

@@ -12,7 +12,7 @@
 
 namespace calvane {
 
-class TCatalogueTablesMrv;
+class TBaseXi;
 
 enum TypeGenreIndividu : uint8_t {
   GI_Professeur,
@@ -135,6 +135,7 @@ class TXiLettreType : public TXiLettreTypeCP {
   CALVANE_CLASSE(TXiLettreType, TXiLettreTypeCP)
 
  public:
+  static std::unique_ptr<TXiLettreType> CreerDansBase(TBaseXi& ABase);
   using TXiLettreTypeCP::TXiLettreTypeCP;
 
   // Who receives a predefined template.
@@ -153,7 +154,5 @@ class TXiLettreType : public TXiLettreTypeCP {
   static int32_t OrdinalGenreIndividu(TypeGenreIndividu AValeur);
   static int32_t OrdinalOrigine(TypeOrigineCreationLettreType AValeur);
 };
-
-void EnregistrerTableMrv_LettreType(TCatalogueTablesMrv& ACatalogue);
 
 }  // namespace calvane

@@ -10,8 +10,6 @@
 
 namespace calvane {
 
-class TCatalogueTablesMrv;
-
 // The school base's e-mail templates.
 class TXiMailType : public TXiMailTypeCP {
   CALVANE_CLASSE(TXiMailType, TXiMailTypeCP)
@@ -20,7 +18,5 @@ class TXiMailType : public TXiMailTypeCP {
 // The integer stored in _Categorie; a value beyond the enumeration raises
 // ERangeError "Valeur hors limites".
 int32_t ValeurCategorie(TypeCategorieModeleMail ACategorie);
-
-void EnregistrerTableMrv_MailType(TCatalogueTablesMrv& ACatalogue);
 
 }  // namespace calvane

@@ -52,9 +52,8 @@ std::vector<uint32_t> TXiSMSEnvoye::NumerosDeCible(uint32_t ANumeroCible,
   return FIndexCible->NumerosPourCle(cle, 2);
 }
 
-void EnregistrerTableMrv_SMSEnvoye(TCatalogueTablesMrv& ACatalogue) {
-  ACatalogue.Enregistrer<TXiSMSEnvoye>(
-      [](TBaseXi& ABase) { return CreerPossede<TXiSMSEnvoye>(TableDeBase<TXiSMSType>(ABase)); });
+std::unique_ptr<TXiSMSEnvoye> TXiSMSEnvoye::CreerDansBase(TBaseXi& ABase) {
+  return CreerPossede<TXiSMSEnvoye>(TableDeBase<TXiSMSType>(ABase));
 }
 
 }  // namespace calvane

@@ -15,7 +15,8 @@
 
 namespace calvane {
 
-class TCatalogueTablesMrv;
+class TBaseXi;
+
 class TXiSMSType;
 
 struct TypeSMSEnvoyeCP {
@@ -51,6 +52,7 @@ class TXiSMSEnvoye : public TXiMrv<TypeSMSEnvoyeCP> {
   CALVANE_CLASSE(TXiSMSEnvoye, TXiMrv<TypeSMSEnvoyeCP>)
 
  public:
+  static std::unique_ptr<TXiSMSEnvoye> CreerDansBase(TBaseXi& ABase);
   // Keeps the table for its whole life.
   explicit TXiSMSEnvoye(TXiSMSType& AModeles);
 
@@ -71,7 +73,5 @@ class TXiSMSEnvoye : public TXiMrv<TypeSMSEnvoyeCP> {
   TIndex* FIndexSMSType;
   TIndex* FIndexPNSMID;
 };
-
-void EnregistrerTableMrv_SMSEnvoye(TCatalogueTablesMrv& ACatalogue);
 
 }  // namespace calvane

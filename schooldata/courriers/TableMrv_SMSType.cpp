@@ -2,10 +2,4 @@
 
 #include "schooldata/tables/CatalogueTablesMrv.h"
 
-namespace calvane {
-
-void EnregistrerTableMrv_SMSType(TCatalogueTablesMrv& ACatalogue) {
-  ACatalogue.Enregistrer<TXiSMSType>();
-}
-
-}  // namespace calvane
+namespace calvane {}  // namespace calvane

@@ -9,8 +9,6 @@
 
 namespace calvane {
 
-class TCatalogueTablesMrv;
-
 enum TypeOrigineCreationSMSType : uint8_t {
   OCSMST_Utilisateur,
   OCSMST_Pre_RespAbsenceEleve,
@@ -41,7 +39,5 @@ BOOST_DESCRIBE_ENUM(TypeOrigineCreationSMSType, OCSMST_Utilisateur, OCSMST_Pre_R
 class TXiSMSType : public TXiSMSTypeCP {
   CALVANE_CLASSE(TXiSMSType, TXiSMSTypeCP)
 };
-
-void EnregistrerTableMrv_SMSType(TCatalogueTablesMrv& ACatalogue);
 
 }  // namespace calvane

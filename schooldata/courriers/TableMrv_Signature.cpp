@@ -41,8 +41,4 @@ uint32_t TXiSignature::SecondeSignature() {
   return FSeconde;
 }
 
-void EnregistrerTableMrv_Signature(TCatalogueTablesMrv& ACatalogue) {
-  ACatalogue.Enregistrer<TXiSignature>();
-}
-
 }  // namespace calvane

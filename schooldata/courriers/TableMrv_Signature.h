@@ -13,8 +13,6 @@
 
 namespace calvane {
 
-class TCatalogueTablesMrv;
-
 struct TypeSignatureCP {
   uint32_t Ident = 0;
   TypeOrigineCreationEntete OrigineCreation = OCE_Utilisateur;
@@ -47,7 +45,5 @@ class TXiSignature : public TXiMrv<TypeSignatureCP> {
   uint32_t FPremiere = 0;
   uint32_t FSeconde = 0;
 };
-
-void EnregistrerTableMrv_Signature(TCatalogueTablesMrv& ACatalogue);
 
 }  // namespace calvane

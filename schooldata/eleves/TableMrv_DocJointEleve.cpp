@@ -42,11 +42,9 @@ std::string TXiDocJointEleve::RepertoireEleve(uint32_t AEleve) const {
   return std::to_string(FEleves.Donnees(AEleve).Ident) + "\\";
 }
 
-void EnregistrerTableMrv_DocJointEleve(TCatalogueTablesMrv& ACatalogue) {
-  ACatalogue.Enregistrer<TXiDocJointEleve>([](TBaseXi& ABase) {
-    return CreerPossede<TXiDocJointEleve>(TableDeBase<TXiEleve>(ABase),
-                                          TableDeBase<TXiFichierExterne>(ABase));
-  });
+std::unique_ptr<TXiDocJointEleve> TXiDocJointEleve::CreerDansBase(TBaseXi& ABase) {
+  return CreerPossede<TXiDocJointEleve>(TableDeBase<TXiEleve>(ABase),
+                                        TableDeBase<TXiFichierExterne>(ABase));
 }
 
 }  // namespace calvane

@@ -14,7 +14,8 @@
 
 namespace calvane {
 
-class TCatalogueTablesMrv;
+class TBaseXi;
+
 class TXiEleve;
 class TXiFichierExterne;
 
@@ -46,6 +47,7 @@ class TXiDocJointEleve : public TXiMrv<TypeDocJointEleve> {
   CALVANE_CLASSE(TXiDocJointEleve, TXiMrv<TypeDocJointEleve>)
 
  public:
+  static std::unique_ptr<TXiDocJointEleve> CreerDansBase(TBaseXi& ABase);
   TXiDocJointEleve(TXiEleve& AEleves, TXiFichierExterne& AFichiers);
 
   void DeclarerReferencements() override;
@@ -64,7 +66,5 @@ class TXiDocJointEleve : public TXiMrv<TypeDocJointEleve> {
   TIndex* FIndexEleve;
   TIndex* FIndexProprietaire;
 };
-
-void EnregistrerTableMrv_DocJointEleve(TCatalogueTablesMrv& ACatalogue);
 
 }  // namespace calvane

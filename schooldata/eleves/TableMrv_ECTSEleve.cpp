@@ -30,11 +30,9 @@ std::vector<uint32_t> TXiECTSEleve::ECTSDeService(uint32_t ARelationPeriodeNotat
   return FIndexService->NumerosPourCle(cle, 1);
 }
 
-void EnregistrerTableMrv_ECTSEleve(TCatalogueTablesMrv& ACatalogue) {
-  ACatalogue.Enregistrer<TXiECTSEleve>([](TBaseXi& ABase) {
-    return CreerPossede<TXiECTSEleve>(TableDeBase<TXiEleve>(ABase),
-                                      TableDeBase<TXiRelationPeriodeNotationService>(ABase));
-  });
+std::unique_ptr<TXiECTSEleve> TXiECTSEleve::CreerDansBase(TBaseXi& ABase) {
+  return CreerPossede<TXiECTSEleve>(TableDeBase<TXiEleve>(ABase),
+                                    TableDeBase<TXiRelationPeriodeNotationService>(ABase));
 }
 
 }  // namespace calvane

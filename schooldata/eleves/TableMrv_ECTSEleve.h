@@ -10,7 +10,8 @@
 
 namespace calvane {
 
-class TCatalogueTablesMrv;
+class TBaseXi;
+
 class TXiEleve;
 class TXiRelationPeriodeNotationService;
 
@@ -27,6 +28,7 @@ class TXiECTSEleve : public TXiMrv<TypeECTSEleve> {
   CALVANE_CLASSE(TXiECTSEleve, TXiMrv<TypeECTSEleve>)
 
  public:
+  static std::unique_ptr<TXiECTSEleve> CreerDansBase(TBaseXi& ABase);
   TXiECTSEleve(TXiEleve& AEleves, TXiRelationPeriodeNotationService& AServicesPeriode);
 
   void DeclarerReferencements() override;
@@ -41,7 +43,5 @@ class TXiECTSEleve : public TXiMrv<TypeECTSEleve> {
   TIndex* FIndexEleveService;
   TIndex* FIndexService;
 };
-
-void EnregistrerTableMrv_ECTSEleve(TCatalogueTablesMrv& ACatalogue);
 
 }  // namespace calvane

@@ -4,8 +4,8 @@
 #include "foundation/temps/CustomTime.h"
 #include "foundation/texte/Chaine.h"
 #include "platform/texte/ComparaisonLocale.h"
-#include "schooldata/tables/CatalogueTablesMrv.h"
 #include "schooldata/annee/UtilitaireMrv_DateEffet.h"
+#include "schooldata/tables/CatalogueTablesMrv.h"
 
 namespace calvane {
 
@@ -365,31 +365,29 @@ std::vector<uint32_t> TXiEleve::ElevesDeVilleNaissance(uint32_t ANumero) {
                [&](TypeEleve& ACle) { ACle.InfoNaissance.NumeroVilleNaissance = ANumero; });
 }
 
-void EnregistrerTableMrv_Eleve(TCatalogueTablesMrv& ACatalogue) {
-  ACatalogue.Enregistrer<TXiEleve>([](TBaseXi& ABase) {
-    return CreerPossede<TXiEleve>(LiensTablesExterieures(ABase),
-                                  TTablesEleve{TableDeBase<TXiAuthentifiant>(ABase),
-                                               TableDeBase<TXiCivilite>(ABase),
-                                               TableDeBase<TXiCompagnieAssurance>(ABase),
-                                               TableDeBase<TXiCoordonnees>(ABase),
-                                               TableDeBase<TXiDivisionGEP>(ABase),
-                                               TableDeBase<TXiDossierMedical>(ABase),
-                                               TableDeBase<TXiEleveGEP>(ABase),
-                                               TableDeBase<TXiExamenScolaire>(ABase),
-                                               TableDeBase<TXiFichierExterne>(ABase),
-                                               TableDeBase<TXiFiliere>(ABase),
-                                               TableDeBase<TXiLiveEdu>(ABase),
-                                               TableDeBase<TXiMEF>(ABase),
-                                               TableDeBase<TXiMotifDeSortie>(ABase),
-                                               TableDeBase<TXiMutuelle>(ABase),
-                                               TableDeBase<TXiPays>(ABase),
-                                               TableDeBase<TXiProvenance>(ABase),
-                                               TableDeBase<TXiRaisonNonCotisationMutuelle>(ABase),
-                                               TableDeBase<TXiRegimeEleve>(ABase),
-                                               TableDeBase<TXiRegimeSortie>(ABase),
-                                               TableDeBase<TXiStatutEleve>(ABase),
-                                               TableDeBase<TXiVille>(ABase)});
-  });
+std::unique_ptr<TXiEleve> TXiEleve::CreerDansBase(TBaseXi& ABase) {
+  return CreerPossede<TXiEleve>(LiensTablesExterieures(ABase),
+                                TTablesEleve{TableDeBase<TXiAuthentifiant>(ABase),
+                                             TableDeBase<TXiCivilite>(ABase),
+                                             TableDeBase<TXiCompagnieAssurance>(ABase),
+                                             TableDeBase<TXiCoordonnees>(ABase),
+                                             TableDeBase<TXiDivisionGEP>(ABase),
+                                             TableDeBase<TXiDossierMedical>(ABase),
+                                             TableDeBase<TXiEleveGEP>(ABase),
+                                             TableDeBase<TXiExamenScolaire>(ABase),
+                                             TableDeBase<TXiFichierExterne>(ABase),
+                                             TableDeBase<TXiFiliere>(ABase),
+                                             TableDeBase<TXiLiveEdu>(ABase),
+                                             TableDeBase<TXiMEF>(ABase),
+                                             TableDeBase<TXiMotifDeSortie>(ABase),
+                                             TableDeBase<TXiMutuelle>(ABase),
+                                             TableDeBase<TXiPays>(ABase),
+                                             TableDeBase<TXiProvenance>(ABase),
+                                             TableDeBase<TXiRaisonNonCotisationMutuelle>(ABase),
+                                             TableDeBase<TXiRegimeEleve>(ABase),
+                                             TableDeBase<TXiRegimeSortie>(ABase),
+                                             TableDeBase<TXiStatutEleve>(ABase),
+                                             TableDeBase<TXiVille>(ABase)});
 }
 
 }  // namespace calvane

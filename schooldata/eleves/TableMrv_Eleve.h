@@ -38,6 +38,8 @@
 
 namespace calvane {
 
+class TBaseXi;
+
 struct TypeScolariteActive {
   uint32_t NumeroMEF = 0;
   bool Redoublant = false;
@@ -194,6 +196,7 @@ class TXiEleve : public TXiMrv<TypeEleve> {
   CALVANE_CLASSE(TXiEleve, TXiMrv<TypeEleve>)
 
  public:
+  static std::unique_ptr<TXiEleve> CreerDansBase(TBaseXi& ABase);
   TXiEleve(TLiensTablesExterieures ALiens, TTablesEleve ATables);
 
   void DeclarerReferencements() override;
@@ -335,7 +338,5 @@ class TXiEleve : public TXiMrv<TypeEleve> {
   TIndex* FIndexScolaritePrecedenteNumeroStatutEleve;
   TIndex* FIndexInfoNaissanceNumeroVilleNaissance;
 };
-
-void EnregistrerTableMrv_Eleve(TCatalogueTablesMrv& ACatalogue);
 
 }  // namespace calvane

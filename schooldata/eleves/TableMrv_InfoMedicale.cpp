@@ -39,8 +39,4 @@ void TXiInfoMedicale::Vider() {
   FProteges.clear();
 }
 
-void EnregistrerTableMrv_InfoMedicale(TCatalogueTablesMrv& ACatalogue) {
-  ACatalogue.Enregistrer<TXiInfoMedicale>();
-}
-
 }  // namespace calvane

@@ -13,8 +13,6 @@
 
 namespace calvane {
 
-class TCatalogueTablesMrv;
-
 enum TypeOrigineCreationInfoMedicale : uint8_t {
   OCIFM_Utilisateur,
   OCIFM_Pre_Vaccin_Tetanos,
@@ -93,7 +91,5 @@ class TXiInfoMedicale : public TXiMrv<TypeInfoMedicale> {
   TIndex* FIndexOrigine;
   std::set<uint32_t> FProteges;
 };
-
-void EnregistrerTableMrv_InfoMedicale(TCatalogueTablesMrv& ACatalogue);
 
 }  // namespace calvane

@@ -40,10 +40,6 @@ std::string LibelleIssueInterventionInfirmerie(
   return ChaineRessource(kLibellesIssuesInterventionInfirmerie[AOrigine - 1]);
 }
 
-void EnregistrerTableMrv_IssueInterventionInfirmerie(TCatalogueTablesMrv& ACatalogue) {
-  ACatalogue.Enregistrer<TXiIssueInterventionInfirmerie>();
-}
-
 void EnregistrerChainesIssueInterventionInfirmerie() {
   DeclarerChainesRessources(kLibellesIssuesInterventionInfirmerie);
 }

@@ -11,8 +11,6 @@
 
 namespace calvane {
 
-class TCatalogueTablesMrv;
-
 enum TypeOrigineCreationIssueInterventionInfirmerie : uint8_t {
   OCIII_Utilisateur,
   OCIII_Pre_RetourEnClasse,
@@ -51,8 +49,6 @@ class TXiIssueInterventionInfirmerie : public TXiMrv<TypeIssueInterventionInfirm
   TIndex* FIndexLibelle;
   TIndex* FIndexOrigine;
 };
-
-void EnregistrerTableMrv_IssueInterventionInfirmerie(TCatalogueTablesMrv& ACatalogue);
 
 // The labels of the predefined outcomes, in the order of their origins from
 // OCIII_Pre_RetourEnClasse.

@@ -133,11 +133,9 @@ std::vector<uint32_t> TXiPassageInfirmerie::PassagesDePlusDUnAn(TDateTime AAujou
   return PassagesAvant(false, JourUnAnAvant(AAujourdhui));
 }
 
-void EnregistrerTableMrv_PassageInfirmerie(TCatalogueTablesMrv& ACatalogue) {
-  ACatalogue.Enregistrer<TXiPassageInfirmerie>([](TBaseXi& ABase) {
-    return CreerPossede<TXiPassageInfirmerie>(ABase, TableDeBase<TXiEleve>(ABase),
-                                              TableDeBase<TXiIssueInterventionInfirmerie>(ABase));
-  });
+std::unique_ptr<TXiPassageInfirmerie> TXiPassageInfirmerie::CreerDansBase(TBaseXi& ABase) {
+  return CreerPossede<TXiPassageInfirmerie>(ABase, TableDeBase<TXiEleve>(ABase),
+                                            TableDeBase<TXiIssueInterventionInfirmerie>(ABase));
 }
 
 }  // namespace calvane

@@ -14,7 +14,6 @@
 namespace calvane {
 
 class TBaseXi;
-class TCatalogueTablesMrv;
 class TXiEleve;
 class TXiIssueInterventionInfirmerie;
 
@@ -41,6 +40,7 @@ class TXiPassageInfirmerie : public TXiMrv<TypePassageInfirmerie> {
   CALVANE_CLASSE(TXiPassageInfirmerie, TXiMrv<TypePassageInfirmerie>)
 
  public:
+  static std::unique_ptr<TXiPassageInfirmerie> CreerDansBase(TBaseXi& ABase);
   TXiPassageInfirmerie(TBaseXi& ABase, TXiEleve& AEleves, TXiIssueInterventionInfirmerie& AIssues);
 
   // The table of intervention kinds is looked up once every table exists.
@@ -85,7 +85,5 @@ class TXiPassageInfirmerie : public TXiMrv<TypePassageInfirmerie> {
   TIndex* FIndexIssue;
   TIndex* FIndexType;
 };
-
-void EnregistrerTableMrv_PassageInfirmerie(TCatalogueTablesMrv& ACatalogue);
 
 }  // namespace calvane

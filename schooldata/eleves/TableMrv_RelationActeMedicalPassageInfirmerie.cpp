@@ -49,11 +49,10 @@ std::vector<uint32_t> TXiRelationActeMedicalPassageInfirmerie::ActesDePassage(
   return liste;
 }
 
-void EnregistrerTableMrv_RelationActeMedicalPassageInfirmerie(TCatalogueTablesMrv& ACatalogue) {
-  ACatalogue.Enregistrer<TXiRelationActeMedicalPassageInfirmerie>([](TBaseXi& ABase) {
-    return CreerPossede<TXiRelationActeMedicalPassageInfirmerie>(
-        ABase, TableDeBase<TXiPassageInfirmerie>(ABase));
-  });
+std::unique_ptr<TXiRelationActeMedicalPassageInfirmerie>
+TXiRelationActeMedicalPassageInfirmerie::CreerDansBase(TBaseXi& ABase) {
+  return CreerPossede<TXiRelationActeMedicalPassageInfirmerie>(
+      ABase, TableDeBase<TXiPassageInfirmerie>(ABase));
 }
 
 }  // namespace calvane

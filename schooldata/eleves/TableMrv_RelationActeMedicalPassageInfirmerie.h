@@ -11,7 +11,6 @@
 namespace calvane {
 
 class TBaseXi;
-class TCatalogueTablesMrv;
 class TXiPassageInfirmerie;
 
 struct TypeRelationActeMedicalPassageInfirmerie {
@@ -28,6 +27,7 @@ class TXiRelationActeMedicalPassageInfirmerie
                  TXiMrv<TypeRelationActeMedicalPassageInfirmerie>)
 
  public:
+  static std::unique_ptr<TXiRelationActeMedicalPassageInfirmerie> CreerDansBase(TBaseXi& ABase);
   TXiRelationActeMedicalPassageInfirmerie(TBaseXi& ABase, TXiPassageInfirmerie& APassages);
 
   void DeclarerReferencements() override;
@@ -46,7 +46,5 @@ class TXiRelationActeMedicalPassageInfirmerie
   TIndex* FIndexPassage;
   TIndex* FIndexActe;
 };
-
-void EnregistrerTableMrv_RelationActeMedicalPassageInfirmerie(TCatalogueTablesMrv& ACatalogue);
 
 }  // namespace calvane

@@ -25,11 +25,10 @@ std::vector<uint32_t> TXiRelationBourseEleveGEP::RelationsDEleveGEP(uint32_t AEl
   return FIndexEleve->NumerosPourCle({0, 0, AEleveGEP}, 1);
 }
 
-void EnregistrerTableMrv_RelationBourseEleveGEP(TCatalogueTablesMrv& ACatalogue) {
-  ACatalogue.Enregistrer<TXiRelationBourseEleveGEP>([](TBaseXi& ABase) {
-    return CreerPossede<TXiRelationBourseEleveGEP>(TableDeBase<TXiBourse>(ABase),
-                                                   TableDeBase<TXiEleveGEP>(ABase));
-  });
+std::unique_ptr<TXiRelationBourseEleveGEP> TXiRelationBourseEleveGEP::CreerDansBase(
+    TBaseXi& ABase) {
+  return CreerPossede<TXiRelationBourseEleveGEP>(TableDeBase<TXiBourse>(ABase),
+                                                 TableDeBase<TXiEleveGEP>(ABase));
 }
 
 }  // namespace calvane

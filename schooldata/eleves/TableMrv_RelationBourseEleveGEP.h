@@ -12,9 +12,10 @@
 
 namespace calvane {
 
+class TBaseXi;
+
 class TXiBourse;
 class TXiEleveGEP;
-class TCatalogueTablesMrv;
 
 struct TypeRelationBourseEleveGEP {
   uint32_t Ident = 0;
@@ -30,6 +31,7 @@ class TXiRelationBourseEleveGEP : public TXiMrv<TypeRelationBourseEleveGEP> {
   CALVANE_CLASSE(TXiRelationBourseEleveGEP, TXiMrv<TypeRelationBourseEleveGEP>)
 
  public:
+  static std::unique_ptr<TXiRelationBourseEleveGEP> CreerDansBase(TBaseXi& ABase);
   TXiRelationBourseEleveGEP(TXiBourse& ABourses, TXiEleveGEP& AElevesGEP);
 
   void DeclarerReferencements() override;
@@ -43,7 +45,5 @@ class TXiRelationBourseEleveGEP : public TXiMrv<TypeRelationBourseEleveGEP> {
   TIndex* FIndexBourse;
   TIndex* FIndexEleve;
 };
-
-void EnregistrerTableMrv_RelationBourseEleveGEP(TCatalogueTablesMrv& ACatalogue);
 
 }  // namespace calvane

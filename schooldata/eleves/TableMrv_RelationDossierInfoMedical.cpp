@@ -45,11 +45,10 @@ bool TXiRelationDossierInfoMedical::DossierAInfo(uint32_t AInfo, uint32_t ADossi
          RelationDeDossierEtInfo(ADossier, AInfo) != 0;
 }
 
-void EnregistrerTableMrv_RelationDossierInfoMedical(TCatalogueTablesMrv& ACatalogue) {
-  ACatalogue.Enregistrer<TXiRelationDossierInfoMedical>([](TBaseXi& ABase) {
-    return CreerPossede<TXiRelationDossierInfoMedical>(TableDeBase<TXiDossierMedical>(ABase),
-                                                       TableDeBase<TXiInfoMedicale>(ABase));
-  });
+std::unique_ptr<TXiRelationDossierInfoMedical> TXiRelationDossierInfoMedical::CreerDansBase(
+    TBaseXi& ABase) {
+  return CreerPossede<TXiRelationDossierInfoMedical>(TableDeBase<TXiDossierMedical>(ABase),
+                                                     TableDeBase<TXiInfoMedicale>(ABase));
 }
 
 }  // namespace calvane

@@ -11,7 +11,8 @@
 
 namespace calvane {
 
-class TCatalogueTablesMrv;
+class TBaseXi;
+
 class TXiDossierMedical;
 class TXiInfoMedicale;
 
@@ -29,6 +30,7 @@ class TXiRelationDossierInfoMedical : public TXiMrv<TypeRelationDossierInfoMedic
   CALVANE_CLASSE(TXiRelationDossierInfoMedical, TXiMrv<TypeRelationDossierInfoMedical>)
 
  public:
+  static std::unique_ptr<TXiRelationDossierInfoMedical> CreerDansBase(TBaseXi& ABase);
   // Keeps both tables for its whole life.
   TXiRelationDossierInfoMedical(TXiDossierMedical& ADossiers, TXiInfoMedicale& AInfos);
 
@@ -49,7 +51,5 @@ class TXiRelationDossierInfoMedical : public TXiMrv<TypeRelationDossierInfoMedic
   TIndex* FIndexDossier;
   TIndex* FIndexInfo;
 };
-
-void EnregistrerTableMrv_RelationDossierInfoMedical(TCatalogueTablesMrv& ACatalogue);
 
 }  // namespace calvane

@@ -142,12 +142,11 @@ void TXiRelationRessourceEleve::RelationsInversees(TypeGenreRessource AGenre,
     if (Donnees(relation).DateDebut > Donnees(relation).DateFin) AListe.push_back(relation);
 }
 
-void EnregistrerTableMrv_RelationRessourceEleve(TCatalogueTablesMrv& ACatalogue) {
-  ACatalogue.Enregistrer<TXiRelationRessourceEleve>([](TBaseXi& ABase) {
-    return CreerPossede<TXiRelationRessourceEleve>(
-        TableDeBase<TXiClasse>(ABase), TableDeBase<TXiPartieDeClasse>(ABase),
-        TableDeBase<TXiGroupe>(ABase), TableDeBase<TXiEleve>(ABase));
-  });
+std::unique_ptr<TXiRelationRessourceEleve> TXiRelationRessourceEleve::CreerDansBase(
+    TBaseXi& ABase) {
+  return CreerPossede<TXiRelationRessourceEleve>(
+      TableDeBase<TXiClasse>(ABase), TableDeBase<TXiPartieDeClasse>(ABase),
+      TableDeBase<TXiGroupe>(ABase), TableDeBase<TXiEleve>(ABase));
 }
 
 }  // namespace calvane

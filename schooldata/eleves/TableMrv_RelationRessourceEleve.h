@@ -18,6 +18,8 @@
 
 namespace calvane {
 
+class TBaseXi;
+
 struct TypeRelationRessourceEleve {
   uint32_t Ident = 0;
   TypeGenreRessource GenreRessource = TypeGenreRessource::Classe;
@@ -38,6 +40,7 @@ class TXiRelationRessourceEleve : public TXiMrv<TypeRelationRessourceEleve> {
   CALVANE_CLASSE(TXiRelationRessourceEleve, TXiMrv<TypeRelationRessourceEleve>)
 
  public:
+  static std::unique_ptr<TXiRelationRessourceEleve> CreerDansBase(TBaseXi& ABase);
   TXiRelationRessourceEleve(TXiClasse& AClasses, TXiPartieDeClasse& AParties, TXiGroupe& AGroupes,
                             TXiEleve& AEleves);
 
@@ -95,7 +98,5 @@ class TXiRelationRessourceEleve : public TXiMrv<TypeRelationRessourceEleve> {
   TIndex* FIndexRessourceFinEleve;
   TIndex* FIndexEleveGenreFin;
 };
-
-void EnregistrerTableMrv_RelationRessourceEleve(TCatalogueTablesMrv& ACatalogue);
 
 }  // namespace calvane

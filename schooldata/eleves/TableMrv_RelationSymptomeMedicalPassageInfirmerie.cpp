@@ -49,11 +49,10 @@ std::vector<uint32_t> TXiRelationSymptomeMedicalPassageInfirmerie::SymptomesDePa
   return liste;
 }
 
-void EnregistrerTableMrv_RelationSymptomeMedicalPassageInfirmerie(TCatalogueTablesMrv& ACatalogue) {
-  ACatalogue.Enregistrer<TXiRelationSymptomeMedicalPassageInfirmerie>([](TBaseXi& ABase) {
-    return CreerPossede<TXiRelationSymptomeMedicalPassageInfirmerie>(
-        ABase, TableDeBase<TXiPassageInfirmerie>(ABase));
-  });
+std::unique_ptr<TXiRelationSymptomeMedicalPassageInfirmerie>
+TXiRelationSymptomeMedicalPassageInfirmerie::CreerDansBase(TBaseXi& ABase) {
+  return CreerPossede<TXiRelationSymptomeMedicalPassageInfirmerie>(
+      ABase, TableDeBase<TXiPassageInfirmerie>(ABase));
 }
 
 }  // namespace calvane

@@ -11,7 +11,6 @@
 namespace calvane {
 
 class TBaseXi;
-class TCatalogueTablesMrv;
 class TXiPassageInfirmerie;
 
 struct TypeRelationSymptomeMedicalPassageInfirmerie {
@@ -28,6 +27,7 @@ class TXiRelationSymptomeMedicalPassageInfirmerie
                  TXiMrv<TypeRelationSymptomeMedicalPassageInfirmerie>)
 
  public:
+  static std::unique_ptr<TXiRelationSymptomeMedicalPassageInfirmerie> CreerDansBase(TBaseXi& ABase);
   TXiRelationSymptomeMedicalPassageInfirmerie(TBaseXi& ABase, TXiPassageInfirmerie& APassages);
 
   void DeclarerReferencements() override;
@@ -46,7 +46,5 @@ class TXiRelationSymptomeMedicalPassageInfirmerie
   TIndex* FIndexPassage;
   TIndex* FIndexSymptome;
 };
-
-void EnregistrerTableMrv_RelationSymptomeMedicalPassageInfirmerie(TCatalogueTablesMrv& ACatalogue);
 
 }  // namespace calvane

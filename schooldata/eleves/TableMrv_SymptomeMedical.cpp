@@ -28,8 +28,4 @@ uint32_t TXiSymptomeMedical::SymptomeDOrigine(TypeOrigineCreationSymptomeMedical
   return FIndexOrigine->ChercherNumero(cle, 1);
 }
 
-void EnregistrerTableMrv_SymptomeMedical(TCatalogueTablesMrv& ACatalogue) {
-  ACatalogue.Enregistrer<TXiSymptomeMedical>();
-}
-
 }  // namespace calvane

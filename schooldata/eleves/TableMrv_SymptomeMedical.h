@@ -10,8 +10,6 @@
 
 namespace calvane {
 
-class TCatalogueTablesMrv;
-
 enum TypeOrigineCreationSymptomeMedical : uint8_t {
   OCSM_Utilisateur,
   OCSM_Pre_Brulure,
@@ -55,7 +53,5 @@ class TXiSymptomeMedical : public TXiMrv<TypeSymptomeMedical> {
   TIndex* FIndexLibelle;
   TIndex* FIndexOrigine;
 };
-
-void EnregistrerTableMrv_SymptomeMedical(TCatalogueTablesMrv& ACatalogue);
 
 }  // namespace calvane

@@ -40,10 +40,6 @@ std::string LibelleTypeInterventionInfirmerie(
   return ChaineRessource(kLibellesTypesInterventionInfirmerie[AOrigine - 1]);
 }
 
-void EnregistrerTableMrv_TypeInterventionInfirmerie(TCatalogueTablesMrv& ACatalogue) {
-  ACatalogue.Enregistrer<TXiTypeInterventionInfirmerie>();
-}
-
 void EnregistrerChainesTypeInterventionInfirmerie() {
   DeclarerChainesRessources(kLibellesTypesInterventionInfirmerie);
 }

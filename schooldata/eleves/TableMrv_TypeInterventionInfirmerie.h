@@ -11,8 +11,6 @@
 
 namespace calvane {
 
-class TCatalogueTablesMrv;
-
 enum TypeOrigineCreationTypeInterventionInfirmerie : uint8_t {
   OCTIII_Utilisateur,
   OCTIII_Pre_Brev,
@@ -51,8 +49,6 @@ class TXiTypeInterventionInfirmerie : public TXiMrv<TypeTypeInterventionInfirmer
 
   TIndex* FIndexOrigine;
 };
-
-void EnregistrerTableMrv_TypeInterventionInfirmerie(TCatalogueTablesMrv& ACatalogue);
 
 // The label of a predefined kind; empty for a user's kind or a value out of
 // range.

@@ -30,11 +30,9 @@ void TXiEntreprise::CoordonneesDEntreprise(uint32_t AEntreprise,
   ACoordonnees = coordonnees ? *coordonnees : FCoordonnees.NouvelArticle();
 }
 
-void EnregistrerTableMrv_Entreprise(TCatalogueTablesMrv& ACatalogue) {
-  ACatalogue.Enregistrer<TXiEntreprise>([](TBaseXi& ABase) {
-    return CreerPossede<TXiEntreprise>(TableDeBase<TXiCoordonnees>(ABase),
-                                       TableDeBase<TXiCompagnieAssurance>(ABase));
-  });
+std::unique_ptr<TXiEntreprise> TXiEntreprise::CreerDansBase(TBaseXi& ABase) {
+  return CreerPossede<TXiEntreprise>(TableDeBase<TXiCoordonnees>(ABase),
+                                     TableDeBase<TXiCompagnieAssurance>(ABase));
 }
 
 }  // namespace calvane

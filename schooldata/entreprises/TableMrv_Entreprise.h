@@ -11,7 +11,8 @@
 
 namespace calvane {
 
-class TCatalogueTablesMrv;
+class TBaseXi;
+
 class TXiCompagnieAssurance;
 class TXiCoordonnees;
 struct TypeCoordonnees;
@@ -40,6 +41,7 @@ class TXiEntreprise : public TXiMrv<TypeEntreprise> {
   CALVANE_CLASSE(TXiEntreprise, TXiMrv<TypeEntreprise>)
 
  public:
+  static std::unique_ptr<TXiEntreprise> CreerDansBase(TBaseXi& ABase);
   TXiEntreprise(TXiCoordonnees& ACoordonnees, TXiCompagnieAssurance& ACompagnies);
 
   void DeclarerReferencements() override;
@@ -55,7 +57,5 @@ class TXiEntreprise : public TXiMrv<TypeEntreprise> {
   TXiCoordonnees& FCoordonnees;
   TXiCompagnieAssurance& FCompagnies;
 };
-
-void EnregistrerTableMrv_Entreprise(TCatalogueTablesMrv& ACatalogue);
 
 }  // namespace calvane

@@ -150,13 +150,11 @@ uint32_t TXiMaitreDeStage::ChercherMaitreDeStage(uint32_t AEntreprise, const std
   return 0;
 }
 
-void EnregistrerTableMrv_MaitreDeStage(TCatalogueTablesMrv& ACatalogue) {
-  ACatalogue.Enregistrer<TXiMaitreDeStage>([](TBaseXi& ABase) {
-    return CreerPossede<TXiMaitreDeStage>(
-        TableDeBase<TXiAuthentifiant>(ABase), TableDeBase<TXiCivilite>(ABase),
-        TableDeBase<TXiCoordonnees>(ABase), TableDeBase<TXiFonctionEntreprise>(ABase),
-        TableDeBase<TXiEntreprise>(ABase));
-  });
+std::unique_ptr<TXiMaitreDeStage> TXiMaitreDeStage::CreerDansBase(TBaseXi& ABase) {
+  return CreerPossede<TXiMaitreDeStage>(
+      TableDeBase<TXiAuthentifiant>(ABase), TableDeBase<TXiCivilite>(ABase),
+      TableDeBase<TXiCoordonnees>(ABase), TableDeBase<TXiFonctionEntreprise>(ABase),
+      TableDeBase<TXiEntreprise>(ABase));
 }
 
 }  // namespace calvane

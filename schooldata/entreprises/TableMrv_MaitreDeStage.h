@@ -11,7 +11,8 @@
 
 namespace calvane {
 
-class TCatalogueTablesMrv;
+class TBaseXi;
+
 class TXiAuthentifiant;
 class TXiCivilite;
 class TXiCoordonnees;
@@ -46,6 +47,7 @@ class TXiMaitreDeStage : public TXiMrv<TypeMaitreDeStage> {
   CALVANE_CLASSE(TXiMaitreDeStage, TXiMrv<TypeMaitreDeStage>)
 
  public:
+  static std::unique_ptr<TXiMaitreDeStage> CreerDansBase(TBaseXi& ABase);
   TXiMaitreDeStage(TXiAuthentifiant& AAuthentifiants, TXiCivilite& ACivilites,
                    TXiCoordonnees& ACoordonnees, TXiFonctionEntreprise& AFonctions,
                    TXiEntreprise& AEntreprises);
@@ -97,7 +99,5 @@ class TXiMaitreDeStage : public TXiMrv<TypeMaitreDeStage> {
   TIndex* FIndexAuthentifiantENT;
   TIndex* FIndexCivilite;
 };
-
-void EnregistrerTableMrv_MaitreDeStage(TCatalogueTablesMrv& ACatalogue);
 
 }  // namespace calvane

@@ -5,7 +5,9 @@
 // (EnregistrerTablesMrvEntreprises) and the stored base's instantiators read it.
 
 #include "foundation/objet/ProduitsQuelm.h"
+#include "schooldata/entreprises/TableMrv_Entreprise.h"
 #include "schooldata/entreprises/TableMrv_FonctionEntreprise.h"
+#include "schooldata/entreprises/TableMrv_MaitreDeStage.h"
 #include "schooldata/entreprises/TableMrv_RelationEntrepriseMetier.h"
 #include "schooldata/tables/PremieresVersionsTable.h"
 
@@ -20,6 +22,10 @@ void VisiterTablesMrvEntreprises(Visiteur& AVisiteur) {
       {{PQS_MORVEX, {20, 0, 0, 0}}, {PQS_ZAV, {16, 0, 0, 0}}, {PQS_CALVANE, {12, 0, 0, 0}}});
   AVisiteur.template Table<TXiRelationEntrepriseMetier>("RELATIONENTREPRISEMETIER",
                                                         TypeVersion{20, 0, 0, 0});
+  AVisiteur.template Table<TXiEntreprise>("ENTREPRISE",
+                                          {{PQS_MORVEX, {20, 0, 0, 0}}, {PQS_ZAV, {20, 0, 0, 0}}});
+  AVisiteur.template Table<TXiMaitreDeStage>(
+      "MAITREDESTAGE", {{PQS_MORVEX, {20, 0, 0, 0}}, {PQS_ZAV, {20, 0, 0, 0}}});
 }
 
 void EnregistrerTablesMrvEntreprises(TCatalogueTablesMrv& ACatalogue);

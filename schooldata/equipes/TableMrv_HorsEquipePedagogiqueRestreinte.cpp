@@ -40,11 +40,10 @@ std::vector<uint32_t> TXiHorsEquipePedagogiqueRestreinte::ProfesseursHorsEquipeD
   return professeurs;
 }
 
-void EnregistrerTableMrv_HorsEquipePedagogiqueRestreinte(TCatalogueTablesMrv& ACatalogue) {
-  ACatalogue.Enregistrer<TXiHorsEquipePedagogiqueRestreinte>([](TBaseXi& ABase) {
-    return CreerPossede<TXiHorsEquipePedagogiqueRestreinte>(TableDeBase<TXiClasse>(ABase),
-                                                            TableDeBase<TXiProfesseur>(ABase));
-  });
+std::unique_ptr<TXiHorsEquipePedagogiqueRestreinte>
+TXiHorsEquipePedagogiqueRestreinte::CreerDansBase(TBaseXi& ABase) {
+  return CreerPossede<TXiHorsEquipePedagogiqueRestreinte>(TableDeBase<TXiClasse>(ABase),
+                                                          TableDeBase<TXiProfesseur>(ABase));
 }
 
 }  // namespace calvane

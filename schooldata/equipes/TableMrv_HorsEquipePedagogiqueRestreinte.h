@@ -10,7 +10,8 @@
 
 namespace calvane {
 
-class TCatalogueTablesMrv;
+class TBaseXi;
+
 class TXiClasse;
 class TXiProfesseur;
 
@@ -28,6 +29,7 @@ class TXiHorsEquipePedagogiqueRestreinte : public TXiMrv<TypeHorsEquipePedagogiq
   CALVANE_CLASSE(TXiHorsEquipePedagogiqueRestreinte, TXiMrv<TypeHorsEquipePedagogiqueRestreinte>)
 
  public:
+  static std::unique_ptr<TXiHorsEquipePedagogiqueRestreinte> CreerDansBase(TBaseXi& ABase);
   TXiHorsEquipePedagogiqueRestreinte(TXiClasse& AClasses, TXiProfesseur& AProfesseurs);
 
   void DeclarerReferencements() override;
@@ -43,7 +45,5 @@ class TXiHorsEquipePedagogiqueRestreinte : public TXiMrv<TypeHorsEquipePedagogiq
   TIndex* FIndexProfesseurClasse;
   TIndex* FIndexClasse;
 };
-
-void EnregistrerTableMrv_HorsEquipePedagogiqueRestreinte(TCatalogueTablesMrv& ACatalogue);
 
 }  // namespace calvane

@@ -15,8 +15,4 @@ uint32_t TXiContrat::ContratDeCode(const std::string& ACode) {
   return FIndexCode->ChercherNumero(cle);
 }
 
-void EnregistrerTableMrv_Contrat(TCatalogueTablesMrv& ACatalogue) {
-  ACatalogue.Enregistrer<TXiContrat>();
-}
-
 }  // namespace calvane

@@ -11,8 +11,6 @@
 
 namespace calvane {
 
-class TCatalogueTablesMrv;
-
 struct TypeContrat {
   uint32_t Ident = 0;
   std::string Code;
@@ -42,7 +40,5 @@ class TXiContrat : public TXiMrv<TypeContrat> {
   TIndex* FIndexCode;
   uint32_t FContratVide = 0;
 };
-
-void EnregistrerTableMrv_Contrat(TCatalogueTablesMrv& ACatalogue);
 
 }  // namespace calvane

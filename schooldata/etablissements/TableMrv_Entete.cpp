@@ -20,8 +20,4 @@ void EnregistrerChainesEntete() {
   DeclarerChainesRessources(kChaines);
 }
 
-void EnregistrerTableMrv_Entete(TCatalogueTablesMrv& ACatalogue) {
-  ACatalogue.Enregistrer<TXiEntete>();
-}
-
 }  // namespace calvane

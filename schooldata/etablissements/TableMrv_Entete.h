@@ -8,8 +8,6 @@
 
 namespace calvane {
 
-class TCatalogueTablesMrv;
-
 class TXiEntete : public TXiEnteteCP {
   CALVANE_CLASSE(TXiEntete, TXiEnteteCP)
 };
@@ -18,6 +16,5 @@ class TXiEntete : public TXiEnteteCP {
 std::string LibelleEntetePrincipal();
 
 void EnregistrerChainesEntete();
-void EnregistrerTableMrv_Entete(TCatalogueTablesMrv& ACatalogue);
 
 }  // namespace calvane

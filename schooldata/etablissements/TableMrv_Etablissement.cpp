@@ -49,12 +49,10 @@ std::vector<uint32_t> TXiEtablissement::EtablissementsDeZone(uint32_t ANumeroZon
   return FIndexZone->NumerosPourCle(cle);
 }
 
-void EnregistrerTableMrv_Etablissement(TCatalogueTablesMrv& ACatalogue) {
-  ACatalogue.Enregistrer<TXiEtablissement>([](TBaseXi& ABase) {
-    return CreerPossede<TXiEtablissement>(TableDeBase<TXiCoordonnees>(ABase),
-                                          TableDeBase<TXiGenreEtablissement>(ABase),
-                                          TableDeBase<TXiZone>(ABase));
-  });
+std::unique_ptr<TXiEtablissement> TXiEtablissement::CreerDansBase(TBaseXi& ABase) {
+  return CreerPossede<TXiEtablissement>(TableDeBase<TXiCoordonnees>(ABase),
+                                        TableDeBase<TXiGenreEtablissement>(ABase),
+                                        TableDeBase<TXiZone>(ABase));
 }
 
 }  // namespace calvane

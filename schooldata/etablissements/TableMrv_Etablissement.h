@@ -15,7 +15,7 @@
 
 namespace calvane {
 
-class TCatalogueTablesMrv;
+class TBaseXi;
 
 enum TypeUtilisationEtablissement : uint8_t { UE_Eleve, UE_Accueil, UE_VSprof };
 BOOST_DESCRIBE_ENUM(TypeUtilisationEtablissement, UE_Eleve, UE_Accueil, UE_VSprof)
@@ -45,6 +45,7 @@ class TXiEtablissement : public TXiMrv<TypeEtablissement> {
   CALVANE_CLASSE(TXiEtablissement, TXiMrv<TypeEtablissement>)
 
  public:
+  static std::unique_ptr<TXiEtablissement> CreerDansBase(TBaseXi& ABase);
   // Keeps the tables for its whole life.
   TXiEtablissement(TXiCoordonnees& ACoordonnees, TXiGenreEtablissement& AGenres, TXiZone& AZones);
 
@@ -68,7 +69,5 @@ class TXiEtablissement : public TXiMrv<TypeEtablissement> {
   TIndex* FIndexGenre;
   TIndex* FIndexZone;
 };
-
-void EnregistrerTableMrv_Etablissement(TCatalogueTablesMrv& ACatalogue);
 
 }  // namespace calvane

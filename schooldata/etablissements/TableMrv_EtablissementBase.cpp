@@ -44,11 +44,9 @@ std::vector<uint32_t> TXiEtablissementBase::EtablissementsDeEntete(uint32_t ANum
   return FIndexEntete->NumerosPourCle(cle);
 }
 
-void EnregistrerTableMrv_EtablissementBase(TCatalogueTablesMrv& ACatalogue) {
-  ACatalogue.Enregistrer<TXiEtablissementBase>([](TBaseXi& ABase) {
-    return CreerPossede<TXiEtablissementBase>(TableDeBase<TXiEntete>(ABase),
-                                              TableDeBase<TXiEtablissement>(ABase));
-  });
+std::unique_ptr<TXiEtablissementBase> TXiEtablissementBase::CreerDansBase(TBaseXi& ABase) {
+  return CreerPossede<TXiEtablissementBase>(TableDeBase<TXiEntete>(ABase),
+                                            TableDeBase<TXiEtablissement>(ABase));
 }
 
 }  // namespace calvane

@@ -15,7 +15,7 @@
 
 namespace calvane {
 
-class TCatalogueTablesMrv;
+class TBaseXi;
 
 enum TypeRangEtablissement : uint8_t { Et_Principal, Et_Secondaire };
 BOOST_DESCRIBE_ENUM(TypeRangEtablissement, Et_Principal, Et_Secondaire)
@@ -86,6 +86,7 @@ class TXiEtablissementBase : public TXiMrv<TypeEtablissementBase> {
   CALVANE_CLASSE(TXiEtablissementBase, TXiMrv<TypeEtablissementBase>)
 
  public:
+  static std::unique_ptr<TXiEtablissementBase> CreerDansBase(TBaseXi& ABase);
   // Keeps the tables for its whole life.
   TXiEtablissementBase(TXiEntete& AEntetes, TXiEtablissement& AEtablissements);
 
@@ -108,7 +109,5 @@ class TXiEtablissementBase : public TXiMrv<TypeEtablissementBase> {
   TIndex* FIndexEntete;
   TIndex* FIndexEtablissement;
 };
-
-void EnregistrerTableMrv_EtablissementBase(TCatalogueTablesMrv& ACatalogue);
 
 }  // namespace calvane

@@ -22,8 +22,4 @@ bool TXiGenreEtablissement::EstGenrePredefini(uint32_t ANumero) const {
   return ArticleExiste(ANumero) && Donnees(ANumero).OrigineCreation != OCGE_Utilisateur;
 }
 
-void EnregistrerTableMrv_GenreEtablissement(TCatalogueTablesMrv& ACatalogue) {
-  ACatalogue.Enregistrer<TXiGenreEtablissement>();
-}
-
 }  // namespace calvane

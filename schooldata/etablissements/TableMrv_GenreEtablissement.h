@@ -10,8 +10,6 @@
 
 namespace calvane {
 
-class TCatalogueTablesMrv;
-
 enum TypeOrigineCreationGenreEtablissement : uint8_t {
   OCGE_Utilisateur,
   OCGE_Vide,
@@ -54,7 +52,5 @@ class TXiGenreEtablissement : public TXiMrv<TypeGenreEtablissement> {
   TIndex* FIndexOrigine;
   uint32_t FGenreVide = 0;
 };
-
-void EnregistrerTableMrv_GenreEtablissement(TCatalogueTablesMrv& ACatalogue);
 
 }  // namespace calvane

@@ -18,8 +18,4 @@ bool TXiZone::ArticleSupprimable(uint32_t ANumero) {
   return ArticleExiste(ANumero) && Donnees(ANumero).OrigineCreation == OCZ_Utilisateur;
 }
 
-void EnregistrerTableMrv_Zone(TCatalogueTablesMrv& ACatalogue) {
-  ACatalogue.Enregistrer<TXiZone>();
-}
-
 }  // namespace calvane

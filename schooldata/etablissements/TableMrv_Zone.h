@@ -11,8 +11,6 @@
 
 namespace calvane {
 
-class TCatalogueTablesMrv;
-
 enum TypeOrigineCreationZone : uint8_t {
   OCZ_Utilisateur,
   OCZ_Pre_PRAcademie,
@@ -54,7 +52,5 @@ class TXiZone : public TXiMrv<TypeZone> {
   TIndex* FIndexOrdre;
   TIndex* FIndexOrigine;
 };
-
-void EnregistrerTableMrv_Zone(TCatalogueTablesMrv& ACatalogue);
 
 }  // namespace calvane

@@ -6,8 +6,14 @@
 
 #include "foundation/objet/ProduitsQuelm.h"
 #include "schooldata/etablissements/TableMrv_AHE.h"
+#include "schooldata/etablissements/TableMrv_Contrat.h"
 #include "schooldata/etablissements/TableMrv_DocJointEtablissement.h"
+#include "schooldata/etablissements/TableMrv_Entete.h"
+#include "schooldata/etablissements/TableMrv_Etablissement.h"
+#include "schooldata/etablissements/TableMrv_EtablissementBase.h"
+#include "schooldata/etablissements/TableMrv_GenreEtablissement.h"
 #include "schooldata/etablissements/TableMrv_RelationEtablissementLV1.h"
+#include "schooldata/etablissements/TableMrv_Zone.h"
 #include "schooldata/tables/PremieresVersionsTable.h"
 
 namespace calvane {
@@ -23,6 +29,19 @@ void VisiterTablesMrvEtablissements(Visiteur& AVisiteur) {
   AVisiteur.template Table<TXiDocJointEtablissement>(
       "DOCJOINTETABLISSEMENT",
       {{PQS_MORVEX, {20, 0, 0, 0}}, {PQS_ZAV, {20, 0, 0, 0}}, {PQS_CALVANE, {12, 0, 0, 0}}});
+  AVisiteur.template Table<TXiContrat>("CONTRAT",
+                                       {{PQS_MORVEX, {20, 0, 0, 0}}, {PQS_CALVANE, {12, 0, 0, 0}}});
+  AVisiteur.template Table<TXiGenreEtablissement>(
+      "GENREETABLISSEMENT", {{PQS_MORVEX, {20, 0, 0, 0}}, {PQS_CALVANE, {12, 0, 0, 0}}});
+  AVisiteur.template Table<TXiZone>("ZONE",
+                                    {{PQS_MORVEX, {20, 0, 0, 0}}, {PQS_ZAV, {16, 0, 0, 0}}});
+  AVisiteur.template Table<TXiEtablissement>(
+      "ETABLISSEMENT",
+      {{PQS_MORVEX, {20, 0, 0, 0}}, {PQS_ZAV, {16, 0, 0, 0}}, {PQS_CALVANE, {12, 0, 0, 0}}});
+  AVisiteur.template Table<TXiEtablissementBase>(
+      "ETABLISSEMENTBASE",
+      {{PQS_MORVEX, {20, 0, 0, 0}}, {PQS_ZAV, {16, 0, 0, 0}}, {PQS_CALVANE, {12, 0, 0, 0}}});
+  AVisiteur.template Table<TXiEntete>("ENTETE", TypeVersion{20, 0, 0, 0});
 }
 
 void EnregistrerTablesMrvEtablissements(TCatalogueTablesMrv& ACatalogue);

@@ -51,11 +51,9 @@ uint32_t TXiDivisionGEP::DivisionGEPDeNomEtPartie(const std::string& ANom, bool 
   return FIndexPartieNom->ChercherNumero(cle);
 }
 
-void EnregistrerTableMrv_DivisionGEP(TCatalogueTablesMrv& ACatalogue) {
-  ACatalogue.Enregistrer<TXiDivisionGEP>([](TBaseXi& ABase) {
-    return CreerPossede<TXiDivisionGEP>(LiensTablesExterieures(ABase),
-                                        TableDeBase<TXiProfesseurGEP>(ABase));
-  });
+std::unique_ptr<TXiDivisionGEP> TXiDivisionGEP::CreerDansBase(TBaseXi& ABase) {
+  return CreerPossede<TXiDivisionGEP>(LiensTablesExterieures(ABase),
+                                      TableDeBase<TXiProfesseurGEP>(ABase));
 }
 
 }  // namespace calvane

@@ -12,6 +12,8 @@
 
 namespace calvane {
 
+class TBaseXi;
+
 struct TypeDivisionGEP {
   uint32_t Ident = 0;
   std::string Nom;
@@ -31,6 +33,7 @@ class TXiDivisionGEP : public TXiMrv<TypeDivisionGEP> {
   CALVANE_CLASSE(TXiDivisionGEP, TXiMrv<TypeDivisionGEP>)
 
  public:
+  static std::unique_ptr<TXiDivisionGEP> CreerDansBase(TBaseXi& ABase);
   TXiDivisionGEP(TLiensTablesExterieures ALiens, TXiProfesseurGEP& AProfesseurs);
 
   void DeclarerReferencements() override;
@@ -51,7 +54,5 @@ class TXiDivisionGEP : public TXiMrv<TypeDivisionGEP> {
   TIndex* FIndexContrat;
   TIndex* FIndexProfPrincipal;
 };
-
-void EnregistrerTableMrv_DivisionGEP(TCatalogueTablesMrv& ACatalogue);
 
 }  // namespace calvane

@@ -102,17 +102,14 @@ std::vector<uint32_t> TXiEleveGEP::ElevesGEPDeVilleNaissance(uint32_t ANumero) {
                [&](TypeEleveGEP& ACle) { ACle.InfoNaissance.NumeroVilleNaissance = ANumero; });
 }
 
-void EnregistrerTableMrv_EleveGEP(TCatalogueTablesMrv& ACatalogue) {
-  ACatalogue.Enregistrer<TXiEleveGEP>([](TBaseXi& ABase) {
-    return CreerPossede<TXiEleveGEP>(
-        LiensTablesExterieures(ABase),
-        TTablesEleveGEP{TableDeBase<TXiCoordonneesMemoire>(ABase),
-                        TableDeBase<TXiDivisionGEP>(ABase), TableDeBase<TXiMEFGEP>(ABase),
-                        TableDeBase<TXiMotifDeSortie>(ABase), TableDeBase<TXiPays>(ABase),
-                        TableDeBase<TXiProvenance>(ABase), TableDeBase<TXiRegimeEleve>(ABase),
-                        TableDeBase<TXiRegimeSortie>(ABase), TableDeBase<TXiStatutEleve>(ABase),
-                        TableDeBase<TXiVille>(ABase)});
-  });
+std::unique_ptr<TXiEleveGEP> TXiEleveGEP::CreerDansBase(TBaseXi& ABase) {
+  return CreerPossede<TXiEleveGEP>(
+      LiensTablesExterieures(ABase),
+      TTablesEleveGEP{TableDeBase<TXiCoordonneesMemoire>(ABase), TableDeBase<TXiDivisionGEP>(ABase),
+                      TableDeBase<TXiMEFGEP>(ABase), TableDeBase<TXiMotifDeSortie>(ABase),
+                      TableDeBase<TXiPays>(ABase), TableDeBase<TXiProvenance>(ABase),
+                      TableDeBase<TXiRegimeEleve>(ABase), TableDeBase<TXiRegimeSortie>(ABase),
+                      TableDeBase<TXiStatutEleve>(ABase), TableDeBase<TXiVille>(ABase)});
 }
 
 }  // namespace calvane

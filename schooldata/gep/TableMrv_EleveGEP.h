@@ -22,6 +22,8 @@
 
 namespace calvane {
 
+class TBaseXi;
+
 struct TypeInfoAnneeEnCoursGEP {
   uint32_t NumeroMEFGEP = 0;
   bool Redoublant = false;
@@ -93,6 +95,7 @@ class TXiEleveGEP : public TXiMrv<TypeEleveGEP> {
   CALVANE_CLASSE(TXiEleveGEP, TXiMrv<TypeEleveGEP>)
 
  public:
+  static std::unique_ptr<TXiEleveGEP> CreerDansBase(TBaseXi& ABase);
   TXiEleveGEP(TLiensTablesExterieures ALiens, TTablesEleveGEP ATables);
 
   void DeclarerReferencements() override;
@@ -143,7 +146,5 @@ class TXiEleveGEP : public TXiMrv<TypeEleveGEP> {
   TIndex* FIndexStatutEleve;
   TIndex* FIndexVilleNaissance;
 };
-
-void EnregistrerTableMrv_EleveGEP(TCatalogueTablesMrv& ACatalogue);
 
 }  // namespace calvane

@@ -9,8 +9,4 @@ TXiFonctionProf::TXiFonctionProf() {
   FIndexOrigine = CreerIndexFiltre({"OrigineCreation"}, &TXiFonctionProf::PredicatIndex);
 }
 
-void EnregistrerTableMrv_FonctionProf(TCatalogueTablesMrv& ACatalogue) {
-  ACatalogue.Enregistrer<TXiFonctionProf>();
-}
-
 }  // namespace calvane

@@ -10,8 +10,6 @@
 
 namespace calvane {
 
-class TCatalogueTablesMrv;
-
 enum TypeOrigineCreationFonctionProf : uint8_t {
   OCFP_Utilisateur,
   OCFP_Pre_Enseignement,
@@ -58,7 +56,5 @@ class TXiFonctionProf : public TXiMrv<TypeFonctionProf> {
   // Follows the table's transactions and is emptied with it.
   TEnsembleNumerosArticles FFonctionsPredefinies{*this};
 };
-
-void EnregistrerTableMrv_FonctionProf(TCatalogueTablesMrv& ACatalogue);
 
 }  // namespace calvane

@@ -9,8 +9,4 @@ TXiGrade::TXiGrade() {
   FIndexOrigine = CreerIndexFiltre({"OrigineCreation"}, &TXiGrade::PredicatIndex);
 }
 
-void EnregistrerTableMrv_Grade(TCatalogueTablesMrv& ACatalogue) {
-  ACatalogue.Enregistrer<TXiGrade>();
-}
-
 }  // namespace calvane

@@ -10,8 +10,6 @@
 
 namespace calvane {
 
-class TCatalogueTablesMrv;
-
 enum TypeOrigineCreationGrade : uint8_t {
   OCG_Utilisateur,
   OCG_Pre_PEGC,
@@ -49,7 +47,5 @@ class TXiGrade : public TXiMrv<TypeGrade> {
   TIndex* FIndexLibelle;
   TIndex* FIndexOrigine;
 };
-
-void EnregistrerTableMrv_Grade(TCatalogueTablesMrv& ACatalogue);
 
 }  // namespace calvane

@@ -15,9 +15,8 @@ std::vector<uint32_t> TXiMEFGEP::MEFGEPsDeMEFStat4(uint32_t ANumeroMEFStat4) {
   return FIndexStat4->NumerosPourCle(cle);
 }
 
-void EnregistrerTableMrv_MEFGEP(TCatalogueTablesMrv& ACatalogue) {
-  ACatalogue.Enregistrer<TXiMEFGEP>(
-      [](TBaseXi& ABase) { return CreerPossede<TXiMEFGEP>(TableDeBase<TXiMEFStat4GEP>(ABase)); });
+std::unique_ptr<TXiMEFGEP> TXiMEFGEP::CreerDansBase(TBaseXi& ABase) {
+  return CreerPossede<TXiMEFGEP>(TableDeBase<TXiMEFStat4GEP>(ABase));
 }
 
 }  // namespace calvane

@@ -11,6 +11,8 @@
 
 namespace calvane {
 
+class TBaseXi;
+
 struct TypeMEFGEP {
   uint32_t Ident = 0;
   std::string Matricule;
@@ -29,6 +31,7 @@ class TXiMEFGEP : public TXiMrv<TypeMEFGEP> {
   CALVANE_CLASSE(TXiMEFGEP, TXiMrv<TypeMEFGEP>)
 
  public:
+  static std::unique_ptr<TXiMEFGEP> CreerDansBase(TBaseXi& ABase);
   explicit TXiMEFGEP(TXiMEFStat4GEP& AStats);
 
   void DeclarerReferencements() override { DeclarerReferencement("NumeroMEFStat4", &FStats, true); }
@@ -39,7 +42,5 @@ class TXiMEFGEP : public TXiMrv<TypeMEFGEP> {
   TIndex* FIndexCode;
   TIndex* FIndexStat4;
 };
-
-void EnregistrerTableMrv_MEFGEP(TCatalogueTablesMrv& ACatalogue);
 
 }  // namespace calvane

@@ -41,12 +41,10 @@ std::vector<uint32_t> TXiProfesseurGEP::ProfesseursGEPDeEtablissement(
   return FIndexIndividu->NumerosPourCle(cle, 1);
 }
 
-void EnregistrerTableMrv_ProfesseurGEP(TCatalogueTablesMrv& ACatalogue) {
-  ACatalogue.Enregistrer<TXiProfesseurGEP>([](TBaseXi& ABase) {
-    return CreerPossede<TXiProfesseurGEP>(LiensTablesExterieures(ABase),
-                                          TableDeBase<TXiFonctionProf>(ABase),
-                                          TableDeBase<TXiGrade>(ABase));
-  });
+std::unique_ptr<TXiProfesseurGEP> TXiProfesseurGEP::CreerDansBase(TBaseXi& ABase) {
+  return CreerPossede<TXiProfesseurGEP>(LiensTablesExterieures(ABase),
+                                        TableDeBase<TXiFonctionProf>(ABase),
+                                        TableDeBase<TXiGrade>(ABase));
 }
 
 }  // namespace calvane

@@ -15,6 +15,8 @@
 
 namespace calvane {
 
+class TBaseXi;
+
 enum TypeRessourceProfesseur : uint8_t { RP_Epp, RP_Local };
 BOOST_DESCRIBE_ENUM(TypeRessourceProfesseur, RP_Epp, RP_Local)
 
@@ -44,6 +46,7 @@ class TXiProfesseurGEP : public TXiMrv<TypeProfesseurGEP> {
   CALVANE_CLASSE(TXiProfesseurGEP, TXiMrv<TypeProfesseurGEP>)
 
  public:
+  static std::unique_ptr<TXiProfesseurGEP> CreerDansBase(TBaseXi& ABase);
   TXiProfesseurGEP(TLiensTablesExterieures ALiens, TXiFonctionProf& AFonctions, TXiGrade& AGrades);
 
   void DeclarerReferencements() override;
@@ -62,7 +65,5 @@ class TXiProfesseurGEP : public TXiMrv<TypeProfesseurGEP> {
   TIndex* FIndexFonction;
   TIndex* FIndexGrade;
 };
-
-void EnregistrerTableMrv_ProfesseurGEP(TCatalogueTablesMrv& ACatalogue);
 
 }  // namespace calvane

@@ -6,6 +6,12 @@
 
 #include "foundation/objet/ProduitsQuelm.h"
 #include "schooldata/gep/TableMrv_Correspondance.h"
+#include "schooldata/gep/TableMrv_DivisionGEP.h"
+#include "schooldata/gep/TableMrv_EleveGEP.h"
+#include "schooldata/gep/TableMrv_FonctionProf.h"
+#include "schooldata/gep/TableMrv_Grade.h"
+#include "schooldata/gep/TableMrv_MEFGEP.h"
+#include "schooldata/gep/TableMrv_ProfesseurGEP.h"
 #include "schooldata/gep/TableMrv_RelationCoursServiceGEP.h"
 #include "schooldata/gep/TableMrv_RelationGroupeDivisionGEP.h"
 #include "schooldata/gep/TableMrv_RelationGroupeEleveGEP.h"
@@ -28,6 +34,18 @@ void VisiterTablesMrvGep(Visiteur& AVisiteur) {
       "RELATIONGROUPEDIVISIONGEP", {{PQS_MORVEX, {20, 0, 0, 0}}, {PQS_CALVANE, {20, 0, 0, 0}}});
   AVisiteur.template Table<TXiRelationCoursServiceGEP>(
       "RELATIONCOURSSERVICEGEP", {{PQS_MORVEX, {20, 0, 0, 0}}, {PQS_CALVANE, {20, 0, 0, 0}}});
+  AVisiteur.template Table<TXiFonctionProf>(
+      "FONCTIONPROF", {{PQS_MORVEX, {20, 0, 0, 0}}, {PQS_CALVANE, {12, 0, 0, 0}}});
+  AVisiteur.template Table<TXiGrade>("GRADE",
+                                     {{PQS_MORVEX, {20, 0, 0, 0}}, {PQS_CALVANE, {12, 0, 0, 0}}});
+  AVisiteur.template Table<TXiProfesseurGEP>(
+      "PROFESSEURGEP", {{PQS_MORVEX, {20, 0, 0, 0}}, {PQS_CALVANE, {12, 0, 0, 0}}});
+  AVisiteur.template Table<TXiDivisionGEP>(
+      "DIVISIONGEP", {{PQS_MORVEX, {20, 0, 0, 0}}, {PQS_CALVANE, {12, 0, 0, 0}}});
+  AVisiteur.template Table<TXiMEFGEP>("MEFGEP",
+                                      {{PQS_MORVEX, {20, 0, 0, 0}}, {PQS_CALVANE, {12, 0, 0, 0}}});
+  AVisiteur.template Table<TXiEleveGEP>(
+      "ELEVEGEP", {{PQS_MORVEX, {20, 0, 0, 0}}, {PQS_CALVANE, {20, 0, 0, 0}}});
 }
 
 void EnregistrerTablesMrvGep(TCatalogueTablesMrv& ACatalogue);

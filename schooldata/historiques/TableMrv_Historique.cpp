@@ -274,26 +274,26 @@ TypeEnsembleCardinal TXiHistorique::PeresDeMatiere(uint32_t ANumeroMatiere) {
   return peres;
 }
 
-void EnregistrerTablesMrv_Historique(TCatalogueTablesMrv& ACatalogue) {
-  ACatalogue.Enregistrer<TXiClasseHistorique>([](TBaseXi& ABase) {
-    return CreerPossede<TXiClasseHistorique>(TableDeBase<TXiNiveau>(ABase));
-  });
-  ACatalogue.Enregistrer<TXiEleveHistorique>();
-  ACatalogue.Enregistrer<TXiProfesseurHistorique>([](TBaseXi& ABase) {
-    return CreerPossede<TXiProfesseurHistorique>(TableDeBase<TXiCivilite>(ABase));
-  });
-  ACatalogue.Enregistrer<TXiPersonnelHistorique>([](TBaseXi& ABase) {
-    return CreerPossede<TXiPersonnelHistorique>(TableDeBase<TXiCivilite>(ABase),
-                                                TableDeBase<TXiFonctionPersonnel>(ABase));
-  });
-  ACatalogue.Enregistrer<TXiHistorique>([](TBaseXi& ABase) {
-    return CreerPossede<TXiHistorique>(
-        TableDeBase<TXiClasse>(ABase), TableDeBase<TXiClasseHistorique>(ABase),
-        TableDeBase<TXiProfesseur>(ABase), TableDeBase<TXiNiveau>(ABase),
-        TableDeBase<TXiMetaMatiere>(ABase), TableDeBase<TXiMatiere>(ABase),
-        TableDeBase<TXiEtablissement>(ABase), TableDeBase<TXiEleveHistorique>(ABase),
-        TableDeBase<TXiEleve>(ABase), TableDeBase<TXiProfesseurHistorique>(ABase));
-  });
+std::unique_ptr<TXiClasseHistorique> TXiClasseHistorique::CreerDansBase(TBaseXi& ABase) {
+  return CreerPossede<TXiClasseHistorique>(TableDeBase<TXiNiveau>(ABase));
+}
+
+std::unique_ptr<TXiProfesseurHistorique> TXiProfesseurHistorique::CreerDansBase(TBaseXi& ABase) {
+  return CreerPossede<TXiProfesseurHistorique>(TableDeBase<TXiCivilite>(ABase));
+}
+
+std::unique_ptr<TXiPersonnelHistorique> TXiPersonnelHistorique::CreerDansBase(TBaseXi& ABase) {
+  return CreerPossede<TXiPersonnelHistorique>(TableDeBase<TXiCivilite>(ABase),
+                                              TableDeBase<TXiFonctionPersonnel>(ABase));
+}
+
+std::unique_ptr<TXiHistorique> TXiHistorique::CreerDansBase(TBaseXi& ABase) {
+  return CreerPossede<TXiHistorique>(
+      TableDeBase<TXiClasse>(ABase), TableDeBase<TXiClasseHistorique>(ABase),
+      TableDeBase<TXiProfesseur>(ABase), TableDeBase<TXiNiveau>(ABase),
+      TableDeBase<TXiMetaMatiere>(ABase), TableDeBase<TXiMatiere>(ABase),
+      TableDeBase<TXiEtablissement>(ABase), TableDeBase<TXiEleveHistorique>(ABase),
+      TableDeBase<TXiEleve>(ABase), TableDeBase<TXiProfesseurHistorique>(ABase));
 }
 
 }  // namespace calvane

@@ -25,6 +25,8 @@
 
 namespace calvane {
 
+class TBaseXi;
+
 class TXiFonctionPersonnel;
 class TXiNiveau;
 class TXiCivilite;
@@ -49,6 +51,7 @@ class TXiClasseHistorique : public TXiMrv<TypeClasseHistorique> {
   CALVANE_CLASSE(TXiClasseHistorique, TXiMrv<TypeClasseHistorique>)
 
  public:
+  static std::unique_ptr<TXiClasseHistorique> CreerDansBase(TBaseXi& ABase);
   explicit TXiClasseHistorique(TXiNiveau& ANiveaux);
   void DeclarerReferencements() override;
   uint32_t ClasseDeNom(const std::string& ANom);
@@ -96,6 +99,7 @@ class TXiProfesseurHistorique : public TXiMrv<TypeProfesseurHistorique> {
   CALVANE_CLASSE(TXiProfesseurHistorique, TXiMrv<TypeProfesseurHistorique>)
 
  public:
+  static std::unique_ptr<TXiProfesseurHistorique> CreerDansBase(TBaseXi& ABase);
   explicit TXiProfesseurHistorique(TXiCivilite& ACivilites);
   void DeclarerReferencements() override;
   uint32_t ProfesseurDeNomPrenom(const std::string& ANom, const std::string& APrenom);
@@ -126,6 +130,7 @@ class TXiPersonnelHistorique : public TXiMrv<TypePersonnelHistorique> {
   CALVANE_CLASSE(TXiPersonnelHistorique, TXiMrv<TypePersonnelHistorique>)
 
  public:
+  static std::unique_ptr<TXiPersonnelHistorique> CreerDansBase(TBaseXi& ABase);
   TXiPersonnelHistorique(TXiCivilite& ACivilites, TXiFonctionPersonnel& AFonctions);
   void DeclarerReferencements() override;
   uint32_t PersonnelDeNomPrenom(const std::string& ANom, const std::string& APrenom);
@@ -165,6 +170,7 @@ class TXiHistorique : public TXiMrv<TypeHistorique> {
   CALVANE_CLASSE(TXiHistorique, TXiMrv<TypeHistorique>)
 
  public:
+  static std::unique_ptr<TXiHistorique> CreerDansBase(TBaseXi& ABase);
   // The year -1 of the filtered reads: every year.
   static constexpr int64_t kToutesAnnees = -1;
 
@@ -222,7 +228,5 @@ class TXiHistorique : public TXiMrv<TypeHistorique> {
   TIndex* FIndexNiveau;
   TIndex* FIndexProfesseur;
 };
-
-void EnregistrerTablesMrv_Historique(TCatalogueTablesMrv& ACatalogue);
 
 }  // namespace calvane

@@ -51,8 +51,4 @@ TDateTime TXiInformationBase::DatePlusAncienneOperation() {
   return information.Date;
 }
 
-void EnregistrerTableMrv_InformationBase(TCatalogueTablesMrv& ACatalogue) {
-  ACatalogue.Enregistrer<TXiInformationBase>();
-}
-
 }  // namespace calvane

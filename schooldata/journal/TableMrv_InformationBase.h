@@ -16,8 +16,6 @@
 
 namespace calvane {
 
-class TCatalogueTablesMrv;
-
 enum TypeInfoBaseOperation : uint8_t {
   IBO_NonDefini,
   IBO_Creation,
@@ -211,7 +209,5 @@ class TXiInformationBase : public TXiMrv<TypeInformationBase> {
   std::function<TDateTime()> FMaintenant;
   TIndex* FIndexDate;
 };
-
-void EnregistrerTableMrv_InformationBase(TCatalogueTablesMrv& ACatalogue);
 
 }  // namespace calvane

@@ -54,8 +54,4 @@ std::string TXiExamenScolaire::LibelleSerie(uint32_t ANumero) const {
   return "Série " + examen.LibelleCourt;
 }
 
-void EnregistrerTableMrv_ExamenScolaire(TCatalogueTablesMrv& ACatalogue) {
-  ACatalogue.Enregistrer<TXiExamenScolaire>();
-}
-
 }  // namespace calvane

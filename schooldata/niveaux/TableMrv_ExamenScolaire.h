@@ -14,8 +14,6 @@
 
 namespace calvane {
 
-class TCatalogueTablesMrv;
-
 enum TypeOrigineCreationExamenScolaire : uint8_t {
   OCES_Utilisateur,
   OCES_Pre_SerieGenerale,
@@ -76,7 +74,5 @@ class TXiExamenScolaire : public TXiMrv<TypeExamenScolaire> {
   TIndex* FIndexOrigine;
   TypeEnsembleCardinal FArticlesPredefinis;
 };
-
-void EnregistrerTableMrv_ExamenScolaire(TCatalogueTablesMrv& ACatalogue);
 
 }  // namespace calvane

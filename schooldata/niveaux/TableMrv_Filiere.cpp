@@ -121,8 +121,4 @@ bool TXiFiliere::EstFiliereProfessionnelle(uint32_t ANumero) const {
   return filiere.LibelleCourt.find("2nde professionnelle") != std::string::npos;
 }
 
-void EnregistrerTableMrv_Filiere(TCatalogueTablesMrv& ACatalogue) {
-  ACatalogue.Enregistrer<TXiFiliere>();
-}
-
 }  // namespace calvane

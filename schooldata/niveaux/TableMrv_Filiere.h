@@ -12,8 +12,6 @@
 
 namespace calvane {
 
-class TCatalogueTablesMrv;
-
 enum TypeGenreFiliere : uint8_t { College, Lycee, Professionnel };
 BOOST_DESCRIBE_ENUM(TypeGenreFiliere, College, Lycee, Professionnel)
 
@@ -123,7 +121,5 @@ class TXiFiliere : public TXiMrv<TypeFiliere> {
   TIndex* FIndexGenreLibelle;
   TIndex* FIndexOrigine;
 };
-
-void EnregistrerTableMrv_Filiere(TCatalogueTablesMrv& ACatalogue);
 
 }  // namespace calvane

@@ -41,13 +41,9 @@ uint32_t TXiMEF::NumeroNiveau(uint32_t ANumero) const {
   return ArticleExiste(ANumero) ? Donnees(ANumero).NumeroNiveau : 0;
 }
 
-void EnregistrerTableMrv_MEF(TCatalogueTablesMrv& ACatalogue) {
-  // The forecast block is not among this layer's parameter blocks yet: no
-  // default headcount until it is.
-  ACatalogue.Enregistrer<TXiMEF>([](TBaseXi& ABase) {
-    return CreerPossede<TXiMEF>(nullptr, TableDeBase<TXiMEFGEP>(ABase),
-                                TableDeBase<TXiNiveau>(ABase));
-  });
+std::unique_ptr<TXiMEF> TXiMEF::CreerDansBase(TBaseXi& ABase) {
+  return CreerPossede<TXiMEF>(nullptr, TableDeBase<TXiMEFGEP>(ABase),
+                              TableDeBase<TXiNiveau>(ABase));
 }
 
 }  // namespace calvane

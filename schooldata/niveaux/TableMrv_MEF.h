@@ -14,6 +14,8 @@
 
 namespace calvane {
 
+class TBaseXi;
+
 struct TypeMEF {
   uint32_t Ident = 0;
   std::string Matricule;
@@ -35,6 +37,7 @@ class TXiMEF : public TXiMrv<TypeMEF> {
   CALVANE_CLASSE(TXiMEF, TXiMrv<TypeMEF>)
 
  public:
+  static std::unique_ptr<TXiMEF> CreerDansBase(TBaseXi& ABase);
   // AEffectifParClasseParDefaut reads the forecast's default number of pupils
   // per class, each time a new row is initialised.
   TXiMEF(std::function<uint32_t()> AEffectifParClasseParDefaut, TXiMEFGEP& AMEFGEP,
@@ -57,7 +60,5 @@ class TXiMEF : public TXiMrv<TypeMEF> {
   TIndex* FIndexLibelleLong;
   TIndex* FIndexNiveau;
 };
-
-void EnregistrerTableMrv_MEF(TCatalogueTablesMrv& ACatalogue);
 
 }  // namespace calvane

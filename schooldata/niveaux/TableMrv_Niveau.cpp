@@ -207,8 +207,4 @@ std::string TXiNiveau::LibelleNiveau(uint32_t ANumero, bool AAvecGenre) const {
   return libelle;
 }
 
-void EnregistrerTableMrv_Niveau(TCatalogueTablesMrv& ACatalogue) {
-  ACatalogue.Enregistrer<TXiNiveau>();
-}
-
 }  // namespace calvane

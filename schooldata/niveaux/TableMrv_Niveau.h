@@ -15,8 +15,6 @@
 
 namespace calvane {
 
-class TCatalogueTablesMrv;
-
 enum TypeOrigineCreationNiveau : uint8_t {
   OCN_Utilisateur,
   OCN_Pre_6EME,
@@ -140,7 +138,5 @@ class TXiNiveau : public TXiMrv<TypeNiveau> {
   TIndex* FIndexOrdreLibelle;
   std::array<uint32_t, kNombreGenres> FNiveauxDesignes{};
 };
-
-void EnregistrerTableMrv_Niveau(TCatalogueTablesMrv& ACatalogue);
 
 }  // namespace calvane

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "schooldata/tables/ReferencesArticle.h"
 #include "schooldata/tables/XiMrv.h"
 
 namespace calvane {
@@ -21,6 +22,9 @@ struct TypeRelationClasseMEF {
   uint32_t NumeroMEF = 0;
 };
 BOOST_DESCRIBE_STRUCT(TypeRelationClasseMEF, (), (Ident, NumeroClasse, NumeroMEF))
+TReferences<TReference<&TypeRelationClasseMEF::NumeroClasse, TXiClasse>,
+            TReference<&TypeRelationClasseMEF::NumeroMEF, TXiMEF>>
+ReferencesArticle(const TypeRelationClasseMEF*);
 
 using TXiRelationClasseMEF_Base = TXiMrv<TypeRelationClasseMEF>;
 

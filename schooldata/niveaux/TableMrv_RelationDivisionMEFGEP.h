@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "schooldata/tables/ReferencesArticle.h"
 #include "schooldata/tables/XiMrv.h"
 
 namespace calvane {
@@ -21,6 +22,9 @@ struct TypeRelationDivisionMEFGEP {
   uint32_t NumeroMEF = 0;
 };
 BOOST_DESCRIBE_STRUCT(TypeRelationDivisionMEFGEP, (), (Ident, NumeroDivision, NumeroMEF))
+TReferences<TReference<&TypeRelationDivisionMEFGEP::NumeroDivision, TXiDivisionGEP>,
+            TReference<&TypeRelationDivisionMEFGEP::NumeroMEF, TXiMEFGEP>>
+ReferencesArticle(const TypeRelationDivisionMEFGEP*);
 
 using TXiRelationDivisionMEFGEP_Base = TXiMrv<TypeRelationDivisionMEFGEP>;
 

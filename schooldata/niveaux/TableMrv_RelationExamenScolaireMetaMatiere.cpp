@@ -86,11 +86,10 @@ bool TXiRelationExamenScolaireMetaMatiere::EstEpreuveVieScolaire(uint32_t ARelat
   return vieScolaire != 0 && relation->NumeroMetaMatiere == vieScolaire;
 }
 
-void EnregistrerTableMrv_RelationExamenScolaireMetaMatiere(TCatalogueTablesMrv& ACatalogue) {
-  ACatalogue.Enregistrer<TXiRelationExamenScolaireMetaMatiere>([](TBaseXi& ABase) {
-    return CreerPossede<TXiRelationExamenScolaireMetaMatiere>(TableDeBase<TXiExamenScolaire>(ABase),
-                                                              TableDeBase<TXiMetaMatiere>(ABase));
-  });
+std::unique_ptr<TXiRelationExamenScolaireMetaMatiere>
+TXiRelationExamenScolaireMetaMatiere::CreerDansBase(TBaseXi& ABase) {
+  return CreerPossede<TXiRelationExamenScolaireMetaMatiere>(TableDeBase<TXiExamenScolaire>(ABase),
+                                                            TableDeBase<TXiMetaMatiere>(ABase));
 }
 
 }  // namespace calvane

@@ -12,7 +12,8 @@
 
 namespace calvane {
 
-class TCatalogueTablesMrv;
+class TBaseXi;
+
 class TXiExamenScolaire;
 class TXiMetaMatiere;
 
@@ -35,6 +36,7 @@ class TXiRelationExamenScolaireMetaMatiere : public TXiMrv<TypeRelationExamenSco
                  TXiMrv<TypeRelationExamenScolaireMetaMatiere>)
 
  public:
+  static std::unique_ptr<TXiRelationExamenScolaireMetaMatiere> CreerDansBase(TBaseXi& ABase);
   TXiRelationExamenScolaireMetaMatiere(TXiExamenScolaire& AExamens, TXiMetaMatiere& AMetaMatieres);
 
   void DeclarerReferencements() override;
@@ -63,7 +65,5 @@ class TXiRelationExamenScolaireMetaMatiere : public TXiMrv<TypeRelationExamenSco
   TIndex* FIndexExamenOrdre;
   TIndex* FIndexMeta;
 };
-
-void EnregistrerTableMrv_RelationExamenScolaireMetaMatiere(TCatalogueTablesMrv& ACatalogue);
 
 }  // namespace calvane

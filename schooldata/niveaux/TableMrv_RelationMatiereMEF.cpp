@@ -114,13 +114,11 @@ void TXiRelationMatiereMEF::MatieresDeRelation(uint32_t ARelation, uint32_t& AMa
                      : relation.NumeroMatiere;
 }
 
-void EnregistrerTableMrv_RelationMatiereMEF(TCatalogueTablesMrv& ACatalogue) {
-  ACatalogue.Enregistrer<TXiRelationMatiereMEF>([](TBaseXi& ABase) {
-    return CreerPossede<TXiRelationMatiereMEF>(
-        ParametresDeBase<TParametresPrevisionnel>(ABase), TableDeBase<TXiDiscipline>(ABase),
-        TableDeBase<TXiMatiere>(ABase), TableDeBase<TXiMEF>(ABase),
-        TableDeBase<TXiPonderation>(ABase));
-  });
+std::unique_ptr<TXiRelationMatiereMEF> TXiRelationMatiereMEF::CreerDansBase(TBaseXi& ABase) {
+  return CreerPossede<TXiRelationMatiereMEF>(
+      ParametresDeBase<TParametresPrevisionnel>(ABase), TableDeBase<TXiDiscipline>(ABase),
+      TableDeBase<TXiMatiere>(ABase), TableDeBase<TXiMEF>(ABase),
+      TableDeBase<TXiPonderation>(ABase));
 }
 
 }  // namespace calvane

@@ -14,7 +14,8 @@
 
 namespace calvane {
 
-class TCatalogueTablesMrv;
+class TBaseXi;
+
 class TParametresPrevisionnel;
 class TXiDiscipline;
 class TXiMatiere;
@@ -54,6 +55,7 @@ class TXiRelationMatiereMEF : public TXiRelationMatiereMEF_Base {
   CALVANE_CLASSE(TXiRelationMatiereMEF, TXiRelationMatiereMEF_Base)
 
  public:
+  static std::unique_ptr<TXiRelationMatiereMEF> CreerDansBase(TBaseXi& ABase);
   // Keeps the block and the tables for its whole life.
   TXiRelationMatiereMEF(TParametresPrevisionnel& APrevisionnel, TXiDiscipline& ADisciplines,
                         TXiMatiere& AMatieres, TXiMEF& AMEFs, TXiPonderation& APonderations);
@@ -94,7 +96,5 @@ class TXiRelationMatiereMEF : public TXiRelationMatiereMEF_Base {
   TIndex* FIndexPonderation;
   TIndex* FIndexMere;
 };
-
-void EnregistrerTableMrv_RelationMatiereMEF(TCatalogueTablesMrv& ACatalogue);
 
 }  // namespace calvane

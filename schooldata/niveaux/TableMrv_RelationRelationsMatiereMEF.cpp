@@ -51,10 +51,9 @@ void TXiRelationRelationsMatiereMEF::DeclarerReferencements() {
   DeclarerReferencement("NumeroRelationFille", &FRelationMatiereMEFs, false);
 }
 
-void EnregistrerTableMrv_RelationRelationsMatiereMEF(TCatalogueTablesMrv& ACatalogue) {
-  ACatalogue.Enregistrer<TXiRelationRelationsMatiereMEF>([](TBaseXi& ABase) {
-    return CreerPossede<TXiRelationRelationsMatiereMEF>(TableDeBase<TXiRelationMatiereMEF>(ABase));
-  });
+std::unique_ptr<TXiRelationRelationsMatiereMEF> TXiRelationRelationsMatiereMEF::CreerDansBase(
+    TBaseXi& ABase) {
+  return CreerPossede<TXiRelationRelationsMatiereMEF>(TableDeBase<TXiRelationMatiereMEF>(ABase));
 }
 
 }  // namespace calvane

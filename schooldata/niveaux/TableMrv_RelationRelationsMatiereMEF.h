@@ -11,7 +11,8 @@
 
 namespace calvane {
 
-class TCatalogueTablesMrv;
+class TBaseXi;
+
 class TXiRelationMatiereMEF;
 
 struct TypeRelationRelationsMatiereMEF {
@@ -26,6 +27,7 @@ class TXiRelationRelationsMatiereMEF : public TXiMrv<TypeRelationRelationsMatier
   CALVANE_CLASSE(TXiRelationRelationsMatiereMEF, TXiMrv<TypeRelationRelationsMatiereMEF>)
 
  public:
+  static std::unique_ptr<TXiRelationRelationsMatiereMEF> CreerDansBase(TBaseXi& ABase);
   explicit TXiRelationRelationsMatiereMEF(TXiRelationMatiereMEF& ARelationMatiereMEFs);
 
   void DeclarerReferencements() override;
@@ -46,7 +48,5 @@ class TXiRelationRelationsMatiereMEF : public TXiMrv<TypeRelationRelationsMatier
   TIndex* FIndexMere;
   TIndex* FIndexFille;
 };
-
-void EnregistrerTableMrv_RelationRelationsMatiereMEF(TCatalogueTablesMrv& ACatalogue);
 
 }  // namespace calvane

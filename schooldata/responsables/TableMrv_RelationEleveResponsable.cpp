@@ -183,12 +183,11 @@ bool TXiRelationEleveResponsable::EstResponsableNonLegal(uint32_t ARelation) {
   return ArticleExiste(ARelation) && Donnees(ARelation).ResponsableLegal == 0;
 }
 
-void EnregistrerTableMrv_RelationEleveResponsable(TCatalogueTablesMrv& ACatalogue) {
-  ACatalogue.Enregistrer<TXiRelationEleveResponsable>([](TBaseXi& ABase) {
-    return CreerPossede<TXiRelationEleveResponsable>(TableDeBase<TXiEleve>(ABase),
-                                                     TableDeBase<TXiResponsable>(ABase),
-                                                     TableDeBase<TXiLienParente>(ABase));
-  });
+std::unique_ptr<TXiRelationEleveResponsable> TXiRelationEleveResponsable::CreerDansBase(
+    TBaseXi& ABase) {
+  return CreerPossede<TXiRelationEleveResponsable>(TableDeBase<TXiEleve>(ABase),
+                                                   TableDeBase<TXiResponsable>(ABase),
+                                                   TableDeBase<TXiLienParente>(ABase));
 }
 
 }  // namespace calvane

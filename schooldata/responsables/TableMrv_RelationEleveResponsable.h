@@ -13,7 +13,8 @@
 
 namespace calvane {
 
-class TCatalogueTablesMrv;
+class TBaseXi;
+
 class TXiEleve;
 class TXiLienParente;
 class TXiResponsable;
@@ -39,6 +40,7 @@ class TXiRelationEleveResponsable : public TXiMrv<TypeRelationEleveResponsable> 
   CALVANE_CLASSE(TXiRelationEleveResponsable, TXiMrv<TypeRelationEleveResponsable>)
 
  public:
+  static std::unique_ptr<TXiRelationEleveResponsable> CreerDansBase(TBaseXi& ABase);
   TXiRelationEleveResponsable(TXiEleve& AEleves, TXiResponsable& AResponsables,
                               TXiLienParente& ALiensParente);
   void DeclarerReferencements() override;
@@ -88,7 +90,5 @@ class TXiRelationEleveResponsable : public TXiMrv<TypeRelationEleveResponsable> 
   TIndex* FIndexEleveRang;
   TIndex* FIndexLienParente;
 };
-
-void EnregistrerTableMrv_RelationEleveResponsable(TCatalogueTablesMrv& ACatalogue);
 
 }  // namespace calvane

@@ -231,13 +231,11 @@ bool TXiResponsable::AdresseDifferente(uint32_t ANumero1, uint32_t ANumero2) con
   return seconde.NumeroVille != 0 && seconde.NumeroVille != premiere.NumeroVille;
 }
 
-void EnregistrerTableMrv_Responsable(TCatalogueTablesMrv& ACatalogue) {
-  ACatalogue.Enregistrer<TXiResponsable>([](TBaseXi& ABase) {
-    return CreerPossede<TXiResponsable>(
-        TableDeBase<TXiAuthentifiant>(ABase), TableDeBase<TXiCivilite>(ABase),
-        TableDeBase<TXiCoordonnees>(ABase), TableDeBase<TXiLiveEdu>(ABase),
-        TableDeBase<TXiProfession>(ABase), TableDeBase<TXiSituation>(ABase));
-  });
+std::unique_ptr<TXiResponsable> TXiResponsable::CreerDansBase(TBaseXi& ABase) {
+  return CreerPossede<TXiResponsable>(
+      TableDeBase<TXiAuthentifiant>(ABase), TableDeBase<TXiCivilite>(ABase),
+      TableDeBase<TXiCoordonnees>(ABase), TableDeBase<TXiLiveEdu>(ABase),
+      TableDeBase<TXiProfession>(ABase), TableDeBase<TXiSituation>(ABase));
 }
 
 }  // namespace calvane

@@ -19,6 +19,8 @@
 
 namespace calvane {
 
+class TBaseXi;
+
 struct TypeResponsable {
   uint32_t Ident = 0;
   std::string Nom;
@@ -53,6 +55,7 @@ class TXiResponsable : public TXiMrv<TypeResponsable> {
   CALVANE_CLASSE(TXiResponsable, TXiMrv<TypeResponsable>)
 
  public:
+  static std::unique_ptr<TXiResponsable> CreerDansBase(TBaseXi& ABase);
   static constexpr uint32_t kIdPrvNonAttribue = 0xFFFFFFFF;
 
   TXiResponsable(TXiAuthentifiant& AAuthentifiants, TXiCivilite& ACivilites,
@@ -158,7 +161,5 @@ class TXiResponsable : public TXiMrv<TypeResponsable> {
   TIndex* FIndexProfession;
   TIndex* FIndexSituation;
 };
-
-void EnregistrerTableMrv_Responsable(TCatalogueTablesMrv& ACatalogue);
 
 }  // namespace calvane

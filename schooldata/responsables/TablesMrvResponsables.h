@@ -6,7 +6,9 @@
 
 #include "foundation/objet/ProduitsQuelm.h"
 #include "schooldata/responsables/TableMrv_Profession.h"
+#include "schooldata/responsables/TableMrv_RelationEleveResponsable.h"
 #include "schooldata/responsables/TableMrv_RelationProfessionSituation.h"
+#include "schooldata/responsables/TableMrv_Responsable.h"
 #include "schooldata/responsables/TableMrv_Situation.h"
 #include "schooldata/tables/PremieresVersionsTable.h"
 
@@ -21,6 +23,11 @@ void VisiterTablesMrvResponsables(Visiteur& AVisiteur) {
   AVisiteur.template Table<TXiSituation>("SITUATION", {{PQS_MORVEX, {20, 0, 0, 0}}});
   AVisiteur.template Table<TXiRelationProfessionSituation>(
       "RELATIONPROFESSIONSITUATION", {{PQS_MORVEX, {20, 0, 0, 0}}, {PQS_CALVANE, {10, 0, 0, 0}}});
+  AVisiteur.template Table<TXiRelationEleveResponsable>(
+      "RELATIONELEVERESPONSABLE",
+      {{PQS_MORVEX, {20, 0, 0, 0}}, {PQS_ZAV, {20, 0, 0, 0}}, {PQS_CALVANE, {11, 0, 0, 0}}});
+  AVisiteur.template Table<TXiResponsable>(
+      "RESPONSABLE", {{PQS_MORVEX, {20, 0, 0, 0}}, {PQS_CALVANE, {11, 0, 0, 0}}});
 }
 
 void EnregistrerTablesMrvResponsables(TCatalogueTablesMrv& ACatalogue);

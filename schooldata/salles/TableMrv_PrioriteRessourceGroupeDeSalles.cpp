@@ -23,10 +23,9 @@ std::vector<uint32_t> TXiPrioriteRessourceGroupeDeSalles::PrioritesDeGroupe(
   return FIndexGroupe->NumerosPourCle(cle, 1);
 }
 
-void EnregistrerTableMrv_PrioriteRessourceGroupeDeSalles(TCatalogueTablesMrv& ACatalogue) {
-  ACatalogue.Enregistrer<TXiPrioriteRessourceGroupeDeSalles>([](TBaseXi& ABase) {
-    return CreerPossede<TXiPrioriteRessourceGroupeDeSalles>(TableDeBase<TXiSalle>(ABase));
-  });
+std::unique_ptr<TXiPrioriteRessourceGroupeDeSalles>
+TXiPrioriteRessourceGroupeDeSalles::CreerDansBase(TBaseXi& ABase) {
+  return CreerPossede<TXiPrioriteRessourceGroupeDeSalles>(TableDeBase<TXiSalle>(ABase));
 }
 
 }  // namespace calvane

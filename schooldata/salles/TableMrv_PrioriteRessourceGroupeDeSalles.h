@@ -11,7 +11,8 @@
 
 namespace calvane {
 
-class TCatalogueTablesMrv;
+class TBaseXi;
+
 class TXiSalle;
 
 struct TypePrioriteRessourceGroupeDeSalles {
@@ -30,6 +31,7 @@ class TXiPrioriteRessourceGroupeDeSalles : public TXiMrv<TypePrioriteRessourceGr
   CALVANE_CLASSE(TXiPrioriteRessourceGroupeDeSalles, TXiMrv<TypePrioriteRessourceGroupeDeSalles>)
 
  public:
+  static std::unique_ptr<TXiPrioriteRessourceGroupeDeSalles> CreerDansBase(TBaseXi& ABase);
   explicit TXiPrioriteRessourceGroupeDeSalles(TXiSalle& ASalles);
 
   void DeclarerReferencements() override;
@@ -40,7 +42,5 @@ class TXiPrioriteRessourceGroupeDeSalles : public TXiMrv<TypePrioriteRessourceGr
   TXiSalle& FSalles;
   TIndex* FIndexGroupe;
 };
-
-void EnregistrerTableMrv_PrioriteRessourceGroupeDeSalles(TCatalogueTablesMrv& ACatalogue);
 
 }  // namespace calvane

@@ -130,9 +130,8 @@ int32_t TXiRelationSalles::SituationDeSalle(uint32_t ASalle) {
   return situation;
 }
 
-void EnregistrerTableMrv_RelationSalles(TCatalogueTablesMrv& ACatalogue) {
-  ACatalogue.Enregistrer<TXiRelationSalles>(
-      [](TBaseXi& ABase) { return CreerPossede<TXiRelationSalles>(TableDeBase<TXiSalle>(ABase)); });
+std::unique_ptr<TXiRelationSalles> TXiRelationSalles::CreerDansBase(TBaseXi& ABase) {
+  return CreerPossede<TXiRelationSalles>(TableDeBase<TXiSalle>(ABase));
 }
 
 }  // namespace calvane

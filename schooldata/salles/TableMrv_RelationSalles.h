@@ -11,6 +11,8 @@
 
 namespace calvane {
 
+class TBaseXi;
+
 struct TypeRelationSalles {
   uint32_t Ident = 0;
   uint32_t NumeroGroupe = 0;
@@ -23,6 +25,7 @@ class TXiRelationSalles : public TXiMrv<TypeRelationSalles> {
   CALVANE_CLASSE(TXiRelationSalles, TXiMrv<TypeRelationSalles>)
 
  public:
+  static std::unique_ptr<TXiRelationSalles> CreerDansBase(TBaseXi& ABase);
   // Flags of RelationsDeGroupe.
   static constexpr int32_t kSallesSimples = 1;
   static constexpr int32_t kSallesMultiples = 2;
@@ -59,7 +62,5 @@ class TXiRelationSalles : public TXiMrv<TypeRelationSalles> {
   TIndex* FIndexPriorite;
   bool FCycleJournalise = false;
 };
-
-void EnregistrerTableMrv_RelationSalles(TCatalogueTablesMrv& ACatalogue);
 
 }  // namespace calvane

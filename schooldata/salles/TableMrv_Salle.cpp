@@ -53,9 +53,8 @@ uint32_t TXiSalle::Capacite(uint32_t ASalle) const {
   return ArticleExiste(ASalle) ? Donnees(ASalle).Capacite : 0;
 }
 
-void EnregistrerTableMrv_Salle(TCatalogueTablesMrv& ACatalogue) {
-  ACatalogue.Enregistrer<TXiSalle>(
-      [](TBaseXi& ABase) { return CreerPossede<TXiSalle>(TableDeBase<TXiSite>(ABase)); });
+std::unique_ptr<TXiSalle> TXiSalle::CreerDansBase(TBaseXi& ABase) {
+  return CreerPossede<TXiSalle>(TableDeBase<TXiSite>(ABase));
 }
 
 }  // namespace calvane

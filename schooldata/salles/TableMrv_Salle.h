@@ -12,7 +12,7 @@
 
 namespace calvane {
 
-class TCatalogueTablesMrv;
+class TBaseXi;
 
 struct TypeSalle {
   uint32_t Ident = 0;
@@ -32,6 +32,7 @@ class TXiSalle : public TXiMrv<TypeSalle> {
   CALVANE_CLASSE(TXiSalle, TXiMrv<TypeSalle>)
 
  public:
+  static std::unique_ptr<TXiSalle> CreerDansBase(TBaseXi& ABase);
   // Keeps the sites for its whole life.
   explicit TXiSalle(TXiSite& ASites);
 
@@ -62,7 +63,5 @@ class TXiSalle : public TXiMrv<TypeSalle> {
   TIndex* FIndexSite;
   uint32_t FSalleVide = 0;
 };
-
-void EnregistrerTableMrv_Salle(TCatalogueTablesMrv& ACatalogue);
 
 }  // namespace calvane

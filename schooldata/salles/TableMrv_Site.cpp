@@ -18,8 +18,4 @@ void TXiSite::Vider() {
   FSitePrincipal = 0;
 }
 
-void EnregistrerTableMrv_Site(TCatalogueTablesMrv& ACatalogue) {
-  ACatalogue.Enregistrer<TXiSite>();
-}
-
 }  // namespace calvane

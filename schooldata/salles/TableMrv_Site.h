@@ -11,8 +11,6 @@
 
 namespace calvane {
 
-class TCatalogueTablesMrv;
-
 enum TypeOrigineCreationSite : uint8_t { OCS_Utilisateur, OCS_Pre_Principal };
 BOOST_DESCRIBE_ENUM(TypeOrigineCreationSite, OCS_Utilisateur, OCS_Pre_Principal)
 
@@ -45,7 +43,5 @@ class TXiSite : public TXiMrv<TypeSite> {
   TIndex* FIndexOrigine;
   uint32_t FSitePrincipal = 0;
 };
-
-void EnregistrerTableMrv_Site(TCatalogueTablesMrv& ACatalogue);
 
 }  // namespace calvane

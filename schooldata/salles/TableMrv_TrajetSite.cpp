@@ -26,9 +26,8 @@ std::vector<uint32_t> TXiTrajetSite::TrajetsVersSite(uint32_t ASite) {
   return FIndexSitesBA->NumerosPourCle(cle, 1);
 }
 
-void EnregistrerTableMrv_TrajetSite(TCatalogueTablesMrv& ACatalogue) {
-  ACatalogue.Enregistrer<TXiTrajetSite>(
-      [](TBaseXi& ABase) { return CreerPossede<TXiTrajetSite>(TableDeBase<TXiSite>(ABase)); });
+std::unique_ptr<TXiTrajetSite> TXiTrajetSite::CreerDansBase(TBaseXi& ABase) {
+  return CreerPossede<TXiTrajetSite>(TableDeBase<TXiSite>(ABase));
 }
 
 }  // namespace calvane

@@ -12,7 +12,7 @@
 
 namespace calvane {
 
-class TCatalogueTablesMrv;
+class TBaseXi;
 
 struct TypeTrajetSite {
   uint32_t Ident = 0;
@@ -26,6 +26,7 @@ class TXiTrajetSite : public TXiMrv<TypeTrajetSite> {
   CALVANE_CLASSE(TXiTrajetSite, TXiMrv<TypeTrajetSite>)
 
  public:
+  static std::unique_ptr<TXiTrajetSite> CreerDansBase(TBaseXi& ABase);
   // Keeps the sites for its whole life.
   explicit TXiTrajetSite(TXiSite& ASites);
 
@@ -41,7 +42,5 @@ class TXiTrajetSite : public TXiMrv<TypeTrajetSite> {
   TIndex* FIndexSitesAB;
   TIndex* FIndexSitesBA;
 };
-
-void EnregistrerTableMrv_TrajetSite(TCatalogueTablesMrv& ACatalogue);
 
 }  // namespace calvane

@@ -4,45 +4,23 @@
 #include "schooldata/classes/TableMrv_RelationClassePP.h"
 #include "schooldata/classes/TableMrv_RelationPartiesDeClasse.h"
 #include "schooldata/classes/TablesMrvClasses.h"
-#include "schooldata/eleves/TableMrv_DossierMedical.h"
-#include "schooldata/eleves/TableMrv_Eleve.h"
-#include "schooldata/eleves/TableMrv_RaisonNonCotisationMutuelle.h"
 #include "schooldata/eleves/TablesMrvEleves.h"
 #include "schooldata/fichiers/TableCP_FichierExterne.h"
-#include "schooldata/gep/TableMrv_EleveGEP.h"
 #include "schooldata/groupes/TableMrv_RelationGroupeComposante.h"
 #include "schooldata/groupes/TablesMrvGroupes.h"
-#include "schooldata/niveaux/TableMrv_ExamenScolaire.h"
-#include "schooldata/niveaux/TableMrv_Filiere.h"
-#include "schooldata/niveaux/TableMrv_MEF.h"
 #include "schooldata/professeurs/TableMrv_Professeur.h"
 #include "schooldata/professeurs/TableMrv_RelationInspecteurDiscipline.h"
 #include "schooldata/professeurs/TableMrv_RelationProfesseurDiscipline.h"
 #include "schooldata/releves/TableMrv_MaquetteReleve.h"
-#include "schooldata/responsables/TableMrv_Profession.h"
-#include "schooldata/responsables/TableMrv_Responsable.h"
-#include "schooldata/responsables/TableMrv_Situation.h"
 #include "schooldata/responsables/TablesMrvResponsables.h"
 #include "schooldata/tables/CatalogueTablesMrv.h"
 
 namespace calvane {
 
 void EnregistrerTablesPersonnesMrv(TCatalogueTablesMrv& ACatalogue) {
-  ACatalogue.Enregistrer<TXiLiveEdu>();
   EnregistrerTableCP_FichierExterne(ACatalogue);
   EnregistrerTableMrv_MaquetteReleve(ACatalogue);
   EnregistrerTablesMrvEleves(ACatalogue);
-  EnregistrerTableMrv_FonctionProf(ACatalogue);
-  EnregistrerTableMrv_Grade(ACatalogue);
-  EnregistrerTableMrv_ProfesseurGEP(ACatalogue);
-  EnregistrerTableMrv_DivisionGEP(ACatalogue);
-  EnregistrerTableMrv_MEFGEP(ACatalogue);
-  EnregistrerTableMrv_EleveGEP(ACatalogue);
-  EnregistrerTableMrv_ExamenScolaire(ACatalogue);
-  EnregistrerTableMrv_Filiere(ACatalogue);
-  EnregistrerTableMrv_Niveau(ACatalogue);
-  EnregistrerTableMrv_MEF(ACatalogue);
-  EnregistrerTableMrv_Eleve(ACatalogue);
   EnregistrerTableMrv_Statut(ACatalogue);
   EnregistrerTableMrv_InspecteurPedagogique(ACatalogue);
   EnregistrerTableMrv_Professeur(ACatalogue);
@@ -55,7 +33,6 @@ void EnregistrerTablesPersonnesMrv(TCatalogueTablesMrv& ACatalogue) {
   EnregistrerTableMrv_Groupe(ACatalogue);
   EnregistrerTablesMrvGroupes(ACatalogue);
   EnregistrerTablesMrvResponsables(ACatalogue);
-  EnregistrerTableMrv_Responsable(ACatalogue);
 }
 
 }  // namespace calvane

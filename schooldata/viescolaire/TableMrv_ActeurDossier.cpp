@@ -29,8 +29,4 @@ uint32_t TXiActeurDossier::ActeurDeNom(const std::string& ANom) {
   return FIndexNom->ChercherNumero(cle, 1);
 }
 
-void EnregistrerTableMrv_ActeurDossier(TCatalogueTablesMrv& ACatalogue) {
-  ACatalogue.Enregistrer<TXiActeurDossier>();
-}
-
 }  // namespace calvane

@@ -11,8 +11,6 @@
 
 namespace calvane {
 
-class TCatalogueTablesMrv;
-
 enum TypeOrigineCreationActeurDossier : uint8_t {
   OCAD_Utilisateur,
   OCAD_Expl_LEleve,
@@ -46,7 +44,5 @@ class TXiActeurDossier : public TXiMrv<TypeActeurDossier> {
   TIndex* FIndexNom;
   TIndex* FIndexOrigine;
 };
-
-void EnregistrerTableMrv_ActeurDossier(TCatalogueTablesMrv& ACatalogue);
 
 }  // namespace calvane

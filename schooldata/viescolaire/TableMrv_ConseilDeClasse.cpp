@@ -51,11 +51,9 @@ uint32_t TXiConseilDeClasse::CoursDeConseil(uint32_t ANumeroConseil) const {
   return conseil ? conseil->NumeroCours : 0;
 }
 
-void EnregistrerTableMrv_ConseilDeClasse(TCatalogueTablesMrv& ACatalogue) {
-  ACatalogue.Enregistrer<TXiConseilDeClasse>([](TBaseXi& ABase) {
-    return CreerPossede<TXiConseilDeClasse>(TableDeBase<TXiSessionConseil>(ABase),
-                                            TableDeBase<TXiCours>(ABase));
-  });
+std::unique_ptr<TXiConseilDeClasse> TXiConseilDeClasse::CreerDansBase(TBaseXi& ABase) {
+  return CreerPossede<TXiConseilDeClasse>(TableDeBase<TXiSessionConseil>(ABase),
+                                          TableDeBase<TXiCours>(ABase));
 }
 
 }  // namespace calvane

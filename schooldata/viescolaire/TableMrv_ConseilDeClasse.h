@@ -12,7 +12,8 @@
 
 namespace calvane {
 
-class TCatalogueTablesMrv;
+class TBaseXi;
+
 class TXiCours;
 class TXiSessionConseil;
 
@@ -35,6 +36,7 @@ class TXiConseilDeClasse : public TXiMrv<TypeConseilDeClasse> {
   CALVANE_CLASSE(TXiConseilDeClasse, TXiMrv<TypeConseilDeClasse>)
 
  public:
+  static std::unique_ptr<TXiConseilDeClasse> CreerDansBase(TBaseXi& ABase);
   TXiConseilDeClasse(TXiSessionConseil& ASessions, TXiCours& ACours);
 
   void DeclarerReferencements() override;
@@ -56,7 +58,5 @@ class TXiConseilDeClasse : public TXiMrv<TypeConseilDeClasse> {
   TIndex* FIndexCours;
   TIndex* FIndexSessionExtrait;
 };
-
-void EnregistrerTableMrv_ConseilDeClasse(TCatalogueTablesMrv& ACatalogue);
 
 }  // namespace calvane

@@ -74,10 +74,8 @@ std::vector<uint32_t> TXiConvocationConseil::ConvocationsDePersonneDansSession(
   return convocations;
 }
 
-void EnregistrerTableMrv_ConvocationConseil(TCatalogueTablesMrv& ACatalogue) {
-  ACatalogue.Enregistrer<TXiConvocationConseil>([](TBaseXi& ABase) {
-    return CreerPossede<TXiConvocationConseil>(TableDeBase<TXiConseilDeClasse>(ABase));
-  });
+std::unique_ptr<TXiConvocationConseil> TXiConvocationConseil::CreerDansBase(TBaseXi& ABase) {
+  return CreerPossede<TXiConvocationConseil>(TableDeBase<TXiConseilDeClasse>(ABase));
 }
 
 }  // namespace calvane

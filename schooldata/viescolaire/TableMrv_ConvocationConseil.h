@@ -11,7 +11,8 @@
 
 namespace calvane {
 
-class TCatalogueTablesMrv;
+class TBaseXi;
+
 class TXiConseilDeClasse;
 
 enum TypeGenreConvocationConseil : uint8_t {
@@ -37,6 +38,7 @@ class TXiConvocationConseil : public TXiMrv<TypeConvocationConseil> {
   CALVANE_CLASSE(TXiConvocationConseil, TXiMrv<TypeConvocationConseil>)
 
  public:
+  static std::unique_ptr<TXiConvocationConseil> CreerDansBase(TBaseXi& ABase);
   explicit TXiConvocationConseil(TXiConseilDeClasse& AConseils);
 
   void DeclarerReferencements() override;
@@ -68,7 +70,5 @@ class TXiConvocationConseil : public TXiMrv<TypeConvocationConseil> {
   TIndex* FIndexConvoque;
   TIndex* FIndexConseil;
 };
-
-void EnregistrerTableMrv_ConvocationConseil(TCatalogueTablesMrv& ACatalogue);
 
 }  // namespace calvane

@@ -82,11 +82,10 @@ std::vector<uint32_t> TXiConvocationVieScolaire::ConvocationsDEleveEntreDates(
   return convocations;
 }
 
-void EnregistrerTableMrv_ConvocationVieScolaire(TCatalogueTablesMrv& ACatalogue) {
-  ACatalogue.Enregistrer<TXiConvocationVieScolaire>([](TBaseXi& ABase) {
-    return CreerPossede<TXiConvocationVieScolaire>(TableDeBase<TXiEleve>(ABase),
-                                                   TableDeBase<TXiObjetDossier>(ABase));
-  });
+std::unique_ptr<TXiConvocationVieScolaire> TXiConvocationVieScolaire::CreerDansBase(
+    TBaseXi& ABase) {
+  return CreerPossede<TXiConvocationVieScolaire>(TableDeBase<TXiEleve>(ABase),
+                                                 TableDeBase<TXiObjetDossier>(ABase));
 }
 
 }  // namespace calvane

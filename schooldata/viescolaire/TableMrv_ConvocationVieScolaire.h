@@ -13,7 +13,8 @@
 
 namespace calvane {
 
-class TCatalogueTablesMrv;
+class TBaseXi;
+
 class TXiEleve;
 class TXiObjetDossier;
 
@@ -60,6 +61,7 @@ class TXiConvocationVieScolaire : public TXiMrv<TypeConvocationVieScolaire> {
   CALVANE_CLASSE(TXiConvocationVieScolaire, TXiMrv<TypeConvocationVieScolaire>)
 
  public:
+  static std::unique_ptr<TXiConvocationVieScolaire> CreerDansBase(TBaseXi& ABase);
   // Keeps the tables for its whole life.
   TXiConvocationVieScolaire(TXiEleve& AEleves, TXiObjetDossier& AObjetsDossier);
 
@@ -82,7 +84,5 @@ class TXiConvocationVieScolaire : public TXiMrv<TypeConvocationVieScolaire> {
   TIndex* FIndexObjet;
   TIndex* FIndexAuteur;
 };
-
-void EnregistrerTableMrv_ConvocationVieScolaire(TCatalogueTablesMrv& ACatalogue);
 
 }  // namespace calvane

@@ -48,11 +48,10 @@ std::vector<uint32_t> TXiConvocationVieScolaireEvenement::EvenementsDEvenement(
   return FIndexEvenement->NumerosPourCle(cle, 2);
 }
 
-void EnregistrerTableMrv_ConvocationVieScolaireEvenement(TCatalogueTablesMrv& ACatalogue) {
-  ACatalogue.Enregistrer<TXiConvocationVieScolaireEvenement>([](TBaseXi& ABase) {
-    return CreerPossede<TXiConvocationVieScolaireEvenement>(
-        TableDeBase<TXiConvocationVieScolaire>(ABase));
-  });
+std::unique_ptr<TXiConvocationVieScolaireEvenement>
+TXiConvocationVieScolaireEvenement::CreerDansBase(TBaseXi& ABase) {
+  return CreerPossede<TXiConvocationVieScolaireEvenement>(
+      TableDeBase<TXiConvocationVieScolaire>(ABase));
 }
 
 }  // namespace calvane

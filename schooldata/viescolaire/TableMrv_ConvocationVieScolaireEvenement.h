@@ -12,7 +12,8 @@
 
 namespace calvane {
 
-class TCatalogueTablesMrv;
+class TBaseXi;
+
 class TXiConvocationVieScolaire;
 
 enum TypeGenreConvocationVieScolaire : uint8_t {
@@ -51,6 +52,7 @@ class TXiConvocationVieScolaireEvenement : public TXiMrv<TypeConvocationVieScola
   CALVANE_CLASSE(TXiConvocationVieScolaireEvenement, TXiMrv<TypeConvocationVieScolaireEvenement>)
 
  public:
+  static std::unique_ptr<TXiConvocationVieScolaireEvenement> CreerDansBase(TBaseXi& ABase);
   // Keeps the convocations for its whole life.
   explicit TXiConvocationVieScolaireEvenement(TXiConvocationVieScolaire& AConvocations);
 
@@ -67,7 +69,5 @@ class TXiConvocationVieScolaireEvenement : public TXiMrv<TypeConvocationVieScola
   TIndex* FIndexConvocation;
   TIndex* FIndexEvenement;
 };
-
-void EnregistrerTableMrv_ConvocationVieScolaireEvenement(TCatalogueTablesMrv& ACatalogue);
 
 }  // namespace calvane

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "schooldata/tables/ReferencesArticle.h"
 #include "schooldata/tables/XiMrv.h"
 
 namespace calvane {
@@ -26,6 +27,9 @@ struct TypeCoursGenantSession {
   TypePrioriteCoursGenant Priorite = pcgObligatoire;
 };
 BOOST_DESCRIBE_STRUCT(TypeCoursGenantSession, (), (Ident, NumeroSession, NumeroCours, Priorite))
+TReferences<TReference<&TypeCoursGenantSession::NumeroSession, TXiSessionConseil>,
+            TReference<&TypeCoursGenantSession::NumeroCours, TXiCours>>
+ReferencesArticle(const TypeCoursGenantSession*);
 
 class TXiCoursGenantSession : public TXiMrv<TypeCoursGenantSession> {
   CALVANE_CLASSE(TXiCoursGenantSession, TXiMrv<TypeCoursGenantSession>)

@@ -142,17 +142,15 @@ bool TXiDossier::PublicationWeb(uint32_t ADossier) const {
   return ArticleExiste(ADossier) && Donnees(ADossier).PublicationWeb;
 }
 
-void EnregistrerTableMrv_Dossier(TCatalogueTablesMrv& ACatalogue) {
-  ACatalogue.Enregistrer<TXiDossier>([](TBaseXi& ABase) {
-    TTablesReferenceesDossier tables;
-    tables.Eleves = TableDeBaseParNomClasse(ABase, "TXiEleve");
-    tables.ObjetsDossier = TableDeBaseParNomClasse(ABase, "TXiObjetDossier");
-    tables.Personnels = TableDeBaseParNomClasse(ABase, "TXiPersonnel");
-    tables.Professeurs = TableDeBaseParNomClasse(ABase, "TXiProfesseur");
-    tables.LieuxDossier = TableDeBaseParNomClasse(ABase, "TXiLieuDossier");
-    tables.ActeursDossier = TableDeBaseParNomClasse(ABase, "TXiActeurDossier");
-    return CreerPossede<TXiDossier>(tables);
-  });
+std::unique_ptr<TXiDossier> TXiDossier::CreerDansBase(TBaseXi& ABase) {
+  TTablesReferenceesDossier tables;
+  tables.Eleves = TableDeBaseParNomClasse(ABase, "TXiEleve");
+  tables.ObjetsDossier = TableDeBaseParNomClasse(ABase, "TXiObjetDossier");
+  tables.Personnels = TableDeBaseParNomClasse(ABase, "TXiPersonnel");
+  tables.Professeurs = TableDeBaseParNomClasse(ABase, "TXiProfesseur");
+  tables.LieuxDossier = TableDeBaseParNomClasse(ABase, "TXiLieuDossier");
+  tables.ActeursDossier = TableDeBaseParNomClasse(ABase, "TXiActeurDossier");
+  return CreerPossede<TXiDossier>(tables);
 }
 
 }  // namespace calvane

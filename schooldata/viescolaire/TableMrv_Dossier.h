@@ -15,7 +15,8 @@
 
 namespace calvane {
 
-class TCatalogueTablesMrv;
+class TBaseXi;
+
 class TXiEleve;
 class TXiPersonnel;
 class TXiProfesseur;
@@ -59,6 +60,7 @@ class TXiDossier : public TXiMrv<TypeDossier> {
   CALVANE_CLASSE(TXiDossier, TXiMrv<TypeDossier>)
 
  public:
+  static std::unique_ptr<TXiDossier> CreerDansBase(TBaseXi& ABase);
   explicit TXiDossier(const TTablesReferenceesDossier& ATables);
 
   void DeclarerReferencements() override;
@@ -95,7 +97,5 @@ class TXiDossier : public TXiMrv<TypeDossier> {
   TIndex* FIndexPersonnel;
   TIndex* FIndexProfesseur;
 };
-
-void EnregistrerTableMrv_Dossier(TCatalogueTablesMrv& ACatalogue);
 
 }  // namespace calvane

@@ -134,10 +134,8 @@ bool TXiElementDossier::EstDernierElementDuDossier(uint32_t AElement) {
   return ElementsDeDossier(element.NumeroDossier).size() == 1;
 }
 
-void EnregistrerTableMrv_ElementDossier(TCatalogueTablesMrv& ACatalogue) {
-  ACatalogue.Enregistrer<TXiElementDossier>([](TBaseXi& ABase) {
-    return CreerPossede<TXiElementDossier>(ABase, TableDeBase<TXiDossier>(ABase));
-  });
+std::unique_ptr<TXiElementDossier> TXiElementDossier::CreerDansBase(TBaseXi& ABase) {
+  return CreerPossede<TXiElementDossier>(ABase, TableDeBase<TXiDossier>(ABase));
 }
 
 }  // namespace calvane

@@ -13,7 +13,6 @@
 namespace calvane {
 
 class TBaseXi;
-class TCatalogueTablesMrv;
 class TXiDossier;
 
 enum TypeGenreElementDossier : uint8_t {
@@ -50,6 +49,7 @@ class TXiElementDossier : public TXiMrv<TypeElementDossier> {
   CALVANE_CLASSE(TXiElementDossier, TXiMrv<TypeElementDossier>)
 
  public:
+  static std::unique_ptr<TXiElementDossier> CreerDansBase(TBaseXi& ABase);
   // The punishment and sanction tables are found in the base when asked.
   TXiElementDossier(TBaseXi& ABase, TXiDossier& ADossiers);
 
@@ -83,7 +83,5 @@ class TXiElementDossier : public TXiMrv<TypeElementDossier> {
   TIndex* FIndexEvenement;
   TIndex* FIndexGenreDossier;
 };
-
-void EnregistrerTableMrv_ElementDossier(TCatalogueTablesMrv& ACatalogue);
 
 }  // namespace calvane

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "schooldata/grille/TableMrv_LibelleHoraire.h"
+#include "schooldata/tables/ReferencesArticle.h"
 #include "schooldata/tables/XiMrv.h"
 
 namespace calvane {
@@ -29,6 +30,8 @@ struct TypeHoraireSession {
 };
 BOOST_DESCRIBE_STRUCT(TypeHoraireSession, (),
                       (Ident, NumeroSession, PlaceDansJour, PositionPlage, Horaire, AffichageHeure))
+TReferences<TReference<&TypeHoraireSession::NumeroSession, TXiSessionConseil>> ReferencesArticle(
+    const TypeHoraireSession*);
 
 class TXiHoraireSession : public TXiMrv<TypeHoraireSession> {
   CALVANE_CLASSE(TXiHoraireSession, TXiMrv<TypeHoraireSession>)

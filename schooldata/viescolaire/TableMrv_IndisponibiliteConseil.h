@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "schooldata/tables/ReferencesArticle.h"
 #include "schooldata/tables/XiMrv.h"
 
 namespace calvane {
@@ -21,6 +22,8 @@ struct TypeIndisponibiliteConseil {
   uint32_t PlaceFin = 0;
 };
 BOOST_DESCRIBE_STRUCT(TypeIndisponibiliteConseil, (), (Ident, NumeroConseil, PlaceDebut, PlaceFin))
+TReferences<TReference<&TypeIndisponibiliteConseil::NumeroConseil, TXiConseilDeClasse>>
+ReferencesArticle(const TypeIndisponibiliteConseil*);
 
 class TXiIndisponibiliteConseil : public TXiMrv<TypeIndisponibiliteConseil> {
   CALVANE_CLASSE(TXiIndisponibiliteConseil, TXiMrv<TypeIndisponibiliteConseil>)

@@ -44,11 +44,9 @@ TXiIndisponibiliteParticipantConseil::IndisponibilitesDeParticipantDansSession(
   return numeros;
 }
 
-void EnregistrerTableMrv_IndisponibiliteParticipantConseil(TCatalogueTablesMrv& ACatalogue) {
-  ACatalogue.Enregistrer<TXiIndisponibiliteParticipantConseil>([](TBaseXi& ABase) {
-    return CreerPossede<TXiIndisponibiliteParticipantConseil>(
-        TableDeBase<TXiSessionConseil>(ABase));
-  });
+std::unique_ptr<TXiIndisponibiliteParticipantConseil>
+TXiIndisponibiliteParticipantConseil::CreerDansBase(TBaseXi& ABase) {
+  return CreerPossede<TXiIndisponibiliteParticipantConseil>(TableDeBase<TXiSessionConseil>(ABase));
 }
 
 }  // namespace calvane

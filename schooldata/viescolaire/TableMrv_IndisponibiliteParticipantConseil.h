@@ -10,7 +10,8 @@
 
 namespace calvane {
 
-class TCatalogueTablesMrv;
+class TBaseXi;
+
 class TXiSessionConseil;
 
 enum TypeParticipantConseil : uint8_t { PC_Professeur, PC_Eleve, PC_Responsable, PC_Personnel };
@@ -33,6 +34,7 @@ class TXiIndisponibiliteParticipantConseil : public TXiMrv<TypeIndisponibilitePa
                  TXiMrv<TypeIndisponibiliteParticipantConseil>)
 
  public:
+  static std::unique_ptr<TXiIndisponibiliteParticipantConseil> CreerDansBase(TBaseXi& ABase);
   explicit TXiIndisponibiliteParticipantConseil(TXiSessionConseil& ASessions);
 
   void DeclarerReferencements() override;
@@ -51,7 +53,5 @@ class TXiIndisponibiliteParticipantConseil : public TXiMrv<TypeIndisponibilitePa
   TIndex* FIndexSession;
   TIndex* FIndexParticipant;
 };
-
-void EnregistrerTableMrv_IndisponibiliteParticipantConseil(TCatalogueTablesMrv& ACatalogue);
 
 }  // namespace calvane

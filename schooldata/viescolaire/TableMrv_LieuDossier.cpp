@@ -33,8 +33,4 @@ std::vector<uint32_t> TXiLieuDossier::LieuxDeGenre(TypeGenreLieuDossier AGenre) 
   return FIndexGenreNom->NumerosPourCle(cle, 1);
 }
 
-void EnregistrerTableMrv_LieuDossier(TCatalogueTablesMrv& ACatalogue) {
-  ACatalogue.Enregistrer<TXiLieuDossier>();
-}
-
 }  // namespace calvane

@@ -11,8 +11,6 @@
 
 namespace calvane {
 
-class TCatalogueTablesMrv;
-
 enum TypeOrigineCreationLieuDossier : uint8_t {
   OCLD_Utilisateur,
   OCLD_Expl_VieScolaire_Etablissement,
@@ -61,7 +59,5 @@ class TXiLieuDossier : public TXiMrv<TypeLieuDossier> {
   TIndex* FIndexGenreNom;
   TIndex* FIndexOrigine;
 };
-
-void EnregistrerTableMrv_LieuDossier(TCatalogueTablesMrv& ACatalogue);
 
 }  // namespace calvane

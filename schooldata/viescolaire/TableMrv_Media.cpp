@@ -47,8 +47,4 @@ std::vector<uint32_t> TXiMedia::MediasDeSens(bool AEnvoi) {
   return medias;
 }
 
-void EnregistrerTableMrv_Media(TCatalogueTablesMrv& ACatalogue) {
-  ACatalogue.Enregistrer<TXiMedia>();
-}
-
 }  // namespace calvane

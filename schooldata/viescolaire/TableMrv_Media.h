@@ -12,8 +12,6 @@
 
 namespace calvane {
 
-class TCatalogueTablesMrv;
-
 enum TypeOrigineCreationMedia : uint8_t {
   OCM_Utilisateur,
   OCM_Pre_Telephone,
@@ -75,7 +73,5 @@ class TXiMedia : public TXiMrv<TypeMedia> {
   TIndex* FIndexLibelleEnvoi;
   TIndex* FIndexOrigine;
 };
-
-void EnregistrerTableMrv_Media(TCatalogueTablesMrv& ACatalogue);
 
 }  // namespace calvane

@@ -26,8 +26,7 @@ TXiNaturePunition::TXiNaturePunition(TXiLettreType& ALettresTypes, TXiSMSType& A
     : FLettresTypes(ALettresTypes), FSMSTypes(ASMSTypes) {
   CreerIndex(true, {"Libelle"});
   FIndexGenre = CreerIndex(true, {"GenrePunition", "Libelle"});
-  FIndexOrigine =
-      CreerIndexFiltre({"OrigineCreation"}, &TXiNaturePunition::PredicatIndexOrigine);
+  FIndexOrigine = CreerIndexFiltre({"OrigineCreation"}, &TXiNaturePunition::PredicatIndexOrigine);
   FIndexLettreType = CreerIndex(false, {"NumeroLettreType"});
   FIndexSMSType = CreerIndex(false, {"NumeroSMSType"});
 }
@@ -108,13 +107,13 @@ std::vector<uint32_t> TXiNaturePunition::NaturesDeSMSType(uint32_t ASMSType) {
   return FIndexSMSType->NumerosPourCle(cle, 1);
 }
 
-void EnregistrerTableMrv_NaturePunition(TCatalogueTablesMrv& ACatalogue) {
-  ACatalogue.Enregistrer<TXiNaturePunition>([](TBaseXi& ABase) {
-    return CreerPossede<TXiNaturePunition>(TableDeBase<TXiLettreType>(ABase),
-                                           TableDeBase<TXiSMSType>(ABase));
-  });
+std::unique_ptr<TXiNaturePunition> TXiNaturePunition::CreerDansBase(TBaseXi& ABase) {
+  return CreerPossede<TXiNaturePunition>(TableDeBase<TXiLettreType>(ABase),
+                                         TableDeBase<TXiSMSType>(ABase));
 }
 
-void EnregistrerChainesNaturePunition() { DeclarerChainesRessources(kLibellesCourtsNaturePunition); }
+void EnregistrerChainesNaturePunition() {
+  DeclarerChainesRessources(kLibellesCourtsNaturePunition);
+}
 
 }  // namespace calvane

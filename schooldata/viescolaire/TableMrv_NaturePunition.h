@@ -13,7 +13,8 @@
 
 namespace calvane {
 
-class TCatalogueTablesMrv;
+class TBaseXi;
+
 class TXiLettreType;
 class TXiSMSType;
 
@@ -49,6 +50,7 @@ class TXiNaturePunition : public TXiMrv<TypeNaturePunition> {
   CALVANE_CLASSE(TXiNaturePunition, TXiMrv<TypeNaturePunition>)
 
  public:
+  static std::unique_ptr<TXiNaturePunition> CreerDansBase(TBaseXi& ABase);
   // Keeps the templates for its whole life.
   TXiNaturePunition(TXiLettreType& ALettresTypes, TXiSMSType& ASMSTypes);
 
@@ -108,7 +110,6 @@ class TXiNaturePunition : public TXiMrv<TypeNaturePunition> {
   TIndex* FIndexSMSType;
 };
 
-void EnregistrerTableMrv_NaturePunition(TCatalogueTablesMrv& ACatalogue);
 // The short labels of the predefined natures.
 void EnregistrerChainesNaturePunition();
 

@@ -87,11 +87,9 @@ std::vector<uint32_t> TXiNatureSanction::NaturesDeSMSType(uint32_t ASMSType) {
   return FIndexSMSType->NumerosPourCle(cle, 1);
 }
 
-void EnregistrerTableMrv_NatureSanction(TCatalogueTablesMrv& ACatalogue) {
-  ACatalogue.Enregistrer<TXiNatureSanction>([](TBaseXi& ABase) {
-    return CreerPossede<TXiNatureSanction>(TableDeBase<TXiLettreType>(ABase),
-                                           TableDeBase<TXiSMSType>(ABase));
-  });
+std::unique_ptr<TXiNatureSanction> TXiNatureSanction::CreerDansBase(TBaseXi& ABase) {
+  return CreerPossede<TXiNatureSanction>(TableDeBase<TXiLettreType>(ABase),
+                                         TableDeBase<TXiSMSType>(ABase));
 }
 
 void EnregistrerChainesNatureSanction() {

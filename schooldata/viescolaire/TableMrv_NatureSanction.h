@@ -11,7 +11,8 @@
 
 namespace calvane {
 
-class TCatalogueTablesMrv;
+class TBaseXi;
+
 class TXiLettreType;
 class TXiSMSType;
 
@@ -66,6 +67,7 @@ class TXiNatureSanction : public TXiMrv<TypeNatureSanction> {
   CALVANE_CLASSE(TXiNatureSanction, TXiMrv<TypeNatureSanction>)
 
  public:
+  static std::unique_ptr<TXiNatureSanction> CreerDansBase(TBaseXi& ABase);
   // Keeps the templates for its whole life.
   TXiNatureSanction(TXiLettreType& ALettresTypes, TXiSMSType& ASMSTypes);
 
@@ -104,7 +106,6 @@ class TXiNatureSanction : public TXiMrv<TypeNatureSanction> {
   TIndex* FIndexSMSType;
 };
 
-void EnregistrerTableMrv_NatureSanction(TCatalogueTablesMrv& ACatalogue);
 // The short labels of the predefined natures.
 void EnregistrerChainesNatureSanction();
 

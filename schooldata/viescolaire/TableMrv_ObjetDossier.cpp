@@ -82,10 +82,6 @@ std::string TXiObjetDossier::Libelle(uint32_t AObjet, bool AMotifNonConnu) const
   return AMotifNonConnu ? ChaineRessource(kSMotifNonEncoreConnuObjetDossier) : std::string();
 }
 
-void EnregistrerTableMrv_ObjetDossier(TCatalogueTablesMrv& ACatalogue) {
-  ACatalogue.Enregistrer<TXiObjetDossier>();
-}
-
 void EnregistrerChainesObjetDossier() {
   static constexpr TChaineRessource kChaines[] = {kSMotifNonEncoreConnuObjetDossier};
   DeclarerChainesRessources(kChaines);

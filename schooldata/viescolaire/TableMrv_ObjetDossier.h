@@ -14,8 +14,6 @@
 
 namespace calvane {
 
-class TCatalogueTablesMrv;
-
 enum TypeGenreCategorieDossier : uint8_t {
   CD_Comportement,
   CD_Absenteisme,
@@ -120,7 +118,6 @@ class TXiObjetDossier : public TXiMrv<TypeObjetDossier> {
   uint32_t FObjetEnvoiCourrier = 0;
 };
 
-void EnregistrerTableMrv_ObjetDossier(TCatalogueTablesMrv& ACatalogue);
 // Declares the resource texts of the file subjects.
 void EnregistrerChainesObjetDossier();
 

@@ -39,8 +39,4 @@ uint32_t TXiObservation::ObservationDOrigine(TypeOrigineCreationObservation AOri
   return FIndexOrigine->ChercherNumero(cle, 1);
 }
 
-void EnregistrerTableMrv_Observation(TCatalogueTablesMrv& ACatalogue) {
-  ACatalogue.Enregistrer<TXiObservation>();
-}
-
 }  // namespace calvane

@@ -13,8 +13,6 @@
 
 namespace calvane {
 
-class TCatalogueTablesMrv;
-
 enum TypeOrigineCreationObservation : uint8_t {
   OCO_Utilisateur,
   OCO_Pre_DefautDeCarnet,
@@ -75,7 +73,5 @@ class TXiObservation : public TXiMrv<TypeObservation> {
   TIndex* FIndexGenreLibelle;
   std::set<uint32_t> FPredefinies;
 };
-
-void EnregistrerTableMrv_Observation(TCatalogueTablesMrv& ACatalogue);
 
 }  // namespace calvane

@@ -266,14 +266,12 @@ std::vector<uint32_t> TXiPunition::PunitionsDeProfesseurPourEleveALaDate(uint32_
   return resultat;
 }
 
-void EnregistrerTableMrv_Punition(TCatalogueTablesMrv& ACatalogue) {
-  ACatalogue.Enregistrer<TXiPunition>([](TBaseXi& ABase) {
-    return CreerPossede<TXiPunition>(
-        TableDeBase<TXiEleve>(ABase), TableDeBase<TXiLettreType>(ABase),
-        TableDeBase<TXiMatiere>(ABase), TableDeBase<TXiNaturePunition>(ABase),
-        TableDeBase<TXiObjetDossier>(ABase), TableDeBase<TXiPersonnel>(ABase),
-        TableDeBase<TXiProfesseur>(ABase), TableDeBase<TXiSMSType>(ABase));
-  });
+std::unique_ptr<TXiPunition> TXiPunition::CreerDansBase(TBaseXi& ABase) {
+  return CreerPossede<TXiPunition>(
+      TableDeBase<TXiEleve>(ABase), TableDeBase<TXiLettreType>(ABase),
+      TableDeBase<TXiMatiere>(ABase), TableDeBase<TXiNaturePunition>(ABase),
+      TableDeBase<TXiObjetDossier>(ABase), TableDeBase<TXiPersonnel>(ABase),
+      TableDeBase<TXiProfesseur>(ABase), TableDeBase<TXiSMSType>(ABase));
 }
 
 }  // namespace calvane

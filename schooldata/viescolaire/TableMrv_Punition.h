@@ -13,7 +13,8 @@
 
 namespace calvane {
 
-class TCatalogueTablesMrv;
+class TBaseXi;
+
 class TXiEleve;
 class TXiLettreType;
 class TXiMatiere;
@@ -58,6 +59,7 @@ class TXiPunition : public TXiMrv<TypePunition> {
   CALVANE_CLASSE(TXiPunition, TXiMrv<TypePunition>)
 
  public:
+  static std::unique_ptr<TXiPunition> CreerDansBase(TBaseXi& ABase);
   // Keeps the tables for its whole life.
   TXiPunition(TXiEleve& AEleves, TXiLettreType& ALettresTypes, TXiMatiere& AMatieres,
               TXiNaturePunition& ANatures, TXiObjetDossier& AObjetsDossier,
@@ -151,7 +153,5 @@ class TXiPunition : public TXiMrv<TypePunition> {
   TIndex* FIndexProfesseur;
   TIndex* FIndexSMSType;
 };
-
-void EnregistrerTableMrv_Punition(TCatalogueTablesMrv& ACatalogue);
 
 }  // namespace calvane

@@ -62,10 +62,9 @@ std::vector<uint32_t> TXiRelationDocJointEleveEvenementVS::RelationsDeDocumentEt
   return FIndexDocument->NumerosPourCle(cle, 2);
 }
 
-void EnregistrerTableMrv_RelationDocJointEleveEvenementVS(TCatalogueTablesMrv& ACatalogue) {
-  ACatalogue.Enregistrer<TXiRelationDocJointEleveEvenementVS>([](TBaseXi& ABase) {
-    return CreerPossede<TXiRelationDocJointEleveEvenementVS>(TableDeBase<TXiDocJointEleve>(ABase));
-  });
+std::unique_ptr<TXiRelationDocJointEleveEvenementVS>
+TXiRelationDocJointEleveEvenementVS::CreerDansBase(TBaseXi& ABase) {
+  return CreerPossede<TXiRelationDocJointEleveEvenementVS>(TableDeBase<TXiDocJointEleve>(ABase));
 }
 
 }  // namespace calvane

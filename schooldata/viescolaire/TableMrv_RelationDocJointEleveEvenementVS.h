@@ -11,7 +11,8 @@
 
 namespace calvane {
 
-class TCatalogueTablesMrv;
+class TBaseXi;
+
 class TXiDocJointEleve;
 
 enum TypeGenreEvenementVS : uint8_t {
@@ -46,6 +47,7 @@ class TXiRelationDocJointEleveEvenementVS : public TXiMrv<TypeRelationDocJointEl
   CALVANE_CLASSE(TXiRelationDocJointEleveEvenementVS, TXiMrv<TypeRelationDocJointEleveEvenementVS>)
 
  public:
+  static std::unique_ptr<TXiRelationDocJointEleveEvenementVS> CreerDansBase(TBaseXi& ABase);
   explicit TXiRelationDocJointEleveEvenementVS(TXiDocJointEleve& ADocuments);
 
   void DeclarerReferencements() override;
@@ -62,7 +64,5 @@ class TXiRelationDocJointEleveEvenementVS : public TXiMrv<TypeRelationDocJointEl
   TIndex* FIndexDocument;
   TIndex* FIndexEvenement;
 };
-
-void EnregistrerTableMrv_RelationDocJointEleveEvenementVS(TCatalogueTablesMrv& ACatalogue);
 
 }  // namespace calvane

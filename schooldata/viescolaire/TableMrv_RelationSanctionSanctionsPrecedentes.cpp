@@ -39,10 +39,9 @@ std::vector<uint32_t> TXiRelationSanctionSanctionsPrecedentes::PrecedentesDeSanc
   return precedentes;
 }
 
-void EnregistrerTableMrv_RelationSanctionSanctionsPrecedentes(TCatalogueTablesMrv& ACatalogue) {
-  ACatalogue.Enregistrer<TXiRelationSanctionSanctionsPrecedentes>([](TBaseXi& ABase) {
-    return CreerPossede<TXiRelationSanctionSanctionsPrecedentes>(TableDeBase<TXiSanction>(ABase));
-  });
+std::unique_ptr<TXiRelationSanctionSanctionsPrecedentes>
+TXiRelationSanctionSanctionsPrecedentes::CreerDansBase(TBaseXi& ABase) {
+  return CreerPossede<TXiRelationSanctionSanctionsPrecedentes>(TableDeBase<TXiSanction>(ABase));
 }
 
 }  // namespace calvane

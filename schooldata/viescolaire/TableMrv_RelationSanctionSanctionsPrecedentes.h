@@ -11,7 +11,8 @@
 
 namespace calvane {
 
-class TCatalogueTablesMrv;
+class TBaseXi;
+
 class TXiSanction;
 
 struct TypeRelationSanctionSanctionsPrecedentes {
@@ -28,6 +29,7 @@ class TXiRelationSanctionSanctionsPrecedentes
                  TXiMrv<TypeRelationSanctionSanctionsPrecedentes>)
 
  public:
+  static std::unique_ptr<TXiRelationSanctionSanctionsPrecedentes> CreerDansBase(TBaseXi& ABase);
   // Keeps the table for its whole life.
   explicit TXiRelationSanctionSanctionsPrecedentes(TXiSanction& ASanctions);
 
@@ -45,7 +47,5 @@ class TXiRelationSanctionSanctionsPrecedentes
   TIndex* FIndexSanction;
   TIndex* FIndexPrecedente;
 };
-
-void EnregistrerTableMrv_RelationSanctionSanctionsPrecedentes(TCatalogueTablesMrv& ACatalogue);
 
 }  // namespace calvane

@@ -173,14 +173,12 @@ std::vector<uint32_t> TXiSanction::SanctionsDEleveEntreDates(uint32_t AEleve, TD
   return sanctions;
 }
 
-void EnregistrerTableMrv_Sanction(TCatalogueTablesMrv& ACatalogue) {
-  ACatalogue.Enregistrer<TXiSanction>([](TBaseXi& ABase) {
-    return CreerPossede<TXiSanction>(
-        TableDeBase<TXiEleve>(ABase), TableDeBase<TXiStructureAccueil>(ABase),
-        TableDeBase<TXiSMSType>(ABase), TableDeBase<TXiPersonnel>(ABase),
-        TableDeBase<TXiObjetDossier>(ABase), TableDeBase<TXiNatureSanction>(ABase),
-        TableDeBase<TXiLettreType>(ABase));
-  });
+std::unique_ptr<TXiSanction> TXiSanction::CreerDansBase(TBaseXi& ABase) {
+  return CreerPossede<TXiSanction>(
+      TableDeBase<TXiEleve>(ABase), TableDeBase<TXiStructureAccueil>(ABase),
+      TableDeBase<TXiSMSType>(ABase), TableDeBase<TXiPersonnel>(ABase),
+      TableDeBase<TXiObjetDossier>(ABase), TableDeBase<TXiNatureSanction>(ABase),
+      TableDeBase<TXiLettreType>(ABase));
 }
 
 }  // namespace calvane

@@ -18,7 +18,8 @@
 
 namespace calvane {
 
-class TCatalogueTablesMrv;
+class TBaseXi;
+
 class TXiEleve;
 class TXiLettreType;
 class TXiNatureSanction;
@@ -81,6 +82,7 @@ class TXiSanction : public TXiMrv<TypeSanction> {
   CALVANE_CLASSE(TXiSanction, TXiMrv<TypeSanction>)
 
  public:
+  static std::unique_ptr<TXiSanction> CreerDansBase(TBaseXi& ABase);
   // Keeps the tables for its whole life.
   TXiSanction(TXiEleve& AEleves, TXiStructureAccueil& AStructures, TXiSMSType& ASMSTypes,
               TXiPersonnel& APersonnels, TXiObjetDossier& AObjetsDossier,
@@ -145,7 +147,5 @@ class TXiSanction : public TXiMrv<TypeSanction> {
   TIndex* FIndexSMSType;
   TIndex* FIndexStructure;
 };
-
-void EnregistrerTableMrv_Sanction(TCatalogueTablesMrv& ACatalogue);
 
 }  // namespace calvane

@@ -3,10 +3,10 @@
 #include <cmath>
 
 #include "schooldata/annee/ParametresAnnee.h"
+#include "schooldata/annee/UtilitaireMrv_DateEffet.h"
 #include "schooldata/grille/ParametresGrille.h"
 #include "schooldata/notation/TableMrv_PeriodeNotation.h"
 #include "schooldata/tables/CatalogueTablesMrv.h"
-#include "schooldata/annee/UtilitaireMrv_DateEffet.h"
 
 namespace calvane {
 
@@ -56,12 +56,10 @@ TypeDateEffet TXiSessionConseil::DateEffetSession(uint32_t ANumeroSession) const
   return effet;
 }
 
-void EnregistrerTableMrv_SessionConseil(TCatalogueTablesMrv& ACatalogue) {
-  ACatalogue.Enregistrer<TXiSessionConseil>([](TBaseXi& ABase) {
-    return CreerPossede<TXiSessionConseil>(ParametresDeBase<TParametresAnnee>(ABase),
-                                           ParametresDeBase<TParametresGrille>(ABase),
-                                           TableDeBase<TXiPeriodeNotation>(ABase));
-  });
+std::unique_ptr<TXiSessionConseil> TXiSessionConseil::CreerDansBase(TBaseXi& ABase) {
+  return CreerPossede<TXiSessionConseil>(ParametresDeBase<TParametresAnnee>(ABase),
+                                         ParametresDeBase<TParametresGrille>(ABase),
+                                         TableDeBase<TXiPeriodeNotation>(ABase));
 }
 
 }  // namespace calvane

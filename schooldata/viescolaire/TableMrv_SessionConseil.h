@@ -13,7 +13,8 @@
 
 namespace calvane {
 
-class TCatalogueTablesMrv;
+class TBaseXi;
+
 class TParametresAnnee;
 class TParametresGrille;
 class TXiPeriodeNotation;
@@ -44,6 +45,7 @@ class TXiSessionConseil : public TXiMrv<TypeSessionConseil> {
   CALVANE_CLASSE(TXiSessionConseil, TXiMrv<TypeSessionConseil>)
 
  public:
+  static std::unique_ptr<TXiSessionConseil> CreerDansBase(TBaseXi& ABase);
   TXiSessionConseil(const TParametresAnnee& AAnnee, const TParametresGrille& AGrille,
                     TXiPeriodeNotation& APeriodes);
 
@@ -66,7 +68,5 @@ class TXiSessionConseil : public TXiMrv<TypeSessionConseil> {
   TIndex* FIndexFin;
   TDateTime FAujourdhuiEssai = 0;
 };
-
-void EnregistrerTableMrv_SessionConseil(TCatalogueTablesMrv& ACatalogue);
 
 }  // namespace calvane

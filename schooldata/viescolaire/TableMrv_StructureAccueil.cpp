@@ -15,10 +15,8 @@ void TXiStructureAccueil::DeclarerReferencements() {
   DeclarerReferencement("NumeroCoordonnees", &FCoordonnees, true);
 }
 
-void EnregistrerTableMrv_StructureAccueil(TCatalogueTablesMrv& ACatalogue) {
-  ACatalogue.Enregistrer<TXiStructureAccueil>([](TBaseXi& ABase) {
-    return CreerPossede<TXiStructureAccueil>(TableDeBase<TXiCoordonnees>(ABase));
-  });
+std::unique_ptr<TXiStructureAccueil> TXiStructureAccueil::CreerDansBase(TBaseXi& ABase) {
+  return CreerPossede<TXiStructureAccueil>(TableDeBase<TXiCoordonnees>(ABase));
 }
 
 }  // namespace calvane

@@ -12,7 +12,8 @@
 
 namespace calvane {
 
-class TCatalogueTablesMrv;
+class TBaseXi;
+
 class TXiCoordonnees;
 
 struct TypeStructureAccueil {
@@ -28,6 +29,7 @@ class TXiStructureAccueil : public TXiMrv<TypeStructureAccueil> {
   CALVANE_CLASSE(TXiStructureAccueil, TXiMrv<TypeStructureAccueil>)
 
  public:
+  static std::unique_ptr<TXiStructureAccueil> CreerDansBase(TBaseXi& ABase);
   // Keeps the contact details for its whole life.
   explicit TXiStructureAccueil(TXiCoordonnees& ACoordonnees);
 
@@ -36,7 +38,5 @@ class TXiStructureAccueil : public TXiMrv<TypeStructureAccueil> {
  private:
   TXiCoordonnees& FCoordonnees;
 };
-
-void EnregistrerTableMrv_StructureAccueil(TCatalogueTablesMrv& ACatalogue);
 
 }  // namespace calvane

@@ -14,10 +14,10 @@
 #include "application/bases/InstanciateurBaseServeurHttp.h"
 #include "application/bases/ProxiesServicesLocauxMrv.h"
 #include "application/programme/EnregistrementsDemarrage.h"
+#include "foundation/basestockee/RuzBase.h"
 #include "foundation/objet/ProduitsQuelm.h"
 #include "foundation/serialisation/BinaryFormatter.h"
 #include "foundation/serialisation/FSTout.h"
-#include "foundation/basestockee/RuzBase.h"
 #include "foundation/tests/OctetsEssai.h"
 #include "schooldata/annee/ParametresAnnee.h"
 #include "schooldata/base/BaseXiMrv.h"
@@ -131,11 +131,11 @@ class GroupesElevesAvant22Base : public ::testing::Test {
     flux.SetPosition(0);
     TBinaryFormatter formateur(flux);
     FImage->ActiverEtat(TRuzBase::kEtatLectureDonnees);
-    FImage->GetRuzDonneeParNom(TInstanciateurRelationRessourceEleve::kNomTable)
+    FImage->GetRuzDonneeParNom("RELATIONRESSOURCEELEVE")
         ->Deserialiser(formateur, TFSTout::Format());
     const TRef<IConvertisseurPostLecture> convertisseur = Interroger<IConvertisseurPostLecture>(
         dynamic_cast<TRuzBaseMrv&>(*FImage).Convertisseurs()->Get(
-            TInstanciateurRelationRessourceEleve::kNomConvertisseurGroupes));
+            kNomConvertisseurGroupesRelationRessourceEleve));
     TRef<IErreur> erreur;
     if (!convertisseur) {
       ADD_FAILURE() << "a base before 22 reads its group rows into the groups' converter";

@@ -100,7 +100,7 @@ INSTANTIATE_TEST_SUITE_P(Toutes, CatalogueTables,
 
 TEST(CatalogueTablesOrdre, ATableBeforeTheTablesItTakesIsRefused) {
   TCatalogueTablesMrv catalogue;
-  EnregistrerTableMrv_Ville(catalogue);
+  catalogue.Enregistrer<TXiVille>(&TXiVille::CreerDansBase);
   struct TBaseVilleSeule : TBaseXi {
     explicit TBaseVilleSeule(const TCatalogueTablesMrv& ACatalogue)
         : TBaseXi(0), FCatalogue(ACatalogue) {}

@@ -174,25 +174,24 @@ void TConvertisseurAbsenceEleveAvant24::Executer(TRef<IErreur>& AErreur) {
   }
 }
 
-TRuzXi* TInstanciateurAbsenceEleve::Instancier(TRuzBaseMrv& ARuzBase) {
+TRuzXi* InstancierTableStockee(const TXiAbsenceEleve*, TRuzBaseMrv& ARuzBase,
+                               const TypeVersion& APremiereVersion, const std::string& ANom) {
   const uint8_t produit = ARuzBase.ProduitLu();
-  const TypeVersion premiere = PremiereVersionSelonProduit(
-      produit, {{PQS_MORVEX, TypeVersion{20, 0, 0, 0}}, {PQS_ZAV, TypeVersion{20, 0, 0, 0}}});
   const TypeVersion version = ARuzBase.GetVersionBase();
   TRuzXi* table = nullptr;
   if (produit == PQS_CALVANE && VersionAvant(version, TypeVersion{22}))
-    table =
-        ARuzBase.AjouterTable<TRuzAbsenceEleveMrvAvant22_0_0, TXiAbsenceEleve>(premiere, kNomTable);
+    table = ARuzBase.AjouterTable<TRuzAbsenceEleveMrvAvant22_0_0, TXiAbsenceEleve>(APremiereVersion,
+                                                                                   ANom);
   else if (VersionAvant(version, TypeVersion{23}))
-    table =
-        ARuzBase.AjouterTable<TRuzAbsenceEleveMrvAvant23_0_0, TXiAbsenceEleve>(premiere, kNomTable);
+    table = ARuzBase.AjouterTable<TRuzAbsenceEleveMrvAvant23_0_0, TXiAbsenceEleve>(APremiereVersion,
+                                                                                   ANom);
   else if (VersionAvant(version, TypeVersion{24}))
-    table = ARuzBase.AjouterTable<TRuzAbsenceEleveAvant24, TXiAbsenceEleve>(premiere, kNomTable);
+    table = ARuzBase.AjouterTable<TRuzAbsenceEleveAvant24, TXiAbsenceEleve>(APremiereVersion, ANom);
   else
-    table = ARuzBase.AjouterTable<TRuzAbsenceEleve, TXiAbsenceEleve>(premiere, kNomTable);
+    table = ARuzBase.AjouterTable<TRuzAbsenceEleve, TXiAbsenceEleve>(APremiereVersion, ANom);
   TDictionnaireConvertisseurs* convertisseurs = ARuzBase.Convertisseurs();
   if (table && convertisseurs && VersionAvant(version, TypeVersion{24}))
-    convertisseurs->AjouterConvertisseur(kNomConvertisseur,
+    convertisseurs->AjouterConvertisseur(kNomConvertisseurAbsenceEleve,
                                          CreerPossede<TConvertisseurAbsenceEleveAvant24>(ARuzBase));
   return table;
 }

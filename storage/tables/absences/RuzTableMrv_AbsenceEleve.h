@@ -190,10 +190,8 @@ class TConvertisseurAbsenceEleveAvant24 : public TObjetInterfacable,
   std::vector<std::string> FJournal;
 };
 
-struct TInstanciateurAbsenceEleve {
-  static constexpr const char* kNomTable = "ABSENCEELEVE";
-  static constexpr const char* kNomConvertisseur = "C_Cvt_AbsenceEleveAvant24";
-  static TRuzXi* Instancier(TRuzBaseMrv& ARuzBase);
-};
+inline constexpr const char* kNomConvertisseurAbsenceEleve = "C_Cvt_AbsenceEleveAvant24";
+TRuzXi* InstancierTableStockee(const TXiAbsenceEleve*, TRuzBaseMrv& ARuzBase,
+                               const TypeVersion& APremiereVersion, const std::string& ANom);
 
 }  // namespace calvane

@@ -69,14 +69,12 @@ void TRuzAbsenceInternatAvant24::RuzVersArticle(const TypeRuzAbsenceInternat& AR
     AArticle.NumeroMotif = motifs->MotifNonEncoreConnu();
 }
 
-TRuzXi* TInstanciateurAbsenceInternat::Instancier(TRuzBaseMrv& ARuzBase) {
-  const TypeVersion premiere = PremiereVersionSelonProduit(
-      ARuzBase.ProduitLu(),
-      {{PQS_MORVEX, TypeVersion{20, 0, 0, 0}}, {PQS_ZAV, TypeVersion{20, 0, 0, 0}}});
+TRuzXi* InstancierTableStockee(const TXiAbsenceInternat*, TRuzBaseMrv& ARuzBase,
+                               const TypeVersion& APremiereVersion, const std::string& ANom) {
   if (VersionAvant(ARuzBase.GetVersionBase(), TypeVersion{24}))
-    return ARuzBase.AjouterTable<TRuzAbsenceInternatAvant24, TXiAbsenceInternat>(premiere,
-                                                                                 kNomTable);
-  return ARuzBase.AjouterTable<TRuzAbsenceInternat, TXiAbsenceInternat>(premiere, kNomTable);
+    return ARuzBase.AjouterTable<TRuzAbsenceInternatAvant24, TXiAbsenceInternat>(APremiereVersion,
+                                                                                 ANom);
+  return ARuzBase.AjouterTable<TRuzAbsenceInternat, TXiAbsenceInternat>(APremiereVersion, ANom);
 }
 
 }  // namespace calvane

@@ -54,9 +54,7 @@ class TRuzAbsenceInternatAvant24
                       uint8_t AMode, TRef<IErreur>& AErreur) override;
 };
 
-struct TInstanciateurAbsenceInternat {
-  static constexpr const char* kNomTable = "ABSENCEINTERNAT";
-  static TRuzXi* Instancier(TRuzBaseMrv& ARuzBase);
-};
+TRuzXi* InstancierTableStockee(const TXiAbsenceInternat*, TRuzBaseMrv& ARuzBase,
+                               const TypeVersion& APremiereVersion, const std::string& ANom);
 
 }  // namespace calvane

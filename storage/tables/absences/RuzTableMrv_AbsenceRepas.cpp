@@ -86,17 +86,15 @@ void TConvertisseurAbsenceRepasAvant24::Executer(TRef<IErreur>& AErreur) {
   }
 }
 
-TRuzXi* TInstanciateurAbsenceRepas::Instancier(TRuzBaseMrv& ARuzBase) {
-  const TypeVersion premiere = PremiereVersionSelonProduit(
-      ARuzBase.ProduitLu(),
-      {{PQS_MORVEX, TypeVersion{20, 0, 0, 0}}, {PQS_ZAV, TypeVersion{20, 0, 0, 0}}});
+TRuzXi* InstancierTableStockee(const TXiAbsenceRepas*, TRuzBaseMrv& ARuzBase,
+                               const TypeVersion& APremiereVersion, const std::string& ANom) {
   if (!VersionAvant(ARuzBase.GetVersionBase(), TypeVersion{24}))
-    return ARuzBase.AjouterTable<TRuzAbsenceRepas, TXiAbsenceRepas>(premiere, kNomTable);
+    return ARuzBase.AjouterTable<TRuzAbsenceRepas, TXiAbsenceRepas>(APremiereVersion, ANom);
   TRuzXi* table =
-      ARuzBase.AjouterTable<TRuzAbsenceRepasAvant24, TXiAbsenceRepas>(premiere, kNomTable);
+      ARuzBase.AjouterTable<TRuzAbsenceRepasAvant24, TXiAbsenceRepas>(APremiereVersion, ANom);
   if (TDictionnaireConvertisseurs* convertisseurs = ARuzBase.Convertisseurs();
       table && convertisseurs)
-    convertisseurs->AjouterConvertisseur(kNomConvertisseur,
+    convertisseurs->AjouterConvertisseur(kNomConvertisseurAbsenceRepas,
                                          CreerPossede<TConvertisseurAbsenceRepasAvant24>(ARuzBase));
   return table;
 }

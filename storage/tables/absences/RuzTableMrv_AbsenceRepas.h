@@ -81,10 +81,8 @@ class TConvertisseurAbsenceRepasAvant24 : public TObjetInterfacable,
   std::vector<std::string> FJournal;
 };
 
-struct TInstanciateurAbsenceRepas {
-  static constexpr const char* kNomTable = "ABSENCEREPAS";
-  static constexpr const char* kNomConvertisseur = "C_Cvt_AbsenceRepasAvant24";
-  static TRuzXi* Instancier(TRuzBaseMrv& ARuzBase);
-};
+inline constexpr const char* kNomConvertisseurAbsenceRepas = "C_Cvt_AbsenceRepasAvant24";
+TRuzXi* InstancierTableStockee(const TXiAbsenceRepas*, TRuzBaseMrv& ARuzBase,
+                               const TypeVersion& APremiereVersion, const std::string& ANom);
 
 }  // namespace calvane

@@ -184,16 +184,15 @@ void TGestionnaireArticlesInitiauxMotifAbsenceEleve::CreerArticlesParDefaut(
     AssurerMotif(static_cast<TypeOrigineCreationMotifAbsenceEleve>(origine), false);
 }
 
-TRuzXi* TInstanciateurMotifAbsenceEleve::Instancier(TRuzBaseMrv& ARuzBase) {
-  const uint8_t produit = ARuzBase.ProduitLu();
-  const TypeVersion premiere =
-      produit == PQS_MORVEX || produit == PQS_ZAV ? TypeVersion{20, 0, 0, 0} : TypeVersion{};
+TRuzXi* InstancierTableStockee(const TXiMotifAbsenceEleve*, TRuzBaseMrv& ARuzBase,
+                               const TypeVersion& APremiereVersion, const std::string& ANom) {
   TRuzXi* table = nullptr;
   if (VersionAvant(ARuzBase.GetVersionBase(), TypeVersion{23}))
     table = ARuzBase.AjouterTable<TRuzMotifAbsenceEleveMrvAvant23_0_0, TXiMotifAbsenceEleve>(
-        premiere, kNomTable);
+        APremiereVersion, ANom);
   else
-    table = ARuzBase.AjouterTable<TRuzMotifAbsenceEleve, TXiMotifAbsenceEleve>(premiere, kNomTable);
+    table =
+        ARuzBase.AjouterTable<TRuzMotifAbsenceEleve, TXiMotifAbsenceEleve>(APremiereVersion, ANom);
   using X = TXiMotifAbsenceEleve;
   if (auto* motifs = dynamic_cast<X*>(ARuzBase.BaseXi().GetTableFromType(X::ClasseStatique())))
     ARuzBase.BaseXi().DeclarerGestionnaireArticlesInitiaux(

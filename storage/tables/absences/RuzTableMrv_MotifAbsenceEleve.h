@@ -111,10 +111,8 @@ class TGestionnaireArticlesInitiauxMotifAbsenceEleve : public TGestionnaireArtic
   std::vector<std::string> FJournal;
 };
 
-struct TInstanciateurMotifAbsenceEleve {
-  static constexpr const char* kNomTable = "MOTIFABSENCEELEVE";
-  static TRuzXi* Instancier(TRuzBaseMrv& ARuzBase);
-};
+TRuzXi* InstancierTableStockee(const TXiMotifAbsenceEleve*, TRuzBaseMrv& ARuzBase,
+                               const TypeVersion& APremiereVersion, const std::string& ANom);
 
 // Declares the resource texts of the predefined motives.
 void EnregistrerRuzTableMrv_MotifAbsenceEleve();

@@ -97,11 +97,10 @@ void TGestionnaireArticlesInitiauxMotifAbsenceRessource::CreerArticlesSysteme(
   }
 }
 
-TRuzXi* TInstanciateurMotifAbsenceRessource::Instancier(TRuzBaseMrv& ARuzBase) {
-  const TypeVersion premiere =
-      ARuzBase.ProduitLu() == PQS_MORVEX ? TypeVersion{20, 0, 0, 0} : TypeVersion{};
+TRuzXi* InstancierTableStockee(const TXiMotifAbsenceRessource*, TRuzBaseMrv& ARuzBase,
+                               const TypeVersion& APremiereVersion, const std::string& ANom) {
   using X = TXiMotifAbsenceRessource;
-  TRuzXi* table = ARuzBase.AjouterTable<TRuzMotifAbsenceRessource, X>(premiere, kNomTable);
+  TRuzXi* table = ARuzBase.AjouterTable<TRuzMotifAbsenceRessource, X>(APremiereVersion, ANom);
   if (auto* motifs = dynamic_cast<X*>(ARuzBase.BaseXi().GetTableFromType(X::ClasseStatique())))
     ARuzBase.BaseXi().DeclarerGestionnaireArticlesInitiaux(
         X::ClasseStatique(), Creer<TGestionnaireArticlesInitiauxMotifAbsenceRessource>(*motifs));

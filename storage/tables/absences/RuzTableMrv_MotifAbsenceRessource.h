@@ -65,10 +65,8 @@ class TGestionnaireArticlesInitiauxMotifAbsenceRessource : public TGestionnaireA
   std::vector<std::string> FJournal;
 };
 
-struct TInstanciateurMotifAbsenceRessource {
-  static constexpr const char* kNomTable = "MOTIFABSENCERESSOURCE";
-  static TRuzXi* Instancier(TRuzBaseMrv& ARuzBase);
-};
+TRuzXi* InstancierTableStockee(const TXiMotifAbsenceRessource*, TRuzBaseMrv& ARuzBase,
+                               const TypeVersion& APremiereVersion, const std::string& ANom);
 
 // Declares the resource texts of the predefined motives.
 void EnregistrerRuzTableMrv_MotifAbsenceRessource();

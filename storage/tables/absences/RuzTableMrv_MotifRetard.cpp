@@ -153,16 +153,14 @@ void TGestionnaireArticlesInitiauxMotifRetard::CreerArticlesParDefaut(
     AssurerMotif(origine, false);
 }
 
-TRuzXi* TInstanciateurMotifRetard::Instancier(TRuzBaseMrv& ARuzBase) {
-  const uint8_t produit = ARuzBase.ProduitLu();
-  const TypeVersion premiere =
-      produit == PQS_MORVEX || produit == PQS_ZAV ? TypeVersion{20, 0, 0, 0} : TypeVersion{};
+TRuzXi* InstancierTableStockee(const TXiMotifRetard*, TRuzBaseMrv& ARuzBase,
+                               const TypeVersion& APremiereVersion, const std::string& ANom) {
   using X = TXiMotifRetard;
   TRuzXi* table = nullptr;
   if (VersionAvant(ARuzBase.GetVersionBase(), TypeVersion{23}))
-    table = ARuzBase.AjouterTable<TRuzMotifRetardMrvAvant23_0_0, X>(premiere, kNomTable);
+    table = ARuzBase.AjouterTable<TRuzMotifRetardMrvAvant23_0_0, X>(APremiereVersion, ANom);
   else
-    table = ARuzBase.AjouterTable<TRuzMotifRetard, X>(premiere, kNomTable);
+    table = ARuzBase.AjouterTable<TRuzMotifRetard, X>(APremiereVersion, ANom);
   if (auto* motifs = dynamic_cast<X*>(ARuzBase.BaseXi().GetTableFromType(X::ClasseStatique())))
     ARuzBase.BaseXi().DeclarerGestionnaireArticlesInitiaux(
         X::ClasseStatique(), Creer<TGestionnaireArticlesInitiauxMotifRetard>(*motifs));

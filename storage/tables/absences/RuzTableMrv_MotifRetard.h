@@ -101,10 +101,8 @@ class TGestionnaireArticlesInitiauxMotifRetard : public TGestionnaireArticlesIni
   std::vector<std::string> FJournal;
 };
 
-struct TInstanciateurMotifRetard {
-  static constexpr const char* kNomTable = "MOTIFRETARD";
-  static TRuzXi* Instancier(TRuzBaseMrv& ARuzBase);
-};
+TRuzXi* InstancierTableStockee(const TXiMotifRetard*, TRuzBaseMrv& ARuzBase,
+                               const TypeVersion& APremiereVersion, const std::string& ANom);
 
 // Declares the resource texts of the predefined reasons.
 void EnregistrerRuzTableMrv_MotifRetard();

@@ -28,9 +28,6 @@ class TRuzRelationAbsenceRessourceProf
   using TRuzXiMrvGenerique::TRuzXiMrvGenerique;
 };
 
-struct TInstanciateurRelationAbsenceRessourceProf {
-  static constexpr const char* kNomTable = "RELATIONABSENCERESSOURCEPROF";
-  static TRuzXi* Instancier(TRuzBaseMrv& ARuzBase);
-};
+TRuzRelationAbsenceRessourceProf RuzDeTable(const TXiRelationAbsenceRessourceProf*);
 
 }  // namespace calvane

@@ -122,18 +122,16 @@ void TRuzRetardMrvAvant22_0_0::RuzVersArticle(const TypeRuzRetardMrvAvant22_0_0&
   RemplacerMotifsAbsentsRetard(*this, AArticle);
 }
 
-TRuzXi* TInstanciateurRetard::Instancier(TRuzBaseMrv& ARuzBase) {
-  const TypeVersion premiere = PremiereVersionSelonProduit(
-      ARuzBase.ProduitLu(),
-      {{PQS_MORVEX, TypeVersion{20, 0, 0, 0}}, {PQS_ZAV, TypeVersion{20, 0, 0, 0}}});
+TRuzXi* InstancierTableStockee(const TXiRetard*, TRuzBaseMrv& ARuzBase,
+                               const TypeVersion& APremiereVersion, const std::string& ANom) {
   const TypeVersion version = ARuzBase.GetVersionBase();
   if (VersionAvant(version, TypeVersion{22}))
-    return ARuzBase.AjouterTable<TRuzRetardMrvAvant22_0_0, TXiRetard>(premiere, kNomTable);
+    return ARuzBase.AjouterTable<TRuzRetardMrvAvant22_0_0, TXiRetard>(APremiereVersion, ANom);
   if (VersionAvant(version, TypeVersion{23}))
-    return ARuzBase.AjouterTable<TRuzRetardMrvAvant23_0_0, TXiRetard>(premiere, kNomTable);
+    return ARuzBase.AjouterTable<TRuzRetardMrvAvant23_0_0, TXiRetard>(APremiereVersion, ANom);
   if (VersionAvant(version, TypeVersion{24}))
-    return ARuzBase.AjouterTable<TRuzRetardMrvAvant24, TXiRetard>(premiere, kNomTable);
-  return ARuzBase.AjouterTable<TRuzRetard, TXiRetard>(premiere, kNomTable);
+    return ARuzBase.AjouterTable<TRuzRetardMrvAvant24, TXiRetard>(APremiereVersion, ANom);
+  return ARuzBase.AjouterTable<TRuzRetard, TXiRetard>(APremiereVersion, ANom);
 }
 
 }  // namespace calvane

@@ -133,9 +133,7 @@ class TRuzRetardMrvAvant22_0_0
                       TRef<IErreur>& AErreur) override;
 };
 
-struct TInstanciateurRetard {
-  static constexpr const char* kNomTable = "RETARD";
-  static TRuzXi* Instancier(TRuzBaseMrv& ARuzBase);
-};
+TRuzXi* InstancierTableStockee(const TXiRetard*, TRuzBaseMrv& ARuzBase,
+                               const TypeVersion& APremiereVersion, const std::string& ANom);
 
 }  // namespace calvane

@@ -87,11 +87,4 @@ void TRuzSuiviAbsenceRetard::ArticleVersRuz(const TypeSuiviAbsenceRetard& AArtic
   ARuz.NomFichier.clear();
 }
 
-TRuzXi* TInstanciateurSuiviAbsenceRetard::Instancier(TRuzBaseMrv& ARuzBase) {
-  const TypeVersion premiere = PremiereVersionSelonProduit(
-      ARuzBase.ProduitLu(),
-      {{PQS_MORVEX, TypeVersion{20, 0, 0, 0}}, {PQS_ZAV, TypeVersion{20, 0, 0, 0}}});
-  return ARuzBase.AjouterTable<TRuzSuiviAbsenceRetard, TXiSuiviAbsenceRetard>(premiere, kNomTable);
-}
-
 }  // namespace calvane

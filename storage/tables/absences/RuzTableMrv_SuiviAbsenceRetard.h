@@ -60,9 +60,6 @@ class TRuzSuiviAbsenceRetard
   TypeRuzEchange EcrireEchange(const TypeEchange& AEchange, TRef<IErreur>& AErreur) const;
 };
 
-struct TInstanciateurSuiviAbsenceRetard {
-  static constexpr const char* kNomTable = "SUIVIABSENCERETARD";
-  static TRuzXi* Instancier(TRuzBaseMrv& ARuzBase);
-};
+TRuzSuiviAbsenceRetard RuzDeTable(const TXiSuiviAbsenceRetard*);
 
 }  // namespace calvane

@@ -52,13 +52,12 @@ void TRuzCahierDeTexteAvant24::RuzVersArticle(const TypeRuzCahierDeTexteAvant24&
   AArticle.NumeroDetachementCDT = 0;
 }
 
-TRuzXi* TInstanciateurCahierDeTexte::Instancier(TRuzBaseMrv& ARuzBase) {
-  const TypeVersion premiere = PremiereVersionSelonProduit(
-      ARuzBase.ProduitLu(),
-      {{PQS_MORVEX, TypeVersion{20, 0, 0, 0}}, {PQS_ZAV, TypeVersion{20, 0, 0, 0}}});
+TRuzXi* InstancierTableStockee(const TXiCahierDeTexte*, TRuzBaseMrv& ARuzBase,
+                               const TypeVersion& APremiereVersion, const std::string& ANom) {
   if (VersionAvant(ARuzBase.GetVersionBase(), TypeVersion{24}))
-    return ARuzBase.AjouterTable<TRuzCahierDeTexteAvant24, TXiCahierDeTexte>(premiere, kNomTable);
-  return ARuzBase.AjouterTable<TRuzCahierDeTexte, TXiCahierDeTexte>(premiere, kNomTable);
+    return ARuzBase.AjouterTable<TRuzCahierDeTexteAvant24, TXiCahierDeTexte>(APremiereVersion,
+                                                                             ANom);
+  return ARuzBase.AjouterTable<TRuzCahierDeTexte, TXiCahierDeTexte>(APremiereVersion, ANom);
 }
 
 }  // namespace calvane

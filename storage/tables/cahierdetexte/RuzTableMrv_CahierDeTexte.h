@@ -59,9 +59,7 @@ class TRuzCahierDeTexteAvant24
                       uint8_t AMode, TRef<IErreur>& AErreur) override;
 };
 
-struct TInstanciateurCahierDeTexte {
-  static constexpr const char* kNomTable = "CAHIERDETEXTE";
-  static TRuzXi* Instancier(TRuzBaseMrv& ARuzBase);
-};
+TRuzXi* InstancierTableStockee(const TXiCahierDeTexte*, TRuzBaseMrv& ARuzBase,
+                               const TypeVersion& APremiereVersion, const std::string& ANom);
 
 }  // namespace calvane

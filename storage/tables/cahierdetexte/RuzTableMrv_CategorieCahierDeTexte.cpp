@@ -65,11 +65,10 @@ void TGestionnaireArticlesInitiauxCategorieCahierDeTexte::CreerArticlesSysteme(
   }
 }
 
-TRuzXi* TInstanciateurCategorieCahierDeTexte::Instancier(TRuzBaseMrv& ARuzBase) {
+TRuzXi* InstancierTableStockee(const TXiCategorieCahierDeTexte*, TRuzBaseMrv& ARuzBase,
+                               const TypeVersion& APremiereVersion, const std::string& ANom) {
   TRuzXi* table = ARuzBase.AjouterTable<TRuzCategorieCahierDeTexte, TXiCategorieCahierDeTexte>(
-      PremiereVersionSelonProduit(ARuzBase.ProduitLu(), {{PQS_MORVEX, TypeVersion{20, 0, 0, 0}},
-                                                         {PQS_ZAV, TypeVersion{20, 0, 0, 0}}}),
-      kNomTable);
+      APremiereVersion, ANom);
   if (auto* categories = dynamic_cast<TXiCategorieCahierDeTexte*>(
           ARuzBase.BaseXi().GetTableFromType(TXiCategorieCahierDeTexte::ClasseStatique())))
     ARuzBase.BaseXi().DeclarerGestionnaireArticlesInitiaux(

@@ -58,10 +58,8 @@ class TGestionnaireArticlesInitiauxCategorieCahierDeTexte : public TGestionnaire
   std::vector<std::string> FJournal;
 };
 
-struct TInstanciateurCategorieCahierDeTexte {
-  static constexpr const char* kNomTable = "CATEGORIECAHIERDETEXTE";
-  static TRuzXi* Instancier(TRuzBaseMrv& ARuzBase);
-};
+TRuzXi* InstancierTableStockee(const TXiCategorieCahierDeTexte*, TRuzBaseMrv& ARuzBase,
+                               const TypeVersion& APremiereVersion, const std::string& ANom);
 
 void EnregistrerRuzTableMrv_CategorieCahierDeTexte();
 

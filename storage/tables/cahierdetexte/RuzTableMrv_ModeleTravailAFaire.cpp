@@ -59,11 +59,10 @@ void TGestionnaireArticlesInitiauxModeleTravailAFaire::CreerArticlesSysteme(
   }
 }
 
-TRuzXi* TInstanciateurModeleTravailAFaire::Instancier(TRuzBaseMrv& ARuzBase) {
-  const TypeVersion premiere = PremiereVersionSelonProduit(
-      ARuzBase.ProduitLu(), {{PQS_MORVEX, {20, 0, 0, 0}}, {PQS_ZAV, {20, 0, 0, 0}}});
+TRuzXi* InstancierTableStockee(const TXiModeleTravailAFaire*, TRuzBaseMrv& ARuzBase,
+                               const TypeVersion& APremiereVersion, const std::string& ANom) {
   using X = TXiModeleTravailAFaire;
-  TRuzXi* table = ARuzBase.AjouterTable<TRuzModeleTravailAFaire, X>(premiere, kNomTable);
+  TRuzXi* table = ARuzBase.AjouterTable<TRuzModeleTravailAFaire, X>(APremiereVersion, ANom);
   if (auto* modeles = dynamic_cast<X*>(ARuzBase.BaseXi().GetTableFromType(X::ClasseStatique())))
     ARuzBase.BaseXi().DeclarerGestionnaireArticlesInitiaux(
         X::ClasseStatique(),

@@ -55,10 +55,8 @@ class TGestionnaireArticlesInitiauxModeleTravailAFaire : public TGestionnaireArt
   std::vector<std::string> FJournal;
 };
 
-struct TInstanciateurModeleTravailAFaire {
-  static constexpr const char* kNomTable = "MODELETRAVAILAFAIRE";
-  static TRuzXi* Instancier(TRuzBaseMrv& ARuzBase);
-};
+TRuzXi* InstancierTableStockee(const TXiModeleTravailAFaire*, TRuzBaseMrv& ARuzBase,
+                               const TypeVersion& APremiereVersion, const std::string& ANom);
 
 void EnregistrerRuzTableMrv_ModeleTravailAFaire();
 

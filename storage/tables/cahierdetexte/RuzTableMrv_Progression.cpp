@@ -63,11 +63,11 @@ void TConvertisseurCreationProgressionParDefautAvant21::Executer(TRef<IErreur>& 
   }
 }
 
-TRuzXi* TInstanciateurProgression::Instancier(TRuzBaseMrv& ARuzBase) {
-  const TypeVersion premiere{20, 0, 0, 0};
+TRuzXi* InstancierTableStockee(const TXiProgression*, TRuzBaseMrv& ARuzBase,
+                               const TypeVersion& APremiereVersion, const std::string& ANom) {
   const TypeVersion version = ARuzBase.GetVersionBase();
   if (ARuzBase.ProduitLu() == PQS_CALVANE && VersionAvant(version, TypeVersion{21})) {
-    TRuzXi* table = ARuzBase.AjouterTable<TRuzProgression, TXiProgression>(premiere, kNomTable);
+    TRuzXi* table = ARuzBase.AjouterTable<TRuzProgression, TXiProgression>(APremiereVersion, ANom);
     if (TDictionnaireConvertisseurs* convertisseurs = ARuzBase.Convertisseurs())
       convertisseurs->AjouterConvertisseur(
           TConvertisseurCreationProgressionParDefautAvant21::kNom,
@@ -75,8 +75,8 @@ TRuzXi* TInstanciateurProgression::Instancier(TRuzBaseMrv& ARuzBase) {
     return table;
   }
   if (VersionAvant(version, TypeVersion{23}))
-    return ARuzBase.AjouterTable<TRuzProgressionAvant23, TXiProgression>(premiere, kNomTable);
-  return ARuzBase.AjouterTable<TRuzProgression, TXiProgression>(premiere, kNomTable);
+    return ARuzBase.AjouterTable<TRuzProgressionAvant23, TXiProgression>(APremiereVersion, ANom);
+  return ARuzBase.AjouterTable<TRuzProgression, TXiProgression>(APremiereVersion, ANom);
 }
 
 }  // namespace calvane

@@ -74,9 +74,7 @@ class TConvertisseurCreationProgressionParDefautAvant21 : public TObjetInterfaca
   TBaseXi& FBase;
 };
 
-struct TInstanciateurProgression {
-  static constexpr const char* kNomTable = "PROGRESSION";
-  static TRuzXi* Instancier(TRuzBaseMrv& ARuzBase);
-};
+TRuzXi* InstancierTableStockee(const TXiProgression*, TRuzBaseMrv& ARuzBase,
+                               const TypeVersion& APremiereVersion, const std::string& ANom);
 
 }  // namespace calvane

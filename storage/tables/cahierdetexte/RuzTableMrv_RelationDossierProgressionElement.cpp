@@ -110,18 +110,19 @@ void TConvertisseurRelationDossierProgressionElementAvant23::Executer(const TCla
   }
 }
 
-TRuzXi* TInstanciateurRelationDossierProgressionElement::Instancier(TRuzBaseMrv& ARuzBase) {
+TRuzXi* InstancierTableStockee(const TXiRelationDossierProgressionElement*, TRuzBaseMrv& ARuzBase,
+                               const TypeVersion& APremiereVersion, const std::string& ANom) {
   if (!VersionAvant(ARuzBase.GetVersionBase(), TypeVersion{23, 0, 0, 0}))
     return ARuzBase
         .AjouterTable<TRuzRelationDossierProgressionElement, TXiRelationDossierProgressionElement>(
-            TypeVersion{20, 0, 0, 0}, kNomTable);
-  TRuzXi* table = ARuzBase.AjouterTable<TRuzRelationDossierProgressionElementAvant23,
-                                        TXiRelationDossierProgressionElement>(
-      TypeVersion{20, 0, 0, 0}, kNomTable);
+            APremiereVersion, ANom);
+  TRuzXi* table =
+      ARuzBase.AjouterTable<TRuzRelationDossierProgressionElementAvant23,
+                            TXiRelationDossierProgressionElement>(APremiereVersion, ANom);
   if (TDictionnaireConvertisseurs* convertisseurs = ARuzBase.Convertisseurs();
       table && convertisseurs)
     convertisseurs->AjouterConvertisseurPostTable(
-        kNomConvertisseur,
+        kNomConvertisseurRelationDossierProgressionElement,
         CreerPossede<TConvertisseurRelationDossierProgressionElementAvant23>(ARuzBase),
         {&TXiRelationProgressionProfesseur::ClasseStatique()});
   return table;

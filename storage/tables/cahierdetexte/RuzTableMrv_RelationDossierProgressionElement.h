@@ -89,12 +89,10 @@ class TConvertisseurRelationDossierProgressionElementAvant23
   TRuzBaseMrv& FBase;
 };
 
-struct TInstanciateurRelationDossierProgressionElement {
-  static constexpr const char* kNomTable = "RELATIONDOSSIERPROGRESSIONELEMENT";
-  static constexpr const char* kNomConvertisseur =
-      "C_Cvt_AjouterNomProfesseurCreateurElementAvant23";
-  static TRuzXi* Instancier(TRuzBaseMrv& ARuzBase);
-};
+inline constexpr const char* kNomConvertisseurRelationDossierProgressionElement =
+    "C_Cvt_AjouterNomProfesseurCreateurElementAvant23";
+TRuzXi* InstancierTableStockee(const TXiRelationDossierProgressionElement*, TRuzBaseMrv& ARuzBase,
+                               const TypeVersion& APremiereVersion, const std::string& ANom);
 
 // The teacher owning the progression of a progression folder with the lowest
 // row number; 0 when none (or when a table is missing).

@@ -29,14 +29,4 @@ void TRuzRelationTravailAFaireEleve::ArticleVersRuz(const TypeRelationTravailAFa
   ARuz.DateRealisation = AArticle.DateRealisation;
 }
 
-TRuzXi* TInstanciateurRelationTravailAFaireEleve::Instancier(TRuzBaseMrv& ARuzBase) {
-  // Other products hold the table from their first base.
-  const TypeVersion premiere =
-      PremiereVersionSelonProduit(ARuzBase.ProduitLu(), {{PQS_MORVEX, TypeVersion{20, 0, 0, 0}},
-                                                         {PQS_ZAV, TypeVersion{20, 0, 0, 0}},
-                                                         {PQS_CALVANE, TypeVersion{11, 0, 0, 0}}});
-  return ARuzBase.AjouterTable<TRuzRelationTravailAFaireEleve, TXiRelationTravailAFaireEleve>(
-      premiere, kNomTable);
-}
-
 }  // namespace calvane

@@ -36,9 +36,6 @@ class TRuzRelationTravailAFaireEleve
                       TRef<IErreur>& AErreur) override;
 };
 
-struct TInstanciateurRelationTravailAFaireEleve {
-  static constexpr const char* kNomTable = "RELATIONTRAVAILAFAIREELEVE";
-  static TRuzXi* Instancier(TRuzBaseMrv& ARuzBase);
-};
+TRuzRelationTravailAFaireEleve RuzDeTable(const TXiRelationTravailAFaireEleve*);
 
 }  // namespace calvane

@@ -8,16 +8,6 @@
 
 namespace calvane {
 
-namespace {
-
-TypeVersion PremiereVersionCompetences(uint8_t AProduit) {
-  return PremiereVersionSelonProduit(
-      AProduit,
-      {{PQS_MORVEX, {20, 0, 0, 0}}, {PQS_ZAV, {16, 0, 0, 0}}, {PQS_CALVANE, {10, 0, 0, 0}}});
-}
-
-}  // namespace
-
 void TRuzCompetenceAvant21::RuzVersArticle(const TypeRuzCompetenceAvant21& ARuz,
                                            TypeCompetence& AArticle, uint8_t,
                                            TRef<IErreur>& AErreur) {
@@ -28,16 +18,11 @@ void TRuzCompetenceAvant21::RuzVersArticle(const TypeRuzCompetenceAvant21& ARuz,
                       ARuz.IdentElementPilierDeCompetence, true, AErreur);
 }
 
-TRuzXi* TInstanciateurCompetence::Instancier(TRuzBaseMrv& ARuzBase) {
-  const TypeVersion premiere = PremiereVersionCompetences(ARuzBase.ProduitLu());
+TRuzXi* InstancierTableStockee(const TXiCompetence*, TRuzBaseMrv& ARuzBase,
+                               const TypeVersion& APremiereVersion, const std::string& ANom) {
   if (VersionAvant(ARuzBase.GetVersionBase(), TypeVersion{21}))
-    return ARuzBase.AjouterTable<TRuzCompetenceAvant21, TXiCompetence>(premiere, kNomTable);
-  return ARuzBase.AjouterTable<TRuzCompetence, TXiCompetence>(premiere, kNomTable);
-}
-
-TRuzXi* TInstanciateurElementPilierDeCompetence::Instancier(TRuzBaseMrv& ARuzBase) {
-  return ARuzBase.AjouterTable<TRuzElementPilierDeCompetence, TXiElementPilierDeCompetence>(
-      PremiereVersionCompetences(ARuzBase.ProduitLu()), kNomTable);
+    return ARuzBase.AjouterTable<TRuzCompetenceAvant21, TXiCompetence>(APremiereVersion, ANom);
+  return ARuzBase.AjouterTable<TRuzCompetence, TXiCompetence>(APremiereVersion, ANom);
 }
 
 }  // namespace calvane

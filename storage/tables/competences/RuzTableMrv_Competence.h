@@ -79,14 +79,9 @@ class TRuzElementPilierDeCompetence
   using TRuzXiMrvGenerique::TRuzXiMrvGenerique;
 };
 
-struct TInstanciateurCompetence {
-  static constexpr const char* kNomTable = "COMPETENCE";
-  static TRuzXi* Instancier(TRuzBaseMrv& ARuzBase);
-};
+TRuzXi* InstancierTableStockee(const TXiCompetence*, TRuzBaseMrv& ARuzBase,
+                               const TypeVersion& APremiereVersion, const std::string& ANom);
 
-struct TInstanciateurElementPilierDeCompetence {
-  static constexpr const char* kNomTable = "ELEMENTPILIERDECOMPETENCE";
-  static TRuzXi* Instancier(TRuzBaseMrv& ARuzBase);
-};
+TRuzElementPilierDeCompetence RuzDeTable(const TXiElementPilierDeCompetence*);
 
 }  // namespace calvane

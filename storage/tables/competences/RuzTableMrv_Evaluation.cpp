@@ -162,18 +162,11 @@ void TRuzEvaluationHistorique::ArticleVersRuz(const TypeEvaluationHistorique& AA
   ARuz.IdentMatiereLVE = NumeroVersIdent(matieres, AArticle.NumeroMatiereLVE, false, AErreur);
 }
 
-TRuzXi* TInstanciateurEvaluation::Instancier(TRuzBaseMrv& ARuzBase) {
-  const TypeVersion premiere = PremiereVersionSelonProduit(
-      ARuzBase.ProduitLu(),
-      {{PQS_MORVEX, {20, 0, 0, 0}}, {PQS_ZAV, {20, 0, 0, 0}}, {PQS_CALVANE, {12, 0, 0, 0}}});
+TRuzXi* InstancierTableStockee(const TXiEvaluation*, TRuzBaseMrv& ARuzBase,
+                               const TypeVersion& APremiereVersion, const std::string& ANom) {
   if (VersionAvant(ARuzBase.GetVersionBase(), TypeVersion{23}))
-    return ARuzBase.AjouterTable<TRuzEvaluationAvant23_0_0, TXiEvaluation>(premiere, kNomTable);
-  return ARuzBase.AjouterTable<TRuzEvaluation, TXiEvaluation>(premiere, kNomTable);
-}
-
-TRuzXi* TInstanciateurEvaluationHistorique::Instancier(TRuzBaseMrv& ARuzBase) {
-  return ARuzBase.AjouterTable<TRuzEvaluationHistorique, TXiEvaluationHistorique>(
-      TypeVersion{20, 0, 0, 0}, kNomTable);
+    return ARuzBase.AjouterTable<TRuzEvaluationAvant23_0_0, TXiEvaluation>(APremiereVersion, ANom);
+  return ARuzBase.AjouterTable<TRuzEvaluation, TXiEvaluation>(APremiereVersion, ANom);
 }
 
 void EnregistrerRuzTableMrv_Evaluation() {

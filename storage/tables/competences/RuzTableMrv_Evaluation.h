@@ -106,15 +106,10 @@ class TRuzEvaluationHistorique
                       uint8_t AMode, uint32_t ANumero, TRef<IErreur>& AErreur) override;
 };
 
-struct TInstanciateurEvaluation {
-  static constexpr const char* kNomTable = "EVALUATION";
-  static TRuzXi* Instancier(TRuzBaseMrv& ARuzBase);
-};
+TRuzXi* InstancierTableStockee(const TXiEvaluation*, TRuzBaseMrv& ARuzBase,
+                               const TypeVersion& APremiereVersion, const std::string& ANom);
 
-struct TInstanciateurEvaluationHistorique {
-  static constexpr const char* kNomTable = "EVALUATIONHISTORIQUE";
-  static TRuzXi* Instancier(TRuzBaseMrv& ARuzBase);
-};
+TRuzEvaluationHistorique RuzDeTable(const TXiEvaluationHistorique*);
 
 void EnregistrerRuzTableMrv_Evaluation();
 

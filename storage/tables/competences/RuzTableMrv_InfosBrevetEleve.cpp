@@ -49,12 +49,4 @@ void TRuzInfosBrevetEleve::ArticleVersRuz(const TypeInfosBrevetEleve& AArticle,
   ARuz.DateAttestationSocle = AArticle.DateAttestationSocle;
 }
 
-TRuzXi* TInstanciateurInfosBrevetEleve::Instancier(TRuzBaseMrv& ARuzBase) {
-  const TypeVersion premiere =
-      PremiereVersionSelonProduit(ARuzBase.ProduitLu(), {{PQS_MORVEX, TypeVersion{20, 0, 0, 0}},
-                                                         {PQS_ZAV, TypeVersion{20, 0, 0, 0}},
-                                                         {PQS_CALVANE, TypeVersion{9, 0, 1, 0}}});
-  return ARuzBase.AjouterTable<TRuzInfosBrevetEleve, TXiInfosBrevetEleve>(premiere, kNomTable);
-}
-
 }  // namespace calvane

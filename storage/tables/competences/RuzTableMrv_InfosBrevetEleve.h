@@ -40,9 +40,6 @@ class TRuzInfosBrevetEleve : public TRuzXiMrvType<TXiInfosBrevetEleve, TypeRuzIn
                       uint8_t AMode, uint32_t ANumero, TRef<IErreur>& AErreur) override;
 };
 
-struct TInstanciateurInfosBrevetEleve {
-  static constexpr const char* kNomTable = "INFOSBREVETELEVE";
-  static TRuzXi* Instancier(TRuzBaseMrv& ARuzBase);
-};
+TRuzInfosBrevetEleve RuzDeTable(const TXiInfosBrevetEleve*);
 
 }  // namespace calvane

@@ -121,10 +121,10 @@ void TGestionnaireArticlesInitiauxNiveauDAcquisition::CreerArticlesSysteme(
   }
 }
 
-TRuzXi* TInstanciateurNiveauDAcquisition::Instancier(TRuzBaseMrv& ARuzBase) {
+TRuzXi* InstancierTableStockee(const TXiNiveauDAcquisition*, TRuzBaseMrv& ARuzBase,
+                               const TypeVersion& APremiereVersion, const std::string& ANom) {
   using X = TXiNiveauDAcquisition;
-  TRuzXi* table =
-      ARuzBase.AjouterTable<TRuzNiveauDAcquisition, X>(TypeVersion{20, 0, 0, 0}, kNomTable);
+  TRuzXi* table = ARuzBase.AjouterTable<TRuzNiveauDAcquisition, X>(APremiereVersion, ANom);
   if (auto* niveaux = dynamic_cast<X*>(ARuzBase.BaseXi().GetTableFromType(X::ClasseStatique())))
     ARuzBase.BaseXi().DeclarerGestionnaireArticlesInitiaux(
         X::ClasseStatique(), Creer<TGestionnaireArticlesInitiauxNiveauDAcquisition>(*niveaux));

@@ -57,9 +57,7 @@ class TGestionnaireArticlesInitiauxNiveauDAcquisition : public TGestionnaireArti
   std::vector<std::string> FJournal;
 };
 
-struct TInstanciateurNiveauDAcquisition {
-  static constexpr const char* kNomTable = "NIVEAUDACQUISITION";
-  static TRuzXi* Instancier(TRuzBaseMrv& ARuzBase);
-};
+TRuzXi* InstancierTableStockee(const TXiNiveauDAcquisition*, TRuzBaseMrv& ARuzBase,
+                               const TypeVersion& APremiereVersion, const std::string& ANom);
 
 }  // namespace calvane

@@ -14,15 +14,13 @@ void TRuzPalierAvant21::RuzVersArticle(const TypeRuzPalierAvant21& ARuz, TypePal
   AArticle.IdLPC.clear();
 }
 
-TRuzXi* TInstanciateurPalier::Instancier(TRuzBaseMrv& ARuzBase) {
-  const TypeVersion premiere = PremiereVersionSelonProduit(
-      ARuzBase.ProduitLu(),
-      {{PQS_MORVEX, {20, 0, 0, 0}}, {PQS_ZAV, {16, 0, 0, 0}}, {PQS_CALVANE, {12, 0, 0, 0}}});
+TRuzXi* InstancierTableStockee(const TXiPalier*, TRuzBaseMrv& ARuzBase,
+                               const TypeVersion& APremiereVersion, const std::string& ANom) {
   TRuzXi* table = nullptr;
   if (VersionAvant(ARuzBase.GetVersionBase(), TypeVersion{21}))
-    table = ARuzBase.AjouterTable<TRuzPalierAvant21, TXiPalier>(premiere, kNomTable);
+    table = ARuzBase.AjouterTable<TRuzPalierAvant21, TXiPalier>(APremiereVersion, ANom);
   else
-    table = ARuzBase.AjouterTable<TRuzPalier, TXiPalier>(premiere, kNomTable);
+    table = ARuzBase.AjouterTable<TRuzPalier, TXiPalier>(APremiereVersion, ANom);
   ARuzBase.BaseXi().DeclarerGestionnaireArticlesInitiaux(
       TXiPalier::ClasseStatique(), Creer<TGestionnaireArticlesInitiauxPalier>(ARuzBase.BaseXi()));
   return table;

@@ -53,9 +53,7 @@ class TRuzPalierAvant21 : public TRuzXiMrvTypeAncien<TXiPalier, TypeRuzPalierAva
                       TRef<IErreur>& AErreur) override;
 };
 
-struct TInstanciateurPalier {
-  static constexpr const char* kNomTable = "PALIER";
-  static TRuzXi* Instancier(TRuzBaseMrv& ARuzBase);
-};
+TRuzXi* InstancierTableStockee(const TXiPalier*, TRuzBaseMrv& ARuzBase,
+                               const TypeVersion& APremiereVersion, const std::string& ANom);
 
 }  // namespace calvane

@@ -8,12 +8,10 @@
 
 namespace calvane {
 
-TRuzXi* TInstanciateurPilierDeCompetence::Instancier(TRuzBaseMrv& ARuzBase) {
-  const TypeVersion premiere = PremiereVersionSelonProduit(
-      ARuzBase.ProduitLu(),
-      {{PQS_MORVEX, {20, 0, 0, 0}}, {PQS_ZAV, {16, 0, 0, 0}}, {PQS_CALVANE, {10, 0, 0, 0}}});
+TRuzXi* InstancierTableStockee(const TXiPilierDeCompetence*, TRuzBaseMrv& ARuzBase,
+                               const TypeVersion& APremiereVersion, const std::string& ANom) {
   using X = TXiPilierDeCompetence;
-  TRuzXi* table = ARuzBase.AjouterTable<TRuzPilierDeCompetence, X>(premiere, kNomTable);
+  TRuzXi* table = ARuzBase.AjouterTable<TRuzPilierDeCompetence, X>(APremiereVersion, ANom);
   // A base before 21 with its pillars is completed by the reference import
   // once read; any other base gets the pillars' default rows.
   if (table && VersionAvant(ARuzBase.GetVersionBase(), TypeVersion{21})) {

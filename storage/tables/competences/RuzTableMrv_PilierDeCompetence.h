@@ -34,9 +34,7 @@ class TRuzPilierDeCompetence
   using TRuzXiMrvGenerique::TRuzXiMrvGenerique;
 };
 
-struct TInstanciateurPilierDeCompetence {
-  static constexpr const char* kNomTable = "PILIERDECOMPETENCE";
-  static TRuzXi* Instancier(TRuzBaseMrv& ARuzBase);
-};
+TRuzXi* InstancierTableStockee(const TXiPilierDeCompetence*, TRuzBaseMrv& ARuzBase,
+                               const TypeVersion& APremiereVersion, const std::string& ANom);
 
 }  // namespace calvane

@@ -74,16 +74,15 @@ void TConvertisseurRelationClassePilierDeCompetenceAvant21::Executer(TRef<IErreu
   }
 }
 
-TRuzXi* TInstanciateurRelationClassePilierDeCompetence::Instancier(TRuzBaseMrv& ARuzBase) {
+TRuzXi* InstancierTableStockee(const TXiRelationClassePilierDeCompetence*, TRuzBaseMrv& ARuzBase,
+                               const TypeVersion& APremiereVersion, const std::string& ANom) {
   using X = TXiRelationClassePilierDeCompetence;
-  TRuzXi* table = ARuzBase.AjouterTable<TRuzRelationClassePilierDeCompetence, X>(
-      PremiereVersionSelonProduit(ARuzBase.ProduitLu(), {{PQS_MORVEX, TypeVersion{20, 0, 0, 0}},
-                                                         {PQS_ZAV, TypeVersion{20, 0, 0, 0}}}),
-      kNomTable);
+  TRuzXi* table =
+      ARuzBase.AjouterTable<TRuzRelationClassePilierDeCompetence, X>(APremiereVersion, ANom);
   if (TDictionnaireConvertisseurs* convertisseurs = ARuzBase.Convertisseurs();
       table && convertisseurs && VersionAvant(ARuzBase.GetVersionBase(), TypeVersion{21}))
     convertisseurs->AjouterConvertisseur(
-        kNomConvertisseur,
+        kNomConvertisseurRelationClassePilierDeCompetence,
         CreerPossede<TConvertisseurRelationClassePilierDeCompetenceAvant21>(ARuzBase));
   return table;
 }

@@ -58,10 +58,9 @@ class TConvertisseurRelationClassePilierDeCompetenceAvant21
   TRuzBaseMrv& FBase;
 };
 
-struct TInstanciateurRelationClassePilierDeCompetence {
-  static constexpr const char* kNomTable = "RELATIONCLASSEPILIERDECOMPETENCE";
-  static constexpr const char* kNomConvertisseur = "RelClassePilierAvant21";
-  static TRuzXi* Instancier(TRuzBaseMrv& ARuzBase);
-};
+inline constexpr const char* kNomConvertisseurRelationClassePilierDeCompetence =
+    "RelClassePilierAvant21";
+TRuzXi* InstancierTableStockee(const TXiRelationClassePilierDeCompetence*, TRuzBaseMrv& ARuzBase,
+                               const TypeVersion& APremiereVersion, const std::string& ANom);
 
 }  // namespace calvane

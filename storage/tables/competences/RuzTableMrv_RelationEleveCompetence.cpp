@@ -69,16 +69,14 @@ void TRuzRelationEleveCompetenceCVLAvant22_0_0::RuzVersArticle(
   AArticle.DateVerrou = ARuz.DateEvaluation;
 }
 
-TRuzXi* TInstanciateurRelationEleveCompetence::Instancier(TRuzBaseMrv& ARuzBase) {
+TRuzXi* InstancierTableStockee(const TXiRelationEleveCompetence*, TRuzBaseMrv& ARuzBase,
+                               const TypeVersion& APremiereVersion, const std::string& ANom) {
   using X = TXiRelationEleveCompetence;
-  const TypeVersion premiere =
-      PremiereVersionSelonProduit(ARuzBase.ProduitLu(), {{PQS_MORVEX, TypeVersion{20, 0, 0, 0}},
-                                                         {PQS_ZAV, TypeVersion{20, 0, 0, 0}},
-                                                         {PQS_CALVANE, TypeVersion{10, 0, 0, 0}}});
   if (ARuzBase.ProduitLu() == PQS_CALVANE &&
       VersionAvant(ARuzBase.GetVersionBase(), TypeVersion{22}))
-    return ARuzBase.AjouterTable<TRuzRelationEleveCompetenceCVLAvant22_0_0, X>(premiere, kNomTable);
-  return ARuzBase.AjouterTable<TRuzRelationEleveCompetence, X>(premiere, kNomTable);
+    return ARuzBase.AjouterTable<TRuzRelationEleveCompetenceCVLAvant22_0_0, X>(APremiereVersion,
+                                                                               ANom);
+  return ARuzBase.AjouterTable<TRuzRelationEleveCompetence, X>(APremiereVersion, ANom);
 }
 
 }  // namespace calvane

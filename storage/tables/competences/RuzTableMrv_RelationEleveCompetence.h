@@ -75,9 +75,7 @@ class TRuzRelationEleveCompetenceCVLAvant22_0_0
                       TRef<IErreur>& AErreur) override;
 };
 
-struct TInstanciateurRelationEleveCompetence {
-  static constexpr const char* kNomTable = "RELATIONELEVECOMPETENCE";
-  static TRuzXi* Instancier(TRuzBaseMrv& ARuzBase);
-};
+TRuzXi* InstancierTableStockee(const TXiRelationEleveCompetence*, TRuzBaseMrv& ARuzBase,
+                               const TypeVersion& APremiereVersion, const std::string& ANom);
 
 }  // namespace calvane

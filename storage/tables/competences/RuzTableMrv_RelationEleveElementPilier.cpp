@@ -43,12 +43,4 @@ void TRuzRelationEleveElementPilier::ArticleVersRuz(const TypeRelationEleveEleme
   ARuz.Observation = AArticle.Observation;
 }
 
-TRuzXi* TInstanciateurRelationEleveElementPilier::Instancier(TRuzBaseMrv& ARuzBase) {
-  return ARuzBase.AjouterTable<TRuzRelationEleveElementPilier, TXiRelationEleveElementPilier>(
-      PremiereVersionSelonProduit(ARuzBase.ProduitLu(), {{PQS_MORVEX, TypeVersion{20, 0, 0, 0}},
-                                                         {PQS_ZAV, TypeVersion{20, 0, 0, 0}},
-                                                         {PQS_CALVANE, TypeVersion{12, 0, 0, 0}}}),
-      kNomTable);
-}
-
 }  // namespace calvane

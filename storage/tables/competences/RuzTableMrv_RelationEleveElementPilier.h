@@ -41,9 +41,6 @@ class TRuzRelationEleveElementPilier
                       TRef<IErreur>& AErreur) override;
 };
 
-struct TInstanciateurRelationEleveElementPilier {
-  static constexpr const char* kNomTable = "RELATIONELEVEELEMENTPILIER";
-  static TRuzXi* Instancier(TRuzBaseMrv& ARuzBase);
-};
+TRuzRelationEleveElementPilier RuzDeTable(const TXiRelationEleveElementPilier*);
 
 }  // namespace calvane

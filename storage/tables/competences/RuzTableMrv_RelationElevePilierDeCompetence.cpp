@@ -44,14 +44,4 @@ void TRuzRelationElevePilierDeCompetence::ArticleVersRuz(
   ARuz.Date = AArticle.Date;
 }
 
-TRuzXi* TInstanciateurRelationElevePilierDeCompetence::Instancier(TRuzBaseMrv& ARuzBase) {
-  return ARuzBase
-      .AjouterTable<TRuzRelationElevePilierDeCompetence, TXiRelationElevePilierDeCompetence>(
-          PremiereVersionSelonProduit(ARuzBase.ProduitLu(),
-                                      {{PQS_MORVEX, TypeVersion{20, 0, 0, 0}},
-                                       {PQS_ZAV, TypeVersion{20, 0, 0, 0}},
-                                       {PQS_CALVANE, TypeVersion{10, 0, 0, 0}}}),
-          kNomTable);
-}
-
 }  // namespace calvane

@@ -43,9 +43,6 @@ class TRuzRelationElevePilierDeCompetence
                       TRef<IErreur>& AErreur) override;
 };
 
-struct TInstanciateurRelationElevePilierDeCompetence {
-  static constexpr const char* kNomTable = "RELATIONELEVEPILIERDECOMPETENCE";
-  static TRuzXi* Instancier(TRuzBaseMrv& ARuzBase);
-};
+TRuzRelationElevePilierDeCompetence RuzDeTable(const TXiRelationElevePilierDeCompetence*);
 
 }  // namespace calvane

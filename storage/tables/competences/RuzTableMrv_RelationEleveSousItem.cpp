@@ -66,16 +66,13 @@ void TRuzRelationEleveSousItemAvant22::RuzVersArticle(
   AArticle.DateVerrou = ARuz.Date;
 }
 
-TRuzXi* TInstanciateurRelationEleveSousItem::Instancier(TRuzBaseMrv& ARuzBase) {
+TRuzXi* InstancierTableStockee(const TXiRelationEleveSousItem*, TRuzBaseMrv& ARuzBase,
+                               const TypeVersion& APremiereVersion, const std::string& ANom) {
   using X = TXiRelationEleveSousItem;
-  const TypeVersion premiere =
-      PremiereVersionSelonProduit(ARuzBase.ProduitLu(), {{PQS_MORVEX, TypeVersion{20, 0, 0, 0}},
-                                                         {PQS_ZAV, TypeVersion{20, 0, 0, 0}},
-                                                         {PQS_CALVANE, TypeVersion{12, 0, 0, 0}}});
   if (ARuzBase.ProduitLu() == PQS_CALVANE &&
       VersionAvant(ARuzBase.GetVersionBase(), TypeVersion{22}))
-    return ARuzBase.AjouterTable<TRuzRelationEleveSousItemAvant22, X>(premiere, kNomTable);
-  return ARuzBase.AjouterTable<TRuzRelationEleveSousItem, X>(premiere, kNomTable);
+    return ARuzBase.AjouterTable<TRuzRelationEleveSousItemAvant22, X>(APremiereVersion, ANom);
+  return ARuzBase.AjouterTable<TRuzRelationEleveSousItem, X>(APremiereVersion, ANom);
 }
 
 }  // namespace calvane

@@ -68,9 +68,7 @@ class TRuzRelationEleveSousItemAvant22
                       TRef<IErreur>& AErreur) override;
 };
 
-struct TInstanciateurRelationEleveSousItem {
-  static constexpr const char* kNomTable = "RELATIONELEVESOUSITEM";
-  static TRuzXi* Instancier(TRuzBaseMrv& ARuzBase);
-};
+TRuzXi* InstancierTableStockee(const TXiRelationEleveSousItem*, TRuzBaseMrv& ARuzBase,
+                               const TypeVersion& APremiereVersion, const std::string& ANom);
 
 }  // namespace calvane

@@ -78,14 +78,13 @@ void TRuzRelationEvaluationSousItemAvant2405::RuzVersArticle(
   AArticle.NumeroElementPilierDeCompetence = 0;
 }
 
-TRuzXi* TInstanciateurRelationEvaluationSousItem::Instancier(TRuzBaseMrv& ARuzBase) {
+TRuzXi* InstancierTableStockee(const TXiRelationEvaluationSousItem*, TRuzBaseMrv& ARuzBase,
+                               const TypeVersion& APremiereVersion, const std::string& ANom) {
   using X = TXiRelationEvaluationSousItem;
-  const TypeVersion premiere = PremiereVersionSelonProduit(
-      ARuzBase.ProduitLu(),
-      {{PQS_MORVEX, TypeVersion{20, 0, 0, 0}}, {PQS_ZAV, TypeVersion{20, 0, 0, 0}}});
   if (VersionAvant(ARuzBase.GetVersionBase(), TypeVersion{24, 0, 5, 0}))
-    return ARuzBase.AjouterTable<TRuzRelationEvaluationSousItemAvant2405, X>(premiere, kNomTable);
-  return ARuzBase.AjouterTable<TRuzRelationEvaluationSousItem, X>(premiere, kNomTable);
+    return ARuzBase.AjouterTable<TRuzRelationEvaluationSousItemAvant2405, X>(APremiereVersion,
+                                                                             ANom);
+  return ARuzBase.AjouterTable<TRuzRelationEvaluationSousItem, X>(APremiereVersion, ANom);
 }
 
 void EnregistrerRuzTableMrv_RelationEvaluationSousItem() {

@@ -65,10 +65,8 @@ class TRuzRelationEvaluationSousItemAvant2405
                       TRef<IErreur>& AErreur) override;
 };
 
-struct TInstanciateurRelationEvaluationSousItem {
-  static constexpr const char* kNomTable = "RELATIONEVALUATIONSOUSITEM";
-  static TRuzXi* Instancier(TRuzBaseMrv& ARuzBase);
-};
+TRuzXi* InstancierTableStockee(const TXiRelationEvaluationSousItem*, TRuzBaseMrv& ARuzBase,
+                               const TypeVersion& APremiereVersion, const std::string& ANom);
 
 // Declares the table's resource texts.
 void EnregistrerRuzTableMrv_RelationEvaluationSousItem();

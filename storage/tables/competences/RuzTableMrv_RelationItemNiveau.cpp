@@ -28,9 +28,4 @@ void TRuzRelationItemNiveau::ArticleVersRuz(const TypeRelationItemNiveau& AArtic
                                          AArticle.NumeroMatiereLVE, false, AErreur);
 }
 
-TRuzXi* TInstanciateurRelationItemNiveau::Instancier(TRuzBaseMrv& ARuzBase) {
-  return ARuzBase.AjouterTable<TRuzRelationItemNiveau, TXiRelationItemNiveau>(TypeVersion{22},
-                                                                              kNomTable);
-}
-
 }  // namespace calvane

@@ -33,9 +33,6 @@ class TRuzRelationItemNiveau
                       uint8_t AMode, uint32_t ANumero, TRef<IErreur>& AErreur) override;
 };
 
-struct TInstanciateurRelationItemNiveau {
-  static constexpr const char* kNomTable = "RELATIONITEMNIVEAU";
-  static TRuzXi* Instancier(TRuzBaseMrv& ARuzBase);
-};
+TRuzRelationItemNiveau RuzDeTable(const TXiRelationItemNiveau*);
 
 }  // namespace calvane

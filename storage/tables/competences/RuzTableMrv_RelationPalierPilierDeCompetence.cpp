@@ -62,16 +62,13 @@ void TRuzRelationPalierPilierDeCompetenceAvant21::RuzVersArticle(
   AArticle.CodeNOTANET.clear();
 }
 
-TRuzXi* TInstanciateurRelationPalierPilierDeCompetence::Instancier(TRuzBaseMrv& ARuzBase) {
+TRuzXi* InstancierTableStockee(const TXiRelationPalierPilierDeCompetence*, TRuzBaseMrv& ARuzBase,
+                               const TypeVersion& APremiereVersion, const std::string& ANom) {
   using X = TXiRelationPalierPilierDeCompetence;
-  const TypeVersion premiere =
-      PremiereVersionSelonProduit(ARuzBase.ProduitLu(), {{PQS_MORVEX, TypeVersion{20, 0, 0, 0}},
-                                                         {PQS_ZAV, TypeVersion{16, 0, 0, 0}},
-                                                         {PQS_CALVANE, TypeVersion{12, 0, 0, 0}}});
   if (VersionAvant(ARuzBase.GetVersionBase(), TypeVersion{21}))
-    return ARuzBase.AjouterTable<TRuzRelationPalierPilierDeCompetenceAvant21, X>(premiere,
-                                                                                 kNomTable);
-  return ARuzBase.AjouterTable<TRuzRelationPalierPilierDeCompetence, X>(premiere, kNomTable);
+    return ARuzBase.AjouterTable<TRuzRelationPalierPilierDeCompetenceAvant21, X>(APremiereVersion,
+                                                                                 ANom);
+  return ARuzBase.AjouterTable<TRuzRelationPalierPilierDeCompetence, X>(APremiereVersion, ANom);
 }
 
 }  // namespace calvane

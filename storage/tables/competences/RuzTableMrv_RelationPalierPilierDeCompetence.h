@@ -76,9 +76,7 @@ class TRuzRelationPalierPilierDeCompetenceAvant21
                       TRef<IErreur>& AErreur) override;
 };
 
-struct TInstanciateurRelationPalierPilierDeCompetence {
-  static constexpr const char* kNomTable = "RELATIONPALIERPILIERDECOMPETENCE";
-  static TRuzXi* Instancier(TRuzBaseMrv& ARuzBase);
-};
+TRuzXi* InstancierTableStockee(const TXiRelationPalierPilierDeCompetence*, TRuzBaseMrv& ARuzBase,
+                               const TypeVersion& APremiereVersion, const std::string& ANom);
 
 }  // namespace calvane

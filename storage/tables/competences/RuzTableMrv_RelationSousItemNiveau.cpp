@@ -24,9 +24,4 @@ void TRuzRelationSousItemNiveau::ArticleVersRuz(const TypeRelationSousItemNiveau
                                        AArticle.NumeroSousItem, true, AErreur);
 }
 
-TRuzXi* TInstanciateurRelationSousItemNiveau::Instancier(TRuzBaseMrv& ARuzBase) {
-  return ARuzBase.AjouterTable<TRuzRelationSousItemNiveau, TXiRelationSousItemNiveau>(
-      TypeVersion{22}, kNomTable);
-}
-
 }  // namespace calvane

@@ -34,9 +34,6 @@ class TRuzRelationSousItemNiveau
                       TRef<IErreur>& AErreur) override;
 };
 
-struct TInstanciateurRelationSousItemNiveau {
-  static constexpr const char* kNomTable = "RELATIONSOUSITEMNIVEAU";
-  static TRuzXi* Instancier(TRuzBaseMrv& ARuzBase);
-};
+TRuzRelationSousItemNiveau RuzDeTable(const TXiRelationSousItemNiveau*);
 
 }  // namespace calvane

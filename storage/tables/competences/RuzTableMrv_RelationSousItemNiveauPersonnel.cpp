@@ -30,10 +30,4 @@ void TRuzRelationSousItemNiveauPersonnel::ArticleVersRuz(
       NumeroVersIdent(base.TableParNomClasse("TXiClasse"), AArticle.NumeroClasse, false, AErreur);
 }
 
-TRuzXi* TInstanciateurRelationSousItemNiveauPersonnel::Instancier(TRuzBaseMrv& ARuzBase) {
-  return ARuzBase
-      .AjouterTable<TRuzRelationSousItemNiveauPersonnel, TXiRelationSousItemNiveauPersonnel>(
-          TypeVersion{21}, kNomTable);
-}
-
 }  // namespace calvane

@@ -37,9 +37,6 @@ class TRuzRelationSousItemNiveauPersonnel
                       TRef<IErreur>& AErreur) override;
 };
 
-struct TInstanciateurRelationSousItemNiveauPersonnel {
-  static constexpr const char* kNomTable = "RELATIONSOUSITEMNIVEAUPERSONNEL";
-  static TRuzXi* Instancier(TRuzBaseMrv& ARuzBase);
-};
+TRuzRelationSousItemNiveauPersonnel RuzDeTable(const TXiRelationSousItemNiveauPersonnel*);
 
 }  // namespace calvane

@@ -30,10 +30,4 @@ void TRuzRelationSousItemNiveauProfesseur::ArticleVersRuz(
       NumeroVersIdent(base.TableParNomClasse("TXiClasse"), AArticle.NumeroClasse, false, AErreur);
 }
 
-TRuzXi* TInstanciateurRelationSousItemNiveauProfesseur::Instancier(TRuzBaseMrv& ARuzBase) {
-  return ARuzBase
-      .AjouterTable<TRuzRelationSousItemNiveauProfesseur, TXiRelationSousItemNiveauProfesseur>(
-          TypeVersion{21}, kNomTable);
-}
-
 }  // namespace calvane

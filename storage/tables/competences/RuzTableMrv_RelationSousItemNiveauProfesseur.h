@@ -37,9 +37,6 @@ class TRuzRelationSousItemNiveauProfesseur
                       uint32_t ANumero, TRef<IErreur>& AErreur) override;
 };
 
-struct TInstanciateurRelationSousItemNiveauProfesseur {
-  static constexpr const char* kNomTable = "RELATIONSOUSITEMNIVEAUPROFESSEUR";
-  static TRuzXi* Instancier(TRuzBaseMrv& ARuzBase);
-};
+TRuzRelationSousItemNiveauProfesseur RuzDeTable(const TXiRelationSousItemNiveauProfesseur*);
 
 }  // namespace calvane

@@ -39,12 +39,4 @@ void TRuzSousItem::ArticleVersRuz(const TypeSousItem& AArticle, TypeRuzSousItem&
   ARuz.DepuisXML = AArticle.DepuisXML;
 }
 
-TRuzXi* TInstanciateurSousItem::Instancier(TRuzBaseMrv& ARuzBase) {
-  return ARuzBase.AjouterTable<TRuzSousItem, TXiSousItem>(
-      PremiereVersionSelonProduit(ARuzBase.ProduitLu(), {{PQS_MORVEX, TypeVersion{20, 0, 0, 0}},
-                                                         {PQS_ZAV, TypeVersion{16, 0, 0, 0}},
-                                                         {PQS_CALVANE, TypeVersion{12, 0, 0, 0}}}),
-      kNomTable);
-}
-
 }  // namespace calvane

@@ -42,9 +42,6 @@ class TRuzSousItem : public TRuzXiMrvType<TXiSousItem, TypeRuzSousItem> {
                       uint32_t ANumero, TRef<IErreur>& AErreur) override;
 };
 
-struct TInstanciateurSousItem {
-  static constexpr const char* kNomTable = "SOUSITEM";
-  static TRuzXi* Instancier(TRuzBaseMrv& ARuzBase);
-};
+TRuzSousItem RuzDeTable(const TXiSousItem*);
 
 }  // namespace calvane

@@ -55,18 +55,12 @@ void TRuzAuthentifiantAvant22::RuzVersArticle(const TypeRuzAuthentifiantAvant22&
   std::memset(AArticle.MD5MotDePasse.Valeur, 0, sizeof AArticle.MD5MotDePasse.Valeur);
 }
 
-TRuzXi* TInstanciateurAuthentifiant::Instancier(TRuzBaseMrv& ARuzBase) {
-  const uint8_t produit = ARuzBase.ProduitLu();
-  TypeVersion premiere;
-  if (produit == PQS_MORVEX)
-    premiere = TypeVersion{20, 0, 0, 0};
-  else if (produit == PQS_ZAV)
-    premiere = TypeVersion{16, 0, 0, 0};
-  else if (produit == PQS_CALVANE)
-    premiere = TypeVersion{12, 0, 0, 0};
+TRuzXi* InstancierTableStockee(const TXiAuthentifiant*, TRuzBaseMrv& ARuzBase,
+                               const TypeVersion& APremiereVersion, const std::string& ANom) {
   if (VersionAvant(ARuzBase.GetVersionBase(), TypeVersion{22}))
-    return ARuzBase.AjouterTable<TRuzAuthentifiantAvant22, TXiAuthentifiant>(premiere, kNomTable);
-  return ARuzBase.AjouterTable<TRuzAuthentifiant, TXiAuthentifiant>(premiere, kNomTable);
+    return ARuzBase.AjouterTable<TRuzAuthentifiantAvant22, TXiAuthentifiant>(APremiereVersion,
+                                                                             ANom);
+  return ARuzBase.AjouterTable<TRuzAuthentifiant, TXiAuthentifiant>(APremiereVersion, ANom);
 }
 
 }  // namespace calvane

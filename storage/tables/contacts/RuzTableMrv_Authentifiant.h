@@ -73,9 +73,7 @@ class TRuzAuthentifiantAvant22
                       uint8_t AMode, TRef<IErreur>& AErreur) override;
 };
 
-struct TInstanciateurAuthentifiant {
-  static constexpr const char* kNomTable = "AUTHENTIFIANT";
-  static TRuzXi* Instancier(TRuzBaseMrv& ARuzBase);
-};
+TRuzXi* InstancierTableStockee(const TXiAuthentifiant*, TRuzBaseMrv& ARuzBase,
+                               const TypeVersion& APremiereVersion, const std::string& ANom);
 
 }  // namespace calvane

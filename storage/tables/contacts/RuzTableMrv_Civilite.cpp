@@ -78,10 +78,9 @@ void TGestionnaireArticlesInitiauxCivilite::CreerArticlesSysteme(bool ACreationI
   }
 }
 
-TRuzXi* TInstanciateurCivilite::Instancier(TRuzBaseMrv& ARuzBase) {
-  TRuzXi* table = ARuzBase.AjouterTable<TRuzCivilite, TXiCivilite>(
-      PremiereVersionSelonProduit(ARuzBase.ProduitLu(), {{PQS_MORVEX, TypeVersion{20, 0, 0, 0}}}),
-      kNomTable);
+TRuzXi* InstancierTableStockee(const TXiCivilite*, TRuzBaseMrv& ARuzBase,
+                               const TypeVersion& APremiereVersion, const std::string& ANom) {
+  TRuzXi* table = ARuzBase.AjouterTable<TRuzCivilite, TXiCivilite>(APremiereVersion, ANom);
   if (auto* civilites = dynamic_cast<TXiCivilite*>(
           ARuzBase.BaseXi().GetTableFromType(TXiCivilite::ClasseStatique())))
     ARuzBase.BaseXi().DeclarerGestionnaireArticlesInitiaux(

@@ -59,10 +59,8 @@ class TGestionnaireArticlesInitiauxCivilite : public TGestionnaireArticlesInitia
   std::vector<std::string> FJournal;
 };
 
-struct TInstanciateurCivilite {
-  static constexpr const char* kNomTable = "CIVILITE";
-  static TRuzXi* Instancier(TRuzBaseMrv& ARuzBase);
-};
+TRuzXi* InstancierTableStockee(const TXiCivilite*, TRuzBaseMrv& ARuzBase,
+                               const TypeVersion& APremiereVersion, const std::string& ANom);
 
 void EnregistrerRuzTableMrv_Civilite();
 

@@ -68,12 +68,4 @@ void TRuzCoordonnees::ArticleVersRuz(const TypeCoordonnees& AArticle, TypeRuzCoo
   ARuz.SiteInternet = AArticle.SiteInternet;
 }
 
-TRuzXi* TInstanciateurCoordonnees::Instancier(TRuzBaseMrv& ARuzBase) {
-  const TypeVersion premiere =
-      PremiereVersionSelonProduit(ARuzBase.ProduitLu(), {{PQS_MORVEX, TypeVersion{20, 0, 0, 0}},
-                                                         {PQS_ZAV, TypeVersion{16, 0, 0, 0}},
-                                                         {PQS_CALVANE, TypeVersion{12, 0, 0, 0}}});
-  return ARuzBase.AjouterTable<TRuzCoordonnees, TXiCoordonnees>(premiere, kNomTable);
-}
-
 }  // namespace calvane

@@ -63,9 +63,6 @@ class TRuzCoordonnees : public TRuzXiMrvType<TXiCoordonnees, TypeRuzCoordonnees>
                       uint32_t ANumero, TRef<IErreur>& AErreur) override;
 };
 
-struct TInstanciateurCoordonnees {
-  static constexpr const char* kNomTable = "COORDONNEES";
-  static TRuzXi* Instancier(TRuzBaseMrv& ARuzBase);
-};
+TRuzCoordonnees RuzDeTable(const TXiCoordonnees*);
 
 }  // namespace calvane

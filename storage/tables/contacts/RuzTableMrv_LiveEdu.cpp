@@ -12,8 +12,4 @@ void TRuzLiveEdu::ArticleVersRuz(const TypeLiveEdu& AArticle, TypeRuzLiveEdu& AR
   TGestionRuzTableLiveEdu::SerialiserArticle(AArticle, ARuz, AErreur);
 }
 
-TRuzXi* TInstanciateurLiveEdu::Instancier(TRuzBaseMrv& ARuzBase) {
-  return ARuzBase.AjouterTable<TRuzLiveEdu, TXiLiveEdu>(TypeVersion{21, 0, 0, 0}, kNomTable);
-}
-
 }  // namespace calvane

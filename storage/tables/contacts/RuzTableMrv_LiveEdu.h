@@ -23,9 +23,6 @@ class TRuzLiveEdu : public TRuzXiMrvType<TXiLiveEdu, TypeRuzLiveEdu> {
                       uint32_t ANumero, TRef<IErreur>& AErreur) override;
 };
 
-struct TInstanciateurLiveEdu {
-  static constexpr const char* kNomTable = "LIVEEDU";
-  static TRuzXi* Instancier(TRuzBaseMrv& ARuzBase);
-};
+TRuzLiveEdu RuzDeTable(const TXiLiveEdu*);
 
 }  // namespace calvane

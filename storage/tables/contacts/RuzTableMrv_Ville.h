@@ -26,9 +26,6 @@ class TRuzVille : public TRuzXiMrvGenerique<TXiVille, TypeRuzVille> {
   using TRuzXiMrvGenerique::TRuzXiMrvGenerique;
 };
 
-struct TInstanciateurVille {
-  static constexpr const char* kNomTable = "VILLE";
-  static TRuzXi* Instancier(TRuzBaseMrv& ARuzBase);
-};
+TRuzVille RuzDeTable(const TXiVille*);
 
 }  // namespace calvane

@@ -111,14 +111,14 @@ void TRuzLettreTypeMRVAvant24_0_0::RuzVersArticle(const TypeRuzLettreTypeMRVAvan
     AArticle._OrigineCreation = OCLT_Pre_ProfMotDePasseZAV;
 }
 
-TRuzXi* TInstanciateurLettreType::Instancier(TRuzBaseMrv& ARuzBase) {
+TRuzXi* InstancierTableStockee(const TXiLettreType*, TRuzBaseMrv& ARuzBase,
+                               const TypeVersion& APremiereVersion, const std::string& ANom) {
   const TypeVersion version = ARuzBase.GetVersionBase();
   const uint8_t produit = ARuzBase.ProduitLu();
-  const TypeVersion premiere = produit == PQS_MORVEX ? TypeVersion{20, 0, 0, 0} : TypeVersion{};
   TRuzXi* table = nullptr;
   if (produit == PQS_CALVANE && VersionAvant(version, TypeVersion{23})) {
     auto* ancienne =
-        ARuzBase.AjouterTable<TRuzLettreTypeCVLAvant23_0_0, TXiLettreType>(premiere, kNomTable);
+        ARuzBase.AjouterTable<TRuzLettreTypeCVLAvant23_0_0, TXiLettreType>(APremiereVersion, ANom);
     if (ancienne) {
       auto* lettres = dynamic_cast<TXiLettreType*>(
           ARuzBase.BaseXi().GetTableFromType(TXiLettreType::ClasseStatique()));
@@ -128,9 +128,10 @@ TRuzXi* TInstanciateurLettreType::Instancier(TRuzBaseMrv& ARuzBase) {
     }
     table = ancienne;
   } else if (VersionAvant(version, TypeVersion{24})) {
-    table = ARuzBase.AjouterTable<TRuzLettreTypeMRVAvant24_0_0, TXiLettreType>(premiere, kNomTable);
+    table =
+        ARuzBase.AjouterTable<TRuzLettreTypeMRVAvant24_0_0, TXiLettreType>(APremiereVersion, ANom);
   } else {
-    table = ARuzBase.AjouterTable<TRuzLettreType, TXiLettreType>(premiere, kNomTable);
+    table = ARuzBase.AjouterTable<TRuzLettreType, TXiLettreType>(APremiereVersion, ANom);
   }
   if (auto* lettres = dynamic_cast<TXiLettreType*>(
           ARuzBase.BaseXi().GetTableFromType(TXiLettreType::ClasseStatique()))) {

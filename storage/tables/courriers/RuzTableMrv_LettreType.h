@@ -110,10 +110,8 @@ class TRuzLettreTypeMRVAvant24_0_0
                       uint8_t AMode, TRef<IErreur>& AErreur) override;
 };
 
-struct TInstanciateurLettreType {
-  static constexpr const char* kNomTable = "LETTRETYPE";
-  static TRuzXi* Instancier(TRuzBaseMrv& ARuzBase);
-};
+TRuzXi* InstancierTableStockee(const TXiLettreType*, TRuzBaseMrv& ARuzBase,
+                               const TypeVersion& APremiereVersion, const std::string& ANom);
 
 // Declares the resource texts of the letter templates' stored table.
 void EnregistrerRuzTableMrv_LettreType();

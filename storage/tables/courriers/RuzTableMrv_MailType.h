@@ -34,11 +34,6 @@ class TRuzMailType : public TRuzMailTypeCP {
   using TRuzMailTypeCP::TRuzMailTypeCP;
 };
 
-struct TInstanciateurMailType {
-  static constexpr const char* kNomTable = "MAILTYPE";
-  static TRuzXi* Instancier(TRuzBaseMrv& ARuzBase) {
-    return ARuzBase.AjouterTable<TRuzMailType, TXiMailType>(TypeVersion{20, 0, 0, 0}, kNomTable);
-  }
-};
+TRuzMailType RuzDeTable(const TXiMailType*);
 
 }  // namespace calvane

@@ -64,9 +64,4 @@ void TRuzSMSEnvoye::ConvertirPersonnesArticleEnRuz(const TypeSMSEnvoyeCP& AArtic
     ARuz.IdentCible = NumeroVersIdent(table, AArticle.NumeroCible, false, AErreur);
 }
 
-TRuzXi* TInstanciateurSMSEnvoye::Instancier(TRuzBaseMrv& ARuzBase) {
-  return ARuzBase.AjouterTable<TRuzSMSEnvoye, TXiSMSEnvoye>(
-      ARuzBase.ProduitLu() == PQS_MORVEX ? TypeVersion{20, 0, 0, 0} : TypeVersion{}, kNomTable);
-}
-
 }  // namespace calvane

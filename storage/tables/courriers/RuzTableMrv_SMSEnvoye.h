@@ -79,9 +79,6 @@ class TRuzSMSEnvoye : public TRuzSMSEnvoyeCP {
   TXiClientServeur_* TablePersonnes(int32_t AGenre) const;
 };
 
-struct TInstanciateurSMSEnvoye {
-  static constexpr const char* kNomTable = "SMSENVOYE";
-  static TRuzXi* Instancier(TRuzBaseMrv& ARuzBase);
-};
+TRuzSMSEnvoye RuzDeTable(const TXiSMSEnvoye*);
 
 }  // namespace calvane

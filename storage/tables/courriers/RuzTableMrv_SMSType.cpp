@@ -274,15 +274,14 @@ void TGestionnaireArticlesInitiauxSMSType::InitialiserArticlesParDefaut(
   AssurerModele(false, ModeleBonneRentree());
 }
 
-TRuzXi* TInstanciateurSMSType::Instancier(TRuzBaseMrv& ARuzBase) {
-  const TypeVersion premiere =
-      ARuzBase.ProduitLu() == PQS_MORVEX ? TypeVersion{20, 0, 0, 0} : TypeVersion{};
+TRuzXi* InstancierTableStockee(const TXiSMSType*, TRuzBaseMrv& ARuzBase,
+                               const TypeVersion& APremiereVersion, const std::string& ANom) {
   TBaseXi& base = ARuzBase.BaseXi();
   auto* modeles = dynamic_cast<TXiSMSType*>(base.GetTableFromType(TXiSMSType::ClasseStatique()));
   TRuzXi* table = nullptr;
   if (VersionAvant(ARuzBase.GetVersionBase(), TypeVersion{23})) {
     auto* ancienne =
-        ARuzBase.AjouterTable<TRuzSMSTypeMrvAvant23_0_0, TXiSMSType>(premiere, kNomTable);
+        ARuzBase.AjouterTable<TRuzSMSTypeMrvAvant23_0_0, TXiSMSType>(APremiereVersion, ANom);
     if (ancienne && modeles) {
       auto action = std::make_unique<TActionRennomageLibelleIdemInitiaux>(*modeles);
       ancienne->SetActionRenommage(action.get());
@@ -290,7 +289,7 @@ TRuzXi* TInstanciateurSMSType::Instancier(TRuzBaseMrv& ARuzBase) {
     }
     table = ancienne;
   } else {
-    table = ARuzBase.AjouterTable<TRuzSMSType, TXiSMSType>(premiere, kNomTable);
+    table = ARuzBase.AjouterTable<TRuzSMSType, TXiSMSType>(APremiereVersion, ANom);
   }
   if (modeles) {
     TypeProduitQuelmSorbalint produitApplication = PQS_NONASSIGNE;

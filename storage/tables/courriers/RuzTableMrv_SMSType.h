@@ -10,10 +10,10 @@
 #include <string>
 #include <vector>
 
+#include "foundation/basestockee/RuzXi.h"
 #include "foundation/objet/Interface.h"
 #include "foundation/objet/ObjetInterfacable.h"
 #include "foundation/objet/ProduitsQuelm.h"
-#include "foundation/basestockee/RuzXi.h"
 #include "foundation/transactions/GestionnaireArticlesInitiaux.h"
 #include "schooldata/courriers/TableMrv_LettreType.h"
 #include "schooldata/courriers/TableMrv_SMSType.h"
@@ -156,10 +156,8 @@ class TGestionnaireArticlesInitiauxSMSType : public TGestionnaireArticlesInitiau
   TypeProduitQuelmSorbalint FProduitApplication;
 };
 
-struct TInstanciateurSMSType {
-  static constexpr const char* kNomTable = "SMSTYPE";
-  static TRuzXi* Instancier(TRuzBaseMrv& ARuzBase);
-};
+TRuzXi* InstancierTableStockee(const TXiSMSType*, TRuzBaseMrv& ARuzBase,
+                               const TypeVersion& APremiereVersion, const std::string& ANom);
 
 // Declares the texts of the SMS models.
 void EnregistrerRuzTableMrv_SMSType();

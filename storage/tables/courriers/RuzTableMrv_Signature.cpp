@@ -57,9 +57,9 @@ void TGestionnaireArticlesInitiauxSignature::InitialiserArticlesObligatoires(boo
   }
 }
 
-TRuzXi* TInstanciateurSignature::Instancier(TRuzBaseMrv& ARuzBase) {
-  TRuzXi* table =
-      ARuzBase.AjouterTable<TRuzSignature, TXiSignature>(TypeVersion{22, 0, 0, 0}, kNomTable);
+TRuzXi* InstancierTableStockee(const TXiSignature*, TRuzBaseMrv& ARuzBase,
+                               const TypeVersion& APremiereVersion, const std::string& ANom) {
+  TRuzXi* table = ARuzBase.AjouterTable<TRuzSignature, TXiSignature>(APremiereVersion, ANom);
   TBaseXi& base = ARuzBase.BaseXi();
   if (auto* signatures =
           dynamic_cast<TXiSignature*>(base.GetTableFromType(TXiSignature::ClasseStatique())))

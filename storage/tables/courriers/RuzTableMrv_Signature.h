@@ -74,10 +74,8 @@ class TGestionnaireArticlesInitiauxSignature : public TGestionnaireArticlesIniti
   TRef<IServiceSignature> FService;
 };
 
-struct TInstanciateurSignature {
-  static constexpr const char* kNomTable = "SIGNATURE";
-  static TRuzXi* Instancier(TRuzBaseMrv& ARuzBase);
-};
+TRuzXi* InstancierTableStockee(const TXiSignature*, TRuzBaseMrv& ARuzBase,
+                               const TypeVersion& APremiereVersion, const std::string& ANom);
 
 // Declares the labels of the default signatures.
 void EnregistrerRuzTableMrv_Signature();

@@ -53,11 +53,6 @@ void TRuzDocJointEleve::ArticleVersRuz(const TypeDocJointEleve& AArticle,
   ARuz.DateCreation = AArticle.DateCreation;
 }
 
-TRuzXi* TInstanciateurDocJointEleve::Instancier(TRuzBaseMrv& ARuzBase) {
-  return ARuzBase.AjouterTable<TRuzDocJointEleve, TXiDocJointEleve>(TypeVersion{24, 0, 0, 0},
-                                                                    kNomTable);
-}
-
 void EnregistrerRuzTableMrv_DocJointEleve() {
   static constexpr TChaineRessource chaines[] = {kSProprietaireInexistantDocJointEleve,
                                                  kSIndividuInexistantDocJointEleve};

@@ -37,10 +37,7 @@ class TRuzDocJointEleve : public TRuzXiMrvType<TXiDocJointEleve, TypeRuzDocJoint
                       uint32_t ANumero, TRef<IErreur>& AErreur) override;
 };
 
-struct TInstanciateurDocJointEleve {
-  static constexpr const char* kNomTable = "DOCJOINTELEVE";
-  static TRuzXi* Instancier(TRuzBaseMrv& ARuzBase);
-};
+TRuzDocJointEleve RuzDeTable(const TXiDocJointEleve*);
 
 // Declares the resource texts of the pupil documents.
 void EnregistrerRuzTableMrv_DocJointEleve();

@@ -26,8 +26,4 @@ void TRuzECTSEleve::ArticleVersRuz(const TypeECTSEleve& AArticle, TypeRuzECTSEle
   ARuz.NbECTS = AArticle.NbECTS;
 }
 
-TRuzXi* TInstanciateurECTSEleve::Instancier(TRuzBaseMrv& ARuzBase) {
-  return ARuzBase.AjouterTable<TRuzECTSEleve, TXiECTSEleve>(TypeVersion{21, 0, 0, 0}, kNomTable);
-}
-
 }  // namespace calvane

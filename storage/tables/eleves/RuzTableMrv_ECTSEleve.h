@@ -32,9 +32,6 @@ class TRuzECTSEleve : public TRuzXiMrvType<TXiECTSEleve, TypeRuzECTSEleve> {
                       uint32_t ANumero, TRef<IErreur>& AErreur) override;
 };
 
-struct TInstanciateurECTSEleve {
-  static constexpr const char* kNomTable = "ECTSELEVE";
-  static TRuzXi* Instancier(TRuzBaseMrv& ARuzBase);
-};
+TRuzECTSEleve RuzDeTable(const TXiECTSEleve*);
 
 }  // namespace calvane

@@ -273,22 +273,23 @@ void TConvertisseurNumeroFiliereAvant24::Executer(TRef<IErreur>& AErreur) {
   }
 }
 
-TRuzXi* TInstanciateurEleve::Instancier(TRuzBaseMrv& ARuzBase) {
+TRuzXi* InstancierTableStockee(const TXiEleve*, TRuzBaseMrv& ARuzBase,
+                               const TypeVersion& APremiereVersion, const std::string& ANom) {
   const TypeVersion version = ARuzBase.GetVersionBase();
   TRuzXi* table = nullptr;
   if (VersionAvant(version, TypeVersion{21}))
-    table = ARuzBase.AjouterTable<TRuzEleveAvant21, TXiEleve>(TypeVersion{}, kNomTable);
+    table = ARuzBase.AjouterTable<TRuzEleveAvant21, TXiEleve>(APremiereVersion, ANom);
   else if (VersionAvant(version, TypeVersion{22}))
-    table = ARuzBase.AjouterTable<TRuzEleveAvant22, TXiEleve>(TypeVersion{}, kNomTable);
+    table = ARuzBase.AjouterTable<TRuzEleveAvant22, TXiEleve>(APremiereVersion, ANom);
   else if (VersionAvant(version, TypeVersion{23}))
-    table = ARuzBase.AjouterTable<TRuzEleveAvant23, TXiEleve>(TypeVersion{}, kNomTable);
+    table = ARuzBase.AjouterTable<TRuzEleveAvant23, TXiEleve>(APremiereVersion, ANom);
   else if (VersionAvant(version, TypeVersion{24}))
-    table = ARuzBase.AjouterTable<TRuzEleveAvant24, TXiEleve>(TypeVersion{}, kNomTable);
+    table = ARuzBase.AjouterTable<TRuzEleveAvant24, TXiEleve>(APremiereVersion, ANom);
   else
-    table = ARuzBase.AjouterTable<TRuzEleve, TXiEleve>(TypeVersion{}, kNomTable);
+    table = ARuzBase.AjouterTable<TRuzEleve, TXiEleve>(APremiereVersion, ANom);
   TDictionnaireConvertisseurs* convertisseurs = ARuzBase.Convertisseurs();
   if (table && convertisseurs && VersionAvant(version, TypeVersion{24}))
-    convertisseurs->AjouterConvertisseur(kNomConvertisseurFiliere,
+    convertisseurs->AjouterConvertisseur(kNomConvertisseurFiliereEleve,
                                          CreerPossede<TConvertisseurNumeroFiliereAvant24>(
                                              ARuzBase, ClasseDEleveSurAnneeDeBase(ARuzBase)));
   return table;

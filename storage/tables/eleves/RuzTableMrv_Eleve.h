@@ -329,10 +329,8 @@ class TConvertisseurNumeroFiliereAvant24 : public TObjetInterfacable,
   TServicesElevesLocaux FServices;
 };
 
-struct TInstanciateurEleve {
-  static constexpr const char* kNomTable = "ELEVE";
-  static constexpr const char* kNomConvertisseurFiliere = "C_Cvt_FiliereEleveAvant24";
-  static TRuzXi* Instancier(TRuzBaseMrv& ARuzBase);
-};
+inline constexpr const char* kNomConvertisseurFiliereEleve = "C_Cvt_FiliereEleveAvant24";
+TRuzXi* InstancierTableStockee(const TXiEleve*, TRuzBaseMrv& ARuzBase,
+                               const TypeVersion& APremiereVersion, const std::string& ANom);
 
 }  // namespace calvane

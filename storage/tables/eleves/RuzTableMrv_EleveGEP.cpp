@@ -115,13 +115,11 @@ void TRuzEleveGEP::ArticleVersRuz(const TypeEleveGEP& AArticle, TypeRuzEleveGEP&
   ARuz.DateModifSconet = AArticle.DateModifSconet;
 }
 
-TRuzXi* TInstanciateurEleveGEP::Instancier(TRuzBaseMrv& ARuzBase) {
-  const uint8_t produit = ARuzBase.ProduitLu();
-  const TypeVersion premiere =
-      (produit == PQS_MORVEX || produit == PQS_CALVANE) ? TypeVersion{20, 0, 0, 0} : TypeVersion{};
+TRuzXi* InstancierTableStockee(const TXiEleveGEP*, TRuzBaseMrv& ARuzBase,
+                               const TypeVersion& APremiereVersion, const std::string& ANom) {
   if (VersionAvant(ARuzBase.GetVersionBase(), TypeVersion{22}))
-    return ARuzBase.AjouterTable<TRuzEleveGEPAvant22, TXiEleveGEP>(premiere, kNomTable);
-  return ARuzBase.AjouterTable<TRuzEleveGEP, TXiEleveGEP>(premiere, kNomTable);
+    return ARuzBase.AjouterTable<TRuzEleveGEPAvant22, TXiEleveGEP>(APremiereVersion, ANom);
+  return ARuzBase.AjouterTable<TRuzEleveGEP, TXiEleveGEP>(APremiereVersion, ANom);
 }
 
 }  // namespace calvane

@@ -132,9 +132,7 @@ class TRuzEleveGEPAvant22 : public TRuzEleveGEPAncien_Base<TypeRuzEleveGEPAvant2
   using TRuzEleveGEPAncien_Base::TRuzEleveGEPAncien_Base;
 };
 
-struct TInstanciateurEleveGEP {
-  static constexpr const char* kNomTable = "ELEVEGEP";
-  static TRuzXi* Instancier(TRuzBaseMrv& ARuzBase);
-};
+TRuzXi* InstancierTableStockee(const TXiEleveGEP*, TRuzBaseMrv& ARuzBase,
+                               const TypeVersion& APremiereVersion, const std::string& ANom);
 
 }  // namespace calvane

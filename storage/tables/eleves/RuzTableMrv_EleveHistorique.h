@@ -28,9 +28,6 @@ class TRuzEleveHistorique : public TRuzXiMrvGenerique<TXiEleveHistorique, TypeRu
   using TRuzXiMrvGenerique::TRuzXiMrvGenerique;
 };
 
-struct TInstanciateurEleveHistorique {
-  static constexpr const char* kNomTable = "ELEVEHISTORIQUE";
-  static TRuzXi* Instancier(TRuzBaseMrv& ARuzBase);
-};
+TRuzEleveHistorique RuzDeTable(const TXiEleveHistorique*);
 
 }  // namespace calvane

@@ -108,13 +108,10 @@ void TGestionnaireArticlesInitiauxInfoMedicale::CreerArticlesSysteme(bool ACreat
       FTable.ProtegerArticle(numero);
 }
 
-TRuzXi* TInstanciateurInfoMedicale::Instancier(TRuzBaseMrv& ARuzBase) {
+TRuzXi* InstancierTableStockee(const TXiInfoMedicale*, TRuzBaseMrv& ARuzBase,
+                               const TypeVersion& APremiereVersion, const std::string& ANom) {
   using X = TXiInfoMedicale;
-  const TypeVersion premiere =
-      PremiereVersionSelonProduit(ARuzBase.ProduitLu(), {{PQS_MORVEX, TypeVersion{20, 0, 0, 0}},
-                                                         {PQS_ZAV, TypeVersion{16, 0, 0, 0}},
-                                                         {PQS_CALVANE, TypeVersion{10, 0, 0, 0}}});
-  TRuzXi* table = ARuzBase.AjouterTable<TRuzInfoMedicale, X>(premiere, kNomTable);
+  TRuzXi* table = ARuzBase.AjouterTable<TRuzInfoMedicale, X>(APremiereVersion, ANom);
   if (auto* infos = dynamic_cast<X*>(ARuzBase.BaseXi().GetTableFromType(X::ClasseStatique())))
     ARuzBase.BaseXi().DeclarerGestionnaireArticlesInitiaux(
         X::ClasseStatique(), Creer<TGestionnaireArticlesInitiauxInfoMedicale>(*infos));

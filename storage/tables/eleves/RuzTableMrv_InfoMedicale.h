@@ -56,10 +56,8 @@ class TGestionnaireArticlesInitiauxInfoMedicale : public TGestionnaireArticlesIn
   std::vector<std::string> FJournal;
 };
 
-struct TInstanciateurInfoMedicale {
-  static constexpr const char* kNomTable = "INFOMEDICALE";
-  static TRuzXi* Instancier(TRuzBaseMrv& ARuzBase);
-};
+TRuzXi* InstancierTableStockee(const TXiInfoMedicale*, TRuzBaseMrv& ARuzBase,
+                               const TypeVersion& APremiereVersion, const std::string& ANom);
 
 // Declares the resource texts of the predefined items.
 void EnregistrerRuzTableMrv_InfoMedicale();

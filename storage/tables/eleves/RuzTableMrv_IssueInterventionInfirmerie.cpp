@@ -34,10 +34,10 @@ void TGestionnaireArticlesInitiauxIssueInterventionInfirmerie::CreerArticlesSyst
   }
 }
 
-TRuzXi* TInstanciateurIssueInterventionInfirmerie::Instancier(TRuzBaseMrv& ARuzBase) {
+TRuzXi* InstancierTableStockee(const TXiIssueInterventionInfirmerie*, TRuzBaseMrv& ARuzBase,
+                               const TypeVersion& APremiereVersion, const std::string& ANom) {
   using X = TXiIssueInterventionInfirmerie;
-  TRuzXi* table = ARuzBase.AjouterTable<TRuzIssueInterventionInfirmerie, X>(
-      TypeVersion{24, 0, 0, 0}, kNomTable);
+  TRuzXi* table = ARuzBase.AjouterTable<TRuzIssueInterventionInfirmerie, X>(APremiereVersion, ANom);
   if (auto* issues = dynamic_cast<X*>(ARuzBase.BaseXi().GetTableFromType(X::ClasseStatique())))
     ARuzBase.BaseXi().DeclarerGestionnaireArticlesInitiaux(
         X::ClasseStatique(),

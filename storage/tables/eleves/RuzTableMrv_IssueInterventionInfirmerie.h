@@ -50,9 +50,7 @@ class TGestionnaireArticlesInitiauxIssueInterventionInfirmerie
   std::vector<std::string> FJournal;
 };
 
-struct TInstanciateurIssueInterventionInfirmerie {
-  static constexpr const char* kNomTable = "ISSUEINTERVENTIONINFIRMERIE";
-  static TRuzXi* Instancier(TRuzBaseMrv& ARuzBase);
-};
+TRuzXi* InstancierTableStockee(const TXiIssueInterventionInfirmerie*, TRuzBaseMrv& ARuzBase,
+                               const TypeVersion& APremiereVersion, const std::string& ANom);
 
 }  // namespace calvane

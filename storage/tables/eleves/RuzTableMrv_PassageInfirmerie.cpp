@@ -29,7 +29,7 @@ TConvertisseurInterventionInfirmerieMorvexAvant24* ConvertisseurInterventionsInf
   TDictionnaireConvertisseurs* convertisseurs = ATable.RuzBaseMrv().Convertisseurs();
   if (!convertisseurs) return nullptr;
   return dynamic_cast<TConvertisseurInterventionInfirmerieMorvexAvant24*>(
-      convertisseurs->Get(TInstanciateurPassageInfirmerie::kNomConvertisseur));
+      convertisseurs->Get(kNomConvertisseurPassageInfirmerie));
 }
 
 }  // namespace
@@ -206,18 +206,16 @@ void TConvertisseurInterventionInfirmerieMorvexAvant24::Executer(TRef<IErreur>&)
   }
 }
 
-TRuzXi* TInstanciateurPassageInfirmerie::Instancier(TRuzBaseMrv& ARuzBase) {
-  const TypeVersion premiere = PremiereVersionSelonProduit(
-      ARuzBase.ProduitLu(),
-      {{PQS_MORVEX, {20, 0, 0, 0}}, {PQS_ZAV, {20, 0, 0, 0}}, {PQS_CALVANE, {10, 0, 0, 0}}});
+TRuzXi* InstancierTableStockee(const TXiPassageInfirmerie*, TRuzBaseMrv& ARuzBase,
+                               const TypeVersion& APremiereVersion, const std::string& ANom) {
   using X = TXiPassageInfirmerie;
   const TypeVersion& version = ARuzBase.GetVersionBase();
   if (!VersionAvant(version, TypeVersion{24}))
-    return ARuzBase.AjouterTable<TRuzPassageInfirmerie, X>(premiere, kNomTable);
+    return ARuzBase.AjouterTable<TRuzPassageInfirmerie, X>(APremiereVersion, ANom);
   TRuzXi* table = nullptr;
   if (VersionAvant(version, TypeVersion{22})) {
     auto* ancien =
-        ARuzBase.AjouterTable<TRuzPassageInfirmerieCVLAvant22_0_0, X>(premiere, kNomTable);
+        ARuzBase.AjouterTable<TRuzPassageInfirmerieCVLAvant22_0_0, X>(APremiereVersion, ANom);
     if (ancien) {
       auto action = std::make_unique<TActionPLACreationRelationsPassageInfirmerie>(
           *ancien, ancien->Services());
@@ -226,12 +224,12 @@ TRuzXi* TInstanciateurPassageInfirmerie::Instancier(TRuzBaseMrv& ARuzBase) {
     }
     table = ancien;
   } else {
-    table = ARuzBase.AjouterTable<TRuzPassageInfirmerieCVLAvant24_0_0, X>(premiere, kNomTable);
+    table = ARuzBase.AjouterTable<TRuzPassageInfirmerieCVLAvant24_0_0, X>(APremiereVersion, ANom);
   }
   TDictionnaireConvertisseurs* convertisseurs = ARuzBase.Convertisseurs();
   if (table && convertisseurs)
     convertisseurs->AjouterConvertisseur(
-        kNomConvertisseur,
+        kNomConvertisseurPassageInfirmerie,
         CreerPossede<TConvertisseurInterventionInfirmerieMorvexAvant24>(ARuzBase.BaseXi()));
   return table;
 }

@@ -12,9 +12,9 @@
 #include <memory>
 #include <string>
 
-#include "foundation/objet/ObjetInterfacable.h"
 #include "foundation/basestockee/DictionnaireConvertisseurs.h"
 #include "foundation/basestockee/RuzXi.h"
+#include "foundation/objet/ObjetInterfacable.h"
 #include "schooldata/eleves/TableMrv_PassageInfirmerie.h"
 #include "storage/cadre/RuzXiMrv.h"
 #include "storage/tables/eleves/ServicesPassageInfirmerieLocaux.h"
@@ -200,10 +200,9 @@ class TRuzPassageInfirmerieCVLAvant22_0_0
                       TRef<IErreur>& AErreur) override;
 };
 
-struct TInstanciateurPassageInfirmerie {
-  static constexpr const char* kNomTable = "PASSAGEINFIRMERIE";
-  static constexpr const char* kNomConvertisseur = "IssueInterventionInfirmerieMorvexAvant24";
-  static TRuzXi* Instancier(TRuzBaseMrv& ARuzBase);
-};
+inline constexpr const char* kNomConvertisseurPassageInfirmerie =
+    "IssueInterventionInfirmerieMorvexAvant24";
+TRuzXi* InstancierTableStockee(const TXiPassageInfirmerie*, TRuzBaseMrv& ARuzBase,
+                               const TypeVersion& APremiereVersion, const std::string& ANom);
 
 }  // namespace calvane

@@ -27,10 +27,4 @@ void TRuzRelationActeMedicalPassageInfirmerie::ArticleVersRuz(
                                            AArticle.NumeroActeMedical, true, AErreur);
 }
 
-TRuzXi* TInstanciateurRelationActeMedicalPassageInfirmerie::Instancier(TRuzBaseMrv& ARuzBase) {
-  return ARuzBase.AjouterTable<TRuzRelationActeMedicalPassageInfirmerie,
-                               TXiRelationActeMedicalPassageInfirmerie>(TypeVersion{22, 0, 0, 0},
-                                                                        kNomTable);
-}
-
 }  // namespace calvane

@@ -37,9 +37,6 @@ class TRuzRelationActeMedicalPassageInfirmerie
                       uint32_t ANumero, TRef<IErreur>& AErreur) override;
 };
 
-struct TInstanciateurRelationActeMedicalPassageInfirmerie {
-  static constexpr const char* kNomTable = "RELATIONACTEMEDICALPASSAGEINFIRMERIE";
-  static TRuzXi* Instancier(TRuzBaseMrv& ARuzBase);
-};
+TRuzRelationActeMedicalPassageInfirmerie RuzDeTable(const TXiRelationActeMedicalPassageInfirmerie*);
 
 }  // namespace calvane

@@ -43,10 +43,7 @@ class TRuzRelationBourseEleveGEP
   using TRuzXiMrvGenerique::TRuzXiMrvGenerique;
 };
 
-struct TInstanciateurRelationBourseEleveGEP {
-  static constexpr const char* kNomTable = "RELATIONBOURSEELEVEGEP";
-  static TRuzXi* Instancier(TRuzBaseMrv& ARuzBase);
-};
+TRuzRelationBourseEleveGEP RuzDeTable(const TXiRelationBourseEleveGEP*);
 
 TRuzRelationBourseEleve RuzDeTable(const TXiRelationBourseEleve*);
 

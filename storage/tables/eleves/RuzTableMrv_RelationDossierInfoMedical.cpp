@@ -49,15 +49,13 @@ void TRuzRelationDossierInfoMedicalMrvAvant24::RuzVersArticle(
   AArticle.Confidentiel = false;
 }
 
-TRuzXi* TInstanciateurRelationDossierInfoMedical::Instancier(TRuzBaseMrv& ARuzBase) {
+TRuzXi* InstancierTableStockee(const TXiRelationDossierInfoMedical*, TRuzBaseMrv& ARuzBase,
+                               const TypeVersion& APremiereVersion, const std::string& ANom) {
   using X = TXiRelationDossierInfoMedical;
-  const TypeVersion premiere =
-      PremiereVersionSelonProduit(ARuzBase.ProduitLu(), {{PQS_MORVEX, TypeVersion{20, 0, 0, 0}},
-                                                         {PQS_ZAV, TypeVersion{16, 0, 0, 0}},
-                                                         {PQS_CALVANE, TypeVersion{10, 0, 0, 0}}});
   if (VersionAvant(ARuzBase.GetVersionBase(), TypeVersion{24}))
-    return ARuzBase.AjouterTable<TRuzRelationDossierInfoMedicalMrvAvant24, X>(premiere, kNomTable);
-  return ARuzBase.AjouterTable<TRuzRelationDossierInfoMedical, X>(premiere, kNomTable);
+    return ARuzBase.AjouterTable<TRuzRelationDossierInfoMedicalMrvAvant24, X>(APremiereVersion,
+                                                                              ANom);
+  return ARuzBase.AjouterTable<TRuzRelationDossierInfoMedical, X>(APremiereVersion, ANom);
 }
 
 }  // namespace calvane

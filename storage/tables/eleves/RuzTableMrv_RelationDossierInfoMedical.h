@@ -60,9 +60,7 @@ class TRuzRelationDossierInfoMedicalMrvAvant24
                       TRef<IErreur>& AErreur) override;
 };
 
-struct TInstanciateurRelationDossierInfoMedical {
-  static constexpr const char* kNomTable = "RELATIONDOSSIERINFOMEDICAL";
-  static TRuzXi* Instancier(TRuzBaseMrv& ARuzBase);
-};
+TRuzXi* InstancierTableStockee(const TXiRelationDossierInfoMedical*, TRuzBaseMrv& ARuzBase,
+                               const TypeVersion& APremiereVersion, const std::string& ANom);
 
 }  // namespace calvane

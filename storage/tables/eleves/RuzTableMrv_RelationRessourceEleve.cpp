@@ -150,8 +150,8 @@ void TRuzRelationRessourceEleveCVLAvant22::RuzVersArticle(
         IdentVersNumero(TableDeRessource(*this, Groupe), ARuz.IdentRessource, true, AErreur);
     TDictionnaireConvertisseurs* convertisseurs = RuzBaseMrv().Convertisseurs();
     auto* groupes = convertisseurs
-                        ? dynamic_cast<IConvertisseurRelationGroupeEleve*>(convertisseurs->Get(
-                              TInstanciateurRelationRessourceEleve::kNomConvertisseurGroupes))
+                        ? dynamic_cast<IConvertisseurRelationGroupeEleve*>(
+                              convertisseurs->Get(kNomConvertisseurGroupesRelationRessourceEleve))
                         : nullptr;
     if (groupes && AArticle.DateDebut <= AArticle.DateFin)
       groupes->AjouterDatesGroupe(AArticle.NumeroEleve, AArticle.NumeroRessource,
@@ -164,27 +164,27 @@ void TRuzRelationRessourceEleveCVLAvant22::RuzVersArticle(
   }
 }
 
-TRuzXi* TInstanciateurRelationRessourceEleve::Instancier(TRuzBaseMrv& ARuzBase) {
+TRuzXi* InstancierTableStockee(const TXiRelationRessourceEleve*, TRuzBaseMrv& ARuzBase,
+                               const TypeVersion& APremiereVersion, const std::string& ANom) {
   const uint8_t produit = ARuzBase.ProduitLu();
-  const TypeVersion premiere =
-      PremiereVersionSelonProduit(produit, {{PQS_MORVEX, TypeVersion{20, 0, 0, 0}}});
   const bool avant22 = VersionAvant(ARuzBase.GetVersionBase(), TypeVersion{22});
   if (avant22 && produit == PQS_ZAV)
     return ARuzBase.AjouterTable<TRuzRelationRessourceEleveZAVAvant22, TXiRelationRessourceEleve>(
-        premiere, kNomTable);
+        APremiereVersion, ANom);
   if (avant22 && produit == PQS_CALVANE) {
     TRuzXi* table =
         ARuzBase.AjouterTable<TRuzRelationRessourceEleveCVLAvant22, TXiRelationRessourceEleve>(
-            premiere, kNomTable);
+            APremiereVersion, ANom);
     TDictionnaireConvertisseurs* convertisseurs = ARuzBase.Convertisseurs();
-    if (table && convertisseurs && !convertisseurs->ContainsKey(kNomConvertisseurGroupes))
+    if (table && convertisseurs &&
+        !convertisseurs->ContainsKey(kNomConvertisseurGroupesRelationRessourceEleve))
       convertisseurs->AjouterConvertisseur(
-          kNomConvertisseurGroupes,
+          kNomConvertisseurGroupesRelationRessourceEleve,
           CreerPossede<TConvertisseurRelationGroupeEleveCVLAvant22>(ARuzBase.BaseXi()));
     return table;
   }
-  return ARuzBase.AjouterTable<TRuzRelationRessourceEleve, TXiRelationRessourceEleve>(premiere,
-                                                                                      kNomTable);
+  return ARuzBase.AjouterTable<TRuzRelationRessourceEleve, TXiRelationRessourceEleve>(
+      APremiereVersion, ANom);
 }
 
 void EnregistrerRuzTableMrv_RelationRessourceEleve() {

@@ -94,11 +94,10 @@ struct IConvertisseurRelationGroupeEleve : virtual IInterface {
                                   TDateTime ADateDebut, TDateTime ADateFin) = 0;
 };
 
-struct TInstanciateurRelationRessourceEleve {
-  static constexpr const char* kNomTable = "RELATIONRESSOURCEELEVE";
-  static constexpr const char* kNomConvertisseurGroupes = "RelGroupeEleveCVAvant22";
-  static TRuzXi* Instancier(TRuzBaseMrv& ARuzBase);
-};
+inline constexpr const char* kNomConvertisseurGroupesRelationRessourceEleve =
+    "RelGroupeEleveCVAvant22";
+TRuzXi* InstancierTableStockee(const TXiRelationRessourceEleve*, TRuzBaseMrv& ARuzBase,
+                               const TypeVersion& APremiereVersion, const std::string& ANom);
 
 // Declares the resource texts of the memberships' stored table.
 void EnregistrerRuzTableMrv_RelationRessourceEleve();

@@ -25,10 +25,4 @@ void TRuzRelationSymptomeMedicalPassageInfirmerie::ArticleVersRuz(
                                                AArticle.NumeroSymptomeMedical, true, AErreur);
 }
 
-TRuzXi* TInstanciateurRelationSymptomeMedicalPassageInfirmerie::Instancier(TRuzBaseMrv& ARuzBase) {
-  return ARuzBase.AjouterTable<TRuzRelationSymptomeMedicalPassageInfirmerie,
-                               TXiRelationSymptomeMedicalPassageInfirmerie>(
-      TypeVersion{22, 0, 0, 0}, kNomTable);
-}
-
 }  // namespace calvane

@@ -37,9 +37,7 @@ class TRuzRelationSymptomeMedicalPassageInfirmerie
                       uint32_t ANumero, TRef<IErreur>& AErreur) override;
 };
 
-struct TInstanciateurRelationSymptomeMedicalPassageInfirmerie {
-  static constexpr const char* kNomTable = "RELATIONSYMPTOMEMEDICALPASSAGEINFIRMERIE";
-  static TRuzXi* Instancier(TRuzBaseMrv& ARuzBase);
-};
+TRuzRelationSymptomeMedicalPassageInfirmerie RuzDeTable(
+    const TXiRelationSymptomeMedicalPassageInfirmerie*);
 
 }  // namespace calvane

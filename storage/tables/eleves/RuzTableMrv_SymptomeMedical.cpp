@@ -43,12 +43,10 @@ void TGestionnaireArticlesInitiauxSymptomeMedical::InitialiserArticlesObligatoir
   }
 }
 
-TRuzXi* TInstanciateurSymptomeMedical::Instancier(TRuzBaseMrv& ARuzBase) {
+TRuzXi* InstancierTableStockee(const TXiSymptomeMedical*, TRuzBaseMrv& ARuzBase,
+                               const TypeVersion& APremiereVersion, const std::string& ANom) {
   using X = TXiSymptomeMedical;
-  const TypeVersion premiere = PremiereVersionSelonProduit(
-      ARuzBase.ProduitLu(),
-      {{PQS_MORVEX, TypeVersion{20, 0, 0, 0}}, {PQS_ZAV, TypeVersion{20, 0, 0, 0}}});
-  TRuzXi* table = ARuzBase.AjouterTable<TRuzSymptomeMedical, X>(premiere, kNomTable);
+  TRuzXi* table = ARuzBase.AjouterTable<TRuzSymptomeMedical, X>(APremiereVersion, ANom);
   if (auto* symptomes = dynamic_cast<X*>(ARuzBase.BaseXi().GetTableFromType(X::ClasseStatique())))
     ARuzBase.BaseXi().DeclarerGestionnaireArticlesInitiaux(
         X::ClasseStatique(), Creer<TGestionnaireArticlesInitiauxSymptomeMedical>(*symptomes));

@@ -44,10 +44,8 @@ class TGestionnaireArticlesInitiauxSymptomeMedical : public TGestionnaireArticle
   std::vector<std::string> FJournal;
 };
 
-struct TInstanciateurSymptomeMedical {
-  static constexpr const char* kNomTable = "SYMPTOMEMEDICAL";
-  static TRuzXi* Instancier(TRuzBaseMrv& ARuzBase);
-};
+TRuzXi* InstancierTableStockee(const TXiSymptomeMedical*, TRuzBaseMrv& ARuzBase,
+                               const TypeVersion& APremiereVersion, const std::string& ANom);
 
 // Declares the resource texts of the predefined symptoms.
 void EnregistrerRuzTableMrv_SymptomeMedical();

@@ -36,10 +36,10 @@ void TGestionnaireArticlesInitiauxTypeInterventionInfirmerie::InitialiserArticle
   }
 }
 
-TRuzXi* TInstanciateurTypeInterventionInfirmerie::Instancier(TRuzBaseMrv& ARuzBase) {
+TRuzXi* InstancierTableStockee(const TXiTypeInterventionInfirmerie*, TRuzBaseMrv& ARuzBase,
+                               const TypeVersion& APremiereVersion, const std::string& ANom) {
   using X = TXiTypeInterventionInfirmerie;
-  TRuzXi* table =
-      ARuzBase.AjouterTable<TRuzTypeInterventionInfirmerie, X>(TypeVersion{24, 0, 0, 0}, kNomTable);
+  TRuzXi* table = ARuzBase.AjouterTable<TRuzTypeInterventionInfirmerie, X>(APremiereVersion, ANom);
   if (auto* types = dynamic_cast<X*>(ARuzBase.BaseXi().GetTableFromType(X::ClasseStatique())))
     ARuzBase.BaseXi().DeclarerGestionnaireArticlesInitiaux(
         X::ClasseStatique(),

@@ -45,9 +45,7 @@ class TGestionnaireArticlesInitiauxTypeInterventionInfirmerie
   std::vector<std::string> FJournal;
 };
 
-struct TInstanciateurTypeInterventionInfirmerie {
-  static constexpr const char* kNomTable = "TYPEINTERVENTIONINFIRMERIE";
-  static TRuzXi* Instancier(TRuzBaseMrv& ARuzBase);
-};
+TRuzXi* InstancierTableStockee(const TXiTypeInterventionInfirmerie*, TRuzBaseMrv& ARuzBase,
+                               const TypeVersion& APremiereVersion, const std::string& ANom);
 
 }  // namespace calvane

@@ -174,14 +174,12 @@ void TConvertisseurEntrepriseCvlAvant22_0_0::TransfererResponsable(
   FJournal.insert(FJournal.end(), services.Journal().begin(), services.Journal().end());
 }
 
-TRuzXi* TInstanciateurEntreprise::Instancier(TRuzBaseMrv& ARuzBase) {
-  const TypeVersion premiere = PremiereVersionSelonProduit(
-      ARuzBase.ProduitLu(),
-      {{PQS_MORVEX, TypeVersion{20, 0, 0, 0}}, {PQS_ZAV, TypeVersion{20, 0, 0, 0}}});
+TRuzXi* InstancierTableStockee(const TXiEntreprise*, TRuzBaseMrv& ARuzBase,
+                               const TypeVersion& APremiereVersion, const std::string& ANom) {
   if (!VersionAvant(ARuzBase.GetVersionBase(), TypeVersion{22}))
-    return ARuzBase.AjouterTable<TRuzEntreprise, TXiEntreprise>(premiere, kNomTable);
+    return ARuzBase.AjouterTable<TRuzEntreprise, TXiEntreprise>(APremiereVersion, ANom);
   TRuzXi* table =
-      ARuzBase.AjouterTable<TRuzEntrepriseCVLAvant22_0_0, TXiEntreprise>(premiere, kNomTable);
+      ARuzBase.AjouterTable<TRuzEntrepriseCVLAvant22_0_0, TXiEntreprise>(APremiereVersion, ANom);
   if (TDictionnaireConvertisseurs* convertisseurs = ARuzBase.Convertisseurs();
       table && convertisseurs && ARuzBase.ProduitLu() == PQS_CALVANE)
     convertisseurs->AjouterConvertisseur(

@@ -140,10 +140,8 @@ class TConvertisseurEntrepriseCvlAvant22_0_0 : public TObjetInterfacable,
   std::vector<std::string> FJournal;
 };
 
-struct TInstanciateurEntreprise {
-  static constexpr const char* kNomTable = "ENTREPRISE";
-  static TRuzXi* Instancier(TRuzBaseMrv& ARuzBase);
-};
+TRuzXi* InstancierTableStockee(const TXiEntreprise*, TRuzBaseMrv& ARuzBase,
+                               const TypeVersion& APremiereVersion, const std::string& ANom);
 
 void EnregistrerRuzTableMrv_Entreprise();
 

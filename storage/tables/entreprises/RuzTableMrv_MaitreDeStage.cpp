@@ -84,14 +84,13 @@ void TRuzMaitreDeStageCVLAvant22_0_0::RuzVersArticle(const TypeRuzMaitreDeStageC
   AArticle.EstMaitreDeStage = true;
 }
 
-TRuzXi* TInstanciateurMaitreDeStage::Instancier(TRuzBaseMrv& ARuzBase) {
+TRuzXi* InstancierTableStockee(const TXiMaitreDeStage*, TRuzBaseMrv& ARuzBase,
+                               const TypeVersion& APremiereVersion, const std::string& ANom) {
   const uint8_t produit = ARuzBase.ProduitLu();
-  const TypeVersion premiere =
-      PremiereVersionSelonProduit(produit, {{PQS_MORVEX, {20, 0, 0, 0}}, {PQS_ZAV, {20, 0, 0, 0}}});
   if (produit == PQS_CALVANE && VersionAvant(ARuzBase.GetVersionBase(), TypeVersion{22}))
-    return ARuzBase.AjouterTable<TRuzMaitreDeStageCVLAvant22_0_0, TXiMaitreDeStage>(premiere,
-                                                                                    kNomTable);
-  return ARuzBase.AjouterTable<TRuzMaitreDeStage, TXiMaitreDeStage>(premiere, kNomTable);
+    return ARuzBase.AjouterTable<TRuzMaitreDeStageCVLAvant22_0_0, TXiMaitreDeStage>(
+        APremiereVersion, ANom);
+  return ARuzBase.AjouterTable<TRuzMaitreDeStage, TXiMaitreDeStage>(APremiereVersion, ANom);
 }
 
 }  // namespace calvane

@@ -80,9 +80,7 @@ class TRuzMaitreDeStageCVLAvant22_0_0
                       uint8_t AMode, TRef<IErreur>& AErreur) override;
 };
 
-struct TInstanciateurMaitreDeStage {
-  static constexpr const char* kNomTable = "MAITREDESTAGE";
-  static TRuzXi* Instancier(TRuzBaseMrv& ARuzBase);
-};
+TRuzXi* InstancierTableStockee(const TXiMaitreDeStage*, TRuzBaseMrv& ARuzBase,
+                               const TypeVersion& APremiereVersion, const std::string& ANom);
 
 }  // namespace calvane

@@ -4,7 +4,9 @@
 #include "schooldata/entreprises/TablesMrvEntreprises.h"
 #include "schooldata/orientation/TableMrv_Metier.h"
 #include "storage/tables/InstanciateursDomaine.h"
+#include "storage/tables/entreprises/RuzTableMrv_Entreprise.h"
 #include "storage/tables/entreprises/RuzTableMrv_FonctionEntreprise.h"
+#include "storage/tables/entreprises/RuzTableMrv_MaitreDeStage.h"
 #include "storage/tables/entreprises/RuzTableMrv_RelationEntrepriseMetier.h"
 
 namespace calvane {

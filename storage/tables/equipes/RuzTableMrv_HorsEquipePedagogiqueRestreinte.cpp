@@ -51,14 +51,14 @@ void TRuzHorsEquipePedagogiqueRestreinteAvant2400::RuzVersArticle(
   AArticle.EstRemplacant = false;
 }
 
-TRuzXi* TInstanciateurHorsEquipePedagogiqueRestreinte::Instancier(TRuzBaseMrv& ARuzBase) {
-  const TypeVersion premiere{22, 0, 0, 0};
+TRuzXi* InstancierTableStockee(const TXiHorsEquipePedagogiqueRestreinte*, TRuzBaseMrv& ARuzBase,
+                               const TypeVersion& APremiereVersion, const std::string& ANom) {
   if (VersionAvant(ARuzBase.GetVersionBase(), TypeVersion{24}))
     return ARuzBase.AjouterTable<TRuzHorsEquipePedagogiqueRestreinteAvant2400,
-                                 TXiHorsEquipePedagogiqueRestreinte>(premiere, kNomTable);
+                                 TXiHorsEquipePedagogiqueRestreinte>(APremiereVersion, ANom);
   return ARuzBase
       .AjouterTable<TRuzHorsEquipePedagogiqueRestreinte, TXiHorsEquipePedagogiqueRestreinte>(
-          premiere, kNomTable);
+          APremiereVersion, ANom);
 }
 
 }  // namespace calvane

@@ -60,9 +60,7 @@ class TRuzHorsEquipePedagogiqueRestreinteAvant2400
                       TRef<IErreur>& AErreur) override;
 };
 
-struct TInstanciateurHorsEquipePedagogiqueRestreinte {
-  static constexpr const char* kNomTable = "HORSEQUIPEPEDAGOGIQUERESTREINTE";
-  static TRuzXi* Instancier(TRuzBaseMrv& ARuzBase);
-};
+TRuzXi* InstancierTableStockee(const TXiHorsEquipePedagogiqueRestreinte*, TRuzBaseMrv& ARuzBase,
+                               const TypeVersion& APremiereVersion, const std::string& ANom);
 
 }  // namespace calvane

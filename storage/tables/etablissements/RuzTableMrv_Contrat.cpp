@@ -41,11 +41,9 @@ void TGestionnaireArticlesInitiauxContrat::CreerArticlesPrealables(bool ACreatio
   FTable.SetContratVide(numero);
 }
 
-TRuzXi* TInstanciateurContrat::Instancier(TRuzBaseMrv& ARuzBase) {
-  const TypeVersion premiere = PremiereVersionSelonProduit(
-      ARuzBase.ProduitLu(),
-      {{PQS_MORVEX, TypeVersion{20, 0, 0, 0}}, {PQS_CALVANE, TypeVersion{12, 0, 0, 0}}});
-  TRuzXi* table = ARuzBase.AjouterTable<TRuzContrat, TXiContrat>(premiere, kNomTable);
+TRuzXi* InstancierTableStockee(const TXiContrat*, TRuzBaseMrv& ARuzBase,
+                               const TypeVersion& APremiereVersion, const std::string& ANom) {
+  TRuzXi* table = ARuzBase.AjouterTable<TRuzContrat, TXiContrat>(APremiereVersion, ANom);
   if (auto* contrats = dynamic_cast<TXiContrat*>(
           ARuzBase.BaseXi().GetTableFromType(TXiContrat::ClasseStatique())))
     ARuzBase.BaseXi().DeclarerGestionnaireArticlesInitiaux(

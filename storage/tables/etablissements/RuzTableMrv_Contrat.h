@@ -53,9 +53,7 @@ class TGestionnaireArticlesInitiauxContrat : public TGestionnaireArticlesInitiau
   std::vector<std::string> FJournal;
 };
 
-struct TInstanciateurContrat {
-  static constexpr const char* kNomTable = "CONTRAT";
-  static TRuzXi* Instancier(TRuzBaseMrv& ARuzBase);
-};
+TRuzXi* InstancierTableStockee(const TXiContrat*, TRuzBaseMrv& ARuzBase,
+                               const TypeVersion& APremiereVersion, const std::string& ANom);
 
 }  // namespace calvane

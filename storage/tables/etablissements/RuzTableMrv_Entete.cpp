@@ -82,8 +82,9 @@ void TConvertisseurEnteteAvant22::Executer(TRef<IErreur>& AErreur) {
   }
 }
 
-TRuzXi* TInstanciateurEntete::Instancier(TRuzBaseMrv& ARuzBase) {
-  TRuzXi* table = ARuzBase.AjouterTable<TRuzEntete, TXiEntete>(TypeVersion{20, 0, 0, 0}, kNomTable);
+TRuzXi* InstancierTableStockee(const TXiEntete*, TRuzBaseMrv& ARuzBase,
+                               const TypeVersion& APremiereVersion, const std::string& ANom) {
+  TRuzXi* table = ARuzBase.AjouterTable<TRuzEntete, TXiEntete>(APremiereVersion, ANom);
   auto* entetes =
       dynamic_cast<TXiEntete*>(ARuzBase.BaseXi().GetTableFromType(TXiEntete::ClasseStatique()));
   if (!entetes) return table;
@@ -92,7 +93,7 @@ TRuzXi* TInstanciateurEntete::Instancier(TRuzBaseMrv& ARuzBase) {
       Creer<TGestionnaireArticlesInitiauxEntete>(*entetes, &ARuzBase.BaseXi()));
   TDictionnaireConvertisseurs* convertisseurs = ARuzBase.Convertisseurs();
   if (convertisseurs && VersionAvant(ARuzBase.GetVersionBase(), TypeVersion{22, 0, 0, 0}))
-    convertisseurs->AjouterConvertisseur(kNomConvertisseur,
+    convertisseurs->AjouterConvertisseur(kNomConvertisseurEntete,
                                          CreerPossede<TConvertisseurEnteteAvant22>(*entetes));
   return table;
 }

@@ -80,10 +80,8 @@ class TConvertisseurEnteteAvant22 : public TObjetInterfacable,
   std::vector<std::string> FJournal;
 };
 
-struct TInstanciateurEntete {
-  static constexpr const char* kNomTable = "ENTETE";
-  static constexpr const char* kNomConvertisseur = "ConversionEnteteAvant22_0_0";
-  static TRuzXi* Instancier(TRuzBaseMrv& ARuzBase);
-};
+inline constexpr const char* kNomConvertisseurEntete = "ConversionEnteteAvant22_0_0";
+TRuzXi* InstancierTableStockee(const TXiEntete*, TRuzBaseMrv& ARuzBase,
+                               const TypeVersion& APremiereVersion, const std::string& ANom);
 
 }  // namespace calvane

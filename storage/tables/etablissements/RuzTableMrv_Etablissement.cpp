@@ -45,12 +45,4 @@ void TRuzEtablissement::ArticleVersRuz(const TypeEtablissement& AArticle,
   ARuz.Statut = AArticle.Statut;
 }
 
-TRuzXi* TInstanciateurEtablissement::Instancier(TRuzBaseMrv& ARuzBase) {
-  const TypeVersion premiere =
-      PremiereVersionSelonProduit(ARuzBase.ProduitLu(), {{PQS_MORVEX, TypeVersion{20, 0, 0, 0}},
-                                                         {PQS_ZAV, TypeVersion{16, 0, 0, 0}},
-                                                         {PQS_CALVANE, TypeVersion{12, 0, 0, 0}}});
-  return ARuzBase.AjouterTable<TRuzEtablissement, TXiEtablissement>(premiere, kNomTable);
-}
-
 }  // namespace calvane

@@ -42,9 +42,6 @@ class TRuzEtablissement : public TRuzXiMrvType<TXiEtablissement, TypeRuzEtabliss
                       uint32_t ANumero, TRef<IErreur>& AErreur) override;
 };
 
-struct TInstanciateurEtablissement {
-  static constexpr const char* kNomTable = "ETABLISSEMENT";
-  static TRuzXi* Instancier(TRuzBaseMrv& ARuzBase);
-};
+TRuzEtablissement RuzDeTable(const TXiEtablissement*);
 
 }  // namespace calvane

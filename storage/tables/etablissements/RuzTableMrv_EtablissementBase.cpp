@@ -120,21 +120,19 @@ void TGestionnaireArticlesInitiauxEtablissementBase::CreerArticlesParDefaut(
   }
 }
 
-TRuzXi* TInstanciateurEtablissementBase::Instancier(TRuzBaseMrv& ARuzBase) {
-  const TypeVersion premiere =
-      PremiereVersionSelonProduit(ARuzBase.ProduitLu(), {{PQS_MORVEX, TypeVersion{20, 0, 0, 0}},
-                                                         {PQS_ZAV, TypeVersion{16, 0, 0, 0}},
-                                                         {PQS_CALVANE, TypeVersion{12, 0, 0, 0}}});
+TRuzXi* InstancierTableStockee(const TXiEtablissementBase*, TRuzBaseMrv& ARuzBase,
+                               const TypeVersion& APremiereVersion, const std::string& ANom) {
   TRuzXi* table = nullptr;
   const TypeVersion& version = ARuzBase.GetVersionBase();
   if (VersionAvant(version, TypeVersion{22}))
     table = ARuzBase.AjouterTable<TRuzEtablissementBaseMrvAvant2200, TXiEtablissementBase>(
-        premiere, kNomTable);
+        APremiereVersion, ANom);
   else if (VersionAvant(version, TypeVersion{23}))
     table = ARuzBase.AjouterTable<TRuzEtablissementBaseMrvAvant2300, TXiEtablissementBase>(
-        premiere, kNomTable);
+        APremiereVersion, ANom);
   else
-    table = ARuzBase.AjouterTable<TRuzEtablissementBase, TXiEtablissementBase>(premiere, kNomTable);
+    table =
+        ARuzBase.AjouterTable<TRuzEtablissementBase, TXiEtablissementBase>(APremiereVersion, ANom);
   if (auto* etablissements = dynamic_cast<TXiEtablissementBase*>(
           ARuzBase.BaseXi().GetTableFromType(TXiEtablissementBase::ClasseStatique())))
     ARuzBase.BaseXi().DeclarerGestionnaireArticlesInitiaux(

@@ -150,9 +150,7 @@ class TGestionnaireArticlesInitiauxEtablissementBase : public TGestionnaireArtic
   std::vector<std::string> FJournal;
 };
 
-struct TInstanciateurEtablissementBase {
-  static constexpr const char* kNomTable = "ETABLISSEMENTBASE";
-  static TRuzXi* Instancier(TRuzBaseMrv& ARuzBase);
-};
+TRuzXi* InstancierTableStockee(const TXiEtablissementBase*, TRuzBaseMrv& ARuzBase,
+                               const TypeVersion& APremiereVersion, const std::string& ANom);
 
 }  // namespace calvane

@@ -64,12 +64,10 @@ void TGestionnaireArticlesInitiauxGenreEtablissement::CreerArticlesSysteme(
   TrouverOuCreer(OCGE_Pre_Lycee, ChaineRessource(kRSGenreEtablissementLycee), ACreationInterdite);
 }
 
-TRuzXi* TInstanciateurGenreEtablissement::Instancier(TRuzBaseMrv& ARuzBase) {
-  const TypeVersion premiere = PremiereVersionSelonProduit(
-      ARuzBase.ProduitLu(),
-      {{PQS_MORVEX, TypeVersion{20, 0, 0, 0}}, {PQS_CALVANE, TypeVersion{12, 0, 0, 0}}});
+TRuzXi* InstancierTableStockee(const TXiGenreEtablissement*, TRuzBaseMrv& ARuzBase,
+                               const TypeVersion& APremiereVersion, const std::string& ANom) {
   TRuzXi* table =
-      ARuzBase.AjouterTable<TRuzGenreEtablissement, TXiGenreEtablissement>(premiere, kNomTable);
+      ARuzBase.AjouterTable<TRuzGenreEtablissement, TXiGenreEtablissement>(APremiereVersion, ANom);
   if (auto* genres = dynamic_cast<TXiGenreEtablissement*>(
           ARuzBase.BaseXi().GetTableFromType(TXiGenreEtablissement::ClasseStatique())))
     ARuzBase.BaseXi().DeclarerGestionnaireArticlesInitiaux(

@@ -60,10 +60,8 @@ class TGestionnaireArticlesInitiauxGenreEtablissement : public TGestionnaireArti
   std::vector<std::string> FJournal;
 };
 
-struct TInstanciateurGenreEtablissement {
-  static constexpr const char* kNomTable = "GENREETABLISSEMENT";
-  static TRuzXi* Instancier(TRuzBaseMrv& ARuzBase);
-};
+TRuzXi* InstancierTableStockee(const TXiGenreEtablissement*, TRuzBaseMrv& ARuzBase,
+                               const TypeVersion& APremiereVersion, const std::string& ANom);
 
 void EnregistrerRuzTableMrv_GenreEtablissement();
 

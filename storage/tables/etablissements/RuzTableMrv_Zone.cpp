@@ -60,11 +60,9 @@ void TGestionnaireArticlesInitiauxZone::InitialiserArticlesObligatoires(bool AIn
   }
 }
 
-TRuzXi* TInstanciateurZone::Instancier(TRuzBaseMrv& ARuzBase) {
-  const TypeVersion premiere = PremiereVersionSelonProduit(
-      ARuzBase.ProduitLu(),
-      {{PQS_MORVEX, TypeVersion{20, 0, 0, 0}}, {PQS_ZAV, TypeVersion{16, 0, 0, 0}}});
-  TRuzXi* table = ARuzBase.AjouterTable<TRuzZone, TXiZone>(premiere, kNomTable);
+TRuzXi* InstancierTableStockee(const TXiZone*, TRuzBaseMrv& ARuzBase,
+                               const TypeVersion& APremiereVersion, const std::string& ANom) {
+  TRuzXi* table = ARuzBase.AjouterTable<TRuzZone, TXiZone>(APremiereVersion, ANom);
   if (auto* zones =
           dynamic_cast<TXiZone*>(ARuzBase.BaseXi().GetTableFromType(TXiZone::ClasseStatique())))
     ARuzBase.BaseXi().DeclarerGestionnaireArticlesInitiaux(

@@ -49,10 +49,8 @@ class TGestionnaireArticlesInitiauxZone : public TGestionnaireArticlesInitiaux {
   std::vector<std::string> FJournal;
 };
 
-struct TInstanciateurZone {
-  static constexpr const char* kNomTable = "ZONE";
-  static TRuzXi* Instancier(TRuzBaseMrv& ARuzBase);
-};
+TRuzXi* InstancierTableStockee(const TXiZone*, TRuzBaseMrv& ARuzBase,
+                               const TypeVersion& APremiereVersion, const std::string& ANom);
 
 // Declares the labels of the predefined zones.
 void EnregistrerRuzTableMrv_Zone();

@@ -41,11 +41,4 @@ void TRuzDivisionGEP::ArticleVersRuz(const TypeDivisionGEP& AArticle, TypeRuzDiv
       NumeroVersIdent(base.TableParNomClasse("TXiContrat"), AArticle.NumeroContrat, true, AErreur);
 }
 
-TRuzXi* TInstanciateurDivisionGEP::Instancier(TRuzBaseMrv& ARuzBase) {
-  const TypeVersion premiere = PremiereVersionSelonProduit(
-      ARuzBase.ProduitLu(),
-      {{PQS_MORVEX, TypeVersion{20, 0, 0, 0}}, {PQS_CALVANE, TypeVersion{12, 0, 0, 0}}});
-  return ARuzBase.AjouterTable<TRuzDivisionGEP, TXiDivisionGEP>(premiere, kNomTable);
-}
-
 }  // namespace calvane

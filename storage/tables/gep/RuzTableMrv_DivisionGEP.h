@@ -41,9 +41,6 @@ class TRuzDivisionGEP : public TRuzXiMrvType<TXiDivisionGEP, TypeRuzDivisionGEP>
                       uint32_t ANumero, TRef<IErreur>& AErreur) override;
 };
 
-struct TInstanciateurDivisionGEP {
-  static constexpr const char* kNomTable = "DIVISIONGEP";
-  static TRuzXi* Instancier(TRuzBaseMrv& ARuzBase);
-};
+TRuzDivisionGEP RuzDeTable(const TXiDivisionGEP*);
 
 }  // namespace calvane

@@ -59,11 +59,6 @@ X* TableDeBaseFonctionProf(TRuzBaseMrv& ABase) {
   return dynamic_cast<X*>(ABase.BaseXi().GetTableFromType(X::ClasseStatique()));
 }
 
-TypeVersion PremiereVersionFonctionProfOuGrade(uint8_t AProduit) {
-  return PremiereVersionSelonProduit(
-      AProduit, {{PQS_MORVEX, TypeVersion{20, 0, 0, 0}}, {PQS_CALVANE, TypeVersion{12, 0, 0, 0}}});
-}
-
 }  // namespace
 
 void TGestionnaireArticlesInitiauxFonctionProf::CreerArticlesSysteme(bool ACreationInterdite) {
@@ -104,9 +99,9 @@ void TGestionnaireArticlesInitiauxGrade::CreerArticlesSysteme(bool ACreationInte
                                       ACreationInterdite, FJournal, creer);
 }
 
-TRuzXi* TInstanciateurFonctionProf::Instancier(TRuzBaseMrv& ARuzBase) {
-  TRuzXi* table = ARuzBase.AjouterTable<TRuzFonctionProf, TXiFonctionProf>(
-      PremiereVersionFonctionProfOuGrade(ARuzBase.ProduitLu()), kNomTable);
+TRuzXi* InstancierTableStockee(const TXiFonctionProf*, TRuzBaseMrv& ARuzBase,
+                               const TypeVersion& APremiereVersion, const std::string& ANom) {
+  TRuzXi* table = ARuzBase.AjouterTable<TRuzFonctionProf, TXiFonctionProf>(APremiereVersion, ANom);
   if (auto* fonctions = TableDeBaseFonctionProf<TXiFonctionProf>(ARuzBase))
     ARuzBase.BaseXi().DeclarerGestionnaireArticlesInitiaux(
         TXiFonctionProf::ClasseStatique(),
@@ -114,9 +109,9 @@ TRuzXi* TInstanciateurFonctionProf::Instancier(TRuzBaseMrv& ARuzBase) {
   return table;
 }
 
-TRuzXi* TInstanciateurGrade::Instancier(TRuzBaseMrv& ARuzBase) {
-  TRuzXi* table = ARuzBase.AjouterTable<TRuzGrade, TXiGrade>(
-      PremiereVersionFonctionProfOuGrade(ARuzBase.ProduitLu()), kNomTable);
+TRuzXi* InstancierTableStockee(const TXiGrade*, TRuzBaseMrv& ARuzBase,
+                               const TypeVersion& APremiereVersion, const std::string& ANom) {
+  TRuzXi* table = ARuzBase.AjouterTable<TRuzGrade, TXiGrade>(APremiereVersion, ANom);
   if (auto* grades = TableDeBaseFonctionProf<TXiGrade>(ARuzBase))
     ARuzBase.BaseXi().DeclarerGestionnaireArticlesInitiaux(
         TXiGrade::ClasseStatique(),

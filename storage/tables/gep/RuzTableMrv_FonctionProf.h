@@ -84,15 +84,11 @@ class TGestionnaireArticlesInitiauxGrade : public TGestionnaireArticlesInitiaux 
   std::vector<std::string> FJournal;
 };
 
-struct TInstanciateurFonctionProf {
-  static constexpr const char* kNomTable = "FONCTIONPROF";
-  static TRuzXi* Instancier(TRuzBaseMrv& ARuzBase);
-};
+TRuzXi* InstancierTableStockee(const TXiFonctionProf*, TRuzBaseMrv& ARuzBase,
+                               const TypeVersion& APremiereVersion, const std::string& ANom);
 
-struct TInstanciateurGrade {
-  static constexpr const char* kNomTable = "GRADE";
-  static TRuzXi* Instancier(TRuzBaseMrv& ARuzBase);
-};
+TRuzXi* InstancierTableStockee(const TXiGrade*, TRuzBaseMrv& ARuzBase,
+                               const TypeVersion& APremiereVersion, const std::string& ANom);
 
 // Declares the labels of the predefined teacher functions and grades.
 void EnregistrerRuzTableMrv_FonctionProf();

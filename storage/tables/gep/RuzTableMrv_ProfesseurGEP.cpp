@@ -56,13 +56,12 @@ void TRuzProfesseurGEP::ArticleVersRuz(const TypeProfesseurGEP& AArticle,
   ARuz.Fonction = AArticle.Fonction;
 }
 
-TRuzXi* TInstanciateurProfesseurGEP::Instancier(TRuzBaseMrv& ARuzBase) {
-  const TypeVersion premiere = PremiereVersionSelonProduit(
-      ARuzBase.ProduitLu(),
-      {{PQS_MORVEX, TypeVersion{20, 0, 0, 0}}, {PQS_CALVANE, TypeVersion{12, 0, 0, 0}}});
+TRuzXi* InstancierTableStockee(const TXiProfesseurGEP*, TRuzBaseMrv& ARuzBase,
+                               const TypeVersion& APremiereVersion, const std::string& ANom) {
   if (VersionAvant(ARuzBase.GetVersionBase(), TypeVersion{24}))
-    return ARuzBase.AjouterTable<TRuzProfesseurGEPAvant2400, TXiProfesseurGEP>(premiere, kNomTable);
-  return ARuzBase.AjouterTable<TRuzProfesseurGEP, TXiProfesseurGEP>(premiere, kNomTable);
+    return ARuzBase.AjouterTable<TRuzProfesseurGEPAvant2400, TXiProfesseurGEP>(APremiereVersion,
+                                                                               ANom);
+  return ARuzBase.AjouterTable<TRuzProfesseurGEP, TXiProfesseurGEP>(APremiereVersion, ANom);
 }
 
 }  // namespace calvane

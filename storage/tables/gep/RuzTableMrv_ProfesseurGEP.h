@@ -72,9 +72,7 @@ class TRuzProfesseurGEPAvant2400
                       uint8_t AMode, TRef<IErreur>& AErreur) override;
 };
 
-struct TInstanciateurProfesseurGEP {
-  static constexpr const char* kNomTable = "PROFESSEURGEP";
-  static TRuzXi* Instancier(TRuzBaseMrv& ARuzBase);
-};
+TRuzXi* InstancierTableStockee(const TXiProfesseurGEP*, TRuzBaseMrv& ARuzBase,
+                               const TypeVersion& APremiereVersion, const std::string& ANom);
 
 }  // namespace calvane

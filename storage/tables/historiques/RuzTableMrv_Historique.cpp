@@ -69,11 +69,4 @@ void TRuzHistorique::ArticleVersRuz(const TypeHistorique& AArticle, TypeRuzHisto
   ARuz.MoyenneClasse = AArticle.MoyenneClasse;
 }
 
-TRuzXi* TInstanciateurHistorique::Instancier(TRuzBaseMrv& ARuzBase) {
-  const TypeVersion premiere = PremiereVersionSelonProduit(
-      ARuzBase.ProduitLu(),
-      {{PQS_MORVEX, TypeVersion{20, 0, 0, 0}}, {PQS_ZAV, TypeVersion{20, 0, 0, 0}}});
-  return ARuzBase.AjouterTable<TRuzHistorique, TXiHistorique>(premiere, kNomTable);
-}
-
 }  // namespace calvane

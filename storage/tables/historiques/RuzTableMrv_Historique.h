@@ -55,9 +55,6 @@ class TRuzHistorique : public TRuzXiMrvType<TXiHistorique, TypeRuzHistorique> {
   TXiClientServeur_* TableDuGenreHistorique(E AGenre) const;
 };
 
-struct TInstanciateurHistorique {
-  static constexpr const char* kNomTable = "HISTORIQUE";
-  static TRuzXi* Instancier(TRuzBaseMrv& ARuzBase);
-};
+TRuzHistorique RuzDeTable(const TXiHistorique*);
 
 }  // namespace calvane

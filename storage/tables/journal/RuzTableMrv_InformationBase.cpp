@@ -85,21 +85,19 @@ template class TRuzInformationBaseAncien<TypeNumerotationOperationsAncienne::Ava
 template class TRuzInformationBaseAncien<TypeNumerotationOperationsAncienne::Avant23>;
 template class TRuzInformationBaseAncien<TypeNumerotationOperationsAncienne::Avant22>;
 
-TRuzXi* TInstanciateurInformationBase::Instancier(TRuzBaseMrv& ARuzBase) {
+TRuzXi* InstancierTableStockee(const TXiInformationBase*, TRuzBaseMrv& ARuzBase,
+                               const TypeVersion& APremiereVersion, const std::string& ANom) {
   const TypeVersion version = ARuzBase.GetVersionBase();
-  const uint8_t produit = ARuzBase.ProduitLu();
-  const TypeVersion premiere =
-      (produit == PQS_MORVEX || produit == PQS_ZAV) ? TypeVersion{20, 0, 0, 0} : TypeVersion{};
   if (VersionAvant(version, TypeVersion{22}))
-    return ARuzBase.AjouterTable<TRuzInformationBaseMrvAvant22, TXiInformationBase>(premiere,
-                                                                                    kNomTable);
+    return ARuzBase.AjouterTable<TRuzInformationBaseMrvAvant22, TXiInformationBase>(
+        APremiereVersion, ANom);
   if (VersionAvant(version, TypeVersion{23}))
-    return ARuzBase.AjouterTable<TRuzInformationBaseMrvAvant23, TXiInformationBase>(premiere,
-                                                                                    kNomTable);
+    return ARuzBase.AjouterTable<TRuzInformationBaseMrvAvant23, TXiInformationBase>(
+        APremiereVersion, ANom);
   if (VersionAvant(version, TypeVersion{24}))
-    return ARuzBase.AjouterTable<TRuzInformationBaseMrvAvant24, TXiInformationBase>(premiere,
-                                                                                    kNomTable);
-  return ARuzBase.AjouterTable<TRuzInformationBase, TXiInformationBase>(premiere, kNomTable);
+    return ARuzBase.AjouterTable<TRuzInformationBaseMrvAvant24, TXiInformationBase>(
+        APremiereVersion, ANom);
+  return ARuzBase.AjouterTable<TRuzInformationBase, TXiInformationBase>(APremiereVersion, ANom);
 }
 
 }  // namespace calvane

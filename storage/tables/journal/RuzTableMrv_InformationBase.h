@@ -111,9 +111,7 @@ class TRuzInformationBaseMrvAvant22
   using TRuzInformationBaseAncien::TRuzInformationBaseAncien;
 };
 
-struct TInstanciateurInformationBase {
-  static constexpr const char* kNomTable = "INFORMATIONBASE";
-  static TRuzXi* Instancier(TRuzBaseMrv& ARuzBase);
-};
+TRuzXi* InstancierTableStockee(const TXiInformationBase*, TRuzBaseMrv& ARuzBase,
+                               const TypeVersion& APremiereVersion, const std::string& ANom);
 
 }  // namespace calvane

@@ -120,15 +120,14 @@ void TGestionnaireArticlesInitiauxExamenScolaire::CreerArticlesSysteme(bool ACre
   }
 }
 
-TRuzXi* TInstanciateurExamenScolaire::Instancier(TRuzBaseMrv& ARuzBase) {
-  const TypeVersion premiere = PremiereVersionSelonProduit(
-      ARuzBase.ProduitLu(), {{PQS_MORVEX, {20, 0, 0, 0}}, {PQS_ZAV, {16, 0, 0, 0}}});
+TRuzXi* InstancierTableStockee(const TXiExamenScolaire*, TRuzBaseMrv& ARuzBase,
+                               const TypeVersion& APremiereVersion, const std::string& ANom) {
   using X = TXiExamenScolaire;
   TRuzXi* table = nullptr;
   if (VersionAvant(ARuzBase.GetVersionBase(), TypeVersion{24}))
-    table = ARuzBase.AjouterTable<TRuzExamenScolaireAvant24_0_0, X>(premiere, kNomTable);
+    table = ARuzBase.AjouterTable<TRuzExamenScolaireAvant24_0_0, X>(APremiereVersion, ANom);
   else
-    table = ARuzBase.AjouterTable<TRuzExamenScolaire, X>(premiere, kNomTable);
+    table = ARuzBase.AjouterTable<TRuzExamenScolaire, X>(APremiereVersion, ANom);
   if (auto* examens = dynamic_cast<X*>(ARuzBase.BaseXi().GetTableFromType(X::ClasseStatique())))
     ARuzBase.BaseXi().DeclarerGestionnaireArticlesInitiaux(
         X::ClasseStatique(),

@@ -124,10 +124,8 @@ class TGestionnaireArticlesInitiauxExamenScolaire : public TGestionnaireArticles
   std::vector<std::string> FJournal;
 };
 
-struct TInstanciateurExamenScolaire {
-  static constexpr const char* kNomTable = "EXAMENSCOLAIRE";
-  static TRuzXi* Instancier(TRuzBaseMrv& ARuzBase);
-};
+TRuzXi* InstancierTableStockee(const TXiExamenScolaire*, TRuzBaseMrv& ARuzBase,
+                               const TypeVersion& APremiereVersion, const std::string& ANom);
 
 void EnregistrerRuzTableMrv_ExamenScolaire();
 

@@ -106,10 +106,8 @@ void TLecteurFilieresOfficielles::Executer(TRef<IErreur>& AErreur) {
   }
 }
 
-TRuzXi* TInstanciateurFiliere::Instancier(TRuzBaseMrv& ARuzBase) {
-  const TypeVersion premiere = PremiereVersionSelonProduit(
-      ARuzBase.ProduitLu(),
-      {{PQS_MORVEX, TypeVersion{20, 0, 0, 0}}, {PQS_ZAV, TypeVersion{20, 0, 0, 0}}});
+TRuzXi* InstancierTableStockee(const TXiFiliere*, TRuzBaseMrv& ARuzBase,
+                               const TypeVersion& APremiereVersion, const std::string& ANom) {
   auto* filieres =
       dynamic_cast<TXiFiliere*>(ARuzBase.BaseXi().GetTableFromType(TXiFiliere::ClasseStatique()));
   if (filieres)
@@ -118,7 +116,7 @@ TRuzXi* TInstanciateurFiliere::Instancier(TRuzBaseMrv& ARuzBase) {
         Creer<TGestionnaireArticlesInitiauxFiliere>(*filieres, &ARuzBase.BaseXi()));
   TRuzXi* table = nullptr;
   if (VersionAvant(ARuzBase.GetVersionBase(), TypeVersion{24})) {
-    auto* ancien = ARuzBase.AjouterTable<TRuzFiliereMrvAvant24, TXiFiliere>(premiere, kNomTable);
+    auto* ancien = ARuzBase.AjouterTable<TRuzFiliereMrvAvant24, TXiFiliere>(APremiereVersion, ANom);
     if (ancien && filieres) {
       auto action = std::make_unique<TActionRenommageLibelleArticleInitiaux>(*filieres);
       ancien->ActionRenommage = action.get();
@@ -126,7 +124,7 @@ TRuzXi* TInstanciateurFiliere::Instancier(TRuzBaseMrv& ARuzBase) {
     }
     table = ancien;
   } else {
-    table = ARuzBase.AjouterTable<TRuzFiliere, TXiFiliere>(premiere, kNomTable);
+    table = ARuzBase.AjouterTable<TRuzFiliere, TXiFiliere>(APremiereVersion, ANom);
   }
   if (TDictionnaireConvertisseurs* convertisseurs = ARuzBase.Convertisseurs();
       table && convertisseurs)

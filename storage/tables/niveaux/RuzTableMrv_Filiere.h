@@ -122,9 +122,7 @@ class TLecteurFilieresOfficielles : public TObjetInterfacable,
   std::vector<std::string> FJournal;
 };
 
-struct TInstanciateurFiliere {
-  static constexpr const char* kNomTable = "FILIERE";
-  static TRuzXi* Instancier(TRuzBaseMrv& ARuzBase);
-};
+TRuzXi* InstancierTableStockee(const TXiFiliere*, TRuzBaseMrv& ARuzBase,
+                               const TypeVersion& APremiereVersion, const std::string& ANom);
 
 }  // namespace calvane

@@ -41,16 +41,4 @@ void TRuzMEFGEP::ArticleVersRuz(const TypeMEFGEP& AArticle, TypeRuzMEFGEP& ARuz,
                                        AArticle.NumeroMEFStat4, false, AErreur);
 }
 
-TRuzXi* TInstanciateurMEF::Instancier(TRuzBaseMrv& ARuzBase) {
-  const TypeVersion premiere =
-      PremiereVersionSelonProduit(ARuzBase.ProduitLu(), {{PQS_MORVEX, {20, 0, 0, 0}}});
-  return ARuzBase.AjouterTable<TRuzMEF, TXiMEF>(premiere, kNomTable);
-}
-
-TRuzXi* TInstanciateurMEFGEP::Instancier(TRuzBaseMrv& ARuzBase) {
-  const TypeVersion premiere = PremiereVersionSelonProduit(
-      ARuzBase.ProduitLu(), {{PQS_MORVEX, {20, 0, 0, 0}}, {PQS_CALVANE, {12, 0, 0, 0}}});
-  return ARuzBase.AjouterTable<TRuzMEFGEP, TXiMEFGEP>(premiere, kNomTable);
-}
-
 }  // namespace calvane

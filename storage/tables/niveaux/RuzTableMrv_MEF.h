@@ -86,15 +86,9 @@ class TRuzMEFStat4GEP : public TRuzXiMrvGenerique<TXiMEFStat4GEP, TypeRuzMEFStat
   using TRuzXiMrvGenerique::TRuzXiMrvGenerique;
 };
 
-struct TInstanciateurMEF {
-  static constexpr const char* kNomTable = "MEF";
-  static TRuzXi* Instancier(TRuzBaseMrv& ARuzBase);
-};
+TRuzMEF RuzDeTable(const TXiMEF*);
 
-struct TInstanciateurMEFGEP {
-  static constexpr const char* kNomTable = "MEFGEP";
-  static TRuzXi* Instancier(TRuzBaseMrv& ARuzBase);
-};
+TRuzMEFGEP RuzDeTable(const TXiMEFGEP*);
 
 TRuzMEFStat4GEP RuzDeTable(const TXiMEFStat4GEP*);
 

@@ -107,20 +107,19 @@ void TGestionnaireArticlesInitiauxNiveau::CreerArticlesSysteme(bool ACreationInt
   }
 }
 
-TRuzXi* TInstanciateurNiveau::Instancier(TRuzBaseMrv& ARuzBase) {
+TRuzXi* InstancierTableStockee(const TXiNiveau*, TRuzBaseMrv& ARuzBase,
+                               const TypeVersion& APremiereVersion, const std::string& ANom) {
   const TypeVersion version = ARuzBase.GetVersionBase();
-  const TypeVersion premiere =
-      PremiereVersionSelonProduit(ARuzBase.ProduitLu(), {{PQS_MORVEX, {20, 0, 0, 0}}});
   using X = TXiNiveau;
   TRuzXi* table = nullptr;
   if (VersionAvant(version, TypeVersion{21}))
-    table = ARuzBase.AjouterTable<TRuzNiveauMorvexAvant21_0_0, X>(premiere, kNomTable);
+    table = ARuzBase.AjouterTable<TRuzNiveauMorvexAvant21_0_0, X>(APremiereVersion, ANom);
   else if (VersionAvant(version, TypeVersion{22}))
-    table = ARuzBase.AjouterTable<TRuzNiveauMorvexAvant22_0_0, X>(premiere, kNomTable);
+    table = ARuzBase.AjouterTable<TRuzNiveauMorvexAvant22_0_0, X>(APremiereVersion, ANom);
   else if (VersionAvant(version, TypeVersion{24, 0, 5}))
-    table = ARuzBase.AjouterTable<TRuzNiveauMorvexAvant24_0_5, X>(premiere, kNomTable);
+    table = ARuzBase.AjouterTable<TRuzNiveauMorvexAvant24_0_5, X>(APremiereVersion, ANom);
   else
-    table = ARuzBase.AjouterTable<TRuzNiveau, X>(premiere, kNomTable);
+    table = ARuzBase.AjouterTable<TRuzNiveau, X>(APremiereVersion, ANom);
   if (auto* niveaux = dynamic_cast<X*>(ARuzBase.BaseXi().GetTableFromType(X::ClasseStatique())))
     ARuzBase.BaseXi().DeclarerGestionnaireArticlesInitiaux(
         X::ClasseStatique(), Creer<TGestionnaireArticlesInitiauxNiveau>(*niveaux));

@@ -134,9 +134,7 @@ class TGestionnaireArticlesInitiauxNiveau : public TGestionnaireArticlesInitiaux
   std::vector<std::string> FJournal;
 };
 
-struct TInstanciateurNiveau {
-  static constexpr const char* kNomTable = "NIVEAU";
-  static TRuzXi* Instancier(TRuzBaseMrv& ARuzBase);
-};
+TRuzXi* InstancierTableStockee(const TXiNiveau*, TRuzBaseMrv& ARuzBase,
+                               const TypeVersion& APremiereVersion, const std::string& ANom);
 
 }  // namespace calvane

@@ -7,9 +7,13 @@
 #include <boost/describe.hpp>
 #include <cstdint>
 
+#include "schooldata/classes/TableMrv_Classe.h"
+#include "schooldata/gep/TableMrv_DivisionGEP.h"
+#include "schooldata/gep/TableMrv_MEFGEP.h"
+#include "schooldata/niveaux/TableMrv_MEF.h"
 #include "schooldata/niveaux/TableMrv_RelationClasseMEF.h"
 #include "schooldata/niveaux/TableMrv_RelationDivisionMEFGEP.h"
-#include "storage/cadre/RuzXiMrv.h"
+#include "storage/tables/ConversionReferences.h"
 
 namespace calvane {
 
@@ -20,17 +24,12 @@ struct TypeRuzRelationClasseMEF {
 };
 BOOST_DESCRIBE_STRUCT(TypeRuzRelationClasseMEF, (), (Ident, IdentClasse, IdentMEF))
 
-class TRuzRelationClasseMEF : public TRuzXiMrvType<TXiRelationClasseMEF, TypeRuzRelationClasseMEF> {
+class TRuzRelationClasseMEF
+    : public TRuzXiMrvGenerique<TXiRelationClasseMEF, TypeRuzRelationClasseMEF> {
   CALVANE_CLASSE(TRuzRelationClasseMEF, TRuzXiMrv)
 
  public:
-  using TRuzXiMrvType::TRuzXiMrvType;
-
- protected:
-  void RuzVersArticle(const TypeRuzRelationClasseMEF& ARuz, TypeRelationClasseMEF& AArticle,
-                      uint8_t AMode, TRef<IErreur>& AErreur) override;
-  void ArticleVersRuz(const TypeRelationClasseMEF& AArticle, TypeRuzRelationClasseMEF& ARuz,
-                      uint8_t AMode, uint32_t ANumero, TRef<IErreur>& AErreur) override;
+  using TRuzXiMrvGenerique::TRuzXiMrvGenerique;
 };
 
 struct TypeRuzRelationDivisionMEFGEP {
@@ -41,19 +40,11 @@ struct TypeRuzRelationDivisionMEFGEP {
 BOOST_DESCRIBE_STRUCT(TypeRuzRelationDivisionMEFGEP, (), (Ident, IdentDivision, IdentMEF))
 
 class TRuzRelationDivisionMEFGEP
-    : public TRuzXiMrvType<TXiRelationDivisionMEFGEP, TypeRuzRelationDivisionMEFGEP> {
+    : public TRuzXiMrvGenerique<TXiRelationDivisionMEFGEP, TypeRuzRelationDivisionMEFGEP> {
   CALVANE_CLASSE(TRuzRelationDivisionMEFGEP, TRuzXiMrv)
 
  public:
-  using TRuzXiMrvType::TRuzXiMrvType;
-
- protected:
-  void RuzVersArticle(const TypeRuzRelationDivisionMEFGEP& ARuz,
-                      TypeRelationDivisionMEFGEP& AArticle, uint8_t AMode,
-                      TRef<IErreur>& AErreur) override;
-  void ArticleVersRuz(const TypeRelationDivisionMEFGEP& AArticle,
-                      TypeRuzRelationDivisionMEFGEP& ARuz, uint8_t AMode, uint32_t ANumero,
-                      TRef<IErreur>& AErreur) override;
+  using TRuzXiMrvGenerique::TRuzXiMrvGenerique;
 };
 
 TRuzRelationClasseMEF RuzDeTable(const TXiRelationClasseMEF*);

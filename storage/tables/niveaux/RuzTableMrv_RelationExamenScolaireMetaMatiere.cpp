@@ -83,12 +83,11 @@ void TGestionnaireArticlesInitiauxRelationExamenScolaireMetaMatiere::
   }
 }
 
-TRuzXi* TInstanciateurRelationExamenScolaireMetaMatiere::Instancier(TRuzBaseMrv& ARuzBase) {
+TRuzXi* InstancierTableStockee(const TXiRelationExamenScolaireMetaMatiere*, TRuzBaseMrv& ARuzBase,
+                               const TypeVersion& APremiereVersion, const std::string& ANom) {
   using X = TXiRelationExamenScolaireMetaMatiere;
-  TRuzXi* table = ARuzBase.AjouterTable<TRuzRelationExamenScolaireMetaMatiere, X>(
-      PremiereVersionSelonProduit(ARuzBase.ProduitLu(), {{PQS_MORVEX, TypeVersion{20, 0, 0, 0}},
-                                                         {PQS_ZAV, TypeVersion{20, 0, 0, 0}}}),
-      kNomTable);
+  TRuzXi* table =
+      ARuzBase.AjouterTable<TRuzRelationExamenScolaireMetaMatiere, X>(APremiereVersion, ANom);
   TBaseXi& base = ARuzBase.BaseXi();
   auto* liens = dynamic_cast<X*>(base.GetTableFromType(X::ClasseStatique()));
   auto* examens =

@@ -67,9 +67,7 @@ class TGestionnaireArticlesInitiauxRelationExamenScolaireMetaMatiere
   TXiMetaMatiere& FMetaMatieres;
 };
 
-struct TInstanciateurRelationExamenScolaireMetaMatiere {
-  static constexpr const char* kNomTable = "RELATIONEXAMENSCOLAIREMETAMATIERE";
-  static TRuzXi* Instancier(TRuzBaseMrv& ARuzBase);
-};
+TRuzXi* InstancierTableStockee(const TXiRelationExamenScolaireMetaMatiere*, TRuzBaseMrv& ARuzBase,
+                               const TypeVersion& APremiereVersion, const std::string& ANom);
 
 }  // namespace calvane

@@ -7,11 +7,6 @@ namespace calvane {
 
 namespace {
 
-TypeVersion PremiereVersionRelationsMatiereMEF(uint8_t AProduit) {
-  return PremiereVersionSelonProduit(
-      AProduit, {{PQS_MORVEX, TypeVersion{20, 0, 0, 0}}, {PQS_CALVANE, TypeVersion{20, 0, 0, 0}}});
-}
-
 // Sets the mother of relation ARelation directly in the table.
 void DonnerMereRelationMatiereMEF(TXiRelationMatiereMEF* ARelations, uint32_t ARelation,
                                   uint32_t AMere) {
@@ -122,16 +117,6 @@ void TRuzRelationRelationsMatiereMEF::ApresCreationArticleLu(
   DonnerMereRelationMatiereMEF(
       dynamic_cast<TXiRelationMatiereMEF*>(RuzBaseMrv().TableParNomClasse("TXiRelationMatiereMEF")),
       AArticle.NumeroRelationFille, AArticle.NumeroRelationMere);
-}
-
-TRuzXi* TInstanciateurRelationMatiereMEF::Instancier(TRuzBaseMrv& ARuzBase) {
-  return ARuzBase.AjouterTable<TRuzRelationMatiereMEF, TXiRelationMatiereMEF>(
-      PremiereVersionRelationsMatiereMEF(ARuzBase.ProduitLu()), kNomTable);
-}
-
-TRuzXi* TInstanciateurRelationRelationsMatiereMEF::Instancier(TRuzBaseMrv& ARuzBase) {
-  return ARuzBase.AjouterTable<TRuzRelationRelationsMatiereMEF, TXiRelationRelationsMatiereMEF>(
-      PremiereVersionRelationsMatiereMEF(ARuzBase.ProduitLu()), kNomTable);
 }
 
 }  // namespace calvane

@@ -89,14 +89,8 @@ class TRuzRelationRelationsMatiereMEF
                               TypeRelationRelationsMatiereMEF& AArticle) override;
 };
 
-struct TInstanciateurRelationMatiereMEF {
-  static constexpr const char* kNomTable = "RELATIONMATIEREMEF";
-  static TRuzXi* Instancier(TRuzBaseMrv& ARuzBase);
-};
+TRuzRelationMatiereMEF RuzDeTable(const TXiRelationMatiereMEF*);
 
-struct TInstanciateurRelationRelationsMatiereMEF {
-  static constexpr const char* kNomTable = "RELATIONRELATIONSMATIEREMEF";
-  static TRuzXi* Instancier(TRuzBaseMrv& ARuzBase);
-};
+TRuzRelationRelationsMatiereMEF RuzDeTable(const TXiRelationRelationsMatiereMEF*);
 
 }  // namespace calvane

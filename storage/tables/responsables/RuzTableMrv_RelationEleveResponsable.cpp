@@ -43,12 +43,4 @@ void TRuzRelationEleveResponsable::ArticleVersRuz(const TypeRelationEleveRespons
   ARuz.AccesEspaceParents = AArticle.AccesEspaceParents;
 }
 
-TRuzXi* TInstanciateurRelationEleveResponsable::Instancier(TRuzBaseMrv& ARuzBase) {
-  return ARuzBase.AjouterTable<TRuzRelationEleveResponsable, TXiRelationEleveResponsable>(
-      PremiereVersionSelonProduit(ARuzBase.ProduitLu(), {{PQS_MORVEX, TypeVersion{20, 0, 0, 0}},
-                                                         {PQS_ZAV, TypeVersion{20, 0, 0, 0}},
-                                                         {PQS_CALVANE, TypeVersion{11, 0, 0, 0}}}),
-      kNomTable);
-}
-
 }  // namespace calvane

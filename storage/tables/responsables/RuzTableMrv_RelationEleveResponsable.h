@@ -44,9 +44,6 @@ class TRuzRelationEleveResponsable
                       TRef<IErreur>& AErreur) override;
 };
 
-struct TInstanciateurRelationEleveResponsable {
-  static constexpr const char* kNomTable = "RELATIONELEVERESPONSABLE";
-  static TRuzXi* Instancier(TRuzBaseMrv& ARuzBase);
-};
+TRuzRelationEleveResponsable RuzDeTable(const TXiRelationEleveResponsable*);
 
 }  // namespace calvane

@@ -115,18 +115,16 @@ void TRuzResponsableAvant23::RuzVersArticle(const TypeRuzResponsableAvant23& ARu
   AArticle.IdentSconet = ARuz.IdentSconet;
 }
 
-TRuzXi* TInstanciateurResponsable::Instancier(TRuzBaseMrv& ARuzBase) {
-  const TypeVersion premiere = PremiereVersionSelonProduit(
-      ARuzBase.ProduitLu(),
-      {{PQS_MORVEX, TypeVersion{20, 0, 0, 0}}, {PQS_CALVANE, TypeVersion{11, 0, 0, 0}}});
+TRuzXi* InstancierTableStockee(const TXiResponsable*, TRuzBaseMrv& ARuzBase,
+                               const TypeVersion& APremiereVersion, const std::string& ANom) {
   const TypeVersion version = ARuzBase.GetVersionBase();
   if (VersionAvant(version, TypeVersion{21}))
-    return ARuzBase.AjouterTable<TRuzResponsableAvant21, TXiResponsable>(premiere, kNomTable);
+    return ARuzBase.AjouterTable<TRuzResponsableAvant21, TXiResponsable>(APremiereVersion, ANom);
   if (VersionAvant(version, TypeVersion{22}))
-    return ARuzBase.AjouterTable<TRuzResponsableAvant22, TXiResponsable>(premiere, kNomTable);
+    return ARuzBase.AjouterTable<TRuzResponsableAvant22, TXiResponsable>(APremiereVersion, ANom);
   if (VersionAvant(version, TypeVersion{23}))
-    return ARuzBase.AjouterTable<TRuzResponsableAvant23, TXiResponsable>(premiere, kNomTable);
-  return ARuzBase.AjouterTable<TRuzResponsable, TXiResponsable>(premiere, kNomTable);
+    return ARuzBase.AjouterTable<TRuzResponsableAvant23, TXiResponsable>(APremiereVersion, ANom);
+  return ARuzBase.AjouterTable<TRuzResponsable, TXiResponsable>(APremiereVersion, ANom);
 }
 
 }  // namespace calvane

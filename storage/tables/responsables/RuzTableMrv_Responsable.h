@@ -125,9 +125,7 @@ class TRuzResponsableAvant23
                       uint8_t AMode, TRef<IErreur>& AErreur) override;
 };
 
-struct TInstanciateurResponsable {
-  static constexpr const char* kNomTable = "RESPONSABLE";
-  static TRuzXi* Instancier(TRuzBaseMrv& ARuzBase);
-};
+TRuzXi* InstancierTableStockee(const TXiResponsable*, TRuzBaseMrv& ARuzBase,
+                               const TypeVersion& APremiereVersion, const std::string& ANom);
 
 }  // namespace calvane

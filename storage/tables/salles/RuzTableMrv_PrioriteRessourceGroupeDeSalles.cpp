@@ -50,15 +50,6 @@ void TRuzPrioriteRessourceGroupeDeSalles::ArticleVersRuz(
       AErreur);
 }
 
-TRuzXi* TInstanciateurPrioriteRessourceGroupeDeSalles::Instancier(TRuzBaseMrv& ARuzBase) {
-  const TypeVersion premiere = PremiereVersionSelonProduit(
-      ARuzBase.ProduitLu(),
-      {{PQS_MORVEX, TypeVersion{20, 0, 0, 0}}, {PQS_CALVANE, TypeVersion{20, 0, 0, 0}}});
-  return ARuzBase
-      .AjouterTable<TRuzPrioriteRessourceGroupeDeSalles, TXiPrioriteRessourceGroupeDeSalles>(
-          premiere, kNomTable);
-}
-
 void EnregistrerRuzTableMrv_PrioriteRessourceGroupeDeSalles() {
   DeclarerChainesRessources(std::span(&kSRessourceInexistantePrioriteGroupeSalles, 1));
 }

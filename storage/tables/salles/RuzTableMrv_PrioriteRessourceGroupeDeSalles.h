@@ -40,10 +40,7 @@ class TRuzPrioriteRessourceGroupeDeSalles
                       TRef<IErreur>& AErreur) override;
 };
 
-struct TInstanciateurPrioriteRessourceGroupeDeSalles {
-  static constexpr const char* kNomTable = "PRIORITERESSOURCEGROUPEDESALLES";
-  static TRuzXi* Instancier(TRuzBaseMrv& ARuzBase);
-};
+TRuzPrioriteRessourceGroupeDeSalles RuzDeTable(const TXiPrioriteRessourceGroupeDeSalles*);
 
 void EnregistrerRuzTableMrv_PrioriteRessourceGroupeDeSalles();
 

@@ -25,11 +25,4 @@ void TRuzRelationSalles::ArticleVersRuz(const TypeRelationSalles& AArticle,
   ARuz.PrioriteSalle = AArticle.PrioriteSalle;
 }
 
-TRuzXi* TInstanciateurRelationSalles::Instancier(TRuzBaseMrv& ARuzBase) {
-  const TypeVersion premiere = PremiereVersionSelonProduit(
-      ARuzBase.ProduitLu(),
-      {{PQS_MORVEX, TypeVersion{20, 0, 0, 0}}, {PQS_CALVANE, TypeVersion{12, 0, 0, 0}}});
-  return ARuzBase.AjouterTable<TRuzRelationSalles, TXiRelationSalles>(premiere, kNomTable);
-}
-
 }  // namespace calvane

@@ -31,9 +31,6 @@ class TRuzRelationSalles : public TRuzXiMrvType<TXiRelationSalles, TypeRuzRelati
                       uint8_t AMode, uint32_t ANumero, TRef<IErreur>& AErreur) override;
 };
 
-struct TInstanciateurRelationSalles {
-  static constexpr const char* kNomTable = "RELATIONSALLES";
-  static TRuzXi* Instancier(TRuzBaseMrv& ARuzBase);
-};
+TRuzRelationSalles RuzDeTable(const TXiRelationSalles*);
 
 }  // namespace calvane

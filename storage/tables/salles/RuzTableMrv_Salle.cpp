@@ -56,15 +56,13 @@ void TGestionnaireArticlesInitiauxSalle::InitialiserArticlesReference(bool AInte
   FTable.SetSalleVide(numero);
 }
 
-TRuzXi* TInstanciateurSalle::Instancier(TRuzBaseMrv& ARuzBase) {
-  const TypeVersion premiere = PremiereVersionSelonProduit(
-      ARuzBase.ProduitLu(),
-      {{PQS_MORVEX, TypeVersion{20, 0, 0, 0}}, {PQS_CALVANE, TypeVersion{12, 0, 0, 0}}});
+TRuzXi* InstancierTableStockee(const TXiSalle*, TRuzBaseMrv& ARuzBase,
+                               const TypeVersion& APremiereVersion, const std::string& ANom) {
   TRuzXi* table = nullptr;
   if (VersionAvant(ARuzBase.GetVersionBase(), TypeVersion{22}))
-    table = ARuzBase.AjouterTable<TRuzSalleZAVAvant2200, TXiSalle>(premiere, kNomTable);
+    table = ARuzBase.AjouterTable<TRuzSalleZAVAvant2200, TXiSalle>(APremiereVersion, ANom);
   else
-    table = ARuzBase.AjouterTable<TRuzSalle, TXiSalle>(premiere, kNomTable);
+    table = ARuzBase.AjouterTable<TRuzSalle, TXiSalle>(APremiereVersion, ANom);
   if (auto* salles =
           dynamic_cast<TXiSalle*>(ARuzBase.BaseXi().GetTableFromType(TXiSalle::ClasseStatique())))
     ARuzBase.BaseXi().DeclarerGestionnaireArticlesInitiaux(

@@ -84,9 +84,7 @@ class TGestionnaireArticlesInitiauxSalle : public TGestionnaireArticlesInitiaux 
   std::vector<std::string> FJournal;
 };
 
-struct TInstanciateurSalle {
-  static constexpr const char* kNomTable = "SALLE";
-  static TRuzXi* Instancier(TRuzBaseMrv& ARuzBase);
-};
+TRuzXi* InstancierTableStockee(const TXiSalle*, TRuzBaseMrv& ARuzBase,
+                               const TypeVersion& APremiereVersion, const std::string& ANom);
 
 }  // namespace calvane

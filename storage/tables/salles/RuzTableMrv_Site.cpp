@@ -12,11 +12,6 @@ namespace {
 
 constexpr TChaineRessource KNomSitePrincipal{"RuzTableMrv_Site_SPrincipal", 95500, "Principal"};
 
-TypeVersion PremiereVersionSiteSelonProduit(uint8_t AProduit) {
-  return PremiereVersionSelonProduit(
-      AProduit, {{PQS_MORVEX, TypeVersion{20, 0, 0, 0}}, {PQS_CALVANE, TypeVersion{12, 0, 0, 0}}});
-}
-
 }  // namespace
 
 void TGestionnaireArticlesInitiauxSite::InitialiserArticlesObligatoires(bool AInterdireCreation) {
@@ -38,9 +33,9 @@ void TGestionnaireArticlesInitiauxSite::InitialiserArticlesObligatoires(bool AIn
   FTable.SetSitePrincipal(numero);
 }
 
-TRuzXi* TInstanciateurSite::Instancier(TRuzBaseMrv& ARuzBase) {
-  TRuzXi* table = ARuzBase.AjouterTable<TRuzSite, TXiSite>(
-      PremiereVersionSiteSelonProduit(ARuzBase.ProduitLu()), kNomTable);
+TRuzXi* InstancierTableStockee(const TXiSite*, TRuzBaseMrv& ARuzBase,
+                               const TypeVersion& APremiereVersion, const std::string& ANom) {
+  TRuzXi* table = ARuzBase.AjouterTable<TRuzSite, TXiSite>(APremiereVersion, ANom);
   if (auto* sites =
           dynamic_cast<TXiSite*>(ARuzBase.BaseXi().GetTableFromType(TXiSite::ClasseStatique())))
     ARuzBase.BaseXi().DeclarerGestionnaireArticlesInitiaux(
@@ -64,11 +59,6 @@ void TRuzTrajetSite::ArticleVersRuz(const TypeTrajetSite& AArticle, TypeRuzTraje
   ARuz.IdentSiteA = NumeroVersIdent(sites, AArticle.NumeroSiteA, true, AErreur);
   ARuz.IdentSiteB = NumeroVersIdent(sites, AArticle.NumeroSiteB, true, AErreur);
   ARuz.DureeTrajet = AArticle.DureeTrajet;
-}
-
-TRuzXi* TInstanciateurTrajetSite::Instancier(TRuzBaseMrv& ARuzBase) {
-  return ARuzBase.AjouterTable<TRuzTrajetSite, TXiTrajetSite>(
-      PremiereVersionSiteSelonProduit(ARuzBase.ProduitLu()), kNomTable);
 }
 
 void EnregistrerRuzTableMrv_Site() {

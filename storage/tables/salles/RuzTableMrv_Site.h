@@ -49,10 +49,8 @@ class TGestionnaireArticlesInitiauxSite : public TGestionnaireArticlesInitiaux {
   std::vector<std::string> FJournal;
 };
 
-struct TInstanciateurSite {
-  static constexpr const char* kNomTable = "SITE";
-  static TRuzXi* Instancier(TRuzBaseMrv& ARuzBase);
-};
+TRuzXi* InstancierTableStockee(const TXiSite*, TRuzBaseMrv& ARuzBase,
+                               const TypeVersion& APremiereVersion, const std::string& ANom);
 
 struct TypeRuzTrajetSite {
   uint32_t Ident = 0;
@@ -75,10 +73,7 @@ class TRuzTrajetSite : public TRuzXiMrvType<TXiTrajetSite, TypeRuzTrajetSite> {
                       uint32_t ANumero, TRef<IErreur>& AErreur) override;
 };
 
-struct TInstanciateurTrajetSite {
-  static constexpr const char* kNomTable = "TRAJETSITE";
-  static TRuzXi* Instancier(TRuzBaseMrv& ARuzBase);
-};
+TRuzTrajetSite RuzDeTable(const TXiTrajetSite*);
 
 // Declares the name of the principal site.
 void EnregistrerRuzTableMrv_Site();

@@ -62,12 +62,10 @@ void TGestionnaireArticlesInitiauxActeurDossier::CreerArticlesParDefaut(
   }
 }
 
-TRuzXi* TInstanciateurActeurDossier::Instancier(TRuzBaseMrv& ARuzBase) {
+TRuzXi* InstancierTableStockee(const TXiActeurDossier*, TRuzBaseMrv& ARuzBase,
+                               const TypeVersion& APremiereVersion, const std::string& ANom) {
   using X = TXiActeurDossier;
-  const TypeVersion premiere = PremiereVersionSelonProduit(
-      ARuzBase.ProduitLu(),
-      {{PQS_MORVEX, TypeVersion{20, 0, 0, 0}}, {PQS_ZAV, TypeVersion{16, 0, 0, 0}}});
-  TRuzXi* table = ARuzBase.AjouterTable<TRuzActeurDossier, X>(premiere, kNomTable);
+  TRuzXi* table = ARuzBase.AjouterTable<TRuzActeurDossier, X>(APremiereVersion, ANom);
   if (auto* acteurs = dynamic_cast<X*>(ARuzBase.BaseXi().GetTableFromType(X::ClasseStatique())))
     ARuzBase.BaseXi().DeclarerGestionnaireArticlesInitiaux(
         X::ClasseStatique(), Creer<TGestionnaireArticlesInitiauxActeurDossier>(*acteurs));

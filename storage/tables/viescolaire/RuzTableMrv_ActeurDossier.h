@@ -51,10 +51,8 @@ class TGestionnaireArticlesInitiauxActeurDossier : public TGestionnaireArticlesI
   std::vector<std::string> FJournal;
 };
 
-struct TInstanciateurActeurDossier {
-  static constexpr const char* kNomTable = "ACTEURDOSSIER";
-  static TRuzXi* Instancier(TRuzBaseMrv& ARuzBase);
-};
+TRuzXi* InstancierTableStockee(const TXiActeurDossier*, TRuzBaseMrv& ARuzBase,
+                               const TypeVersion& APremiereVersion, const std::string& ANom);
 
 // Declares the resource texts of the example actors.
 void EnregistrerRuzTableMrv_ActeurDossier();

@@ -5,42 +5,8 @@
 
 namespace calvane {
 
-namespace {
-
-// Councils appeared in version 20 of the school-data and of this product.
-TypeVersion PremiereVersionConseils(uint8_t AProduit) {
-  if (AProduit == PQS_MORVEX || AProduit == PQS_CALVANE) return TypeVersion{20, 0, 0, 0};
-  return TypeVersion{};
-}
-
-}  // namespace
-
-void TRuzConseilDeClasse::RuzVersArticle(const TypeRuzConseilDeClasse& ARuz,
-                                         TypeConseilDeClasse& AArticle, uint8_t,
-                                         TRef<IErreur>& AErreur) {
-  AArticle.Ident = ARuz.Ident;
-  AArticle.NumeroSession = IdentVersNumero(RuzBaseMrv().TableParNomClasse("TXiSessionConseil"),
-                                           ARuz.IdentSession, true, AErreur);
-  AArticle.NumeroCours =
-      IdentVersNumero(RuzBaseMrv().TableParNomClasse("TXiCours"), ARuz.IdentCours, true, AErreur);
-  AArticle.ClotureNotes = ARuz.ClotureNotes;
-  AArticle.CouleurConseil = ARuz.CouleurConseil;
-}
-
-void TRuzConseilDeClasse::ArticleVersRuz(const TypeConseilDeClasse& AArticle,
-                                         TypeRuzConseilDeClasse& ARuz, uint8_t, uint32_t,
-                                         TRef<IErreur>& AErreur) {
-  ARuz.Ident = AArticle.Ident;
-  ARuz.IdentSession = NumeroVersIdent(RuzBaseMrv().TableParNomClasse("TXiSessionConseil"),
-                                      AArticle.NumeroSession, true, AErreur);
-  ARuz.IdentCours = NumeroVersIdent(RuzBaseMrv().TableParNomClasse("TXiCours"),
-                                    AArticle.NumeroCours, true, AErreur);
-  ARuz.ClotureNotes = AArticle.ClotureNotes;
-  ARuz.CouleurConseil = AArticle.CouleurConseil;
-}
-
 void TRuzConseilDeClasse::ApresModification(uint8_t AModification, uint32_t ANumero) {
-  TRuzXiMrvType::ApresModification(AModification, ANumero);
+  TRuzXiMrvGenerique::ApresModification(AModification, ANumero);
   if (AModification != kCreation || !Table()) return;
   TypeConseilDeClasse conseil;
   Table()->LireArticle(ANumero, conseil);
@@ -94,16 +60,6 @@ void TRuzConvocationConseil::ArticleVersRuz(const TypeConvocationConseil& AArtic
                                              AArticle.NumeroConvoque, true, AErreur)
                            : 0;
   ARuz.EstObligatoire = AArticle.EstObligatoire;
-}
-
-TRuzXi* TInstanciateurConseilDeClasse::Instancier(TRuzBaseMrv& ARuzBase) {
-  return ARuzBase.AjouterTable<TRuzConseilDeClasse, TXiConseilDeClasse>(
-      PremiereVersionConseils(ARuzBase.ProduitLu()), kNomTable);
-}
-
-TRuzXi* TInstanciateurConvocationConseil::Instancier(TRuzBaseMrv& ARuzBase) {
-  return ARuzBase.AjouterTable<TRuzConvocationConseil, TXiConvocationConseil>(
-      PremiereVersionConseils(ARuzBase.ProduitLu()), kNomTable);
 }
 
 }  // namespace calvane

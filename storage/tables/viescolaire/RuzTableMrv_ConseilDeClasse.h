@@ -7,9 +7,12 @@
 #include <boost/describe.hpp>
 #include <cstdint>
 
+#include "schooldata/cours/TableMrv_Cours.h"
 #include "schooldata/viescolaire/TableMrv_ConseilDeClasse.h"
 #include "schooldata/viescolaire/TableMrv_ConvocationConseil.h"
+#include "schooldata/viescolaire/TableMrv_SessionConseil.h"
 #include "storage/cadre/RuzXiMrv.h"
+#include "storage/tables/ConversionReferences.h"
 
 namespace calvane {
 
@@ -33,17 +36,13 @@ struct TypeRuzConvocationConseil {
 BOOST_DESCRIBE_STRUCT(TypeRuzConvocationConseil, (),
                       (Ident, IdentConseil, GenreConvoque, IdentConvoque, EstObligatoire))
 
-class TRuzConseilDeClasse : public TRuzXiMrvType<TXiConseilDeClasse, TypeRuzConseilDeClasse> {
+class TRuzConseilDeClasse : public TRuzXiMrvGenerique<TXiConseilDeClasse, TypeRuzConseilDeClasse> {
   CALVANE_CLASSE(TRuzConseilDeClasse, TRuzXiMrv)
 
  public:
-  using TRuzXiMrvType::TRuzXiMrvType;
+  using TRuzXiMrvGenerique::TRuzXiMrvGenerique;
 
  protected:
-  void RuzVersArticle(const TypeRuzConseilDeClasse& ARuz, TypeConseilDeClasse& AArticle,
-                      uint8_t AMode, TRef<IErreur>& AErreur) override;
-  void ArticleVersRuz(const TypeConseilDeClasse& AArticle, TypeRuzConseilDeClasse& ARuz,
-                      uint8_t AMode, uint32_t ANumero, TRef<IErreur>& AErreur) override;
   // A created council whose course is out of the timetable (or extracted)
   // puts it back in.
   void ApresModification(uint8_t AModification, uint32_t ANumero) override;
@@ -67,14 +66,8 @@ class TRuzConvocationConseil
   TXiClientServeur_* TableConvoque(uint8_t AGenre) const;
 };
 
-struct TInstanciateurConseilDeClasse {
-  static constexpr const char* kNomTable = "CONSEILDECLASSE";
-  static TRuzXi* Instancier(TRuzBaseMrv& ARuzBase);
-};
+TRuzConseilDeClasse RuzDeTable(const TXiConseilDeClasse*);
 
-struct TInstanciateurConvocationConseil {
-  static constexpr const char* kNomTable = "CONVOCATIONCONSEIL";
-  static TRuzXi* Instancier(TRuzBaseMrv& ARuzBase);
-};
+TRuzConvocationConseil RuzDeTable(const TXiConvocationConseil*);
 
 }  // namespace calvane

@@ -106,17 +106,6 @@ void TRuzConvocationVieScolaireEvenement::ArticleVersRuz(
       AArticle.NumeroGenreVS, true, AErreur);
 }
 
-TRuzXi* TInstanciateurConvocationVieScolaire::Instancier(TRuzBaseMrv& ARuzBase) {
-  return ARuzBase.AjouterTable<TRuzConvocationVieScolaire, TXiConvocationVieScolaire>(
-      kPremiereVersionConvocationVS, kNomTable);
-}
-
-TRuzXi* TInstanciateurConvocationVieScolaireEvenement::Instancier(TRuzBaseMrv& ARuzBase) {
-  return ARuzBase
-      .AjouterTable<TRuzConvocationVieScolaireEvenement, TXiConvocationVieScolaireEvenement>(
-          kPremiereVersionConvocationVS, kNomTable);
-}
-
 void EnregistrerRuzTableMrv_ConvocationVieScolaire() {
   static constexpr TChaineRessource chaines[] = {kSRessourceInexistanteConvocationVS,
                                                  kSGenreConvocationVSInexistant};

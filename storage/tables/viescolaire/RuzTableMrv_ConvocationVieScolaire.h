@@ -70,15 +70,9 @@ class TRuzConvocationVieScolaireEvenement
                       TRef<IErreur>& AErreur) override;
 };
 
-struct TInstanciateurConvocationVieScolaire {
-  static constexpr const char* kNomTable = "CONVOCATIONVIESCOLAIRE";
-  static TRuzXi* Instancier(TRuzBaseMrv& ARuzBase);
-};
+TRuzConvocationVieScolaire RuzDeTable(const TXiConvocationVieScolaire*);
 
-struct TInstanciateurConvocationVieScolaireEvenement {
-  static constexpr const char* kNomTable = "CONVOCATIONVIESCOLAIREEVENEMENT";
-  static TRuzXi* Instancier(TRuzBaseMrv& ARuzBase);
-};
+TRuzConvocationVieScolaireEvenement RuzDeTable(const TXiConvocationVieScolaireEvenement*);
 
 // Declares the resource texts of the school-life convocation tables.
 void EnregistrerRuzTableMrv_ConvocationVieScolaire();

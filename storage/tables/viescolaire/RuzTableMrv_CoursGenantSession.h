@@ -6,8 +6,10 @@
 #include <boost/describe.hpp>
 #include <cstdint>
 
+#include "schooldata/cours/TableMrv_Cours.h"
 #include "schooldata/viescolaire/TableMrv_CoursGenantSession.h"
-#include "storage/cadre/RuzXiMrv.h"
+#include "schooldata/viescolaire/TableMrv_SessionConseil.h"
+#include "storage/tables/ConversionReferences.h"
 
 namespace calvane {
 
@@ -20,17 +22,11 @@ struct TypeRuzCoursGenantSession {
 BOOST_DESCRIBE_STRUCT(TypeRuzCoursGenantSession, (), (Ident, IdentSession, IdentCours, Priorite))
 
 class TRuzCoursGenantSession
-    : public TRuzXiMrvType<TXiCoursGenantSession, TypeRuzCoursGenantSession> {
+    : public TRuzXiMrvGenerique<TXiCoursGenantSession, TypeRuzCoursGenantSession> {
   CALVANE_CLASSE(TRuzCoursGenantSession, TRuzXiMrv)
 
  public:
-  using TRuzXiMrvType::TRuzXiMrvType;
-
- protected:
-  void RuzVersArticle(const TypeRuzCoursGenantSession& ARuz, TypeCoursGenantSession& AArticle,
-                      uint8_t AMode, TRef<IErreur>& AErreur) override;
-  void ArticleVersRuz(const TypeCoursGenantSession& AArticle, TypeRuzCoursGenantSession& ARuz,
-                      uint8_t AMode, uint32_t ANumero, TRef<IErreur>& AErreur) override;
+  using TRuzXiMrvGenerique::TRuzXiMrvGenerique;
 };
 
 TRuzCoursGenantSession RuzDeTable(const TXiCoursGenantSession*);

@@ -8,11 +8,6 @@ namespace calvane {
 
 namespace {
 
-TypeVersion PremiereVersionDossier(const TRuzBaseMrv& ARuzBase) {
-  return PremiereVersionSelonProduit(ARuzBase.ProduitLu(), {{PQS_MORVEX, TypeVersion{20, 0, 0, 0}},
-                                                            {PQS_ZAV, TypeVersion{20, 0, 0, 0}}});
-}
-
 TXiClientServeur_* TableDElementDossier(const TRuzBaseMrv& ABase, uint8_t AGenre) {
   const char* nomClasse = NomClasseTableGenreElementDossier(AGenre);
   return *nomClasse ? ABase.TableParNomClasse(nomClasse) : nullptr;
@@ -120,20 +115,15 @@ void TConvertisseurTypeGenreCategoriePourDossierMRVAvant22::Executer(TRef<IErreu
   }
 }
 
-TRuzXi* TInstanciateurDossier::Instancier(TRuzBaseMrv& ARuzBase) {
-  TRuzXi* table =
-      ARuzBase.AjouterTable<TRuzDossier, TXiDossier>(PremiereVersionDossier(ARuzBase), kNomTable);
+TRuzXi* InstancierTableStockee(const TXiDossier*, TRuzBaseMrv& ARuzBase,
+                               const TypeVersion& APremiereVersion, const std::string& ANom) {
+  TRuzXi* table = ARuzBase.AjouterTable<TRuzDossier, TXiDossier>(APremiereVersion, ANom);
   TDictionnaireConvertisseurs* convertisseurs = ARuzBase.Convertisseurs();
   if (table && convertisseurs && VersionAvant(ARuzBase.GetVersionBase(), TypeVersion{22}))
     convertisseurs->AjouterConvertisseur(
-        kNomConvertisseur,
+        kNomConvertisseurDossier,
         CreerPossede<TConvertisseurTypeGenreCategoriePourDossierMRVAvant22>(ARuzBase));
   return table;
-}
-
-TRuzXi* TInstanciateurElementDossier::Instancier(TRuzBaseMrv& ARuzBase) {
-  return ARuzBase.AjouterTable<TRuzElementDossier, TXiElementDossier>(
-      PremiereVersionDossier(ARuzBase), kNomTable);
 }
 
 }  // namespace calvane

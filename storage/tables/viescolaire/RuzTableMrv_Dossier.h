@@ -95,15 +95,11 @@ class TConvertisseurTypeGenreCategoriePourDossierMRVAvant22
   TRuzBaseMrv& FBase;
 };
 
-struct TInstanciateurDossier {
-  static constexpr const char* kNomTable = "DOSSIER";
-  static constexpr const char* kNomConvertisseur = "C_Cvt_TypeGenreDossierPourDossierMRVAvant22";
-  static TRuzXi* Instancier(TRuzBaseMrv& ARuzBase);
-};
+inline constexpr const char* kNomConvertisseurDossier =
+    "C_Cvt_TypeGenreDossierPourDossierMRVAvant22";
+TRuzXi* InstancierTableStockee(const TXiDossier*, TRuzBaseMrv& ARuzBase,
+                               const TypeVersion& APremiereVersion, const std::string& ANom);
 
-struct TInstanciateurElementDossier {
-  static constexpr const char* kNomTable = "ELEMENTDOSSIER";
-  static TRuzXi* Instancier(TRuzBaseMrv& ARuzBase);
-};
+TRuzElementDossier RuzDeTable(const TXiElementDossier*);
 
 }  // namespace calvane

@@ -7,7 +7,8 @@
 #include <cstdint>
 
 #include "schooldata/viescolaire/TableMrv_HoraireSession.h"
-#include "storage/cadre/RuzXiMrv.h"
+#include "schooldata/viescolaire/TableMrv_SessionConseil.h"
+#include "storage/tables/ConversionReferences.h"
 
 namespace calvane {
 
@@ -22,17 +23,11 @@ struct TypeRuzHoraireSession {
 BOOST_DESCRIBE_STRUCT(TypeRuzHoraireSession, (),
                       (Ident, IdentSession, PlaceDansJour, PositionPlage, Horaire, AffichageHeure))
 
-class TRuzHoraireSession : public TRuzXiMrvType<TXiHoraireSession, TypeRuzHoraireSession> {
+class TRuzHoraireSession : public TRuzXiMrvGenerique<TXiHoraireSession, TypeRuzHoraireSession> {
   CALVANE_CLASSE(TRuzHoraireSession, TRuzXiMrv)
 
  public:
-  using TRuzXiMrvType::TRuzXiMrvType;
-
- protected:
-  void RuzVersArticle(const TypeRuzHoraireSession& ARuz, TypeHoraireSession& AArticle,
-                      uint8_t AMode, TRef<IErreur>& AErreur) override;
-  void ArticleVersRuz(const TypeHoraireSession& AArticle, TypeRuzHoraireSession& ARuz,
-                      uint8_t AMode, uint32_t ANumero, TRef<IErreur>& AErreur) override;
+  using TRuzXiMrvGenerique::TRuzXiMrvGenerique;
 };
 
 TRuzHoraireSession RuzDeTable(const TXiHoraireSession*);

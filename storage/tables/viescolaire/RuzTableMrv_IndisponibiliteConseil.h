@@ -6,8 +6,9 @@
 #include <boost/describe.hpp>
 #include <cstdint>
 
+#include "schooldata/viescolaire/TableMrv_ConseilDeClasse.h"
 #include "schooldata/viescolaire/TableMrv_IndisponibiliteConseil.h"
-#include "storage/cadre/RuzXiMrv.h"
+#include "storage/tables/ConversionReferences.h"
 
 namespace calvane {
 
@@ -21,19 +22,11 @@ BOOST_DESCRIBE_STRUCT(TypeRuzIndisponibiliteConseil, (),
                       (Ident, IdentConseil, PlaceDebut, PlaceFin))
 
 class TRuzIndisponibiliteConseil
-    : public TRuzXiMrvType<TXiIndisponibiliteConseil, TypeRuzIndisponibiliteConseil> {
+    : public TRuzXiMrvGenerique<TXiIndisponibiliteConseil, TypeRuzIndisponibiliteConseil> {
   CALVANE_CLASSE(TRuzIndisponibiliteConseil, TRuzXiMrv)
 
  public:
-  using TRuzXiMrvType::TRuzXiMrvType;
-
- protected:
-  void RuzVersArticle(const TypeRuzIndisponibiliteConseil& ARuz,
-                      TypeIndisponibiliteConseil& AArticle, uint8_t AMode,
-                      TRef<IErreur>& AErreur) override;
-  void ArticleVersRuz(const TypeIndisponibiliteConseil& AArticle,
-                      TypeRuzIndisponibiliteConseil& ARuz, uint8_t AMode, uint32_t ANumero,
-                      TRef<IErreur>& AErreur) override;
+  using TRuzXiMrvGenerique::TRuzXiMrvGenerique;
 };
 
 TRuzIndisponibiliteConseil RuzDeTable(const TXiIndisponibiliteConseil*);

@@ -50,15 +50,6 @@ void TRuzIndisponibiliteParticipantConseil::ArticleVersRuz(
       AArticle.NumeroParticipant, ChaineRessource(kSParticipantInexistantIndisponibilite), AErreur);
 }
 
-TRuzXi* TInstanciateurIndisponibiliteParticipantConseil::Instancier(TRuzBaseMrv& ARuzBase) {
-  const TypeVersion premiere = PremiereVersionSelonProduit(
-      ARuzBase.ProduitLu(),
-      {{PQS_MORVEX, TypeVersion{20, 0, 0, 0}}, {PQS_CALVANE, TypeVersion{20, 0, 0, 0}}});
-  return ARuzBase
-      .AjouterTable<TRuzIndisponibiliteParticipantConseil, TXiIndisponibiliteParticipantConseil>(
-          premiere, kNomTable);
-}
-
 void EnregistrerRuzTableMrv_IndisponibiliteParticipantConseil() {
   DeclarerChainesRessources(std::span(&kSParticipantInexistantIndisponibilite, 1));
 }

@@ -41,10 +41,7 @@ class TRuzIndisponibiliteParticipantConseil
                       uint32_t ANumero, TRef<IErreur>& AErreur) override;
 };
 
-struct TInstanciateurIndisponibiliteParticipantConseil {
-  static constexpr const char* kNomTable = "INDISPONIBILITEPARTICIPANTCONSEIL";
-  static TRuzXi* Instancier(TRuzBaseMrv& ARuzBase);
-};
+TRuzIndisponibiliteParticipantConseil RuzDeTable(const TXiIndisponibiliteParticipantConseil*);
 
 void EnregistrerRuzTableMrv_IndisponibiliteParticipantConseil();
 

@@ -71,12 +71,10 @@ void TGestionnaireArticlesInitiauxLieuDossier::CreerArticlesParDefaut(
   }
 }
 
-TRuzXi* TInstanciateurLieuDossier::Instancier(TRuzBaseMrv& ARuzBase) {
+TRuzXi* InstancierTableStockee(const TXiLieuDossier*, TRuzBaseMrv& ARuzBase,
+                               const TypeVersion& APremiereVersion, const std::string& ANom) {
   using X = TXiLieuDossier;
-  const TypeVersion premiere = PremiereVersionSelonProduit(
-      ARuzBase.ProduitLu(),
-      {{PQS_MORVEX, TypeVersion{20, 0, 0, 0}}, {PQS_ZAV, TypeVersion{16, 0, 0, 0}}});
-  TRuzXi* table = ARuzBase.AjouterTable<TRuzLieuDossier, X>(premiere, kNomTable);
+  TRuzXi* table = ARuzBase.AjouterTable<TRuzLieuDossier, X>(APremiereVersion, ANom);
   if (auto* lieux = dynamic_cast<X*>(ARuzBase.BaseXi().GetTableFromType(X::ClasseStatique())))
     ARuzBase.BaseXi().DeclarerGestionnaireArticlesInitiaux(
         X::ClasseStatique(), Creer<TGestionnaireArticlesInitiauxLieuDossier>(*lieux));

@@ -55,10 +55,8 @@ class TGestionnaireArticlesInitiauxLieuDossier : public TGestionnaireArticlesIni
   std::vector<std::string> FJournal;
 };
 
-struct TInstanciateurLieuDossier {
-  static constexpr const char* kNomTable = "LIEUDOSSIER";
-  static TRuzXi* Instancier(TRuzBaseMrv& ARuzBase);
-};
+TRuzXi* InstancierTableStockee(const TXiLieuDossier*, TRuzBaseMrv& ARuzBase,
+                               const TypeVersion& APremiereVersion, const std::string& ANom);
 
 // Declares the resource texts of the example places.
 void EnregistrerRuzTableMrv_LieuDossier();

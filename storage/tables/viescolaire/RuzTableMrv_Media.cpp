@@ -45,12 +45,10 @@ void TGestionnaireArticlesInitiauxMedia::CreerArticlesSysteme(bool ACreationInte
   }
 }
 
-TRuzXi* TInstanciateurMedia::Instancier(TRuzBaseMrv& ARuzBase) {
+TRuzXi* InstancierTableStockee(const TXiMedia*, TRuzBaseMrv& ARuzBase,
+                               const TypeVersion& APremiereVersion, const std::string& ANom) {
   using X = TXiMedia;
-  const TypeVersion premiere = PremiereVersionSelonProduit(
-      ARuzBase.ProduitLu(),
-      {{PQS_MORVEX, TypeVersion{20, 0, 0, 0}}, {PQS_ZAV, TypeVersion{20, 0, 0, 0}}});
-  TRuzXi* table = ARuzBase.AjouterTable<TRuzMedia, X>(premiere, kNomTable);
+  TRuzXi* table = ARuzBase.AjouterTable<TRuzMedia, X>(APremiereVersion, ANom);
   if (auto* medias = dynamic_cast<X*>(ARuzBase.BaseXi().GetTableFromType(X::ClasseStatique())))
     ARuzBase.BaseXi().DeclarerGestionnaireArticlesInitiaux(
         X::ClasseStatique(), Creer<TGestionnaireArticlesInitiauxMedia>(*medias));

@@ -47,10 +47,8 @@ class TGestionnaireArticlesInitiauxMedia : public TGestionnaireArticlesInitiaux 
   std::vector<std::string> FJournal;
 };
 
-struct TInstanciateurMedia {
-  static constexpr const char* kNomTable = "MEDIA";
-  static TRuzXi* Instancier(TRuzBaseMrv& ARuzBase);
-};
+TRuzXi* InstancierTableStockee(const TXiMedia*, TRuzBaseMrv& ARuzBase,
+                               const TypeVersion& APremiereVersion, const std::string& ANom);
 
 // Declares the resource texts of the predefined media.
 void EnregistrerRuzTableMrv_Media();

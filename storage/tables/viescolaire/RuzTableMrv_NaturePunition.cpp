@@ -77,16 +77,14 @@ void TGestionnaireArticlesInitiauxNaturePunition::CreerArticlesSysteme(bool ACre
   }
 }
 
-TRuzXi* TInstanciateurNaturePunition::Instancier(TRuzBaseMrv& ARuzBase) {
-  const uint8_t produit = ARuzBase.ProduitLu();
-  const TypeVersion premiere =
-      produit == PQS_MORVEX || produit == PQS_ZAV ? TypeVersion{20, 0, 0, 0} : TypeVersion{};
+TRuzXi* InstancierTableStockee(const TXiNaturePunition*, TRuzBaseMrv& ARuzBase,
+                               const TypeVersion& APremiereVersion, const std::string& ANom) {
   using X = TXiNaturePunition;
   TRuzXi* table = nullptr;
   if (VersionAvant(ARuzBase.GetVersionBase(), TypeVersion{24}))
-    table = ARuzBase.AjouterTable<TRuzNaturePunitionAvant24_0_0, X>(premiere, kNomTable);
+    table = ARuzBase.AjouterTable<TRuzNaturePunitionAvant24_0_0, X>(APremiereVersion, ANom);
   else
-    table = ARuzBase.AjouterTable<TRuzNaturePunition, X>(premiere, kNomTable);
+    table = ARuzBase.AjouterTable<TRuzNaturePunition, X>(APremiereVersion, ANom);
   if (auto* natures = dynamic_cast<X*>(ARuzBase.BaseXi().GetTableFromType(X::ClasseStatique())))
     ARuzBase.BaseXi().DeclarerGestionnaireArticlesInitiaux(
         X::ClasseStatique(), Creer<TGestionnaireArticlesInitiauxNaturePunition>(*natures));

@@ -82,10 +82,8 @@ class TGestionnaireArticlesInitiauxNaturePunition : public TGestionnaireArticles
   std::vector<std::string> FJournal;
 };
 
-struct TInstanciateurNaturePunition {
-  static constexpr const char* kNomTable = "NATUREPUNITION";
-  static TRuzXi* Instancier(TRuzBaseMrv& ARuzBase);
-};
+TRuzXi* InstancierTableStockee(const TXiNaturePunition*, TRuzBaseMrv& ARuzBase,
+                               const TypeVersion& APremiereVersion, const std::string& ANom);
 
 void EnregistrerRuzTableMrv_NaturePunition();
 

@@ -148,16 +148,14 @@ void TGestionnaireArticlesInitiauxNatureSanction::CreerArticlesSysteme(bool ACre
   }
 }
 
-TRuzXi* TInstanciateurNatureSanction::Instancier(TRuzBaseMrv& ARuzBase) {
-  const uint8_t produit = ARuzBase.ProduitLu();
-  const TypeVersion premiere =
-      produit == PQS_MORVEX || produit == PQS_ZAV ? TypeVersion{20, 0, 0, 0} : TypeVersion{};
+TRuzXi* InstancierTableStockee(const TXiNatureSanction*, TRuzBaseMrv& ARuzBase,
+                               const TypeVersion& APremiereVersion, const std::string& ANom) {
   using X = TXiNatureSanction;
   TRuzXi* table = nullptr;
   if (VersionAvant(ARuzBase.GetVersionBase(), TypeVersion{22}))
-    table = ARuzBase.AjouterTable<TRuzNatureSanctionMrvAvant22_0_0, X>(premiere, kNomTable);
+    table = ARuzBase.AjouterTable<TRuzNatureSanctionMrvAvant22_0_0, X>(APremiereVersion, ANom);
   else
-    table = ARuzBase.AjouterTable<TRuzNatureSanction, X>(premiere, kNomTable);
+    table = ARuzBase.AjouterTable<TRuzNatureSanction, X>(APremiereVersion, ANom);
   if (auto* natures = dynamic_cast<X*>(ARuzBase.BaseXi().GetTableFromType(X::ClasseStatique())))
     ARuzBase.BaseXi().DeclarerGestionnaireArticlesInitiaux(
         X::ClasseStatique(), Creer<TGestionnaireArticlesInitiauxNatureSanction>(*natures));

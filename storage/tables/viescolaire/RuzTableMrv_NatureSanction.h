@@ -111,10 +111,8 @@ class TGestionnaireArticlesInitiauxNatureSanction : public TGestionnaireArticles
   std::vector<std::string> FJournal;
 };
 
-struct TInstanciateurNatureSanction {
-  static constexpr const char* kNomTable = "NATURESANCTION";
-  static TRuzXi* Instancier(TRuzBaseMrv& ARuzBase);
-};
+TRuzXi* InstancierTableStockee(const TXiNatureSanction*, TRuzBaseMrv& ARuzBase,
+                               const TypeVersion& APremiereVersion, const std::string& ANom);
 
 void EnregistrerRuzTableMrv_NatureSanction();
 

@@ -84,11 +84,6 @@ void LireObjetDossier(const TypeRuzObjetDossierAvant24_0_0& ARuz, TypeObjetDossi
   AArticle.Couleur = ARuz.Couleur;
 }
 
-TypeVersion PremiereVersionObjetDossier(const TRuzBaseMrv& ARuzBase) {
-  return PremiereVersionSelonProduit(ARuzBase.ProduitLu(), {{PQS_MORVEX, TypeVersion{20, 0, 0, 0}},
-                                                            {PQS_ZAV, TypeVersion{16, 0, 0, 0}}});
-}
-
 }  // namespace
 
 TypeGenreCategorieDossier CategorieObjetDossierAvant22(uint32_t ACategorie) {
@@ -182,17 +177,17 @@ void TGestionnaireArticlesInitiauxObjetDossier::CreerArticlesParDefaut(
     AssurerObjet(rang, false);
 }
 
-TRuzXi* TInstanciateurObjetDossier::Instancier(TRuzBaseMrv& ARuzBase) {
+TRuzXi* InstancierTableStockee(const TXiObjetDossier*, TRuzBaseMrv& ARuzBase,
+                               const TypeVersion& APremiereVersion, const std::string& ANom) {
   using X = TXiObjetDossier;
-  const TypeVersion premiere = PremiereVersionObjetDossier(ARuzBase);
   const TypeVersion version = ARuzBase.GetVersionBase();
   TRuzXi* table = nullptr;
   if (VersionAvant(version, TypeVersion{22}))
-    table = ARuzBase.AjouterTable<TRuzObjetDossierCVLAvant22_0_0, X>(premiere, kNomTable);
+    table = ARuzBase.AjouterTable<TRuzObjetDossierCVLAvant22_0_0, X>(APremiereVersion, ANom);
   else if (VersionAvant(version, TypeVersion{24}))
-    table = ARuzBase.AjouterTable<TRuzObjetDossierAvant24_0_0, X>(premiere, kNomTable);
+    table = ARuzBase.AjouterTable<TRuzObjetDossierAvant24_0_0, X>(APremiereVersion, ANom);
   else
-    table = ARuzBase.AjouterTable<TRuzObjetDossier, X>(premiere, kNomTable);
+    table = ARuzBase.AjouterTable<TRuzObjetDossier, X>(APremiereVersion, ANom);
   if (auto* objets = dynamic_cast<X*>(ARuzBase.BaseXi().GetTableFromType(X::ClasseStatique())))
     ARuzBase.BaseXi().DeclarerGestionnaireArticlesInitiaux(
         X::ClasseStatique(), Creer<TGestionnaireArticlesInitiauxObjetDossier>(*objets));

@@ -99,10 +99,8 @@ class TGestionnaireArticlesInitiauxObjetDossier : public TGestionnaireArticlesIn
   std::vector<std::string> FJournal;
 };
 
-struct TInstanciateurObjetDossier {
-  static constexpr const char* kNomTable = "OBJETDOSSIER";
-  static TRuzXi* Instancier(TRuzBaseMrv& ARuzBase);
-};
+TRuzXi* InstancierTableStockee(const TXiObjetDossier*, TRuzBaseMrv& ARuzBase,
+                               const TypeVersion& APremiereVersion, const std::string& ANom);
 
 // Declares the resource texts of the fixed and example subjects.
 void EnregistrerRuzTableMrv_ObjetDossier();

@@ -90,9 +90,10 @@ void TGestionnaireArticlesInitiauxObservation::CreerArticlesParDefaut(
   }
 }
 
-TRuzXi* TInstanciateurObservation::Instancier(TRuzBaseMrv& ARuzBase) {
+TRuzXi* InstancierTableStockee(const TXiObservation*, TRuzBaseMrv& ARuzBase,
+                               const TypeVersion& APremiereVersion, const std::string& ANom) {
   using X = TXiObservation;
-  TRuzXi* table = ARuzBase.AjouterTable<TRuzObservation, X>(TypeVersion{22, 0, 0, 0}, kNomTable);
+  TRuzXi* table = ARuzBase.AjouterTable<TRuzObservation, X>(APremiereVersion, ANom);
   if (auto* observations =
           dynamic_cast<X*>(ARuzBase.BaseXi().GetTableFromType(X::ClasseStatique())))
     ARuzBase.BaseXi().DeclarerGestionnaireArticlesInitiaux(

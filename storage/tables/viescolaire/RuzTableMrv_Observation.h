@@ -60,10 +60,8 @@ class TGestionnaireArticlesInitiauxObservation : public TGestionnaireArticlesIni
   std::vector<std::string> FJournal;
 };
 
-struct TInstanciateurObservation {
-  static constexpr const char* kNomTable = "OBSERVATION";
-  static TRuzXi* Instancier(TRuzBaseMrv& ARuzBase);
-};
+TRuzXi* InstancierTableStockee(const TXiObservation*, TRuzBaseMrv& ARuzBase,
+                               const TypeVersion& APremiereVersion, const std::string& ANom);
 
 // Declares the resource texts of the fixed and example observations.
 void EnregistrerRuzTableMrv_Observation();

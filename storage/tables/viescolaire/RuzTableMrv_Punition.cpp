@@ -133,17 +133,16 @@ void TConvertisseurPunitionCvlAvant22_0_0::Executer(TRef<IErreur>& AErreur) {
   }
 }
 
-TRuzXi* TInstanciateurPunition::Instancier(TRuzBaseMrv& ARuzBase) {
+TRuzXi* InstancierTableStockee(const TXiPunition*, TRuzBaseMrv& ARuzBase,
+                               const TypeVersion& APremiereVersion, const std::string& ANom) {
   const uint8_t produit = ARuzBase.ProduitLu();
-  const TypeVersion premiere = PremiereVersionSelonProduit(
-      produit, {{PQS_MORVEX, TypeVersion{22, 0, 0, 0}}, {PQS_ZAV, TypeVersion{22, 0, 0, 0}}});
   const bool ancienne = (produit == PQS_MORVEX || produit == PQS_ZAV || produit == PQS_CALVANE) &&
                         VersionAvant(ARuzBase.GetVersionBase(), TypeVersion{22});
   TRuzXi* table = nullptr;
   if (ancienne)
-    table = ARuzBase.AjouterTable<TRuzPunitionAvant22_0_0, TXiPunition>(premiere, kNomTable);
+    table = ARuzBase.AjouterTable<TRuzPunitionAvant22_0_0, TXiPunition>(APremiereVersion, ANom);
   else
-    table = ARuzBase.AjouterTable<TRuzPunition, TXiPunition>(premiere, kNomTable);
+    table = ARuzBase.AjouterTable<TRuzPunition, TXiPunition>(APremiereVersion, ANom);
   TDictionnaireConvertisseurs* convertisseurs = ARuzBase.Convertisseurs();
   if (table && convertisseurs && produit == PQS_CALVANE &&
       VersionAvant(ARuzBase.GetVersionBase(), TypeVersion{22}))

@@ -117,9 +117,7 @@ class TConvertisseurPunitionCvlAvant22_0_0 : public TObjetInterfacable,
   std::set<uint32_t> FIdents;
 };
 
-struct TInstanciateurPunition {
-  static constexpr const char* kNomTable = "PUNITION";
-  static TRuzXi* Instancier(TRuzBaseMrv& ARuzBase);
-};
+TRuzXi* InstancierTableStockee(const TXiPunition*, TRuzBaseMrv& ARuzBase,
+                               const TypeVersion& APremiereVersion, const std::string& ANom);
 
 }  // namespace calvane

@@ -50,12 +50,6 @@ void TRuzRelationDocJointEleveEvenementVS::ArticleVersRuz(
                                   ChaineRessource(kSEvenementVSInexistant), AErreur);
 }
 
-TRuzXi* TInstanciateurRelationDocJointEleveEvenementVS::Instancier(TRuzBaseMrv& ARuzBase) {
-  return ARuzBase
-      .AjouterTable<TRuzRelationDocJointEleveEvenementVS, TXiRelationDocJointEleveEvenementVS>(
-          TypeVersion{24, 0, 0, 0}, kNomTable);
-}
-
 void EnregistrerRuzTableMrv_RelationDocJointEleveEvenementVS() {
   DeclarerChainesRessources(std::span(&kSEvenementVSInexistant, 1));
 }

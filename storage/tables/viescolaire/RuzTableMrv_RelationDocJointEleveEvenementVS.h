@@ -38,10 +38,7 @@ class TRuzRelationDocJointEleveEvenementVS
                       uint32_t ANumero, TRef<IErreur>& AErreur) override;
 };
 
-struct TInstanciateurRelationDocJointEleveEvenementVS {
-  static constexpr const char* kNomTable = "RELATIONDOCJOINTELEVEEVENEMENTVS";
-  static TRuzXi* Instancier(TRuzBaseMrv& ARuzBase);
-};
+TRuzRelationDocJointEleveEvenementVS RuzDeTable(const TXiRelationDocJointEleveEvenementVS*);
 
 // Declares the resource text of the unknown event.
 void EnregistrerRuzTableMrv_RelationDocJointEleveEvenementVS();

@@ -24,10 +24,4 @@ void TRuzRelationSanctionSanctionsPrecedentes::ArticleVersRuz(
                                                  AArticle.NumeroSanctionPrecedente, true, AErreur);
 }
 
-TRuzXi* TInstanciateurRelationSanctionSanctionsPrecedentes::Instancier(TRuzBaseMrv& ARuzBase) {
-  return ARuzBase.AjouterTable<TRuzRelationSanctionSanctionsPrecedentes,
-                               TXiRelationSanctionSanctionsPrecedentes>(TypeVersion{22, 0, 0, 0},
-                                                                        kNomTable);
-}
-
 }  // namespace calvane

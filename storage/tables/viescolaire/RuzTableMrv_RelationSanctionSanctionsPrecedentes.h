@@ -36,9 +36,6 @@ class TRuzRelationSanctionSanctionsPrecedentes
                       uint32_t ANumero, TRef<IErreur>& AErreur) override;
 };
 
-struct TInstanciateurRelationSanctionSanctionsPrecedentes {
-  static constexpr const char* kNomTable = "RELATIONSANCTIONSANCTIONSPRECEDENTES";
-  static TRuzXi* Instancier(TRuzBaseMrv& ARuzBase);
-};
+TRuzRelationSanctionSanctionsPrecedentes RuzDeTable(const TXiRelationSanctionSanctionsPrecedentes*);
 
 }  // namespace calvane

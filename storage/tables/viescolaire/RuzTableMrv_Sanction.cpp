@@ -142,16 +142,15 @@ void TRuzSanctionMorvexAvant22_0_0::RuzVersArticle(const TypeRuzSanctionMorvexAv
   AArticle.DateEffective = ARuz.DateDemande;
 }
 
-TRuzXi* TInstanciateurSanction::Instancier(TRuzBaseMrv& ARuzBase) {
-  const TypeVersion premiere = PremiereVersionSelonProduit(
-      ARuzBase.ProduitLu(),
-      {{PQS_MORVEX, TypeVersion{20, 0, 0, 0}}, {PQS_ZAV, TypeVersion{20, 0, 0, 0}}});
+TRuzXi* InstancierTableStockee(const TXiSanction*, TRuzBaseMrv& ARuzBase,
+                               const TypeVersion& APremiereVersion, const std::string& ANom) {
   const TypeVersion version = ARuzBase.GetVersionBase();
   if (VersionAvant(version, TypeVersion{22}))
-    return ARuzBase.AjouterTable<TRuzSanctionMorvexAvant22_0_0, TXiSanction>(premiere, kNomTable);
+    return ARuzBase.AjouterTable<TRuzSanctionMorvexAvant22_0_0, TXiSanction>(APremiereVersion,
+                                                                             ANom);
   if (VersionAvant(version, TypeVersion{23}))
-    return ARuzBase.AjouterTable<TRuzSanctionMrvAvant23_0_0, TXiSanction>(premiere, kNomTable);
-  return ARuzBase.AjouterTable<TRuzSanction, TXiSanction>(premiere, kNomTable);
+    return ARuzBase.AjouterTable<TRuzSanctionMrvAvant23_0_0, TXiSanction>(APremiereVersion, ANom);
+  return ARuzBase.AjouterTable<TRuzSanction, TXiSanction>(APremiereVersion, ANom);
 }
 
 void EnregistrerRuzTableMrv_Sanction() {

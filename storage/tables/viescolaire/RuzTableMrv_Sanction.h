@@ -122,10 +122,8 @@ class TRuzSanctionMorvexAvant22_0_0
                       uint8_t AMode, TRef<IErreur>& AErreur) override;
 };
 
-struct TInstanciateurSanction {
-  static constexpr const char* kNomTable = "SANCTION";
-  static TRuzXi* Instancier(TRuzBaseMrv& ARuzBase);
-};
+TRuzXi* InstancierTableStockee(const TXiSanction*, TRuzBaseMrv& ARuzBase,
+                               const TypeVersion& APremiereVersion, const std::string& ANom);
 
 // Declares the resource text of the unknown requesting person.
 void EnregistrerRuzTableMrv_Sanction();

@@ -63,14 +63,12 @@ void TRuzSessionConseilAvant_23::RuzVersArticle(const TypeRuzSessionConseilAvant
   AArticle.NbMaxConseilParProfesseur = 0;
 }
 
-TRuzXi* TInstanciateurSessionConseil::Instancier(TRuzBaseMrv& ARuzBase) {
-  const TypeVersion premiere = PremiereVersionSelonProduit(
-      ARuzBase.ProduitLu(),
-      {{PQS_MORVEX, TypeVersion{20, 0, 0, 0}}, {PQS_CALVANE, TypeVersion{20, 0, 0, 0}}});
+TRuzXi* InstancierTableStockee(const TXiSessionConseil*, TRuzBaseMrv& ARuzBase,
+                               const TypeVersion& APremiereVersion, const std::string& ANom) {
   if (VersionAvant(ARuzBase.GetVersionBase(), TypeVersion{23, 0, 0, 0}))
-    return ARuzBase.AjouterTable<TRuzSessionConseilAvant_23, TXiSessionConseil>(premiere,
-                                                                                kNomTable);
-  return ARuzBase.AjouterTable<TRuzSessionConseil, TXiSessionConseil>(premiere, kNomTable);
+    return ARuzBase.AjouterTable<TRuzSessionConseilAvant_23, TXiSessionConseil>(APremiereVersion,
+                                                                                ANom);
+  return ARuzBase.AjouterTable<TRuzSessionConseil, TXiSessionConseil>(APremiereVersion, ANom);
 }
 
 }  // namespace calvane

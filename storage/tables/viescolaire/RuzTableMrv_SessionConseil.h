@@ -73,9 +73,7 @@ class TRuzSessionConseilAvant_23
                       uint8_t AMode, TRef<IErreur>& AErreur) override;
 };
 
-struct TInstanciateurSessionConseil {
-  static constexpr const char* kNomTable = "SESSIONCONSEIL";
-  static TRuzXi* Instancier(TRuzBaseMrv& ARuzBase);
-};
+TRuzXi* InstancierTableStockee(const TXiSessionConseil*, TRuzBaseMrv& ARuzBase,
+                               const TypeVersion& APremiereVersion, const std::string& ANom);
 
 }  // namespace calvane

@@ -2,11 +2,4 @@
 
 #include "schooldata/contacts/TableMrv_Coordonnees.h"
 
-namespace calvane {
-
-TRuzXi* TInstanciateurStructureAccueil::Instancier(TRuzBaseMrv& ARuzBase) {
-  return ARuzBase.AjouterTable<TRuzStructureAccueil, TXiStructureAccueil>(TypeVersion{22, 0, 0, 0},
-                                                                          kNomTable);
-}
-
-}  // namespace calvane
+namespace calvane {}  // namespace calvane

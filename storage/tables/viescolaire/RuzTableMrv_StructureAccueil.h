@@ -27,9 +27,6 @@ class TRuzStructureAccueil
   using TRuzXiMrvGenerique::TRuzXiMrvGenerique;
 };
 
-struct TInstanciateurStructureAccueil {
-  static constexpr const char* kNomTable = "STRUCTUREACCUEIL";
-  static TRuzXi* Instancier(TRuzBaseMrv& ARuzBase);
-};
+TRuzStructureAccueil RuzDeTable(const TXiStructureAccueil*);
 
 }  // namespace calvane

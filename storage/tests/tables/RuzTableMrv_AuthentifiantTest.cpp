@@ -3,6 +3,7 @@
 #include "foundation/chiffrement/ChiffrementQuelm.h"
 #include "foundation/objet/ProduitsQuelm.h"
 #include "foundation/tests/OctetsEssai.h"
+#include "storage/tables/InstanciateursDomaine.h"
 #include "storage/tables/contacts/RuzTableMrv_Authentifiant.h"
 #include "storage/tests/BaseMrvEssai.h"
 
@@ -12,9 +13,7 @@ namespace {
 using essai::TBaseEtImage;
 
 TBaseEtImage ImageAuthentifiants(const TypeVersion& AVersion, uint8_t AProduit) {
-  return TBaseEtImage(
-      AVersion, AProduit,
-      {{TInstanciateurAuthentifiant::kNomTable, &TInstanciateurAuthentifiant::Instancier}});
+  return TBaseEtImage(AVersion, AProduit, {InstanciateurTableMrv("AUTHENTIFIANT")});
 }
 
 // An older fixed-size enciphered value: four key bytes, then the text in

@@ -10,6 +10,7 @@
 #include "schooldata/absences/TableMrv_MotifAbsenceEleve.h"
 #include "schooldata/eleves/TableMrv_Eleve.h"
 #include "schooldata/parametres/ParametresAbsenceEleve.h"
+#include "storage/tables/InstanciateursDomaine.h"
 #include "storage/tables/absences/RuzTableMrv_AbsenceEleve.h"
 #include "storage/tests/BaseMrvEssai.h"
 
@@ -20,9 +21,7 @@ using essai::Messages;
 using essai::TBaseEtImage;
 
 TBaseEtImage ImageAbsencesEleve(const TypeVersion& AVersion, uint8_t AProduit) {
-  return TBaseEtImage(
-      AVersion, AProduit,
-      {{TInstanciateurAbsenceEleve::kNomTable, &TInstanciateurAbsenceEleve::Instancier}});
+  return TBaseEtImage(AVersion, AProduit, {InstanciateurTableMrv("ABSENCEELEVE")});
 }
 
 // A pupil of Ident 201, a user motive of Ident 301 and the motive not yet
@@ -76,9 +75,8 @@ TEST_P(LecteursAbsencesEleve, SelonProduitEtVersion) {
   TBaseEtImage image = ImageAbsencesEleve(cas.Version, cas.Produit);
   EXPECT_EQ(ClasseLectriceAbsenceEleve(image), cas.Lecteur);
   TDictionnaireConvertisseurs* convertisseurs = image.Ruz->Convertisseurs();
-  EXPECT_EQ(
-      convertisseurs && convertisseurs->ContainsKey(TInstanciateurAbsenceEleve::kNomConvertisseur),
-      cas.Convertisseur);
+  EXPECT_EQ(convertisseurs && convertisseurs->ContainsKey(kNomConvertisseurAbsenceEleve),
+            cas.Convertisseur);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -277,7 +275,7 @@ TEST_P(ConversionDemiJourneesBulletin, ModeSelonLaValeurStockee) {
   calcul->Valeurs[absence] = {200, 150};
 
   auto* convertisseur = dynamic_cast<TConvertisseurAbsenceEleveAvant24*>(
-      image.Ruz->Convertisseurs()->Get(TInstanciateurAbsenceEleve::kNomConvertisseur));
+      image.Ruz->Convertisseurs()->Get(kNomConvertisseurAbsenceEleve));
   ASSERT_NE(convertisseur, nullptr);
   TRef<IErreur> erreur;
   convertisseur->Executer(erreur);

@@ -4,6 +4,7 @@
 #include "foundation/tests/OctetsEssai.h"
 #include "schooldata/absences/TableMrv_MotifAbsenceEleve.h"
 #include "schooldata/eleves/TableMrv_Eleve.h"
+#include "storage/tables/InstanciateursDomaine.h"
 #include "storage/tables/absences/RuzTableMrv_AbsenceInternat.h"
 #include "storage/tables/absences/RuzTableMrv_AbsenceRepas.h"
 #include "storage/tests/BaseMrvEssai.h"
@@ -17,8 +18,7 @@ using essai::TBaseEtImage;
 TBaseEtImage ImageAbsencesRepas(const TypeVersion& AVersion, uint8_t AProduit) {
   return TBaseEtImage(
       AVersion, AProduit,
-      {{TInstanciateurAbsenceRepas::kNomTable, &TInstanciateurAbsenceRepas::Instancier},
-       {TInstanciateurAbsenceInternat::kNomTable, &TInstanciateurAbsenceInternat::Instancier}});
+      {InstanciateurTableMrv("ABSENCEREPAS"), InstanciateurTableMrv("ABSENCEINTERNAT")});
 }
 
 // A pupil of Ident 201 and the motive not yet known of Ident 302; answers
@@ -61,9 +61,8 @@ TEST_P(LecteursAbsencesRepas, SelonProduitEtVersion) {
   EXPECT_EQ(lecteur("ABSENCEREPAS"), cas.Repas);
   EXPECT_EQ(lecteur("ABSENCEINTERNAT"), cas.Internat);
   TDictionnaireConvertisseurs* convertisseurs = image.Ruz->Convertisseurs();
-  EXPECT_EQ(
-      convertisseurs && convertisseurs->ContainsKey(TInstanciateurAbsenceRepas::kNomConvertisseur),
-      cas.Convertisseur);
+  EXPECT_EQ(convertisseurs && convertisseurs->ContainsKey(kNomConvertisseurAbsenceRepas),
+            cas.Convertisseur);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -138,7 +137,7 @@ TEST(AbsencesRepasStockees, AncienneLigneRecoitLeMotifNonEncoreConnu) {
   EXPECT_TRUE(lue.EnvoyerSMS);
 
   auto* convertisseur = dynamic_cast<TConvertisseurAbsenceRepasAvant24*>(
-      cible.Ruz->Convertisseurs()->Get(TInstanciateurAbsenceRepas::kNomConvertisseur));
+      cible.Ruz->Convertisseurs()->Get(kNomConvertisseurAbsenceRepas));
   ASSERT_NE(convertisseur, nullptr);
   TRef<IErreur> conversion;
   convertisseur->Executer(conversion);

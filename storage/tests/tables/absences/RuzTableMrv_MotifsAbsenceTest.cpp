@@ -18,11 +18,8 @@ using essai::TBaseEtImage;
 TBaseEtImage ImageMotifs(const TypeVersion& AVersion, uint8_t AProduit = PQS_CALVANE) {
   return TBaseEtImage(
       AVersion, AProduit,
-      {{TInstanciateurMotifAbsenceEleve::kNomTable, &TInstanciateurMotifAbsenceEleve::Instancier},
-       {TInstanciateurMotifAbsenceRessource::kNomTable,
-        &TInstanciateurMotifAbsenceRessource::Instancier},
-       InstanciateurTableMrv("MOTIFDESORTIE"),
-       {TInstanciateurMotifRetard::kNomTable, &TInstanciateurMotifRetard::Instancier}});
+      {InstanciateurTableMrv("MOTIFABSENCEELEVE"), InstanciateurTableMrv("MOTIFABSENCERESSOURCE"),
+       InstanciateurTableMrv("MOTIFDESORTIE"), InstanciateurTableMrv("MOTIFRETARD")});
 }
 
 struct TCasLecteurMotif {

@@ -8,6 +8,7 @@
 #include "schooldata/absences/TableMrv_MotifRetard.h"
 #include "schooldata/eleves/TableMrv_Eleve.h"
 #include "schooldata/professeurs/TableMrv_Professeur.h"
+#include "storage/tables/InstanciateursDomaine.h"
 #include "storage/tables/absences/RuzTableMrv_Retard.h"
 #include "storage/tests/BaseMrvEssai.h"
 
@@ -20,8 +21,7 @@ using essai::TBaseEtImage;
 const Octets kArTiRetard{'A', 'r', 'T', 'i'};
 
 TBaseEtImage ImageRetards(const TypeVersion& AVersion, uint8_t AProduit = PQS_CALVANE) {
-  return TBaseEtImage(AVersion, AProduit,
-                      {{TInstanciateurRetard::kNomTable, &TInstanciateurRetard::Instancier}});
+  return TBaseEtImage(AVersion, AProduit, {InstanciateurTableMrv("RETARD")});
 }
 
 Octets DateRetard(double AValeur) {

@@ -8,6 +8,7 @@
 #include "schooldata/absences/TableMrv_Retard.h"
 #include "schooldata/personnels/TableMrv_Personnel.h"
 #include "schooldata/viescolaire/TableMrv_Media.h"
+#include "storage/tables/InstanciateursDomaine.h"
 #include "storage/tables/absences/RuzTableMrv_SuiviAbsenceRetard.h"
 #include "storage/tests/BaseMrvEssai.h"
 
@@ -20,9 +21,7 @@ using essai::TBaseEtImage;
 const Octets kArTiSuivi{'A', 'r', 'T', 'i'};
 
 TBaseEtImage ImageSuivis(const TypeVersion& AVersion, uint8_t AProduit = PQS_CALVANE) {
-  return TBaseEtImage(AVersion, AProduit,
-                      {{TInstanciateurSuiviAbsenceRetard::kNomTable,
-                        &TInstanciateurSuiviAbsenceRetard::Instancier}});
+  return TBaseEtImage(AVersion, AProduit, {InstanciateurTableMrv("SUIVIABSENCERETARD")});
 }
 
 Octets DateSuivi(double AValeur) {

@@ -2,6 +2,7 @@
 
 #include "foundation/objet/ProduitsQuelm.h"
 #include "foundation/tests/OctetsEssai.h"
+#include "storage/tables/InstanciateursDomaine.h"
 #include "storage/tables/cahierdetexte/RuzTableMrv_CahierDeTexte.h"
 #include "storage/tables/cahierdetexte/RuzTableMrv_CategorieCahierDeTexte.h"
 #include "storage/tests/BaseMrvEssai.h"
@@ -14,9 +15,7 @@ using essai::TBaseEtImage;
 TBaseEtImage ImageCahiersDeTexte(const TypeVersion& AVersion, uint8_t AProduit) {
   return TBaseEtImage(
       AVersion, AProduit,
-      {{TInstanciateurCahierDeTexte::kNomTable, &TInstanciateurCahierDeTexte::Instancier},
-       {TInstanciateurCategorieCahierDeTexte::kNomTable,
-        &TInstanciateurCategorieCahierDeTexte::Instancier}});
+      {InstanciateurTableMrv("CAHIERDETEXTE"), InstanciateurTableMrv("CATEGORIECAHIERDETEXTE")});
 }
 
 TEST(CahiersDeTexteStockes, LigneOctetParOctet) {

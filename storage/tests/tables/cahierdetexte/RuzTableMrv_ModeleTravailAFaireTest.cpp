@@ -3,6 +3,7 @@
 #include "foundation/objet/ProduitsQuelm.h"
 #include "foundation/tests/OctetsEssai.h"
 #include "schooldata/professeurs/TableMrv_Professeur.h"
+#include "storage/tables/InstanciateursDomaine.h"
 #include "storage/tables/cahierdetexte/RuzTableMrv_ModeleTravailAFaire.h"
 #include "storage/tests/BaseMrvEssai.h"
 
@@ -15,9 +16,7 @@ using essai::TBaseEtImage;
 const Octets kArTiModeleTravailAFaire{'A', 'r', 'T', 'i'};
 
 TBaseEtImage ImageModeleTravailAFaire(const TypeVersion& AVersion, uint8_t AProduit) {
-  return TBaseEtImage(AVersion, AProduit,
-                      {{TInstanciateurModeleTravailAFaire::kNomTable,
-                        &TInstanciateurModeleTravailAFaire::Instancier}});
+  return TBaseEtImage(AVersion, AProduit, {InstanciateurTableMrv("MODELETRAVAILAFAIRE")});
 }
 
 TEST(ModelesTravailAFaireStockes, PremiereVersionSelonProduit) {

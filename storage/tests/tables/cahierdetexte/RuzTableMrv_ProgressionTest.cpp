@@ -9,6 +9,7 @@
 #include "schooldata/cahierdetexte/ServiceMrv_Progression.h"
 #include "schooldata/matieres/TableMrv_Matiere.h"
 #include "schooldata/niveaux/TableMrv_Niveau.h"
+#include "storage/tables/InstanciateursDomaine.h"
 #include "storage/tables/cahierdetexte/RuzTableMrv_Progression.h"
 #include "storage/tests/BaseMrvEssai.h"
 
@@ -21,9 +22,7 @@ using essai::TBaseEtImage;
 const Octets kArTiProgression{'A', 'r', 'T', 'i'};
 
 TBaseEtImage ImageProgressions(const TypeVersion& AVersion, uint8_t AProduit = PQS_CALVANE) {
-  return TBaseEtImage(
-      AVersion, AProduit,
-      {{TInstanciateurProgression::kNomTable, &TInstanciateurProgression::Instancier}});
+  return TBaseEtImage(AVersion, AProduit, {InstanciateurTableMrv("PROGRESSION")});
 }
 
 // Level 0x21 and subject 0x31, each at number 1.

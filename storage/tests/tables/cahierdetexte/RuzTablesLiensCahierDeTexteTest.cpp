@@ -27,8 +27,7 @@ TBaseEtImage ImageLiensCahierDeTexte(const TypeVersion& AVersion, uint8_t AProdu
   return TBaseEtImage(AVersion, AProduit,
                       {InstanciateurTableMrv("RELATIONCAHIERDETEXTEELEMENT"),
                        InstanciateurTableMrv("RELATIONDOCUMENTJOINTTAF"),
-                       {TInstanciateurRelationTravailAFaireEleve::kNomTable,
-                        &TInstanciateurRelationTravailAFaireEleve::Instancier}});
+                       InstanciateurTableMrv("RELATIONTRAVAILAFAIREELEVE")});
 }
 
 struct TCasLecteurLiensCahier {

@@ -6,6 +6,7 @@
 #include "schooldata/classes/TableMrv_Partition.h"
 #include "schooldata/releves/TableMrv_MaquetteReleve.h"
 #include "schooldata/salles/TableMrv_Salle.h"
+#include "storage/tables/InstanciateursDomaine.h"
 #include "storage/tables/classes/RuzTableMrv_RelationPartiesDeClasse.h"
 #include "storage/tables/salles/RuzTableMrv_RelationSalles.h"
 #include "storage/tests/BaseMrvEssai.h"
@@ -17,11 +18,10 @@ using essai::Messages;
 using essai::TBaseEtImage;
 
 TBaseEtImage ImagePartiesDeClasse(const TypeVersion& AVersion, uint8_t AProduit) {
-  return TBaseEtImage(
-      AVersion, AProduit,
-      {{TInstanciateurRelationPartiesDeClasse::kNomTable,
-        &TInstanciateurRelationPartiesDeClasse::Instancier},
-       {TInstanciateurRelationSalles::kNomTable, &TInstanciateurRelationSalles::Instancier}});
+  return TBaseEtImage(AVersion, AProduit,
+                      {{TInstanciateurRelationPartiesDeClasse::kNomTable,
+                        &TInstanciateurRelationPartiesDeClasse::Instancier},
+                       InstanciateurTableMrv("RELATIONSALLES")});
 }
 
 // One class; partition 1 made for the pupils' groups (Gaev), partition 2 not;

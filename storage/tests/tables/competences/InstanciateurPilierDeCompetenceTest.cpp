@@ -4,6 +4,7 @@
 #include "foundation/transactions/GestionnaireArticlesInitiaux.h"
 #include "schooldata/competences/TableMrv_PilierDeCompetence.h"
 #include "schooldata/tables/CatalogueTablesMrv.h"
+#include "storage/tables/InstanciateursDomaine.h"
 #include "storage/tables/competences/ImportCompetences.h"
 #include "storage/tables/competences/RuzTableMrv_PilierDeCompetence.h"
 #include "storage/tests/BaseMrvEssai.h"
@@ -62,18 +63,16 @@ TEST_P(InstanciateurPiliers, ImportOuGestionnaire) {
   auto base = CreerBaseXi<essai::TBaseMrvEssai>();
   auto ruz = CreerPossede<TRuzBaseMrv>(
       *base, 0, Creer<essai::TListeFormatsVide>(), TypeVersion{24, 0, 0, 0},
-      std::vector<TInstanciateurTable>{
-          {"ESPION", &DeclarerEspionPiliers},
-          {TInstanciateurPilierDeCompetence::kNomTable,
-           &TInstanciateurPilierDeCompetence::Instancier}});
+      std::vector<TInstanciateurTable>{{"ESPION", &DeclarerEspionPiliers},
+                                       InstanciateurTableMrv("PILIERDECOMPETENCE")});
   ruz->SetProduitLu(cas.Produit);
   ruz->InstancierPourVersion(cas.Version, cas.Lecture);
-  EXPECT_EQ(ruz->GetRuzDonneeParNom(TInstanciateurPilierDeCompetence::kNomTable) != nullptr,
-            cas.Table);
+  EXPECT_EQ(ruz->GetRuzDonneeParNom("PILIERDECOMPETENCE") != nullptr, cas.Table);
   TDictionnaireConvertisseurs* convertisseurs = ruz->Convertisseurs();
   EXPECT_EQ(convertisseurs != nullptr, cas.Lecture);
-  EXPECT_EQ(convertisseurs && convertisseurs->ContainsKey(TImportateurCompetences::kNomConvertisseur),
-            cas.Import);
+  EXPECT_EQ(
+      convertisseurs && convertisseurs->ContainsKey(TImportateurCompetences::kNomConvertisseur),
+      cas.Import);
   EXPECT_EQ(!EspionResteEnPlace(*base), cas.Gestionnaire);
   ruz.reset();
 }
@@ -82,8 +81,7 @@ INSTANTIATE_TEST_SUITE_P(
     Cas, InstanciateurPiliers,
     testing::Values(
         TCasInstanciateurPilier{"Calvane20", PQS_CALVANE, {20, 0, 0, 0}, true, true, true, false},
-        TCasInstanciateurPilier{
-            "Calvane20_9", PQS_CALVANE, {20, 9, 9, 9}, true, true, true, false},
+        TCasInstanciateurPilier{"Calvane20_9", PQS_CALVANE, {20, 9, 9, 9}, true, true, true, false},
         TCasInstanciateurPilier{"Calvane21", PQS_CALVANE, {21, 0, 0, 0}, true, true, false, true},
         TCasInstanciateurPilier{"Morvex24", PQS_MORVEX, {24, 0, 0, 0}, true, true, false, true},
         // No stored pillars before 20 in this product: the manager, not the import.

@@ -7,6 +7,7 @@
 #include "schooldata/classes/TableMrv_Classe.h"
 #include "schooldata/historiques/TableMrv_Historique.h"
 #include "schooldata/professeurs/TableMrv_Professeur.h"
+#include "storage/tables/InstanciateursDomaine.h"
 #include "storage/tables/competences/RuzTableMrv_Evaluation.h"
 #include "storage/tests/BaseMrvEssai.h"
 
@@ -17,10 +18,9 @@ using essai::Messages;
 using essai::TBaseEtImage;
 
 TBaseEtImage ImageEvaluations(const TypeVersion& AVersion, uint8_t AProduit) {
-  return TBaseEtImage(AVersion, AProduit,
-                      {{TInstanciateurEvaluation::kNomTable, &TInstanciateurEvaluation::Instancier},
-                       {TInstanciateurEvaluationHistorique::kNomTable,
-                        &TInstanciateurEvaluationHistorique::Instancier}});
+  return TBaseEtImage(
+      AVersion, AProduit,
+      {InstanciateurTableMrv("EVALUATION"), InstanciateurTableMrv("EVALUATIONHISTORIQUE")});
 }
 
 struct TCasLecteurEvaluation {

@@ -18,10 +18,8 @@ using essai::Messages;
 using essai::TBaseEtImage;
 
 TBaseEtImage ImageInfosBrevetEtLV1(const TypeVersion& AVersion, uint8_t AProduit) {
-  return TBaseEtImage(
-      AVersion, AProduit,
-      {{TInstanciateurInfosBrevetEleve::kNomTable, &TInstanciateurInfosBrevetEleve::Instancier},
-       InstanciateurTableMrv("LV1")});
+  return TBaseEtImage(AVersion, AProduit,
+                      {InstanciateurTableMrv("INFOSBREVETELEVE"), InstanciateurTableMrv("LV1")});
 }
 
 TEST(InfosBrevetElevesStockees, PremieresVersions) {

@@ -2,6 +2,7 @@
 
 #include "foundation/objet/ProduitsQuelm.h"
 #include "foundation/tests/OctetsEssai.h"
+#include "storage/tables/InstanciateursDomaine.h"
 #include "storage/tables/competences/RuzTableMrv_NiveauDAcquisition.h"
 #include "storage/tests/BaseMrvEssai.h"
 
@@ -11,9 +12,7 @@ namespace {
 using essai::TBaseEtImage;
 
 TBaseEtImage ImageNiveauxDAcquisition(const TypeVersion& AVersion, uint8_t AProduit) {
-  return TBaseEtImage(AVersion, AProduit,
-                      {{TInstanciateurNiveauDAcquisition::kNomTable,
-                        &TInstanciateurNiveauDAcquisition::Instancier}});
+  return TBaseEtImage(AVersion, AProduit, {InstanciateurTableMrv("NIVEAUDACQUISITION")});
 }
 
 // From 20.0.0.0 for every product.

@@ -2,6 +2,7 @@
 
 #include "foundation/objet/ProduitsQuelm.h"
 #include "foundation/tests/OctetsEssai.h"
+#include "storage/tables/InstanciateursDomaine.h"
 #include "storage/tables/competences/ImportCompetences.h"
 #include "storage/tables/competences/RuzTableMrv_Palier.h"
 #include "storage/tables/competences/RuzTableMrv_PilierDeCompetence.h"
@@ -14,10 +15,9 @@ using essai::Messages;
 using essai::TBaseEtImage;
 
 TBaseEtImage ImagePaliers(const TypeVersion& AVersion, uint8_t AProduit) {
-  return TBaseEtImage(AVersion, AProduit,
-                      {{TInstanciateurPalier::kNomTable, &TInstanciateurPalier::Instancier},
-                       {TInstanciateurPilierDeCompetence::kNomTable,
-                        &TInstanciateurPilierDeCompetence::Instancier}});
+  return TBaseEtImage(
+      AVersion, AProduit,
+      {InstanciateurTableMrv("PALIER"), InstanciateurTableMrv("PILIERDECOMPETENCE")});
 }
 
 struct TCasLecteurPalier {

@@ -34,22 +34,18 @@ using essai::TBaseEtImage;
 
 const Octets kArTiEvaluationsCompetences{'A', 'r', 'T', 'i'};
 
-#define CALVANE_INSTANCIATEUR(N) \
-  { TInstanciateur##N::kNomTable, &TInstanciateur##N::Instancier }
-
 TBaseEtImage ImageEvaluationsCompetences(const TypeVersion& AVersion,
                                          uint8_t AProduit = PQS_CALVANE) {
   return TBaseEtImage(
       AVersion, AProduit,
-      {CALVANE_INSTANCIATEUR(SousItem), CALVANE_INSTANCIATEUR(RelationClassePilierDeCompetence),
-       CALVANE_INSTANCIATEUR(RelationEleveElementPilier),
-       CALVANE_INSTANCIATEUR(RelationElevePilierDeCompetence),
+      {InstanciateurTableMrv("SOUSITEM"), InstanciateurTableMrv("RELATIONCLASSEPILIERDECOMPETENCE"),
+       InstanciateurTableMrv("RELATIONELEVEELEMENTPILIER"),
+       InstanciateurTableMrv("RELATIONELEVEPILIERDECOMPETENCE"),
        InstanciateurTableMrv("RELATIONEVALUATIONELEVE"),
-       CALVANE_INSTANCIATEUR(RelationEleveCompetence), CALVANE_INSTANCIATEUR(RelationEleveSousItem),
-       CALVANE_INSTANCIATEUR(RelationEvaluationSousItem)});
+       InstanciateurTableMrv("RELATIONELEVECOMPETENCE"),
+       InstanciateurTableMrv("RELATIONELEVESOUSITEM"),
+       InstanciateurTableMrv("RELATIONEVALUATIONSOUSITEM")});
 }
-
-#undef CALVANE_INSTANCIATEUR
 
 Octets CardinalEvaluationsCompetences(uint32_t AValeur) {
   return Entier(static_cast<int32_t>(AValeur));
@@ -280,8 +276,7 @@ TEST(EvaluationsCompetencesStockees, SocleCommunAjouteAvant21) {
     TBaseEtImage image = ImageEvaluationsCompetences(un.Version);
     TDictionnaireConvertisseurs* convertisseurs = image.Ruz->Convertisseurs();
     ASSERT_NE(convertisseurs, nullptr);
-    EXPECT_EQ(convertisseurs->ContainsKey(
-                  TInstanciateurRelationClassePilierDeCompetence::kNomConvertisseur),
+    EXPECT_EQ(convertisseurs->ContainsKey(kNomConvertisseurRelationClassePilierDeCompetence),
               un.Convertisseur)
         << int(un.Version.VersionMajeure());
   }

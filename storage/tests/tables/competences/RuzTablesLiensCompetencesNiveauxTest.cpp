@@ -42,13 +42,13 @@ TBaseEtImage ImageCompetencesNiveaux(const TypeVersion& AVersion, uint8_t AProdu
                       {CALVANE_INSTANCIATEUR(RelationMetaMatiereEleve),
                        InstanciateurTableMrv("RELATIONNIVEAUMETAMATIERE"),
                        InstanciateurTableMrv("RELATIONPROFMETAMATIERE"),
-                       CALVANE_INSTANCIATEUR(RelationPalierPilierDeCompetence),
-                       CALVANE_INSTANCIATEUR(RelationItemNiveau),
+                       InstanciateurTableMrv("RELATIONPALIERPILIERDECOMPETENCE"),
+                       InstanciateurTableMrv("RELATIONITEMNIVEAU"),
                        InstanciateurTableMrv("RELATIONITEMNIVEAUPERSONNEL"),
                        InstanciateurTableMrv("RELATIONITEMNIVEAUPROFESSEUR"),
-                       CALVANE_INSTANCIATEUR(RelationSousItemNiveau),
-                       CALVANE_INSTANCIATEUR(RelationSousItemNiveauPersonnel),
-                       CALVANE_INSTANCIATEUR(RelationSousItemNiveauProfesseur)});
+                       InstanciateurTableMrv("RELATIONSOUSITEMNIVEAU"),
+                       InstanciateurTableMrv("RELATIONSOUSITEMNIVEAUPERSONNEL"),
+                       InstanciateurTableMrv("RELATIONSOUSITEMNIVEAUPROFESSEUR")});
 }
 
 #undef CALVANE_INSTANCIATEUR

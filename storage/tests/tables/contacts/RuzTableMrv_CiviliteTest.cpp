@@ -14,8 +14,7 @@ using essai::TBaseEtImage;
 
 TBaseEtImage ImageCivilites(const TypeVersion& AVersion, uint8_t AProduit) {
   return TBaseEtImage(AVersion, AProduit,
-                      {{TInstanciateurCivilite::kNomTable, &TInstanciateurCivilite::Instancier},
-                       InstanciateurTableMrv("CALENDRIER")});
+                      {InstanciateurTableMrv("CIVILITE"), InstanciateurTableMrv("CALENDRIER")});
 }
 
 TEST(CivilitesStockees, OrigineLueSurSonOctetDePoidsFaible) {
@@ -67,7 +66,6 @@ TEST(CivilitesStockees, CivilitesFixes) {
     EXPECT_TRUE(civilites.EstArticleParDefaut(mlle));
   }
 }
-
 
 }  // namespace
 }  // namespace calvane

@@ -1,9 +1,10 @@
 #include <gtest/gtest.h>
 
-#include "foundation/objet/ProduitsQuelm.h"
 #include "foundation/basestockee/ReglagesChiffrementRuz.h"
+#include "foundation/objet/ProduitsQuelm.h"
 #include "foundation/tests/OctetsEssai.h"
 #include "platform/crypto/ChiffreurAES128.h"
+#include "storage/tables/InstanciateursDomaine.h"
 #include "storage/tables/contacts/RuzTableMrv_Coordonnees.h"
 #include "storage/tests/BaseMrvEssai.h"
 
@@ -13,9 +14,7 @@ namespace {
 using essai::TBaseEtImage;
 
 TBaseEtImage ImageCoordonnees(const TypeVersion& AVersion, uint8_t AProduit = PQS_CALVANE) {
-  return TBaseEtImage(
-      AVersion, AProduit,
-      {{TInstanciateurCoordonnees::kNomTable, &TInstanciateurCoordonnees::Instancier}});
+  return TBaseEtImage(AVersion, AProduit, {InstanciateurTableMrv("COORDONNEES")});
 }
 
 // One contact row: no town, no country, an e-mail and a mobile number.

@@ -15,8 +15,7 @@ using essai::TBaseEtImage;
 
 TBaseEtImage ImageLienParenteEtLiveEdu(const TypeVersion& AVersion, uint8_t AProduit) {
   return TBaseEtImage(AVersion, AProduit,
-                      {InstanciateurTableMrv("LIENPARENTE"),
-                       {TInstanciateurLiveEdu::kNomTable, &TInstanciateurLiveEdu::Instancier}});
+                      {InstanciateurTableMrv("LIENPARENTE"), InstanciateurTableMrv("LIVEEDU")});
 }
 
 TEST(LiensParenteEtLiveEduStockes, PremieresVersions) {

@@ -18,8 +18,7 @@ using essai::TBaseEtImage;
 
 TBaseEtImage ImageLettresEnvoyees(const TypeVersion& AVersion, uint8_t AProduit) {
   return TBaseEtImage(AVersion, AProduit,
-                      {InstanciateurTableMrv("LETTREENVOYEE"),
-                       {TInstanciateurMailType::kNomTable, &TInstanciateurMailType::Instancier}});
+                      {InstanciateurTableMrv("LETTREENVOYEE"), InstanciateurTableMrv("MAILTYPE")});
 }
 
 // A file (ident 31), a guardian (ident 51) and a tutor (ident 61).

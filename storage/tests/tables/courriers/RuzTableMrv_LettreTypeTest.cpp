@@ -3,6 +3,7 @@
 #include "foundation/objet/ProduitsQuelm.h"
 #include "foundation/tests/OctetsEssai.h"
 #include "schooldata/fichiers/TableCP_FichierExterne.h"
+#include "storage/tables/InstanciateursDomaine.h"
 #include "storage/tables/courriers/RuzTableMrv_LettreType.h"
 #include "storage/tests/BaseMrvEssai.h"
 
@@ -12,9 +13,7 @@ namespace {
 using essai::TBaseEtImage;
 
 TBaseEtImage ImageLettresTypes(const TypeVersion& AVersion, uint8_t AProduit) {
-  return TBaseEtImage(
-      AVersion, AProduit,
-      {{TInstanciateurLettreType::kNomTable, &TInstanciateurLettreType::Instancier}});
+  return TBaseEtImage(AVersion, AProduit, {InstanciateurTableMrv("LETTRETYPE")});
 }
 
 struct TCasLecteurLettreType {

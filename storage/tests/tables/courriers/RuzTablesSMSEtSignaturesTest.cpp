@@ -7,6 +7,7 @@
 #include "foundation/tests/OctetsEssai.h"
 #include "schooldata/eleves/TableMrv_Eleve.h"
 #include "shared/resultats/ExceptionsServices.h"
+#include "storage/tables/InstanciateursDomaine.h"
 #include "storage/tables/courriers/RuzTableMrv_SMSEnvoye.h"
 #include "storage/tables/courriers/RuzTableMrv_SMSType.h"
 #include "storage/tables/courriers/RuzTableMrv_Signature.h"
@@ -20,9 +21,8 @@ using essai::TBaseEtImage;
 
 TBaseEtImage ImageSMSEtSignatures(const TypeVersion& AVersion, uint8_t AProduit) {
   return TBaseEtImage(AVersion, AProduit,
-                      {{TInstanciateurSMSType::kNomTable, &TInstanciateurSMSType::Instancier},
-                       {TInstanciateurSMSEnvoye::kNomTable, &TInstanciateurSMSEnvoye::Instancier},
-                       {TInstanciateurSignature::kNomTable, &TInstanciateurSignature::Instancier}});
+                      {InstanciateurTableMrv("SMSTYPE"), InstanciateurTableMrv("SMSENVOYE"),
+                       InstanciateurTableMrv("SIGNATURE")});
 }
 
 TEST(SMSEtSignaturesStockes, LecteursSelonProduitEtVersion) {

@@ -13,6 +13,7 @@
 #include "schooldata/annee/ParametresAnnee.h"
 #include "schooldata/eleves/TableMrv_Eleve.h"
 #include "schooldata/groupes/TableMrv_Groupe.h"
+#include "storage/tables/InstanciateursDomaine.h"
 #include "storage/tables/eleves/ConvertisseurRelationGroupeEleveCVLAvant22.h"
 #include "storage/tests/BaseMrvEssai.h"
 
@@ -27,9 +28,7 @@ constexpr TDateTime kGr1Sep = 45901, kGr3Sep = 45903, kGr30Sep = 45930, kGr1Oct 
                     kGr31Oct = 45961, kGr4Jul = 46207;
 
 TBaseEtImage ImageGroupesEleves(const TypeVersion& AVersion, uint8_t AProduit) {
-  return TBaseEtImage(AVersion, AProduit,
-                      {{TInstanciateurRelationRessourceEleve::kNomTable,
-                        &TInstanciateurRelationRessourceEleve::Instancier}});
+  return TBaseEtImage(AVersion, AProduit, {InstanciateurTableMrv("RELATIONRESSOURCEELEVE")});
 }
 
 // A year 3 Sep–4 Jul; a group of Ident 701 (number 1); pupils of Idents 601
@@ -98,7 +97,7 @@ TConvertisseurRelationGroupeEleveCVLAvant22* ConvertisseurGroupes(TBaseEtImage& 
   TDictionnaireConvertisseurs* convertisseurs = AImage.Ruz->Convertisseurs();
   if (!convertisseurs) return nullptr;
   return dynamic_cast<TConvertisseurRelationGroupeEleveCVLAvant22*>(
-      convertisseurs->Get(TInstanciateurRelationRessourceEleve::kNomConvertisseurGroupes));
+      convertisseurs->Get(kNomConvertisseurGroupesRelationRessourceEleve));
 }
 
 struct TCasEnregistrementConvertisseurGroupes {

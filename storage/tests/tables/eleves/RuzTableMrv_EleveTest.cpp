@@ -12,6 +12,7 @@
 #include "schooldata/eleves/TableMrv_RelationRessourceEleve.h"
 #include "schooldata/niveaux/TableMrv_Filiere.h"
 #include "schooldata/tests/base/BaseXiMrvEssai.h"
+#include "storage/tables/InstanciateursDomaine.h"
 #include "storage/tables/eleves/RuzTableMrv_Eleve.h"
 #include "storage/tables/eleves/RuzTableMrv_EleveGEP.h"
 #include "storage/tables/eleves/RuzTableMrv_EleveHistorique.h"
@@ -24,11 +25,9 @@ namespace {
 using essai::TBaseEtImage;
 
 TBaseEtImage ImageEleves(const TypeVersion& AVersion, uint8_t AProduit) {
-  return TBaseEtImage(
-      AVersion, AProduit,
-      {{TInstanciateurEleve::kNomTable, &TInstanciateurEleve::Instancier},
-       {TInstanciateurEleveGEP::kNomTable, &TInstanciateurEleveGEP::Instancier},
-       {TInstanciateurEleveHistorique::kNomTable, &TInstanciateurEleveHistorique::Instancier}});
+  return TBaseEtImage(AVersion, AProduit,
+                      {InstanciateurTableMrv("ELEVE"), InstanciateurTableMrv("ELEVEGEP"),
+                       InstanciateurTableMrv("ELEVEHISTORIQUE")});
 }
 
 std::string ClasseLectrice(TBaseEtImage& AImage, const char* ANomTable) {
@@ -61,9 +60,8 @@ TEST_P(LecteursEleves, SelonProduitEtVersion) {
   EXPECT_EQ(ClasseLectrice(image, "ELEVEGEP"), cas.EleveGEP);
   EXPECT_EQ(ClasseLectrice(image, "ELEVEHISTORIQUE"), cas.EleveHistorique);
   TDictionnaireConvertisseurs* convertisseurs = image.Ruz->Convertisseurs();
-  EXPECT_EQ(
-      convertisseurs && convertisseurs->ContainsKey(TInstanciateurEleve::kNomConvertisseurFiliere),
-      cas.ConvertisseurFiliere);
+  EXPECT_EQ(convertisseurs && convertisseurs->ContainsKey(kNomConvertisseurFiliereEleve),
+            cas.ConvertisseurFiliere);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -502,13 +500,12 @@ TEST(ElevesStockes, ConvertisseurFiliereInscritSurLaBaseScolaire) {
     TBaseXiMrv& base = *ecole.FBase;
     auto ruz = CreerPossede<TRuzBaseMrv>(
         base, 0, Creer<essai::TListeFormatsVide>(), TypeVersion{24, 0, 0, 0},
-        std::vector<TInstanciateurTable>{
-            {TInstanciateurEleve::kNomTable, &TInstanciateurEleve::Instancier}});
+        std::vector<TInstanciateurTable>{InstanciateurTableMrv("ELEVE")});
     ruz->SetProduitLu(PQS_CALVANE);
     ruz->InstancierPourVersion(TypeVersion{23, 0, 0, 0}, true);
     ASSERT_NE(ruz->Convertisseurs(), nullptr);
     auto* convertisseur = dynamic_cast<TConvertisseurNumeroFiliereAvant24*>(
-        ruz->Convertisseurs()->Get(TInstanciateurEleve::kNomConvertisseurFiliere));
+        ruz->Convertisseurs()->Get(kNomConvertisseurFiliereEleve));
     ASSERT_NE(convertisseur, nullptr);
 
     const auto filiere = [&](uint32_t AIdent, const char* ALibelle) {

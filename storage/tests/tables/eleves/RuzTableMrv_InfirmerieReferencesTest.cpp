@@ -2,6 +2,7 @@
 
 #include "foundation/objet/ProduitsQuelm.h"
 #include "foundation/tests/OctetsEssai.h"
+#include "storage/tables/InstanciateursDomaine.h"
 #include "storage/tables/eleves/RuzTableMrv_InfoMedicale.h"
 #include "storage/tables/eleves/RuzTableMrv_IssueInterventionInfirmerie.h"
 #include "storage/tables/viescolaire/RuzTableMrv_LieuDossier.h"
@@ -18,10 +19,8 @@ const Octets kArTiInfirmerieReferences{'A', 'r', 'T', 'i'};
 TBaseEtImage ImageInfirmerieReferences(const TypeVersion& AVersion, uint8_t AProduit) {
   return TBaseEtImage(
       AVersion, AProduit,
-      {{TInstanciateurInfoMedicale::kNomTable, &TInstanciateurInfoMedicale::Instancier},
-       {TInstanciateurIssueInterventionInfirmerie::kNomTable,
-        &TInstanciateurIssueInterventionInfirmerie::Instancier},
-       {TInstanciateurLieuDossier::kNomTable, &TInstanciateurLieuDossier::Instancier}});
+      {InstanciateurTableMrv("INFOMEDICALE"), InstanciateurTableMrv("ISSUEINTERVENTIONINFIRMERIE"),
+       InstanciateurTableMrv("LIEUDOSSIER")});
 }
 
 struct TCasPremiereVersionInfirmerie {

@@ -10,6 +10,7 @@
 #include "schooldata/eleves/TableMrv_RelationActeMedicalPassageInfirmerie.h"
 #include "schooldata/eleves/TableMrv_RelationSymptomeMedicalPassageInfirmerie.h"
 #include "schooldata/eleves/TableMrv_TypeInterventionInfirmerie.h"
+#include "storage/tables/InstanciateursDomaine.h"
 #include "storage/tables/eleves/RuzTableMrv_IssueInterventionInfirmerie.h"
 #include "storage/tables/eleves/RuzTableMrv_PassageInfirmerie.h"
 #include "storage/tests/BaseMrvEssai.h"
@@ -23,11 +24,9 @@ using essai::TBaseEtImage;
 const Octets kArTiPassageInfirmerie{'A', 'r', 'T', 'i'};
 
 TBaseEtImage ImagePassageInfirmerie(const TypeVersion& AVersion, uint8_t AProduit) {
-  return TBaseEtImage(
-      AVersion, AProduit,
-      {{TInstanciateurIssueInterventionInfirmerie::kNomTable,
-        &TInstanciateurIssueInterventionInfirmerie::Instancier},
-       {TInstanciateurPassageInfirmerie::kNomTable, &TInstanciateurPassageInfirmerie::Instancier}});
+  return TBaseEtImage(AVersion, AProduit,
+                      {InstanciateurTableMrv("ISSUEINTERVENTIONINFIRMERIE"),
+                       InstanciateurTableMrv("PASSAGEINFIRMERIE")});
 }
 
 Octets DateHeurePassageInfirmerie(double AValeur) {
@@ -41,7 +40,7 @@ TConvertisseurInterventionInfirmerieMorvexAvant24* ConvertisseurPassageInfirmeri
   TDictionnaireConvertisseurs* convertisseurs = AImage.Ruz->Convertisseurs();
   if (!convertisseurs) return nullptr;
   return dynamic_cast<TConvertisseurInterventionInfirmerieMorvexAvant24*>(
-      convertisseurs->Get(TInstanciateurPassageInfirmerie::kNomConvertisseur));
+      convertisseurs->Get(kNomConvertisseurPassageInfirmerie));
 }
 
 // Pupils of idents 0x51 and 0x52, acts of ident 5 and 6.

@@ -23,12 +23,10 @@ using essai::TBaseEtImage;
 const Octets kArTiRegimes{'A', 'r', 'T', 'i'};
 
 TBaseEtImage ImageRegimes(const TypeVersion& AVersion, uint8_t AProduit = PQS_CALVANE) {
-  return TBaseEtImage(AVersion, AProduit,
-                      {InstanciateurTableMrv("RAISONNONCOTISATIONMUTUELLE"),
-                       InstanciateurTableMrv("REGIMEELEVE"),
-                       InstanciateurTableMrv("REGIMESORTIE"),
-                       {TInstanciateurRelationDossierInfoMedical::kNomTable,
-                        &TInstanciateurRelationDossierInfoMedical::Instancier}});
+  return TBaseEtImage(
+      AVersion, AProduit,
+      {InstanciateurTableMrv("RAISONNONCOTISATIONMUTUELLE"), InstanciateurTableMrv("REGIMEELEVE"),
+       InstanciateurTableMrv("REGIMESORTIE"), InstanciateurTableMrv("RELATIONDOSSIERINFOMEDICAL")});
 }
 
 std::string LecteurRegimes(TBaseEtImage& AImage, const char* ANom) {

@@ -6,6 +6,7 @@
 #include "schooldata/eleves/TableMrv_Eleve.h"
 #include "schooldata/eleves/TableMrv_PassageInfirmerie.h"
 #include "schooldata/eleves/TableMrv_RelationActeMedicalPassageInfirmerie.h"
+#include "storage/tables/InstanciateursDomaine.h"
 #include "storage/tables/eleves/RuzTableMrv_RelationActeMedicalPassageInfirmerie.h"
 #include "storage/tests/BaseMrvEssai.h"
 
@@ -19,8 +20,7 @@ const Octets kArTiActesPassages{'A', 'r', 'T', 'i'};
 
 TBaseEtImage ImageActesPassages(const TypeVersion& AVersion, uint8_t AProduit) {
   return TBaseEtImage(AVersion, AProduit,
-                      {{TInstanciateurRelationActeMedicalPassageInfirmerie::kNomTable,
-                        &TInstanciateurRelationActeMedicalPassageInfirmerie::Instancier}});
+                      {InstanciateurTableMrv("RELATIONACTEMEDICALPASSAGEINFIRMERIE")});
 }
 
 // Visits of idents 0x31 and 0x32 (of pupil 0x51), acts of idents 5 and 6.

@@ -5,6 +5,7 @@
 #include "foundation/tests/OctetsEssai.h"
 #include "schooldata/annee/ParametresAnnee.h"
 #include "schooldata/eleves/TableMrv_Eleve.h"
+#include "storage/tables/InstanciateursDomaine.h"
 #include "storage/tables/eleves/RuzTableMrv_RelationRessourceEleve.h"
 #include "storage/tests/BaseMrvEssai.h"
 
@@ -19,9 +20,7 @@ constexpr TDateTime k1Sep = 45901, k3Sep = 45903, k4Jul = 46207, k31Aou = 46265,
                     k1Mars = 46082;
 
 TBaseEtImage ImageRelationsEleves(const TypeVersion& AVersion, uint8_t AProduit) {
-  return TBaseEtImage(AVersion, AProduit,
-                      {{TInstanciateurRelationRessourceEleve::kNomTable,
-                        &TInstanciateurRelationRessourceEleve::Instancier}});
+  return TBaseEtImage(AVersion, AProduit, {InstanciateurTableMrv("RELATIONRESSOURCEELEVE")});
 }
 
 // A school year 3 Sep–4 Jul; a class of Ident 501 (number 1); pupils of

@@ -4,6 +4,7 @@
 
 #include "foundation/objet/ProduitsQuelm.h"
 #include "foundation/tests/OctetsEssai.h"
+#include "storage/tables/InstanciateursDomaine.h"
 #include "storage/tables/eleves/RuzTableMrv_SymptomeMedical.h"
 #include "storage/tables/eleves/RuzTableMrv_TypeInterventionInfirmerie.h"
 #include "storage/tests/BaseMrvEssai.h"
@@ -17,11 +18,9 @@ using essai::TBaseEtImage;
 const Octets kArTiInfirmerie{'A', 'r', 'T', 'i'};
 
 TBaseEtImage ImageInfirmerie(const TypeVersion& AVersion, uint8_t AProduit = PQS_CALVANE) {
-  return TBaseEtImage(
-      AVersion, AProduit,
-      {{TInstanciateurSymptomeMedical::kNomTable, &TInstanciateurSymptomeMedical::Instancier},
-       {TInstanciateurTypeInterventionInfirmerie::kNomTable,
-        &TInstanciateurTypeInterventionInfirmerie::Instancier}});
+  return TBaseEtImage(AVersion, AProduit,
+                      {InstanciateurTableMrv("SYMPTOMEMEDICAL"),
+                       InstanciateurTableMrv("TYPEINTERVENTIONINFIRMERIE")});
 }
 
 TEST(InfirmerieStockee, PremieresVersions) {

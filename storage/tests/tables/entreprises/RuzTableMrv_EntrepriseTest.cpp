@@ -26,9 +26,8 @@ using essai::TBaseEtImage;
 TBaseEtImage ImageEntreprises(const TypeVersion& AVersion, uint8_t AProduit = PQS_CALVANE) {
   return TBaseEtImage(
       AVersion, AProduit,
-      {InstanciateurTableMrv("FONCTIONENTREPRISE"),
-       {TInstanciateurEntreprise::kNomTable, &TInstanciateurEntreprise::Instancier},
-       {TInstanciateurEtablissementBase::kNomTable, &TInstanciateurEtablissementBase::Instancier}});
+      {InstanciateurTableMrv("FONCTIONENTREPRISE"), InstanciateurTableMrv("ENTREPRISE"),
+       InstanciateurTableMrv("ETABLISSEMENTBASE")});
 }
 
 std::string LecteurEntreprise(TBaseEtImage& AImage, const char* ANomTable) {
@@ -112,8 +111,7 @@ Octets LigneEntrepriseAvant22(uint32_t AIdent, const TResponsableEssai& ARespons
 // contact row holding only another telephone.
 struct TEntreprisesAvant22 {
   explicit TEntreprisesAvant22(const TResponsableEssai& AResponsable, bool AAvecMaitre)
-      : Image({21, 0, 0, 0}, PQS_CALVANE,
-              {{TInstanciateurEntreprise::kNomTable, &TInstanciateurEntreprise::Instancier}}) {
+      : Image({21, 0, 0, 0}, PQS_CALVANE, {InstanciateurTableMrv("ENTREPRISE")}) {
     const Octets bloc = Entier(8) + Entier(1) + Octets{'A', 'r', 'T', 'i'} +
                         LigneEntrepriseAvant22(8, AResponsable);
     Erreur = Image.LireBloc("ENTREPRISE", std::string(Vue(bloc)));

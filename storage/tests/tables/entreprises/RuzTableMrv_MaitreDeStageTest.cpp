@@ -4,6 +4,7 @@
 #include "foundation/tests/OctetsEssai.h"
 #include "schooldata/contacts/TableMrv_Authentifiant.h"
 #include "schooldata/entreprises/TableMrv_Entreprise.h"
+#include "storage/tables/InstanciateursDomaine.h"
 #include "storage/tables/entreprises/RuzTableMrv_MaitreDeStage.h"
 #include "storage/tests/BaseMrvEssai.h"
 
@@ -16,9 +17,7 @@ using essai::TBaseEtImage;
 const Octets kArTiMaitreDeStage{'A', 'r', 'T', 'i'};
 
 TBaseEtImage ImageMaitreDeStage(const TypeVersion& AVersion, uint8_t AProduit) {
-  return TBaseEtImage(
-      AVersion, AProduit,
-      {{TInstanciateurMaitreDeStage::kNomTable, &TInstanciateurMaitreDeStage::Instancier}});
+  return TBaseEtImage(AVersion, AProduit, {InstanciateurTableMrv("MAITREDESTAGE")});
 }
 
 // A company of ident 0x91 and accounts of idents 0x92 and 0x93.

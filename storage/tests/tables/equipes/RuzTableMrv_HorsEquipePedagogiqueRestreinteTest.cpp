@@ -6,6 +6,7 @@
 #include "foundation/tests/OctetsEssai.h"
 #include "schooldata/classes/TableMrv_Classe.h"
 #include "schooldata/professeurs/TableMrv_Professeur.h"
+#include "storage/tables/InstanciateursDomaine.h"
 #include "storage/tables/equipes/RuzTableMrv_HorsEquipePedagogiqueRestreinte.h"
 #include "storage/tables/professeurs/RuzTableMrv_IManuel.h"
 #include "storage/tests/BaseMrvEssai.h"
@@ -18,8 +19,7 @@ using essai::TBaseEtImage;
 
 TBaseEtImage ImageHorsEquipe(const TypeVersion& AVersion, uint8_t AProduit) {
   return TBaseEtImage(AVersion, AProduit,
-                      {{TInstanciateurHorsEquipePedagogiqueRestreinte::kNomTable,
-                        &TInstanciateurHorsEquipePedagogiqueRestreinte::Instancier},
+                      {InstanciateurTableMrv("HORSEQUIPEPEDAGOGIQUERESTREINTE"),
                        {TInstanciateurIManuel::kNomTable, &TInstanciateurIManuel::Instancier}});
 }
 

@@ -35,8 +35,8 @@ Octets DateContratEtListes(double AValeur) {
 TBaseEtImage ImageContratEtListes(const TypeVersion& AVersion, uint8_t AProduit) {
   return TBaseEtImage(
       AVersion, AProduit,
-      {{TInstanciateurContrat::kNomTable, &TInstanciateurContrat::Instancier},
-       {TInstanciateurDivisionGEP::kNomTable, &TInstanciateurDivisionGEP::Instancier},
+      {InstanciateurTableMrv("CONTRAT"),
+       InstanciateurTableMrv("DIVISIONGEP"),
        {TInstanciateurDisciplineGEP::kNomTable, &TInstanciateurDisciplineGEP::Instancier},
        {TInstanciateurDiscipline::kNomTable, &TInstanciateurDiscipline::Instancier},
        InstanciateurTableMrv("DEPARTEMENT"),

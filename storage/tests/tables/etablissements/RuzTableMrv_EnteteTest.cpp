@@ -3,6 +3,7 @@
 #include "foundation/objet/ProduitsQuelm.h"
 #include "foundation/tests/OctetsEssai.h"
 #include "storage/images/ConversionImageJPEG.h"
+#include "storage/tables/InstanciateursDomaine.h"
 #include "storage/tables/etablissements/RuzTableMrv_Entete.h"
 #include "storage/tests/BaseMrvEssai.h"
 
@@ -12,8 +13,7 @@ namespace {
 using essai::TBaseEtImage;
 
 TBaseEtImage ImageEntetes(const TypeVersion& AVersion, uint8_t AProduit) {
-  return TBaseEtImage(AVersion, AProduit,
-                      {{TInstanciateurEntete::kNomTable, &TInstanciateurEntete::Instancier}});
+  return TBaseEtImage(AVersion, AProduit, {InstanciateurTableMrv("ENTETE")});
 }
 
 // A 2 by 2 bitmap of 24 bits, rows padded to 4 bytes.

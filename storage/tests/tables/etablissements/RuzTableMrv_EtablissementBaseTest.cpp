@@ -6,6 +6,7 @@
 #include "schooldata/etablissements/ServiceEtablissementBase.h"
 #include "schooldata/etablissements/ServiceGenreEtablissement.h"
 #include "schooldata/etablissements/TableMrv_Entete.h"
+#include "storage/tables/InstanciateursDomaine.h"
 #include "storage/tables/etablissements/RuzTableMrv_Etablissement.h"
 #include "storage/tables/etablissements/RuzTableMrv_EtablissementBase.h"
 #include "storage/tables/etablissements/RuzTableMrv_GenreEtablissement.h"
@@ -22,9 +23,8 @@ using essai::TBaseMrvEssai;
 TBaseEtImage ImageEtablissements(const TypeVersion& AVersion) {
   return TBaseEtImage(
       AVersion, PQS_CALVANE,
-      {{TInstanciateurEtablissement::kNomTable, &TInstanciateurEtablissement::Instancier},
-       {TInstanciateurGenreEtablissement::kNomTable, &TInstanciateurGenreEtablissement::Instancier},
-       {TInstanciateurEtablissementBase::kNomTable, &TInstanciateurEtablissementBase::Instancier}});
+      {InstanciateurTableMrv("ETABLISSEMENT"), InstanciateurTableMrv("GENREETABLISSEMENT"),
+       InstanciateurTableMrv("ETABLISSEMENTBASE")});
 }
 
 // Establishment 30 and letterhead 40, each at its own row.

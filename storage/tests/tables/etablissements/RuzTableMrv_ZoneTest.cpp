@@ -20,10 +20,8 @@ const Octets kArTiZone{'A', 'r', 'T', 'i'};
 
 TBaseEtImage ImageZone(const TypeVersion& AVersion, uint8_t AProduit) {
   return TBaseEtImage(AVersion, AProduit,
-                      {{TInstanciateurZone::kNomTable, &TInstanciateurZone::Instancier},
-                       {TInstanciateurVille::kNomTable, &TInstanciateurVille::Instancier},
-                       InstanciateurTableMrv("SITUATION"),
-                       InstanciateurTableMrv("STATUTELEVE")});
+                      {InstanciateurTableMrv("ZONE"), InstanciateurTableMrv("VILLE"),
+                       InstanciateurTableMrv("SITUATION"), InstanciateurTableMrv("STATUTELEVE")});
 }
 
 struct TCasLecteurZone {

@@ -29,10 +29,8 @@ const Octets kArTiDocumentsJoints{'A', 'r', 'T', 'i'};
 TBaseEtImage ImageDocumentsJoints(const TypeVersion& AVersion, uint8_t AProduit) {
   return TBaseEtImage(
       AVersion, AProduit,
-      {InstanciateurTableMrv("DOCUMENTJOINT"),
-       InstanciateurTableMrv("DOCJOINTETABLISSEMENT"),
-       {TInstanciateurDocJointEleve::kNomTable, &TInstanciateurDocJointEleve::Instancier},
-       InstanciateurTableMrv("CONTENUDECOURS"),
+      {InstanciateurTableMrv("DOCUMENTJOINT"), InstanciateurTableMrv("DOCJOINTETABLISSEMENT"),
+       InstanciateurTableMrv("DOCJOINTELEVE"), InstanciateurTableMrv("CONTENUDECOURS"),
        InstanciateurTableMrv("DOSSIERPROGRESSION")});
 }
 

@@ -2,6 +2,7 @@
 
 #include "foundation/objet/ProduitsQuelm.h"
 #include "foundation/tests/OctetsEssai.h"
+#include "storage/tables/InstanciateursDomaine.h"
 #include "storage/tables/historiques/RuzTableMrv_Historique.h"
 #include "storage/tests/BaseMrvEssai.h"
 
@@ -12,9 +13,7 @@ using essai::TBaseEtImage;
 
 // Former pupil 70, former teacher 80, former class 90, each at its own row.
 struct TImageHistorique {
-  TImageHistorique()
-      : Image({24, 0, 0, 0}, PQS_CALVANE,
-              {{TInstanciateurHistorique::kNomTable, &TInstanciateurHistorique::Instancier}}) {
+  TImageHistorique() : Image({24, 0, 0, 0}, PQS_CALVANE, {InstanciateurTableMrv("HISTORIQUE")}) {
     auto& base = *Image.Base;
     // As the school base associates them.
     const auto associer = [&base](const TInfoType& AType, int64_t AGenre, const TClasse& AClasse) {

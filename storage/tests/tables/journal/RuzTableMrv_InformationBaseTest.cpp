@@ -2,6 +2,7 @@
 
 #include "foundation/objet/ProduitsQuelm.h"
 #include "foundation/tests/OctetsEssai.h"
+#include "storage/tables/InstanciateursDomaine.h"
 #include "storage/tables/journal/RuzTableMrv_InformationBase.h"
 #include "storage/tests/BaseMrvEssai.h"
 
@@ -11,9 +12,7 @@ namespace {
 using essai::TBaseEtImage;
 
 TBaseEtImage ImageJournal(const TypeVersion& AVersion, uint8_t AProduit) {
-  return TBaseEtImage(
-      AVersion, AProduit,
-      {{TInstanciateurInformationBase::kNomTable, &TInstanciateurInformationBase::Instancier}});
+  return TBaseEtImage(AVersion, AProduit, {InstanciateurTableMrv("INFORMATIONBASE")});
 }
 
 struct TCasLecteurJournal {

@@ -19,12 +19,12 @@ using essai::TBaseEtImage;
 
 const std::vector<TInstanciateurTable> kInstanciateursCodesModalites = {
     InstanciateurTableMrv("MEFSTAT4GEP"),
-    {TInstanciateurMEFGEP::kNomTable, &TInstanciateurMEFGEP::Instancier},
+    InstanciateurTableMrv("MEFGEP"),
     {TInstanciateurModaliteAffectation::kNomTable, &TInstanciateurModaliteAffectation::Instancier},
     InstanciateurTableMrv("MODALITEGEP"),
     {TInstanciateurModalite::kNomTable, &TInstanciateurModalite::Instancier},
     {TInstanciateurModaliteService::kNomTable, &TInstanciateurModaliteService::Instancier},
-    {TInstanciateurMEF::kNomTable, &TInstanciateurMEF::Instancier},
+    InstanciateurTableMrv("MEF"),
 };
 
 struct TCasPresenceCodesModalites {

@@ -2,6 +2,7 @@
 
 #include "foundation/objet/ProduitsQuelm.h"
 #include "foundation/tests/OctetsEssai.h"
+#include "storage/tables/InstanciateursDomaine.h"
 #include "storage/tables/niveaux/RuzTableMrv_ExamenScolaire.h"
 #include "storage/tests/BaseMrvEssai.h"
 
@@ -12,9 +13,7 @@ using essai::Messages;
 using essai::TBaseEtImage;
 
 TBaseEtImage ImageExamens(const TypeVersion& AVersion, uint8_t AProduit) {
-  return TBaseEtImage(
-      AVersion, AProduit,
-      {{TInstanciateurExamenScolaire::kNomTable, &TInstanciateurExamenScolaire::Instancier}});
+  return TBaseEtImage(AVersion, AProduit, {InstanciateurTableMrv("EXAMENSCOLAIRE")});
 }
 
 struct TCasLecteurExamen {

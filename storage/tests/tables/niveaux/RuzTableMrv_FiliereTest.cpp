@@ -8,6 +8,7 @@
 #include "schooldata/niveaux/TableMrv_Filiere.h"
 #include "schooldata/notation/ServiceLivretScolaire.h"
 #include "schooldata/notation/TableMrv_LivretScolaire.h"
+#include "storage/tables/InstanciateursDomaine.h"
 #include "storage/tables/niveaux/RuzTableMrv_Filiere.h"
 #include "storage/tests/BaseMrvEssai.h"
 #include "storage/tests/ServicesBaseEssai.h"
@@ -18,8 +19,7 @@ namespace {
 using essai::TBaseEtImage;
 
 TBaseEtImage ImageFilieres(const TypeVersion& AVersion, uint8_t AProduit = PQS_CALVANE) {
-  return TBaseEtImage(AVersion, AProduit,
-                      {{TInstanciateurFiliere::kNomTable, &TInstanciateurFiliere::Instancier}});
+  return TBaseEtImage(AVersion, AProduit, {InstanciateurTableMrv("FILIERE")});
 }
 
 struct TCasLecteursFilieres {

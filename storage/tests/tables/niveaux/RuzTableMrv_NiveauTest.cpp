@@ -2,6 +2,7 @@
 
 #include "foundation/objet/ProduitsQuelm.h"
 #include "foundation/tests/OctetsEssai.h"
+#include "storage/tables/InstanciateursDomaine.h"
 #include "storage/tables/niveaux/RuzTableMrv_Niveau.h"
 #include "storage/tests/BaseMrvEssai.h"
 
@@ -11,8 +12,7 @@ namespace {
 using essai::TBaseEtImage;
 
 TBaseEtImage ImageNiveaux(const TypeVersion& AVersion, uint8_t AProduit = PQS_CALVANE) {
-  return TBaseEtImage(AVersion, AProduit,
-                      {{TInstanciateurNiveau::kNomTable, &TInstanciateurNiveau::Instancier}});
+  return TBaseEtImage(AVersion, AProduit, {InstanciateurTableMrv("NIVEAU")});
 }
 
 // Reads one row of a DATA block of "NIVEAU" and answers it.

@@ -7,6 +7,7 @@
 #include "schooldata/matieres/TableMrv_MetaMatiere.h"
 #include "schooldata/niveaux/TableMrv_ExamenScolaire.h"
 #include "schooldata/niveaux/UtilitaireMrv_DefinitionBrevet.h"
+#include "storage/tables/InstanciateursDomaine.h"
 #include "storage/tables/niveaux/RuzTableMrv_RelationExamenScolaireMetaMatiere.h"
 #include "storage/tests/BaseMrvEssai.h"
 
@@ -18,8 +19,7 @@ using essai::TBaseEtImage;
 
 TBaseEtImage ImageEpreuves(const TypeVersion& AVersion, uint8_t AProduit = PQS_CALVANE) {
   return TBaseEtImage(AVersion, AProduit,
-                      {{TInstanciateurRelationExamenScolaireMetaMatiere::kNomTable,
-                        &TInstanciateurRelationExamenScolaireMetaMatiere::Instancier}});
+                      {InstanciateurTableMrv("RELATIONEXAMENSCOLAIREMETAMATIERE")});
 }
 
 // The general series and the French and mathematics meta-subjects, by their

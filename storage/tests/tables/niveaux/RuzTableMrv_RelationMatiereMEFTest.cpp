@@ -3,6 +3,7 @@
 #include "foundation/objet/ProduitsQuelm.h"
 #include "foundation/tests/OctetsEssai.h"
 #include "schooldata/niveaux/TableMrv_MEF.h"
+#include "storage/tables/InstanciateursDomaine.h"
 #include "storage/tables/niveaux/RuzTableMrv_RelationMatiereMEF.h"
 #include "storage/tests/BaseMrvEssai.h"
 
@@ -15,11 +16,9 @@ using essai::TBaseEtImage;
 const Octets kArTiRelationMatiereMEF{'A', 'r', 'T', 'i'};
 
 TBaseEtImage ImageRelationMatiereMEF(const TypeVersion& AVersion, uint8_t AProduit) {
-  return TBaseEtImage(
-      AVersion, AProduit,
-      {{TInstanciateurRelationMatiereMEF::kNomTable, &TInstanciateurRelationMatiereMEF::Instancier},
-       {TInstanciateurRelationRelationsMatiereMEF::kNomTable,
-        &TInstanciateurRelationRelationsMatiereMEF::Instancier}});
+  return TBaseEtImage(AVersion, AProduit,
+                      {InstanciateurTableMrv("RELATIONMATIEREMEF"),
+                       InstanciateurTableMrv("RELATIONRELATIONSMATIEREMEF")});
 }
 
 // Subjects and weightings of Idents 101 and 102, a MEF of Ident 31.

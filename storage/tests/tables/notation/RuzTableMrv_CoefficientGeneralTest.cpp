@@ -21,10 +21,9 @@ TBaseEtImage ImageCoefficients(const TypeVersion& AVersion, uint8_t AProduit) {
   return TBaseEtImage(
       AVersion, AProduit,
       {{TInstanciateurCoefficientGeneral::kNomTable, &TInstanciateurCoefficientGeneral::Instancier},
-       {TInstanciateurCompetence::kNomTable, &TInstanciateurCompetence::Instancier},
-       {TInstanciateurElementPilierDeCompetence::kNomTable,
-        &TInstanciateurElementPilierDeCompetence::Instancier},
-       {TInstanciateurECTSEleve::kNomTable, &TInstanciateurECTSEleve::Instancier},
+       InstanciateurTableMrv("COMPETENCE"),
+       InstanciateurTableMrv("ELEMENTPILIERDECOMPETENCE"),
+       InstanciateurTableMrv("ECTSELEVE"),
        InstanciateurTableMrv("CORRESPONDANCELIVRETSCOLAIRE")});
 }
 

@@ -6,9 +6,9 @@
 #include <fstream>
 #include <string>
 
+#include "foundation/basestockee/DictionnaireConvertisseurs.h"
 #include "foundation/objet/ProduitsQuelm.h"
 #include "foundation/serialisation/InfoTypeRecord.h"
-#include "foundation/basestockee/DictionnaireConvertisseurs.h"
 #include "foundation/tests/OctetsEssai.h"
 #include "schooldata/base/BaseXiMrv.h"
 #include "schooldata/cahierdetexte/TableMrv_ContenuDeCours.h"
@@ -60,8 +60,7 @@ TBaseEtImage ImageQuestionnairesEtManuels(const TypeVersion& AVersion, uint8_t A
                        InstanciateurTableMrv("RELATIONIMANUELPROPRIETAIRE"),
                        InstanciateurTableMrv("RELATIONIMANUELRESSOURCE"),
                        InstanciateurTableMrv("RELATIONDOSSIERPROGRESSION"),
-                       {TInstanciateurRelationDossierProgressionElement::kNomTable,
-                        &TInstanciateurRelationDossierProgressionElement::Instancier}});
+                       InstanciateurTableMrv("RELATIONDOSSIERPROGRESSIONELEMENT")});
 }
 
 // A row of default values (its references not checked) given that Ident.

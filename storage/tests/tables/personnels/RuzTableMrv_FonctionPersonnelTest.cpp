@@ -5,6 +5,7 @@
 #include "schooldata/gep/ServiceFonctionProf.h"
 #include "schooldata/gep/ServiceGrade.h"
 #include "storage/tables/ChercherArticlePredefini.h"
+#include "storage/tables/InstanciateursDomaine.h"
 #include "storage/tables/gep/RuzTableMrv_FonctionProf.h"
 #include "storage/tables/personnels/RuzTableMrv_FonctionPersonnel.h"
 #include "storage/tests/BaseMrvEssai.h"
@@ -20,8 +21,8 @@ TBaseEtImage ImageFonctions(const TypeVersion& AVersion, uint8_t AProduit = PQS_
   return TBaseEtImage(
       AVersion, AProduit,
       {{TInstanciateurFonctionPersonnel::kNomTable, &TInstanciateurFonctionPersonnel::Instancier},
-       {TInstanciateurFonctionProf::kNomTable, &TInstanciateurFonctionProf::Instancier},
-       {TInstanciateurGrade::kNomTable, &TInstanciateurGrade::Instancier}});
+       InstanciateurTableMrv("FONCTIONPROF"),
+       InstanciateurTableMrv("GRADE")});
 }
 
 std::string LecteurFonction(TBaseEtImage& AImage, const char* ANomTable) {

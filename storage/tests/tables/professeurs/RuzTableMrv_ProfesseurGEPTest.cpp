@@ -3,6 +3,7 @@
 #include "foundation/objet/ProduitsQuelm.h"
 #include "foundation/tests/OctetsEssai.h"
 #include "schooldata/etablissements/TableMrv_EtablissementBase.h"
+#include "storage/tables/InstanciateursDomaine.h"
 #include "storage/tables/gep/RuzTableMrv_ProfesseurGEP.h"
 #include "storage/tables/professeurs/RuzTableMrv_ProfesseurHistorique.h"
 #include "storage/tests/BaseMrvEssai.h"
@@ -13,11 +14,10 @@ namespace {
 using essai::TBaseEtImage;
 
 TBaseEtImage ImageProfesseursGEP(const TypeVersion& AVersion, uint8_t AProduit = PQS_CALVANE) {
-  return TBaseEtImage(
-      AVersion, AProduit,
-      {{TInstanciateurProfesseurGEP::kNomTable, &TInstanciateurProfesseurGEP::Instancier},
-       {TInstanciateurProfesseurHistorique::kNomTable,
-        &TInstanciateurProfesseurHistorique::Instancier}});
+  return TBaseEtImage(AVersion, AProduit,
+                      {InstanciateurTableMrv("PROFESSEURGEP"),
+                       {TInstanciateurProfesseurHistorique::kNomTable,
+                        &TInstanciateurProfesseurHistorique::Instancier}});
 }
 
 std::string LecteurProfesseurGEP(TBaseEtImage& AImage, const char* ANomTable) {

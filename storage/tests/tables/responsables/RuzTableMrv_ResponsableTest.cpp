@@ -7,6 +7,7 @@
 #include "schooldata/contacts/TableMrv_Authentifiant.h"
 #include "schooldata/contacts/TableMrv_Coordonnees.h"
 #include "schooldata/responsables/TableMrv_Responsable.h"
+#include "storage/tables/InstanciateursDomaine.h"
 #include "storage/tables/responsables/RuzTableMrv_Responsable.h"
 #include "storage/tests/BaseMrvEssai.h"
 
@@ -19,9 +20,7 @@ using essai::TBaseEtImage;
 const Octets kArTiResponsable{'A', 'r', 'T', 'i'};
 
 TBaseEtImage ImageResponsables(const TypeVersion& AVersion, uint8_t AProduit = PQS_CALVANE) {
-  return TBaseEtImage(
-      AVersion, AProduit,
-      {{TInstanciateurResponsable::kNomTable, &TInstanciateurResponsable::Instancier}});
+  return TBaseEtImage(AVersion, AProduit, {InstanciateurTableMrv("RESPONSABLE")});
 }
 
 Octets CardinalResponsable(uint32_t AValeur) {

@@ -22,8 +22,7 @@ using essai::TBaseEtImage;
 TBaseEtImage ImagePreferencesPublication() {
   return TBaseEtImage({24, 0, 0, 0}, PQS_CALVANE,
                       {InstanciateurTableMrv("PREFSOPTIM"),
-                       {TInstanciateurPrioriteRessourceGroupeDeSalles::kNomTable,
-                        &TInstanciateurPrioriteRessourceGroupeDeSalles::Instancier},
+                       InstanciateurTableMrv("PRIORITERESSOURCEGROUPEDESALLES"),
                        InstanciateurTableMrv("PUBLICATION")});
 }
 

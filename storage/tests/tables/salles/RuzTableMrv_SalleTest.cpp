@@ -5,6 +5,7 @@
 
 #include "foundation/objet/ProduitsQuelm.h"
 #include "foundation/tests/OctetsEssai.h"
+#include "storage/tables/InstanciateursDomaine.h"
 #include "storage/tables/salles/RuzTableMrv_Salle.h"
 #include "storage/tables/salles/RuzTableMrv_Site.h"
 #include "storage/tests/BaseMrvEssai.h"
@@ -18,11 +19,9 @@ using essai::TBaseEtImage;
 const Octets kArTiSalle{'A', 'r', 'T', 'i'};
 
 TBaseEtImage ImageSalle(const TypeVersion& AVersion, uint8_t AProduit) {
-  return TBaseEtImage(
-      AVersion, AProduit,
-      {{TInstanciateurSite::kNomTable, &TInstanciateurSite::Instancier},
-       {TInstanciateurSalle::kNomTable, &TInstanciateurSalle::Instancier},
-       {TInstanciateurTrajetSite::kNomTable, &TInstanciateurTrajetSite::Instancier}});
+  return TBaseEtImage(AVersion, AProduit,
+                      {InstanciateurTableMrv("SITE"), InstanciateurTableMrv("SALLE"),
+                       InstanciateurTableMrv("TRAJETSITE")});
 }
 
 // A site of Ident 7 at number 1.

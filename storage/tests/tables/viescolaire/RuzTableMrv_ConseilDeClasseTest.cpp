@@ -6,6 +6,7 @@
 #include "schooldata/eleves/TableMrv_Eleve.h"
 #include "schooldata/eleves/TableMrv_RegimeSortie.h"
 #include "schooldata/personnels/TableMrv_Personnel.h"
+#include "storage/tables/InstanciateursDomaine.h"
 #include "storage/tables/InstanciateursTablesMrv.h"
 #include "storage/tables/viescolaire/RuzTableMrv_ConseilDeClasse.h"
 #include "storage/tables/viescolaire/RuzTableMrv_ConvocationVieScolaire.h"
@@ -20,12 +21,9 @@ using essai::TBaseEtImage;
 TBaseEtImage ImageConseils(const TypeVersion& AVersion = {24, 0, 5, 0}) {
   return TBaseEtImage(
       AVersion, PQS_CALVANE,
-      {{TInstanciateurConseilDeClasse::kNomTable, &TInstanciateurConseilDeClasse::Instancier},
-       {TInstanciateurConvocationConseil::kNomTable, &TInstanciateurConvocationConseil::Instancier},
-       {TInstanciateurConvocationVieScolaire::kNomTable,
-        &TInstanciateurConvocationVieScolaire::Instancier},
-       {TInstanciateurConvocationVieScolaireEvenement::kNomTable,
-        &TInstanciateurConvocationVieScolaireEvenement::Instancier}});
+      {InstanciateurTableMrv("CONSEILDECLASSE"), InstanciateurTableMrv("CONVOCATIONCONSEIL"),
+       InstanciateurTableMrv("CONVOCATIONVIESCOLAIRE"),
+       InstanciateurTableMrv("CONVOCATIONVIESCOLAIREEVENEMENT")});
 }
 
 struct TCasPresenceConseils {

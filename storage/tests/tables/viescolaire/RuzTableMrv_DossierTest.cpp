@@ -20,12 +20,9 @@ const Octets kArTiDossier{'A', 'r', 'T', 'i'};
 const Octets kDateDossierOctets{0, 0, 0, 0, 0x10, 0xF9, 0xE5, 0x40};
 
 TBaseEtImage ImageDossiers(const TypeVersion& AVersion, uint8_t AProduit) {
-  return TBaseEtImage(
-      AVersion, AProduit,
-      {{TInstanciateurObjetDossier::kNomTable, &TInstanciateurObjetDossier::Instancier},
-       InstanciateurTableMrv("DISPENSE"),
-       {TInstanciateurDossier::kNomTable, &TInstanciateurDossier::Instancier},
-       {TInstanciateurElementDossier::kNomTable, &TInstanciateurElementDossier::Instancier}});
+  return TBaseEtImage(AVersion, AProduit,
+                      {InstanciateurTableMrv("OBJETDOSSIER"), InstanciateurTableMrv("DISPENSE"),
+                       InstanciateurTableMrv("DOSSIER"), InstanciateurTableMrv("ELEMENTDOSSIER")});
 }
 
 // A pupil of Ident 201, a file subject of Ident 301, a subject of Ident 401.
@@ -78,7 +75,7 @@ TEST_P(LecteursDossiers, SelonProduitEtVersion) {
   EXPECT_EQ(lecteur("DISPENSE"), cas.Tables ? "TRuzDispense" : "");
   EXPECT_EQ(lecteur("OBJETDOSSIER"), cas.Objets);
   TDictionnaireConvertisseurs* convertisseurs = image.Ruz->Convertisseurs();
-  EXPECT_EQ(convertisseurs && convertisseurs->ContainsKey(TInstanciateurDossier::kNomConvertisseur),
+  EXPECT_EQ(convertisseurs && convertisseurs->ContainsKey(kNomConvertisseurDossier),
             cas.Convertisseur);
 }
 
@@ -133,8 +130,7 @@ TEST(DossiersStockes, CategoriesRenumeroteesSelonLaVersion) {
     const Octets bloc = Entier(0x41) + Entier(1) + kArTiDossier + LigneDossier(0x41, un.Stockee);
     const TRef<IErreur> erreur = cible.LireBloc("DOSSIER", std::string(Vue(bloc)));
     EXPECT_FALSE(erreur) << Messages(erreur);
-    if (auto* convertisseur =
-            cible.Ruz->Convertisseurs()->Get(TInstanciateurDossier::kNomConvertisseur)) {
+    if (auto* convertisseur = cible.Ruz->Convertisseurs()->Get(kNomConvertisseurDossier)) {
       TRef<IErreur> conversion;
       Interroger<IConvertisseurPostLecture>(convertisseur)->Executer(conversion);
       EXPECT_FALSE(conversion);

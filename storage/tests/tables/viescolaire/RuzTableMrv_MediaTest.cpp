@@ -2,6 +2,7 @@
 
 #include "foundation/objet/ProduitsQuelm.h"
 #include "foundation/tests/OctetsEssai.h"
+#include "storage/tables/InstanciateursDomaine.h"
 #include "storage/tables/viescolaire/RuzTableMrv_Media.h"
 #include "storage/tests/BaseMrvEssai.h"
 
@@ -12,8 +13,7 @@ using essai::Messages;
 using essai::TBaseEtImage;
 
 TBaseEtImage ImageMedias(const TypeVersion& AVersion, uint8_t AProduit = PQS_CALVANE) {
-  return TBaseEtImage(AVersion, AProduit,
-                      {{TInstanciateurMedia::kNomTable, &TInstanciateurMedia::Instancier}});
+  return TBaseEtImage(AVersion, AProduit, {InstanciateurTableMrv("MEDIA")});
 }
 
 TEST(MediasStockes, PremiereVersionSelonProduit) {

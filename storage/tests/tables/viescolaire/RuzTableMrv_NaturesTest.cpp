@@ -2,6 +2,7 @@
 
 #include "foundation/objet/ProduitsQuelm.h"
 #include "foundation/tests/OctetsEssai.h"
+#include "storage/tables/InstanciateursDomaine.h"
 #include "storage/tables/modalites/RuzTableMrv_NatureSupport.h"
 #include "storage/tables/notation/RuzTableMrv_Mention.h"
 #include "storage/tables/orientation/RuzTableMrv_Nature.h"
@@ -19,8 +20,8 @@ TBaseEtImage ImageNatures(const TypeVersion& AVersion) {
   return TBaseEtImage(
       AVersion, PQS_CALVANE,
       {{TInstanciateurNature::kNomTable, &TInstanciateurNature::Instancier},
-       {TInstanciateurNaturePunition::kNomTable, &TInstanciateurNaturePunition::Instancier},
-       {TInstanciateurNatureSanction::kNomTable, &TInstanciateurNatureSanction::Instancier},
+       InstanciateurTableMrv("NATUREPUNITION"),
+       InstanciateurTableMrv("NATURESANCTION"),
        {TInstanciateurNatureSupport::kNomTable, &TInstanciateurNatureSupport::Instancier}});
 }
 

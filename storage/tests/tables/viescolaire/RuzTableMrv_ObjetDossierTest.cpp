@@ -2,6 +2,7 @@
 
 #include "foundation/objet/ProduitsQuelm.h"
 #include "foundation/tests/OctetsEssai.h"
+#include "storage/tables/InstanciateursDomaine.h"
 #include "storage/tables/viescolaire/RuzTableMrv_ObjetDossier.h"
 #include "storage/tests/BaseMrvEssai.h"
 
@@ -14,9 +15,7 @@ using essai::TBaseEtImage;
 const Octets kArTiObjetDossier{'A', 'r', 'T', 'i'};
 
 TBaseEtImage ImageObjetsDossier(const TypeVersion& AVersion) {
-  return TBaseEtImage(
-      AVersion, PQS_CALVANE,
-      {{TInstanciateurObjetDossier::kNomTable, &TInstanciateurObjetDossier::Instancier}});
+  return TBaseEtImage(AVersion, PQS_CALVANE, {InstanciateurTableMrv("OBJETDOSSIER")});
 }
 
 // Ident, origin, category, label, file required, colour; the current format

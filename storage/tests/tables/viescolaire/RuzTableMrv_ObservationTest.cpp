@@ -22,8 +22,7 @@ const Octets kArTiObservation{'A', 'r', 'T', 'i'};
 TBaseEtImage ImageObservations(const TypeVersion& AVersion, uint8_t AProduit = PQS_CALVANE) {
   return TBaseEtImage(
       AVersion, AProduit,
-      {{TInstanciateurObservation::kNomTable, &TInstanciateurObservation::Instancier},
-       InstanciateurTableMrv("OBSERVATIONINDIVIDUELEVE")});
+      {InstanciateurTableMrv("OBSERVATION"), InstanciateurTableMrv("OBSERVATIONINDIVIDUELEVE")});
 }
 
 Octets DateObservation(double AValeur) {

@@ -15,6 +15,7 @@
 #include "schooldata/tables/CatalogueTablesMrv.h"
 #include "schooldata/viescolaire/TableMrv_NaturePunition.h"
 #include "schooldata/viescolaire/TableMrv_ObjetDossier.h"
+#include "storage/tables/InstanciateursDomaine.h"
 #include "storage/tables/viescolaire/RuzTableMrv_Punition.h"
 #include "storage/tests/BaseMrvEssai.h"
 
@@ -27,8 +28,7 @@ using essai::TBaseEtImage;
 const Octets kArTiPunition{'A', 'r', 'T', 'i'};
 
 TBaseEtImage ImagePunitions(const TypeVersion& AVersion, uint8_t AProduit = PQS_CALVANE) {
-  return TBaseEtImage(AVersion, AProduit,
-                      {{TInstanciateurPunition::kNomTable, &TInstanciateurPunition::Instancier}});
+  return TBaseEtImage(AVersion, AProduit, {InstanciateurTableMrv("PUNITION")});
 }
 
 Octets DatePunition(double AValeur) {

@@ -23,13 +23,10 @@ const Octets kArTiLiensEleve{'A', 'r', 'T', 'i'};
 
 TBaseEtImage ImageLiensEleve(const TypeVersion& AVersion, uint8_t AProduit = PQS_CALVANE) {
   return TBaseEtImage(AVersion, AProduit,
-                      {{TInstanciateurRelationDocJointEleveEvenementVS::kNomTable,
-                        &TInstanciateurRelationDocJointEleveEvenementVS::Instancier},
-                       {TInstanciateurRelationEleveResponsable::kNomTable,
-                        &TInstanciateurRelationEleveResponsable::Instancier},
+                      {InstanciateurTableMrv("RELATIONDOCJOINTELEVEEVENEMENTVS"),
+                       InstanciateurTableMrv("RELATIONELEVERESPONSABLE"),
                        InstanciateurTableMrv("RELATIONBOURSEELEVE"),
-                       {TInstanciateurRelationBourseEleveGEP::kNomTable,
-                        &TInstanciateurRelationBourseEleveGEP::Instancier}});
+                       InstanciateurTableMrv("RELATIONBOURSEELEVEGEP")});
 }
 
 TEST(LiensEleveStockes, PremieresVersions) {

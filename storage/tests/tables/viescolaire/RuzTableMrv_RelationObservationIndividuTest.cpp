@@ -28,10 +28,8 @@ TBaseEtImage ImageLiensVieScolaire(const TypeVersion& AVersion, uint8_t AProduit
   return TBaseEtImage(AVersion, AProduit,
                       {InstanciateurTableMrv("RELATIONOBSERVATIONINDIVIDU"),
                        InstanciateurTableMrv("REPORTPUNITION"),
-                       {TInstanciateurRelationSanctionSanctionsPrecedentes::kNomTable,
-                        &TInstanciateurRelationSanctionSanctionsPrecedentes::Instancier},
-                       {TInstanciateurRelationSymptomeMedicalPassageInfirmerie::kNomTable,
-                        &TInstanciateurRelationSymptomeMedicalPassageInfirmerie::Instancier}});
+                       InstanciateurTableMrv("RELATIONSANCTIONSANCTIONSPRECEDENTES"),
+                       InstanciateurTableMrv("RELATIONSYMPTOMEMEDICALPASSAGEINFIRMERIE")});
 }
 
 Octets CardinalLienVieScolaire(uint32_t AValeur) {

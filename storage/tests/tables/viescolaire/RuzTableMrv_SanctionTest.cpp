@@ -27,11 +27,9 @@ using essai::TBaseEtImage;
 const Octets kArTiSanction{'A', 'r', 'T', 'i'};
 
 TBaseEtImage ImageSanctions(const TypeVersion& AVersion, uint8_t AProduit = PQS_CALVANE) {
-  return TBaseEtImage(
-      AVersion, AProduit,
-      {{TInstanciateurStructureAccueil::kNomTable, &TInstanciateurStructureAccueil::Instancier},
-       {TInstanciateurSanction::kNomTable, &TInstanciateurSanction::Instancier},
-       InstanciateurTableMrv("VISACAHIERDETEXTE")});
+  return TBaseEtImage(AVersion, AProduit,
+                      {InstanciateurTableMrv("STRUCTUREACCUEIL"), InstanciateurTableMrv("SANCTION"),
+                       InstanciateurTableMrv("VISACAHIERDETEXTE")});
 }
 
 Octets DateSanction(double AValeur) {

@@ -6,6 +6,7 @@
 #include "foundation/objet/ProduitsQuelm.h"
 #include "foundation/tests/OctetsEssai.h"
 #include "schooldata/notation/TableMrv_PeriodeNotation.h"
+#include "storage/tables/InstanciateursDomaine.h"
 #include "storage/tables/viescolaire/RuzTableMrv_SessionConseil.h"
 #include "storage/tests/BaseMrvEssai.h"
 
@@ -17,9 +18,7 @@ using essai::TBaseEtImage;
 
 TBaseEtImage ImageSessionsConseilStockees(const TypeVersion& AVersion,
                                           uint8_t AProduit = PQS_CALVANE) {
-  return TBaseEtImage(
-      AVersion, AProduit,
-      {{TInstanciateurSessionConseil::kNomTable, &TInstanciateurSessionConseil::Instancier}});
+  return TBaseEtImage(AVersion, AProduit, {InstanciateurTableMrv("SESSIONCONSEIL")});
 }
 
 Octets DateSessionConseil(double AValeur) {

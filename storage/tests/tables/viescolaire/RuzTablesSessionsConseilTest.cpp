@@ -20,11 +20,10 @@ using essai::Messages;
 using essai::TBaseEtImage;
 
 TBaseEtImage ImageSessionsConseil(const TypeVersion& AVersion, uint8_t AProduit) {
-  return TBaseEtImage(AVersion, AProduit,
-                      {InstanciateurTableMrv("HORAIRESESSION"),
-                       InstanciateurTableMrv("INDISPONIBILITECONSEIL"),
-                       {TInstanciateurIndisponibiliteParticipantConseil::kNomTable,
-                        &TInstanciateurIndisponibiliteParticipantConseil::Instancier}});
+  return TBaseEtImage(
+      AVersion, AProduit,
+      {InstanciateurTableMrv("HORAIRESESSION"), InstanciateurTableMrv("INDISPONIBILITECONSEIL"),
+       InstanciateurTableMrv("INDISPONIBILITEPARTICIPANTCONSEIL")});
 }
 
 // The session 0x31, the council 0x32 and the teacher 0x33, each at number 1.

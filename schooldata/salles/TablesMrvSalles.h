@@ -1,0 +1,36 @@
+#pragma once
+
+// The stored tables of the sites and rooms, one row each: the table's class, its stored
+// name and the first base version that holds it. The catalogue
+// (EnregistrerTablesMrvSalles) and the stored base's instantiators read it.
+
+#include "foundation/objet/ProduitsQuelm.h"
+#include "schooldata/salles/TableMrv_PrioriteRessourceGroupeDeSalles.h"
+#include "schooldata/salles/TableMrv_RelationSalles.h"
+#include "schooldata/salles/TableMrv_Salle.h"
+#include "schooldata/salles/TableMrv_Site.h"
+#include "schooldata/salles/TableMrv_TrajetSite.h"
+#include "schooldata/tables/PremieresVersionsTable.h"
+
+namespace calvane {
+
+class TCatalogueTablesMrv;
+
+template <class Visiteur>
+void VisiterTablesMrvSalles(Visiteur& AVisiteur) {
+  AVisiteur.template Table<TXiSite>("SITE",
+                                    {{PQS_MORVEX, {20, 0, 0, 0}}, {PQS_CALVANE, {12, 0, 0, 0}}});
+  AVisiteur.template Table<TXiSalle>("SALLE",
+                                     {{PQS_MORVEX, {20, 0, 0, 0}}, {PQS_CALVANE, {12, 0, 0, 0}}});
+  AVisiteur.template Table<TXiRelationSalles>(
+      "RELATIONSALLES", {{PQS_MORVEX, {20, 0, 0, 0}}, {PQS_CALVANE, {12, 0, 0, 0}}});
+  AVisiteur.template Table<TXiTrajetSite>(
+      "TRAJETSITE", {{PQS_MORVEX, {20, 0, 0, 0}}, {PQS_CALVANE, {12, 0, 0, 0}}});
+  AVisiteur.template Table<TXiPrioriteRessourceGroupeDeSalles>(
+      "PRIORITERESSOURCEGROUPEDESALLES",
+      {{PQS_MORVEX, {20, 0, 0, 0}}, {PQS_CALVANE, {20, 0, 0, 0}}});
+}
+
+void EnregistrerTablesMrvSalles(TCatalogueTablesMrv& ACatalogue);
+
+}  // namespace calvane

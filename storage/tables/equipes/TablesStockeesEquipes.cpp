@@ -1,0 +1,14 @@
+#include "storage/tables/equipes/TablesStockeesEquipes.h"
+
+#include "schooldata/equipes/TablesMrvEquipes.h"
+#include "storage/tables/InstanciateursDomaine.h"
+#include "storage/tables/equipes/RuzTableMrv_HorsEquipePedagogiqueRestreinte.h"
+
+namespace calvane {
+
+void AjouterInstanciateursEquipes(std::vector<TInstanciateurTable>& AListe) {
+  TInstanciateursDomaine instanciateurs(AListe);
+  VisiterTablesMrvEquipes(instanciateurs);
+}
+
+}  // namespace calvane

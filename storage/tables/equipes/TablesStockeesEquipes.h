@@ -1,0 +1,13 @@
+#pragma once
+
+#include <vector>
+
+#include "storage/cadre/RuzBaseMrv.h"
+
+namespace calvane {
+
+// The instantiators of the stored tables of the restricted teaching teams, from their domain's
+// table.
+void AjouterInstanciateursEquipes(std::vector<TInstanciateurTable>& AListe);
+
+}  // namespace calvane

@@ -1,0 +1,14 @@
+#include "storage/tables/journal/TablesStockeesJournal.h"
+
+#include "schooldata/journal/TablesMrvJournal.h"
+#include "storage/tables/InstanciateursDomaine.h"
+#include "storage/tables/journal/RuzTableMrv_InformationBase.h"
+
+namespace calvane {
+
+void AjouterInstanciateursJournal(std::vector<TInstanciateurTable>& AListe) {
+  TInstanciateursDomaine instanciateurs(AListe);
+  VisiterTablesMrvJournal(instanciateurs);
+}
+
+}  // namespace calvane

@@ -1,0 +1,17 @@
+#include "storage/tables/salles/TablesStockeesSalles.h"
+
+#include "schooldata/salles/TablesMrvSalles.h"
+#include "storage/tables/InstanciateursDomaine.h"
+#include "storage/tables/salles/RuzTableMrv_PrioriteRessourceGroupeDeSalles.h"
+#include "storage/tables/salles/RuzTableMrv_RelationSalles.h"
+#include "storage/tables/salles/RuzTableMrv_Salle.h"
+#include "storage/tables/salles/RuzTableMrv_Site.h"
+
+namespace calvane {
+
+void AjouterInstanciateursSalles(std::vector<TInstanciateurTable>& AListe) {
+  TInstanciateursDomaine instanciateurs(AListe);
+  VisiterTablesMrvSalles(instanciateurs);
+}
+
+}  // namespace calvane
