@@ -347,5 +347,3 @@ BENCHMARK(BM_BulletinsDUneClasseContreDessinDirect)
 
 }  // namespace
 }  // namespace calvane
-
-BENCHMARK_MAIN();

@@ -154,5 +154,3 @@ BENCHMARK(BM_EmploisPdfDesProfesseursContreDessinDirect)
 
 }  // namespace
 }  // namespace calvane
-
-BENCHMARK_MAIN();

@@ -73,5 +73,3 @@ void BM_CoursMeilleurePlaceJourneeRemesuree(benchmark::State& AEtat) {
 BENCHMARK(BM_CoursMeilleurePlaceJourneeRemesuree)->Unit(benchmark::kMillisecond);
 
 }  // namespace
-
-BENCHMARK_MAIN();

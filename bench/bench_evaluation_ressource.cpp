@@ -70,5 +70,3 @@ void BM_EvaluationJourneeRemesureeAChaquePlace(benchmark::State& AEtat) {
 BENCHMARK(BM_EvaluationJourneeRemesureeAChaquePlace)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
-
-BENCHMARK_MAIN();

@@ -65,5 +65,3 @@ BENCHMARK(BM_FluxIcalDesProfesseursContreParcoursDesCours)
 
 }  // namespace
 }  // namespace calvane
-
-BENCHMARK_MAIN();

@@ -99,5 +99,3 @@ void BM_GroupesElevesAvant22_2000Contre500(benchmark::State& AEtat) {
 BENCHMARK(BM_GroupesElevesAvant22_2000Contre500)->UseManualTime()->Iterations(3);
 
 }  // namespace
-
-BENCHMARK_MAIN();

@@ -87,5 +87,3 @@ void BM_LierLesParties200CoursContreSondes(benchmark::State& AEtat) {
 BENCHMARK(BM_LierLesParties200CoursContreSondes)->UseManualTime()->Iterations(5);
 
 }  // namespace
-
-BENCHMARK_MAIN();

@@ -118,5 +118,3 @@ BENCHMARK(BM_RadarsDUneClasseContreMoyennesSeules)
 
 }  // namespace
 }  // namespace calvane
-
-BENCHMARK_MAIN();
