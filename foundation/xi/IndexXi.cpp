@@ -273,19 +273,25 @@ int32_t TIndexComparaison_::Position(const void* ACle, int32_t ADeclaration,
 int32_t TIndexComparaison_::Position(const void* ACle, int32_t ADeclaration, uint32_t ANumero,
                                      uint64_t APrefixe) const {
   TCible cible = CibleDePrefixe(ACle, 0, ADeclaration, ANumero, APrefixe);
+  // Whether the element sorts before the target (key, declaration, number).
+  const auto avant = [&cible](uint32_t AElement, uint64_t ACleElement) {
+    const int32_t r = ComparerCible(cible, AElement, ACleElement);
+    if (r != 0) return r > 0;
+    const int32_t declaration = cible.Index->DeclarationDe(AElement);
+    if (declaration != cible.Declaration) return cible.Declaration > declaration;
+    return cible.Numero > AElement;
+  };
   uint32_t e = 0;
   uint64_t cleE = 0;
+  // The rows of a load, and new ones with growing identifiers, mostly come in the index's
+  // order: past the last entry, the place is the end, found without a descent.
+  const int32_t nombre = FListe.Nombre();
+  if (nombre > 0) {
+    FListe.Copier(nombre - 1, 1, &e, &cleE);
+    if (avant(e, cleE)) return nombre;
+  }
   int32_t position = 0;
-  FListe.ChercherPremierSansEnLigne(
-      [&cible](uint32_t AElement, uint64_t ACleElement) {
-        // Whether the element sorts before the target (key, declaration, number).
-        const int32_t r = ComparerCible(cible, AElement, ACleElement);
-        if (r != 0) return r > 0;
-        const int32_t declaration = cible.Index->DeclarationDe(AElement);
-        if (declaration != cible.Declaration) return cible.Declaration > declaration;
-        return cible.Numero > AElement;
-      },
-      e, cleE, &position);
+  FListe.ChercherPremierSansEnLigne(avant, e, cleE, &position);
   return position;
 }
 
