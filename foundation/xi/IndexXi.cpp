@@ -273,19 +273,25 @@ int32_t TIndexComparaison_::Position(const void* ACle, int32_t ADeclaration,
 int32_t TIndexComparaison_::Position(const void* ACle, int32_t ADeclaration, uint32_t ANumero,
                                      uint64_t APrefixe) const {
   TCible cible = CibleDePrefixe(ACle, 0, ADeclaration, ANumero, APrefixe);
+  // Whether the element sorts before the target (key, declaration, number).
+  const auto avant = [&cible](uint32_t AElement, uint64_t ACleElement) {
+    const int32_t r = ComparerCible(cible, AElement, ACleElement);
+    if (r != 0) return r > 0;
+    const int32_t declaration = cible.Index->DeclarationDe(AElement);
+    if (declaration != cible.Declaration) return cible.Declaration > declaration;
+    return cible.Numero > AElement;
+  };
   uint32_t e = 0;
   uint64_t cleE = 0;
+  // The rows of a load, and new ones with growing identifiers, mostly come in the index's
+  // order: past the last entry, the place is the end, found without a descent.
+  const int32_t nombre = FListe.Nombre();
+  if (nombre > 0) {
+    FListe.Copier(nombre - 1, 1, &e, &cleE);
+    if (avant(e, cleE)) return nombre;
+  }
   int32_t position = 0;
-  FListe.ChercherPremierSansEnLigne(
-      [&cible](uint32_t AElement, uint64_t ACleElement) {
-        // Whether the element sorts before the target (key, declaration, number).
-        const int32_t r = ComparerCible(cible, AElement, ACleElement);
-        if (r != 0) return r > 0;
-        const int32_t declaration = cible.Index->DeclarationDe(AElement);
-        if (declaration != cible.Declaration) return cible.Declaration > declaration;
-        return cible.Numero > AElement;
-      },
-      e, cleE, &position);
+  FListe.ChercherPremierSansEnLigne(avant, e, cleE, &position);
   return position;
 }
 
@@ -410,13 +416,21 @@ void TIndexComparaison_::PlacerEnAttente() {
   for (uint32_t n : FEnAttente.Valeurs())
     if (DeclarationDe(n) != modeNonIndexe) nouvelles.push_back({n, Prefixe(EnregistrementDe(n))});
   FEnAttente.Vider();
-  auto ordre = [this](uint32_t AGauche, uint32_t ADroite) { return Ordre(AGauche, ADroite); };
-  // Prefixes order as the keys do; records are compared only on equal prefixes.
+  // Prefixes order as the keys do; records are compared only on equal prefixes, and not even
+  // then when the prefix holds every key field whole: the keys are equal.
+  const bool clesEntieres =
+      FComparateur && static_cast<size_t>(FComparateur->FNbChamps) <= FNbChampsEntiers;
   auto avant = [&](const TEntree& AGauche, const TEntree& ADroite) {
     if (AGauche.Prefixe != ADroite.Prefixe) return AGauche.Prefixe < ADroite.Prefixe;
-    return ordre(AGauche.Numero, ADroite.Numero) < 0;
+    if (!clesEntieres) return Ordre(AGauche.Numero, ADroite.Numero) < 0;
+    const int32_t declaration1 = DeclarationDe(AGauche.Numero);
+    const int32_t declaration2 = DeclarationDe(ADroite.Numero);
+    if (declaration1 != declaration2) return declaration1 < declaration2;
+    return AGauche.Numero < ADroite.Numero;
   };
-  std::sort(nouvelles.begin(), nouvelles.end(), avant);
+  // The rows of a load often come in the index's order already.
+  if (!std::is_sorted(nouvelles.begin(), nouvelles.end(), avant))
+    std::sort(nouvelles.begin(), nouvelles.end(), avant);
   if (static_cast<int64_t>(nouvelles.size()) * 4 >= FListe.Nombre()) {
     // Many at once (a load): one merge of the two ordered sequences.
     auto n = static_cast<size_t>(FListe.Nombre());

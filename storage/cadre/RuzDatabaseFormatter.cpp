@@ -12,6 +12,7 @@
 #include "foundation/texte/ChaineRessource.h"
 #include "foundation/texte/Format.h"
 #include "platform/texte/Casse.h"
+#include "storage/cadre/FormateurBlocImage.h"
 
 namespace calvane {
 
@@ -56,23 +57,6 @@ TRef<IErreur> ErreurImage(const TChaineRessource& AChaine, const std::string& AA
 [[noreturn]] void RefuserImage(const TChaineRessource& AChaine, const std::string& AArgument = {}) {
   throw EExceptionLectureStream(ErreurImage(AChaine, AArgument));
 }
-
-// A block read from a copy of its bytes, in the image's text encoding.
-class TFormateurBlocImage : public TBinaryFormatter, public TEncodageTexteFormateur {
- public:
-  TFormateurBlocImage(TStream& AFlux, TypeEncodage AEncodage)
-      : TBinaryFormatter(AFlux), FEncodage(AEncodage) {}
-  TypeEncodage EncodageTexte() const override { return FEncodage; }
-  int32_t EcrireString(std::string_view AValeur) override {
-    return EcrireChaineImage(*this, FEncodage, AValeur);
-  }
-  int32_t LireString(std::string& AValeur) override {
-    return LireChaineImage(*this, FEncodage, AValeur);
-  }
-
- private:
-  TypeEncodage FEncodage;
-};
 
 // Copies the next ATaille bytes of AFormateur into ABloc; false when the
 // stream holds fewer.

@@ -5,11 +5,13 @@
 #include <cstring>
 #include <memory>
 #include <stdexcept>
+#include <typeinfo>
 
 #include "foundation/erreurs/ExceptionsStandard.h"
 #include "foundation/serialisation/BinaryFormatter.h"
 #include "foundation/serialisation/Flux.h"
 #include "foundation/serialisation/Formateur.h"
+#include "storage/cadre/FormateurBlocImage.h"
 
 namespace calvane {
 
@@ -200,6 +202,11 @@ TSerialiseurArticle::TypeSuiteEntiers TSerialiseurArticle::SuiteEntiers(
 
 TypeEncodage TSerialiseurArticle::EncodageDe(IFormatter& AFormateur) const {
   if (!FAvecChaines) return TypeEncodage::UTF8;
+  // The formatter of an image's blocks, asked for every row of a load: known by its exact type,
+  // its whole object is found from the vtable, sparing the cross-cast's walk of the hierarchy.
+  if (typeid(AFormateur) == typeid(TFormateurBlocImage))
+    return static_cast<const TFormateurBlocImage*>(dynamic_cast<const void*>(&AFormateur))
+        ->EncodageTexte();
   const auto* encodage = dynamic_cast<const TEncodageTexteFormateur*>(&AFormateur);
   return encodage ? encodage->EncodageTexte() : TypeEncodage::UTF8;
 }

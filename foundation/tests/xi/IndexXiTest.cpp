@@ -68,6 +68,51 @@ TEST_F(IndexXi, UniqueIndexRefusesADuplicateKeyUntilTheFirstOneChanges) {
   EXPECT_NE(Creer("Anne"), 0u);
 }
 
+// A unique text index compares without case and beyond its keys' first bytes: a new row or
+// a changed one is refused exactly when a row of equal key is there, whichever side of its
+// place that row lies and whether the keys' first bytes agree or not.
+TEST(IndexXiDoublons, AUniqueKeyIsRefusedOnlyWhenAnEqualOneIsThere) {
+  struct TCas {
+    std::vector<std::string> Presents;
+    std::string Nouveau;
+    bool Refuse;
+  };
+  const std::string longNom = "Abcdefghijklmnopqrst";
+  const std::vector<TCas> cas = {
+      {{"Anne"}, "ANNE", true},                 // after the last row
+      {{"Anne", "Zoe"}, "anne", true},          // among others
+      {{"Bob", "Zoe"}, "ANNE", false},          // before the first row
+      {{"Anne"}, "Annie", false},               // same first letters only
+      {{longNom + "1"}, longNom + "2", false},  // equal beyond what a prefix holds
+      {{longNom + "1", "Zoe"}, "abcdefghijklmnopqrst1", true},
+  };
+  for (const TCas& c : cas) {
+    for (const bool parModification : {false, true}) {
+      SCOPED_TRACE(c.Nouveau + (parModification ? " (modified)" : " (created)"));
+      auto xi = CreerPossede<TXiPersonne>();
+      for (const std::string& nom : c.Presents) xi->Creer(TypePersonne{0, nom, 0, false});
+      const uint32_t autre = parModification ? xi->Creer(TypePersonne{0, "~autre", 0, false}) : 0;
+      bool refuse = false;
+      try {
+        if (parModification) {
+          TypePersonne p = xi->Donnees(autre);
+          p.Nom = c.Nouveau;
+          xi->Modifier(autre, p);
+        } else {
+          xi->Creer(TypePersonne{0, c.Nouveau, 0, false});
+        }
+      } catch (const EExceptionCreationImpossible&) {
+        refuse = true;
+      } catch (const EExceptionModificationImpossible&) {
+        refuse = true;
+      }
+      EXPECT_EQ(refuse, c.Refuse);
+      EXPECT_EQ(xi->NombreArticles(),
+                c.Presents.size() + (parModification || !c.Refuse ? 1u : 0u));
+    }
+  }
+}
+
 TEST_F(IndexXi, EqualKeysComeUniqueFirstThenByNumber) {
   uint32_t a = Creer("a", 30);
   uint32_t b = Creer("b", 30, true);

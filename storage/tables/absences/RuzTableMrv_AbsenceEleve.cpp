@@ -36,31 +36,31 @@ TReferencesAbsenceEleve ReferencesAbsenceEleve(const TRuzXiMrv& ATable) {
 // The fields every format holds, copied or mapped; the motive is mandatory
 // in the current format only.
 template <class TRuz>
-void LireAbsenceEleveCommune(const TRuzXiMrv& ATable, const TRuz& ARuz, bool AMotifObligatoire,
-                             TypeAbsenceEleve& AArticle, TRef<IErreur>& AErreur) {
-  const TReferencesAbsenceEleve tables = ReferencesAbsenceEleve(ATable);
+void LireAbsenceEleveCommune(const TRuzXiMrv& ATable, const TReferencesAbsenceEleve& ATables,
+                             const TRuz& ARuz, bool AMotifObligatoire, TypeAbsenceEleve& AArticle,
+                             TRef<IErreur>& AErreur) {
   AArticle.Ident = ARuz.Ident;
   AArticle.PlaceDebut = ARuz.PlaceDebut;
   AArticle.PlaceFin = ARuz.PlaceFin;
-  AArticle.NumeroEleve = ATable.IdentVersNumero(tables.Eleves, ARuz.IdentEleve, true, AErreur);
+  AArticle.NumeroEleve = ATable.IdentVersNumero(ATables.Eleves, ARuz.IdentEleve, true, AErreur);
   AArticle.NumeroMotif =
-      ATable.IdentVersNumero(tables.Motifs, ARuz.IdentMotif, AMotifObligatoire, AErreur);
+      ATable.IdentVersNumero(ATables.Motifs, ARuz.IdentMotif, AMotifObligatoire, AErreur);
   AArticle.DemiJourneesBulletin = ARuz.DemiJourneesBulletin;
   AArticle.CauseSante = ARuz.CauseSante;
   AArticle.MotifRecevable = ARuz.MotifRecevable;
   AArticle.HorsEtablissement = ARuz.HorsEtablissement;
   AArticle.Reglee = ARuz.Reglee;
   AArticle.NumeroLettreType =
-      ATable.IdentVersNumero(tables.Lettres, ARuz.IdentLettreType, false, AErreur);
+      ATable.IdentVersNumero(ATables.Lettres, ARuz.IdentLettreType, false, AErreur);
   AArticle.NumeroLettreTypeEntreprise =
-      ATable.IdentVersNumero(tables.Lettres, ARuz.IdentLettreTypeEntreprise, false, AErreur);
+      ATable.IdentVersNumero(ATables.Lettres, ARuz.IdentLettreTypeEntreprise, false, AErreur);
   AArticle.DateEcheance = ARuz.DateEcheance;
   AArticle.EnvoyerLettre = ARuz.EnvoyerLettre;
   AArticle.EnvoyerLettreEntreprise = ARuz.EnvoyerLettreEntreprise;
-  AArticle.NumeroSMSType = ATable.IdentVersNumero(tables.SMS, ARuz.IdentSMSType, false, AErreur);
+  AArticle.NumeroSMSType = ATable.IdentVersNumero(ATables.SMS, ARuz.IdentSMSType, false, AErreur);
   AArticle.EnvoyerSMS = ARuz.EnvoyerSMS;
   AArticle.NumeroProfesseur =
-      ATable.IdentVersNumero(tables.Professeurs, ARuz.IdentProfesseur, false, AErreur);
+      ATable.IdentVersNumero(ATables.Professeurs, ARuz.IdentProfesseur, false, AErreur);
 }
 
 // The signalling fields of the formats from 22 on.
@@ -77,11 +77,11 @@ void LireSignalementAbsenceEleve(const TRuz& ARuz, TypeAbsenceEleve& AArticle) {
 
 void TRuzAbsenceEleve::RuzVersArticle(const TypeRuzAbsenceEleve& ARuz, TypeAbsenceEleve& AArticle,
                                       uint8_t, TRef<IErreur>& AErreur) {
-  LireAbsenceEleveCommune(*this, ARuz, true, AArticle, AErreur);
+  const TReferencesAbsenceEleve tables = ReferencesAbsenceEleve(*this);
+  LireAbsenceEleveCommune(*this, tables, ARuz, true, AArticle, AErreur);
   LireSignalementAbsenceEleve(ARuz, AArticle);
   AArticle.ModeCalculDJBulletin = ARuz.ModeCalculDJBulletin;
-  AArticle.NumeroMotifParent =
-      IdentVersNumero(ReferencesAbsenceEleve(*this).Motifs, ARuz.IdentMotifParent, true, AErreur);
+  AArticle.NumeroMotifParent = IdentVersNumero(tables.Motifs, ARuz.IdentMotifParent, true, AErreur);
 }
 
 void TRuzAbsenceEleve::ArticleVersRuz(const TypeAbsenceEleve& AArticle, TypeRuzAbsenceEleve& ARuz,
@@ -119,7 +119,8 @@ void TRuzAbsenceEleve::ArticleVersRuz(const TypeAbsenceEleve& AArticle, TypeRuzA
 template <class TRuz>
 void TRuzAbsenceEleveAncien_Base<TRuz>::RuzVersArticle(const TRuz& ARuz, TypeAbsenceEleve& AArticle,
                                                        uint8_t, TRef<IErreur>& AErreur) {
-  LireAbsenceEleveCommune(*this, ARuz, false, AArticle, AErreur);
+  const TReferencesAbsenceEleve tables = ReferencesAbsenceEleve(*this);
+  LireAbsenceEleveCommune(*this, tables, ARuz, false, AArticle, AErreur);
   AArticle.ModeCalculDJBulletin = TypeModeCalculDJBulletin::DJBrute;
   if constexpr (std::is_same_v<TRuz, TypeRuzAbsenceEleveMrvAvant22_0_0>) {
     AArticle.VuVieScolaire = ARuz.Reglee;
@@ -132,10 +133,9 @@ void TRuzAbsenceEleveAncien_Base<TRuz>::RuzVersArticle(const TRuz& ARuz, TypeAbs
   }
   AArticle.NumeroMotifParent = 0;
   if constexpr (std::is_same_v<TRuz, TypeRuzAbsenceEleveAvant24>)
-    AArticle.NumeroMotifParent = this->IdentVersNumero(ReferencesAbsenceEleve(*this).Motifs,
-                                                       ARuz.IdentMotifParent, false, AErreur);
-  TXiMotifAbsenceEleve* motifs = ReferencesAbsenceEleve(*this).Motifs;
-  const uint32_t nonEncoreConnu = motifs ? motifs->MotifNonEncoreConnu() : 0;
+    AArticle.NumeroMotifParent =
+        this->IdentVersNumero(tables.Motifs, ARuz.IdentMotifParent, false, AErreur);
+  const uint32_t nonEncoreConnu = tables.Motifs ? tables.Motifs->MotifNonEncoreConnu() : 0;
   if (AArticle.NumeroMotif == 0) AArticle.NumeroMotif = nonEncoreConnu;
   if (AArticle.NumeroMotifParent == 0) AArticle.NumeroMotifParent = nonEncoreConnu;
 }
