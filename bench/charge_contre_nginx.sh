@@ -101,9 +101,23 @@ for port in "$port_serveur" "$port_nginx"; do
   [ "$octets" -eq "$taille" ] || { echo "port $port answered $octets bytes"; exit 1; }
 done
 
-mesurer() {  # name port
-  local sortie
+# CPU time (clock ticks) of a process and of its children (nginx's workers), all threads.
+ticks_cpu() {  # pid
+  local total=0 pid enfants
+  enfants=$(cat /proc/"$1"/task/*/children 2>/dev/null || true)
+  for pid in "$1" $enfants; do
+    # utime and stime: fields 14 and 15, counted after the command's closing parenthesis.
+    total=$((total + $(sed 's/.*) //' /proc/"$pid"/stat | awk '{print $12 + $13}')))
+  done
+  echo "$total"
+}
+hz=$(getconf CLK_TCK)
+
+mesurer() {  # name port pid
+  local sortie avant apres
+  avant=$(ticks_cpu "$3")
   sortie=$("${epingle_wrk[@]}" wrk -t"$threads" -c"$connexions" -d"$duree" --latency "http://127.0.0.1:$2/fichier.bin")
+  apres=$(ticks_cpu "$3")
   echo "$sortie" > "$travail/wrk_$1.txt"
   local rps moyenne p50 p99 erreurs
   rps=$(awk '/^Requests\/sec:/ {print $2}' <<<"$sortie")
@@ -111,13 +125,18 @@ mesurer() {  # name port
   p50=$(awk '$1 == "50%" {print $2}' <<<"$sortie")
   p99=$(awk '$1 == "99%" {print $2}' <<<"$sortie")
   erreurs=$(awk '/Non-2xx|Socket errors/ {print}' <<<"$sortie" | tr '\n' ' ')
-  printf '%-10s %12s req/s   latency avg %-9s p50 %-9s p99 %-9s %s\n' "$1" "$rps" "$moyenne" \
-    "$p50" "$p99" "$erreurs"
+  local requetes cpu
+  requetes=$(awk '/ requests in / {print $1}' <<<"$sortie")
+  cpu=$(awk -v t=$((apres - avant)) -v hz="$hz" -v n="$requetes" \
+    'BEGIN { printf "%.1f", (n > 0 ? t * 1e6 / hz / n : 0) }')
+  printf '%-10s %12s req/s   latency avg %-9s p50 %-9s p99 %-9s server CPU %s us/req %s\n' \
+    "$1" "$rps" "$moyenne" "$p50" "$p99" "$cpu" "$erreurs"
   eval "rps_$1=$rps"
 }
 
+echo "load average $(cut -d' ' -f1-3 /proc/loadavg)"
 echo "wrk -t$threads -c$connexions -d$duree, a $taille-byte file, nginx with $workers worker(s)," \
   "servers on cores ${cpus:-any}, wrk on cores ${cpus_wrk:-any}"
-mesurer calvane "$port_serveur"
-mesurer nginx "$port_nginx"
+mesurer calvane "$port_serveur" "$pid_serveur"
+mesurer nginx "$port_nginx" "$pid_nginx"
 awk -v a="$rps_calvane" -v b="$rps_nginx" 'BEGIN { printf "ratio calvane / nginx: %.2f\n", a / b }'

@@ -2,11 +2,15 @@
 
 #include <algorithm>
 #include <atomic>
+#include <csignal>
 #include <boost/asio.hpp>
 #include <boost/asio/ssl.hpp>
 #include <boost/beast/core.hpp>
 #include <boost/beast/http.hpp>
 #include <boost/beast/ssl.hpp>
+#include <pthread.h>
+#include <sys/sendfile.h>
+#include <sys/socket.h>
 #include <cstdio>
 #include <limits>
 #include <map>
@@ -14,6 +18,7 @@
 #include <thread>
 #include <unordered_map>
 
+#include "platform/httpapi/FichiersCorpsPartages.h"
 #include "platform/httpapi/LectureRequeteHttp.h"
 #include "platform/httpapi/PrefixeUrlHttp.h"
 
@@ -48,6 +53,10 @@ TAdresseTexte TexteDeAdresse(const tcp::endpoint& APoint) {
 struct TPortEcoute;
 class TSessionBase;
 
+// Below this, copying the body into the socket costs no more than sendfile's own way (a
+// 10 KB body costs about 5 % more CPU by sendfile; 64 KB about 15 % less, 256 KB 30 % less).
+constexpr size_t C_TailleMinEnvoiParFichier = 64 << 10;
+
 struct TFileRequetesHttp::TImpl : std::enable_shared_from_this<TFileRequetesHttp::TImpl> {
   TImpl(TReglagesFileRequetesHttp AReglages, std::function<void()> AReveil)
       : Reglages(AReglages), Reveil(std::move(AReveil)) {}
@@ -69,6 +78,8 @@ struct TFileRequetesHttp::TImpl : std::enable_shared_from_this<TFileRequetesHttp
 
   // Listening thread only: the sessions whose request the main thread holds.
   std::unordered_map<uint64_t, std::shared_ptr<TSessionBase>> Sessions;
+  // Listening thread only.
+  TFichiersCorpsPartages CorpsEnFichiers;
 
   std::thread Thread;
   asio::io_context Contexte{1};
@@ -330,23 +341,81 @@ class TSession : public TSessionBase {
   // nothing of it and the write ends with the body unsent.
   void EcrireEtContinuer(std::string ATexte, bool AGarder) {
     FEnvoi = std::move(ATexte);
+    size_t debutPartage = 0;
+    size_t dejaEnvoyes = 0;
+    if constexpr (std::is_same_v<TFlux, beast::tcp_stream>) {
+      if (EnvoyerParFichier(debutPartage, dejaEnvoyes)) return Ecrit({}, dejaEnvoyes, AGarder);
+    }
     beast::get_lowest_layer(FFlux).expires_after(Delai());
     auto morceaux = beast::buffers_cat(
-        asio::buffer(FEnvoi), FEnvoiPartage ? asio::buffer(*FEnvoiPartage) : asio::const_buffer());
+        asio::buffer(FEnvoi),
+        FEnvoiPartage ? asio::buffer(*FEnvoiPartage) + debutPartage : asio::const_buffer());
     asio::async_write(FFlux, morceaux,
-                      [soi = Soi(), AGarder](beast::error_code AErreur, size_t AOctets) {
-                        soi->FEnvoi.clear();
-                        soi->FEnvoiPartage.reset();
-                        soi->FFile.Tracer([&] {
-                          if (!AErreur)
-                            return "Réponse envoyée (" + std::to_string(AOctets) + " octets)";
-                          return "La réponse n'a pas été envoyée (0x" + CodeHexa(AErreur) +
-                                 ") : " + AErreur.message();
-                        });
-                        if (AErreur) return soi->Fermer();
-                        if (AGarder) return soi->LireEntetes();
-                        soi->Terminer();
+                      [soi = Soi(), AGarder, dejaEnvoyes](beast::error_code AErreur,
+                                                          size_t AOctets) {
+                        soi->Ecrit(AErreur, dejaEnvoyes + AOctets, AGarder);
                       });
+  }
+
+  // A plain connection sends a shared body from its in-memory file, as far as the socket takes
+  // it now: headers and body in one call when the file starts with these headers, else the
+  // headers with more to follow, then the body. True when all went; otherwise the headers not
+  // sent are left in FEnvoi and the body from ADebutPartage, for the write that waits.
+  bool EnvoyerParFichier(size_t& ADebutPartage, size_t& ADejaEnvoyes) {
+    if (!FEnvoiPartage || FEnvoiPartage->size() < C_TailleMinEnvoiParFichier) return false;
+    size_t debut = 0;
+    const int fichier = FFile.CorpsEnFichiers.Descripteur(FEnvoiPartage, FEnvoi, debut);
+    if (fichier < 0) return false;
+    auto& socket = beast::get_lowest_layer(FFlux).socket();
+    if (!FNonBloquant) {
+      beast::error_code erreur;
+      socket.native_non_blocking(true, erreur);
+      if (erreur) return false;
+      FNonBloquant = true;
+    }
+    const int prise = socket.native_handle();
+    const size_t tailleEntetes = FEnvoi.size();
+    if (debut != 0) {
+      const ssize_t entetes =
+          ::send(prise, FEnvoi.data(), FEnvoi.size(), MSG_MORE | MSG_NOSIGNAL | MSG_DONTWAIT);
+      // Any failure is left to the write that follows, which reports it.
+      if (entetes < static_cast<ssize_t>(FEnvoi.size())) {
+        if (entetes > 0) {
+          FEnvoi.erase(0, static_cast<size_t>(entetes));
+          ADejaEnvoyes = static_cast<size_t>(entetes);
+        }
+        return false;
+      }
+    }
+    const size_t fin = debut + (debut == 0 ? tailleEntetes : 0) + FEnvoiPartage->size();
+    off_t position = static_cast<off_t>(debut);
+    while (static_cast<size_t>(position) < fin) {
+      const ssize_t n = ::sendfile(prise, fichier, &position, fin - static_cast<size_t>(position));
+      if (n <= 0) break;
+    }
+    // Counted from the start of the reply: the headers, then the body.
+    const size_t envoyes = (debut == 0 ? 0 : tailleEntetes) + static_cast<size_t>(position) - debut;
+    ADejaEnvoyes = envoyes;
+    if (envoyes < tailleEntetes) {
+      FEnvoi.erase(0, envoyes);
+      return false;
+    }
+    FEnvoi.clear();
+    ADebutPartage = envoyes - tailleEntetes;
+    return ADebutPartage == FEnvoiPartage->size();
+  }
+
+  void Ecrit(beast::error_code AErreur, size_t AOctets, bool AGarder) {
+    FEnvoi.clear();
+    FEnvoiPartage.reset();
+    FFile.Tracer([&] {
+      if (!AErreur) return "Réponse envoyée (" + std::to_string(AOctets) + " octets)";
+      return "La réponse n'a pas été envoyée (0x" + CodeHexa(AErreur) +
+             ") : " + AErreur.message();
+    });
+    if (AErreur) return Fermer();
+    if (AGarder) return LireEntetes();
+    Terminer();
   }
 
   void Terminer() {
@@ -371,6 +440,7 @@ class TSession : public TSessionBase {
   char FPiece[C_TaillePieceCorpsHttp];
   std::string FEnvoi;
   std::shared_ptr<const std::string> FEnvoiPartage;
+  bool FNonBloquant = false;
 };
 
 void TFileRequetesHttp::TImpl::Accepter(TPortEcoute& APort) {
@@ -488,6 +558,12 @@ void TFileRequetesHttp::Demarrer() {
   FImpl->EnMarche = true;
   for (auto& [numero, port] : FImpl->Ports) FImpl->Accepter(*port);
   FImpl->Thread = std::thread([impl = FImpl.get()] {
+    // sendfile has no flag against SIGPIPE: a client gone gives EPIPE on this thread instead
+    // of ending the process.
+    sigset_t tube;
+    sigemptyset(&tube);
+    sigaddset(&tube, SIGPIPE);
+    pthread_sigmask(SIG_BLOCK, &tube, nullptr);
     auto garde = asio::make_work_guard(impl->Contexte);
     impl->Contexte.run();
   });

@@ -308,6 +308,32 @@ TEST_F(FileRequetesHttpTest, SharedBodyIsSentWholeBehindTheHeaders) {
   EXPECT_EQ(*partage, octets);
 }
 
+// A client gone before its shared body is sent: the kernel refuses the rest of the body, and
+// the listener goes on serving the others; the next reply of the body, with other headers,
+// carries it whole.
+TEST_F(FileRequetesHttpTest, ClientGoneBeforeItsSharedBodyLeavesTheListenerServing) {
+  Ouvrir();
+  auto partage = std::make_shared<const std::string>(4 << 20, 'x');
+  {
+    TClientHttpSimple parti("127.0.0.1", FPort);
+    parti.EnvoyerBrut("GET /f HTTP/1.1\r\nHost: h\r\n\r\n");
+  }
+  TReponseHttpApi reponse = Reponse(200, "OK", "");
+  reponse.CorpsPartage = partage;
+  FFile->EnvoyerReponse(Attendre().IdRequete, std::move(reponse));
+  TClientHttpSimple client("127.0.0.1", FPort);
+  client.EnvoyerBrut("GET /g HTTP/1.1\r\nHost: h\r\n\r\n");
+  TAppelHttpApi appel = Attendre();
+  while (appel.Genre == TAppelHttpApi::TypeGenre::Abandonnee) appel = Attendre();
+  reponse = Reponse(200, "OK", "");
+  reponse.Entetes = {{"Content-Type", "application/octet-stream"}};
+  reponse.CorpsPartage = partage;
+  FFile->EnvoyerReponse(appel.IdRequete, std::move(reponse));
+  TReponseClientHttp lue = client.LireReponse();
+  EXPECT_EQ(lue.Entete("Content-Type"), "application/octet-stream");
+  EXPECT_TRUE(lue.Corps == *partage);
+}
+
 // The same over either scheme, for bodies around a TLS record's size and of a compressed
 // script's size: HEAD, then GETs on the kept-alive connection, each with its length header.
 class CorpsPartageSchemaTest : public FileRequetesHttpTest,
