@@ -4,6 +4,7 @@
 
 #include <boost/describe.hpp>
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -11,7 +12,7 @@
 
 namespace calvane {
 
-class TCatalogueTablesMrv;
+class TBaseXi;
 class TXiEnseignementLivretScolaire;
 
 struct TypeItemLivretScolaire {
@@ -27,6 +28,7 @@ class TXiItemLivretScolaire : public TXiMrv<TypeItemLivretScolaire> {
   CALVANE_CLASSE(TXiItemLivretScolaire, TXiMrv<TypeItemLivretScolaire>)
 
  public:
+  static std::unique_ptr<TXiItemLivretScolaire> CreerDansBase(TBaseXi& ABase);
   // Keeps the teachings for its whole life.
   explicit TXiItemLivretScolaire(TXiEnseignementLivretScolaire& AEnseignements);
   void DeclarerReferencements() override;
@@ -49,7 +51,5 @@ class TXiItemLivretScolaire : public TXiMrv<TypeItemLivretScolaire> {
   TXiEnseignementLivretScolaire& FEnseignements;
   TIndex* FIndexEnseignementRang;
 };
-
-void EnregistrerTableMrv_ItemLivretScolaire(TCatalogueTablesMrv& ACatalogue);
 
 }  // namespace calvane

@@ -158,35 +158,6 @@
 #include "schooldata/niveaux/TableMrv_RelationMatiereMEFGEP.h"
 #include "schooldata/niveaux/TableMrv_RelationRelationsMatiereMEF.h"
 #include "schooldata/niveaux/TablesMrvNiveaux.h"
-#include "schooldata/notation/TableMrv_Appreciation.h"
-#include "schooldata/notation/TableMrv_AppreciationAnnuelle.h"
-#include "schooldata/notation/TableMrv_AppreciationGenerique.h"
-#include "schooldata/notation/TableMrv_AvisChefDEtablissement.h"
-#include "schooldata/notation/TableMrv_CoefficientGeneral.h"
-#include "schooldata/notation/TableMrv_CorrespondanceLivretScolaire.h"
-#include "schooldata/notation/TableMrv_ExecutionQCM.h"
-#include "schooldata/notation/TableMrv_InfosLivretScolaireEleve.h"
-#include "schooldata/notation/TableMrv_ItemLivretScolaire.h"
-#include "schooldata/notation/TableMrv_JeuCoefficient.h"
-#include "schooldata/notation/TableMrv_LivretScolaire.h"
-#include "schooldata/notation/TableMrv_MasqueNote.h"
-#include "schooldata/notation/TableMrv_Mention.h"
-#include "schooldata/notation/TableMrv_ModaliteGEP.h"
-#include "schooldata/notation/TableMrv_NoteExamen.h"
-#include "schooldata/notation/TableMrv_PeriodeNotation.h"
-#include "schooldata/notation/TableMrv_QCM.h"
-#include "schooldata/notation/TableMrv_QCMEditeur.h"
-#include "schooldata/notation/TableMrv_RelationClasseSimulation.h"
-#include "schooldata/notation/TableMrv_RelationDevoirService.h"
-#include "schooldata/notation/TableMrv_RelationEleveJeuCoefficient.h"
-#include "schooldata/notation/TableMrv_RelationEleveService.h"
-#include "schooldata/notation/TableMrv_RelationExecutionQCMRepondant.h"
-#include "schooldata/notation/TableMrv_RelationNiveauPeriodeNotation.h"
-#include "schooldata/notation/TableMrv_RelationPeriodeNotationClasse.h"
-#include "schooldata/notation/TableMrv_RelationPeriodeNotationEleve.h"
-#include "schooldata/notation/TableMrv_RelationPeriodeNotationService.h"
-#include "schooldata/notation/TableMrv_Service.h"
-#include "schooldata/notation/TableMrv_Simulation.h"
 #include "schooldata/notation/TablesMrvNotation.h"
 #include "schooldata/orientation/TableMrv_AvisOrientation.h"
 #include "schooldata/orientation/TableMrv_CommentaireOrientation.h"
@@ -333,7 +304,6 @@ TCatalogueTablesMrv ConstruireCatalogue() {
   EnregistrerTableMrv_Alternance(catalogue);
   EnregistrerTablesMrvAnnee(catalogue);
   EnregistrerTableMrv_PeriodeCalendrier(catalogue);
-  EnregistrerTableMrv_PeriodeNotation(catalogue);
   EnregistrerTableMrv_RelationAlternancePeriodeCalendrierCalendrier(catalogue);
   EnregistrerTableMrv_LibelleHoraire(catalogue);
   EnregistrerTableMrv_SequenceHoraire(catalogue);
@@ -410,7 +380,6 @@ TCatalogueTablesMrv ConstruireCatalogue() {
   EnregistrerTablesMrvPrevisionnel(catalogue);
   EnregistrerTableMrv_CoursPrevisionnel(catalogue);
   // Orientation.
-  EnregistrerTableMrv_Mention(catalogue);
   EnregistrerTableMrv_Nature(catalogue);
   EnregistrerTableMrv_Orientation(catalogue);
   EnregistrerTableMrv_SecteurDActivite(catalogue);
@@ -439,7 +408,6 @@ TCatalogueTablesMrv ConstruireCatalogue() {
   EnregistrerTableMrv_IndisponibiliteParticipantConseil(catalogue);
   EnregistrerTableMrv_ConseilDeClasse(catalogue);
   // Grading periods by level and by class.
-  EnregistrerTableMrv_RelationNiveauPeriodeNotation(catalogue);
   EnregistrerTableMrv_RelationItemNiveau(catalogue);
   EnregistrerTableMrv_RelationSousItemNiveau(catalogue);
   EnregistrerTableMrv_RelationSousItemNiveauPersonnel(catalogue);
@@ -457,7 +425,6 @@ TCatalogueTablesMrv ConstruireCatalogue() {
   EnregistrerTablesMrvCompetences(catalogue);
   EnregistrerTableMrv_Recreation(catalogue);
   EnregistrerTableMrv_SaisiePrecision(catalogue);
-  EnregistrerTableMrv_RelationPeriodeNotationClasse(catalogue);
   // Restricted teaching teams, digital textbooks and the optimiser's and
   // publisher's settings of resources.
   EnregistrerTableMrv_HorsEquipePedagogiqueRestreinte(catalogue);
@@ -501,23 +468,14 @@ TCatalogueTablesMrv ConstruireCatalogue() {
   EnregistrerTableMrv_PassageInfirmerie(catalogue);
   EnregistrerTableMrv_RelationActeMedicalPassageInfirmerie(catalogue);
   EnregistrerTableMrv_RelationSymptomeMedicalPassageInfirmerie(catalogue);
-  EnregistrerTableMrv_JeuCoefficient(catalogue);
-  EnregistrerTableMrv_ItemLivretScolaire(catalogue);
   EnregistrerTableMrv_InfosDemandeRemplacement(catalogue);
   // Links of classes, forecast classes, national-database groups and councils.
   // Assessments and grades, after the pupils and meta-subjects they point to.
-  EnregistrerTableMrv_Service(catalogue);
-  EnregistrerTableMrv_RelationPeriodeNotationService(catalogue);
-  EnregistrerTableMrv_Devoir(catalogue);
-  EnregistrerTableMrv_CoefficientGeneral(catalogue);
   EnregistrerTableMrv_Competence(catalogue);
   EnregistrerTableMrv_ECTSEleve(catalogue);
-  EnregistrerTableMrv_LivretScolaire(catalogue);
   EnregistrerTableMrv_Evaluation(catalogue);
-  EnregistrerTableMrv_AvisChefDEtablissement(catalogue);
   EnregistrerTableMrv_AvisOrientation(catalogue);
   EnregistrerTableMrv_PoleDisciplinaire(catalogue);
-  EnregistrerTableMrv_ExecutionQCM(catalogue);
   // The canteen's daily control.
   // The base's operations journal.
   EnregistrerTableMrv_InformationBase(catalogue);
@@ -572,7 +530,6 @@ TCatalogueTablesMrv ConstruireCatalogue() {
   // Quizzes and their publishers, the answers of their runs, assessment and
   // detachment links, digital-textbook links and progression folders.
   EnregistrerTablesMrvNotation(catalogue);
-  EnregistrerTableMrv_QCM(catalogue);
   EnregistrerTableMrv_RelationDetachementCDTRessource(catalogue);
   EnregistrerTableMrv_RelationDossierProgressionElement(catalogue);
   // The journal of sent SMS and the signatures of letters.
@@ -583,8 +540,6 @@ TCatalogueTablesMrv ConstruireCatalogue() {
   // and of homework to its pupils.
   EnregistrerTableMrv_RelationTravailAFaireEleve(catalogue);
   // The teachers' grading simulations and the classes they cover.
-  EnregistrerTableMrv_Simulation(catalogue);
-  EnregistrerTableMrv_RelationClasseSimulation(catalogue);
   // The disciplines of forecast structures and the national services of courses.
   EnregistrerTableMrv_RelationDisciplineStructurePRV(catalogue);
   // The base creates them in its own order, which the registrations above

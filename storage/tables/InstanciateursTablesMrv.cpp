@@ -190,32 +190,6 @@
 #include "storage/tables/niveaux/RuzTableMrv_RelationExamenScolaireMetaMatiere.h"
 #include "storage/tables/niveaux/RuzTableMrv_RelationMatiereMEF.h"
 #include "storage/tables/niveaux/TablesStockeesNiveaux.h"
-#include "storage/tables/notation/RuzTableMrv_Appreciation.h"
-#include "storage/tables/notation/RuzTableMrv_AppreciationAnnuelle.h"
-#include "storage/tables/notation/RuzTableMrv_AppreciationGenerique.h"
-#include "storage/tables/notation/RuzTableMrv_AvisChefDEtablissement.h"
-#include "storage/tables/notation/RuzTableMrv_CoefficientGeneral.h"
-#include "storage/tables/notation/RuzTableMrv_CorrespondanceLivretScolaire.h"
-#include "storage/tables/notation/RuzTableMrv_Devoir.h"
-#include "storage/tables/notation/RuzTableMrv_ExecutionQCM.h"
-#include "storage/tables/notation/RuzTableMrv_InfosLivretScolaireEleve.h"
-#include "storage/tables/notation/RuzTableMrv_ItemLivretScolaire.h"
-#include "storage/tables/notation/RuzTableMrv_JeuCoefficient.h"
-#include "storage/tables/notation/RuzTableMrv_LivretScolaire.h"
-#include "storage/tables/notation/RuzTableMrv_Mention.h"
-#include "storage/tables/notation/RuzTableMrv_NoteDEleve.h"
-#include "storage/tables/notation/RuzTableMrv_PeriodeNotation.h"
-#include "storage/tables/notation/RuzTableMrv_QCM.h"
-#include "storage/tables/notation/RuzTableMrv_RelationDevoirService.h"
-#include "storage/tables/notation/RuzTableMrv_RelationEleveJeuCoefficient.h"
-#include "storage/tables/notation/RuzTableMrv_RelationEleveService.h"
-#include "storage/tables/notation/RuzTableMrv_RelationExecutionQCMRepondant.h"
-#include "storage/tables/notation/RuzTableMrv_RelationNiveauPeriodeNotation.h"
-#include "storage/tables/notation/RuzTableMrv_RelationPeriodeNotationClasse.h"
-#include "storage/tables/notation/RuzTableMrv_RelationPeriodeNotationEleve.h"
-#include "storage/tables/notation/RuzTableMrv_RelationPeriodeNotationService.h"
-#include "storage/tables/notation/RuzTableMrv_Service.h"
-#include "storage/tables/notation/RuzTableMrv_Simulation.h"
 #include "storage/tables/notation/TablesStockeesNotation.h"
 #include "storage/tables/orientation/RuzTableMrv_AvisOrientation.h"
 #include "storage/tables/orientation/RuzTableMrv_LiensOffreEtablissement.h"
@@ -344,7 +318,6 @@ const std::vector<TInstanciateurTable>& InstanciateursTablesMrv() {
          &TInstanciateurAutorisationProfesseur::Instancier},
         {TInstanciateurPeriodeCalendrier::kNomTable, &TInstanciateurPeriodeCalendrier::Instancier},
         {TInstanciateurPonderation::kNomTable, &TInstanciateurPonderation::Instancier},
-        {TInstanciateurPeriodeNotation::kNomTable, &TInstanciateurPeriodeNotation::Instancier},
         {TInstanciateurDetachementCDT::kNomTable, &TInstanciateurDetachementCDT::Instancier},
         {TInstanciateurLibelleHoraire::kNomTable, &TInstanciateurLibelleHoraire::Instancier},
         {TInstanciateurLibelleCours::kNomTable, &TInstanciateurLibelleCours::Instancier},
@@ -402,9 +375,6 @@ const std::vector<TInstanciateurTable>& InstanciateursTablesMrv() {
          &TInstanciateurModeleTravailAFaire::Instancier},
         {TInstanciateurPassageInfirmerie::kNomTable, &TInstanciateurPassageInfirmerie::Instancier},
         {TInstanciateurMaitreDeStage::kNomTable, &TInstanciateurMaitreDeStage::Instancier},
-        {TInstanciateurJeuCoefficient::kNomTable, &TInstanciateurJeuCoefficient::Instancier},
-        {TInstanciateurItemLivretScolaire::kNomTable,
-         &TInstanciateurItemLivretScolaire::Instancier},
         {TInstanciateurInfosDemandeRemplacement::kNomTable,
          &TInstanciateurInfosDemandeRemplacement::Instancier},
         {TInstanciateurInspecteurPedagogique::kNomTable,
@@ -438,32 +408,18 @@ const std::vector<TInstanciateurTable>& InstanciateursTablesMrv() {
          &TInstanciateurConvocationVieScolaire::Instancier},
         {TInstanciateurConvocationVieScolaireEvenement::kNomTable,
          &TInstanciateurConvocationVieScolaireEvenement::Instancier},
-        {TInstanciateurMention::kNomTable, &TInstanciateurMention::Instancier},
-        {TInstanciateurDevoir::kNomTable, &TInstanciateurDevoir::Instancier},
-        {TInstanciateurCoefficientGeneral::kNomTable,
-         &TInstanciateurCoefficientGeneral::Instancier},
         {TInstanciateurCompetence::kNomTable, &TInstanciateurCompetence::Instancier},
         {TInstanciateurElementPilierDeCompetence::kNomTable,
          &TInstanciateurElementPilierDeCompetence::Instancier},
         {TInstanciateurECTSEleve::kNomTable, &TInstanciateurECTSEleve::Instancier},
-        {TInstanciateurRelationPeriodeNotationService::kNomTable,
-         &TInstanciateurRelationPeriodeNotationService::Instancier},
         {TInstanciateurEvaluation::kNomTable, &TInstanciateurEvaluation::Instancier},
         {TInstanciateurEvaluationHistorique::kNomTable,
          &TInstanciateurEvaluationHistorique::Instancier},
-        {TInstanciateurEvaluationLivretScolaire::kNomTable,
-         &TInstanciateurEvaluationLivretScolaire::Instancier},
-        {TInstanciateurEnseignementLivretScolaire::kNomTable,
-         &TInstanciateurEnseignementLivretScolaire::Instancier},
         {TInstanciateurExamenScolaire::kNomTable, &TInstanciateurExamenScolaire::Instancier},
-        {TInstanciateurExecutionQCM::kNomTable, &TInstanciateurExecutionQCM::Instancier},
         {TInstanciateurOrientation::kNomTable, &TInstanciateurOrientation::Instancier},
         {TInstanciateurOrientationEleve::kNomTable, &TInstanciateurOrientationEleve::Instancier},
         {TInstanciateurPalier::kNomTable, &TInstanciateurPalier::Instancier},
-        {TInstanciateurAvisChefDEtablissement::kNomTable,
-         &TInstanciateurAvisChefDEtablissement::Instancier},
         {TInstanciateurAvisOrientation::kNomTable, &TInstanciateurAvisOrientation::Instancier},
-        {TInstanciateurService::kNomTable, &TInstanciateurService::Instancier},
         {TInstanciateurProgression::kNomTable, &TInstanciateurProgression::Instancier},
         {TInstanciateurBulletin::kNomTable, &TInstanciateurBulletin::Instancier},
         {TInstanciateurMaquetteReleve::kNomTable, &TInstanciateurMaquetteReleve::Instancier},
@@ -588,7 +544,6 @@ const std::vector<TInstanciateurTable>& InstanciateursTablesMrv() {
          &TInstanciateurRelationEleveResponsable::Instancier},
         {TInstanciateurRelationBourseEleveGEP::kNomTable,
          &TInstanciateurRelationBourseEleveGEP::Instancier},
-        {TInstanciateurQCM::kNomTable, &TInstanciateurQCM::Instancier},
         {TInstanciateurRelationDetachementCDTRessource::kNomTable,
          &TInstanciateurRelationDetachementCDTRessource::Instancier},
         {TInstanciateurRelationDossierProgressionElement::kNomTable,
@@ -618,10 +573,6 @@ const std::vector<TInstanciateurTable>& InstanciateursTablesMrv() {
          &TInstanciateurRelationMetaMatiereEleve::Instancier},
         {TInstanciateurRelationPalierPilierDeCompetence::kNomTable,
          &TInstanciateurRelationPalierPilierDeCompetence::Instancier},
-        {TInstanciateurRelationPeriodeNotationClasse::kNomTable,
-         &TInstanciateurRelationPeriodeNotationClasse::Instancier},
-        {TInstanciateurRelationNiveauPeriodeNotation::kNomTable,
-         &TInstanciateurRelationNiveauPeriodeNotation::Instancier},
         {TInstanciateurSousItem::kNomTable, &TInstanciateurSousItem::Instancier},
         {TInstanciateurRelationClassePilierDeCompetence::kNomTable,
          &TInstanciateurRelationClassePilierDeCompetence::Instancier},
@@ -640,9 +591,6 @@ const std::vector<TInstanciateurTable>& InstanciateursTablesMrv() {
         {TInstanciateurRecreation::kNomTable, &TInstanciateurRecreation::Instancier},
         {TInstanciateurSessionConseil::kNomTable, &TInstanciateurSessionConseil::Instancier},
         {TInstanciateurSaisiePrecision::kNomTable, &TInstanciateurSaisiePrecision::Instancier},
-        {TInstanciateurSimulation::kNomTable, &TInstanciateurSimulation::Instancier},
-        {TInstanciateurRelationClasseSimulation::kNomTable,
-         &TInstanciateurRelationClasseSimulation::Instancier},
         {TInstanciateurRelationTravailAFaireEleve::kNomTable,
          &TInstanciateurRelationTravailAFaireEleve::Instancier},
         {TInstanciateurRelationDisciplineStructurePRV::kNomTable,

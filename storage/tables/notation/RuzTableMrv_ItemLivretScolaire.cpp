@@ -26,9 +26,4 @@ void TRuzItemLivretScolaire::ArticleVersRuz(const TypeItemLivretScolaire& AArtic
   ARuz.Libelle = AArticle.Libelle;
 }
 
-TRuzXi* TInstanciateurItemLivretScolaire::Instancier(TRuzBaseMrv& ARuzBase) {
-  const TypeVersion premiere{23, 0, 0, 0};
-  return ARuzBase.AjouterTable<TRuzItemLivretScolaire, TXiItemLivretScolaire>(premiere, kNomTable);
-}
-
 }  // namespace calvane

@@ -35,9 +35,6 @@ class TRuzItemLivretScolaire
                       uint8_t AMode, uint32_t ANumero, TRef<IErreur>& AErreur) override;
 };
 
-struct TInstanciateurItemLivretScolaire {
-  static constexpr const char* kNomTable = "ITEMLIVRETSCOLAIRE";
-  static TRuzXi* Instancier(TRuzBaseMrv& ARuzBase);
-};
+TRuzItemLivretScolaire RuzDeTable(const TXiItemLivretScolaire*);
 
 }  // namespace calvane

@@ -58,9 +58,9 @@ void TRuzQCM::ArticleVersRuz(const TypeQCM& AArticle, TypeRuzQCM& ARuz, uint8_t,
       NumeroVersIdent(base.TableParNomClasse("TXiNiveau"), AArticle.NumeroNiveau, false, AErreur);
 }
 
-TRuzXi* TInstanciateurQCM::Instancier(TRuzBaseMrv& ARuzBase) {
-  // Three numbers: a base 24 is before it, a base 24.0.0.0 is not.
-  TRuzXi* table = ARuzBase.AjouterTable<TRuzQCM, TXiQCM>(TypeVersion{24, 0, 0}, kNomTable);
+TRuzXi* InstancierTableStockee(const TXiQCM*, TRuzBaseMrv& ARuzBase,
+                               const TypeVersion& APremiereVersion, const std::string& ANom) {
+  TRuzXi* table = ARuzBase.AjouterTable<TRuzQCM, TXiQCM>(APremiereVersion, ANom);
   TBaseXi& base = ARuzBase.BaseXi();
   auto* qcms = dynamic_cast<TXiQCM*>(base.GetTableFromType(TXiQCM::ClasseStatique()));
   auto* editeurs =

@@ -57,10 +57,9 @@ class TRuzQCM : public TRuzXiMrvType<TXiQCM, TypeRuzQCM> {
                       TRef<IErreur>& AErreur) override;
 };
 
-struct TInstanciateurQCM {
-  static constexpr const char* kNomTable = "QCM";
-  static TRuzXi* Instancier(TRuzBaseMrv& ARuzBase);
-};
+// The table is given the manager of its default rows.
+TRuzXi* InstancierTableStockee(const TXiQCM*, TRuzBaseMrv& ARuzBase,
+                               const TypeVersion& APremiereVersion, const std::string& ANom);
 
 struct TypeRuzQCMEditeur {
   uint32_t Ident = 0;

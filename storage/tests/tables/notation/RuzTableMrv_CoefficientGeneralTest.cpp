@@ -18,14 +18,13 @@ using essai::Messages;
 using essai::TBaseEtImage;
 
 TBaseEtImage ImageCoefficients(const TypeVersion& AVersion, uint8_t AProduit) {
-  return TBaseEtImage(
-      AVersion, AProduit,
-      {{TInstanciateurCoefficientGeneral::kNomTable, &TInstanciateurCoefficientGeneral::Instancier},
-       {TInstanciateurCompetence::kNomTable, &TInstanciateurCompetence::Instancier},
-       {TInstanciateurElementPilierDeCompetence::kNomTable,
-        &TInstanciateurElementPilierDeCompetence::Instancier},
-       {TInstanciateurECTSEleve::kNomTable, &TInstanciateurECTSEleve::Instancier},
-       InstanciateurTableMrv("CORRESPONDANCELIVRETSCOLAIRE")});
+  return TBaseEtImage(AVersion, AProduit,
+                      {InstanciateurTableMrv("COEFFICIENTGENERAL"),
+                       {TInstanciateurCompetence::kNomTable, &TInstanciateurCompetence::Instancier},
+                       {TInstanciateurElementPilierDeCompetence::kNomTable,
+                        &TInstanciateurElementPilierDeCompetence::Instancier},
+                       {TInstanciateurECTSEleve::kNomTable, &TInstanciateurECTSEleve::Instancier},
+                       InstanciateurTableMrv("CORRESPONDANCELIVRETSCOLAIRE")});
 }
 
 struct TCasTablesEvaluation {

@@ -2,6 +2,7 @@
 
 #include "foundation/objet/ProduitsQuelm.h"
 #include "foundation/tests/OctetsEssai.h"
+#include "storage/tables/InstanciateursDomaine.h"
 #include "storage/tables/modalites/RuzTableMrv_NatureSupport.h"
 #include "storage/tables/notation/RuzTableMrv_Mention.h"
 #include "storage/tables/orientation/RuzTableMrv_Nature.h"
@@ -199,8 +200,7 @@ TEST_P(MentionsParDefaut, SeulementTableVide) {
   Octets bloc = Entier(cas.AvecLigneUtilisateur ? 2 : 0) + Entier(cas.AvecLigneUtilisateur ? 1 : 0);
   if (cas.AvecLigneUtilisateur)
     bloc = bloc + Octets{'A', 'r', 'T', 'i'} + Entier(2) + Chaine("Bravo") + Octets{0};
-  TBaseEtImage image(TypeVersion{24, 0, 5, 0}, PQS_CALVANE,
-                     {{TInstanciateurMention::kNomTable, &TInstanciateurMention::Instancier}});
+  TBaseEtImage image(TypeVersion{24, 0, 5, 0}, PQS_CALVANE, {InstanciateurTableMrv("MENTION")});
   const TRef<IErreur> erreur = image.LireBloc("MENTION", std::string(Vue(bloc)));
   EXPECT_FALSE(erreur) << Messages(erreur);
   auto& mentions = image.Base->Table<TXiMention>();
