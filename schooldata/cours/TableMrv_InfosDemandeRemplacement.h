@@ -5,6 +5,7 @@
 
 #include <boost/describe.hpp>
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 #include "foundation/temps/TypeDomaine.h"
@@ -16,7 +17,7 @@ class TXiAnnulationCours;
 class TXiLettreEnvoyee;
 class TXiProfesseur;
 
-class TCatalogueTablesMrv;
+class TBaseXi;
 
 struct TypeInfosDemandeRemplacement {
   uint32_t Ident = 0;
@@ -35,6 +36,7 @@ class TXiInfosDemandeRemplacement : public TXiMrv<TypeInfosDemandeRemplacement> 
   CALVANE_CLASSE(TXiInfosDemandeRemplacement, TXiMrv<TypeInfosDemandeRemplacement>)
 
  public:
+  static std::unique_ptr<TXiInfosDemandeRemplacement> CreerDansBase(TBaseXi& ABase);
   // Keeps the tables for its whole life.
   TXiInfosDemandeRemplacement(TXiAnnulationCours& AAnnulations, TXiProfesseur& AProfesseurs,
                               TXiLettreEnvoyee& ALettres);
@@ -57,7 +59,5 @@ class TXiInfosDemandeRemplacement : public TXiMrv<TypeInfosDemandeRemplacement> 
   TIndex* FIndexLettre;
   TIndex* FIndexProfesseur;
 };
-
-void EnregistrerTableMrv_InfosDemandeRemplacement(TCatalogueTablesMrv& ACatalogue);
 
 }  // namespace calvane

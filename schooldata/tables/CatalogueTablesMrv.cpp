@@ -27,12 +27,7 @@
 #include "schooldata/cahierdetexte/TableMrv_TravailAFaire.h"
 #include "schooldata/cahierdetexte/TableMrv_VisaCahierDeTexte.h"
 #include "schooldata/cahierdetexte/TablesMrvCahierDeTexte.h"
-#include "schooldata/calculateur/TableMrv_RelationAssouplissementMatiereRessource.h"
-#include "schooldata/calculateur/TableMrv_RelationViolationCours.h"
-#include "schooldata/calculateur/TableMrv_Violation.h"
-#include "schooldata/calendrier/TableMrv_JourFerie.h"
-#include "schooldata/calendrier/TableMrv_PreselectionSemaine.h"
-#include "schooldata/calendrier/TableMrv_RelationAlternancePeriodeCalendrierCalendrier.h"
+#include "schooldata/calculateur/TablesMrvCalculateur.h"
 #include "schooldata/calendrier/TablesMrvCalendrier.h"
 #include "schooldata/classes/TableMrv_ContrainteMatiereClasse.h"
 #include "schooldata/classes/TableMrv_ContraintesClasse.h"
@@ -71,19 +66,6 @@
 #include "schooldata/courriers/TableMrv_SMSType.h"
 #include "schooldata/courriers/TableMrv_Signature.h"
 #include "schooldata/courriers/TablesMrvCourriers.h"
-#include "schooldata/cours/TableMrv_AnnulationCours.h"
-#include "schooldata/cours/TableMrv_Cours.h"
-#include "schooldata/cours/TableMrv_DetachementCDT.h"
-#include "schooldata/cours/TableMrv_Disponibilite.h"
-#include "schooldata/cours/TableMrv_EtiquetteCours.h"
-#include "schooldata/cours/TableMrv_InfosDemandeRemplacement.h"
-#include "schooldata/cours/TableMrv_MemoCours.h"
-#include "schooldata/cours/TableMrv_RelationCours.h"
-#include "schooldata/cours/TableMrv_RelationCoursEtiquette.h"
-#include "schooldata/cours/TableMrv_RelationCoursRessource.h"
-#include "schooldata/cours/TableMrv_RelationCoursSubstitut.h"
-#include "schooldata/cours/TableMrv_RelationDetachementCDTRessource.h"
-#include "schooldata/cours/TableMrv_SaisiePrecision.h"
 #include "schooldata/cours/TablesMrvCours.h"
 #include "schooldata/dep/TableMrv_DemiJourneeFermeeDEP.h"
 #include "schooldata/dep/TablesMrvDep.h"
@@ -128,28 +110,12 @@
 #include "schooldata/gep/TableMrv_RelationProfesseurGEPDisciplineGEP.h"
 #include "schooldata/gep/TableMrv_ServiceGEP.h"
 #include "schooldata/gep/TablesMrvGep.h"
-#include "schooldata/grille/TableMrv_LibelleHoraire.h"
-#include "schooldata/grille/TableMrv_Recreation.h"
-#include "schooldata/grille/TableMrv_Sequence.h"
-#include "schooldata/grille/TableMrv_SequenceHoraire.h"
 #include "schooldata/grille/TablesMrvGrille.h"
 #include "schooldata/historiques/TableMrv_Historique.h"
 #include "schooldata/internet/TablesMrv_InternetActualites.h"
 #include "schooldata/internet/TablesMrv_InternetAgenda.h"
 #include "schooldata/journal/TableMrv_InformationBase.h"
-#include "schooldata/matieres/TableMrv_LV1.h"
-#include "schooldata/matieres/TableMrv_PoleDisciplinaire.h"
-#include "schooldata/matieres/TableMrv_RelationMatiereEleve.h"
-#include "schooldata/matieres/TableMrv_RelationMatiereMatiereGEP.h"
-#include "schooldata/matieres/TableMrv_RelationMetaMatiereEleve.h"
-#include "schooldata/matieres/TableMrv_RelationNiveauMetaMatiere.h"
-#include "schooldata/matieres/TableMrv_RelationProfMetaMatiere.h"
-#include "schooldata/matieres/TableMrv_SousMatiere.h"
-#include "schooldata/matieres/TableMrv_SurMatiere.h"
 #include "schooldata/matieres/TablesMrvMatieres.h"
-#include "schooldata/modalites/TableMrv_ModaliteAffectation.h"
-#include "schooldata/modalites/TableMrv_ModaliteService.h"
-#include "schooldata/modalites/TableMrv_NatureSupport.h"
 #include "schooldata/modalites/TablesMrvModalites.h"
 #include "schooldata/niveaux/TableMrv_RelationClasseMEF.h"
 #include "schooldata/niveaux/TableMrv_RelationDivisionMEFGEP.h"
@@ -301,12 +267,7 @@ TCatalogueTablesMrv ConstruireCatalogue() {
   EnregistrerTableMrv_Coordonnees(catalogue);
   EnregistrerTableMrv_CoordonneesMemoire(catalogue);
   EnregistrerTablesMrvCalendrier(catalogue);
-  EnregistrerTableMrv_Alternance(catalogue);
   EnregistrerTablesMrvAnnee(catalogue);
-  EnregistrerTableMrv_PeriodeCalendrier(catalogue);
-  EnregistrerTableMrv_RelationAlternancePeriodeCalendrierCalendrier(catalogue);
-  EnregistrerTableMrv_LibelleHoraire(catalogue);
-  EnregistrerTableMrv_SequenceHoraire(catalogue);
   EnregistrerTablesMrvGrille(catalogue);
   EnregistrerTablesMrvDep(catalogue);
   // Establishments, pillars, sites and rooms.
@@ -324,24 +285,9 @@ TCatalogueTablesMrv ConstruireCatalogue() {
   EnregistrerTableMrv_RelationSalles(catalogue);
   EnregistrerTableMrv_TrajetSite(catalogue);
   // Subjects, modalities.
-  EnregistrerTableMrv_DisciplineGEP(catalogue);
-  EnregistrerTableMrv_Discipline(catalogue);
-  EnregistrerTableMrv_MetaMatiere(catalogue);
-  EnregistrerTableMrv_Matiere(catalogue);
-  EnregistrerTableMrv_SousMatiere(catalogue);
-  EnregistrerTableMrv_ModaliteAffectation(catalogue);
-  EnregistrerTableMrv_ModaliteService(catalogue);
-  EnregistrerTableMrv_NatureSupport(catalogue);
   EnregistrerTablesMrvModalites(catalogue);
   EnregistrerTableMrv_NiveauDAcquisition(catalogue);
   // Courses.
-  EnregistrerTableMrv_LibelleCours(catalogue);
-  EnregistrerTableMrv_Modalite(catalogue);
-  EnregistrerTableMrv_Ponderation(catalogue);
-  EnregistrerTableMrv_Cours(catalogue);
-  EnregistrerTableMrv_RelationAssouplissementMatiereRessource(catalogue);
-  EnregistrerTableMrv_EtiquetteCours(catalogue);
-  EnregistrerTableMrv_RelationCours(catalogue);
   EnregistrerTableMrv_AutorisationProfesseur(catalogue);
   // Staff rights and user copies; class constraints before the classes that point to them.
   EnregistrerTableMrv_AutorisationPersonnel(catalogue);
@@ -387,11 +333,9 @@ TCatalogueTablesMrv ConstruireCatalogue() {
   EnregistrerTableMrv_OrientationEleve(catalogue);
   // Timetable: after the resources its rows point to.
   EnregistrerTablesMrvCours(catalogue);
-  EnregistrerTableMrv_DetachementCDT(catalogue);
   EnregistrerTablesMrvGep(catalogue);
   EnregistrerTableMrv_MotifAbsenceRessource(catalogue);
   EnregistrerTablesMrvAbsences(catalogue);
-  EnregistrerTableMrv_AnnulationCours(catalogue);
   EnregistrerTableMrv_RelationAbsenceRessourceProf(catalogue);
   EnregistrerTablesMrvDroits(catalogue);
   // Staff.
@@ -412,7 +356,6 @@ TCatalogueTablesMrv ConstruireCatalogue() {
   EnregistrerTableMrv_RelationSousItemNiveau(catalogue);
   EnregistrerTableMrv_RelationSousItemNiveauPersonnel(catalogue);
   EnregistrerTableMrv_RelationSousItemNiveauProfesseur(catalogue);
-  EnregistrerTableMrv_RelationMetaMatiereEleve(catalogue);
   EnregistrerTableMrv_RelationPalierPilierDeCompetence(catalogue);
   EnregistrerTableMrv_SousItem(catalogue);
   EnregistrerTableMrv_RelationClassePilierDeCompetence(catalogue);
@@ -423,8 +366,6 @@ TCatalogueTablesMrv ConstruireCatalogue() {
   EnregistrerTableMrv_RelationEleveSousItem(catalogue);
   EnregistrerTableMrv_RelationEvaluationSousItem(catalogue);
   EnregistrerTablesMrvCompetences(catalogue);
-  EnregistrerTableMrv_Recreation(catalogue);
-  EnregistrerTableMrv_SaisiePrecision(catalogue);
   // Restricted teaching teams, digital textbooks and the optimiser's and
   // publisher's settings of resources.
   EnregistrerTableMrv_HorsEquipePedagogiqueRestreinte(catalogue);
@@ -468,20 +409,16 @@ TCatalogueTablesMrv ConstruireCatalogue() {
   EnregistrerTableMrv_PassageInfirmerie(catalogue);
   EnregistrerTableMrv_RelationActeMedicalPassageInfirmerie(catalogue);
   EnregistrerTableMrv_RelationSymptomeMedicalPassageInfirmerie(catalogue);
-  EnregistrerTableMrv_InfosDemandeRemplacement(catalogue);
   // Links of classes, forecast classes, national-database groups and councils.
   // Assessments and grades, after the pupils and meta-subjects they point to.
   EnregistrerTableMrv_Competence(catalogue);
   EnregistrerTableMrv_ECTSEleve(catalogue);
   EnregistrerTableMrv_Evaluation(catalogue);
   EnregistrerTableMrv_AvisOrientation(catalogue);
-  EnregistrerTableMrv_PoleDisciplinaire(catalogue);
   // The canteen's daily control.
   // The base's operations journal.
   EnregistrerTableMrv_InformationBase(catalogue);
   // Timetable violations, after every resource they name.
-  EnregistrerTableMrv_Violation(catalogue);
-  EnregistrerTableMrv_RelationViolationCours(catalogue);
   // Small teacher links.
   EnregistrerTableMrv_RelationProfsIncompatibles(catalogue);
   EnregistrerTableMrv_RelationProfAHE(catalogue);
@@ -530,7 +467,6 @@ TCatalogueTablesMrv ConstruireCatalogue() {
   // Quizzes and their publishers, the answers of their runs, assessment and
   // detachment links, digital-textbook links and progression folders.
   EnregistrerTablesMrvNotation(catalogue);
-  EnregistrerTableMrv_RelationDetachementCDTRessource(catalogue);
   EnregistrerTableMrv_RelationDossierProgressionElement(catalogue);
   // The journal of sent SMS and the signatures of letters.
   EnregistrerTableMrv_SMSEnvoye(catalogue);
@@ -542,6 +478,7 @@ TCatalogueTablesMrv ConstruireCatalogue() {
   // The teachers' grading simulations and the classes they cover.
   // The disciplines of forecast structures and the national services of courses.
   EnregistrerTableMrv_RelationDisciplineStructurePRV(catalogue);
+  EnregistrerTablesMrvCalculateur(catalogue);
   // The base creates them in its own order, which the registrations above
   // need not follow.
   std::vector<TEntreeCatalogueTables> entrees = catalogue.Entrees();

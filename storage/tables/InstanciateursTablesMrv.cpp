@@ -29,15 +29,7 @@
 #include "storage/tables/cahierdetexte/RuzTableMrv_TravailAFaire.h"
 #include "storage/tables/cahierdetexte/RuzTableMrv_VisaCahierDeTexte.h"
 #include "storage/tables/cahierdetexte/TablesStockeesCahierDeTexte.h"
-#include "storage/tables/calculateur/RuzTableMrv_RelationAssouplissementMatiereRessource.h"
-#include "storage/tables/calculateur/RuzTableMrv_RelationViolationCours.h"
-#include "storage/tables/calculateur/RuzTableMrv_Violation.h"
-#include "storage/tables/calendrier/RuzTableMrv_Alternance.h"
-#include "storage/tables/calendrier/RuzTableMrv_Calendrier.h"
-#include "storage/tables/calendrier/RuzTableMrv_JourFerie.h"
-#include "storage/tables/calendrier/RuzTableMrv_PeriodeCalendrier.h"
-#include "storage/tables/calendrier/RuzTableMrv_PreselectionSemaine.h"
-#include "storage/tables/calendrier/RuzTableMrv_RelationAlternancePeriodeCalendrierCalendrier.h"
+#include "storage/tables/calculateur/TablesStockeesCalculateur.h"
 #include "storage/tables/calendrier/TablesStockeesCalendrier.h"
 #include "storage/tables/classes/RuzTableMrv_Classe.h"
 #include "storage/tables/classes/RuzTableMrv_ClasseHistorique.h"
@@ -85,21 +77,6 @@
 #include "storage/tables/courriers/RuzTableMrv_SMSType.h"
 #include "storage/tables/courriers/RuzTableMrv_Signature.h"
 #include "storage/tables/courriers/TablesStockeesCourriers.h"
-#include "storage/tables/cours/RuzTableMrv_AnnulationCours.h"
-#include "storage/tables/cours/RuzTableMrv_Cours.h"
-#include "storage/tables/cours/RuzTableMrv_DetachementCDT.h"
-#include "storage/tables/cours/RuzTableMrv_Disponibilite.h"
-#include "storage/tables/cours/RuzTableMrv_EtiquetteCours.h"
-#include "storage/tables/cours/RuzTableMrv_InfosDemandeRemplacement.h"
-#include "storage/tables/cours/RuzTableMrv_LibelleCours.h"
-#include "storage/tables/cours/RuzTableMrv_MemoCours.h"
-#include "storage/tables/cours/RuzTableMrv_Ponderation.h"
-#include "storage/tables/cours/RuzTableMrv_RelationCours.h"
-#include "storage/tables/cours/RuzTableMrv_RelationCoursEtiquette.h"
-#include "storage/tables/cours/RuzTableMrv_RelationCoursRessource.h"
-#include "storage/tables/cours/RuzTableMrv_RelationCoursSubstitut.h"
-#include "storage/tables/cours/RuzTableMrv_RelationDetachementCDTRessource.h"
-#include "storage/tables/cours/RuzTableMrv_SaisiePrecision.h"
 #include "storage/tables/cours/TablesStockeesCours.h"
 #include "storage/tables/dep/RuzTableMrv_DemiJourneeFermeeDEP.h"
 #include "storage/tables/dep/TablesStockeesDep.h"
@@ -152,9 +129,6 @@
 #include "storage/tables/gep/RuzTableMrv_RelationGroupeEleveGEP.h"
 #include "storage/tables/gep/RuzTableMrv_ServiceGEP.h"
 #include "storage/tables/gep/TablesStockeesGep.h"
-#include "storage/tables/grille/RuzTableMrv_LibelleHoraire.h"
-#include "storage/tables/grille/RuzTableMrv_Recreation.h"
-#include "storage/tables/grille/RuzTableMrv_Sequence.h"
 #include "storage/tables/grille/RuzTableMrv_SequenceGrille.h"
 #include "storage/tables/grille/TablesStockeesGrille.h"
 #include "storage/tables/groupes/RuzTableMrv_Groupe.h"
@@ -165,22 +139,7 @@
 #include "storage/tables/internet/RuzTablesMrv_InternetActualites.h"
 #include "storage/tables/internet/RuzTablesMrv_InternetAgenda.h"
 #include "storage/tables/journal/RuzTableMrv_InformationBase.h"
-#include "storage/tables/matieres/RuzTableMrv_Discipline.h"
-#include "storage/tables/matieres/RuzTableMrv_LV1.h"
-#include "storage/tables/matieres/RuzTableMrv_LiensMatieres.h"
-#include "storage/tables/matieres/RuzTableMrv_Matiere.h"
-#include "storage/tables/matieres/RuzTableMrv_MatiereGEP.h"
-#include "storage/tables/matieres/RuzTableMrv_MetaMatiere.h"
-#include "storage/tables/matieres/RuzTableMrv_PoleDisciplinaire.h"
-#include "storage/tables/matieres/RuzTableMrv_RelationMetaMatiereEleve.h"
-#include "storage/tables/matieres/RuzTableMrv_RelationNiveauMetaMatiere.h"
-#include "storage/tables/matieres/RuzTableMrv_RelationProfMetaMatiere.h"
-#include "storage/tables/matieres/RuzTableMrv_SousMatiere.h"
 #include "storage/tables/matieres/TablesStockeesMatieres.h"
-#include "storage/tables/modalites/RuzTableMrv_Modalite.h"
-#include "storage/tables/modalites/RuzTableMrv_ModaliteAffectation.h"
-#include "storage/tables/modalites/RuzTableMrv_ModaliteService.h"
-#include "storage/tables/modalites/RuzTableMrv_NatureSupport.h"
 #include "storage/tables/modalites/TablesStockeesModalites.h"
 #include "storage/tables/niveaux/RuzTableMrv_ExamenScolaire.h"
 #include "storage/tables/niveaux/RuzTableMrv_Filiere.h"
@@ -300,9 +259,6 @@ namespace calvane {
 const std::vector<TInstanciateurTable>& InstanciateursTablesMrv() {
   static const std::vector<TInstanciateurTable> instanciateurs = [] {
     std::vector<TInstanciateurTable> liste = {
-        {TInstanciateurRelationAlternancePeriodeCalendrierCalendrier::kNomTable,
-         &TInstanciateurRelationAlternancePeriodeCalendrierCalendrier::Instancier},
-        {TInstanciateurRelationCours::kNomTable, &TInstanciateurRelationCours::Instancier},
         {TInstanciateurAbsenceEleve::kNomTable, &TInstanciateurAbsenceEleve::Instancier},
         {TInstanciateurAbsenceInternat::kNomTable, &TInstanciateurAbsenceInternat::Instancier},
         {TInstanciateurAbsenceRepas::kNomTable, &TInstanciateurAbsenceRepas::Instancier},
@@ -316,12 +272,6 @@ const std::vector<TInstanciateurTable>& InstanciateursTablesMrv() {
          &TInstanciateurAutorisationPersonnel::Instancier},
         {TInstanciateurAutorisationProfesseur::kNomTable,
          &TInstanciateurAutorisationProfesseur::Instancier},
-        {TInstanciateurPeriodeCalendrier::kNomTable, &TInstanciateurPeriodeCalendrier::Instancier},
-        {TInstanciateurPonderation::kNomTable, &TInstanciateurPonderation::Instancier},
-        {TInstanciateurDetachementCDT::kNomTable, &TInstanciateurDetachementCDT::Instancier},
-        {TInstanciateurLibelleHoraire::kNomTable, &TInstanciateurLibelleHoraire::Instancier},
-        {TInstanciateurLibelleCours::kNomTable, &TInstanciateurLibelleCours::Instancier},
-        {TInstanciateurEtiquetteCours::kNomTable, &TInstanciateurEtiquetteCours::Instancier},
         {TInstanciateurPartition::kNomTable, &TInstanciateurPartition::Instancier},
         {TInstanciateurPartieDeClasse::kNomTable, &TInstanciateurPartieDeClasse::Instancier},
         {TInstanciateurPrioriteRessourceGroupeDeSalles::kNomTable,
@@ -332,23 +282,15 @@ const std::vector<TInstanciateurTable>& InstanciateursTablesMrv() {
          &TInstanciateurHorsEquipePedagogiqueRestreinte::Instancier},
         {TInstanciateurIManuel::kNomTable, &TInstanciateurIManuel::Instancier},
         {TInstanciateurMEFGEP::kNomTable, &TInstanciateurMEFGEP::Instancier},
-        {TInstanciateurModaliteAffectation::kNomTable,
-         &TInstanciateurModaliteAffectation::Instancier},
-        {TInstanciateurModalite::kNomTable, &TInstanciateurModalite::Instancier},
-        {TInstanciateurModaliteService::kNomTable, &TInstanciateurModaliteService::Instancier},
         {TInstanciateurNiveau::kNomTable, &TInstanciateurNiveau::Instancier},
         {TInstanciateurMEF::kNomTable, &TInstanciateurMEF::Instancier},
         {TInstanciateurNiveauDAcquisition::kNomTable,
          &TInstanciateurNiveauDAcquisition::Instancier},
-        {TInstanciateurCours::kNomTable, &TInstanciateurCours::Instancier},
-        {TInstanciateurViolation::kNomTable, &TInstanciateurViolation::Instancier},
         {TInstanciateurRelationPartiesDeClasse::kNomTable,
          &TInstanciateurRelationPartiesDeClasse::Instancier},
         {TInstanciateurRelationSalles::kNomTable, &TInstanciateurRelationSalles::Instancier},
         {TInstanciateurRelationPersonnelRessource::kNomTable,
          &TInstanciateurRelationPersonnelRessource::Instancier},
-        {TInstanciateurRelationViolationCours::kNomTable,
-         &TInstanciateurRelationViolationCours::Instancier},
         {TInstanciateurRelationProfsIncompatibles::kNomTable,
          &TInstanciateurRelationProfsIncompatibles::Instancier},
         {TInstanciateurRelationProfAHE::kNomTable, &TInstanciateurRelationProfAHE::Instancier},
@@ -364,8 +306,6 @@ const std::vector<TInstanciateurTable>& InstanciateursTablesMrv() {
         {TInstanciateurObjetDossier::kNomTable, &TInstanciateurObjetDossier::Instancier},
         {TInstanciateurActeurDossier::kNomTable, &TInstanciateurActeurDossier::Instancier},
         {TInstanciateurObservation::kNomTable, &TInstanciateurObservation::Instancier},
-        {TInstanciateurAlternance::kNomTable, &TInstanciateurAlternance::Instancier},
-        {TInstanciateurAnnulationCours::kNomTable, &TInstanciateurAnnulationCours::Instancier},
         {TInstanciateurInfoMedicale::kNomTable, &TInstanciateurInfoMedicale::Instancier},
         {TInstanciateurIssueInterventionInfirmerie::kNomTable,
          &TInstanciateurIssueInterventionInfirmerie::Instancier},
@@ -375,8 +315,6 @@ const std::vector<TInstanciateurTable>& InstanciateursTablesMrv() {
          &TInstanciateurModeleTravailAFaire::Instancier},
         {TInstanciateurPassageInfirmerie::kNomTable, &TInstanciateurPassageInfirmerie::Instancier},
         {TInstanciateurMaitreDeStage::kNomTable, &TInstanciateurMaitreDeStage::Instancier},
-        {TInstanciateurInfosDemandeRemplacement::kNomTable,
-         &TInstanciateurInfosDemandeRemplacement::Instancier},
         {TInstanciateurInspecteurPedagogique::kNomTable,
          &TInstanciateurInspecteurPedagogique::Instancier},
         {TInstanciateurLiveEdu::kNomTable, &TInstanciateurLiveEdu::Instancier},
@@ -425,7 +363,6 @@ const std::vector<TInstanciateurTable>& InstanciateursTablesMrv() {
         {TInstanciateurMaquetteReleve::kNomTable, &TInstanciateurMaquetteReleve::Instancier},
         {TInstanciateurPilierDeCompetence::kNomTable,
          &TInstanciateurPilierDeCompetence::Instancier},
-        {TInstanciateurPoleDisciplinaire::kNomTable, &TInstanciateurPoleDisciplinaire::Instancier},
         {TInstanciateurMotifAbsenceEleve::kNomTable, &TInstanciateurMotifAbsenceEleve::Instancier},
         {TInstanciateurMotifAbsenceRessource::kNomTable,
          &TInstanciateurMotifAbsenceRessource::Instancier},
@@ -433,7 +370,6 @@ const std::vector<TInstanciateurTable>& InstanciateursTablesMrv() {
         {TInstanciateurNature::kNomTable, &TInstanciateurNature::Instancier},
         {TInstanciateurNaturePunition::kNomTable, &TInstanciateurNaturePunition::Instancier},
         {TInstanciateurNatureSanction::kNomTable, &TInstanciateurNatureSanction::Instancier},
-        {TInstanciateurNatureSupport::kNomTable, &TInstanciateurNatureSupport::Instancier},
         {TInstanciateurEntete::kNomTable, &TInstanciateurEntete::Instancier},
         {TInstanciateurInformationBase::kNomTable, &TInstanciateurInformationBase::Instancier},
         {TInstanciateurLettreType::kNomTable, &TInstanciateurLettreType::Instancier},
@@ -502,16 +438,11 @@ const std::vector<TInstanciateurTable>& InstanciateursTablesMrv() {
         {TInstanciateurSalle::kNomTable, &TInstanciateurSalle::Instancier},
         {TInstanciateurSite::kNomTable, &TInstanciateurSite::Instancier},
         {TInstanciateurTrajetSite::kNomTable, &TInstanciateurTrajetSite::Instancier},
-        {TInstanciateurSequenceHoraire::kNomTable, &TInstanciateurSequenceHoraire::Instancier},
         {TInstanciateurSessionRencontre::kNomTable, &TInstanciateurSessionRencontre::Instancier},
         {TInstanciateurStatut::kNomTable, &TInstanciateurStatut::Instancier},
         {TInstanciateurRelationClasseSessionRencontre::kNomTable,
          &TInstanciateurRelationClasseSessionRencontre::Instancier},
-        {TInstanciateurRelationAssouplissementMatiereRessource::kNomTable,
-         &TInstanciateurRelationAssouplissementMatiereRessource::Instancier},
         {TInstanciateurHistorique::kNomTable, &TInstanciateurHistorique::Instancier},
-        {TInstanciateurMatiere::kNomTable, &TInstanciateurMatiere::Instancier},
-        {TInstanciateurMetaMatiere::kNomTable, &TInstanciateurMetaMatiere::Instancier},
         {TInstanciateurCoordonnees::kNomTable, &TInstanciateurCoordonnees::Instancier},
         {TInstanciateurEntreprise::kNomTable, &TInstanciateurEntreprise::Instancier},
         {TInstanciateurEtablissement::kNomTable, &TInstanciateurEtablissement::Instancier},
@@ -523,8 +454,6 @@ const std::vector<TInstanciateurTable>& InstanciateursTablesMrv() {
         {TInstanciateurDocJointEleve::kNomTable, &TInstanciateurDocJointEleve::Instancier},
         {TInstanciateurContrat::kNomTable, &TInstanciateurContrat::Instancier},
         {TInstanciateurDivisionGEP::kNomTable, &TInstanciateurDivisionGEP::Instancier},
-        {TInstanciateurDisciplineGEP::kNomTable, &TInstanciateurDisciplineGEP::Instancier},
-        {TInstanciateurDiscipline::kNomTable, &TInstanciateurDiscipline::Instancier},
         {TInstanciateurDatesStage::kNomTable, &TInstanciateurDatesStage::Instancier},
         {TInstanciateurRetard::kNomTable, &TInstanciateurRetard::Instancier},
         {TInstanciateurSuiviAbsenceRetard::kNomTable,
@@ -534,7 +463,6 @@ const std::vector<TInstanciateurTable>& InstanciateursTablesMrv() {
         {TInstanciateurSymptomeMedical::kNomTable, &TInstanciateurSymptomeMedical::Instancier},
         {TInstanciateurTypeInterventionInfirmerie::kNomTable,
          &TInstanciateurTypeInterventionInfirmerie::Instancier},
-        {TInstanciateurSousMatiere::kNomTable, &TInstanciateurSousMatiere::Instancier},
         {TInstanciateurPunition::kNomTable, &TInstanciateurPunition::Instancier},
         {TInstanciateurRelationDocJointEleveEvenementVS::kNomTable,
          &TInstanciateurRelationDocJointEleveEvenementVS::Instancier},
@@ -544,8 +472,6 @@ const std::vector<TInstanciateurTable>& InstanciateursTablesMrv() {
          &TInstanciateurRelationEleveResponsable::Instancier},
         {TInstanciateurRelationBourseEleveGEP::kNomTable,
          &TInstanciateurRelationBourseEleveGEP::Instancier},
-        {TInstanciateurRelationDetachementCDTRessource::kNomTable,
-         &TInstanciateurRelationDetachementCDTRessource::Instancier},
         {TInstanciateurRelationDossierProgressionElement::kNomTable,
          &TInstanciateurRelationDossierProgressionElement::Instancier},
         {TInstanciateurSMSType::kNomTable, &TInstanciateurSMSType::Instancier},
@@ -569,8 +495,6 @@ const std::vector<TInstanciateurTable>& InstanciateursTablesMrv() {
          &TInstanciateurRelationSousItemNiveauPersonnel::Instancier},
         {TInstanciateurRelationSousItemNiveauProfesseur::kNomTable,
          &TInstanciateurRelationSousItemNiveauProfesseur::Instancier},
-        {TInstanciateurRelationMetaMatiereEleve::kNomTable,
-         &TInstanciateurRelationMetaMatiereEleve::Instancier},
         {TInstanciateurRelationPalierPilierDeCompetence::kNomTable,
          &TInstanciateurRelationPalierPilierDeCompetence::Instancier},
         {TInstanciateurSousItem::kNomTable, &TInstanciateurSousItem::Instancier},
@@ -588,9 +512,7 @@ const std::vector<TInstanciateurTable>& InstanciateursTablesMrv() {
          &TInstanciateurRelationEleveSousItem::Instancier},
         {TInstanciateurRelationEvaluationSousItem::kNomTable,
          &TInstanciateurRelationEvaluationSousItem::Instancier},
-        {TInstanciateurRecreation::kNomTable, &TInstanciateurRecreation::Instancier},
         {TInstanciateurSessionConseil::kNomTable, &TInstanciateurSessionConseil::Instancier},
-        {TInstanciateurSaisiePrecision::kNomTable, &TInstanciateurSaisiePrecision::Instancier},
         {TInstanciateurRelationTravailAFaireEleve::kNomTable,
          &TInstanciateurRelationTravailAFaireEleve::Instancier},
         {TInstanciateurRelationDisciplineStructurePRV::kNomTable,
@@ -630,6 +552,7 @@ const std::vector<TInstanciateurTable>& InstanciateursTablesMrv() {
     AjouterInstanciateursModalites(liste);
     AjouterInstanciateursStatistiques(liste);
     AjouterInstanciateursUtilisateurs(liste);
+    AjouterInstanciateursCalculateur(liste);
     // Listed by folder here; registered in the base's load order.
     std::stable_sort(liste.begin(), liste.end(),
                      [](const TInstanciateurTable& AGauche, const TInstanciateurTable& ADroite) {

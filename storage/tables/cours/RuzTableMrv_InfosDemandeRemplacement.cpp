@@ -32,10 +32,4 @@ void TRuzInfosDemandeRemplacement::ArticleVersRuz(const TypeInfosDemandeRemplace
                                             AArticle.NumeroLettreEnvoyee, false, AErreur);
 }
 
-TRuzXi* TInstanciateurInfosDemandeRemplacement::Instancier(TRuzBaseMrv& ARuzBase) {
-  const TypeVersion premiere{20, 0, 0, 0};
-  return ARuzBase.AjouterTable<TRuzInfosDemandeRemplacement, TXiInfosDemandeRemplacement>(
-      premiere, kNomTable);
-}
-
 }  // namespace calvane

@@ -39,9 +39,6 @@ class TRuzInfosDemandeRemplacement
                       TRef<IErreur>& AErreur) override;
 };
 
-struct TInstanciateurInfosDemandeRemplacement {
-  static constexpr const char* kNomTable = "DEMANDEREMPLACEMENT";
-  static TRuzXi* Instancier(TRuzBaseMrv& ARuzBase);
-};
+TRuzInfosDemandeRemplacement RuzDeTable(const TXiInfosDemandeRemplacement*);
 
 }  // namespace calvane

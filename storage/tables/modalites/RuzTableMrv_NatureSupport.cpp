@@ -47,15 +47,10 @@ void TGestionnaireArticlesInitiauxNatureSupport::CreerArticlesSysteme(bool ACrea
         FJournal);
 }
 
-TRuzXi* TInstanciateurNatureSupport::Instancier(TRuzBaseMrv& ARuzBase) {
-  const uint8_t produit = ARuzBase.ProduitLu();
-  TypeVersion premiere;
-  if (produit == PQS_MORVEX)
-    premiere = TypeVersion{20, 0, 0, 0};
-  else if (produit == PQS_CALVANE)
-    premiere = TypeVersion{12, 0, 0, 0};
+TRuzXi* InstancierTableStockee(const TXiNatureSupport*, TRuzBaseMrv& ARuzBase,
+                               const TypeVersion& APremiereVersion, const std::string& ANom) {
   using X = TXiNatureSupport;
-  TRuzXi* table = ARuzBase.AjouterTable<TRuzNatureSupport, X>(premiere, kNomTable);
+  TRuzXi* table = ARuzBase.AjouterTable<TRuzNatureSupport, X>(APremiereVersion, ANom);
   if (auto* natures = dynamic_cast<X*>(ARuzBase.BaseXi().GetTableFromType(X::ClasseStatique())))
     ARuzBase.BaseXi().DeclarerGestionnaireArticlesInitiaux(
         X::ClasseStatique(), Creer<TGestionnaireArticlesInitiauxNatureSupport>(*natures));

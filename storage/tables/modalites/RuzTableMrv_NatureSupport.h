@@ -51,10 +51,9 @@ class TGestionnaireArticlesInitiauxNatureSupport : public TGestionnaireArticlesI
   std::vector<std::string> FJournal;
 };
 
-struct TInstanciateurNatureSupport {
-  static constexpr const char* kNomTable = "NATURESUPPORT";
-  static TRuzXi* Instancier(TRuzBaseMrv& ARuzBase);
-};
+// The table is given the manager of its default rows.
+TRuzXi* InstancierTableStockee(const TXiNatureSupport*, TRuzBaseMrv& ARuzBase,
+                               const TypeVersion& APremiereVersion, const std::string& ANom);
 
 void EnregistrerRuzTableMrv_NatureSupport();
 

@@ -6,6 +6,9 @@
 #include "storage/tables/ChercherArticlePredefini.h"
 #include "storage/tables/InstanciateursDomaine.h"
 #include "storage/tables/modalites/RuzTableMrv_Modalite.h"
+#include "storage/tables/modalites/RuzTableMrv_ModaliteAffectation.h"
+#include "storage/tables/modalites/RuzTableMrv_ModaliteService.h"
+#include "storage/tables/modalites/RuzTableMrv_NatureSupport.h"
 
 namespace calvane {
 

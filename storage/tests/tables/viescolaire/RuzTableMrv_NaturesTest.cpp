@@ -22,7 +22,7 @@ TBaseEtImage ImageNatures(const TypeVersion& AVersion) {
       {{TInstanciateurNature::kNomTable, &TInstanciateurNature::Instancier},
        {TInstanciateurNaturePunition::kNomTable, &TInstanciateurNaturePunition::Instancier},
        {TInstanciateurNatureSanction::kNomTable, &TInstanciateurNatureSanction::Instancier},
-       {TInstanciateurNatureSupport::kNomTable, &TInstanciateurNatureSupport::Instancier}});
+       InstanciateurTableMrv("NATURESUPPORT")});
 }
 
 struct TCasNaturePunition {
