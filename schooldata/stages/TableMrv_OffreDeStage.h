@@ -5,6 +5,7 @@
 
 #include <boost/describe.hpp>
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -12,7 +13,7 @@
 
 namespace calvane {
 
-class TCatalogueTablesMrv;
+class TBaseXi;
 class TXiEntreprise;
 class TXiSujetDeStage;
 class TXiTypeDeStage;
@@ -34,6 +35,7 @@ class TXiOffreDeStage : public TXiMrv<TypeOffreDeStage> {
   CALVANE_CLASSE(TXiOffreDeStage, TXiMrv<TypeOffreDeStage>)
 
  public:
+  static std::unique_ptr<TXiOffreDeStage> CreerDansBase(TBaseXi& ABase);
   TXiOffreDeStage(TXiEntreprise& AEntreprises, TXiTypeDeStage& ATypesDeStage,
                   TXiSujetDeStage& ASujetsDeStage);
 
@@ -54,7 +56,5 @@ class TXiOffreDeStage : public TXiMrv<TypeOffreDeStage> {
   TIndex* FIndexType;
   TIndex* FIndexSujet;
 };
-
-void EnregistrerTableMrv_OffreDeStage(TCatalogueTablesMrv& ACatalogue);
 
 }  // namespace calvane

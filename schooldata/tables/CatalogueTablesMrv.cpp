@@ -29,9 +29,7 @@
 #include "schooldata/cahierdetexte/TablesMrvCahierDeTexte.h"
 #include "schooldata/calculateur/TablesMrvCalculateur.h"
 #include "schooldata/calendrier/TablesMrvCalendrier.h"
-#include "schooldata/classes/TableMrv_ContrainteMatiereClasse.h"
-#include "schooldata/classes/TableMrv_ContraintesClasse.h"
-#include "schooldata/classes/TableMrv_RelationClasseMatiere.h"
+#include "schooldata/classes/TablesMrvClasses.h"
 #include "schooldata/competences/TableMrv_Competence.h"
 #include "schooldata/competences/TableMrv_Evaluation.h"
 #include "schooldata/competences/TableMrv_InfosBrevetEleve.h"
@@ -98,8 +96,6 @@
 #include "schooldata/etablissements/TableMrv_RelationEtablissementLV1.h"
 #include "schooldata/etablissements/TablesMrvEtablissements.h"
 #include "schooldata/familles/TablesMrvFamilles.h"
-#include "schooldata/fichiers/TableMrv_RapportDImport.h"
-#include "schooldata/fichiers/TableMrv_SourceImportAuto.h"
 #include "schooldata/fichiers/TablesMrvFichiers.h"
 #include "schooldata/gep/TableMrv_Correspondance.h"
 #include "schooldata/gep/TableMrv_RelationCoursServiceGEP.h"
@@ -125,64 +121,13 @@
 #include "schooldata/niveaux/TableMrv_RelationRelationsMatiereMEF.h"
 #include "schooldata/niveaux/TablesMrvNiveaux.h"
 #include "schooldata/notation/TablesMrvNotation.h"
-#include "schooldata/orientation/TableMrv_AvisOrientation.h"
-#include "schooldata/orientation/TableMrv_CommentaireOrientation.h"
-#include "schooldata/orientation/TableMrv_Metier.h"
-#include "schooldata/orientation/TableMrv_ModeleOrientation.h"
-#include "schooldata/orientation/TableMrv_Nature.h"
-#include "schooldata/orientation/TableMrv_Option.h"
-#include "schooldata/orientation/TableMrv_Orientation.h"
-#include "schooldata/orientation/TableMrv_OrientationEleve.h"
-#include "schooldata/orientation/TableMrv_RelationOptionEtablissement.h"
-#include "schooldata/orientation/TableMrv_RelationOrientationEtablissement.h"
-#include "schooldata/orientation/TableMrv_RelationOrientationNiveau.h"
-#include "schooldata/orientation/TableMrv_RelationSpecialiteEtablissement.h"
-#include "schooldata/orientation/TableMrv_RelationSpecialiteOption.h"
-#include "schooldata/orientation/TableMrv_SecteurDActivite.h"
-#include "schooldata/orientation/TableMrv_Specialite.h"
 #include "schooldata/orientation/TablesMrvOrientation.h"
-#include "schooldata/personnels/TableMrv_RelationPersonnelRessource.h"
-#include "schooldata/previsionnel/TableMrv_AlignementMatierePrevisionnel.h"
-#include "schooldata/previsionnel/TableMrv_AlignementPrevisionnel.h"
-#include "schooldata/previsionnel/TableMrv_ClassePrev.h"
-#include "schooldata/previsionnel/TableMrv_CoursPrevisionnel.h"
-#include "schooldata/previsionnel/TableMrv_ProfesseurPrevisionnel.h"
-#include "schooldata/previsionnel/TableMrv_RelationClassePrevMEF.h"
-#include "schooldata/previsionnel/TableMrv_RelationDisciplineStructurePRV.h"
-#include "schooldata/previsionnel/TableMrv_RelationProfesseurPrevisionnel.h"
-#include "schooldata/previsionnel/TableMrv_RelationServicePrevisionnelMatiereMEF.h"
-#include "schooldata/previsionnel/TableMrv_RelationServicesPrevisionnels.h"
-#include "schooldata/previsionnel/TableMrv_RelationStructureMatiereMEF.h"
-#include "schooldata/previsionnel/TableMrv_RelationStructureServiceClassePrev.h"
-#include "schooldata/previsionnel/TableMrv_ServicePrevisionnel.h"
-#include "schooldata/previsionnel/TableMrv_StructureClassePrev.h"
-#include "schooldata/previsionnel/TableMrv_StructurePRV.h"
+#include "schooldata/personnels/TablesMrvPersonnels.h"
 #include "schooldata/previsionnel/TablesMrvPrevisionnel.h"
-#include "schooldata/professeurs/TableMrv_BasesProfesseurs.h"
-#include "schooldata/professeurs/TableMrv_IManuel.h"
-#include "schooldata/professeurs/TableMrv_RelationIManuelProprietaire.h"
-#include "schooldata/professeurs/TableMrv_RelationIManuelRessource.h"
-#include "schooldata/professeurs/TableMrv_RelationProfAHE.h"
-#include "schooldata/professeurs/TableMrv_RelationProfMatiere.h"
-#include "schooldata/professeurs/TableMrv_RelationProfNiveau.h"
-#include "schooldata/professeurs/TableMrv_RelationProfPoleDisciplinaire.h"
-#include "schooldata/professeurs/TableMrv_RelationProfesseurEtablissementVS.h"
-#include "schooldata/professeurs/TableMrv_RelationProfesseurProfesseurGEP.h"
-#include "schooldata/professeurs/TableMrv_RelationProfsIncompatibles.h"
-#include "schooldata/professeurs/TableMrv_RelationProgressionProfesseur.h"
-#include "schooldata/professeurs/TableMrv_RelationRemplacantMatiere.h"
 #include "schooldata/professeurs/TablesMrvProfesseurs.h"
-#include "schooldata/profils/TableMrv_AutorisationPersonnel.h"
-#include "schooldata/profils/TableMrv_AutorisationProfesseur.h"
-#include "schooldata/publication/TableMrv_PublicationSurInternet.h"
-#include "schooldata/releves/TableMrv_Bulletin.h"
-#include "schooldata/rencontres/TableMrv_DisponibiliteRencontre.h"
-#include "schooldata/rencontres/TableMrv_RelationClasseSessionRencontre.h"
-#include "schooldata/rencontres/TableMrv_RelationRencontreMatiere.h"
-#include "schooldata/rencontres/TableMrv_RelationRencontreResponsable.h"
-#include "schooldata/rencontres/TableMrv_RelationSessionRencontreProfSalle.h"
-#include "schooldata/rencontres/TableMrv_Rencontre.h"
-#include "schooldata/rencontres/TableMrv_SessionRencontre.h"
+#include "schooldata/profils/TablesMrvProfils.h"
+#include "schooldata/publication/TablesMrvPublication.h"
+#include "schooldata/releves/TablesMrvReleves.h"
 #include "schooldata/rencontres/TablesMrvRencontres.h"
 #include "schooldata/responsables/TableMrv_LienParente.h"
 #include "schooldata/responsables/TableMrv_RelationEleveResponsable.h"
@@ -193,27 +138,10 @@
 #include "schooldata/salles/TableMrv_RelationSalles.h"
 #include "schooldata/salles/TableMrv_Salle.h"
 #include "schooldata/salles/TableMrv_TrajetSite.h"
-#include "schooldata/stages/TableMrv_DatesSession.h"
-#include "schooldata/stages/TableMrv_DatesStage.h"
-#include "schooldata/stages/TableMrv_OffreDeStage.h"
-#include "schooldata/stages/TableMrv_RelationSessionDeStageRessource.h"
-#include "schooldata/stages/TableMrv_RelationStageMaitreDeStage.h"
-#include "schooldata/stages/TableMrv_RelationStagePeriodeNotation.h"
-#include "schooldata/stages/TableMrv_RelationStageProfesseur.h"
-#include "schooldata/stages/TableMrv_SessionDeStage.h"
-#include "schooldata/stages/TableMrv_SessionDeStageHistorique.h"
-#include "schooldata/stages/TableMrv_SiegeSocial.h"
-#include "schooldata/stages/TableMrv_Stage.h"
-#include "schooldata/stages/TableMrv_SuiviStage.h"
-#include "schooldata/stages/TableMrv_SujetDeStage.h"
-#include "schooldata/stages/TableMrv_TypeDeStage.h"
 #include "schooldata/stages/TablesMrvStages.h"
-#include "schooldata/statistiques/TableMrv_StatsPageInternet.h"
-#include "schooldata/statistiques/TableMrv_StatsUtilisateurInternet.h"
 #include "schooldata/statistiques/TablesMrvStatistiques.h"
 #include "schooldata/tables/OrdreTablesMrv.h"
 #include "schooldata/tables/TablesPersonnesMrv.h"
-#include "schooldata/utilisateurs/TableMrv_CopieUtilisateur.h"
 #include "schooldata/utilisateurs/TablesMrvUtilisateurs.h"
 #include "schooldata/viescolaire/TableMrv_ActeurDossier.h"
 #include "schooldata/viescolaire/TableMrv_Communication.h"
@@ -273,7 +201,6 @@ TCatalogueTablesMrv ConstruireCatalogue() {
   // Establishments, pillars, sites and rooms.
   EnregistrerTableMrv_Contrat(catalogue);
   EnregistrerTableMrv_Entete(catalogue);
-  EnregistrerTableMrv_Bulletin(catalogue);
   EnregistrerTableMrv_GenreEtablissement(catalogue);
   EnregistrerTableMrv_Zone(catalogue);
   EnregistrerTableMrv_Etablissement(catalogue);
@@ -288,11 +215,8 @@ TCatalogueTablesMrv ConstruireCatalogue() {
   EnregistrerTablesMrvModalites(catalogue);
   EnregistrerTableMrv_NiveauDAcquisition(catalogue);
   // Courses.
-  EnregistrerTableMrv_AutorisationProfesseur(catalogue);
   // Staff rights and user copies; class constraints before the classes that point to them.
-  EnregistrerTableMrv_AutorisationPersonnel(catalogue);
   EnregistrerTablesMrvUtilisateurs(catalogue);
-  EnregistrerTableMrv_CopieUtilisateur(catalogue);
   EnregistrerTablesPersonnesMrv(catalogue);
   // Letter and SMS templates, absence motives.
   EnregistrerTableMrv_LettreType(catalogue);
@@ -322,15 +246,9 @@ TCatalogueTablesMrv ConstruireCatalogue() {
   EnregistrerTableMrv_RelationMatiereMEF(catalogue);
   EnregistrerTablesMrvMatieres(catalogue);
   // Next year's forecast.
-  EnregistrerTableMrv_ClassePrev(catalogue);
   EnregistrerTablesMrvPrevisionnel(catalogue);
-  EnregistrerTableMrv_CoursPrevisionnel(catalogue);
   // Orientation.
-  EnregistrerTableMrv_Nature(catalogue);
-  EnregistrerTableMrv_Orientation(catalogue);
-  EnregistrerTableMrv_SecteurDActivite(catalogue);
   EnregistrerTablesMrvOrientation(catalogue);
-  EnregistrerTableMrv_OrientationEleve(catalogue);
   // Timetable: after the resources its rows point to.
   EnregistrerTablesMrvCours(catalogue);
   EnregistrerTablesMrvGep(catalogue);
@@ -339,10 +257,6 @@ TCatalogueTablesMrv ConstruireCatalogue() {
   EnregistrerTableMrv_RelationAbsenceRessourceProf(catalogue);
   EnregistrerTablesMrvDroits(catalogue);
   // Staff.
-  EnregistrerTableMrv_FonctionPersonnel(catalogue);
-  EnregistrerTableMrv_Personnel(catalogue);
-  EnregistrerTableMrv_RelationPersonnelRessource(catalogue);
-  EnregistrerTableMrv_PublicationSurInternet(catalogue);
   // Pupils' memberships of classes and class parts.
   EnregistrerTableMrv_RelationRessourceEleve(catalogue);
   // Results of past years and the identities of those who left.
@@ -369,7 +283,6 @@ TCatalogueTablesMrv ConstruireCatalogue() {
   // Restricted teaching teams, digital textbooks and the optimiser's and
   // publisher's settings of resources.
   EnregistrerTableMrv_HorsEquipePedagogiqueRestreinte(catalogue);
-  EnregistrerTableMrv_IManuel(catalogue);
   EnregistrerTablesMrvRessources(catalogue);
   EnregistrerTableMrv_PrioriteRessourceGroupeDeSalles(catalogue);
   EnregistrerTableMrv_ConvocationConseil(catalogue);
@@ -400,11 +313,9 @@ TCatalogueTablesMrv ConstruireCatalogue() {
   EnregistrerTableMrv_RelationProfesseurGEPDisciplineGEP(catalogue);
   EnregistrerTableMrv_Media(catalogue);
   EnregistrerTablesMrvVieScolaire(catalogue);
-  EnregistrerTableMrv_OffreDeStage(catalogue);
   EnregistrerTablesMrvEtablissements(catalogue);
   EnregistrerTableMrv_InfosBrevetEleve(catalogue);
   EnregistrerTableMrv_IssueInterventionInfirmerie(catalogue);
-  EnregistrerTableMrv_ModeleOrientation(catalogue);
   EnregistrerTableMrv_ModeleTravailAFaire(catalogue);
   EnregistrerTableMrv_PassageInfirmerie(catalogue);
   EnregistrerTableMrv_RelationActeMedicalPassageInfirmerie(catalogue);
@@ -414,47 +325,23 @@ TCatalogueTablesMrv ConstruireCatalogue() {
   EnregistrerTableMrv_Competence(catalogue);
   EnregistrerTableMrv_ECTSEleve(catalogue);
   EnregistrerTableMrv_Evaluation(catalogue);
-  EnregistrerTableMrv_AvisOrientation(catalogue);
   // The canteen's daily control.
   // The base's operations journal.
   EnregistrerTableMrv_InformationBase(catalogue);
   // Timetable violations, after every resource they name.
   // Small teacher links.
-  EnregistrerTableMrv_RelationProfsIncompatibles(catalogue);
-  EnregistrerTableMrv_RelationProfAHE(catalogue);
-  EnregistrerTableMrv_RelationRemplacantMatiere(catalogue);
   // How the web spaces are used.
-  EnregistrerTableMrv_StatsPageInternet(catalogue);
   EnregistrerTablesMrvStatistiques(catalogue);
   // Internships, their sessions and follow-up.
-  EnregistrerTableMrv_TypeDeStage(catalogue);
   EnregistrerTablesMrvStages(catalogue);
-  EnregistrerTableMrv_Stage(catalogue);
-  EnregistrerTableMrv_SuiviStage(catalogue);
   // Links of subjects and MEF, the forecast, the establishments' offer,
   // teachers and internships.
   EnregistrerTableMrv_RelationRelationsMatiereMEF(catalogue);
-  EnregistrerTableMrv_RelationServicePrevisionnelMatiereMEF(catalogue);
-  EnregistrerTableMrv_RelationStructureServiceClassePrev(catalogue);
-  EnregistrerTableMrv_RelationProfesseurPrevisionnel(catalogue);
-  EnregistrerTableMrv_RelationOrientationEtablissement(catalogue);
-  EnregistrerTableMrv_RelationSpecialiteEtablissement(catalogue);
-  EnregistrerTableMrv_RelationProgressionProfesseur(catalogue);
-  EnregistrerTableMrv_RelationStageMaitreDeStage(catalogue);
-  EnregistrerTableMrv_RelationStageProfesseur(catalogue);
-  EnregistrerTableMrv_RelationSessionDeStageRessource(catalogue);
-  EnregistrerTableMrv_RelationStagePeriodeNotation(catalogue);
   EnregistrerTablesMrvProfesseurs(catalogue);
-  EnregistrerTableMrv_RelationProfesseurEtablissementVS(catalogue);
-  EnregistrerTableMrv_RelationProfesseurProfesseurGEP(catalogue);
   // Families of elements and of ready-made appraisals.
   EnregistrerTablesMrvFamilles(catalogue);
   // Parent-teacher meeting sessions.
-  EnregistrerTableMrv_SessionRencontre(catalogue);
-  EnregistrerTableMrv_RelationClasseSessionRencontre(catalogue);
-  EnregistrerTableMrv_Rencontre(catalogue);
   EnregistrerTablesMrvRencontres(catalogue);
-  EnregistrerTableMrv_RelationSessionRencontreProfSalle(catalogue);
   // Internship companies, the functions of their staff and their tutors.
   EnregistrerTableMrv_Entreprise(catalogue);
   EnregistrerTablesMrvEntreprises(catalogue);
@@ -462,7 +349,6 @@ TCatalogueTablesMrv ConstruireCatalogue() {
   // Documents, lesson contents, progression folders, reference lists,
   // internship dates and import reports.
   EnregistrerTableMrv_DocJointEleve(catalogue);
-  EnregistrerTableMrv_DatesStage(catalogue);
   EnregistrerTablesMrvFichiers(catalogue);
   // Quizzes and their publishers, the answers of their runs, assessment and
   // detachment links, digital-textbook links and progression folders.
@@ -477,8 +363,11 @@ TCatalogueTablesMrv ConstruireCatalogue() {
   EnregistrerTableMrv_RelationTravailAFaireEleve(catalogue);
   // The teachers' grading simulations and the classes they cover.
   // The disciplines of forecast structures and the national services of courses.
-  EnregistrerTableMrv_RelationDisciplineStructurePRV(catalogue);
   EnregistrerTablesMrvCalculateur(catalogue);
+  EnregistrerTablesMrvPersonnels(catalogue);
+  EnregistrerTablesMrvProfils(catalogue);
+  EnregistrerTablesMrvPublication(catalogue);
+  EnregistrerTablesMrvReleves(catalogue);
   // The base creates them in its own order, which the registrations above
   // need not follow.
   std::vector<TEntreeCatalogueTables> entrees = catalogue.Entrees();

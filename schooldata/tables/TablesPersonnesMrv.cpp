@@ -1,24 +1,17 @@
 #include "schooldata/tables/TablesPersonnesMrv.h"
 
 #include "foundation/utilisateurs/XiServeurs.h"
-#include "schooldata/classes/TableMrv_RelationClassePP.h"
-#include "schooldata/classes/TableMrv_RelationPartiesDeClasse.h"
 #include "schooldata/classes/TablesMrvClasses.h"
 #include "schooldata/eleves/TableMrv_DossierMedical.h"
 #include "schooldata/eleves/TableMrv_Eleve.h"
 #include "schooldata/eleves/TableMrv_RaisonNonCotisationMutuelle.h"
 #include "schooldata/eleves/TablesMrvEleves.h"
-#include "schooldata/fichiers/TableCP_FichierExterne.h"
 #include "schooldata/gep/TableMrv_EleveGEP.h"
 #include "schooldata/groupes/TableMrv_RelationGroupeComposante.h"
 #include "schooldata/groupes/TablesMrvGroupes.h"
 #include "schooldata/niveaux/TableMrv_ExamenScolaire.h"
 #include "schooldata/niveaux/TableMrv_Filiere.h"
 #include "schooldata/niveaux/TableMrv_MEF.h"
-#include "schooldata/professeurs/TableMrv_Professeur.h"
-#include "schooldata/professeurs/TableMrv_RelationInspecteurDiscipline.h"
-#include "schooldata/professeurs/TableMrv_RelationProfesseurDiscipline.h"
-#include "schooldata/releves/TableMrv_MaquetteReleve.h"
 #include "schooldata/responsables/TableMrv_Profession.h"
 #include "schooldata/responsables/TableMrv_Responsable.h"
 #include "schooldata/responsables/TableMrv_Situation.h"
@@ -29,8 +22,6 @@ namespace calvane {
 
 void EnregistrerTablesPersonnesMrv(TCatalogueTablesMrv& ACatalogue) {
   ACatalogue.Enregistrer<TXiLiveEdu>();
-  EnregistrerTableCP_FichierExterne(ACatalogue);
-  EnregistrerTableMrv_MaquetteReleve(ACatalogue);
   EnregistrerTablesMrvEleves(ACatalogue);
   EnregistrerTableMrv_FonctionProf(ACatalogue);
   EnregistrerTableMrv_Grade(ACatalogue);
@@ -43,13 +34,6 @@ void EnregistrerTablesPersonnesMrv(TCatalogueTablesMrv& ACatalogue) {
   EnregistrerTableMrv_Niveau(ACatalogue);
   EnregistrerTableMrv_MEF(ACatalogue);
   EnregistrerTableMrv_Eleve(ACatalogue);
-  EnregistrerTableMrv_Statut(ACatalogue);
-  EnregistrerTableMrv_InspecteurPedagogique(ACatalogue);
-  EnregistrerTableMrv_Professeur(ACatalogue);
-  EnregistrerTableMrv_Classe(ACatalogue);
-  EnregistrerTableMrv_Partition(ACatalogue);
-  EnregistrerTableMrv_PartieDeClasse(ACatalogue);
-  EnregistrerTableMrv_RelationPartiesDeClasse(ACatalogue);
   EnregistrerTablesMrvClasses(ACatalogue);
   EnregistrerTableMrv_GroupeGEP(ACatalogue);
   EnregistrerTableMrv_Groupe(ACatalogue);

@@ -31,15 +31,7 @@
 #include "storage/tables/cahierdetexte/TablesStockeesCahierDeTexte.h"
 #include "storage/tables/calculateur/TablesStockeesCalculateur.h"
 #include "storage/tables/calendrier/TablesStockeesCalendrier.h"
-#include "storage/tables/classes/RuzTableMrv_Classe.h"
 #include "storage/tables/classes/RuzTableMrv_ClasseHistorique.h"
-#include "storage/tables/classes/RuzTableMrv_ContrainteMatiereClasse.h"
-#include "storage/tables/classes/RuzTableMrv_ContraintesClasse.h"
-#include "storage/tables/classes/RuzTableMrv_PartieDeClasse.h"
-#include "storage/tables/classes/RuzTableMrv_Partition.h"
-#include "storage/tables/classes/RuzTableMrv_RelationClasseMatiere.h"
-#include "storage/tables/classes/RuzTableMrv_RelationClassePP.h"
-#include "storage/tables/classes/RuzTableMrv_RelationPartiesDeClasse.h"
 #include "storage/tables/classes/TablesStockeesClasses.h"
 #include "storage/tables/competences/RuzTableMrv_Competence.h"
 #include "storage/tables/competences/RuzTableMrv_Evaluation.h"
@@ -118,8 +110,6 @@
 #include "storage/tables/etablissements/RuzTableMrv_Zone.h"
 #include "storage/tables/etablissements/TablesStockeesEtablissements.h"
 #include "storage/tables/familles/TablesStockeesFamilles.h"
-#include "storage/tables/fichiers/RuzTableMrv_FichierExterne.h"
-#include "storage/tables/fichiers/RuzTableMrv_RapportsImport.h"
 #include "storage/tables/fichiers/TablesStockeesFichiers.h"
 #include "storage/tables/gep/RuzTableMrv_DivisionGEP.h"
 #include "storage/tables/gep/RuzTableMrv_FonctionProf.h"
@@ -150,56 +140,15 @@
 #include "storage/tables/niveaux/RuzTableMrv_RelationMatiereMEF.h"
 #include "storage/tables/niveaux/TablesStockeesNiveaux.h"
 #include "storage/tables/notation/TablesStockeesNotation.h"
-#include "storage/tables/orientation/RuzTableMrv_AvisOrientation.h"
-#include "storage/tables/orientation/RuzTableMrv_LiensOffreEtablissement.h"
-#include "storage/tables/orientation/RuzTableMrv_Metier.h"
-#include "storage/tables/orientation/RuzTableMrv_ModeleOrientation.h"
-#include "storage/tables/orientation/RuzTableMrv_Nature.h"
-#include "storage/tables/orientation/RuzTableMrv_Option.h"
-#include "storage/tables/orientation/RuzTableMrv_Orientation.h"
-#include "storage/tables/orientation/RuzTableMrv_SecteurDActivite.h"
 #include "storage/tables/orientation/TablesStockeesOrientation.h"
-#include "storage/tables/personnels/RuzTableMrv_FonctionPersonnel.h"
-#include "storage/tables/personnels/RuzTableMrv_Personnel.h"
 #include "storage/tables/personnels/RuzTableMrv_PersonnelHistorique.h"
-#include "storage/tables/personnels/RuzTableMrv_RelationPersonnelRessource.h"
-#include "storage/tables/previsionnel/RuzTableMrv_AlignementMatierePrevisionnel.h"
-#include "storage/tables/previsionnel/RuzTableMrv_AlignementPrevisionnel.h"
-#include "storage/tables/previsionnel/RuzTableMrv_ClassePrev.h"
-#include "storage/tables/previsionnel/RuzTableMrv_CoursPrevisionnel.h"
-#include "storage/tables/previsionnel/RuzTableMrv_LiensPrevisionnels.h"
-#include "storage/tables/previsionnel/RuzTableMrv_ProfesseurPrevisionnel.h"
-#include "storage/tables/previsionnel/RuzTableMrv_RelationClassePrevMef.h"
-#include "storage/tables/previsionnel/RuzTableMrv_RelationDisciplineStructurePRV.h"
-#include "storage/tables/previsionnel/RuzTableMrv_RelationServicesPrevisionnels.h"
-#include "storage/tables/previsionnel/RuzTableMrv_ServicePrevisionnel.h"
-#include "storage/tables/previsionnel/RuzTableMrv_StructureClassePrev.h"
-#include "storage/tables/previsionnel/RuzTableMrv_StructurePRV.h"
+#include "storage/tables/personnels/TablesStockeesPersonnels.h"
 #include "storage/tables/previsionnel/TablesStockeesPrevisionnel.h"
-#include "storage/tables/professeurs/RuzTableMrv_BasesProfesseurs.h"
-#include "storage/tables/professeurs/RuzTableMrv_ContraintesProfesseur.h"
-#include "storage/tables/professeurs/RuzTableMrv_IManuel.h"
-#include "storage/tables/professeurs/RuzTableMrv_InspecteurPedagogique.h"
-#include "storage/tables/professeurs/RuzTableMrv_LiensEnseignants.h"
-#include "storage/tables/professeurs/RuzTableMrv_Professeur.h"
 #include "storage/tables/professeurs/RuzTableMrv_ProfesseurHistorique.h"
-#include "storage/tables/professeurs/RuzTableMrv_RelationProgressionProfesseur.h"
-#include "storage/tables/professeurs/RuzTableMrv_RelationsIManuel.h"
-#include "storage/tables/professeurs/RuzTableMrv_RelationsSimplesProfesseur.h"
-#include "storage/tables/professeurs/RuzTableMrv_Statut.h"
 #include "storage/tables/professeurs/TablesStockeesProfesseurs.h"
-#include "storage/tables/profils/RuzTableMrv_AutorisationPersonnel.h"
-#include "storage/tables/profils/RuzTableMrv_AutorisationProfesseur.h"
-#include "storage/tables/publication/RuzTableMrv_PublicationSurInternet.h"
-#include "storage/tables/releves/RuzTableMrv_Bulletin.h"
-#include "storage/tables/releves/RuzTableMrv_MaquetteReleve.h"
-#include "storage/tables/rencontres/RuzTableMrv_DisponibiliteRencontre.h"
-#include "storage/tables/rencontres/RuzTableMrv_RelationClasseSessionRencontre.h"
-#include "storage/tables/rencontres/RuzTableMrv_RelationRencontreMatiere.h"
-#include "storage/tables/rencontres/RuzTableMrv_RelationRencontreResponsable.h"
-#include "storage/tables/rencontres/RuzTableMrv_RelationSessionRencontreProfSalle.h"
-#include "storage/tables/rencontres/RuzTableMrv_Rencontre.h"
-#include "storage/tables/rencontres/RuzTableMrv_SessionRencontre.h"
+#include "storage/tables/profils/TablesStockeesProfils.h"
+#include "storage/tables/publication/TablesStockeesPublication.h"
+#include "storage/tables/releves/TablesStockeesReleves.h"
 #include "storage/tables/rencontres/TablesStockeesRencontres.h"
 #include "storage/tables/responsables/RuzTableMrv_RelationEleveResponsable.h"
 #include "storage/tables/responsables/RuzTableMrv_RelationProfessionSituation.h"
@@ -210,18 +159,8 @@
 #include "storage/tables/salles/RuzTableMrv_RelationSalles.h"
 #include "storage/tables/salles/RuzTableMrv_Salle.h"
 #include "storage/tables/salles/RuzTableMrv_Site.h"
-#include "storage/tables/stages/RuzTableMrv_DatesStages.h"
-#include "storage/tables/stages/RuzTableMrv_LiensStages.h"
-#include "storage/tables/stages/RuzTableMrv_OffreDeStage.h"
-#include "storage/tables/stages/RuzTableMrv_SessionsDeStage.h"
-#include "storage/tables/stages/RuzTableMrv_Stage.h"
-#include "storage/tables/stages/RuzTableMrv_SuiviStage.h"
-#include "storage/tables/stages/RuzTableMrv_TypeDeStage.h"
 #include "storage/tables/stages/TablesStockeesStages.h"
-#include "storage/tables/statistiques/RuzTableMrv_StatsPageInternet.h"
-#include "storage/tables/statistiques/RuzTableMrv_StatsUtilisateurInternet.h"
 #include "storage/tables/statistiques/TablesStockeesStatistiques.h"
-#include "storage/tables/utilisateurs/RuzTableMrv_CopieUtilisateur.h"
 #include "storage/tables/utilisateurs/TablesStockeesUtilisateurs.h"
 #include "storage/tables/viescolaire/RuzTableMrv_ActeurDossier.h"
 #include "storage/tables/viescolaire/RuzTableMrv_Communication.h"
@@ -268,34 +207,18 @@ const std::vector<TInstanciateurTable>& InstanciateursTablesMrv() {
         {TInstanciateurRelationAbsenceRessourceProf::kNomTable,
          &TInstanciateurRelationAbsenceRessourceProf::Instancier},
         {TInstanciateurAuthentifiant::kNomTable, &TInstanciateurAuthentifiant::Instancier},
-        {TInstanciateurAutorisationPersonnel::kNomTable,
-         &TInstanciateurAutorisationPersonnel::Instancier},
-        {TInstanciateurAutorisationProfesseur::kNomTable,
-         &TInstanciateurAutorisationProfesseur::Instancier},
-        {TInstanciateurPartition::kNomTable, &TInstanciateurPartition::Instancier},
-        {TInstanciateurPartieDeClasse::kNomTable, &TInstanciateurPartieDeClasse::Instancier},
         {TInstanciateurPrioriteRessourceGroupeDeSalles::kNomTable,
          &TInstanciateurPrioriteRessourceGroupeDeSalles::Instancier},
         {TInstanciateurIndisponibiliteParticipantConseil::kNomTable,
          &TInstanciateurIndisponibiliteParticipantConseil::Instancier},
         {TInstanciateurHorsEquipePedagogiqueRestreinte::kNomTable,
          &TInstanciateurHorsEquipePedagogiqueRestreinte::Instancier},
-        {TInstanciateurIManuel::kNomTable, &TInstanciateurIManuel::Instancier},
         {TInstanciateurMEFGEP::kNomTable, &TInstanciateurMEFGEP::Instancier},
         {TInstanciateurNiveau::kNomTable, &TInstanciateurNiveau::Instancier},
         {TInstanciateurMEF::kNomTable, &TInstanciateurMEF::Instancier},
         {TInstanciateurNiveauDAcquisition::kNomTable,
          &TInstanciateurNiveauDAcquisition::Instancier},
-        {TInstanciateurRelationPartiesDeClasse::kNomTable,
-         &TInstanciateurRelationPartiesDeClasse::Instancier},
         {TInstanciateurRelationSalles::kNomTable, &TInstanciateurRelationSalles::Instancier},
-        {TInstanciateurRelationPersonnelRessource::kNomTable,
-         &TInstanciateurRelationPersonnelRessource::Instancier},
-        {TInstanciateurRelationProfsIncompatibles::kNomTable,
-         &TInstanciateurRelationProfsIncompatibles::Instancier},
-        {TInstanciateurRelationProfAHE::kNomTable, &TInstanciateurRelationProfAHE::Instancier},
-        {TInstanciateurRelationRemplacantMatiere::kNomTable,
-         &TInstanciateurRelationRemplacantMatiere::Instancier},
         {TInstanciateurRelationRessourceEleve::kNomTable,
          &TInstanciateurRelationRessourceEleve::Instancier},
         {TInstanciateurEleve::kNomTable, &TInstanciateurEleve::Instancier},
@@ -310,31 +233,19 @@ const std::vector<TInstanciateurTable>& InstanciateursTablesMrv() {
         {TInstanciateurIssueInterventionInfirmerie::kNomTable,
          &TInstanciateurIssueInterventionInfirmerie::Instancier},
         {TInstanciateurLieuDossier::kNomTable, &TInstanciateurLieuDossier::Instancier},
-        {TInstanciateurModeleOrientation::kNomTable, &TInstanciateurModeleOrientation::Instancier},
         {TInstanciateurModeleTravailAFaire::kNomTable,
          &TInstanciateurModeleTravailAFaire::Instancier},
         {TInstanciateurPassageInfirmerie::kNomTable, &TInstanciateurPassageInfirmerie::Instancier},
         {TInstanciateurMaitreDeStage::kNomTable, &TInstanciateurMaitreDeStage::Instancier},
-        {TInstanciateurInspecteurPedagogique::kNomTable,
-         &TInstanciateurInspecteurPedagogique::Instancier},
         {TInstanciateurLiveEdu::kNomTable, &TInstanciateurLiveEdu::Instancier},
         {TInstanciateurMedia::kNomTable, &TInstanciateurMedia::Instancier},
-        {TInstanciateurPublicationSurInternet::kNomTable,
-         &TInstanciateurPublicationSurInternet::Instancier},
-        {TInstanciateurOffreDeStage::kNomTable, &TInstanciateurOffreDeStage::Instancier},
         {TInstanciateurInfosBrevetEleve::kNomTable, &TInstanciateurInfosBrevetEleve::Instancier},
-        {TInstanciateurProfesseur::kNomTable, &TInstanciateurProfesseur::Instancier},
         {TInstanciateurProfesseurGEP::kNomTable, &TInstanciateurProfesseurGEP::Instancier},
         {TInstanciateurProfesseurHistorique::kNomTable,
          &TInstanciateurProfesseurHistorique::Instancier},
-        {TInstanciateurClassePrev::kNomTable, &TInstanciateurClassePrev::Instancier},
-        {TInstanciateurCoursPrevisionnel::kNomTable, &TInstanciateurCoursPrevisionnel::Instancier},
-        {TInstanciateurClasse::kNomTable, &TInstanciateurClasse::Instancier},
         {TInstanciateurGroupe::kNomTable, &TInstanciateurGroupe::Instancier},
         {TInstanciateurGroupeGEP::kNomTable, &TInstanciateurGroupeGEP::Instancier},
         {TInstanciateurClasseHistorique::kNomTable, &TInstanciateurClasseHistorique::Instancier},
-        {TInstanciateurFonctionPersonnel::kNomTable, &TInstanciateurFonctionPersonnel::Instancier},
-        {TInstanciateurPersonnel::kNomTable, &TInstanciateurPersonnel::Instancier},
         {TInstanciateurPersonnelHistorique::kNomTable,
          &TInstanciateurPersonnelHistorique::Instancier},
         {TInstanciateurFonctionProf::kNomTable, &TInstanciateurFonctionProf::Instancier},
@@ -354,26 +265,19 @@ const std::vector<TInstanciateurTable>& InstanciateursTablesMrv() {
         {TInstanciateurEvaluationHistorique::kNomTable,
          &TInstanciateurEvaluationHistorique::Instancier},
         {TInstanciateurExamenScolaire::kNomTable, &TInstanciateurExamenScolaire::Instancier},
-        {TInstanciateurOrientation::kNomTable, &TInstanciateurOrientation::Instancier},
-        {TInstanciateurOrientationEleve::kNomTable, &TInstanciateurOrientationEleve::Instancier},
         {TInstanciateurPalier::kNomTable, &TInstanciateurPalier::Instancier},
-        {TInstanciateurAvisOrientation::kNomTable, &TInstanciateurAvisOrientation::Instancier},
         {TInstanciateurProgression::kNomTable, &TInstanciateurProgression::Instancier},
-        {TInstanciateurBulletin::kNomTable, &TInstanciateurBulletin::Instancier},
-        {TInstanciateurMaquetteReleve::kNomTable, &TInstanciateurMaquetteReleve::Instancier},
         {TInstanciateurPilierDeCompetence::kNomTable,
          &TInstanciateurPilierDeCompetence::Instancier},
         {TInstanciateurMotifAbsenceEleve::kNomTable, &TInstanciateurMotifAbsenceEleve::Instancier},
         {TInstanciateurMotifAbsenceRessource::kNomTable,
          &TInstanciateurMotifAbsenceRessource::Instancier},
         {TInstanciateurMotifRetard::kNomTable, &TInstanciateurMotifRetard::Instancier},
-        {TInstanciateurNature::kNomTable, &TInstanciateurNature::Instancier},
         {TInstanciateurNaturePunition::kNomTable, &TInstanciateurNaturePunition::Instancier},
         {TInstanciateurNatureSanction::kNomTable, &TInstanciateurNatureSanction::Instancier},
         {TInstanciateurEntete::kNomTable, &TInstanciateurEntete::Instancier},
         {TInstanciateurInformationBase::kNomTable, &TInstanciateurInformationBase::Instancier},
         {TInstanciateurLettreType::kNomTable, &TInstanciateurLettreType::Instancier},
-        {TInstanciateurFichierExterne::kNomTable, &TInstanciateurFichierExterne::Instancier},
         {TInstanciateurMailType::kNomTable, &TInstanciateurMailType::Instancier},
         {TInstanciateurCahierDeTexte::kNomTable, &TInstanciateurCahierDeTexte::Instancier},
         {TInstanciateurCategorieCahierDeTexte::kNomTable,
@@ -400,48 +304,15 @@ const std::vector<TInstanciateurTable>& InstanciateursTablesMrv() {
         {TInstanciateurInternetRepas::kNomTable, &TInstanciateurInternetRepas::Instancier},
         {TInstanciateurInternetRelationRepasAliment::kNomTable,
          &TInstanciateurInternetRelationRepasAliment::Instancier},
-        {TInstanciateurRelationServicePrevisionnelMatiereMEF::kNomTable,
-         &TInstanciateurRelationServicePrevisionnelMatiereMEF::Instancier},
-        {TInstanciateurRelationStructureServiceClassePrev::kNomTable,
-         &TInstanciateurRelationStructureServiceClassePrev::Instancier},
-        {TInstanciateurRelationProfesseurPrevisionnel::kNomTable,
-         &TInstanciateurRelationProfesseurPrevisionnel::Instancier},
-        {TInstanciateurRelationOrientationEtablissement::kNomTable,
-         &TInstanciateurRelationOrientationEtablissement::Instancier},
-        {TInstanciateurRelationSpecialiteEtablissement::kNomTable,
-         &TInstanciateurRelationSpecialiteEtablissement::Instancier},
-        {TInstanciateurRelationProfesseurEtablissementVS::kNomTable,
-         &TInstanciateurRelationProfesseurEtablissementVS::Instancier},
-        {TInstanciateurRelationProfesseurProfesseurGEP::kNomTable,
-         &TInstanciateurRelationProfesseurProfesseurGEP::Instancier},
-        {TInstanciateurRelationStageMaitreDeStage::kNomTable,
-         &TInstanciateurRelationStageMaitreDeStage::Instancier},
-        {TInstanciateurRelationStageProfesseur::kNomTable,
-         &TInstanciateurRelationStageProfesseur::Instancier},
-        {TInstanciateurRelationSessionDeStageRessource::kNomTable,
-         &TInstanciateurRelationSessionDeStageRessource::Instancier},
-        {TInstanciateurRelationStagePeriodeNotation::kNomTable,
-         &TInstanciateurRelationStagePeriodeNotation::Instancier},
-        {TInstanciateurRelationProgressionProfesseur::kNomTable,
-         &TInstanciateurRelationProgressionProfesseur::Instancier},
         {TInstanciateurRelationMatiereMEF::kNomTable,
          &TInstanciateurRelationMatiereMEF::Instancier},
         {TInstanciateurRelationRelationsMatiereMEF::kNomTable,
          &TInstanciateurRelationRelationsMatiereMEF::Instancier},
-        {TInstanciateurStage::kNomTable, &TInstanciateurStage::Instancier},
-        {TInstanciateurSuiviStage::kNomTable, &TInstanciateurSuiviStage::Instancier},
-        {TInstanciateurTypeDeStage::kNomTable, &TInstanciateurTypeDeStage::Instancier},
-        {TInstanciateurSecteurDActivite::kNomTable, &TInstanciateurSecteurDActivite::Instancier},
-        {TInstanciateurStatsPageInternet::kNomTable, &TInstanciateurStatsPageInternet::Instancier},
         {TInstanciateurVille::kNomTable, &TInstanciateurVille::Instancier},
         {TInstanciateurZone::kNomTable, &TInstanciateurZone::Instancier},
         {TInstanciateurSalle::kNomTable, &TInstanciateurSalle::Instancier},
         {TInstanciateurSite::kNomTable, &TInstanciateurSite::Instancier},
         {TInstanciateurTrajetSite::kNomTable, &TInstanciateurTrajetSite::Instancier},
-        {TInstanciateurSessionRencontre::kNomTable, &TInstanciateurSessionRencontre::Instancier},
-        {TInstanciateurStatut::kNomTable, &TInstanciateurStatut::Instancier},
-        {TInstanciateurRelationClasseSessionRencontre::kNomTable,
-         &TInstanciateurRelationClasseSessionRencontre::Instancier},
         {TInstanciateurHistorique::kNomTable, &TInstanciateurHistorique::Instancier},
         {TInstanciateurCoordonnees::kNomTable, &TInstanciateurCoordonnees::Instancier},
         {TInstanciateurEntreprise::kNomTable, &TInstanciateurEntreprise::Instancier},
@@ -450,11 +321,9 @@ const std::vector<TInstanciateurTable>& InstanciateursTablesMrv() {
          &TInstanciateurGenreEtablissement::Instancier},
         {TInstanciateurEtablissementBase::kNomTable, &TInstanciateurEtablissementBase::Instancier},
         {TInstanciateurFiliere::kNomTable, &TInstanciateurFiliere::Instancier},
-        {TInstanciateurCopieUtilisateur::kNomTable, &TInstanciateurCopieUtilisateur::Instancier},
         {TInstanciateurDocJointEleve::kNomTable, &TInstanciateurDocJointEleve::Instancier},
         {TInstanciateurContrat::kNomTable, &TInstanciateurContrat::Instancier},
         {TInstanciateurDivisionGEP::kNomTable, &TInstanciateurDivisionGEP::Instancier},
-        {TInstanciateurDatesStage::kNomTable, &TInstanciateurDatesStage::Instancier},
         {TInstanciateurRetard::kNomTable, &TInstanciateurRetard::Instancier},
         {TInstanciateurSuiviAbsenceRetard::kNomTable,
          &TInstanciateurSuiviAbsenceRetard::Instancier},
@@ -478,9 +347,6 @@ const std::vector<TInstanciateurTable>& InstanciateursTablesMrv() {
         {TInstanciateurSMSEnvoye::kNomTable, &TInstanciateurSMSEnvoye::Instancier},
         {TInstanciateurSignature::kNomTable, &TInstanciateurSignature::Instancier},
         {TInstanciateurResponsable::kNomTable, &TInstanciateurResponsable::Instancier},
-        {TInstanciateurRencontre::kNomTable, &TInstanciateurRencontre::Instancier},
-        {TInstanciateurRelationSessionRencontreProfSalle::kNomTable,
-         &TInstanciateurRelationSessionRencontreProfSalle::Instancier},
         {TInstanciateurRelationSanctionSanctionsPrecedentes::kNomTable,
          &TInstanciateurRelationSanctionSanctionsPrecedentes::Instancier},
         {TInstanciateurRelationActeMedicalPassageInfirmerie::kNomTable,
@@ -515,8 +381,6 @@ const std::vector<TInstanciateurTable>& InstanciateursTablesMrv() {
         {TInstanciateurSessionConseil::kNomTable, &TInstanciateurSessionConseil::Instancier},
         {TInstanciateurRelationTravailAFaireEleve::kNomTable,
          &TInstanciateurRelationTravailAFaireEleve::Instancier},
-        {TInstanciateurRelationDisciplineStructurePRV::kNomTable,
-         &TInstanciateurRelationDisciplineStructurePRV::Instancier},
     };
     // The domains that list their tables themselves.
     AjouterInstanciateursAnnee(liste);
@@ -553,6 +417,10 @@ const std::vector<TInstanciateurTable>& InstanciateursTablesMrv() {
     AjouterInstanciateursStatistiques(liste);
     AjouterInstanciateursUtilisateurs(liste);
     AjouterInstanciateursCalculateur(liste);
+    AjouterInstanciateursPersonnels(liste);
+    AjouterInstanciateursProfils(liste);
+    AjouterInstanciateursPublication(liste);
+    AjouterInstanciateursReleves(liste);
     // Listed by folder here; registered in the base's load order.
     std::stable_sort(liste.begin(), liste.end(),
                      [](const TInstanciateurTable& AGauche, const TInstanciateurTable& ADroite) {

@@ -52,12 +52,10 @@ void TGestionnaireArticlesInitiauxNature::CreerArticlesSysteme(bool ACreationInt
         regles, [](TypeNature&) {}, FJournal);
 }
 
-TRuzXi* TInstanciateurNature::Instancier(TRuzBaseMrv& ARuzBase) {
-  const uint8_t produit = ARuzBase.ProduitLu();
-  const TypeVersion premiere =
-      produit == PQS_MORVEX || produit == PQS_ZAV ? TypeVersion{20, 0, 0, 0} : TypeVersion{};
+TRuzXi* InstancierTableStockee(const TXiNature*, TRuzBaseMrv& ARuzBase,
+                               const TypeVersion& APremiereVersion, const std::string& ANom) {
   using X = TXiNature;
-  TRuzXi* table = ARuzBase.AjouterTable<TRuzNature, X>(premiere, kNomTable);
+  TRuzXi* table = ARuzBase.AjouterTable<TRuzNature, X>(APremiereVersion, ANom);
   if (auto* natures = dynamic_cast<X*>(ARuzBase.BaseXi().GetTableFromType(X::ClasseStatique())))
     ARuzBase.BaseXi().DeclarerGestionnaireArticlesInitiaux(
         X::ClasseStatique(), Creer<TGestionnaireArticlesInitiauxNature>(*natures));

@@ -62,12 +62,10 @@ void TGestionnaireArticlesInitiauxSecteurDActivite::InitialiserArticlesParDefaut
   }
 }
 
-TRuzXi* TInstanciateurSecteurDActivite::Instancier(TRuzBaseMrv& ARuzBase) {
-  const TypeVersion premiere = PremiereVersionSelonProduit(
-      ARuzBase.ProduitLu(),
-      {{PQS_MORVEX, TypeVersion{20, 0, 0, 0}}, {PQS_ZAV, TypeVersion{20, 0, 0, 0}}});
+TRuzXi* InstancierTableStockee(const TXiSecteurDActivite*, TRuzBaseMrv& ARuzBase,
+                               const TypeVersion& APremiereVersion, const std::string& ANom) {
   TRuzXi* table =
-      ARuzBase.AjouterTable<TRuzSecteurDActivite, TXiSecteurDActivite>(premiere, kNomTable);
+      ARuzBase.AjouterTable<TRuzSecteurDActivite, TXiSecteurDActivite>(APremiereVersion, ANom);
   if (auto* secteurs = dynamic_cast<TXiSecteurDActivite*>(
           ARuzBase.BaseXi().GetTableFromType(TXiSecteurDActivite::ClasseStatique())))
     ARuzBase.BaseXi().DeclarerGestionnaireArticlesInitiaux(

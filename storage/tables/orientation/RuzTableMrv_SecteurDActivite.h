@@ -57,10 +57,9 @@ class TGestionnaireArticlesInitiauxSecteurDActivite : public TGestionnaireArticl
   std::vector<std::string> FJournal;
 };
 
-struct TInstanciateurSecteurDActivite {
-  static constexpr const char* kNomTable = "SECTEURDACTIVITE";
-  static TRuzXi* Instancier(TRuzBaseMrv& ARuzBase);
-};
+// The table is given the manager of its default rows.
+TRuzXi* InstancierTableStockee(const TXiSecteurDActivite*, TRuzBaseMrv& ARuzBase,
+                               const TypeVersion& APremiereVersion, const std::string& ANom);
 
 struct TypeRuzSpecialite {
   uint32_t Ident = 0;

@@ -35,12 +35,4 @@ void TRuzOffreDeStage::ArticleVersRuz(const TypeOffreDeStage& AArticle, TypeRuzO
   ARuz.Nombre = AArticle.Nombre;
 }
 
-TRuzXi* TInstanciateurOffreDeStage::Instancier(TRuzBaseMrv& ARuzBase) {
-  const TypeVersion premiere =
-      PremiereVersionSelonProduit(ARuzBase.ProduitLu(), {{PQS_MORVEX, TypeVersion{20, 0, 0, 0}},
-                                                         {PQS_ZAV, TypeVersion{20, 0, 0, 0}},
-                                                         {PQS_CALVANE, TypeVersion{10, 0, 0, 0}}});
-  return ARuzBase.AjouterTable<TRuzOffreDeStage, TXiOffreDeStage>(premiere, kNomTable);
-}
-
 }  // namespace calvane

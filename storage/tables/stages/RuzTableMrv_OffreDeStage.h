@@ -39,9 +39,6 @@ class TRuzOffreDeStage : public TRuzXiMrvType<TXiOffreDeStage, TypeRuzOffreDeSta
                       uint32_t ANumero, TRef<IErreur>& AErreur) override;
 };
 
-struct TInstanciateurOffreDeStage {
-  static constexpr const char* kNomTable = "OFFREDESTAGE";
-  static TRuzXi* Instancier(TRuzBaseMrv& ARuzBase);
-};
+TRuzOffreDeStage RuzDeTable(const TXiOffreDeStage*);
 
 }  // namespace calvane

@@ -6,6 +6,7 @@
 #include "schooldata/classes/TableMrv_Partition.h"
 #include "schooldata/releves/TableMrv_MaquetteReleve.h"
 #include "schooldata/salles/TableMrv_Salle.h"
+#include "storage/tables/InstanciateursDomaine.h"
 #include "storage/tables/classes/RuzTableMrv_RelationPartiesDeClasse.h"
 #include "storage/tables/salles/RuzTableMrv_RelationSalles.h"
 #include "storage/tests/BaseMrvEssai.h"
@@ -19,8 +20,7 @@ using essai::TBaseEtImage;
 TBaseEtImage ImagePartiesDeClasse(const TypeVersion& AVersion, uint8_t AProduit) {
   return TBaseEtImage(
       AVersion, AProduit,
-      {{TInstanciateurRelationPartiesDeClasse::kNomTable,
-        &TInstanciateurRelationPartiesDeClasse::Instancier},
+      {InstanciateurTableMrv("RELATIONPARTIESDECLASSE"),
        {TInstanciateurRelationSalles::kNomTable, &TInstanciateurRelationSalles::Instancier}});
 }
 

@@ -6,6 +6,7 @@
 #include "foundation/tests/OctetsEssai.h"
 #include "schooldata/classes/TableMrv_Classe.h"
 #include "schooldata/professeurs/TableMrv_Professeur.h"
+#include "storage/tables/InstanciateursDomaine.h"
 #include "storage/tables/equipes/RuzTableMrv_HorsEquipePedagogiqueRestreinte.h"
 #include "storage/tables/professeurs/RuzTableMrv_IManuel.h"
 #include "storage/tests/BaseMrvEssai.h"
@@ -20,7 +21,7 @@ TBaseEtImage ImageHorsEquipe(const TypeVersion& AVersion, uint8_t AProduit) {
   return TBaseEtImage(AVersion, AProduit,
                       {{TInstanciateurHorsEquipePedagogiqueRestreinte::kNomTable,
                         &TInstanciateurHorsEquipePedagogiqueRestreinte::Instancier},
-                       {TInstanciateurIManuel::kNomTable, &TInstanciateurIManuel::Instancier}});
+                       InstanciateurTableMrv("IMANUEL")});
 }
 
 // The teacher 0x41 and the class 0x42, each at number 1.

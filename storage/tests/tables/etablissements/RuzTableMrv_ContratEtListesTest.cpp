@@ -44,7 +44,7 @@ TBaseEtImage ImageContratEtListes(const TypeVersion& AVersion, uint8_t AProduit)
        InstanciateurTableMrv("COMPAGNIEASSURANCE"),
        InstanciateurTableMrv("COMMENTAIREORIENTATION"),
        InstanciateurTableMrv("DATESSESSION"),
-       {TInstanciateurDatesStage::kNomTable, &TInstanciateurDatesStage::Instancier}});
+       InstanciateurTableMrv("DATESSTAGE")});
 }
 
 struct TCasLecteurContratEtListes {

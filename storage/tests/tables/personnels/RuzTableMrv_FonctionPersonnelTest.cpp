@@ -5,6 +5,7 @@
 #include "schooldata/gep/ServiceFonctionProf.h"
 #include "schooldata/gep/ServiceGrade.h"
 #include "storage/tables/ChercherArticlePredefini.h"
+#include "storage/tables/InstanciateursDomaine.h"
 #include "storage/tables/gep/RuzTableMrv_FonctionProf.h"
 #include "storage/tables/personnels/RuzTableMrv_FonctionPersonnel.h"
 #include "storage/tests/BaseMrvEssai.h"
@@ -19,7 +20,7 @@ using TOrigineFonctionPersonnelEssai = TypeOrigineCreationFonctionPersonnel;
 TBaseEtImage ImageFonctions(const TypeVersion& AVersion, uint8_t AProduit = PQS_CALVANE) {
   return TBaseEtImage(
       AVersion, AProduit,
-      {{TInstanciateurFonctionPersonnel::kNomTable, &TInstanciateurFonctionPersonnel::Instancier},
+      {InstanciateurTableMrv("FONCTIONPERSONNEL"),
        {TInstanciateurFonctionProf::kNomTable, &TInstanciateurFonctionProf::Instancier},
        {TInstanciateurGrade::kNomTable, &TInstanciateurGrade::Instancier}});
 }

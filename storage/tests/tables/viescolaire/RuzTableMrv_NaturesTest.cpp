@@ -19,7 +19,7 @@ using essai::TBaseEtImage;
 TBaseEtImage ImageNatures(const TypeVersion& AVersion) {
   return TBaseEtImage(
       AVersion, PQS_CALVANE,
-      {{TInstanciateurNature::kNomTable, &TInstanciateurNature::Instancier},
+      {InstanciateurTableMrv("NATURE"),
        {TInstanciateurNaturePunition::kNomTable, &TInstanciateurNaturePunition::Instancier},
        {TInstanciateurNatureSanction::kNomTable, &TInstanciateurNatureSanction::Instancier},
        InstanciateurTableMrv("NATURESUPPORT")});
