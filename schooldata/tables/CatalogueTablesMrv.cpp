@@ -108,8 +108,7 @@
 #include "schooldata/gep/TablesMrvGep.h"
 #include "schooldata/grille/TablesMrvGrille.h"
 #include "schooldata/historiques/TableMrv_Historique.h"
-#include "schooldata/internet/TablesMrv_InternetActualites.h"
-#include "schooldata/internet/TablesMrv_InternetAgenda.h"
+#include "schooldata/internet/TablesMrvInternet.h"
 #include "schooldata/journal/TableMrv_InformationBase.h"
 #include "schooldata/matieres/TablesMrvMatieres.h"
 #include "schooldata/modalites/TablesMrvModalites.h"
@@ -223,8 +222,6 @@ TCatalogueTablesMrv ConstruireCatalogue() {
   EnregistrerTableMrv_SMSType(catalogue);
   EnregistrerTablesMrvCourriers(catalogue);
   EnregistrerTableMrv_MailType(catalogue);
-  EnregistrerTablesMrv_InternetActualites(catalogue);
-  EnregistrerTablesMrv_InternetAgenda(catalogue);
   EnregistrerTableMrv_CahierDeTexte(catalogue);
   EnregistrerTableMrv_Progression(catalogue);
   EnregistrerTableMrv_MotifAbsenceEleve(catalogue);
@@ -368,6 +365,7 @@ TCatalogueTablesMrv ConstruireCatalogue() {
   EnregistrerTablesMrvProfils(catalogue);
   EnregistrerTablesMrvPublication(catalogue);
   EnregistrerTablesMrvReleves(catalogue);
+  EnregistrerTablesMrvInternet(catalogue);
   // The base creates them in its own order, which the registrations above
   // need not follow.
   std::vector<TEntreeCatalogueTables> entrees = catalogue.Entrees();

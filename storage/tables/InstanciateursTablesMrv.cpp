@@ -126,8 +126,7 @@
 #include "storage/tables/groupes/RuzTableMrv_RelationGroupeComposante.h"
 #include "storage/tables/groupes/TablesStockeesGroupes.h"
 #include "storage/tables/historiques/RuzTableMrv_Historique.h"
-#include "storage/tables/internet/RuzTablesMrv_InternetActualites.h"
-#include "storage/tables/internet/RuzTablesMrv_InternetAgenda.h"
+#include "storage/tables/internet/TablesStockeesInternet.h"
 #include "storage/tables/journal/RuzTableMrv_InformationBase.h"
 #include "storage/tables/matieres/TablesStockeesMatieres.h"
 #include "storage/tables/modalites/TablesStockeesModalites.h"
@@ -283,27 +282,6 @@ const std::vector<TInstanciateurTable>& InstanciateursTablesMrv() {
         {TInstanciateurCategorieCahierDeTexte::kNomTable,
          &TInstanciateurCategorieCahierDeTexte::Instancier},
         {TInstanciateurCivilite::kNomTable, &TInstanciateurCivilite::Instancier},
-        {TInstanciateurInternetCategorie::kNomTable, &TInstanciateurInternetCategorie::Instancier},
-        {TInstanciateurInternetInfosDiverses::kNomTable,
-         &TInstanciateurInternetInfosDiverses::Instancier},
-        {TInstanciateurInternetEnumere::kNomTable, &TInstanciateurInternetEnumere::Instancier},
-        {TInstanciateurInternetListeReponse::kNomTable,
-         &TInstanciateurInternetListeReponse::Instancier},
-        {TInstanciateurInternetReponseQuest::kNomTable,
-         &TInstanciateurInternetReponseQuest::Instancier},
-        {TInstanciateurInternetRelationActualitePublic::kNomTable,
-         &TInstanciateurInternetRelationActualitePublic::Instancier},
-        {TInstanciateurInternetRelationActualiteDocJointEtablissement::kNomTable,
-         &TInstanciateurInternetRelationActualiteDocJointEtablissement::Instancier},
-        {TInstanciateurInternetEvenement::kNomTable, &TInstanciateurInternetEvenement::Instancier},
-        {TInstanciateurInternetRelationEvenementPublic::kNomTable,
-         &TInstanciateurInternetRelationEvenementPublic::Instancier},
-        {TInstanciateurInternetRelationEvenementDocJointEtablissement::kNomTable,
-         &TInstanciateurInternetRelationEvenementDocJointEtablissement::Instancier},
-        {TInstanciateurInternetAliment::kNomTable, &TInstanciateurInternetAliment::Instancier},
-        {TInstanciateurInternetRepas::kNomTable, &TInstanciateurInternetRepas::Instancier},
-        {TInstanciateurInternetRelationRepasAliment::kNomTable,
-         &TInstanciateurInternetRelationRepasAliment::Instancier},
         {TInstanciateurRelationMatiereMEF::kNomTable,
          &TInstanciateurRelationMatiereMEF::Instancier},
         {TInstanciateurRelationRelationsMatiereMEF::kNomTable,
@@ -421,6 +399,7 @@ const std::vector<TInstanciateurTable>& InstanciateursTablesMrv() {
     AjouterInstanciateursProfils(liste);
     AjouterInstanciateursPublication(liste);
     AjouterInstanciateursReleves(liste);
+    AjouterInstanciateursInternet(liste);
     // Listed by folder here; registered in the base's load order.
     std::stable_sort(liste.begin(), liste.end(),
                      [](const TInstanciateurTable& AGauche, const TInstanciateurTable& ADroite) {
