@@ -24,21 +24,6 @@ constexpr std::array<TNatureSupportFixe, 4> kNaturesSupportFixes = {{
 
 }  // namespace
 
-void TRuzNatureSupport::RuzVersArticle(const TypeRuzNatureSupport& ARuz,
-                                       TypeNatureSupport& AArticle, uint8_t, TRef<IErreur>&) {
-  AArticle.Ident = ARuz.Ident;
-  AArticle.OrigineCreation = ARuz.OrigineCreation;
-  AArticle.Libelle = ARuz.Libelle;
-}
-
-void TRuzNatureSupport::ArticleVersRuz(const TypeNatureSupport& AArticle,
-                                       TypeRuzNatureSupport& ARuz, uint8_t, uint32_t,
-                                       TRef<IErreur>&) {
-  ARuz.Ident = AArticle.Ident;
-  ARuz.OrigineCreation = AArticle.OrigineCreation;
-  ARuz.Libelle = AArticle.Libelle;
-}
-
 void TGestionnaireArticlesInitiauxNatureSupport::CreerArticlesSysteme(bool ACreationInterdite) {
   const TReglesLigneFixe regles{true, !ACreationInterdite, true};
   for (const TNatureSupportFixe& fixe : kNaturesSupportFixes)

@@ -79,18 +79,6 @@ TRuzXi* InstancierTableStockee(const TXiQCM*, TRuzBaseMrv& ARuzBase,
   return table;
 }
 
-void TRuzQCMEditeur::RuzVersArticle(const TypeRuzQCMEditeur& ARuz, TypeQCMEditeur& AArticle,
-                                    uint8_t, TRef<IErreur>&) {
-  AArticle.Ident = ARuz.Ident;
-  AArticle.NomEditeur = ARuz.NomEditeur;
-}
-
-void TRuzQCMEditeur::ArticleVersRuz(const TypeQCMEditeur& AArticle, TypeRuzQCMEditeur& ARuz,
-                                    uint8_t, uint32_t, TRef<IErreur>&) {
-  ARuz.Ident = AArticle.Ident;
-  ARuz.NomEditeur = AArticle.NomEditeur;
-}
-
 void EnregistrerRuzTableMrv_QCM() {
   const std::array<TChaineRessource, 1> chaines{kSProprietaireQuestionnaireInexistant};
   DeclarerChainesRessources(chaines);

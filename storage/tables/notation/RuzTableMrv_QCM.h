@@ -11,6 +11,7 @@
 #include "schooldata/notation/TableMrv_QCM.h"
 #include "schooldata/notation/TableMrv_QCMEditeur.h"
 #include "storage/cadre/RuzXiMrv.h"
+#include "storage/tables/ConversionReferences.h"
 
 namespace calvane {
 
@@ -67,17 +68,11 @@ struct TypeRuzQCMEditeur {
 };
 BOOST_DESCRIBE_STRUCT(TypeRuzQCMEditeur, (), (Ident, NomEditeur))
 
-class TRuzQCMEditeur : public TRuzXiMrvType<TXiQCMEditeur, TypeRuzQCMEditeur> {
+class TRuzQCMEditeur : public TRuzXiMrvGenerique<TXiQCMEditeur, TypeRuzQCMEditeur> {
   CALVANE_CLASSE(TRuzQCMEditeur, TRuzXiMrv)
 
  public:
-  using TRuzXiMrvType::TRuzXiMrvType;
-
- protected:
-  void RuzVersArticle(const TypeRuzQCMEditeur& ARuz, TypeQCMEditeur& AArticle, uint8_t AMode,
-                      TRef<IErreur>& AErreur) override;
-  void ArticleVersRuz(const TypeQCMEditeur& AArticle, TypeRuzQCMEditeur& ARuz, uint8_t AMode,
-                      uint32_t ANumero, TRef<IErreur>& AErreur) override;
+  using TRuzXiMrvGenerique::TRuzXiMrvGenerique;
 };
 
 // Declares the texts of the quiz tables.

@@ -20,20 +20,6 @@ constexpr std::array<TChaineRessource, 5> kLibellesNatures = {{
 
 }  // namespace
 
-void TRuzNature::RuzVersArticle(const TypeRuzNature& ARuz, TypeNature& AArticle, uint8_t,
-                                TRef<IErreur>&) {
-  AArticle.Ident = ARuz.Ident;
-  AArticle.OrigineCreation = ARuz.OrigineCreation;
-  AArticle.Libelle = ARuz.Libelle;
-}
-
-void TRuzNature::ArticleVersRuz(const TypeNature& AArticle, TypeRuzNature& ARuz, uint8_t, uint32_t,
-                                TRef<IErreur>&) {
-  ARuz.Ident = AArticle.Ident;
-  ARuz.OrigineCreation = AArticle.OrigineCreation;
-  ARuz.Libelle = AArticle.Libelle;
-}
-
 void TRuzNature::ApresModification(uint8_t AModification, uint32_t ANumero) {
   TRuzXiMrvType::ApresModification(AModification, ANumero);
   TXiNature* natures = Table();

@@ -11,6 +11,7 @@
 #include "foundation/transactions/GestionnaireArticlesInitiaux.h"
 #include "schooldata/orientation/TableMrv_Nature.h"
 #include "storage/cadre/RuzXiMrv.h"
+#include "storage/tables/ConversionReferences.h"
 
 namespace calvane {
 
@@ -21,17 +22,13 @@ struct TypeRuzNature {
 };
 BOOST_DESCRIBE_STRUCT(TypeRuzNature, (), (Ident, OrigineCreation, Libelle))
 
-class TRuzNature : public TRuzXiMrvType<TXiNature, TypeRuzNature> {
+class TRuzNature : public TRuzXiMrvGenerique<TXiNature, TypeRuzNature> {
   CALVANE_CLASSE(TRuzNature, TRuzXiMrv)
 
  public:
-  using TRuzXiMrvType::TRuzXiMrvType;
+  using TRuzXiMrvGenerique::TRuzXiMrvGenerique;
 
  protected:
-  void RuzVersArticle(const TypeRuzNature& ARuz, TypeNature& AArticle, uint8_t AMode,
-                      TRef<IErreur>& AErreur) override;
-  void ArticleVersRuz(const TypeNature& AArticle, TypeRuzNature& ARuz, uint8_t AMode,
-                      uint32_t ANumero, TRef<IErreur>& AErreur) override;
   void ApresModification(uint8_t AModification, uint32_t ANumero) override;
 };
 
