@@ -13,6 +13,7 @@
 #include "schooldata/cours/TableMrv_InfosDemandeRemplacement.h"
 #include "schooldata/cours/TableMrv_LibelleCours.h"
 #include "schooldata/cours/TableMrv_MemoCours.h"
+#include "schooldata/cours/TableMrv_Modalite.h"
 #include "schooldata/cours/TableMrv_Ponderation.h"
 #include "schooldata/cours/TableMrv_RelationCours.h"
 #include "schooldata/cours/TableMrv_RelationCoursEtiquette.h"
@@ -55,6 +56,8 @@ void VisiterTablesMrvCours(Visiteur& AVisiteur) {
   AVisiteur.template Table<TXiCours>("COURS", {{PQS_MORVEX, {20, 0, 0, 0}}});
   AVisiteur.template Table<TXiRelationDetachementCDTRessource>("RELATIONDETACHEMENTCDTRESSOURCE",
                                                                TypeVersion{24, 0, 0, 0});
+  AVisiteur.template Table<TXiModalite>(
+      "MODALITE", {{PQS_MORVEX, {20, 0, 0, 0}}, {PQS_CALVANE, {20, 0, 0, 0}}});
 }
 
 void EnregistrerTablesMrvCours(TCatalogueTablesMrv& ACatalogue);

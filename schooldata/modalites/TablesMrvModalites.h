@@ -5,7 +5,6 @@
 // (EnregistrerTablesMrvModalites) and the stored base's instantiators read it.
 
 #include "foundation/objet/ProduitsQuelm.h"
-#include "schooldata/cours/TableMrv_Modalite.h"
 #include "schooldata/modalites/TableMrv_ModaliteAffectation.h"
 #include "schooldata/modalites/TableMrv_ModaliteService.h"
 #include "schooldata/modalites/TableMrv_NatureSupport.h"
@@ -20,8 +19,6 @@ template <class Visiteur>
 void VisiterTablesMrvModalites(Visiteur& AVisiteur) {
   AVisiteur.template Table<TXiModaliteGEP>(
       "MODALITEGEP", {{PQS_MORVEX, {20, 0, 0, 0}}, {PQS_CALVANE, {12, 0, 0, 0}}});
-  AVisiteur.template Table<TXiModalite>(
-      "MODALITE", {{PQS_MORVEX, {20, 0, 0, 0}}, {PQS_CALVANE, {20, 0, 0, 0}}});
   AVisiteur.template Table<TXiModaliteAffectation>(
       "MODALITEAFFECTATION", {{PQS_MORVEX, {20, 0, 0, 0}}, {PQS_CALVANE, {12, 0, 0, 0}}});
   AVisiteur.template Table<TXiModaliteService>(

@@ -22,6 +22,7 @@
 #include "storage/tables/cours/RuzTableMrv_RelationCoursSubstitut.h"
 #include "storage/tables/cours/RuzTableMrv_RelationDetachementCDTRessource.h"
 #include "storage/tables/cours/RuzTableMrv_SaisiePrecision.h"
+#include "storage/tables/modalites/RuzTableMrv_Modalite.h"
 
 namespace calvane {
 
