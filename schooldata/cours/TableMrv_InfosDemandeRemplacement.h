@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "foundation/temps/TypeDomaine.h"
+#include "schooldata/tables/ReferencesArticle.h"
 #include "schooldata/tables/XiMrv.h"
 
 namespace calvane {
@@ -30,6 +31,10 @@ struct TypeInfosDemandeRemplacement {
 BOOST_DESCRIBE_STRUCT(TypeInfosDemandeRemplacement, (),
                       (Ident, NumeroAnnulation, SemaineRemplacement, NumeroProfesseur,
                        EstProfesseurExclu, NumeroLettreEnvoyee))
+TReferences<TReference<&TypeInfosDemandeRemplacement::NumeroAnnulation, TXiAnnulationCours>,
+            TReference<&TypeInfosDemandeRemplacement::NumeroProfesseur, TXiProfesseur>,
+            TReference<&TypeInfosDemandeRemplacement::NumeroLettreEnvoyee, TXiLettreEnvoyee, false>>
+ReferencesArticle(const TypeInfosDemandeRemplacement*);
 
 // One request per cancellation, week and teacher.
 class TXiInfosDemandeRemplacement : public TXiMrv<TypeInfosDemandeRemplacement> {

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "schooldata/tables/ReferencesArticle.h"
 #include "schooldata/tables/XiMrv.h"
 
 namespace calvane {
@@ -23,6 +24,9 @@ struct TypeItemLivretScolaire {
 };
 BOOST_DESCRIBE_STRUCT(TypeItemLivretScolaire, (),
                       (Ident, NumeroEnseignementLivretScolaire, RangAffichage, Libelle))
+TReferences<TReference<&TypeItemLivretScolaire::NumeroEnseignementLivretScolaire,
+                       TXiEnseignementLivretScolaire>>
+ReferencesArticle(const TypeItemLivretScolaire*);
 
 class TXiItemLivretScolaire : public TXiMrv<TypeItemLivretScolaire> {
   CALVANE_CLASSE(TXiItemLivretScolaire, TXiMrv<TypeItemLivretScolaire>)

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "schooldata/tables/ReferencesArticle.h"
 #include "schooldata/tables/XiMrv.h"
 
 namespace calvane {
@@ -30,6 +31,10 @@ struct TypeOffreDeStage {
 BOOST_DESCRIBE_STRUCT(TypeOffreDeStage, (),
                       (Ident, NumeroEntreprise, NumeroTypeDeStage, NumeroSujetDeStage,
                        SujetDetaille, Commentaire, Nombre))
+TReferences<TReference<&TypeOffreDeStage::NumeroEntreprise, TXiEntreprise>,
+            TReference<&TypeOffreDeStage::NumeroTypeDeStage, TXiTypeDeStage>,
+            TReference<&TypeOffreDeStage::NumeroSujetDeStage, TXiSujetDeStage>>
+ReferencesArticle(const TypeOffreDeStage*);
 
 class TXiOffreDeStage : public TXiMrv<TypeOffreDeStage> {
   CALVANE_CLASSE(TXiOffreDeStage, TXiMrv<TypeOffreDeStage>)
