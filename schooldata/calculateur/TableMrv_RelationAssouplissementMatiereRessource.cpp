@@ -36,10 +36,9 @@ uint32_t TXiRelationAssouplissementMatiereRessource::RelationDOrigine(
   return 0;
 }
 
-void EnregistrerTableMrv_RelationAssouplissementMatiereRessource(TCatalogueTablesMrv& ACatalogue) {
-  ACatalogue.Enregistrer<TXiRelationAssouplissementMatiereRessource>([](TBaseXi& ABase) {
-    return CreerPossede<TXiRelationAssouplissementMatiereRessource>(TableDeBase<TXiMatiere>(ABase));
-  });
+std::unique_ptr<TXiRelationAssouplissementMatiereRessource>
+TXiRelationAssouplissementMatiereRessource::CreerDansBase(TBaseXi& ABase) {
+  return CreerPossede<TXiRelationAssouplissementMatiereRessource>(TableDeBase<TXiMatiere>(ABase));
 }
 
 }  // namespace calvane

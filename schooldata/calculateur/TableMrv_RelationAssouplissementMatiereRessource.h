@@ -5,6 +5,7 @@
 
 #include <boost/describe.hpp>
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 #include "schooldata/calculateur/Diagnostic.h"
@@ -13,7 +14,7 @@
 
 namespace calvane {
 
-class TCatalogueTablesMrv;
+class TBaseXi;
 class TXiMatiere;
 
 enum TypeOrigineCreationRelationAssouplissementMatiereRessource : uint8_t {
@@ -41,6 +42,7 @@ class TXiRelationAssouplissementMatiereRessource
                  TXiMrv<TypeRelationAssouplissementMatiereRessource>)
 
  public:
+  static std::unique_ptr<TXiRelationAssouplissementMatiereRessource> CreerDansBase(TBaseXi& ABase);
   // Keeps the subjects for its whole life.
   explicit TXiRelationAssouplissementMatiereRessource(TXiMatiere& AMatieres);
 
@@ -63,7 +65,5 @@ class TXiRelationAssouplissementMatiereRessource
   TIndex* FIndexMatiere;
   uint32_t FRelationVide = 0;
 };
-
-void EnregistrerTableMrv_RelationAssouplissementMatiereRessource(TCatalogueTablesMrv& ACatalogue);
 
 }  // namespace calvane

@@ -65,11 +65,10 @@ bool TXiRelationViolationCours::CoursDansViolations(uint32_t ANumeroCours) {
   return false;
 }
 
-void EnregistrerTableMrv_RelationViolationCours(TCatalogueTablesMrv& ACatalogue) {
-  ACatalogue.Enregistrer<TXiRelationViolationCours>([](TBaseXi& ABase) {
-    return CreerPossede<TXiRelationViolationCours>(TableDeBase<TXiCours>(ABase),
-                                                   TableDeBase<TXiViolation>(ABase));
-  });
+std::unique_ptr<TXiRelationViolationCours> TXiRelationViolationCours::CreerDansBase(
+    TBaseXi& ABase) {
+  return CreerPossede<TXiRelationViolationCours>(TableDeBase<TXiCours>(ABase),
+                                                 TableDeBase<TXiViolation>(ABase));
 }
 
 }  // namespace calvane

@@ -5,13 +5,14 @@
 
 #include <boost/describe.hpp>
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 #include "schooldata/calculateur/TableMrv_Violation.h"
 
 namespace calvane {
 
-class TCatalogueTablesMrv;
+class TBaseXi;
 class TXiCours;
 
 struct TypeContributionViolation {
@@ -42,6 +43,7 @@ class TXiRelationViolationCours : public TXiMrv<TypeRelationViolationCours> {
   CALVANE_CLASSE(TXiRelationViolationCours, TXiMrv<TypeRelationViolationCours>)
 
  public:
+  static std::unique_ptr<TXiRelationViolationCours> CreerDansBase(TBaseXi& ABase);
   TXiRelationViolationCours(TXiCours& ACours, TXiViolation& AViolations);
 
   void DeclarerReferencements() override;
@@ -63,7 +65,5 @@ class TXiRelationViolationCours : public TXiMrv<TypeRelationViolationCours> {
   TIndex* FIndexCoursPere;
   TIndex* FIndexPereDeComplice;
 };
-
-void EnregistrerTableMrv_RelationViolationCours(TCatalogueTablesMrv& ACatalogue);
 
 }  // namespace calvane

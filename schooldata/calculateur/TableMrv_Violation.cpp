@@ -113,10 +113,8 @@ std::vector<uint32_t> TXiViolation::ViolationsDeContrainteMatiere(
   return FIndexContrainteMatiere->NumerosPourCle(cle, 1);
 }
 
-void EnregistrerTableMrv_Violation(TCatalogueTablesMrv& ACatalogue) {
-  ACatalogue.Enregistrer<TXiViolation>([](TBaseXi& ABase) {
-    return CreerPossede<TXiViolation>(ABase, TableDeBase<TXiContrainteMatiereClasse>(ABase));
-  });
+std::unique_ptr<TXiViolation> TXiViolation::CreerDansBase(TBaseXi& ABase) {
+  return CreerPossede<TXiViolation>(ABase, TableDeBase<TXiContrainteMatiereClasse>(ABase));
 }
 
 }  // namespace calvane

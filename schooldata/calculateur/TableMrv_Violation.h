@@ -8,6 +8,7 @@
 #include <boost/describe.hpp>
 #include <cstdint>
 #include <cstring>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -21,7 +22,6 @@
 namespace calvane {
 
 class TBaseXi;
-class TCatalogueTablesMrv;
 
 enum TypePlageViolation : uint8_t {
   pvInvalide,
@@ -126,6 +126,7 @@ class TXiViolation : public TXiMrv<TypeViolation> {
   CALVANE_CLASSE(TXiViolation, TXiMrv<TypeViolation>)
 
  public:
+  static std::unique_ptr<TXiViolation> CreerDansBase(TBaseXi& ABase);
   TXiViolation(TBaseXi& ABase, TXiContrainteMatiereClasse& AContraintesMatiere);
 
   void DeclarerReferencements() override;
@@ -145,7 +146,5 @@ class TXiViolation : public TXiMrv<TypeViolation> {
   TIndex* FIndexRessource;
   TIndex* FIndexContrainteMatiere;
 };
-
-void EnregistrerTableMrv_Violation(TCatalogueTablesMrv& ACatalogue);
 
 }  // namespace calvane

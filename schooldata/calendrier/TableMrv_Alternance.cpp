@@ -2,8 +2,6 @@
 
 #include <algorithm>
 
-#include "schooldata/tables/CatalogueTablesMrv.h"
-
 namespace calvane {
 
 TXiAlternance::TXiAlternance() {
@@ -72,10 +70,6 @@ std::string TXiAlternance::CodeDAlternance(uint32_t ANumero) const {
   TypeAlternance alternance;
   LireArticleSiExistant(ANumero, alternance);
   return alternance.Code;
-}
-
-void EnregistrerTableMrv_Alternance(TCatalogueTablesMrv& ACatalogue) {
-  ACatalogue.Enregistrer<TXiAlternance>();
 }
 
 }  // namespace calvane

@@ -15,8 +15,6 @@
 
 namespace calvane {
 
-class TCatalogueTablesMrv;
-
 using TypeChoixFrequencePlace = TEnsemble<TypeFrequencePlace>;
 
 enum TypeOrigineCreationAlternance : uint8_t {
@@ -93,7 +91,5 @@ class TXiAlternance : public TXiMrv<TypeAlternance> {
   TIndex* FIndexOrigine;
   std::array<uint32_t, kNombreOrigines> FPredefinies{};
 };
-
-void EnregistrerTableMrv_Alternance(TCatalogueTablesMrv& ACatalogue);
 
 }  // namespace calvane

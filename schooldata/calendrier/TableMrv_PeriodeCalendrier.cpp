@@ -1,7 +1,5 @@
 #include "schooldata/calendrier/TableMrv_PeriodeCalendrier.h"
 
-#include "schooldata/tables/CatalogueTablesMrv.h"
-
 namespace calvane {
 
 TXiPeriodeCalendrier::TXiPeriodeCalendrier() {
@@ -50,10 +48,6 @@ TypeDomaine TXiPeriodeCalendrier::DomaineDesPeriodes(const std::vector<uint32_t>
   for (uint32_t periode : APeriodes)
     if (ArticleExiste(periode)) domaine.AjouterDomaine(Donnees(periode).DomainePeriode);
   return domaine;
-}
-
-void EnregistrerTableMrv_PeriodeCalendrier(TCatalogueTablesMrv& ACatalogue) {
-  ACatalogue.Enregistrer<TXiPeriodeCalendrier>();
 }
 
 }  // namespace calvane

@@ -11,8 +11,6 @@
 
 namespace calvane {
 
-class TCatalogueTablesMrv;
-
 enum TypeOrigineCreationPeriodeCalendrier : uint8_t {
   OCPC_Utilisateur,
   OCPC_Pre_AnneeComplete,
@@ -75,7 +73,5 @@ class TXiPeriodeCalendrier : public TXiMrv<TypePeriodeCalendrier> {
   TIndex* FIndexOrigine;
   uint32_t FPeriodeAnneeComplete = 0;
 };
-
-void EnregistrerTableMrv_PeriodeCalendrier(TCatalogueTablesMrv& ACatalogue);
 
 }  // namespace calvane

@@ -150,13 +150,11 @@ uint32_t TXiRelation::AlternanceDePeriode(uint32_t APeriode, uint32_t ACalendrie
   return kSansAlternanceUnique;
 }
 
-void EnregistrerTableMrv_RelationAlternancePeriodeCalendrierCalendrier(
-    TCatalogueTablesMrv& ACatalogue) {
-  ACatalogue.Enregistrer<TXiRelation>([](TBaseXi& ABase) {
-    return CreerPossede<TXiRelation>(TableDeBase<TXiAlternance>(ABase),
-                                     TableDeBase<TXiCalendrier>(ABase),
-                                     TableDeBase<TXiPeriodeCalendrier>(ABase));
-  });
+std::unique_ptr<TXiRelationAlternancePeriodeCalendrierCalendrier>
+TXiRelationAlternancePeriodeCalendrierCalendrier::CreerDansBase(TBaseXi& ABase) {
+  return CreerPossede<TXiRelationAlternancePeriodeCalendrierCalendrier>(
+      TableDeBase<TXiAlternance>(ABase), TableDeBase<TXiCalendrier>(ABase),
+      TableDeBase<TXiPeriodeCalendrier>(ABase));
 }
 
 }  // namespace calvane

@@ -4,6 +4,7 @@
 
 #include <boost/describe.hpp>
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 #include "schooldata/calendrier/TableMrv_Alternance.h"
@@ -11,6 +12,8 @@
 #include "schooldata/calendrier/TableMrv_PeriodeCalendrier.h"
 
 namespace calvane {
+
+class TBaseXi;
 
 enum TypeOrigineCreationRAPCC : uint8_t {
   OCRAPCC_Utilisateur,
@@ -44,6 +47,8 @@ class TXiRelationAlternancePeriodeCalendrierCalendrier
                  TXiMrv<TypeRelationAlternancePeriodeCalendrierCalendrier>)
 
  public:
+  static std::unique_ptr<TXiRelationAlternancePeriodeCalendrierCalendrier> CreerDansBase(
+      TBaseXi& ABase);
   using TypeRelation = TypeRelationAlternancePeriodeCalendrierCalendrier;
   // AlternanceDePeriode's answer when the period has no single alternation.
   static constexpr uint32_t kSansAlternanceUnique = 2147483647;
@@ -113,8 +118,5 @@ class TXiRelationAlternancePeriodeCalendrierCalendrier
   TIndex* FIndexOrigine;
   uint32_t FRelationVide = 0;
 };
-
-void EnregistrerTableMrv_RelationAlternancePeriodeCalendrierCalendrier(
-    TCatalogueTablesMrv& ACatalogue);
 
 }  // namespace calvane

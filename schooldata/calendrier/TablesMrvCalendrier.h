@@ -5,9 +5,12 @@
 // (EnregistrerTablesMrvCalendrier) and the stored base's instantiators read it.
 
 #include "foundation/objet/ProduitsQuelm.h"
+#include "schooldata/calendrier/TableMrv_Alternance.h"
 #include "schooldata/calendrier/TableMrv_Calendrier.h"
 #include "schooldata/calendrier/TableMrv_JourFerie.h"
+#include "schooldata/calendrier/TableMrv_PeriodeCalendrier.h"
 #include "schooldata/calendrier/TableMrv_PreselectionSemaine.h"
+#include "schooldata/calendrier/TableMrv_RelationAlternancePeriodeCalendrierCalendrier.h"
 #include "schooldata/tables/PremieresVersionsTable.h"
 
 namespace calvane {
@@ -21,6 +24,13 @@ void VisiterTablesMrvCalendrier(Visiteur& AVisiteur) {
       "CALENDRIER", {{PQS_MORVEX, {20, 0, 0, 0}}, {PQS_CALVANE, {12, 0, 0, 0}}});
   AVisiteur.template Table<TXiPreselectionSemaine>("PERIODEPERSONNALISEE",
                                                    {{PQS_MORVEX, {22, 0, 0, 0}}});
+  AVisiteur.template Table<TXiAlternance>(
+      "ALTERNANCE", {{PQS_MORVEX, {20, 0, 0, 0}}, {PQS_CALVANE, {12, 0, 0, 0}}});
+  AVisiteur.template Table<TXiPeriodeCalendrier>(
+      "PERIODECALENDRIER",
+      {{PQS_MORVEX, {20, 0, 0, 0}}, {PQS_ZAV, {9, 0, 0, 0}}, {PQS_CALVANE, {12, 0, 0, 0}}});
+  AVisiteur.template Table<TXiRelationAlternancePeriodeCalendrierCalendrier>(
+      "RELATIONALTERNANCEPERIODECALENDRIERCALENDRIER", TypeVersion{});
 }
 
 void EnregistrerTablesMrvCalendrier(TCatalogueTablesMrv& ACatalogue);

@@ -192,15 +192,13 @@ std::vector<uint32_t> TXiClasse::ClassesDeNiveauParNom(uint32_t ANumeroNiveau) {
   return classes;
 }
 
-void EnregistrerTableMrv_Classe(TCatalogueTablesMrv& ACatalogue) {
-  ACatalogue.Enregistrer<TXiClasse>([](TBaseXi& ABase) {
-    return CreerPossede<TXiClasse>(
-        ParametresDeBase<TParametresAnnee>(ABase), NotationParDefautDeBase(ABase),
-        LiensTablesExterieures(ABase),
-        TTablesClasse{TableDeBase<TXiCalendrier>(ABase), TableDeBase<TXiDivisionGEP>(ABase),
-                      TableDeBase<TXiExamenScolaire>(ABase), TableDeBase<TXiFiliere>(ABase),
-                      TableDeBase<TXiMaquetteReleve>(ABase), TableDeBase<TXiNiveau>(ABase)});
-  });
+std::unique_ptr<TXiClasse> TXiClasse::CreerDansBase(TBaseXi& ABase) {
+  return CreerPossede<TXiClasse>(
+      ParametresDeBase<TParametresAnnee>(ABase), NotationParDefautDeBase(ABase),
+      LiensTablesExterieures(ABase),
+      TTablesClasse{TableDeBase<TXiCalendrier>(ABase), TableDeBase<TXiDivisionGEP>(ABase),
+                    TableDeBase<TXiExamenScolaire>(ABase), TableDeBase<TXiFiliere>(ABase),
+                    TableDeBase<TXiMaquetteReleve>(ABase), TableDeBase<TXiNiveau>(ABase)});
 }
 
 }  // namespace calvane

@@ -6,6 +6,7 @@
 #include <boost/describe.hpp>
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -18,10 +19,12 @@
 #include "schooldata/niveaux/TableMrv_Niveau.h"
 #include "schooldata/releves/TableMrv_MaquetteReleve.h"
 #include "schooldata/tables/LiensTablesExterieures.h"
-#include "shared/images/Couleurs.h"
 #include "schooldata/valeurs/TypeGenreNotation.h"
+#include "shared/images/Couleurs.h"
 
 namespace calvane {
+
+class TBaseXi;
 
 enum TypeOrigineCreationClasse : uint8_t { OCCL_Utilisateur, OCCL_Vide };
 BOOST_DESCRIBE_ENUM(TypeOrigineCreationClasse, OCCL_Utilisateur, OCCL_Vide)
@@ -103,6 +106,7 @@ class TXiClasse : public TXiMrv<TypeClasse> {
   CALVANE_CLASSE(TXiClasse, TXiMrv<TypeClasse>)
 
  public:
+  static std::unique_ptr<TXiClasse> CreerDansBase(TBaseXi& ABase);
   // ANotationParDefaut reads the grading block's default rhythm.
   TXiClasse(const IParametresAnnee& AAnnee, std::function<TypeGenreNotation()> ANotationParDefaut,
             TLiensTablesExterieures ALiens, TTablesClasse ATables);
@@ -176,7 +180,5 @@ class TXiClasse : public TXiMrv<TypeClasse> {
   TIndex* FIndexMaquette;
   TIndex* FIndexNiveau;
 };
-
-void EnregistrerTableMrv_Classe(TCatalogueTablesMrv& ACatalogue);
 
 }  // namespace calvane

@@ -122,12 +122,10 @@ void TXiPartieDeClasse::FixerFantomitude(uint32_t ANumero, TypeFantomitudePartie
   TXiCourant::Modifier(ANumero, &partie);
 }
 
-void EnregistrerTableMrv_PartieDeClasse(TCatalogueTablesMrv& ACatalogue) {
-  ACatalogue.Enregistrer<TXiPartieDeClasse>([](TBaseXi& ABase) {
-    return CreerPossede<TXiPartieDeClasse>(TableDeBase<TXiClasse>(ABase),
-                                           TableDeBase<TXiPartition>(ABase),
-                                           TableDeBase<TXiDivisionGEP>(ABase));
-  });
+std::unique_ptr<TXiPartieDeClasse> TXiPartieDeClasse::CreerDansBase(TBaseXi& ABase) {
+  return CreerPossede<TXiPartieDeClasse>(TableDeBase<TXiClasse>(ABase),
+                                         TableDeBase<TXiPartition>(ABase),
+                                         TableDeBase<TXiDivisionGEP>(ABase));
 }
 
 }  // namespace calvane

@@ -6,12 +6,15 @@
 
 #include <boost/describe.hpp>
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "schooldata/classes/TableMrv_Partition.h"
 
 namespace calvane {
+
+class TBaseXi;
 
 enum TypeFantomitudePartie : uint8_t {
   fPartieNonFantome,
@@ -43,6 +46,7 @@ class TXiPartieDeClasse : public TXiMrv<TypePartieDeClasse> {
   CALVANE_CLASSE(TXiPartieDeClasse, TXiMrv<TypePartieDeClasse>)
 
  public:
+  static std::unique_ptr<TXiPartieDeClasse> CreerDansBase(TBaseXi& ABase);
   TXiPartieDeClasse(TXiClasse& AClasses, TXiPartition& APartitions, TXiDivisionGEP& ADivisions);
 
   void DeclarerReferencements() override;
@@ -88,7 +92,5 @@ class TXiPartieDeClasse : public TXiMrv<TypePartieDeClasse> {
   TIndex* FIndexDivisionGEP;
   TIndex* FIndexGeneration;
 };
-
-void EnregistrerTableMrv_PartieDeClasse(TCatalogueTablesMrv& ACatalogue);
 
 }  // namespace calvane

@@ -74,9 +74,8 @@ std::vector<uint32_t> TXiPartition::PartitionsDedoublementDeClasse(uint32_t ANum
   return partitions;
 }
 
-void EnregistrerTableMrv_Partition(TCatalogueTablesMrv& ACatalogue) {
-  ACatalogue.Enregistrer<TXiPartition>(
-      [](TBaseXi& ABase) { return CreerPossede<TXiPartition>(TableDeBase<TXiClasse>(ABase)); });
+std::unique_ptr<TXiPartition> TXiPartition::CreerDansBase(TBaseXi& ABase) {
+  return CreerPossede<TXiPartition>(TableDeBase<TXiClasse>(ABase));
 }
 
 }  // namespace calvane

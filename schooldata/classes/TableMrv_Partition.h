@@ -5,12 +5,15 @@
 
 #include <boost/describe.hpp>
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "schooldata/classes/TableMrv_Classe.h"
 
 namespace calvane {
+
+class TBaseXi;
 
 enum TypeGenreGenerationAutomatiquePartie : uint8_t {
   GAPAucun,
@@ -43,6 +46,7 @@ class TXiPartition : public TXiMrv<TypePartition> {
   CALVANE_CLASSE(TXiPartition, TXiMrv<TypePartition>)
 
  public:
+  static std::unique_ptr<TXiPartition> CreerDansBase(TBaseXi& ABase);
   explicit TXiPartition(TXiClasse& AClasses);
 
   void DeclarerReferencements() override {
@@ -71,7 +75,5 @@ class TXiPartition : public TXiMrv<TypePartition> {
   TIndex* FIndexClasseNom;
   TIndex* FIndexGeneration;
 };
-
-void EnregistrerTableMrv_Partition(TCatalogueTablesMrv& ACatalogue);
 
 }  // namespace calvane

@@ -60,10 +60,9 @@ std::vector<uint32_t> TXiRelationPartiesDeClasse::PartiesLieesA(uint32_t APartie
   return parties;
 }
 
-void EnregistrerTableMrv_RelationPartiesDeClasse(TCatalogueTablesMrv& ACatalogue) {
-  ACatalogue.Enregistrer<TXiRelationPartiesDeClasse>([](TBaseXi& ABase) {
-    return CreerPossede<TXiRelationPartiesDeClasse>(TableDeBase<TXiPartieDeClasse>(ABase));
-  });
+std::unique_ptr<TXiRelationPartiesDeClasse> TXiRelationPartiesDeClasse::CreerDansBase(
+    TBaseXi& ABase) {
+  return CreerPossede<TXiRelationPartiesDeClasse>(TableDeBase<TXiPartieDeClasse>(ABase));
 }
 
 }  // namespace calvane

@@ -5,11 +5,14 @@
 
 #include <boost/describe.hpp>
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 #include "schooldata/classes/TableMrv_PartieDeClasse.h"
 
 namespace calvane {
+
+class TBaseXi;
 
 struct TypeRelationPartiesDeClasse {
   uint32_t Ident = 0;
@@ -24,6 +27,7 @@ class TXiRelationPartiesDeClasse : public TXiMrv<TypeRelationPartiesDeClasse> {
   CALVANE_CLASSE(TXiRelationPartiesDeClasse, TXiMrv<TypeRelationPartiesDeClasse>)
 
  public:
+  static std::unique_ptr<TXiRelationPartiesDeClasse> CreerDansBase(TBaseXi& ABase);
   explicit TXiRelationPartiesDeClasse(TXiPartieDeClasse& AParties);
 
   void DeclarerReferencements() override;
@@ -42,7 +46,5 @@ class TXiRelationPartiesDeClasse : public TXiMrv<TypeRelationPartiesDeClasse> {
   TIndex* FIndex12;
   TIndex* FIndex21;
 };
-
-void EnregistrerTableMrv_RelationPartiesDeClasse(TCatalogueTablesMrv& ACatalogue);
 
 }  // namespace calvane

@@ -5,10 +5,14 @@
 // (EnregistrerTablesMrvClasses) and the stored base's instantiators read it.
 
 #include "foundation/objet/ProduitsQuelm.h"
+#include "schooldata/classes/TableMrv_Classe.h"
 #include "schooldata/classes/TableMrv_ContrainteMatiereClasse.h"
 #include "schooldata/classes/TableMrv_ContraintesClasse.h"
+#include "schooldata/classes/TableMrv_PartieDeClasse.h"
+#include "schooldata/classes/TableMrv_Partition.h"
 #include "schooldata/classes/TableMrv_RelationClasseMatiere.h"
 #include "schooldata/classes/TableMrv_RelationClassePP.h"
+#include "schooldata/classes/TableMrv_RelationPartiesDeClasse.h"
 #include "schooldata/tables/PremieresVersionsTable.h"
 
 namespace calvane {
@@ -25,6 +29,13 @@ void VisiterTablesMrvClasses(Visiteur& AVisiteur) {
       "CONTRAINTEMATIERECLASSE", {{PQS_MORVEX, {20, 0, 0, 0}}, {PQS_CALVANE, {20, 0, 0, 0}}});
   AVisiteur.template Table<TXiRelationClasseMatiere>(
       "RELATIONCLASSEMATIERE", {{PQS_MORVEX, {20, 0, 0, 0}}, {PQS_CALVANE, {20, 0, 0, 0}}});
+  AVisiteur.template Table<TXiClasse>("CLASSE", {{PQS_MORVEX, {20, 0, 0, 0}}});
+  AVisiteur.template Table<TXiPartieDeClasse>(
+      "PARTIEDECLASSE", {{PQS_MORVEX, {20, 0, 0, 0}}, {PQS_CALVANE, {20, 0, 0, 0}}});
+  AVisiteur.template Table<TXiPartition>(
+      "PARTITION", {{PQS_MORVEX, {20, 0, 0, 0}}, {PQS_CALVANE, {20, 0, 0, 0}}});
+  AVisiteur.template Table<TXiRelationPartiesDeClasse>(
+      "RELATIONPARTIESDECLASSE", {{PQS_MORVEX, {20, 0, 0, 0}}, {PQS_CALVANE, {20, 0, 0, 0}}});
 }
 
 void EnregistrerTablesMrvClasses(TCatalogueTablesMrv& ACatalogue);

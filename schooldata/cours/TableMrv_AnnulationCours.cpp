@@ -160,11 +160,9 @@ std::vector<uint32_t> TXiAnnulationCours::AnnulationsPourAbsencesDeRessource(
   return annulations;
 }
 
-void EnregistrerTableMrv_AnnulationCours(TCatalogueTablesMrv& ACatalogue) {
-  ACatalogue.Enregistrer<TXiAnnulationCours>([](TBaseXi& ABase) {
-    return CreerPossede<TXiAnnulationCours>(TableDeBase<TXiAbsenceRessource>(ABase),
-                                            TableDeBase<TXiCours>(ABase));
-  });
+std::unique_ptr<TXiAnnulationCours> TXiAnnulationCours::CreerDansBase(TBaseXi& ABase) {
+  return CreerPossede<TXiAnnulationCours>(TableDeBase<TXiAbsenceRessource>(ABase),
+                                          TableDeBase<TXiCours>(ABase));
 }
 
 }  // namespace calvane

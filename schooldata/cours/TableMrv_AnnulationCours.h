@@ -6,6 +6,7 @@
 
 #include <boost/describe.hpp>
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 #include "foundation/collections/Ensemble.h"
@@ -16,7 +17,7 @@
 
 namespace calvane {
 
-class TCatalogueTablesMrv;
+class TBaseXi;
 
 enum TypeCauseAnnulationCours : uint8_t {
   cacAbsence,
@@ -59,6 +60,7 @@ class TXiAnnulationCours : public TXiAnnulationCours_Base {
   CALVANE_CLASSE(TXiAnnulationCours, TXiAnnulationCours_Base)
 
  public:
+  static std::unique_ptr<TXiAnnulationCours> CreerDansBase(TBaseXi& ABase);
   // Keeps both tables for its whole life.
   TXiAnnulationCours(TXiAbsenceRessource& AAbsences, TXiCours& ACours);
   void DeclarerReferencements() override;
@@ -129,7 +131,5 @@ class TXiAnnulationCours : public TXiAnnulationCours_Base {
   TIndex* FParCours;
   TIndex* FParCause;
 };
-
-void EnregistrerTableMrv_AnnulationCours(TCatalogueTablesMrv& ACatalogue);
 
 }  // namespace calvane

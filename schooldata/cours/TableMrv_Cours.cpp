@@ -364,14 +364,12 @@ TypeEnsembleChampsCours TXiCours::ChampsDifferents(const TypeCours& ANouveau,
   return champs;
 }
 
-void EnregistrerTableMrv_Cours(TCatalogueTablesMrv& ACatalogue) {
-  ACatalogue.Enregistrer<TXiCours>([](TBaseXi& ABase) {
-    return CreerPossede<TXiCours>(TableDeBase<TXiAlternance>(ABase),
-                                  TableDeBase<TXiCalendrier>(ABase),
-                                  TableDeBase<TXiLibelleCours>(ABase),
-                                  TableDeBase<TXiMatiere>(ABase), TableDeBase<TXiModalite>(ABase),
-                                  TableDeBase<TXiPonderation>(ABase), TableDeBase<TXiSite>(ABase));
-  });
+std::unique_ptr<TXiCours> TXiCours::CreerDansBase(TBaseXi& ABase) {
+  return CreerPossede<TXiCours>(TableDeBase<TXiAlternance>(ABase),
+                                TableDeBase<TXiCalendrier>(ABase),
+                                TableDeBase<TXiLibelleCours>(ABase), TableDeBase<TXiMatiere>(ABase),
+                                TableDeBase<TXiModalite>(ABase), TableDeBase<TXiPonderation>(ABase),
+                                TableDeBase<TXiSite>(ABase));
 }
 
 }  // namespace calvane

@@ -6,6 +6,7 @@
 
 #include <boost/describe.hpp>
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 #include "foundation/collections/Ensemble.h"
@@ -20,7 +21,7 @@
 
 namespace calvane {
 
-class TCatalogueTablesMrv;
+class TBaseXi;
 
 enum TypeStatutCours : uint8_t {
   EnseignementNormal,
@@ -223,6 +224,7 @@ class TXiCours : public TXiMrv<TypeCours> {
   CALVANE_CLASSE(TXiCours, TXiMrv<TypeCours>)
 
  public:
+  static std::unique_ptr<TXiCours> CreerDansBase(TBaseXi& ABase);
   // Keeps the tables for its whole life.
   TXiCours(TXiAlternance& AAlternances, TXiCalendrier& ACalendriers, TXiLibelleCours& ALibelles,
            TXiMatiere& AMatieres, TXiModalite& AModalites, TXiPonderation& APonderations,
@@ -331,7 +333,5 @@ class TXiCours : public TXiMrv<TypeCours> {
   TIndex* FIndexSite;
   uint32_t FIdentifiantCours = 0;
 };
-
-void EnregistrerTableMrv_Cours(TCatalogueTablesMrv& ACatalogue);
 
 }  // namespace calvane

@@ -41,10 +41,8 @@ void TXiDetachementCDT::DomainesAppel(uint32_t ADetachement, TypeDomaine& ADomai
   ADomaineAppelSaisieProf = ligne ? ligne->DomaineAppelSaisieProf : TypeDomaine();
 }
 
-void EnregistrerTableMrv_DetachementCDT(TCatalogueTablesMrv& ACatalogue) {
-  ACatalogue.Enregistrer<TXiDetachementCDT>([](TBaseXi& ABase) {
-    return CreerPossede<TXiDetachementCDT>(TableDeBase<TXiMatiere>(ABase));
-  });
+std::unique_ptr<TXiDetachementCDT> TXiDetachementCDT::CreerDansBase(TBaseXi& ABase) {
+  return CreerPossede<TXiDetachementCDT>(TableDeBase<TXiMatiere>(ABase));
 }
 
 }  // namespace calvane

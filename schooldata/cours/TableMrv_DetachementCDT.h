@@ -5,6 +5,7 @@
 
 #include <boost/describe.hpp>
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 #include "schooldata/tables/XiMrv.h"
@@ -12,7 +13,7 @@
 
 namespace calvane {
 
-class TCatalogueTablesMrv;
+class TBaseXi;
 class TXiMatiere;
 
 struct TypeDetachementCDT {
@@ -33,6 +34,7 @@ class TXiDetachementCDT : public TXiMrv<TypeDetachementCDT> {
   CALVANE_CLASSE(TXiDetachementCDT, TXiMrv<TypeDetachementCDT>)
 
  public:
+  static std::unique_ptr<TXiDetachementCDT> CreerDansBase(TBaseXi& ABase);
   explicit TXiDetachementCDT(TXiMatiere& AMatieres);
 
   void DeclarerReferencements() override;
@@ -53,7 +55,5 @@ class TXiDetachementCDT : public TXiMrv<TypeDetachementCDT> {
   TXiMatiere& FMatieres;
   TIndex* FIndexMatierePlace;
 };
-
-void EnregistrerTableMrv_DetachementCDT(TCatalogueTablesMrv& ACatalogue);
 
 }  // namespace calvane

@@ -1,7 +1,6 @@
 #include "schooldata/cours/TableMrv_EtiquetteCours.h"
 
 #include "foundation/texte/Chaine.h"
-#include "schooldata/tables/CatalogueTablesMrv.h"
 
 namespace calvane {
 
@@ -81,10 +80,6 @@ TypeOrigineCreationEtiquetteCours TXiEtiquetteCours::OrigineDeMotif(uint8_t AGen
   const uint8_t genre = AGenreMotif & 0x7F;
   if (genre >= 1 && genre <= 4) return static_cast<TypeOrigineCreationEtiquetteCours>(genre);
   return OCEC_Pre_ATraiter;
-}
-
-void EnregistrerTableMrv_EtiquetteCours(TCatalogueTablesMrv& ACatalogue) {
-  ACatalogue.Enregistrer<TXiEtiquetteCours>();
 }
 
 }  // namespace calvane

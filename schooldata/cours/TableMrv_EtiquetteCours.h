@@ -17,8 +17,6 @@
 
 namespace calvane {
 
-class TCatalogueTablesMrv;
-
 enum TypeOrigineCreationEtiquetteCours : uint8_t {
   OCEC_Utilisateur,
   OCEC_Pre_AbsProfMotifAdmn,
@@ -113,7 +111,5 @@ class TXiEtiquetteCours : public TXiEtiquetteCours_Base {
   // Follows the table: emptied with it, rolled back with it.
   TEnsembleNumerosArticles FProtegees{*this};
 };
-
-void EnregistrerTableMrv_EtiquetteCours(TCatalogueTablesMrv& ACatalogue);
 
 }  // namespace calvane

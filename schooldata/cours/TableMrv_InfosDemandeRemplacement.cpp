@@ -54,12 +54,11 @@ std::vector<uint32_t> TXiInfosDemandeRemplacement::DemandesDAnnulationSurDomaine
   return demandes;
 }
 
-void EnregistrerTableMrv_InfosDemandeRemplacement(TCatalogueTablesMrv& ACatalogue) {
-  ACatalogue.Enregistrer<TXiInfosDemandeRemplacement>([](TBaseXi& ABase) {
-    return CreerPossede<TXiInfosDemandeRemplacement>(TableDeBase<TXiAnnulationCours>(ABase),
-                                                     TableDeBase<TXiProfesseur>(ABase),
-                                                     TableDeBase<TXiLettreEnvoyee>(ABase));
-  });
+std::unique_ptr<TXiInfosDemandeRemplacement> TXiInfosDemandeRemplacement::CreerDansBase(
+    TBaseXi& ABase) {
+  return CreerPossede<TXiInfosDemandeRemplacement>(TableDeBase<TXiAnnulationCours>(ABase),
+                                                   TableDeBase<TXiProfesseur>(ABase),
+                                                   TableDeBase<TXiLettreEnvoyee>(ABase));
 }
 
 }  // namespace calvane

@@ -5,9 +5,11 @@
 
 #include <boost/describe.hpp>
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 #include "foundation/temps/TypeDomaine.h"
+#include "schooldata/tables/ReferencesArticle.h"
 #include "schooldata/tables/XiMrv.h"
 
 namespace calvane {
@@ -16,7 +18,7 @@ class TXiAnnulationCours;
 class TXiLettreEnvoyee;
 class TXiProfesseur;
 
-class TCatalogueTablesMrv;
+class TBaseXi;
 
 struct TypeInfosDemandeRemplacement {
   uint32_t Ident = 0;
@@ -29,12 +31,17 @@ struct TypeInfosDemandeRemplacement {
 BOOST_DESCRIBE_STRUCT(TypeInfosDemandeRemplacement, (),
                       (Ident, NumeroAnnulation, SemaineRemplacement, NumeroProfesseur,
                        EstProfesseurExclu, NumeroLettreEnvoyee))
+TReferences<TReference<&TypeInfosDemandeRemplacement::NumeroAnnulation, TXiAnnulationCours>,
+            TReference<&TypeInfosDemandeRemplacement::NumeroProfesseur, TXiProfesseur>,
+            TReference<&TypeInfosDemandeRemplacement::NumeroLettreEnvoyee, TXiLettreEnvoyee, false>>
+ReferencesArticle(const TypeInfosDemandeRemplacement*);
 
 // One request per cancellation, week and teacher.
 class TXiInfosDemandeRemplacement : public TXiMrv<TypeInfosDemandeRemplacement> {
   CALVANE_CLASSE(TXiInfosDemandeRemplacement, TXiMrv<TypeInfosDemandeRemplacement>)
 
  public:
+  static std::unique_ptr<TXiInfosDemandeRemplacement> CreerDansBase(TBaseXi& ABase);
   // Keeps the tables for its whole life.
   TXiInfosDemandeRemplacement(TXiAnnulationCours& AAnnulations, TXiProfesseur& AProfesseurs,
                               TXiLettreEnvoyee& ALettres);
@@ -57,7 +64,5 @@ class TXiInfosDemandeRemplacement : public TXiMrv<TypeInfosDemandeRemplacement> 
   TIndex* FIndexLettre;
   TIndex* FIndexProfesseur;
 };
-
-void EnregistrerTableMrv_InfosDemandeRemplacement(TCatalogueTablesMrv& ACatalogue);
 
 }  // namespace calvane

@@ -1,7 +1,5 @@
 #include "schooldata/cours/TableMrv_LibelleCours.h"
 
-#include "schooldata/tables/CatalogueTablesMrv.h"
-
 namespace calvane {
 
 TXiLibelleCours::TXiLibelleCours() {
@@ -15,10 +13,6 @@ int32_t TXiLibelleCours::PredicatIndex(const TypeLibelleCours& ALibelle) const {
 
 bool TXiLibelleCours::EstUtilisateur(uint32_t ANumero) const {
   return ArticleExiste(ANumero) && Donnees(ANumero).OrigineCreation == OCLC_Utilisateur;
-}
-
-void EnregistrerTableMrv_LibelleCours(TCatalogueTablesMrv& ACatalogue) {
-  ACatalogue.Enregistrer<TXiLibelleCours>();
 }
 
 }  // namespace calvane

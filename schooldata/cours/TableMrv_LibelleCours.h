@@ -10,8 +10,6 @@
 
 namespace calvane {
 
-class TCatalogueTablesMrv;
-
 enum TypeOrigineCreationLibelleCours : uint8_t {
   OCLC_Utilisateur,
   OCLC_Pre_General,
@@ -45,7 +43,5 @@ class TXiLibelleCours : public TXiMrv<TypeLibelleCours> {
   TIndex* FIndexLibelle;
   TIndex* FIndexOrigine;
 };
-
-void EnregistrerTableMrv_LibelleCours(TCatalogueTablesMrv& ACatalogue);
 
 }  // namespace calvane

@@ -48,9 +48,8 @@ std::vector<uint32_t> TXiModalite::ModalitesDeModaliteGEP(uint32_t ANumeroModali
   return FIndexModaliteGEP->NumerosPourCle(cle);
 }
 
-void EnregistrerTableMrv_Modalite(TCatalogueTablesMrv& ACatalogue) {
-  ACatalogue.Enregistrer<TXiModalite>(
-      [](TBaseXi& ABase) { return CreerPossede<TXiModalite>(TableDeBase<TXiModaliteGEP>(ABase)); });
+std::unique_ptr<TXiModalite> TXiModalite::CreerDansBase(TBaseXi& ABase) {
+  return CreerPossede<TXiModalite>(TableDeBase<TXiModaliteGEP>(ABase));
 }
 
 }  // namespace calvane

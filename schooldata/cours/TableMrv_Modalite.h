@@ -4,6 +4,7 @@
 
 #include <boost/describe.hpp>
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -11,7 +12,7 @@
 
 namespace calvane {
 
-class TCatalogueTablesMrv;
+class TBaseXi;
 
 enum TypeOrigineCreationModalite : uint8_t { OCMod_Utilisateur, OCMod_Vide, OCMod_Pre_CG };
 BOOST_DESCRIBE_ENUM(TypeOrigineCreationModalite, OCMod_Utilisateur, OCMod_Vide, OCMod_Pre_CG)
@@ -29,6 +30,7 @@ class TXiModalite : public TXiMrv<TypeModalite> {
   CALVANE_CLASSE(TXiModalite, TXiMrv<TypeModalite>)
 
  public:
+  static std::unique_ptr<TXiModalite> CreerDansBase(TBaseXi& ABase);
   // Keeps the national modalities for its whole life.
   explicit TXiModalite(TXiModaliteGEP& AModalitesGEP);
 
@@ -61,7 +63,5 @@ class TXiModalite : public TXiMrv<TypeModalite> {
   uint32_t FModaliteVide = 0;
   uint32_t FModaliteCG = 0;
 };
-
-void EnregistrerTableMrv_Modalite(TCatalogueTablesMrv& ACatalogue);
 
 }  // namespace calvane

@@ -3,7 +3,6 @@
 #include <cstring>
 
 #include "foundation/texte/Format.h"
-#include "schooldata/tables/CatalogueTablesMrv.h"
 
 namespace calvane {
 
@@ -108,10 +107,6 @@ std::string TexteValeurEnumeree(const TInfoType* AType, const void* AValeur) {
     return texte + "]";
   }
   return "Unknown type";
-}
-
-void EnregistrerTableMrv_Ponderation(TCatalogueTablesMrv& ACatalogue) {
-  ACatalogue.Enregistrer<TXiPonderation>();
 }
 
 }  // namespace calvane

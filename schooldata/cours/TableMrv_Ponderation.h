@@ -14,7 +14,6 @@
 
 namespace calvane {
 
-class TCatalogueTablesMrv;
 class TEnsembleNumerosArticles;
 
 struct TypePonderation {
@@ -64,7 +63,5 @@ class TXiPonderation : public TXiMrv<TypePonderation> {
 // enumeration's value, "[a, b]" for a set of one; "Unknown type" for another
 // kind; empty without a description.
 std::string TexteValeurEnumeree(const TInfoType* AType, const void* AValeur);
-
-void EnregistrerTableMrv_Ponderation(TCatalogueTablesMrv& ACatalogue);
 
 }  // namespace calvane

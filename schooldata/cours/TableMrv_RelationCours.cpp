@@ -33,9 +33,8 @@ uint32_t TXiRelationCours::PereDeCours(uint32_t ACours) {
   return relations.empty() ? ACours : Donnees(relations.front()).NumeroCoursPere;
 }
 
-void EnregistrerTableMrv_RelationCours(TCatalogueTablesMrv& ACatalogue) {
-  ACatalogue.Enregistrer<TXiRelationCours>(
-      [](TBaseXi& ABase) { return CreerPossede<TXiRelationCours>(TableDeBase<TXiCours>(ABase)); });
+std::unique_ptr<TXiRelationCours> TXiRelationCours::CreerDansBase(TBaseXi& ABase) {
+  return CreerPossede<TXiRelationCours>(TableDeBase<TXiCours>(ABase));
 }
 
 }  // namespace calvane

@@ -5,13 +5,14 @@
 
 #include <boost/describe.hpp>
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 #include "schooldata/tables/XiMrv.h"
 
 namespace calvane {
 
-class TCatalogueTablesMrv;
+class TBaseXi;
 class TXiCours;
 
 struct TypeRelationCours {
@@ -25,6 +26,7 @@ class TXiRelationCours : public TXiMrv<TypeRelationCours> {
   CALVANE_CLASSE(TXiRelationCours, TXiMrv<TypeRelationCours>)
 
  public:
+  static std::unique_ptr<TXiRelationCours> CreerDansBase(TBaseXi& ABase);
   explicit TXiRelationCours(TXiCours& ACours);
 
   void DeclarerReferencements() override;
@@ -41,7 +43,5 @@ class TXiRelationCours : public TXiMrv<TypeRelationCours> {
   TIndex* FIndexPere;
   TIndex* FIndexFils;
 };
-
-void EnregistrerTableMrv_RelationCours(TCatalogueTablesMrv& ACatalogue);
 
 }  // namespace calvane

@@ -1,7 +1,5 @@
 #include "schooldata/cours/TableMrv_RelationDetachementCDTRessource.h"
 
-#include "schooldata/tables/CatalogueTablesMrv.h"
-
 namespace calvane {
 
 TXiRelationDetachementCDTRessource::TXiRelationDetachementCDTRessource() {
@@ -89,10 +87,6 @@ TypeEnsemblesRessources TXiRelationDetachementCDTRessource::RessourcesDeDetachem
     ensembles[relation.GenreRessource].Add(relation.NumeroRessource);
   }
   return ensembles;
-}
-
-void EnregistrerTableMrv_RelationDetachementCDTRessource(TCatalogueTablesMrv& ACatalogue) {
-  ACatalogue.Enregistrer<TXiRelationDetachementCDTRessource>();
 }
 
 }  // namespace calvane

@@ -15,8 +15,6 @@
 
 namespace calvane {
 
-class TCatalogueTablesMrv;
-
 struct TypeRelationDetachementCDTRessource {
   uint32_t Ident = 0;
   uint32_t NumeroDetachementCDT = 0;
@@ -66,7 +64,5 @@ class TXiRelationDetachementCDTRessource : public TXiMrv<TypeRelationDetachement
   TIndex* FIndexDetachement;
   TIndex* FIndexMatiere;
 };
-
-void EnregistrerTableMrv_RelationDetachementCDTRessource(TCatalogueTablesMrv& ACatalogue);
 
 }  // namespace calvane

@@ -92,13 +92,11 @@ TXiSaisiePrecision::TParcours TXiSaisiePrecision::ParcoursSurCle(const TypeSaisi
   return parcours;
 }
 
-void EnregistrerTableMrv_SaisiePrecision(TCatalogueTablesMrv& ACatalogue) {
-  ACatalogue.Enregistrer<TXiSaisiePrecision>([](TBaseXi& ABase) {
-    return CreerPossede<TXiSaisiePrecision>(
-        TableDeBase<TXiAlternance>(ABase), TableDeBase<TXiRelationCoursRessource>(ABase),
-        TableDeBase<TXiPonderation>(ABase), TableDeBase<TXiPartition>(ABase),
-        TableDeBase<TXiMatiere>(ABase));
-  });
+std::unique_ptr<TXiSaisiePrecision> TXiSaisiePrecision::CreerDansBase(TBaseXi& ABase) {
+  return CreerPossede<TXiSaisiePrecision>(
+      TableDeBase<TXiAlternance>(ABase), TableDeBase<TXiRelationCoursRessource>(ABase),
+      TableDeBase<TXiPonderation>(ABase), TableDeBase<TXiPartition>(ABase),
+      TableDeBase<TXiMatiere>(ABase));
 }
 
 }  // namespace calvane

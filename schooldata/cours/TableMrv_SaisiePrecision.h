@@ -6,6 +6,7 @@
 
 #include <boost/describe.hpp>
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -14,7 +15,7 @@
 
 namespace calvane {
 
-class TCatalogueTablesMrv;
+class TBaseXi;
 class TXiAlternance;
 class TXiMatiere;
 class TXiPartition;
@@ -53,6 +54,7 @@ class TXiSaisiePrecision : public TXiMrv<TypeSaisiePrecision> {
   CALVANE_CLASSE(TXiSaisiePrecision, TXiMrv<TypeSaisiePrecision>)
 
  public:
+  static std::unique_ptr<TXiSaisiePrecision> CreerDansBase(TBaseXi& ABase);
   // Walks the precisions by link and group index, each step copying the row.
   // Placed on a key, it starts at the first row not below the key and runs
   // on to the end: the caller stops when the key changes.
@@ -103,7 +105,5 @@ class TXiSaisiePrecision : public TXiMrv<TypeSaisiePrecision> {
   TIndex* FIndexPartition;
   TIndex* FIndexPonderation;
 };
-
-void EnregistrerTableMrv_SaisiePrecision(TCatalogueTablesMrv& ACatalogue);
 
 }  // namespace calvane

@@ -10,7 +10,6 @@
 #include "foundation/texte/Format.h"
 #include "foundation/texte/Hachage.h"
 #include "schooldata/fichiers/ResultatFichierExterne.h"
-#include "schooldata/tables/CatalogueTablesMrv.h"
 
 namespace calvane {
 
@@ -283,10 +282,6 @@ std::string TXiFichierExterne::ChecksumOctets(std::string_view AOctets) {
     texte += kChiffresChecksum[octet & 0x0F];
   }
   return texte;
-}
-
-void EnregistrerTableCP_FichierExterne(TCatalogueTablesMrv& ACatalogue) {
-  ACatalogue.Enregistrer<TXiFichierExterne>();
 }
 
 }  // namespace calvane

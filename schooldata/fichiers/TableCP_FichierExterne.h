@@ -17,7 +17,6 @@
 
 namespace calvane {
 
-class TCatalogueTablesMrv;
 class TMemoryStream;
 
 struct TypeFichierExterne {
@@ -144,7 +143,5 @@ class TXiFichierExterne : public TXiMrv<TypeFichierExterne> {
   TRef<IInstanciateurConfigurationFichierExterne> FInstanciateur;
   mutable TRef<IConfigurationFichierExterne> FConfiguration;
 };
-
-void EnregistrerTableCP_FichierExterne(TCatalogueTablesMrv& ACatalogue);
 
 }  // namespace calvane

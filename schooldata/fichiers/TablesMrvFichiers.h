@@ -5,6 +5,7 @@
 // (EnregistrerTablesMrvFichiers) and the stored base's instantiators read it.
 
 #include "foundation/objet/ProduitsQuelm.h"
+#include "schooldata/fichiers/TableCP_FichierExterne.h"
 #include "schooldata/fichiers/TableMrv_RapportDImport.h"
 #include "schooldata/fichiers/TableMrv_SourceImportAuto.h"
 #include "schooldata/tables/PremieresVersionsTable.h"
@@ -23,6 +24,9 @@ void VisiterTablesMrvFichiers(Visiteur& AVisiteur) {
                                                                      {PQS_ZAV, {21, 0, 0, 0}},
                                                                      {PQS_CALVANE, {22, 0, 0, 0}},
                                                                      {PQS_OV, {10, 0, 0, 0}}});
+  AVisiteur.template Table<TXiFichierExterne>(
+      "FICHIEREXTERNE",
+      {{PQS_MORVEX, {20, 0, 0, 0}}, {PQS_ZAV, {16, 0, 0, 0}}, {PQS_CALVANE, {11, 0, 0, 0}}});
 }
 
 void EnregistrerTablesMrvFichiers(TCatalogueTablesMrv& ACatalogue);

@@ -155,10 +155,8 @@ int32_t TXiLibelleHoraire::TableauxLibelles(std::vector<TypeLibelleHoraire>& ADe
   return ignores;
 }
 
-void EnregistrerTableMrv_LibelleHoraire(TCatalogueTablesMrv& ACatalogue) {
-  ACatalogue.Enregistrer<TXiLibelleHoraire>([](TBaseXi& ABase) {
-    return CreerPossede<TXiLibelleHoraire>(ParametresDeBase<TParametresGrille>(ABase));
-  });
+std::unique_ptr<TXiLibelleHoraire> TXiLibelleHoraire::CreerDansBase(TBaseXi& ABase) {
+  return CreerPossede<TXiLibelleHoraire>(ParametresDeBase<TParametresGrille>(ABase));
 }
 
 }  // namespace calvane

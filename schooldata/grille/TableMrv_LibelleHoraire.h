@@ -5,6 +5,7 @@
 
 #include <boost/describe.hpp>
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -14,7 +15,7 @@
 
 namespace calvane {
 
-class TCatalogueTablesMrv;
+class TBaseXi;
 
 enum class TypePositionPlage : uint8_t { H_Debut, H_Fin };
 BOOST_DESCRIBE_ENUM(TypePositionPlage, H_Debut, H_Fin)
@@ -37,6 +38,7 @@ class TXiLibelleHoraire : public TXiMrv<TypeLibelleHoraire> {
   CALVANE_CLASSE(TXiLibelleHoraire, TXiMrv<TypeLibelleHoraire>)
 
  public:
+  static std::unique_ptr<TXiLibelleHoraire> CreerDansBase(TBaseXi& ABase);
   explicit TXiLibelleHoraire(const IParametresGrille& AParametresGrille);
 
   uint32_t ArticleDePlace(uint32_t APlace, TypePositionPlage APosition);
@@ -83,7 +85,5 @@ class TXiLibelleHoraire : public TXiMrv<TypeLibelleHoraire> {
   const IParametresGrille& FParametresGrille;
   TIndex* FIndexPlace;
 };
-
-void EnregistrerTableMrv_LibelleHoraire(TCatalogueTablesMrv& ACatalogue);
 
 }  // namespace calvane

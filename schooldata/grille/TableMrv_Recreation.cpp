@@ -1,7 +1,5 @@
 #include "schooldata/grille/TableMrv_Recreation.h"
 
-#include "schooldata/tables/CatalogueTablesMrv.h"
-
 namespace calvane {
 
 TXiRecreation::TXiRecreation() {
@@ -44,10 +42,6 @@ bool TXiRecreation::AvecRecreationActive() {
   for (uint32_t numero : FIndexPlace->ListeNumeros())
     if (Donnees(numero).Active) return true;
   return false;
-}
-
-void EnregistrerTableMrv_Recreation(TCatalogueTablesMrv& ACatalogue) {
-  ACatalogue.Enregistrer<TXiRecreation>();
 }
 
 }  // namespace calvane

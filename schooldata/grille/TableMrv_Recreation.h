@@ -14,8 +14,6 @@
 
 namespace calvane {
 
-class TCatalogueTablesMrv;
-
 enum TypeOrigineCreationRecre : uint8_t { OCR_Utilisateur, OCR_Matin, OCR_ApresMidi };
 BOOST_DESCRIBE_ENUM(TypeOrigineCreationRecre, OCR_Utilisateur, OCR_Matin, OCR_ApresMidi)
 
@@ -61,7 +59,5 @@ class TXiRecreation : public TXiMrv<TypeRecreation> {
   TIndex* FIndexOrigine;
   TypeEnsembleCardinal FArticlesInitiaux;
 };
-
-void EnregistrerTableMrv_Recreation(TCatalogueTablesMrv& ACatalogue);
 
 }  // namespace calvane

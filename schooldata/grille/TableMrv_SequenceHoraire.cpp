@@ -1,7 +1,5 @@
 #include "schooldata/grille/TableMrv_SequenceHoraire.h"
 
-#include "schooldata/tables/CatalogueTablesMrv.h"
-
 namespace calvane {
 
 TXiSequenceHoraire::TXiSequenceHoraire() {
@@ -26,10 +24,6 @@ std::vector<TypeSequenceHoraire> TXiSequenceHoraire::ToutesSequencesHoraires() {
   std::vector<TypeSequenceHoraire> sequences;
   for (uint32_t numero : FIndexSequence->ListeNumeros()) sequences.push_back(Donnees(numero));
   return sequences;
-}
-
-void EnregistrerTableMrv_SequenceHoraire(TCatalogueTablesMrv& ACatalogue) {
-  ACatalogue.Enregistrer<TXiSequenceHoraire>();
 }
 
 }  // namespace calvane

@@ -12,8 +12,6 @@
 
 namespace calvane {
 
-class TCatalogueTablesMrv;
-
 struct TypeSequenceHoraire {
   uint32_t Ident = 0;
   uint32_t Sequence = 0;
@@ -40,7 +38,5 @@ class TXiSequenceHoraire : public TXiMrv<TypeSequenceHoraire> {
  private:
   TIndex* FIndexSequence;
 };
-
-void EnregistrerTableMrv_SequenceHoraire(TCatalogueTablesMrv& ACatalogue);
 
 }  // namespace calvane

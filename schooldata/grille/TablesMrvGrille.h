@@ -5,7 +5,10 @@
 // (EnregistrerTablesMrvGrille) and the stored base's instantiators read it.
 
 #include "foundation/objet/ProduitsQuelm.h"
+#include "schooldata/grille/TableMrv_LibelleHoraire.h"
+#include "schooldata/grille/TableMrv_Recreation.h"
 #include "schooldata/grille/TableMrv_Sequence.h"
+#include "schooldata/grille/TableMrv_SequenceHoraire.h"
 #include "schooldata/tables/PremieresVersionsTable.h"
 
 namespace calvane {
@@ -16,6 +19,9 @@ template <class Visiteur>
 void VisiterTablesMrvGrille(Visiteur& AVisiteur) {
   AVisiteur.template Table<TXiSequence>("SEQUENCE",
                                         {{PQS_MORVEX, {20, 0, 0, 0}}, {PQS_ZAV, {16, 0, 0, 0}}});
+  AVisiteur.template Table<TXiLibelleHoraire>("LIBELLEHORAIRE", TypeVersion{24, 0, 0, 0});
+  AVisiteur.template Table<TXiRecreation>("RECREATION", TypeVersion{24, 0, 0, 0});
+  AVisiteur.template Table<TXiSequenceHoraire>("SEQUENCEHORAIRE", TypeVersion{24, 0, 0, 0});
 }
 
 void EnregistrerTablesMrvGrille(TCatalogueTablesMrv& ACatalogue);

@@ -211,22 +211,19 @@ std::vector<uint32_t> TXiInternetRelationActualiteDocJointEtablissement::Relatio
   return FIndexActualite->NumerosPourCle(cle, 1);
 }
 
-void EnregistrerTablesMrv_InternetActualites(TCatalogueTablesMrv& ACatalogue) {
-  ACatalogue.Enregistrer<TXiInternetCategorie>();
-  ACatalogue.Enregistrer<TXiInternetEnumere>();
-  ACatalogue.Enregistrer<TXiInternetInfosDiverses>([](TBaseXi& ABase) {
-    return CreerPossede<TXiInternetInfosDiverses>(TableDeBase<TXiInternetCategorie>(ABase),
-                                                  TableDeBase<TXiInternetEnumere>(ABase));
-  });
-  ACatalogue.Enregistrer<TXiInternetListeReponse>([](TBaseXi& ABase) {
-    return CreerPossede<TXiInternetListeReponse>(TableDeBase<TXiInternetEnumere>(ABase));
-  });
-  ACatalogue.Enregistrer<TXiInternetReponseQuest>();
-  ACatalogue.Enregistrer<TXiInternetRelationActualitePublic>();
-  ACatalogue.Enregistrer<TXiInternetRelationActualiteDocJointEtablissement>([](TBaseXi& ABase) {
-    return CreerPossede<TXiInternetRelationActualiteDocJointEtablissement>(
-        TableDeBase<TXiDocJointEtablissement>(ABase), TableDeBase<TXiInternetInfosDiverses>(ABase));
-  });
+std::unique_ptr<TXiInternetInfosDiverses> TXiInternetInfosDiverses::CreerDansBase(TBaseXi& ABase) {
+  return CreerPossede<TXiInternetInfosDiverses>(TableDeBase<TXiInternetCategorie>(ABase),
+                                                TableDeBase<TXiInternetEnumere>(ABase));
+}
+
+std::unique_ptr<TXiInternetListeReponse> TXiInternetListeReponse::CreerDansBase(TBaseXi& ABase) {
+  return CreerPossede<TXiInternetListeReponse>(TableDeBase<TXiInternetEnumere>(ABase));
+}
+
+std::unique_ptr<TXiInternetRelationActualiteDocJointEtablissement>
+TXiInternetRelationActualiteDocJointEtablissement::CreerDansBase(TBaseXi& ABase) {
+  return CreerPossede<TXiInternetRelationActualiteDocJointEtablissement>(
+      TableDeBase<TXiDocJointEtablissement>(ABase), TableDeBase<TXiInternetInfosDiverses>(ABase));
 }
 
 }  // namespace calvane

@@ -7,6 +7,7 @@
 #include <array>
 #include <boost/describe.hpp>
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -19,7 +20,7 @@
 
 namespace calvane {
 
-class TCatalogueTablesMrv;
+class TBaseXi;
 
 enum TypeOrigineCreationInternetCategorie : uint8_t {
   OCIC_Utilisateur,
@@ -114,6 +115,7 @@ class TXiInternetInfosDiverses : public TXiMrv<TypeInternetInfosDiverses> {
   CALVANE_CLASSE(TXiInternetInfosDiverses, TXiMrv<TypeInternetInfosDiverses>)
 
  public:
+  static std::unique_ptr<TXiInternetInfosDiverses> CreerDansBase(TBaseXi& ABase);
   TXiInternetInfosDiverses(TXiInternetCategorie& ACategories, TXiInternetEnumere& AEnumeres);
 
   void DeclarerReferencements() override;
@@ -155,6 +157,7 @@ class TXiInternetListeReponse : public TXiMrv<TypeInternetListeReponse> {
   CALVANE_CLASSE(TXiInternetListeReponse, TXiMrv<TypeInternetListeReponse>)
 
  public:
+  static std::unique_ptr<TXiInternetListeReponse> CreerDansBase(TBaseXi& ABase);
   explicit TXiInternetListeReponse(TXiInternetEnumere& AEnumeres);
 
   void DeclarerReferencements() override;
@@ -245,6 +248,8 @@ class TXiInternetRelationActualiteDocJointEtablissement
                  TXiMrv<TypeInternetRelationActualiteDocJointEtablissement>)
 
  public:
+  static std::unique_ptr<TXiInternetRelationActualiteDocJointEtablissement> CreerDansBase(
+      TBaseXi& ABase);
   TXiInternetRelationActualiteDocJointEtablissement(TXiDocJointEtablissement& ADocuments,
                                                     TXiInternetInfosDiverses& AActualites);
 
@@ -261,7 +266,5 @@ class TXiInternetRelationActualiteDocJointEtablissement
   TIndex* FIndexDocumentActualite;
   TIndex* FIndexActualite;
 };
-
-void EnregistrerTablesMrv_InternetActualites(TCatalogueTablesMrv& ACatalogue);
 
 }  // namespace calvane

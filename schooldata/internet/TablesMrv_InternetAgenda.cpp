@@ -208,19 +208,16 @@ void EnregistrerChainesInternetAgenda() {
   DeclarerChainesRessources(kChaines);
 }
 
-void EnregistrerTablesMrv_InternetAgenda(TCatalogueTablesMrv& ACatalogue) {
-  ACatalogue.Enregistrer<TXiInternetEvenement>();
-  ACatalogue.Enregistrer<TXiInternetRelationEvenementPublic>();
-  ACatalogue.Enregistrer<TXiInternetRelationEvenementDocJointEtablissement>([](TBaseXi& ABase) {
-    return CreerPossede<TXiInternetRelationEvenementDocJointEtablissement>(
-        TableDeBase<TXiDocJointEtablissement>(ABase), TableDeBase<TXiInternetEvenement>(ABase));
-  });
-  ACatalogue.Enregistrer<TXiInternetAliment>();
-  ACatalogue.Enregistrer<TXiInternetRepas>();
-  ACatalogue.Enregistrer<TXiInternetRelationRepasAliment>([](TBaseXi& ABase) {
-    return CreerPossede<TXiInternetRelationRepasAliment>(TableDeBase<TXiInternetAliment>(ABase),
-                                                         TableDeBase<TXiInternetRepas>(ABase));
-  });
+std::unique_ptr<TXiInternetRelationEvenementDocJointEtablissement>
+TXiInternetRelationEvenementDocJointEtablissement::CreerDansBase(TBaseXi& ABase) {
+  return CreerPossede<TXiInternetRelationEvenementDocJointEtablissement>(
+      TableDeBase<TXiDocJointEtablissement>(ABase), TableDeBase<TXiInternetEvenement>(ABase));
+}
+
+std::unique_ptr<TXiInternetRelationRepasAliment> TXiInternetRelationRepasAliment::CreerDansBase(
+    TBaseXi& ABase) {
+  return CreerPossede<TXiInternetRelationRepasAliment>(TableDeBase<TXiInternetAliment>(ABase),
+                                                       TableDeBase<TXiInternetRepas>(ABase));
 }
 
 }  // namespace calvane

@@ -6,6 +6,7 @@
 
 #include <boost/describe.hpp>
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -15,7 +16,8 @@
 
 namespace calvane {
 
-class TCatalogueTablesMrv;
+class TBaseXi;
+
 class TXiDocJointEtablissement;
 
 enum TypeGenreInternetEvenement : uint8_t { GIE_Autres, GIE_ConseilDeClasse, GIE_Rencontre };
@@ -124,6 +126,8 @@ class TXiInternetRelationEvenementDocJointEtablissement
                  TXiMrv<TypeInternetRelationEvenementDocJointEtablissement>)
 
  public:
+  static std::unique_ptr<TXiInternetRelationEvenementDocJointEtablissement> CreerDansBase(
+      TBaseXi& ABase);
   TXiInternetRelationEvenementDocJointEtablissement(TXiDocJointEtablissement& ADocuments,
                                                     TXiInternetEvenement& AEvenements);
 
@@ -191,6 +195,7 @@ class TXiInternetRelationRepasAliment : public TXiMrv<TypeInternetRelationRepasA
   CALVANE_CLASSE(TXiInternetRelationRepasAliment, TXiMrv<TypeInternetRelationRepasAliment>)
 
  public:
+  static std::unique_ptr<TXiInternetRelationRepasAliment> CreerDansBase(TBaseXi& ABase);
   TXiInternetRelationRepasAliment(TXiInternetAliment& AAliments, TXiInternetRepas& ARepas);
 
   void DeclarerReferencements() override;
@@ -209,7 +214,6 @@ class TXiInternetRelationRepasAliment : public TXiMrv<TypeInternetRelationRepasA
   TIndex* FIndexAlimentRepas;
 };
 
-void EnregistrerTablesMrv_InternetAgenda(TCatalogueTablesMrv& ACatalogue);
 // The texts of the agenda's tables.
 void EnregistrerChainesInternetAgenda();
 

@@ -44,10 +44,8 @@ std::string TXiDiscipline::LibelleSelonMode(uint32_t ANumero, uint8_t AMode,
   }
 }
 
-void EnregistrerTableMrv_Discipline(TCatalogueTablesMrv& ACatalogue) {
-  ACatalogue.Enregistrer<TXiDiscipline>([](TBaseXi& ABase) {
-    return CreerPossede<TXiDiscipline>(TableDeBase<TXiDisciplineGEP>(ABase));
-  });
+std::unique_ptr<TXiDiscipline> TXiDiscipline::CreerDansBase(TBaseXi& ABase) {
+  return CreerPossede<TXiDiscipline>(TableDeBase<TXiDisciplineGEP>(ABase));
 }
 
 }  // namespace calvane

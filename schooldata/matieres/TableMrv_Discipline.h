@@ -4,6 +4,7 @@
 
 #include <boost/describe.hpp>
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -13,7 +14,7 @@
 namespace calvane {
 
 class TXiDisciplineGEP;
-class TCatalogueTablesMrv;
+class TBaseXi;
 
 struct TypeDiscipline {
   uint32_t Ident = 0;
@@ -29,6 +30,7 @@ class TXiDiscipline : public TXiMrv<TypeDiscipline> {
   CALVANE_CLASSE(TXiDiscipline, TXiMrv<TypeDiscipline>)
 
  public:
+  static std::unique_ptr<TXiDiscipline> CreerDansBase(TBaseXi& ABase);
   // Keeps the national disciplines for its whole life.
   explicit TXiDiscipline(TXiDisciplineGEP& ADisciplinesGEP);
 
@@ -48,7 +50,5 @@ class TXiDiscipline : public TXiMrv<TypeDiscipline> {
   TIndex* FIndexLibelle;
   TIndex* FIndexLibelleNom;
 };
-
-void EnregistrerTableMrv_Discipline(TCatalogueTablesMrv& ACatalogue);
 
 }  // namespace calvane

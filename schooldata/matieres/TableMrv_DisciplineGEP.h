@@ -10,8 +10,6 @@
 
 namespace calvane {
 
-class TCatalogueTablesMrv;
-
 struct TypeDisciplineGEP {
   uint32_t Ident = 0;
   std::string Nom;
@@ -28,7 +26,5 @@ class TXiDisciplineGEP : public TXiMrv<TypeDisciplineGEP> {
  private:
   TIndex* FIndexNom;
 };
-
-void EnregistrerTableMrv_DisciplineGEP(TCatalogueTablesMrv& ACatalogue);
 
 }  // namespace calvane

@@ -156,12 +156,10 @@ std::string TXiMatiere::LibellesDeMatieres(const std::vector<uint32_t>& ANumeros
   return texte;
 }
 
-void EnregistrerTableMrv_Matiere(TCatalogueTablesMrv& ACatalogue) {
-  ACatalogue.Enregistrer<TXiMatiere>([](TBaseXi& ABase) {
-    return CreerPossede<TXiMatiere>(TableDeBase<TXiDiscipline>(ABase),
-                                    TableDeBase<TXiMetaMatiere>(ABase),
-                                    ParametresPrevisionnelDeBase(ABase));
-  });
+std::unique_ptr<TXiMatiere> TXiMatiere::CreerDansBase(TBaseXi& ABase) {
+  return CreerPossede<TXiMatiere>(TableDeBase<TXiDiscipline>(ABase),
+                                  TableDeBase<TXiMetaMatiere>(ABase),
+                                  ParametresPrevisionnelDeBase(ABase));
 }
 
 }  // namespace calvane

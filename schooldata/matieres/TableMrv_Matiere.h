@@ -5,6 +5,7 @@
 
 #include <boost/describe.hpp>
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -15,7 +16,7 @@
 
 namespace calvane {
 
-class TCatalogueTablesMrv;
+class TBaseXi;
 
 enum TypeOrigineCreationMatiere : uint8_t {
   OCMa_Utilisateur,
@@ -53,6 +54,7 @@ class TXiMatiere : public TXiMrv<TypeMatiere> {
   CALVANE_CLASSE(TXiMatiere, TXiMrv<TypeMatiere>)
 
  public:
+  static std::unique_ptr<TXiMatiere> CreerDansBase(TBaseXi& ABase);
   // Keeps what it is given for its whole life; without a forecast block a new
   // subject has no pupils per group.
   TXiMatiere(TXiDiscipline& ADisciplines, TXiMetaMatiere& AMetaMatieres,
@@ -111,7 +113,5 @@ class TXiMatiere : public TXiMrv<TypeMatiere> {
   TIndex* FIndexDiscipline;
   uint32_t FMatiereVide = 0;
 };
-
-void EnregistrerTableMrv_Matiere(TCatalogueTablesMrv& ACatalogue);
 
 }  // namespace calvane

@@ -149,10 +149,8 @@ void EnregistrerChainesMetaMatiere() {
   DeclarerChainesRessources(kChaines);
 }
 
-void EnregistrerTableMrv_MetaMatiere(TCatalogueTablesMrv& ACatalogue) {
-  ACatalogue.Enregistrer<TXiMetaMatiere>([](TBaseXi& ABase) {
-    return CreerPossede<TXiMetaMatiere>(TableDeBase<TXiPilierDeCompetence>(ABase));
-  });
+std::unique_ptr<TXiMetaMatiere> TXiMetaMatiere::CreerDansBase(TBaseXi& ABase) {
+  return CreerPossede<TXiMetaMatiere>(TableDeBase<TXiPilierDeCompetence>(ABase));
 }
 
 }  // namespace calvane

@@ -5,6 +5,7 @@
 
 #include <boost/describe.hpp>
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -15,7 +16,7 @@
 namespace calvane {
 
 class TXiPilierDeCompetence;
-class TCatalogueTablesMrv;
+class TBaseXi;
 
 enum TypeOrigineCreationMetaMatiere : uint8_t {
   OCMM_Utilisateur,
@@ -85,6 +86,7 @@ class TXiMetaMatiere : public TXiMrv<TypeMetaMatiere> {
   CALVANE_CLASSE(TXiMetaMatiere, TXiMrv<TypeMetaMatiere>)
 
  public:
+  static std::unique_ptr<TXiMetaMatiere> CreerDansBase(TBaseXi& ABase);
   // Keeps the pillars for its whole life.
   explicit TXiMetaMatiere(TXiPilierDeCompetence& APiliers);
 
@@ -140,6 +142,5 @@ class TXiMetaMatiere : public TXiMrv<TypeMetaMatiere> {
 };
 
 void EnregistrerChainesMetaMatiere();
-void EnregistrerTableMrv_MetaMatiere(TCatalogueTablesMrv& ACatalogue);
 
 }  // namespace calvane

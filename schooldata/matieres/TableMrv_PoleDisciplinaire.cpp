@@ -58,8 +58,4 @@ bool TXiPoleDisciplinaire::ModifierOrigineCreation(uint32_t ANumero,
   return Modifier(ANumero, pole);
 }
 
-void EnregistrerTableMrv_PoleDisciplinaire(TCatalogueTablesMrv& ACatalogue) {
-  ACatalogue.Enregistrer<TXiPoleDisciplinaire>(&TXiPoleDisciplinaire::CreerDansBase);
-}
-
 }  // namespace calvane

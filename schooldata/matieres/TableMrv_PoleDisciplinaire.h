@@ -16,7 +16,6 @@ namespace calvane {
 
 class TBaseXi;
 class TXiProfesseur;
-class TCatalogueTablesMrv;
 
 enum TypeOrigineCreationPoleDisciplinaire : uint8_t {
   OCPD_Utilisateur,
@@ -71,7 +70,5 @@ class TXiPoleDisciplinaire : public TXiMrv<TypePoleDisciplinaire> {
   TIndex* FIndexCoordinateur;
   TIndex* FIndexOrigine;
 };
-
-void EnregistrerTableMrv_PoleDisciplinaire(TCatalogueTablesMrv& ACatalogue);
 
 }  // namespace calvane

@@ -66,12 +66,11 @@ std::vector<uint32_t> TXiRelationMetaMatiereEleve::ListerParMetaMatiereEtEleve(
   return relations;
 }
 
-void EnregistrerTableMrv_RelationMetaMatiereEleve(TCatalogueTablesMrv& ACatalogue) {
-  ACatalogue.Enregistrer<TXiRelationMetaMatiereEleve>([](TBaseXi& ABase) {
-    return CreerPossede<TXiRelationMetaMatiereEleve>(
-        TableDeBase<TXiMetaMatiere>(ABase), TableDeBase<TXiEleve>(ABase),
-        TableDeBase<TXiMatiere>(ABase), TableDeBase<TXiService>(ABase));
-  });
+std::unique_ptr<TXiRelationMetaMatiereEleve> TXiRelationMetaMatiereEleve::CreerDansBase(
+    TBaseXi& ABase) {
+  return CreerPossede<TXiRelationMetaMatiereEleve>(
+      TableDeBase<TXiMetaMatiere>(ABase), TableDeBase<TXiEleve>(ABase),
+      TableDeBase<TXiMatiere>(ABase), TableDeBase<TXiService>(ABase));
 }
 
 }  // namespace calvane

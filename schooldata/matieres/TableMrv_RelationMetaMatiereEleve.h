@@ -4,13 +4,14 @@
 
 #include <boost/describe.hpp>
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 #include "schooldata/tables/XiMrv.h"
 
 namespace calvane {
 
-class TCatalogueTablesMrv;
+class TBaseXi;
 class TXiEleve;
 class TXiMatiere;
 class TXiMetaMatiere;
@@ -30,6 +31,7 @@ class TXiRelationMetaMatiereEleve : public TXiMrv<TypeRelationMetaMatiereEleve> 
   CALVANE_CLASSE(TXiRelationMetaMatiereEleve, TXiMrv<TypeRelationMetaMatiereEleve>)
 
  public:
+  static std::unique_ptr<TXiRelationMetaMatiereEleve> CreerDansBase(TBaseXi& ABase);
   // Keeps the tables it names for its whole life.
   TXiRelationMetaMatiereEleve(TXiMetaMatiere& AMetaMatieres, TXiEleve& AEleves,
                               TXiMatiere& AMatieres, TXiService& AServices);
@@ -55,7 +57,5 @@ class TXiRelationMetaMatiereEleve : public TXiMrv<TypeRelationMetaMatiereEleve> 
   TIndex* FIndexMatiere;
   TIndex* FIndexService;
 };
-
-void EnregistrerTableMrv_RelationMetaMatiereEleve(TCatalogueTablesMrv& ACatalogue);
 
 }  // namespace calvane

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "schooldata/tables/ReferencesArticle.h"
 #include "schooldata/tables/XiMrv.h"
 
 namespace calvane {
@@ -25,6 +26,9 @@ struct TypeRelationNiveauMetaMatiere {
 };
 BOOST_DESCRIBE_STRUCT(TypeRelationNiveauMetaMatiere, (),
                       (Ident, NumeroNiveau, NumeroMetaMatiere, Ordre, EstAffiche))
+TReferences<TReference<&TypeRelationNiveauMetaMatiere::NumeroNiveau, TXiNiveau>,
+            TReference<&TypeRelationNiveauMetaMatiere::NumeroMetaMatiere, TXiMetaMatiere>>
+ReferencesArticle(const TypeRelationNiveauMetaMatiere*);
 
 class TXiRelationNiveauMetaMatiere : public TXiMrv<TypeRelationNiveauMetaMatiere> {
   CALVANE_CLASSE(TXiRelationNiveauMetaMatiere, TXiMrv<TypeRelationNiveauMetaMatiere>)

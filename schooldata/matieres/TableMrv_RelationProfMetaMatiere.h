@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "schooldata/tables/ReferencesArticle.h"
 #include "schooldata/tables/XiMrv.h"
 
 namespace calvane {
@@ -30,6 +31,10 @@ struct TypeRelationProfMetaMatiere {
 BOOST_DESCRIBE_STRUCT(TypeRelationProfMetaMatiere, (),
                       (Ident, NumeroProfesseur, NumeroMetaMatiere, NumeroNiveau, Moyennes,
                        EcartsSup, EcartsInf, Coefficients))
+TReferences<TReference<&TypeRelationProfMetaMatiere::NumeroProfesseur, TXiProfesseur>,
+            TReference<&TypeRelationProfMetaMatiere::NumeroMetaMatiere, TXiMetaMatiere>,
+            TReference<&TypeRelationProfMetaMatiere::NumeroNiveau, TXiNiveau>>
+ReferencesArticle(const TypeRelationProfMetaMatiere*);
 
 class TXiRelationProfMetaMatiere : public TXiMrv<TypeRelationProfMetaMatiere> {
   CALVANE_CLASSE(TXiRelationProfMetaMatiere, TXiMrv<TypeRelationProfMetaMatiere>)

@@ -51,9 +51,8 @@ uint32_t TXiSousMatiere::NumeroMatiereMere(uint32_t ANumero) const {
   return ArticleExiste(ANumero) ? Donnees(ANumero).NumeroMatiereMere : 0;
 }
 
-void EnregistrerTableMrv_SousMatiere(TCatalogueTablesMrv& ACatalogue) {
-  ACatalogue.Enregistrer<TXiSousMatiere>(
-      [](TBaseXi& ABase) { return CreerPossede<TXiSousMatiere>(TableDeBase<TXiMatiere>(ABase)); });
+std::unique_ptr<TXiSousMatiere> TXiSousMatiere::CreerDansBase(TBaseXi& ABase) {
+  return CreerPossede<TXiSousMatiere>(TableDeBase<TXiMatiere>(ABase));
 }
 
 }  // namespace calvane

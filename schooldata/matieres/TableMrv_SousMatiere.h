@@ -4,6 +4,7 @@
 
 #include <boost/describe.hpp>
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -13,7 +14,7 @@
 namespace calvane {
 
 class TXiMatiere;
-class TCatalogueTablesMrv;
+class TBaseXi;
 
 struct TypeSousMatiere {
   uint32_t Ident = 0;
@@ -28,6 +29,7 @@ class TXiSousMatiere : public TXiMrv<TypeSousMatiere> {
   CALVANE_CLASSE(TXiSousMatiere, TXiMrv<TypeSousMatiere>)
 
  public:
+  static std::unique_ptr<TXiSousMatiere> CreerDansBase(TBaseXi& ABase);
   // Keeps the subjects for its whole life.
   explicit TXiSousMatiere(TXiMatiere& AMatieres);
 
@@ -48,7 +50,5 @@ class TXiSousMatiere : public TXiMrv<TypeSousMatiere> {
   TIndex* FIndexMatiereLibelle;
   TIndex* FIndexLibelle;
 };
-
-void EnregistrerTableMrv_SousMatiere(TCatalogueTablesMrv& ACatalogue);
 
 }  // namespace calvane

@@ -6,12 +6,19 @@
 
 #include "foundation/objet/ProduitsQuelm.h"
 #include "schooldata/gep/TableMrv_RelationMatiereEleveGEP.h"
+#include "schooldata/matieres/TableMrv_Discipline.h"
+#include "schooldata/matieres/TableMrv_DisciplineGEP.h"
 #include "schooldata/matieres/TableMrv_LV1.h"
+#include "schooldata/matieres/TableMrv_Matiere.h"
 #include "schooldata/matieres/TableMrv_MatiereGEP.h"
+#include "schooldata/matieres/TableMrv_MetaMatiere.h"
+#include "schooldata/matieres/TableMrv_PoleDisciplinaire.h"
 #include "schooldata/matieres/TableMrv_RelationMatiereEleve.h"
 #include "schooldata/matieres/TableMrv_RelationMatiereMatiereGEP.h"
+#include "schooldata/matieres/TableMrv_RelationMetaMatiereEleve.h"
 #include "schooldata/matieres/TableMrv_RelationNiveauMetaMatiere.h"
 #include "schooldata/matieres/TableMrv_RelationProfMetaMatiere.h"
+#include "schooldata/matieres/TableMrv_SousMatiere.h"
 #include "schooldata/matieres/TableMrv_SurMatiere.h"
 #include "schooldata/niveaux/TableMrv_RelationMatiereMEFGEP.h"
 #include "schooldata/tables/PremieresVersionsTable.h"
@@ -39,6 +46,20 @@ void VisiterTablesMrvMatieres(Visiteur& AVisiteur) {
                                                     {{PQS_MORVEX, {20, 0, 0, 0}}});
   AVisiteur.template Table<TXiRelationMatiereEleveGEP>(
       "RELATIONMATIEREELEVEGEP", {{PQS_MORVEX, {20, 0, 0, 0}}, {PQS_CALVANE, {20, 0, 0, 0}}});
+  AVisiteur.template Table<TXiDisciplineGEP>(
+      "DISCIPLINEGEP", {{PQS_MORVEX, {20, 0, 0, 0}}, {PQS_CALVANE, {12, 0, 0, 0}}});
+  AVisiteur.template Table<TXiDiscipline>(
+      "DISCIPLINE", {{PQS_MORVEX, {20, 0, 0, 0}}, {PQS_CALVANE, {9, 0, 0, 0}}});
+  AVisiteur.template Table<TXiMetaMatiere>("METAMATIERE",
+                                           {{PQS_MORVEX, {20, 0, 0, 0}}, {PQS_ZAV, {16, 0, 0, 0}}});
+  AVisiteur.template Table<TXiMatiere>("MATIERE", {{PQS_MORVEX, {20, 0, 0, 0}}});
+  AVisiteur.template Table<TXiSousMatiere>("SOUSMATIERE",
+                                           {{PQS_MORVEX, {20, 0, 0, 0}}, {PQS_ZAV, {20, 0, 0, 0}}});
+  AVisiteur.template Table<TXiPoleDisciplinaire>(
+      "POLEDISCIPLINAIRE", {{PQS_MORVEX, {20, 0, 0, 0}}, {PQS_CALVANE, {20, 0, 0, 0}}});
+  AVisiteur.template Table<TXiRelationMetaMatiereEleve>(
+      "RELATIONMETAMATIEREELEVE",
+      {{PQS_MORVEX, {20, 0, 0, 0}}, {PQS_ZAV, {20, 0, 0, 0}}, {PQS_CALVANE, {11, 0, 0, 0}}});
 }
 
 void EnregistrerTablesMrvMatieres(TCatalogueTablesMrv& ACatalogue);

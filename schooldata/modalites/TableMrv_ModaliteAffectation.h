@@ -10,8 +10,6 @@
 
 namespace calvane {
 
-class TCatalogueTablesMrv;
-
 enum TypeOrigineCreationModaliteAffectation : uint8_t {
   OCMA_Utilisateur,
   OCMA_Pre_PosteDefinitif,
@@ -33,7 +31,5 @@ using TXiModaliteAffectation_Base =
 class TXiModaliteAffectation : public TXiModaliteAffectation_Base {
   CALVANE_CLASSE(TXiModaliteAffectation, TXiModaliteAffectation_Base)
 };
-
-void EnregistrerTableMrv_ModaliteAffectation(TCatalogueTablesMrv& ACatalogue);
 
 }  // namespace calvane

@@ -10,8 +10,6 @@
 
 namespace calvane {
 
-class TCatalogueTablesMrv;
-
 enum TypeOrigineCreationModaliteService : uint8_t {
   OCMS_Utilisateur,
   OCMS_Pre_TempsPlein,
@@ -33,7 +31,5 @@ using TXiModaliteService_Base = TXiListePredefinie<TypeModaliteService, OCMS_Pre
 class TXiModaliteService : public TXiModaliteService_Base {
   CALVANE_CLASSE(TXiModaliteService, TXiModaliteService_Base)
 };
-
-void EnregistrerTableMrv_ModaliteService(TCatalogueTablesMrv& ACatalogue);
 
 }  // namespace calvane

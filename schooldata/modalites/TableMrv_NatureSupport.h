@@ -10,8 +10,6 @@
 
 namespace calvane {
 
-class TCatalogueTablesMrv;
-
 enum TypeOrigineCreationNatureSupport : uint8_t {
   OCNS_Utilisateur,
   OCNS_Pre_BMP,
@@ -34,7 +32,5 @@ using TXiNatureSupport_Base = TXiListePredefinie<TypeNatureSupport, OCNS_Pre_SNB
 class TXiNatureSupport : public TXiNatureSupport_Base {
   CALVANE_CLASSE(TXiNatureSupport, TXiNatureSupport_Base)
 };
-
-void EnregistrerTableMrv_NatureSupport(TCatalogueTablesMrv& ACatalogue);
 
 }  // namespace calvane

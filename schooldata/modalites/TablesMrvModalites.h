@@ -5,6 +5,9 @@
 // (EnregistrerTablesMrvModalites) and the stored base's instantiators read it.
 
 #include "foundation/objet/ProduitsQuelm.h"
+#include "schooldata/modalites/TableMrv_ModaliteAffectation.h"
+#include "schooldata/modalites/TableMrv_ModaliteService.h"
+#include "schooldata/modalites/TableMrv_NatureSupport.h"
 #include "schooldata/notation/TableMrv_ModaliteGEP.h"
 #include "schooldata/tables/PremieresVersionsTable.h"
 
@@ -16,6 +19,12 @@ template <class Visiteur>
 void VisiterTablesMrvModalites(Visiteur& AVisiteur) {
   AVisiteur.template Table<TXiModaliteGEP>(
       "MODALITEGEP", {{PQS_MORVEX, {20, 0, 0, 0}}, {PQS_CALVANE, {12, 0, 0, 0}}});
+  AVisiteur.template Table<TXiModaliteAffectation>(
+      "MODALITEAFFECTATION", {{PQS_MORVEX, {20, 0, 0, 0}}, {PQS_CALVANE, {12, 0, 0, 0}}});
+  AVisiteur.template Table<TXiModaliteService>(
+      "MODALITESERVICE", {{PQS_MORVEX, {20, 0, 0, 0}}, {PQS_CALVANE, {12, 0, 0, 0}}});
+  AVisiteur.template Table<TXiNatureSupport>(
+      "NATURESUPPORT", {{PQS_MORVEX, {20, 0, 0, 0}}, {PQS_CALVANE, {12, 0, 0, 0}}});
 }
 
 void EnregistrerTablesMrvModalites(TCatalogueTablesMrv& ACatalogue);

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "schooldata/tables/ReferencesArticle.h"
 #include "schooldata/tables/XiMrv.h"
 
 namespace calvane {
@@ -31,6 +32,11 @@ struct TypeAppreciationAnnuelle {
 BOOST_DESCRIBE_STRUCT(TypeAppreciationAnnuelle, (),
                       (Ident, NumeroEleve, NumeroMetaMatiere, NumeroNiveau, NumeroService,
                        Prioritaire, Libelle))
+TReferences<TReference<&TypeAppreciationAnnuelle::NumeroEleve, TXiEleve>,
+            TReference<&TypeAppreciationAnnuelle::NumeroMetaMatiere, TXiMetaMatiere, false>,
+            TReference<&TypeAppreciationAnnuelle::NumeroNiveau, TXiNiveau>,
+            TReference<&TypeAppreciationAnnuelle::NumeroService, TXiService, false>>
+ReferencesArticle(const TypeAppreciationAnnuelle*);
 
 class TXiAppreciationAnnuelle : public TXiMrv<TypeAppreciationAnnuelle> {
   CALVANE_CLASSE(TXiAppreciationAnnuelle, TXiMrv<TypeAppreciationAnnuelle>)

@@ -1,7 +1,5 @@
 #include "schooldata/notation/TableMrv_AvisChefDEtablissement.h"
 
-#include "schooldata/tables/CatalogueTablesMrv.h"
-
 namespace calvane {
 
 const std::string_view kLibellesAvisChefDEtablissement[kNombreOriginesAvisChefDEtablissement] = {
@@ -43,10 +41,6 @@ uint32_t TXiAvisChefDEtablissement::AvisDeLibelle(const std::string& ALibelle) c
 void TXiAvisChefDEtablissement::Vider() {
   TXiMrv<TypeAvisChefDEtablissement>::Vider();
   FAvisFixes.Clear();
-}
-
-void EnregistrerTableMrv_AvisChefDEtablissement(TCatalogueTablesMrv& ACatalogue) {
-  ACatalogue.Enregistrer<TXiAvisChefDEtablissement>();
 }
 
 }  // namespace calvane

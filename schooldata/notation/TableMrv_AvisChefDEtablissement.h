@@ -13,8 +13,6 @@
 
 namespace calvane {
 
-class TCatalogueTablesMrv;
-
 enum TypeOrigineCreationAvisChefDEtablissement : uint8_t {
   OCACDE_NonRempli,
   OCACDE_TresFavorable,
@@ -77,7 +75,5 @@ class TXiAvisChefDEtablissement : public TXiMrv<TypeAvisChefDEtablissement> {
   TypeEnsembleCardinal FAvisFixes;
   TIndex* FIndexOrigine;
 };
-
-void EnregistrerTableMrv_AvisChefDEtablissement(TCatalogueTablesMrv& ACatalogue);
 
 }  // namespace calvane

@@ -92,13 +92,11 @@ void TXiCoefficientGeneral::DeclarerReferencements() {
   DeclarerReferencement("NumeroPeriodeNotation", &FPeriodes, false);
 }
 
-void EnregistrerTableMrv_CoefficientGeneral(TCatalogueTablesMrv& ACatalogue) {
-  ACatalogue.Enregistrer<TXiCoefficientGeneral>([](TBaseXi& ABase) {
-    return CreerPossede<TXiCoefficientGeneral>(
-        TableDeBase<TXiMatiere>(ABase), TableDeBase<TXiSimulation>(ABase),
-        TableDeBase<TXiJeuCoefficient>(ABase), TableDeBase<TXiClasse>(ABase),
-        TableDeBase<TXiPeriodeNotation>(ABase));
-  });
+std::unique_ptr<TXiCoefficientGeneral> TXiCoefficientGeneral::CreerDansBase(TBaseXi& ABase) {
+  return CreerPossede<TXiCoefficientGeneral>(
+      TableDeBase<TXiMatiere>(ABase), TableDeBase<TXiSimulation>(ABase),
+      TableDeBase<TXiJeuCoefficient>(ABase), TableDeBase<TXiClasse>(ABase),
+      TableDeBase<TXiPeriodeNotation>(ABase));
 }
 
 }  // namespace calvane

@@ -5,13 +5,14 @@
 
 #include <boost/describe.hpp>
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 #include "schooldata/tables/XiMrv.h"
 
 namespace calvane {
 
-class TCatalogueTablesMrv;
+class TBaseXi;
 class TXiPeriodeNotation;
 class TXiClasse;
 class TXiJeuCoefficient;
@@ -37,6 +38,7 @@ class TXiCoefficientGeneral : public TXiMrv<TypeCoefficientGeneral> {
   CALVANE_CLASSE(TXiCoefficientGeneral, TXiMrv<TypeCoefficientGeneral>)
 
  public:
+  static std::unique_ptr<TXiCoefficientGeneral> CreerDansBase(TBaseXi& ABase);
   TXiCoefficientGeneral(TXiMatiere& AMatieres, TXiSimulation& ASimulations,
                         TXiJeuCoefficient& AJeux, TXiClasse& AClasses,
                         TXiPeriodeNotation& APeriodes);
@@ -71,7 +73,5 @@ class TXiCoefficientGeneral : public TXiMrv<TypeCoefficientGeneral> {
   TIndex* FIndexJeuMatiere;
   TIndex* FIndexPeriodeClasse;
 };
-
-void EnregistrerTableMrv_CoefficientGeneral(TCatalogueTablesMrv& ACatalogue);
 
 }  // namespace calvane

@@ -137,11 +137,9 @@ void TXiDevoir::RendreDateCreationUnique(TypeDevoir& AArticle, uint32_t ADevoir)
   }
 }
 
-void EnregistrerTableMrv_Devoir(TCatalogueTablesMrv& ACatalogue) {
-  ACatalogue.Enregistrer<TXiDevoir>([](TBaseXi& ABase) {
-    return CreerPossede<TXiDevoir>(TableDeBase<TXiService>(ABase),
-                                   TableDeBase<TXiFichierExterne>(ABase));
-  });
+std::unique_ptr<TXiDevoir> TXiDevoir::CreerDansBase(TBaseXi& ABase) {
+  return CreerPossede<TXiDevoir>(TableDeBase<TXiService>(ABase),
+                                 TableDeBase<TXiFichierExterne>(ABase));
 }
 
 }  // namespace calvane

@@ -6,6 +6,7 @@
 #include <boost/describe.hpp>
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -15,7 +16,7 @@
 
 namespace calvane {
 
-class TCatalogueTablesMrv;
+class TBaseXi;
 class TXiFichierExterne;
 class TXiService;
 
@@ -57,6 +58,7 @@ class TXiDevoir : public TXiMrv<TypeDevoir> {
   CALVANE_CLASSE(TXiDevoir, TXiMrv<TypeDevoir>)
 
  public:
+  static std::unique_ptr<TXiDevoir> CreerDansBase(TBaseXi& ABase);
   // Keeps both tables for its whole life.
   TXiDevoir(TXiService& AServices, TXiFichierExterne& AFichiers);
 
@@ -111,7 +113,5 @@ class TXiDevoir : public TXiMrv<TypeDevoir> {
   TIndex* FIndexCreation;
   TIndex* FIndexFichier;
 };
-
-void EnregistrerTableMrv_Devoir(TCatalogueTablesMrv& ACatalogue);
 
 }  // namespace calvane

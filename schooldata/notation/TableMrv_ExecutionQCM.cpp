@@ -107,12 +107,10 @@ uint32_t TXiExecutionQCM::QCMDExecution(uint32_t ANumero) const {
   return ArticleExiste(ANumero) ? Donnees(ANumero).NumeroQCM : 0;
 }
 
-void EnregistrerTableMrv_ExecutionQCM(TCatalogueTablesMrv& ACatalogue) {
-  ACatalogue.Enregistrer<TXiExecutionQCM>([](TBaseXi& ABase) {
-    return CreerPossede<TXiExecutionQCM>(TableDeBase<TXiDevoir>(ABase),
-                                         TableDeBase<TXiRelationCahierDeTexteElement>(ABase),
-                                         TableDeBase<TXiQCM>(ABase));
-  });
+std::unique_ptr<TXiExecutionQCM> TXiExecutionQCM::CreerDansBase(TBaseXi& ABase) {
+  return CreerPossede<TXiExecutionQCM>(TableDeBase<TXiDevoir>(ABase),
+                                       TableDeBase<TXiRelationCahierDeTexteElement>(ABase),
+                                       TableDeBase<TXiQCM>(ABase));
 }
 
 }  // namespace calvane

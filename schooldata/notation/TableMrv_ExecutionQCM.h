@@ -5,6 +5,7 @@
 
 #include <boost/describe.hpp>
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 #include "foundation/temps/Duree.h"
@@ -13,7 +14,7 @@
 
 namespace calvane {
 
-class TCatalogueTablesMrv;
+class TBaseXi;
 class TXiDevoir;
 class TXiQCM;
 class TXiRelationCahierDeTexteElement;
@@ -59,6 +60,7 @@ class TXiExecutionQCM : public TXiExecutionQCM_Base {
   CALVANE_CLASSE(TXiExecutionQCM, TXiExecutionQCM_Base)
 
  public:
+  static std::unique_ptr<TXiExecutionQCM> CreerDansBase(TBaseXi& ABase);
   // Keeps the tables for its whole life and owns none.
   TXiExecutionQCM(TXiDevoir& ADevoirs, TXiRelationCahierDeTexteElement& ARelationsCDT,
                   TXiQCM& AQCM);
@@ -109,7 +111,5 @@ class TXiExecutionQCM : public TXiExecutionQCM_Base {
   TIndex* FIndexLien;
   TIndex* FIndexDevoir;
 };
-
-void EnregistrerTableMrv_ExecutionQCM(TCatalogueTablesMrv& ACatalogue);
 
 }  // namespace calvane

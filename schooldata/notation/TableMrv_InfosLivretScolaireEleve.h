@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "foundation/collections/EnsembleCardinal.h"
+#include "schooldata/tables/ReferencesArticle.h"
 #include "schooldata/tables/XiMrv.h"
 
 namespace calvane {
@@ -28,6 +29,11 @@ struct TypeInfosLivretScolaireEleve {
 };
 BOOST_DESCRIBE_STRUCT(TypeInfosLivretScolaireEleve, (),
                       (Ident, NumeroEleve, NumeroNiveau, NumeroAvisChefDetablissement, Commentaire))
+TReferences<TReference<&TypeInfosLivretScolaireEleve::NumeroEleve, TXiEleve>,
+            TReference<&TypeInfosLivretScolaireEleve::NumeroNiveau, TXiNiveau>,
+            TReference<&TypeInfosLivretScolaireEleve::NumeroAvisChefDetablissement,
+                       TXiAvisChefDEtablissement, false>>
+ReferencesArticle(const TypeInfosLivretScolaireEleve*);
 
 class TXiInfosLivretScolaireEleve : public TXiMrv<TypeInfosLivretScolaireEleve> {
   CALVANE_CLASSE(TXiInfosLivretScolaireEleve, TXiMrv<TypeInfosLivretScolaireEleve>)

@@ -14,10 +14,8 @@ void TXiItemLivretScolaire::DeclarerReferencements() {
   DeclarerReferencement("NumeroEnseignementLivretScolaire", &FEnseignements, false);
 }
 
-void EnregistrerTableMrv_ItemLivretScolaire(TCatalogueTablesMrv& ACatalogue) {
-  ACatalogue.Enregistrer<TXiItemLivretScolaire>([](TBaseXi& ABase) {
-    return CreerPossede<TXiItemLivretScolaire>(TableDeBase<TXiEnseignementLivretScolaire>(ABase));
-  });
+std::unique_ptr<TXiItemLivretScolaire> TXiItemLivretScolaire::CreerDansBase(TBaseXi& ABase) {
+  return CreerPossede<TXiItemLivretScolaire>(TableDeBase<TXiEnseignementLivretScolaire>(ABase));
 }
 
 }  // namespace calvane

@@ -4,14 +4,16 @@
 
 #include <boost/describe.hpp>
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
+#include "schooldata/tables/ReferencesArticle.h"
 #include "schooldata/tables/XiMrv.h"
 
 namespace calvane {
 
-class TCatalogueTablesMrv;
+class TBaseXi;
 class TXiEnseignementLivretScolaire;
 
 struct TypeItemLivretScolaire {
@@ -22,11 +24,15 @@ struct TypeItemLivretScolaire {
 };
 BOOST_DESCRIBE_STRUCT(TypeItemLivretScolaire, (),
                       (Ident, NumeroEnseignementLivretScolaire, RangAffichage, Libelle))
+TReferences<TReference<&TypeItemLivretScolaire::NumeroEnseignementLivretScolaire,
+                       TXiEnseignementLivretScolaire>>
+ReferencesArticle(const TypeItemLivretScolaire*);
 
 class TXiItemLivretScolaire : public TXiMrv<TypeItemLivretScolaire> {
   CALVANE_CLASSE(TXiItemLivretScolaire, TXiMrv<TypeItemLivretScolaire>)
 
  public:
+  static std::unique_ptr<TXiItemLivretScolaire> CreerDansBase(TBaseXi& ABase);
   // Keeps the teachings for its whole life.
   explicit TXiItemLivretScolaire(TXiEnseignementLivretScolaire& AEnseignements);
   void DeclarerReferencements() override;
@@ -49,7 +55,5 @@ class TXiItemLivretScolaire : public TXiMrv<TypeItemLivretScolaire> {
   TXiEnseignementLivretScolaire& FEnseignements;
   TIndex* FIndexEnseignementRang;
 };
-
-void EnregistrerTableMrv_ItemLivretScolaire(TCatalogueTablesMrv& ACatalogue);
 
 }  // namespace calvane

@@ -44,11 +44,9 @@ void TXiJeuCoefficient::DeclarerReferencements() {
   DeclarerReferencement("NumeroPeriodeNotation", &FPeriodes, false);
 }
 
-void EnregistrerTableMrv_JeuCoefficient(TCatalogueTablesMrv& ACatalogue) {
-  ACatalogue.Enregistrer<TXiJeuCoefficient>([](TBaseXi& ABase) {
-    return CreerPossede<TXiJeuCoefficient>(TableDeBase<TXiPeriodeNotation>(ABase),
-                                           TableDeBase<TXiClasse>(ABase));
-  });
+std::unique_ptr<TXiJeuCoefficient> TXiJeuCoefficient::CreerDansBase(TBaseXi& ABase) {
+  return CreerPossede<TXiJeuCoefficient>(TableDeBase<TXiPeriodeNotation>(ABase),
+                                         TableDeBase<TXiClasse>(ABase));
 }
 
 }  // namespace calvane

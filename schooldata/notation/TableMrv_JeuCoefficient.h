@@ -4,6 +4,7 @@
 
 #include <boost/describe.hpp>
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -11,7 +12,7 @@
 
 namespace calvane {
 
-class TCatalogueTablesMrv;
+class TBaseXi;
 class TXiClasse;
 class TXiPeriodeNotation;
 
@@ -29,6 +30,7 @@ class TXiJeuCoefficient : public TXiMrv<TypeJeuCoefficient> {
   CALVANE_CLASSE(TXiJeuCoefficient, TXiMrv<TypeJeuCoefficient>)
 
  public:
+  static std::unique_ptr<TXiJeuCoefficient> CreerDansBase(TBaseXi& ABase);
   // Keeps the tables its rows name for its whole life.
   TXiJeuCoefficient(TXiPeriodeNotation& APeriodes, TXiClasse& AClasses);
   void DeclarerReferencements() override;
@@ -48,7 +50,5 @@ class TXiJeuCoefficient : public TXiMrv<TypeJeuCoefficient> {
   TIndex* FIndexClassePeriodeLibelle;
   TIndex* FIndexPeriode;
 };
-
-void EnregistrerTableMrv_JeuCoefficient(TCatalogueTablesMrv& ACatalogue);
 
 }  // namespace calvane

@@ -120,15 +120,16 @@ void TXiEvaluationLivretScolaire::DeclarerReferencements() {
   DeclarerReferencement("NumeroItemLivretScolaire", &FItems, false);
 }
 
-void EnregistrerTableMrv_LivretScolaire(TCatalogueTablesMrv& ACatalogue) {
-  ACatalogue.Enregistrer<TXiEnseignementLivretScolaire>([](TBaseXi& ABase) {
-    return CreerPossede<TXiEnseignementLivretScolaire>(TableDeBase<TXiFiliere>(ABase),
-                                                       TableDeBase<TXiMetaMatiere>(ABase));
-  });
-  ACatalogue.Enregistrer<TXiEvaluationLivretScolaire>([](TBaseXi& ABase) {
-    return CreerPossede<TXiEvaluationLivretScolaire>(TableDeBase<TXiEleve>(ABase),
-                                                     TableDeBase<TXiItemLivretScolaire>(ABase));
-  });
+std::unique_ptr<TXiEnseignementLivretScolaire> TXiEnseignementLivretScolaire::CreerDansBase(
+    TBaseXi& ABase) {
+  return CreerPossede<TXiEnseignementLivretScolaire>(TableDeBase<TXiFiliere>(ABase),
+                                                     TableDeBase<TXiMetaMatiere>(ABase));
+}
+
+std::unique_ptr<TXiEvaluationLivretScolaire> TXiEvaluationLivretScolaire::CreerDansBase(
+    TBaseXi& ABase) {
+  return CreerPossede<TXiEvaluationLivretScolaire>(TableDeBase<TXiEleve>(ABase),
+                                                   TableDeBase<TXiItemLivretScolaire>(ABase));
 }
 
 }  // namespace calvane

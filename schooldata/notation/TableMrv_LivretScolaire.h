@@ -5,6 +5,7 @@
 
 #include <boost/describe.hpp>
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 #include "foundation/collections/EnsembleCardinal.h"
@@ -14,7 +15,7 @@
 
 namespace calvane {
 
-class TCatalogueTablesMrv;
+class TBaseXi;
 class TXiItemLivretScolaire;
 class TXiEleve;
 class TXiMetaMatiere;
@@ -37,6 +38,7 @@ class TXiEnseignementLivretScolaire : public TXiMrv<TypeEnseignementLivretScolai
   CALVANE_CLASSE(TXiEnseignementLivretScolaire, TXiMrv<TypeEnseignementLivretScolaire>)
 
  public:
+  static std::unique_ptr<TXiEnseignementLivretScolaire> CreerDansBase(TBaseXi& ABase);
   TXiEnseignementLivretScolaire(TXiFiliere& AFilieres, TXiMetaMatiere& AMetaMatieres);
   void DeclarerReferencements() override;
 
@@ -88,6 +90,7 @@ class TXiEvaluationLivretScolaire : public TXiMrv<TypeEvaluationLivretScolaire> 
   CALVANE_CLASSE(TXiEvaluationLivretScolaire, TXiMrv<TypeEvaluationLivretScolaire>)
 
  public:
+  static std::unique_ptr<TXiEvaluationLivretScolaire> CreerDansBase(TBaseXi& ABase);
   TXiEvaluationLivretScolaire(TXiEleve& AEleves, TXiItemLivretScolaire& AItems);
   void DeclarerReferencements() override;
 
@@ -105,7 +108,5 @@ class TXiEvaluationLivretScolaire : public TXiMrv<TypeEvaluationLivretScolaire> 
   TIndex* FIndexEleveItem;
   TIndex* FIndexItem;
 };
-
-void EnregistrerTableMrv_LivretScolaire(TCatalogueTablesMrv& ACatalogue);
 
 }  // namespace calvane

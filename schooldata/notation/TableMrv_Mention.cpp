@@ -1,7 +1,5 @@
 #include "schooldata/notation/TableMrv_Mention.h"
 
-#include "schooldata/tables/CatalogueTablesMrv.h"
-
 namespace calvane {
 
 TXiMention::TXiMention() {
@@ -26,10 +24,6 @@ uint32_t TXiMention::MentionDOrigine(TypeOrigineCreationMention AOrigine) const 
   TypeMention cle;
   cle.OrigineCreation = AOrigine;
   return FIndexOrigine->ChercherNumero(cle, 1);
-}
-
-void EnregistrerTableMrv_Mention(TCatalogueTablesMrv& ACatalogue) {
-  ACatalogue.Enregistrer<TXiMention>();
 }
 
 }  // namespace calvane

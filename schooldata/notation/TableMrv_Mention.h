@@ -10,8 +10,6 @@
 
 namespace calvane {
 
-class TCatalogueTablesMrv;
-
 enum TypeOrigineCreationMention : uint8_t {
   OCMent_Utilisateur,
   OCMent_Expl_Felicitations,
@@ -52,7 +50,5 @@ class TXiMention : public TXiMrv<TypeMention> {
   TIndex* FIndexLibelle;
   TIndex* FIndexOrigine;
 };
-
-void EnregistrerTableMrv_Mention(TCatalogueTablesMrv& ACatalogue);
 
 }  // namespace calvane

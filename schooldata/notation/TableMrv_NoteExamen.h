@@ -8,8 +8,12 @@
 
 #include "schooldata/eleves/TableMrv_Eleve.h"
 #include "schooldata/matieres/TableMrv_MetaMatiere.h"
+#include "schooldata/tables/ReferencesArticle.h"
 
 namespace calvane {
+
+class TXiEleve;
+class TXiMetaMatiere;
 
 class TBaseXi;
 class TXiPeriodeNotation;
@@ -23,6 +27,10 @@ struct TypeNoteExamen {
 };
 BOOST_DESCRIBE_STRUCT(TypeNoteExamen, (),
                       (Ident, NumeroEleve, NumeroMetaMatiere, NumeroPeriodeNotation, Note))
+TReferences<TReference<&TypeNoteExamen::NumeroEleve, TXiEleve>,
+            TReference<&TypeNoteExamen::NumeroMetaMatiere, TXiMetaMatiere>,
+            TReference<&TypeNoteExamen::NumeroPeriodeNotation, TXiPeriodeNotation, false>>
+ReferencesArticle(const TypeNoteExamen*);
 
 class TXiNoteExamen : public TXiMrv<TypeNoteExamen> {
   CALVANE_CLASSE(TXiNoteExamen, TXiMrv<TypeNoteExamen>)

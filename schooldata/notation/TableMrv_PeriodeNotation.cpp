@@ -303,10 +303,8 @@ bool TXiPeriodeNotation::EstPeriodeDOrientation(uint32_t APeriode,
   }
 }
 
-void EnregistrerTableMrv_PeriodeNotation(TCatalogueTablesMrv& ACatalogue) {
-  ACatalogue.Enregistrer<TXiPeriodeNotation>([](TBaseXi& ABase) {
-    return CreerPossede<TXiPeriodeNotation>(ParametresDeBase<TParametresAnnee>(ABase));
-  });
+std::unique_ptr<TXiPeriodeNotation> TXiPeriodeNotation::CreerDansBase(TBaseXi& ABase) {
+  return CreerPossede<TXiPeriodeNotation>(ParametresDeBase<TParametresAnnee>(ABase));
 }
 
 }  // namespace calvane

@@ -7,6 +7,7 @@
 #include <array>
 #include <boost/describe.hpp>
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -18,7 +19,7 @@
 
 namespace calvane {
 
-class TCatalogueTablesMrv;
+class TBaseXi;
 
 enum TypeOrigineCreationPeriodeNotation : uint8_t {
   OCPN_Utilisateur,
@@ -74,6 +75,7 @@ class TXiPeriodeNotation : public TXiMrv<TypePeriodeNotation> {
   CALVANE_CLASSE(TXiPeriodeNotation, TXiMrv<TypePeriodeNotation>)
 
  public:
+  static std::unique_ptr<TXiPeriodeNotation> CreerDansBase(TBaseXi& ABase);
   // Index of an official period that has no registered row.
   static constexpr int32_t kAucunePeriodePredefinie = 6;
 
@@ -152,7 +154,5 @@ class TXiPeriodeNotation : public TXiMrv<TypePeriodeNotation> {
   TypeEnsembleCardinal FPeriodesOfficielles;
   std::array<uint32_t, 6> FPeriodesPredefinies{};
 };
-
-void EnregistrerTableMrv_PeriodeNotation(TCatalogueTablesMrv& ACatalogue);
 
 }  // namespace calvane

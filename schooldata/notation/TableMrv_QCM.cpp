@@ -215,13 +215,11 @@ void EnregistrerChainesQCM() {
   DeclarerChainesRessources(dossiers);
 }
 
-void EnregistrerTableMrv_QCM(TCatalogueTablesMrv& ACatalogue) {
-  ACatalogue.Enregistrer<TXiQCM>([](TBaseXi& ABase) {
-    return CreerPossede<TXiQCM>(TableDeBase<TXiFichierExterne>(ABase),
-                                TableDeBase<TXiQCMEditeur>(ABase),
-                                TableDeBase<TXiProfesseur>(ABase), TableDeBase<TXiPersonnel>(ABase),
-                                TableDeBase<TXiNiveau>(ABase), TableDeBase<TXiMatiere>(ABase));
-  });
+std::unique_ptr<TXiQCM> TXiQCM::CreerDansBase(TBaseXi& ABase) {
+  return CreerPossede<TXiQCM>(TableDeBase<TXiFichierExterne>(ABase),
+                              TableDeBase<TXiQCMEditeur>(ABase), TableDeBase<TXiProfesseur>(ABase),
+                              TableDeBase<TXiPersonnel>(ABase), TableDeBase<TXiNiveau>(ABase),
+                              TableDeBase<TXiMatiere>(ABase));
 }
 
 }  // namespace calvane

@@ -6,6 +6,7 @@
 
 #include <boost/describe.hpp>
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -18,7 +19,7 @@
 
 namespace calvane {
 
-class TCatalogueTablesMrv;
+class TBaseXi;
 class TXiFichierExterne;
 class TXiMatiere;
 class TXiNiveau;
@@ -78,6 +79,7 @@ class TXiQCM : public TXiQCM_Base {
   CALVANE_CLASSE(TXiQCM, TXiQCM_Base)
 
  public:
+  static std::unique_ptr<TXiQCM> CreerDansBase(TBaseXi& ABase);
   // Keeps the tables for its whole life and owns none.
   TXiQCM(TXiFichierExterne& AFichiers, TXiQCMEditeur& AEditeurs, TXiProfesseur& AProfesseurs,
          TXiPersonnel& APersonnels, TXiNiveau& ANiveaux, TXiMatiere& AMatieres);
@@ -154,6 +156,5 @@ std::string RepertoirePhotos(TypeGenreIndividu AGenre);
 
 // Declares the folder texts; called once at start.
 void EnregistrerChainesQCM();
-void EnregistrerTableMrv_QCM(TCatalogueTablesMrv& ACatalogue);
 
 }  // namespace calvane

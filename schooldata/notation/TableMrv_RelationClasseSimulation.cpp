@@ -11,11 +11,10 @@ void TXiRelationClasseSimulation::DeclarerReferencements() {
   DeclarerReferencement("NumeroClasse", &FClasses, true);
 }
 
-void EnregistrerTableMrv_RelationClasseSimulation(TCatalogueTablesMrv& ACatalogue) {
-  ACatalogue.Enregistrer<TXiRelationClasseSimulation>([](TBaseXi& ABase) {
-    return CreerPossede<TXiRelationClasseSimulation>(TableDeBase<TXiSimulation>(ABase),
-                                                     TableDeBase<TXiClasse>(ABase));
-  });
+std::unique_ptr<TXiRelationClasseSimulation> TXiRelationClasseSimulation::CreerDansBase(
+    TBaseXi& ABase) {
+  return CreerPossede<TXiRelationClasseSimulation>(TableDeBase<TXiSimulation>(ABase),
+                                                   TableDeBase<TXiClasse>(ABase));
 }
 
 }  // namespace calvane

@@ -4,12 +4,13 @@
 
 #include <boost/describe.hpp>
 #include <cstdint>
+#include <memory>
 
 #include "schooldata/tables/XiMrv.h"
 
 namespace calvane {
 
-class TCatalogueTablesMrv;
+class TBaseXi;
 class TXiClasse;
 class TXiSimulation;
 
@@ -24,6 +25,7 @@ class TXiRelationClasseSimulation : public TXiMrv<TypeRelationClasseSimulation> 
   CALVANE_CLASSE(TXiRelationClasseSimulation, TXiMrv<TypeRelationClasseSimulation>)
 
  public:
+  static std::unique_ptr<TXiRelationClasseSimulation> CreerDansBase(TBaseXi& ABase);
   // Keeps both tables for its whole life.
   TXiRelationClasseSimulation(TXiSimulation& ASimulations, TXiClasse& AClasses)
       : FSimulations(ASimulations), FClasses(AClasses) {}
@@ -33,7 +35,5 @@ class TXiRelationClasseSimulation : public TXiMrv<TypeRelationClasseSimulation> 
   TXiSimulation& FSimulations;
   TXiClasse& FClasses;
 };
-
-void EnregistrerTableMrv_RelationClasseSimulation(TCatalogueTablesMrv& ACatalogue);
 
 }  // namespace calvane

@@ -50,11 +50,10 @@ std::vector<uint32_t> TXiRelationNiveauPeriodeNotation::ListerRelationsDeLaPerio
   return FIndexPeriodeNiveau->NumerosPourCle(cle, 1);
 }
 
-void EnregistrerTableMrv_RelationNiveauPeriodeNotation(TCatalogueTablesMrv& ACatalogue) {
-  ACatalogue.Enregistrer<TXiRelationNiveauPeriodeNotation>([](TBaseXi& ABase) {
-    return CreerPossede<TXiRelationNiveauPeriodeNotation>(TableDeBase<TXiNiveau>(ABase),
-                                                          TableDeBase<TXiPeriodeNotation>(ABase));
-  });
+std::unique_ptr<TXiRelationNiveauPeriodeNotation> TXiRelationNiveauPeriodeNotation::CreerDansBase(
+    TBaseXi& ABase) {
+  return CreerPossede<TXiRelationNiveauPeriodeNotation>(TableDeBase<TXiNiveau>(ABase),
+                                                        TableDeBase<TXiPeriodeNotation>(ABase));
 }
 
 }  // namespace calvane

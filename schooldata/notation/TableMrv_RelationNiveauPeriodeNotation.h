@@ -5,13 +5,14 @@
 
 #include <boost/describe.hpp>
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 #include "schooldata/tables/XiMrv.h"
 
 namespace calvane {
 
-class TCatalogueTablesMrv;
+class TBaseXi;
 class TXiNiveau;
 class TXiPeriodeNotation;
 
@@ -36,6 +37,7 @@ class TXiRelationNiveauPeriodeNotation : public TXiMrv<TypeRelationNiveauPeriode
   CALVANE_CLASSE(TXiRelationNiveauPeriodeNotation, TXiMrv<TypeRelationNiveauPeriodeNotation>)
 
  public:
+  static std::unique_ptr<TXiRelationNiveauPeriodeNotation> CreerDansBase(TBaseXi& ABase);
   TXiRelationNiveauPeriodeNotation(TXiNiveau& ANiveaux, TXiPeriodeNotation& APeriodes);
 
   void DeclarerReferencements() override;
@@ -55,7 +57,5 @@ class TXiRelationNiveauPeriodeNotation : public TXiMrv<TypeRelationNiveauPeriode
   TIndex* FIndexNiveauPeriode;
   TIndex* FIndexOrigine;
 };
-
-void EnregistrerTableMrv_RelationNiveauPeriodeNotation(TCatalogueTablesMrv& ACatalogue);
 
 }  // namespace calvane

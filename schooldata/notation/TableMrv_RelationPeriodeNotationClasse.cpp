@@ -144,12 +144,11 @@ std::vector<uint32_t> TXiRelationPeriodeNotationClasse::ListerPeriodesOuvertes(
   return periodes;
 }
 
-void EnregistrerTableMrv_RelationPeriodeNotationClasse(TCatalogueTablesMrv& ACatalogue) {
-  ACatalogue.Enregistrer<TXiRelationPeriodeNotationClasse>([](TBaseXi& ABase) {
-    return CreerPossede<TXiRelationPeriodeNotationClasse>(TableDeBase<TXiClasse>(ABase),
-                                                          TableDeBase<TXiPeriodeNotation>(ABase),
-                                                          TableDeBase<TXiBulletin>(ABase));
-  });
+std::unique_ptr<TXiRelationPeriodeNotationClasse> TXiRelationPeriodeNotationClasse::CreerDansBase(
+    TBaseXi& ABase) {
+  return CreerPossede<TXiRelationPeriodeNotationClasse>(TableDeBase<TXiClasse>(ABase),
+                                                        TableDeBase<TXiPeriodeNotation>(ABase),
+                                                        TableDeBase<TXiBulletin>(ABase));
 }
 
 }  // namespace calvane

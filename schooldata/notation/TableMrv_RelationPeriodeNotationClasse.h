@@ -5,15 +5,16 @@
 
 #include <boost/describe.hpp>
 #include <cstdint>
+#include <memory>
 #include <vector>
 
+#include "schooldata/annee/UtilitaireMrv_DateEffet.h"
 #include "schooldata/notes/Note.h"
 #include "schooldata/tables/XiMrv.h"
-#include "schooldata/annee/UtilitaireMrv_DateEffet.h"
 
 namespace calvane {
 
-class TCatalogueTablesMrv;
+class TBaseXi;
 class TXiBulletin;
 class TXiClasse;
 class TXiPeriodeNotation;
@@ -48,6 +49,7 @@ class TXiRelationPeriodeNotationClasse : public TXiMrv<TypeRelationPeriodeNotati
   CALVANE_CLASSE(TXiRelationPeriodeNotationClasse, TXiMrv<TypeRelationPeriodeNotationClasse>)
 
  public:
+  static std::unique_ptr<TXiRelationPeriodeNotationClasse> CreerDansBase(TBaseXi& ABase);
   TXiRelationPeriodeNotationClasse(TXiClasse& AClasses, TXiPeriodeNotation& APeriodes,
                                    TXiBulletin& ABulletins,
                                    TFonctionAujourdhui AAujourdhui = AujourdhuiLocal);
@@ -93,7 +95,5 @@ class TXiRelationPeriodeNotationClasse : public TXiMrv<TypeRelationPeriodeNotati
   TIndex* FIndexPeriodeBulletin;
   TIndex* FIndexBulletinPeriode;
 };
-
-void EnregistrerTableMrv_RelationPeriodeNotationClasse(TCatalogueTablesMrv& ACatalogue);
 
 }  // namespace calvane

@@ -91,11 +91,10 @@ std::string TXiRelationPeriodeNotationService::TexteECTS(int32_t ANombre,
   return texte;
 }
 
-void EnregistrerTableMrv_RelationPeriodeNotationService(TCatalogueTablesMrv& ACatalogue) {
-  ACatalogue.Enregistrer<TXiRelationPeriodeNotationService>([](TBaseXi& ABase) {
-    return CreerPossede<TXiRelationPeriodeNotationService>(TableDeBase<TXiService>(ABase),
-                                                           TableDeBase<TXiPeriodeNotation>(ABase));
-  });
+std::unique_ptr<TXiRelationPeriodeNotationService> TXiRelationPeriodeNotationService::CreerDansBase(
+    TBaseXi& ABase) {
+  return CreerPossede<TXiRelationPeriodeNotationService>(TableDeBase<TXiService>(ABase),
+                                                         TableDeBase<TXiPeriodeNotation>(ABase));
 }
 
 }  // namespace calvane

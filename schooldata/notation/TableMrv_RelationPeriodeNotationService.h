@@ -5,6 +5,7 @@
 
 #include <boost/describe.hpp>
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -14,7 +15,7 @@
 
 namespace calvane {
 
-class TCatalogueTablesMrv;
+class TBaseXi;
 class TXiPeriodeNotation;
 class TXiService;
 
@@ -49,6 +50,7 @@ class TXiRelationPeriodeNotationService : public TXiMrv<TypeRelationPeriodeNotat
   CALVANE_CLASSE(TXiRelationPeriodeNotationService, TXiMrv<TypeRelationPeriodeNotationService>)
 
  public:
+  static std::unique_ptr<TXiRelationPeriodeNotationService> CreerDansBase(TBaseXi& ABase);
   // Keeps the tables for its whole life.
   TXiRelationPeriodeNotationService(TXiService& AServices, TXiPeriodeNotation& APeriodes);
 
@@ -76,7 +78,5 @@ class TXiRelationPeriodeNotationService : public TXiMrv<TypeRelationPeriodeNotat
   TIndex* FIndexPeriodeService;
   TIndex* FIndexServicePeriode;
 };
-
-void EnregistrerTableMrv_RelationPeriodeNotationService(TCatalogueTablesMrv& ACatalogue);
 
 }  // namespace calvane

@@ -543,14 +543,11 @@ std::vector<uint32_t> TXiService::ListerServicesDuProfesseurDansClasse(
   return services;
 }
 
-void EnregistrerTableMrv_Service(TCatalogueTablesMrv& ACatalogue) {
-  ACatalogue.Enregistrer<TXiService>([](TBaseXi& ABase) {
-    return CreerPossede<TXiService>(
-        ParametresDeBase<TParametresConfiguration>(ABase), TableDeBase<TXiSurMatiere>(ABase),
-        TableDeBase<TXiSousMatiere>(ABase), TableDeBase<TXiProfesseur>(ABase),
-        TableDeBase<TXiMatiere>(ABase), TableDeBase<TXiGroupe>(ABase),
-        TableDeBase<TXiClasse>(ABase));
-  });
+std::unique_ptr<TXiService> TXiService::CreerDansBase(TBaseXi& ABase) {
+  return CreerPossede<TXiService>(
+      ParametresDeBase<TParametresConfiguration>(ABase), TableDeBase<TXiSurMatiere>(ABase),
+      TableDeBase<TXiSousMatiere>(ABase), TableDeBase<TXiProfesseur>(ABase),
+      TableDeBase<TXiMatiere>(ABase), TableDeBase<TXiGroupe>(ABase), TableDeBase<TXiClasse>(ABase));
 }
 
 }  // namespace calvane

@@ -9,6 +9,7 @@
 
 #include <boost/describe.hpp>
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 #include "foundation/temps/Duree.h"
@@ -17,7 +18,7 @@
 
 namespace calvane {
 
-class TCatalogueTablesMrv;
+class TBaseXi;
 class TXiClasse;
 class TXiGroupe;
 class TXiMatiere;
@@ -77,6 +78,7 @@ class TXiService : public TXiMrv<TypeService> {
   CALVANE_CLASSE(TXiService, TXiMrv<TypeService>)
 
  public:
+  static std::unique_ptr<TXiService> CreerDansBase(TBaseXi& ABase);
   // Transcript order of a service that has none.
   static constexpr uint32_t kOrdreDansReleveNonDefini = 0xFFFFFFFF;
 
@@ -274,7 +276,5 @@ class TXiService : public TXiMrv<TypeService> {
   TIndex* FIndexRegroupement;
   TIndex* FIndexSurMatiere;
 };
-
-void EnregistrerTableMrv_Service(TCatalogueTablesMrv& ACatalogue);
 
 }  // namespace calvane

@@ -13,10 +13,8 @@ void TXiSimulation::DeclarerReferencements() {
   DeclarerReferencement("NumeroProfesseur", &FProfesseurs, true);
 }
 
-void EnregistrerTableMrv_Simulation(TCatalogueTablesMrv& ACatalogue) {
-  ACatalogue.Enregistrer<TXiSimulation>([](TBaseXi& ABase) {
-    return CreerPossede<TXiSimulation>(TableDeBase<TXiProfesseur>(ABase));
-  });
+std::unique_ptr<TXiSimulation> TXiSimulation::CreerDansBase(TBaseXi& ABase) {
+  return CreerPossede<TXiSimulation>(TableDeBase<TXiProfesseur>(ABase));
 }
 
 }  // namespace calvane

@@ -5,6 +5,7 @@
 
 #include <boost/describe.hpp>
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -12,7 +13,7 @@
 
 namespace calvane {
 
-class TCatalogueTablesMrv;
+class TBaseXi;
 class TXiProfesseur;
 
 struct TypeSimulation {
@@ -27,6 +28,7 @@ class TXiSimulation : public TXiMrv<TypeSimulation> {
   CALVANE_CLASSE(TXiSimulation, TXiMrv<TypeSimulation>)
 
  public:
+  static std::unique_ptr<TXiSimulation> CreerDansBase(TBaseXi& ABase);
   // Keeps the teachers for its whole life.
   explicit TXiSimulation(TXiProfesseur& AProfesseurs);
   void DeclarerReferencements() override;
@@ -42,7 +44,5 @@ class TXiSimulation : public TXiMrv<TypeSimulation> {
   TXiProfesseur& FProfesseurs;
   TIndex* FIndexProfesseurLibelle;
 };
-
-void EnregistrerTableMrv_Simulation(TCatalogueTablesMrv& ACatalogue);
 
 }  // namespace calvane

@@ -5,20 +5,37 @@
 // (EnregistrerTablesMrvNotation) and the stored base's instantiators read it.
 
 #include "foundation/objet/ProduitsQuelm.h"
+#include "schooldata/notation/Requetes_LivretScolaire.h"
 #include "schooldata/notation/TableMrv_Appreciation.h"
 #include "schooldata/notation/TableMrv_AppreciationAnnuelle.h"
 #include "schooldata/notation/TableMrv_AppreciationGenerique.h"
+#include "schooldata/notation/TableMrv_AvisChefDEtablissement.h"
+#include "schooldata/notation/TableMrv_CoefficientGeneral.h"
 #include "schooldata/notation/TableMrv_CorrespondanceLivretScolaire.h"
+#include "schooldata/notation/TableMrv_Devoir.h"
+#include "schooldata/notation/TableMrv_ExecutionQCM.h"
 #include "schooldata/notation/TableMrv_InfosLivretScolaireEleve.h"
+#include "schooldata/notation/TableMrv_ItemLivretScolaire.h"
+#include "schooldata/notation/TableMrv_JeuCoefficient.h"
+#include "schooldata/notation/TableMrv_LivretScolaire.h"
 #include "schooldata/notation/TableMrv_MasqueNote.h"
+#include "schooldata/notation/TableMrv_Mention.h"
 #include "schooldata/notation/TableMrv_NoteDEleve.h"
 #include "schooldata/notation/TableMrv_NoteExamen.h"
+#include "schooldata/notation/TableMrv_PeriodeNotation.h"
+#include "schooldata/notation/TableMrv_QCM.h"
 #include "schooldata/notation/TableMrv_QCMEditeur.h"
+#include "schooldata/notation/TableMrv_RelationClasseSimulation.h"
 #include "schooldata/notation/TableMrv_RelationDevoirService.h"
 #include "schooldata/notation/TableMrv_RelationEleveJeuCoefficient.h"
 #include "schooldata/notation/TableMrv_RelationEleveService.h"
 #include "schooldata/notation/TableMrv_RelationExecutionQCMRepondant.h"
+#include "schooldata/notation/TableMrv_RelationNiveauPeriodeNotation.h"
+#include "schooldata/notation/TableMrv_RelationPeriodeNotationClasse.h"
 #include "schooldata/notation/TableMrv_RelationPeriodeNotationEleve.h"
+#include "schooldata/notation/TableMrv_RelationPeriodeNotationService.h"
+#include "schooldata/notation/TableMrv_Service.h"
+#include "schooldata/notation/TableMrv_Simulation.h"
 #include "schooldata/tables/PremieresVersionsTable.h"
 
 namespace calvane {
@@ -53,6 +70,38 @@ void VisiterTablesMrvNotation(Visiteur& AVisiteur) {
       "RELATIONDEVOIRSERVICE", {{PQS_MORVEX, {20, 0, 0, 0}}, {PQS_ZAV, {20, 0, 0, 0}}});
   AVisiteur.template Table<TXiRelationEleveJeuCoefficient>(
       "RELATIONELEVEJEUCOEFFICIENT", {{PQS_MORVEX, {20, 0, 0, 0}}, {PQS_ZAV, {20, 0, 0, 0}}});
+  AVisiteur.template Table<TXiPeriodeNotation>("PERIODENOTATION", {{PQS_MORVEX, {20, 0, 0, 0}}});
+  AVisiteur.template Table<TXiJeuCoefficient>(
+      "JEUCOEFFICIENT", {{PQS_MORVEX, {20, 0, 0, 0}}, {PQS_ZAV, {20, 0, 0, 0}}});
+  AVisiteur.template Table<TXiItemLivretScolaire>("ITEMLIVRETSCOLAIRE", TypeVersion{23, 0, 0, 0});
+  AVisiteur.template Table<TXiMention>(
+      "MENTION",
+      {{PQS_MORVEX, {20, 0, 0, 0}}, {PQS_ZAV, {20, 0, 0, 0}}, {PQS_CALVANE, {10, 0, 0, 0}}});
+  AVisiteur.template Table<TXiDevoir>("DEVOIR",
+                                      {{PQS_MORVEX, {20, 0, 0, 0}}, {PQS_ZAV, {20, 0, 0, 0}}});
+  AVisiteur.template Table<TXiCoefficientGeneral>(
+      "COEFFICIENTGENERAL", {{PQS_MORVEX, {20, 0, 0, 0}}, {PQS_ZAV, {20, 0, 0, 0}}});
+  AVisiteur.template Table<TXiRelationPeriodeNotationService>(
+      "RELATIONPERIODENOTATIONSERVICE", {{PQS_MORVEX, {20, 0, 0, 0}}, {PQS_ZAV, {20, 0, 0, 0}}});
+  // Three numbers: the runs of quizzes came with 24.0.0.
+  AVisiteur.template Table<TXiExecutionQCM>("EXECUTIONQCM", TypeVersion{24, 0, 0});
+  AVisiteur.template Table<TXiAvisChefDEtablissement>("AVISCHEFDETABLISSEMENT",
+                                                      TypeVersion{21, 0, 0, 0});
+  // Three numbers: a base 24 is before it, a base 24.0.0.0 is not.
+  AVisiteur.template Table<TXiQCM>("QCM", TypeVersion{24, 0, 0});
+  AVisiteur.template Table<TXiRelationPeriodeNotationClasse>(
+      "RELATIONPERIODENOTATIONCLASSE", {{PQS_MORVEX, {20, 0, 0, 0}}, {PQS_ZAV, {20, 0, 0, 0}}});
+  AVisiteur.template Table<TXiRelationNiveauPeriodeNotation>("RELATIONNIVEAUPERIODENOTATION",
+                                                             {{PQS_MORVEX, {20, 0, 0, 0}}});
+  AVisiteur.template Table<TXiSimulation>("SIMULATION",
+                                          {{PQS_MORVEX, {20, 0, 0, 0}}, {PQS_ZAV, {20, 0, 0, 0}}});
+  AVisiteur.template Table<TXiRelationClasseSimulation>(
+      "RELATIONCLASSESIMULATION", {{PQS_MORVEX, {20, 0, 0, 0}}, {PQS_ZAV, {20, 0, 0, 0}}});
+  AVisiteur.template Table<TXiService>("SERVICE", TypeVersion{});
+  AVisiteur.template Table<TXiEnseignementLivretScolaire>("ENSEIGNEMENTLIVRETSCOLAIRE",
+                                                          TypeVersion{23, 0, 0, 0});
+  AVisiteur.template Table<TXiEvaluationLivretScolaire>("EVALUATIONLIVRETSCOLAIRE",
+                                                        TypeVersion{23, 0, 0, 0});
 }
 
 void EnregistrerTablesMrvNotation(TCatalogueTablesMrv& ACatalogue);

@@ -10,8 +10,6 @@
 
 namespace calvane {
 
-class TCatalogueTablesMrv;
-
 struct TypeAvisOrientationConseil {
   uint32_t Ident = 0;
   std::string Libelle;
@@ -30,7 +28,5 @@ class TXiAvisOrientation : public TXiMrv<TypeAvisOrientationConseil> {
  private:
   TIndex* FIndexLibelle;
 };
-
-void EnregistrerTableMrv_AvisOrientation(TCatalogueTablesMrv& ACatalogue);
 
 }  // namespace calvane

@@ -1,7 +1,5 @@
 #include "schooldata/orientation/TableMrv_ModeleOrientation.h"
 
-#include "schooldata/tables/CatalogueTablesMrv.h"
-
 namespace calvane {
 
 namespace {
@@ -81,10 +79,6 @@ uint32_t TXiModeleOrientation::ModeleDeLibelle(const std::string& ALibelle) {
   TypeModeleOrientation cle;
   cle.Libelle = ALibelle;
   return FIndexLibelle->ChercherNumero(cle, 1);
-}
-
-void EnregistrerTableMrv_ModeleOrientation(TCatalogueTablesMrv& ACatalogue) {
-  ACatalogue.Enregistrer<TXiModeleOrientation>();
 }
 
 }  // namespace calvane

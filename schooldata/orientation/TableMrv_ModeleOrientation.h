@@ -14,8 +14,6 @@
 
 namespace calvane {
 
-class TCatalogueTablesMrv;
-
 enum TypeOrigineCreationModeleOrientation : uint8_t {
   OCMO_Utilisateur,
   OCMO_Pre_Standard,
@@ -94,7 +92,5 @@ class TXiModeleOrientation : public TXiMrv<TypeModeleOrientation> {
   TIndex* FIndexLibelle;
   TIndex* FIndexOrigine;
 };
-
-void EnregistrerTableMrv_ModeleOrientation(TCatalogueTablesMrv& ACatalogue);
 
 }  // namespace calvane

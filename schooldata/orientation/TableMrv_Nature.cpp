@@ -1,7 +1,5 @@
 #include "schooldata/orientation/TableMrv_Nature.h"
 
-#include "schooldata/tables/CatalogueTablesMrv.h"
-
 namespace calvane {
 
 TXiNature::TXiNature() {
@@ -33,10 +31,6 @@ uint32_t TXiNature::NatureDOrigine(TypeOrigineCreationNature AOrigine) const {
   TypeNature cle;
   cle.OrigineCreation = AOrigine;
   return FIndexOrigine->ChercherNumero(cle, 1);
-}
-
-void EnregistrerTableMrv_Nature(TCatalogueTablesMrv& ACatalogue) {
-  ACatalogue.Enregistrer<TXiNature>();
 }
 
 }  // namespace calvane

@@ -11,8 +11,6 @@
 
 namespace calvane {
 
-class TCatalogueTablesMrv;
-
 // Scoped: the levels use the same prefix.
 enum class TypeOrigineCreationNature : uint8_t {
   OCN_Utilisateur,
@@ -56,7 +54,5 @@ class TXiNature : public TXiMrv<TypeNature> {
   TIndex* FIndexOrdre;
   TIndex* FIndexOrigine;
 };
-
-void EnregistrerTableMrv_Nature(TCatalogueTablesMrv& ACatalogue);
 
 }  // namespace calvane

@@ -10,8 +10,6 @@
 
 namespace calvane {
 
-class TCatalogueTablesMrv;
-
 enum TypeCycle : uint8_t { CycleIndetermine, CycleCourt, CycleLong };
 BOOST_DESCRIBE_ENUM(TypeCycle, CycleIndetermine, CycleCourt, CycleLong)
 
@@ -37,7 +35,5 @@ class TXiOrientation : public TXiOrientation_Base {
  private:
   TIndex* FIndexLibelle;
 };
-
-void EnregistrerTableMrv_Orientation(TCatalogueTablesMrv& ACatalogue);
 
 }  // namespace calvane

@@ -82,13 +82,11 @@ std::string TXiOrientationEleve::LibelleOrientation(uint32_t ANumero) const {
   return FOrientations.ArticleOuDefaut(Donnees(ANumero).NumeroOrientation).Libelle;
 }
 
-void EnregistrerTableMrv_OrientationEleve(TCatalogueTablesMrv& ACatalogue) {
-  ACatalogue.Enregistrer<TXiOrientationEleve>([](TBaseXi& ABase) {
-    return CreerPossede<TXiOrientationEleve>(
-        TableDeBase<TXiEleve>(ABase), TableDeBase<TXiEtablissement>(ABase),
-        TableDeBase<TXiOption>(ABase), TableDeBase<TXiOrientation>(ABase),
-        TableDeBase<TXiSpecialite>(ABase), TableDeBase<TXiZone>(ABase));
-  });
+std::unique_ptr<TXiOrientationEleve> TXiOrientationEleve::CreerDansBase(TBaseXi& ABase) {
+  return CreerPossede<TXiOrientationEleve>(
+      TableDeBase<TXiEleve>(ABase), TableDeBase<TXiEtablissement>(ABase),
+      TableDeBase<TXiOption>(ABase), TableDeBase<TXiOrientation>(ABase),
+      TableDeBase<TXiSpecialite>(ABase), TableDeBase<TXiZone>(ABase));
 }
 
 }  // namespace calvane

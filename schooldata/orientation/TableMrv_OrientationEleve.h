@@ -6,6 +6,7 @@
 
 #include <boost/describe.hpp>
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -13,7 +14,7 @@
 
 namespace calvane {
 
-class TCatalogueTablesMrv;
+class TBaseXi;
 class TXiEleve;
 class TXiEtablissement;
 class TXiOption;
@@ -78,6 +79,7 @@ class TXiOrientationEleve : public TXiOrientationEleve_Base {
   CALVANE_CLASSE(TXiOrientationEleve, TXiOrientationEleve_Base)
 
  public:
+  static std::unique_ptr<TXiOrientationEleve> CreerDansBase(TBaseXi& ABase);
   // Keeps every table for its whole life.
   TXiOrientationEleve(TXiEleve& AEleves, TXiEtablissement& AEtablissements, TXiOption& AOptions,
                       TXiOrientation& AOrientations, TXiSpecialite& ASpecialites, TXiZone& AZones);
@@ -115,7 +117,5 @@ class TXiOrientationEleve : public TXiOrientationEleve_Base {
   TIndex* FIndexSpecialite;
   TIndex* FIndexZone;
 };
-
-void EnregistrerTableMrv_OrientationEleve(TCatalogueTablesMrv& ACatalogue);
 
 }  // namespace calvane

@@ -40,11 +40,10 @@ std::vector<uint32_t> TXiRelationOrientationEtablissement::EtablissementsDOrient
   return resultat;
 }
 
-void EnregistrerTableMrv_RelationOrientationEtablissement(TCatalogueTablesMrv& ACatalogue) {
-  ACatalogue.Enregistrer<TXiRelationOrientationEtablissement>([](TBaseXi& ABase) {
-    return CreerPossede<TXiRelationOrientationEtablissement>(TableDeBase<TXiOrientation>(ABase),
-                                                             TableDeBase<TXiEtablissement>(ABase));
-  });
+std::unique_ptr<TXiRelationOrientationEtablissement>
+TXiRelationOrientationEtablissement::CreerDansBase(TBaseXi& ABase) {
+  return CreerPossede<TXiRelationOrientationEtablissement>(TableDeBase<TXiOrientation>(ABase),
+                                                           TableDeBase<TXiEtablissement>(ABase));
 }
 
 }  // namespace calvane

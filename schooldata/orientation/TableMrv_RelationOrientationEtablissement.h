@@ -4,6 +4,7 @@
 
 #include <boost/describe.hpp>
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 #include "schooldata/tables/ReferencesArticle.h"
@@ -11,7 +12,7 @@
 
 namespace calvane {
 
-class TCatalogueTablesMrv;
+class TBaseXi;
 class TXiOrientation;
 class TXiEtablissement;
 
@@ -31,6 +32,7 @@ class TXiRelationOrientationEtablissement : public TXiMrv<TypeRelationOrientatio
   CALVANE_CLASSE(TXiRelationOrientationEtablissement, TXiMrv<TypeRelationOrientationEtablissement>)
 
  public:
+  static std::unique_ptr<TXiRelationOrientationEtablissement> CreerDansBase(TBaseXi& ABase);
   // Keeps both tables for its whole life.
   TXiRelationOrientationEtablissement(TXiOrientation& AOrientations,
                                       TXiEtablissement& AEtablissements);
@@ -48,7 +50,5 @@ class TXiRelationOrientationEtablissement : public TXiMrv<TypeRelationOrientatio
   TIndex* FIndexOrientationEtablissement;
   TIndex* FIndexEtablissement;
 };
-
-void EnregistrerTableMrv_RelationOrientationEtablissement(TCatalogueTablesMrv& ACatalogue);
 
 }  // namespace calvane

@@ -40,11 +40,10 @@ std::vector<uint32_t> TXiRelationSpecialiteEtablissement::EtablissementsDeSpecia
   return resultat;
 }
 
-void EnregistrerTableMrv_RelationSpecialiteEtablissement(TCatalogueTablesMrv& ACatalogue) {
-  ACatalogue.Enregistrer<TXiRelationSpecialiteEtablissement>([](TBaseXi& ABase) {
-    return CreerPossede<TXiRelationSpecialiteEtablissement>(TableDeBase<TXiSpecialite>(ABase),
-                                                            TableDeBase<TXiEtablissement>(ABase));
-  });
+std::unique_ptr<TXiRelationSpecialiteEtablissement>
+TXiRelationSpecialiteEtablissement::CreerDansBase(TBaseXi& ABase) {
+  return CreerPossede<TXiRelationSpecialiteEtablissement>(TableDeBase<TXiSpecialite>(ABase),
+                                                          TableDeBase<TXiEtablissement>(ABase));
 }
 
 }  // namespace calvane

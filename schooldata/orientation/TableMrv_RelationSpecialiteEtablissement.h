@@ -4,6 +4,7 @@
 
 #include <boost/describe.hpp>
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 #include "schooldata/tables/ReferencesArticle.h"
@@ -11,7 +12,7 @@
 
 namespace calvane {
 
-class TCatalogueTablesMrv;
+class TBaseXi;
 class TXiSpecialite;
 class TXiEtablissement;
 
@@ -30,6 +31,7 @@ class TXiRelationSpecialiteEtablissement : public TXiMrv<TypeRelationSpecialiteE
   CALVANE_CLASSE(TXiRelationSpecialiteEtablissement, TXiMrv<TypeRelationSpecialiteEtablissement>)
 
  public:
+  static std::unique_ptr<TXiRelationSpecialiteEtablissement> CreerDansBase(TBaseXi& ABase);
   // Keeps both tables for its whole life.
   TXiRelationSpecialiteEtablissement(TXiSpecialite& ASpecialites,
                                      TXiEtablissement& AEtablissements);
@@ -47,7 +49,5 @@ class TXiRelationSpecialiteEtablissement : public TXiMrv<TypeRelationSpecialiteE
   TIndex* FIndexSpecialiteEtablissement;
   TIndex* FIndexEtablissement;
 };
-
-void EnregistrerTableMrv_RelationSpecialiteEtablissement(TCatalogueTablesMrv& ACatalogue);
 
 }  // namespace calvane

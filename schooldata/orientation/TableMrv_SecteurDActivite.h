@@ -11,8 +11,6 @@
 
 namespace calvane {
 
-class TCatalogueTablesMrv;
-
 enum TypeOrigineCreationSecteurDActivite : uint8_t {
   OCSDA_Utilisateur,
   OCSDA_Expl_EnsAgricole,
@@ -49,7 +47,5 @@ class TXiSecteurDActivite : public TXiSecteurDActivite_Base {
   TIndex* FIndexOrdre;
   TIndex* FIndexOrigine;
 };
-
-void EnregistrerTableMrv_SecteurDActivite(TCatalogueTablesMrv& ACatalogue);
 
 }  // namespace calvane

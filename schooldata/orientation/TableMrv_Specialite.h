@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "schooldata/tables/ReferencesArticle.h"
 #include "schooldata/tables/XiMrv.h"
 
 namespace calvane {
@@ -25,6 +26,9 @@ struct TypeSpecialite {
 };
 BOOST_DESCRIBE_STRUCT(TypeSpecialite, (),
                       (Ident, Libelle, NumeroOrientation, NumeroSecteurDActivite, CodeSpecialite))
+TReferences<TReference<&TypeSpecialite::NumeroOrientation, TXiOrientation>,
+            TReference<&TypeSpecialite::NumeroSecteurDActivite, TXiSecteurDActivite, false>>
+ReferencesArticle(const TypeSpecialite*);
 
 using TXiSpecialite_Base = TXiMrv<TypeSpecialite>;
 

@@ -5,11 +5,19 @@
 // (EnregistrerTablesMrvOrientation) and the stored base's instantiators read it.
 
 #include "foundation/objet/ProduitsQuelm.h"
+#include "schooldata/orientation/TableMrv_AvisOrientation.h"
 #include "schooldata/orientation/TableMrv_Metier.h"
+#include "schooldata/orientation/TableMrv_ModeleOrientation.h"
+#include "schooldata/orientation/TableMrv_Nature.h"
 #include "schooldata/orientation/TableMrv_Option.h"
+#include "schooldata/orientation/TableMrv_Orientation.h"
+#include "schooldata/orientation/TableMrv_OrientationEleve.h"
 #include "schooldata/orientation/TableMrv_RelationOptionEtablissement.h"
+#include "schooldata/orientation/TableMrv_RelationOrientationEtablissement.h"
 #include "schooldata/orientation/TableMrv_RelationOrientationNiveau.h"
+#include "schooldata/orientation/TableMrv_RelationSpecialiteEtablissement.h"
 #include "schooldata/orientation/TableMrv_RelationSpecialiteOption.h"
+#include "schooldata/orientation/TableMrv_SecteurDActivite.h"
 #include "schooldata/orientation/TableMrv_Specialite.h"
 #include "schooldata/tables/PremieresVersionsTable.h"
 
@@ -30,6 +38,23 @@ void VisiterTablesMrvOrientation(Visiteur& AVisiteur) {
       "RELATIONOPTIONETABLISSEMENT", {{PQS_MORVEX, {20, 0, 0, 0}}, {PQS_ZAV, {20, 0, 0, 0}}});
   AVisiteur.template Table<TXiRelationOrientationNiveau>(
       "RELATIONORIENTATIONNIVEAU", {{PQS_MORVEX, {20, 0, 0, 0}}, {PQS_ZAV, {20, 0, 0, 0}}});
+  AVisiteur.template Table<TXiAvisOrientation>(
+      "AVISORIENTATION",
+      {{PQS_MORVEX, {20, 0, 0, 0}}, {PQS_ZAV, {16, 0, 0, 0}}, {PQS_CALVANE, {12, 0, 0, 0}}});
+  AVisiteur.template Table<TXiModeleOrientation>(
+      "MODELEORIENTATION", {{PQS_MORVEX, {20, 0, 0, 0}}, {PQS_ZAV, {20, 0, 0, 0}}});
+  AVisiteur.template Table<TXiOrientation>("ORIENTATION",
+                                           {{PQS_MORVEX, {20, 0, 0, 0}}, {PQS_ZAV, {16, 0, 0, 0}}});
+  AVisiteur.template Table<TXiOrientationEleve>(
+      "ORIENTATIONELEVE", {{PQS_MORVEX, {20, 0, 0, 0}}, {PQS_ZAV, {20, 0, 0, 0}}});
+  AVisiteur.template Table<TXiRelationOrientationEtablissement>(
+      "RELATIONORIENTATIONETABLISSEMENT", {{PQS_MORVEX, {20, 0, 0, 0}}, {PQS_ZAV, {20, 0, 0, 0}}});
+  AVisiteur.template Table<TXiRelationSpecialiteEtablissement>(
+      "RELATIONSPECIALITEETABLISSEMENT", {{PQS_MORVEX, {20, 0, 0, 0}}, {PQS_ZAV, {20, 0, 0, 0}}});
+  AVisiteur.template Table<TXiSecteurDActivite>(
+      "SECTEURDACTIVITE", {{PQS_MORVEX, {20, 0, 0, 0}}, {PQS_ZAV, {20, 0, 0, 0}}});
+  AVisiteur.template Table<TXiNature>("NATURE",
+                                      {{PQS_MORVEX, {20, 0, 0, 0}}, {PQS_ZAV, {20, 0, 0, 0}}});
 }
 
 void EnregistrerTablesMrvOrientation(TCatalogueTablesMrv& ACatalogue);

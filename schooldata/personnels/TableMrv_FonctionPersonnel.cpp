@@ -1,7 +1,5 @@
 #include "schooldata/personnels/TableMrv_FonctionPersonnel.h"
 
-#include "schooldata/tables/CatalogueTablesMrv.h"
-
 namespace calvane {
 
 TXiFonctionPersonnel::TXiFonctionPersonnel() {
@@ -44,10 +42,6 @@ TypeGenreFonctionPersonnel TXiFonctionPersonnel::GenreFonction(uint32_t ANumero)
 bool TXiFonctionPersonnel::PeutRecevoirInfosParent(uint32_t ANumero) const {
   const TypeGenreFonctionPersonnel genre = GenreFonction(ANumero);
   return genre != FP_Aucune && genre != FP_Encadrement;
-}
-
-void EnregistrerTableMrv_FonctionPersonnel(TCatalogueTablesMrv& ACatalogue) {
-  ACatalogue.Enregistrer<TXiFonctionPersonnel>();
 }
 
 }  // namespace calvane

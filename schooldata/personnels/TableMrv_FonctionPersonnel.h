@@ -12,8 +12,6 @@
 
 namespace calvane {
 
-class TCatalogueTablesMrv;
-
 // Scoped: OCFP_Utilisateur is also a teacher-function origin.
 enum class TypeOrigineCreationFonctionPersonnel : uint8_t {
   OCFP_Utilisateur,
@@ -82,7 +80,5 @@ class TXiFonctionPersonnel : public TXiMrv<TypeFonctionPersonnel> {
   TypeEnsembleCardinal FProtegees;
   uint32_t FFonctionProfesseur = 0;
 };
-
-void EnregistrerTableMrv_FonctionPersonnel(TCatalogueTablesMrv& ACatalogue);
 
 }  // namespace calvane

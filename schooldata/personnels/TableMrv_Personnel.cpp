@@ -155,14 +155,12 @@ uint32_t TXiPersonnel::NumeroFichierExternePhoto(uint32_t ANumero) const {
   return ArticleExiste(ANumero) ? Donnees(ANumero).NumeroFichierExternePhoto : 0;
 }
 
-void EnregistrerTableMrv_Personnel(TCatalogueTablesMrv& ACatalogue) {
-  ACatalogue.Enregistrer<TXiPersonnel>([](TBaseXi& ABase) {
-    return CreerPossede<TXiPersonnel>(
-        TableDeBase<TXiAuthentifiant>(ABase), TableDeBase<TXiLiveEdu>(ABase),
-        TableDeBase<TXiFonctionPersonnel>(ABase), TableDeBase<TXiFichierExterne>(ABase),
-        TableDeBase<TXiCopieUtilisateur>(ABase), TableDeBase<TXiCoordonnees>(ABase),
-        TableDeBase<TXiCivilite>(ABase), TableDeBase<TXiAutorisationPersonnel>(ABase));
-  });
+std::unique_ptr<TXiPersonnel> TXiPersonnel::CreerDansBase(TBaseXi& ABase) {
+  return CreerPossede<TXiPersonnel>(
+      TableDeBase<TXiAuthentifiant>(ABase), TableDeBase<TXiLiveEdu>(ABase),
+      TableDeBase<TXiFonctionPersonnel>(ABase), TableDeBase<TXiFichierExterne>(ABase),
+      TableDeBase<TXiCopieUtilisateur>(ABase), TableDeBase<TXiCoordonnees>(ABase),
+      TableDeBase<TXiCivilite>(ABase), TableDeBase<TXiAutorisationPersonnel>(ABase));
 }
 
 }  // namespace calvane

@@ -5,6 +5,7 @@
 
 #include <boost/describe.hpp>
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -19,6 +20,8 @@
 #include "schooldata/utilisateurs/TableMrv_CopieUtilisateur.h"
 
 namespace calvane {
+
+class TBaseXi;
 
 enum TypeOrigineCreationPersonnel : uint8_t {
   OCPe_Utilisateur,
@@ -76,6 +79,7 @@ class TXiPersonnel : public TXiMrv<TypePersonnel> {
   CALVANE_CLASSE(TXiPersonnel, TXiMrv<TypePersonnel>)
 
  public:
+  static std::unique_ptr<TXiPersonnel> CreerDansBase(TBaseXi& ABase);
   TXiPersonnel(TXiAuthentifiant& AAuthentifiants, TXiLiveEdu& ALiveEdu,
                TXiFonctionPersonnel& AFonctions, TXiFichierExterne& AFichiers,
                TXiCopieUtilisateur& ACopiesUtilisateur, TXiCoordonnees& ACoordonnees,
@@ -147,7 +151,5 @@ class TXiPersonnel : public TXiMrv<TypePersonnel> {
   TIndex* FIndexNumeroCopieUtilisateur;
   TIndex* FIndexNumeroLiveEdu;
 };
-
-void EnregistrerTableMrv_Personnel(TCatalogueTablesMrv& ACatalogue);
 
 }  // namespace calvane

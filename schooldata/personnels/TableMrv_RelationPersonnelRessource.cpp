@@ -54,12 +54,11 @@ TypeEnsembleCardinal TXiRelationPersonnelRessource::PersonnelsDeRessource(
   return personnels;
 }
 
-void EnregistrerTableMrv_RelationPersonnelRessource(TCatalogueTablesMrv& ACatalogue) {
-  ACatalogue.Enregistrer<TXiRelationPersonnelRessource>([](TBaseXi& ABase) {
-    return CreerPossede<TXiRelationPersonnelRessource>(
-        TableDeBase<TXiClasse>(ABase), TableDeBase<TXiPersonnel>(ABase),
-        TableDeBase<TXiPartieDeClasse>(ABase), TableDeBase<TXiGroupe>(ABase));
-  });
+std::unique_ptr<TXiRelationPersonnelRessource> TXiRelationPersonnelRessource::CreerDansBase(
+    TBaseXi& ABase) {
+  return CreerPossede<TXiRelationPersonnelRessource>(
+      TableDeBase<TXiClasse>(ABase), TableDeBase<TXiPersonnel>(ABase),
+      TableDeBase<TXiPartieDeClasse>(ABase), TableDeBase<TXiGroupe>(ABase));
 }
 
 }  // namespace calvane

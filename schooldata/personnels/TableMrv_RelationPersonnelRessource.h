@@ -4,6 +4,7 @@
 
 #include <boost/describe.hpp>
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 #include "foundation/collections/EnsembleCardinal.h"
@@ -13,6 +14,8 @@
 #include "schooldata/ressources/GenreRessource.h"
 
 namespace calvane {
+
+class TBaseXi;
 
 struct TypeRelationPersonnelRessource {
   uint32_t Ident = 0;
@@ -27,6 +30,7 @@ class TXiRelationPersonnelRessource : public TXiMrv<TypeRelationPersonnelRessour
   CALVANE_CLASSE(TXiRelationPersonnelRessource, TXiMrv<TypeRelationPersonnelRessource>)
 
  public:
+  static std::unique_ptr<TXiRelationPersonnelRessource> CreerDansBase(TBaseXi& ABase);
   TXiRelationPersonnelRessource(TXiClasse& AClasses, TXiPersonnel& APersonnels,
                                 TXiPartieDeClasse& AParties, TXiGroupe& AGroupes);
 
@@ -56,7 +60,5 @@ class TXiRelationPersonnelRessource : public TXiMrv<TypeRelationPersonnelRessour
   TIndex* FIndexPersonnel;
   TIndex* FIndexRessource;
 };
-
-void EnregistrerTableMrv_RelationPersonnelRessource(TCatalogueTablesMrv& ACatalogue);
 
 }  // namespace calvane

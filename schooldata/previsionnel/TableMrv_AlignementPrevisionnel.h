@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "schooldata/tables/ReferencesArticle.h"
 #include "schooldata/tables/XiMrv.h"
 #include "shared/images/Couleurs.h"
 
@@ -22,6 +23,8 @@ struct TypeAlignementPrevisionnel {
   TColor Couleur = 0;
 };
 BOOST_DESCRIBE_STRUCT(TypeAlignementPrevisionnel, (), (Ident, NumeroMatiere, Couleur))
+TReferences<TReference<&TypeAlignementPrevisionnel::NumeroMatiere, TXiMatiere>> ReferencesArticle(
+    const TypeAlignementPrevisionnel*);
 
 using TXiAlignementPrevisionnel_Base = TXiMrv<TypeAlignementPrevisionnel>;
 

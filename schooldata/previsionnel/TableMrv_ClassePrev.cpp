@@ -32,9 +32,8 @@ uint32_t TXiClassePrev::NumeroNiveau(uint32_t AClassePrev) const {
   return Donnees(AClassePrev).NumeroNiveau;
 }
 
-void EnregistrerTableMrv_ClassePrev(TCatalogueTablesMrv& ACatalogue) {
-  ACatalogue.Enregistrer<TXiClassePrev>(
-      [](TBaseXi& ABase) { return CreerPossede<TXiClassePrev>(TableDeBase<TXiNiveau>(ABase)); });
+std::unique_ptr<TXiClassePrev> TXiClassePrev::CreerDansBase(TBaseXi& ABase) {
+  return CreerPossede<TXiClassePrev>(TableDeBase<TXiNiveau>(ABase));
 }
 
 }  // namespace calvane

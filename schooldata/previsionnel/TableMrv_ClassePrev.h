@@ -4,6 +4,7 @@
 
 #include <boost/describe.hpp>
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -11,7 +12,7 @@
 
 namespace calvane {
 
-class TCatalogueTablesMrv;
+class TBaseXi;
 class TXiNiveau;
 
 struct TypeClassePrev {
@@ -27,6 +28,7 @@ class TXiClassePrev : public TXiClassePrev_Base {
   CALVANE_CLASSE(TXiClassePrev, TXiClassePrev_Base)
 
  public:
+  static std::unique_ptr<TXiClassePrev> CreerDansBase(TBaseXi& ABase);
   // Keeps the levels for its whole life.
   explicit TXiClassePrev(TXiNiveau& ANiveaux);
 
@@ -49,7 +51,5 @@ class TXiClassePrev : public TXiClassePrev_Base {
   TIndex* FIndexNom;
   TIndex* FIndexNiveau;
 };
-
-void EnregistrerTableMrv_ClassePrev(TCatalogueTablesMrv& ACatalogue);
 
 }  // namespace calvane

@@ -90,12 +90,10 @@ void TXiCoursPrevisionnel::FusionnerCompositions(TypeCoursPrevisionnel& ACours,
       AjouterComposition(ACours, composition);
 }
 
-void EnregistrerTableMrv_CoursPrevisionnel(TCatalogueTablesMrv& ACatalogue) {
-  ACatalogue.Enregistrer<TXiCoursPrevisionnel>([](TBaseXi& ABase) {
-    return CreerPossede<TXiCoursPrevisionnel>(TableDeBase<TXiAlignementPrevisionnel>(ABase),
-                                              TableDeBase<TXiNiveau>(ABase),
-                                              TableDeBase<TXiServicePrevisionnel>(ABase));
-  });
+std::unique_ptr<TXiCoursPrevisionnel> TXiCoursPrevisionnel::CreerDansBase(TBaseXi& ABase) {
+  return CreerPossede<TXiCoursPrevisionnel>(TableDeBase<TXiAlignementPrevisionnel>(ABase),
+                                            TableDeBase<TXiNiveau>(ABase),
+                                            TableDeBase<TXiServicePrevisionnel>(ABase));
 }
 
 }  // namespace calvane

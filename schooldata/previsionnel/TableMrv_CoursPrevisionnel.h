@@ -5,6 +5,7 @@
 
 #include <boost/describe.hpp>
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 #include "foundation/temps/Duree.h"
@@ -12,7 +13,7 @@
 
 namespace calvane {
 
-class TCatalogueTablesMrv;
+class TBaseXi;
 class TXiAlignementPrevisionnel;
 class TXiNiveau;
 class TXiServicePrevisionnel;
@@ -58,6 +59,7 @@ class TXiCoursPrevisionnel : public TXiCoursPrevisionnel_Base {
   CALVANE_CLASSE(TXiCoursPrevisionnel, TXiCoursPrevisionnel_Base)
 
  public:
+  static std::unique_ptr<TXiCoursPrevisionnel> CreerDansBase(TBaseXi& ABase);
   // Keeps every table for its whole life.
   TXiCoursPrevisionnel(TXiAlignementPrevisionnel& AAlignements, TXiNiveau& ANiveaux,
                        TXiServicePrevisionnel& AServices);
@@ -98,7 +100,5 @@ class TXiCoursPrevisionnel : public TXiCoursPrevisionnel_Base {
   TIndex* FIndexAlignementService;
   TIndex* FIndexNiveau;
 };
-
-void EnregistrerTableMrv_CoursPrevisionnel(TCatalogueTablesMrv& ACatalogue);
 
 }  // namespace calvane

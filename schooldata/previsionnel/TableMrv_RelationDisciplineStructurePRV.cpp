@@ -62,11 +62,10 @@ std::vector<uint32_t> TXiRelationDisciplineStructurePRV::RelationsDeMatierePourD
   return relations;
 }
 
-void EnregistrerTableMrv_RelationDisciplineStructurePRV(TCatalogueTablesMrv& ACatalogue) {
-  ACatalogue.Enregistrer<TXiRelationDisciplineStructurePRV>([](TBaseXi& ABase) {
-    return CreerPossede<TXiRelationDisciplineStructurePRV>(TableDeBase<TXiDiscipline>(ABase),
-                                                           TableDeBase<TXiStructurePRV>(ABase));
-  });
+std::unique_ptr<TXiRelationDisciplineStructurePRV> TXiRelationDisciplineStructurePRV::CreerDansBase(
+    TBaseXi& ABase) {
+  return CreerPossede<TXiRelationDisciplineStructurePRV>(TableDeBase<TXiDiscipline>(ABase),
+                                                         TableDeBase<TXiStructurePRV>(ABase));
 }
 
 }  // namespace calvane

@@ -5,13 +5,14 @@
 
 #include <boost/describe.hpp>
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 #include "schooldata/tables/XiMrv.h"
 
 namespace calvane {
 
-class TCatalogueTablesMrv;
+class TBaseXi;
 class TXiDiscipline;
 class TXiStructurePRV;
 
@@ -32,6 +33,7 @@ class TXiRelationDisciplineStructurePRV : public TXiMrv<TypeRelationDisciplineSt
   CALVANE_CLASSE(TXiRelationDisciplineStructurePRV, TXiMrv<TypeRelationDisciplineStructurePRV>)
 
  public:
+  static std::unique_ptr<TXiRelationDisciplineStructurePRV> CreerDansBase(TBaseXi& ABase);
   TXiRelationDisciplineStructurePRV(TXiDiscipline& ADisciplines, TXiStructurePRV& AStructures);
 
   void DeclarerReferencements() override;
@@ -53,7 +55,5 @@ class TXiRelationDisciplineStructurePRV : public TXiMrv<TypeRelationDisciplineSt
   TIndex* FIndexStructure;
   TIndex* FIndexDiscipline;
 };
-
-void EnregistrerTableMrv_RelationDisciplineStructurePRV(TCatalogueTablesMrv& ACatalogue);
 
 }  // namespace calvane

@@ -88,11 +88,10 @@ std::vector<uint32_t> TXiRelationProfesseurPrevisionnel::ProfesseursPrevDeProfPr
   return resultat;
 }
 
-void EnregistrerTableMrv_RelationProfesseurPrevisionnel(TCatalogueTablesMrv& ACatalogue) {
-  ACatalogue.Enregistrer<TXiRelationProfesseurPrevisionnel>([](TBaseXi& ABase) {
-    return CreerPossede<TXiRelationProfesseurPrevisionnel>(
-        TableDeBase<TXiProfesseurPrevisionnel>(ABase));
-  });
+std::unique_ptr<TXiRelationProfesseurPrevisionnel> TXiRelationProfesseurPrevisionnel::CreerDansBase(
+    TBaseXi& ABase) {
+  return CreerPossede<TXiRelationProfesseurPrevisionnel>(
+      TableDeBase<TXiProfesseurPrevisionnel>(ABase));
 }
 
 }  // namespace calvane

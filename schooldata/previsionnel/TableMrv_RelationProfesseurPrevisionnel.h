@@ -4,6 +4,7 @@
 
 #include <boost/describe.hpp>
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 #include "foundation/collections/EnsembleCardinal.h"
@@ -12,7 +13,7 @@
 
 namespace calvane {
 
-class TCatalogueTablesMrv;
+class TBaseXi;
 class TXiProfesseurPrevisionnel;
 
 struct TypeRelationProfesseurPrevisionnel {
@@ -29,6 +30,7 @@ class TXiRelationProfesseurPrevisionnel : public TXiMrv<TypeRelationProfesseurPr
   CALVANE_CLASSE(TXiRelationProfesseurPrevisionnel, TXiMrv<TypeRelationProfesseurPrevisionnel>)
 
  public:
+  static std::unique_ptr<TXiRelationProfesseurPrevisionnel> CreerDansBase(TBaseXi& ABase);
   explicit TXiRelationProfesseurPrevisionnel(TXiProfesseurPrevisionnel& AProfesseurPrevisionnels);
 
   void DeclarerReferencements() override;
@@ -58,7 +60,5 @@ class TXiRelationProfesseurPrevisionnel : public TXiMrv<TypeRelationProfesseurPr
   TIndex* FIndexPere;
   TIndex* FIndexFils;
 };
-
-void EnregistrerTableMrv_RelationProfesseurPrevisionnel(TCatalogueTablesMrv& ACatalogue);
 
 }  // namespace calvane

@@ -115,11 +115,10 @@ uint32_t TXiRelationServicePrevisionnelMatiereMEF::ServicePourRelationMatiereMEF
   return 0;
 }
 
-void EnregistrerTableMrv_RelationServicePrevisionnelMatiereMEF(TCatalogueTablesMrv& ACatalogue) {
-  ACatalogue.Enregistrer<TXiRelationServicePrevisionnelMatiereMEF>([](TBaseXi& ABase) {
-    return CreerPossede<TXiRelationServicePrevisionnelMatiereMEF>(
-        TableDeBase<TXiServicePrevisionnel>(ABase), TableDeBase<TXiRelationMatiereMEF>(ABase));
-  });
+std::unique_ptr<TXiRelationServicePrevisionnelMatiereMEF>
+TXiRelationServicePrevisionnelMatiereMEF::CreerDansBase(TBaseXi& ABase) {
+  return CreerPossede<TXiRelationServicePrevisionnelMatiereMEF>(
+      TableDeBase<TXiServicePrevisionnel>(ABase), TableDeBase<TXiRelationMatiereMEF>(ABase));
 }
 
 }  // namespace calvane

@@ -4,6 +4,7 @@
 
 #include <boost/describe.hpp>
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 #include "foundation/collections/EnsembleCardinal.h"
@@ -12,7 +13,7 @@
 
 namespace calvane {
 
-class TCatalogueTablesMrv;
+class TBaseXi;
 class TXiServicePrevisionnel;
 class TXiRelationMatiereMEF;
 
@@ -35,6 +36,7 @@ class TXiRelationServicePrevisionnelMatiereMEF
                  TXiMrv<TypeRelationServicePrevisionnelMatiereMEF>)
 
  public:
+  static std::unique_ptr<TXiRelationServicePrevisionnelMatiereMEF> CreerDansBase(TBaseXi& ABase);
   TXiRelationServicePrevisionnelMatiereMEF(TXiServicePrevisionnel& AServicePrevisionnels,
                                            TXiRelationMatiereMEF& ARelationMatiereMEFs);
 
@@ -68,7 +70,5 @@ class TXiRelationServicePrevisionnelMatiereMEF
   TXiServicePrevisionnel& FServicePrevisionnels;
   TXiRelationMatiereMEF& FRelationMatiereMEFs;
 };
-
-void EnregistrerTableMrv_RelationServicePrevisionnelMatiereMEF(TCatalogueTablesMrv& ACatalogue);
 
 }  // namespace calvane

@@ -64,11 +64,10 @@ uint32_t TXiRelationStructureServiceClassePrev::StructureDeServiceEtGenre(
   return derniere;
 }
 
-void EnregistrerTableMrv_RelationStructureServiceClassePrev(TCatalogueTablesMrv& ACatalogue) {
-  ACatalogue.Enregistrer<TXiRelationStructureServiceClassePrev>([](TBaseXi& ABase) {
-    return CreerPossede<TXiRelationStructureServiceClassePrev>(
-        TableDeBase<TXiServicePrevisionnel>(ABase), TableDeBase<TXiStructureClassePrev>(ABase));
-  });
+std::unique_ptr<TXiRelationStructureServiceClassePrev>
+TXiRelationStructureServiceClassePrev::CreerDansBase(TBaseXi& ABase) {
+  return CreerPossede<TXiRelationStructureServiceClassePrev>(
+      TableDeBase<TXiServicePrevisionnel>(ABase), TableDeBase<TXiStructureClassePrev>(ABase));
 }
 
 }  // namespace calvane

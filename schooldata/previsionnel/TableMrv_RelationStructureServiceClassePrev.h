@@ -4,6 +4,7 @@
 
 #include <boost/describe.hpp>
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 #include "schooldata/previsionnel/TableMrv_ServicePrevisionnel.h"
@@ -13,7 +14,7 @@
 namespace calvane {
 
 class TXiStructureClassePrev;
-class TCatalogueTablesMrv;
+class TBaseXi;
 class TXiServicePrevisionnel;
 
 struct TypeRelationStructureServiceClassePrev {
@@ -34,6 +35,7 @@ class TXiRelationStructureServiceClassePrev
                  TXiMrv<TypeRelationStructureServiceClassePrev>)
 
  public:
+  static std::unique_ptr<TXiRelationStructureServiceClassePrev> CreerDansBase(TBaseXi& ABase);
   TXiRelationStructureServiceClassePrev(TXiServicePrevisionnel& AServicePrevisionnels,
                                         TXiStructureClassePrev& AStructures);
 
@@ -55,7 +57,5 @@ class TXiRelationStructureServiceClassePrev
   TIndex* FIndexStructure;
   TIndex* FIndexService;
 };
-
-void EnregistrerTableMrv_RelationStructureServiceClassePrev(TCatalogueTablesMrv& ACatalogue);
 
 }  // namespace calvane

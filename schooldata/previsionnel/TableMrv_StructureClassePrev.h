@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "schooldata/previsionnel/TableMrv_ServicePrevisionnel.h"
+#include "schooldata/tables/ReferencesArticle.h"
 #include "schooldata/tables/XiMrv.h"
 
 namespace calvane {
@@ -24,6 +25,8 @@ struct TypeStructureClassePrev {
 };
 BOOST_DESCRIBE_STRUCT(TypeStructureClassePrev, (),
                       (Ident, NumeroDiscipline, Effectif, GenreDuree, NombreStructures))
+TReferences<TReference<&TypeStructureClassePrev::NumeroDiscipline, TXiDiscipline, false>>
+ReferencesArticle(const TypeStructureClassePrev*);
 
 class TXiStructureClassePrev : public TXiMrv<TypeStructureClassePrev> {
   CALVANE_CLASSE(TXiStructureClassePrev, TXiMrv<TypeStructureClassePrev>)

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "schooldata/previsionnel/TableMrv_ServicePrevisionnel.h"
+#include "schooldata/tables/ReferencesArticle.h"
 #include "schooldata/tables/XiMrv.h"
 
 namespace calvane {
@@ -37,6 +38,12 @@ BOOST_DESCRIBE_STRUCT(TypeStructurePRV, (),
                       (Ident, NumeroNiveau, NumeroMatiere, NumeroSousMatiere, NumeroDiscipline,
                        NumeroPonderation, DureeMEF, EffectifReel, NombreClasses, NombreGroupes,
                        GenreDuree, Modalite))
+TReferences<TReference<&TypeStructurePRV::NumeroNiveau, TXiNiveau, false>,
+            TReference<&TypeStructurePRV::NumeroMatiere, TXiMatiere>,
+            TReference<&TypeStructurePRV::NumeroSousMatiere, TXiMatiere>,
+            TReference<&TypeStructurePRV::NumeroDiscipline, TXiDiscipline, false>,
+            TReference<&TypeStructurePRV::NumeroPonderation, TXiPonderation>>
+ReferencesArticle(const TypeStructurePRV*);
 
 class TXiStructurePRV : public TXiMrv<TypeStructurePRV> {
   CALVANE_CLASSE(TXiStructurePRV, TXiMrv<TypeStructurePRV>)

@@ -25,9 +25,8 @@ bool TXiIManuel::ProfesseurAvecManuelActif(uint32_t ANumeroProfesseur) {
   return false;
 }
 
-void EnregistrerTableMrv_IManuel(TCatalogueTablesMrv& ACatalogue) {
-  ACatalogue.Enregistrer<TXiIManuel>(
-      [](TBaseXi& ABase) { return CreerPossede<TXiIManuel>(TableDeBase<TXiProfesseur>(ABase)); });
+std::unique_ptr<TXiIManuel> TXiIManuel::CreerDansBase(TBaseXi& ABase) {
+  return CreerPossede<TXiIManuel>(TableDeBase<TXiProfesseur>(ABase));
 }
 
 }  // namespace calvane

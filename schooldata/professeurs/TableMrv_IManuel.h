@@ -4,6 +4,7 @@
 
 #include <boost/describe.hpp>
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -11,7 +12,7 @@
 
 namespace calvane {
 
-class TCatalogueTablesMrv;
+class TBaseXi;
 class TXiProfesseur;
 
 struct TypeIManuel {
@@ -32,6 +33,7 @@ class TXiIManuel : public TXiMrv<TypeIManuel> {
   CALVANE_CLASSE(TXiIManuel, TXiMrv<TypeIManuel>)
 
  public:
+  static std::unique_ptr<TXiIManuel> CreerDansBase(TBaseXi& ABase);
   explicit TXiIManuel(TXiProfesseur& AProfesseurs);
 
   void DeclarerReferencements() override;
@@ -44,7 +46,5 @@ class TXiIManuel : public TXiMrv<TypeIManuel> {
   TXiProfesseur& FProfesseurs;
   TIndex* FIndexProfesseur;
 };
-
-void EnregistrerTableMrv_IManuel(TCatalogueTablesMrv& ACatalogue);
 
 }  // namespace calvane

@@ -111,12 +111,10 @@ TypeCoordonnees TXiInspecteurPedagogique::CoordonneesDInspecteur(uint32_t ANumer
   return FCoordonnees.ArticleOuDefaut(inspecteur.NumeroCoordonnees);
 }
 
-void EnregistrerTableMrv_InspecteurPedagogique(TCatalogueTablesMrv& ACatalogue) {
-  ACatalogue.Enregistrer<TXiInspecteurPedagogique>([](TBaseXi& ABase) {
-    return CreerPossede<TXiInspecteurPedagogique>(TableDeBase<TXiAuthentifiant>(ABase),
-                                                  TableDeBase<TXiCoordonnees>(ABase),
-                                                  TableDeBase<TXiCivilite>(ABase));
-  });
+std::unique_ptr<TXiInspecteurPedagogique> TXiInspecteurPedagogique::CreerDansBase(TBaseXi& ABase) {
+  return CreerPossede<TXiInspecteurPedagogique>(TableDeBase<TXiAuthentifiant>(ABase),
+                                                TableDeBase<TXiCoordonnees>(ABase),
+                                                TableDeBase<TXiCivilite>(ABase));
 }
 
 }  // namespace calvane

@@ -4,6 +4,7 @@
 
 #include <boost/describe.hpp>
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -13,6 +14,8 @@
 #include "schooldata/contacts/TableMrv_Coordonnees.h"
 
 namespace calvane {
+
+class TBaseXi;
 
 struct TypeInspecteurPedagogique {
   uint32_t Ident = 0;
@@ -35,6 +38,7 @@ class TXiInspecteurPedagogique : public TXiMrv<TypeInspecteurPedagogique> {
   CALVANE_CLASSE(TXiInspecteurPedagogique, TXiMrv<TypeInspecteurPedagogique>)
 
  public:
+  static std::unique_ptr<TXiInspecteurPedagogique> CreerDansBase(TBaseXi& ABase);
   TXiInspecteurPedagogique(TXiAuthentifiant& AAuthentifiants, TXiCoordonnees& ACoordonnees,
                            TXiCivilite& ACivilites);
 
@@ -70,7 +74,5 @@ class TXiInspecteurPedagogique : public TXiMrv<TypeInspecteurPedagogique> {
   TIndex* FIndexCivilite;
   TIndex* FIndexCoordonnees;
 };
-
-void EnregistrerTableMrv_InspecteurPedagogique(TCatalogueTablesMrv& ACatalogue);
 
 }  // namespace calvane

@@ -289,23 +289,19 @@ void EnregistrerChainesProfesseur() {
   DeclarerChainesRessources(kChaines);
 }
 
-void EnregistrerTableMrv_Professeur(TCatalogueTablesMrv& ACatalogue) {
-  ACatalogue.Enregistrer<TXiProfesseur>([](TBaseXi& ABase) {
-    std::function<TypeDuree()> quotite;
-    if (const auto* ressources = ParametresDeBaseSiPresent<TParametresRessources>(ABase))
-      quotite = [ressources] {
-        return TypeDuree(ressources->GetValeurQuotiteProfesseurParDefaut());
-      };
-    return CreerPossede<TXiProfesseur>(
-        std::move(quotite), LiensTablesExterieures(ABase),
-        TTablesProfesseur{TableDeBase<TXiAuthentifiant>(ABase), TableDeBase<TXiCivilite>(ABase),
-                          TableDeBase<TXiContraintesProfesseur>(ABase),
-                          TableDeBase<TXiCoordonnees>(ABase), TableDeBase<TXiFichierExterne>(ABase),
-                          TableDeBase<TXiFonctionProf>(ABase), TableDeBase<TXiGrade>(ABase),
-                          TableDeBase<TXiInspecteurPedagogique>(ABase),
-                          TableDeBase<TXiLiveEdu>(ABase), TableDeBase<TXiStatut>(ABase),
-                          TableDeBase<TXiVille>(ABase)});
-  });
+std::unique_ptr<TXiProfesseur> TXiProfesseur::CreerDansBase(TBaseXi& ABase) {
+  std::function<TypeDuree()> quotite;
+  if (const auto* ressources = ParametresDeBaseSiPresent<TParametresRessources>(ABase))
+    quotite = [ressources] { return TypeDuree(ressources->GetValeurQuotiteProfesseurParDefaut()); };
+  return CreerPossede<TXiProfesseur>(
+      std::move(quotite), LiensTablesExterieures(ABase),
+      TTablesProfesseur{TableDeBase<TXiAuthentifiant>(ABase), TableDeBase<TXiCivilite>(ABase),
+                        TableDeBase<TXiContraintesProfesseur>(ABase),
+                        TableDeBase<TXiCoordonnees>(ABase), TableDeBase<TXiFichierExterne>(ABase),
+                        TableDeBase<TXiFonctionProf>(ABase), TableDeBase<TXiGrade>(ABase),
+                        TableDeBase<TXiInspecteurPedagogique>(ABase),
+                        TableDeBase<TXiLiveEdu>(ABase), TableDeBase<TXiStatut>(ABase),
+                        TableDeBase<TXiVille>(ABase)});
 }
 
 }  // namespace calvane

@@ -7,6 +7,7 @@
 #include <boost/describe.hpp>
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -26,6 +27,8 @@
 #include "schooldata/tables/LiensTablesExterieures.h"
 
 namespace calvane {
+
+class TBaseXi;
 
 struct TypeAutorisationProfesseur;
 
@@ -148,6 +151,7 @@ class TXiProfesseur : public TXiMrv<TypeProfesseur> {
   CALVANE_CLASSE(TXiProfesseur, TXiMrv<TypeProfesseur>)
 
  public:
+  static std::unique_ptr<TXiProfesseur> CreerDansBase(TBaseXi& ABase);
   // AQuotiteParDefaut reads the default weekly service quota of the
   // resources parameters, each time a new row is initialised.
   TXiProfesseur(std::function<TypeDuree()> AQuotiteParDefaut, TLiensTablesExterieures ALiens,
@@ -246,7 +250,5 @@ class TXiProfesseur : public TXiMrv<TypeProfesseur> {
   TIndex* FIndexNumeroStatut;
   TIndex* FIndexNumeroVilleNaissance;
 };
-
-void EnregistrerTableMrv_Professeur(TCatalogueTablesMrv& ACatalogue);
 
 }  // namespace calvane

@@ -34,11 +34,9 @@ std::vector<uint32_t> TXiRelationProfAHE::ListerParAHE(uint32_t AAHE) {
   return FIndexAHE->NumerosPourCle(cle, 1);
 }
 
-void EnregistrerTableMrv_RelationProfAHE(TCatalogueTablesMrv& ACatalogue) {
-  ACatalogue.Enregistrer<TXiRelationProfAHE>([](TBaseXi& ABase) {
-    return CreerPossede<TXiRelationProfAHE>(TableDeBase<TXiProfesseur>(ABase),
-                                            TableDeBase<TXiAHE>(ABase));
-  });
+std::unique_ptr<TXiRelationProfAHE> TXiRelationProfAHE::CreerDansBase(TBaseXi& ABase) {
+  return CreerPossede<TXiRelationProfAHE>(TableDeBase<TXiProfesseur>(ABase),
+                                          TableDeBase<TXiAHE>(ABase));
 }
 
 }  // namespace calvane

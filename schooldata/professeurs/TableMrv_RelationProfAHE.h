@@ -4,6 +4,7 @@
 
 #include <boost/describe.hpp>
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 #include "foundation/temps/Duree.h"
@@ -11,7 +12,7 @@
 
 namespace calvane {
 
-class TCatalogueTablesMrv;
+class TBaseXi;
 class TXiAHE;
 class TXiProfesseur;
 
@@ -27,6 +28,7 @@ class TXiRelationProfAHE : public TXiMrv<TypeRelationProfAHE> {
   CALVANE_CLASSE(TXiRelationProfAHE, TXiMrv<TypeRelationProfAHE>)
 
  public:
+  static std::unique_ptr<TXiRelationProfAHE> CreerDansBase(TBaseXi& ABase);
   // Keeps the teachers and the AHE for its whole life.
   TXiRelationProfAHE(TXiProfesseur& AProfesseurs, TXiAHE& AAHE);
 
@@ -44,7 +46,5 @@ class TXiRelationProfAHE : public TXiMrv<TypeRelationProfAHE> {
   TIndex* FIndexProfesseurAHE;
   TIndex* FIndexAHE;
 };
-
-void EnregistrerTableMrv_RelationProfAHE(TCatalogueTablesMrv& ACatalogue);
 
 }  // namespace calvane

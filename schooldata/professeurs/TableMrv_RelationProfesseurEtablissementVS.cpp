@@ -38,11 +38,10 @@ void TXiRelationProfesseurEtablissementVS::DeclarerReferencements() {
   DeclarerReferencement("NumeroEtablissement", &FEtablissements, false);
 }
 
-void EnregistrerTableMrv_RelationProfesseurEtablissementVS(TCatalogueTablesMrv& ACatalogue) {
-  ACatalogue.Enregistrer<TXiRelationProfesseurEtablissementVS>([](TBaseXi& ABase) {
-    return CreerPossede<TXiRelationProfesseurEtablissementVS>(TableDeBase<TXiProfesseur>(ABase),
-                                                              TableDeBase<TXiEtablissement>(ABase));
-  });
+std::unique_ptr<TXiRelationProfesseurEtablissementVS>
+TXiRelationProfesseurEtablissementVS::CreerDansBase(TBaseXi& ABase) {
+  return CreerPossede<TXiRelationProfesseurEtablissementVS>(TableDeBase<TXiProfesseur>(ABase),
+                                                            TableDeBase<TXiEtablissement>(ABase));
 }
 
 }  // namespace calvane

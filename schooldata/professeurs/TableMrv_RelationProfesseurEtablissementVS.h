@@ -4,6 +4,7 @@
 
 #include <boost/describe.hpp>
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 #include "schooldata/tables/ReferencesArticle.h"
@@ -11,7 +12,7 @@
 
 namespace calvane {
 
-class TCatalogueTablesMrv;
+class TBaseXi;
 class TXiProfesseur;
 class TXiEtablissement;
 
@@ -32,6 +33,7 @@ class TXiRelationProfesseurEtablissementVS : public TXiMrv<TypeRelationProfesseu
                  TXiMrv<TypeRelationProfesseurEtablissementVS>)
 
  public:
+  static std::unique_ptr<TXiRelationProfesseurEtablissementVS> CreerDansBase(TBaseXi& ABase);
   TXiRelationProfesseurEtablissementVS(TXiProfesseur& AProfesseurs,
                                        TXiEtablissement& AEtablissements);
 
@@ -50,7 +52,5 @@ class TXiRelationProfesseurEtablissementVS : public TXiMrv<TypeRelationProfesseu
   TIndex* FIndexProfesseur;
   TIndex* FIndexEtablissement;
 };
-
-void EnregistrerTableMrv_RelationProfesseurEtablissementVS(TCatalogueTablesMrv& ACatalogue);
 
 }  // namespace calvane

@@ -53,11 +53,10 @@ uint32_t TXiRelationProfesseurProfesseurGEP::ProfesseurGEPDEtablissement(
   return 0;
 }
 
-void EnregistrerTableMrv_RelationProfesseurProfesseurGEP(TCatalogueTablesMrv& ACatalogue) {
-  ACatalogue.Enregistrer<TXiRelationProfesseurProfesseurGEP>([](TBaseXi& ABase) {
-    return CreerPossede<TXiRelationProfesseurProfesseurGEP>(TableDeBase<TXiProfesseur>(ABase),
-                                                            TableDeBase<TXiProfesseurGEP>(ABase));
-  });
+std::unique_ptr<TXiRelationProfesseurProfesseurGEP>
+TXiRelationProfesseurProfesseurGEP::CreerDansBase(TBaseXi& ABase) {
+  return CreerPossede<TXiRelationProfesseurProfesseurGEP>(TableDeBase<TXiProfesseur>(ABase),
+                                                          TableDeBase<TXiProfesseurGEP>(ABase));
 }
 
 }  // namespace calvane

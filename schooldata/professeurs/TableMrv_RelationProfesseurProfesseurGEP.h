@@ -5,6 +5,7 @@
 
 #include <boost/describe.hpp>
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -13,7 +14,7 @@
 
 namespace calvane {
 
-class TCatalogueTablesMrv;
+class TBaseXi;
 class TXiProfesseur;
 class TXiProfesseurGEP;
 
@@ -34,6 +35,7 @@ class TXiRelationProfesseurProfesseurGEP : public TXiMrv<TypeRelationProfesseurP
   CALVANE_CLASSE(TXiRelationProfesseurProfesseurGEP, TXiMrv<TypeRelationProfesseurProfesseurGEP>)
 
  public:
+  static std::unique_ptr<TXiRelationProfesseurProfesseurGEP> CreerDansBase(TBaseXi& ABase);
   TXiRelationProfesseurProfesseurGEP(TXiProfesseur& AProfesseurs,
                                      TXiProfesseurGEP& AProfesseurGEPs);
 
@@ -55,7 +57,5 @@ class TXiRelationProfesseurProfesseurGEP : public TXiMrv<TypeRelationProfesseurP
   TIndex* FIndexProfesseurGEP;
   TIndex* FIndexProfesseur;
 };
-
-void EnregistrerTableMrv_RelationProfesseurProfesseurGEP(TCatalogueTablesMrv& ACatalogue);
 
 }  // namespace calvane

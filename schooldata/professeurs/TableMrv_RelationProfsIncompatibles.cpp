@@ -10,10 +10,9 @@ void TXiRelationProfsIncompatibles::DeclarerReferencements() {
   DeclarerReferencement("NumeroProf2", &FProfesseurs, false);
 }
 
-void EnregistrerTableMrv_RelationProfsIncompatibles(TCatalogueTablesMrv& ACatalogue) {
-  ACatalogue.Enregistrer<TXiRelationProfsIncompatibles>([](TBaseXi& ABase) {
-    return CreerPossede<TXiRelationProfsIncompatibles>(TableDeBase<TXiProfesseur>(ABase));
-  });
+std::unique_ptr<TXiRelationProfsIncompatibles> TXiRelationProfsIncompatibles::CreerDansBase(
+    TBaseXi& ABase) {
+  return CreerPossede<TXiRelationProfsIncompatibles>(TableDeBase<TXiProfesseur>(ABase));
 }
 
 }  // namespace calvane

@@ -4,12 +4,13 @@
 
 #include <boost/describe.hpp>
 #include <cstdint>
+#include <memory>
 
 #include "schooldata/tables/XiMrv.h"
 
 namespace calvane {
 
-class TCatalogueTablesMrv;
+class TBaseXi;
 class TXiProfesseur;
 
 struct TypeRelationProfsIncompatibles {
@@ -23,9 +24,9 @@ class TXiRelationProfsIncompatibles : public TXiMrv<TypeRelationProfsIncompatibl
   CALVANE_CLASSE(TXiRelationProfsIncompatibles, TXiMrv<TypeRelationProfsIncompatibles>)
 
  public:
+  static std::unique_ptr<TXiRelationProfsIncompatibles> CreerDansBase(TBaseXi& ABase);
   // A pair is stored once; its reverse is another pair.
-  explicit TXiRelationProfsIncompatibles(TXiProfesseur& AProfesseurs)
-      : FProfesseurs(AProfesseurs) {
+  explicit TXiRelationProfsIncompatibles(TXiProfesseur& AProfesseurs) : FProfesseurs(AProfesseurs) {
     CreerIndex(true, {"NumeroProf1", "NumeroProf2"});
   }
 
@@ -34,7 +35,5 @@ class TXiRelationProfsIncompatibles : public TXiMrv<TypeRelationProfsIncompatibl
  private:
   TXiProfesseur& FProfesseurs;
 };
-
-void EnregistrerTableMrv_RelationProfsIncompatibles(TCatalogueTablesMrv& ACatalogue);
 
 }  // namespace calvane

@@ -104,11 +104,10 @@ void TXiRelationProgressionProfesseur::DeclarerReferencements() {
   DeclarerReferencement("NumeroProgression", &FProgressions, false);
 }
 
-void EnregistrerTableMrv_RelationProgressionProfesseur(TCatalogueTablesMrv& ACatalogue) {
-  ACatalogue.Enregistrer<TXiRelationProgressionProfesseur>([](TBaseXi& ABase) {
-    return CreerPossede<TXiRelationProgressionProfesseur>(TableDeBase<TXiProfesseur>(ABase),
-                                                          TableDeBase<TXiProgression>(ABase));
-  });
+std::unique_ptr<TXiRelationProgressionProfesseur> TXiRelationProgressionProfesseur::CreerDansBase(
+    TBaseXi& ABase) {
+  return CreerPossede<TXiRelationProgressionProfesseur>(TableDeBase<TXiProfesseur>(ABase),
+                                                        TableDeBase<TXiProgression>(ABase));
 }
 
 }  // namespace calvane

@@ -4,6 +4,7 @@
 
 #include <boost/describe.hpp>
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 #include "schooldata/tables/ReferencesArticle.h"
@@ -11,7 +12,7 @@
 
 namespace calvane {
 
-class TCatalogueTablesMrv;
+class TBaseXi;
 class TXiProfesseur;
 class TXiProgression;
 
@@ -31,6 +32,7 @@ class TXiRelationProgressionProfesseur : public TXiMrv<TypeRelationProgressionPr
   CALVANE_CLASSE(TXiRelationProgressionProfesseur, TXiMrv<TypeRelationProgressionProfesseur>)
 
  public:
+  static std::unique_ptr<TXiRelationProgressionProfesseur> CreerDansBase(TBaseXi& ABase);
   TXiRelationProgressionProfesseur(TXiProfesseur& AProfesseurs, TXiProgression& AProgressions);
 
   void DeclarerReferencements() override;
@@ -64,7 +66,5 @@ class TXiRelationProgressionProfesseur : public TXiMrv<TypeRelationProgressionPr
   TIndex* FIndexProprietaire;
   TIndex* FIndexProfesseur;
 };
-
-void EnregistrerTableMrv_RelationProgressionProfesseur(TCatalogueTablesMrv& ACatalogue);
 
 }  // namespace calvane

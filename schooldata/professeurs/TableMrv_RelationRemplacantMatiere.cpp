@@ -44,11 +44,10 @@ void TXiRelationRemplacantMatiere::DeclarerReferencements() {
   DeclarerReferencement("NumeroMatiere", &FMatieres, false);
 }
 
-void EnregistrerTableMrv_RelationRemplacantMatiere(TCatalogueTablesMrv& ACatalogue) {
-  ACatalogue.Enregistrer<TXiRelationRemplacantMatiere>([](TBaseXi& ABase) {
-    return CreerPossede<TXiRelationRemplacantMatiere>(TableDeBase<TXiProfesseur>(ABase),
-                                                      TableDeBase<TXiMatiere>(ABase));
-  });
+std::unique_ptr<TXiRelationRemplacantMatiere> TXiRelationRemplacantMatiere::CreerDansBase(
+    TBaseXi& ABase) {
+  return CreerPossede<TXiRelationRemplacantMatiere>(TableDeBase<TXiProfesseur>(ABase),
+                                                    TableDeBase<TXiMatiere>(ABase));
 }
 
 }  // namespace calvane

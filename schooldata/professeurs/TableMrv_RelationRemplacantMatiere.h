@@ -4,13 +4,14 @@
 
 #include <boost/describe.hpp>
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 #include "schooldata/tables/XiMrv.h"
 
 namespace calvane {
 
-class TCatalogueTablesMrv;
+class TBaseXi;
 class TXiMatiere;
 class TXiProfesseur;
 
@@ -25,6 +26,7 @@ class TXiRelationRemplacantMatiere : public TXiMrv<TypeRelationRemplacantMatiere
   CALVANE_CLASSE(TXiRelationRemplacantMatiere, TXiMrv<TypeRelationRemplacantMatiere>)
 
  public:
+  static std::unique_ptr<TXiRelationRemplacantMatiere> CreerDansBase(TBaseXi& ABase);
   TXiRelationRemplacantMatiere(TXiProfesseur& AProfesseurs, TXiMatiere& AMatieres);
 
   void DeclarerReferencements() override;
@@ -42,7 +44,5 @@ class TXiRelationRemplacantMatiere : public TXiMrv<TypeRelationRemplacantMatiere
   TIndex* FIndexRemplacantMatiere;
   TIndex* FIndexMatiereRemplacant;
 };
-
-void EnregistrerTableMrv_RelationRemplacantMatiere(TCatalogueTablesMrv& ACatalogue);
 
 }  // namespace calvane

@@ -1,7 +1,5 @@
 #include "schooldata/professeurs/TableMrv_Statut.h"
 
-#include "schooldata/tables/CatalogueTablesMrv.h"
-
 namespace calvane {
 
 TXiStatut::TXiStatut() {
@@ -16,10 +14,6 @@ uint32_t TXiStatut::StatutDOrigine(TypeOrigineCreationStatutProfesseur AOrigine)
   cle.OrigineCreation = AOrigine;
   if (PredicatIndex(cle) != modeUnique) return 0;
   return FIndexOrigine->ChercherNumero(cle);
-}
-
-void EnregistrerTableMrv_Statut(TCatalogueTablesMrv& ACatalogue) {
-  ACatalogue.Enregistrer<TXiStatut>();
 }
 
 }  // namespace calvane

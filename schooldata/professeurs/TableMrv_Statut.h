@@ -10,8 +10,6 @@
 
 namespace calvane {
 
-class TCatalogueTablesMrv;
-
 enum TypeOrigineCreationStatutProfesseur : uint8_t {
   OCST_Utilisateur,
   OCST_Pre_Provisoire,
@@ -55,7 +53,5 @@ class TXiStatut : public TXiMrv<TypeStatut> {
   TIndex* FIndexOrigineLibelle;
   TIndex* FIndexOrigineStatut;
 };
-
-void EnregistrerTableMrv_Statut(TCatalogueTablesMrv& ACatalogue);
 
 }  // namespace calvane

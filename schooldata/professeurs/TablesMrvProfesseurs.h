@@ -7,13 +7,23 @@
 #include "foundation/objet/ProduitsQuelm.h"
 #include "schooldata/professeurs/TableMrv_BasesProfesseurs.h"
 #include "schooldata/professeurs/TableMrv_ContraintesProfesseur.h"
+#include "schooldata/professeurs/TableMrv_IManuel.h"
+#include "schooldata/professeurs/TableMrv_InspecteurPedagogique.h"
+#include "schooldata/professeurs/TableMrv_Professeur.h"
 #include "schooldata/professeurs/TableMrv_RelationIManuelProprietaire.h"
 #include "schooldata/professeurs/TableMrv_RelationIManuelRessource.h"
 #include "schooldata/professeurs/TableMrv_RelationInspecteurDiscipline.h"
+#include "schooldata/professeurs/TableMrv_RelationProfAHE.h"
 #include "schooldata/professeurs/TableMrv_RelationProfMatiere.h"
 #include "schooldata/professeurs/TableMrv_RelationProfNiveau.h"
 #include "schooldata/professeurs/TableMrv_RelationProfPoleDisciplinaire.h"
 #include "schooldata/professeurs/TableMrv_RelationProfesseurDiscipline.h"
+#include "schooldata/professeurs/TableMrv_RelationProfesseurEtablissementVS.h"
+#include "schooldata/professeurs/TableMrv_RelationProfesseurProfesseurGEP.h"
+#include "schooldata/professeurs/TableMrv_RelationProfsIncompatibles.h"
+#include "schooldata/professeurs/TableMrv_RelationProgressionProfesseur.h"
+#include "schooldata/professeurs/TableMrv_RelationRemplacantMatiere.h"
+#include "schooldata/professeurs/TableMrv_Statut.h"
 #include "schooldata/tables/PremieresVersionsTable.h"
 
 namespace calvane {
@@ -42,6 +52,26 @@ void VisiterTablesMrvProfesseurs(Visiteur& AVisiteur) {
                                                            TypeVersion{23, 0, 0, 0});
   AVisiteur.template Table<TXiRelationIManuelRessource>("RELATIONIMANUELRESSOURCE",
                                                         TypeVersion{23, 0, 0, 0});
+  AVisiteur.template Table<TXiIManuel>("IMANUEL", TypeVersion{23, 0, 0, 0});
+  AVisiteur.template Table<TXiInspecteurPedagogique>(
+      "INSPECTEURPEDAGOGIQUE",
+      {{PQS_MORVEX, {20, 0, 0, 0}}, {PQS_ZAV, {16, 0, 0, 0}}, {PQS_CALVANE, {12, 0, 0, 0}}});
+  AVisiteur.template Table<TXiRelationProfesseurEtablissementVS>(
+      "RELATIONPROFESSEURETABLISSEMENTVS", TypeVersion{22, 0, 0, 0});
+  AVisiteur.template Table<TXiRelationProfesseurProfesseurGEP>(
+      "RELATIONPROFESSEURPROFESSEURGEP",
+      {{PQS_MORVEX, {20, 0, 0, 0}}, {PQS_CALVANE, {20, 0, 0, 0}}});
+  AVisiteur.template Table<TXiRelationProgressionProfesseur>("RELATIONPROGRESSIONPROFESSEUR",
+                                                             TypeVersion{20, 0, 0, 0});
+  AVisiteur.template Table<TXiStatut>("STATUT",
+                                      {{PQS_MORVEX, {20, 0, 0, 0}}, {PQS_CALVANE, {12, 0, 0, 0}}});
+  AVisiteur.template Table<TXiRelationProfAHE>(
+      "RELATIONPROFAHE", {{PQS_MORVEX, {20, 0, 0, 0}}, {PQS_CALVANE, {20, 0, 0, 0}}});
+  AVisiteur.template Table<TXiRelationProfsIncompatibles>(
+      "RELATIONPROFSINCOMPATIBLES", {{PQS_MORVEX, {20, 0, 0, 0}}, {PQS_CALVANE, {20, 0, 0, 0}}});
+  AVisiteur.template Table<TXiRelationRemplacantMatiere>(
+      "RELATIONREMPLACANTMATIERE", {{PQS_MORVEX, {20, 0, 0, 0}}, {PQS_CALVANE, {20, 0, 0, 0}}});
+  AVisiteur.template Table<TXiProfesseur>("PROFESSEUR", {{PQS_MORVEX, {20, 0, 0, 0}}});
 }
 
 void EnregistrerTablesMrvProfesseurs(TCatalogueTablesMrv& ACatalogue);

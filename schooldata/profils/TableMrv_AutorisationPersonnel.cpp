@@ -1,7 +1,5 @@
 #include "schooldata/profils/TableMrv_AutorisationPersonnel.h"
 
-#include "schooldata/tables/CatalogueTablesMrv.h"
-
 namespace calvane {
 
 namespace {
@@ -62,10 +60,6 @@ void TXiAutorisationPersonnel::InitialiserRubriqueParDefaut(
   }
   rubrique.AutAbsence.AutoriserSaisie_AncienAppel = true;
   rubrique.AutVieEtablissement.ConsulterActualites = true;
-}
-
-void EnregistrerTableMrv_AutorisationPersonnel(TCatalogueTablesMrv& ACatalogue) {
-  ACatalogue.Enregistrer<TXiAutorisationPersonnel>();
 }
 
 }  // namespace calvane

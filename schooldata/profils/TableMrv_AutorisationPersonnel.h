@@ -14,8 +14,6 @@
 
 namespace calvane {
 
-class TCatalogueTablesMrv;
-
 enum TypeOrigineCreationAutorisationPersonnel : uint8_t { OCAPe_Utilisateur, OCAPe_Pre_Profil1 };
 BOOST_DESCRIBE_ENUM(TypeOrigineCreationAutorisationPersonnel, OCAPe_Utilisateur, OCAPe_Pre_Profil1)
 
@@ -199,7 +197,5 @@ class TXiAutorisationPersonnel : public TXiMrv<TypeAutorisationPersonnel> {
   TIndex* FIndexLibelle;
   TIndex* FIndexOrigine;
 };
-
-void EnregistrerTableMrv_AutorisationPersonnel(TCatalogueTablesMrv& ACatalogue);
 
 }  // namespace calvane

@@ -3,7 +3,6 @@
 #include "foundation/objet/DictionnaireExtensions.h"
 #include "foundation/texte/TraceSimple.h"
 #include "schooldata/profils/ConversionDroitProfDeZAV.h"
-#include "schooldata/tables/CatalogueTablesMrv.h"
 
 namespace calvane {
 
@@ -113,10 +112,6 @@ void TXiAutorisationProfesseur::InitialiserProfil(TypeAutorisationProfesseur& AP
   AProfil.AutZavActif = true;
   AProfil.DeconnexionAuto = false;
   AProfil.DelaiDeconnexion = 7200;
-}
-
-void EnregistrerTableMrv_AutorisationProfesseur(TCatalogueTablesMrv& ACatalogue) {
-  ACatalogue.Enregistrer<TXiAutorisationProfesseur>();
 }
 
 }  // namespace calvane

@@ -13,8 +13,6 @@
 
 namespace calvane {
 
-class TCatalogueTablesMrv;
-
 enum TypeOrigineCreationAutorisationProfesseur : uint8_t {
   OCAPr_Utilisateur,
   OCAPr_Pre_Profil1,
@@ -350,7 +348,5 @@ class TXiAutorisationProfesseur : public TXiMrv<TypeAutorisationProfesseur> {
   TIndex* FIndexOrigine;
   mutable bool FAbsenceConvertisseurJournalisee = false;
 };
-
-void EnregistrerTableMrv_AutorisationProfesseur(TCatalogueTablesMrv& ACatalogue);
 
 }  // namespace calvane

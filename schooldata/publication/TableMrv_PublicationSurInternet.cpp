@@ -8,7 +8,6 @@
 #include "foundation/texte/TraceSimple.h"
 #include "http/espaces/Type_GenreEspace.h"
 #include "schooldata/publication/GenresEvenementsVieScolaire.h"
-#include "schooldata/tables/CatalogueTablesMrv.h"
 
 namespace calvane {
 
@@ -367,10 +366,6 @@ bool TXiPublicationSurInternet::VieScolairePubliee(uint32_t AEspace) {
                              HttpRessource_AbsenceInternat, HttpRessource_ObservationIndividuEleve})
     if (RessourceVieScolairePubliee(ressource, AEspace)) return true;
   return false;
-}
-
-void EnregistrerTableMrv_PublicationSurInternet(TCatalogueTablesMrv& ACatalogue) {
-  ACatalogue.Enregistrer<TXiPublicationSurInternet>();
 }
 
 }  // namespace calvane

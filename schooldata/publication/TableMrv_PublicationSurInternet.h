@@ -18,8 +18,6 @@
 
 namespace calvane {
 
-class TCatalogueTablesMrv;
-
 struct TypePublicationSurInternet {
   uint32_t Ident = 0;
   uint32_t IdentPere = 0;  // Ident of the parent node; 0 for a root
@@ -149,7 +147,5 @@ class TXiPublicationSurInternet : public TXiMrv<TypePublicationSurInternet> {
   TIndex* FIndexOrdreFreres;
   bool FBoucleJournalisee = false;
 };
-
-void EnregistrerTableMrv_PublicationSurInternet(TCatalogueTablesMrv& ACatalogue);
 
 }  // namespace calvane

@@ -107,9 +107,8 @@ uint32_t TXiBulletin::ChercherParNom(const std::string& ANom) {
   return FIndexNom->ChercherNumero(cle);
 }
 
-void EnregistrerTableMrv_Bulletin(TCatalogueTablesMrv& ACatalogue) {
-  ACatalogue.Enregistrer<TXiBulletin>(
-      [](TBaseXi& ABase) { return CreerPossede<TXiBulletin>(TableDeBase<TXiEntete>(ABase)); });
+std::unique_ptr<TXiBulletin> TXiBulletin::CreerDansBase(TBaseXi& ABase) {
+  return CreerPossede<TXiBulletin>(TableDeBase<TXiEntete>(ABase));
 }
 
 }  // namespace calvane

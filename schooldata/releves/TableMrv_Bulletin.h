@@ -8,6 +8,7 @@
 #include <array>
 #include <boost/describe.hpp>
 #include <cstdint>
+#include <memory>
 #include <string>
 
 #include "foundation/collections/EnsembleCardinal.h"
@@ -18,7 +19,7 @@
 
 namespace calvane {
 
-class TCatalogueTablesMrv;
+class TBaseXi;
 class TXiEntete;
 
 enum TypeOrigineCreationBulletin : uint8_t { OCB_Utilisateur, OCB_Pre_Standard };
@@ -277,6 +278,7 @@ class TXiBulletin : public TXiMrv<TypeBulletin> {
   CALVANE_CLASSE(TXiBulletin, TXiMrv<TypeBulletin>)
 
  public:
+  static std::unique_ptr<TXiBulletin> CreerDansBase(TBaseXi& ABase);
   // Keeps the letterheads for its whole life.
   explicit TXiBulletin(TXiEntete& AEntetes);
 
@@ -319,7 +321,5 @@ class TXiBulletin : public TXiMrv<TypeBulletin> {
   TypeEnsembleCardinal FBulletinsFixes;
   uint32_t FBulletinStandard = 0;
 };
-
-void EnregistrerTableMrv_Bulletin(TCatalogueTablesMrv& ACatalogue);
 
 }  // namespace calvane

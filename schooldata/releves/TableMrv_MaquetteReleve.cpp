@@ -46,10 +46,8 @@ uint32_t TXiMaquetteReleve::ChercherParLibelle(const std::string& ALibelle) {
   return FIndexLibelle->ChercherNumero(cle);
 }
 
-void EnregistrerTableMrv_MaquetteReleve(TCatalogueTablesMrv& ACatalogue) {
-  ACatalogue.Enregistrer<TXiMaquetteReleve>([](TBaseXi& ABase) {
-    return CreerPossede<TXiMaquetteReleve>(TableDeBase<TXiEntete>(ABase));
-  });
+std::unique_ptr<TXiMaquetteReleve> TXiMaquetteReleve::CreerDansBase(TBaseXi& ABase) {
+  return CreerPossede<TXiMaquetteReleve>(TableDeBase<TXiEntete>(ABase));
 }
 
 }  // namespace calvane

@@ -7,6 +7,7 @@
 
 #include <boost/describe.hpp>
 #include <cstdint>
+#include <memory>
 #include <string>
 
 #include "foundation/collections/TableauParEnum.h"
@@ -16,7 +17,7 @@
 
 namespace calvane {
 
-class TCatalogueTablesMrv;
+class TBaseXi;
 class TXiEntete;
 
 enum TypeOrigineCreationMaquetteReleve : uint8_t { OCMR_Utilisateur, OCMR_Pre_Standard };
@@ -128,6 +129,7 @@ class TXiMaquetteReleve : public TXiMrv<TypeMaquetteReleve> {
   CALVANE_CLASSE(TXiMaquetteReleve, TXiMrv<TypeMaquetteReleve>)
 
  public:
+  static std::unique_ptr<TXiMaquetteReleve> CreerDansBase(TBaseXi& ABase);
   // Keeps the letterheads for its whole life.
   explicit TXiMaquetteReleve(TXiEntete& AEntetes);
 
@@ -168,7 +170,5 @@ class TXiMaquetteReleve : public TXiMrv<TypeMaquetteReleve> {
   TIndex* FIndexOrigine;
   TIndex* FIndexEntete;
 };
-
-void EnregistrerTableMrv_MaquetteReleve(TCatalogueTablesMrv& ACatalogue);
 
 }  // namespace calvane

@@ -43,11 +43,10 @@ bool TXiRelationClasseSessionRencontre::ClasseDansSession(uint32_t AClasse, uint
   return FIndexSessionClasse->ChercherNumero(cle) != 0;
 }
 
-void EnregistrerTableMrv_RelationClasseSessionRencontre(TCatalogueTablesMrv& ACatalogue) {
-  ACatalogue.Enregistrer<TXiRelationClasseSessionRencontre>([](TBaseXi& ABase) {
-    return CreerPossede<TXiRelationClasseSessionRencontre>(TableDeBase<TXiClasse>(ABase),
-                                                           TableDeBase<TXiSessionRencontre>(ABase));
-  });
+std::unique_ptr<TXiRelationClasseSessionRencontre> TXiRelationClasseSessionRencontre::CreerDansBase(
+    TBaseXi& ABase) {
+  return CreerPossede<TXiRelationClasseSessionRencontre>(TableDeBase<TXiClasse>(ABase),
+                                                         TableDeBase<TXiSessionRencontre>(ABase));
 }
 
 }  // namespace calvane

@@ -4,12 +4,15 @@
 
 #include <boost/describe.hpp>
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 #include "schooldata/rencontres/TableMrv_SessionRencontre.h"
 #include "schooldata/tables/ReferencesArticle.h"
 
 namespace calvane {
+
+class TBaseXi;
 
 class TXiSessionRencontre;
 class TXiClasse;
@@ -28,6 +31,7 @@ class TXiRelationClasseSessionRencontre : public TXiMrv<TypeRelationClasseSessio
   CALVANE_CLASSE(TXiRelationClasseSessionRencontre, TXiMrv<TypeRelationClasseSessionRencontre>)
 
  public:
+  static std::unique_ptr<TXiRelationClasseSessionRencontre> CreerDansBase(TBaseXi& ABase);
   // Keeps both tables for its whole life.
   TXiRelationClasseSessionRencontre(TXiClasse& AClasses, TXiSessionRencontre& ASessions);
 
@@ -45,7 +49,5 @@ class TXiRelationClasseSessionRencontre : public TXiMrv<TypeRelationClasseSessio
   TIndex* FIndexSessionClasse;
   TIndex* FIndexClasse;
 };
-
-void EnregistrerTableMrv_RelationClasseSessionRencontre(TCatalogueTablesMrv& ACatalogue);
 
 }  // namespace calvane

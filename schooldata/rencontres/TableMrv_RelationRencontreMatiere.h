@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "schooldata/tables/ReferencesArticle.h"
 #include "schooldata/tables/XiMrv.h"
 
 namespace calvane {
@@ -25,6 +26,10 @@ struct TypeRelationRencontreMatiere {
 };
 BOOST_DESCRIBE_STRUCT(TypeRelationRencontreMatiere, (),
                       (Ident, NumeroRencontre, NumeroMatiere, NumeroMatiereUtilisateur))
+TReferences<TReference<&TypeRelationRencontreMatiere::NumeroRencontre, TXiRencontre>,
+            TReference<&TypeRelationRencontreMatiere::NumeroMatiere, TXiMatiere, false>,
+            TReference<&TypeRelationRencontreMatiere::NumeroMatiereUtilisateur, TXiMatiere, false>>
+ReferencesArticle(const TypeRelationRencontreMatiere*);
 
 // A meeting has one row per derived subject, and any number of rows without one.
 class TXiRelationRencontreMatiere : public TXiMrv<TypeRelationRencontreMatiere> {

@@ -69,12 +69,11 @@ uint32_t TXiRelationSessionRencontreProfSalle::SalleDeProfesseur(uint32_t AProfe
   return FSalles.SalleVide();
 }
 
-void EnregistrerTableMrv_RelationSessionRencontreProfSalle(TCatalogueTablesMrv& ACatalogue) {
-  ACatalogue.Enregistrer<TXiRelationSessionRencontreProfSalle>([](TBaseXi& ABase) {
-    return CreerPossede<TXiRelationSessionRencontreProfSalle>(
-        TableDeBase<TXiProfesseur>(ABase), TableDeBase<TXiSalle>(ABase),
-        TableDeBase<TXiSessionRencontre>(ABase));
-  });
+std::unique_ptr<TXiRelationSessionRencontreProfSalle>
+TXiRelationSessionRencontreProfSalle::CreerDansBase(TBaseXi& ABase) {
+  return CreerPossede<TXiRelationSessionRencontreProfSalle>(
+      TableDeBase<TXiProfesseur>(ABase), TableDeBase<TXiSalle>(ABase),
+      TableDeBase<TXiSessionRencontre>(ABase));
 }
 
 }  // namespace calvane

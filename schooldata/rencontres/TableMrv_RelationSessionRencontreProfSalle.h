@@ -4,13 +4,14 @@
 
 #include <boost/describe.hpp>
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 #include "schooldata/tables/XiMrv.h"
 
 namespace calvane {
 
-class TCatalogueTablesMrv;
+class TBaseXi;
 class TXiProfesseur;
 class TXiSalle;
 class TXiSessionRencontre;
@@ -30,6 +31,7 @@ class TXiRelationSessionRencontreProfSalle : public TXiMrv<TypeRelationSessionRe
                  TXiMrv<TypeRelationSessionRencontreProfSalle>)
 
  public:
+  static std::unique_ptr<TXiRelationSessionRencontreProfSalle> CreerDansBase(TBaseXi& ABase);
   // Keeps the tables for its whole life.
   TXiRelationSessionRencontreProfSalle(TXiProfesseur& AProfesseurs, TXiSalle& ASalles,
                                        TXiSessionRencontre& ASessions);
@@ -54,7 +56,5 @@ class TXiRelationSessionRencontreProfSalle : public TXiMrv<TypeRelationSessionRe
   TIndex* FIndexSalle;
   TIndex* FIndexSession;
 };
-
-void EnregistrerTableMrv_RelationSessionRencontreProfSalle(TCatalogueTablesMrv& ACatalogue);
 
 }  // namespace calvane

@@ -157,12 +157,10 @@ int32_t TXiRencontre::NombreRencontresIndispensables() const {
   return nombre;
 }
 
-void EnregistrerTableMrv_Rencontre(TCatalogueTablesMrv& ACatalogue) {
-  ACatalogue.Enregistrer<TXiRencontre>([](TBaseXi& ABase) {
-    return CreerPossede<TXiRencontre>(TableDeBase<TXiSessionRencontre>(ABase),
-                                      TableDeBase<TXiEleve>(ABase),
-                                      TableDeBase<TXiProfesseur>(ABase));
-  });
+std::unique_ptr<TXiRencontre> TXiRencontre::CreerDansBase(TBaseXi& ABase) {
+  return CreerPossede<TXiRencontre>(TableDeBase<TXiSessionRencontre>(ABase),
+                                    TableDeBase<TXiEleve>(ABase),
+                                    TableDeBase<TXiProfesseur>(ABase));
 }
 
 }  // namespace calvane

@@ -6,6 +6,7 @@
 
 #include <boost/describe.hpp>
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 #include "schooldata/cours/TableMrv_Cours.h"
@@ -14,7 +15,7 @@
 
 namespace calvane {
 
-class TCatalogueTablesMrv;
+class TBaseXi;
 class TXiEleve;
 class TXiProfesseur;
 class TXiSessionRencontre;
@@ -50,6 +51,7 @@ class TXiRencontre : public TXiMrv<TypeRencontre> {
   CALVANE_CLASSE(TXiRencontre, TXiMrv<TypeRencontre>)
 
  public:
+  static std::unique_ptr<TXiRencontre> CreerDansBase(TBaseXi& ABase);
   // Keeps the tables for its whole life.
   TXiRencontre(TXiSessionRencontre& ASessions, TXiEleve& AEleves, TXiProfesseur& AProfesseurs);
 
@@ -97,7 +99,5 @@ class TXiRencontre : public TXiMrv<TypeRencontre> {
   TIndex* FIndexProfesseur;
   TIndex* FIndexOrdreSession;
 };
-
-void EnregistrerTableMrv_Rencontre(TCatalogueTablesMrv& ACatalogue);
 
 }  // namespace calvane

@@ -67,11 +67,9 @@ std::vector<uint32_t> TXiSessionRencontre::SessionsHorsDates(TDateTime APremier,
   return sessions;
 }
 
-void EnregistrerTableMrv_SessionRencontre(TCatalogueTablesMrv& ACatalogue) {
-  ACatalogue.Enregistrer<TXiSessionRencontre>([](TBaseXi& ABase) {
-    return CreerPossede<TXiSessionRencontre>(TableDeBase<TXiPeriodeCalendrier>(ABase),
-                                             ParametresDeBaseSiPresent<TParametresAnnee>(ABase));
-  });
+std::unique_ptr<TXiSessionRencontre> TXiSessionRencontre::CreerDansBase(TBaseXi& ABase) {
+  return CreerPossede<TXiSessionRencontre>(TableDeBase<TXiPeriodeCalendrier>(ABase),
+                                           ParametresDeBaseSiPresent<TParametresAnnee>(ABase));
 }
 
 }  // namespace calvane

@@ -7,6 +7,7 @@
 #include <boost/describe.hpp>
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -15,7 +16,7 @@
 
 namespace calvane {
 
-class TCatalogueTablesMrv;
+class TBaseXi;
 struct IParametresAnnee;
 
 enum TypeGenreChoixMatiereRencontre : uint8_t {
@@ -70,6 +71,7 @@ class TXiSessionRencontre : public TXiMrv<TypeSessionRencontre> {
   CALVANE_CLASSE(TXiSessionRencontre, TXiMrv<TypeSessionRencontre>)
 
  public:
+  static std::unique_ptr<TXiSessionRencontre> CreerDansBase(TBaseXi& ABase);
   // Keeps the periods and the year (which may be absent) for its whole life.
   TXiSessionRencontre(TXiPeriodeCalendrier& APeriodes, const IParametresAnnee* AAnnee);
 
@@ -101,7 +103,5 @@ class TXiSessionRencontre : public TXiMrv<TypeSessionRencontre> {
   TIndex* FIndexPeriode;
   std::function<TDateTime()> FMaintenant;
 };
-
-void EnregistrerTableMrv_SessionRencontre(TCatalogueTablesMrv& ACatalogue);
 
 }  // namespace calvane

@@ -6,8 +6,12 @@
 
 #include "foundation/objet/ProduitsQuelm.h"
 #include "schooldata/rencontres/TableMrv_DisponibiliteRencontre.h"
+#include "schooldata/rencontres/TableMrv_RelationClasseSessionRencontre.h"
 #include "schooldata/rencontres/TableMrv_RelationRencontreMatiere.h"
 #include "schooldata/rencontres/TableMrv_RelationRencontreResponsable.h"
+#include "schooldata/rencontres/TableMrv_RelationSessionRencontreProfSalle.h"
+#include "schooldata/rencontres/TableMrv_Rencontre.h"
+#include "schooldata/rencontres/TableMrv_SessionRencontre.h"
 #include "schooldata/tables/PremieresVersionsTable.h"
 
 namespace calvane {
@@ -22,6 +26,16 @@ void VisiterTablesMrvRencontres(Visiteur& AVisiteur) {
                                                         TypeVersion{20, 0, 0, 0});
   AVisiteur.template Table<TXiRelationRencontreResponsable>(
       "RELATIONRENCONTRERESPONSABLE", {{PQS_MORVEX, {20, 0, 0, 0}}, {PQS_CALVANE, {20, 0, 0, 0}}});
+  AVisiteur.template Table<TXiRelationClasseSessionRencontre>(
+      "RELATIONCLASSESESSIONRENCONTRE",
+      {{PQS_MORVEX, {20, 0, 0, 0}}, {PQS_CALVANE, {20, 0, 0, 0}}});
+  AVisiteur.template Table<TXiRelationSessionRencontreProfSalle>(
+      "RELATIONSESSIONRENCONTREPROFSALLE",
+      {{PQS_MORVEX, {20, 0, 0, 0}}, {PQS_CALVANE, {20, 0, 0, 0}}});
+  AVisiteur.template Table<TXiRencontre>(
+      "RENCONTRE", {{PQS_MORVEX, {20, 0, 0, 0}}, {PQS_CALVANE, {20, 0, 0, 0}}});
+  AVisiteur.template Table<TXiSessionRencontre>(
+      "SESSIONRENCONTRE", {{PQS_MORVEX, {20, 0, 0, 0}}, {PQS_CALVANE, {20, 0, 0, 0}}});
 }
 
 void EnregistrerTablesMrvRencontres(TCatalogueTablesMrv& ACatalogue);

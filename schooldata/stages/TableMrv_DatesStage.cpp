@@ -54,9 +54,8 @@ void TXiDatesStage::DeclarerReferencements() {
   DeclarerReferencement("NumeroStage", &FStages, false);
 }
 
-void EnregistrerTableMrv_DatesStage(TCatalogueTablesMrv& ACatalogue) {
-  ACatalogue.Enregistrer<TXiDatesStage>(
-      [](TBaseXi& ABase) { return CreerPossede<TXiDatesStage>(TableDeBase<TXiStage>(ABase)); });
+std::unique_ptr<TXiDatesStage> TXiDatesStage::CreerDansBase(TBaseXi& ABase) {
+  return CreerPossede<TXiDatesStage>(TableDeBase<TXiStage>(ABase));
 }
 
 }  // namespace calvane

@@ -4,6 +4,7 @@
 
 #include <boost/describe.hpp>
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 #include "foundation/serialisation/InfoType.h"
@@ -13,7 +14,7 @@
 
 namespace calvane {
 
-class TCatalogueTablesMrv;
+class TBaseXi;
 class TXiStage;
 
 struct TypeDatesStage {
@@ -30,6 +31,7 @@ class TXiDatesStage : public TXiMrv<TypeDatesStage> {
   CALVANE_CLASSE(TXiDatesStage, TXiMrv<TypeDatesStage>)
 
  public:
+  static std::unique_ptr<TXiDatesStage> CreerDansBase(TBaseXi& ABase);
   explicit TXiDatesStage(TXiStage& AStages);
 
   void DeclarerReferencements() override;
@@ -51,7 +53,5 @@ class TXiDatesStage : public TXiMrv<TypeDatesStage> {
   TIndex* FIndexFin;
   TIndex* FIndexDebut;
 };
-
-void EnregistrerTableMrv_DatesStage(TCatalogueTablesMrv& ACatalogue);
 
 }  // namespace calvane

@@ -39,12 +39,10 @@ std::vector<uint32_t> TXiOffreDeStage::OffresDeSujetDeStage(uint32_t ASujetDeSta
   return FIndexSujet->NumerosPourCle(cle, 1);
 }
 
-void EnregistrerTableMrv_OffreDeStage(TCatalogueTablesMrv& ACatalogue) {
-  ACatalogue.Enregistrer<TXiOffreDeStage>([](TBaseXi& ABase) {
-    return CreerPossede<TXiOffreDeStage>(TableDeBase<TXiEntreprise>(ABase),
-                                         TableDeBase<TXiTypeDeStage>(ABase),
-                                         TableDeBase<TXiSujetDeStage>(ABase));
-  });
+std::unique_ptr<TXiOffreDeStage> TXiOffreDeStage::CreerDansBase(TBaseXi& ABase) {
+  return CreerPossede<TXiOffreDeStage>(TableDeBase<TXiEntreprise>(ABase),
+                                       TableDeBase<TXiTypeDeStage>(ABase),
+                                       TableDeBase<TXiSujetDeStage>(ABase));
 }
 
 }  // namespace calvane

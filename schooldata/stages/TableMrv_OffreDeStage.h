@@ -5,14 +5,16 @@
 
 #include <boost/describe.hpp>
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
+#include "schooldata/tables/ReferencesArticle.h"
 #include "schooldata/tables/XiMrv.h"
 
 namespace calvane {
 
-class TCatalogueTablesMrv;
+class TBaseXi;
 class TXiEntreprise;
 class TXiSujetDeStage;
 class TXiTypeDeStage;
@@ -29,11 +31,16 @@ struct TypeOffreDeStage {
 BOOST_DESCRIBE_STRUCT(TypeOffreDeStage, (),
                       (Ident, NumeroEntreprise, NumeroTypeDeStage, NumeroSujetDeStage,
                        SujetDetaille, Commentaire, Nombre))
+TReferences<TReference<&TypeOffreDeStage::NumeroEntreprise, TXiEntreprise>,
+            TReference<&TypeOffreDeStage::NumeroTypeDeStage, TXiTypeDeStage>,
+            TReference<&TypeOffreDeStage::NumeroSujetDeStage, TXiSujetDeStage>>
+ReferencesArticle(const TypeOffreDeStage*);
 
 class TXiOffreDeStage : public TXiMrv<TypeOffreDeStage> {
   CALVANE_CLASSE(TXiOffreDeStage, TXiMrv<TypeOffreDeStage>)
 
  public:
+  static std::unique_ptr<TXiOffreDeStage> CreerDansBase(TBaseXi& ABase);
   TXiOffreDeStage(TXiEntreprise& AEntreprises, TXiTypeDeStage& ATypesDeStage,
                   TXiSujetDeStage& ASujetsDeStage);
 
@@ -54,7 +61,5 @@ class TXiOffreDeStage : public TXiMrv<TypeOffreDeStage> {
   TIndex* FIndexType;
   TIndex* FIndexSujet;
 };
-
-void EnregistrerTableMrv_OffreDeStage(TCatalogueTablesMrv& ACatalogue);
 
 }  // namespace calvane

@@ -74,12 +74,11 @@ void TXiRelationSessionDeStageRessource::DeclarerValeursInterdites() {
                                     FGroupes.GroupeBidon());
 }
 
-void EnregistrerTableMrv_RelationSessionDeStageRessource(TCatalogueTablesMrv& ACatalogue) {
-  ACatalogue.Enregistrer<TXiRelationSessionDeStageRessource>([](TBaseXi& ABase) {
-    return CreerPossede<TXiRelationSessionDeStageRessource>(TableDeBase<TXiClasse>(ABase),
-                                                            TableDeBase<TXiSessionDeStage>(ABase),
-                                                            TableDeBase<TXiGroupe>(ABase));
-  });
+std::unique_ptr<TXiRelationSessionDeStageRessource>
+TXiRelationSessionDeStageRessource::CreerDansBase(TBaseXi& ABase) {
+  return CreerPossede<TXiRelationSessionDeStageRessource>(TableDeBase<TXiClasse>(ABase),
+                                                          TableDeBase<TXiSessionDeStage>(ABase),
+                                                          TableDeBase<TXiGroupe>(ABase));
 }
 
 }  // namespace calvane

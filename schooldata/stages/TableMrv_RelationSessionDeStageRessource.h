@@ -4,6 +4,7 @@
 
 #include <boost/describe.hpp>
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 #include "foundation/collections/EnsembleCardinal.h"
@@ -12,7 +13,7 @@
 
 namespace calvane {
 
-class TCatalogueTablesMrv;
+class TBaseXi;
 class TXiClasse;
 class TXiGroupe;
 class TXiSessionDeStage;
@@ -30,6 +31,7 @@ class TXiRelationSessionDeStageRessource : public TXiMrv<TypeRelationSessionDeSt
   CALVANE_CLASSE(TXiRelationSessionDeStageRessource, TXiMrv<TypeRelationSessionDeStageRessource>)
 
  public:
+  static std::unique_ptr<TXiRelationSessionDeStageRessource> CreerDansBase(TBaseXi& ABase);
   TXiRelationSessionDeStageRessource(TXiClasse& AClasses, TXiSessionDeStage& ASessionDeStages,
                                      TXiGroupe& AGroupes);
 
@@ -52,7 +54,5 @@ class TXiRelationSessionDeStageRessource : public TXiMrv<TypeRelationSessionDeSt
   TIndex* FIndexSession;
   TIndex* FIndexRessource;
 };
-
-void EnregistrerTableMrv_RelationSessionDeStageRessource(TCatalogueTablesMrv& ACatalogue);
 
 }  // namespace calvane

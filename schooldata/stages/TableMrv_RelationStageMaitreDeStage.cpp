@@ -11,11 +11,10 @@ void TXiRelationStageMaitreDeStage::DeclarerReferencements() {
   DeclarerReferencement("NumeroStage", &FStages, false);
 }
 
-void EnregistrerTableMrv_RelationStageMaitreDeStage(TCatalogueTablesMrv& ACatalogue) {
-  ACatalogue.Enregistrer<TXiRelationStageMaitreDeStage>([](TBaseXi& ABase) {
-    return CreerPossede<TXiRelationStageMaitreDeStage>(TableDeBase<TXiMaitreDeStage>(ABase),
-                                                       TableDeBase<TXiStage>(ABase));
-  });
+std::unique_ptr<TXiRelationStageMaitreDeStage> TXiRelationStageMaitreDeStage::CreerDansBase(
+    TBaseXi& ABase) {
+  return CreerPossede<TXiRelationStageMaitreDeStage>(TableDeBase<TXiMaitreDeStage>(ABase),
+                                                     TableDeBase<TXiStage>(ABase));
 }
 
 }  // namespace calvane

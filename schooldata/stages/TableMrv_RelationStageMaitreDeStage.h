@@ -5,6 +5,7 @@
 
 #include <boost/describe.hpp>
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -14,7 +15,7 @@
 namespace calvane {
 
 class TXiMaitreDeStage;
-class TCatalogueTablesMrv;
+class TBaseXi;
 class TXiMaitreDeStage;
 class TXiStage;
 
@@ -36,6 +37,7 @@ class TXiRelationStageMaitreDeStage : public TXiMrv<TypeRelationStageMaitreDeSta
   CALVANE_CLASSE(TXiRelationStageMaitreDeStage, TXiMrv<TypeRelationStageMaitreDeStage>)
 
  public:
+  static std::unique_ptr<TXiRelationStageMaitreDeStage> CreerDansBase(TBaseXi& ABase);
   TXiRelationStageMaitreDeStage(TXiMaitreDeStage& AMaitresDeStage, TXiStage& AStages)
       : FMaitresDeStage(AMaitresDeStage), FStages(AStages) {
     FIndexStage = CreerIndex(true, {"NumeroStage", "NumeroMaitreDeStage"});
@@ -81,7 +83,5 @@ class TXiRelationStageMaitreDeStage : public TXiMrv<TypeRelationStageMaitreDeSta
   TIndex* FIndexMaitre;
   TIndex* FIndexOrdre;
 };
-
-void EnregistrerTableMrv_RelationStageMaitreDeStage(TCatalogueTablesMrv& ACatalogue);
 
 }  // namespace calvane

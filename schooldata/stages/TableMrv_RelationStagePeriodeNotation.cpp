@@ -11,11 +11,10 @@ void TXiRelationStagePeriodeNotation::DeclarerReferencements() {
   DeclarerReferencement("NumeroPeriodeNotation", &FPeriodeNotations, false);
 }
 
-void EnregistrerTableMrv_RelationStagePeriodeNotation(TCatalogueTablesMrv& ACatalogue) {
-  ACatalogue.Enregistrer<TXiRelationStagePeriodeNotation>([](TBaseXi& ABase) {
-    return CreerPossede<TXiRelationStagePeriodeNotation>(TableDeBase<TXiStage>(ABase),
-                                                         TableDeBase<TXiPeriodeNotation>(ABase));
-  });
+std::unique_ptr<TXiRelationStagePeriodeNotation> TXiRelationStagePeriodeNotation::CreerDansBase(
+    TBaseXi& ABase) {
+  return CreerPossede<TXiRelationStagePeriodeNotation>(TableDeBase<TXiStage>(ABase),
+                                                       TableDeBase<TXiPeriodeNotation>(ABase));
 }
 
 }  // namespace calvane

@@ -4,13 +4,14 @@
 
 #include <boost/describe.hpp>
 #include <cstdint>
+#include <memory>
 
 #include "schooldata/tables/ReferencesArticle.h"
 #include "schooldata/tables/XiMrv.h"
 
 namespace calvane {
 
-class TCatalogueTablesMrv;
+class TBaseXi;
 class TXiStage;
 class TXiPeriodeNotation;
 
@@ -30,6 +31,7 @@ class TXiRelationStagePeriodeNotation : public TXiMrv<TypeRelationStagePeriodeNo
   CALVANE_CLASSE(TXiRelationStagePeriodeNotation, TXiMrv<TypeRelationStagePeriodeNotation>)
 
  public:
+  static std::unique_ptr<TXiRelationStagePeriodeNotation> CreerDansBase(TBaseXi& ABase);
   TXiRelationStagePeriodeNotation(TXiStage& AStages, TXiPeriodeNotation& APeriodeNotations)
       : FStages(AStages), FPeriodeNotations(APeriodeNotations) {
     FIndexStage = CreerIndex(true, {"NumeroStage", "NumeroPeriodeNotation"});
@@ -50,7 +52,5 @@ class TXiRelationStagePeriodeNotation : public TXiMrv<TypeRelationStagePeriodeNo
   TXiPeriodeNotation& FPeriodeNotations;
   TIndex* FIndexStage;
 };
-
-void EnregistrerTableMrv_RelationStagePeriodeNotation(TCatalogueTablesMrv& ACatalogue);
 
 }  // namespace calvane

@@ -11,11 +11,10 @@ void TXiRelationStageProfesseur::DeclarerReferencements() {
   DeclarerReferencement("NumeroProfesseur", &FProfesseurs, false);
 }
 
-void EnregistrerTableMrv_RelationStageProfesseur(TCatalogueTablesMrv& ACatalogue) {
-  ACatalogue.Enregistrer<TXiRelationStageProfesseur>([](TBaseXi& ABase) {
-    return CreerPossede<TXiRelationStageProfesseur>(TableDeBase<TXiStage>(ABase),
-                                                    TableDeBase<TXiProfesseur>(ABase));
-  });
+std::unique_ptr<TXiRelationStageProfesseur> TXiRelationStageProfesseur::CreerDansBase(
+    TBaseXi& ABase) {
+  return CreerPossede<TXiRelationStageProfesseur>(TableDeBase<TXiStage>(ABase),
+                                                  TableDeBase<TXiProfesseur>(ABase));
 }
 
 }  // namespace calvane

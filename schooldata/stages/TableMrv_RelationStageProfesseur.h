@@ -5,6 +5,7 @@
 
 #include <boost/describe.hpp>
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -13,7 +14,7 @@
 
 namespace calvane {
 
-class TCatalogueTablesMrv;
+class TBaseXi;
 class TXiStage;
 class TXiProfesseur;
 
@@ -34,6 +35,7 @@ class TXiRelationStageProfesseur : public TXiMrv<TypeRelationStageProfesseur> {
   CALVANE_CLASSE(TXiRelationStageProfesseur, TXiMrv<TypeRelationStageProfesseur>)
 
  public:
+  static std::unique_ptr<TXiRelationStageProfesseur> CreerDansBase(TBaseXi& ABase);
   TXiRelationStageProfesseur(TXiStage& AStages, TXiProfesseur& AProfesseurs)
       : FStages(AStages), FProfesseurs(AProfesseurs) {
     FIndexStage = CreerIndex(true, {"NumeroStage", "NumeroProfesseur"});
@@ -65,7 +67,5 @@ class TXiRelationStageProfesseur : public TXiMrv<TypeRelationStageProfesseur> {
   TIndex* FIndexStage;
   TIndex* FIndexOrdre;
 };
-
-void EnregistrerTableMrv_RelationStageProfesseur(TCatalogueTablesMrv& ACatalogue);
 
 }  // namespace calvane

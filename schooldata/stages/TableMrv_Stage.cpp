@@ -108,13 +108,11 @@ void TXiStage::DeclarerReferencements() {
   DeclarerReferencement("NumeroEntreprise", &FEntreprises, true);
 }
 
-void EnregistrerTableMrv_Stage(TCatalogueTablesMrv& ACatalogue) {
-  ACatalogue.Enregistrer<TXiStage>([](TBaseXi& ABase) {
-    return CreerPossede<TXiStage>(
-        TableDeBase<TXiEleve>(ABase), TableDeBase<TXiSessionDeStage>(ABase),
-        TableDeBase<TXiSujetDeStage>(ABase), TableDeBase<TXiSessionDeStageHistorique>(ABase),
-        TableDeBase<TXiOffreDeStage>(ABase), TableDeBase<TXiEntreprise>(ABase));
-  });
+std::unique_ptr<TXiStage> TXiStage::CreerDansBase(TBaseXi& ABase) {
+  return CreerPossede<TXiStage>(
+      TableDeBase<TXiEleve>(ABase), TableDeBase<TXiSessionDeStage>(ABase),
+      TableDeBase<TXiSujetDeStage>(ABase), TableDeBase<TXiSessionDeStageHistorique>(ABase),
+      TableDeBase<TXiOffreDeStage>(ABase), TableDeBase<TXiEntreprise>(ABase));
 }
 
 }  // namespace calvane

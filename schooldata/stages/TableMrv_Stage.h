@@ -5,6 +5,7 @@
 
 #include <boost/describe.hpp>
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -16,7 +17,7 @@ namespace calvane {
 
 class TXiEntreprise;
 class TXiOffreDeStage;
-class TCatalogueTablesMrv;
+class TBaseXi;
 class TXiEleve;
 class TXiEntreprise;
 class TXiOffreDeStage;
@@ -67,6 +68,7 @@ class TXiStage : public TXiMrv<TypeStage> {
   CALVANE_CLASSE(TXiStage, TXiMrv<TypeStage>)
 
  public:
+  static std::unique_ptr<TXiStage> CreerDansBase(TBaseXi& ABase);
   TXiStage(TXiEleve& AEleves, TXiSessionDeStage& ASessionDeStages, TXiSujetDeStage& ASujetDeStages,
            TXiSessionDeStageHistorique& ASessionDeStageHistoriques, TXiOffreDeStage& AOffresDeStage,
            TXiEntreprise& AEntreprises)
@@ -126,7 +128,5 @@ class TXiStage : public TXiMrv<TypeStage> {
   TIndex* FIndexHistorique;
   TIndex* FIndexSujet;
 };
-
-void EnregistrerTableMrv_Stage(TCatalogueTablesMrv& ACatalogue);
 
 }  // namespace calvane

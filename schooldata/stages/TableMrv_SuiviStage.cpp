@@ -86,13 +86,11 @@ std::vector<uint32_t> TXiSuiviStage::SuivisDIndividu(TypeGenreIndividuAuteur AGe
   return FIndexIndividu->NumerosPourCle(cle, 2);
 }
 
-void EnregistrerTableMrv_SuiviStage(TCatalogueTablesMrv& ACatalogue) {
-  ACatalogue.Enregistrer<TXiSuiviStage>([](TBaseXi& ABase) {
-    return CreerPossede<TXiSuiviStage>(
-        TableDeBase<TXiStage>(ABase), TableDeBase<TXiObjetDossier>(ABase),
-        TableDeBase<TXiLieuDossier>(ABase), TableDeBase<TXiSMSType>(ABase),
-        TableDeBase<TXiMaitreDeStage>(ABase));
-  });
+std::unique_ptr<TXiSuiviStage> TXiSuiviStage::CreerDansBase(TBaseXi& ABase) {
+  return CreerPossede<TXiSuiviStage>(
+      TableDeBase<TXiStage>(ABase), TableDeBase<TXiObjetDossier>(ABase),
+      TableDeBase<TXiLieuDossier>(ABase), TableDeBase<TXiSMSType>(ABase),
+      TableDeBase<TXiMaitreDeStage>(ABase));
 }
 
 }  // namespace calvane

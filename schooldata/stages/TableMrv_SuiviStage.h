@@ -5,6 +5,7 @@
 
 #include <boost/describe.hpp>
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -14,7 +15,7 @@
 
 namespace calvane {
 
-class TCatalogueTablesMrv;
+class TBaseXi;
 class TXiLieuDossier;
 class TXiMaitreDeStage;
 class TXiObjetDossier;
@@ -46,6 +47,7 @@ class TXiSuiviStage : public TXiMrv<TypeSuiviStage> {
   CALVANE_CLASSE(TXiSuiviStage, TXiMrv<TypeSuiviStage>)
 
  public:
+  static std::unique_ptr<TXiSuiviStage> CreerDansBase(TBaseXi& ABase);
   TXiSuiviStage(TXiStage& AStages, TXiObjetDossier& AObjetDossiers, TXiLieuDossier& ALieuxDossier,
                 TXiSMSType& ASMSTypes, TXiMaitreDeStage& AMaitresDeStage);
 
@@ -77,7 +79,5 @@ class TXiSuiviStage : public TXiMrv<TypeSuiviStage> {
   TIndex* FIndexIndividu;
   TIndex* FIndexSMSType;
 };
-
-void EnregistrerTableMrv_SuiviStage(TCatalogueTablesMrv& ACatalogue);
 
 }  // namespace calvane

@@ -1,7 +1,5 @@
 #include "schooldata/stages/TableMrv_TypeDeStage.h"
 
-#include "schooldata/tables/CatalogueTablesMrv.h"
-
 namespace calvane {
 
 TXiTypeDeStage::TXiTypeDeStage() {
@@ -28,10 +26,6 @@ void TXiTypeDeStage::Vider() {
   TXiMrv<TypeTypeDeStage>::Vider();
   FTypesInitiaux.clear();
   FTypeDeStageParDefaut = 0;
-}
-
-void EnregistrerTableMrv_TypeDeStage(TCatalogueTablesMrv& ACatalogue) {
-  ACatalogue.Enregistrer<TXiTypeDeStage>();
 }
 
 }  // namespace calvane

@@ -12,8 +12,6 @@
 
 namespace calvane {
 
-class TCatalogueTablesMrv;
-
 enum TypeOrigineCreationTypeDeStage : uint8_t {
   OCTDS_Utilisateur,
   OCTDS_Pre_DomaineProfessionnel,
@@ -57,7 +55,5 @@ class TXiTypeDeStage : public TXiMrv<TypeTypeDeStage> {
   uint32_t FTypeDeStageParDefaut = 0;
   TIndex* FIndexLibelle;
 };
-
-void EnregistrerTableMrv_TypeDeStage(TCatalogueTablesMrv& ACatalogue);
 
 }  // namespace calvane

@@ -1,7 +1,5 @@
 #include "schooldata/statistiques/TableMrv_StatsPageInternet.h"
 
-#include "schooldata/tables/CatalogueTablesMrv.h"
-
 namespace calvane {
 
 TXiStatsPageInternet::TXiStatsPageInternet() {
@@ -13,10 +11,6 @@ uint32_t TXiStatsPageInternet::ChercherRelation(TypeStatsPageInternet& AStats) {
   const uint32_t numero = FIndexCle->ChercherNumero(AStats, 3);
   if (numero != 0) AStats = Donnees(numero);
   return numero;
-}
-
-void EnregistrerTableMrv_StatsPageInternet(TCatalogueTablesMrv& ACatalogue) {
-  ACatalogue.Enregistrer<TXiStatsPageInternet>();
 }
 
 }  // namespace calvane

@@ -11,8 +11,6 @@
 
 namespace calvane {
 
-class TCatalogueTablesMrv;
-
 struct TypeStatsPageInternet {
   uint32_t Ident = 0;
   // The tab of the web client, as it numbers them.
@@ -40,7 +38,5 @@ class TXiStatsPageInternet : public TXiMrv<TypeStatsPageInternet> {
  private:
   TIndex* FIndexCle;
 };
-
-void EnregistrerTableMrv_StatsPageInternet(TCatalogueTablesMrv& ACatalogue);
 
 }  // namespace calvane

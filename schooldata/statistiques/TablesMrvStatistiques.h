@@ -5,6 +5,7 @@
 // (EnregistrerTablesMrvStatistiques) and the stored base's instantiators read it.
 
 #include "foundation/objet/ProduitsQuelm.h"
+#include "schooldata/statistiques/TableMrv_StatsPageInternet.h"
 #include "schooldata/statistiques/TableMrv_StatsUtilisateurInternet.h"
 #include "schooldata/tables/PremieresVersionsTable.h"
 
@@ -16,6 +17,8 @@ template <class Visiteur>
 void VisiterTablesMrvStatistiques(Visiteur& AVisiteur) {
   AVisiteur.template Table<TXiStatsUtilisateurInternet>(
       "STATSUTILISATEURINTERNET", {{PQS_MORVEX, {20, 0, 0, 0}}, {PQS_ZAV, {20, 0, 0, 0}}});
+  AVisiteur.template Table<TXiStatsPageInternet>(
+      "STATSPAGEINTERNET", {{PQS_MORVEX, {20, 0, 0, 0}}, {PQS_ZAV, {16, 0, 0, 0}}});
 }
 
 void EnregistrerTablesMrvStatistiques(TCatalogueTablesMrv& ACatalogue);

@@ -39,10 +39,8 @@ uint32_t TXiCopieUtilisateur::UtilisateurDeNomPrenom(const std::string& ANom,
   return CopieParmiHomonymes(*this, FIndexNomPrenom->NumerosPourCle(cle, 2));
 }
 
-void EnregistrerTableMrv_CopieUtilisateur(TCatalogueTablesMrv& ACatalogue) {
-  ACatalogue.Enregistrer<TXiCopieUtilisateur>([](TBaseXi& ABase) {
-    return CreerPossede<TXiCopieUtilisateur>(TableDeBase<TXiCopieGroupeUtilisateur>(ABase));
-  });
+std::unique_ptr<TXiCopieUtilisateur> TXiCopieUtilisateur::CreerDansBase(TBaseXi& ABase) {
+  return CreerPossede<TXiCopieUtilisateur>(TableDeBase<TXiCopieGroupeUtilisateur>(ABase));
 }
 
 }  // namespace calvane

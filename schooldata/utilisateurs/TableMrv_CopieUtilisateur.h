@@ -5,12 +5,15 @@
 
 #include <boost/describe.hpp>
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "schooldata/utilisateurs/TableMrv_CopieGroupeUtilisateur.h"
 
 namespace calvane {
+
+class TBaseXi;
 
 struct TypeCopieUtilisateur {
   uint32_t Ident = 0;
@@ -26,6 +29,7 @@ class TXiCopieUtilisateur : public TXiMrv<TypeCopieUtilisateur> {
   CALVANE_CLASSE(TXiCopieUtilisateur, TXiMrv<TypeCopieUtilisateur>)
 
  public:
+  static std::unique_ptr<TXiCopieUtilisateur> CreerDansBase(TBaseXi& ABase);
   explicit TXiCopieUtilisateur(TXiCopieGroupeUtilisateur& AGroupes);
 
   void DeclarerReferencements() override;
@@ -41,7 +45,5 @@ class TXiCopieUtilisateur : public TXiMrv<TypeCopieUtilisateur> {
   TIndex* FIndexOriginal;
   TIndex* FIndexGroupe;
 };
-
-void EnregistrerTableMrv_CopieUtilisateur(TCatalogueTablesMrv& ACatalogue);
 
 }  // namespace calvane

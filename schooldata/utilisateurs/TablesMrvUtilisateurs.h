@@ -7,6 +7,7 @@
 #include "foundation/objet/ProduitsQuelm.h"
 #include "schooldata/tables/PremieresVersionsTable.h"
 #include "schooldata/utilisateurs/TableMrv_CopieGroupeUtilisateur.h"
+#include "schooldata/utilisateurs/TableMrv_CopieUtilisateur.h"
 
 namespace calvane {
 
@@ -16,6 +17,7 @@ template <class Visiteur>
 void VisiterTablesMrvUtilisateurs(Visiteur& AVisiteur) {
   AVisiteur.template Table<TXiCopieGroupeUtilisateur>("COPIEGROUPEUTILISATEUR",
                                                       TypeVersion{20, 0, 0, 0});
+  AVisiteur.template Table<TXiCopieUtilisateur>("COPIEUTILISATEUR", TypeVersion{20, 0, 0, 0});
 }
 
 void EnregistrerTablesMrvUtilisateurs(TCatalogueTablesMrv& ACatalogue);

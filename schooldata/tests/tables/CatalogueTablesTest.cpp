@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <set>
 #include <string>
+#include <string_view>
 
 #include "foundation/serialisation/BinaryFormatter.h"
 #include "foundation/serialisation/Flux.h"
@@ -97,6 +99,14 @@ INSTANTIATE_TEST_SUITE_P(Toutes, CatalogueTables,
                            std::string nom(CatalogueTablesMrv().Entrees()[AInfo.param].Nom);
                            return std::to_string(AInfo.param) + "_" + nom;
                          });
+
+// A domain's table registered a second time, by a central list as well as by
+// its domain, would give the base two tables of one class.
+TEST(CatalogueTablesOrdre, EveryTableHasASingleEntry) {
+  std::set<std::string_view> vues;
+  for (const TEntreeCatalogueTables& entree : CatalogueTablesMrv().Entrees())
+    EXPECT_TRUE(vues.insert(entree.Nom).second) << entree.Nom;
+}
 
 TEST(CatalogueTablesOrdre, ATableBeforeTheTablesItTakesIsRefused) {
   TCatalogueTablesMrv catalogue;

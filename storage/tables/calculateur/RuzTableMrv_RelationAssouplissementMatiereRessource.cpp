@@ -68,13 +68,12 @@ void TGestionnaireArticlesInitiauxRelationAssouplissementMatiereRessource::
   FTable.SetRelationVide(numero);
 }
 
-TRuzXi* TInstanciateurRelationAssouplissementMatiereRessource::Instancier(TRuzBaseMrv& ARuzBase) {
+TRuzXi* InstancierTableStockee(const TXiRelationAssouplissementMatiereRessource*,
+                               TRuzBaseMrv& ARuzBase, const TypeVersion& APremiereVersion,
+                               const std::string& ANom) {
   using X = TXiRelationAssouplissementMatiereRessource;
-  const TypeVersion premiere = PremiereVersionSelonProduit(
-      ARuzBase.ProduitLu(),
-      {{PQS_MORVEX, TypeVersion{20, 0, 0, 0}}, {PQS_CALVANE, TypeVersion{20, 0, 0, 0}}});
   TRuzXi* table =
-      ARuzBase.AjouterTable<TRuzRelationAssouplissementMatiereRessource, X>(premiere, kNomTable);
+      ARuzBase.AjouterTable<TRuzRelationAssouplissementMatiereRessource, X>(APremiereVersion, ANom);
   TBaseXi& base = ARuzBase.BaseXi();
   if (auto* relations = dynamic_cast<X*>(base.GetTableFromType(X::ClasseStatique())))
     base.DeclarerGestionnaireArticlesInitiaux(

@@ -70,10 +70,10 @@ class TGestionnaireArticlesInitiauxRelationAssouplissementMatiereRessource
   std::vector<std::string> FJournal;
 };
 
-struct TInstanciateurRelationAssouplissementMatiereRessource {
-  static constexpr const char* kNomTable = "RELATIONASSOUPLISSEMENTMATIERERESSOURCE";
-  static TRuzXi* Instancier(TRuzBaseMrv& ARuzBase);
-};
+// The table is given the manager of its default rows.
+TRuzXi* InstancierTableStockee(const TXiRelationAssouplissementMatiereRessource*,
+                               TRuzBaseMrv& ARuzBase, const TypeVersion& APremiereVersion,
+                               const std::string& ANom);
 
 // Declares the detail of an unknown kind of resource.
 void EnregistrerRuzTableMrv_RelationAssouplissementMatiereRessource();

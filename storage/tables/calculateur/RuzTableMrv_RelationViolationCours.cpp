@@ -64,15 +64,13 @@ void TRuzRelationViolationCoursAvant2400::RuzVersArticle(
       calvane::Creer<TErreurAbandonLectureArticle>(ChaineRessource(kSRelationsViolationsIgnorees));
 }
 
-TRuzXi* TInstanciateurRelationViolationCours::Instancier(TRuzBaseMrv& ARuzBase) {
-  const TypeVersion premiere = PremiereVersionSelonProduit(
-      ARuzBase.ProduitLu(),
-      {{PQS_MORVEX, TypeVersion{20, 0, 0, 0}}, {PQS_CALVANE, TypeVersion{20, 0, 0, 0}}});
+TRuzXi* InstancierTableStockee(const TXiRelationViolationCours*, TRuzBaseMrv& ARuzBase,
+                               const TypeVersion& APremiereVersion, const std::string& ANom) {
   if (VersionAvant(ARuzBase.GetVersionBase(), TypeVersion{24, 0, 0, 0}))
     return ARuzBase.AjouterTable<TRuzRelationViolationCoursAvant2400, TXiRelationViolationCours>(
-        premiere, kNomTable);
-  return ARuzBase.AjouterTable<TRuzRelationViolationCours, TXiRelationViolationCours>(premiere,
-                                                                                      kNomTable);
+        APremiereVersion, ANom);
+  return ARuzBase.AjouterTable<TRuzRelationViolationCours, TXiRelationViolationCours>(
+      APremiereVersion, ANom);
 }
 
 void EnregistrerRuzTableMrv_RelationViolationCours() {

@@ -5,6 +5,7 @@
 
 #include <boost/describe.hpp>
 #include <cstdint>
+#include <string>
 
 #include "schooldata/calculateur/TableMrv_RelationViolationCours.h"
 #include "storage/cadre/RuzXiMrv.h"
@@ -85,10 +86,9 @@ class TRuzRelationViolationCoursAvant2400
                       TRef<IErreur>& AErreur) override;
 };
 
-struct TInstanciateurRelationViolationCours {
-  static constexpr const char* kNomTable = "RELATIONVIOLATIONCOURS";
-  static TRuzXi* Instancier(TRuzBaseMrv& ARuzBase);
-};
+// The table is read by the base's version.
+TRuzXi* InstancierTableStockee(const TXiRelationViolationCours*, TRuzBaseMrv& ARuzBase,
+                               const TypeVersion& APremiereVersion, const std::string& ANom);
 
 // Declares the resource texts of the violation-course links' stored table.
 void EnregistrerRuzTableMrv_RelationViolationCours();

@@ -158,25 +158,24 @@ void TConvertisseurReconstruireViolations::Executer(TRef<IErreur>& AErreur) {
     FBase.AttacherObjet(TXiViolation::ClasseStatique(), violations, false);
 }
 
-TRuzXi* TInstanciateurViolation::Instancier(TRuzBaseMrv& ARuzBase) {
-  const TypeVersion premiere = PremiereVersionSelonProduit(
-      ARuzBase.ProduitLu(),
-      {{PQS_MORVEX, TypeVersion{20, 0, 0, 0}}, {PQS_CALVANE, TypeVersion{20, 0, 0, 0}}});
+TRuzXi* InstancierTableStockee(const TXiViolation*, TRuzBaseMrv& ARuzBase,
+                               const TypeVersion& APremiereVersion, const std::string& ANom) {
   TRuzXi* table = nullptr;
   if (VersionAvant(ARuzBase.GetVersionBase(), TypeVersion{24, 0, 0, 0}))
-    table = ARuzBase.AjouterTable<TRuzViolationAvant2400, TXiViolation>(premiere, kNomTable);
+    table = ARuzBase.AjouterTable<TRuzViolationAvant2400, TXiViolation>(APremiereVersion, ANom);
   else
-    table = ARuzBase.AjouterTable<TRuzViolation, TXiViolation>(premiere, kNomTable);
+    table = ARuzBase.AjouterTable<TRuzViolation, TXiViolation>(APremiereVersion, ANom);
   // Until the school network base registers it itself.
-  AjouterConvertisseur(ARuzBase);
+  AjouterConvertisseurReconstruireViolations(ARuzBase);
   return table;
 }
 
-void TInstanciateurViolation::AjouterConvertisseur(TRuzBaseMrv& ARuzBase) {
+void AjouterConvertisseurReconstruireViolations(TRuzBaseMrv& ARuzBase) {
   TDictionnaireConvertisseurs* convertisseurs = ARuzBase.Convertisseurs();
   if (!convertisseurs || !VersionAvant(ARuzBase.GetVersionBase(), TypeVersion{24})) return;
   convertisseurs->AjouterConvertisseur(
-      kNomConvertisseur, CreerPossede<TConvertisseurReconstruireViolations>(ARuzBase.BaseXi()));
+      kNomConvertisseurViolation,
+      CreerPossede<TConvertisseurReconstruireViolations>(ARuzBase.BaseXi()));
 }
 
 void EnregistrerRuzTableMrv_Violation() {

@@ -7,6 +7,7 @@
 #include <array>
 #include <boost/describe.hpp>
 #include <cstdint>
+#include <string>
 
 #include "foundation/basestockee/DictionnaireConvertisseurs.h"
 #include "schooldata/calculateur/TableMrv_Violation.h"
@@ -109,14 +110,15 @@ class TConvertisseurReconstruireViolations : public TObjetInterfacable,
   TBaseXi& FBase;
 };
 
-struct TInstanciateurViolation {
-  static constexpr const char* kNomTable = "VIOLATION";
-  static constexpr const char* kNomConvertisseur = "C_Cvt_ReconstruireViolations";
-  static TRuzXi* Instancier(TRuzBaseMrv& ARuzBase);
-  // The rebuild converter of bases before 24, which the school network base
-  // registers with the base's converters.
-  static void AjouterConvertisseur(TRuzBaseMrv& ARuzBase);
-};
+inline constexpr const char* kNomConvertisseurViolation = "C_Cvt_ReconstruireViolations";
+
+// The table is read by the base's version, converted after reading.
+TRuzXi* InstancierTableStockee(const TXiViolation*, TRuzBaseMrv& ARuzBase,
+                               const TypeVersion& APremiereVersion, const std::string& ANom);
+
+// The rebuild converter of bases before 24, which the school network base
+// registers with the base's converters.
+void AjouterConvertisseurReconstruireViolations(TRuzBaseMrv& ARuzBase);
 
 // Declares the resource texts of the violations' stored table.
 void EnregistrerRuzTableMrv_Violation();

@@ -62,12 +62,10 @@ void TGestionnaireArticlesInitiauxAlternance::CreerArticlesSysteme(bool ACreatio
   }
 }
 
-TRuzXi* TInstanciateurAlternance::Instancier(TRuzBaseMrv& ARuzBase) {
+TRuzXi* InstancierTableStockee(const TXiAlternance*, TRuzBaseMrv& ARuzBase,
+                               const TypeVersion& APremiereVersion, const std::string& ANom) {
   using X = TXiAlternance;
-  const TypeVersion premiere = PremiereVersionSelonProduit(
-      ARuzBase.ProduitLu(),
-      {{PQS_MORVEX, TypeVersion{20, 0, 0, 0}}, {PQS_CALVANE, TypeVersion{12, 0, 0, 0}}});
-  TRuzXi* table = ARuzBase.AjouterTable<TRuzAlternance, X>(premiere, kNomTable);
+  TRuzXi* table = ARuzBase.AjouterTable<TRuzAlternance, X>(APremiereVersion, ANom);
   if (auto* alternances = dynamic_cast<X*>(ARuzBase.BaseXi().GetTableFromType(X::ClasseStatique())))
     ARuzBase.BaseXi().DeclarerGestionnaireArticlesInitiaux(
         X::ClasseStatique(),

@@ -55,10 +55,9 @@ class TGestionnaireArticlesInitiauxAlternance : public TGestionnaireArticlesInit
   std::vector<std::string> FJournal;
 };
 
-struct TInstanciateurAlternance {
-  static constexpr const char* kNomTable = "ALTERNANCE";
-  static TRuzXi* Instancier(TRuzBaseMrv& ARuzBase);
-};
+// The table is given the manager of its default rows.
+TRuzXi* InstancierTableStockee(const TXiAlternance*, TRuzBaseMrv& ARuzBase,
+                               const TypeVersion& APremiereVersion, const std::string& ANom);
 
 // Declares the resource texts of the predefined codes.
 void EnregistrerRuzTableMrv_Alternance();

@@ -15,20 +15,4 @@ void TRuzJourFerie::TerminerLectureTable(TRef<IErreur>& AErreur) {
     domaines->ConsommerRecalcul();
 }
 
-void TRuzJourFerie::RuzVersArticle(const TypeRuzJourFerie& ARuz, TypeJourFerie& AArticle, uint8_t,
-                                   TRef<IErreur>&) {
-  AArticle.Ident = ARuz.Ident;
-  AArticle.DateDebut = ARuz.DateDebut;
-  AArticle.DateFin = ARuz.DateFin;
-  AArticle.Libelle = ARuz.Libelle;
-}
-
-void TRuzJourFerie::ArticleVersRuz(const TypeJourFerie& AArticle, TypeRuzJourFerie& ARuz, uint8_t,
-                                   uint32_t, TRef<IErreur>&) {
-  ARuz.Ident = AArticle.Ident;
-  ARuz.DateDebut = AArticle.DateDebut;
-  ARuz.DateFin = AArticle.DateFin;
-  ARuz.Libelle = AArticle.Libelle;
-}
-
 }  // namespace calvane

@@ -9,6 +9,7 @@
 
 #include "schooldata/calendrier/TableMrv_JourFerie.h"
 #include "storage/cadre/RuzXiMrv.h"
+#include "storage/tables/ConversionReferences.h"
 
 namespace calvane {
 
@@ -20,19 +21,13 @@ struct TypeRuzJourFerie {
 };
 BOOST_DESCRIBE_STRUCT(TypeRuzJourFerie, (), (Ident, DateDebut, DateFin, Libelle))
 
-class TRuzJourFerie : public TRuzXiMrvType<TXiJourFerie, TypeRuzJourFerie> {
+class TRuzJourFerie : public TRuzXiMrvGenerique<TXiJourFerie, TypeRuzJourFerie> {
   CALVANE_CLASSE(TRuzJourFerie, TRuzXiMrv)
 
  public:
-  using TRuzXiMrvType::TRuzXiMrvType;
+  using TRuzXiMrvGenerique::TRuzXiMrvGenerique;
 
   void TerminerLectureTable(TRef<IErreur>& AErreur) override;
-
- protected:
-  void RuzVersArticle(const TypeRuzJourFerie& ARuz, TypeJourFerie& AArticle, uint8_t AMode,
-                      TRef<IErreur>& AErreur) override;
-  void ArticleVersRuz(const TypeJourFerie& AArticle, TypeRuzJourFerie& ARuz, uint8_t AMode,
-                      uint32_t ANumero, TRef<IErreur>& AErreur) override;
 };
 
 TRuzJourFerie RuzDeTable(const TXiJourFerie*);

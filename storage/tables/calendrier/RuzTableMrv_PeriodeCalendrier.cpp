@@ -26,17 +26,10 @@ void TGestionnaireArticlesInitiauxPeriodeCalendrier::CreerArticlesSysteme(bool A
   FTable.DefinirPeriodeAnneeComplete(anneeComplete);
 }
 
-TRuzXi* TInstanciateurPeriodeCalendrier::Instancier(TRuzBaseMrv& ARuzBase) {
-  const uint8_t produit = ARuzBase.ProduitLu();
-  TypeVersion premiere;
-  if (produit == PQS_MORVEX)
-    premiere = TypeVersion{20, 0, 0, 0};
-  else if (produit == PQS_ZAV)
-    premiere = TypeVersion{9, 0, 0, 0};
-  else if (produit == PQS_CALVANE)
-    premiere = TypeVersion{12, 0, 0, 0};
+TRuzXi* InstancierTableStockee(const TXiPeriodeCalendrier*, TRuzBaseMrv& ARuzBase,
+                               const TypeVersion& APremiereVersion, const std::string& ANom) {
   TRuzXi* table =
-      ARuzBase.AjouterTable<TRuzPeriodeCalendrier, TXiPeriodeCalendrier>(premiere, kNomTable);
+      ARuzBase.AjouterTable<TRuzPeriodeCalendrier, TXiPeriodeCalendrier>(APremiereVersion, ANom);
   auto* periodes = dynamic_cast<TXiPeriodeCalendrier*>(
       ARuzBase.BaseXi().GetTableFromType(TXiPeriodeCalendrier::ClasseStatique()));
   if (periodes)

@@ -53,9 +53,8 @@ class TGestionnaireArticlesInitiauxPeriodeCalendrier : public TGestionnaireArtic
   TXiPeriodeCalendrier& FTable;
 };
 
-struct TInstanciateurPeriodeCalendrier {
-  static constexpr const char* kNomTable = "PERIODECALENDRIER";
-  static TRuzXi* Instancier(TRuzBaseMrv& ARuzBase);
-};
+// The table is given the manager of its default rows.
+TRuzXi* InstancierTableStockee(const TXiPeriodeCalendrier*, TRuzBaseMrv& ARuzBase,
+                               const TypeVersion& APremiereVersion, const std::string& ANom);
 
 }  // namespace calvane

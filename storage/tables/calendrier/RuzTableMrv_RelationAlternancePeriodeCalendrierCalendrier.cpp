@@ -29,11 +29,4 @@ void TRuzRelationAlternancePeriodeCalendrierCalendrier::ArticleVersRuz(
                                          AArticle.NumeroCalendrier, false, AErreur);
 }
 
-TRuzXi* TInstanciateurRelationAlternancePeriodeCalendrierCalendrier::Instancier(
-    TRuzBaseMrv& ARuzBase) {
-  return ARuzBase.AjouterTable<TRuzRelationAlternancePeriodeCalendrierCalendrier,
-                               TXiRelationAlternancePeriodeCalendrierCalendrier>(TypeVersion{},
-                                                                                 kNomTable);
-}
-
 }  // namespace calvane

@@ -38,9 +38,7 @@ class TRuzRelationAlternancePeriodeCalendrierCalendrier
                       uint32_t ANumero, TRef<IErreur>& AErreur) override;
 };
 
-struct TInstanciateurRelationAlternancePeriodeCalendrierCalendrier {
-  static constexpr const char* kNomTable = "RELATIONALTERNANCEPERIODECALENDRIERCALENDRIER";
-  static TRuzXi* Instancier(TRuzBaseMrv& ARuzBase);
-};
+TRuzRelationAlternancePeriodeCalendrierCalendrier RuzDeTable(
+    const TXiRelationAlternancePeriodeCalendrierCalendrier*);
 
 }  // namespace calvane

@@ -270,12 +270,11 @@ void TGestionnaireArticlesInitiauxClasse::CreerArticlesPrealables(bool ACreation
   FTable.NumeroClasseVide = numero;
 }
 
-TRuzXi* TInstanciateurClasse::Instancier(TRuzBaseMrv& ARuzBase) {
-  const TypeVersion premiere =
-      PremiereVersionSelonProduit(ARuzBase.ProduitLu(), {{PQS_MORVEX, TypeVersion{20, 0, 0, 0}}});
+TRuzXi* InstancierTableStockee(const TXiClasse*, TRuzBaseMrv& ARuzBase,
+                               const TypeVersion& APremiereVersion, const std::string& ANom) {
   TRuzXi* table = nullptr;
   if (VersionAvant(ARuzBase.GetVersionBase(), TypeVersion{24, 0, 0, 0})) {
-    auto* ancien = ARuzBase.AjouterTable<TRuzClasseAvant2400, TXiClasse>(premiere, kNomTable);
+    auto* ancien = ARuzBase.AjouterTable<TRuzClasseAvant2400, TXiClasse>(APremiereVersion, ANom);
     if (ancien) {
       auto action =
           std::make_unique<TActionPLACreationRelationClassePP>(*ancien, ancien->Services());
@@ -284,7 +283,7 @@ TRuzXi* TInstanciateurClasse::Instancier(TRuzBaseMrv& ARuzBase) {
     }
     table = ancien;
   } else {
-    table = ARuzBase.AjouterTable<TRuzClasse, TXiClasse>(premiere, kNomTable);
+    table = ARuzBase.AjouterTable<TRuzClasse, TXiClasse>(APremiereVersion, ANom);
   }
   if (auto* classes = TableDeBaseClasse<TXiClasse>(ARuzBase))
     ARuzBase.BaseXi().DeclarerGestionnaireArticlesInitiaux(

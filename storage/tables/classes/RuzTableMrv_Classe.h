@@ -220,10 +220,10 @@ class TGestionnaireArticlesInitiauxClasse : public TGestionnaireArticlesInitiaux
   std::vector<std::string> FJournal;
 };
 
-struct TInstanciateurClasse {
-  static constexpr const char* kNomTable = "CLASSE";
-  static TRuzXi* Instancier(TRuzBaseMrv& ARuzBase);
-};
+// The table is read by the base's version, given the manager of its default rows, converted after
+// reading.
+TRuzXi* InstancierTableStockee(const TXiClasse*, TRuzBaseMrv& ARuzBase,
+                               const TypeVersion& APremiereVersion, const std::string& ANom);
 
 // Declares the class table's conversion messages in the string table.
 void EnregistrerRuzTableMrv_Classe();

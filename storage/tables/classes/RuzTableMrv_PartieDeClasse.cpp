@@ -92,12 +92,10 @@ void TGestionnaireArticlesInitiauxPartieDeClasse::CreerArticlesPrealables(bool A
   FTable.NumeroPartieVide = numero;
 }
 
-TRuzXi* TInstanciateurPartieDeClasse::Instancier(TRuzBaseMrv& ARuzBase) {
-  const TypeVersion premiere = PremiereVersionSelonProduit(
-      ARuzBase.ProduitLu(),
-      {{PQS_MORVEX, TypeVersion{20, 0, 0, 0}}, {PQS_CALVANE, TypeVersion{20, 0, 0, 0}}});
+TRuzXi* InstancierTableStockee(const TXiPartieDeClasse*, TRuzBaseMrv& ARuzBase,
+                               const TypeVersion& APremiereVersion, const std::string& ANom) {
   using X = TXiPartieDeClasse;
-  TRuzXi* table = ARuzBase.AjouterTable<TRuzPartieDeClasse, X>(premiere, kNomTable);
+  TRuzXi* table = ARuzBase.AjouterTable<TRuzPartieDeClasse, X>(APremiereVersion, ANom);
   if (auto* parties = TablePartieDeClasse<X>(ARuzBase))
     ARuzBase.BaseXi().DeclarerGestionnaireArticlesInitiaux(
         X::ClasseStatique(),

@@ -61,10 +61,9 @@ class TGestionnaireArticlesInitiauxPartieDeClasse : public TGestionnaireArticles
   TRuzBaseMrv& FBase;
 };
 
-struct TInstanciateurPartieDeClasse {
-  static constexpr const char* kNomTable = "PARTIEDECLASSE";
-  static TRuzXi* Instancier(TRuzBaseMrv& ARuzBase);
-};
+// The table is given the manager of its default rows.
+TRuzXi* InstancierTableStockee(const TXiPartieDeClasse*, TRuzBaseMrv& ARuzBase,
+                               const TypeVersion& APremiereVersion, const std::string& ANom);
 
 void EnregistrerRuzTableMrv_PartieDeClasse();
 

@@ -37,11 +37,4 @@ void TRuzPartition::ArticleVersRuz(const TypePartition& AArticle, TypeRuzPartiti
   ARuz.GAEV = AArticle.Gaev;
 }
 
-TRuzXi* TInstanciateurPartition::Instancier(TRuzBaseMrv& ARuzBase) {
-  const TypeVersion premiere = PremiereVersionSelonProduit(
-      ARuzBase.ProduitLu(),
-      {{PQS_MORVEX, TypeVersion{20, 0, 0, 0}}, {PQS_CALVANE, TypeVersion{20, 0, 0, 0}}});
-  return ARuzBase.AjouterTable<TRuzPartition, TXiPartition>(premiere, kNomTable);
-}
-
 }  // namespace calvane

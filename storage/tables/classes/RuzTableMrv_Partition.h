@@ -36,9 +36,6 @@ class TRuzPartition : public TRuzXiMrvType<TXiPartition, TypeRuzPartition> {
                       uint32_t ANumero, TRef<IErreur>& AErreur) override;
 };
 
-struct TInstanciateurPartition {
-  static constexpr const char* kNomTable = "PARTITION";
-  static TRuzXi* Instancier(TRuzBaseMrv& ARuzBase);
-};
+TRuzPartition RuzDeTable(const TXiPartition*);
 
 }  // namespace calvane

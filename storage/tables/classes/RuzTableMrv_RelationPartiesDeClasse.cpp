@@ -57,15 +57,13 @@ void TRuzRelationPartiesDeClasseAvant2400::RuzVersArticle(
         calvane::Creer<TErreurAbandonLectureArticle>(ChaineRessource(kSLiensPhysiquesSupprimes));
 }
 
-TRuzXi* TInstanciateurRelationPartiesDeClasse::Instancier(TRuzBaseMrv& ARuzBase) {
-  const TypeVersion premiere = PremiereVersionSelonProduit(
-      ARuzBase.ProduitLu(),
-      {{PQS_MORVEX, TypeVersion{20, 0, 0, 0}}, {PQS_CALVANE, TypeVersion{20, 0, 0, 0}}});
+TRuzXi* InstancierTableStockee(const TXiRelationPartiesDeClasse*, TRuzBaseMrv& ARuzBase,
+                               const TypeVersion& APremiereVersion, const std::string& ANom) {
   if (VersionAvant(ARuzBase.GetVersionBase(), TypeVersion{24, 0, 0, 0}))
     return ARuzBase.AjouterTable<TRuzRelationPartiesDeClasseAvant2400, TXiRelationPartiesDeClasse>(
-        premiere, kNomTable);
-  return ARuzBase.AjouterTable<TRuzRelationPartiesDeClasse, TXiRelationPartiesDeClasse>(premiere,
-                                                                                        kNomTable);
+        APremiereVersion, ANom);
+  return ARuzBase.AjouterTable<TRuzRelationPartiesDeClasse, TXiRelationPartiesDeClasse>(
+      APremiereVersion, ANom);
 }
 
 void EnregistrerRuzTableMrv_RelationPartiesDeClasse() {

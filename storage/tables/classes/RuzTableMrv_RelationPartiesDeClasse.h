@@ -6,6 +6,7 @@
 
 #include <boost/describe.hpp>
 #include <cstdint>
+#include <string>
 
 #include "schooldata/classes/TableMrv_RelationPartiesDeClasse.h"
 #include "storage/cadre/RuzXiMrv.h"
@@ -61,10 +62,9 @@ class TRuzRelationPartiesDeClasseAvant2400
                       TRef<IErreur>& AErreur) override;
 };
 
-struct TInstanciateurRelationPartiesDeClasse {
-  static constexpr const char* kNomTable = "RELATIONPARTIESDECLASSE";
-  static TRuzXi* Instancier(TRuzBaseMrv& ARuzBase);
-};
+// The table is read by the base's version.
+TRuzXi* InstancierTableStockee(const TXiRelationPartiesDeClasse*, TRuzBaseMrv& ARuzBase,
+                               const TypeVersion& APremiereVersion, const std::string& ANom);
 
 // Declares the resource texts of the class-part links' stored table.
 void EnregistrerRuzTableMrv_RelationPartiesDeClasse();

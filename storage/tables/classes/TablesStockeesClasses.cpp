@@ -6,10 +6,14 @@
 #include "schooldata/matieres/TableMrv_Matiere.h"
 #include "schooldata/professeurs/TableMrv_Professeur.h"
 #include "storage/tables/InstanciateursDomaine.h"
+#include "storage/tables/classes/RuzTableMrv_Classe.h"
 #include "storage/tables/classes/RuzTableMrv_ContrainteMatiereClasse.h"
 #include "storage/tables/classes/RuzTableMrv_ContraintesClasse.h"
+#include "storage/tables/classes/RuzTableMrv_PartieDeClasse.h"
+#include "storage/tables/classes/RuzTableMrv_Partition.h"
 #include "storage/tables/classes/RuzTableMrv_RelationClasseMatiere.h"
 #include "storage/tables/classes/RuzTableMrv_RelationClassePP.h"
+#include "storage/tables/classes/RuzTableMrv_RelationPartiesDeClasse.h"
 
 namespace calvane {
 

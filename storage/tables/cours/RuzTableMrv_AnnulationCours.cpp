@@ -60,15 +60,13 @@ void TRuzAnnulationCours23::RuzVersArticle(const TypeRuzAnnulationCours23& ARuz,
                       ARuz.IdentCauseAnnulation, ARuz.DomaineAnnulation, AArticle, AErreur);
 }
 
-TRuzXi* TInstanciateurAnnulationCours::Instancier(TRuzBaseMrv& ARuzBase) {
+TRuzXi* InstancierTableStockee(const TXiAnnulationCours*, TRuzBaseMrv& ARuzBase,
+                               const TypeVersion& APremiereVersion, const std::string& ANom) {
   using X = TXiAnnulationCours;
-  const TypeVersion premiere = PremiereVersionSelonProduit(
-      ARuzBase.ProduitLu(),
-      {{PQS_MORVEX, TypeVersion{20, 0, 0, 0}}, {PQS_CALVANE, TypeVersion{8, 0, 1, 0}}});
   const TypeVersion version = ARuzBase.GetVersionBase();
   if (!VersionAvant(version, TypeVersion{23}) && VersionAvant(version, TypeVersion{24}))
-    return ARuzBase.AjouterTable<TRuzAnnulationCours23, X>(premiere, kNomTable);
-  return ARuzBase.AjouterTable<TRuzAnnulationCours, X>(premiere, kNomTable);
+    return ARuzBase.AjouterTable<TRuzAnnulationCours23, X>(APremiereVersion, ANom);
+  return ARuzBase.AjouterTable<TRuzAnnulationCours, X>(APremiereVersion, ANom);
 }
 
 }  // namespace calvane

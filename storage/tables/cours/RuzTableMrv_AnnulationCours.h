@@ -6,6 +6,7 @@
 
 #include <boost/describe.hpp>
 #include <cstdint>
+#include <string>
 
 #include "foundation/temps/TypeDomaine.h"
 #include "schooldata/cours/TableMrv_AnnulationCours.h"
@@ -82,9 +83,8 @@ class TRuzAnnulationCours23
 // The cause of a 23.x cancellation in today's numbering.
 TypeCauseAnnulationCours CauseAnnulationCoursDe23(TypeCauseAnnulationCours23 ACause);
 
-struct TInstanciateurAnnulationCours {
-  static constexpr const char* kNomTable = "ANNULATIONCOURS";
-  static TRuzXi* Instancier(TRuzBaseMrv& ARuzBase);
-};
+// The table is read by the base's version.
+TRuzXi* InstancierTableStockee(const TXiAnnulationCours*, TRuzBaseMrv& ARuzBase,
+                               const TypeVersion& APremiereVersion, const std::string& ANom);
 
 }  // namespace calvane

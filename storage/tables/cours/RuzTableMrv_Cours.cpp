@@ -271,27 +271,27 @@ void TConvertisseurStatutEtDomaineCoursAvantCVL24::Executer(const TClasse*,
   }
 }
 
-TRuzXi* TInstanciateurCours::Instancier(TRuzBaseMrv& ARuzBase) {
+TRuzXi* InstancierTableStockee(const TXiCours*, TRuzBaseMrv& ARuzBase,
+                               const TypeVersion& APremiereVersion, const std::string& ANom) {
   const TypeVersion version = ARuzBase.GetVersionBase();
   const uint8_t produit = ARuzBase.ProduitLu();
-  const TypeVersion premiere = produit == PQS_MORVEX ? TypeVersion{20, 0, 0, 0} : TypeVersion{};
   TRuzXi* table = nullptr;
   if (VersionAvant(version, TypeVersion{23}))
-    table = ARuzBase.AjouterTable<TRuzCoursMrvAvant23_0_0, TXiCours>(premiere, kNomTable);
+    table = ARuzBase.AjouterTable<TRuzCoursMrvAvant23_0_0, TXiCours>(APremiereVersion, ANom);
   else
-    table = ARuzBase.AjouterTable<TRuzCours, TXiCours>(premiere, kNomTable);
+    table = ARuzBase.AjouterTable<TRuzCours, TXiCours>(APremiereVersion, ANom);
   TDictionnaireConvertisseurs* convertisseurs = ARuzBase.Convertisseurs();
   if (!table || !convertisseurs) return table;
   if (produit == PQS_CALVANE && VersionAvant(version, TypeVersion{22}))
     convertisseurs->AjouterConvertisseur(
-        kNomConvertisseurCoEnseignement,
+        kNomConvertisseurCoEnseignementCours,
         CreerPossede<TConvertisseurMAJCoEnseignementCoursAvantCVL22>(ARuzBase));
   if ((produit == PQS_MORVEX || produit == PQS_CALVANE) && VersionAvant(version, TypeVersion{24})) {
     // It acts once both tables are read, in whichever order.
     const std::vector<const TClasse*> apres = {&TXiAnnulationCours::ClasseStatique(),
                                                &TXiRelationCoursRessource::ClasseStatique()};
     convertisseurs->AjouterConvertisseurPostTable(
-        kNomConvertisseurStatut,
+        kNomConvertisseurStatutCours,
         CreerPossede<TConvertisseurStatutEtDomaineCoursAvantCVL24>(ARuzBase,
                                                                    version.VersionMajeure() != 22),
         apres);

@@ -6,6 +6,7 @@
 
 #include <boost/describe.hpp>
 #include <cstdint>
+#include <string>
 
 #include "schooldata/cours/TableMrv_Cours.h"
 #include "storage/cadre/RuzXiMrv.h"
@@ -215,11 +216,12 @@ class TConvertisseurStatutEtDomaineCoursAvantCVL24 : public TObjetInterfacable,
   TServicesCoursLocaux FServices;
 };
 
-struct TInstanciateurCours {
-  static constexpr const char* kNomTable = "COURS";
-  static constexpr const char* kNomConvertisseurCoEnseignement = "MAJCoEnseignementCoursAvantCVL22";
-  static constexpr const char* kNomConvertisseurStatut = "StatutEtDomaineCoursAvantCVL24";
-  static TRuzXi* Instancier(TRuzBaseMrv& ARuzBase);
-};
+inline constexpr const char* kNomConvertisseurCoEnseignementCours =
+    "MAJCoEnseignementCoursAvantCVL22";
+inline constexpr const char* kNomConvertisseurStatutCours = "StatutEtDomaineCoursAvantCVL24";
+
+// The table is read by the base's version, converted after reading.
+TRuzXi* InstancierTableStockee(const TXiCours*, TRuzBaseMrv& ARuzBase,
+                               const TypeVersion& APremiereVersion, const std::string& ANom);
 
 }  // namespace calvane

@@ -55,12 +55,12 @@ void TRuzDetachementCDTAvant2405::RuzVersArticle(const TypeRuzDetachementCDTAvan
   AArticle.DomaineAppelSaisieProf = TypeDomaine{};
 }
 
-TRuzXi* TInstanciateurDetachementCDT::Instancier(TRuzBaseMrv& ARuzBase) {
-  const TypeVersion premiere{24, 0, 0, 0};
+TRuzXi* InstancierTableStockee(const TXiDetachementCDT*, TRuzBaseMrv& ARuzBase,
+                               const TypeVersion& APremiereVersion, const std::string& ANom) {
   if (VersionAvant(ARuzBase.GetVersionBase(), TypeVersion{24, 0, 5, 0}))
-    return ARuzBase.AjouterTable<TRuzDetachementCDTAvant2405, TXiDetachementCDT>(premiere,
-                                                                                 kNomTable);
-  return ARuzBase.AjouterTable<TRuzDetachementCDT, TXiDetachementCDT>(premiere, kNomTable);
+    return ARuzBase.AjouterTable<TRuzDetachementCDTAvant2405, TXiDetachementCDT>(APremiereVersion,
+                                                                                 ANom);
+  return ARuzBase.AjouterTable<TRuzDetachementCDT, TXiDetachementCDT>(APremiereVersion, ANom);
 }
 
 }  // namespace calvane

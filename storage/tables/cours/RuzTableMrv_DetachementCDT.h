@@ -5,6 +5,7 @@
 
 #include <boost/describe.hpp>
 #include <cstdint>
+#include <string>
 
 #include "schooldata/cours/TableMrv_DetachementCDT.h"
 #include "storage/cadre/RuzXiMrv.h"
@@ -61,9 +62,8 @@ class TRuzDetachementCDTAvant2405
                       uint8_t AMode, TRef<IErreur>& AErreur) override;
 };
 
-struct TInstanciateurDetachementCDT {
-  static constexpr const char* kNomTable = "DETACHEMENTCDT";
-  static TRuzXi* Instancier(TRuzBaseMrv& ARuzBase);
-};
+// The table is read by the base's version.
+TRuzXi* InstancierTableStockee(const TXiDetachementCDT*, TRuzBaseMrv& ARuzBase,
+                               const TypeVersion& APremiereVersion, const std::string& ANom);
 
 }  // namespace calvane

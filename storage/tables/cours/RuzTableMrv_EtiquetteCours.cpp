@@ -166,13 +166,10 @@ void TGestionnaireArticlesInitiauxEtiquetteCours::CreerArticlesSysteme(bool ACre
   }
 }
 
-TRuzXi* TInstanciateurEtiquetteCours::Instancier(TRuzBaseMrv& ARuzBase) {
-  const TypeVersion premiere =
-      PremiereVersionSelonProduit(ARuzBase.ProduitLu(), {{PQS_MORVEX, TypeVersion{20, 0, 0, 0}},
-                                                         {PQS_ZAV, TypeVersion{14, 0, 0, 0}},
-                                                         {PQS_CALVANE, TypeVersion{10, 0, 0, 0}}});
+TRuzXi* InstancierTableStockee(const TXiEtiquetteCours*, TRuzBaseMrv& ARuzBase,
+                               const TypeVersion& APremiereVersion, const std::string& ANom) {
   using X = TXiEtiquetteCours;
-  TRuzXi* table = ARuzBase.AjouterTable<TRuzEtiquetteCours, X>(premiere, kNomTable);
+  TRuzXi* table = ARuzBase.AjouterTable<TRuzEtiquetteCours, X>(APremiereVersion, ANom);
   if (auto* etiquettes = dynamic_cast<X*>(ARuzBase.BaseXi().GetTableFromType(X::ClasseStatique())))
     ARuzBase.BaseXi().DeclarerGestionnaireArticlesInitiaux(
         X::ClasseStatique(), Creer<TGestionnaireArticlesInitiauxEtiquetteCours>(*etiquettes));

@@ -63,10 +63,9 @@ class TGestionnaireArticlesInitiauxEtiquetteCours : public TGestionnaireArticles
   TXiEtiquetteCours& FTable;
 };
 
-struct TInstanciateurEtiquetteCours {
-  static constexpr const char* kNomTable = "ETIQUETTECOURS";
-  static TRuzXi* Instancier(TRuzBaseMrv& ARuzBase);
-};
+// The table is given the manager of its default rows.
+TRuzXi* InstancierTableStockee(const TXiEtiquetteCours*, TRuzBaseMrv& ARuzBase,
+                               const TypeVersion& APremiereVersion, const std::string& ANom);
 
 void EnregistrerRuzTableMrv_EtiquetteCours();
 

@@ -6,8 +6,12 @@
 #include <boost/describe.hpp>
 #include <cstdint>
 
+#include "schooldata/courriers/TableMrv_LettreEnvoyee.h"
+#include "schooldata/cours/TableMrv_AnnulationCours.h"
 #include "schooldata/cours/TableMrv_InfosDemandeRemplacement.h"
+#include "schooldata/professeurs/TableMrv_Professeur.h"
 #include "storage/cadre/RuzXiMrv.h"
+#include "storage/tables/ConversionReferences.h"
 
 namespace calvane {
 
@@ -24,24 +28,13 @@ BOOST_DESCRIBE_STRUCT(TypeRuzInfosDemandeRemplacement, (),
                        EstProfesseurExclu, IdentLettreEnvoyee))
 
 class TRuzInfosDemandeRemplacement
-    : public TRuzXiMrvType<TXiInfosDemandeRemplacement, TypeRuzInfosDemandeRemplacement> {
+    : public TRuzXiMrvGenerique<TXiInfosDemandeRemplacement, TypeRuzInfosDemandeRemplacement> {
   CALVANE_CLASSE(TRuzInfosDemandeRemplacement, TRuzXiMrv)
 
  public:
-  using TRuzXiMrvType::TRuzXiMrvType;
-
- protected:
-  void RuzVersArticle(const TypeRuzInfosDemandeRemplacement& ARuz,
-                      TypeInfosDemandeRemplacement& AArticle, uint8_t AMode,
-                      TRef<IErreur>& AErreur) override;
-  void ArticleVersRuz(const TypeInfosDemandeRemplacement& AArticle,
-                      TypeRuzInfosDemandeRemplacement& ARuz, uint8_t AMode, uint32_t ANumero,
-                      TRef<IErreur>& AErreur) override;
+  using TRuzXiMrvGenerique::TRuzXiMrvGenerique;
 };
 
-struct TInstanciateurInfosDemandeRemplacement {
-  static constexpr const char* kNomTable = "DEMANDEREMPLACEMENT";
-  static TRuzXi* Instancier(TRuzBaseMrv& ARuzBase);
-};
+TRuzInfosDemandeRemplacement RuzDeTable(const TXiInfosDemandeRemplacement*);
 
 }  // namespace calvane

@@ -50,12 +50,10 @@ void TGestionnaireArticlesInitiauxLibelleCours::CreerArticlesSysteme(bool ACreat
   }
 }
 
-TRuzXi* TInstanciateurLibelleCours::Instancier(TRuzBaseMrv& ARuzBase) {
-  const TypeVersion premiere = PremiereVersionSelonProduit(
-      ARuzBase.ProduitLu(),
-      {{PQS_MORVEX, TypeVersion{20, 0, 0, 0}}, {PQS_CALVANE, TypeVersion{20, 0, 0, 0}}});
+TRuzXi* InstancierTableStockee(const TXiLibelleCours*, TRuzBaseMrv& ARuzBase,
+                               const TypeVersion& APremiereVersion, const std::string& ANom) {
   using X = TXiLibelleCours;
-  TRuzXi* table = ARuzBase.AjouterTable<TRuzLibelleCours, X>(premiere, kNomTable);
+  TRuzXi* table = ARuzBase.AjouterTable<TRuzLibelleCours, X>(APremiereVersion, ANom);
   if (auto* libelles = dynamic_cast<X*>(ARuzBase.BaseXi().GetTableFromType(X::ClasseStatique())))
     ARuzBase.BaseXi().DeclarerGestionnaireArticlesInitiaux(
         X::ClasseStatique(), Creer<TGestionnaireArticlesInitiauxLibelleCours>(*libelles));

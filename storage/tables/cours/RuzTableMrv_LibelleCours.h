@@ -44,10 +44,9 @@ class TGestionnaireArticlesInitiauxLibelleCours : public TGestionnaireArticlesIn
   TXiLibelleCours& FTable;
 };
 
-struct TInstanciateurLibelleCours {
-  static constexpr const char* kNomTable = "LIBELLECOURS";
-  static TRuzXi* Instancier(TRuzBaseMrv& ARuzBase);
-};
+// The table is given the manager of its default rows.
+TRuzXi* InstancierTableStockee(const TXiLibelleCours*, TRuzBaseMrv& ARuzBase,
+                               const TypeVersion& APremiereVersion, const std::string& ANom);
 
 void EnregistrerRuzTableMrv_LibelleCours();
 

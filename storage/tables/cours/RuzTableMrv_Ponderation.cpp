@@ -38,14 +38,9 @@ void TGestionnaireArticlesInitiauxPonderation::CreerArticlesSysteme(bool ACreati
   if (cinquanteSoixantiemes != 0) FTable.AjouterPonderationInitiale(cinquanteSoixantiemes);
 }
 
-TRuzXi* TInstanciateurPonderation::Instancier(TRuzBaseMrv& ARuzBase) {
-  const uint8_t produit = ARuzBase.ProduitLu();
-  TypeVersion premiere;
-  if (produit == PQS_MORVEX)
-    premiere = TypeVersion{20, 0, 0, 0};
-  else if (produit == PQS_CALVANE)
-    premiere = TypeVersion{12, 0, 0, 0};
-  TRuzXi* table = ARuzBase.AjouterTable<TRuzPonderation, TXiPonderation>(premiere, kNomTable);
+TRuzXi* InstancierTableStockee(const TXiPonderation*, TRuzBaseMrv& ARuzBase,
+                               const TypeVersion& APremiereVersion, const std::string& ANom) {
+  TRuzXi* table = ARuzBase.AjouterTable<TRuzPonderation, TXiPonderation>(APremiereVersion, ANom);
   auto* ponderations = dynamic_cast<TXiPonderation*>(
       ARuzBase.BaseXi().GetTableFromType(TXiPonderation::ClasseStatique()));
   if (ponderations)

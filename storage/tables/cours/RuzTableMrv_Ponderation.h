@@ -6,6 +6,7 @@
 
 #include <boost/describe.hpp>
 #include <cstdint>
+#include <string>
 
 #include "foundation/transactions/GestionnaireArticlesInitiaux.h"
 #include "schooldata/cours/TableMrv_Ponderation.h"
@@ -52,9 +53,8 @@ class TGestionnaireArticlesInitiauxPonderation : public TGestionnaireArticlesIni
   const TBaseXi* FBase;
 };
 
-struct TInstanciateurPonderation {
-  static constexpr const char* kNomTable = "PONDERATION";
-  static TRuzXi* Instancier(TRuzBaseMrv& ARuzBase);
-};
+// The table is given the manager of its default rows.
+TRuzXi* InstancierTableStockee(const TXiPonderation*, TRuzBaseMrv& ARuzBase,
+                               const TypeVersion& APremiereVersion, const std::string& ANom);
 
 }  // namespace calvane

@@ -47,8 +47,4 @@ void TRuzRelationCours::ApresModification(uint8_t AModification, uint32_t ANumer
   TRuzXiMrvType::ApresModification(AModification, ANumero);
 }
 
-TRuzXi* TInstanciateurRelationCours::Instancier(TRuzBaseMrv& ARuzBase) {
-  return ARuzBase.AjouterTable<TRuzRelationCours, TXiRelationCours>(TypeVersion{}, kNomTable);
-}
-
 }  // namespace calvane

@@ -39,9 +39,6 @@ class TRuzRelationCours : public TRuzXiMrvType<TXiRelationCours, TypeRuzRelation
   void NoterPereDuFils(const TypeRelationCours& ARelation) const;
 };
 
-struct TInstanciateurRelationCours {
-  static constexpr const char* kNomTable = "RELATIONCOURS";
-  static TRuzXi* Instancier(TRuzBaseMrv& ARuzBase);
-};
+TRuzRelationCours RuzDeTable(const TXiRelationCours*);
 
 }  // namespace calvane

@@ -49,12 +49,6 @@ void TRuzRelationDetachementCDTRessource::ArticleVersRuz(
       NumeroVersIdent(base.TableParNomClasse("TXiMatiere"), AArticle.NumeroMatiere, true, AErreur);
 }
 
-TRuzXi* TInstanciateurRelationDetachementCDTRessource::Instancier(TRuzBaseMrv& ARuzBase) {
-  return ARuzBase
-      .AjouterTable<TRuzRelationDetachementCDTRessource, TXiRelationDetachementCDTRessource>(
-          TypeVersion{24, 0, 0, 0}, kNomTable);
-}
-
 void EnregistrerRuzTableMrv_RelationDetachementCDTRessource() {
   const std::array<TChaineRessource, 1> chaines{kSGenreInvalideDetachementCDT};
   DeclarerChainesRessources(chaines);

@@ -40,10 +40,7 @@ class TRuzRelationDetachementCDTRessource
                       TRef<IErreur>& AErreur) override;
 };
 
-struct TInstanciateurRelationDetachementCDTRessource {
-  static constexpr const char* kNomTable = "RELATIONDETACHEMENTCDTRESSOURCE";
-  static TRuzXi* Instancier(TRuzBaseMrv& ARuzBase);
-};
+TRuzRelationDetachementCDTRessource RuzDeTable(const TXiRelationDetachementCDTRessource*);
 
 // Declares the texts of the table.
 void EnregistrerRuzTableMrv_RelationDetachementCDTRessource();

@@ -75,14 +75,12 @@ void TRuzSaisiePrecisionAvant2400::RuzVersArticle(const TypeRuzSaisiePrecisionAv
   AArticle.NomGroupePrecise = static_cast<std::string>(ARuz.NomGroupePrecise);
 }
 
-TRuzXi* TInstanciateurSaisiePrecision::Instancier(TRuzBaseMrv& ARuzBase) {
-  const TypeVersion premiere = PremiereVersionSelonProduit(
-      ARuzBase.ProduitLu(),
-      {{PQS_MORVEX, TypeVersion{20, 0, 0, 0}}, {PQS_CALVANE, TypeVersion{20, 0, 0, 0}}});
+TRuzXi* InstancierTableStockee(const TXiSaisiePrecision*, TRuzBaseMrv& ARuzBase,
+                               const TypeVersion& APremiereVersion, const std::string& ANom) {
   if (VersionAvant(ARuzBase.GetVersionBase(), TypeVersion{24}))
-    return ARuzBase.AjouterTable<TRuzSaisiePrecisionAvant2400, TXiSaisiePrecision>(premiere,
-                                                                                   kNomTable);
-  return ARuzBase.AjouterTable<TRuzSaisiePrecision, TXiSaisiePrecision>(premiere, kNomTable);
+    return ARuzBase.AjouterTable<TRuzSaisiePrecisionAvant2400, TXiSaisiePrecision>(APremiereVersion,
+                                                                                   ANom);
+  return ARuzBase.AjouterTable<TRuzSaisiePrecision, TXiSaisiePrecision>(APremiereVersion, ANom);
 }
 
 }  // namespace calvane

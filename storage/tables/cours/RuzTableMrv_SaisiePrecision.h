@@ -74,9 +74,8 @@ class TRuzSaisiePrecisionAvant2400
                       uint8_t AMode, TRef<IErreur>& AErreur) override;
 };
 
-struct TInstanciateurSaisiePrecision {
-  static constexpr const char* kNomTable = "SAISIEPRECISION";
-  static TRuzXi* Instancier(TRuzBaseMrv& ARuzBase);
-};
+// The table is read by the base's version.
+TRuzXi* InstancierTableStockee(const TXiSaisiePrecision*, TRuzBaseMrv& ARuzBase,
+                               const TypeVersion& APremiereVersion, const std::string& ANom);
 
 }  // namespace calvane

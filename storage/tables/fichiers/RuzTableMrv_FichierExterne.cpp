@@ -12,12 +12,10 @@ void TGestionnaireArticlesInitiauxFichiersExternes::CreerArticlesSysteme(bool) {
   FFichiers.AttacherCacheFichiersExternes(FCheminFichierBase);
 }
 
-TRuzXi* TInstanciateurFichierExterne::Instancier(TRuzBaseMrv& ARuzBase) {
-  const TypeVersion premiere =
-      PremiereVersionSelonProduit(ARuzBase.ProduitLu(), {{PQS_MORVEX, TypeVersion{20, 0, 0, 0}},
-                                                         {PQS_ZAV, TypeVersion{16, 0, 0, 0}},
-                                                         {PQS_CALVANE, TypeVersion{11, 0, 0, 0}}});
-  TRuzXi* table = ARuzBase.AjouterTable<TRuzFichierExterne, TXiFichierExterne>(premiere, kNomTable);
+TRuzXi* InstancierTableStockee(const TXiFichierExterne*, TRuzBaseMrv& ARuzBase,
+                               const TypeVersion& APremiereVersion, const std::string& ANom) {
+  TRuzXi* table =
+      ARuzBase.AjouterTable<TRuzFichierExterne, TXiFichierExterne>(APremiereVersion, ANom);
   auto* fichiers = dynamic_cast<TXiFichierExterne*>(
       ARuzBase.BaseXi().GetTableFromType(TXiFichierExterne::ClasseStatique()));
   if (!fichiers) return table;

@@ -37,9 +37,8 @@ class TGestionnaireArticlesInitiauxFichiersExternes : public TGestionnaireArticl
   std::string FCheminFichierBase;
 };
 
-struct TInstanciateurFichierExterne {
-  static constexpr const char* kNomTable = "FICHIEREXTERNE";
-  static TRuzXi* Instancier(TRuzBaseMrv& ARuzBase);
-};
+// The table is given the manager of its default rows.
+TRuzXi* InstancierTableStockee(const TXiFichierExterne*, TRuzBaseMrv& ARuzBase,
+                               const TypeVersion& APremiereVersion, const std::string& ANom);
 
 }  // namespace calvane

@@ -88,9 +88,10 @@ void TGestionnaireArticlesInitiauxLibelleHoraire::CreerArticlesSysteme(bool) {
   FServices.InitialiserParDefaut(TCustomTime::EncoderHeures(8, 0));
 }
 
-TRuzXi* TInstanciateurLibelleHoraire::Instancier(TRuzBaseMrv& ARuzBase) {
+TRuzXi* InstancierTableStockee(const TXiLibelleHoraire*, TRuzBaseMrv& ARuzBase,
+                               const TypeVersion& APremiereVersion, const std::string& ANom) {
   using X = TXiLibelleHoraire;
-  TRuzXi* table = ARuzBase.AjouterTable<TRuzLibelleHoraire, X>(TypeVersion{24, 0, 0, 0}, kNomTable);
+  TRuzXi* table = ARuzBase.AjouterTable<TRuzLibelleHoraire, X>(APremiereVersion, ANom);
   if (auto* libelles = dynamic_cast<X*>(ARuzBase.BaseXi().GetTableFromType(X::ClasseStatique())))
     ARuzBase.BaseXi().DeclarerGestionnaireArticlesInitiaux(
         X::ClasseStatique(), Creer<TGestionnaireArticlesInitiauxLibelleHoraire>(*libelles));

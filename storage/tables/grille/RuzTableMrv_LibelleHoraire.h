@@ -81,9 +81,8 @@ class TGestionnaireArticlesInitiauxLibelleHoraire : public TGestionnaireArticles
   TServicesLibelleHoraireLocaux FServices;
 };
 
-struct TInstanciateurLibelleHoraire {
-  static constexpr const char* kNomTable = "LIBELLEHORAIRE";
-  static TRuzXi* Instancier(TRuzBaseMrv& ARuzBase);
-};
+// The table is given the manager of its default rows.
+TRuzXi* InstancierTableStockee(const TXiLibelleHoraire*, TRuzBaseMrv& ARuzBase,
+                               const TypeVersion& APremiereVersion, const std::string& ANom);
 
 }  // namespace calvane

@@ -49,9 +49,10 @@ uint32_t TGestionnaireArticlesInitiauxRecreation::AssurerRecreation(
   return numero;
 }
 
-TRuzXi* TInstanciateurRecreation::Instancier(TRuzBaseMrv& ARuzBase) {
+TRuzXi* InstancierTableStockee(const TXiRecreation*, TRuzBaseMrv& ARuzBase,
+                               const TypeVersion& APremiereVersion, const std::string& ANom) {
   using X = TXiRecreation;
-  TRuzXi* table = ARuzBase.AjouterTable<TRuzRecreation, X>(TypeVersion{24, 0, 0, 0}, kNomTable);
+  TRuzXi* table = ARuzBase.AjouterTable<TRuzRecreation, X>(APremiereVersion, ANom);
   TBaseXi& base = ARuzBase.BaseXi();
   const IParametresGrille* grille = nullptr;
   for (const auto& parametres : base.Parametres())

@@ -49,10 +49,9 @@ class TGestionnaireArticlesInitiauxRecreation : public TGestionnaireArticlesInit
   const IParametresGrille& FGrille;
 };
 
-struct TInstanciateurRecreation {
-  static constexpr const char* kNomTable = "RECREATION";
-  static TRuzXi* Instancier(TRuzBaseMrv& ARuzBase);
-};
+// The table is given the manager of its default rows.
+TRuzXi* InstancierTableStockee(const TXiRecreation*, TRuzBaseMrv& ARuzBase,
+                               const TypeVersion& APremiereVersion, const std::string& ANom);
 
 // Declares the texts of the standard breaks.
 void EnregistrerRuzTableMrv_Recreation();

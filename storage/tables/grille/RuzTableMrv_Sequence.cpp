@@ -37,10 +37,10 @@ void TGestionnaireArticlesInitiauxSequenceHoraire::InitialiserArticlesObligatoir
   }
 }
 
-TRuzXi* TInstanciateurSequenceHoraire::Instancier(TRuzBaseMrv& ARuzBase) {
+TRuzXi* InstancierTableStockee(const TXiSequenceHoraire*, TRuzBaseMrv& ARuzBase,
+                               const TypeVersion& APremiereVersion, const std::string& ANom) {
   using X = TXiSequenceHoraire;
-  TRuzXi* table =
-      ARuzBase.AjouterTable<TRuzSequenceHoraire, X>(TypeVersion{24, 0, 0, 0}, kNomTable);
+  TRuzXi* table = ARuzBase.AjouterTable<TRuzSequenceHoraire, X>(APremiereVersion, ANom);
   if (auto* sequences = dynamic_cast<X*>(ARuzBase.BaseXi().GetTableFromType(X::ClasseStatique())))
     ARuzBase.BaseXi().DeclarerGestionnaireArticlesInitiaux(
         X::ClasseStatique(),

@@ -91,10 +91,9 @@ class TGestionnaireArticlesInitiauxSequenceHoraire : public TGestionnaireArticle
   TServicesSequenceHoraireLocaux FServices;
 };
 
-struct TInstanciateurSequenceHoraire {
-  static constexpr const char* kNomTable = "SEQUENCEHORAIRE";
-  static TRuzXi* Instancier(TRuzBaseMrv& ARuzBase);
-};
+// The table is given the manager of its default rows.
+TRuzXi* InstancierTableStockee(const TXiSequenceHoraire*, TRuzBaseMrv& ARuzBase,
+                               const TypeVersion& APremiereVersion, const std::string& ANom);
 
 TRuzSequence RuzDeTable(const TXiSequence*);
 

@@ -6,6 +6,8 @@
 #include "schooldata/tables/CatalogueTablesMrv.h"
 #include "storage/tables/InstanciateursDomaine.h"
 #include "storage/tables/absences/ServiceSequenceHoraire.h"
+#include "storage/tables/grille/RuzTableMrv_LibelleHoraire.h"
+#include "storage/tables/grille/RuzTableMrv_Recreation.h"
 #include "storage/tables/grille/RuzTableMrv_Sequence.h"
 
 namespace calvane {

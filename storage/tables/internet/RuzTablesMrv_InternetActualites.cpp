@@ -275,11 +275,10 @@ void TGestionnaireArticlesInitiauxInternetCategorie::CreerArticlesSysteme(bool A
   }
 }
 
-TRuzXi* TInstanciateurInternetCategorie::Instancier(TRuzBaseMrv& ARuzBase) {
-  TRuzXi* table = ARuzBase.AjouterTable<TRuzInternetCategorie, TXiInternetCategorie>(
-      PremiereVersionSelonProduit(ARuzBase.ProduitLu(), {{PQS_MORVEX, TypeVersion{20, 0, 0, 0}},
-                                                         {PQS_ZAV, TypeVersion{20, 0, 0, 0}}}),
-      kNomTable);
+TRuzXi* InstancierTableStockee(const TXiInternetCategorie*, TRuzBaseMrv& ARuzBase,
+                               const TypeVersion& APremiereVersion, const std::string& ANom) {
+  TRuzXi* table =
+      ARuzBase.AjouterTable<TRuzInternetCategorie, TXiInternetCategorie>(APremiereVersion, ANom);
   if (auto* categories = dynamic_cast<TXiInternetCategorie*>(
           ARuzBase.BaseXi().GetTableFromType(TXiInternetCategorie::ClasseStatique())))
     ARuzBase.BaseXi().DeclarerGestionnaireArticlesInitiaux(
@@ -289,57 +288,14 @@ TRuzXi* TInstanciateurInternetCategorie::Instancier(TRuzBaseMrv& ARuzBase) {
   return table;
 }
 
-TRuzXi* TInstanciateurInternetInfosDiverses::Instancier(TRuzBaseMrv& ARuzBase) {
-  const TypeVersion premiere = PremiereVersionSelonProduit(
-      ARuzBase.ProduitLu(),
-      {{PQS_MORVEX, TypeVersion{20, 0, 0, 0}}, {PQS_ZAV, TypeVersion{20, 0, 0, 0}}});
+TRuzXi* InstancierTableStockee(const TXiInternetInfosDiverses*, TRuzBaseMrv& ARuzBase,
+                               const TypeVersion& APremiereVersion, const std::string& ANom) {
   if (VersionAvant(ARuzBase.GetVersionBase(), TypeVersion{21}))
     return ARuzBase
         .AjouterTable<TRuzInternetInfosDiversesMorvexAvant21_0_0, TXiInternetInfosDiverses>(
-            premiere, kNomTable);
-  return ARuzBase.AjouterTable<TRuzInternetInfosDiverses, TXiInternetInfosDiverses>(premiere,
-                                                                                    kNomTable);
-}
-
-TRuzXi* TInstanciateurInternetEnumere::Instancier(TRuzBaseMrv& ARuzBase) {
-  return ARuzBase.AjouterTable<TRuzInternetEnumere, TXiInternetEnumere>(
-      PremiereVersionSelonProduit(ARuzBase.ProduitLu(), {{PQS_MORVEX, TypeVersion{20, 0, 0, 0}},
-                                                         {PQS_ZAV, TypeVersion{16, 0, 0, 0}}}),
-      kNomTable);
-}
-
-TRuzXi* TInstanciateurInternetListeReponse::Instancier(TRuzBaseMrv& ARuzBase) {
-  return ARuzBase.AjouterTable<TRuzInternetListeReponse, TXiInternetListeReponse>(
-      PremiereVersionSelonProduit(ARuzBase.ProduitLu(), {{PQS_MORVEX, TypeVersion{20, 0, 0, 0}},
-                                                         {PQS_ZAV, TypeVersion{16, 0, 0, 0}}}),
-      kNomTable);
-}
-
-TRuzXi* TInstanciateurInternetReponseQuest::Instancier(TRuzBaseMrv& ARuzBase) {
-  return ARuzBase.AjouterTable<TRuzInternetReponseQuest, TXiInternetReponseQuest>(
-      PremiereVersionSelonProduit(ARuzBase.ProduitLu(), {{PQS_MORVEX, TypeVersion{20, 0, 0, 0}},
-                                                         {PQS_ZAV, TypeVersion{20, 0, 0, 0}}}),
-      kNomTable);
-}
-
-TRuzXi* TInstanciateurInternetRelationActualitePublic::Instancier(TRuzBaseMrv& ARuzBase) {
-  return ARuzBase
-      .AjouterTable<TRuzInternetRelationActualitePublic, TXiInternetRelationActualitePublic>(
-          PremiereVersionSelonProduit(ARuzBase.ProduitLu(),
-                                      {{PQS_MORVEX, TypeVersion{20, 0, 0, 0}},
-                                       {PQS_ZAV, TypeVersion{20, 0, 0, 0}},
-                                       {PQS_CALVANE, TypeVersion{11, 0, 0, 0}}}),
-          kNomTable);
-}
-
-TRuzXi* TInstanciateurInternetRelationActualiteDocJointEtablissement::Instancier(
-    TRuzBaseMrv& ARuzBase) {
-  return ARuzBase.AjouterTable<TRuzInternetRelationActualiteDocJointEtablissement,
-                               TXiInternetRelationActualiteDocJointEtablissement>(
-      PremiereVersionSelonProduit(ARuzBase.ProduitLu(), {{PQS_MORVEX, TypeVersion{20, 0, 0, 0}},
-                                                         {PQS_ZAV, TypeVersion{20, 0, 0, 0}},
-                                                         {PQS_CALVANE, TypeVersion{12, 0, 0, 0}}}),
-      kNomTable);
+            APremiereVersion, ANom);
+  return ARuzBase.AjouterTable<TRuzInternetInfosDiverses, TXiInternetInfosDiverses>(
+      APremiereVersion, ANom);
 }
 
 void EnregistrerRuzTablesMrv_InternetActualites() {

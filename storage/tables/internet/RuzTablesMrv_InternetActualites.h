@@ -207,22 +207,18 @@ class TGestionnaireArticlesInitiauxInternetCategorie : public TGestionnaireArtic
   std::vector<std::string> FJournal;
 };
 
-#define CALVANE_INSTANCIATEUR_INTERNET(Nom, Table)    \
-  struct TInstanciateur##Nom {                        \
-    static constexpr const char* kNomTable = Table;   \
-    static TRuzXi* Instancier(TRuzBaseMrv& ARuzBase); \
-  }
-
-CALVANE_INSTANCIATEUR_INTERNET(InternetCategorie, "INTERNETCATEGORIE");
-CALVANE_INSTANCIATEUR_INTERNET(InternetInfosDiverses, "INTERNETINFOSDIVERSES");
-CALVANE_INSTANCIATEUR_INTERNET(InternetEnumere, "INTERNETENUMERE");
-CALVANE_INSTANCIATEUR_INTERNET(InternetListeReponse, "INTERNETLISTEREPONSE");
-CALVANE_INSTANCIATEUR_INTERNET(InternetReponseQuest, "INTERNETREPONSEQUEST");
-CALVANE_INSTANCIATEUR_INTERNET(InternetRelationActualitePublic, "INTERNETRELATIONACTUALITEPUBLIC");
-CALVANE_INSTANCIATEUR_INTERNET(InternetRelationActualiteDocJointEtablissement,
-                               "INTERNETRELATIONACTUALITEDOCJOINTETABLISSEMENT");
-
-#undef CALVANE_INSTANCIATEUR_INTERNET
+// The table is given the manager of its default rows.
+TRuzXi* InstancierTableStockee(const TXiInternetCategorie*, TRuzBaseMrv& ARuzBase,
+                               const TypeVersion& APremiereVersion, const std::string& ANom);
+// The table is read by the base's version.
+TRuzXi* InstancierTableStockee(const TXiInternetInfosDiverses*, TRuzBaseMrv& ARuzBase,
+                               const TypeVersion& APremiereVersion, const std::string& ANom);
+TRuzInternetEnumere RuzDeTable(const TXiInternetEnumere*);
+TRuzInternetListeReponse RuzDeTable(const TXiInternetListeReponse*);
+TRuzInternetReponseQuest RuzDeTable(const TXiInternetReponseQuest*);
+TRuzInternetRelationActualitePublic RuzDeTable(const TXiInternetRelationActualitePublic*);
+TRuzInternetRelationActualiteDocJointEtablissement RuzDeTable(
+    const TXiInternetRelationActualiteDocJointEtablissement*);
 
 // Declares the resource texts of these tables.
 void EnregistrerRuzTablesMrv_InternetActualites();

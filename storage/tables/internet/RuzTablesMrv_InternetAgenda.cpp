@@ -210,62 +210,16 @@ void TRuzInternetRelationRepasAliment::ArticleVersRuz(
                       AArticle.NumeroInternetAliment, true, AErreur);
 }
 
-namespace {
-
-// 20 for the school-data product, 16 for the timetabling one, every version else.
-TypeVersion PremiereVersionAgenda(uint8_t AProduit) {
-  return PremiereVersionSelonProduit(
-      AProduit, {{PQS_MORVEX, TypeVersion{20, 0, 0, 0}}, {PQS_ZAV, TypeVersion{16, 0, 0, 0}}});
-}
-
-// 20 for both those products; this one from AVersionCalvane.
-TypeVersion PremiereVersionRelationAgenda(uint8_t AProduit, uint8_t AVersionCalvane) {
-  return PremiereVersionSelonProduit(AProduit,
-                                     {{PQS_MORVEX, TypeVersion{20, 0, 0, 0}},
-                                      {PQS_ZAV, TypeVersion{20, 0, 0, 0}},
-                                      {PQS_CALVANE, TypeVersion{AVersionCalvane, 0, 0, 0}}});
-}
-
-}  // namespace
-
-TRuzXi* TInstanciateurInternetEvenement::Instancier(TRuzBaseMrv& ARuzBase) {
-  const TypeVersion premiere = PremiereVersionAgenda(ARuzBase.ProduitLu());
+TRuzXi* InstancierTableStockee(const TXiInternetEvenement*, TRuzBaseMrv& ARuzBase,
+                               const TypeVersion& APremiereVersion, const std::string& ANom) {
   const TypeVersion version = ARuzBase.GetVersionBase();
   if (VersionAvant(version, TypeVersion{21}))
-    return ARuzBase.AjouterTable<TRuzInternetEvenementAvant21_0_0, TXiInternetEvenement>(premiere,
-                                                                                         kNomTable);
+    return ARuzBase.AjouterTable<TRuzInternetEvenementAvant21_0_0, TXiInternetEvenement>(
+        APremiereVersion, ANom);
   if (VersionAvant(version, TypeVersion{24}))
-    return ARuzBase.AjouterTable<TRuzInternetEvenementAvant24_0_0, TXiInternetEvenement>(premiere,
-                                                                                         kNomTable);
-  return ARuzBase.AjouterTable<TRuzInternetEvenement, TXiInternetEvenement>(premiere, kNomTable);
-}
-
-TRuzXi* TInstanciateurInternetRelationEvenementPublic::Instancier(TRuzBaseMrv& ARuzBase) {
-  return ARuzBase
-      .AjouterTable<TRuzInternetRelationEvenementPublic, TXiInternetRelationEvenementPublic>(
-          PremiereVersionRelationAgenda(ARuzBase.ProduitLu(), 11), kNomTable);
-}
-
-TRuzXi* TInstanciateurInternetRelationEvenementDocJointEtablissement::Instancier(
-    TRuzBaseMrv& ARuzBase) {
-  return ARuzBase.AjouterTable<TRuzInternetRelationEvenementDocJointEtablissement,
-                               TXiInternetRelationEvenementDocJointEtablissement>(
-      PremiereVersionRelationAgenda(ARuzBase.ProduitLu(), 12), kNomTable);
-}
-
-TRuzXi* TInstanciateurInternetAliment::Instancier(TRuzBaseMrv& ARuzBase) {
-  return ARuzBase.AjouterTable<TRuzInternetAliment, TXiInternetAliment>(
-      PremiereVersionAgenda(ARuzBase.ProduitLu()), kNomTable);
-}
-
-TRuzXi* TInstanciateurInternetRepas::Instancier(TRuzBaseMrv& ARuzBase) {
-  return ARuzBase.AjouterTable<TRuzInternetRepas, TXiInternetRepas>(
-      PremiereVersionAgenda(ARuzBase.ProduitLu()), kNomTable);
-}
-
-TRuzXi* TInstanciateurInternetRelationRepasAliment::Instancier(TRuzBaseMrv& ARuzBase) {
-  return ARuzBase.AjouterTable<TRuzInternetRelationRepasAliment, TXiInternetRelationRepasAliment>(
-      PremiereVersionAgenda(ARuzBase.ProduitLu()), kNomTable);
+    return ARuzBase.AjouterTable<TRuzInternetEvenementAvant24_0_0, TXiInternetEvenement>(
+        APremiereVersion, ANom);
+  return ARuzBase.AjouterTable<TRuzInternetEvenement, TXiInternetEvenement>(APremiereVersion, ANom);
 }
 
 void EnregistrerRuzTablesMrv_InternetAgenda() {

@@ -156,22 +156,15 @@ class TRuzInternetEvenementAvant21_0_0
                       TRef<IErreur>& AErreur) override;
 };
 
-#define CALVANE_INSTANCIATEUR_INTERNET_AGENDA(Nom, Table) \
-  struct TInstanciateur##Nom {                            \
-    static constexpr const char* kNomTable = Table;       \
-    static TRuzXi* Instancier(TRuzBaseMrv& ARuzBase);     \
-  }
-
-CALVANE_INSTANCIATEUR_INTERNET_AGENDA(InternetEvenement, "INTERNETEVENEMENT");
-CALVANE_INSTANCIATEUR_INTERNET_AGENDA(InternetRelationEvenementPublic,
-                                      "INTERNETRELATIONEVENEMENTPUBLIC");
-CALVANE_INSTANCIATEUR_INTERNET_AGENDA(InternetRelationEvenementDocJointEtablissement,
-                                      "INTERNETRELATIONEVENEMENTDOCJOINTETABLISSEMENT");
-CALVANE_INSTANCIATEUR_INTERNET_AGENDA(InternetAliment, "INTERNETALIMENT");
-CALVANE_INSTANCIATEUR_INTERNET_AGENDA(InternetRepas, "INTERNETREPAS");
-CALVANE_INSTANCIATEUR_INTERNET_AGENDA(InternetRelationRepasAliment, "INTERNETRELATIONREPASALIMENT");
-
-#undef CALVANE_INSTANCIATEUR_INTERNET_AGENDA
+// The table is read by the base's version.
+TRuzXi* InstancierTableStockee(const TXiInternetEvenement*, TRuzBaseMrv& ARuzBase,
+                               const TypeVersion& APremiereVersion, const std::string& ANom);
+TRuzInternetRelationEvenementPublic RuzDeTable(const TXiInternetRelationEvenementPublic*);
+TRuzInternetRelationEvenementDocJointEtablissement RuzDeTable(
+    const TXiInternetRelationEvenementDocJointEtablissement*);
+TRuzInternetAliment RuzDeTable(const TXiInternetAliment*);
+TRuzInternetRepas RuzDeTable(const TXiInternetRepas*);
+TRuzInternetRelationRepasAliment RuzDeTable(const TXiInternetRelationRepasAliment*);
 
 void EnregistrerRuzTablesMrv_InternetAgenda();
 

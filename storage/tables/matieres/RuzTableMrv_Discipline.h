@@ -41,14 +41,8 @@ class TRuzDiscipline : public TRuzXiMrvGenerique<TXiDiscipline, TypeRuzDisciplin
   using TRuzXiMrvGenerique::TRuzXiMrvGenerique;
 };
 
-struct TInstanciateurDisciplineGEP {
-  static constexpr const char* kNomTable = "DISCIPLINEGEP";
-  static TRuzXi* Instancier(TRuzBaseMrv& ARuzBase);
-};
+TRuzDisciplineGEP RuzDeTable(const TXiDisciplineGEP*);
 
-struct TInstanciateurDiscipline {
-  static constexpr const char* kNomTable = "DISCIPLINE";
-  static TRuzXi* Instancier(TRuzBaseMrv& ARuzBase);
-};
+TRuzDiscipline RuzDeTable(const TXiDiscipline*);
 
 }  // namespace calvane

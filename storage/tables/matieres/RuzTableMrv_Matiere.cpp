@@ -112,14 +112,13 @@ void TGestionnaireArticlesInitiauxMatiere::CreerArticlesPrealables(bool ACreatio
   FTable.SetMatiereVide(numero);
 }
 
-TRuzXi* TInstanciateurMatiere::Instancier(TRuzBaseMrv& ARuzBase) {
-  const TypeVersion premiere =
-      PremiereVersionSelonProduit(ARuzBase.ProduitLu(), {{PQS_MORVEX, TypeVersion{20, 0, 0, 0}}});
+TRuzXi* InstancierTableStockee(const TXiMatiere*, TRuzBaseMrv& ARuzBase,
+                               const TypeVersion& APremiereVersion, const std::string& ANom) {
   TRuzXi* table = nullptr;
   if (VersionAvant(ARuzBase.GetVersionBase(), TypeVersion{24, 0, 0, 0}))
-    table = ARuzBase.AjouterTable<TRuzMatiereAvant2400, TXiMatiere>(premiere, kNomTable);
+    table = ARuzBase.AjouterTable<TRuzMatiereAvant2400, TXiMatiere>(APremiereVersion, ANom);
   else
-    table = ARuzBase.AjouterTable<TRuzMatiere, TXiMatiere>(premiere, kNomTable);
+    table = ARuzBase.AjouterTable<TRuzMatiere, TXiMatiere>(APremiereVersion, ANom);
   if (auto* matieres = dynamic_cast<TXiMatiere*>(
           ARuzBase.BaseXi().GetTableFromType(TXiMatiere::ClasseStatique())))
     ARuzBase.BaseXi().DeclarerGestionnaireArticlesInitiaux(

@@ -99,9 +99,8 @@ class TGestionnaireArticlesInitiauxMatiere : public TGestionnaireArticlesInitiau
   TServicesMatieresLocaux FServices;
 };
 
-struct TInstanciateurMatiere {
-  static constexpr const char* kNomTable = "MATIERE";
-  static TRuzXi* Instancier(TRuzBaseMrv& ARuzBase);
-};
+// The table is read by the base's version, given the manager of its default rows.
+TRuzXi* InstancierTableStockee(const TXiMatiere*, TRuzBaseMrv& ARuzBase,
+                               const TypeVersion& APremiereVersion, const std::string& ANom);
 
 }  // namespace calvane

@@ -219,15 +219,13 @@ void TGestionnaireArticlesInitiauxMetaMatiere::CreerArticlesSysteme(bool ACreati
   }
 }
 
-TRuzXi* TInstanciateurMetaMatiere::Instancier(TRuzBaseMrv& ARuzBase) {
-  const TypeVersion premiere = PremiereVersionSelonProduit(
-      ARuzBase.ProduitLu(),
-      {{PQS_MORVEX, TypeVersion{20, 0, 0, 0}}, {PQS_ZAV, TypeVersion{16, 0, 0, 0}}});
+TRuzXi* InstancierTableStockee(const TXiMetaMatiere*, TRuzBaseMrv& ARuzBase,
+                               const TypeVersion& APremiereVersion, const std::string& ANom) {
   TRuzXi* table = nullptr;
   if (VersionAvant(ARuzBase.GetVersionBase(), TypeVersion{24, 0, 0, 0}))
-    table = ARuzBase.AjouterTable<TRuzMetaMatiereAvant2400, TXiMetaMatiere>(premiere, kNomTable);
+    table = ARuzBase.AjouterTable<TRuzMetaMatiereAvant2400, TXiMetaMatiere>(APremiereVersion, ANom);
   else
-    table = ARuzBase.AjouterTable<TRuzMetaMatiere, TXiMetaMatiere>(premiere, kNomTable);
+    table = ARuzBase.AjouterTable<TRuzMetaMatiere, TXiMetaMatiere>(APremiereVersion, ANom);
   if (auto* metas = dynamic_cast<TXiMetaMatiere*>(
           ARuzBase.BaseXi().GetTableFromType(TXiMetaMatiere::ClasseStatique())))
     ARuzBase.BaseXi().DeclarerGestionnaireArticlesInitiaux(

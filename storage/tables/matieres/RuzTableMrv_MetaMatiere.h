@@ -80,10 +80,9 @@ struct TMetaMatierePredefinie {
 };
 TMetaMatierePredefinie MetaMatierePredefinie(TypeOrigineCreationMetaMatiere AOrigine);
 
-struct TInstanciateurMetaMatiere {
-  static constexpr const char* kNomTable = "METAMATIERE";
-  static TRuzXi* Instancier(TRuzBaseMrv& ARuzBase);
-};
+// The table is read by the base's version, given the manager of its default rows.
+TRuzXi* InstancierTableStockee(const TXiMetaMatiere*, TRuzBaseMrv& ARuzBase,
+                               const TypeVersion& APremiereVersion, const std::string& ANom);
 
 void EnregistrerRuzTableMrv_MetaMatiere();
 

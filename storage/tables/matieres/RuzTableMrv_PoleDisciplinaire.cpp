@@ -55,11 +55,10 @@ void TGestionnaireArticlesInitiauxPoleDisciplinaire::CreerArticlesParDefaut(
     AssurerPole(false, origines[i], ChaineRessource(kPolesExemples[i]));
 }
 
-TRuzXi* TInstanciateurPoleDisciplinaire::Instancier(TRuzBaseMrv& ARuzBase) {
-  const TypeVersion premiere = PremiereVersionSelonProduit(
-      ARuzBase.ProduitLu(), {{PQS_MORVEX, {20, 0, 0, 0}}, {PQS_CALVANE, {20, 0, 0, 0}}});
+TRuzXi* InstancierTableStockee(const TXiPoleDisciplinaire*, TRuzBaseMrv& ARuzBase,
+                               const TypeVersion& APremiereVersion, const std::string& ANom) {
   using X = TXiPoleDisciplinaire;
-  TRuzXi* table = ARuzBase.AjouterTable<TRuzPoleDisciplinaire, X>(premiere, kNomTable);
+  TRuzXi* table = ARuzBase.AjouterTable<TRuzPoleDisciplinaire, X>(APremiereVersion, ANom);
   if (auto* poles = dynamic_cast<X*>(ARuzBase.BaseXi().GetTableFromType(X::ClasseStatique())))
     ARuzBase.BaseXi().DeclarerGestionnaireArticlesInitiaux(
         X::ClasseStatique(), Creer<TGestionnaireArticlesInitiauxPoleDisciplinaire>(*poles));

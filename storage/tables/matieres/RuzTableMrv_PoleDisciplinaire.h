@@ -62,10 +62,9 @@ class TGestionnaireArticlesInitiauxPoleDisciplinaire : public TGestionnaireArtic
   std::vector<std::string> FJournal;
 };
 
-struct TInstanciateurPoleDisciplinaire {
-  static constexpr const char* kNomTable = "POLEDISCIPLINAIRE";
-  static TRuzXi* Instancier(TRuzBaseMrv& ARuzBase);
-};
+// The table is given the manager of its default rows.
+TRuzXi* InstancierTableStockee(const TXiPoleDisciplinaire*, TRuzBaseMrv& ARuzBase,
+                               const TypeVersion& APremiereVersion, const std::string& ANom);
 
 void EnregistrerRuzTableMrv_PoleDisciplinaire();
 

@@ -52,15 +52,12 @@ void TRuzRelationMetaMatiereEleveAvant23::RuzVersArticle(
   LireChampsCommunsMetaMatiereEleve(*this, ARuz, AArticle, AErreur);
 }
 
-TRuzXi* TInstanciateurRelationMetaMatiereEleve::Instancier(TRuzBaseMrv& ARuzBase) {
+TRuzXi* InstancierTableStockee(const TXiRelationMetaMatiereEleve*, TRuzBaseMrv& ARuzBase,
+                               const TypeVersion& APremiereVersion, const std::string& ANom) {
   using X = TXiRelationMetaMatiereEleve;
-  const TypeVersion premiere =
-      PremiereVersionSelonProduit(ARuzBase.ProduitLu(), {{PQS_MORVEX, TypeVersion{20, 0, 0, 0}},
-                                                         {PQS_ZAV, TypeVersion{20, 0, 0, 0}},
-                                                         {PQS_CALVANE, TypeVersion{11, 0, 0, 0}}});
   if (VersionAvant(ARuzBase.GetVersionBase(), TypeVersion{23}))
-    return ARuzBase.AjouterTable<TRuzRelationMetaMatiereEleveAvant23, X>(premiere, kNomTable);
-  return ARuzBase.AjouterTable<TRuzRelationMetaMatiereEleve, X>(premiere, kNomTable);
+    return ARuzBase.AjouterTable<TRuzRelationMetaMatiereEleveAvant23, X>(APremiereVersion, ANom);
+  return ARuzBase.AjouterTable<TRuzRelationMetaMatiereEleve, X>(APremiereVersion, ANom);
 }
 
 }  // namespace calvane

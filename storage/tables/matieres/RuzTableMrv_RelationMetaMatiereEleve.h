@@ -5,6 +5,7 @@
 
 #include <boost/describe.hpp>
 #include <cstdint>
+#include <string>
 
 #include "schooldata/matieres/TableMrv_RelationMetaMatiereEleve.h"
 #include "storage/cadre/RuzXiMrv.h"
@@ -60,9 +61,8 @@ class TRuzRelationMetaMatiereEleveAvant23
                       TRef<IErreur>& AErreur) override;
 };
 
-struct TInstanciateurRelationMetaMatiereEleve {
-  static constexpr const char* kNomTable = "RELATIONMETAMATIEREELEVE";
-  static TRuzXi* Instancier(TRuzBaseMrv& ARuzBase);
-};
+// The table is read by the base's version.
+TRuzXi* InstancierTableStockee(const TXiRelationMetaMatiereEleve*, TRuzBaseMrv& ARuzBase,
+                               const TypeVersion& APremiereVersion, const std::string& ANom);
 
 }  // namespace calvane

@@ -6,8 +6,11 @@
 #include <boost/describe.hpp>
 #include <cstdint>
 
+#include "schooldata/matieres/TableMrv_MetaMatiere.h"
 #include "schooldata/matieres/TableMrv_RelationNiveauMetaMatiere.h"
+#include "schooldata/niveaux/TableMrv_Niveau.h"
 #include "storage/cadre/RuzXiMrv.h"
+#include "storage/tables/ConversionReferences.h"
 
 namespace calvane {
 
@@ -19,19 +22,11 @@ struct TypeRuzRelationNiveauMetaMatiere {
 BOOST_DESCRIBE_STRUCT(TypeRuzRelationNiveauMetaMatiere, (), (Ident, IdentNiveau, IdentMetaMatiere))
 
 class TRuzRelationNiveauMetaMatiere
-    : public TRuzXiMrvType<TXiRelationNiveauMetaMatiere, TypeRuzRelationNiveauMetaMatiere> {
+    : public TRuzXiMrvGenerique<TXiRelationNiveauMetaMatiere, TypeRuzRelationNiveauMetaMatiere> {
   CALVANE_CLASSE(TRuzRelationNiveauMetaMatiere, TRuzXiMrv)
 
  public:
-  using TRuzXiMrvType::TRuzXiMrvType;
-
- protected:
-  void RuzVersArticle(const TypeRuzRelationNiveauMetaMatiere& ARuz,
-                      TypeRelationNiveauMetaMatiere& AArticle, uint8_t AMode,
-                      TRef<IErreur>& AErreur) override;
-  void ArticleVersRuz(const TypeRelationNiveauMetaMatiere& AArticle,
-                      TypeRuzRelationNiveauMetaMatiere& ARuz, uint8_t AMode, uint32_t ANumero,
-                      TRef<IErreur>& AErreur) override;
+  using TRuzXiMrvGenerique::TRuzXiMrvGenerique;
 };
 
 TRuzRelationNiveauMetaMatiere RuzDeTable(const TXiRelationNiveauMetaMatiere*);

@@ -6,8 +6,12 @@
 #include <boost/describe.hpp>
 #include <cstdint>
 
+#include "schooldata/matieres/TableMrv_MetaMatiere.h"
 #include "schooldata/matieres/TableMrv_RelationProfMetaMatiere.h"
+#include "schooldata/niveaux/TableMrv_Niveau.h"
+#include "schooldata/professeurs/TableMrv_Professeur.h"
 #include "storage/cadre/RuzXiMrv.h"
+#include "storage/tables/ConversionReferences.h"
 
 namespace calvane {
 
@@ -26,19 +30,11 @@ BOOST_DESCRIBE_STRUCT(TypeRuzRelationProfMetaMatiere, (),
                        EcartsInf, Coefficients))
 
 class TRuzRelationProfMetaMatiere
-    : public TRuzXiMrvType<TXiRelationProfMetaMatiere, TypeRuzRelationProfMetaMatiere> {
+    : public TRuzXiMrvGenerique<TXiRelationProfMetaMatiere, TypeRuzRelationProfMetaMatiere> {
   CALVANE_CLASSE(TRuzRelationProfMetaMatiere, TRuzXiMrv)
 
  public:
-  using TRuzXiMrvType::TRuzXiMrvType;
-
- protected:
-  void RuzVersArticle(const TypeRuzRelationProfMetaMatiere& ARuz,
-                      TypeRelationProfMetaMatiere& AArticle, uint8_t AMode,
-                      TRef<IErreur>& AErreur) override;
-  void ArticleVersRuz(const TypeRelationProfMetaMatiere& AArticle,
-                      TypeRuzRelationProfMetaMatiere& ARuz, uint8_t AMode, uint32_t ANumero,
-                      TRef<IErreur>& AErreur) override;
+  using TRuzXiMrvGenerique::TRuzXiMrvGenerique;
 };
 
 TRuzRelationProfMetaMatiere RuzDeTable(const TXiRelationProfMetaMatiere*);

@@ -40,10 +40,7 @@ class TRuzSurMatiere : public TRuzXiMrvGenerique<TXiSurMatiere, TypeRuzSurMatier
   using TRuzXiMrvGenerique::TRuzXiMrvGenerique;
 };
 
-struct TInstanciateurSousMatiere {
-  static constexpr const char* kNomTable = "SOUSMATIERE";
-  static TRuzXi* Instancier(TRuzBaseMrv& ARuzBase);
-};
+TRuzSousMatiere RuzDeTable(const TXiSousMatiere*);
 
 TRuzSurMatiere RuzDeTable(const TXiSurMatiere*);
 

@@ -65,10 +65,9 @@ void TGestionnaireArticlesInitiauxModalite::CreerArticlesSysteme(bool ACreationI
       Assurer(OCMod_Pre_CG, ChaineRessource(kSCodeModaliteCG), ACreationInterdite));
 }
 
-TRuzXi* TInstanciateurModalite::Instancier(TRuzBaseMrv& ARuzBase) {
-  const TypeVersion premiere = PremiereVersionSelonProduit(
-      ARuzBase.ProduitLu(), {{PQS_MORVEX, {20, 0, 0, 0}}, {PQS_CALVANE, {20, 0, 0, 0}}});
-  TRuzXi* table = ARuzBase.AjouterTable<TRuzModalite, TXiModalite>(premiere, kNomTable);
+TRuzXi* InstancierTableStockee(const TXiModalite*, TRuzBaseMrv& ARuzBase,
+                               const TypeVersion& APremiereVersion, const std::string& ANom) {
+  TRuzXi* table = ARuzBase.AjouterTable<TRuzModalite, TXiModalite>(APremiereVersion, ANom);
   if (auto* modalites = dynamic_cast<TXiModalite*>(
           ARuzBase.BaseXi().GetTableFromType(TXiModalite::ClasseStatique())))
     ARuzBase.BaseXi().DeclarerGestionnaireArticlesInitiaux(

@@ -84,10 +84,9 @@ class TGestionnaireArticlesInitiauxModalite : public TGestionnaireArticlesInitia
   std::vector<std::string> FJournal;
 };
 
-struct TInstanciateurModalite {
-  static constexpr const char* kNomTable = "MODALITE";
-  static TRuzXi* Instancier(TRuzBaseMrv& ARuzBase);
-};
+// The table is given the manager of its default rows.
+TRuzXi* InstancierTableStockee(const TXiModalite*, TRuzBaseMrv& ARuzBase,
+                               const TypeVersion& APremiereVersion, const std::string& ANom);
 
 TRuzModaliteGEP RuzDeTable(const TXiModaliteGEP*);
 

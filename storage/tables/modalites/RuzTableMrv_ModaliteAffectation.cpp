@@ -41,11 +41,10 @@ void TGestionnaireArticlesInitiauxModaliteAffectation::CreerArticlesSysteme(
                                     ACreationInterdite, FJournal);
 }
 
-TRuzXi* TInstanciateurModaliteAffectation::Instancier(TRuzBaseMrv& ARuzBase) {
-  const TypeVersion premiere = PremiereVersionSelonProduit(
-      ARuzBase.ProduitLu(), {{PQS_MORVEX, {20, 0, 0, 0}}, {PQS_CALVANE, {12, 0, 0, 0}}});
+TRuzXi* InstancierTableStockee(const TXiModaliteAffectation*, TRuzBaseMrv& ARuzBase,
+                               const TypeVersion& APremiereVersion, const std::string& ANom) {
   using X = TXiModaliteAffectation;
-  TRuzXi* table = ARuzBase.AjouterTable<TRuzModaliteAffectation, X>(premiere, kNomTable);
+  TRuzXi* table = ARuzBase.AjouterTable<TRuzModaliteAffectation, X>(APremiereVersion, ANom);
   if (auto* modalites = dynamic_cast<X*>(ARuzBase.BaseXi().GetTableFromType(X::ClasseStatique())))
     ARuzBase.BaseXi().DeclarerGestionnaireArticlesInitiaux(
         X::ClasseStatique(), Creer<TGestionnaireArticlesInitiauxModaliteAffectation>(*modalites));

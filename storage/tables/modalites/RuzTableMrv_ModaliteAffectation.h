@@ -55,9 +55,8 @@ class TGestionnaireArticlesInitiauxModaliteAffectation : public TGestionnaireArt
   std::vector<std::string> FJournal;
 };
 
-struct TInstanciateurModaliteAffectation {
-  static constexpr const char* kNomTable = "MODALITEAFFECTATION";
-  static TRuzXi* Instancier(TRuzBaseMrv& ARuzBase);
-};
+// The table is given the manager of its default rows.
+TRuzXi* InstancierTableStockee(const TXiModaliteAffectation*, TRuzBaseMrv& ARuzBase,
+                               const TypeVersion& APremiereVersion, const std::string& ANom);
 
 }  // namespace calvane

@@ -43,11 +43,10 @@ void TGestionnaireArticlesInitiauxModaliteService::CreerArticlesSysteme(bool ACr
                                     ACreationInterdite, FJournal);
 }
 
-TRuzXi* TInstanciateurModaliteService::Instancier(TRuzBaseMrv& ARuzBase) {
-  const TypeVersion premiere = PremiereVersionSelonProduit(
-      ARuzBase.ProduitLu(), {{PQS_MORVEX, {20, 0, 0, 0}}, {PQS_CALVANE, {12, 0, 0, 0}}});
+TRuzXi* InstancierTableStockee(const TXiModaliteService*, TRuzBaseMrv& ARuzBase,
+                               const TypeVersion& APremiereVersion, const std::string& ANom) {
   using X = TXiModaliteService;
-  TRuzXi* table = ARuzBase.AjouterTable<TRuzModaliteService, X>(premiere, kNomTable);
+  TRuzXi* table = ARuzBase.AjouterTable<TRuzModaliteService, X>(APremiereVersion, ANom);
   if (auto* modalites = dynamic_cast<X*>(ARuzBase.BaseXi().GetTableFromType(X::ClasseStatique())))
     ARuzBase.BaseXi().DeclarerGestionnaireArticlesInitiaux(
         X::ClasseStatique(), Creer<TGestionnaireArticlesInitiauxModaliteService>(*modalites));

@@ -54,9 +54,8 @@ class TGestionnaireArticlesInitiauxModaliteService : public TGestionnaireArticle
   std::vector<std::string> FJournal;
 };
 
-struct TInstanciateurModaliteService {
-  static constexpr const char* kNomTable = "MODALITESERVICE";
-  static TRuzXi* Instancier(TRuzBaseMrv& ARuzBase);
-};
+// The table is given the manager of its default rows.
+TRuzXi* InstancierTableStockee(const TXiModaliteService*, TRuzBaseMrv& ARuzBase,
+                               const TypeVersion& APremiereVersion, const std::string& ANom);
 
 }  // namespace calvane

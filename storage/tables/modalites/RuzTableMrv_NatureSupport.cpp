@@ -24,21 +24,6 @@ constexpr std::array<TNatureSupportFixe, 4> kNaturesSupportFixes = {{
 
 }  // namespace
 
-void TRuzNatureSupport::RuzVersArticle(const TypeRuzNatureSupport& ARuz,
-                                       TypeNatureSupport& AArticle, uint8_t, TRef<IErreur>&) {
-  AArticle.Ident = ARuz.Ident;
-  AArticle.OrigineCreation = ARuz.OrigineCreation;
-  AArticle.Libelle = ARuz.Libelle;
-}
-
-void TRuzNatureSupport::ArticleVersRuz(const TypeNatureSupport& AArticle,
-                                       TypeRuzNatureSupport& ARuz, uint8_t, uint32_t,
-                                       TRef<IErreur>&) {
-  ARuz.Ident = AArticle.Ident;
-  ARuz.OrigineCreation = AArticle.OrigineCreation;
-  ARuz.Libelle = AArticle.Libelle;
-}
-
 void TGestionnaireArticlesInitiauxNatureSupport::CreerArticlesSysteme(bool ACreationInterdite) {
   const TReglesLigneFixe regles{true, !ACreationInterdite, true};
   for (const TNatureSupportFixe& fixe : kNaturesSupportFixes)
@@ -47,15 +32,10 @@ void TGestionnaireArticlesInitiauxNatureSupport::CreerArticlesSysteme(bool ACrea
         FJournal);
 }
 
-TRuzXi* TInstanciateurNatureSupport::Instancier(TRuzBaseMrv& ARuzBase) {
-  const uint8_t produit = ARuzBase.ProduitLu();
-  TypeVersion premiere;
-  if (produit == PQS_MORVEX)
-    premiere = TypeVersion{20, 0, 0, 0};
-  else if (produit == PQS_CALVANE)
-    premiere = TypeVersion{12, 0, 0, 0};
+TRuzXi* InstancierTableStockee(const TXiNatureSupport*, TRuzBaseMrv& ARuzBase,
+                               const TypeVersion& APremiereVersion, const std::string& ANom) {
   using X = TXiNatureSupport;
-  TRuzXi* table = ARuzBase.AjouterTable<TRuzNatureSupport, X>(premiere, kNomTable);
+  TRuzXi* table = ARuzBase.AjouterTable<TRuzNatureSupport, X>(APremiereVersion, ANom);
   if (auto* natures = dynamic_cast<X*>(ARuzBase.BaseXi().GetTableFromType(X::ClasseStatique())))
     ARuzBase.BaseXi().DeclarerGestionnaireArticlesInitiaux(
         X::ClasseStatique(), Creer<TGestionnaireArticlesInitiauxNatureSupport>(*natures));

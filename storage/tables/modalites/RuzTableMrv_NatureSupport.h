@@ -11,6 +11,7 @@
 #include "foundation/transactions/GestionnaireArticlesInitiaux.h"
 #include "schooldata/modalites/TableMrv_NatureSupport.h"
 #include "storage/cadre/RuzXiMrv.h"
+#include "storage/tables/ConversionReferences.h"
 
 namespace calvane {
 
@@ -21,17 +22,11 @@ struct TypeRuzNatureSupport {
 };
 BOOST_DESCRIBE_STRUCT(TypeRuzNatureSupport, (), (Ident, OrigineCreation, Libelle))
 
-class TRuzNatureSupport : public TRuzXiMrvType<TXiNatureSupport, TypeRuzNatureSupport> {
+class TRuzNatureSupport : public TRuzXiMrvGenerique<TXiNatureSupport, TypeRuzNatureSupport> {
   CALVANE_CLASSE(TRuzNatureSupport, TRuzXiMrv)
 
  public:
-  using TRuzXiMrvType::TRuzXiMrvType;
-
- protected:
-  void RuzVersArticle(const TypeRuzNatureSupport& ARuz, TypeNatureSupport& AArticle, uint8_t AMode,
-                      TRef<IErreur>& AErreur) override;
-  void ArticleVersRuz(const TypeNatureSupport& AArticle, TypeRuzNatureSupport& ARuz, uint8_t AMode,
-                      uint32_t ANumero, TRef<IErreur>& AErreur) override;
+  using TRuzXiMrvGenerique::TRuzXiMrvGenerique;
 };
 
 // The four predefined natures; with creation forbidden a row found by its
@@ -51,10 +46,9 @@ class TGestionnaireArticlesInitiauxNatureSupport : public TGestionnaireArticlesI
   std::vector<std::string> FJournal;
 };
 
-struct TInstanciateurNatureSupport {
-  static constexpr const char* kNomTable = "NATURESUPPORT";
-  static TRuzXi* Instancier(TRuzBaseMrv& ARuzBase);
-};
+// The table is given the manager of its default rows.
+TRuzXi* InstancierTableStockee(const TXiNatureSupport*, TRuzBaseMrv& ARuzBase,
+                               const TypeVersion& APremiereVersion, const std::string& ANom);
 
 void EnregistrerRuzTableMrv_NatureSupport();
 

@@ -5,7 +5,9 @@
 #include "schooldata/modalites/TablesMrvModalites.h"
 #include "storage/tables/ChercherArticlePredefini.h"
 #include "storage/tables/InstanciateursDomaine.h"
-#include "storage/tables/modalites/RuzTableMrv_Modalite.h"
+#include "storage/tables/modalites/RuzTableMrv_ModaliteAffectation.h"
+#include "storage/tables/modalites/RuzTableMrv_ModaliteService.h"
+#include "storage/tables/modalites/RuzTableMrv_NatureSupport.h"
 
 namespace calvane {
 

@@ -6,8 +6,13 @@
 #include <cstdint>
 #include <string>
 
+#include "schooldata/eleves/TableMrv_Eleve.h"
+#include "schooldata/matieres/TableMrv_MetaMatiere.h"
+#include "schooldata/niveaux/TableMrv_Niveau.h"
 #include "schooldata/notation/TableMrv_AppreciationAnnuelle.h"
+#include "schooldata/notation/TableMrv_Service.h"
 #include "storage/cadre/RuzXiMrv.h"
+#include "storage/tables/ConversionReferences.h"
 
 namespace calvane {
 
@@ -25,17 +30,11 @@ BOOST_DESCRIBE_STRUCT(TypeRuzAppreciationAnnuelle, (),
                        Libelle))
 
 class TRuzAppreciationAnnuelle
-    : public TRuzXiMrvType<TXiAppreciationAnnuelle, TypeRuzAppreciationAnnuelle> {
+    : public TRuzXiMrvGenerique<TXiAppreciationAnnuelle, TypeRuzAppreciationAnnuelle> {
   CALVANE_CLASSE(TRuzAppreciationAnnuelle, TRuzXiMrv)
 
  public:
-  using TRuzXiMrvType::TRuzXiMrvType;
-
- protected:
-  void RuzVersArticle(const TypeRuzAppreciationAnnuelle& ARuz, TypeAppreciationAnnuelle& AArticle,
-                      uint8_t AMode, TRef<IErreur>& AErreur) override;
-  void ArticleVersRuz(const TypeAppreciationAnnuelle& AArticle, TypeRuzAppreciationAnnuelle& ARuz,
-                      uint8_t AMode, uint32_t ANumero, TRef<IErreur>& AErreur) override;
+  using TRuzXiMrvGenerique::TRuzXiMrvGenerique;
 };
 
 TRuzAppreciationAnnuelle RuzDeTable(const TXiAppreciationAnnuelle*);

@@ -60,14 +60,15 @@ void TGestionnaireArticlesInitiauxAvisChefDEtablissement::CreerArticlesSysteme(
   }
 }
 
-TRuzXi* TInstanciateurAvisChefDEtablissement::Instancier(TRuzBaseMrv& ARuzBase) {
+TRuzXi* InstancierTableStockee(const TXiAvisChefDEtablissement*, TRuzBaseMrv& ARuzBase,
+                               const TypeVersion& APremiereVersion, const std::string& ANom) {
   using X = TXiAvisChefDEtablissement;
-  const TypeVersion premiere{21, 0, 0, 0};
   TRuzXi* table = nullptr;
   if (VersionAvant(ARuzBase.GetVersionBase(), TypeVersion{24, 0, 5, 0}))
-    table = ARuzBase.AjouterTable<TRuzAvisChefDEtablissementAvant24_0_5_0, X>(premiere, kNomTable);
+    table =
+        ARuzBase.AjouterTable<TRuzAvisChefDEtablissementAvant24_0_5_0, X>(APremiereVersion, ANom);
   else
-    table = ARuzBase.AjouterTable<TRuzAvisChefDEtablissement, X>(premiere, kNomTable);
+    table = ARuzBase.AjouterTable<TRuzAvisChefDEtablissement, X>(APremiereVersion, ANom);
   if (auto* avis = dynamic_cast<X*>(ARuzBase.BaseXi().GetTableFromType(X::ClasseStatique())))
     ARuzBase.BaseXi().DeclarerGestionnaireArticlesInitiaux(
         X::ClasseStatique(), Creer<TGestionnaireArticlesInitiauxAvisChefDEtablissement>(*avis));

@@ -97,9 +97,8 @@ class TGestionnaireArticlesInitiauxAvisChefDEtablissement : public TGestionnaire
   std::vector<std::string> FJournal;
 };
 
-struct TInstanciateurAvisChefDEtablissement {
-  static constexpr const char* kNomTable = "AVISCHEFDETABLISSEMENT";
-  static TRuzXi* Instancier(TRuzBaseMrv& ARuzBase);
-};
+// The table is read by the base's version, given the manager of its default rows.
+TRuzXi* InstancierTableStockee(const TXiAvisChefDEtablissement*, TRuzBaseMrv& ARuzBase,
+                               const TypeVersion& APremiereVersion, const std::string& ANom);
 
 }  // namespace calvane

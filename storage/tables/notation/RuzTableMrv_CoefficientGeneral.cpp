@@ -43,10 +43,4 @@ void TRuzCoefficientGeneral::ArticleVersRuz(const TypeCoefficientGeneral& AArtic
   ARuz.Coefficient = AArticle.Coefficient;
 }
 
-TRuzXi* TInstanciateurCoefficientGeneral::Instancier(TRuzBaseMrv& ARuzBase) {
-  const TypeVersion premiere = PremiereVersionSelonProduit(
-      ARuzBase.ProduitLu(), {{PQS_MORVEX, {20, 0, 0, 0}}, {PQS_ZAV, {20, 0, 0, 0}}});
-  return ARuzBase.AjouterTable<TRuzCoefficientGeneral, TXiCoefficientGeneral>(premiere, kNomTable);
-}
-
 }  // namespace calvane

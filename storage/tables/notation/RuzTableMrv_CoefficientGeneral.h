@@ -38,9 +38,6 @@ class TRuzCoefficientGeneral
                       uint8_t AMode, uint32_t ANumero, TRef<IErreur>& AErreur) override;
 };
 
-struct TInstanciateurCoefficientGeneral {
-  static constexpr const char* kNomTable = "COEFFICIENTGENERAL";
-  static TRuzXi* Instancier(TRuzBaseMrv& ARuzBase);
-};
+TRuzCoefficientGeneral RuzDeTable(const TXiCoefficientGeneral*);
 
 }  // namespace calvane

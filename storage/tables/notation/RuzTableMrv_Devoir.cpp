@@ -71,15 +71,14 @@ void TRuzDevoirAvant23_0_0::RuzVersArticle(const TypeRuzDevoirAvant23_0_0& ARuz,
   AArticle.LibelleCorrige.clear();
 }
 
-TRuzXi* TInstanciateurDevoir::Instancier(TRuzBaseMrv& ARuzBase) {
-  const TypeVersion premiere = PremiereVersionSelonProduit(
-      ARuzBase.ProduitLu(), {{PQS_MORVEX, {20, 0, 0, 0}}, {PQS_ZAV, {20, 0, 0, 0}}});
+TRuzXi* InstancierTableStockee(const TXiDevoir*, TRuzBaseMrv& ARuzBase,
+                               const TypeVersion& APremiereVersion, const std::string& ANom) {
   const TypeVersion version = ARuzBase.GetVersionBase();
   if (VersionAvant(version, TypeVersion{23}))
-    return ARuzBase.AjouterTable<TRuzDevoirAvant23_0_0, TXiDevoir>(premiere, kNomTable);
+    return ARuzBase.AjouterTable<TRuzDevoirAvant23_0_0, TXiDevoir>(APremiereVersion, ANom);
   if (VersionAvant(version, TypeVersion{24}))
-    return ARuzBase.AjouterTable<TRuzDevoirAvant24_0_0, TXiDevoir>(premiere, kNomTable);
-  return ARuzBase.AjouterTable<TRuzDevoir, TXiDevoir>(premiere, kNomTable);
+    return ARuzBase.AjouterTable<TRuzDevoirAvant24_0_0, TXiDevoir>(APremiereVersion, ANom);
+  return ARuzBase.AjouterTable<TRuzDevoir, TXiDevoir>(APremiereVersion, ANom);
 }
 
 }  // namespace calvane

@@ -99,9 +99,8 @@ class TRuzDevoirAvant23_0_0 : public TRuzXiMrvTypeAncien<TXiDevoir, TypeRuzDevoi
                       TRef<IErreur>& AErreur) override;
 };
 
-struct TInstanciateurDevoir {
-  static constexpr const char* kNomTable = "DEVOIR";
-  static TRuzXi* Instancier(TRuzBaseMrv& ARuzBase);
-};
+// The table is read by the base's version.
+TRuzXi* InstancierTableStockee(const TXiDevoir*, TRuzBaseMrv& ARuzBase,
+                               const TypeVersion& APremiereVersion, const std::string& ANom);
 
 }  // namespace calvane

@@ -30,9 +30,4 @@ void TRuzExecutionQCM::ArticleVersRuz(const TypeExecutionQCM& AArticle, TypeRuzE
                       AArticle.NumeroRelationCDTElement, false, AErreur);
 }
 
-TRuzXi* TInstanciateurExecutionQCM::Instancier(TRuzBaseMrv& ARuzBase) {
-  // Three numbers: the runs of quizzes came with 24.0.0.
-  return ARuzBase.AjouterTable<TRuzExecutionQCM, TXiExecutionQCM>(TypeVersion{24, 0, 0}, kNomTable);
-}
-
 }  // namespace calvane

@@ -46,9 +46,6 @@ class TRuzExecutionQCM : public TRuzXiMrvType<TXiExecutionQCM, TypeRuzExecutionQ
                       uint32_t ANumero, TRef<IErreur>& AErreur) override;
 };
 
-struct TInstanciateurExecutionQCM {
-  static constexpr const char* kNomTable = "EXECUTIONQCM";
-  static TRuzXi* Instancier(TRuzBaseMrv& ARuzBase);
-};
+TRuzExecutionQCM RuzDeTable(const TXiExecutionQCM*);
 
 }  // namespace calvane

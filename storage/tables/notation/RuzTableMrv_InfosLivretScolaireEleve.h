@@ -7,8 +7,12 @@
 #include <cstdint>
 #include <string>
 
+#include "schooldata/eleves/TableMrv_Eleve.h"
+#include "schooldata/niveaux/TableMrv_Niveau.h"
+#include "schooldata/notation/TableMrv_AvisChefDEtablissement.h"
 #include "schooldata/notation/TableMrv_InfosLivretScolaireEleve.h"
 #include "storage/cadre/RuzXiMrv.h"
+#include "storage/tables/ConversionReferences.h"
 
 namespace calvane {
 
@@ -23,19 +27,11 @@ BOOST_DESCRIBE_STRUCT(TypeRuzInfosLivretScolaireEleve, (),
                       (Ident, IdentEleve, IdentNiveau, IdentAvisChefDetablissement, Commentaire))
 
 class TRuzInfosLivretScolaireEleve
-    : public TRuzXiMrvType<TXiInfosLivretScolaireEleve, TypeRuzInfosLivretScolaireEleve> {
+    : public TRuzXiMrvGenerique<TXiInfosLivretScolaireEleve, TypeRuzInfosLivretScolaireEleve> {
   CALVANE_CLASSE(TRuzInfosLivretScolaireEleve, TRuzXiMrv)
 
  public:
-  using TRuzXiMrvType::TRuzXiMrvType;
-
- protected:
-  void RuzVersArticle(const TypeRuzInfosLivretScolaireEleve& ARuz,
-                      TypeInfosLivretScolaireEleve& AArticle, uint8_t AMode,
-                      TRef<IErreur>& AErreur) override;
-  void ArticleVersRuz(const TypeInfosLivretScolaireEleve& AArticle,
-                      TypeRuzInfosLivretScolaireEleve& ARuz, uint8_t AMode, uint32_t ANumero,
-                      TRef<IErreur>& AErreur) override;
+  using TRuzXiMrvGenerique::TRuzXiMrvGenerique;
 };
 
 TRuzInfosLivretScolaireEleve RuzDeTable(const TXiInfosLivretScolaireEleve*);

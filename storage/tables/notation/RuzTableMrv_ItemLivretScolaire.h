@@ -8,7 +8,9 @@
 #include <string>
 
 #include "schooldata/notation/TableMrv_ItemLivretScolaire.h"
+#include "schooldata/notation/TableMrv_LivretScolaire.h"
 #include "storage/cadre/RuzXiMrv.h"
+#include "storage/tables/ConversionReferences.h"
 
 namespace calvane {
 
@@ -22,22 +24,13 @@ BOOST_DESCRIBE_STRUCT(TypeRuzItemLivretScolaire, (),
                       (Ident, IdentEnseignementLivretScolaire, RangAffichage, Libelle))
 
 class TRuzItemLivretScolaire
-    : public TRuzXiMrvType<TXiItemLivretScolaire, TypeRuzItemLivretScolaire> {
+    : public TRuzXiMrvGenerique<TXiItemLivretScolaire, TypeRuzItemLivretScolaire> {
   CALVANE_CLASSE(TRuzItemLivretScolaire, TRuzXiMrv)
 
  public:
-  using TRuzXiMrvType::TRuzXiMrvType;
-
- protected:
-  void RuzVersArticle(const TypeRuzItemLivretScolaire& ARuz, TypeItemLivretScolaire& AArticle,
-                      uint8_t AMode, TRef<IErreur>& AErreur) override;
-  void ArticleVersRuz(const TypeItemLivretScolaire& AArticle, TypeRuzItemLivretScolaire& ARuz,
-                      uint8_t AMode, uint32_t ANumero, TRef<IErreur>& AErreur) override;
+  using TRuzXiMrvGenerique::TRuzXiMrvGenerique;
 };
 
-struct TInstanciateurItemLivretScolaire {
-  static constexpr const char* kNomTable = "ITEMLIVRETSCOLAIRE";
-  static TRuzXi* Instancier(TRuzBaseMrv& ARuzBase);
-};
+TRuzItemLivretScolaire RuzDeTable(const TXiItemLivretScolaire*);
 
 }  // namespace calvane

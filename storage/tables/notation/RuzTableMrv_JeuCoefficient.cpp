@@ -29,10 +29,4 @@ void TRuzJeuCoefficient::ArticleVersRuz(const TypeJeuCoefficient& AArticle,
   ARuz.Libelle = AArticle.Libelle;
 }
 
-TRuzXi* TInstanciateurJeuCoefficient::Instancier(TRuzBaseMrv& ARuzBase) {
-  const TypeVersion premiere = PremiereVersionSelonProduit(
-      ARuzBase.ProduitLu(), {{PQS_MORVEX, {20, 0, 0, 0}}, {PQS_ZAV, {20, 0, 0, 0}}});
-  return ARuzBase.AjouterTable<TRuzJeuCoefficient, TXiJeuCoefficient>(premiere, kNomTable);
-}
-
 }  // namespace calvane

@@ -33,9 +33,6 @@ class TRuzJeuCoefficient : public TRuzXiMrvType<TXiJeuCoefficient, TypeRuzJeuCoe
                       uint8_t AMode, uint32_t ANumero, TRef<IErreur>& AErreur) override;
 };
 
-struct TInstanciateurJeuCoefficient {
-  static constexpr const char* kNomTable = "JEUCOEFFICIENT";
-  static TRuzXi* Instancier(TRuzBaseMrv& ARuzBase);
-};
+TRuzJeuCoefficient RuzDeTable(const TXiJeuCoefficient*);
 
 }  // namespace calvane

@@ -6,23 +6,4 @@
 #include "schooldata/notation/TableMrv_ItemLivretScolaire.h"
 #include "storage/tables/CopieChampsHomonymes.h"
 
-namespace calvane {
-
-namespace {
-
-// The school booklet appeared in 23 for every product.
-const TypeVersion kPremiereVersionLivretScolaire{23, 0, 0, 0};
-
-}  // namespace
-
-TRuzXi* TInstanciateurEnseignementLivretScolaire::Instancier(TRuzBaseMrv& ARuzBase) {
-  return ARuzBase.AjouterTable<TRuzEnseignementLivretScolaire, TXiEnseignementLivretScolaire>(
-      kPremiereVersionLivretScolaire, kNomTable);
-}
-
-TRuzXi* TInstanciateurEvaluationLivretScolaire::Instancier(TRuzBaseMrv& ARuzBase) {
-  return ARuzBase.AjouterTable<TRuzEvaluationLivretScolaire, TXiEvaluationLivretScolaire>(
-      kPremiereVersionLivretScolaire, kNomTable);
-}
-
-}  // namespace calvane
+namespace calvane {}  // namespace calvane

@@ -47,14 +47,8 @@ class TRuzEvaluationLivretScolaire
   using TRuzXiMrvGenerique::TRuzXiMrvGenerique;
 };
 
-struct TInstanciateurEnseignementLivretScolaire {
-  static constexpr const char* kNomTable = "ENSEIGNEMENTLIVRETSCOLAIRE";
-  static TRuzXi* Instancier(TRuzBaseMrv& ARuzBase);
-};
+TRuzEnseignementLivretScolaire RuzDeTable(const TXiEnseignementLivretScolaire*);
 
-struct TInstanciateurEvaluationLivretScolaire {
-  static constexpr const char* kNomTable = "EVALUATIONLIVRETSCOLAIRE";
-  static TRuzXi* Instancier(TRuzBaseMrv& ARuzBase);
-};
+TRuzEvaluationLivretScolaire RuzDeTable(const TXiEvaluationLivretScolaire*);
 
 }  // namespace calvane

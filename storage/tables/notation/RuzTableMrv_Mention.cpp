@@ -47,15 +47,10 @@ void TGestionnaireArticlesInitiauxMention::CreerArticlesParDefaut(uint32_t ANomb
   }
 }
 
-TRuzXi* TInstanciateurMention::Instancier(TRuzBaseMrv& ARuzBase) {
-  const uint8_t produit = ARuzBase.ProduitLu();
-  TypeVersion premiere;
-  if (produit == PQS_MORVEX || produit == PQS_ZAV)
-    premiere = TypeVersion{20, 0, 0, 0};
-  else if (produit == PQS_CALVANE)
-    premiere = TypeVersion{10, 0, 0, 0};
+TRuzXi* InstancierTableStockee(const TXiMention*, TRuzBaseMrv& ARuzBase,
+                               const TypeVersion& APremiereVersion, const std::string& ANom) {
   using X = TXiMention;
-  TRuzXi* table = ARuzBase.AjouterTable<TRuzMention, X>(premiere, kNomTable);
+  TRuzXi* table = ARuzBase.AjouterTable<TRuzMention, X>(APremiereVersion, ANom);
   if (auto* mentions = dynamic_cast<X*>(ARuzBase.BaseXi().GetTableFromType(X::ClasseStatique())))
     ARuzBase.BaseXi().DeclarerGestionnaireArticlesInitiaux(
         X::ClasseStatique(),

@@ -43,10 +43,9 @@ class TGestionnaireArticlesInitiauxMention : public TGestionnaireArticlesInitiau
   std::vector<std::string> FJournal;
 };
 
-struct TInstanciateurMention {
-  static constexpr const char* kNomTable = "MENTION";
-  static TRuzXi* Instancier(TRuzBaseMrv& ARuzBase);
-};
+// The table is given the manager of its default rows.
+TRuzXi* InstancierTableStockee(const TXiMention*, TRuzBaseMrv& ARuzBase,
+                               const TypeVersion& APremiereVersion, const std::string& ANom);
 
 void EnregistrerRuzTableMrv_Mention();
 

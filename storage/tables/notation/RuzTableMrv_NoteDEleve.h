@@ -6,9 +6,12 @@
 #include <boost/describe.hpp>
 #include <cstdint>
 
+#include "schooldata/eleves/TableMrv_Eleve.h"
+#include "schooldata/matieres/TableMrv_MetaMatiere.h"
 #include "schooldata/notation/TableMrv_MasqueNote.h"
 #include "schooldata/notation/TableMrv_NoteDEleve.h"
 #include "schooldata/notation/TableMrv_NoteExamen.h"
+#include "schooldata/notation/TableMrv_PeriodeNotation.h"
 #include "storage/tables/ConversionReferences.h"
 
 namespace calvane {
@@ -45,17 +48,11 @@ class TRuzNoteDEleve : public TRuzXiMrvGenerique<TXiNoteDEleve, TypeRuzNoteDElev
   using TRuzXiMrvGenerique::TRuzXiMrvGenerique;
 };
 
-class TRuzNoteExamen : public TRuzXiMrvType<TXiNoteExamen, TypeRuzNoteExamen> {
+class TRuzNoteExamen : public TRuzXiMrvGenerique<TXiNoteExamen, TypeRuzNoteExamen> {
   CALVANE_CLASSE(TRuzNoteExamen, TRuzXiMrv)
 
  public:
-  using TRuzXiMrvType::TRuzXiMrvType;
-
- protected:
-  void RuzVersArticle(const TypeRuzNoteExamen& ARuz, TypeNoteExamen& AArticle, uint8_t AMode,
-                      TRef<IErreur>& AErreur) override;
-  void ArticleVersRuz(const TypeNoteExamen& AArticle, TypeRuzNoteExamen& ARuz, uint8_t AMode,
-                      uint32_t ANumero, TRef<IErreur>& AErreur) override;
+  using TRuzXiMrvGenerique::TRuzXiMrvGenerique;
 };
 
 class TRuzMasqueNote : public TRuzXiMrvGenerique<TXiMasqueNote, TypeRuzMasqueNote> {

@@ -131,11 +131,10 @@ void TGestionnaireArticlesInitiauxPeriodeNotation::CreerArticlesParDefaut(
                    ChaineRessource(kTextesPeriodesNotation[kPremierTextePeriodeExamen + i]));
 }
 
-TRuzXi* TInstanciateurPeriodeNotation::Instancier(TRuzBaseMrv& ARuzBase) {
-  const TypeVersion premiere =
-      PremiereVersionSelonProduit(ARuzBase.ProduitLu(), {{PQS_MORVEX, TypeVersion{20, 0, 0, 0}}});
+TRuzXi* InstancierTableStockee(const TXiPeriodeNotation*, TRuzBaseMrv& ARuzBase,
+                               const TypeVersion& APremiereVersion, const std::string& ANom) {
   using X = TXiPeriodeNotation;
-  TRuzXi* table = ARuzBase.AjouterTable<TRuzPeriodeNotation, X>(premiere, kNomTable);
+  TRuzXi* table = ARuzBase.AjouterTable<TRuzPeriodeNotation, X>(APremiereVersion, ANom);
   if (auto* periodes = dynamic_cast<X*>(ARuzBase.BaseXi().GetTableFromType(X::ClasseStatique())))
     ARuzBase.BaseXi().DeclarerGestionnaireArticlesInitiaux(
         X::ClasseStatique(), Creer<TGestionnaireArticlesInitiauxPeriodeNotation>(*periodes));

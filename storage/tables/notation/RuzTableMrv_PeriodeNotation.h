@@ -75,10 +75,9 @@ class TGestionnaireArticlesInitiauxPeriodeNotation : public TGestionnaireArticle
   TXiPeriodeNotation& FTable;
 };
 
-struct TInstanciateurPeriodeNotation {
-  static constexpr const char* kNomTable = "PERIODENOTATION";
-  static TRuzXi* Instancier(TRuzBaseMrv& ARuzBase);
-};
+// The table is given the manager of its default rows.
+TRuzXi* InstancierTableStockee(const TXiPeriodeNotation*, TRuzBaseMrv& ARuzBase,
+                               const TypeVersion& APremiereVersion, const std::string& ANom);
 
 void EnregistrerRuzTableMrv_PeriodeNotation();
 

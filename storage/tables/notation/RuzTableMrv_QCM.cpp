@@ -58,9 +58,9 @@ void TRuzQCM::ArticleVersRuz(const TypeQCM& AArticle, TypeRuzQCM& ARuz, uint8_t,
       NumeroVersIdent(base.TableParNomClasse("TXiNiveau"), AArticle.NumeroNiveau, false, AErreur);
 }
 
-TRuzXi* TInstanciateurQCM::Instancier(TRuzBaseMrv& ARuzBase) {
-  // Three numbers: a base 24 is before it, a base 24.0.0.0 is not.
-  TRuzXi* table = ARuzBase.AjouterTable<TRuzQCM, TXiQCM>(TypeVersion{24, 0, 0}, kNomTable);
+TRuzXi* InstancierTableStockee(const TXiQCM*, TRuzBaseMrv& ARuzBase,
+                               const TypeVersion& APremiereVersion, const std::string& ANom) {
+  TRuzXi* table = ARuzBase.AjouterTable<TRuzQCM, TXiQCM>(APremiereVersion, ANom);
   TBaseXi& base = ARuzBase.BaseXi();
   auto* qcms = dynamic_cast<TXiQCM*>(base.GetTableFromType(TXiQCM::ClasseStatique()));
   auto* editeurs =
@@ -77,18 +77,6 @@ TRuzXi* TInstanciateurQCM::Instancier(TRuzBaseMrv& ARuzBase) {
                                       baseMrv));
   }
   return table;
-}
-
-void TRuzQCMEditeur::RuzVersArticle(const TypeRuzQCMEditeur& ARuz, TypeQCMEditeur& AArticle,
-                                    uint8_t, TRef<IErreur>&) {
-  AArticle.Ident = ARuz.Ident;
-  AArticle.NomEditeur = ARuz.NomEditeur;
-}
-
-void TRuzQCMEditeur::ArticleVersRuz(const TypeQCMEditeur& AArticle, TypeRuzQCMEditeur& ARuz,
-                                    uint8_t, uint32_t, TRef<IErreur>&) {
-  ARuz.Ident = AArticle.Ident;
-  ARuz.NomEditeur = AArticle.NomEditeur;
 }
 
 void EnregistrerRuzTableMrv_QCM() {

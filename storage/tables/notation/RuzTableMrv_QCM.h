@@ -11,6 +11,7 @@
 #include "schooldata/notation/TableMrv_QCM.h"
 #include "schooldata/notation/TableMrv_QCMEditeur.h"
 #include "storage/cadre/RuzXiMrv.h"
+#include "storage/tables/ConversionReferences.h"
 
 namespace calvane {
 
@@ -57,10 +58,9 @@ class TRuzQCM : public TRuzXiMrvType<TXiQCM, TypeRuzQCM> {
                       TRef<IErreur>& AErreur) override;
 };
 
-struct TInstanciateurQCM {
-  static constexpr const char* kNomTable = "QCM";
-  static TRuzXi* Instancier(TRuzBaseMrv& ARuzBase);
-};
+// The table is given the manager of its default rows.
+TRuzXi* InstancierTableStockee(const TXiQCM*, TRuzBaseMrv& ARuzBase,
+                               const TypeVersion& APremiereVersion, const std::string& ANom);
 
 struct TypeRuzQCMEditeur {
   uint32_t Ident = 0;
@@ -68,17 +68,11 @@ struct TypeRuzQCMEditeur {
 };
 BOOST_DESCRIBE_STRUCT(TypeRuzQCMEditeur, (), (Ident, NomEditeur))
 
-class TRuzQCMEditeur : public TRuzXiMrvType<TXiQCMEditeur, TypeRuzQCMEditeur> {
+class TRuzQCMEditeur : public TRuzXiMrvGenerique<TXiQCMEditeur, TypeRuzQCMEditeur> {
   CALVANE_CLASSE(TRuzQCMEditeur, TRuzXiMrv)
 
  public:
-  using TRuzXiMrvType::TRuzXiMrvType;
-
- protected:
-  void RuzVersArticle(const TypeRuzQCMEditeur& ARuz, TypeQCMEditeur& AArticle, uint8_t AMode,
-                      TRef<IErreur>& AErreur) override;
-  void ArticleVersRuz(const TypeQCMEditeur& AArticle, TypeRuzQCMEditeur& ARuz, uint8_t AMode,
-                      uint32_t ANumero, TRef<IErreur>& AErreur) override;
+  using TRuzXiMrvGenerique::TRuzXiMrvGenerique;
 };
 
 // Declares the texts of the quiz tables.

@@ -64,11 +64,11 @@ void TGestionnaireArticlesInitiauxRelationNiveauPeriodeNotation::AssurerLien(
   FTable.Modifier(lien, article);
 }
 
-TRuzXi* TInstanciateurRelationNiveauPeriodeNotation::Instancier(TRuzBaseMrv& ARuzBase) {
+TRuzXi* InstancierTableStockee(const TXiRelationNiveauPeriodeNotation*, TRuzBaseMrv& ARuzBase,
+                               const TypeVersion& APremiereVersion, const std::string& ANom) {
   using X = TXiRelationNiveauPeriodeNotation;
-  TRuzXi* table = ARuzBase.AjouterTable<TRuzRelationNiveauPeriodeNotation, X>(
-      PremiereVersionSelonProduit(ARuzBase.ProduitLu(), {{PQS_MORVEX, TypeVersion{20, 0, 0, 0}}}),
-      kNomTable);
+  TRuzXi* table =
+      ARuzBase.AjouterTable<TRuzRelationNiveauPeriodeNotation, X>(APremiereVersion, ANom);
   TBaseXi& base = ARuzBase.BaseXi();
   auto* liens = dynamic_cast<X*>(base.GetTableFromType(X::ClasseStatique()));
   auto* niveaux = dynamic_cast<TXiNiveau*>(base.GetTableFromType(TXiNiveau::ClasseStatique()));

@@ -7,6 +7,7 @@
 
 #include <boost/describe.hpp>
 #include <cstdint>
+#include <string>
 
 #include "foundation/transactions/GestionnaireArticlesInitiaux.h"
 #include "schooldata/notation/TableMrv_RelationNiveauPeriodeNotation.h"
@@ -63,9 +64,8 @@ class TGestionnaireArticlesInitiauxRelationNiveauPeriodeNotation
   TXiPeriodeNotation& FPeriodes;
 };
 
-struct TInstanciateurRelationNiveauPeriodeNotation {
-  static constexpr const char* kNomTable = "RELATIONNIVEAUPERIODENOTATION";
-  static TRuzXi* Instancier(TRuzBaseMrv& ARuzBase);
-};
+// The table is given the manager of its default rows.
+TRuzXi* InstancierTableStockee(const TXiRelationNiveauPeriodeNotation*, TRuzBaseMrv& ARuzBase,
+                               const TypeVersion& APremiereVersion, const std::string& ANom);
 
 }  // namespace calvane

@@ -75,15 +75,13 @@ void TRuzRelationPeriodeNotationClasseAvant24_0_0::RuzVersArticle(
   AArticle.AppConseilCloturee = ARuz.AppCloturee;
 }
 
-TRuzXi* TInstanciateurRelationPeriodeNotationClasse::Instancier(TRuzBaseMrv& ARuzBase) {
+TRuzXi* InstancierTableStockee(const TXiRelationPeriodeNotationClasse*, TRuzBaseMrv& ARuzBase,
+                               const TypeVersion& APremiereVersion, const std::string& ANom) {
   using X = TXiRelationPeriodeNotationClasse;
-  const TypeVersion premiere = PremiereVersionSelonProduit(
-      ARuzBase.ProduitLu(),
-      {{PQS_MORVEX, TypeVersion{20, 0, 0, 0}}, {PQS_ZAV, TypeVersion{20, 0, 0, 0}}});
   if (VersionAvant(ARuzBase.GetVersionBase(), TypeVersion{24}))
-    return ARuzBase.AjouterTable<TRuzRelationPeriodeNotationClasseAvant24_0_0, X>(premiere,
-                                                                                  kNomTable);
-  return ARuzBase.AjouterTable<TRuzRelationPeriodeNotationClasse, X>(premiere, kNomTable);
+    return ARuzBase.AjouterTable<TRuzRelationPeriodeNotationClasseAvant24_0_0, X>(APremiereVersion,
+                                                                                  ANom);
+  return ARuzBase.AjouterTable<TRuzRelationPeriodeNotationClasse, X>(APremiereVersion, ANom);
 }
 
 }  // namespace calvane

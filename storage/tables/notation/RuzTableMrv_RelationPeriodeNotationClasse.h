@@ -6,6 +6,7 @@
 
 #include <boost/describe.hpp>
 #include <cstdint>
+#include <string>
 
 #include "schooldata/notation/TableMrv_RelationPeriodeNotationClasse.h"
 #include "storage/cadre/RuzXiMrv.h"
@@ -90,9 +91,8 @@ class TRuzRelationPeriodeNotationClasseAvant24_0_0
                       TRef<IErreur>& AErreur) override;
 };
 
-struct TInstanciateurRelationPeriodeNotationClasse {
-  static constexpr const char* kNomTable = "RELATIONPERIODENOTATIONCLASSE";
-  static TRuzXi* Instancier(TRuzBaseMrv& ARuzBase);
-};
+// The table is read by the base's version.
+TRuzXi* InstancierTableStockee(const TXiRelationPeriodeNotationClasse*, TRuzBaseMrv& ARuzBase,
+                               const TypeVersion& APremiereVersion, const std::string& ANom);
 
 }  // namespace calvane

@@ -77,18 +77,17 @@ void TRuzRelationPeriodeNotationServiceAvant21_0_0::RuzVersArticle(
   LireRelationPeriodeNotationService(*this, ARuz, AArticle, AErreur);
 }
 
-TRuzXi* TInstanciateurRelationPeriodeNotationService::Instancier(TRuzBaseMrv& ARuzBase) {
+TRuzXi* InstancierTableStockee(const TXiRelationPeriodeNotationService*, TRuzBaseMrv& ARuzBase,
+                               const TypeVersion& APremiereVersion, const std::string& ANom) {
   using X = TXiRelationPeriodeNotationService;
-  const TypeVersion premiere = PremiereVersionSelonProduit(
-      ARuzBase.ProduitLu(), {{PQS_MORVEX, {20, 0, 0, 0}}, {PQS_ZAV, {20, 0, 0, 0}}});
   const TypeVersion version = ARuzBase.GetVersionBase();
   if (VersionAvant(version, TypeVersion{21}))
-    return ARuzBase.AjouterTable<TRuzRelationPeriodeNotationServiceAvant21_0_0, X>(premiere,
-                                                                                   kNomTable);
+    return ARuzBase.AjouterTable<TRuzRelationPeriodeNotationServiceAvant21_0_0, X>(APremiereVersion,
+                                                                                   ANom);
   if (VersionAvant(version, TypeVersion{24}))
-    return ARuzBase.AjouterTable<TRuzRelationPeriodeNotationServiceAvant24_0_0, X>(premiere,
-                                                                                   kNomTable);
-  return ARuzBase.AjouterTable<TRuzRelationPeriodeNotationService, X>(premiere, kNomTable);
+    return ARuzBase.AjouterTable<TRuzRelationPeriodeNotationServiceAvant24_0_0, X>(APremiereVersion,
+                                                                                   ANom);
+  return ARuzBase.AjouterTable<TRuzRelationPeriodeNotationService, X>(APremiereVersion, ANom);
 }
 
 }  // namespace calvane

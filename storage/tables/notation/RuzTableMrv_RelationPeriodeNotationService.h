@@ -6,6 +6,7 @@
 
 #include <boost/describe.hpp>
 #include <cstdint>
+#include <string>
 
 #include "schooldata/notation/TableMrv_RelationPeriodeNotationService.h"
 #include "storage/cadre/RuzXiMrv.h"
@@ -92,9 +93,8 @@ class TRuzRelationPeriodeNotationServiceAvant21_0_0
                       TRef<IErreur>& AErreur) override;
 };
 
-struct TInstanciateurRelationPeriodeNotationService {
-  static constexpr const char* kNomTable = "RELATIONPERIODENOTATIONSERVICE";
-  static TRuzXi* Instancier(TRuzBaseMrv& ARuzBase);
-};
+// The table is read by the base's version.
+TRuzXi* InstancierTableStockee(const TXiRelationPeriodeNotationService*, TRuzBaseMrv& ARuzBase,
+                               const TypeVersion& APremiereVersion, const std::string& ANom);
 
 }  // namespace calvane

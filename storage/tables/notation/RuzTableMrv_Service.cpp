@@ -109,7 +109,7 @@ void TRuzServiceMrvAvant23_0_0::RuzVersArticle(const TypeRuzServiceMrvAvant23_0_
   TDictionnaireConvertisseurs* convertisseurs = RuzBaseMrv().Convertisseurs();
   if (!convertisseurs) return;
   if (auto* convertisseur = dynamic_cast<TConvertisseurVolumeHoraireServiceDePlacesEnDureeAvant23*>(
-          convertisseurs->Get(TInstanciateurService::kNomConvertisseur)))
+          convertisseurs->Get(kNomConvertisseurService)))
     convertisseur->AjouterPlaces(ARuz.Ident, ARuz.VolumeHoraire);
 }
 
@@ -130,15 +130,16 @@ void TConvertisseurVolumeHoraireServiceDePlacesEnDureeAvant23::Executer(TRef<IEr
   }
 }
 
-TRuzXi* TInstanciateurService::Instancier(TRuzBaseMrv& ARuzBase) {
+TRuzXi* InstancierTableStockee(const TXiService*, TRuzBaseMrv& ARuzBase,
+                               const TypeVersion& APremiereVersion, const std::string& ANom) {
   if (!VersionAvant(ARuzBase.GetVersionBase(), TypeVersion{23}))
-    return ARuzBase.AjouterTable<TRuzService, TXiService>(TypeVersion{}, kNomTable);
+    return ARuzBase.AjouterTable<TRuzService, TXiService>(APremiereVersion, ANom);
   TRuzXi* table =
-      ARuzBase.AjouterTable<TRuzServiceMrvAvant23_0_0, TXiService>(TypeVersion{}, kNomTable);
+      ARuzBase.AjouterTable<TRuzServiceMrvAvant23_0_0, TXiService>(APremiereVersion, ANom);
   if (TDictionnaireConvertisseurs* convertisseurs = ARuzBase.Convertisseurs();
       table && convertisseurs)
     convertisseurs->AjouterConvertisseur(
-        kNomConvertisseur,
+        kNomConvertisseurService,
         CreerPossede<TConvertisseurVolumeHoraireServiceDePlacesEnDureeAvant23>(ARuzBase));
   return table;
 }

@@ -7,6 +7,7 @@
 #include <boost/describe.hpp>
 #include <cstdint>
 #include <map>
+#include <string>
 
 #include "foundation/basestockee/DictionnaireConvertisseurs.h"
 #include "schooldata/notation/TableMrv_Service.h"
@@ -123,11 +124,11 @@ class TConvertisseurVolumeHoraireServiceDePlacesEnDureeAvant23
   std::map<uint32_t, uint32_t> FPlacesParService;
 };
 
-struct TInstanciateurService {
-  static constexpr const char* kNomTable = "SERVICE";
-  static constexpr const char* kNomConvertisseur =
-      "C_Cvt_ConvertirVolumeHoraireServiceDePlacesEnDureeAvant23";
-  static TRuzXi* Instancier(TRuzBaseMrv& ARuzBase);
-};
+inline constexpr const char* kNomConvertisseurService =
+    "C_Cvt_ConvertirVolumeHoraireServiceDePlacesEnDureeAvant23";
+
+// The table is read by the base's version, converted after reading.
+TRuzXi* InstancierTableStockee(const TXiService*, TRuzBaseMrv& ARuzBase,
+                               const TypeVersion& APremiereVersion, const std::string& ANom);
 
 }  // namespace calvane

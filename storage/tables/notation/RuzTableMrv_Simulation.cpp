@@ -5,15 +5,6 @@
 
 namespace calvane {
 
-namespace {
-
-TypeVersion PremiereVersionSimulation(const TRuzBaseMrv& ARuzBase) {
-  return PremiereVersionSelonProduit(ARuzBase.ProduitLu(), {{PQS_MORVEX, TypeVersion{20, 0, 0, 0}},
-                                                            {PQS_ZAV, TypeVersion{20, 0, 0, 0}}});
-}
-
-}  // namespace
-
 void TRuzSimulation::RuzVersArticle(const TypeRuzSimulation& ARuz, TypeSimulation& AArticle,
                                     uint8_t AMode, TRef<IErreur>& AErreur) {
   if (AMode == kModeSuppression) return;
@@ -30,11 +21,6 @@ void TRuzSimulation::ArticleVersRuz(const TypeSimulation& AArticle, TypeRuzSimul
   ARuz.Libelle = AArticle.Libelle;
   ARuz.IdentProfesseur = NumeroVersIdent(RuzBaseMrv().TableParNomClasse("TXiProfesseur"),
                                          AArticle.NumeroProfesseur, false, AErreur);
-}
-
-TRuzXi* TInstanciateurSimulation::Instancier(TRuzBaseMrv& ARuzBase) {
-  return ARuzBase.AjouterTable<TRuzSimulation, TXiSimulation>(PremiereVersionSimulation(ARuzBase),
-                                                              kNomTable);
 }
 
 void TRuzRelationClasseSimulation::RuzVersArticle(const TypeRuzRelationClasseSimulation& ARuz,
@@ -59,11 +45,6 @@ void TRuzRelationClasseSimulation::ArticleVersRuz(const TypeRelationClasseSimula
                                          AArticle.NumeroSimulation, true, AErreur);
   ARuz.IdentClasse =
       NumeroVersIdent(base.TableParNomClasse("TXiClasse"), AArticle.NumeroClasse, true, AErreur);
-}
-
-TRuzXi* TInstanciateurRelationClasseSimulation::Instancier(TRuzBaseMrv& ARuzBase) {
-  return ARuzBase.AjouterTable<TRuzRelationClasseSimulation, TXiRelationClasseSimulation>(
-      PremiereVersionSimulation(ARuzBase), kNomTable);
 }
 
 }  // namespace calvane

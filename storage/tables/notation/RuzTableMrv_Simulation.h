@@ -34,10 +34,7 @@ class TRuzSimulation : public TRuzXiMrvType<TXiSimulation, TypeRuzSimulation> {
                       uint32_t ANumero, TRef<IErreur>& AErreur) override;
 };
 
-struct TInstanciateurSimulation {
-  static constexpr const char* kNomTable = "SIMULATION";
-  static TRuzXi* Instancier(TRuzBaseMrv& ARuzBase);
-};
+TRuzSimulation RuzDeTable(const TXiSimulation*);
 
 struct TypeRuzRelationClasseSimulation {
   uint32_t Ident = 0;
@@ -62,9 +59,6 @@ class TRuzRelationClasseSimulation
                       TRef<IErreur>& AErreur) override;
 };
 
-struct TInstanciateurRelationClasseSimulation {
-  static constexpr const char* kNomTable = "RELATIONCLASSESIMULATION";
-  static TRuzXi* Instancier(TRuzBaseMrv& ARuzBase);
-};
+TRuzRelationClasseSimulation RuzDeTable(const TXiRelationClasseSimulation*);
 
 }  // namespace calvane

@@ -38,12 +38,10 @@ void TGestionnaireArticlesInitiauxAvisOrientation::CreerArticlesParDefaut() {
   }
 }
 
-TRuzXi* TInstanciateurAvisOrientation::Instancier(TRuzBaseMrv& ARuzBase) {
-  const TypeVersion premiere = PremiereVersionSelonProduit(
-      ARuzBase.ProduitLu(),
-      {{PQS_MORVEX, {20, 0, 0, 0}}, {PQS_ZAV, {16, 0, 0, 0}}, {PQS_CALVANE, {12, 0, 0, 0}}});
+TRuzXi* InstancierTableStockee(const TXiAvisOrientation*, TRuzBaseMrv& ARuzBase,
+                               const TypeVersion& APremiereVersion, const std::string& ANom) {
   using X = TXiAvisOrientation;
-  TRuzXi* table = ARuzBase.AjouterTable<TRuzAvisOrientation, X>(premiere, kNomTable);
+  TRuzXi* table = ARuzBase.AjouterTable<TRuzAvisOrientation, X>(APremiereVersion, ANom);
   if (auto* avis = dynamic_cast<X*>(ARuzBase.BaseXi().GetTableFromType(X::ClasseStatique())))
     ARuzBase.BaseXi().DeclarerGestionnaireArticlesInitiaux(
         X::ClasseStatique(), Creer<TGestionnaireArticlesInitiauxAvisOrientation>(*avis));

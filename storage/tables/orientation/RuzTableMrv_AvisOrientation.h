@@ -42,10 +42,9 @@ class TGestionnaireArticlesInitiauxAvisOrientation : public TGestionnaireArticle
   std::vector<std::string> FJournal;
 };
 
-struct TInstanciateurAvisOrientation {
-  static constexpr const char* kNomTable = "AVISORIENTATION";
-  static TRuzXi* Instancier(TRuzBaseMrv& ARuzBase);
-};
+// The table is given the manager of its default rows.
+TRuzXi* InstancierTableStockee(const TXiAvisOrientation*, TRuzBaseMrv& ARuzBase,
+                               const TypeVersion& APremiereVersion, const std::string& ANom);
 
 void EnregistrerRuzTableMrv_AvisOrientation();
 

@@ -9,24 +9,4 @@
 #include "schooldata/orientation/TableMrv_Specialite.h"
 #include "storage/tables/PremiereVersionSelonProduit.h"
 
-namespace calvane {
-
-TRuzXi* TInstanciateurRelationOrientationEtablissement::Instancier(TRuzBaseMrv& ARuzBase) {
-  const TypeVersion premiere = PremiereVersionSelonProduit(
-      ARuzBase.ProduitLu(),
-      {{PQS_MORVEX, TypeVersion{20, 0, 0, 0}}, {PQS_ZAV, TypeVersion{20, 0, 0, 0}}});
-  return ARuzBase
-      .AjouterTable<TRuzRelationOrientationEtablissement, TXiRelationOrientationEtablissement>(
-          premiere, kNomTable);
-}
-
-TRuzXi* TInstanciateurRelationSpecialiteEtablissement::Instancier(TRuzBaseMrv& ARuzBase) {
-  const TypeVersion premiere = PremiereVersionSelonProduit(
-      ARuzBase.ProduitLu(),
-      {{PQS_MORVEX, TypeVersion{20, 0, 0, 0}}, {PQS_ZAV, TypeVersion{20, 0, 0, 0}}});
-  return ARuzBase
-      .AjouterTable<TRuzRelationSpecialiteEtablissement, TXiRelationSpecialiteEtablissement>(
-          premiere, kNomTable);
-}
-
-}  // namespace calvane
+namespace calvane {}  // namespace calvane

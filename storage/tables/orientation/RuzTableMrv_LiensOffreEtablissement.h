@@ -65,10 +65,7 @@ class TRuzRelationOrientationEtablissement
   using TRuzXiMrvGenerique::TRuzXiMrvGenerique;
 };
 
-struct TInstanciateurRelationOrientationEtablissement {
-  static constexpr const char* kNomTable = "RELATIONORIENTATIONETABLISSEMENT";
-  static TRuzXi* Instancier(TRuzBaseMrv& ARuzBase);
-};
+TRuzRelationOrientationEtablissement RuzDeTable(const TXiRelationOrientationEtablissement*);
 
 struct TypeRuzRelationOrientationNiveau {
   uint32_t Ident = 0;
@@ -104,10 +101,7 @@ class TRuzRelationSpecialiteEtablissement
   using TRuzXiMrvGenerique::TRuzXiMrvGenerique;
 };
 
-struct TInstanciateurRelationSpecialiteEtablissement {
-  static constexpr const char* kNomTable = "RELATIONSPECIALITEETABLISSEMENT";
-  static TRuzXi* Instancier(TRuzBaseMrv& ARuzBase);
-};
+TRuzRelationSpecialiteEtablissement RuzDeTable(const TXiRelationSpecialiteEtablissement*);
 
 TRuzRelationSpecialiteOption RuzDeTable(const TXiRelationSpecialiteOption*);
 

@@ -134,14 +134,13 @@ void TGestionnaireArticlesInitiauxModeleOrientation::CreerArticlesSysteme(bool A
   }
 }
 
-TRuzXi* TInstanciateurModeleOrientation::Instancier(TRuzBaseMrv& ARuzBase) {
-  const TypeVersion premiere = PremiereVersionSelonProduit(
-      ARuzBase.ProduitLu(), {{PQS_MORVEX, {20, 0, 0, 0}}, {PQS_ZAV, {20, 0, 0, 0}}});
+TRuzXi* InstancierTableStockee(const TXiModeleOrientation*, TRuzBaseMrv& ARuzBase,
+                               const TypeVersion& APremiereVersion, const std::string& ANom) {
   using X = TXiModeleOrientation;
   TRuzXi* table = nullptr;
   if (VersionAvant(ARuzBase.GetVersionBase(), TypeVersion{23})) {
     auto* ancien =
-        ARuzBase.AjouterTable<TRuzModeleOrientationMrvAvant23_0_0, X>(premiere, kNomTable);
+        ARuzBase.AjouterTable<TRuzModeleOrientationMrvAvant23_0_0, X>(APremiereVersion, ANom);
     if (ancien) {
       auto action = std::make_unique<TActionConvertirTableauxColonnes>(ancien->Table());
       ancien->ActionColonnes = action.get();
@@ -149,7 +148,7 @@ TRuzXi* TInstanciateurModeleOrientation::Instancier(TRuzBaseMrv& ARuzBase) {
     }
     table = ancien;
   } else {
-    table = ARuzBase.AjouterTable<TRuzModeleOrientation, X>(premiere, kNomTable);
+    table = ARuzBase.AjouterTable<TRuzModeleOrientation, X>(APremiereVersion, ANom);
   }
   if (auto* modeles = dynamic_cast<X*>(ARuzBase.BaseXi().GetTableFromType(X::ClasseStatique())))
     ARuzBase.BaseXi().DeclarerGestionnaireArticlesInitiaux(

@@ -106,10 +106,10 @@ class TGestionnaireArticlesInitiauxModeleOrientation : public TGestionnaireArtic
   std::vector<std::string> FJournal;
 };
 
-struct TInstanciateurModeleOrientation {
-  static constexpr const char* kNomTable = "MODELEORIENTATION";
-  static TRuzXi* Instancier(TRuzBaseMrv& ARuzBase);
-};
+// The table is read by the base's version, given the manager of its default rows, converted after
+// reading.
+TRuzXi* InstancierTableStockee(const TXiModeleOrientation*, TRuzBaseMrv& ARuzBase,
+                               const TypeVersion& APremiereVersion, const std::string& ANom);
 
 void EnregistrerRuzTableMrv_ModeleOrientation();
 

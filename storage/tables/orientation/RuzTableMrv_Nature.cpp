@@ -20,20 +20,6 @@ constexpr std::array<TChaineRessource, 5> kLibellesNatures = {{
 
 }  // namespace
 
-void TRuzNature::RuzVersArticle(const TypeRuzNature& ARuz, TypeNature& AArticle, uint8_t,
-                                TRef<IErreur>&) {
-  AArticle.Ident = ARuz.Ident;
-  AArticle.OrigineCreation = ARuz.OrigineCreation;
-  AArticle.Libelle = ARuz.Libelle;
-}
-
-void TRuzNature::ArticleVersRuz(const TypeNature& AArticle, TypeRuzNature& ARuz, uint8_t, uint32_t,
-                                TRef<IErreur>&) {
-  ARuz.Ident = AArticle.Ident;
-  ARuz.OrigineCreation = AArticle.OrigineCreation;
-  ARuz.Libelle = AArticle.Libelle;
-}
-
 void TRuzNature::ApresModification(uint8_t AModification, uint32_t ANumero) {
   TRuzXiMrvType::ApresModification(AModification, ANumero);
   TXiNature* natures = Table();
@@ -52,12 +38,10 @@ void TGestionnaireArticlesInitiauxNature::CreerArticlesSysteme(bool ACreationInt
         regles, [](TypeNature&) {}, FJournal);
 }
 
-TRuzXi* TInstanciateurNature::Instancier(TRuzBaseMrv& ARuzBase) {
-  const uint8_t produit = ARuzBase.ProduitLu();
-  const TypeVersion premiere =
-      produit == PQS_MORVEX || produit == PQS_ZAV ? TypeVersion{20, 0, 0, 0} : TypeVersion{};
+TRuzXi* InstancierTableStockee(const TXiNature*, TRuzBaseMrv& ARuzBase,
+                               const TypeVersion& APremiereVersion, const std::string& ANom) {
   using X = TXiNature;
-  TRuzXi* table = ARuzBase.AjouterTable<TRuzNature, X>(premiere, kNomTable);
+  TRuzXi* table = ARuzBase.AjouterTable<TRuzNature, X>(APremiereVersion, ANom);
   if (auto* natures = dynamic_cast<X*>(ARuzBase.BaseXi().GetTableFromType(X::ClasseStatique())))
     ARuzBase.BaseXi().DeclarerGestionnaireArticlesInitiaux(
         X::ClasseStatique(), Creer<TGestionnaireArticlesInitiauxNature>(*natures));

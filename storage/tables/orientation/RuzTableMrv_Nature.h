@@ -11,6 +11,7 @@
 #include "foundation/transactions/GestionnaireArticlesInitiaux.h"
 #include "schooldata/orientation/TableMrv_Nature.h"
 #include "storage/cadre/RuzXiMrv.h"
+#include "storage/tables/ConversionReferences.h"
 
 namespace calvane {
 
@@ -21,17 +22,13 @@ struct TypeRuzNature {
 };
 BOOST_DESCRIBE_STRUCT(TypeRuzNature, (), (Ident, OrigineCreation, Libelle))
 
-class TRuzNature : public TRuzXiMrvType<TXiNature, TypeRuzNature> {
+class TRuzNature : public TRuzXiMrvGenerique<TXiNature, TypeRuzNature> {
   CALVANE_CLASSE(TRuzNature, TRuzXiMrv)
 
  public:
-  using TRuzXiMrvType::TRuzXiMrvType;
+  using TRuzXiMrvGenerique::TRuzXiMrvGenerique;
 
  protected:
-  void RuzVersArticle(const TypeRuzNature& ARuz, TypeNature& AArticle, uint8_t AMode,
-                      TRef<IErreur>& AErreur) override;
-  void ArticleVersRuz(const TypeNature& AArticle, TypeRuzNature& ARuz, uint8_t AMode,
-                      uint32_t ANumero, TRef<IErreur>& AErreur) override;
   void ApresModification(uint8_t AModification, uint32_t ANumero) override;
 };
 
@@ -51,10 +48,9 @@ class TGestionnaireArticlesInitiauxNature : public TGestionnaireArticlesInitiaux
   std::vector<std::string> FJournal;
 };
 
-struct TInstanciateurNature {
-  static constexpr const char* kNomTable = "NATURE";
-  static TRuzXi* Instancier(TRuzBaseMrv& ARuzBase);
-};
+// The table is given the manager of its default rows.
+TRuzXi* InstancierTableStockee(const TXiNature*, TRuzBaseMrv& ARuzBase,
+                               const TypeVersion& APremiereVersion, const std::string& ANom);
 
 void EnregistrerRuzTableMrv_Nature();
 

@@ -88,10 +88,9 @@ void TRuzOrientationEleveCvlAvant22_0_0::RuzVersArticle(
   AArticle.AcceptationDesParents = TRP_Aucune;
 }
 
-TRuzXi* TInstanciateurOrientation::Instancier(TRuzBaseMrv& ARuzBase) {
-  const TypeVersion premiere = PremiereVersionSelonProduit(
-      ARuzBase.ProduitLu(), {{PQS_MORVEX, {20, 0, 0, 0}}, {PQS_ZAV, {16, 0, 0, 0}}});
-  TRuzXi* table = ARuzBase.AjouterTable<TRuzOrientation, TXiOrientation>(premiere, kNomTable);
+TRuzXi* InstancierTableStockee(const TXiOrientation*, TRuzBaseMrv& ARuzBase,
+                               const TypeVersion& APremiereVersion, const std::string& ANom) {
+  TRuzXi* table = ARuzBase.AjouterTable<TRuzOrientation, TXiOrientation>(APremiereVersion, ANom);
   TBaseXi& base = ARuzBase.BaseXi();
   if (base.GetTableFromType(TXiOrientation::ClasseStatique()))
     base.DeclarerGestionnaireArticlesInitiaux(
@@ -99,16 +98,15 @@ TRuzXi* TInstanciateurOrientation::Instancier(TRuzBaseMrv& ARuzBase) {
   return table;
 }
 
-TRuzXi* TInstanciateurOrientationEleve::Instancier(TRuzBaseMrv& ARuzBase) {
-  const TypeVersion premiere = PremiereVersionSelonProduit(
-      ARuzBase.ProduitLu(), {{PQS_MORVEX, {20, 0, 0, 0}}, {PQS_ZAV, {20, 0, 0, 0}}});
+TRuzXi* InstancierTableStockee(const TXiOrientationEleve*, TRuzBaseMrv& ARuzBase,
+                               const TypeVersion& APremiereVersion, const std::string& ANom) {
   const TypeVersion version = ARuzBase.GetVersionBase();
   using X = TXiOrientationEleve;
   if (VersionAvant(version, TypeVersion{22}))
-    return ARuzBase.AjouterTable<TRuzOrientationEleveCvlAvant22_0_0, X>(premiere, kNomTable);
+    return ARuzBase.AjouterTable<TRuzOrientationEleveCvlAvant22_0_0, X>(APremiereVersion, ANom);
   if (VersionAvant(version, TypeVersion{23}))
-    return ARuzBase.AjouterTable<TRuzOrientationEleveMrvAvant23_0_0, X>(premiere, kNomTable);
-  return ARuzBase.AjouterTable<TRuzOrientationEleve, X>(premiere, kNomTable);
+    return ARuzBase.AjouterTable<TRuzOrientationEleveMrvAvant23_0_0, X>(APremiereVersion, ANom);
+  return ARuzBase.AjouterTable<TRuzOrientationEleve, X>(APremiereVersion, ANom);
 }
 
 }  // namespace calvane

@@ -115,14 +115,12 @@ class TRuzOrientationEleveCvlAvant22_0_0
                       TRef<IErreur>& AErreur) override;
 };
 
-struct TInstanciateurOrientation {
-  static constexpr const char* kNomTable = "ORIENTATION";
-  static TRuzXi* Instancier(TRuzBaseMrv& ARuzBase);
-};
+// The table is given the manager of its default rows.
+TRuzXi* InstancierTableStockee(const TXiOrientation*, TRuzBaseMrv& ARuzBase,
+                               const TypeVersion& APremiereVersion, const std::string& ANom);
 
-struct TInstanciateurOrientationEleve {
-  static constexpr const char* kNomTable = "ORIENTATIONELEVE";
-  static TRuzXi* Instancier(TRuzBaseMrv& ARuzBase);
-};
+// The table is read by the base's version.
+TRuzXi* InstancierTableStockee(const TXiOrientationEleve*, TRuzBaseMrv& ARuzBase,
+                               const TypeVersion& APremiereVersion, const std::string& ANom);
 
 }  // namespace calvane

@@ -62,42 +62,16 @@ void TGestionnaireArticlesInitiauxSecteurDActivite::InitialiserArticlesParDefaut
   }
 }
 
-TRuzXi* TInstanciateurSecteurDActivite::Instancier(TRuzBaseMrv& ARuzBase) {
-  const TypeVersion premiere = PremiereVersionSelonProduit(
-      ARuzBase.ProduitLu(),
-      {{PQS_MORVEX, TypeVersion{20, 0, 0, 0}}, {PQS_ZAV, TypeVersion{20, 0, 0, 0}}});
+TRuzXi* InstancierTableStockee(const TXiSecteurDActivite*, TRuzBaseMrv& ARuzBase,
+                               const TypeVersion& APremiereVersion, const std::string& ANom) {
   TRuzXi* table =
-      ARuzBase.AjouterTable<TRuzSecteurDActivite, TXiSecteurDActivite>(premiere, kNomTable);
+      ARuzBase.AjouterTable<TRuzSecteurDActivite, TXiSecteurDActivite>(APremiereVersion, ANom);
   if (auto* secteurs = dynamic_cast<TXiSecteurDActivite*>(
           ARuzBase.BaseXi().GetTableFromType(TXiSecteurDActivite::ClasseStatique())))
     ARuzBase.BaseXi().DeclarerGestionnaireArticlesInitiaux(
         TXiSecteurDActivite::ClasseStatique(),
         Creer<TGestionnaireArticlesInitiauxSecteurDActivite>(*secteurs));
   return table;
-}
-
-void TRuzSpecialite::RuzVersArticle(const TypeRuzSpecialite& ARuz, TypeSpecialite& AArticle,
-                                    uint8_t, TRef<IErreur>& AErreur) {
-  AArticle.Ident = ARuz.Ident;
-  AArticle.Libelle = ARuz.Libelle;
-  AArticle.NumeroOrientation = IdentVersNumero(RuzBaseMrv().TableParNomClasse("TXiOrientation"),
-                                               ARuz.IdentOrientation, true, AErreur);
-  AArticle.NumeroSecteurDActivite =
-      IdentVersNumero(RuzBaseMrv().TableParNomClasse("TXiSecteurDActivite"),
-                      ARuz.IdentSecteurDActivite, false, AErreur);
-  AArticle.CodeSpecialite = ARuz.CodeSpecialite;
-}
-
-void TRuzSpecialite::ArticleVersRuz(const TypeSpecialite& AArticle, TypeRuzSpecialite& ARuz,
-                                    uint8_t, uint32_t, TRef<IErreur>& AErreur) {
-  ARuz.Ident = AArticle.Ident;
-  ARuz.Libelle = AArticle.Libelle;
-  ARuz.IdentOrientation = NumeroVersIdent(RuzBaseMrv().TableParNomClasse("TXiOrientation"),
-                                          AArticle.NumeroOrientation, true, AErreur);
-  ARuz.IdentSecteurDActivite =
-      NumeroVersIdent(RuzBaseMrv().TableParNomClasse("TXiSecteurDActivite"),
-                      AArticle.NumeroSecteurDActivite, false, AErreur);
-  ARuz.CodeSpecialite = AArticle.CodeSpecialite;
 }
 
 void EnregistrerRuzTableMrv_SecteurDActivite() {

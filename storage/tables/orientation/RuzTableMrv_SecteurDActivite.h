@@ -10,9 +10,11 @@
 #include <vector>
 
 #include "foundation/transactions/GestionnaireArticlesInitiaux.h"
+#include "schooldata/orientation/TableMrv_Orientation.h"
 #include "schooldata/orientation/TableMrv_SecteurDActivite.h"
 #include "schooldata/orientation/TableMrv_Specialite.h"
 #include "storage/cadre/RuzXiMrv.h"
+#include "storage/tables/ConversionReferences.h"
 
 namespace calvane {
 
@@ -57,10 +59,9 @@ class TGestionnaireArticlesInitiauxSecteurDActivite : public TGestionnaireArticl
   std::vector<std::string> FJournal;
 };
 
-struct TInstanciateurSecteurDActivite {
-  static constexpr const char* kNomTable = "SECTEURDACTIVITE";
-  static TRuzXi* Instancier(TRuzBaseMrv& ARuzBase);
-};
+// The table is given the manager of its default rows.
+TRuzXi* InstancierTableStockee(const TXiSecteurDActivite*, TRuzBaseMrv& ARuzBase,
+                               const TypeVersion& APremiereVersion, const std::string& ANom);
 
 struct TypeRuzSpecialite {
   uint32_t Ident = 0;
@@ -72,17 +73,11 @@ struct TypeRuzSpecialite {
 BOOST_DESCRIBE_STRUCT(TypeRuzSpecialite, (),
                       (Ident, Libelle, IdentOrientation, IdentSecteurDActivite, CodeSpecialite))
 
-class TRuzSpecialite : public TRuzXiMrvType<TXiSpecialite, TypeRuzSpecialite> {
+class TRuzSpecialite : public TRuzXiMrvGenerique<TXiSpecialite, TypeRuzSpecialite> {
   CALVANE_CLASSE(TRuzSpecialite, TRuzXiMrv)
 
  public:
-  using TRuzXiMrvType::TRuzXiMrvType;
-
- protected:
-  void RuzVersArticle(const TypeRuzSpecialite& ARuz, TypeSpecialite& AArticle, uint8_t AMode,
-                      TRef<IErreur>& AErreur) override;
-  void ArticleVersRuz(const TypeSpecialite& AArticle, TypeRuzSpecialite& ARuz, uint8_t AMode,
-                      uint32_t ANumero, TRef<IErreur>& AErreur) override;
+  using TRuzXiMrvGenerique::TRuzXiMrvGenerique;
 };
 
 // Declares the labels of the default sectors.

@@ -9,9 +9,13 @@
 #include "schooldata/orientation/TableMrv_Specialite.h"
 #include "schooldata/orientation/TablesMrvOrientation.h"
 #include "storage/tables/InstanciateursDomaine.h"
+#include "storage/tables/orientation/RuzTableMrv_AvisOrientation.h"
 #include "storage/tables/orientation/RuzTableMrv_LiensOffreEtablissement.h"
 #include "storage/tables/orientation/RuzTableMrv_Metier.h"
+#include "storage/tables/orientation/RuzTableMrv_ModeleOrientation.h"
+#include "storage/tables/orientation/RuzTableMrv_Nature.h"
 #include "storage/tables/orientation/RuzTableMrv_Option.h"
+#include "storage/tables/orientation/RuzTableMrv_Orientation.h"
 #include "storage/tables/orientation/RuzTableMrv_SecteurDActivite.h"
 
 namespace calvane {

@@ -107,17 +107,15 @@ void TGestionnaireArticlesInitiauxFonctionPersonnel::CreerArticlesSysteme(bool A
   }
 }
 
-TRuzXi* TInstanciateurFonctionPersonnel::Instancier(TRuzBaseMrv& ARuzBase) {
-  const TypeVersion premiere =
-      PremiereVersionSelonProduit(ARuzBase.ProduitLu(), {{PQS_MORVEX, TypeVersion{20, 0, 0, 0}},
-                                                         {PQS_ZAV, TypeVersion{16, 0, 0, 0}},
-                                                         {PQS_CALVANE, TypeVersion{12, 0, 0, 0}}});
+TRuzXi* InstancierTableStockee(const TXiFonctionPersonnel*, TRuzBaseMrv& ARuzBase,
+                               const TypeVersion& APremiereVersion, const std::string& ANom) {
   TRuzXi* table = nullptr;
   if (VersionAvant(ARuzBase.GetVersionBase(), TypeVersion{21}))
     table = ARuzBase.AjouterTable<TRuzFonctionPersonnelMrvAvant2100, TXiFonctionPersonnel>(
-        premiere, kNomTable);
+        APremiereVersion, ANom);
   else
-    table = ARuzBase.AjouterTable<TRuzFonctionPersonnel, TXiFonctionPersonnel>(premiere, kNomTable);
+    table =
+        ARuzBase.AjouterTable<TRuzFonctionPersonnel, TXiFonctionPersonnel>(APremiereVersion, ANom);
   if (auto* fonctions = dynamic_cast<TXiFonctionPersonnel*>(
           ARuzBase.BaseXi().GetTableFromType(TXiFonctionPersonnel::ClasseStatique())))
     ARuzBase.BaseXi().DeclarerGestionnaireArticlesInitiaux(

@@ -95,10 +95,9 @@ class TGestionnaireArticlesInitiauxFonctionPersonnel : public TGestionnaireArtic
   std::vector<std::string> FJournal;
 };
 
-struct TInstanciateurFonctionPersonnel {
-  static constexpr const char* kNomTable = "FONCTIONPERSONNEL";
-  static TRuzXi* Instancier(TRuzBaseMrv& ARuzBase);
-};
+// The table is read by the base's version, given the manager of its default rows.
+TRuzXi* InstancierTableStockee(const TXiFonctionPersonnel*, TRuzBaseMrv& ARuzBase,
+                               const TypeVersion& APremiereVersion, const std::string& ANom);
 
 // Declares the names of the predefined staff functions in the string table.
 void EnregistrerRuzTableMrv_FonctionPersonnel();

@@ -219,21 +219,18 @@ void TGestionnaireArticlesInitiauxPersonnel::CreerArticlesParDefaut(uint32_t ANo
   }
 }
 
-TRuzXi* TInstanciateurPersonnel::Instancier(TRuzBaseMrv& ARuzBase) {
-  const TypeVersion premiere =
-      PremiereVersionSelonProduit(ARuzBase.ProduitLu(), {{PQS_MORVEX, TypeVersion{20, 0, 0, 0}},
-                                                         {PQS_ZAV, TypeVersion{16, 0, 0, 0}},
-                                                         {PQS_CALVANE, TypeVersion{12, 0, 0, 0}}});
+TRuzXi* InstancierTableStockee(const TXiPersonnel*, TRuzBaseMrv& ARuzBase,
+                               const TypeVersion& APremiereVersion, const std::string& ANom) {
   const TypeVersion version = ARuzBase.GetVersionBase();
   TRuzXi* table = nullptr;
   if (VersionAvant(version, TypeVersion{21}))
-    table = ARuzBase.AjouterTable<TRuzPersonnelAvant21, TXiPersonnel>(premiere, kNomTable);
+    table = ARuzBase.AjouterTable<TRuzPersonnelAvant21, TXiPersonnel>(APremiereVersion, ANom);
   else if (VersionAvant(version, TypeVersion{22}))
-    table = ARuzBase.AjouterTable<TRuzPersonnelAvant22, TXiPersonnel>(premiere, kNomTable);
+    table = ARuzBase.AjouterTable<TRuzPersonnelAvant22, TXiPersonnel>(APremiereVersion, ANom);
   else if (VersionAvant(version, TypeVersion{23}))
-    table = ARuzBase.AjouterTable<TRuzPersonnelAvant23, TXiPersonnel>(premiere, kNomTable);
+    table = ARuzBase.AjouterTable<TRuzPersonnelAvant23, TXiPersonnel>(APremiereVersion, ANom);
   else
-    table = ARuzBase.AjouterTable<TRuzPersonnel, TXiPersonnel>(premiere, kNomTable);
+    table = ARuzBase.AjouterTable<TRuzPersonnel, TXiPersonnel>(APremiereVersion, ANom);
   TBaseXi& base = ARuzBase.BaseXi();
   auto* personnels =
       dynamic_cast<TXiPersonnel*>(base.GetTableFromType(TXiPersonnel::ClasseStatique()));

@@ -206,10 +206,9 @@ class TGestionnaireArticlesInitiauxPersonnel : public TGestionnaireArticlesIniti
   TServicesPersonnelsLocaux FServices;
 };
 
-struct TInstanciateurPersonnel {
-  static constexpr const char* kNomTable = "PERSONNEL";
-  static TRuzXi* Instancier(TRuzBaseMrv& ARuzBase);
-};
+// The table is read by the base's version, given the manager of its default rows.
+TRuzXi* InstancierTableStockee(const TXiPersonnel*, TRuzBaseMrv& ARuzBase,
+                               const TypeVersion& APremiereVersion, const std::string& ANom);
 
 // Declares the names of the default staff rows in the string table.
 void EnregistrerRuzTableMrv_Personnel();

@@ -103,15 +103,17 @@ void TConvertisseurAjoutRelations::Executer(TRef<IErreur>& AErreur) {
   }
 }
 
-TRuzXi* TInstanciateurRelationPersonnelRessource::Instancier(TRuzBaseMrv& ARuzBase) {
+TRuzXi* InstancierTableStockee(const TXiRelationPersonnelRessource*, TRuzBaseMrv& ARuzBase,
+                               const TypeVersion& APremiereVersion, const std::string& ANom) {
   TRuzXi* table =
       ARuzBase.AjouterTable<TRuzRelationPersonnelRessource, TXiRelationPersonnelRessource>(
-          TypeVersion{20, 0, 0, 0}, kNomTable);
+          APremiereVersion, ANom);
   // Added whatever the registration gave: a base before 20 has no links at all.
   if (TDictionnaireConvertisseurs* convertisseurs = ARuzBase.Convertisseurs();
       convertisseurs && VersionAvant(ARuzBase.GetVersionBase(), TypeVersion{21, 0, 0, 0}))
     convertisseurs->AjouterConvertisseur(
-        kNomConvertisseur, CreerPossede<TConvertisseurAjoutRelations>(ARuzBase.BaseXi()));
+        kNomConvertisseurRelationPersonnelRessource,
+        CreerPossede<TConvertisseurAjoutRelations>(ARuzBase.BaseXi()));
   return table;
 }
 

@@ -82,10 +82,11 @@ class TConvertisseurAjoutRelations : public TObjetInterfacable,
   TServicesRelationPersonnelRessourceLocaux FServices;
 };
 
-struct TInstanciateurRelationPersonnelRessource {
-  static constexpr const char* kNomTable = "RELATIONPERSONNELRESSOURCE";
-  static constexpr const char* kNomConvertisseur = "RelationPersonnelRessourceAvant20";
-  static TRuzXi* Instancier(TRuzBaseMrv& ARuzBase);
-};
+inline constexpr const char* kNomConvertisseurRelationPersonnelRessource =
+    "RelationPersonnelRessourceAvant20";
+
+// The table is read by the base's version, converted after reading.
+TRuzXi* InstancierTableStockee(const TXiRelationPersonnelRessource*, TRuzBaseMrv& ARuzBase,
+                               const TypeVersion& APremiereVersion, const std::string& ANom);
 
 }  // namespace calvane

@@ -6,8 +6,10 @@
 #include <boost/describe.hpp>
 #include <cstdint>
 
+#include "schooldata/matieres/TableMrv_Matiere.h"
 #include "schooldata/previsionnel/TableMrv_AlignementPrevisionnel.h"
 #include "storage/cadre/RuzXiMrv.h"
+#include "storage/tables/ConversionReferences.h"
 
 namespace calvane {
 
@@ -19,19 +21,11 @@ struct TypeRuzAlignementPrevisionnel {
 BOOST_DESCRIBE_STRUCT(TypeRuzAlignementPrevisionnel, (), (Ident, IdentMatiere, Couleur))
 
 class TRuzAlignementPrevisionnel
-    : public TRuzXiMrvType<TXiAlignementPrevisionnel, TypeRuzAlignementPrevisionnel> {
+    : public TRuzXiMrvGenerique<TXiAlignementPrevisionnel, TypeRuzAlignementPrevisionnel> {
   CALVANE_CLASSE(TRuzAlignementPrevisionnel, TRuzXiMrv)
 
  public:
-  using TRuzXiMrvType::TRuzXiMrvType;
-
- protected:
-  void RuzVersArticle(const TypeRuzAlignementPrevisionnel& ARuz,
-                      TypeAlignementPrevisionnel& AArticle, uint8_t AMode,
-                      TRef<IErreur>& AErreur) override;
-  void ArticleVersRuz(const TypeAlignementPrevisionnel& AArticle,
-                      TypeRuzAlignementPrevisionnel& ARuz, uint8_t AMode, uint32_t ANumero,
-                      TRef<IErreur>& AErreur) override;
+  using TRuzXiMrvGenerique::TRuzXiMrvGenerique;
 };
 
 TRuzAlignementPrevisionnel RuzDeTable(const TXiAlignementPrevisionnel*);

@@ -56,15 +56,13 @@ void TGestionnaireArticlesInitiauxClassePrev::CreerArticlesPrealables(bool ACrea
   FTable.NumeroClassePrevVide = numero;
 }
 
-TRuzXi* TInstanciateurClassePrev::Instancier(TRuzBaseMrv& ARuzBase) {
-  const TypeVersion premiere = PremiereVersionSelonProduit(
-      ARuzBase.ProduitLu(),
-      {{PQS_MORVEX, TypeVersion{20, 0, 0, 0}}, {PQS_CALVANE, TypeVersion{12, 0, 0, 0}}});
+TRuzXi* InstancierTableStockee(const TXiClassePrev*, TRuzBaseMrv& ARuzBase,
+                               const TypeVersion& APremiereVersion, const std::string& ANom) {
   TRuzXi* table = nullptr;
   if (VersionAvant(ARuzBase.GetVersionBase(), TypeVersion{24, 0, 0, 0}))
-    table = ARuzBase.AjouterTable<TRuzClassePrevAvant2400, TXiClassePrev>(premiere, kNomTable);
+    table = ARuzBase.AjouterTable<TRuzClassePrevAvant2400, TXiClassePrev>(APremiereVersion, ANom);
   else
-    table = ARuzBase.AjouterTable<TRuzClassePrev, TXiClassePrev>(premiere, kNomTable);
+    table = ARuzBase.AjouterTable<TRuzClassePrev, TXiClassePrev>(APremiereVersion, ANom);
   // The empty class is needed whether or not the base stores the table.
   if (auto* classes = dynamic_cast<TXiClassePrev*>(
           ARuzBase.BaseXi().GetTableFromType(TXiClassePrev::ClasseStatique())))

@@ -71,9 +71,8 @@ class TGestionnaireArticlesInitiauxClassePrev : public TGestionnaireArticlesInit
   TServicesPrevisionnelsLocaux FServices;
 };
 
-struct TInstanciateurClassePrev {
-  static constexpr const char* kNomTable = "CLASSEPREV";
-  static TRuzXi* Instancier(TRuzBaseMrv& ARuzBase);
-};
+// The table is read by the base's version, given the manager of its default rows.
+TRuzXi* InstancierTableStockee(const TXiClassePrev*, TRuzBaseMrv& ARuzBase,
+                               const TypeVersion& APremiereVersion, const std::string& ANom);
 
 }  // namespace calvane

@@ -83,14 +83,12 @@ void TRuzCoursPrevisionnelAvant2400::ApresCreationArticleLu(const TypeRuzCoursPr
   }
 }
 
-TRuzXi* TInstanciateurCoursPrevisionnel::Instancier(TRuzBaseMrv& ARuzBase) {
-  const TypeVersion premiere = PremiereVersionSelonProduit(
-      ARuzBase.ProduitLu(),
-      {{PQS_MORVEX, TypeVersion{20, 0, 0, 0}}, {PQS_CALVANE, TypeVersion{20, 0, 0, 0}}});
+TRuzXi* InstancierTableStockee(const TXiCoursPrevisionnel*, TRuzBaseMrv& ARuzBase,
+                               const TypeVersion& APremiereVersion, const std::string& ANom) {
   if (VersionAvant(ARuzBase.GetVersionBase(), TypeVersion{24, 0, 0, 0}))
-    return ARuzBase.AjouterTable<TRuzCoursPrevisionnelAvant2400, TXiCoursPrevisionnel>(premiere,
-                                                                                       kNomTable);
-  return ARuzBase.AjouterTable<TRuzCoursPrevisionnel, TXiCoursPrevisionnel>(premiere, kNomTable);
+    return ARuzBase.AjouterTable<TRuzCoursPrevisionnelAvant2400, TXiCoursPrevisionnel>(
+        APremiereVersion, ANom);
+  return ARuzBase.AjouterTable<TRuzCoursPrevisionnel, TXiCoursPrevisionnel>(APremiereVersion, ANom);
 }
 
 }  // namespace calvane

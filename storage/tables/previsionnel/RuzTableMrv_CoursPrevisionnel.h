@@ -6,6 +6,7 @@
 
 #include <boost/describe.hpp>
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "schooldata/previsionnel/TableMrv_CoursPrevisionnel.h"
@@ -65,9 +66,8 @@ class TRuzCoursPrevisionnelAvant2400 : public TRuzCoursPrevisionnel {
                               TRef<IErreur>& AErreur, TypeCoursPrevisionnel& AArticle) override;
 };
 
-struct TInstanciateurCoursPrevisionnel {
-  static constexpr const char* kNomTable = "COURSPREVISIONNEL";
-  static TRuzXi* Instancier(TRuzBaseMrv& ARuzBase);
-};
+// The table is read by the base's version.
+TRuzXi* InstancierTableStockee(const TXiCoursPrevisionnel*, TRuzBaseMrv& ARuzBase,
+                               const TypeVersion& APremiereVersion, const std::string& ANom);
 
 }  // namespace calvane

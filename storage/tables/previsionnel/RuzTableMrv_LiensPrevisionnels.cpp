@@ -31,30 +31,4 @@ void TRuzRelationStructureMatiereMEF::ArticleVersRuz(
                       AArticle.NumeroRelationMatiereMEF, true, AErreur);
 }
 
-TRuzXi* TInstanciateurRelationServicePrevisionnelMatiereMEF::Instancier(TRuzBaseMrv& ARuzBase) {
-  const TypeVersion premiere = PremiereVersionSelonProduit(
-      ARuzBase.ProduitLu(),
-      {{PQS_MORVEX, TypeVersion{20, 0, 0, 0}}, {PQS_CALVANE, TypeVersion{20, 0, 0, 0}}});
-  return ARuzBase.AjouterTable<TRuzRelationServicePrevisionnelMatiereMEF,
-                               TXiRelationServicePrevisionnelMatiereMEF>(premiere, kNomTable);
-}
-
-TRuzXi* TInstanciateurRelationStructureServiceClassePrev::Instancier(TRuzBaseMrv& ARuzBase) {
-  const TypeVersion premiere = PremiereVersionSelonProduit(
-      ARuzBase.ProduitLu(),
-      {{PQS_MORVEX, TypeVersion{20, 0, 0, 0}}, {PQS_CALVANE, TypeVersion{20, 0, 0, 0}}});
-  return ARuzBase
-      .AjouterTable<TRuzRelationStructureServiceClassePrev, TXiRelationStructureServiceClassePrev>(
-          premiere, kNomTable);
-}
-
-TRuzXi* TInstanciateurRelationProfesseurPrevisionnel::Instancier(TRuzBaseMrv& ARuzBase) {
-  const TypeVersion premiere = PremiereVersionSelonProduit(
-      ARuzBase.ProduitLu(),
-      {{PQS_MORVEX, TypeVersion{20, 0, 0, 0}}, {PQS_CALVANE, TypeVersion{20, 0, 0, 0}}});
-  return ARuzBase
-      .AjouterTable<TRuzRelationProfesseurPrevisionnel, TXiRelationProfesseurPrevisionnel>(
-          premiere, kNomTable);
-}
-
 }  // namespace calvane

@@ -56,10 +56,8 @@ class TRuzRelationServicePrevisionnelMatiereMEF
   using TRuzXiMrvGenerique::TRuzXiMrvGenerique;
 };
 
-struct TInstanciateurRelationServicePrevisionnelMatiereMEF {
-  static constexpr const char* kNomTable = "RELATIONSERVICEPREVISIONNELMATIEREMEF";
-  static TRuzXi* Instancier(TRuzBaseMrv& ARuzBase);
-};
+TRuzRelationServicePrevisionnelMatiereMEF RuzDeTable(
+    const TXiRelationServicePrevisionnelMatiereMEF*);
 
 struct TypeRuzRelationStructureServiceClassePrev {
   uint32_t Ident = 0;
@@ -78,10 +76,7 @@ class TRuzRelationStructureServiceClassePrev
   using TRuzXiMrvGenerique::TRuzXiMrvGenerique;
 };
 
-struct TInstanciateurRelationStructureServiceClassePrev {
-  static constexpr const char* kNomTable = "RELATIONSTRUCTURESERVICECLASSEPREV";
-  static TRuzXi* Instancier(TRuzBaseMrv& ARuzBase);
-};
+TRuzRelationStructureServiceClassePrev RuzDeTable(const TXiRelationStructureServiceClassePrev*);
 
 struct TypeRuzRelationProfesseurPrevisionnel {
   uint32_t Ident = 0;
@@ -99,10 +94,7 @@ class TRuzRelationProfesseurPrevisionnel
   using TRuzXiMrvGenerique::TRuzXiMrvGenerique;
 };
 
-struct TInstanciateurRelationProfesseurPrevisionnel {
-  static constexpr const char* kNomTable = "RELATIONPROFESSEURPREVISIONNEL";
-  static TRuzXi* Instancier(TRuzBaseMrv& ARuzBase);
-};
+TRuzRelationProfesseurPrevisionnel RuzDeTable(const TXiRelationProfesseurPrevisionnel*);
 
 TRuzRelationStructureMatiereMEF RuzDeTable(const TXiRelationStructureMatiereMEF*);
 

@@ -31,13 +31,4 @@ void TRuzRelationDisciplineStructurePRV::ArticleVersRuz(
   ARuz.GenreStructure = AArticle.GenreStructure;
 }
 
-TRuzXi* TInstanciateurRelationDisciplineStructurePRV::Instancier(TRuzBaseMrv& ARuzBase) {
-  const TypeVersion premiere = PremiereVersionSelonProduit(
-      ARuzBase.ProduitLu(),
-      {{PQS_MORVEX, TypeVersion{20, 0, 0, 0}}, {PQS_CALVANE, TypeVersion{20, 0, 0, 0}}});
-  return ARuzBase
-      .AjouterTable<TRuzRelationDisciplineStructurePRV, TXiRelationDisciplineStructurePRV>(
-          premiere, kNomTable);
-}
-
 }  // namespace calvane

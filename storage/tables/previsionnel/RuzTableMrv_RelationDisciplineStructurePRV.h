@@ -38,9 +38,6 @@ class TRuzRelationDisciplineStructurePRV
                       TRef<IErreur>& AErreur) override;
 };
 
-struct TInstanciateurRelationDisciplineStructurePRV {
-  static constexpr const char* kNomTable = "RELATIONDISCIPLINESTRUCTUREPRV";
-  static TRuzXi* Instancier(TRuzBaseMrv& ARuzBase);
-};
+TRuzRelationDisciplineStructurePRV RuzDeTable(const TXiRelationDisciplineStructurePRV*);
 
 }  // namespace calvane

@@ -5,8 +5,10 @@
 #include <boost/describe.hpp>
 #include <cstdint>
 
+#include "schooldata/matieres/TableMrv_Discipline.h"
 #include "schooldata/previsionnel/TableMrv_StructureClassePrev.h"
 #include "storage/cadre/RuzXiMrv.h"
+#include "storage/tables/ConversionReferences.h"
 
 namespace calvane {
 
@@ -21,17 +23,11 @@ BOOST_DESCRIBE_STRUCT(TypeRuzStructureClassePrev, (),
                       (Ident, IdentDiscipline, Effectif, GenreDuree, NombreStructures))
 
 class TRuzStructureClassePrev
-    : public TRuzXiMrvType<TXiStructureClassePrev, TypeRuzStructureClassePrev> {
+    : public TRuzXiMrvGenerique<TXiStructureClassePrev, TypeRuzStructureClassePrev> {
   CALVANE_CLASSE(TRuzStructureClassePrev, TRuzXiMrv)
 
  public:
-  using TRuzXiMrvType::TRuzXiMrvType;
-
- protected:
-  void RuzVersArticle(const TypeRuzStructureClassePrev& ARuz, TypeStructureClassePrev& AArticle,
-                      uint8_t AMode, TRef<IErreur>& AErreur) override;
-  void ArticleVersRuz(const TypeStructureClassePrev& AArticle, TypeRuzStructureClassePrev& ARuz,
-                      uint8_t AMode, uint32_t ANumero, TRef<IErreur>& AErreur) override;
+  using TRuzXiMrvGenerique::TRuzXiMrvGenerique;
 };
 
 TRuzStructureClassePrev RuzDeTable(const TXiStructureClassePrev*);

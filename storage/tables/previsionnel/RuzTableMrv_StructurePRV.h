@@ -5,8 +5,13 @@
 #include <boost/describe.hpp>
 #include <cstdint>
 
+#include "schooldata/cours/TableMrv_Ponderation.h"
+#include "schooldata/matieres/TableMrv_Discipline.h"
+#include "schooldata/matieres/TableMrv_Matiere.h"
+#include "schooldata/niveaux/TableMrv_Niveau.h"
 #include "schooldata/previsionnel/TableMrv_StructurePRV.h"
 #include "storage/cadre/RuzXiMrv.h"
+#include "storage/tables/ConversionReferences.h"
 
 namespace calvane {
 
@@ -29,17 +34,11 @@ BOOST_DESCRIBE_STRUCT(TypeRuzStructurePRV, (),
                        IdentPonderation, DureeMEF, EffectifReel, NombreClasses, NombreGroupes,
                        GenreDuree, Modalite))
 
-class TRuzStructurePRV : public TRuzXiMrvType<TXiStructurePRV, TypeRuzStructurePRV> {
+class TRuzStructurePRV : public TRuzXiMrvGenerique<TXiStructurePRV, TypeRuzStructurePRV> {
   CALVANE_CLASSE(TRuzStructurePRV, TRuzXiMrv)
 
  public:
-  using TRuzXiMrvType::TRuzXiMrvType;
-
- protected:
-  void RuzVersArticle(const TypeRuzStructurePRV& ARuz, TypeStructurePRV& AArticle, uint8_t AMode,
-                      TRef<IErreur>& AErreur) override;
-  void ArticleVersRuz(const TypeStructurePRV& AArticle, TypeRuzStructurePRV& ARuz, uint8_t AMode,
-                      uint32_t ANumero, TRef<IErreur>& AErreur) override;
+  using TRuzXiMrvGenerique::TRuzXiMrvGenerique;
 };
 
 TRuzStructurePRV RuzDeTable(const TXiStructurePRV*);

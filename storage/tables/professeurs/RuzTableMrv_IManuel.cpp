@@ -39,8 +39,4 @@ void TRuzIManuel::ArticleVersRuz(const TypeIManuel& AArticle, TypeRuzIManuel& AR
   ARuz.Statut = AArticle.Statut;
 }
 
-TRuzXi* TInstanciateurIManuel::Instancier(TRuzBaseMrv& ARuzBase) {
-  return ARuzBase.AjouterTable<TRuzIManuel, TXiIManuel>(TypeVersion{23, 0, 0, 0}, kNomTable);
-}
-
 }  // namespace calvane

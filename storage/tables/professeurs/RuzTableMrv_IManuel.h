@@ -38,9 +38,6 @@ class TRuzIManuel : public TRuzXiMrvType<TXiIManuel, TypeRuzIManuel> {
                       uint32_t ANumero, TRef<IErreur>& AErreur) override;
 };
 
-struct TInstanciateurIManuel {
-  static constexpr const char* kNomTable = "IMANUEL";
-  static TRuzXi* Instancier(TRuzBaseMrv& ARuzBase);
-};
+TRuzIManuel RuzDeTable(const TXiIManuel*);
 
 }  // namespace calvane

@@ -68,15 +68,12 @@ void TRuzInspecteurPedagogiqueAvant23::RuzVersArticle(
   AArticle.NumeroAuthentifiantImportENT = 0;
 }
 
-TRuzXi* TInstanciateurInspecteurPedagogique::Instancier(TRuzBaseMrv& ARuzBase) {
+TRuzXi* InstancierTableStockee(const TXiInspecteurPedagogique*, TRuzBaseMrv& ARuzBase,
+                               const TypeVersion& APremiereVersion, const std::string& ANom) {
   using X = TXiInspecteurPedagogique;
-  const TypeVersion premiere =
-      PremiereVersionSelonProduit(ARuzBase.ProduitLu(), {{PQS_MORVEX, TypeVersion{20, 0, 0, 0}},
-                                                         {PQS_ZAV, TypeVersion{16, 0, 0, 0}},
-                                                         {PQS_CALVANE, TypeVersion{12, 0, 0, 0}}});
   if (VersionAvant(ARuzBase.GetVersionBase(), TypeVersion{23}))
-    return ARuzBase.AjouterTable<TRuzInspecteurPedagogiqueAvant23, X>(premiere, kNomTable);
-  return ARuzBase.AjouterTable<TRuzInspecteurPedagogique, X>(premiere, kNomTable);
+    return ARuzBase.AjouterTable<TRuzInspecteurPedagogiqueAvant23, X>(APremiereVersion, ANom);
+  return ARuzBase.AjouterTable<TRuzInspecteurPedagogique, X>(APremiereVersion, ANom);
 }
 
 }  // namespace calvane

@@ -69,9 +69,8 @@ class TRuzInspecteurPedagogiqueAvant23
                       TRef<IErreur>& AErreur) override;
 };
 
-struct TInstanciateurInspecteurPedagogique {
-  static constexpr const char* kNomTable = "INSPECTEURPEDAGOGIQUE";
-  static TRuzXi* Instancier(TRuzBaseMrv& ARuzBase);
-};
+// The table is read by the base's version.
+TRuzXi* InstancierTableStockee(const TXiInspecteurPedagogique*, TRuzBaseMrv& ARuzBase,
+                               const TypeVersion& APremiereVersion, const std::string& ANom);
 
 }  // namespace calvane

@@ -53,21 +53,6 @@ void TRuzRelationProfesseurDiscipline::ArticleVersRuz(
   ARuz.ApportHoraire = AArticle.ApportHoraire;
 }
 
-TRuzXi* TInstanciateurRelationProfesseurEtablissementVS::Instancier(TRuzBaseMrv& ARuzBase) {
-  return ARuzBase
-      .AjouterTable<TRuzRelationProfesseurEtablissementVS, TXiRelationProfesseurEtablissementVS>(
-          TypeVersion{22, 0, 0, 0}, kNomTable);
-}
-
-TRuzXi* TInstanciateurRelationProfesseurProfesseurGEP::Instancier(TRuzBaseMrv& ARuzBase) {
-  const TypeVersion premiere = PremiereVersionSelonProduit(
-      ARuzBase.ProduitLu(),
-      {{PQS_MORVEX, TypeVersion{20, 0, 0, 0}}, {PQS_CALVANE, TypeVersion{20, 0, 0, 0}}});
-  return ARuzBase
-      .AjouterTable<TRuzRelationProfesseurProfesseurGEP, TXiRelationProfesseurProfesseurGEP>(
-          premiere, kNomTable);
-}
-
 // The order and the class count are signed in the row; their 32 bits are
 // stored as they stand.
 void TRuzRelationProfNiveau::RuzVersArticle(const TypeRuzRelationProfNiveau& ARuz,

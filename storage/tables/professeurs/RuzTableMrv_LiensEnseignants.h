@@ -85,10 +85,7 @@ class TRuzRelationProfesseurEtablissementVS
   using TRuzXiMrvGenerique::TRuzXiMrvGenerique;
 };
 
-struct TInstanciateurRelationProfesseurEtablissementVS {
-  static constexpr const char* kNomTable = "RELATIONPROFESSEURETABLISSEMENTVS";
-  static TRuzXi* Instancier(TRuzBaseMrv& ARuzBase);
-};
+TRuzRelationProfesseurEtablissementVS RuzDeTable(const TXiRelationProfesseurEtablissementVS*);
 
 struct TypeRuzRelationProfesseurProfesseurGEP {
   uint32_t Ident = 0;
@@ -108,10 +105,7 @@ class TRuzRelationProfesseurProfesseurGEP
   using TRuzXiMrvGenerique::TRuzXiMrvGenerique;
 };
 
-struct TInstanciateurRelationProfesseurProfesseurGEP {
-  static constexpr const char* kNomTable = "RELATIONPROFESSEURPROFESSEURGEP";
-  static TRuzXi* Instancier(TRuzBaseMrv& ARuzBase);
-};
+TRuzRelationProfesseurProfesseurGEP RuzDeTable(const TXiRelationProfesseurProfesseurGEP*);
 
 struct TypeRuzRelationProfMatiere {
   uint32_t Ident = 0;

@@ -505,8 +505,8 @@ namespace {
 // Registers an old reader with its post-read actions.
 template <class R>
 TRuzXi* AjouterLecteurProfesseurAncien(TRuzBaseMrv& ABase, const TypeVersion& APremiere,
-                                       bool AAvecEtablissementVS) {
-  R* table = ABase.AjouterTable<R, TXiProfesseur>(APremiere, TInstanciateurProfesseur::kNomTable);
+                                       const std::string& ANom, bool AAvecEtablissementVS) {
+  R* table = ABase.AjouterTable<R, TXiProfesseur>(APremiere, ANom);
   if (!table) return nullptr;
   if (AAvecEtablissementVS) {
     auto action = std::make_unique<TActionPLAConversionEtablissementVS>(*table, table->Services());
@@ -524,26 +524,26 @@ TRuzXi* AjouterLecteurProfesseurAncien(TRuzBaseMrv& ABase, const TypeVersion& AP
 
 namespace {
 
-TRuzXi* AjouterLecteurProfesseur(TRuzBaseMrv& ARuzBase) {
+TRuzXi* AjouterLecteurProfesseur(TRuzBaseMrv& ARuzBase, const TypeVersion& APremiere,
+                                 const std::string& ANom) {
   const TypeVersion version = ARuzBase.GetVersionBase();
-  const TypeVersion premiere =
-      ARuzBase.ProduitLu() == PQS_MORVEX ? TypeVersion{20, 0, 0, 0} : TypeVersion{};
   if (VersionAvant(version, TypeVersion{21}))
-    return AjouterLecteurProfesseurAncien<TRuzProfesseurAvant21>(ARuzBase, premiere, true);
+    return AjouterLecteurProfesseurAncien<TRuzProfesseurAvant21>(ARuzBase, APremiere, ANom, true);
   if (VersionAvant(version, TypeVersion{22}))
-    return AjouterLecteurProfesseurAncien<TRuzProfesseurAvant22>(ARuzBase, premiere, true);
+    return AjouterLecteurProfesseurAncien<TRuzProfesseurAvant22>(ARuzBase, APremiere, ANom, true);
   if (VersionAvant(version, TypeVersion{23}))
-    return AjouterLecteurProfesseurAncien<TRuzProfesseurAvant23>(ARuzBase, premiere, false);
+    return AjouterLecteurProfesseurAncien<TRuzProfesseurAvant23>(ARuzBase, APremiere, ANom, false);
   if (VersionAvant(version, TypeVersion{24}))
-    return AjouterLecteurProfesseurAncien<TRuzProfesseurAvant2400>(ARuzBase, premiere, false);
-  return ARuzBase.AjouterTable<TRuzProfesseur, TXiProfesseur>(premiere,
-                                                              TInstanciateurProfesseur::kNomTable);
+    return AjouterLecteurProfesseurAncien<TRuzProfesseurAvant2400>(ARuzBase, APremiere, ANom,
+                                                                   false);
+  return ARuzBase.AjouterTable<TRuzProfesseur, TXiProfesseur>(APremiere, ANom);
 }
 
 }  // namespace
 
-TRuzXi* TInstanciateurProfesseur::Instancier(TRuzBaseMrv& ARuzBase) {
-  TRuzXi* table = AjouterLecteurProfesseur(ARuzBase);
+TRuzXi* InstancierTableStockee(const TXiProfesseur*, TRuzBaseMrv& ARuzBase,
+                               const TypeVersion& APremiereVersion, const std::string& ANom) {
+  TRuzXi* table = AjouterLecteurProfesseur(ARuzBase, APremiereVersion, ANom);
   if (auto* professeurs = TableDeBaseProfesseur<TXiProfesseur>(ARuzBase))
     ARuzBase.BaseXi().DeclarerGestionnaireArticlesInitiaux(
         TXiProfesseur::ClasseStatique(),

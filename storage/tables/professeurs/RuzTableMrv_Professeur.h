@@ -607,10 +607,9 @@ class TGestionnaireArticlesInitiauxProfesseur : public TGestionnaireArticlesInit
   std::vector<std::string> FJournal;
 };
 
-struct TInstanciateurProfesseur {
-  static constexpr const char* kNomTable = "PROFESSEUR";
-  static TRuzXi* Instancier(TRuzBaseMrv& ARuzBase);
-};
+// The table is read by the base's version, given the manager of its default rows.
+TRuzXi* InstancierTableStockee(const TXiProfesseur*, TRuzBaseMrv& ARuzBase,
+                               const TypeVersion& APremiereVersion, const std::string& ANom);
 
 // Declares the teacher table's conversion messages in the string table.
 void EnregistrerRuzTableMrv_Professeur();

@@ -16,13 +16,14 @@ void TRuzRelationProgressionProfesseurAvant23::RuzVersArticle(
   AArticle.Proprietaire = true;
 }
 
-TRuzXi* TInstanciateurRelationProgressionProfesseur::Instancier(TRuzBaseMrv& ARuzBase) {
+TRuzXi* InstancierTableStockee(const TXiRelationProgressionProfesseur*, TRuzBaseMrv& ARuzBase,
+                               const TypeVersion& APremiereVersion, const std::string& ANom) {
   if (VersionAvant(ARuzBase.GetVersionBase(), TypeVersion{23, 0, 0, 0}))
     return ARuzBase
         .AjouterTable<TRuzRelationProgressionProfesseurAvant23, TXiRelationProgressionProfesseur>(
-            TypeVersion{20, 0, 0, 0}, kNomTable);
+            APremiereVersion, ANom);
   return ARuzBase.AjouterTable<TRuzRelationProgressionProfesseur, TXiRelationProgressionProfesseur>(
-      TypeVersion{20, 0, 0, 0}, kNomTable);
+      APremiereVersion, ANom);
 }
 
 }  // namespace calvane

@@ -5,6 +5,7 @@
 
 #include <boost/describe.hpp>
 #include <cstdint>
+#include <string>
 
 #include "schooldata/professeurs/TableMrv_RelationProgressionProfesseur.h"
 #include "storage/tables/ConversionReferences.h"
@@ -51,9 +52,8 @@ class TRuzRelationProgressionProfesseurAvant23
                       TRef<IErreur>& AErreur) override;
 };
 
-struct TInstanciateurRelationProgressionProfesseur {
-  static constexpr const char* kNomTable = "RELATIONPROGRESSIONPROFESSEUR";
-  static TRuzXi* Instancier(TRuzBaseMrv& ARuzBase);
-};
+// The table is read by the base's version.
+TRuzXi* InstancierTableStockee(const TXiRelationProgressionProfesseur*, TRuzBaseMrv& ARuzBase,
+                               const TypeVersion& APremiereVersion, const std::string& ANom);
 
 }  // namespace calvane

@@ -11,12 +11,6 @@ TXiClientServeur_* ProfesseursDeRelationSimple(const TRuzXiMrv& ATable) {
   return ATable.RuzBaseMrv().TableParNomClasse("TXiProfesseur");
 }
 
-TypeVersion PremiereVersionRelationSimpleProfesseur(const TRuzBaseMrv& ARuzBase) {
-  return PremiereVersionSelonProduit(
-      ARuzBase.ProduitLu(),
-      {{PQS_MORVEX, TypeVersion{20, 0, 0, 0}}, {PQS_CALVANE, TypeVersion{20, 0, 0, 0}}});
-}
-
 }  // namespace
 
 void TRuzRelationProfsIncompatibles::RuzVersArticle(const TypeRuzRelationProfsIncompatibles& ARuz,
@@ -77,21 +71,6 @@ void TRuzRelationRemplacantMatiere::ArticleVersRuz(const TypeRelationRemplacantM
       NumeroVersIdent(ProfesseursDeRelationSimple(*this), AArticle.NumeroRemplacant, true, AErreur);
   ARuz.IdentMatiere = NumeroVersIdent(RuzBaseMrv().TableParNomClasse("TXiMatiere"),
                                       AArticle.NumeroMatiere, true, AErreur);
-}
-
-TRuzXi* TInstanciateurRelationProfsIncompatibles::Instancier(TRuzBaseMrv& ARuzBase) {
-  return ARuzBase.AjouterTable<TRuzRelationProfsIncompatibles, TXiRelationProfsIncompatibles>(
-      PremiereVersionRelationSimpleProfesseur(ARuzBase), kNomTable);
-}
-
-TRuzXi* TInstanciateurRelationProfAHE::Instancier(TRuzBaseMrv& ARuzBase) {
-  return ARuzBase.AjouterTable<TRuzRelationProfAHE, TXiRelationProfAHE>(
-      PremiereVersionRelationSimpleProfesseur(ARuzBase), kNomTable);
-}
-
-TRuzXi* TInstanciateurRelationRemplacantMatiere::Instancier(TRuzBaseMrv& ARuzBase) {
-  return ARuzBase.AjouterTable<TRuzRelationRemplacantMatiere, TXiRelationRemplacantMatiere>(
-      PremiereVersionRelationSimpleProfesseur(ARuzBase), kNomTable);
 }
 
 }  // namespace calvane

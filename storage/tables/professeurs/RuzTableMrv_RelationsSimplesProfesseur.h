@@ -82,19 +82,10 @@ class TRuzRelationRemplacantMatiere
                       TRef<IErreur>& AErreur) override;
 };
 
-struct TInstanciateurRelationProfsIncompatibles {
-  static constexpr const char* kNomTable = "RELATIONPROFSINCOMPATIBLES";
-  static TRuzXi* Instancier(TRuzBaseMrv& ARuzBase);
-};
+TRuzRelationProfsIncompatibles RuzDeTable(const TXiRelationProfsIncompatibles*);
 
-struct TInstanciateurRelationProfAHE {
-  static constexpr const char* kNomTable = "RELATIONPROFAHE";
-  static TRuzXi* Instancier(TRuzBaseMrv& ARuzBase);
-};
+TRuzRelationProfAHE RuzDeTable(const TXiRelationProfAHE*);
 
-struct TInstanciateurRelationRemplacantMatiere {
-  static constexpr const char* kNomTable = "RELATIONREMPLACANTMATIERE";
-  static TRuzXi* Instancier(TRuzBaseMrv& ARuzBase);
-};
+TRuzRelationRemplacantMatiere RuzDeTable(const TXiRelationRemplacantMatiere*);
 
 }  // namespace calvane

@@ -53,11 +53,9 @@ void TGestionnaireArticlesInitiauxStatut::InitialiserArticlesObligatoires(bool A
   }
 }
 
-TRuzXi* TInstanciateurStatut::Instancier(TRuzBaseMrv& ARuzBase) {
-  const TypeVersion premiere = PremiereVersionSelonProduit(
-      ARuzBase.ProduitLu(),
-      {{PQS_MORVEX, TypeVersion{20, 0, 0, 0}}, {PQS_CALVANE, TypeVersion{12, 0, 0, 0}}});
-  TRuzXi* table = ARuzBase.AjouterTable<TRuzStatut, TXiStatut>(premiere, kNomTable);
+TRuzXi* InstancierTableStockee(const TXiStatut*, TRuzBaseMrv& ARuzBase,
+                               const TypeVersion& APremiereVersion, const std::string& ANom) {
+  TRuzXi* table = ARuzBase.AjouterTable<TRuzStatut, TXiStatut>(APremiereVersion, ANom);
   if (auto* statuts =
           dynamic_cast<TXiStatut*>(ARuzBase.BaseXi().GetTableFromType(TXiStatut::ClasseStatique())))
     ARuzBase.BaseXi().DeclarerGestionnaireArticlesInitiaux(

@@ -47,10 +47,9 @@ class TGestionnaireArticlesInitiauxStatut : public TGestionnaireArticlesInitiaux
   std::vector<std::string> FJournal;
 };
 
-struct TInstanciateurStatut {
-  static constexpr const char* kNomTable = "STATUT";
-  static TRuzXi* Instancier(TRuzBaseMrv& ARuzBase);
-};
+// The table is given the manager of its default rows.
+TRuzXi* InstancierTableStockee(const TXiStatut*, TRuzBaseMrv& ARuzBase,
+                               const TypeVersion& APremiereVersion, const std::string& ANom);
 
 // Declares the labels of the predefined statuses.
 void EnregistrerRuzTableMrv_Statut();

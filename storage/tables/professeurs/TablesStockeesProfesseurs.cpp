@@ -11,8 +11,14 @@
 #include "storage/tables/InstanciateursDomaine.h"
 #include "storage/tables/professeurs/RuzTableMrv_BasesProfesseurs.h"
 #include "storage/tables/professeurs/RuzTableMrv_ContraintesProfesseur.h"
+#include "storage/tables/professeurs/RuzTableMrv_IManuel.h"
+#include "storage/tables/professeurs/RuzTableMrv_InspecteurPedagogique.h"
 #include "storage/tables/professeurs/RuzTableMrv_LiensEnseignants.h"
+#include "storage/tables/professeurs/RuzTableMrv_Professeur.h"
+#include "storage/tables/professeurs/RuzTableMrv_RelationProgressionProfesseur.h"
 #include "storage/tables/professeurs/RuzTableMrv_RelationsIManuel.h"
+#include "storage/tables/professeurs/RuzTableMrv_RelationsSimplesProfesseur.h"
+#include "storage/tables/professeurs/RuzTableMrv_Statut.h"
 
 namespace calvane {
 

@@ -125,30 +125,23 @@ void TGestionnaireArticlesInitiauxAutorisationPersonnel::CreerArticlesSysteme(
   FTable.SetProfilParDefaut(numero);
 }
 
-TRuzXi* TInstanciateurAutorisationPersonnel::Instancier(TRuzBaseMrv& ARuzBase) {
+TRuzXi* InstancierTableStockee(const TXiAutorisationPersonnel*, TRuzBaseMrv& ARuzBase,
+                               const TypeVersion& APremiereVersion, const std::string& ANom) {
   const TypeVersion version = ARuzBase.GetVersionBase();
-  const uint8_t produit = ARuzBase.ProduitLu();
-  TypeVersion premiere;
-  if (produit == PQS_MORVEX)
-    premiere = TypeVersion{20, 0, 0, 0};
-  else if (produit == PQS_ZAV)
-    premiere = TypeVersion{16, 0, 0, 0};
-  else if (produit == PQS_CALVANE)
-    premiere = TypeVersion{11, 0, 0, 0};
   using X = TXiAutorisationPersonnel;
   TRuzXi* table = nullptr;
   if (VersionAvant(version, TypeVersion{21}))
-    table = ARuzBase.AjouterTable<TRuzAutorisationPersonnelMrvAvant2100, X>(premiere, kNomTable);
+    table = ARuzBase.AjouterTable<TRuzAutorisationPersonnelMrvAvant2100, X>(APremiereVersion, ANom);
   else if (VersionAvant(version, TypeVersion{22}))
-    table = ARuzBase.AjouterTable<TRuzAutorisationPersonnelMrvAvant2200, X>(premiere, kNomTable);
+    table = ARuzBase.AjouterTable<TRuzAutorisationPersonnelMrvAvant2200, X>(APremiereVersion, ANom);
   else if (VersionAvant(version, TypeVersion{23}))
-    table = ARuzBase.AjouterTable<TRuzAutorisationPersonnelMrvAvant2300, X>(premiere, kNomTable);
+    table = ARuzBase.AjouterTable<TRuzAutorisationPersonnelMrvAvant2300, X>(APremiereVersion, ANom);
   else if (VersionAvant(version, TypeVersion{24}))
-    table = ARuzBase.AjouterTable<TRuzAutorisationPersonnelAvant2400, X>(premiere, kNomTable);
+    table = ARuzBase.AjouterTable<TRuzAutorisationPersonnelAvant2400, X>(APremiereVersion, ANom);
   else if (VersionAvant(version, TypeVersion{24, 0, 5}))
-    table = ARuzBase.AjouterTable<TRuzAutorisationPersonnelAvant2405, X>(premiere, kNomTable);
+    table = ARuzBase.AjouterTable<TRuzAutorisationPersonnelAvant2405, X>(APremiereVersion, ANom);
   else
-    table = ARuzBase.AjouterTable<TRuzAutorisationPersonnel, X>(premiere, kNomTable);
+    table = ARuzBase.AjouterTable<TRuzAutorisationPersonnel, X>(APremiereVersion, ANom);
   if (auto* profils = dynamic_cast<X*>(ARuzBase.BaseXi().GetTableFromType(X::ClasseStatique())))
     ARuzBase.BaseXi().DeclarerGestionnaireArticlesInitiaux(
         X::ClasseStatique(), Creer<TGestionnaireArticlesInitiauxAutorisationPersonnel>(*profils));

@@ -267,9 +267,8 @@ class TGestionnaireArticlesInitiauxAutorisationPersonnel : public TGestionnaireA
   std::vector<std::string> FJournal;
 };
 
-struct TInstanciateurAutorisationPersonnel {
-  static constexpr const char* kNomTable = "AUTORISATIONPERSONNEL";
-  static TRuzXi* Instancier(TRuzBaseMrv& ARuzBase);
-};
+// The table is read by the base's version, given the manager of its default rows.
+TRuzXi* InstancierTableStockee(const TXiAutorisationPersonnel*, TRuzBaseMrv& ARuzBase,
+                               const TypeVersion& APremiereVersion, const std::string& ANom);
 
 }  // namespace calvane

@@ -113,36 +113,31 @@ void TGestionnaireArticlesInitiauxAutorisationProfesseur::CreerArticlesSysteme(
   Assurer(profil, ACreationInterdite);
 }
 
-TRuzXi* TInstanciateurAutorisationProfesseur::Instancier(TRuzBaseMrv& ARuzBase) {
+TRuzXi* InstancierTableStockee(const TXiAutorisationProfesseur*, TRuzBaseMrv& ARuzBase,
+                               const TypeVersion& APremiereVersion, const std::string& ANom) {
   const TypeVersion version = ARuzBase.GetVersionBase();
-  const uint8_t produit = ARuzBase.ProduitLu();
-  TypeVersion premiere;
-  if (produit == PQS_MORVEX)
-    premiere = TypeVersion{20, 0, 0, 0};
-  else if (produit == PQS_ZAV)
-    premiere = TypeVersion{16, 0, 0, 0};
   TRuzXi* table = nullptr;
   if (VersionAvant(version, TypeVersion{21}))
     table = ARuzBase.AjouterTable<TRuzAutorisationProfesseurAvant21_0_0, TXiAutorisationProfesseur>(
-        premiere, kNomTable);
+        APremiereVersion, ANom);
   else if (VersionAvant(version, TypeVersion{22}))
     table =
         ARuzBase.AjouterTable<TRuzAutorisationProfesseurMRVAvant22_0_0, TXiAutorisationProfesseur>(
-            premiere, kNomTable);
+            APremiereVersion, ANom);
   else if (VersionAvant(version, TypeVersion{22, 0, 1, 1}))
     table = ARuzBase.AjouterTable<TRuzAutorisationProfesseurMRVAvant22_0_1_1,
-                                  TXiAutorisationProfesseur>(premiere, kNomTable);
+                                  TXiAutorisationProfesseur>(APremiereVersion, ANom);
   else if (VersionAvant(version, TypeVersion{23}))
     table =
         ARuzBase.AjouterTable<TRuzAutorisationProfesseurMRVAvant23_0_0, TXiAutorisationProfesseur>(
-            premiere, kNomTable);
+            APremiereVersion, ANom);
   else if (VersionAvant(version, TypeVersion{24}))
     table =
         ARuzBase.AjouterTable<TRuzAutorisationProfesseurMRVAvant24_0_0, TXiAutorisationProfesseur>(
-            premiere, kNomTable);
+            APremiereVersion, ANom);
   else
-    table = ARuzBase.AjouterTable<TRuzAutorisationProfesseur, TXiAutorisationProfesseur>(premiere,
-                                                                                         kNomTable);
+    table = ARuzBase.AjouterTable<TRuzAutorisationProfesseur, TXiAutorisationProfesseur>(
+        APremiereVersion, ANom);
   auto* profils = dynamic_cast<TXiAutorisationProfesseur*>(
       ARuzBase.BaseXi().GetTableFromType(TXiAutorisationProfesseur::ClasseStatique()));
   if (profils)

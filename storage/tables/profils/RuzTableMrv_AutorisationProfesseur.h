@@ -173,9 +173,8 @@ class TGestionnaireArticlesInitiauxAutorisationProfesseur : public TGestionnaire
   std::vector<std::string> FJournal;
 };
 
-struct TInstanciateurAutorisationProfesseur {
-  static constexpr const char* kNomTable = "AUTORISATIONPROFESSEUR";
-  static TRuzXi* Instancier(TRuzBaseMrv& ARuzBase);
-};
+// The table is read by the base's version, given the manager of its default rows.
+TRuzXi* InstancierTableStockee(const TXiAutorisationProfesseur*, TRuzBaseMrv& ARuzBase,
+                               const TypeVersion& APremiereVersion, const std::string& ANom);
 
 }  // namespace calvane

@@ -2,9 +2,9 @@
 
 #include <vector>
 
+#include "foundation/formatage/HttpChaine.h"
 #include "foundation/invocation/ProxyServiceInvocable.h"
 #include "foundation/objet/ProduitsQuelm.h"
-#include "foundation/formatage/HttpChaine.h"
 #include "schooldata/grille/ParametresGrille.h"
 #include "schooldata/tables/CatalogueTablesMrv.h"
 #include "shared/application/InformationApplication.h"
@@ -415,12 +415,10 @@ TRef<IServicePublicationSurInternet> ServicePublicationDeBase(TBaseXi& ABase,
 
 }  // namespace
 
-TRuzXi* TInstanciateurPublicationSurInternet::Instancier(TRuzBaseMrv& ARuzBase) {
+TRuzXi* InstancierTableStockee(const TXiPublicationSurInternet*, TRuzBaseMrv& ARuzBase,
+                               const TypeVersion& APremiereVersion, const std::string& ANom) {
   using X = TXiPublicationSurInternet;
-  const TypeVersion premiere = PremiereVersionSelonProduit(
-      ARuzBase.ProduitLu(),
-      {{PQS_MORVEX, TypeVersion{20, 0, 0, 0}}, {PQS_ZAV, TypeVersion{20, 0, 0, 0}}});
-  TRuzXi* table = ARuzBase.AjouterTable<TRuzPublicationSurInternet, X>(premiere, kNomTable);
+  TRuzXi* table = ARuzBase.AjouterTable<TRuzPublicationSurInternet, X>(APremiereVersion, ANom);
   // The grade-book application never builds the tree.
   const TRef<IInformationApplication> information = InformationApplication();
   if (!information || information->Genre() == KGenreApplicationDalvarinPublication) return table;

@@ -98,9 +98,8 @@ class TGestionnaireArticlesInitiauxPublicationSurInternet : public TGestionnaire
   std::set<uint32_t> FAssures;
 };
 
-struct TInstanciateurPublicationSurInternet {
-  static constexpr const char* kNomTable = "PUBLICATIONSURINTERNET";
-  static TRuzXi* Instancier(TRuzBaseMrv& ARuzBase);
-};
+// The table is given the manager of its default rows.
+TRuzXi* InstancierTableStockee(const TXiPublicationSurInternet*, TRuzBaseMrv& ARuzBase,
+                               const TypeVersion& APremiereVersion, const std::string& ANom);
 
 }  // namespace calvane

@@ -11,8 +11,8 @@
 #include "platform/texte/ComparaisonLocale.h"
 #include "schooldata/etablissements/TableMrv_Entete.h"
 #include "storage/tables/CopieChampsHomonymes.h"
-#include "storage/tables/releves/ServiceBulletin.h"
 #include "storage/tables/PremiereVersionSelonProduit.h"
+#include "storage/tables/releves/ServiceBulletin.h"
 
 namespace calvane {
 
@@ -142,29 +142,29 @@ void TGestionnaireArticlesInitiauxBulletin::CreerArticlesSysteme(bool ACreationI
   FTable.SetBulletinStandard(numero);
 }
 
-TRuzXi* TInstanciateurBulletin::Instancier(TRuzBaseMrv& ARuzBase) {
+TRuzXi* InstancierTableStockee(const TXiBulletin*, TRuzBaseMrv& ARuzBase,
+                               const TypeVersion& APremiereVersion, const std::string& ANom) {
   using X = TXiBulletin;
-  const TypeVersion premiere = PremiereVersionSelonProduit(
-      ARuzBase.ProduitLu(), {{PQS_MORVEX, {20, 0, 0, 0}}, {PQS_ZAV, {20, 0, 0, 0}}});
   const TypeVersion version = ARuzBase.GetVersionBase();
   TRuzXi* table = nullptr;
   if (VersionAvant(version, TypeVersion{21}))
-    table = ARuzBase.AjouterTable<TRuzBulletinAvant21_0_0, X>(premiere, kNomTable);
+    table = ARuzBase.AjouterTable<TRuzBulletinAvant21_0_0, X>(APremiereVersion, ANom);
   else if (VersionAvant(version, TypeVersion{22}))
-    table = ARuzBase.AjouterTable<TRuzBulletinAvant22_0_0, X>(premiere, kNomTable);
+    table = ARuzBase.AjouterTable<TRuzBulletinAvant22_0_0, X>(APremiereVersion, ANom);
   else
-    table = ARuzBase.AjouterTable<TRuzBulletin, X>(premiere, kNomTable);
+    table = ARuzBase.AjouterTable<TRuzBulletin, X>(APremiereVersion, ANom);
   if (auto* bulletins = dynamic_cast<X*>(ARuzBase.BaseXi().GetTableFromType(X::ClasseStatique())))
     ARuzBase.BaseXi().DeclarerGestionnaireArticlesInitiaux(
         X::ClasseStatique(),
         Creer<TGestionnaireArticlesInitiauxBulletin>(
-            *bulletins, dynamic_cast<TXiEnteteCP*>(ARuzBase.BaseXi().GetTableDeClasseOuDescendante(
-                            TXiEntete::ClasseStatique())),
+            *bulletins,
+            dynamic_cast<TXiEnteteCP*>(
+                ARuzBase.BaseXi().GetTableDeClasseOuDescendante(TXiEntete::ClasseStatique())),
             &ARuzBase.BaseXi()));
   if (VersionAvant(version, TypeVersion{22}) && table)
     if (TDictionnaireConvertisseurs* convertisseurs = ARuzBase.Convertisseurs())
       convertisseurs->AjouterConvertisseur(
-          kNomConvertisseur,
+          kNomConvertisseurBulletin,
           CreerPossede<TConvertisseurTypeBlocsPiedDeBulletinMRVAvant22>(ARuzBase));
   return table;
 }

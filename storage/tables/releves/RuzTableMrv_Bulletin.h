@@ -170,11 +170,12 @@ class TGestionnaireArticlesInitiauxBulletin : public TGestionnaireArticlesInitia
   const TBaseXi* FBase;
 };
 
-struct TInstanciateurBulletin {
-  static constexpr const char* kNomTable = "BULLETIN";
-  static constexpr const char* kNomConvertisseur = "C_Cvt_TypeBlocsPiedDeBulletinMRVAvant22";
-  static TRuzXi* Instancier(TRuzBaseMrv& ARuzBase);
-};
+inline constexpr const char* kNomConvertisseurBulletin = "C_Cvt_TypeBlocsPiedDeBulletinMRVAvant22";
+
+// The table is read by the base's version, given the manager of its default rows, converted after
+// reading.
+TRuzXi* InstancierTableStockee(const TXiBulletin*, TRuzBaseMrv& ARuzBase,
+                               const TypeVersion& APremiereVersion, const std::string& ANom);
 
 // The label of the fixed model and the principal teacher's appraisal label
 // that older models get.

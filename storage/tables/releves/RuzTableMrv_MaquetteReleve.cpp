@@ -142,26 +142,25 @@ void TGestionnaireArticlesInitiauxMaquetteReleve::CreerArticlesSysteme(bool ACre
   FTable.MaquetteStandard = numero;
 }
 
-TRuzXi* TInstanciateurMaquetteReleve::Instancier(TRuzBaseMrv& ARuzBase) {
+TRuzXi* InstancierTableStockee(const TXiMaquetteReleve*, TRuzBaseMrv& ARuzBase,
+                               const TypeVersion& APremiereVersion, const std::string& ANom) {
   using X = TXiMaquetteReleve;
-  const TypeVersion premiere = PremiereVersionSelonProduit(
-      ARuzBase.ProduitLu(), {{PQS_MORVEX, {20, 0, 0, 0}}, {PQS_ZAV, {20, 0, 0, 0}}});
   const TypeVersion version = ARuzBase.GetVersionBase();
   auto* maquettes = dynamic_cast<X*>(ARuzBase.BaseXi().GetTableFromType(X::ClasseStatique()));
   TRuzXi* table = nullptr;
   if (VersionAvant(version, TypeVersion{21})) {
-    table = ARuzBase.AjouterTable<TRuzMaquetteReleveCvlAvant21_0_0_, X>(premiere, kNomTable);
+    table = ARuzBase.AjouterTable<TRuzMaquetteReleveCvlAvant21_0_0_, X>(APremiereVersion, ANom);
   } else if (VersionAvant(version, TypeVersion{22})) {
-    table = ARuzBase.AjouterTable<TRuzMaquetteReleveCvlAvant22_0_0_, X>(premiere, kNomTable);
+    table = ARuzBase.AjouterTable<TRuzMaquetteReleveCvlAvant22_0_0_, X>(APremiereVersion, ANom);
   } else if (VersionAvant(version, TypeVersion{24})) {
-    table = ARuzBase.AjouterTable<TRuzMaquetteReleveAvant24_0_0_, X>(premiere, kNomTable);
+    table = ARuzBase.AjouterTable<TRuzMaquetteReleveAvant24_0_0_, X>(APremiereVersion, ANom);
     if (auto* ancien = dynamic_cast<TRuzMaquetteReleveAvant24_0_0_*>(table); ancien && maquettes) {
       auto action = std::make_unique<TActionRemplacementBalisesMaquetteReleve>(*maquettes);
       ancien->ActionBalises = action.get();
       ancien->AjouterActionPostLecture(std::move(action));
     }
   } else {
-    table = ARuzBase.AjouterTable<TRuzMaquetteReleve, X>(premiere, kNomTable);
+    table = ARuzBase.AjouterTable<TRuzMaquetteReleve, X>(APremiereVersion, ANom);
   }
   if (maquettes)
     ARuzBase.BaseXi().DeclarerGestionnaireArticlesInitiaux(

@@ -233,10 +233,10 @@ class TGestionnaireArticlesInitiauxMaquetteReleve : public TGestionnaireArticles
   const TBaseXi* FBase;
 };
 
-struct TInstanciateurMaquetteReleve {
-  static constexpr const char* kNomTable = "MAQUETTERELEVE";
-  static TRuzXi* Instancier(TRuzBaseMrv& ARuzBase);
-};
+// The table is read by the base's version, given the manager of its default rows, converted after
+// reading.
+TRuzXi* InstancierTableStockee(const TXiMaquetteReleve*, TRuzBaseMrv& ARuzBase,
+                               const TypeVersion& APremiereVersion, const std::string& ANom);
 
 std::string LibelleMaquetteReleveStandard();
 std::string TitreBaremeMaquetteReleve();

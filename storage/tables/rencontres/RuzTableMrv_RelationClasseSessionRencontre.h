@@ -27,9 +27,6 @@ class TRuzRelationClasseSessionRencontre
   using TRuzXiMrvGenerique::TRuzXiMrvGenerique;
 };
 
-struct TInstanciateurRelationClasseSessionRencontre {
-  static constexpr const char* kNomTable = "RELATIONCLASSESESSIONRENCONTRE";
-  static TRuzXi* Instancier(TRuzBaseMrv& ARuzBase);
-};
+TRuzRelationClasseSessionRencontre RuzDeTable(const TXiRelationClasseSessionRencontre*);
 
 }  // namespace calvane

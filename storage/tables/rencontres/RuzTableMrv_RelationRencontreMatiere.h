@@ -6,8 +6,11 @@
 #include <boost/describe.hpp>
 #include <cstdint>
 
+#include "schooldata/matieres/TableMrv_Matiere.h"
 #include "schooldata/rencontres/TableMrv_RelationRencontreMatiere.h"
+#include "schooldata/rencontres/TableMrv_Rencontre.h"
 #include "storage/cadre/RuzXiMrv.h"
+#include "storage/tables/ConversionReferences.h"
 
 namespace calvane {
 
@@ -21,19 +24,11 @@ BOOST_DESCRIBE_STRUCT(TypeRuzRelationRencontreMatiere, (),
                       (Ident, IdentRencontre, IdentMatiere, IdentMatiereUtilisateur))
 
 class TRuzRelationRencontreMatiere
-    : public TRuzXiMrvType<TXiRelationRencontreMatiere, TypeRuzRelationRencontreMatiere> {
+    : public TRuzXiMrvGenerique<TXiRelationRencontreMatiere, TypeRuzRelationRencontreMatiere> {
   CALVANE_CLASSE(TRuzRelationRencontreMatiere, TRuzXiMrv)
 
  public:
-  using TRuzXiMrvType::TRuzXiMrvType;
-
- protected:
-  void RuzVersArticle(const TypeRuzRelationRencontreMatiere& ARuz,
-                      TypeRelationRencontreMatiere& AArticle, uint8_t AMode,
-                      TRef<IErreur>& AErreur) override;
-  void ArticleVersRuz(const TypeRelationRencontreMatiere& AArticle,
-                      TypeRuzRelationRencontreMatiere& ARuz, uint8_t AMode, uint32_t ANumero,
-                      TRef<IErreur>& AErreur) override;
+  using TRuzXiMrvGenerique::TRuzXiMrvGenerique;
 };
 
 TRuzRelationRencontreMatiere RuzDeTable(const TXiRelationRencontreMatiere*);

@@ -31,13 +31,4 @@ void TRuzRelationSessionRencontreProfSalle::ArticleVersRuz(
                                                AArticle.NumeroSessionRencontre, true, AErreur);
 }
 
-TRuzXi* TInstanciateurRelationSessionRencontreProfSalle::Instancier(TRuzBaseMrv& ARuzBase) {
-  return ARuzBase
-      .AjouterTable<TRuzRelationSessionRencontreProfSalle, TXiRelationSessionRencontreProfSalle>(
-          PremiereVersionSelonProduit(
-              ARuzBase.ProduitLu(),
-              {{PQS_MORVEX, TypeVersion{20, 0, 0, 0}}, {PQS_CALVANE, TypeVersion{20, 0, 0, 0}}}),
-          kNomTable);
-}
-
 }  // namespace calvane

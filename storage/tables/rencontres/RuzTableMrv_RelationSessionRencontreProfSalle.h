@@ -37,9 +37,6 @@ class TRuzRelationSessionRencontreProfSalle
                       uint32_t ANumero, TRef<IErreur>& AErreur) override;
 };
 
-struct TInstanciateurRelationSessionRencontreProfSalle {
-  static constexpr const char* kNomTable = "RELATIONSESSIONRENCONTREPROFSALLE";
-  static TRuzXi* Instancier(TRuzBaseMrv& ARuzBase);
-};
+TRuzRelationSessionRencontreProfSalle RuzDeTable(const TXiRelationSessionRencontreProfSalle*);
 
 }  // namespace calvane

@@ -74,16 +74,14 @@ void TRuzRencontreZAVAvant2200::RuzVersArticle(const TypeRuzRencontreZAVAvant220
   AArticle.NonUrgence = ARuz.NonUrgence;
 }
 
-TRuzXi* TInstanciateurRencontre::Instancier(TRuzBaseMrv& ARuzBase) {
-  const TypeVersion premiere = PremiereVersionSelonProduit(
-      ARuzBase.ProduitLu(),
-      {{PQS_MORVEX, TypeVersion{20, 0, 0, 0}}, {PQS_CALVANE, TypeVersion{20, 0, 0, 0}}});
+TRuzXi* InstancierTableStockee(const TXiRencontre*, TRuzBaseMrv& ARuzBase,
+                               const TypeVersion& APremiereVersion, const std::string& ANom) {
   const TypeVersion version = ARuzBase.GetVersionBase();
   if (VersionAvant(version, TypeVersion{22}))
-    return ARuzBase.AjouterTable<TRuzRencontreZAVAvant2200, TXiRencontre>(premiere, kNomTable);
+    return ARuzBase.AjouterTable<TRuzRencontreZAVAvant2200, TXiRencontre>(APremiereVersion, ANom);
   if (VersionAvant(version, TypeVersion{24}))
-    return ARuzBase.AjouterTable<TRuzRencontreAvant2400, TXiRencontre>(premiere, kNomTable);
-  return ARuzBase.AjouterTable<TRuzRencontre, TXiRencontre>(premiere, kNomTable);
+    return ARuzBase.AjouterTable<TRuzRencontreAvant2400, TXiRencontre>(APremiereVersion, ANom);
+  return ARuzBase.AjouterTable<TRuzRencontre, TXiRencontre>(APremiereVersion, ANom);
 }
 
 }  // namespace calvane

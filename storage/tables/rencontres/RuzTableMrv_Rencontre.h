@@ -7,6 +7,7 @@
 
 #include <boost/describe.hpp>
 #include <cstdint>
+#include <string>
 
 #include "schooldata/rencontres/TableMrv_Rencontre.h"
 #include "storage/cadre/RuzXiMrv.h"
@@ -113,9 +114,8 @@ class TRuzRencontreZAVAvant2200
                       uint8_t AMode, TRef<IErreur>& AErreur) override;
 };
 
-struct TInstanciateurRencontre {
-  static constexpr const char* kNomTable = "RENCONTRE";
-  static TRuzXi* Instancier(TRuzBaseMrv& ARuzBase);
-};
+// The table is read by the base's version.
+TRuzXi* InstancierTableStockee(const TXiRencontre*, TRuzBaseMrv& ARuzBase,
+                               const TypeVersion& APremiereVersion, const std::string& ANom);
 
 }  // namespace calvane

@@ -129,17 +129,15 @@ void TRuzSessionRencontreZAVAvant2200::RuzVersArticle(
   AArticle.ChoixClasseRencontre = GCCR_SelonContexte;
 }
 
-TRuzXi* TInstanciateurSessionRencontre::Instancier(TRuzBaseMrv& ARuzBase) {
-  const TypeVersion premiere = PremiereVersionSelonProduit(
-      ARuzBase.ProduitLu(),
-      {{PQS_MORVEX, TypeVersion{20, 0, 0, 0}}, {PQS_CALVANE, TypeVersion{20, 0, 0, 0}}});
+TRuzXi* InstancierTableStockee(const TXiSessionRencontre*, TRuzBaseMrv& ARuzBase,
+                               const TypeVersion& APremiereVersion, const std::string& ANom) {
   const TypeVersion& version = ARuzBase.GetVersionBase();
   using X = TXiSessionRencontre;
   if (VersionAvant(version, TypeVersion{22}))
-    return ARuzBase.AjouterTable<TRuzSessionRencontreZAVAvant2200, X>(premiere, kNomTable);
+    return ARuzBase.AjouterTable<TRuzSessionRencontreZAVAvant2200, X>(APremiereVersion, ANom);
   if (VersionAvant(version, TypeVersion{24}))
-    return ARuzBase.AjouterTable<TRuzSessionRencontreAvant2400, X>(premiere, kNomTable);
-  return ARuzBase.AjouterTable<TRuzSessionRencontre, X>(premiere, kNomTable);
+    return ARuzBase.AjouterTable<TRuzSessionRencontreAvant2400, X>(APremiereVersion, ANom);
+  return ARuzBase.AjouterTable<TRuzSessionRencontre, X>(APremiereVersion, ANom);
 }
 
 }  // namespace calvane

@@ -128,9 +128,8 @@ class TRuzSessionRencontreZAVAvant2200
 // lowered to its last date; without year parameters, not bounded.
 TDateTime DebutPublicationRencontreParDefaut(TDateTime AJour, const IParametresAnnee* AAnnee);
 
-struct TInstanciateurSessionRencontre {
-  static constexpr const char* kNomTable = "SESSIONRENCONTRE";
-  static TRuzXi* Instancier(TRuzBaseMrv& ARuzBase);
-};
+// The table is read by the base's version.
+TRuzXi* InstancierTableStockee(const TXiSessionRencontre*, TRuzBaseMrv& ARuzBase,
+                               const TypeVersion& APremiereVersion, const std::string& ANom);
 
 }  // namespace calvane

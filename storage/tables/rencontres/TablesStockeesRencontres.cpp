@@ -7,8 +7,12 @@
 #include "schooldata/rencontres/TablesMrvRencontres.h"
 #include "storage/tables/InstanciateursDomaine.h"
 #include "storage/tables/rencontres/RuzTableMrv_DisponibiliteRencontre.h"
+#include "storage/tables/rencontres/RuzTableMrv_RelationClasseSessionRencontre.h"
 #include "storage/tables/rencontres/RuzTableMrv_RelationRencontreMatiere.h"
 #include "storage/tables/rencontres/RuzTableMrv_RelationRencontreResponsable.h"
+#include "storage/tables/rencontres/RuzTableMrv_RelationSessionRencontreProfSalle.h"
+#include "storage/tables/rencontres/RuzTableMrv_Rencontre.h"
+#include "storage/tables/rencontres/RuzTableMrv_SessionRencontre.h"
 
 namespace calvane {
 

@@ -42,10 +42,7 @@ class TRuzDatesStage : public TRuzXiMrvGenerique<TXiDatesStage, TypeRuzDatesStag
   using TRuzXiMrvGenerique::TRuzXiMrvGenerique;
 };
 
-struct TInstanciateurDatesStage {
-  static constexpr const char* kNomTable = "DATESSTAGE";
-  static TRuzXi* Instancier(TRuzBaseMrv& ARuzBase);
-};
+TRuzDatesStage RuzDeTable(const TXiDatesStage*);
 
 TRuzDatesSession RuzDeTable(const TXiDatesSession*);
 

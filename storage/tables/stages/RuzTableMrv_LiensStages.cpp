@@ -39,17 +39,14 @@ void TRuzRelationStageMaitreDeStageCVLAvant21_0_0::RuzVersArticle(
   AArticle.OrdreHierarchique = 0;
 }
 
-TRuzXi* TInstanciateurRelationStageMaitreDeStage::Instancier(TRuzBaseMrv& ARuzBase) {
-  const TypeVersion premiere =
-      PremiereVersionSelonProduit(ARuzBase.ProduitLu(), {{PQS_MORVEX, TypeVersion{20, 0, 0, 0}},
-                                                         {PQS_ZAV, TypeVersion{20, 0, 0, 0}},
-                                                         {PQS_CALVANE, TypeVersion{10, 0, 0, 0}}});
+TRuzXi* InstancierTableStockee(const TXiRelationStageMaitreDeStage*, TRuzBaseMrv& ARuzBase,
+                               const TypeVersion& APremiereVersion, const std::string& ANom) {
   if (VersionAvant(ARuzBase.GetVersionBase(), KVersionRangStage))
     return ARuzBase
         .AjouterTable<TRuzRelationStageMaitreDeStageCVLAvant21_0_0, TXiRelationStageMaitreDeStage>(
-            premiere, kNomTable);
+            APremiereVersion, ANom);
   return ARuzBase.AjouterTable<TRuzRelationStageMaitreDeStage, TXiRelationStageMaitreDeStage>(
-      premiere, kNomTable);
+      APremiereVersion, ANom);
 }
 
 void TRuzRelationStageProfesseurCVLAvant21_0_0::RuzVersArticle(
@@ -64,17 +61,14 @@ void TRuzRelationStageProfesseurCVLAvant21_0_0::RuzVersArticle(
   AArticle.Appreciation.clear();
 }
 
-TRuzXi* TInstanciateurRelationStageProfesseur::Instancier(TRuzBaseMrv& ARuzBase) {
-  const TypeVersion premiere =
-      PremiereVersionSelonProduit(ARuzBase.ProduitLu(), {{PQS_MORVEX, TypeVersion{20, 0, 0, 0}},
-                                                         {PQS_ZAV, TypeVersion{20, 0, 0, 0}},
-                                                         {PQS_CALVANE, TypeVersion{11, 0, 0, 0}}});
+TRuzXi* InstancierTableStockee(const TXiRelationStageProfesseur*, TRuzBaseMrv& ARuzBase,
+                               const TypeVersion& APremiereVersion, const std::string& ANom) {
   if (VersionAvant(ARuzBase.GetVersionBase(), KVersionRangStage))
     return ARuzBase
         .AjouterTable<TRuzRelationStageProfesseurCVLAvant21_0_0, TXiRelationStageProfesseur>(
-            premiere, kNomTable);
-  return ARuzBase.AjouterTable<TRuzRelationStageProfesseur, TXiRelationStageProfesseur>(premiere,
-                                                                                        kNomTable);
+            APremiereVersion, ANom);
+  return ARuzBase.AjouterTable<TRuzRelationStageProfesseur, TXiRelationStageProfesseur>(
+      APremiereVersion, ANom);
 }
 
 void TRuzRelationSessionDeStageRessource::RuzVersArticle(
@@ -101,21 +95,6 @@ void TRuzRelationSessionDeStageRessource::ArticleVersRuz(
       &InfoType<TypeGenreRessource>(), AArticle.GenreRessource,
       DernierGenreSessionDeStage(AArticle.GenreRessource), AArticle.NumeroRessource,
       ChaineRessource(kSRessourceInexistanteSessionDeStage), AErreur);
-}
-
-TRuzXi* TInstanciateurRelationSessionDeStageRessource::Instancier(TRuzBaseMrv& ARuzBase) {
-  const TypeVersion premiere =
-      PremiereVersionSelonProduit(ARuzBase.ProduitLu(), {{PQS_MORVEX, TypeVersion{20, 0, 0, 0}},
-                                                         {PQS_ZAV, TypeVersion{20, 0, 0, 0}},
-                                                         {PQS_CALVANE, TypeVersion{10, 0, 0, 0}}});
-  return ARuzBase
-      .AjouterTable<TRuzRelationSessionDeStageRessource, TXiRelationSessionDeStageRessource>(
-          premiere, kNomTable);
-}
-
-TRuzXi* TInstanciateurRelationStagePeriodeNotation::Instancier(TRuzBaseMrv& ARuzBase) {
-  return ARuzBase.AjouterTable<TRuzRelationStagePeriodeNotation, TXiRelationStagePeriodeNotation>(
-      TypeVersion{22, 0, 0, 0}, kNomTable);
 }
 
 void EnregistrerRuzTableMrv_LiensStages() {

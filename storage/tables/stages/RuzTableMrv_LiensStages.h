@@ -58,10 +58,9 @@ class TRuzRelationStageMaitreDeStageCVLAvant21_0_0
                       TRef<IErreur>& AErreur) override;
 };
 
-struct TInstanciateurRelationStageMaitreDeStage {
-  static constexpr const char* kNomTable = "RELATIONSTAGEMAITREDESTAGE";
-  static TRuzXi* Instancier(TRuzBaseMrv& ARuzBase);
-};
+// The table is read by the base's version.
+TRuzXi* InstancierTableStockee(const TXiRelationStageMaitreDeStage*, TRuzBaseMrv& ARuzBase,
+                               const TypeVersion& APremiereVersion, const std::string& ANom);
 
 struct TypeRuzRelationStageProfesseur {
   uint32_t Ident = 0;
@@ -104,10 +103,9 @@ class TRuzRelationStageProfesseurCVLAvant21_0_0
                       TRef<IErreur>& AErreur) override;
 };
 
-struct TInstanciateurRelationStageProfesseur {
-  static constexpr const char* kNomTable = "RELATIONSTAGEPROFESSEUR";
-  static TRuzXi* Instancier(TRuzBaseMrv& ARuzBase);
-};
+// The table is read by the base's version.
+TRuzXi* InstancierTableStockee(const TXiRelationStageProfesseur*, TRuzBaseMrv& ARuzBase,
+                               const TypeVersion& APremiereVersion, const std::string& ANom);
 
 struct TypeRuzRelationSessionDeStageRessource {
   uint32_t Ident = 0;
@@ -135,10 +133,7 @@ class TRuzRelationSessionDeStageRessource
                       TRef<IErreur>& AErreur) override;
 };
 
-struct TInstanciateurRelationSessionDeStageRessource {
-  static constexpr const char* kNomTable = "RELATIONSESSIONDESTAGERESSOURCE";
-  static TRuzXi* Instancier(TRuzBaseMrv& ARuzBase);
-};
+TRuzRelationSessionDeStageRessource RuzDeTable(const TXiRelationSessionDeStageRessource*);
 
 struct TypeRuzRelationStagePeriodeNotation {
   uint32_t Ident = 0;
@@ -157,10 +152,7 @@ class TRuzRelationStagePeriodeNotation
   using TRuzXiMrvGenerique::TRuzXiMrvGenerique;
 };
 
-struct TInstanciateurRelationStagePeriodeNotation {
-  static constexpr const char* kNomTable = "RELATIONSTAGEPERIODENOTATION";
-  static TRuzXi* Instancier(TRuzBaseMrv& ARuzBase);
-};
+TRuzRelationStagePeriodeNotation RuzDeTable(const TXiRelationStagePeriodeNotation*);
 
 // Declares the resource texts of these tables.
 void EnregistrerRuzTableMrv_LiensStages();

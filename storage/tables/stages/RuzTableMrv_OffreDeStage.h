@@ -7,8 +7,12 @@
 #include <cstdint>
 #include <string>
 
+#include "schooldata/entreprises/TableMrv_Entreprise.h"
 #include "schooldata/stages/TableMrv_OffreDeStage.h"
+#include "schooldata/stages/TableMrv_SujetDeStage.h"
+#include "schooldata/stages/TableMrv_TypeDeStage.h"
 #include "storage/cadre/RuzXiMrv.h"
+#include "storage/tables/ConversionReferences.h"
 
 namespace calvane {
 
@@ -26,22 +30,13 @@ BOOST_DESCRIBE_STRUCT(TypeRuzOffreDeStage, (),
                        Commentaire, Nombre))
 
 // Company, kind and subject of the internship are all required.
-class TRuzOffreDeStage : public TRuzXiMrvType<TXiOffreDeStage, TypeRuzOffreDeStage> {
+class TRuzOffreDeStage : public TRuzXiMrvGenerique<TXiOffreDeStage, TypeRuzOffreDeStage> {
   CALVANE_CLASSE(TRuzOffreDeStage, TRuzXiMrv)
 
  public:
-  using TRuzXiMrvType::TRuzXiMrvType;
-
- protected:
-  void RuzVersArticle(const TypeRuzOffreDeStage& ARuz, TypeOffreDeStage& AArticle, uint8_t AMode,
-                      TRef<IErreur>& AErreur) override;
-  void ArticleVersRuz(const TypeOffreDeStage& AArticle, TypeRuzOffreDeStage& ARuz, uint8_t AMode,
-                      uint32_t ANumero, TRef<IErreur>& AErreur) override;
+  using TRuzXiMrvGenerique::TRuzXiMrvGenerique;
 };
 
-struct TInstanciateurOffreDeStage {
-  static constexpr const char* kNomTable = "OFFREDESTAGE";
-  static TRuzXi* Instancier(TRuzBaseMrv& ARuzBase);
-};
+TRuzOffreDeStage RuzDeTable(const TXiOffreDeStage*);
 
 }  // namespace calvane

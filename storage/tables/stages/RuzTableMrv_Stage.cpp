@@ -11,16 +11,6 @@
 
 namespace calvane {
 
-namespace {
-
-TypeVersion PremiereVersionStage(uint8_t AProduit) {
-  return PremiereVersionSelonProduit(AProduit, {{PQS_MORVEX, TypeVersion{20, 0, 0, 0}},
-                                                {PQS_ZAV, TypeVersion{20, 0, 0, 0}},
-                                                {PQS_CALVANE, TypeVersion{10, 0, 0, 0}}});
-}
-
-}  // namespace
-
 void TRuzStageMrvAvant22_0_0::RuzVersArticle(const TypeRuzStageMrvAvant22_0_0& ARuz,
                                              TypeStage& AArticle, uint8_t, TRef<IErreur>& AErreur) {
   TRuzBaseMrv& base = RuzBaseMrv();
@@ -42,12 +32,11 @@ void TRuzStageMrvAvant22_0_0::RuzVersArticle(const TypeRuzStageMrvAvant22_0_0& A
       static_cast<uint8_t>(ARuz.Etat) == kEtatInterrompu ? ARuz.DateInterruption : 0;
 }
 
-TRuzXi* TInstanciateurStage::Instancier(TRuzBaseMrv& ARuzBase) {
+TRuzXi* InstancierTableStockee(const TXiStage*, TRuzBaseMrv& ARuzBase,
+                               const TypeVersion& APremiereVersion, const std::string& ANom) {
   if (VersionAvant(ARuzBase.GetVersionBase(), TypeVersion{22}))
-    return ARuzBase.AjouterTable<TRuzStageMrvAvant22_0_0, TXiStage>(
-        PremiereVersionStage(ARuzBase.ProduitLu()), kNomTable);
-  return ARuzBase.AjouterTable<TRuzStage, TXiStage>(PremiereVersionStage(ARuzBase.ProduitLu()),
-                                                    kNomTable);
+    return ARuzBase.AjouterTable<TRuzStageMrvAvant22_0_0, TXiStage>(APremiereVersion, ANom);
+  return ARuzBase.AjouterTable<TRuzStage, TXiStage>(APremiereVersion, ANom);
 }
 
 }  // namespace calvane

@@ -74,9 +74,8 @@ class TRuzStageMrvAvant22_0_0 : public TRuzXiMrvTypeAncien<TXiStage, TypeRuzStag
                       TRef<IErreur>& AErreur) override;
 };
 
-struct TInstanciateurStage {
-  static constexpr const char* kNomTable = "STAGE";
-  static TRuzXi* Instancier(TRuzBaseMrv& ARuzBase);
-};
+// The table is read by the base's version.
+TRuzXi* InstancierTableStockee(const TXiStage*, TRuzBaseMrv& ARuzBase,
+                               const TypeVersion& APremiereVersion, const std::string& ANom);
 
 }  // namespace calvane

@@ -58,12 +58,6 @@ uint32_t LireIndividuSuiviStage(const TRuzXiMrv& ATable, TypeGenreIndividuAuteur
       AErreur);
 }
 
-TypeVersion PremiereVersionSuiviStage(uint8_t AProduit) {
-  return PremiereVersionSelonProduit(AProduit, {{PQS_MORVEX, TypeVersion{20, 0, 0, 0}},
-                                                {PQS_ZAV, TypeVersion{20, 0, 0, 0}},
-                                                {PQS_CALVANE, TypeVersion{10, 0, 0, 0}}});
-}
-
 }  // namespace
 
 void TRuzSuiviStage::RuzVersArticle(const TypeRuzSuiviStage& ARuz, TypeSuiviStage& AArticle,
@@ -132,14 +126,16 @@ void TRuzSuiviStageMrvAvant22_0_0::RuzVersArticle(const TypeRuzSuiviStageMrvAvan
   AArticle.PublicationWeb = false;
 }
 
-TRuzXi* TInstanciateurSuiviStage::Instancier(TRuzBaseMrv& ARuzBase) {
-  const TypeVersion premiere = PremiereVersionSuiviStage(ARuzBase.ProduitLu());
+TRuzXi* InstancierTableStockee(const TXiSuiviStage*, TRuzBaseMrv& ARuzBase,
+                               const TypeVersion& APremiereVersion, const std::string& ANom) {
   const TypeVersion version = ARuzBase.GetVersionBase();
   if (VersionAvant(version, TypeVersion{22}))
-    return ARuzBase.AjouterTable<TRuzSuiviStageMrvAvant22_0_0, TXiSuiviStage>(premiere, kNomTable);
+    return ARuzBase.AjouterTable<TRuzSuiviStageMrvAvant22_0_0, TXiSuiviStage>(APremiereVersion,
+                                                                              ANom);
   if (VersionAvant(version, TypeVersion{23}))
-    return ARuzBase.AjouterTable<TRuzSuiviStageMrvAvant23_0_0, TXiSuiviStage>(premiere, kNomTable);
-  return ARuzBase.AjouterTable<TRuzSuiviStage, TXiSuiviStage>(premiere, kNomTable);
+    return ARuzBase.AjouterTable<TRuzSuiviStageMrvAvant23_0_0, TXiSuiviStage>(APremiereVersion,
+                                                                              ANom);
+  return ARuzBase.AjouterTable<TRuzSuiviStage, TXiSuiviStage>(APremiereVersion, ANom);
 }
 
 void EnregistrerRuzTableMrv_SuiviStage() {

@@ -107,10 +107,9 @@ class TRuzSuiviStageMrvAvant22_0_0
 // The letter ident of a free letter, kept as it stands both ways.
 inline constexpr uint32_t kLettreLibreSuiviStage = 0xFFFFFFFF;
 
-struct TInstanciateurSuiviStage {
-  static constexpr const char* kNomTable = "SUIVISTAGE";
-  static TRuzXi* Instancier(TRuzBaseMrv& ARuzBase);
-};
+// The table is read by the base's version.
+TRuzXi* InstancierTableStockee(const TXiSuiviStage*, TRuzBaseMrv& ARuzBase,
+                               const TypeVersion& APremiereVersion, const std::string& ANom);
 
 // Declares the resource texts of the follow-up entries.
 void EnregistrerRuzTableMrv_SuiviStage();

@@ -40,12 +40,9 @@ void TGestionnaireArticlesInitiauxTypeDeStage::InitialiserArticlesObligatoires(
   FTable.SetTypeDeStageParDefaut(numero);
 }
 
-TRuzXi* TInstanciateurTypeDeStage::Instancier(TRuzBaseMrv& ARuzBase) {
-  const TypeVersion premiere =
-      PremiereVersionSelonProduit(ARuzBase.ProduitLu(), {{PQS_MORVEX, TypeVersion{20, 0, 0, 0}},
-                                                         {PQS_ZAV, TypeVersion{20, 0, 0, 0}},
-                                                         {PQS_CALVANE, TypeVersion{10, 0, 0, 0}}});
-  TRuzXi* table = ARuzBase.AjouterTable<TRuzTypeDeStage, TXiTypeDeStage>(premiere, kNomTable);
+TRuzXi* InstancierTableStockee(const TXiTypeDeStage*, TRuzBaseMrv& ARuzBase,
+                               const TypeVersion& APremiereVersion, const std::string& ANom) {
+  TRuzXi* table = ARuzBase.AjouterTable<TRuzTypeDeStage, TXiTypeDeStage>(APremiereVersion, ANom);
   if (auto* types = dynamic_cast<TXiTypeDeStage*>(
           ARuzBase.BaseXi().GetTableFromType(TXiTypeDeStage::ClasseStatique())))
     ARuzBase.BaseXi().DeclarerGestionnaireArticlesInitiaux(

@@ -46,10 +46,9 @@ class TGestionnaireArticlesInitiauxTypeDeStage : public TGestionnaireArticlesIni
   std::vector<std::string> FJournal;
 };
 
-struct TInstanciateurTypeDeStage {
-  static constexpr const char* kNomTable = "TYPEDESTAGE";
-  static TRuzXi* Instancier(TRuzBaseMrv& ARuzBase);
-};
+// The table is given the manager of its default rows.
+TRuzXi* InstancierTableStockee(const TXiTypeDeStage*, TRuzBaseMrv& ARuzBase,
+                               const TypeVersion& APremiereVersion, const std::string& ANom);
 
 // Declares the labels of the predefined kinds.
 void EnregistrerRuzTableMrv_TypeDeStage();

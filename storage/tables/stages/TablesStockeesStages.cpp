@@ -8,7 +8,12 @@
 #include "schooldata/stages/TablesMrvStages.h"
 #include "storage/tables/InstanciateursDomaine.h"
 #include "storage/tables/stages/RuzTableMrv_DatesStages.h"
+#include "storage/tables/stages/RuzTableMrv_LiensStages.h"
+#include "storage/tables/stages/RuzTableMrv_OffreDeStage.h"
 #include "storage/tables/stages/RuzTableMrv_SessionsDeStage.h"
+#include "storage/tables/stages/RuzTableMrv_Stage.h"
+#include "storage/tables/stages/RuzTableMrv_SuiviStage.h"
+#include "storage/tables/stages/RuzTableMrv_TypeDeStage.h"
 
 namespace calvane {
 

@@ -47,16 +47,14 @@ void TRuzStatsPageInternetAvant24_0_5_13::RuzVersArticle(const TypeRuzStatsPageI
   AErreur = calvane::Creer<TErreurAbandonLectureArticle>();
 }
 
-TRuzXi* TInstanciateurStatsPageInternet::Instancier(TRuzBaseMrv& ARuzBase) {
-  const TypeVersion premiere = PremiereVersionSelonProduit(
-      ARuzBase.ProduitLu(),
-      {{PQS_MORVEX, TypeVersion{20, 0, 0, 0}}, {PQS_ZAV, TypeVersion{16, 0, 0, 0}}});
+TRuzXi* InstancierTableStockee(const TXiStatsPageInternet*, TRuzBaseMrv& ARuzBase,
+                               const TypeVersion& APremiereVersion, const std::string& ANom) {
   // A whole base file (state 11 without 12) is read as it stands.
   if (VersionAvant(ARuzBase.GetVersionBase(), TypeVersion{24, 0, 5, 13}) &&
       !ARuzBase.ChargementFichierComplet())
     return ARuzBase.AjouterTable<TRuzStatsPageInternetAvant24_0_5_13, TXiStatsPageInternet>(
-        premiere, kNomTable);
-  return ARuzBase.AjouterTable<TRuzStatsPageInternet, TXiStatsPageInternet>(premiere, kNomTable);
+        APremiereVersion, ANom);
+  return ARuzBase.AjouterTable<TRuzStatsPageInternet, TXiStatsPageInternet>(APremiereVersion, ANom);
 }
 
 }  // namespace calvane

@@ -7,6 +7,7 @@
 
 #include <boost/describe.hpp>
 #include <cstdint>
+#include <string>
 
 #include "schooldata/statistiques/TableMrv_StatsPageInternet.h"
 #include "storage/tables/ConversionReferences.h"
@@ -49,9 +50,8 @@ class TRuzStatsPageInternetAvant24_0_5_13 : public TRuzStatsPageInternet {
                       uint8_t AMode, TRef<IErreur>& AErreur) override;
 };
 
-struct TInstanciateurStatsPageInternet {
-  static constexpr const char* kNomTable = "STATSPAGEINTERNET";
-  static TRuzXi* Instancier(TRuzBaseMrv& ARuzBase);
-};
+// The table is read by the base's version.
+TRuzXi* InstancierTableStockee(const TXiStatsPageInternet*, TRuzBaseMrv& ARuzBase,
+                               const TypeVersion& APremiereVersion, const std::string& ANom);
 
 }  // namespace calvane

@@ -83,12 +83,12 @@ void TRuzCopieUtilisateur::ArticleVersRuz(const TypeCopieUtilisateur& AArticle,
                       AArticle.NumeroCopieGroupe, false, AErreur);
 }
 
-TRuzXi* TInstanciateurCopieUtilisateur::Instancier(TRuzBaseMrv& ARuzBase) {
-  const TypeVersion premiere{20, 0, 0, 0};
+TRuzXi* InstancierTableStockee(const TXiCopieUtilisateur*, TRuzBaseMrv& ARuzBase,
+                               const TypeVersion& APremiereVersion, const std::string& ANom) {
   if (TypeVersion(ARuzBase.GetVersionBase(), 3) < TypeVersion{22, 0, 0})
-    return ARuzBase.AjouterTable<TRuzCopieUtilisateurAvant22_0_0, TXiCopieUtilisateur>(premiere,
-                                                                                       kNomTable);
-  return ARuzBase.AjouterTable<TRuzCopieUtilisateur, TXiCopieUtilisateur>(premiere, kNomTable);
+    return ARuzBase.AjouterTable<TRuzCopieUtilisateurAvant22_0_0, TXiCopieUtilisateur>(
+        APremiereVersion, ANom);
+  return ARuzBase.AjouterTable<TRuzCopieUtilisateur, TXiCopieUtilisateur>(APremiereVersion, ANom);
 }
 
 }  // namespace calvane

@@ -84,10 +84,9 @@ class TRuzCopieUtilisateurAvant22_0_0
                       TRef<IErreur>& AErreur) override;
 };
 
-struct TInstanciateurCopieUtilisateur {
-  static constexpr const char* kNomTable = "COPIEUTILISATEUR";
-  static TRuzXi* Instancier(TRuzBaseMrv& ARuzBase);
-};
+// The table is read by the base's version.
+TRuzXi* InstancierTableStockee(const TXiCopieUtilisateur*, TRuzBaseMrv& ARuzBase,
+                               const TypeVersion& APremiereVersion, const std::string& ANom);
 
 TRuzCopieGroupeUtilisateur RuzDeTable(const TXiCopieGroupeUtilisateur*);
 

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "foundation/objet/ProduitsQuelm.h"
+#include "storage/tables/InstanciateursDomaine.h"
 #include "storage/tables/cours/RuzTableMrv_Cours.h"
 #include "storage/tests/BaseMrvEssai.h"
 
@@ -17,8 +18,7 @@ TypeDomaine Semaines(int32_t APremiere, int32_t ADerniere) {
 
 struct ConvertisseursCours : testing::Test {
   TBaseEtImage Image(const TypeVersion& AVersion) {
-    return TBaseEtImage(AVersion, PQS_CALVANE,
-                        {{TInstanciateurCours::kNomTable, &TInstanciateurCours::Instancier}});
+    return TBaseEtImage(AVersion, PQS_CALVANE, {InstanciateurTableMrv("COURS")});
   }
   static uint32_t Cours(TBaseEtImage& AImage, TypeStatutCours AStatut, TypeDomaine ADomaine) {
     // The rows a new course points to, made with the first course.
@@ -98,7 +98,7 @@ TEST_F(ConvertisseursCours, Base22GardeSesCoursNormaux) {
   // A link within its course's potential weeks is not rewritten.
   EXPECT_EQ(image.Base->Relations->Donnees(relation).DomaineRelation, Semaines(1, 52));
   auto* statut = dynamic_cast<TConvertisseurStatutEtDomaineCoursAvantCVL24*>(
-      image.Ruz->Convertisseurs()->Get(TInstanciateurCours::kNomConvertisseurStatut));
+      image.Ruz->Convertisseurs()->Get(kNomConvertisseurStatutCours));
   ASSERT_NE(statut, nullptr);
   EXPECT_TRUE(statut->Services().Journal().empty());
 }

@@ -2,6 +2,7 @@
 
 #include "foundation/objet/ProduitsQuelm.h"
 #include "foundation/tests/OctetsEssai.h"
+#include "storage/tables/InstanciateursDomaine.h"
 #include "storage/tables/profils/RuzTableMrv_AutorisationPersonnel.h"
 #include "storage/tests/BaseMrvEssai.h"
 
@@ -12,9 +13,7 @@ using essai::Messages;
 using essai::TBaseEtImage;
 
 TBaseEtImage ImagePersonnel(const TypeVersion& AVersion, uint8_t AProduit = PQS_CALVANE) {
-  return TBaseEtImage(AVersion, AProduit,
-                      {{TInstanciateurAutorisationPersonnel::kNomTable,
-                        &TInstanciateurAutorisationPersonnel::Instancier}});
+  return TBaseEtImage(AVersion, AProduit, {InstanciateurTableMrv("AUTORISATIONPERSONNEL")});
 }
 
 template <class TRuz>

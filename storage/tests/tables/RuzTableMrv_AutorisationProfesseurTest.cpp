@@ -4,6 +4,7 @@
 #include "foundation/objet/ProduitsQuelm.h"
 #include "foundation/tests/OctetsEssai.h"
 #include "schooldata/profils/ConversionDroitProfDeZAV.h"
+#include "storage/tables/InstanciateursDomaine.h"
 #include "storage/tables/profils/RuzTableMrv_AutorisationProfesseur.h"
 #include "storage/tests/BaseMrvEssai.h"
 
@@ -40,9 +41,7 @@ struct ProfilsProfesseurStockes : testing::Test {
     TSingletonDictionnaireExtensions::SupprimerExtension(IConversionDroitProfDeZAV::IID);
   }
   static TBaseEtImage Image(const TypeVersion& AVersion, uint8_t AProduit = PQS_CALVANE) {
-    return TBaseEtImage(AVersion, AProduit,
-                        {{TInstanciateurAutorisationProfesseur::kNomTable,
-                          &TInstanciateurAutorisationProfesseur::Instancier}});
+    return TBaseEtImage(AVersion, AProduit, {InstanciateurTableMrv("AUTORISATIONPROFESSEUR")});
   }
   template <class TRuz>
   static std::string Bloc(const TRuz& ARuz) {

@@ -2,6 +2,7 @@
 
 #include "foundation/objet/ProduitsQuelm.h"
 #include "foundation/tests/OctetsEssai.h"
+#include "storage/tables/InstanciateursDomaine.h"
 #include "storage/tables/InstanciateursTablesMrv.h"
 #include "storage/tables/cours/RuzTableMrv_Cours.h"
 #include "storage/tests/BaseMrvEssai.h"
@@ -13,8 +14,7 @@ using essai::Messages;
 using essai::TBaseEtImage;
 
 TBaseEtImage Image(const TypeVersion& AVersion, uint8_t AProduit) {
-  return TBaseEtImage(AVersion, AProduit,
-                      {{TInstanciateurCours::kNomTable, &TInstanciateurCours::Instancier}});
+  return TBaseEtImage(AVersion, AProduit, {InstanciateurTableMrv("COURS")});
 }
 
 // Which reader, if any, reads COURS and which converters a base gets, by
@@ -46,10 +46,9 @@ TEST_P(InstanciationCours, SelonProduitEtVersion) {
   EXPECT_EQ(table->Classe().Nom, std::string_view(cas.Classe));
   TDictionnaireConvertisseurs* convertisseurs = image.Ruz->Convertisseurs();
   ASSERT_NE(convertisseurs, nullptr);
-  EXPECT_EQ(convertisseurs->ContainsKey(TInstanciateurCours::kNomConvertisseurCoEnseignement),
-            cas.CoEnseignement);
+  EXPECT_EQ(convertisseurs->ContainsKey(kNomConvertisseurCoEnseignementCours), cas.CoEnseignement);
   auto* statut = dynamic_cast<TConvertisseurStatutEtDomaineCoursAvantCVL24*>(
-      convertisseurs->Get(TInstanciateurCours::kNomConvertisseurStatut));
+      convertisseurs->Get(kNomConvertisseurStatutCours));
   EXPECT_EQ(statut != nullptr, cas.Statut);
   if (statut) {
     EXPECT_EQ(statut->TraiterCoursNormaux(), cas.TraiterCoursNormaux);
@@ -291,7 +290,7 @@ TEST(CoursStocke, CoursFilsSansRelationSansPere) {
 TEST(CoursStocke, ConvertisseurStatutAgitAuSecondAppel) {
   TBaseEtImage image = Image({23, 0, 0, 0}, PQS_MORVEX);
   auto* statut = dynamic_cast<TConvertisseurStatutEtDomaineCoursAvantCVL24*>(
-      image.Ruz->Convertisseurs()->Get(TInstanciateurCours::kNomConvertisseurStatut));
+      image.Ruz->Convertisseurs()->Get(kNomConvertisseurStatutCours));
   ASSERT_NE(statut, nullptr);
   TRef<IErreur> erreur;
   statut->Executer(nullptr, erreur);

@@ -6,6 +6,7 @@
 #include "foundation/tests/OctetsEssai.h"
 #include "schooldata/classes/TableMrv_Classe.h"
 #include "schooldata/matieres/TableMrv_Matiere.h"
+#include "storage/tables/InstanciateursDomaine.h"
 #include "storage/tables/calculateur/RuzTableMrv_RelationAssouplissementMatiereRessource.h"
 #include "storage/tests/BaseMrvEssai.h"
 
@@ -19,8 +20,7 @@ const Octets kArTiAssouplissement{'A', 'r', 'T', 'i'};
 
 TBaseEtImage ImageAssouplissement(const TypeVersion& AVersion, uint8_t AProduit) {
   return TBaseEtImage(AVersion, AProduit,
-                      {{TInstanciateurRelationAssouplissementMatiereRessource::kNomTable,
-                        &TInstanciateurRelationAssouplissementMatiereRessource::Instancier}});
+                      {InstanciateurTableMrv("RELATIONASSOUPLISSEMENTMATIERERESSOURCE")});
 }
 
 template <class X>

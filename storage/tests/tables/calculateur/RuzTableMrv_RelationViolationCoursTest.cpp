@@ -3,6 +3,7 @@
 #include "foundation/objet/ProduitsQuelm.h"
 #include "foundation/tests/OctetsEssai.h"
 #include "schooldata/cours/TableMrv_RelationCours.h"
+#include "storage/tables/InstanciateursDomaine.h"
 #include "storage/tables/calculateur/RuzTableMrv_RelationViolationCours.h"
 #include "storage/tests/BaseMrvEssai.h"
 
@@ -13,9 +14,7 @@ using essai::Messages;
 using essai::TBaseEtImage;
 
 TBaseEtImage ImageViolationsCours(const TypeVersion& AVersion, uint8_t AProduit) {
-  return TBaseEtImage(AVersion, AProduit,
-                      {{TInstanciateurRelationViolationCours::kNomTable,
-                        &TInstanciateurRelationViolationCours::Instancier}});
+  return TBaseEtImage(AVersion, AProduit, {InstanciateurTableMrv("RELATIONVIOLATIONCOURS")});
 }
 
 // Courses of Idents 7, 8, 9 (numbers 1, 2, 3), course 3 the child of course

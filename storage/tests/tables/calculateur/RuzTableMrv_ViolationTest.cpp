@@ -5,6 +5,7 @@
 #include "foundation/tests/OctetsEssai.h"
 #include "schooldata/calculateur/ParametresCalculateur.h"
 #include "schooldata/salles/TableMrv_Salle.h"
+#include "storage/tables/InstanciateursDomaine.h"
 #include "storage/tables/calculateur/RuzTableMrv_Violation.h"
 #include "storage/tests/BaseMrvEssai.h"
 
@@ -15,8 +16,7 @@ using essai::Messages;
 using essai::TBaseEtImage;
 
 TBaseEtImage ImageViolations(const TypeVersion& AVersion, uint8_t AProduit) {
-  return TBaseEtImage(AVersion, AProduit,
-                      {{TInstanciateurViolation::kNomTable, &TInstanciateurViolation::Instancier}});
+  return TBaseEtImage(AVersion, AProduit, {InstanciateurTableMrv("VIOLATION")});
 }
 
 struct TCasLecteurViolation {
@@ -41,7 +41,7 @@ TEST_P(LecteursViolations, SelonProduitEtVersion) {
   EXPECT_EQ(table->Classe().Nom, std::string_view(cas.Classe));
   TDictionnaireConvertisseurs* convertisseurs = image.Ruz->Convertisseurs();
   const bool reconstruction =
-      convertisseurs && convertisseurs->ContainsKey(TInstanciateurViolation::kNomConvertisseur);
+      convertisseurs && convertisseurs->ContainsKey(kNomConvertisseurViolation);
   EXPECT_EQ(reconstruction, cas.Reconstruction);
 }
 
@@ -275,7 +275,7 @@ TEST_P(ReconstructionViolations, EteintEtMarqueSeulementSiActives) {
   auto& parametres = ParametresDeBase<TParametresCalculateur>(*image.Base);
   parametres.SetViolationsActives(cas.Actives);
   auto* convertisseur = dynamic_cast<TConvertisseurReconstruireViolations*>(
-      image.Ruz->Convertisseurs()->Get(TInstanciateurViolation::kNomConvertisseur));
+      image.Ruz->Convertisseurs()->Get(kNomConvertisseurViolation));
   ASSERT_NE(convertisseur, nullptr);
   TRef<IErreur> erreur;
   convertisseur->Executer(erreur);

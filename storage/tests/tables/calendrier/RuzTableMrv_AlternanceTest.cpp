@@ -4,6 +4,7 @@
 #include "foundation/tests/OctetsEssai.h"
 #include "schooldata/annee/ParametresAnnee.h"
 #include "schooldata/tables/CatalogueTablesMrv.h"
+#include "storage/tables/InstanciateursDomaine.h"
 #include "storage/tables/calendrier/RuzTableMrv_Alternance.h"
 #include "storage/tests/BaseMrvEssai.h"
 
@@ -14,9 +15,7 @@ using essai::Messages;
 using essai::TBaseEtImage;
 
 TBaseEtImage ImageAlternances(const TypeVersion& AVersion, uint8_t AProduit = PQS_CALVANE) {
-  return TBaseEtImage(
-      AVersion, AProduit,
-      {{TInstanciateurAlternance::kNomTable, &TInstanciateurAlternance::Instancier}});
+  return TBaseEtImage(AVersion, AProduit, {InstanciateurTableMrv("ALTERNANCE")});
 }
 
 TEST(AlternancesStockees, PremiereVersionSelonProduit) {

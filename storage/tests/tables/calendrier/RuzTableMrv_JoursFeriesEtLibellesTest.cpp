@@ -21,11 +21,9 @@ namespace {
 using essai::TBaseEtImage;
 
 TBaseEtImage ImageJoursFeriesEtLibelles(const TypeVersion& AVersion, uint8_t AProduit) {
-  return TBaseEtImage(
-      AVersion, AProduit,
-      {InstanciateurTableMrv("JOURFERIE"),
-       {TInstanciateurLibelleHoraire::kNomTable, &TInstanciateurLibelleHoraire::Instancier},
-       {TInstanciateurLibelleCours::kNomTable, &TInstanciateurLibelleCours::Instancier}});
+  return TBaseEtImage(AVersion, AProduit,
+                      {InstanciateurTableMrv("JOURFERIE"), InstanciateurTableMrv("LIBELLEHORAIRE"),
+                       InstanciateurTableMrv("LIBELLECOURS")});
 }
 
 struct TCasJoursFeriesEtLibelles {

@@ -2,6 +2,7 @@
 
 #include "foundation/objet/ProduitsQuelm.h"
 #include "foundation/tests/OctetsEssai.h"
+#include "storage/tables/InstanciateursDomaine.h"
 #include "storage/tables/calendrier/RuzTableMrv_PeriodeCalendrier.h"
 #include "storage/tables/cours/RuzTableMrv_Ponderation.h"
 #include "storage/tests/BaseMrvEssai.h"
@@ -14,8 +15,7 @@ using essai::TBaseEtImage;
 TBaseEtImage ImagePeriodesEtPonderations(const TypeVersion& AVersion, uint8_t AProduit) {
   return TBaseEtImage(
       AVersion, AProduit,
-      {{TInstanciateurPeriodeCalendrier::kNomTable, &TInstanciateurPeriodeCalendrier::Instancier},
-       {TInstanciateurPonderation::kNomTable, &TInstanciateurPonderation::Instancier}});
+      {InstanciateurTableMrv("PERIODECALENDRIER"), InstanciateurTableMrv("PONDERATION")});
 }
 
 struct TCasPeriodesEtPonderations {

@@ -10,6 +10,7 @@
 #include "foundation/tests/OctetsEssai.h"
 #include "schooldata/classes/TableMrv_ContraintesClasse.h"
 #include "schooldata/etablissements/TableMrv_EtablissementBase.h"
+#include "storage/tables/InstanciateursDomaine.h"
 #include "storage/tables/classes/RuzTableMrv_Classe.h"
 #include "storage/tables/classes/RuzTableMrv_ClasseHistorique.h"
 #include "storage/tests/BaseMrvEssai.h"
@@ -19,7 +20,7 @@ namespace calvane::essai {
 inline TBaseEtImage ImageClasses(const TypeVersion& AVersion, uint8_t AProduit = PQS_CALVANE) {
   return TBaseEtImage(
       AVersion, AProduit,
-      {{TInstanciateurClasse::kNomTable, &TInstanciateurClasse::Instancier},
+      {InstanciateurTableMrv("CLASSE"),
        {TInstanciateurClasseHistorique::kNomTable, &TInstanciateurClasseHistorique::Instancier}});
 }
 

@@ -4,6 +4,7 @@
 #include "foundation/tests/OctetsEssai.h"
 #include "schooldata/classes/TableMrv_ContraintesClasse.h"
 #include "schooldata/releves/TableMrv_MaquetteReleve.h"
+#include "storage/tables/InstanciateursDomaine.h"
 #include "storage/tables/classes/RuzTableMrv_PartieDeClasse.h"
 #include "storage/tables/classes/RuzTableMrv_Partition.h"
 #include "storage/tests/BaseMrvEssai.h"
@@ -17,8 +18,7 @@ using essai::TBaseEtImage;
 TBaseEtImage ImagePartiesEtPartitions(const TypeVersion& AVersion, uint8_t AProduit) {
   return TBaseEtImage(
       AVersion, AProduit,
-      {{TInstanciateurPartition::kNomTable, &TInstanciateurPartition::Instancier},
-       {TInstanciateurPartieDeClasse::kNomTable, &TInstanciateurPartieDeClasse::Instancier}});
+      {InstanciateurTableMrv("PARTITION"), InstanciateurTableMrv("PARTIEDECLASSE")});
 }
 
 TEST(PartiesDeClasseStockees, PremiereVersionSelonProduit) {

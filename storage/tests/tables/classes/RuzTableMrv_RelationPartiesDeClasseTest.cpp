@@ -18,10 +18,9 @@ using essai::Messages;
 using essai::TBaseEtImage;
 
 TBaseEtImage ImagePartiesDeClasse(const TypeVersion& AVersion, uint8_t AProduit) {
-  return TBaseEtImage(AVersion, AProduit,
-                      {{TInstanciateurRelationPartiesDeClasse::kNomTable,
-                        &TInstanciateurRelationPartiesDeClasse::Instancier},
-                       InstanciateurTableMrv("RELATIONSALLES")});
+  return TBaseEtImage(
+      AVersion, AProduit,
+      {InstanciateurTableMrv("RELATIONPARTIESDECLASSE"), InstanciateurTableMrv("RELATIONSALLES")});
 }
 
 // One class; partition 1 made for the pupils' groups (Gaev), partition 2 not;

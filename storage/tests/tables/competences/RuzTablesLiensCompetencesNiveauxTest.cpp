@@ -39,7 +39,7 @@ const Octets kArTiCompetencesNiveaux{'A', 'r', 'T', 'i'};
 
 TBaseEtImage ImageCompetencesNiveaux(const TypeVersion& AVersion, uint8_t AProduit = PQS_CALVANE) {
   return TBaseEtImage(AVersion, AProduit,
-                      {CALVANE_INSTANCIATEUR(RelationMetaMatiereEleve),
+                      {InstanciateurTableMrv("RELATIONMETAMATIEREELEVE"),
                        InstanciateurTableMrv("RELATIONNIVEAUMETAMATIERE"),
                        InstanciateurTableMrv("RELATIONPROFMETAMATIERE"),
                        InstanciateurTableMrv("RELATIONPALIERPILIERDECOMPETENCE"),

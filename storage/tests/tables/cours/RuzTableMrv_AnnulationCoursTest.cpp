@@ -3,6 +3,7 @@
 #include "foundation/objet/ProduitsQuelm.h"
 #include "foundation/tests/OctetsEssai.h"
 #include "schooldata/absences/TableMrv_AbsenceRessource.h"
+#include "storage/tables/InstanciateursDomaine.h"
 #include "storage/tables/cours/RuzTableMrv_AnnulationCours.h"
 #include "storage/tests/BaseMrvEssai.h"
 
@@ -17,9 +18,7 @@ const Octets kArTiAnnulationCours{'A', 'r', 'T', 'i'};
 const Octets kDomaineAnnulationCours{0x02, 0x02, 0, 0, 0, 0, 0, 0};
 
 TBaseEtImage ImageAnnulationsCours(const TypeVersion& AVersion, uint8_t AProduit = PQS_CALVANE) {
-  return TBaseEtImage(
-      AVersion, AProduit,
-      {{TInstanciateurAnnulationCours::kNomTable, &TInstanciateurAnnulationCours::Instancier}});
+  return TBaseEtImage(AVersion, AProduit, {InstanciateurTableMrv("ANNULATIONCOURS")});
 }
 
 // The course 7 at number 1 and the resource absence 0x91 at number 1.

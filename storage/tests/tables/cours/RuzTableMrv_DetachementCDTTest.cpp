@@ -2,6 +2,7 @@
 
 #include "foundation/objet/ProduitsQuelm.h"
 #include "foundation/tests/OctetsEssai.h"
+#include "storage/tables/InstanciateursDomaine.h"
 #include "storage/tables/cours/RuzTableMrv_DetachementCDT.h"
 #include "storage/tests/BaseMrvEssai.h"
 
@@ -12,9 +13,7 @@ using essai::Messages;
 using essai::TBaseEtImage;
 
 TBaseEtImage ImageDetachementsCDT(const TypeVersion& AVersion) {
-  return TBaseEtImage(
-      AVersion, PQS_CALVANE,
-      {{TInstanciateurDetachementCDT::kNomTable, &TInstanciateurDetachementCDT::Instancier}});
+  return TBaseEtImage(AVersion, PQS_CALVANE, {InstanciateurTableMrv("DETACHEMENTCDT")});
 }
 
 struct TCasLecteurDetachementCDT {

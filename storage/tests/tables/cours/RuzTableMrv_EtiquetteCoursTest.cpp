@@ -4,6 +4,7 @@
 #include "foundation/tests/OctetsEssai.h"
 #include "schooldata/cours/Requetes_EtiquetteCours.h"
 #include "schooldata/cours/TableMrv_RelationCoursEtiquette.h"
+#include "storage/tables/InstanciateursDomaine.h"
 #include "storage/tables/cours/RuzTableMrv_EtiquetteCours.h"
 #include "storage/tests/BaseMrvEssai.h"
 
@@ -13,9 +14,7 @@ namespace {
 using essai::TBaseEtImage;
 
 TBaseEtImage ImageEtiquettesCours(const TypeVersion& AVersion, uint8_t AProduit = PQS_CALVANE) {
-  return TBaseEtImage(
-      AVersion, AProduit,
-      {{TInstanciateurEtiquetteCours::kNomTable, &TInstanciateurEtiquetteCours::Instancier}});
+  return TBaseEtImage(AVersion, AProduit, {InstanciateurTableMrv("ETIQUETTECOURS")});
 }
 
 TEST(EtiquettesCoursStockees, PremiereVersionSelonProduit) {

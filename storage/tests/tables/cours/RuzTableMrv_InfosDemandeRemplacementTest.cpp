@@ -4,6 +4,7 @@
 #include "foundation/tests/OctetsEssai.h"
 #include "schooldata/cours/TableMrv_AnnulationCours.h"
 #include "schooldata/professeurs/TableMrv_Professeur.h"
+#include "storage/tables/InstanciateursDomaine.h"
 #include "storage/tables/cours/RuzTableMrv_InfosDemandeRemplacement.h"
 #include "storage/tests/BaseMrvEssai.h"
 
@@ -16,9 +17,7 @@ using essai::TBaseEtImage;
 const Octets kArTiDemandeRemplacement{'A', 'r', 'T', 'i'};
 
 TBaseEtImage ImageDemandeRemplacement(const TypeVersion& AVersion, uint8_t AProduit) {
-  return TBaseEtImage(AVersion, AProduit,
-                      {{TInstanciateurInfosDemandeRemplacement::kNomTable,
-                        &TInstanciateurInfosDemandeRemplacement::Instancier}});
+  return TBaseEtImage(AVersion, AProduit, {InstanciateurTableMrv("DEMANDEREMPLACEMENT")});
 }
 
 TEST(DemandesRemplacementStockees, PremiereVersionVingtPourTous) {

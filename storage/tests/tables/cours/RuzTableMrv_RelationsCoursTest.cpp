@@ -25,8 +25,7 @@ std::string TexteRelationsCours(const Octets& AOctets) {
 TBaseEtImage ImageRelationsCours(const TypeVersion& AVersion, uint8_t AProduit) {
   return TBaseEtImage(
       AVersion, AProduit,
-      {{TInstanciateurRelationCours::kNomTable, &TInstanciateurRelationCours::Instancier},
-       InstanciateurTableMrv("RELATIONCOURSRESSOURCE"),
+      {InstanciateurTableMrv("RELATIONCOURS"), InstanciateurTableMrv("RELATIONCOURSRESSOURCE"),
        InstanciateurTableMrv("RELATIONCOURSSUBSTITUT")});
 }
 

@@ -18,9 +18,9 @@ using essai::Messages;
 using essai::TBaseEtImage;
 
 TBaseEtImage ImageHorsEquipe(const TypeVersion& AVersion, uint8_t AProduit) {
-  return TBaseEtImage(AVersion, AProduit,
-                      {InstanciateurTableMrv("HORSEQUIPEPEDAGOGIQUERESTREINTE"),
-                       {TInstanciateurIManuel::kNomTable, &TInstanciateurIManuel::Instancier}});
+  return TBaseEtImage(
+      AVersion, AProduit,
+      {InstanciateurTableMrv("HORSEQUIPEPEDAGOGIQUERESTREINTE"), InstanciateurTableMrv("IMANUEL")});
 }
 
 // The teacher 0x41 and the class 0x42, each at number 1.

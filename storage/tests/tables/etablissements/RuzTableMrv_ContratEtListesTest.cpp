@@ -35,16 +35,11 @@ Octets DateContratEtListes(double AValeur) {
 TBaseEtImage ImageContratEtListes(const TypeVersion& AVersion, uint8_t AProduit) {
   return TBaseEtImage(
       AVersion, AProduit,
-      {InstanciateurTableMrv("CONTRAT"),
-       InstanciateurTableMrv("DIVISIONGEP"),
-       {TInstanciateurDisciplineGEP::kNomTable, &TInstanciateurDisciplineGEP::Instancier},
-       {TInstanciateurDiscipline::kNomTable, &TInstanciateurDiscipline::Instancier},
-       InstanciateurTableMrv("DEPARTEMENT"),
-       InstanciateurTableMrv("DOMAINEPROFESSIONNEL"),
-       InstanciateurTableMrv("COMPAGNIEASSURANCE"),
-       InstanciateurTableMrv("COMMENTAIREORIENTATION"),
-       InstanciateurTableMrv("DATESSESSION"),
-       {TInstanciateurDatesStage::kNomTable, &TInstanciateurDatesStage::Instancier}});
+      {InstanciateurTableMrv("CONTRAT"), InstanciateurTableMrv("DIVISIONGEP"),
+       InstanciateurTableMrv("DISCIPLINEGEP"), InstanciateurTableMrv("DISCIPLINE"),
+       InstanciateurTableMrv("DEPARTEMENT"), InstanciateurTableMrv("DOMAINEPROFESSIONNEL"),
+       InstanciateurTableMrv("COMPAGNIEASSURANCE"), InstanciateurTableMrv("COMMENTAIREORIENTATION"),
+       InstanciateurTableMrv("DATESSESSION"), InstanciateurTableMrv("DATESSTAGE")});
 }
 
 struct TCasLecteurContratEtListes {

@@ -10,6 +10,7 @@
 #include "foundation/tests/OctetsEssai.h"
 #include "shared/application/ImplInformationApplicationCustomMrv.h"
 #include "shared/application/InformationApplication.h"
+#include "storage/tables/InstanciateursDomaine.h"
 #include "storage/tables/fichiers/RuzTableMrv_FichierExterne.h"
 #include "storage/tables/fichiers/ServiceFichierExterne.h"
 #include "storage/tests/BaseMrvEssai.h"
@@ -21,9 +22,7 @@ namespace {
 using essai::TBaseEtImage;
 
 TBaseEtImage ImageFichiersExternes(const TypeVersion& AVersion, uint8_t AProduit) {
-  return TBaseEtImage(
-      AVersion, AProduit,
-      {{TInstanciateurFichierExterne::kNomTable, &TInstanciateurFichierExterne::Instancier}});
+  return TBaseEtImage(AVersion, AProduit, {InstanciateurTableMrv("FICHIEREXTERNE")});
 }
 
 // Records the calls it receives.

@@ -7,6 +7,7 @@
 #include "schooldata/grille/ParametresGrille.h"
 #include "schooldata/grille/TableMrv_Recreation.h"
 #include "schooldata/tables/CatalogueTablesMrv.h"
+#include "storage/tables/InstanciateursDomaine.h"
 #include "storage/tables/grille/RuzTableMrv_Recreation.h"
 #include "storage/tests/BaseMrvEssai.h"
 
@@ -17,9 +18,7 @@ using essai::Messages;
 using essai::TBaseEtImage;
 
 TBaseEtImage ImageRecreations(const TypeVersion& AVersion, uint8_t AProduit = PQS_CALVANE) {
-  return TBaseEtImage(
-      AVersion, AProduit,
-      {{TInstanciateurRecreation::kNomTable, &TInstanciateurRecreation::Instancier}});
+  return TBaseEtImage(AVersion, AProduit, {InstanciateurTableMrv("RECREATION")});
 }
 
 TEST(RecreationsStockees, PremiereVersion) {

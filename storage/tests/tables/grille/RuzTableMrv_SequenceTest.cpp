@@ -21,8 +21,7 @@ const Octets kArTiSequence{'A', 'r', 'T', 'i'};
 TBaseEtImage ImageSequence(const TypeVersion& AVersion, uint8_t AProduit) {
   return TBaseEtImage(
       AVersion, AProduit,
-      {InstanciateurTableMrv("SEQUENCE"),
-       {TInstanciateurSequenceHoraire::kNomTable, &TInstanciateurSequenceHoraire::Instancier}});
+      {InstanciateurTableMrv("SEQUENCE"), InstanciateurTableMrv("SEQUENCEHORAIRE")});
 }
 
 struct TCasLecteurSequence {

@@ -22,13 +22,12 @@ using essai::TBaseEtImage;
 const Octets kArTiRelationsStructures{'A', 'r', 'T', 'i'};
 
 TBaseEtImage ImageRelationsStructures(const TypeVersion& AVersion, uint8_t AProduit) {
-  return TBaseEtImage(AVersion, AProduit,
-                      {{TInstanciateurRelationAlternancePeriodeCalendrierCalendrier::kNomTable,
-                        &TInstanciateurRelationAlternancePeriodeCalendrierCalendrier::Instancier},
-                       InstanciateurTableMrv("RELATIONCLASSEMEF"),
-                       InstanciateurTableMrv("RELATIONCLASSEPP"),
-                       InstanciateurTableMrv("RELATIONDIVISIONMEFGEP"),
-                       InstanciateurTableMrv("RELATIONGROUPECOMPOSANTE")});
+  return TBaseEtImage(
+      AVersion, AProduit,
+      {InstanciateurTableMrv("RELATIONALTERNANCEPERIODECALENDRIERCALENDRIER"),
+       InstanciateurTableMrv("RELATIONCLASSEMEF"), InstanciateurTableMrv("RELATIONCLASSEPP"),
+       InstanciateurTableMrv("RELATIONDIVISIONMEFGEP"),
+       InstanciateurTableMrv("RELATIONGROUPECOMPOSANTE")});
 }
 
 // A row of AIdent put straight into the table, whatever it refers to.

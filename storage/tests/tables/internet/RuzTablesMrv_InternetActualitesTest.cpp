@@ -5,6 +5,7 @@
 #include "foundation/tests/OctetsEssai.h"
 #include "schooldata/professeurs/TableMrv_Professeur.h"
 #include "schooldata/responsables/TableMrv_Responsable.h"
+#include "storage/tables/InstanciateursDomaine.h"
 #include "storage/tables/internet/RuzTablesMrv_InternetActualites.h"
 #include "storage/tables/internet/ServiceInternetCategorie.h"
 #include "storage/tests/BaseMrvEssai.h"
@@ -17,14 +18,10 @@ using essai::TBaseEtImage;
 TBaseEtImage ImageActualites(const TypeVersion& AVersion, uint8_t AProduit) {
   return TBaseEtImage(
       AVersion, AProduit,
-      {{TInstanciateurInternetCategorie::kNomTable, &TInstanciateurInternetCategorie::Instancier},
-       {TInstanciateurInternetInfosDiverses::kNomTable,
-        &TInstanciateurInternetInfosDiverses::Instancier},
-       {TInstanciateurInternetEnumere::kNomTable, &TInstanciateurInternetEnumere::Instancier},
-       {TInstanciateurInternetRelationActualitePublic::kNomTable,
-        &TInstanciateurInternetRelationActualitePublic::Instancier},
-       {TInstanciateurInternetRelationActualiteDocJointEtablissement::kNomTable,
-        &TInstanciateurInternetRelationActualiteDocJointEtablissement::Instancier}});
+      {InstanciateurTableMrv("INTERNETCATEGORIE"), InstanciateurTableMrv("INTERNETINFOSDIVERSES"),
+       InstanciateurTableMrv("INTERNETENUMERE"),
+       InstanciateurTableMrv("INTERNETRELATIONACTUALITEPUBLIC"),
+       InstanciateurTableMrv("INTERNETRELATIONACTUALITEDOCJOINTETABLISSEMENT")});
 }
 
 // A category (ident 11), a teacher (ident 21) and a guardian (ident 31).

@@ -4,6 +4,7 @@
 #include "foundation/tests/OctetsEssai.h"
 #include "schooldata/professeurs/TableMrv_InspecteurPedagogique.h"
 #include "schooldata/responsables/TableMrv_Responsable.h"
+#include "storage/tables/InstanciateursDomaine.h"
 #include "storage/tables/internet/RuzTablesMrv_InternetAgenda.h"
 #include "storage/tests/BaseMrvEssai.h"
 
@@ -15,13 +16,10 @@ using essai::TBaseEtImage;
 TBaseEtImage ImageAgenda(const TypeVersion& AVersion, uint8_t AProduit) {
   return TBaseEtImage(
       AVersion, AProduit,
-      {{TInstanciateurInternetEvenement::kNomTable, &TInstanciateurInternetEvenement::Instancier},
-       {TInstanciateurInternetRelationEvenementPublic::kNomTable,
-        &TInstanciateurInternetRelationEvenementPublic::Instancier},
-       {TInstanciateurInternetAliment::kNomTable, &TInstanciateurInternetAliment::Instancier},
-       {TInstanciateurInternetRepas::kNomTable, &TInstanciateurInternetRepas::Instancier},
-       {TInstanciateurInternetRelationRepasAliment::kNomTable,
-        &TInstanciateurInternetRelationRepasAliment::Instancier}});
+      {InstanciateurTableMrv("INTERNETEVENEMENT"),
+       InstanciateurTableMrv("INTERNETRELATIONEVENEMENTPUBLIC"),
+       InstanciateurTableMrv("INTERNETALIMENT"), InstanciateurTableMrv("INTERNETREPAS"),
+       InstanciateurTableMrv("INTERNETRELATIONREPASALIMENT")});
 }
 
 // An inspector (ident 21) and a guardian (ident 31).

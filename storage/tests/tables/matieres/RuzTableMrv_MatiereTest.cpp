@@ -20,11 +20,9 @@ namespace {
 using essai::TBaseEtImage;
 
 TBaseEtImage ImageMatieres(const TypeVersion& AVersion, uint8_t AProduit = PQS_CALVANE) {
-  return TBaseEtImage(
-      AVersion, AProduit,
-      {{TInstanciateurMetaMatiere::kNomTable, &TInstanciateurMetaMatiere::Instancier},
-       {TInstanciateurMatiere::kNomTable, &TInstanciateurMatiere::Instancier},
-       InstanciateurTableMrv("MATIEREGEP")});
+  return TBaseEtImage(AVersion, AProduit,
+                      {InstanciateurTableMrv("METAMATIERE"), InstanciateurTableMrv("MATIERE"),
+                       InstanciateurTableMrv("MATIEREGEP")});
 }
 
 std::string LecteurMatiere(TBaseEtImage& AImage, const char* ANomTable) {

@@ -3,6 +3,7 @@
 #include "foundation/objet/ProduitsQuelm.h"
 #include "foundation/tests/OctetsEssai.h"
 #include "schooldata/professeurs/TableMrv_Professeur.h"
+#include "storage/tables/InstanciateursDomaine.h"
 #include "storage/tables/matieres/RuzTableMrv_PoleDisciplinaire.h"
 #include "storage/tests/BaseMrvEssai.h"
 
@@ -13,9 +14,7 @@ using essai::Messages;
 using essai::TBaseEtImage;
 
 TBaseEtImage ImagePoles(const TypeVersion& AVersion, uint8_t AProduit) {
-  return TBaseEtImage(
-      AVersion, AProduit,
-      {{TInstanciateurPoleDisciplinaire::kNomTable, &TInstanciateurPoleDisciplinaire::Instancier}});
+  return TBaseEtImage(AVersion, AProduit, {InstanciateurTableMrv("POLEDISCIPLINAIRE")});
 }
 
 TEST(PolesStockes, PresentsSelonProduitEtVersion) {

@@ -18,10 +18,8 @@ using essai::TBaseEtImage;
 const Octets kArTiSousMatiere{'A', 'r', 'T', 'i'};
 
 TBaseEtImage ImageSousMatieres(const TypeVersion& AVersion, uint8_t AProduit = PQS_CALVANE) {
-  return TBaseEtImage(
-      AVersion, AProduit,
-      {{TInstanciateurSousMatiere::kNomTable, &TInstanciateurSousMatiere::Instancier},
-       InstanciateurTableMrv("SURMATIERE")});
+  return TBaseEtImage(AVersion, AProduit,
+                      {InstanciateurTableMrv("SOUSMATIERE"), InstanciateurTableMrv("SURMATIERE")});
 }
 
 TEST(SousMatieresStockees, PremieresVersions) {

@@ -20,10 +20,10 @@ using essai::TBaseEtImage;
 const std::vector<TInstanciateurTable> kInstanciateursCodesModalites = {
     InstanciateurTableMrv("MEFSTAT4GEP"),
     InstanciateurTableMrv("MEFGEP"),
-    {TInstanciateurModaliteAffectation::kNomTable, &TInstanciateurModaliteAffectation::Instancier},
+    InstanciateurTableMrv("MODALITEAFFECTATION"),
     InstanciateurTableMrv("MODALITEGEP"),
-    {TInstanciateurModalite::kNomTable, &TInstanciateurModalite::Instancier},
-    {TInstanciateurModaliteService::kNomTable, &TInstanciateurModaliteService::Instancier},
+    InstanciateurTableMrv("MODALITE"),
+    InstanciateurTableMrv("MODALITESERVICE"),
     InstanciateurTableMrv("MEF"),
 };
 

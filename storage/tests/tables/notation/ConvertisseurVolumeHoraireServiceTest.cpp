@@ -8,6 +8,7 @@
 #include "schooldata/matieres/TableMrv_SurMatiere.h"
 #include "schooldata/professeurs/TableMrv_Professeur.h"
 #include "schooldata/tables/CatalogueTablesMrv.h"
+#include "storage/tables/InstanciateursDomaine.h"
 #include "storage/tables/notation/RuzTableMrv_Service.h"
 #include "storage/tests/BaseMrvEssai.h"
 
@@ -20,8 +21,7 @@ using essai::TBaseEtImage;
 // A 22.x base of services.
 
 TBaseEtImage ImageVolumeServices() {
-  return TBaseEtImage({22, 0, 0, 0}, PQS_CALVANE,
-                      {{TInstanciateurService::kNomTable, &TInstanciateurService::Instancier}});
+  return TBaseEtImage({22, 0, 0, 0}, PQS_CALVANE, {InstanciateurTableMrv("SERVICE")});
 }
 
 // A grid of APlacesParSequence places in a one-hour sequence; class 0x21,
@@ -61,14 +61,14 @@ Octets LigneServiceEnPlaces(uint32_t AIdent, int32_t APlaces, uint32_t AProfesse
   Octets drapeaux(14, 0);
   drapeaux[0] = 1;  // a service, not a sub-service
   return Entier(static_cast<int32_t>(AIdent)) + drapeaux + Entier(0) + Entier(0) + Entier(0x71) +
-         Entier(0x41) + Entier(static_cast<int32_t>(AProfesseur)) + Entier(0x21) + Entier(0) + Entier(0) + Entier(1) +
-         Entier(1) + Entier(-1) + Entier(APlaces) + Octets{0, 0, 1};
+         Entier(0x41) + Entier(static_cast<int32_t>(AProfesseur)) + Entier(0x21) + Entier(0) +
+         Entier(0) + Entier(1) + Entier(1) + Entier(-1) + Entier(APlaces) + Octets{0, 0, 1};
 }
 
 TConvertisseurVolumeHoraireServiceDePlacesEnDureeAvant23* ConvertisseurVolume(
     TBaseEtImage& AImage) {
   return dynamic_cast<TConvertisseurVolumeHoraireServiceDePlacesEnDureeAvant23*>(
-      AImage.Ruz->Convertisseurs()->Get(TInstanciateurService::kNomConvertisseur));
+      AImage.Ruz->Convertisseurs()->Get(kNomConvertisseurService));
 }
 
 // The volume after the run is the duration of the stored places on the base's
@@ -95,7 +95,8 @@ TEST(ConvertisseurVolumeHoraireService, DureeDesPlacesSelonLaGrille) {
     TRef<IErreur> erreurConversion = Creer<TErreur>("ancienne");
     convertisseur->Executer(erreurConversion);
     EXPECT_FALSE(erreurConversion) << Messages(erreurConversion);
-    EXPECT_DOUBLE_EQ(services.Donnees(1).VolumeHoraire.FValeur, TypeDuree::Heures(un.Heures).FValeur)
+    EXPECT_DOUBLE_EQ(services.Donnees(1).VolumeHoraire.FValeur,
+                     TypeDuree::Heures(un.Heures).FValeur)
         << un.PlacesParSequence << " " << un.Places;
   }
 }

@@ -2,6 +2,7 @@
 
 #include "foundation/objet/ProduitsQuelm.h"
 #include "foundation/tests/OctetsEssai.h"
+#include "storage/tables/InstanciateursDomaine.h"
 #include "storage/tables/notation/RuzTableMrv_AvisChefDEtablissement.h"
 #include "storage/tests/BaseMrvEssai.h"
 
@@ -12,9 +13,7 @@ using essai::Messages;
 using essai::TBaseEtImage;
 
 TBaseEtImage ImageAvisChef(const TypeVersion& AVersion) {
-  return TBaseEtImage(AVersion, PQS_CALVANE,
-                      {{TInstanciateurAvisChefDEtablissement::kNomTable,
-                        &TInstanciateurAvisChefDEtablissement::Instancier}});
+  return TBaseEtImage(AVersion, PQS_CALVANE, {InstanciateurTableMrv("AVISCHEFDETABLISSEMENT")});
 }
 
 TEST(AvisChefStockes, LecteurSelonLaVersion) {

@@ -20,10 +20,8 @@ using essai::TBaseEtImage;
 TBaseEtImage ImageCoefficients(const TypeVersion& AVersion, uint8_t AProduit) {
   return TBaseEtImage(
       AVersion, AProduit,
-      {{TInstanciateurCoefficientGeneral::kNomTable, &TInstanciateurCoefficientGeneral::Instancier},
-       InstanciateurTableMrv("COMPETENCE"),
-       InstanciateurTableMrv("ELEMENTPILIERDECOMPETENCE"),
-       InstanciateurTableMrv("ECTSELEVE"),
+      {InstanciateurTableMrv("COEFFICIENTGENERAL"), InstanciateurTableMrv("COMPETENCE"),
+       InstanciateurTableMrv("ELEMENTPILIERDECOMPETENCE"), InstanciateurTableMrv("ECTSELEVE"),
        InstanciateurTableMrv("CORRESPONDANCELIVRETSCOLAIRE")});
 }
 

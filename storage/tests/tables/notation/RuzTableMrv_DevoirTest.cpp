@@ -5,6 +5,7 @@
 #include "foundation/objet/ProduitsQuelm.h"
 #include "foundation/tests/OctetsEssai.h"
 #include "schooldata/notation/TableMrv_Service.h"
+#include "storage/tables/InstanciateursDomaine.h"
 #include "storage/tables/notation/RuzTableMrv_Devoir.h"
 #include "storage/tests/BaseMrvEssai.h"
 
@@ -15,8 +16,7 @@ using essai::Messages;
 using essai::TBaseEtImage;
 
 TBaseEtImage ImageDevoirs(const TypeVersion& AVersion, uint8_t AProduit) {
-  return TBaseEtImage(AVersion, AProduit,
-                      {{TInstanciateurDevoir::kNomTable, &TInstanciateurDevoir::Instancier}});
+  return TBaseEtImage(AVersion, AProduit, {InstanciateurTableMrv("DEVOIR")});
 }
 
 struct TCasLecteurDevoir {

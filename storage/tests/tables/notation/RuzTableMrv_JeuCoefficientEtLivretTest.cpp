@@ -22,8 +22,7 @@ const Octets kArTiJeuCoefficientEtLivret{'A', 'r', 'T', 'i'};
 TBaseEtImage ImageJeuCoefficientEtLivret(const TypeVersion& AVersion, uint8_t AProduit) {
   return TBaseEtImage(
       AVersion, AProduit,
-      {{TInstanciateurJeuCoefficient::kNomTable, &TInstanciateurJeuCoefficient::Instancier},
-       {TInstanciateurItemLivretScolaire::kNomTable, &TInstanciateurItemLivretScolaire::Instancier},
+      {InstanciateurTableMrv("JEUCOEFFICIENT"), InstanciateurTableMrv("ITEMLIVRETSCOLAIRE"),
        InstanciateurTableMrv("INFOSLIVRETSCOLAIREELEVE")});
 }
 

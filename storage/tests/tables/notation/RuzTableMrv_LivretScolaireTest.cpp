@@ -6,6 +6,7 @@
 #include "foundation/tests/OctetsEssai.h"
 #include "schooldata/matieres/TableMrv_MetaMatiere.h"
 #include "schooldata/niveaux/TableMrv_Filiere.h"
+#include "storage/tables/InstanciateursDomaine.h"
 #include "storage/tables/notation/RuzTableMrv_ExecutionQCM.h"
 #include "storage/tables/notation/RuzTableMrv_LivretScolaire.h"
 #include "storage/tests/BaseMrvEssai.h"
@@ -19,11 +20,8 @@ using essai::TBaseEtImage;
 TBaseEtImage ImageLivretScolaire(const TypeVersion& AVersion, uint8_t AProduit) {
   return TBaseEtImage(
       AVersion, AProduit,
-      {{TInstanciateurEnseignementLivretScolaire::kNomTable,
-        &TInstanciateurEnseignementLivretScolaire::Instancier},
-       {TInstanciateurEvaluationLivretScolaire::kNomTable,
-        &TInstanciateurEvaluationLivretScolaire::Instancier},
-       {TInstanciateurExecutionQCM::kNomTable, &TInstanciateurExecutionQCM::Instancier}});
+      {InstanciateurTableMrv("ENSEIGNEMENTLIVRETSCOLAIRE"),
+       InstanciateurTableMrv("EVALUATIONLIVRETSCOLAIRE"), InstanciateurTableMrv("EXECUTIONQCM")});
 }
 
 struct TCasTablesLivretScolaire {

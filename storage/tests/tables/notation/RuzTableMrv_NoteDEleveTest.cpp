@@ -18,10 +18,8 @@ using essai::TBaseEtImage;
 
 TBaseEtImage ImageNotesDEleves(const TypeVersion& AVersion, uint8_t AProduit) {
   return TBaseEtImage(AVersion, AProduit,
-                      {{TInstanciateurDevoir::kNomTable, &TInstanciateurDevoir::Instancier},
-                       InstanciateurTableMrv("NOTEDELEVE"),
-                       InstanciateurTableMrv("NOTEEXAMEN"),
-                       InstanciateurTableMrv("MASQUENOTE")});
+                      {InstanciateurTableMrv("DEVOIR"), InstanciateurTableMrv("NOTEDELEVE"),
+                       InstanciateurTableMrv("NOTEEXAMEN"), InstanciateurTableMrv("MASQUENOTE")});
 }
 
 // A pupil of Ident 41, an assessment of Ident 61 (of a service of Ident 51),

@@ -15,8 +15,7 @@ using essai::TBaseEtImage;
 TBaseEtImage ImagePeriodesNotation(const TypeVersion& AVersion, uint8_t AProduit) {
   return TBaseEtImage(
       AVersion, AProduit,
-      {{TInstanciateurPeriodeNotation::kNomTable, &TInstanciateurPeriodeNotation::Instancier},
-       InstanciateurTableMrv("PERIODEPERSONNALISEE")});
+      {InstanciateurTableMrv("PERIODENOTATION"), InstanciateurTableMrv("PERIODEPERSONNALISEE")});
 }
 
 struct TCasPeriodesNotationStockees {

@@ -22,8 +22,7 @@ const Octets kArTiRelation{'A', 'r', 'T', 'i'};
 
 TBaseEtImage ImageRelationsService(const TypeVersion& AVersion, uint8_t AProduit = PQS_CALVANE) {
   return TBaseEtImage(AVersion, AProduit,
-                      {{TInstanciateurRelationPeriodeNotationService::kNomTable,
-                        &TInstanciateurRelationPeriodeNotationService::Instancier},
+                      {InstanciateurTableMrv("RELATIONPERIODENOTATIONSERVICE"),
                        InstanciateurTableMrv("RELATIONELEVESERVICE")});
 }
 

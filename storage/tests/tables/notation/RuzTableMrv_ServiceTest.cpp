@@ -12,6 +12,7 @@
 #include "schooldata/matieres/TableMrv_SousMatiere.h"
 #include "schooldata/matieres/TableMrv_SurMatiere.h"
 #include "schooldata/professeurs/TableMrv_Professeur.h"
+#include "storage/tables/InstanciateursDomaine.h"
 #include "storage/tables/notation/RuzTableMrv_Service.h"
 #include "storage/tests/BaseMrvEssai.h"
 
@@ -24,8 +25,7 @@ using essai::TBaseEtImage;
 const Octets kArTiService{'A', 'r', 'T', 'i'};
 
 TBaseEtImage ImageServices(const TypeVersion& AVersion, uint8_t AProduit = PQS_CALVANE) {
-  return TBaseEtImage(AVersion, AProduit,
-                      {{TInstanciateurService::kNomTable, &TInstanciateurService::Instancier}});
+  return TBaseEtImage(AVersion, AProduit, {InstanciateurTableMrv("SERVICE")});
 }
 
 // Class 0x21, group 0x31, subject 0x41, sub-subject 0x51, teacher 0x61 and
@@ -94,7 +94,7 @@ TEST_P(LecteursServices, SelonProduitEtVersion) {
   ASSERT_NE(table, nullptr);
   EXPECT_EQ(std::string(table->Classe().Nom), cas.Lecteur);
   TDictionnaireConvertisseurs* convertisseurs = image.Ruz->Convertisseurs();
-  EXPECT_EQ(convertisseurs && convertisseurs->ContainsKey(TInstanciateurService::kNomConvertisseur),
+  EXPECT_EQ(convertisseurs && convertisseurs->ContainsKey(kNomConvertisseurService),
             cas.Convertisseur);
 }
 
@@ -221,7 +221,7 @@ TEST(ServicesStockes, VolumeEnPlacesAvant23) {
   EXPECT_TRUE(lus.Donnees(1).VisibleDansReleve);
 
   auto* convertisseur = dynamic_cast<TConvertisseurVolumeHoraireServiceDePlacesEnDureeAvant23*>(
-      cible.Ruz->Convertisseurs()->Get(TInstanciateurService::kNomConvertisseur));
+      cible.Ruz->Convertisseurs()->Get(kNomConvertisseurService));
   ASSERT_NE(convertisseur, nullptr);
   EXPECT_EQ(convertisseur->PlacesParService(),
             (std::map<uint32_t, uint32_t>{{0x40, 3}, {0x41, 4}}));

@@ -27,11 +27,9 @@ const Octets kArTiPeriodes{'A', 'r', 'T', 'i'};
 
 TBaseEtImage ImageLiensPeriodes(const TypeVersion& AVersion, uint8_t AProduit = PQS_CALVANE) {
   return TBaseEtImage(AVersion, AProduit,
-                      {{TInstanciateurRelationPeriodeNotationClasse::kNomTable,
-                        &TInstanciateurRelationPeriodeNotationClasse::Instancier},
+                      {InstanciateurTableMrv("RELATIONPERIODENOTATIONCLASSE"),
                        InstanciateurTableMrv("RELATIONPERIODENOTATIONELEVE"),
-                       {TInstanciateurRelationNiveauPeriodeNotation::kNomTable,
-                        &TInstanciateurRelationNiveauPeriodeNotation::Instancier}});
+                       InstanciateurTableMrv("RELATIONNIVEAUPERIODENOTATION")});
 }
 
 Octets CardinalPeriodes(uint32_t AValeur) {

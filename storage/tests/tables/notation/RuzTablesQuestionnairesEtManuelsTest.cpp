@@ -52,11 +52,10 @@ using essai::TBaseEtImage;
 TBaseEtImage ImageQuestionnairesEtManuels(const TypeVersion& AVersion, uint8_t AProduit) {
   return TBaseEtImage(AVersion, AProduit,
                       {InstanciateurTableMrv("QCMEDITEUR"),
-                       {TInstanciateurQCM::kNomTable, &TInstanciateurQCM::Instancier},
+                       InstanciateurTableMrv("QCM"),
                        InstanciateurTableMrv("RELATIONEXECUTIONQCMREPONDANT"),
                        InstanciateurTableMrv("RELATIONDEVOIRSERVICE"),
-                       {TInstanciateurRelationDetachementCDTRessource::kNomTable,
-                        &TInstanciateurRelationDetachementCDTRessource::Instancier},
+                       InstanciateurTableMrv("RELATIONDETACHEMENTCDTRESSOURCE"),
                        InstanciateurTableMrv("RELATIONIMANUELPROPRIETAIRE"),
                        InstanciateurTableMrv("RELATIONIMANUELRESSOURCE"),
                        InstanciateurTableMrv("RELATIONDOSSIERPROGRESSION"),
@@ -513,9 +512,8 @@ TEST(QuestionnairesStockes, ReadingTheQuizzesInstallsThePublishersFiles) {
   const std::unique_ptr<TBaseXiMrv> base = CreerBaseXi<TBaseXiMrv>();
   auto ruz = CreerPossede<TRuzBaseMrv>(
       *base, 0, Creer<essai::TListeFormatsVide>(), TypeVersion{24, 0, 0, 0},
-      std::vector<TInstanciateurTable>{
-          InstanciateurTableMrv("QCMEDITEUR"),
-          {TInstanciateurQCM::kNomTable, &TInstanciateurQCM::Instancier}});
+      std::vector<TInstanciateurTable>{InstanciateurTableMrv("QCMEDITEUR"),
+                                       InstanciateurTableMrv("QCM")});
   ruz->SetProduitLu(PQS_CALVANE);
   ruz->InstancierPourVersion({24, 0, 5, 0}, true);
   auto& fichiers = TableDeBase<TXiFichierExterne>(*base);

@@ -14,10 +14,8 @@ using essai::Messages;
 using essai::TBaseEtImage;
 
 TBaseEtImage ImageAvisOrientation(const TypeVersion& AVersion, uint8_t AProduit) {
-  return TBaseEtImage(
-      AVersion, AProduit,
-      {{TInstanciateurAvisOrientation::kNomTable, &TInstanciateurAvisOrientation::Instancier},
-       InstanciateurTableMrv("BOURSE")});
+  return TBaseEtImage(AVersion, AProduit,
+                      {InstanciateurTableMrv("AVISORIENTATION"), InstanciateurTableMrv("BOURSE")});
 }
 
 TEST(AvisOrientationStockes, TablesSelonProduitEtVersion) {

@@ -23,11 +23,9 @@ TBaseEtImage ImageLiensOffre(const TypeVersion& AVersion, uint8_t AProduit) {
   return TBaseEtImage(AVersion, AProduit,
                       {InstanciateurTableMrv("RELATIONSPECIALITEOPTION"),
                        InstanciateurTableMrv("RELATIONOPTIONETABLISSEMENT"),
-                       {TInstanciateurRelationOrientationEtablissement::kNomTable,
-                        &TInstanciateurRelationOrientationEtablissement::Instancier},
+                       InstanciateurTableMrv("RELATIONORIENTATIONETABLISSEMENT"),
                        InstanciateurTableMrv("RELATIONORIENTATIONNIVEAU"),
-                       {TInstanciateurRelationSpecialiteEtablissement::kNomTable,
-                        &TInstanciateurRelationSpecialiteEtablissement::Instancier}});
+                       InstanciateurTableMrv("RELATIONSPECIALITEETABLISSEMENT")});
 }
 
 struct TCasLecteurLiensOffre {

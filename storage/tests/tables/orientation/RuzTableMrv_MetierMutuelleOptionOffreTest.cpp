@@ -15,12 +15,9 @@ using essai::Messages;
 using essai::TBaseEtImage;
 
 TBaseEtImage ImageMetierMutuelleOptionOffre(const TypeVersion& AVersion, uint8_t AProduit) {
-  return TBaseEtImage(
-      AVersion, AProduit,
-      {InstanciateurTableMrv("METIER"),
-       InstanciateurTableMrv("MUTUELLE"),
-       InstanciateurTableMrv("OPTION"),
-       {TInstanciateurOffreDeStage::kNomTable, &TInstanciateurOffreDeStage::Instancier}});
+  return TBaseEtImage(AVersion, AProduit,
+                      {InstanciateurTableMrv("METIER"), InstanciateurTableMrv("MUTUELLE"),
+                       InstanciateurTableMrv("OPTION"), InstanciateurTableMrv("OFFREDESTAGE")});
 }
 
 constexpr const char* kTablesMetierMutuelleOptionOffre[] = {"METIER", "MUTUELLE", "OPTION",

@@ -2,6 +2,7 @@
 
 #include "foundation/objet/ProduitsQuelm.h"
 #include "foundation/tests/OctetsEssai.h"
+#include "storage/tables/InstanciateursDomaine.h"
 #include "storage/tables/orientation/RuzTableMrv_ModeleOrientation.h"
 #include "storage/tests/BaseMrvEssai.h"
 
@@ -14,9 +15,7 @@ using essai::TBaseEtImage;
 const Octets kArTiModeleOrientation{'A', 'r', 'T', 'i'};
 
 TBaseEtImage ImageModeleOrientation(const TypeVersion& AVersion, uint8_t AProduit) {
-  return TBaseEtImage(
-      AVersion, AProduit,
-      {{TInstanciateurModeleOrientation::kNomTable, &TInstanciateurModeleOrientation::Instancier}});
+  return TBaseEtImage(AVersion, AProduit, {InstanciateurTableMrv("MODELEORIENTATION")});
 }
 
 struct TCasLecteurModeleOrientation {

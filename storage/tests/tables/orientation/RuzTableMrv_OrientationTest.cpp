@@ -3,6 +3,7 @@
 #include "foundation/objet/ProduitsQuelm.h"
 #include "foundation/tests/OctetsEssai.h"
 #include "schooldata/eleves/TableMrv_Eleve.h"
+#include "storage/tables/InstanciateursDomaine.h"
 #include "storage/tables/orientation/RuzTableMrv_Orientation.h"
 #include "storage/tests/BaseMrvEssai.h"
 
@@ -15,8 +16,7 @@ using essai::TBaseEtImage;
 TBaseEtImage ImageOrientations(const TypeVersion& AVersion, uint8_t AProduit) {
   return TBaseEtImage(
       AVersion, AProduit,
-      {{TInstanciateurOrientation::kNomTable, &TInstanciateurOrientation::Instancier},
-       {TInstanciateurOrientationEleve::kNomTable, &TInstanciateurOrientationEleve::Instancier}});
+      {InstanciateurTableMrv("ORIENTATION"), InstanciateurTableMrv("ORIENTATIONELEVE")});
 }
 
 struct TCasLecteurOrientation {

@@ -18,11 +18,9 @@ using essai::TBaseEtImage;
 using TOrigineFonctionPersonnelEssai = TypeOrigineCreationFonctionPersonnel;
 
 TBaseEtImage ImageFonctions(const TypeVersion& AVersion, uint8_t AProduit = PQS_CALVANE) {
-  return TBaseEtImage(
-      AVersion, AProduit,
-      {{TInstanciateurFonctionPersonnel::kNomTable, &TInstanciateurFonctionPersonnel::Instancier},
-       InstanciateurTableMrv("FONCTIONPROF"),
-       InstanciateurTableMrv("GRADE")});
+  return TBaseEtImage(AVersion, AProduit,
+                      {InstanciateurTableMrv("FONCTIONPERSONNEL"),
+                       InstanciateurTableMrv("FONCTIONPROF"), InstanciateurTableMrv("GRADE")});
 }
 
 std::string LecteurFonction(TBaseEtImage& AImage, const char* ANomTable) {

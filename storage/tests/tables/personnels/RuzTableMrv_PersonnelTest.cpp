@@ -4,6 +4,7 @@
 #include "foundation/tests/OctetsEssai.h"
 #include "schooldata/personnels/ServiceFonctionPersonnel.h"
 #include "schooldata/personnels/ServicePersonnel.h"
+#include "storage/tables/InstanciateursDomaine.h"
 #include "storage/tables/personnels/RuzTableMrv_FonctionPersonnel.h"
 #include "storage/tables/personnels/RuzTableMrv_Personnel.h"
 #include "storage/tables/personnels/RuzTableMrv_PersonnelHistorique.h"
@@ -17,7 +18,7 @@ using essai::TBaseEtImage;
 
 TBaseEtImage ImagePersonnels(const TypeVersion& AVersion, uint8_t AProduit = PQS_CALVANE) {
   return TBaseEtImage(AVersion, AProduit,
-                      {{TInstanciateurPersonnel::kNomTable, &TInstanciateurPersonnel::Instancier},
+                      {InstanciateurTableMrv("PERSONNEL"),
                        {TInstanciateurPersonnelHistorique::kNomTable,
                         &TInstanciateurPersonnelHistorique::Instancier}});
 }

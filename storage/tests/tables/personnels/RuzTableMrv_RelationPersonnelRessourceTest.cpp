@@ -4,6 +4,7 @@
 #include "foundation/serialisation/InfoTypeRecord.h"
 #include "foundation/tests/OctetsEssai.h"
 #include "schooldata/classes/TableMrv_Classe.h"
+#include "storage/tables/InstanciateursDomaine.h"
 #include "storage/tables/personnels/RuzTableMrv_RelationPersonnelRessource.h"
 #include "storage/tests/BaseMrvEssai.h"
 
@@ -14,9 +15,7 @@ using essai::Messages;
 using essai::TBaseEtImage;
 
 TBaseEtImage ImageRelationsPersonnels(const TypeVersion& AVersion, uint8_t AProduit) {
-  return TBaseEtImage(AVersion, AProduit,
-                      {{TInstanciateurRelationPersonnelRessource::kNomTable,
-                        &TInstanciateurRelationPersonnelRessource::Instancier}});
+  return TBaseEtImage(AVersion, AProduit, {InstanciateurTableMrv("RELATIONPERSONNELRESSOURCE")});
 }
 
 // AClasses classes of Idents 501.. (numbers 1..), the one at AVide the base's

@@ -9,6 +9,7 @@
 #include "schooldata/previsionnel/TableMrv_AlignementMatierePrevisionnel.h"
 #include "schooldata/previsionnel/TableMrv_AlignementPrevisionnel.h"
 #include "schooldata/previsionnel/TableMrv_ServicePrevisionnel.h"
+#include "storage/tables/InstanciateursDomaine.h"
 #include "storage/tables/previsionnel/RuzTableMrv_ClassePrev.h"
 #include "storage/tables/previsionnel/RuzTableMrv_CoursPrevisionnel.h"
 #include "storage/tests/BaseMrvEssai.h"
@@ -21,8 +22,7 @@ using essai::TBaseEtImage;
 TBaseEtImage ImagePrevisionnel(const TypeVersion& AVersion, uint8_t AProduit = PQS_CALVANE) {
   return TBaseEtImage(
       AVersion, AProduit,
-      {{TInstanciateurClassePrev::kNomTable, &TInstanciateurClassePrev::Instancier},
-       {TInstanciateurCoursPrevisionnel::kNomTable, &TInstanciateurCoursPrevisionnel::Instancier}});
+      {InstanciateurTableMrv("CLASSEPREV"), InstanciateurTableMrv("COURSPREVISIONNEL")});
 }
 
 struct TCasTablesPrevisionnel {

@@ -6,6 +6,7 @@
 #include "foundation/tests/OctetsEssai.h"
 #include "schooldata/matieres/TableMrv_Discipline.h"
 #include "schooldata/previsionnel/TableMrv_StructurePRV.h"
+#include "storage/tables/InstanciateursDomaine.h"
 #include "storage/tables/previsionnel/RuzTableMrv_RelationDisciplineStructurePRV.h"
 #include "storage/tests/BaseMrvEssai.h"
 
@@ -17,8 +18,7 @@ using essai::TBaseEtImage;
 
 TBaseEtImage ImageDisciplinesStructures(const TypeVersion& AVersion, uint8_t AProduit) {
   return TBaseEtImage(AVersion, AProduit,
-                      {{TInstanciateurRelationDisciplineStructurePRV::kNomTable,
-                        &TInstanciateurRelationDisciplineStructurePRV::Instancier}});
+                      {InstanciateurTableMrv("RELATIONDISCIPLINESTRUCTUREPRV")});
 }
 
 TEST(DisciplinesStructuresStockees, SelonProduitEtVersion) {

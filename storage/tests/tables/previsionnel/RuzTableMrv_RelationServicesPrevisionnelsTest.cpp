@@ -20,8 +20,7 @@ const Octets kArTiServicesPrevisionnels{'A', 'r', 'T', 'i'};
 TBaseEtImage ImageServicesPrevisionnels(const TypeVersion& AVersion, uint8_t AProduit) {
   return TBaseEtImage(AVersion, AProduit,
                       {InstanciateurTableMrv("RELATIONSERVICESPREVISIONNELS"),
-                       {TInstanciateurRelationProfesseurPrevisionnel::kNomTable,
-                        &TInstanciateurRelationProfesseurPrevisionnel::Instancier},
+                       InstanciateurTableMrv("RELATIONPROFESSEURPREVISIONNEL"),
                        InstanciateurTableMrv("RELATIONSTRUCTUREMATIEREMEF")});
 }
 

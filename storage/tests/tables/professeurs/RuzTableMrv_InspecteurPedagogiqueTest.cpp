@@ -2,6 +2,7 @@
 
 #include "foundation/objet/ProduitsQuelm.h"
 #include "foundation/tests/OctetsEssai.h"
+#include "storage/tables/InstanciateursDomaine.h"
 #include "storage/tables/professeurs/RuzTableMrv_InspecteurPedagogique.h"
 #include "storage/tests/BaseMrvEssai.h"
 
@@ -12,9 +13,7 @@ using essai::Messages;
 using essai::TBaseEtImage;
 
 TBaseEtImage ImageInspecteurs(const TypeVersion& AVersion, uint8_t AProduit = PQS_CALVANE) {
-  return TBaseEtImage(AVersion, AProduit,
-                      {{TInstanciateurInspecteurPedagogique::kNomTable,
-                        &TInstanciateurInspecteurPedagogique::Instancier}});
+  return TBaseEtImage(AVersion, AProduit, {InstanciateurTableMrv("INSPECTEURPEDAGOGIQUE")});
 }
 
 // The accounts 31 (product login) and 32 (workspace), the civility 41, each

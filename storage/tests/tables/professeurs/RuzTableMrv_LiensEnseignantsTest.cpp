@@ -24,16 +24,13 @@ TBaseEtImage ImageLiensEnseignants(const TypeVersion& AVersion, uint8_t AProduit
   return TBaseEtImage(AVersion, AProduit,
                       {InstanciateurTableMrv("RELATIONINSPECTEURDISCIPLINE"),
                        InstanciateurTableMrv("RELATIONPROFESSEURDISCIPLINE"),
-                       {TInstanciateurRelationProfesseurEtablissementVS::kNomTable,
-                        &TInstanciateurRelationProfesseurEtablissementVS::Instancier},
-                       {TInstanciateurRelationProfesseurProfesseurGEP::kNomTable,
-                        &TInstanciateurRelationProfesseurProfesseurGEP::Instancier},
+                       InstanciateurTableMrv("RELATIONPROFESSEURETABLISSEMENTVS"),
+                       InstanciateurTableMrv("RELATIONPROFESSEURPROFESSEURGEP"),
                        InstanciateurTableMrv("RELATIONPROFMATIERE"),
                        InstanciateurTableMrv("RELATIONPROFPOLEDISCIPLINAIRE"),
                        InstanciateurTableMrv("RELATIONPROFNIVEAU"),
                        InstanciateurTableMrv("RELATIONPROFESSIONSITUATION"),
-                       {TInstanciateurRelationProgressionProfesseur::kNomTable,
-                        &TInstanciateurRelationProgressionProfesseur::Instancier}});
+                       InstanciateurTableMrv("RELATIONPROGRESSIONPROFESSEUR")});
 }
 
 struct TCasLecteurLiensEnseignants {

@@ -16,6 +16,7 @@
 #include "schooldata/professeurs/TableMrv_ContraintesProfesseur.h"
 #include "schooldata/professeurs/TableMrv_RelationProfesseurDiscipline.h"
 #include "schooldata/professeurs/TableMrv_RelationProfesseurEtablissementVS.h"
+#include "storage/tables/InstanciateursDomaine.h"
 #include "storage/tables/professeurs/RuzTableMrv_Professeur.h"
 #include "storage/tests/BaseMrvEssai.h"
 #include "storage/tests/ServicesBaseEssai.h"
@@ -26,9 +27,7 @@ namespace {
 using essai::TBaseEtImage;
 
 TBaseEtImage ImageProfesseurs(const TypeVersion& AVersion, uint8_t AProduit = PQS_CALVANE) {
-  return TBaseEtImage(
-      AVersion, AProduit,
-      {{TInstanciateurProfesseur::kNomTable, &TInstanciateurProfesseur::Instancier}});
+  return TBaseEtImage(AVersion, AProduit, {InstanciateurTableMrv("PROFESSEUR")});
 }
 
 struct TCasLecteurProfesseur {

@@ -6,6 +6,7 @@
 #include "foundation/tests/OctetsEssai.h"
 #include "schooldata/matieres/TableMrv_Matiere.h"
 #include "schooldata/professeurs/TableMrv_Professeur.h"
+#include "storage/tables/InstanciateursDomaine.h"
 #include "storage/tables/professeurs/RuzTableMrv_RelationsSimplesProfesseur.h"
 #include "storage/tests/BaseMrvEssai.h"
 
@@ -16,13 +17,10 @@ using essai::Messages;
 using essai::TBaseEtImage;
 
 TBaseEtImage ImageRelationsSimplesProfesseur(const TypeVersion& AVersion, uint8_t AProduit) {
-  return TBaseEtImage(
-      AVersion, AProduit,
-      {{TInstanciateurRelationProfsIncompatibles::kNomTable,
-        &TInstanciateurRelationProfsIncompatibles::Instancier},
-       {TInstanciateurRelationProfAHE::kNomTable, &TInstanciateurRelationProfAHE::Instancier},
-       {TInstanciateurRelationRemplacantMatiere::kNomTable,
-        &TInstanciateurRelationRemplacantMatiere::Instancier}});
+  return TBaseEtImage(AVersion, AProduit,
+                      {InstanciateurTableMrv("RELATIONPROFSINCOMPATIBLES"),
+                       InstanciateurTableMrv("RELATIONPROFAHE"),
+                       InstanciateurTableMrv("RELATIONREMPLACANTMATIERE")});
 }
 
 // Teachers of Idents 801, 802 (numbers 1, 2); a subject of Ident 901 (number 1).

@@ -19,8 +19,7 @@ const Octets kArTiStatut{'A', 'r', 'T', 'i'};
 
 TBaseEtImage ImageStatut(const TypeVersion& AVersion, uint8_t AProduit) {
   return TBaseEtImage(AVersion, AProduit,
-                      {{TInstanciateurStatut::kNomTable, &TInstanciateurStatut::Instancier},
-                       InstanciateurTableMrv("SOUSFAMILLE")});
+                      {InstanciateurTableMrv("STATUT"), InstanciateurTableMrv("SOUSFAMILLE")});
 }
 
 // Ident, origin (a byte), label, status (a byte). After the rows the load

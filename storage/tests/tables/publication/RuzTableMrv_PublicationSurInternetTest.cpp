@@ -8,6 +8,7 @@
 #include "schooldata/grille/ParametresGrille.h"
 #include "shared/application/ImplInformationApplicationCustomMrv.h"
 #include "shared/application/InformationApplication.h"
+#include "storage/tables/InstanciateursDomaine.h"
 #include "storage/tables/publication/RuzTableMrv_PublicationSurInternet.h"
 #include "storage/tests/BaseMrvEssai.h"
 
@@ -19,9 +20,7 @@ using essai::TBaseEtImage;
 
 TBaseEtImage ImagePublications(const TypeVersion& AVersion = {24, 0, 0, 0},
                                uint8_t AProduit = PQS_CALVANE) {
-  return TBaseEtImage(AVersion, AProduit,
-                      {{TInstanciateurPublicationSurInternet::kNomTable,
-                        &TInstanciateurPublicationSurInternet::Instancier}});
+  return TBaseEtImage(AVersion, AProduit, {InstanciateurTableMrv("PUBLICATIONSURINTERNET")});
 }
 
 // Refuses to create the nodes of one name, and records the calls.

@@ -3,6 +3,7 @@
 #include "foundation/objet/ProduitsQuelm.h"
 #include "foundation/tests/OctetsEssai.h"
 #include "schooldata/etablissements/TableMrv_Entete.h"
+#include "storage/tables/InstanciateursDomaine.h"
 #include "storage/tables/etablissements/RuzTableMrv_Entete.h"
 #include "storage/tables/releves/RuzTableMrv_Bulletin.h"
 #include "storage/tests/BaseMrvEssai.h"
@@ -14,8 +15,7 @@ using essai::Messages;
 using essai::TBaseEtImage;
 
 TBaseEtImage ImageBulletins(const TypeVersion& AVersion, uint8_t AProduit) {
-  return TBaseEtImage(AVersion, AProduit,
-                      {{TInstanciateurBulletin::kNomTable, &TInstanciateurBulletin::Instancier}});
+  return TBaseEtImage(AVersion, AProduit, {InstanciateurTableMrv("BULLETIN")});
 }
 
 struct TCasLecteurBulletin {
@@ -34,9 +34,8 @@ TEST_P(LecteursBulletins, SelonProduitEtVersion) {
   TCustomRuzDonnee* table = image.Ruz->GetRuzDonneeParNom("BULLETIN");
   EXPECT_EQ(table ? std::string(table->Classe().Nom) : std::string(), cas.Classe);
   TDictionnaireConvertisseurs* convertisseurs = image.Ruz->Convertisseurs();
-  EXPECT_EQ(
-      convertisseurs && convertisseurs->ContainsKey(TInstanciateurBulletin::kNomConvertisseur),
-      cas.Convertisseur);
+  EXPECT_EQ(convertisseurs && convertisseurs->ContainsKey(kNomConvertisseurBulletin),
+            cas.Convertisseur);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -156,7 +155,7 @@ TEST(BulletinsStockes, StylesDUneBase21ReplacesParLeConvertisseur) {
   EXPECT_EQ(lu.EsthetiqueBulletin[BPB_BulletinDeClasse].CouleurFond, 0);
 
   auto* convertisseur = dynamic_cast<TConvertisseurTypeBlocsPiedDeBulletinMRVAvant22*>(
-      image.Ruz->Convertisseurs()->Get(TInstanciateurBulletin::kNomConvertisseur));
+      image.Ruz->Convertisseurs()->Get(kNomConvertisseurBulletin));
   ASSERT_NE(convertisseur, nullptr);
   TRef<IErreur> erreur;
   convertisseur->Executer(erreur);

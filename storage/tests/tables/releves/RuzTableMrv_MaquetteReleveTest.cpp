@@ -3,6 +3,7 @@
 #include "foundation/objet/ProduitsQuelm.h"
 #include "foundation/tests/OctetsEssai.h"
 #include "schooldata/etablissements/TableMrv_Entete.h"
+#include "storage/tables/InstanciateursDomaine.h"
 #include "storage/tables/releves/RuzTableMrv_MaquetteReleve.h"
 #include "storage/tables/releves/ServiceMaquetteReleve.h"
 #include "storage/tests/BaseMrvEssai.h"
@@ -17,9 +18,7 @@ using essai::TBaseEtImage;
 const Octets kArTiMaquetteReleve{'A', 'r', 'T', 'i'};
 
 TBaseEtImage ImageMaquettesReleve(const TypeVersion& AVersion, uint8_t AProduit = PQS_CALVANE) {
-  return TBaseEtImage(
-      AVersion, AProduit,
-      {{TInstanciateurMaquetteReleve::kNomTable, &TInstanciateurMaquetteReleve::Instancier}});
+  return TBaseEtImage(AVersion, AProduit, {InstanciateurTableMrv("MAQUETTERELEVE")});
 }
 
 // The letterhead of Ident 0x31, at number 1.

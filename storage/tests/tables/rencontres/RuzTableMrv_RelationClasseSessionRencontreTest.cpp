@@ -25,8 +25,7 @@ const Octets kArTiLiensRencontre{'A', 'r', 'T', 'i'};
 
 TBaseEtImage ImageLiensRencontre(const TypeVersion& AVersion, uint8_t AProduit) {
   return TBaseEtImage(AVersion, AProduit,
-                      {{TInstanciateurRelationClasseSessionRencontre::kNomTable,
-                        &TInstanciateurRelationClasseSessionRencontre::Instancier},
+                      {InstanciateurTableMrv("RELATIONCLASSESESSIONRENCONTRE"),
                        InstanciateurTableMrv("RELATIONETABLISSEMENTLV1"),
                        InstanciateurTableMrv("RELATIONENTREPRISEMETIER"),
                        InstanciateurTableMrv("RELATIONCOURSETIQUETTE")});

@@ -24,12 +24,11 @@ using essai::TBaseEtImage;
 const Octets kArTiRencontre{'A', 'r', 'T', 'i'};
 
 TBaseEtImage ImageRencontres(const TypeVersion& AVersion, uint8_t AProduit = PQS_CALVANE) {
-  return TBaseEtImage(AVersion, AProduit,
-                      {{TInstanciateurRencontre::kNomTable, &TInstanciateurRencontre::Instancier},
-                       InstanciateurTableMrv("RELATIONRENCONTREMATIERE"),
-                       InstanciateurTableMrv("RELATIONRENCONTRERESPONSABLE"),
-                       {TInstanciateurRelationSessionRencontreProfSalle::kNomTable,
-                        &TInstanciateurRelationSessionRencontreProfSalle::Instancier}});
+  return TBaseEtImage(
+      AVersion, AProduit,
+      {InstanciateurTableMrv("RENCONTRE"), InstanciateurTableMrv("RELATIONRENCONTREMATIERE"),
+       InstanciateurTableMrv("RELATIONRENCONTRERESPONSABLE"),
+       InstanciateurTableMrv("RELATIONSESSIONRENCONTREPROFSALLE")});
 }
 
 Octets CardinalRencontre(uint32_t AValeur) {

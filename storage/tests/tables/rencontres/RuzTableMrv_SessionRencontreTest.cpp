@@ -8,6 +8,7 @@
 #include "schooldata/annee/ParametresAnnee.h"
 #include "schooldata/calendrier/MethodesCalendrier.h"
 #include "schooldata/tables/CatalogueTablesMrv.h"
+#include "storage/tables/InstanciateursDomaine.h"
 #include "storage/tables/rencontres/RuzTableMrv_SessionRencontre.h"
 #include "storage/tests/BaseMrvEssai.h"
 
@@ -26,9 +27,7 @@ Octets DateSession(double AValeur) {
 }
 
 TBaseEtImage ImageSession(const TypeVersion& AVersion, uint8_t AProduit) {
-  return TBaseEtImage(
-      AVersion, AProduit,
-      {{TInstanciateurSessionRencontre::kNomTable, &TInstanciateurSessionRencontre::Instancier}});
+  return TBaseEtImage(AVersion, AProduit, {InstanciateurTableMrv("SESSIONRENCONTRE")});
 }
 
 // A school year from 1 September 2022 to 30 June 2023 and a calendar period

@@ -8,6 +8,7 @@
 #include "schooldata/classes/TableMrv_Classe.h"
 #include "schooldata/groupes/TableMrv_Groupe.h"
 #include "schooldata/professeurs/TableMrv_Professeur.h"
+#include "storage/tables/InstanciateursDomaine.h"
 #include "storage/tables/stages/RuzTableMrv_LiensStages.h"
 #include "storage/tests/BaseMrvEssai.h"
 
@@ -21,14 +22,10 @@ const Octets kArTiLiensStages{'A', 'r', 'T', 'i'};
 
 TBaseEtImage ImageLiensStages(const TypeVersion& AVersion, uint8_t AProduit) {
   return TBaseEtImage(AVersion, AProduit,
-                      {{TInstanciateurRelationStageMaitreDeStage::kNomTable,
-                        &TInstanciateurRelationStageMaitreDeStage::Instancier},
-                       {TInstanciateurRelationStageProfesseur::kNomTable,
-                        &TInstanciateurRelationStageProfesseur::Instancier},
-                       {TInstanciateurRelationSessionDeStageRessource::kNomTable,
-                        &TInstanciateurRelationSessionDeStageRessource::Instancier},
-                       {TInstanciateurRelationStagePeriodeNotation::kNomTable,
-                        &TInstanciateurRelationStagePeriodeNotation::Instancier}});
+                      {InstanciateurTableMrv("RELATIONSTAGEMAITREDESTAGE"),
+                       InstanciateurTableMrv("RELATIONSTAGEPROFESSEUR"),
+                       InstanciateurTableMrv("RELATIONSESSIONDESTAGERESSOURCE"),
+                       InstanciateurTableMrv("RELATIONSTAGEPERIODENOTATION")});
 }
 
 // Groups, classes and teachers are the resources of their kinds.

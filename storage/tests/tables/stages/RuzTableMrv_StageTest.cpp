@@ -34,14 +34,10 @@ Octets DateStage(double AValeur) {
 TBaseEtImage ImageStage(const TypeVersion& AVersion, uint8_t AProduit) {
   return TBaseEtImage(
       AVersion, AProduit,
-      {{TInstanciateurTypeDeStage::kNomTable, &TInstanciateurTypeDeStage::Instancier},
-       InstanciateurTableMrv("SUJETDESTAGE"),
-       InstanciateurTableMrv("SESSIONDESTAGE"),
-       InstanciateurTableMrv("SESSIONDESTAGEHISTORIQUE"),
-       InstanciateurTableMrv("SIEGESOCIAL"),
-       {TInstanciateurStage::kNomTable, &TInstanciateurStage::Instancier},
-       {TInstanciateurSuiviStage::kNomTable, &TInstanciateurSuiviStage::Instancier},
-       {TInstanciateurSecteurDActivite::kNomTable, &TInstanciateurSecteurDActivite::Instancier},
+      {InstanciateurTableMrv("TYPEDESTAGE"), InstanciateurTableMrv("SUJETDESTAGE"),
+       InstanciateurTableMrv("SESSIONDESTAGE"), InstanciateurTableMrv("SESSIONDESTAGEHISTORIQUE"),
+       InstanciateurTableMrv("SIEGESOCIAL"), InstanciateurTableMrv("STAGE"),
+       InstanciateurTableMrv("SUIVISTAGE"), InstanciateurTableMrv("SECTEURDACTIVITE"),
        InstanciateurTableMrv("SPECIALITE")});
 }
 

@@ -9,6 +9,7 @@
 #include "foundation/objet/ProduitsQuelm.h"
 #include "foundation/tests/OctetsEssai.h"
 #include "schooldata/statistiques/ServiceStatsPageInternet.h"
+#include "storage/tables/InstanciateursDomaine.h"
 #include "storage/tables/statistiques/RuzTableMrv_StatsPageInternet.h"
 #include "storage/tests/BaseMrvEssai.h"
 
@@ -64,9 +65,7 @@ class TProxyStatsPageEssai : public TProxyServiceInvocable {
 };
 
 TBaseEtImage ImageStatsPage(const TypeVersion& AVersion, uint8_t AProduit) {
-  return TBaseEtImage(
-      AVersion, AProduit,
-      {{TInstanciateurStatsPageInternet::kNomTable, &TInstanciateurStatsPageInternet::Instancier}});
+  return TBaseEtImage(AVersion, AProduit, {InstanciateurTableMrv("STATSPAGEINTERNET")});
 }
 
 // Tab 7 of space 3 on day 45000, at 09:00 with 3 accesses and at 14:00 with 4.

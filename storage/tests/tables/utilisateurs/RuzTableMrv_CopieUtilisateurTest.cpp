@@ -51,10 +51,9 @@ class CopiesUtilisateurs : public testing::Test {
   }
 
   static TBaseEtImage Image(const TypeVersion& AVersion) {
-    return TBaseEtImage(
-        AVersion, PQS_CALVANE,
-        {InstanciateurTableMrv("COPIEGROUPEUTILISATEUR"),
-         {TInstanciateurCopieUtilisateur::kNomTable, &TInstanciateurCopieUtilisateur::Instancier}});
+    return TBaseEtImage(AVersion, PQS_CALVANE,
+                        {InstanciateurTableMrv("COPIEGROUPEUTILISATEUR"),
+                         InstanciateurTableMrv("COPIEUTILISATEUR")});
   }
 
   TRef<TGestionBaseUtilisateursCopies> FGestion;

@@ -19,10 +19,8 @@ using essai::TBaseEtImage;
 TBaseEtImage ImageNatures(const TypeVersion& AVersion) {
   return TBaseEtImage(
       AVersion, PQS_CALVANE,
-      {{TInstanciateurNature::kNomTable, &TInstanciateurNature::Instancier},
-       InstanciateurTableMrv("NATUREPUNITION"),
-       InstanciateurTableMrv("NATURESANCTION"),
-       {TInstanciateurNatureSupport::kNomTable, &TInstanciateurNatureSupport::Instancier}});
+      {InstanciateurTableMrv("NATURE"), InstanciateurTableMrv("NATUREPUNITION"),
+       InstanciateurTableMrv("NATURESANCTION"), InstanciateurTableMrv("NATURESUPPORT")});
 }
 
 struct TCasNaturePunition {
@@ -200,8 +198,7 @@ TEST_P(MentionsParDefaut, SeulementTableVide) {
   Octets bloc = Entier(cas.AvecLigneUtilisateur ? 2 : 0) + Entier(cas.AvecLigneUtilisateur ? 1 : 0);
   if (cas.AvecLigneUtilisateur)
     bloc = bloc + Octets{'A', 'r', 'T', 'i'} + Entier(2) + Chaine("Bravo") + Octets{0};
-  TBaseEtImage image(TypeVersion{24, 0, 5, 0}, PQS_CALVANE,
-                     {{TInstanciateurMention::kNomTable, &TInstanciateurMention::Instancier}});
+  TBaseEtImage image(TypeVersion{24, 0, 5, 0}, PQS_CALVANE, {InstanciateurTableMrv("MENTION")});
   const TRef<IErreur> erreur = image.LireBloc("MENTION", std::string(Vue(bloc)));
   EXPECT_FALSE(erreur) << Messages(erreur);
   auto& mentions = image.Base->Table<TXiMention>();

@@ -1,0 +1,30 @@
+#pragma once
+
+// The stored tables of the timetable calculator, one row each: the table's class, its stored
+// name and the first base version that holds it. The catalogue
+// (EnregistrerTablesMrvCalculateur) and the stored base's instantiators read it.
+
+#include "foundation/objet/ProduitsQuelm.h"
+#include "schooldata/calculateur/TableMrv_RelationAssouplissementMatiereRessource.h"
+#include "schooldata/calculateur/TableMrv_RelationViolationCours.h"
+#include "schooldata/calculateur/TableMrv_Violation.h"
+#include "schooldata/tables/PremieresVersionsTable.h"
+
+namespace calvane {
+
+class TCatalogueTablesMrv;
+
+template <class Visiteur>
+void VisiterTablesMrvCalculateur(Visiteur& AVisiteur) {
+  AVisiteur.template Table<TXiRelationAssouplissementMatiereRessource>(
+      "RELATIONASSOUPLISSEMENTMATIERERESSOURCE",
+      {{PQS_MORVEX, {20, 0, 0, 0}}, {PQS_CALVANE, {20, 0, 0, 0}}});
+  AVisiteur.template Table<TXiRelationViolationCours>(
+      "RELATIONVIOLATIONCOURS", {{PQS_MORVEX, {20, 0, 0, 0}}, {PQS_CALVANE, {20, 0, 0, 0}}});
+  AVisiteur.template Table<TXiViolation>(
+      "VIOLATION", {{PQS_MORVEX, {20, 0, 0, 0}}, {PQS_CALVANE, {20, 0, 0, 0}}});
+}
+
+void EnregistrerTablesMrvCalculateur(TCatalogueTablesMrv& ACatalogue);
+
+}  // namespace calvane

@@ -1,0 +1,26 @@
+#pragma once
+
+// The stored tables of the report cards, one row each: the table's class, its stored
+// name and the first base version that holds it. The catalogue
+// (EnregistrerTablesMrvReleves) and the stored base's instantiators read it.
+
+#include "foundation/objet/ProduitsQuelm.h"
+#include "schooldata/releves/TableMrv_Bulletin.h"
+#include "schooldata/releves/TableMrv_MaquetteReleve.h"
+#include "schooldata/tables/PremieresVersionsTable.h"
+
+namespace calvane {
+
+class TCatalogueTablesMrv;
+
+template <class Visiteur>
+void VisiterTablesMrvReleves(Visiteur& AVisiteur) {
+  AVisiteur.template Table<TXiBulletin>("BULLETIN",
+                                        {{PQS_MORVEX, {20, 0, 0, 0}}, {PQS_ZAV, {20, 0, 0, 0}}});
+  AVisiteur.template Table<TXiMaquetteReleve>(
+      "MAQUETTERELEVE", {{PQS_MORVEX, {20, 0, 0, 0}}, {PQS_ZAV, {20, 0, 0, 0}}});
+}
+
+void EnregistrerTablesMrvReleves(TCatalogueTablesMrv& ACatalogue);
+
+}  // namespace calvane
