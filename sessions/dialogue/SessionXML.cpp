@@ -34,6 +34,13 @@ std::string HeureTexte(TDateTime ADate) {
   return texte;
 }
 
+// The journal of the cipher times when it is active: its lines cost a formatted time and two
+// UTF-16 counts per call, made only for it.
+TCustomJournal* JournalPerformance() {
+  TCustomJournal* journal = TCustomJournal::GetJournalParNom("Performance");
+  return journal && journal->GetActif() ? journal : nullptr;
+}
+
 }  // namespace
 
 bool TSessionXML::TrouverInterface(const TGUID& AIid, void** AObj) {
@@ -134,6 +141,7 @@ bool TSessionXML::Dechiffrer(IConnexionHttp& AClient, TParametresAppelFonction& 
   TypeModeEncodageHttp mode;
   bool compression = false;
   TCryptageHttp::GetEncodage(AClient, FOptions, mode, compression);
+  TCustomJournal* performance = JournalPerformance();
   TChronometre chronometre;
   chronometre.Start();
   int32_t tailleChiffre = 0;
@@ -146,8 +154,10 @@ bool TSessionXML::Dechiffrer(IConnexionHttp& AClient, TParametresAppelFonction& 
       std::string texte =
           TCryptageHttp::DecrypterDonnees(chiffre, ACle, AVecteur, false, mode, compression,
                                           FOptions.TailleMaxDecompression, &FChiffreur);
-      tailleChiffre = LongueurUtf16(chiffre);
-      tailleTexte = LongueurUtf16(texte);
+      if (performance) {
+        tailleChiffre = LongueurUtf16(chiffre);
+        tailleTexte = LongueurUtf16(texte);
+      }
       std::optional<boost::json::object> objet = TJSONUtilitaire::Parse(texte);
       if (objet)
         AParametres.DonneesSec = std::move(*objet);
@@ -155,10 +165,10 @@ bool TSessionXML::Dechiffrer(IConnexionHttp& AClient, TParametresAppelFonction& 
         AParametres.DonneesSec = nullptr;
     }
   }
-  TCustomJournal::TracerDansJournal("Performance", AParametres.Nom + "  - Déchiffrer - " +
-                                                       chronometre.TraceDebug() + " - " +
-                                                       std::to_string(tailleChiffre) + " - " +
-                                                       std::to_string(tailleTexte) + " octets");
+  if (performance)
+    performance->Tracer(AParametres.Nom + "  - Déchiffrer - " + chronometre.TraceDebug() + " - " +
+                        std::to_string(tailleChiffre) + " - " + std::to_string(tailleTexte) +
+                        " octets");
   return AParametres.DonneesSec.is_object();
 }
 
@@ -176,6 +186,7 @@ std::string TSessionXML::ConstruireReponse(IConnexionHttp& AClient,
   TypeModeEncodageHttp mode;
   bool compression = false;
   TCryptageHttp::GetEncodage(AClient, FOptions, mode, compression);
+  TCustomJournal* performance = JournalPerformance();
   TChronometre chronometre;
   chronometre.Start();
   int32_t tailleTexte = 0;
@@ -184,16 +195,18 @@ std::string TSessionXML::ConstruireReponse(IConnexionHttp& AClient,
     std::string texte = TJSONUtilitaire::ToStr(&ADonnees);
     std::string chiffre = TCryptageInternet::FluxCrypteString(
         texte, ACle, Parametres().FVecteurInitialisationAES, compression, FChiffreur);
-    tailleTexte = LongueurUtf16(texte);
-    tailleChiffre = LongueurUtf16(chiffre);
+    if (performance) {
+      tailleTexte = LongueurUtf16(texte);
+      tailleChiffre = LongueurUtf16(chiffre);
+    }
     reponse["donneesSec"] = std::move(chiffre);
   } else {
     reponse["donneesSec"] = ADonnees;
   }
-  TCustomJournal::TracerDansJournal("Performance", AParametres.Nom + " - Chiffrer - " +
-                                                       chronometre.TraceDebug() + " - " +
-                                                       std::to_string(tailleTexte) + " --> " +
-                                                       std::to_string(tailleChiffre) + " octets");
+  if (performance)
+    performance->Tracer(AParametres.Nom + " - Chiffrer - " + chronometre.TraceDebug() + " - " +
+                        std::to_string(tailleTexte) + " --> " + std::to_string(tailleChiffre) +
+                        " octets");
   if (!ANonSec.empty()) reponse["donneesNonSec"] = ANonSec;
   AClient.SetContentType("application/json");
   if (const std::string dossier = Parametres().DossierDebugRequete(AParametres.Nom);

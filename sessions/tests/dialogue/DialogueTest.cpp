@@ -424,6 +424,23 @@ TEST_F(DialogueTest, SessionTableIsFullAtTenThousand) {
   EXPECT_EQ(FAnalyse->CreerSession(*connexion, TypeGenreEspace::Espace_Eleve), 600u);
 }
 
+// The idle passes of a busy loop come between every few requests: the cleaning scans the table
+// at most once a second of the sessions' clock, and still frees what expired by then.
+TEST_F(DialogueTest, TheIdleCleaningFreesAnExpiredSessionWithinASecond) {
+  TRef<TServiceNettoyageSessions> service = Creer<TServiceNettoyageSessions>(*FAnalyse);
+  service->SetActif(true);
+  Ouvrir();
+  FHorloge.Avancer(300.5);
+  service->Executer();
+  ASSERT_EQ(FAnalyse->NombreSessions(), 1u) << "not expired yet: idle for 300 s";
+  FHorloge.Avancer(0.6);
+  service->Executer();
+  EXPECT_EQ(FAnalyse->NombreSessions(), 1u) << "expired, but the last scan was 0.6 s ago";
+  FHorloge.Avancer(0.5);
+  service->Executer();
+  EXPECT_EQ(FAnalyse->NombreSessions(), 0u);
+}
+
 TEST_F(DialogueTest, DrawnNumberOfAnExpiredSessionIsReused) {
   auto connexion = Echange("GET", "/eleve.html", "");
   EXPECT_EQ(FAnalyse->CreerSession(*connexion, TypeGenreEspace::Espace_Eleve), 500u);
