@@ -149,6 +149,14 @@ void TServeurConnexionHttp::TraiterRequete(TEchangeServeurHttp& AEchangeBrut) {
 }
 
 void TServeurConnexionHttp::FinaliserReponse(TEchangeConnexionHttp& AEchange, bool AAvecCorps) {
+  if (!AEchange.GetFluxReponse() && AEchange.TexteReponseAFaire() && AAvecCorps &&
+      !GestionnaireCompresseurs) {
+    // Made by the listener as it writes it (its compressor would need the bytes here).
+    AEchange.SetCharset("utf-8");
+    AEchange.SetCorpsReponseAFaire(AEchange.TexteReponseAFaire(),
+                                   AEchange.GetEnteteReponse(C_EnteteReponseContentType));
+    return;
+  }
   if (!AEchange.GetFluxReponse() && !AEchange.GetTexteReponse().empty()) {
     AEchange.SetFluxReponse(std::make_unique<TMemoryStream>(AEchange.GetTexteReponse()));
     AEchange.SetCharset("utf-8");

@@ -204,6 +204,7 @@ class TSession : public TSessionBase {
     auto& requete = FAnalyseur->get();
     bool garder = requete.keep_alive() && FAnalyseur->is_done();
     const bool head = requete.method() == http::verb::head;
+    FaireCorpsReponseHttp(AReponse);
     std::string texte = TexteReponseHttp(AReponse, requete.version(), head, garder);
     if (!head) FEnvoiPartage = std::move(AReponse.CorpsPartage);
     EcrireEtContinuer(std::move(texte), garder);

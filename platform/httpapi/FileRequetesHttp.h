@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "platform/erreurs/Exception.h"
+#include "platform/httpapi/CorpsAFaire.h"
 
 namespace calvane {
 
@@ -77,6 +78,9 @@ struct TReponseHttpApi {
   // A body shared with others (a file kept in memory), sent in the same write as the headers
   // without a copy, in place of Corps when set.
   std::shared_ptr<const std::string> CorpsPartage;
+  // A body made by the listening thread as it writes the reply, in place of Corps when set;
+  // a Content-Length header among Entetes is given its length then.
+  std::shared_ptr<TCorpsAFaire> CorpsAFaire;
   bool Deconnecter = false;
 };
 

@@ -182,11 +182,19 @@ std::string TSessionXML::ConstruireReponse(IConnexionHttp& AClient,
   boost::json::object reponse;
   reponse["nom"] = AParametres.Nom;
   reponse["session"] = FNumeroSession;
-  reponse["numeroOrdre"] = ChiffrerCompteur(ACle);
   TypeModeEncodageHttp mode;
   bool compression = false;
   TCryptageHttp::GetEncodage(AClient, FOptions, mode, compression);
   TCustomJournal* performance = JournalPerformance();
+  const std::string dossierDebug = Parametres().DossierDebugRequete(AParametres.Nom);
+  if (mode == TypeModeEncodageHttp::AES && !performance && dossierDebug.empty()) {
+    AClient.SetContentType("application/json");
+    auto corps = ReponseAChiffrer(std::move(reponse), TJSONUtilitaire::ToStr(&ADonnees), ANonSec,
+                                  ACle, compression);
+    if (AClient.SetTexteReponseAFaire(corps)) return {};
+    return corps->Octets();
+  }
+  reponse["numeroOrdre"] = ChiffrerCompteur(ACle);
   TChronometre chronometre;
   chronometre.Start();
   int32_t tailleTexte = 0;
@@ -209,11 +217,37 @@ std::string TSessionXML::ConstruireReponse(IConnexionHttp& AClient,
                         " octets");
   if (!ANonSec.empty()) reponse["donneesNonSec"] = ANonSec;
   AClient.SetContentType("application/json");
-  if (const std::string dossier = Parametres().DossierDebugRequete(AParametres.Nom);
-      !dossier.empty())
-    TJSONUtilitaire::CreerFichierJSONStockageDefaut(&reponse, dossier,
+  if (!dossierDebug.empty())
+    TJSONUtilitaire::CreerFichierJSONStockageDefaut(&reponse, dossierDebug,
                                                     AParametres.Nom + "_racine_Reponse");
   return boost::json::serialize(reponse);
+}
+
+std::shared_ptr<TCorpsAFaire> TSessionXML::ReponseAChiffrer(boost::json::object ATete,
+                                                            std::string ATexte,
+                                                            const boost::json::object& ANonSec,
+                                                            const std::string& ACle,
+                                                            bool ACompression) {
+  // The reply's members in the order of the whole object: the head, the enciphered order
+  // number and payload (hexadecimal, nothing to escape), then the clear payload.
+  std::string debut = boost::json::serialize(ATete);
+  debut.pop_back();
+  debut += ",\"numeroOrdre\":\"";
+  std::string milieu = "\",\"donneesSec\":\"";
+  std::string fin = "\"";
+  if (!ANonSec.empty()) fin += ",\"donneesNonSec\":" + boost::json::serialize(ANonSec);
+  fin += '}';
+  // The cipher is the session's, copied: the session goes on with its own meanwhile.
+  auto chiffreur = std::make_shared<const TChiffreurAES128Prepare>(
+      FChiffreur.Chiffreur(ACle, Parametres().FVecteurInitialisationAES));
+  return std::make_shared<TCorpsAFaire>(
+      [debut = std::move(debut), milieu = std::move(milieu), fin = std::move(fin),
+       numero = std::to_string(FNumeroOrdreDansCommunication), texte = std::move(ATexte),
+       cle = ACle, ACompression, chiffreur = std::move(chiffreur)] {
+        return debut + TCryptageInternet::FluxCrypteString(numero, cle, false, *chiffreur) +
+               milieu + TCryptageInternet::FluxCrypteString(texte, cle, ACompression, *chiffreur) +
+               fin;
+      });
 }
 
 void TSessionXML::ExecuterUtilisateur(IConnexionHttp& AClient,

@@ -78,6 +78,12 @@ class TSessionXML : public TObjetInterfacable, public virtual ISessionHttpEspace
   std::string ConstruireReponse(IConnexionHttp& AClient, TParametresAppelFonction& AParametres,
                                 boost::json::object& ADonnees, boost::json::object& ANonSec,
                                 const std::string& ACle);
+  // The reply whose order number and payload are enciphered when it is read (by the listener
+  // as it writes it): the same bytes as the whole object serialised. ATete holds its name and
+  // session.
+  std::shared_ptr<TCorpsAFaire> ReponseAChiffrer(boost::json::object ATete, std::string ATexte,
+                                                 const boost::json::object& ANonSec,
+                                                 const std::string& ACle, bool ACompression);
   void ExecuterUtilisateur(IConnexionHttp& AClient, TParametresAppelFonction& AParametres,
                            std::string& AReponse, const std::string& ACle);
 

@@ -634,6 +634,68 @@ TEST_F(DialogueTest, TheConnectionLineNamesTheBrowserAndTheSystemOfTheUserAgent)
   EXPECT_TRUE(ligne.ends_with(" UA=\"Firefox 20, Linux \"/>")) << ligne;
 }
 
+// The enciphered reply is made when it is read (by the listener as it writes it): the pieces
+// around the payload give the bytes of the whole object serialised, members in their order,
+// with or without the clear payload.
+TEST_F(DialogueTest, AReplyMadeWhenReadHasTheBytesOfTheWholeObject) {
+  TClientEssai client = Ouvrir();
+  Premier(client);
+  struct TCas {
+    const char* Nom;
+    std::vector<std::string> Membres;
+  };
+  for (const TCas& cas :
+       {TCas{"Echo", {"nom", "session", "numeroOrdre", "donneesSec", "donneesNonSec"}},
+        TCas{"ChiffrerIdent", {"nom", "session", "numeroOrdre", "donneesSec"}}}) {
+    boost::json::object donnees;
+    donnees["texte"] = "é\"\\";
+    TRef<TEchangeConnexionHttp> echange = Echange(
+        "POST", client.Chemin(client.Cle), client.Corps(cas.Nom, donnees, client.Cle));
+    FAppel->ComposerReponse(*echange);
+    client.Compteur += 2;
+    EXPECT_TRUE(echange->TexteReponseAFaire()) << cas.Nom << ": made on the main thread";
+    const std::string texte = echange->GetTexteReponse();
+    const boost::json::object reponse = boost::json::parse(texte).as_object();
+    EXPECT_EQ(boost::json::serialize(reponse), texte) << cas.Nom;
+    std::vector<std::string> membres;
+    for (const auto& membre : reponse) membres.emplace_back(membre.key());
+    EXPECT_EQ(membres, cas.Membres) << cas.Nom;
+    const boost::json::object clair =
+        boost::json::parse(TClientEssai::Dechiffrer(std::string(reponse.at("donneesSec").as_string()),
+                                                    client.Cle, client.Vecteur,
+                                                    FOptions.ActiverCompressionPourAES))
+            .as_object();
+    EXPECT_EQ(clair.at("nom").as_string(), cas.Nom);
+  }
+}
+
+// The login gives the session its key while its own reply may still wait for the listener:
+// read after a call under the new key, that reply is still enciphered under the key before.
+TEST_F(DialogueTest, AReplyMadeLaterKeepsTheKeyItWasComposedUnder) {
+  TClientEssai client = Ouvrir();
+  Premier(client);
+  TRef<TEchangeConnexionHttp> login = Echange("POST", client.Chemin(client.Cle),
+                                              client.Corps("Authentification", {}, client.Cle));
+  FAppel->ComposerReponse(*login);
+  ASSERT_TRUE(login->TexteReponseAFaire());
+  client.Compteur += 2;
+  const std::string cleAvant = client.Cle;
+  client.Cle = Session(client)->Parametres().FCleAES;
+  ASSERT_NE(client.Cle, cleAvant);
+  boost::json::object donnees;
+  donnees["texte"] = "après";
+  EXPECT_EQ(
+      TClientEssai::Reponse(Appeler(client, "Echo", donnees)).at("Echo").at("texte").as_string(),
+      "après");
+  const boost::json::object reponse = boost::json::parse(login->GetTexteReponse()).as_object();
+  const boost::json::object clair =
+      boost::json::parse(TClientEssai::Dechiffrer(std::string(reponse.at("donneesSec").as_string()),
+                                                  cleAvant, client.Vecteur,
+                                                  FOptions.ActiverCompressionPourAES))
+          .as_object();
+  EXPECT_EQ(TClientEssai::Reponse(clair).at("Cle").as_string(), client.Cle);
+}
+
 // The decipher and encipher lines of the journal "Performance": request name, timer text and
 // the lengths of the payload before and after.
 TEST_F(DialogueTest, EachCallWritesItsDecipherAndEncipherTimesToThePerformanceJournal) {
