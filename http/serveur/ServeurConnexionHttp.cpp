@@ -77,12 +77,15 @@ void TServeurConnexionHttp::VerifierEntetes(TEchangeServeurHttp& AEchangeBrut) {
     if (echange.GetVerbe() == HTTP_VERB::HttpVerbPOST) {
       TTraitementRequeteHttp* traitement = nullptr;
       int64_t longueur = echange.GetContentLength();
+      // Taken before the handler's check, which may change the table.
+      const uint64_t generation = Aiguilleur->Generation();
       if (Aiguilleur->RechercherTraitement(TypeGenreRequeteHttp::GRH_Post,
                                            echange.GetCheminTraitement(), traitement)) {
         if (longueur <= traitement->TailleMaxContenuReception &&
             traitement->VerifierPost(echange)) {
           echange.TailleMaxCorps =
               static_cast<uint64_t>(std::max<int64_t>(0, traitement->TailleMaxContenuReception));
+          FRoutes[echange.GetIdRequete()] = {Aiguilleur, generation, traitement};
           return;
         }
         if (echange.GetSuivi().Erreur.empty())
@@ -131,7 +134,12 @@ void TServeurConnexionHttp::TraiterRequete(TEchangeServeurHttp& AEchangeBrut) {
       TTraitementRequeteHttp* traitement = nullptr;
       TypeGenreRequeteHttp genre = verbe == HTTP_VERB::HttpVerbPOST ? TypeGenreRequeteHttp::GRH_Post
                                                                     : TypeGenreRequeteHttp::GRH_Get;
-      if (Aiguilleur->RechercherTraitement(genre, echange.GetCheminTraitement(), traitement)) {
+      if (auto route = FRoutes.find(echange.GetIdRequete());
+          route != FRoutes.end() && route->second.Aiguilleur == Aiguilleur &&
+          route->second.Generation == Aiguilleur->Generation())
+        traitement = route->second.Traitement;
+      if (traitement ||
+          Aiguilleur->RechercherTraitement(genre, echange.GetCheminTraitement(), traitement)) {
         traitement->VerifierEtComposerReponse(echange);
         if (echange.ReponseDifferee && echange.GetStatut() != 200) echange.ReponseDifferee = false;
         if (echange.ReponseDifferee) return;
@@ -146,6 +154,10 @@ void TServeurConnexionHttp::TraiterRequete(TEchangeServeurHttp& AEchangeBrut) {
     echange.ReponseDifferee = false;
   }
   Journaliser(std::make_unique<TEnvoiReponseHttp>(connexion));
+}
+
+void TServeurConnexionHttp::LibererEchange(TEchangeServeurHttp& AEchange) {
+  FRoutes.erase(AEchange.GetIdRequete());
 }
 
 void TServeurConnexionHttp::FinaliserReponse(TEchangeConnexionHttp& AEchange, bool AAvecCorps) {

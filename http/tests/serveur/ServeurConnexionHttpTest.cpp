@@ -267,6 +267,40 @@ TEST_F(ServeurConnexionHttpTest, ChunkedBodyOverTheHandlerLimitGets403) {
   EXPECT_NE(JournalEvenements().find("ERR=\"content-length header trop grand"), std::string::npos);
 }
 
+// A POST handler that hands its place to another as it checks a request's headers (as the
+// remote administration may between a request's headers and its body).
+class TTraitementCede : public TTraitementRequeteHttp {
+ public:
+  TTraitementCede(TAiguilleurHttp& AAiguilleur, std::unique_ptr<TTraitementRequeteHttp>& ACede)
+      : FAiguilleur(AAiguilleur), FCede(ACede) {}
+  bool VerifierPost(IConnexionHttp&) override {
+    FCede = FAiguilleur.SetTraitementParDefaut(TypeGenreRequeteHttp::GRH_Post,
+                                               std::make_unique<TTraitementTexte>("nouveau"));
+    return true;
+  }
+  void ComposerReponse(IConnexionHttp& AConnexion) override {
+    AConnexion.SetTexteReponse("ancien");
+  }
+
+ private:
+  TAiguilleurHttp& FAiguilleur;
+  std::unique_ptr<TTraitementRequeteHttp>& FCede;
+};
+
+// The handler found for a request's headers takes its body, unless the table changed between
+// the two: the body goes to the handler in place then.
+TEST_F(ServeurConnexionHttpTest, ABodyGoesToTheHandlerInPlaceOnceTheTableChanged) {
+  std::unique_ptr<TTraitementRequeteHttp> cede;
+  FAiguilleur->SetTraitementParDefaut(TypeGenreRequeteHttp::GRH_Post,
+                                      std::make_unique<TTraitementCede>(*FAiguilleur, cede));
+  Demarrer();
+  EXPECT_EQ(Requete("POST /autre HTTP/1.1\r\nHost: h\r\nContent-Length: 2\r\n\r\nab").Corps,
+            "nouveau");
+  ASSERT_TRUE(cede);
+  EXPECT_EQ(Requete("POST /envoi HTTP/1.1\r\nHost: h\r\nContent-Length: 2\r\n\r\nab").Corps,
+            "reçu 2");
+}
+
 TEST_F(ServeurConnexionHttpTest, PutGets501Unimplemented) {
   Demarrer();
   TReponseClientHttp reponse =
