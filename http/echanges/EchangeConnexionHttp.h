@@ -90,7 +90,7 @@ class TEchangeConnexionHttp : public TEchangeServeurHttp, public virtual IConnex
   TStream* GetFluxReponse() override { return FFluxReponse.get(); }
   void SetFluxReponse(std::unique_ptr<TStream> AFlux) override { FFluxReponse = std::move(AFlux); }
   std::string GetTexteReponse() override {
-    return FTexteAFaire ? FTexteAFaire->Octets() : FTexteReponse;
+    return FTexteAFaire ? FTexteAFaire->OctetsSurThreadPrincipal() : FTexteReponse;
   }
   void SetTexteReponse(const std::string& AValeur) override {
     FTexteAFaire.reset();

@@ -67,7 +67,7 @@ class TEchangeServeurHttp : public TObjetInterfacable {
   // Reply body, its length and its content type.
   void SetCorpsReponse(std::string AOctets, const std::string& AContentType);
   const std::string& GetCorpsReponse() const {
-    return FCorpsAFaire ? FCorpsAFaire->Octets() : FCorpsReponse;
+    return FCorpsAFaire ? FCorpsAFaire->OctetsSurThreadPrincipal() : FCorpsReponse;
   }
   // A body shared with others (a file kept in memory): the listener sends it without a copy.
   void SetCorpsReponsePartage(std::shared_ptr<const std::string> AOctets,
@@ -76,7 +76,7 @@ class TEchangeServeurHttp : public TObjetInterfacable {
   void SetCorpsReponseAFaire(std::shared_ptr<TCorpsAFaire> AOctets,
                              const std::string& AContentType);
   size_t TailleCorpsReponse() const {
-    if (FCorpsAFaire) return FCorpsAFaire->Octets().size();
+    if (FCorpsAFaire) return FCorpsAFaire->OctetsSurThreadPrincipal().size();
     return FCorpsPartage ? FCorpsPartage->size() : FCorpsReponse.size();
   }
   // The reply as it will be sent.

@@ -160,15 +160,40 @@ void TServeurConnexionHttp::LibererEchange(TEchangeServeurHttp& AEchange) {
   FRoutes.erase(AEchange.GetIdRequete());
 }
 
+bool TServeurConnexionHttp::Compressible(TEchangeConnexionHttp& AEchange) const {
+  std::string type = AEchange.GetContentType();
+  bool compressible = type.empty();
+  for (const std::string& mime : TypesMIMECompressibles)
+    if (EgalesSansCasseAscii(mime, type)) compressible = true;
+  return compressible;
+}
+
+bool TServeurConnexionHttp::FaireCorpsParEcoute(TEchangeConnexionHttp& AEchange) {
+  std::shared_ptr<TCorpsAFaire> corps = AEchange.TexteReponseAFaire();
+  bool compresse = false;
+  std::string format;
+  if (GestionnaireCompresseurs) {
+    const bool actif = GestionnaireCompresseurs->Actif;
+    if (!Compressible(AEchange)) GestionnaireCompresseurs->Actif = false;
+    bool ici = false;
+    const bool reussi =
+        GestionnaireCompresseurs->CompresserCorpsAFaire(corps, compresse, format, ici, AEchange);
+    GestionnaireCompresseurs->Actif = actif;
+    // A refusal is answered as any other reply's.
+    if (ici || !reussi) return false;
+  }
+  // Made, and compressed, by the listener as it writes it.
+  AEchange.SetCharset("utf-8");
+  AEchange.SetCorpsReponseAFaire(std::move(corps),
+                                 AEchange.GetEnteteReponse(C_EnteteReponseContentType));
+  if (compresse) AEchange.SetEnteteReponse(C_EnteteReponseContentEncoding, format);
+  return true;
+}
+
 void TServeurConnexionHttp::FinaliserReponse(TEchangeConnexionHttp& AEchange, bool AAvecCorps) {
   if (!AEchange.GetFluxReponse() && AEchange.TexteReponseAFaire() && AAvecCorps &&
-      !GestionnaireCompresseurs) {
-    // Made by the listener as it writes it (its compressor would need the bytes here).
-    AEchange.SetCharset("utf-8");
-    AEchange.SetCorpsReponseAFaire(AEchange.TexteReponseAFaire(),
-                                   AEchange.GetEnteteReponse(C_EnteteReponseContentType));
+      FaireCorpsParEcoute(AEchange))
     return;
-  }
   if (!AEchange.GetFluxReponse() && !AEchange.GetTexteReponse().empty()) {
     AEchange.SetFluxReponse(std::make_unique<TMemoryStream>(AEchange.GetTexteReponse()));
     AEchange.SetCharset("utf-8");
@@ -194,11 +219,7 @@ void TServeurConnexionHttp::FinaliserReponse(TEchangeConnexionHttp& AEchange, bo
         AEchange.SetEnteteReponse(C_EnteteReponseContentLength, std::to_string(octets.size()));
     } else {
       bool actif = GestionnaireCompresseurs->Actif;
-      std::string type = AEchange.GetContentType();
-      bool compressible = type.empty();
-      for (const std::string& mime : TypesMIMECompressibles)
-        if (EgalesSansCasseAscii(mime, type)) compressible = true;
-      if (!compressible) GestionnaireCompresseurs->Actif = false;
+      if (!Compressible(AEchange)) GestionnaireCompresseurs->Actif = false;
       std::unique_ptr<TMemoryStream> sortie;
       std::shared_ptr<const std::string> sortiePartagee;
       bool compresse = false;

@@ -46,6 +46,10 @@ class TServeurConnexionHttp : public TServeurHttp {
  private:
   void PreparerEntetesReponse(TEchangeConnexionHttp& AEchange);
   void FinaliserReponse(TEchangeConnexionHttp& AEchange, bool AAvecCorps);
+  bool Compressible(TEchangeConnexionHttp& AEchange) const;
+  // A reply's text made later goes to the listener to be made (and compressed) there; false
+  // when it is to be made here (a compressor of the main thread only, a coding refused).
+  bool FaireCorpsParEcoute(TEchangeConnexionHttp& AEchange);
 
   // The POST handler found when a request's headers were checked, by request: the handling of
   // its body takes it while the router and its table are the ones it was found in.

@@ -4,10 +4,24 @@ namespace calvane {
 
 const std::string& TCorpsAFaire::Octets() {
   std::call_once(FFait, [this] {
-    FOctets = FFaire();
+    TSuite suite;
+    FOctets = FFaire(suite);
     FFaire = nullptr;
+    const std::lock_guard verrou(FVerrouSuite);
+    FSuite = std::move(suite);
   });
   return FOctets;
+}
+
+TCorpsAFaire::TSuite TCorpsAFaire::PrendreSuite() {
+  const std::lock_guard verrou(FVerrouSuite);
+  return std::exchange(FSuite, nullptr);
+}
+
+const std::string& TCorpsAFaire::OctetsSurThreadPrincipal() {
+  const std::string& octets = Octets();
+  if (TSuite suite = PrendreSuite()) suite();
+  return octets;
 }
 
 }  // namespace calvane

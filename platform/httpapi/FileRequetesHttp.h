@@ -88,12 +88,15 @@ struct TReponseHttpApi {
 struct TAppelHttpApi {
   // Abandonnee: the connection of a request that the main thread holds has gone (the
   // client left while its body was read); the main thread only forgets the request.
-  enum class TypeGenre : uint8_t { EntetesRecues, CorpsRecu, Abandonnee };
+  // Suite: a reply's body made by the listener left work for the main thread, posted before
+  // the reply is written (so before the client's next request).
+  enum class TypeGenre : uint8_t { EntetesRecues, CorpsRecu, Abandonnee, Suite };
   TypeGenre Genre = TypeGenre::EntetesRecues;
   uint64_t IdRequete = 0;
   std::unique_ptr<TRequeteHttpApi> Requete;  // EntetesRecues only
   std::string Corps;                         // CorpsRecu only
   bool CorpsTropGrand = false;               // CorpsRecu: reading stopped at the limit
+  std::function<void()> Suite;               // Suite only
 };
 
 // The substitute of the system's HTTP server interface: one listening thread with its own

@@ -217,8 +217,8 @@ std::string TexteReponseHttp(const TReponseHttpApi& AReponse, unsigned AVersion,
   return texte;
 }
 
-void FaireCorpsReponseHttp(TReponseHttpApi& AReponse) {
-  if (!AReponse.CorpsAFaire) return;
+TCorpsAFaire::TSuite FaireCorpsReponseHttp(TReponseHttpApi& AReponse) {
+  if (!AReponse.CorpsAFaire) return {};
   std::shared_ptr<TCorpsAFaire> aFaire = std::move(AReponse.CorpsAFaire);
   try {
     AReponse.Corps = aFaire->Octets();
@@ -228,13 +228,14 @@ void FaireCorpsReponseHttp(TReponseHttpApi& AReponse) {
     erreur.Raison = "Internal Server Error";
     erreur.Deconnecter = AReponse.Deconnecter;
     AReponse = std::move(erreur);
-    return;
+    return {};
   }
   for (auto& [nom, valeur] : AReponse.Entetes)
     if (nom.size() == 14 && std::equal(nom.begin(), nom.end(), "content-length", [](char a, char b) {
           return std::tolower(static_cast<unsigned char>(a)) == b;
         }))
       valeur = std::to_string(AReponse.Corps.size());
+  return aFaire->PrendreSuite();
 }
 
 }  // namespace calvane

@@ -80,7 +80,8 @@ std::string ReponseHttpBrute(uint16_t AStatut, std::string_view ARaison, bool AF
 std::string TexteReponseHttp(const TReponseHttpApi& AReponse, unsigned AVersion, bool AHead,
                              bool& AGarder);
 // Makes a reply's body to make (CorpsAFaire) into its Corps and gives its Content-Length header
-// that length. A making that fails turns the reply into a 500 without body.
-void FaireCorpsReponseHttp(TReponseHttpApi& AReponse);
+// that length. A making that fails turns the reply into a 500 without body. Gives the making's
+// follow-up for the main thread.
+TCorpsAFaire::TSuite FaireCorpsReponseHttp(TReponseHttpApi& AReponse);
 
 }  // namespace calvane

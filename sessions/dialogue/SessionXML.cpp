@@ -187,10 +187,11 @@ std::string TSessionXML::ConstruireReponse(IConnexionHttp& AClient,
   TCryptageHttp::GetEncodage(AClient, FOptions, mode, compression);
   TCustomJournal* performance = JournalPerformance();
   const std::string dossierDebug = Parametres().DossierDebugRequete(AParametres.Nom);
-  if (mode == TypeModeEncodageHttp::AES && !performance && dossierDebug.empty()) {
+  if (mode == TypeModeEncodageHttp::AES && dossierDebug.empty()) {
     AClient.SetContentType("application/json");
-    auto corps = ReponseAChiffrer(std::move(reponse), TJSONUtilitaire::ToStr(&ADonnees), ANonSec,
-                                  ACle, compression);
+    auto corps =
+        ReponseAChiffrer(std::move(reponse), TJSONUtilitaire::ToStr(&ADonnees), ANonSec, ACle,
+                         compression, performance ? AParametres.Nom : std::optional<std::string>());
     if (AClient.SetTexteReponseAFaire(corps)) return {};
     return corps->Octets();
   }
@@ -227,7 +228,8 @@ std::shared_ptr<TCorpsAFaire> TSessionXML::ReponseAChiffrer(boost::json::object 
                                                             std::string ATexte,
                                                             const boost::json::object& ANonSec,
                                                             const std::string& ACle,
-                                                            bool ACompression) {
+                                                            bool ACompression,
+                                                            std::optional<std::string> ANomMesure) {
   // The reply's members in the order of the whole object: the head, the enciphered order
   // number and payload (hexadecimal, nothing to escape), then the clear payload.
   std::string debut = boost::json::serialize(ATete);
@@ -243,10 +245,22 @@ std::shared_ptr<TCorpsAFaire> TSessionXML::ReponseAChiffrer(boost::json::object 
   return std::make_shared<TCorpsAFaire>(
       [debut = std::move(debut), milieu = std::move(milieu), fin = std::move(fin),
        numero = std::to_string(FNumeroOrdreDansCommunication), texte = std::move(ATexte),
-       cle = ACle, ACompression, chiffreur = std::move(chiffreur)] {
-        return debut + TCryptageInternet::FluxCrypteString(numero, cle, false, *chiffreur) +
-               milieu + TCryptageInternet::FluxCrypteString(texte, cle, ACompression, *chiffreur) +
-               fin;
+       cle = ACle, ACompression, chiffreur = std::move(chiffreur),
+       nomMesure = std::move(ANomMesure)](TCorpsAFaire::TSuite& ASuite) {
+        std::string corps = debut + TCryptageInternet::FluxCrypteString(numero, cle, false, *chiffreur) + milieu;
+        TChronometre chronometre;
+        chronometre.Start();
+        const std::string chiffre =
+            TCryptageInternet::FluxCrypteString(texte, cle, ACompression, *chiffreur);
+        if (nomMesure) {
+          // The journal is the main thread's: its line goes there.
+          ASuite = [ligne = *nomMesure + " - Chiffrer - " + chronometre.TraceDebug() + " - " +
+                            std::to_string(LongueurUtf16(texte)) + " --> " +
+                            std::to_string(LongueurUtf16(chiffre)) + " octets"] {
+            TCustomJournal::TracerDansJournal("Performance", ligne);
+          };
+        }
+        return corps + chiffre + fin;
       });
 }
 
