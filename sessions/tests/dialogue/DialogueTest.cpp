@@ -593,14 +593,6 @@ class TBlackListDialogueEssai : public TBlackListServeurHttp {
   bool ProxyInterdit = false;
 };
 
-class TJournalDialogueEssai : public TCustomJournal {
- public:
-  explicit TJournalDialogueEssai(const std::string& ANom)
-      : TCustomJournal(ANom, false, 1, true, "") {}
-  void EcrireLigne(const std::string& ATexte) override { Lignes.push_back(ATexte); }
-  std::string GetTypeMime() override { return "text/plain"; }
-  std::vector<std::string> Lignes;
-};
 
 TEST_F(DialogueTest, ABlacklistedClientThroughAForbiddenProxyGetsCode6OtherwiseCode7) {
   struct TCas {
@@ -699,7 +691,7 @@ TEST_F(DialogueTest, AReplyMadeLaterKeepsTheKeyItWasComposedUnder) {
 // The decipher and encipher lines of the journal "Performance": request name, timer text and
 // the lengths of the payload before and after.
 TEST_F(DialogueTest, EachCallWritesItsDecipherAndEncipherTimesToThePerformanceJournal) {
-  TRef<TJournalDialogueEssai> journal = Creer<TJournalDialogueEssai>("Performance");
+  TRef<TJournalLignesEssai> journal = Creer<TJournalLignesEssai>("Performance");
   TClientEssai client = Ouvrir();
   Premier(client);
   journal->Lignes.clear();

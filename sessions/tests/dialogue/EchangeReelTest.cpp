@@ -2,6 +2,7 @@
 
 #include <atomic>
 #include <boost/json.hpp>
+#include <regex>
 #include <thread>
 
 #include "foundation/objet/DictionnaireExtensions.h"
@@ -178,6 +179,47 @@ TEST_F(EchangeReelTest, ScriptedBrowserThroughTheListener) {
     EXPECT_EQ(Appeler(client, "Echo", {}, vieux)["Erreur"], 15);
     EXPECT_EQ(Appeler(client, "Echo", {})["Erreur"], 10);
   });
+}
+
+// The listener makes the enciphered replies; their encipher lines still come out on the main
+// thread, each once, after the decipher line of the same call and before the next call's.
+TEST_F(EchangeReelTest, EachCallWritesItsTwoCipherTimesInTheOrderOfTheCalls) {
+  TRef<TJournalLignesEssai> journal = Creer<TJournalLignesEssai>("Performance");
+  TClientEssai client;
+  AvecClient([&] {
+    client.Session = static_cast<uint32_t>(std::stoul(Requete("GET", "/eleve.html").Corps));
+    boost::json::object premier;
+    premier["Uuid"] = UuidEssai("VecteurNavigateu");
+    std::string corps = client.Corps("FonctionParametres", premier, "");
+    std::string chemin = client.Chemin("");
+    client.Vecteur = "VecteurNavigateu";
+    Appeler(client, "FonctionParametres", premier, corps, chemin);
+  });
+  // The encipher line of the last reply was posted before the reply was written.
+  while (FBoucle.TraiterUnEvenement(false)) {
+  }
+  journal->Lignes.clear();
+  const std::vector<std::string> noms = {"Echo", "Authentification", "Echo"};
+  AvecClient([&] {
+    boost::json::object donnees;
+    donnees["texte"] = std::string(500, 'e');
+    for (const std::string& nom : noms) {
+      boost::json::object reponse = TClientEssai::Reponse(Appeler(client, nom, donnees));
+      if (const boost::json::value* cle = reponse.if_contains("Cle"))
+        client.Cle = std::string(cle->as_string());
+    }
+  });
+  while (FBoucle.TraiterUnEvenement(false)) {
+  }
+  ASSERT_EQ(journal->Lignes.size(), 2 * noms.size());
+  for (size_t indice = 0; indice < noms.size(); ++indice) {
+    EXPECT_TRUE(journal->Lignes[2 * indice].starts_with(noms[indice] + "  - Déchiffrer - "))
+        << indice << journal->Lignes[2 * indice];
+    EXPECT_TRUE(std::regex_match(journal->Lignes[2 * indice + 1],
+                                 std::regex(noms[indice] + " - Chiffrer - Total = .* - [1-9][0-9]* "
+                                                           "--> [1-9][0-9]* octets")))
+        << indice << journal->Lignes[2 * indice + 1];
+  }
 }
 
 TEST_F(EchangeReelTest, PollingAndAFullTable) {
