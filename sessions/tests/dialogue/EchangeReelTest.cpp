@@ -129,6 +129,17 @@ class EchangeReelTest : public ::testing::Test {
         .as_object();
   }
 
+  // Opens a session from the page and makes its first call: that call's reply.
+  boost::json::object Ouvrir(TClientEssai& AClient) {
+    AClient.Session = static_cast<uint32_t>(std::stoul(Requete("GET", "/eleve.html").Corps));
+    boost::json::object premier;
+    premier["Uuid"] = UuidEssai("VecteurNavigateu");
+    std::string corps = AClient.Corps("FonctionParametres", premier, "");
+    std::string chemin = AClient.Chemin("");
+    AClient.Vecteur = "VecteurNavigateu";
+    return Appeler(AClient, "FonctionParametres", premier, corps, chemin);
+  }
+
   TBouclePrincipale FBoucle;
   TRef<TPublicationEssai> FPublication;
   TOptionsDialogueHttp FOptions;
@@ -144,13 +155,7 @@ class EchangeReelTest : public ::testing::Test {
 TEST_F(EchangeReelTest, ScriptedBrowserThroughTheListener) {
   AvecClient([&] {
     TClientEssai client;
-    client.Session = static_cast<uint32_t>(std::stoul(Requete("GET", "/eleve.html").Corps));
-    boost::json::object premier;
-    premier["Uuid"] = UuidEssai("VecteurNavigateu");
-    std::string corps = client.Corps("FonctionParametres", premier, "");
-    std::string chemin = client.Chemin("");
-    client.Vecteur = "VecteurNavigateu";
-    boost::json::object reponse = Appeler(client, "FonctionParametres", premier, corps, chemin);
+    boost::json::object reponse = Ouvrir(client);
     EXPECT_EQ(TClientEssai::Reponse(reponse)["Espace"], "essai") << boost::json::serialize(reponse);
 
     boost::json::object donnees;
@@ -186,15 +191,7 @@ TEST_F(EchangeReelTest, ScriptedBrowserThroughTheListener) {
 TEST_F(EchangeReelTest, EachCallWritesItsTwoCipherTimesInTheOrderOfTheCalls) {
   TRef<TJournalLignesEssai> journal = Creer<TJournalLignesEssai>("Performance");
   TClientEssai client;
-  AvecClient([&] {
-    client.Session = static_cast<uint32_t>(std::stoul(Requete("GET", "/eleve.html").Corps));
-    boost::json::object premier;
-    premier["Uuid"] = UuidEssai("VecteurNavigateu");
-    std::string corps = client.Corps("FonctionParametres", premier, "");
-    std::string chemin = client.Chemin("");
-    client.Vecteur = "VecteurNavigateu";
-    Appeler(client, "FonctionParametres", premier, corps, chemin);
-  });
+  AvecClient([&] { Ouvrir(client); });
   // The encipher line of the last reply was posted before the reply was written.
   while (FBoucle.TraiterUnEvenement(false)) {
   }
