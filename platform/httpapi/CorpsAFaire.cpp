@@ -7,14 +7,14 @@ const std::string& TCorpsAFaire::Octets() {
     TSuite suite;
     FOctets = FFaire(suite);
     FFaire = nullptr;
-    const std::lock_guard verrou(FVerrouSuite);
+    const TVerrouMutex verrou(FVerrouSuite);
     FSuite = std::move(suite);
   });
   return FOctets;
 }
 
 TCorpsAFaire::TSuite TCorpsAFaire::PrendreSuite() {
-  const std::lock_guard verrou(FVerrouSuite);
+  const TVerrouMutex verrou(FVerrouSuite);
   return std::exchange(FSuite, nullptr);
 }
 

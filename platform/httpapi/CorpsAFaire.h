@@ -5,6 +5,8 @@
 #include <string>
 #include <utility>
 
+#include "platform/threads/Mutex.h"
+
 namespace calvane {
 
 // A reply body made when it is first read: by the listening thread as it writes the reply, so
@@ -35,8 +37,9 @@ class TCorpsAFaire {
   std::once_flag FFait;
   std::function<std::string(TSuite&)> FFaire;
   std::string FOctets;
-  std::mutex FVerrouSuite;
-  TSuite FSuite;
+  // The listener takes the follow-up as a main-thread reader may.
+  TMutex FVerrouSuite;
+  TSuite FSuite CALVANE_GARDE_PAR(FVerrouSuite);
 };
 
 }  // namespace calvane
