@@ -119,6 +119,9 @@ void BM_AppelsParSeconde4Ko(benchmark::State& AEtat) {
     if (parametres.CodeErreur != TypeHttpErreurRequete::HttpErreurRequete_Aucune)
       AEtat.SkipWithError("call refused");
     client.Compteur += 2;
+    // The enciphered reply is made when read (by the listener in the server): read here, so
+    // that its cost stays in the measure.
+    if (reponse.empty()) reponse = connexion->GetTexteReponse();
     return reponse;
   };
   appeler("FonctionParametres");

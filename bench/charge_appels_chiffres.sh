@@ -9,7 +9,9 @@
 #   bench/charge_appels_chiffres.sh
 #   CHARGE_CONNEXIONS="64 256" CHARGE_DUREE=10 CHARGE_CPUS=6,7 CHARGE_CPUS_CHARGE=8-11 bench/charge_appels_chiffres.sh
 # Settings (environment): CHARGE_CONNEXIONS ("64 256"), CHARGE_DUREE (seconds, 10),
-# CHARGE_CPUS (the server's cores; empty: no pinning), CHARGE_CPUS_CHARGE (the generator's).
+# CHARGE_CPUS (the server's cores; empty: no pinning), CHARGE_CPUS_CHARGE (the generator's),
+# CHARGE_PRODUIT=1 (the server as the product runs it: deflate, the journal of cipher times;
+# the calls accept deflate as a browser does).
 # Builds both programs optimised in build-bench (CALVANE_BENCH_DIR).
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -38,7 +40,10 @@ trap terminer EXIT
 echo "servers on cores ${CHARGE_CPUS:-any}, load generator on cores ${CHARGE_CPUS_CHARGE:-any}"
 for nombre in $connexions; do
   # A fresh server for each load: its sessions are those of this run alone.
-  "${epingle[@]}" "$build_dir/bench/serveur_espaces_chiffres" "$travail" > "$travail/serveur.out" &
+  produit=()
+  [ "${CHARGE_PRODUIT:-}" = 1 ] && produit=(produit)
+  "${epingle[@]}" "$build_dir/bench/serveur_espaces_chiffres" "$travail" "${produit[@]}" \
+    > "$travail/serveur.out" &
   pid_serveur=$!
   for _ in $(seq 300); do
     grep -q '^port ' "$travail/serveur.out" 2>/dev/null && break
@@ -46,7 +51,8 @@ for nombre in $connexions; do
   done
   port=$(sed -n 's/^port //p' "$travail/serveur.out")
   [ -n "$port" ] || { echo "the server did not start"; exit 1; }
-  "${epingle_charge[@]}" "$build_dir/bench/charge_espaces_chiffres" "$port" "$travail" "$nombre" "$duree" \
+  CHARGE_DEFLATE=${CHARGE_PRODUIT:-} "${epingle_charge[@]}" "$build_dir/bench/charge_espaces_chiffres" \
+    "$port" "$travail" "$nombre" "$duree" \
     "$pid_serveur"
   kill "$pid_serveur"
   wait "$pid_serveur" 2>/dev/null || true

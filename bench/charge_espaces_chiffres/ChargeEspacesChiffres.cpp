@@ -8,11 +8,14 @@
 // Given the server's process number (PID), it also prints the server's processor time per
 // request of each load, user and system apart: unlike the rates, it holds on a busy machine.
 //   charge_espaces_chiffres PORT FOLDER CONNECTIONS SECONDS [PID]
+// With CHARGE_DEFLATE=1 in the environment, the calls accept deflate as a browser does, and the
+// replies that come so are inflated.
 #include <algorithm>
 #include <atomic>
 #include <barrier>
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -21,6 +24,7 @@
 
 #include <unistd.h>
 
+#include "platform/compression/Deflate.h"
 #include "platform/httpapi/ClientHttpSimple.h"
 #include "sessions/tests/authentification/EspacesScolairesEssai.h"
 
@@ -31,9 +35,14 @@ using Horloge = std::chrono::steady_clock;
 
 std::string Poster(TClientHttpSimple& AConnexion, const std::string& AChemin,
                    const std::string& ACorps) {
-  AConnexion.EnvoyerBrut("POST " + AChemin + " HTTP/1.1\r\nHost: h\r\nContent-Length: " +
-                         std::to_string(ACorps.size()) + "\r\n\r\n" + ACorps);
-  return AConnexion.LireReponse().Corps;
+  const char* deflate = std::getenv("CHARGE_DEFLATE");
+  const bool accepte = deflate && std::string_view(deflate) == "1";
+  AConnexion.EnvoyerBrut("POST " + AChemin + " HTTP/1.1\r\nHost: h\r\n" +
+                         (accepte ? "Accept-Encoding: gzip, deflate\r\n" : "") +
+                         "Content-Length: " + std::to_string(ACorps.size()) + "\r\n\r\n" + ACorps);
+  TReponseClientHttp reponse = AConnexion.LireReponse();
+  if (reponse.Entete("Content-Encoding") == "deflate") return InflateBrut(reponse.Corps, 1 << 20);
+  return std::move(reponse.Corps);
 }
 
 // Parameters at the root of the deciphered request and under "donnees", where either form of

@@ -1,7 +1,9 @@
 // The pupils' space of a small school base over the real login and its enciphered calls, and,
 // beside it, the files of a folder, for the load test of enciphered calls
 // (bench/charge_appels_chiffres.sh):
-//   serveur_espaces_chiffres FOLDER
+//   serveur_espaces_chiffres FOLDER [produit]
+// With "produit", as the product's spaces server runs: deflate for the clients that accept it,
+// and the journal of cipher times active (FOLDER/Performance).
 // The RSA pair of the spaces is FOLDER/cle.rsa (drawn when absent), so that the load generator
 // can encipher its sessions' vectors; any other path of GET names a file of FOLDER by its
 // last segment. It prints
@@ -14,7 +16,9 @@
 #include "bench/PublicationEspacesBanc.h"
 #include "bench/ServeurDeBanc.h"
 #include "foundation/objet/DictionnaireExtensions.h"
+#include "http/compression/CompresseurHttp.h"
 #include "http/espaces/TraitementRequeteAppelFonction.h"
+#include "http/journaux/CustomJournal.h"
 #include "http/routeur/TraitementRequeteHttpFichier.h"
 #include "http/serveur/ServeurConnexionHttp.h"
 #include "sessions/tests/authentification/EspacesScolairesEssai.h"
@@ -37,7 +41,7 @@ class TFichiersCharge : public TTraitementRequeteHttpFichier {
   std::filesystem::path FDossier;
 };
 
-int Executer(const std::string& ADossier) {
+int Executer(const std::string& ADossier, bool AProduit) {
   TBouclePrincipale boucle;
   TServicesApplication::Installer(&boucle);
   const TCleRsaEspaces cle = TCleRsaEspaces::ChargerOuCreer(ADossier + "/cle.rsa");
@@ -62,8 +66,17 @@ int Executer(const std::string& ADossier) {
   TReglagesFileRequetesHttp reglages;
   reglages.MaxConnexions = 4096;
   reglages.MaxAppelsEnAttente = 4096;
-  TServeurConnexionHttp serveur("http://+:0/", nullptr, nullptr, aiguilleur.get(), &boucle,
-                                reglages);
+  TGestionnaireCompresseursHttp compresseurs;
+  compresseurs.AjouterCompresseur(Creer<TZCompresseurHttp>());
+  compresseurs.Actif = true;
+  TRef<TCustomJournal> performance;
+  if (AProduit) {
+    performance = Creer<TJournalHttpPeriodiqueSimple>("Performance", true, 10, false, true, true,
+                                                      ADossier + "/Performance\\.log");
+    performance->SetActif(true);
+  }
+  TServeurConnexionHttp serveur("http://+:0/", nullptr, AProduit ? &compresseurs : nullptr,
+                                aiguilleur.get(), &boucle, reglages);
   return banc::ServirEnBanc(serveur, boucle, "0");
 }
 
@@ -71,9 +84,10 @@ int Executer(const std::string& ADossier) {
 }  // namespace calvane
 
 int main(int argc, char** argv) {
-  if (argc != 2) {
-    std::fprintf(stderr, "usage : serveur_espaces_chiffres DOSSIER\n");
+  const bool produit = argc == 3 && std::string(argv[2]) == "produit";
+  if (argc != 2 && !produit) {
+    std::fprintf(stderr, "usage : serveur_espaces_chiffres DOSSIER [produit]\n");
     return 2;
   }
-  return calvane::Executer(argv[1]);
+  return calvane::Executer(argv[1], produit);
 }

@@ -27,12 +27,24 @@ bool TZCompresseurHttp::AccepteFormat(const std::string& AFormat, const std::str
   return format && !ancienIE && !ancienSafari;
 }
 
-void TZCompresseurHttp::Compresser(std::string& AOctets) {
+namespace {
+
+void CompresserDeflate(std::string& AOctets) {
   try {
     AOctets = DeflateBrut(AOctets);
   } catch (const ErreurDeflate&) {
     throw ECompressionHttp("Erreur de compression.");
   }
+}
+
+}  // namespace
+
+void TZCompresseurHttp::Compresser(std::string& AOctets) {
+  CompresserDeflate(AOctets);
+}
+
+std::function<void(std::string&)> TZCompresseurHttp::CompressionDetachee() {
+  return CompresserDeflate;
 }
 
 void TZCompresseurHttp::CompresserChaine(std::string& ATexte) {

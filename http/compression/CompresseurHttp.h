@@ -21,6 +21,7 @@ class TCompresseurHttp : public TObjetInterfacable, public virtual ICompresseurH
                     const std::string& AUserAgent) override;
   void CompresserChaine(std::string&) override {}
   void Compresser(std::string&) override {}
+  std::function<void(std::string&)> CompressionDetachee() override { return {}; }
 };
 
 // Raw deflate (level 1, window bits -15), refused to the old browsers that mishandle it.
@@ -35,6 +36,8 @@ class TZCompresseurHttp : public TCompresseurHttp {
   // Raises ECompressionHttp "Erreur de compression.".
   void CompresserChaine(std::string& ATexte) override;
   void Compresser(std::string& AOctets) override;
+  // Raw deflate keeps its state per thread.
+  std::function<void(std::string&)> CompressionDetachee() override;
   // Raises ECompressionHttp "Erreur de Decompression.".
   void Decompresser(std::string& AOctets, size_t ATailleMax = C_TailleMaxDecompressee);
 };

@@ -71,6 +71,38 @@ bool TGestionnaireCompresseursHttp::CompresserStream(TStream& AFluxEntree,
   return true;
 }
 
+bool TGestionnaireCompresseursHttp::CompresserCorpsAFaire(std::shared_ptr<TCorpsAFaire>& ACorps,
+                                                          bool& ACompresse, std::string& AFormat,
+                                                          bool& AIci, IConnexionHttp& AConnexion) {
+  AFormat.clear();
+  ACompresse = false;
+  AIci = false;
+  ICompresseurHttp* compresseur = nullptr;
+  switch (Choisir(AConnexion, compresseur, AFormat)) {
+    case TypeChoix::Refus:
+      return false;
+    case TypeChoix::Identite:
+      return true;
+    case TypeChoix::Compression:
+      break;
+  }
+  std::function<void(std::string&)> compresser = compresseur->CompressionDetachee();
+  if (!compresser) {
+    AFormat.clear();
+    AIci = true;
+    return true;
+  }
+  ACorps = std::make_shared<TCorpsAFaire>(
+      [source = std::move(ACorps), compresser = std::move(compresser)](TCorpsAFaire::TSuite& ASuite) {
+        std::string octets = source->Octets();
+        ASuite = source->PrendreSuite();
+        compresser(octets);
+        return octets;
+      });
+  ACompresse = true;
+  return true;
+}
+
 bool TGestionnaireCompresseursHttp::CompresserPartages(
     const std::shared_ptr<const std::string>& AOctets, std::shared_ptr<const std::string>& ASortie,
     bool& ACompresse, std::string& AFormat, IConnexionHttp& AConnexion) {

@@ -9,6 +9,7 @@
 #include "foundation/serialisation/Flux.h"
 #include "http/compression/I_CompresseurHttp.h"
 #include "http/echanges/I_ConnexionHttp.h"
+#include "platform/httpapi/CorpsAFaire.h"
 
 namespace calvane {
 
@@ -47,6 +48,13 @@ class TGestionnaireCompresseursHttp {
   // compressed forms kept; the bytes themselves are kept within TailleMaxFormes too.
   bool CompresserFichier(TStream& AFluxEntree, std::shared_ptr<const std::string>& ASortie,
                          bool& ACompresse, std::string& AFormat, IConnexionHttp& AConnexion);
+
+  // The same for a body made later, off the main thread (never empty): its coding is chosen
+  // here and ACorps becomes that body compressed as it is made. False when no acceptable
+  // coding can be produced (406). AIci when the chosen compressor works only on the main
+  // thread: nothing is changed, the body is to be made and compressed here.
+  bool CompresserCorpsAFaire(std::shared_ptr<TCorpsAFaire>& ACorps, bool& ACompresse,
+                             std::string& AFormat, bool& AIci, IConnexionHttp& AConnexion);
 
   uint64_t TailleMaxFormes = 64 << 20;
   // How many compressions the shared bytes cost (for tests).

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 
 #include "foundation/objet/Interface.h"
@@ -18,6 +19,9 @@ struct ICompresseurHttp : virtual IInterface {
   // Compresses the bytes of a text in place (the text is a byte buffer here).
   virtual void CompresserChaine(std::string& ATexte) = 0;
   virtual void Compresser(std::string& AOctets) = 0;
+  // The same compression as a function that holds nothing of this object, for a body made on
+  // another thread; empty when this compressor has none (its bodies are compressed here).
+  virtual std::function<void(std::string&)> CompressionDetachee() = 0;
 };
 
 }  // namespace calvane

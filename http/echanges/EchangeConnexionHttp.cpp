@@ -180,6 +180,7 @@ void TEchangeConnexionHttp::RepondreErreur(int AStatut) {
   SetStatutEtRaison(static_cast<uint16_t>(AStatut), raison);
   FFluxReponse.reset();
   std::string message = TUtilitaireConnexionHttp::MessageStatut(AStatut);
+  if (!message.empty()) FTexteAFaire.reset();
   if (!message.empty())
     FTexteReponse = "<HTML><HEAD><TITLE>" + raison + "</TITLE></HEAD><BODY><H1>" + raison +
                     "</H1>" + message + "<P></BODY></HTML>";

@@ -89,8 +89,20 @@ class TEchangeConnexionHttp : public TEchangeServeurHttp, public virtual IConnex
   }
   TStream* GetFluxReponse() override { return FFluxReponse.get(); }
   void SetFluxReponse(std::unique_ptr<TStream> AFlux) override { FFluxReponse = std::move(AFlux); }
-  std::string GetTexteReponse() override { return FTexteReponse; }
-  void SetTexteReponse(const std::string& AValeur) override { FTexteReponse = AValeur; }
+  std::string GetTexteReponse() override {
+    return FTexteAFaire ? FTexteAFaire->OctetsSurThreadPrincipal() : FTexteReponse;
+  }
+  void SetTexteReponse(const std::string& AValeur) override {
+    FTexteAFaire.reset();
+    FTexteReponse = AValeur;
+  }
+  bool SetTexteReponseAFaire(std::shared_ptr<TCorpsAFaire> ATexte) override {
+    FTexteReponse.clear();
+    FTexteAFaire = std::move(ATexte);
+    return true;
+  }
+  bool AvecTexteReponseAFaire() const override { return FTexteAFaire != nullptr; }
+  const std::shared_ptr<TCorpsAFaire>& TexteReponseAFaire() const { return FTexteAFaire; }
   std::string GetConnection() override { return GetEnteteReponse(C_EnteteReponseConnection); }
   void SetConnection(const std::string& AValeur) override {
     SetEnteteReponse(C_EnteteReponseConnection, AValeur);
@@ -134,6 +146,7 @@ class TEchangeConnexionHttp : public TEchangeServeurHttp, public virtual IConnex
 
   TSuiviConnexionHttp FSuivi;
   std::string FTexteReponse;
+  std::shared_ptr<TCorpsAFaire> FTexteAFaire;
   std::unique_ptr<TStream> FFluxReponse;
   std::string FCheminTraitement;
   bool FCheminTraitementDefini = false;

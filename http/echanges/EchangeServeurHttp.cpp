@@ -161,6 +161,7 @@ void TEchangeServeurHttp::SetStatutEtRaison(uint16_t AStatut, const std::string&
 
 void TEchangeServeurHttp::SetCorpsReponse(std::string AOctets, const std::string& AContentType) {
   FCorpsPartage.reset();
+  FCorpsAFaire.reset();
   FCorpsReponse = std::move(AOctets);
   SetEnteteReponse(C_EnteteReponseContentLength, std::to_string(FCorpsReponse.size()));
   SetEnteteReponse(C_EnteteReponseContentType, AContentType);
@@ -169,9 +170,20 @@ void TEchangeServeurHttp::SetCorpsReponse(std::string AOctets, const std::string
 void TEchangeServeurHttp::SetCorpsReponsePartage(std::shared_ptr<const std::string> AOctets,
                                                  const std::string& AContentType) {
   FCorpsReponse.clear();
+  FCorpsAFaire.reset();
   FCorpsPartage = std::move(AOctets);
   SetEnteteReponse(C_EnteteReponseContentLength,
                    std::to_string(FCorpsPartage ? FCorpsPartage->size() : 0));
+  SetEnteteReponse(C_EnteteReponseContentType, AContentType);
+}
+
+void TEchangeServeurHttp::SetCorpsReponseAFaire(std::shared_ptr<TCorpsAFaire> AOctets,
+                                                 const std::string& AContentType) {
+  FCorpsReponse.clear();
+  FCorpsPartage.reset();
+  FCorpsAFaire = std::move(AOctets);
+  // Its place among the headers is kept; the listener gives the value.
+  SetEnteteReponse(C_EnteteReponseContentLength, "0");
   SetEnteteReponse(C_EnteteReponseContentType, AContentType);
 }
 
@@ -196,6 +208,7 @@ TReponseHttpApi TEchangeServeurHttp::PreparerReponse() const {
       reponse.Entetes.emplace_back(C_NomsEntetesSupplementaires[i], FEntetesSupplementaires[i]);
   reponse.Corps = FCorpsReponse;
   reponse.CorpsPartage = FCorpsPartage;
+  reponse.CorpsAFaire = FCorpsAFaire;
   reponse.Deconnecter = Deconnecter;
   return reponse;
 }

@@ -66,11 +66,17 @@ class TEchangeServeurHttp : public TObjetInterfacable {
   void SetStatutEtRaison(uint16_t AStatut, const std::string& ARaison);
   // Reply body, its length and its content type.
   void SetCorpsReponse(std::string AOctets, const std::string& AContentType);
-  const std::string& GetCorpsReponse() const { return FCorpsReponse; }
+  const std::string& GetCorpsReponse() const {
+    return FCorpsAFaire ? FCorpsAFaire->OctetsSurThreadPrincipal() : FCorpsReponse;
+  }
   // A body shared with others (a file kept in memory): the listener sends it without a copy.
   void SetCorpsReponsePartage(std::shared_ptr<const std::string> AOctets,
                               const std::string& AContentType);
+  // A body made by the listener as it writes the reply (its Content-Length then).
+  void SetCorpsReponseAFaire(std::shared_ptr<TCorpsAFaire> AOctets,
+                             const std::string& AContentType);
   size_t TailleCorpsReponse() const {
+    if (FCorpsAFaire) return FCorpsAFaire->OctetsSurThreadPrincipal().size();
     return FCorpsPartage ? FCorpsPartage->size() : FCorpsReponse.size();
   }
   // The reply as it will be sent.
@@ -99,6 +105,7 @@ class TEchangeServeurHttp : public TObjetInterfacable {
   std::string FCorpsRecu;
   std::string FCorpsReponse;
   std::shared_ptr<const std::string> FCorpsPartage;
+  std::shared_ptr<TCorpsAFaire> FCorpsAFaire;
   uint16_t FStatut = 0;
   std::string FRaison;
   std::array<std::string, C_NombreEntetesReponse> FEntetesReponse;

@@ -11,6 +11,7 @@
 #include "foundation/serialisation/InfoType.h"
 #include "http/compression/FormatCompressionHttp.h"
 #include "http/echanges/SuiviConnexionHttp.h"
+#include "platform/httpapi/CorpsAFaire.h"
 #include "http/flux/FluxSerialisable.h"
 
 namespace calvane {
@@ -104,6 +105,11 @@ struct IConnexionHttp : virtual IInterface {
   virtual void SetFluxReponse(std::unique_ptr<TStream> AFlux) = 0;
   virtual std::string GetTexteReponse() = 0;
   virtual void SetTexteReponse(const std::string& AValeur) = 0;
+  // The reply's text made later, off the main thread, where the connection can send it so
+  // (GetTexteReponse makes it on the spot); false, and nothing kept, where it cannot.
+  // SetTexteReponse replaces it.
+  virtual bool SetTexteReponseAFaire(std::shared_ptr<TCorpsAFaire>) { return false; }
+  virtual bool AvecTexteReponseAFaire() const { return false; }
   virtual std::string GetConnection() = 0;
   virtual void SetConnection(const std::string& AValeur) = 0;
   virtual std::string GetProxyConnection() = 0;

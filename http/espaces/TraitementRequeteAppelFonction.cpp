@@ -108,7 +108,9 @@ void TTraitementRequeteAppelFonction::ComposerReponse(IConnexionHttp& AConnexion
   if (const boost::json::value* valeur = objet.if_contains("donneesSec"))
     parametres.DonneesSec = *valeur;
   TAppelEnCours appel;
-  AConnexion.SetTexteReponse(FAnalyseRequeteXML->AppelFonction(AConnexion, parametres));
+  const std::string texte = FAnalyseRequeteXML->AppelFonction(AConnexion, parametres);
+  // A reply enciphered later is already the connection's; any other text replaces it.
+  if (!texte.empty() || !AConnexion.AvecTexteReponseAFaire()) AConnexion.SetTexteReponse(texte);
   VerifierBlacklist(AConnexion);
 }
 

@@ -41,6 +41,7 @@ void TAiguilleurHttp::AjouterFiltre(std::unique_ptr<TFiltreTraitementRequeteHttp
 
 void TAiguilleurHttp::AjouterAiguillage(
     std::unique_ptr<TAiguillageTraitementRequeteHttp> AAiguillage) {
+  ++FGeneration;
   size_t genre = Rang(AAiguillage->GenreRequete);
   if (auto* lien = dynamic_cast<TLienUrlTraitementRequeteHttp*>(AAiguillage.get())) {
     long position = Indice(FLiens[genre], lien->Url());
@@ -56,6 +57,7 @@ void TAiguilleurHttp::AjouterAiguillage(
 
 std::unique_ptr<TTraitementRequeteHttp> TAiguilleurHttp::SetTraitementParDefaut(
     TypeGenreRequeteHttp AGenre, std::unique_ptr<TTraitementRequeteHttp> ATraitement) {
+  ++FGeneration;
   return std::exchange(FParDefaut[Rang(AGenre)], std::move(ATraitement));
 }
 
@@ -75,6 +77,7 @@ bool TAiguilleurHttp::ChangerUrlDuTraitement(const TTraitementRequeteHttp* ATrai
     if ((*lien)->TraitementRequeteHttp() != ATraitement) continue;
     std::unique_ptr<TLienUrlTraitementRequeteHttp> deplace = std::move(*lien);
     liens.erase(lien);
+    ++FGeneration;
     deplace->ChangerUrl(url);
     long position = Indice(liens, url);
     liens.insert(liens.begin() + (-position - 1), std::move(deplace));

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -34,6 +35,9 @@ class TAiguilleurHttp : public TObjetInterfacable {
                               TypeGenreRequeteHttp AGenre, std::string_view AUrl);
   bool RechercherTraitement(TypeGenreRequeteHttp AGenre, const std::string& AChemin,
                             TTraitementRequeteHttp*& ATraitement) const;
+  // Changes with every change of the table: a handler found under one value is still the one
+  // found for the same request while it stays.
+  uint64_t Generation() const { return FGeneration; }
 
  private:
   using TListeLiens = std::vector<std::unique_ptr<TLienUrlTraitementRequeteHttp>>;
@@ -45,6 +49,7 @@ class TAiguilleurHttp : public TObjetInterfacable {
   std::array<TListeLiens, C_NombreGenresRequeteHttp> FLiens;
   std::array<TListeFiltres, C_NombreGenresRequeteHttp> FFiltres;
   std::array<std::unique_ptr<TTraitementRequeteHttp>, C_NombreGenresRequeteHttp> FParDefaut;
+  uint64_t FGeneration = 0;
 };
 
 }  // namespace calvane

@@ -77,12 +77,15 @@ void TServeurConnexionHttp::VerifierEntetes(TEchangeServeurHttp& AEchangeBrut) {
     if (echange.GetVerbe() == HTTP_VERB::HttpVerbPOST) {
       TTraitementRequeteHttp* traitement = nullptr;
       int64_t longueur = echange.GetContentLength();
+      // Taken before the handler's check, which may change the table.
+      const uint64_t generation = Aiguilleur->Generation();
       if (Aiguilleur->RechercherTraitement(TypeGenreRequeteHttp::GRH_Post,
                                            echange.GetCheminTraitement(), traitement)) {
         if (longueur <= traitement->TailleMaxContenuReception &&
             traitement->VerifierPost(echange)) {
           echange.TailleMaxCorps =
               static_cast<uint64_t>(std::max<int64_t>(0, traitement->TailleMaxContenuReception));
+          FRoutes[echange.GetIdRequete()] = {Aiguilleur, generation, traitement};
           return;
         }
         if (echange.GetSuivi().Erreur.empty())
@@ -131,7 +134,12 @@ void TServeurConnexionHttp::TraiterRequete(TEchangeServeurHttp& AEchangeBrut) {
       TTraitementRequeteHttp* traitement = nullptr;
       TypeGenreRequeteHttp genre = verbe == HTTP_VERB::HttpVerbPOST ? TypeGenreRequeteHttp::GRH_Post
                                                                     : TypeGenreRequeteHttp::GRH_Get;
-      if (Aiguilleur->RechercherTraitement(genre, echange.GetCheminTraitement(), traitement)) {
+      if (auto route = FRoutes.find(echange.GetIdRequete());
+          route != FRoutes.end() && route->second.Aiguilleur == Aiguilleur &&
+          route->second.Generation == Aiguilleur->Generation())
+        traitement = route->second.Traitement;
+      if (traitement ||
+          Aiguilleur->RechercherTraitement(genre, echange.GetCheminTraitement(), traitement)) {
         traitement->VerifierEtComposerReponse(echange);
         if (echange.ReponseDifferee && echange.GetStatut() != 200) echange.ReponseDifferee = false;
         if (echange.ReponseDifferee) return;
@@ -148,7 +156,44 @@ void TServeurConnexionHttp::TraiterRequete(TEchangeServeurHttp& AEchangeBrut) {
   Journaliser(std::make_unique<TEnvoiReponseHttp>(connexion));
 }
 
+void TServeurConnexionHttp::LibererEchange(TEchangeServeurHttp& AEchange) {
+  FRoutes.erase(AEchange.GetIdRequete());
+}
+
+bool TServeurConnexionHttp::Compressible(TEchangeConnexionHttp& AEchange) const {
+  std::string type = AEchange.GetContentType();
+  bool compressible = type.empty();
+  for (const std::string& mime : TypesMIMECompressibles)
+    if (EgalesSansCasseAscii(mime, type)) compressible = true;
+  return compressible;
+}
+
+bool TServeurConnexionHttp::FaireCorpsParEcoute(TEchangeConnexionHttp& AEchange) {
+  std::shared_ptr<TCorpsAFaire> corps = AEchange.TexteReponseAFaire();
+  bool compresse = false;
+  std::string format;
+  if (GestionnaireCompresseurs) {
+    const bool actif = GestionnaireCompresseurs->Actif;
+    if (!Compressible(AEchange)) GestionnaireCompresseurs->Actif = false;
+    bool ici = false;
+    const bool reussi =
+        GestionnaireCompresseurs->CompresserCorpsAFaire(corps, compresse, format, ici, AEchange);
+    GestionnaireCompresseurs->Actif = actif;
+    // A refusal is answered as any other reply's.
+    if (ici || !reussi) return false;
+  }
+  // Made, and compressed, by the listener as it writes it.
+  AEchange.SetCharset("utf-8");
+  AEchange.SetCorpsReponseAFaire(std::move(corps),
+                                 AEchange.GetEnteteReponse(C_EnteteReponseContentType));
+  if (compresse) AEchange.SetEnteteReponse(C_EnteteReponseContentEncoding, format);
+  return true;
+}
+
 void TServeurConnexionHttp::FinaliserReponse(TEchangeConnexionHttp& AEchange, bool AAvecCorps) {
+  if (!AEchange.GetFluxReponse() && AEchange.TexteReponseAFaire() && AAvecCorps &&
+      FaireCorpsParEcoute(AEchange))
+    return;
   if (!AEchange.GetFluxReponse() && !AEchange.GetTexteReponse().empty()) {
     AEchange.SetFluxReponse(std::make_unique<TMemoryStream>(AEchange.GetTexteReponse()));
     AEchange.SetCharset("utf-8");
@@ -174,11 +219,7 @@ void TServeurConnexionHttp::FinaliserReponse(TEchangeConnexionHttp& AEchange, bo
         AEchange.SetEnteteReponse(C_EnteteReponseContentLength, std::to_string(octets.size()));
     } else {
       bool actif = GestionnaireCompresseurs->Actif;
-      std::string type = AEchange.GetContentType();
-      bool compressible = type.empty();
-      for (const std::string& mime : TypesMIMECompressibles)
-        if (EgalesSansCasseAscii(mime, type)) compressible = true;
-      if (!compressible) GestionnaireCompresseurs->Actif = false;
+      if (!Compressible(AEchange)) GestionnaireCompresseurs->Actif = false;
       std::unique_ptr<TMemoryStream> sortie;
       std::shared_ptr<const std::string> sortiePartagee;
       bool compresse = false;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "http/compression/GestionnaireCompresseursHttp.h"
@@ -40,10 +41,24 @@ class TServeurConnexionHttp : public TServeurHttp {
   void VerifierEntetes(TEchangeServeurHttp& AEchange) override;
   void TraiterRequete(TEchangeServeurHttp& AEchange) override;
   void RefuserCorpsTropGrand(TEchangeServeurHttp& AEchange) override;
+  void LibererEchange(TEchangeServeurHttp& AEchange) override;
 
  private:
   void PreparerEntetesReponse(TEchangeConnexionHttp& AEchange);
   void FinaliserReponse(TEchangeConnexionHttp& AEchange, bool AAvecCorps);
+  bool Compressible(TEchangeConnexionHttp& AEchange) const;
+  // A reply's text made later goes to the listener to be made (and compressed) there; false
+  // when it is to be made here (a compressor of the main thread only, a coding refused).
+  bool FaireCorpsParEcoute(TEchangeConnexionHttp& AEchange);
+
+  // The POST handler found when a request's headers were checked, by request: the handling of
+  // its body takes it while the router and its table are the ones it was found in.
+  struct TRouteRetenue {
+    TAiguilleurHttp* Aiguilleur = nullptr;
+    uint64_t Generation = 0;
+    TTraitementRequeteHttp* Traitement = nullptr;
+  };
+  std::unordered_map<uint64_t, TRouteRetenue> FRoutes;
   void Journaliser(std::unique_ptr<TEvenementHttp> AEvenement);
 };
 

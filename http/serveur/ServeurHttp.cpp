@@ -239,6 +239,9 @@ bool TServeurHttp::Executer() {
       case TAppelHttpApi::TypeGenre::Abandonnee:
         Oublier(recu.IdRequete);
         break;
+      case TAppelHttpApi::TypeGenre::Suite:
+        recu.Suite();
+        break;
     }
   }
   appels.insert(appels.end(), FDifferes.begin(), FDifferes.end());

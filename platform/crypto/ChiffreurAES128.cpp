@@ -129,6 +129,25 @@ TChiffreurAES128Prepare::TChiffreurAES128Prepare(const TChiffreurAES128::TypeCle
       FChiffrement(ContexteCle(ACle, true).release()),
       FDechiffrement(ContexteCle(ACle, false).release()) {}
 
+namespace {
+
+evp_cipher_ctx_st* CopieContexte(const EVP_CIPHER_CTX* AContexte) {
+  EVP_CIPHER_CTX* copie = EVP_CIPHER_CTX_new();
+  if (!copie) LeverErreurChiffrement();
+  if (EVP_CIPHER_CTX_copy(copie, AContexte) != 1) {
+    EVP_CIPHER_CTX_free(copie);
+    LeverErreurChiffrement();
+  }
+  return copie;
+}
+
+}  // namespace
+
+TChiffreurAES128Prepare::TChiffreurAES128Prepare(const TChiffreurAES128Prepare& AAutre)
+    : FVecteur(AAutre.FVecteur),
+      FChiffrement(CopieContexte(AAutre.FChiffrement.get())),
+      FDechiffrement(CopieContexte(AAutre.FDechiffrement.get())) {}
+
 void TChiffreurAES128Prepare::TLibererContexte::operator()(evp_cipher_ctx_st* AContexte) const {
   EVP_CIPHER_CTX_free(AContexte);
 }

@@ -62,6 +62,11 @@ class TChiffreurAES128Prepare {
  public:
   TChiffreurAES128Prepare(const TChiffreurAES128::TypeCle& ACle,
                           const TChiffreurAES128::TypeCle& AVecteur);
+  // Contexts of its own, keyed as the original's: for a message enciphered on another thread
+  // while the owner goes on with the original.
+  TChiffreurAES128Prepare(const TChiffreurAES128Prepare& AAutre);
+  TChiffreurAES128Prepare& operator=(const TChiffreurAES128Prepare&) = delete;
+  TChiffreurAES128Prepare(TChiffreurAES128Prepare&&) = default;
 
   std::vector<uint8_t> Chiffrer(const std::vector<uint8_t>& ADonnees) const;
   std::vector<uint8_t> Dechiffrer(const std::vector<uint8_t>& ADonnees) const;

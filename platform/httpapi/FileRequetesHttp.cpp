@@ -215,6 +215,13 @@ class TSession : public TSessionBase {
     auto& requete = FAnalyseur->get();
     bool garder = requete.keep_alive() && FAnalyseur->is_done();
     const bool head = requete.method() == http::verb::head;
+    if (TCorpsAFaire::TSuite suite = FaireCorpsReponseHttp(AReponse)) {
+      TAppelHttpApi appel;
+      appel.Genre = TAppelHttpApi::TypeGenre::Suite;
+      appel.IdRequete = FIdRequete;
+      appel.Suite = std::move(suite);
+      FFile.Poster(std::move(appel));
+    }
     std::string texte = TexteReponseHttp(AReponse, requete.version(), head, garder);
     if (!head) FEnvoiPartage = std::move(AReponse.CorpsPartage);
     EcrireEtContinuer(std::move(texte), garder);

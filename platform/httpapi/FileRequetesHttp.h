@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "platform/erreurs/Exception.h"
+#include "platform/httpapi/CorpsAFaire.h"
 
 namespace calvane {
 
@@ -77,6 +78,9 @@ struct TReponseHttpApi {
   // A body shared with others (a file kept in memory), sent in the same write as the headers
   // without a copy, in place of Corps when set.
   std::shared_ptr<const std::string> CorpsPartage;
+  // A body made by the listening thread as it writes the reply, in place of Corps when set;
+  // a Content-Length header among Entetes is given its length then.
+  std::shared_ptr<TCorpsAFaire> CorpsAFaire;
   bool Deconnecter = false;
 };
 
@@ -84,12 +88,15 @@ struct TReponseHttpApi {
 struct TAppelHttpApi {
   // Abandonnee: the connection of a request that the main thread holds has gone (the
   // client left while its body was read); the main thread only forgets the request.
-  enum class TypeGenre : uint8_t { EntetesRecues, CorpsRecu, Abandonnee };
+  // Suite: a reply's body made by the listener left work for the main thread, posted before
+  // the reply is written (so before the client's next request).
+  enum class TypeGenre : uint8_t { EntetesRecues, CorpsRecu, Abandonnee, Suite };
   TypeGenre Genre = TypeGenre::EntetesRecues;
   uint64_t IdRequete = 0;
   std::unique_ptr<TRequeteHttpApi> Requete;  // EntetesRecues only
   std::string Corps;                         // CorpsRecu only
   bool CorpsTropGrand = false;               // CorpsRecu: reading stopped at the limit
+  std::function<void()> Suite;               // Suite only
 };
 
 // The substitute of the system's HTTP server interface: one listening thread with its own

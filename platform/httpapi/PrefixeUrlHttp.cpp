@@ -217,4 +217,25 @@ std::string TexteReponseHttp(const TReponseHttpApi& AReponse, unsigned AVersion,
   return texte;
 }
 
+TCorpsAFaire::TSuite FaireCorpsReponseHttp(TReponseHttpApi& AReponse) {
+  if (!AReponse.CorpsAFaire) return {};
+  std::shared_ptr<TCorpsAFaire> aFaire = std::move(AReponse.CorpsAFaire);
+  try {
+    AReponse.Corps = aFaire->Octets();
+  } catch (const std::exception&) {
+    TReponseHttpApi erreur;
+    erreur.Statut = 500;
+    erreur.Raison = "Internal Server Error";
+    erreur.Deconnecter = AReponse.Deconnecter;
+    AReponse = std::move(erreur);
+    return {};
+  }
+  for (auto& [nom, valeur] : AReponse.Entetes)
+    if (nom.size() == 14 && std::equal(nom.begin(), nom.end(), "content-length", [](char a, char b) {
+          return std::tolower(static_cast<unsigned char>(a)) == b;
+        }))
+      valeur = std::to_string(AReponse.Corps.size());
+  return aFaire->PrendreSuite();
+}
+
 }  // namespace calvane

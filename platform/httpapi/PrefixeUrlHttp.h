@@ -79,5 +79,9 @@ std::string ReponseHttpBrute(uint16_t AStatut, std::string_view ARaison, bool AF
 // body (CorpsPartage) is left out: it follows these bytes in the same write.
 std::string TexteReponseHttp(const TReponseHttpApi& AReponse, unsigned AVersion, bool AHead,
                              bool& AGarder);
+// Makes a reply's body to make (CorpsAFaire) into its Corps and gives its Content-Length header
+// that length. A making that fails turns the reply into a 500 without body. Gives the making's
+// follow-up for the main thread.
+TCorpsAFaire::TSuite FaireCorpsReponseHttp(TReponseHttpApi& AReponse);
 
 }  // namespace calvane

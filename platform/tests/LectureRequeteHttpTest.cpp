@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <stdexcept>
+#include <thread>
+
 #include "platform/httpapi/LectureRequeteHttp.h"
 
 namespace calvane {
@@ -100,6 +104,57 @@ TEST(LectureRequeteHttpTest, ReplyTextNeverLetsAHeaderBreakTheHead) {
   EXPECT_EQ(TexteReponseHttp(reponse, 10, true, garder),
             "HTTP/1.0 200 OKX: y\r\nA: 1B\r\nContent-Length: 5\r\nConnection: close\r\n\r\n");
   EXPECT_FALSE(garder);
+}
+
+// A body made by the listener: its Content-Length keeps its place among the headers and takes
+// the made length; a making that fails gives a 500 without body, the connection kept or not as
+// the reply said.
+TEST(LectureRequeteHttpTest, ABodyMadeAtWritingTakesItsLengthInPlace) {
+  struct TCas {
+    const char* Nom;
+    bool Echoue;
+    bool Deconnecter;
+    std::string Attendu;
+  };
+  for (const TCas& cas :
+       {TCas{"made", false, false,
+             "HTTP/1.1 200 OK\r\nA: 1\r\nContent-Length: 10\r\nB: 2\r\n\r\ncorps fait"},
+        TCas{"failed", true, false,
+             "HTTP/1.1 500 Internal Server Error\r\nContent-Length: 0\r\n\r\n"},
+        TCas{"failed, closing", true, true,
+             "HTTP/1.1 500 Internal Server Error\r\nContent-Length: 0\r\nConnection: "
+             "close\r\n\r\n"}}) {
+    TReponseHttpApi reponse;
+    reponse.Statut = 200;
+    reponse.Raison = "OK";
+    reponse.Entetes = {{"A", "1"}, {"Content-Length", "0"}, {"B", "2"}};
+    reponse.Deconnecter = cas.Deconnecter;
+    reponse.CorpsAFaire = std::make_shared<TCorpsAFaire>([echoue = cas.Echoue]() -> std::string {
+      if (echoue) throw std::runtime_error("refusé");
+      return "corps fait";
+    });
+    FaireCorpsReponseHttp(reponse);
+    EXPECT_FALSE(reponse.CorpsAFaire) << cas.Nom;
+    bool garder = true;
+    EXPECT_EQ(TexteReponseHttp(reponse, 11, false, garder), cas.Attendu) << cas.Nom;
+  }
+}
+
+// Read first on one thread (a trace of the main thread) and then on another (the listener), the
+// body is made once.
+TEST(LectureRequeteHttpTest, ABodyToMakeIsMadeOnceWhateverThreadsReadIt) {
+  std::atomic<int> faits{0};
+  TCorpsAFaire corps([&] {
+    ++faits;
+    return std::string("octets");
+  });
+  std::string lus[2];
+  std::thread autre([&] { lus[0] = corps.Octets(); });
+  lus[1] = corps.Octets();
+  autre.join();
+  EXPECT_EQ(lus[0], "octets");
+  EXPECT_EQ(lus[1], "octets");
+  EXPECT_EQ(faits, 1);
 }
 
 }  // namespace

@@ -208,6 +208,13 @@ std::string TCryptageInternet::FluxCrypteString(std::string_view AFluxACrypter,
   });
 }
 
+std::string TCryptageInternet::FluxCrypteString(std::string_view AFluxACrypter,
+                                                std::string_view ACle, bool AAvecCompressionFlux,
+                                                const TChiffreurAES128Prepare& AChiffreur) {
+  return Crypter(AFluxACrypter, ACle, AAvecCompressionFlux,
+                 [&]() -> decltype(auto) { return AChiffreur; });
+}
+
 std::string TCryptageInternet::FluxDecrypteString(std::string_view AFluxADecrypter,
                                                   std::string_view ACle,
                                                   std::string_view AVecteurInitialisation,

@@ -54,6 +54,11 @@ class TCryptageInternet {
                                       std::string_view AVecteurInitialisation,
                                       bool AAvecCompressionFlux,
                                       TChiffreurSessionInternet& AChiffreur);
+  // The same bytes through a cipher prepared for the key and vector texts (a copy of a
+  // session's, to encipher a reply on another thread).
+  static std::string FluxCrypteString(std::string_view AFluxACrypter, std::string_view ACle,
+                                      bool AAvecCompressionFlux,
+                                      const TChiffreurAES128Prepare& AChiffreur);
   // Raises EExceptionChiffrement for a bad cipher or check value, EConvertError
   // "Valeur héxadécimale incorrecte" for a non-hexadecimal character, ECompressionHttp
   // "Erreur de Decompression." for a stream that does not inflate within ATailleMax.

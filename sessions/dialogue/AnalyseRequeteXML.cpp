@@ -59,6 +59,11 @@ TServiceNettoyageSessions::~TServiceNettoyageSessions() {
 bool TServiceNettoyageSessions::Executer() {
   if (FAnalyse.NombreSessions() == 0) SetActif(false);
   if (!GetActif()) return true;
+  const int64_t maintenant = FAnalyse.Horloge().TicksMillisecondes();
+  if (FDernierNettoyage && maintenant - *FDernierNettoyage < KIntervalleMs &&
+      maintenant >= *FDernierNettoyage)
+    return true;
+  FDernierNettoyage = maintenant;
   FAnalyse.NettoyerSessions(FAnalyse.Horloge().Maintenant());
   return true;
 }

@@ -4,6 +4,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <unordered_map>
 
@@ -19,16 +20,21 @@ namespace calvane {
 
 class TAnalyseRequeteXML;
 
-// Frees the expired sessions on the idle passes of the main loop while sessions exist.
+// Frees the expired sessions on the idle passes of the main loop while sessions exist, at most
+// once a second of the sessions' clock: a loaded server passes idle between every few
+// requests, and sessions last minutes (a look-up never hands out an expired one).
 class TServiceNettoyageSessions : public TServiceQuelmNonReentrant {
   CALVANE_CLASSE(TServiceNettoyageSessions, TServiceQuelmNonReentrant)
  public:
+  static constexpr int64_t KIntervalleMs = 1000;
+
   explicit TServiceNettoyageSessions(TAnalyseRequeteXML& AAnalyse);
   ~TServiceNettoyageSessions() override;
   bool Executer() override;
 
  private:
   TAnalyseRequeteXML& FAnalyse;
+  std::optional<int64_t> FDernierNettoyage;
 };
 
 // The session table of the web spaces and the road of every call to its session. Session

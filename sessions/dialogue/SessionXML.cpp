@@ -34,6 +34,13 @@ std::string HeureTexte(TDateTime ADate) {
   return texte;
 }
 
+// The journal of the cipher times when it is active: its lines cost a formatted time and two
+// UTF-16 counts per call, made only for it.
+TCustomJournal* JournalPerformance() {
+  TCustomJournal* journal = TCustomJournal::GetJournalParNom("Performance");
+  return journal && journal->GetActif() ? journal : nullptr;
+}
+
 }  // namespace
 
 bool TSessionXML::TrouverInterface(const TGUID& AIid, void** AObj) {
@@ -134,6 +141,7 @@ bool TSessionXML::Dechiffrer(IConnexionHttp& AClient, TParametresAppelFonction& 
   TypeModeEncodageHttp mode;
   bool compression = false;
   TCryptageHttp::GetEncodage(AClient, FOptions, mode, compression);
+  TCustomJournal* performance = JournalPerformance();
   TChronometre chronometre;
   chronometre.Start();
   int32_t tailleChiffre = 0;
@@ -146,8 +154,10 @@ bool TSessionXML::Dechiffrer(IConnexionHttp& AClient, TParametresAppelFonction& 
       std::string texte =
           TCryptageHttp::DecrypterDonnees(chiffre, ACle, AVecteur, false, mode, compression,
                                           FOptions.TailleMaxDecompression, &FChiffreur);
-      tailleChiffre = LongueurUtf16(chiffre);
-      tailleTexte = LongueurUtf16(texte);
+      if (performance) {
+        tailleChiffre = LongueurUtf16(chiffre);
+        tailleTexte = LongueurUtf16(texte);
+      }
       std::optional<boost::json::object> objet = TJSONUtilitaire::Parse(texte);
       if (objet)
         AParametres.DonneesSec = std::move(*objet);
@@ -155,10 +165,10 @@ bool TSessionXML::Dechiffrer(IConnexionHttp& AClient, TParametresAppelFonction& 
         AParametres.DonneesSec = nullptr;
     }
   }
-  TCustomJournal::TracerDansJournal("Performance", AParametres.Nom + "  - Déchiffrer - " +
-                                                       chronometre.TraceDebug() + " - " +
-                                                       std::to_string(tailleChiffre) + " - " +
-                                                       std::to_string(tailleTexte) + " octets");
+  if (performance)
+    performance->Tracer(AParametres.Nom + "  - Déchiffrer - " + chronometre.TraceDebug() + " - " +
+                        std::to_string(tailleChiffre) + " - " + std::to_string(tailleTexte) +
+                        " octets");
   return AParametres.DonneesSec.is_object();
 }
 
@@ -172,10 +182,20 @@ std::string TSessionXML::ConstruireReponse(IConnexionHttp& AClient,
   boost::json::object reponse;
   reponse["nom"] = AParametres.Nom;
   reponse["session"] = FNumeroSession;
-  reponse["numeroOrdre"] = ChiffrerCompteur(ACle);
   TypeModeEncodageHttp mode;
   bool compression = false;
   TCryptageHttp::GetEncodage(AClient, FOptions, mode, compression);
+  TCustomJournal* performance = JournalPerformance();
+  const std::string dossierDebug = Parametres().DossierDebugRequete(AParametres.Nom);
+  if (mode == TypeModeEncodageHttp::AES && dossierDebug.empty()) {
+    AClient.SetContentType("application/json");
+    auto corps =
+        ReponseAChiffrer(std::move(reponse), TJSONUtilitaire::ToStr(&ADonnees), ANonSec, ACle,
+                         compression, performance ? AParametres.Nom : std::optional<std::string>());
+    if (AClient.SetTexteReponseAFaire(corps)) return {};
+    return corps->Octets();
+  }
+  reponse["numeroOrdre"] = ChiffrerCompteur(ACle);
   TChronometre chronometre;
   chronometre.Start();
   int32_t tailleTexte = 0;
@@ -184,23 +204,64 @@ std::string TSessionXML::ConstruireReponse(IConnexionHttp& AClient,
     std::string texte = TJSONUtilitaire::ToStr(&ADonnees);
     std::string chiffre = TCryptageInternet::FluxCrypteString(
         texte, ACle, Parametres().FVecteurInitialisationAES, compression, FChiffreur);
-    tailleTexte = LongueurUtf16(texte);
-    tailleChiffre = LongueurUtf16(chiffre);
+    if (performance) {
+      tailleTexte = LongueurUtf16(texte);
+      tailleChiffre = LongueurUtf16(chiffre);
+    }
     reponse["donneesSec"] = std::move(chiffre);
   } else {
     reponse["donneesSec"] = ADonnees;
   }
-  TCustomJournal::TracerDansJournal("Performance", AParametres.Nom + " - Chiffrer - " +
-                                                       chronometre.TraceDebug() + " - " +
-                                                       std::to_string(tailleTexte) + " --> " +
-                                                       std::to_string(tailleChiffre) + " octets");
+  if (performance)
+    performance->Tracer(AParametres.Nom + " - Chiffrer - " + chronometre.TraceDebug() + " - " +
+                        std::to_string(tailleTexte) + " --> " + std::to_string(tailleChiffre) +
+                        " octets");
   if (!ANonSec.empty()) reponse["donneesNonSec"] = ANonSec;
   AClient.SetContentType("application/json");
-  if (const std::string dossier = Parametres().DossierDebugRequete(AParametres.Nom);
-      !dossier.empty())
-    TJSONUtilitaire::CreerFichierJSONStockageDefaut(&reponse, dossier,
+  if (!dossierDebug.empty())
+    TJSONUtilitaire::CreerFichierJSONStockageDefaut(&reponse, dossierDebug,
                                                     AParametres.Nom + "_racine_Reponse");
   return boost::json::serialize(reponse);
+}
+
+std::shared_ptr<TCorpsAFaire> TSessionXML::ReponseAChiffrer(boost::json::object ATete,
+                                                            std::string ATexte,
+                                                            const boost::json::object& ANonSec,
+                                                            const std::string& ACle,
+                                                            bool ACompression,
+                                                            std::optional<std::string> ANomMesure) {
+  // The reply's members in the order of the whole object: the head, the enciphered order
+  // number and payload (hexadecimal, nothing to escape), then the clear payload.
+  std::string debut = boost::json::serialize(ATete);
+  debut.pop_back();
+  debut += ",\"numeroOrdre\":\"";
+  std::string milieu = "\",\"donneesSec\":\"";
+  std::string fin = "\"";
+  if (!ANonSec.empty()) fin += ",\"donneesNonSec\":" + boost::json::serialize(ANonSec);
+  fin += '}';
+  // The cipher is the session's, copied: the session goes on with its own meanwhile.
+  auto chiffreur = std::make_shared<const TChiffreurAES128Prepare>(
+      FChiffreur.Chiffreur(ACle, Parametres().FVecteurInitialisationAES));
+  return std::make_shared<TCorpsAFaire>(
+      [debut = std::move(debut), milieu = std::move(milieu), fin = std::move(fin),
+       numero = std::to_string(FNumeroOrdreDansCommunication), texte = std::move(ATexte),
+       cle = ACle, ACompression, chiffreur = std::move(chiffreur),
+       nomMesure = std::move(ANomMesure)](TCorpsAFaire::TSuite& ASuite) {
+        std::string corps = debut + TCryptageInternet::FluxCrypteString(numero, cle, false, *chiffreur) + milieu;
+        TChronometre chronometre;
+        chronometre.Start();
+        const std::string chiffre =
+            TCryptageInternet::FluxCrypteString(texte, cle, ACompression, *chiffreur);
+        if (nomMesure) {
+          // The journal is the main thread's: its line goes there.
+          ASuite = [ligne = *nomMesure + " - Chiffrer - " + chronometre.TraceDebug() + " - " +
+                            std::to_string(LongueurUtf16(texte)) + " --> " +
+                            std::to_string(LongueurUtf16(chiffre)) + " octets"] {
+            TCustomJournal::TracerDansJournal("Performance", ligne);
+          };
+        }
+        return corps + chiffre + fin;
+      });
 }
 
 void TSessionXML::ExecuterUtilisateur(IConnexionHttp& AClient,

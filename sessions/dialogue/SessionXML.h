@@ -3,6 +3,7 @@
 #include <boost/json/object.hpp>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "foundation/objet/ObjetInterfacable.h"
@@ -78,6 +79,14 @@ class TSessionXML : public TObjetInterfacable, public virtual ISessionHttpEspace
   std::string ConstruireReponse(IConnexionHttp& AClient, TParametresAppelFonction& AParametres,
                                 boost::json::object& ADonnees, boost::json::object& ANonSec,
                                 const std::string& ACle);
+  // The reply whose order number and payload are enciphered when it is read (by the listener
+  // as it writes it): the same bytes as the whole object serialised. ATete holds its name and
+  // session. With ANomMesure, the payload's encipherment is timed and its line goes to the
+  // "Performance" journal on the main thread.
+  std::shared_ptr<TCorpsAFaire> ReponseAChiffrer(boost::json::object ATete, std::string ATexte,
+                                                 const boost::json::object& ANonSec,
+                                                 const std::string& ACle, bool ACompression,
+                                                 std::optional<std::string> ANomMesure);
   void ExecuterUtilisateur(IConnexionHttp& AClient, TParametresAppelFonction& AParametres,
                            std::string& AReponse, const std::string& ACle);
 

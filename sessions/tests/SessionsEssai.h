@@ -6,7 +6,9 @@
 
 #include <boost/json.hpp>
 #include <string>
+#include <vector>
 
+#include "http/journaux/CustomJournal.h"
 #include "http/rsa/ChiffrementRsa.h"
 #include "sessions/dialogue/AnalyseRequeteXML.h"
 #include "sessions/dialogue/DonneesAppelFonction.h"
@@ -15,6 +17,15 @@
 #include "shared/internet/Type_UrlDecomposee.h"
 
 namespace calvane {
+
+// A journal that keeps its lines.
+class TJournalLignesEssai : public TCustomJournal {
+ public:
+  explicit TJournalLignesEssai(const std::string& ANom) : TCustomJournal(ANom, false, 1, true, "") {}
+  void EcrireLigne(const std::string& ATexte) override { Lignes.push_back(ATexte); }
+  std::string GetTypeMime() override { return "text/plain"; }
+  std::vector<std::string> Lignes;
+};
 
 class THorlogeEssai : public THorlogeSessions {
  public:

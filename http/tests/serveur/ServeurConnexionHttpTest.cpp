@@ -267,6 +267,95 @@ TEST_F(ServeurConnexionHttpTest, ChunkedBodyOverTheHandlerLimitGets403) {
   EXPECT_NE(JournalEvenements().find("ERR=\"content-length header trop grand"), std::string::npos);
 }
 
+// A POST handler that hands its place to another as it checks a request's headers (as the
+// remote administration may between a request's headers and its body).
+class TTraitementCede : public TTraitementRequeteHttp {
+ public:
+  TTraitementCede(TAiguilleurHttp& AAiguilleur, std::unique_ptr<TTraitementRequeteHttp>& ACede)
+      : FAiguilleur(AAiguilleur), FCede(ACede) {}
+  bool VerifierPost(IConnexionHttp&) override {
+    FCede = FAiguilleur.SetTraitementParDefaut(TypeGenreRequeteHttp::GRH_Post,
+                                               std::make_unique<TTraitementTexte>("nouveau"));
+    return true;
+  }
+  void ComposerReponse(IConnexionHttp& AConnexion) override {
+    AConnexion.SetTexteReponse("ancien");
+  }
+
+ private:
+  TAiguilleurHttp& FAiguilleur;
+  std::unique_ptr<TTraitementRequeteHttp>& FCede;
+};
+
+// The handler found for a request's headers takes its body, unless the table changed between
+// the two: the body goes to the handler in place then.
+TEST_F(ServeurConnexionHttpTest, ABodyGoesToTheHandlerInPlaceOnceTheTableChanged) {
+  std::unique_ptr<TTraitementRequeteHttp> cede;
+  FAiguilleur->SetTraitementParDefaut(TypeGenreRequeteHttp::GRH_Post,
+                                      std::make_unique<TTraitementCede>(*FAiguilleur, cede));
+  Demarrer();
+  EXPECT_EQ(Requete("POST /autre HTTP/1.1\r\nHost: h\r\nContent-Length: 2\r\n\r\nab").Corps,
+            "nouveau");
+  ASSERT_TRUE(cede);
+  EXPECT_EQ(Requete("POST /envoi HTTP/1.1\r\nHost: h\r\nContent-Length: 2\r\n\r\nab").Corps,
+            "reçu 2");
+}
+
+// Answers a JSON text, given at once or made later by whoever reads it first; tells the
+// threads that made it.
+class TTraitementJson : public TTraitementRequeteHttp {
+ public:
+  void ComposerReponse(IConnexionHttp& AConnexion) override {
+    AConnexion.SetContentType("application/json");
+    const std::string texte = "{\"donnees\":\"" + std::string(3000, 'j') + "\"}";
+    if (!FPlusTard) return AConnexion.SetTexteReponse(texte);
+    ASSERT_TRUE(AConnexion.SetTexteReponseAFaire(std::make_shared<TCorpsAFaire>([this, texte] {
+      FThreads.push_back(std::this_thread::get_id());
+      return texte;
+    })));
+  }
+  bool FPlusTard = false;
+  std::vector<std::thread::id> FThreads;
+};
+
+// A reply made later is made by the listener, compressed there by the coding chosen for the
+// client: its status, headers and bytes are those of the same reply made on the main thread.
+TEST_F(ServeurConnexionHttpTest, AReplyMadeByTheListenerIsTheOneMadeOnTheMainThread) {
+  auto traitement = std::make_unique<TTraitementJson>();
+  TTraitementJson& json = *traitement;
+  FAiguilleur->AjouterLien(TypeGenreRequeteHttp::GRH_Get, "/json", std::move(traitement));
+  Demarrer();
+  struct TCas {
+    const char* Codage;
+    int Statut;
+    const char* Format;
+  };
+  for (const TCas& cas : {TCas{"Accept-Encoding: gzip, deflate\r\n", 200, "deflate"},
+                          TCas{"Accept-Encoding: *\r\n", 200, "deflate"},
+                          TCas{"Accept-Encoding: identity\r\n", 200, ""}, TCas{"", 200, ""},
+                          TCas{"Accept-Encoding: gzip, identity;q=0\r\n", 406, ""}}) {
+    const std::string requete =
+        std::string("GET /json HTTP/1.1\r\nHost: h\r\n") + cas.Codage + "\r\n";
+    json.FPlusTard = false;
+    const TReponseClientHttp attendue = Requete(requete);
+    EXPECT_EQ(attendue.Statut, cas.Statut) << cas.Codage;
+    EXPECT_EQ(attendue.Entete("Content-Encoding"), cas.Format) << cas.Codage;
+    json.FPlusTard = true;
+    json.FThreads.clear();
+    const TReponseClientHttp reponse = Requete(requete);
+    EXPECT_EQ(reponse.Statut, attendue.Statut) << cas.Codage;
+    EXPECT_EQ(reponse.Corps, attendue.Corps) << cas.Codage;
+    auto sansDate = [](std::vector<std::pair<std::string, std::string>> AEntetes) {
+      std::erase_if(AEntetes, [](const auto& AEntete) { return AEntete.first == "Date"; });
+      return AEntetes;
+    };
+    EXPECT_EQ(sansDate(reponse.Entetes), sansDate(attendue.Entetes)) << cas.Codage;
+    ASSERT_EQ(json.FThreads.size(), 1u) << cas.Codage;
+    // A refused coding is answered on the main thread, as any other reply's.
+    EXPECT_EQ(json.FThreads[0] != std::this_thread::get_id(), cas.Statut == 200) << cas.Codage;
+  }
+}
+
 TEST_F(ServeurConnexionHttpTest, PutGets501Unimplemented) {
   Demarrer();
   TReponseClientHttp reponse =

@@ -105,6 +105,26 @@ TEST(CryptageInternet, PreparedCiphersOfSessionsTakingTurnsFollowTheirKeys) {
     }
 }
 
+// A reply enciphered on another thread goes through a copy of its session's cipher, while the
+// session deciphers its next call with its own: used in turns, each gives the bytes of a cipher
+// made afresh.
+TEST(CryptageInternet, ACopyOfAPreparedCipherAndItsOriginalUsedInTurns) {
+  TChiffreurSessionInternet session;
+  const TChiffreurAES128Prepare copie = session.Chiffreur("cle1", "vec1");
+  for (int tour = 0; tour < 3; ++tour) {
+    const std::string texte = "{\"tour\":" + std::to_string(tour) + ",\"texte\":\"é\"}";
+    for (bool compression : {false, true})
+      EXPECT_EQ(TCryptageInternet::FluxCrypteString(texte, "cle1", compression, copie),
+                TCryptageInternet::FluxCrypteString(texte, "cle1", "vec1", compression))
+          << tour;
+    EXPECT_EQ(TCryptageInternet::TryFluxDecrypteString(
+                  TClientEssai::Chiffrer(texte, "cle1", "vec1"), "cle1", "vec1", false,
+                  TCryptageInternet::KTailleMaxDecompression, session),
+              texte)
+        << tour;
+  }
+}
+
 TEST(CryptageInternet, BrowserCompressionIsHexadecimalTextDeflated) {
   std::string texte = "{\"nom\":\"élève\"}";
   std::string chiffre = TClientEssai::Chiffrer(texte, "cle", "vec", true);

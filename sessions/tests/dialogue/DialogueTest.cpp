@@ -424,6 +424,23 @@ TEST_F(DialogueTest, SessionTableIsFullAtTenThousand) {
   EXPECT_EQ(FAnalyse->CreerSession(*connexion, TypeGenreEspace::Espace_Eleve), 600u);
 }
 
+// The idle passes of a busy loop come between every few requests: the cleaning scans the table
+// at most once a second of the sessions' clock, and still frees what expired by then.
+TEST_F(DialogueTest, TheIdleCleaningFreesAnExpiredSessionWithinASecond) {
+  TRef<TServiceNettoyageSessions> service = Creer<TServiceNettoyageSessions>(*FAnalyse);
+  service->SetActif(true);
+  Ouvrir();
+  FHorloge.Avancer(300.5);
+  service->Executer();
+  ASSERT_EQ(FAnalyse->NombreSessions(), 1u) << "not expired yet: idle for 300 s";
+  FHorloge.Avancer(0.6);
+  service->Executer();
+  EXPECT_EQ(FAnalyse->NombreSessions(), 1u) << "expired, but the last scan was 0.6 s ago";
+  FHorloge.Avancer(0.5);
+  service->Executer();
+  EXPECT_EQ(FAnalyse->NombreSessions(), 0u);
+}
+
 TEST_F(DialogueTest, DrawnNumberOfAnExpiredSessionIsReused) {
   auto connexion = Echange("GET", "/eleve.html", "");
   EXPECT_EQ(FAnalyse->CreerSession(*connexion, TypeGenreEspace::Espace_Eleve), 500u);
@@ -576,14 +593,6 @@ class TBlackListDialogueEssai : public TBlackListServeurHttp {
   bool ProxyInterdit = false;
 };
 
-class TJournalDialogueEssai : public TCustomJournal {
- public:
-  explicit TJournalDialogueEssai(const std::string& ANom)
-      : TCustomJournal(ANom, false, 1, true, "") {}
-  void EcrireLigne(const std::string& ATexte) override { Lignes.push_back(ATexte); }
-  std::string GetTypeMime() override { return "text/plain"; }
-  std::vector<std::string> Lignes;
-};
 
 TEST_F(DialogueTest, ABlacklistedClientThroughAForbiddenProxyGetsCode6OtherwiseCode7) {
   struct TCas {
@@ -617,10 +626,72 @@ TEST_F(DialogueTest, TheConnectionLineNamesTheBrowserAndTheSystemOfTheUserAgent)
   EXPECT_TRUE(ligne.ends_with(" UA=\"Firefox 20, Linux \"/>")) << ligne;
 }
 
+// The enciphered reply is made when it is read (by the listener as it writes it): the pieces
+// around the payload give the bytes of the whole object serialised, members in their order,
+// with or without the clear payload.
+TEST_F(DialogueTest, AReplyMadeWhenReadHasTheBytesOfTheWholeObject) {
+  TClientEssai client = Ouvrir();
+  Premier(client);
+  struct TCas {
+    const char* Nom;
+    std::vector<std::string> Membres;
+  };
+  for (const TCas& cas :
+       {TCas{"Echo", {"nom", "session", "numeroOrdre", "donneesSec", "donneesNonSec"}},
+        TCas{"ChiffrerIdent", {"nom", "session", "numeroOrdre", "donneesSec"}}}) {
+    boost::json::object donnees;
+    donnees["texte"] = "é\"\\";
+    TRef<TEchangeConnexionHttp> echange = Echange(
+        "POST", client.Chemin(client.Cle), client.Corps(cas.Nom, donnees, client.Cle));
+    FAppel->ComposerReponse(*echange);
+    client.Compteur += 2;
+    EXPECT_TRUE(echange->TexteReponseAFaire()) << cas.Nom << ": made on the main thread";
+    const std::string texte = echange->GetTexteReponse();
+    const boost::json::object reponse = boost::json::parse(texte).as_object();
+    EXPECT_EQ(boost::json::serialize(reponse), texte) << cas.Nom;
+    std::vector<std::string> membres;
+    for (const auto& membre : reponse) membres.emplace_back(membre.key());
+    EXPECT_EQ(membres, cas.Membres) << cas.Nom;
+    const boost::json::object clair =
+        boost::json::parse(TClientEssai::Dechiffrer(std::string(reponse.at("donneesSec").as_string()),
+                                                    client.Cle, client.Vecteur,
+                                                    FOptions.ActiverCompressionPourAES))
+            .as_object();
+    EXPECT_EQ(clair.at("nom").as_string(), cas.Nom);
+  }
+}
+
+// The login gives the session its key while its own reply may still wait for the listener:
+// read after a call under the new key, that reply is still enciphered under the key before.
+TEST_F(DialogueTest, AReplyMadeLaterKeepsTheKeyItWasComposedUnder) {
+  TClientEssai client = Ouvrir();
+  Premier(client);
+  TRef<TEchangeConnexionHttp> login = Echange("POST", client.Chemin(client.Cle),
+                                              client.Corps("Authentification", {}, client.Cle));
+  FAppel->ComposerReponse(*login);
+  ASSERT_TRUE(login->TexteReponseAFaire());
+  client.Compteur += 2;
+  const std::string cleAvant = client.Cle;
+  client.Cle = Session(client)->Parametres().FCleAES;
+  ASSERT_NE(client.Cle, cleAvant);
+  boost::json::object donnees;
+  donnees["texte"] = "après";
+  EXPECT_EQ(
+      TClientEssai::Reponse(Appeler(client, "Echo", donnees)).at("Echo").at("texte").as_string(),
+      "après");
+  const boost::json::object reponse = boost::json::parse(login->GetTexteReponse()).as_object();
+  const boost::json::object clair =
+      boost::json::parse(TClientEssai::Dechiffrer(std::string(reponse.at("donneesSec").as_string()),
+                                                  cleAvant, client.Vecteur,
+                                                  FOptions.ActiverCompressionPourAES))
+          .as_object();
+  EXPECT_EQ(TClientEssai::Reponse(clair).at("Cle").as_string(), client.Cle);
+}
+
 // The decipher and encipher lines of the journal "Performance": request name, timer text and
 // the lengths of the payload before and after.
 TEST_F(DialogueTest, EachCallWritesItsDecipherAndEncipherTimesToThePerformanceJournal) {
-  TRef<TJournalDialogueEssai> journal = Creer<TJournalDialogueEssai>("Performance");
+  TRef<TJournalLignesEssai> journal = Creer<TJournalLignesEssai>("Performance");
   TClientEssai client = Ouvrir();
   Premier(client);
   journal->Lignes.clear();

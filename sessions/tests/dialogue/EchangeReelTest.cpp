@@ -2,6 +2,7 @@
 
 #include <atomic>
 #include <boost/json.hpp>
+#include <regex>
 #include <thread>
 
 #include "foundation/objet/DictionnaireExtensions.h"
@@ -128,6 +129,17 @@ class EchangeReelTest : public ::testing::Test {
         .as_object();
   }
 
+  // Opens a session from the page and makes its first call: that call's reply.
+  boost::json::object Ouvrir(TClientEssai& AClient) {
+    AClient.Session = static_cast<uint32_t>(std::stoul(Requete("GET", "/eleve.html").Corps));
+    boost::json::object premier;
+    premier["Uuid"] = UuidEssai("VecteurNavigateu");
+    std::string corps = AClient.Corps("FonctionParametres", premier, "");
+    std::string chemin = AClient.Chemin("");
+    AClient.Vecteur = "VecteurNavigateu";
+    return Appeler(AClient, "FonctionParametres", premier, corps, chemin);
+  }
+
   TBouclePrincipale FBoucle;
   TRef<TPublicationEssai> FPublication;
   TOptionsDialogueHttp FOptions;
@@ -143,13 +155,7 @@ class EchangeReelTest : public ::testing::Test {
 TEST_F(EchangeReelTest, ScriptedBrowserThroughTheListener) {
   AvecClient([&] {
     TClientEssai client;
-    client.Session = static_cast<uint32_t>(std::stoul(Requete("GET", "/eleve.html").Corps));
-    boost::json::object premier;
-    premier["Uuid"] = UuidEssai("VecteurNavigateu");
-    std::string corps = client.Corps("FonctionParametres", premier, "");
-    std::string chemin = client.Chemin("");
-    client.Vecteur = "VecteurNavigateu";
-    boost::json::object reponse = Appeler(client, "FonctionParametres", premier, corps, chemin);
+    boost::json::object reponse = Ouvrir(client);
     EXPECT_EQ(TClientEssai::Reponse(reponse)["Espace"], "essai") << boost::json::serialize(reponse);
 
     boost::json::object donnees;
@@ -178,6 +184,39 @@ TEST_F(EchangeReelTest, ScriptedBrowserThroughTheListener) {
     EXPECT_EQ(Appeler(client, "Echo", {}, vieux)["Erreur"], 15);
     EXPECT_EQ(Appeler(client, "Echo", {})["Erreur"], 10);
   });
+}
+
+// The listener makes the enciphered replies; their encipher lines still come out on the main
+// thread, each once, after the decipher line of the same call and before the next call's.
+TEST_F(EchangeReelTest, EachCallWritesItsTwoCipherTimesInTheOrderOfTheCalls) {
+  TRef<TJournalLignesEssai> journal = Creer<TJournalLignesEssai>("Performance");
+  TClientEssai client;
+  AvecClient([&] { Ouvrir(client); });
+  // The encipher line of the last reply was posted before the reply was written.
+  while (FBoucle.TraiterUnEvenement(false)) {
+  }
+  journal->Lignes.clear();
+  const std::vector<std::string> noms = {"Echo", "Authentification", "Echo"};
+  AvecClient([&] {
+    boost::json::object donnees;
+    donnees["texte"] = std::string(500, 'e');
+    for (const std::string& nom : noms) {
+      boost::json::object reponse = TClientEssai::Reponse(Appeler(client, nom, donnees));
+      if (const boost::json::value* cle = reponse.if_contains("Cle"))
+        client.Cle = std::string(cle->as_string());
+    }
+  });
+  while (FBoucle.TraiterUnEvenement(false)) {
+  }
+  ASSERT_EQ(journal->Lignes.size(), 2 * noms.size());
+  for (size_t indice = 0; indice < noms.size(); ++indice) {
+    EXPECT_TRUE(journal->Lignes[2 * indice].starts_with(noms[indice] + "  - Déchiffrer - "))
+        << indice << journal->Lignes[2 * indice];
+    EXPECT_TRUE(std::regex_match(journal->Lignes[2 * indice + 1],
+                                 std::regex(noms[indice] + " - Chiffrer - Total = .* - [1-9][0-9]* "
+                                                           "--> [1-9][0-9]* octets")))
+        << indice << journal->Lignes[2 * indice + 1];
+  }
 }
 
 TEST_F(EchangeReelTest, PollingAndAFullTable) {

@@ -20,13 +20,6 @@ using TEv = TypeEvenementAccesSurSite;
 using TGenre = TypeGenreEspace;
 using TTable = TypeTableUtilisateursEspace;
 
-class TJournalEssai : public TCustomJournal {
- public:
-  explicit TJournalEssai(const std::string& ANom) : TCustomJournal(ANom, false, 1, true, "") {}
-  void EcrireLigne(const std::string& ATexte) override { Lignes.push_back(ATexte); }
-  std::string GetTypeMime() override { return "text/plain"; }
-  std::vector<std::string> Lignes;
-};
 
 // A school base whose rows 1 to 99 exist in every table; row 13 raises when described.
 class TBaseEssai : public TObjetInterfacable, public virtual IBaseScolaireEspaces {
@@ -125,8 +118,8 @@ class SessionScolaireTest : public ::testing::Test {
  protected:
   void SetUp() override {
     FRegistre = Creer<TRegistreEssai>();
-    FPerformance = Creer<TJournalEssai>("Performance");
-    FExceptions = Creer<TJournalEssai>("Exceptions");
+    FPerformance = Creer<TJournalLignesEssai>("Performance");
+    FExceptions = Creer<TJournalLignesEssai>("Exceptions");
   }
 
   std::unique_ptr<TSessionUtilisateurXmlMrv> Session(TGenre AGenre,
@@ -161,8 +154,8 @@ class SessionScolaireTest : public ::testing::Test {
 
   THorlogeEssai FHorloge;
   TRef<TRegistreEssai> FRegistre;
-  TRef<TJournalEssai> FPerformance;
-  TRef<TJournalEssai> FExceptions;
+  TRef<TJournalLignesEssai> FPerformance;
+  TRef<TJournalLignesEssai> FExceptions;
   TRef<TEchangeConnexionHttp> FConnexion = EchangeEssai(TRequeteEssai{});
 };
 
