@@ -15,12 +15,15 @@ set(CALVANE_CAS_PAR_LOT 40 CACHE STRING "Cases per process when CALVANE_TESTS_PA
 # program's start-up (a third to a half of one, sanitized) stays a few percent
 # of it. Measured per case (CPU-seconds, sanitized, clang 16): foundation,
 # platform, printing, http, ui 0.01-0.02; shared, transport 0.03; school data
-# 0.11; admin 0.14; web, sessions, timetable 0.16-0.23; storage 0.30 and the
-# application 0.46 keep the default.
+# 0.11; admin 0.14; web, sessions, timetable 0.16-0.23; storage and services
+# 0.06-0.07 (a few school-building cases among many small ones); the
+# application 0.46 keeps the default. Beyond some 100 cases a lot gains no more:
+# the longer processes spend in user time what their fewer starts save.
 set(CALVANE_CAS_PAR_LOT_PROGRAMMES
   calvane_foundation_tests=400 calvane_platform_tests=400 calvane_printing_tests=400
   calvane_http_tests=400 calvane_ui_tests=400 calvane_shared_tests=400
   calvane_transport_tests=400 calvane_schooldata_tests=100 calvane_admin_tests=80
+  calvane_storage_tests=100 calvane_services_tests=100
   calvane_web_tests=60 calvane_sessions_tests=60 calvane_timetable_tests=50)
 
 #
