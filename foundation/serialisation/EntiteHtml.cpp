@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <utility>
 
 #include "foundation/objet/ClasseFinalisable.h"
 
@@ -269,9 +270,10 @@ constexpr TEntiteHtml kEntitesHtml[] = {
     {8364, "&euro;"},
 };
 
-// Absent until first use.
-std::unique_ptr<TEntitesHtml>& TableParDefaut() {
-  static std::unique_ptr<TEntitesHtml> table;
+// Absent until first use. A plain pointer, never destroyed by the statics' end: the
+// finalisation, which may run after that end, frees the table once.
+TEntitesHtml*& TableParDefaut() {
+  static TEntitesHtml* table = nullptr;
   return table;
 }
 
@@ -282,16 +284,16 @@ TEntitesHtml::TEntitesHtml() {
 }
 
 const TEntitesHtml& TEntitesHtmlParDefaut::Instance() {
-  std::unique_ptr<TEntitesHtml>& table = TableParDefaut();
+  TEntitesHtml*& table = TableParDefaut();
   if (!table) {
-    table = std::make_unique<TEntitesHtml>();
+    table = new TEntitesHtml;
     TClasseFinalisable::EnregistrerPourFinalisation(&TEntitesHtmlParDefaut::Finaliser);
   }
   return *table;
 }
 
 void TEntitesHtmlParDefaut::Finaliser() {
-  TableParDefaut().reset();
+  delete std::exchange(TableParDefaut(), nullptr);
 }
 
 }  // namespace calvane

@@ -4,6 +4,7 @@
 #include <condition_variable>
 #include <optional>
 #include <thread>
+#include <utility>
 
 #include "foundation/objet/ClasseFinalisable.h"
 #include "platform/processus/Processus.h"
@@ -283,8 +284,10 @@ class TServiceNTQuelm {
 
 namespace {
 
-std::unique_ptr<TServiceNTQuelm>& Instance() {
-  static std::unique_ptr<TServiceNTQuelm> instance;
+// A plain pointer, never destroyed by the statics' end: the finalisation, which may run
+// after that end, ends and frees the service once.
+TServiceNTQuelm*& Instance() {
+  static TServiceNTQuelm* instance = nullptr;
   return instance;
 }
 
@@ -294,8 +297,8 @@ void TSingletonServiceNTQuelm::Demarrer(TRef<IParametresServicesNT> AParametresS
                                         uint32_t AEstimationTempsArret,
                                         std::function<void()> AQuitter) {
   Finaliser();
-  Instance() = std::make_unique<TServiceNTQuelm>(std::move(AParametresServiceNT),
-                                                 AEstimationTempsArret, std::move(AQuitter));
+  Instance() = new TServiceNTQuelm(std::move(AParametresServiceNT), AEstimationTempsArret,
+                                   std::move(AQuitter));
   TClasseFinalisable::EnregistrerPourFinalisation(&TSingletonServiceNTQuelm::Finaliser);
   if (Instance()->EstLance()) Instance()->DemarrerDispatcheur();
 }
@@ -334,7 +337,7 @@ void TSingletonServiceNTQuelm::ResetParametresServiceNT() {
 
 void TSingletonServiceNTQuelm::Finaliser() {
   if (Instance()) Instance()->SignalerFin();
-  Instance().reset();
+  delete std::exchange(Instance(), nullptr);
 }
 
 void TSingletonServiceNTQuelm::DefinirMotsLigneDeCommande(std::vector<std::string> AMots) {

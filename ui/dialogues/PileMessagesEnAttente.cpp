@@ -1,6 +1,6 @@
 #include "ui/dialogues/PileMessagesEnAttente.h"
 
-#include <memory>
+#include <utility>
 
 #include "foundation/objet/ClasseFinalisable.h"
 #include "ui/dialogues/QSBoiteDeDialogue.h"
@@ -8,8 +8,10 @@
 namespace calvane {
 namespace {
 
-std::unique_ptr<TPileMessagesEnAttente>& InstancePile() {
-  static std::unique_ptr<TPileMessagesEnAttente> instance;
+// A plain pointer, never destroyed by the statics' end: the finalisation, which may run
+// after that end, frees the pile once.
+TPileMessagesEnAttente*& InstancePile() {
+  static TPileMessagesEnAttente* instance = nullptr;
   return instance;
 }
 
@@ -65,14 +67,14 @@ bool TPileMessagesEnAttente::Executer() {
 
 TPileMessagesEnAttente& TSingletonPileMessagesEnAttente::Instance() {
   if (!InstancePile()) {
-    InstancePile() = std::make_unique<TPileMessagesEnAttente>();
+    InstancePile() = new TPileMessagesEnAttente;
     TClasseFinalisable::EnregistrerPourFinalisation(&TSingletonPileMessagesEnAttente::Finaliser);
   }
   return *InstancePile();
 }
 
 void TSingletonPileMessagesEnAttente::Finaliser() {
-  InstancePile().reset();
+  delete std::exchange(InstancePile(), nullptr);
 }
 
 }  // namespace calvane
