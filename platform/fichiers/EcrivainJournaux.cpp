@@ -71,6 +71,8 @@ struct TEcrivainJournaux::TypeFichierOuvert {
   std::string Tampon;
   THorloge::time_point Premier;
   TypePurgeJournal Purge;
+  // Whether its first line was written at once, opening the file.
+  bool Ouvert = false;
 
   ~TypeFichierOuvert() {
     if (Descripteur >= 0) ::close(Descripteur);
@@ -173,7 +175,12 @@ void TEcrivainJournaux::Traiter(TypeOrdreEcrivain& AOrdre) {
       TypeFichierOuvert& fichier = Fichier(AOrdre.Ligne);
       if (fichier.Tampon.empty()) fichier.Premier = THorloge::now();
       fichier.Tampon += AOrdre.Ligne.Texte;
-      if (fichier.Tampon.size() >= FReglages.TailleTampon) EcrireTampon(fichier);
+      // A file's first line is written at once: the file is then held from the first line
+      // on, and a second server starting meanwhile cannot take it before the first flush.
+      if (!fichier.Ouvert || fichier.Tampon.size() >= FReglages.TailleTampon) {
+        fichier.Ouvert = true;
+        EcrireTampon(fichier);
+      }
       break;
     }
     case TypeOrdre::Supprimer: {

@@ -131,6 +131,20 @@ TEST_F(EcrivainJournauxTest, ASecondProcessIsKeptOutWhileTheFirstHoldsTheFile) {
   EXPECT_EQ(Contenu(), "premier 1\r\npremier 2\r\nsecond admis\r\npremier 3\r\n");
 }
 
+TEST_F(EcrivainJournauxTest, AFilesFirstLineHoldsItBeforeAnyFlushSoASecondProcessIsKeptOut) {
+  TEcrivainJournaux ecrivain({.TailleTampon = 1 << 20, .DelaiEcriture = 1h});
+  const uint64_t source = ecrivain.NouvelleSource();
+  ecrivain.Ecrire(Ligne(source, "premier 1"));
+  // The deadline only bounds a failure: the first line comes as soon as the writer has it.
+  const auto limite = std::chrono::steady_clock::now() + 30s;
+  while (Contenu().empty() && std::chrono::steady_clock::now() < limite) std::this_thread::yield();
+  ASSERT_EQ(Contenu(), "premier 1\r\n");
+  TracerDansUnAutreProcessus("second refusé");
+  ecrivain.Ecrire(Ligne(source, "premier 2"));
+  ecrivain.Vider();
+  EXPECT_EQ(Contenu(), "premier 1\r\npremier 2\r\n");
+}
+
 TEST_F(EcrivainJournauxTest, EachWriteGoesAtTheFilesCurrentEnd) {
   TEcrivainJournaux ecrivain({.TailleTampon = 1 << 20, .DelaiEcriture = 1h});
   const uint64_t source = ecrivain.NouvelleSource();

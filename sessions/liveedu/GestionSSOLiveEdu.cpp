@@ -264,7 +264,7 @@ void TGestionSSOLiveEduServeurHttp::DemanderUrlConnexion(
     ++FEtat->EnCours;
   }
   std::thread([etat = FEtat, demande = std::move(demande), infos, liveID, ATypeUrlLive, poste,
-               AFin = std::move(AFin),
+               action = std::move(AFin),
                certificatPem = std::move(certificatPem), erreurCertificat]() mutable {
     try {
       if (!erreurCertificat.empty()) throw Exception(erreurCertificat);
@@ -288,12 +288,12 @@ void TGestionSSOLiveEduServeurHttp::DemanderUrlConnexion(
       // The caller's action and data object leave this thread before the request stops being
       // counted: once the manager stops waiting, what they hold may be gone.
       auto terminer = std::make_shared<std::function<void()>>(
-          [demande = std::move(demande), fin = std::move(AFin)] {
+          [demande = std::move(demande), fin = std::move(action)] {
             TerminerDemandeUrlConnexion(*demande);
             if (fin) fin(*demande);
           });
       demande = nullptr;
-      AFin = nullptr;
+      action = nullptr;
       if (!poste || !poste->Poster([terminer] { (*terminer)(); })) (*terminer)();
     }
     TVerrouMutex verrou(etat->Verrou);

@@ -6,6 +6,7 @@
 #include <boost/describe.hpp>
 #include <cstdint>
 
+#include "schooldata/classes/TableMrv_Classe.h"
 #include "schooldata/rencontres/TableMrv_RelationClasseSessionRencontre.h"
 #include "storage/tables/ConversionReferences.h"
 

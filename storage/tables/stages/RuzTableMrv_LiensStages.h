@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <string>
 
+#include "schooldata/notation/TableMrv_PeriodeNotation.h"
 #include "schooldata/stages/TableMrv_RelationSessionDeStageRessource.h"
 #include "schooldata/stages/TableMrv_RelationStageMaitreDeStage.h"
 #include "schooldata/stages/TableMrv_RelationStagePeriodeNotation.h"
