@@ -162,19 +162,19 @@ class TClientEssai {
     }
     TEtat(const TEtat&) = delete;
     TEtat& operator=(const TEtat&) = delete;
-    const EVP_CIPHER* Aes = Fetches().Aes;
-    const EVP_MD* Md5 = Fetches().Md5;
+    const EVP_CIPHER* Aes = Algorithmes().Aes;
+    const EVP_MD* Md5 = Algorithmes().Md5;
     EVP_CIPHER_CTX* Contexte = EVP_CIPHER_CTX_new();
     z_stream Deflate{};
     z_stream Inflate{};
   };
-  struct TFetches {
+  struct TAlgorithmes {
     EVP_CIPHER* Aes = EVP_CIPHER_fetch(nullptr, "AES-128-CBC", nullptr);
     EVP_MD* Md5 = EVP_MD_fetch(nullptr, "MD5", nullptr);
   };
-  static const TFetches& Fetches() {
-    static const TFetches fetches;
-    return fetches;
+  static const TAlgorithmes& Algorithmes() {
+    static const TAlgorithmes algorithmes;
+    return algorithmes;
   }
   static TEtat& Etat() {
     thread_local TEtat etat;
