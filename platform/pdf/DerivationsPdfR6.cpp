@@ -26,7 +26,8 @@ uint32_t TDerivationsPdfR6::CoeursDisponibles() {
   return std::max(1u, std::thread::hardware_concurrency());
 }
 
-TDerivationsPdfR6::TDerivationsPdfR6(uint32_t AFils) : FNombreFils(FilsBornes(AFils)) {}
+TDerivationsPdfR6::TDerivationsPdfR6(uint32_t AFils, TDeriveur ADeriveur)
+    : FNombreFils(FilsBornes(AFils)), FDeriveur(std::move(ADeriveur)) {}
 
 TDerivationsPdfR6::~TDerivationsPdfR6() {
   {
@@ -58,16 +59,22 @@ TypeClesPdfR6 TDerivationsPdfR6::Prendre(uint64_t ANumero) {
   if (trouvee == FDerivations.end() || trouvee->second.Abandonnee)
     throw EErreurPlateforme("Dérivation de clés inconnue : " + std::to_string(ANumero));
   TDerivation& derivation = trouvee->second;
+  // No thread has begun it: the caller, who would only wait, derives it.
   if (derivation.Etat == TypeEtat::eAttente) {
-    // No thread has begun it: the caller, who would only wait, derives it.
     FAttente.erase(std::find(FAttente.begin(), FAttente.end(), ANumero));
-    derivation.Etat = TypeEtat::eEnCours;
-    FVerrou.unlock();
-    Deriver(derivation);
-    FVerrou.lock();
-    derivation.Etat = TypeEtat::eFinie;
+    DeriverEnAttente(ANumero);
   }
-  while (derivation.Etat != TypeEtat::eFinie) verrou.Attendre(FChangement);
+  // A thread derives it: the caller derives the keys asked last meanwhile, which the threads
+  // reach last.
+  while (derivation.Etat != TypeEtat::eFinie) {
+    if (FAttente.empty()) {
+      verrou.Attendre(FChangement);
+      continue;
+    }
+    const uint64_t derniere = FAttente.back();
+    FAttente.pop_back();
+    DeriverEnAttente(derniere);
+  }
   const std::exception_ptr erreur = derivation.Erreur;
   std::optional<TypeClesPdfR6> cles = std::move(derivation.Cles);
   FDerivations.erase(trouvee);
@@ -109,25 +116,25 @@ void TDerivationsPdfR6::Travailler() {
     if (FArret) return;
     const uint64_t numero = FAttente.front();
     FAttente.pop_front();
-    TDerivation& derivation = FDerivations.at(numero);
-    derivation.Etat = TypeEtat::eEnCours;
-    FVerrou.unlock();
-    Deriver(derivation);
-    FVerrou.lock();
-    derivation.Etat = TypeEtat::eFinie;
-    if (derivation.Abandonnee) FDerivations.erase(numero);
-    FChangement.notify_all();
+    DeriverEnAttente(numero);
   }
 }
 
-void TDerivationsPdfR6::Deriver(TDerivation& ADerivation) {
+void TDerivationsPdfR6::DeriverEnAttente(uint64_t ANumero) {
+  TDerivation& derivation = FDerivations.at(ANumero);
+  derivation.Etat = TypeEtat::eEnCours;
   // A node of std::map stays where it is while others come and go: no lock is needed on the
   // derivation that this thread alone has begun, until it is marked done.
+  FVerrou.unlock();
   try {
-    ADerivation.Cles = DeriverClesPdfR6(ADerivation.Protection);
+    derivation.Cles = FDeriveur(derivation.Protection);
   } catch (...) {
-    ADerivation.Erreur = std::current_exception();
+    derivation.Erreur = std::current_exception();
   }
+  FVerrou.lock();
+  derivation.Etat = TypeEtat::eFinie;
+  if (derivation.Abandonnee) FDerivations.erase(ANumero);
+  FChangement.notify_all();
 }
 
 }  // namespace calvane

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <deque>
 #include <exception>
+#include <functional>
 #include <map>
 #include <optional>
 #include <thread>
@@ -17,12 +18,16 @@ namespace calvane {
 // Revision-6 keys derived ahead on a few threads of their own. The keys do not depend on what
 // a document holds, so a run of protected documents asks for each one's keys as soon as the
 // document begins and takes them when it is written: the derivations run while the pages are
-// laid out. The threads start at the first request and end with the object.
+// laid out. The threads start at the first request and end with the object. The threads take the
+// oldest requests; a caller whose keys are being derived takes the newest ones meanwhile, so
+// that no core idles while keys remain to derive.
 class TDerivationsPdfR6 {
  public:
+  using TDeriveur = std::function<TypeClesPdfR6(const TypeProtectionPdf&)>;
+
   // At most AFils threads, and fewer than the cores the calling thread may run on (one is left to
-  // it); none derives each key in Prendre.
-  explicit TDerivationsPdfR6(uint32_t AFils);
+  // it); none derives each key in Prendre. ADeriveur derives one protection's keys.
+  explicit TDerivationsPdfR6(uint32_t AFils, TDeriveur ADeriveur = &DeriverClesPdfR6);
   ~TDerivationsPdfR6();
   TDerivationsPdfR6(const TDerivationsPdfR6&) = delete;
   TDerivationsPdfR6& operator=(const TDerivationsPdfR6&) = delete;
@@ -33,8 +38,8 @@ class TDerivationsPdfR6 {
 
   // Starts the derivation of AProtection's keys; its number, to take them.
   uint64_t Demander(const TypeProtectionPdf& AProtection);
-  // The keys of derivation ANumero, once: derived here when no thread has begun them, waited
-  // for otherwise. Raises what the derivation raised, or EErreurPlateforme for a number that
+  // The keys of derivation ANumero, once: derived here when no thread has begun them; while a
+  // thread derives them, the newest derivations not begun are derived here. Raises what the derivation raised, or EErreurPlateforme for a number that
   // was never asked or already taken.
   TypeClesPdfR6 Prendre(uint64_t ANumero);
   // The keys of derivation ANumero will not be taken: not derived if not begun, dropped if done.
@@ -53,9 +58,12 @@ class TDerivationsPdfR6 {
   };
 
   void Travailler();
-  static void Deriver(TDerivation& ADerivation);
+  // Derives the derivation ANumero, taken off the waiting ones, the lock released meanwhile;
+  // wakes the waiters.
+  void DeriverEnAttente(uint64_t ANumero) CALVANE_EXIGE(FVerrou);
 
   const uint32_t FNombreFils;
+  const TDeriveur FDeriveur;
   TMutex FVerrou;
   std::condition_variable FChangement;
   uint64_t FProchain CALVANE_GARDE_PAR(FVerrou) = 0;
