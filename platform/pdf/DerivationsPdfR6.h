@@ -39,8 +39,8 @@ class TDerivationsPdfR6 {
   // Starts the derivation of AProtection's keys; its number, to take them.
   uint64_t Demander(const TypeProtectionPdf& AProtection);
   // The keys of derivation ANumero, once: derived here when no thread has begun them; while a
-  // thread derives them, the newest derivations not begun are derived here. Raises what the derivation raised, or EErreurPlateforme for a number that
-  // was never asked or already taken.
+  // thread derives them, the newest derivations not begun are derived here. Raises what the
+  // derivation raised, or EErreurPlateforme for a number that was never asked or already taken.
   TypeClesPdfR6 Prendre(uint64_t ANumero);
   // The keys of derivation ANumero will not be taken: not derived if not begun, dropped if done.
   void Abandonner(uint64_t ANumero);
