@@ -207,49 +207,62 @@ std::array<uint8_t, 32> HacherMotDePassePdfR6(std::string_view AMotDePasse, cons
   return hacheur.Hacher(AMotDePasse, ASel, AU);
 }
 
-TypeClesPdfR6 DeriverClesPdfR6(const TypeProtectionPdf& AProtection) {
-  TypeClesPdfR6 cles;
-  // Validation and key salts of the user, then of the owner.
-  uint8_t sels[32];
-  RemplirOctetsAleatoires(cles.CleFichier.data(), cles.CleFichier.size());
-  RemplirOctetsAleatoires(sels, sizeof(sels));
+std::vector<TypeClesPdfR6> DeriverClesPdfR6(const std::vector<TypeProtectionPdf>& AProtections) {
+  const size_t nombre = AProtections.size();
+  std::vector<TypeClesPdfR6> cles(nombre);
+  // Each protection's validation and key salts of the user, then of the owner.
+  std::vector<std::array<uint8_t, 32>> sels(nombre);
+  for (size_t i = 0; i < nombre; ++i) {
+    RemplirOctetsAleatoires(cles[i].CleFichier.data(), cles[i].CleFichier.size());
+    RemplirOctetsAleatoires(sels[i].data(), sels[i].size());
+  }
   THacheurR6 hacheur;
-  // The user's two hashes, then the owner's two (which take U): each pair side by side.
+  // Every user's two hashes side by side, then every owner's two (which take U).
   {
-    TChaineR6 utilisateur[2];
-    for (int i = 0; i < 2; ++i) {
-      utilisateur[i].MotDePasse = AProtection.MotDePasseUtilisateur;
-      utilisateur[i].Sel = sels + 8 * i;
+    std::vector<TChaineR6> utilisateurs(2 * nombre);
+    for (size_t i = 0; i < 2 * nombre; ++i) {
+      utilisateurs[i].MotDePasse = AProtections[i / 2].MotDePasseUtilisateur;
+      utilisateurs[i].Sel = sels[i / 2].data() + 8 * (i % 2);
     }
-    hacheur.HacherEnsemble(utilisateur, 2);
-    std::memcpy(cles.U.data(), utilisateur[0].K.data(), 32);
-    std::memcpy(cles.U.data() + 32, sels, 16);
-    hacheur.Envelopper(utilisateur[1].K.data(), true, cles.CleFichier.data(), 32, cles.UE.data());
+    hacheur.HacherEnsemble(utilisateurs.data(), utilisateurs.size());
+    for (size_t i = 0; i < nombre; ++i) {
+      std::memcpy(cles[i].U.data(), utilisateurs[2 * i].K.data(), 32);
+      std::memcpy(cles[i].U.data() + 32, sels[i].data(), 16);
+      hacheur.Envelopper(utilisateurs[2 * i + 1].K.data(), true, cles[i].CleFichier.data(), 32,
+                         cles[i].UE.data());
+    }
   }
-  const std::string_view u(reinterpret_cast<const char*>(cles.U.data()), cles.U.size());
-  TChaineR6 proprietaire[2];
-  for (int i = 0; i < 2; ++i) {
-    proprietaire[i].MotDePasse = AProtection.MotDePasseProprietaire;
-    proprietaire[i].Sel = sels + 16 + 8 * i;
-    proprietaire[i].U = u;
+  std::vector<TChaineR6> proprietaires(2 * nombre);
+  for (size_t i = 0; i < 2 * nombre; ++i) {
+    proprietaires[i].MotDePasse = AProtections[i / 2].MotDePasseProprietaire;
+    proprietaires[i].Sel = sels[i / 2].data() + 16 + 8 * (i % 2);
+    proprietaires[i].U =
+        std::string_view(reinterpret_cast<const char*>(cles[i / 2].U.data()), cles[i / 2].U.size());
   }
-  hacheur.HacherEnsemble(proprietaire, 2);
-  std::memcpy(cles.O.data(), proprietaire[0].K.data(), 32);
-  std::memcpy(cles.O.data() + 32, sels + 16, 16);
-  hacheur.Envelopper(proprietaire[1].K.data(), true, cles.CleFichier.data(), 32, cles.OE.data());
-  cles.P = PermissionsPdfR6(AProtection);
-  // P on eight bytes, low byte first; metadata enciphered; the marker; four random bytes.
-  uint8_t perms[16];
-  const auto p = static_cast<uint32_t>(cles.P);
-  for (int i = 0; i < 4; ++i) perms[i] = static_cast<uint8_t>(p >> (8 * i));
-  for (int i = 4; i < 8; ++i) perms[i] = 0xFF;
-  perms[8] = 'T';
-  perms[9] = 'a';
-  perms[10] = 'd';
-  perms[11] = 'b';
-  RemplirOctetsAleatoires(perms + 12, 4);
-  hacheur.Envelopper(cles.CleFichier.data(), false, perms, 16, cles.Perms.data());
+  hacheur.HacherEnsemble(proprietaires.data(), proprietaires.size());
+  for (size_t i = 0; i < nombre; ++i) {
+    std::memcpy(cles[i].O.data(), proprietaires[2 * i].K.data(), 32);
+    std::memcpy(cles[i].O.data() + 32, sels[i].data() + 16, 16);
+    hacheur.Envelopper(proprietaires[2 * i + 1].K.data(), true, cles[i].CleFichier.data(), 32,
+                       cles[i].OE.data());
+    cles[i].P = PermissionsPdfR6(AProtections[i]);
+    // P on eight bytes, low byte first; metadata enciphered; the marker; four random bytes.
+    uint8_t perms[16];
+    const auto p = static_cast<uint32_t>(cles[i].P);
+    for (int octet = 0; octet < 4; ++octet) perms[octet] = static_cast<uint8_t>(p >> (8 * octet));
+    for (int octet = 4; octet < 8; ++octet) perms[octet] = 0xFF;
+    perms[8] = 'T';
+    perms[9] = 'a';
+    perms[10] = 'd';
+    perms[11] = 'b';
+    RemplirOctetsAleatoires(perms + 12, 4);
+    hacheur.Envelopper(cles[i].CleFichier.data(), false, perms, 16, cles[i].Perms.data());
+  }
   return cles;
+}
+
+TypeClesPdfR6 DeriverClesPdfR6(const TypeProtectionPdf& AProtection) {
+  return std::move(DeriverClesPdfR6(std::vector<TypeProtectionPdf>{AProtection}).front());
 }
 
 }  // namespace calvane

@@ -27,7 +27,11 @@ uint32_t TDerivationsPdfR6::CoeursDisponibles() {
 }
 
 TDerivationsPdfR6::TDerivationsPdfR6(uint32_t AFils, TDeriveur ADeriveur)
-    : FNombreFils(FilsBornes(AFils)), FDeriveur(std::move(ADeriveur)) {}
+    : FNombreFils(FilsBornes(AFils)),
+      FDeriveur(ADeriveur ? std::move(ADeriveur)
+                          : [](const std::vector<TypeProtectionPdf>& AProtections) {
+                              return DeriverClesPdfR6(AProtections);
+                            }) {}
 
 TDerivationsPdfR6::~TDerivationsPdfR6() {
   {
@@ -62,7 +66,9 @@ TypeClesPdfR6 TDerivationsPdfR6::Prendre(uint64_t ANumero) {
   // No thread has begun it: the caller, who would only wait, derives it.
   if (derivation.Etat == TypeEtat::eAttente) {
     FAttente.erase(std::find(FAttente.begin(), FAttente.end(), ANumero));
-    DeriverEnAttente(ANumero);
+    std::vector<uint64_t> lot{ANumero};
+    CompleterLot(lot, false);
+    DeriverLot(lot);
   }
   // A thread derives it: the caller derives the keys asked last meanwhile, which the threads
   // reach last.
@@ -71,9 +77,9 @@ TypeClesPdfR6 TDerivationsPdfR6::Prendre(uint64_t ANumero) {
       verrou.Attendre(FChangement);
       continue;
     }
-    const uint64_t derniere = FAttente.back();
-    FAttente.pop_back();
-    DeriverEnAttente(derniere);
+    std::vector<uint64_t> lot;
+    CompleterLot(lot, false);
+    DeriverLot(lot);
   }
   const std::exception_ptr erreur = derivation.Erreur;
   std::optional<TypeClesPdfR6> cles = std::move(derivation.Cles);
@@ -114,26 +120,55 @@ void TDerivationsPdfR6::Travailler() {
   while (true) {
     while (!FArret && FAttente.empty()) verrou.Attendre(FChangement);
     if (FArret) return;
-    const uint64_t numero = FAttente.front();
-    FAttente.pop_front();
-    DeriverEnAttente(numero);
+    std::vector<uint64_t> lot;
+    CompleterLot(lot, true);
+    DeriverLot(lot);
   }
 }
 
-void TDerivationsPdfR6::DeriverEnAttente(uint64_t ANumero) {
-  TDerivation& derivation = FDerivations.at(ANumero);
-  derivation.Etat = TypeEtat::eEnCours;
+void TDerivationsPdfR6::CompleterLot(std::vector<uint64_t>& ALot, bool APlusAnciennes) {
+  while (ALot.size() < KParLot && !FAttente.empty()) {
+    if (APlusAnciennes) {
+      ALot.push_back(FAttente.front());
+      FAttente.pop_front();
+    } else {
+      ALot.push_back(FAttente.back());
+      FAttente.pop_back();
+    }
+  }
+}
+
+void TDerivationsPdfR6::DeriverLot(const std::vector<uint64_t>& ALot) {
+  std::vector<TDerivation*> derivations;
+  std::vector<TypeProtectionPdf> protections;
+  for (uint64_t numero : ALot) {
+    TDerivation& derivation = FDerivations.at(numero);
+    derivation.Etat = TypeEtat::eEnCours;
+    derivations.push_back(&derivation);
+    protections.push_back(derivation.Protection);
+  }
   // A node of std::map stays where it is while others come and go: no lock is needed on the
-  // derivation that this thread alone has begun, until it is marked done.
+  // derivations that this thread alone has begun, until they are marked done.
   FVerrou.unlock();
+  std::exception_ptr erreur;
+  std::vector<TypeClesPdfR6> cles;
   try {
-    derivation.Cles = FDeriveur(derivation.Protection);
+    cles = FDeriveur(protections);
+    if (cles.size() != derivations.size()) throw EErreurPlateforme("Dérivation de clés incomplète");
   } catch (...) {
-    derivation.Erreur = std::current_exception();
+    erreur = std::current_exception();
+  }
+  for (size_t i = 0; i < derivations.size(); ++i) {
+    if (erreur)
+      derivations[i]->Erreur = erreur;
+    else
+      derivations[i]->Cles = std::move(cles[i]);
   }
   FVerrou.lock();
-  derivation.Etat = TypeEtat::eFinie;
-  if (derivation.Abandonnee) FDerivations.erase(ANumero);
+  for (size_t i = 0; i < derivations.size(); ++i) {
+    derivations[i]->Etat = TypeEtat::eFinie;
+    if (derivations[i]->Abandonnee) FDerivations.erase(ALot[i]);
+  }
   FChangement.notify_all();
 }
 

@@ -94,20 +94,22 @@ TEST(DerivationsPdfR6, QuiAttendDesClesEnCoursDeriveLesDernieresDemandees) {
   bool premiereCommencee = false, secondeDerivee = false;
   std::vector<std::pair<std::string, bool>> derivees;
   const std::thread::id appelant = std::this_thread::get_id();
-  TDerivationsPdfR6 derivations(1, [&](const TypeProtectionPdf& AProtection) {
+  TDerivationsPdfR6 derivations(1, [&](const std::vector<TypeProtectionPdf>& AProtections) {
     std::unique_lock<std::mutex> garde(verrou);
-    derivees.emplace_back(AProtection.MotDePasseProprietaire,
-                          std::this_thread::get_id() == appelant);
-    if (AProtection.MotDePasseProprietaire == Protection(0).MotDePasseProprietaire) {
-      premiereCommencee = true;
-      changement.notify_all();
-      changement.wait(garde, [&] { return secondeDerivee; });
+    for (const TypeProtectionPdf& protection : AProtections) {
+      derivees.emplace_back(protection.MotDePasseProprietaire,
+                            std::this_thread::get_id() == appelant);
+      if (protection.MotDePasseProprietaire == Protection(0).MotDePasseProprietaire) {
+        premiereCommencee = true;
+        changement.notify_all();
+        changement.wait(garde, [&] { return secondeDerivee; });
+      }
+      if (protection.MotDePasseProprietaire == Protection(1).MotDePasseProprietaire) {
+        secondeDerivee = true;
+        changement.notify_all();
+      }
     }
-    if (AProtection.MotDePasseProprietaire == Protection(1).MotDePasseProprietaire) {
-      secondeDerivee = true;
-      changement.notify_all();
-    }
-    return TypeClesPdfR6();
+    return std::vector<TypeClesPdfR6>(AProtections.size());
   });
   if (derivations.NombreFils() == 0) GTEST_SKIP() << "un seul coeur : aucun fil ne dérive";
   std::vector<uint64_t> numeros{derivations.Demander(Protection(0))};
