@@ -113,6 +113,8 @@ CALVANE_CIBLE_AES void Chiffrer(const TypeChaineAesCbc* AChaines, size_t ANombre
 }  // namespace
 
 bool AesCbcEntrelaceDisponible() {
+  // The processor's description may not be read yet when a static initialiser calls.
+  __builtin_cpu_init();
   return __builtin_cpu_supports("aes") && __builtin_cpu_supports("sse2");
 }
 
