@@ -56,7 +56,8 @@ struct TChaineR6 {
 // the hashes of one derivation: the rounds only re-key them.
 class THacheurR6 {
  public:
-  THacheurR6()
+  // AEntrelace: the rounds' cipher interleaved where the processor allows it.
+  explicit THacheurR6(bool AEntrelace = true)
       : FSha256(EVP_MD_fetch(nullptr, "SHA256", nullptr)),
         FSha384(EVP_MD_fetch(nullptr, "SHA384", nullptr)),
         FSha512(EVP_MD_fetch(nullptr, "SHA512", nullptr)),
@@ -65,7 +66,7 @@ class THacheurR6 {
         FAes256Ecb(EVP_CIPHER_fetch(nullptr, "AES-256-ECB", nullptr)),
         FContexteMd(EVP_MD_CTX_new()),
         FContexteChiffre(EVP_CIPHER_CTX_new()),
-        FEntrelace(AesCbcEntrelaceDisponible()) {
+        FEntrelace(AEntrelace && AesCbcEntrelaceDisponible()) {
     if (!FSha256 || !FSha384 || !FSha512 || !FAes128 || !FAes256Cbc || !FAes256Ecb ||
         !FContexteMd || !FContexteChiffre)
       Echec("algorithmes absents");
@@ -202,8 +203,8 @@ int32_t PermissionsPdfR6(const TypeProtectionPdf& AProtection) {
 }
 
 std::array<uint8_t, 32> HacherMotDePassePdfR6(std::string_view AMotDePasse, const uint8_t* ASel,
-                                              std::string_view AU) {
-  THacheurR6 hacheur;
+                                              std::string_view AU, bool AChiffreEntrelace) {
+  THacheurR6 hacheur(AChiffreEntrelace);
   return hacheur.Hacher(AMotDePasse, ASel, AU);
 }
 

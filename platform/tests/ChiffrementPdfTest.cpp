@@ -245,15 +245,19 @@ TEST_F(ChiffrementPdfTest, LeHachageDonneLesValeursDeReference) {
       {"élève 7", "", "a14e8bd3fb0a4bd32a0faa73913909ebd7163104480ae29a799ba65b9204fb23"},
       {"PROPRIO2345", u, "a73f2ba3b3715ae533250747c2f5122cf0233f122305c154d5a318605c6f9c10"},
       {"", "", "8d1efb4f1bdbb651341704c2139de4f6be05d6d4609af56916b21646ed74825c"}};
-  for (const TCas& unCas : cas) {
-    const std::array<uint8_t, 32> hache = HacherMotDePassePdfR6(unCas.MotDePasse, sel, unCas.U);
-    std::string hexa;
-    for (uint8_t octet : hache) {
-      const char chiffres[] = "0123456789abcdef";
-      hexa += chiffres[octet >> 4];
-      hexa += chiffres[octet & 0xF];
+  // Through the interleaved cipher and through the library's alone.
+  for (const bool entrelace : {true, false}) {
+    for (const TCas& unCas : cas) {
+      const std::array<uint8_t, 32> hache =
+          HacherMotDePassePdfR6(unCas.MotDePasse, sel, unCas.U, entrelace);
+      std::string hexa;
+      for (uint8_t octet : hache) {
+        const char chiffres[] = "0123456789abcdef";
+        hexa += chiffres[octet >> 4];
+        hexa += chiffres[octet & 0xF];
+      }
+      EXPECT_EQ(hexa, unCas.Attendu) << unCas.MotDePasse << (entrelace ? " entrelacé" : "");
     }
-    EXPECT_EQ(hexa, unCas.Attendu) << unCas.MotDePasse;
   }
 }
 
