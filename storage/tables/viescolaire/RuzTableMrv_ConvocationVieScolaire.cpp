@@ -1,6 +1,8 @@
 #include "storage/tables/viescolaire/RuzTableMrv_ConvocationVieScolaire.h"
 
 #include "foundation/texte/ChaineRessource.h"
+#include "schooldata/eleves/TableMrv_Eleve.h"
+#include "schooldata/viescolaire/TableMrv_ObjetDossier.h"
 #include "storage/tables/viescolaire/ErreurGenreConversion.h"
 
 namespace calvane {
@@ -27,8 +29,8 @@ void TRuzConvocationVieScolaire::RuzVersArticle(const TypeRuzConvocationVieScola
                                                 TRef<IErreur>& AErreur) {
   AArticle.Ident = ARuz.Ident;
   AArticle.NumeroEleve =
-      IdentVersNumero(RuzBaseMrv().TableParNomClasse("TXiEleve"), ARuz.IdentEleve, true, AErreur);
-  AArticle.NumeroObjetDossier = IdentVersNumero(RuzBaseMrv().TableParNomClasse("TXiObjetDossier"),
+      IdentVersNumero(RuzBaseMrv().TableDeClasse<TXiEleve>(), ARuz.IdentEleve, true, AErreur);
+  AArticle.NumeroObjetDossier = IdentVersNumero(RuzBaseMrv().TableDeClasse<TXiObjetDossier>(),
                                                 ARuz.IdentObjetDossier, false, AErreur);
   AArticle.GenreIndividu = ARuz.GenreIndividu;
   if (ARuz.GenreIndividu > GIA_PersonnelHistorique) {
@@ -49,9 +51,9 @@ void TRuzConvocationVieScolaire::ArticleVersRuz(const TypeConvocationVieScolaire
                                                 TypeRuzConvocationVieScolaire& ARuz, uint8_t,
                                                 uint32_t, TRef<IErreur>& AErreur) {
   ARuz.Ident = AArticle.Ident;
-  ARuz.IdentEleve = NumeroVersIdent(RuzBaseMrv().TableParNomClasse("TXiEleve"),
-                                    AArticle.NumeroEleve, true, AErreur);
-  ARuz.IdentObjetDossier = NumeroVersIdent(RuzBaseMrv().TableParNomClasse("TXiObjetDossier"),
+  ARuz.IdentEleve =
+      NumeroVersIdent(RuzBaseMrv().TableDeClasse<TXiEleve>(), AArticle.NumeroEleve, true, AErreur);
+  ARuz.IdentObjetDossier = NumeroVersIdent(RuzBaseMrv().TableDeClasse<TXiObjetDossier>(),
                                            AArticle.NumeroObjetDossier, false, AErreur);
   ARuz.GenreIndividu = AArticle.GenreIndividu;
   if (AArticle.GenreIndividu > GIA_PersonnelHistorique) {
@@ -73,7 +75,7 @@ void TRuzConvocationVieScolaireEvenement::RuzVersArticle(
     TypeConvocationVieScolaireEvenement& AArticle, uint8_t, TRef<IErreur>& AErreur) {
   AArticle.Ident = ARuz.Ident;
   AArticle.NumeroConvocationVS =
-      IdentVersNumero(RuzBaseMrv().TableParNomClasse("TXiConvocationVieScolaire"),
+      IdentVersNumero(RuzBaseMrv().TableDeClasse<TXiConvocationVieScolaire>(),
                       ARuz.IdentConvocationVS, true, AErreur);
   AArticle.GenreConvocationVS = ARuz.GenreConvocationVS;
   if (ARuz.GenreConvocationVS > CVS_Comportement) {
@@ -91,9 +93,8 @@ void TRuzConvocationVieScolaireEvenement::ArticleVersRuz(
     const TypeConvocationVieScolaireEvenement& AArticle,
     TypeRuzConvocationVieScolaireEvenement& ARuz, uint8_t, uint32_t, TRef<IErreur>& AErreur) {
   ARuz.Ident = AArticle.Ident;
-  ARuz.IdentConvocationVS =
-      NumeroVersIdent(RuzBaseMrv().TableParNomClasse("TXiConvocationVieScolaire"),
-                      AArticle.NumeroConvocationVS, true, AErreur);
+  ARuz.IdentConvocationVS = NumeroVersIdent(RuzBaseMrv().TableDeClasse<TXiConvocationVieScolaire>(),
+                                            AArticle.NumeroConvocationVS, true, AErreur);
   ARuz.GenreConvocationVS = AArticle.GenreConvocationVS;
   if (AArticle.GenreConvocationVS > CVS_Comportement) {
     ARuz.IdentGenreVS = 0;

@@ -3,6 +3,7 @@
 #include <span>
 
 #include "foundation/texte/ChaineRessource.h"
+#include "schooldata/eleves/TableMrv_Eleve.h"
 #include "storage/tables/viescolaire/ErreurGenreConversion.h"
 
 namespace calvane {
@@ -24,7 +25,7 @@ void TRuzMemoEleve::RuzVersArticle(const TypeRuzMemoEleve& ARuz, TypeMemoEleve& 
   AArticle.Ident = ARuz.Ident;
   AArticle.Date = ARuz.Date;
   AArticle.NumeroEleve =
-      IdentVersNumero(RuzBaseMrv().TableParNomClasse("TXiEleve"), ARuz.IdentEleve, true, AErreur);
+      IdentVersNumero(RuzBaseMrv().TableDeClasse<TXiEleve>(), ARuz.IdentEleve, true, AErreur);
   AArticle.Texte = ARuz.Texte;
   AArticle.GenreIndividu = ARuz.GenreIndividu;
   if (ARuz.GenreIndividu > GIA_PersonnelHistorique) {
@@ -42,8 +43,8 @@ void TRuzMemoEleve::ArticleVersRuz(const TypeMemoEleve& AArticle, TypeRuzMemoEle
                                    uint32_t, TRef<IErreur>& AErreur) {
   ARuz.Ident = AArticle.Ident;
   ARuz.Date = AArticle.Date;
-  ARuz.IdentEleve = NumeroVersIdent(RuzBaseMrv().TableParNomClasse("TXiEleve"),
-                                    AArticle.NumeroEleve, true, AErreur);
+  ARuz.IdentEleve =
+      NumeroVersIdent(RuzBaseMrv().TableDeClasse<TXiEleve>(), AArticle.NumeroEleve, true, AErreur);
   ARuz.Texte = AArticle.Texte;
   ARuz.GenreIndividu = AArticle.GenreIndividu;
   if (AArticle.GenreIndividu > GIA_PersonnelHistorique) {

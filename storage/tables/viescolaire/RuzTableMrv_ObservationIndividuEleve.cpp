@@ -3,6 +3,9 @@
 #include <span>
 
 #include "foundation/texte/ChaineRessource.h"
+#include "schooldata/eleves/TableMrv_Eleve.h"
+#include "schooldata/viescolaire/TableMrv_Observation.h"
+#include "schooldata/viescolaire/TableMrv_Punition.h"
 #include "storage/tables/viescolaire/ErreurGenreConversion.h"
 
 namespace calvane {
@@ -23,8 +26,8 @@ void TRuzObservationIndividuEleve::RuzVersArticle(const TypeRuzObservationIndivi
                                                   TRef<IErreur>& AErreur) {
   const TRuzBaseMrv& base = RuzBaseMrv();
   AArticle.Ident = ARuz.Ident;
-  AArticle.NumeroObservation = IdentVersNumero(base.TableParNomClasse("TXiObservation"),
-                                               ARuz.IdentObservation, true, AErreur);
+  AArticle.NumeroObservation =
+      IdentVersNumero(base.TableDeClasse<TXiObservation>(), ARuz.IdentObservation, true, AErreur);
   AArticle.GenreIndividu = ARuz.GenreIndividu;
   if (AuteurObservationEleveDansUneTable(ARuz.GenreIndividu)) {
     AArticle.NumeroIndividu =
@@ -37,13 +40,13 @@ void TRuzObservationIndividuEleve::RuzVersArticle(const TypeRuzObservationIndivi
                                    ChaineRessource(kSIndividuInexistantObservationEleve), AErreur);
   }
   AArticle.NumeroEleve =
-      IdentVersNumero(base.TableParNomClasse("TXiEleve"), ARuz.IdentEleve, true, AErreur);
+      IdentVersNumero(base.TableDeClasse<TXiEleve>(), ARuz.IdentEleve, true, AErreur);
   AArticle.DTObservation = ARuz.DTObservation;
   AArticle.Commentaire = ARuz.Commentaire;
   AArticle.PublicationWeb = ARuz.PublicationWeb;
   AArticle.DTVisuWeb = ARuz.DTVisuWeb;
   AArticle.NumeroPunition =
-      IdentVersNumero(base.TableParNomClasse("TXiPunition"), ARuz.IdentPunition, false, AErreur);
+      IdentVersNumero(base.TableDeClasse<TXiPunition>(), ARuz.IdentPunition, false, AErreur);
 }
 
 void TRuzObservationIndividuEleve::ArticleVersRuz(const TypeObservationIndividuEleve& AArticle,
@@ -51,7 +54,7 @@ void TRuzObservationIndividuEleve::ArticleVersRuz(const TypeObservationIndividuE
                                                   uint32_t, TRef<IErreur>& AErreur) {
   const TRuzBaseMrv& base = RuzBaseMrv();
   ARuz.Ident = AArticle.Ident;
-  ARuz.IdentObservation = NumeroVersIdent(base.TableParNomClasse("TXiObservation"),
+  ARuz.IdentObservation = NumeroVersIdent(base.TableDeClasse<TXiObservation>(),
                                           AArticle.NumeroObservation, true, AErreur);
   ARuz.GenreIndividu = AArticle.GenreIndividu;
   if (AuteurObservationEleveDansUneTable(AArticle.GenreIndividu)) {
@@ -65,13 +68,13 @@ void TRuzObservationIndividuEleve::ArticleVersRuz(const TypeObservationIndividuE
                                    ChaineRessource(kSIndividuInexistantObservationEleve), AErreur);
   }
   ARuz.IdentEleve =
-      NumeroVersIdent(base.TableParNomClasse("TXiEleve"), AArticle.NumeroEleve, true, AErreur);
+      NumeroVersIdent(base.TableDeClasse<TXiEleve>(), AArticle.NumeroEleve, true, AErreur);
   ARuz.DTObservation = AArticle.DTObservation;
   ARuz.Commentaire = AArticle.Commentaire;
   ARuz.PublicationWeb = AArticle.PublicationWeb;
   ARuz.DTVisuWeb = AArticle.DTVisuWeb;
-  ARuz.IdentPunition = NumeroVersIdent(base.TableParNomClasse("TXiPunition"),
-                                       AArticle.NumeroPunition, false, AErreur);
+  ARuz.IdentPunition =
+      NumeroVersIdent(base.TableDeClasse<TXiPunition>(), AArticle.NumeroPunition, false, AErreur);
 }
 
 void EnregistrerRuzTableMrv_ObservationIndividuEleve() {

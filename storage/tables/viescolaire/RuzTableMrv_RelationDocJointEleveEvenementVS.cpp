@@ -3,6 +3,7 @@
 #include <span>
 
 #include "foundation/texte/ChaineRessource.h"
+#include "schooldata/eleves/TableMrv_DocJointEleve.h"
 
 namespace calvane {
 
@@ -19,7 +20,7 @@ void TRuzRelationDocJointEleveEvenementVS::RuzVersArticle(
     TypeRelationDocJointEleveEvenementVS& AArticle, uint8_t, TRef<IErreur>& AErreur) {
   const TRuzBaseMrv& base = RuzBaseMrv();
   AArticle.Ident = ARuz.Ident;
-  AArticle.NumeroDocJointEleve = IdentVersNumero(base.TableParNomClasse("TXiDocJointEleve"),
+  AArticle.NumeroDocJointEleve = IdentVersNumero(base.TableDeClasse<TXiDocJointEleve>(),
                                                  ARuz.IdentDocJointEleve, true, AErreur);
   AArticle.GenreEvenementVS = static_cast<TypeGenreEvenementVS>(ARuz.GenreEvenementVS);
   if (ARuz.GenreEvenementVS <= GEVS_MemoEleve)
@@ -37,7 +38,7 @@ void TRuzRelationDocJointEleveEvenementVS::ArticleVersRuz(
     TypeRuzRelationDocJointEleveEvenementVS& ARuz, uint8_t, uint32_t, TRef<IErreur>& AErreur) {
   const TRuzBaseMrv& base = RuzBaseMrv();
   ARuz.Ident = AArticle.Ident;
-  ARuz.IdentDocJointEleve = NumeroVersIdent(base.TableParNomClasse("TXiDocJointEleve"),
+  ARuz.IdentDocJointEleve = NumeroVersIdent(base.TableDeClasse<TXiDocJointEleve>(),
                                             AArticle.NumeroDocJointEleve, true, AErreur);
   ARuz.GenreEvenementVS = AArticle.GenreEvenementVS;
   if (AArticle.GenreEvenementVS <= GEVS_MemoEleve)

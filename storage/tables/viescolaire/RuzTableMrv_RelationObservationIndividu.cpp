@@ -3,6 +3,7 @@
 #include <span>
 
 #include "foundation/texte/ChaineRessource.h"
+#include "schooldata/viescolaire/TableMrv_Observation.h"
 #include "storage/tables/viescolaire/ErreurGenreConversion.h"
 
 namespace calvane {
@@ -23,8 +24,8 @@ void TRuzRelationObservationIndividu::RuzVersArticle(const TypeRuzRelationObserv
                                                      uint8_t, TRef<IErreur>& AErreur) {
   const TRuzBaseMrv& base = RuzBaseMrv();
   AArticle.Ident = ARuz.Ident;
-  AArticle.NumeroObservation = IdentVersNumero(base.TableParNomClasse("TXiObservation"),
-                                               ARuz.IdentObservation, true, AErreur);
+  AArticle.NumeroObservation =
+      IdentVersNumero(base.TableDeClasse<TXiObservation>(), ARuz.IdentObservation, true, AErreur);
   AArticle.GenreIndividu = ARuz.GenreIndividu;
   if (IndividuObservationDansUneTable(ARuz.GenreIndividu)) {
     AArticle.NumeroIndividu =
@@ -43,7 +44,7 @@ void TRuzRelationObservationIndividu::ArticleVersRuz(
     uint8_t, uint32_t, TRef<IErreur>& AErreur) {
   const TRuzBaseMrv& base = RuzBaseMrv();
   ARuz.Ident = AArticle.Ident;
-  ARuz.IdentObservation = NumeroVersIdent(base.TableParNomClasse("TXiObservation"),
+  ARuz.IdentObservation = NumeroVersIdent(base.TableDeClasse<TXiObservation>(),
                                           AArticle.NumeroObservation, true, AErreur);
   ARuz.GenreIndividu = AArticle.GenreIndividu;
   if (IndividuObservationDansUneTable(AArticle.GenreIndividu)) {

@@ -4,6 +4,13 @@
 
 #include "foundation/objet/ProduitsQuelm.h"
 #include "foundation/texte/ChaineRessource.h"
+#include "schooldata/courriers/TableMrv_LettreType.h"
+#include "schooldata/courriers/TableMrv_SMSType.h"
+#include "schooldata/eleves/TableMrv_Eleve.h"
+#include "schooldata/personnels/TableMrv_Personnel.h"
+#include "schooldata/viescolaire/TableMrv_NatureSanction.h"
+#include "schooldata/viescolaire/TableMrv_ObjetDossier.h"
+#include "schooldata/viescolaire/TableMrv_StructureAccueil.h"
 #include "storage/tables/PremiereVersionSelonProduit.h"
 #include "storage/tables/viescolaire/ErreurGenreConversion.h"
 
@@ -25,22 +32,22 @@ void LireReferencesSanction(const TRuzXiMrv& ATable, const TRuz& ARuz, TypeSanct
   const TRuzBaseMrv& base = ATable.RuzBaseMrv();
   AArticle.Ident = ARuz.Ident;
   AArticle.DateDemande = ARuz.DateDemande;
-  AArticle.NumeroObjetDossier = ATable.IdentVersNumero(base.TableParNomClasse("TXiObjetDossier"),
+  AArticle.NumeroObjetDossier = ATable.IdentVersNumero(base.TableDeClasse<TXiObjetDossier>(),
                                                        ARuz.IdentObjetDossier, true, AErreur);
-  AArticle.NumeroNatureSanction = ATable.IdentVersNumero(
-      base.TableParNomClasse("TXiNatureSanction"), ARuz.IdentNatureSanction, true, AErreur);
+  AArticle.NumeroNatureSanction = ATable.IdentVersNumero(base.TableDeClasse<TXiNatureSanction>(),
+                                                         ARuz.IdentNatureSanction, true, AErreur);
   AArticle.NumeroEleve =
-      ATable.IdentVersNumero(base.TableParNomClasse("TXiEleve"), ARuz.IdentEleve, true, AErreur);
-  AArticle.NumeroPersonnel = ATable.IdentVersNumero(base.TableParNomClasse("TXiPersonnel"),
+      ATable.IdentVersNumero(base.TableDeClasse<TXiEleve>(), ARuz.IdentEleve, true, AErreur);
+  AArticle.NumeroPersonnel = ATable.IdentVersNumero(base.TableDeClasse<TXiPersonnel>(),
                                                     ARuz.IdentPersonnel, false, AErreur);
   AArticle.DateDebut = ARuz.DateDebut;
   AArticle.DateFin = ARuz.DateFin;
   AArticle.Commentaire = ARuz.Commentaire;
   AArticle.DemiJourneeDebut = ARuz.DemiJourneeDebut;
-  AArticle.NumeroLettreType = ATable.IdentVersNumero(base.TableParNomClasse("TXiLettreType"),
+  AArticle.NumeroLettreType = ATable.IdentVersNumero(base.TableDeClasse<TXiLettreType>(),
                                                      ARuz.IdentLettreType, false, AErreur);
-  AArticle.NumeroSMSType = ATable.IdentVersNumero(base.TableParNomClasse("TXiSMSType"),
-                                                  ARuz.IdentSMSType, false, AErreur);
+  AArticle.NumeroSMSType =
+      ATable.IdentVersNumero(base.TableDeClasse<TXiSMSType>(), ARuz.IdentSMSType, false, AErreur);
   AArticle.LettreEnvoyee = ARuz.LettreEnvoyee;
   AArticle.SMSEnvoye = ARuz.SMSEnvoye;
 }
@@ -69,7 +76,7 @@ void LireChampsSanction(const TRuzXiMrv& ATable, const TRuz& ARuz, TypeSanction&
   AArticle.DateDeFinDeSursis = ARuz.DateDeFinDeSursis;
   AArticle.Circonstances = ARuz.Circonstances;
   AArticle.NumeroStructureAccueil = ATable.IdentVersNumero(
-      base.TableParNomClasse("TXiStructureAccueil"), ARuz.IdentStructureAccueil, false, AErreur);
+      base.TableDeClasse<TXiStructureAccueil>(), ARuz.IdentStructureAccueil, false, AErreur);
 }
 
 }  // namespace
@@ -97,30 +104,30 @@ void TRuzSanction::ArticleVersRuz(const TypeSanction& AArticle, TypeRuzSanction&
       AjouterErreurGenreConversion(false, GetXi(), ChaineRessource(kSIndividuInexistantSanction),
                                    AErreur);
   }
-  ARuz.IdentObjetDossier = NumeroVersIdent(base.TableParNomClasse("TXiObjetDossier"),
+  ARuz.IdentObjetDossier = NumeroVersIdent(base.TableDeClasse<TXiObjetDossier>(),
                                            AArticle.NumeroObjetDossier, true, AErreur);
-  ARuz.IdentNatureSanction = NumeroVersIdent(base.TableParNomClasse("TXiNatureSanction"),
+  ARuz.IdentNatureSanction = NumeroVersIdent(base.TableDeClasse<TXiNatureSanction>(),
                                              AArticle.NumeroNatureSanction, true, AErreur);
   ARuz.IdentEleve =
-      NumeroVersIdent(base.TableParNomClasse("TXiEleve"), AArticle.NumeroEleve, true, AErreur);
-  ARuz.IdentPersonnel = NumeroVersIdent(base.TableParNomClasse("TXiPersonnel"),
-                                        AArticle.NumeroPersonnel, false, AErreur);
+      NumeroVersIdent(base.TableDeClasse<TXiEleve>(), AArticle.NumeroEleve, true, AErreur);
+  ARuz.IdentPersonnel =
+      NumeroVersIdent(base.TableDeClasse<TXiPersonnel>(), AArticle.NumeroPersonnel, false, AErreur);
   ARuz.DateDebut = AArticle.DateDebut;
   ARuz.DateFin = AArticle.DateFin;
   ARuz.Commentaire = AArticle.Commentaire;
   ARuz.NombreDeJours = AArticle.NombreDeJours;
   ARuz.DemiJourneeDebut = AArticle.DemiJourneeDebut;
-  ARuz.IdentLettreType = NumeroVersIdent(base.TableParNomClasse("TXiLettreType"),
+  ARuz.IdentLettreType = NumeroVersIdent(base.TableDeClasse<TXiLettreType>(),
                                          AArticle.NumeroLettreType, false, AErreur);
   ARuz.IdentSMSType =
-      NumeroVersIdent(base.TableParNomClasse("TXiSMSType"), AArticle.NumeroSMSType, false, AErreur);
+      NumeroVersIdent(base.TableDeClasse<TXiSMSType>(), AArticle.NumeroSMSType, false, AErreur);
   ARuz.LettreEnvoyee = AArticle.LettreEnvoyee;
   ARuz.SMSEnvoye = AArticle.SMSEnvoye;
   ARuz.Sursis = AArticle.Sursis;
   ARuz.DureeSursis = AArticle.DureeSursis;
   ARuz.DateDeFinDeSursis = AArticle.DateDeFinDeSursis;
   ARuz.Circonstances = AArticle.Circonstances;
-  ARuz.IdentStructureAccueil = NumeroVersIdent(base.TableParNomClasse("TXiStructureAccueil"),
+  ARuz.IdentStructureAccueil = NumeroVersIdent(base.TableDeClasse<TXiStructureAccueil>(),
                                                AArticle.NumeroStructureAccueil, false, AErreur);
   ARuz.PublicationWeb = AArticle.PublicationWeb;
 }
