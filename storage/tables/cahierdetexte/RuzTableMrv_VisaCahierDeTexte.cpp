@@ -3,6 +3,7 @@
 #include <span>
 
 #include "foundation/texte/ChaineRessource.h"
+#include "schooldata/cahierdetexte/TableMrv_CahierDeTexte.h"
 #include "storage/tables/viescolaire/ErreurGenreConversion.h"
 
 namespace calvane {
@@ -23,7 +24,7 @@ void TRuzVisaCahierDeTexte::RuzVersArticle(const TypeRuzVisaCahierDeTexte& ARuz,
                                            TRef<IErreur>& AErreur) {
   const TRuzBaseMrv& base = RuzBaseMrv();
   AArticle.Ident = ARuz.Ident;
-  AArticle.NumeroCahierDeTexte = IdentVersNumero(base.TableParNomClasse("TXiCahierDeTexte"),
+  AArticle.NumeroCahierDeTexte = IdentVersNumero(base.TableDeClasse<TXiCahierDeTexte>(),
                                                  ARuz.IdentCahierDeTexte, true, AErreur);
   AArticle.GenreIndividu = ARuz.GenreIndividu;
   AArticle.NumeroIndividu = 0;
@@ -42,7 +43,7 @@ void TRuzVisaCahierDeTexte::ArticleVersRuz(const TypeVisaCahierDeTexte& AArticle
                                            TRef<IErreur>& AErreur) {
   const TRuzBaseMrv& base = RuzBaseMrv();
   ARuz.Ident = AArticle.Ident;
-  ARuz.IdentCahierDeTexte = NumeroVersIdent(base.TableParNomClasse("TXiCahierDeTexte"),
+  ARuz.IdentCahierDeTexte = NumeroVersIdent(base.TableDeClasse<TXiCahierDeTexte>(),
                                             AArticle.NumeroCahierDeTexte, true, AErreur);
   ARuz.GenreIndividu = AArticle.GenreIndividu;
   ARuz.IdentIndividu = 0;
