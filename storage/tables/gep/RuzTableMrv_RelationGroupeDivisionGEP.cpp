@@ -1,6 +1,7 @@
 #include "storage/tables/gep/RuzTableMrv_RelationGroupeDivisionGEP.h"
 
 #include "foundation/objet/ProduitsQuelm.h"
+#include "schooldata/gep/TableMrv_DivisionGEP.h"
 #include "storage/tables/PremiereVersionSelonProduit.h"
 
 namespace calvane {
@@ -18,7 +19,7 @@ void TRuzRelationGroupeDivisionGEP::RuzVersArticle(const TypeRuzRelationGroupeDi
   AArticle.GenreRelationRessourceGEP = ARuz.GenreRelationRessourceGEP;
   AArticle.NumeroGroupe = IdentVersNumero(TableDuGroupe(ARuz.GenreRelationRessourceGEP),
                                           ARuz.IdentGroupe, true, AErreur);
-  AArticle.NumeroDivision = IdentVersNumero(RuzBaseMrv().TableParNomClasse("TXiDivisionGEP"),
+  AArticle.NumeroDivision = IdentVersNumero(RuzBaseMrv().TableDeClasse<TXiDivisionGEP>(),
                                             ARuz.IdentDivision, true, AErreur);
 }
 
@@ -29,7 +30,7 @@ void TRuzRelationGroupeDivisionGEP::ArticleVersRuz(const TypeRelationGroupeDivis
   ARuz.GenreRelationRessourceGEP = AArticle.GenreRelationRessourceGEP;
   ARuz.IdentGroupe = NumeroVersIdent(TableDuGroupe(AArticle.GenreRelationRessourceGEP),
                                      AArticle.NumeroGroupe, true, AErreur);
-  ARuz.IdentDivision = NumeroVersIdent(RuzBaseMrv().TableParNomClasse("TXiDivisionGEP"),
+  ARuz.IdentDivision = NumeroVersIdent(RuzBaseMrv().TableDeClasse<TXiDivisionGEP>(),
                                        AArticle.NumeroDivision, true, AErreur);
 }
 
