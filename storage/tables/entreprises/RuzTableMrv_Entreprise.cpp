@@ -4,7 +4,9 @@
 #include "foundation/objet/ProduitsQuelm.h"
 #include "foundation/texte/Chaine.h"
 #include "foundation/texte/ChaineRessource.h"
+#include "schooldata/contacts/TableMrv_Civilite.h"
 #include "schooldata/contacts/TableMrv_Coordonnees.h"
+#include "schooldata/entreprises/TableMrv_FonctionEntreprise.h"
 #include "schooldata/entreprises/TableMrv_MaitreDeStage.h"
 #include "storage/tables/PremiereVersionSelonProduit.h"
 #include "storage/tables/entreprises/ServicesMaitreDeStageLocaux.h"
@@ -95,9 +97,9 @@ void TRuzEntrepriseCVLAvant22_0_0::RuzVersArticle(const TypeRuzEntrepriseCVLAvan
   if (!convertisseur) return;
   const TRuzBaseMrv& base = RuzBaseMrv();
   TypeInfosResponsableEntreprise infos;
-  infos.NumeroCiviliteResponsable = IdentVersNumero(base.TableParNomClasse("TXiCivilite"),
+  infos.NumeroCiviliteResponsable = IdentVersNumero(base.TableDeClasse<TXiCivilite>(),
                                                     ARuz.IdentCiviliteResponsable, false, AErreur);
-  infos.NumeroFonctionResponsable = IdentVersNumero(base.TableParNomClasse("TXiFonctionEntreprise"),
+  infos.NumeroFonctionResponsable = IdentVersNumero(base.TableDeClasse<TXiFonctionEntreprise>(),
                                                     ARuz.IdentFonctionResponsable, false, AErreur);
   infos.Nom = ARuz.NomResponsable;
   infos.Prenom = ARuz.PrenomResponsable;
