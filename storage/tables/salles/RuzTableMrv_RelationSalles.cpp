@@ -1,6 +1,7 @@
 #include "storage/tables/salles/RuzTableMrv_RelationSalles.h"
 
 #include "foundation/objet/ProduitsQuelm.h"
+#include "schooldata/salles/TableMrv_Salle.h"
 #include "storage/tables/PremiereVersionSelonProduit.h"
 
 namespace calvane {
@@ -8,7 +9,7 @@ namespace calvane {
 void TRuzRelationSalles::RuzVersArticle(const TypeRuzRelationSalles& ARuz,
                                         TypeRelationSalles& AArticle, uint8_t,
                                         TRef<IErreur>& AErreur) {
-  TXiClientServeur_* salles = RuzBaseMrv().TableParNomClasse("TXiSalle");
+  TXiClientServeur_* salles = RuzBaseMrv().TableDeClasse<TXiSalle>();
   AArticle.Ident = ARuz.Ident;
   AArticle.NumeroGroupe = IdentVersNumero(salles, ARuz.IdentGroupe, true, AErreur);
   AArticle.NumeroSalle = IdentVersNumero(salles, ARuz.IdentSalle, true, AErreur);
@@ -18,7 +19,7 @@ void TRuzRelationSalles::RuzVersArticle(const TypeRuzRelationSalles& ARuz,
 void TRuzRelationSalles::ArticleVersRuz(const TypeRelationSalles& AArticle,
                                         TypeRuzRelationSalles& ARuz, uint8_t, uint32_t,
                                         TRef<IErreur>& AErreur) {
-  TXiClientServeur_* salles = RuzBaseMrv().TableParNomClasse("TXiSalle");
+  TXiClientServeur_* salles = RuzBaseMrv().TableDeClasse<TXiSalle>();
   ARuz.Ident = AArticle.Ident;
   ARuz.IdentGroupe = NumeroVersIdent(salles, AArticle.NumeroGroupe, true, AErreur);
   ARuz.IdentSalle = NumeroVersIdent(salles, AArticle.NumeroSalle, true, AErreur);
