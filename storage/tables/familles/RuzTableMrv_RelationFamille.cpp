@@ -3,6 +3,8 @@
 #include <span>
 
 #include "foundation/texte/ChaineRessource.h"
+#include "schooldata/familles/TableMrv_Famille.h"
+#include "schooldata/familles/TableMrv_SousFamille.h"
 
 namespace calvane {
 
@@ -51,9 +53,9 @@ void TRuzRelationFamille::RuzVersArticle(const TypeRuzRelationFamille& ARuz,
         IdentVersNumeroSelonGenre(nullptr, -1, FAM_Cours, ARuz.IdentElement,
                                   ChaineRessource(kSElementFamilleInexistant), AErreur);
   AArticle.NumeroFamille =
-      IdentVersNumero(base.TableParNomClasse("TXiFamille"), ARuz.IdentFamille, true, AErreur);
-  AArticle.NumeroSousFamille = IdentVersNumero(base.TableParNomClasse("TXiSousFamille"),
-                                               ARuz.IdentSousFamille, true, AErreur);
+      IdentVersNumero(base.TableDeClasse<TXiFamille>(), ARuz.IdentFamille, true, AErreur);
+  AArticle.NumeroSousFamille =
+      IdentVersNumero(base.TableDeClasse<TXiSousFamille>(), ARuz.IdentSousFamille, true, AErreur);
 }
 
 void TRuzRelationFamille::ArticleVersRuz(const TypeRelationFamille& AArticle,
@@ -71,8 +73,8 @@ void TRuzRelationFamille::ArticleVersRuz(const TypeRelationFamille& AArticle,
         NumeroVersIdentSelonGenre(nullptr, 0x7F, FAM_Cours, AArticle.NumeroElement,
                                   ChaineRessource(kSElementFamilleInexistant), AErreur);
   ARuz.IdentFamille =
-      NumeroVersIdent(base.TableParNomClasse("TXiFamille"), AArticle.NumeroFamille, true, AErreur);
-  ARuz.IdentSousFamille = NumeroVersIdent(base.TableParNomClasse("TXiSousFamille"),
+      NumeroVersIdent(base.TableDeClasse<TXiFamille>(), AArticle.NumeroFamille, true, AErreur);
+  ARuz.IdentSousFamille = NumeroVersIdent(base.TableDeClasse<TXiSousFamille>(),
                                           AArticle.NumeroSousFamille, true, AErreur);
 }
 
