@@ -7,6 +7,7 @@
 #include "foundation/objet/ProduitsQuelm.h"
 #include "foundation/texte/ChaineRessource.h"
 #include "schooldata/contacts/Requetes_Authentifiant.h"
+#include "schooldata/contacts/TableMrv_Authentifiant.h"
 #include "schooldata/personnels/ServicePersonnel.h"
 #include "schooldata/tables/CatalogueTablesMrv.h"
 #include "storage/tables/PremiereVersionSelonProduit.h"
@@ -53,7 +54,7 @@ template <class TRuz>
 void PersonnelDepuisRuz(const TRuzXiMrv& ATable, const TRuz& ARuz, TypePersonnel& AArticle,
                         TRef<IErreur>& AErreur) {
   const TRuzBaseMrv& base = ATable.RuzBaseMrv();
-  TXiClientServeur_* authentifiants = base.TableParNomClasse("TXiAuthentifiant");
+  TXiClientServeur_* authentifiants = base.TableDeClasse<TXiAuthentifiant>();
   const auto numero = [&](const char* AClasse, uint32_t AIdent, bool AObligatoire = false) {
     return ATable.IdentVersNumero(base.TableParNomClasse(AClasse), AIdent, AObligatoire, AErreur);
   };
@@ -129,7 +130,7 @@ void TRuzPersonnelAvant23::RuzVersArticle(const TypeRuzPersonnelAvant23& ARuz,
 void TRuzPersonnel::ArticleVersRuz(const TypePersonnel& AArticle, TypeRuzPersonnel& ARuz, uint8_t,
                                    uint32_t, TRef<IErreur>& AErreur) {
   const TRuzBaseMrv& base = RuzBaseMrv();
-  TXiClientServeur_* authentifiants = base.TableParNomClasse("TXiAuthentifiant");
+  TXiClientServeur_* authentifiants = base.TableDeClasse<TXiAuthentifiant>();
   const auto ident = [&](const char* AClasse, uint32_t ANumero) {
     return NumeroVersIdent(base.TableParNomClasse(AClasse), ANumero, false, AErreur);
   };
