@@ -44,24 +44,6 @@ TRuzXi* InstancierTableStockee(const TXiSite*, TRuzBaseMrv& ARuzBase,
   return table;
 }
 
-void TRuzTrajetSite::RuzVersArticle(const TypeRuzTrajetSite& ARuz, TypeTrajetSite& AArticle,
-                                    uint8_t, TRef<IErreur>& AErreur) {
-  TXiClientServeur_* sites = RuzBaseMrv().TableDeClasse<TXiSite>();
-  AArticle.Ident = ARuz.Ident;
-  AArticle.NumeroSiteA = IdentVersNumero(sites, ARuz.IdentSiteA, true, AErreur);
-  AArticle.NumeroSiteB = IdentVersNumero(sites, ARuz.IdentSiteB, true, AErreur);
-  AArticle.DureeTrajet = ARuz.DureeTrajet;
-}
-
-void TRuzTrajetSite::ArticleVersRuz(const TypeTrajetSite& AArticle, TypeRuzTrajetSite& ARuz,
-                                    uint8_t, uint32_t, TRef<IErreur>& AErreur) {
-  TXiClientServeur_* sites = RuzBaseMrv().TableDeClasse<TXiSite>();
-  ARuz.Ident = AArticle.Ident;
-  ARuz.IdentSiteA = NumeroVersIdent(sites, AArticle.NumeroSiteA, true, AErreur);
-  ARuz.IdentSiteB = NumeroVersIdent(sites, AArticle.NumeroSiteB, true, AErreur);
-  ARuz.DureeTrajet = AArticle.DureeTrajet;
-}
-
 void EnregistrerRuzTableMrv_Site() {
   const std::array<TChaineRessource, 1> chaines{KNomSitePrincipal};
   DeclarerChainesRessources(chaines);
