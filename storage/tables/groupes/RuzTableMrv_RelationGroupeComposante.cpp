@@ -1,6 +1,8 @@
 #include "storage/tables/groupes/RuzTableMrv_RelationGroupeComposante.h"
 
 #include "foundation/objet/ProduitsQuelm.h"
+#include "schooldata/classes/TableMrv_Classe.h"
+#include "schooldata/classes/TableMrv_PartieDeClasse.h"
 #include "schooldata/groupes/TableMrv_Groupe.h"
 #include "storage/tables/PremiereVersionSelonProduit.h"
 
@@ -8,8 +10,8 @@ namespace calvane {
 
 TXiClientServeur_* TRuzRelationGroupeComposante::TableDeComposante(
     TypeGenreRessource AGenre) const {
-  return RuzBaseMrv().TableParNomClasse(AGenre == TypeGenreRessource::Classe ? "TXiClasse"
-                                                                             : "TXiPartieDeClasse");
+  return AGenre == TypeGenreRessource::Classe ? RuzBaseMrv().TableDeClasse<TXiClasse>()
+                                              : RuzBaseMrv().TableDeClasse<TXiPartieDeClasse>();
 }
 
 void TRuzRelationGroupeComposante::RuzVersArticle(const TypeRuzRelationGroupeComposante& ARuz,
