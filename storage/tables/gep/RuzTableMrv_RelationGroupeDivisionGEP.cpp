@@ -2,14 +2,15 @@
 
 #include "foundation/objet/ProduitsQuelm.h"
 #include "schooldata/gep/TableMrv_DivisionGEP.h"
+#include "schooldata/groupes/TableMrv_GroupeGEP.h"
 #include "storage/tables/PremiereVersionSelonProduit.h"
 
 namespace calvane {
 
 TXiClientServeur_* TRuzRelationGroupeDivisionGEP::TableDuGroupe(
     TypeGenreRelationRessourceGEP AGenre) const {
-  return RuzBaseMrv().TableParNomClasse(AGenre == tgr_GroupeComposante ? "TXiGroupeGEP"
-                                                                       : "TXiDivisionGEP");
+  return AGenre == tgr_GroupeComposante ? RuzBaseMrv().TableDeClasse<TXiGroupeGEP>()
+                                        : RuzBaseMrv().TableDeClasse<TXiDivisionGEP>();
 }
 
 void TRuzRelationGroupeDivisionGEP::RuzVersArticle(const TypeRuzRelationGroupeDivisionGEP& ARuz,
