@@ -3,6 +3,8 @@
 #include "foundation/basestockee/DictionnaireConvertisseurs.h"
 #include "foundation/objet/ProduitsQuelm.h"
 #include "foundation/serialisation/InfoTypeRecord.h"
+#include "schooldata/absences/TableMrv_MotifAbsenceEleve.h"
+#include "schooldata/absences/TableMrv_MotifRetard.h"
 #include "schooldata/eleves/TableMrv_Eleve.h"
 #include "storage/tables/PremiereVersionSelonProduit.h"
 #include "storage/tables/absences/ConvertisseurAbsenceFormatGEPAvant24.h"
@@ -44,9 +46,10 @@ void TRuzAbsenceFormatGEPAvant24::TraiterLigne(const TypeRuzAbsenceFormatGEP& AR
   absence.Ident = ARuz.Ident;
   absence.NumeroEleve =
       IdentVersNumero(RuzBaseMrv().TableDeClasse<TXiEleve>(), ARuz.IdentEleve, true, AErreur);
-  const char* motifs = ARuz.Genre == T_Retard ? "TXiMotifRetard" : "TXiMotifAbsenceEleve";
-  absence.NumeroMotif =
-      IdentVersNumero(RuzBaseMrv().TableParNomClasse(motifs), ARuz.IdentMotif, false, AErreur);
+  TXiClientServeur_* motifs = ARuz.Genre == T_Retard
+                                  ? RuzBaseMrv().TableDeClasse<TXiMotifRetard>()
+                                  : RuzBaseMrv().TableDeClasse<TXiMotifAbsenceEleve>();
+  absence.NumeroMotif = IdentVersNumero(motifs, ARuz.IdentMotif, false, AErreur);
   absence.DateHeureDebut = ARuz.DateHeureDebut;
   absence.DateHeureFin = ARuz.DateHeureFin;
   absence.Genre = ARuz.Genre;
