@@ -95,24 +95,6 @@ void TRuzRelationMatiereMEF::ApresCreationArticleLu(const TypeRuzRelationMatiere
   if (ARuz.EstMere) DonnerMereRelationMatiereMEF(Table(), ANumero, ANumero);
 }
 
-void TRuzRelationRelationsMatiereMEF::RuzVersArticle(const TypeRuzRelationRelationsMatiereMEF& ARuz,
-                                                     TypeRelationRelationsMatiereMEF& AArticle,
-                                                     uint8_t, TRef<IErreur>& AErreur) {
-  TXiClientServeur_* relations = RuzBaseMrv().TableDeClasse<TXiRelationMatiereMEF>();
-  AArticle.Ident = ARuz.Ident;
-  AArticle.NumeroRelationMere = IdentVersNumero(relations, ARuz.IdentRelationMere, true, AErreur);
-  AArticle.NumeroRelationFille = IdentVersNumero(relations, ARuz.IdentRelationFille, true, AErreur);
-}
-
-void TRuzRelationRelationsMatiereMEF::ArticleVersRuz(
-    const TypeRelationRelationsMatiereMEF& AArticle, TypeRuzRelationRelationsMatiereMEF& ARuz,
-    uint8_t, uint32_t, TRef<IErreur>& AErreur) {
-  TXiClientServeur_* relations = RuzBaseMrv().TableDeClasse<TXiRelationMatiereMEF>();
-  ARuz.Ident = AArticle.Ident;
-  ARuz.IdentRelationMere = NumeroVersIdent(relations, AArticle.NumeroRelationMere, true, AErreur);
-  ARuz.IdentRelationFille = NumeroVersIdent(relations, AArticle.NumeroRelationFille, true, AErreur);
-}
-
 void TRuzRelationRelationsMatiereMEF::ApresCreationArticleLu(
     const TypeRuzRelationRelationsMatiereMEF&, uint32_t, TRef<IErreur>&,
     TypeRelationRelationsMatiereMEF& AArticle) {
