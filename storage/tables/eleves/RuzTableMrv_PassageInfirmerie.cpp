@@ -21,7 +21,7 @@ TXiClientServeur_* ElevesPassageInfirmerie(const TRuzXiMrv& ATable) {
 TXiClientServeur_* IssuesPassageInfirmerie(const TRuzXiMrv& ATable) {
   return ATable.BaseXiMrv().GetTableFromType(TXiIssueInterventionInfirmerie::ClasseStatique());
 }
-// The kinds table is not in every build of the base: it is found by name.
+// The kinds table is not in every build of the base: null when it is missing.
 TXiClientServeur_* TypesInterventionPassageInfirmerie(const TRuzXiMrv& ATable) {
   return ATable.RuzBaseMrv().TableDeClasse<TXiTypeInterventionInfirmerie>();
 }
