@@ -1,6 +1,10 @@
 #include "storage/tables/absences/RuzTableMrv_SuiviAbsenceRetard.h"
 
 #include "foundation/objet/ProduitsQuelm.h"
+#include "schooldata/absences/TableMrv_AbsenceEleve.h"
+#include "schooldata/absences/TableMrv_AbsenceInternat.h"
+#include "schooldata/absences/TableMrv_AbsenceRepas.h"
+#include "schooldata/absences/TableMrv_Retard.h"
 #include "schooldata/courriers/TableMrv_LettreType.h"
 #include "schooldata/courriers/TableMrv_SMSType.h"
 #include "schooldata/personnels/TableMrv_Personnel.h"
@@ -11,9 +15,20 @@ namespace calvane {
 
 namespace {
 
+// The table a follow-up of that kind refers to; none for a kind out of range.
 TXiClientServeur_* TableSuivieAbsenceRetard(const TRuzBaseMrv& ABase, unsigned AGenre) {
-  if (AGenre > GAR_AbsenceInternat) return nullptr;
-  return ABase.TableParNomClasse(NomClasseTableAbsenceRetard(static_cast<uint8_t>(AGenre)));
+  switch (AGenre) {
+    case GAR_Absence:
+      return ABase.TableDeClasse<TXiAbsenceEleve>();
+    case GAR_Retard:
+      return ABase.TableDeClasse<TXiRetard>();
+    case GAR_AbsenceRepas:
+      return ABase.TableDeClasse<TXiAbsenceRepas>();
+    case GAR_AbsenceInternat:
+      return ABase.TableDeClasse<TXiAbsenceInternat>();
+    default:
+      return nullptr;
+  }
 }
 
 }  // namespace
