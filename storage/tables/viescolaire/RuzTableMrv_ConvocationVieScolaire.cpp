@@ -1,8 +1,12 @@
 #include "storage/tables/viescolaire/RuzTableMrv_ConvocationVieScolaire.h"
 
 #include "foundation/texte/ChaineRessource.h"
+#include "schooldata/absences/TableMrv_AbsenceEleve.h"
+#include "schooldata/absences/TableMrv_Retard.h"
 #include "schooldata/eleves/TableMrv_Eleve.h"
 #include "schooldata/viescolaire/TableMrv_ObjetDossier.h"
+#include "schooldata/viescolaire/TableMrv_ObservationIndividuEleve.h"
+#include "schooldata/viescolaire/TableMrv_Punition.h"
 #include "storage/tables/viescolaire/ErreurGenreConversion.h"
 
 namespace calvane {
@@ -20,6 +24,22 @@ const TypeVersion kPremiereVersionConvocationVS{22, 0, 0, 0};
 
 TXiClientServeur_* TableDeNomClasse(const TRuzBaseMrv& ABase, const char* ANomClasse) {
   return *ANomClasse ? ABase.TableParNomClasse(ANomClasse) : nullptr;
+}
+
+// The table of an event kind; none for a behaviour, which has no table.
+TXiClientServeur_* TableGenreConvocationVS(const TRuzBaseMrv& ABase, uint8_t AGenre) {
+  switch (AGenre) {
+    case CVS_Retard:
+      return ABase.TableDeClasse<TXiRetard>();
+    case CVS_Absence:
+      return ABase.TableDeClasse<TXiAbsenceEleve>();
+    case CVS_Observation:
+      return ABase.TableDeClasse<TXiObservationIndividuEleve>();
+    case CVS_Punition:
+      return ABase.TableDeClasse<TXiPunition>();
+    default:
+      return nullptr;
+  }
 }
 
 }  // namespace
@@ -84,9 +104,9 @@ void TRuzConvocationVieScolaireEvenement::RuzVersArticle(
                                  AErreur);
     return;
   }
-  AArticle.NumeroGenreVS = IdentVersNumero(
-      TableDeNomClasse(RuzBaseMrv(), NomClasseTableGenreConvocationVS(ARuz.GenreConvocationVS)),
-      ARuz.IdentGenreVS, true, AErreur);
+  AArticle.NumeroGenreVS =
+      IdentVersNumero(TableGenreConvocationVS(RuzBaseMrv(), ARuz.GenreConvocationVS),
+                      ARuz.IdentGenreVS, true, AErreur);
 }
 
 void TRuzConvocationVieScolaireEvenement::ArticleVersRuz(
@@ -102,9 +122,9 @@ void TRuzConvocationVieScolaireEvenement::ArticleVersRuz(
                                  AErreur);
     return;
   }
-  ARuz.IdentGenreVS = NumeroVersIdent(
-      TableDeNomClasse(RuzBaseMrv(), NomClasseTableGenreConvocationVS(AArticle.GenreConvocationVS)),
-      AArticle.NumeroGenreVS, true, AErreur);
+  ARuz.IdentGenreVS =
+      NumeroVersIdent(TableGenreConvocationVS(RuzBaseMrv(), AArticle.GenreConvocationVS),
+                      AArticle.NumeroGenreVS, true, AErreur);
 }
 
 void EnregistrerRuzTableMrv_ConvocationVieScolaire() {

@@ -2,21 +2,46 @@
 
 #include "foundation/base/BaseXi.h"
 #include "foundation/objet/ProduitsQuelm.h"
+#include "schooldata/absences/TableMrv_AbsenceEleve.h"
+#include "schooldata/absences/TableMrv_Retard.h"
 #include "schooldata/eleves/TableMrv_Eleve.h"
 #include "schooldata/personnels/TableMrv_Personnel.h"
 #include "schooldata/professeurs/TableMrv_Professeur.h"
 #include "schooldata/viescolaire/TableMrv_ActeurDossier.h"
+#include "schooldata/viescolaire/TableMrv_Communication.h"
+#include "schooldata/viescolaire/TableMrv_ConvocationVieScolaire.h"
+#include "schooldata/viescolaire/TableMrv_Dispense.h"
 #include "schooldata/viescolaire/TableMrv_LieuDossier.h"
 #include "schooldata/viescolaire/TableMrv_ObjetDossier.h"
+#include "schooldata/viescolaire/TableMrv_Punition.h"
+#include "schooldata/viescolaire/TableMrv_Sanction.h"
 #include "storage/tables/PremiereVersionSelonProduit.h"
 
 namespace calvane {
 
 namespace {
 
+// The table of an element kind; none for the kinds no table answers (meal and
+// boarding absences, infirmary visits) and out of range.
 TXiClientServeur_* TableDElementDossier(const TRuzBaseMrv& ABase, uint8_t AGenre) {
-  const char* nomClasse = NomClasseTableGenreElementDossier(AGenre);
-  return *nomClasse ? ABase.TableParNomClasse(nomClasse) : nullptr;
+  switch (AGenre) {
+    case GE_Absence:
+      return ABase.TableDeClasse<TXiAbsenceEleve>();
+    case GE_Retard:
+      return ABase.TableDeClasse<TXiRetard>();
+    case GE_Dispense:
+      return ABase.TableDeClasse<TXiDispense>();
+    case GE_Punition:
+      return ABase.TableDeClasse<TXiPunition>();
+    case GE_Sanction:
+      return ABase.TableDeClasse<TXiSanction>();
+    case GE_Communication:
+      return ABase.TableDeClasse<TXiCommunication>();
+    case GE_ConvocationVS:
+      return ABase.TableDeClasse<TXiConvocationVieScolaire>();
+    default:
+      return nullptr;
+  }
 }
 
 }  // namespace
