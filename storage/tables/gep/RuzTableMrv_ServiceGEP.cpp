@@ -2,7 +2,9 @@
 
 #include "foundation/objet/ProduitsQuelm.h"
 #include "schooldata/etablissements/TableMrv_EtablissementBase.h"
+#include "schooldata/gep/TableMrv_DivisionGEP.h"
 #include "schooldata/gep/TableMrv_ProfesseurGEP.h"
+#include "schooldata/groupes/TableMrv_GroupeGEP.h"
 #include "schooldata/matieres/TableMrv_DisciplineGEP.h"
 #include "schooldata/matieres/TableMrv_MatiereGEP.h"
 #include "schooldata/notation/TableMrv_ModaliteGEP.h"
@@ -12,8 +14,10 @@ namespace calvane {
 
 namespace {
 
-const char* ClasseGroupeServiceGEP(TypeGenreGroupeServiceGEP AGenre) {
-  return AGenre == EstUnGroupeGEP ? "TXiGroupeGEP" : "TXiDivisionGEP";
+TXiClientServeur_* TableGroupeServiceGEP(const TRuzBaseMrv& ABase,
+                                         TypeGenreGroupeServiceGEP AGenre) {
+  return AGenre == EstUnGroupeGEP ? ABase.TableDeClasse<TXiGroupeGEP>()
+                                  : ABase.TableDeClasse<TXiDivisionGEP>();
 }
 
 }  // namespace
@@ -31,9 +35,8 @@ void TRuzServiceGEP::RuzVersArticle(const TypeRuzServiceGEP& ARuz, TypeServiceGE
       IdentVersNumero(base.TableDeClasse<TXiMatiereGEP>(), ARuz.IdentMatiere, true, AErreur);
   AArticle.NumeroProfesseur =
       IdentVersNumero(base.TableDeClasse<TXiProfesseurGEP>(), ARuz.IdentProfesseur, false, AErreur);
-  AArticle.NumeroGroupe =
-      IdentVersNumero(base.TableParNomClasse(ClasseGroupeServiceGEP(AArticle.GenreGroupe)),
-                      ARuz.IdentGroupe, true, AErreur);
+  AArticle.NumeroGroupe = IdentVersNumero(TableGroupeServiceGEP(base, AArticle.GenreGroupe),
+                                          ARuz.IdentGroupe, true, AErreur);
   AArticle.NumeroDiscipline =
       IdentVersNumero(base.TableDeClasse<TXiDisciplineGEP>(), ARuz.IdentDiscipline, false, AErreur);
   AArticle.DureeEnseignee = ARuz.DureeEnseignee;
@@ -59,9 +62,8 @@ void TRuzServiceGEP::ArticleVersRuz(const TypeServiceGEP& AArticle, TypeRuzServi
       NumeroVersIdent(base.TableDeClasse<TXiMatiereGEP>(), AArticle.NumeroMatiere, true, AErreur);
   ARuz.IdentProfesseur = NumeroVersIdent(base.TableDeClasse<TXiProfesseurGEP>(),
                                          AArticle.NumeroProfesseur, false, AErreur);
-  ARuz.IdentGroupe =
-      NumeroVersIdent(base.TableParNomClasse(ClasseGroupeServiceGEP(AArticle.GenreGroupe)),
-                      AArticle.NumeroGroupe, true, AErreur);
+  ARuz.IdentGroupe = NumeroVersIdent(TableGroupeServiceGEP(base, AArticle.GenreGroupe),
+                                     AArticle.NumeroGroupe, true, AErreur);
   ARuz.IdentDiscipline = NumeroVersIdent(base.TableDeClasse<TXiDisciplineGEP>(),
                                          AArticle.NumeroDiscipline, false, AErreur);
   ARuz.DureeEnseignee = AArticle.DureeEnseignee;
