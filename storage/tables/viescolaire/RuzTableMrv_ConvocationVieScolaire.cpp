@@ -8,6 +8,7 @@
 #include "schooldata/viescolaire/TableMrv_ObservationIndividuEleve.h"
 #include "schooldata/viescolaire/TableMrv_Punition.h"
 #include "storage/tables/viescolaire/ErreurGenreConversion.h"
+#include "storage/tables/viescolaire/TableIndividuAuteur.h"
 
 namespace calvane {
 
@@ -21,10 +22,6 @@ constexpr TChaineRessource kSGenreConvocationVSInexistant{
 
 // School-life convocations appeared in version 22 for every product.
 const TypeVersion kPremiereVersionConvocationVS{22, 0, 0, 0};
-
-TXiClientServeur_* TableDeNomClasse(const TRuzBaseMrv& ABase, const char* ANomClasse) {
-  return *ANomClasse ? ABase.TableParNomClasse(ANomClasse) : nullptr;
-}
 
 // The table of an event kind; none for a behaviour, which has no table.
 TXiClientServeur_* TableGenreConvocationVS(const TRuzBaseMrv& ABase, uint8_t AGenre) {
@@ -58,9 +55,8 @@ void TRuzConvocationVieScolaire::RuzVersArticle(const TypeRuzConvocationVieScola
     AjouterErreurGenreConversion(true, GetXi(),
                                  ChaineRessource(kSRessourceInexistanteConvocationVS), AErreur);
   } else {
-    AArticle.NumeroIndividu = IdentVersNumero(
-        TableDeNomClasse(RuzBaseMrv(), NomClasseTableIndividuAuteur(ARuz.GenreIndividu)),
-        ARuz.IdentIndividu, false, AErreur);
+    AArticle.NumeroIndividu = IdentVersNumero(TableIndividuAuteur(RuzBaseMrv(), ARuz.GenreIndividu),
+                                              ARuz.IdentIndividu, false, AErreur);
   }
   AArticle.DTConvocation = ARuz.DTConvocation;
   AArticle.Commentaire = ARuz.Commentaire;
@@ -81,9 +77,8 @@ void TRuzConvocationVieScolaire::ArticleVersRuz(const TypeConvocationVieScolaire
     AjouterErreurGenreConversion(false, GetXi(),
                                  ChaineRessource(kSRessourceInexistanteConvocationVS), AErreur);
   } else {
-    ARuz.IdentIndividu = NumeroVersIdent(
-        TableDeNomClasse(RuzBaseMrv(), NomClasseTableIndividuAuteur(AArticle.GenreIndividu)),
-        AArticle.NumeroIndividu, false, AErreur);
+    ARuz.IdentIndividu = NumeroVersIdent(TableIndividuAuteur(RuzBaseMrv(), AArticle.GenreIndividu),
+                                         AArticle.NumeroIndividu, false, AErreur);
   }
   ARuz.DTConvocation = AArticle.DTConvocation;
   ARuz.Commentaire = AArticle.Commentaire;

@@ -5,6 +5,7 @@
 #include "foundation/texte/ChaineRessource.h"
 #include "schooldata/eleves/TableMrv_Eleve.h"
 #include "storage/tables/viescolaire/ErreurGenreConversion.h"
+#include "storage/tables/viescolaire/TableIndividuAuteur.h"
 
 namespace calvane {
 
@@ -12,11 +13,6 @@ namespace {
 
 constexpr TChaineRessource kSGenreIndividuInexistantMemoEleve{
     "RuzTableMrv_MemoEleve_SGenreIndividuInexistant", 90000, "Genre individu inexistant"};
-
-TXiClientServeur_* TableAuteurMemoEleve(const TRuzBaseMrv& ABase, uint8_t AGenre) {
-  const char* nom = NomClasseTableIndividuAuteur(AGenre);
-  return *nom ? ABase.TableParNomClasse(nom) : nullptr;
-}
 
 }  // namespace
 
@@ -33,8 +29,8 @@ void TRuzMemoEleve::RuzVersArticle(const TypeRuzMemoEleve& ARuz, TypeMemoEleve& 
     AjouterErreurGenreConversion(true, GetXi(), ChaineRessource(kSGenreIndividuInexistantMemoEleve),
                                  AErreur);
   } else {
-    AArticle.NumeroIndividu = IdentVersNumero(
-        TableAuteurMemoEleve(RuzBaseMrv(), ARuz.GenreIndividu), ARuz.IdentIndividu, false, AErreur);
+    AArticle.NumeroIndividu = IdentVersNumero(TableIndividuAuteur(RuzBaseMrv(), ARuz.GenreIndividu),
+                                              ARuz.IdentIndividu, false, AErreur);
   }
   AArticle.PublicationEnseignant = ARuz.PublicationEnseignant;
 }
@@ -52,7 +48,7 @@ void TRuzMemoEleve::ArticleVersRuz(const TypeMemoEleve& AArticle, TypeRuzMemoEle
     AjouterErreurGenreConversion(false, GetXi(),
                                  ChaineRessource(kSGenreIndividuInexistantMemoEleve), AErreur);
   } else {
-    ARuz.IdentIndividu = NumeroVersIdent(TableAuteurMemoEleve(RuzBaseMrv(), AArticle.GenreIndividu),
+    ARuz.IdentIndividu = NumeroVersIdent(TableIndividuAuteur(RuzBaseMrv(), AArticle.GenreIndividu),
                                          AArticle.NumeroIndividu, false, AErreur);
   }
   ARuz.PublicationEnseignant = AArticle.PublicationEnseignant;

@@ -7,6 +7,7 @@
 #include "schooldata/viescolaire/TableMrv_Observation.h"
 #include "schooldata/viescolaire/TableMrv_Punition.h"
 #include "storage/tables/viescolaire/ErreurGenreConversion.h"
+#include "storage/tables/viescolaire/TableIndividuAuteur.h"
 
 namespace calvane {
 
@@ -30,9 +31,8 @@ void TRuzObservationIndividuEleve::RuzVersArticle(const TypeRuzObservationIndivi
       IdentVersNumero(base.TableDeClasse<TXiObservation>(), ARuz.IdentObservation, true, AErreur);
   AArticle.GenreIndividu = ARuz.GenreIndividu;
   if (AuteurObservationEleveDansUneTable(ARuz.GenreIndividu)) {
-    AArticle.NumeroIndividu =
-        IdentVersNumero(base.TableParNomClasse(NomClasseTableIndividuAuteur(ARuz.GenreIndividu)),
-                        ARuz.IdentIndividu, true, AErreur);
+    AArticle.NumeroIndividu = IdentVersNumero(TableIndividuAuteur(base, ARuz.GenreIndividu),
+                                              ARuz.IdentIndividu, true, AErreur);
   } else {
     AArticle.NumeroIndividu = 0;
     if (ARuz.GenreIndividu != GIA_Administratif)
@@ -58,9 +58,8 @@ void TRuzObservationIndividuEleve::ArticleVersRuz(const TypeObservationIndividuE
                                           AArticle.NumeroObservation, true, AErreur);
   ARuz.GenreIndividu = AArticle.GenreIndividu;
   if (AuteurObservationEleveDansUneTable(AArticle.GenreIndividu)) {
-    ARuz.IdentIndividu = NumeroVersIdent(
-        base.TableParNomClasse(NomClasseTableIndividuAuteur(AArticle.GenreIndividu)),
-        AArticle.NumeroIndividu, false, AErreur);
+    ARuz.IdentIndividu = NumeroVersIdent(TableIndividuAuteur(base, AArticle.GenreIndividu),
+                                         AArticle.NumeroIndividu, false, AErreur);
   } else {
     ARuz.IdentIndividu = 0;
     if (AArticle.GenreIndividu != GIA_Administratif)

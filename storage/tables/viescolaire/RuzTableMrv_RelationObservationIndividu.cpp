@@ -5,6 +5,7 @@
 #include "foundation/texte/ChaineRessource.h"
 #include "schooldata/viescolaire/TableMrv_Observation.h"
 #include "storage/tables/viescolaire/ErreurGenreConversion.h"
+#include "storage/tables/viescolaire/TableIndividuAuteur.h"
 
 namespace calvane {
 
@@ -28,9 +29,8 @@ void TRuzRelationObservationIndividu::RuzVersArticle(const TypeRuzRelationObserv
       IdentVersNumero(base.TableDeClasse<TXiObservation>(), ARuz.IdentObservation, true, AErreur);
   AArticle.GenreIndividu = ARuz.GenreIndividu;
   if (IndividuObservationDansUneTable(ARuz.GenreIndividu)) {
-    AArticle.NumeroIndividu =
-        IdentVersNumero(base.TableParNomClasse(NomClasseTableIndividuAuteur(ARuz.GenreIndividu)),
-                        ARuz.IdentIndividu, true, AErreur);
+    AArticle.NumeroIndividu = IdentVersNumero(TableIndividuAuteur(base, ARuz.GenreIndividu),
+                                              ARuz.IdentIndividu, true, AErreur);
     return;
   }
   AArticle.NumeroIndividu = 0;
@@ -48,9 +48,8 @@ void TRuzRelationObservationIndividu::ArticleVersRuz(
                                           AArticle.NumeroObservation, true, AErreur);
   ARuz.GenreIndividu = AArticle.GenreIndividu;
   if (IndividuObservationDansUneTable(AArticle.GenreIndividu)) {
-    ARuz.IdentIndividu = NumeroVersIdent(
-        base.TableParNomClasse(NomClasseTableIndividuAuteur(AArticle.GenreIndividu)),
-        AArticle.NumeroIndividu, true, AErreur);
+    ARuz.IdentIndividu = NumeroVersIdent(TableIndividuAuteur(base, AArticle.GenreIndividu),
+                                         AArticle.NumeroIndividu, true, AErreur);
     return;
   }
   ARuz.IdentIndividu = 0;

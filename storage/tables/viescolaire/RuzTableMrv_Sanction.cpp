@@ -13,6 +13,7 @@
 #include "schooldata/viescolaire/TableMrv_StructureAccueil.h"
 #include "storage/tables/PremiereVersionSelonProduit.h"
 #include "storage/tables/viescolaire/ErreurGenreConversion.h"
+#include "storage/tables/viescolaire/TableIndividuAuteur.h"
 
 namespace calvane {
 
@@ -61,9 +62,8 @@ void LireChampsSanction(const TRuzXiMrv& ATable, const TRuz& ARuz, TypeSanction&
   AArticle.DateEffective = ARuz.DateEffective;
   AArticle.GenreIndividu = ARuz.GenreIndividu;
   if (DemandeurSanctionDansUneTable(ARuz.GenreIndividu)) {
-    AArticle.NumeroIndividu = ATable.IdentVersNumero(
-        base.TableParNomClasse(NomClasseTableIndividuAuteur(ARuz.GenreIndividu)),
-        ARuz.IdentIndividu, true, AErreur);
+    AArticle.NumeroIndividu = ATable.IdentVersNumero(TableIndividuAuteur(base, ARuz.GenreIndividu),
+                                                     ARuz.IdentIndividu, true, AErreur);
   } else {
     AArticle.NumeroIndividu = 0;
     if (ARuz.GenreIndividu != GIA_Administratif)
@@ -95,9 +95,8 @@ void TRuzSanction::ArticleVersRuz(const TypeSanction& AArticle, TypeRuzSanction&
   ARuz.DateEffective = AArticle.DateEffective;
   ARuz.GenreIndividu = AArticle.GenreIndividu;
   if (DemandeurSanctionDansUneTable(AArticle.GenreIndividu)) {
-    ARuz.IdentIndividu = NumeroVersIdent(
-        base.TableParNomClasse(NomClasseTableIndividuAuteur(AArticle.GenreIndividu)),
-        AArticle.NumeroIndividu, true, AErreur);
+    ARuz.IdentIndividu = NumeroVersIdent(TableIndividuAuteur(base, AArticle.GenreIndividu),
+                                         AArticle.NumeroIndividu, true, AErreur);
   } else {
     ARuz.IdentIndividu = 0;
     if (AArticle.GenreIndividu != GIA_Administratif)
