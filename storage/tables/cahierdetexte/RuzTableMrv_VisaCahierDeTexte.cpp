@@ -5,6 +5,7 @@
 #include "foundation/texte/ChaineRessource.h"
 #include "schooldata/cahierdetexte/TableMrv_CahierDeTexte.h"
 #include "storage/tables/viescolaire/ErreurGenreConversion.h"
+#include "storage/tables/viescolaire/TableIndividuAuteur.h"
 
 namespace calvane {
 
@@ -29,9 +30,8 @@ void TRuzVisaCahierDeTexte::RuzVersArticle(const TypeRuzVisaCahierDeTexte& ARuz,
   AArticle.GenreIndividu = ARuz.GenreIndividu;
   AArticle.NumeroIndividu = 0;
   if (AuteurVisaDansUneTable(ARuz.GenreIndividu))
-    AArticle.NumeroIndividu =
-        IdentVersNumero(base.TableParNomClasse(NomClasseTableIndividuAuteur(ARuz.GenreIndividu)),
-                        ARuz.IdentIndividu, true, AErreur);
+    AArticle.NumeroIndividu = IdentVersNumero(TableIndividuAuteur(base, ARuz.GenreIndividu),
+                                              ARuz.IdentIndividu, true, AErreur);
   else if (ARuz.GenreIndividu != GIA_Administratif)
     AjouterErreurGenreConversion(true, GetXi(), ChaineRessource(kSIndividuInexistantVisa), AErreur);
   AArticle.DateVisa = ARuz.DateVisa;
@@ -48,9 +48,8 @@ void TRuzVisaCahierDeTexte::ArticleVersRuz(const TypeVisaCahierDeTexte& AArticle
   ARuz.GenreIndividu = AArticle.GenreIndividu;
   ARuz.IdentIndividu = 0;
   if (AuteurVisaDansUneTable(AArticle.GenreIndividu))
-    ARuz.IdentIndividu = NumeroVersIdent(
-        base.TableParNomClasse(NomClasseTableIndividuAuteur(AArticle.GenreIndividu)),
-        AArticle.NumeroIndividu, true, AErreur);
+    ARuz.IdentIndividu = NumeroVersIdent(TableIndividuAuteur(base, AArticle.GenreIndividu),
+                                         AArticle.NumeroIndividu, true, AErreur);
   else if (AArticle.GenreIndividu != GIA_Administratif)
     AjouterErreurGenreConversion(false, GetXi(), ChaineRessource(kSIndividuInexistantVisa),
                                  AErreur);
