@@ -4,6 +4,7 @@
 
 #include "foundation/texte/ChaineRessource.h"
 #include "schooldata/eleves/TableMrv_DocJointEleve.h"
+#include "storage/tables/viescolaire/TableEvenementVS.h"
 
 namespace calvane {
 
@@ -24,9 +25,8 @@ void TRuzRelationDocJointEleveEvenementVS::RuzVersArticle(
                                                  ARuz.IdentDocJointEleve, true, AErreur);
   AArticle.GenreEvenementVS = static_cast<TypeGenreEvenementVS>(ARuz.GenreEvenementVS);
   if (ARuz.GenreEvenementVS <= GEVS_MemoEleve)
-    AArticle.NumeroEvenementVS =
-        IdentVersNumero(base.TableParNomClasse(NomClasseTableEvenementVS(ARuz.GenreEvenementVS)),
-                        ARuz.IdentEvenementVS, true, AErreur);
+    AArticle.NumeroEvenementVS = IdentVersNumero(TableEvenementVS(base, ARuz.GenreEvenementVS),
+                                                 ARuz.IdentEvenementVS, true, AErreur);
   else
     AArticle.NumeroEvenementVS = IdentVersNumeroSelonGenre(
         nullptr, ARuz.GenreEvenementVS, GEVS_MemoEleve, ARuz.IdentEvenementVS,
@@ -42,9 +42,8 @@ void TRuzRelationDocJointEleveEvenementVS::ArticleVersRuz(
                                             AArticle.NumeroDocJointEleve, true, AErreur);
   ARuz.GenreEvenementVS = AArticle.GenreEvenementVS;
   if (AArticle.GenreEvenementVS <= GEVS_MemoEleve)
-    ARuz.IdentEvenementVS = NumeroVersIdent(
-        base.TableParNomClasse(NomClasseTableEvenementVS(AArticle.GenreEvenementVS)),
-        AArticle.NumeroEvenementVS, true, AErreur);
+    ARuz.IdentEvenementVS = NumeroVersIdent(TableEvenementVS(base, AArticle.GenreEvenementVS),
+                                            AArticle.NumeroEvenementVS, true, AErreur);
   else
     ARuz.IdentEvenementVS =
         NumeroVersIdentSelonGenre(nullptr, 0x7F, GEVS_MemoEleve, AArticle.NumeroEvenementVS,
