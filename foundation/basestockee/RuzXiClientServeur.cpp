@@ -205,11 +205,6 @@ void TRuzXiClientServeur_::RuzVersArticle(uint32_t& AIdent, TRef<IErreur>& AErre
   ExecuterActionsPostLecture(numero, AErreur);
 }
 
-void TRuzXiClientServeur_::LireDonnees(IFormatter& AFormateur, TRef<IErreur>& AErreur) {
-  const TChargementXi chargement(FXi);
-  TRuzXi::LireDonnees(AFormateur, AErreur);
-}
-
 uint32_t TRuzXiClientServeur_::NumeroDIdent(uint32_t AIdent) {
   return FXi && AIdent != 0 ? FXi->NumeroDIdent(AIdent) : 0;
 }

@@ -125,8 +125,6 @@ class TRuzXiClientServeur_ : public TRuzXi, public virtual IPersistanceXi {
   void SetCompteurIdent(uint32_t AIdent) override;
   void ArticleVersRuz(uint32_t ANumero, TRef<IErreur>& AErreur) override;
   void RuzVersArticle(uint32_t& AIdent, TRef<IErreur>& AErreur) override;
-  // The rows read one after the other are one run of creations on the table.
-  void LireDonnees(IFormatter& AFormateur, TRef<IErreur>& AErreur) override;
   bool AvecTable() const override { return FXi != nullptr; }
   uint32_t NumeroDIdent(uint32_t AIdent) override;
 

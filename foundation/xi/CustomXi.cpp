@@ -42,8 +42,6 @@ bool THookXi::AvantSuppression(uint32_t, const void*) {
 }
 void THookXi::ApresSuppression(uint32_t) {}
 void THookXi::SurVidage() {}
-void THookXi::DebutChargement() {}
-void THookXi::FinChargement() {}
 
 namespace {
 std::string MessageArticleInexistant(const TCustomXi* ATable) {
@@ -229,18 +227,6 @@ bool TCustomXi::SuppressionAutorisee(uint32_t) {
 void TCustomXi::DebutTransaction() {
   CALVANE_VERIFIER_THREAD_PRINCIPAL("TCustomXi::DebutTransaction");
   ++FNiveauxEnAttente;
-}
-
-void TCustomXi::DebutChargement() {
-  if (FChargement || FTransaction || FNiveauxEnAttente != 0) return;
-  FChargement = true;
-  for (auto& h : FHooks) h->DebutChargement();
-}
-
-void TCustomXi::FinChargement() {
-  if (!FChargement) return;
-  FChargement = false;
-  for (auto& h : FHooks) h->FinChargement();
 }
 
 void TCustomXi::OuvrirTransactionEnAttente() {

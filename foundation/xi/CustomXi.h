@@ -98,10 +98,6 @@ class THookXi : public TObjetInterfacable {
   virtual bool AvantSuppression(uint32_t ANumero, const void* AEnregistrement);
   virtual void ApresSuppression(uint32_t ANumero);
   virtual void SurVidage();
-  // A run of creations begins or ends (a table read from its file): a hook may put its work
-  // off to the run's end or to the first read, provided it refuses the same rows as it goes.
-  virtual void DebutChargement();
-  virtual void FinChargement();
   // Called when the table opens a transaction level; the state comes back to
   // AnnulerTransaction or ValiderTransaction when the level ends.
   virtual TEtatHookPtr DebutTransaction() = 0;
@@ -193,10 +189,6 @@ class TCustomXi : public TObjetInterfacable {
   virtual void DebutTransaction();
   // Deletes every article; the last status is left as it was.
   virtual void Vider();
-  // Tells the hooks that a run of creations begins or ends; outside a transaction only, where
-  // no rollback has to undo work put off.
-  void DebutChargement();
-  void FinChargement();
 
   uint32_t NombreArticles() const { return FNbArticles; }
   // The smallest free number, else live count + 1.
@@ -318,7 +310,6 @@ class TCustomXi : public TObjetInterfacable {
   std::unique_ptr<TAllocateurParBloc> FAllocateurBuffers;
   TArticleXi_* FArticleParDefaut = nullptr;
   std::vector<std::unique_ptr<THookXi>> FHooks;
-  bool FChargement = false;  // the hooks were told that a run of creations began
   std::unique_ptr<TIndexCreation_> FIndexCreation;
   std::unique_ptr<TInfosChamps> FInfosChampsPropres;
   const TInfosChamps* FInfosChamps = nullptr;
@@ -364,22 +355,6 @@ class TypeTransactionXi {
   void Valider();
   void Annuler();
   TCustomXi* Xi() const { return FXi; }
-
- private:
-  TCustomXi* FXi;
-};
-
-// A run of creations on one table (may be null) for the scope's length.
-class TChargementXi {
- public:
-  explicit TChargementXi(TCustomXi* AXi) : FXi(AXi) {
-    if (FXi) FXi->DebutChargement();
-  }
-  ~TChargementXi() {
-    if (FXi) FXi->FinChargement();
-  }
-  TChargementXi(const TChargementXi&) = delete;
-  TChargementXi& operator=(const TChargementXi&) = delete;
 
  private:
   TCustomXi* FXi;

@@ -1,12 +1,7 @@
 #include "foundation/xi/IndexXi.h"
 
 #include <algorithm>
-#include <bit>
-#include <cmath>
 #include <cstring>
-#include <limits>
-
-#include <boost/unordered/unordered_flat_map.hpp>
 
 #include "foundation/collections/MergeSort.h"
 #include "foundation/objet/OptionsLibrairies.h"
@@ -127,61 +122,6 @@ TIndexComparaison_::TIndexComparaison_(TCustomXi& AXi, TDeclarationIndex ADeclar
   PreparerPrefixe();
   Reconstruire();
 }
-
-// The key of a unique entry put off by a load is found by a hash that equal keys share: of
-// the prefix, and of the integers and exactly compared floats that come after it (a float by
-// its value, one for every NaN, as they compare equal). Texts beyond the prefix, floats equal
-// within a tolerance and custom comparers are left out: more keys then share a hash.
-struct TIndexComparaison_::TChargement {
-  static constexpr uint32_t kAucune = UINT32_MAX;
-  // Beyond this many entries of one hash, a key is looked for in the list instead.
-  static constexpr int32_t kMemeHachageMax = 16;
-  struct TChamp {
-    int32_t Offset;
-    int32_t Octets;  // 0 for an 8-byte float
-  };
-  struct TEntree {
-    uint64_t Prefixe;
-    uint32_t Numero;
-    uint32_t Precedente;  // the entry before it with the same hash, kAucune for the first
-  };
-  std::vector<TChamp> Champs;
-  bool CleEntiere = false;  // the prefix holds every key field whole: equal hashes, equal keys
-  std::vector<TEntree> Entrees;
-  boost::unordered_flat_map<uint64_t, uint32_t> Derniere;  // the last entry of each hash
-  uint64_t Hachage = 0;                                    // of the creation in progress
-
-  void PreparerChamps(const TComparateurChamps& AComparateur, size_t AChampsPrefixe) {
-    using B = TBaseComparer;
-    for (size_t i = AChampsPrefixe; i < static_cast<size_t>(AComparateur.FNbChamps); ++i) {
-      const TypeComparateur& c = AComparateur.FComparateurs[i];
-      const int32_t octets = LectureEntiere(c.FComparateur).first;
-      if (octets > 0)
-        Champs.push_back({c.FOffset, octets});
-      else if (c.FComparateur == &B::ComparerDate || c.FComparateur == &B::ComparerDouble)
-        Champs.push_back({c.FOffset, 0});
-    }
-  }
-
-  uint64_t HachageDe(const void* AEnregistrement, uint64_t APrefixe) const {
-    uint64_t hachage = APrefixe;
-    for (const TChamp& c : Champs) {
-      const char* champ = static_cast<const char*>(AEnregistrement) + c.Offset;
-      uint64_t valeur = 0;
-      if (c.Octets > 0) {
-        std::memcpy(&valeur, champ, static_cast<size_t>(c.Octets));
-      } else {
-        double reel;
-        std::memcpy(&reel, champ, sizeof reel);
-        if (std::isnan(reel)) reel = std::numeric_limits<double>::quiet_NaN();
-        if (reel == 0) reel = 0;  // -0 too
-        std::memcpy(&valeur, &reel, sizeof valeur);
-      }
-      hachage = (std::rotl(hachage, 5) ^ valeur) * 0x9E3779B97F4A7C15ull;
-    }
-    return hachage;
-  }
-};
 
 TIndexComparaison_::~TIndexComparaison_() = default;
 
@@ -436,7 +376,6 @@ void TIndexComparaison_::VerifierSiDemande() {
 }
 
 void TIndexComparaison_::Reconstruire() {
-  FChargement.reset();
   std::vector<uint32_t> numeros;
   numeros.reserve(FXi.NombreArticles());
   for (uint32_t n : FXi)
@@ -451,7 +390,6 @@ void TIndexComparaison_::Reconstruire() {
 }
 
 void TIndexComparaison_::PlacerEnAttente() {
-  PlacerCharges();
   int32_t k = FEnAttente.Nombre();
   if (k == 0) return;
   VerifierSiDemande();
@@ -531,92 +469,17 @@ void TIndexComparaison_::SetDeclaration(TDeclarationIndex ADeclaration) {
   Reconstruire();
 }
 
-void TIndexComparaison_::DebutChargement() {
-  // With entries already placed, the load's would have to be merged with them.
-  if (FChargement || !FComparateur || FChampsPrefixe.empty() || !FListe.Vide()) return;
-  FChargement = std::make_unique<TChargement>();
-  FChargement->CleEntiere = static_cast<size_t>(FComparateur->FNbChamps) <= FNbChampsEntiers;
-  FChargement->PreparerChamps(*FComparateur, FChampsPrefixe.size());
-}
-
-void TIndexComparaison_::FinChargement() {
-  PlacerCharges();
-  FChargement.reset();
-}
-
-bool TIndexComparaison_::SansEgaleChargee(const void* AEnregistrement, uint64_t APrefixe) const {
-  FChargement->Hachage = FChargement->HachageDe(AEnregistrement, APrefixe);
-  const auto derniere = FChargement->Derniere.find(FChargement->Hachage);
-  if (derniere == FChargement->Derniere.end()) return true;
-  if (FChargement->CleEntiere) return false;
-  int32_t vues = 0;
-  for (uint32_t e = derniere->second; e != TChargement::kAucune;
-       e = FChargement->Entrees[e].Precedente) {
-    if (++vues > TChargement::kMemeHachageMax) return false;
-    if (Comparer(AEnregistrement, EnregistrementDe(FChargement->Entrees[e].Numero), 0) == 0)
-      return false;
-  }
-  return true;
-}
-
-void TIndexComparaison_::PlacerCharges() {
-  // Nothing put off yet: the load goes on.
-  if (!FChargement || FChargement->Entrees.empty()) return;
-  const std::unique_ptr<TChargement> chargement = std::move(FChargement);
-  std::vector<TChargement::TEntree>& entrees = chargement->Entrees;
-  // Different prefixes order as their keys do, and keys of one prefix are all different; the
-  // rows of a load often come in that order.
-  auto avant = [this](const TChargement::TEntree& AGauche, const TChargement::TEntree& ADroite) {
-    if (AGauche.Prefixe != ADroite.Prefixe) return AGauche.Prefixe < ADroite.Prefixe;
-    return Comparer(EnregistrementDe(AGauche.Numero), EnregistrementDe(ADroite.Numero), 0) < 0;
-  };
-  if (!std::is_sorted(entrees.begin(), entrees.end(), avant))
-    std::sort(entrees.begin(), entrees.end(), avant);
-  std::vector<uint32_t> numeros(entrees.size());
-  std::vector<uint64_t> prefixes(entrees.size());
-  for (size_t i = 0; i < entrees.size(); ++i) {
-    numeros[i] = entrees[i].Numero;
-    prefixes[i] = entrees[i].Prefixe;
-  }
-  FListe.Assigner(numeros, prefixes);
-  FPositionCache = -1;
-  VerifierSiDemande();
-}
-
 bool TIndexComparaison_::AvantCreation(uint32_t ANumero, const void* AEnregistrement) {
   FDeclNouveau = FDeclaration.Declarer(AEnregistrement);
-  FCreationChargee = false;
   if (FDeclNouveau != modeUnique) return true;
   // The stored record will be a copy of this one: its prefix serves the insertion too.
   FPrefixeNouveau = Prefixe(AEnregistrement);
-  if (FChargement) {
-    if (SansEgaleChargee(AEnregistrement, FPrefixeNouveau)) {
-      FCreationChargee = true;
-      return true;
-    }
-    // An equal key, or too many alike: the list decides from here on.
-    PlacerCharges();
-  }
   FPositionNouveau = Position(AEnregistrement, modeUnique, ANumero, FPrefixeNouveau);
   return !DoublonUnique(AEnregistrement, FPositionNouveau, ANumero);
 }
 
 void TIndexComparaison_::ApresCreation(uint32_t ANumero) {
   if (FDeclNouveau == modeUnique) {
-    if (FCreationChargee) {
-      FCreationChargee = false;
-      if (FChargement) {
-        const auto entree = static_cast<uint32_t>(FChargement->Entrees.size());
-        const auto [derniere, premiere] =
-            FChargement->Derniere.try_emplace(FChargement->Hachage, entree);
-        FChargement->Entrees.push_back(
-            {FPrefixeNouveau, ANumero, premiere ? TChargement::kAucune : derniere->second});
-        derniere->second = entree;
-        return;
-      }
-      // The load ended in between (a transaction opened): the entry is placed as any other.
-      FPositionNouveau = Position(EnregistrementDe(ANumero), modeUnique, ANumero, FPrefixeNouveau);
-    }
     FListe.Inserer(FPositionNouveau, ANumero, FPrefixeNouveau);
     FPositionCache = FPositionNouveau;
     VerifierSiDemande();
@@ -627,7 +490,6 @@ void TIndexComparaison_::ApresCreation(uint32_t ANumero) {
 
 bool TIndexComparaison_::AvantModification(uint32_t ANumero, const void* AAncien,
                                            const void* ANouveau) {
-  PlacerCharges();
   int32_t declAncien = FDeclaration.Declarer(AAncien);
   FDeclNouveau = FDeclaration.Declarer(ANouveau);
   if (declAncien == FDeclNouveau && (FDeclNouveau == modeNonIndexe || MemeCle(AAncien, ANouveau))) {
@@ -671,7 +533,6 @@ void TIndexComparaison_::ApresModification(uint32_t ANumero) {
 }
 
 bool TIndexComparaison_::AvantSuppression(uint32_t ANumero, const void* AEnregistrement) {
-  PlacerCharges();
   Localiser(ANumero, AEnregistrement);
   return true;
 }
@@ -685,15 +546,12 @@ void TIndexComparaison_::ApresSuppression(uint32_t ANumero) {
 }
 
 void TIndexComparaison_::SurVidage() {
-  FChargement.reset();
   FListe.Vider();
   FEnAttente.Vider();
   FPositionCache = -1;
 }
 
 TEtatHookPtr TIndexComparaison_::DebutTransaction() {
-  // A rollback restores the list as it was: the entries put off are placed before.
-  PlacerCharges();
   FListe.DebutTransaction();
   FEnAttente.DebutTransaction();
   return nullptr;

@@ -168,8 +168,6 @@ class TIndexComparaison_ : public TIndexXi {
   bool AvantSuppression(uint32_t ANumero, const void* AEnregistrement) override;
   void ApresSuppression(uint32_t ANumero) override;
   void SurVidage() override;
-  void DebutChargement() override;
-  void FinChargement() override;
   TEtatHookPtr DebutTransaction() override;
   void AnnulerTransaction(TEtatHookPtr AEtat) override;
   void ValiderTransaction(TEtatHookPtr AEtat) override;
@@ -231,11 +229,6 @@ class TIndexComparaison_ : public TIndexXi {
   bool DoublonUnique(const void* ACle, int32_t APosition, uint32_t ANumero) const;
   void Localiser(uint32_t ANumero, const void* AEnregistrement);
   void PlacerEnAttente();
-  // Whether no unique entry put off by the load has this record's key, as far as a few
-  // entries of its prefix tell; false also when they do not.
-  bool SansEgaleChargee(const void* AEnregistrement, uint64_t APrefixe) const;
-  // Sorts the unique entries put off by the load into the list and ends the load.
-  void PlacerCharges();
   void Reconstruire();
   void VerifierSiDemande();
 
@@ -254,11 +247,6 @@ class TIndexComparaison_ : public TIndexXi {
   int32_t FPositionAncien = 0;
   int32_t FPositionNouveau = 0;
   uint64_t FPrefixeNouveau = 0;  // of the new record of a unique entry
-  // A load in progress on an empty list: its unique entries wait, found by their prefixes,
-  // and the first read or change sorts them in at once.
-  struct TChargement;
-  std::unique_ptr<TChargement> FChargement;
-  bool FCreationChargee = false;  // the creation in progress waits with the load
 };
 
 // An index made for the search of the articles that reference another one.

@@ -154,28 +154,25 @@ struct TClassesLues {
   std::vector<std::string> NomsParIndex;  // in the order of the unique name index
 };
 
-// Reads the rows into a fresh base, as a load does or, inside a transaction, row by row
-// against the indexes as every other change is checked.
-TClassesLues LireClasses(const Octets& ALignes, bool AEnTransaction) {
+TClassesLues LireClasses(const Octets& ALignes) {
   auto base = Creer<TBaseStockeeEssai>();
-  if (AEnTransaction) base->FClasses->DebutTransaction();
   TClassesLues lues;
   if (const TRef<IResultat> erreur = Lire(*base->FRuzClasses, ALignes))
     for (const auto& r : erreur->GetTousLesResultats()) lues.Erreurs += r->GetMessage() + "|";
   for (int32_t rang = 1; rang <= base->FClasses->FParNom->Nombre(); ++rang)
     lues.NomsParIndex.push_back(
         base->FClasses->Donnees(base->FClasses->FParNom->NumeroParRang(rang)).Nom);
-  if (AEnTransaction) base->FClasses->ValiderTransaction();
   return lues;
 }
 
 // A stored table's rows whose unique keys are equal (names without regard to case, Idents)
-// are refused one by one, each with the table and the index named, and the rows kept are
-// indexed in order: the same, row for row, as when each row is checked as it is created.
-// Names that share their first bytes, many of them before an equal one, are told apart.
-TEST_F(RuzXiClientServeur, EqualKeysOfStoredRowsAreRefusedAsWhenCheckedRowByRow) {
+// are refused one by one, each with the table and the index named, the first row kept, and
+// the rows kept are indexed in order. Names that share their first bytes, many of them
+// before an equal one, are told apart.
+TEST_F(RuzXiClientServeur, EqualKeysOfStoredRowsAreRefusedAfterTheFirst) {
   std::vector<std::pair<int32_t, std::string>> longues;
-  for (int32_t i = 1; i <= 20; ++i) longues.emplace_back(i, "Classe de niveau " + std::to_string(i));
+  for (int32_t i = 1; i <= 20; ++i)
+    longues.emplace_back(i, "Classe de niveau " + std::to_string(i));
   std::vector<std::pair<int32_t, std::string>> longuesEtDoublon = longues;
   longuesEtDoublon.emplace_back(21, "CLASSE DE NIVEAU 7");
   const std::string refusNom = "LireArticle CLASSE : Erreur de création - [Nom]";
@@ -192,16 +189,17 @@ TEST_F(RuzXiClientServeur, EqualKeysOfStoredRowsAreRefusedAsWhenCheckedRowByRow)
       {"last row", {{1, "6e"}, {2, "5e"}, {3, "4e"}, {4, "6e"}}, 3, refusNom, 1},
       {"three times", {{1, "6e"}, {2, "6e"}, {3, "6e"}}, 1, refusNom, 2},
       {"same Ident", {{1, "6e"}, {1, "5e"}}, 1, refusIdent, 1},
-      {"alike beyond the first bytes", {{1, "Abcdefghijklmnop1"}, {2, "Abcdefghijklmnop2"}}, 2,
-       refusNom, 0},
+      {"alike beyond the first bytes",
+       {{1, "Abcdefghijklmnop1"}, {2, "Abcdefghijklmnop2"}},
+       2,
+       refusNom,
+       0},
       {"many alike, none equal", longues, 20, refusNom, 0},
       {"many alike, then an equal one", longuesEtDoublon, 20, refusNom, 1},
   };
   for (const TCas& c : cas) {
     SCOPED_TRACE(c.Nom);
-    const Octets lignes = LignesClasses(c.Lignes);
-    const TClassesLues chargees = LireClasses(lignes, false);
-    const TClassesLues uneParUne = LireClasses(lignes, true);
+    const TClassesLues chargees = LireClasses(LignesClasses(c.Lignes));
     EXPECT_EQ(chargees.NomsParIndex.size(), c.Gardees);
     EXPECT_TRUE(std::is_sorted(chargees.NomsParIndex.begin(), chargees.NomsParIndex.end(),
                                [](const std::string& AGauche, const std::string& ADroite) {
@@ -213,9 +211,14 @@ TEST_F(RuzXiClientServeur, EqualKeysOfStoredRowsAreRefusedAsWhenCheckedRowByRow)
          p = chargees.Erreurs.find(c.Refus, p + 1))
       ++refus;
     EXPECT_EQ(refus, c.NombreRefus) << chargees.Erreurs;
-    EXPECT_EQ(chargees.Erreurs, uneParUne.Erreurs);
-    EXPECT_EQ(chargees.NomsParIndex, uneParUne.NomsParIndex);
+    EXPECT_EQ(chargees.Erreurs.empty(), c.NombreRefus == 0) << chargees.Erreurs;
   }
+  // The whole report of one refusal, and the first of the equal rows kept.
+  const TClassesLues deux = LireClasses(LignesClasses({{1, "6e"}, {2, "5e"}, {3, "6E"}}));
+  EXPECT_EQ(deux.Erreurs,
+            "LireDonnee CLASSE : Erreur chargement|LireArticle CLASSE : Erreur de convertion|" +
+                refusNom + "|");
+  EXPECT_EQ(deux.NomsParIndex, (std::vector<std::string>{"5e", "6e"}));
 }
 
 TEST_F(RuzXiClientServeur, EncipheredRowsReadBack) {

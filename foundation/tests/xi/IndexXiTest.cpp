@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <boost/describe.hpp>
-#include <functional>
 #include <map>
 #include <random>
 
@@ -241,97 +240,6 @@ TEST_F(IndexXi, EmptyingInsideATransactionRestoresTheIndexes) {
   FXi->AnnulerTransaction();
   EXPECT_EQ(FXi->FParAge->ListeNumeros().Items(), avant);
   EXPECT_EQ(FXi->FParNom->Nombre(), 40);
-}
-
-// A run of creations (a table read from its file) leaves every index, and refuses every row,
-// as creating the rows one by one does: when the run's rows have equal keys, keys that begin
-// alike (many of them, beyond what a look among few tells), and when the run is broken by a
-// look-up, a change, a deletion, a transaction undone or kept, or an emptying.
-TEST(IndexXiChargement, ARunOfCreationsIndexesAndRefusesAsRowByRow) {
-  using TEtape = std::function<void(TXiPersonne&, std::vector<uint32_t>&)>;
-  const auto creer = [](std::string ANom, int32_t AAge, bool ASorti = false) {
-    return TEtape([=](TXiPersonne& AXi, std::vector<uint32_t>& ACrees) {
-      try {
-        ACrees.push_back(AXi.Creer(TypePersonne{0, ANom, AAge, ASorti}));
-      } catch (const EExceptionCreationImpossible&) {
-        ACrees.push_back(0);
-      }
-    });
-  };
-  const auto alike = [&](int32_t ANombre) {
-    std::vector<TEtape> etapes;
-    for (int32_t i = 0; i < ANombre; ++i)
-      etapes.push_back(creer("Prénom du même début " + std::to_string(i), i % 5, i % 3 == 0));
-    return etapes;
-  };
-  const auto plus = [](std::vector<TEtape> AEtapes, std::initializer_list<TEtape> ASuite) {
-    AEtapes.insert(AEtapes.end(), ASuite);
-    return AEtapes;
-  };
-  const TEtape lire = [](TXiPersonne& AXi, std::vector<uint32_t>& ACrees) {
-    ACrees.push_back(AXi.FParNom->ChercherNumero(&AXi.Donnees(1), 0));
-    ACrees.push_back(static_cast<uint32_t>(AXi.FParAgeUniquesSortis->Nombre()));
-  };
-  const TEtape modifier = [](TXiPersonne& AXi, std::vector<uint32_t>& ACrees) {
-    TypePersonne p = AXi.Donnees(2);
-    p.Nom = "renommé";
-    p.Sorti = !p.Sorti;
-    try {
-      ACrees.push_back(AXi.Modifier(2, p) ? 1 : 0);
-    } catch (const EExceptionModificationImpossible&) {
-      ACrees.push_back(0);
-    }
-  };
-  const TEtape supprimer = [](TXiPersonne& AXi, std::vector<uint32_t>& ACrees) {
-    ACrees.push_back(AXi.Supprimer(1) ? 1 : 0);
-  };
-  const TEtape debut = [](TXiPersonne& AXi, std::vector<uint32_t>&) { AXi.DebutTransaction(); };
-  const TEtape annuler = [](TXiPersonne& AXi, std::vector<uint32_t>&) {
-    AXi.AnnulerTransaction();
-  };
-  const TEtape valider = [](TXiPersonne& AXi, std::vector<uint32_t>&) {
-    AXi.ValiderTransaction();
-  };
-  const TEtape vider = [](TXiPersonne& AXi, std::vector<uint32_t>&) { AXi.Vider(); };
-  struct TCas {
-    const char* Nom;
-    std::vector<TEtape> Etapes;
-  };
-  const std::vector<TCas> cas = {
-      {"equal names", {creer("Anne", 1), creer("Bob", 2), creer("ANNE", 3), creer("anne", 4)}},
-      {"equal ages of leavers", {creer("a", 1, true), creer("b", 1, false), creer("c", 1, true)}},
-      {"many alike", alike(40)},
-      {"many alike, then equal", plus(alike(40), {creer("PRÉNOM DU MÊME DÉBUT 7", 9)})},
-      {"a look-up", {creer("b", 1), creer("a", 2), lire, creer("c", 3), creer("A", 4), lire}},
-      {"a change", {creer("b", 1), creer("a", 2), modifier, creer("renommé", 3), creer("d", 1)}},
-      {"a deletion", {creer("b", 1), creer("a", 2), supprimer, creer("b", 3), creer("B", 4)}},
-      {"a transaction undone",
-       {creer("b", 1), debut, creer("a", 2), creer("c", 3), annuler, creer("a", 5), lire}},
-      {"a transaction kept", {creer("b", 1), debut, creer("a", 2), valider, creer("A", 3)}},
-      {"an emptying", {creer("b", 1), creer("a", 2), vider, creer("a", 3), creer("A", 4)}},
-  };
-  OptionsLibrairies().xi.verifindexes = true;
-  for (const TCas& c : cas) {
-    SCOPED_TRACE(c.Nom);
-    const auto derouler = [&](bool AEnChargement) {
-      auto xi = CreerPossede<TXiPersonne>();
-      std::vector<uint32_t> trace;
-      if (AEnChargement) xi->DebutChargement();
-      for (const TEtape& etape : c.Etapes) etape(*xi, trace);
-      xi->FinChargement();
-      for (TIndexComparaison_* index :
-           {xi->FParNom, xi->FParAge, xi->FPresents, xi->FParAgeUniquesSortis}) {
-        const std::vector<uint32_t> numeros = index->ListeNumeros().Items();
-        trace.push_back(0);
-        trace.insert(trace.end(), numeros.begin(), numeros.end());
-        index->VerifierTri();
-      }
-      return trace;
-    };
-    const std::vector<uint32_t> chargee = derouler(true);
-    EXPECT_EQ(chargee, derouler(false));
-  }
-  OptionsLibrairies().xi.verifindexes = false;
 }
 
 // Free numbers {3, 5, 9..14, 20} among 39 numbers leave 30 live articles.
