@@ -1,5 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <string>
+#include <utility>
+#include <vector>
+
 #include "foundation/objet/OptionsLibrairies.h"
 #include "foundation/serialisation/FSTout.h"
 #include "foundation/basestockee/ArticleRuzXiSerialise.h"
@@ -8,6 +13,7 @@
 #include "foundation/basestockee/ResultatBase.h"
 #include "foundation/tests/OctetsEssai.h"
 #include "foundation/tests/basestockee/BaseStockeeEssai.h"
+#include "platform/texte/ComparaisonLocale.h"
 
 namespace calvane {
 namespace {
@@ -133,6 +139,86 @@ TEST_F(RuzXiClientServeur, ARowWhoseReferenceFailsIsKeptWithAnError) {
   EXPECT_NE(texte.find("Article inexistant TXiClasse - IDENT = 1"), std::string::npos) << texte;
   ASSERT_EQ(copie->FEleves->NombreArticles(), 1u);
   EXPECT_EQ(copie->FEleves->Donnees(copie->FEleves->NumeroDIdent(1)).NumeroClasse, 0u);
+}
+
+// The rows of classes (Ident, name) as a stored table holds them.
+Octets LignesClasses(const std::vector<std::pair<int32_t, std::string>>& ALignes) {
+  Octets octets = Entier(0) + Entier(static_cast<int32_t>(ALignes.size()));
+  for (const auto& [ident, nom] : ALignes)
+    octets = octets + Octets{0x41, 0x72, 0x54, 0x69} + Entier(ident) + Chaine(nom);
+  return octets;
+}
+
+struct TClassesLues {
+  std::string Erreurs;
+  std::vector<std::string> NomsParIndex;  // in the order of the unique name index
+};
+
+TClassesLues LireClasses(const Octets& ALignes) {
+  auto base = Creer<TBaseStockeeEssai>();
+  TClassesLues lues;
+  if (const TRef<IResultat> erreur = Lire(*base->FRuzClasses, ALignes))
+    for (const auto& r : erreur->GetTousLesResultats()) lues.Erreurs += r->GetMessage() + "|";
+  for (int32_t rang = 1; rang <= base->FClasses->FParNom->Nombre(); ++rang)
+    lues.NomsParIndex.push_back(
+        base->FClasses->Donnees(base->FClasses->FParNom->NumeroParRang(rang)).Nom);
+  return lues;
+}
+
+// A stored table's rows whose unique keys are equal (names without regard to case, Idents)
+// are refused one by one, each with the table and the index named, the first row kept, and
+// the rows kept are indexed in order. Names that share their first bytes, many of them
+// before an equal one, are told apart.
+TEST_F(RuzXiClientServeur, EqualKeysOfStoredRowsAreRefusedAfterTheFirst) {
+  std::vector<std::pair<int32_t, std::string>> longues;
+  for (int32_t i = 1; i <= 20; ++i)
+    longues.emplace_back(i, "Classe de niveau " + std::to_string(i));
+  std::vector<std::pair<int32_t, std::string>> longuesEtDoublon = longues;
+  longuesEtDoublon.emplace_back(21, "CLASSE DE NIVEAU 7");
+  const std::string refusNom = "LireArticle CLASSE : Erreur de création - [Nom]";
+  const std::string refusIdent = "LireArticle CLASSE : Erreur de création - [Ident]";
+  struct TCas {
+    const char* Nom;
+    std::vector<std::pair<int32_t, std::string>> Lignes;
+    size_t Gardees;
+    std::string Refus;  // the message each refused row gives
+    size_t NombreRefus;
+  };
+  const std::vector<TCas> cas = {
+      {"other case", {{1, "6e"}, {2, "6E"}}, 1, refusNom, 1},
+      {"last row", {{1, "6e"}, {2, "5e"}, {3, "4e"}, {4, "6e"}}, 3, refusNom, 1},
+      {"three times", {{1, "6e"}, {2, "6e"}, {3, "6e"}}, 1, refusNom, 2},
+      {"same Ident", {{1, "6e"}, {1, "5e"}}, 1, refusIdent, 1},
+      {"alike beyond the first bytes",
+       {{1, "Abcdefghijklmnop1"}, {2, "Abcdefghijklmnop2"}},
+       2,
+       refusNom,
+       0},
+      {"many alike, none equal", longues, 20, refusNom, 0},
+      {"many alike, then an equal one", longuesEtDoublon, 20, refusNom, 1},
+  };
+  for (const TCas& c : cas) {
+    SCOPED_TRACE(c.Nom);
+    const TClassesLues chargees = LireClasses(LignesClasses(c.Lignes));
+    EXPECT_EQ(chargees.NomsParIndex.size(), c.Gardees);
+    EXPECT_TRUE(std::is_sorted(chargees.NomsParIndex.begin(), chargees.NomsParIndex.end(),
+                               [](const std::string& AGauche, const std::string& ADroite) {
+                                 return ComparerSelonLocale(AGauche, ADroite,
+                                                            kComparaisonIgnorerCasse) < 0;
+                               }));
+    size_t refus = 0;
+    for (size_t p = chargees.Erreurs.find(c.Refus); p != std::string::npos;
+         p = chargees.Erreurs.find(c.Refus, p + 1))
+      ++refus;
+    EXPECT_EQ(refus, c.NombreRefus) << chargees.Erreurs;
+    EXPECT_EQ(chargees.Erreurs.empty(), c.NombreRefus == 0) << chargees.Erreurs;
+  }
+  // The whole report of one refusal, and the first of the equal rows kept.
+  const TClassesLues deux = LireClasses(LignesClasses({{1, "6e"}, {2, "5e"}, {3, "6E"}}));
+  EXPECT_EQ(deux.Erreurs,
+            "LireDonnee CLASSE : Erreur chargement|LireArticle CLASSE : Erreur de convertion|" +
+                refusNom + "|");
+  EXPECT_EQ(deux.NomsParIndex, (std::vector<std::string>{"5e", "6e"}));
 }
 
 TEST_F(RuzXiClientServeur, EncipheredRowsReadBack) {
