@@ -16,9 +16,12 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <map>
 #include <optional>
 #include <regex>
+#include <string>
 #include <thread>
+#include <utility>
 #include <vector>
 
 #include "application/bases/ListeRuzBases.h"
@@ -158,8 +161,7 @@ enum class TypeEmploiDuTempsEleves { Publie, NonPublie, SousTitreNonPublie };
 // A published school base: its settings, the pupils' space published with a few tabs and the
 // parents' space with the absences and account tabs; the pupil Léa with a login account, her
 // father Paul with his, and Zoé MARTIN of another family.
-void EcrireBaseEspaces(const TypeVersion& AVersion, const std::filesystem::path& AFichier,
-                       TypeEmploiDuTempsEleves AEmploiDuTemps) {
+std::string ImageBaseEspaces(const TypeVersion& AVersion, TypeEmploiDuTempsEleves AEmploiDuTemps) {
   std::unique_ptr<TBaseXiMrv> base = CreerBaseXi<TBaseXiMrv>();
   base->ReinitialiserParametres();
   TRef<TRuzBaseMrv> image = Creer<TRuzBaseMrv>(*base, 0, Creer<TListeRuzFormatterClassMrv>(),
@@ -282,8 +284,18 @@ void EcrireBaseEspaces(const TypeVersion& AVersion, const std::filesystem::path&
 
   TMemoryStream flux;
   EcrireImageBase(*image, flux);
-  std::ofstream(AFichier, std::ios::binary) << flux.Octets();
   image.Reset();
+  return std::string(flux.Octets());
+}
+
+// The image is made once per version and timetable tab, as every case reads the same; each case
+// writes its own file of it, which its stand-in serves and may change.
+void EcrireBaseEspaces(const TypeVersion& AVersion, const std::filesystem::path& AFichier,
+                       TypeEmploiDuTempsEleves AEmploiDuTemps) {
+  static std::map<std::pair<std::string, TypeEmploiDuTempsEleves>, std::string> images;
+  auto [image, nouvelle] = images.try_emplace({AVersion.EnChaine(), AEmploiDuTemps});
+  if (nouvelle) image->second = ImageBaseEspaces(AVersion, AEmploiDuTemps);
+  std::ofstream(AFichier, std::ios::binary) << image->second;
 }
 
 // The browser's "Uuid": the vector in a PKCS#1 type-2 block under the page's public key
@@ -348,12 +360,15 @@ class EspacesApplicationServeurHttp : public ::testing::Test {
     EnregistrerDonneesScolaires();
     EnregistrerStockageScolaire();
     const TypeVersion version = CreerInformationApplicationServeurHttp(TypeVersion{})->Version();
-    const std::filesystem::path image = FEnvironnement.Dossier() / "espaces.base";
-    EcrireBaseEspaces(version, image, FEmploiDuTempsEleves);
-    std::vector<std::string> options = {"--version", version.EnChaine(), "--base", image.string()};
-    options.insert(options.end(), {"--entete", "Base publiée", "--identifiant-base", "BASE-ESPACES",
-                                   "--journal", FJournalDonnees.string()});
-    if (FBaseDemo) options = {"--base-demo", "--journal", FJournalDonnees.string()};
+    // The stand-in's own demonstration base needs no base written here.
+    std::vector<std::string> options = {"--base-demo", "--journal", FJournalDonnees.string()};
+    if (!FBaseDemo) {
+      const std::filesystem::path image = FEnvironnement.Dossier() / "espaces.base";
+      EcrireBaseEspaces(version, image, FEmploiDuTempsEleves);
+      options = {"--version", version.EnChaine(), "--base", image.string()};
+      options.insert(options.end(), {"--entete", "Base publiée", "--identifiant-base",
+                                     "BASE-ESPACES", "--journal", FJournalDonnees.string()});
+    }
     options.insert(options.end(), FOptionsDonnees.begin(), FOptionsDonnees.end());
     FDonnees = LancerProgramme(CALVANE_SERVEUR_DONNEES_ESSAI, options, std::chrono::seconds(120));
     FDonneesLance = true;

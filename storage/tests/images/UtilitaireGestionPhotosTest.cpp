@@ -146,9 +146,9 @@ TEST(RedimensionnementBitmap, AUniformPictureShrinksToItsColourLessTheTruncation
 
 class ReductionImageJPEG : public ::testing::Test {
  protected:
-  // 1600 × 800 of noise: its encoded length falls with each reduction of its sides.
+  // 800 × 400 of noise: its encoded length falls with each reduction of its sides.
   std::unique_ptr<TImageJPEG> Grande() {
-    return ConvertirOctetsImageEnJPEG(Encoder(1600, 800, TypeFormatImage::Png, 60), ".png");
+    return ConvertirOctetsImageEnJPEG(Encoder(800, 400, TypeFormatImage::Png, 60), ".png");
   }
 };
 
@@ -156,16 +156,16 @@ TEST_F(ReductionImageJPEG, TheFirstPassFitsTheMaximaThenTheyTakeTheirNineTenths)
   std::unique_ptr<TImageJPEG> image = Grande();
   ASSERT_TRUE(image);
   int64_t taille = 0;
-  ReduireImageJPEG(*image, 800, 400, taille, TailleImageJPEG(*image) - 1);
-  EXPECT_EQ(image->Largeur(), 400);
-  EXPECT_EQ(image->Hauteur(), 200);
+  ReduireImageJPEG(*image, 400, 200, taille, TailleImageJPEG(*image) - 1);
+  EXPECT_EQ(image->Largeur(), 200);
+  EXPECT_EQ(image->Hauteur(), 100);
   EXPECT_EQ(taille, TailleImageJPEG(*image));
   EXPECT_EQ(image->Qualite(), 90);
-  // Still one byte too long after the first pass: the second fits 720 × 360.
+  // Still one byte too long after the first pass: the second fits 360 × 180.
   std::unique_ptr<TImageJPEG> encore = Grande();
-  ReduireImageJPEG(*encore, 800, 400, taille, TailleImageJPEG(*image) - 1);
-  EXPECT_EQ(encore->Largeur(), 360);
-  EXPECT_EQ(encore->Hauteur(), 180);
+  ReduireImageJPEG(*encore, 400, 200, taille, TailleImageJPEG(*image) - 1);
+  EXPECT_EQ(encore->Largeur(), 180);
+  EXPECT_EQ(encore->Hauteur(), 90);
 }
 
 TEST_F(ReductionImageJPEG, APictureWithinTheByteLimitIsLeftWhateverItsSides) {

@@ -35,6 +35,13 @@
 
 namespace calvane::essai {
 
+// The size of the school a case that plants a fault builds for itself, as the
+// checks mend the fault in place: five classes, the first with a father and
+// its children, of three pupils. The checks of the full-size school find
+// nothing in it once, in the cases that plant nothing.
+inline constexpr int32_t kClassesEcoleFaute = 5;
+inline constexpr int32_t kElevesEcoleFaute = 3;
+
 class TEcoleVerifieeEssai : public TEcoleDemoEssai {
  public:
   TEcoleVerifieeEssai(int32_t AClasses, int32_t AEleves, uint32_t AGraine = 131)

@@ -110,7 +110,7 @@ class VerificateurCoursServiceCours : public testing::TestWithParam<TCasService>
 
 TEST_P(VerificateurCoursServiceCours, AsksTheServiceAndReportsItsAnswer) {
   const TCasService& cas = GetParam();
-  TEcoleVerifieeEssai ecole(50, 30);
+  TEcoleVerifieeEssai ecole(essai::kClassesEcoleFaute, essai::kElevesEcoleFaute);
   const TRef<TServiceCoursVerificateurEssai> service =
       Creer<TServiceCoursVerificateurEssai>(*ecole.FBase, cas.Reponse);
   essai::TServicesBaseEssai services(*ecole.FBase);

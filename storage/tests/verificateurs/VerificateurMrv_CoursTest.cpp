@@ -120,7 +120,7 @@ class VerificateurCoursFaute : public testing::TestWithParam<TCasFaute> {};
 
 TEST_P(VerificateurCoursFaute, IsFoundAndMended) {
   const TCasFaute& cas = GetParam();
-  TEcoleVerifieeEssai ecole(50, 30);
+  TEcoleVerifieeEssai ecole(essai::kClassesEcoleFaute, essai::kElevesEcoleFaute);
   const TImages sain = TImages::De(ecole);
   const uint32_t cours = cas.Planter(ecole);
   const TypeCours plante = ecole.Cours(cours);

@@ -218,7 +218,7 @@ class VerificateurRelationsFaute : public testing::TestWithParam<TCasLien> {};
 
 TEST_P(VerificateurRelationsFaute, IsFoundAndMended) {
   const TCasLien& cas = GetParam();
-  TEcoleVerifieeEssai ecole(50, 30);
+  TEcoleVerifieeEssai ecole(essai::kClassesEcoleFaute, essai::kElevesEcoleFaute);
   const uint32_t lien = cas.Planter(ecole);
   TImageLiens avant = ecole.Image<TXiRelationCoursRessource>();
   TRef<IErreur> mere;
