@@ -4,6 +4,11 @@
 
 #include "foundation/objet/ProduitsQuelm.h"
 #include "foundation/texte/ChaineRessource.h"
+#include "schooldata/classes/TableMrv_Classe.h"
+#include "schooldata/groupes/TableMrv_Groupe.h"
+#include "schooldata/matieres/TableMrv_Matiere.h"
+#include "schooldata/niveaux/TableMrv_Niveau.h"
+#include "schooldata/notation/TableMrv_Service.h"
 #include "storage/tables/CopieChampsHomonymes.h"
 #include "storage/tables/PremiereVersionSelonProduit.h"
 #include "storage/tables/viescolaire/ErreurGenreConversion.h"
@@ -33,8 +38,8 @@ bool AuteurEvaluationAccepte(TypeGenreIndividuAuteur AGenre, bool AHistorique) {
 }
 
 TXiClientServeur_* TableRessourceEvaluation(const TRuzXiMrv& ATable, TypeGenreRessource AGenre) {
-  if (AGenre == Groupe) return ATable.RuzBaseMrv().TableParNomClasse("TXiGroupe");
-  if (AGenre == Classe) return ATable.RuzBaseMrv().TableParNomClasse("TXiClasse");
+  if (AGenre == Groupe) return ATable.RuzBaseMrv().TableDeClasse<TXiGroupe>();
+  if (AGenre == Classe) return ATable.RuzBaseMrv().TableDeClasse<TXiClasse>();
   return nullptr;
 }
 
@@ -73,10 +78,10 @@ void CopierEvaluationDepuisRuz(const TRuzXiMrv& ATable, const Record& ARuz,
   AArticle.NumeroIndividu =
       AuteurEvaluationVersNumero(ATable, ARuz.GenreIndividu, ARuz.IdentIndividu, false, AErreur);
   const TRuzBaseMrv& base = ATable.RuzBaseMrv();
-  AArticle.NumeroService = ATable.IdentVersNumero(base.TableParNomClasse("TXiService"),
-                                                  ARuz.IdentService, false, AErreur);
-  AArticle.NumeroMatiere = ATable.IdentVersNumero(base.TableParNomClasse("TXiMatiere"),
-                                                  ARuz.IdentMatiere, false, AErreur);
+  AArticle.NumeroService =
+      ATable.IdentVersNumero(base.TableDeClasse<TXiService>(), ARuz.IdentService, false, AErreur);
+  AArticle.NumeroMatiere =
+      ATable.IdentVersNumero(base.TableDeClasse<TXiMatiere>(), ARuz.IdentMatiere, false, AErreur);
   if (ARuz.GenreRessource == Groupe || ARuz.GenreRessource == Classe) {
     AArticle.NumeroRessource = ATable.IdentVersNumero(
         TableRessourceEvaluation(ATable, ARuz.GenreRessource), ARuz.IdentRessource, false, AErreur);
@@ -94,9 +99,9 @@ void CopierEvaluationVersRuz(const TRuzXiMrv& ATable, const TypeEvaluation& AArt
   ARuz.IdentIndividu = AuteurEvaluationVersIdent(ATable, AArticle.GenreIndividu,
                                                  AArticle.NumeroIndividu, false, AErreur);
   const TRuzBaseMrv& base = ATable.RuzBaseMrv();
-  ARuz.IdentService = ATable.NumeroVersIdent(base.TableParNomClasse("TXiService"),
+  ARuz.IdentService = ATable.NumeroVersIdent(base.TableDeClasse<TXiService>(),
                                              AArticle.NumeroService, false, AErreur);
-  ARuz.IdentMatiere = ATable.NumeroVersIdent(base.TableParNomClasse("TXiMatiere"),
+  ARuz.IdentMatiere = ATable.NumeroVersIdent(base.TableDeClasse<TXiMatiere>(),
                                              AArticle.NumeroMatiere, false, AErreur);
   if (AArticle.GenreRessource == Groupe || AArticle.GenreRessource == Classe) {
     ARuz.IdentRessource =
@@ -142,10 +147,10 @@ void TRuzEvaluationHistorique::RuzVersArticle(const TypeRuzEvaluationHistorique&
   AArticle.EstExtrait = AMode == kModeLecture ? true : extrait;
   AArticle.NumeroIndividu =
       AuteurEvaluationVersNumero(*this, ARuz.GenreIndividu, ARuz.IdentIndividu, true, AErreur);
-  TXiClientServeur_* matieres = RuzBaseMrv().TableParNomClasse("TXiMatiere");
+  TXiClientServeur_* matieres = RuzBaseMrv().TableDeClasse<TXiMatiere>();
   AArticle.NumeroMatiere = IdentVersNumero(matieres, ARuz.IdentMatiere, true, AErreur);
   AArticle.NumeroNiveau =
-      IdentVersNumero(RuzBaseMrv().TableParNomClasse("TXiNiveau"), ARuz.IdentNiveau, true, AErreur);
+      IdentVersNumero(RuzBaseMrv().TableDeClasse<TXiNiveau>(), ARuz.IdentNiveau, true, AErreur);
   AArticle.NumeroMatiereLVE = IdentVersNumero(matieres, ARuz.IdentMatiereLVE, false, AErreur);
 }
 
@@ -155,10 +160,10 @@ void TRuzEvaluationHistorique::ArticleVersRuz(const TypeEvaluationHistorique& AA
   CopierChampsHomonymes(AArticle, ARuz);
   ARuz.IdentIndividu = AuteurEvaluationVersIdent(*this, AArticle.GenreIndividu,
                                                  AArticle.NumeroIndividu, true, AErreur);
-  TXiClientServeur_* matieres = RuzBaseMrv().TableParNomClasse("TXiMatiere");
+  TXiClientServeur_* matieres = RuzBaseMrv().TableDeClasse<TXiMatiere>();
   ARuz.IdentMatiere = NumeroVersIdent(matieres, AArticle.NumeroMatiere, true, AErreur);
-  ARuz.IdentNiveau = NumeroVersIdent(RuzBaseMrv().TableParNomClasse("TXiNiveau"),
-                                     AArticle.NumeroNiveau, true, AErreur);
+  ARuz.IdentNiveau = NumeroVersIdent(RuzBaseMrv().TableDeClasse<TXiNiveau>(), AArticle.NumeroNiveau,
+                                     true, AErreur);
   ARuz.IdentMatiereLVE = NumeroVersIdent(matieres, AArticle.NumeroMatiereLVE, false, AErreur);
 }
 

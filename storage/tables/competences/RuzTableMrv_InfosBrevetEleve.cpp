@@ -1,6 +1,11 @@
 #include "storage/tables/competences/RuzTableMrv_InfosBrevetEleve.h"
 
 #include "foundation/objet/ProduitsQuelm.h"
+#include "schooldata/competences/TableMrv_NiveauDAcquisition.h"
+#include "schooldata/competences/TableMrv_Palier.h"
+#include "schooldata/competences/TableMrv_RelationElevePilierDeCompetence.h"
+#include "schooldata/eleves/TableMrv_Eleve.h"
+#include "schooldata/notation/TableMrv_AvisChefDEtablissement.h"
 #include "storage/tables/PremiereVersionSelonProduit.h"
 
 namespace calvane {
@@ -11,18 +16,18 @@ void TRuzInfosBrevetEleve::RuzVersArticle(const TypeRuzInfosBrevetEleve& ARuz,
   const TRuzBaseMrv& base = RuzBaseMrv();
   AArticle.Ident = ARuz.Ident;
   AArticle.NumeroEleve =
-      IdentVersNumero(base.TableParNomClasse("TXiEleve"), ARuz.IdentEleve, true, AErreur);
+      IdentVersNumero(base.TableDeClasse<TXiEleve>(), ARuz.IdentEleve, true, AErreur);
   AArticle.NumeroPalier =
-      IdentVersNumero(base.TableParNomClasse("TXiPalier"), ARuz.IdentPalier, true, AErreur);
+      IdentVersNumero(base.TableDeClasse<TXiPalier>(), ARuz.IdentPalier, true, AErreur);
   AArticle.NumeroRelationElevePilier =
-      IdentVersNumero(base.TableParNomClasse("TXiRelationElevePilierDeCompetence"),
+      IdentVersNumero(base.TableDeClasse<TXiRelationElevePilierDeCompetence>(),
                       ARuz.IdentRelationElevePilier, false, AErreur);
   AArticle.EvaluationA2LangueRegionale = ARuz.EvaluationA2LangueRegionale;
   AArticle.NumeroAvisChefDEtablissement =
-      IdentVersNumero(base.TableParNomClasse("TXiAvisChefDEtablissement"),
+      IdentVersNumero(base.TableDeClasse<TXiAvisChefDEtablissement>(),
                       ARuz.IdentAvisChefDEtablissement, false, AErreur);
   AArticle.NumeroNiveauDAcquisitionSocle =
-      IdentVersNumero(base.TableParNomClasse("TXiNiveauDAcquisition"),
+      IdentVersNumero(base.TableDeClasse<TXiNiveauDAcquisition>(),
                       ARuz.IdentNiveauDAcquisitionSocle, false, AErreur);
   AArticle.DateAttestationSocle = ARuz.DateAttestationSocle;
 }
@@ -33,18 +38,18 @@ void TRuzInfosBrevetEleve::ArticleVersRuz(const TypeInfosBrevetEleve& AArticle,
   const TRuzBaseMrv& base = RuzBaseMrv();
   ARuz.Ident = AArticle.Ident;
   ARuz.IdentEleve =
-      NumeroVersIdent(base.TableParNomClasse("TXiEleve"), AArticle.NumeroEleve, true, AErreur);
+      NumeroVersIdent(base.TableDeClasse<TXiEleve>(), AArticle.NumeroEleve, true, AErreur);
   ARuz.IdentPalier =
-      NumeroVersIdent(base.TableParNomClasse("TXiPalier"), AArticle.NumeroPalier, true, AErreur);
+      NumeroVersIdent(base.TableDeClasse<TXiPalier>(), AArticle.NumeroPalier, true, AErreur);
   ARuz.IdentRelationElevePilier =
-      NumeroVersIdent(base.TableParNomClasse("TXiRelationElevePilierDeCompetence"),
+      NumeroVersIdent(base.TableDeClasse<TXiRelationElevePilierDeCompetence>(),
                       AArticle.NumeroRelationElevePilier, false, AErreur);
   ARuz.EvaluationA2LangueRegionale = AArticle.EvaluationA2LangueRegionale;
   ARuz.IdentAvisChefDEtablissement =
-      NumeroVersIdent(base.TableParNomClasse("TXiAvisChefDEtablissement"),
+      NumeroVersIdent(base.TableDeClasse<TXiAvisChefDEtablissement>(),
                       AArticle.NumeroAvisChefDEtablissement, false, AErreur);
   ARuz.IdentNiveauDAcquisitionSocle =
-      NumeroVersIdent(base.TableParNomClasse("TXiNiveauDAcquisition"),
+      NumeroVersIdent(base.TableDeClasse<TXiNiveauDAcquisition>(),
                       AArticle.NumeroNiveauDAcquisitionSocle, false, AErreur);
   ARuz.DateAttestationSocle = AArticle.DateAttestationSocle;
 }

@@ -5,6 +5,7 @@
 
 #include "foundation/base/BaseXi.h"
 #include "foundation/objet/ProduitsQuelm.h"
+#include "schooldata/classes/TableMrv_Classe.h"
 #include "schooldata/competences/TableMrv_Palier.h"
 #include "schooldata/competences/TableMrv_PilierDeCompetence.h"
 #include "storage/tables/PremiereVersionSelonProduit.h"
@@ -17,11 +18,11 @@ void TRuzRelationClassePilierDeCompetence::RuzVersArticle(
   const TRuzBaseMrv& base = RuzBaseMrv();
   AArticle.Ident = ARuz.Ident;
   AArticle.NumeroClasse =
-      IdentVersNumero(base.TableParNomClasse("TXiClasse"), ARuz.IdentClasse, true, AErreur);
-  AArticle.NumeroPilierDeCompetence = IdentVersNumero(
-      base.TableParNomClasse("TXiPilierDeCompetence"), ARuz.IdentPilierDeCompetence, true, AErreur);
+      IdentVersNumero(base.TableDeClasse<TXiClasse>(), ARuz.IdentClasse, true, AErreur);
+  AArticle.NumeroPilierDeCompetence = IdentVersNumero(base.TableDeClasse<TXiPilierDeCompetence>(),
+                                                      ARuz.IdentPilierDeCompetence, true, AErreur);
   AArticle.NumeroPalier =
-      IdentVersNumero(base.TableParNomClasse("TXiPalier"), ARuz.IdentPalier, true, AErreur);
+      IdentVersNumero(base.TableDeClasse<TXiPalier>(), ARuz.IdentPalier, true, AErreur);
 }
 
 void TRuzRelationClassePilierDeCompetence::ArticleVersRuz(
@@ -30,11 +31,11 @@ void TRuzRelationClassePilierDeCompetence::ArticleVersRuz(
   const TRuzBaseMrv& base = RuzBaseMrv();
   ARuz.Ident = AArticle.Ident;
   ARuz.IdentClasse =
-      NumeroVersIdent(base.TableParNomClasse("TXiClasse"), AArticle.NumeroClasse, true, AErreur);
-  ARuz.IdentPilierDeCompetence = NumeroVersIdent(base.TableParNomClasse("TXiPilierDeCompetence"),
+      NumeroVersIdent(base.TableDeClasse<TXiClasse>(), AArticle.NumeroClasse, true, AErreur);
+  ARuz.IdentPilierDeCompetence = NumeroVersIdent(base.TableDeClasse<TXiPilierDeCompetence>(),
                                                  AArticle.NumeroPilierDeCompetence, true, AErreur);
   ARuz.IdentPalier =
-      NumeroVersIdent(base.TableParNomClasse("TXiPalier"), AArticle.NumeroPalier, true, AErreur);
+      NumeroVersIdent(base.TableDeClasse<TXiPalier>(), AArticle.NumeroPalier, true, AErreur);
 }
 
 void TConvertisseurRelationClassePilierDeCompetenceAvant21::Executer(TRef<IErreur>& AErreur) {

@@ -1,6 +1,10 @@
 #include "storage/tables/competences/RuzTableMrv_RelationEleveElementPilier.h"
 
 #include "foundation/objet/ProduitsQuelm.h"
+#include "schooldata/competences/TableMrv_Competence.h"
+#include "schooldata/competences/TableMrv_NiveauDAcquisition.h"
+#include "schooldata/competences/TableMrv_RelationElevePilierDeCompetence.h"
+#include "schooldata/eleves/TableMrv_Eleve.h"
 #include "storage/tables/PremiereVersionSelonProduit.h"
 
 namespace calvane {
@@ -11,16 +15,14 @@ void TRuzRelationEleveElementPilier::RuzVersArticle(const TypeRuzRelationEleveEl
   const TRuzBaseMrv& base = RuzBaseMrv();
   AArticle.Ident = ARuz.Ident;
   AArticle.NumeroEleve =
-      IdentVersNumero(base.TableParNomClasse("TXiEleve"), ARuz.IdentEleve, true, AErreur);
-  AArticle.NumeroElementPilier =
-      IdentVersNumero(base.TableParNomClasse("TXiElementPilierDeCompetence"),
-                      ARuz.IdentElementPilier, true, AErreur);
+      IdentVersNumero(base.TableDeClasse<TXiEleve>(), ARuz.IdentEleve, true, AErreur);
+  AArticle.NumeroElementPilier = IdentVersNumero(base.TableDeClasse<TXiElementPilierDeCompetence>(),
+                                                 ARuz.IdentElementPilier, true, AErreur);
   AArticle.NumeroRelationElevePilier =
-      IdentVersNumero(base.TableParNomClasse("TXiRelationElevePilierDeCompetence"),
+      IdentVersNumero(base.TableDeClasse<TXiRelationElevePilierDeCompetence>(),
                       ARuz.IdentRelationElevePilier, true, AErreur);
-  AArticle.NumeroNiveauDAcquisition =
-      IdentVersNumero(base.TableParNomClasse("TXiNiveauDAcquisition"), ARuz.IdentNiveauDAcquisition,
-                      false, AErreur);
+  AArticle.NumeroNiveauDAcquisition = IdentVersNumero(base.TableDeClasse<TXiNiveauDAcquisition>(),
+                                                      ARuz.IdentNiveauDAcquisition, false, AErreur);
   AArticle.Date = ARuz.Date;
   AArticle.Observation = ARuz.Observation;
 }
@@ -31,13 +33,13 @@ void TRuzRelationEleveElementPilier::ArticleVersRuz(const TypeRelationEleveEleme
   const TRuzBaseMrv& base = RuzBaseMrv();
   ARuz.Ident = AArticle.Ident;
   ARuz.IdentEleve =
-      NumeroVersIdent(base.TableParNomClasse("TXiEleve"), AArticle.NumeroEleve, true, AErreur);
-  ARuz.IdentElementPilier = NumeroVersIdent(base.TableParNomClasse("TXiElementPilierDeCompetence"),
+      NumeroVersIdent(base.TableDeClasse<TXiEleve>(), AArticle.NumeroEleve, true, AErreur);
+  ARuz.IdentElementPilier = NumeroVersIdent(base.TableDeClasse<TXiElementPilierDeCompetence>(),
                                             AArticle.NumeroElementPilier, true, AErreur);
   ARuz.IdentRelationElevePilier =
-      NumeroVersIdent(base.TableParNomClasse("TXiRelationElevePilierDeCompetence"),
+      NumeroVersIdent(base.TableDeClasse<TXiRelationElevePilierDeCompetence>(),
                       AArticle.NumeroRelationElevePilier, true, AErreur);
-  ARuz.IdentNiveauDAcquisition = NumeroVersIdent(base.TableParNomClasse("TXiNiveauDAcquisition"),
+  ARuz.IdentNiveauDAcquisition = NumeroVersIdent(base.TableDeClasse<TXiNiveauDAcquisition>(),
                                                  AArticle.NumeroNiveauDAcquisition, false, AErreur);
   ARuz.Date = AArticle.Date;
   ARuz.Observation = AArticle.Observation;

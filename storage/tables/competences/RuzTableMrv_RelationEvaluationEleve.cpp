@@ -1,6 +1,9 @@
 #include "storage/tables/competences/RuzTableMrv_RelationEvaluationEleve.h"
 
 #include "foundation/objet/ProduitsQuelm.h"
+#include "schooldata/competences/TableMrv_NiveauDAcquisition.h"
+#include "schooldata/competences/TableMrv_RelationEvaluationSousItem.h"
+#include "schooldata/eleves/TableMrv_Eleve.h"
 #include "storage/tables/PremiereVersionSelonProduit.h"
 
 namespace calvane {
@@ -11,13 +14,12 @@ void TRuzRelationEvaluationEleve::RuzVersArticle(const TypeRuzRelationEvaluation
   const TRuzBaseMrv& base = RuzBaseMrv();
   AArticle.Ident = ARuz.Ident;
   AArticle.NumeroRelationEvaluationSousItem =
-      IdentVersNumero(base.TableParNomClasse("TXiRelationEvaluationSousItem"),
+      IdentVersNumero(base.TableDeClasse<TXiRelationEvaluationSousItem>(),
                       ARuz.IdentRelationEvaluationSousItem, true, AErreur);
   AArticle.NumeroEleve =
-      IdentVersNumero(base.TableParNomClasse("TXiEleve"), ARuz.IdentEleve, true, AErreur);
-  AArticle.NumeroNiveauDAcquisition =
-      IdentVersNumero(base.TableParNomClasse("TXiNiveauDAcquisition"), ARuz.IdentNiveauDAcquisition,
-                      false, AErreur);
+      IdentVersNumero(base.TableDeClasse<TXiEleve>(), ARuz.IdentEleve, true, AErreur);
+  AArticle.NumeroNiveauDAcquisition = IdentVersNumero(base.TableDeClasse<TXiNiveauDAcquisition>(),
+                                                      ARuz.IdentNiveauDAcquisition, false, AErreur);
   AArticle.DateEvaluation = ARuz.DateEvaluation;
   AArticle.Observation = ARuz.Observation;
 }
@@ -28,11 +30,11 @@ void TRuzRelationEvaluationEleve::ArticleVersRuz(const TypeRelationEvaluationEle
   const TRuzBaseMrv& base = RuzBaseMrv();
   ARuz.Ident = AArticle.Ident;
   ARuz.IdentRelationEvaluationSousItem =
-      NumeroVersIdent(base.TableParNomClasse("TXiRelationEvaluationSousItem"),
+      NumeroVersIdent(base.TableDeClasse<TXiRelationEvaluationSousItem>(),
                       AArticle.NumeroRelationEvaluationSousItem, true, AErreur);
   ARuz.IdentEleve =
-      NumeroVersIdent(base.TableParNomClasse("TXiEleve"), AArticle.NumeroEleve, true, AErreur);
-  ARuz.IdentNiveauDAcquisition = NumeroVersIdent(base.TableParNomClasse("TXiNiveauDAcquisition"),
+      NumeroVersIdent(base.TableDeClasse<TXiEleve>(), AArticle.NumeroEleve, true, AErreur);
+  ARuz.IdentNiveauDAcquisition = NumeroVersIdent(base.TableDeClasse<TXiNiveauDAcquisition>(),
                                                  AArticle.NumeroNiveauDAcquisition, false, AErreur);
   ARuz.DateEvaluation = AArticle.DateEvaluation;
   ARuz.Observation = AArticle.Observation;

@@ -4,6 +4,8 @@
 
 #include "foundation/objet/ProduitsQuelm.h"
 #include "foundation/texte/ChaineRessource.h"
+#include "schooldata/competences/TableMrv_Competence.h"
+#include "schooldata/competences/TableMrv_SousItem.h"
 #include "storage/tables/PremiereVersionSelonProduit.h"
 #include "storage/tables/viescolaire/ErreurGenreConversion.h"
 
@@ -37,9 +39,9 @@ void LireChampsCommunsEvaluationSousItem(const TRuzXiMrv& ATable, const TRuz& AR
   AArticle.GenreEvaluation = ARuz.GenreEvaluation;
   AArticle.NumeroEvaluation =
       ConvertirEvaluation(ATable, true, ARuz.GenreEvaluation, ARuz.IdentEvaluation, AErreur);
-  AArticle.NumeroSousItem = ATable.IdentVersNumero(base.TableParNomClasse("TXiSousItem"),
-                                                   ARuz.IdentSousItem, false, AErreur);
-  AArticle.NumeroCompetence = ATable.IdentVersNumero(base.TableParNomClasse("TXiCompetence"),
+  AArticle.NumeroSousItem =
+      ATable.IdentVersNumero(base.TableDeClasse<TXiSousItem>(), ARuz.IdentSousItem, false, AErreur);
+  AArticle.NumeroCompetence = ATable.IdentVersNumero(base.TableDeClasse<TXiCompetence>(),
                                                      ARuz.IdentCompetence, false, AErreur);
 }
 
@@ -50,7 +52,7 @@ void TRuzRelationEvaluationSousItem::RuzVersArticle(const TypeRuzRelationEvaluat
                                                     uint8_t, TRef<IErreur>& AErreur) {
   LireChampsCommunsEvaluationSousItem(*this, ARuz, AArticle, AErreur);
   AArticle.NumeroElementPilierDeCompetence =
-      IdentVersNumero(RuzBaseMrv().TableParNomClasse("TXiElementPilierDeCompetence"),
+      IdentVersNumero(RuzBaseMrv().TableDeClasse<TXiElementPilierDeCompetence>(),
                       ARuz.IdentElementPilierDeCompetence, false, AErreur);
 }
 
@@ -62,12 +64,12 @@ void TRuzRelationEvaluationSousItem::ArticleVersRuz(const TypeRelationEvaluation
   ARuz.GenreEvaluation = AArticle.GenreEvaluation;
   ARuz.IdentEvaluation = ConvertirEvaluation(*this, false, AArticle.GenreEvaluation,
                                              AArticle.NumeroEvaluation, AErreur);
-  ARuz.IdentSousItem = NumeroVersIdent(base.TableParNomClasse("TXiSousItem"),
-                                       AArticle.NumeroSousItem, false, AErreur);
-  ARuz.IdentCompetence = NumeroVersIdent(base.TableParNomClasse("TXiCompetence"),
+  ARuz.IdentSousItem =
+      NumeroVersIdent(base.TableDeClasse<TXiSousItem>(), AArticle.NumeroSousItem, false, AErreur);
+  ARuz.IdentCompetence = NumeroVersIdent(base.TableDeClasse<TXiCompetence>(),
                                          AArticle.NumeroCompetence, false, AErreur);
   ARuz.IdentElementPilierDeCompetence =
-      NumeroVersIdent(base.TableParNomClasse("TXiElementPilierDeCompetence"),
+      NumeroVersIdent(base.TableDeClasse<TXiElementPilierDeCompetence>(),
                       AArticle.NumeroElementPilierDeCompetence, false, AErreur);
 }
 

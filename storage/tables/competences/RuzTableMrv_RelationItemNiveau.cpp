@@ -1,5 +1,9 @@
 #include "storage/tables/competences/RuzTableMrv_RelationItemNiveau.h"
 
+#include "schooldata/competences/TableMrv_Competence.h"
+#include "schooldata/matieres/TableMrv_Matiere.h"
+#include "schooldata/niveaux/TableMrv_Niveau.h"
+
 namespace calvane {
 
 void TRuzRelationItemNiveau::RuzVersArticle(const TypeRuzRelationItemNiveau& ARuz,
@@ -8,11 +12,11 @@ void TRuzRelationItemNiveau::RuzVersArticle(const TypeRuzRelationItemNiveau& ARu
   const TRuzBaseMrv& base = RuzBaseMrv();
   AArticle.Ident = ARuz.Ident;
   AArticle.NumeroNiveau =
-      IdentVersNumero(base.TableParNomClasse("TXiNiveau"), ARuz.IdentNiveau, true, AErreur);
+      IdentVersNumero(base.TableDeClasse<TXiNiveau>(), ARuz.IdentNiveau, true, AErreur);
   AArticle.NumeroItem =
-      IdentVersNumero(base.TableParNomClasse("TXiCompetence"), ARuz.IdentItem, true, AErreur);
+      IdentVersNumero(base.TableDeClasse<TXiCompetence>(), ARuz.IdentItem, true, AErreur);
   AArticle.NumeroMatiereLVE =
-      IdentVersNumero(base.TableParNomClasse("TXiMatiere"), ARuz.IdentMatiereLVE, false, AErreur);
+      IdentVersNumero(base.TableDeClasse<TXiMatiere>(), ARuz.IdentMatiereLVE, false, AErreur);
 }
 
 void TRuzRelationItemNiveau::ArticleVersRuz(const TypeRelationItemNiveau& AArticle,
@@ -21,11 +25,11 @@ void TRuzRelationItemNiveau::ArticleVersRuz(const TypeRelationItemNiveau& AArtic
   const TRuzBaseMrv& base = RuzBaseMrv();
   ARuz.Ident = AArticle.Ident;
   ARuz.IdentNiveau =
-      NumeroVersIdent(base.TableParNomClasse("TXiNiveau"), AArticle.NumeroNiveau, true, AErreur);
+      NumeroVersIdent(base.TableDeClasse<TXiNiveau>(), AArticle.NumeroNiveau, true, AErreur);
   ARuz.IdentItem =
-      NumeroVersIdent(base.TableParNomClasse("TXiCompetence"), AArticle.NumeroItem, true, AErreur);
-  ARuz.IdentMatiereLVE = NumeroVersIdent(base.TableParNomClasse("TXiMatiere"),
-                                         AArticle.NumeroMatiereLVE, false, AErreur);
+      NumeroVersIdent(base.TableDeClasse<TXiCompetence>(), AArticle.NumeroItem, true, AErreur);
+  ARuz.IdentMatiereLVE =
+      NumeroVersIdent(base.TableDeClasse<TXiMatiere>(), AArticle.NumeroMatiereLVE, false, AErreur);
 }
 
 }  // namespace calvane

@@ -1,5 +1,9 @@
 #include "storage/tables/competences/RuzTableMrv_RelationItemNiveauProfesseur.h"
 
+#include "schooldata/classes/TableMrv_Classe.h"
+#include "schooldata/competences/TableMrv_RelationItemNiveau.h"
+#include "schooldata/professeurs/TableMrv_Professeur.h"
+
 namespace calvane {
 
 void TRuzRelationItemNiveauProfesseur::RuzVersArticle(
@@ -8,11 +12,11 @@ void TRuzRelationItemNiveauProfesseur::RuzVersArticle(
   const TRuzBaseMrv& base = RuzBaseMrv();
   AArticle.Ident = ARuz.Ident;
   AArticle.NumeroProfesseur =
-      IdentVersNumero(base.TableParNomClasse("TXiProfesseur"), ARuz.IdentProfesseur, true, AErreur);
-  AArticle.NumeroRelationItemNiveau = IdentVersNumero(
-      base.TableParNomClasse("TXiRelationItemNiveau"), ARuz.IdentRelationItemNiveau, true, AErreur);
+      IdentVersNumero(base.TableDeClasse<TXiProfesseur>(), ARuz.IdentProfesseur, true, AErreur);
+  AArticle.NumeroRelationItemNiveau = IdentVersNumero(base.TableDeClasse<TXiRelationItemNiveau>(),
+                                                      ARuz.IdentRelationItemNiveau, true, AErreur);
   AArticle.NumeroClasse =
-      IdentVersNumero(base.TableParNomClasse("TXiClasse"), ARuz.IdentClasse, false, AErreur);
+      IdentVersNumero(base.TableDeClasse<TXiClasse>(), ARuz.IdentClasse, false, AErreur);
 }
 
 void TRuzRelationItemNiveauProfesseur::ArticleVersRuz(
@@ -20,12 +24,12 @@ void TRuzRelationItemNiveauProfesseur::ArticleVersRuz(
     uint8_t, uint32_t, TRef<IErreur>& AErreur) {
   const TRuzBaseMrv& base = RuzBaseMrv();
   ARuz.Ident = AArticle.Ident;
-  ARuz.IdentProfesseur = NumeroVersIdent(base.TableParNomClasse("TXiProfesseur"),
+  ARuz.IdentProfesseur = NumeroVersIdent(base.TableDeClasse<TXiProfesseur>(),
                                          AArticle.NumeroProfesseur, true, AErreur);
-  ARuz.IdentRelationItemNiveau = NumeroVersIdent(base.TableParNomClasse("TXiRelationItemNiveau"),
+  ARuz.IdentRelationItemNiveau = NumeroVersIdent(base.TableDeClasse<TXiRelationItemNiveau>(),
                                                  AArticle.NumeroRelationItemNiveau, true, AErreur);
   ARuz.IdentClasse =
-      NumeroVersIdent(base.TableParNomClasse("TXiClasse"), AArticle.NumeroClasse, false, AErreur);
+      NumeroVersIdent(base.TableDeClasse<TXiClasse>(), AArticle.NumeroClasse, false, AErreur);
 }
 
 }  // namespace calvane

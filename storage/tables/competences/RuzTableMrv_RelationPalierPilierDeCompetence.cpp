@@ -1,6 +1,8 @@
 #include "storage/tables/competences/RuzTableMrv_RelationPalierPilierDeCompetence.h"
 
 #include "foundation/objet/ProduitsQuelm.h"
+#include "schooldata/competences/TableMrv_Palier.h"
+#include "schooldata/competences/TableMrv_PilierDeCompetence.h"
 #include "storage/tables/PremiereVersionSelonProduit.h"
 
 namespace calvane {
@@ -14,9 +16,9 @@ void LireChampsCommunsPalierPilier(const TRuzXiMrv& ATable, const TRuz& ARuz,
   const TRuzBaseMrv& base = ATable.RuzBaseMrv();
   AArticle.Ident = ARuz.Ident;
   AArticle.NumeroPalier =
-      ATable.IdentVersNumero(base.TableParNomClasse("TXiPalier"), ARuz.IdentPalier, true, AErreur);
+      ATable.IdentVersNumero(base.TableDeClasse<TXiPalier>(), ARuz.IdentPalier, true, AErreur);
   AArticle.NumeroPilierDeCompetence = ATable.IdentVersNumero(
-      base.TableParNomClasse("TXiPilierDeCompetence"), ARuz.IdentPilierDeCompetence, true, AErreur);
+      base.TableDeClasse<TXiPilierDeCompetence>(), ARuz.IdentPilierDeCompetence, true, AErreur);
   AArticle.LectureSeule = ARuz.LectureSeule;
   AArticle.AvecSousItems = ARuz.AvecSousItems;
   AArticle.ReferenceBO = ARuz.ReferenceBO;
@@ -41,8 +43,8 @@ void TRuzRelationPalierPilierDeCompetence::ArticleVersRuz(
   const TRuzBaseMrv& base = RuzBaseMrv();
   ARuz.Ident = AArticle.Ident;
   ARuz.IdentPalier =
-      NumeroVersIdent(base.TableParNomClasse("TXiPalier"), AArticle.NumeroPalier, true, AErreur);
-  ARuz.IdentPilierDeCompetence = NumeroVersIdent(base.TableParNomClasse("TXiPilierDeCompetence"),
+      NumeroVersIdent(base.TableDeClasse<TXiPalier>(), AArticle.NumeroPalier, true, AErreur);
+  ARuz.IdentPilierDeCompetence = NumeroVersIdent(base.TableDeClasse<TXiPilierDeCompetence>(),
                                                  AArticle.NumeroPilierDeCompetence, true, AErreur);
   ARuz.LectureSeule = AArticle.LectureSeule;
   ARuz.AvecSousItems = AArticle.AvecSousItems;

@@ -1,5 +1,8 @@
 #include "storage/tables/competences/RuzTableMrv_RelationSousItemNiveau.h"
 
+#include "schooldata/competences/TableMrv_Competence.h"
+#include "schooldata/niveaux/TableMrv_Niveau.h"
+
 namespace calvane {
 
 void TRuzRelationSousItemNiveau::RuzVersArticle(const TypeRuzRelationSousItemNiveau& ARuz,
@@ -8,9 +11,9 @@ void TRuzRelationSousItemNiveau::RuzVersArticle(const TypeRuzRelationSousItemNiv
   const TRuzBaseMrv& base = RuzBaseMrv();
   AArticle.Ident = ARuz.Ident;
   AArticle.NumeroNiveau =
-      IdentVersNumero(base.TableParNomClasse("TXiNiveau"), ARuz.IdentNiveau, true, AErreur);
+      IdentVersNumero(base.TableDeClasse<TXiNiveau>(), ARuz.IdentNiveau, true, AErreur);
   AArticle.NumeroSousItem =
-      IdentVersNumero(base.TableParNomClasse("TXiCompetence"), ARuz.IdentSousItem, true, AErreur);
+      IdentVersNumero(base.TableDeClasse<TXiCompetence>(), ARuz.IdentSousItem, true, AErreur);
 }
 
 void TRuzRelationSousItemNiveau::ArticleVersRuz(const TypeRelationSousItemNiveau& AArticle,
@@ -19,9 +22,9 @@ void TRuzRelationSousItemNiveau::ArticleVersRuz(const TypeRelationSousItemNiveau
   const TRuzBaseMrv& base = RuzBaseMrv();
   ARuz.Ident = AArticle.Ident;
   ARuz.IdentNiveau =
-      NumeroVersIdent(base.TableParNomClasse("TXiNiveau"), AArticle.NumeroNiveau, true, AErreur);
-  ARuz.IdentSousItem = NumeroVersIdent(base.TableParNomClasse("TXiCompetence"),
-                                       AArticle.NumeroSousItem, true, AErreur);
+      NumeroVersIdent(base.TableDeClasse<TXiNiveau>(), AArticle.NumeroNiveau, true, AErreur);
+  ARuz.IdentSousItem =
+      NumeroVersIdent(base.TableDeClasse<TXiCompetence>(), AArticle.NumeroSousItem, true, AErreur);
 }
 
 }  // namespace calvane

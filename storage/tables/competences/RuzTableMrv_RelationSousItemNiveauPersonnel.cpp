@@ -1,5 +1,9 @@
 #include "storage/tables/competences/RuzTableMrv_RelationSousItemNiveauPersonnel.h"
 
+#include "schooldata/classes/TableMrv_Classe.h"
+#include "schooldata/competences/TableMrv_RelationSousItemNiveau.h"
+#include "schooldata/personnels/TableMrv_Personnel.h"
+
 namespace calvane {
 
 void TRuzRelationSousItemNiveauPersonnel::RuzVersArticle(
@@ -8,12 +12,12 @@ void TRuzRelationSousItemNiveauPersonnel::RuzVersArticle(
   const TRuzBaseMrv& base = RuzBaseMrv();
   AArticle.Ident = ARuz.Ident;
   AArticle.NumeroPersonnel =
-      IdentVersNumero(base.TableParNomClasse("TXiPersonnel"), ARuz.IdentPersonnel, true, AErreur);
+      IdentVersNumero(base.TableDeClasse<TXiPersonnel>(), ARuz.IdentPersonnel, true, AErreur);
   AArticle.NumeroRelationSousItemNiveau =
-      IdentVersNumero(base.TableParNomClasse("TXiRelationSousItemNiveau"),
+      IdentVersNumero(base.TableDeClasse<TXiRelationSousItemNiveau>(),
                       ARuz.IdentRelationSousItemNiveau, true, AErreur);
   AArticle.NumeroClasse =
-      IdentVersNumero(base.TableParNomClasse("TXiClasse"), ARuz.IdentClasse, false, AErreur);
+      IdentVersNumero(base.TableDeClasse<TXiClasse>(), ARuz.IdentClasse, false, AErreur);
 }
 
 void TRuzRelationSousItemNiveauPersonnel::ArticleVersRuz(
@@ -21,13 +25,13 @@ void TRuzRelationSousItemNiveauPersonnel::ArticleVersRuz(
     TypeRuzRelationSousItemNiveauPersonnel& ARuz, uint8_t, uint32_t, TRef<IErreur>& AErreur) {
   const TRuzBaseMrv& base = RuzBaseMrv();
   ARuz.Ident = AArticle.Ident;
-  ARuz.IdentPersonnel = NumeroVersIdent(base.TableParNomClasse("TXiPersonnel"),
-                                        AArticle.NumeroPersonnel, true, AErreur);
+  ARuz.IdentPersonnel =
+      NumeroVersIdent(base.TableDeClasse<TXiPersonnel>(), AArticle.NumeroPersonnel, true, AErreur);
   ARuz.IdentRelationSousItemNiveau =
-      NumeroVersIdent(base.TableParNomClasse("TXiRelationSousItemNiveau"),
+      NumeroVersIdent(base.TableDeClasse<TXiRelationSousItemNiveau>(),
                       AArticle.NumeroRelationSousItemNiveau, true, AErreur);
   ARuz.IdentClasse =
-      NumeroVersIdent(base.TableParNomClasse("TXiClasse"), AArticle.NumeroClasse, false, AErreur);
+      NumeroVersIdent(base.TableDeClasse<TXiClasse>(), AArticle.NumeroClasse, false, AErreur);
 }
 
 }  // namespace calvane

@@ -1,5 +1,9 @@
 #include "storage/tables/competences/RuzTableMrv_RelationSousItemNiveauProfesseur.h"
 
+#include "schooldata/classes/TableMrv_Classe.h"
+#include "schooldata/competences/TableMrv_RelationSousItemNiveau.h"
+#include "schooldata/professeurs/TableMrv_Professeur.h"
+
 namespace calvane {
 
 void TRuzRelationSousItemNiveauProfesseur::RuzVersArticle(
@@ -8,12 +12,12 @@ void TRuzRelationSousItemNiveauProfesseur::RuzVersArticle(
   const TRuzBaseMrv& base = RuzBaseMrv();
   AArticle.Ident = ARuz.Ident;
   AArticle.NumeroProfesseur =
-      IdentVersNumero(base.TableParNomClasse("TXiProfesseur"), ARuz.IdentProfesseur, true, AErreur);
+      IdentVersNumero(base.TableDeClasse<TXiProfesseur>(), ARuz.IdentProfesseur, true, AErreur);
   AArticle.NumeroRelationSousItemNiveau =
-      IdentVersNumero(base.TableParNomClasse("TXiRelationSousItemNiveau"),
+      IdentVersNumero(base.TableDeClasse<TXiRelationSousItemNiveau>(),
                       ARuz.IdentRelationSousItemNiveau, true, AErreur);
   AArticle.NumeroClasse =
-      IdentVersNumero(base.TableParNomClasse("TXiClasse"), ARuz.IdentClasse, false, AErreur);
+      IdentVersNumero(base.TableDeClasse<TXiClasse>(), ARuz.IdentClasse, false, AErreur);
 }
 
 void TRuzRelationSousItemNiveauProfesseur::ArticleVersRuz(
@@ -21,13 +25,13 @@ void TRuzRelationSousItemNiveauProfesseur::ArticleVersRuz(
     TypeRuzRelationSousItemNiveauProfesseur& ARuz, uint8_t, uint32_t, TRef<IErreur>& AErreur) {
   const TRuzBaseMrv& base = RuzBaseMrv();
   ARuz.Ident = AArticle.Ident;
-  ARuz.IdentProfesseur = NumeroVersIdent(base.TableParNomClasse("TXiProfesseur"),
+  ARuz.IdentProfesseur = NumeroVersIdent(base.TableDeClasse<TXiProfesseur>(),
                                          AArticle.NumeroProfesseur, true, AErreur);
   ARuz.IdentRelationSousItemNiveau =
-      NumeroVersIdent(base.TableParNomClasse("TXiRelationSousItemNiveau"),
+      NumeroVersIdent(base.TableDeClasse<TXiRelationSousItemNiveau>(),
                       AArticle.NumeroRelationSousItemNiveau, true, AErreur);
   ARuz.IdentClasse =
-      NumeroVersIdent(base.TableParNomClasse("TXiClasse"), AArticle.NumeroClasse, false, AErreur);
+      NumeroVersIdent(base.TableDeClasse<TXiClasse>(), AArticle.NumeroClasse, false, AErreur);
 }
 
 }  // namespace calvane

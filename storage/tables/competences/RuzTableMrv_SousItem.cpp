@@ -1,6 +1,7 @@
 #include "storage/tables/competences/RuzTableMrv_SousItem.h"
 
 #include "foundation/objet/ProduitsQuelm.h"
+#include "schooldata/competences/TableMrv_Competence.h"
 #include "storage/tables/PremiereVersionSelonProduit.h"
 
 namespace calvane {
@@ -9,8 +10,8 @@ void TRuzSousItem::RuzVersArticle(const TypeRuzSousItem& ARuz, TypeSousItem& AAr
                                   TRef<IErreur>& AErreur) {
   const TRuzBaseMrv& base = RuzBaseMrv();
   AArticle.Ident = ARuz.Ident;
-  AArticle.NumeroCompetence = IdentVersNumero(base.TableParNomClasse("TXiCompetence"),
-                                              ARuz.IdentCompetence, false, AErreur);
+  AArticle.NumeroCompetence =
+      IdentVersNumero(base.TableDeClasse<TXiCompetence>(), ARuz.IdentCompetence, false, AErreur);
   AArticle.Libelle = ARuz.Libelle;
   AArticle.Code = ARuz.Code;
   AArticle.NumeroProfesseur = ARuz.NumeroProfesseur;
@@ -26,7 +27,7 @@ void TRuzSousItem::ArticleVersRuz(const TypeSousItem& AArticle, TypeRuzSousItem&
                                   uint32_t, TRef<IErreur>& AErreur) {
   const TRuzBaseMrv& base = RuzBaseMrv();
   ARuz.Ident = AArticle.Ident;
-  ARuz.IdentCompetence = NumeroVersIdent(base.TableParNomClasse("TXiCompetence"),
+  ARuz.IdentCompetence = NumeroVersIdent(base.TableDeClasse<TXiCompetence>(),
                                          AArticle.NumeroCompetence, false, AErreur);
   ARuz.Libelle = AArticle.Libelle;
   ARuz.Code = AArticle.Code;
