@@ -1,6 +1,8 @@
 #include "storage/tables/notation/RuzTableMrv_AppreciationGenerique.h"
 
 #include "foundation/objet/ProduitsQuelm.h"
+#include "schooldata/familles/TableMrv_FamilleGenerique.h"
+#include "schooldata/professeurs/TableMrv_Professeur.h"
 #include "storage/tables/PremiereVersionSelonProduit.h"
 
 namespace calvane {
@@ -10,11 +12,11 @@ void TRuzAppreciationGenerique::RuzVersArticle(const TypeRuzAppreciationGeneriqu
                                                TRef<IErreur>& AErreur) {
   const TRuzBaseMrv& base = RuzBaseMrv();
   AArticle.Ident = ARuz.Ident;
-  AArticle.NumeroFamilleGenerique = IdentVersNumero(base.TableParNomClasse("TXiFamilleGenerique"),
+  AArticle.NumeroFamilleGenerique = IdentVersNumero(base.TableDeClasse<TXiFamilleGenerique>(),
                                                     ARuz.IdentFamilleGenerique, true, AErreur);
   AArticle.Libelle = ARuz.Libelle;
-  AArticle.NumeroProfesseur = IdentVersNumero(base.TableParNomClasse("TXiProfesseur"),
-                                              ARuz.IdentProfesseur, false, AErreur);
+  AArticle.NumeroProfesseur =
+      IdentVersNumero(base.TableDeClasse<TXiProfesseur>(), ARuz.IdentProfesseur, false, AErreur);
 }
 
 void TRuzAppreciationGenerique::ArticleVersRuz(const TypeAppreciationGenerique& AArticle,
@@ -22,10 +24,10 @@ void TRuzAppreciationGenerique::ArticleVersRuz(const TypeAppreciationGenerique& 
                                                uint32_t, TRef<IErreur>& AErreur) {
   const TRuzBaseMrv& base = RuzBaseMrv();
   ARuz.Ident = AArticle.Ident;
-  ARuz.IdentFamilleGenerique = NumeroVersIdent(base.TableParNomClasse("TXiFamilleGenerique"),
+  ARuz.IdentFamilleGenerique = NumeroVersIdent(base.TableDeClasse<TXiFamilleGenerique>(),
                                                AArticle.NumeroFamilleGenerique, true, AErreur);
   ARuz.Libelle = AArticle.Libelle;
-  ARuz.IdentProfesseur = NumeroVersIdent(base.TableParNomClasse("TXiProfesseur"),
+  ARuz.IdentProfesseur = NumeroVersIdent(base.TableDeClasse<TXiProfesseur>(),
                                          AArticle.NumeroProfesseur, false, AErreur);
 }
 

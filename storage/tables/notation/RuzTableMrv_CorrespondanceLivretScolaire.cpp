@@ -1,5 +1,9 @@
 #include "storage/tables/notation/RuzTableMrv_CorrespondanceLivretScolaire.h"
 
+#include "schooldata/eleves/TableMrv_Eleve.h"
+#include "schooldata/matieres/TableMrv_MetaMatiere.h"
+#include "schooldata/notation/TableMrv_Service.h"
+
 namespace calvane {
 
 void TRuzCorrespondanceLivretScolaire::RuzVersArticle(
@@ -7,13 +11,13 @@ void TRuzCorrespondanceLivretScolaire::RuzVersArticle(
     uint8_t, TRef<IErreur>& AErreur) {
   const TRuzBaseMrv& base = RuzBaseMrv();
   AArticle.Ident = ARuz.Ident;
-  AArticle.NumeroMetaMatiere = IdentVersNumero(base.TableParNomClasse("TXiMetaMatiere"),
-                                               ARuz.IdentMetaMatiere, true, AErreur);
+  AArticle.NumeroMetaMatiere =
+      IdentVersNumero(base.TableDeClasse<TXiMetaMatiere>(), ARuz.IdentMetaMatiere, true, AErreur);
   AArticle.GenreEnseignement = ARuz.GenreEnseignement;
   AArticle.NumeroService =
-      IdentVersNumero(base.TableParNomClasse("TXiService"), ARuz.IdentService, true, AErreur);
+      IdentVersNumero(base.TableDeClasse<TXiService>(), ARuz.IdentService, true, AErreur);
   AArticle.NumeroEleve =
-      IdentVersNumero(base.TableParNomClasse("TXiEleve"), ARuz.IdentEleve, true, AErreur);
+      IdentVersNumero(base.TableDeClasse<TXiEleve>(), ARuz.IdentEleve, true, AErreur);
 }
 
 void TRuzCorrespondanceLivretScolaire::ArticleVersRuz(
@@ -21,13 +25,13 @@ void TRuzCorrespondanceLivretScolaire::ArticleVersRuz(
     uint8_t, uint32_t, TRef<IErreur>& AErreur) {
   const TRuzBaseMrv& base = RuzBaseMrv();
   ARuz.Ident = AArticle.Ident;
-  ARuz.IdentMetaMatiere = NumeroVersIdent(base.TableParNomClasse("TXiMetaMatiere"),
+  ARuz.IdentMetaMatiere = NumeroVersIdent(base.TableDeClasse<TXiMetaMatiere>(),
                                           AArticle.NumeroMetaMatiere, true, AErreur);
   ARuz.GenreEnseignement = AArticle.GenreEnseignement;
   ARuz.IdentService =
-      NumeroVersIdent(base.TableParNomClasse("TXiService"), AArticle.NumeroService, true, AErreur);
+      NumeroVersIdent(base.TableDeClasse<TXiService>(), AArticle.NumeroService, true, AErreur);
   ARuz.IdentEleve =
-      NumeroVersIdent(base.TableParNomClasse("TXiEleve"), AArticle.NumeroEleve, true, AErreur);
+      NumeroVersIdent(base.TableDeClasse<TXiEleve>(), AArticle.NumeroEleve, true, AErreur);
 }
 
 }  // namespace calvane

@@ -17,8 +17,8 @@ void TRuzRelationNiveauPeriodeNotation::RuzVersArticle(
   AArticle.Ident = ARuz.Ident;
   AArticle.OrigineCreation = ARuz.OrigineCreation;
   AArticle.NumeroNiveau =
-      IdentVersNumero(base.TableParNomClasse("TXiNiveau"), ARuz.IdentNiveau, true, AErreur);
-  AArticle.NumeroPeriodeNotation = IdentVersNumero(base.TableParNomClasse("TXiPeriodeNotation"),
+      IdentVersNumero(base.TableDeClasse<TXiNiveau>(), ARuz.IdentNiveau, true, AErreur);
+  AArticle.NumeroPeriodeNotation = IdentVersNumero(base.TableDeClasse<TXiPeriodeNotation>(),
                                                    ARuz.IdentPeriodeNotation, true, AErreur);
 }
 
@@ -29,8 +29,8 @@ void TRuzRelationNiveauPeriodeNotation::ArticleVersRuz(
   ARuz.Ident = AArticle.Ident;
   ARuz.OrigineCreation = AArticle.OrigineCreation;
   ARuz.IdentNiveau =
-      NumeroVersIdent(base.TableParNomClasse("TXiNiveau"), AArticle.NumeroNiveau, true, AErreur);
-  ARuz.IdentPeriodeNotation = NumeroVersIdent(base.TableParNomClasse("TXiPeriodeNotation"),
+      NumeroVersIdent(base.TableDeClasse<TXiNiveau>(), AArticle.NumeroNiveau, true, AErreur);
+  ARuz.IdentPeriodeNotation = NumeroVersIdent(base.TableDeClasse<TXiPeriodeNotation>(),
                                               AArticle.NumeroPeriodeNotation, true, AErreur);
 }
 

@@ -1,6 +1,9 @@
 #include "storage/tables/notation/RuzTableMrv_RelationPeriodeNotationEleve.h"
 
 #include "foundation/objet/ProduitsQuelm.h"
+#include "schooldata/eleves/TableMrv_Eleve.h"
+#include "schooldata/notation/TableMrv_Mention.h"
+#include "schooldata/notation/TableMrv_PeriodeNotation.h"
 #include "storage/tables/PremiereVersionSelonProduit.h"
 
 namespace calvane {
@@ -10,12 +13,12 @@ void TRuzRelationPeriodeNotationEleve::RuzVersArticle(
     uint8_t, TRef<IErreur>& AErreur) {
   const TRuzBaseMrv& base = RuzBaseMrv();
   AArticle.Ident = ARuz.Ident;
-  AArticle.NumeroPeriodeNotation = IdentVersNumero(base.TableParNomClasse("TXiPeriodeNotation"),
+  AArticle.NumeroPeriodeNotation = IdentVersNumero(base.TableDeClasse<TXiPeriodeNotation>(),
                                                    ARuz.IdentPeriodeNotation, true, AErreur);
   AArticle.NumeroEleve =
-      IdentVersNumero(base.TableParNomClasse("TXiEleve"), ARuz.IdentEleve, true, AErreur);
+      IdentVersNumero(base.TableDeClasse<TXiEleve>(), ARuz.IdentEleve, true, AErreur);
   AArticle.NumeroMention =
-      IdentVersNumero(base.TableParNomClasse("TXiMention"), ARuz.IdentMention, true, AErreur);
+      IdentVersNumero(base.TableDeClasse<TXiMention>(), ARuz.IdentMention, true, AErreur);
   AArticle.Commentaire = ARuz.Commentaire;
 }
 
@@ -24,12 +27,12 @@ void TRuzRelationPeriodeNotationEleve::ArticleVersRuz(
     uint8_t, uint32_t, TRef<IErreur>& AErreur) {
   const TRuzBaseMrv& base = RuzBaseMrv();
   ARuz.Ident = AArticle.Ident;
-  ARuz.IdentPeriodeNotation = NumeroVersIdent(base.TableParNomClasse("TXiPeriodeNotation"),
+  ARuz.IdentPeriodeNotation = NumeroVersIdent(base.TableDeClasse<TXiPeriodeNotation>(),
                                               AArticle.NumeroPeriodeNotation, true, AErreur);
   ARuz.IdentEleve =
-      NumeroVersIdent(base.TableParNomClasse("TXiEleve"), AArticle.NumeroEleve, true, AErreur);
+      NumeroVersIdent(base.TableDeClasse<TXiEleve>(), AArticle.NumeroEleve, true, AErreur);
   ARuz.IdentMention =
-      NumeroVersIdent(base.TableParNomClasse("TXiMention"), AArticle.NumeroMention, true, AErreur);
+      NumeroVersIdent(base.TableDeClasse<TXiMention>(), AArticle.NumeroMention, true, AErreur);
   ARuz.Commentaire = AArticle.Commentaire;
 }
 

@@ -1,6 +1,8 @@
 #include "storage/tables/notation/RuzTableMrv_Simulation.h"
 
 #include "foundation/objet/ProduitsQuelm.h"
+#include "schooldata/classes/TableMrv_Classe.h"
+#include "schooldata/professeurs/TableMrv_Professeur.h"
 #include "storage/tables/PremiereVersionSelonProduit.h"
 
 namespace calvane {
@@ -10,7 +12,7 @@ void TRuzSimulation::RuzVersArticle(const TypeRuzSimulation& ARuz, TypeSimulatio
   if (AMode == kModeSuppression) return;
   AArticle.Ident = ARuz.Ident;
   AArticle.Libelle = ARuz.Libelle;
-  AArticle.NumeroProfesseur = IdentVersNumero(RuzBaseMrv().TableParNomClasse("TXiProfesseur"),
+  AArticle.NumeroProfesseur = IdentVersNumero(RuzBaseMrv().TableDeClasse<TXiProfesseur>(),
                                               ARuz.IdentProfesseur, false, AErreur);
 }
 
@@ -19,7 +21,7 @@ void TRuzSimulation::ArticleVersRuz(const TypeSimulation& AArticle, TypeRuzSimul
   if (AMode == kModeSuppression) return;
   ARuz.Ident = AArticle.Ident;
   ARuz.Libelle = AArticle.Libelle;
-  ARuz.IdentProfesseur = NumeroVersIdent(RuzBaseMrv().TableParNomClasse("TXiProfesseur"),
+  ARuz.IdentProfesseur = NumeroVersIdent(RuzBaseMrv().TableDeClasse<TXiProfesseur>(),
                                          AArticle.NumeroProfesseur, false, AErreur);
 }
 
@@ -30,9 +32,9 @@ void TRuzRelationClasseSimulation::RuzVersArticle(const TypeRuzRelationClasseSim
   const TRuzBaseMrv& base = RuzBaseMrv();
   AArticle.Ident = ARuz.Ident;
   AArticle.NumeroSimulation =
-      IdentVersNumero(base.TableParNomClasse("TXiSimulation"), ARuz.IdentSimulation, true, AErreur);
+      IdentVersNumero(base.TableDeClasse<TXiSimulation>(), ARuz.IdentSimulation, true, AErreur);
   AArticle.NumeroClasse =
-      IdentVersNumero(base.TableParNomClasse("TXiClasse"), ARuz.IdentClasse, true, AErreur);
+      IdentVersNumero(base.TableDeClasse<TXiClasse>(), ARuz.IdentClasse, true, AErreur);
 }
 
 void TRuzRelationClasseSimulation::ArticleVersRuz(const TypeRelationClasseSimulation& AArticle,
@@ -41,10 +43,10 @@ void TRuzRelationClasseSimulation::ArticleVersRuz(const TypeRelationClasseSimula
   if (AMode == kModeSuppression) return;
   const TRuzBaseMrv& base = RuzBaseMrv();
   ARuz.Ident = AArticle.Ident;
-  ARuz.IdentSimulation = NumeroVersIdent(base.TableParNomClasse("TXiSimulation"),
+  ARuz.IdentSimulation = NumeroVersIdent(base.TableDeClasse<TXiSimulation>(),
                                          AArticle.NumeroSimulation, true, AErreur);
   ARuz.IdentClasse =
-      NumeroVersIdent(base.TableParNomClasse("TXiClasse"), AArticle.NumeroClasse, true, AErreur);
+      NumeroVersIdent(base.TableDeClasse<TXiClasse>(), AArticle.NumeroClasse, true, AErreur);
 }
 
 }  // namespace calvane
