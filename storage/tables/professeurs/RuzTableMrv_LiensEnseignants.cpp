@@ -3,8 +3,11 @@
 #include "foundation/objet/ProduitsQuelm.h"
 #include "schooldata/etablissements/TableMrv_Etablissement.h"
 #include "schooldata/gep/TableMrv_ProfesseurGEP.h"
+#include "schooldata/matieres/TableMrv_Discipline.h"
 #include "schooldata/matieres/TableMrv_Matiere.h"
 #include "schooldata/matieres/TableMrv_PoleDisciplinaire.h"
+#include "schooldata/niveaux/TableMrv_Niveau.h"
+#include "schooldata/professeurs/TableMrv_InspecteurPedagogique.h"
 #include "schooldata/professeurs/TableMrv_Professeur.h"
 #include "storage/tables/PremiereVersionSelonProduit.h"
 
@@ -14,10 +17,9 @@ void TRuzRelationInspecteurDiscipline::RuzVersArticle(
     const TypeRuzRelationInspecteurDiscipline& ARuz, TypeRelationInspecteurDiscipline& AArticle,
     uint8_t, TRef<IErreur>& AErreur) {
   AArticle.Ident = ARuz.Ident;
-  AArticle.NumeroInspecteur =
-      IdentVersNumero(RuzBaseMrv().TableParNomClasse("TXiInspecteurPedagogique"),
-                      ARuz.IdentInspecteur, true, AErreur);
-  AArticle.NumeroDiscipline = IdentVersNumero(RuzBaseMrv().TableParNomClasse("TXiDiscipline"),
+  AArticle.NumeroInspecteur = IdentVersNumero(
+      RuzBaseMrv().TableDeClasse<TXiInspecteurPedagogique>(), ARuz.IdentInspecteur, true, AErreur);
+  AArticle.NumeroDiscipline = IdentVersNumero(RuzBaseMrv().TableDeClasse<TXiDiscipline>(),
                                               ARuz.IdentDiscipline, true, AErreur);
 }
 
@@ -25,9 +27,9 @@ void TRuzRelationInspecteurDiscipline::ArticleVersRuz(
     const TypeRelationInspecteurDiscipline& AArticle, TypeRuzRelationInspecteurDiscipline& ARuz,
     uint8_t, uint32_t, TRef<IErreur>& AErreur) {
   ARuz.Ident = AArticle.Ident;
-  ARuz.IdentInspecteur = NumeroVersIdent(RuzBaseMrv().TableParNomClasse("TXiInspecteurPedagogique"),
+  ARuz.IdentInspecteur = NumeroVersIdent(RuzBaseMrv().TableDeClasse<TXiInspecteurPedagogique>(),
                                          AArticle.NumeroInspecteur, true, AErreur);
-  ARuz.IdentDiscipline = NumeroVersIdent(RuzBaseMrv().TableParNomClasse("TXiDiscipline"),
+  ARuz.IdentDiscipline = NumeroVersIdent(RuzBaseMrv().TableDeClasse<TXiDiscipline>(),
                                          AArticle.NumeroDiscipline, true, AErreur);
 }
 
@@ -35,9 +37,9 @@ void TRuzRelationProfesseurDiscipline::RuzVersArticle(
     const TypeRuzRelationProfesseurDiscipline& ARuz, TypeRelationProfesseurDiscipline& AArticle,
     uint8_t, TRef<IErreur>& AErreur) {
   AArticle.Ident = ARuz.Ident;
-  AArticle.NumeroProfesseur = IdentVersNumero(RuzBaseMrv().TableParNomClasse("TXiProfesseur"),
+  AArticle.NumeroProfesseur = IdentVersNumero(RuzBaseMrv().TableDeClasse<TXiProfesseur>(),
                                               ARuz.IdentProfesseur, true, AErreur);
-  AArticle.NumeroDiscipline = IdentVersNumero(RuzBaseMrv().TableParNomClasse("TXiDiscipline"),
+  AArticle.NumeroDiscipline = IdentVersNumero(RuzBaseMrv().TableDeClasse<TXiDiscipline>(),
                                               ARuz.IdentDiscipline, true, AErreur);
   AArticle.ApportHoraire = ARuz.ApportHoraire;
 }
@@ -46,9 +48,9 @@ void TRuzRelationProfesseurDiscipline::ArticleVersRuz(
     const TypeRelationProfesseurDiscipline& AArticle, TypeRuzRelationProfesseurDiscipline& ARuz,
     uint8_t, uint32_t, TRef<IErreur>& AErreur) {
   ARuz.Ident = AArticle.Ident;
-  ARuz.IdentProfesseur = NumeroVersIdent(RuzBaseMrv().TableParNomClasse("TXiProfesseur"),
+  ARuz.IdentProfesseur = NumeroVersIdent(RuzBaseMrv().TableDeClasse<TXiProfesseur>(),
                                          AArticle.NumeroProfesseur, true, AErreur);
-  ARuz.IdentDiscipline = NumeroVersIdent(RuzBaseMrv().TableParNomClasse("TXiDiscipline"),
+  ARuz.IdentDiscipline = NumeroVersIdent(RuzBaseMrv().TableDeClasse<TXiDiscipline>(),
                                          AArticle.NumeroDiscipline, true, AErreur);
   ARuz.ApportHoraire = AArticle.ApportHoraire;
 }
@@ -59,10 +61,10 @@ void TRuzRelationProfNiveau::RuzVersArticle(const TypeRuzRelationProfNiveau& ARu
                                             TypeRelationProfNiveau& AArticle, uint8_t,
                                             TRef<IErreur>& AErreur) {
   AArticle.Ident = ARuz.Ident;
-  AArticle.NumeroProf = IdentVersNumero(RuzBaseMrv().TableParNomClasse("TXiProfesseur"),
-                                        ARuz.IdentProf, true, AErreur);
+  AArticle.NumeroProf =
+      IdentVersNumero(RuzBaseMrv().TableDeClasse<TXiProfesseur>(), ARuz.IdentProf, true, AErreur);
   AArticle.NumeroNiveau =
-      IdentVersNumero(RuzBaseMrv().TableParNomClasse("TXiNiveau"), ARuz.IdentNiveau, true, AErreur);
+      IdentVersNumero(RuzBaseMrv().TableDeClasse<TXiNiveau>(), ARuz.IdentNiveau, true, AErreur);
   AArticle.Ordre = static_cast<int32_t>(ARuz.Ordre);
   AArticle.NombreMaxClasses = static_cast<int32_t>(ARuz.NombreMaxClasses);
   AArticle.CreationManuelle = ARuz.CreationManuelle;
@@ -72,10 +74,10 @@ void TRuzRelationProfNiveau::ArticleVersRuz(const TypeRelationProfNiveau& AArtic
                                             TypeRuzRelationProfNiveau& ARuz, uint8_t, uint32_t,
                                             TRef<IErreur>& AErreur) {
   ARuz.Ident = AArticle.Ident;
-  ARuz.IdentProf = NumeroVersIdent(RuzBaseMrv().TableParNomClasse("TXiProfesseur"),
-                                   AArticle.NumeroProf, true, AErreur);
-  ARuz.IdentNiveau = NumeroVersIdent(RuzBaseMrv().TableParNomClasse("TXiNiveau"),
-                                     AArticle.NumeroNiveau, true, AErreur);
+  ARuz.IdentProf = NumeroVersIdent(RuzBaseMrv().TableDeClasse<TXiProfesseur>(), AArticle.NumeroProf,
+                                   true, AErreur);
+  ARuz.IdentNiveau = NumeroVersIdent(RuzBaseMrv().TableDeClasse<TXiNiveau>(), AArticle.NumeroNiveau,
+                                     true, AErreur);
   ARuz.Ordre = static_cast<uint32_t>(AArticle.Ordre);
   ARuz.NombreMaxClasses = static_cast<uint32_t>(AArticle.NombreMaxClasses);
   ARuz.CreationManuelle = AArticle.CreationManuelle;
