@@ -1,6 +1,8 @@
 #include "storage/tables/cours/RuzTableMrv_RelationCoursEtiquette.h"
 
 #include "foundation/objet/ProduitsQuelm.h"
+#include "schooldata/cours/TableMrv_Cours.h"
+#include "schooldata/cours/TableMrv_EtiquetteCours.h"
 #include "storage/tables/PremiereVersionSelonProduit.h"
 
 namespace calvane {
@@ -10,9 +12,9 @@ void TRuzRelationCoursEtiquette::RuzVersArticle(const TypeRuzRelationCoursEtique
                                                 TRef<IErreur>& AErreur) {
   AArticle.Ident = ARuz.Ident;
   AArticle.NumeroCours =
-      IdentVersNumero(RuzBaseMrv().TableParNomClasse("TXiCours"), ARuz.IdentCours, true, AErreur);
-  AArticle.NumeroEtiquetteCours = IdentVersNumero(
-      RuzBaseMrv().TableParNomClasse("TXiEtiquetteCours"), ARuz.IdentEtiquetteCours, true, AErreur);
+      IdentVersNumero(RuzBaseMrv().TableDeClasse<TXiCours>(), ARuz.IdentCours, true, AErreur);
+  AArticle.NumeroEtiquetteCours = IdentVersNumero(RuzBaseMrv().TableDeClasse<TXiEtiquetteCours>(),
+                                                  ARuz.IdentEtiquetteCours, true, AErreur);
   AArticle.Semaine = ARuz.Semaine;
 }
 
@@ -20,9 +22,9 @@ void TRuzRelationCoursEtiquette::ArticleVersRuz(const TypeRelationCoursEtiquette
                                                 TypeRuzRelationCoursEtiquette& ARuz, uint8_t,
                                                 uint32_t, TRef<IErreur>& AErreur) {
   ARuz.Ident = AArticle.Ident;
-  ARuz.IdentCours = NumeroVersIdent(RuzBaseMrv().TableParNomClasse("TXiCours"),
-                                    AArticle.NumeroCours, true, AErreur);
-  ARuz.IdentEtiquetteCours = NumeroVersIdent(RuzBaseMrv().TableParNomClasse("TXiEtiquetteCours"),
+  ARuz.IdentCours =
+      NumeroVersIdent(RuzBaseMrv().TableDeClasse<TXiCours>(), AArticle.NumeroCours, true, AErreur);
+  ARuz.IdentEtiquetteCours = NumeroVersIdent(RuzBaseMrv().TableDeClasse<TXiEtiquetteCours>(),
                                              AArticle.NumeroEtiquetteCours, true, AErreur);
   ARuz.Semaine = AArticle.Semaine;
 }
