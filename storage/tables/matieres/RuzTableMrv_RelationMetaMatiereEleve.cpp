@@ -1,6 +1,10 @@
 #include "storage/tables/matieres/RuzTableMrv_RelationMetaMatiereEleve.h"
 
 #include "foundation/objet/ProduitsQuelm.h"
+#include "schooldata/eleves/TableMrv_Eleve.h"
+#include "schooldata/matieres/TableMrv_Matiere.h"
+#include "schooldata/matieres/TableMrv_MetaMatiere.h"
+#include "schooldata/notation/TableMrv_Service.h"
 #include "storage/tables/PremiereVersionSelonProduit.h"
 
 namespace calvane {
@@ -13,12 +17,12 @@ void LireChampsCommunsMetaMatiereEleve(const TRuzXiMrv& ATable, const TRuz& ARuz
                                        TRef<IErreur>& AErreur) {
   const TRuzBaseMrv& base = ATable.RuzBaseMrv();
   AArticle.Ident = ARuz.Ident;
-  AArticle.NumeroMetaMatiere = ATable.IdentVersNumero(base.TableParNomClasse("TXiMetaMatiere"),
+  AArticle.NumeroMetaMatiere = ATable.IdentVersNumero(base.TableDeClasse<TXiMetaMatiere>(),
                                                       ARuz.IdentMetaMatiere, true, AErreur);
   AArticle.NumeroEleve =
-      ATable.IdentVersNumero(base.TableParNomClasse("TXiEleve"), ARuz.IdentEleve, true, AErreur);
-  AArticle.NumeroMatiere = ATable.IdentVersNumero(base.TableParNomClasse("TXiMatiere"),
-                                                  ARuz.IdentMatiere, false, AErreur);
+      ATable.IdentVersNumero(base.TableDeClasse<TXiEleve>(), ARuz.IdentEleve, true, AErreur);
+  AArticle.NumeroMatiere =
+      ATable.IdentVersNumero(base.TableDeClasse<TXiMatiere>(), ARuz.IdentMatiere, false, AErreur);
 }
 
 }  // namespace
@@ -27,8 +31,8 @@ void TRuzRelationMetaMatiereEleve::RuzVersArticle(const TypeRuzRelationMetaMatie
                                                   TypeRelationMetaMatiereEleve& AArticle, uint8_t,
                                                   TRef<IErreur>& AErreur) {
   LireChampsCommunsMetaMatiereEleve(*this, ARuz, AArticle, AErreur);
-  AArticle.NumeroService = IdentVersNumero(RuzBaseMrv().TableParNomClasse("TXiService"),
-                                           ARuz.IdentService, false, AErreur);
+  AArticle.NumeroService =
+      IdentVersNumero(RuzBaseMrv().TableDeClasse<TXiService>(), ARuz.IdentService, false, AErreur);
 }
 
 void TRuzRelationMetaMatiereEleve::ArticleVersRuz(const TypeRelationMetaMatiereEleve& AArticle,
@@ -36,14 +40,14 @@ void TRuzRelationMetaMatiereEleve::ArticleVersRuz(const TypeRelationMetaMatiereE
                                                   uint32_t, TRef<IErreur>& AErreur) {
   const TRuzBaseMrv& base = RuzBaseMrv();
   ARuz.Ident = AArticle.Ident;
-  ARuz.IdentMetaMatiere = NumeroVersIdent(base.TableParNomClasse("TXiMetaMatiere"),
+  ARuz.IdentMetaMatiere = NumeroVersIdent(base.TableDeClasse<TXiMetaMatiere>(),
                                           AArticle.NumeroMetaMatiere, true, AErreur);
   ARuz.IdentEleve =
-      NumeroVersIdent(base.TableParNomClasse("TXiEleve"), AArticle.NumeroEleve, true, AErreur);
+      NumeroVersIdent(base.TableDeClasse<TXiEleve>(), AArticle.NumeroEleve, true, AErreur);
   ARuz.IdentService =
-      NumeroVersIdent(base.TableParNomClasse("TXiService"), AArticle.NumeroService, false, AErreur);
+      NumeroVersIdent(base.TableDeClasse<TXiService>(), AArticle.NumeroService, false, AErreur);
   ARuz.IdentMatiere =
-      NumeroVersIdent(base.TableParNomClasse("TXiMatiere"), AArticle.NumeroMatiere, false, AErreur);
+      NumeroVersIdent(base.TableDeClasse<TXiMatiere>(), AArticle.NumeroMatiere, false, AErreur);
 }
 
 void TRuzRelationMetaMatiereEleveAvant23::RuzVersArticle(
