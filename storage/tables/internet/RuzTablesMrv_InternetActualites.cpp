@@ -6,6 +6,8 @@
 #include "foundation/base/ServiceDeBase.h"
 #include "foundation/objet/ProduitsQuelm.h"
 #include "foundation/texte/ChaineRessource.h"
+#include "schooldata/eleves/TableMrv_Eleve.h"
+#include "schooldata/etablissements/TableMrv_DocJointEtablissement.h"
 #include "schooldata/fichiers/TableCP_FichierExterne.h"
 #include "storage/tables/CopieChampsHomonymes.h"
 #include "storage/tables/PremiereVersionSelonProduit.h"
@@ -168,7 +170,7 @@ void TRuzInternetReponseQuest::RuzVersArticle(const TypeRuzInternetReponseQuest&
       IdentVersNumero(TableInternet(*this, TXiInternetInfosDiverses::ClasseStatique()),
                       ARuz.IdentInternetInfosDiverses, true, AErreur);
   AArticle.NumeroEleve =
-      IdentVersNumero(RuzBaseMrv().TableParNomClasse("TXiEleve"), ARuz.IdentEleve, true, AErreur);
+      IdentVersNumero(RuzBaseMrv().TableDeClasse<TXiEleve>(), ARuz.IdentEleve, true, AErreur);
 }
 
 void TRuzInternetReponseQuest::ArticleVersRuz(const TypeInternetReponseQuest& AArticle,
@@ -178,8 +180,8 @@ void TRuzInternetReponseQuest::ArticleVersRuz(const TypeInternetReponseQuest& AA
   ARuz.IdentInternetInfosDiverses =
       NumeroVersIdent(TableInternet(*this, TXiInternetInfosDiverses::ClasseStatique()),
                       AArticle.NumeroInternetInfosDiverses, true, AErreur);
-  ARuz.IdentEleve = NumeroVersIdent(RuzBaseMrv().TableParNomClasse("TXiEleve"),
-                                    AArticle.NumeroEleve, true, AErreur);
+  ARuz.IdentEleve =
+      NumeroVersIdent(RuzBaseMrv().TableDeClasse<TXiEleve>(), AArticle.NumeroEleve, true, AErreur);
 }
 
 void TRuzInternetRelationActualitePublic::RuzVersArticle(
@@ -211,7 +213,7 @@ void TRuzInternetRelationActualiteDocJointEtablissement::RuzVersArticle(
     TypeInternetRelationActualiteDocJointEtablissement& AArticle, uint8_t, TRef<IErreur>& AErreur) {
   AArticle.Ident = ARuz.Ident;
   AArticle.NumeroDocJointEtablissement =
-      IdentVersNumero(RuzBaseMrv().TableParNomClasse("TXiDocJointEtablissement"),
+      IdentVersNumero(RuzBaseMrv().TableDeClasse<TXiDocJointEtablissement>(),
                       ARuz.IdentDocJointEtablissement, true, AErreur);
   AArticle.NumeroInternetActualite =
       IdentVersNumero(TableInternet(*this, TXiInternetInfosDiverses::ClasseStatique()),
@@ -224,7 +226,7 @@ void TRuzInternetRelationActualiteDocJointEtablissement::ArticleVersRuz(
     TRef<IErreur>& AErreur) {
   ARuz.Ident = AArticle.Ident;
   ARuz.IdentDocJointEtablissement =
-      NumeroVersIdent(RuzBaseMrv().TableParNomClasse("TXiDocJointEtablissement"),
+      NumeroVersIdent(RuzBaseMrv().TableDeClasse<TXiDocJointEtablissement>(),
                       AArticle.NumeroDocJointEtablissement, true, AErreur);
   ARuz.IdentInternetActualite =
       NumeroVersIdent(TableInternet(*this, TXiInternetInfosDiverses::ClasseStatique()),

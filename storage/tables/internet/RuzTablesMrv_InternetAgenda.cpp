@@ -5,6 +5,7 @@
 #include "foundation/base/BaseXi.h"
 #include "foundation/objet/ProduitsQuelm.h"
 #include "foundation/texte/ChaineRessource.h"
+#include "schooldata/etablissements/TableMrv_DocJointEtablissement.h"
 #include "storage/tables/CopieChampsHomonymes.h"
 #include "storage/tables/PremiereVersionSelonProduit.h"
 #include "storage/tables/internet/RuzTablesMrv_InternetActualites.h"
@@ -145,7 +146,7 @@ void TRuzInternetRelationEvenementDocJointEtablissement::RuzVersArticle(
     TypeInternetRelationEvenementDocJointEtablissement& AArticle, uint8_t, TRef<IErreur>& AErreur) {
   AArticle.Ident = ARuz.Ident;
   AArticle.NumeroDocJointEtablissement =
-      IdentVersNumero(RuzBaseMrv().TableParNomClasse("TXiDocJointEtablissement"),
+      IdentVersNumero(RuzBaseMrv().TableDeClasse<TXiDocJointEtablissement>(),
                       ARuz.IdentDocJointEtablissement, true, AErreur);
   AArticle.NumeroInternetEvenement =
       IdentVersNumero(TableAgenda(*this, TXiInternetEvenement::ClasseStatique()),
@@ -158,7 +159,7 @@ void TRuzInternetRelationEvenementDocJointEtablissement::ArticleVersRuz(
     TRef<IErreur>& AErreur) {
   ARuz.Ident = AArticle.Ident;
   ARuz.IdentDocJointEtablissement =
-      NumeroVersIdent(RuzBaseMrv().TableParNomClasse("TXiDocJointEtablissement"),
+      NumeroVersIdent(RuzBaseMrv().TableDeClasse<TXiDocJointEtablissement>(),
                       AArticle.NumeroDocJointEtablissement, true, AErreur);
   ARuz.IdentInternetEvenement =
       NumeroVersIdent(TableAgenda(*this, TXiInternetEvenement::ClasseStatique()),
