@@ -5,38 +5,11 @@
 
 #include "foundation/base/BaseXi.h"
 #include "foundation/objet/ProduitsQuelm.h"
-#include "schooldata/classes/TableMrv_Classe.h"
 #include "schooldata/competences/TableMrv_Palier.h"
 #include "schooldata/competences/TableMrv_PilierDeCompetence.h"
 #include "storage/tables/PremiereVersionSelonProduit.h"
 
 namespace calvane {
-
-void TRuzRelationClassePilierDeCompetence::RuzVersArticle(
-    const TypeRuzRelationClassePilierDeCompetence& ARuz,
-    TypeRelationClassePilierDeCompetence& AArticle, uint8_t, TRef<IErreur>& AErreur) {
-  const TRuzBaseMrv& base = RuzBaseMrv();
-  AArticle.Ident = ARuz.Ident;
-  AArticle.NumeroClasse =
-      IdentVersNumero(base.TableDeClasse<TXiClasse>(), ARuz.IdentClasse, true, AErreur);
-  AArticle.NumeroPilierDeCompetence = IdentVersNumero(base.TableDeClasse<TXiPilierDeCompetence>(),
-                                                      ARuz.IdentPilierDeCompetence, true, AErreur);
-  AArticle.NumeroPalier =
-      IdentVersNumero(base.TableDeClasse<TXiPalier>(), ARuz.IdentPalier, true, AErreur);
-}
-
-void TRuzRelationClassePilierDeCompetence::ArticleVersRuz(
-    const TypeRelationClassePilierDeCompetence& AArticle,
-    TypeRuzRelationClassePilierDeCompetence& ARuz, uint8_t, uint32_t, TRef<IErreur>& AErreur) {
-  const TRuzBaseMrv& base = RuzBaseMrv();
-  ARuz.Ident = AArticle.Ident;
-  ARuz.IdentClasse =
-      NumeroVersIdent(base.TableDeClasse<TXiClasse>(), AArticle.NumeroClasse, true, AErreur);
-  ARuz.IdentPilierDeCompetence = NumeroVersIdent(base.TableDeClasse<TXiPilierDeCompetence>(),
-                                                 AArticle.NumeroPilierDeCompetence, true, AErreur);
-  ARuz.IdentPalier =
-      NumeroVersIdent(base.TableDeClasse<TXiPalier>(), AArticle.NumeroPalier, true, AErreur);
-}
 
 void TConvertisseurRelationClassePilierDeCompetenceAvant21::Executer(TRef<IErreur>& AErreur) {
   AErreur.Reset();
