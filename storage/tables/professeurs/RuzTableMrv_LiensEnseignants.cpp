@@ -3,57 +3,13 @@
 #include "foundation/objet/ProduitsQuelm.h"
 #include "schooldata/etablissements/TableMrv_Etablissement.h"
 #include "schooldata/gep/TableMrv_ProfesseurGEP.h"
-#include "schooldata/matieres/TableMrv_Discipline.h"
 #include "schooldata/matieres/TableMrv_Matiere.h"
 #include "schooldata/matieres/TableMrv_PoleDisciplinaire.h"
 #include "schooldata/niveaux/TableMrv_Niveau.h"
-#include "schooldata/professeurs/TableMrv_InspecteurPedagogique.h"
 #include "schooldata/professeurs/TableMrv_Professeur.h"
 #include "storage/tables/PremiereVersionSelonProduit.h"
 
 namespace calvane {
-
-void TRuzRelationInspecteurDiscipline::RuzVersArticle(
-    const TypeRuzRelationInspecteurDiscipline& ARuz, TypeRelationInspecteurDiscipline& AArticle,
-    uint8_t, TRef<IErreur>& AErreur) {
-  AArticle.Ident = ARuz.Ident;
-  AArticle.NumeroInspecteur = IdentVersNumero(
-      RuzBaseMrv().TableDeClasse<TXiInspecteurPedagogique>(), ARuz.IdentInspecteur, true, AErreur);
-  AArticle.NumeroDiscipline = IdentVersNumero(RuzBaseMrv().TableDeClasse<TXiDiscipline>(),
-                                              ARuz.IdentDiscipline, true, AErreur);
-}
-
-void TRuzRelationInspecteurDiscipline::ArticleVersRuz(
-    const TypeRelationInspecteurDiscipline& AArticle, TypeRuzRelationInspecteurDiscipline& ARuz,
-    uint8_t, uint32_t, TRef<IErreur>& AErreur) {
-  ARuz.Ident = AArticle.Ident;
-  ARuz.IdentInspecteur = NumeroVersIdent(RuzBaseMrv().TableDeClasse<TXiInspecteurPedagogique>(),
-                                         AArticle.NumeroInspecteur, true, AErreur);
-  ARuz.IdentDiscipline = NumeroVersIdent(RuzBaseMrv().TableDeClasse<TXiDiscipline>(),
-                                         AArticle.NumeroDiscipline, true, AErreur);
-}
-
-void TRuzRelationProfesseurDiscipline::RuzVersArticle(
-    const TypeRuzRelationProfesseurDiscipline& ARuz, TypeRelationProfesseurDiscipline& AArticle,
-    uint8_t, TRef<IErreur>& AErreur) {
-  AArticle.Ident = ARuz.Ident;
-  AArticle.NumeroProfesseur = IdentVersNumero(RuzBaseMrv().TableDeClasse<TXiProfesseur>(),
-                                              ARuz.IdentProfesseur, true, AErreur);
-  AArticle.NumeroDiscipline = IdentVersNumero(RuzBaseMrv().TableDeClasse<TXiDiscipline>(),
-                                              ARuz.IdentDiscipline, true, AErreur);
-  AArticle.ApportHoraire = ARuz.ApportHoraire;
-}
-
-void TRuzRelationProfesseurDiscipline::ArticleVersRuz(
-    const TypeRelationProfesseurDiscipline& AArticle, TypeRuzRelationProfesseurDiscipline& ARuz,
-    uint8_t, uint32_t, TRef<IErreur>& AErreur) {
-  ARuz.Ident = AArticle.Ident;
-  ARuz.IdentProfesseur = NumeroVersIdent(RuzBaseMrv().TableDeClasse<TXiProfesseur>(),
-                                         AArticle.NumeroProfesseur, true, AErreur);
-  ARuz.IdentDiscipline = NumeroVersIdent(RuzBaseMrv().TableDeClasse<TXiDiscipline>(),
-                                         AArticle.NumeroDiscipline, true, AErreur);
-  ARuz.ApportHoraire = AArticle.ApportHoraire;
-}
 
 // The order and the class count are signed in the row; their 32 bits are
 // stored as they stand.
