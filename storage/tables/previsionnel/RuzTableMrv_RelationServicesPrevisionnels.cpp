@@ -6,26 +6,6 @@
 
 namespace calvane {
 
-void TRuzRelationServicesPrevisionnels::RuzVersArticle(
-    const TypeRuzRelationServicesPrevisionnels& ARuz, TypeRelationServicesPrevisionnels& AArticle,
-    uint8_t, TRef<IErreur>& AErreur) {
-  AArticle.Ident = ARuz.Ident;
-  AArticle.NumeroServicePere = IdentVersNumero(RuzBaseMrv().TableDeClasse<TXiServicePrevisionnel>(),
-                                               ARuz.IdentServicePere, true, AErreur);
-  AArticle.NumeroServiceFils = IdentVersNumero(RuzBaseMrv().TableDeClasse<TXiServicePrevisionnel>(),
-                                               ARuz.IdentServiceFils, true, AErreur);
-}
-
-void TRuzRelationServicesPrevisionnels::ArticleVersRuz(
-    const TypeRelationServicesPrevisionnels& AArticle, TypeRuzRelationServicesPrevisionnels& ARuz,
-    uint8_t, uint32_t, TRef<IErreur>& AErreur) {
-  ARuz.Ident = AArticle.Ident;
-  ARuz.IdentServicePere = NumeroVersIdent(RuzBaseMrv().TableDeClasse<TXiServicePrevisionnel>(),
-                                          AArticle.NumeroServicePere, true, AErreur);
-  ARuz.IdentServiceFils = NumeroVersIdent(RuzBaseMrv().TableDeClasse<TXiServicePrevisionnel>(),
-                                          AArticle.NumeroServiceFils, true, AErreur);
-}
-
 void TRuzRelationServicesPrevisionnels::ApresCreationArticleLu(
     const TypeRuzRelationServicesPrevisionnels&, uint32_t, TRef<IErreur>&,
     TypeRelationServicesPrevisionnels& AArticle) {
