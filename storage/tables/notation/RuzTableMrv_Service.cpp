@@ -4,6 +4,8 @@
 #include "schooldata/classes/TableMrv_Classe.h"
 #include "schooldata/grille/ParametresGrille.h"
 #include "schooldata/groupes/TableMrv_Groupe.h"
+#include "schooldata/matieres/TableMrv_Matiere.h"
+#include "schooldata/matieres/TableMrv_SousMatiere.h"
 #include "schooldata/matieres/TableMrv_SurMatiere.h"
 #include "schooldata/professeurs/TableMrv_Professeur.h"
 
@@ -36,8 +38,8 @@ void LireDebutService(const TRuzXiMrv& ATable, const TypeRuzServiceDebut& ARuz,
   AArticle.NumeroSurMatiere = ATable.IdentVersNumero(base.TableDeClasse<TXiSurMatiere>(),
                                                      ARuz.IdentSurMatiere, false, AErreur);
   AArticle.NumeroMatiere = ATable.IdentVersNumero(
-      base.TableParNomClasse(ARuz.EstService ? "TXiMatiere" : "TXiSousMatiere"), ARuz.IdentMatiere,
-      true, AErreur);
+      (ARuz.EstService ? base.TableDeClasse<TXiMatiere>() : base.TableDeClasse<TXiSousMatiere>()),
+      ARuz.IdentMatiere, true, AErreur);
   AArticle.NumeroProfesseur = ATable.IdentVersNumero(base.TableDeClasse<TXiProfesseur>(),
                                                      ARuz.IdentProfesseur, true, AErreur);
   // A class service needs its class, a group service its group.
@@ -84,9 +86,9 @@ void TRuzService::ArticleVersRuz(const TypeService& AArticle, TypeRuzService& AR
   ARuz.IdentServiceRattachement = AArticle.IdentServiceRattachement;
   ARuz.IdentSurMatiere = NumeroVersIdent(base.TableDeClasse<TXiSurMatiere>(),
                                          AArticle.NumeroSurMatiere, false, AErreur);
-  ARuz.IdentMatiere =
-      NumeroVersIdent(base.TableParNomClasse(deMatiere ? "TXiMatiere" : "TXiSousMatiere"),
-                      AArticle.NumeroMatiere, true, AErreur);
+  ARuz.IdentMatiere = NumeroVersIdent(
+      (deMatiere ? base.TableDeClasse<TXiMatiere>() : base.TableDeClasse<TXiSousMatiere>()),
+      AArticle.NumeroMatiere, true, AErreur);
   ARuz.IdentProfesseur = NumeroVersIdent(base.TableDeClasse<TXiProfesseur>(),
                                          AArticle.NumeroProfesseur, true, AErreur);
   ARuz.IdentClasse = NumeroVersIdent(base.TableDeClasse<TXiClasse>(), AArticle.NumeroClasse,
