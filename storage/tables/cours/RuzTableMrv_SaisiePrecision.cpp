@@ -38,9 +38,10 @@ void LireChampsCommunsSaisiePrecision(const TRuzXiMrv& ATable, const TRuz& ARuz,
 }
 
 // The ident of the row, or 0 when the row does not exist; never an error.
-uint32_t IdentOuZero(const TRuzXiMrv& ATable, const char* AClasse, uint32_t ANumero) {
+template <class TXiCible>
+uint32_t IdentOuZero(const TRuzXiMrv& ATable, uint32_t ANumero) {
   TRef<IErreur> ignoree;
-  return ATable.NumeroVersIdent(ATable.RuzBaseMrv().TableParNomClasse(AClasse), ANumero, false,
+  return ATable.NumeroVersIdent(ATable.RuzBaseMrv().TableDeClasse<TXiCible>(), ANumero, false,
                                 ignoree);
 }
 
@@ -62,13 +63,13 @@ void TRuzSaisiePrecision::ArticleVersRuz(const TypeSaisiePrecision& AArticle,
                       AArticle.NumeroRelationCoursRessource, true, AErreur);
   ARuz.IndiceGroupePrecision = AArticle.IndiceGroupePrecision;
   ARuz.FormePrecision = AArticle.FormePrecision;
-  ARuz.IdentPartitionImposee = IdentOuZero(*this, "TXiPartition", AArticle.NumeroPartitionImposee);
+  ARuz.IdentPartitionImposee = IdentOuZero<TXiPartition>(*this, AArticle.NumeroPartitionImposee);
   ARuz.PartitionPredefinie = AArticle.PartitionPredefinie;
-  ARuz.IdentMatierePrecisee = IdentOuZero(*this, "TXiMatiere", AArticle.NumeroMatierePrecisee);
+  ARuz.IdentMatierePrecisee = IdentOuZero<TXiMatiere>(*this, AArticle.NumeroMatierePrecisee);
   ARuz.IdentAlternancePrecisee =
-      IdentOuZero(*this, "TXiAlternance", AArticle.NumeroAlternancePrecisee);
+      IdentOuZero<TXiAlternance>(*this, AArticle.NumeroAlternancePrecisee);
   ARuz.IdentPonderationPrecisee =
-      IdentOuZero(*this, "TXiPonderation", AArticle.NumeroPonderationPrecisee);
+      IdentOuZero<TXiPonderation>(*this, AArticle.NumeroPonderationPrecisee);
   ARuz.DomainePrecise = AArticle.DomainePrecise;
   ARuz.NomGroupePrecise = AArticle.NomGroupePrecise;
 }
