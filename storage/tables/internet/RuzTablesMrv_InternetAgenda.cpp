@@ -6,6 +6,8 @@
 #include "foundation/objet/ProduitsQuelm.h"
 #include "foundation/texte/ChaineRessource.h"
 #include "schooldata/etablissements/TableMrv_DocJointEtablissement.h"
+#include "schooldata/rencontres/TableMrv_Rencontre.h"
+#include "schooldata/viescolaire/TableMrv_ConseilDeClasse.h"
 #include "storage/tables/CopieChampsHomonymes.h"
 #include "storage/tables/PremiereVersionSelonProduit.h"
 #include "storage/tables/internet/RuzTablesMrv_InternetActualites.h"
@@ -24,17 +26,17 @@ TXiClientServeur_* TableAgenda(const TRuzXiMrv& ATable, const TClasse& AClasse) 
 }
 
 // Councils and meetings; null for the other kinds.
-const char* NomClasseRessourceAgenda(TypeGenreInternetEvenement AGenre) {
-  if (AGenre == GIE_ConseilDeClasse) return "TXiConseilDeClasse";
-  if (AGenre == GIE_Rencontre) return "TXiRencontre";
+const TClasse* ClasseRessourceAgenda(TypeGenreInternetEvenement AGenre) {
+  if (AGenre == GIE_ConseilDeClasse) return &TXiConseilDeClasse::ClasseStatique();
+  if (AGenre == GIE_Rencontre) return &TXiRencontre::ClasseStatique();
   return nullptr;
 }
 
 uint32_t RessourceAgendaVersNumero(const TRuzXiMrv& ATable, TypeGenreInternetEvenement AGenre,
                                    uint32_t AIdent, TRef<IErreur>& AErreur) {
   if (AGenre == GIE_Autres) return 0;
-  if (const char* nom = NomClasseRessourceAgenda(AGenre))
-    return ATable.IdentVersNumero(ATable.RuzBaseMrv().TableParNomClasse(nom), AIdent, false,
+  if (const TClasse* classe = ClasseRessourceAgenda(AGenre))
+    return ATable.IdentVersNumero(ATable.BaseXiMrv().GetTableFromType(*classe), AIdent, false,
                                   AErreur);
   AjouterErreurGenreConversion(true, ATable.GetXi(), ChaineRessource(kChainesInternetAgenda[0]),
                                AErreur);
@@ -44,8 +46,8 @@ uint32_t RessourceAgendaVersNumero(const TRuzXiMrv& ATable, TypeGenreInternetEve
 uint32_t RessourceAgendaVersIdent(const TRuzXiMrv& ATable, TypeGenreInternetEvenement AGenre,
                                   uint32_t ANumero, TRef<IErreur>& AErreur) {
   if (AGenre == GIE_Autres) return 0;
-  if (const char* nom = NomClasseRessourceAgenda(AGenre))
-    return ATable.NumeroVersIdent(ATable.RuzBaseMrv().TableParNomClasse(nom), ANumero, false,
+  if (const TClasse* classe = ClasseRessourceAgenda(AGenre))
+    return ATable.NumeroVersIdent(ATable.BaseXiMrv().GetTableFromType(*classe), ANumero, false,
                                   AErreur);
   AjouterErreurGenreConversion(false, ATable.GetXi(), ChaineRessource(kChainesInternetAgenda[0]),
                                AErreur);
