@@ -5,6 +5,7 @@
 #include "foundation/objet/ProduitsQuelm.h"
 #include "foundation/texte/ChaineRessource.h"
 #include "schooldata/competences/TableMrv_Competence.h"
+#include "schooldata/competences/TableMrv_Evaluation.h"
 #include "schooldata/competences/TableMrv_SousItem.h"
 #include "storage/tables/PremiereVersionSelonProduit.h"
 #include "storage/tables/viescolaire/ErreurGenreConversion.h"
@@ -24,8 +25,10 @@ uint32_t ConvertirEvaluation(const TRuzXiMrv& ATable, bool ALecture, uint8_t AGe
                                  AErreur);
     return 0;
   }
-  TXiClientServeur_* table =
-      ATable.RuzBaseMrv().TableParNomClasse(NomClasseTableEvaluation(AGenre));
+  const TRuzBaseMrv& base = ATable.RuzBaseMrv();
+  TXiClientServeur_* table = AGenre == tGE_Evaluation
+                                 ? base.TableDeClasse<TXiEvaluation>()
+                                 : base.TableDeClasse<TXiEvaluationHistorique>();
   return ALecture ? ATable.IdentVersNumero(table, AValeur, true, AErreur)
                   : ATable.NumeroVersIdent(table, AValeur, true, AErreur);
 }
