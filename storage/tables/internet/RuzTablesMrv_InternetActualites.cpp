@@ -6,15 +6,34 @@
 #include "foundation/base/ServiceDeBase.h"
 #include "foundation/objet/ProduitsQuelm.h"
 #include "foundation/texte/ChaineRessource.h"
+#include "schooldata/classes/TableMrv_Classe.h"
 #include "schooldata/eleves/TableMrv_Eleve.h"
+#include "schooldata/entreprises/TableMrv_MaitreDeStage.h"
 #include "schooldata/etablissements/TableMrv_DocJointEtablissement.h"
 #include "schooldata/fichiers/TableCP_FichierExterne.h"
+#include "schooldata/groupes/TableMrv_Groupe.h"
+#include "schooldata/personnels/TableMrv_Personnel.h"
+#include "schooldata/professeurs/TableMrv_InspecteurPedagogique.h"
+#include "schooldata/professeurs/TableMrv_Professeur.h"
+#include "schooldata/responsables/TableMrv_Responsable.h"
 #include "storage/tables/CopieChampsHomonymes.h"
 #include "storage/tables/PremiereVersionSelonProduit.h"
 #include "storage/tables/internet/ServiceInternetCategorie.h"
 #include "storage/tables/viescolaire/ErreurGenreConversion.h"
 
 namespace calvane {
+
+const TClasse* ClasseTablePublicInternet(uint8_t AGenre) {
+  static const TClasse* const kClasses[] = {&TXiClasse::ClasseStatique(),
+                                            &TXiGroupe::ClasseStatique(),
+                                            &TXiProfesseur::ClasseStatique(),
+                                            &TXiResponsable::ClasseStatique(),
+                                            &TXiEleve::ClasseStatique(),
+                                            &TXiMaitreDeStage::ClasseStatique(),
+                                            &TXiInspecteurPedagogique::ClasseStatique(),
+                                            &TXiPersonnel::ClasseStatique()};
+  return AGenre < std::size(kClasses) ? kClasses[AGenre] : nullptr;
+}
 
 namespace {
 
@@ -38,9 +57,9 @@ TXiClientServeur_* TableInternet(const TRuzXiMrv& ATable, const TClasse& AClasse
 // The audience's table; null for a kind past the staff's.
 TXiClientServeur_* TablePublicInternet(const TRuzXiMrv& ATable, TypeGenreInternetPublic AGenre,
                                        bool& AConnu) {
-  const char* nom = NomClasseTablePublicInternet(AGenre);
-  AConnu = *nom != '\0';
-  return AConnu ? ATable.RuzBaseMrv().TableParNomClasse(nom) : nullptr;
+  const TClasse* classe = ClasseTablePublicInternet(AGenre);
+  AConnu = classe != nullptr;
+  return AConnu ? ATable.BaseXiMrv().GetTableFromType(*classe) : nullptr;
 }
 
 template <class Ruz>

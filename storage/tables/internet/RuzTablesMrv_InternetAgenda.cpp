@@ -55,14 +55,14 @@ uint32_t RessourceAgendaVersIdent(const TRuzXiMrv& ATable, TypeGenreInternetEven
 }
 
 // Events reach classes, groups, teachers, inspectors and staff only.
-const char* NomClassePublicEvenement(TypeGenreInternetPublic AGenre) {
+const TClasse* ClassePublicEvenement(TypeGenreInternetPublic AGenre) {
   switch (AGenre) {
     case InternetPublic_Classe:
     case InternetPublic_Groupe:
     case InternetPublic_Professeur:
     case InternetPublic_Inspecteur:
     case InternetPublic_Personnel:
-      return NomClasseTablePublicInternet(AGenre);
+      return ClasseTablePublicInternet(AGenre);
     default:
       return nullptr;
   }
@@ -124,10 +124,10 @@ void TRuzInternetRelationEvenementPublic::RuzVersArticle(
   AArticle.NumeroInternetEvenement =
       IdentVersNumero(TableAgenda(*this, TXiInternetEvenement::ClasseStatique()),
                       ARuz.IdentInternetEvenement, true, AErreur);
-  const char* nom = NomClassePublicEvenement(ARuz.GenrePublic);
-  AArticle.NumeroPublic =
-      nom ? IdentVersNumero(RuzBaseMrv().TableParNomClasse(nom), ARuz.IdentPublic, true, AErreur)
-          : 0;
+  const TClasse* classe = ClassePublicEvenement(ARuz.GenrePublic);
+  AArticle.NumeroPublic = classe ? IdentVersNumero(BaseXiMrv().GetTableFromType(*classe),
+                                                   ARuz.IdentPublic, true, AErreur)
+                                 : 0;
 }
 
 void TRuzInternetRelationEvenementPublic::ArticleVersRuz(
@@ -137,10 +137,10 @@ void TRuzInternetRelationEvenementPublic::ArticleVersRuz(
   ARuz.IdentInternetEvenement =
       NumeroVersIdent(TableAgenda(*this, TXiInternetEvenement::ClasseStatique()),
                       AArticle.NumeroInternetEvenement, true, AErreur);
-  const char* nom = NomClassePublicEvenement(AArticle.GenrePublic);
-  ARuz.IdentPublic = nom ? NumeroVersIdent(RuzBaseMrv().TableParNomClasse(nom),
-                                           AArticle.NumeroPublic, true, AErreur)
-                         : 0;
+  const TClasse* classe = ClassePublicEvenement(AArticle.GenrePublic);
+  ARuz.IdentPublic = classe ? NumeroVersIdent(BaseXiMrv().GetTableFromType(*classe),
+                                              AArticle.NumeroPublic, true, AErreur)
+                            : 0;
 }
 
 void TRuzInternetRelationEvenementDocJointEtablissement::RuzVersArticle(
