@@ -4,9 +4,9 @@
 // lines of the recorded pages) drawn straight with pangocairo on a cairo PDF surface. One run;
 // the counters give the ratio on one core (the cards' keys derived on the printing thread,
 // thread CPU time), the time of the cards' protection alone, the ratio without it, the time of
-// the protection's key derivation alone beside the limit's, and the wall-clock ratios with the
-// keys derived on 0, 1 and 2 threads beside the layout (ratio_mural_fils0, 1, 2: medians of nine
-// runs).
+// the protection's key derivation alone beside the limit's (one card's keys at a time, and a lot
+// at a time as the key threads take them), and the wall-clock ratios with the keys derived on
+// 0, 1 and 2 threads beside the layout (ratio_mural_fils0, 1, 2: medians of nine runs).
 
 #include <benchmark/benchmark.h>
 #include <cairo-pdf.h>
@@ -310,12 +310,25 @@ void BM_BulletinsDUneClasseContreDessinDirect(benchmark::State& AEtat) {
   };
   const double derivation = banc::Chronometrer(derivations) * 1e6;
   AEtat.counters["derivation_us"] = derivation;
+  // The same keys derived a lot at a time, as the key threads take them.
+  auto derivationsParLots = [&] {
+    std::vector<TypeProtectionPdf> lot;
+    for (size_t i = 0; i < classe.Eleves.size(); ++i) {
+      lot.emplace_back().MotDePasseProprietaire = "proprietaire " + std::to_string(i);
+      if (lot.size() == TDerivationsPdfR6::KParLot || i + 1 == classe.Eleves.size()) {
+        benchmark::DoNotOptimize(DeriverClesPdfR6(lot));
+        lot.clear();
+      }
+    }
+  };
+  const double derivationParLots = banc::Chronometrer(derivationsParLots) * 1e6;
   // The same ratio with the cards' protection taken out of their time.
   const double limite = AEtat.counters["limite_us"];
   if (limite > 0) {
     AEtat.counters["ratio_sans_protection"] =
         (AEtat.counters["ratio"] * limite - protection) / limite;
     AEtat.counters["ratio_derivation"] = derivation / limite;
+    AEtat.counters["ratio_derivation_par_lots"] = derivationParLots / limite;
   }
   // The keys derived on worker threads while the cards are laid out: wall-clock time, since the
   // work leaves the printing thread (CI has two cores).

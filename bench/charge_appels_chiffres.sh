@@ -5,7 +5,9 @@
 # connection, calls a consultation over every connection for the duration, then fetches a
 # static file of the reply's size from the same server for as long; it prints calls per
 # second, p50 and p99 of both, the server's processor time per request of each (user and
-# system, which holds on a busy machine where the rates do not), and their ratios.
+# system, which holds on a busy machine where the rates do not), and their ratios; and its own
+# processor time per request and share of its cores, which says when it, not the server, is
+# the limit.
 #   bench/charge_appels_chiffres.sh
 #   CHARGE_CONNEXIONS="64 256" CHARGE_DUREE=10 CHARGE_CPUS=6,7 CHARGE_CPUS_CHARGE=8-11 bench/charge_appels_chiffres.sh
 # Settings (environment): CHARGE_CONNEXIONS ("64 256"), CHARGE_DUREE (seconds, 10),

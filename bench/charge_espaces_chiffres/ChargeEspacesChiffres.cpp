@@ -22,6 +22,7 @@
 #include <thread>
 #include <vector>
 
+#include <sched.h>
 #include <unistd.h>
 
 #include "platform/compression/Deflate.h"
@@ -153,7 +154,18 @@ struct TMesure {
   size_t Requetes = 0;
   // The server's processor time over the load, when its process number is known.
   TTempsProcesseur Serveur;
+  // The generator's own, and the cores it may run on: a generator near its cores' whole time
+  // measures itself, not the server.
+  TTempsProcesseur Generateur;
+  double Secondes = 0;
 };
+
+int CoeursPermis() {
+  cpu_set_t coeurs;
+  CPU_ZERO(&coeurs);
+  if (sched_getaffinity(0, sizeof coeurs, &coeurs) != 0) return 0;
+  return CPU_COUNT(&coeurs);
+}
 
 // Every connection runs ATravail over and over for ADuree; the latencies of all of them.
 template <class Travail>
@@ -175,12 +187,14 @@ TMesure Charger(int AConnexions, std::chrono::seconds ADuree, long APidServeur, 
       }
     });
   const TTempsProcesseur avant = LireTempsProcesseur(APidServeur);
+  const TTempsProcesseur avantGenerateur = LireTempsProcesseur(getpid());
   depart.arrive_and_wait();
   const auto debut = Horloge::now();
   std::this_thread::sleep_for(ADuree);
   fin = true;
   for (auto& fil : fils) fil.join();
   const TTempsProcesseur apres = LireTempsProcesseur(APidServeur);
+  const TTempsProcesseur apresGenerateur = LireTempsProcesseur(getpid());
   const double secondes = std::chrono::duration<double>(Horloge::now() - debut).count();
   std::vector<double> toutes;
   for (auto& mesures : latences) toutes.insert(toutes.end(), mesures.begin(), mesures.end());
@@ -190,6 +204,9 @@ TMesure Charger(int AConnexions, std::chrono::seconds ADuree, long APidServeur, 
   mesure.Requetes = toutes.size();
   mesure.Serveur = {apres.Utilisateur - avant.Utilisateur, apres.Systeme - avant.Systeme,
                     apres.FilPrincipal - avant.FilPrincipal};
+  mesure.Generateur = {apresGenerateur.Utilisateur - avantGenerateur.Utilisateur,
+                       apresGenerateur.Systeme - avantGenerateur.Systeme, 0};
+  mesure.Secondes = secondes;
   if (toutes.empty()) return mesure;
   mesure.ParSeconde = static_cast<double>(toutes.size()) / secondes;
   mesure.P50Ms = toutes[toutes.size() / 2];
@@ -200,9 +217,16 @@ TMesure Charger(int AConnexions, std::chrono::seconds ADuree, long APidServeur, 
 void Afficher(const char* ANom, const TMesure& AMesure) {
   std::printf("%-28s %10.0f /s   p50 %7.2f ms   p99 %7.2f ms   erreurs %zu\n", ANom,
               AMesure.ParSeconde, AMesure.P50Ms, AMesure.P99Ms, AMesure.Erreurs);
-  const TTempsProcesseur& serveur = AMesure.Serveur;
-  if (AMesure.Requetes == 0 || serveur.Utilisateur + serveur.Systeme <= 0) return;
+  if (AMesure.Requetes == 0) return;
   const double parRequete = 1e6 / static_cast<double>(AMesure.Requetes);
+  const TTempsProcesseur& generateur = AMesure.Generateur;
+  const double tempsGenerateur = generateur.Utilisateur + generateur.Systeme;
+  if (const int coeurs = CoeursPermis(); coeurs > 0 && AMesure.Secondes > 0)
+    std::printf("%-28s generator CPU per request %7.1f us, %3.0f %% of its %d cores\n", "",
+                tempsGenerateur * parRequete, 100 * tempsGenerateur / (AMesure.Secondes * coeurs),
+                coeurs);
+  const TTempsProcesseur& serveur = AMesure.Serveur;
+  if (serveur.Utilisateur + serveur.Systeme <= 0) return;
   std::printf(
       "%-28s server CPU per request %7.1f us (user %6.1f, system %6.1f; main thread %6.1f)\n", "",
       (serveur.Utilisateur + serveur.Systeme) * parRequete, serveur.Utilisateur * parRequete,

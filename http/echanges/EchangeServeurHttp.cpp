@@ -1,6 +1,8 @@
 #include "http/echanges/EchangeServeurHttp.h"
 
 #include <algorithm>
+#include <optional>
+#include <utility>
 
 #include "foundation/serialisation/FluxTexte.h"
 #include "foundation/texte/CasseAscii.h"
@@ -230,6 +232,15 @@ void TEchangeServeurHttp::RepondreErreurInterne(const std::string& AMessage) {
       "</body>\r\n"
       "</html>\r\n";
   SetCorpsReponse(std::move(page), "text/html; charset=utf-8");
+}
+
+bool TEchangeServeurHttp::PrendreCorpsArrive() {
+  if (!FRequete || !FRequete->CorpsArrive) return false;
+  const std::string corps = *std::exchange(FRequete->CorpsArrive, std::nullopt);
+  // Beyond the limit, the body is asked of the listener, which refuses it.
+  if (corps.size() > TailleMaxCorps) return false;
+  FCorpsRecu += corps;
+  return true;
 }
 
 }  // namespace calvane

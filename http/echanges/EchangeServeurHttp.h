@@ -59,6 +59,12 @@ class TEchangeServeurHttp : public TObjetInterfacable {
   void SetExpires(TDateTime ADate);
 
   void AjouterCorpsRecu(const std::string& AOctets) { FCorpsRecu += AOctets; }
+  // Takes the body that came with the headers as the body received, when it is within
+  // TailleMaxCorps; false otherwise (none, or one to be asked of the listener, which holds it
+  // to the limit).
+  bool PrendreCorpsArrive();
+  // A body came with the headers and was not taken: a reply now leaves it unanswered.
+  bool CorpsArriveNonPris() const { return FRequete && FRequete->CorpsArrive.has_value(); }
   const std::string& CorpsRecu() const { return FCorpsRecu; }
 
   uint16_t GetStatutBrut() const { return FStatut; }

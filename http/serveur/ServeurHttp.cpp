@@ -247,7 +247,6 @@ bool TServeurHttp::Executer() {
   appels.insert(appels.end(), FDifferes.begin(), FDifferes.end());
   const uint64_t reveils = FReveils;
 
-  // Index loop: a request without body goes on to its handling within this pass.
   for (size_t indice = 0; indice < appels.size(); ++indice) {
     const TAppel appel = appels[indice];
     TEchangeServeurHttp& echange = *appel.Echange;
@@ -275,8 +274,11 @@ bool TServeurHttp::Executer() {
                                 [&](const TAppel& A) { return A.Echange == appel.Echange; });
     if (!echange.ReponseDifferee) {
       if (differe != FDifferes.end()) FDifferes.erase(differe);
+      // A request without body, or whose body came with its headers, goes on to its handling
+      // within this pass, without crossing to the listener and back.
       if (appel.Genre == TypeGenreAppelThreadPrincServeurHttp::atpVerifierEntetes &&
-          echange.GetStatutBrut() == 0 && echange.GetRequete().SansCorps)
+          echange.GetStatutBrut() == 0 &&
+          (echange.GetRequete().SansCorps || echange.PrendreCorpsArrive()))
         appels.push_back(
             {TypeGenreAppelThreadPrincServeurHttp::atpTraiterRequete, appel.Echange, {}});
       else
@@ -320,7 +322,11 @@ void TServeurHttp::Signaler(const TAppel& AAppel) {
 void TServeurHttp::Envoyer(TEchangeServeurHttp& AEchange) {
   TRef<TEchangeServeurHttp> garde(&AEchange);
   if (!FFile) return;
-  FFile->EnvoyerReponse(AEchange.GetIdRequete(), AEchange.ExtraireReponse());
+  TReponseHttpApi reponse = AEchange.ExtraireReponse();
+  // Answered before its body was taken, the request closes its connection as when that body
+  // has not been read: the listener read it ahead only to spare a crossing.
+  if (AEchange.CorpsArriveNonPris()) reponse.Deconnecter = true;
+  FFile->EnvoyerReponse(AEchange.GetIdRequete(), std::move(reponse));
   FEchanges.erase(AEchange.GetIdRequete());
   LibererEchange(AEchange);
 }

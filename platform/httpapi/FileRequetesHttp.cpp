@@ -198,10 +198,16 @@ class TSession : public TSessionBase {
   void LireCorps(uint64_t ATailleMax) override {
     LibererAttente();
     if (!FAnalyseur) return Fermer();
-    FCorps.clear();
-    FTailleMaxCorps = ATailleMax;
     FTailleMaxCorps =
         TailleMaxCorpsHttp(FAnalyseur->content_length().has_value(), ATailleMax, FFile.Reglages);
+    if (FCorpsArrive) {
+      // Read with the headers: held to the limit as its single piece would have been.
+      FCorpsArrive = false;
+      const bool tropGrand = FCorps.size() > FTailleMaxCorps;
+      if (tropGrand) FCorps.clear();
+      return CorpsTermine(tropGrand);
+    }
+    FCorps.clear();
     LirePieceCorps();
   }
 
@@ -212,6 +218,8 @@ class TSession : public TSessionBase {
     auto garde = shared_from_this();
     FFile.Sessions.erase(FIdRequete);
     FRequeteOuverte = false;
+    FCorpsArrive = false;
+    FCorps.clear();
     auto& requete = FAnalyseur->get();
     bool garder = requete.keep_alive() && FAnalyseur->is_done();
     const bool head = requete.method() == http::verb::head;
@@ -295,6 +303,8 @@ class TSession : public TSessionBase {
           decision.GarderConnexion);
     if (FFile.AppelsEnCours >= FFile.Reglages.MaxAppelsEnAttente)
       return EcrireEtContinuer(ReponseHttpBrute(503, "Service Unavailable", true), false);
+    if (!LireCorpsArrive()) return Fermer();
+    if (FCorpsArrive) decision.Requete->CorpsArrive = FCorps;
     FIdRequete = FFile.ProchainId++;
     decision.Requete->IdRequete = FIdRequete;
 
@@ -308,6 +318,31 @@ class TSession : public TSessionBase {
     appel.IdRequete = FIdRequete;
     appel.Requete = std::move(decision.Requete);
     FFile.Poster(std::move(appel));
+  }
+
+  // A body of announced length within one piece, whole in the buffer already, is parsed at
+  // once into FCorps (FCorpsArrive): it goes to the main thread with its headers. False when
+  // the parser refuses it.
+  bool LireCorpsArrive() {
+    FCorpsArrive = false;
+    FCorps.clear();
+    const auto longueur = FAnalyseur->content_length();
+    if (FAnalyseur->is_done() || !longueur || *longueur > C_TaillePieceCorpsHttp ||
+        FTampon.size() < *longueur)
+      return true;
+    FAnalyseur->get().body().data = FPiece;
+    FAnalyseur->get().body().size = C_TaillePieceCorpsHttp;
+    beast::error_code erreur;
+    const size_t pris = FAnalyseur->put(FTampon.data(), erreur);
+    FTampon.consume(pris);
+    if (erreur == http::error::need_buffer) erreur = {};
+    if (erreur || !FAnalyseur->is_done()) {
+      FFile.Tracer([&] { return TexteErreurLecture(erreur); });
+      return false;
+    }
+    FCorps.assign(FPiece, C_TaillePieceCorpsHttp - FAnalyseur->get().body().size);
+    FCorpsArrive = true;
+    return true;
   }
 
   void LirePieceCorps() {
@@ -444,6 +479,8 @@ class TSession : public TSessionBase {
   std::optional<TAnalyseur> FAnalyseur;
   uint64_t FTailleMaxCorps = 0;
   std::string FCorps;
+  // FCorps holds a body read with its headers, not handed over yet by LireCorps.
+  bool FCorpsArrive = false;
   char FPiece[C_TaillePieceCorpsHttp];
   std::string FEnvoi;
   std::shared_ptr<const std::string> FEnvoiPartage;

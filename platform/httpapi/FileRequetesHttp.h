@@ -66,6 +66,10 @@ struct TRequeteHttpApi {
   std::string PrefixeUrl;  // the registered prefix that took the request
   // The request has no body: the main thread may go on without asking for it.
   bool SansCorps = false;
+  // A body of announced length within one piece that had arrived with the headers: the
+  // listener read it at once, and the main thread may take it here without asking for it.
+  // LireCorps still hands it over as any body.
+  std::optional<std::string> CorpsArrive;
 };
 
 // The reply, sent whole in one write. The listener adds nothing but Content-Length when the
@@ -108,7 +112,8 @@ struct TAppelHttpApi {
 // Each request crosses to the main thread twice: once its headers have arrived
 // (EntetesRecues), and, when the main thread asks for it with LireCorps, once its body has
 // been read in pieces of 16 KB (CorpsRecu). The main thread answers with EnvoyerReponse at
-// either step. Calls queue under a lock; each new call runs the wake-up function given at
+// either step. A small body already there with its headers comes along with them
+// (CorpsArrive), so that the calls of a web client cross once. Calls queue under a lock; each new call runs the wake-up function given at
 // construction, from the listening thread. An exchange is thus owned by the listening thread
 // while it reads or writes and by the main thread in between; only owned bytes cross.
 //

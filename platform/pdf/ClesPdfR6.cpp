@@ -9,6 +9,7 @@
 
 #include "platform/aleatoire/OctetsAleatoires.h"
 #include "platform/erreurs/Exception.h"
+#include "platform/pdf/AesCbcEntrelace.h"
 
 namespace calvane {
 
@@ -33,11 +34,30 @@ struct TLibererContexteChiffre {
   void operator()(EVP_CIPHER_CTX* AContexte) const { EVP_CIPHER_CTX_free(AContexte); }
 };
 
+// One password hash under way: its inputs, its current digest K and its round buffers.
+struct TChaineR6 {
+  std::string_view MotDePasse;
+  const uint8_t* Sel = nullptr;
+  std::string_view U;
+  std::array<uint8_t, 64> K{};
+  unsigned int LongueurK = 0;
+  uint32_t Tours = 0;
+  bool Finie = false;
+  std::vector<uint8_t> Suite;
+  std::vector<uint8_t> Chiffre;
+  ~TChaineR6() {
+    OPENSSL_cleanse(K.data(), K.size());
+    if (!Suite.empty()) OPENSSL_cleanse(Suite.data(), Suite.size());
+    if (!Chiffre.empty()) OPENSSL_cleanse(Chiffre.data(), Chiffre.size());
+  }
+};
+
 // The digests, the cipher and their contexts, fetched and made once for all the rounds of all
 // the hashes of one derivation: the rounds only re-key them.
 class THacheurR6 {
  public:
-  THacheurR6()
+  // AEntrelace: the rounds' cipher interleaved where the processor allows it.
+  explicit THacheurR6(bool AEntrelace = true)
       : FSha256(EVP_MD_fetch(nullptr, "SHA256", nullptr)),
         FSha384(EVP_MD_fetch(nullptr, "SHA384", nullptr)),
         FSha512(EVP_MD_fetch(nullptr, "SHA512", nullptr)),
@@ -45,70 +65,58 @@ class THacheurR6 {
         FAes256Cbc(EVP_CIPHER_fetch(nullptr, "AES-256-CBC", nullptr)),
         FAes256Ecb(EVP_CIPHER_fetch(nullptr, "AES-256-ECB", nullptr)),
         FContexteMd(EVP_MD_CTX_new()),
-        FContexteChiffre(EVP_CIPHER_CTX_new()) {
+        FContexteChiffre(EVP_CIPHER_CTX_new()),
+        FEntrelace(AEntrelace && AesCbcEntrelaceDisponible()) {
     if (!FSha256 || !FSha384 || !FSha512 || !FAes128 || !FAes256Cbc || !FAes256Ecb ||
         !FContexteMd || !FContexteChiffre)
       Echec("algorithmes absents");
   }
-  ~THacheurR6() {
-    OPENSSL_cleanse(FK.data(), FK.size());
-    if (!FTampon.empty()) OPENSSL_cleanse(FTampon.data(), FTampon.size());
-    if (!FChiffre.empty()) OPENSSL_cleanse(FChiffre.data(), FChiffre.size());
-  }
 
   std::array<uint8_t, 32> Hacher(std::string_view AMotDePasse, const uint8_t* ASel,
                                  std::string_view AU) {
-    const std::string_view motDePasse = AMotDePasse.substr(0, KLongueurMaxMotDePasse);
-    unsigned int longueurK = 0;
-    if (EVP_DigestInit_ex(FContexteMd.get(), FSha256.get(), nullptr) != 1 ||
-        EVP_DigestUpdate(FContexteMd.get(), motDePasse.data(), motDePasse.size()) != 1 ||
-        EVP_DigestUpdate(FContexteMd.get(), ASel, 8) != 1 ||
-        EVP_DigestUpdate(FContexteMd.get(), AU.data(), AU.size()) != 1 ||
-        EVP_DigestFinal_ex(FContexteMd.get(), FK.data(), &longueurK) != 1)
-      Echec("condensé");
-    // At least 64 rounds, then until the last byte of E is at most the round count less 32.
-    for (uint32_t tour = 0;; ++tour) {
-      const size_t longueurSuite = motDePasse.size() + longueurK + AU.size();
-      FTampon.resize(64 * longueurSuite);
-      uint8_t* suite = FTampon.data();
-      if (!motDePasse.empty()) std::memcpy(suite, motDePasse.data(), motDePasse.size());
-      std::memcpy(suite + motDePasse.size(), FK.data(), longueurK);
-      if (!AU.empty()) std::memcpy(suite + motDePasse.size() + longueurK, AU.data(), AU.size());
-      for (size_t copie = 1; copie < 64; ++copie)
-        std::memcpy(suite + copie * longueurSuite, suite, longueurSuite);
-      FChiffre.resize(FTampon.size());
-      int ecrits = 0;
-      if (EVP_EncryptInit_ex2(FContexteChiffre.get(), FAes128.get(), FK.data(), FK.data() + 16,
-                              nullptr) != 1 ||
-          EVP_CIPHER_CTX_set_padding(FContexteChiffre.get(), 0) != 1 ||
-          EVP_EncryptUpdate(FContexteChiffre.get(), FChiffre.data(), &ecrits, FTampon.data(),
-                            static_cast<int>(FTampon.size())) != 1 ||
-          static_cast<size_t>(ecrits) != FTampon.size())
-        Echec("chiffrement des tours");
-      uint32_t somme = 0;
-      for (size_t i = 0; i < 16; ++i) somme += FChiffre[i];
-      const EVP_MD* condense = somme % 3 == 0   ? FSha256.get()
-                               : somme % 3 == 1 ? FSha384.get()
-                                                : FSha512.get();
-      if (EVP_DigestInit_ex(FContexteMd.get(), condense, nullptr) != 1 ||
-          EVP_DigestUpdate(FContexteMd.get(), FChiffre.data(), FChiffre.size()) != 1 ||
-          EVP_DigestFinal_ex(FContexteMd.get(), FK.data(), &longueurK) != 1)
-        Echec("condensé des tours");
-      const uint32_t tours = tour + 1;
-      if (tours >= 64 && FChiffre.back() <= tours - 32) break;
-    }
+    TChaineR6 chaine;
+    chaine.MotDePasse = AMotDePasse;
+    chaine.Sel = ASel;
+    chaine.U = AU;
+    HacherEnsemble(&chaine, 1);
     std::array<uint8_t, 32> resultat;
-    std::memcpy(resultat.data(), FK.data(), resultat.size());
+    std::memcpy(resultat.data(), chaine.K.data(), resultat.size());
     return resultat;
   }
 
+  // The hashes of independent chains, their rounds run side by side: each round's cipher
+  // enciphers the chains together.
+  void HacherEnsemble(TChaineR6* AChaines, size_t ANombre) {
+    for (size_t c = 0; c < ANombre; ++c) {
+      TChaineR6& chaine = AChaines[c];
+      chaine.MotDePasse = chaine.MotDePasse.substr(0, KLongueurMaxMotDePasse);
+      if (EVP_DigestInit_ex(FContexteMd.get(), FSha256.get(), nullptr) != 1 ||
+          EVP_DigestUpdate(FContexteMd.get(), chaine.MotDePasse.data(), chaine.MotDePasse.size()) !=
+              1 ||
+          EVP_DigestUpdate(FContexteMd.get(), chaine.Sel, 8) != 1 ||
+          EVP_DigestUpdate(FContexteMd.get(), chaine.U.data(), chaine.U.size()) != 1 ||
+          EVP_DigestFinal_ex(FContexteMd.get(), chaine.K.data(), &chaine.LongueurK) != 1)
+        Echec("condensé");
+    }
+    TChaineR6* enCours[KChainesAesCbcEntrelacees];
+    while (true) {
+      size_t nombre = 0;
+      for (size_t c = 0; c < ANombre && nombre < KChainesAesCbcEntrelacees; ++c)
+        if (!AChaines[c].Finie) enCours[nombre++] = &AChaines[c];
+      if (nombre == 0) return;
+      for (size_t c = 0; c < nombre; ++c) PreparerTour(*enCours[c]);
+      ChiffrerTour(enCours, nombre);
+      for (size_t c = 0; c < nombre; ++c) FinirTour(*enCours[c]);
+    }
+  }
+
   // AES-256 without padding: CBC with a zero vector for the key's envelopes, ECB for Perms.
-  void Envelopper(const std::array<uint8_t, 32>& ACle, bool ACbc, const uint8_t* AClair,
-                  size_t ATaille, uint8_t* ASortie) {
+  void Envelopper(const uint8_t* ACle, bool ACbc, const uint8_t* AClair, size_t ATaille,
+                  uint8_t* ASortie) {
     const uint8_t zero[16] = {};
     int ecrits = 0;
     if (EVP_EncryptInit_ex2(FContexteChiffre.get(), ACbc ? FAes256Cbc.get() : FAes256Ecb.get(),
-                            ACle.data(), ACbc ? zero : nullptr, nullptr) != 1 ||
+                            ACle, ACbc ? zero : nullptr, nullptr) != 1 ||
         EVP_CIPHER_CTX_set_padding(FContexteChiffre.get(), 0) != 1 ||
         EVP_EncryptUpdate(FContexteChiffre.get(), ASortie, &ecrits, AClair,
                           static_cast<int>(ATaille)) != 1 ||
@@ -117,13 +125,66 @@ class THacheurR6 {
   }
 
  private:
+  // The round's input: the password, K and U, 64 times.
+  static void PreparerTour(TChaineR6& AChaine) {
+    const size_t longueurSuite = AChaine.MotDePasse.size() + AChaine.LongueurK + AChaine.U.size();
+    AChaine.Suite.resize(64 * longueurSuite);
+    uint8_t* suite = AChaine.Suite.data();
+    if (!AChaine.MotDePasse.empty())
+      std::memcpy(suite, AChaine.MotDePasse.data(), AChaine.MotDePasse.size());
+    std::memcpy(suite + AChaine.MotDePasse.size(), AChaine.K.data(), AChaine.LongueurK);
+    if (!AChaine.U.empty())
+      std::memcpy(suite + AChaine.MotDePasse.size() + AChaine.LongueurK, AChaine.U.data(),
+                  AChaine.U.size());
+    for (size_t copie = 1; copie < 64; ++copie)
+      std::memcpy(suite + copie * longueurSuite, suite, longueurSuite);
+    AChaine.Chiffre.resize(AChaine.Suite.size());
+  }
+
+  // AES-128-CBC of each input under the first half of its K, the second half as vector.
+  void ChiffrerTour(TChaineR6* const* AChaines, size_t ANombre) {
+    if (FEntrelace) {
+      TypeChaineAesCbc chiffres[KChainesAesCbcEntrelacees];
+      for (size_t c = 0; c < ANombre; ++c)
+        chiffres[c] = {AChaines[c]->K.data(), AChaines[c]->K.data() + 16, AChaines[c]->Suite.data(),
+                       AChaines[c]->Chiffre.data(), AChaines[c]->Suite.size()};
+      ChiffrerAesCbcEntrelace(chiffres, ANombre);
+      return;
+    }
+    for (size_t c = 0; c < ANombre; ++c) {
+      TChaineR6& chaine = *AChaines[c];
+      int ecrits = 0;
+      if (EVP_EncryptInit_ex2(FContexteChiffre.get(), FAes128.get(), chaine.K.data(),
+                              chaine.K.data() + 16, nullptr) != 1 ||
+          EVP_CIPHER_CTX_set_padding(FContexteChiffre.get(), 0) != 1 ||
+          EVP_EncryptUpdate(FContexteChiffre.get(), chaine.Chiffre.data(), &ecrits,
+                            chaine.Suite.data(), static_cast<int>(chaine.Suite.size())) != 1 ||
+          static_cast<size_t>(ecrits) != chaine.Suite.size())
+        Echec("chiffrement des tours");
+    }
+  }
+
+  // The digest the cipher's first 16 bytes pick becomes K; at least 64 rounds, then until the
+  // last byte of the cipher is at most the round count less 32.
+  void FinirTour(TChaineR6& AChaine) {
+    uint32_t somme = 0;
+    for (size_t i = 0; i < 16; ++i) somme += AChaine.Chiffre[i];
+    const EVP_MD* condense = somme % 3 == 0   ? FSha256.get()
+                             : somme % 3 == 1 ? FSha384.get()
+                                              : FSha512.get();
+    if (EVP_DigestInit_ex(FContexteMd.get(), condense, nullptr) != 1 ||
+        EVP_DigestUpdate(FContexteMd.get(), AChaine.Chiffre.data(), AChaine.Chiffre.size()) != 1 ||
+        EVP_DigestFinal_ex(FContexteMd.get(), AChaine.K.data(), &AChaine.LongueurK) != 1)
+      Echec("condensé des tours");
+    ++AChaine.Tours;
+    if (AChaine.Tours >= 64 && AChaine.Chiffre.back() <= AChaine.Tours - 32) AChaine.Finie = true;
+  }
+
   std::unique_ptr<EVP_MD, TLibererMd> FSha256, FSha384, FSha512;
   std::unique_ptr<EVP_CIPHER, TLibererChiffre> FAes128, FAes256Cbc, FAes256Ecb;
   std::unique_ptr<EVP_MD_CTX, TLibererContexteMd> FContexteMd;
   std::unique_ptr<EVP_CIPHER_CTX, TLibererContexteChiffre> FContexteChiffre;
-  std::array<uint8_t, 64> FK{};
-  std::vector<uint8_t> FTampon;
-  std::vector<uint8_t> FChiffre;
+  const bool FEntrelace;
 };
 
 }  // namespace
@@ -142,44 +203,67 @@ int32_t PermissionsPdfR6(const TypeProtectionPdf& AProtection) {
 }
 
 std::array<uint8_t, 32> HacherMotDePassePdfR6(std::string_view AMotDePasse, const uint8_t* ASel,
-                                              std::string_view AU) {
-  THacheurR6 hacheur;
+                                              std::string_view AU, bool AChiffreEntrelace) {
+  THacheurR6 hacheur(AChiffreEntrelace);
   return hacheur.Hacher(AMotDePasse, ASel, AU);
 }
 
-TypeClesPdfR6 DeriverClesPdfR6(const TypeProtectionPdf& AProtection) {
-  TypeClesPdfR6 cles;
-  // Validation and key salts of the user, then of the owner.
-  uint8_t sels[32];
-  RemplirOctetsAleatoires(cles.CleFichier.data(), cles.CleFichier.size());
-  RemplirOctetsAleatoires(sels, sizeof(sels));
+std::vector<TypeClesPdfR6> DeriverClesPdfR6(const std::vector<TypeProtectionPdf>& AProtections) {
+  const size_t nombre = AProtections.size();
+  std::vector<TypeClesPdfR6> cles(nombre);
+  // Each protection's validation and key salts of the user, then of the owner.
+  std::vector<std::array<uint8_t, 32>> sels(nombre);
+  for (size_t i = 0; i < nombre; ++i) {
+    RemplirOctetsAleatoires(cles[i].CleFichier.data(), cles[i].CleFichier.size());
+    RemplirOctetsAleatoires(sels[i].data(), sels[i].size());
+  }
   THacheurR6 hacheur;
-  std::array<uint8_t, 32> hache =
-      hacheur.Hacher(AProtection.MotDePasseUtilisateur, sels, std::string_view());
-  std::memcpy(cles.U.data(), hache.data(), 32);
-  std::memcpy(cles.U.data() + 32, sels, 16);
-  hache = hacheur.Hacher(AProtection.MotDePasseUtilisateur, sels + 8, std::string_view());
-  hacheur.Envelopper(hache, true, cles.CleFichier.data(), 32, cles.UE.data());
-  const std::string_view u(reinterpret_cast<const char*>(cles.U.data()), cles.U.size());
-  hache = hacheur.Hacher(AProtection.MotDePasseProprietaire, sels + 16, u);
-  std::memcpy(cles.O.data(), hache.data(), 32);
-  std::memcpy(cles.O.data() + 32, sels + 16, 16);
-  hache = hacheur.Hacher(AProtection.MotDePasseProprietaire, sels + 24, u);
-  hacheur.Envelopper(hache, true, cles.CleFichier.data(), 32, cles.OE.data());
-  OPENSSL_cleanse(hache.data(), hache.size());
-  cles.P = PermissionsPdfR6(AProtection);
-  // P on eight bytes, low byte first; metadata enciphered; the marker; four random bytes.
-  uint8_t perms[16];
-  const auto p = static_cast<uint32_t>(cles.P);
-  for (int i = 0; i < 4; ++i) perms[i] = static_cast<uint8_t>(p >> (8 * i));
-  for (int i = 4; i < 8; ++i) perms[i] = 0xFF;
-  perms[8] = 'T';
-  perms[9] = 'a';
-  perms[10] = 'd';
-  perms[11] = 'b';
-  RemplirOctetsAleatoires(perms + 12, 4);
-  hacheur.Envelopper(cles.CleFichier, false, perms, 16, cles.Perms.data());
+  // Every user's two hashes side by side, then every owner's two (which take U).
+  {
+    std::vector<TChaineR6> utilisateurs(2 * nombre);
+    for (size_t i = 0; i < 2 * nombre; ++i) {
+      utilisateurs[i].MotDePasse = AProtections[i / 2].MotDePasseUtilisateur;
+      utilisateurs[i].Sel = sels[i / 2].data() + 8 * (i % 2);
+    }
+    hacheur.HacherEnsemble(utilisateurs.data(), utilisateurs.size());
+    for (size_t i = 0; i < nombre; ++i) {
+      std::memcpy(cles[i].U.data(), utilisateurs[2 * i].K.data(), 32);
+      std::memcpy(cles[i].U.data() + 32, sels[i].data(), 16);
+      hacheur.Envelopper(utilisateurs[2 * i + 1].K.data(), true, cles[i].CleFichier.data(), 32,
+                         cles[i].UE.data());
+    }
+  }
+  std::vector<TChaineR6> proprietaires(2 * nombre);
+  for (size_t i = 0; i < 2 * nombre; ++i) {
+    proprietaires[i].MotDePasse = AProtections[i / 2].MotDePasseProprietaire;
+    proprietaires[i].Sel = sels[i / 2].data() + 16 + 8 * (i % 2);
+    proprietaires[i].U =
+        std::string_view(reinterpret_cast<const char*>(cles[i / 2].U.data()), cles[i / 2].U.size());
+  }
+  hacheur.HacherEnsemble(proprietaires.data(), proprietaires.size());
+  for (size_t i = 0; i < nombre; ++i) {
+    std::memcpy(cles[i].O.data(), proprietaires[2 * i].K.data(), 32);
+    std::memcpy(cles[i].O.data() + 32, sels[i].data() + 16, 16);
+    hacheur.Envelopper(proprietaires[2 * i + 1].K.data(), true, cles[i].CleFichier.data(), 32,
+                       cles[i].OE.data());
+    cles[i].P = PermissionsPdfR6(AProtections[i]);
+    // P on eight bytes, low byte first; metadata enciphered; the marker; four random bytes.
+    uint8_t perms[16];
+    const auto p = static_cast<uint32_t>(cles[i].P);
+    for (int octet = 0; octet < 4; ++octet) perms[octet] = static_cast<uint8_t>(p >> (8 * octet));
+    for (int octet = 4; octet < 8; ++octet) perms[octet] = 0xFF;
+    perms[8] = 'T';
+    perms[9] = 'a';
+    perms[10] = 'd';
+    perms[11] = 'b';
+    RemplirOctetsAleatoires(perms + 12, 4);
+    hacheur.Envelopper(cles[i].CleFichier.data(), false, perms, 16, cles[i].Perms.data());
+  }
   return cles;
+}
+
+TypeClesPdfR6 DeriverClesPdfR6(const TypeProtectionPdf& AProtection) {
+  return std::move(DeriverClesPdfR6(std::vector<TypeProtectionPdf>{AProtection}).front());
 }
 
 }  // namespace calvane

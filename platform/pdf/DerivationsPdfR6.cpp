@@ -26,7 +26,12 @@ uint32_t TDerivationsPdfR6::CoeursDisponibles() {
   return std::max(1u, std::thread::hardware_concurrency());
 }
 
-TDerivationsPdfR6::TDerivationsPdfR6(uint32_t AFils) : FNombreFils(FilsBornes(AFils)) {}
+TDerivationsPdfR6::TDerivationsPdfR6(uint32_t AFils, TDeriveur ADeriveur)
+    : FNombreFils(FilsBornes(AFils)),
+      FDeriveur(ADeriveur ? std::move(ADeriveur)
+                          : [](const std::vector<TypeProtectionPdf>& AProtections) {
+                              return DeriverClesPdfR6(AProtections);
+                            }) {}
 
 TDerivationsPdfR6::~TDerivationsPdfR6() {
   {
@@ -58,16 +63,24 @@ TypeClesPdfR6 TDerivationsPdfR6::Prendre(uint64_t ANumero) {
   if (trouvee == FDerivations.end() || trouvee->second.Abandonnee)
     throw EErreurPlateforme("Dérivation de clés inconnue : " + std::to_string(ANumero));
   TDerivation& derivation = trouvee->second;
+  // No thread has begun it: the caller, who would only wait, derives it.
   if (derivation.Etat == TypeEtat::eAttente) {
-    // No thread has begun it: the caller, who would only wait, derives it.
     FAttente.erase(std::find(FAttente.begin(), FAttente.end(), ANumero));
-    derivation.Etat = TypeEtat::eEnCours;
-    FVerrou.unlock();
-    Deriver(derivation);
-    FVerrou.lock();
-    derivation.Etat = TypeEtat::eFinie;
+    std::vector<uint64_t> lot{ANumero};
+    CompleterLot(lot, false);
+    DeriverLot(lot);
   }
-  while (derivation.Etat != TypeEtat::eFinie) verrou.Attendre(FChangement);
+  // A thread derives it: the caller derives the keys asked last meanwhile, which the threads
+  // reach last.
+  while (derivation.Etat != TypeEtat::eFinie) {
+    if (FAttente.empty()) {
+      verrou.Attendre(FChangement);
+      continue;
+    }
+    std::vector<uint64_t> lot;
+    CompleterLot(lot, false);
+    DeriverLot(lot);
+  }
   const std::exception_ptr erreur = derivation.Erreur;
   std::optional<TypeClesPdfR6> cles = std::move(derivation.Cles);
   FDerivations.erase(trouvee);
@@ -107,27 +120,56 @@ void TDerivationsPdfR6::Travailler() {
   while (true) {
     while (!FArret && FAttente.empty()) verrou.Attendre(FChangement);
     if (FArret) return;
-    const uint64_t numero = FAttente.front();
-    FAttente.pop_front();
-    TDerivation& derivation = FDerivations.at(numero);
-    derivation.Etat = TypeEtat::eEnCours;
-    FVerrou.unlock();
-    Deriver(derivation);
-    FVerrou.lock();
-    derivation.Etat = TypeEtat::eFinie;
-    if (derivation.Abandonnee) FDerivations.erase(numero);
-    FChangement.notify_all();
+    std::vector<uint64_t> lot;
+    CompleterLot(lot, true);
+    DeriverLot(lot);
   }
 }
 
-void TDerivationsPdfR6::Deriver(TDerivation& ADerivation) {
-  // A node of std::map stays where it is while others come and go: no lock is needed on the
-  // derivation that this thread alone has begun, until it is marked done.
-  try {
-    ADerivation.Cles = DeriverClesPdfR6(ADerivation.Protection);
-  } catch (...) {
-    ADerivation.Erreur = std::current_exception();
+void TDerivationsPdfR6::CompleterLot(std::vector<uint64_t>& ALot, bool APlusAnciennes) {
+  while (ALot.size() < KParLot && !FAttente.empty()) {
+    if (APlusAnciennes) {
+      ALot.push_back(FAttente.front());
+      FAttente.pop_front();
+    } else {
+      ALot.push_back(FAttente.back());
+      FAttente.pop_back();
+    }
   }
+}
+
+void TDerivationsPdfR6::DeriverLot(const std::vector<uint64_t>& ALot) {
+  std::vector<TDerivation*> derivations;
+  std::vector<TypeProtectionPdf> protections;
+  for (uint64_t numero : ALot) {
+    TDerivation& derivation = FDerivations.at(numero);
+    derivation.Etat = TypeEtat::eEnCours;
+    derivations.push_back(&derivation);
+    protections.push_back(derivation.Protection);
+  }
+  // A node of std::map stays where it is while others come and go: no lock is needed on the
+  // derivations that this thread alone has begun, until they are marked done.
+  FVerrou.unlock();
+  std::exception_ptr erreur;
+  std::vector<TypeClesPdfR6> cles;
+  try {
+    cles = FDeriveur(protections);
+    if (cles.size() != derivations.size()) throw EErreurPlateforme("Dérivation de clés incomplète");
+  } catch (...) {
+    erreur = std::current_exception();
+  }
+  for (size_t i = 0; i < derivations.size(); ++i) {
+    if (erreur)
+      derivations[i]->Erreur = erreur;
+    else
+      derivations[i]->Cles = std::move(cles[i]);
+  }
+  FVerrou.lock();
+  for (size_t i = 0; i < derivations.size(); ++i) {
+    derivations[i]->Etat = TypeEtat::eFinie;
+    if (derivations[i]->Abandonnee) FDerivations.erase(ALot[i]);
+  }
+  FChangement.notify_all();
 }
 
 }  // namespace calvane

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <deque>
 #include <exception>
+#include <functional>
 #include <map>
 #include <optional>
 #include <thread>
@@ -17,12 +18,20 @@ namespace calvane {
 // Revision-6 keys derived ahead on a few threads of their own. The keys do not depend on what
 // a document holds, so a run of protected documents asks for each one's keys as soon as the
 // document begins and takes them when it is written: the derivations run while the pages are
-// laid out. The threads start at the first request and end with the object.
+// laid out. The threads start at the first request and end with the object. The threads take the
+// oldest requests; a caller whose keys are being derived takes the newest ones meanwhile, so
+// that no core idles while keys remain to derive.
 class TDerivationsPdfR6 {
  public:
+  using TDeriveur =
+      std::function<std::vector<TypeClesPdfR6>(const std::vector<TypeProtectionPdf>&)>;
+  // The derivations begun together: the hashes of two protections fill the interleaved cipher.
+  static constexpr size_t KParLot = 2;
+
   // At most AFils threads, and fewer than the cores the calling thread may run on (one is left to
-  // it); none derives each key in Prendre.
-  explicit TDerivationsPdfR6(uint32_t AFils);
+  // it); none derives each key in Prendre. ADeriveur derives the keys of a few protections
+  // (DeriverClesPdfR6 when empty).
+  explicit TDerivationsPdfR6(uint32_t AFils, TDeriveur ADeriveur = {});
   ~TDerivationsPdfR6();
   TDerivationsPdfR6(const TDerivationsPdfR6&) = delete;
   TDerivationsPdfR6& operator=(const TDerivationsPdfR6&) = delete;
@@ -33,9 +42,10 @@ class TDerivationsPdfR6 {
 
   // Starts the derivation of AProtection's keys; its number, to take them.
   uint64_t Demander(const TypeProtectionPdf& AProtection);
-  // The keys of derivation ANumero, once: derived here when no thread has begun them, waited
-  // for otherwise. Raises what the derivation raised, or EErreurPlateforme for a number that
-  // was never asked or already taken.
+  // The keys of derivation ANumero, once: derived here when no thread has begun them, with the
+  // newest other; while a thread derives them, the newest derivations not begun are derived here.
+  // Raises what the derivation raised, or EErreurPlateforme for a number that was never asked or
+  // already taken.
   TypeClesPdfR6 Prendre(uint64_t ANumero);
   // The keys of derivation ANumero will not be taken: not derived if not begun, dropped if done.
   void Abandonner(uint64_t ANumero);
@@ -53,9 +63,14 @@ class TDerivationsPdfR6 {
   };
 
   void Travailler();
-  static void Deriver(TDerivation& ADerivation);
+  // Moves the oldest (else newest) waiting derivations to ALot, up to KParLot in all.
+  void CompleterLot(std::vector<uint64_t>& ALot, bool APlusAnciennes) CALVANE_EXIGE(FVerrou);
+  // Derives the derivations of ALot, taken off the waiting ones, the lock released meanwhile;
+  // wakes the waiters.
+  void DeriverLot(const std::vector<uint64_t>& ALot) CALVANE_EXIGE(FVerrou);
 
   const uint32_t FNombreFils;
+  const TDeriveur FDeriveur;
   TMutex FVerrou;
   std::condition_variable FChangement;
   uint64_t FProchain CALVANE_GARDE_PAR(FVerrou) = 0;

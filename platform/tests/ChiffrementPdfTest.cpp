@@ -231,6 +231,36 @@ TEST_F(ChiffrementPdfTest, LeHachageNeLitQueLesCentVingtSeptPremiersOctets) {
   EXPECT_NE(HacherMotDePassePdfR6("a", sel, {}), HacherMotDePassePdfR6("a", autreSel, {}));
 }
 
+TEST_F(ChiffrementPdfTest, LeHachageDonneLesValeursDeReference) {
+  // Computed apart, from the hash's definition, with the command-line cipher and digests.
+  const uint8_t sel[8] = {1, 2, 3, 4, 5, 6, 7, 8};
+  std::string u;
+  for (int i = 0; i < 48; ++i) u.push_back(static_cast<char>((i * 5 + 3) % 256));
+  struct TCas {
+    std::string MotDePasse;
+    std::string U;
+    std::string Attendu;
+  };
+  const std::vector<TCas> cas{
+      {"élève 7", "", "a14e8bd3fb0a4bd32a0faa73913909ebd7163104480ae29a799ba65b9204fb23"},
+      {"PROPRIO2345", u, "a73f2ba3b3715ae533250747c2f5122cf0233f122305c154d5a318605c6f9c10"},
+      {"", "", "8d1efb4f1bdbb651341704c2139de4f6be05d6d4609af56916b21646ed74825c"}};
+  // Through the interleaved cipher and through the library's alone.
+  for (const bool entrelace : {true, false}) {
+    for (const TCas& unCas : cas) {
+      const std::array<uint8_t, 32> hache =
+          HacherMotDePassePdfR6(unCas.MotDePasse, sel, unCas.U, entrelace);
+      std::string hexa;
+      for (uint8_t octet : hache) {
+        const char chiffres[] = "0123456789abcdef";
+        hexa += chiffres[octet >> 4];
+        hexa += chiffres[octet & 0xF];
+      }
+      EXPECT_EQ(hexa, unCas.Attendu) << unCas.MotDePasse << (entrelace ? " entrelacé" : "");
+    }
+  }
+}
+
 TEST_F(ChiffrementPdfTest, UneAutreDispositionVaAuCasGeneral) {
   const std::vector<uint8_t> octets = PdfAMain();
   const std::string sain(octets.begin(), octets.end());

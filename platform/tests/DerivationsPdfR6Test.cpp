@@ -3,6 +3,8 @@
 
 #include <algorithm>
 #include <array>
+#include <condition_variable>
+#include <mutex>
 #include <set>
 #include <string>
 #include <thread>
@@ -82,6 +84,52 @@ TEST(DerivationsPdfR6, LesDemandesAbandonneesOuLaisseesNeRetiennentPasLaFin) {
   derivations->Abandonner(numeros[1]);
   EXPECT_EQ(derivations->NombreEnCours(), 2u);
   derivations.reset();
+}
+
+TEST(DerivationsPdfR6, QuiAttendDesClesEnCoursDeriveLesDernieresDemandees) {
+  // The thread holds the first derivation until the caller has derived the second: a caller
+  // that only waited would never return.
+  std::mutex verrou;
+  std::condition_variable changement;
+  bool premiereCommencee = false, secondeDerivee = false;
+  std::vector<std::pair<std::string, bool>> derivees;
+  const std::thread::id appelant = std::this_thread::get_id();
+  TDerivationsPdfR6 derivations(1, [&](const std::vector<TypeProtectionPdf>& AProtections) {
+    std::unique_lock<std::mutex> garde(verrou);
+    for (const TypeProtectionPdf& protection : AProtections) {
+      derivees.emplace_back(protection.MotDePasseProprietaire,
+                            std::this_thread::get_id() == appelant);
+      if (protection.MotDePasseProprietaire == Protection(0).MotDePasseProprietaire) {
+        premiereCommencee = true;
+        changement.notify_all();
+        changement.wait(garde, [&] { return secondeDerivee; });
+      }
+      if (protection.MotDePasseProprietaire == Protection(1).MotDePasseProprietaire) {
+        secondeDerivee = true;
+        changement.notify_all();
+      }
+    }
+    return std::vector<TypeClesPdfR6>(AProtections.size());
+  });
+  if (derivations.NombreFils() == 0) GTEST_SKIP() << "un seul coeur : aucun fil ne dérive";
+  std::vector<uint64_t> numeros{derivations.Demander(Protection(0))};
+  {
+    std::unique_lock<std::mutex> garde(verrou);
+    changement.wait(garde, [&] { return premiereCommencee; });
+  }
+  for (int i = 1; i < 4; ++i) numeros.push_back(derivations.Demander(Protection(i)));
+  derivations.Prendre(numeros[0]);
+  std::unique_lock<std::mutex> garde(verrou);
+  const std::vector<std::pair<std::string, bool>> attendues{
+      {Protection(0).MotDePasseProprietaire, false},
+      {Protection(3).MotDePasseProprietaire, true},
+      {Protection(2).MotDePasseProprietaire, true},
+      {Protection(1).MotDePasseProprietaire, true}};
+  EXPECT_EQ(derivees, attendues);
+  garde.unlock();
+  for (int i = 1; i < 4; ++i) derivations.Prendre(numeros[i]);
+  EXPECT_EQ(derivees.size(), 4u);
+  EXPECT_EQ(derivations.NombreEnCours(), 0u);
 }
 
 TEST(DerivationsPdfR6, LesFilsLaissentUnCoeurAuFilQuiDemande) {

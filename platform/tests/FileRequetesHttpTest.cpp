@@ -229,6 +229,111 @@ TEST_F(FileRequetesHttpTest, BodyIsReadOnlyWhenAskedAndArrivesWhole) {
   EXPECT_EQ(client.LireReponse().Corps, "vu");
 }
 
+// A small body already there with its headers comes along with them: the main thread may
+// answer without asking for it, on a connection kept alive, and the next request of the same
+// write is read from where that body ends.
+TEST_F(FileRequetesHttpTest, SmallBodyArrivedWithItsHeadersComesAlong) {
+  Ouvrir();
+  TClientHttpSimple client("127.0.0.1", FPort);
+  client.EnvoyerBrut(
+      "POST /p HTTP/1.1\r\nHost: h\r\nContent-Length: 5\r\n\r\nabcde"
+      "POST /q HTTP/1.1\r\nHost: h\r\nContent-Length: 3\r\n\r\nxyz");
+  for (const auto& [cible, corps] :
+       {std::pair<std::string, std::string>{"/p", "abcde"}, {"/q", "xyz"}}) {
+    TAppelHttpApi appel = Attendre();
+    ASSERT_EQ(appel.Genre, TAppelHttpApi::TypeGenre::EntetesRecues);
+    EXPECT_EQ(appel.Requete->Cible, cible);
+    EXPECT_FALSE(appel.Requete->SansCorps);
+    ASSERT_TRUE(appel.Requete->CorpsArrive.has_value()) << cible;
+    EXPECT_EQ(*appel.Requete->CorpsArrive, corps);
+    FFile->EnvoyerReponse(appel.IdRequete, Reponse(200, "OK", "vu " + corps));
+    TReponseClientHttp reponse = client.LireReponse();
+    EXPECT_EQ(reponse.Corps, "vu " + corps);
+    EXPECT_FALSE(reponse.AEntete("Connection")) << cible;
+  }
+  EXPECT_TRUE(AucunAppel());
+}
+
+// A body read with its headers is still handed over by LireCorps, held to the limit asked.
+TEST_F(FileRequetesHttpTest, BodyArrivedWithItsHeadersIsHandedOverWithinTheLimit) {
+  struct TCas {
+    const char* Nom;
+    uint64_t TailleMax;
+    bool TropGrand;
+    std::string Corps;
+  };
+  for (const TCas& cas : {TCas{"within", 10, false, "0123456789"}, TCas{"over", 9, true, ""}}) {
+    Ouvrir();
+    TClientHttpSimple client("127.0.0.1", FPort);
+    client.EnvoyerBrut("POST /p HTTP/1.1\r\nHost: h\r\nContent-Length: 10\r\n\r\n0123456789");
+    TAppelHttpApi entetes = Attendre();
+    ASSERT_TRUE(entetes.Requete && entetes.Requete->CorpsArrive) << cas.Nom;
+    FFile->LireCorps(entetes.IdRequete, cas.TailleMax);
+    TAppelHttpApi suite = Attendre();
+    ASSERT_EQ(suite.Genre, TAppelHttpApi::TypeGenre::CorpsRecu) << cas.Nom;
+    EXPECT_EQ(suite.CorpsTropGrand, cas.TropGrand) << cas.Nom;
+    EXPECT_EQ(suite.Corps, cas.Corps) << cas.Nom;
+    FFile->EnvoyerReponse(suite.IdRequete, Reponse(200, "OK", "vu"));
+    EXPECT_EQ(client.LireReponse().Corps, "vu") << cas.Nom;
+    FFile->Arreter();
+  }
+}
+
+// Only a body of announced length within one piece, whole with its headers, is read ahead.
+TEST_F(FileRequetesHttpTest, BodyNotWholeWithItsHeadersIsNotReadAhead) {
+  Ouvrir();
+  TClientHttpSimple client("127.0.0.1", FPort);
+  for (const std::string& requete :
+       {std::string("POST /p HTTP/1.1\r\nHost: h\r\nContent-Length: 10\r\n\r\n01234"),
+        "POST /p HTTP/1.1\r\nHost: h\r\nContent-Length: 16385\r\n\r\n" +
+            std::string(16385, 'g'),
+        std::string("POST /p HTTP/1.1\r\nHost: h\r\nTransfer-Encoding: chunked\r\n\r\n"
+                    "3\r\nabc\r\n0\r\n\r\n")}) {
+    client.EnvoyerBrut(requete);
+    TAppelHttpApi entetes = Attendre();
+    ASSERT_TRUE(entetes.Requete);
+    EXPECT_FALSE(entetes.Requete->CorpsArrive.has_value()) << requete.substr(0, 60);
+    if (requete.ends_with("01234")) client.EnvoyerBrut("56789");
+    FFile->LireCorps(entetes.IdRequete, 1 << 20);
+    TAppelHttpApi suite = Attendre();
+    ASSERT_EQ(suite.Genre, TAppelHttpApi::TypeGenre::CorpsRecu);
+    EXPECT_FALSE(suite.Corps.empty());
+    FFile->EnvoyerReponse(suite.IdRequete, Reponse(200, "OK", "vu"));
+    EXPECT_EQ(client.LireReponse().Corps, "vu");
+  }
+}
+
+// A connection whose requests are pipelined hands over one at a time: another connection's
+// request, sent after the first of them, is handed over before the second.
+TEST_F(FileRequetesHttpTest, PipelinedRequestsDoNotHoldBackAnotherConnection) {
+  Ouvrir();
+  TClientHttpSimple presse("127.0.0.1", FPort);
+  std::string rafale;
+  for (int i = 0; i < 20; ++i)
+    rafale += "POST /rafale" + std::to_string(i) + " HTTP/1.1\r\nHost: h\r\nContent-Length: 2\r\n\r\nok";
+  presse.EnvoyerBrut(rafale);
+  TAppelHttpApi premier = Attendre();
+  ASSERT_TRUE(premier.Requete);
+  EXPECT_EQ(premier.Requete->Cible, "/rafale0");
+  TClientHttpSimple autre("127.0.0.1", FPort);
+  autre.EnvoyerBrut("GET /autre HTTP/1.1\r\nHost: h\r\n\r\n");
+  TAppelHttpApi second = Attendre();
+  ASSERT_TRUE(second.Requete);
+  EXPECT_EQ(second.Requete->Cible, "/autre");
+  FFile->EnvoyerReponse(second.IdRequete, Reponse(200, "OK", "autre"));
+  EXPECT_EQ(autre.LireReponse().Corps, "autre");
+  FFile->EnvoyerReponse(premier.IdRequete, Reponse(200, "OK", "0"));
+  EXPECT_EQ(presse.LireReponse().Corps, "0");
+  for (int i = 1; i < 20; ++i) {
+    TAppelHttpApi appel = Attendre();
+    ASSERT_TRUE(appel.Requete && appel.Requete->CorpsArrive);
+    EXPECT_EQ(appel.Requete->Cible, "/rafale" + std::to_string(i));
+    EXPECT_EQ(*appel.Requete->CorpsArrive, "ok");
+    FFile->EnvoyerReponse(appel.IdRequete, Reponse(200, "OK", std::to_string(i)));
+    EXPECT_EQ(presse.LireReponse().Corps, std::to_string(i));
+  }
+}
+
 TEST_F(FileRequetesHttpTest, AnswerBeforeTheBodyClosesTheConnection) {
   Ouvrir();
   TClientHttpSimple client("127.0.0.1", FPort);

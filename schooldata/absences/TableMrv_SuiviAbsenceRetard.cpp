@@ -133,21 +133,6 @@ uint32_t TXiSuiviAbsenceRetard::SuiviVide(uint32_t AElement, TypeGenreAbsenceRet
   return 0;
 }
 
-const char* NomClasseTableAbsenceRetard(uint8_t AGenre) {
-  switch (AGenre) {
-    case GAR_Absence:
-      return "TXiAbsenceEleve";
-    case GAR_Retard:
-      return "TXiRetard";
-    case GAR_AbsenceRepas:
-      return "TXiAbsenceRepas";
-    case GAR_AbsenceInternat:
-      return "TXiAbsenceInternat";
-    default:
-      return "";
-  }
-}
-
 std::unique_ptr<TXiSuiviAbsenceRetard> TXiSuiviAbsenceRetard::CreerDansBase(TBaseXi& ABase) {
   return CreerPossede<TXiSuiviAbsenceRetard>(
       TableDeBase<TXiLettreType>(ABase), TableDeBase<TXiMedia>(ABase),

@@ -100,8 +100,4 @@ class TXiSuiviAbsenceRetard : public TXiMrv<TypeSuiviAbsenceRetard> {
   TIndex* FIndexSMSType;
 };
 
-// The class of the table a follow-up of that kind refers to; empty for a kind
-// out of range.
-const char* NomClasseTableAbsenceRetard(uint8_t AGenre);
-
 }  // namespace calvane

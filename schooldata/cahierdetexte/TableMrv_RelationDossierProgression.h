@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "schooldata/tables/ReferencesArticle.h"
 #include "schooldata/tables/XiMrv.h"
 
 namespace calvane {
@@ -23,6 +24,9 @@ struct TypeRelationDossierProgression {
   int32_t Ordre = 0;
 };
 BOOST_DESCRIBE_STRUCT(TypeRelationDossierProgression, (), (Ident, NumeroPere, NumeroFils, Ordre))
+TReferences<TReference<&TypeRelationDossierProgression::NumeroPere, TXiDossierProgression>,
+            TReference<&TypeRelationDossierProgression::NumeroFils, TXiDossierProgression>>
+ReferencesArticle(const TypeRelationDossierProgression*);
 
 class TXiRelationDossierProgression : public TXiMrv<TypeRelationDossierProgression> {
   CALVANE_CLASSE(TXiRelationDossierProgression, TXiMrv<TypeRelationDossierProgression>)

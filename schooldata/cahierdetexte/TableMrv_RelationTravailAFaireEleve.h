@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "schooldata/tables/ReferencesArticle.h"
 #include "schooldata/tables/XiMrv.h"
 
 namespace calvane {
@@ -24,6 +25,9 @@ struct TypeRelationTravailAFaireEleve {
 };
 BOOST_DESCRIBE_STRUCT(TypeRelationTravailAFaireEleve, (),
                       (Ident, NumeroEleve, NumeroTravailAFaire, DateRealisation))
+TReferences<TReference<&TypeRelationTravailAFaireEleve::NumeroEleve, TXiEleve>,
+            TReference<&TypeRelationTravailAFaireEleve::NumeroTravailAFaire, TXiTravailAFaire>>
+ReferencesArticle(const TypeRelationTravailAFaireEleve*);
 
 class TXiRelationTravailAFaireEleve : public TXiMrv<TypeRelationTravailAFaireEleve> {
   CALVANE_CLASSE(TXiRelationTravailAFaireEleve, TXiMrv<TypeRelationTravailAFaireEleve>)

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "schooldata/tables/ReferencesArticle.h"
 #include "schooldata/tables/XiMrv.h"
 
 namespace calvane {
@@ -23,6 +24,10 @@ struct TypeECTSEleve {
 };
 BOOST_DESCRIBE_STRUCT(TypeECTSEleve, (),
                       (Ident, NumeroEleve, NumeroRelationPeriodeNotationService, NbECTS))
+TReferences<TReference<&TypeECTSEleve::NumeroEleve, TXiEleve>,
+            TReference<&TypeECTSEleve::NumeroRelationPeriodeNotationService,
+                       TXiRelationPeriodeNotationService>>
+ReferencesArticle(const TypeECTSEleve*);
 
 class TXiECTSEleve : public TXiMrv<TypeECTSEleve> {
   CALVANE_CLASSE(TXiECTSEleve, TXiMrv<TypeECTSEleve>)

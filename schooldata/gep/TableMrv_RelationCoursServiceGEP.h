@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "schooldata/tables/ReferencesArticle.h"
 #include "schooldata/tables/XiMrv.h"
 
 namespace calvane {
@@ -21,6 +22,9 @@ struct TypeRelationCoursServiceGEP {
   uint32_t NumeroServiceGEP = 0;
 };
 BOOST_DESCRIBE_STRUCT(TypeRelationCoursServiceGEP, (), (Ident, NumeroCoursZav, NumeroServiceGEP))
+TReferences<TReference<&TypeRelationCoursServiceGEP::NumeroCoursZav, TXiCours>,
+            TReference<&TypeRelationCoursServiceGEP::NumeroServiceGEP, TXiServiceGEP>>
+ReferencesArticle(const TypeRelationCoursServiceGEP*);
 
 class TXiRelationCoursServiceGEP : public TXiMrv<TypeRelationCoursServiceGEP> {
   CALVANE_CLASSE(TXiRelationCoursServiceGEP, TXiMrv<TypeRelationCoursServiceGEP>)

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "schooldata/tables/ReferencesArticle.h"
 #include "schooldata/tables/XiMrv.h"
 
 namespace calvane {
@@ -30,6 +31,10 @@ struct TypeRelationExamenScolaireMetaMatiere {
 BOOST_DESCRIBE_STRUCT(TypeRelationExamenScolaireMetaMatiere, (),
                       (Ident, NumeroExamenScolaire, NumeroMetaMatiere, Ordre, CodeEpreuve,
                        Coefficient, Facultatif, NonCalculee))
+TReferences<
+    TReference<&TypeRelationExamenScolaireMetaMatiere::NumeroExamenScolaire, TXiExamenScolaire>,
+    TReference<&TypeRelationExamenScolaireMetaMatiere::NumeroMetaMatiere, TXiMetaMatiere>>
+ReferencesArticle(const TypeRelationExamenScolaireMetaMatiere*);
 
 class TXiRelationExamenScolaireMetaMatiere : public TXiMrv<TypeRelationExamenScolaireMetaMatiere> {
   CALVANE_CLASSE(TXiRelationExamenScolaireMetaMatiere,

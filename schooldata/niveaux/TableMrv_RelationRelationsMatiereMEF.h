@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "foundation/collections/EnsembleCardinal.h"
+#include "schooldata/tables/ReferencesArticle.h"
 #include "schooldata/tables/XiMrv.h"
 
 namespace calvane {
@@ -22,6 +23,10 @@ struct TypeRelationRelationsMatiereMEF {
 };
 BOOST_DESCRIBE_STRUCT(TypeRelationRelationsMatiereMEF, (),
                       (Ident, NumeroRelationMere, NumeroRelationFille))
+TReferences<
+    TReference<&TypeRelationRelationsMatiereMEF::NumeroRelationMere, TXiRelationMatiereMEF>,
+    TReference<&TypeRelationRelationsMatiereMEF::NumeroRelationFille, TXiRelationMatiereMEF>>
+ReferencesArticle(const TypeRelationRelationsMatiereMEF*);
 
 class TXiRelationRelationsMatiereMEF : public TXiMrv<TypeRelationRelationsMatiereMEF> {
   CALVANE_CLASSE(TXiRelationRelationsMatiereMEF, TXiMrv<TypeRelationRelationsMatiereMEF>)

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "schooldata/tables/ReferencesArticle.h"
 #include "schooldata/tables/XiMrv.h"
 
 namespace calvane {
@@ -22,6 +23,9 @@ struct TypeRelationRencontreResponsable {
 };
 BOOST_DESCRIBE_STRUCT(TypeRelationRencontreResponsable, (),
                       (Ident, NumeroRencontre, NumeroResponsable))
+TReferences<TReference<&TypeRelationRencontreResponsable::NumeroRencontre, TXiRencontre>,
+            TReference<&TypeRelationRencontreResponsable::NumeroResponsable, TXiResponsable>>
+ReferencesArticle(const TypeRelationRencontreResponsable*);
 
 class TXiRelationRencontreResponsable : public TXiMrv<TypeRelationRencontreResponsable> {
   CALVANE_CLASSE(TXiRelationRencontreResponsable, TXiMrv<TypeRelationRencontreResponsable>)

@@ -7,6 +7,7 @@
 #include <memory>
 #include <vector>
 
+#include "schooldata/tables/ReferencesArticle.h"
 #include "schooldata/tables/XiMrv.h"
 
 namespace calvane {
@@ -24,6 +25,11 @@ struct TypeRelationSessionRencontreProfSalle {
 };
 BOOST_DESCRIBE_STRUCT(TypeRelationSessionRencontreProfSalle, (),
                       (Ident, NumeroProfesseur, NumeroSalle, NumeroSessionRencontre))
+TReferences<
+    TReference<&TypeRelationSessionRencontreProfSalle::NumeroProfesseur, TXiProfesseur>,
+    TReference<&TypeRelationSessionRencontreProfSalle::NumeroSalle, TXiSalle>,
+    TReference<&TypeRelationSessionRencontreProfSalle::NumeroSessionRencontre, TXiSessionRencontre>>
+ReferencesArticle(const TypeRelationSessionRencontreProfSalle*);
 
 // A new row names the empty teacher and room: it needs a real teacher before it is created.
 class TXiRelationSessionRencontreProfSalle : public TXiMrv<TypeRelationSessionRencontreProfSalle> {

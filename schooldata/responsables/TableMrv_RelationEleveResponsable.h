@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "schooldata/tables/ReferencesArticle.h"
 #include "schooldata/tables/XiMrv.h"
 
 namespace calvane {
@@ -35,6 +36,10 @@ BOOST_DESCRIBE_STRUCT(TypeRelationEleveResponsable, (),
                       (Ident, NumeroEleve, NumeroResponsable, NumeroLienParente,
                        DestinataireBulletin, DestinataireInfosEleve, DestinataireInfosProfesseur,
                        DestinataireInfosRencontre, ResponsableLegal, AccesEspaceParents))
+TReferences<TReference<&TypeRelationEleveResponsable::NumeroEleve, TXiEleve>,
+            TReference<&TypeRelationEleveResponsable::NumeroResponsable, TXiResponsable>,
+            TReference<&TypeRelationEleveResponsable::NumeroLienParente, TXiLienParente, false>>
+ReferencesArticle(const TypeRelationEleveResponsable*);
 
 class TXiRelationEleveResponsable : public TXiMrv<TypeRelationEleveResponsable> {
   CALVANE_CLASSE(TXiRelationEleveResponsable, TXiMrv<TypeRelationEleveResponsable>)

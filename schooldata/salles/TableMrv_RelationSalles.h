@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "schooldata/salles/TableMrv_Salle.h"
+#include "schooldata/tables/ReferencesArticle.h"
 
 namespace calvane {
 
@@ -20,6 +21,9 @@ struct TypeRelationSalles {
   uint32_t PrioriteSalle = 0;
 };
 BOOST_DESCRIBE_STRUCT(TypeRelationSalles, (), (Ident, NumeroGroupe, NumeroSalle, PrioriteSalle))
+TReferences<TReference<&TypeRelationSalles::NumeroGroupe, TXiSalle>,
+            TReference<&TypeRelationSalles::NumeroSalle, TXiSalle>>
+ReferencesArticle(const TypeRelationSalles*);
 
 class TXiRelationSalles : public TXiMrv<TypeRelationSalles> {
   CALVANE_CLASSE(TXiRelationSalles, TXiMrv<TypeRelationSalles>)

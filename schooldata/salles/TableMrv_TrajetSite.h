@@ -9,6 +9,7 @@
 
 #include "foundation/temps/Duree.h"
 #include "schooldata/salles/TableMrv_Site.h"
+#include "schooldata/tables/ReferencesArticle.h"
 
 namespace calvane {
 
@@ -21,6 +22,9 @@ struct TypeTrajetSite {
   TypeDuree DureeTrajet;
 };
 BOOST_DESCRIBE_STRUCT(TypeTrajetSite, (), (Ident, NumeroSiteA, NumeroSiteB, DureeTrajet))
+TReferences<TReference<&TypeTrajetSite::NumeroSiteA, TXiSite>,
+            TReference<&TypeTrajetSite::NumeroSiteB, TXiSite>>
+ReferencesArticle(const TypeTrajetSite*);
 
 class TXiTrajetSite : public TXiMrv<TypeTrajetSite> {
   CALVANE_CLASSE(TXiTrajetSite, TXiMrv<TypeTrajetSite>)

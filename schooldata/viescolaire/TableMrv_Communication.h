@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "schooldata/tables/ReferencesArticle.h"
 #include "schooldata/tables/XiMrv.h"
 
 namespace calvane {
@@ -36,6 +37,12 @@ struct TypeCommunication {
 BOOST_DESCRIBE_STRUCT(TypeCommunication, (),
                       (Ident, NumeroEleve, Date, NumeroMedia, NumeroPersonnel, NumeroLettreEnvoyee,
                        NumeroSMSType, Interlocuteur, Commentaire, PublicationWeb))
+TReferences<TReference<&TypeCommunication::NumeroEleve, TXiEleve>,
+            TReference<&TypeCommunication::NumeroMedia, TXiMedia, false>,
+            TReference<&TypeCommunication::NumeroPersonnel, TXiPersonnel, false>,
+            TReference<&TypeCommunication::NumeroLettreEnvoyee, TXiLettreEnvoyee, false>,
+            TReference<&TypeCommunication::NumeroSMSType, TXiSMSType, false>>
+ReferencesArticle(const TypeCommunication*);
 
 class TXiCommunication : public TXiMrv<TypeCommunication> {
   CALVANE_CLASSE(TXiCommunication, TXiMrv<TypeCommunication>)

@@ -5,21 +5,6 @@
 
 namespace calvane {
 
-const char* NomClasseTableGenreConvocationVS(uint8_t AGenre) {
-  switch (AGenre) {
-    case CVS_Retard:
-      return "TXiRetard";
-    case CVS_Absence:
-      return "TXiAbsenceEleve";
-    case CVS_Observation:
-      return "TXiObservationIndividuEleve";
-    case CVS_Punition:
-      return "TXiPunition";
-    default:
-      return "";
-  }
-}
-
 TXiConvocationVieScolaireEvenement::TXiConvocationVieScolaireEvenement(
     TXiConvocationVieScolaire& AConvocations)
     : FConvocations(AConvocations) {

@@ -26,10 +26,6 @@ enum TypeGenreConvocationVieScolaire : uint8_t {
 BOOST_DESCRIBE_ENUM(TypeGenreConvocationVieScolaire, CVS_Retard, CVS_Absence, CVS_Observation,
                     CVS_Punition, CVS_Comportement)
 
-// The class of the table of an event kind; empty for a behaviour, which has
-// no table.
-const char* NomClasseTableGenreConvocationVS(uint8_t AGenre);
-
 struct TypeConvocationVieScolaireEvenement {
   uint32_t Ident = 0;
   uint32_t NumeroConvocationVS = 0;

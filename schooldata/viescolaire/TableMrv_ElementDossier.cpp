@@ -9,27 +9,6 @@
 
 namespace calvane {
 
-const char* NomClasseTableGenreElementDossier(uint8_t AGenre) {
-  switch (AGenre) {
-    case GE_Absence:
-      return "TXiAbsenceEleve";
-    case GE_Retard:
-      return "TXiRetard";
-    case GE_Dispense:
-      return "TXiDispense";
-    case GE_Punition:
-      return "TXiPunition";
-    case GE_Sanction:
-      return "TXiSanction";
-    case GE_Communication:
-      return "TXiCommunication";
-    case GE_ConvocationVS:
-      return "TXiConvocationVieScolaire";
-    default:
-      return "";
-  }
-}
-
 TXiElementDossier::TXiElementDossier(TBaseXi& ABase, TXiDossier& ADossiers)
     : FBase(ABase), FDossiers(ADossiers) {
   FIndexDossier = CreerIndex(false, {"NumeroDossier"});

@@ -31,10 +31,6 @@ BOOST_DESCRIBE_ENUM(TypeGenreElementDossier, GE_Absence, GE_Retard, GE_Dispense,
                     GE_Sanction, GE_Communication, GE_ConvocationVS, GE_AbsenceRepas,
                     GE_AbsenceInternat, GE_PassageInfirmerie)
 
-// The class of the table of an element kind; empty for the kinds no table
-// answers (meal and boarding absences, infirmary visits) and out of range.
-const char* NomClasseTableGenreElementDossier(uint8_t AGenre);
-
 struct TypeElementDossier {
   uint32_t Ident = 0;
   uint32_t NumeroDossier = 0;

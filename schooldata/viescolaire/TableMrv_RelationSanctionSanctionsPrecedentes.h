@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "schooldata/tables/ReferencesArticle.h"
 #include "schooldata/tables/XiMrv.h"
 
 namespace calvane {
@@ -22,6 +23,10 @@ struct TypeRelationSanctionSanctionsPrecedentes {
 };
 BOOST_DESCRIBE_STRUCT(TypeRelationSanctionSanctionsPrecedentes, (),
                       (Ident, NumeroSanction, NumeroSanctionPrecedente))
+TReferences<
+    TReference<&TypeRelationSanctionSanctionsPrecedentes::NumeroSanction, TXiSanction>,
+    TReference<&TypeRelationSanctionSanctionsPrecedentes::NumeroSanctionPrecedente, TXiSanction>>
+ReferencesArticle(const TypeRelationSanctionSanctionsPrecedentes*);
 
 class TXiRelationSanctionSanctionsPrecedentes
     : public TXiMrv<TypeRelationSanctionSanctionsPrecedentes> {

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "schooldata/tables/ReferencesArticle.h"
 #include "schooldata/tables/XiMrv.h"
 #include "schooldata/valeurs/Type3Etats.h"
 
@@ -30,6 +31,10 @@ struct TypeReportPunition {
 BOOST_DESCRIBE_STRUCT(TypeReportPunition, (),
                       (Ident, DateReport, PlaceReport, NumeroLieuDossier,
                        NumeroPersonnelSurveillant, NumeroProfesseurSurveillant, Etat))
+TReferences<TReference<&TypeReportPunition::NumeroLieuDossier, TXiLieuDossier, false>,
+            TReference<&TypeReportPunition::NumeroPersonnelSurveillant, TXiPersonnel, false>,
+            TReference<&TypeReportPunition::NumeroProfesseurSurveillant, TXiProfesseur, false>>
+ReferencesArticle(const TypeReportPunition*);
 
 class TXiReportPunition : public TXiMrv<TypeReportPunition> {
   CALVANE_CLASSE(TXiReportPunition, TXiMrv<TypeReportPunition>)

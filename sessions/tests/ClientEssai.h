@@ -20,15 +20,16 @@ class TClientEssai {
   static std::string Md5(const std::string& ATexte) {
     unsigned char empreinte[16];
     unsigned int taille = 0;
-    EVP_Digest(ATexte.data(), ATexte.size(), empreinte, &taille, EVP_md5(), nullptr);
+    EVP_Digest(ATexte.data(), ATexte.size(), empreinte, &taille, Etat().Md5, nullptr);
     return std::string(reinterpret_cast<char*>(empreinte), 16);
   }
   static std::string Hexa(const std::string& AOctets) {
     static const char* const chiffres = "0123456789ABCDEF";
-    std::string texte;
-    for (unsigned char c : AOctets) {
-      texte += chiffres[c >> 4];
-      texte += chiffres[c & 15];
+    std::string texte(2 * AOctets.size(), '\0');
+    for (size_t i = 0; i < AOctets.size(); ++i) {
+      const auto c = static_cast<unsigned char>(AOctets[i]);
+      texte[2 * i] = chiffres[c >> 4];
+      texte[2 * i + 1] = chiffres[c & 15];
     }
     return texte;
   }
@@ -45,25 +46,27 @@ class TClientEssai {
                          const std::string& AVecteur, bool AChiffrer) {
     std::string cle = Md5(ACle);
     std::string vecteur = AVecteur.empty() ? std::string(16, '\0') : Md5(AVecteur);
-    EVP_CIPHER_CTX* contexte = EVP_CIPHER_CTX_new();
-    EVP_CipherInit_ex(contexte, EVP_aes_128_cbc(), nullptr,
-                      reinterpret_cast<const unsigned char*>(cle.data()),
-                      reinterpret_cast<const unsigned char*>(vecteur.data()), AChiffrer ? 1 : 0);
+    TEtat& etat = Etat();
+    EVP_CIPHER_CTX* contexte = etat.Contexte;
     std::string sortie(AOctets.size() + 32, '\0');
     int n1 = 0, n2 = 0;
-    bool reussi = EVP_CipherUpdate(contexte, reinterpret_cast<unsigned char*>(sortie.data()), &n1,
-                                   reinterpret_cast<const unsigned char*>(AOctets.data()),
-                                   static_cast<int>(AOctets.size())) == 1 &&
-                  EVP_CipherFinal_ex(contexte, reinterpret_cast<unsigned char*>(sortie.data()) + n1,
-                                     &n2) == 1;
-    EVP_CIPHER_CTX_free(contexte);
+    bool reussi =
+        EVP_CipherInit_ex(contexte, etat.Aes, nullptr,
+                          reinterpret_cast<const unsigned char*>(cle.data()),
+                          reinterpret_cast<const unsigned char*>(vecteur.data()),
+                          AChiffrer ? 1 : 0) == 1 &&
+        EVP_CipherUpdate(contexte, reinterpret_cast<unsigned char*>(sortie.data()), &n1,
+                         reinterpret_cast<const unsigned char*>(AOctets.data()),
+                         static_cast<int>(AOctets.size())) == 1 &&
+        EVP_CipherFinal_ex(contexte, reinterpret_cast<unsigned char*>(sortie.data()) + n1, &n2) ==
+            1;
     if (!reussi) throw std::runtime_error("AES");
     sortie.resize(static_cast<size_t>(n1 + n2));
     return sortie;
   }
   static std::string Deflate(const std::string& AOctets) {
-    z_stream flux{};
-    deflateInit2(&flux, 1, Z_DEFLATED, -15, 9, Z_DEFAULT_STRATEGY);
+    z_stream& flux = Etat().Deflate;
+    deflateReset(&flux);
     std::string sortie(deflateBound(&flux, AOctets.size()), '\0');
     flux.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(AOctets.data()));
     flux.avail_in = static_cast<uInt>(AOctets.size());
@@ -71,12 +74,11 @@ class TClientEssai {
     flux.avail_out = static_cast<uInt>(sortie.size());
     deflate(&flux, Z_FINISH);
     sortie.resize(flux.total_out);
-    deflateEnd(&flux);
     return sortie;
   }
   static std::string Inflate(const std::string& AOctets) {
-    z_stream flux{};
-    inflateInit2(&flux, -15);
+    z_stream& flux = Etat().Inflate;
+    inflateReset(&flux);
     flux.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(AOctets.data()));
     flux.avail_in = static_cast<uInt>(AOctets.size());
     std::string sortie;
@@ -88,7 +90,6 @@ class TClientEssai {
       resultat = inflate(&flux, Z_NO_FLUSH);
     }
     sortie.resize(flux.total_out);
-    inflateEnd(&flux);
     if (resultat != Z_STREAM_END) throw std::runtime_error("inflate");
     return sortie;
   }
@@ -141,6 +142,43 @@ class TClientEssai {
   std::string Chemin(const std::string& ACleOrdre) const {
     return "/appelfonction/" + std::to_string(Session) + "/" +
            Chiffrer(std::to_string(Compteur), ACleOrdre, Vecteur);
+  }
+
+ private:
+  // The cipher and digest fetched once, a cipher context and the compression states set up
+  // once per thread and reset for each use: a load generator of many calls then measures the
+  // server, not OpenSSL's look-ups and zlib's set-up (some 400 KB to allocate and clear for
+  // each deflate, which page faults and cross-core flushes make dearer with every thread). A
+  // reset state gives the very bytes a new one gives.
+  struct TEtat {
+    TEtat() {
+      deflateInit2(&Deflate, 1, Z_DEFLATED, -15, 9, Z_DEFAULT_STRATEGY);
+      inflateInit2(&Inflate, -15);
+    }
+    ~TEtat() {
+      EVP_CIPHER_CTX_free(Contexte);
+      deflateEnd(&Deflate);
+      inflateEnd(&Inflate);
+    }
+    TEtat(const TEtat&) = delete;
+    TEtat& operator=(const TEtat&) = delete;
+    const EVP_CIPHER* Aes = Algorithmes().Aes;
+    const EVP_MD* Md5 = Algorithmes().Md5;
+    EVP_CIPHER_CTX* Contexte = EVP_CIPHER_CTX_new();
+    z_stream Deflate{};
+    z_stream Inflate{};
+  };
+  struct TAlgorithmes {
+    EVP_CIPHER* Aes = EVP_CIPHER_fetch(nullptr, "AES-128-CBC", nullptr);
+    EVP_MD* Md5 = EVP_MD_fetch(nullptr, "MD5", nullptr);
+  };
+  static const TAlgorithmes& Algorithmes() {
+    static const TAlgorithmes algorithmes;
+    return algorithmes;
+  }
+  static TEtat& Etat() {
+    thread_local TEtat etat;
+    return etat;
   }
 };
 

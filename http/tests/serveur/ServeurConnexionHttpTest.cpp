@@ -258,6 +258,36 @@ TEST_F(ServeurConnexionHttpTest, PostOneByteOverTheHandlerLimitGets403) {
   EXPECT_EQ(reponse.Corps, "reçu 100");
 }
 
+// A body sent with its headers, read with them by the listener, is answered as one read after
+// them: taken within the handler's limit on a connection kept alive; refused over it, the
+// connection closed as when the body was not read.
+TEST_F(ServeurConnexionHttpTest, BodySentWithItsHeadersIsAnsweredAsOneReadAfterThem) {
+  struct TCas {
+    size_t Taille;
+    uint16_t Statut;
+    std::string Corps;
+    bool Fermee;
+  };
+  Demarrer();
+  for (const TCas& cas : {TCas{100, 200, "reçu 100", false}, TCas{101, 403, "", true}}) {
+    AvecClient([&] {
+      TClientHttpSimple client("127.0.0.1", FPort);
+      client.EnvoyerBrut("POST /envoi HTTP/1.1\r\nHost: h\r\nContent-Length: " +
+                         std::to_string(cas.Taille) + "\r\n\r\n" + std::string(cas.Taille, 'p'));
+      const TReponseClientHttp reponse = client.LireReponse();
+      EXPECT_EQ(reponse.Statut, cas.Statut) << cas.Taille;
+      if (cas.Statut == 200) EXPECT_EQ(reponse.Corps, cas.Corps);
+      EXPECT_EQ(reponse.Entete("Connection"), cas.Fermee ? "close" : "") << cas.Taille;
+      if (cas.Fermee) {
+        EXPECT_TRUE(client.FermeeParLeServeur()) << cas.Taille;
+        return;
+      }
+      client.EnvoyerBrut("GET /page HTTP/1.1\r\nHost: h\r\n\r\n");
+      EXPECT_EQ(client.LireReponse().Statut, 200);
+    });
+  }
+}
+
 TEST_F(ServeurConnexionHttpTest, ChunkedBodyOverTheHandlerLimitGets403) {
   Demarrer();
   TReponseClientHttp reponse =

@@ -8,7 +8,11 @@
 #include "foundation/serialisation/InfoTypeRecord.h"
 #include "schooldata/absences/CalculDemiJourneesBulletin.h"
 #include "schooldata/absences/TableMrv_MotifAbsenceEleve.h"
+#include "schooldata/courriers/TableMrv_LettreType.h"
+#include "schooldata/courriers/TableMrv_SMSType.h"
+#include "schooldata/eleves/TableMrv_Eleve.h"
 #include "schooldata/parametres/ParametresAbsenceEleve.h"
+#include "schooldata/professeurs/TableMrv_Professeur.h"
 #include "schooldata/tables/CatalogueTablesMrv.h"
 #include "storage/tables/PremiereVersionSelonProduit.h"
 
@@ -27,10 +31,10 @@ struct TReferencesAbsenceEleve {
 
 TReferencesAbsenceEleve ReferencesAbsenceEleve(const TRuzXiMrv& ATable) {
   const TRuzBaseMrv& base = ATable.RuzBaseMrv();
-  return {base.TableParNomClasse("TXiEleve"),
-          dynamic_cast<TXiMotifAbsenceEleve*>(base.TableParNomClasse("TXiMotifAbsenceEleve")),
-          base.TableParNomClasse("TXiLettreType"), base.TableParNomClasse("TXiSMSType"),
-          base.TableParNomClasse("TXiProfesseur")};
+  return {base.TableDeClasse<TXiEleve>(),
+          dynamic_cast<TXiMotifAbsenceEleve*>(base.TableDeClasse<TXiMotifAbsenceEleve>()),
+          base.TableDeClasse<TXiLettreType>(), base.TableDeClasse<TXiSMSType>(),
+          base.TableDeClasse<TXiProfesseur>()};
 }
 
 // The fields every format holds, copied or mapped; the motive is mandatory

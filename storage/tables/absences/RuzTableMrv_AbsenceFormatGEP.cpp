@@ -1,8 +1,11 @@
 #include "storage/tables/absences/RuzTableMrv_AbsenceFormatGEP.h"
 
+#include "foundation/basestockee/DictionnaireConvertisseurs.h"
 #include "foundation/objet/ProduitsQuelm.h"
 #include "foundation/serialisation/InfoTypeRecord.h"
-#include "foundation/basestockee/DictionnaireConvertisseurs.h"
+#include "schooldata/absences/TableMrv_MotifAbsenceEleve.h"
+#include "schooldata/absences/TableMrv_MotifRetard.h"
+#include "schooldata/eleves/TableMrv_Eleve.h"
 #include "storage/tables/PremiereVersionSelonProduit.h"
 #include "storage/tables/absences/ConvertisseurAbsenceFormatGEPAvant24.h"
 
@@ -42,10 +45,11 @@ void TRuzAbsenceFormatGEPAvant24::TraiterLigne(const TypeRuzAbsenceFormatGEP& AR
   TypeAbsenceFormatGEPAvant24 absence;
   absence.Ident = ARuz.Ident;
   absence.NumeroEleve =
-      IdentVersNumero(RuzBaseMrv().TableParNomClasse("TXiEleve"), ARuz.IdentEleve, true, AErreur);
-  const char* motifs = ARuz.Genre == T_Retard ? "TXiMotifRetard" : "TXiMotifAbsenceEleve";
-  absence.NumeroMotif =
-      IdentVersNumero(RuzBaseMrv().TableParNomClasse(motifs), ARuz.IdentMotif, false, AErreur);
+      IdentVersNumero(RuzBaseMrv().TableDeClasse<TXiEleve>(), ARuz.IdentEleve, true, AErreur);
+  TXiClientServeur_* motifs = ARuz.Genre == T_Retard
+                                  ? RuzBaseMrv().TableDeClasse<TXiMotifRetard>()
+                                  : RuzBaseMrv().TableDeClasse<TXiMotifAbsenceEleve>();
+  absence.NumeroMotif = IdentVersNumero(motifs, ARuz.IdentMotif, false, AErreur);
   absence.DateHeureDebut = ARuz.DateHeureDebut;
   absence.DateHeureFin = ARuz.DateHeureFin;
   absence.Genre = ARuz.Genre;

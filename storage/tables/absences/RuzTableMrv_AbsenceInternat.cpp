@@ -3,6 +3,9 @@
 #include "foundation/objet/ProduitsQuelm.h"
 #include "foundation/serialisation/InfoTypeRecord.h"
 #include "schooldata/absences/TableMrv_MotifAbsenceEleve.h"
+#include "schooldata/courriers/TableMrv_LettreType.h"
+#include "schooldata/courriers/TableMrv_SMSType.h"
+#include "schooldata/eleves/TableMrv_Eleve.h"
 #include "storage/tables/PremiereVersionSelonProduit.h"
 
 namespace calvane {
@@ -15,18 +18,18 @@ void LireAbsenceInternat(const TRuzXiMrv& ATable, const TypeRuzAbsenceInternat& 
   const TRuzBaseMrv& base = ATable.RuzBaseMrv();
   AArticle.Ident = ARuz.Ident;
   AArticle.NumeroEleve =
-      ATable.IdentVersNumero(base.TableParNomClasse("TXiEleve"), ARuz.IdentEleve, true, AErreur);
-  AArticle.NumeroMotif = ATable.IdentVersNumero(base.TableParNomClasse("TXiMotifAbsenceEleve"),
+      ATable.IdentVersNumero(base.TableDeClasse<TXiEleve>(), ARuz.IdentEleve, true, AErreur);
+  AArticle.NumeroMotif = ATable.IdentVersNumero(base.TableDeClasse<TXiMotifAbsenceEleve>(),
                                                 ARuz.IdentMotif, AMotifObligatoire, AErreur);
   AArticle.DateDebut = ARuz.DateDebut;
   AArticle.DateFin = ARuz.DateFin;
   AArticle.Reglee = ARuz.Reglee;
-  AArticle.NumeroLettreType = ATable.IdentVersNumero(base.TableParNomClasse("TXiLettreType"),
+  AArticle.NumeroLettreType = ATable.IdentVersNumero(base.TableDeClasse<TXiLettreType>(),
                                                      ARuz.IdentLettreType, false, AErreur);
   AArticle.DateEcheance = ARuz.DateEcheance;
   AArticle.EnvoyerLettre = ARuz.EnvoyerLettre;
-  AArticle.NumeroSMSType = ATable.IdentVersNumero(base.TableParNomClasse("TXiSMSType"),
-                                                  ARuz.IdentSMSType, false, AErreur);
+  AArticle.NumeroSMSType =
+      ATable.IdentVersNumero(base.TableDeClasse<TXiSMSType>(), ARuz.IdentSMSType, false, AErreur);
   AArticle.EnvoyerSMS = ARuz.EnvoyerSMS;
 }
 
@@ -44,18 +47,18 @@ void TRuzAbsenceInternat::ArticleVersRuz(const TypeAbsenceInternat& AArticle,
   const TRuzBaseMrv& base = RuzBaseMrv();
   ARuz.Ident = AArticle.Ident;
   ARuz.IdentEleve =
-      NumeroVersIdent(base.TableParNomClasse("TXiEleve"), AArticle.NumeroEleve, true, AErreur);
-  ARuz.IdentMotif = NumeroVersIdent(base.TableParNomClasse("TXiMotifAbsenceEleve"),
+      NumeroVersIdent(base.TableDeClasse<TXiEleve>(), AArticle.NumeroEleve, true, AErreur);
+  ARuz.IdentMotif = NumeroVersIdent(base.TableDeClasse<TXiMotifAbsenceEleve>(),
                                     AArticle.NumeroMotif, true, AErreur);
   ARuz.DateDebut = AArticle.DateDebut;
   ARuz.DateFin = AArticle.DateFin;
   ARuz.Reglee = AArticle.Reglee;
-  ARuz.IdentLettreType = NumeroVersIdent(base.TableParNomClasse("TXiLettreType"),
+  ARuz.IdentLettreType = NumeroVersIdent(base.TableDeClasse<TXiLettreType>(),
                                          AArticle.NumeroLettreType, false, AErreur);
   ARuz.DateEcheance = AArticle.DateEcheance;
   ARuz.EnvoyerLettre = AArticle.EnvoyerLettre;
   ARuz.IdentSMSType =
-      NumeroVersIdent(base.TableParNomClasse("TXiSMSType"), AArticle.NumeroSMSType, false, AErreur);
+      NumeroVersIdent(base.TableDeClasse<TXiSMSType>(), AArticle.NumeroSMSType, false, AErreur);
   ARuz.EnvoyerSMS = AArticle.EnvoyerSMS;
 }
 
@@ -64,8 +67,8 @@ void TRuzAbsenceInternatAvant24::RuzVersArticle(const TypeRuzAbsenceInternat& AR
                                                 TRef<IErreur>& AErreur) {
   LireAbsenceInternat(*this, ARuz, false, AArticle, AErreur);
   if (AArticle.NumeroMotif != 0) return;
-  if (auto* motifs = dynamic_cast<TXiMotifAbsenceEleve*>(
-          RuzBaseMrv().TableParNomClasse("TXiMotifAbsenceEleve")))
+  if (auto* motifs =
+          dynamic_cast<TXiMotifAbsenceEleve*>(RuzBaseMrv().TableDeClasse<TXiMotifAbsenceEleve>()))
     AArticle.NumeroMotif = motifs->MotifNonEncoreConnu();
 }
 

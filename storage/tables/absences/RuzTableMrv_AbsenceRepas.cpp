@@ -6,6 +6,9 @@
 #include "foundation/objet/ProduitsQuelm.h"
 #include "foundation/serialisation/InfoTypeRecord.h"
 #include "schooldata/absences/TableMrv_MotifAbsenceEleve.h"
+#include "schooldata/courriers/TableMrv_LettreType.h"
+#include "schooldata/courriers/TableMrv_SMSType.h"
+#include "schooldata/eleves/TableMrv_Eleve.h"
 #include "storage/tables/PremiereVersionSelonProduit.h"
 
 namespace calvane {
@@ -17,16 +20,16 @@ void LireAbsenceRepas(const TRuzXiMrv& ATable, const TypeRuzAbsenceRepasAvant24&
   const TRuzBaseMrv& base = ATable.RuzBaseMrv();
   AArticle.Ident = ARuz.Ident;
   AArticle.NumeroEleve =
-      ATable.IdentVersNumero(base.TableParNomClasse("TXiEleve"), ARuz.IdentEleve, true, AErreur);
+      ATable.IdentVersNumero(base.TableDeClasse<TXiEleve>(), ARuz.IdentEleve, true, AErreur);
   AArticle.DateRepas = ARuz.DateRepas;
   AArticle.GenreAbsenceRepas = ARuz.GenreAbsenceRepas;
   AArticle.Reglee = ARuz.Reglee;
-  AArticle.NumeroLettreType = ATable.IdentVersNumero(base.TableParNomClasse("TXiLettreType"),
+  AArticle.NumeroLettreType = ATable.IdentVersNumero(base.TableDeClasse<TXiLettreType>(),
                                                      ARuz.IdentLettreType, false, AErreur);
   AArticle.DateEcheance = ARuz.DateEcheance;
   AArticle.EnvoyerLettre = ARuz.EnvoyerLettre;
-  AArticle.NumeroSMSType = ATable.IdentVersNumero(base.TableParNomClasse("TXiSMSType"),
-                                                  ARuz.IdentSMSType, false, AErreur);
+  AArticle.NumeroSMSType =
+      ATable.IdentVersNumero(base.TableDeClasse<TXiSMSType>(), ARuz.IdentSMSType, false, AErreur);
   AArticle.EnvoyerSMS = ARuz.EnvoyerSMS;
 }
 
@@ -35,7 +38,7 @@ void LireAbsenceRepas(const TRuzXiMrv& ATable, const TypeRuzAbsenceRepasAvant24&
 void TRuzAbsenceRepas::RuzVersArticle(const TypeRuzAbsenceRepas& ARuz, TypeAbsenceRepas& AArticle,
                                       uint8_t, TRef<IErreur>& AErreur) {
   LireAbsenceRepas(*this, ARuz, AArticle, AErreur);
-  AArticle.NumeroMotif = IdentVersNumero(RuzBaseMrv().TableParNomClasse("TXiMotifAbsenceEleve"),
+  AArticle.NumeroMotif = IdentVersNumero(RuzBaseMrv().TableDeClasse<TXiMotifAbsenceEleve>(),
                                          ARuz.IdentMotif, true, AErreur);
 }
 
@@ -44,18 +47,18 @@ void TRuzAbsenceRepas::ArticleVersRuz(const TypeAbsenceRepas& AArticle, TypeRuzA
   const TRuzBaseMrv& base = RuzBaseMrv();
   ARuz.Ident = AArticle.Ident;
   ARuz.IdentEleve =
-      NumeroVersIdent(base.TableParNomClasse("TXiEleve"), AArticle.NumeroEleve, true, AErreur);
+      NumeroVersIdent(base.TableDeClasse<TXiEleve>(), AArticle.NumeroEleve, true, AErreur);
   ARuz.DateRepas = AArticle.DateRepas;
   ARuz.GenreAbsenceRepas = AArticle.GenreAbsenceRepas;
   ARuz.Reglee = AArticle.Reglee;
-  ARuz.IdentLettreType = NumeroVersIdent(base.TableParNomClasse("TXiLettreType"),
+  ARuz.IdentLettreType = NumeroVersIdent(base.TableDeClasse<TXiLettreType>(),
                                          AArticle.NumeroLettreType, false, AErreur);
   ARuz.DateEcheance = AArticle.DateEcheance;
   ARuz.EnvoyerLettre = AArticle.EnvoyerLettre;
   ARuz.IdentSMSType =
-      NumeroVersIdent(base.TableParNomClasse("TXiSMSType"), AArticle.NumeroSMSType, false, AErreur);
+      NumeroVersIdent(base.TableDeClasse<TXiSMSType>(), AArticle.NumeroSMSType, false, AErreur);
   ARuz.EnvoyerSMS = AArticle.EnvoyerSMS;
-  ARuz.IdentMotif = NumeroVersIdent(base.TableParNomClasse("TXiMotifAbsenceEleve"),
+  ARuz.IdentMotif = NumeroVersIdent(base.TableDeClasse<TXiMotifAbsenceEleve>(),
                                     AArticle.NumeroMotif, true, AErreur);
 }
 

@@ -6,6 +6,7 @@
 #include "foundation/serialisation/InfoTypeRecord.h"
 #include "foundation/texte/ChaineRessource.h"
 #include "foundation/texte/Format.h"
+#include "schooldata/absences/TableMrv_MotifAbsenceRessource.h"
 
 namespace calvane {
 
@@ -31,7 +32,7 @@ TXiClientServeur_* TRuzAbsenceRessource::TableDeRessource(TypeGenreRessource AGe
 }
 
 TXiClientServeur_* TRuzAbsenceRessource::Motifs() const {
-  return RuzBaseMrv().TableParNomClasse("TXiMotifAbsenceRessource");
+  return RuzBaseMrv().TableDeClasse<TXiMotifAbsenceRessource>();
 }
 
 void TRuzAbsenceRessource::SignalerRessourceInexistante(bool ALecture,

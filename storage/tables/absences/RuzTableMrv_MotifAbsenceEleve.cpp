@@ -4,6 +4,8 @@
 
 #include "foundation/objet/ProduitsQuelm.h"
 #include "foundation/texte/ChaineRessource.h"
+#include "schooldata/courriers/TableMrv_LettreType.h"
+#include "schooldata/courriers/TableMrv_SMSType.h"
 
 namespace calvane {
 
@@ -89,9 +91,9 @@ template <class TTable>
 void ReferencesMotifAbsenceEleve(const TTable& ATable, uint32_t ALettre, uint32_t ASMS,
                                  TypeMotifAbsenceEleve& AArticle, TRef<IErreur>& AErreur) {
   AArticle.NumeroLettreType = ATable.IdentVersNumero(
-      ATable.RuzBaseMrv().TableParNomClasse("TXiLettreType"), ALettre, false, AErreur);
+      ATable.RuzBaseMrv().template TableDeClasse<TXiLettreType>(), ALettre, false, AErreur);
   AArticle.NumeroSMSType = ATable.IdentVersNumero(
-      ATable.RuzBaseMrv().TableParNomClasse("TXiSMSType"), ASMS, false, AErreur);
+      ATable.RuzBaseMrv().template TableDeClasse<TXiSMSType>(), ASMS, false, AErreur);
 }
 
 }  // namespace
@@ -127,10 +129,10 @@ void TRuzMotifAbsenceEleve::ArticleVersRuz(const TypeMotifAbsenceEleve& AArticle
   ARuz.Sante = AArticle.Sante;
   ARuz.Recevable = AArticle.Recevable;
   ARuz.HorsEtablissement = AArticle.HorsEtablissement;
-  ARuz.IdentLettreType = NumeroVersIdent(RuzBaseMrv().TableParNomClasse("TXiLettreType"),
+  ARuz.IdentLettreType = NumeroVersIdent(RuzBaseMrv().TableDeClasse<TXiLettreType>(),
                                          AArticle.NumeroLettreType, false, AErreur);
   ARuz.Dispense = AArticle.Dispense;
-  ARuz.IdentSMSType = NumeroVersIdent(RuzBaseMrv().TableParNomClasse("TXiSMSType"),
+  ARuz.IdentSMSType = NumeroVersIdent(RuzBaseMrv().TableDeClasse<TXiSMSType>(),
                                       AArticle.NumeroSMSType, false, AErreur);
   ARuz.ADispositionParents = AArticle.ADispositionParents;
 }

@@ -4,6 +4,8 @@
 
 #include "foundation/objet/ProduitsQuelm.h"
 #include "foundation/texte/ChaineRessource.h"
+#include "schooldata/courriers/TableMrv_LettreType.h"
+#include "schooldata/courriers/TableMrv_SMSType.h"
 
 namespace calvane {
 
@@ -60,10 +62,11 @@ void CopierMotifRetard(const TTable& ATable, const TRuz& ARuz, TypeMotifRetard& 
   AArticle.Code = ARuz.Code;
   AArticle.Libelle = ARuz.Libelle;
   AArticle.Couleur = ARuz.Couleur;
-  AArticle.NumeroLettreType = ATable.IdentVersNumero(
-      ATable.RuzBaseMrv().TableParNomClasse("TXiLettreType"), ARuz.IdentLettreType, false, AErreur);
+  AArticle.NumeroLettreType =
+      ATable.IdentVersNumero(ATable.RuzBaseMrv().template TableDeClasse<TXiLettreType>(),
+                             ARuz.IdentLettreType, false, AErreur);
   AArticle.NumeroSMSType = ATable.IdentVersNumero(
-      ATable.RuzBaseMrv().TableParNomClasse("TXiSMSType"), ARuz.IdentSMSType, false, AErreur);
+      ATable.RuzBaseMrv().template TableDeClasse<TXiSMSType>(), ARuz.IdentSMSType, false, AErreur);
   AArticle.Dispense = ARuz.Dispense;
 }
 
@@ -95,9 +98,9 @@ void TRuzMotifRetard::ArticleVersRuz(const TypeMotifRetard& AArticle, TypeRuzMot
   ARuz.Code = AArticle.Code;
   ARuz.Libelle = AArticle.Libelle;
   ARuz.Couleur = AArticle.Couleur;
-  ARuz.IdentLettreType = NumeroVersIdent(RuzBaseMrv().TableParNomClasse("TXiLettreType"),
+  ARuz.IdentLettreType = NumeroVersIdent(RuzBaseMrv().TableDeClasse<TXiLettreType>(),
                                          AArticle.NumeroLettreType, false, AErreur);
-  ARuz.IdentSMSType = NumeroVersIdent(RuzBaseMrv().TableParNomClasse("TXiSMSType"),
+  ARuz.IdentSMSType = NumeroVersIdent(RuzBaseMrv().TableDeClasse<TXiSMSType>(),
                                       AArticle.NumeroSMSType, false, AErreur);
   ARuz.Dispense = AArticle.Dispense;
   ARuz.ADispositionParents = AArticle.ADispositionParents;

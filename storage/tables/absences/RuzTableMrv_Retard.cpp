@@ -2,6 +2,11 @@
 
 #include "foundation/objet/ProduitsQuelm.h"
 #include "schooldata/absences/TableMrv_MotifRetard.h"
+#include "schooldata/courriers/TableMrv_LettreType.h"
+#include "schooldata/courriers/TableMrv_SMSType.h"
+#include "schooldata/eleves/TableMrv_Eleve.h"
+#include "schooldata/professeurs/TableMrv_Professeur.h"
+#include "schooldata/viescolaire/TableMrv_Punition.h"
 #include "storage/tables/PremiereVersionSelonProduit.h"
 
 namespace calvane {
@@ -14,12 +19,12 @@ template <class TRuz>
 void LireChampsCommunsRetard(const TRuzXiMrv& ATable, const TRuz& ARuz, TypeRetard& AArticle,
                              bool AMotifObligatoire, TRef<IErreur>& AErreur) {
   const TRuzBaseMrv& base = ATable.RuzBaseMrv();
-  TXiClientServeur_* lettres = base.TableParNomClasse("TXiLettreType");
+  TXiClientServeur_* lettres = base.TableDeClasse<TXiLettreType>();
   AArticle.Ident = ARuz.Ident;
   AArticle.Place = ARuz.Place;
   AArticle.NumeroEleve =
-      ATable.IdentVersNumero(base.TableParNomClasse("TXiEleve"), ARuz.IdentEleve, true, AErreur);
-  AArticle.NumeroMotif = ATable.IdentVersNumero(base.TableParNomClasse("TXiMotifRetard"),
+      ATable.IdentVersNumero(base.TableDeClasse<TXiEleve>(), ARuz.IdentEleve, true, AErreur);
+  AArticle.NumeroMotif = ATable.IdentVersNumero(base.TableDeClasse<TXiMotifRetard>(),
                                                 ARuz.IdentMotif, AMotifObligatoire, AErreur);
   AArticle.Regle = ARuz.Regle;
   AArticle.NumeroLettreType = ATable.IdentVersNumero(lettres, ARuz.IdentLettreType, false, AErreur);
@@ -28,11 +33,11 @@ void LireChampsCommunsRetard(const TRuzXiMrv& ATable, const TRuz& ARuz, TypeReta
       ATable.IdentVersNumero(lettres, ARuz.IdentLettreTypeEntreprise, false, AErreur);
   AArticle.EnvoyerLettreEntreprise = ARuz.EnvoyerLettreEntreprise;
   AArticle.DateEcheance = ARuz.DateEcheance;
-  AArticle.NumeroSMSType = ATable.IdentVersNumero(base.TableParNomClasse("TXiSMSType"),
-                                                  ARuz.IdentSMSType, false, AErreur);
+  AArticle.NumeroSMSType =
+      ATable.IdentVersNumero(base.TableDeClasse<TXiSMSType>(), ARuz.IdentSMSType, false, AErreur);
   AArticle.EnvoyerSMS = ARuz.EnvoyerSMS;
   AArticle.Duree = ARuz.Duree;
-  AArticle.NumeroProfesseur = ATable.IdentVersNumero(base.TableParNomClasse("TXiProfesseur"),
+  AArticle.NumeroProfesseur = ATable.IdentVersNumero(base.TableDeClasse<TXiProfesseur>(),
                                                      ARuz.IdentProfesseur, false, AErreur);
 }
 
@@ -40,16 +45,15 @@ template <class TRuz>
 void LireJustificationEtPunitionRetard(const TRuzXiMrv& ATable, const TRuz& ARuz,
                                        TypeRetard& AArticle, TRef<IErreur>& AErreur) {
   AArticle.Justification = ARuz.Justification;
-  AArticle.NumeroPunition = ATable.IdentVersNumero(
-      ATable.RuzBaseMrv().TableParNomClasse("TXiPunition"), ARuz.IdentPunition, false, AErreur);
+  AArticle.NumeroPunition = ATable.IdentVersNumero(ATable.RuzBaseMrv().TableDeClasse<TXiPunition>(),
+                                                   ARuz.IdentPunition, false, AErreur);
 }
 
 // A lateness of an older base without a reason gets the reason not yet
 // known, for itself and for its parent.
 void RemplacerMotifsAbsentsRetard(const TRuzXiMrv& ATable, TypeRetard& AArticle) {
   if (AArticle.NumeroMotif != 0 && AArticle.NumeroMotifParent != 0) return;
-  auto* motifs =
-      dynamic_cast<TXiMotifRetard*>(ATable.RuzBaseMrv().TableParNomClasse("TXiMotifRetard"));
+  auto* motifs = dynamic_cast<TXiMotifRetard*>(ATable.RuzBaseMrv().TableDeClasse<TXiMotifRetard>());
   const uint32_t inconnu = motifs ? motifs->GetMotifNonEncoreConnu() : 0;
   if (AArticle.NumeroMotif == 0) AArticle.NumeroMotif = inconnu;
   if (AArticle.NumeroMotifParent == 0) AArticle.NumeroMotifParent = inconnu;
@@ -61,19 +65,19 @@ void TRuzRetard::RuzVersArticle(const TypeRuzRetard& ARuz, TypeRetard& AArticle,
                                 TRef<IErreur>& AErreur) {
   LireChampsCommunsRetard(*this, ARuz, AArticle, true, AErreur);
   LireJustificationEtPunitionRetard(*this, ARuz, AArticle, AErreur);
-  AArticle.NumeroMotifParent = IdentVersNumero(RuzBaseMrv().TableParNomClasse("TXiMotifRetard"),
+  AArticle.NumeroMotifParent = IdentVersNumero(RuzBaseMrv().TableDeClasse<TXiMotifRetard>(),
                                                ARuz.IdentMotifParent, true, AErreur);
 }
 
 void TRuzRetard::ArticleVersRuz(const TypeRetard& AArticle, TypeRuzRetard& ARuz, uint8_t, uint32_t,
                                 TRef<IErreur>& AErreur) {
   const TRuzBaseMrv& base = RuzBaseMrv();
-  TXiClientServeur_* lettres = base.TableParNomClasse("TXiLettreType");
-  TXiClientServeur_* motifs = base.TableParNomClasse("TXiMotifRetard");
+  TXiClientServeur_* lettres = base.TableDeClasse<TXiLettreType>();
+  TXiClientServeur_* motifs = base.TableDeClasse<TXiMotifRetard>();
   ARuz.Ident = AArticle.Ident;
   ARuz.Place = AArticle.Place;
   ARuz.IdentEleve =
-      NumeroVersIdent(base.TableParNomClasse("TXiEleve"), AArticle.NumeroEleve, true, AErreur);
+      NumeroVersIdent(base.TableDeClasse<TXiEleve>(), AArticle.NumeroEleve, true, AErreur);
   ARuz.IdentMotif = NumeroVersIdent(motifs, AArticle.NumeroMotif, true, AErreur);
   ARuz.Regle = AArticle.Regle;
   ARuz.IdentLettreType = NumeroVersIdent(lettres, AArticle.NumeroLettreType, false, AErreur);
@@ -83,14 +87,14 @@ void TRuzRetard::ArticleVersRuz(const TypeRetard& AArticle, TypeRuzRetard& ARuz,
   ARuz.EnvoyerLettreEntreprise = AArticle.EnvoyerLettreEntreprise;
   ARuz.DateEcheance = AArticle.DateEcheance;
   ARuz.IdentSMSType =
-      NumeroVersIdent(base.TableParNomClasse("TXiSMSType"), AArticle.NumeroSMSType, false, AErreur);
+      NumeroVersIdent(base.TableDeClasse<TXiSMSType>(), AArticle.NumeroSMSType, false, AErreur);
   ARuz.EnvoyerSMS = AArticle.EnvoyerSMS;
   ARuz.Duree = AArticle.Duree;
-  ARuz.IdentProfesseur = NumeroVersIdent(base.TableParNomClasse("TXiProfesseur"),
+  ARuz.IdentProfesseur = NumeroVersIdent(base.TableDeClasse<TXiProfesseur>(),
                                          AArticle.NumeroProfesseur, false, AErreur);
   ARuz.Justification = AArticle.Justification;
-  ARuz.IdentPunition = NumeroVersIdent(base.TableParNomClasse("TXiPunition"),
-                                       AArticle.NumeroPunition, false, AErreur);
+  ARuz.IdentPunition =
+      NumeroVersIdent(base.TableDeClasse<TXiPunition>(), AArticle.NumeroPunition, false, AErreur);
   ARuz.IdentMotifParent = NumeroVersIdent(motifs, AArticle.NumeroMotifParent, true, AErreur);
 }
 
@@ -98,7 +102,7 @@ void TRuzRetardMrvAvant24::RuzVersArticle(const TypeRuzRetard& ARuz, TypeRetard&
                                           TRef<IErreur>& AErreur) {
   LireChampsCommunsRetard(*this, ARuz, AArticle, false, AErreur);
   LireJustificationEtPunitionRetard(*this, ARuz, AArticle, AErreur);
-  AArticle.NumeroMotifParent = IdentVersNumero(RuzBaseMrv().TableParNomClasse("TXiMotifRetard"),
+  AArticle.NumeroMotifParent = IdentVersNumero(RuzBaseMrv().TableDeClasse<TXiMotifRetard>(),
                                                ARuz.IdentMotifParent, false, AErreur);
   RemplacerMotifsAbsentsRetard(*this, AArticle);
 }

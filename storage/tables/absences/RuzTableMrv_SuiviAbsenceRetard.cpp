@@ -1,15 +1,34 @@
 #include "storage/tables/absences/RuzTableMrv_SuiviAbsenceRetard.h"
 
 #include "foundation/objet/ProduitsQuelm.h"
+#include "schooldata/absences/TableMrv_AbsenceEleve.h"
+#include "schooldata/absences/TableMrv_AbsenceInternat.h"
+#include "schooldata/absences/TableMrv_AbsenceRepas.h"
+#include "schooldata/absences/TableMrv_Retard.h"
+#include "schooldata/courriers/TableMrv_LettreType.h"
+#include "schooldata/courriers/TableMrv_SMSType.h"
+#include "schooldata/personnels/TableMrv_Personnel.h"
+#include "schooldata/viescolaire/TableMrv_Media.h"
 #include "storage/tables/PremiereVersionSelonProduit.h"
 
 namespace calvane {
 
 namespace {
 
+// The table a follow-up of that kind refers to; none for a kind out of range.
 TXiClientServeur_* TableSuivieAbsenceRetard(const TRuzBaseMrv& ABase, unsigned AGenre) {
-  if (AGenre > GAR_AbsenceInternat) return nullptr;
-  return ABase.TableParNomClasse(NomClasseTableAbsenceRetard(static_cast<uint8_t>(AGenre)));
+  switch (AGenre) {
+    case GAR_Absence:
+      return ABase.TableDeClasse<TXiAbsenceEleve>();
+    case GAR_Retard:
+      return ABase.TableDeClasse<TXiRetard>();
+    case GAR_AbsenceRepas:
+      return ABase.TableDeClasse<TXiAbsenceRepas>();
+    case GAR_AbsenceInternat:
+      return ABase.TableDeClasse<TXiAbsenceInternat>();
+    default:
+      return nullptr;
+  }
 }
 
 }  // namespace
@@ -18,8 +37,8 @@ TypeEchange TRuzSuiviAbsenceRetard::LireEchange(const TypeRuzEchange& ARuz,
                                                 TRef<IErreur>& AErreur) const {
   TypeEchange echange;
   echange.NumeroMedia =
-      IdentVersNumero(RuzBaseMrv().TableParNomClasse("TXiMedia"), ARuz.IdentMedia, false, AErreur);
-  echange.NumeroPersonnel = IdentVersNumero(RuzBaseMrv().TableParNomClasse("TXiPersonnel"),
+      IdentVersNumero(RuzBaseMrv().TableDeClasse<TXiMedia>(), ARuz.IdentMedia, false, AErreur);
+  echange.NumeroPersonnel = IdentVersNumero(RuzBaseMrv().TableDeClasse<TXiPersonnel>(),
                                             ARuz.IdentPersonnel, false, AErreur);
   echange.Date = ARuz.Date;
   echange.Interlocuteur = ARuz.Interlocuteur;
@@ -29,9 +48,9 @@ TypeEchange TRuzSuiviAbsenceRetard::LireEchange(const TypeRuzEchange& ARuz,
 TypeRuzEchange TRuzSuiviAbsenceRetard::EcrireEchange(const TypeEchange& AEchange,
                                                      TRef<IErreur>& AErreur) const {
   TypeRuzEchange ruz;
-  ruz.IdentMedia = NumeroVersIdent(RuzBaseMrv().TableParNomClasse("TXiMedia"), AEchange.NumeroMedia,
-                                   false, AErreur);
-  ruz.IdentPersonnel = NumeroVersIdent(RuzBaseMrv().TableParNomClasse("TXiPersonnel"),
+  ruz.IdentMedia =
+      NumeroVersIdent(RuzBaseMrv().TableDeClasse<TXiMedia>(), AEchange.NumeroMedia, false, AErreur);
+  ruz.IdentPersonnel = NumeroVersIdent(RuzBaseMrv().TableDeClasse<TXiPersonnel>(),
                                        AEchange.NumeroPersonnel, false, AErreur);
   ruz.Date = AEchange.Date;
   ruz.Interlocuteur = AEchange.Interlocuteur;
@@ -52,10 +71,10 @@ void TRuzSuiviAbsenceRetard::RuzVersArticle(const TypeRuzSuiviAbsenceRetard& ARu
     AArticle.NumeroElement =
         IdentVersNumero(TableSuivieAbsenceRetard(base, AArticle.GenreAbsenceRetard),
                         ARuz.IdentRessource, true, AErreur);
-  AArticle.NumeroLettreType = IdentVersNumero(base.TableParNomClasse("TXiLettreType"),
-                                              ARuz.IdentLettreType, false, AErreur);
+  AArticle.NumeroLettreType =
+      IdentVersNumero(base.TableDeClasse<TXiLettreType>(), ARuz.IdentLettreType, false, AErreur);
   AArticle.NumeroSMSType =
-      IdentVersNumero(base.TableParNomClasse("TXiSMSType"), ARuz.IdentSMSType, false, AErreur);
+      IdentVersNumero(base.TableDeClasse<TXiSMSType>(), ARuz.IdentSMSType, false, AErreur);
   AArticle.Commentaire = ARuz.Commentaire;
   AArticle.Deploye = ARuz.Deploye;
   AArticle.PublicationWeb = ARuz.PublicationWeb;
@@ -74,10 +93,10 @@ void TRuzSuiviAbsenceRetard::ArticleVersRuz(const TypeSuiviAbsenceRetard& AArtic
         NumeroVersIdent(TableSuivieAbsenceRetard(base, AArticle.GenreAbsenceRetard),
                         AArticle.NumeroElement, true, AErreur);
   ARuz.NomModeleCourrier.clear();
-  ARuz.IdentLettreType = NumeroVersIdent(base.TableParNomClasse("TXiLettreType"),
+  ARuz.IdentLettreType = NumeroVersIdent(base.TableDeClasse<TXiLettreType>(),
                                          AArticle.NumeroLettreType, false, AErreur);
   ARuz.IdentSMSType =
-      NumeroVersIdent(base.TableParNomClasse("TXiSMSType"), AArticle.NumeroSMSType, false, AErreur);
+      NumeroVersIdent(base.TableDeClasse<TXiSMSType>(), AArticle.NumeroSMSType, false, AErreur);
   ARuz.GenreAbsenceRetard = AArticle.GenreAbsenceRetard;
   ARuz.Commentaire = AArticle.Commentaire;
   ARuz.Deploye = AArticle.Deploye;

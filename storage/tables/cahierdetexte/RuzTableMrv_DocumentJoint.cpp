@@ -1,6 +1,7 @@
 #include "storage/tables/cahierdetexte/RuzTableMrv_DocumentJoint.h"
 
 #include "foundation/objet/ProduitsQuelm.h"
+#include "schooldata/professeurs/TableMrv_Professeur.h"
 #include "storage/tables/PremiereVersionSelonProduit.h"
 
 namespace calvane {
@@ -10,7 +11,7 @@ void TRuzDocumentJoint::RuzVersArticle(const TypeRuzDocumentJoint& ARuz,
                                        TRef<IErreur>& AErreur) {
   AArticle.Ident = ARuz.Ident;
   LireLienExterne(*this, ARuz.LienExterne, AArticle.LienExterne, AErreur);
-  AArticle.NumeroProfesseur = IdentVersNumero(RuzBaseMrv().TableParNomClasse("TXiProfesseur"),
+  AArticle.NumeroProfesseur = IdentVersNumero(RuzBaseMrv().TableDeClasse<TXiProfesseur>(),
                                               ARuz.IdentProfesseur, true, AErreur);
 }
 
@@ -18,7 +19,7 @@ void TRuzDocumentJoint::ArticleVersRuz(const TypeDocumentJoint& AArticle,
                                        TypeRuzDocumentJoint& ARuz, uint8_t, uint32_t,
                                        TRef<IErreur>& AErreur) {
   ARuz.Ident = AArticle.Ident;
-  ARuz.IdentProfesseur = NumeroVersIdent(RuzBaseMrv().TableParNomClasse("TXiProfesseur"),
+  ARuz.IdentProfesseur = NumeroVersIdent(RuzBaseMrv().TableDeClasse<TXiProfesseur>(),
                                          AArticle.NumeroProfesseur, true, AErreur);
   EcrireLienExterne(*this, AArticle.LienExterne, ARuz.LienExterne, AErreur);
 }

@@ -5,6 +5,8 @@
 #include "foundation/invocation/ProxyServiceInvocable.h"
 #include "foundation/objet/ProduitsQuelm.h"
 #include "schooldata/cahierdetexte/ServiceMrv_Progression.h"
+#include "schooldata/matieres/TableMrv_Matiere.h"
+#include "schooldata/niveaux/TableMrv_Niveau.h"
 
 namespace calvane {
 
@@ -16,9 +18,9 @@ void LireProgression(const TRuzXiMrv& ATable, const TypeRuzProgressionAvant23& A
   AArticle.Ident = ARuz.Ident;
   AArticle.Titre = ARuz.Titre;
   AArticle.NumeroNiveau =
-      ATable.IdentVersNumero(base.TableParNomClasse("TXiNiveau"), ARuz.IdentNiveau, true, AErreur);
-  AArticle.NumeroMatiere = ATable.IdentVersNumero(base.TableParNomClasse("TXiMatiere"),
-                                                  ARuz.IdentMatiere, true, AErreur);
+      ATable.IdentVersNumero(base.TableDeClasse<TXiNiveau>(), ARuz.IdentNiveau, true, AErreur);
+  AArticle.NumeroMatiere =
+      ATable.IdentVersNumero(base.TableDeClasse<TXiMatiere>(), ARuz.IdentMatiere, true, AErreur);
   AArticle.ReferenceBO = ARuz.ReferenceBO;
 }
 
@@ -36,9 +38,9 @@ void TRuzProgression::ArticleVersRuz(const TypeProgression& AArticle, TypeRuzPro
   ARuz.Ident = AArticle.Ident;
   ARuz.Titre = AArticle.Titre;
   ARuz.IdentNiveau =
-      NumeroVersIdent(base.TableParNomClasse("TXiNiveau"), AArticle.NumeroNiveau, true, AErreur);
+      NumeroVersIdent(base.TableDeClasse<TXiNiveau>(), AArticle.NumeroNiveau, true, AErreur);
   ARuz.IdentMatiere =
-      NumeroVersIdent(base.TableParNomClasse("TXiMatiere"), AArticle.NumeroMatiere, true, AErreur);
+      NumeroVersIdent(base.TableDeClasse<TXiMatiere>(), AArticle.NumeroMatiere, true, AErreur);
   ARuz.ReferenceBO = AArticle.ReferenceBO;
   ARuz.EstPublic = AArticle.EstPublic;
 }

@@ -4,6 +4,8 @@
 
 #include "foundation/serialisation/InfoTypeRecord.h"
 #include "foundation/texte/ChaineRessource.h"
+#include "schooldata/cahierdetexte/TableMrv_CahierDeTexte.h"
+#include "schooldata/cahierdetexte/TableMrv_RelationDossierProgressionElement.h"
 
 namespace calvane {
 
@@ -22,7 +24,7 @@ void TRuzRelationCahierDeTexteElement::RuzVersArticle(
     uint8_t, TRef<IErreur>& AErreur) {
   const TRuzBaseMrv& base = RuzBaseMrv();
   AArticle.Ident = ARuz.Ident;
-  AArticle.NumeroCahierDeTexte = IdentVersNumero(base.TableParNomClasse("TXiCahierDeTexte"),
+  AArticle.NumeroCahierDeTexte = IdentVersNumero(base.TableDeClasse<TXiCahierDeTexte>(),
                                                  ARuz.IdentCahierDeTexte, true, AErreur);
   AArticle.GenreElementCDT = ARuz.GenreElementCDT;
   AArticle.NumeroElementCDT = IdentVersNumeroSelonGenre(
@@ -30,7 +32,7 @@ void TRuzRelationCahierDeTexteElement::RuzVersArticle(
       ARuz.IdentElementCDT, ChaineRessource(kSElementCDTInexistantCahier), AErreur);
   AArticle.Ordre = ARuz.Ordre;
   AArticle.NumeroRelationDossierProgressionElement =
-      IdentVersNumero(base.TableParNomClasse("TXiRelationDossierProgressionElement"),
+      IdentVersNumero(base.TableDeClasse<TXiRelationDossierProgressionElement>(),
                       ARuz.IdentRelationDossierProgressionElement, false, AErreur);
 }
 
@@ -39,7 +41,7 @@ void TRuzRelationCahierDeTexteElement::ArticleVersRuz(
     uint8_t, uint32_t, TRef<IErreur>& AErreur) {
   const TRuzBaseMrv& base = RuzBaseMrv();
   ARuz.Ident = AArticle.Ident;
-  ARuz.IdentCahierDeTexte = NumeroVersIdent(base.TableParNomClasse("TXiCahierDeTexte"),
+  ARuz.IdentCahierDeTexte = NumeroVersIdent(base.TableDeClasse<TXiCahierDeTexte>(),
                                             AArticle.NumeroCahierDeTexte, true, AErreur);
   ARuz.GenreElementCDT = AArticle.GenreElementCDT;
   ARuz.IdentElementCDT = NumeroVersIdentSelonGenre(
@@ -47,7 +49,7 @@ void TRuzRelationCahierDeTexteElement::ArticleVersRuz(
       AArticle.NumeroElementCDT, ChaineRessource(kSElementCDTInexistantCahier), AErreur);
   ARuz.Ordre = AArticle.Ordre;
   ARuz.IdentRelationDossierProgressionElement =
-      NumeroVersIdent(base.TableParNomClasse("TXiRelationDossierProgressionElement"),
+      NumeroVersIdent(base.TableDeClasse<TXiRelationDossierProgressionElement>(),
                       AArticle.NumeroRelationDossierProgressionElement, false, AErreur);
 }
 

@@ -5,6 +5,7 @@
 #include "foundation/objet/ProduitsQuelm.h"
 #include "foundation/serialisation/InfoTypeRecord.h"
 #include "foundation/texte/ChaineRessource.h"
+#include "schooldata/cahierdetexte/TableMrv_DocumentJoint.h"
 #include "storage/tables/PremiereVersionSelonProduit.h"
 
 namespace calvane {
@@ -22,7 +23,7 @@ void TRuzRelationDocumentJointTAF::RuzVersArticle(const TypeRuzRelationDocumentJ
                                                   TypeRelationDocumentJointTAF& AArticle, uint8_t,
                                                   TRef<IErreur>& AErreur) {
   AArticle.Ident = ARuz.Ident;
-  AArticle.NumeroDocumentJoint = IdentVersNumero(RuzBaseMrv().TableParNomClasse("TXiDocumentJoint"),
+  AArticle.NumeroDocumentJoint = IdentVersNumero(RuzBaseMrv().TableDeClasse<TXiDocumentJoint>(),
                                                  ARuz.IdentDocumentJoint, true, AErreur);
   AArticle.GenreElementCDT = ARuz.GenreElementCDT;
   AArticle.NumeroElementCDT = IdentVersNumeroSelonGenre(
@@ -34,7 +35,7 @@ void TRuzRelationDocumentJointTAF::ArticleVersRuz(const TypeRelationDocumentJoin
                                                   TypeRuzRelationDocumentJointTAF& ARuz, uint8_t,
                                                   uint32_t, TRef<IErreur>& AErreur) {
   ARuz.Ident = AArticle.Ident;
-  ARuz.IdentDocumentJoint = NumeroVersIdent(RuzBaseMrv().TableParNomClasse("TXiDocumentJoint"),
+  ARuz.IdentDocumentJoint = NumeroVersIdent(RuzBaseMrv().TableDeClasse<TXiDocumentJoint>(),
                                             AArticle.NumeroDocumentJoint, true, AErreur);
   ARuz.GenreElementCDT = AArticle.GenreElementCDT;
   ARuz.IdentElementCDT = NumeroVersIdentSelonGenre(

@@ -6,8 +6,9 @@
 #include <boost/describe.hpp>
 #include <cstdint>
 
+#include "schooldata/cahierdetexte/TableMrv_DossierProgression.h"
 #include "schooldata/cahierdetexte/TableMrv_RelationDossierProgression.h"
-#include "storage/cadre/RuzXiMrv.h"
+#include "storage/tables/ConversionReferences.h"
 
 namespace calvane {
 
@@ -20,19 +21,11 @@ struct TypeRuzRelationDossierProgression {
 BOOST_DESCRIBE_STRUCT(TypeRuzRelationDossierProgression, (), (Ident, IdentPere, IdentFils, Ordre))
 
 class TRuzRelationDossierProgression
-    : public TRuzXiMrvType<TXiRelationDossierProgression, TypeRuzRelationDossierProgression> {
+    : public TRuzXiMrvGenerique<TXiRelationDossierProgression, TypeRuzRelationDossierProgression> {
   CALVANE_CLASSE(TRuzRelationDossierProgression, TRuzXiMrv)
 
  public:
-  using TRuzXiMrvType::TRuzXiMrvType;
-
- protected:
-  void RuzVersArticle(const TypeRuzRelationDossierProgression& ARuz,
-                      TypeRelationDossierProgression& AArticle, uint8_t AMode,
-                      TRef<IErreur>& AErreur) override;
-  void ArticleVersRuz(const TypeRelationDossierProgression& AArticle,
-                      TypeRuzRelationDossierProgression& ARuz, uint8_t AMode, uint32_t ANumero,
-                      TRef<IErreur>& AErreur) override;
+  using TRuzXiMrvGenerique::TRuzXiMrvGenerique;
 };
 
 TRuzRelationDossierProgression RuzDeTable(const TXiRelationDossierProgression*);

@@ -6,6 +6,7 @@
 #include "foundation/serialisation/InfoTypeRecord.h"
 #include "foundation/texte/ChaineRessource.h"
 #include "schooldata/cahierdetexte/TableMrv_DossierProgression.h"
+#include "schooldata/professeurs/TableMrv_Professeur.h"
 #include "schooldata/professeurs/TableMrv_RelationProgressionProfesseur.h"
 
 namespace calvane {
@@ -28,9 +29,9 @@ constexpr int64_t kDernierGenreElementDossier = tGECDT_TravailAFaire;
 
 uint32_t ProfesseurProprietaireDeDossier(const TRuzBaseMrv& ABase, uint32_t ANumeroDossier) {
   const auto* dossiers =
-      dynamic_cast<const TXiDossierProgression*>(ABase.TableParNomClasse("TXiDossierProgression"));
+      dynamic_cast<const TXiDossierProgression*>(ABase.TableDeClasse<TXiDossierProgression>());
   const auto* liens = dynamic_cast<const TXiRelationProgressionProfesseur*>(
-      ABase.TableParNomClasse("TXiRelationProgressionProfesseur"));
+      ABase.TableDeClasse<TXiRelationProgressionProfesseur>());
   if (!dossiers || !liens || !dossiers->ArticleExiste(ANumeroDossier)) return 0;
   const std::vector<uint32_t> proprietaires =
       liens->Proprietaires(dossiers->Donnees(ANumeroDossier).NumeroProgression);
@@ -42,8 +43,8 @@ void TRuzRelationDossierProgressionElement::RuzVersArticle(
     TypeRelationDossierProgressionElement& AArticle, uint8_t, TRef<IErreur>& AErreur) {
   const TRuzBaseMrv& base = RuzBaseMrv();
   AArticle.Ident = ARuz.Ident;
-  AArticle.NumeroDossierProgression = IdentVersNumero(
-      base.TableParNomClasse("TXiDossierProgression"), ARuz.IdentDossierProgression, true, AErreur);
+  AArticle.NumeroDossierProgression = IdentVersNumero(base.TableDeClasse<TXiDossierProgression>(),
+                                                      ARuz.IdentDossierProgression, true, AErreur);
   AArticle.GenreElementCDT = ARuz.GenreElementCDT;
   AArticle.NumeroElementCDT = IdentVersNumeroSelonGenre(
       &InfoType<TypeGenreElementCDT>(), ARuz.GenreElementCDT, kDernierGenreElementDossier,
@@ -51,7 +52,7 @@ void TRuzRelationDossierProgressionElement::RuzVersArticle(
   AArticle.Ordre = ARuz.Ordre;
   AArticle.EstPublic = ARuz.EstPublic;
   AArticle.NumeroProfesseur =
-      IdentVersNumero(base.TableParNomClasse("TXiProfesseur"), ARuz.IdentProfesseur, true, AErreur);
+      IdentVersNumero(base.TableDeClasse<TXiProfesseur>(), ARuz.IdentProfesseur, true, AErreur);
 }
 
 void TRuzRelationDossierProgressionElement::ArticleVersRuz(
@@ -59,7 +60,7 @@ void TRuzRelationDossierProgressionElement::ArticleVersRuz(
     TypeRuzRelationDossierProgressionElement& ARuz, uint8_t, uint32_t, TRef<IErreur>& AErreur) {
   const TRuzBaseMrv& base = RuzBaseMrv();
   ARuz.Ident = AArticle.Ident;
-  ARuz.IdentDossierProgression = NumeroVersIdent(base.TableParNomClasse("TXiDossierProgression"),
+  ARuz.IdentDossierProgression = NumeroVersIdent(base.TableDeClasse<TXiDossierProgression>(),
                                                  AArticle.NumeroDossierProgression, true, AErreur);
   ARuz.GenreElementCDT = AArticle.GenreElementCDT;
   ARuz.IdentElementCDT = NumeroVersIdentSelonGenre(
@@ -67,7 +68,7 @@ void TRuzRelationDossierProgressionElement::ArticleVersRuz(
       AArticle.NumeroElementCDT, ChaineRessource(kSElementCDTInexistantDossier), AErreur);
   ARuz.Ordre = AArticle.Ordre;
   ARuz.EstPublic = AArticle.EstPublic;
-  ARuz.IdentProfesseur = NumeroVersIdent(base.TableParNomClasse("TXiProfesseur"),
+  ARuz.IdentProfesseur = NumeroVersIdent(base.TableDeClasse<TXiProfesseur>(),
                                          AArticle.NumeroProfesseur, true, AErreur);
 }
 
@@ -76,8 +77,8 @@ void TRuzRelationDossierProgressionElementAvant23::RuzVersArticle(
     TypeRelationDossierProgressionElement& AArticle, uint8_t, TRef<IErreur>& AErreur) {
   const TRuzBaseMrv& base = RuzBaseMrv();
   AArticle.Ident = ARuz.Ident;
-  AArticle.NumeroDossierProgression = IdentVersNumero(
-      base.TableParNomClasse("TXiDossierProgression"), ARuz.IdentDossierProgression, true, AErreur);
+  AArticle.NumeroDossierProgression = IdentVersNumero(base.TableDeClasse<TXiDossierProgression>(),
+                                                      ARuz.IdentDossierProgression, true, AErreur);
   AArticle.GenreElementCDT = ARuz.GenreElementCDT;
   AArticle.NumeroElementCDT = IdentVersNumeroSelonGenre(
       &InfoType<TypeGenreElementCDT>(), ARuz.GenreElementCDT, kDernierGenreElementDossier,
@@ -98,7 +99,7 @@ void TConvertisseurRelationDossierProgressionElementAvant23::Executer(const TCla
                                                                       TRef<IErreur>&) {
   if (AXiClass != &TXiRelationProgressionProfesseur::ClasseStatique()) return;
   auto* elements = dynamic_cast<TXiRelationDossierProgressionElement*>(
-      FBase.TableParNomClasse("TXiRelationDossierProgressionElement"));
+      FBase.TableDeClasse<TXiRelationDossierProgressionElement>());
   if (!elements) return;
   for (const uint32_t numero : elements->ListeNumeros()) {
     TypeRelationDossierProgressionElement element = elements->Donnees(numero);

@@ -7,7 +7,9 @@
 #include <cstdint>
 
 #include "schooldata/cahierdetexte/TableMrv_RelationTravailAFaireEleve.h"
-#include "storage/cadre/RuzXiMrv.h"
+#include "schooldata/cahierdetexte/TableMrv_TravailAFaire.h"
+#include "schooldata/eleves/TableMrv_Eleve.h"
+#include "storage/tables/ConversionReferences.h"
 
 namespace calvane {
 
@@ -21,19 +23,11 @@ BOOST_DESCRIBE_STRUCT(TypeRuzRelationTravailAFaireEleve, (),
                       (Ident, IdentEleve, IdentTravailAFaire, DateRealisation))
 
 class TRuzRelationTravailAFaireEleve
-    : public TRuzXiMrvType<TXiRelationTravailAFaireEleve, TypeRuzRelationTravailAFaireEleve> {
+    : public TRuzXiMrvGenerique<TXiRelationTravailAFaireEleve, TypeRuzRelationTravailAFaireEleve> {
   CALVANE_CLASSE(TRuzRelationTravailAFaireEleve, TRuzXiMrv)
 
  public:
-  using TRuzXiMrvType::TRuzXiMrvType;
-
- protected:
-  void RuzVersArticle(const TypeRuzRelationTravailAFaireEleve& ARuz,
-                      TypeRelationTravailAFaireEleve& AArticle, uint8_t AMode,
-                      TRef<IErreur>& AErreur) override;
-  void ArticleVersRuz(const TypeRelationTravailAFaireEleve& AArticle,
-                      TypeRuzRelationTravailAFaireEleve& ARuz, uint8_t AMode, uint32_t ANumero,
-                      TRef<IErreur>& AErreur) override;
+  using TRuzXiMrvGenerique::TRuzXiMrvGenerique;
 };
 
 TRuzRelationTravailAFaireEleve RuzDeTable(const TXiRelationTravailAFaireEleve*);

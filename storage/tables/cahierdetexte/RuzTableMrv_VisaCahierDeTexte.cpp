@@ -3,7 +3,9 @@
 #include <span>
 
 #include "foundation/texte/ChaineRessource.h"
+#include "schooldata/cahierdetexte/TableMrv_CahierDeTexte.h"
 #include "storage/tables/viescolaire/ErreurGenreConversion.h"
+#include "storage/tables/viescolaire/TableIndividuAuteur.h"
 
 namespace calvane {
 
@@ -23,14 +25,13 @@ void TRuzVisaCahierDeTexte::RuzVersArticle(const TypeRuzVisaCahierDeTexte& ARuz,
                                            TRef<IErreur>& AErreur) {
   const TRuzBaseMrv& base = RuzBaseMrv();
   AArticle.Ident = ARuz.Ident;
-  AArticle.NumeroCahierDeTexte = IdentVersNumero(base.TableParNomClasse("TXiCahierDeTexte"),
+  AArticle.NumeroCahierDeTexte = IdentVersNumero(base.TableDeClasse<TXiCahierDeTexte>(),
                                                  ARuz.IdentCahierDeTexte, true, AErreur);
   AArticle.GenreIndividu = ARuz.GenreIndividu;
   AArticle.NumeroIndividu = 0;
   if (AuteurVisaDansUneTable(ARuz.GenreIndividu))
-    AArticle.NumeroIndividu =
-        IdentVersNumero(base.TableParNomClasse(NomClasseTableIndividuAuteur(ARuz.GenreIndividu)),
-                        ARuz.IdentIndividu, true, AErreur);
+    AArticle.NumeroIndividu = IdentVersNumero(TableIndividuAuteur(base, ARuz.GenreIndividu),
+                                              ARuz.IdentIndividu, true, AErreur);
   else if (ARuz.GenreIndividu != GIA_Administratif)
     AjouterErreurGenreConversion(true, GetXi(), ChaineRessource(kSIndividuInexistantVisa), AErreur);
   AArticle.DateVisa = ARuz.DateVisa;
@@ -42,14 +43,13 @@ void TRuzVisaCahierDeTexte::ArticleVersRuz(const TypeVisaCahierDeTexte& AArticle
                                            TRef<IErreur>& AErreur) {
   const TRuzBaseMrv& base = RuzBaseMrv();
   ARuz.Ident = AArticle.Ident;
-  ARuz.IdentCahierDeTexte = NumeroVersIdent(base.TableParNomClasse("TXiCahierDeTexte"),
+  ARuz.IdentCahierDeTexte = NumeroVersIdent(base.TableDeClasse<TXiCahierDeTexte>(),
                                             AArticle.NumeroCahierDeTexte, true, AErreur);
   ARuz.GenreIndividu = AArticle.GenreIndividu;
   ARuz.IdentIndividu = 0;
   if (AuteurVisaDansUneTable(AArticle.GenreIndividu))
-    ARuz.IdentIndividu = NumeroVersIdent(
-        base.TableParNomClasse(NomClasseTableIndividuAuteur(AArticle.GenreIndividu)),
-        AArticle.NumeroIndividu, true, AErreur);
+    ARuz.IdentIndividu = NumeroVersIdent(TableIndividuAuteur(base, AArticle.GenreIndividu),
+                                         AArticle.NumeroIndividu, true, AErreur);
   else if (AArticle.GenreIndividu != GIA_Administratif)
     AjouterErreurGenreConversion(false, GetXi(), ChaineRessource(kSIndividuInexistantVisa),
                                  AErreur);

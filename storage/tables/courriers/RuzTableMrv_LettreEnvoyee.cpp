@@ -2,8 +2,15 @@
 
 #include "foundation/base/BaseXi.h"
 #include "foundation/objet/ProduitsQuelm.h"
+#include "schooldata/eleves/TableMrv_Eleve.h"
+#include "schooldata/entreprises/TableMrv_Entreprise.h"
+#include "schooldata/entreprises/TableMrv_MaitreDeStage.h"
 #include "schooldata/etablissements/TableCP_Entete.h"
 #include "schooldata/fichiers/TableCP_FichierExterne.h"
+#include "schooldata/personnels/TableMrv_Personnel.h"
+#include "schooldata/professeurs/TableMrv_InspecteurPedagogique.h"
+#include "schooldata/professeurs/TableMrv_Professeur.h"
+#include "schooldata/responsables/TableMrv_Responsable.h"
 #include "storage/tables/PremiereVersionSelonProduit.h"
 
 namespace calvane {
@@ -66,20 +73,20 @@ void TRuzLettreEnvoyeeCP::ArticleVersRuz(const TypeLettreEnvoyeeCP& AArticle,
 TXiClientServeur_* TRuzLettreEnvoyee::TableDeGenreIndividu(int32_t AGenre) const {
   switch (static_cast<uint8_t>(AGenre)) {
     case GI_Professeur:
-      return RuzBaseMrv().TableParNomClasse("TXiProfesseur");
+      return RuzBaseMrv().TableDeClasse<TXiProfesseur>();
     case GI_Responsable:
-      return RuzBaseMrv().TableParNomClasse("TXiResponsable");
+      return RuzBaseMrv().TableDeClasse<TXiResponsable>();
     case GI_Eleve:
-      return RuzBaseMrv().TableParNomClasse("TXiEleve");
+      return RuzBaseMrv().TableDeClasse<TXiEleve>();
     case GI_Personnel:
-      return RuzBaseMrv().TableParNomClasse("TXiPersonnel");
+      return RuzBaseMrv().TableDeClasse<TXiPersonnel>();
     case GI_MaitreDeStage:
     case GI_PersonnelEntreprise:
-      return RuzBaseMrv().TableParNomClasse("TXiMaitreDeStage");
+      return RuzBaseMrv().TableDeClasse<TXiMaitreDeStage>();
     case GI_IPR:
-      return RuzBaseMrv().TableParNomClasse("TXiInspecteurPedagogique");
+      return RuzBaseMrv().TableDeClasse<TXiInspecteurPedagogique>();
     case GI_ResponsableEntreprise:
-      return RuzBaseMrv().TableParNomClasse("TXiEntreprise");
+      return RuzBaseMrv().TableDeClasse<TXiEntreprise>();
     default:
       return nullptr;
   }

@@ -2,6 +2,13 @@
 
 #include "foundation/objet/ProduitsQuelm.h"
 #include "schooldata/courriers/TableMrv_LettreType.h"
+#include "schooldata/courriers/TableMrv_SMSType.h"
+#include "schooldata/eleves/TableMrv_Eleve.h"
+#include "schooldata/entreprises/TableMrv_MaitreDeStage.h"
+#include "schooldata/personnels/TableMrv_Personnel.h"
+#include "schooldata/professeurs/TableMrv_InspecteurPedagogique.h"
+#include "schooldata/professeurs/TableMrv_Professeur.h"
+#include "schooldata/responsables/TableMrv_Responsable.h"
 #include "storage/tables/CopieChampsHomonymes.h"
 
 namespace calvane {
@@ -10,15 +17,15 @@ void TRuzSMSEnvoyeCP::RuzVersArticle(const TypeRuzSMSEnvoyeCP& ARuz, TypeSMSEnvo
                                      uint8_t, TRef<IErreur>& AErreur) {
   ConvertirPersonnesRuzEnArticle(ARuz, AArticle, AErreur);
   CopierChampsHomonymes(ARuz, AArticle);
-  AArticle.NumeroSMSType = IdentVersNumero(RuzBaseMrv().TableParNomClasse("TXiSMSType"),
-                                           ARuz.IdentSMSType, false, AErreur);
+  AArticle.NumeroSMSType =
+      IdentVersNumero(RuzBaseMrv().TableDeClasse<TXiSMSType>(), ARuz.IdentSMSType, false, AErreur);
 }
 
 void TRuzSMSEnvoyeCP::ArticleVersRuz(const TypeSMSEnvoyeCP& AArticle, TypeRuzSMSEnvoyeCP& ARuz,
                                      uint8_t, uint32_t, TRef<IErreur>& AErreur) {
   ConvertirPersonnesArticleEnRuz(AArticle, ARuz, AErreur);
   CopierChampsHomonymes(AArticle, ARuz);
-  ARuz.IdentSMSType = NumeroVersIdent(RuzBaseMrv().TableParNomClasse("TXiSMSType"),
+  ARuz.IdentSMSType = NumeroVersIdent(RuzBaseMrv().TableDeClasse<TXiSMSType>(),
                                       AArticle.NumeroSMSType, false, AErreur);
 }
 
@@ -26,17 +33,17 @@ TXiClientServeur_* TRuzSMSEnvoye::TablePersonnes(int32_t AGenre) const {
   const TRuzBaseMrv& base = RuzBaseMrv();
   switch (static_cast<uint8_t>(AGenre & 0xFF)) {
     case GI_Professeur:
-      return base.TableParNomClasse("TXiProfesseur");
+      return base.TableDeClasse<TXiProfesseur>();
     case GI_Responsable:
-      return base.TableParNomClasse("TXiResponsable");
+      return base.TableDeClasse<TXiResponsable>();
     case GI_Eleve:
-      return base.TableParNomClasse("TXiEleve");
+      return base.TableDeClasse<TXiEleve>();
     case GI_Personnel:
-      return base.TableParNomClasse("TXiPersonnel");
+      return base.TableDeClasse<TXiPersonnel>();
     case GI_MaitreDeStage:
-      return base.TableParNomClasse("TXiMaitreDeStage");
+      return base.TableDeClasse<TXiMaitreDeStage>();
     case GI_IPR:
-      return base.TableParNomClasse("TXiInspecteurPedagogique");
+      return base.TableDeClasse<TXiInspecteurPedagogique>();
     default:
       return nullptr;
   }

@@ -2,6 +2,7 @@
 
 #include "foundation/serialisation/InfoTypeRecord.h"
 #include "foundation/texte/ChaineRessource.h"
+#include "schooldata/eleves/TableMrv_Eleve.h"
 
 namespace calvane {
 
@@ -23,7 +24,7 @@ void TRuzDocJointEleve::RuzVersArticle(const TypeRuzDocJointEleve& ARuz,
   AArticle.Ident = ARuz.Ident;
   LireLienExterne(*this, ARuz.LienExterne, AArticle.LienExterne, AErreur);
   AArticle.NumeroEleve =
-      IdentVersNumero(RuzBaseMrv().TableParNomClasse("TXiEleve"), ARuz.IdentEleve, true, AErreur);
+      IdentVersNumero(RuzBaseMrv().TableDeClasse<TXiEleve>(), ARuz.IdentEleve, true, AErreur);
   AArticle.GenreProprietaire = ARuz.GenreProprietaire;
   AArticle.NumeroProprietaire =
       ARuz.GenreProprietaire == GPDJE_Administratif
@@ -40,8 +41,8 @@ void TRuzDocJointEleve::ArticleVersRuz(const TypeDocJointEleve& AArticle,
                                        TRef<IErreur>& AErreur) {
   ARuz.Ident = AArticle.Ident;
   EcrireLienExterne(*this, AArticle.LienExterne, ARuz.LienExterne, AErreur);
-  ARuz.IdentEleve = NumeroVersIdent(RuzBaseMrv().TableParNomClasse("TXiEleve"),
-                                    AArticle.NumeroEleve, true, AErreur);
+  ARuz.IdentEleve =
+      NumeroVersIdent(RuzBaseMrv().TableDeClasse<TXiEleve>(), AArticle.NumeroEleve, true, AErreur);
   ARuz.GenreProprietaire = AArticle.GenreProprietaire;
   ARuz.IdentProprietaire =
       AArticle.GenreProprietaire == GPDJE_Administratif

@@ -6,7 +6,9 @@
 #include <cstdint>
 
 #include "schooldata/eleves/TableMrv_ECTSEleve.h"
-#include "storage/cadre/RuzXiMrv.h"
+#include "schooldata/eleves/TableMrv_Eleve.h"
+#include "schooldata/notation/TableMrv_RelationPeriodeNotationService.h"
+#include "storage/tables/ConversionReferences.h"
 
 namespace calvane {
 
@@ -19,17 +21,11 @@ struct TypeRuzECTSEleve {
 BOOST_DESCRIBE_STRUCT(TypeRuzECTSEleve, (),
                       (Ident, IdentEleve, IdentRelationPeriodeNotationService, NbECTS))
 
-class TRuzECTSEleve : public TRuzXiMrvType<TXiECTSEleve, TypeRuzECTSEleve> {
+class TRuzECTSEleve : public TRuzXiMrvGenerique<TXiECTSEleve, TypeRuzECTSEleve> {
   CALVANE_CLASSE(TRuzECTSEleve, TRuzXiMrv)
 
  public:
-  using TRuzXiMrvType::TRuzXiMrvType;
-
- protected:
-  void RuzVersArticle(const TypeRuzECTSEleve& ARuz, TypeECTSEleve& AArticle, uint8_t AMode,
-                      TRef<IErreur>& AErreur) override;
-  void ArticleVersRuz(const TypeECTSEleve& AArticle, TypeRuzECTSEleve& ARuz, uint8_t AMode,
-                      uint32_t ANumero, TRef<IErreur>& AErreur) override;
+  using TRuzXiMrvGenerique::TRuzXiMrvGenerique;
 };
 
 TRuzECTSEleve RuzDeTable(const TXiECTSEleve*);

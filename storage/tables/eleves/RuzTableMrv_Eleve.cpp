@@ -1,35 +1,57 @@
 #include "storage/tables/eleves/RuzTableMrv_Eleve.h"
 
 #include "foundation/base/BaseXi.h"
+#include "foundation/utilisateurs/XiServeurs.h"
 #include "schooldata/base/BaseXiMrv.h"
 #include "schooldata/classes/TableMrv_Classe.h"
+#include "schooldata/contacts/TableMrv_Authentifiant.h"
+#include "schooldata/contacts/TableMrv_Civilite.h"
+#include "schooldata/contacts/TableMrv_CompagnieAssurance.h"
+#include "schooldata/contacts/TableMrv_Coordonnees.h"
+#include "schooldata/contacts/TableMrv_Pays.h"
+#include "schooldata/contacts/TableMrv_Ville.h"
 #include "schooldata/eleves/Requetes_Eleve.h"
+#include "schooldata/eleves/TableMrv_DossierMedical.h"
+#include "schooldata/eleves/TableMrv_MotifDeSortie.h"
+#include "schooldata/eleves/TableMrv_Mutuelle.h"
+#include "schooldata/eleves/TableMrv_Provenance.h"
+#include "schooldata/eleves/TableMrv_RaisonNonCotisationMutuelle.h"
+#include "schooldata/eleves/TableMrv_RegimeEleve.h"
+#include "schooldata/eleves/TableMrv_RegimeSortie.h"
+#include "schooldata/eleves/TableMrv_StatutEleve.h"
+#include "schooldata/etablissements/TableMrv_Etablissement.h"
+#include "schooldata/etablissements/TableMrv_EtablissementBase.h"
+#include "schooldata/fichiers/TableCP_FichierExterne.h"
+#include "schooldata/gep/TableMrv_EleveGEP.h"
+#include "schooldata/niveaux/TableMrv_ExamenScolaire.h"
+#include "schooldata/niveaux/TableMrv_Filiere.h"
+#include "schooldata/niveaux/TableMrv_MEF.h"
 
 namespace calvane {
 
 TTablesReferenceesEleve::TTablesReferenceesEleve(const TRuzBaseMrv& ABase)
-    : Civilites(ABase.TableParNomClasse("TXiCivilite")),
-      Villes(ABase.TableParNomClasse("TXiVille")),
-      Pays(ABase.TableParNomClasse("TXiPays")),
-      Coordonnees(ABase.TableParNomClasse("TXiCoordonnees")),
-      MEF(ABase.TableParNomClasse("TXiMEF")),
-      RegimesEleve(ABase.TableParNomClasse("TXiRegimeEleve")),
-      RegimesSortie(ABase.TableParNomClasse("TXiRegimeSortie")),
-      StatutsEleve(ABase.TableParNomClasse("TXiStatutEleve")),
-      Etablissements(ABase.TableParNomClasse("TXiEtablissement")),
-      EtablissementsBase(ABase.TableParNomClasse("TXiEtablissementBase")),
-      Provenances(ABase.TableParNomClasse("TXiProvenance")),
-      MotifsDeSortie(ABase.TableParNomClasse("TXiMotifDeSortie")),
-      Examens(ABase.TableParNomClasse("TXiExamenScolaire")),
-      DossiersMedicaux(ABase.TableParNomClasse("TXiDossierMedical")),
-      Authentifiants(ABase.TableParNomClasse("TXiAuthentifiant")),
-      CompagniesAssurance(ABase.TableParNomClasse("TXiCompagnieAssurance")),
-      ElevesGEP(ABase.TableParNomClasse("TXiEleveGEP")),
-      LiveEdu(ABase.TableParNomClasse("TXiLiveEdu")),
-      Mutuelles(ABase.TableParNomClasse("TXiMutuelle")),
-      RaisonsNonCotisation(ABase.TableParNomClasse("TXiRaisonNonCotisationMutuelle")),
-      FichiersExternes(ABase.TableParNomClasse("TXiFichierExterne")),
-      Filieres(ABase.TableParNomClasse("TXiFiliere")) {}
+    : Civilites(ABase.TableDeClasse<TXiCivilite>()),
+      Villes(ABase.TableDeClasse<TXiVille>()),
+      Pays(ABase.TableDeClasse<TXiPays>()),
+      Coordonnees(ABase.TableDeClasse<TXiCoordonnees>()),
+      MEF(ABase.TableDeClasse<TXiMEF>()),
+      RegimesEleve(ABase.TableDeClasse<TXiRegimeEleve>()),
+      RegimesSortie(ABase.TableDeClasse<TXiRegimeSortie>()),
+      StatutsEleve(ABase.TableDeClasse<TXiStatutEleve>()),
+      Etablissements(ABase.TableDeClasse<TXiEtablissement>()),
+      EtablissementsBase(ABase.TableDeClasse<TXiEtablissementBase>()),
+      Provenances(ABase.TableDeClasse<TXiProvenance>()),
+      MotifsDeSortie(ABase.TableDeClasse<TXiMotifDeSortie>()),
+      Examens(ABase.TableDeClasse<TXiExamenScolaire>()),
+      DossiersMedicaux(ABase.TableDeClasse<TXiDossierMedical>()),
+      Authentifiants(ABase.TableDeClasse<TXiAuthentifiant>()),
+      CompagniesAssurance(ABase.TableDeClasse<TXiCompagnieAssurance>()),
+      ElevesGEP(ABase.TableDeClasse<TXiEleveGEP>()),
+      LiveEdu(ABase.TableDeClasse<TXiLiveEdu>()),
+      Mutuelles(ABase.TableDeClasse<TXiMutuelle>()),
+      RaisonsNonCotisation(ABase.TableDeClasse<TXiRaisonNonCotisationMutuelle>()),
+      FichiersExternes(ABase.TableDeClasse<TXiFichierExterne>()),
+      Filieres(ABase.TableDeClasse<TXiFiliere>()) {}
 
 template <class TRuz>
 void TRuzEleveAncien_Base<TRuz>::RuzVersArticle(const TRuz& ARuz, TypeEleve& AArticle, uint8_t,

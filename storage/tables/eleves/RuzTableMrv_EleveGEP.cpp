@@ -1,21 +1,32 @@
 #include "storage/tables/eleves/RuzTableMrv_EleveGEP.h"
 
 #include "foundation/objet/ProduitsQuelm.h"
+#include "schooldata/contacts/TableMrv_Pays.h"
+#include "schooldata/contacts/TableMrv_Ville.h"
+#include "schooldata/eleves/TableMrv_MotifDeSortie.h"
+#include "schooldata/eleves/TableMrv_Provenance.h"
+#include "schooldata/eleves/TableMrv_RegimeEleve.h"
+#include "schooldata/eleves/TableMrv_RegimeSortie.h"
+#include "schooldata/eleves/TableMrv_StatutEleve.h"
+#include "schooldata/etablissements/TableMrv_Etablissement.h"
+#include "schooldata/etablissements/TableMrv_EtablissementBase.h"
+#include "schooldata/gep/TableMrv_DivisionGEP.h"
+#include "schooldata/gep/TableMrv_MEFGEP.h"
 
 namespace calvane {
 
 TTablesReferenceesEleveGEP::TTablesReferenceesEleveGEP(const TRuzBaseMrv& ABase)
-    : Villes(ABase.TableParNomClasse("TXiVille")),
-      Pays(ABase.TableParNomClasse("TXiPays")),
-      MEFGEP(ABase.TableParNomClasse("TXiMEFGEP")),
-      RegimesEleve(ABase.TableParNomClasse("TXiRegimeEleve")),
-      RegimesSortie(ABase.TableParNomClasse("TXiRegimeSortie")),
-      StatutsEleve(ABase.TableParNomClasse("TXiStatutEleve")),
-      Etablissements(ABase.TableParNomClasse("TXiEtablissement")),
-      Divisions(ABase.TableParNomClasse("TXiDivisionGEP")),
-      Provenances(ABase.TableParNomClasse("TXiProvenance")),
-      MotifsDeSortie(ABase.TableParNomClasse("TXiMotifDeSortie")),
-      EtablissementsBase(ABase.TableParNomClasse("TXiEtablissementBase")) {}
+    : Villes(ABase.TableDeClasse<TXiVille>()),
+      Pays(ABase.TableDeClasse<TXiPays>()),
+      MEFGEP(ABase.TableDeClasse<TXiMEFGEP>()),
+      RegimesEleve(ABase.TableDeClasse<TXiRegimeEleve>()),
+      RegimesSortie(ABase.TableDeClasse<TXiRegimeSortie>()),
+      StatutsEleve(ABase.TableDeClasse<TXiStatutEleve>()),
+      Etablissements(ABase.TableDeClasse<TXiEtablissement>()),
+      Divisions(ABase.TableDeClasse<TXiDivisionGEP>()),
+      Provenances(ABase.TableDeClasse<TXiProvenance>()),
+      MotifsDeSortie(ABase.TableDeClasse<TXiMotifDeSortie>()),
+      EtablissementsBase(ABase.TableDeClasse<TXiEtablissementBase>()) {}
 
 template <class TRuz>
 void TRuzEleveGEPAncien_Base<TRuz>::RuzVersArticle(const TRuz& ARuz, TypeEleveGEP& AArticle,

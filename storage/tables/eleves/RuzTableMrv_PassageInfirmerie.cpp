@@ -7,6 +7,8 @@
 #include "schooldata/eleves/TableMrv_ActeMedical.h"
 #include "schooldata/eleves/TableMrv_Eleve.h"
 #include "schooldata/eleves/TableMrv_IssueInterventionInfirmerie.h"
+#include "schooldata/eleves/TableMrv_SymptomeMedical.h"
+#include "schooldata/eleves/TableMrv_TypeInterventionInfirmerie.h"
 #include "storage/tables/PremiereVersionSelonProduit.h"
 
 namespace calvane {
@@ -19,9 +21,9 @@ TXiClientServeur_* ElevesPassageInfirmerie(const TRuzXiMrv& ATable) {
 TXiClientServeur_* IssuesPassageInfirmerie(const TRuzXiMrv& ATable) {
   return ATable.BaseXiMrv().GetTableFromType(TXiIssueInterventionInfirmerie::ClasseStatique());
 }
-// The kinds table is not in every build of the base: it is found by name.
+// The kinds table is not in every build of the base: null when it is missing.
 TXiClientServeur_* TypesInterventionPassageInfirmerie(const TRuzXiMrv& ATable) {
-  return ATable.RuzBaseMrv().TableParNomClasse("TXiTypeInterventionInfirmerie");
+  return ATable.RuzBaseMrv().TableDeClasse<TXiTypeInterventionInfirmerie>();
 }
 
 TConvertisseurInterventionInfirmerieMorvexAvant24* ConvertisseurInterventionsInfirmerie(
@@ -155,7 +157,7 @@ void TActionPLACreationRelationsPassageInfirmerie::Executer(uint32_t ANumeroArti
   }
   if (FIdentSymptomeMedical != 0) {
     const uint32_t symptome =
-        FTable.IdentVersNumero(FTable.RuzBaseMrv().TableParNomClasse("TXiSymptomeMedical"),
+        FTable.IdentVersNumero(FTable.RuzBaseMrv().TableDeClasse<TXiSymptomeMedical>(),
                                FIdentSymptomeMedical, false, AErreur);
     if (symptome != 0) {
       try {

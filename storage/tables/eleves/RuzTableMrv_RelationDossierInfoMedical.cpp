@@ -1,6 +1,8 @@
 #include "storage/tables/eleves/RuzTableMrv_RelationDossierInfoMedical.h"
 
 #include "foundation/objet/ProduitsQuelm.h"
+#include "schooldata/eleves/TableMrv_DossierMedical.h"
+#include "schooldata/eleves/TableMrv_InfoMedicale.h"
 #include "storage/tables/PremiereVersionSelonProduit.h"
 
 namespace calvane {
@@ -13,9 +15,9 @@ void LireRelationDossierInfoMedical(const TRuzXiMrv& ATable, const TRuz& ARuz,
                                     TRef<IErreur>& AErreur) {
   const TRuzBaseMrv& base = ATable.RuzBaseMrv();
   AArticle.Ident = ARuz.Ident;
-  AArticle.NumeroDossierMedical = ATable.IdentVersNumero(
-      base.TableParNomClasse("TXiDossierMedical"), ARuz.IdentDossierMedical, true, AErreur);
-  AArticle.NumeroInfoMedicale = ATable.IdentVersNumero(base.TableParNomClasse("TXiInfoMedicale"),
+  AArticle.NumeroDossierMedical = ATable.IdentVersNumero(base.TableDeClasse<TXiDossierMedical>(),
+                                                         ARuz.IdentDossierMedical, true, AErreur);
+  AArticle.NumeroInfoMedicale = ATable.IdentVersNumero(base.TableDeClasse<TXiInfoMedicale>(),
                                                        ARuz.IdentInfoMedicale, true, AErreur);
   AArticle.DateRappel = ARuz.DateRappel;
 }
@@ -34,9 +36,9 @@ void TRuzRelationDossierInfoMedical::ArticleVersRuz(const TypeRelationDossierInf
                                                     uint8_t, uint32_t, TRef<IErreur>& AErreur) {
   const TRuzBaseMrv& base = RuzBaseMrv();
   ARuz.Ident = AArticle.Ident;
-  ARuz.IdentDossierMedical = NumeroVersIdent(base.TableParNomClasse("TXiDossierMedical"),
+  ARuz.IdentDossierMedical = NumeroVersIdent(base.TableDeClasse<TXiDossierMedical>(),
                                              AArticle.NumeroDossierMedical, true, AErreur);
-  ARuz.IdentInfoMedicale = NumeroVersIdent(base.TableParNomClasse("TXiInfoMedicale"),
+  ARuz.IdentInfoMedicale = NumeroVersIdent(base.TableDeClasse<TXiInfoMedicale>(),
                                            AArticle.NumeroInfoMedicale, true, AErreur);
   ARuz.DateRappel = AArticle.DateRappel;
   ARuz.Confidentiel = AArticle.Confidentiel;

@@ -34,7 +34,7 @@ constexpr uint8_t kDernierGenreRelationEleve = Salle;
 constexpr TDateTime kDateEntreeEleveAbsent = 1.0e9;
 
 TXiEleve* ElevesDe(const TRuzXiMrv& ATable) {
-  return dynamic_cast<TXiEleve*>(ATable.RuzBaseMrv().TableParNomClasse("TXiEleve"));
+  return dynamic_cast<TXiEleve*>(ATable.RuzBaseMrv().TableDeClasse<TXiEleve>());
 }
 
 }  // namespace

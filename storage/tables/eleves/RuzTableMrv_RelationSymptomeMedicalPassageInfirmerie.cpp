@@ -1,5 +1,8 @@
 #include "storage/tables/eleves/RuzTableMrv_RelationSymptomeMedicalPassageInfirmerie.h"
 
+#include "schooldata/eleves/TableMrv_PassageInfirmerie.h"
+#include "schooldata/eleves/TableMrv_SymptomeMedical.h"
+
 namespace calvane {
 
 void TRuzRelationSymptomeMedicalPassageInfirmerie::RuzVersArticle(
@@ -7,9 +10,9 @@ void TRuzRelationSymptomeMedicalPassageInfirmerie::RuzVersArticle(
     TypeRelationSymptomeMedicalPassageInfirmerie& AArticle, uint8_t, TRef<IErreur>& AErreur) {
   const TRuzBaseMrv& base = RuzBaseMrv();
   AArticle.Ident = ARuz.Ident;
-  AArticle.NumeroPassageInfirmerie = IdentVersNumero(base.TableParNomClasse("TXiPassageInfirmerie"),
+  AArticle.NumeroPassageInfirmerie = IdentVersNumero(base.TableDeClasse<TXiPassageInfirmerie>(),
                                                      ARuz.NumeroPassageInfirmerie, true, AErreur);
-  AArticle.NumeroSymptomeMedical = IdentVersNumero(base.TableParNomClasse("TXiSymptomeMedical"),
+  AArticle.NumeroSymptomeMedical = IdentVersNumero(base.TableDeClasse<TXiSymptomeMedical>(),
                                                    ARuz.NumeroSymptomeMedical, true, AErreur);
 }
 
@@ -19,9 +22,9 @@ void TRuzRelationSymptomeMedicalPassageInfirmerie::ArticleVersRuz(
     TRef<IErreur>& AErreur) {
   const TRuzBaseMrv& base = RuzBaseMrv();
   ARuz.Ident = AArticle.Ident;
-  ARuz.NumeroPassageInfirmerie = NumeroVersIdent(base.TableParNomClasse("TXiPassageInfirmerie"),
+  ARuz.NumeroPassageInfirmerie = NumeroVersIdent(base.TableDeClasse<TXiPassageInfirmerie>(),
                                                  AArticle.NumeroPassageInfirmerie, true, AErreur);
-  ARuz.NumeroSymptomeMedical = NumeroVersIdent(base.TableParNomClasse("TXiSymptomeMedical"),
+  ARuz.NumeroSymptomeMedical = NumeroVersIdent(base.TableDeClasse<TXiSymptomeMedical>(),
                                                AArticle.NumeroSymptomeMedical, true, AErreur);
 }
 

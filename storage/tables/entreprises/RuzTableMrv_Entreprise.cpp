@@ -4,8 +4,13 @@
 #include "foundation/objet/ProduitsQuelm.h"
 #include "foundation/texte/Chaine.h"
 #include "foundation/texte/ChaineRessource.h"
+#include "schooldata/contacts/TableMrv_Civilite.h"
+#include "schooldata/contacts/TableMrv_CompagnieAssurance.h"
 #include "schooldata/contacts/TableMrv_Coordonnees.h"
+#include "schooldata/entreprises/TableMrv_DomaineProfessionnel.h"
+#include "schooldata/entreprises/TableMrv_FonctionEntreprise.h"
 #include "schooldata/entreprises/TableMrv_MaitreDeStage.h"
+#include "schooldata/stages/TableMrv_SiegeSocial.h"
 #include "storage/tables/PremiereVersionSelonProduit.h"
 #include "storage/tables/entreprises/ServicesMaitreDeStageLocaux.h"
 
@@ -20,22 +25,23 @@ template <class TRuz>
 void EntrepriseDepuisRuz(const TRuzXiMrv& ATable, const TRuz& ARuz, TypeEntreprise& AArticle,
                          uint8_t AMode, TRef<IErreur>& AErreur) {
   const TRuzBaseMrv& base = ATable.RuzBaseMrv();
-  const auto numero = [&](const char* AClasse, uint32_t AIdent) {
-    return ATable.IdentVersNumero(base.TableParNomClasse(AClasse), AIdent, false, AErreur);
+  const auto numero = [&](TXiClientServeur_* ATableCible, uint32_t AIdent) {
+    return ATable.IdentVersNumero(ATableCible, AIdent, false, AErreur);
   };
   AArticle.Ident = ARuz.Ident;
-  AArticle.NumeroCoordonnees = numero("TXiCoordonnees", ARuz.IdentCoordonnees);
+  AArticle.NumeroCoordonnees = numero(base.TableDeClasse<TXiCoordonnees>(), ARuz.IdentCoordonnees);
   AArticle.RaisonSociale = ARuz.Raisonsociale;
   AArticle.NumeroDomaineProfessionnel =
-      numero("TXiDomaineProfessionnel", ARuz.IdentDomaineProfessionnel);
+      numero(base.TableDeClasse<TXiDomaineProfessionnel>(), ARuz.IdentDomaineProfessionnel);
   AArticle.Commentaire = ARuz.Commentaire;
   AArticle.NoSIRET = ARuz.NoSIRET;
   AArticle.NoURSSAF = ARuz.NoURSSAF;
   AArticle.NoAPE = ARuz.NoAPE;
-  AArticle.NumeroCompagnieAssurance = numero("TXiCompagnieAssurance", ARuz.IdentCompagnieAssurance);
+  AArticle.NumeroCompagnieAssurance =
+      numero(base.TableDeClasse<TXiCompagnieAssurance>(), ARuz.IdentCompagnieAssurance);
   AArticle.PoliceAssurance = ARuz.PoliceAssurance;
   AArticle.Hebergement = ARuz.Hebergement;
-  AArticle.NumeroSiegeSocial = numero("TXiSiegeSocial", ARuz.IdentSiegeSocial);
+  AArticle.NumeroSiegeSocial = numero(base.TableDeClasse<TXiSiegeSocial>(), ARuz.IdentSiegeSocial);
   // A replayed modification keeps what the row had.
   if (AMode == TRuzXiMrv::kModeLecture) AArticle.EstExtrait = true;
 }
@@ -64,23 +70,24 @@ void TRuzEntreprise::RuzVersArticle(const TypeRuzEntreprise& ARuz, TypeEntrepris
 void TRuzEntreprise::ArticleVersRuz(const TypeEntreprise& AArticle, TypeRuzEntreprise& ARuz,
                                     uint8_t, uint32_t, TRef<IErreur>& AErreur) {
   const TRuzBaseMrv& base = RuzBaseMrv();
-  const auto ident = [&](const char* AClasse, uint32_t ANumero) {
-    return NumeroVersIdent(base.TableParNomClasse(AClasse), ANumero, false, AErreur);
+  const auto ident = [&](TXiClientServeur_* ATableCible, uint32_t ANumero) {
+    return NumeroVersIdent(ATableCible, ANumero, false, AErreur);
   };
   ARuz.Ident = AArticle.Ident;
-  ARuz.IdentCoordonnees = ident("TXiCoordonnees", AArticle.NumeroCoordonnees);
+  ARuz.IdentCoordonnees = ident(base.TableDeClasse<TXiCoordonnees>(), AArticle.NumeroCoordonnees);
   ARuz.Raisonsociale = AArticle.RaisonSociale;
   ARuz.IdentDomaineProfessionnel =
-      ident("TXiDomaineProfessionnel", AArticle.NumeroDomaineProfessionnel);
+      ident(base.TableDeClasse<TXiDomaineProfessionnel>(), AArticle.NumeroDomaineProfessionnel);
   ARuz.Commentaire = AArticle.Commentaire;
   ARuz.NoSIRET = AArticle.NoSIRET;
   ARuz.NoURSSAF = AArticle.NoURSSAF;
   ARuz.NoAPE = AArticle.NoAPE;
-  ARuz.IdentCompagnieAssurance = ident("TXiCompagnieAssurance", AArticle.NumeroCompagnieAssurance);
+  ARuz.IdentCompagnieAssurance =
+      ident(base.TableDeClasse<TXiCompagnieAssurance>(), AArticle.NumeroCompagnieAssurance);
   ARuz.PoliceAssurance = AArticle.PoliceAssurance;
   ARuz.Hebergement = AArticle.Hebergement;
   ARuz.IndicatifMobileResponsable.clear();
-  ARuz.IdentSiegeSocial = ident("TXiSiegeSocial", AArticle.NumeroSiegeSocial);
+  ARuz.IdentSiegeSocial = ident(base.TableDeClasse<TXiSiegeSocial>(), AArticle.NumeroSiegeSocial);
 }
 
 void TRuzEntrepriseCVLAvant22_0_0::RuzVersArticle(const TypeRuzEntrepriseCVLAvant22_0_0& ARuz,
@@ -95,9 +102,9 @@ void TRuzEntrepriseCVLAvant22_0_0::RuzVersArticle(const TypeRuzEntrepriseCVLAvan
   if (!convertisseur) return;
   const TRuzBaseMrv& base = RuzBaseMrv();
   TypeInfosResponsableEntreprise infos;
-  infos.NumeroCiviliteResponsable = IdentVersNumero(base.TableParNomClasse("TXiCivilite"),
+  infos.NumeroCiviliteResponsable = IdentVersNumero(base.TableDeClasse<TXiCivilite>(),
                                                     ARuz.IdentCiviliteResponsable, false, AErreur);
-  infos.NumeroFonctionResponsable = IdentVersNumero(base.TableParNomClasse("TXiFonctionEntreprise"),
+  infos.NumeroFonctionResponsable = IdentVersNumero(base.TableDeClasse<TXiFonctionEntreprise>(),
                                                     ARuz.IdentFonctionResponsable, false, AErreur);
   infos.Nom = ARuz.NomResponsable;
   infos.Prenom = ARuz.PrenomResponsable;

@@ -1,6 +1,11 @@
 #include "storage/tables/entreprises/RuzTableMrv_MaitreDeStage.h"
 
 #include "foundation/objet/ProduitsQuelm.h"
+#include "schooldata/contacts/TableMrv_Authentifiant.h"
+#include "schooldata/contacts/TableMrv_Civilite.h"
+#include "schooldata/contacts/TableMrv_Coordonnees.h"
+#include "schooldata/entreprises/TableMrv_Entreprise.h"
+#include "schooldata/entreprises/TableMrv_FonctionEntreprise.h"
 #include "storage/tables/PremiereVersionSelonProduit.h"
 
 namespace calvane {
@@ -12,7 +17,7 @@ template <class TRuz>
 void LireCommunMaitreDeStage(const TRuzXiMrv& ATable, const TRuz& ARuz, TypeMaitreDeStage& AArticle,
                              uint8_t AMode, TRef<IErreur>& AErreur) {
   const TRuzBaseMrv& base = ATable.RuzBaseMrv();
-  TXiClientServeur_* authentifiants = base.TableParNomClasse("TXiAuthentifiant");
+  TXiClientServeur_* authentifiants = base.TableDeClasse<TXiAuthentifiant>();
   AArticle.Ident = ARuz.Ident;
   AArticle.Nom = ARuz.Nom;
   AArticle.Prenoms = ARuz.Prenoms;
@@ -24,15 +29,14 @@ void LireCommunMaitreDeStage(const TRuzXiMrv& ATable, const TRuz& ARuz, TypeMait
       ATable.IdentVersNumero(authentifiants, ARuz.IdentAuthentifiantENT, true, AErreur);
   AArticle.NumeroAuthentifiantCAS =
       ATable.IdentVersNumero(authentifiants, ARuz.IdentAuthentifiantCAS, false, AErreur);
-  AArticle.NumeroCivilite = ATable.IdentVersNumero(base.TableParNomClasse("TXiCivilite"),
-                                                   ARuz.IdentCivilite, false, AErreur);
-  AArticle.NumeroCoordonnees = ATable.IdentVersNumero(base.TableParNomClasse("TXiCoordonnees"),
+  AArticle.NumeroCivilite =
+      ATable.IdentVersNumero(base.TableDeClasse<TXiCivilite>(), ARuz.IdentCivilite, false, AErreur);
+  AArticle.NumeroCoordonnees = ATable.IdentVersNumero(base.TableDeClasse<TXiCoordonnees>(),
                                                       ARuz.IdentCoordonnees, false, AErreur);
-  AArticle.NumeroEntreprise = ATable.IdentVersNumero(base.TableParNomClasse("TXiEntreprise"),
+  AArticle.NumeroEntreprise = ATable.IdentVersNumero(base.TableDeClasse<TXiEntreprise>(),
                                                      ARuz.IdentEntreprise, true, AErreur);
-  AArticle.NumeroFonctionEntreprise =
-      ATable.IdentVersNumero(base.TableParNomClasse("TXiFonctionEntreprise"),
-                             ARuz.IdentFonctionEntreprise, false, AErreur);
+  AArticle.NumeroFonctionEntreprise = ATable.IdentVersNumero(
+      base.TableDeClasse<TXiFonctionEntreprise>(), ARuz.IdentFonctionEntreprise, false, AErreur);
   // A row read or created is the file's; a modification keeps the mark.
   if (AMode == TRuzXiMrv::kModeLecture) AArticle.EstExtrait = true;
 }
@@ -51,7 +55,7 @@ void TRuzMaitreDeStage::ArticleVersRuz(const TypeMaitreDeStage& AArticle,
                                        TypeRuzMaitreDeStage& ARuz, uint8_t, uint32_t,
                                        TRef<IErreur>& AErreur) {
   const TRuzBaseMrv& base = RuzBaseMrv();
-  TXiClientServeur_* authentifiants = base.TableParNomClasse("TXiAuthentifiant");
+  TXiClientServeur_* authentifiants = base.TableDeClasse<TXiAuthentifiant>();
   ARuz.Ident = AArticle.Ident;
   ARuz.Nom = AArticle.Nom;
   ARuz.Prenoms = AArticle.Prenoms;
@@ -65,13 +69,13 @@ void TRuzMaitreDeStage::ArticleVersRuz(const TypeMaitreDeStage& AArticle,
       NumeroVersIdent(authentifiants, AArticle.NumeroAuthentifiantENT, true, AErreur);
   ARuz.IdentAuthentifiantCAS =
       NumeroVersIdent(authentifiants, AArticle.NumeroAuthentifiantCAS, false, AErreur);
-  ARuz.IdentCivilite = NumeroVersIdent(base.TableParNomClasse("TXiCivilite"),
-                                       AArticle.NumeroCivilite, false, AErreur);
-  ARuz.IdentCoordonnees = NumeroVersIdent(base.TableParNomClasse("TXiCoordonnees"),
+  ARuz.IdentCivilite =
+      NumeroVersIdent(base.TableDeClasse<TXiCivilite>(), AArticle.NumeroCivilite, false, AErreur);
+  ARuz.IdentCoordonnees = NumeroVersIdent(base.TableDeClasse<TXiCoordonnees>(),
                                           AArticle.NumeroCoordonnees, false, AErreur);
-  ARuz.IdentEntreprise = NumeroVersIdent(base.TableParNomClasse("TXiEntreprise"),
+  ARuz.IdentEntreprise = NumeroVersIdent(base.TableDeClasse<TXiEntreprise>(),
                                          AArticle.NumeroEntreprise, true, AErreur);
-  ARuz.IdentFonctionEntreprise = NumeroVersIdent(base.TableParNomClasse("TXiFonctionEntreprise"),
+  ARuz.IdentFonctionEntreprise = NumeroVersIdent(base.TableDeClasse<TXiFonctionEntreprise>(),
                                                  AArticle.NumeroFonctionEntreprise, false, AErreur);
 }
 

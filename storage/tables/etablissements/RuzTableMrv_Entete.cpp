@@ -17,16 +17,6 @@ constexpr TChaineRessource kSLogoEnteteNonConverti{"Entete_SLogoNonConverti", 77
 
 }  // namespace
 
-void TRuzEnteteCP::RuzVersArticle(const TypeRuzEnteteCP& ARuz, TypeEnteteCP& AArticle, uint8_t,
-                                  TRef<IErreur>&) {
-  AArticle = ARuz;
-}
-
-void TRuzEnteteCP::ArticleVersRuz(const TypeEnteteCP& AArticle, TypeRuzEnteteCP& ARuz, uint8_t,
-                                  uint32_t, TRef<IErreur>&) {
-  ARuz = AArticle;
-}
-
 void TGestionnaireArticlesInitiauxEntete::CreerArticlesSysteme(bool ACreationInterdite) {
   uint32_t principal = 0;
   for (uint32_t numero : FEntetes.ListeNumeros())

@@ -11,24 +11,18 @@
 #include "foundation/basestockee/DictionnaireConvertisseurs.h"
 #include "foundation/transactions/GestionnaireArticlesInitiaux.h"
 #include "schooldata/etablissements/TableMrv_Entete.h"
-#include "storage/cadre/RuzXiMrv.h"
+#include "storage/tables/ConversionReferences.h"
 
 namespace calvane {
 
 // The stored record holds the row's fields, in the same order, at their widths.
 using TypeRuzEnteteCP = TypeEnteteCP;
 
-class TRuzEnteteCP : public TRuzXiMrvType<TXiEntete, TypeRuzEnteteCP> {
+class TRuzEnteteCP : public TRuzXiMrvGenerique<TXiEntete, TypeRuzEnteteCP> {
   CALVANE_CLASSE(TRuzEnteteCP, TRuzXiMrv)
 
  public:
-  using TRuzXiMrvType::TRuzXiMrvType;
-
- protected:
-  void RuzVersArticle(const TypeRuzEnteteCP& ARuz, TypeEnteteCP& AArticle, uint8_t AMode,
-                      TRef<IErreur>& AErreur) override;
-  void ArticleVersRuz(const TypeEnteteCP& AArticle, TypeRuzEnteteCP& ARuz, uint8_t AMode,
-                      uint32_t ANumero, TRef<IErreur>& AErreur) override;
+  using TRuzXiMrvGenerique::TRuzXiMrvGenerique;
 };
 
 class TRuzEntete : public TRuzEnteteCP {

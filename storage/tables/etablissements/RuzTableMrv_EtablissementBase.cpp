@@ -4,6 +4,8 @@
 #include "foundation/base/ServiceDeBase.h"
 #include "foundation/objet/ProduitsQuelm.h"
 #include "schooldata/etablissements/ServiceEtablissementBase.h"
+#include "schooldata/etablissements/TableMrv_Entete.h"
+#include "schooldata/etablissements/TableMrv_Etablissement.h"
 #include "storage/tables/PremiereVersionSelonProduit.h"
 
 namespace calvane {
@@ -20,7 +22,7 @@ void EtablissementBaseDepuisRuz(const TRuzXiMrv& ATable, const TRuz& ARuz,
   const TRuzBaseMrv& base = ATable.RuzBaseMrv();
   AArticle.Ident = ARuz.Ident;
   AArticle.Rang = static_cast<TypeRangEtablissement>(ARuz.Rang);
-  AArticle.NumeroEtablissement = ATable.IdentVersNumero(base.TableParNomClasse("TXiEtablissement"),
+  AArticle.NumeroEtablissement = ATable.IdentVersNumero(base.TableDeClasse<TXiEtablissement>(),
                                                         ARuz.IdentEtablissement, true, AErreur);
   AArticle.Sensible = ARuz.Sensible;
   AArticle.DateFichiersSconet = ARuz.DateFichiersSconet;
@@ -29,7 +31,7 @@ void EtablissementBaseDepuisRuz(const TRuzXiMrv& ATable, const TRuz& ARuz,
   AArticle.OrigineConstruction = static_cast<TypeOrigineConstruction>(ARuz.OrigineConstruction);
   AArticle.CheminExportationCalvane = ARuz.CheminExportationCalvane;
   AArticle.NumeroHebergement = ARuz.NumeroHebergement;
-  AArticle.NumeroEnteteParDefaut = ATable.IdentVersNumero(base.TableParNomClasse("TXiEntete"),
+  AArticle.NumeroEnteteParDefaut = ATable.IdentVersNumero(base.TableDeClasse<TXiEntete>(),
                                                           ARuz.IdentEnteteParDefaut, true, AErreur);
   if constexpr (requires { ARuz.ReferenceClient; }) {
     AArticle.CertificatSynchroSconetChiffre = ARuz.CertificatSynchroSconetChiffre;
@@ -76,7 +78,7 @@ void TRuzEtablissementBase::ArticleVersRuz(const TypeEtablissementBase& AArticle
   const TRuzBaseMrv& base = RuzBaseMrv();
   ARuz.Ident = AArticle.Ident;
   ARuz.Rang = AArticle.Rang;
-  ARuz.IdentEtablissement = NumeroVersIdent(base.TableParNomClasse("TXiEtablissement"),
+  ARuz.IdentEtablissement = NumeroVersIdent(base.TableDeClasse<TXiEtablissement>(),
                                             AArticle.NumeroEtablissement, true, AErreur);
   ARuz.Sensible = AArticle.Sensible;
   ARuz.DateFichiersSconet = AArticle.DateFichiersSconet;
@@ -88,7 +90,7 @@ void TRuzEtablissementBase::ArticleVersRuz(const TypeEtablissementBase& AArticle
   ARuz.OrigineConstruction = AArticle.OrigineConstruction;
   ARuz.CheminExportationCalvane = AArticle.CheminExportationCalvane;
   ARuz.NumeroHebergement = AArticle.NumeroHebergement;
-  ARuz.IdentEnteteParDefaut = NumeroVersIdent(base.TableParNomClasse("TXiEntete"),
+  ARuz.IdentEnteteParDefaut = NumeroVersIdent(base.TableDeClasse<TXiEntete>(),
                                               AArticle.NumeroEnteteParDefaut, true, AErreur);
   ARuz.ExportationSocleENT = AArticle.ExportationSocleENT;
 }
@@ -139,7 +141,7 @@ TRuzXi* InstancierTableStockee(const TXiEtablissementBase*, TRuzBaseMrv& ARuzBas
         TXiEtablissementBase::ClasseStatique(),
         Creer<TGestionnaireArticlesInitiauxEtablissementBase>(
             *etablissements,
-            dynamic_cast<TXiEtablissement*>(ARuzBase.TableParNomClasse("TXiEtablissement")),
+            dynamic_cast<TXiEtablissement*>(ARuzBase.TableDeClasse<TXiEtablissement>()),
             &ARuzBase.BaseXi()));
   return table;
 }

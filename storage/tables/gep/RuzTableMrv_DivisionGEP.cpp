@@ -1,6 +1,9 @@
 #include "storage/tables/gep/RuzTableMrv_DivisionGEP.h"
 
 #include "foundation/objet/ProduitsQuelm.h"
+#include "schooldata/etablissements/TableMrv_Contrat.h"
+#include "schooldata/etablissements/TableMrv_EtablissementBase.h"
+#include "schooldata/gep/TableMrv_ProfesseurGEP.h"
 #include "storage/tables/PremiereVersionSelonProduit.h"
 
 namespace calvane {
@@ -12,14 +15,14 @@ void TRuzDivisionGEP::RuzVersArticle(const TypeRuzDivisionGEP& ARuz, TypeDivisio
   AArticle.Nom = ARuz.Nom;
   AArticle.Effectif = ARuz.Effectif;
   AArticle.Partie = ARuz.Partie;
-  AArticle.NumeroProfPrincipal = IdentVersNumero(base.TableParNomClasse("TXiProfesseurGEP"),
+  AArticle.NumeroProfPrincipal = IdentVersNumero(base.TableDeClasse<TXiProfesseurGEP>(),
                                                  ARuz.IdentProfPrincipal, false, AErreur);
   AArticle.Traite = ARuz.Traite;
   AArticle.ANFF = ARuz.ANFF;
-  AArticle.NumeroEtablissementBase = IdentVersNumero(base.TableParNomClasse("TXiEtablissementBase"),
+  AArticle.NumeroEtablissementBase = IdentVersNumero(base.TableDeClasse<TXiEtablissementBase>(),
                                                      ARuz.IdentEtablissementBase, true, AErreur);
   AArticle.NumeroContrat =
-      IdentVersNumero(base.TableParNomClasse("TXiContrat"), ARuz.IdentContrat, false, AErreur);
+      IdentVersNumero(base.TableDeClasse<TXiContrat>(), ARuz.IdentContrat, false, AErreur);
 }
 
 void TRuzDivisionGEP::ArticleVersRuz(const TypeDivisionGEP& AArticle, TypeRuzDivisionGEP& ARuz,
@@ -29,16 +32,16 @@ void TRuzDivisionGEP::ArticleVersRuz(const TypeDivisionGEP& AArticle, TypeRuzDiv
   ARuz.Nom = AArticle.Nom;
   ARuz.Effectif = AArticle.Effectif;
   ARuz.Partie = AArticle.Partie;
-  ARuz.IdentProfPrincipal = NumeroVersIdent(base.TableParNomClasse("TXiProfesseurGEP"),
+  ARuz.IdentProfPrincipal = NumeroVersIdent(base.TableDeClasse<TXiProfesseurGEP>(),
                                             AArticle.NumeroProfPrincipal, false, AErreur);
   ARuz.Traite = AArticle.Traite;
   ARuz.ANFF = AArticle.ANFF;
-  ARuz.IdentEtablissementBase = NumeroVersIdent(base.TableParNomClasse("TXiEtablissementBase"),
+  ARuz.IdentEtablissementBase = NumeroVersIdent(base.TableDeClasse<TXiEtablissementBase>(),
                                                 AArticle.NumeroEtablissementBase, true, AErreur);
   // Required on writing: a division without contract is still written, with
   // Ident 0 and an error.
   ARuz.IdentContrat =
-      NumeroVersIdent(base.TableParNomClasse("TXiContrat"), AArticle.NumeroContrat, true, AErreur);
+      NumeroVersIdent(base.TableDeClasse<TXiContrat>(), AArticle.NumeroContrat, true, AErreur);
 }
 
 }  // namespace calvane

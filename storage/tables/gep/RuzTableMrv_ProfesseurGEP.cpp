@@ -1,6 +1,7 @@
 #include "storage/tables/gep/RuzTableMrv_ProfesseurGEP.h"
 
 #include "foundation/objet/ProduitsQuelm.h"
+#include "schooldata/etablissements/TableMrv_EtablissementBase.h"
 #include "storage/tables/PremiereVersionSelonProduit.h"
 
 namespace calvane {
@@ -20,7 +21,7 @@ void ProfesseurGEPDepuisRuz(const TRuzXiMrv& ATable, const TRuz& ARuz, TypeProfe
   AArticle.Sexe = ARuz.Sexe;
   AArticle.Traite = ARuz.Traite;
   AArticle.NumeroEtablissementBase =
-      ATable.IdentVersNumero(ATable.RuzBaseMrv().TableParNomClasse("TXiEtablissementBase"),
+      ATable.IdentVersNumero(ATable.RuzBaseMrv().TableDeClasse<TXiEtablissementBase>(),
                              ARuz.IdentEtablissement, true, AErreur);
   AArticle.TypeRessourceProf = ARuz.TypeRessourceProf;
   AArticle.Fonction = ARuz.Fonction;
@@ -50,7 +51,7 @@ void TRuzProfesseurGEP::ArticleVersRuz(const TypeProfesseurGEP& AArticle,
   ARuz.Abreviation = AArticle.Abreviation;
   ARuz.Sexe = AArticle.Sexe;
   ARuz.Traite = AArticle.Traite;
-  ARuz.IdentEtablissement = NumeroVersIdent(RuzBaseMrv().TableParNomClasse("TXiEtablissementBase"),
+  ARuz.IdentEtablissement = NumeroVersIdent(RuzBaseMrv().TableDeClasse<TXiEtablissementBase>(),
                                             AArticle.NumeroEtablissementBase, true, AErreur);
   ARuz.TypeRessourceProf = AArticle.TypeRessourceProf;
   ARuz.Fonction = AArticle.Fonction;

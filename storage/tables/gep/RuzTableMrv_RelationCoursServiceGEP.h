@@ -6,8 +6,10 @@
 #include <boost/describe.hpp>
 #include <cstdint>
 
+#include "schooldata/cours/TableMrv_Cours.h"
 #include "schooldata/gep/TableMrv_RelationCoursServiceGEP.h"
-#include "storage/cadre/RuzXiMrv.h"
+#include "schooldata/gep/TableMrv_ServiceGEP.h"
+#include "storage/tables/ConversionReferences.h"
 
 namespace calvane {
 
@@ -19,19 +21,11 @@ struct TypeRuzRelationCoursServiceGEP {
 BOOST_DESCRIBE_STRUCT(TypeRuzRelationCoursServiceGEP, (), (Ident, IdentCoursZav, IdentServiceGEP))
 
 class TRuzRelationCoursServiceGEP
-    : public TRuzXiMrvType<TXiRelationCoursServiceGEP, TypeRuzRelationCoursServiceGEP> {
+    : public TRuzXiMrvGenerique<TXiRelationCoursServiceGEP, TypeRuzRelationCoursServiceGEP> {
   CALVANE_CLASSE(TRuzRelationCoursServiceGEP, TRuzXiMrv)
 
  public:
-  using TRuzXiMrvType::TRuzXiMrvType;
-
- protected:
-  void RuzVersArticle(const TypeRuzRelationCoursServiceGEP& ARuz,
-                      TypeRelationCoursServiceGEP& AArticle, uint8_t AMode,
-                      TRef<IErreur>& AErreur) override;
-  void ArticleVersRuz(const TypeRelationCoursServiceGEP& AArticle,
-                      TypeRuzRelationCoursServiceGEP& ARuz, uint8_t AMode, uint32_t ANumero,
-                      TRef<IErreur>& AErreur) override;
+  using TRuzXiMrvGenerique::TRuzXiMrvGenerique;
 };
 
 TRuzRelationCoursServiceGEP RuzDeTable(const TXiRelationCoursServiceGEP*);

@@ -1,14 +1,16 @@
 #include "storage/tables/gep/RuzTableMrv_RelationGroupeDivisionGEP.h"
 
 #include "foundation/objet/ProduitsQuelm.h"
+#include "schooldata/gep/TableMrv_DivisionGEP.h"
+#include "schooldata/groupes/TableMrv_GroupeGEP.h"
 #include "storage/tables/PremiereVersionSelonProduit.h"
 
 namespace calvane {
 
 TXiClientServeur_* TRuzRelationGroupeDivisionGEP::TableDuGroupe(
     TypeGenreRelationRessourceGEP AGenre) const {
-  return RuzBaseMrv().TableParNomClasse(AGenre == tgr_GroupeComposante ? "TXiGroupeGEP"
-                                                                       : "TXiDivisionGEP");
+  return AGenre == tgr_GroupeComposante ? RuzBaseMrv().TableDeClasse<TXiGroupeGEP>()
+                                        : RuzBaseMrv().TableDeClasse<TXiDivisionGEP>();
 }
 
 void TRuzRelationGroupeDivisionGEP::RuzVersArticle(const TypeRuzRelationGroupeDivisionGEP& ARuz,
@@ -18,7 +20,7 @@ void TRuzRelationGroupeDivisionGEP::RuzVersArticle(const TypeRuzRelationGroupeDi
   AArticle.GenreRelationRessourceGEP = ARuz.GenreRelationRessourceGEP;
   AArticle.NumeroGroupe = IdentVersNumero(TableDuGroupe(ARuz.GenreRelationRessourceGEP),
                                           ARuz.IdentGroupe, true, AErreur);
-  AArticle.NumeroDivision = IdentVersNumero(RuzBaseMrv().TableParNomClasse("TXiDivisionGEP"),
+  AArticle.NumeroDivision = IdentVersNumero(RuzBaseMrv().TableDeClasse<TXiDivisionGEP>(),
                                             ARuz.IdentDivision, true, AErreur);
 }
 
@@ -29,7 +31,7 @@ void TRuzRelationGroupeDivisionGEP::ArticleVersRuz(const TypeRelationGroupeDivis
   ARuz.GenreRelationRessourceGEP = AArticle.GenreRelationRessourceGEP;
   ARuz.IdentGroupe = NumeroVersIdent(TableDuGroupe(AArticle.GenreRelationRessourceGEP),
                                      AArticle.NumeroGroupe, true, AErreur);
-  ARuz.IdentDivision = NumeroVersIdent(RuzBaseMrv().TableParNomClasse("TXiDivisionGEP"),
+  ARuz.IdentDivision = NumeroVersIdent(RuzBaseMrv().TableDeClasse<TXiDivisionGEP>(),
                                        AArticle.NumeroDivision, true, AErreur);
 }
 

@@ -1,14 +1,23 @@
 #include "storage/tables/gep/RuzTableMrv_ServiceGEP.h"
 
 #include "foundation/objet/ProduitsQuelm.h"
+#include "schooldata/etablissements/TableMrv_EtablissementBase.h"
+#include "schooldata/gep/TableMrv_DivisionGEP.h"
+#include "schooldata/gep/TableMrv_ProfesseurGEP.h"
+#include "schooldata/groupes/TableMrv_GroupeGEP.h"
+#include "schooldata/matieres/TableMrv_DisciplineGEP.h"
+#include "schooldata/matieres/TableMrv_MatiereGEP.h"
+#include "schooldata/notation/TableMrv_ModaliteGEP.h"
 #include "storage/tables/PremiereVersionSelonProduit.h"
 
 namespace calvane {
 
 namespace {
 
-const char* ClasseGroupeServiceGEP(TypeGenreGroupeServiceGEP AGenre) {
-  return AGenre == EstUnGroupeGEP ? "TXiGroupeGEP" : "TXiDivisionGEP";
+TXiClientServeur_* TableGroupeServiceGEP(const TRuzBaseMrv& ABase,
+                                         TypeGenreGroupeServiceGEP AGenre) {
+  return AGenre == EstUnGroupeGEP ? ABase.TableDeClasse<TXiGroupeGEP>()
+                                  : ABase.TableDeClasse<TXiDivisionGEP>();
 }
 
 }  // namespace
@@ -21,23 +30,22 @@ void TRuzServiceGEP::RuzVersArticle(const TypeRuzServiceGEP& ARuz, TypeServiceGE
   AArticle.Matricule = ARuz.Matricule;
   AArticle.NumeroAgent = ARuz.NumeroAgent;
   AArticle.NumeroModalite =
-      IdentVersNumero(base.TableParNomClasse("TXiModaliteGEP"), ARuz.IdentModalite, true, AErreur);
+      IdentVersNumero(base.TableDeClasse<TXiModaliteGEP>(), ARuz.IdentModalite, true, AErreur);
   AArticle.NumeroMatiere =
-      IdentVersNumero(base.TableParNomClasse("TXiMatiereGEP"), ARuz.IdentMatiere, true, AErreur);
-  AArticle.NumeroProfesseur = IdentVersNumero(base.TableParNomClasse("TXiProfesseurGEP"),
-                                              ARuz.IdentProfesseur, false, AErreur);
-  AArticle.NumeroGroupe =
-      IdentVersNumero(base.TableParNomClasse(ClasseGroupeServiceGEP(AArticle.GenreGroupe)),
-                      ARuz.IdentGroupe, true, AErreur);
-  AArticle.NumeroDiscipline = IdentVersNumero(base.TableParNomClasse("TXiDisciplineGEP"),
-                                              ARuz.IdentDiscipline, false, AErreur);
+      IdentVersNumero(base.TableDeClasse<TXiMatiereGEP>(), ARuz.IdentMatiere, true, AErreur);
+  AArticle.NumeroProfesseur =
+      IdentVersNumero(base.TableDeClasse<TXiProfesseurGEP>(), ARuz.IdentProfesseur, false, AErreur);
+  AArticle.NumeroGroupe = IdentVersNumero(TableGroupeServiceGEP(base, AArticle.GenreGroupe),
+                                          ARuz.IdentGroupe, true, AErreur);
+  AArticle.NumeroDiscipline =
+      IdentVersNumero(base.TableDeClasse<TXiDisciplineGEP>(), ARuz.IdentDiscipline, false, AErreur);
   AArticle.DureeEnseignee = ARuz.DureeEnseignee;
   AArticle.DureeEnseignementGroupe = ARuz.DureeEnseignementGroupe;
   AArticle.DureeCoursPlaces = ARuz.DureeCoursPlaces;
   AArticle.DureePonderee = ARuz.DureePonderee;
   AArticle.ModaliteDElection = ARuz.ModaliteDElection;
   AArticle.Traite = ARuz.Traite;
-  AArticle.NumeroEtablissement = IdentVersNumero(base.TableParNomClasse("TXiEtablissementBase"),
+  AArticle.NumeroEtablissement = IdentVersNumero(base.TableDeClasse<TXiEtablissementBase>(),
                                                  ARuz.IdentEtablissement, true, AErreur);
 }
 
@@ -48,16 +56,15 @@ void TRuzServiceGEP::ArticleVersRuz(const TypeServiceGEP& AArticle, TypeRuzServi
   ARuz.TypeGroupe = AArticle.GenreGroupe == EstUnGroupeGEP;
   ARuz.Matricule = AArticle.Matricule;
   ARuz.NumeroAgent = AArticle.NumeroAgent;
-  ARuz.IdentModalite = NumeroVersIdent(base.TableParNomClasse("TXiModaliteGEP"),
-                                       AArticle.NumeroModalite, true, AErreur);
-  ARuz.IdentMatiere = NumeroVersIdent(base.TableParNomClasse("TXiMatiereGEP"),
-                                      AArticle.NumeroMatiere, true, AErreur);
-  ARuz.IdentProfesseur = NumeroVersIdent(base.TableParNomClasse("TXiProfesseurGEP"),
+  ARuz.IdentModalite =
+      NumeroVersIdent(base.TableDeClasse<TXiModaliteGEP>(), AArticle.NumeroModalite, true, AErreur);
+  ARuz.IdentMatiere =
+      NumeroVersIdent(base.TableDeClasse<TXiMatiereGEP>(), AArticle.NumeroMatiere, true, AErreur);
+  ARuz.IdentProfesseur = NumeroVersIdent(base.TableDeClasse<TXiProfesseurGEP>(),
                                          AArticle.NumeroProfesseur, false, AErreur);
-  ARuz.IdentGroupe =
-      NumeroVersIdent(base.TableParNomClasse(ClasseGroupeServiceGEP(AArticle.GenreGroupe)),
-                      AArticle.NumeroGroupe, true, AErreur);
-  ARuz.IdentDiscipline = NumeroVersIdent(base.TableParNomClasse("TXiDisciplineGEP"),
+  ARuz.IdentGroupe = NumeroVersIdent(TableGroupeServiceGEP(base, AArticle.GenreGroupe),
+                                     AArticle.NumeroGroupe, true, AErreur);
+  ARuz.IdentDiscipline = NumeroVersIdent(base.TableDeClasse<TXiDisciplineGEP>(),
                                          AArticle.NumeroDiscipline, false, AErreur);
   ARuz.DureeEnseignee = AArticle.DureeEnseignee;
   ARuz.DureeEnseignementGroupe = AArticle.DureeEnseignementGroupe;
@@ -65,7 +72,7 @@ void TRuzServiceGEP::ArticleVersRuz(const TypeServiceGEP& AArticle, TypeRuzServi
   ARuz.DureePonderee = AArticle.DureePonderee;
   ARuz.ModaliteDElection = AArticle.ModaliteDElection;
   ARuz.Traite = AArticle.Traite;
-  ARuz.IdentEtablissement = NumeroVersIdent(base.TableParNomClasse("TXiEtablissementBase"),
+  ARuz.IdentEtablissement = NumeroVersIdent(base.TableDeClasse<TXiEtablissementBase>(),
                                             AArticle.NumeroEtablissement, true, AErreur);
 }
 

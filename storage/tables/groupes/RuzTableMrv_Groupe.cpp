@@ -3,7 +3,10 @@
 #include "foundation/base/BaseXi.h"
 #include "foundation/base/ServiceDeBase.h"
 #include "foundation/objet/ProduitsQuelm.h"
+#include "schooldata/etablissements/TableMrv_Contrat.h"
 #include "schooldata/groupes/ServiceGroupe.h"
+#include "schooldata/groupes/TableMrv_GroupeGEP.h"
+#include "schooldata/niveaux/TableMrv_Niveau.h"
 #include "storage/tables/PremiereVersionSelonProduit.h"
 
 namespace calvane {
@@ -15,8 +18,8 @@ template <class TRuz>
 void GroupeDepuisRuz(const TRuzXiMrv& ATable, const TRuz& ARuz, TypeGroupe& AArticle,
                      TRef<IErreur>& AErreur) {
   const TRuzBaseMrv& base = ATable.RuzBaseMrv();
-  const auto numero = [&](const char* AClasse, uint32_t AIdent) {
-    return ATable.IdentVersNumero(base.TableParNomClasse(AClasse), AIdent, false, AErreur);
+  const auto numero = [&](TXiClientServeur_* ATableCible, uint32_t AIdent) {
+    return ATable.IdentVersNumero(ATableCible, AIdent, false, AErreur);
   };
   AArticle.Ident = ARuz.Ident;
   AArticle.OrigineCreation = ARuz.OrigineCreation;
@@ -25,10 +28,10 @@ void GroupeDepuisRuz(const TRuzXiMrv& ATable, const TRuz& ARuz, TypeGroupe& AArt
   AArticle.CreeDansZAV = ARuz.CreeDansZAV;
   AArticle.Effectif = ARuz.Effectif;
   AArticle.CreeParRepartition = ARuz.CreeParRepartition;
-  AArticle.NumeroNiveau = numero("TXiNiveau", ARuz.IdentNiveau);
-  AArticle.NumeroContrat = numero("TXiContrat", ARuz.IdentContrat);
+  AArticle.NumeroNiveau = numero(base.TableDeClasse<TXiNiveau>(), ARuz.IdentNiveau);
+  AArticle.NumeroContrat = numero(base.TableDeClasse<TXiContrat>(), ARuz.IdentContrat);
   AArticle.GenreNotation = ARuz.GenreNotation;
-  AArticle.NumeroGroupeGEP = numero("TXiGroupeGEP", ARuz.IdentGroupeGEP);
+  AArticle.NumeroGroupeGEP = numero(base.TableDeClasse<TXiGroupeGEP>(), ARuz.IdentGroupeGEP);
   AArticle.NomGroupeGEP = ARuz.NomGroupeGEP;
   AArticle.EstExtrait = false;
   AArticle.Visible = false;
@@ -52,8 +55,8 @@ void TRuzGroupeAvant21::RuzVersArticle(const TypeRuzGroupeAvant21& ARuz, TypeGro
 void TRuzGroupe::ArticleVersRuz(const TypeGroupe& AArticle, TypeRuzGroupe& ARuz, uint8_t, uint32_t,
                                 TRef<IErreur>& AErreur) {
   const TRuzBaseMrv& base = RuzBaseMrv();
-  const auto ident = [&](const char* AClasse, uint32_t ANumero) {
-    return NumeroVersIdent(base.TableParNomClasse(AClasse), ANumero, false, AErreur);
+  const auto ident = [&](TXiClientServeur_* ATableCible, uint32_t ANumero) {
+    return NumeroVersIdent(ATableCible, ANumero, false, AErreur);
   };
   ARuz.Ident = AArticle.Ident;
   ARuz.OrigineCreation = AArticle.OrigineCreation;
@@ -62,10 +65,10 @@ void TRuzGroupe::ArticleVersRuz(const TypeGroupe& AArticle, TypeRuzGroupe& ARuz,
   ARuz.CreeDansZAV = AArticle.CreeDansZAV;
   ARuz.Effectif = AArticle.Effectif;
   ARuz.CreeParRepartition = AArticle.CreeParRepartition;
-  ARuz.IdentNiveau = ident("TXiNiveau", AArticle.NumeroNiveau);
-  ARuz.IdentContrat = ident("TXiContrat", AArticle.NumeroContrat);
+  ARuz.IdentNiveau = ident(base.TableDeClasse<TXiNiveau>(), AArticle.NumeroNiveau);
+  ARuz.IdentContrat = ident(base.TableDeClasse<TXiContrat>(), AArticle.NumeroContrat);
   ARuz.GenreNotation = AArticle.GenreNotation;
-  ARuz.IdentGroupeGEP = ident("TXiGroupeGEP", AArticle.NumeroGroupeGEP);
+  ARuz.IdentGroupeGEP = ident(base.TableDeClasse<TXiGroupeGEP>(), AArticle.NumeroGroupeGEP);
   ARuz.NomGroupeGEP = AArticle.NomGroupeGEP;
   ARuz.MAJAutoDepuisZAV = AArticle.MAJAutoDepuisZAV;
 }

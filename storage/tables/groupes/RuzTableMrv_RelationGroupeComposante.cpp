@@ -1,14 +1,17 @@
 #include "storage/tables/groupes/RuzTableMrv_RelationGroupeComposante.h"
 
 #include "foundation/objet/ProduitsQuelm.h"
+#include "schooldata/classes/TableMrv_Classe.h"
+#include "schooldata/classes/TableMrv_PartieDeClasse.h"
+#include "schooldata/groupes/TableMrv_Groupe.h"
 #include "storage/tables/PremiereVersionSelonProduit.h"
 
 namespace calvane {
 
 TXiClientServeur_* TRuzRelationGroupeComposante::TableDeComposante(
     TypeGenreRessource AGenre) const {
-  return RuzBaseMrv().TableParNomClasse(AGenre == TypeGenreRessource::Classe ? "TXiClasse"
-                                                                             : "TXiPartieDeClasse");
+  return AGenre == TypeGenreRessource::Classe ? RuzBaseMrv().TableDeClasse<TXiClasse>()
+                                              : RuzBaseMrv().TableDeClasse<TXiPartieDeClasse>();
 }
 
 void TRuzRelationGroupeComposante::RuzVersArticle(const TypeRuzRelationGroupeComposante& ARuz,
@@ -17,7 +20,7 @@ void TRuzRelationGroupeComposante::RuzVersArticle(const TypeRuzRelationGroupeCom
   AArticle.Ident = ARuz.Ident;
   AArticle.GenreComposante = ARuz.GenreComposante;
   AArticle.NumeroGroupe =
-      IdentVersNumero(RuzBaseMrv().TableParNomClasse("TXiGroupe"), ARuz.IdentGroupe, true, AErreur);
+      IdentVersNumero(RuzBaseMrv().TableDeClasse<TXiGroupe>(), ARuz.IdentGroupe, true, AErreur);
   AArticle.NumeroComposante =
       IdentVersNumero(TableDeComposante(ARuz.GenreComposante), ARuz.IdentComposante, true, AErreur);
 }
@@ -27,8 +30,8 @@ void TRuzRelationGroupeComposante::ArticleVersRuz(const TypeRelationGroupeCompos
                                                   uint32_t, TRef<IErreur>& AErreur) {
   ARuz.Ident = AArticle.Ident;
   ARuz.GenreComposante = AArticle.GenreComposante;
-  ARuz.IdentGroupe = NumeroVersIdent(RuzBaseMrv().TableParNomClasse("TXiGroupe"),
-                                     AArticle.NumeroGroupe, true, AErreur);
+  ARuz.IdentGroupe = NumeroVersIdent(RuzBaseMrv().TableDeClasse<TXiGroupe>(), AArticle.NumeroGroupe,
+                                     true, AErreur);
   ARuz.IdentComposante = NumeroVersIdent(TableDeComposante(AArticle.GenreComposante),
                                          AArticle.NumeroComposante, true, AErreur);
 }

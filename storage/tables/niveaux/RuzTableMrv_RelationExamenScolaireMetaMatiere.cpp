@@ -13,38 +13,6 @@
 
 namespace calvane {
 
-void TRuzRelationExamenScolaireMetaMatiere::RuzVersArticle(
-    const TypeRuzRelationExamenScolaireMetaMatiere& ARuz,
-    TypeRelationExamenScolaireMetaMatiere& AArticle, uint8_t, TRef<IErreur>& AErreur) {
-  const TRuzBaseMrv& base = RuzBaseMrv();
-  AArticle.Ident = ARuz.Ident;
-  AArticle.NumeroExamenScolaire = IdentVersNumero(base.TableParNomClasse("TXiExamenScolaire"),
-                                                  ARuz.IdentExamenScolaire, true, AErreur);
-  AArticle.NumeroMetaMatiere = IdentVersNumero(base.TableParNomClasse("TXiMetaMatiere"),
-                                               ARuz.IdentMetaMatiere, true, AErreur);
-  AArticle.Ordre = ARuz.Ordre;
-  AArticle.CodeEpreuve = ARuz.CodeEpreuve;
-  AArticle.Coefficient = ARuz.Coefficient;
-  AArticle.Facultatif = ARuz.Facultatif;
-  AArticle.NonCalculee = ARuz.NonCalculee;
-}
-
-void TRuzRelationExamenScolaireMetaMatiere::ArticleVersRuz(
-    const TypeRelationExamenScolaireMetaMatiere& AArticle,
-    TypeRuzRelationExamenScolaireMetaMatiere& ARuz, uint8_t, uint32_t, TRef<IErreur>& AErreur) {
-  const TRuzBaseMrv& base = RuzBaseMrv();
-  ARuz.Ident = AArticle.Ident;
-  ARuz.IdentExamenScolaire = NumeroVersIdent(base.TableParNomClasse("TXiExamenScolaire"),
-                                             AArticle.NumeroExamenScolaire, true, AErreur);
-  ARuz.IdentMetaMatiere = NumeroVersIdent(base.TableParNomClasse("TXiMetaMatiere"),
-                                          AArticle.NumeroMetaMatiere, true, AErreur);
-  ARuz.Ordre = AArticle.Ordre;
-  ARuz.CodeEpreuve = AArticle.CodeEpreuve;
-  ARuz.Coefficient = AArticle.Coefficient;
-  ARuz.Facultatif = AArticle.Facultatif;
-  ARuz.NonCalculee = AArticle.NonCalculee;
-}
-
 void TGestionnaireArticlesInitiauxRelationExamenScolaireMetaMatiere::
     InitialiserArticlesObligatoires(bool ACreationInterdite) {
   if (ACreationInterdite) return;

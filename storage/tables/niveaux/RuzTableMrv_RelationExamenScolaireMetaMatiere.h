@@ -9,8 +9,10 @@
 #include <string>
 
 #include "foundation/transactions/GestionnaireArticlesInitiaux.h"
+#include "schooldata/matieres/TableMrv_MetaMatiere.h"
+#include "schooldata/niveaux/TableMrv_ExamenScolaire.h"
 #include "schooldata/niveaux/TableMrv_RelationExamenScolaireMetaMatiere.h"
-#include "storage/cadre/RuzXiMrv.h"
+#include "storage/tables/ConversionReferences.h"
 
 namespace calvane {
 
@@ -29,20 +31,12 @@ BOOST_DESCRIBE_STRUCT(TypeRuzRelationExamenScolaireMetaMatiere, (),
                        Coefficient, Facultatif, NonCalculee))
 
 class TRuzRelationExamenScolaireMetaMatiere
-    : public TRuzXiMrvType<TXiRelationExamenScolaireMetaMatiere,
-                           TypeRuzRelationExamenScolaireMetaMatiere> {
+    : public TRuzXiMrvGenerique<TXiRelationExamenScolaireMetaMatiere,
+                                TypeRuzRelationExamenScolaireMetaMatiere> {
   CALVANE_CLASSE(TRuzRelationExamenScolaireMetaMatiere, TRuzXiMrv)
 
  public:
-  using TRuzXiMrvType::TRuzXiMrvType;
-
- protected:
-  void RuzVersArticle(const TypeRuzRelationExamenScolaireMetaMatiere& ARuz,
-                      TypeRelationExamenScolaireMetaMatiere& AArticle, uint8_t AMode,
-                      TRef<IErreur>& AErreur) override;
-  void ArticleVersRuz(const TypeRelationExamenScolaireMetaMatiere& AArticle,
-                      TypeRuzRelationExamenScolaireMetaMatiere& ARuz, uint8_t AMode,
-                      uint32_t ANumero, TRef<IErreur>& AErreur) override;
+  using TRuzXiMrvGenerique::TRuzXiMrvGenerique;
 };
 
 class TXiExamenScolaire;

@@ -1,6 +1,10 @@
 #include "storage/tables/niveaux/RuzTableMrv_RelationMatiereMEF.h"
 
 #include "foundation/objet/ProduitsQuelm.h"
+#include "schooldata/cours/TableMrv_Ponderation.h"
+#include "schooldata/matieres/TableMrv_Discipline.h"
+#include "schooldata/matieres/TableMrv_Matiere.h"
+#include "schooldata/niveaux/TableMrv_MEF.h"
 #include "storage/tables/PremiereVersionSelonProduit.h"
 
 namespace calvane {
@@ -29,16 +33,15 @@ void TRuzRelationMatiereMEF::RuzVersArticle(const TypeRuzRelationMatiereMEF& ARu
   if (AMode == kModeLecture && base.Etat(TRuzBase::kEtatLectureDonnees))
     AArticle.NumeroRelationMere = 0;
   else
-    AArticle.NumeroRelationMere = IdentVersNumero(base.TableParNomClasse("TXiRelationMatiereMEF"),
+    AArticle.NumeroRelationMere = IdentVersNumero(base.TableDeClasse<TXiRelationMatiereMEF>(),
                                                   ARuz.IdentRelationMere, false, AErreur);
   AArticle.NumeroMatiere =
-      IdentVersNumero(base.TableParNomClasse("TXiMatiere"), ARuz.IdentMatiere, true, AErreur);
-  AArticle.NumeroMEF =
-      IdentVersNumero(base.TableParNomClasse("TXiMEF"), ARuz.IdentMEF, true, AErreur);
-  AArticle.NumeroPonderation = IdentVersNumero(base.TableParNomClasse("TXiPonderation"),
-                                               ARuz.IdentPonderation, true, AErreur);
-  AArticle.NumeroDiscipline = IdentVersNumero(base.TableParNomClasse("TXiDiscipline"),
-                                              ARuz.IdentDiscipline, false, AErreur);
+      IdentVersNumero(base.TableDeClasse<TXiMatiere>(), ARuz.IdentMatiere, true, AErreur);
+  AArticle.NumeroMEF = IdentVersNumero(base.TableDeClasse<TXiMEF>(), ARuz.IdentMEF, true, AErreur);
+  AArticle.NumeroPonderation =
+      IdentVersNumero(base.TableDeClasse<TXiPonderation>(), ARuz.IdentPonderation, true, AErreur);
+  AArticle.NumeroDiscipline =
+      IdentVersNumero(base.TableDeClasse<TXiDiscipline>(), ARuz.IdentDiscipline, false, AErreur);
   AArticle.Effectif = ARuz.Effectif;
   AArticle.EffectifParGroupe = ARuz.EffectifParGroupe;
   AArticle.DureeMinimum = ARuz.DureeMinimum;
@@ -59,14 +62,13 @@ void TRuzRelationMatiereMEF::ArticleVersRuz(const TypeRelationMatiereMEF& AArtic
   TRuzBaseMrv& base = RuzBaseMrv();
   ARuz.Ident = AArticle.Ident;
   ARuz.IdentMatiere =
-      NumeroVersIdent(base.TableParNomClasse("TXiMatiere"), AArticle.NumeroMatiere, true, AErreur);
-  ARuz.IdentMEF =
-      NumeroVersIdent(base.TableParNomClasse("TXiMEF"), AArticle.NumeroMEF, true, AErreur);
-  ARuz.IdentPonderation = NumeroVersIdent(base.TableParNomClasse("TXiPonderation"),
+      NumeroVersIdent(base.TableDeClasse<TXiMatiere>(), AArticle.NumeroMatiere, true, AErreur);
+  ARuz.IdentMEF = NumeroVersIdent(base.TableDeClasse<TXiMEF>(), AArticle.NumeroMEF, true, AErreur);
+  ARuz.IdentPonderation = NumeroVersIdent(base.TableDeClasse<TXiPonderation>(),
                                           AArticle.NumeroPonderation, true, AErreur);
-  ARuz.IdentDiscipline = NumeroVersIdent(base.TableParNomClasse("TXiDiscipline"),
+  ARuz.IdentDiscipline = NumeroVersIdent(base.TableDeClasse<TXiDiscipline>(),
                                          AArticle.NumeroDiscipline, false, AErreur);
-  ARuz.IdentRelationMere = NumeroVersIdent(base.TableParNomClasse("TXiRelationMatiereMEF"),
+  ARuz.IdentRelationMere = NumeroVersIdent(base.TableDeClasse<TXiRelationMatiereMEF>(),
                                            AArticle.NumeroRelationMere, false, AErreur);
   ARuz.Effectif = AArticle.Effectif;
   ARuz.EffectifParGroupe = AArticle.EffectifParGroupe;
@@ -93,29 +95,11 @@ void TRuzRelationMatiereMEF::ApresCreationArticleLu(const TypeRuzRelationMatiere
   if (ARuz.EstMere) DonnerMereRelationMatiereMEF(Table(), ANumero, ANumero);
 }
 
-void TRuzRelationRelationsMatiereMEF::RuzVersArticle(const TypeRuzRelationRelationsMatiereMEF& ARuz,
-                                                     TypeRelationRelationsMatiereMEF& AArticle,
-                                                     uint8_t, TRef<IErreur>& AErreur) {
-  TXiClientServeur_* relations = RuzBaseMrv().TableParNomClasse("TXiRelationMatiereMEF");
-  AArticle.Ident = ARuz.Ident;
-  AArticle.NumeroRelationMere = IdentVersNumero(relations, ARuz.IdentRelationMere, true, AErreur);
-  AArticle.NumeroRelationFille = IdentVersNumero(relations, ARuz.IdentRelationFille, true, AErreur);
-}
-
-void TRuzRelationRelationsMatiereMEF::ArticleVersRuz(
-    const TypeRelationRelationsMatiereMEF& AArticle, TypeRuzRelationRelationsMatiereMEF& ARuz,
-    uint8_t, uint32_t, TRef<IErreur>& AErreur) {
-  TXiClientServeur_* relations = RuzBaseMrv().TableParNomClasse("TXiRelationMatiereMEF");
-  ARuz.Ident = AArticle.Ident;
-  ARuz.IdentRelationMere = NumeroVersIdent(relations, AArticle.NumeroRelationMere, true, AErreur);
-  ARuz.IdentRelationFille = NumeroVersIdent(relations, AArticle.NumeroRelationFille, true, AErreur);
-}
-
 void TRuzRelationRelationsMatiereMEF::ApresCreationArticleLu(
     const TypeRuzRelationRelationsMatiereMEF&, uint32_t, TRef<IErreur>&,
     TypeRelationRelationsMatiereMEF& AArticle) {
   DonnerMereRelationMatiereMEF(
-      dynamic_cast<TXiRelationMatiereMEF*>(RuzBaseMrv().TableParNomClasse("TXiRelationMatiereMEF")),
+      dynamic_cast<TXiRelationMatiereMEF*>(RuzBaseMrv().TableDeClasse<TXiRelationMatiereMEF>()),
       AArticle.NumeroRelationFille, AArticle.NumeroRelationMere);
 }
 

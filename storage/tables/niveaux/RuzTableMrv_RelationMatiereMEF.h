@@ -12,7 +12,7 @@
 #include "foundation/temps/Duree.h"
 #include "schooldata/niveaux/TableMrv_RelationMatiereMEF.h"
 #include "schooldata/niveaux/TableMrv_RelationRelationsMatiereMEF.h"
-#include "storage/cadre/RuzXiMrv.h"
+#include "storage/tables/ConversionReferences.h"
 
 namespace calvane {
 
@@ -70,19 +70,14 @@ BOOST_DESCRIBE_STRUCT(TypeRuzRelationRelationsMatiereMEF, (),
                       (Ident, IdentRelationMere, IdentRelationFille))
 
 class TRuzRelationRelationsMatiereMEF
-    : public TRuzXiMrvType<TXiRelationRelationsMatiereMEF, TypeRuzRelationRelationsMatiereMEF> {
+    : public TRuzXiMrvGenerique<TXiRelationRelationsMatiereMEF,
+                                TypeRuzRelationRelationsMatiereMEF> {
   CALVANE_CLASSE(TRuzRelationRelationsMatiereMEF, TRuzXiMrv)
 
  public:
-  using TRuzXiMrvType::TRuzXiMrvType;
+  using TRuzXiMrvGenerique::TRuzXiMrvGenerique;
 
  protected:
-  void RuzVersArticle(const TypeRuzRelationRelationsMatiereMEF& ARuz,
-                      TypeRelationRelationsMatiereMEF& AArticle, uint8_t AMode,
-                      TRef<IErreur>& AErreur) override;
-  void ArticleVersRuz(const TypeRelationRelationsMatiereMEF& AArticle,
-                      TypeRuzRelationRelationsMatiereMEF& ARuz, uint8_t AMode, uint32_t ANumero,
-                      TRef<IErreur>& AErreur) override;
   // The daughter gets the link's mother.
   void ApresCreationArticleLu(const TypeRuzRelationRelationsMatiereMEF& ARuz, uint32_t ANumero,
                               TRef<IErreur>& AErreur,

@@ -6,9 +6,17 @@
 #include "foundation/base/ServiceDeBase.h"
 #include "foundation/objet/ProduitsQuelm.h"
 #include "foundation/texte/ChaineRessource.h"
+#include "foundation/utilisateurs/XiServeurs.h"
 #include "schooldata/contacts/Requetes_Authentifiant.h"
+#include "schooldata/contacts/TableMrv_Authentifiant.h"
+#include "schooldata/contacts/TableMrv_Civilite.h"
+#include "schooldata/contacts/TableMrv_Coordonnees.h"
+#include "schooldata/fichiers/TableCP_FichierExterne.h"
 #include "schooldata/personnels/ServicePersonnel.h"
+#include "schooldata/personnels/TableMrv_FonctionPersonnel.h"
+#include "schooldata/profils/TableMrv_AutorisationPersonnel.h"
 #include "schooldata/tables/CatalogueTablesMrv.h"
+#include "schooldata/utilisateurs/TableMrv_CopieUtilisateur.h"
 #include "storage/tables/PremiereVersionSelonProduit.h"
 
 namespace calvane {
@@ -53,27 +61,29 @@ template <class TRuz>
 void PersonnelDepuisRuz(const TRuzXiMrv& ATable, const TRuz& ARuz, TypePersonnel& AArticle,
                         TRef<IErreur>& AErreur) {
   const TRuzBaseMrv& base = ATable.RuzBaseMrv();
-  TXiClientServeur_* authentifiants = base.TableParNomClasse("TXiAuthentifiant");
-  const auto numero = [&](const char* AClasse, uint32_t AIdent, bool AObligatoire = false) {
-    return ATable.IdentVersNumero(base.TableParNomClasse(AClasse), AIdent, AObligatoire, AErreur);
+  TXiClientServeur_* authentifiants = base.TableDeClasse<TXiAuthentifiant>();
+  const auto numero = [&](TXiClientServeur_* ATableCible, uint32_t AIdent,
+                          bool AObligatoire = false) {
+    return ATable.IdentVersNumero(ATableCible, AIdent, AObligatoire, AErreur);
   };
   const auto login = [&](uint32_t AIdent, bool AObligatoire = false) {
     return ATable.IdentVersNumero(authentifiants, AIdent, AObligatoire, AErreur);
   };
   AArticle.Ident = ARuz.Ident;
   AArticle.OrigineCreation = static_cast<TypeOrigineCreationPersonnel>(ARuz.OrigineCreation & 0xFF);
-  AArticle.NumeroCivilite = numero("TXiCivilite", ARuz.IdentCivilite);
+  AArticle.NumeroCivilite = numero(base.TableDeClasse<TXiCivilite>(), ARuz.IdentCivilite);
   AArticle.Nom = ARuz.Nom;
   AArticle.Prenom = ARuz.Prenom;
-  AArticle.NumeroFonction = numero("TXiFonctionPersonnel", ARuz.IdentFonction);
+  AArticle.NumeroFonction = numero(base.TableDeClasse<TXiFonctionPersonnel>(), ARuz.IdentFonction);
   AArticle.NumeroAuthentifiant = login(ARuz.IdentAuthentifiant, true);
   AArticle.NumeroAuthentifiantENT = login(ARuz.IdentAuthentifiantENT, true);
   AArticle.NumeroAuthentifiantCAS = login(ARuz.IdentAuthentifiantCAS);
   AArticle.NumeroAuthentifiantImportENT = 0;
   if constexpr (requires { ARuz.IdentAuthentifiantImportENT; })
     AArticle.NumeroAuthentifiantImportENT = login(ARuz.IdentAuthentifiantImportENT);
-  AArticle.NumeroCoordonnees = numero("TXiCoordonnees", ARuz.IdentCoordonnees);
-  AArticle.NumeroAutorisation = numero("TXiAutorisationPersonnel", ARuz.IdentAutorisation);
+  AArticle.NumeroCoordonnees = numero(base.TableDeClasse<TXiCoordonnees>(), ARuz.IdentCoordonnees);
+  AArticle.NumeroAutorisation =
+      numero(base.TableDeClasse<TXiAutorisationPersonnel>(), ARuz.IdentAutorisation);
   AArticle.AutoriseSanction = ARuz.AutoriseSanction;
   AArticle.PresidentConseil = ARuz.PresidentConseil;
   AArticle.DestinataireInfosGenerales = ARuz.DestinataireInfosGenerales;
@@ -83,14 +93,16 @@ void PersonnelDepuisRuz(const TRuzXiMrv& ATable, const TRuz& ARuz, TypePersonnel
   AArticle.NumeroCopieUtilisateur = 0;
   AArticle.EtatLienUtilisateur = ELU_NonDetermine;
   if constexpr (requires { ARuz.IdentLiveEdu; }) {
-    AArticle.NumeroLiveEdu = numero("TXiLiveEdu", ARuz.IdentLiveEdu);
-    AArticle.NumeroCopieUtilisateur = numero("TXiCopieUtilisateur", ARuz.IdentCopieUtilisateur);
+    AArticle.NumeroLiveEdu = numero(base.TableDeClasse<TXiLiveEdu>(), ARuz.IdentLiveEdu);
+    AArticle.NumeroCopieUtilisateur =
+        numero(base.TableDeClasse<TXiCopieUtilisateur>(), ARuz.IdentCopieUtilisateur);
     AArticle.EtatLienUtilisateur =
         static_cast<TypeEtatLienUtilisateur>(ARuz.EtatLienUtilisateur & 0xFF);
   }
   AArticle.NumeroFichierExternePhoto = 0;
   if constexpr (requires { ARuz.IdentFichierExternePhoto; })
-    AArticle.NumeroFichierExternePhoto = numero("TXiFichierExterne", ARuz.IdentFichierExternePhoto);
+    AArticle.NumeroFichierExternePhoto =
+        numero(base.TableDeClasse<TXiFichierExterne>(), ARuz.IdentFichierExternePhoto);
 }
 
 // The first staff row of that origin; 0 when none.
@@ -129,33 +141,36 @@ void TRuzPersonnelAvant23::RuzVersArticle(const TypeRuzPersonnelAvant23& ARuz,
 void TRuzPersonnel::ArticleVersRuz(const TypePersonnel& AArticle, TypeRuzPersonnel& ARuz, uint8_t,
                                    uint32_t, TRef<IErreur>& AErreur) {
   const TRuzBaseMrv& base = RuzBaseMrv();
-  TXiClientServeur_* authentifiants = base.TableParNomClasse("TXiAuthentifiant");
-  const auto ident = [&](const char* AClasse, uint32_t ANumero) {
-    return NumeroVersIdent(base.TableParNomClasse(AClasse), ANumero, false, AErreur);
+  TXiClientServeur_* authentifiants = base.TableDeClasse<TXiAuthentifiant>();
+  const auto ident = [&](TXiClientServeur_* ATableCible, uint32_t ANumero) {
+    return NumeroVersIdent(ATableCible, ANumero, false, AErreur);
   };
   const auto login = [&](uint32_t ANumero, bool AObligatoire = false) {
     return NumeroVersIdent(authentifiants, ANumero, AObligatoire, AErreur);
   };
   ARuz.Ident = AArticle.Ident;
   ARuz.OrigineCreation = static_cast<uint32_t>(AArticle.OrigineCreation);
-  ARuz.IdentCivilite = ident("TXiCivilite", AArticle.NumeroCivilite);
+  ARuz.IdentCivilite = ident(base.TableDeClasse<TXiCivilite>(), AArticle.NumeroCivilite);
   ARuz.Nom = AArticle.Nom;
   ARuz.Prenom = AArticle.Prenom;
-  ARuz.IdentFonction = ident("TXiFonctionPersonnel", AArticle.NumeroFonction);
+  ARuz.IdentFonction = ident(base.TableDeClasse<TXiFonctionPersonnel>(), AArticle.NumeroFonction);
   ARuz.IdentAuthentifiant = login(AArticle.NumeroAuthentifiant, true);
   ARuz.IdentAuthentifiantENT = login(AArticle.NumeroAuthentifiantENT, true);
   ARuz.IdentAuthentifiantCAS = login(AArticle.NumeroAuthentifiantCAS);
   ARuz.IdentAuthentifiantImportENT = login(AArticle.NumeroAuthentifiantImportENT);
-  ARuz.IdentCoordonnees = ident("TXiCoordonnees", AArticle.NumeroCoordonnees);
-  ARuz.IdentAutorisation = ident("TXiAutorisationPersonnel", AArticle.NumeroAutorisation);
+  ARuz.IdentCoordonnees = ident(base.TableDeClasse<TXiCoordonnees>(), AArticle.NumeroCoordonnees);
+  ARuz.IdentAutorisation =
+      ident(base.TableDeClasse<TXiAutorisationPersonnel>(), AArticle.NumeroAutorisation);
   ARuz.AutoriseSanction = AArticle.AutoriseSanction;
   ARuz.PresidentConseil = AArticle.PresidentConseil;
   ARuz.DestinataireInfosGenerales = AArticle.DestinataireInfosGenerales;
   ARuz.DestinataireInfosParent = AArticle.DestinataireInfosParent;
-  ARuz.IdentLiveEdu = ident("TXiLiveEdu", AArticle.NumeroLiveEdu);
-  ARuz.IdentCopieUtilisateur = ident("TXiCopieUtilisateur", AArticle.NumeroCopieUtilisateur);
+  ARuz.IdentLiveEdu = ident(base.TableDeClasse<TXiLiveEdu>(), AArticle.NumeroLiveEdu);
+  ARuz.IdentCopieUtilisateur =
+      ident(base.TableDeClasse<TXiCopieUtilisateur>(), AArticle.NumeroCopieUtilisateur);
   ARuz.EtatLienUtilisateur = static_cast<uint32_t>(AArticle.EtatLienUtilisateur);
-  ARuz.IdentFichierExternePhoto = ident("TXiFichierExterne", AArticle.NumeroFichierExternePhoto);
+  ARuz.IdentFichierExternePhoto =
+      ident(base.TableDeClasse<TXiFichierExterne>(), AArticle.NumeroFichierExternePhoto);
 }
 
 uint32_t TServicesPersonnelsLocaux::Creer(const std::string& ANom, const std::string& APrenom) {

@@ -6,6 +6,7 @@
 #include "foundation/invocation/ProxyServiceInvocable.h"
 #include "foundation/objet/ProduitsQuelm.h"
 #include "schooldata/classes/TableMrv_Classe.h"
+#include "schooldata/personnels/TableMrv_Personnel.h"
 #include "storage/tables/PremiereVersionSelonProduit.h"
 #include "storage/tables/personnels/ServiceRelationPersonnelRessource.h"
 
@@ -16,7 +17,7 @@ namespace {
 constexpr uint8_t kDernierGenreRelationPersonnel = Salle;
 
 TXiClientServeur_* PersonnelsDe(const TRuzXiMrv& ATable) {
-  return ATable.RuzBaseMrv().TableParNomClasse("TXiPersonnel");
+  return ATable.RuzBaseMrv().TableDeClasse<TXiPersonnel>();
 }
 
 }  // namespace

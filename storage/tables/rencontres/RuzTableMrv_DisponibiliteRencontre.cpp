@@ -7,6 +7,7 @@
 #include "foundation/objet/ProduitsQuelm.h"
 #include "foundation/serialisation/InfoType.h"
 #include "foundation/texte/ChaineRessource.h"
+#include "schooldata/rencontres/TableMrv_SessionRencontre.h"
 #include "storage/tables/PremiereVersionSelonProduit.h"
 
 namespace calvane {
@@ -50,9 +51,8 @@ void TRuzDisponibiliteRencontre::RuzVersArticle(const TypeRuzDisponibiliteRencon
                                                 TypeDisponibiliteRencontre& AArticle, uint8_t,
                                                 TRef<IErreur>& AErreur) {
   AArticle.Ident = ARuz.Ident;
-  AArticle.NumeroSessionRencontre =
-      IdentVersNumero(RuzBaseMrv().TableParNomClasse("TXiSessionRencontre"),
-                      ARuz.IdentSessionRencontre, true, AErreur);
+  AArticle.NumeroSessionRencontre = IdentVersNumero(
+      RuzBaseMrv().TableDeClasse<TXiSessionRencontre>(), ARuz.IdentSessionRencontre, true, AErreur);
   AArticle.GenreElement = ARuz.GenreElement;
   const uint8_t genre = static_cast<uint8_t>(ARuz.GenreElement);
   if (genre == GR_Aucun || genre > GR_Rencontre) {
@@ -69,9 +69,8 @@ void TRuzDisponibiliteRencontre::ArticleVersRuz(const TypeDisponibiliteRencontre
                                                 TypeRuzDisponibiliteRencontre& ARuz, uint8_t,
                                                 uint32_t, TRef<IErreur>& AErreur) {
   ARuz.Ident = AArticle.Ident;
-  ARuz.IdentSessionRencontre =
-      NumeroVersIdent(RuzBaseMrv().TableParNomClasse("TXiSessionRencontre"),
-                      AArticle.NumeroSessionRencontre, true, AErreur);
+  ARuz.IdentSessionRencontre = NumeroVersIdent(RuzBaseMrv().TableDeClasse<TXiSessionRencontre>(),
+                                               AArticle.NumeroSessionRencontre, true, AErreur);
   ARuz.GenreElement = AArticle.GenreElement;
   const uint8_t genre = static_cast<uint8_t>(AArticle.GenreElement);
   if (genre == GR_Aucun || genre > GR_Rencontre) {

@@ -7,7 +7,9 @@
 #include <cstdint>
 
 #include "schooldata/rencontres/TableMrv_RelationRencontreResponsable.h"
-#include "storage/cadre/RuzXiMrv.h"
+#include "schooldata/rencontres/TableMrv_Rencontre.h"
+#include "schooldata/responsables/TableMrv_Responsable.h"
+#include "storage/tables/ConversionReferences.h"
 
 namespace calvane {
 
@@ -20,19 +22,12 @@ BOOST_DESCRIBE_STRUCT(TypeRuzRelationRencontreResponsable, (),
                       (Ident, IdentRencontre, IdentResponsable))
 
 class TRuzRelationRencontreResponsable
-    : public TRuzXiMrvType<TXiRelationRencontreResponsable, TypeRuzRelationRencontreResponsable> {
+    : public TRuzXiMrvGenerique<TXiRelationRencontreResponsable,
+                                TypeRuzRelationRencontreResponsable> {
   CALVANE_CLASSE(TRuzRelationRencontreResponsable, TRuzXiMrv)
 
  public:
-  using TRuzXiMrvType::TRuzXiMrvType;
-
- protected:
-  void RuzVersArticle(const TypeRuzRelationRencontreResponsable& ARuz,
-                      TypeRelationRencontreResponsable& AArticle, uint8_t AMode,
-                      TRef<IErreur>& AErreur) override;
-  void ArticleVersRuz(const TypeRelationRencontreResponsable& AArticle,
-                      TypeRuzRelationRencontreResponsable& ARuz, uint8_t AMode, uint32_t ANumero,
-                      TRef<IErreur>& AErreur) override;
+  using TRuzXiMrvGenerique::TRuzXiMrvGenerique;
 };
 
 TRuzRelationRencontreResponsable RuzDeTable(const TXiRelationRencontreResponsable*);

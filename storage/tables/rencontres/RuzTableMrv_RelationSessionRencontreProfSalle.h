@@ -6,8 +6,11 @@
 #include <boost/describe.hpp>
 #include <cstdint>
 
+#include "schooldata/professeurs/TableMrv_Professeur.h"
 #include "schooldata/rencontres/TableMrv_RelationSessionRencontreProfSalle.h"
-#include "storage/cadre/RuzXiMrv.h"
+#include "schooldata/rencontres/TableMrv_SessionRencontre.h"
+#include "schooldata/salles/TableMrv_Salle.h"
+#include "storage/tables/ConversionReferences.h"
 
 namespace calvane {
 
@@ -21,20 +24,12 @@ BOOST_DESCRIBE_STRUCT(TypeRuzRelationSessionRencontreProfSalle, (),
                       (Ident, IdentProfesseur, IdentSalle, IdentSessionRencontre))
 
 class TRuzRelationSessionRencontreProfSalle
-    : public TRuzXiMrvType<TXiRelationSessionRencontreProfSalle,
-                           TypeRuzRelationSessionRencontreProfSalle> {
+    : public TRuzXiMrvGenerique<TXiRelationSessionRencontreProfSalle,
+                                TypeRuzRelationSessionRencontreProfSalle> {
   CALVANE_CLASSE(TRuzRelationSessionRencontreProfSalle, TRuzXiMrv)
 
  public:
-  using TRuzXiMrvType::TRuzXiMrvType;
-
- protected:
-  void RuzVersArticle(const TypeRuzRelationSessionRencontreProfSalle& ARuz,
-                      TypeRelationSessionRencontreProfSalle& AArticle, uint8_t AMode,
-                      TRef<IErreur>& AErreur) override;
-  void ArticleVersRuz(const TypeRelationSessionRencontreProfSalle& AArticle,
-                      TypeRuzRelationSessionRencontreProfSalle& ARuz, uint8_t AMode,
-                      uint32_t ANumero, TRef<IErreur>& AErreur) override;
+  using TRuzXiMrvGenerique::TRuzXiMrvGenerique;
 };
 
 TRuzRelationSessionRencontreProfSalle RuzDeTable(const TXiRelationSessionRencontreProfSalle*);

@@ -1,6 +1,9 @@
 #include "storage/tables/rencontres/RuzTableMrv_Rencontre.h"
 
 #include "foundation/objet/ProduitsQuelm.h"
+#include "schooldata/eleves/TableMrv_Eleve.h"
+#include "schooldata/professeurs/TableMrv_Professeur.h"
+#include "schooldata/rencontres/TableMrv_SessionRencontre.h"
 #include "storage/tables/PremiereVersionSelonProduit.h"
 
 namespace calvane {
@@ -16,10 +19,10 @@ void LireChampsCommunsRencontre(const TRuzXiMrv& ATable, const TRuz& ARuz, TypeR
   const TRuzBaseMrv& base = ATable.RuzBaseMrv();
   AArticle.Ident = ARuz.Ident;
   AArticle.NumeroSessionRencontre = ATable.IdentVersNumero(
-      base.TableParNomClasse("TXiSessionRencontre"), ARuz.IdentSessionRencontre, true, AErreur);
+      base.TableDeClasse<TXiSessionRencontre>(), ARuz.IdentSessionRencontre, true, AErreur);
   AArticle.NumeroEleve =
-      ATable.IdentVersNumero(base.TableParNomClasse("TXiEleve"), ARuz.IdentEleve, true, AErreur);
-  AArticle.NumeroProfesseur = ATable.IdentVersNumero(base.TableParNomClasse("TXiProfesseur"),
+      ATable.IdentVersNumero(base.TableDeClasse<TXiEleve>(), ARuz.IdentEleve, true, AErreur);
+  AArticle.NumeroProfesseur = ATable.IdentVersNumero(base.TableDeClasse<TXiProfesseur>(),
                                                      ARuz.IdentProfesseur, true, AErreur);
   AArticle.Place = ARuz.Place;
   AArticle.Duree = ARuz.Duree;
@@ -43,11 +46,11 @@ void TRuzRencontre::ArticleVersRuz(const TypeRencontre& AArticle, TypeRuzRencont
                                    uint32_t, TRef<IErreur>& AErreur) {
   const TRuzBaseMrv& base = RuzBaseMrv();
   ARuz.Ident = AArticle.Ident;
-  ARuz.IdentSessionRencontre = NumeroVersIdent(base.TableParNomClasse("TXiSessionRencontre"),
+  ARuz.IdentSessionRencontre = NumeroVersIdent(base.TableDeClasse<TXiSessionRencontre>(),
                                                AArticle.NumeroSessionRencontre, true, AErreur);
   ARuz.IdentEleve =
-      NumeroVersIdent(base.TableParNomClasse("TXiEleve"), AArticle.NumeroEleve, true, AErreur);
-  ARuz.IdentProfesseur = NumeroVersIdent(base.TableParNomClasse("TXiProfesseur"),
+      NumeroVersIdent(base.TableDeClasse<TXiEleve>(), AArticle.NumeroEleve, true, AErreur);
+  ARuz.IdentProfesseur = NumeroVersIdent(base.TableDeClasse<TXiProfesseur>(),
                                          AArticle.NumeroProfesseur, true, AErreur);
   ARuz.IdentSalle = 0;
   ARuz.Place = AArticle.Place;

@@ -5,6 +5,7 @@
 #include "foundation/objet/ProduitsQuelm.h"
 #include "schooldata/annee/ParametresAnnee.h"
 #include "schooldata/calendrier/MethodesCalendrier.h"
+#include "schooldata/calendrier/TableMrv_PeriodeCalendrier.h"
 #include "storage/tables/PremiereVersionSelonProduit.h"
 
 namespace calvane {
@@ -29,9 +30,8 @@ void LireDebutSessionRencontre(TRuzXiMrv& ATable, const TRuzCommun& ARuz,
   AArticle.Jour = ARuz.Jour;
   AArticle.DebutSession = ARuz.DebutSession;
   AArticle.Duree = ARuz.Duree;
-  AArticle.NumeroPeriodeCalendrier =
-      ATable.IdentVersNumero(ATable.RuzBaseMrv().TableParNomClasse("TXiPeriodeCalendrier"),
-                             ARuz.IdentPeriode, true, AErreur);
+  AArticle.NumeroPeriodeCalendrier = ATable.IdentVersNumero(
+      ATable.RuzBaseMrv().TableDeClasse<TXiPeriodeCalendrier>(), ARuz.IdentPeriode, true, AErreur);
   AArticle.DureeRencontreParDefaut = ARuz.DureeRencontreParDefaut;
   AArticle.DureeInterRencontresProfesseurs = ARuz.DureeInterRencontresProfesseurs;
   AArticle.DureeInterRencontresResponsables = ARuz.DureeInterRencontresResponsables;
@@ -82,7 +82,7 @@ void TRuzSessionRencontre::ArticleVersRuz(const TypeSessionRencontre& AArticle,
   ARuz.Jour = AArticle.Jour;
   ARuz.DebutSession = AArticle.DebutSession;
   ARuz.Duree = AArticle.Duree;
-  ARuz.IdentPeriode = NumeroVersIdent(RuzBaseMrv().TableParNomClasse("TXiPeriodeCalendrier"),
+  ARuz.IdentPeriode = NumeroVersIdent(RuzBaseMrv().TableDeClasse<TXiPeriodeCalendrier>(),
                                       AArticle.NumeroPeriodeCalendrier, true, AErreur);
   ARuz.DureeRencontreParDefaut = AArticle.DureeRencontreParDefaut;
   ARuz.DureeInterRencontresProfesseurs = AArticle.DureeInterRencontresProfesseurs;

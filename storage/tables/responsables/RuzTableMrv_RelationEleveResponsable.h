@@ -6,8 +6,11 @@
 #include <boost/describe.hpp>
 #include <cstdint>
 
+#include "schooldata/eleves/TableMrv_Eleve.h"
+#include "schooldata/responsables/TableMrv_LienParente.h"
 #include "schooldata/responsables/TableMrv_RelationEleveResponsable.h"
-#include "storage/cadre/RuzXiMrv.h"
+#include "schooldata/responsables/TableMrv_Responsable.h"
+#include "storage/tables/ConversionReferences.h"
 
 namespace calvane {
 
@@ -29,19 +32,11 @@ BOOST_DESCRIBE_STRUCT(TypeRuzRelationEleveResponsable, (),
                        DestinataireInfosRencontre, ResponsableLegal, AccesEspaceParents))
 
 class TRuzRelationEleveResponsable
-    : public TRuzXiMrvType<TXiRelationEleveResponsable, TypeRuzRelationEleveResponsable> {
+    : public TRuzXiMrvGenerique<TXiRelationEleveResponsable, TypeRuzRelationEleveResponsable> {
   CALVANE_CLASSE(TRuzRelationEleveResponsable, TRuzXiMrv)
 
  public:
-  using TRuzXiMrvType::TRuzXiMrvType;
-
- protected:
-  void RuzVersArticle(const TypeRuzRelationEleveResponsable& ARuz,
-                      TypeRelationEleveResponsable& AArticle, uint8_t AMode,
-                      TRef<IErreur>& AErreur) override;
-  void ArticleVersRuz(const TypeRelationEleveResponsable& AArticle,
-                      TypeRuzRelationEleveResponsable& ARuz, uint8_t AMode, uint32_t ANumero,
-                      TRef<IErreur>& AErreur) override;
+  using TRuzXiMrvGenerique::TRuzXiMrvGenerique;
 };
 
 TRuzRelationEleveResponsable RuzDeTable(const TXiRelationEleveResponsable*);

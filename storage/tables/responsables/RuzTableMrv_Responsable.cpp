@@ -1,6 +1,12 @@
 #include "storage/tables/responsables/RuzTableMrv_Responsable.h"
 
 #include "foundation/objet/ProduitsQuelm.h"
+#include "foundation/utilisateurs/XiServeurs.h"
+#include "schooldata/contacts/TableMrv_Authentifiant.h"
+#include "schooldata/contacts/TableMrv_Civilite.h"
+#include "schooldata/contacts/TableMrv_Coordonnees.h"
+#include "schooldata/responsables/TableMrv_Profession.h"
+#include "schooldata/responsables/TableMrv_Situation.h"
 #include "storage/tables/PremiereVersionSelonProduit.h"
 
 namespace calvane {
@@ -14,15 +20,15 @@ void LireChampsCommunsResponsable(const TRuzXiMrv& ATable, const TRuz& ARuz,
                                   TypeResponsable& AArticle, uint8_t AMode,
                                   TRef<IErreur>& AErreur) {
   const TRuzBaseMrv& base = ATable.RuzBaseMrv();
-  TXiClientServeur_* authentifiants = base.TableParNomClasse("TXiAuthentifiant");
+  TXiClientServeur_* authentifiants = base.TableDeClasse<TXiAuthentifiant>();
   AArticle.Ident = ARuz.Ident;
   AArticle.Nom = ARuz.Nom;
   AArticle.Prenoms = ARuz.Prenoms;
-  AArticle.NumeroSituation = ATable.IdentVersNumero(base.TableParNomClasse("TXiSituation"),
+  AArticle.NumeroSituation = ATable.IdentVersNumero(base.TableDeClasse<TXiSituation>(),
                                                     ARuz.IdentSituation, false, AErreur);
-  AArticle.NumeroCivilite = ATable.IdentVersNumero(base.TableParNomClasse("TXiCivilite"),
-                                                   ARuz.IdentCivilite, false, AErreur);
-  AArticle.NumeroProfession = ATable.IdentVersNumero(base.TableParNomClasse("TXiProfession"),
+  AArticle.NumeroCivilite =
+      ATable.IdentVersNumero(base.TableDeClasse<TXiCivilite>(), ARuz.IdentCivilite, false, AErreur);
+  AArticle.NumeroProfession = ATable.IdentVersNumero(base.TableDeClasse<TXiProfession>(),
                                                      ARuz.IdentProfession, false, AErreur);
   AArticle.IdPrv = ARuz.IdPrv;
   AArticle.EstDelegue = ARuz.EstDelegue;
@@ -36,7 +42,7 @@ void LireChampsCommunsResponsable(const TRuzXiMrv& ATable, const TRuz& ARuz,
       ATable.IdentVersNumero(authentifiants, ARuz.IdentAuthentifiantENT, true, AErreur);
   AArticle.NumeroAuthentifiantCAS =
       ATable.IdentVersNumero(authentifiants, ARuz.IdentAuthentifiantCAS, false, AErreur);
-  AArticle.NumeroCoordonnees = ATable.IdentVersNumero(base.TableParNomClasse("TXiCoordonnees"),
+  AArticle.NumeroCoordonnees = ATable.IdentVersNumero(base.TableDeClasse<TXiCoordonnees>(),
                                                       ARuz.IdentCoordonnees, false, AErreur);
   if (AMode == TRuzXiMrv::kModeLecture) AArticle.EstExtrait = true;
 }
@@ -45,7 +51,7 @@ template <class TRuz>
 void LireLiveEduResponsable(const TRuzXiMrv& ATable, const TRuz& ARuz, TypeResponsable& AArticle,
                             TRef<IErreur>& AErreur) {
   AArticle.NumeroLiveEdu = ATable.IdentVersNumero(
-      ATable.RuzBaseMrv().TableParNomClasse("TXiLiveEdu"), ARuz.IdentLiveEdu, false, AErreur);
+      ATable.RuzBaseMrv().TableDeClasse<TXiLiveEdu>(), ARuz.IdentLiveEdu, false, AErreur);
 }
 
 }  // namespace
@@ -54,7 +60,7 @@ void TRuzResponsable::RuzVersArticle(const TypeRuzResponsable& ARuz, TypeRespons
                                      uint8_t AMode, TRef<IErreur>& AErreur) {
   LireChampsCommunsResponsable(*this, ARuz, AArticle, AMode, AErreur);
   AArticle.NumeroAuthentifiantImportENT =
-      IdentVersNumero(RuzBaseMrv().TableParNomClasse("TXiAuthentifiant"),
+      IdentVersNumero(RuzBaseMrv().TableDeClasse<TXiAuthentifiant>(),
                       ARuz.IdentAuthentifiantImportENT, false, AErreur);
   LireLiveEduResponsable(*this, ARuz, AArticle, AErreur);
   AArticle.IdentSconet = ARuz.IdentSconet;
@@ -63,15 +69,15 @@ void TRuzResponsable::RuzVersArticle(const TypeRuzResponsable& ARuz, TypeRespons
 void TRuzResponsable::ArticleVersRuz(const TypeResponsable& AArticle, TypeRuzResponsable& ARuz,
                                      uint8_t, uint32_t, TRef<IErreur>& AErreur) {
   const TRuzBaseMrv& base = RuzBaseMrv();
-  TXiClientServeur_* authentifiants = base.TableParNomClasse("TXiAuthentifiant");
+  TXiClientServeur_* authentifiants = base.TableDeClasse<TXiAuthentifiant>();
   ARuz.Ident = AArticle.Ident;
   ARuz.Nom = AArticle.Nom;
   ARuz.Prenoms = AArticle.Prenoms;
-  ARuz.IdentSituation = NumeroVersIdent(base.TableParNomClasse("TXiSituation"),
-                                        AArticle.NumeroSituation, false, AErreur);
-  ARuz.IdentCivilite = NumeroVersIdent(base.TableParNomClasse("TXiCivilite"),
-                                       AArticle.NumeroCivilite, false, AErreur);
-  ARuz.IdentProfession = NumeroVersIdent(base.TableParNomClasse("TXiProfession"),
+  ARuz.IdentSituation =
+      NumeroVersIdent(base.TableDeClasse<TXiSituation>(), AArticle.NumeroSituation, false, AErreur);
+  ARuz.IdentCivilite =
+      NumeroVersIdent(base.TableDeClasse<TXiCivilite>(), AArticle.NumeroCivilite, false, AErreur);
+  ARuz.IdentProfession = NumeroVersIdent(base.TableDeClasse<TXiProfession>(),
                                          AArticle.NumeroProfession, false, AErreur);
   ARuz.IdPrv = AArticle.IdPrv;
   ARuz.EstDelegue = AArticle.EstDelegue;
@@ -87,10 +93,10 @@ void TRuzResponsable::ArticleVersRuz(const TypeResponsable& AArticle, TypeRuzRes
       NumeroVersIdent(authentifiants, AArticle.NumeroAuthentifiantCAS, false, AErreur);
   ARuz.IdentAuthentifiantImportENT =
       NumeroVersIdent(authentifiants, AArticle.NumeroAuthentifiantImportENT, false, AErreur);
-  ARuz.IdentCoordonnees = NumeroVersIdent(base.TableParNomClasse("TXiCoordonnees"),
+  ARuz.IdentCoordonnees = NumeroVersIdent(base.TableDeClasse<TXiCoordonnees>(),
                                           AArticle.NumeroCoordonnees, false, AErreur);
   ARuz.IdentLiveEdu =
-      NumeroVersIdent(base.TableParNomClasse("TXiLiveEdu"), AArticle.NumeroLiveEdu, false, AErreur);
+      NumeroVersIdent(base.TableDeClasse<TXiLiveEdu>(), AArticle.NumeroLiveEdu, false, AErreur);
   ARuz.IdentSconet = AArticle.IdentSconet;
 }
 

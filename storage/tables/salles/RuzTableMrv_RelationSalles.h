@@ -6,7 +6,8 @@
 #include <cstdint>
 
 #include "schooldata/salles/TableMrv_RelationSalles.h"
-#include "storage/cadre/RuzXiMrv.h"
+#include "schooldata/salles/TableMrv_Salle.h"
+#include "storage/tables/ConversionReferences.h"
 
 namespace calvane {
 
@@ -18,17 +19,11 @@ struct TypeRuzRelationSalles {
 };
 BOOST_DESCRIBE_STRUCT(TypeRuzRelationSalles, (), (Ident, IdentGroupe, IdentSalle, PrioriteSalle))
 
-class TRuzRelationSalles : public TRuzXiMrvType<TXiRelationSalles, TypeRuzRelationSalles> {
+class TRuzRelationSalles : public TRuzXiMrvGenerique<TXiRelationSalles, TypeRuzRelationSalles> {
   CALVANE_CLASSE(TRuzRelationSalles, TRuzXiMrv)
 
  public:
-  using TRuzXiMrvType::TRuzXiMrvType;
-
- protected:
-  void RuzVersArticle(const TypeRuzRelationSalles& ARuz, TypeRelationSalles& AArticle,
-                      uint8_t AMode, TRef<IErreur>& AErreur) override;
-  void ArticleVersRuz(const TypeRelationSalles& AArticle, TypeRuzRelationSalles& ARuz,
-                      uint8_t AMode, uint32_t ANumero, TRef<IErreur>& AErreur) override;
+  using TRuzXiMrvGenerique::TRuzXiMrvGenerique;
 };
 
 TRuzRelationSalles RuzDeTable(const TXiRelationSalles*);

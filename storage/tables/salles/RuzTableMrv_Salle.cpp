@@ -1,6 +1,7 @@
 #include "storage/tables/salles/RuzTableMrv_Salle.h"
 
 #include "foundation/objet/ProduitsQuelm.h"
+#include "schooldata/salles/TableMrv_Site.h"
 #include "storage/tables/PremiereVersionSelonProduit.h"
 
 namespace calvane {
@@ -12,7 +13,7 @@ void TRuzSalle::RuzVersArticle(const TypeRuzSalle& ARuz, TypeSalle& AArticle, ui
   AArticle.NombreDOccurences = static_cast<int32_t>(ARuz.NombreDOccurences);
   AArticle.Capacite = ARuz.Capacite;
   AArticle.NumeroSite =
-      IdentVersNumero(RuzBaseMrv().TableParNomClasse("TXiSite"), ARuz.IdentSite, true, AErreur);
+      IdentVersNumero(RuzBaseMrv().TableDeClasse<TXiSite>(), ARuz.IdentSite, true, AErreur);
   AArticle.Infos = ARuz.Infos;
   AArticle.EmailResponsable = ARuz.EmailResponsable;
 }
@@ -23,8 +24,8 @@ void TRuzSalle::ArticleVersRuz(const TypeSalle& AArticle, TypeRuzSalle& ARuz, ui
   ARuz.Nom = AArticle.Nom;
   ARuz.NombreDOccurences = static_cast<uint32_t>(AArticle.NombreDOccurences);
   ARuz.Capacite = AArticle.Capacite;
-  ARuz.IdentSite = NumeroVersIdent(RuzBaseMrv().TableParNomClasse("TXiSite"), AArticle.NumeroSite,
-                                   true, AErreur);
+  ARuz.IdentSite =
+      NumeroVersIdent(RuzBaseMrv().TableDeClasse<TXiSite>(), AArticle.NumeroSite, true, AErreur);
   ARuz.Infos = AArticle.Infos;
   ARuz.EmailResponsable = AArticle.EmailResponsable;
 }
@@ -36,7 +37,7 @@ void TRuzSalleZAVAvant2200::RuzVersArticle(const TypeRuzSalleZAVAvant2200& ARuz,
   AArticle.NombreDOccurences = static_cast<int32_t>(ARuz.NombreDOccurences);
   AArticle.Capacite = ARuz.Capacite;
   AArticle.NumeroSite =
-      IdentVersNumero(RuzBaseMrv().TableParNomClasse("TXiSite"), ARuz.IdentSite, true, AErreur);
+      IdentVersNumero(RuzBaseMrv().TableDeClasse<TXiSite>(), ARuz.IdentSite, true, AErreur);
   AArticle.Infos = ARuz.Infos;
 }
 

@@ -4,6 +4,7 @@
 
 #include "foundation/objet/ProduitsQuelm.h"
 #include "foundation/texte/ChaineRessource.h"
+#include "schooldata/salles/TableMrv_Site.h"
 #include "storage/tables/PremiereVersionSelonProduit.h"
 
 namespace calvane {
@@ -41,24 +42,6 @@ TRuzXi* InstancierTableStockee(const TXiSite*, TRuzBaseMrv& ARuzBase,
     ARuzBase.BaseXi().DeclarerGestionnaireArticlesInitiaux(
         TXiSite::ClasseStatique(), Creer<TGestionnaireArticlesInitiauxSite>(*sites));
   return table;
-}
-
-void TRuzTrajetSite::RuzVersArticle(const TypeRuzTrajetSite& ARuz, TypeTrajetSite& AArticle,
-                                    uint8_t, TRef<IErreur>& AErreur) {
-  TXiClientServeur_* sites = RuzBaseMrv().TableParNomClasse("TXiSite");
-  AArticle.Ident = ARuz.Ident;
-  AArticle.NumeroSiteA = IdentVersNumero(sites, ARuz.IdentSiteA, true, AErreur);
-  AArticle.NumeroSiteB = IdentVersNumero(sites, ARuz.IdentSiteB, true, AErreur);
-  AArticle.DureeTrajet = ARuz.DureeTrajet;
-}
-
-void TRuzTrajetSite::ArticleVersRuz(const TypeTrajetSite& AArticle, TypeRuzTrajetSite& ARuz,
-                                    uint8_t, uint32_t, TRef<IErreur>& AErreur) {
-  TXiClientServeur_* sites = RuzBaseMrv().TableParNomClasse("TXiSite");
-  ARuz.Ident = AArticle.Ident;
-  ARuz.IdentSiteA = NumeroVersIdent(sites, AArticle.NumeroSiteA, true, AErreur);
-  ARuz.IdentSiteB = NumeroVersIdent(sites, AArticle.NumeroSiteB, true, AErreur);
-  ARuz.DureeTrajet = AArticle.DureeTrajet;
 }
 
 void EnregistrerRuzTableMrv_Site() {

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "foundation/transactions/GestionnaireArticlesInitiaux.h"
+#include "schooldata/salles/TableMrv_Site.h"
 #include "schooldata/salles/TableMrv_TrajetSite.h"
 #include "storage/tables/ConversionReferences.h"
 
@@ -60,17 +61,11 @@ struct TypeRuzTrajetSite {
 };
 BOOST_DESCRIBE_STRUCT(TypeRuzTrajetSite, (), (Ident, IdentSiteA, IdentSiteB, DureeTrajet))
 
-class TRuzTrajetSite : public TRuzXiMrvType<TXiTrajetSite, TypeRuzTrajetSite> {
+class TRuzTrajetSite : public TRuzXiMrvGenerique<TXiTrajetSite, TypeRuzTrajetSite> {
   CALVANE_CLASSE(TRuzTrajetSite, TRuzXiMrv)
 
  public:
-  using TRuzXiMrvType::TRuzXiMrvType;
-
- protected:
-  void RuzVersArticle(const TypeRuzTrajetSite& ARuz, TypeTrajetSite& AArticle, uint8_t AMode,
-                      TRef<IErreur>& AErreur) override;
-  void ArticleVersRuz(const TypeTrajetSite& AArticle, TypeRuzTrajetSite& ARuz, uint8_t AMode,
-                      uint32_t ANumero, TRef<IErreur>& AErreur) override;
+  using TRuzXiMrvGenerique::TRuzXiMrvGenerique;
 };
 
 TRuzTrajetSite RuzDeTable(const TXiTrajetSite*);

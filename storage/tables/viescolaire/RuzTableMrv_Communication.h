@@ -7,8 +7,13 @@
 #include <cstdint>
 #include <string>
 
+#include "schooldata/courriers/TableMrv_LettreEnvoyee.h"
+#include "schooldata/courriers/TableMrv_SMSType.h"
+#include "schooldata/eleves/TableMrv_Eleve.h"
+#include "schooldata/personnels/TableMrv_Personnel.h"
 #include "schooldata/viescolaire/TableMrv_Communication.h"
-#include "storage/cadre/RuzXiMrv.h"
+#include "schooldata/viescolaire/TableMrv_Media.h"
+#include "storage/tables/ConversionReferences.h"
 
 namespace calvane {
 
@@ -28,17 +33,11 @@ BOOST_DESCRIBE_STRUCT(TypeRuzCommunication, (),
                       (Ident, IdentEleve, Date, IdentMedia, IdentPersonnel, IdentLettreEnvoyee,
                        IdentSMSType, Interlocuteur, Commentaire, PublicationWeb))
 
-class TRuzCommunication : public TRuzXiMrvType<TXiCommunication, TypeRuzCommunication> {
+class TRuzCommunication : public TRuzXiMrvGenerique<TXiCommunication, TypeRuzCommunication> {
   CALVANE_CLASSE(TRuzCommunication, TRuzXiMrv)
 
  public:
-  using TRuzXiMrvType::TRuzXiMrvType;
-
- protected:
-  void RuzVersArticle(const TypeRuzCommunication& ARuz, TypeCommunication& AArticle, uint8_t AMode,
-                      TRef<IErreur>& AErreur) override;
-  void ArticleVersRuz(const TypeCommunication& AArticle, TypeRuzCommunication& ARuz, uint8_t AMode,
-                      uint32_t ANumero, TRef<IErreur>& AErreur) override;
+  using TRuzXiMrvGenerique::TRuzXiMrvGenerique;
 };
 
 TRuzCommunication RuzDeTable(const TXiCommunication*);

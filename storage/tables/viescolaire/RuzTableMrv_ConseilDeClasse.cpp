@@ -2,6 +2,9 @@
 
 #include "foundation/objet/ProduitsQuelm.h"
 #include "schooldata/cours/TableMrv_Cours.h"
+#include "schooldata/eleves/TableMrv_Eleve.h"
+#include "schooldata/personnels/TableMrv_Personnel.h"
+#include "schooldata/responsables/TableMrv_Responsable.h"
 
 namespace calvane {
 
@@ -10,7 +13,7 @@ void TRuzConseilDeClasse::ApresModification(uint8_t AModification, uint32_t ANum
   if (AModification != kCreation || !Table()) return;
   TypeConseilDeClasse conseil;
   Table()->LireArticle(ANumero, conseil);
-  auto* cours = dynamic_cast<TXiCours*>(RuzBaseMrv().TableParNomClasse("TXiCours"));
+  auto* cours = dynamic_cast<TXiCours*>(RuzBaseMrv().TableDeClasse<TXiCours>());
   TypeCours article;
   if (!cours || !cours->LireArticleSiExistant(conseil.NumeroCours, article)) return;
   if (article.DansDomaine && !article.EstExtrait) return;
@@ -22,12 +25,12 @@ void TRuzConseilDeClasse::ApresModification(uint8_t AModification, uint32_t ANum
 TXiClientServeur_* TRuzConvocationConseil::TableConvoque(uint8_t AGenre) const {
   switch (AGenre) {
     case GCC_Eleve:
-      return RuzBaseMrv().TableParNomClasse("TXiEleve");
+      return RuzBaseMrv().TableDeClasse<TXiEleve>();
     case GCC_Responsable:
-      return RuzBaseMrv().TableParNomClasse("TXiResponsable");
+      return RuzBaseMrv().TableDeClasse<TXiResponsable>();
     case GCC_President:
     case GCC_AutrePersonnel:
-      return RuzBaseMrv().TableParNomClasse("TXiPersonnel");
+      return RuzBaseMrv().TableDeClasse<TXiPersonnel>();
     default:
       return nullptr;
   }
@@ -37,7 +40,7 @@ void TRuzConvocationConseil::RuzVersArticle(const TypeRuzConvocationConseil& ARu
                                             TypeConvocationConseil& AArticle, uint8_t,
                                             TRef<IErreur>& AErreur) {
   AArticle.Ident = ARuz.Ident;
-  AArticle.NumeroConseil = IdentVersNumero(RuzBaseMrv().TableParNomClasse("TXiConseilDeClasse"),
+  AArticle.NumeroConseil = IdentVersNumero(RuzBaseMrv().TableDeClasse<TXiConseilDeClasse>(),
                                            ARuz.IdentConseil, true, AErreur);
   AArticle.GenreConvoque = ARuz.GenreConvoque;
   // A kind this program does not know is kept, its person left unconverted.
@@ -52,7 +55,7 @@ void TRuzConvocationConseil::ArticleVersRuz(const TypeConvocationConseil& AArtic
                                             TypeRuzConvocationConseil& ARuz, uint8_t, uint32_t,
                                             TRef<IErreur>& AErreur) {
   ARuz.Ident = AArticle.Ident;
-  ARuz.IdentConseil = NumeroVersIdent(RuzBaseMrv().TableParNomClasse("TXiConseilDeClasse"),
+  ARuz.IdentConseil = NumeroVersIdent(RuzBaseMrv().TableDeClasse<TXiConseilDeClasse>(),
                                       AArticle.NumeroConseil, true, AErreur);
   ARuz.GenreConvoque = AArticle.GenreConvoque;
   ARuz.IdentConvoque = AArticle.GenreConvoque <= GCC_AutrePersonnel

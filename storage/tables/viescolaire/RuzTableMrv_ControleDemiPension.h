@@ -7,24 +7,18 @@
 #include <cstdint>
 
 #include "schooldata/viescolaire/TableMrv_ControleDemiPension.h"
-#include "storage/cadre/RuzXiMrv.h"
+#include "storage/tables/ConversionReferences.h"
 
 namespace calvane {
 
 using TypeRuzControleDemiPension = TypeControleDemiPension;
 
 class TRuzControleDemiPension
-    : public TRuzXiMrvType<TXiControleDemiPension, TypeRuzControleDemiPension> {
+    : public TRuzXiMrvGenerique<TXiControleDemiPension, TypeRuzControleDemiPension> {
   CALVANE_CLASSE(TRuzControleDemiPension, TRuzXiMrv)
 
  public:
-  using TRuzXiMrvType::TRuzXiMrvType;
-
- protected:
-  void RuzVersArticle(const TypeRuzControleDemiPension& ARuz, TypeControleDemiPension& AArticle,
-                      uint8_t AMode, TRef<IErreur>& AErreur) override;
-  void ArticleVersRuz(const TypeControleDemiPension& AArticle, TypeRuzControleDemiPension& ARuz,
-                      uint8_t AMode, uint32_t ANumero, TRef<IErreur>& AErreur) override;
+  using TRuzXiMrvGenerique::TRuzXiMrvGenerique;
 };
 
 TRuzControleDemiPension RuzDeTable(const TXiControleDemiPension*);

@@ -1,7 +1,14 @@
 #include "storage/tables/viescolaire/RuzTableMrv_ConvocationVieScolaire.h"
 
 #include "foundation/texte/ChaineRessource.h"
+#include "schooldata/absences/TableMrv_AbsenceEleve.h"
+#include "schooldata/absences/TableMrv_Retard.h"
+#include "schooldata/eleves/TableMrv_Eleve.h"
+#include "schooldata/viescolaire/TableMrv_ObjetDossier.h"
+#include "schooldata/viescolaire/TableMrv_ObservationIndividuEleve.h"
+#include "schooldata/viescolaire/TableMrv_Punition.h"
 #include "storage/tables/viescolaire/ErreurGenreConversion.h"
+#include "storage/tables/viescolaire/TableIndividuAuteur.h"
 
 namespace calvane {
 
@@ -16,8 +23,20 @@ constexpr TChaineRessource kSGenreConvocationVSInexistant{
 // School-life convocations appeared in version 22 for every product.
 const TypeVersion kPremiereVersionConvocationVS{22, 0, 0, 0};
 
-TXiClientServeur_* TableDeNomClasse(const TRuzBaseMrv& ABase, const char* ANomClasse) {
-  return *ANomClasse ? ABase.TableParNomClasse(ANomClasse) : nullptr;
+// The table of an event kind; none for a behaviour, which has no table.
+TXiClientServeur_* TableGenreConvocationVS(const TRuzBaseMrv& ABase, uint8_t AGenre) {
+  switch (AGenre) {
+    case CVS_Retard:
+      return ABase.TableDeClasse<TXiRetard>();
+    case CVS_Absence:
+      return ABase.TableDeClasse<TXiAbsenceEleve>();
+    case CVS_Observation:
+      return ABase.TableDeClasse<TXiObservationIndividuEleve>();
+    case CVS_Punition:
+      return ABase.TableDeClasse<TXiPunition>();
+    default:
+      return nullptr;
+  }
 }
 
 }  // namespace
@@ -27,8 +46,8 @@ void TRuzConvocationVieScolaire::RuzVersArticle(const TypeRuzConvocationVieScola
                                                 TRef<IErreur>& AErreur) {
   AArticle.Ident = ARuz.Ident;
   AArticle.NumeroEleve =
-      IdentVersNumero(RuzBaseMrv().TableParNomClasse("TXiEleve"), ARuz.IdentEleve, true, AErreur);
-  AArticle.NumeroObjetDossier = IdentVersNumero(RuzBaseMrv().TableParNomClasse("TXiObjetDossier"),
+      IdentVersNumero(RuzBaseMrv().TableDeClasse<TXiEleve>(), ARuz.IdentEleve, true, AErreur);
+  AArticle.NumeroObjetDossier = IdentVersNumero(RuzBaseMrv().TableDeClasse<TXiObjetDossier>(),
                                                 ARuz.IdentObjetDossier, false, AErreur);
   AArticle.GenreIndividu = ARuz.GenreIndividu;
   if (ARuz.GenreIndividu > GIA_PersonnelHistorique) {
@@ -36,9 +55,8 @@ void TRuzConvocationVieScolaire::RuzVersArticle(const TypeRuzConvocationVieScola
     AjouterErreurGenreConversion(true, GetXi(),
                                  ChaineRessource(kSRessourceInexistanteConvocationVS), AErreur);
   } else {
-    AArticle.NumeroIndividu = IdentVersNumero(
-        TableDeNomClasse(RuzBaseMrv(), NomClasseTableIndividuAuteur(ARuz.GenreIndividu)),
-        ARuz.IdentIndividu, false, AErreur);
+    AArticle.NumeroIndividu = IdentVersNumero(TableIndividuAuteur(RuzBaseMrv(), ARuz.GenreIndividu),
+                                              ARuz.IdentIndividu, false, AErreur);
   }
   AArticle.DTConvocation = ARuz.DTConvocation;
   AArticle.Commentaire = ARuz.Commentaire;
@@ -49,9 +67,9 @@ void TRuzConvocationVieScolaire::ArticleVersRuz(const TypeConvocationVieScolaire
                                                 TypeRuzConvocationVieScolaire& ARuz, uint8_t,
                                                 uint32_t, TRef<IErreur>& AErreur) {
   ARuz.Ident = AArticle.Ident;
-  ARuz.IdentEleve = NumeroVersIdent(RuzBaseMrv().TableParNomClasse("TXiEleve"),
-                                    AArticle.NumeroEleve, true, AErreur);
-  ARuz.IdentObjetDossier = NumeroVersIdent(RuzBaseMrv().TableParNomClasse("TXiObjetDossier"),
+  ARuz.IdentEleve =
+      NumeroVersIdent(RuzBaseMrv().TableDeClasse<TXiEleve>(), AArticle.NumeroEleve, true, AErreur);
+  ARuz.IdentObjetDossier = NumeroVersIdent(RuzBaseMrv().TableDeClasse<TXiObjetDossier>(),
                                            AArticle.NumeroObjetDossier, false, AErreur);
   ARuz.GenreIndividu = AArticle.GenreIndividu;
   if (AArticle.GenreIndividu > GIA_PersonnelHistorique) {
@@ -59,9 +77,8 @@ void TRuzConvocationVieScolaire::ArticleVersRuz(const TypeConvocationVieScolaire
     AjouterErreurGenreConversion(false, GetXi(),
                                  ChaineRessource(kSRessourceInexistanteConvocationVS), AErreur);
   } else {
-    ARuz.IdentIndividu = NumeroVersIdent(
-        TableDeNomClasse(RuzBaseMrv(), NomClasseTableIndividuAuteur(AArticle.GenreIndividu)),
-        AArticle.NumeroIndividu, false, AErreur);
+    ARuz.IdentIndividu = NumeroVersIdent(TableIndividuAuteur(RuzBaseMrv(), AArticle.GenreIndividu),
+                                         AArticle.NumeroIndividu, false, AErreur);
   }
   ARuz.DTConvocation = AArticle.DTConvocation;
   ARuz.Commentaire = AArticle.Commentaire;
@@ -73,7 +90,7 @@ void TRuzConvocationVieScolaireEvenement::RuzVersArticle(
     TypeConvocationVieScolaireEvenement& AArticle, uint8_t, TRef<IErreur>& AErreur) {
   AArticle.Ident = ARuz.Ident;
   AArticle.NumeroConvocationVS =
-      IdentVersNumero(RuzBaseMrv().TableParNomClasse("TXiConvocationVieScolaire"),
+      IdentVersNumero(RuzBaseMrv().TableDeClasse<TXiConvocationVieScolaire>(),
                       ARuz.IdentConvocationVS, true, AErreur);
   AArticle.GenreConvocationVS = ARuz.GenreConvocationVS;
   if (ARuz.GenreConvocationVS > CVS_Comportement) {
@@ -82,18 +99,17 @@ void TRuzConvocationVieScolaireEvenement::RuzVersArticle(
                                  AErreur);
     return;
   }
-  AArticle.NumeroGenreVS = IdentVersNumero(
-      TableDeNomClasse(RuzBaseMrv(), NomClasseTableGenreConvocationVS(ARuz.GenreConvocationVS)),
-      ARuz.IdentGenreVS, true, AErreur);
+  AArticle.NumeroGenreVS =
+      IdentVersNumero(TableGenreConvocationVS(RuzBaseMrv(), ARuz.GenreConvocationVS),
+                      ARuz.IdentGenreVS, true, AErreur);
 }
 
 void TRuzConvocationVieScolaireEvenement::ArticleVersRuz(
     const TypeConvocationVieScolaireEvenement& AArticle,
     TypeRuzConvocationVieScolaireEvenement& ARuz, uint8_t, uint32_t, TRef<IErreur>& AErreur) {
   ARuz.Ident = AArticle.Ident;
-  ARuz.IdentConvocationVS =
-      NumeroVersIdent(RuzBaseMrv().TableParNomClasse("TXiConvocationVieScolaire"),
-                      AArticle.NumeroConvocationVS, true, AErreur);
+  ARuz.IdentConvocationVS = NumeroVersIdent(RuzBaseMrv().TableDeClasse<TXiConvocationVieScolaire>(),
+                                            AArticle.NumeroConvocationVS, true, AErreur);
   ARuz.GenreConvocationVS = AArticle.GenreConvocationVS;
   if (AArticle.GenreConvocationVS > CVS_Comportement) {
     ARuz.IdentGenreVS = 0;
@@ -101,9 +117,9 @@ void TRuzConvocationVieScolaireEvenement::ArticleVersRuz(
                                  AErreur);
     return;
   }
-  ARuz.IdentGenreVS = NumeroVersIdent(
-      TableDeNomClasse(RuzBaseMrv(), NomClasseTableGenreConvocationVS(AArticle.GenreConvocationVS)),
-      AArticle.NumeroGenreVS, true, AErreur);
+  ARuz.IdentGenreVS =
+      NumeroVersIdent(TableGenreConvocationVS(RuzBaseMrv(), AArticle.GenreConvocationVS),
+                      AArticle.NumeroGenreVS, true, AErreur);
 }
 
 void EnregistrerRuzTableMrv_ConvocationVieScolaire() {

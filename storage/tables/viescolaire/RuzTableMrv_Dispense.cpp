@@ -1,6 +1,8 @@
 #include "storage/tables/viescolaire/RuzTableMrv_Dispense.h"
 
 #include "foundation/objet/ProduitsQuelm.h"
+#include "schooldata/eleves/TableMrv_Eleve.h"
+#include "schooldata/matieres/TableMrv_Matiere.h"
 #include "storage/tables/PremiereVersionSelonProduit.h"
 
 namespace calvane {
@@ -11,9 +13,9 @@ void TRuzDispense::RuzVersArticle(const TypeRuzDispense& ARuz, TypeDispense& AAr
   const TRuzBaseMrv& base = RuzBaseMrv();
   AArticle.Ident = ARuz.Ident;
   AArticle.NumeroEleve =
-      IdentVersNumero(base.TableParNomClasse("TXiEleve"), ARuz.IdentEleve, true, AErreur);
+      IdentVersNumero(base.TableDeClasse<TXiEleve>(), ARuz.IdentEleve, true, AErreur);
   AArticle.NumeroMatiere =
-      IdentVersNumero(base.TableParNomClasse("TXiMatiere"), ARuz.IdentMatiere, true, AErreur);
+      IdentVersNumero(base.TableDeClasse<TXiMatiere>(), ARuz.IdentMatiere, true, AErreur);
   AArticle.DateDebut = ARuz.DateDebut;
   AArticle.DateFin = ARuz.DateFin;
   AArticle.Commentaire = ARuz.Commentaire;
@@ -25,9 +27,9 @@ void TRuzDispense::ArticleVersRuz(const TypeDispense& AArticle, TypeRuzDispense&
   const TRuzBaseMrv& base = RuzBaseMrv();
   ARuz.Ident = AArticle.Ident;
   ARuz.IdentEleve =
-      NumeroVersIdent(base.TableParNomClasse("TXiEleve"), AArticle.NumeroEleve, true, AErreur);
+      NumeroVersIdent(base.TableDeClasse<TXiEleve>(), AArticle.NumeroEleve, true, AErreur);
   ARuz.IdentMatiere =
-      NumeroVersIdent(base.TableParNomClasse("TXiMatiere"), AArticle.NumeroMatiere, true, AErreur);
+      NumeroVersIdent(base.TableDeClasse<TXiMatiere>(), AArticle.NumeroMatiere, true, AErreur);
   ARuz.DateDebut = AArticle.DateDebut;
   ARuz.DateFin = AArticle.DateFin;
   ARuz.Commentaire = AArticle.Commentaire;

@@ -2,15 +2,46 @@
 
 #include "foundation/base/BaseXi.h"
 #include "foundation/objet/ProduitsQuelm.h"
+#include "schooldata/absences/TableMrv_AbsenceEleve.h"
+#include "schooldata/absences/TableMrv_Retard.h"
+#include "schooldata/eleves/TableMrv_Eleve.h"
+#include "schooldata/personnels/TableMrv_Personnel.h"
+#include "schooldata/professeurs/TableMrv_Professeur.h"
+#include "schooldata/viescolaire/TableMrv_ActeurDossier.h"
+#include "schooldata/viescolaire/TableMrv_Communication.h"
+#include "schooldata/viescolaire/TableMrv_ConvocationVieScolaire.h"
+#include "schooldata/viescolaire/TableMrv_Dispense.h"
+#include "schooldata/viescolaire/TableMrv_LieuDossier.h"
+#include "schooldata/viescolaire/TableMrv_ObjetDossier.h"
+#include "schooldata/viescolaire/TableMrv_Punition.h"
+#include "schooldata/viescolaire/TableMrv_Sanction.h"
 #include "storage/tables/PremiereVersionSelonProduit.h"
 
 namespace calvane {
 
 namespace {
 
+// The table of an element kind; none for the kinds no table answers (meal and
+// boarding absences, infirmary visits) and out of range.
 TXiClientServeur_* TableDElementDossier(const TRuzBaseMrv& ABase, uint8_t AGenre) {
-  const char* nomClasse = NomClasseTableGenreElementDossier(AGenre);
-  return *nomClasse ? ABase.TableParNomClasse(nomClasse) : nullptr;
+  switch (AGenre) {
+    case GE_Absence:
+      return ABase.TableDeClasse<TXiAbsenceEleve>();
+    case GE_Retard:
+      return ABase.TableDeClasse<TXiRetard>();
+    case GE_Dispense:
+      return ABase.TableDeClasse<TXiDispense>();
+    case GE_Punition:
+      return ABase.TableDeClasse<TXiPunition>();
+    case GE_Sanction:
+      return ABase.TableDeClasse<TXiSanction>();
+    case GE_Communication:
+      return ABase.TableDeClasse<TXiCommunication>();
+    case GE_ConvocationVS:
+      return ABase.TableDeClasse<TXiConvocationVieScolaire>();
+    default:
+      return nullptr;
+  }
 }
 
 }  // namespace
@@ -21,16 +52,16 @@ void TRuzDossier::RuzVersArticle(const TypeRuzDossier& ARuz, TypeDossier& AArtic
   AArticle.Ident = ARuz.Ident;
   AArticle.GenreCategorieDossier = ARuz.GenreCategorieDossier;
   AArticle.NumeroEleve =
-      IdentVersNumero(base.TableParNomClasse("TXiEleve"), ARuz.IdentEleve, true, AErreur);
-  AArticle.NumeroObjetDossier = IdentVersNumero(base.TableParNomClasse("TXiObjetDossier"),
-                                                ARuz.IdentObjetDossier, true, AErreur);
+      IdentVersNumero(base.TableDeClasse<TXiEleve>(), ARuz.IdentEleve, true, AErreur);
+  AArticle.NumeroObjetDossier =
+      IdentVersNumero(base.TableDeClasse<TXiObjetDossier>(), ARuz.IdentObjetDossier, true, AErreur);
   AArticle.NumeroPersonnel =
-      IdentVersNumero(base.TableParNomClasse("TXiPersonnel"), ARuz.IdentPersonnel, false, AErreur);
-  AArticle.NumeroProfesseur = IdentVersNumero(base.TableParNomClasse("TXiProfesseur"),
-                                              ARuz.IdentProfesseur, false, AErreur);
-  AArticle.NumeroLieuDossier = IdentVersNumero(base.TableParNomClasse("TXiLieuDossier"),
-                                               ARuz.IdentLieuDossier, false, AErreur);
-  TXiClientServeur_* acteurs = base.TableParNomClasse("TXiActeurDossier");
+      IdentVersNumero(base.TableDeClasse<TXiPersonnel>(), ARuz.IdentPersonnel, false, AErreur);
+  AArticle.NumeroProfesseur =
+      IdentVersNumero(base.TableDeClasse<TXiProfesseur>(), ARuz.IdentProfesseur, false, AErreur);
+  AArticle.NumeroLieuDossier =
+      IdentVersNumero(base.TableDeClasse<TXiLieuDossier>(), ARuz.IdentLieuDossier, false, AErreur);
+  TXiClientServeur_* acteurs = base.TableDeClasse<TXiActeurDossier>();
   AArticle.NumeroVictime = IdentVersNumero(acteurs, ARuz.IdentVictime, false, AErreur);
   AArticle.NumeroTemoin = IdentVersNumero(acteurs, ARuz.IdentTemoin, false, AErreur);
   AArticle.DateDossier = ARuz.DateDossier;
@@ -47,16 +78,16 @@ void TRuzDossier::ArticleVersRuz(const TypeDossier& AArticle, TypeRuzDossier& AR
   ARuz.Ident = AArticle.Ident;
   ARuz.GenreCategorieDossier = AArticle.GenreCategorieDossier;
   ARuz.IdentEleve =
-      NumeroVersIdent(base.TableParNomClasse("TXiEleve"), AArticle.NumeroEleve, true, AErreur);
-  ARuz.IdentObjetDossier = NumeroVersIdent(base.TableParNomClasse("TXiObjetDossier"),
+      NumeroVersIdent(base.TableDeClasse<TXiEleve>(), AArticle.NumeroEleve, true, AErreur);
+  ARuz.IdentObjetDossier = NumeroVersIdent(base.TableDeClasse<TXiObjetDossier>(),
                                            AArticle.NumeroObjetDossier, true, AErreur);
-  ARuz.IdentPersonnel = NumeroVersIdent(base.TableParNomClasse("TXiPersonnel"),
-                                        AArticle.NumeroPersonnel, false, AErreur);
-  ARuz.IdentProfesseur = NumeroVersIdent(base.TableParNomClasse("TXiProfesseur"),
+  ARuz.IdentPersonnel =
+      NumeroVersIdent(base.TableDeClasse<TXiPersonnel>(), AArticle.NumeroPersonnel, false, AErreur);
+  ARuz.IdentProfesseur = NumeroVersIdent(base.TableDeClasse<TXiProfesseur>(),
                                          AArticle.NumeroProfesseur, false, AErreur);
-  ARuz.IdentLieuDossier = NumeroVersIdent(base.TableParNomClasse("TXiLieuDossier"),
+  ARuz.IdentLieuDossier = NumeroVersIdent(base.TableDeClasse<TXiLieuDossier>(),
                                           AArticle.NumeroLieuDossier, false, AErreur);
-  TXiClientServeur_* acteurs = base.TableParNomClasse("TXiActeurDossier");
+  TXiClientServeur_* acteurs = base.TableDeClasse<TXiActeurDossier>();
   ARuz.IdentVictime = NumeroVersIdent(acteurs, AArticle.NumeroVictime, false, AErreur);
   ARuz.IdentTemoin = NumeroVersIdent(acteurs, AArticle.NumeroTemoin, false, AErreur);
   ARuz.DateDossier = AArticle.DateDossier;
@@ -71,7 +102,7 @@ void TRuzElementDossier::RuzVersArticle(const TypeRuzElementDossier& ARuz,
   const TRuzBaseMrv& base = RuzBaseMrv();
   AArticle.Ident = ARuz.Ident;
   AArticle.NumeroDossier =
-      IdentVersNumero(base.TableParNomClasse("TXiDossier"), ARuz.IdentDossier, true, AErreur);
+      IdentVersNumero(base.TableDeClasse<TXiDossier>(), ARuz.IdentDossier, true, AErreur);
   AArticle.GenreElement = ARuz.GenreElement;
   AArticle.NumeroElement = ARuz.GenreElement > GE_ConvocationVS
                                ? 0
@@ -86,7 +117,7 @@ void TRuzElementDossier::ArticleVersRuz(const TypeElementDossier& AArticle,
   const TRuzBaseMrv& base = RuzBaseMrv();
   ARuz.Ident = AArticle.Ident;
   ARuz.IdentDossier =
-      NumeroVersIdent(base.TableParNomClasse("TXiDossier"), AArticle.NumeroDossier, true, AErreur);
+      NumeroVersIdent(base.TableDeClasse<TXiDossier>(), AArticle.NumeroDossier, true, AErreur);
   ARuz.GenreElement = AArticle.GenreElement;
   ARuz.IdentElement = AArticle.GenreElement > GE_ConvocationVS
                           ? 0

@@ -3,7 +3,9 @@
 #include <span>
 
 #include "foundation/texte/ChaineRessource.h"
+#include "schooldata/eleves/TableMrv_Eleve.h"
 #include "storage/tables/viescolaire/ErreurGenreConversion.h"
+#include "storage/tables/viescolaire/TableIndividuAuteur.h"
 
 namespace calvane {
 
@@ -12,11 +14,6 @@ namespace {
 constexpr TChaineRessource kSGenreIndividuInexistantMemoEleve{
     "RuzTableMrv_MemoEleve_SGenreIndividuInexistant", 90000, "Genre individu inexistant"};
 
-TXiClientServeur_* TableAuteurMemoEleve(const TRuzBaseMrv& ABase, uint8_t AGenre) {
-  const char* nom = NomClasseTableIndividuAuteur(AGenre);
-  return *nom ? ABase.TableParNomClasse(nom) : nullptr;
-}
-
 }  // namespace
 
 void TRuzMemoEleve::RuzVersArticle(const TypeRuzMemoEleve& ARuz, TypeMemoEleve& AArticle, uint8_t,
@@ -24,7 +21,7 @@ void TRuzMemoEleve::RuzVersArticle(const TypeRuzMemoEleve& ARuz, TypeMemoEleve& 
   AArticle.Ident = ARuz.Ident;
   AArticle.Date = ARuz.Date;
   AArticle.NumeroEleve =
-      IdentVersNumero(RuzBaseMrv().TableParNomClasse("TXiEleve"), ARuz.IdentEleve, true, AErreur);
+      IdentVersNumero(RuzBaseMrv().TableDeClasse<TXiEleve>(), ARuz.IdentEleve, true, AErreur);
   AArticle.Texte = ARuz.Texte;
   AArticle.GenreIndividu = ARuz.GenreIndividu;
   if (ARuz.GenreIndividu > GIA_PersonnelHistorique) {
@@ -32,8 +29,8 @@ void TRuzMemoEleve::RuzVersArticle(const TypeRuzMemoEleve& ARuz, TypeMemoEleve& 
     AjouterErreurGenreConversion(true, GetXi(), ChaineRessource(kSGenreIndividuInexistantMemoEleve),
                                  AErreur);
   } else {
-    AArticle.NumeroIndividu = IdentVersNumero(
-        TableAuteurMemoEleve(RuzBaseMrv(), ARuz.GenreIndividu), ARuz.IdentIndividu, false, AErreur);
+    AArticle.NumeroIndividu = IdentVersNumero(TableIndividuAuteur(RuzBaseMrv(), ARuz.GenreIndividu),
+                                              ARuz.IdentIndividu, false, AErreur);
   }
   AArticle.PublicationEnseignant = ARuz.PublicationEnseignant;
 }
@@ -42,8 +39,8 @@ void TRuzMemoEleve::ArticleVersRuz(const TypeMemoEleve& AArticle, TypeRuzMemoEle
                                    uint32_t, TRef<IErreur>& AErreur) {
   ARuz.Ident = AArticle.Ident;
   ARuz.Date = AArticle.Date;
-  ARuz.IdentEleve = NumeroVersIdent(RuzBaseMrv().TableParNomClasse("TXiEleve"),
-                                    AArticle.NumeroEleve, true, AErreur);
+  ARuz.IdentEleve =
+      NumeroVersIdent(RuzBaseMrv().TableDeClasse<TXiEleve>(), AArticle.NumeroEleve, true, AErreur);
   ARuz.Texte = AArticle.Texte;
   ARuz.GenreIndividu = AArticle.GenreIndividu;
   if (AArticle.GenreIndividu > GIA_PersonnelHistorique) {
@@ -51,7 +48,7 @@ void TRuzMemoEleve::ArticleVersRuz(const TypeMemoEleve& AArticle, TypeRuzMemoEle
     AjouterErreurGenreConversion(false, GetXi(),
                                  ChaineRessource(kSGenreIndividuInexistantMemoEleve), AErreur);
   } else {
-    ARuz.IdentIndividu = NumeroVersIdent(TableAuteurMemoEleve(RuzBaseMrv(), AArticle.GenreIndividu),
+    ARuz.IdentIndividu = NumeroVersIdent(TableIndividuAuteur(RuzBaseMrv(), AArticle.GenreIndividu),
                                          AArticle.NumeroIndividu, false, AErreur);
   }
   ARuz.PublicationEnseignant = AArticle.PublicationEnseignant;

@@ -4,6 +4,8 @@
 
 #include "foundation/objet/ProduitsQuelm.h"
 #include "foundation/texte/ChaineRessource.h"
+#include "schooldata/courriers/TableMrv_LettreType.h"
+#include "schooldata/courriers/TableMrv_SMSType.h"
 #include "storage/tables/viescolaire/GestionnaireLignesFixes.h"
 
 namespace calvane {
@@ -26,10 +28,11 @@ void CopierNaturePunition(const TTable& ATable, const TRuz& ARuz, TypeNaturePuni
   AArticle.OrigineCreation = ARuz.OrigineCreation;
   AArticle.Libelle = ARuz.Libelle;
   AArticle.GenrePunition = ARuz.GenrePunition;
-  AArticle.NumeroLettreType = ATable.IdentVersNumero(
-      ATable.RuzBaseMrv().TableParNomClasse("TXiLettreType"), ARuz.IdentLettreType, false, AErreur);
+  AArticle.NumeroLettreType =
+      ATable.IdentVersNumero(ATable.RuzBaseMrv().template TableDeClasse<TXiLettreType>(),
+                             ARuz.IdentLettreType, false, AErreur);
   AArticle.NumeroSMSType = ATable.IdentVersNumero(
-      ATable.RuzBaseMrv().TableParNomClasse("TXiSMSType"), ARuz.IdentSMSType, false, AErreur);
+      ATable.RuzBaseMrv().template TableDeClasse<TXiSMSType>(), ARuz.IdentSMSType, false, AErreur);
 }
 
 }  // namespace
@@ -48,9 +51,9 @@ void TRuzNaturePunition::ArticleVersRuz(const TypeNaturePunition& AArticle,
   ARuz.OrigineCreation = AArticle.OrigineCreation;
   ARuz.Libelle = AArticle.Libelle;
   ARuz.GenrePunition = AArticle.GenrePunition;
-  ARuz.IdentLettreType = NumeroVersIdent(RuzBaseMrv().TableParNomClasse("TXiLettreType"),
+  ARuz.IdentLettreType = NumeroVersIdent(RuzBaseMrv().TableDeClasse<TXiLettreType>(),
                                          AArticle.NumeroLettreType, false, AErreur);
-  ARuz.IdentSMSType = NumeroVersIdent(RuzBaseMrv().TableParNomClasse("TXiSMSType"),
+  ARuz.IdentSMSType = NumeroVersIdent(RuzBaseMrv().TableDeClasse<TXiSMSType>(),
                                       AArticle.NumeroSMSType, false, AErreur);
   ARuz.Programmable = AArticle.Programmable;
 }

@@ -6,6 +6,8 @@
 
 #include "foundation/objet/ProduitsQuelm.h"
 #include "foundation/texte/ChaineRessource.h"
+#include "schooldata/courriers/TableMrv_LettreType.h"
+#include "schooldata/courriers/TableMrv_SMSType.h"
 #include "storage/tables/viescolaire/GestionnaireLignesFixes.h"
 
 namespace calvane {
@@ -59,10 +61,11 @@ bool ContientSansCasseNatureSanction(const std::string& ATexte, const std::strin
 template <class TRuz, class TTable>
 void ReferencesNatureSanction(const TTable& ATable, const TRuz& ARuz, TypeNatureSanction& AArticle,
                               TRef<IErreur>& AErreur) {
-  AArticle.NumeroLettreType = ATable.IdentVersNumero(
-      ATable.RuzBaseMrv().TableParNomClasse("TXiLettreType"), ARuz.IdentLettreType, false, AErreur);
+  AArticle.NumeroLettreType =
+      ATable.IdentVersNumero(ATable.RuzBaseMrv().template TableDeClasse<TXiLettreType>(),
+                             ARuz.IdentLettreType, false, AErreur);
   AArticle.NumeroSMSType = ATable.IdentVersNumero(
-      ATable.RuzBaseMrv().TableParNomClasse("TXiSMSType"), ARuz.IdentSMSType, false, AErreur);
+      ATable.RuzBaseMrv().template TableDeClasse<TXiSMSType>(), ARuz.IdentSMSType, false, AErreur);
 }
 
 }  // namespace
@@ -85,9 +88,9 @@ void TRuzNatureSanction::ArticleVersRuz(const TypeNatureSanction& AArticle,
   ARuz.OrigineCreation = AArticle.OrigineCreation;
   ARuz.Libelle = AArticle.Libelle;
   ARuz.GenreSanction = AArticle.GenreSanction;
-  ARuz.IdentLettreType = NumeroVersIdent(RuzBaseMrv().TableParNomClasse("TXiLettreType"),
+  ARuz.IdentLettreType = NumeroVersIdent(RuzBaseMrv().TableDeClasse<TXiLettreType>(),
                                          AArticle.NumeroLettreType, false, AErreur);
-  ARuz.IdentSMSType = NumeroVersIdent(RuzBaseMrv().TableParNomClasse("TXiSMSType"),
+  ARuz.IdentSMSType = NumeroVersIdent(RuzBaseMrv().TableDeClasse<TXiSMSType>(),
                                       AArticle.NumeroSMSType, false, AErreur);
 }
 

@@ -3,7 +3,11 @@
 #include <span>
 
 #include "foundation/texte/ChaineRessource.h"
+#include "schooldata/eleves/TableMrv_Eleve.h"
+#include "schooldata/viescolaire/TableMrv_Observation.h"
+#include "schooldata/viescolaire/TableMrv_Punition.h"
 #include "storage/tables/viescolaire/ErreurGenreConversion.h"
+#include "storage/tables/viescolaire/TableIndividuAuteur.h"
 
 namespace calvane {
 
@@ -23,13 +27,12 @@ void TRuzObservationIndividuEleve::RuzVersArticle(const TypeRuzObservationIndivi
                                                   TRef<IErreur>& AErreur) {
   const TRuzBaseMrv& base = RuzBaseMrv();
   AArticle.Ident = ARuz.Ident;
-  AArticle.NumeroObservation = IdentVersNumero(base.TableParNomClasse("TXiObservation"),
-                                               ARuz.IdentObservation, true, AErreur);
+  AArticle.NumeroObservation =
+      IdentVersNumero(base.TableDeClasse<TXiObservation>(), ARuz.IdentObservation, true, AErreur);
   AArticle.GenreIndividu = ARuz.GenreIndividu;
   if (AuteurObservationEleveDansUneTable(ARuz.GenreIndividu)) {
-    AArticle.NumeroIndividu =
-        IdentVersNumero(base.TableParNomClasse(NomClasseTableIndividuAuteur(ARuz.GenreIndividu)),
-                        ARuz.IdentIndividu, true, AErreur);
+    AArticle.NumeroIndividu = IdentVersNumero(TableIndividuAuteur(base, ARuz.GenreIndividu),
+                                              ARuz.IdentIndividu, true, AErreur);
   } else {
     AArticle.NumeroIndividu = 0;
     if (ARuz.GenreIndividu != GIA_Administratif)
@@ -37,13 +40,13 @@ void TRuzObservationIndividuEleve::RuzVersArticle(const TypeRuzObservationIndivi
                                    ChaineRessource(kSIndividuInexistantObservationEleve), AErreur);
   }
   AArticle.NumeroEleve =
-      IdentVersNumero(base.TableParNomClasse("TXiEleve"), ARuz.IdentEleve, true, AErreur);
+      IdentVersNumero(base.TableDeClasse<TXiEleve>(), ARuz.IdentEleve, true, AErreur);
   AArticle.DTObservation = ARuz.DTObservation;
   AArticle.Commentaire = ARuz.Commentaire;
   AArticle.PublicationWeb = ARuz.PublicationWeb;
   AArticle.DTVisuWeb = ARuz.DTVisuWeb;
   AArticle.NumeroPunition =
-      IdentVersNumero(base.TableParNomClasse("TXiPunition"), ARuz.IdentPunition, false, AErreur);
+      IdentVersNumero(base.TableDeClasse<TXiPunition>(), ARuz.IdentPunition, false, AErreur);
 }
 
 void TRuzObservationIndividuEleve::ArticleVersRuz(const TypeObservationIndividuEleve& AArticle,
@@ -51,13 +54,12 @@ void TRuzObservationIndividuEleve::ArticleVersRuz(const TypeObservationIndividuE
                                                   uint32_t, TRef<IErreur>& AErreur) {
   const TRuzBaseMrv& base = RuzBaseMrv();
   ARuz.Ident = AArticle.Ident;
-  ARuz.IdentObservation = NumeroVersIdent(base.TableParNomClasse("TXiObservation"),
+  ARuz.IdentObservation = NumeroVersIdent(base.TableDeClasse<TXiObservation>(),
                                           AArticle.NumeroObservation, true, AErreur);
   ARuz.GenreIndividu = AArticle.GenreIndividu;
   if (AuteurObservationEleveDansUneTable(AArticle.GenreIndividu)) {
-    ARuz.IdentIndividu = NumeroVersIdent(
-        base.TableParNomClasse(NomClasseTableIndividuAuteur(AArticle.GenreIndividu)),
-        AArticle.NumeroIndividu, false, AErreur);
+    ARuz.IdentIndividu = NumeroVersIdent(TableIndividuAuteur(base, AArticle.GenreIndividu),
+                                         AArticle.NumeroIndividu, false, AErreur);
   } else {
     ARuz.IdentIndividu = 0;
     if (AArticle.GenreIndividu != GIA_Administratif)
@@ -65,13 +67,13 @@ void TRuzObservationIndividuEleve::ArticleVersRuz(const TypeObservationIndividuE
                                    ChaineRessource(kSIndividuInexistantObservationEleve), AErreur);
   }
   ARuz.IdentEleve =
-      NumeroVersIdent(base.TableParNomClasse("TXiEleve"), AArticle.NumeroEleve, true, AErreur);
+      NumeroVersIdent(base.TableDeClasse<TXiEleve>(), AArticle.NumeroEleve, true, AErreur);
   ARuz.DTObservation = AArticle.DTObservation;
   ARuz.Commentaire = AArticle.Commentaire;
   ARuz.PublicationWeb = AArticle.PublicationWeb;
   ARuz.DTVisuWeb = AArticle.DTVisuWeb;
-  ARuz.IdentPunition = NumeroVersIdent(base.TableParNomClasse("TXiPunition"),
-                                       AArticle.NumeroPunition, false, AErreur);
+  ARuz.IdentPunition =
+      NumeroVersIdent(base.TableDeClasse<TXiPunition>(), AArticle.NumeroPunition, false, AErreur);
 }
 
 void EnregistrerRuzTableMrv_ObservationIndividuEleve() {

@@ -1,6 +1,11 @@
 #include "storage/tables/viescolaire/RuzTableMrv_ProgrammationPunition.h"
 
 #include "foundation/objet/ProduitsQuelm.h"
+#include "schooldata/personnels/TableMrv_Personnel.h"
+#include "schooldata/professeurs/TableMrv_Professeur.h"
+#include "schooldata/viescolaire/TableMrv_LieuDossier.h"
+#include "schooldata/viescolaire/TableMrv_Punition.h"
+#include "schooldata/viescolaire/TableMrv_ReportPunition.h"
 #include "storage/tables/PremiereVersionSelonProduit.h"
 
 namespace calvane {
@@ -11,20 +16,20 @@ void TRuzProgrammationPunition::RuzVersArticle(const TypeRuzProgrammationPunitio
   const TRuzBaseMrv& base = RuzBaseMrv();
   AArticle.Ident = ARuz.Ident;
   AArticle.NumeroPunition =
-      IdentVersNumero(base.TableParNomClasse("TXiPunition"), ARuz.IdentPunition, true, AErreur);
+      IdentVersNumero(base.TableDeClasse<TXiPunition>(), ARuz.IdentPunition, true, AErreur);
   AArticle.DateExecution = ARuz.DateExecution;
   AArticle.PlaceExecution = ARuz.PlaceExecution;
   AArticle.DureeExecution = ARuz.DureeExecution;
-  AArticle.NumeroLieuDossier = IdentVersNumero(base.TableParNomClasse("TXiLieuDossier"),
-                                               ARuz.IdentLieuDossier, false, AErreur);
+  AArticle.NumeroLieuDossier =
+      IdentVersNumero(base.TableDeClasse<TXiLieuDossier>(), ARuz.IdentLieuDossier, false, AErreur);
   AArticle.NumeroPersonnelSurveillant = IdentVersNumero(
-      base.TableParNomClasse("TXiPersonnel"), ARuz.IdentPersonnelSurveillant, false, AErreur);
+      base.TableDeClasse<TXiPersonnel>(), ARuz.IdentPersonnelSurveillant, false, AErreur);
   AArticle.NumeroProfesseurSurveillant = IdentVersNumero(
-      base.TableParNomClasse("TXiProfesseur"), ARuz.IdentProfesseurSurveillant, false, AErreur);
+      base.TableDeClasse<TXiProfesseur>(), ARuz.IdentProfesseurSurveillant, false, AErreur);
   AArticle.DateRealisation = ARuz.DateRealisation;
   AArticle.Etat = static_cast<Type3Etats>(ARuz.Etat & 0xFF);
   AArticle.Commentaire = ARuz.Commentaire;
-  AArticle.NumeroReportPunition = IdentVersNumero(base.TableParNomClasse("TXiReportPunition"),
+  AArticle.NumeroReportPunition = IdentVersNumero(base.TableDeClasse<TXiReportPunition>(),
                                                   ARuz.IdentReportPunition, false, AErreur);
 }
 
@@ -33,22 +38,21 @@ void TRuzProgrammationPunition::ArticleVersRuz(const TypeProgrammationPunition& 
                                                uint32_t, TRef<IErreur>& AErreur) {
   const TRuzBaseMrv& base = RuzBaseMrv();
   ARuz.Ident = AArticle.Ident;
-  ARuz.IdentPunition = NumeroVersIdent(base.TableParNomClasse("TXiPunition"),
-                                       AArticle.NumeroPunition, true, AErreur);
+  ARuz.IdentPunition =
+      NumeroVersIdent(base.TableDeClasse<TXiPunition>(), AArticle.NumeroPunition, true, AErreur);
   ARuz.DateExecution = AArticle.DateExecution;
   ARuz.PlaceExecution = AArticle.PlaceExecution;
   ARuz.DureeExecution = AArticle.DureeExecution;
-  ARuz.IdentLieuDossier = NumeroVersIdent(base.TableParNomClasse("TXiLieuDossier"),
+  ARuz.IdentLieuDossier = NumeroVersIdent(base.TableDeClasse<TXiLieuDossier>(),
                                           AArticle.NumeroLieuDossier, false, AErreur);
   ARuz.IdentPersonnelSurveillant = NumeroVersIdent(
-      base.TableParNomClasse("TXiPersonnel"), AArticle.NumeroPersonnelSurveillant, false, AErreur);
-  ARuz.IdentProfesseurSurveillant =
-      NumeroVersIdent(base.TableParNomClasse("TXiProfesseur"), AArticle.NumeroProfesseurSurveillant,
-                      false, AErreur);
+      base.TableDeClasse<TXiPersonnel>(), AArticle.NumeroPersonnelSurveillant, false, AErreur);
+  ARuz.IdentProfesseurSurveillant = NumeroVersIdent(
+      base.TableDeClasse<TXiProfesseur>(), AArticle.NumeroProfesseurSurveillant, false, AErreur);
   ARuz.DateRealisation = AArticle.DateRealisation;
   ARuz.Etat = static_cast<uint32_t>(AArticle.Etat);
   ARuz.Commentaire = AArticle.Commentaire;
-  ARuz.IdentReportPunition = NumeroVersIdent(base.TableParNomClasse("TXiReportPunition"),
+  ARuz.IdentReportPunition = NumeroVersIdent(base.TableDeClasse<TXiReportPunition>(),
                                              AArticle.NumeroReportPunition, false, AErreur);
 }
 

@@ -4,10 +4,18 @@
 #include "foundation/objet/ProduitsQuelm.h"
 #include "schooldata/annee/ParametresAnnee.h"
 #include "schooldata/calendrier/TableMrv_JourFerie.h"
+#include "schooldata/courriers/TableMrv_LettreType.h"
+#include "schooldata/courriers/TableMrv_SMSType.h"
+#include "schooldata/eleves/TableMrv_Eleve.h"
 #include "schooldata/grille/ParametresGrille.h"
 #include "schooldata/grille/Requetes_Places.h"
 #include "schooldata/grille/TableMrv_LibelleHoraire.h"
+#include "schooldata/matieres/TableMrv_Matiere.h"
+#include "schooldata/personnels/TableMrv_Personnel.h"
+#include "schooldata/professeurs/TableMrv_Professeur.h"
 #include "schooldata/tables/CatalogueTablesMrv.h"
+#include "schooldata/viescolaire/TableMrv_NaturePunition.h"
+#include "schooldata/viescolaire/TableMrv_ObjetDossier.h"
 #include "storage/tables/PremiereVersionSelonProduit.h"
 
 namespace calvane {
@@ -21,27 +29,27 @@ void LireChampsPunition(const TRuzXiMrv& ATable, const TRuz& ARuz, TypePunition&
   const TRuzBaseMrv& base = ATable.RuzBaseMrv();
   AArticle.Ident = ARuz.Ident;
   AArticle.NumeroEleve =
-      ATable.IdentVersNumero(base.TableParNomClasse("TXiEleve"), ARuz.IdentEleve, true, AErreur);
-  AArticle.NumeroNaturePunition = ATable.IdentVersNumero(
-      base.TableParNomClasse("TXiNaturePunition"), ARuz.IdentNaturePunition, true, AErreur);
+      ATable.IdentVersNumero(base.TableDeClasse<TXiEleve>(), ARuz.IdentEleve, true, AErreur);
+  AArticle.NumeroNaturePunition = ATable.IdentVersNumero(base.TableDeClasse<TXiNaturePunition>(),
+                                                         ARuz.IdentNaturePunition, true, AErreur);
   AArticle.DateDemande = ARuz.DateDemande;
   AArticle.PlaceDemandee = ARuz.PlaceDemandee;
   AArticle.NumeroPersonnelDemandeur = ATable.IdentVersNumero(
-      base.TableParNomClasse("TXiPersonnel"), ARuz.IdentPersonnelDemandeur, false, AErreur);
+      base.TableDeClasse<TXiPersonnel>(), ARuz.IdentPersonnelDemandeur, false, AErreur);
   AArticle.NumeroProfesseurDemandeur = ATable.IdentVersNumero(
-      base.TableParNomClasse("TXiProfesseur"), ARuz.IdentProfesseurDemandeur, false, AErreur);
-  AArticle.NumeroObjetDossier = ATable.IdentVersNumero(base.TableParNomClasse("TXiObjetDossier"),
+      base.TableDeClasse<TXiProfesseur>(), ARuz.IdentProfesseurDemandeur, false, AErreur);
+  AArticle.NumeroObjetDossier = ATable.IdentVersNumero(base.TableDeClasse<TXiObjetDossier>(),
                                                        ARuz.IdentObjetDossier, false, AErreur);
   AArticle.Circonstance = ARuz.Circonstance;
   AArticle.CommentaireDemande = ARuz.CommentaireDemande;
-  AArticle.NumeroLettreType = ATable.IdentVersNumero(base.TableParNomClasse("TXiLettreType"),
+  AArticle.NumeroLettreType = ATable.IdentVersNumero(base.TableDeClasse<TXiLettreType>(),
                                                      ARuz.IdentLettreType, false, AErreur);
-  AArticle.NumeroSMSType = ATable.IdentVersNumero(base.TableParNomClasse("TXiSMSType"),
-                                                  ARuz.IdentSMSType, false, AErreur);
+  AArticle.NumeroSMSType =
+      ATable.IdentVersNumero(base.TableDeClasse<TXiSMSType>(), ARuz.IdentSMSType, false, AErreur);
   AArticle.LettreEnvoyee = ARuz.LettreEnvoyee;
   AArticle.SMSEnvoye = ARuz.SMSEnvoye;
-  AArticle.NumeroMatiere = ATable.IdentVersNumero(base.TableParNomClasse("TXiMatiere"),
-                                                  ARuz.IdentMatiere, false, AErreur);
+  AArticle.NumeroMatiere =
+      ATable.IdentVersNumero(base.TableDeClasse<TXiMatiere>(), ARuz.IdentMatiere, false, AErreur);
   AArticle.DureePunition = ARuz.DureePunition;
   AArticle.RetenueMultiple = ARuz.RetenueMultiple;
 }
@@ -60,29 +68,29 @@ void TRuzPunition::ArticleVersRuz(const TypePunition& AArticle, TypeRuzPunition&
   const TRuzBaseMrv& base = RuzBaseMrv();
   ARuz.Ident = AArticle.Ident;
   ARuz.IdentEleve =
-      NumeroVersIdent(base.TableParNomClasse("TXiEleve"), AArticle.NumeroEleve, true, AErreur);
-  ARuz.IdentNaturePunition = NumeroVersIdent(base.TableParNomClasse("TXiNaturePunition"),
+      NumeroVersIdent(base.TableDeClasse<TXiEleve>(), AArticle.NumeroEleve, true, AErreur);
+  ARuz.IdentNaturePunition = NumeroVersIdent(base.TableDeClasse<TXiNaturePunition>(),
                                              AArticle.NumeroNaturePunition, true, AErreur);
   ARuz.DateDemande = AArticle.DateDemande;
   ARuz.PlaceDemandee = AArticle.PlaceDemandee;
   ARuz.HorsCours = AArticle.HorsCours;
-  ARuz.IdentPersonnelDemandeur = NumeroVersIdent(base.TableParNomClasse("TXiPersonnel"),
+  ARuz.IdentPersonnelDemandeur = NumeroVersIdent(base.TableDeClasse<TXiPersonnel>(),
                                                  AArticle.NumeroPersonnelDemandeur, false, AErreur);
   ARuz.IdentProfesseurDemandeur = NumeroVersIdent(
-      base.TableParNomClasse("TXiProfesseur"), AArticle.NumeroProfesseurDemandeur, false, AErreur);
-  ARuz.IdentObjetDossier = NumeroVersIdent(base.TableParNomClasse("TXiObjetDossier"),
+      base.TableDeClasse<TXiProfesseur>(), AArticle.NumeroProfesseurDemandeur, false, AErreur);
+  ARuz.IdentObjetDossier = NumeroVersIdent(base.TableDeClasse<TXiObjetDossier>(),
                                            AArticle.NumeroObjetDossier, false, AErreur);
   ARuz.Circonstance = AArticle.Circonstance;
   ARuz.CommentaireDemande = AArticle.CommentaireDemande;
-  ARuz.IdentLettreType = NumeroVersIdent(base.TableParNomClasse("TXiLettreType"),
+  ARuz.IdentLettreType = NumeroVersIdent(base.TableDeClasse<TXiLettreType>(),
                                          AArticle.NumeroLettreType, false, AErreur);
   ARuz.IdentSMSType =
-      NumeroVersIdent(base.TableParNomClasse("TXiSMSType"), AArticle.NumeroSMSType, false, AErreur);
+      NumeroVersIdent(base.TableDeClasse<TXiSMSType>(), AArticle.NumeroSMSType, false, AErreur);
   ARuz.LettreEnvoyee = AArticle.LettreEnvoyee;
   ARuz.SMSEnvoye = AArticle.SMSEnvoye;
   ARuz.PublicationWeb = AArticle.PublicationWeb;
   ARuz.IdentMatiere =
-      NumeroVersIdent(base.TableParNomClasse("TXiMatiere"), AArticle.NumeroMatiere, false, AErreur);
+      NumeroVersIdent(base.TableDeClasse<TXiMatiere>(), AArticle.NumeroMatiere, false, AErreur);
   ARuz.DureePunition = AArticle.DureePunition;
   ARuz.RetenueMultiple = AArticle.RetenueMultiple;
 }

@@ -3,6 +3,8 @@
 #include <span>
 
 #include "foundation/texte/ChaineRessource.h"
+#include "schooldata/eleves/TableMrv_DocJointEleve.h"
+#include "storage/tables/viescolaire/TableEvenementVS.h"
 
 namespace calvane {
 
@@ -19,13 +21,12 @@ void TRuzRelationDocJointEleveEvenementVS::RuzVersArticle(
     TypeRelationDocJointEleveEvenementVS& AArticle, uint8_t, TRef<IErreur>& AErreur) {
   const TRuzBaseMrv& base = RuzBaseMrv();
   AArticle.Ident = ARuz.Ident;
-  AArticle.NumeroDocJointEleve = IdentVersNumero(base.TableParNomClasse("TXiDocJointEleve"),
+  AArticle.NumeroDocJointEleve = IdentVersNumero(base.TableDeClasse<TXiDocJointEleve>(),
                                                  ARuz.IdentDocJointEleve, true, AErreur);
   AArticle.GenreEvenementVS = static_cast<TypeGenreEvenementVS>(ARuz.GenreEvenementVS);
   if (ARuz.GenreEvenementVS <= GEVS_MemoEleve)
-    AArticle.NumeroEvenementVS =
-        IdentVersNumero(base.TableParNomClasse(NomClasseTableEvenementVS(ARuz.GenreEvenementVS)),
-                        ARuz.IdentEvenementVS, true, AErreur);
+    AArticle.NumeroEvenementVS = IdentVersNumero(TableEvenementVS(base, ARuz.GenreEvenementVS),
+                                                 ARuz.IdentEvenementVS, true, AErreur);
   else
     AArticle.NumeroEvenementVS = IdentVersNumeroSelonGenre(
         nullptr, ARuz.GenreEvenementVS, GEVS_MemoEleve, ARuz.IdentEvenementVS,
@@ -37,13 +38,12 @@ void TRuzRelationDocJointEleveEvenementVS::ArticleVersRuz(
     TypeRuzRelationDocJointEleveEvenementVS& ARuz, uint8_t, uint32_t, TRef<IErreur>& AErreur) {
   const TRuzBaseMrv& base = RuzBaseMrv();
   ARuz.Ident = AArticle.Ident;
-  ARuz.IdentDocJointEleve = NumeroVersIdent(base.TableParNomClasse("TXiDocJointEleve"),
+  ARuz.IdentDocJointEleve = NumeroVersIdent(base.TableDeClasse<TXiDocJointEleve>(),
                                             AArticle.NumeroDocJointEleve, true, AErreur);
   ARuz.GenreEvenementVS = AArticle.GenreEvenementVS;
   if (AArticle.GenreEvenementVS <= GEVS_MemoEleve)
-    ARuz.IdentEvenementVS = NumeroVersIdent(
-        base.TableParNomClasse(NomClasseTableEvenementVS(AArticle.GenreEvenementVS)),
-        AArticle.NumeroEvenementVS, true, AErreur);
+    ARuz.IdentEvenementVS = NumeroVersIdent(TableEvenementVS(base, AArticle.GenreEvenementVS),
+                                            AArticle.NumeroEvenementVS, true, AErreur);
   else
     ARuz.IdentEvenementVS =
         NumeroVersIdentSelonGenre(nullptr, 0x7F, GEVS_MemoEleve, AArticle.NumeroEvenementVS,

@@ -3,7 +3,9 @@
 #include <span>
 
 #include "foundation/texte/ChaineRessource.h"
+#include "schooldata/viescolaire/TableMrv_Observation.h"
 #include "storage/tables/viescolaire/ErreurGenreConversion.h"
+#include "storage/tables/viescolaire/TableIndividuAuteur.h"
 
 namespace calvane {
 
@@ -23,13 +25,12 @@ void TRuzRelationObservationIndividu::RuzVersArticle(const TypeRuzRelationObserv
                                                      uint8_t, TRef<IErreur>& AErreur) {
   const TRuzBaseMrv& base = RuzBaseMrv();
   AArticle.Ident = ARuz.Ident;
-  AArticle.NumeroObservation = IdentVersNumero(base.TableParNomClasse("TXiObservation"),
-                                               ARuz.IdentObservation, true, AErreur);
+  AArticle.NumeroObservation =
+      IdentVersNumero(base.TableDeClasse<TXiObservation>(), ARuz.IdentObservation, true, AErreur);
   AArticle.GenreIndividu = ARuz.GenreIndividu;
   if (IndividuObservationDansUneTable(ARuz.GenreIndividu)) {
-    AArticle.NumeroIndividu =
-        IdentVersNumero(base.TableParNomClasse(NomClasseTableIndividuAuteur(ARuz.GenreIndividu)),
-                        ARuz.IdentIndividu, true, AErreur);
+    AArticle.NumeroIndividu = IdentVersNumero(TableIndividuAuteur(base, ARuz.GenreIndividu),
+                                              ARuz.IdentIndividu, true, AErreur);
     return;
   }
   AArticle.NumeroIndividu = 0;
@@ -43,13 +44,12 @@ void TRuzRelationObservationIndividu::ArticleVersRuz(
     uint8_t, uint32_t, TRef<IErreur>& AErreur) {
   const TRuzBaseMrv& base = RuzBaseMrv();
   ARuz.Ident = AArticle.Ident;
-  ARuz.IdentObservation = NumeroVersIdent(base.TableParNomClasse("TXiObservation"),
+  ARuz.IdentObservation = NumeroVersIdent(base.TableDeClasse<TXiObservation>(),
                                           AArticle.NumeroObservation, true, AErreur);
   ARuz.GenreIndividu = AArticle.GenreIndividu;
   if (IndividuObservationDansUneTable(AArticle.GenreIndividu)) {
-    ARuz.IdentIndividu = NumeroVersIdent(
-        base.TableParNomClasse(NomClasseTableIndividuAuteur(AArticle.GenreIndividu)),
-        AArticle.NumeroIndividu, true, AErreur);
+    ARuz.IdentIndividu = NumeroVersIdent(TableIndividuAuteur(base, AArticle.GenreIndividu),
+                                         AArticle.NumeroIndividu, true, AErreur);
     return;
   }
   ARuz.IdentIndividu = 0;

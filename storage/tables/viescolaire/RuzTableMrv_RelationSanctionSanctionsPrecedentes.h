@@ -7,7 +7,8 @@
 #include <cstdint>
 
 #include "schooldata/viescolaire/TableMrv_RelationSanctionSanctionsPrecedentes.h"
-#include "storage/cadre/RuzXiMrv.h"
+#include "schooldata/viescolaire/TableMrv_Sanction.h"
+#include "storage/tables/ConversionReferences.h"
 
 namespace calvane {
 
@@ -20,20 +21,12 @@ BOOST_DESCRIBE_STRUCT(TypeRuzRelationSanctionSanctionsPrecedentes, (),
                       (Ident, IdentSanction, IdentSanctionPrecedente))
 
 class TRuzRelationSanctionSanctionsPrecedentes
-    : public TRuzXiMrvType<TXiRelationSanctionSanctionsPrecedentes,
-                           TypeRuzRelationSanctionSanctionsPrecedentes> {
+    : public TRuzXiMrvGenerique<TXiRelationSanctionSanctionsPrecedentes,
+                                TypeRuzRelationSanctionSanctionsPrecedentes> {
   CALVANE_CLASSE(TRuzRelationSanctionSanctionsPrecedentes, TRuzXiMrv)
 
  public:
-  using TRuzXiMrvType::TRuzXiMrvType;
-
- protected:
-  void RuzVersArticle(const TypeRuzRelationSanctionSanctionsPrecedentes& ARuz,
-                      TypeRelationSanctionSanctionsPrecedentes& AArticle, uint8_t AMode,
-                      TRef<IErreur>& AErreur) override;
-  void ArticleVersRuz(const TypeRelationSanctionSanctionsPrecedentes& AArticle,
-                      TypeRuzRelationSanctionSanctionsPrecedentes& ARuz, uint8_t AMode,
-                      uint32_t ANumero, TRef<IErreur>& AErreur) override;
+  using TRuzXiMrvGenerique::TRuzXiMrvGenerique;
 };
 
 TRuzRelationSanctionSanctionsPrecedentes RuzDeTable(const TXiRelationSanctionSanctionsPrecedentes*);

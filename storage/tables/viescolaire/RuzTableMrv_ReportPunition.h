@@ -6,8 +6,11 @@
 #include <boost/describe.hpp>
 #include <cstdint>
 
+#include "schooldata/personnels/TableMrv_Personnel.h"
+#include "schooldata/professeurs/TableMrv_Professeur.h"
+#include "schooldata/viescolaire/TableMrv_LieuDossier.h"
 #include "schooldata/viescolaire/TableMrv_ReportPunition.h"
-#include "storage/cadre/RuzXiMrv.h"
+#include "storage/tables/ConversionReferences.h"
 
 namespace calvane {
 
@@ -24,17 +27,11 @@ BOOST_DESCRIBE_STRUCT(TypeRuzReportPunition, (),
                       (Ident, DateReport, PlaceReport, IdentLieuDossier, IdentPersonnelSurveillant,
                        IdentProfesseurSurveillant, Etat))
 
-class TRuzReportPunition : public TRuzXiMrvType<TXiReportPunition, TypeRuzReportPunition> {
+class TRuzReportPunition : public TRuzXiMrvGenerique<TXiReportPunition, TypeRuzReportPunition> {
   CALVANE_CLASSE(TRuzReportPunition, TRuzXiMrv)
 
  public:
-  using TRuzXiMrvType::TRuzXiMrvType;
-
- protected:
-  void RuzVersArticle(const TypeRuzReportPunition& ARuz, TypeReportPunition& AArticle,
-                      uint8_t AMode, TRef<IErreur>& AErreur) override;
-  void ArticleVersRuz(const TypeReportPunition& AArticle, TypeRuzReportPunition& ARuz,
-                      uint8_t AMode, uint32_t ANumero, TRef<IErreur>& AErreur) override;
+  using TRuzXiMrvGenerique::TRuzXiMrvGenerique;
 };
 
 TRuzReportPunition RuzDeTable(const TXiReportPunition*);

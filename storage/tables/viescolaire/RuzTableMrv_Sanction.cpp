@@ -4,8 +4,16 @@
 
 #include "foundation/objet/ProduitsQuelm.h"
 #include "foundation/texte/ChaineRessource.h"
+#include "schooldata/courriers/TableMrv_LettreType.h"
+#include "schooldata/courriers/TableMrv_SMSType.h"
+#include "schooldata/eleves/TableMrv_Eleve.h"
+#include "schooldata/personnels/TableMrv_Personnel.h"
+#include "schooldata/viescolaire/TableMrv_NatureSanction.h"
+#include "schooldata/viescolaire/TableMrv_ObjetDossier.h"
+#include "schooldata/viescolaire/TableMrv_StructureAccueil.h"
 #include "storage/tables/PremiereVersionSelonProduit.h"
 #include "storage/tables/viescolaire/ErreurGenreConversion.h"
+#include "storage/tables/viescolaire/TableIndividuAuteur.h"
 
 namespace calvane {
 
@@ -25,22 +33,22 @@ void LireReferencesSanction(const TRuzXiMrv& ATable, const TRuz& ARuz, TypeSanct
   const TRuzBaseMrv& base = ATable.RuzBaseMrv();
   AArticle.Ident = ARuz.Ident;
   AArticle.DateDemande = ARuz.DateDemande;
-  AArticle.NumeroObjetDossier = ATable.IdentVersNumero(base.TableParNomClasse("TXiObjetDossier"),
+  AArticle.NumeroObjetDossier = ATable.IdentVersNumero(base.TableDeClasse<TXiObjetDossier>(),
                                                        ARuz.IdentObjetDossier, true, AErreur);
-  AArticle.NumeroNatureSanction = ATable.IdentVersNumero(
-      base.TableParNomClasse("TXiNatureSanction"), ARuz.IdentNatureSanction, true, AErreur);
+  AArticle.NumeroNatureSanction = ATable.IdentVersNumero(base.TableDeClasse<TXiNatureSanction>(),
+                                                         ARuz.IdentNatureSanction, true, AErreur);
   AArticle.NumeroEleve =
-      ATable.IdentVersNumero(base.TableParNomClasse("TXiEleve"), ARuz.IdentEleve, true, AErreur);
-  AArticle.NumeroPersonnel = ATable.IdentVersNumero(base.TableParNomClasse("TXiPersonnel"),
+      ATable.IdentVersNumero(base.TableDeClasse<TXiEleve>(), ARuz.IdentEleve, true, AErreur);
+  AArticle.NumeroPersonnel = ATable.IdentVersNumero(base.TableDeClasse<TXiPersonnel>(),
                                                     ARuz.IdentPersonnel, false, AErreur);
   AArticle.DateDebut = ARuz.DateDebut;
   AArticle.DateFin = ARuz.DateFin;
   AArticle.Commentaire = ARuz.Commentaire;
   AArticle.DemiJourneeDebut = ARuz.DemiJourneeDebut;
-  AArticle.NumeroLettreType = ATable.IdentVersNumero(base.TableParNomClasse("TXiLettreType"),
+  AArticle.NumeroLettreType = ATable.IdentVersNumero(base.TableDeClasse<TXiLettreType>(),
                                                      ARuz.IdentLettreType, false, AErreur);
-  AArticle.NumeroSMSType = ATable.IdentVersNumero(base.TableParNomClasse("TXiSMSType"),
-                                                  ARuz.IdentSMSType, false, AErreur);
+  AArticle.NumeroSMSType =
+      ATable.IdentVersNumero(base.TableDeClasse<TXiSMSType>(), ARuz.IdentSMSType, false, AErreur);
   AArticle.LettreEnvoyee = ARuz.LettreEnvoyee;
   AArticle.SMSEnvoye = ARuz.SMSEnvoye;
 }
@@ -54,9 +62,8 @@ void LireChampsSanction(const TRuzXiMrv& ATable, const TRuz& ARuz, TypeSanction&
   AArticle.DateEffective = ARuz.DateEffective;
   AArticle.GenreIndividu = ARuz.GenreIndividu;
   if (DemandeurSanctionDansUneTable(ARuz.GenreIndividu)) {
-    AArticle.NumeroIndividu = ATable.IdentVersNumero(
-        base.TableParNomClasse(NomClasseTableIndividuAuteur(ARuz.GenreIndividu)),
-        ARuz.IdentIndividu, true, AErreur);
+    AArticle.NumeroIndividu = ATable.IdentVersNumero(TableIndividuAuteur(base, ARuz.GenreIndividu),
+                                                     ARuz.IdentIndividu, true, AErreur);
   } else {
     AArticle.NumeroIndividu = 0;
     if (ARuz.GenreIndividu != GIA_Administratif)
@@ -69,7 +76,7 @@ void LireChampsSanction(const TRuzXiMrv& ATable, const TRuz& ARuz, TypeSanction&
   AArticle.DateDeFinDeSursis = ARuz.DateDeFinDeSursis;
   AArticle.Circonstances = ARuz.Circonstances;
   AArticle.NumeroStructureAccueil = ATable.IdentVersNumero(
-      base.TableParNomClasse("TXiStructureAccueil"), ARuz.IdentStructureAccueil, false, AErreur);
+      base.TableDeClasse<TXiStructureAccueil>(), ARuz.IdentStructureAccueil, false, AErreur);
 }
 
 }  // namespace
@@ -88,39 +95,38 @@ void TRuzSanction::ArticleVersRuz(const TypeSanction& AArticle, TypeRuzSanction&
   ARuz.DateEffective = AArticle.DateEffective;
   ARuz.GenreIndividu = AArticle.GenreIndividu;
   if (DemandeurSanctionDansUneTable(AArticle.GenreIndividu)) {
-    ARuz.IdentIndividu = NumeroVersIdent(
-        base.TableParNomClasse(NomClasseTableIndividuAuteur(AArticle.GenreIndividu)),
-        AArticle.NumeroIndividu, true, AErreur);
+    ARuz.IdentIndividu = NumeroVersIdent(TableIndividuAuteur(base, AArticle.GenreIndividu),
+                                         AArticle.NumeroIndividu, true, AErreur);
   } else {
     ARuz.IdentIndividu = 0;
     if (AArticle.GenreIndividu != GIA_Administratif)
       AjouterErreurGenreConversion(false, GetXi(), ChaineRessource(kSIndividuInexistantSanction),
                                    AErreur);
   }
-  ARuz.IdentObjetDossier = NumeroVersIdent(base.TableParNomClasse("TXiObjetDossier"),
+  ARuz.IdentObjetDossier = NumeroVersIdent(base.TableDeClasse<TXiObjetDossier>(),
                                            AArticle.NumeroObjetDossier, true, AErreur);
-  ARuz.IdentNatureSanction = NumeroVersIdent(base.TableParNomClasse("TXiNatureSanction"),
+  ARuz.IdentNatureSanction = NumeroVersIdent(base.TableDeClasse<TXiNatureSanction>(),
                                              AArticle.NumeroNatureSanction, true, AErreur);
   ARuz.IdentEleve =
-      NumeroVersIdent(base.TableParNomClasse("TXiEleve"), AArticle.NumeroEleve, true, AErreur);
-  ARuz.IdentPersonnel = NumeroVersIdent(base.TableParNomClasse("TXiPersonnel"),
-                                        AArticle.NumeroPersonnel, false, AErreur);
+      NumeroVersIdent(base.TableDeClasse<TXiEleve>(), AArticle.NumeroEleve, true, AErreur);
+  ARuz.IdentPersonnel =
+      NumeroVersIdent(base.TableDeClasse<TXiPersonnel>(), AArticle.NumeroPersonnel, false, AErreur);
   ARuz.DateDebut = AArticle.DateDebut;
   ARuz.DateFin = AArticle.DateFin;
   ARuz.Commentaire = AArticle.Commentaire;
   ARuz.NombreDeJours = AArticle.NombreDeJours;
   ARuz.DemiJourneeDebut = AArticle.DemiJourneeDebut;
-  ARuz.IdentLettreType = NumeroVersIdent(base.TableParNomClasse("TXiLettreType"),
+  ARuz.IdentLettreType = NumeroVersIdent(base.TableDeClasse<TXiLettreType>(),
                                          AArticle.NumeroLettreType, false, AErreur);
   ARuz.IdentSMSType =
-      NumeroVersIdent(base.TableParNomClasse("TXiSMSType"), AArticle.NumeroSMSType, false, AErreur);
+      NumeroVersIdent(base.TableDeClasse<TXiSMSType>(), AArticle.NumeroSMSType, false, AErreur);
   ARuz.LettreEnvoyee = AArticle.LettreEnvoyee;
   ARuz.SMSEnvoye = AArticle.SMSEnvoye;
   ARuz.Sursis = AArticle.Sursis;
   ARuz.DureeSursis = AArticle.DureeSursis;
   ARuz.DateDeFinDeSursis = AArticle.DateDeFinDeSursis;
   ARuz.Circonstances = AArticle.Circonstances;
-  ARuz.IdentStructureAccueil = NumeroVersIdent(base.TableParNomClasse("TXiStructureAccueil"),
+  ARuz.IdentStructureAccueil = NumeroVersIdent(base.TableDeClasse<TXiStructureAccueil>(),
                                                AArticle.NumeroStructureAccueil, false, AErreur);
   ARuz.PublicationWeb = AArticle.PublicationWeb;
 }

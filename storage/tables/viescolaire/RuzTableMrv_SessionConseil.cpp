@@ -1,6 +1,7 @@
 #include "storage/tables/viescolaire/RuzTableMrv_SessionConseil.h"
 
 #include "foundation/objet/ProduitsQuelm.h"
+#include "schooldata/notation/TableMrv_PeriodeNotation.h"
 #include "storage/tables/PremiereVersionSelonProduit.h"
 
 namespace calvane {
@@ -21,7 +22,7 @@ void LireChampsCommunsSessionConseil(const TRuzXiMrv& ATable, const TRuz& ARuz,
   AArticle.PlacesDansSession = ARuz.PlacesDansSession;
   AArticle.DureeParDefaut = ARuz.DureeParDefaut;
   AArticle.NumeroPeriodeNotation =
-      ATable.IdentVersNumero(ATable.RuzBaseMrv().TableParNomClasse("TXiPeriodeNotation"),
+      ATable.IdentVersNumero(ATable.RuzBaseMrv().TableDeClasse<TXiPeriodeNotation>(),
                              ARuz.IdentPeriodeNotation, true, AErreur);
   AArticle.NbMaxConseils = ARuz.NbMaxConseils;
   AArticle.ProfsObligatoiresSurAjoutConseil = ARuz.ProfsObligatoiresSurAjoutConseil;
@@ -49,7 +50,7 @@ void TRuzSessionConseil::ArticleVersRuz(const TypeSessionConseil& AArticle,
   ARuz.JoursDansSession = AArticle.JoursDansSession;
   ARuz.PlacesDansSession = AArticle.PlacesDansSession;
   ARuz.DureeParDefaut = AArticle.DureeParDefaut;
-  ARuz.IdentPeriodeNotation = NumeroVersIdent(RuzBaseMrv().TableParNomClasse("TXiPeriodeNotation"),
+  ARuz.IdentPeriodeNotation = NumeroVersIdent(RuzBaseMrv().TableDeClasse<TXiPeriodeNotation>(),
                                               AArticle.NumeroPeriodeNotation, true, AErreur);
   ARuz.NbMaxConseils = AArticle.NbMaxConseils;
   ARuz.ProfsObligatoiresSurAjoutConseil = AArticle.ProfsObligatoiresSurAjoutConseil;

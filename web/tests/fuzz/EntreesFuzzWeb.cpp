@@ -136,8 +136,17 @@ void CodeJs(std::span<const uint8_t> AOctets) {
 // first NUL are "main.xml", the rest its sub-declaration "Espace\Declaration\A.xml".
 void DeclarationFichiers(std::span<const uint8_t> AOctets) {
   namespace fs = std::filesystem;
-  static const fs::path racine =
-      fs::temp_directory_path() / ("calvane_fuzz_declaration_" + TQSFactoryGUID::CreateGUIDHexa());
+  // One folder per fuzzing process, removed when the process ends.
+  struct TDossierTemporaire {
+    fs::path Chemin =
+        fs::temp_directory_path() / ("calvane_fuzz_declaration_" + TQSFactoryGUID::CreateGUIDHexa());
+    ~TDossierTemporaire() {
+      std::error_code erreur;
+      fs::remove_all(Chemin, erreur);
+    }
+  };
+  static const TDossierTemporaire dossier;
+  const fs::path& racine = dossier.Chemin;
   const std::string_view octets = Vue(AOctets);
   const size_t separateur = octets.find('\0');
   fs::create_directories(racine / "wwwroot" / "Espace" / "Declaration");
