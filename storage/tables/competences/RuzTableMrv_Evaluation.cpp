@@ -12,6 +12,7 @@
 #include "storage/tables/CopieChampsHomonymes.h"
 #include "storage/tables/PremiereVersionSelonProduit.h"
 #include "storage/tables/viescolaire/ErreurGenreConversion.h"
+#include "storage/tables/viescolaire/TableIndividuAuteur.h"
 
 namespace calvane {
 
@@ -50,9 +51,8 @@ uint32_t AuteurEvaluationVersNumero(const TRuzXiMrv& ATable, TypeGenreIndividuAu
                                  AErreur);
     return 0;
   }
-  return ATable.IdentVersNumero(
-      ATable.RuzBaseMrv().TableParNomClasse(NomClasseTableIndividuAuteur(AGenre)), AIdent, true,
-      AErreur);
+  return ATable.IdentVersNumero(TableIndividuAuteur(ATable.RuzBaseMrv(), AGenre), AIdent, true,
+                                AErreur);
 }
 
 uint32_t AuteurEvaluationVersIdent(const TRuzXiMrv& ATable, TypeGenreIndividuAuteur AGenre,
@@ -62,9 +62,8 @@ uint32_t AuteurEvaluationVersIdent(const TRuzXiMrv& ATable, TypeGenreIndividuAut
                                  AErreur);
     return 0;
   }
-  return ATable.NumeroVersIdent(
-      ATable.RuzBaseMrv().TableParNomClasse(NomClasseTableIndividuAuteur(AGenre)), ANumero, true,
-      AErreur);
+  return ATable.NumeroVersIdent(TableIndividuAuteur(ATable.RuzBaseMrv(), AGenre), ANumero, true,
+                                AErreur);
 }
 
 // Every stored form of "EVALUATION" up to Prive; the row's extraction flag is
