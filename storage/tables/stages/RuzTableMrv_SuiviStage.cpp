@@ -11,6 +11,7 @@
 #include "schooldata/viescolaire/TableMrv_LieuDossier.h"
 #include "schooldata/viescolaire/TableMrv_ObjetDossier.h"
 #include "storage/tables/PremiereVersionSelonProduit.h"
+#include "storage/tables/viescolaire/TableIndividuAuteur.h"
 
 namespace calvane {
 
@@ -59,9 +60,8 @@ uint32_t LireIndividuSuiviStage(const TRuzXiMrv& ATable, TypeGenreIndividuAuteur
     return ATable.IdentVersNumeroSelonGenre(&InfoType<TypeGenreIndividuAuteur>(), AGenre, -1,
                                             AIdent, ChaineRessource(kSIndividuInexistantSuiviStage),
                                             AErreur);
-  return ATable.IdentVersNumero(
-      ATable.RuzBaseMrv().TableParNomClasse(NomClasseTableIndividuAuteur(AGenre)), AIdent, true,
-      AErreur);
+  return ATable.IdentVersNumero(TableIndividuAuteur(ATable.RuzBaseMrv(), AGenre), AIdent, true,
+                                AErreur);
 }
 
 }  // namespace
@@ -103,9 +103,8 @@ void TRuzSuiviStage::ArticleVersRuz(const TypeSuiviStage& AArticle, TypeRuzSuivi
         &InfoType<TypeGenreIndividuAuteur>(), AArticle.GenreIndividu, -1, AArticle.NumeroIndividu,
         ChaineRessource(kSIndividuInexistantSuiviStage), AErreur);
   else
-    ARuz.IdentIndividu = NumeroVersIdent(
-        base.TableParNomClasse(NomClasseTableIndividuAuteur(AArticle.GenreIndividu)),
-        AArticle.NumeroIndividu, true, AErreur);
+    ARuz.IdentIndividu = NumeroVersIdent(TableIndividuAuteur(base, AArticle.GenreIndividu),
+                                         AArticle.NumeroIndividu, true, AErreur);
   ARuz.PublicationWeb = AArticle.PublicationWeb;
 }
 
