@@ -20,6 +20,7 @@
 #include "storage/tables/PremiereVersionSelonProduit.h"
 #include "storage/tables/internet/ServiceInternetCategorie.h"
 #include "storage/tables/viescolaire/ErreurGenreConversion.h"
+#include "storage/tables/viescolaire/TableIndividuAuteur.h"
 
 namespace calvane {
 
@@ -87,9 +88,8 @@ uint32_t AuteurInternetVersNumero(const TRuzXiMrv& ATable, TypeGenreIndividuAute
                                  ChaineRessource(kChainesInternetActualites[0]), AErreur);
     return 0;
   }
-  return ATable.IdentVersNumero(
-      ATable.RuzBaseMrv().TableParNomClasse(NomClasseTableIndividuAuteur(AGenre)), AIdent, true,
-      AErreur);
+  return ATable.IdentVersNumero(TableIndividuAuteur(ATable.RuzBaseMrv(), AGenre), AIdent, true,
+                                AErreur);
 }
 
 uint32_t AuteurInternetVersIdent(const TRuzXiMrv& ATable, TypeGenreIndividuAuteur AGenre,
@@ -101,9 +101,8 @@ uint32_t AuteurInternetVersIdent(const TRuzXiMrv& ATable, TypeGenreIndividuAuteu
                                  ChaineRessource(kChainesInternetActualites[0]), AErreur);
     return 0;
   }
-  return ATable.NumeroVersIdent(
-      ATable.RuzBaseMrv().TableParNomClasse(NomClasseTableIndividuAuteur(AGenre)), ANumero, true,
-      AErreur);
+  return ATable.NumeroVersIdent(TableIndividuAuteur(ATable.RuzBaseMrv(), AGenre), ANumero, true,
+                                AErreur);
 }
 
 void TRuzInternetCategorie::RuzVersArticle(const TypeRuzInternetCategorie& ARuz,
