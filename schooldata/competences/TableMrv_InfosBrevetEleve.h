@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "schooldata/tables/ReferencesArticle.h"
 #include "schooldata/tables/XiMrv.h"
 
 namespace calvane {
@@ -33,6 +34,15 @@ BOOST_DESCRIBE_STRUCT(TypeInfosBrevetEleve, (),
                       (Ident, NumeroEleve, NumeroPalier, NumeroRelationElevePilier,
                        EvaluationA2LangueRegionale, NumeroAvisChefDEtablissement,
                        NumeroNiveauDAcquisitionSocle, DateAttestationSocle))
+TReferences<
+    TReference<&TypeInfosBrevetEleve::NumeroEleve, TXiEleve>,
+    TReference<&TypeInfosBrevetEleve::NumeroPalier, TXiPalier>,
+    TReference<&TypeInfosBrevetEleve::NumeroRelationElevePilier, TXiRelationElevePilierDeCompetence,
+               false>,
+    TReference<&TypeInfosBrevetEleve::NumeroAvisChefDEtablissement, TXiAvisChefDEtablissement,
+               false>,
+    TReference<&TypeInfosBrevetEleve::NumeroNiveauDAcquisitionSocle, TXiNiveauDAcquisition, false>>
+ReferencesArticle(const TypeInfosBrevetEleve*);
 
 class TXiInfosBrevetEleve : public TXiMrv<TypeInfosBrevetEleve> {
   CALVANE_CLASSE(TXiInfosBrevetEleve, TXiMrv<TypeInfosBrevetEleve>)

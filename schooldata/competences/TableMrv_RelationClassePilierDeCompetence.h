@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "schooldata/tables/ReferencesArticle.h"
 #include "schooldata/tables/XiMrv.h"
 
 namespace calvane {
@@ -24,6 +25,11 @@ struct TypeRelationClassePilierDeCompetence {
 };
 BOOST_DESCRIBE_STRUCT(TypeRelationClassePilierDeCompetence, (),
                       (Ident, NumeroClasse, NumeroPilierDeCompetence, NumeroPalier))
+TReferences<TReference<&TypeRelationClassePilierDeCompetence::NumeroClasse, TXiClasse>,
+            TReference<&TypeRelationClassePilierDeCompetence::NumeroPilierDeCompetence,
+                       TXiPilierDeCompetence>,
+            TReference<&TypeRelationClassePilierDeCompetence::NumeroPalier, TXiPalier>>
+ReferencesArticle(const TypeRelationClassePilierDeCompetence*);
 
 class TXiRelationClassePilierDeCompetence : public TXiMrv<TypeRelationClassePilierDeCompetence> {
   CALVANE_CLASSE(TXiRelationClassePilierDeCompetence, TXiMrv<TypeRelationClassePilierDeCompetence>)

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "schooldata/tables/ReferencesArticle.h"
 #include "schooldata/tables/XiMrv.h"
 
 namespace calvane {
@@ -30,6 +31,14 @@ struct TypeRelationEleveElementPilier {
 BOOST_DESCRIBE_STRUCT(TypeRelationEleveElementPilier, (),
                       (Ident, NumeroEleve, NumeroElementPilier, NumeroRelationElevePilier,
                        NumeroNiveauDAcquisition, Date, Observation))
+TReferences<
+    TReference<&TypeRelationEleveElementPilier::NumeroEleve, TXiEleve>,
+    TReference<&TypeRelationEleveElementPilier::NumeroElementPilier, TXiElementPilierDeCompetence>,
+    TReference<&TypeRelationEleveElementPilier::NumeroRelationElevePilier,
+               TXiRelationElevePilierDeCompetence>,
+    TReference<&TypeRelationEleveElementPilier::NumeroNiveauDAcquisition, TXiNiveauDAcquisition,
+               false>>
+ReferencesArticle(const TypeRelationEleveElementPilier*);
 
 class TXiRelationEleveElementPilier : public TXiMrv<TypeRelationEleveElementPilier> {
   CALVANE_CLASSE(TXiRelationEleveElementPilier, TXiMrv<TypeRelationEleveElementPilier>)

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "schooldata/tables/ReferencesArticle.h"
 #include "schooldata/tables/XiMrv.h"
 
 namespace calvane {
@@ -32,6 +33,14 @@ struct TypeRelationElevePilierDeCompetence {
 BOOST_DESCRIBE_STRUCT(TypeRelationElevePilierDeCompetence, (),
                       (Ident, NumeroEleve, NumeroPilierDeCompetence, NumeroPalier, NumeroService,
                        NumeroNiveauDAcquisition, Observation, Date))
+TReferences<TReference<&TypeRelationElevePilierDeCompetence::NumeroEleve, TXiEleve>,
+            TReference<&TypeRelationElevePilierDeCompetence::NumeroPilierDeCompetence,
+                       TXiPilierDeCompetence>,
+            TReference<&TypeRelationElevePilierDeCompetence::NumeroPalier, TXiPalier>,
+            TReference<&TypeRelationElevePilierDeCompetence::NumeroService, TXiService, false>,
+            TReference<&TypeRelationElevePilierDeCompetence::NumeroNiveauDAcquisition,
+                       TXiNiveauDAcquisition, false>>
+ReferencesArticle(const TypeRelationElevePilierDeCompetence*);
 
 class TXiRelationElevePilierDeCompetence : public TXiMrv<TypeRelationElevePilierDeCompetence> {
   CALVANE_CLASSE(TXiRelationElevePilierDeCompetence, TXiMrv<TypeRelationElevePilierDeCompetence>)

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "schooldata/tables/ReferencesArticle.h"
 #include "schooldata/tables/XiMrv.h"
 
 namespace calvane {
@@ -28,6 +29,12 @@ struct TypeRelationEvaluationEleve {
 BOOST_DESCRIBE_STRUCT(TypeRelationEvaluationEleve, (),
                       (Ident, NumeroRelationEvaluationSousItem, NumeroEleve,
                        NumeroNiveauDAcquisition, DateEvaluation, Observation))
+TReferences<TReference<&TypeRelationEvaluationEleve::NumeroRelationEvaluationSousItem,
+                       TXiRelationEvaluationSousItem>,
+            TReference<&TypeRelationEvaluationEleve::NumeroEleve, TXiEleve>,
+            TReference<&TypeRelationEvaluationEleve::NumeroNiveauDAcquisition,
+                       TXiNiveauDAcquisition, false>>
+ReferencesArticle(const TypeRelationEvaluationEleve*);
 
 class TXiRelationEvaluationEleve : public TXiMrv<TypeRelationEvaluationEleve> {
   CALVANE_CLASSE(TXiRelationEvaluationEleve, TXiMrv<TypeRelationEvaluationEleve>)

@@ -5,6 +5,7 @@
 #include <boost/describe.hpp>
 #include <cstdint>
 
+#include "schooldata/tables/ReferencesArticle.h"
 #include "schooldata/tables/XiMrv.h"
 
 namespace calvane {
@@ -23,6 +24,10 @@ struct TypeRelationItemNiveau {
 };
 BOOST_DESCRIBE_STRUCT(TypeRelationItemNiveau, (),
                       (Ident, NumeroNiveau, NumeroItem, NumeroMatiereLVE))
+TReferences<TReference<&TypeRelationItemNiveau::NumeroNiveau, TXiNiveau>,
+            TReference<&TypeRelationItemNiveau::NumeroItem, TXiCompetence>,
+            TReference<&TypeRelationItemNiveau::NumeroMatiereLVE, TXiMatiere, false>>
+ReferencesArticle(const TypeRelationItemNiveau*);
 
 class TXiRelationItemNiveau : public TXiMrv<TypeRelationItemNiveau> {
   CALVANE_CLASSE(TXiRelationItemNiveau, TXiMrv<TypeRelationItemNiveau>)

@@ -5,6 +5,7 @@
 #include <boost/describe.hpp>
 #include <cstdint>
 
+#include "schooldata/tables/ReferencesArticle.h"
 #include "schooldata/tables/XiMrv.h"
 
 namespace calvane {
@@ -23,6 +24,11 @@ struct TypeRelationItemNiveauPersonnel {
 };
 BOOST_DESCRIBE_STRUCT(TypeRelationItemNiveauPersonnel, (),
                       (Ident, NumeroPersonnel, NumeroRelationItemNiveau, NumeroClasse))
+TReferences<
+    TReference<&TypeRelationItemNiveauPersonnel::NumeroPersonnel, TXiPersonnel>,
+    TReference<&TypeRelationItemNiveauPersonnel::NumeroRelationItemNiveau, TXiRelationItemNiveau>,
+    TReference<&TypeRelationItemNiveauPersonnel::NumeroClasse, TXiClasse, false>>
+ReferencesArticle(const TypeRelationItemNiveauPersonnel*);
 
 class TXiRelationItemNiveauPersonnel : public TXiMrv<TypeRelationItemNiveauPersonnel> {
   CALVANE_CLASSE(TXiRelationItemNiveauPersonnel, TXiMrv<TypeRelationItemNiveauPersonnel>)

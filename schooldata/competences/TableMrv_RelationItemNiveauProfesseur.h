@@ -5,6 +5,7 @@
 #include <boost/describe.hpp>
 #include <cstdint>
 
+#include "schooldata/tables/ReferencesArticle.h"
 #include "schooldata/tables/XiMrv.h"
 
 namespace calvane {
@@ -23,6 +24,11 @@ struct TypeRelationItemNiveauProfesseur {
 };
 BOOST_DESCRIBE_STRUCT(TypeRelationItemNiveauProfesseur, (),
                       (Ident, NumeroProfesseur, NumeroRelationItemNiveau, NumeroClasse))
+TReferences<
+    TReference<&TypeRelationItemNiveauProfesseur::NumeroProfesseur, TXiProfesseur>,
+    TReference<&TypeRelationItemNiveauProfesseur::NumeroRelationItemNiveau, TXiRelationItemNiveau>,
+    TReference<&TypeRelationItemNiveauProfesseur::NumeroClasse, TXiClasse, false>>
+ReferencesArticle(const TypeRelationItemNiveauProfesseur*);
 
 class TXiRelationItemNiveauProfesseur : public TXiMrv<TypeRelationItemNiveauProfesseur> {
   CALVANE_CLASSE(TXiRelationItemNiveauProfesseur, TXiMrv<TypeRelationItemNiveauProfesseur>)

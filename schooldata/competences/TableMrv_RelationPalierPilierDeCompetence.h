@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "schooldata/tables/ReferencesArticle.h"
 #include "schooldata/tables/XiMrv.h"
 
 namespace calvane {
@@ -34,6 +35,10 @@ BOOST_DESCRIBE_STRUCT(TypeRelationPalierPilierDeCompetence, (),
                       (Ident, NumeroPalier, NumeroPilierDeCompetence, LectureSeule, AvecSousItems,
                        ReferenceBO, AvecValidationDomaine, DepuisXML, OrdreDansPalier, IdLPC,
                        CodeNOTANET))
+TReferences<TReference<&TypeRelationPalierPilierDeCompetence::NumeroPalier, TXiPalier>,
+            TReference<&TypeRelationPalierPilierDeCompetence::NumeroPilierDeCompetence,
+                       TXiPilierDeCompetence>>
+ReferencesArticle(const TypeRelationPalierPilierDeCompetence*);
 
 class TXiRelationPalierPilierDeCompetence : public TXiMrv<TypeRelationPalierPilierDeCompetence> {
   CALVANE_CLASSE(TXiRelationPalierPilierDeCompetence, TXiMrv<TypeRelationPalierPilierDeCompetence>)

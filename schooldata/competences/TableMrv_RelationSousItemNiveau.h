@@ -5,6 +5,7 @@
 #include <boost/describe.hpp>
 #include <cstdint>
 
+#include "schooldata/tables/ReferencesArticle.h"
 #include "schooldata/tables/XiMrv.h"
 
 namespace calvane {
@@ -20,6 +21,9 @@ struct TypeRelationSousItemNiveau {
   uint32_t NumeroSousItem = 0;
 };
 BOOST_DESCRIBE_STRUCT(TypeRelationSousItemNiveau, (), (Ident, NumeroNiveau, NumeroSousItem))
+TReferences<TReference<&TypeRelationSousItemNiveau::NumeroNiveau, TXiNiveau>,
+            TReference<&TypeRelationSousItemNiveau::NumeroSousItem, TXiCompetence>>
+ReferencesArticle(const TypeRelationSousItemNiveau*);
 
 class TXiRelationSousItemNiveau : public TXiMrv<TypeRelationSousItemNiveau> {
   CALVANE_CLASSE(TXiRelationSousItemNiveau, TXiMrv<TypeRelationSousItemNiveau>)

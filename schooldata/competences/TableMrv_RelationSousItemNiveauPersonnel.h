@@ -5,6 +5,7 @@
 #include <boost/describe.hpp>
 #include <cstdint>
 
+#include "schooldata/tables/ReferencesArticle.h"
 #include "schooldata/tables/XiMrv.h"
 
 namespace calvane {
@@ -23,6 +24,11 @@ struct TypeRelationSousItemNiveauPersonnel {
 };
 BOOST_DESCRIBE_STRUCT(TypeRelationSousItemNiveauPersonnel, (),
                       (Ident, NumeroPersonnel, NumeroRelationSousItemNiveau, NumeroClasse))
+TReferences<TReference<&TypeRelationSousItemNiveauPersonnel::NumeroPersonnel, TXiPersonnel>,
+            TReference<&TypeRelationSousItemNiveauPersonnel::NumeroRelationSousItemNiveau,
+                       TXiRelationSousItemNiveau>,
+            TReference<&TypeRelationSousItemNiveauPersonnel::NumeroClasse, TXiClasse, false>>
+ReferencesArticle(const TypeRelationSousItemNiveauPersonnel*);
 
 class TXiRelationSousItemNiveauPersonnel : public TXiMrv<TypeRelationSousItemNiveauPersonnel> {
   CALVANE_CLASSE(TXiRelationSousItemNiveauPersonnel, TXiMrv<TypeRelationSousItemNiveauPersonnel>)

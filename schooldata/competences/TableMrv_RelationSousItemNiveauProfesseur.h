@@ -5,6 +5,7 @@
 #include <boost/describe.hpp>
 #include <cstdint>
 
+#include "schooldata/tables/ReferencesArticle.h"
 #include "schooldata/tables/XiMrv.h"
 
 namespace calvane {
@@ -23,6 +24,11 @@ struct TypeRelationSousItemNiveauProfesseur {
 };
 BOOST_DESCRIBE_STRUCT(TypeRelationSousItemNiveauProfesseur, (),
                       (Ident, NumeroProfesseur, NumeroRelationSousItemNiveau, NumeroClasse))
+TReferences<TReference<&TypeRelationSousItemNiveauProfesseur::NumeroProfesseur, TXiProfesseur>,
+            TReference<&TypeRelationSousItemNiveauProfesseur::NumeroRelationSousItemNiveau,
+                       TXiRelationSousItemNiveau>,
+            TReference<&TypeRelationSousItemNiveauProfesseur::NumeroClasse, TXiClasse, false>>
+ReferencesArticle(const TypeRelationSousItemNiveauProfesseur*);
 
 class TXiRelationSousItemNiveauProfesseur : public TXiMrv<TypeRelationSousItemNiveauProfesseur> {
   CALVANE_CLASSE(TXiRelationSousItemNiveauProfesseur, TXiMrv<TypeRelationSousItemNiveauProfesseur>)

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "schooldata/tables/ReferencesArticle.h"
 #include "schooldata/tables/XiMrv.h"
 
 namespace calvane {
@@ -32,6 +33,8 @@ struct TypeSousItem {
 BOOST_DESCRIBE_STRUCT(TypeSousItem, (),
                       (Ident, NumeroCompetence, Libelle, Code, NumeroProfesseur, NumeroPersonnel,
                        EstReferenceParBO, Ordre, Optionnel, IdSousItem, DepuisXML))
+TReferences<TReference<&TypeSousItem::NumeroCompetence, TXiCompetence, false>> ReferencesArticle(
+    const TypeSousItem*);
 
 // One sub-item per label and competence, per competence and order and per
 // referential identifier; a non-empty code is unique too.

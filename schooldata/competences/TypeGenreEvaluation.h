@@ -11,16 +11,4 @@ namespace calvane {
 enum TypeGenreEvaluation : uint8_t { tGE_Evaluation, tGE_EvaluationHistorique };
 BOOST_DESCRIBE_ENUM(TypeGenreEvaluation, tGE_Evaluation, tGE_EvaluationHistorique)
 
-// The class of the table of an evaluation kind; empty beyond the last kind.
-inline const char* NomClasseTableEvaluation(uint8_t AGenre) {
-  switch (AGenre) {
-    case tGE_Evaluation:
-      return "TXiEvaluation";
-    case tGE_EvaluationHistorique:
-      return "TXiEvaluationHistorique";
-    default:
-      return "";
-  }
-}
-
 }  // namespace calvane

@@ -9,6 +9,7 @@
 
 #include "foundation/temps/TypeDomaine.h"
 #include "foundation/temps/VecteurSemaine.h"
+#include "schooldata/tables/ReferencesArticle.h"
 #include "schooldata/tables/XiMrv.h"
 
 namespace calvane {
@@ -26,6 +27,9 @@ struct TypeRelationCoursEtiquette {
 };
 BOOST_DESCRIBE_STRUCT(TypeRelationCoursEtiquette, (),
                       (Ident, NumeroCours, NumeroEtiquetteCours, Semaine))
+TReferences<TReference<&TypeRelationCoursEtiquette::NumeroCours, TXiCours>,
+            TReference<&TypeRelationCoursEtiquette::NumeroEtiquetteCours, TXiEtiquetteCours>>
+ReferencesArticle(const TypeRelationCoursEtiquette*);
 
 using TXiRelationCoursEtiquette_Base = TXiMrv<TypeRelationCoursEtiquette>;
 

@@ -6,18 +6,6 @@
 
 namespace calvane {
 
-const char* NomClasseTablePublicInternet(uint8_t AGenre) {
-  static constexpr const char* kTables[] = {"TXiClasse",
-                                            "TXiGroupe",
-                                            "TXiProfesseur",
-                                            "TXiResponsable",
-                                            "TXiEleve",
-                                            "TXiMaitreDeStage",
-                                            "TXiInspecteurPedagogique",
-                                            "TXiPersonnel"};
-  return AGenre < std::size(kTables) ? kTables[AGenre] : "";
-}
-
 bool TXiInternetCategorie::EstPubliee(uint32_t ACategorie) const {
   const TypeInternetCategorie* ligne = ACategorie == 0 ? nullptr : Article(ACategorie, 0);
   return ligne && ligne->Publiee;

@@ -42,9 +42,6 @@ struct TypeDomaineHebdomadaire {
 };
 BOOST_DESCRIBE_STRUCT(TypeDomaineHebdomadaire, (), (FSemaines))
 
-// The class of the table of an audience kind; empty for a value out of range.
-const char* NomClasseTablePublicInternet(uint8_t AGenre);
-
 struct TypeInternetCategorie {
   uint32_t Ident = 0;
   TypeOrigineCreationInternetCategorie OrigineCreation = OCIC_Utilisateur;

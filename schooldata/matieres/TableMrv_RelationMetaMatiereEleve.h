@@ -7,6 +7,7 @@
 #include <memory>
 #include <vector>
 
+#include "schooldata/tables/ReferencesArticle.h"
 #include "schooldata/tables/XiMrv.h"
 
 namespace calvane {
@@ -26,6 +27,11 @@ struct TypeRelationMetaMatiereEleve {
 };
 BOOST_DESCRIBE_STRUCT(TypeRelationMetaMatiereEleve, (),
                       (Ident, NumeroMetaMatiere, NumeroEleve, NumeroService, NumeroMatiere))
+TReferences<TReference<&TypeRelationMetaMatiereEleve::NumeroMetaMatiere, TXiMetaMatiere>,
+            TReference<&TypeRelationMetaMatiereEleve::NumeroEleve, TXiEleve>,
+            TReference<&TypeRelationMetaMatiereEleve::NumeroService, TXiService, false>,
+            TReference<&TypeRelationMetaMatiereEleve::NumeroMatiere, TXiMatiere, false>>
+ReferencesArticle(const TypeRelationMetaMatiereEleve*);
 
 class TXiRelationMetaMatiereEleve : public TXiMrv<TypeRelationMetaMatiereEleve> {
   CALVANE_CLASSE(TXiRelationMetaMatiereEleve, TXiMrv<TypeRelationMetaMatiereEleve>)

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "foundation/collections/EnsembleCardinal.h"
+#include "schooldata/tables/ReferencesArticle.h"
 #include "schooldata/tables/XiMrv.h"
 #include "schooldata/valeurs/GenreEnseignement.h"
 
@@ -28,6 +29,10 @@ struct TypeCorrespondanceLivretScolaire {
 };
 BOOST_DESCRIBE_STRUCT(TypeCorrespondanceLivretScolaire, (),
                       (Ident, NumeroMetaMatiere, GenreEnseignement, NumeroService, NumeroEleve))
+TReferences<TReference<&TypeCorrespondanceLivretScolaire::NumeroMetaMatiere, TXiMetaMatiere>,
+            TReference<&TypeCorrespondanceLivretScolaire::NumeroService, TXiService>,
+            TReference<&TypeCorrespondanceLivretScolaire::NumeroEleve, TXiEleve>>
+ReferencesArticle(const TypeCorrespondanceLivretScolaire*);
 
 class TXiCorrespondanceLivretScolaire : public TXiMrv<TypeCorrespondanceLivretScolaire> {
   CALVANE_CLASSE(TXiCorrespondanceLivretScolaire, TXiMrv<TypeCorrespondanceLivretScolaire>)

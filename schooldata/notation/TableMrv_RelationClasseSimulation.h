@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <memory>
 
+#include "schooldata/tables/ReferencesArticle.h"
 #include "schooldata/tables/XiMrv.h"
 
 namespace calvane {
@@ -20,6 +21,9 @@ struct TypeRelationClasseSimulation {
   uint32_t NumeroClasse = 0;
 };
 BOOST_DESCRIBE_STRUCT(TypeRelationClasseSimulation, (), (Ident, NumeroSimulation, NumeroClasse))
+TReferences<TReference<&TypeRelationClasseSimulation::NumeroSimulation, TXiSimulation>,
+            TReference<&TypeRelationClasseSimulation::NumeroClasse, TXiClasse>>
+ReferencesArticle(const TypeRelationClasseSimulation*);
 
 class TXiRelationClasseSimulation : public TXiMrv<TypeRelationClasseSimulation> {
   CALVANE_CLASSE(TXiRelationClasseSimulation, TXiMrv<TypeRelationClasseSimulation>)

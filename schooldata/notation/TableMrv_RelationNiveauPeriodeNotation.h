@@ -8,6 +8,7 @@
 #include <memory>
 #include <vector>
 
+#include "schooldata/tables/ReferencesArticle.h"
 #include "schooldata/tables/XiMrv.h"
 
 namespace calvane {
@@ -32,6 +33,10 @@ struct TypeRelationNiveauPeriodeNotation {
 };
 BOOST_DESCRIBE_STRUCT(TypeRelationNiveauPeriodeNotation, (),
                       (Ident, OrigineCreation, NumeroNiveau, NumeroPeriodeNotation))
+TReferences<
+    TReference<&TypeRelationNiveauPeriodeNotation::NumeroNiveau, TXiNiveau>,
+    TReference<&TypeRelationNiveauPeriodeNotation::NumeroPeriodeNotation, TXiPeriodeNotation>>
+ReferencesArticle(const TypeRelationNiveauPeriodeNotation*);
 
 class TXiRelationNiveauPeriodeNotation : public TXiMrv<TypeRelationNiveauPeriodeNotation> {
   CALVANE_CLASSE(TXiRelationNiveauPeriodeNotation, TXiMrv<TypeRelationNiveauPeriodeNotation>)

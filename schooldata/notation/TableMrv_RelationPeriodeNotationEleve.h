@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "schooldata/tables/ReferencesArticle.h"
 #include "schooldata/tables/XiMrv.h"
 
 namespace calvane {
@@ -26,6 +27,11 @@ struct TypeRelationPeriodeNotationEleve {
 };
 BOOST_DESCRIBE_STRUCT(TypeRelationPeriodeNotationEleve, (),
                       (Ident, NumeroPeriodeNotation, NumeroEleve, NumeroMention, Commentaire))
+TReferences<
+    TReference<&TypeRelationPeriodeNotationEleve::NumeroPeriodeNotation, TXiPeriodeNotation>,
+    TReference<&TypeRelationPeriodeNotationEleve::NumeroEleve, TXiEleve>,
+    TReference<&TypeRelationPeriodeNotationEleve::NumeroMention, TXiMention>>
+ReferencesArticle(const TypeRelationPeriodeNotationEleve*);
 
 class TXiRelationPeriodeNotationEleve : public TXiMrv<TypeRelationPeriodeNotationEleve> {
   CALVANE_CLASSE(TXiRelationPeriodeNotationEleve, TXiMrv<TypeRelationPeriodeNotationEleve>)

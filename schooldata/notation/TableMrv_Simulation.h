@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "schooldata/tables/ReferencesArticle.h"
 #include "schooldata/tables/XiMrv.h"
 
 namespace calvane {
@@ -22,6 +23,8 @@ struct TypeSimulation {
   uint32_t NumeroProfesseur = 0;
 };
 BOOST_DESCRIBE_STRUCT(TypeSimulation, (), (Ident, Libelle, NumeroProfesseur))
+TReferences<TReference<&TypeSimulation::NumeroProfesseur, TXiProfesseur, false>> ReferencesArticle(
+    const TypeSimulation*);
 
 // A teacher's simulation labels are unique.
 class TXiSimulation : public TXiMrv<TypeSimulation> {

@@ -8,6 +8,7 @@
 #include <memory>
 #include <vector>
 
+#include "schooldata/tables/ReferencesArticle.h"
 #include "schooldata/tables/XiMrv.h"
 
 namespace calvane {
@@ -28,6 +29,9 @@ struct TypeRelationDisciplineStructurePRV {
 };
 BOOST_DESCRIBE_STRUCT(TypeRelationDisciplineStructurePRV, (),
                       (Ident, NumeroStructure, IndiceStructure, NumeroDiscipline, GenreStructure))
+TReferences<TReference<&TypeRelationDisciplineStructurePRV::NumeroStructure, TXiStructurePRV>,
+            TReference<&TypeRelationDisciplineStructurePRV::NumeroDiscipline, TXiDiscipline, false>>
+ReferencesArticle(const TypeRelationDisciplineStructurePRV*);
 
 class TXiRelationDisciplineStructurePRV : public TXiMrv<TypeRelationDisciplineStructurePRV> {
   CALVANE_CLASSE(TXiRelationDisciplineStructurePRV, TXiMrv<TypeRelationDisciplineStructurePRV>)

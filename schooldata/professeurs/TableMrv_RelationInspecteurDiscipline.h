@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "schooldata/tables/ReferencesArticle.h"
 #include "schooldata/tables/XiMrv.h"
 
 namespace calvane {
@@ -22,6 +23,10 @@ struct TypeRelationInspecteurDiscipline {
 };
 BOOST_DESCRIBE_STRUCT(TypeRelationInspecteurDiscipline, (),
                       (Ident, NumeroInspecteur, NumeroDiscipline))
+TReferences<
+    TReference<&TypeRelationInspecteurDiscipline::NumeroInspecteur, TXiInspecteurPedagogique>,
+    TReference<&TypeRelationInspecteurDiscipline::NumeroDiscipline, TXiDiscipline>>
+ReferencesArticle(const TypeRelationInspecteurDiscipline*);
 
 using TXiRelationInspecteurDiscipline_Base = TXiMrv<TypeRelationInspecteurDiscipline>;
 

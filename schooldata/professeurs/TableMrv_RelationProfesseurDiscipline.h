@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "foundation/temps/Duree.h"
+#include "schooldata/tables/ReferencesArticle.h"
 #include "schooldata/tables/XiMrv.h"
 
 namespace calvane {
@@ -24,6 +25,9 @@ struct TypeRelationProfesseurDiscipline {
 };
 BOOST_DESCRIBE_STRUCT(TypeRelationProfesseurDiscipline, (),
                       (Ident, NumeroProfesseur, NumeroDiscipline, ApportHoraire))
+TReferences<TReference<&TypeRelationProfesseurDiscipline::NumeroProfesseur, TXiProfesseur>,
+            TReference<&TypeRelationProfesseurDiscipline::NumeroDiscipline, TXiDiscipline>>
+ReferencesArticle(const TypeRelationProfesseurDiscipline*);
 
 using TXiRelationProfesseurDiscipline_Base = TXiMrv<TypeRelationProfesseurDiscipline>;
 

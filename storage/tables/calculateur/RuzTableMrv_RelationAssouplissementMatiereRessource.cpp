@@ -26,8 +26,8 @@ void TRuzRelationAssouplissementMatiereRessource::RuzVersArticle(
   AArticle.Diagnostic = ARuz.Diagnostic;
   AArticle.GenreRessource = ARuz.GenreRessource;
   // The subject first: it is read whatever the kind of resource.
-  AArticle.NumeroMatiere = IdentVersNumero(RuzBaseMrv().TableParNomClasse("TXiMatiere"),
-                                           ARuz.IdentMatiere, true, AErreur);
+  AArticle.NumeroMatiere =
+      IdentVersNumero(RuzBaseMrv().TableDeClasse<TXiMatiere>(), ARuz.IdentMatiere, true, AErreur);
   AArticle.NumeroRessource = IdentVersNumeroSelonGenre(
       &InfoType<TypeGenreRessource>(), static_cast<int64_t>(ARuz.GenreRessource), Salle,
       ARuz.IdentRessource, ChaineRessource(KSRessourceInexistanteAssouplissement), AErreur);
@@ -41,7 +41,7 @@ void TRuzRelationAssouplissementMatiereRessource::ArticleVersRuz(
   ARuz.OrigineCreation = AArticle.OrigineCreation;
   ARuz.Diagnostic = AArticle.Diagnostic;
   ARuz.GenreRessource = AArticle.GenreRessource;
-  ARuz.IdentMatiere = NumeroVersIdent(RuzBaseMrv().TableParNomClasse("TXiMatiere"),
+  ARuz.IdentMatiere = NumeroVersIdent(RuzBaseMrv().TableDeClasse<TXiMatiere>(),
                                       AArticle.NumeroMatiere, true, AErreur);
   ARuz.IdentRessource = NumeroVersIdentSelonGenre(
       &InfoType<TypeGenreRessource>(), static_cast<uint8_t>(AArticle.GenreRessource), Salle,

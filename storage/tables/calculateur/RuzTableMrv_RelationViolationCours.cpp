@@ -3,6 +3,8 @@
 #include "foundation/base/BaseXi.h"
 #include "foundation/objet/ProduitsQuelm.h"
 #include "foundation/texte/ChaineRessource.h"
+#include "schooldata/calculateur/TableMrv_Violation.h"
+#include "schooldata/cours/TableMrv_Cours.h"
 #include "schooldata/cours/TableMrv_RelationCours.h"
 #include "storage/tables/PremiereVersionSelonProduit.h"
 
@@ -17,18 +19,17 @@ constexpr TChaineRessource kSRelationsViolationsIgnorees{
 }  // namespace
 
 uint32_t TRuzRelationViolationCours::CoursPere(uint32_t ANumeroCours) const {
-  auto* relations =
-      dynamic_cast<TXiRelationCours*>(RuzBaseMrv().TableParNomClasse("TXiRelationCours"));
+  auto* relations = dynamic_cast<TXiRelationCours*>(RuzBaseMrv().TableDeClasse<TXiRelationCours>());
   return relations ? relations->PereDeCours(ANumeroCours) : ANumeroCours;
 }
 
 void TRuzRelationViolationCours::RuzVersArticle(const TypeRuzRelationViolationCours& ARuz,
                                                 TypeRelationViolationCours& AArticle, uint8_t,
                                                 TRef<IErreur>& AErreur) {
-  TXiClientServeur_* cours = RuzBaseMrv().TableParNomClasse("TXiCours");
+  TXiClientServeur_* cours = RuzBaseMrv().TableDeClasse<TXiCours>();
   AArticle.Ident = ARuz.Ident;
   AArticle.FNumeroCours = IdentVersNumero(cours, ARuz.FIdentCours, true, AErreur);
-  AArticle.FNumeroViolation = IdentVersNumero(RuzBaseMrv().TableParNomClasse("TXiViolation"),
+  AArticle.FNumeroViolation = IdentVersNumero(RuzBaseMrv().TableDeClasse<TXiViolation>(),
                                               ARuz.FIdentViolation, true, AErreur);
   AArticle.FDomaineVioleSiCoursAbsent = ARuz.FDomaineVioleSiCoursAbsent;
   TypeContributionViolation& contribution = AArticle.FContribution;
@@ -45,9 +46,9 @@ void TRuzRelationViolationCours::ArticleVersRuz(const TypeRelationViolationCours
                                                 uint32_t, TRef<IErreur>& AErreur) {
   ARuz.Ident = AArticle.Ident;
   if (AMode == kModeSuppression) return;
-  TXiClientServeur_* cours = RuzBaseMrv().TableParNomClasse("TXiCours");
+  TXiClientServeur_* cours = RuzBaseMrv().TableDeClasse<TXiCours>();
   ARuz.FIdentCours = NumeroVersIdent(cours, AArticle.FNumeroCours, true, AErreur);
-  ARuz.FIdentViolation = NumeroVersIdent(RuzBaseMrv().TableParNomClasse("TXiViolation"),
+  ARuz.FIdentViolation = NumeroVersIdent(RuzBaseMrv().TableDeClasse<TXiViolation>(),
                                          AArticle.FNumeroViolation, true, AErreur);
   ARuz.FDomaineVioleSiCoursAbsent = AArticle.FDomaineVioleSiCoursAbsent;
   const TypeContributionViolation& contribution = AArticle.FContribution;

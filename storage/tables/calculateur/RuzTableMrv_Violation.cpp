@@ -6,6 +6,7 @@
 #include "foundation/serialisation/InfoTypeRecord.h"
 #include "foundation/texte/ChaineRessource.h"
 #include "schooldata/calculateur/ParametresCalculateur.h"
+#include "schooldata/classes/TableMrv_ContrainteMatiereClasse.h"
 #include "schooldata/tables/CatalogueTablesMrv.h"
 #include "storage/tables/PremiereVersionSelonProduit.h"
 
@@ -107,7 +108,7 @@ void TRuzViolation::RuzVersArticle(const TypeRuzViolation& ARuz, TypeViolation& 
   }
   if (ContrainteMatiereMappee(ruz.FGenreRessource, ruz.FDiagnostic))
     identite.FNumeroContrainteMatiere =
-        IdentVersNumero(RuzBaseMrv().TableParNomClasse("TXiContrainteMatiereClasse"),
+        IdentVersNumero(RuzBaseMrv().TableDeClasse<TXiContrainteMatiereClasse>(),
                         ruz.FIdentContrainteMatiere, true, AErreur);
 }
 
@@ -140,7 +141,7 @@ void TRuzViolation::ArticleVersRuz(const TypeViolation& AArticle, TypeRuzViolati
   }
   if (ContrainteMatiereMappee(genre, identite.FDiagnostic))
     ruz.FIdentContrainteMatiere =
-        NumeroVersIdent(RuzBaseMrv().TableParNomClasse("TXiContrainteMatiereClasse"),
+        NumeroVersIdent(RuzBaseMrv().TableDeClasse<TXiContrainteMatiereClasse>(),
                         identite.FNumeroContrainteMatiere, true, AErreur);
 }
 

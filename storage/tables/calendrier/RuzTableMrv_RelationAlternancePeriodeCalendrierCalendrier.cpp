@@ -1,5 +1,9 @@
 #include "storage/tables/calendrier/RuzTableMrv_RelationAlternancePeriodeCalendrierCalendrier.h"
 
+#include "schooldata/calendrier/TableMrv_Alternance.h"
+#include "schooldata/calendrier/TableMrv_Calendrier.h"
+#include "schooldata/calendrier/TableMrv_PeriodeCalendrier.h"
+
 namespace calvane {
 
 void TRuzRelationAlternancePeriodeCalendrierCalendrier::RuzVersArticle(
@@ -7,11 +11,11 @@ void TRuzRelationAlternancePeriodeCalendrierCalendrier::RuzVersArticle(
     TypeRelationAlternancePeriodeCalendrierCalendrier& AArticle, uint8_t, TRef<IErreur>& AErreur) {
   AArticle.Ident = ARuz.Ident;
   AArticle.OrigineCreation = ARuz.OrigineCreation;
-  AArticle.NumeroAlternance = IdentVersNumero(RuzBaseMrv().TableParNomClasse("TXiAlternance"),
+  AArticle.NumeroAlternance = IdentVersNumero(RuzBaseMrv().TableDeClasse<TXiAlternance>(),
                                               ARuz.IdentAlternance, true, AErreur);
   AArticle.NumeroPeriodeCalendrier = IdentVersNumero(
-      RuzBaseMrv().TableParNomClasse("TXiPeriodeCalendrier"), ARuz.IdentPeriode, true, AErreur);
-  AArticle.NumeroCalendrier = IdentVersNumero(RuzBaseMrv().TableParNomClasse("TXiCalendrier"),
+      RuzBaseMrv().TableDeClasse<TXiPeriodeCalendrier>(), ARuz.IdentPeriode, true, AErreur);
+  AArticle.NumeroCalendrier = IdentVersNumero(RuzBaseMrv().TableDeClasse<TXiCalendrier>(),
                                               ARuz.IdentCalendrier, false, AErreur);
 }
 
@@ -21,11 +25,11 @@ void TRuzRelationAlternancePeriodeCalendrierCalendrier::ArticleVersRuz(
     TRef<IErreur>& AErreur) {
   ARuz.Ident = AArticle.Ident;
   ARuz.OrigineCreation = AArticle.OrigineCreation;
-  ARuz.IdentAlternance = NumeroVersIdent(RuzBaseMrv().TableParNomClasse("TXiAlternance"),
+  ARuz.IdentAlternance = NumeroVersIdent(RuzBaseMrv().TableDeClasse<TXiAlternance>(),
                                          AArticle.NumeroAlternance, true, AErreur);
-  ARuz.IdentPeriode = NumeroVersIdent(RuzBaseMrv().TableParNomClasse("TXiPeriodeCalendrier"),
+  ARuz.IdentPeriode = NumeroVersIdent(RuzBaseMrv().TableDeClasse<TXiPeriodeCalendrier>(),
                                       AArticle.NumeroPeriodeCalendrier, true, AErreur);
-  ARuz.IdentCalendrier = NumeroVersIdent(RuzBaseMrv().TableParNomClasse("TXiCalendrier"),
+  ARuz.IdentCalendrier = NumeroVersIdent(RuzBaseMrv().TableDeClasse<TXiCalendrier>(),
                                          AArticle.NumeroCalendrier, false, AErreur);
 }
 

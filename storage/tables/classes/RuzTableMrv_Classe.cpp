@@ -5,10 +5,18 @@
 #include "foundation/erreurs/Erreur.h"
 #include "foundation/objet/ProduitsQuelm.h"
 #include "foundation/texte/Format.h"
+#include "schooldata/calendrier/TableMrv_Calendrier.h"
 #include "schooldata/classes/ServiceClasse.h"
 #include "schooldata/classes/ServiceRelationClassePP.h"
 #include "schooldata/classes/TableMrv_ContraintesClasse.h"
 #include "schooldata/classes/TableMrv_RelationClassePP.h"
+#include "schooldata/etablissements/TableMrv_EtablissementBase.h"
+#include "schooldata/gep/TableMrv_DivisionGEP.h"
+#include "schooldata/niveaux/TableMrv_ExamenScolaire.h"
+#include "schooldata/niveaux/TableMrv_Filiere.h"
+#include "schooldata/niveaux/TableMrv_Niveau.h"
+#include "schooldata/professeurs/TableMrv_Professeur.h"
+#include "schooldata/releves/TableMrv_MaquetteReleve.h"
 #include "shared/resultats/ExceptionsServices.h"
 #include "storage/tables/PremiereVersionSelonProduit.h"
 
@@ -110,7 +118,7 @@ void TActionPLACreationRelationClassePP::SetInfos(uint32_t AIdentProfPrincipal,
 
 void TActionPLACreationRelationClassePP::Executer(uint32_t ANumeroArticle, TRef<IErreur>& AErreur) {
   try {
-    TXiClientServeur_* professeurs = FTable.RuzBaseMrv().TableParNomClasse("TXiProfesseur");
+    TXiClientServeur_* professeurs = FTable.RuzBaseMrv().TableDeClasse<TXiProfesseur>();
     for (uint32_t ident : FIdentsNumerosPP) {
       if (ident == 0) continue;
       // An unknown teacher gives the reference error and is skipped.
@@ -128,14 +136,14 @@ void TActionPLACreationRelationClassePP::Executer(uint32_t ANumeroArticle, TRef<
 }
 
 TTablesReferenceesClasse::TTablesReferenceesClasse(const TRuzBaseMrv& ABase)
-    : Calendriers(ABase.TableParNomClasse("TXiCalendrier")),
-      Niveaux(ABase.TableParNomClasse("TXiNiveau")),
-      Examens(ABase.TableParNomClasse("TXiExamenScolaire")),
-      Filieres(ABase.TableParNomClasse("TXiFiliere")),
-      DivisionsGEP(ABase.TableParNomClasse("TXiDivisionGEP")),
-      EtablissementsBase(ABase.TableParNomClasse("TXiEtablissementBase")),
-      Contraintes(ABase.TableParNomClasse("TXiContraintesClasse")),
-      Maquettes(ABase.TableParNomClasse("TXiMaquetteReleve")) {}
+    : Calendriers(ABase.TableDeClasse<TXiCalendrier>()),
+      Niveaux(ABase.TableDeClasse<TXiNiveau>()),
+      Examens(ABase.TableDeClasse<TXiExamenScolaire>()),
+      Filieres(ABase.TableDeClasse<TXiFiliere>()),
+      DivisionsGEP(ABase.TableDeClasse<TXiDivisionGEP>()),
+      EtablissementsBase(ABase.TableDeClasse<TXiEtablissementBase>()),
+      Contraintes(ABase.TableDeClasse<TXiContraintesClasse>()),
+      Maquettes(ABase.TableDeClasse<TXiMaquetteReleve>()) {}
 
 template <class TRuz>
 void TRuzClasseAncien_Base<TRuz>::RuzVersArticle(const TRuz& ARuz, TypeClasse& AArticle,

@@ -3,6 +3,7 @@
 #include "foundation/base/BaseXi.h"
 #include "foundation/objet/ProduitsQuelm.h"
 #include "foundation/texte/ChaineRessource.h"
+#include "schooldata/classes/TableMrv_PartieDeClasse.h"
 #include "storage/tables/PremiereVersionSelonProduit.h"
 
 namespace calvane {
@@ -14,7 +15,7 @@ constexpr TChaineRessource kSLiensPhysiquesSupprimes{
     "Suppression des liens physique liés aux élèves"};
 
 TXiPartieDeClasse* PartiesDeClasseDe(const TRuzBaseMrv& ABase) {
-  return dynamic_cast<TXiPartieDeClasse*>(ABase.TableParNomClasse("TXiPartieDeClasse"));
+  return dynamic_cast<TXiPartieDeClasse*>(ABase.TableDeClasse<TXiPartieDeClasse>());
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include "schooldata/viescolaire/TableMrv_ConvocationVieScolaire.h"
 #include "storage/cadre/RuzXiMrv.h"
 #include "storage/tables/viescolaire/ErreurGenreConversion.h"
+#include "storage/tables/viescolaire/TableIndividuAuteur.h"
 
 namespace calvane {
 
@@ -26,8 +27,7 @@ uint32_t ConvertirEvaluateur(const TRuzXiMrv& ATable, bool ALecture, uint8_t AGe
                                  ChaineRessource(kSIndividuInexistantEvaluateur), AErreur);
     return 0;
   }
-  TXiClientServeur_* table =
-      ATable.RuzBaseMrv().TableParNomClasse(NomClasseTableIndividuAuteur(AGenre));
+  TXiClientServeur_* table = TableIndividuAuteur(ATable.RuzBaseMrv(), AGenre);
   return ALecture ? ATable.IdentVersNumero(table, AValeur, true, AErreur)
                   : ATable.NumeroVersIdent(table, AValeur, true, AErreur);
 }

@@ -14,7 +14,7 @@ void TRuzCompetenceAvant21::RuzVersArticle(const TypeRuzCompetenceAvant21& ARuz,
   CopierChampsHomonymes(ARuz, AArticle);
   AArticle.IdLPC.clear();
   AArticle.NumeroElementPilierDeCompetence =
-      IdentVersNumero(RuzBaseMrv().TableParNomClasse("TXiElementPilierDeCompetence"),
+      IdentVersNumero(RuzBaseMrv().TableDeClasse<TXiElementPilierDeCompetence>(),
                       ARuz.IdentElementPilierDeCompetence, true, AErreur);
 }
 

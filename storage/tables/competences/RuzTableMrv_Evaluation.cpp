@@ -4,9 +4,15 @@
 
 #include "foundation/objet/ProduitsQuelm.h"
 #include "foundation/texte/ChaineRessource.h"
+#include "schooldata/classes/TableMrv_Classe.h"
+#include "schooldata/groupes/TableMrv_Groupe.h"
+#include "schooldata/matieres/TableMrv_Matiere.h"
+#include "schooldata/niveaux/TableMrv_Niveau.h"
+#include "schooldata/notation/TableMrv_Service.h"
 #include "storage/tables/CopieChampsHomonymes.h"
 #include "storage/tables/PremiereVersionSelonProduit.h"
 #include "storage/tables/viescolaire/ErreurGenreConversion.h"
+#include "storage/tables/viescolaire/TableIndividuAuteur.h"
 
 namespace calvane {
 
@@ -33,8 +39,8 @@ bool AuteurEvaluationAccepte(TypeGenreIndividuAuteur AGenre, bool AHistorique) {
 }
 
 TXiClientServeur_* TableRessourceEvaluation(const TRuzXiMrv& ATable, TypeGenreRessource AGenre) {
-  if (AGenre == Groupe) return ATable.RuzBaseMrv().TableParNomClasse("TXiGroupe");
-  if (AGenre == Classe) return ATable.RuzBaseMrv().TableParNomClasse("TXiClasse");
+  if (AGenre == Groupe) return ATable.RuzBaseMrv().TableDeClasse<TXiGroupe>();
+  if (AGenre == Classe) return ATable.RuzBaseMrv().TableDeClasse<TXiClasse>();
   return nullptr;
 }
 
@@ -45,9 +51,8 @@ uint32_t AuteurEvaluationVersNumero(const TRuzXiMrv& ATable, TypeGenreIndividuAu
                                  AErreur);
     return 0;
   }
-  return ATable.IdentVersNumero(
-      ATable.RuzBaseMrv().TableParNomClasse(NomClasseTableIndividuAuteur(AGenre)), AIdent, true,
-      AErreur);
+  return ATable.IdentVersNumero(TableIndividuAuteur(ATable.RuzBaseMrv(), AGenre), AIdent, true,
+                                AErreur);
 }
 
 uint32_t AuteurEvaluationVersIdent(const TRuzXiMrv& ATable, TypeGenreIndividuAuteur AGenre,
@@ -57,9 +62,8 @@ uint32_t AuteurEvaluationVersIdent(const TRuzXiMrv& ATable, TypeGenreIndividuAut
                                  AErreur);
     return 0;
   }
-  return ATable.NumeroVersIdent(
-      ATable.RuzBaseMrv().TableParNomClasse(NomClasseTableIndividuAuteur(AGenre)), ANumero, true,
-      AErreur);
+  return ATable.NumeroVersIdent(TableIndividuAuteur(ATable.RuzBaseMrv(), AGenre), ANumero, true,
+                                AErreur);
 }
 
 // Every stored form of "EVALUATION" up to Prive; the row's extraction flag is
@@ -73,10 +77,10 @@ void CopierEvaluationDepuisRuz(const TRuzXiMrv& ATable, const Record& ARuz,
   AArticle.NumeroIndividu =
       AuteurEvaluationVersNumero(ATable, ARuz.GenreIndividu, ARuz.IdentIndividu, false, AErreur);
   const TRuzBaseMrv& base = ATable.RuzBaseMrv();
-  AArticle.NumeroService = ATable.IdentVersNumero(base.TableParNomClasse("TXiService"),
-                                                  ARuz.IdentService, false, AErreur);
-  AArticle.NumeroMatiere = ATable.IdentVersNumero(base.TableParNomClasse("TXiMatiere"),
-                                                  ARuz.IdentMatiere, false, AErreur);
+  AArticle.NumeroService =
+      ATable.IdentVersNumero(base.TableDeClasse<TXiService>(), ARuz.IdentService, false, AErreur);
+  AArticle.NumeroMatiere =
+      ATable.IdentVersNumero(base.TableDeClasse<TXiMatiere>(), ARuz.IdentMatiere, false, AErreur);
   if (ARuz.GenreRessource == Groupe || ARuz.GenreRessource == Classe) {
     AArticle.NumeroRessource = ATable.IdentVersNumero(
         TableRessourceEvaluation(ATable, ARuz.GenreRessource), ARuz.IdentRessource, false, AErreur);
@@ -94,9 +98,9 @@ void CopierEvaluationVersRuz(const TRuzXiMrv& ATable, const TypeEvaluation& AArt
   ARuz.IdentIndividu = AuteurEvaluationVersIdent(ATable, AArticle.GenreIndividu,
                                                  AArticle.NumeroIndividu, false, AErreur);
   const TRuzBaseMrv& base = ATable.RuzBaseMrv();
-  ARuz.IdentService = ATable.NumeroVersIdent(base.TableParNomClasse("TXiService"),
+  ARuz.IdentService = ATable.NumeroVersIdent(base.TableDeClasse<TXiService>(),
                                              AArticle.NumeroService, false, AErreur);
-  ARuz.IdentMatiere = ATable.NumeroVersIdent(base.TableParNomClasse("TXiMatiere"),
+  ARuz.IdentMatiere = ATable.NumeroVersIdent(base.TableDeClasse<TXiMatiere>(),
                                              AArticle.NumeroMatiere, false, AErreur);
   if (AArticle.GenreRessource == Groupe || AArticle.GenreRessource == Classe) {
     ARuz.IdentRessource =
@@ -142,10 +146,10 @@ void TRuzEvaluationHistorique::RuzVersArticle(const TypeRuzEvaluationHistorique&
   AArticle.EstExtrait = AMode == kModeLecture ? true : extrait;
   AArticle.NumeroIndividu =
       AuteurEvaluationVersNumero(*this, ARuz.GenreIndividu, ARuz.IdentIndividu, true, AErreur);
-  TXiClientServeur_* matieres = RuzBaseMrv().TableParNomClasse("TXiMatiere");
+  TXiClientServeur_* matieres = RuzBaseMrv().TableDeClasse<TXiMatiere>();
   AArticle.NumeroMatiere = IdentVersNumero(matieres, ARuz.IdentMatiere, true, AErreur);
   AArticle.NumeroNiveau =
-      IdentVersNumero(RuzBaseMrv().TableParNomClasse("TXiNiveau"), ARuz.IdentNiveau, true, AErreur);
+      IdentVersNumero(RuzBaseMrv().TableDeClasse<TXiNiveau>(), ARuz.IdentNiveau, true, AErreur);
   AArticle.NumeroMatiereLVE = IdentVersNumero(matieres, ARuz.IdentMatiereLVE, false, AErreur);
 }
 
@@ -155,10 +159,10 @@ void TRuzEvaluationHistorique::ArticleVersRuz(const TypeEvaluationHistorique& AA
   CopierChampsHomonymes(AArticle, ARuz);
   ARuz.IdentIndividu = AuteurEvaluationVersIdent(*this, AArticle.GenreIndividu,
                                                  AArticle.NumeroIndividu, true, AErreur);
-  TXiClientServeur_* matieres = RuzBaseMrv().TableParNomClasse("TXiMatiere");
+  TXiClientServeur_* matieres = RuzBaseMrv().TableDeClasse<TXiMatiere>();
   ARuz.IdentMatiere = NumeroVersIdent(matieres, AArticle.NumeroMatiere, true, AErreur);
-  ARuz.IdentNiveau = NumeroVersIdent(RuzBaseMrv().TableParNomClasse("TXiNiveau"),
-                                     AArticle.NumeroNiveau, true, AErreur);
+  ARuz.IdentNiveau = NumeroVersIdent(RuzBaseMrv().TableDeClasse<TXiNiveau>(), AArticle.NumeroNiveau,
+                                     true, AErreur);
   ARuz.IdentMatiereLVE = NumeroVersIdent(matieres, AArticle.NumeroMatiereLVE, false, AErreur);
 }
 

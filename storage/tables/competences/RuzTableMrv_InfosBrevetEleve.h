@@ -7,7 +7,12 @@
 #include <cstdint>
 
 #include "schooldata/competences/TableMrv_InfosBrevetEleve.h"
-#include "storage/cadre/RuzXiMrv.h"
+#include "schooldata/competences/TableMrv_NiveauDAcquisition.h"
+#include "schooldata/competences/TableMrv_Palier.h"
+#include "schooldata/competences/TableMrv_RelationElevePilierDeCompetence.h"
+#include "schooldata/eleves/TableMrv_Eleve.h"
+#include "schooldata/notation/TableMrv_AvisChefDEtablissement.h"
+#include "storage/tables/ConversionReferences.h"
 
 namespace calvane {
 
@@ -27,17 +32,12 @@ BOOST_DESCRIBE_STRUCT(TypeRuzInfosBrevetEleve, (),
                        IdentNiveauDAcquisitionSocle, DateAttestationSocle))
 
 // Pupil and level are required; the other references are optional.
-class TRuzInfosBrevetEleve : public TRuzXiMrvType<TXiInfosBrevetEleve, TypeRuzInfosBrevetEleve> {
+class TRuzInfosBrevetEleve
+    : public TRuzXiMrvGenerique<TXiInfosBrevetEleve, TypeRuzInfosBrevetEleve> {
   CALVANE_CLASSE(TRuzInfosBrevetEleve, TRuzXiMrv)
 
  public:
-  using TRuzXiMrvType::TRuzXiMrvType;
-
- protected:
-  void RuzVersArticle(const TypeRuzInfosBrevetEleve& ARuz, TypeInfosBrevetEleve& AArticle,
-                      uint8_t AMode, TRef<IErreur>& AErreur) override;
-  void ArticleVersRuz(const TypeInfosBrevetEleve& AArticle, TypeRuzInfosBrevetEleve& ARuz,
-                      uint8_t AMode, uint32_t ANumero, TRef<IErreur>& AErreur) override;
+  using TRuzXiMrvGenerique::TRuzXiMrvGenerique;
 };
 
 TRuzInfosBrevetEleve RuzDeTable(const TXiInfosBrevetEleve*);

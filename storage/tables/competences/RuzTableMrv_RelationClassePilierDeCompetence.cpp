@@ -11,32 +11,6 @@
 
 namespace calvane {
 
-void TRuzRelationClassePilierDeCompetence::RuzVersArticle(
-    const TypeRuzRelationClassePilierDeCompetence& ARuz,
-    TypeRelationClassePilierDeCompetence& AArticle, uint8_t, TRef<IErreur>& AErreur) {
-  const TRuzBaseMrv& base = RuzBaseMrv();
-  AArticle.Ident = ARuz.Ident;
-  AArticle.NumeroClasse =
-      IdentVersNumero(base.TableParNomClasse("TXiClasse"), ARuz.IdentClasse, true, AErreur);
-  AArticle.NumeroPilierDeCompetence = IdentVersNumero(
-      base.TableParNomClasse("TXiPilierDeCompetence"), ARuz.IdentPilierDeCompetence, true, AErreur);
-  AArticle.NumeroPalier =
-      IdentVersNumero(base.TableParNomClasse("TXiPalier"), ARuz.IdentPalier, true, AErreur);
-}
-
-void TRuzRelationClassePilierDeCompetence::ArticleVersRuz(
-    const TypeRelationClassePilierDeCompetence& AArticle,
-    TypeRuzRelationClassePilierDeCompetence& ARuz, uint8_t, uint32_t, TRef<IErreur>& AErreur) {
-  const TRuzBaseMrv& base = RuzBaseMrv();
-  ARuz.Ident = AArticle.Ident;
-  ARuz.IdentClasse =
-      NumeroVersIdent(base.TableParNomClasse("TXiClasse"), AArticle.NumeroClasse, true, AErreur);
-  ARuz.IdentPilierDeCompetence = NumeroVersIdent(base.TableParNomClasse("TXiPilierDeCompetence"),
-                                                 AArticle.NumeroPilierDeCompetence, true, AErreur);
-  ARuz.IdentPalier =
-      NumeroVersIdent(base.TableParNomClasse("TXiPalier"), AArticle.NumeroPalier, true, AErreur);
-}
-
 void TConvertisseurRelationClassePilierDeCompetenceAvant21::Executer(TRef<IErreur>& AErreur) {
   AErreur.Reset();
   TBaseXi& base = FBase.BaseXi();

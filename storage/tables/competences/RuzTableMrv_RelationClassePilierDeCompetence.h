@@ -9,8 +9,11 @@
 #include <cstdint>
 
 #include "foundation/basestockee/DictionnaireConvertisseurs.h"
+#include "schooldata/classes/TableMrv_Classe.h"
+#include "schooldata/competences/TableMrv_Palier.h"
+#include "schooldata/competences/TableMrv_PilierDeCompetence.h"
 #include "schooldata/competences/TableMrv_RelationClassePilierDeCompetence.h"
-#include "storage/cadre/RuzXiMrv.h"
+#include "storage/tables/ConversionReferences.h"
 
 namespace calvane {
 
@@ -24,20 +27,12 @@ BOOST_DESCRIBE_STRUCT(TypeRuzRelationClassePilierDeCompetence, (),
                       (Ident, IdentClasse, IdentPilierDeCompetence, IdentPalier))
 
 class TRuzRelationClassePilierDeCompetence
-    : public TRuzXiMrvType<TXiRelationClassePilierDeCompetence,
-                           TypeRuzRelationClassePilierDeCompetence> {
+    : public TRuzXiMrvGenerique<TXiRelationClassePilierDeCompetence,
+                                TypeRuzRelationClassePilierDeCompetence> {
   CALVANE_CLASSE(TRuzRelationClassePilierDeCompetence, TRuzXiMrv)
 
  public:
-  using TRuzXiMrvType::TRuzXiMrvType;
-
- protected:
-  void RuzVersArticle(const TypeRuzRelationClassePilierDeCompetence& ARuz,
-                      TypeRelationClassePilierDeCompetence& AArticle, uint8_t AMode,
-                      TRef<IErreur>& AErreur) override;
-  void ArticleVersRuz(const TypeRelationClassePilierDeCompetence& AArticle,
-                      TypeRuzRelationClassePilierDeCompetence& ARuz, uint8_t AMode,
-                      uint32_t ANumero, TRef<IErreur>& AErreur) override;
+  using TRuzXiMrvGenerique::TRuzXiMrvGenerique;
 };
 
 // Adds, for every class linked to the pillar "MATH" at the stage "P2", the

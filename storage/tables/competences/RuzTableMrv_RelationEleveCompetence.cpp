@@ -1,6 +1,10 @@
 #include "storage/tables/competences/RuzTableMrv_RelationEleveCompetence.h"
 
 #include "foundation/objet/ProduitsQuelm.h"
+#include "schooldata/competences/TableMrv_Competence.h"
+#include "schooldata/competences/TableMrv_NiveauDAcquisition.h"
+#include "schooldata/competences/TableMrv_RelationElevePilierDeCompetence.h"
+#include "schooldata/eleves/TableMrv_Eleve.h"
 #include "storage/tables/PremiereVersionSelonProduit.h"
 #include "storage/tables/competences/IndividuEvaluateur.h"
 
@@ -15,15 +19,14 @@ void LireChampsCommunsEleveCompetence(const TRuzXiMrv& ATable, const TRuz& ARuz,
   const TRuzBaseMrv& base = ATable.RuzBaseMrv();
   AArticle.Ident = ARuz.Ident;
   AArticle.NumeroEleve =
-      ATable.IdentVersNumero(base.TableParNomClasse("TXiEleve"), ARuz.IdentEleve, true, AErreur);
-  AArticle.NumeroCompetence = ATable.IdentVersNumero(base.TableParNomClasse("TXiCompetence"),
+      ATable.IdentVersNumero(base.TableDeClasse<TXiEleve>(), ARuz.IdentEleve, true, AErreur);
+  AArticle.NumeroCompetence = ATable.IdentVersNumero(base.TableDeClasse<TXiCompetence>(),
                                                      ARuz.IdentCompetence, true, AErreur);
   AArticle.NumeroRelationElevePilier =
-      ATable.IdentVersNumero(base.TableParNomClasse("TXiRelationElevePilierDeCompetence"),
+      ATable.IdentVersNumero(base.TableDeClasse<TXiRelationElevePilierDeCompetence>(),
                              ARuz.IdentRelationElevePilier, true, AErreur);
-  AArticle.NumeroNiveauDAcquisition =
-      ATable.IdentVersNumero(base.TableParNomClasse("TXiNiveauDAcquisition"),
-                             ARuz.IdentNiveauDAcquisition, false, AErreur);
+  AArticle.NumeroNiveauDAcquisition = ATable.IdentVersNumero(
+      base.TableDeClasse<TXiNiveauDAcquisition>(), ARuz.IdentNiveauDAcquisition, false, AErreur);
   AArticle.DateEvaluation = ARuz.DateEvaluation;
   AArticle.Importee = ARuz.Importee;
   AArticle.GenreIndividu = ARuz.GenreIndividu;
@@ -46,13 +49,13 @@ void TRuzRelationEleveCompetence::ArticleVersRuz(const TypeRelationEleveCompeten
   const TRuzBaseMrv& base = RuzBaseMrv();
   ARuz.Ident = AArticle.Ident;
   ARuz.IdentEleve =
-      NumeroVersIdent(base.TableParNomClasse("TXiEleve"), AArticle.NumeroEleve, true, AErreur);
-  ARuz.IdentCompetence = NumeroVersIdent(base.TableParNomClasse("TXiCompetence"),
+      NumeroVersIdent(base.TableDeClasse<TXiEleve>(), AArticle.NumeroEleve, true, AErreur);
+  ARuz.IdentCompetence = NumeroVersIdent(base.TableDeClasse<TXiCompetence>(),
                                          AArticle.NumeroCompetence, true, AErreur);
   ARuz.IdentRelationElevePilier =
-      NumeroVersIdent(base.TableParNomClasse("TXiRelationElevePilierDeCompetence"),
+      NumeroVersIdent(base.TableDeClasse<TXiRelationElevePilierDeCompetence>(),
                       AArticle.NumeroRelationElevePilier, true, AErreur);
-  ARuz.IdentNiveauDAcquisition = NumeroVersIdent(base.TableParNomClasse("TXiNiveauDAcquisition"),
+  ARuz.IdentNiveauDAcquisition = NumeroVersIdent(base.TableDeClasse<TXiNiveauDAcquisition>(),
                                                  AArticle.NumeroNiveauDAcquisition, false, AErreur);
   ARuz.DateEvaluation = AArticle.DateEvaluation;
   ARuz.DateVerrou = AArticle.DateVerrou;

@@ -7,8 +7,12 @@
 #include <cstdint>
 #include <string>
 
+#include "schooldata/competences/TableMrv_Competence.h"
+#include "schooldata/competences/TableMrv_NiveauDAcquisition.h"
 #include "schooldata/competences/TableMrv_RelationEleveElementPilier.h"
-#include "storage/cadre/RuzXiMrv.h"
+#include "schooldata/competences/TableMrv_RelationElevePilierDeCompetence.h"
+#include "schooldata/eleves/TableMrv_Eleve.h"
+#include "storage/tables/ConversionReferences.h"
 
 namespace calvane {
 
@@ -26,19 +30,11 @@ BOOST_DESCRIBE_STRUCT(TypeRuzRelationEleveElementPilier, (),
                        IdentNiveauDAcquisition, Date, Observation))
 
 class TRuzRelationEleveElementPilier
-    : public TRuzXiMrvType<TXiRelationEleveElementPilier, TypeRuzRelationEleveElementPilier> {
+    : public TRuzXiMrvGenerique<TXiRelationEleveElementPilier, TypeRuzRelationEleveElementPilier> {
   CALVANE_CLASSE(TRuzRelationEleveElementPilier, TRuzXiMrv)
 
  public:
-  using TRuzXiMrvType::TRuzXiMrvType;
-
- protected:
-  void RuzVersArticle(const TypeRuzRelationEleveElementPilier& ARuz,
-                      TypeRelationEleveElementPilier& AArticle, uint8_t AMode,
-                      TRef<IErreur>& AErreur) override;
-  void ArticleVersRuz(const TypeRelationEleveElementPilier& AArticle,
-                      TypeRuzRelationEleveElementPilier& ARuz, uint8_t AMode, uint32_t ANumero,
-                      TRef<IErreur>& AErreur) override;
+  using TRuzXiMrvGenerique::TRuzXiMrvGenerique;
 };
 
 TRuzRelationEleveElementPilier RuzDeTable(const TXiRelationEleveElementPilier*);

@@ -7,8 +7,13 @@
 #include <cstdint>
 #include <string>
 
+#include "schooldata/competences/TableMrv_NiveauDAcquisition.h"
+#include "schooldata/competences/TableMrv_Palier.h"
+#include "schooldata/competences/TableMrv_PilierDeCompetence.h"
 #include "schooldata/competences/TableMrv_RelationElevePilierDeCompetence.h"
-#include "storage/cadre/RuzXiMrv.h"
+#include "schooldata/eleves/TableMrv_Eleve.h"
+#include "schooldata/notation/TableMrv_Service.h"
+#include "storage/tables/ConversionReferences.h"
 
 namespace calvane {
 
@@ -27,20 +32,12 @@ BOOST_DESCRIBE_STRUCT(TypeRuzRelationElevePilierDeCompetence, (),
                        IdentNiveauDAcquisition, Observation, Date))
 
 class TRuzRelationElevePilierDeCompetence
-    : public TRuzXiMrvType<TXiRelationElevePilierDeCompetence,
-                           TypeRuzRelationElevePilierDeCompetence> {
+    : public TRuzXiMrvGenerique<TXiRelationElevePilierDeCompetence,
+                                TypeRuzRelationElevePilierDeCompetence> {
   CALVANE_CLASSE(TRuzRelationElevePilierDeCompetence, TRuzXiMrv)
 
  public:
-  using TRuzXiMrvType::TRuzXiMrvType;
-
- protected:
-  void RuzVersArticle(const TypeRuzRelationElevePilierDeCompetence& ARuz,
-                      TypeRelationElevePilierDeCompetence& AArticle, uint8_t AMode,
-                      TRef<IErreur>& AErreur) override;
-  void ArticleVersRuz(const TypeRelationElevePilierDeCompetence& AArticle,
-                      TypeRuzRelationElevePilierDeCompetence& ARuz, uint8_t AMode, uint32_t ANumero,
-                      TRef<IErreur>& AErreur) override;
+  using TRuzXiMrvGenerique::TRuzXiMrvGenerique;
 };
 
 TRuzRelationElevePilierDeCompetence RuzDeTable(const TXiRelationElevePilierDeCompetence*);

@@ -1,6 +1,10 @@
 #include "storage/tables/competences/RuzTableMrv_RelationEleveSousItem.h"
 
 #include "foundation/objet/ProduitsQuelm.h"
+#include "schooldata/competences/TableMrv_NiveauDAcquisition.h"
+#include "schooldata/competences/TableMrv_RelationElevePilierDeCompetence.h"
+#include "schooldata/competences/TableMrv_SousItem.h"
+#include "schooldata/eleves/TableMrv_Eleve.h"
 #include "storage/tables/PremiereVersionSelonProduit.h"
 #include "storage/tables/competences/IndividuEvaluateur.h"
 
@@ -14,15 +18,14 @@ void LireChampsCommunsEleveSousItem(const TRuzXiMrv& ATable, const TRuz& ARuz,
   const TRuzBaseMrv& base = ATable.RuzBaseMrv();
   AArticle.Ident = ARuz.Ident;
   AArticle.NumeroEleve =
-      ATable.IdentVersNumero(base.TableParNomClasse("TXiEleve"), ARuz.IdentEleve, true, AErreur);
-  AArticle.NumeroSousItem = ATable.IdentVersNumero(base.TableParNomClasse("TXiSousItem"),
-                                                   ARuz.IdentSousItem, true, AErreur);
+      ATable.IdentVersNumero(base.TableDeClasse<TXiEleve>(), ARuz.IdentEleve, true, AErreur);
+  AArticle.NumeroSousItem =
+      ATable.IdentVersNumero(base.TableDeClasse<TXiSousItem>(), ARuz.IdentSousItem, true, AErreur);
   AArticle.NumeroRelationElevePilier =
-      ATable.IdentVersNumero(base.TableParNomClasse("TXiRelationElevePilierDeCompetence"),
+      ATable.IdentVersNumero(base.TableDeClasse<TXiRelationElevePilierDeCompetence>(),
                              ARuz.IdentRelationElevePilier, true, AErreur);
-  AArticle.NumeroNiveauDAcquisition =
-      ATable.IdentVersNumero(base.TableParNomClasse("TXiNiveauDAcquisition"),
-                             ARuz.IdentNiveauDAcquisition, false, AErreur);
+  AArticle.NumeroNiveauDAcquisition = ATable.IdentVersNumero(
+      base.TableDeClasse<TXiNiveauDAcquisition>(), ARuz.IdentNiveauDAcquisition, false, AErreur);
   AArticle.Date = ARuz.Date;
   AArticle.GenreIndividu = ARuz.GenreIndividu;
   AArticle.NumeroIndividu =
@@ -44,13 +47,13 @@ void TRuzRelationEleveSousItem::ArticleVersRuz(const TypeRelationEleveSousItem& 
   const TRuzBaseMrv& base = RuzBaseMrv();
   ARuz.Ident = AArticle.Ident;
   ARuz.IdentEleve =
-      NumeroVersIdent(base.TableParNomClasse("TXiEleve"), AArticle.NumeroEleve, true, AErreur);
-  ARuz.IdentSousItem = NumeroVersIdent(base.TableParNomClasse("TXiSousItem"),
-                                       AArticle.NumeroSousItem, true, AErreur);
+      NumeroVersIdent(base.TableDeClasse<TXiEleve>(), AArticle.NumeroEleve, true, AErreur);
+  ARuz.IdentSousItem =
+      NumeroVersIdent(base.TableDeClasse<TXiSousItem>(), AArticle.NumeroSousItem, true, AErreur);
   ARuz.IdentRelationElevePilier =
-      NumeroVersIdent(base.TableParNomClasse("TXiRelationElevePilierDeCompetence"),
+      NumeroVersIdent(base.TableDeClasse<TXiRelationElevePilierDeCompetence>(),
                       AArticle.NumeroRelationElevePilier, true, AErreur);
-  ARuz.IdentNiveauDAcquisition = NumeroVersIdent(base.TableParNomClasse("TXiNiveauDAcquisition"),
+  ARuz.IdentNiveauDAcquisition = NumeroVersIdent(base.TableDeClasse<TXiNiveauDAcquisition>(),
                                                  AArticle.NumeroNiveauDAcquisition, false, AErreur);
   ARuz.Date = AArticle.Date;
   ARuz.DateVerrou = AArticle.DateVerrou;

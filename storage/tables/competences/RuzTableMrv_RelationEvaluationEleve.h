@@ -7,8 +7,11 @@
 #include <cstdint>
 #include <string>
 
+#include "schooldata/competences/TableMrv_NiveauDAcquisition.h"
 #include "schooldata/competences/TableMrv_RelationEvaluationEleve.h"
-#include "storage/cadre/RuzXiMrv.h"
+#include "schooldata/competences/TableMrv_RelationEvaluationSousItem.h"
+#include "schooldata/eleves/TableMrv_Eleve.h"
+#include "storage/tables/ConversionReferences.h"
 
 namespace calvane {
 
@@ -25,19 +28,11 @@ BOOST_DESCRIBE_STRUCT(TypeRuzRelationEvaluationEleve, (),
                        DateEvaluation, Observation))
 
 class TRuzRelationEvaluationEleve
-    : public TRuzXiMrvType<TXiRelationEvaluationEleve, TypeRuzRelationEvaluationEleve> {
+    : public TRuzXiMrvGenerique<TXiRelationEvaluationEleve, TypeRuzRelationEvaluationEleve> {
   CALVANE_CLASSE(TRuzRelationEvaluationEleve, TRuzXiMrv)
 
  public:
-  using TRuzXiMrvType::TRuzXiMrvType;
-
- protected:
-  void RuzVersArticle(const TypeRuzRelationEvaluationEleve& ARuz,
-                      TypeRelationEvaluationEleve& AArticle, uint8_t AMode,
-                      TRef<IErreur>& AErreur) override;
-  void ArticleVersRuz(const TypeRelationEvaluationEleve& AArticle,
-                      TypeRuzRelationEvaluationEleve& ARuz, uint8_t AMode, uint32_t ANumero,
-                      TRef<IErreur>& AErreur) override;
+  using TRuzXiMrvGenerique::TRuzXiMrvGenerique;
 };
 
 TRuzRelationEvaluationEleve RuzDeTable(const TXiRelationEvaluationEleve*);

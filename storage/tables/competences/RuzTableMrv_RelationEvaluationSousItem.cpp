@@ -4,6 +4,9 @@
 
 #include "foundation/objet/ProduitsQuelm.h"
 #include "foundation/texte/ChaineRessource.h"
+#include "schooldata/competences/TableMrv_Competence.h"
+#include "schooldata/competences/TableMrv_Evaluation.h"
+#include "schooldata/competences/TableMrv_SousItem.h"
 #include "storage/tables/PremiereVersionSelonProduit.h"
 #include "storage/tables/viescolaire/ErreurGenreConversion.h"
 
@@ -22,8 +25,10 @@ uint32_t ConvertirEvaluation(const TRuzXiMrv& ATable, bool ALecture, uint8_t AGe
                                  AErreur);
     return 0;
   }
-  TXiClientServeur_* table =
-      ATable.RuzBaseMrv().TableParNomClasse(NomClasseTableEvaluation(AGenre));
+  const TRuzBaseMrv& base = ATable.RuzBaseMrv();
+  TXiClientServeur_* table = AGenre == tGE_Evaluation
+                                 ? base.TableDeClasse<TXiEvaluation>()
+                                 : base.TableDeClasse<TXiEvaluationHistorique>();
   return ALecture ? ATable.IdentVersNumero(table, AValeur, true, AErreur)
                   : ATable.NumeroVersIdent(table, AValeur, true, AErreur);
 }
@@ -37,9 +42,9 @@ void LireChampsCommunsEvaluationSousItem(const TRuzXiMrv& ATable, const TRuz& AR
   AArticle.GenreEvaluation = ARuz.GenreEvaluation;
   AArticle.NumeroEvaluation =
       ConvertirEvaluation(ATable, true, ARuz.GenreEvaluation, ARuz.IdentEvaluation, AErreur);
-  AArticle.NumeroSousItem = ATable.IdentVersNumero(base.TableParNomClasse("TXiSousItem"),
-                                                   ARuz.IdentSousItem, false, AErreur);
-  AArticle.NumeroCompetence = ATable.IdentVersNumero(base.TableParNomClasse("TXiCompetence"),
+  AArticle.NumeroSousItem =
+      ATable.IdentVersNumero(base.TableDeClasse<TXiSousItem>(), ARuz.IdentSousItem, false, AErreur);
+  AArticle.NumeroCompetence = ATable.IdentVersNumero(base.TableDeClasse<TXiCompetence>(),
                                                      ARuz.IdentCompetence, false, AErreur);
 }
 
@@ -50,7 +55,7 @@ void TRuzRelationEvaluationSousItem::RuzVersArticle(const TypeRuzRelationEvaluat
                                                     uint8_t, TRef<IErreur>& AErreur) {
   LireChampsCommunsEvaluationSousItem(*this, ARuz, AArticle, AErreur);
   AArticle.NumeroElementPilierDeCompetence =
-      IdentVersNumero(RuzBaseMrv().TableParNomClasse("TXiElementPilierDeCompetence"),
+      IdentVersNumero(RuzBaseMrv().TableDeClasse<TXiElementPilierDeCompetence>(),
                       ARuz.IdentElementPilierDeCompetence, false, AErreur);
 }
 
@@ -62,12 +67,12 @@ void TRuzRelationEvaluationSousItem::ArticleVersRuz(const TypeRelationEvaluation
   ARuz.GenreEvaluation = AArticle.GenreEvaluation;
   ARuz.IdentEvaluation = ConvertirEvaluation(*this, false, AArticle.GenreEvaluation,
                                              AArticle.NumeroEvaluation, AErreur);
-  ARuz.IdentSousItem = NumeroVersIdent(base.TableParNomClasse("TXiSousItem"),
-                                       AArticle.NumeroSousItem, false, AErreur);
-  ARuz.IdentCompetence = NumeroVersIdent(base.TableParNomClasse("TXiCompetence"),
+  ARuz.IdentSousItem =
+      NumeroVersIdent(base.TableDeClasse<TXiSousItem>(), AArticle.NumeroSousItem, false, AErreur);
+  ARuz.IdentCompetence = NumeroVersIdent(base.TableDeClasse<TXiCompetence>(),
                                          AArticle.NumeroCompetence, false, AErreur);
   ARuz.IdentElementPilierDeCompetence =
-      NumeroVersIdent(base.TableParNomClasse("TXiElementPilierDeCompetence"),
+      NumeroVersIdent(base.TableDeClasse<TXiElementPilierDeCompetence>(),
                       AArticle.NumeroElementPilierDeCompetence, false, AErreur);
 }
 

@@ -5,8 +5,11 @@
 #include <boost/describe.hpp>
 #include <cstdint>
 
+#include "schooldata/competences/TableMrv_Competence.h"
 #include "schooldata/competences/TableMrv_RelationItemNiveau.h"
-#include "storage/cadre/RuzXiMrv.h"
+#include "schooldata/matieres/TableMrv_Matiere.h"
+#include "schooldata/niveaux/TableMrv_Niveau.h"
+#include "storage/tables/ConversionReferences.h"
 
 namespace calvane {
 
@@ -20,17 +23,11 @@ BOOST_DESCRIBE_STRUCT(TypeRuzRelationItemNiveau, (),
                       (Ident, IdentNiveau, IdentItem, IdentMatiereLVE))
 
 class TRuzRelationItemNiveau
-    : public TRuzXiMrvType<TXiRelationItemNiveau, TypeRuzRelationItemNiveau> {
+    : public TRuzXiMrvGenerique<TXiRelationItemNiveau, TypeRuzRelationItemNiveau> {
   CALVANE_CLASSE(TRuzRelationItemNiveau, TRuzXiMrv)
 
  public:
-  using TRuzXiMrvType::TRuzXiMrvType;
-
- protected:
-  void RuzVersArticle(const TypeRuzRelationItemNiveau& ARuz, TypeRelationItemNiveau& AArticle,
-                      uint8_t AMode, TRef<IErreur>& AErreur) override;
-  void ArticleVersRuz(const TypeRelationItemNiveau& AArticle, TypeRuzRelationItemNiveau& ARuz,
-                      uint8_t AMode, uint32_t ANumero, TRef<IErreur>& AErreur) override;
+  using TRuzXiMrvGenerique::TRuzXiMrvGenerique;
 };
 
 TRuzRelationItemNiveau RuzDeTable(const TXiRelationItemNiveau*);

@@ -6,8 +6,11 @@
 #include <boost/describe.hpp>
 #include <cstdint>
 
+#include "schooldata/classes/TableMrv_Classe.h"
+#include "schooldata/competences/TableMrv_RelationItemNiveau.h"
 #include "schooldata/competences/TableMrv_RelationItemNiveauPersonnel.h"
-#include "storage/cadre/RuzXiMrv.h"
+#include "schooldata/personnels/TableMrv_Personnel.h"
+#include "storage/tables/ConversionReferences.h"
 
 namespace calvane {
 
@@ -21,19 +24,12 @@ BOOST_DESCRIBE_STRUCT(TypeRuzRelationItemNiveauPersonnel, (),
                       (Ident, IdentPersonnel, IdentRelationItemNiveau, IdentClasse))
 
 class TRuzRelationItemNiveauPersonnel
-    : public TRuzXiMrvType<TXiRelationItemNiveauPersonnel, TypeRuzRelationItemNiveauPersonnel> {
+    : public TRuzXiMrvGenerique<TXiRelationItemNiveauPersonnel,
+                                TypeRuzRelationItemNiveauPersonnel> {
   CALVANE_CLASSE(TRuzRelationItemNiveauPersonnel, TRuzXiMrv)
 
  public:
-  using TRuzXiMrvType::TRuzXiMrvType;
-
- protected:
-  void RuzVersArticle(const TypeRuzRelationItemNiveauPersonnel& ARuz,
-                      TypeRelationItemNiveauPersonnel& AArticle, uint8_t AMode,
-                      TRef<IErreur>& AErreur) override;
-  void ArticleVersRuz(const TypeRelationItemNiveauPersonnel& AArticle,
-                      TypeRuzRelationItemNiveauPersonnel& ARuz, uint8_t AMode, uint32_t ANumero,
-                      TRef<IErreur>& AErreur) override;
+  using TRuzXiMrvGenerique::TRuzXiMrvGenerique;
 };
 
 TRuzRelationItemNiveauPersonnel RuzDeTable(const TXiRelationItemNiveauPersonnel*);

@@ -6,8 +6,11 @@
 #include <boost/describe.hpp>
 #include <cstdint>
 
+#include "schooldata/classes/TableMrv_Classe.h"
+#include "schooldata/competences/TableMrv_RelationItemNiveau.h"
 #include "schooldata/competences/TableMrv_RelationItemNiveauProfesseur.h"
-#include "storage/cadre/RuzXiMrv.h"
+#include "schooldata/professeurs/TableMrv_Professeur.h"
+#include "storage/tables/ConversionReferences.h"
 
 namespace calvane {
 
@@ -21,19 +24,12 @@ BOOST_DESCRIBE_STRUCT(TypeRuzRelationItemNiveauProfesseur, (),
                       (Ident, IdentProfesseur, IdentRelationItemNiveau, IdentClasse))
 
 class TRuzRelationItemNiveauProfesseur
-    : public TRuzXiMrvType<TXiRelationItemNiveauProfesseur, TypeRuzRelationItemNiveauProfesseur> {
+    : public TRuzXiMrvGenerique<TXiRelationItemNiveauProfesseur,
+                                TypeRuzRelationItemNiveauProfesseur> {
   CALVANE_CLASSE(TRuzRelationItemNiveauProfesseur, TRuzXiMrv)
 
  public:
-  using TRuzXiMrvType::TRuzXiMrvType;
-
- protected:
-  void RuzVersArticle(const TypeRuzRelationItemNiveauProfesseur& ARuz,
-                      TypeRelationItemNiveauProfesseur& AArticle, uint8_t AMode,
-                      TRef<IErreur>& AErreur) override;
-  void ArticleVersRuz(const TypeRelationItemNiveauProfesseur& AArticle,
-                      TypeRuzRelationItemNiveauProfesseur& ARuz, uint8_t AMode, uint32_t ANumero,
-                      TRef<IErreur>& AErreur) override;
+  using TRuzXiMrvGenerique::TRuzXiMrvGenerique;
 };
 
 TRuzRelationItemNiveauProfesseur RuzDeTable(const TXiRelationItemNiveauProfesseur*);

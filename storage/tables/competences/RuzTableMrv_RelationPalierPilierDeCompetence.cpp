@@ -5,59 +5,10 @@
 
 namespace calvane {
 
-namespace {
-
-template <class TRuz>
-void LireChampsCommunsPalierPilier(const TRuzXiMrv& ATable, const TRuz& ARuz,
-                                   TypeRelationPalierPilierDeCompetence& AArticle,
-                                   TRef<IErreur>& AErreur) {
-  const TRuzBaseMrv& base = ATable.RuzBaseMrv();
-  AArticle.Ident = ARuz.Ident;
-  AArticle.NumeroPalier =
-      ATable.IdentVersNumero(base.TableParNomClasse("TXiPalier"), ARuz.IdentPalier, true, AErreur);
-  AArticle.NumeroPilierDeCompetence = ATable.IdentVersNumero(
-      base.TableParNomClasse("TXiPilierDeCompetence"), ARuz.IdentPilierDeCompetence, true, AErreur);
-  AArticle.LectureSeule = ARuz.LectureSeule;
-  AArticle.AvecSousItems = ARuz.AvecSousItems;
-  AArticle.ReferenceBO = ARuz.ReferenceBO;
-  AArticle.AvecValidationDomaine = ARuz.AvecValidationDomaine;
-  AArticle.DepuisXML = ARuz.DepuisXML;
-  AArticle.OrdreDansPalier = ARuz.OrdreDansPalier;
-}
-
-}  // namespace
-
-void TRuzRelationPalierPilierDeCompetence::RuzVersArticle(
-    const TypeRuzRelationPalierPilierDeCompetence& ARuz,
-    TypeRelationPalierPilierDeCompetence& AArticle, uint8_t, TRef<IErreur>& AErreur) {
-  LireChampsCommunsPalierPilier(*this, ARuz, AArticle, AErreur);
-  AArticle.IdLPC = ARuz.IdLPC;
-  AArticle.CodeNOTANET = ARuz.CodeNOTANET;
-}
-
-void TRuzRelationPalierPilierDeCompetence::ArticleVersRuz(
-    const TypeRelationPalierPilierDeCompetence& AArticle,
-    TypeRuzRelationPalierPilierDeCompetence& ARuz, uint8_t, uint32_t, TRef<IErreur>& AErreur) {
-  const TRuzBaseMrv& base = RuzBaseMrv();
-  ARuz.Ident = AArticle.Ident;
-  ARuz.IdentPalier =
-      NumeroVersIdent(base.TableParNomClasse("TXiPalier"), AArticle.NumeroPalier, true, AErreur);
-  ARuz.IdentPilierDeCompetence = NumeroVersIdent(base.TableParNomClasse("TXiPilierDeCompetence"),
-                                                 AArticle.NumeroPilierDeCompetence, true, AErreur);
-  ARuz.LectureSeule = AArticle.LectureSeule;
-  ARuz.AvecSousItems = AArticle.AvecSousItems;
-  ARuz.ReferenceBO = AArticle.ReferenceBO;
-  ARuz.AvecValidationDomaine = AArticle.AvecValidationDomaine;
-  ARuz.DepuisXML = AArticle.DepuisXML;
-  ARuz.OrdreDansPalier = AArticle.OrdreDansPalier;
-  ARuz.IdLPC = AArticle.IdLPC;
-  ARuz.CodeNOTANET = AArticle.CodeNOTANET;
-}
-
 void TRuzRelationPalierPilierDeCompetenceAvant21::RuzVersArticle(
     const TypeRuzRelationPalierPilierDeCompetenceAvant21& ARuz,
     TypeRelationPalierPilierDeCompetence& AArticle, uint8_t, TRef<IErreur>& AErreur) {
-  LireChampsCommunsPalierPilier(*this, ARuz, AArticle, AErreur);
+  calvane::ConvertirRuzVersArticle(*this, ARuz, AArticle, AErreur);
   AArticle.IdLPC.clear();
   AArticle.CodeNOTANET.clear();
 }

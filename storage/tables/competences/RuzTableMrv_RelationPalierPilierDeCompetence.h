@@ -8,8 +8,10 @@
 #include <cstdint>
 #include <string>
 
+#include "schooldata/competences/TableMrv_Palier.h"
+#include "schooldata/competences/TableMrv_PilierDeCompetence.h"
 #include "schooldata/competences/TableMrv_RelationPalierPilierDeCompetence.h"
-#include "storage/cadre/RuzXiMrv.h"
+#include "storage/tables/ConversionReferences.h"
 
 namespace calvane {
 
@@ -46,20 +48,12 @@ BOOST_DESCRIBE_STRUCT(TypeRuzRelationPalierPilierDeCompetenceAvant21, (),
 #undef CALVANE_NOMS_RUZ_PALIER_PILIER
 
 class TRuzRelationPalierPilierDeCompetence
-    : public TRuzXiMrvType<TXiRelationPalierPilierDeCompetence,
-                           TypeRuzRelationPalierPilierDeCompetence> {
+    : public TRuzXiMrvGenerique<TXiRelationPalierPilierDeCompetence,
+                                TypeRuzRelationPalierPilierDeCompetence> {
   CALVANE_CLASSE(TRuzRelationPalierPilierDeCompetence, TRuzXiMrv)
 
  public:
-  using TRuzXiMrvType::TRuzXiMrvType;
-
- protected:
-  void RuzVersArticle(const TypeRuzRelationPalierPilierDeCompetence& ARuz,
-                      TypeRelationPalierPilierDeCompetence& AArticle, uint8_t AMode,
-                      TRef<IErreur>& AErreur) override;
-  void ArticleVersRuz(const TypeRelationPalierPilierDeCompetence& AArticle,
-                      TypeRuzRelationPalierPilierDeCompetence& ARuz, uint8_t AMode,
-                      uint32_t ANumero, TRef<IErreur>& AErreur) override;
+  using TRuzXiMrvGenerique::TRuzXiMrvGenerique;
 };
 
 class TRuzRelationPalierPilierDeCompetenceAvant21

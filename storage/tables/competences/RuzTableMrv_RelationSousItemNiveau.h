@@ -6,8 +6,10 @@
 #include <boost/describe.hpp>
 #include <cstdint>
 
+#include "schooldata/competences/TableMrv_Competence.h"
 #include "schooldata/competences/TableMrv_RelationSousItemNiveau.h"
-#include "storage/cadre/RuzXiMrv.h"
+#include "schooldata/niveaux/TableMrv_Niveau.h"
+#include "storage/tables/ConversionReferences.h"
 
 namespace calvane {
 
@@ -19,19 +21,11 @@ struct TypeRuzRelationSousItemNiveau {
 BOOST_DESCRIBE_STRUCT(TypeRuzRelationSousItemNiveau, (), (Ident, IdentNiveau, IdentSousItem))
 
 class TRuzRelationSousItemNiveau
-    : public TRuzXiMrvType<TXiRelationSousItemNiveau, TypeRuzRelationSousItemNiveau> {
+    : public TRuzXiMrvGenerique<TXiRelationSousItemNiveau, TypeRuzRelationSousItemNiveau> {
   CALVANE_CLASSE(TRuzRelationSousItemNiveau, TRuzXiMrv)
 
  public:
-  using TRuzXiMrvType::TRuzXiMrvType;
-
- protected:
-  void RuzVersArticle(const TypeRuzRelationSousItemNiveau& ARuz,
-                      TypeRelationSousItemNiveau& AArticle, uint8_t AMode,
-                      TRef<IErreur>& AErreur) override;
-  void ArticleVersRuz(const TypeRelationSousItemNiveau& AArticle,
-                      TypeRuzRelationSousItemNiveau& ARuz, uint8_t AMode, uint32_t ANumero,
-                      TRef<IErreur>& AErreur) override;
+  using TRuzXiMrvGenerique::TRuzXiMrvGenerique;
 };
 
 TRuzRelationSousItemNiveau RuzDeTable(const TXiRelationSousItemNiveau*);

@@ -6,8 +6,11 @@
 #include <boost/describe.hpp>
 #include <cstdint>
 
+#include "schooldata/classes/TableMrv_Classe.h"
+#include "schooldata/competences/TableMrv_RelationSousItemNiveau.h"
 #include "schooldata/competences/TableMrv_RelationSousItemNiveauPersonnel.h"
-#include "storage/cadre/RuzXiMrv.h"
+#include "schooldata/personnels/TableMrv_Personnel.h"
+#include "storage/tables/ConversionReferences.h"
 
 namespace calvane {
 
@@ -21,20 +24,12 @@ BOOST_DESCRIBE_STRUCT(TypeRuzRelationSousItemNiveauPersonnel, (),
                       (Ident, IdentPersonnel, IdentRelationSousItemNiveau, IdentClasse))
 
 class TRuzRelationSousItemNiveauPersonnel
-    : public TRuzXiMrvType<TXiRelationSousItemNiveauPersonnel,
-                           TypeRuzRelationSousItemNiveauPersonnel> {
+    : public TRuzXiMrvGenerique<TXiRelationSousItemNiveauPersonnel,
+                                TypeRuzRelationSousItemNiveauPersonnel> {
   CALVANE_CLASSE(TRuzRelationSousItemNiveauPersonnel, TRuzXiMrv)
 
  public:
-  using TRuzXiMrvType::TRuzXiMrvType;
-
- protected:
-  void RuzVersArticle(const TypeRuzRelationSousItemNiveauPersonnel& ARuz,
-                      TypeRelationSousItemNiveauPersonnel& AArticle, uint8_t AMode,
-                      TRef<IErreur>& AErreur) override;
-  void ArticleVersRuz(const TypeRelationSousItemNiveauPersonnel& AArticle,
-                      TypeRuzRelationSousItemNiveauPersonnel& ARuz, uint8_t AMode, uint32_t ANumero,
-                      TRef<IErreur>& AErreur) override;
+  using TRuzXiMrvGenerique::TRuzXiMrvGenerique;
 };
 
 TRuzRelationSousItemNiveauPersonnel RuzDeTable(const TXiRelationSousItemNiveauPersonnel*);

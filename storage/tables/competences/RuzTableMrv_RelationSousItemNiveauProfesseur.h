@@ -6,8 +6,11 @@
 #include <boost/describe.hpp>
 #include <cstdint>
 
+#include "schooldata/classes/TableMrv_Classe.h"
+#include "schooldata/competences/TableMrv_RelationSousItemNiveau.h"
 #include "schooldata/competences/TableMrv_RelationSousItemNiveauProfesseur.h"
-#include "storage/cadre/RuzXiMrv.h"
+#include "schooldata/professeurs/TableMrv_Professeur.h"
+#include "storage/tables/ConversionReferences.h"
 
 namespace calvane {
 
@@ -21,20 +24,12 @@ BOOST_DESCRIBE_STRUCT(TypeRuzRelationSousItemNiveauProfesseur, (),
                       (Ident, IdentProfesseur, IdentRelationSousItemNiveau, IdentClasse))
 
 class TRuzRelationSousItemNiveauProfesseur
-    : public TRuzXiMrvType<TXiRelationSousItemNiveauProfesseur,
-                           TypeRuzRelationSousItemNiveauProfesseur> {
+    : public TRuzXiMrvGenerique<TXiRelationSousItemNiveauProfesseur,
+                                TypeRuzRelationSousItemNiveauProfesseur> {
   CALVANE_CLASSE(TRuzRelationSousItemNiveauProfesseur, TRuzXiMrv)
 
  public:
-  using TRuzXiMrvType::TRuzXiMrvType;
-
- protected:
-  void RuzVersArticle(const TypeRuzRelationSousItemNiveauProfesseur& ARuz,
-                      TypeRelationSousItemNiveauProfesseur& AArticle, uint8_t AMode,
-                      TRef<IErreur>& AErreur) override;
-  void ArticleVersRuz(const TypeRelationSousItemNiveauProfesseur& AArticle,
-                      TypeRuzRelationSousItemNiveauProfesseur& ARuz, uint8_t AMode,
-                      uint32_t ANumero, TRef<IErreur>& AErreur) override;
+  using TRuzXiMrvGenerique::TRuzXiMrvGenerique;
 };
 
 TRuzRelationSousItemNiveauProfesseur RuzDeTable(const TXiRelationSousItemNiveauProfesseur*);

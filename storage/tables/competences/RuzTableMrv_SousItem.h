@@ -7,8 +7,9 @@
 #include <cstdint>
 #include <string>
 
+#include "schooldata/competences/TableMrv_Competence.h"
 #include "schooldata/competences/TableMrv_SousItem.h"
-#include "storage/cadre/RuzXiMrv.h"
+#include "storage/tables/ConversionReferences.h"
 
 namespace calvane {
 
@@ -29,17 +30,11 @@ BOOST_DESCRIBE_STRUCT(TypeRuzSousItem, (),
                       (Ident, IdentCompetence, Libelle, Code, NumeroProfesseur, NumeroPersonnel,
                        EstReferenceParBO, Ordre, Optionnel, IdSousItem, DepuisXML))
 
-class TRuzSousItem : public TRuzXiMrvType<TXiSousItem, TypeRuzSousItem> {
+class TRuzSousItem : public TRuzXiMrvGenerique<TXiSousItem, TypeRuzSousItem> {
   CALVANE_CLASSE(TRuzSousItem, TRuzXiMrv)
 
  public:
-  using TRuzXiMrvType::TRuzXiMrvType;
-
- protected:
-  void RuzVersArticle(const TypeRuzSousItem& ARuz, TypeSousItem& AArticle, uint8_t AMode,
-                      TRef<IErreur>& AErreur) override;
-  void ArticleVersRuz(const TypeSousItem& AArticle, TypeRuzSousItem& ARuz, uint8_t AMode,
-                      uint32_t ANumero, TRef<IErreur>& AErreur) override;
+  using TRuzXiMrvGenerique::TRuzXiMrvGenerique;
 };
 
 TRuzSousItem RuzDeTable(const TXiSousItem*);

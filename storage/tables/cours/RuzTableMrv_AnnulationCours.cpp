@@ -1,6 +1,8 @@
 #include "storage/tables/cours/RuzTableMrv_AnnulationCours.h"
 
 #include "foundation/objet/ProduitsQuelm.h"
+#include "schooldata/absences/TableMrv_AbsenceRessource.h"
+#include "schooldata/cours/TableMrv_Cours.h"
 #include "storage/tables/PremiereVersionSelonProduit.h"
 
 namespace calvane {
@@ -15,10 +17,10 @@ void LireAnnulationCours(const TRuzXiMrv& ATable, uint32_t AIdent, uint32_t AIde
   AArticle.Ident = AIdent;
   AArticle.DomaineAnnulation = ADomaine;
   AArticle.NumeroCours =
-      ATable.IdentVersNumero(base.TableParNomClasse("TXiCours"), AIdentCours, true, AErreur);
+      ATable.IdentVersNumero(base.TableDeClasse<TXiCours>(), AIdentCours, true, AErreur);
   AArticle.GenreCauseAnnulation = ACause;
   AArticle.NumeroCauseAnnulation =
-      ACause == cacAbsence ? ATable.IdentVersNumero(base.TableParNomClasse("TXiAbsenceRessource"),
+      ACause == cacAbsence ? ATable.IdentVersNumero(base.TableDeClasse<TXiAbsenceRessource>(),
                                                     AIdentCause, false, AErreur)
                            : 0;
 }
@@ -43,10 +45,10 @@ void TRuzAnnulationCours::ArticleVersRuz(const TypeAnnulationCours& AArticle,
   const TRuzBaseMrv& base = RuzBaseMrv();
   ARuz.Ident = AArticle.Ident;
   ARuz.IdentCours =
-      NumeroVersIdent(base.TableParNomClasse("TXiCours"), AArticle.NumeroCours, true, AErreur);
+      NumeroVersIdent(base.TableDeClasse<TXiCours>(), AArticle.NumeroCours, true, AErreur);
   ARuz.GenreCauseAnnulation = AArticle.GenreCauseAnnulation;
   ARuz.IdentCauseAnnulation = AArticle.GenreCauseAnnulation == cacAbsence
-                                  ? NumeroVersIdent(base.TableParNomClasse("TXiAbsenceRessource"),
+                                  ? NumeroVersIdent(base.TableDeClasse<TXiAbsenceRessource>(),
                                                     AArticle.NumeroCauseAnnulation, true, AErreur)
                                   : 0;
   ARuz.DomaineAnnulation = AArticle.DomaineAnnulation;

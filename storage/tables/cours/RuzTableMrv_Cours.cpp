@@ -2,7 +2,14 @@
 
 #include "foundation/base/BaseXi.h"
 #include "foundation/objet/ProduitsQuelm.h"
+#include "schooldata/calendrier/TableMrv_Alternance.h"
+#include "schooldata/calendrier/TableMrv_Calendrier.h"
+#include "schooldata/cours/TableMrv_LibelleCours.h"
+#include "schooldata/cours/TableMrv_Modalite.h"
+#include "schooldata/cours/TableMrv_Ponderation.h"
 #include "schooldata/cours/TableMrv_RelationCours.h"
+#include "schooldata/matieres/TableMrv_Matiere.h"
+#include "schooldata/salles/TableMrv_Site.h"
 
 namespace calvane {
 
@@ -46,20 +53,20 @@ void CopierChampsCommuns(const TRuz& ARuz, TypeCours& AArticle) {
 // The father of a course from the course relations; the course itself when
 // the base holds none (a load reads the courses before their relations).
 uint32_t PereDeCours(const TRuzBaseMrv& ABase, uint32_t ANumero) {
-  auto* relations = dynamic_cast<TXiRelationCours*>(ABase.TableParNomClasse("TXiRelationCours"));
+  auto* relations = dynamic_cast<TXiRelationCours*>(ABase.TableDeClasse<TXiRelationCours>());
   return relations ? relations->PereDeCours(ANumero) : ANumero;
 }
 
 }  // namespace
 
 TTablesReferenceesCours::TTablesReferenceesCours(const TRuzBaseMrv& ABase)
-    : Matieres(ABase.TableParNomClasse("TXiMatiere")),
-      Sites(ABase.TableParNomClasse("TXiSite")),
-      Ponderations(ABase.TableParNomClasse("TXiPonderation")),
-      Alternances(ABase.TableParNomClasse("TXiAlternance")),
-      Modalites(ABase.TableParNomClasse("TXiModalite")),
-      Calendriers(ABase.TableParNomClasse("TXiCalendrier")),
-      Libelles(ABase.TableParNomClasse("TXiLibelleCours")) {}
+    : Matieres(ABase.TableDeClasse<TXiMatiere>()),
+      Sites(ABase.TableDeClasse<TXiSite>()),
+      Ponderations(ABase.TableDeClasse<TXiPonderation>()),
+      Alternances(ABase.TableDeClasse<TXiAlternance>()),
+      Modalites(ABase.TableDeClasse<TXiModalite>()),
+      Calendriers(ABase.TableDeClasse<TXiCalendrier>()),
+      Libelles(ABase.TableDeClasse<TXiLibelleCours>()) {}
 
 template <class TRuz>
 void TRuzCoursAncien_Base<TRuz>::RuzVersArticle(const TRuz& ARuz, TypeCours& AArticle, uint8_t,

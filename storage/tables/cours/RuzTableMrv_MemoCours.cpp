@@ -1,6 +1,7 @@
 #include "storage/tables/cours/RuzTableMrv_MemoCours.h"
 
 #include "foundation/objet/ProduitsQuelm.h"
+#include "schooldata/cours/TableMrv_Cours.h"
 #include "storage/tables/PremiereVersionSelonProduit.h"
 
 namespace calvane {
@@ -10,7 +11,7 @@ void TRuzMemoCours::RuzVersArticle(const TypeRuzMemoCours& ARuz, TypeMemoCours& 
   AArticle.Ident = ARuz.Ident;
   AArticle.Libelle = ARuz.Libelle;
   AArticle.NumeroCours =
-      IdentVersNumero(RuzBaseMrv().TableParNomClasse("TXiCours"), ARuz.IdentCours, false, AErreur);
+      IdentVersNumero(RuzBaseMrv().TableDeClasse<TXiCours>(), ARuz.IdentCours, false, AErreur);
   AArticle.Domaine = ARuz.Domaine;
 }
 
@@ -18,8 +19,8 @@ void TRuzMemoCours::ArticleVersRuz(const TypeMemoCours& AArticle, TypeRuzMemoCou
                                    uint32_t, TRef<IErreur>& AErreur) {
   ARuz.Ident = AArticle.Ident;
   ARuz.Libelle = AArticle.Libelle;
-  ARuz.IdentCours = NumeroVersIdent(RuzBaseMrv().TableParNomClasse("TXiCours"),
-                                    AArticle.NumeroCours, true, AErreur);
+  ARuz.IdentCours =
+      NumeroVersIdent(RuzBaseMrv().TableDeClasse<TXiCours>(), AArticle.NumeroCours, true, AErreur);
   ARuz.Domaine = AArticle.Domaine;
 }
 

@@ -5,8 +5,10 @@
 #include <boost/describe.hpp>
 #include <cstdint>
 
+#include "schooldata/cours/TableMrv_Cours.h"
+#include "schooldata/cours/TableMrv_EtiquetteCours.h"
 #include "schooldata/cours/TableMrv_RelationCoursEtiquette.h"
-#include "storage/cadre/RuzXiMrv.h"
+#include "storage/tables/ConversionReferences.h"
 
 namespace calvane {
 
@@ -20,19 +22,11 @@ BOOST_DESCRIBE_STRUCT(TypeRuzRelationCoursEtiquette, (),
                       (Ident, IdentCours, IdentEtiquetteCours, Semaine))
 
 class TRuzRelationCoursEtiquette
-    : public TRuzXiMrvType<TXiRelationCoursEtiquette, TypeRuzRelationCoursEtiquette> {
+    : public TRuzXiMrvGenerique<TXiRelationCoursEtiquette, TypeRuzRelationCoursEtiquette> {
   CALVANE_CLASSE(TRuzRelationCoursEtiquette, TRuzXiMrv)
 
  public:
-  using TRuzXiMrvType::TRuzXiMrvType;
-
- protected:
-  void RuzVersArticle(const TypeRuzRelationCoursEtiquette& ARuz,
-                      TypeRelationCoursEtiquette& AArticle, uint8_t AMode,
-                      TRef<IErreur>& AErreur) override;
-  void ArticleVersRuz(const TypeRelationCoursEtiquette& AArticle,
-                      TypeRuzRelationCoursEtiquette& ARuz, uint8_t AMode, uint32_t ANumero,
-                      TRef<IErreur>& AErreur) override;
+  using TRuzXiMrvGenerique::TRuzXiMrvGenerique;
 };
 
 TRuzRelationCoursEtiquette RuzDeTable(const TXiRelationCoursEtiquette*);

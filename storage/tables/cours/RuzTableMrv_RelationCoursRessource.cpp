@@ -5,6 +5,10 @@
 #include "foundation/objet/ProduitsQuelm.h"
 #include "foundation/serialisation/InfoTypeRecord.h"
 #include "foundation/texte/ChaineRessource.h"
+#include "schooldata/calendrier/TableMrv_Alternance.h"
+#include "schooldata/cours/TableMrv_Cours.h"
+#include "schooldata/cours/TableMrv_Ponderation.h"
+#include "schooldata/matieres/TableMrv_Matiere.h"
 #include "storage/tables/PremiereVersionSelonProduit.h"
 
 namespace calvane {
@@ -49,7 +53,7 @@ void TRuzRelationCoursRessource::RuzVersArticle(const TypeRuzRelationCoursRessou
                                                 TRef<IErreur>& AErreur) {
   AArticle.Ident = ARuz.Ident;
   AArticle.NumeroCours =
-      IdentVersNumero(RuzBaseMrv().TableParNomClasse("TXiCours"), ARuz.IdentCours, true, AErreur);
+      IdentVersNumero(RuzBaseMrv().TableDeClasse<TXiCours>(), ARuz.IdentCours, true, AErreur);
   AArticle.GenreRessource = ARuz.GenreRessource;
   if (static_cast<uint8_t>(ARuz.GenreRessource) > kDernierGenreRelationCoursRessource) {
     AArticle.NumeroRessource = 0;
@@ -60,12 +64,12 @@ void TRuzRelationCoursRessource::RuzVersArticle(const TypeRuzRelationCoursRessou
   }
   AArticle.NomGroupe = ARuz.NomGroupe;
   AArticle.DomaineRelation = ARuz.DomaineRelation;
-  AArticle.NumeroAlternance = IdentVersNumero(RuzBaseMrv().TableParNomClasse("TXiAlternance"),
+  AArticle.NumeroAlternance = IdentVersNumero(RuzBaseMrv().TableDeClasse<TXiAlternance>(),
                                               ARuz.IdentAlternance, true, AErreur);
-  AArticle.NumeroPonderation = IdentVersNumero(RuzBaseMrv().TableParNomClasse("TXiPonderation"),
+  AArticle.NumeroPonderation = IdentVersNumero(RuzBaseMrv().TableDeClasse<TXiPonderation>(),
                                                ARuz.IdentPonderation, false, AErreur);
-  AArticle.NumeroMatiere = IdentVersNumero(RuzBaseMrv().TableParNomClasse("TXiMatiere"),
-                                           ARuz.IdentMatiere, true, AErreur);
+  AArticle.NumeroMatiere =
+      IdentVersNumero(RuzBaseMrv().TableDeClasse<TXiMatiere>(), ARuz.IdentMatiere, true, AErreur);
   AArticle.RessourceObligatoire = ARuz.RessourceObligatoire;
 }
 
@@ -73,8 +77,8 @@ void TRuzRelationCoursRessource::ArticleVersRuz(const TypeRelationCoursRessource
                                                 TypeRuzRelationCoursRessource& ARuz, uint8_t,
                                                 uint32_t, TRef<IErreur>& AErreur) {
   ARuz.Ident = AArticle.Ident;
-  ARuz.IdentCours = NumeroVersIdent(RuzBaseMrv().TableParNomClasse("TXiCours"),
-                                    AArticle.NumeroCours, true, AErreur);
+  ARuz.IdentCours =
+      NumeroVersIdent(RuzBaseMrv().TableDeClasse<TXiCours>(), AArticle.NumeroCours, true, AErreur);
   ARuz.GenreRessource = AArticle.GenreRessource;
   if (static_cast<uint8_t>(AArticle.GenreRessource) > kDernierGenreRelationCoursRessource) {
     ARuz.IdentRessource = 0;
@@ -85,11 +89,11 @@ void TRuzRelationCoursRessource::ArticleVersRuz(const TypeRelationCoursRessource
   }
   ARuz.NomGroupe = AArticle.NomGroupe;
   ARuz.DomaineRelation = AArticle.DomaineRelation;
-  ARuz.IdentAlternance = NumeroVersIdent(RuzBaseMrv().TableParNomClasse("TXiAlternance"),
+  ARuz.IdentAlternance = NumeroVersIdent(RuzBaseMrv().TableDeClasse<TXiAlternance>(),
                                          AArticle.NumeroAlternance, true, AErreur);
-  ARuz.IdentPonderation = NumeroVersIdent(RuzBaseMrv().TableParNomClasse("TXiPonderation"),
+  ARuz.IdentPonderation = NumeroVersIdent(RuzBaseMrv().TableDeClasse<TXiPonderation>(),
                                           AArticle.NumeroPonderation, false, AErreur);
-  ARuz.IdentMatiere = NumeroVersIdent(RuzBaseMrv().TableParNomClasse("TXiMatiere"),
+  ARuz.IdentMatiere = NumeroVersIdent(RuzBaseMrv().TableDeClasse<TXiMatiere>(),
                                       AArticle.NumeroMatiere, true, AErreur);
   ARuz.RessourceObligatoire = AArticle.RessourceObligatoire;
 }

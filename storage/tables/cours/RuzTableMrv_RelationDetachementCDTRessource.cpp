@@ -4,6 +4,8 @@
 
 #include "foundation/serialisation/InfoTypeRecord.h"
 #include "foundation/texte/ChaineRessource.h"
+#include "schooldata/cours/TableMrv_DetachementCDT.h"
+#include "schooldata/matieres/TableMrv_Matiere.h"
 
 namespace calvane {
 
@@ -22,7 +24,7 @@ void TRuzRelationDetachementCDTRessource::RuzVersArticle(
     TypeRelationDetachementCDTRessource& AArticle, uint8_t, TRef<IErreur>& AErreur) {
   const TRuzBaseMrv& base = RuzBaseMrv();
   AArticle.Ident = ARuz.Ident;
-  AArticle.NumeroDetachementCDT = IdentVersNumero(base.TableParNomClasse("TXiDetachementCDT"),
+  AArticle.NumeroDetachementCDT = IdentVersNumero(base.TableDeClasse<TXiDetachementCDT>(),
                                                   ARuz.IdentDetachementCDT, true, AErreur);
   AArticle.NumeroRessource = IdentVersNumeroSelonGenre(
       &InfoType<TypeGenreRessource>(), ARuz.GenreRessource, kDernierGenreDetachementCDT,
@@ -30,7 +32,7 @@ void TRuzRelationDetachementCDTRessource::RuzVersArticle(
   AArticle.GenreRessource = ARuz.GenreRessource;
   AArticle.DomaineRelation = ARuz.DomaineRelation;
   AArticle.NumeroMatiere =
-      IdentVersNumero(base.TableParNomClasse("TXiMatiere"), ARuz.IdentMatiere, true, AErreur);
+      IdentVersNumero(base.TableDeClasse<TXiMatiere>(), ARuz.IdentMatiere, true, AErreur);
 }
 
 void TRuzRelationDetachementCDTRessource::ArticleVersRuz(
@@ -38,7 +40,7 @@ void TRuzRelationDetachementCDTRessource::ArticleVersRuz(
     TypeRuzRelationDetachementCDTRessource& ARuz, uint8_t, uint32_t, TRef<IErreur>& AErreur) {
   const TRuzBaseMrv& base = RuzBaseMrv();
   ARuz.Ident = AArticle.Ident;
-  ARuz.IdentDetachementCDT = NumeroVersIdent(base.TableParNomClasse("TXiDetachementCDT"),
+  ARuz.IdentDetachementCDT = NumeroVersIdent(base.TableDeClasse<TXiDetachementCDT>(),
                                              AArticle.NumeroDetachementCDT, true, AErreur);
   ARuz.IdentRessource = NumeroVersIdentSelonGenre(
       &InfoType<TypeGenreRessource>(), AArticle.GenreRessource, kDernierGenreDetachementCDT,
@@ -46,7 +48,7 @@ void TRuzRelationDetachementCDTRessource::ArticleVersRuz(
   ARuz.GenreRessource = AArticle.GenreRessource;
   ARuz.DomaineRelation = AArticle.DomaineRelation;
   ARuz.IdentMatiere =
-      NumeroVersIdent(base.TableParNomClasse("TXiMatiere"), AArticle.NumeroMatiere, true, AErreur);
+      NumeroVersIdent(base.TableDeClasse<TXiMatiere>(), AArticle.NumeroMatiere, true, AErreur);
 }
 
 void EnregistrerRuzTableMrv_RelationDetachementCDTRessource() {

@@ -1,6 +1,11 @@
 #include "storage/tables/cours/RuzTableMrv_SaisiePrecision.h"
 
 #include "foundation/objet/ProduitsQuelm.h"
+#include "schooldata/calendrier/TableMrv_Alternance.h"
+#include "schooldata/classes/TableMrv_Partition.h"
+#include "schooldata/cours/TableMrv_Ponderation.h"
+#include "schooldata/cours/TableMrv_RelationCoursRessource.h"
+#include "schooldata/matieres/TableMrv_Matiere.h"
 #include "storage/tables/PremiereVersionSelonProduit.h"
 
 namespace calvane {
@@ -13,29 +18,30 @@ void LireChampsCommunsSaisiePrecision(const TRuzXiMrv& ATable, const TRuz& ARuz,
   const TRuzBaseMrv& base = ATable.RuzBaseMrv();
   AArticle.Ident = ARuz.Ident;
   AArticle.NumeroRelationCoursRessource =
-      ATable.IdentVersNumero(base.TableParNomClasse("TXiRelationCoursRessource"),
+      ATable.IdentVersNumero(base.TableDeClasse<TXiRelationCoursRessource>(),
                              ARuz.IdentRelationCoursRessource, true, AErreur);
   AArticle.IndiceGroupePrecision = ARuz.IndiceGroupePrecision;
   AArticle.FormePrecision = ARuz.FormePrecision;
   AArticle.NumeroPartitionImposee = ATable.IdentVersNumero(
-      base.TableParNomClasse("TXiPartition"), ARuz.IdentPartitionImposee, false, AErreur);
+      base.TableDeClasse<TXiPartition>(), ARuz.IdentPartitionImposee, false, AErreur);
   AArticle.PartitionPredefinie = ARuz.PartitionPredefinie;
   // Writing gives 0 for a precision without subject, alternation or
   // weighting: reading that 0 back gives no row, or a base we wrote would
   // not load; an ident that names no row is still refused.
   AArticle.NumeroMatierePrecisee = ATable.IdentVersNumero(
-      base.TableParNomClasse("TXiMatiere"), ARuz.IdentMatierePrecisee, false, AErreur);
+      base.TableDeClasse<TXiMatiere>(), ARuz.IdentMatierePrecisee, false, AErreur);
   AArticle.NumeroAlternancePrecisee = ATable.IdentVersNumero(
-      base.TableParNomClasse("TXiAlternance"), ARuz.IdentAlternancePrecisee, false, AErreur);
+      base.TableDeClasse<TXiAlternance>(), ARuz.IdentAlternancePrecisee, false, AErreur);
   AArticle.NumeroPonderationPrecisee = ATable.IdentVersNumero(
-      base.TableParNomClasse("TXiPonderation"), ARuz.IdentPonderationPrecisee, false, AErreur);
+      base.TableDeClasse<TXiPonderation>(), ARuz.IdentPonderationPrecisee, false, AErreur);
   AArticle.DomainePrecise = ARuz.DomainePrecise;
 }
 
 // The ident of the row, or 0 when the row does not exist; never an error.
-uint32_t IdentOuZero(const TRuzXiMrv& ATable, const char* AClasse, uint32_t ANumero) {
+template <class TXiCible>
+uint32_t IdentOuZero(const TRuzXiMrv& ATable, uint32_t ANumero) {
   TRef<IErreur> ignoree;
-  return ATable.NumeroVersIdent(ATable.RuzBaseMrv().TableParNomClasse(AClasse), ANumero, false,
+  return ATable.NumeroVersIdent(ATable.RuzBaseMrv().TableDeClasse<TXiCible>(), ANumero, false,
                                 ignoree);
 }
 
@@ -53,17 +59,17 @@ void TRuzSaisiePrecision::ArticleVersRuz(const TypeSaisiePrecision& AArticle,
                                          TRef<IErreur>& AErreur) {
   ARuz.Ident = AArticle.Ident;
   ARuz.IdentRelationCoursRessource =
-      NumeroVersIdent(RuzBaseMrv().TableParNomClasse("TXiRelationCoursRessource"),
+      NumeroVersIdent(RuzBaseMrv().TableDeClasse<TXiRelationCoursRessource>(),
                       AArticle.NumeroRelationCoursRessource, true, AErreur);
   ARuz.IndiceGroupePrecision = AArticle.IndiceGroupePrecision;
   ARuz.FormePrecision = AArticle.FormePrecision;
-  ARuz.IdentPartitionImposee = IdentOuZero(*this, "TXiPartition", AArticle.NumeroPartitionImposee);
+  ARuz.IdentPartitionImposee = IdentOuZero<TXiPartition>(*this, AArticle.NumeroPartitionImposee);
   ARuz.PartitionPredefinie = AArticle.PartitionPredefinie;
-  ARuz.IdentMatierePrecisee = IdentOuZero(*this, "TXiMatiere", AArticle.NumeroMatierePrecisee);
+  ARuz.IdentMatierePrecisee = IdentOuZero<TXiMatiere>(*this, AArticle.NumeroMatierePrecisee);
   ARuz.IdentAlternancePrecisee =
-      IdentOuZero(*this, "TXiAlternance", AArticle.NumeroAlternancePrecisee);
+      IdentOuZero<TXiAlternance>(*this, AArticle.NumeroAlternancePrecisee);
   ARuz.IdentPonderationPrecisee =
-      IdentOuZero(*this, "TXiPonderation", AArticle.NumeroPonderationPrecisee);
+      IdentOuZero<TXiPonderation>(*this, AArticle.NumeroPonderationPrecisee);
   ARuz.DomainePrecise = AArticle.DomainePrecise;
   ARuz.NomGroupePrecise = AArticle.NomGroupePrecise;
 }

@@ -1,5 +1,7 @@
 #include "storage/tables/fichiers/RuzLienExterne.h"
 
+#include "schooldata/fichiers/TableCP_FichierExterne.h"
+
 namespace calvane {
 
 void LireLienExterne(const TRuzXiMrv& ATable, const TypeRuzLienExterne& ARuz,
@@ -8,7 +10,7 @@ void LireLienExterne(const TRuzXiMrv& ATable, const TypeRuzLienExterne& ARuz,
   ALien.LibellePublie = ARuz.LibellePublie;
   ALien.AdressePhysique = ARuz.AdressePhysique;
   ALien.NumeroFichierExterne =
-      ATable.IdentVersNumero(ATable.RuzBaseMrv().TableParNomClasse("TXiFichierExterne"),
+      ATable.IdentVersNumero(ATable.RuzBaseMrv().TableDeClasse<TXiFichierExterne>(),
                              ARuz.IdentFichierExterne, false, AErreur);
 }
 
@@ -18,7 +20,7 @@ void EcrireLienExterne(const TRuzXiMrv& ATable, const TypeLienExterne& ALien,
   ARuz.LibellePublie = ALien.LibellePublie;
   ARuz.AdressePhysique = ALien.AdressePhysique;
   ARuz.IdentFichierExterne =
-      ATable.NumeroVersIdent(ATable.RuzBaseMrv().TableParNomClasse("TXiFichierExterne"),
+      ATable.NumeroVersIdent(ATable.RuzBaseMrv().TableDeClasse<TXiFichierExterne>(),
                              ALien.NumeroFichierExterne, false, AErreur);
 }
 

@@ -27,25 +27,6 @@ TRef<IServiceFichierExterne> ServiceFichierExterneDeBase(TBaseXi& ABase) {
 
 }  // namespace
 
-void TRuzFichierExterneCP::RuzVersArticle(const TypeRuzFichierExterneCP& ARuz,
-                                          TypeFichierExterne& AArticle, uint8_t, TRef<IErreur>&) {
-  AArticle.Ident = ARuz.Ident;
-  AArticle.Genre = ARuz.Genre;
-  AArticle.CheminRelatif = ARuz.CheminRelatif;
-  AArticle.Taille = ARuz.Taille;
-  AArticle.Checksum = ARuz.Checksum;
-}
-
-void TRuzFichierExterneCP::ArticleVersRuz(const TypeFichierExterne& AArticle,
-                                          TypeRuzFichierExterneCP& ARuz, uint8_t, uint32_t,
-                                          TRef<IErreur>&) {
-  ARuz.Ident = AArticle.Ident;
-  ARuz.Genre = AArticle.Genre;
-  ARuz.CheminRelatif = AArticle.CheminRelatif;
-  ARuz.Taille = AArticle.Taille;
-  ARuz.Checksum = AArticle.Checksum;
-}
-
 void TRuzFichierExterneCP::TerminerLectureTable(TRef<IErreur>& AErreur) {
   TRuzXiMrv::TerminerLectureTable(AErreur);
   if (RuzBaseMrv().GetEtats() & kOptionSansRollBack) return;

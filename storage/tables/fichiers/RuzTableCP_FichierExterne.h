@@ -10,8 +10,8 @@
 #include <string>
 
 #include "schooldata/fichiers/TableCP_FichierExterne.h"
-#include "storage/cadre/RuzXiMrv.h"
 #include "storage/structure/StructureTable.h"
+#include "storage/tables/ConversionReferences.h"
 
 namespace calvane {
 
@@ -32,7 +32,7 @@ struct IGestionStructure : virtual IInterface {
   virtual void RemplirValeurs(TValeursStructure& AValeurs, const TypeRuzFichierExterneCP& ARuz) = 0;
 };
 
-class TRuzFichierExterneCP : public TRuzXiMrvType<TXiFichierExterne, TypeRuzFichierExterneCP>,
+class TRuzFichierExterneCP : public TRuzXiMrvGenerique<TXiFichierExterne, TypeRuzFichierExterneCP>,
                              public virtual IGestionStructure {
   CALVANE_CLASSE(TRuzFichierExterneCP, TRuzXiMrv)
   CALVANE_INTERFACES(TRuzXiMrv, IGestionStructure)
@@ -43,17 +43,13 @@ class TRuzFichierExterneCP : public TRuzXiMrvType<TXiFichierExterne, TypeRuzFich
   static constexpr uint32_t kOptionSansRollBack = 0x800;
   static constexpr uint32_t kOptionSansSuppressionRollBack = 0x200;
 
-  using TRuzXiMrvType::TRuzXiMrvType;
+  using TRuzXiMrvGenerique::TRuzXiMrvGenerique;
 
   bool DecrireStructure(TStructureTable& AStructure) override;
   // A size that does not fit the 32-bit column raises, naming the file.
   void RemplirValeurs(TValeursStructure& AValeurs, const TypeRuzFichierExterneCP& ARuz) override;
 
  protected:
-  void RuzVersArticle(const TypeRuzFichierExterneCP& ARuz, TypeFichierExterne& AArticle,
-                      uint8_t AMode, TRef<IErreur>& AErreur) override;
-  void ArticleVersRuz(const TypeFichierExterne& AArticle, TypeRuzFichierExterneCP& ARuz,
-                      uint8_t AMode, uint32_t ANumero, TRef<IErreur>& AErreur) override;
   void TerminerLectureTable(TRef<IErreur>& AErreur) override;
   void EcrireDonnees(IFormatter& AFormateur, TRef<IErreur>& AErreur) override;
   // After the rows are written; its errors join those of the rows.

@@ -9,7 +9,7 @@ namespace calvane {
 TRuzRapportDImport::TRuzRapportDImport(TRuzBaseMrv& ABase, const std::string& ANom,
                                        const TypeVersion& APremiereVersion, TXiRapportDImport* AXi)
     : TRuzXiMrvType(ABase, ANom, APremiereVersion, AXi),
-      FFichiersExternes(ABase.TableParNomClasse("TXiFichierExterne")) {}
+      FFichiersExternes(ABase.TableDeClasse<TXiFichierExterne>()) {}
 
 void TRuzRapportDImport::RuzVersArticle(const TypeRuzRapportDImport& ARuz,
                                         TypeRapportDImport& AArticle, uint8_t,

@@ -6,13 +6,35 @@
 #include "foundation/base/ServiceDeBase.h"
 #include "foundation/objet/ProduitsQuelm.h"
 #include "foundation/texte/ChaineRessource.h"
+#include "schooldata/classes/TableMrv_Classe.h"
+#include "schooldata/eleves/TableMrv_Eleve.h"
+#include "schooldata/entreprises/TableMrv_MaitreDeStage.h"
+#include "schooldata/etablissements/TableMrv_DocJointEtablissement.h"
 #include "schooldata/fichiers/TableCP_FichierExterne.h"
+#include "schooldata/groupes/TableMrv_Groupe.h"
+#include "schooldata/personnels/TableMrv_Personnel.h"
+#include "schooldata/professeurs/TableMrv_InspecteurPedagogique.h"
+#include "schooldata/professeurs/TableMrv_Professeur.h"
+#include "schooldata/responsables/TableMrv_Responsable.h"
 #include "storage/tables/CopieChampsHomonymes.h"
 #include "storage/tables/PremiereVersionSelonProduit.h"
 #include "storage/tables/internet/ServiceInternetCategorie.h"
 #include "storage/tables/viescolaire/ErreurGenreConversion.h"
+#include "storage/tables/viescolaire/TableIndividuAuteur.h"
 
 namespace calvane {
+
+const TClasse* ClasseTablePublicInternet(uint8_t AGenre) {
+  static const TClasse* const kClasses[] = {&TXiClasse::ClasseStatique(),
+                                            &TXiGroupe::ClasseStatique(),
+                                            &TXiProfesseur::ClasseStatique(),
+                                            &TXiResponsable::ClasseStatique(),
+                                            &TXiEleve::ClasseStatique(),
+                                            &TXiMaitreDeStage::ClasseStatique(),
+                                            &TXiInspecteurPedagogique::ClasseStatique(),
+                                            &TXiPersonnel::ClasseStatique()};
+  return AGenre < std::size(kClasses) ? kClasses[AGenre] : nullptr;
+}
 
 namespace {
 
@@ -36,9 +58,9 @@ TXiClientServeur_* TableInternet(const TRuzXiMrv& ATable, const TClasse& AClasse
 // The audience's table; null for a kind past the staff's.
 TXiClientServeur_* TablePublicInternet(const TRuzXiMrv& ATable, TypeGenreInternetPublic AGenre,
                                        bool& AConnu) {
-  const char* nom = NomClasseTablePublicInternet(AGenre);
-  AConnu = *nom != '\0';
-  return AConnu ? ATable.RuzBaseMrv().TableParNomClasse(nom) : nullptr;
+  const TClasse* classe = ClasseTablePublicInternet(AGenre);
+  AConnu = classe != nullptr;
+  return AConnu ? ATable.BaseXiMrv().GetTableFromType(*classe) : nullptr;
 }
 
 template <class Ruz>
@@ -66,9 +88,8 @@ uint32_t AuteurInternetVersNumero(const TRuzXiMrv& ATable, TypeGenreIndividuAute
                                  ChaineRessource(kChainesInternetActualites[0]), AErreur);
     return 0;
   }
-  return ATable.IdentVersNumero(
-      ATable.RuzBaseMrv().TableParNomClasse(NomClasseTableIndividuAuteur(AGenre)), AIdent, true,
-      AErreur);
+  return ATable.IdentVersNumero(TableIndividuAuteur(ATable.RuzBaseMrv(), AGenre), AIdent, true,
+                                AErreur);
 }
 
 uint32_t AuteurInternetVersIdent(const TRuzXiMrv& ATable, TypeGenreIndividuAuteur AGenre,
@@ -80,9 +101,8 @@ uint32_t AuteurInternetVersIdent(const TRuzXiMrv& ATable, TypeGenreIndividuAuteu
                                  ChaineRessource(kChainesInternetActualites[0]), AErreur);
     return 0;
   }
-  return ATable.NumeroVersIdent(
-      ATable.RuzBaseMrv().TableParNomClasse(NomClasseTableIndividuAuteur(AGenre)), ANumero, true,
-      AErreur);
+  return ATable.NumeroVersIdent(TableIndividuAuteur(ATable.RuzBaseMrv(), AGenre), ANumero, true,
+                                AErreur);
 }
 
 void TRuzInternetCategorie::RuzVersArticle(const TypeRuzInternetCategorie& ARuz,
@@ -168,7 +188,7 @@ void TRuzInternetReponseQuest::RuzVersArticle(const TypeRuzInternetReponseQuest&
       IdentVersNumero(TableInternet(*this, TXiInternetInfosDiverses::ClasseStatique()),
                       ARuz.IdentInternetInfosDiverses, true, AErreur);
   AArticle.NumeroEleve =
-      IdentVersNumero(RuzBaseMrv().TableParNomClasse("TXiEleve"), ARuz.IdentEleve, true, AErreur);
+      IdentVersNumero(RuzBaseMrv().TableDeClasse<TXiEleve>(), ARuz.IdentEleve, true, AErreur);
 }
 
 void TRuzInternetReponseQuest::ArticleVersRuz(const TypeInternetReponseQuest& AArticle,
@@ -178,8 +198,8 @@ void TRuzInternetReponseQuest::ArticleVersRuz(const TypeInternetReponseQuest& AA
   ARuz.IdentInternetInfosDiverses =
       NumeroVersIdent(TableInternet(*this, TXiInternetInfosDiverses::ClasseStatique()),
                       AArticle.NumeroInternetInfosDiverses, true, AErreur);
-  ARuz.IdentEleve = NumeroVersIdent(RuzBaseMrv().TableParNomClasse("TXiEleve"),
-                                    AArticle.NumeroEleve, true, AErreur);
+  ARuz.IdentEleve =
+      NumeroVersIdent(RuzBaseMrv().TableDeClasse<TXiEleve>(), AArticle.NumeroEleve, true, AErreur);
 }
 
 void TRuzInternetRelationActualitePublic::RuzVersArticle(
@@ -211,7 +231,7 @@ void TRuzInternetRelationActualiteDocJointEtablissement::RuzVersArticle(
     TypeInternetRelationActualiteDocJointEtablissement& AArticle, uint8_t, TRef<IErreur>& AErreur) {
   AArticle.Ident = ARuz.Ident;
   AArticle.NumeroDocJointEtablissement =
-      IdentVersNumero(RuzBaseMrv().TableParNomClasse("TXiDocJointEtablissement"),
+      IdentVersNumero(RuzBaseMrv().TableDeClasse<TXiDocJointEtablissement>(),
                       ARuz.IdentDocJointEtablissement, true, AErreur);
   AArticle.NumeroInternetActualite =
       IdentVersNumero(TableInternet(*this, TXiInternetInfosDiverses::ClasseStatique()),
@@ -224,7 +244,7 @@ void TRuzInternetRelationActualiteDocJointEtablissement::ArticleVersRuz(
     TRef<IErreur>& AErreur) {
   ARuz.Ident = AArticle.Ident;
   ARuz.IdentDocJointEtablissement =
-      NumeroVersIdent(RuzBaseMrv().TableParNomClasse("TXiDocJointEtablissement"),
+      NumeroVersIdent(RuzBaseMrv().TableDeClasse<TXiDocJointEtablissement>(),
                       AArticle.NumeroDocJointEtablissement, true, AErreur);
   ARuz.IdentInternetActualite =
       NumeroVersIdent(TableInternet(*this, TXiInternetInfosDiverses::ClasseStatique()),

@@ -117,6 +117,9 @@ BOOST_DESCRIBE_STRUCT(TypeRuzInternetRelationActualiteDocJointEtablissement, (),
 // The author of a news item or an agenda event: none for the administration,
 // a staff member or a teacher; an inspector only where AInspecteurAccepte.
 // Any other kind gives 0 and "Individu inexistant".
+// The class of the table of an audience kind; null for a value out of range.
+const TClasse* ClasseTablePublicInternet(uint8_t AGenre);
+
 uint32_t AuteurInternetVersNumero(const TRuzXiMrv& ATable, TypeGenreIndividuAuteur AGenre,
                                   uint32_t AIdent, bool AInspecteurAccepte, TRef<IErreur>& AErreur);
 uint32_t AuteurInternetVersIdent(const TRuzXiMrv& ATable, TypeGenreIndividuAuteur AGenre,

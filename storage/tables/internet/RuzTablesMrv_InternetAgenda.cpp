@@ -5,6 +5,9 @@
 #include "foundation/base/BaseXi.h"
 #include "foundation/objet/ProduitsQuelm.h"
 #include "foundation/texte/ChaineRessource.h"
+#include "schooldata/etablissements/TableMrv_DocJointEtablissement.h"
+#include "schooldata/rencontres/TableMrv_Rencontre.h"
+#include "schooldata/viescolaire/TableMrv_ConseilDeClasse.h"
 #include "storage/tables/CopieChampsHomonymes.h"
 #include "storage/tables/PremiereVersionSelonProduit.h"
 #include "storage/tables/internet/RuzTablesMrv_InternetActualites.h"
@@ -23,17 +26,17 @@ TXiClientServeur_* TableAgenda(const TRuzXiMrv& ATable, const TClasse& AClasse) 
 }
 
 // Councils and meetings; null for the other kinds.
-const char* NomClasseRessourceAgenda(TypeGenreInternetEvenement AGenre) {
-  if (AGenre == GIE_ConseilDeClasse) return "TXiConseilDeClasse";
-  if (AGenre == GIE_Rencontre) return "TXiRencontre";
+const TClasse* ClasseRessourceAgenda(TypeGenreInternetEvenement AGenre) {
+  if (AGenre == GIE_ConseilDeClasse) return &TXiConseilDeClasse::ClasseStatique();
+  if (AGenre == GIE_Rencontre) return &TXiRencontre::ClasseStatique();
   return nullptr;
 }
 
 uint32_t RessourceAgendaVersNumero(const TRuzXiMrv& ATable, TypeGenreInternetEvenement AGenre,
                                    uint32_t AIdent, TRef<IErreur>& AErreur) {
   if (AGenre == GIE_Autres) return 0;
-  if (const char* nom = NomClasseRessourceAgenda(AGenre))
-    return ATable.IdentVersNumero(ATable.RuzBaseMrv().TableParNomClasse(nom), AIdent, false,
+  if (const TClasse* classe = ClasseRessourceAgenda(AGenre))
+    return ATable.IdentVersNumero(ATable.BaseXiMrv().GetTableFromType(*classe), AIdent, false,
                                   AErreur);
   AjouterErreurGenreConversion(true, ATable.GetXi(), ChaineRessource(kChainesInternetAgenda[0]),
                                AErreur);
@@ -43,8 +46,8 @@ uint32_t RessourceAgendaVersNumero(const TRuzXiMrv& ATable, TypeGenreInternetEve
 uint32_t RessourceAgendaVersIdent(const TRuzXiMrv& ATable, TypeGenreInternetEvenement AGenre,
                                   uint32_t ANumero, TRef<IErreur>& AErreur) {
   if (AGenre == GIE_Autres) return 0;
-  if (const char* nom = NomClasseRessourceAgenda(AGenre))
-    return ATable.NumeroVersIdent(ATable.RuzBaseMrv().TableParNomClasse(nom), ANumero, false,
+  if (const TClasse* classe = ClasseRessourceAgenda(AGenre))
+    return ATable.NumeroVersIdent(ATable.BaseXiMrv().GetTableFromType(*classe), ANumero, false,
                                   AErreur);
   AjouterErreurGenreConversion(false, ATable.GetXi(), ChaineRessource(kChainesInternetAgenda[0]),
                                AErreur);
@@ -52,14 +55,14 @@ uint32_t RessourceAgendaVersIdent(const TRuzXiMrv& ATable, TypeGenreInternetEven
 }
 
 // Events reach classes, groups, teachers, inspectors and staff only.
-const char* NomClassePublicEvenement(TypeGenreInternetPublic AGenre) {
+const TClasse* ClassePublicEvenement(TypeGenreInternetPublic AGenre) {
   switch (AGenre) {
     case InternetPublic_Classe:
     case InternetPublic_Groupe:
     case InternetPublic_Professeur:
     case InternetPublic_Inspecteur:
     case InternetPublic_Personnel:
-      return NomClasseTablePublicInternet(AGenre);
+      return ClasseTablePublicInternet(AGenre);
     default:
       return nullptr;
   }
@@ -121,10 +124,10 @@ void TRuzInternetRelationEvenementPublic::RuzVersArticle(
   AArticle.NumeroInternetEvenement =
       IdentVersNumero(TableAgenda(*this, TXiInternetEvenement::ClasseStatique()),
                       ARuz.IdentInternetEvenement, true, AErreur);
-  const char* nom = NomClassePublicEvenement(ARuz.GenrePublic);
-  AArticle.NumeroPublic =
-      nom ? IdentVersNumero(RuzBaseMrv().TableParNomClasse(nom), ARuz.IdentPublic, true, AErreur)
-          : 0;
+  const TClasse* classe = ClassePublicEvenement(ARuz.GenrePublic);
+  AArticle.NumeroPublic = classe ? IdentVersNumero(BaseXiMrv().GetTableFromType(*classe),
+                                                   ARuz.IdentPublic, true, AErreur)
+                                 : 0;
 }
 
 void TRuzInternetRelationEvenementPublic::ArticleVersRuz(
@@ -134,10 +137,10 @@ void TRuzInternetRelationEvenementPublic::ArticleVersRuz(
   ARuz.IdentInternetEvenement =
       NumeroVersIdent(TableAgenda(*this, TXiInternetEvenement::ClasseStatique()),
                       AArticle.NumeroInternetEvenement, true, AErreur);
-  const char* nom = NomClassePublicEvenement(AArticle.GenrePublic);
-  ARuz.IdentPublic = nom ? NumeroVersIdent(RuzBaseMrv().TableParNomClasse(nom),
-                                           AArticle.NumeroPublic, true, AErreur)
-                         : 0;
+  const TClasse* classe = ClassePublicEvenement(AArticle.GenrePublic);
+  ARuz.IdentPublic = classe ? NumeroVersIdent(BaseXiMrv().GetTableFromType(*classe),
+                                              AArticle.NumeroPublic, true, AErreur)
+                            : 0;
 }
 
 void TRuzInternetRelationEvenementDocJointEtablissement::RuzVersArticle(
@@ -145,7 +148,7 @@ void TRuzInternetRelationEvenementDocJointEtablissement::RuzVersArticle(
     TypeInternetRelationEvenementDocJointEtablissement& AArticle, uint8_t, TRef<IErreur>& AErreur) {
   AArticle.Ident = ARuz.Ident;
   AArticle.NumeroDocJointEtablissement =
-      IdentVersNumero(RuzBaseMrv().TableParNomClasse("TXiDocJointEtablissement"),
+      IdentVersNumero(RuzBaseMrv().TableDeClasse<TXiDocJointEtablissement>(),
                       ARuz.IdentDocJointEtablissement, true, AErreur);
   AArticle.NumeroInternetEvenement =
       IdentVersNumero(TableAgenda(*this, TXiInternetEvenement::ClasseStatique()),
@@ -158,7 +161,7 @@ void TRuzInternetRelationEvenementDocJointEtablissement::ArticleVersRuz(
     TRef<IErreur>& AErreur) {
   ARuz.Ident = AArticle.Ident;
   ARuz.IdentDocJointEtablissement =
-      NumeroVersIdent(RuzBaseMrv().TableParNomClasse("TXiDocJointEtablissement"),
+      NumeroVersIdent(RuzBaseMrv().TableDeClasse<TXiDocJointEtablissement>(),
                       AArticle.NumeroDocJointEtablissement, true, AErreur);
   ARuz.IdentInternetEvenement =
       NumeroVersIdent(TableAgenda(*this, TXiInternetEvenement::ClasseStatique()),

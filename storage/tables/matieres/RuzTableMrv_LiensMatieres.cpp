@@ -3,6 +3,7 @@
 #include "foundation/objet/ProduitsQuelm.h"
 #include "schooldata/eleves/TableMrv_Eleve.h"
 #include "schooldata/gep/TableMrv_EleveGEP.h"
+#include "schooldata/gep/TableMrv_MEFGEP.h"
 #include "schooldata/matieres/TableMrv_Matiere.h"
 #include "schooldata/matieres/TableMrv_MatiereGEP.h"
 #include "storage/tables/PremiereVersionSelonProduit.h"
@@ -13,10 +14,10 @@ void TRuzRelationMatiereMEFGEP::RuzVersArticle(const TypeRuzRelationMatiereMEFGE
                                                TypeRelationMatiereMEFGEP& AArticle, uint8_t,
                                                TRef<IErreur>& AErreur) {
   AArticle.Ident = ARuz.Ident;
-  AArticle.NumeroMatiereGEP = IdentVersNumero(RuzBaseMrv().TableParNomClasse("TXiMatiereGEP"),
+  AArticle.NumeroMatiereGEP = IdentVersNumero(RuzBaseMrv().TableDeClasse<TXiMatiereGEP>(),
                                               ARuz.IdentMatiereGEP, true, AErreur);
   AArticle.NumeroMEFGEP =
-      IdentVersNumero(RuzBaseMrv().TableParNomClasse("TXiMEFGEP"), ARuz.IdentMEFGEP, true, AErreur);
+      IdentVersNumero(RuzBaseMrv().TableDeClasse<TXiMEFGEP>(), ARuz.IdentMEFGEP, true, AErreur);
   AArticle.DureeService = ARuz.DureeService;
   AArticle.DureeMinimum = ARuz.DureeMinimum;
   AArticle.DureeMaximum = ARuz.DureeMaximum;
@@ -28,10 +29,10 @@ void TRuzRelationMatiereMEFGEP::ArticleVersRuz(const TypeRelationMatiereMEFGEP& 
                                                TypeRuzRelationMatiereMEFGEP& ARuz, uint8_t,
                                                uint32_t, TRef<IErreur>& AErreur) {
   ARuz.Ident = AArticle.Ident;
-  ARuz.IdentMatiereGEP = NumeroVersIdent(RuzBaseMrv().TableParNomClasse("TXiMatiereGEP"),
+  ARuz.IdentMatiereGEP = NumeroVersIdent(RuzBaseMrv().TableDeClasse<TXiMatiereGEP>(),
                                          AArticle.NumeroMatiereGEP, true, AErreur);
-  ARuz.IdentMEFGEP = NumeroVersIdent(RuzBaseMrv().TableParNomClasse("TXiMEFGEP"),
-                                     AArticle.NumeroMEFGEP, true, AErreur);
+  ARuz.IdentMEFGEP = NumeroVersIdent(RuzBaseMrv().TableDeClasse<TXiMEFGEP>(), AArticle.NumeroMEFGEP,
+                                     true, AErreur);
   ARuz.DureeService = AArticle.DureeService;
   ARuz.DureeMinimum = AArticle.DureeMinimum;
   ARuz.DureeMaximum = AArticle.DureeMaximum;

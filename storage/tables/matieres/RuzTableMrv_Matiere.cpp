@@ -3,6 +3,8 @@
 #include "foundation/base/BaseXi.h"
 #include "foundation/objet/ProduitsQuelm.h"
 #include "platform/texte/Casse.h"
+#include "schooldata/matieres/TableMrv_Discipline.h"
+#include "schooldata/matieres/TableMrv_MetaMatiere.h"
 #include "storage/tables/PremiereVersionSelonProduit.h"
 
 namespace calvane {
@@ -27,9 +29,9 @@ void MatiereDepuisRuz(const TRuzXiMrv& ATable, const TRuz& ARuz, TypeMatiere& AA
   AArticle.LibelleLong = ARuz.LibelleLong;
   AArticle.CouleurMatiere = ARuz.CouleurMatiere;
   AArticle.EffectifParGroupe = ARuz.EffectifParGroupe;
-  AArticle.NumeroMetaMatiere = ATable.IdentVersNumero(base.TableParNomClasse("TXiMetaMatiere"),
+  AArticle.NumeroMetaMatiere = ATable.IdentVersNumero(base.TableDeClasse<TXiMetaMatiere>(),
                                                       ARuz.IdentMetaMatiere, false, AErreur);
-  AArticle.NumeroDiscipline = ATable.IdentVersNumero(base.TableParNomClasse("TXiDiscipline"),
+  AArticle.NumeroDiscipline = ATable.IdentVersNumero(base.TableDeClasse<TXiDiscipline>(),
                                                      ARuz.IdentDiscipline, false, AErreur);
   AArticle.EstSpecialite = ARuz.EstSpecialite;
   AArticle.EstLVE = ARuz.EstLVE;
@@ -37,7 +39,7 @@ void MatiereDepuisRuz(const TRuzXiMrv& ATable, const TRuz& ARuz, TypeMatiere& AA
 }
 
 TXiMetaMatiere* MetaMatieresDeBase(const TRuzBaseMrv& ABase) {
-  return dynamic_cast<TXiMetaMatiere*>(ABase.TableParNomClasse("TXiMetaMatiere"));
+  return dynamic_cast<TXiMetaMatiere*>(ABase.TableDeClasse<TXiMetaMatiere>());
 }
 
 }  // namespace
@@ -58,9 +60,9 @@ void TRuzMatiere::ArticleVersRuz(const TypeMatiere& AArticle, TypeRuzMatiere& AR
   ARuz.LibelleLong = AArticle.LibelleLong;
   ARuz.CouleurMatiere = AArticle.CouleurMatiere;
   ARuz.EffectifParGroupe = AArticle.EffectifParGroupe;
-  ARuz.IdentMetaMatiere = NumeroVersIdent(base.TableParNomClasse("TXiMetaMatiere"),
+  ARuz.IdentMetaMatiere = NumeroVersIdent(base.TableDeClasse<TXiMetaMatiere>(),
                                           AArticle.NumeroMetaMatiere, false, AErreur);
-  ARuz.IdentDiscipline = NumeroVersIdent(base.TableParNomClasse("TXiDiscipline"),
+  ARuz.IdentDiscipline = NumeroVersIdent(base.TableDeClasse<TXiDiscipline>(),
                                          AArticle.NumeroDiscipline, false, AErreur);
   ARuz.EstSpecialite = AArticle.EstSpecialite;
   ARuz.EstLVE = AArticle.EstLVE;

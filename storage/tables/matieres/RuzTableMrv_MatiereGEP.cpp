@@ -1,6 +1,7 @@
 #include "storage/tables/matieres/RuzTableMrv_MatiereGEP.h"
 
 #include "foundation/objet/ProduitsQuelm.h"
+#include "schooldata/etablissements/TableMrv_EtablissementBase.h"
 #include "storage/tables/PremiereVersionSelonProduit.h"
 
 namespace calvane {
@@ -14,9 +15,8 @@ void TRuzMatiereGEP::RuzVersArticle(const TypeRuzMatiereGEP& ARuz, TypeMatiereGE
   AArticle.LibelleLong = ARuz.LibelleLong;
   AArticle.ETP = ARuz.ETP;
   AArticle.Traite = ARuz.Traite;
-  AArticle.NumeroEtablissementBase =
-      IdentVersNumero(RuzBaseMrv().TableParNomClasse("TXiEtablissementBase"),
-                      ARuz.IdentEtablissement, true, AErreur);
+  AArticle.NumeroEtablissementBase = IdentVersNumero(
+      RuzBaseMrv().TableDeClasse<TXiEtablissementBase>(), ARuz.IdentEtablissement, true, AErreur);
 }
 
 void TRuzMatiereGEP::ArticleVersRuz(const TypeMatiereGEP& AArticle, TypeRuzMatiereGEP& ARuz,
@@ -28,7 +28,7 @@ void TRuzMatiereGEP::ArticleVersRuz(const TypeMatiereGEP& AArticle, TypeRuzMatie
   ARuz.LibelleLong = AArticle.LibelleLong;
   ARuz.ETP = AArticle.ETP;
   ARuz.Traite = AArticle.Traite;
-  ARuz.IdentEtablissement = NumeroVersIdent(RuzBaseMrv().TableParNomClasse("TXiEtablissementBase"),
+  ARuz.IdentEtablissement = NumeroVersIdent(RuzBaseMrv().TableDeClasse<TXiEtablissementBase>(),
                                             AArticle.NumeroEtablissementBase, true, AErreur);
 }
 

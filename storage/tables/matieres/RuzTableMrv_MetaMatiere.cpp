@@ -232,8 +232,7 @@ TRuzXi* InstancierTableStockee(const TXiMetaMatiere*, TRuzBaseMrv& ARuzBase,
         TXiMetaMatiere::ClasseStatique(),
         Creer<TGestionnaireArticlesInitiauxMetaMatiere>(
             *metas,
-            dynamic_cast<TXiPilierDeCompetence*>(
-                ARuzBase.TableParNomClasse("TXiPilierDeCompetence")),
+            dynamic_cast<TXiPilierDeCompetence*>(ARuzBase.TableDeClasse<TXiPilierDeCompetence>()),
             &ARuzBase.BaseXi()));
   return table;
 }

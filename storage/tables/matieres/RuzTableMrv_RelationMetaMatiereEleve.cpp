@@ -1,55 +1,24 @@
 #include "storage/tables/matieres/RuzTableMrv_RelationMetaMatiereEleve.h"
 
 #include "foundation/objet/ProduitsQuelm.h"
+#include "schooldata/eleves/TableMrv_Eleve.h"
+#include "schooldata/matieres/TableMrv_Matiere.h"
+#include "schooldata/matieres/TableMrv_MetaMatiere.h"
 #include "storage/tables/PremiereVersionSelonProduit.h"
 
 namespace calvane {
 
-namespace {
-
-template <class TRuz>
-void LireChampsCommunsMetaMatiereEleve(const TRuzXiMrv& ATable, const TRuz& ARuz,
-                                       TypeRelationMetaMatiereEleve& AArticle,
-                                       TRef<IErreur>& AErreur) {
-  const TRuzBaseMrv& base = ATable.RuzBaseMrv();
-  AArticle.Ident = ARuz.Ident;
-  AArticle.NumeroMetaMatiere = ATable.IdentVersNumero(base.TableParNomClasse("TXiMetaMatiere"),
-                                                      ARuz.IdentMetaMatiere, true, AErreur);
-  AArticle.NumeroEleve =
-      ATable.IdentVersNumero(base.TableParNomClasse("TXiEleve"), ARuz.IdentEleve, true, AErreur);
-  AArticle.NumeroMatiere = ATable.IdentVersNumero(base.TableParNomClasse("TXiMatiere"),
-                                                  ARuz.IdentMatiere, false, AErreur);
-}
-
-}  // namespace
-
-void TRuzRelationMetaMatiereEleve::RuzVersArticle(const TypeRuzRelationMetaMatiereEleve& ARuz,
-                                                  TypeRelationMetaMatiereEleve& AArticle, uint8_t,
-                                                  TRef<IErreur>& AErreur) {
-  LireChampsCommunsMetaMatiereEleve(*this, ARuz, AArticle, AErreur);
-  AArticle.NumeroService = IdentVersNumero(RuzBaseMrv().TableParNomClasse("TXiService"),
-                                           ARuz.IdentService, false, AErreur);
-}
-
-void TRuzRelationMetaMatiereEleve::ArticleVersRuz(const TypeRelationMetaMatiereEleve& AArticle,
-                                                  TypeRuzRelationMetaMatiereEleve& ARuz, uint8_t,
-                                                  uint32_t, TRef<IErreur>& AErreur) {
-  const TRuzBaseMrv& base = RuzBaseMrv();
-  ARuz.Ident = AArticle.Ident;
-  ARuz.IdentMetaMatiere = NumeroVersIdent(base.TableParNomClasse("TXiMetaMatiere"),
-                                          AArticle.NumeroMetaMatiere, true, AErreur);
-  ARuz.IdentEleve =
-      NumeroVersIdent(base.TableParNomClasse("TXiEleve"), AArticle.NumeroEleve, true, AErreur);
-  ARuz.IdentService =
-      NumeroVersIdent(base.TableParNomClasse("TXiService"), AArticle.NumeroService, false, AErreur);
-  ARuz.IdentMatiere =
-      NumeroVersIdent(base.TableParNomClasse("TXiMatiere"), AArticle.NumeroMatiere, false, AErreur);
-}
-
 void TRuzRelationMetaMatiereEleveAvant23::RuzVersArticle(
     const TypeRuzRelationMetaMatiereEleveAvant23& ARuz, TypeRelationMetaMatiereEleve& AArticle,
     uint8_t, TRef<IErreur>& AErreur) {
-  LireChampsCommunsMetaMatiereEleve(*this, ARuz, AArticle, AErreur);
+  const TRuzBaseMrv& base = RuzBaseMrv();
+  AArticle.Ident = ARuz.Ident;
+  AArticle.NumeroMetaMatiere =
+      IdentVersNumero(base.TableDeClasse<TXiMetaMatiere>(), ARuz.IdentMetaMatiere, true, AErreur);
+  AArticle.NumeroEleve =
+      IdentVersNumero(base.TableDeClasse<TXiEleve>(), ARuz.IdentEleve, true, AErreur);
+  AArticle.NumeroMatiere =
+      IdentVersNumero(base.TableDeClasse<TXiMatiere>(), ARuz.IdentMatiere, false, AErreur);
 }
 
 TRuzXi* InstancierTableStockee(const TXiRelationMetaMatiereEleve*, TRuzBaseMrv& ARuzBase,

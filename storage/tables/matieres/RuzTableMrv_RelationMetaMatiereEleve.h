@@ -7,8 +7,12 @@
 #include <cstdint>
 #include <string>
 
+#include "schooldata/eleves/TableMrv_Eleve.h"
+#include "schooldata/matieres/TableMrv_Matiere.h"
+#include "schooldata/matieres/TableMrv_MetaMatiere.h"
 #include "schooldata/matieres/TableMrv_RelationMetaMatiereEleve.h"
-#include "storage/cadre/RuzXiMrv.h"
+#include "schooldata/notation/TableMrv_Service.h"
+#include "storage/tables/ConversionReferences.h"
 
 namespace calvane {
 
@@ -32,19 +36,11 @@ BOOST_DESCRIBE_STRUCT(TypeRuzRelationMetaMatiereEleveAvant23, (),
                       (Ident, IdentMetaMatiere, IdentEleve, IdentMatiere))
 
 class TRuzRelationMetaMatiereEleve
-    : public TRuzXiMrvType<TXiRelationMetaMatiereEleve, TypeRuzRelationMetaMatiereEleve> {
+    : public TRuzXiMrvGenerique<TXiRelationMetaMatiereEleve, TypeRuzRelationMetaMatiereEleve> {
   CALVANE_CLASSE(TRuzRelationMetaMatiereEleve, TRuzXiMrv)
 
  public:
-  using TRuzXiMrvType::TRuzXiMrvType;
-
- protected:
-  void RuzVersArticle(const TypeRuzRelationMetaMatiereEleve& ARuz,
-                      TypeRelationMetaMatiereEleve& AArticle, uint8_t AMode,
-                      TRef<IErreur>& AErreur) override;
-  void ArticleVersRuz(const TypeRelationMetaMatiereEleve& AArticle,
-                      TypeRuzRelationMetaMatiereEleve& ARuz, uint8_t AMode, uint32_t ANumero,
-                      TRef<IErreur>& AErreur) override;
+  using TRuzXiMrvGenerique::TRuzXiMrvGenerique;
 };
 
 class TRuzRelationMetaMatiereEleveAvant23

@@ -1,6 +1,10 @@
 #include "storage/tables/notation/RuzTableMrv_Appreciation.h"
 
 #include "foundation/objet/ProduitsQuelm.h"
+#include "schooldata/classes/TableMrv_Classe.h"
+#include "schooldata/eleves/TableMrv_Eleve.h"
+#include "schooldata/notation/TableMrv_PeriodeNotation.h"
+#include "schooldata/notation/TableMrv_Service.h"
 #include "storage/tables/PremiereVersionSelonProduit.h"
 
 namespace calvane {
@@ -10,13 +14,13 @@ void TRuzAppreciation::RuzVersArticle(const TypeRuzAppreciation& ARuz, TypeAppre
   const TRuzBaseMrv& base = RuzBaseMrv();
   AArticle.Ident = ARuz.Ident;
   AArticle.NumeroEleve =
-      IdentVersNumero(base.TableParNomClasse("TXiEleve"), ARuz.IdentEleve, false, AErreur);
+      IdentVersNumero(base.TableDeClasse<TXiEleve>(), ARuz.IdentEleve, false, AErreur);
   AArticle.NumeroClasse =
-      IdentVersNumero(base.TableParNomClasse("TXiClasse"), ARuz.IdentClasse, true, AErreur);
+      IdentVersNumero(base.TableDeClasse<TXiClasse>(), ARuz.IdentClasse, true, AErreur);
   AArticle.NumeroService =
-      IdentVersNumero(base.TableParNomClasse("TXiService"), ARuz.IdentService, false, AErreur);
-  AArticle.NumeroPeriodeNotation = IdentVersNumero(base.TableParNomClasse("TXiPeriodeNotation"),
-                                                   ARuz.IdentPeriode, false, AErreur);
+      IdentVersNumero(base.TableDeClasse<TXiService>(), ARuz.IdentService, false, AErreur);
+  AArticle.NumeroPeriodeNotation =
+      IdentVersNumero(base.TableDeClasse<TXiPeriodeNotation>(), ARuz.IdentPeriode, false, AErreur);
   AArticle.Rang = ARuz.Rang;
   AArticle.Intitule = ARuz.Intitule;
   // The row holds the trend in one byte: the high byte of the Word is dropped.
@@ -28,12 +32,12 @@ void TRuzAppreciation::ArticleVersRuz(const TypeAppreciation& AArticle, TypeRuzA
   const TRuzBaseMrv& base = RuzBaseMrv();
   ARuz.Ident = AArticle.Ident;
   ARuz.IdentEleve =
-      NumeroVersIdent(base.TableParNomClasse("TXiEleve"), AArticle.NumeroEleve, false, AErreur);
+      NumeroVersIdent(base.TableDeClasse<TXiEleve>(), AArticle.NumeroEleve, false, AErreur);
   ARuz.IdentClasse =
-      NumeroVersIdent(base.TableParNomClasse("TXiClasse"), AArticle.NumeroClasse, true, AErreur);
+      NumeroVersIdent(base.TableDeClasse<TXiClasse>(), AArticle.NumeroClasse, true, AErreur);
   ARuz.IdentService =
-      NumeroVersIdent(base.TableParNomClasse("TXiService"), AArticle.NumeroService, false, AErreur);
-  ARuz.IdentPeriode = NumeroVersIdent(base.TableParNomClasse("TXiPeriodeNotation"),
+      NumeroVersIdent(base.TableDeClasse<TXiService>(), AArticle.NumeroService, false, AErreur);
+  ARuz.IdentPeriode = NumeroVersIdent(base.TableDeClasse<TXiPeriodeNotation>(),
                                       AArticle.NumeroPeriodeNotation, false, AErreur);
   ARuz.Rang = AArticle.Rang;
   ARuz.Intitule = AArticle.Intitule;

@@ -7,8 +7,10 @@
 #include <cstdint>
 #include <string>
 
+#include "schooldata/familles/TableMrv_FamilleGenerique.h"
 #include "schooldata/notation/TableMrv_AppreciationGenerique.h"
-#include "storage/cadre/RuzXiMrv.h"
+#include "schooldata/professeurs/TableMrv_Professeur.h"
+#include "storage/tables/ConversionReferences.h"
 
 namespace calvane {
 
@@ -22,17 +24,11 @@ BOOST_DESCRIBE_STRUCT(TypeRuzAppreciationGenerique, (),
                       (Ident, IdentFamilleGenerique, Libelle, IdentProfesseur))
 
 class TRuzAppreciationGenerique
-    : public TRuzXiMrvType<TXiAppreciationGenerique, TypeRuzAppreciationGenerique> {
+    : public TRuzXiMrvGenerique<TXiAppreciationGenerique, TypeRuzAppreciationGenerique> {
   CALVANE_CLASSE(TRuzAppreciationGenerique, TRuzXiMrv)
 
  public:
-  using TRuzXiMrvType::TRuzXiMrvType;
-
- protected:
-  void RuzVersArticle(const TypeRuzAppreciationGenerique& ARuz, TypeAppreciationGenerique& AArticle,
-                      uint8_t AMode, TRef<IErreur>& AErreur) override;
-  void ArticleVersRuz(const TypeAppreciationGenerique& AArticle, TypeRuzAppreciationGenerique& ARuz,
-                      uint8_t AMode, uint32_t ANumero, TRef<IErreur>& AErreur) override;
+  using TRuzXiMrvGenerique::TRuzXiMrvGenerique;
 };
 
 TRuzAppreciationGenerique RuzDeTable(const TXiAppreciationGenerique*);

@@ -6,8 +6,11 @@
 #include <boost/describe.hpp>
 #include <cstdint>
 
+#include "schooldata/eleves/TableMrv_Eleve.h"
+#include "schooldata/matieres/TableMrv_MetaMatiere.h"
 #include "schooldata/notation/TableMrv_CorrespondanceLivretScolaire.h"
-#include "storage/cadre/RuzXiMrv.h"
+#include "schooldata/notation/TableMrv_Service.h"
+#include "storage/tables/ConversionReferences.h"
 
 namespace calvane {
 
@@ -22,19 +25,12 @@ BOOST_DESCRIBE_STRUCT(TypeRuzCorrespondanceLivretScolaire, (),
                       (Ident, IdentMetaMatiere, GenreEnseignement, IdentService, IdentEleve))
 
 class TRuzCorrespondanceLivretScolaire
-    : public TRuzXiMrvType<TXiCorrespondanceLivretScolaire, TypeRuzCorrespondanceLivretScolaire> {
+    : public TRuzXiMrvGenerique<TXiCorrespondanceLivretScolaire,
+                                TypeRuzCorrespondanceLivretScolaire> {
   CALVANE_CLASSE(TRuzCorrespondanceLivretScolaire, TRuzXiMrv)
 
  public:
-  using TRuzXiMrvType::TRuzXiMrvType;
-
- protected:
-  void RuzVersArticle(const TypeRuzCorrespondanceLivretScolaire& ARuz,
-                      TypeCorrespondanceLivretScolaire& AArticle, uint8_t AMode,
-                      TRef<IErreur>& AErreur) override;
-  void ArticleVersRuz(const TypeCorrespondanceLivretScolaire& AArticle,
-                      TypeRuzCorrespondanceLivretScolaire& ARuz, uint8_t AMode, uint32_t ANumero,
-                      TRef<IErreur>& AErreur) override;
+  using TRuzXiMrvGenerique::TRuzXiMrvGenerique;
 };
 
 TRuzCorrespondanceLivretScolaire RuzDeTable(const TXiCorrespondanceLivretScolaire*);

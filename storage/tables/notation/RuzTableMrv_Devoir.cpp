@@ -2,6 +2,7 @@
 
 #include "foundation/objet/ProduitsQuelm.h"
 #include "schooldata/fichiers/TableCP_FichierExterne.h"
+#include "schooldata/notation/TableMrv_Service.h"
 #include "storage/tables/CopieChampsHomonymes.h"
 #include "storage/tables/PremiereVersionSelonProduit.h"
 
@@ -18,8 +19,8 @@ void CopierDevoirCommun(const TRuzXiMrv& ATable, const Record& ARuz, TypeDevoir&
   const bool extraitListe = AArticle.EstExtraitListe;
   const bool extraitPeriode = AArticle.EstExtraitPeriode;
   CopierChampsHomonymes(ARuz, AArticle);
-  AArticle.NumeroService = ATable.IdentVersNumero(
-      ATable.RuzBaseMrv().TableParNomClasse("TXiService"), ARuz.IdentService, true, AErreur);
+  AArticle.NumeroService = ATable.IdentVersNumero(ATable.RuzBaseMrv().TableDeClasse<TXiService>(),
+                                                  ARuz.IdentService, true, AErreur);
   if (AMode == TRuzXiMrv::kModeLecture) {
     AArticle.EstExtraitListe = true;
     AArticle.EstExtraitPeriode = false;
@@ -45,7 +46,7 @@ void TRuzDevoir::RuzVersArticle(const TypeRuzDevoir& ARuz, TypeDevoir& AArticle,
 void TRuzDevoir::ArticleVersRuz(const TypeDevoir& AArticle, TypeRuzDevoir& ARuz, uint8_t, uint32_t,
                                 TRef<IErreur>& AErreur) {
   CopierChampsHomonymes(AArticle, ARuz);
-  ARuz.IdentService = NumeroVersIdent(RuzBaseMrv().TableParNomClasse("TXiService"),
+  ARuz.IdentService = NumeroVersIdent(RuzBaseMrv().TableDeClasse<TXiService>(),
                                       AArticle.NumeroService, true, AErreur);
   ARuz.IdentFichierExterne = NumeroVersIdent(TableFichiersExternesDevoir(*this),
                                              AArticle.NumeroFichierExterneCorrige, false, AErreur);

@@ -1,5 +1,8 @@
 #include "storage/tables/notation/RuzTableMrv_ExecutionQCM.h"
 
+#include "schooldata/cahierdetexte/TableMrv_RelationCahierDeTexteElement.h"
+#include "schooldata/notation/TableMrv_Devoir.h"
+#include "schooldata/notation/TableMrv_QCM.h"
 #include "storage/tables/CopieChampsHomonymes.h"
 
 namespace calvane {
@@ -8,12 +11,11 @@ void TRuzExecutionQCM::RuzVersArticle(const TypeRuzExecutionQCM& ARuz, TypeExecu
                                       uint8_t, TRef<IErreur>& AErreur) {
   CopierChampsHomonymes(ARuz, AArticle);
   const TRuzBaseMrv& base = RuzBaseMrv();
-  AArticle.NumeroQCM =
-      IdentVersNumero(base.TableParNomClasse("TXiQCM"), ARuz.IdentQCM, true, AErreur);
+  AArticle.NumeroQCM = IdentVersNumero(base.TableDeClasse<TXiQCM>(), ARuz.IdentQCM, true, AErreur);
   AArticle.NumeroDevoir =
-      IdentVersNumero(base.TableParNomClasse("TXiDevoir"), ARuz.IdentDevoir, false, AErreur);
+      IdentVersNumero(base.TableDeClasse<TXiDevoir>(), ARuz.IdentDevoir, false, AErreur);
   AArticle.NumeroRelationCDTElement =
-      IdentVersNumero(base.TableParNomClasse("TXiRelationCahierDeTexteElement"),
+      IdentVersNumero(base.TableDeClasse<TXiRelationCahierDeTexteElement>(),
                       ARuz.IdentRelationCDTElement, false, AErreur);
 }
 
@@ -21,12 +23,11 @@ void TRuzExecutionQCM::ArticleVersRuz(const TypeExecutionQCM& AArticle, TypeRuzE
                                       uint8_t, uint32_t, TRef<IErreur>& AErreur) {
   CopierChampsHomonymes(AArticle, ARuz);
   const TRuzBaseMrv& base = RuzBaseMrv();
-  ARuz.IdentQCM =
-      NumeroVersIdent(base.TableParNomClasse("TXiQCM"), AArticle.NumeroQCM, true, AErreur);
+  ARuz.IdentQCM = NumeroVersIdent(base.TableDeClasse<TXiQCM>(), AArticle.NumeroQCM, true, AErreur);
   ARuz.IdentDevoir =
-      NumeroVersIdent(base.TableParNomClasse("TXiDevoir"), AArticle.NumeroDevoir, false, AErreur);
+      NumeroVersIdent(base.TableDeClasse<TXiDevoir>(), AArticle.NumeroDevoir, false, AErreur);
   ARuz.IdentRelationCDTElement =
-      NumeroVersIdent(base.TableParNomClasse("TXiRelationCahierDeTexteElement"),
+      NumeroVersIdent(base.TableDeClasse<TXiRelationCahierDeTexteElement>(),
                       AArticle.NumeroRelationCDTElement, false, AErreur);
 }
 

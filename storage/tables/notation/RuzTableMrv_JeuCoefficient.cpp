@@ -1,6 +1,8 @@
 #include "storage/tables/notation/RuzTableMrv_JeuCoefficient.h"
 
 #include "foundation/objet/ProduitsQuelm.h"
+#include "schooldata/classes/TableMrv_Classe.h"
+#include "schooldata/notation/TableMrv_PeriodeNotation.h"
 #include "storage/tables/PremiereVersionSelonProduit.h"
 
 namespace calvane {
@@ -11,9 +13,9 @@ void TRuzJeuCoefficient::RuzVersArticle(const TypeRuzJeuCoefficient& ARuz,
   const TRuzBaseMrv& base = RuzBaseMrv();
   AArticle.Ident = ARuz.Ident;
   AArticle.NumeroClasse =
-      IdentVersNumero(base.TableParNomClasse("TXiClasse"), ARuz.IdentClasse, true, AErreur);
-  AArticle.NumeroPeriodeNotation = IdentVersNumero(base.TableParNomClasse("TXiPeriodeNotation"),
-                                                   ARuz.IdentPeriode, true, AErreur);
+      IdentVersNumero(base.TableDeClasse<TXiClasse>(), ARuz.IdentClasse, true, AErreur);
+  AArticle.NumeroPeriodeNotation =
+      IdentVersNumero(base.TableDeClasse<TXiPeriodeNotation>(), ARuz.IdentPeriode, true, AErreur);
   AArticle.Libelle = ARuz.Libelle;
 }
 
@@ -23,8 +25,8 @@ void TRuzJeuCoefficient::ArticleVersRuz(const TypeJeuCoefficient& AArticle,
   const TRuzBaseMrv& base = RuzBaseMrv();
   ARuz.Ident = AArticle.Ident;
   ARuz.IdentClasse =
-      NumeroVersIdent(base.TableParNomClasse("TXiClasse"), AArticle.NumeroClasse, true, AErreur);
-  ARuz.IdentPeriode = NumeroVersIdent(base.TableParNomClasse("TXiPeriodeNotation"),
+      NumeroVersIdent(base.TableDeClasse<TXiClasse>(), AArticle.NumeroClasse, true, AErreur);
+  ARuz.IdentPeriode = NumeroVersIdent(base.TableDeClasse<TXiPeriodeNotation>(),
                                       AArticle.NumeroPeriodeNotation, true, AErreur);
   ARuz.Libelle = AArticle.Libelle;
 }

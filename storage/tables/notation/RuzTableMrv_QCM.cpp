@@ -5,6 +5,9 @@
 #include "foundation/serialisation/InfoTypeRecord.h"
 #include "foundation/texte/ChaineRessource.h"
 #include "schooldata/base/BaseXiMrv.h"
+#include "schooldata/fichiers/TableCP_FichierExterne.h"
+#include "schooldata/matieres/TableMrv_Matiere.h"
+#include "schooldata/niveaux/TableMrv_Niveau.h"
 #include "storage/tables/CopieChampsHomonymes.h"
 #include "storage/tables/notation/GestionnaireArticlesInitiauxQCM.h"
 
@@ -25,7 +28,7 @@ void TRuzQCM::RuzVersArticle(const TypeRuzQCM& ARuz, TypeQCM& AArticle, uint8_t,
   CopierChampsHomonymes(ARuz, AArticle);
   const TRuzBaseMrv& base = RuzBaseMrv();
   const std::string detail = ChaineRessource(kSProprietaireQuestionnaireInexistant);
-  AArticle.NumeroFichierExterne = IdentVersNumero(base.TableParNomClasse("TXiFichierExterne"),
+  AArticle.NumeroFichierExterne = IdentVersNumero(base.TableDeClasse<TXiFichierExterne>(),
                                                   ARuz.IdentFichierExterne, true, AErreur);
   AArticle.NumeroAuteur = IdentVersNumeroSelonGenre(
       &InfoType<TypeGenreProprietaireQuestionnaire>(), ARuz.GenreAuteur,
@@ -34,9 +37,9 @@ void TRuzQCM::RuzVersArticle(const TypeRuzQCM& ARuz, TypeQCM& AArticle, uint8_t,
       &InfoType<TypeGenreProprietaireQuestionnaire>(), ARuz.GenreProprietaire,
       kDernierGenreProprietaireQuestionnaire, ARuz.IdentProprietaire, detail, AErreur);
   AArticle.NumeroMatiere =
-      IdentVersNumero(base.TableParNomClasse("TXiMatiere"), ARuz.IdentMatiere, false, AErreur);
+      IdentVersNumero(base.TableDeClasse<TXiMatiere>(), ARuz.IdentMatiere, false, AErreur);
   AArticle.NumeroNiveau =
-      IdentVersNumero(base.TableParNomClasse("TXiNiveau"), ARuz.IdentNiveau, false, AErreur);
+      IdentVersNumero(base.TableDeClasse<TXiNiveau>(), ARuz.IdentNiveau, false, AErreur);
 }
 
 void TRuzQCM::ArticleVersRuz(const TypeQCM& AArticle, TypeRuzQCM& ARuz, uint8_t, uint32_t,
@@ -44,7 +47,7 @@ void TRuzQCM::ArticleVersRuz(const TypeQCM& AArticle, TypeRuzQCM& ARuz, uint8_t,
   CopierChampsHomonymes(AArticle, ARuz);
   const TRuzBaseMrv& base = RuzBaseMrv();
   const std::string detail = ChaineRessource(kSProprietaireQuestionnaireInexistant);
-  ARuz.IdentFichierExterne = NumeroVersIdent(base.TableParNomClasse("TXiFichierExterne"),
+  ARuz.IdentFichierExterne = NumeroVersIdent(base.TableDeClasse<TXiFichierExterne>(),
                                              AArticle.NumeroFichierExterne, true, AErreur);
   ARuz.IdentAuteur = NumeroVersIdentSelonGenre(
       &InfoType<TypeGenreProprietaireQuestionnaire>(), AArticle.GenreAuteur,
@@ -53,9 +56,9 @@ void TRuzQCM::ArticleVersRuz(const TypeQCM& AArticle, TypeRuzQCM& ARuz, uint8_t,
       &InfoType<TypeGenreProprietaireQuestionnaire>(), AArticle.GenreProprietaire,
       kDernierGenreProprietaireQuestionnaire, AArticle.NumeroProprietaire, detail, AErreur);
   ARuz.IdentMatiere =
-      NumeroVersIdent(base.TableParNomClasse("TXiMatiere"), AArticle.NumeroMatiere, false, AErreur);
+      NumeroVersIdent(base.TableDeClasse<TXiMatiere>(), AArticle.NumeroMatiere, false, AErreur);
   ARuz.IdentNiveau =
-      NumeroVersIdent(base.TableParNomClasse("TXiNiveau"), AArticle.NumeroNiveau, false, AErreur);
+      NumeroVersIdent(base.TableDeClasse<TXiNiveau>(), AArticle.NumeroNiveau, false, AErreur);
 }
 
 TRuzXi* InstancierTableStockee(const TXiQCM*, TRuzBaseMrv& ARuzBase,

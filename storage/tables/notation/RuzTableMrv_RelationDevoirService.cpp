@@ -1,6 +1,9 @@
 #include "storage/tables/notation/RuzTableMrv_RelationDevoirService.h"
 
 #include "foundation/objet/ProduitsQuelm.h"
+#include "schooldata/notation/TableMrv_Devoir.h"
+#include "schooldata/notation/TableMrv_PeriodeNotation.h"
+#include "schooldata/notation/TableMrv_Service.h"
 #include "storage/tables/PremiereVersionSelonProduit.h"
 
 namespace calvane {
@@ -10,12 +13,12 @@ void TRuzRelationDevoirService::RuzVersArticle(const TypeRuzRelationDevoirServic
                                                TRef<IErreur>& AErreur) {
   if (AMode == kModeSuppression) return;
   const TRuzBaseMrv& base = RuzBaseMrv();
-  TXiClientServeur_* periodes = base.TableParNomClasse("TXiPeriodeNotation");
+  TXiClientServeur_* periodes = base.TableDeClasse<TXiPeriodeNotation>();
   AArticle.Ident = ARuz.Ident;
   AArticle.NumeroDevoir =
-      IdentVersNumero(base.TableParNomClasse("TXiDevoir"), ARuz.IdentDevoir, true, AErreur);
+      IdentVersNumero(base.TableDeClasse<TXiDevoir>(), ARuz.IdentDevoir, true, AErreur);
   AArticle.NumeroService =
-      IdentVersNumero(base.TableParNomClasse("TXiService"), ARuz.IdentService, true, AErreur);
+      IdentVersNumero(base.TableDeClasse<TXiService>(), ARuz.IdentService, true, AErreur);
   AArticle.NumeroPeriodeNotationPrincipale =
       IdentVersNumero(periodes, ARuz.IdentPeriodePrincipale, true, AErreur);
   AArticle.NumeroPeriodeNotationSecondaire =
@@ -27,12 +30,12 @@ void TRuzRelationDevoirService::ArticleVersRuz(const TypeRelationDevoirService& 
                                                uint32_t, TRef<IErreur>& AErreur) {
   if (AMode == kModeSuppression) return;
   const TRuzBaseMrv& base = RuzBaseMrv();
-  TXiClientServeur_* periodes = base.TableParNomClasse("TXiPeriodeNotation");
+  TXiClientServeur_* periodes = base.TableDeClasse<TXiPeriodeNotation>();
   ARuz.Ident = AArticle.Ident;
   ARuz.IdentDevoir =
-      NumeroVersIdent(base.TableParNomClasse("TXiDevoir"), AArticle.NumeroDevoir, true, AErreur);
+      NumeroVersIdent(base.TableDeClasse<TXiDevoir>(), AArticle.NumeroDevoir, true, AErreur);
   ARuz.IdentService =
-      NumeroVersIdent(base.TableParNomClasse("TXiService"), AArticle.NumeroService, true, AErreur);
+      NumeroVersIdent(base.TableDeClasse<TXiService>(), AArticle.NumeroService, true, AErreur);
   ARuz.IdentPeriodePrincipale =
       NumeroVersIdent(periodes, AArticle.NumeroPeriodeNotationPrincipale, true, AErreur);
   ARuz.IdentPeriodeSecondaire =

@@ -1,6 +1,9 @@
 #include "storage/tables/notation/RuzTableMrv_RelationEleveJeuCoefficient.h"
 
 #include "foundation/objet/ProduitsQuelm.h"
+#include "schooldata/eleves/TableMrv_Eleve.h"
+#include "schooldata/notation/TableMrv_JeuCoefficient.h"
+#include "schooldata/notation/TableMrv_PeriodeNotation.h"
 #include "storage/tables/PremiereVersionSelonProduit.h"
 
 namespace calvane {
@@ -12,11 +15,11 @@ void TRuzRelationEleveJeuCoefficient::RuzVersArticle(const TypeRuzRelationEleveJ
   const TRuzBaseMrv& base = RuzBaseMrv();
   AArticle.Ident = ARuz.Ident;
   AArticle.NumeroEleve =
-      IdentVersNumero(base.TableParNomClasse("TXiEleve"), ARuz.IdentEleve, true, AErreur);
-  AArticle.NumeroJeuCoefficient = IdentVersNumero(base.TableParNomClasse("TXiJeuCoefficient"),
+      IdentVersNumero(base.TableDeClasse<TXiEleve>(), ARuz.IdentEleve, true, AErreur);
+  AArticle.NumeroJeuCoefficient = IdentVersNumero(base.TableDeClasse<TXiJeuCoefficient>(),
                                                   ARuz.IdentJeuCoefficient, true, AErreur);
-  AArticle.NumeroPeriodeNotation = IdentVersNumero(base.TableParNomClasse("TXiPeriodeNotation"),
-                                                   ARuz.IdentPeriode, true, AErreur);
+  AArticle.NumeroPeriodeNotation =
+      IdentVersNumero(base.TableDeClasse<TXiPeriodeNotation>(), ARuz.IdentPeriode, true, AErreur);
 }
 
 void TRuzRelationEleveJeuCoefficient::ArticleVersRuz(
@@ -26,10 +29,10 @@ void TRuzRelationEleveJeuCoefficient::ArticleVersRuz(
   const TRuzBaseMrv& base = RuzBaseMrv();
   ARuz.Ident = AArticle.Ident;
   ARuz.IdentEleve =
-      NumeroVersIdent(base.TableParNomClasse("TXiEleve"), AArticle.NumeroEleve, true, AErreur);
-  ARuz.IdentJeuCoefficient = NumeroVersIdent(base.TableParNomClasse("TXiJeuCoefficient"),
+      NumeroVersIdent(base.TableDeClasse<TXiEleve>(), AArticle.NumeroEleve, true, AErreur);
+  ARuz.IdentJeuCoefficient = NumeroVersIdent(base.TableDeClasse<TXiJeuCoefficient>(),
                                              AArticle.NumeroJeuCoefficient, true, AErreur);
-  ARuz.IdentPeriode = NumeroVersIdent(base.TableParNomClasse("TXiPeriodeNotation"),
+  ARuz.IdentPeriode = NumeroVersIdent(base.TableDeClasse<TXiPeriodeNotation>(),
                                       AArticle.NumeroPeriodeNotation, true, AErreur);
 }
 

@@ -1,6 +1,8 @@
 #include "storage/tables/notation/RuzTableMrv_RelationEleveService.h"
 
 #include "foundation/objet/ProduitsQuelm.h"
+#include "schooldata/eleves/TableMrv_Eleve.h"
+#include "schooldata/notation/TableMrv_RelationPeriodeNotationService.h"
 #include "storage/tables/PremiereVersionSelonProduit.h"
 
 namespace calvane {
@@ -11,9 +13,9 @@ void TRuzRelationEleveService::RuzVersArticle(const TypeRuzRelationEleveService&
   const TRuzBaseMrv& base = RuzBaseMrv();
   AArticle.Ident = ARuz.Ident;
   AArticle.NumeroEleve =
-      IdentVersNumero(base.TableParNomClasse("TXiEleve"), ARuz.IdentEleve, true, AErreur);
+      IdentVersNumero(base.TableDeClasse<TXiEleve>(), ARuz.IdentEleve, true, AErreur);
   AArticle.NumeroRelationPeriodeNotationService =
-      IdentVersNumero(base.TableParNomClasse("TXiRelationPeriodeNotationService"),
+      IdentVersNumero(base.TableDeClasse<TXiRelationPeriodeNotationService>(),
                       ARuz.IdentRelationPeriodeService, true, AErreur);
   AArticle.Bonus = ARuz.Bonus;
 }
@@ -24,9 +26,9 @@ void TRuzRelationEleveService::ArticleVersRuz(const TypeRelationEleveService& AA
   const TRuzBaseMrv& base = RuzBaseMrv();
   ARuz.Ident = AArticle.Ident;
   ARuz.IdentEleve =
-      NumeroVersIdent(base.TableParNomClasse("TXiEleve"), AArticle.NumeroEleve, true, AErreur);
+      NumeroVersIdent(base.TableDeClasse<TXiEleve>(), AArticle.NumeroEleve, true, AErreur);
   ARuz.IdentRelationPeriodeService =
-      NumeroVersIdent(base.TableParNomClasse("TXiRelationPeriodeNotationService"),
+      NumeroVersIdent(base.TableDeClasse<TXiRelationPeriodeNotationService>(),
                       AArticle.NumeroRelationPeriodeNotationService, true, AErreur);
   ARuz.Bonus = AArticle.Bonus;
 }

@@ -4,6 +4,7 @@
 
 #include "foundation/serialisation/InfoTypeRecord.h"
 #include "foundation/texte/ChaineRessource.h"
+#include "schooldata/notation/TableMrv_ExecutionQCM.h"
 
 namespace calvane {
 
@@ -21,7 +22,7 @@ void TRuzRelationExecutionQCMRepondant::RuzVersArticle(
     const TypeRuzRelationExecutionQCMRepondant& ARuz, TypeRelationExecutionQCMRepondant& AArticle,
     uint8_t, TRef<IErreur>& AErreur) {
   AArticle.Ident = ARuz.Ident;
-  AArticle.NumeroExecutionQCM = IdentVersNumero(RuzBaseMrv().TableParNomClasse("TXiExecutionQCM"),
+  AArticle.NumeroExecutionQCM = IdentVersNumero(RuzBaseMrv().TableDeClasse<TXiExecutionQCM>(),
                                                 ARuz.IdentExecutionQCM, true, AErreur);
   AArticle.GenreRepondant = ARuz.GenreRepondant;
   AArticle.NumeroRepondant = IdentVersNumeroSelonGenre(
@@ -39,7 +40,7 @@ void TRuzRelationExecutionQCMRepondant::ArticleVersRuz(
     const TypeRelationExecutionQCMRepondant& AArticle, TypeRuzRelationExecutionQCMRepondant& ARuz,
     uint8_t, uint32_t, TRef<IErreur>& AErreur) {
   ARuz.Ident = AArticle.Ident;
-  ARuz.IdentExecutionQCM = NumeroVersIdent(RuzBaseMrv().TableParNomClasse("TXiExecutionQCM"),
+  ARuz.IdentExecutionQCM = NumeroVersIdent(RuzBaseMrv().TableDeClasse<TXiExecutionQCM>(),
                                            AArticle.NumeroExecutionQCM, true, AErreur);
   ARuz.GenreRepondant = AArticle.GenreRepondant;
   ARuz.IdentRepondant = NumeroVersIdentSelonGenre(

@@ -10,30 +10,6 @@
 
 namespace calvane {
 
-void TRuzRelationNiveauPeriodeNotation::RuzVersArticle(
-    const TypeRuzRelationNiveauPeriodeNotation& ARuz, TypeRelationNiveauPeriodeNotation& AArticle,
-    uint8_t, TRef<IErreur>& AErreur) {
-  const TRuzBaseMrv& base = RuzBaseMrv();
-  AArticle.Ident = ARuz.Ident;
-  AArticle.OrigineCreation = ARuz.OrigineCreation;
-  AArticle.NumeroNiveau =
-      IdentVersNumero(base.TableParNomClasse("TXiNiveau"), ARuz.IdentNiveau, true, AErreur);
-  AArticle.NumeroPeriodeNotation = IdentVersNumero(base.TableParNomClasse("TXiPeriodeNotation"),
-                                                   ARuz.IdentPeriodeNotation, true, AErreur);
-}
-
-void TRuzRelationNiveauPeriodeNotation::ArticleVersRuz(
-    const TypeRelationNiveauPeriodeNotation& AArticle, TypeRuzRelationNiveauPeriodeNotation& ARuz,
-    uint8_t, uint32_t, TRef<IErreur>& AErreur) {
-  const TRuzBaseMrv& base = RuzBaseMrv();
-  ARuz.Ident = AArticle.Ident;
-  ARuz.OrigineCreation = AArticle.OrigineCreation;
-  ARuz.IdentNiveau =
-      NumeroVersIdent(base.TableParNomClasse("TXiNiveau"), AArticle.NumeroNiveau, true, AErreur);
-  ARuz.IdentPeriodeNotation = NumeroVersIdent(base.TableParNomClasse("TXiPeriodeNotation"),
-                                              AArticle.NumeroPeriodeNotation, true, AErreur);
-}
-
 void TGestionnaireArticlesInitiauxRelationNiveauPeriodeNotation::InitialiserArticlesParDefaut(
     uint32_t ANombreArticlesAvant) {
   if (ANombreArticlesAvant != 0) return;

@@ -10,8 +10,10 @@
 #include <string>
 
 #include "foundation/transactions/GestionnaireArticlesInitiaux.h"
+#include "schooldata/niveaux/TableMrv_Niveau.h"
+#include "schooldata/notation/TableMrv_PeriodeNotation.h"
 #include "schooldata/notation/TableMrv_RelationNiveauPeriodeNotation.h"
-#include "storage/cadre/RuzXiMrv.h"
+#include "storage/tables/ConversionReferences.h"
 
 namespace calvane {
 
@@ -28,19 +30,12 @@ BOOST_DESCRIBE_STRUCT(TypeRuzRelationNiveauPeriodeNotation, (),
                       (Ident, OrigineCreation, IdentNiveau, IdentPeriodeNotation))
 
 class TRuzRelationNiveauPeriodeNotation
-    : public TRuzXiMrvType<TXiRelationNiveauPeriodeNotation, TypeRuzRelationNiveauPeriodeNotation> {
+    : public TRuzXiMrvGenerique<TXiRelationNiveauPeriodeNotation,
+                                TypeRuzRelationNiveauPeriodeNotation> {
   CALVANE_CLASSE(TRuzRelationNiveauPeriodeNotation, TRuzXiMrv)
 
  public:
-  using TRuzXiMrvType::TRuzXiMrvType;
-
- protected:
-  void RuzVersArticle(const TypeRuzRelationNiveauPeriodeNotation& ARuz,
-                      TypeRelationNiveauPeriodeNotation& AArticle, uint8_t AMode,
-                      TRef<IErreur>& AErreur) override;
-  void ArticleVersRuz(const TypeRelationNiveauPeriodeNotation& AArticle,
-                      TypeRuzRelationNiveauPeriodeNotation& ARuz, uint8_t AMode, uint32_t ANumero,
-                      TRef<IErreur>& AErreur) override;
+  using TRuzXiMrvGenerique::TRuzXiMrvGenerique;
 };
 
 // Only a table that held no row gets the links. A link that already exists

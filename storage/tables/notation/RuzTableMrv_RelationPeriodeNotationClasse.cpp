@@ -1,6 +1,9 @@
 #include "storage/tables/notation/RuzTableMrv_RelationPeriodeNotationClasse.h"
 
 #include "foundation/objet/ProduitsQuelm.h"
+#include "schooldata/classes/TableMrv_Classe.h"
+#include "schooldata/notation/TableMrv_PeriodeNotation.h"
+#include "schooldata/releves/TableMrv_Bulletin.h"
 #include "storage/tables/PremiereVersionSelonProduit.h"
 
 namespace calvane {
@@ -15,11 +18,11 @@ void LireChampsCommunsPeriodeNotationClasse(const TRuzXiMrv& ATable, const TRuz&
   const TRuzBaseMrv& base = ATable.RuzBaseMrv();
   AArticle.Ident = ARuz.Ident;
   AArticle.NumeroClasse =
-      ATable.IdentVersNumero(base.TableParNomClasse("TXiClasse"), ARuz.IdentClasse, true, AErreur);
+      ATable.IdentVersNumero(base.TableDeClasse<TXiClasse>(), ARuz.IdentClasse, true, AErreur);
   AArticle.NumeroPeriodeNotation = ATable.IdentVersNumero(
-      base.TableParNomClasse("TXiPeriodeNotation"), ARuz.IdentPeriodeNotation, false, AErreur);
-  AArticle.NumeroBulletin = ATable.IdentVersNumero(base.TableParNomClasse("TXiBulletin"),
-                                                   ARuz.IdentBulletin, true, AErreur);
+      base.TableDeClasse<TXiPeriodeNotation>(), ARuz.IdentPeriodeNotation, false, AErreur);
+  AArticle.NumeroBulletin =
+      ATable.IdentVersNumero(base.TableDeClasse<TXiBulletin>(), ARuz.IdentBulletin, true, AErreur);
   AArticle.Coefficient = ARuz.Coefficient;
   AArticle.Arrondi = ARuz.Arrondi;
   AArticle.NoteCloturee = ARuz.NoteCloturee;
@@ -49,11 +52,11 @@ void TRuzRelationPeriodeNotationClasse::ArticleVersRuz(
   const TRuzBaseMrv& base = RuzBaseMrv();
   ARuz.Ident = AArticle.Ident;
   ARuz.IdentClasse =
-      NumeroVersIdent(base.TableParNomClasse("TXiClasse"), AArticle.NumeroClasse, true, AErreur);
-  ARuz.IdentPeriodeNotation = NumeroVersIdent(base.TableParNomClasse("TXiPeriodeNotation"),
+      NumeroVersIdent(base.TableDeClasse<TXiClasse>(), AArticle.NumeroClasse, true, AErreur);
+  ARuz.IdentPeriodeNotation = NumeroVersIdent(base.TableDeClasse<TXiPeriodeNotation>(),
                                               AArticle.NumeroPeriodeNotation, false, AErreur);
-  ARuz.IdentBulletin = NumeroVersIdent(base.TableParNomClasse("TXiBulletin"),
-                                       AArticle.NumeroBulletin, true, AErreur);
+  ARuz.IdentBulletin =
+      NumeroVersIdent(base.TableDeClasse<TXiBulletin>(), AArticle.NumeroBulletin, true, AErreur);
   ARuz.Coefficient = AArticle.Coefficient;
   ARuz.Arrondi = AArticle.Arrondi;
   ARuz.NoteCloturee = AArticle.NoteCloturee;

@@ -7,8 +7,11 @@
 #include <cstdint>
 #include <string>
 
+#include "schooldata/eleves/TableMrv_Eleve.h"
+#include "schooldata/notation/TableMrv_Mention.h"
+#include "schooldata/notation/TableMrv_PeriodeNotation.h"
 #include "schooldata/notation/TableMrv_RelationPeriodeNotationEleve.h"
-#include "storage/cadre/RuzXiMrv.h"
+#include "storage/tables/ConversionReferences.h"
 
 namespace calvane {
 
@@ -23,19 +26,12 @@ BOOST_DESCRIBE_STRUCT(TypeRuzRelationPeriodeNotationEleve, (),
                       (Ident, IdentPeriodeNotation, IdentEleve, IdentMention, Commentaire))
 
 class TRuzRelationPeriodeNotationEleve
-    : public TRuzXiMrvType<TXiRelationPeriodeNotationEleve, TypeRuzRelationPeriodeNotationEleve> {
+    : public TRuzXiMrvGenerique<TXiRelationPeriodeNotationEleve,
+                                TypeRuzRelationPeriodeNotationEleve> {
   CALVANE_CLASSE(TRuzRelationPeriodeNotationEleve, TRuzXiMrv)
 
  public:
-  using TRuzXiMrvType::TRuzXiMrvType;
-
- protected:
-  void RuzVersArticle(const TypeRuzRelationPeriodeNotationEleve& ARuz,
-                      TypeRelationPeriodeNotationEleve& AArticle, uint8_t AMode,
-                      TRef<IErreur>& AErreur) override;
-  void ArticleVersRuz(const TypeRelationPeriodeNotationEleve& AArticle,
-                      TypeRuzRelationPeriodeNotationEleve& ARuz, uint8_t AMode, uint32_t ANumero,
-                      TRef<IErreur>& AErreur) override;
+  using TRuzXiMrvGenerique::TRuzXiMrvGenerique;
 };
 
 TRuzRelationPeriodeNotationEleve RuzDeTable(const TXiRelationPeriodeNotationEleve*);

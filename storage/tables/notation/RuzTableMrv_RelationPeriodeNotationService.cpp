@@ -1,6 +1,8 @@
 #include "storage/tables/notation/RuzTableMrv_RelationPeriodeNotationService.h"
 
 #include "foundation/objet/ProduitsQuelm.h"
+#include "schooldata/notation/TableMrv_PeriodeNotation.h"
+#include "schooldata/notation/TableMrv_Service.h"
 #include "storage/tables/PremiereVersionSelonProduit.h"
 
 namespace calvane {
@@ -13,10 +15,10 @@ void LireRelationPeriodeNotationService(
     TypeRelationPeriodeNotationService& AArticle, TRef<IErreur>& AErreur) {
   const TRuzBaseMrv& base = ATable.RuzBaseMrv();
   AArticle.Ident = ARuz.Ident;
-  AArticle.NumeroService = ATable.IdentVersNumero(base.TableParNomClasse("TXiService"),
-                                                  ARuz.IdentService, true, AErreur);
+  AArticle.NumeroService =
+      ATable.IdentVersNumero(base.TableDeClasse<TXiService>(), ARuz.IdentService, true, AErreur);
   AArticle.NumeroPeriodeNotation = ATable.IdentVersNumero(
-      base.TableParNomClasse("TXiPeriodeNotation"), ARuz.IdentPeriodeNotation, false, AErreur);
+      base.TableDeClasse<TXiPeriodeNotation>(), ARuz.IdentPeriodeNotation, false, AErreur);
   AArticle.PeriodeActive = ARuz.PeriodeActive;
   AArticle.MoyenneParSousMatiere = ARuz.MoyenneParSousMatiere;
   AArticle.AvecBonus = ARuz.AvecBonus;
@@ -46,8 +48,8 @@ void TRuzRelationPeriodeNotationService::ArticleVersRuz(
   const TRuzBaseMrv& base = RuzBaseMrv();
   ARuz.Ident = AArticle.Ident;
   ARuz.IdentService =
-      NumeroVersIdent(base.TableParNomClasse("TXiService"), AArticle.NumeroService, true, AErreur);
-  ARuz.IdentPeriodeNotation = NumeroVersIdent(base.TableParNomClasse("TXiPeriodeNotation"),
+      NumeroVersIdent(base.TableDeClasse<TXiService>(), AArticle.NumeroService, true, AErreur);
+  ARuz.IdentPeriodeNotation = NumeroVersIdent(base.TableDeClasse<TXiPeriodeNotation>(),
                                               AArticle.NumeroPeriodeNotation, false, AErreur);
   ARuz.PeriodeActive = AArticle.PeriodeActive;
   ARuz.MoyenneParSousMatiere = AArticle.MoyenneParSousMatiere;

@@ -1,7 +1,13 @@
 #include "storage/tables/notation/RuzTableMrv_Service.h"
 
 #include "foundation/base/BaseXi.h"
+#include "schooldata/classes/TableMrv_Classe.h"
 #include "schooldata/grille/ParametresGrille.h"
+#include "schooldata/groupes/TableMrv_Groupe.h"
+#include "schooldata/matieres/TableMrv_Matiere.h"
+#include "schooldata/matieres/TableMrv_SousMatiere.h"
+#include "schooldata/matieres/TableMrv_SurMatiere.h"
+#include "schooldata/professeurs/TableMrv_Professeur.h"
 
 namespace calvane {
 
@@ -29,18 +35,18 @@ void LireDebutService(const TRuzXiMrv& ATable, const TypeRuzServiceDebut& ARuz,
   // Parent and attachment keep their idents.
   AArticle.IdentServicePere = ARuz.IdentServicePere;
   AArticle.IdentServiceRattachement = ARuz.IdentServiceRattachement;
-  AArticle.NumeroSurMatiere = ATable.IdentVersNumero(base.TableParNomClasse("TXiSurMatiere"),
+  AArticle.NumeroSurMatiere = ATable.IdentVersNumero(base.TableDeClasse<TXiSurMatiere>(),
                                                      ARuz.IdentSurMatiere, false, AErreur);
   AArticle.NumeroMatiere = ATable.IdentVersNumero(
-      base.TableParNomClasse(ARuz.EstService ? "TXiMatiere" : "TXiSousMatiere"), ARuz.IdentMatiere,
-      true, AErreur);
-  AArticle.NumeroProfesseur = ATable.IdentVersNumero(base.TableParNomClasse("TXiProfesseur"),
+      (ARuz.EstService ? base.TableDeClasse<TXiMatiere>() : base.TableDeClasse<TXiSousMatiere>()),
+      ARuz.IdentMatiere, true, AErreur);
+  AArticle.NumeroProfesseur = ATable.IdentVersNumero(base.TableDeClasse<TXiProfesseur>(),
                                                      ARuz.IdentProfesseur, true, AErreur);
   // A class service needs its class, a group service its group.
-  AArticle.NumeroClasse = ATable.IdentVersNumero(base.TableParNomClasse("TXiClasse"),
-                                                 ARuz.IdentClasse, ARuz.IdentGroupe == 0, AErreur);
-  AArticle.NumeroGroupe = ATable.IdentVersNumero(base.TableParNomClasse("TXiGroupe"),
-                                                 ARuz.IdentGroupe, ARuz.IdentClasse == 0, AErreur);
+  AArticle.NumeroClasse = ATable.IdentVersNumero(base.TableDeClasse<TXiClasse>(), ARuz.IdentClasse,
+                                                 ARuz.IdentGroupe == 0, AErreur);
+  AArticle.NumeroGroupe = ATable.IdentVersNumero(base.TableDeClasse<TXiGroupe>(), ARuz.IdentGroupe,
+                                                 ARuz.IdentClasse == 0, AErreur);
   AArticle.OrdreRegroupement = ARuz.OrdreRegroupement;
   AArticle.OrdreDansRegroupement = ARuz.OrdreDansRegroupement;
   AArticle.OrdreDansReleve = ARuz.OrdreDansReleve;
@@ -78,16 +84,16 @@ void TRuzService::ArticleVersRuz(const TypeService& AArticle, TypeRuzService& AR
   ARuz.EstPersonnalise = AArticle.EstPersonnalise;
   ARuz.IdentServicePere = AArticle.IdentServicePere;
   ARuz.IdentServiceRattachement = AArticle.IdentServiceRattachement;
-  ARuz.IdentSurMatiere = NumeroVersIdent(base.TableParNomClasse("TXiSurMatiere"),
+  ARuz.IdentSurMatiere = NumeroVersIdent(base.TableDeClasse<TXiSurMatiere>(),
                                          AArticle.NumeroSurMatiere, false, AErreur);
-  ARuz.IdentMatiere =
-      NumeroVersIdent(base.TableParNomClasse(deMatiere ? "TXiMatiere" : "TXiSousMatiere"),
-                      AArticle.NumeroMatiere, true, AErreur);
-  ARuz.IdentProfesseur = NumeroVersIdent(base.TableParNomClasse("TXiProfesseur"),
+  ARuz.IdentMatiere = NumeroVersIdent(
+      (deMatiere ? base.TableDeClasse<TXiMatiere>() : base.TableDeClasse<TXiSousMatiere>()),
+      AArticle.NumeroMatiere, true, AErreur);
+  ARuz.IdentProfesseur = NumeroVersIdent(base.TableDeClasse<TXiProfesseur>(),
                                          AArticle.NumeroProfesseur, true, AErreur);
-  ARuz.IdentClasse = NumeroVersIdent(base.TableParNomClasse("TXiClasse"), AArticle.NumeroClasse,
+  ARuz.IdentClasse = NumeroVersIdent(base.TableDeClasse<TXiClasse>(), AArticle.NumeroClasse,
                                      AArticle.NumeroGroupe == 0, AErreur);
-  ARuz.IdentGroupe = NumeroVersIdent(base.TableParNomClasse("TXiGroupe"), AArticle.NumeroGroupe,
+  ARuz.IdentGroupe = NumeroVersIdent(base.TableDeClasse<TXiGroupe>(), AArticle.NumeroGroupe,
                                      AArticle.NumeroClasse == 0, AErreur);
   ARuz.IdentRelationMatiereMEFGEP = 0;
   ARuz.OrdreRegroupement = AArticle.OrdreRegroupement;

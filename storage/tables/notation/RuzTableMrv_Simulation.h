@@ -8,9 +8,11 @@
 #include <cstdint>
 #include <string>
 
+#include "schooldata/classes/TableMrv_Classe.h"
 #include "schooldata/notation/TableMrv_RelationClasseSimulation.h"
 #include "schooldata/notation/TableMrv_Simulation.h"
-#include "storage/cadre/RuzXiMrv.h"
+#include "schooldata/professeurs/TableMrv_Professeur.h"
+#include "storage/tables/ConversionReferences.h"
 
 namespace calvane {
 
@@ -21,17 +23,11 @@ struct TypeRuzSimulation {
 };
 BOOST_DESCRIBE_STRUCT(TypeRuzSimulation, (), (Ident, Libelle, IdentProfesseur))
 
-class TRuzSimulation : public TRuzXiMrvType<TXiSimulation, TypeRuzSimulation> {
+class TRuzSimulation : public TRuzXiMrvGenerique<TXiSimulation, TypeRuzSimulation> {
   CALVANE_CLASSE(TRuzSimulation, TRuzXiMrv)
 
  public:
-  using TRuzXiMrvType::TRuzXiMrvType;
-
- protected:
-  void RuzVersArticle(const TypeRuzSimulation& ARuz, TypeSimulation& AArticle, uint8_t AMode,
-                      TRef<IErreur>& AErreur) override;
-  void ArticleVersRuz(const TypeSimulation& AArticle, TypeRuzSimulation& ARuz, uint8_t AMode,
-                      uint32_t ANumero, TRef<IErreur>& AErreur) override;
+  using TRuzXiMrvGenerique::TRuzXiMrvGenerique;
 };
 
 TRuzSimulation RuzDeTable(const TXiSimulation*);
@@ -44,19 +40,11 @@ struct TypeRuzRelationClasseSimulation {
 BOOST_DESCRIBE_STRUCT(TypeRuzRelationClasseSimulation, (), (Ident, IdentSimulation, IdentClasse))
 
 class TRuzRelationClasseSimulation
-    : public TRuzXiMrvType<TXiRelationClasseSimulation, TypeRuzRelationClasseSimulation> {
+    : public TRuzXiMrvGenerique<TXiRelationClasseSimulation, TypeRuzRelationClasseSimulation> {
   CALVANE_CLASSE(TRuzRelationClasseSimulation, TRuzXiMrv)
 
  public:
-  using TRuzXiMrvType::TRuzXiMrvType;
-
- protected:
-  void RuzVersArticle(const TypeRuzRelationClasseSimulation& ARuz,
-                      TypeRelationClasseSimulation& AArticle, uint8_t AMode,
-                      TRef<IErreur>& AErreur) override;
-  void ArticleVersRuz(const TypeRelationClasseSimulation& AArticle,
-                      TypeRuzRelationClasseSimulation& ARuz, uint8_t AMode, uint32_t ANumero,
-                      TRef<IErreur>& AErreur) override;
+  using TRuzXiMrvGenerique::TRuzXiMrvGenerique;
 };
 
 TRuzRelationClasseSimulation RuzDeTable(const TXiRelationClasseSimulation*);

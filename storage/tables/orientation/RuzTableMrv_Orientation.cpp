@@ -2,6 +2,11 @@
 
 #include "foundation/base/BaseXi.h"
 #include "foundation/objet/ProduitsQuelm.h"
+#include "schooldata/eleves/TableMrv_Eleve.h"
+#include "schooldata/etablissements/TableMrv_Etablissement.h"
+#include "schooldata/etablissements/TableMrv_Zone.h"
+#include "schooldata/orientation/TableMrv_Option.h"
+#include "schooldata/orientation/TableMrv_Specialite.h"
 #include "storage/tables/CopieChampsHomonymes.h"
 #include "storage/tables/PremiereVersionSelonProduit.h"
 #include "storage/tables/orientation/LiaisonOrientations.h"
@@ -17,17 +22,17 @@ void CopierOrientationEleveDepuisRuz(const TRuzXiMrv& ATable, const Record& ARuz
   CopierChampsHomonymes(ARuz, AArticle);
   const TRuzBaseMrv& base = ATable.RuzBaseMrv();
   AArticle.NumeroEleve =
-      ATable.IdentVersNumero(base.TableParNomClasse("TXiEleve"), ARuz.IdentEleve, true, AErreur);
-  AArticle.NumeroOrientation = ATable.IdentVersNumero(base.TableParNomClasse("TXiOrientation"),
+      ATable.IdentVersNumero(base.TableDeClasse<TXiEleve>(), ARuz.IdentEleve, true, AErreur);
+  AArticle.NumeroOrientation = ATable.IdentVersNumero(base.TableDeClasse<TXiOrientation>(),
                                                       ARuz.IdentOrientation, false, AErreur);
-  AArticle.NumeroSpecialite = ATable.IdentVersNumero(base.TableParNomClasse("TXiSpecialite"),
+  AArticle.NumeroSpecialite = ATable.IdentVersNumero(base.TableDeClasse<TXiSpecialite>(),
                                                      ARuz.IdentSpecialite, false, AErreur);
-  AArticle.NumeroEtablissement = ATable.IdentVersNumero(base.TableParNomClasse("TXiEtablissement"),
+  AArticle.NumeroEtablissement = ATable.IdentVersNumero(base.TableDeClasse<TXiEtablissement>(),
                                                         ARuz.IdentEtablissement, false, AErreur);
   AArticle.NumeroOption =
-      ATable.IdentVersNumero(base.TableParNomClasse("TXiOption"), ARuz.IdentOption, false, AErreur);
+      ATable.IdentVersNumero(base.TableDeClasse<TXiOption>(), ARuz.IdentOption, false, AErreur);
   AArticle.NumeroZone =
-      ATable.IdentVersNumero(base.TableParNomClasse("TXiZone"), ARuz.IdentZone, false, AErreur);
+      ATable.IdentVersNumero(base.TableDeClasse<TXiZone>(), ARuz.IdentZone, false, AErreur);
 }
 
 }  // namespace
@@ -58,17 +63,17 @@ void TRuzOrientationEleve::ArticleVersRuz(const TypeOrientationEleve& AArticle,
   CopierChampsHomonymes(AArticle, ARuz);
   const TRuzBaseMrv& base = RuzBaseMrv();
   ARuz.IdentEleve =
-      NumeroVersIdent(base.TableParNomClasse("TXiEleve"), AArticle.NumeroEleve, true, AErreur);
-  ARuz.IdentOrientation = NumeroVersIdent(base.TableParNomClasse("TXiOrientation"),
+      NumeroVersIdent(base.TableDeClasse<TXiEleve>(), AArticle.NumeroEleve, true, AErreur);
+  ARuz.IdentOrientation = NumeroVersIdent(base.TableDeClasse<TXiOrientation>(),
                                           AArticle.NumeroOrientation, false, AErreur);
-  ARuz.IdentSpecialite = NumeroVersIdent(base.TableParNomClasse("TXiSpecialite"),
+  ARuz.IdentSpecialite = NumeroVersIdent(base.TableDeClasse<TXiSpecialite>(),
                                          AArticle.NumeroSpecialite, false, AErreur);
-  ARuz.IdentEtablissement = NumeroVersIdent(base.TableParNomClasse("TXiEtablissement"),
+  ARuz.IdentEtablissement = NumeroVersIdent(base.TableDeClasse<TXiEtablissement>(),
                                             AArticle.NumeroEtablissement, false, AErreur);
   ARuz.IdentOption =
-      NumeroVersIdent(base.TableParNomClasse("TXiOption"), AArticle.NumeroOption, false, AErreur);
+      NumeroVersIdent(base.TableDeClasse<TXiOption>(), AArticle.NumeroOption, false, AErreur);
   ARuz.IdentZone =
-      NumeroVersIdent(base.TableParNomClasse("TXiZone"), AArticle.NumeroZone, false, AErreur);
+      NumeroVersIdent(base.TableDeClasse<TXiZone>(), AArticle.NumeroZone, false, AErreur);
 }
 
 void TRuzOrientationEleveMrvAvant23_0_0::RuzVersArticle(

@@ -1,6 +1,8 @@
 #include "storage/tables/previsionnel/RuzTableMrv_AlignementMatierePrevisionnel.h"
 
 #include "foundation/objet/ProduitsQuelm.h"
+#include "schooldata/matieres/TableMrv_Matiere.h"
+#include "schooldata/previsionnel/TableMrv_AlignementPrevisionnel.h"
 #include "storage/tables/PremiereVersionSelonProduit.h"
 
 namespace calvane {
@@ -11,10 +13,9 @@ void TRuzAlignementMatierePrevisionnel::RuzVersArticle(
   const TRuzBaseMrv& base = RuzBaseMrv();
   AArticle.Ident = ARuz.Ident;
   AArticle.NumeroMatiere =
-      IdentVersNumero(base.TableParNomClasse("TXiMatiere"), ARuz.IdentMatiere, true, AErreur);
-  AArticle.NumeroAlignementPrev =
-      IdentVersNumero(base.TableParNomClasse("TXiAlignementPrevisionnel"),
-                      ARuz.IdentAlignementPrevisionnel, true, AErreur);
+      IdentVersNumero(base.TableDeClasse<TXiMatiere>(), ARuz.IdentMatiere, true, AErreur);
+  AArticle.NumeroAlignementPrev = IdentVersNumero(base.TableDeClasse<TXiAlignementPrevisionnel>(),
+                                                  ARuz.IdentAlignementPrevisionnel, true, AErreur);
 }
 
 void TRuzAlignementMatierePrevisionnel::ArticleVersRuz(
@@ -23,9 +24,9 @@ void TRuzAlignementMatierePrevisionnel::ArticleVersRuz(
   const TRuzBaseMrv& base = RuzBaseMrv();
   ARuz.Ident = AArticle.Ident;
   ARuz.IdentMatiere =
-      NumeroVersIdent(base.TableParNomClasse("TXiMatiere"), AArticle.NumeroMatiere, true, AErreur);
+      NumeroVersIdent(base.TableDeClasse<TXiMatiere>(), AArticle.NumeroMatiere, true, AErreur);
   ARuz.IdentAlignementPrevisionnel =
-      NumeroVersIdent(base.TableParNomClasse("TXiAlignementPrevisionnel"),
+      NumeroVersIdent(base.TableDeClasse<TXiAlignementPrevisionnel>(),
                       AArticle.NumeroAlignementPrev, true, AErreur);
 }
 

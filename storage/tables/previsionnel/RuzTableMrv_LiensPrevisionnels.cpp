@@ -5,6 +5,7 @@
 #include "schooldata/previsionnel/TableMrv_ProfesseurPrevisionnel.h"
 #include "schooldata/previsionnel/TableMrv_ServicePrevisionnel.h"
 #include "schooldata/previsionnel/TableMrv_StructureClassePrev.h"
+#include "schooldata/previsionnel/TableMrv_StructurePRV.h"
 #include "storage/tables/PremiereVersionSelonProduit.h"
 
 namespace calvane {
@@ -13,10 +14,10 @@ void TRuzRelationStructureMatiereMEF::RuzVersArticle(const TypeRuzRelationStruct
                                                      TypeRelationStructureMatiereMEF& AArticle,
                                                      uint8_t, TRef<IErreur>& AErreur) {
   AArticle.Ident = ARuz.Ident;
-  AArticle.NumeroStructure = IdentVersNumero(RuzBaseMrv().TableParNomClasse("TXiStructurePRV"),
+  AArticle.NumeroStructure = IdentVersNumero(RuzBaseMrv().TableDeClasse<TXiStructurePRV>(),
                                              ARuz.IdentStructure, true, AErreur);
   AArticle.NumeroRelationMatiereMEF =
-      IdentVersNumero(RuzBaseMrv().TableParNomClasse("TXiRelationMatiereMEF"),
+      IdentVersNumero(RuzBaseMrv().TableDeClasse<TXiRelationMatiereMEF>(),
                       ARuz.IdentRelationMatiereMef, true, AErreur);
 }
 
@@ -24,10 +25,10 @@ void TRuzRelationStructureMatiereMEF::ArticleVersRuz(
     const TypeRelationStructureMatiereMEF& AArticle, TypeRuzRelationStructureMatiereMEF& ARuz,
     uint8_t, uint32_t, TRef<IErreur>& AErreur) {
   ARuz.Ident = AArticle.Ident;
-  ARuz.IdentStructure = NumeroVersIdent(RuzBaseMrv().TableParNomClasse("TXiStructurePRV"),
+  ARuz.IdentStructure = NumeroVersIdent(RuzBaseMrv().TableDeClasse<TXiStructurePRV>(),
                                         AArticle.NumeroStructure, true, AErreur);
   ARuz.IdentRelationMatiereMef =
-      NumeroVersIdent(RuzBaseMrv().TableParNomClasse("TXiRelationMatiereMEF"),
+      NumeroVersIdent(RuzBaseMrv().TableDeClasse<TXiRelationMatiereMEF>(),
                       AArticle.NumeroRelationMatiereMEF, true, AErreur);
 }
 

@@ -1,6 +1,8 @@
 #include "storage/tables/previsionnel/RuzTableMrv_RelationClassePrevMef.h"
 
 #include "foundation/objet/ProduitsQuelm.h"
+#include "schooldata/niveaux/TableMrv_MEF.h"
+#include "schooldata/previsionnel/TableMrv_ClassePrev.h"
 #include "storage/tables/PremiereVersionSelonProduit.h"
 
 namespace calvane {
@@ -9,10 +11,10 @@ void TRuzRelationClassePrevMef::RuzVersArticle(const TypeRuzRelationClassePrevMe
                                                TypeRelationClassePrevMEF& AArticle, uint8_t,
                                                TRef<IErreur>& AErreur) {
   AArticle.Ident = ARuz.Ident;
-  AArticle.NumeroClassePrev = IdentVersNumero(RuzBaseMrv().TableParNomClasse("TXiClassePrev"),
+  AArticle.NumeroClassePrev = IdentVersNumero(RuzBaseMrv().TableDeClasse<TXiClassePrev>(),
                                               ARuz.IdentClassePrev, true, AErreur);
   AArticle.NumeroMEF =
-      IdentVersNumero(RuzBaseMrv().TableParNomClasse("TXiMEF"), ARuz.IdentMef, true, AErreur);
+      IdentVersNumero(RuzBaseMrv().TableDeClasse<TXiMEF>(), ARuz.IdentMef, true, AErreur);
   AArticle.Effectif = ARuz.Effectif;
 }
 
@@ -20,10 +22,10 @@ void TRuzRelationClassePrevMef::ArticleVersRuz(const TypeRelationClassePrevMEF& 
                                                TypeRuzRelationClassePrevMef& ARuz, uint8_t,
                                                uint32_t, TRef<IErreur>& AErreur) {
   ARuz.Ident = AArticle.Ident;
-  ARuz.IdentClassePrev = NumeroVersIdent(RuzBaseMrv().TableParNomClasse("TXiClassePrev"),
+  ARuz.IdentClassePrev = NumeroVersIdent(RuzBaseMrv().TableDeClasse<TXiClassePrev>(),
                                          AArticle.NumeroClassePrev, true, AErreur);
   ARuz.IdentMef =
-      NumeroVersIdent(RuzBaseMrv().TableParNomClasse("TXiMEF"), AArticle.NumeroMEF, true, AErreur);
+      NumeroVersIdent(RuzBaseMrv().TableDeClasse<TXiMEF>(), AArticle.NumeroMEF, true, AErreur);
   ARuz.Effectif = AArticle.Effectif;
 }
 

@@ -6,8 +6,10 @@
 #include <boost/describe.hpp>
 #include <cstdint>
 
+#include "schooldata/matieres/TableMrv_Discipline.h"
 #include "schooldata/previsionnel/TableMrv_RelationDisciplineStructurePRV.h"
-#include "storage/cadre/RuzXiMrv.h"
+#include "schooldata/previsionnel/TableMrv_StructurePRV.h"
+#include "storage/tables/ConversionReferences.h"
 
 namespace calvane {
 
@@ -22,20 +24,12 @@ BOOST_DESCRIBE_STRUCT(TypeRuzRelationDisciplineStructurePRV, (),
                       (Ident, IdentStructure, IndiceStructure, IdentDiscipline, GenreStructure))
 
 class TRuzRelationDisciplineStructurePRV
-    : public TRuzXiMrvType<TXiRelationDisciplineStructurePRV,
-                           TypeRuzRelationDisciplineStructurePRV> {
+    : public TRuzXiMrvGenerique<TXiRelationDisciplineStructurePRV,
+                                TypeRuzRelationDisciplineStructurePRV> {
   CALVANE_CLASSE(TRuzRelationDisciplineStructurePRV, TRuzXiMrv)
 
  public:
-  using TRuzXiMrvType::TRuzXiMrvType;
-
- protected:
-  void RuzVersArticle(const TypeRuzRelationDisciplineStructurePRV& ARuz,
-                      TypeRelationDisciplineStructurePRV& AArticle, uint8_t AMode,
-                      TRef<IErreur>& AErreur) override;
-  void ArticleVersRuz(const TypeRelationDisciplineStructurePRV& AArticle,
-                      TypeRuzRelationDisciplineStructurePRV& ARuz, uint8_t AMode, uint32_t ANumero,
-                      TRef<IErreur>& AErreur) override;
+  using TRuzXiMrvGenerique::TRuzXiMrvGenerique;
 };
 
 TRuzRelationDisciplineStructurePRV RuzDeTable(const TXiRelationDisciplineStructurePRV*);

@@ -6,33 +6,11 @@
 
 namespace calvane {
 
-void TRuzRelationServicesPrevisionnels::RuzVersArticle(
-    const TypeRuzRelationServicesPrevisionnels& ARuz, TypeRelationServicesPrevisionnels& AArticle,
-    uint8_t, TRef<IErreur>& AErreur) {
-  AArticle.Ident = ARuz.Ident;
-  AArticle.NumeroServicePere =
-      IdentVersNumero(RuzBaseMrv().TableParNomClasse("TXiServicePrevisionnel"),
-                      ARuz.IdentServicePere, true, AErreur);
-  AArticle.NumeroServiceFils =
-      IdentVersNumero(RuzBaseMrv().TableParNomClasse("TXiServicePrevisionnel"),
-                      ARuz.IdentServiceFils, true, AErreur);
-}
-
-void TRuzRelationServicesPrevisionnels::ArticleVersRuz(
-    const TypeRelationServicesPrevisionnels& AArticle, TypeRuzRelationServicesPrevisionnels& ARuz,
-    uint8_t, uint32_t, TRef<IErreur>& AErreur) {
-  ARuz.Ident = AArticle.Ident;
-  ARuz.IdentServicePere = NumeroVersIdent(RuzBaseMrv().TableParNomClasse("TXiServicePrevisionnel"),
-                                          AArticle.NumeroServicePere, true, AErreur);
-  ARuz.IdentServiceFils = NumeroVersIdent(RuzBaseMrv().TableParNomClasse("TXiServicePrevisionnel"),
-                                          AArticle.NumeroServiceFils, true, AErreur);
-}
-
 void TRuzRelationServicesPrevisionnels::ApresCreationArticleLu(
     const TypeRuzRelationServicesPrevisionnels&, uint32_t, TRef<IErreur>&,
     TypeRelationServicesPrevisionnels& AArticle) {
-  auto* services = dynamic_cast<TXiServicePrevisionnel*>(
-      RuzBaseMrv().TableParNomClasse("TXiServicePrevisionnel"));
+  auto* services =
+      dynamic_cast<TXiServicePrevisionnel*>(RuzBaseMrv().TableDeClasse<TXiServicePrevisionnel>());
   if (!services || AArticle.NumeroServiceFils == 0 ||
       !services->ArticleExiste(AArticle.NumeroServiceFils))
     return;

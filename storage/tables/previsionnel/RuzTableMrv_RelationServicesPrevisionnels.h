@@ -8,7 +8,8 @@
 #include <cstdint>
 
 #include "schooldata/previsionnel/TableMrv_RelationServicesPrevisionnels.h"
-#include "storage/cadre/RuzXiMrv.h"
+#include "schooldata/previsionnel/TableMrv_ServicePrevisionnel.h"
+#include "storage/tables/ConversionReferences.h"
 
 namespace calvane {
 
@@ -21,19 +22,14 @@ BOOST_DESCRIBE_STRUCT(TypeRuzRelationServicesPrevisionnels, (),
                       (Ident, IdentServicePere, IdentServiceFils))
 
 class TRuzRelationServicesPrevisionnels
-    : public TRuzXiMrvType<TXiRelationServicesPrevisionnels, TypeRuzRelationServicesPrevisionnels> {
+    : public TRuzXiMrvGenerique<TXiRelationServicesPrevisionnels,
+                                TypeRuzRelationServicesPrevisionnels> {
   CALVANE_CLASSE(TRuzRelationServicesPrevisionnels, TRuzXiMrv)
 
  public:
-  using TRuzXiMrvType::TRuzXiMrvType;
+  using TRuzXiMrvGenerique::TRuzXiMrvGenerique;
 
  protected:
-  void RuzVersArticle(const TypeRuzRelationServicesPrevisionnels& ARuz,
-                      TypeRelationServicesPrevisionnels& AArticle, uint8_t AMode,
-                      TRef<IErreur>& AErreur) override;
-  void ArticleVersRuz(const TypeRelationServicesPrevisionnels& AArticle,
-                      TypeRuzRelationServicesPrevisionnels& ARuz, uint8_t AMode, uint32_t ANumero,
-                      TRef<IErreur>& AErreur) override;
   // Sets the son's father and whether the son is a father itself.
   void ApresCreationArticleLu(const TypeRuzRelationServicesPrevisionnels& ARuz, uint32_t ANumero,
                               TRef<IErreur>& AErreur,

@@ -1,6 +1,11 @@
 #include "storage/tables/previsionnel/RuzTableMrv_ServicePrevisionnel.h"
 
 #include "foundation/objet/ProduitsQuelm.h"
+#include "schooldata/cours/TableMrv_Ponderation.h"
+#include "schooldata/matieres/TableMrv_Discipline.h"
+#include "schooldata/matieres/TableMrv_Matiere.h"
+#include "schooldata/previsionnel/TableMrv_AlignementMatierePrevisionnel.h"
+#include "schooldata/previsionnel/TableMrv_ClassePrev.h"
 #include "storage/tables/PremiereVersionSelonProduit.h"
 
 namespace calvane {
@@ -16,14 +21,14 @@ void TRuzServicePrevisionnel::RuzVersArticle(const TypeRuzServicePrevisionnel& A
   AArticle.Desactive = ARuz.Desactive;
   AArticle.NombreDeFils = ARuz.NombreDeFils;
   AArticle.NumeroAlignementMatiere =
-      IdentVersNumero(base.TableParNomClasse("TXiAlignementMatierePrevisionnel"),
+      IdentVersNumero(base.TableDeClasse<TXiAlignementMatierePrevisionnel>(),
                       ARuz.IdentAlignementMatiere, false, AErreur);
-  AArticle.NumeroDiscipline = IdentVersNumero(base.TableParNomClasse("TXiDiscipline"),
-                                              ARuz.IdentDiscipline, false, AErreur);
+  AArticle.NumeroDiscipline =
+      IdentVersNumero(base.TableDeClasse<TXiDiscipline>(), ARuz.IdentDiscipline, false, AErreur);
   AArticle.NumeroClassePrev =
-      IdentVersNumero(base.TableParNomClasse("TXiClassePrev"), ARuz.IdentClassePrev, true, AErreur);
+      IdentVersNumero(base.TableDeClasse<TXiClassePrev>(), ARuz.IdentClassePrev, true, AErreur);
   AArticle.NumeroMatiere =
-      IdentVersNumero(base.TableParNomClasse("TXiMatiere"), ARuz.IdentMatiere, true, AErreur);
+      IdentVersNumero(base.TableDeClasse<TXiMatiere>(), ARuz.IdentMatiere, true, AErreur);
   // A base file lists the services in any order, and a top-level service is
   // its own father: a father not read yet is given at the end of the table.
   if (AMode == kModeLecture && base.Etat(TRuzBase::kEtatLectureDonnees) &&
@@ -37,8 +42,8 @@ void TRuzServicePrevisionnel::RuzVersArticle(const TypeRuzServicePrevisionnel& A
   AArticle.DureeClasse = ARuz.DureeClasse;
   AArticle.DureeDedoublee = ARuz.DureeDedoublee;
   AArticle.DureeReduite = ARuz.DureeReduite;
-  AArticle.NumeroPonderation = IdentVersNumero(base.TableParNomClasse("TXiPonderation"),
-                                               ARuz.IdentPonderation, false, AErreur);
+  AArticle.NumeroPonderation =
+      IdentVersNumero(base.TableDeClasse<TXiPonderation>(), ARuz.IdentPonderation, false, AErreur);
   AArticle.ModaliteDElection = ARuz.ModaliteDElection;
   AArticle.CreationManuelle = ARuz.CreationManuelle;
 }
@@ -53,20 +58,20 @@ void TRuzServicePrevisionnel::ArticleVersRuz(const TypeServicePrevisionnel& AArt
   ARuz.Desactive = AArticle.Desactive;
   ARuz.NombreDeFils = AArticle.NombreDeFils;
   ARuz.IdentAlignementMatiere =
-      NumeroVersIdent(base.TableParNomClasse("TXiAlignementMatierePrevisionnel"),
+      NumeroVersIdent(base.TableDeClasse<TXiAlignementMatierePrevisionnel>(),
                       AArticle.NumeroAlignementMatiere, false, AErreur);
-  ARuz.IdentDiscipline = NumeroVersIdent(base.TableParNomClasse("TXiDiscipline"),
+  ARuz.IdentDiscipline = NumeroVersIdent(base.TableDeClasse<TXiDiscipline>(),
                                          AArticle.NumeroDiscipline, false, AErreur);
-  ARuz.IdentClassePrev = NumeroVersIdent(base.TableParNomClasse("TXiClassePrev"),
+  ARuz.IdentClassePrev = NumeroVersIdent(base.TableDeClasse<TXiClassePrev>(),
                                          AArticle.NumeroClassePrev, true, AErreur);
   ARuz.IdentMatiere =
-      NumeroVersIdent(base.TableParNomClasse("TXiMatiere"), AArticle.NumeroMatiere, true, AErreur);
+      NumeroVersIdent(base.TableDeClasse<TXiMatiere>(), AArticle.NumeroMatiere, true, AErreur);
   ARuz.IdentServicePere = NumeroVersIdent(Table(), AArticle.NumeroServicePere, false, AErreur);
   ARuz.Effectif = AArticle.Effectif;
   ARuz.DureeClasse = AArticle.DureeClasse;
   ARuz.DureeDedoublee = AArticle.DureeDedoublee;
   ARuz.DureeReduite = AArticle.DureeReduite;
-  ARuz.IdentPonderation = NumeroVersIdent(base.TableParNomClasse("TXiPonderation"),
+  ARuz.IdentPonderation = NumeroVersIdent(base.TableDeClasse<TXiPonderation>(),
                                           AArticle.NumeroPonderation, false, AErreur);
   ARuz.ModaliteDElection = AArticle.ModaliteDElection;
   ARuz.CreationManuelle = AArticle.CreationManuelle;

@@ -1,6 +1,9 @@
 #include "storage/tables/professeurs/RuzTableMrv_InspecteurPedagogique.h"
 
 #include "foundation/objet/ProduitsQuelm.h"
+#include "schooldata/contacts/TableMrv_Authentifiant.h"
+#include "schooldata/contacts/TableMrv_Civilite.h"
+#include "schooldata/contacts/TableMrv_Coordonnees.h"
 #include "storage/tables/PremiereVersionSelonProduit.h"
 
 namespace calvane {
@@ -12,10 +15,10 @@ template <class Record>
 void LireInspecteurPedagogique(const TRuzXiMrv& ATable, const Record& ARuz,
                                TypeInspecteurPedagogique& AArticle, TRef<IErreur>& AErreur) {
   const TRuzBaseMrv& base = ATable.RuzBaseMrv();
-  TXiClientServeur_* authentifiants = base.TableParNomClasse("TXiAuthentifiant");
+  TXiClientServeur_* authentifiants = base.TableDeClasse<TXiAuthentifiant>();
   AArticle.Ident = ARuz.Ident;
-  AArticle.NumeroCivilite = ATable.IdentVersNumero(base.TableParNomClasse("TXiCivilite"),
-                                                   ARuz.IdentCivilite, false, AErreur);
+  AArticle.NumeroCivilite =
+      ATable.IdentVersNumero(base.TableDeClasse<TXiCivilite>(), ARuz.IdentCivilite, false, AErreur);
   AArticle.Nom = ARuz.Nom;
   AArticle.Prenom = ARuz.Prenom;
   AArticle.NumeroAuthentifiant =
@@ -24,7 +27,7 @@ void LireInspecteurPedagogique(const TRuzXiMrv& ATable, const Record& ARuz,
       ATable.IdentVersNumero(authentifiants, ARuz.IdentAuthentifiantENT, true, AErreur);
   AArticle.NumeroAuthentifiantCAS =
       ATable.IdentVersNumero(authentifiants, ARuz.IdentAuthentifiantCAS, false, AErreur);
-  AArticle.NumeroCoordonnees = ATable.IdentVersNumero(base.TableParNomClasse("TXiCoordonnees"),
+  AArticle.NumeroCoordonnees = ATable.IdentVersNumero(base.TableDeClasse<TXiCoordonnees>(),
                                                       ARuz.IdentCoordonnees, false, AErreur);
 }
 
@@ -35,7 +38,7 @@ void TRuzInspecteurPedagogique::RuzVersArticle(const TypeRuzInspecteurPedagogiqu
                                                TRef<IErreur>& AErreur) {
   LireInspecteurPedagogique(*this, ARuz, AArticle, AErreur);
   AArticle.NumeroAuthentifiantImportENT =
-      IdentVersNumero(RuzBaseMrv().TableParNomClasse("TXiAuthentifiant"),
+      IdentVersNumero(RuzBaseMrv().TableDeClasse<TXiAuthentifiant>(),
                       ARuz.IdentAuthentifiantImportENT, false, AErreur);
 }
 
@@ -43,10 +46,10 @@ void TRuzInspecteurPedagogique::ArticleVersRuz(const TypeInspecteurPedagogique& 
                                                TypeRuzInspecteurPedagogique& ARuz, uint8_t,
                                                uint32_t, TRef<IErreur>& AErreur) {
   const TRuzBaseMrv& base = RuzBaseMrv();
-  TXiClientServeur_* authentifiants = base.TableParNomClasse("TXiAuthentifiant");
+  TXiClientServeur_* authentifiants = base.TableDeClasse<TXiAuthentifiant>();
   ARuz.Ident = AArticle.Ident;
-  ARuz.IdentCivilite = NumeroVersIdent(base.TableParNomClasse("TXiCivilite"),
-                                       AArticle.NumeroCivilite, false, AErreur);
+  ARuz.IdentCivilite =
+      NumeroVersIdent(base.TableDeClasse<TXiCivilite>(), AArticle.NumeroCivilite, false, AErreur);
   ARuz.Nom = AArticle.Nom;
   ARuz.Prenom = AArticle.Prenom;
   ARuz.IdentAuthentifiant =
@@ -57,7 +60,7 @@ void TRuzInspecteurPedagogique::ArticleVersRuz(const TypeInspecteurPedagogique& 
       NumeroVersIdent(authentifiants, AArticle.NumeroAuthentifiantCAS, false, AErreur);
   ARuz.IdentAuthentifiantImportENT =
       NumeroVersIdent(authentifiants, AArticle.NumeroAuthentifiantImportENT, false, AErreur);
-  ARuz.IdentCoordonnees = NumeroVersIdent(base.TableParNomClasse("TXiCoordonnees"),
+  ARuz.IdentCoordonnees = NumeroVersIdent(base.TableDeClasse<TXiCoordonnees>(),
                                           AArticle.NumeroCoordonnees, false, AErreur);
 }
 

@@ -5,53 +5,11 @@
 #include "schooldata/gep/TableMrv_ProfesseurGEP.h"
 #include "schooldata/matieres/TableMrv_Matiere.h"
 #include "schooldata/matieres/TableMrv_PoleDisciplinaire.h"
+#include "schooldata/niveaux/TableMrv_Niveau.h"
 #include "schooldata/professeurs/TableMrv_Professeur.h"
 #include "storage/tables/PremiereVersionSelonProduit.h"
 
 namespace calvane {
-
-void TRuzRelationInspecteurDiscipline::RuzVersArticle(
-    const TypeRuzRelationInspecteurDiscipline& ARuz, TypeRelationInspecteurDiscipline& AArticle,
-    uint8_t, TRef<IErreur>& AErreur) {
-  AArticle.Ident = ARuz.Ident;
-  AArticle.NumeroInspecteur =
-      IdentVersNumero(RuzBaseMrv().TableParNomClasse("TXiInspecteurPedagogique"),
-                      ARuz.IdentInspecteur, true, AErreur);
-  AArticle.NumeroDiscipline = IdentVersNumero(RuzBaseMrv().TableParNomClasse("TXiDiscipline"),
-                                              ARuz.IdentDiscipline, true, AErreur);
-}
-
-void TRuzRelationInspecteurDiscipline::ArticleVersRuz(
-    const TypeRelationInspecteurDiscipline& AArticle, TypeRuzRelationInspecteurDiscipline& ARuz,
-    uint8_t, uint32_t, TRef<IErreur>& AErreur) {
-  ARuz.Ident = AArticle.Ident;
-  ARuz.IdentInspecteur = NumeroVersIdent(RuzBaseMrv().TableParNomClasse("TXiInspecteurPedagogique"),
-                                         AArticle.NumeroInspecteur, true, AErreur);
-  ARuz.IdentDiscipline = NumeroVersIdent(RuzBaseMrv().TableParNomClasse("TXiDiscipline"),
-                                         AArticle.NumeroDiscipline, true, AErreur);
-}
-
-void TRuzRelationProfesseurDiscipline::RuzVersArticle(
-    const TypeRuzRelationProfesseurDiscipline& ARuz, TypeRelationProfesseurDiscipline& AArticle,
-    uint8_t, TRef<IErreur>& AErreur) {
-  AArticle.Ident = ARuz.Ident;
-  AArticle.NumeroProfesseur = IdentVersNumero(RuzBaseMrv().TableParNomClasse("TXiProfesseur"),
-                                              ARuz.IdentProfesseur, true, AErreur);
-  AArticle.NumeroDiscipline = IdentVersNumero(RuzBaseMrv().TableParNomClasse("TXiDiscipline"),
-                                              ARuz.IdentDiscipline, true, AErreur);
-  AArticle.ApportHoraire = ARuz.ApportHoraire;
-}
-
-void TRuzRelationProfesseurDiscipline::ArticleVersRuz(
-    const TypeRelationProfesseurDiscipline& AArticle, TypeRuzRelationProfesseurDiscipline& ARuz,
-    uint8_t, uint32_t, TRef<IErreur>& AErreur) {
-  ARuz.Ident = AArticle.Ident;
-  ARuz.IdentProfesseur = NumeroVersIdent(RuzBaseMrv().TableParNomClasse("TXiProfesseur"),
-                                         AArticle.NumeroProfesseur, true, AErreur);
-  ARuz.IdentDiscipline = NumeroVersIdent(RuzBaseMrv().TableParNomClasse("TXiDiscipline"),
-                                         AArticle.NumeroDiscipline, true, AErreur);
-  ARuz.ApportHoraire = AArticle.ApportHoraire;
-}
 
 // The order and the class count are signed in the row; their 32 bits are
 // stored as they stand.
@@ -59,10 +17,10 @@ void TRuzRelationProfNiveau::RuzVersArticle(const TypeRuzRelationProfNiveau& ARu
                                             TypeRelationProfNiveau& AArticle, uint8_t,
                                             TRef<IErreur>& AErreur) {
   AArticle.Ident = ARuz.Ident;
-  AArticle.NumeroProf = IdentVersNumero(RuzBaseMrv().TableParNomClasse("TXiProfesseur"),
-                                        ARuz.IdentProf, true, AErreur);
+  AArticle.NumeroProf =
+      IdentVersNumero(RuzBaseMrv().TableDeClasse<TXiProfesseur>(), ARuz.IdentProf, true, AErreur);
   AArticle.NumeroNiveau =
-      IdentVersNumero(RuzBaseMrv().TableParNomClasse("TXiNiveau"), ARuz.IdentNiveau, true, AErreur);
+      IdentVersNumero(RuzBaseMrv().TableDeClasse<TXiNiveau>(), ARuz.IdentNiveau, true, AErreur);
   AArticle.Ordre = static_cast<int32_t>(ARuz.Ordre);
   AArticle.NombreMaxClasses = static_cast<int32_t>(ARuz.NombreMaxClasses);
   AArticle.CreationManuelle = ARuz.CreationManuelle;
@@ -72,10 +30,10 @@ void TRuzRelationProfNiveau::ArticleVersRuz(const TypeRelationProfNiveau& AArtic
                                             TypeRuzRelationProfNiveau& ARuz, uint8_t, uint32_t,
                                             TRef<IErreur>& AErreur) {
   ARuz.Ident = AArticle.Ident;
-  ARuz.IdentProf = NumeroVersIdent(RuzBaseMrv().TableParNomClasse("TXiProfesseur"),
-                                   AArticle.NumeroProf, true, AErreur);
-  ARuz.IdentNiveau = NumeroVersIdent(RuzBaseMrv().TableParNomClasse("TXiNiveau"),
-                                     AArticle.NumeroNiveau, true, AErreur);
+  ARuz.IdentProf = NumeroVersIdent(RuzBaseMrv().TableDeClasse<TXiProfesseur>(), AArticle.NumeroProf,
+                                   true, AErreur);
+  ARuz.IdentNiveau = NumeroVersIdent(RuzBaseMrv().TableDeClasse<TXiNiveau>(), AArticle.NumeroNiveau,
+                                     true, AErreur);
   ARuz.Ordre = static_cast<uint32_t>(AArticle.Ordre);
   ARuz.NombreMaxClasses = static_cast<uint32_t>(AArticle.NombreMaxClasses);
   ARuz.CreationManuelle = AArticle.CreationManuelle;

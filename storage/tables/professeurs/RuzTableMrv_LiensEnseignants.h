@@ -8,6 +8,9 @@
 #include <cstdint>
 #include <string>
 
+#include "schooldata/matieres/TableMrv_Discipline.h"
+#include "schooldata/professeurs/TableMrv_InspecteurPedagogique.h"
+#include "schooldata/professeurs/TableMrv_Professeur.h"
 #include "schooldata/professeurs/TableMrv_RelationInspecteurDiscipline.h"
 #include "schooldata/professeurs/TableMrv_RelationProfMatiere.h"
 #include "schooldata/professeurs/TableMrv_RelationProfNiveau.h"
@@ -28,19 +31,12 @@ BOOST_DESCRIBE_STRUCT(TypeRuzRelationInspecteurDiscipline, (),
                       (Ident, IdentInspecteur, IdentDiscipline))
 
 class TRuzRelationInspecteurDiscipline
-    : public TRuzXiMrvType<TXiRelationInspecteurDiscipline, TypeRuzRelationInspecteurDiscipline> {
+    : public TRuzXiMrvGenerique<TXiRelationInspecteurDiscipline,
+                                TypeRuzRelationInspecteurDiscipline> {
   CALVANE_CLASSE(TRuzRelationInspecteurDiscipline, TRuzXiMrv)
 
  public:
-  using TRuzXiMrvType::TRuzXiMrvType;
-
- protected:
-  void RuzVersArticle(const TypeRuzRelationInspecteurDiscipline& ARuz,
-                      TypeRelationInspecteurDiscipline& AArticle, uint8_t AMode,
-                      TRef<IErreur>& AErreur) override;
-  void ArticleVersRuz(const TypeRelationInspecteurDiscipline& AArticle,
-                      TypeRuzRelationInspecteurDiscipline& ARuz, uint8_t AMode, uint32_t ANumero,
-                      TRef<IErreur>& AErreur) override;
+  using TRuzXiMrvGenerique::TRuzXiMrvGenerique;
 };
 
 struct TypeRuzRelationProfesseurDiscipline {
@@ -53,19 +49,12 @@ BOOST_DESCRIBE_STRUCT(TypeRuzRelationProfesseurDiscipline, (),
                       (Ident, IdentProfesseur, IdentDiscipline, ApportHoraire))
 
 class TRuzRelationProfesseurDiscipline
-    : public TRuzXiMrvType<TXiRelationProfesseurDiscipline, TypeRuzRelationProfesseurDiscipline> {
+    : public TRuzXiMrvGenerique<TXiRelationProfesseurDiscipline,
+                                TypeRuzRelationProfesseurDiscipline> {
   CALVANE_CLASSE(TRuzRelationProfesseurDiscipline, TRuzXiMrv)
 
  public:
-  using TRuzXiMrvType::TRuzXiMrvType;
-
- protected:
-  void RuzVersArticle(const TypeRuzRelationProfesseurDiscipline& ARuz,
-                      TypeRelationProfesseurDiscipline& AArticle, uint8_t AMode,
-                      TRef<IErreur>& AErreur) override;
-  void ArticleVersRuz(const TypeRelationProfesseurDiscipline& AArticle,
-                      TypeRuzRelationProfesseurDiscipline& ARuz, uint8_t AMode, uint32_t ANumero,
-                      TRef<IErreur>& AErreur) override;
+  using TRuzXiMrvGenerique::TRuzXiMrvGenerique;
 };
 
 struct TypeRuzRelationProfesseurEtablissementVS {

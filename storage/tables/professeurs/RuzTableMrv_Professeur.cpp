@@ -8,17 +8,33 @@
 #include "foundation/erreurs/ChainageErreurs.h"
 #include "foundation/objet/ProduitsQuelm.h"
 #include "foundation/utilisateurs/BaseXiUTI.h"
+#include "foundation/utilisateurs/XiServeurs.h"
 #include "foundation/utilisateurs/XiUtilisateurs.h"
 #include "schooldata/contacts/Requetes_Authentifiant.h"
 #include "schooldata/contacts/ServiceVille.h"
+#include "schooldata/contacts/TableMrv_Authentifiant.h"
+#include "schooldata/contacts/TableMrv_Civilite.h"
+#include "schooldata/contacts/TableMrv_Coordonnees.h"
 #include "schooldata/contacts/TableMrv_Departement.h"
 #include "schooldata/contacts/TableMrv_Ville.h"
+#include "schooldata/etablissements/TableMrv_Etablissement.h"
+#include "schooldata/fichiers/TableCP_FichierExterne.h"
+#include "schooldata/gep/TableMrv_FonctionProf.h"
+#include "schooldata/gep/TableMrv_Grade.h"
+#include "schooldata/matieres/TableMrv_Discipline.h"
 #include "schooldata/matieres/TableMrv_Matiere.h"
+#include "schooldata/modalites/TableMrv_ModaliteAffectation.h"
+#include "schooldata/modalites/TableMrv_ModaliteService.h"
+#include "schooldata/modalites/TableMrv_NatureSupport.h"
 #include "schooldata/professeurs/ServiceMrv_Professeur.h"
 #include "schooldata/professeurs/ServiceRelationProfesseurEtablissementVS.h"
 #include "schooldata/professeurs/TableMrv_ContraintesProfesseur.h"
+#include "schooldata/professeurs/TableMrv_InspecteurPedagogique.h"
 #include "schooldata/professeurs/TableMrv_RelationProfesseurDiscipline.h"
 #include "schooldata/professeurs/TableMrv_RelationProfesseurEtablissementVS.h"
+#include "schooldata/professeurs/TableMrv_Statut.h"
+#include "schooldata/profils/TableMrv_AutorisationProfesseur.h"
+#include "schooldata/salles/TableMrv_Salle.h"
 #include "schooldata/tables/CatalogueTablesMrv.h"
 
 namespace calvane {
@@ -143,7 +159,7 @@ void TActionPLAConversionEtablissementVS::Executer(uint32_t ANumeroArticle,
   try {
     TRef<IErreur> ignoree;
     const uint32_t etablissement =
-        FTable.IdentVersNumero(FTable.RuzBaseMrv().TableParNomClasse("TXiEtablissement"),
+        FTable.IdentVersNumero(FTable.RuzBaseMrv().TableDeClasse<TXiEtablissement>(),
                                FIdentEtablissementVS, false, ignoree);
     if (etablissement != 0)
       FServices.CreerRelationProfesseurEtablissementVS(ANumeroArticle, etablissement);
@@ -171,7 +187,7 @@ void TActionPLACreationRelationProfesseurDiscipline::Executer(uint32_t ANumeroAr
   try {
     TRef<IErreur> ignoree;
     const uint32_t discipline = FTable.IdentVersNumero(
-        FTable.RuzBaseMrv().TableParNomClasse("TXiDiscipline"), FIdentDiscipline, false, ignoree);
+        FTable.RuzBaseMrv().TableDeClasse<TXiDiscipline>(), FIdentDiscipline, false, ignoree);
     if (discipline != 0) FServices.AjouterDiscipline(ANumeroArticle, discipline, FApportParDefaut);
   } catch (const std::exception&) {
     AjouterErreurFormat(nullptr, AErreur, ChaineRessource(kSErreurDisciplineProfesseur),
@@ -180,25 +196,25 @@ void TActionPLACreationRelationProfesseurDiscipline::Executer(uint32_t ANumeroAr
 }
 
 TTablesReferenceesProfesseur::TTablesReferenceesProfesseur(const TRuzBaseMrv& ABase)
-    : Civilites(ABase.TableParNomClasse("TXiCivilite")),
-      Statuts(ABase.TableParNomClasse("TXiStatut")),
-      Salles(ABase.TableParNomClasse("TXiSalle")),
-      Villes(ABase.TableParNomClasse("TXiVille")),
-      Inspecteurs(ABase.TableParNomClasse("TXiInspecteurPedagogique")),
-      Matieres(ABase.TableParNomClasse("TXiMatiere")),
-      Autorisations(ABase.TableParNomClasse("TXiAutorisationProfesseur")),
-      Contraintes(ABase.TableParNomClasse("TXiContraintesProfesseur")),
-      Coordonnees(ABase.TableParNomClasse("TXiCoordonnees")),
-      LiveEdu(ABase.TableParNomClasse("TXiLiveEdu")),
-      Authentifiants(ABase.TableParNomClasse("TXiAuthentifiant")),
-      Grades(ABase.TableParNomClasse("TXiGrade")),
-      ModalitesAffectation(ABase.TableParNomClasse("TXiModaliteAffectation")),
-      ModalitesService(ABase.TableParNomClasse("TXiModaliteService")),
-      FonctionsProf(ABase.TableParNomClasse("TXiFonctionProf")),
-      NaturesSupport(ABase.TableParNomClasse("TXiNatureSupport")),
-      Disciplines(ABase.TableParNomClasse("TXiDiscipline")),
-      FichiersExternes(ABase.TableParNomClasse("TXiFichierExterne")),
-      Etablissements(ABase.TableParNomClasse("TXiEtablissement")) {}
+    : Civilites(ABase.TableDeClasse<TXiCivilite>()),
+      Statuts(ABase.TableDeClasse<TXiStatut>()),
+      Salles(ABase.TableDeClasse<TXiSalle>()),
+      Villes(ABase.TableDeClasse<TXiVille>()),
+      Inspecteurs(ABase.TableDeClasse<TXiInspecteurPedagogique>()),
+      Matieres(ABase.TableDeClasse<TXiMatiere>()),
+      Autorisations(ABase.TableDeClasse<TXiAutorisationProfesseur>()),
+      Contraintes(ABase.TableDeClasse<TXiContraintesProfesseur>()),
+      Coordonnees(ABase.TableDeClasse<TXiCoordonnees>()),
+      LiveEdu(ABase.TableDeClasse<TXiLiveEdu>()),
+      Authentifiants(ABase.TableDeClasse<TXiAuthentifiant>()),
+      Grades(ABase.TableDeClasse<TXiGrade>()),
+      ModalitesAffectation(ABase.TableDeClasse<TXiModaliteAffectation>()),
+      ModalitesService(ABase.TableDeClasse<TXiModaliteService>()),
+      FonctionsProf(ABase.TableDeClasse<TXiFonctionProf>()),
+      NaturesSupport(ABase.TableDeClasse<TXiNatureSupport>()),
+      Disciplines(ABase.TableDeClasse<TXiDiscipline>()),
+      FichiersExternes(ABase.TableDeClasse<TXiFichierExterne>()),
+      Etablissements(ABase.TableDeClasse<TXiEtablissement>()) {}
 
 template <class TRuz>
 TRuzProfesseurAncien_Base<TRuz>::TRuzProfesseurAncien_Base(TRuzBaseMrv& ABase,

@@ -9,9 +9,9 @@ void TRuzRelationProgressionProfesseurAvant23::RuzVersArticle(
     const TypeRuzRelationProgressionProfesseurAvant23& ARuz,
     TypeRelationProgressionProfesseur& AArticle, uint8_t, TRef<IErreur>& AErreur) {
   AArticle.Ident = ARuz.Ident;
-  AArticle.NumeroProgression = IdentVersNumero(RuzBaseMrv().TableParNomClasse("TXiProgression"),
+  AArticle.NumeroProgression = IdentVersNumero(RuzBaseMrv().TableDeClasse<TXiProgression>(),
                                                ARuz.IdentProgression, true, AErreur);
-  AArticle.NumeroProfesseur = IdentVersNumero(RuzBaseMrv().TableParNomClasse("TXiProfesseur"),
+  AArticle.NumeroProfesseur = IdentVersNumero(RuzBaseMrv().TableDeClasse<TXiProfesseur>(),
                                               ARuz.IdentProfesseur, true, AErreur);
   AArticle.Proprietaire = true;
 }

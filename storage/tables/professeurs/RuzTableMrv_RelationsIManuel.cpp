@@ -4,6 +4,7 @@
 
 #include "foundation/serialisation/InfoTypeRecord.h"
 #include "foundation/texte/ChaineRessource.h"
+#include "schooldata/professeurs/TableMrv_IManuel.h"
 
 namespace calvane {
 
@@ -27,8 +28,8 @@ void TRuzRelationIManuelProprietaire::RuzVersArticle(const TypeRuzRelationIManue
                                                      TypeRelationIManuelProprietaire& AArticle,
                                                      uint8_t, TRef<IErreur>& AErreur) {
   AArticle.Ident = ARuz.Ident;
-  AArticle.NumeroIManuel = IdentVersNumero(RuzBaseMrv().TableParNomClasse("TXiIManuel"),
-                                           ARuz.IdentIManuel, true, AErreur);
+  AArticle.NumeroIManuel =
+      IdentVersNumero(RuzBaseMrv().TableDeClasse<TXiIManuel>(), ARuz.IdentIManuel, true, AErreur);
   AArticle.GenreProprietaire = ARuz.GenreProprietaire;
   AArticle.NumeroProprietaire =
       IdentVersNumeroSelonGenre(&InfoType<TypeGenreProprietaireIManuel>(), ARuz.GenreProprietaire,
@@ -42,7 +43,7 @@ void TRuzRelationIManuelProprietaire::ArticleVersRuz(
     const TypeRelationIManuelProprietaire& AArticle, TypeRuzRelationIManuelProprietaire& ARuz,
     uint8_t, uint32_t, TRef<IErreur>& AErreur) {
   ARuz.Ident = AArticle.Ident;
-  ARuz.IdentIManuel = NumeroVersIdent(RuzBaseMrv().TableParNomClasse("TXiIManuel"),
+  ARuz.IdentIManuel = NumeroVersIdent(RuzBaseMrv().TableDeClasse<TXiIManuel>(),
                                       AArticle.NumeroIManuel, true, AErreur);
   ARuz.GenreProprietaire = AArticle.GenreProprietaire;
   ARuz.IdentProprietaire = NumeroVersIdentSelonGenre(
@@ -57,8 +58,8 @@ void TRuzRelationIManuelRessource::RuzVersArticle(const TypeRuzRelationIManuelRe
                                                   TypeRelationIManuelRessource& AArticle, uint8_t,
                                                   TRef<IErreur>& AErreur) {
   AArticle.Ident = ARuz.Ident;
-  AArticle.NumeroIManuel = IdentVersNumero(RuzBaseMrv().TableParNomClasse("TXiIManuel"),
-                                           ARuz.IdentIManuel, true, AErreur);
+  AArticle.NumeroIManuel =
+      IdentVersNumero(RuzBaseMrv().TableDeClasse<TXiIManuel>(), ARuz.IdentIManuel, true, AErreur);
   AArticle.GenreRessource = ARuz.GenreRessource;
   AArticle.NumeroRessource = IdentVersNumeroSelonGenre(
       &InfoType<TypeGenreRessource>(), ARuz.GenreRessource,
@@ -70,7 +71,7 @@ void TRuzRelationIManuelRessource::ArticleVersRuz(const TypeRelationIManuelResso
                                                   TypeRuzRelationIManuelRessource& ARuz, uint8_t,
                                                   uint32_t, TRef<IErreur>& AErreur) {
   ARuz.Ident = AArticle.Ident;
-  ARuz.IdentIManuel = NumeroVersIdent(RuzBaseMrv().TableParNomClasse("TXiIManuel"),
+  ARuz.IdentIManuel = NumeroVersIdent(RuzBaseMrv().TableDeClasse<TXiIManuel>(),
                                       AArticle.NumeroIManuel, true, AErreur);
   ARuz.GenreRessource = AArticle.GenreRessource;
   ARuz.IdentRessource = NumeroVersIdentSelonGenre(

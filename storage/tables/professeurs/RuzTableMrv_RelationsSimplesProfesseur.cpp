@@ -1,6 +1,9 @@
 #include "storage/tables/professeurs/RuzTableMrv_RelationsSimplesProfesseur.h"
 
 #include "foundation/objet/ProduitsQuelm.h"
+#include "schooldata/etablissements/TableMrv_AHE.h"
+#include "schooldata/matieres/TableMrv_Matiere.h"
+#include "schooldata/professeurs/TableMrv_Professeur.h"
 #include "storage/tables/PremiereVersionSelonProduit.h"
 
 namespace calvane {
@@ -8,7 +11,7 @@ namespace calvane {
 namespace {
 
 TXiClientServeur_* ProfesseursDeRelationSimple(const TRuzXiMrv& ATable) {
-  return ATable.RuzBaseMrv().TableParNomClasse("TXiProfesseur");
+  return ATable.RuzBaseMrv().TableDeClasse<TXiProfesseur>();
 }
 
 }  // namespace
@@ -36,7 +39,7 @@ void TRuzRelationProfAHE::RuzVersArticle(const TypeRuzRelationProfAHE& ARuz,
                                          TRef<IErreur>& AErreur) {
   AArticle.Ident = ARuz.Ident;
   AArticle.NumeroAHE =
-      IdentVersNumero(RuzBaseMrv().TableParNomClasse("TXiAHE"), ARuz.IdentAHE, true, AErreur);
+      IdentVersNumero(RuzBaseMrv().TableDeClasse<TXiAHE>(), ARuz.IdentAHE, true, AErreur);
   AArticle.NumeroProfesseur =
       IdentVersNumero(ProfesseursDeRelationSimple(*this), ARuz.IdentProfesseur, true, AErreur);
   AArticle.DureeAHE = ARuz.DureeAHE;
@@ -47,7 +50,7 @@ void TRuzRelationProfAHE::ArticleVersRuz(const TypeRelationProfAHE& AArticle,
                                          TRef<IErreur>& AErreur) {
   ARuz.Ident = AArticle.Ident;
   ARuz.IdentAHE =
-      NumeroVersIdent(RuzBaseMrv().TableParNomClasse("TXiAHE"), AArticle.NumeroAHE, true, AErreur);
+      NumeroVersIdent(RuzBaseMrv().TableDeClasse<TXiAHE>(), AArticle.NumeroAHE, true, AErreur);
   ARuz.IdentProfesseur =
       NumeroVersIdent(ProfesseursDeRelationSimple(*this), AArticle.NumeroProfesseur, true, AErreur);
   ARuz.DureeAHE = AArticle.DureeAHE;
@@ -59,8 +62,8 @@ void TRuzRelationRemplacantMatiere::RuzVersArticle(const TypeRuzRelationRemplaca
   AArticle.Ident = ARuz.Ident;
   AArticle.NumeroRemplacant =
       IdentVersNumero(ProfesseursDeRelationSimple(*this), ARuz.IdentRemplacant, true, AErreur);
-  AArticle.NumeroMatiere = IdentVersNumero(RuzBaseMrv().TableParNomClasse("TXiMatiere"),
-                                           ARuz.IdentMatiere, true, AErreur);
+  AArticle.NumeroMatiere =
+      IdentVersNumero(RuzBaseMrv().TableDeClasse<TXiMatiere>(), ARuz.IdentMatiere, true, AErreur);
 }
 
 void TRuzRelationRemplacantMatiere::ArticleVersRuz(const TypeRelationRemplacantMatiere& AArticle,
@@ -69,7 +72,7 @@ void TRuzRelationRemplacantMatiere::ArticleVersRuz(const TypeRelationRemplacantM
   ARuz.Ident = AArticle.Ident;
   ARuz.IdentRemplacant =
       NumeroVersIdent(ProfesseursDeRelationSimple(*this), AArticle.NumeroRemplacant, true, AErreur);
-  ARuz.IdentMatiere = NumeroVersIdent(RuzBaseMrv().TableParNomClasse("TXiMatiere"),
+  ARuz.IdentMatiere = NumeroVersIdent(RuzBaseMrv().TableDeClasse<TXiMatiere>(),
                                       AArticle.NumeroMatiere, true, AErreur);
 }
 

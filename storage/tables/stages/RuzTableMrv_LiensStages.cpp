@@ -7,6 +7,7 @@
 #include "schooldata/entreprises/TableMrv_MaitreDeStage.h"
 #include "schooldata/notation/TableMrv_PeriodeNotation.h"
 #include "schooldata/professeurs/TableMrv_Professeur.h"
+#include "schooldata/stages/TableMrv_SessionDeStage.h"
 #include "schooldata/stages/TableMrv_Stage.h"
 #include "storage/tables/PremiereVersionSelonProduit.h"
 
@@ -32,8 +33,8 @@ void TRuzRelationStageMaitreDeStageCVLAvant21_0_0::RuzVersArticle(
     TypeRelationStageMaitreDeStage& AArticle, uint8_t, TRef<IErreur>& AErreur) {
   AArticle.Ident = ARuz.Ident;
   AArticle.NumeroStage =
-      IdentVersNumero(RuzBaseMrv().TableParNomClasse("TXiStage"), ARuz.IdentStage, true, AErreur);
-  AArticle.NumeroMaitreDeStage = IdentVersNumero(RuzBaseMrv().TableParNomClasse("TXiMaitreDeStage"),
+      IdentVersNumero(RuzBaseMrv().TableDeClasse<TXiStage>(), ARuz.IdentStage, true, AErreur);
+  AArticle.NumeroMaitreDeStage = IdentVersNumero(RuzBaseMrv().TableDeClasse<TXiMaitreDeStage>(),
                                                  ARuz.IdentMaitreDeStage, true, AErreur);
   AArticle.Appreciation = ARuz.Appreciation;
   AArticle.OrdreHierarchique = 0;
@@ -54,8 +55,8 @@ void TRuzRelationStageProfesseurCVLAvant21_0_0::RuzVersArticle(
     uint8_t, TRef<IErreur>& AErreur) {
   AArticle.Ident = ARuz.Ident;
   AArticle.NumeroStage =
-      IdentVersNumero(RuzBaseMrv().TableParNomClasse("TXiStage"), ARuz.IdentStage, true, AErreur);
-  AArticle.NumeroProfesseur = IdentVersNumero(RuzBaseMrv().TableParNomClasse("TXiProfesseur"),
+      IdentVersNumero(RuzBaseMrv().TableDeClasse<TXiStage>(), ARuz.IdentStage, true, AErreur);
+  AArticle.NumeroProfesseur = IdentVersNumero(RuzBaseMrv().TableDeClasse<TXiProfesseur>(),
                                               ARuz.IdentProfesseur, true, AErreur);
   AArticle.OrdreHierarchique = 0;
   AArticle.Appreciation.clear();
@@ -75,8 +76,8 @@ void TRuzRelationSessionDeStageRessource::RuzVersArticle(
     const TypeRuzRelationSessionDeStageRessource& ARuz,
     TypeRelationSessionDeStageRessource& AArticle, uint8_t, TRef<IErreur>& AErreur) {
   AArticle.Ident = ARuz.Ident;
-  AArticle.NumeroSessionDeStage = IdentVersNumero(
-      RuzBaseMrv().TableParNomClasse("TXiSessionDeStage"), ARuz.IdentSessionDeStage, true, AErreur);
+  AArticle.NumeroSessionDeStage = IdentVersNumero(RuzBaseMrv().TableDeClasse<TXiSessionDeStage>(),
+                                                  ARuz.IdentSessionDeStage, true, AErreur);
   AArticle.GenreRessource = ARuz.GenreRessource;
   AArticle.NumeroRessource = IdentVersNumeroSelonGenre(
       &InfoType<TypeGenreRessource>(), ARuz.GenreRessource,
@@ -88,7 +89,7 @@ void TRuzRelationSessionDeStageRessource::ArticleVersRuz(
     const TypeRelationSessionDeStageRessource& AArticle,
     TypeRuzRelationSessionDeStageRessource& ARuz, uint8_t, uint32_t, TRef<IErreur>& AErreur) {
   ARuz.Ident = AArticle.Ident;
-  ARuz.IdentSessionDeStage = NumeroVersIdent(RuzBaseMrv().TableParNomClasse("TXiSessionDeStage"),
+  ARuz.IdentSessionDeStage = NumeroVersIdent(RuzBaseMrv().TableDeClasse<TXiSessionDeStage>(),
                                              AArticle.NumeroSessionDeStage, true, AErreur);
   ARuz.GenreRessource = AArticle.GenreRessource;
   ARuz.IdentRessource = NumeroVersIdentSelonGenre(

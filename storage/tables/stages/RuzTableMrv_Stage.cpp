@@ -16,16 +16,16 @@ void TRuzStageMrvAvant22_0_0::RuzVersArticle(const TypeRuzStageMrvAvant22_0_0& A
   TRuzBaseMrv& base = RuzBaseMrv();
   AArticle.Ident = ARuz.Ident;
   AArticle.NumeroEleve =
-      IdentVersNumero(base.TableParNomClasse("TXiEleve"), ARuz.IdentEleve, true, AErreur);
-  AArticle.NumeroSessionDeStage = IdentVersNumero(base.TableParNomClasse("TXiSessionDeStage"),
+      IdentVersNumero(base.TableDeClasse<TXiEleve>(), ARuz.IdentEleve, true, AErreur);
+  AArticle.NumeroSessionDeStage = IdentVersNumero(base.TableDeClasse<TXiSessionDeStage>(),
                                                   ARuz.IdentSessionDeStage, false, AErreur);
-  AArticle.NumeroOffreDeStage = IdentVersNumero(base.TableParNomClasse("TXiOffreDeStage"),
+  AArticle.NumeroOffreDeStage = IdentVersNumero(base.TableDeClasse<TXiOffreDeStage>(),
                                                 ARuz.IdentOffreDeStage, false, AErreur);
   // The company and the subject were required then.
   AArticle.NumeroEntreprise =
-      IdentVersNumero(base.TableParNomClasse("TXiEntreprise"), ARuz.IdentEntreprise, true, AErreur);
-  AArticle.NumeroSujetDeStage = IdentVersNumero(base.TableParNomClasse("TXiSujetDeStage"),
-                                                ARuz.IdentSujetDeStage, true, AErreur);
+      IdentVersNumero(base.TableDeClasse<TXiEntreprise>(), ARuz.IdentEntreprise, true, AErreur);
+  AArticle.NumeroSujetDeStage =
+      IdentVersNumero(base.TableDeClasse<TXiSujetDeStage>(), ARuz.IdentSujetDeStage, true, AErreur);
   AArticle.SujetDetaille = ARuz.SujetDetaille;
   AArticle.SignatureConvention = ARuz.SignatureConvention;
   AArticle.DateInterruption =

@@ -4,7 +4,14 @@
 #include "foundation/objet/ProduitsQuelm.h"
 #include "foundation/serialisation/InfoTypeRecord.h"
 #include "foundation/texte/ChaineRessource.h"
+#include "schooldata/courriers/TableMrv_LettreType.h"
+#include "schooldata/courriers/TableMrv_SMSType.h"
+#include "schooldata/entreprises/TableMrv_MaitreDeStage.h"
+#include "schooldata/stages/TableMrv_Stage.h"
+#include "schooldata/viescolaire/TableMrv_LieuDossier.h"
+#include "schooldata/viescolaire/TableMrv_ObjetDossier.h"
 #include "storage/tables/PremiereVersionSelonProduit.h"
+#include "storage/tables/viescolaire/TableIndividuAuteur.h"
 
 namespace calvane {
 
@@ -23,20 +30,20 @@ void LireChampsSuiviStage(const TRuzXiMrv& ATable, const R& ARuz, TypeSuiviStage
   TRuzBaseMrv& base = ATable.RuzBaseMrv();
   AArticle.Ident = ARuz.Ident;
   AArticle.NumeroStage =
-      ATable.IdentVersNumero(base.TableParNomClasse("TXiStage"), ARuz.IdentStage, true, AErreur);
-  AArticle.NumeroObjetDossier = ATable.IdentVersNumero(base.TableParNomClasse("TXiObjetDossier"),
+      ATable.IdentVersNumero(base.TableDeClasse<TXiStage>(), ARuz.IdentStage, true, AErreur);
+  AArticle.NumeroObjetDossier = ATable.IdentVersNumero(base.TableDeClasse<TXiObjetDossier>(),
                                                        ARuz.IdentObjetDossier, true, AErreur);
   AArticle.Date = ARuz.Date;
-  AArticle.NumeroLieuDossier = ATable.IdentVersNumero(base.TableParNomClasse("TXiLieuDossier"),
+  AArticle.NumeroLieuDossier = ATable.IdentVersNumero(base.TableDeClasse<TXiLieuDossier>(),
                                                       ARuz.IdentLieuDossier, false, AErreur);
   AArticle.Commentaire = ARuz.Commentaire;
   AArticle.NumeroLettreType = ARuz.IdentLettreType == kLettreLibreSuiviStage
                                   ? kLettreLibreSuiviStage
-                                  : ATable.IdentVersNumero(base.TableParNomClasse("TXiLettreType"),
+                                  : ATable.IdentVersNumero(base.TableDeClasse<TXiLettreType>(),
                                                            ARuz.IdentLettreType, false, AErreur);
-  AArticle.NumeroSMSType = ATable.IdentVersNumero(base.TableParNomClasse("TXiSMSType"),
-                                                  ARuz.IdentSMSType, false, AErreur);
-  AArticle.NumeroMaitreDeStage = ATable.IdentVersNumero(base.TableParNomClasse("TXiMaitreDeStage"),
+  AArticle.NumeroSMSType =
+      ATable.IdentVersNumero(base.TableDeClasse<TXiSMSType>(), ARuz.IdentSMSType, false, AErreur);
+  AArticle.NumeroMaitreDeStage = ATable.IdentVersNumero(base.TableDeClasse<TXiMaitreDeStage>(),
                                                         ARuz.IdentMaitreDeStage, false, AErreur);
 }
 
@@ -53,9 +60,8 @@ uint32_t LireIndividuSuiviStage(const TRuzXiMrv& ATable, TypeGenreIndividuAuteur
     return ATable.IdentVersNumeroSelonGenre(&InfoType<TypeGenreIndividuAuteur>(), AGenre, -1,
                                             AIdent, ChaineRessource(kSIndividuInexistantSuiviStage),
                                             AErreur);
-  return ATable.IdentVersNumero(
-      ATable.RuzBaseMrv().TableParNomClasse(NomClasseTableIndividuAuteur(AGenre)), AIdent, true,
-      AErreur);
+  return ATable.IdentVersNumero(TableIndividuAuteur(ATable.RuzBaseMrv(), AGenre), AIdent, true,
+                                AErreur);
 }
 
 }  // namespace
@@ -74,20 +80,20 @@ void TRuzSuiviStage::ArticleVersRuz(const TypeSuiviStage& AArticle, TypeRuzSuivi
   TRuzBaseMrv& base = RuzBaseMrv();
   ARuz.Ident = AArticle.Ident;
   ARuz.IdentStage =
-      NumeroVersIdent(base.TableParNomClasse("TXiStage"), AArticle.NumeroStage, true, AErreur);
-  ARuz.IdentObjetDossier = NumeroVersIdent(base.TableParNomClasse("TXiObjetDossier"),
+      NumeroVersIdent(base.TableDeClasse<TXiStage>(), AArticle.NumeroStage, true, AErreur);
+  ARuz.IdentObjetDossier = NumeroVersIdent(base.TableDeClasse<TXiObjetDossier>(),
                                            AArticle.NumeroObjetDossier, true, AErreur);
   ARuz.Date = AArticle.Date;
-  ARuz.IdentLieuDossier = NumeroVersIdent(base.TableParNomClasse("TXiLieuDossier"),
+  ARuz.IdentLieuDossier = NumeroVersIdent(base.TableDeClasse<TXiLieuDossier>(),
                                           AArticle.NumeroLieuDossier, false, AErreur);
   ARuz.Commentaire = AArticle.Commentaire;
   ARuz.IdentLettreType = AArticle.NumeroLettreType == kLettreLibreSuiviStage
                              ? kLettreLibreSuiviStage
-                             : NumeroVersIdent(base.TableParNomClasse("TXiLettreType"),
+                             : NumeroVersIdent(base.TableDeClasse<TXiLettreType>(),
                                                AArticle.NumeroLettreType, false, AErreur);
   ARuz.IdentSMSType =
-      NumeroVersIdent(base.TableParNomClasse("TXiSMSType"), AArticle.NumeroSMSType, false, AErreur);
-  ARuz.IdentMaitreDeStage = NumeroVersIdent(base.TableParNomClasse("TXiMaitreDeStage"),
+      NumeroVersIdent(base.TableDeClasse<TXiSMSType>(), AArticle.NumeroSMSType, false, AErreur);
+  ARuz.IdentMaitreDeStage = NumeroVersIdent(base.TableDeClasse<TXiMaitreDeStage>(),
                                             AArticle.NumeroMaitreDeStage, false, AErreur);
   ARuz.GenreIndividu = AArticle.GenreIndividu;
   if (AArticle.GenreIndividu == GIA_Administratif)
@@ -97,9 +103,8 @@ void TRuzSuiviStage::ArticleVersRuz(const TypeSuiviStage& AArticle, TypeRuzSuivi
         &InfoType<TypeGenreIndividuAuteur>(), AArticle.GenreIndividu, -1, AArticle.NumeroIndividu,
         ChaineRessource(kSIndividuInexistantSuiviStage), AErreur);
   else
-    ARuz.IdentIndividu = NumeroVersIdent(
-        base.TableParNomClasse(NomClasseTableIndividuAuteur(AArticle.GenreIndividu)),
-        AArticle.NumeroIndividu, true, AErreur);
+    ARuz.IdentIndividu = NumeroVersIdent(TableIndividuAuteur(base, AArticle.GenreIndividu),
+                                         AArticle.NumeroIndividu, true, AErreur);
   ARuz.PublicationWeb = AArticle.PublicationWeb;
 }
 

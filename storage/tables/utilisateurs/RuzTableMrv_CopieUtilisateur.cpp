@@ -27,7 +27,7 @@ void CopieUtilisateurDepuisRuz(const TRuzXiMrv& ATable, const TRuz& ARuz,
   AArticle.Prenom = APrenom;
   AArticle.NumeroOriginal = OriginalCopieUtilisateur(ARuz.IdentOriginal, ARuz.Nom, APrenom, AMode);
   AArticle.NumeroCopieGroupe =
-      ATable.IdentVersNumero(ATable.RuzBaseMrv().TableParNomClasse("TXiCopieGroupeUtilisateur"),
+      ATable.IdentVersNumero(ATable.RuzBaseMrv().TableDeClasse<TXiCopieGroupeUtilisateur>(),
                              ARuz.IdentCopieGroupe, false, AErreur);
 }
 
@@ -78,9 +78,8 @@ void TRuzCopieUtilisateur::ArticleVersRuz(const TypeCopieUtilisateur& AArticle,
   ARuz.Nom = AArticle.Nom;
   ARuz.Prenom = AArticle.Prenom;
   ARuz.IdentOriginal = IdentOriginalCopie(TableUtilisateurs(), AArticle.NumeroOriginal);
-  ARuz.IdentCopieGroupe =
-      NumeroVersIdent(RuzBaseMrv().TableParNomClasse("TXiCopieGroupeUtilisateur"),
-                      AArticle.NumeroCopieGroupe, false, AErreur);
+  ARuz.IdentCopieGroupe = NumeroVersIdent(RuzBaseMrv().TableDeClasse<TXiCopieGroupeUtilisateur>(),
+                                          AArticle.NumeroCopieGroupe, false, AErreur);
 }
 
 TRuzXi* InstancierTableStockee(const TXiCopieUtilisateur*, TRuzBaseMrv& ARuzBase,
