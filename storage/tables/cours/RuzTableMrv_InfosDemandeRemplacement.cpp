@@ -1,3 +1,0 @@
-#include "storage/tables/cours/RuzTableMrv_InfosDemandeRemplacement.h"
-
-namespace calvane {}  // namespace calvane

@@ -1,3 +1,0 @@
-#include "storage/tables/notation/RuzTableMrv_InfosLivretScolaireEleve.h"
-
-namespace calvane {}  // namespace calvane

@@ -1,3 +1,0 @@
-#include "storage/tables/notation/RuzTableMrv_ItemLivretScolaire.h"
-
-namespace calvane {}  // namespace calvane

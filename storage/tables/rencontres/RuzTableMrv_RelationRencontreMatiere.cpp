@@ -1,3 +1,0 @@
-#include "storage/tables/rencontres/RuzTableMrv_RelationRencontreMatiere.h"
-
-namespace calvane {}  // namespace calvane
