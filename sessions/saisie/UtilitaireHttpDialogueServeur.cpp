@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "foundation/invocation/InvocateurMultiple.h"
-#include "http/journaux/CustomJournal.h"
+#include "http/commun/CustomJournal.h"
 #include "sessions/dialogue/ParametresHttpSession.h"
 #include "sessions/json/JSONUtilitaire.h"
 #include "sessions/requetes/ParametresHttpRequeteCP.h"

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "schooldata/qcm/PermutationAleatoire.h"
+#include "schooldata/collections/PermutationAleatoire.h"
 #include "sessions/dialogue/HorlogeSessions.h"
 #include "web/utilitaires/ConteneurHttp.h"
 

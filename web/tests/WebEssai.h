@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "http/journaux/CustomJournal.h"
+#include "http/commun/CustomJournal.h"
 #include "schooldata/absences/TableMrv_MotifRetard.h"
 #include "schooldata/base/BaseXiMrv.h"
 #include "schooldata/etablissements/TableMrv_Contrat.h"

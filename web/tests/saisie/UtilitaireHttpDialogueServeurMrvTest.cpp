@@ -5,7 +5,7 @@
 #include <fstream>
 
 #include "foundation/invocation/TableServiceInvocable.h"
-#include "http/journaux/CustomJournal.h"
+#include "http/commun/CustomJournal.h"
 #include "http/sortant/I_CompteRenduTraitementDecale.h"
 #include "http/tests/EchangeEssai.h"
 #include "schooldata/base/BaseXiMrv.h"
