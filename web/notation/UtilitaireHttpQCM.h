@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "schooldata/collections/PermutationAleatoire.h"
-#include "sessions/dialogue/HorlogeSessions.h"
+#include "sessions/horloge/HorlogeSessions.h"
 #include "web/utilitaires/ConteneurHttp.h"
 
 namespace calvane {
