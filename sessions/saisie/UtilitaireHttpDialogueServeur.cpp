@@ -5,9 +5,9 @@
 
 #include "foundation/invocation/InvocateurMultiple.h"
 #include "http/commun/CustomJournal.h"
+#include "sessions/dialogue/ParametresHttpRequeteCP.h"
 #include "sessions/dialogue/ParametresHttpSession.h"
 #include "sessions/json/JSONUtilitaire.h"
-#include "sessions/requetes/ParametresHttpRequeteCP.h"
 
 namespace calvane {
 

@@ -1,4 +1,4 @@
-#include "sessions/scolaire/AnalyseRequeteXMLMrv.h"
+#include "sessions/requetes/AnalyseRequeteXMLMrv.h"
 
 #include "foundation/invocation/InvocateurMultipleCS.h"
 #include "http/commun/CustomJournal.h"
