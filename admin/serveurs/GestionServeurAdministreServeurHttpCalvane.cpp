@@ -4,6 +4,7 @@
 #include "shared/application/I_ContexteExecution.h"
 #include "shared/application/ImplInformationApplicationCustomMrv.h"
 #include "shared/messages/I_MessageSimple.h"
+#include "shared/systeme/ImplParametresServiceNT.h"
 
 namespace calvane {
 

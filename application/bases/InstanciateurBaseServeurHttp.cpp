@@ -12,9 +12,9 @@
 #include "application/parametres/AlerteurFinENTSansCAS.h"
 #include "application/parametres/SynchronisateurXCFGBaseXiParametresENT.h"
 #include "application/telechargement/GestionCacheRuzBase.h"
+#include "foundation/basestockee/OuvertureBase.h"
 #include "foundation/objet/DictionnaireExtensions.h"
 #include "foundation/objet/OptionsLibrairies.h"
-#include "foundation/basestockee/OuvertureBase.h"
 #include "schooldata/base/BaseXiMrv.h"
 #include "schooldata/fichiers/TableCP_FichierExterne.h"
 #include "schooldata/parametres/ParametresPropriete.h"
@@ -29,6 +29,7 @@
 #include "timetable/caches/CachesCalculMrv.h"
 #include "transport/client/InterlocuteurReseau.h"
 #include "transport/client/ProxiesBaseCliente.h"
+#include "transport/client/SignalementDechargementBase.h"
 #include "transport/ordres/OrdresBaseUtilisateurs.h"
 
 namespace calvane {

@@ -4,7 +4,7 @@
 #include <span>
 
 #include "application/bases/ProxiesServicesLocauxMrv.h"
-#include "http/journaux/CustomJournal.h"
+#include "http/commun/CustomJournal.h"
 #include "transport/client/RoutageServicesBase.h"
 
 namespace calvane {

@@ -3,7 +3,7 @@
 #include <map>
 
 #include "foundation/basestockee/RuzBase.h"
-#include "http/journaux/CustomJournal.h"
+#include "http/commun/CustomJournal.h"
 #include "transport/client/ProxyServiceLocal.h"
 
 namespace calvane {

@@ -1,6 +1,6 @@
 #include "application/connexion/VerificateurEnvoiOrdresSynchrones.h"
 
-#include "http/journaux/CustomJournal.h"
+#include "http/commun/CustomJournal.h"
 #include "shared/communication/InterlocuteurDistant.h"
 #include "web/saisie/I_ServiceTrelvix.h"
 

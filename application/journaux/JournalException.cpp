@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <cstdio>
 
-#include "http/journaux/CustomJournal.h"
+#include "http/commun/CustomJournal.h"
 #include "platform/erreurs/Exception.h"
 
 namespace calvane {

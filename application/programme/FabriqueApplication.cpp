@@ -6,14 +6,15 @@
 #include "application/administration/ApplicationMinAffichageMessage.h"
 #include "application/administration/Type_ParamInstallationHebergee.h"
 #include "application/options/ChargementOptions.h"
-#include "shared/application/PersistanceParametresApplicatif.h"
 #include "application/programme/ApplicationClientPourMaJ.h"
 #include "application/serveur/ApplicationServeurHttp.h"
 #include "platform/processus/Debogueur.h"
 #include "platform/processus/Processus.h"
 #include "shared/application/ImplInformationApplicationCustomMrv.h"
+#include "shared/application/PersistanceParametresApplicatif.h"
 #include "shared/application/RepertoiresApplication.h"
 #include "shared/options/OptionsWrapperCommunProduits.h"
+#include "shared/systeme/ImplParametresServiceNT.h"
 #include "shared/systeme/ServiceNTQuelm.h"
 
 namespace calvane {

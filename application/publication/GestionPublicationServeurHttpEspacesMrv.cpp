@@ -1,11 +1,11 @@
 #include "application/publication/GestionPublicationServeurHttpEspacesMrv.h"
 
 #include "foundation/base/BaseXi.h"
+#include "foundation/formatage/XmlUtilitaire.h"
 #include "foundation/invocation/ProxyServiceInvocable.h"
+#include "http/commun/CustomJournal.h"
 #include "http/espaces/ImplServeurHttpEspaces.h"
 #include "http/espaces/Type_GenreEspace.h"
-#include "http/journaux/CustomJournal.h"
-#include "foundation/formatage/XmlUtilitaire.h"
 #include "schooldata/publication/TableMrv_PublicationSurInternet.h"
 #include "sessions/cas/ClientCasCalvane.h"
 #include "sessions/cas/ServeurHttpClientCas.h"

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "http/espaces/I_AnalyseRequetePagesEspaces.h"
-#include "sessions/scolaire/AnalyseRequeteXMLMrv.h"
+#include "sessions/requetes/AnalyseRequeteXMLMrv.h"
 
 namespace calvane {
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "foundation/objet/ServiceInterfaces.h"
 #include "foundation/basestockee/VerificationArticles.h"
+#include "foundation/invocation/ServiceInterfaces.h"
 
 namespace calvane {
 

@@ -25,10 +25,10 @@
 #include <type_traits>
 #include <utility>
 
+#include "foundation/invocation/ConcentrateurDInterface.h"
 #include "foundation/invocation/InterfaceInvocable.h"
 #include "foundation/invocation/TableServiceInvocable.h"
 #include "foundation/invocation/TypeParametre.h"
-#include "foundation/objet/ConcentrateurDInterface.h"
 
 namespace calvane::detail {
 

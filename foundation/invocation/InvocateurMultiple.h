@@ -5,7 +5,7 @@
 #include <utility>
 #include <vector>
 
-#include "foundation/objet/ConcentrateurDInterface.h"
+#include "foundation/invocation/ConcentrateurDInterface.h"
 
 namespace calvane {
 

@@ -4,8 +4,8 @@
 #include <memory>
 #include <vector>
 
+#include "foundation/invocation/ConcentrateurDInterface.h"
 #include "foundation/invocation/ProxyServiceInvocable.h"
-#include "foundation/objet/ConcentrateurDInterface.h"
 #include "foundation/serialisation/Flux.h"
 
 namespace calvane {

@@ -4,12 +4,12 @@
 #include <charconv>
 #include <cmath>
 
+#include "foundation/formatage/XmlUtilitaire.h"
 #include "foundation/temps/CustomTime.h"
 #include "foundation/texte/Chaine.h"
 #include "http/commun/AdresseIP.h"
-#include "http/journaux/CustomJournal.h"
+#include "http/commun/CustomJournal.h"
 #include "http/journaux/JournalHttpCommun.h"
-#include "foundation/formatage/XmlUtilitaire.h"
 
 namespace calvane {
 

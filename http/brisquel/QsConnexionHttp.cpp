@@ -2,6 +2,7 @@
 
 #include <charconv>
 
+#include "http/chaines/EchappementUrl.h"
 #include "http/routeur/AiguillageTraitementRequeteHttp.h"
 #include "http/utilitaires/UtilitaireConnexionHttp.h"
 #include "shared/internet/Type_UrlDecomposee.h"

@@ -23,11 +23,10 @@ constexpr size_t KNombreMaxSources = 4096;
 }  // namespace
 
 TGestionnaireCompresseursHttp::TypeChoix TGestionnaireCompresseursHttp::Choisir(
-    IConnexionHttp& AConnexion, ICompresseurHttp*& ACompresseur, std::string& AFormat) {
+    IDemandeCompressionHttp& ADemande, ICompresseurHttp*& ACompresseur, std::string& AFormat) {
   ACompresseur = nullptr;
-  std::unique_ptr<TListeFormatsCompressionHttp> formats =
-      AConnexion.GetFormatsCompressionAcceptes();
-  std::string agent = AConnexion.GetUserAgent();
+  std::unique_ptr<TListeFormatsCompressionHttp> formats = ADemande.GetFormatsCompressionAcceptes();
+  std::string agent = ADemande.GetUserAgent();
   for (const TFormatCompressionHttp& format : *formats) {
     if (format.Poids <= 0) continue;
     if (EgalesSansCasseAscii(format.Nom, "identity")) return TypeChoix::Identite;
@@ -49,13 +48,13 @@ TGestionnaireCompresseursHttp::TypeChoix TGestionnaireCompresseursHttp::Choisir(
 bool TGestionnaireCompresseursHttp::CompresserStream(TStream& AFluxEntree,
                                                      std::unique_ptr<TMemoryStream>& AFluxSortie,
                                                      bool& ACompresse, std::string& AFormat,
-                                                     IConnexionHttp& AConnexion) {
+                                                     IDemandeCompressionHttp& ADemande) {
   AFormat.clear();
   ACompresse = false;
   AFluxSortie = std::make_unique<TMemoryStream>();
   if (AFluxEntree.Size() == 0) return true;
   ICompresseurHttp* compresseur = nullptr;
-  switch (Choisir(AConnexion, compresseur, AFormat)) {
+  switch (Choisir(ADemande, compresseur, AFormat)) {
     case TypeChoix::Refus:
       return false;
     case TypeChoix::Identite:
@@ -73,12 +72,13 @@ bool TGestionnaireCompresseursHttp::CompresserStream(TStream& AFluxEntree,
 
 bool TGestionnaireCompresseursHttp::CompresserCorpsAFaire(std::shared_ptr<TCorpsAFaire>& ACorps,
                                                           bool& ACompresse, std::string& AFormat,
-                                                          bool& AIci, IConnexionHttp& AConnexion) {
+                                                          bool& AIci,
+                                                          IDemandeCompressionHttp& ADemande) {
   AFormat.clear();
   ACompresse = false;
   AIci = false;
   ICompresseurHttp* compresseur = nullptr;
-  switch (Choisir(AConnexion, compresseur, AFormat)) {
+  switch (Choisir(ADemande, compresseur, AFormat)) {
     case TypeChoix::Refus:
       return false;
     case TypeChoix::Identite:
@@ -93,7 +93,8 @@ bool TGestionnaireCompresseursHttp::CompresserCorpsAFaire(std::shared_ptr<TCorps
     return true;
   }
   ACorps = std::make_shared<TCorpsAFaire>(
-      [source = std::move(ACorps), compresser = std::move(compresser)](TCorpsAFaire::TSuite& ASuite) {
+      [source = std::move(ACorps),
+       compresser = std::move(compresser)](TCorpsAFaire::TSuite& ASuite) {
         std::string octets = source->Octets();
         ASuite = source->PrendreSuite();
         compresser(octets);
@@ -105,13 +106,13 @@ bool TGestionnaireCompresseursHttp::CompresserCorpsAFaire(std::shared_ptr<TCorps
 
 bool TGestionnaireCompresseursHttp::CompresserPartages(
     const std::shared_ptr<const std::string>& AOctets, std::shared_ptr<const std::string>& ASortie,
-    bool& ACompresse, std::string& AFormat, IConnexionHttp& AConnexion) {
+    bool& ACompresse, std::string& AFormat, IDemandeCompressionHttp& ADemande) {
   AFormat.clear();
   ACompresse = false;
   ASortie = AOctets;
   if (AOctets->empty()) return true;
   ICompresseurHttp* compresseur = nullptr;
-  switch (Choisir(AConnexion, compresseur, AFormat)) {
+  switch (Choisir(ADemande, compresseur, AFormat)) {
     case TypeChoix::Refus:
       ASortie.reset();
       return false;
@@ -128,7 +129,7 @@ bool TGestionnaireCompresseursHttp::CompresserPartages(
 bool TGestionnaireCompresseursHttp::CompresserFichier(TStream& AFluxEntree,
                                                       std::shared_ptr<const std::string>& ASortie,
                                                       bool& ACompresse, std::string& AFormat,
-                                                      IConnexionHttp& AConnexion) {
+                                                      IDemandeCompressionHttp& ADemande) {
   std::string octets = LireTout(AFluxEntree);
   const uint64_t empreinte = std::hash<std::string_view>{}(octets);
   std::shared_ptr<const std::string> partages;
@@ -150,7 +151,7 @@ bool TGestionnaireCompresseursHttp::CompresserFichier(TStream& AFluxEntree,
       FTailleContenus += partages->size();
     }
   }
-  return CompresserPartages(partages, ASortie, ACompresse, AFormat, AConnexion);
+  return CompresserPartages(partages, ASortie, ACompresse, AFormat, ADemande);
 }
 
 uint64_t TGestionnaireCompresseursHttp::TailleDe(const TFormes& AFormes) {

@@ -8,7 +8,7 @@
 
 #include "foundation/serialisation/Flux.h"
 #include "http/compression/I_CompresseurHttp.h"
-#include "http/echanges/I_ConnexionHttp.h"
+#include "http/compression/I_DemandeCompressionHttp.h"
 #include "platform/httpapi/CorpsAFaire.h"
 
 namespace calvane {
@@ -35,26 +35,26 @@ class TGestionnaireCompresseursHttp {
   // AFluxSortie is always created. False when no acceptable coding can be produced (406).
   // Raises the compressor's error when compression fails.
   bool CompresserStream(TStream& AFluxEntree, std::unique_ptr<TMemoryStream>& AFluxSortie,
-                        bool& ACompresse, std::string& AFormat, IConnexionHttp& AConnexion);
+                        bool& ACompresse, std::string& AFormat, IDemandeCompressionHttp& ADemande);
   // The same for bytes that others share (a file kept in memory): ASortie is those bytes when
   // they go unchanged, else their compressed form, made once per bytes and compressor and
   // kept while the bytes live (within TailleMaxFormes bytes, the least recently sent let go).
   bool CompresserPartages(const std::shared_ptr<const std::string>& AOctets,
                           std::shared_ptr<const std::string>& ASortie, bool& ACompresse,
-                          std::string& AFormat, IConnexionHttp& AConnexion);
+                          std::string& AFormat, IDemandeCompressionHttp& ADemande);
 
   // The same for a file's bytes that come as a stream of their own at each request (a
   // published file): bytes equal to bytes sent before are sent as those were, shared, their
   // compressed forms kept; the bytes themselves are kept within TailleMaxFormes too.
   bool CompresserFichier(TStream& AFluxEntree, std::shared_ptr<const std::string>& ASortie,
-                         bool& ACompresse, std::string& AFormat, IConnexionHttp& AConnexion);
+                         bool& ACompresse, std::string& AFormat, IDemandeCompressionHttp& ADemande);
 
   // The same for a body made later, off the main thread (never empty): its coding is chosen
   // here and ACorps becomes that body compressed as it is made. False when no acceptable
   // coding can be produced (406). AIci when the chosen compressor works only on the main
   // thread: nothing is changed, the body is to be made and compressed here.
   bool CompresserCorpsAFaire(std::shared_ptr<TCorpsAFaire>& ACorps, bool& ACompresse,
-                             std::string& AFormat, bool& AIci, IConnexionHttp& AConnexion);
+                             std::string& AFormat, bool& AIci, IDemandeCompressionHttp& ADemande);
 
   uint64_t TailleMaxFormes = 64 << 20;
   // How many compressions the shared bytes cost (for tests).
@@ -64,7 +64,7 @@ class TGestionnaireCompresseursHttp {
   enum class TypeChoix : uint8_t { Refus, Identite, Compression };
   // The client's coding for a non-empty body: the compressor and the coding's name when it
   // is compressed.
-  TypeChoix Choisir(IConnexionHttp& AConnexion, ICompresseurHttp*& ACompresseur,
+  TypeChoix Choisir(IDemandeCompressionHttp& ADemande, ICompresseurHttp*& ACompresseur,
                     std::string& AFormat);
   struct TFormes {
     // Tells a live source from a new one at the address of a freed one.

@@ -1,12 +1,12 @@
 #include "http/console/AdministrationHttpCalvaneServeurHttp.h"
 
 #include "foundation/texte/Ressources.h"
+#include "http/commun/CustomJournal.h"
 #include "http/console/ServicesConsole.h"
 #include "http/console/TraitementRequeteAdministrationADistance.h"
 #include "http/console/TraitementRequeteHebergementRedirection.h"
 #include "http/console/TraitementRequeteInstallClientRiche.h"
 #include "http/espaces/Type_GenreEspace.h"
-#include "http/journaux/CustomJournal.h"
 #include "http/soap/GenerateurWsdl.h"
 
 namespace calvane {

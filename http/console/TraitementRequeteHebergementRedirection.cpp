@@ -4,6 +4,7 @@
 
 #include "foundation/objet/DictionnaireExtensions.h"
 #include "foundation/texte/ChaineRessource.h"
+#include "http/chaines/EchappementUrl.h"
 #include "http/espaces/Type_GenreEspace.h"
 #include "http/navigateur/HttpNavigateur.h"
 #include "http/routeur/AiguillageTraitementRequeteHttp.h"

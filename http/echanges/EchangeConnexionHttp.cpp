@@ -5,7 +5,7 @@
 #include <limits>
 
 #include "foundation/formatage/DateHeure.h"
-#include "http/routeur/AiguillageTraitementRequeteHttp.h"
+#include "http/chaines/EchappementUrl.h"
 #include "http/utilitaires/UtilitaireConnexionHttp.h"
 
 namespace calvane {

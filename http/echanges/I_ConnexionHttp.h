@@ -10,9 +10,10 @@
 #include "foundation/serialisation/Flux.h"
 #include "foundation/serialisation/InfoType.h"
 #include "http/compression/FormatCompressionHttp.h"
+#include "http/compression/I_DemandeCompressionHttp.h"
 #include "http/echanges/SuiviConnexionHttp.h"
-#include "platform/httpapi/CorpsAFaire.h"
 #include "http/flux/FluxSerialisable.h"
+#include "platform/httpapi/CorpsAFaire.h"
 
 namespace calvane {
 
@@ -48,7 +49,7 @@ inline constexpr int C_EnteteRequeteAcceptEncoding = 22;
 inline constexpr int C_EnteteRequeteUserAgent = 40;
 
 // What every request handler reads and writes of one HTTP exchange.
-struct IConnexionHttp : virtual IInterface {
+struct IConnexionHttp : virtual IInterface, IDemandeCompressionHttp {
   static constexpr TGUID IID = TGUID::Depuis("{A36D9540-AC86-48D1-8AD0-89C98F6908E6}");
 
   virtual std::string GetAdresseIP() = 0;
@@ -66,10 +67,8 @@ struct IConnexionHttp : virtual IInterface {
   virtual std::string GetEntete(int ANumero) = 0;
   virtual std::string GetEnteteParNom(const std::string& ANom) = 0;
   virtual std::string GetXForwardedFor() = 0;
-  virtual std::string GetUserAgent() = 0;
   virtual std::string GetAccept() = 0;
   virtual const std::string& GetCorps() = 0;
-  virtual std::unique_ptr<TListeFormatsCompressionHttp> GetFormatsCompressionAcceptes() = 0;
   virtual std::string GetParametre(const std::string& ANom) = 0;
   virtual std::unique_ptr<TFluxSerialisable> GetFichier(const std::string& ANom,
                                                         std::string& ANomFichier) = 0;

@@ -7,7 +7,7 @@
 #include "foundation/objet/QSFactoryGUID.h"
 #include "foundation/serialisation/FluxTexte.h"
 #include "foundation/temps/CustomTime.h"
-#include "http/journaux/CustomJournal.h"
+#include "http/commun/CustomJournal.h"
 #include "http/journaux/JournalHttpCommun.h"
 #include "platform/crypto/HacheurCrypto.h"
 #include "shared/internet/Type_UrlDecomposee.h"

@@ -4,6 +4,7 @@
 
 #include "foundation/erreurs/ExceptionsStandard.h"
 #include "foundation/temps/CustomTime.h"
+#include "http/chaines/EchappementUrl.h"
 #include "http/routeur/AiguillageTraitementRequeteHttp.h"
 #include "platform/reseau/SocketTcp.h"
 

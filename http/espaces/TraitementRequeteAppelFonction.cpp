@@ -4,9 +4,9 @@
 #include <string_view>
 
 #include "foundation/objet/DictionnaireExtensions.h"
+#include "http/commun/CustomJournal.h"
 #include "http/espaces/I_VerificateurEnvoiOrdresSynchrones.h"
 #include "http/espaces/SessionErreur.h"
-#include "http/journaux/CustomJournal.h"
 
 namespace calvane {
 

@@ -4,13 +4,13 @@
 #include <cmath>
 #include <cstdio>
 
+#include "foundation/formatage/DateHeure.h"
 #include "foundation/objet/DictionnaireExtensions.h"
 #include "foundation/temps/CustomTime.h"
-#include "foundation/formatage/DateHeure.h"
+#include "http/commun/CustomJournal.h"
 #include "http/espaces/I_AnalyseRequetePagesEspaces.h"
 #include "http/espaces/I_GestionnaireCacheFichiersExternes.h"
 #include "http/espaces/I_OptionsProduitEspaces.h"
-#include "http/journaux/CustomJournal.h"
 
 namespace calvane {
 

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "foundation/invocation/InvocateurMultiple.h"
+#include "http/commun/CustomJournal.h"
 #include "http/commun/EvenementsModeExclusif.h"
-#include "http/journaux/CustomJournal.h"
 #include "transport/client/QsClientServeur.h"
 
 namespace calvane {

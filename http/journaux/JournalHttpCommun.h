@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "http/journaux/CustomJournal.h"
+#include "http/commun/CustomJournal.h"
 #include "http/journaux/I_FournisseurLogStatistiques.h"
 #include "http/serveur/EvenementHttp.h"
 

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "foundation/parametres/I_PersistanceParametresApplicatif.h"
-#include "http/journaux/CustomJournal.h"
+#include "http/commun/CustomJournal.h"
 
 namespace calvane {
 

@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "foundation/objet/DictionnaireExtensions.h"
+#include "http/chaines/EchappementUrl.h"
 #include "http/espaces/I_AnalyseRequetePagesEspaces.h"
 #include "http/espaces/I_OptionsProduitEspaces.h"
 #include "http/espaces/ImplServeurHttpEspaces.h"

@@ -1,5 +1,6 @@
 #include "http/routeur/AiguilleurHttp.h"
 
+#include "http/chaines/EchappementUrl.h"
 #include "platform/texte/ComparaisonLocale.h"
 
 namespace calvane {

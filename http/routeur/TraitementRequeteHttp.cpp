@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "http/journaux/CustomJournal.h"
+#include "http/commun/CustomJournal.h"
 
 namespace calvane {
 

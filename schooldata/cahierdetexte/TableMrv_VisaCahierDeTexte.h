@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "schooldata/tables/XiMrv.h"
-#include "schooldata/viescolaire/TableMrv_ConvocationVieScolaire.h"
+#include "schooldata/valeurs/IndividuAuteur.h"
 
 namespace calvane {
 

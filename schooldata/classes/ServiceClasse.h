@@ -13,9 +13,9 @@
 #include "foundation/invocation/InterfaceInvocable.h"
 #include "schooldata/classes/TableMrv_Classe.h"
 #include "schooldata/classes/TableMrv_ContraintesClasse.h"
-#include "schooldata/cours/TableMrv_Cours.h"
 #include "schooldata/professeurs/ServiceMrv_Professeur.h"
 #include "schooldata/tables/ResultatOperationTableau.h"
+#include "schooldata/valeurs/TypeStatutCours.h"
 
 namespace calvane {
 

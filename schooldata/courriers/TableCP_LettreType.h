@@ -14,14 +14,12 @@
 #include "foundation/collections/Ensemble.h"
 #include "foundation/objet/ProduitsQuelm.h"
 #include "schooldata/tables/XiMrv.h"
+#include "schooldata/valeurs/TypeProduitsMessage.h"
 
 namespace calvane {
 
 class TXiEntete;
 class TXiFichierExterne;
-
-// The products that use a template: PQS_MORVEX to PQS_OV.
-using TypeProduitsMessage = TEnsemble<TypeProduitQuelmSorbalint, PQS_MORVEX, PQS_OV>;
 
 struct TypeLettreTypeCP {
   uint32_t Ident = 0;

@@ -9,7 +9,7 @@
 
 #include "foundation/base/BaseXi.h"
 #include "foundation/collections/EnsembleCardinal.h"
-#include "foundation/collections/MappingCardinalDomaine.h"
+#include "foundation/temps/MappingCardinalDomaine.h"
 #include "schooldata/annee/ParametresAnnee.h"
 #include "schooldata/cours/Requetes_Substituts.h"
 #include "schooldata/cours/TableMrv_Cours.h"

@@ -10,8 +10,8 @@
 #include <vector>
 
 #include "foundation/base/BaseXi.h"
-#include "foundation/collections/MappingCardinalDomaine.h"
 #include "foundation/temps/Duree.h"
+#include "foundation/temps/MappingCardinalDomaine.h"
 #include "schooldata/cours/DomainePar.h"
 #include "schooldata/cours/Requetes_CoursDEleve.h"
 #include "schooldata/cours/Requetes_GAEV.h"

@@ -18,25 +18,11 @@
 #include "schooldata/matieres/TableMrv_Matiere.h"
 #include "schooldata/salles/TableMrv_Site.h"
 #include "schooldata/valeurs/DateEffet.h"
+#include "schooldata/valeurs/TypeStatutCours.h"
 
 namespace calvane {
 
 class TBaseXi;
-
-enum TypeStatutCours : uint8_t {
-  EnseignementNormal,
-  ConseilDeClasse,
-  EnseignementRemplacement,
-  EnseignementAnnule,
-  EnseignementPermanence,
-  EnseignementHistorique
-};
-BOOST_DESCRIBE_ENUM(TypeStatutCours, EnseignementNormal, ConseilDeClasse, EnseignementRemplacement,
-                    EnseignementAnnule, EnseignementPermanence, EnseignementHistorique)
-using TypeEnsembleStatut = TEnsemble<TypeStatutCours>;
-// Called by a selection over the course statuses for a value outside them; the
-// selection then goes on as its caller says.
-inline void StatutCoursNonTraite() {}
 
 enum TypeParenteCours : uint8_t { CoursSimple, CoursPere, CoursFils };
 BOOST_DESCRIBE_ENUM(TypeParenteCours, CoursSimple, CoursPere, CoursFils)

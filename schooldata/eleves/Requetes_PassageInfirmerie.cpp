@@ -4,8 +4,8 @@
 #include <cmath>
 #include <tuple>
 
-#include "foundation/collections/MappingCardinalDomaine.h"
 #include "foundation/temps/CustomTime.h"
+#include "foundation/temps/MappingCardinalDomaine.h"
 
 namespace calvane {
 

@@ -7,8 +7,8 @@
 #include <string>
 
 #include "foundation/serialisation/InfoType.h"
-#include "schooldata/courriers/TableCP_LettreType.h"
 #include "schooldata/tables/XiMrv.h"
+#include "schooldata/valeurs/TypeProduitsMessage.h"
 
 namespace calvane {
 

@@ -9,8 +9,8 @@
 #include <vector>
 
 #include "foundation/serialisation/InfoType.h"
-#include "schooldata/courriers/TableCP_LettreType.h"
 #include "schooldata/tables/XiMrv.h"
+#include "schooldata/valeurs/TypeProduitsMessage.h"
 
 namespace calvane {
 

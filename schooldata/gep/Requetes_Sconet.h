@@ -7,7 +7,7 @@
 #include <utility>
 
 #include "foundation/base/BaseXi.h"
-#include "schooldata/qcm/PermutationAleatoire.h"
+#include "schooldata/collections/PermutationAleatoire.h"
 
 namespace calvane {
 

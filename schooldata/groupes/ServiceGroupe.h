@@ -12,10 +12,10 @@
 #include "foundation/erreurs/I_Resultat.h"
 #include "foundation/invocation/InterfaceInvocable.h"
 #include "foundation/temps/TypeDomaine.h"
-#include "schooldata/cours/TableMrv_Cours.h"
 #include "schooldata/groupes/TableMrv_Groupe.h"
 #include "schooldata/professeurs/ServiceMrv_Professeur.h"
 #include "schooldata/tables/ResultatOperationTableau.h"
+#include "schooldata/valeurs/TypeStatutCours.h"
 
 namespace calvane {
 

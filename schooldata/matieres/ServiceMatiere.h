@@ -9,10 +9,10 @@
 
 #include "foundation/erreurs/I_Resultat.h"
 #include "foundation/invocation/InterfaceInvocable.h"
-#include "schooldata/cours/TableMrv_Cours.h"
 #include "schooldata/matieres/TableMrv_Matiere.h"
 #include "schooldata/professeurs/ServiceMrv_Professeur.h"
 #include "schooldata/tables/ResultatOperationTableau.h"
+#include "schooldata/valeurs/TypeStatutCours.h"
 #include "shared/images/Couleurs.h"
 #include "shared/resultats/ExceptionsServices.h"
 

@@ -22,10 +22,10 @@
 #include "schooldata/contacts/Requetes_Authentifiant.h"
 #include "schooldata/contacts/TableMrv_Authentifiant.h"
 #include "schooldata/contacts/TableMrv_Coordonnees.h"
-#include "schooldata/cours/TableMrv_Cours.h"
 #include "schooldata/professeurs/TableMrv_Professeur.h"
 #include "schooldata/ressources/GenreRessource.h"
 #include "schooldata/tables/ResultatOperationTableau.h"
+#include "schooldata/valeurs/TypeStatutCours.h"
 
 namespace calvane {
 

@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "platform/xml/DocumentXml.h"
-#include "schooldata/qcm/PermutationAleatoire.h"
+#include "schooldata/collections/PermutationAleatoire.h"
 
 namespace calvane {
 

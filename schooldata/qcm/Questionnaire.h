@@ -17,8 +17,8 @@
 #include <vector>
 
 #include "platform/xml/DocumentXml.h"
+#include "schooldata/collections/PermutationAleatoire.h"
 #include "schooldata/qcm/I_ServiceQCM.h"
-#include "schooldata/qcm/PermutationAleatoire.h"
 #include "schooldata/qcm/Question.h"
 
 namespace calvane {

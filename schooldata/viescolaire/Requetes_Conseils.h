@@ -11,7 +11,7 @@
 #include "foundation/base/BaseXi.h"
 #include "foundation/collections/Ensemble.h"
 #include "foundation/collections/EnsembleCardinal.h"
-#include "foundation/collections/MappingCardinalDomaine.h"
+#include "foundation/temps/MappingCardinalDomaine.h"
 #include "schooldata/cours/TableMrv_Cours.h"
 #include "schooldata/ressources/GenreRessource.h"
 #include "schooldata/viescolaire/TableMrv_ConvocationConseil.h"

@@ -4,7 +4,7 @@
 #include <cmath>
 #include <vector>
 
-#include "foundation/collections/MappingCardinalDomaine.h"
+#include "foundation/temps/MappingCardinalDomaine.h"
 #include "schooldata/cours/Requetes_CoursDEleve.h"
 #include "schooldata/cours/Requetes_EmploiDuTemps.h"
 #include "schooldata/cours/TableMrv_Cours.h"

@@ -8,7 +8,7 @@
 #include <functional>
 
 #include "foundation/erreurs/ExceptionSerialisable.h"
-#include "schooldata/qcm/PermutationAleatoire.h"
+#include "schooldata/collections/PermutationAleatoire.h"
 #include "storage/tables/notation/ServiceExecutionQCM.h"
 #include "transport/services/ServiceBase.h"
 

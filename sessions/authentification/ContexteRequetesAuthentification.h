@@ -6,7 +6,7 @@
 
 #include "sessions/authentification/GestionJetonConnexionUtilisateur.h"
 #include "sessions/authentification/I_RequetesEspacesBase.h"
-#include "sessions/dialogue/HorlogeSessions.h"
+#include "sessions/horloge/HorlogeSessions.h"
 
 namespace calvane {
 

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "foundation/objet/ObjetInterfacable.h"
-#include "sessions/dialogue/HorlogeSessions.h"
+#include "sessions/horloge/HorlogeSessions.h"
 
 namespace calvane {
 

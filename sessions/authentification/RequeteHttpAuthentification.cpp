@@ -3,7 +3,7 @@
 #include <boost/json.hpp>
 
 #include "foundation/base/BaseXi.h"
-#include "http/journaux/CustomJournal.h"
+#include "http/commun/CustomJournal.h"
 #include "sessions/cryptage/CryptageHttp.h"
 #include "sessions/ent/MrvHttpEnt.h"
 #include "sessions/json/JSONUtilitaire.h"

@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "foundation/serialisation/FluxTexte.h"
+#include "http/commun/CustomJournal.h"
 #include "http/espaces/SessionErreur.h"
-#include "http/journaux/CustomJournal.h"
 #include "platform/aleatoire/OctetsAleatoires.h"
 #include "sessions/json/JSONUtilitaire.h"
 

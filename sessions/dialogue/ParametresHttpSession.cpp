@@ -4,6 +4,7 @@
 
 #include "foundation/objet/Guid.h"
 #include "foundation/objet/OptionsLibrairies.h"
+#include "http/chaines/EchappementUrl.h"
 #include "http/routeur/AiguillageTraitementRequeteHttp.h"
 
 namespace calvane {

@@ -8,7 +8,7 @@
 #include "foundation/serialisation/Flux.h"
 #include "sessions/cryptage/CryptageXml.h"
 #include "sessions/dialogue/GenreEspace.h"
-#include "sessions/dialogue/HorlogeSessions.h"
+#include "sessions/horloge/HorlogeSessions.h"
 #include "sessions/polling/Polling.h"
 
 namespace calvane {

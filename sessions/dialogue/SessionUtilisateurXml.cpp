@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "http/journaux/CustomJournal.h"
+#include "http/commun/CustomJournal.h"
 #include "http/outils/Chronometre.h"
 #include "sessions/dialogue/DonneesAppelFonction.h"
 #include "sessions/dialogue/ExceptionsConsultationHttp.h"

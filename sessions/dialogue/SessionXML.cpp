@@ -7,7 +7,7 @@
 
 #include "foundation/serialisation/FluxTexte.h"
 #include "foundation/texte/Utf16.h"
-#include "http/journaux/CustomJournal.h"
+#include "http/commun/CustomJournal.h"
 #include "http/nathan/I_AnalyseRequeteNathan.h"
 #include "http/outils/Chronometre.h"
 #include "sessions/json/JSONUtilitaire.h"

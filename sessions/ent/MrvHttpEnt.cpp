@@ -5,7 +5,6 @@
 
 #include "foundation/texte/Chaine.h"
 #include "platform/aleatoire/OctetsAleatoires.h"
-#include "sessions/espaces/TypeGenreEspaceInternet.h"
 
 namespace calvane {
 
@@ -263,7 +262,7 @@ void TMrvHttpEnt::AjouterConnexionDansJournal(TypeUtilisateurInternet AGenreUtil
   std::strftime(heure, sizeof(heure), "%H:%M:%S", &local);
   std::string espace;
   if (FLibelleEspace && AGenreUtilisateur >= UI_Professeur && AGenreUtilisateur <= UI_Personnel)
-    espace = FLibelleEspace(TTypeGenreEspace::UtilisateurInternetToEspace(AGenreUtilisateur));
+    espace = FLibelleEspace(EspaceDeLUtilisateur(AGenreUtilisateur, false));
   FJournal("<Connexion D=\"" + std::string(heure) + "\" E=\"" + EchapperAttributJetonENT(espace) +
            "\" I=\"" + EchapperAttributJetonENT(AIdentifiant) + "\" N=\"" + std::to_string(AIdent) +
            "\"/>");

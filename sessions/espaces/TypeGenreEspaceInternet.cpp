@@ -68,22 +68,7 @@ TypeGenreInternetPublic TTypeGenreEspace::GetPublicDEspace(TypeGenreEspace AGenr
 
 TypeGenreEspace TTypeGenreEspace::UtilisateurInternetToEspace(
     TypeUtilisateurInternet AGenreUtilisateurInternet) {
-  switch (AGenreUtilisateurInternet) {
-    case UI_Professeur:
-      return Espace_Professeur;
-    case UI_Responsable:
-      return Espace_Parent;
-    case UI_Eleve:
-      return Espace_Eleve;
-    case UI_MaitreDeStage:
-      return Espace_Entreprise;
-    case UI_Inspecteur:
-      return Espace_Academie;
-    case UI_Personnel:
-      return Espace_Etablissement;
-    default:
-      return Espace_Commun;
-  }
+  return EspaceDeLUtilisateur(AGenreUtilisateurInternet, false);
 }
 
 std::string TTypeGenreEspace::ToStr(TypeGenreEspace AGenreEspace) {

@@ -6,7 +6,7 @@
 #include <optional>
 #include <string_view>
 
-#include "sessions/dialogue/HorlogeSessions.h"
+#include "sessions/horloge/HorlogeSessions.h"
 
 namespace calvane {
 

@@ -6,9 +6,9 @@
 #include <initializer_list>
 
 #include "foundation/objet/DictionnaireExtensions.h"
+#include "http/commun/CustomJournal.h"
 #include "http/espaces/I_GestionParametresENT.h"
 #include "http/espaces/I_OptionsProduitEspaces.h"
-#include "http/journaux/CustomJournal.h"
 #include "schooldata/parametres/ParametresConfiguration.h"
 #include "schooldata/profils/TableMrv_AutorisationProfesseur.h"
 #include "schooldata/publication/TypeGenreOngletInternet.h"

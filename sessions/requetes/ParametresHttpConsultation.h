@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <string_view>
 
-#include "sessions/requetes/ParametresHttpRequeteCP.h"
+#include "sessions/dialogue/ParametresHttpRequeteCP.h"
 #include "sessions/scolaire/ParametresHttpSessionMrv.h"
 
 namespace calvane {

@@ -1,7 +1,7 @@
 #include "sessions/requetes/RequeteHttpConsultation.h"
 
 #include "foundation/texte/ChaineRessource.h"
-#include "http/journaux/CustomJournal.h"
+#include "http/commun/CustomJournal.h"
 #include "sessions/cryptage/CryptageXml.h"
 #include "sessions/dialogue/ExceptionsConsultationHttp.h"
 #include "sessions/espaces/TypeGenreEspaceInternet.h"

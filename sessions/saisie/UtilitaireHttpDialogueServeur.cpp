@@ -4,10 +4,10 @@
 #include <vector>
 
 #include "foundation/invocation/InvocateurMultiple.h"
-#include "http/journaux/CustomJournal.h"
+#include "http/commun/CustomJournal.h"
+#include "sessions/dialogue/ParametresHttpRequeteCP.h"
 #include "sessions/dialogue/ParametresHttpSession.h"
 #include "sessions/json/JSONUtilitaire.h"
-#include "sessions/requetes/ParametresHttpRequeteCP.h"
 
 namespace calvane {
 

@@ -12,7 +12,7 @@
 #include "http/blacklist/Type_InfosBlackList.h"
 #include "http/flux/FluxSerialisable.h"
 #include "http/sortant/I_CompteRenduTraitementDecale.h"
-#include "sessions/dialogue/HorlogeSessions.h"
+#include "sessions/horloge/HorlogeSessions.h"
 
 namespace calvane {
 

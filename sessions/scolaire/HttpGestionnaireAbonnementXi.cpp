@@ -7,7 +7,7 @@
 #include "foundation/base/BaseXi.h"
 #include "foundation/erreurs/ExceptionsStandard.h"
 #include "foundation/invocation/InvocateurMultiple.h"
-#include "http/journaux/CustomJournal.h"
+#include "http/commun/CustomJournal.h"
 #include "schooldata/classes/TableMrv_Classe.h"
 #include "schooldata/etablissements/TableMrv_DocJointEtablissement.h"
 #include "schooldata/groupes/TableMrv_Groupe.h"

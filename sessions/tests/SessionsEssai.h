@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "http/journaux/CustomJournal.h"
+#include "http/commun/CustomJournal.h"
 #include "http/rsa/ChiffrementRsa.h"
 #include "sessions/dialogue/AnalyseRequeteXML.h"
 #include "sessions/dialogue/DonneesAppelFonction.h"

@@ -6,7 +6,6 @@
 
 #include "platform/dossiers/Dossiers.h"
 #include "shared/application/I_ContexteExecution.h"
-#include "shared/systeme/ImplParametresServiceNT.h"
 
 namespace calvane {
 
@@ -193,15 +192,4 @@ void CreerContexteExecutionServeurHttp(const TRef<IInformationApplication>& /*AI
   std::string mot = "CALVANE";
   AContexte->SetDescription(NomCompletGenre(PQS_CALVANE, GA_TRELVIX, mot));
 }
-
-TRef<IParametresServicesNT> CreerParametresServiceNTServeurHttp(
-    const TRef<IInformationApplication>& AInformation, const TRef<IContexteExecution>& AContexte,
-    const std::string& AExecutable) {
-  const std::string contexte = AContexte ? AContexte->GetNom() : std::string();
-  return Creer<TParametresServicesNTMultiServeurInfosXFCG>(
-      AInformation, contexte, "ServeurVORNETRV", "Serveur VORNE.TRV",
-      " (" + Crc32Hexadecimal(contexte) + ")", "Service de CALVANE.ruz", "CALVANE", AExecutable,
-      std::vector<std::string>{"HTTP"});
-}
-
 }  // namespace calvane

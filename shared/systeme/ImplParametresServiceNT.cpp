@@ -4,6 +4,7 @@
 
 #include "foundation/calcul/Mathematique.h"
 #include "foundation/texte/Format.h"
+#include "shared/application/I_ContexteExecution.h"
 
 namespace calvane {
 
@@ -79,5 +80,15 @@ TParametresServicesNTMultiServeurInfosXFCG::TParametresServicesNTMultiServeurInf
                                         std::move(ADescription), std::move(AGroupe),
                                         std::move(AExecutable), std::move(ADependances)),
       FSuffixe(std::move(ASuffixe)) {}
+
+TRef<IParametresServicesNT> CreerParametresServiceNTServeurHttp(
+    const TRef<IInformationApplication>& AInformation, const TRef<IContexteExecution>& AContexte,
+    const std::string& AExecutable) {
+  const std::string contexte = AContexte ? AContexte->GetNom() : std::string();
+  return Creer<TParametresServicesNTMultiServeurInfosXFCG>(
+      AInformation, contexte, "ServeurVORNETRV", "Serveur VORNE.TRV",
+      " (" + Crc32Hexadecimal(contexte) + ")", "Service de CALVANE.ruz", "CALVANE", AExecutable,
+      std::vector<std::string>{"HTTP"});
+}
 
 }  // namespace calvane

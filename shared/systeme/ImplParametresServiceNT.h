@@ -106,4 +106,13 @@ class TParametresServicesNTMultiServeurInfosXFCG : public TParametresServicesNTM
   std::string FSuffixe;
 };
 
+struct IContexteExecution;
+
+// The description of the Windows service of an HTTP server in that context: prefix
+// "ServeurVORNETRV", display base name "Serveur VORNE.TRV", suffix " (<crc>)" with
+// the CRC-32 of the context name, group "CALVANE", one dependency "HTTP".
+TRef<IParametresServicesNT> CreerParametresServiceNTServeurHttp(
+    const TRef<IInformationApplication>& AInformation, const TRef<IContexteExecution>& AContexte,
+    const std::string& AExecutable);
+
 }  // namespace calvane

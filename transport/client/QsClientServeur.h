@@ -19,6 +19,7 @@
 #include "foundation/erreurs/Erreur.h"
 #include "foundation/invocation/InvocateurMultiple.h"
 #include "transport/communication/CommunicationTcp.h"
+#include "transport/communication/ListeNotificationsBU.h"
 #include "transport/decouverte/CommunicationUdp.h"
 #include "transport/ordres/OrdreReseau.h"
 
@@ -109,23 +110,6 @@ struct ICommuniquantReseau : virtual IInterface {
   virtual TGestionnaireInvocateursMultiples& GetGestionnaireInvocateurs() = 0;
   virtual bool UdpActif() = 0;
   virtual bool TcpActif() = 0;
-};
-
-// The routine of a users-base notifier list: kind of change, identifier, table.
-using TypeNotificationBU = void (*)(void* AObjet, TypeGenreModifBU AGenre, uint32_t AIdent,
-                                    TypeGenreTableBU ATable);
-
-// One list per kind of users-base row change; handlers run in registration order.
-class TListeNotificationsBU {
- public:
-  static TListeNotificationsBU& De(TypeGenreTableBU ATable);
-  void Ajouter(TypeNotificationBU ARoutine, void* AObjet);
-  // Takes out the first entry with the routine and object; nothing when absent.
-  void Retirer(TypeNotificationBU ARoutine, void* AObjet);
-  void Notifier(TypeGenreModifBU AGenre, uint32_t AIdent, TypeGenreTableBU ATable) const;
-
- private:
-  std::vector<std::pair<TypeNotificationBU, void*>> FEntrees;
 };
 
 class TQsClientServeur : public TObjetInterfacable, public virtual ICommuniquantReseau {

@@ -2,15 +2,11 @@
 
 #include "foundation/objet/DictionnaireExtensions.h"
 #include "shared/communication/GestionnaireInterlocuteurs.h"
-#include "transport/client/InterlocuteurReseau.h"
-#include "transport/client/QsClientServeur.h"
+#include "transport/communication/ListeNotificationsBU.h"
 
 namespace calvane {
 
 namespace {
-
-// The interlocutor that stands for the data server.
-constexpr int32_t kGenreInterlocuteurServeurDonnees = 1;
 
 TRef<IInterlocuteur> Interlocuteur(int32_t AGenre) {
   TRef<IGestionnaireInterlocuteurs> gestionnaire =
@@ -301,16 +297,6 @@ TRef<IResultat> TCommandeSignalerDechargementBase::Traiter() {
   if (TRef<IServeur> serveur = TSingletonDictionnaireExtensions::Extension<IServeur>())
     serveur->SignalerDechargementBase(FIdentConnexion);
   return {};
-}
-
-void SignalerDechargementBase() {
-  TRef<IInterlocuteur> interlocuteur = Interlocuteur(kGenreInterlocuteurServeurDonnees);
-  auto* reseau = dynamic_cast<TInterlocuteurReseau*>(interlocuteur.get());
-  if (!reseau) return;
-  TRef<TCommandeSignalerDechargementBase> commande = Creer<TCommandeSignalerDechargementBase>();
-  commande->FInterlocuteur = interlocuteur;
-  TRef<IErreur> erreur;
-  reseau->EnvoyerAsynchrone(*commande, 0, erreur);
 }
 
 void EnregistrerClassesOrdresBaseUtilisateurs() {

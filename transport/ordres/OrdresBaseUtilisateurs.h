@@ -233,10 +233,6 @@ class TCommandeSignalerDechargementBase final : public TCommandeReseau {
   TRef<IResultat> Traiter() override;
 };
 
-// Sends TCommandeSignalerDechargementBase without waiting to the data server
-// (the interlocutor of kind 1). Nothing is sent without that interlocutor.
-void SignalerDechargementBase();
-
 // Start-up step of the unit: makes its orders creatable by name.
 void EnregistrerClassesOrdresBaseUtilisateurs();
 

@@ -4,7 +4,7 @@
 
 #include "platform/xml/DocumentXml.h"
 #include "schooldata/internet/GenreInternetPublic.h"
-#include "sessions/dialogue/HorlogeSessions.h"
+#include "sessions/horloge/HorlogeSessions.h"
 #include "web/utilitaires/ConteneurHttp.h"
 
 namespace calvane {

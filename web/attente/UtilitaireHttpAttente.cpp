@@ -1,8 +1,8 @@
 #include "web/attente/UtilitaireHttpAttente.h"
 
+#include "sessions/dialogue/ParametresHttpRequeteCP.h"
 #include "sessions/dialogue/ParametresHttpSession.h"
 #include "sessions/json/JSONUtilitaire.h"
-#include "sessions/requetes/ParametresHttpRequeteCP.h"
 #include "web/saisie/UtilitaireHttpDialogueServeurMrv.h"
 #include "web/utilitaires/UtilitaireDivers.h"
 

@@ -7,9 +7,10 @@
 #include <tuple>
 
 #include "foundation/erreurs/ExceptionsStandard.h"
+#include "foundation/formatage/DateHeure.h"
 #include "foundation/texte/Chaine.h"
 #include "foundation/texte/ChaineRessource.h"
-#include "foundation/formatage/DateHeure.h"
+#include "http/chaines/EchappementUrl.h"
 #include "http/routeur/AiguillageTraitementRequeteHttp.h"
 #include "platform/texte/ComparaisonLocale.h"
 #include "schooldata/annee/ParametresAnnee.h"

@@ -8,7 +8,7 @@
 
 #include "foundation/serialisation/InfoType.h"
 #include "foundation/temps/TypeDomaine.h"
-#include "sessions/dialogue/HorlogeSessions.h"
+#include "sessions/horloge/HorlogeSessions.h"
 #include "web/utilitaires/ConteneurHttp.h"
 
 namespace calvane {

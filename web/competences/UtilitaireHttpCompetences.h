@@ -10,7 +10,7 @@
 #include "platform/xml/DocumentXml.h"
 #include "schooldata/competences/TypeGenreEvaluation.h"
 #include "schooldata/viescolaire/TableMrv_ConvocationVieScolaire.h"
-#include "sessions/dialogue/HorlogeSessions.h"
+#include "sessions/horloge/HorlogeSessions.h"
 #include "sessions/reponses/XmlDonnee.h"
 #include "web/utilitaires/ConteneurHttp.h"
 

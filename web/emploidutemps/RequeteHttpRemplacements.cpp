@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <string>
 
-#include "foundation/collections/MappingCardinalDomaine.h"
 #include "foundation/formatage/HttpChaine.h"
+#include "foundation/temps/MappingCardinalDomaine.h"
 #include "schooldata/annee/ParametresAnnee.h"
 #include "schooldata/base/BaseXiMrv.h"
 #include "schooldata/calendrier/TableMrv_JourFerie.h"

@@ -10,7 +10,7 @@
 #include "foundation/objet/Guid.h"
 #include "foundation/temps/TypeDomaine.h"
 #include "schooldata/groupes/EnsemblesRessources.h"
-#include "sessions/dialogue/HorlogeSessions.h"
+#include "sessions/horloge/HorlogeSessions.h"
 #include "web/utilitaires/ConteneurHttp.h"
 
 namespace calvane {

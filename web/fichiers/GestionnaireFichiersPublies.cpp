@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <vector>
 
-#include "http/journaux/CustomJournal.h"
+#include "http/commun/CustomJournal.h"
 #include "schooldata/fichiers/TableCP_FichierExterne.h"
 
 namespace calvane {

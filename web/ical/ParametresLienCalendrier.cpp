@@ -3,8 +3,9 @@
 #include <cctype>
 #include <charconv>
 
-#include "http/routeur/AiguillageTraitementRequeteHttp.h"
 #include "foundation/formatage/HttpChaine.h"
+#include "http/chaines/EchappementUrl.h"
+#include "http/routeur/AiguillageTraitementRequeteHttp.h"
 #include "sessions/cryptage/CryptageInternet.h"
 
 namespace calvane {

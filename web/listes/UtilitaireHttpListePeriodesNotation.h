@@ -9,7 +9,7 @@
 #include "http/espaces/Type_GenreEspace.h"
 #include "platform/xml/DocumentXml.h"
 #include "schooldata/annee/ParametresAnnee.h"
-#include "sessions/dialogue/HorlogeSessions.h"
+#include "sessions/horloge/HorlogeSessions.h"
 #include "web/utilitaires/ConteneurHttp.h"
 
 namespace calvane {

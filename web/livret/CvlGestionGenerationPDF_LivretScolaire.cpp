@@ -12,7 +12,7 @@
 #include "schooldata/tables/CatalogueTablesMrv.h"
 #include "schooldata/visu/RequetesVisu_Eleve.h"
 #include "schooldata/visu/Type_ModeNomEtPrenom.h"
-#include "sessions/dialogue/HorlogeSessions.h"
+#include "sessions/horloge/HorlogeSessions.h"
 #include "sessions/reponses/XmlDonnee.h"
 #include "web/livret/ImpCVL_LivretScolaire.h"
 

@@ -3,7 +3,7 @@
 #include <memory>
 
 #include "foundation/erreurs/ExceptionsStandard.h"
-#include "sessions/dialogue/HorlogeSessions.h"
+#include "sessions/horloge/HorlogeSessions.h"
 #include "web/impression/ImprimableReleve.h"
 
 namespace calvane {

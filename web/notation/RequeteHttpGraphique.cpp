@@ -28,7 +28,7 @@
 #include "schooldata/visu/RequetesVisu_Eleve.h"
 #include "schooldata/visu/Type_ModeNomEtPrenom.h"
 #include "sessions/dialogue/ExceptionsConsultationHttp.h"
-#include "sessions/dialogue/HorlogeSessions.h"
+#include "sessions/horloge/HorlogeSessions.h"
 #include "sessions/json/JSONUtilitaire.h"
 #include "sessions/reponses/XmlDonnee.h"
 #include "sessions/requetes/ParametresHttpConsultation.h"

@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "schooldata/qcm/PermutationAleatoire.h"
-#include "sessions/dialogue/HorlogeSessions.h"
+#include "schooldata/collections/PermutationAleatoire.h"
+#include "sessions/horloge/HorlogeSessions.h"
 #include "web/utilitaires/ConteneurHttp.h"
 
 namespace calvane {

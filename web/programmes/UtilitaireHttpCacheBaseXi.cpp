@@ -3,7 +3,7 @@
 #include <exception>
 #include <utility>
 
-#include "http/journaux/CustomJournal.h"
+#include "http/commun/CustomJournal.h"
 #include "schooldata/base/BaseXiMrv.h"
 #include "schooldata/niveaux/TableMrv_Niveau.h"
 #include "schooldata/tables/CatalogueTablesMrv.h"

@@ -1,6 +1,6 @@
 #include "web/requetes/RequetesHttpProvisoires.h"
 
-#include "http/journaux/CustomJournal.h"
+#include "http/commun/CustomJournal.h"
 #include "sessions/json/JSONUtilitaire.h"
 
 namespace calvane {

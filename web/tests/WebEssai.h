@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "http/journaux/CustomJournal.h"
+#include "http/commun/CustomJournal.h"
 #include "schooldata/absences/TableMrv_MotifRetard.h"
 #include "schooldata/base/BaseXiMrv.h"
 #include "schooldata/etablissements/TableMrv_Contrat.h"
@@ -16,7 +16,7 @@
 #include "schooldata/profils/TableMrv_AutorisationProfesseur.h"
 #include "schooldata/tables/CatalogueTablesMrv.h"
 #include "schooldata/viescolaire/TableMrv_ObjetDossier.h"
-#include "sessions/dialogue/HorlogeSessions.h"
+#include "sessions/horloge/HorlogeSessions.h"
 #include "web/saisie/I_ServiceTrelvix.h"
 
 namespace calvane {

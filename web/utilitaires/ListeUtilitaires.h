@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "foundation/objet/Guid.h"
-#include "sessions/dialogue/HorlogeSessions.h"
+#include "sessions/horloge/HorlogeSessions.h"
 #include "web/programmes/UtilitaireHttpCacheBaseXi.h"
 #include "web/utilitaires/ConteneurHttp.h"
 

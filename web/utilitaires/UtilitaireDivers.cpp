@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "foundation/texte/ChaineRessource.h"
-#include "http/journaux/CustomJournal.h"
+#include "http/commun/CustomJournal.h"
 #include "schooldata/base/BaseXiMrv.h"
 #include "schooldata/calendrier/TableMrv_JourFerie.h"
 #include "schooldata/classes/TableMrv_PartieDeClasse.h"

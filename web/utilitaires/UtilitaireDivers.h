@@ -9,7 +9,7 @@
 #include "foundation/collections/EnsembleCardinal.h"
 #include "foundation/serialisation/InfoType.h"
 #include "schooldata/publication/TypeGenreOngletInternet.h"
-#include "sessions/dialogue/HorlogeSessions.h"
+#include "sessions/horloge/HorlogeSessions.h"
 #include "web/utilitaires/ConteneurHttp.h"
 
 namespace calvane {

@@ -9,11 +9,11 @@
 #include "foundation/collections/Ensemble.h"
 #include "foundation/collections/EnsembleCardinal.h"
 #include "foundation/serialisation/InfoType.h"
+#include "schooldata/moyennes/Service.h"
 #include "schooldata/viescolaire/TableMrv_ConvocationVieScolaire.h"
 #include "schooldata/viescolaire/TableMrv_NaturePunition.h"
 #include "schooldata/viescolaire/TableMrv_Observation.h"
-#include "sessions/dialogue/HorlogeSessions.h"
-#include "schooldata/moyennes/Service.h"
+#include "sessions/horloge/HorlogeSessions.h"
 #include "web/viescolaire/TypesEvenementsVieScolaire.h"
 
 namespace calvane {

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <map>
 
-#include "foundation/collections/MappingCardinalDomaine.h"
+#include "foundation/temps/MappingCardinalDomaine.h"
 #include "schooldata/absences/Requetes_AbsenceEleve.h"
 #include "schooldata/annee/ParametresAnnee.h"
 #include "schooldata/base/BaseXiMrv.h"

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "schooldata/matieres/TableMrv_Matiere.h"
-#include "sessions/dialogue/HorlogeSessions.h"
+#include "sessions/horloge/HorlogeSessions.h"
 #include "web/viescolaire/AffichageListeDetailVieScolaire.h"
 #include "web/viescolaire/EvenementsDetailVieScolaire.h"
 

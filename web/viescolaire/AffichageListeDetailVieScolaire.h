@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "sessions/dialogue/HorlogeSessions.h"
+#include "sessions/horloge/HorlogeSessions.h"
 #include "web/viescolaire/EvenementsDetailVieScolaire.h"
 
 namespace calvane {

@@ -5,7 +5,7 @@
 #include <cmath>
 #include <vector>
 
-#include "foundation/collections/MappingCardinalDomaine.h"
+#include "foundation/temps/MappingCardinalDomaine.h"
 #include "schooldata/absences/Requetes_AbsenceEleve.h"
 #include "schooldata/absences/TableMrv_AbsenceEleve.h"
 #include "schooldata/absences/TableMrv_Retard.h"

@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "sessions/dialogue/HorlogeSessions.h"
+#include "sessions/horloge/HorlogeSessions.h"
 #include "sessions/requetes/RequeteHttpConsultation.h"
 
 namespace calvane {

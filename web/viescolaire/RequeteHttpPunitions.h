@@ -1,6 +1,6 @@
 #pragma once
 
-#include "sessions/dialogue/HorlogeSessions.h"
+#include "sessions/horloge/HorlogeSessions.h"
 #include "sessions/requetes/RequeteHttpConsultation.h"
 
 namespace calvane {

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "foundation/collections/MappingCardinalDomaine.h"
+#include "foundation/temps/MappingCardinalDomaine.h"
 #include "foundation/texte/Chaine.h"
 #include "platform/texte/ComparaisonLocale.h"
 #include "schooldata/absences/Requetes_AbsenceEleve.h"

@@ -6,8 +6,8 @@
 #include <cstdio>
 #include <string>
 
-#include "foundation/collections/MappingCardinalDomaine.h"
 #include "foundation/temps/Duree.h"
+#include "foundation/temps/MappingCardinalDomaine.h"
 #include "foundation/temps/OutilDuree.h"
 #include "foundation/texte/ChaineRessource.h"
 #include "schooldata/absences/Requetes_AbsenceEleve.h"

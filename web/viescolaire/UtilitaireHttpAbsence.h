@@ -5,7 +5,7 @@
 #include "platform/xml/DocumentXml.h"
 #include "schooldata/publication/GenresEvenementsVieScolaire.h"
 #include "schooldata/viescolaire/TableMrv_ConvocationVieScolaire.h"
-#include "sessions/dialogue/HorlogeSessions.h"
+#include "sessions/horloge/HorlogeSessions.h"
 #include "web/utilitaires/ConteneurHttp.h"
 #include "web/viescolaire/TypesEvenementsVieScolaire.h"
 

@@ -15,7 +15,7 @@
 #include "foundation/objet/DictionnaireExtensions.h"
 #include "foundation/serialisation/BinaryFormatter.h"
 #include "foundation/serialisation/Flux.h"
-#include "http/journaux/CustomJournal.h"
+#include "http/commun/CustomJournal.h"
 #include "platform/erreurs/Exception.h"
 #include "platform/processus/Processus.h"
 #include "schooldata/messages/MessageAEnvoyer.h"

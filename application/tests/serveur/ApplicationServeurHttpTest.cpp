@@ -14,9 +14,8 @@
 #include "application/tests/serveur/EnvironnementEssai.h"
 #include "foundation/objet/DictionnaireExtensions.h"
 #include "foundation/objet/ServicesApplication.h"
+#include "http/commun/CustomJournal.h"
 #include "http/espaces/I_GestionnaireGadgets.h"
-#include "http/journaux/CustomJournal.h"
-#include "shared/internet/StockageParametresInternet.h"
 #include "platform/fichiers/VerrouNomme.h"
 #include "platform/mainloop/BouclePrincipale.h"
 #include "platform/processus/Processus.h"
@@ -25,6 +24,7 @@
 #include "shared/application/ImplInformationApplicationCustomMrv.h"
 #include "shared/application/PersistanceParametresApplicatif.h"
 #include "shared/application/TachesPlanifiees.h"
+#include "shared/internet/StockageParametresInternet.h"
 #include "web/gadgets/CleGadget.h"
 #include "web/gadgets/GestionnaireGadgets.h"
 

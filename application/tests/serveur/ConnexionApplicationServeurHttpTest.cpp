@@ -15,7 +15,7 @@
 #include "application/tests/serveur/ApplicationSansConsoleEssai.h"
 #include "application/tests/serveur/EnvironnementEssai.h"
 #include "foundation/objet/DictionnaireExtensions.h"
-#include "http/journaux/CustomJournal.h"
+#include "http/commun/CustomJournal.h"
 #include "platform/mainloop/BouclePrincipale.h"
 #include "platform/processus/ProgrammeEnfant.h"
 #include "shared/application/InformationApplication.h"

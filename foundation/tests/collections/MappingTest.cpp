@@ -2,13 +2,13 @@
 
 #include "foundation/collections/Mapping.h"
 #include "foundation/collections/MappingCardinalCardinal.h"
-#include "foundation/collections/MappingCardinalDomaine.h"
 #include "foundation/collections/MappingCardinalEnsembleCardinal.h"
 #include "foundation/collections/MappingCardinalInteger.h"
 #include "foundation/collections/MappingCardinalListeCardinal.h"
 #include "foundation/collections/MappingIntegerInteger.h"
 #include "foundation/collections/MappingStringCardinal.h"
 #include "foundation/erreurs/ExceptionsStandard.h"
+#include "foundation/temps/MappingCardinalDomaine.h"
 
 namespace calvane {
 namespace {

@@ -2,9 +2,9 @@
 
 #include <vector>
 
+#include "foundation/invocation/ConcentrateurDInterface.h"
 #include "foundation/invocation/InfoServiceInvocableAuto.h"
 #include "foundation/invocation/SerialisateurParametreRaw.h"
-#include "foundation/objet/ConcentrateurDInterface.h"
 #include "foundation/temps/Duree.h"
 #include "foundation/tests/ServiceEssai.h"
 

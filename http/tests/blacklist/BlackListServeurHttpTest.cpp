@@ -3,12 +3,12 @@
 #include <string>
 #include <vector>
 
-#include "http/blacklist/BlackListServeurHttp.h"
 #include "foundation/formatage/DateHeure.h"
-#include "http/journaux/CustomJournal.h"
+#include "foundation/formatage/XmlUtilitaire.h"
+#include "http/blacklist/BlackListServeurHttp.h"
+#include "http/commun/CustomJournal.h"
 #include "http/tests/EchangeEssai.h"
 #include "http/tests/PersistanceMemoire.h"
-#include "foundation/formatage/XmlUtilitaire.h"
 
 namespace calvane {
 namespace {

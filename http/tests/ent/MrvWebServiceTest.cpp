@@ -7,11 +7,11 @@
 #include <thread>
 
 #include "foundation/erreurs/ExceptionsStandard.h"
-#include "foundation/temps/CustomTime.h"
 #include "foundation/formatage/DateHeure.h"
+#include "foundation/temps/CustomTime.h"
+#include "http/commun/CustomJournal.h"
 #include "http/ent/DocumentWSDLSvcW.h"
 #include "http/ent/MrvWebService.h"
-#include "http/journaux/CustomJournal.h"
 #include "platform/crypto/HacheurCrypto.h"
 #include "platform/reseau/SocketTcp.h"
 

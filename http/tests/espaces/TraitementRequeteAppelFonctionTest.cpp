@@ -5,6 +5,7 @@
 
 #include "foundation/objet/DictionnaireExtensions.h"
 #include "http/blacklist/BlackListServeurHttp.h"
+#include "http/commun/CustomJournal.h"
 #include "http/cryptage/HttpCryptage.h"
 #include "http/espaces/I_GestionPublicationServeurHttpEspaces.h"
 #include "http/espaces/I_GestionnaireGadgets.h"
@@ -14,7 +15,6 @@
 #include "http/espaces/TraitementRequeteAppelGadget.h"
 #include "http/espaces/TraitementRequeteEspaceEnt.h"
 #include "http/espaces/TraitementRequeteInstallGadget.h"
-#include "http/journaux/CustomJournal.h"
 #include "http/tests/EchangeEssai.h"
 #include "http/tests/PersistanceMemoire.h"
 

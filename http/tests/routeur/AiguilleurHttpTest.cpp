@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "http/journaux/CustomJournal.h"
+#include "http/commun/CustomJournal.h"
 #include "http/routeur/AiguilleurHttp.h"
 #include "http/tests/EchangeEssai.h"
 

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "http/chaines/EchappementUrl.h"
 #include "http/routeur/AiguillageTraitementRequeteHttp.h"
 
 namespace calvane {

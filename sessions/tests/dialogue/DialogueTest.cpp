@@ -6,9 +6,9 @@
 
 #include "foundation/objet/OptionsLibrairies.h"
 #include "foundation/texte/Utf16.h"
+#include "http/commun/CustomJournal.h"
 #include "http/espaces/TraitementRequeteAppelFonction.h"
 #include "http/espaces/TraitementRequeteUploadFichier.h"
-#include "http/journaux/CustomJournal.h"
 #include "http/tests/EchangeEssai.h"
 #include "platform/fichiers/FichierPrive.h"
 #include "sessions/tests/SessionsEssai.h"

@@ -14,7 +14,7 @@
 #include <vector>
 
 #include "http/blacklist/BlackListServeurHttp.h"
-#include "http/journaux/CustomJournal.h"
+#include "http/commun/CustomJournal.h"
 #include "schooldata/profils/TableMrv_AutorisationProfesseur.h"
 #include "sessions/json/JSONUtilitaire.h"
 #include "sessions/requetes/ParametresHttpConsultation.h"

@@ -25,7 +25,7 @@
 #include "schooldata/tests/tables/BaseTablesEssai.h"
 #include "sessions/polling/Polling.h"
 #include "sessions/reponses/UtilitaireHttpPage.h"
-#include "sessions/scolaire/AnalyseRequeteXMLMrv.h"
+#include "sessions/requetes/AnalyseRequeteXMLMrv.h"
 #include "sessions/scolaire/I_NotifieurCSSaisieTrelvix.h"
 #include "sessions/scolaire/SessionUtilisateurXmlMrv.h"
 #include "sessions/tests/ClientEssai.h"

@@ -5,7 +5,7 @@
 
 #include "foundation/erreurs/ExceptionsStandard.h"
 #include "foundation/invocation/InvocateurMultiple.h"
-#include "http/journaux/CustomJournal.h"
+#include "http/commun/CustomJournal.h"
 #include "http/tests/EchangeEssai.h"
 #include "sessions/dialogue/DonneesAppelFonction.h"
 #include "sessions/json/JSONUtilitaire.h"

@@ -9,6 +9,7 @@
 
 #include "foundation/objet/ObjetInterfacable.h"
 #include "platform/services/TableServices.h"
+#include "shared/systeme/ImplParametresServiceNT.h"
 #include "shared/systeme/ServiceControlManager.h"
 #include "shared/systeme/ServiceNTQuelm.h"
 #include "shared/tests/systeme/DossierEssai.h"

@@ -3,6 +3,7 @@
 #include "foundation/objet/ServicesApplication.h"
 #include "platform/mainloop/BouclePrincipale.h"
 #include "transport/client/InterlocuteurReseau.h"
+#include "transport/communication/ListeNotificationsBU.h"
 
 namespace calvane {
 namespace {

@@ -13,6 +13,7 @@
 #include "transport/client/InterlocuteurReseau.h"
 #include "transport/client/ProxiesBaseCliente.h"
 #include "transport/client/QsClient.h"
+#include "transport/client/SignalementDechargementBase.h"
 #include "transport/ordres/OrdresBaseUtilisateurs.h"
 #include "transport/tests/BaseUtilisateursEssai.h"
 #include "transport/tests/PairEssai.h"

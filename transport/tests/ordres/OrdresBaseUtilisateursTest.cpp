@@ -7,6 +7,7 @@
 #include "foundation/serialisation/BinaryFormatter.h"
 #include "foundation/serialisation/Flux.h"
 #include "transport/client/QsClientServeur.h"
+#include "transport/communication/ListeNotificationsBU.h"
 #include "transport/ordres/OrdresBaseUtilisateurs.h"
 #include "transport/tests/BaseUtilisateursEssai.h"
 

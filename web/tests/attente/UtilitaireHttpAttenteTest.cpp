@@ -3,10 +3,10 @@
 #include <boost/json.hpp>
 
 #include "schooldata/base/BaseXiMrv.h"
+#include "sessions/dialogue/ParametresHttpRequeteCP.h"
 #include "sessions/dialogue/ParametresHttpSession.h"
 #include "sessions/json/JSONUtilitaire.h"
 #include "sessions/reponses/XmlDonnee.h"
-#include "sessions/requetes/ParametresHttpRequeteCP.h"
 #include "web/attente/UtilitaireHttpAttente.h"
 #include "web/saisie/UtilitaireHttpDialogueServeurMrv.h"
 #include "web/tests/WebEssai.h"

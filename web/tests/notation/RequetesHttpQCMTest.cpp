@@ -9,6 +9,7 @@
 #include <string>
 
 #include "foundation/serialisation/Flux.h"
+#include "http/chaines/EchappementUrl.h"
 #include "http/routeur/AiguillageTraitementRequeteHttp.h"
 #include "schooldata/annee/ParametresAnnee.h"
 #include "schooldata/calendrier/TableMrv_JourFerie.h"

@@ -5,15 +5,15 @@
 #include <fstream>
 
 #include "foundation/invocation/TableServiceInvocable.h"
-#include "http/journaux/CustomJournal.h"
+#include "http/commun/CustomJournal.h"
 #include "http/sortant/I_CompteRenduTraitementDecale.h"
 #include "http/tests/EchangeEssai.h"
 #include "schooldata/base/BaseXiMrv.h"
 #include "schooldata/parametres/ParametresConfiguration.h"
+#include "sessions/dialogue/ParametresHttpRequeteCP.h"
 #include "sessions/dialogue/ParametresHttpSession.h"
 #include "sessions/polling/Polling.h"
 #include "sessions/reponses/XmlDonnee.h"
-#include "sessions/requetes/ParametresHttpRequeteCP.h"
 #include "web/saisie/I_ServiceTrelvix.h"
 #include "web/saisie/UtilitaireHttpDialogueServeurMrv.h"
 #include "web/tests/WebEssai.h"

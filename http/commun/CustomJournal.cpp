@@ -1,4 +1,4 @@
-#include "http/journaux/CustomJournal.h"
+#include "http/commun/CustomJournal.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -6,8 +6,8 @@
 #include <map>
 
 #include "foundation/erreurs/ExceptionsStandard.h"
-#include "foundation/temps/CustomTime.h"
 #include "foundation/formatage/DateHeure.h"
+#include "foundation/temps/CustomTime.h"
 #include "platform/fichiers/EcrivainJournaux.h"
 
 namespace calvane {

@@ -1,4 +1,4 @@
-#include "foundation/objet/ServiceInterfaces.h"
+#include "foundation/invocation/ServiceInterfaces.h"
 
 #include <algorithm>
 

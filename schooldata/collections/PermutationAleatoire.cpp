@@ -1,4 +1,4 @@
-#include "schooldata/qcm/PermutationAleatoire.h"
+#include "schooldata/collections/PermutationAleatoire.h"
 
 #include <limits>
 #include <numeric>

@@ -1,7 +1,7 @@
-#include "sessions/scolaire/AnalyseRequeteXMLMrv.h"
+#include "sessions/requetes/AnalyseRequeteXMLMrv.h"
 
 #include "foundation/invocation/InvocateurMultipleCS.h"
-#include "http/journaux/CustomJournal.h"
+#include "http/commun/CustomJournal.h"
 #include "schooldata/cahierdetexte/TableMrv_DocumentJoint.h"
 #include "schooldata/eleves/TableMrv_DocJointEleve.h"
 #include "schooldata/eleves/TableMrv_Eleve.h"

@@ -6,7 +6,7 @@
 
 #include "foundation/serialisation/InfoType.h"
 #include "platform/xml/DocumentXml.h"
-#include "sessions/dialogue/HorlogeSessions.h"
+#include "sessions/horloge/HorlogeSessions.h"
 
 namespace calvane {
 

@@ -1,4 +1,4 @@
-#include "foundation/objet/ConcentrateurDInterface.h"
+#include "foundation/invocation/ConcentrateurDInterface.h"
 
 namespace calvane {
 

@@ -1,4 +1,4 @@
-#include "sessions/dialogue/HorlogeSessions.h"
+#include "sessions/horloge/HorlogeSessions.h"
 
 #include <chrono>
 

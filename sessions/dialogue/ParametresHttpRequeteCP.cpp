@@ -1,4 +1,4 @@
-#include "sessions/requetes/ParametresHttpRequeteCP.h"
+#include "sessions/dialogue/ParametresHttpRequeteCP.h"
 
 #include <boost/json.hpp>
 #include <cmath>
