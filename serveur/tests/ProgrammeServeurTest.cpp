@@ -47,17 +47,19 @@ class ProgrammeServeurTest : public ::testing::Test {
         << (ASimulerDisqueDistant ? "-1" : "0") << "\"/></Options>";
   }
 
-  std::unique_ptr<TProgrammeLance> Lancer(std::vector<std::string> AArguments = {"-Port", "8090"}) {
+  std::unique_ptr<TProgrammeLance> Lancer(
+      std::vector<std::string> AArguments = {"-Port", "8090"},
+      std::vector<std::pair<std::string, std::string>> AEnvironnement = {}) {
     AArguments.insert(AArguments.begin(), FProgramme.string());
     const std::string d = FDossier.string();
-    return std::make_unique<TProgrammeLance>(
-        AArguments, std::vector<std::pair<std::string, std::string>>{
-                        {"CALVANE_DOSSIER_DONNEES_PROGRAMME", d + "/donnees"},
-                        {"CALVANE_DOSSIER_DONNEES_APPLICATION", d + "/etat"},
-                        {"CALVANE_DOSSIER_CONFIG", d + "/config"},
-                        {"CALVANE_RUN_DIR", d + "/run"},
-                        {"CALVANE_SERVICE", ""},
-                        {"NOTIFY_SOCKET", ""}});
+    AEnvironnement.insert(AEnvironnement.end(),
+                          {{"CALVANE_DOSSIER_DONNEES_PROGRAMME", d + "/donnees"},
+                           {"CALVANE_DOSSIER_DONNEES_APPLICATION", d + "/etat"},
+                           {"CALVANE_DOSSIER_CONFIG", d + "/config"},
+                           {"CALVANE_RUN_DIR", d + "/run"},
+                           {"CALVANE_SERVICE", ""},
+                           {"NOTIFY_SOCKET", ""}});
+    return std::make_unique<TProgrammeLance>(AArguments, AEnvironnement);
   }
 
   // The application journal's text (one file per day).
@@ -205,7 +207,9 @@ TEST_F(ProgrammeServeurTest, ADataServerHandingOutNoServiceLeavesTheServerUpAndR
       << "</PORT><INTERFACEECOUTE></INTERFACEECOUTE><HTTPS>false</HTTPS><PREFIXE>calvane"
          "</PREFIXE></PUBLICATION></PARAMETRESSERVEURHTTPESPACES></ROOT>";
   EcrireOptions(true);
-  auto serveur = Lancer({"-Serveur", "SansServices", "-Port", portConsole});
+  // A second of delay between logins instead of the product's fifteen.
+  auto serveur = Lancer({"-Serveur", "SansServices", "-Port", portConsole},
+                        {{"CALVANE_DELAI_RECONNEXION", "1"}});
   ASSERT_TRUE(serveur->AttendreSortie(KPret, KDelai)) << serveur->Sortie();
 
   // Logged in, failed to wire the base, left, and logged in again once the machine's delay
