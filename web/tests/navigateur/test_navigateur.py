@@ -47,15 +47,20 @@ def PortLibre():
         return prise.getsockname()[1]
 
 
+# Most conditions hold within a few milliseconds of the first look: the looks come 5 ms apart,
+# then further apart up to 50 ms, so that a short wait is not rounded up to a long one and a long
+# one does not keep the browser busy answering.
 def Attendre(condition, message, delai=DELAI):
     fin = time.monotonic() + delai
+    pause = 0.005
     while True:
         resultat = condition()
         if resultat:
             return resultat
         if time.monotonic() > fin:
             raise AssertionError(message)
-        time.sleep(0.05)
+        time.sleep(pause)
+        pause = min(pause * 2, 0.05)
 
 
 class Processus:
