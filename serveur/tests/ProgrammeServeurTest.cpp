@@ -10,6 +10,7 @@
 
 #include "platform/processus/Processus.h"
 #include "platform/processus/ProgrammeLance.h"
+#include "platform/tests/ProgrammePlaceEssai.h"
 
 namespace calvane {
 namespace {
@@ -20,7 +21,7 @@ using namespace std::chrono_literals;
 constexpr const char* KPret = "Serveur démarré";
 constexpr auto KDelai = 60s;
 
-// A copy of the program in a folder of its own (its option files lie beside it, and its path
+// The program in a folder of its own (its option files lie beside it, and its path
 // names its execution context), with every data folder there too.
 class ProgrammeServeurTest : public ::testing::Test {
  protected:
@@ -31,7 +32,7 @@ class ProgrammeServeurTest : public ::testing::Test {
     fs::remove_all(FDossier);
     fs::create_directories(FDossier / "bin");
     FProgramme = FDossier / "bin" / "ServeurHttpCalvane";
-    fs::copy_file(CALVANE_PROGRAMME_SERVEUR, FProgramme);
+    essai::PlacerProgramme(CALVANE_PROGRAMME_SERVEUR, FProgramme);
   }
   void TearDown() override {
     std::error_code erreur;
