@@ -25,12 +25,12 @@ set(CALVANE_CAS_PAR_LOT_PROGRAMMES
   calvane_transport_tests=400 calvane_schooldata_tests=100 calvane_admin_tests=80
   calvane_storage_tests=100 calvane_services_tests=100
   calvane_web_tests=60 calvane_sessions_tests=60 calvane_timetable_tests=50)
-# The seconds that a lot of these programs takes on two busy cores, where it is far more than
-# the usual 5 to 15: CTest starts the costliest tests first, so that a long lot does not run
-# alone at the end. After a run CTest keeps the measured times and uses them instead; a fresh
-# build folder has only these. The administration program's lots wait for the real servers
-# and the web engine they start (about 40 s), the server program's lot for the programs it runs.
-set(CALVANE_COUT_LOT_PROGRAMMES calvane_admin_tests=40 calvane_serveur_tests=20)
+# The seconds that a lot of these programs takes on two busy cores, more than most: CTest
+# starts the costliest tests first, so that a long lot does not run alone at the end. After a
+# run CTest keeps the measured times and uses them instead; a fresh build folder has only these.
+# The administration program's and the server program's lots wait for the programs they start
+# (about 10 s each alone, two to three times that on two busy cores).
+set(CALVANE_COUT_LOT_PROGRAMMES calvane_admin_tests=25 calvane_serveur_tests=20)
 
 #
 # A folder that sets CALVANE_TESTS_ENVIRONNEMENT (a list of NAME=value) before calvane_tests
