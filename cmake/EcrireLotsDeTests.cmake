@@ -3,7 +3,7 @@
 # in the program's order is i modulo the number of lots, so the slow cases of one
 # suite are spread over the lots. A suite whose name ends in "ProcessusNeuf"
 # observes what a process does once (a singleton's first use): each of its cases
-# runs alone, in a process of its own.
+# runs alone, in a process of its own. COUT_LOT, when not 0, is each lot's CTest cost.
 execute_process(COMMAND ${PROGRAMME} --gtest_list_tests
   WORKING_DIRECTORY ${REPERTOIRE}
   OUTPUT_VARIABLE liste
@@ -43,18 +43,22 @@ set(ENVIRONNEMENT_COMMUN "")
 foreach(variable IN LISTS ENVIRONNEMENT)
   string(APPEND ENVIRONNEMENT_COMMUN "${variable};")
 endforeach()
-macro(declarer nom filtre environnement)
+macro(declarer nom filtre environnement cout)
   string(APPEND contenu
     "add_test([=[${nom}]=] [=[${PROGRAMME}]=] --gtest_brief=1 [=[--gtest_filter=${filtre}]=])\n"
     "set_tests_properties([=[${nom}]=] PROPERTIES\n"
-    "  WORKING_DIRECTORY [=[${REPERTOIRE}]=] TIMEOUT 900\n"
+    "  WORKING_DIRECTORY [=[${REPERTOIRE}]=] TIMEOUT 900\n")
+  if(NOT "${cout}" STREQUAL "" AND NOT "${cout}" STREQUAL "0")
+    string(APPEND contenu "  COST ${cout}\n")
+  endif()
+  string(APPEND contenu
     "  ENVIRONMENT [=[${ENVIRONNEMENT_COMMUN}${environnement}GTEST_OUTPUT=xml:${RESULTATS}/${nom}.xml]=])\n")
 endmacro()
 foreach(i RANGE ${dernier})
   declarer(${NOM}.lot${i} "-*ProcessusNeuf.*"
-    "GTEST_TOTAL_SHARDS=${nombre_lots};GTEST_SHARD_INDEX=${i};")
+    "GTEST_TOTAL_SHARDS=${nombre_lots};GTEST_SHARD_INDEX=${i};" "${COUT_LOT}")
 endforeach()
 foreach(cas IN LISTS seuls)
-  declarer(${NOM}.${cas} "${cas}" "")
+  declarer(${NOM}.${cas} "${cas}" "" "")
 endforeach()
 file(WRITE ${FICHIER} "${contenu}")

@@ -25,6 +25,12 @@ set(CALVANE_CAS_PAR_LOT_PROGRAMMES
   calvane_transport_tests=400 calvane_schooldata_tests=100 calvane_admin_tests=80
   calvane_storage_tests=100 calvane_services_tests=100
   calvane_web_tests=60 calvane_sessions_tests=60 calvane_timetable_tests=50)
+# The seconds that a lot of these programs takes on two busy cores, more than most: CTest
+# starts the costliest tests first, so that a long lot does not run alone at the end. After a
+# run CTest keeps the measured times and uses them instead; a fresh build folder has only these.
+# The administration program's and the server program's lots wait for the programs they start
+# (about 10 s each alone, two to three times that on two busy cores).
+set(CALVANE_COUT_LOT_PROGRAMMES calvane_admin_tests=25 calvane_serveur_tests=20)
 
 #
 # A folder that sets CALVANE_TESTS_ENVIRONNEMENT (a list of NAME=value) before calvane_tests
@@ -53,6 +59,12 @@ function(calvane_enregistrer_tests target repertoire)
       set(cas_par_lot ${CMAKE_MATCH_1})
     endif()
   endforeach()
+  set(cout_lot 0)
+  foreach(programme IN LISTS CALVANE_COUT_LOT_PROGRAMMES)
+    if(programme MATCHES "^${target}=([0-9]+)$")
+      set(cout_lot ${CMAKE_MATCH_1})
+    endif()
+  endforeach()
   add_custom_command(TARGET ${target} POST_BUILD
     COMMAND ${CMAKE_COMMAND}
       -D PROGRAMME=$<TARGET_FILE:${target}>
@@ -61,6 +73,7 @@ function(calvane_enregistrer_tests target repertoire)
       -D FICHIER=${lots}
       -D RESULTATS=${CMAKE_BINARY_DIR}/resultats-tests
       -D CAS_PAR_LOT=${cas_par_lot}
+      -D COUT_LOT=${cout_lot}
       "-D ENVIRONNEMENT=${CALVANE_TESTS_ENVIRONNEMENT}"
       -P ${CMAKE_SOURCE_DIR}/cmake/EcrireLotsDeTests.cmake
     BYPRODUCTS ${lots}

@@ -1,8 +1,13 @@
 #include "application/serveur/ApplicationServeurHttp.h"
 
+#include <charconv>
+#include <cmath>
+#include <cstdlib>
 #include <filesystem>
 #include <iostream>
 #include <map>
+#include <optional>
+#include <string_view>
 
 #include "application/administration/ClientDonneesPourAdministrationAS.h"
 #include "application/administration/ClientMajPourAdministrationAS.h"
@@ -128,6 +133,22 @@ using A = TApplicationServeurHttp;
 
 // Waiting time announced to the service manager while the server stops.
 constexpr uint32_t KEstimationArretMs = 10000;
+
+// CALVANE_DELAI_RECONNEXION, in seconds, shortens (or lengthens) the wait between two
+// connection attempts to the data server, so that a run can watch a retry without waiting the
+// product's quarter of a minute; unset, empty or not a positive number, the default holds.
+std::optional<double> DelaiReconnexionDeLEnvironnement() {
+  const char* valeur = std::getenv("CALVANE_DELAI_RECONNEXION");
+  if (!valeur || !*valeur) return std::nullopt;
+  // Read with a dot whatever the locale.
+  const std::string_view texte(valeur);
+  double secondes = 0;
+  const auto [fin, erreur] = std::from_chars(texte.data(), texte.data() + texte.size(), secondes);
+  if (erreur != std::errc() || fin != texte.data() + texte.size() || !std::isfinite(secondes) ||
+      secondes <= 0)
+    return std::nullopt;
+  return secondes / 60;
+}
 
 // One entry of the administrators' journal, when it is registered.
 void EcrireJournalAdmin(const std::string& ACategorie, int32_t AStatut,
@@ -546,6 +567,8 @@ void TApplicationServeurHttp::CreerMachineAEtats() {
   // No published-base downloader yet: the machine logs in and stays there until one exists.
   FInformationsMachine = Creer<TInformationsMachineAEtats>();
   FMachine = Creer<TMachineAEtatsServeurHttp>(FInformationsMachine, nullptr, nullptr);
+  if (const std::optional<double> minutes = DelaiReconnexionDeLEnvironnement())
+    FMachine->FDelaiReconnexion = *minutes;
   Enregistrer<IMachineAEtatsClientQuelm>("IMachineAEtatsClientQuelm", FMachine);
 }
 

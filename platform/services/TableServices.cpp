@@ -435,6 +435,10 @@ bool TTableServices::Demarrer(const std::string& AIdent) {
     }
     pid_t service = ::fork();
     if (service == 0) {
+      // A service holds none of the descriptors of the program that started it (its sockets,
+      // its files, the pipes its own parent reads until they close): each closes at the exec,
+      // the error pipe among them, which stays open only when the exec fails.
+      ::close_range(3, ~0U, CLOSE_RANGE_CLOEXEC);
       ::execve(arguments[0], arguments.data(), environnement.data());
       const int code = errno;
       (void)!::write(tubeErreur[1], &code, sizeof(code));

@@ -10,6 +10,7 @@
 
 #include "platform/processus/Processus.h"
 #include "platform/processus/ProgrammeLance.h"
+#include "platform/tests/ProgrammePlaceEssai.h"
 
 namespace calvane {
 namespace {
@@ -20,7 +21,7 @@ using namespace std::chrono_literals;
 constexpr const char* KPret = "Serveur démarré";
 constexpr auto KDelai = 60s;
 
-// A copy of the program in a folder of its own (its option files lie beside it, and its path
+// The program in a folder of its own (its option files lie beside it, and its path
 // names its execution context), with every data folder there too.
 class ProgrammeServeurTest : public ::testing::Test {
  protected:
@@ -31,7 +32,7 @@ class ProgrammeServeurTest : public ::testing::Test {
     fs::remove_all(FDossier);
     fs::create_directories(FDossier / "bin");
     FProgramme = FDossier / "bin" / "ServeurHttpCalvane";
-    fs::copy_file(CALVANE_PROGRAMME_SERVEUR, FProgramme);
+    essai::PlacerProgramme(CALVANE_PROGRAMME_SERVEUR, FProgramme);
   }
   void TearDown() override {
     std::error_code erreur;
@@ -47,17 +48,19 @@ class ProgrammeServeurTest : public ::testing::Test {
         << (ASimulerDisqueDistant ? "-1" : "0") << "\"/></Options>";
   }
 
-  std::unique_ptr<TProgrammeLance> Lancer(std::vector<std::string> AArguments = {"-Port", "8090"}) {
+  std::unique_ptr<TProgrammeLance> Lancer(
+      std::vector<std::string> AArguments = {"-Port", "8090"},
+      std::vector<std::pair<std::string, std::string>> AEnvironnement = {}) {
     AArguments.insert(AArguments.begin(), FProgramme.string());
     const std::string d = FDossier.string();
-    return std::make_unique<TProgrammeLance>(
-        AArguments, std::vector<std::pair<std::string, std::string>>{
-                        {"CALVANE_DOSSIER_DONNEES_PROGRAMME", d + "/donnees"},
-                        {"CALVANE_DOSSIER_DONNEES_APPLICATION", d + "/etat"},
-                        {"CALVANE_DOSSIER_CONFIG", d + "/config"},
-                        {"CALVANE_RUN_DIR", d + "/run"},
-                        {"CALVANE_SERVICE", ""},
-                        {"NOTIFY_SOCKET", ""}});
+    AEnvironnement.insert(AEnvironnement.end(),
+                          {{"CALVANE_DOSSIER_DONNEES_PROGRAMME", d + "/donnees"},
+                           {"CALVANE_DOSSIER_DONNEES_APPLICATION", d + "/etat"},
+                           {"CALVANE_DOSSIER_CONFIG", d + "/config"},
+                           {"CALVANE_RUN_DIR", d + "/run"},
+                           {"CALVANE_SERVICE", ""},
+                           {"NOTIFY_SOCKET", ""}});
+    return std::make_unique<TProgrammeLance>(AArguments, AEnvironnement);
   }
 
   // The application journal's text (one file per day).
@@ -205,7 +208,9 @@ TEST_F(ProgrammeServeurTest, ADataServerHandingOutNoServiceLeavesTheServerUpAndR
       << "</PORT><INTERFACEECOUTE></INTERFACEECOUTE><HTTPS>false</HTTPS><PREFIXE>calvane"
          "</PREFIXE></PUBLICATION></PARAMETRESSERVEURHTTPESPACES></ROOT>";
   EcrireOptions(true);
-  auto serveur = Lancer({"-Serveur", "SansServices", "-Port", portConsole});
+  // A second of delay between logins instead of the product's fifteen.
+  auto serveur = Lancer({"-Serveur", "SansServices", "-Port", portConsole},
+                        {{"CALVANE_DELAI_RECONNEXION", "1"}});
   ASSERT_TRUE(serveur->AttendreSortie(KPret, KDelai)) << serveur->Sortie();
 
   // Logged in, failed to wire the base, left, and logged in again once the machine's delay

@@ -18,6 +18,7 @@
 #include "foundation/erreurs/ExceptionSerialisable.h"
 #include "foundation/objet/DictionnaireExtensions.h"
 #include "platform/processus/ProgrammeLance.h"
+#include "platform/tests/ProgrammePlaceEssai.h"
 #include "shared/administration/I_MessagesServeur.h"
 #include "shared/administration/I_NotificationsProgression.h"
 #include "shared/administration/I_NotifieurCSMiseAJour.h"
@@ -68,10 +69,10 @@ class ServeurHttpReel : public testing::Test {
     ASSERT_TRUE(std::regex_search(entete, lu, std::regex("PORT ([0-9]+)\nVERSION ([0-9.]+)\n")))
         << entete;
     const std::string portDonnees = lu[1], version = lu[2];
-    // The program's copy in a folder of its own, its options beside it.
+    // The program in a folder of its own, its options beside it.
     fs::create_directories(dossier / "bin");
     const fs::path programme = dossier / "bin" / "ServeurHttpCalvane";
-    fs::copy_file(CALVANE_PROGRAMME_SERVEUR, programme);
+    essai::PlacerProgramme(CALVANE_PROGRAMME_SERVEUR, programme);
     std::ofstream(dossier / "bin" / "Options CommunProduits_ServeurHttpCalvane_POD.xml")
         << "<Options><Boolean nom=\"autoriserlancementserveursansservicent\" "
            "val=\"-1\"/></Options>";

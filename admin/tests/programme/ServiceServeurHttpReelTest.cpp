@@ -12,6 +12,7 @@
 #include "admin/tests/ApplicationAdminEssai.h"
 #include "admin/verrouillage/VerrouillageAdminAS.h"
 #include "platform/services/TableServices.h"
+#include "platform/tests/ProgrammePlaceEssai.h"
 #include "shared/application/ImplInformationApplicationCustomMrv.h"
 #include "shared/application/ListeServeursAdministresProduit.h"
 #include "shared/systeme/ServiceControlManager.h"
@@ -50,7 +51,7 @@ TEST(ServiceServeurHttpReel, TheServiceCommandInstallsStartsAndStopsARealServer)
   EnregistrerCanalAdministration();
   fs::create_directories(dossier / "bin");
   const fs::path programme = dossier / "bin" / "ServeurHttpCalvane";
-  fs::copy_file(CALVANE_PROGRAMME_SERVEUR, programme);
+  essai::PlacerProgramme(CALVANE_PROGRAMME_SERVEUR, programme);
 
   const TRef<IInformationApplication> information =
       Creer<TInformationApplicationCV>(TypeVersion{}, GA_ADMINSERVEURHTTP);

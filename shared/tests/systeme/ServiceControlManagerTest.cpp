@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <cstdio>
+#include <filesystem>
 #include <fstream>
 #include <thread>
 
@@ -83,6 +85,35 @@ TEST(ServiceControlManager, StartsAndStopsAServiceProgram) {
   EXPECT_TRUE(TServiceControlManager::ChangerEtatServiceNT("Dormeur", etat, code, KSansAttente));
   EXPECT_EQ(etat, 0u);
   EXPECT_FALSE(TServiceControlManager::ServiceNTEstInstalle("Dormeur"));
+}
+
+// A descriptor that the starting program left open without close-on-exec (a library's socket,
+// a pipe it inherited) is not the service's: the service would keep it open for as long as it
+// runs, and whoever waits for its end with it.
+TEST(ServiceControlManager, AStartedServiceInheritsNoneOfTheStartersDescriptors) {
+  TDossierEssai dossier;
+  // Opened without close-on-exec.
+  std::FILE* fichier = std::fopen("/dev/null", "r");
+  ASSERT_NE(fichier, nullptr);
+  const int herite = fileno(fichier);
+  ASSERT_GE(herite, 3);
+  const std::filesystem::path rapport = dossier.Chemin() / "descripteur";
+  ASSERT_TRUE(TServiceControlManager::InstallerServiceNT(
+      "Temoin", "temoin", "", "/bin/sh",
+      "-c \"if [ -e /proc/self/fd/" + std::to_string(herite) + " ]; then echo ouvert; else echo "
+      "ferme; fi > " + rapport.string() + ".tmp && mv " + rapport.string() + ".tmp " +
+          rapport.string() + "\"",
+      "", {}));
+  uint32_t etat = 4, code = 0;
+  TServiceControlManager::ChangerEtatServiceNT("Temoin", etat, code, KSansAttente);
+  const auto limite = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+  while (!std::filesystem::exists(rapport) && std::chrono::steady_clock::now() < limite)
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  std::fclose(fichier);
+  std::ifstream lu(rapport);
+  std::string texte;
+  std::getline(lu, texte);
+  EXPECT_EQ(texte, "ferme");
 }
 
 constexpr const char* KOrdreGroupes = "SYSTEM\\CurrentControlSet\\Control\\ServiceGroupOrder";

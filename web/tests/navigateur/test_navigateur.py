@@ -4,10 +4,12 @@ teachers' pages of the server, which is connected to the stand-in data server se
 demonstration base, over HTTP (AES and compression) and over HTTPS (plain payloads).
 
     test_navigateur.py --programme SERVEUR --donnees SERVEUR_DONNEES --configuration CONFIG_HTTP
-                       --resultats DOSSIER
+                       --resultats DOSSIER [--lot RANG/NOMBRE]
 
 Every program runs as a child process on free loopback ports and is ended by its process id.
-The screenshots and the browser's log stay in DOSSIER after the run.
+The screenshots and the browser's log stay in DOSSIER after the run. With --lot, the run takes
+only the cases whose rank in the names' order is RANG modulo NOMBRE, with programs and a browser
+of its own: the lots of one suite run side by side.
 """
 import argparse
 import json
@@ -45,15 +47,20 @@ def PortLibre():
         return prise.getsockname()[1]
 
 
+# Most conditions hold within a few milliseconds of the first look: the looks come 5 ms apart,
+# then further apart up to 50 ms, so that a short wait is not rounded up to a long one and a long
+# one does not keep the browser busy answering.
 def Attendre(condition, message, delai=DELAI):
     fin = time.monotonic() + delai
+    pause = 0.005
     while True:
         resultat = condition()
         if resultat:
             return resultat
         if time.monotonic() > fin:
             raise AssertionError(message)
-        time.sleep(0.05)
+        time.sleep(pause)
+        pause = min(pause * 2, 0.05)
 
 
 class Processus:
@@ -178,9 +185,10 @@ class NavigateurTest(unittest.TestCase):
         options = pathlib.Path(ARGUMENTS.programme).parent / "Options CommunProduits_ServeurHttpCalvane_POD.xml"
         if not options.exists():
             options.write_text('<Options><Boolean nom="autoriserlancementserveursansservicent" val="-1"/></Options>\n')
-        # Each server has a data server of its own, which takes one client.
+        # Each server has a data server of its own, which takes one client. The HTTPS one starts
+        # for the lot whose cases ask for it.
         cls.http = Serveur(cls.racine, "http", False, cls.processus)
-        cls.https = Serveur(cls.racine, "https", True, cls.processus)
+        cls.https = None
         cls.journal_donnees = cls.http.journal_donnees
 
         options = webdriver.ChromeOptions()
@@ -219,6 +227,12 @@ class NavigateurTest(unittest.TestCase):
         print("Résultats du navigateur : %s" % cls.resultats, file=sys.stderr)
         for fichier in sorted(cls.resultats.glob("*.png")):
             print("  %s" % fichier, file=sys.stderr)
+
+    @classmethod
+    def ServeurHttps(cls):
+        if cls.https is None:
+            cls.https = Serveur(cls.racine, "https", True, cls.processus)
+        return cls.https
 
     @classmethod
     def LireLog(cls):
@@ -410,7 +424,7 @@ class NavigateurTest(unittest.TestCase):
         self.Capture("eleve-http.png")
 
     def test_espace_eleve_en_https_en_clair(self):
-        self.VerifierEspaceEleve(self.https, False)
+        self.VerifierEspaceEleve(self.ServeurHttps(), False)
         self.Capture("eleve-https.png")
 
     def test_mot_de_passe_refuse_puis_accepte_dans_la_meme_session(self):
@@ -1566,25 +1580,33 @@ class NavigateurTest(unittest.TestCase):
         for nom, taille in tailles:
             self.assertEqual(taille, 0, nom)
 
-    def test_chaque_onglet_publie_s_affiche(self):
-        for page in ("eleve", "parent", "professeur"):
-            with self.subTest(page=page):
+    # One case per space, the longest of the suite, so that the lots share them.
+    def VerifierChaqueOnglet(self, page):
+        self.Connecter(self.http, page)
+        onglets = self.Espace("GEspace.onglets")
+        self.assertTrue(onglets)
+        for onglet in onglets:
+            if not self.navigateur.find_elements(By.ID, "id_onglet_%d" % onglet):
+                # The previous page ended the session: a new one.
                 self.Connecter(self.http, page)
-                onglets = self.Espace("GEspace.onglets")
-                self.assertTrue(onglets)
-                for onglet in onglets:
-                    if not self.navigateur.find_elements(By.ID, "id_onglet_%d" % onglet):
-                        # The previous page ended the session: a new one.
-                        self.Connecter(self.http, page)
-                    self.Onglet(onglet)
-                    self.assertEqual(self.ErreursScripts(), [], (page, onglet))
-                    contenu = self.navigateur.find_element(By.ID, "id_page").text.strip()
-                    self.assertTrue(contenu, "page vide : %s, onglet %d" % (page, onglet))
-                    illisibles = [e for e in self.Espace("GEspace.erreurs") if e["code"] == -1]
-                    self.assertEqual(illisibles, [], (page, onglet))
-                    self.Capture("%s-onglet-%d.png" % (page, onglet))
-                    if any(e["code"] in (4, 10) for e in self.Espace("GEspace.erreurs")):
-                        self.Connecter(self.http, page)
+            self.Onglet(onglet)
+            self.assertEqual(self.ErreursScripts(), [], (page, onglet))
+            contenu = self.navigateur.find_element(By.ID, "id_page").text.strip()
+            self.assertTrue(contenu, "page vide : %s, onglet %d" % (page, onglet))
+            illisibles = [e for e in self.Espace("GEspace.erreurs") if e["code"] == -1]
+            self.assertEqual(illisibles, [], (page, onglet))
+            self.Capture("%s-onglet-%d.png" % (page, onglet))
+            if any(e["code"] in (4, 10) for e in self.Espace("GEspace.erreurs")):
+                self.Connecter(self.http, page)
+
+    def test_chaque_onglet_publie_de_l_eleve_s_affiche(self):
+        self.VerifierChaqueOnglet("eleve")
+
+    def test_chaque_onglet_publie_du_parent_s_affiche(self):
+        self.VerifierChaqueOnglet("parent")
+
+    def test_chaque_onglet_publie_du_professeur_s_affiche(self):
+        self.VerifierChaqueOnglet("professeur")
 
     def test_suivi_pluriannuel_de_l_eleve(self):
         # Léa was in 5A last year, where she had 13 in maths and her class 11.5; she is in 4A now.
@@ -1670,8 +1692,17 @@ def main():
     lecteur.add_argument("--donnees", required=True)
     lecteur.add_argument("--configuration", required=True)
     lecteur.add_argument("--resultats", required=True)
+    lecteur.add_argument("--lot", default="0/1")
     ARGUMENTS, reste = lecteur.parse_known_args()
-    unittest.main(argv=[sys.argv[0]] + reste, verbosity=2)
+    rang, nombre = (int(n) for n in ARGUMENTS.lot.split("/"))
+    if not 0 <= rang < nombre:
+        lecteur.error("--lot RANG/NOMBRE, 0 <= RANG < NOMBRE")
+
+    class ChargeurDuLot(unittest.TestLoader):
+        def getTestCaseNames(self, classe):
+            return [nom for i, nom in enumerate(super().getTestCaseNames(classe)) if i % nombre == rang]
+
+    unittest.main(argv=[sys.argv[0]] + reste, testLoader=ChargeurDuLot(), verbosity=2)
 
 
 if __name__ == "__main__":
