@@ -61,100 +61,53 @@ namespace {
 
 TCatalogueTablesMrv ConstruireCatalogue() {
   TCatalogueTablesMrv catalogue;
-  // A table comes after the tables its constructor takes.
   EnregistrerTablesMrvContacts(catalogue);
   EnregistrerTableMrv_CoordonneesMemoire(catalogue);
   EnregistrerTablesMrvCalendrier(catalogue);
   EnregistrerTablesMrvAnnee(catalogue);
   EnregistrerTablesMrvGrille(catalogue);
   EnregistrerTablesMrvDep(catalogue);
-  // Establishments, pillars, sites and rooms.
   EnregistrerTablesMrvSalles(catalogue);
-  // Subjects, modalities.
   EnregistrerTablesMrvModalites(catalogue);
-  // Courses.
-  // Staff rights and user copies; class constraints before the classes that point to them.
   EnregistrerTablesMrvUtilisateurs(catalogue);
   EnregistrerTablesPersonnesMrv(catalogue);
-  // Letter and SMS templates, absence motives.
   EnregistrerTablesMrvCourriers(catalogue);
   EnregistrerTablesMrvCahierDeTexte(catalogue);
-  // The kinships before the links that name them.
-  // MEF relations.
   EnregistrerTablesMrvNiveaux(catalogue);
   EnregistrerTablesMrvMatieres(catalogue);
-  // Next year's forecast.
   EnregistrerTablesMrvPrevisionnel(catalogue);
-  // Orientation.
   EnregistrerTablesMrvOrientation(catalogue);
-  // Timetable: after the resources its rows point to.
   EnregistrerTablesMrvCours(catalogue);
   EnregistrerTablesMrvGep(catalogue);
   EnregistrerTablesMrvAbsences(catalogue);
   EnregistrerTablesMrvDroits(catalogue);
-  // Staff.
-  // Pupils' memberships of classes and class parts.
-  // Results of past years and the identities of those who left.
   EnregistrerTablesMrvHistoriques(catalogue);
   EnregistrerTablesMrvHistoriquesDAutresDossiers(catalogue);
-  // Councils and school-life convocations.
-  // Grading periods by level and by class.
   EnregistrerTablesMrvCompetences(catalogue);
-  // Restricted teaching teams, digital textbooks and the optimiser's and
-  // publisher's settings of resources.
   EnregistrerTablesMrvEquipes(catalogue);
   EnregistrerTablesMrvRessources(catalogue);
-  // Exemptions and school-life files, after the events their elements point to.
-  // After the punishments it may have given.
-  // After their natures and motives.
-  // Memos, observations and the infirmary's acts.
-  // Convocations after their motives, their events after the events they point to.
-  // The national database's guardians and their pupils, and its teachers' disciplines.
   EnregistrerTableMrv_ResponsableGEP(catalogue);
   EnregistrerTableMrv_RelationEleveGEPResponsableGEP(catalogue);
   EnregistrerTableMrv_RelationProfesseurGEPDisciplineGEP(catalogue);
   EnregistrerTablesMrvVieScolaire(catalogue);
   EnregistrerTablesMrvEtablissements(catalogue);
-  // Links of classes, forecast classes, national-database groups and councils.
-  // Assessments and grades, after the pupils and meta-subjects they point to.
-  // The canteen's daily control.
-  // The base's operations journal.
   EnregistrerTablesMrvJournal(catalogue);
-  // Timetable violations, after every resource they name.
-  // Small teacher links.
-  // How the web spaces are used.
   EnregistrerTablesMrvStatistiques(catalogue);
-  // Internships, their sessions and follow-up.
   EnregistrerTablesMrvStages(catalogue);
-  // Links of subjects and MEF, the forecast, the establishments' offer,
-  // teachers and internships.
   EnregistrerTablesMrvProfesseurs(catalogue);
-  // Families of elements and of ready-made appraisals.
   EnregistrerTablesMrvFamilles(catalogue);
-  // Parent-teacher meeting sessions.
   EnregistrerTablesMrvRencontres(catalogue);
-  // Internship companies, the functions of their staff and their tutors.
   EnregistrerTablesMrvEntreprises(catalogue);
-  // Documents, lesson contents, progression folders, reference lists,
-  // internship dates and import reports.
   EnregistrerTablesMrvFichiers(catalogue);
-  // Quizzes and their publishers, the answers of their runs, assessment and
-  // detachment links, digital-textbook links and progression folders.
   EnregistrerTablesMrvNotation(catalogue);
-  // The journal of sent SMS and the signatures of letters.
-  // The pupils' sets of coefficients.
-  // The links of homework-book entries to their contents and homework, of documents to them,
-  // and of homework to its pupils.
-  // The teachers' grading simulations and the classes they cover.
-  // The disciplines of forecast structures and the national services of courses.
   EnregistrerTablesMrvCalculateur(catalogue);
   EnregistrerTablesMrvPersonnels(catalogue);
   EnregistrerTablesMrvProfils(catalogue);
   EnregistrerTablesMrvPublication(catalogue);
   EnregistrerTablesMrvReleves(catalogue);
   EnregistrerTablesMrvInternet(catalogue);
-  // The base creates them in its own order, which the registrations above
-  // need not follow.
+  // The base creates its tables in its own order (OrdreTablesMrv), whatever the order of
+  // the registrations above.
   std::vector<TEntreeCatalogueTables> entrees = catalogue.Entrees();
   std::stable_sort(entrees.begin(), entrees.end(),
                    [](const TEntreeCatalogueTables& A, const TEntreeCatalogueTables& B) {
