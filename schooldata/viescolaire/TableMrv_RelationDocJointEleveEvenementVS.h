@@ -31,9 +31,6 @@ BOOST_DESCRIBE_ENUM(TypeGenreEvenementVS, GEVS_DossierVS, GEVS_Stage, GEVS_Suivi
                     GEVS_Punition, GEVS_Sanction, GEVS_Dispense, GEVS_OrientationEleve,
                     GEVS_AbsenceEleve, GEVS_Retard, GEVS_MemoEleve)
 
-// The class of the table of an event kind; empty for a value out of range.
-const char* NomClasseTableEvenementVS(uint8_t AGenre);
-
 struct TypeRelationDocJointEleveEvenementVS {
   uint32_t Ident = 0;
   uint32_t NumeroDocJointEleve = 0;

@@ -6,6 +6,7 @@
 #include "foundation/invocation/ProxyGeneriqueServiceInvocable.h"
 #include "foundation/serialisation/Flux.h"
 #include "foundation/temps/CustomTime.h"
+#include "schooldata/absences/ClasseTableEvenementVS.h"
 #include "schooldata/fichiers/TableCP_FichierExterne.h"
 #include "schooldata/matieres/TableMrv_Matiere.h"
 #include "schooldata/professeurs/TableMrv_Professeur.h"
@@ -39,11 +40,9 @@ std::string OctetsEnTexte(const std::vector<uint8_t>& AOctets) {
 // Whether the number is a live row of the table the event's kind designates.
 bool EvenementVivant(TBaseXi& ABase, TypeGenreEvenementVS AGenre, uint32_t ANumero) {
   if (ANumero == 0) return false;
-  const std::string_view nom = NomClasseTableEvenementVS(AGenre);
-  for (int32_t i = 0; i < ABase.NombreTables(); ++i)
-    if (auto* table = ABase.GetTableFromIndex(i); table && table->Classe().Nom == nom)
-      return table->ArticleExiste(ANumero);
-  return false;
+  const TClasse* classe = ClasseTableEvenementVS(AGenre);
+  TXiClientServeur_* table = classe ? ABase.GetTableFromType(*classe) : nullptr;
+  return table && table->ArticleExiste(ANumero);
 }
 
 // The live row that comes first by AClef; 0 for an empty table.
@@ -189,7 +188,7 @@ void TServiceDocJointEleve::CreerEvenementParDefaut(const TypeDocJointEleve& ADo
     }
     default:
       // The other kinds' default rows come from services the base does not run yet.
-      throw Exception(std::string("Service non recensé pour ") + NomClasseTableEvenementVS(AGenre));
+      throw Exception("Service non recensé pour " + std::string(NomClasseTableEvenementVS(AGenre)));
   }
 }
 

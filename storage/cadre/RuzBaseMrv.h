@@ -90,10 +90,13 @@ class TRuzBaseMrv : public TRuzBaseTrans, public virtual IParametresImageBase {
   // Every reference of every row read or written asks it: it looks the name
   // up in an index of the base's tables, made at the first call.
   TXiClientServeur_* TableParNomClasse(std::string_view ANomClasse) const;
-  // The in-memory table of class X; null when the base has none.
+  // The in-memory table of the class; null when the base has none.
+  TXiClientServeur_* TableDeClasse(const TClasse& AClasse) const {
+    return FBaseXiMrv.GetTableFromType(AClasse);
+  }
   template <class X>
   TXiClientServeur_* TableDeClasse() const {
-    return FBaseXiMrv.GetTableFromType(X::ClasseStatique());
+    return TableDeClasse(X::ClasseStatique());
   }
 
   // Registers the stored table R of the in-memory table X when the version

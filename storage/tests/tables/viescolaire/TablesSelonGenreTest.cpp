@@ -7,6 +7,7 @@
 
 #include "foundation/base/BaseXi.h"
 #include "foundation/objet/ProduitsQuelm.h"
+#include "schooldata/absences/ClasseTableEvenementVS.h"
 #include "schooldata/viescolaire/TableMrv_ConvocationVieScolaire.h"
 #include "schooldata/viescolaire/TableMrv_RelationDocJointEleveEvenementVS.h"
 #include "storage/tables/InstanciateursTablesMrv.h"
@@ -22,12 +23,13 @@ namespace {
 struct TCasGenre {
   const char* Nom;
   TXiClientServeur_* (*Table)(const TRuzBaseMrv& ABase, uint8_t AGenre);
-  const char* (*NomClasse)(uint8_t AGenre);
+  std::string_view (*NomClasse)(uint8_t AGenre);
   std::size_t NombreTables;
 };
 
 constexpr TCasGenre kCasGenres[] = {
-    {"author", &TableIndividuAuteur, &NomClasseTableIndividuAuteur, 5},
+    {"author", &TableIndividuAuteur,
+     [](uint8_t AGenre) -> std::string_view { return NomClasseTableIndividuAuteur(AGenre); }, 5},
     {"event", &TableEvenementVS, &NomClasseTableEvenementVS, 10},
 };
 
