@@ -2,26 +2,14 @@
 
 #include <boost/json/object.hpp>
 #include <cstdint>
-#include <functional>
 #include <map>
 #include <string>
 #include <vector>
 
 #include "web/utilitaires/ConteneurHttp.h"
+#include "web/utilitaires/SourceProgrammesNiveau.h"
 
 namespace calvane {
-
-// One subject of a level's official programme.
-struct TStringMatiereProgramme {
-  std::string Libelle;
-  std::string TitreProgramme;
-  std::string Filiere;
-};
-using TStringMatiereProgrammeDynArray = std::vector<TStringMatiereProgramme>;
-
-// Gives the programmes of one level; may raise (the answer can travel to the data server).
-using TSourceProgrammesNiveau =
-    std::function<TStringMatiereProgrammeDynArray(uint32_t ANumeroNiveau)>;
 
 // Keeps the official subject programmes of every level, asked once at creation, for the
 // requests that list them. Main thread only.

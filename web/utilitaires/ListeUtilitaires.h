@@ -6,8 +6,8 @@
 
 #include "foundation/objet/Guid.h"
 #include "sessions/horloge/HorlogeSessions.h"
-#include "web/programmes/UtilitaireHttpCacheBaseXi.h"
 #include "web/utilitaires/ConteneurHttp.h"
+#include "web/utilitaires/SourceProgrammesNiveau.h"
 
 namespace calvane {
 
@@ -18,6 +18,7 @@ class TUtilitaireDivers;
 class TUtilitaireHttpAbsence;
 class TUtilitaireHttpActualite;
 class TUtilitaireHttpAgenda;
+class TUtilitaireHttpCacheBaseXi;
 class TUtilitaireHttpAttente;
 class TUtilitaireHttpBulletin;
 class TUtilitaireHttpCahierDeTextes;
@@ -62,6 +63,8 @@ struct TDependancesListeUtilitaires {
 // The helpers that every request and control of one published base shares, one of each kind,
 // made in an order where each one finds the helpers it is given already made, and freed in
 // that same order. Main thread only.
+// The request handlers of every folder reach the helpers through it, so it names them only;
+// it is made in web/assemblage/, above every helper's folder.
 class TListeUtilitaires : public TConteneurHttp {
   CALVANE_CLASSE(TListeUtilitaires, TConteneurHttp)
 

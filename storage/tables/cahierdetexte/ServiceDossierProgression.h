@@ -13,17 +13,9 @@
 #include "foundation/invocation/InterfaceInvocable.h"
 #include "schooldata/cahierdetexte/TableMrv_DossierProgression.h"
 #include "schooldata/tables/ResultatOperationTableau.h"
+#include "storage/tables/cahierdetexte/MatiereProgramme.h"
 
 namespace calvane {
-
-// A subject of the curriculum file.
-struct TStringMatiereProgramme {
-  std::string Libelle;
-  std::string TitreProgramme;
-  std::string Filiere;
-  bool operator==(const TStringMatiereProgramme&) const = default;
-};
-BOOST_DESCRIBE_STRUCT(TStringMatiereProgramme, (), (Libelle, TitreProgramme, Filiere))
 
 #define CALVANE_METHODES_IServiceDossierProgression(M)                                            \
   M(void, CreerSurModele, (TypeDossierProgression&, ADossierProgression),                         \

@@ -17,6 +17,7 @@
 #include "web/listes/UtilitaireHttpListePeriodesNotation.h"
 #include "web/listes/UtilitaireListeDeProfesseur.h"
 #include "web/notation/UtilitaireHttpQCM.h"
+#include "web/programmes/UtilitaireHttpCacheBaseXi.h"
 #include "web/saisie/UtilitaireHttpDialogueServeurMrv.h"
 #include "web/utilitaires/UtilitaireDivers.h"
 #include "web/utilitaires/UtilitaireHttpLiveEdu.h"
