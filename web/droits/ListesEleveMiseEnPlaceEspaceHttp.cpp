@@ -6,7 +6,7 @@
 #include "schooldata/base/BaseXiMrv.h"
 #include "sessions/authentification/MiseEnPlaceEspace.h"
 #include "sessions/reponses/XmlDonnee.h"
-#include "web/droits/NoeudsReponseJSONMiseEnPlace.h"
+#include "web/listes/NoeudsReponseJSONMiseEnPlace.h"
 #include "web/listes/UtilitaireHttpListeDEleve.h"
 #include "web/listes/UtilitaireHttpListePeriodesNotation.h"
 #include "web/utilitaires/UtilitaireDivers.h"

@@ -7,7 +7,7 @@
 #include "schooldata/base/BaseXiMrv.h"
 #include "sessions/authentification/MiseEnPlaceEspace.h"
 #include "sessions/reponses/XmlDonnee.h"
-#include "web/droits/NoeudsReponseJSONMiseEnPlace.h"
+#include "web/listes/NoeudsReponseJSONMiseEnPlace.h"
 #include "web/listes/UtilitaireHttpListe.h"
 #include "web/listes/UtilitaireHttpListePeriodesNotation.h"
 #include "web/listes/UtilitaireListeDeProfesseur.h"

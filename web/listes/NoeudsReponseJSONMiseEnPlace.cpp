@@ -1,4 +1,4 @@
-#include "web/droits/NoeudsReponseJSONMiseEnPlace.h"
+#include "web/listes/NoeudsReponseJSONMiseEnPlace.h"
 
 #include <boost/json.hpp>
 #include <charconv>
