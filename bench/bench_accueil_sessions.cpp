@@ -16,7 +16,7 @@
 #include "http/tests/EchangeEssai.h"
 #include "schooldata/eleves/TableMrv_RelationRessourceEleve.h"
 #include "sessions/dialogue/DonneesAppelFonction.h"
-#include "sessions/requetes/ParametresHttpConsultation.h"
+#include "sessions/scolaire/ParametresHttpConsultation.h"
 #include "sessions/scolaire/ParametresHttpSessionMrv.h"
 #include "sessions/tests/authentification/EspacesScolairesEssai.h"
 #include "sessions/tests/requetes/RequetesEssai.h"

@@ -12,7 +12,7 @@
 #include "http/tests/EchangeEssai.h"
 #include "schooldata/base/BaseXiMrv.h"
 #include "sessions/dialogue/DonneesAppelFonction.h"
-#include "sessions/requetes/ParametresHttpConsultation.h"
+#include "sessions/scolaire/ParametresHttpConsultation.h"
 #include "sessions/scolaire/ParametresHttpSessionMrv.h"
 #include "sessions/tests/authentification/EspacesScolairesEssai.h"
 #include "sessions/tests/requetes/RequetesEssai.h"

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "http/espaces/I_AnalyseRequetePagesEspaces.h"
-#include "sessions/requetes/AnalyseRequeteXMLMrv.h"
+#include "sessions/registre/AnalyseRequeteXMLMrv.h"
 
 namespace calvane {
 

@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "foundation/base/BaseXi.h"
-#include "shared/internet/StockageParametresInternet.h"
 #include "schooldata/base/BaseXiMrv.h"
 #include "schooldata/eleves/TableMrv_Eleve.h"
 #include "schooldata/entreprises/TableMrv_MaitreDeStage.h"
@@ -17,7 +16,8 @@
 #include "schooldata/responsables/TableMrv_Responsable.h"
 #include "schooldata/stages/TableMrv_Stage.h"
 #include "sessions/authentification/RequetesEspacesBase.h"
-#include "sessions/requetes/ParametresHttpConsultation.h"
+#include "sessions/scolaire/ParametresHttpConsultation.h"
+#include "shared/internet/StockageParametresInternet.h"
 
 namespace calvane {
 

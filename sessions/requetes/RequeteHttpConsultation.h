@@ -3,7 +3,7 @@
 #include <exception>
 #include <string>
 
-#include "sessions/requetes/ParametresHttpConsultation.h"
+#include "sessions/scolaire/ParametresHttpConsultation.h"
 #include "sessions/securite/ControleSecurite.h"
 
 namespace calvane {

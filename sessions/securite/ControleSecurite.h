@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "foundation/collections/Ensemble.h"
-#include "sessions/requetes/ParametresHttpConsultation.h"
+#include "sessions/scolaire/ParametresHttpConsultation.h"
 #include "sessions/securite/ConteneurHttpUtilitaires.h"
 
 namespace calvane {

@@ -7,9 +7,9 @@
 #include <vector>
 
 #include "foundation/collections/EnsembleCardinal.h"
+#include "foundation/formatage/HttpChaine.h"
 #include "foundation/temps/TypeDomaine.h"
 #include "foundation/texte/ChaineRessource.h"
-#include "foundation/formatage/HttpChaine.h"
 #include "schooldata/base/BaseXiMrv.h"
 #include "schooldata/etablissements/TableMrv_DocJointEtablissement.h"
 #include "schooldata/internet/TablesMrv_InternetActualites.h"
@@ -18,7 +18,7 @@
 #include "sessions/reponses/XmlDonnee.h"
 #include "sessions/reponses/XmlNoeudsReponse.h"
 #include "sessions/reponses/XmlUtilitaireXi.h"
-#include "sessions/requetes/ParametresHttpConsultation.h"
+#include "sessions/scolaire/ParametresHttpConsultation.h"
 #include "web/documents/XmlUtilitaireXiDocJointEtablissement.h"
 
 namespace calvane {

@@ -7,8 +7,8 @@
 #include <set>
 #include <string>
 
-#include "foundation/texte/ChaineRessource.h"
 #include "foundation/formatage/HttpChaine.h"
+#include "foundation/texte/ChaineRessource.h"
 #include "schooldata/annee/ParametresAnnee.h"
 #include "schooldata/base/BaseXiMrv.h"
 #include "schooldata/classes/TableMrv_Classe.h"
@@ -50,7 +50,7 @@
 #include "sessions/reponses/XmlUtilitaireLibelle.h"
 #include "sessions/reponses/XmlUtilitaireProduit.h"
 #include "sessions/reponses/XmlUtilitaireXi.h"
-#include "sessions/requetes/ParametresHttpConsultation.h"
+#include "sessions/scolaire/ParametresHttpConsultation.h"
 #include "web/listes/UtilitaireHttpListe.h"
 
 namespace calvane {

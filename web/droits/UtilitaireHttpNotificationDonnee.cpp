@@ -21,7 +21,7 @@
 #include "sessions/authentification/MiseEnPlaceEspace.h"
 #include "sessions/json/JSONUtilitaire.h"
 #include "sessions/reponses/XmlDonnee.h"
-#include "sessions/requetes/ParametresHttpConsultation.h"
+#include "sessions/scolaire/ParametresHttpConsultation.h"
 #include "sessions/scolaire/ParametresHttpSessionMrv.h"
 #include "web/documents/XmlUtilitaireXiDocJointEtablissement.h"
 #include "web/droits/DonneesDroitsHttpBase.h"

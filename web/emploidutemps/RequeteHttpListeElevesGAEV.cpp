@@ -15,7 +15,7 @@
 #include "sessions/reponses/XmlDonnee.h"
 #include "sessions/reponses/XmlNoeudsReponse.h"
 #include "sessions/reponses/XmlUtilitaireXi.h"
-#include "sessions/requetes/ParametresHttpConsultation.h"
+#include "sessions/scolaire/ParametresHttpConsultation.h"
 #include "web/emploidutemps/FiltreEleveDeGroupes.h"
 #include "web/utilitaires/ListeUtilitaires.h"
 #include "web/viescolaire/LecteurParametresAppel.h"

@@ -5,8 +5,8 @@
 #include <tuple>
 #include <vector>
 
-#include "http/cryptage/HttpCryptage.h"
 #include "foundation/formatage/HttpChaine.h"
+#include "http/cryptage/HttpCryptage.h"
 #include "schooldata/absences/TableMrv_AbsenceRessource.h"
 #include "schooldata/annee/ParametresAnnee.h"
 #include "schooldata/base/BaseXiMrv.h"
@@ -45,7 +45,6 @@
 #include "schooldata/stages/TableMrv_DatesStage.h"
 #include "schooldata/stages/TableMrv_Stage.h"
 #include "schooldata/tables/CatalogueTablesMrv.h"
-#include "shared/images/Couleurs.h"
 #include "schooldata/viescolaire/Requetes_Conseils.h"
 #include "schooldata/visu/RequetesVisu_EtiquetteCours.h"
 #include "schooldata/visu/RequetesVisu_Professeur.h"
@@ -57,7 +56,8 @@
 #include "sessions/reponses/XmlUtilitaireLibelle.h"
 #include "sessions/reponses/XmlUtilitaireProduit.h"
 #include "sessions/reponses/XmlUtilitairesXiMrv.h"
-#include "sessions/requetes/ParametresHttpConsultation.h"
+#include "sessions/scolaire/ParametresHttpConsultation.h"
+#include "shared/images/Couleurs.h"
 #include "web/cahierdetexte/UtilitaireHttpCahierDeTextes.h"
 #include "web/droits/UtilitaireHttpDroits.h"
 #include "web/utilitaires/UtilitaireDivers.h"

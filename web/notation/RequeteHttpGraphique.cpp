@@ -31,7 +31,7 @@
 #include "sessions/horloge/HorlogeSessions.h"
 #include "sessions/json/JSONUtilitaire.h"
 #include "sessions/reponses/XmlDonnee.h"
-#include "sessions/requetes/ParametresHttpConsultation.h"
+#include "sessions/scolaire/ParametresHttpConsultation.h"
 #include "sessions/scolaire/ParametresHttpSessionMrv.h"
 #include "shared/internet/Type_UrlDecomposee.h"
 #include "web/impression/CvlAffService.h"

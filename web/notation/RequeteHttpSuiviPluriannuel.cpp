@@ -28,7 +28,7 @@
 #include "sessions/reponses/XmlDonnee.h"
 #include "sessions/reponses/XmlNoeudsReponse.h"
 #include "sessions/reponses/XmlUtilitaireLibelle.h"
-#include "sessions/requetes/ParametresHttpConsultation.h"
+#include "sessions/scolaire/ParametresHttpConsultation.h"
 #include "web/notation/UtilitaireHttpGlobalesCalvane.h"
 #include "web/utilitaires/ListeUtilitaires.h"
 

@@ -3,7 +3,7 @@
 #include <initializer_list>
 #include <memory>
 
-#include "sessions/requetes/GestionnaireRequetesHttp.h"
+#include "sessions/registre/GestionnaireRequetesHttp.h"
 #include "web/utilitaires/ListeUtilitaires.h"
 
 namespace calvane {

@@ -9,7 +9,7 @@
 #include "sessions/json/JSONUtilitaire.h"
 #include "sessions/polling/Polling.h"
 #include "sessions/reponses/XmlDonnee.h"
-#include "sessions/requetes/ParametresHttpConsultation.h"
+#include "sessions/scolaire/ParametresHttpConsultation.h"
 #include "web/saisie/I_ServiceTrelvix.h"
 
 namespace calvane {

@@ -2,13 +2,13 @@
 
 #include <string>
 
-#include "platform/erreurs/Exception.h"
-#include "foundation/xi/XiClientServeur.h"
 #include "foundation/formatage/HttpChaine.h"
-#include "sessions/requetes/ParametresHttpConsultation.h"
+#include "foundation/xi/XiClientServeur.h"
+#include "platform/erreurs/Exception.h"
 #include "sessions/reponses/XmlDonnee.h"
 #include "sessions/reponses/XmlNoeudsReponse.h"
 #include "sessions/reponses/XmlUtilitaireXi.h"
+#include "sessions/scolaire/ParametresHttpConsultation.h"
 
 namespace calvane {
 

@@ -18,8 +18,8 @@
 #include "sessions/espaces/TypeGenreEspaceInternet.h"
 #include "sessions/json/JSONUtilitaire.h"
 #include "sessions/reponses/XmlDonnee.h"
-#include "sessions/requetes/ParametresHttpConsultation.h"
 #include "sessions/requetes/RequeteHttpConsultation.h"
+#include "sessions/scolaire/ParametresHttpConsultation.h"
 
 namespace calvane {
 

@@ -49,7 +49,7 @@
 #include "sessions/reponses/XmlNoeudsReponse.h"
 #include "sessions/reponses/XmlUtilitaireLibelle.h"
 #include "sessions/reponses/XmlUtilitaireXi.h"
-#include "sessions/requetes/ParametresHttpConsultation.h"
+#include "sessions/scolaire/ParametresHttpConsultation.h"
 #include "web/viescolaire/AffichageListeAppelProf.h"
 
 namespace calvane {

@@ -12,8 +12,8 @@
 #include "schooldata/responsables/TableMrv_RelationEleveResponsable.h"
 #include "schooldata/responsables/TableMrv_Responsable.h"
 #include "schooldata/tests/tables/BaseTablesEssai.h"
+#include "sessions/authentification/UtilisateursENTBase.h"
 #include "sessions/ent/MrvHttpEnt.h"
-#include "sessions/ent/UtilisateursENTBase.h"
 
 namespace calvane {
 namespace {

@@ -12,8 +12,8 @@
 #include "sessions/liveedu/GestionSSOLiveEdu.h"
 #include "sessions/nathan/ServiceDemandeSSOIManuelNathan.h"
 #include "sessions/reponses/UtilitaireHttpPage.h"
-#include "sessions/requetes/ParametresHttpConsultation.h"
 #include "sessions/saisie/UtilitaireHttpDialogueServeur.h"
+#include "sessions/scolaire/ParametresHttpConsultation.h"
 #include "sessions/securite/ControleSecurite.h"
 #include "sessions/tests/authentification/EspacesScolairesEssai.h"
 

@@ -24,7 +24,7 @@
 #include "sessions/nathan/ServiceDemandeIdentificationIManuelNathan.h"
 #include "sessions/nathan/ServiceDemandeSSOIManuelNathan.h"
 #include "sessions/polling/Polling.h"
-#include "sessions/requetes/GestionnaireRequetesHttp.h"
+#include "sessions/registre/GestionnaireRequetesHttp.h"
 #include "sessions/tests/authentification/EspacesScolairesEssai.h"
 #include "sessions/tests/requetes/RequetesEssai.h"
 

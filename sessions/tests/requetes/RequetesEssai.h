@@ -17,8 +17,8 @@
 #include "http/commun/CustomJournal.h"
 #include "schooldata/profils/TableMrv_AutorisationProfesseur.h"
 #include "sessions/json/JSONUtilitaire.h"
-#include "sessions/requetes/ParametresHttpConsultation.h"
 #include "sessions/saisie/UtilitaireHttpDialogueServeur.h"
+#include "sessions/scolaire/ParametresHttpConsultation.h"
 #include "sessions/securite/I_BaseControleSecuriteHttp.h"
 #include "sessions/tests/SessionsEssai.h"
 

@@ -15,7 +15,7 @@
 #include "sessions/cryptage/CryptageInternet.h"
 #include "sessions/cryptage/CryptageXml.h"
 #include "sessions/reponses/XmlDonnee.h"
-#include "sessions/requetes/ParametresHttpConsultation.h"
+#include "sessions/scolaire/ParametresHttpConsultation.h"
 #include "web/cahierdetexte/UtilitaireHttpCahierDeTextes.h"
 #include "web/notation/UtilitaireHttpQCM.h"
 #include "web/tests/cahierdetexte/CahierDeTexteEssai.h"

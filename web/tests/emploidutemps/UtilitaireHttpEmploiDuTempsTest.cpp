@@ -36,7 +36,7 @@
 #include "sessions/cryptage/CryptageXml.h"
 #include "sessions/dialogue/ExceptionsConsultationHttp.h"
 #include "sessions/reponses/XmlDonnee.h"
-#include "sessions/requetes/ParametresHttpConsultation.h"
+#include "sessions/scolaire/ParametresHttpConsultation.h"
 #include "web/cahierdetexte/UtilitaireHttpCahierDeTextes.h"
 #include "web/droits/UtilitaireHttpDroits.h"
 #include "web/emploidutemps/UtilitaireHttpEmploiDuTemps.h"

@@ -16,7 +16,7 @@
 #include "schooldata/tables/CatalogueTablesMrv.h"
 #include "sessions/dialogue/ExceptionsConsultationHttp.h"
 #include "sessions/reponses/XmlDonnee.h"
-#include "sessions/requetes/ParametresHttpConsultation.h"
+#include "sessions/scolaire/ParametresHttpConsultation.h"
 #include "sessions/scolaire/ParametresHttpSessionMrv.h"
 #include "web/notation/RequeteHttpGenerationPDF.h"
 #include "web/saisie/UtilitaireHttpDialogueServeurMrv.h"

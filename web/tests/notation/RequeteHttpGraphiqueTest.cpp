@@ -28,7 +28,7 @@
 #include "schooldata/tests/moyennes/BaseMoyennesEssai.h"
 #include "schooldata/visu/RequetesVisu_Eleve.h"
 #include "schooldata/visu/Type_ModeNomEtPrenom.h"
-#include "sessions/requetes/ParametresHttpConsultation.h"
+#include "sessions/scolaire/ParametresHttpConsultation.h"
 #include "sessions/scolaire/ParametresHttpSessionMrv.h"
 #include "web/impression/RapportMrv.h"
 #include "web/impression/UtilitaireMrv_ImpressionCommun.h"

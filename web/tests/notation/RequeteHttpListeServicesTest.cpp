@@ -13,7 +13,7 @@
 #include "schooldata/publication/TypeGenreOngletInternet.h"
 #include "schooldata/tests/notation/BaseNotationEssai.h"
 #include "sessions/dialogue/ExceptionsConsultationHttp.h"
-#include "sessions/requetes/ParametresHttpConsultation.h"
+#include "sessions/scolaire/ParametresHttpConsultation.h"
 #include "sessions/scolaire/ParametresHttpSessionMrv.h"
 #include "web/notation/RequeteHttpListeServices.h"
 #include "web/tests/WebEssai.h"

@@ -10,7 +10,7 @@
 #include "schooldata/matieres/TableMrv_Matiere.h"
 #include "schooldata/matieres/TableMrv_MetaMatiere.h"
 #include "schooldata/tests/moyennes/BaseMoyennesEssai.h"
-#include "sessions/requetes/ParametresHttpConsultation.h"
+#include "sessions/scolaire/ParametresHttpConsultation.h"
 #include "sessions/scolaire/ParametresHttpSessionMrv.h"
 #include "web/notation/RequeteHttpSuiviPluriannuel.h"
 #include "web/tests/WebEssai.h"

@@ -21,7 +21,7 @@
 #include "schooldata/tables/CatalogueTablesMrv.h"
 #include "sessions/reponses/UtilitaireHttpPage.h"
 #include "sessions/reponses/XmlDonnee.h"
-#include "sessions/requetes/ParametresHttpConsultation.h"
+#include "sessions/scolaire/ParametresHttpConsultation.h"
 #include "sessions/scolaire/ParametresHttpSessionMrv.h"
 #include "web/saisie/UtilitaireHttpDialogueServeurMrv.h"
 #include "web/tests/PersonnesWebEssai.h"

@@ -7,7 +7,7 @@
 #include "http/tests/EchangeEssai.h"
 #include "schooldata/parametres/ParametresConfiguration.h"
 #include "sessions/dialogue/ExceptionsConsultationHttp.h"
-#include "sessions/requetes/GestionnaireRequetesHttp.h"
+#include "sessions/registre/GestionnaireRequetesHttp.h"
 #include "sessions/tests/authentification/EspacesScolairesEssai.h"
 #include "sessions/tests/requetes/RequetesEssai.h"
 

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "sessions/dialogue/AnalyseRequeteXML.h"
-#include "sessions/requetes/GestionnaireRequetesHttp.h"
+#include "sessions/registre/GestionnaireRequetesHttp.h"
 #include "sessions/saisie/UtilitaireHttpDialogueServeur.h"
 
 namespace calvane {

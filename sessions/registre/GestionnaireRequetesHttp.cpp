@@ -1,4 +1,4 @@
-#include "sessions/requetes/GestionnaireRequetesHttp.h"
+#include "sessions/registre/GestionnaireRequetesHttp.h"
 
 #include <algorithm>
 #include <boost/json.hpp>
@@ -13,10 +13,10 @@
 #include "schooldata/profils/TableMrv_AutorisationProfesseur.h"
 #include "schooldata/publication/TypeGenreOngletInternet.h"
 #include "schooldata/tables/CatalogueTablesMrv.h"
+#include "sessions/authentification/UtilisateursENTBase.h"
 #include "sessions/cas/DonneesClientCasBase.h"
 #include "sessions/dialogue/DonneesAppelFonction.h"
 #include "sessions/ent/DonneesAccueilENTBase.h"
-#include "sessions/ent/UtilisateursENTBase.h"
 #include "sessions/reponses/UtilitaireHttpPage.h"
 #include "sessions/saisie/UtilitaireHttpDialogueServeur.h"
 #include "sessions/scolaire/HttpGestionnaireAbonnementXi.h"

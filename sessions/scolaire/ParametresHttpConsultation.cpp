@@ -1,4 +1,4 @@
-#include "sessions/requetes/ParametresHttpConsultation.h"
+#include "sessions/scolaire/ParametresHttpConsultation.h"
 
 #include <boost/json.hpp>
 

@@ -1,4 +1,4 @@
-#include "sessions/ent/UtilisateursENTBase.h"
+#include "sessions/authentification/UtilisateursENTBase.h"
 
 #include "foundation/base/BaseXi.h"
 #include "schooldata/contacts/TableMrv_Authentifiant.h"

@@ -1,4 +1,4 @@
-#include "sessions/requetes/AnalyseRequeteXMLMrv.h"
+#include "sessions/registre/AnalyseRequeteXMLMrv.h"
 
 #include "foundation/invocation/InvocateurMultipleCS.h"
 #include "http/commun/CustomJournal.h"
