@@ -10,12 +10,14 @@
 
 #include "foundation/objet/ProduitsQuelm.h"
 #include "schooldata/calendrier/TableMrv_PeriodeCalendrier.h"
+#include "schooldata/eleves/TableMrv_ActeMedical.h"
 #include "schooldata/etablissements/TableMrv_EtablissementBase.h"
 #include "schooldata/niveaux/TableMrv_MEF.h"
 #include "schooldata/notation/TableMrv_PeriodeNotation.h"
 #include "schooldata/previsionnel/TableMrv_AlignementPrevisionnel.h"
 #include "storage/tables/InstanciateursDomaine.h"
 #include "storage/tables/calendrier/RuzTableMrv_RelationAlternancePeriodeCalendrierCalendrier.h"
+#include "storage/tables/eleves/RuzTableMrv_RelationActeMedicalPassageInfirmerie.h"
 #include "storage/tables/matieres/RuzTableMrv_MatiereGEP.h"
 #include "storage/tables/notation/RuzTableMrv_JeuCoefficient.h"
 #include "storage/tables/previsionnel/RuzTableMrv_AlignementMatierePrevisionnel.h"
@@ -98,7 +100,13 @@ INSTANTIATE_TEST_SUITE_P(
             &TypeAlignementMatierePrevisionnel::NumeroAlignementPrev, TXiAlignementPrevisionnel>(
             "ALIGNEMENTMATIEREPREVISIONNEL"),
         Cas<TRuzMatiereGEP, &TypeRuzMatiereGEP::IdentEtablissement,
-            &TypeMatiereGEP::NumeroEtablissementBase, TXiEtablissementBase>("MATIEREGEP")),
+            &TypeMatiereGEP::NumeroEtablissementBase, TXiEtablissementBase>("MATIEREGEP"),
+        // Named as the row's field, it still holds the Ident.
+        Cas<TRuzRelationActeMedicalPassageInfirmerie,
+            &TypeRuzRelationActeMedicalPassageInfirmerie::NumeroActeMedical,
+            &TypeRelationActeMedicalPassageInfirmerie::NumeroActeMedical, TXiActeMedical>(
+            "RELATIONACTEMEDICALPASSAGEINFIRMERIE",
+            [](TypeActeMedical& AActe) { AActe.Libelle = "soin"; })),
     [](const testing::TestParamInfo<TCasChampNommeAutrement>& AInfo) {
       return std::string(AInfo.param.Table);
     });
