@@ -20,6 +20,7 @@
 #include "storage/tables/eleves/RuzTableMrv_RelationActeMedicalPassageInfirmerie.h"
 #include "storage/tables/matieres/RuzTableMrv_MatiereGEP.h"
 #include "storage/tables/notation/RuzTableMrv_JeuCoefficient.h"
+#include "storage/tables/notation/RuzTableMrv_RelationDevoirService.h"
 #include "storage/tables/previsionnel/RuzTableMrv_AlignementMatierePrevisionnel.h"
 #include "storage/tables/previsionnel/RuzTableMrv_RelationClassePrevMef.h"
 #include "storage/tests/BaseMrvEssai.h"
@@ -89,6 +90,10 @@ INSTANTIATE_TEST_SUITE_P(
         Cas<TRuzJeuCoefficient, &TypeRuzJeuCoefficient::IdentPeriode,
             &TypeJeuCoefficient::NumeroPeriodeNotation, TXiPeriodeNotation>(
             "JEUCOEFFICIENT", [](TypePeriodeNotation& APeriode) { APeriode.Libelle = "T1"; }),
+        Cas<TRuzRelationDevoirService, &TypeRuzRelationDevoirService::IdentPeriodeSecondaire,
+            &TypeRelationDevoirService::NumeroPeriodeNotationSecondaire, TXiPeriodeNotation>(
+            "RELATIONDEVOIRSERVICE",
+            [](TypePeriodeNotation& APeriode) { APeriode.Libelle = "S2"; }),
         Cas<TRuzRelationAlternancePeriodeCalendrierCalendrier,
             &TypeRuzRelationAlternancePeriodeCalendrierCalendrier::IdentPeriode,
             &TypeRelationAlternancePeriodeCalendrierCalendrier::NumeroPeriodeCalendrier,
