@@ -10,10 +10,14 @@
 #include "schooldata/calendrier/TableMrv_Alternance.h"
 #include "schooldata/calendrier/TableMrv_Calendrier.h"
 #include "schooldata/calendrier/TableMrv_PeriodeCalendrier.h"
+#include "schooldata/tables/ReferencesArticle.h"
 
 namespace calvane {
 
 class TBaseXi;
+class TXiAlternance;
+class TXiCalendrier;
+class TXiPeriodeCalendrier;
 
 enum TypeOrigineCreationRAPCC : uint8_t {
   OCRAPCC_Utilisateur,
@@ -40,6 +44,13 @@ struct TypeRelationAlternancePeriodeCalendrierCalendrier {
 BOOST_DESCRIBE_STRUCT(TypeRelationAlternancePeriodeCalendrierCalendrier, (),
                       (Ident, OrigineCreation, NumeroAlternance, NumeroPeriodeCalendrier,
                        NumeroCalendrier))
+TReferences<
+    TReference<&TypeRelationAlternancePeriodeCalendrierCalendrier::NumeroAlternance, TXiAlternance>,
+    TReference<&TypeRelationAlternancePeriodeCalendrierCalendrier::NumeroPeriodeCalendrier,
+               TXiPeriodeCalendrier>,
+    TReference<&TypeRelationAlternancePeriodeCalendrierCalendrier::NumeroCalendrier, TXiCalendrier,
+               false>>
+ReferencesArticle(const TypeRelationAlternancePeriodeCalendrierCalendrier*);
 
 class TXiRelationAlternancePeriodeCalendrierCalendrier
     : public TXiMrv<TypeRelationAlternancePeriodeCalendrierCalendrier> {

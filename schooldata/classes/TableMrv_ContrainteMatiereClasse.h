@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "schooldata/tables/ReferencesArticle.h"
 #include "schooldata/tables/XiMrv.h"
 
 namespace calvane {
@@ -47,6 +48,10 @@ struct TypeContrainteMatiereClasse {
 BOOST_DESCRIBE_STRUCT(TypeContrainteMatiereClasse, (),
                       (Ident, NumeroClasse, NumeroMatiere1, NumeroMatiere2, Incompatibilite,
                        MaxHeures, GenreSuccessionImposee))
+TReferences<TReference<&TypeContrainteMatiereClasse::NumeroClasse, TXiClasse, false>,
+            TReference<&TypeContrainteMatiereClasse::NumeroMatiere1, TXiMatiere>,
+            TReference<&TypeContrainteMatiereClasse::NumeroMatiere2, TXiMatiere>>
+ReferencesArticle(const TypeContrainteMatiereClasse*);
 
 class TXiContrainteMatiereClasse : public TXiMrv<TypeContrainteMatiereClasse> {
   CALVANE_CLASSE(TXiContrainteMatiereClasse, TXiMrv<TypeContrainteMatiereClasse>)

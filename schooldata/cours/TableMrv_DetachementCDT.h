@@ -8,6 +8,7 @@
 #include <memory>
 #include <vector>
 
+#include "schooldata/tables/ReferencesArticle.h"
 #include "schooldata/tables/XiMrv.h"
 #include "schooldata/valeurs/DateEffet.h"
 
@@ -29,6 +30,8 @@ struct TypeDetachementCDT {
 BOOST_DESCRIBE_STRUCT(TypeDetachementCDT, (),
                       (Ident, Place, Duree, Periode, DomaineDetachement, NumeroMatiere,
                        DomaineAppel, DomaineAppelSaisieProf))
+TReferences<TReference<&TypeDetachementCDT::NumeroMatiere, TXiMatiere>> ReferencesArticle(
+    const TypeDetachementCDT*);
 
 class TXiDetachementCDT : public TXiMrv<TypeDetachementCDT> {
   CALVANE_CLASSE(TXiDetachementCDT, TXiMrv<TypeDetachementCDT>)

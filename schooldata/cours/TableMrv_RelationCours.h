@@ -8,6 +8,7 @@
 #include <memory>
 #include <vector>
 
+#include "schooldata/tables/ReferencesArticle.h"
 #include "schooldata/tables/XiMrv.h"
 
 namespace calvane {
@@ -21,6 +22,9 @@ struct TypeRelationCours {
   uint32_t NumeroCoursFils = 0;
 };
 BOOST_DESCRIBE_STRUCT(TypeRelationCours, (), (Ident, NumeroCoursPere, NumeroCoursFils))
+TReferences<TReference<&TypeRelationCours::NumeroCoursPere, TXiCours>,
+            TReference<&TypeRelationCours::NumeroCoursFils, TXiCours>>
+ReferencesArticle(const TypeRelationCours*);
 
 class TXiRelationCours : public TXiMrv<TypeRelationCours> {
   CALVANE_CLASSE(TXiRelationCours, TXiMrv<TypeRelationCours>)

@@ -12,12 +12,14 @@
 #include "foundation/temps/TypeDomaine.h"
 #include "schooldata/cours/TableMrv_Cours.h"
 #include "schooldata/ressources/GenreRessource.h"
+#include "schooldata/tables/ReferencesArticle.h"
 #include "schooldata/tables/XiMrv.h"
 
 namespace calvane {
 
 class TBaseXi;
 class TCatalogueTablesMrv;
+class TXiCours;
 
 struct TypeRelationCoursSubstitut {
   uint32_t Ident = 0;
@@ -27,6 +29,9 @@ struct TypeRelationCoursSubstitut {
 };
 BOOST_DESCRIBE_STRUCT(TypeRelationCoursSubstitut, (),
                       (Ident, NumeroCoursNormal, NumeroCoursSubstitut, Domaine))
+TReferences<TReference<&TypeRelationCoursSubstitut::NumeroCoursNormal, TXiCours>,
+            TReference<&TypeRelationCoursSubstitut::NumeroCoursSubstitut, TXiCours>>
+ReferencesArticle(const TypeRelationCoursSubstitut*);
 
 using TXiRelationCoursSubstitut_Base = TXiMrv<TypeRelationCoursSubstitut>;
 

@@ -6,11 +6,13 @@
 #include <cstdint>
 #include <vector>
 
+#include "schooldata/tables/ReferencesArticle.h"
 #include "schooldata/tables/XiMrv.h"
 
 namespace calvane {
 
 class TBaseXi;
+class TXiActeMedical;
 class TXiPassageInfirmerie;
 
 struct TypeRelationActeMedicalPassageInfirmerie {
@@ -20,6 +22,11 @@ struct TypeRelationActeMedicalPassageInfirmerie {
 };
 BOOST_DESCRIBE_STRUCT(TypeRelationActeMedicalPassageInfirmerie, (),
                       (Ident, NumeroPassageInfirmerie, NumeroActeMedical))
+TReferences<
+    TReference<&TypeRelationActeMedicalPassageInfirmerie::NumeroPassageInfirmerie,
+               TXiPassageInfirmerie>,
+    TReference<&TypeRelationActeMedicalPassageInfirmerie::NumeroActeMedical, TXiActeMedical>>
+ReferencesArticle(const TypeRelationActeMedicalPassageInfirmerie*);
 
 class TXiRelationActeMedicalPassageInfirmerie
     : public TXiMrv<TypeRelationActeMedicalPassageInfirmerie> {

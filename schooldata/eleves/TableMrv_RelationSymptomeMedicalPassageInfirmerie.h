@@ -6,12 +6,14 @@
 #include <cstdint>
 #include <vector>
 
+#include "schooldata/tables/ReferencesArticle.h"
 #include "schooldata/tables/XiMrv.h"
 
 namespace calvane {
 
 class TBaseXi;
 class TXiPassageInfirmerie;
+class TXiSymptomeMedical;
 
 struct TypeRelationSymptomeMedicalPassageInfirmerie {
   uint32_t Ident = 0;
@@ -20,6 +22,11 @@ struct TypeRelationSymptomeMedicalPassageInfirmerie {
 };
 BOOST_DESCRIBE_STRUCT(TypeRelationSymptomeMedicalPassageInfirmerie, (),
                       (Ident, NumeroPassageInfirmerie, NumeroSymptomeMedical))
+TReferences<TReference<&TypeRelationSymptomeMedicalPassageInfirmerie::NumeroPassageInfirmerie,
+                       TXiPassageInfirmerie>,
+            TReference<&TypeRelationSymptomeMedicalPassageInfirmerie::NumeroSymptomeMedical,
+                       TXiSymptomeMedical>>
+ReferencesArticle(const TypeRelationSymptomeMedicalPassageInfirmerie*);
 
 class TXiRelationSymptomeMedicalPassageInfirmerie
     : public TXiMrv<TypeRelationSymptomeMedicalPassageInfirmerie> {

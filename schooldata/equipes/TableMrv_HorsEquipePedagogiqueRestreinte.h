@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "schooldata/tables/ReferencesArticle.h"
 #include "schooldata/tables/XiMrv.h"
 
 namespace calvane {
@@ -24,6 +25,9 @@ struct TypeHorsEquipePedagogiqueRestreinte {
 };
 BOOST_DESCRIBE_STRUCT(TypeHorsEquipePedagogiqueRestreinte, (),
                       (Ident, NumeroProfesseur, NumeroClasse, EstRemplacant))
+TReferences<TReference<&TypeHorsEquipePedagogiqueRestreinte::NumeroProfesseur, TXiProfesseur>,
+            TReference<&TypeHorsEquipePedagogiqueRestreinte::NumeroClasse, TXiClasse>>
+ReferencesArticle(const TypeHorsEquipePedagogiqueRestreinte*);
 
 class TXiHorsEquipePedagogiqueRestreinte : public TXiMrv<TypeHorsEquipePedagogiqueRestreinte> {
   CALVANE_CLASSE(TXiHorsEquipePedagogiqueRestreinte, TXiMrv<TypeHorsEquipePedagogiqueRestreinte>)

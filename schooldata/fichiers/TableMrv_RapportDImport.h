@@ -7,6 +7,7 @@
 #include <string>
 
 #include "foundation/serialisation/InfoType.h"
+#include "schooldata/tables/ReferencesArticle.h"
 #include "schooldata/tables/XiMrv.h"
 #include "schooldata/valeurs/TypeProduitsMessage.h"
 
@@ -27,6 +28,8 @@ struct TypeRapportDImport {
 };
 BOOST_DESCRIBE_STRUCT(TypeRapportDImport, (),
                       (Ident, Libelle, Date, Createur, NumeroFichierExterne, ProduitsUtilisateurs))
+TReferences<TReference<&TypeRapportDImport::NumeroFichierExterne, TXiFichierExterne>>
+ReferencesArticle(const TypeRapportDImport*);
 
 class TXiRapportDImport : public TXiMrv<TypeRapportDImport> {
   CALVANE_CLASSE(TXiRapportDImport, TXiMrv<TypeRapportDImport>)

@@ -8,11 +8,13 @@
 #include <vector>
 
 #include "schooldata/etablissements/TableMrv_EtablissementBase.h"
+#include "schooldata/tables/ReferencesArticle.h"
 
 namespace calvane {
 
 class TBaseXi;
 class TCatalogueTablesMrv;
+class TXiEtablissementBase;
 
 struct TypeMatiereGEP {
   uint32_t Ident = 0;
@@ -27,6 +29,8 @@ struct TypeMatiereGEP {
 BOOST_DESCRIBE_STRUCT(TypeMatiereGEP, (),
                       (Ident, Matricule, Code, Libelle, LibelleLong, ETP, Traite,
                        NumeroEtablissementBase))
+TReferences<TReference<&TypeMatiereGEP::NumeroEtablissementBase, TXiEtablissementBase>>
+ReferencesArticle(const TypeMatiereGEP*);
 
 class TXiMatiereGEP : public TXiMrv<TypeMatiereGEP> {
   CALVANE_CLASSE(TXiMatiereGEP, TXiMrv<TypeMatiereGEP>)

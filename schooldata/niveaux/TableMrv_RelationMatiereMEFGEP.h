@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "schooldata/niveaux/TableMrv_RelationMatiereMEF.h"
+#include "schooldata/tables/ReferencesArticle.h"
 
 namespace calvane {
 
@@ -27,6 +28,9 @@ struct TypeRelationMatiereMEFGEP {
 BOOST_DESCRIBE_STRUCT(TypeRelationMatiereMEFGEP, (),
                       (Ident, NumeroMatiereGEP, NumeroMEFGEP, DureeService, DureeMinimum,
                        DureeMaximum, DureeDedoublee, ModaliteDElection))
+TReferences<TReference<&TypeRelationMatiereMEFGEP::NumeroMatiereGEP, TXiMatiereGEP>,
+            TReference<&TypeRelationMatiereMEFGEP::NumeroMEFGEP, TXiMEFGEP>>
+ReferencesArticle(const TypeRelationMatiereMEFGEP*);
 
 using TXiRelationMatiereMEFGEP_Base = TXiMrv<TypeRelationMatiereMEFGEP>;
 

@@ -10,6 +10,7 @@
 
 #include "foundation/temps/Duree.h"
 #include "schooldata/cahierdetexte/GenreElementCDT.h"
+#include "schooldata/tables/ReferencesArticle.h"
 #include "schooldata/tables/XiMrv.h"
 
 namespace calvane {
@@ -53,6 +54,11 @@ BOOST_DESCRIBE_STRUCT(TypeExecutionQCM, (),
                        AutoriserLaNavigation, ModeDiffusionCorrige, DureeMaxQCM,
                        MelangerLesQuestions, MelangerLesReponses, RessentiRepondant,
                        NombreQuestionsSoumises, PublierCorrige))
+TReferences<
+    TReference<&TypeExecutionQCM::NumeroQCM, TXiQCM>,
+    TReference<&TypeExecutionQCM::NumeroDevoir, TXiDevoir, false>,
+    TReference<&TypeExecutionQCM::NumeroRelationCDTElement, TXiRelationCahierDeTexteElement, false>>
+ReferencesArticle(const TypeExecutionQCM*);
 
 using TXiExecutionQCM_Base = TXiMrv<TypeExecutionQCM>;
 

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "schooldata/tables/ReferencesArticle.h"
 #include "schooldata/tables/XiMrv.h"
 
 namespace calvane {
@@ -23,6 +24,9 @@ struct TypeJeuCoefficient {
   std::string Libelle;
 };
 BOOST_DESCRIBE_STRUCT(TypeJeuCoefficient, (), (Ident, NumeroClasse, NumeroPeriodeNotation, Libelle))
+TReferences<TReference<&TypeJeuCoefficient::NumeroClasse, TXiClasse>,
+            TReference<&TypeJeuCoefficient::NumeroPeriodeNotation, TXiPeriodeNotation>>
+ReferencesArticle(const TypeJeuCoefficient*);
 
 // Set labels are unique per class and period. The sets of the official
 // periods are kept against the first term.

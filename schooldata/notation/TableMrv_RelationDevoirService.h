@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "schooldata/tables/ReferencesArticle.h"
 #include "schooldata/tables/XiMrv.h"
 
 namespace calvane {
@@ -27,6 +28,13 @@ struct TypeRelationDevoirService {
 BOOST_DESCRIBE_STRUCT(TypeRelationDevoirService, (),
                       (Ident, NumeroDevoir, NumeroService, NumeroPeriodeNotationPrincipale,
                        NumeroPeriodeNotationSecondaire))
+TReferences<
+    TReference<&TypeRelationDevoirService::NumeroDevoir, TXiDevoir>,
+    TReference<&TypeRelationDevoirService::NumeroService, TXiService>,
+    TReference<&TypeRelationDevoirService::NumeroPeriodeNotationPrincipale, TXiPeriodeNotation>,
+    TReference<&TypeRelationDevoirService::NumeroPeriodeNotationSecondaire, TXiPeriodeNotation,
+               false>>
+ReferencesArticle(const TypeRelationDevoirService*);
 
 class TXiRelationDevoirService : public TXiMrv<TypeRelationDevoirService> {
   CALVANE_CLASSE(TXiRelationDevoirService, TXiMrv<TypeRelationDevoirService>)

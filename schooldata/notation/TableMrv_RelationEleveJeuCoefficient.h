@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "schooldata/tables/ReferencesArticle.h"
 #include "schooldata/tables/XiMrv.h"
 
 namespace calvane {
@@ -24,6 +25,10 @@ struct TypeRelationEleveJeuCoefficient {
 };
 BOOST_DESCRIBE_STRUCT(TypeRelationEleveJeuCoefficient, (),
                       (Ident, NumeroEleve, NumeroJeuCoefficient, NumeroPeriodeNotation))
+TReferences<TReference<&TypeRelationEleveJeuCoefficient::NumeroEleve, TXiEleve>,
+            TReference<&TypeRelationEleveJeuCoefficient::NumeroJeuCoefficient, TXiJeuCoefficient>,
+            TReference<&TypeRelationEleveJeuCoefficient::NumeroPeriodeNotation, TXiPeriodeNotation>>
+ReferencesArticle(const TypeRelationEleveJeuCoefficient*);
 
 // A pupil follows at most one set per period; the official periods' sets
 // are assigned against the first term.

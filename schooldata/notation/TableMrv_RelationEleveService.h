@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "schooldata/tables/ReferencesArticle.h"
 #include "schooldata/tables/XiMrv.h"
 
 namespace calvane {
@@ -24,6 +25,10 @@ struct TypeRelationEleveService {
 };
 BOOST_DESCRIBE_STRUCT(TypeRelationEleveService, (),
                       (Ident, NumeroEleve, NumeroRelationPeriodeNotationService, Bonus))
+TReferences<TReference<&TypeRelationEleveService::NumeroEleve, TXiEleve>,
+            TReference<&TypeRelationEleveService::NumeroRelationPeriodeNotationService,
+                       TXiRelationPeriodeNotationService>>
+ReferencesArticle(const TypeRelationEleveService*);
 
 class TXiRelationEleveService : public TXiMrv<TypeRelationEleveService> {
   CALVANE_CLASSE(TXiRelationEleveService, TXiMrv<TypeRelationEleveService>)

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "schooldata/tables/ReferencesArticle.h"
 #include "schooldata/tables/XiMrv.h"
 
 namespace calvane {
@@ -22,6 +23,10 @@ struct TypeAlignementMatierePrevisionnel {
 };
 BOOST_DESCRIBE_STRUCT(TypeAlignementMatierePrevisionnel, (),
                       (Ident, NumeroMatiere, NumeroAlignementPrev))
+TReferences<
+    TReference<&TypeAlignementMatierePrevisionnel::NumeroMatiere, TXiMatiere>,
+    TReference<&TypeAlignementMatierePrevisionnel::NumeroAlignementPrev, TXiAlignementPrevisionnel>>
+ReferencesArticle(const TypeAlignementMatierePrevisionnel*);
 
 using TXiAlignementMatierePrevisionnel_Base = TXiMrv<TypeAlignementMatierePrevisionnel>;
 

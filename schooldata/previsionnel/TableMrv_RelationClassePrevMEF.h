@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "schooldata/tables/ReferencesArticle.h"
 #include "schooldata/tables/XiMrv.h"
 
 namespace calvane {
@@ -22,6 +23,9 @@ struct TypeRelationClassePrevMEF {
   uint32_t Effectif = 0;
 };
 BOOST_DESCRIBE_STRUCT(TypeRelationClassePrevMEF, (), (Ident, NumeroClassePrev, NumeroMEF, Effectif))
+TReferences<TReference<&TypeRelationClassePrevMEF::NumeroClassePrev, TXiClassePrev>,
+            TReference<&TypeRelationClassePrevMEF::NumeroMEF, TXiMEF>>
+ReferencesArticle(const TypeRelationClassePrevMEF*);
 
 class TXiRelationClassePrevMEF : public TXiMrv<TypeRelationClassePrevMEF> {
   CALVANE_CLASSE(TXiRelationClassePrevMEF, TXiMrv<TypeRelationClassePrevMEF>)

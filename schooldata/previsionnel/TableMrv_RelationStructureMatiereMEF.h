@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "schooldata/previsionnel/TableMrv_ServicePrevisionnel.h"
+#include "schooldata/tables/ReferencesArticle.h"
 #include "schooldata/tables/XiMrv.h"
 
 namespace calvane {
@@ -23,6 +24,10 @@ struct TypeRelationStructureMatiereMEF {
 };
 BOOST_DESCRIBE_STRUCT(TypeRelationStructureMatiereMEF, (),
                       (Ident, NumeroStructure, NumeroRelationMatiereMEF))
+TReferences<
+    TReference<&TypeRelationStructureMatiereMEF::NumeroStructure, TXiStructurePRV>,
+    TReference<&TypeRelationStructureMatiereMEF::NumeroRelationMatiereMEF, TXiRelationMatiereMEF>>
+ReferencesArticle(const TypeRelationStructureMatiereMEF*);
 
 class TXiRelationStructureMatiereMEF : public TXiMrv<TypeRelationStructureMatiereMEF> {
   CALVANE_CLASSE(TXiRelationStructureMatiereMEF, TXiMrv<TypeRelationStructureMatiereMEF>)

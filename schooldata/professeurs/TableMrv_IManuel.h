@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "schooldata/tables/ReferencesArticle.h"
 #include "schooldata/tables/XiMrv.h"
 
 namespace calvane {
@@ -28,6 +29,8 @@ struct TypeIManuel {
 BOOST_DESCRIBE_STRUCT(TypeIManuel, (),
                       (Ident, NumeroProfesseur, Titre, EAN, UrlCouverture, ExistePourEleves,
                        DateDernierEnvoi, Statut))
+TReferences<TReference<&TypeIManuel::NumeroProfesseur, TXiProfesseur>> ReferencesArticle(
+    const TypeIManuel*);
 
 class TXiIManuel : public TXiMrv<TypeIManuel> {
   CALVANE_CLASSE(TXiIManuel, TXiMrv<TypeIManuel>)

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "foundation/temps/Duree.h"
+#include "schooldata/tables/ReferencesArticle.h"
 #include "schooldata/tables/XiMrv.h"
 
 namespace calvane {
@@ -23,6 +24,9 @@ struct TypeRelationProfAHE {
   TypeDuree DureeAHE;
 };
 BOOST_DESCRIBE_STRUCT(TypeRelationProfAHE, (), (Ident, NumeroAHE, NumeroProfesseur, DureeAHE))
+TReferences<TReference<&TypeRelationProfAHE::NumeroAHE, TXiAHE>,
+            TReference<&TypeRelationProfAHE::NumeroProfesseur, TXiProfesseur>>
+ReferencesArticle(const TypeRelationProfAHE*);
 
 class TXiRelationProfAHE : public TXiMrv<TypeRelationProfAHE> {
   CALVANE_CLASSE(TXiRelationProfAHE, TXiMrv<TypeRelationProfAHE>)

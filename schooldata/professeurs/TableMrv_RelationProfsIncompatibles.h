@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <memory>
 
+#include "schooldata/tables/ReferencesArticle.h"
 #include "schooldata/tables/XiMrv.h"
 
 namespace calvane {
@@ -19,6 +20,9 @@ struct TypeRelationProfsIncompatibles {
   uint32_t NumeroProf2 = 0;
 };
 BOOST_DESCRIBE_STRUCT(TypeRelationProfsIncompatibles, (), (Ident, NumeroProf1, NumeroProf2))
+TReferences<TReference<&TypeRelationProfsIncompatibles::NumeroProf1, TXiProfesseur>,
+            TReference<&TypeRelationProfsIncompatibles::NumeroProf2, TXiProfesseur>>
+ReferencesArticle(const TypeRelationProfsIncompatibles*);
 
 class TXiRelationProfsIncompatibles : public TXiMrv<TypeRelationProfsIncompatibles> {
   CALVANE_CLASSE(TXiRelationProfsIncompatibles, TXiMrv<TypeRelationProfsIncompatibles>)

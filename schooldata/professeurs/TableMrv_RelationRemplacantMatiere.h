@@ -7,6 +7,7 @@
 #include <memory>
 #include <vector>
 
+#include "schooldata/tables/ReferencesArticle.h"
 #include "schooldata/tables/XiMrv.h"
 
 namespace calvane {
@@ -21,6 +22,9 @@ struct TypeRelationRemplacantMatiere {
   uint32_t NumeroMatiere = 0;
 };
 BOOST_DESCRIBE_STRUCT(TypeRelationRemplacantMatiere, (), (Ident, NumeroRemplacant, NumeroMatiere))
+TReferences<TReference<&TypeRelationRemplacantMatiere::NumeroRemplacant, TXiProfesseur>,
+            TReference<&TypeRelationRemplacantMatiere::NumeroMatiere, TXiMatiere>>
+ReferencesArticle(const TypeRelationRemplacantMatiere*);
 
 class TXiRelationRemplacantMatiere : public TXiMrv<TypeRelationRemplacantMatiere> {
   CALVANE_CLASSE(TXiRelationRemplacantMatiere, TXiMrv<TypeRelationRemplacantMatiere>)

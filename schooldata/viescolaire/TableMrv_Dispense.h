@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "schooldata/tables/ReferencesArticle.h"
 #include "schooldata/tables/XiMrv.h"
 
 namespace calvane {
@@ -27,6 +28,9 @@ struct TypeDispense {
 };
 BOOST_DESCRIBE_STRUCT(TypeDispense, (),
                       (Ident, NumeroEleve, NumeroMatiere, DateDebut, DateFin, Commentaire))
+TReferences<TReference<&TypeDispense::NumeroEleve, TXiEleve>,
+            TReference<&TypeDispense::NumeroMatiere, TXiMatiere>>
+ReferencesArticle(const TypeDispense*);
 
 class TXiDispense : public TXiMrv<TypeDispense> {
   CALVANE_CLASSE(TXiDispense, TXiMrv<TypeDispense>)

@@ -4,8 +4,9 @@
 // without a rule of its own shares: the fields of the same name and type are
 // copied, and each reference the row declares (schooldata/tables/ReferencesArticle.h)
 // is mapped between the stored field IdentX, which holds the Ident of the
-// row, and the row's field NumeroX, which holds its number. A row stored as
-// it stands keeps the Ident in NumeroX itself.
+// row, and the row's field NumeroX, which holds its number. A stored field
+// named otherwise says which reference it carries (ChampsNommesAutrement.h).
+// A row stored as it stands keeps the Ident in NumeroX itself.
 
 #include <boost/describe.hpp>
 #include <boost/mp11/algorithm.hpp>
@@ -18,6 +19,7 @@
 #include "foundation/serialisation/ChampsRTTI.h"
 #include "schooldata/tables/ReferencesArticle.h"
 #include "storage/cadre/RuzXiMrv.h"
+#include "storage/tables/ChampsNommesAutrement.h"
 #include "storage/tables/CopieChampsHomonymes.h"
 
 namespace calvane {
@@ -46,19 +48,55 @@ struct TNomsReferences<Liste<References...>> {
                                                    nullptr};
 };
 
+// Whether the stored field ANomRuz carries the row's reference ANomArticle:
+// the one it is paired with when it is named otherwise, else by its name.
+template <class TRuz, class TypeX>
+constexpr bool PorteReference(std::string_view ANomRuz, std::string_view ANomArticle) {
+  if (const char* nomme = ChampArticleNommeAutrement<TRuz, TypeX>(ANomRuz))
+    return ANomArticle == nomme;
+  return EstIdentDeNumero(ANomRuz, ANomArticle, std::is_same_v<TRuz, TypeX>);
+}
+
 // The position among the row's references of the one the stored field ANomRuz
 // carries; their count when it carries none.
 template <class TRuz, class TypeX>
 constexpr std::size_t PositionReference(std::string_view ANomRuz) {
   using Noms = TNomsReferences<ReferencesDe<TypeX>>;
   for (std::size_t i = 0; i < Noms::Nombre; ++i)
-    if (EstIdentDeNumero(ANomRuz, Noms::template Noms<TypeX>[i], std::is_same_v<TRuz, TypeX>))
-      return i;
+    if (PorteReference<TRuz, TypeX>(ANomRuz, Noms::template Noms<TypeX>[i])) return i;
   return Noms::Nombre;
 }
 
+// Every stored field named otherwise is a described field, once, paired with a
+// declared reference; a row field of its name can only be that reference, as
+// the fields of the same name are copied.
+template <class TRuz, class TypeX>
+constexpr bool ChampsNommesAutrementValides() {
+  using Nommes = NomsChampsNommesAutrement<TRuz, TypeX>;
+  using References = TNomsReferences<ReferencesDe<TypeX>>;
+  using ChampsArticle =
+      TNomsChamps<boost::describe::describe_members<TypeX, boost::describe::mod_public>>;
+  for (std::size_t n = 0; n < Nommes::Nombre; ++n) {
+    if (Nommes::NomsRuz[n] == nullptr || Nommes::NomsArticle[n] == nullptr) return false;
+    const std::string_view nomRuz = Nommes::NomsRuz[n];
+    const std::string_view nomArticle = Nommes::NomsArticle[n];
+    for (std::size_t autre = 0; autre < n; ++autre)
+      if (nomRuz == Nommes::NomsRuz[autre]) return false;
+    bool reference = false;
+    for (std::size_t r = 0; r < References::Nombre; ++r)
+      if (References::template Noms<TypeX>[r] != nullptr &&
+          nomArticle == References::template Noms<TypeX>[r])
+        reference = true;
+    if (!reference) return false;
+    for (std::size_t c = 0; c < ChampsArticle::Nombre; ++c)
+      if (nomRuz == ChampsArticle::Noms[c] && nomRuz != nomArticle) return false;
+  }
+  return true;
+}
+
 // Every declared reference names a described row field and has exactly one
-// stored field IdentX (the field itself when the row is stored as it stands).
+// stored field: IdentX, one named otherwise for it, or the field itself when
+// the row is stored as it stands.
 template <class TRuz, class TypeX>
 constexpr bool ReferencesToutesStockees() {
   using Noms = TNomsReferences<ReferencesDe<TypeX>>;
@@ -67,9 +105,7 @@ constexpr bool ReferencesToutesStockees() {
     if (Noms::template Noms<TypeX>[r] == nullptr) return false;
     int nombre = 0;
     for (std::size_t c = 0; c < Champs::Nombre; ++c)
-      if (EstIdentDeNumero(Champs::Noms[c], Noms::template Noms<TypeX>[r],
-                           std::is_same_v<TRuz, TypeX>))
-        ++nombre;
+      if (PorteReference<TRuz, TypeX>(Champs::Noms[c], Noms::template Noms<TypeX>[r])) ++nombre;
     if (nombre != 1) return false;
   }
   return true;
@@ -82,7 +118,11 @@ constexpr bool ReferencesToutesStockees() {
 template <class TRuz, class TypeX, class Fonction>
 void PourChaqueReferenceStockee(Fonction&& AFaire) {
   static_assert(ReferencesToutesStockees<TRuz, TypeX>(),
-                "each reference NumeroX needs a described row field and one stored field IdentX");
+                "each reference NumeroX needs a described row field and one stored field IdentX "
+                "or one named otherwise for it");
+  static_assert(ChampsNommesAutrementValides<TRuz, TypeX>(),
+                "a stored field named otherwise is described once and carries a declared reference "
+                "of the row, whose field alone may bear its name");
   using References = ReferencesDe<TypeX>;
   using ChampsArticle = boost::describe::describe_members<TypeX, boost::describe::mod_public>;
   boost::mp11::mp_for_each<boost::describe::describe_members<TRuz, boost::describe::mod_public>>(

@@ -6,8 +6,11 @@
 #include <boost/describe.hpp>
 #include <cstdint>
 
+#include "schooldata/calendrier/TableMrv_Alternance.h"
+#include "schooldata/calendrier/TableMrv_Calendrier.h"
+#include "schooldata/calendrier/TableMrv_PeriodeCalendrier.h"
 #include "schooldata/calendrier/TableMrv_RelationAlternancePeriodeCalendrierCalendrier.h"
-#include "storage/cadre/RuzXiMrv.h"
+#include "storage/tables/ConversionReferences.h"
 
 namespace calvane {
 
@@ -20,22 +23,18 @@ struct TypeRuzRelationAlternancePeriodeCalendrierCalendrier {
 };
 BOOST_DESCRIBE_STRUCT(TypeRuzRelationAlternancePeriodeCalendrierCalendrier, (),
                       (Ident, OrigineCreation, IdentAlternance, IdentPeriode, IdentCalendrier))
+TChampsNommesAutrement<TChampNommeAutrement<
+    &TypeRuzRelationAlternancePeriodeCalendrierCalendrier::IdentPeriode,
+    &TypeRelationAlternancePeriodeCalendrierCalendrier::NumeroPeriodeCalendrier>>
+ChampsNommesAutrement(const TypeRuzRelationAlternancePeriodeCalendrierCalendrier*);
 
 class TRuzRelationAlternancePeriodeCalendrierCalendrier
-    : public TRuzXiMrvType<TXiRelationAlternancePeriodeCalendrierCalendrier,
-                           TypeRuzRelationAlternancePeriodeCalendrierCalendrier> {
+    : public TRuzXiMrvGenerique<TXiRelationAlternancePeriodeCalendrierCalendrier,
+                                TypeRuzRelationAlternancePeriodeCalendrierCalendrier> {
   CALVANE_CLASSE(TRuzRelationAlternancePeriodeCalendrierCalendrier, TRuzXiMrv)
 
  public:
-  using TRuzXiMrvType::TRuzXiMrvType;
-
- protected:
-  void RuzVersArticle(const TypeRuzRelationAlternancePeriodeCalendrierCalendrier& ARuz,
-                      TypeRelationAlternancePeriodeCalendrierCalendrier& AArticle, uint8_t AMode,
-                      TRef<IErreur>& AErreur) override;
-  void ArticleVersRuz(const TypeRelationAlternancePeriodeCalendrierCalendrier& AArticle,
-                      TypeRuzRelationAlternancePeriodeCalendrierCalendrier& ARuz, uint8_t AMode,
-                      uint32_t ANumero, TRef<IErreur>& AErreur) override;
+  using TRuzXiMrvGenerique::TRuzXiMrvGenerique;
 };
 
 TRuzRelationAlternancePeriodeCalendrierCalendrier RuzDeTable(

@@ -6,8 +6,10 @@
 #include <boost/describe.hpp>
 #include <cstdint>
 
+#include "schooldata/classes/TableMrv_Classe.h"
 #include "schooldata/classes/TableMrv_ContrainteMatiereClasse.h"
-#include "storage/cadre/RuzXiMrv.h"
+#include "schooldata/matieres/TableMrv_Matiere.h"
+#include "storage/tables/ConversionReferences.h"
 
 namespace calvane {
 
@@ -25,19 +27,11 @@ BOOST_DESCRIBE_STRUCT(TypeRuzContrainteMatiereClasse, (),
                        GenreSuccessionImposee))
 
 class TRuzContrainteMatiereClasse
-    : public TRuzXiMrvType<TXiContrainteMatiereClasse, TypeRuzContrainteMatiereClasse> {
+    : public TRuzXiMrvGenerique<TXiContrainteMatiereClasse, TypeRuzContrainteMatiereClasse> {
   CALVANE_CLASSE(TRuzContrainteMatiereClasse, TRuzXiMrv)
 
  public:
-  using TRuzXiMrvType::TRuzXiMrvType;
-
- protected:
-  void RuzVersArticle(const TypeRuzContrainteMatiereClasse& ARuz,
-                      TypeContrainteMatiereClasse& AArticle, uint8_t AMode,
-                      TRef<IErreur>& AErreur) override;
-  void ArticleVersRuz(const TypeContrainteMatiereClasse& AArticle,
-                      TypeRuzContrainteMatiereClasse& ARuz, uint8_t AMode, uint32_t ANumero,
-                      TRef<IErreur>& AErreur) override;
+  using TRuzXiMrvGenerique::TRuzXiMrvGenerique;
 };
 
 TRuzContrainteMatiereClasse RuzDeTable(const TXiContrainteMatiereClasse*);

@@ -8,7 +8,8 @@
 #include <string>
 
 #include "schooldata/cours/TableMrv_DetachementCDT.h"
-#include "storage/cadre/RuzXiMrv.h"
+#include "schooldata/matieres/TableMrv_Matiere.h"
+#include "storage/tables/ConversionReferences.h"
 
 namespace calvane {
 
@@ -37,17 +38,11 @@ struct TypeRuzDetachementCDTAvant2405 {
 BOOST_DESCRIBE_STRUCT(TypeRuzDetachementCDTAvant2405, (),
                       (Ident, Place, Duree, Periode, DomaineDetachement, IdentMatiere))
 
-class TRuzDetachementCDT : public TRuzXiMrvType<TXiDetachementCDT, TypeRuzDetachementCDT> {
+class TRuzDetachementCDT : public TRuzXiMrvGenerique<TXiDetachementCDT, TypeRuzDetachementCDT> {
   CALVANE_CLASSE(TRuzDetachementCDT, TRuzXiMrv)
 
  public:
-  using TRuzXiMrvType::TRuzXiMrvType;
-
- protected:
-  void RuzVersArticle(const TypeRuzDetachementCDT& ARuz, TypeDetachementCDT& AArticle,
-                      uint8_t AMode, TRef<IErreur>& AErreur) override;
-  void ArticleVersRuz(const TypeDetachementCDT& AArticle, TypeRuzDetachementCDT& ARuz,
-                      uint8_t AMode, uint32_t ANumero, TRef<IErreur>& AErreur) override;
+  using TRuzXiMrvGenerique::TRuzXiMrvGenerique;
 };
 
 class TRuzDetachementCDTAvant2405

@@ -4,24 +4,6 @@
 
 namespace calvane {
 
-void TRuzRelationCours::RuzVersArticle(const TypeRuzRelationCours& ARuz,
-                                       TypeRelationCours& AArticle, uint8_t,
-                                       TRef<IErreur>& AErreur) {
-  TXiClientServeur_* cours = RuzBaseMrv().TableDeClasse<TXiCours>();
-  AArticle.Ident = ARuz.Ident;
-  AArticle.NumeroCoursPere = IdentVersNumero(cours, ARuz.IdentCoursPere, true, AErreur);
-  AArticle.NumeroCoursFils = IdentVersNumero(cours, ARuz.IdentCoursFils, true, AErreur);
-}
-
-void TRuzRelationCours::ArticleVersRuz(const TypeRelationCours& AArticle,
-                                       TypeRuzRelationCours& ARuz, uint8_t, uint32_t,
-                                       TRef<IErreur>& AErreur) {
-  TXiClientServeur_* cours = RuzBaseMrv().TableDeClasse<TXiCours>();
-  ARuz.Ident = AArticle.Ident;
-  ARuz.IdentCoursPere = NumeroVersIdent(cours, AArticle.NumeroCoursPere, true, AErreur);
-  ARuz.IdentCoursFils = NumeroVersIdent(cours, AArticle.NumeroCoursFils, true, AErreur);
-}
-
 void TRuzRelationCours::NoterPereDuFils(const TypeRelationCours& ARelation) const {
   auto* cours = dynamic_cast<TXiCours*>(RuzBaseMrv().TableDeClasse<TXiCours>());
   if (!cours || ARelation.NumeroCoursFils == 0 || !cours->ArticleExiste(ARelation.NumeroCoursFils))

@@ -7,8 +7,9 @@
 #include <boost/describe.hpp>
 #include <cstdint>
 
+#include "schooldata/cours/TableMrv_Cours.h"
 #include "schooldata/cours/TableMrv_RelationCours.h"
-#include "storage/cadre/RuzXiMrv.h"
+#include "storage/tables/ConversionReferences.h"
 
 namespace calvane {
 
@@ -19,17 +20,13 @@ struct TypeRuzRelationCours {
 };
 BOOST_DESCRIBE_STRUCT(TypeRuzRelationCours, (), (Ident, IdentCoursPere, IdentCoursFils))
 
-class TRuzRelationCours : public TRuzXiMrvType<TXiRelationCours, TypeRuzRelationCours> {
+class TRuzRelationCours : public TRuzXiMrvGenerique<TXiRelationCours, TypeRuzRelationCours> {
   CALVANE_CLASSE(TRuzRelationCours, TRuzXiMrv)
 
  public:
-  using TRuzXiMrvType::TRuzXiMrvType;
+  using TRuzXiMrvGenerique::TRuzXiMrvGenerique;
 
  protected:
-  void RuzVersArticle(const TypeRuzRelationCours& ARuz, TypeRelationCours& AArticle, uint8_t AMode,
-                      TRef<IErreur>& AErreur) override;
-  void ArticleVersRuz(const TypeRelationCours& AArticle, TypeRuzRelationCours& ARuz, uint8_t AMode,
-                      uint32_t ANumero, TRef<IErreur>& AErreur) override;
   void ApresCreationArticleLu(const TypeRuzRelationCours& ARuz, uint32_t ANumero,
                               TRef<IErreur>& AErreur, TypeRelationCours& AArticle) override;
   void ApresModification(uint8_t AModification, uint32_t ANumero) override;

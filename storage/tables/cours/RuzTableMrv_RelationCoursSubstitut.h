@@ -6,8 +6,9 @@
 #include <boost/describe.hpp>
 #include <cstdint>
 
+#include "schooldata/cours/TableMrv_Cours.h"
 #include "schooldata/cours/TableMrv_RelationCoursSubstitut.h"
-#include "storage/cadre/RuzXiMrv.h"
+#include "storage/tables/ConversionReferences.h"
 
 namespace calvane {
 
@@ -21,19 +22,11 @@ BOOST_DESCRIBE_STRUCT(TypeRuzRelationCoursSubstitut, (),
                       (Ident, IdentCoursNormal, IdentCoursSubstitut, Domaine))
 
 class TRuzRelationCoursSubstitut
-    : public TRuzXiMrvType<TXiRelationCoursSubstitut, TypeRuzRelationCoursSubstitut> {
+    : public TRuzXiMrvGenerique<TXiRelationCoursSubstitut, TypeRuzRelationCoursSubstitut> {
   CALVANE_CLASSE(TRuzRelationCoursSubstitut, TRuzXiMrv)
 
  public:
-  using TRuzXiMrvType::TRuzXiMrvType;
-
- protected:
-  void RuzVersArticle(const TypeRuzRelationCoursSubstitut& ARuz,
-                      TypeRelationCoursSubstitut& AArticle, uint8_t AMode,
-                      TRef<IErreur>& AErreur) override;
-  void ArticleVersRuz(const TypeRelationCoursSubstitut& AArticle,
-                      TypeRuzRelationCoursSubstitut& ARuz, uint8_t AMode, uint32_t ANumero,
-                      TRef<IErreur>& AErreur) override;
+  using TRuzXiMrvGenerique::TRuzXiMrvGenerique;
 };
 
 TRuzRelationCoursSubstitut RuzDeTable(const TXiRelationCoursSubstitut*);

@@ -7,8 +7,10 @@
 #include <boost/describe.hpp>
 #include <cstdint>
 
+#include "schooldata/eleves/TableMrv_ActeMedical.h"
+#include "schooldata/eleves/TableMrv_PassageInfirmerie.h"
 #include "schooldata/eleves/TableMrv_RelationActeMedicalPassageInfirmerie.h"
-#include "storage/cadre/RuzXiMrv.h"
+#include "storage/tables/ConversionReferences.h"
 
 namespace calvane {
 
@@ -19,22 +21,20 @@ struct TypeRuzRelationActeMedicalPassageInfirmerie {
 };
 BOOST_DESCRIBE_STRUCT(TypeRuzRelationActeMedicalPassageInfirmerie, (),
                       (Ident, NumeroPassageInfirmerie, NumeroActeMedical))
+TChampsNommesAutrement<
+    TChampNommeAutrement<&TypeRuzRelationActeMedicalPassageInfirmerie::NumeroPassageInfirmerie,
+                         &TypeRelationActeMedicalPassageInfirmerie::NumeroPassageInfirmerie>,
+    TChampNommeAutrement<&TypeRuzRelationActeMedicalPassageInfirmerie::NumeroActeMedical,
+                         &TypeRelationActeMedicalPassageInfirmerie::NumeroActeMedical>>
+ChampsNommesAutrement(const TypeRuzRelationActeMedicalPassageInfirmerie*);
 
 class TRuzRelationActeMedicalPassageInfirmerie
-    : public TRuzXiMrvType<TXiRelationActeMedicalPassageInfirmerie,
-                           TypeRuzRelationActeMedicalPassageInfirmerie> {
+    : public TRuzXiMrvGenerique<TXiRelationActeMedicalPassageInfirmerie,
+                                TypeRuzRelationActeMedicalPassageInfirmerie> {
   CALVANE_CLASSE(TRuzRelationActeMedicalPassageInfirmerie, TRuzXiMrv)
 
  public:
-  using TRuzXiMrvType::TRuzXiMrvType;
-
- protected:
-  void RuzVersArticle(const TypeRuzRelationActeMedicalPassageInfirmerie& ARuz,
-                      TypeRelationActeMedicalPassageInfirmerie& AArticle, uint8_t AMode,
-                      TRef<IErreur>& AErreur) override;
-  void ArticleVersRuz(const TypeRelationActeMedicalPassageInfirmerie& AArticle,
-                      TypeRuzRelationActeMedicalPassageInfirmerie& ARuz, uint8_t AMode,
-                      uint32_t ANumero, TRef<IErreur>& AErreur) override;
+  using TRuzXiMrvGenerique::TRuzXiMrvGenerique;
 };
 
 TRuzRelationActeMedicalPassageInfirmerie RuzDeTable(const TXiRelationActeMedicalPassageInfirmerie*);

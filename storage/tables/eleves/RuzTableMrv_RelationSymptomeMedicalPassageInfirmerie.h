@@ -7,8 +7,10 @@
 #include <boost/describe.hpp>
 #include <cstdint>
 
+#include "schooldata/eleves/TableMrv_PassageInfirmerie.h"
 #include "schooldata/eleves/TableMrv_RelationSymptomeMedicalPassageInfirmerie.h"
-#include "storage/cadre/RuzXiMrv.h"
+#include "schooldata/eleves/TableMrv_SymptomeMedical.h"
+#include "storage/tables/ConversionReferences.h"
 
 namespace calvane {
 
@@ -19,22 +21,20 @@ struct TypeRuzRelationSymptomeMedicalPassageInfirmerie {
 };
 BOOST_DESCRIBE_STRUCT(TypeRuzRelationSymptomeMedicalPassageInfirmerie, (),
                       (Ident, NumeroPassageInfirmerie, NumeroSymptomeMedical))
+TChampsNommesAutrement<
+    TChampNommeAutrement<&TypeRuzRelationSymptomeMedicalPassageInfirmerie::NumeroPassageInfirmerie,
+                         &TypeRelationSymptomeMedicalPassageInfirmerie::NumeroPassageInfirmerie>,
+    TChampNommeAutrement<&TypeRuzRelationSymptomeMedicalPassageInfirmerie::NumeroSymptomeMedical,
+                         &TypeRelationSymptomeMedicalPassageInfirmerie::NumeroSymptomeMedical>>
+ChampsNommesAutrement(const TypeRuzRelationSymptomeMedicalPassageInfirmerie*);
 
 class TRuzRelationSymptomeMedicalPassageInfirmerie
-    : public TRuzXiMrvType<TXiRelationSymptomeMedicalPassageInfirmerie,
-                           TypeRuzRelationSymptomeMedicalPassageInfirmerie> {
+    : public TRuzXiMrvGenerique<TXiRelationSymptomeMedicalPassageInfirmerie,
+                                TypeRuzRelationSymptomeMedicalPassageInfirmerie> {
   CALVANE_CLASSE(TRuzRelationSymptomeMedicalPassageInfirmerie, TRuzXiMrv)
 
  public:
-  using TRuzXiMrvType::TRuzXiMrvType;
-
- protected:
-  void RuzVersArticle(const TypeRuzRelationSymptomeMedicalPassageInfirmerie& ARuz,
-                      TypeRelationSymptomeMedicalPassageInfirmerie& AArticle, uint8_t AMode,
-                      TRef<IErreur>& AErreur) override;
-  void ArticleVersRuz(const TypeRelationSymptomeMedicalPassageInfirmerie& AArticle,
-                      TypeRuzRelationSymptomeMedicalPassageInfirmerie& ARuz, uint8_t AMode,
-                      uint32_t ANumero, TRef<IErreur>& AErreur) override;
+  using TRuzXiMrvGenerique::TRuzXiMrvGenerique;
 };
 
 TRuzRelationSymptomeMedicalPassageInfirmerie RuzDeTable(

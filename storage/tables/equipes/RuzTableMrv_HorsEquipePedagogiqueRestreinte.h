@@ -7,8 +7,10 @@
 #include <boost/describe.hpp>
 #include <cstdint>
 
+#include "schooldata/classes/TableMrv_Classe.h"
 #include "schooldata/equipes/TableMrv_HorsEquipePedagogiqueRestreinte.h"
-#include "storage/cadre/RuzXiMrv.h"
+#include "schooldata/professeurs/TableMrv_Professeur.h"
+#include "storage/tables/ConversionReferences.h"
 
 namespace calvane {
 
@@ -30,20 +32,12 @@ BOOST_DESCRIBE_STRUCT(TypeRuzHorsEquipePedagogiqueRestreinteAvant2400, (),
                       (Ident, IdentProfesseur, IdentClasse))
 
 class TRuzHorsEquipePedagogiqueRestreinte
-    : public TRuzXiMrvType<TXiHorsEquipePedagogiqueRestreinte,
-                           TypeRuzHorsEquipePedagogiqueRestreinte> {
+    : public TRuzXiMrvGenerique<TXiHorsEquipePedagogiqueRestreinte,
+                                TypeRuzHorsEquipePedagogiqueRestreinte> {
   CALVANE_CLASSE(TRuzHorsEquipePedagogiqueRestreinte, TRuzXiMrv)
 
  public:
-  using TRuzXiMrvType::TRuzXiMrvType;
-
- protected:
-  void RuzVersArticle(const TypeRuzHorsEquipePedagogiqueRestreinte& ARuz,
-                      TypeHorsEquipePedagogiqueRestreinte& AArticle, uint8_t AMode,
-                      TRef<IErreur>& AErreur) override;
-  void ArticleVersRuz(const TypeHorsEquipePedagogiqueRestreinte& AArticle,
-                      TypeRuzHorsEquipePedagogiqueRestreinte& ARuz, uint8_t AMode, uint32_t ANumero,
-                      TRef<IErreur>& AErreur) override;
+  using TRuzXiMrvGenerique::TRuzXiMrvGenerique;
 };
 
 class TRuzHorsEquipePedagogiqueRestreinteAvant2400

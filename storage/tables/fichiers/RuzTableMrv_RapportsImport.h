@@ -8,9 +8,10 @@
 #include <cstdint>
 #include <string>
 
+#include "schooldata/fichiers/TableCP_FichierExterne.h"
 #include "schooldata/fichiers/TableMrv_RapportDImport.h"
 #include "schooldata/fichiers/TableMrv_SourceImportAuto.h"
-#include "storage/cadre/RuzXiMrv.h"
+#include "storage/tables/ConversionReferences.h"
 
 namespace calvane {
 
@@ -25,24 +26,12 @@ struct TypeRuzRapportDImport {
 BOOST_DESCRIBE_STRUCT(TypeRuzRapportDImport, (),
                       (Ident, Libelle, Date, Createur, IdentFichierExterne, ProduitsUtilisateurs))
 
-class TRuzRapportDImport : public TRuzXiMrvType<TXiRapportDImport, TypeRuzRapportDImport> {
+class TRuzRapportDImport : public TRuzXiMrvGenerique<TXiRapportDImport, TypeRuzRapportDImport> {
   CALVANE_CLASSE(TRuzRapportDImport, TRuzXiMrv)
 
  public:
-  TRuzRapportDImport(TRuzBaseMrv& ABase, const std::string& ANom,
-                     const TypeVersion& APremiereVersion, TXiRapportDImport* AXi);
-
- protected:
-  void RuzVersArticle(const TypeRuzRapportDImport& ARuz, TypeRapportDImport& AArticle,
-                      uint8_t AMode, TRef<IErreur>& AErreur) override;
-  void ArticleVersRuz(const TypeRapportDImport& AArticle, TypeRuzRapportDImport& ARuz,
-                      uint8_t AMode, uint32_t ANumero, TRef<IErreur>& AErreur) override;
-
- private:
-  // Found once, by class, in the base.
-  TXiClientServeur_* FFichiersExternes;
+  using TRuzXiMrvGenerique::TRuzXiMrvGenerique;
 };
-
 struct TypeRuzSourceImportAuto {
   uint32_t Ident = 0;
   std::string TypeDonnees;

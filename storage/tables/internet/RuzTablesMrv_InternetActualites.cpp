@@ -153,17 +153,6 @@ void TRuzInternetInfosDiversesMorvexAvant21_0_0::RuzVersArticle(
   AArticle.NumeroIndividu = 0;
 }
 
-void TRuzInternetEnumere::RuzVersArticle(const TypeRuzInternetEnumere& ARuz,
-                                         TypeInternetEnumere& AArticle, uint8_t, TRef<IErreur>&) {
-  AArticle = ARuz;
-}
-
-void TRuzInternetEnumere::ArticleVersRuz(const TypeInternetEnumere& AArticle,
-                                         TypeRuzInternetEnumere& ARuz, uint8_t, uint32_t,
-                                         TRef<IErreur>&) {
-  ARuz = AArticle;
-}
-
 void TRuzInternetListeReponse::RuzVersArticle(const TypeRuzInternetListeReponse& ARuz,
                                               TypeInternetListeReponse& AArticle, uint8_t,
                                               TRef<IErreur>& AErreur) {

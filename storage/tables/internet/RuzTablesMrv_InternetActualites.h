@@ -12,7 +12,7 @@
 
 #include "foundation/transactions/GestionnaireArticlesInitiaux.h"
 #include "schooldata/internet/TablesMrv_InternetActualites.h"
-#include "storage/cadre/RuzXiMrv.h"
+#include "storage/tables/ConversionReferences.h"
 
 namespace calvane {
 
@@ -143,8 +143,14 @@ CALVANE_RUZ_INTERNET(TRuzInternetCategorie, TXiInternetCategorie, TypeRuzInterne
                      TypeInternetCategorie);
 CALVANE_RUZ_INTERNET(TRuzInternetInfosDiverses, TXiInternetInfosDiverses,
                      TypeRuzInternetInfosDiverses, TypeInternetInfosDiverses);
-CALVANE_RUZ_INTERNET(TRuzInternetEnumere, TXiInternetEnumere, TypeRuzInternetEnumere,
-                     TypeInternetEnumere);
+
+class TRuzInternetEnumere : public TRuzXiMrvGenerique<TXiInternetEnumere, TypeRuzInternetEnumere> {
+  CALVANE_CLASSE(TRuzInternetEnumere, TRuzXiMrv)
+
+ public:
+  using TRuzXiMrvGenerique::TRuzXiMrvGenerique;
+};
+
 CALVANE_RUZ_INTERNET(TRuzInternetListeReponse, TXiInternetListeReponse, TypeRuzInternetListeReponse,
                      TypeInternetListeReponse);
 CALVANE_RUZ_INTERNET(TRuzInternetReponseQuest, TXiInternetReponseQuest, TypeRuzInternetReponseQuest,

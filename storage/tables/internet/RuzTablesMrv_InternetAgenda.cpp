@@ -168,28 +168,6 @@ void TRuzInternetRelationEvenementDocJointEtablissement::ArticleVersRuz(
                       AArticle.NumeroInternetEvenement, true, AErreur);
 }
 
-void TRuzInternetAliment::RuzVersArticle(const TypeRuzInternetAliment& ARuz,
-                                         TypeInternetAliment& AArticle, uint8_t, TRef<IErreur>&) {
-  AArticle = ARuz;
-}
-
-void TRuzInternetAliment::ArticleVersRuz(const TypeInternetAliment& AArticle,
-                                         TypeRuzInternetAliment& ARuz, uint8_t, uint32_t,
-                                         TRef<IErreur>&) {
-  ARuz = AArticle;
-}
-
-void TRuzInternetRepas::RuzVersArticle(const TypeRuzInternetRepas& ARuz,
-                                       TypeInternetRepas& AArticle, uint8_t, TRef<IErreur>&) {
-  AArticle = ARuz;
-}
-
-void TRuzInternetRepas::ArticleVersRuz(const TypeInternetRepas& AArticle,
-                                       TypeRuzInternetRepas& ARuz, uint8_t, uint32_t,
-                                       TRef<IErreur>&) {
-  ARuz = AArticle;
-}
-
 void TRuzInternetRelationRepasAliment::RuzVersArticle(
     const TypeRuzInternetRelationRepasAliment& ARuz, TypeInternetRelationRepasAliment& AArticle,
     uint8_t, TRef<IErreur>& AErreur) {

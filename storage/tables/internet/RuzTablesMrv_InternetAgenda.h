@@ -9,7 +9,7 @@
 #include <string>
 
 #include "schooldata/internet/TablesMrv_InternetAgenda.h"
-#include "storage/cadre/RuzXiMrv.h"
+#include "storage/tables/ConversionReferences.h"
 
 namespace calvane {
 
@@ -134,10 +134,21 @@ CALVANE_RUZ_INTERNET_AGENDA(TRuzInternetRelationEvenementDocJointEtablissement,
                             TXiInternetRelationEvenementDocJointEtablissement,
                             TypeRuzInternetRelationEvenementDocJointEtablissement,
                             TypeInternetRelationEvenementDocJointEtablissement);
-CALVANE_RUZ_INTERNET_AGENDA(TRuzInternetAliment, TXiInternetAliment, TypeRuzInternetAliment,
-                            TypeInternetAliment);
-CALVANE_RUZ_INTERNET_AGENDA(TRuzInternetRepas, TXiInternetRepas, TypeRuzInternetRepas,
-                            TypeInternetRepas);
+
+class TRuzInternetAliment : public TRuzXiMrvGenerique<TXiInternetAliment, TypeRuzInternetAliment> {
+  CALVANE_CLASSE(TRuzInternetAliment, TRuzXiMrv)
+
+ public:
+  using TRuzXiMrvGenerique::TRuzXiMrvGenerique;
+};
+
+class TRuzInternetRepas : public TRuzXiMrvGenerique<TXiInternetRepas, TypeRuzInternetRepas> {
+  CALVANE_CLASSE(TRuzInternetRepas, TRuzXiMrv)
+
+ public:
+  using TRuzXiMrvGenerique::TRuzXiMrvGenerique;
+};
+
 CALVANE_RUZ_INTERNET_AGENDA(TRuzInternetRelationRepasAliment, TXiInternetRelationRepasAliment,
                             TypeRuzInternetRelationRepasAliment, TypeInternetRelationRepasAliment);
 

@@ -53,17 +53,6 @@ TypeInfoBaseOperation OperationDepuisAncienCode(TypeNumerotationOperationsAncien
   throw ERangeError("Valeur hors limites");
 }
 
-void TRuzInformationBase::RuzVersArticle(const TypeRuzInformationBase& ARuz,
-                                         TypeInformationBase& AArticle, uint8_t, TRef<IErreur>&) {
-  AArticle = ARuz;
-}
-
-void TRuzInformationBase::ArticleVersRuz(const TypeInformationBase& AArticle,
-                                         TypeRuzInformationBase& ARuz, uint8_t, uint32_t,
-                                         TRef<IErreur>&) {
-  ARuz = AArticle;
-}
-
 template <TypeNumerotationOperationsAncienne KNumerotation>
 void TRuzInformationBaseAncien<KNumerotation>::RuzVersArticle(
     const TypeRuzInformationBaseAvant24Commun& ARuz, TypeInformationBase& AArticle, uint8_t,

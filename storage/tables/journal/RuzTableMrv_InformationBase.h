@@ -9,7 +9,7 @@
 #include <string>
 
 #include "schooldata/journal/TableMrv_InformationBase.h"
-#include "storage/cadre/RuzXiMrv.h"
+#include "storage/tables/ConversionReferences.h"
 
 namespace calvane {
 
@@ -62,17 +62,11 @@ enum class TypeNumerotationOperationsAncienne : uint8_t { Avant24, Avant23, Avan
 TypeInfoBaseOperation OperationDepuisAncienCode(TypeNumerotationOperationsAncienne ANumerotation,
                                                 uint8_t ACode);
 
-class TRuzInformationBase : public TRuzXiMrvType<TXiInformationBase, TypeRuzInformationBase> {
+class TRuzInformationBase : public TRuzXiMrvGenerique<TXiInformationBase, TypeRuzInformationBase> {
   CALVANE_CLASSE(TRuzInformationBase, TRuzXiMrv)
 
  public:
-  using TRuzXiMrvType::TRuzXiMrvType;
-
- protected:
-  void RuzVersArticle(const TypeRuzInformationBase& ARuz, TypeInformationBase& AArticle,
-                      uint8_t AMode, TRef<IErreur>& AErreur) override;
-  void ArticleVersRuz(const TypeInformationBase& AArticle, TypeRuzInformationBase& ARuz,
-                      uint8_t AMode, uint32_t ANumero, TRef<IErreur>& AErreur) override;
+  using TRuzXiMrvGenerique::TRuzXiMrvGenerique;
 };
 
 template <TypeNumerotationOperationsAncienne KNumerotation>

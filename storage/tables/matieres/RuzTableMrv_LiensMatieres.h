@@ -9,7 +9,9 @@
 #include <cstdint>
 #include <string>
 
+#include "schooldata/gep/TableMrv_MEFGEP.h"
 #include "schooldata/gep/TableMrv_RelationMatiereEleveGEP.h"
+#include "schooldata/matieres/TableMrv_MatiereGEP.h"
 #include "schooldata/matieres/TableMrv_RelationMatiereEleve.h"
 #include "schooldata/matieres/TableMrv_RelationMatiereMatiereGEP.h"
 #include "schooldata/niveaux/TableMrv_RelationMatiereMEFGEP.h"
@@ -87,17 +89,11 @@ BOOST_DESCRIBE_STRUCT(TypeRuzRelationMatiereMEFGEP, (),
                        DureeMaximum, DureeDedoublee, ModaliteDElection))
 
 class TRuzRelationMatiereMEFGEP
-    : public TRuzXiMrvType<TXiRelationMatiereMEFGEP, TypeRuzRelationMatiereMEFGEP> {
+    : public TRuzXiMrvGenerique<TXiRelationMatiereMEFGEP, TypeRuzRelationMatiereMEFGEP> {
   CALVANE_CLASSE(TRuzRelationMatiereMEFGEP, TRuzXiMrv)
 
  public:
-  using TRuzXiMrvType::TRuzXiMrvType;
-
- protected:
-  void RuzVersArticle(const TypeRuzRelationMatiereMEFGEP& ARuz, TypeRelationMatiereMEFGEP& AArticle,
-                      uint8_t AMode, TRef<IErreur>& AErreur) override;
-  void ArticleVersRuz(const TypeRelationMatiereMEFGEP& AArticle, TypeRuzRelationMatiereMEFGEP& ARuz,
-                      uint8_t AMode, uint32_t ANumero, TRef<IErreur>& AErreur) override;
+  using TRuzXiMrvGenerique::TRuzXiMrvGenerique;
 };
 
 TRuzRelationMatiereMatiereGEP RuzDeTable(const TXiRelationMatiereMatiereGEP*);

@@ -7,8 +7,9 @@
 #include <cstdint>
 #include <string>
 
+#include "schooldata/etablissements/TableMrv_EtablissementBase.h"
 #include "schooldata/matieres/TableMrv_MatiereGEP.h"
-#include "storage/cadre/RuzXiMrv.h"
+#include "storage/tables/ConversionReferences.h"
 
 namespace calvane {
 
@@ -25,18 +26,15 @@ struct TypeRuzMatiereGEP {
 BOOST_DESCRIBE_STRUCT(TypeRuzMatiereGEP, (),
                       (Ident, Matricule, Code, Libelle, LibelleLong, ETP, Traite,
                        IdentEtablissement))
+TChampsNommesAutrement<TChampNommeAutrement<&TypeRuzMatiereGEP::IdentEtablissement,
+                                            &TypeMatiereGEP::NumeroEtablissementBase>>
+ChampsNommesAutrement(const TypeRuzMatiereGEP*);
 
-class TRuzMatiereGEP : public TRuzXiMrvType<TXiMatiereGEP, TypeRuzMatiereGEP> {
+class TRuzMatiereGEP : public TRuzXiMrvGenerique<TXiMatiereGEP, TypeRuzMatiereGEP> {
   CALVANE_CLASSE(TRuzMatiereGEP, TRuzXiMrv)
 
  public:
-  using TRuzXiMrvType::TRuzXiMrvType;
-
- protected:
-  void RuzVersArticle(const TypeRuzMatiereGEP& ARuz, TypeMatiereGEP& AArticle, uint8_t AMode,
-                      TRef<IErreur>& AErreur) override;
-  void ArticleVersRuz(const TypeMatiereGEP& AArticle, TypeRuzMatiereGEP& ARuz, uint8_t AMode,
-                      uint32_t ANumero, TRef<IErreur>& AErreur) override;
+  using TRuzXiMrvGenerique::TRuzXiMrvGenerique;
 };
 
 TRuzMatiereGEP RuzDeTable(const TXiMatiereGEP*);

@@ -4,7 +4,6 @@
 #include "foundation/objet/ProduitsQuelm.h"
 #include "foundation/texte/ChaineRessource.h"
 #include "storage/tables/ChercherArticlePredefini.h"
-#include "storage/tables/CopieChampsHomonymes.h"
 #include "storage/tables/PremiereVersionSelonProduit.h"
 
 namespace calvane {
@@ -18,18 +17,6 @@ constexpr TChaineRessource kSModaliteAffectationRemplacement{
     "RuzTableMrv_ModaliteAffectation_SRemplacement", 77502, "REMPLACEME"};
 
 }  // namespace
-
-void TRuzModaliteAffectation::RuzVersArticle(const TypeRuzModaliteAffectation& ARuz,
-                                             TypeModaliteAffectation& AArticle, uint8_t,
-                                             TRef<IErreur>&) {
-  CopierChampsHomonymes(ARuz, AArticle);
-}
-
-void TRuzModaliteAffectation::ArticleVersRuz(const TypeModaliteAffectation& AArticle,
-                                             TypeRuzModaliteAffectation& ARuz, uint8_t, uint32_t,
-                                             TRef<IErreur>&) {
-  CopierChampsHomonymes(AArticle, ARuz);
-}
 
 void TGestionnaireArticlesInitiauxModaliteAffectation::CreerArticlesSysteme(
     bool ACreationInterdite) {

@@ -10,7 +10,7 @@
 
 #include "foundation/transactions/GestionnaireArticlesInitiaux.h"
 #include "schooldata/modalites/TableMrv_ModaliteAffectation.h"
-#include "storage/cadre/RuzXiMrv.h"
+#include "storage/tables/ConversionReferences.h"
 
 namespace calvane {
 
@@ -22,17 +22,11 @@ struct TypeRuzModaliteAffectation {
 BOOST_DESCRIBE_STRUCT(TypeRuzModaliteAffectation, (), (Ident, OrigineCreation, Libelle))
 
 class TRuzModaliteAffectation
-    : public TRuzXiMrvType<TXiModaliteAffectation, TypeRuzModaliteAffectation> {
+    : public TRuzXiMrvGenerique<TXiModaliteAffectation, TypeRuzModaliteAffectation> {
   CALVANE_CLASSE(TRuzModaliteAffectation, TRuzXiMrv)
 
  public:
-  using TRuzXiMrvType::TRuzXiMrvType;
-
- protected:
-  void RuzVersArticle(const TypeRuzModaliteAffectation& ARuz, TypeModaliteAffectation& AArticle,
-                      uint8_t AMode, TRef<IErreur>& AErreur) override;
-  void ArticleVersRuz(const TypeModaliteAffectation& AArticle, TypeRuzModaliteAffectation& ARuz,
-                      uint8_t AMode, uint32_t ANumero, TRef<IErreur>& AErreur) override;
+  using TRuzXiMrvGenerique::TRuzXiMrvGenerique;
 };
 
 // Ensures the fixed rows, a user's row of the fixed label becoming the fixed

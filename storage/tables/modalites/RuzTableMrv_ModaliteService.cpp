@@ -4,7 +4,6 @@
 #include "foundation/objet/ProduitsQuelm.h"
 #include "foundation/texte/ChaineRessource.h"
 #include "storage/tables/ChercherArticlePredefini.h"
-#include "storage/tables/CopieChampsHomonymes.h"
 #include "storage/tables/PremiereVersionSelonProduit.h"
 
 namespace calvane {
@@ -19,17 +18,6 @@ constexpr TChaineRessource kSModaliteServiceTempsPartage{
     "RuzTableMrv_ModaliteService_STempsPartage", 77505, "TMPS PART"};
 
 }  // namespace
-
-void TRuzModaliteService::RuzVersArticle(const TypeRuzModaliteService& ARuz,
-                                         TypeModaliteService& AArticle, uint8_t, TRef<IErreur>&) {
-  CopierChampsHomonymes(ARuz, AArticle);
-}
-
-void TRuzModaliteService::ArticleVersRuz(const TypeModaliteService& AArticle,
-                                         TypeRuzModaliteService& ARuz, uint8_t, uint32_t,
-                                         TRef<IErreur>&) {
-  CopierChampsHomonymes(AArticle, ARuz);
-}
 
 void TGestionnaireArticlesInitiauxModaliteService::CreerArticlesSysteme(bool ACreationInterdite) {
   AssurerArticlePredefiniParLibelle(FTable, OCMS_Pre_MiTemps,

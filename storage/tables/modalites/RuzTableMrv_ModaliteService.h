@@ -10,7 +10,7 @@
 
 #include "foundation/transactions/GestionnaireArticlesInitiaux.h"
 #include "schooldata/modalites/TableMrv_ModaliteService.h"
-#include "storage/cadre/RuzXiMrv.h"
+#include "storage/tables/ConversionReferences.h"
 
 namespace calvane {
 
@@ -21,17 +21,11 @@ struct TypeRuzModaliteService {
 };
 BOOST_DESCRIBE_STRUCT(TypeRuzModaliteService, (), (Ident, OrigineCreation, Libelle))
 
-class TRuzModaliteService : public TRuzXiMrvType<TXiModaliteService, TypeRuzModaliteService> {
+class TRuzModaliteService : public TRuzXiMrvGenerique<TXiModaliteService, TypeRuzModaliteService> {
   CALVANE_CLASSE(TRuzModaliteService, TRuzXiMrv)
 
  public:
-  using TRuzXiMrvType::TRuzXiMrvType;
-
- protected:
-  void RuzVersArticle(const TypeRuzModaliteService& ARuz, TypeModaliteService& AArticle,
-                      uint8_t AMode, TRef<IErreur>& AErreur) override;
-  void ArticleVersRuz(const TypeModaliteService& AArticle, TypeRuzModaliteService& ARuz,
-                      uint8_t AMode, uint32_t ANumero, TRef<IErreur>& AErreur) override;
+  using TRuzXiMrvGenerique::TRuzXiMrvGenerique;
 };
 
 // Ensures the fixed rows, a user's row of the fixed label becoming the fixed

@@ -5,8 +5,11 @@
 #include <boost/describe.hpp>
 #include <cstdint>
 
+#include "schooldata/cahierdetexte/TableMrv_RelationCahierDeTexteElement.h"
+#include "schooldata/notation/TableMrv_Devoir.h"
 #include "schooldata/notation/TableMrv_ExecutionQCM.h"
-#include "storage/cadre/RuzXiMrv.h"
+#include "schooldata/notation/TableMrv_QCM.h"
+#include "storage/tables/ConversionReferences.h"
 
 namespace calvane {
 
@@ -33,17 +36,11 @@ BOOST_DESCRIBE_STRUCT(TypeRuzExecutionQCM, (),
                        ModeDiffusionCorrige, DureeMaxQCM, MelangerLesQuestions, MelangerLesReponses,
                        RessentiRepondant, NombreQuestionsSoumises, PublierCorrige))
 
-class TRuzExecutionQCM : public TRuzXiMrvType<TXiExecutionQCM, TypeRuzExecutionQCM> {
+class TRuzExecutionQCM : public TRuzXiMrvGenerique<TXiExecutionQCM, TypeRuzExecutionQCM> {
   CALVANE_CLASSE(TRuzExecutionQCM, TRuzXiMrv)
 
  public:
-  using TRuzXiMrvType::TRuzXiMrvType;
-
- protected:
-  void RuzVersArticle(const TypeRuzExecutionQCM& ARuz, TypeExecutionQCM& AArticle, uint8_t AMode,
-                      TRef<IErreur>& AErreur) override;
-  void ArticleVersRuz(const TypeExecutionQCM& AArticle, TypeRuzExecutionQCM& ARuz, uint8_t AMode,
-                      uint32_t ANumero, TRef<IErreur>& AErreur) override;
+  using TRuzXiMrvGenerique::TRuzXiMrvGenerique;
 };
 
 TRuzExecutionQCM RuzDeTable(const TXiExecutionQCM*);

@@ -7,8 +7,10 @@
 #include <cstdint>
 #include <string>
 
+#include "schooldata/classes/TableMrv_Classe.h"
 #include "schooldata/notation/TableMrv_JeuCoefficient.h"
-#include "storage/cadre/RuzXiMrv.h"
+#include "schooldata/notation/TableMrv_PeriodeNotation.h"
+#include "storage/tables/ConversionReferences.h"
 
 namespace calvane {
 
@@ -19,18 +21,15 @@ struct TypeRuzJeuCoefficient {
   std::string Libelle;
 };
 BOOST_DESCRIBE_STRUCT(TypeRuzJeuCoefficient, (), (Ident, IdentClasse, IdentPeriode, Libelle))
+TChampsNommesAutrement<TChampNommeAutrement<&TypeRuzJeuCoefficient::IdentPeriode,
+                                            &TypeJeuCoefficient::NumeroPeriodeNotation>>
+ChampsNommesAutrement(const TypeRuzJeuCoefficient*);
 
-class TRuzJeuCoefficient : public TRuzXiMrvType<TXiJeuCoefficient, TypeRuzJeuCoefficient> {
+class TRuzJeuCoefficient : public TRuzXiMrvGenerique<TXiJeuCoefficient, TypeRuzJeuCoefficient> {
   CALVANE_CLASSE(TRuzJeuCoefficient, TRuzXiMrv)
 
  public:
-  using TRuzXiMrvType::TRuzXiMrvType;
-
- protected:
-  void RuzVersArticle(const TypeRuzJeuCoefficient& ARuz, TypeJeuCoefficient& AArticle,
-                      uint8_t AMode, TRef<IErreur>& AErreur) override;
-  void ArticleVersRuz(const TypeJeuCoefficient& AArticle, TypeRuzJeuCoefficient& ARuz,
-                      uint8_t AMode, uint32_t ANumero, TRef<IErreur>& AErreur) override;
+  using TRuzXiMrvGenerique::TRuzXiMrvGenerique;
 };
 
 TRuzJeuCoefficient RuzDeTable(const TXiJeuCoefficient*);

@@ -7,8 +7,11 @@
 #include <boost/describe.hpp>
 #include <cstdint>
 
+#include "schooldata/notation/TableMrv_Devoir.h"
+#include "schooldata/notation/TableMrv_PeriodeNotation.h"
 #include "schooldata/notation/TableMrv_RelationDevoirService.h"
-#include "storage/cadre/RuzXiMrv.h"
+#include "schooldata/notation/TableMrv_Service.h"
+#include "storage/tables/ConversionReferences.h"
 
 namespace calvane {
 
@@ -22,19 +25,19 @@ struct TypeRuzRelationDevoirService {
 BOOST_DESCRIBE_STRUCT(TypeRuzRelationDevoirService, (),
                       (Ident, IdentDevoir, IdentService, IdentPeriodePrincipale,
                        IdentPeriodeSecondaire))
+TChampsNommesAutrement<
+    TChampNommeAutrement<&TypeRuzRelationDevoirService::IdentPeriodePrincipale,
+                         &TypeRelationDevoirService::NumeroPeriodeNotationPrincipale>,
+    TChampNommeAutrement<&TypeRuzRelationDevoirService::IdentPeriodeSecondaire,
+                         &TypeRelationDevoirService::NumeroPeriodeNotationSecondaire>>
+ChampsNommesAutrement(const TypeRuzRelationDevoirService*);
 
 class TRuzRelationDevoirService
-    : public TRuzXiMrvType<TXiRelationDevoirService, TypeRuzRelationDevoirService> {
+    : public TRuzXiMrvGenerique<TXiRelationDevoirService, TypeRuzRelationDevoirService> {
   CALVANE_CLASSE(TRuzRelationDevoirService, TRuzXiMrv)
 
  public:
-  using TRuzXiMrvType::TRuzXiMrvType;
-
- protected:
-  void RuzVersArticle(const TypeRuzRelationDevoirService& ARuz, TypeRelationDevoirService& AArticle,
-                      uint8_t AMode, TRef<IErreur>& AErreur) override;
-  void ArticleVersRuz(const TypeRelationDevoirService& AArticle, TypeRuzRelationDevoirService& ARuz,
-                      uint8_t AMode, uint32_t ANumero, TRef<IErreur>& AErreur) override;
+  using TRuzXiMrvGenerique::TRuzXiMrvGenerique;
 };
 
 TRuzRelationDevoirService RuzDeTable(const TXiRelationDevoirService*);

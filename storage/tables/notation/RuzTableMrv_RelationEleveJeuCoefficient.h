@@ -7,8 +7,11 @@
 #include <boost/describe.hpp>
 #include <cstdint>
 
+#include "schooldata/eleves/TableMrv_Eleve.h"
+#include "schooldata/notation/TableMrv_JeuCoefficient.h"
+#include "schooldata/notation/TableMrv_PeriodeNotation.h"
 #include "schooldata/notation/TableMrv_RelationEleveJeuCoefficient.h"
-#include "storage/cadre/RuzXiMrv.h"
+#include "storage/tables/ConversionReferences.h"
 
 namespace calvane {
 
@@ -20,21 +23,18 @@ struct TypeRuzRelationEleveJeuCoefficient {
 };
 BOOST_DESCRIBE_STRUCT(TypeRuzRelationEleveJeuCoefficient, (),
                       (Ident, IdentEleve, IdentJeuCoefficient, IdentPeriode))
+TChampsNommesAutrement<
+    TChampNommeAutrement<&TypeRuzRelationEleveJeuCoefficient::IdentPeriode,
+                         &TypeRelationEleveJeuCoefficient::NumeroPeriodeNotation>>
+ChampsNommesAutrement(const TypeRuzRelationEleveJeuCoefficient*);
 
 class TRuzRelationEleveJeuCoefficient
-    : public TRuzXiMrvType<TXiRelationEleveJeuCoefficient, TypeRuzRelationEleveJeuCoefficient> {
+    : public TRuzXiMrvGenerique<TXiRelationEleveJeuCoefficient,
+                                TypeRuzRelationEleveJeuCoefficient> {
   CALVANE_CLASSE(TRuzRelationEleveJeuCoefficient, TRuzXiMrv)
 
  public:
-  using TRuzXiMrvType::TRuzXiMrvType;
-
- protected:
-  void RuzVersArticle(const TypeRuzRelationEleveJeuCoefficient& ARuz,
-                      TypeRelationEleveJeuCoefficient& AArticle, uint8_t AMode,
-                      TRef<IErreur>& AErreur) override;
-  void ArticleVersRuz(const TypeRelationEleveJeuCoefficient& AArticle,
-                      TypeRuzRelationEleveJeuCoefficient& ARuz, uint8_t AMode, uint32_t ANumero,
-                      TRef<IErreur>& AErreur) override;
+  using TRuzXiMrvGenerique::TRuzXiMrvGenerique;
 };
 
 TRuzRelationEleveJeuCoefficient RuzDeTable(const TXiRelationEleveJeuCoefficient*);

@@ -6,8 +6,10 @@
 #include <boost/describe.hpp>
 #include <cstdint>
 
+#include "schooldata/eleves/TableMrv_Eleve.h"
 #include "schooldata/notation/TableMrv_RelationEleveService.h"
-#include "storage/cadre/RuzXiMrv.h"
+#include "schooldata/notation/TableMrv_RelationPeriodeNotationService.h"
+#include "storage/tables/ConversionReferences.h"
 
 namespace calvane {
 
@@ -19,19 +21,17 @@ struct TypeRuzRelationEleveService {
 };
 BOOST_DESCRIBE_STRUCT(TypeRuzRelationEleveService, (),
                       (Ident, IdentEleve, IdentRelationPeriodeService, Bonus))
+TChampsNommesAutrement<
+    TChampNommeAutrement<&TypeRuzRelationEleveService::IdentRelationPeriodeService,
+                         &TypeRelationEleveService::NumeroRelationPeriodeNotationService>>
+ChampsNommesAutrement(const TypeRuzRelationEleveService*);
 
 class TRuzRelationEleveService
-    : public TRuzXiMrvType<TXiRelationEleveService, TypeRuzRelationEleveService> {
+    : public TRuzXiMrvGenerique<TXiRelationEleveService, TypeRuzRelationEleveService> {
   CALVANE_CLASSE(TRuzRelationEleveService, TRuzXiMrv)
 
  public:
-  using TRuzXiMrvType::TRuzXiMrvType;
-
- protected:
-  void RuzVersArticle(const TypeRuzRelationEleveService& ARuz, TypeRelationEleveService& AArticle,
-                      uint8_t AMode, TRef<IErreur>& AErreur) override;
-  void ArticleVersRuz(const TypeRelationEleveService& AArticle, TypeRuzRelationEleveService& ARuz,
-                      uint8_t AMode, uint32_t ANumero, TRef<IErreur>& AErreur) override;
+  using TRuzXiMrvGenerique::TRuzXiMrvGenerique;
 };
 
 TRuzRelationEleveService RuzDeTable(const TXiRelationEleveService*);

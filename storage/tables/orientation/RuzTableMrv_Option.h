@@ -7,7 +7,7 @@
 #include <string>
 
 #include "schooldata/orientation/TableMrv_Option.h"
-#include "storage/cadre/RuzXiMrv.h"
+#include "storage/tables/ConversionReferences.h"
 
 namespace calvane {
 
@@ -19,17 +19,11 @@ struct TypeRuzOption {
 };
 BOOST_DESCRIBE_STRUCT(TypeRuzOption, (), (Ident, Option1, Option2, Option3))
 
-class TRuzOption : public TRuzXiMrvType<TXiOption, TypeRuzOption> {
+class TRuzOption : public TRuzXiMrvGenerique<TXiOption, TypeRuzOption> {
   CALVANE_CLASSE(TRuzOption, TRuzXiMrv)
 
  public:
-  using TRuzXiMrvType::TRuzXiMrvType;
-
- protected:
-  void RuzVersArticle(const TypeRuzOption& ARuz, TypeOption& AArticle, uint8_t AMode,
-                      TRef<IErreur>& AErreur) override;
-  void ArticleVersRuz(const TypeOption& AArticle, TypeRuzOption& ARuz, uint8_t AMode,
-                      uint32_t ANumero, TRef<IErreur>& AErreur) override;
+  using TRuzXiMrvGenerique::TRuzXiMrvGenerique;
 };
 
 TRuzOption RuzDeTable(const TXiOption*);

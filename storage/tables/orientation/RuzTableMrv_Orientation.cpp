@@ -37,18 +37,6 @@ void CopierOrientationEleveDepuisRuz(const TRuzXiMrv& ATable, const Record& ARuz
 
 }  // namespace
 
-void TRuzOrientation::RuzVersArticle(const TypeRuzOrientation& ARuz, TypeOrientation& AArticle,
-                                     uint8_t AMode, TRef<IErreur>&) {
-  if (AMode == kModeSuppression) return;
-  CopierChampsHomonymes(ARuz, AArticle);
-}
-
-void TRuzOrientation::ArticleVersRuz(const TypeOrientation& AArticle, TypeRuzOrientation& ARuz,
-                                     uint8_t AMode, uint32_t, TRef<IErreur>&) {
-  if (AMode == kModeSuppression) return;
-  CopierChampsHomonymes(AArticle, ARuz);
-}
-
 void TRuzOrientationEleve::RuzVersArticle(const TypeRuzOrientationEleve& ARuz,
                                           TypeOrientationEleve& AArticle, uint8_t AMode,
                                           TRef<IErreur>& AErreur) {

@@ -11,7 +11,7 @@
 
 #include "schooldata/orientation/TableMrv_Orientation.h"
 #include "schooldata/orientation/TableMrv_OrientationEleve.h"
-#include "storage/cadre/RuzXiMrv.h"
+#include "storage/tables/ConversionReferences.h"
 
 namespace calvane {
 
@@ -63,17 +63,11 @@ BOOST_DESCRIBE_STRUCT(TypeRuzOrientationEleveAvant22_0_0, (), (CALVANE_NOMS_RUZ_
 #undef CALVANE_CHAMPS_RUZ_ORIENTATION_ELEVE
 #undef CALVANE_NOMS_RUZ_ORIENTATION_ELEVE
 
-class TRuzOrientation : public TRuzXiMrvType<TXiOrientation, TypeRuzOrientation> {
+class TRuzOrientation : public TRuzXiMrvGenerique<TXiOrientation, TypeRuzOrientation> {
   CALVANE_CLASSE(TRuzOrientation, TRuzXiMrv)
 
  public:
-  using TRuzXiMrvType::TRuzXiMrvType;
-
- protected:
-  void RuzVersArticle(const TypeRuzOrientation& ARuz, TypeOrientation& AArticle, uint8_t AMode,
-                      TRef<IErreur>& AErreur) override;
-  void ArticleVersRuz(const TypeOrientation& AArticle, TypeRuzOrientation& ARuz, uint8_t AMode,
-                      uint32_t ANumero, TRef<IErreur>& AErreur) override;
+  using TRuzXiMrvGenerique::TRuzXiMrvGenerique;
 };
 
 class TRuzOrientationEleve : public TRuzXiMrvType<TXiOrientationEleve, TypeRuzOrientationEleve> {

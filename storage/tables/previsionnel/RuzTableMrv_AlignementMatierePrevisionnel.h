@@ -6,8 +6,10 @@
 #include <boost/describe.hpp>
 #include <cstdint>
 
+#include "schooldata/matieres/TableMrv_Matiere.h"
 #include "schooldata/previsionnel/TableMrv_AlignementMatierePrevisionnel.h"
-#include "storage/cadre/RuzXiMrv.h"
+#include "schooldata/previsionnel/TableMrv_AlignementPrevisionnel.h"
+#include "storage/tables/ConversionReferences.h"
 
 namespace calvane {
 
@@ -18,21 +20,18 @@ struct TypeRuzAlignementMatierePrevisionnel {
 };
 BOOST_DESCRIBE_STRUCT(TypeRuzAlignementMatierePrevisionnel, (),
                       (Ident, IdentMatiere, IdentAlignementPrevisionnel))
+TChampsNommesAutrement<
+    TChampNommeAutrement<&TypeRuzAlignementMatierePrevisionnel::IdentAlignementPrevisionnel,
+                         &TypeAlignementMatierePrevisionnel::NumeroAlignementPrev>>
+ChampsNommesAutrement(const TypeRuzAlignementMatierePrevisionnel*);
 
 class TRuzAlignementMatierePrevisionnel
-    : public TRuzXiMrvType<TXiAlignementMatierePrevisionnel, TypeRuzAlignementMatierePrevisionnel> {
+    : public TRuzXiMrvGenerique<TXiAlignementMatierePrevisionnel,
+                                TypeRuzAlignementMatierePrevisionnel> {
   CALVANE_CLASSE(TRuzAlignementMatierePrevisionnel, TRuzXiMrv)
 
  public:
-  using TRuzXiMrvType::TRuzXiMrvType;
-
- protected:
-  void RuzVersArticle(const TypeRuzAlignementMatierePrevisionnel& ARuz,
-                      TypeAlignementMatierePrevisionnel& AArticle, uint8_t AMode,
-                      TRef<IErreur>& AErreur) override;
-  void ArticleVersRuz(const TypeAlignementMatierePrevisionnel& AArticle,
-                      TypeRuzAlignementMatierePrevisionnel& ARuz, uint8_t AMode, uint32_t ANumero,
-                      TRef<IErreur>& AErreur) override;
+  using TRuzXiMrvGenerique::TRuzXiMrvGenerique;
 };
 
 TRuzAlignementMatierePrevisionnel RuzDeTable(const TXiAlignementMatierePrevisionnel*);

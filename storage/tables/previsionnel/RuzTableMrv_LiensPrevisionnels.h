@@ -7,10 +7,12 @@
 #include <boost/describe.hpp>
 #include <cstdint>
 
+#include "schooldata/niveaux/TableMrv_RelationMatiereMEF.h"
 #include "schooldata/previsionnel/TableMrv_RelationProfesseurPrevisionnel.h"
 #include "schooldata/previsionnel/TableMrv_RelationServicePrevisionnelMatiereMEF.h"
 #include "schooldata/previsionnel/TableMrv_RelationStructureMatiereMEF.h"
 #include "schooldata/previsionnel/TableMrv_RelationStructureServiceClassePrev.h"
+#include "schooldata/previsionnel/TableMrv_StructurePRV.h"
 #include "storage/tables/ConversionReferences.h"
 
 namespace calvane {
@@ -22,21 +24,18 @@ struct TypeRuzRelationStructureMatiereMEF {
 };
 BOOST_DESCRIBE_STRUCT(TypeRuzRelationStructureMatiereMEF, (),
                       (Ident, IdentStructure, IdentRelationMatiereMef))
+TChampsNommesAutrement<
+    TChampNommeAutrement<&TypeRuzRelationStructureMatiereMEF::IdentRelationMatiereMef,
+                         &TypeRelationStructureMatiereMEF::NumeroRelationMatiereMEF>>
+ChampsNommesAutrement(const TypeRuzRelationStructureMatiereMEF*);
 
 class TRuzRelationStructureMatiereMEF
-    : public TRuzXiMrvType<TXiRelationStructureMatiereMEF, TypeRuzRelationStructureMatiereMEF> {
+    : public TRuzXiMrvGenerique<TXiRelationStructureMatiereMEF,
+                                TypeRuzRelationStructureMatiereMEF> {
   CALVANE_CLASSE(TRuzRelationStructureMatiereMEF, TRuzXiMrv)
 
  public:
-  using TRuzXiMrvType::TRuzXiMrvType;
-
- protected:
-  void RuzVersArticle(const TypeRuzRelationStructureMatiereMEF& ARuz,
-                      TypeRelationStructureMatiereMEF& AArticle, uint8_t AMode,
-                      TRef<IErreur>& AErreur) override;
-  void ArticleVersRuz(const TypeRelationStructureMatiereMEF& AArticle,
-                      TypeRuzRelationStructureMatiereMEF& ARuz, uint8_t AMode, uint32_t ANumero,
-                      TRef<IErreur>& AErreur) override;
+  using TRuzXiMrvGenerique::TRuzXiMrvGenerique;
 };
 
 struct TypeRuzRelationServicePrevisionnelMatiereMEF {

@@ -5,8 +5,10 @@
 #include <boost/describe.hpp>
 #include <cstdint>
 
+#include "schooldata/niveaux/TableMrv_MEF.h"
+#include "schooldata/previsionnel/TableMrv_ClassePrev.h"
 #include "schooldata/previsionnel/TableMrv_RelationClassePrevMEF.h"
-#include "storage/cadre/RuzXiMrv.h"
+#include "storage/tables/ConversionReferences.h"
 
 namespace calvane {
 
@@ -18,19 +20,16 @@ struct TypeRuzRelationClassePrevMef {
 };
 BOOST_DESCRIBE_STRUCT(TypeRuzRelationClassePrevMef, (),
                       (Ident, IdentClassePrev, IdentMef, Effectif))
+TChampsNommesAutrement<TChampNommeAutrement<&TypeRuzRelationClassePrevMef::IdentMef,
+                                            &TypeRelationClassePrevMEF::NumeroMEF>>
+ChampsNommesAutrement(const TypeRuzRelationClassePrevMef*);
 
 class TRuzRelationClassePrevMef
-    : public TRuzXiMrvType<TXiRelationClassePrevMEF, TypeRuzRelationClassePrevMef> {
+    : public TRuzXiMrvGenerique<TXiRelationClassePrevMEF, TypeRuzRelationClassePrevMef> {
   CALVANE_CLASSE(TRuzRelationClassePrevMef, TRuzXiMrv)
 
  public:
-  using TRuzXiMrvType::TRuzXiMrvType;
-
- protected:
-  void RuzVersArticle(const TypeRuzRelationClassePrevMef& ARuz, TypeRelationClassePrevMEF& AArticle,
-                      uint8_t AMode, TRef<IErreur>& AErreur) override;
-  void ArticleVersRuz(const TypeRelationClassePrevMEF& AArticle, TypeRuzRelationClassePrevMef& ARuz,
-                      uint8_t AMode, uint32_t ANumero, TRef<IErreur>& AErreur) override;
+  using TRuzXiMrvGenerique::TRuzXiMrvGenerique;
 };
 
 TRuzRelationClassePrevMef RuzDeTable(const TXiRelationClassePrevMEF*);

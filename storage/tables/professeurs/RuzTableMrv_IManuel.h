@@ -7,7 +7,8 @@
 #include <string>
 
 #include "schooldata/professeurs/TableMrv_IManuel.h"
-#include "storage/cadre/RuzXiMrv.h"
+#include "schooldata/professeurs/TableMrv_Professeur.h"
+#include "storage/tables/ConversionReferences.h"
 
 namespace calvane {
 
@@ -25,17 +26,11 @@ BOOST_DESCRIBE_STRUCT(TypeRuzIManuel, (),
                       (Ident, Titre, EAN, UrlCouverture, ExistePourEleves, IdentProfesseur,
                        DateDernierEnvoi, Statut))
 
-class TRuzIManuel : public TRuzXiMrvType<TXiIManuel, TypeRuzIManuel> {
+class TRuzIManuel : public TRuzXiMrvGenerique<TXiIManuel, TypeRuzIManuel> {
   CALVANE_CLASSE(TRuzIManuel, TRuzXiMrv)
 
  public:
-  using TRuzXiMrvType::TRuzXiMrvType;
-
- protected:
-  void RuzVersArticle(const TypeRuzIManuel& ARuz, TypeIManuel& AArticle, uint8_t AMode,
-                      TRef<IErreur>& AErreur) override;
-  void ArticleVersRuz(const TypeIManuel& AArticle, TypeRuzIManuel& ARuz, uint8_t AMode,
-                      uint32_t ANumero, TRef<IErreur>& AErreur) override;
+  using TRuzXiMrvGenerique::TRuzXiMrvGenerique;
 };
 
 TRuzIManuel RuzDeTable(const TXiIManuel*);

@@ -8,10 +8,13 @@
 #include <boost/describe.hpp>
 #include <cstdint>
 
+#include "schooldata/etablissements/TableMrv_AHE.h"
+#include "schooldata/matieres/TableMrv_Matiere.h"
+#include "schooldata/professeurs/TableMrv_Professeur.h"
 #include "schooldata/professeurs/TableMrv_RelationProfAHE.h"
 #include "schooldata/professeurs/TableMrv_RelationProfsIncompatibles.h"
 #include "schooldata/professeurs/TableMrv_RelationRemplacantMatiere.h"
-#include "storage/cadre/RuzXiMrv.h"
+#include "storage/tables/ConversionReferences.h"
 
 namespace calvane {
 
@@ -38,48 +41,26 @@ struct TypeRuzRelationRemplacantMatiere {
 BOOST_DESCRIBE_STRUCT(TypeRuzRelationRemplacantMatiere, (), (Ident, IdentRemplacant, IdentMatiere))
 
 class TRuzRelationProfsIncompatibles
-    : public TRuzXiMrvType<TXiRelationProfsIncompatibles, TypeRuzRelationProfsIncompatibles> {
+    : public TRuzXiMrvGenerique<TXiRelationProfsIncompatibles, TypeRuzRelationProfsIncompatibles> {
   CALVANE_CLASSE(TRuzRelationProfsIncompatibles, TRuzXiMrv)
 
  public:
-  using TRuzXiMrvType::TRuzXiMrvType;
-
- protected:
-  void RuzVersArticle(const TypeRuzRelationProfsIncompatibles& ARuz,
-                      TypeRelationProfsIncompatibles& AArticle, uint8_t AMode,
-                      TRef<IErreur>& AErreur) override;
-  void ArticleVersRuz(const TypeRelationProfsIncompatibles& AArticle,
-                      TypeRuzRelationProfsIncompatibles& ARuz, uint8_t AMode, uint32_t ANumero,
-                      TRef<IErreur>& AErreur) override;
+  using TRuzXiMrvGenerique::TRuzXiMrvGenerique;
 };
 
-class TRuzRelationProfAHE : public TRuzXiMrvType<TXiRelationProfAHE, TypeRuzRelationProfAHE> {
+class TRuzRelationProfAHE : public TRuzXiMrvGenerique<TXiRelationProfAHE, TypeRuzRelationProfAHE> {
   CALVANE_CLASSE(TRuzRelationProfAHE, TRuzXiMrv)
 
  public:
-  using TRuzXiMrvType::TRuzXiMrvType;
-
- protected:
-  void RuzVersArticle(const TypeRuzRelationProfAHE& ARuz, TypeRelationProfAHE& AArticle,
-                      uint8_t AMode, TRef<IErreur>& AErreur) override;
-  void ArticleVersRuz(const TypeRelationProfAHE& AArticle, TypeRuzRelationProfAHE& ARuz,
-                      uint8_t AMode, uint32_t ANumero, TRef<IErreur>& AErreur) override;
+  using TRuzXiMrvGenerique::TRuzXiMrvGenerique;
 };
 
 class TRuzRelationRemplacantMatiere
-    : public TRuzXiMrvType<TXiRelationRemplacantMatiere, TypeRuzRelationRemplacantMatiere> {
+    : public TRuzXiMrvGenerique<TXiRelationRemplacantMatiere, TypeRuzRelationRemplacantMatiere> {
   CALVANE_CLASSE(TRuzRelationRemplacantMatiere, TRuzXiMrv)
 
  public:
-  using TRuzXiMrvType::TRuzXiMrvType;
-
- protected:
-  void RuzVersArticle(const TypeRuzRelationRemplacantMatiere& ARuz,
-                      TypeRelationRemplacantMatiere& AArticle, uint8_t AMode,
-                      TRef<IErreur>& AErreur) override;
-  void ArticleVersRuz(const TypeRelationRemplacantMatiere& AArticle,
-                      TypeRuzRelationRemplacantMatiere& ARuz, uint8_t AMode, uint32_t ANumero,
-                      TRef<IErreur>& AErreur) override;
+  using TRuzXiMrvGenerique::TRuzXiMrvGenerique;
 };
 
 TRuzRelationProfsIncompatibles RuzDeTable(const TXiRelationProfsIncompatibles*);

@@ -7,8 +7,10 @@
 #include <cstdint>
 #include <string>
 
+#include "schooldata/eleves/TableMrv_Eleve.h"
+#include "schooldata/matieres/TableMrv_Matiere.h"
 #include "schooldata/viescolaire/TableMrv_Dispense.h"
-#include "storage/cadre/RuzXiMrv.h"
+#include "storage/tables/ConversionReferences.h"
 
 namespace calvane {
 
@@ -23,17 +25,11 @@ struct TypeRuzDispense {
 BOOST_DESCRIBE_STRUCT(TypeRuzDispense, (),
                       (Ident, IdentEleve, IdentMatiere, DateDebut, DateFin, Commentaire))
 
-class TRuzDispense : public TRuzXiMrvType<TXiDispense, TypeRuzDispense> {
+class TRuzDispense : public TRuzXiMrvGenerique<TXiDispense, TypeRuzDispense> {
   CALVANE_CLASSE(TRuzDispense, TRuzXiMrv)
 
  public:
-  using TRuzXiMrvType::TRuzXiMrvType;
-
- protected:
-  void RuzVersArticle(const TypeRuzDispense& ARuz, TypeDispense& AArticle, uint8_t AMode,
-                      TRef<IErreur>& AErreur) override;
-  void ArticleVersRuz(const TypeDispense& AArticle, TypeRuzDispense& ARuz, uint8_t AMode,
-                      uint32_t ANumero, TRef<IErreur>& AErreur) override;
+  using TRuzXiMrvGenerique::TRuzXiMrvGenerique;
 };
 
 TRuzDispense RuzDeTable(const TXiDispense*);
