@@ -16,7 +16,6 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
-#include <iterator>
 #include <memory>
 #include <string>
 #include <utility>
@@ -66,9 +65,19 @@ std::filesystem::path EcrireFichierEcole(int32_t AClasses) {
   return chemin;
 }
 
-std::string LireOctets(const std::filesystem::path& AChemin) {
+// The file's bytes in one read into ATampon, already of the file's size. A string grown as
+// the file was read took several times as long, and a buffer made for each read pays for its
+// fresh pages as well: either moved with what the allocator held more than the loads they
+// were set against did.
+void LireOctetsDans(const std::filesystem::path& AChemin, std::string& ATampon) {
   std::ifstream fichier(AChemin, std::ios::binary);
-  return std::string(std::istreambuf_iterator<char>(fichier), std::istreambuf_iterator<char>());
+  fichier.read(ATampon.data(), static_cast<std::streamsize>(ATampon.size()));
+  if (fichier.gcount() != static_cast<std::streamsize>(ATampon.size())) ATampon.clear();
+  benchmark::DoNotOptimize(ATampon.data());
+}
+
+std::string TamponPour(const std::filesystem::path& AChemin) {
+  return std::string(static_cast<size_t>(std::filesystem::file_size(AChemin)), '\0');
 }
 
 // The argument: the number of classes.
@@ -109,7 +118,8 @@ void ChargerBaseEcole(benchmark::State& AEtat) {
     lecture.push_back(lu - cree);
     liberation.push_back(banc::TempsProcesseur() - lu);
   };
-  const auto lireSeulement = [&] { benchmark::DoNotOptimize(LireOctets(chemin)); };
+  std::string tampon = TamponPour(chemin);
+  const auto lireSeulement = [&] { LireOctetsDans(chemin, tampon); };
   banc::MesurerContreLimite(AEtat, charger, lireSeulement);
   // One load apart from the timed ones, so that the limit's reads and what the allocator kept
   // of the loads before are not taken for its own.
@@ -158,7 +168,8 @@ void ConstruireSqueletteEcole(benchmark::State& AEtat) {
   const std::filesystem::path chemin = EcrireFichierEcole(kClassesBanc);
   size_t elements = 0;
   const auto construire = [&] {
-    const std::string octets = LireOctets(chemin);
+    std::string octets = TamponPour(chemin);
+    LireOctetsDans(chemin, octets);
     TCustomMemoryStream flux(octets);
     TBinaryFormatter binaire(flux);
     TRef<TListeRuzFormatterClassMrv> liste = Creer<TListeRuzFormatterClassMrv>();
@@ -170,7 +181,8 @@ void ConstruireSqueletteEcole(benchmark::State& AEtat) {
     std::unique_ptr<TSqueletteRuzFichier> squelette = mono->ConstruireSquelette(nullptr);
     elements = squelette ? squelette->NombreElements() : 0;
   };
-  const auto lireSeulement = [&] { benchmark::DoNotOptimize(LireOctets(chemin)); };
+  std::string tampon = TamponPour(chemin);
+  const auto lireSeulement = [&] { LireOctetsDans(chemin, tampon); };
   banc::MesurerContreLimite(AEtat, construire, lireSeulement);
   std::filesystem::remove(chemin);
   if (elements == 0) AEtat.SkipWithError("le squelette de la base n'a pas été construit");

@@ -367,6 +367,17 @@ void TXiClientServeur_::SetIdentArticle(void* AEnregistrement, uint32_t AValeur)
 
 uint32_t TXiClientServeur_::NumeroDIdent(uint32_t AIdent) {
   if (!FIndexIdent) return 0;
+  // Rows are numbered from 1 as they are created and identifiers given from 1 in the same
+  // order, which a read from a file keeps: in a table that never lost a row, row n holds the
+  // identifier n, and after its last gap the rows sit as far below the last identifier as the
+  // row count does. Those two rows are tried before the index: a unique identifier is held by
+  // one row at most, so a row that holds it is the one the index would give.
+  if (AIdent != 0 && FIndexIdent->EstUnique()) {
+    if (IdentDeNumero(AIdent) == AIdent) return AIdent;
+    const uint32_t ecart = FDernierIdent - NombreArticles();
+    if (ecart != 0 && AIdent > ecart && IdentDeNumero(AIdent - ecart) == AIdent)
+      return AIdent - ecart;
+  }
   SetIdentArticle(FTamponIdent, AIdent);
   return FIndexIdent->ChercherNumeroSeul(FTamponIdent, 0);
 }

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <boost/describe.hpp>
+#include <string>
+#include <vector>
 
 #include "foundation/objet/OptionsLibrairies.h"
 #include "foundation/xi/XiGenerique.h"
@@ -401,6 +403,63 @@ TEST_F(XiClientServeur, TransformRenumbersAReference) {
   uint32_t decalage = 10;
   FEleves->ReferencesSortantes()[0]->Transformer(&e, &Decaler, &decalage);
   EXPECT_EQ(e.NumeroClasse, F6e + 10);
+}
+
+// Rows placed as a base file's read places them: each with the identifier it was stored with.
+class TXiLignesIdent : public TXiClientServeur<TypeClasse> {
+  CALVANE_CLASSE(TXiLignesIdent, TXiClientServeur<TypeClasse>)
+
+ public:
+  explicit TXiLignesIdent(bool AIdentUnique) : FIdentUnique(AIdentUnique) {}
+  int32_t GenreIndexIdent() override { return FIdentUnique ? 1 : 2; }
+
+ private:
+  bool FIdentUnique;
+};
+
+// Whatever numbers the rows took (in the order of their identifiers or not, gaps, numbers
+// given again after a deletion, equal identifiers where they are allowed), an identifier gives
+// the row the index holds for it: the live row of that identifier with the smallest number.
+TEST(XiClientServeurIdent, AnIdentifierGivesItsRowWhateverTheNumbers) {
+  struct {
+    const char* nom;
+    bool unique;
+    std::vector<uint32_t> idents;     // created in this order
+    std::vector<uint32_t> supprimes;  // numbers deleted after
+    std::vector<uint32_t> ensuite;    // created after the deletions
+    uint32_t dernierIdent;            // 0: the largest one created
+  } const cas[] = {
+      {"never lost a row", true, {1, 2, 3, 4, 5}, {}, {}, 0},
+      {"a gap in the identifiers", true, {1, 2, 4, 5, 6}, {}, {}, 0},
+      {"gaps before and after", true, {2, 3, 7, 8, 9}, {}, {}, 0},
+      {"identifiers out of order", true, {5, 3, 1, 2, 4}, {}, {}, 0},
+      {"the last identifier above every row", true, {1, 2, 3}, {}, {}, 10},
+      {"a number given again", true, {1, 2, 3, 4}, {2}, {9}, 0},
+      {"the row of a number deleted", true, {1, 2, 3, 4}, {3}, {}, 0},
+      {"equal identifiers", false, {2, 2, 1}, {}, {}, 0},
+      {"equal identifiers, the first deleted", false, {3, 1, 3, 3}, {1}, {}, 0},
+  };
+  for (const auto& c : cas) {
+    SCOPED_TRACE(c.nom);
+    auto table = CreerPossede<TXiLignesIdent>(c.unique);
+    const auto placer = [&](uint32_t AIdent) {
+      TypeClasse ligne{AIdent, std::to_string(AIdent)};
+      ASSERT_NE(table->TXiCourant::Creer(&ligne), 0u);
+      if (AIdent > table->DernierIdent()) table->SetDernierIdent(AIdent);
+    };
+    for (uint32_t ident : c.idents) placer(ident);
+    for (uint32_t numero : c.supprimes) ASSERT_TRUE(table->Supprimer(numero));
+    for (uint32_t ident : c.ensuite) placer(ident);
+    if (c.dernierIdent != 0) table->SetDernierIdent(c.dernierIdent);
+    for (uint32_t ident = 0; ident <= table->DernierIdent() + 2; ++ident) {
+      SCOPED_TRACE(ident);
+      uint32_t attendu = 0;
+      for (uint32_t numero = 1; numero <= 2 * table->DernierIdent() + 2 && attendu == 0;
+           ++numero)
+        if (ident != 0 && table->IdentDeNumero(numero) == ident) attendu = numero;
+      EXPECT_EQ(table->NumeroDIdent(ident), attendu);
+    }
+  }
 }
 
 TEST(XiClientServeurOrdre, TablesGoInAnyOrder) {
