@@ -82,10 +82,11 @@ class TConstructionLignes {
  public:
   TConstructionLignes(TBaseXiMrv& ABase, const TypeBulletin& AModele, uint32_t APeriode,
                       bool ABlanc, const TDroitsUtilisateurBulletin& AUtilisateur,
-                      TCacheMoyennesClasse& ACacheMoyennes)
+                      TCacheMoyennesClasse& ACacheMoyennes, TCacheAffichageServices* ACacheServices)
       : FBase(ABase),
         FUtilisateur(AUtilisateur),
         FCacheMoyennes(ACacheMoyennes),
+        FCacheServices(ACacheServices),
         FModele(AModele),
         FInfos(*InfosAffichageBulletinCourantes()),
         FPeriode(APeriode),
@@ -156,6 +157,8 @@ class TConstructionLignes {
   const TDroitsUtilisateurBulletin& FUtilisateur;
   // The class's passes over its pupils, shared by the cards of one generation.
   TCacheMoyennesClasse& FCacheMoyennes;
+  // What listing the class's services asks again, shared likewise; null for a card of its own.
+  TCacheAffichageServices* FCacheServices;
   const TypeBulletin& FModele;
   TypeInfosAffichageBulletin& FInfos;
   uint32_t FPeriode;
@@ -425,10 +428,10 @@ void TConstructionLignes::Construire() {
   InitialiserAffichageServices(FBase);
   if (FClasse) {
     const uint32_t selection[] = {classe};
-    ConstruireAffichageServicesSimple(FBase, GL_Classe, selection, 0, true);
+    ConstruireAffichageServicesSimple(FBase, GL_Classe, selection, 0, true, FCacheServices);
   } else {
     const uint32_t selection[] = {eleve};
-    ConstruireAffichageServicesSimple(FBase, GL_Eleve, selection, classe, true);
+    ConstruireAffichageServicesSimple(FBase, GL_Eleve, selection, classe, true, FCacheServices);
   }
   TXiAffichageService& services = *affichage.TableAffichageService;
   TXiAffichageBulletin& blocs = *FInfos.TableAffichageBulletin;
@@ -563,7 +566,8 @@ void TConstructionLignes::Construire() {
 
 void ConstruireLignesBulletin(TBaseXiMrv& ABase, const TypeBulletin& AModele, uint32_t APeriode,
                               bool ABlanc, const TDroitsUtilisateurBulletin& AUtilisateur,
-                              TCacheMoyennesClasse* ACacheMoyennes) {
+                              TCacheMoyennesClasse* ACacheMoyennes,
+                              TCacheAffichageServices* ACacheServices) {
   TypeInfosAffichageBulletin* infos = InfosAffichageBulletinCourantes();
   if (!infos || !infos->TableAffichageBulletin || !infos->TableServiceNotation ||
       !ABase.Requetes<TRequetesCalculMoyenne>())
@@ -571,7 +575,7 @@ void ConstruireLignesBulletin(TBaseXiMrv& ABase, const TypeBulletin& AModele, ui
   const TRestaurerTablesBase restaurer(ABase);
   TCacheMoyennesClasse propre;
   TConstructionLignes(ABase, AModele, APeriode, ABlanc, AUtilisateur,
-                      ACacheMoyennes ? *ACacheMoyennes : propre)
+                      ACacheMoyennes ? *ACacheMoyennes : propre, ACacheServices)
       .Construire();
 }
 
@@ -676,7 +680,8 @@ void RestreindreSelonUtilisateur(TypeInfosAffichageBulletin& AInfos,
 
 bool ConstruireBulletinEleve(TBaseXiMrv& ABase, uint32_t AEleve, uint32_t AClasse, bool AAvecNotes,
                              bool AModeConseil, const TDroitsUtilisateurBulletin& AUtilisateur,
-                             TCacheMoyennesClasse* ACacheMoyennes) {
+                             TCacheMoyennesClasse* ACacheMoyennes,
+                             TCacheAffichageServices* ACacheServices) {
   const TDroitsUtilisateurBulletin utilisateur = AUtilisateur.EnMode(AModeConseil);
   TypeInfosAffichageBulletin* infos = InfosAffichageBulletinCourantes();
   if (!infos) return false;
@@ -737,7 +742,8 @@ bool ConstruireBulletinEleve(TBaseXiMrv& ABase, uint32_t AEleve, uint32_t AClass
 
   TCacheMoyennesClasse propre;
   TCacheMoyennesClasse& cache = ACacheMoyennes ? *ACacheMoyennes : propre;
-  ConstruireLignesBulletin(ABase, modele, periode, !AAvecNotes, utilisateur, &cache);
+  ConstruireLignesBulletin(ABase, modele, periode, !AAvecNotes, utilisateur, &cache,
+                           ACacheServices);
   CalculerMoyennesGenerales(ABase, periode, &cache);
   RenumeroterRegroupements();
   CreerAppreciationsGenerales(ABase, periode,
@@ -748,7 +754,8 @@ bool ConstruireBulletinEleve(TBaseXiMrv& ABase, uint32_t AEleve, uint32_t AClass
 
 void ConstruireBulletinClasse(TBaseXiMrv& ABase, uint32_t AClasse, bool AAvecNotes,
                               bool AModeConseil, const TDroitsUtilisateurBulletin& AUtilisateur,
-                              TCacheMoyennesClasse* ACacheMoyennes) {
+                              TCacheMoyennesClasse* ACacheMoyennes,
+                              TCacheAffichageServices* ACacheServices) {
   const TDroitsUtilisateurBulletin utilisateur = AUtilisateur.EnMode(AModeConseil);
   TypeInfosAffichageBulletin* infos = InfosAffichageBulletinCourantes();
   if (!infos) return;
@@ -817,7 +824,7 @@ void ConstruireBulletinClasse(TBaseXiMrv& ABase, uint32_t AClasse, bool AAvecNot
 
   TCacheMoyennesClasse propre;
   TCacheMoyennesClasse& cache = ACacheMoyennes ? *ACacheMoyennes : propre;
-  ConstruireLignesBulletin(ABase, modele, periode, !AAvecNotes, {}, &cache);
+  ConstruireLignesBulletin(ABase, modele, periode, !AAvecNotes, {}, &cache, ACacheServices);
   TypeNote brute = 0, hyper = 0, nette = 0;
   int32_t rang = 0;
   cache.GeneralesClasse(ABase, AClasse, 0, false, 0).Donner(0, nullptr, rang, hyper, nette, brute);

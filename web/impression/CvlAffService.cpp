@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <map>
+#include <optional>
 #include <set>
 #include <vector>
 
@@ -14,25 +15,23 @@
 #include "schooldata/classes/TableMrv_Classe.h"
 #include "schooldata/competences/TableMrv_Evaluation.h"
 #include "schooldata/competences/TableMrv_RelationEvaluationEleve.h"
-#include "schooldata/eleves/Requetes_Eleve.h"
 #include "schooldata/eleves/TableMrv_Eleve.h"
 #include "schooldata/groupes/TableMrv_Groupe.h"
 #include "schooldata/matieres/TableMrv_Matiere.h"
 #include "schooldata/matieres/TableMrv_SousMatiere.h"
-#include "schooldata/matieres/TableMrv_SurMatiere.h"
 #include "schooldata/moyennes/ContexteNotation.h"
 #include "schooldata/notation/Requetes_Coefficient.h"
 #include "schooldata/notation/Requetes_ServiceNotation.h"
 #include "schooldata/notation/TableMrv_CoefficientGeneral.h"
 #include "schooldata/notation/TableMrv_NoteDEleve.h"
 #include "schooldata/notation/TableMrv_PeriodeNotation.h"
-#include "schooldata/notation/TableMrv_RelationDevoirService.h"
 #include "schooldata/notation/TableMrv_RelationEleveJeuCoefficient.h"
 #include "schooldata/notation/TableMrv_RelationNiveauPeriodeNotation.h"
 #include "schooldata/notation/TableMrv_RelationPeriodeNotationService.h"
 #include "schooldata/notation/TableMrv_Service.h"
 #include "schooldata/professeurs/TableMrv_Professeur.h"
 #include "schooldata/tables/CatalogueTablesMrv.h"
+#include "web/impression/CacheAffichageServices.h"
 
 namespace calvane {
 
@@ -49,64 +48,6 @@ std::vector<uint32_t>& PileLignes() {
   return pile;
 }
 
-// Ranks of the rows of the school tables in their name order, made once per construction.
-class TRangs {
- public:
-  explicit TRangs(TBaseXiMrv& ABase) : FBase(ABase) {}
-
-  uint32_t Matiere(uint32_t AMatiere) {
-    if (AMatiere == 0) return 0;
-    auto* index = TableDeBase<TXiMatiere>(FBase).IndexLibelleCode();
-    return index ? static_cast<uint32_t>(std::max(index->RangDeNumero(AMatiere), 0)) : 0;
-  }
-  uint32_t SousMatiere(uint32_t ASousMatiere) {
-    return Rang(FSousMatieres, TableDeBase<TXiSousMatiere>(FBase), ASousMatiere,
-                [](const TypeSousMatiere& ALigne) {
-                  return std::to_string(ALigne.NumeroMatiereMere) + '\x01' + ALigne.Libelle;
-                });
-  }
-  uint32_t SurMatiere(uint32_t ASurMatiere) {
-    return Rang(FSurMatieres, TableDeBase<TXiSurMatiere>(FBase), ASurMatiere,
-                [](const TypeSurMatiere& ALigne) { return ALigne.Libelle; });
-  }
-  uint32_t Classe(uint32_t AClasse) {
-    return Rang(FClasses, TableDeBase<TXiClasse>(FBase), AClasse,
-                [](const TypeClasse& ALigne) { return ALigne.Nom; });
-  }
-  uint32_t Groupe(uint32_t AGroupe) {
-    return Rang(FGroupes, TableDeBase<TXiGroupe>(FBase), AGroupe,
-                [](const TypeGroupe& ALigne) { return ALigne.NomCALVANE; });
-  }
-  uint32_t Professeur(uint32_t AProfesseur) {
-    return Rang(FProfesseurs, TableDeBase<TXiProfesseur>(FBase), AProfesseur,
-                [](const TypeProfesseur& ALigne) { return ALigne.Nom + '\x01' + ALigne.Prenom; });
-  }
-
- private:
-  template <class Table, class Cle>
-  static uint32_t Rang(std::map<uint32_t, uint32_t>& ARangs, Table& ATable, uint32_t ANumero,
-                       Cle ACle) {
-    if (ANumero == 0) return 0;
-    if (ARangs.empty()) {
-      std::vector<std::pair<std::string, uint32_t>> lignes;
-      for (uint32_t numero : ATable.ListeNumeros())
-        lignes.emplace_back(ACle(ATable.Donnees(numero)), numero);
-      std::sort(lignes.begin(), lignes.end());
-      for (size_t i = 0; i < lignes.size(); ++i)
-        ARangs[lignes[i].second] = static_cast<uint32_t>(i + 1);
-    }
-    auto trouve = ARangs.find(ANumero);
-    return trouve == ARangs.end() ? 0 : trouve->second;
-  }
-
-  TBaseXiMrv& FBase;
-  std::map<uint32_t, uint32_t> FSousMatieres;
-  std::map<uint32_t, uint32_t> FSurMatieres;
-  std::map<uint32_t, uint32_t> FClasses;
-  std::map<uint32_t, uint32_t> FGroupes;
-  std::map<uint32_t, uint32_t> FProfesseurs;
-};
-
 // The periods of the class's grading scheme: its own official ones, the year, the user's.
 bool PeriodeDuGenreDeLaClasse(TXiPeriodeNotation& APeriodes, uint32_t APeriode,
                               TypeGenreNotation AGenreClasse) {
@@ -117,7 +58,8 @@ bool PeriodeDuGenreDeLaClasse(TXiPeriodeNotation& APeriodes, uint32_t APeriode,
 
 class TConstruction {
  public:
-  TConstruction(TBaseXiMrv& ABase, TypeInfosAffichageService& AInfos)
+  TConstruction(TBaseXiMrv& ABase, TypeInfosAffichageService& AInfos,
+                TCacheAffichageServices& ACache)
       : FBase(ABase),
         FInfos(AInfos),
         FServices(TableDeBase<TXiService>(ABase)),
@@ -125,7 +67,8 @@ class TConstruction {
         FPeriodes(TableDeBase<TXiPeriodeNotation>(ABase)),
         FRequetes(*ABase.Requetes<TRequetesServiceNotation>()),
         FContexte(TContexteNotation::Instance().PeriodeNotationCalcul),
-        FRangs(ABase) {
+        FCache(ACache),
+        FRangs(ACache.Rangs()) {
     FDebut = FContexte.DateDebutNotation;
     FFin = FContexte.DateFinNotation;
     if (FDebut == 0 && FFin == 0) {
@@ -167,7 +110,9 @@ class TConstruction {
   void CoefficientsParClasse(TypeAffichageService& ALigne, const std::vector<uint32_t>& APartages,
                              bool ARattache);
   // The service's assignments on the current period (all of them without one).
-  std::vector<uint32_t> DevoirsDuService(uint32_t AService);
+  const std::vector<uint32_t>& DevoirsDuService(uint32_t AService) {
+    return FCache.DevoirsDuService(AService, FContexte.NumeroPeriodeNotation);
+  }
   // A pupil list's counts: the selected pupils' graded assignments, the filter class's.
   void CompterDevoirsEleves(TypeAffichageService& ALigne);
   // On a pupil list, the evaluations among AEvaluations that each selected pupil following the
@@ -183,7 +128,8 @@ class TConstruction {
   TXiPeriodeNotation& FPeriodes;
   TRequetesServiceNotation& FRequetes;
   const TypePeriodeNotationCalcul& FContexte;
-  TRangs FRangs;
+  TCacheAffichageServices& FCache;
+  TRangsAffichageServices& FRangs;
   TDateTime FDebut = 0;
   TDateTime FFin = 0;
   std::set<uint32_t> FVus;
@@ -219,8 +165,8 @@ bool TConstruction::EstInactif(uint32_t AService) {
 }
 
 bool TConstruction::GroupeAvecElevesDeClasse(uint32_t AService, uint32_t AClasse) {
-  return FRequetes.ListerElevesDuService(AService, FDebut, FFin)
-      .Intersects(FBase.Requetes<TRequetesEleve>()->ElevesDeClasse(AClasse, false, FDebut, FFin));
+  return FCache.ElevesDuService(AService, FDebut, FFin)
+      .Intersects(FCache.ElevesDeClasse(AClasse, FDebut, FFin));
 }
 
 uint16_t TConstruction::Coefficient(uint32_t AService, bool& APlusieurs, bool* ATrouve) {
@@ -391,25 +337,11 @@ void TConstruction::AjouterServiceCourant(uint32_t AService) {
   RemplirCoefficientsOptionnels();
 }
 
-std::vector<uint32_t> TConstruction::DevoirsDuService(uint32_t AService) {
-  auto& liens = TableDeBase<TXiRelationDevoirService>(FBase);
-  const uint32_t periode = FContexte.NumeroPeriodeNotation;
-  std::vector<uint32_t> devoirs;
-  for (uint32_t lien : liens.ListerRelationsDuService(AService)) {
-    const auto& ligne = liens.Donnees(lien);
-    if (periode == 0 || ligne.NumeroPeriodeNotationPrincipale == periode ||
-        ligne.NumeroPeriodeNotationSecondaire == periode)
-      devoirs.push_back(ligne.NumeroDevoir);
-  }
-  return devoirs;
-}
-
 void TConstruction::CompterDevoirsEleves(TypeAffichageService& ALigne) {
   auto& notes = TableDeBase<TXiNoteDEleve>(FBase);
-  const std::vector<uint32_t> devoirs = DevoirsDuService(ALigne.NumeroService);
+  const std::vector<uint32_t>& devoirs = DevoirsDuService(ALigne.NumeroService);
   // The same count for every selected pupil who follows the service, else -1.
-  const TypeEnsembleCardinal suivent =
-      FRequetes.ListerElevesDuService(ALigne.NumeroService, FDebut, FFin);
+  const TypeEnsembleCardinal& suivent = FCache.ElevesDuService(ALigne.NumeroService, FDebut, FFin);
   ALigne.NombreDevoirsEleves = -2;
   for (uint32_t eleve : FEleves) {
     if (!suivent.Contains(eleve)) continue;
@@ -421,19 +353,9 @@ void TConstruction::CompterDevoirsEleves(TypeAffichageService& ALigne) {
     else if (ALigne.NombreDevoirsEleves != nombre)
       ALigne.NombreDevoirsEleves = -1;
   }
-  if (const uint32_t classe = FInfos.NumeroClassePourFiltre; classe != 0) {
-    const TypeEnsembleCardinal eleves =
-        FBase.Requetes<TRequetesEleve>()->ElevesDeClasse(classe, false, FDebut, FFin);
-    uint32_t nombre = 0;
-    for (uint32_t devoir : devoirs) {
-      const std::vector<uint32_t> notees = notes.ListerElevesDuDevoir(devoir);
-      nombre += std::any_of(notees.begin(), notees.end(),
-                            [&eleves](uint32_t AEleve) { return eleves.Contains(AEleve); })
-                    ? 1
-                    : 0;
-    }
-    ALigne.NombreDevoirs = nombre;
-  }
+  if (const uint32_t classe = FInfos.NumeroClassePourFiltre; classe != 0)
+    ALigne.NombreDevoirs = FCache.DevoirsNotesDeClasse(
+        ALigne.NumeroService, FContexte.NumeroPeriodeNotation, classe, FDebut, FFin);
 }
 
 void TConstruction::CompterEvaluationsEleves(TypeAffichageService& ALigne,
@@ -443,8 +365,7 @@ void TConstruction::CompterEvaluationsEleves(TypeAffichageService& ALigne,
   evalues.reserve(AEvaluations.size());
   for (uint32_t evaluation : AEvaluations)
     evalues.push_back(resultats.ListerElevesDeLEvaluation(evaluation));
-  const TypeEnsembleCardinal suivent =
-      FRequetes.ListerElevesDuService(ALigne.NumeroService, FDebut, FFin);
+  const TypeEnsembleCardinal& suivent = FCache.ElevesDuService(ALigne.NumeroService, FDebut, FFin);
   int32_t commun = -2;
   for (uint32_t eleve : FEleves) {
     if (!suivent.Contains(eleve)) continue;
@@ -704,7 +625,7 @@ void DepilerLigneCourante() {
 
 void ConstruireAffichageServices(TBaseXiMrv& ABase, TypeGenreListe AGenreListe,
                                  std::span<const uint32_t> ASelection, uint32_t AClassePourFiltre,
-                                 bool ASurPeriodeCourante) {
+                                 bool ASurPeriodeCourante, TCacheAffichageServices* ACache) {
   TypeInfosAffichageService* infos = InfosAffichageServiceCourantes();
   if (!infos) return;
   InitialiserAffichageServices(ABase);
@@ -713,7 +634,10 @@ void ConstruireAffichageServices(TBaseXiMrv& ABase, TypeGenreListe AGenreListe,
   infos->GenresDesServices = {};
   infos->GroupeParClasse = false;
   infos->GenreListe = AGenreListe;
-  TConstruction construction(ABase, *infos);
+  std::optional<TCacheAffichageServices> propre;
+  if (!ACache || &ACache->Base() != &ABase) ACache = &propre.emplace(ABase);
+  TCacheAffichageServices& cache = *ACache;
+  TConstruction construction(ABase, *infos, cache);
   auto& services = TableDeBase<TXiService>(ABase);
   auto& requetes = *ABase.Requetes<TRequetesServiceNotation>();
   switch (AGenreListe) {
@@ -754,17 +678,13 @@ void ConstruireAffichageServices(TBaseXiMrv& ABase, TypeGenreListe AGenreListe,
       const TDateTime debut = construction.Debut();
       const TDateTime fin = construction.Fin();
       // The group services a pupil follows: those whose group holds him over the range.
-      std::vector<std::pair<uint32_t, TypeEnsembleCardinal>> servicesDeGroupe;
-      for (uint32_t service : services.ListeNumeros())
-        if (services.EstUnServiceDeGroupe(service) && services.GetGroupe(service) != 0)
-          servicesDeGroupe.emplace_back(service,
-                                        requetes.ListerElevesDuService(service, debut, fin));
+      const auto& servicesDeGroupe = cache.ServicesDeGroupe(debut, fin);
       construction.FEleves.assign(ASelection.begin(), ASelection.end());
       for (uint32_t eleve : ASelection) {
         for (uint32_t service : requetes.ListerServicesDeLEleve(eleve, debut, fin))
           construction.Ajouter(service);
         for (const auto& [service, eleves] : servicesDeGroupe)
-          if (eleves.Contains(eleve)) construction.Ajouter(service);
+          if (eleves->Contains(eleve)) construction.Ajouter(service);
       }
       break;
     }
@@ -792,9 +712,10 @@ void ConstruireAffichageServices(TBaseXiMrv& ABase, TypeGenreListe AGenreListe,
 
 void ConstruireAffichageServicesSimple(TBaseXiMrv& ABase, TypeGenreListe AGenreListe,
                                        std::span<const uint32_t> ASelection,
-                                       uint32_t AClassePourFiltre, bool ASurPeriodeCourante) {
+                                       uint32_t AClassePourFiltre, bool ASurPeriodeCourante,
+                                       TCacheAffichageServices* ACache) {
   ConstruireAffichageServices(ABase, AGenreListe, ASelection, AClassePourFiltre,
-                              ASurPeriodeCourante);
+                              ASurPeriodeCourante, ACache);
 }
 
 void CalculerValeursDeTri(const std::string& AColonne, const std::string& AColonne2,

@@ -15,6 +15,7 @@
 namespace calvane {
 
 class TBaseXiMrv;
+class TCacheAffichageServices;
 
 enum TypeGenreListe : uint8_t {
   GL_Aucune,
@@ -99,12 +100,16 @@ void DepilerLigneCourante();
 
 // The services of the selection (subjects, teachers, classes, groups or pupils by kind of list)
 // under the current grading context, then their counts. The selection is bounded by its span.
+// ACache, what the lists of one generation share (CacheAffichageServices.h); without it, or
+// for another base, the list keeps its own.
 void ConstruireAffichageServices(TBaseXiMrv& ABase, TypeGenreListe AGenreListe,
                                  std::span<const uint32_t> ASelection, uint32_t AClassePourFiltre,
-                                 bool ASurPeriodeCourante);
+                                 bool ASurPeriodeCourante,
+                                 TCacheAffichageServices* ACache = nullptr);
 void ConstruireAffichageServicesSimple(TBaseXiMrv& ABase, TypeGenreListe AGenreListe,
                                        std::span<const uint32_t> ASelection,
-                                       uint32_t AClassePourFiltre, bool ASurPeriodeCourante);
+                                       uint32_t AClassePourFiltre, bool ASurPeriodeCourante,
+                                       TCacheAffichageServices* ACache = nullptr);
 
 // Writes the sort values of every line for the two columns (service column names, or an
 // optional-coefficient column: a letter then the period's number).

@@ -67,6 +67,7 @@ void TImprimableBulletin::InitialiserImpression() {
   SauverContexteNotation();
   FSourcesListes.Vider();
   FCacheMoyennes = std::make_unique<TCacheMoyennesClasse>();
+  FCacheServices = std::make_unique<TCacheAffichageServices>(BaseMrv());
   TReservationRectsNumeroPage& reservations = FRapport->ReservationRectsNumeroPage();
   reservations.FPolice.FNom = GetOptionsBulletin().FPolice.FNom;
   reservations.FLibellePage = false;
@@ -89,6 +90,7 @@ void TImprimableBulletin::InitialiserImpression() {
                                                  options, false, FModeConseil);
       liste->FUtilisateur = FUtilisateur;
       liste->FCacheMoyennes = FCacheMoyennes.get();
+      liste->FCacheServices = FCacheServices.get();
       FSourcesListes.AjouterListe(std::move(liste), false);
       FRapport->Progresser(1);
     }
@@ -98,9 +100,12 @@ void TImprimableBulletin::InitialiserImpression() {
 
 void TImprimableBulletin::TerminerImpression() {
   for (int32_t i = 0; i < FSourcesListes.Nombre(); ++i)
-    if (auto* liste = dynamic_cast<TListeBulletin*>(&FSourcesListes.Liste(i)))
+    if (auto* liste = dynamic_cast<TListeBulletin*>(&FSourcesListes.Liste(i))) {
       liste->FCacheMoyennes = nullptr;
+      liste->FCacheServices = nullptr;
+    }
   FCacheMoyennes.reset();
+  FCacheServices.reset();
   TImprimableBulletinReleve::TerminerImpression();
 }
 

@@ -11,6 +11,7 @@
 #include "schooldata/moyennes/CacheMoyennesClasse.h"
 #include "schooldata/releves/TableMrv_Bulletin.h"
 #include "sessions/reponses/XmlDonnee.h"
+#include "web/impression/CacheAffichageServices.h"
 #include "web/impression/CvlAffService.h"
 #include "web/impression/ImprimableBulletinReleve.h"
 #include "web/impression/ListeBulletin.h"
@@ -113,6 +114,7 @@ class TImprimableBulletin : public TImprimableBulletinReleve {
   TDroitsUtilisateurBulletin FUtilisateur;
   // Null outside a generation.
   std::unique_ptr<TCacheMoyennesClasse> FCacheMoyennes;
+  std::unique_ptr<TCacheAffichageServices> FCacheServices;
 
  protected:
   bool FEditionWeb = false;

@@ -104,10 +104,11 @@ void TListeBulletin::ConstruireAffichage() {
   const TGardeInfosAffichageBulletin garde(FAffichage);
   if (FGenreBulletin == impBulletinClasse)
     ConstruireBulletinClasse(FBase, FInfosSource.FNumeroClasse, !FBulletinVierge, FModeConseil,
-                             FUtilisateur, FCacheMoyennes);
+                             FUtilisateur, FCacheMoyennes, FCacheServices);
   else
     ConstruireBulletinEleve(FBase, FInfosSource.FNumeroEleve, FInfosSource.FNumeroClasse,
-                            !FBulletinVierge, FModeConseil, FUtilisateur, FCacheMoyennes);
+                            !FBulletinVierge, FModeConseil, FUtilisateur, FCacheMoyennes,
+                            FCacheServices);
   TXiAffichageBulletin* blocs = FAffichage.TableAffichageBulletin.get();
   FBulletinVide = !blocs || blocs->NombreArticles() == 0;
   if (blocs) {

@@ -11,6 +11,7 @@
 namespace calvane {
 
 class TBaseXiMrv;
+class TCacheAffichageServices;
 class TCacheMoyennesClasse;
 class TOptionsBulletin;
 
@@ -96,9 +97,10 @@ class TListeBulletin : public TListeBulletinReleve {
   bool FModeConseil;
   // The web user the card is made for; none for the administration's prints.
   TDroitsUtilisateurBulletin FUtilisateur;
-  // The class's passes over its pupils that the generation's cards share; null for a card of
-  // its own.
+  // The class's passes over its pupils and what listing its services asks again, that the
+  // generation's cards share; null for a card of its own.
   TCacheMoyennesClasse* FCacheMoyennes = nullptr;
+  TCacheAffichageServices* FCacheServices = nullptr;
 
  private:
   // Height of the first AElements elements of the current service.

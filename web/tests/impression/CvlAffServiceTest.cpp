@@ -11,6 +11,7 @@
 #include "schooldata/notation/TableMrv_RelationEleveJeuCoefficient.h"
 #include "schooldata/notation/TableMrv_RelationNiveauPeriodeNotation.h"
 #include "schooldata/tests/moyennes/BaseMoyennesEssai.h"
+#include "web/impression/CacheAffichageServices.h"
 #include "web/impression/CvlAffService.h"
 #include "web/impression/TableAffCvl_AffichageService.h"
 
@@ -120,6 +121,65 @@ TEST_F(CvlAffServiceTest, AFilterClassKeepsAGroupHoldingOneOfItsPupilsAndDropsOn
   EXPECT_NE(Ligne(avecMartin), nullptr);
   EXPECT_EQ(Ligne(avecDurand), nullptr);
   EXPECT_EQ(FInfos.NumeroClassePourFiltre, F3A);
+}
+
+// The lists of one generation share what they ask again (ranks, pupils of services and classes,
+// the filter class's graded assessments): each reads as the same list built alone, under each
+// pupil's own class and under each period.
+TEST_F(CvlAffServiceTest, ListsSharingOneCacheReadAsTheSameListsBuiltAlone) {
+  const auto groupe = [this](const char* ANom, std::initializer_list<uint32_t> AClasses) {
+    TypeGroupe ligne = Table<TXiGroupe>().NouvelArticle();
+    ligne.NomCALVANE = ligne.NomZAV = ANom;
+    const uint32_t numero = Table<TXiGroupe>().Creer(ligne);
+    for (uint32_t classe : AClasses) Composante(numero, TypeGenreRessource::Classe, classe);
+    return Service(GS_Matiere, FFrancais, Professeur(ANom), 0, numero, 0);
+  };
+  const uint32_t commun = groupe("Atelier", {F3A, F3B});
+  const uint32_t de3A = groupe("Atelier 3A", {F3A});
+  const uint32_t premier = Devoir(commun, {.Principale = T(0)});
+  const uint32_t second = Devoir(commun, {.Principale = T(1)});
+  Note(premier, FEleve3A, N(12));
+  Note(premier, FEleve3B, N(9));
+  Note(second, FEleve3A, N(14));
+  // Each line's service and the figures the shared passes give, in the order of the sort index.
+  const auto lignes = [this] {
+    std::vector<std::vector<int64_t>> liste;
+    for (uint32_t service : ServicesTries()) {
+      const TypeAffichageService& l = *Ligne(service);
+      liste.push_back({l.NumeroService, l.RangMatiere, l.RangSousMatiere, l.RangClasse,
+                       l.RangGroupe, l.RangProfesseur, l.RangSurMatiereDuPere, l.RangClasseDuPere,
+                       l.RangGroupeDuPere, l.RangProfesseurDuPere, l.NombreDevoirs,
+                       l.NombreDevoirsService, l.NombreDevoirsEleves, l.NombreEvaluationsPeriode});
+    }
+    return liste;
+  };
+  const struct {
+    uint32_t Eleve, Classe;
+    TypeChoixNotation Choix;
+    int32_t Periode;
+    uint32_t NotesDeClasse;
+  } cas[] = {{FEleve3A, F3A, TousLesDevoirs, -1, 2},
+             {FEleve3B, F3B, TousLesDevoirs, -1, 1},
+             {FEleve3A, F3A, ParPeriode, 0, 1},
+             {FEleve3B, F3B, ParPeriode, 1, 0}};
+  const auto construire = [&](const auto& ACas, TCacheAffichageServices* ACache) {
+    Contexte(ACas.Choix, ACas.Periode < 0 ? 0 : T(ACas.Periode));
+    const uint32_t eleves[] = {ACas.Eleve};
+    ConstruireAffichageServices(*FBase, GL_Eleve, eleves, ACas.Classe, false, ACache);
+  };
+  std::vector<std::vector<std::vector<int64_t>>> seules;
+  for (const auto& c : cas) {
+    construire(c, nullptr);
+    ASSERT_NE(Ligne(commun), nullptr);
+    EXPECT_EQ(Ligne(commun)->NombreDevoirs, c.NotesDeClasse) << c.Eleve << " " << c.Periode;
+    EXPECT_EQ(Ligne(de3A) != nullptr, c.Classe == F3A) << c.Eleve;
+    seules.push_back(lignes());
+  }
+  TCacheAffichageServices cache(*FBase);
+  for (size_t i = 0; i < std::size(cas); ++i) {
+    construire(cas[i], &cache);
+    EXPECT_EQ(lignes(), seules[i]) << i;
+  }
 }
 
 TEST_F(CvlAffServiceTest, APupilListCountsTheAssignmentsItsPupilsAreGradedOn) {

@@ -27,6 +27,7 @@
 #include "schooldata/competences/TableMrv_RelationElevePilierDeCompetence.h"
 #include "schooldata/entreprises/TableMrv_Entreprise.h"
 #include "schooldata/entreprises/TableMrv_MaitreDeStage.h"
+#include "schooldata/matieres/TableMrv_SousMatiere.h"
 #include "schooldata/matieres/TableMrv_SurMatiere.h"
 #include "schooldata/moyennes/RequetesVisuCalculMoyenne.h"
 #include "schooldata/notation/TableMrv_Appreciation.h"
@@ -974,7 +975,7 @@ std::map<std::string, std::string> TextesDesCartes(TBaseXiMrv& ABase, const fs::
   for (const TypeInfosImpression& infos : AInfos) source->FListeInfosEleveClasse.Append(infos);
   rapport.AjouterSourceImprimable(std::move(source));
   rapport.GenererPages();
-  ACacheLibere = imprimable->FCacheMoyennes == nullptr;
+  ACacheLibere = imprimable->FCacheMoyennes == nullptr && imprimable->FCacheServices == nullptr;
   std::map<std::string, std::string> textes;
   for (int32_t i = 0; i < cible.ListeDocuments().Count(); ++i) {
     const TDocument& document = *cible.ListeDocuments().GetValeur(i);
@@ -1037,6 +1038,26 @@ TEST_F(ImprimableBulletinTest, ACardPrintedAmongItsClassmatesReadsAsTheSameCardP
   const std::string& martin = ensemble.at("3A_MARTIN_");
   for (const char* attendu : {"14.50 13.13", "2ème", "14.63"})
     EXPECT_NE(martin.find(attendu), std::string::npos) << attendu << "\n" << martin;
+}
+
+// What the cards share lives for one generation: a sub-subject renamed between two generations
+// takes its new place among its subject's lines on the second one's card.
+TEST_F(ImprimableBulletinTest, ASubSubjectRenamedBetweenTwoGenerationsTakesItsNewPlace) {
+  Noter();
+  const auto position = [](const std::string& ATexte, const char* AMot) {
+    const size_t trouve = ATexte.find(AMot);
+    EXPECT_NE(trouve, std::string::npos) << AMot << "\n" << ATexte;
+    return trouve;
+  };
+  bool libere = false;
+  const std::string avant = TextesDesCartes(*FBase, FDossier, {FInfos}, libere).at("3A_MARTIN_");
+  EXPECT_TRUE(libere);
+  EXPECT_LT(position(avant, "Algebre"), position(avant, "Geometrie"));
+  TypeSousMatiere algebre = Table<TXiSousMatiere>().Donnees(FAlgebre);
+  algebre.Libelle = "Trigonometrie";
+  Table<TXiSousMatiere>().Modifier(FAlgebre, algebre);
+  const std::string apres = TextesDesCartes(*FBase, FDossier, {FInfos}, libere).at("3A_MARTIN_");
+  EXPECT_LT(position(apres, "Geometrie"), position(apres, "Trigonometrie"));
 }
 
 }  // namespace
