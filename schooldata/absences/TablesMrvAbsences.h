@@ -16,6 +16,7 @@
 #include "schooldata/absences/TableMrv_Retard.h"
 #include "schooldata/absences/TableMrv_SuiviAbsenceRetard.h"
 #include "schooldata/tables/PremieresVersionsTable.h"
+#include "schooldata/tables/RangTable.h"
 
 namespace calvane {
 
@@ -23,24 +24,26 @@ class TCatalogueTablesMrv;
 
 template <class Visiteur>
 void VisiterTablesMrvAbsences(Visiteur& AVisiteur) {
-  AVisiteur.template Table<TXiAbsenceRessource>("ABSENCERESSOURCE", {{PQS_MORVEX, {20, 0, 0, 0}}});
+  AVisiteur.template Table<TXiAbsenceRessource>(2390, "ABSENCERESSOURCE",
+                                                {{PQS_MORVEX, {20, 0, 0, 0}}});
   AVisiteur.template Table<TXiMotifAbsenceEleve>(
-      "MOTIFABSENCEELEVE", {{PQS_MORVEX, {20, 0, 0, 0}}, {PQS_ZAV, {20, 0, 0, 0}}});
+      3460, "MOTIFABSENCEELEVE", {{PQS_MORVEX, {20, 0, 0, 0}}, {PQS_ZAV, {20, 0, 0, 0}}});
   AVisiteur.template Table<TXiAbsenceInternat>(
-      "ABSENCEINTERNAT", {{PQS_MORVEX, {20, 0, 0, 0}}, {PQS_ZAV, {20, 0, 0, 0}}});
+      3480, "ABSENCEINTERNAT", {{PQS_MORVEX, {20, 0, 0, 0}}, {PQS_ZAV, {20, 0, 0, 0}}});
   AVisiteur.template Table<TXiSuiviAbsenceRetard>(
-      "SUIVIABSENCERETARD", {{PQS_MORVEX, {20, 0, 0, 0}}, {PQS_ZAV, {20, 0, 0, 0}}});
+      3680, "SUIVIABSENCERETARD", {{PQS_MORVEX, {20, 0, 0, 0}}, {PQS_ZAV, {20, 0, 0, 0}}});
   AVisiteur.template Table<TXiRelationAbsenceRessourceProf>(
-      "RELATIONABSENCERESSOURCEPROF", {{PQS_MORVEX, {20, 0, 0, 0}}, {PQS_CALVANE, {20, 0, 0, 0}}});
-  AVisiteur.template Table<TXiRetard>("RETARD",
+      2470, "RELATIONABSENCERESSOURCEPROF",
+      {{PQS_MORVEX, {20, 0, 0, 0}}, {PQS_CALVANE, {20, 0, 0, 0}}});
+  AVisiteur.template Table<TXiRetard>(3560, "RETARD",
                                       {{PQS_MORVEX, {20, 0, 0, 0}}, {PQS_ZAV, {20, 0, 0, 0}}});
-  AVisiteur.template Table<TXiMotifRetard>("MOTIFRETARD",
+  AVisiteur.template Table<TXiMotifRetard>(3500, "MOTIFRETARD",
                                            {{PQS_MORVEX, {20, 0, 0, 0}}, {PQS_ZAV, {20, 0, 0, 0}}});
   AVisiteur.template Table<TXiAbsenceEleve>(
-      "ABSENCEELEVE", {{PQS_MORVEX, {20, 0, 0, 0}}, {PQS_ZAV, {20, 0, 0, 0}}});
+      3470, "ABSENCEELEVE", {{PQS_MORVEX, {20, 0, 0, 0}}, {PQS_ZAV, {20, 0, 0, 0}}});
   AVisiteur.template Table<TXiAbsenceRepas>(
-      "ABSENCEREPAS", {{PQS_MORVEX, {20, 0, 0, 0}}, {PQS_ZAV, {20, 0, 0, 0}}});
-  AVisiteur.template Table<TXiMotifAbsenceRessource>("MOTIFABSENCERESSOURCE",
+      3490, "ABSENCEREPAS", {{PQS_MORVEX, {20, 0, 0, 0}}, {PQS_ZAV, {20, 0, 0, 0}}});
+  AVisiteur.template Table<TXiMotifAbsenceRessource>(730, "MOTIFABSENCERESSOURCE",
                                                      {{PQS_MORVEX, {20, 0, 0, 0}}});
 }
 

@@ -6,6 +6,7 @@
 
 #include "schooldata/annee/TableMrv_AnneePrecedente.h"
 #include "schooldata/tables/PremieresVersionsTable.h"
+#include "schooldata/tables/RangTable.h"
 
 namespace calvane {
 
@@ -13,7 +14,7 @@ class TCatalogueTablesMrv;
 
 template <class Visiteur>
 void VisiterTablesMrvAnnee(Visiteur& AVisiteur) {
-  AVisiteur.template Table<TXiAnneePrecedente>("ANNEEPRECEDENTE", TypeVersion{20, 0, 0, 0});
+  AVisiteur.template Table<TXiAnneePrecedente>(70, "ANNEEPRECEDENTE", TypeVersion{20, 0, 0, 0});
 }
 
 void EnregistrerTablesMrvAnnee(TCatalogueTablesMrv& ACatalogue);

@@ -9,6 +9,7 @@
 #include "schooldata/calculateur/TableMrv_RelationViolationCours.h"
 #include "schooldata/calculateur/TableMrv_Violation.h"
 #include "schooldata/tables/PremieresVersionsTable.h"
+#include "schooldata/tables/RangTable.h"
 
 namespace calvane {
 
@@ -17,12 +18,12 @@ class TCatalogueTablesMrv;
 template <class Visiteur>
 void VisiterTablesMrvCalculateur(Visiteur& AVisiteur) {
   AVisiteur.template Table<TXiRelationAssouplissementMatiereRessource>(
-      "RELATIONASSOUPLISSEMENTMATIERERESSOURCE",
+      2490, "RELATIONASSOUPLISSEMENTMATIERERESSOURCE",
       {{PQS_MORVEX, {20, 0, 0, 0}}, {PQS_CALVANE, {20, 0, 0, 0}}});
   AVisiteur.template Table<TXiRelationViolationCours>(
-      "RELATIONVIOLATIONCOURS", {{PQS_MORVEX, {20, 0, 0, 0}}, {PQS_CALVANE, {20, 0, 0, 0}}});
+      3720, "RELATIONVIOLATIONCOURS", {{PQS_MORVEX, {20, 0, 0, 0}}, {PQS_CALVANE, {20, 0, 0, 0}}});
   AVisiteur.template Table<TXiViolation>(
-      "VIOLATION", {{PQS_MORVEX, {20, 0, 0, 0}}, {PQS_CALVANE, {20, 0, 0, 0}}});
+      3710, "VIOLATION", {{PQS_MORVEX, {20, 0, 0, 0}}, {PQS_CALVANE, {20, 0, 0, 0}}});
 }
 
 void EnregistrerTablesMrvCalculateur(TCatalogueTablesMrv& ACatalogue);

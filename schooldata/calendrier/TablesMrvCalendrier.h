@@ -12,6 +12,7 @@
 #include "schooldata/calendrier/TableMrv_PreselectionSemaine.h"
 #include "schooldata/calendrier/TableMrv_RelationAlternancePeriodeCalendrierCalendrier.h"
 #include "schooldata/tables/PremieresVersionsTable.h"
+#include "schooldata/tables/RangTable.h"
 
 namespace calvane {
 
@@ -19,18 +20,18 @@ class TCatalogueTablesMrv;
 
 template <class Visiteur>
 void VisiterTablesMrvCalendrier(Visiteur& AVisiteur) {
-  AVisiteur.template Table<TXiJourFerie>("JOURFERIE", {{PQS_MORVEX, {20, 0, 0, 0}}});
+  AVisiteur.template Table<TXiJourFerie>(550, "JOURFERIE", {{PQS_MORVEX, {20, 0, 0, 0}}});
   AVisiteur.template Table<TXiCalendrier>(
-      "CALENDRIER", {{PQS_MORVEX, {20, 0, 0, 0}}, {PQS_CALVANE, {12, 0, 0, 0}}});
-  AVisiteur.template Table<TXiPreselectionSemaine>("PERIODEPERSONNALISEE",
+      140, "CALENDRIER", {{PQS_MORVEX, {20, 0, 0, 0}}, {PQS_CALVANE, {12, 0, 0, 0}}});
+  AVisiteur.template Table<TXiPreselectionSemaine>(1030, "PERIODEPERSONNALISEE",
                                                    {{PQS_MORVEX, {22, 0, 0, 0}}});
   AVisiteur.template Table<TXiAlternance>(
-      "ALTERNANCE", {{PQS_MORVEX, {20, 0, 0, 0}}, {PQS_CALVANE, {12, 0, 0, 0}}});
+      60, "ALTERNANCE", {{PQS_MORVEX, {20, 0, 0, 0}}, {PQS_CALVANE, {12, 0, 0, 0}}});
   AVisiteur.template Table<TXiPeriodeCalendrier>(
-      "PERIODECALENDRIER",
+      890, "PERIODECALENDRIER",
       {{PQS_MORVEX, {20, 0, 0, 0}}, {PQS_ZAV, {9, 0, 0, 0}}, {PQS_CALVANE, {12, 0, 0, 0}}});
   AVisiteur.template Table<TXiRelationAlternancePeriodeCalendrierCalendrier>(
-      "RELATIONALTERNANCEPERIODECALENDRIERCALENDRIER", TypeVersion{});
+      1170, "RELATIONALTERNANCEPERIODECALENDRIERCALENDRIER", TypeVersion{});
 }
 
 void EnregistrerTablesMrvCalendrier(TCatalogueTablesMrv& ACatalogue);

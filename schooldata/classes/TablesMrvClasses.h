@@ -14,6 +14,7 @@
 #include "schooldata/classes/TableMrv_RelationClassePP.h"
 #include "schooldata/classes/TableMrv_RelationPartiesDeClasse.h"
 #include "schooldata/tables/PremieresVersionsTable.h"
+#include "schooldata/tables/RangTable.h"
 
 namespace calvane {
 
@@ -22,20 +23,20 @@ class TCatalogueTablesMrv;
 template <class Visiteur>
 void VisiterTablesMrvClasses(Visiteur& AVisiteur) {
   AVisiteur.template Table<TXiContraintesClasse>(
-      "CONTRAINTESCLASSE",
+      200, "CONTRAINTESCLASSE",
       {{PQS_MORVEX, {20, 0, 0, 0}}, {PQS_ZAV, {16, 0, 0, 0}}, {PQS_CALVANE, {12, 0, 0, 0}}});
-  AVisiteur.template Table<TXiRelationClassePP>("RELATIONCLASSEPP", TypeVersion{24, 0, 0, 0});
+  AVisiteur.template Table<TXiRelationClassePP>(2550, "RELATIONCLASSEPP", TypeVersion{24, 0, 0, 0});
   AVisiteur.template Table<TXiContrainteMatiereClasse>(
-      "CONTRAINTEMATIERECLASSE", {{PQS_MORVEX, {20, 0, 0, 0}}, {PQS_CALVANE, {20, 0, 0, 0}}});
+      2170, "CONTRAINTEMATIERECLASSE", {{PQS_MORVEX, {20, 0, 0, 0}}, {PQS_CALVANE, {20, 0, 0, 0}}});
   AVisiteur.template Table<TXiRelationClasseMatiere>(
-      "RELATIONCLASSEMATIERE", {{PQS_MORVEX, {20, 0, 0, 0}}, {PQS_CALVANE, {20, 0, 0, 0}}});
-  AVisiteur.template Table<TXiClasse>("CLASSE", {{PQS_MORVEX, {20, 0, 0, 0}}});
+      2520, "RELATIONCLASSEMATIERE", {{PQS_MORVEX, {20, 0, 0, 0}}, {PQS_CALVANE, {20, 0, 0, 0}}});
+  AVisiteur.template Table<TXiClasse>(2160, "CLASSE", {{PQS_MORVEX, {20, 0, 0, 0}}});
   AVisiteur.template Table<TXiPartieDeClasse>(
-      "PARTIEDECLASSE", {{PQS_MORVEX, {20, 0, 0, 0}}, {PQS_CALVANE, {20, 0, 0, 0}}});
+      2380, "PARTIEDECLASSE", {{PQS_MORVEX, {20, 0, 0, 0}}, {PQS_CALVANE, {20, 0, 0, 0}}});
   AVisiteur.template Table<TXiPartition>(
-      "PARTITION", {{PQS_MORVEX, {20, 0, 0, 0}}, {PQS_CALVANE, {20, 0, 0, 0}}});
+      2370, "PARTITION", {{PQS_MORVEX, {20, 0, 0, 0}}, {PQS_CALVANE, {20, 0, 0, 0}}});
   AVisiteur.template Table<TXiRelationPartiesDeClasse>(
-      "RELATIONPARTIESDECLASSE", {{PQS_MORVEX, {20, 0, 0, 0}}, {PQS_CALVANE, {20, 0, 0, 0}}});
+      2760, "RELATIONPARTIESDECLASSE", {{PQS_MORVEX, {20, 0, 0, 0}}, {PQS_CALVANE, {20, 0, 0, 0}}});
 }
 
 void EnregistrerTablesMrvClasses(TCatalogueTablesMrv& ACatalogue);

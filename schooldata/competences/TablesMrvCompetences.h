@@ -27,6 +27,7 @@
 #include "schooldata/competences/TableMrv_RelationSousItemNiveauProfesseur.h"
 #include "schooldata/competences/TableMrv_SousItem.h"
 #include "schooldata/tables/PremieresVersionsTable.h"
+#include "schooldata/tables/RangTable.h"
 
 namespace calvane {
 
@@ -34,63 +35,66 @@ class TCatalogueTablesMrv;
 
 template <class Visiteur>
 void VisiterTablesMrvCompetences(Visiteur& AVisiteur) {
-  AVisiteur.template Table<TXiRelationItemNiveauPersonnel>("RELATIONITEMNIVEAUPERSONNEL",
+  AVisiteur.template Table<TXiRelationItemNiveauPersonnel>(2680, "RELATIONITEMNIVEAUPERSONNEL",
                                                            TypeVersion{21});
-  AVisiteur.template Table<TXiRelationItemNiveauProfesseur>("RELATIONITEMNIVEAUPROFESSEUR",
+  AVisiteur.template Table<TXiRelationItemNiveauProfesseur>(2690, "RELATIONITEMNIVEAUPROFESSEUR",
                                                             TypeVersion{21});
   AVisiteur.template Table<TXiRelationEvaluationEleve>(
-      "RELATIONEVALUATIONELEVE",
+      3260, "RELATIONEVALUATIONELEVE",
       {{PQS_MORVEX, {20, 0, 0, 0}}, {PQS_ZAV, {20, 0, 0, 0}}, {PQS_CALVANE, {12, 0, 0, 0}}});
   AVisiteur.template Table<TXiPalier>(
-      "PALIER",
+      870, "PALIER",
       {{PQS_MORVEX, {20, 0, 0, 0}}, {PQS_ZAV, {16, 0, 0, 0}}, {PQS_CALVANE, {12, 0, 0, 0}}});
-  AVisiteur.template Table<TXiRelationItemNiveau>("RELATIONITEMNIVEAU", TypeVersion{22, 0, 0, 0});
-  AVisiteur.template Table<TXiRelationSousItemNiveau>("RELATIONSOUSITEMNIVEAU",
+  AVisiteur.template Table<TXiRelationItemNiveau>(1210, "RELATIONITEMNIVEAU",
+                                                  TypeVersion{22, 0, 0, 0});
+  AVisiteur.template Table<TXiRelationSousItemNiveau>(1280, "RELATIONSOUSITEMNIVEAU",
                                                       TypeVersion{22, 0, 0, 0});
-  AVisiteur.template Table<TXiRelationSousItemNiveauPersonnel>("RELATIONSOUSITEMNIVEAUPERSONNEL",
-                                                               TypeVersion{21, 0, 0, 0});
-  AVisiteur.template Table<TXiRelationSousItemNiveauProfesseur>("RELATIONSOUSITEMNIVEAUPROFESSEUR",
-                                                                TypeVersion{21, 0, 0, 0});
+  AVisiteur.template Table<TXiRelationSousItemNiveauPersonnel>(
+      3040, "RELATIONSOUSITEMNIVEAUPERSONNEL", TypeVersion{21, 0, 0, 0});
+  AVisiteur.template Table<TXiRelationSousItemNiveauProfesseur>(
+      3050, "RELATIONSOUSITEMNIVEAUPROFESSEUR", TypeVersion{21, 0, 0, 0});
   AVisiteur.template Table<TXiSousItem>(
-      "SOUSITEM",
+      1450, "SOUSITEM",
       {{PQS_MORVEX, {20, 0, 0, 0}}, {PQS_ZAV, {16, 0, 0, 0}}, {PQS_CALVANE, {12, 0, 0, 0}}});
   AVisiteur.template Table<TXiRelationEleveElementPilier>(
-      "RELATIONELEVEELEMENTPILIER",
+      3230, "RELATIONELEVEELEMENTPILIER",
       {{PQS_MORVEX, {20, 0, 0, 0}}, {PQS_ZAV, {20, 0, 0, 0}}, {PQS_CALVANE, {12, 0, 0, 0}}});
   AVisiteur.template Table<TXiRelationElevePilierDeCompetence>(
-      "RELATIONELEVEPILIERDECOMPETENCE",
+      3200, "RELATIONELEVEPILIERDECOMPETENCE",
       {{PQS_MORVEX, {20, 0, 0, 0}}, {PQS_ZAV, {20, 0, 0, 0}}, {PQS_CALVANE, {10, 0, 0, 0}}});
   AVisiteur.template Table<TXiInfosBrevetEleve>(
-      "INFOSBREVETELEVE",
+      3210, "INFOSBREVETELEVE",
       {{PQS_MORVEX, {20, 0, 0, 0}}, {PQS_ZAV, {20, 0, 0, 0}}, {PQS_CALVANE, {9, 0, 1, 0}}});
   AVisiteur.template Table<TXiElementPilierDeCompetence>(
-      "ELEMENTPILIERDECOMPETENCE",
+      930, "ELEMENTPILIERDECOMPETENCE",
       {{PQS_MORVEX, {20, 0, 0, 0}}, {PQS_ZAV, {16, 0, 0, 0}}, {PQS_CALVANE, {10, 0, 0, 0}}});
   AVisiteur.template Table<TXiCompetence>(
-      "COMPETENCE",
+      940, "COMPETENCE",
       {{PQS_MORVEX, {20, 0, 0, 0}}, {PQS_ZAV, {16, 0, 0, 0}}, {PQS_CALVANE, {10, 0, 0, 0}}});
-  AVisiteur.template Table<TXiEvaluationHistorique>("EVALUATIONHISTORIQUE",
+  AVisiteur.template Table<TXiEvaluationHistorique>(1750, "EVALUATIONHISTORIQUE",
                                                     TypeVersion{20, 0, 0, 0});
   AVisiteur.template Table<TXiEvaluation>(
-      "EVALUATION",
+      3150, "EVALUATION",
       {{PQS_MORVEX, {20, 0, 0, 0}}, {PQS_ZAV, {20, 0, 0, 0}}, {PQS_CALVANE, {12, 0, 0, 0}}});
   AVisiteur.template Table<TXiPilierDeCompetence>(
-      "PILIERDECOMPETENCE",
+      920, "PILIERDECOMPETENCE",
       {{PQS_MORVEX, {20, 0, 0, 0}}, {PQS_ZAV, {16, 0, 0, 0}}, {PQS_CALVANE, {10, 0, 0, 0}}});
-  AVisiteur.template Table<TXiNiveauDAcquisition>("NIVEAUDACQUISITION", TypeVersion{20, 0, 0, 0});
+  AVisiteur.template Table<TXiNiveauDAcquisition>(820, "NIVEAUDACQUISITION",
+                                                  TypeVersion{20, 0, 0, 0});
   AVisiteur.template Table<TXiRelationPalierPilierDeCompetence>(
-      "RELATIONPALIERPILIERDECOMPETENCE",
+      1270, "RELATIONPALIERPILIERDECOMPETENCE",
       {{PQS_MORVEX, {20, 0, 0, 0}}, {PQS_ZAV, {16, 0, 0, 0}}, {PQS_CALVANE, {12, 0, 0, 0}}});
   AVisiteur.template Table<TXiRelationClassePilierDeCompetence>(
-      "RELATIONCLASSEPILIERDECOMPETENCE", {{PQS_MORVEX, {20, 0, 0, 0}}, {PQS_ZAV, {20, 0, 0, 0}}});
+      2540, "RELATIONCLASSEPILIERDECOMPETENCE",
+      {{PQS_MORVEX, {20, 0, 0, 0}}, {PQS_ZAV, {20, 0, 0, 0}}});
   AVisiteur.template Table<TXiRelationEleveCompetence>(
-      "RELATIONELEVECOMPETENCE",
+      3220, "RELATIONELEVECOMPETENCE",
       {{PQS_MORVEX, {20, 0, 0, 0}}, {PQS_ZAV, {20, 0, 0, 0}}, {PQS_CALVANE, {10, 0, 0, 0}}});
   AVisiteur.template Table<TXiRelationEleveSousItem>(
-      "RELATIONELEVESOUSITEM",
+      3240, "RELATIONELEVESOUSITEM",
       {{PQS_MORVEX, {20, 0, 0, 0}}, {PQS_ZAV, {20, 0, 0, 0}}, {PQS_CALVANE, {12, 0, 0, 0}}});
   AVisiteur.template Table<TXiRelationEvaluationSousItem>(
-      "RELATIONEVALUATIONSOUSITEM", {{PQS_MORVEX, {20, 0, 0, 0}}, {PQS_ZAV, {20, 0, 0, 0}}});
+      3250, "RELATIONEVALUATIONSOUSITEM", {{PQS_MORVEX, {20, 0, 0, 0}}, {PQS_ZAV, {20, 0, 0, 0}}});
 }
 
 void EnregistrerTablesMrvCompetences(TCatalogueTablesMrv& ACatalogue);

@@ -10,6 +10,7 @@
 #include "schooldata/contacts/TableMrv_Civilite.h"
 #include "schooldata/contacts/TableMrv_CompagnieAssurance.h"
 #include "schooldata/contacts/TableMrv_Coordonnees.h"
+#include "schooldata/contacts/TableMrv_CoordonneesMemoire.h"
 #include "schooldata/contacts/TableMrv_Departement.h"
 #include "schooldata/contacts/TableMrv_Pays.h"
 #include "schooldata/contacts/TableMrv_Ville.h"
@@ -17,6 +18,7 @@
 #include "schooldata/orientation/TableMrv_CommentaireOrientation.h"
 #include "schooldata/responsables/TableMrv_LienParente.h"
 #include "schooldata/tables/PremieresVersionsTable.h"
+#include "schooldata/tables/RangTable.h"
 
 namespace calvane {
 
@@ -25,27 +27,29 @@ class TCatalogueTablesMrv;
 template <class Visiteur>
 void VisiterTablesMrvContacts(Visiteur& AVisiteur) {
   AVisiteur.template Table<TXiLienParente>(
-      "LIENPARENTE",
+      570, "LIENPARENTE",
       {{PQS_MORVEX, {20, 0, 0, 0}}, {PQS_ZAV, {14, 0, 0, 0}}, {PQS_CALVANE, {10, 0, 0, 0}}});
-  AVisiteur.template Table<TXiDepartement>("DEPARTEMENT",
+  AVisiteur.template Table<TXiDepartement>(270, "DEPARTEMENT",
                                            {{PQS_MORVEX, {20, 0, 0, 0}}, {PQS_ZAV, {16, 0, 0, 0}}});
   AVisiteur.template Table<TXiDomaineProfessionnel>(
-      "DOMAINEPROFESSIONNEL",
+      300, "DOMAINEPROFESSIONNEL",
       {{PQS_MORVEX, {20, 0, 0, 0}}, {PQS_ZAV, {16, 0, 0, 0}}, {PQS_CALVANE, {10, 0, 0, 0}}});
-  AVisiteur.template Table<TXiPays>("PAYS", {{PQS_MORVEX, {20, 0, 0, 0}}});
-  AVisiteur.template Table<TXiCompagnieAssurance>("COMPAGNIEASSURANCE", TypeVersion{20, 0, 0, 0});
-  AVisiteur.template Table<TXiCommentaireOrientation>("COMMENTAIREORIENTATION",
+  AVisiteur.template Table<TXiPays>(880, "PAYS", {{PQS_MORVEX, {20, 0, 0, 0}}});
+  AVisiteur.template Table<TXiCompagnieAssurance>(180, "COMPAGNIEASSURANCE",
+                                                  TypeVersion{20, 0, 0, 0});
+  AVisiteur.template Table<TXiCommentaireOrientation>(170, "COMMENTAIREORIENTATION",
                                                       TypeVersion{21, 0, 0, 0});
   AVisiteur.template Table<TXiAuthentifiant>(
-      "AUTHENTIFIANT",
+      80, "AUTHENTIFIANT",
       {{PQS_MORVEX, {20, 0, 0, 0}}, {PQS_ZAV, {16, 0, 0, 0}}, {PQS_CALVANE, {12, 0, 0, 0}}});
-  AVisiteur.template Table<TXiCivilite>("CIVILITE", {{PQS_MORVEX, {20, 0, 0, 0}}});
-  AVisiteur.template Table<TXiVille>("VILLE",
+  AVisiteur.template Table<TXiCivilite>(160, "CIVILITE", {{PQS_MORVEX, {20, 0, 0, 0}}});
+  AVisiteur.template Table<TXiVille>(1670, "VILLE",
                                      {{PQS_MORVEX, {20, 0, 0, 0}}, {PQS_CALVANE, {12, 0, 0, 0}}});
   AVisiteur.template Table<TXiCoordonnees>(
-      "COORDONNEES",
+      1680, "COORDONNEES",
       {{PQS_MORVEX, {20, 0, 0, 0}}, {PQS_ZAV, {16, 0, 0, 0}}, {PQS_CALVANE, {12, 0, 0, 0}}});
-  AVisiteur.template Table<TXiLiveEdu>("LIVEEDU", TypeVersion{21, 0, 0, 0});
+  AVisiteur.template Table<TXiLiveEdu>({590, 85}, "LIVEEDU", TypeVersion{21, 0, 0, 0});
+  AVisiteur.template TableNonStockee<TXiCoordonneesMemoire>(1690);
 }
 
 void EnregistrerTablesMrvContacts(TCatalogueTablesMrv& ACatalogue);

@@ -12,6 +12,7 @@
 #include "schooldata/courriers/TableMrv_SMSType.h"
 #include "schooldata/courriers/TableMrv_Signature.h"
 #include "schooldata/tables/PremieresVersionsTable.h"
+#include "schooldata/tables/RangTable.h"
 
 namespace calvane {
 
@@ -19,12 +20,12 @@ class TCatalogueTablesMrv;
 
 template <class Visiteur>
 void VisiterTablesMrvCourriers(Visiteur& AVisiteur) {
-  AVisiteur.template Table<TXiLettreEnvoyee>("LETTREENVOYEE", {{PQS_MORVEX, {20, 0, 0, 0}}});
-  AVisiteur.template Table<TXiLettreType>("LETTRETYPE", {{PQS_MORVEX, {20, 0, 0, 0}}});
-  AVisiteur.template Table<TXiSMSType>("SMSTYPE", {{PQS_MORVEX, {20, 0, 0, 0}}});
-  AVisiteur.template Table<TXiSMSEnvoye>("SMSENVOYE", {{PQS_MORVEX, {20, 0, 0, 0}}});
-  AVisiteur.template Table<TXiSignature>("SIGNATURE", TypeVersion{22, 0, 0, 0});
-  AVisiteur.template Table<TXiMailType>("MAILTYPE", TypeVersion{20, 0, 0, 0});
+  AVisiteur.template Table<TXiLettreEnvoyee>(2330, "LETTREENVOYEE", {{PQS_MORVEX, {20, 0, 0, 0}}});
+  AVisiteur.template Table<TXiLettreType>(2320, "LETTRETYPE", {{PQS_MORVEX, {20, 0, 0, 0}}});
+  AVisiteur.template Table<TXiSMSType>(3440, "SMSTYPE", {{PQS_MORVEX, {20, 0, 0, 0}}});
+  AVisiteur.template Table<TXiSMSEnvoye>(3610, "SMSENVOYE", {{PQS_MORVEX, {20, 0, 0, 0}}});
+  AVisiteur.template Table<TXiSignature>(1370, "SIGNATURE", TypeVersion{22, 0, 0, 0});
+  AVisiteur.template Table<TXiMailType>(610, "MAILTYPE", TypeVersion{20, 0, 0, 0});
 }
 
 void EnregistrerTablesMrvCourriers(TCatalogueTablesMrv& ACatalogue);

@@ -22,6 +22,7 @@
 #include "schooldata/cours/TableMrv_RelationDetachementCDTRessource.h"
 #include "schooldata/cours/TableMrv_SaisiePrecision.h"
 #include "schooldata/tables/PremieresVersionsTable.h"
+#include "schooldata/tables/RangTable.h"
 
 namespace calvane {
 
@@ -30,34 +31,34 @@ class TCatalogueTablesMrv;
 template <class Visiteur>
 void VisiterTablesMrvCours(Visiteur& AVisiteur) {
   AVisiteur.template Table<TXiRelationCoursEtiquette>(
-      "RELATIONCOURSETIQUETTE", {{PQS_MORVEX, {20, 0, 0, 0}}, {PQS_CALVANE, {10, 0, 0, 0}}});
+      2930, "RELATIONCOURSETIQUETTE", {{PQS_MORVEX, {20, 0, 0, 0}}, {PQS_CALVANE, {10, 0, 0, 0}}});
   AVisiteur.template Table<TXiRelationCoursSubstitut>(
-      "RELATIONCOURSSUBSTITUT", {{PQS_MORVEX, {20, 0, 0, 0}}, {PQS_CALVANE, {8, 0, 1, 0}}});
-  AVisiteur.template Table<TXiMemoCours>("MEMOCOURS", {{PQS_MORVEX, {22, 0, 0, 0}}});
+      2940, "RELATIONCOURSSUBSTITUT", {{PQS_MORVEX, {20, 0, 0, 0}}, {PQS_CALVANE, {8, 0, 1, 0}}});
+  AVisiteur.template Table<TXiMemoCours>(2880, "MEMOCOURS", {{PQS_MORVEX, {22, 0, 0, 0}}});
   AVisiteur.template Table<TXiRelationCoursRessource>(
-      "RELATIONCOURSRESSOURCE", {{PQS_MORVEX, {20, 0, 0, 0}}, {PQS_CALVANE, {9, 0, 0, 0}}});
+      2790, "RELATIONCOURSRESSOURCE", {{PQS_MORVEX, {20, 0, 0, 0}}, {PQS_CALVANE, {9, 0, 0, 0}}});
   AVisiteur.template Table<TXiDisponibilite>(
-      "DISPONIBILITE", {{PQS_MORVEX, {20, 0, 0, 0}}, {PQS_CALVANE, {20, 0, 0, 0}}});
+      2850, "DISPONIBILITE", {{PQS_MORVEX, {20, 0, 0, 0}}, {PQS_CALVANE, {20, 0, 0, 0}}});
   AVisiteur.template Table<TXiAnnulationCours>(
-      "ANNULATIONCOURS", {{PQS_MORVEX, {20, 0, 0, 0}}, {PQS_CALVANE, {8, 0, 1, 0}}});
-  AVisiteur.template Table<TXiDetachementCDT>("DETACHEMENTCDT", TypeVersion{24, 0, 0, 0});
+      2800, "ANNULATIONCOURS", {{PQS_MORVEX, {20, 0, 0, 0}}, {PQS_CALVANE, {8, 0, 1, 0}}});
+  AVisiteur.template Table<TXiDetachementCDT>(1010, "DETACHEMENTCDT", TypeVersion{24, 0, 0, 0});
   AVisiteur.template Table<TXiEtiquetteCours>(
-      "ETIQUETTECOURS",
+      350, "ETIQUETTECOURS",
       {{PQS_MORVEX, {20, 0, 0, 0}}, {PQS_ZAV, {14, 0, 0, 0}}, {PQS_CALVANE, {10, 0, 0, 0}}});
-  AVisiteur.template Table<TXiInfosDemandeRemplacement>("DEMANDEREMPLACEMENT",
+  AVisiteur.template Table<TXiInfosDemandeRemplacement>(2870, "DEMANDEREMPLACEMENT",
                                                         TypeVersion{20, 0, 0, 0});
   AVisiteur.template Table<TXiLibelleCours>(
-      "LIBELLECOURS", {{PQS_MORVEX, {20, 0, 0, 0}}, {PQS_CALVANE, {20, 0, 0, 0}}});
+      560, "LIBELLECOURS", {{PQS_MORVEX, {20, 0, 0, 0}}, {PQS_CALVANE, {20, 0, 0, 0}}});
   AVisiteur.template Table<TXiPonderation>(
-      "PONDERATION", {{PQS_MORVEX, {20, 0, 0, 0}}, {PQS_CALVANE, {12, 0, 0, 0}}});
-  AVisiteur.template Table<TXiRelationCours>("RELATIONCOURS", TypeVersion{});
+      1020, "PONDERATION", {{PQS_MORVEX, {20, 0, 0, 0}}, {PQS_CALVANE, {12, 0, 0, 0}}});
+  AVisiteur.template Table<TXiRelationCours>(2780, "RELATIONCOURS", TypeVersion{});
   AVisiteur.template Table<TXiSaisiePrecision>(
-      "SAISIEPRECISION", {{PQS_MORVEX, {20, 0, 0, 0}}, {PQS_CALVANE, {20, 0, 0, 0}}});
-  AVisiteur.template Table<TXiCours>("COURS", {{PQS_MORVEX, {20, 0, 0, 0}}});
-  AVisiteur.template Table<TXiRelationDetachementCDTRessource>("RELATIONDETACHEMENTCDTRESSOURCE",
-                                                               TypeVersion{24, 0, 0, 0});
+      3090, "SAISIEPRECISION", {{PQS_MORVEX, {20, 0, 0, 0}}, {PQS_CALVANE, {20, 0, 0, 0}}});
+  AVisiteur.template Table<TXiCours>(2770, "COURS", {{PQS_MORVEX, {20, 0, 0, 0}}});
+  AVisiteur.template Table<TXiRelationDetachementCDTRessource>(
+      2630, "RELATIONDETACHEMENTCDTRESSOURCE", TypeVersion{24, 0, 0, 0});
   AVisiteur.template Table<TXiModalite>(
-      "MODALITE", {{PQS_MORVEX, {20, 0, 0, 0}}, {PQS_CALVANE, {20, 0, 0, 0}}});
+      700, "MODALITE", {{PQS_MORVEX, {20, 0, 0, 0}}, {PQS_CALVANE, {20, 0, 0, 0}}});
 }
 
 void EnregistrerTablesMrvCours(TCatalogueTablesMrv& ACatalogue);

@@ -7,6 +7,7 @@
 #include "foundation/objet/ProduitsQuelm.h"
 #include "schooldata/dep/TableMrv_DemiJourneeFermeeDEP.h"
 #include "schooldata/tables/PremieresVersionsTable.h"
+#include "schooldata/tables/RangTable.h"
 
 namespace calvane {
 
@@ -14,7 +15,7 @@ class TCatalogueTablesMrv;
 
 template <class Visiteur>
 void VisiterTablesMrvDep(Visiteur& AVisiteur) {
-  AVisiteur.template Table<TXiDemiJourneeFermeeDEP>("DEMIJOURNEEFERMEEDEP",
+  AVisiteur.template Table<TXiDemiJourneeFermeeDEP>(260, "DEMIJOURNEEFERMEEDEP",
                                                     TypeVersion{24, 0, 0, 0});
 }
 

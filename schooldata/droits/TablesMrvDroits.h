@@ -7,6 +7,7 @@
 #include "foundation/objet/ProduitsQuelm.h"
 #include "schooldata/droits/TableMrv_PrecisionDroit.h"
 #include "schooldata/tables/PremieresVersionsTable.h"
+#include "schooldata/tables/RangTable.h"
 
 namespace calvane {
 
@@ -14,7 +15,7 @@ class TCatalogueTablesMrv;
 
 template <class Visiteur>
 void VisiterTablesMrvDroits(Visiteur& AVisiteur) {
-  AVisiteur.template Table<TXiPrecisionDroit>("PRECISIONDROIT", TypeVersion{20, 0, 0, 0});
+  AVisiteur.template Table<TXiPrecisionDroit>(2890, "PRECISIONDROIT", TypeVersion{20, 0, 0, 0});
 }
 
 void EnregistrerTablesMrvDroits(TCatalogueTablesMrv& ACatalogue);

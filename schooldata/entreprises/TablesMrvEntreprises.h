@@ -10,6 +10,7 @@
 #include "schooldata/entreprises/TableMrv_MaitreDeStage.h"
 #include "schooldata/entreprises/TableMrv_RelationEntrepriseMetier.h"
 #include "schooldata/tables/PremieresVersionsTable.h"
+#include "schooldata/tables/RangTable.h"
 
 namespace calvane {
 
@@ -18,14 +19,14 @@ class TCatalogueTablesMrv;
 template <class Visiteur>
 void VisiterTablesMrvEntreprises(Visiteur& AVisiteur) {
   AVisiteur.template Table<TXiFonctionEntreprise>(
-      "FONCTIONENTREPRISE",
+      410, "FONCTIONENTREPRISE",
       {{PQS_MORVEX, {20, 0, 0, 0}}, {PQS_ZAV, {16, 0, 0, 0}}, {PQS_CALVANE, {12, 0, 0, 0}}});
-  AVisiteur.template Table<TXiRelationEntrepriseMetier>("RELATIONENTREPRISEMETIER",
+  AVisiteur.template Table<TXiRelationEntrepriseMetier>(2060, "RELATIONENTREPRISEMETIER",
                                                         TypeVersion{20, 0, 0, 0});
-  AVisiteur.template Table<TXiEntreprise>("ENTREPRISE",
+  AVisiteur.template Table<TXiEntreprise>(2030, "ENTREPRISE",
                                           {{PQS_MORVEX, {20, 0, 0, 0}}, {PQS_ZAV, {20, 0, 0, 0}}});
   AVisiteur.template Table<TXiMaitreDeStage>(
-      "MAITREDESTAGE", {{PQS_MORVEX, {20, 0, 0, 0}}, {PQS_ZAV, {20, 0, 0, 0}}});
+      2040, "MAITREDESTAGE", {{PQS_MORVEX, {20, 0, 0, 0}}, {PQS_ZAV, {20, 0, 0, 0}}});
 }
 
 void EnregistrerTablesMrvEntreprises(TCatalogueTablesMrv& ACatalogue);

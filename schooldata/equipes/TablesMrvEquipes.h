@@ -7,6 +7,7 @@
 #include "foundation/objet/ProduitsQuelm.h"
 #include "schooldata/equipes/TableMrv_HorsEquipePedagogiqueRestreinte.h"
 #include "schooldata/tables/PremieresVersionsTable.h"
+#include "schooldata/tables/RangTable.h"
 
 namespace calvane {
 
@@ -14,8 +15,8 @@ class TCatalogueTablesMrv;
 
 template <class Visiteur>
 void VisiterTablesMrvEquipes(Visiteur& AVisiteur) {
-  AVisiteur.template Table<TXiHorsEquipePedagogiqueRestreinte>("HORSEQUIPEPEDAGOGIQUERESTREINTE",
-                                                               TypeVersion{22, 0, 0, 0});
+  AVisiteur.template Table<TXiHorsEquipePedagogiqueRestreinte>(
+      2260, "HORSEQUIPEPEDAGOGIQUERESTREINTE", TypeVersion{22, 0, 0, 0});
 }
 
 void EnregistrerTablesMrvEquipes(TCatalogueTablesMrv& ACatalogue);

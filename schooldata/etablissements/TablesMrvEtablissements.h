@@ -15,6 +15,7 @@
 #include "schooldata/etablissements/TableMrv_RelationEtablissementLV1.h"
 #include "schooldata/etablissements/TableMrv_Zone.h"
 #include "schooldata/tables/PremieresVersionsTable.h"
+#include "schooldata/tables/RangTable.h"
 
 namespace calvane {
 
@@ -22,26 +23,26 @@ class TCatalogueTablesMrv;
 
 template <class Visiteur>
 void VisiterTablesMrvEtablissements(Visiteur& AVisiteur) {
-  AVisiteur.template Table<TXiAHE>("AHE",
+  AVisiteur.template Table<TXiAHE>(50, "AHE",
                                    {{PQS_MORVEX, {20, 0, 0, 0}}, {PQS_CALVANE, {12, 0, 0, 0}}});
   AVisiteur.template Table<TXiRelationEtablissementLV1>(
-      "RELATIONETABLISSEMENTLV1", {{PQS_MORVEX, {20, 0, 0, 0}}, {PQS_ZAV, {20, 0, 0, 0}}});
+      2610, "RELATIONETABLISSEMENTLV1", {{PQS_MORVEX, {20, 0, 0, 0}}, {PQS_ZAV, {20, 0, 0, 0}}});
   AVisiteur.template Table<TXiDocJointEtablissement>(
-      "DOCJOINTETABLISSEMENT",
+      390, "DOCJOINTETABLISSEMENT",
       {{PQS_MORVEX, {20, 0, 0, 0}}, {PQS_ZAV, {20, 0, 0, 0}}, {PQS_CALVANE, {12, 0, 0, 0}}});
-  AVisiteur.template Table<TXiContrat>("CONTRAT",
+  AVisiteur.template Table<TXiContrat>(220, "CONTRAT",
                                        {{PQS_MORVEX, {20, 0, 0, 0}}, {PQS_CALVANE, {12, 0, 0, 0}}});
   AVisiteur.template Table<TXiGenreEtablissement>(
-      "GENREETABLISSEMENT", {{PQS_MORVEX, {20, 0, 0, 0}}, {PQS_CALVANE, {12, 0, 0, 0}}});
-  AVisiteur.template Table<TXiZone>("ZONE",
+      440, "GENREETABLISSEMENT", {{PQS_MORVEX, {20, 0, 0, 0}}, {PQS_CALVANE, {12, 0, 0, 0}}});
+  AVisiteur.template Table<TXiZone>(2090, "ZONE",
                                     {{PQS_MORVEX, {20, 0, 0, 0}}, {PQS_ZAV, {16, 0, 0, 0}}});
   AVisiteur.template Table<TXiEtablissement>(
-      "ETABLISSEMENT",
+      2100, "ETABLISSEMENT",
       {{PQS_MORVEX, {20, 0, 0, 0}}, {PQS_ZAV, {16, 0, 0, 0}}, {PQS_CALVANE, {12, 0, 0, 0}}});
   AVisiteur.template Table<TXiEtablissementBase>(
-      "ETABLISSEMENTBASE",
+      2110, "ETABLISSEMENTBASE",
       {{PQS_MORVEX, {20, 0, 0, 0}}, {PQS_ZAV, {16, 0, 0, 0}}, {PQS_CALVANE, {12, 0, 0, 0}}});
-  AVisiteur.template Table<TXiEntete>("ENTETE", TypeVersion{20, 0, 0, 0});
+  AVisiteur.template Table<TXiEntete>(330, "ENTETE", TypeVersion{20, 0, 0, 0});
 }
 
 void EnregistrerTablesMrvEtablissements(TCatalogueTablesMrv& ACatalogue);

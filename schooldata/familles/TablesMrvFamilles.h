@@ -10,6 +10,7 @@
 #include "schooldata/familles/TableMrv_RelationFamille.h"
 #include "schooldata/familles/TableMrv_SousFamille.h"
 #include "schooldata/tables/PremieresVersionsTable.h"
+#include "schooldata/tables/RangTable.h"
 
 namespace calvane {
 
@@ -17,12 +18,13 @@ class TCatalogueTablesMrv;
 
 template <class Visiteur>
 void VisiterTablesMrvFamilles(Visiteur& AVisiteur) {
-  AVisiteur.template Table<TXiFamille>("FAMILLE", {{PQS_MORVEX, {20, 0, 0, 0}}});
+  AVisiteur.template Table<TXiFamille>(370, "FAMILLE", {{PQS_MORVEX, {20, 0, 0, 0}}});
   AVisiteur.template Table<TXiFamilleGenerique>(
-      "FAMILLEGENERIQUE", {{PQS_MORVEX, {20, 0, 0, 0}}, {PQS_ZAV, {20, 0, 0, 0}}});
+      1760, "FAMILLEGENERIQUE", {{PQS_MORVEX, {20, 0, 0, 0}}, {PQS_ZAV, {20, 0, 0, 0}}});
   AVisiteur.template Table<TXiSousFamille>(
-      "SOUSFAMILLE", {{PQS_MORVEX, {20, 0, 0, 0}}, {PQS_CALVANE, {9, 0, 0, 0}}});
-  AVisiteur.template Table<TXiRelationFamille>("RELATIONFAMILLE", {{PQS_MORVEX, {20, 0, 0, 0}}});
+      1440, "SOUSFAMILLE", {{PQS_MORVEX, {20, 0, 0, 0}}, {PQS_CALVANE, {9, 0, 0, 0}}});
+  AVisiteur.template Table<TXiRelationFamille>(2950, "RELATIONFAMILLE",
+                                               {{PQS_MORVEX, {20, 0, 0, 0}}});
 }
 
 void EnregistrerTablesMrvFamilles(TCatalogueTablesMrv& ACatalogue);

@@ -9,6 +9,7 @@
 #include "schooldata/fichiers/TableMrv_RapportDImport.h"
 #include "schooldata/fichiers/TableMrv_SourceImportAuto.h"
 #include "schooldata/tables/PremieresVersionsTable.h"
+#include "schooldata/tables/RangTable.h"
 
 namespace calvane {
 
@@ -16,16 +17,18 @@ class TCatalogueTablesMrv;
 
 template <class Visiteur>
 void VisiterTablesMrvFichiers(Visiteur& AVisiteur) {
-  AVisiteur.template Table<TXiRapportDImport>("RAPPORTDIMPORT", {{PQS_MORVEX, {20, 0, 0, 0}},
-                                                                 {PQS_ZAV, {20, 0, 0, 0}},
-                                                                 {PQS_CALVANE, {20, 0, 0, 0}},
-                                                                 {PQS_OV, {10, 0, 0, 0}}});
-  AVisiteur.template Table<TXiSourceImportAuto>("SOURCEIMPORTAUTO", {{PQS_MORVEX, {21, 0, 0, 0}},
-                                                                     {PQS_ZAV, {21, 0, 0, 0}},
-                                                                     {PQS_CALVANE, {22, 0, 0, 0}},
-                                                                     {PQS_OV, {10, 0, 0, 0}}});
+  AVisiteur.template Table<TXiRapportDImport>(1130, "RAPPORTDIMPORT",
+                                              {{PQS_MORVEX, {20, 0, 0, 0}},
+                                               {PQS_ZAV, {20, 0, 0, 0}},
+                                               {PQS_CALVANE, {20, 0, 0, 0}},
+                                               {PQS_OV, {10, 0, 0, 0}}});
+  AVisiteur.template Table<TXiSourceImportAuto>(1430, "SOURCEIMPORTAUTO",
+                                                {{PQS_MORVEX, {21, 0, 0, 0}},
+                                                 {PQS_ZAV, {21, 0, 0, 0}},
+                                                 {PQS_CALVANE, {22, 0, 0, 0}},
+                                                 {PQS_OV, {10, 0, 0, 0}}});
   AVisiteur.template Table<TXiFichierExterne>(
-      "FICHIEREXTERNE",
+      380, "FICHIEREXTERNE",
       {{PQS_MORVEX, {20, 0, 0, 0}}, {PQS_ZAV, {16, 0, 0, 0}}, {PQS_CALVANE, {11, 0, 0, 0}}});
 }
 

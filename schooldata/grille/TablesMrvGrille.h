@@ -10,6 +10,7 @@
 #include "schooldata/grille/TableMrv_Sequence.h"
 #include "schooldata/grille/TableMrv_SequenceHoraire.h"
 #include "schooldata/tables/PremieresVersionsTable.h"
+#include "schooldata/tables/RangTable.h"
 
 namespace calvane {
 
@@ -17,11 +18,11 @@ class TCatalogueTablesMrv;
 
 template <class Visiteur>
 void VisiterTablesMrvGrille(Visiteur& AVisiteur) {
-  AVisiteur.template Table<TXiSequence>("SEQUENCE",
+  AVisiteur.template Table<TXiSequence>(1300, "SEQUENCE",
                                         {{PQS_MORVEX, {20, 0, 0, 0}}, {PQS_ZAV, {16, 0, 0, 0}}});
-  AVisiteur.template Table<TXiLibelleHoraire>("LIBELLEHORAIRE", TypeVersion{24, 0, 0, 0});
-  AVisiteur.template Table<TXiRecreation>("RECREATION", TypeVersion{24, 0, 0, 0});
-  AVisiteur.template Table<TXiSequenceHoraire>("SEQUENCEHORAIRE", TypeVersion{24, 0, 0, 0});
+  AVisiteur.template Table<TXiLibelleHoraire>(10, "LIBELLEHORAIRE", TypeVersion{24, 0, 0, 0});
+  AVisiteur.template Table<TXiRecreation>(1140, "RECREATION", TypeVersion{24, 0, 0, 0});
+  AVisiteur.template Table<TXiSequenceHoraire>(20, "SEQUENCEHORAIRE", TypeVersion{24, 0, 0, 0});
 }
 
 void EnregistrerTablesMrvGrille(TCatalogueTablesMrv& ACatalogue);

@@ -5,8 +5,11 @@
 // (EnregistrerTablesMrvGroupes) and the stored base's instantiators read it.
 
 #include "foundation/objet/ProduitsQuelm.h"
+#include "schooldata/groupes/TableMrv_Groupe.h"
+#include "schooldata/groupes/TableMrv_GroupeGEP.h"
 #include "schooldata/groupes/TableMrv_RelationGroupeComposante.h"
 #include "schooldata/tables/PremieresVersionsTable.h"
+#include "schooldata/tables/RangTable.h"
 
 namespace calvane {
 
@@ -15,7 +18,11 @@ class TCatalogueTablesMrv;
 template <class Visiteur>
 void VisiterTablesMrvGroupes(Visiteur& AVisiteur) {
   AVisiteur.template Table<TXiRelationGroupeComposante>(
-      "RELATIONGROUPECOMPOSANTE", {{PQS_MORVEX, {20, 0, 0, 0}}, {PQS_CALVANE, {20, 0, 0, 0}}});
+      2620, "RELATIONGROUPECOMPOSANTE",
+      {{PQS_MORVEX, {20, 0, 0, 0}}, {PQS_CALVANE, {20, 0, 0, 0}}});
+  AVisiteur.template Table<TXiGroupeGEP>(
+      2120, "GROUPEGEP", {{PQS_MORVEX, {20, 0, 0, 0}}, {PQS_CALVANE, {12, 0, 0, 0}}});
+  AVisiteur.template Table<TXiGroupe>(2400, "GROUPE", {{PQS_MORVEX, {20, 0, 0, 0}}});
 }
 
 void EnregistrerTablesMrvGroupes(TCatalogueTablesMrv& ACatalogue);

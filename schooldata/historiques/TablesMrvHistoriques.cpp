@@ -9,10 +9,4 @@ void EnregistrerTablesMrvHistoriques(TCatalogueTablesMrv& ACatalogue) {
   VisiterTablesMrvHistoriques(enregistreur);
 }
 
-void EnregistrerTablesMrvHistoriquesDAutresDossiers(TCatalogueTablesMrv& ACatalogue) {
-  ACatalogue.Enregistrer<TXiClasseHistorique>(&TXiClasseHistorique::CreerDansBase);
-  ACatalogue.Enregistrer<TXiProfesseurHistorique>(&TXiProfesseurHistorique::CreerDansBase);
-  ACatalogue.Enregistrer<TXiPersonnelHistorique>(&TXiPersonnelHistorique::CreerDansBase);
-}
-
 }  // namespace calvane

@@ -7,6 +7,7 @@
 #include "foundation/objet/ProduitsQuelm.h"
 #include "schooldata/historiques/TableMrv_Historique.h"
 #include "schooldata/tables/PremieresVersionsTable.h"
+#include "schooldata/tables/RangTable.h"
 
 namespace calvane {
 
@@ -15,15 +16,20 @@ class TCatalogueTablesMrv;
 template <class Visiteur>
 void VisiterTablesMrvHistoriques(Visiteur& AVisiteur) {
   AVisiteur.template Table<TXiEleveHistorique>(
-      "ELEVEHISTORIQUE",
+      320, "ELEVEHISTORIQUE",
       {{PQS_MORVEX, {20, 0, 0, 0}}, {PQS_ZAV, {16, 0, 0, 0}}, {PQS_CALVANE, {12, 0, 0, 0}}});
-  AVisiteur.template Table<TXiHistorique>("HISTORIQUE",
+  AVisiteur.template Table<TXiHistorique>(2250, "HISTORIQUE",
                                           {{PQS_MORVEX, {20, 0, 0, 0}}, {PQS_ZAV, {20, 0, 0, 0}}});
+  AVisiteur.template Table<TXiClasseHistorique>(
+      790, "CLASSEHISTORIQUE",
+      {{PQS_MORVEX, {20, 0, 0, 0}}, {PQS_ZAV, {16, 0, 0, 0}}, {PQS_CALVANE, {12, 0, 0, 0}}});
+  AVisiteur.template Table<TXiPersonnelHistorique>(910, "PERSONNELHISTORIQUE",
+                                                   TypeVersion{22, 0, 0, 0});
+  AVisiteur.template Table<TXiProfesseurHistorique>(
+      1040, "PROFESSEURHISTORIQUE",
+      {{PQS_MORVEX, {20, 0, 0, 0}}, {PQS_ZAV, {16, 0, 0, 0}}, {PQS_CALVANE, {12, 0, 0, 0}}});
 }
 
 void EnregistrerTablesMrvHistoriques(TCatalogueTablesMrv& ACatalogue);
-// The past classes, teachers and staff, whose stored forms their own folders
-// list among the stored base's instantiators.
-void EnregistrerTablesMrvHistoriquesDAutresDossiers(TCatalogueTablesMrv& ACatalogue);
 
 }  // namespace calvane

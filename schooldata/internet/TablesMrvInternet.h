@@ -8,6 +8,7 @@
 #include "schooldata/internet/TablesMrv_InternetActualites.h"
 #include "schooldata/internet/TablesMrv_InternetAgenda.h"
 #include "schooldata/tables/PremieresVersionsTable.h"
+#include "schooldata/tables/RangTable.h"
 
 namespace calvane {
 
@@ -16,35 +17,35 @@ class TCatalogueTablesMrv;
 template <class Visiteur>
 void VisiterTablesMrvInternet(Visiteur& AVisiteur) {
   AVisiteur.template Table<TXiInternetCategorie>(
-      "INTERNETCATEGORIE", {{PQS_MORVEX, {20, 0, 0, 0}}, {PQS_ZAV, {20, 0, 0, 0}}});
+      490, "INTERNETCATEGORIE", {{PQS_MORVEX, {20, 0, 0, 0}}, {PQS_ZAV, {20, 0, 0, 0}}});
   AVisiteur.template Table<TXiInternetInfosDiverses>(
-      "INTERNETINFOSDIVERSES", {{PQS_MORVEX, {20, 0, 0, 0}}, {PQS_ZAV, {20, 0, 0, 0}}});
+      1790, "INTERNETINFOSDIVERSES", {{PQS_MORVEX, {20, 0, 0, 0}}, {PQS_ZAV, {20, 0, 0, 0}}});
   AVisiteur.template Table<TXiInternetEnumere>(
-      "INTERNETENUMERE", {{PQS_MORVEX, {20, 0, 0, 0}}, {PQS_ZAV, {16, 0, 0, 0}}});
+      500, "INTERNETENUMERE", {{PQS_MORVEX, {20, 0, 0, 0}}, {PQS_ZAV, {16, 0, 0, 0}}});
   AVisiteur.template Table<TXiInternetListeReponse>(
-      "INTERNETLISTEREPONSE", {{PQS_MORVEX, {20, 0, 0, 0}}, {PQS_ZAV, {16, 0, 0, 0}}});
+      510, "INTERNETLISTEREPONSE", {{PQS_MORVEX, {20, 0, 0, 0}}, {PQS_ZAV, {16, 0, 0, 0}}});
   AVisiteur.template Table<TXiInternetReponseQuest>(
-      "INTERNETREPONSEQUEST", {{PQS_MORVEX, {20, 0, 0, 0}}, {PQS_ZAV, {20, 0, 0, 0}}});
+      2290, "INTERNETREPONSEQUEST", {{PQS_MORVEX, {20, 0, 0, 0}}, {PQS_ZAV, {20, 0, 0, 0}}});
   AVisiteur.template Table<TXiInternetRelationActualitePublic>(
-      "INTERNETRELATIONACTUALITEPUBLIC",
+      2420, "INTERNETRELATIONACTUALITEPUBLIC",
       {{PQS_MORVEX, {20, 0, 0, 0}}, {PQS_ZAV, {20, 0, 0, 0}}, {PQS_CALVANE, {11, 0, 0, 0}}});
   AVisiteur.template Table<TXiInternetRelationActualiteDocJointEtablissement>(
-      "INTERNETRELATIONACTUALITEDOCJOINTETABLISSEMENT",
+      1800, "INTERNETRELATIONACTUALITEDOCJOINTETABLISSEMENT",
       {{PQS_MORVEX, {20, 0, 0, 0}}, {PQS_ZAV, {20, 0, 0, 0}}, {PQS_CALVANE, {12, 0, 0, 0}}});
   AVisiteur.template Table<TXiInternetEvenement>(
-      "INTERNETEVENEMENT", {{PQS_MORVEX, {20, 0, 0, 0}}, {PQS_ZAV, {16, 0, 0, 0}}});
+      3390, "INTERNETEVENEMENT", {{PQS_MORVEX, {20, 0, 0, 0}}, {PQS_ZAV, {16, 0, 0, 0}}});
   AVisiteur.template Table<TXiInternetRelationEvenementPublic>(
-      "INTERNETRELATIONEVENEMENTPUBLIC",
+      3410, "INTERNETRELATIONEVENEMENTPUBLIC",
       {{PQS_MORVEX, {20, 0, 0, 0}}, {PQS_ZAV, {20, 0, 0, 0}}, {PQS_CALVANE, {11, 0, 0, 0}}});
   AVisiteur.template Table<TXiInternetRelationEvenementDocJointEtablissement>(
-      "INTERNETRELATIONEVENEMENTDOCJOINTETABLISSEMENT",
+      3400, "INTERNETRELATIONEVENEMENTDOCJOINTETABLISSEMENT",
       {{PQS_MORVEX, {20, 0, 0, 0}}, {PQS_ZAV, {20, 0, 0, 0}}, {PQS_CALVANE, {12, 0, 0, 0}}});
   AVisiteur.template Table<TXiInternetAliment>(
-      "INTERNETALIMENT", {{PQS_MORVEX, {20, 0, 0, 0}}, {PQS_ZAV, {16, 0, 0, 0}}});
+      480, "INTERNETALIMENT", {{PQS_MORVEX, {20, 0, 0, 0}}, {PQS_ZAV, {16, 0, 0, 0}}});
   AVisiteur.template Table<TXiInternetRepas>(
-      "INTERNETREPAS", {{PQS_MORVEX, {20, 0, 0, 0}}, {PQS_ZAV, {16, 0, 0, 0}}});
+      520, "INTERNETREPAS", {{PQS_MORVEX, {20, 0, 0, 0}}, {PQS_ZAV, {16, 0, 0, 0}}});
   AVisiteur.template Table<TXiInternetRelationRepasAliment>(
-      "INTERNETRELATIONREPASALIMENT", {{PQS_MORVEX, {20, 0, 0, 0}}, {PQS_ZAV, {16, 0, 0, 0}}});
+      530, "INTERNETRELATIONREPASALIMENT", {{PQS_MORVEX, {20, 0, 0, 0}}, {PQS_ZAV, {16, 0, 0, 0}}});
 }
 
 void EnregistrerTablesMrvInternet(TCatalogueTablesMrv& ACatalogue);

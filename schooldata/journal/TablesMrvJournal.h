@@ -7,6 +7,7 @@
 #include "foundation/objet/ProduitsQuelm.h"
 #include "schooldata/journal/TableMrv_InformationBase.h"
 #include "schooldata/tables/PremieresVersionsTable.h"
+#include "schooldata/tables/RangTable.h"
 
 namespace calvane {
 
@@ -15,7 +16,7 @@ class TCatalogueTablesMrv;
 template <class Visiteur>
 void VisiterTablesMrvJournal(Visiteur& AVisiteur) {
   AVisiteur.template Table<TXiInformationBase>(
-      "INFORMATIONBASE", {{PQS_MORVEX, {20, 0, 0, 0}}, {PQS_ZAV, {20, 0, 0, 0}}});
+      470, "INFORMATIONBASE", {{PQS_MORVEX, {20, 0, 0, 0}}, {PQS_ZAV, {20, 0, 0, 0}}});
 }
 
 void EnregistrerTablesMrvJournal(TCatalogueTablesMrv& ACatalogue);

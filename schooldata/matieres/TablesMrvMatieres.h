@@ -22,6 +22,7 @@
 #include "schooldata/matieres/TableMrv_SurMatiere.h"
 #include "schooldata/niveaux/TableMrv_RelationMatiereMEFGEP.h"
 #include "schooldata/tables/PremieresVersionsTable.h"
+#include "schooldata/tables/RangTable.h"
 
 namespace calvane {
 
@@ -29,36 +30,38 @@ class TCatalogueTablesMrv;
 
 template <class Visiteur>
 void VisiterTablesMrvMatieres(Visiteur& AVisiteur) {
-  AVisiteur.template Table<TXiSurMatiere>("SURMATIERE",
+  AVisiteur.template Table<TXiSurMatiere>(1580, "SURMATIERE",
                                           {{PQS_MORVEX, {20, 0, 0, 0}}, {PQS_ZAV, {16, 0, 0, 0}}});
   AVisiteur.template Table<TXiMatiereGEP>(
-      "MATIEREGEP", {{PQS_MORVEX, {20, 0, 0, 0}}, {PQS_CALVANE, {12, 0, 0, 0}}});
+      2130, "MATIEREGEP", {{PQS_MORVEX, {20, 0, 0, 0}}, {PQS_CALVANE, {12, 0, 0, 0}}});
   AVisiteur.template Table<TXiRelationMatiereMatiereGEP>(
-      "RELATIONMATIEREMATIEREGEP", {{PQS_MORVEX, {20, 0, 0, 0}}, {PQS_CALVANE, {12, 0, 0, 0}}});
-  AVisiteur.template Table<TXiRelationMatiereMEFGEP>("RELATIONMATIEREMEFGEP",
+      2720, "RELATIONMATIEREMATIEREGEP",
+      {{PQS_MORVEX, {20, 0, 0, 0}}, {PQS_CALVANE, {12, 0, 0, 0}}});
+  AVisiteur.template Table<TXiRelationMatiereMEFGEP>(2730, "RELATIONMATIEREMEFGEP",
                                                      {{PQS_MORVEX, {20, 0, 0, 0}}});
   AVisiteur.template Table<TXiRelationNiveauMetaMatiere>(
-      "RELATIONNIVEAUMETAMATIERE", {{PQS_MORVEX, {20, 0, 0, 0}}, {PQS_ZAV, {20, 0, 0, 0}}});
+      1240, "RELATIONNIVEAUMETAMATIERE", {{PQS_MORVEX, {20, 0, 0, 0}}, {PQS_ZAV, {20, 0, 0, 0}}});
   AVisiteur.template Table<TXiRelationProfMetaMatiere>(
-      "RELATIONPROFMETAMATIERE", {{PQS_MORVEX, {20, 0, 0, 0}}, {PQS_ZAV, {20, 0, 0, 0}}});
-  AVisiteur.template Table<TXiLV1>("LV1", {{PQS_MORVEX, {20, 0, 0, 0}}, {PQS_ZAV, {16, 0, 0, 0}}});
-  AVisiteur.template Table<TXiRelationMatiereEleve>("RELATIONMATIEREELEVE",
+      1930, "RELATIONPROFMETAMATIERE", {{PQS_MORVEX, {20, 0, 0, 0}}, {PQS_ZAV, {20, 0, 0, 0}}});
+  AVisiteur.template Table<TXiLV1>(600, "LV1",
+                                   {{PQS_MORVEX, {20, 0, 0, 0}}, {PQS_ZAV, {16, 0, 0, 0}}});
+  AVisiteur.template Table<TXiRelationMatiereEleve>(2700, "RELATIONMATIEREELEVE",
                                                     {{PQS_MORVEX, {20, 0, 0, 0}}});
   AVisiteur.template Table<TXiRelationMatiereEleveGEP>(
-      "RELATIONMATIEREELEVEGEP", {{PQS_MORVEX, {20, 0, 0, 0}}, {PQS_CALVANE, {20, 0, 0, 0}}});
+      2710, "RELATIONMATIEREELEVEGEP", {{PQS_MORVEX, {20, 0, 0, 0}}, {PQS_CALVANE, {20, 0, 0, 0}}});
   AVisiteur.template Table<TXiDisciplineGEP>(
-      "DISCIPLINEGEP", {{PQS_MORVEX, {20, 0, 0, 0}}, {PQS_CALVANE, {12, 0, 0, 0}}});
+      280, "DISCIPLINEGEP", {{PQS_MORVEX, {20, 0, 0, 0}}, {PQS_CALVANE, {12, 0, 0, 0}}});
   AVisiteur.template Table<TXiDiscipline>(
-      "DISCIPLINE", {{PQS_MORVEX, {20, 0, 0, 0}}, {PQS_CALVANE, {9, 0, 0, 0}}});
-  AVisiteur.template Table<TXiMetaMatiere>("METAMATIERE",
+      290, "DISCIPLINE", {{PQS_MORVEX, {20, 0, 0, 0}}, {PQS_CALVANE, {9, 0, 0, 0}}});
+  AVisiteur.template Table<TXiMetaMatiere>(950, "METAMATIERE",
                                            {{PQS_MORVEX, {20, 0, 0, 0}}, {PQS_ZAV, {16, 0, 0, 0}}});
-  AVisiteur.template Table<TXiMatiere>("MATIERE", {{PQS_MORVEX, {20, 0, 0, 0}}});
-  AVisiteur.template Table<TXiSousMatiere>("SOUSMATIERE",
+  AVisiteur.template Table<TXiMatiere>(980, "MATIERE", {{PQS_MORVEX, {20, 0, 0, 0}}});
+  AVisiteur.template Table<TXiSousMatiere>(1460, "SOUSMATIERE",
                                            {{PQS_MORVEX, {20, 0, 0, 0}}, {PQS_ZAV, {20, 0, 0, 0}}});
   AVisiteur.template Table<TXiPoleDisciplinaire>(
-      "POLEDISCIPLINAIRE", {{PQS_MORVEX, {20, 0, 0, 0}}, {PQS_CALVANE, {20, 0, 0, 0}}});
+      1820, "POLEDISCIPLINAIRE", {{PQS_MORVEX, {20, 0, 0, 0}}, {PQS_CALVANE, {20, 0, 0, 0}}});
   AVisiteur.template Table<TXiRelationMetaMatiereEleve>(
-      "RELATIONMETAMATIEREELEVE",
+      3280, "RELATIONMETAMATIEREELEVE",
       {{PQS_MORVEX, {20, 0, 0, 0}}, {PQS_ZAV, {20, 0, 0, 0}}, {PQS_CALVANE, {11, 0, 0, 0}}});
 }
 

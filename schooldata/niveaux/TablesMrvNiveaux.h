@@ -16,6 +16,7 @@
 #include "schooldata/niveaux/TableMrv_RelationMatiereMEF.h"
 #include "schooldata/niveaux/TableMrv_RelationRelationsMatiereMEF.h"
 #include "schooldata/tables/PremieresVersionsTable.h"
+#include "schooldata/tables/RangTable.h"
 
 namespace calvane {
 
@@ -24,23 +25,25 @@ class TCatalogueTablesMrv;
 template <class Visiteur>
 void VisiterTablesMrvNiveaux(Visiteur& AVisiteur) {
   AVisiteur.template Table<TXiMEFStat4GEP>(
-      "MEFSTAT4GEP", {{PQS_MORVEX, {20, 0, 0, 0}}, {PQS_CALVANE, {12, 0, 0, 0}}});
-  AVisiteur.template Table<TXiRelationClasseMEF>("RELATIONCLASSEMEF",
+      640, "MEFSTAT4GEP", {{PQS_MORVEX, {20, 0, 0, 0}}, {PQS_CALVANE, {12, 0, 0, 0}}});
+  AVisiteur.template Table<TXiRelationClasseMEF>(2530, "RELATIONCLASSEMEF",
                                                  {{PQS_MORVEX, {20, 0, 0, 0}}});
   AVisiteur.template Table<TXiRelationDivisionMEFGEP>(
-      "RELATIONDIVISIONMEFGEP", {{PQS_MORVEX, {20, 0, 0, 0}}, {PQS_CALVANE, {20, 0, 0, 0}}});
+      2570, "RELATIONDIVISIONMEFGEP", {{PQS_MORVEX, {20, 0, 0, 0}}, {PQS_CALVANE, {20, 0, 0, 0}}});
   AVisiteur.template Table<TXiRelationMatiereMEF>(
-      "RELATIONMATIEREMEF", {{PQS_MORVEX, {20, 0, 0, 0}}, {PQS_CALVANE, {20, 0, 0, 0}}});
+      1220, "RELATIONMATIEREMEF", {{PQS_MORVEX, {20, 0, 0, 0}}, {PQS_CALVANE, {20, 0, 0, 0}}});
   AVisiteur.template Table<TXiRelationRelationsMatiereMEF>(
-      "RELATIONRELATIONSMATIEREMEF", {{PQS_MORVEX, {20, 0, 0, 0}}, {PQS_CALVANE, {20, 0, 0, 0}}});
-  AVisiteur.template Table<TXiFiliere>("FILIERE",
+      1230, "RELATIONRELATIONSMATIEREMEF",
+      {{PQS_MORVEX, {20, 0, 0, 0}}, {PQS_CALVANE, {20, 0, 0, 0}}});
+  AVisiteur.template Table<TXiFiliere>(400, "FILIERE",
                                        {{PQS_MORVEX, {20, 0, 0, 0}}, {PQS_ZAV, {20, 0, 0, 0}}});
-  AVisiteur.template Table<TXiMEF>("MEF", {{PQS_MORVEX, {20, 0, 0, 0}}});
+  AVisiteur.template Table<TXiMEF>(810, "MEF", {{PQS_MORVEX, {20, 0, 0, 0}}});
   AVisiteur.template Table<TXiRelationExamenScolaireMetaMatiere>(
-      "RELATIONEXAMENSCOLAIREMETAMATIERE", {{PQS_MORVEX, {20, 0, 0, 0}}, {PQS_ZAV, {20, 0, 0, 0}}});
+      1200, "RELATIONEXAMENSCOLAIREMETAMATIERE",
+      {{PQS_MORVEX, {20, 0, 0, 0}}, {PQS_ZAV, {20, 0, 0, 0}}});
   AVisiteur.template Table<TXiExamenScolaire>(
-      "EXAMENSCOLAIRE", {{PQS_MORVEX, {20, 0, 0, 0}}, {PQS_ZAV, {16, 0, 0, 0}}});
-  AVisiteur.template Table<TXiNiveau>("NIVEAU", {{PQS_MORVEX, {20, 0, 0, 0}}});
+      360, "EXAMENSCOLAIRE", {{PQS_MORVEX, {20, 0, 0, 0}}, {PQS_ZAV, {16, 0, 0, 0}}});
+  AVisiteur.template Table<TXiNiveau>(780, "NIVEAU", {{PQS_MORVEX, {20, 0, 0, 0}}});
 }
 
 void EnregistrerTablesMrvNiveaux(TCatalogueTablesMrv& ACatalogue);

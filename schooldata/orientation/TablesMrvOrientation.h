@@ -20,6 +20,7 @@
 #include "schooldata/orientation/TableMrv_SecteurDActivite.h"
 #include "schooldata/orientation/TableMrv_Specialite.h"
 #include "schooldata/tables/PremieresVersionsTable.h"
+#include "schooldata/tables/RangTable.h"
 
 namespace calvane {
 
@@ -27,33 +28,35 @@ class TCatalogueTablesMrv;
 
 template <class Visiteur>
 void VisiterTablesMrvOrientation(Visiteur& AVisiteur) {
-  AVisiteur.template Table<TXiOption>("OPTION",
+  AVisiteur.template Table<TXiOption>(850, "OPTION",
                                       {{PQS_MORVEX, {20, 0, 0, 0}}, {PQS_ZAV, {16, 0, 0, 0}}});
-  AVisiteur.template Table<TXiSpecialite>("SPECIALITE",
+  AVisiteur.template Table<TXiSpecialite>(1470, "SPECIALITE",
                                           {{PQS_MORVEX, {20, 0, 0, 0}}, {PQS_ZAV, {20, 0, 0, 0}}});
-  AVisiteur.template Table<TXiMetier>("METIER", TypeVersion{20, 0, 0, 0});
+  AVisiteur.template Table<TXiMetier>(670, "METIER", TypeVersion{20, 0, 0, 0});
   AVisiteur.template Table<TXiRelationSpecialiteOption>(
-      "RELATIONSPECIALITEOPTION", {{PQS_MORVEX, {20, 0, 0, 0}}, {PQS_ZAV, {20, 0, 0, 0}}});
+      1480, "RELATIONSPECIALITEOPTION", {{PQS_MORVEX, {20, 0, 0, 0}}, {PQS_ZAV, {20, 0, 0, 0}}});
   AVisiteur.template Table<TXiRelationOptionEtablissement>(
-      "RELATIONOPTIONETABLISSEMENT", {{PQS_MORVEX, {20, 0, 0, 0}}, {PQS_ZAV, {20, 0, 0, 0}}});
+      2740, "RELATIONOPTIONETABLISSEMENT", {{PQS_MORVEX, {20, 0, 0, 0}}, {PQS_ZAV, {20, 0, 0, 0}}});
   AVisiteur.template Table<TXiRelationOrientationNiveau>(
-      "RELATIONORIENTATIONNIVEAU", {{PQS_MORVEX, {20, 0, 0, 0}}, {PQS_ZAV, {20, 0, 0, 0}}});
+      1260, "RELATIONORIENTATIONNIVEAU", {{PQS_MORVEX, {20, 0, 0, 0}}, {PQS_ZAV, {20, 0, 0, 0}}});
   AVisiteur.template Table<TXiAvisOrientation>(
-      "AVISORIENTATION",
+      120, "AVISORIENTATION",
       {{PQS_MORVEX, {20, 0, 0, 0}}, {PQS_ZAV, {16, 0, 0, 0}}, {PQS_CALVANE, {12, 0, 0, 0}}});
   AVisiteur.template Table<TXiModeleOrientation>(
-      "MODELEORIENTATION", {{PQS_MORVEX, {20, 0, 0, 0}}, {PQS_ZAV, {20, 0, 0, 0}}});
-  AVisiteur.template Table<TXiOrientation>("ORIENTATION",
+      720, "MODELEORIENTATION", {{PQS_MORVEX, {20, 0, 0, 0}}, {PQS_ZAV, {20, 0, 0, 0}}});
+  AVisiteur.template Table<TXiOrientation>(860, "ORIENTATION",
                                            {{PQS_MORVEX, {20, 0, 0, 0}}, {PQS_ZAV, {16, 0, 0, 0}}});
   AVisiteur.template Table<TXiOrientationEleve>(
-      "ORIENTATIONELEVE", {{PQS_MORVEX, {20, 0, 0, 0}}, {PQS_ZAV, {20, 0, 0, 0}}});
+      2360, "ORIENTATIONELEVE", {{PQS_MORVEX, {20, 0, 0, 0}}, {PQS_ZAV, {20, 0, 0, 0}}});
   AVisiteur.template Table<TXiRelationOrientationEtablissement>(
-      "RELATIONORIENTATIONETABLISSEMENT", {{PQS_MORVEX, {20, 0, 0, 0}}, {PQS_ZAV, {20, 0, 0, 0}}});
+      2750, "RELATIONORIENTATIONETABLISSEMENT",
+      {{PQS_MORVEX, {20, 0, 0, 0}}, {PQS_ZAV, {20, 0, 0, 0}}});
   AVisiteur.template Table<TXiRelationSpecialiteEtablissement>(
-      "RELATIONSPECIALITEETABLISSEMENT", {{PQS_MORVEX, {20, 0, 0, 0}}, {PQS_ZAV, {20, 0, 0, 0}}});
+      3060, "RELATIONSPECIALITEETABLISSEMENT",
+      {{PQS_MORVEX, {20, 0, 0, 0}}, {PQS_ZAV, {20, 0, 0, 0}}});
   AVisiteur.template Table<TXiSecteurDActivite>(
-      "SECTEURDACTIVITE", {{PQS_MORVEX, {20, 0, 0, 0}}, {PQS_ZAV, {20, 0, 0, 0}}});
-  AVisiteur.template Table<TXiNature>("NATURE",
+      1290, "SECTEURDACTIVITE", {{PQS_MORVEX, {20, 0, 0, 0}}, {PQS_ZAV, {20, 0, 0, 0}}});
+  AVisiteur.template Table<TXiNature>(760, "NATURE",
                                       {{PQS_MORVEX, {20, 0, 0, 0}}, {PQS_ZAV, {20, 0, 0, 0}}});
 }
 

@@ -9,6 +9,7 @@
 #include "schooldata/personnels/TableMrv_Personnel.h"
 #include "schooldata/personnels/TableMrv_RelationPersonnelRessource.h"
 #include "schooldata/tables/PremieresVersionsTable.h"
+#include "schooldata/tables/RangTable.h"
 
 namespace calvane {
 
@@ -17,12 +18,12 @@ class TCatalogueTablesMrv;
 template <class Visiteur>
 void VisiterTablesMrvPersonnels(Visiteur& AVisiteur) {
   AVisiteur.template Table<TXiFonctionPersonnel>(
-      "FONCTIONPERSONNEL",
+      420, "FONCTIONPERSONNEL",
       {{PQS_MORVEX, {20, 0, 0, 0}}, {PQS_ZAV, {16, 0, 0, 0}}, {PQS_CALVANE, {12, 0, 0, 0}}});
   AVisiteur.template Table<TXiPersonnel>(
-      "PERSONNEL",
+      1710, "PERSONNEL",
       {{PQS_MORVEX, {20, 0, 0, 0}}, {PQS_ZAV, {16, 0, 0, 0}}, {PQS_CALVANE, {12, 0, 0, 0}}});
-  AVisiteur.template Table<TXiRelationPersonnelRessource>("RELATIONPERSONNELRESSOURCE",
+  AVisiteur.template Table<TXiRelationPersonnelRessource>(2980, "RELATIONPERSONNELRESSOURCE",
                                                           TypeVersion{20, 0, 0, 0});
 }
 

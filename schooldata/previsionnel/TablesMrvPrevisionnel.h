@@ -21,6 +21,7 @@
 #include "schooldata/previsionnel/TableMrv_StructureClassePrev.h"
 #include "schooldata/previsionnel/TableMrv_StructurePRV.h"
 #include "schooldata/tables/PremieresVersionsTable.h"
+#include "schooldata/tables/RangTable.h"
 
 namespace calvane {
 
@@ -29,38 +30,41 @@ class TCatalogueTablesMrv;
 template <class Visiteur>
 void VisiterTablesMrvPrevisionnel(Visiteur& AVisiteur) {
   AVisiteur.template Table<TXiAlignementPrevisionnel>(
-      "ALIGNEMENTPREVISIONNEL", {{PQS_MORVEX, {20, 0, 0, 0}}, {PQS_CALVANE, {20, 0, 0, 0}}});
+      990, "ALIGNEMENTPREVISIONNEL", {{PQS_MORVEX, {20, 0, 0, 0}}, {PQS_CALVANE, {20, 0, 0, 0}}});
   AVisiteur.template Table<TXiAlignementMatierePrevisionnel>(
-      "ALIGNEMENTMATIEREPREVISIONNEL", {{PQS_MORVEX, {20, 0, 0, 0}}, {PQS_CALVANE, {20, 0, 0, 0}}});
+      1000, "ALIGNEMENTMATIEREPREVISIONNEL",
+      {{PQS_MORVEX, {20, 0, 0, 0}}, {PQS_CALVANE, {20, 0, 0, 0}}});
   AVisiteur.template Table<TXiServicePrevisionnel>(
-      "SERVICEPREVISIONNEL", {{PQS_MORVEX, {20, 0, 0, 0}}, {PQS_CALVANE, {20, 0, 0, 0}}});
+      1310, "SERVICEPREVISIONNEL", {{PQS_MORVEX, {20, 0, 0, 0}}, {PQS_CALVANE, {20, 0, 0, 0}}});
   AVisiteur.template Table<TXiProfesseurPrevisionnel>(
-      "PROFESSEURPREVISIONNEL", {{PQS_MORVEX, {20, 0, 0, 0}}, {PQS_CALVANE, {20, 0, 0, 0}}});
+      1830, "PROFESSEURPREVISIONNEL", {{PQS_MORVEX, {20, 0, 0, 0}}, {PQS_CALVANE, {20, 0, 0, 0}}});
   AVisiteur.template Table<TXiStructureClassePrev>(
-      "STRUCTURECLASSEPREV", {{PQS_MORVEX, {20, 0, 0, 0}}, {PQS_CALVANE, {12, 0, 0, 0}}});
+      1520, "STRUCTURECLASSEPREV", {{PQS_MORVEX, {20, 0, 0, 0}}, {PQS_CALVANE, {12, 0, 0, 0}}});
   AVisiteur.template Table<TXiStructurePRV>(
-      "STRUCTUREPRV", {{PQS_MORVEX, {20, 0, 0, 0}}, {PQS_CALVANE, {20, 0, 0, 0}}});
+      1540, "STRUCTUREPRV", {{PQS_MORVEX, {20, 0, 0, 0}}, {PQS_CALVANE, {20, 0, 0, 0}}});
   AVisiteur.template Table<TXiRelationClassePrevMEF>(
-      "RELATIONCLASSEPREVMEF", {{PQS_MORVEX, {20, 0, 0, 0}}, {PQS_CALVANE, {20, 0, 0, 0}}});
+      1180, "RELATIONCLASSEPREVMEF", {{PQS_MORVEX, {20, 0, 0, 0}}, {PQS_CALVANE, {20, 0, 0, 0}}});
   AVisiteur.template Table<TXiRelationServicesPrevisionnels>(
-      "RELATIONSERVICESPREVISIONNELS", {{PQS_MORVEX, {20, 0, 0, 0}}, {PQS_CALVANE, {20, 0, 0, 0}}});
+      1320, "RELATIONSERVICESPREVISIONNELS",
+      {{PQS_MORVEX, {20, 0, 0, 0}}, {PQS_CALVANE, {20, 0, 0, 0}}});
   AVisiteur.template Table<TXiRelationStructureMatiereMEF>(
-      "RELATIONSTRUCTUREMATIEREMEF", {{PQS_MORVEX, {20, 0, 0, 0}}, {PQS_CALVANE, {20, 0, 0, 0}}});
+      1560, "RELATIONSTRUCTUREMATIEREMEF",
+      {{PQS_MORVEX, {20, 0, 0, 0}}, {PQS_CALVANE, {20, 0, 0, 0}}});
   AVisiteur.template Table<TXiClassePrev>(
-      "CLASSEPREV", {{PQS_MORVEX, {20, 0, 0, 0}}, {PQS_CALVANE, {12, 0, 0, 0}}});
+      800, "CLASSEPREV", {{PQS_MORVEX, {20, 0, 0, 0}}, {PQS_CALVANE, {12, 0, 0, 0}}});
   AVisiteur.template Table<TXiCoursPrevisionnel>(
-      "COURSPREVISIONNEL", {{PQS_MORVEX, {20, 0, 0, 0}}, {PQS_CALVANE, {20, 0, 0, 0}}});
+      1330, "COURSPREVISIONNEL", {{PQS_MORVEX, {20, 0, 0, 0}}, {PQS_CALVANE, {20, 0, 0, 0}}});
   AVisiteur.template Table<TXiRelationDisciplineStructurePRV>(
-      "RELATIONDISCIPLINESTRUCTUREPRV",
+      1550, "RELATIONDISCIPLINESTRUCTUREPRV",
       {{PQS_MORVEX, {20, 0, 0, 0}}, {PQS_CALVANE, {20, 0, 0, 0}}});
   AVisiteur.template Table<TXiRelationProfesseurPrevisionnel>(
-      "RELATIONPROFESSEURPREVISIONNEL",
+      1840, "RELATIONPROFESSEURPREVISIONNEL",
       {{PQS_MORVEX, {20, 0, 0, 0}}, {PQS_CALVANE, {20, 0, 0, 0}}});
   AVisiteur.template Table<TXiRelationServicePrevisionnelMatiereMEF>(
-      "RELATIONSERVICEPREVISIONNELMATIEREMEF",
+      1340, "RELATIONSERVICEPREVISIONNELMATIEREMEF",
       {{PQS_MORVEX, {20, 0, 0, 0}}, {PQS_CALVANE, {20, 0, 0, 0}}});
   AVisiteur.template Table<TXiRelationStructureServiceClassePrev>(
-      "RELATIONSTRUCTURESERVICECLASSEPREV",
+      1530, "RELATIONSTRUCTURESERVICECLASSEPREV",
       {{PQS_MORVEX, {20, 0, 0, 0}}, {PQS_CALVANE, {20, 0, 0, 0}}});
 }
 

@@ -25,6 +25,7 @@
 #include "schooldata/professeurs/TableMrv_RelationRemplacantMatiere.h"
 #include "schooldata/professeurs/TableMrv_Statut.h"
 #include "schooldata/tables/PremieresVersionsTable.h"
+#include "schooldata/tables/RangTable.h"
 
 namespace calvane {
 
@@ -33,45 +34,49 @@ class TCatalogueTablesMrv;
 template <class Visiteur>
 void VisiterTablesMrvProfesseurs(Visiteur& AVisiteur) {
   AVisiteur.template Table<TXiContraintesProfesseur>(
-      "CONTRAINTESPROFESSEUR",
+      210, "CONTRAINTESPROFESSEUR",
       {{PQS_MORVEX, {20, 0, 0, 0}}, {PQS_ZAV, {16, 0, 0, 0}}, {PQS_CALVANE, {12, 0, 0, 0}}});
-  AVisiteur.template Table<TXiRelationProfesseurDiscipline>("RELATIONPROFESSEURDISCIPLINE",
+  AVisiteur.template Table<TXiRelationProfesseurDiscipline>(1910, "RELATIONPROFESSEURDISCIPLINE",
                                                             TypeVersion{24, 0, 0, 0});
   AVisiteur.template Table<TXiRelationInspecteurDiscipline>(
-      "RELATIONINSPECTEURDISCIPLINE", {{PQS_MORVEX, {20, 0, 0, 0}}, {PQS_ZAV, {20, 0, 0, 0}}});
+      1880, "RELATIONINSPECTEURDISCIPLINE",
+      {{PQS_MORVEX, {20, 0, 0, 0}}, {PQS_ZAV, {20, 0, 0, 0}}});
   AVisiteur.template Table<TXiBasesProfesseurs>(
-      "BASESPROFESSEURS", {{PQS_MORVEX, {20, 0, 0, 0}}, {PQS_ZAV, {20, 0, 0, 0}}});
+      1730, "BASESPROFESSEURS", {{PQS_MORVEX, {20, 0, 0, 0}}, {PQS_ZAV, {20, 0, 0, 0}}});
   AVisiteur.template Table<TXiRelationProfNiveau>(
-      "RELATIONPROFNIVEAU", {{PQS_MORVEX, {20, 0, 0, 0}}, {PQS_CALVANE, {20, 0, 0, 0}}});
+      1940, "RELATIONPROFNIVEAU", {{PQS_MORVEX, {20, 0, 0, 0}}, {PQS_CALVANE, {20, 0, 0, 0}}});
   AVisiteur.template Table<TXiRelationProfMatiere>(
-      "RELATIONPROFMATIERE",
+      1920, "RELATIONPROFMATIERE",
       {{PQS_MORVEX, {20, 0, 0, 0}}, {PQS_ZAV, {0, 0, 0, 0}}, {PQS_CALVANE, {20, 0, 0, 0}}});
   AVisiteur.template Table<TXiRelationProfPoleDisciplinaire>(
-      "RELATIONPROFPOLEDISCIPLINAIRE", {{PQS_MORVEX, {20, 0, 0, 0}}, {PQS_CALVANE, {20, 0, 0, 0}}});
-  AVisiteur.template Table<TXiRelationIManuelProprietaire>("RELATIONIMANUELPROPRIETAIRE",
+      1950, "RELATIONPROFPOLEDISCIPLINAIRE",
+      {{PQS_MORVEX, {20, 0, 0, 0}}, {PQS_CALVANE, {20, 0, 0, 0}}});
+  AVisiteur.template Table<TXiRelationIManuelProprietaire>(2660, "RELATIONIMANUELPROPRIETAIRE",
                                                            TypeVersion{23, 0, 0, 0});
-  AVisiteur.template Table<TXiRelationIManuelRessource>("RELATIONIMANUELRESSOURCE",
+  AVisiteur.template Table<TXiRelationIManuelRessource>(2670, "RELATIONIMANUELRESSOURCE",
                                                         TypeVersion{23, 0, 0, 0});
-  AVisiteur.template Table<TXiIManuel>("IMANUEL", TypeVersion{23, 0, 0, 0});
+  AVisiteur.template Table<TXiIManuel>(1780, "IMANUEL", TypeVersion{23, 0, 0, 0});
   AVisiteur.template Table<TXiInspecteurPedagogique>(
-      "INSPECTEURPEDAGOGIQUE",
+      1700, "INSPECTEURPEDAGOGIQUE",
       {{PQS_MORVEX, {20, 0, 0, 0}}, {PQS_ZAV, {16, 0, 0, 0}}, {PQS_CALVANE, {12, 0, 0, 0}}});
   AVisiteur.template Table<TXiRelationProfesseurEtablissementVS>(
-      "RELATIONPROFESSEURETABLISSEMENTVS", TypeVersion{22, 0, 0, 0});
+      2990, "RELATIONPROFESSEURETABLISSEMENTVS", TypeVersion{22, 0, 0, 0});
   AVisiteur.template Table<TXiRelationProfesseurProfesseurGEP>(
-      "RELATIONPROFESSEURPROFESSEURGEP",
+      3010, "RELATIONPROFESSEURPROFESSEURGEP",
       {{PQS_MORVEX, {20, 0, 0, 0}}, {PQS_CALVANE, {20, 0, 0, 0}}});
-  AVisiteur.template Table<TXiRelationProgressionProfesseur>("RELATIONPROGRESSIONPROFESSEUR",
+  AVisiteur.template Table<TXiRelationProgressionProfesseur>(1970, "RELATIONPROGRESSIONPROFESSEUR",
                                                              TypeVersion{20, 0, 0, 0});
-  AVisiteur.template Table<TXiStatut>("STATUT",
+  AVisiteur.template Table<TXiStatut>(1500, "STATUT",
                                       {{PQS_MORVEX, {20, 0, 0, 0}}, {PQS_CALVANE, {12, 0, 0, 0}}});
   AVisiteur.template Table<TXiRelationProfAHE>(
-      "RELATIONPROFAHE", {{PQS_MORVEX, {20, 0, 0, 0}}, {PQS_CALVANE, {20, 0, 0, 0}}});
+      1900, "RELATIONPROFAHE", {{PQS_MORVEX, {20, 0, 0, 0}}, {PQS_CALVANE, {20, 0, 0, 0}}});
   AVisiteur.template Table<TXiRelationProfsIncompatibles>(
-      "RELATIONPROFSINCOMPATIBLES", {{PQS_MORVEX, {20, 0, 0, 0}}, {PQS_CALVANE, {20, 0, 0, 0}}});
+      1960, "RELATIONPROFSINCOMPATIBLES",
+      {{PQS_MORVEX, {20, 0, 0, 0}}, {PQS_CALVANE, {20, 0, 0, 0}}});
   AVisiteur.template Table<TXiRelationRemplacantMatiere>(
-      "RELATIONREMPLACANTMATIERE", {{PQS_MORVEX, {20, 0, 0, 0}}, {PQS_CALVANE, {20, 0, 0, 0}}});
-  AVisiteur.template Table<TXiProfesseur>("PROFESSEUR", {{PQS_MORVEX, {20, 0, 0, 0}}});
+      1980, "RELATIONREMPLACANTMATIERE",
+      {{PQS_MORVEX, {20, 0, 0, 0}}, {PQS_CALVANE, {20, 0, 0, 0}}});
+  AVisiteur.template Table<TXiProfesseur>(1720, "PROFESSEUR", {{PQS_MORVEX, {20, 0, 0, 0}}});
 }
 
 void EnregistrerTablesMrvProfesseurs(TCatalogueTablesMrv& ACatalogue);

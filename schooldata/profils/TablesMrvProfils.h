@@ -8,6 +8,7 @@
 #include "schooldata/profils/TableMrv_AutorisationPersonnel.h"
 #include "schooldata/profils/TableMrv_AutorisationProfesseur.h"
 #include "schooldata/tables/PremieresVersionsTable.h"
+#include "schooldata/tables/RangTable.h"
 
 namespace calvane {
 
@@ -16,10 +17,10 @@ class TCatalogueTablesMrv;
 template <class Visiteur>
 void VisiterTablesMrvProfils(Visiteur& AVisiteur) {
   AVisiteur.template Table<TXiAutorisationPersonnel>(
-      "AUTORISATIONPERSONNEL",
+      90, "AUTORISATIONPERSONNEL",
       {{PQS_MORVEX, {20, 0, 0, 0}}, {PQS_ZAV, {16, 0, 0, 0}}, {PQS_CALVANE, {11, 0, 0, 0}}});
   AVisiteur.template Table<TXiAutorisationProfesseur>(
-      "AUTORISATIONPROFESSEUR", {{PQS_MORVEX, {20, 0, 0, 0}}, {PQS_ZAV, {16, 0, 0, 0}}});
+      100, "AUTORISATIONPROFESSEUR", {{PQS_MORVEX, {20, 0, 0, 0}}, {PQS_ZAV, {16, 0, 0, 0}}});
 }
 
 void EnregistrerTablesMrvProfils(TCatalogueTablesMrv& ACatalogue);

@@ -7,6 +7,7 @@
 #include "foundation/objet/ProduitsQuelm.h"
 #include "schooldata/publication/TableMrv_PublicationSurInternet.h"
 #include "schooldata/tables/PremieresVersionsTable.h"
+#include "schooldata/tables/RangTable.h"
 
 namespace calvane {
 
@@ -15,7 +16,7 @@ class TCatalogueTablesMrv;
 template <class Visiteur>
 void VisiterTablesMrvPublication(Visiteur& AVisiteur) {
   AVisiteur.template Table<TXiPublicationSurInternet>(
-      "PUBLICATIONSURINTERNET", {{PQS_MORVEX, {20, 0, 0, 0}}, {PQS_ZAV, {20, 0, 0, 0}}});
+      1100, "PUBLICATIONSURINTERNET", {{PQS_MORVEX, {20, 0, 0, 0}}, {PQS_ZAV, {20, 0, 0, 0}}});
 }
 
 void EnregistrerTablesMrvPublication(TCatalogueTablesMrv& ACatalogue);

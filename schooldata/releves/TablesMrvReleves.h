@@ -8,6 +8,7 @@
 #include "schooldata/releves/TableMrv_Bulletin.h"
 #include "schooldata/releves/TableMrv_MaquetteReleve.h"
 #include "schooldata/tables/PremieresVersionsTable.h"
+#include "schooldata/tables/RangTable.h"
 
 namespace calvane {
 
@@ -15,10 +16,10 @@ class TCatalogueTablesMrv;
 
 template <class Visiteur>
 void VisiterTablesMrvReleves(Visiteur& AVisiteur) {
-  AVisiteur.template Table<TXiBulletin>("BULLETIN",
+  AVisiteur.template Table<TXiBulletin>(340, "BULLETIN",
                                         {{PQS_MORVEX, {20, 0, 0, 0}}, {PQS_ZAV, {20, 0, 0, 0}}});
   AVisiteur.template Table<TXiMaquetteReleve>(
-      "MAQUETTERELEVE", {{PQS_MORVEX, {20, 0, 0, 0}}, {PQS_ZAV, {20, 0, 0, 0}}});
+      620, "MAQUETTERELEVE", {{PQS_MORVEX, {20, 0, 0, 0}}, {PQS_ZAV, {20, 0, 0, 0}}});
 }
 
 void EnregistrerTablesMrvReleves(TCatalogueTablesMrv& ACatalogue);

@@ -13,6 +13,7 @@
 #include "schooldata/rencontres/TableMrv_Rencontre.h"
 #include "schooldata/rencontres/TableMrv_SessionRencontre.h"
 #include "schooldata/tables/PremieresVersionsTable.h"
+#include "schooldata/tables/RangTable.h"
 
 namespace calvane {
 
@@ -21,21 +22,22 @@ class TCatalogueTablesMrv;
 template <class Visiteur>
 void VisiterTablesMrvRencontres(Visiteur& AVisiteur) {
   AVisiteur.template Table<TXiDisponibiliteRencontre>(
-      "DISPONIBILITERENCONTRE", {{PQS_MORVEX, {20, 0, 0, 0}}, {PQS_CALVANE, {20, 0, 0, 0}}});
-  AVisiteur.template Table<TXiRelationRencontreMatiere>("RELATIONRENCONTREMATIERE",
+      3380, "DISPONIBILITERENCONTRE", {{PQS_MORVEX, {20, 0, 0, 0}}, {PQS_CALVANE, {20, 0, 0, 0}}});
+  AVisiteur.template Table<TXiRelationRencontreMatiere>(3420, "RELATIONRENCONTREMATIERE",
                                                         TypeVersion{20, 0, 0, 0});
   AVisiteur.template Table<TXiRelationRencontreResponsable>(
-      "RELATIONRENCONTRERESPONSABLE", {{PQS_MORVEX, {20, 0, 0, 0}}, {PQS_CALVANE, {20, 0, 0, 0}}});
+      3430, "RELATIONRENCONTRERESPONSABLE",
+      {{PQS_MORVEX, {20, 0, 0, 0}}, {PQS_CALVANE, {20, 0, 0, 0}}});
   AVisiteur.template Table<TXiRelationClasseSessionRencontre>(
-      "RELATIONCLASSESESSIONRENCONTRE",
+      3350, "RELATIONCLASSESESSIONRENCONTRE",
       {{PQS_MORVEX, {20, 0, 0, 0}}, {PQS_CALVANE, {20, 0, 0, 0}}});
   AVisiteur.template Table<TXiRelationSessionRencontreProfSalle>(
-      "RELATIONSESSIONRENCONTREPROFSALLE",
+      3360, "RELATIONSESSIONRENCONTREPROFSALLE",
       {{PQS_MORVEX, {20, 0, 0, 0}}, {PQS_CALVANE, {20, 0, 0, 0}}});
   AVisiteur.template Table<TXiRencontre>(
-      "RENCONTRE", {{PQS_MORVEX, {20, 0, 0, 0}}, {PQS_CALVANE, {20, 0, 0, 0}}});
+      3370, "RENCONTRE", {{PQS_MORVEX, {20, 0, 0, 0}}, {PQS_CALVANE, {20, 0, 0, 0}}});
   AVisiteur.template Table<TXiSessionRencontre>(
-      "SESSIONRENCONTRE", {{PQS_MORVEX, {20, 0, 0, 0}}, {PQS_CALVANE, {20, 0, 0, 0}}});
+      3340, "SESSIONRENCONTRE", {{PQS_MORVEX, {20, 0, 0, 0}}, {PQS_CALVANE, {20, 0, 0, 0}}});
 }
 
 void EnregistrerTablesMrvRencontres(TCatalogueTablesMrv& ACatalogue);

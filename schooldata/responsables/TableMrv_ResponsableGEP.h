@@ -6,6 +6,7 @@
 
 #include <boost/describe.hpp>
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -13,7 +14,6 @@
 
 namespace calvane {
 
-class TCatalogueTablesMrv;
 class TXiCivilite;
 class TXiPays;
 class TXiProfession;
@@ -54,6 +54,7 @@ class TXiResponsableGEP : public TXiMrv<TypeResponsableGEP> {
   CALVANE_CLASSE(TXiResponsableGEP, TXiMrv<TypeResponsableGEP>)
 
  public:
+  static std::unique_ptr<TXiResponsableGEP> CreerDansBase(TBaseXi& ABase);
   TXiResponsableGEP(TXiCivilite& ACivilites, TXiVille& AVilles, TXiSituation& ASituations,
                     TXiProfession& AProfessions, TXiPays& APays);
   void DeclarerReferencements() override;
@@ -78,7 +79,5 @@ class TXiResponsableGEP : public TXiMrv<TypeResponsableGEP> {
   TIndex* FIndexSituation;
   TIndex* FIndexVille;
 };
-
-void EnregistrerTableMrv_ResponsableGEP(TCatalogueTablesMrv& ACatalogue);
 
 }  // namespace calvane

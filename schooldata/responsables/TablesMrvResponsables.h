@@ -9,8 +9,10 @@
 #include "schooldata/responsables/TableMrv_RelationEleveResponsable.h"
 #include "schooldata/responsables/TableMrv_RelationProfessionSituation.h"
 #include "schooldata/responsables/TableMrv_Responsable.h"
+#include "schooldata/responsables/TableMrv_ResponsableGEP.h"
 #include "schooldata/responsables/TableMrv_Situation.h"
 #include "schooldata/tables/PremieresVersionsTable.h"
+#include "schooldata/tables/RangTable.h"
 
 namespace calvane {
 
@@ -19,15 +21,17 @@ class TCatalogueTablesMrv;
 template <class Visiteur>
 void VisiterTablesMrvResponsables(Visiteur& AVisiteur) {
   AVisiteur.template Table<TXiProfession>(
-      "PROFESSION", {{PQS_MORVEX, {20, 0, 0, 0}}, {PQS_CALVANE, {10, 0, 0, 0}}});
-  AVisiteur.template Table<TXiSituation>("SITUATION", {{PQS_MORVEX, {20, 0, 0, 0}}});
+      1050, "PROFESSION", {{PQS_MORVEX, {20, 0, 0, 0}}, {PQS_CALVANE, {10, 0, 0, 0}}});
+  AVisiteur.template Table<TXiSituation>(1410, "SITUATION", {{PQS_MORVEX, {20, 0, 0, 0}}});
   AVisiteur.template Table<TXiRelationProfessionSituation>(
-      "RELATIONPROFESSIONSITUATION", {{PQS_MORVEX, {20, 0, 0, 0}}, {PQS_CALVANE, {10, 0, 0, 0}}});
+      1420, "RELATIONPROFESSIONSITUATION",
+      {{PQS_MORVEX, {20, 0, 0, 0}}, {PQS_CALVANE, {10, 0, 0, 0}}});
   AVisiteur.template Table<TXiRelationEleveResponsable>(
-      "RELATIONELEVERESPONSABLE",
+      2600, "RELATIONELEVERESPONSABLE",
       {{PQS_MORVEX, {20, 0, 0, 0}}, {PQS_ZAV, {20, 0, 0, 0}}, {PQS_CALVANE, {11, 0, 0, 0}}});
   AVisiteur.template Table<TXiResponsable>(
-      "RESPONSABLE", {{PQS_MORVEX, {20, 0, 0, 0}}, {PQS_CALVANE, {11, 0, 0, 0}}});
+      2000, "RESPONSABLE", {{PQS_MORVEX, {20, 0, 0, 0}}, {PQS_CALVANE, {11, 0, 0, 0}}});
+  AVisiteur.template TableNonStockee<TXiResponsableGEP>(2010);
 }
 
 void EnregistrerTablesMrvResponsables(TCatalogueTablesMrv& ACatalogue);

@@ -10,6 +10,7 @@
 #include "schooldata/ressources/TableMrv_PrefsOptim.h"
 #include "schooldata/ressources/TableMrv_Publication.h"
 #include "schooldata/tables/PremieresVersionsTable.h"
+#include "schooldata/tables/RangTable.h"
 
 namespace calvane {
 
@@ -18,11 +19,11 @@ class TCatalogueTablesMrv;
 template <class Visiteur>
 void VisiterTablesMrvRessources(Visiteur& AVisiteur) {
   AVisiteur.template Table<TXiModificationRessource>(
-      "MODIFICATIONRESSOURCE", {{PQS_MORVEX, {20, 0, 0, 0}}, {PQS_CALVANE, {20, 0, 0, 0}}});
+      2430, "MODIFICATIONRESSOURCE", {{PQS_MORVEX, {20, 0, 0, 0}}, {PQS_CALVANE, {20, 0, 0, 0}}});
   AVisiteur.template Table<TXiPrefsOptim>(
-      "PREFSOPTIM", {{PQS_MORVEX, {20, 0, 0, 0}}, {PQS_CALVANE, {20, 0, 0, 0}}});
+      2450, "PREFSOPTIM", {{PQS_MORVEX, {20, 0, 0, 0}}, {PQS_CALVANE, {20, 0, 0, 0}}});
   AVisiteur.template Table<TXiPublication>(
-      "PUBLICATION", {{PQS_MORVEX, {20, 0, 0, 0}}, {PQS_CALVANE, {20, 0, 0, 0}}});
+      2900, "PUBLICATION", {{PQS_MORVEX, {20, 0, 0, 0}}, {PQS_CALVANE, {20, 0, 0, 0}}});
 }
 
 void EnregistrerTablesMrvRessources(TCatalogueTablesMrv& ACatalogue);

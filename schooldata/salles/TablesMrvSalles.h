@@ -11,6 +11,7 @@
 #include "schooldata/salles/TableMrv_Site.h"
 #include "schooldata/salles/TableMrv_TrajetSite.h"
 #include "schooldata/tables/PremieresVersionsTable.h"
+#include "schooldata/tables/RangTable.h"
 
 namespace calvane {
 
@@ -18,16 +19,16 @@ class TCatalogueTablesMrv;
 
 template <class Visiteur>
 void VisiterTablesMrvSalles(Visiteur& AVisiteur) {
-  AVisiteur.template Table<TXiSite>("SITE",
+  AVisiteur.template Table<TXiSite>(1380, "SITE",
                                     {{PQS_MORVEX, {20, 0, 0, 0}}, {PQS_CALVANE, {12, 0, 0, 0}}});
-  AVisiteur.template Table<TXiSalle>("SALLE",
+  AVisiteur.template Table<TXiSalle>(1390, "SALLE",
                                      {{PQS_MORVEX, {20, 0, 0, 0}}, {PQS_CALVANE, {12, 0, 0, 0}}});
   AVisiteur.template Table<TXiRelationSalles>(
-      "RELATIONSALLES", {{PQS_MORVEX, {20, 0, 0, 0}}, {PQS_CALVANE, {12, 0, 0, 0}}});
+      1400, "RELATIONSALLES", {{PQS_MORVEX, {20, 0, 0, 0}}, {PQS_CALVANE, {12, 0, 0, 0}}});
   AVisiteur.template Table<TXiTrajetSite>(
-      "TRAJETSITE", {{PQS_MORVEX, {20, 0, 0, 0}}, {PQS_CALVANE, {12, 0, 0, 0}}});
+      1600, "TRAJETSITE", {{PQS_MORVEX, {20, 0, 0, 0}}, {PQS_CALVANE, {12, 0, 0, 0}}});
   AVisiteur.template Table<TXiPrioriteRessourceGroupeDeSalles>(
-      "PRIORITERESSOURCEGROUPEDESALLES",
+      2460, "PRIORITERESSOURCEGROUPEDESALLES",
       {{PQS_MORVEX, {20, 0, 0, 0}}, {PQS_CALVANE, {20, 0, 0, 0}}});
 }
 

@@ -20,6 +20,7 @@
 #include "schooldata/stages/TableMrv_SujetDeStage.h"
 #include "schooldata/stages/TableMrv_TypeDeStage.h"
 #include "schooldata/tables/PremieresVersionsTable.h"
+#include "schooldata/tables/RangTable.h"
 
 namespace calvane {
 
@@ -28,38 +29,38 @@ class TCatalogueTablesMrv;
 template <class Visiteur>
 void VisiterTablesMrvStages(Visiteur& AVisiteur) {
   AVisiteur.template Table<TXiSujetDeStage>(
-      "SUJETDESTAGE",
+      1570, "SUJETDESTAGE",
       {{PQS_MORVEX, {20, 0, 0, 0}}, {PQS_ZAV, {16, 0, 0, 0}}, {PQS_CALVANE, {10, 0, 0, 0}}});
   AVisiteur.template Table<TXiSessionDeStage>(
-      "SESSIONDESTAGE",
+      1630, "SESSIONDESTAGE",
       {{PQS_MORVEX, {20, 0, 0, 0}}, {PQS_ZAV, {20, 0, 0, 0}}, {PQS_CALVANE, {10, 0, 0, 0}}});
-  AVisiteur.template Table<TXiSessionDeStageHistorique>("SESSIONDESTAGEHISTORIQUE",
+  AVisiteur.template Table<TXiSessionDeStageHistorique>(1650, "SESSIONDESTAGEHISTORIQUE",
                                                         TypeVersion{22, 0, 0, 0});
-  AVisiteur.template Table<TXiSiegeSocial>("SIEGESOCIAL", TypeVersion{20, 0, 0, 0});
-  AVisiteur.template Table<TXiDatesSession>("DATESSESSION", TypeVersion{20, 0, 0, 0});
-  AVisiteur.template Table<TXiDatesStage>("DATESSTAGE", TypeVersion{20, 0, 0, 0});
+  AVisiteur.template Table<TXiSiegeSocial>(2020, "SIEGESOCIAL", TypeVersion{20, 0, 0, 0});
+  AVisiteur.template Table<TXiDatesSession>(1640, "DATESSESSION", TypeVersion{20, 0, 0, 0});
+  AVisiteur.template Table<TXiDatesStage>(3630, "DATESSTAGE", TypeVersion{20, 0, 0, 0});
   AVisiteur.template Table<TXiOffreDeStage>(
-      "OFFREDESTAGE",
+      2050, "OFFREDESTAGE",
       {{PQS_MORVEX, {20, 0, 0, 0}}, {PQS_ZAV, {20, 0, 0, 0}}, {PQS_CALVANE, {10, 0, 0, 0}}});
   AVisiteur.template Table<TXiRelationSessionDeStageRessource>(
-      "RELATIONSESSIONDESTAGERESSOURCE",
+      3030, "RELATIONSESSIONDESTAGERESSOURCE",
       {{PQS_MORVEX, {20, 0, 0, 0}}, {PQS_ZAV, {20, 0, 0, 0}}, {PQS_CALVANE, {10, 0, 0, 0}}});
   AVisiteur.template Table<TXiRelationStageMaitreDeStage>(
-      "RELATIONSTAGEMAITREDESTAGE",
+      3640, "RELATIONSTAGEMAITREDESTAGE",
       {{PQS_MORVEX, {20, 0, 0, 0}}, {PQS_ZAV, {20, 0, 0, 0}}, {PQS_CALVANE, {10, 0, 0, 0}}});
-  AVisiteur.template Table<TXiRelationStagePeriodeNotation>("RELATIONSTAGEPERIODENOTATION",
+  AVisiteur.template Table<TXiRelationStagePeriodeNotation>(3650, "RELATIONSTAGEPERIODENOTATION",
                                                             TypeVersion{22, 0, 0, 0});
   AVisiteur.template Table<TXiRelationStageProfesseur>(
-      "RELATIONSTAGEPROFESSEUR",
+      3660, "RELATIONSTAGEPROFESSEUR",
       {{PQS_MORVEX, {20, 0, 0, 0}}, {PQS_ZAV, {20, 0, 0, 0}}, {PQS_CALVANE, {11, 0, 0, 0}}});
   AVisiteur.template Table<TXiTypeDeStage>(
-      "TYPEDESTAGE",
+      1620, "TYPEDESTAGE",
       {{PQS_MORVEX, {20, 0, 0, 0}}, {PQS_ZAV, {20, 0, 0, 0}}, {PQS_CALVANE, {10, 0, 0, 0}}});
   AVisiteur.template Table<TXiStage>(
-      "STAGE",
+      3620, "STAGE",
       {{PQS_MORVEX, {20, 0, 0, 0}}, {PQS_ZAV, {20, 0, 0, 0}}, {PQS_CALVANE, {10, 0, 0, 0}}});
   AVisiteur.template Table<TXiSuiviStage>(
-      "SUIVISTAGE",
+      3690, "SUIVISTAGE",
       {{PQS_MORVEX, {20, 0, 0, 0}}, {PQS_ZAV, {20, 0, 0, 0}}, {PQS_CALVANE, {10, 0, 0, 0}}});
 }
 

@@ -8,6 +8,7 @@
 #include "schooldata/statistiques/TableMrv_StatsPageInternet.h"
 #include "schooldata/statistiques/TableMrv_StatsUtilisateurInternet.h"
 #include "schooldata/tables/PremieresVersionsTable.h"
+#include "schooldata/tables/RangTable.h"
 
 namespace calvane {
 
@@ -16,9 +17,9 @@ class TCatalogueTablesMrv;
 template <class Visiteur>
 void VisiterTablesMrvStatistiques(Visiteur& AVisiteur) {
   AVisiteur.template Table<TXiStatsUtilisateurInternet>(
-      "STATSUTILISATEURINTERNET", {{PQS_MORVEX, {20, 0, 0, 0}}, {PQS_ZAV, {20, 0, 0, 0}}});
+      3670, "STATSUTILISATEURINTERNET", {{PQS_MORVEX, {20, 0, 0, 0}}, {PQS_ZAV, {20, 0, 0, 0}}});
   AVisiteur.template Table<TXiStatsPageInternet>(
-      "STATSPAGEINTERNET", {{PQS_MORVEX, {20, 0, 0, 0}}, {PQS_ZAV, {16, 0, 0, 0}}});
+      1490, "STATSPAGEINTERNET", {{PQS_MORVEX, {20, 0, 0, 0}}, {PQS_ZAV, {16, 0, 0, 0}}});
 }
 
 void EnregistrerTablesMrvStatistiques(TCatalogueTablesMrv& ACatalogue);

@@ -9,21 +9,16 @@
 #include "schooldata/calendrier/TablesMrvCalendrier.h"
 #include "schooldata/classes/TablesMrvClasses.h"
 #include "schooldata/competences/TablesMrvCompetences.h"
-#include "schooldata/contacts/TableMrv_CoordonneesMemoire.h"
 #include "schooldata/contacts/TablesMrvContacts.h"
 #include "schooldata/courriers/TablesMrvCourriers.h"
 #include "schooldata/cours/TablesMrvCours.h"
-#include "schooldata/dep/TableMrv_DemiJourneeFermeeDEP.h"
 #include "schooldata/dep/TablesMrvDep.h"
-#include "schooldata/droits/TableMrv_PrecisionDroit.h"
 #include "schooldata/droits/TablesMrvDroits.h"
 #include "schooldata/entreprises/TablesMrvEntreprises.h"
 #include "schooldata/equipes/TablesMrvEquipes.h"
 #include "schooldata/etablissements/TablesMrvEtablissements.h"
 #include "schooldata/familles/TablesMrvFamilles.h"
 #include "schooldata/fichiers/TablesMrvFichiers.h"
-#include "schooldata/gep/TableMrv_RelationEleveGEPResponsableGEP.h"
-#include "schooldata/gep/TableMrv_RelationProfesseurGEPDisciplineGEP.h"
 #include "schooldata/gep/TablesMrvGep.h"
 #include "schooldata/grille/TablesMrvGrille.h"
 #include "schooldata/historiques/TablesMrvHistoriques.h"
@@ -41,12 +36,10 @@
 #include "schooldata/publication/TablesMrvPublication.h"
 #include "schooldata/releves/TablesMrvReleves.h"
 #include "schooldata/rencontres/TablesMrvRencontres.h"
-#include "schooldata/responsables/TableMrv_ResponsableGEP.h"
 #include "schooldata/ressources/TablesMrvRessources.h"
 #include "schooldata/salles/TablesMrvSalles.h"
 #include "schooldata/stages/TablesMrvStages.h"
 #include "schooldata/statistiques/TablesMrvStatistiques.h"
-#include "schooldata/tables/OrdreTablesMrv.h"
 #include "schooldata/tables/TablesPersonnesMrv.h"
 #include "schooldata/utilisateurs/TablesMrvUtilisateurs.h"
 #include "schooldata/viescolaire/TablesMrvVieScolaire.h"
@@ -62,7 +55,6 @@ namespace {
 TCatalogueTablesMrv ConstruireCatalogue() {
   TCatalogueTablesMrv catalogue;
   EnregistrerTablesMrvContacts(catalogue);
-  EnregistrerTableMrv_CoordonneesMemoire(catalogue);
   EnregistrerTablesMrvCalendrier(catalogue);
   EnregistrerTablesMrvAnnee(catalogue);
   EnregistrerTablesMrvGrille(catalogue);
@@ -82,13 +74,9 @@ TCatalogueTablesMrv ConstruireCatalogue() {
   EnregistrerTablesMrvAbsences(catalogue);
   EnregistrerTablesMrvDroits(catalogue);
   EnregistrerTablesMrvHistoriques(catalogue);
-  EnregistrerTablesMrvHistoriquesDAutresDossiers(catalogue);
   EnregistrerTablesMrvCompetences(catalogue);
   EnregistrerTablesMrvEquipes(catalogue);
   EnregistrerTablesMrvRessources(catalogue);
-  EnregistrerTableMrv_ResponsableGEP(catalogue);
-  EnregistrerTableMrv_RelationEleveGEPResponsableGEP(catalogue);
-  EnregistrerTableMrv_RelationProfesseurGEPDisciplineGEP(catalogue);
   EnregistrerTablesMrvVieScolaire(catalogue);
   EnregistrerTablesMrvEtablissements(catalogue);
   EnregistrerTablesMrvJournal(catalogue);
@@ -106,12 +94,11 @@ TCatalogueTablesMrv ConstruireCatalogue() {
   EnregistrerTablesMrvPublication(catalogue);
   EnregistrerTablesMrvReleves(catalogue);
   EnregistrerTablesMrvInternet(catalogue);
-  // The base creates its tables in its own order (OrdreTablesMrv), whatever the order of
-  // the registrations above.
+  // The base creates its tables by their rank, whatever the order of the domains above.
   std::vector<TEntreeCatalogueTables> entrees = catalogue.Entrees();
   std::stable_sort(entrees.begin(), entrees.end(),
                    [](const TEntreeCatalogueTables& A, const TEntreeCatalogueTables& B) {
-                     return PositionTableMrv(A.Nom) < PositionTableMrv(B.Nom);
+                     return A.Rang < B.Rang;
                    });
   TCatalogueTablesMrv ordonne;
   for (auto& entree : entrees) ordonne.Enregistrer(std::move(entree));

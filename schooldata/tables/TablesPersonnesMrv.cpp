@@ -3,7 +3,6 @@
 #include "foundation/utilisateurs/XiServeurs.h"
 #include "schooldata/classes/TablesMrvClasses.h"
 #include "schooldata/eleves/TablesMrvEleves.h"
-#include "schooldata/groupes/TableMrv_RelationGroupeComposante.h"
 #include "schooldata/groupes/TablesMrvGroupes.h"
 #include "schooldata/responsables/TablesMrvResponsables.h"
 #include "schooldata/tables/CatalogueTablesMrv.h"
@@ -13,8 +12,6 @@ namespace calvane {
 void EnregistrerTablesPersonnesMrv(TCatalogueTablesMrv& ACatalogue) {
   EnregistrerTablesMrvEleves(ACatalogue);
   EnregistrerTablesMrvClasses(ACatalogue);
-  EnregistrerTableMrv_GroupeGEP(ACatalogue);
-  EnregistrerTableMrv_Groupe(ACatalogue);
   EnregistrerTablesMrvGroupes(ACatalogue);
   EnregistrerTablesMrvResponsables(ACatalogue);
 }

@@ -6,6 +6,7 @@
 
 #include "foundation/objet/ProduitsQuelm.h"
 #include "schooldata/tables/PremieresVersionsTable.h"
+#include "schooldata/tables/RangTable.h"
 #include "schooldata/utilisateurs/TableMrv_CopieGroupeUtilisateur.h"
 #include "schooldata/utilisateurs/TableMrv_CopieUtilisateur.h"
 
@@ -15,9 +16,9 @@ class TCatalogueTablesMrv;
 
 template <class Visiteur>
 void VisiterTablesMrvUtilisateurs(Visiteur& AVisiteur) {
-  AVisiteur.template Table<TXiCopieGroupeUtilisateur>("COPIEGROUPEUTILISATEUR",
+  AVisiteur.template Table<TXiCopieGroupeUtilisateur>(240, "COPIEGROUPEUTILISATEUR",
                                                       TypeVersion{20, 0, 0, 0});
-  AVisiteur.template Table<TXiCopieUtilisateur>("COPIEUTILISATEUR", TypeVersion{20, 0, 0, 0});
+  AVisiteur.template Table<TXiCopieUtilisateur>(250, "COPIEUTILISATEUR", TypeVersion{20, 0, 0, 0});
 }
 
 void EnregistrerTablesMrvUtilisateurs(TCatalogueTablesMrv& ACatalogue);

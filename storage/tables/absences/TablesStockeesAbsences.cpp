@@ -8,6 +8,7 @@
 #include "schooldata/absences/TablesMrvAbsences.h"
 #include "storage/tables/InstanciateursDomaine.h"
 #include "storage/tables/absences/RuzTableMrv_AbsenceEleve.h"
+#include "storage/tables/absences/RuzTableMrv_AbsenceFormatGEP.h"
 #include "storage/tables/absences/RuzTableMrv_AbsenceInternat.h"
 #include "storage/tables/absences/RuzTableMrv_AbsenceRepas.h"
 #include "storage/tables/absences/RuzTableMrv_AbsenceRessource.h"
@@ -20,9 +21,14 @@
 
 namespace calvane {
 
-void AjouterInstanciateursAbsences(std::vector<TInstanciateurTable>& AListe) {
+void AjouterInstanciateursAbsences(std::vector<TInstanciateurRange>& AListe) {
   TInstanciateursDomaine instanciateurs(AListe);
   VisiterTablesMrvAbsences(instanciateurs);
+  // The national-import absences of older bases, after every table of the base.
+  instanciateurs.TableSansLigne(3750, TInstanciateurSequenceAbsence::kNomTable,
+                                &TInstanciateurSequenceAbsence::Instancier);
+  instanciateurs.TableSansLigne(3760, TInstanciateurAbsenceFormatGEP::kNomTable,
+                                &TInstanciateurAbsenceFormatGEP::Instancier);
 }
 
 }  // namespace calvane

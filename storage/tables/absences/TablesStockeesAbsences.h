@@ -2,11 +2,11 @@
 
 #include <vector>
 
-#include "storage/cadre/RuzBaseMrv.h"
+#include "storage/tables/InstanciateursTablesMrv.h"
 
 namespace calvane {
 
 // The instantiators of the stored tables of the absences, from their domain's table.
-void AjouterInstanciateursAbsences(std::vector<TInstanciateurTable>& AListe);
+void AjouterInstanciateursAbsences(std::vector<TInstanciateurRange>& AListe);
 
 }  // namespace calvane

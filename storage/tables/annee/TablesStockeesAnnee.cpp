@@ -6,7 +6,7 @@
 
 namespace calvane {
 
-void AjouterInstanciateursAnnee(std::vector<TInstanciateurTable>& AListe) {
+void AjouterInstanciateursAnnee(std::vector<TInstanciateurRange>& AListe) {
   TInstanciateursDomaine instanciateurs(AListe);
   VisiterTablesMrvAnnee(instanciateurs);
 }

@@ -2,11 +2,11 @@
 
 #include <vector>
 
-#include "storage/cadre/RuzBaseMrv.h"
+#include "storage/tables/InstanciateursTablesMrv.h"
 
 namespace calvane {
 
 // The instantiators of the earlier years' stored table, from its domain's table.
-void AjouterInstanciateursAnnee(std::vector<TInstanciateurTable>& AListe);
+void AjouterInstanciateursAnnee(std::vector<TInstanciateurRange>& AListe);
 
 }  // namespace calvane

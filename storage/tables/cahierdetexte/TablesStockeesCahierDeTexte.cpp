@@ -23,7 +23,7 @@
 
 namespace calvane {
 
-void AjouterInstanciateursCahierDeTexte(std::vector<TInstanciateurTable>& AListe) {
+void AjouterInstanciateursCahierDeTexte(std::vector<TInstanciateurRange>& AListe) {
   TInstanciateursDomaine instanciateurs(AListe);
   VisiterTablesMrvCahierDeTexte(instanciateurs);
 }

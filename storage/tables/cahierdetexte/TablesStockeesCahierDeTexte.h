@@ -2,11 +2,11 @@
 
 #include <vector>
 
-#include "storage/cadre/RuzBaseMrv.h"
+#include "storage/tables/InstanciateursTablesMrv.h"
 
 namespace calvane {
 
 // The instantiators of the stored tables of the homework books, from their domain's table.
-void AjouterInstanciateursCahierDeTexte(std::vector<TInstanciateurTable>& AListe);
+void AjouterInstanciateursCahierDeTexte(std::vector<TInstanciateurRange>& AListe);
 
 }  // namespace calvane

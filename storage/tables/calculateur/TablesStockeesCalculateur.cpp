@@ -8,7 +8,7 @@
 
 namespace calvane {
 
-void AjouterInstanciateursCalculateur(std::vector<TInstanciateurTable>& AListe) {
+void AjouterInstanciateursCalculateur(std::vector<TInstanciateurRange>& AListe) {
   TInstanciateursDomaine instanciateurs(AListe);
   VisiterTablesMrvCalculateur(instanciateurs);
 }

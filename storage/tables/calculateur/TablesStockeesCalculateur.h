@@ -2,11 +2,11 @@
 
 #include <vector>
 
-#include "storage/cadre/RuzBaseMrv.h"
+#include "storage/tables/InstanciateursTablesMrv.h"
 
 namespace calvane {
 
 // The instantiators of the stored tables of the timetable calculator, from their domain's table.
-void AjouterInstanciateursCalculateur(std::vector<TInstanciateurTable>& AListe);
+void AjouterInstanciateursCalculateur(std::vector<TInstanciateurRange>& AListe);
 
 }  // namespace calvane

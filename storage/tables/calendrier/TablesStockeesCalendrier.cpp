@@ -13,7 +13,7 @@
 
 namespace calvane {
 
-void AjouterInstanciateursCalendrier(std::vector<TInstanciateurTable>& AListe) {
+void AjouterInstanciateursCalendrier(std::vector<TInstanciateurRange>& AListe) {
   TInstanciateursDomaine instanciateurs(AListe);
   VisiterTablesMrvCalendrier(instanciateurs);
 }

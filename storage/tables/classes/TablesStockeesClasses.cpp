@@ -17,7 +17,7 @@
 
 namespace calvane {
 
-void AjouterInstanciateursClasses(std::vector<TInstanciateurTable>& AListe) {
+void AjouterInstanciateursClasses(std::vector<TInstanciateurRange>& AListe) {
   TInstanciateursDomaine instanciateurs(AListe);
   VisiterTablesMrvClasses(instanciateurs);
 }

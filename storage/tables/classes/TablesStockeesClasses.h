@@ -2,11 +2,11 @@
 
 #include <vector>
 
-#include "storage/cadre/RuzBaseMrv.h"
+#include "storage/tables/InstanciateursTablesMrv.h"
 
 namespace calvane {
 
 // The instantiators of the stored tables of the classes, from their domain's table.
-void AjouterInstanciateursClasses(std::vector<TInstanciateurTable>& AListe);
+void AjouterInstanciateursClasses(std::vector<TInstanciateurRange>& AListe);
 
 }  // namespace calvane

@@ -26,7 +26,7 @@
 
 namespace calvane {
 
-void AjouterInstanciateursCompetences(std::vector<TInstanciateurTable>& AListe) {
+void AjouterInstanciateursCompetences(std::vector<TInstanciateurRange>& AListe) {
   TInstanciateursDomaine instanciateurs(AListe);
   VisiterTablesMrvCompetences(instanciateurs);
 }

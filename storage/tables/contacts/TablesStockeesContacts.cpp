@@ -11,7 +11,7 @@
 
 namespace calvane {
 
-void AjouterInstanciateursContacts(std::vector<TInstanciateurTable>& AListe) {
+void AjouterInstanciateursContacts(std::vector<TInstanciateurRange>& AListe) {
   TInstanciateursDomaine instanciateurs(AListe);
   VisiterTablesMrvContacts(instanciateurs);
 }

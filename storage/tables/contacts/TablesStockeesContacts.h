@@ -2,11 +2,11 @@
 
 #include <vector>
 
-#include "storage/cadre/RuzBaseMrv.h"
+#include "storage/tables/InstanciateursTablesMrv.h"
 
 namespace calvane {
 
 // The instantiators of the stored tables of the contact details' lists, from their domain's table.
-void AjouterInstanciateursContacts(std::vector<TInstanciateurTable>& AListe);
+void AjouterInstanciateursContacts(std::vector<TInstanciateurRange>& AListe);
 
 }  // namespace calvane

@@ -14,7 +14,7 @@
 
 namespace calvane {
 
-void AjouterInstanciateursCourriers(std::vector<TInstanciateurTable>& AListe) {
+void AjouterInstanciateursCourriers(std::vector<TInstanciateurRange>& AListe) {
   TInstanciateursDomaine instanciateurs(AListe);
   VisiterTablesMrvCourriers(instanciateurs);
 }

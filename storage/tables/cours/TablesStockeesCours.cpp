@@ -26,7 +26,7 @@
 
 namespace calvane {
 
-void AjouterInstanciateursCours(std::vector<TInstanciateurTable>& AListe) {
+void AjouterInstanciateursCours(std::vector<TInstanciateurRange>& AListe) {
   TInstanciateursDomaine instanciateurs(AListe);
   VisiterTablesMrvCours(instanciateurs);
 }

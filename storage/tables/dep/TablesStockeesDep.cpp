@@ -6,7 +6,7 @@
 
 namespace calvane {
 
-void AjouterInstanciateursDep(std::vector<TInstanciateurTable>& AListe) {
+void AjouterInstanciateursDep(std::vector<TInstanciateurRange>& AListe) {
   TInstanciateursDomaine instanciateurs(AListe);
   VisiterTablesMrvDep(instanciateurs);
 }

@@ -2,11 +2,11 @@
 
 #include <vector>
 
-#include "storage/cadre/RuzBaseMrv.h"
+#include "storage/tables/InstanciateursTablesMrv.h"
 
 namespace calvane {
 
 // The instantiators of the stored tables of the half-days closed, from their domain's table.
-void AjouterInstanciateursDep(std::vector<TInstanciateurTable>& AListe);
+void AjouterInstanciateursDep(std::vector<TInstanciateurRange>& AListe);
 
 }  // namespace calvane

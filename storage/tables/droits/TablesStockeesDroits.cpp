@@ -9,7 +9,7 @@
 
 namespace calvane {
 
-void AjouterInstanciateursDroits(std::vector<TInstanciateurTable>& AListe) {
+void AjouterInstanciateursDroits(std::vector<TInstanciateurRange>& AListe) {
   TInstanciateursDomaine instanciateurs(AListe);
   VisiterTablesMrvDroits(instanciateurs);
 }

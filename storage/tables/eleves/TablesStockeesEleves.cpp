@@ -25,7 +25,7 @@
 
 namespace calvane {
 
-void AjouterInstanciateursEleves(std::vector<TInstanciateurTable>& AListe) {
+void AjouterInstanciateursEleves(std::vector<TInstanciateurRange>& AListe) {
   TInstanciateursDomaine instanciateurs(AListe);
   VisiterTablesMrvEleves(instanciateurs);
 }

@@ -2,11 +2,11 @@
 
 #include <vector>
 
-#include "storage/cadre/RuzBaseMrv.h"
+#include "storage/tables/InstanciateursTablesMrv.h"
 
 namespace calvane {
 
 // The instantiators of the pupils' lists of values, from their domain's table.
-void AjouterInstanciateursEleves(std::vector<TInstanciateurTable>& AListe);
+void AjouterInstanciateursEleves(std::vector<TInstanciateurRange>& AListe);
 
 }  // namespace calvane

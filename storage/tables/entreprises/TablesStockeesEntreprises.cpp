@@ -11,7 +11,7 @@
 
 namespace calvane {
 
-void AjouterInstanciateursEntreprises(std::vector<TInstanciateurTable>& AListe) {
+void AjouterInstanciateursEntreprises(std::vector<TInstanciateurRange>& AListe) {
   TInstanciateursDomaine instanciateurs(AListe);
   VisiterTablesMrvEntreprises(instanciateurs);
 }

@@ -2,11 +2,11 @@
 
 #include <vector>
 
-#include "storage/cadre/RuzBaseMrv.h"
+#include "storage/tables/InstanciateursTablesMrv.h"
 
 namespace calvane {
 
 // The instantiators of the stored tables of the firms, from their domain's table.
-void AjouterInstanciateursEntreprises(std::vector<TInstanciateurTable>& AListe);
+void AjouterInstanciateursEntreprises(std::vector<TInstanciateurRange>& AListe);
 
 }  // namespace calvane

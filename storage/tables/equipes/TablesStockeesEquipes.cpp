@@ -6,7 +6,7 @@
 
 namespace calvane {
 
-void AjouterInstanciateursEquipes(std::vector<TInstanciateurTable>& AListe) {
+void AjouterInstanciateursEquipes(std::vector<TInstanciateurRange>& AListe) {
   TInstanciateursDomaine instanciateurs(AListe);
   VisiterTablesMrvEquipes(instanciateurs);
 }

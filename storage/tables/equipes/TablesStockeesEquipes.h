@@ -2,12 +2,12 @@
 
 #include <vector>
 
-#include "storage/cadre/RuzBaseMrv.h"
+#include "storage/tables/InstanciateursTablesMrv.h"
 
 namespace calvane {
 
 // The instantiators of the stored tables of the restricted teaching teams, from their domain's
 // table.
-void AjouterInstanciateursEquipes(std::vector<TInstanciateurTable>& AListe);
+void AjouterInstanciateursEquipes(std::vector<TInstanciateurRange>& AListe);
 
 }  // namespace calvane

@@ -15,7 +15,7 @@
 
 namespace calvane {
 
-void AjouterInstanciateursEtablissements(std::vector<TInstanciateurTable>& AListe) {
+void AjouterInstanciateursEtablissements(std::vector<TInstanciateurRange>& AListe) {
   TInstanciateursDomaine instanciateurs(AListe);
   VisiterTablesMrvEtablissements(instanciateurs);
 }

@@ -10,7 +10,7 @@
 
 namespace calvane {
 
-void AjouterInstanciateursFamilles(std::vector<TInstanciateurTable>& AListe) {
+void AjouterInstanciateursFamilles(std::vector<TInstanciateurRange>& AListe) {
   TInstanciateursDomaine instanciateurs(AListe);
   VisiterTablesMrvFamilles(instanciateurs);
 }

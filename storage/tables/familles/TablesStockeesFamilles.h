@@ -2,11 +2,11 @@
 
 #include <vector>
 
-#include "storage/cadre/RuzBaseMrv.h"
+#include "storage/tables/InstanciateursTablesMrv.h"
 
 namespace calvane {
 
 // The instantiators of the families' stored tables, from their domain's table.
-void AjouterInstanciateursFamilles(std::vector<TInstanciateurTable>& AListe);
+void AjouterInstanciateursFamilles(std::vector<TInstanciateurRange>& AListe);
 
 }  // namespace calvane

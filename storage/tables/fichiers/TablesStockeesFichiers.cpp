@@ -8,7 +8,7 @@
 
 namespace calvane {
 
-void AjouterInstanciateursFichiers(std::vector<TInstanciateurTable>& AListe) {
+void AjouterInstanciateursFichiers(std::vector<TInstanciateurRange>& AListe) {
   TInstanciateursDomaine instanciateurs(AListe);
   VisiterTablesMrvFichiers(instanciateurs);
 }

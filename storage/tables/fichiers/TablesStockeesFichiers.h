@@ -2,11 +2,11 @@
 
 #include <vector>
 
-#include "storage/cadre/RuzBaseMrv.h"
+#include "storage/tables/InstanciateursTablesMrv.h"
 
 namespace calvane {
 
 // The instantiators of the stored tables of the files, from their domain's table.
-void AjouterInstanciateursFichiers(std::vector<TInstanciateurTable>& AListe);
+void AjouterInstanciateursFichiers(std::vector<TInstanciateurRange>& AListe);
 
 }  // namespace calvane

@@ -16,7 +16,7 @@
 
 namespace calvane {
 
-void AjouterInstanciateursGep(std::vector<TInstanciateurTable>& AListe) {
+void AjouterInstanciateursGep(std::vector<TInstanciateurRange>& AListe) {
   TInstanciateursDomaine instanciateurs(AListe);
   VisiterTablesMrvGep(instanciateurs);
 }

@@ -2,12 +2,12 @@
 
 #include <vector>
 
-#include "storage/cadre/RuzBaseMrv.h"
+#include "storage/tables/InstanciateursTablesMrv.h"
 
 namespace calvane {
 
 // The instantiators of the stored tables of the national database's mirror, from their domain's
 // table.
-void AjouterInstanciateursGep(std::vector<TInstanciateurTable>& AListe);
+void AjouterInstanciateursGep(std::vector<TInstanciateurRange>& AListe);
 
 }  // namespace calvane

@@ -2,11 +2,11 @@
 
 #include <vector>
 
-#include "storage/cadre/RuzBaseMrv.h"
+#include "storage/tables/InstanciateursTablesMrv.h"
 
 namespace calvane {
 
 // The instantiators of the stored tables of the groups, from their domain's table.
-void AjouterInstanciateursGroupes(std::vector<TInstanciateurTable>& AListe);
+void AjouterInstanciateursGroupes(std::vector<TInstanciateurRange>& AListe);
 
 }  // namespace calvane

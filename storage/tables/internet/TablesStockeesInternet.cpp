@@ -7,7 +7,7 @@
 
 namespace calvane {
 
-void AjouterInstanciateursInternet(std::vector<TInstanciateurTable>& AListe) {
+void AjouterInstanciateursInternet(std::vector<TInstanciateurRange>& AListe) {
   TInstanciateursDomaine instanciateurs(AListe);
   VisiterTablesMrvInternet(instanciateurs);
 }

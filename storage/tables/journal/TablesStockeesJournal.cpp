@@ -6,7 +6,7 @@
 
 namespace calvane {
 
-void AjouterInstanciateursJournal(std::vector<TInstanciateurTable>& AListe) {
+void AjouterInstanciateursJournal(std::vector<TInstanciateurRange>& AListe) {
   TInstanciateursDomaine instanciateurs(AListe);
   VisiterTablesMrvJournal(instanciateurs);
 }

@@ -2,11 +2,11 @@
 
 #include <vector>
 
-#include "storage/cadre/RuzBaseMrv.h"
+#include "storage/tables/InstanciateursTablesMrv.h"
 
 namespace calvane {
 
 // The instantiators of the stored tables of the base's journal, from their domain's table.
-void AjouterInstanciateursJournal(std::vector<TInstanciateurTable>& AListe);
+void AjouterInstanciateursJournal(std::vector<TInstanciateurRange>& AListe);
 
 }  // namespace calvane

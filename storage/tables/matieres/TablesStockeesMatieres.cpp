@@ -20,7 +20,7 @@
 
 namespace calvane {
 
-void AjouterInstanciateursMatieres(std::vector<TInstanciateurTable>& AListe) {
+void AjouterInstanciateursMatieres(std::vector<TInstanciateurRange>& AListe) {
   TInstanciateursDomaine instanciateurs(AListe);
   VisiterTablesMrvMatieres(instanciateurs);
 }

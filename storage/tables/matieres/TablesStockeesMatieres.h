@@ -2,11 +2,11 @@
 
 #include <vector>
 
-#include "storage/cadre/RuzBaseMrv.h"
+#include "storage/tables/InstanciateursTablesMrv.h"
 
 namespace calvane {
 
 // The instantiators of the stored tables of the subjects, from their domain's table.
-void AjouterInstanciateursMatieres(std::vector<TInstanciateurTable>& AListe);
+void AjouterInstanciateursMatieres(std::vector<TInstanciateurRange>& AListe);
 
 }  // namespace calvane

@@ -11,7 +11,7 @@
 
 namespace calvane {
 
-void AjouterInstanciateursModalites(std::vector<TInstanciateurTable>& AListe) {
+void AjouterInstanciateursModalites(std::vector<TInstanciateurRange>& AListe) {
   TInstanciateursDomaine instanciateurs(AListe);
   VisiterTablesMrvModalites(instanciateurs);
 }

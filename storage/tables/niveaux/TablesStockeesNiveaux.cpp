@@ -14,7 +14,7 @@
 
 namespace calvane {
 
-void AjouterInstanciateursNiveaux(std::vector<TInstanciateurTable>& AListe) {
+void AjouterInstanciateursNiveaux(std::vector<TInstanciateurRange>& AListe) {
   TInstanciateursDomaine instanciateurs(AListe);
   VisiterTablesMrvNiveaux(instanciateurs);
 }

@@ -2,11 +2,11 @@
 
 #include <vector>
 
-#include "storage/cadre/RuzBaseMrv.h"
+#include "storage/tables/InstanciateursTablesMrv.h"
 
 namespace calvane {
 
 // The instantiators of the stored tables of the levels, from their domain's table.
-void AjouterInstanciateursNiveaux(std::vector<TInstanciateurTable>& AListe);
+void AjouterInstanciateursNiveaux(std::vector<TInstanciateurRange>& AListe);
 
 }  // namespace calvane

@@ -37,7 +37,7 @@
 
 namespace calvane {
 
-void AjouterInstanciateursNotation(std::vector<TInstanciateurTable>& AListe) {
+void AjouterInstanciateursNotation(std::vector<TInstanciateurRange>& AListe) {
   TInstanciateursDomaine instanciateurs(AListe);
   VisiterTablesMrvNotation(instanciateurs);
 }

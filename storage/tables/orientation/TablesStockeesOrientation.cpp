@@ -20,7 +20,7 @@
 
 namespace calvane {
 
-void AjouterInstanciateursOrientation(std::vector<TInstanciateurTable>& AListe) {
+void AjouterInstanciateursOrientation(std::vector<TInstanciateurRange>& AListe) {
   TInstanciateursDomaine instanciateurs(AListe);
   VisiterTablesMrvOrientation(instanciateurs);
 }

@@ -2,11 +2,11 @@
 
 #include <vector>
 
-#include "storage/cadre/RuzBaseMrv.h"
+#include "storage/tables/InstanciateursTablesMrv.h"
 
 namespace calvane {
 
 // The instantiators of the stored tables of the guidance, from their domain's table.
-void AjouterInstanciateursOrientation(std::vector<TInstanciateurTable>& AListe);
+void AjouterInstanciateursOrientation(std::vector<TInstanciateurRange>& AListe);
 
 }  // namespace calvane

@@ -8,7 +8,7 @@
 
 namespace calvane {
 
-void AjouterInstanciateursPersonnels(std::vector<TInstanciateurTable>& AListe) {
+void AjouterInstanciateursPersonnels(std::vector<TInstanciateurRange>& AListe) {
   TInstanciateursDomaine instanciateurs(AListe);
   VisiterTablesMrvPersonnels(instanciateurs);
 }

@@ -2,11 +2,11 @@
 
 #include <vector>
 
-#include "storage/cadre/RuzBaseMrv.h"
+#include "storage/tables/InstanciateursTablesMrv.h"
 
 namespace calvane {
 
 // The instantiators of the stored tables of the staff, from their domain's table.
-void AjouterInstanciateursPersonnels(std::vector<TInstanciateurTable>& AListe);
+void AjouterInstanciateursPersonnels(std::vector<TInstanciateurRange>& AListe);
 
 }  // namespace calvane

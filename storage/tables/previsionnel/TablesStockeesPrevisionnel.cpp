@@ -21,7 +21,7 @@
 
 namespace calvane {
 
-void AjouterInstanciateursPrevisionnel(std::vector<TInstanciateurTable>& AListe) {
+void AjouterInstanciateursPrevisionnel(std::vector<TInstanciateurRange>& AListe) {
   TInstanciateursDomaine instanciateurs(AListe);
   VisiterTablesMrvPrevisionnel(instanciateurs);
 }

@@ -22,7 +22,7 @@
 
 namespace calvane {
 
-void AjouterInstanciateursProfesseurs(std::vector<TInstanciateurTable>& AListe) {
+void AjouterInstanciateursProfesseurs(std::vector<TInstanciateurRange>& AListe) {
   TInstanciateursDomaine instanciateurs(AListe);
   VisiterTablesMrvProfesseurs(instanciateurs);
 }

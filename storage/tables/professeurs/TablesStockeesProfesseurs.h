@@ -2,11 +2,11 @@
 
 #include <vector>
 
-#include "storage/cadre/RuzBaseMrv.h"
+#include "storage/tables/InstanciateursTablesMrv.h"
 
 namespace calvane {
 
 // The instantiators of the stored tables of the teachers, from their domain's table.
-void AjouterInstanciateursProfesseurs(std::vector<TInstanciateurTable>& AListe);
+void AjouterInstanciateursProfesseurs(std::vector<TInstanciateurRange>& AListe);
 
 }  // namespace calvane

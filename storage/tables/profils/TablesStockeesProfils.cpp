@@ -7,7 +7,7 @@
 
 namespace calvane {
 
-void AjouterInstanciateursProfils(std::vector<TInstanciateurTable>& AListe) {
+void AjouterInstanciateursProfils(std::vector<TInstanciateurRange>& AListe) {
   TInstanciateursDomaine instanciateurs(AListe);
   VisiterTablesMrvProfils(instanciateurs);
 }

@@ -2,11 +2,11 @@
 
 #include <vector>
 
-#include "storage/cadre/RuzBaseMrv.h"
+#include "storage/tables/InstanciateursTablesMrv.h"
 
 namespace calvane {
 
 // The instantiators of the stored tables of the rights profiles, from their domain's table.
-void AjouterInstanciateursProfils(std::vector<TInstanciateurTable>& AListe);
+void AjouterInstanciateursProfils(std::vector<TInstanciateurRange>& AListe);
 
 }  // namespace calvane

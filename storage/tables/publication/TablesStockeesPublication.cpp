@@ -6,7 +6,7 @@
 
 namespace calvane {
 
-void AjouterInstanciateursPublication(std::vector<TInstanciateurTable>& AListe) {
+void AjouterInstanciateursPublication(std::vector<TInstanciateurRange>& AListe) {
   TInstanciateursDomaine instanciateurs(AListe);
   VisiterTablesMrvPublication(instanciateurs);
 }

@@ -2,11 +2,11 @@
 
 #include <vector>
 
-#include "storage/cadre/RuzBaseMrv.h"
+#include "storage/tables/InstanciateursTablesMrv.h"
 
 namespace calvane {
 
 // The instantiators of the stored tables of the publication on the web, from their domain's table.
-void AjouterInstanciateursPublication(std::vector<TInstanciateurTable>& AListe);
+void AjouterInstanciateursPublication(std::vector<TInstanciateurRange>& AListe);
 
 }  // namespace calvane

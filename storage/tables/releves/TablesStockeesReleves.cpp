@@ -7,7 +7,7 @@
 
 namespace calvane {
 
-void AjouterInstanciateursReleves(std::vector<TInstanciateurTable>& AListe) {
+void AjouterInstanciateursReleves(std::vector<TInstanciateurRange>& AListe) {
   TInstanciateursDomaine instanciateurs(AListe);
   VisiterTablesMrvReleves(instanciateurs);
 }

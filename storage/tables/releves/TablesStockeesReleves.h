@@ -2,11 +2,11 @@
 
 #include <vector>
 
-#include "storage/cadre/RuzBaseMrv.h"
+#include "storage/tables/InstanciateursTablesMrv.h"
 
 namespace calvane {
 
 // The instantiators of the stored tables of the report cards, from their domain's table.
-void AjouterInstanciateursReleves(std::vector<TInstanciateurTable>& AListe);
+void AjouterInstanciateursReleves(std::vector<TInstanciateurRange>& AListe);
 
 }  // namespace calvane

@@ -16,7 +16,7 @@
 
 namespace calvane {
 
-void AjouterInstanciateursRencontres(std::vector<TInstanciateurTable>& AListe) {
+void AjouterInstanciateursRencontres(std::vector<TInstanciateurRange>& AListe) {
   TInstanciateursDomaine instanciateurs(AListe);
   VisiterTablesMrvRencontres(instanciateurs);
 }

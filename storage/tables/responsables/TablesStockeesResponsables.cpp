@@ -10,7 +10,7 @@
 
 namespace calvane {
 
-void AjouterInstanciateursResponsables(std::vector<TInstanciateurTable>& AListe) {
+void AjouterInstanciateursResponsables(std::vector<TInstanciateurRange>& AListe) {
   TInstanciateursDomaine instanciateurs(AListe);
   VisiterTablesMrvResponsables(instanciateurs);
 }

@@ -8,7 +8,7 @@
 
 namespace calvane {
 
-void AjouterInstanciateursRessources(std::vector<TInstanciateurTable>& AListe) {
+void AjouterInstanciateursRessources(std::vector<TInstanciateurRange>& AListe) {
   TInstanciateursDomaine instanciateurs(AListe);
   VisiterTablesMrvRessources(instanciateurs);
 }

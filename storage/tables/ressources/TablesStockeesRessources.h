@@ -2,11 +2,11 @@
 
 #include <vector>
 
-#include "storage/cadre/RuzBaseMrv.h"
+#include "storage/tables/InstanciateursTablesMrv.h"
 
 namespace calvane {
 
 // The instantiators of the resources' stored tables, from their domain's table.
-void AjouterInstanciateursRessources(std::vector<TInstanciateurTable>& AListe);
+void AjouterInstanciateursRessources(std::vector<TInstanciateurRange>& AListe);
 
 }  // namespace calvane

@@ -9,7 +9,7 @@
 
 namespace calvane {
 
-void AjouterInstanciateursSalles(std::vector<TInstanciateurTable>& AListe) {
+void AjouterInstanciateursSalles(std::vector<TInstanciateurRange>& AListe) {
   TInstanciateursDomaine instanciateurs(AListe);
   VisiterTablesMrvSalles(instanciateurs);
 }

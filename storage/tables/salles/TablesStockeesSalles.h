@@ -2,11 +2,11 @@
 
 #include <vector>
 
-#include "storage/cadre/RuzBaseMrv.h"
+#include "storage/tables/InstanciateursTablesMrv.h"
 
 namespace calvane {
 
 // The instantiators of the stored tables of the sites and rooms, from their domain's table.
-void AjouterInstanciateursSalles(std::vector<TInstanciateurTable>& AListe);
+void AjouterInstanciateursSalles(std::vector<TInstanciateurRange>& AListe);
 
 }  // namespace calvane

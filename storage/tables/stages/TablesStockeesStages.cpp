@@ -17,7 +17,7 @@
 
 namespace calvane {
 
-void AjouterInstanciateursStages(std::vector<TInstanciateurTable>& AListe) {
+void AjouterInstanciateursStages(std::vector<TInstanciateurRange>& AListe) {
   TInstanciateursDomaine instanciateurs(AListe);
   VisiterTablesMrvStages(instanciateurs);
 }

@@ -8,7 +8,7 @@
 
 namespace calvane {
 
-void AjouterInstanciateursStatistiques(std::vector<TInstanciateurTable>& AListe) {
+void AjouterInstanciateursStatistiques(std::vector<TInstanciateurRange>& AListe) {
   TInstanciateursDomaine instanciateurs(AListe);
   VisiterTablesMrvStatistiques(instanciateurs);
 }

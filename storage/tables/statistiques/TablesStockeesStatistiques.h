@@ -2,11 +2,11 @@
 
 #include <vector>
 
-#include "storage/cadre/RuzBaseMrv.h"
+#include "storage/tables/InstanciateursTablesMrv.h"
 
 namespace calvane {
 
 // The instantiators of the stored tables of the statistics, from their domain's table.
-void AjouterInstanciateursStatistiques(std::vector<TInstanciateurTable>& AListe);
+void AjouterInstanciateursStatistiques(std::vector<TInstanciateurRange>& AListe);
 
 }  // namespace calvane

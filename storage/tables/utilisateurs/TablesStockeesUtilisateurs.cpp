@@ -7,7 +7,7 @@
 
 namespace calvane {
 
-void AjouterInstanciateursUtilisateurs(std::vector<TInstanciateurTable>& AListe) {
+void AjouterInstanciateursUtilisateurs(std::vector<TInstanciateurRange>& AListe) {
   TInstanciateursDomaine instanciateurs(AListe);
   VisiterTablesMrvUtilisateurs(instanciateurs);
 }

@@ -41,7 +41,7 @@
 
 namespace calvane {
 
-void AjouterInstanciateursVieScolaire(std::vector<TInstanciateurTable>& AListe) {
+void AjouterInstanciateursVieScolaire(std::vector<TInstanciateurRange>& AListe) {
   TInstanciateursDomaine instanciateurs(AListe);
   VisiterTablesMrvVieScolaire(instanciateurs);
 }

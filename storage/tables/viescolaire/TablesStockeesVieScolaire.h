@@ -2,11 +2,11 @@
 
 #include <vector>
 
-#include "storage/cadre/RuzBaseMrv.h"
+#include "storage/tables/InstanciateursTablesMrv.h"
 
 namespace calvane {
 
 // The instantiators of the stored tables of the school life, from their domain's table.
-void AjouterInstanciateursVieScolaire(std::vector<TInstanciateurTable>& AListe);
+void AjouterInstanciateursVieScolaire(std::vector<TInstanciateurRange>& AListe);
 
 }  // namespace calvane
