@@ -1,12 +1,9 @@
 #include "schooldata/historiques/TablesMrvHistoriques.h"
 
-#include "schooldata/tables/CatalogueTablesMrv.h"
+#include "schooldata/tables/EnregistreurTablesDomaine.h"
 
 namespace calvane {
 
-void EnregistrerTablesMrvHistoriques(TCatalogueTablesMrv& ACatalogue) {
-  TEnregistreurTablesDomaine enregistreur(ACatalogue);
-  VisiterTablesMrvHistoriques(enregistreur);
-}
+template void EnregistrerTablesDomaine<TTablesMrvHistoriques>(TCatalogueTablesMrv& ACatalogue);
 
 }  // namespace calvane

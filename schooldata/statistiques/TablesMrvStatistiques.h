@@ -1,8 +1,9 @@
 #pragma once
 
-// The stored tables of the statistics, one row each: the table's class, its stored
-// name and the first base version that holds it. The catalogue
-// (EnregistrerTablesMrvStatistiques) and the stored base's instantiators read it.
+// The stored tables of the statistics, one row each: the table's class, its
+// stored name, the first base version that holds it and its rank (TRangTable).
+// The catalogue and the stored base's instantiators read it, through the list
+// of domains (DomainesTablesMrv.h).
 
 #include "foundation/objet/ProduitsQuelm.h"
 #include "schooldata/statistiques/TableMrv_StatsPageInternet.h"
@@ -12,16 +13,14 @@
 
 namespace calvane {
 
-class TCatalogueTablesMrv;
-
-template <class Visiteur>
-void VisiterTablesMrvStatistiques(Visiteur& AVisiteur) {
-  AVisiteur.template Table<TXiStatsUtilisateurInternet>(
-      3670, "STATSUTILISATEURINTERNET", {{PQS_MORVEX, {20, 0, 0, 0}}, {PQS_ZAV, {20, 0, 0, 0}}});
-  AVisiteur.template Table<TXiStatsPageInternet>(
-      1490, "STATSPAGEINTERNET", {{PQS_MORVEX, {20, 0, 0, 0}}, {PQS_ZAV, {16, 0, 0, 0}}});
-}
-
-void EnregistrerTablesMrvStatistiques(TCatalogueTablesMrv& ACatalogue);
+struct TTablesMrvStatistiques {
+  template <class Visiteur>
+  static void Visiter(Visiteur& AVisiteur) {
+    AVisiteur.template Table<TXiStatsUtilisateurInternet>(
+        3670, "STATSUTILISATEURINTERNET", {{PQS_MORVEX, {20, 0, 0, 0}}, {PQS_ZAV, {20, 0, 0, 0}}});
+    AVisiteur.template Table<TXiStatsPageInternet>(
+        1490, "STATSPAGEINTERNET", {{PQS_MORVEX, {20, 0, 0, 0}}, {PQS_ZAV, {16, 0, 0, 0}}});
+  }
+};
 
 }  // namespace calvane

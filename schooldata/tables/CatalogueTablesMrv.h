@@ -9,12 +9,9 @@
 #include <functional>
 #include <memory>
 #include <string>
-#include <string_view>
 #include <vector>
 
 #include "foundation/base/BaseXi.h"
-#include "schooldata/tables/PremieresVersionsTable.h"
-#include "schooldata/tables/RangTable.h"
 
 namespace calvane {
 
@@ -51,28 +48,10 @@ class TCatalogueTablesMrv {
   std::vector<TEntreeCatalogueTables> FEntrees;
 };
 
-// Reads a domain's table of tables into the catalogue: each table is made
-// without argument, or by its static CreerDansBase from the tables made before
-// it.
-class TEnregistreurTablesDomaine {
- public:
-  explicit TEnregistreurTablesDomaine(TCatalogueTablesMrv& ACatalogue) : FCatalogue(ACatalogue) {}
-
-  template <class TXi>
-  void Table(TRangTable ARang, std::string_view, const TPremieresVersions&) {
-    TableNonStockee<TXi>(ARang);
-  }
-  template <class TXi>
-  void TableNonStockee(TRangTable ARang) {
-    if constexpr (requires(TBaseXi & ABase) { TXi::CreerDansBase(ABase); })
-      FCatalogue.Enregistrer<TXi>(ARang.Creation, &TXi::CreerDansBase);
-    else
-      FCatalogue.Enregistrer<TXi>(ARang.Creation);
-  }
-
- private:
-  TCatalogueTablesMrv& FCatalogue;
-};
+// Adds the tables of a domain of DomainesTablesMrv.h to the catalogue; made in
+// the domain's own unit (EnregistreurTablesDomaine.h).
+template <class Domaine>
+void EnregistrerTablesDomaine(TCatalogueTablesMrv& ACatalogue);
 
 // Every table unit of this layer, in creation order; built once.
 const TCatalogueTablesMrv& CatalogueTablesMrv();

@@ -70,8 +70,19 @@ class TInstanciateursDomaine {
   std::vector<TInstanciateurRange>& FListe;
 };
 
-// The instantiator of the stored table ANom among the school base's; raises
-// for a name no table has.
-const TInstanciateurTable& InstanciateurTableMrv(std::string_view ANom);
+// A domain's rows, then the stored tables it reads that make no in-memory
+// rows, which the domain's stored side declares beside their readers:
+//
+//   template <class Visiteur>
+//   void VisiterTablesSansLigne(const TTablesMrvGrille*, Visiteur& AVisiteur);
+template <class Domaine>
+void AjouterInstanciateursDomaine(std::vector<TInstanciateurRange>& AListe) {
+  TInstanciateursDomaine instanciateurs(AListe);
+  Domaine::Visiter(instanciateurs);
+  if constexpr (requires {
+                  VisiterTablesSansLigne(static_cast<const Domaine*>(nullptr), instanciateurs);
+                })
+    VisiterTablesSansLigne(static_cast<const Domaine*>(nullptr), instanciateurs);
+}
 
 }  // namespace calvane

@@ -1,5 +1,3 @@
-#include "storage/tables/absences/TablesStockeesAbsences.h"
-
 #include "foundation/base/BaseXi.h"
 #include "foundation/erreurs/ChainageErreurs.h"
 #include "foundation/serialisation/InfoTypeRecord.h"
@@ -21,14 +19,7 @@
 
 namespace calvane {
 
-void AjouterInstanciateursAbsences(std::vector<TInstanciateurRange>& AListe) {
-  TInstanciateursDomaine instanciateurs(AListe);
-  VisiterTablesMrvAbsences(instanciateurs);
-  // The national-import absences of older bases, after every table of the base.
-  instanciateurs.TableSansLigne(3750, TInstanciateurSequenceAbsence::kNomTable,
-                                &TInstanciateurSequenceAbsence::Instancier);
-  instanciateurs.TableSansLigne(3760, TInstanciateurAbsenceFormatGEP::kNomTable,
-                                &TInstanciateurAbsenceFormatGEP::Instancier);
-}
+template void AjouterInstanciateursDomaine<TTablesMrvAbsences>(
+    std::vector<TInstanciateurRange>& AListe);
 
 }  // namespace calvane

@@ -1,5 +1,3 @@
-#include "storage/tables/grille/TablesStockeesGrille.h"
-
 #include "foundation/base/ServiceDeBase.h"
 #include "schooldata/grille/ParametresGrille.h"
 #include "schooldata/grille/TablesMrvGrille.h"
@@ -13,12 +11,7 @@
 
 namespace calvane {
 
-void AjouterInstanciateursGrille(std::vector<TInstanciateurRange>& AListe) {
-  TInstanciateursDomaine instanciateurs(AListe);
-  VisiterTablesMrvGrille(instanciateurs);
-  // The sequences of the older grids, after every table of the base.
-  instanciateurs.TableSansLigne(3740, TInstanciateurSequenceGrille::kNomTable,
-                                &TInstanciateurSequenceGrille::Instancier);
-}
+template void AjouterInstanciateursDomaine<TTablesMrvGrille>(
+    std::vector<TInstanciateurRange>& AListe);
 
 }  // namespace calvane

@@ -1,5 +1,3 @@
-#include "storage/tables/groupes/TablesStockeesGroupes.h"
-
 #include "schooldata/etablissements/TableMrv_Contrat.h"
 #include "schooldata/etablissements/TableMrv_EtablissementBase.h"
 #include "schooldata/groupes/TablesMrvGroupes.h"
@@ -10,9 +8,7 @@
 
 namespace calvane {
 
-void AjouterInstanciateursGroupes(std::vector<TInstanciateurRange>& AListe) {
-  TInstanciateursDomaine instanciateurs(AListe);
-  VisiterTablesMrvGroupes(instanciateurs);
-}
+template void AjouterInstanciateursDomaine<TTablesMrvGroupes>(
+    std::vector<TInstanciateurRange>& AListe);
 
 }  // namespace calvane

@@ -1,5 +1,3 @@
-#include "storage/tables/historiques/TablesStockeesHistoriques.h"
-
 #include "schooldata/contacts/TableMrv_Civilite.h"
 #include "schooldata/historiques/TablesMrvHistoriques.h"
 #include "schooldata/niveaux/TableMrv_Niveau.h"
@@ -13,9 +11,7 @@
 
 namespace calvane {
 
-void AjouterInstanciateursHistoriques(std::vector<TInstanciateurRange>& AListe) {
-  TInstanciateursDomaine instanciateurs(AListe);
-  VisiterTablesMrvHistoriques(instanciateurs);
-}
+template void AjouterInstanciateursDomaine<TTablesMrvHistoriques>(
+    std::vector<TInstanciateurRange>& AListe);
 
 }  // namespace calvane
