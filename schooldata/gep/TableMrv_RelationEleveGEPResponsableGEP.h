@@ -13,6 +13,7 @@
 
 namespace calvane {
 
+class TBaseXi;
 class TXiEleveGEP;
 class TXiLienParente;
 class TXiResponsableGEP;

@@ -13,6 +13,7 @@
 
 namespace calvane {
 
+class TBaseXi;
 class TXiDisciplineGEP;
 class TXiProfesseurGEP;
 

@@ -14,6 +14,7 @@
 
 namespace calvane {
 
+class TBaseXi;
 class TXiCivilite;
 class TXiPays;
 class TXiProfession;
