@@ -1,12 +1,9 @@
 #include "schooldata/absences/TablesMrvAbsences.h"
 
-#include "schooldata/tables/CatalogueTablesMrv.h"
+#include "schooldata/tables/EnregistreurTablesDomaine.h"
 
 namespace calvane {
 
-void EnregistrerTablesMrvAbsences(TCatalogueTablesMrv& ACatalogue) {
-  TEnregistreurTablesDomaine enregistreur(ACatalogue);
-  VisiterTablesMrvAbsences(enregistreur);
-}
+template void EnregistrerTablesDomaine<TTablesMrvAbsences>(TCatalogueTablesMrv& ACatalogue);
 
 }  // namespace calvane

@@ -1,12 +1,9 @@
 #include "schooldata/annee/TablesMrvAnnee.h"
 
-#include "schooldata/tables/CatalogueTablesMrv.h"
+#include "schooldata/tables/EnregistreurTablesDomaine.h"
 
 namespace calvane {
 
-void EnregistrerTablesMrvAnnee(TCatalogueTablesMrv& ACatalogue) {
-  TEnregistreurTablesDomaine enregistreur(ACatalogue);
-  VisiterTablesMrvAnnee(enregistreur);
-}
+template void EnregistrerTablesDomaine<TTablesMrvAnnee>(TCatalogueTablesMrv& ACatalogue);
 
 }  // namespace calvane

@@ -1,12 +1,9 @@
 #include "schooldata/cahierdetexte/TablesMrvCahierDeTexte.h"
 
-#include "schooldata/tables/CatalogueTablesMrv.h"
+#include "schooldata/tables/EnregistreurTablesDomaine.h"
 
 namespace calvane {
 
-void EnregistrerTablesMrvCahierDeTexte(TCatalogueTablesMrv& ACatalogue) {
-  TEnregistreurTablesDomaine enregistreur(ACatalogue);
-  VisiterTablesMrvCahierDeTexte(enregistreur);
-}
+template void EnregistrerTablesDomaine<TTablesMrvCahierDeTexte>(TCatalogueTablesMrv& ACatalogue);
 
 }  // namespace calvane

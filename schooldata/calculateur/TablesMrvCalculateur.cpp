@@ -1,12 +1,9 @@
 #include "schooldata/calculateur/TablesMrvCalculateur.h"
 
-#include "schooldata/tables/CatalogueTablesMrv.h"
+#include "schooldata/tables/EnregistreurTablesDomaine.h"
 
 namespace calvane {
 
-void EnregistrerTablesMrvCalculateur(TCatalogueTablesMrv& ACatalogue) {
-  TEnregistreurTablesDomaine enregistreur(ACatalogue);
-  VisiterTablesMrvCalculateur(enregistreur);
-}
+template void EnregistrerTablesDomaine<TTablesMrvCalculateur>(TCatalogueTablesMrv& ACatalogue);
 
 }  // namespace calvane

@@ -1,12 +1,9 @@
 #include "schooldata/calendrier/TablesMrvCalendrier.h"
 
-#include "schooldata/tables/CatalogueTablesMrv.h"
+#include "schooldata/tables/EnregistreurTablesDomaine.h"
 
 namespace calvane {
 
-void EnregistrerTablesMrvCalendrier(TCatalogueTablesMrv& ACatalogue) {
-  TEnregistreurTablesDomaine enregistreur(ACatalogue);
-  VisiterTablesMrvCalendrier(enregistreur);
-}
+template void EnregistrerTablesDomaine<TTablesMrvCalendrier>(TCatalogueTablesMrv& ACatalogue);
 
 }  // namespace calvane

@@ -1,8 +1,9 @@
 #pragma once
 
-// The stored tables of the calendar, one row each: the table's class, its stored
-// name and the first base version that holds it. The catalogue
-// (EnregistrerTablesMrvCalendrier) and the stored base's instantiators read it.
+// The stored tables of the calendar, one row each: the table's class, its
+// stored name, the first base version that holds it and its rank (TRangTable).
+// The catalogue and the stored base's instantiators read it, through the list
+// of domains (DomainesTablesMrv.h).
 
 #include "foundation/objet/ProduitsQuelm.h"
 #include "schooldata/calendrier/TableMrv_Alternance.h"
@@ -12,27 +13,26 @@
 #include "schooldata/calendrier/TableMrv_PreselectionSemaine.h"
 #include "schooldata/calendrier/TableMrv_RelationAlternancePeriodeCalendrierCalendrier.h"
 #include "schooldata/tables/PremieresVersionsTable.h"
+#include "schooldata/tables/RangTable.h"
 
 namespace calvane {
 
-class TCatalogueTablesMrv;
-
-template <class Visiteur>
-void VisiterTablesMrvCalendrier(Visiteur& AVisiteur) {
-  AVisiteur.template Table<TXiJourFerie>("JOURFERIE", {{PQS_MORVEX, {20, 0, 0, 0}}});
-  AVisiteur.template Table<TXiCalendrier>(
-      "CALENDRIER", {{PQS_MORVEX, {20, 0, 0, 0}}, {PQS_CALVANE, {12, 0, 0, 0}}});
-  AVisiteur.template Table<TXiPreselectionSemaine>("PERIODEPERSONNALISEE",
-                                                   {{PQS_MORVEX, {22, 0, 0, 0}}});
-  AVisiteur.template Table<TXiAlternance>(
-      "ALTERNANCE", {{PQS_MORVEX, {20, 0, 0, 0}}, {PQS_CALVANE, {12, 0, 0, 0}}});
-  AVisiteur.template Table<TXiPeriodeCalendrier>(
-      "PERIODECALENDRIER",
-      {{PQS_MORVEX, {20, 0, 0, 0}}, {PQS_ZAV, {9, 0, 0, 0}}, {PQS_CALVANE, {12, 0, 0, 0}}});
-  AVisiteur.template Table<TXiRelationAlternancePeriodeCalendrierCalendrier>(
-      "RELATIONALTERNANCEPERIODECALENDRIERCALENDRIER", TypeVersion{});
-}
-
-void EnregistrerTablesMrvCalendrier(TCatalogueTablesMrv& ACatalogue);
+struct TTablesMrvCalendrier {
+  template <class Visiteur>
+  static void Visiter(Visiteur& AVisiteur) {
+    AVisiteur.template Table<TXiJourFerie>(550, "JOURFERIE", {{PQS_MORVEX, {20, 0, 0, 0}}});
+    AVisiteur.template Table<TXiCalendrier>(
+        140, "CALENDRIER", {{PQS_MORVEX, {20, 0, 0, 0}}, {PQS_CALVANE, {12, 0, 0, 0}}});
+    AVisiteur.template Table<TXiPreselectionSemaine>(1030, "PERIODEPERSONNALISEE",
+                                                     {{PQS_MORVEX, {22, 0, 0, 0}}});
+    AVisiteur.template Table<TXiAlternance>(
+        60, "ALTERNANCE", {{PQS_MORVEX, {20, 0, 0, 0}}, {PQS_CALVANE, {12, 0, 0, 0}}});
+    AVisiteur.template Table<TXiPeriodeCalendrier>(
+        890, "PERIODECALENDRIER",
+        {{PQS_MORVEX, {20, 0, 0, 0}}, {PQS_ZAV, {9, 0, 0, 0}}, {PQS_CALVANE, {12, 0, 0, 0}}});
+    AVisiteur.template Table<TXiRelationAlternancePeriodeCalendrierCalendrier>(
+        1170, "RELATIONALTERNANCEPERIODECALENDRIERCALENDRIER", TypeVersion{});
+  }
+};
 
 }  // namespace calvane

@@ -1,12 +1,9 @@
 #include "schooldata/classes/TablesMrvClasses.h"
 
-#include "schooldata/tables/CatalogueTablesMrv.h"
+#include "schooldata/tables/EnregistreurTablesDomaine.h"
 
 namespace calvane {
 
-void EnregistrerTablesMrvClasses(TCatalogueTablesMrv& ACatalogue) {
-  TEnregistreurTablesDomaine enregistreur(ACatalogue);
-  VisiterTablesMrvClasses(enregistreur);
-}
+template void EnregistrerTablesDomaine<TTablesMrvClasses>(TCatalogueTablesMrv& ACatalogue);
 
 }  // namespace calvane

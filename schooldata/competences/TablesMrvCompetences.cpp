@@ -1,12 +1,9 @@
 #include "schooldata/competences/TablesMrvCompetences.h"
 
-#include "schooldata/tables/CatalogueTablesMrv.h"
+#include "schooldata/tables/EnregistreurTablesDomaine.h"
 
 namespace calvane {
 
-void EnregistrerTablesMrvCompetences(TCatalogueTablesMrv& ACatalogue) {
-  TEnregistreurTablesDomaine enregistreur(ACatalogue);
-  VisiterTablesMrvCompetences(enregistreur);
-}
+template void EnregistrerTablesDomaine<TTablesMrvCompetences>(TCatalogueTablesMrv& ACatalogue);
 
 }  // namespace calvane

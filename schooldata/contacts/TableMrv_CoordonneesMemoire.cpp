@@ -30,12 +30,10 @@ std::vector<uint32_t> TXiCoordonneesMemoire::CoordonneesDeVille(uint32_t AVille)
   return FIndexVille->NumerosPourCle(cle);
 }
 
-void EnregistrerTableMrv_CoordonneesMemoire(TCatalogueTablesMrv& ACatalogue) {
-  ACatalogue.Enregistrer<TXiCoordonneesMemoire>([](TBaseXi& ABase) {
-    return CreerPossede<TXiCoordonneesMemoire>(TableDeBase<TXiDepartement>(ABase),
-                                               TableDeBase<TXiPays>(ABase),
-                                               TableDeBase<TXiVille>(ABase));
-  });
+std::unique_ptr<TXiCoordonneesMemoire> TXiCoordonneesMemoire::CreerDansBase(TBaseXi& ABase) {
+  return CreerPossede<TXiCoordonneesMemoire>(TableDeBase<TXiDepartement>(ABase),
+                                             TableDeBase<TXiPays>(ABase),
+                                             TableDeBase<TXiVille>(ABase));
 }
 
 }  // namespace calvane

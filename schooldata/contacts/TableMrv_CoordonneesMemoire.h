@@ -4,6 +4,7 @@
 // service; several rows may carry one Ident.
 
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 #include "schooldata/contacts/TableMrv_Coordonnees.h"
@@ -14,6 +15,7 @@ class TXiCoordonneesMemoire : public TXiMrv<TypeCoordonnees> {
   CALVANE_CLASSE(TXiCoordonneesMemoire, TXiMrv<TypeCoordonnees>)
 
  public:
+  static std::unique_ptr<TXiCoordonneesMemoire> CreerDansBase(TBaseXi& ABase);
   TXiCoordonneesMemoire(TXiDepartement& ADepartements, TXiPays& APays, TXiVille& AVilles);
 
   void DeclarerReferencements() override;
@@ -30,7 +32,5 @@ class TXiCoordonneesMemoire : public TXiMrv<TypeCoordonnees> {
   TIndex* FIndexPays;
   TIndex* FIndexVille;
 };
-
-void EnregistrerTableMrv_CoordonneesMemoire(TCatalogueTablesMrv& ACatalogue);
 
 }  // namespace calvane

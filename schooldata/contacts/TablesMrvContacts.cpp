@@ -1,12 +1,9 @@
 #include "schooldata/contacts/TablesMrvContacts.h"
 
-#include "schooldata/tables/CatalogueTablesMrv.h"
+#include "schooldata/tables/EnregistreurTablesDomaine.h"
 
 namespace calvane {
 
-void EnregistrerTablesMrvContacts(TCatalogueTablesMrv& ACatalogue) {
-  TEnregistreurTablesDomaine enregistreur(ACatalogue);
-  VisiterTablesMrvContacts(enregistreur);
-}
+template void EnregistrerTablesDomaine<TTablesMrvContacts>(TCatalogueTablesMrv& ACatalogue);
 
 }  // namespace calvane

@@ -1,12 +1,9 @@
 #include "schooldata/courriers/TablesMrvCourriers.h"
 
-#include "schooldata/tables/CatalogueTablesMrv.h"
+#include "schooldata/tables/EnregistreurTablesDomaine.h"
 
 namespace calvane {
 
-void EnregistrerTablesMrvCourriers(TCatalogueTablesMrv& ACatalogue) {
-  TEnregistreurTablesDomaine enregistreur(ACatalogue);
-  VisiterTablesMrvCourriers(enregistreur);
-}
+template void EnregistrerTablesDomaine<TTablesMrvCourriers>(TCatalogueTablesMrv& ACatalogue);
 
 }  // namespace calvane

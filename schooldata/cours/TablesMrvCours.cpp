@@ -1,12 +1,9 @@
 #include "schooldata/cours/TablesMrvCours.h"
 
-#include "schooldata/tables/CatalogueTablesMrv.h"
+#include "schooldata/tables/EnregistreurTablesDomaine.h"
 
 namespace calvane {
 
-void EnregistrerTablesMrvCours(TCatalogueTablesMrv& ACatalogue) {
-  TEnregistreurTablesDomaine enregistreur(ACatalogue);
-  VisiterTablesMrvCours(enregistreur);
-}
+template void EnregistrerTablesDomaine<TTablesMrvCours>(TCatalogueTablesMrv& ACatalogue);
 
 }  // namespace calvane

@@ -1,12 +1,9 @@
 #include "schooldata/dep/TablesMrvDep.h"
 
-#include "schooldata/tables/CatalogueTablesMrv.h"
+#include "schooldata/tables/EnregistreurTablesDomaine.h"
 
 namespace calvane {
 
-void EnregistrerTablesMrvDep(TCatalogueTablesMrv& ACatalogue) {
-  TEnregistreurTablesDomaine enregistreur(ACatalogue);
-  VisiterTablesMrvDep(enregistreur);
-}
+template void EnregistrerTablesDomaine<TTablesMrvDep>(TCatalogueTablesMrv& ACatalogue);
 
 }  // namespace calvane

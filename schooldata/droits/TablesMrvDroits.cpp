@@ -1,12 +1,9 @@
 #include "schooldata/droits/TablesMrvDroits.h"
 
-#include "schooldata/tables/CatalogueTablesMrv.h"
+#include "schooldata/tables/EnregistreurTablesDomaine.h"
 
 namespace calvane {
 
-void EnregistrerTablesMrvDroits(TCatalogueTablesMrv& ACatalogue) {
-  TEnregistreurTablesDomaine enregistreur(ACatalogue);
-  VisiterTablesMrvDroits(enregistreur);
-}
+template void EnregistrerTablesDomaine<TTablesMrvDroits>(TCatalogueTablesMrv& ACatalogue);
 
 }  // namespace calvane

@@ -1,12 +1,9 @@
 #include "schooldata/eleves/TablesMrvEleves.h"
 
-#include "schooldata/tables/CatalogueTablesMrv.h"
+#include "schooldata/tables/EnregistreurTablesDomaine.h"
 
 namespace calvane {
 
-void EnregistrerTablesMrvEleves(TCatalogueTablesMrv& ACatalogue) {
-  TEnregistreurTablesDomaine enregistreur(ACatalogue);
-  VisiterTablesMrvEleves(enregistreur);
-}
+template void EnregistrerTablesDomaine<TTablesMrvEleves>(TCatalogueTablesMrv& ACatalogue);
 
 }  // namespace calvane

@@ -1,9 +1,9 @@
 #pragma once
 
 // The stored tables of the pupils' lists of values, one row each: the table's
-// class, its stored name and the first base version that holds it. The
-// catalogue (EnregistrerTablesMrvEleves) and the stored base's instantiators
-// read it.
+// class, its stored name, the first base version that holds it and its rank
+// (TRangTable). The catalogue and the stored base's instantiators read it,
+// through the list of domains (DomainesTablesMrv.h).
 
 #include "foundation/objet/ProduitsQuelm.h"
 #include "schooldata/eleves/TableMrv_ActeMedical.h"
@@ -31,61 +31,61 @@
 #include "schooldata/eleves/TableMrv_SymptomeMedical.h"
 #include "schooldata/eleves/TableMrv_TypeInterventionInfirmerie.h"
 #include "schooldata/tables/PremieresVersionsTable.h"
+#include "schooldata/tables/RangTable.h"
 
 namespace calvane {
 
-class TCatalogueTablesMrv;
-
-template <class Visiteur>
-void VisiterTablesMrvEleves(Visiteur& AVisiteur) {
-  AVisiteur.template Table<TXiActeMedical>(
-      "ACTEMEDICAL",
-      {{PQS_MORVEX, {20, 0, 0, 0}}, {PQS_ZAV, {16, 0, 0, 0}}, {PQS_CALVANE, {10, 0, 0, 0}}});
-  AVisiteur.template Table<TXiBourse>("BOURSE", TypeVersion{24, 0, 0, 0});
-  AVisiteur.template Table<TXiMotifDeSortie>(
-      "MOTIFDESORTIE", {{PQS_MORVEX, {20, 0, 0, 0}}, {PQS_CALVANE, {10, 0, 0, 0}}});
-  AVisiteur.template Table<TXiMutuelle>("MUTUELLE", TypeVersion{22, 0, 0, 0});
-  AVisiteur.template Table<TXiProvenance>(
-      "PROVENANCE", {{PQS_MORVEX, {20, 0, 0, 0}}, {PQS_CALVANE, {10, 0, 0, 0}}});
-  AVisiteur.template Table<TXiStatutEleve>(
-      "STATUTELEVE", {{PQS_MORVEX, {20, 0, 0, 0}}, {PQS_CALVANE, {10, 0, 0, 0}}});
-  AVisiteur.template Table<TXiRaisonNonCotisationMutuelle>("RAISONNONCOTISATIONMUTUELLE",
-                                                           TypeVersion{22, 0, 0, 0});
-  AVisiteur.template Table<TXiRelationBourseEleve>("RELATIONBOURSEELEVE", TypeVersion{24, 0, 0, 0});
-  AVisiteur.template Table<TXiDossierMedical>(
-      "DOSSIERMEDICAL",
-      {{PQS_MORVEX, {20, 0, 0, 0}}, {PQS_ZAV, {16, 0, 0, 0}}, {PQS_CALVANE, {10, 0, 0, 0}}});
-  AVisiteur.template Table<TXiRegimeEleve>("REGIMEELEVE", {{PQS_MORVEX, {20, 0, 0, 0}}});
-  AVisiteur.template Table<TXiRegimeSortie>(
-      "REGIMESORTIE", {{PQS_MORVEX, {20, 0, 0, 0}}, {PQS_CALVANE, {12, 0, 0, 0}}});
-  AVisiteur.template Table<TXiRelationBourseEleveGEP>("RELATIONBOURSEELEVEGEP",
-                                                      TypeVersion{24, 0, 0, 0});
-  AVisiteur.template Table<TXiRelationActeMedicalPassageInfirmerie>(
-      "RELATIONACTEMEDICALPASSAGEINFIRMERIE", TypeVersion{22, 0, 0, 0});
-  AVisiteur.template Table<TXiRelationSymptomeMedicalPassageInfirmerie>(
-      "RELATIONSYMPTOMEMEDICALPASSAGEINFIRMERIE", TypeVersion{22, 0, 0, 0});
-  AVisiteur.template Table<TXiECTSEleve>("ECTSELEVE", TypeVersion{21, 0, 0, 0});
-  AVisiteur.template Table<TXiDocJointEleve>("DOCJOINTELEVE", TypeVersion{24, 0, 0, 0});
-  AVisiteur.template Table<TXiSymptomeMedical>(
-      "SYMPTOMEMEDICAL", {{PQS_MORVEX, {20, 0, 0, 0}}, {PQS_ZAV, {20, 0, 0, 0}}});
-  AVisiteur.template Table<TXiTypeInterventionInfirmerie>("TYPEINTERVENTIONINFIRMERIE",
-                                                          TypeVersion{24, 0, 0, 0});
-  AVisiteur.template Table<TXiRelationRessourceEleve>("RELATIONRESSOURCEELEVE",
-                                                      {{PQS_MORVEX, {20, 0, 0, 0}}});
-  AVisiteur.template Table<TXiInfoMedicale>(
-      "INFOMEDICALE",
-      {{PQS_MORVEX, {20, 0, 0, 0}}, {PQS_ZAV, {16, 0, 0, 0}}, {PQS_CALVANE, {10, 0, 0, 0}}});
-  AVisiteur.template Table<TXiRelationDossierInfoMedical>(
-      "RELATIONDOSSIERINFOMEDICAL",
-      {{PQS_MORVEX, {20, 0, 0, 0}}, {PQS_ZAV, {16, 0, 0, 0}}, {PQS_CALVANE, {10, 0, 0, 0}}});
-  AVisiteur.template Table<TXiIssueInterventionInfirmerie>("ISSUEINTERVENTIONINFIRMERIE",
-                                                           TypeVersion{24, 0, 0, 0});
-  AVisiteur.template Table<TXiPassageInfirmerie>(
-      "PASSAGEINFIRMERIE",
-      {{PQS_MORVEX, {20, 0, 0, 0}}, {PQS_ZAV, {20, 0, 0, 0}}, {PQS_CALVANE, {10, 0, 0, 0}}});
-  AVisiteur.template Table<TXiEleve>("ELEVE", TypeVersion{});
-}
-
-void EnregistrerTablesMrvEleves(TCatalogueTablesMrv& ACatalogue);
+struct TTablesMrvEleves {
+  template <class Visiteur>
+  static void Visiter(Visiteur& AVisiteur) {
+    AVisiteur.template Table<TXiActeMedical>(
+        30, "ACTEMEDICAL",
+        {{PQS_MORVEX, {20, 0, 0, 0}}, {PQS_ZAV, {16, 0, 0, 0}}, {PQS_CALVANE, {10, 0, 0, 0}}});
+    AVisiteur.template Table<TXiBourse>(130, "BOURSE", TypeVersion{24, 0, 0, 0});
+    AVisiteur.template Table<TXiMotifDeSortie>(
+        740, "MOTIFDESORTIE", {{PQS_MORVEX, {20, 0, 0, 0}}, {PQS_CALVANE, {10, 0, 0, 0}}});
+    AVisiteur.template Table<TXiMutuelle>(750, "MUTUELLE", TypeVersion{22, 0, 0, 0});
+    AVisiteur.template Table<TXiProvenance>(
+        1090, "PROVENANCE", {{PQS_MORVEX, {20, 0, 0, 0}}, {PQS_CALVANE, {10, 0, 0, 0}}});
+    AVisiteur.template Table<TXiStatutEleve>(
+        1510, "STATUTELEVE", {{PQS_MORVEX, {20, 0, 0, 0}}, {PQS_CALVANE, {10, 0, 0, 0}}});
+    AVisiteur.template Table<TXiRaisonNonCotisationMutuelle>(1120, "RAISONNONCOTISATIONMUTUELLE",
+                                                             TypeVersion{22, 0, 0, 0});
+    AVisiteur.template Table<TXiRelationBourseEleve>(2500, "RELATIONBOURSEELEVE",
+                                                     TypeVersion{24, 0, 0, 0});
+    AVisiteur.template Table<TXiDossierMedical>(
+        310, "DOSSIERMEDICAL",
+        {{PQS_MORVEX, {20, 0, 0, 0}}, {PQS_ZAV, {16, 0, 0, 0}}, {PQS_CALVANE, {10, 0, 0, 0}}});
+    AVisiteur.template Table<TXiRegimeEleve>(1150, "REGIMEELEVE", {{PQS_MORVEX, {20, 0, 0, 0}}});
+    AVisiteur.template Table<TXiRegimeSortie>(
+        1160, "REGIMESORTIE", {{PQS_MORVEX, {20, 0, 0, 0}}, {PQS_CALVANE, {12, 0, 0, 0}}});
+    AVisiteur.template Table<TXiRelationBourseEleveGEP>(2510, "RELATIONBOURSEELEVEGEP",
+                                                        TypeVersion{24, 0, 0, 0});
+    AVisiteur.template Table<TXiRelationActeMedicalPassageInfirmerie>(
+        2480, "RELATIONACTEMEDICALPASSAGEINFIRMERIE", TypeVersion{22, 0, 0, 0});
+    AVisiteur.template Table<TXiRelationSymptomeMedicalPassageInfirmerie>(
+        3070, "RELATIONSYMPTOMEMEDICALPASSAGEINFIRMERIE", TypeVersion{22, 0, 0, 0});
+    AVisiteur.template Table<TXiECTSEleve>(3300, "ECTSELEVE", TypeVersion{21, 0, 0, 0});
+    AVisiteur.template Table<TXiDocJointEleve>(2220, "DOCJOINTELEVE", TypeVersion{24, 0, 0, 0});
+    AVisiteur.template Table<TXiSymptomeMedical>(
+        1590, "SYMPTOMEMEDICAL", {{PQS_MORVEX, {20, 0, 0, 0}}, {PQS_ZAV, {20, 0, 0, 0}}});
+    AVisiteur.template Table<TXiTypeInterventionInfirmerie>(1660, "TYPEINTERVENTIONINFIRMERIE",
+                                                            TypeVersion{24, 0, 0, 0});
+    AVisiteur.template Table<TXiRelationRessourceEleve>(3020, "RELATIONRESSOURCEELEVE",
+                                                        {{PQS_MORVEX, {20, 0, 0, 0}}});
+    AVisiteur.template Table<TXiInfoMedicale>(
+        460, "INFOMEDICALE",
+        {{PQS_MORVEX, {20, 0, 0, 0}}, {PQS_ZAV, {16, 0, 0, 0}}, {PQS_CALVANE, {10, 0, 0, 0}}});
+    AVisiteur.template Table<TXiRelationDossierInfoMedical>(
+        1190, "RELATIONDOSSIERINFOMEDICAL",
+        {{PQS_MORVEX, {20, 0, 0, 0}}, {PQS_ZAV, {16, 0, 0, 0}}, {PQS_CALVANE, {10, 0, 0, 0}}});
+    AVisiteur.template Table<TXiIssueInterventionInfirmerie>(540, "ISSUEINTERVENTIONINFIRMERIE",
+                                                             TypeVersion{24, 0, 0, 0});
+    AVisiteur.template Table<TXiPassageInfirmerie>(
+        2440, "PASSAGEINFIRMERIE",
+        {{PQS_MORVEX, {20, 0, 0, 0}}, {PQS_ZAV, {20, 0, 0, 0}}, {PQS_CALVANE, {10, 0, 0, 0}}});
+    AVisiteur.template Table<TXiEleve>(2190, "ELEVE", TypeVersion{});
+  }
+};
 
 }  // namespace calvane

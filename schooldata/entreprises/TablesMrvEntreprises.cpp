@@ -1,12 +1,9 @@
 #include "schooldata/entreprises/TablesMrvEntreprises.h"
 
-#include "schooldata/tables/CatalogueTablesMrv.h"
+#include "schooldata/tables/EnregistreurTablesDomaine.h"
 
 namespace calvane {
 
-void EnregistrerTablesMrvEntreprises(TCatalogueTablesMrv& ACatalogue) {
-  TEnregistreurTablesDomaine enregistreur(ACatalogue);
-  VisiterTablesMrvEntreprises(enregistreur);
-}
+template void EnregistrerTablesDomaine<TTablesMrvEntreprises>(TCatalogueTablesMrv& ACatalogue);
 
 }  // namespace calvane

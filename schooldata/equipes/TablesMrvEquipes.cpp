@@ -1,12 +1,9 @@
 #include "schooldata/equipes/TablesMrvEquipes.h"
 
-#include "schooldata/tables/CatalogueTablesMrv.h"
+#include "schooldata/tables/EnregistreurTablesDomaine.h"
 
 namespace calvane {
 
-void EnregistrerTablesMrvEquipes(TCatalogueTablesMrv& ACatalogue) {
-  TEnregistreurTablesDomaine enregistreur(ACatalogue);
-  VisiterTablesMrvEquipes(enregistreur);
-}
+template void EnregistrerTablesDomaine<TTablesMrvEquipes>(TCatalogueTablesMrv& ACatalogue);
 
 }  // namespace calvane

@@ -1,12 +1,9 @@
 #include "schooldata/etablissements/TablesMrvEtablissements.h"
 
-#include "schooldata/tables/CatalogueTablesMrv.h"
+#include "schooldata/tables/EnregistreurTablesDomaine.h"
 
 namespace calvane {
 
-void EnregistrerTablesMrvEtablissements(TCatalogueTablesMrv& ACatalogue) {
-  TEnregistreurTablesDomaine enregistreur(ACatalogue);
-  VisiterTablesMrvEtablissements(enregistreur);
-}
+template void EnregistrerTablesDomaine<TTablesMrvEtablissements>(TCatalogueTablesMrv& ACatalogue);
 
 }  // namespace calvane

@@ -1,12 +1,9 @@
 #include "schooldata/familles/TablesMrvFamilles.h"
 
-#include "schooldata/tables/CatalogueTablesMrv.h"
+#include "schooldata/tables/EnregistreurTablesDomaine.h"
 
 namespace calvane {
 
-void EnregistrerTablesMrvFamilles(TCatalogueTablesMrv& ACatalogue) {
-  TEnregistreurTablesDomaine enregistreur(ACatalogue);
-  VisiterTablesMrvFamilles(enregistreur);
-}
+template void EnregistrerTablesDomaine<TTablesMrvFamilles>(TCatalogueTablesMrv& ACatalogue);
 
 }  // namespace calvane

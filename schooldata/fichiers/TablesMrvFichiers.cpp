@@ -1,12 +1,9 @@
 #include "schooldata/fichiers/TablesMrvFichiers.h"
 
-#include "schooldata/tables/CatalogueTablesMrv.h"
+#include "schooldata/tables/EnregistreurTablesDomaine.h"
 
 namespace calvane {
 
-void EnregistrerTablesMrvFichiers(TCatalogueTablesMrv& ACatalogue) {
-  TEnregistreurTablesDomaine enregistreur(ACatalogue);
-  VisiterTablesMrvFichiers(enregistreur);
-}
+template void EnregistrerTablesDomaine<TTablesMrvFichiers>(TCatalogueTablesMrv& ACatalogue);
 
 }  // namespace calvane

@@ -56,12 +56,11 @@ std::vector<uint32_t> TXiRelationEleveGEPResponsableGEP::RelationsDEleveGEPParRa
   return FIndexRang->NumerosPourCle(cle, 1);
 }
 
-void EnregistrerTableMrv_RelationEleveGEPResponsableGEP(TCatalogueTablesMrv& ACatalogue) {
-  ACatalogue.Enregistrer<TXiRelationEleveGEPResponsableGEP>([](TBaseXi& ABase) {
-    return CreerPossede<TXiRelationEleveGEPResponsableGEP>(TableDeBase<TXiEleveGEP>(ABase),
-                                                           TableDeBase<TXiResponsableGEP>(ABase),
-                                                           TableDeBase<TXiLienParente>(ABase));
-  });
+std::unique_ptr<TXiRelationEleveGEPResponsableGEP> TXiRelationEleveGEPResponsableGEP::CreerDansBase(
+    TBaseXi& ABase) {
+  return CreerPossede<TXiRelationEleveGEPResponsableGEP>(TableDeBase<TXiEleveGEP>(ABase),
+                                                         TableDeBase<TXiResponsableGEP>(ABase),
+                                                         TableDeBase<TXiLienParente>(ABase));
 }
 
 }  // namespace calvane

@@ -6,13 +6,14 @@
 
 #include <boost/describe.hpp>
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 #include "schooldata/tables/XiMrv.h"
 
 namespace calvane {
 
-class TCatalogueTablesMrv;
+class TBaseXi;
 class TXiEleveGEP;
 class TXiLienParente;
 class TXiResponsableGEP;
@@ -30,6 +31,7 @@ class TXiRelationEleveGEPResponsableGEP : public TXiMrv<TypeRelationEleveGEPResp
   CALVANE_CLASSE(TXiRelationEleveGEPResponsableGEP, TXiMrv<TypeRelationEleveGEPResponsableGEP>)
 
  public:
+  static std::unique_ptr<TXiRelationEleveGEPResponsableGEP> CreerDansBase(TBaseXi& ABase);
   TXiRelationEleveGEPResponsableGEP(TXiEleveGEP& AEleves, TXiResponsableGEP& AResponsables,
                                     TXiLienParente& ALiens);
   void DeclarerReferencements() override;
@@ -47,7 +49,5 @@ class TXiRelationEleveGEPResponsableGEP : public TXiMrv<TypeRelationEleveGEPResp
   TIndex* FIndexResponsable;
   TIndex* FIndexRang;
 };
-
-void EnregistrerTableMrv_RelationEleveGEPResponsableGEP(TCatalogueTablesMrv& ACatalogue);
 
 }  // namespace calvane

@@ -41,11 +41,10 @@ std::vector<uint32_t> TXiRelationProfesseurGEPDisciplineGEP::DisciplinesDeProfes
   return FIndexApport->NumerosPourCle(cle, 1);
 }
 
-void EnregistrerTableMrv_RelationProfesseurGEPDisciplineGEP(TCatalogueTablesMrv& ACatalogue) {
-  ACatalogue.Enregistrer<TXiRelationProfesseurGEPDisciplineGEP>([](TBaseXi& ABase) {
-    return CreerPossede<TXiRelationProfesseurGEPDisciplineGEP>(
-        TableDeBase<TXiDisciplineGEP>(ABase), TableDeBase<TXiProfesseurGEP>(ABase));
-  });
+std::unique_ptr<TXiRelationProfesseurGEPDisciplineGEP>
+TXiRelationProfesseurGEPDisciplineGEP::CreerDansBase(TBaseXi& ABase) {
+  return CreerPossede<TXiRelationProfesseurGEPDisciplineGEP>(TableDeBase<TXiDisciplineGEP>(ABase),
+                                                             TableDeBase<TXiProfesseurGEP>(ABase));
 }
 
 }  // namespace calvane

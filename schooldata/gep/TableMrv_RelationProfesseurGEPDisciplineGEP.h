@@ -5,6 +5,7 @@
 
 #include <boost/describe.hpp>
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 #include "foundation/temps/Duree.h"
@@ -12,7 +13,7 @@
 
 namespace calvane {
 
-class TCatalogueTablesMrv;
+class TBaseXi;
 class TXiDisciplineGEP;
 class TXiProfesseurGEP;
 
@@ -30,6 +31,7 @@ class TXiRelationProfesseurGEPDisciplineGEP
                  TXiMrv<TypeRelationProfesseurGEPDisciplineGEP>)
 
  public:
+  static std::unique_ptr<TXiRelationProfesseurGEPDisciplineGEP> CreerDansBase(TBaseXi& ABase);
   TXiRelationProfesseurGEPDisciplineGEP(TXiDisciplineGEP& ADisciplines,
                                         TXiProfesseurGEP& AProfesseurs);
   void DeclarerReferencements() override;
@@ -48,7 +50,5 @@ class TXiRelationProfesseurGEPDisciplineGEP
   TIndex* FIndexDiscipline;
   TIndex* FIndexApport;
 };
-
-void EnregistrerTableMrv_RelationProfesseurGEPDisciplineGEP(TCatalogueTablesMrv& ACatalogue);
 
 }  // namespace calvane

@@ -1,12 +1,9 @@
 #include "schooldata/gep/TablesMrvGep.h"
 
-#include "schooldata/tables/CatalogueTablesMrv.h"
+#include "schooldata/tables/EnregistreurTablesDomaine.h"
 
 namespace calvane {
 
-void EnregistrerTablesMrvGep(TCatalogueTablesMrv& ACatalogue) {
-  TEnregistreurTablesDomaine enregistreur(ACatalogue);
-  VisiterTablesMrvGep(enregistreur);
-}
+template void EnregistrerTablesDomaine<TTablesMrvGep>(TCatalogueTablesMrv& ACatalogue);
 
 }  // namespace calvane

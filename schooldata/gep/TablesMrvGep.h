@@ -1,8 +1,9 @@
 #pragma once
 
-// The stored tables of the national database's mirror, one row each: the table's class, its stored
-// name and the first base version that holds it. The catalogue
-// (EnregistrerTablesMrvGep) and the stored base's instantiators read it.
+// The stored tables of the national database's mirror, one row each: the
+// table's class, its stored name, the first base version that holds it and its
+// rank (TRangTable). The catalogue and the stored base's instantiators read it,
+// through the list of domains (DomainesTablesMrv.h).
 
 #include "foundation/objet/ProduitsQuelm.h"
 #include "schooldata/gep/TableMrv_Correspondance.h"
@@ -13,41 +14,47 @@
 #include "schooldata/gep/TableMrv_MEFGEP.h"
 #include "schooldata/gep/TableMrv_ProfesseurGEP.h"
 #include "schooldata/gep/TableMrv_RelationCoursServiceGEP.h"
+#include "schooldata/gep/TableMrv_RelationEleveGEPResponsableGEP.h"
 #include "schooldata/gep/TableMrv_RelationGroupeDivisionGEP.h"
 #include "schooldata/gep/TableMrv_RelationGroupeEleveGEP.h"
+#include "schooldata/gep/TableMrv_RelationProfesseurGEPDisciplineGEP.h"
 #include "schooldata/gep/TableMrv_ServiceGEP.h"
 #include "schooldata/tables/PremieresVersionsTable.h"
+#include "schooldata/tables/RangTable.h"
 
 namespace calvane {
 
-class TCatalogueTablesMrv;
-
-template <class Visiteur>
-void VisiterTablesMrvGep(Visiteur& AVisiteur) {
-  AVisiteur.template Table<TXiCorrespondance>(
-      "CORRESPONDANCE", {{PQS_MORVEX, {20, 0, 0, 0}}, {PQS_ZAV, {20, 0, 0, 0}}});
-  AVisiteur.template Table<TXiServiceGEP>(
-      "SERVICEGEP", {{PQS_MORVEX, {20, 0, 0, 0}}, {PQS_CALVANE, {20, 0, 0, 0}}});
-  AVisiteur.template Table<TXiRelationGroupeEleveGEP>(
-      "RELATIONGROUPEELEVEGEP", {{PQS_MORVEX, {20, 0, 0, 0}}, {PQS_CALVANE, {20, 0, 0, 0}}});
-  AVisiteur.template Table<TXiRelationGroupeDivisionGEP>(
-      "RELATIONGROUPEDIVISIONGEP", {{PQS_MORVEX, {20, 0, 0, 0}}, {PQS_CALVANE, {20, 0, 0, 0}}});
-  AVisiteur.template Table<TXiRelationCoursServiceGEP>(
-      "RELATIONCOURSSERVICEGEP", {{PQS_MORVEX, {20, 0, 0, 0}}, {PQS_CALVANE, {20, 0, 0, 0}}});
-  AVisiteur.template Table<TXiFonctionProf>(
-      "FONCTIONPROF", {{PQS_MORVEX, {20, 0, 0, 0}}, {PQS_CALVANE, {12, 0, 0, 0}}});
-  AVisiteur.template Table<TXiGrade>("GRADE",
-                                     {{PQS_MORVEX, {20, 0, 0, 0}}, {PQS_CALVANE, {12, 0, 0, 0}}});
-  AVisiteur.template Table<TXiProfesseurGEP>(
-      "PROFESSEURGEP", {{PQS_MORVEX, {20, 0, 0, 0}}, {PQS_CALVANE, {12, 0, 0, 0}}});
-  AVisiteur.template Table<TXiDivisionGEP>(
-      "DIVISIONGEP", {{PQS_MORVEX, {20, 0, 0, 0}}, {PQS_CALVANE, {12, 0, 0, 0}}});
-  AVisiteur.template Table<TXiMEFGEP>("MEFGEP",
-                                      {{PQS_MORVEX, {20, 0, 0, 0}}, {PQS_CALVANE, {12, 0, 0, 0}}});
-  AVisiteur.template Table<TXiEleveGEP>(
-      "ELEVEGEP", {{PQS_MORVEX, {20, 0, 0, 0}}, {PQS_CALVANE, {20, 0, 0, 0}}});
-}
-
-void EnregistrerTablesMrvGep(TCatalogueTablesMrv& ACatalogue);
+struct TTablesMrvGep {
+  template <class Visiteur>
+  static void Visiter(Visiteur& AVisiteur) {
+    AVisiteur.template Table<TXiCorrespondance>(
+        2410, "CORRESPONDANCE", {{PQS_MORVEX, {20, 0, 0, 0}}, {PQS_ZAV, {20, 0, 0, 0}}});
+    AVisiteur.template Table<TXiServiceGEP>(
+        3320, "SERVICEGEP", {{PQS_MORVEX, {20, 0, 0, 0}}, {PQS_CALVANE, {20, 0, 0, 0}}});
+    AVisiteur.template Table<TXiRelationGroupeEleveGEP>(
+        2650, "RELATIONGROUPEELEVEGEP",
+        {{PQS_MORVEX, {20, 0, 0, 0}}, {PQS_CALVANE, {20, 0, 0, 0}}});
+    AVisiteur.template Table<TXiRelationGroupeDivisionGEP>(
+        2640, "RELATIONGROUPEDIVISIONGEP",
+        {{PQS_MORVEX, {20, 0, 0, 0}}, {PQS_CALVANE, {20, 0, 0, 0}}});
+    AVisiteur.template Table<TXiRelationCoursServiceGEP>(
+        3330, "RELATIONCOURSSERVICEGEP",
+        {{PQS_MORVEX, {20, 0, 0, 0}}, {PQS_CALVANE, {20, 0, 0, 0}}});
+    AVisiteur.template Table<TXiFonctionProf>(
+        430, "FONCTIONPROF", {{PQS_MORVEX, {20, 0, 0, 0}}, {PQS_CALVANE, {12, 0, 0, 0}}});
+    AVisiteur.template Table<TXiGrade>(450, "GRADE",
+                                       {{PQS_MORVEX, {20, 0, 0, 0}}, {PQS_CALVANE, {12, 0, 0, 0}}});
+    AVisiteur.template Table<TXiProfesseurGEP>(
+        2140, "PROFESSEURGEP", {{PQS_MORVEX, {20, 0, 0, 0}}, {PQS_CALVANE, {12, 0, 0, 0}}});
+    AVisiteur.template Table<TXiDivisionGEP>(
+        2150, "DIVISIONGEP", {{PQS_MORVEX, {20, 0, 0, 0}}, {PQS_CALVANE, {12, 0, 0, 0}}});
+    AVisiteur.template Table<TXiMEFGEP>(
+        650, "MEFGEP", {{PQS_MORVEX, {20, 0, 0, 0}}, {PQS_CALVANE, {12, 0, 0, 0}}});
+    AVisiteur.template Table<TXiEleveGEP>(
+        2180, "ELEVEGEP", {{PQS_MORVEX, {20, 0, 0, 0}}, {PQS_CALVANE, {20, 0, 0, 0}}});
+    AVisiteur.template TableNonStockee<TXiRelationEleveGEPResponsableGEP>(2580);
+    AVisiteur.template TableNonStockee<TXiRelationProfesseurGEPDisciplineGEP>(3000);
+  }
+};
 
 }  // namespace calvane

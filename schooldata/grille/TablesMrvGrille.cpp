@@ -1,12 +1,9 @@
 #include "schooldata/grille/TablesMrvGrille.h"
 
-#include "schooldata/tables/CatalogueTablesMrv.h"
+#include "schooldata/tables/EnregistreurTablesDomaine.h"
 
 namespace calvane {
 
-void EnregistrerTablesMrvGrille(TCatalogueTablesMrv& ACatalogue) {
-  TEnregistreurTablesDomaine enregistreur(ACatalogue);
-  VisiterTablesMrvGrille(enregistreur);
-}
+template void EnregistrerTablesDomaine<TTablesMrvGrille>(TCatalogueTablesMrv& ACatalogue);
 
 }  // namespace calvane

@@ -143,11 +143,9 @@ std::string TXiGroupe::NomZavUnique(std::string_view ANomBase, uint32_t AGroupe)
   }
 }
 
-void EnregistrerTableMrv_Groupe(TCatalogueTablesMrv& ACatalogue) {
-  ACatalogue.Enregistrer<TXiGroupe>([](TBaseXi& ABase) {
-    return CreerPossede<TXiGroupe>(NotationParDefautDeBase(ABase), LiensTablesExterieures(ABase),
-                                   TableDeBase<TXiGroupeGEP>(ABase), TableDeBase<TXiNiveau>(ABase));
-  });
+std::unique_ptr<TXiGroupe> TXiGroupe::CreerDansBase(TBaseXi& ABase) {
+  return CreerPossede<TXiGroupe>(NotationParDefautDeBase(ABase), LiensTablesExterieures(ABase),
+                                 TableDeBase<TXiGroupeGEP>(ABase), TableDeBase<TXiNiveau>(ABase));
 }
 
 }  // namespace calvane

@@ -8,6 +8,7 @@
 #include <boost/describe.hpp>
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -55,6 +56,7 @@ class TXiGroupe : public TXiMrv<TypeGroupe> {
   CALVANE_CLASSE(TXiGroupe, TXiMrv<TypeGroupe>)
 
  public:
+  static std::unique_ptr<TXiGroupe> CreerDansBase(TBaseXi& ABase);
   // ANotationParDefaut reads the grading block's default rhythm.
   TXiGroupe(std::function<TypeGenreNotation()> ANotationParDefaut, TLiensTablesExterieures ALiens,
             TXiGroupeGEP& AGroupesGEP, TXiNiveau& ANiveaux);
@@ -118,7 +120,5 @@ class TXiGroupe : public TXiMrv<TypeGroupe> {
   TIndex* FIndexContrat;
   TIndex* FIndexNiveau;
 };
-
-void EnregistrerTableMrv_Groupe(TCatalogueTablesMrv& ACatalogue);
 
 }  // namespace calvane

@@ -34,9 +34,8 @@ std::vector<uint32_t> TXiGroupeGEP::GroupesGEPDEtablissementBase(
   return FIndexEtablissementNom->NumerosPourCle(cle, 1);
 }
 
-void EnregistrerTableMrv_GroupeGEP(TCatalogueTablesMrv& ACatalogue) {
-  ACatalogue.Enregistrer<TXiGroupeGEP>(
-      [](TBaseXi& ABase) { return CreerPossede<TXiGroupeGEP>(LiensTablesExterieures(ABase)); });
+std::unique_ptr<TXiGroupeGEP> TXiGroupeGEP::CreerDansBase(TBaseXi& ABase) {
+  return CreerPossede<TXiGroupeGEP>(LiensTablesExterieures(ABase));
 }
 
 }  // namespace calvane

@@ -4,6 +4,7 @@
 
 #include <boost/describe.hpp>
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -15,7 +16,6 @@ namespace calvane {
 
 class TXiContrat;
 class TXiEtablissementBase;
-class TCatalogueTablesMrv;
 
 struct TypeGroupeGEP {
   uint32_t Ident = 0;
@@ -36,6 +36,7 @@ class TXiGroupeGEP : public TXiMrv<TypeGroupeGEP> {
   CALVANE_CLASSE(TXiGroupeGEP, TXiMrv<TypeGroupeGEP>)
 
  public:
+  static std::unique_ptr<TXiGroupeGEP> CreerDansBase(TBaseXi& ABase);
   explicit TXiGroupeGEP(TLiensTablesExterieures ALiens);
 
   void DeclarerReferencements() override;
@@ -50,7 +51,5 @@ class TXiGroupeGEP : public TXiMrv<TypeGroupeGEP> {
   TIndex* FIndexEtablissementNom;
   TIndex* FIndexContrat;
 };
-
-void EnregistrerTableMrv_GroupeGEP(TCatalogueTablesMrv& ACatalogue);
 
 }  // namespace calvane

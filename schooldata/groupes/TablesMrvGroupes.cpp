@@ -1,12 +1,9 @@
 #include "schooldata/groupes/TablesMrvGroupes.h"
 
-#include "schooldata/tables/CatalogueTablesMrv.h"
+#include "schooldata/tables/EnregistreurTablesDomaine.h"
 
 namespace calvane {
 
-void EnregistrerTablesMrvGroupes(TCatalogueTablesMrv& ACatalogue) {
-  TEnregistreurTablesDomaine enregistreur(ACatalogue);
-  VisiterTablesMrvGroupes(enregistreur);
-}
+template void EnregistrerTablesDomaine<TTablesMrvGroupes>(TCatalogueTablesMrv& ACatalogue);
 
 }  // namespace calvane

@@ -1,12 +1,9 @@
 #include "schooldata/internet/TablesMrvInternet.h"
 
-#include "schooldata/tables/CatalogueTablesMrv.h"
+#include "schooldata/tables/EnregistreurTablesDomaine.h"
 
 namespace calvane {
 
-void EnregistrerTablesMrvInternet(TCatalogueTablesMrv& ACatalogue) {
-  TEnregistreurTablesDomaine enregistreur(ACatalogue);
-  VisiterTablesMrvInternet(enregistreur);
-}
+template void EnregistrerTablesDomaine<TTablesMrvInternet>(TCatalogueTablesMrv& ACatalogue);
 
 }  // namespace calvane

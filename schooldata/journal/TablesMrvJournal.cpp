@@ -1,12 +1,9 @@
 #include "schooldata/journal/TablesMrvJournal.h"
 
-#include "schooldata/tables/CatalogueTablesMrv.h"
+#include "schooldata/tables/EnregistreurTablesDomaine.h"
 
 namespace calvane {
 
-void EnregistrerTablesMrvJournal(TCatalogueTablesMrv& ACatalogue) {
-  TEnregistreurTablesDomaine enregistreur(ACatalogue);
-  VisiterTablesMrvJournal(enregistreur);
-}
+template void EnregistrerTablesDomaine<TTablesMrvJournal>(TCatalogueTablesMrv& ACatalogue);
 
 }  // namespace calvane

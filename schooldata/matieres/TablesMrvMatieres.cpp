@@ -1,12 +1,9 @@
 #include "schooldata/matieres/TablesMrvMatieres.h"
 
-#include "schooldata/tables/CatalogueTablesMrv.h"
+#include "schooldata/tables/EnregistreurTablesDomaine.h"
 
 namespace calvane {
 
-void EnregistrerTablesMrvMatieres(TCatalogueTablesMrv& ACatalogue) {
-  TEnregistreurTablesDomaine enregistreur(ACatalogue);
-  VisiterTablesMrvMatieres(enregistreur);
-}
+template void EnregistrerTablesDomaine<TTablesMrvMatieres>(TCatalogueTablesMrv& ACatalogue);
 
 }  // namespace calvane

@@ -1,12 +1,9 @@
 #include "schooldata/modalites/TablesMrvModalites.h"
 
-#include "schooldata/tables/CatalogueTablesMrv.h"
+#include "schooldata/tables/EnregistreurTablesDomaine.h"
 
 namespace calvane {
 
-void EnregistrerTablesMrvModalites(TCatalogueTablesMrv& ACatalogue) {
-  TEnregistreurTablesDomaine enregistreur(ACatalogue);
-  VisiterTablesMrvModalites(enregistreur);
-}
+template void EnregistrerTablesDomaine<TTablesMrvModalites>(TCatalogueTablesMrv& ACatalogue);
 
 }  // namespace calvane

@@ -1,8 +1,9 @@
 #pragma once
 
-// The stored tables of the modalities, one row each: the table's class, its stored
-// name and the first base version that holds it. The catalogue
-// (EnregistrerTablesMrvModalites) and the stored base's instantiators read it.
+// The stored tables of the modalities, one row each: the table's class, its
+// stored name, the first base version that holds it and its rank (TRangTable).
+// The catalogue and the stored base's instantiators read it, through the list
+// of domains (DomainesTablesMrv.h).
 
 #include "foundation/objet/ProduitsQuelm.h"
 #include "schooldata/modalites/TableMrv_ModaliteAffectation.h"
@@ -10,23 +11,22 @@
 #include "schooldata/modalites/TableMrv_NatureSupport.h"
 #include "schooldata/notation/TableMrv_ModaliteGEP.h"
 #include "schooldata/tables/PremieresVersionsTable.h"
+#include "schooldata/tables/RangTable.h"
 
 namespace calvane {
 
-class TCatalogueTablesMrv;
-
-template <class Visiteur>
-void VisiterTablesMrvModalites(Visiteur& AVisiteur) {
-  AVisiteur.template Table<TXiModaliteGEP>(
-      "MODALITEGEP", {{PQS_MORVEX, {20, 0, 0, 0}}, {PQS_CALVANE, {12, 0, 0, 0}}});
-  AVisiteur.template Table<TXiModaliteAffectation>(
-      "MODALITEAFFECTATION", {{PQS_MORVEX, {20, 0, 0, 0}}, {PQS_CALVANE, {12, 0, 0, 0}}});
-  AVisiteur.template Table<TXiModaliteService>(
-      "MODALITESERVICE", {{PQS_MORVEX, {20, 0, 0, 0}}, {PQS_CALVANE, {12, 0, 0, 0}}});
-  AVisiteur.template Table<TXiNatureSupport>(
-      "NATURESUPPORT", {{PQS_MORVEX, {20, 0, 0, 0}}, {PQS_CALVANE, {12, 0, 0, 0}}});
-}
-
-void EnregistrerTablesMrvModalites(TCatalogueTablesMrv& ACatalogue);
+struct TTablesMrvModalites {
+  template <class Visiteur>
+  static void Visiter(Visiteur& AVisiteur) {
+    AVisiteur.template Table<TXiModaliteGEP>(
+        690, "MODALITEGEP", {{PQS_MORVEX, {20, 0, 0, 0}}, {PQS_CALVANE, {12, 0, 0, 0}}});
+    AVisiteur.template Table<TXiModaliteAffectation>(
+        680, "MODALITEAFFECTATION", {{PQS_MORVEX, {20, 0, 0, 0}}, {PQS_CALVANE, {12, 0, 0, 0}}});
+    AVisiteur.template Table<TXiModaliteService>(
+        710, "MODALITESERVICE", {{PQS_MORVEX, {20, 0, 0, 0}}, {PQS_CALVANE, {12, 0, 0, 0}}});
+    AVisiteur.template Table<TXiNatureSupport>(
+        770, "NATURESUPPORT", {{PQS_MORVEX, {20, 0, 0, 0}}, {PQS_CALVANE, {12, 0, 0, 0}}});
+  }
+};
 
 }  // namespace calvane

@@ -1,12 +1,9 @@
 #include "schooldata/niveaux/TablesMrvNiveaux.h"
 
-#include "schooldata/tables/CatalogueTablesMrv.h"
+#include "schooldata/tables/EnregistreurTablesDomaine.h"
 
 namespace calvane {
 
-void EnregistrerTablesMrvNiveaux(TCatalogueTablesMrv& ACatalogue) {
-  TEnregistreurTablesDomaine enregistreur(ACatalogue);
-  VisiterTablesMrvNiveaux(enregistreur);
-}
+template void EnregistrerTablesDomaine<TTablesMrvNiveaux>(TCatalogueTablesMrv& ACatalogue);
 
 }  // namespace calvane

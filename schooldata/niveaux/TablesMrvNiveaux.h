@@ -1,8 +1,9 @@
 #pragma once
 
 // The stored tables of the levels, one row each: the table's class, its stored
-// name and the first base version that holds it. The catalogue
-// (EnregistrerTablesMrvNiveaux) and the stored base's instantiators read it.
+// name, the first base version that holds it and its rank (TRangTable). The
+// catalogue and the stored base's instantiators read it, through the list of
+// domains (DomainesTablesMrv.h).
 
 #include "foundation/objet/ProduitsQuelm.h"
 #include "schooldata/gep/TableMrv_MEFStat4GEP.h"
@@ -16,33 +17,35 @@
 #include "schooldata/niveaux/TableMrv_RelationMatiereMEF.h"
 #include "schooldata/niveaux/TableMrv_RelationRelationsMatiereMEF.h"
 #include "schooldata/tables/PremieresVersionsTable.h"
+#include "schooldata/tables/RangTable.h"
 
 namespace calvane {
 
-class TCatalogueTablesMrv;
-
-template <class Visiteur>
-void VisiterTablesMrvNiveaux(Visiteur& AVisiteur) {
-  AVisiteur.template Table<TXiMEFStat4GEP>(
-      "MEFSTAT4GEP", {{PQS_MORVEX, {20, 0, 0, 0}}, {PQS_CALVANE, {12, 0, 0, 0}}});
-  AVisiteur.template Table<TXiRelationClasseMEF>("RELATIONCLASSEMEF",
-                                                 {{PQS_MORVEX, {20, 0, 0, 0}}});
-  AVisiteur.template Table<TXiRelationDivisionMEFGEP>(
-      "RELATIONDIVISIONMEFGEP", {{PQS_MORVEX, {20, 0, 0, 0}}, {PQS_CALVANE, {20, 0, 0, 0}}});
-  AVisiteur.template Table<TXiRelationMatiereMEF>(
-      "RELATIONMATIEREMEF", {{PQS_MORVEX, {20, 0, 0, 0}}, {PQS_CALVANE, {20, 0, 0, 0}}});
-  AVisiteur.template Table<TXiRelationRelationsMatiereMEF>(
-      "RELATIONRELATIONSMATIEREMEF", {{PQS_MORVEX, {20, 0, 0, 0}}, {PQS_CALVANE, {20, 0, 0, 0}}});
-  AVisiteur.template Table<TXiFiliere>("FILIERE",
-                                       {{PQS_MORVEX, {20, 0, 0, 0}}, {PQS_ZAV, {20, 0, 0, 0}}});
-  AVisiteur.template Table<TXiMEF>("MEF", {{PQS_MORVEX, {20, 0, 0, 0}}});
-  AVisiteur.template Table<TXiRelationExamenScolaireMetaMatiere>(
-      "RELATIONEXAMENSCOLAIREMETAMATIERE", {{PQS_MORVEX, {20, 0, 0, 0}}, {PQS_ZAV, {20, 0, 0, 0}}});
-  AVisiteur.template Table<TXiExamenScolaire>(
-      "EXAMENSCOLAIRE", {{PQS_MORVEX, {20, 0, 0, 0}}, {PQS_ZAV, {16, 0, 0, 0}}});
-  AVisiteur.template Table<TXiNiveau>("NIVEAU", {{PQS_MORVEX, {20, 0, 0, 0}}});
-}
-
-void EnregistrerTablesMrvNiveaux(TCatalogueTablesMrv& ACatalogue);
+struct TTablesMrvNiveaux {
+  template <class Visiteur>
+  static void Visiter(Visiteur& AVisiteur) {
+    AVisiteur.template Table<TXiMEFStat4GEP>(
+        640, "MEFSTAT4GEP", {{PQS_MORVEX, {20, 0, 0, 0}}, {PQS_CALVANE, {12, 0, 0, 0}}});
+    AVisiteur.template Table<TXiRelationClasseMEF>(2530, "RELATIONCLASSEMEF",
+                                                   {{PQS_MORVEX, {20, 0, 0, 0}}});
+    AVisiteur.template Table<TXiRelationDivisionMEFGEP>(
+        2570, "RELATIONDIVISIONMEFGEP",
+        {{PQS_MORVEX, {20, 0, 0, 0}}, {PQS_CALVANE, {20, 0, 0, 0}}});
+    AVisiteur.template Table<TXiRelationMatiereMEF>(
+        1220, "RELATIONMATIEREMEF", {{PQS_MORVEX, {20, 0, 0, 0}}, {PQS_CALVANE, {20, 0, 0, 0}}});
+    AVisiteur.template Table<TXiRelationRelationsMatiereMEF>(
+        1230, "RELATIONRELATIONSMATIEREMEF",
+        {{PQS_MORVEX, {20, 0, 0, 0}}, {PQS_CALVANE, {20, 0, 0, 0}}});
+    AVisiteur.template Table<TXiFiliere>(400, "FILIERE",
+                                         {{PQS_MORVEX, {20, 0, 0, 0}}, {PQS_ZAV, {20, 0, 0, 0}}});
+    AVisiteur.template Table<TXiMEF>(810, "MEF", {{PQS_MORVEX, {20, 0, 0, 0}}});
+    AVisiteur.template Table<TXiRelationExamenScolaireMetaMatiere>(
+        1200, "RELATIONEXAMENSCOLAIREMETAMATIERE",
+        {{PQS_MORVEX, {20, 0, 0, 0}}, {PQS_ZAV, {20, 0, 0, 0}}});
+    AVisiteur.template Table<TXiExamenScolaire>(
+        360, "EXAMENSCOLAIRE", {{PQS_MORVEX, {20, 0, 0, 0}}, {PQS_ZAV, {16, 0, 0, 0}}});
+    AVisiteur.template Table<TXiNiveau>(780, "NIVEAU", {{PQS_MORVEX, {20, 0, 0, 0}}});
+  }
+};
 
 }  // namespace calvane

@@ -1,12 +1,9 @@
 #include "schooldata/notation/TablesMrvNotation.h"
 
-#include "schooldata/tables/CatalogueTablesMrv.h"
+#include "schooldata/tables/EnregistreurTablesDomaine.h"
 
 namespace calvane {
 
-void EnregistrerTablesMrvNotation(TCatalogueTablesMrv& ACatalogue) {
-  TEnregistreurTablesDomaine enregistreur(ACatalogue);
-  VisiterTablesMrvNotation(enregistreur);
-}
+template void EnregistrerTablesDomaine<TTablesMrvNotation>(TCatalogueTablesMrv& ACatalogue);
 
 }  // namespace calvane

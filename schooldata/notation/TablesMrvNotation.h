@@ -1,8 +1,9 @@
 #pragma once
 
-// The stored tables of the grades and report cards, one row each: the table's class, its stored
-// name and the first base version that holds it. The catalogue
-// (EnregistrerTablesMrvNotation) and the stored base's instantiators read it.
+// The stored tables of the grades and report cards, one row each: the table's
+// class, its stored name, the first base version that holds it and its rank
+// (TRangTable). The catalogue and the stored base's instantiators read it,
+// through the list of domains (DomainesTablesMrv.h).
 
 #include "foundation/objet/ProduitsQuelm.h"
 #include "schooldata/notation/Requetes_LivretScolaire.h"
@@ -37,73 +38,77 @@
 #include "schooldata/notation/TableMrv_Service.h"
 #include "schooldata/notation/TableMrv_Simulation.h"
 #include "schooldata/tables/PremieresVersionsTable.h"
+#include "schooldata/tables/RangTable.h"
 
 namespace calvane {
 
-class TCatalogueTablesMrv;
-
-template <class Visiteur>
-void VisiterTablesMrvNotation(Visiteur& AVisiteur) {
-  AVisiteur.template Table<TXiRelationPeriodeNotationEleve>(
-      "RELATIONPERIODENOTATIONELEVE",
-      {{PQS_MORVEX, {20, 0, 0, 0}}, {PQS_ZAV, {20, 0, 0, 0}}, {PQS_CALVANE, {10, 0, 0, 0}}});
-  AVisiteur.template Table<TXiInfosLivretScolaireEleve>("INFOSLIVRETSCOLAIREELEVE",
-                                                        TypeVersion{23, 0, 0, 0});
-  AVisiteur.template Table<TXiRelationEleveService>(
-      "RELATIONELEVESERVICE", {{PQS_MORVEX, {20, 0, 0, 0}}, {PQS_ZAV, {20, 0, 0, 0}}});
-  AVisiteur.template Table<TXiAppreciation>(
-      "APPRECIATION", {{PQS_MORVEX, {20, 0, 0, 0}}, {PQS_ZAV, {20, 0, 0, 0}}});
-  AVisiteur.template Table<TXiAppreciationAnnuelle>(
-      "APPRECIATIONANNUELLE", {{PQS_MORVEX, {20, 0, 0, 0}}, {PQS_ZAV, {20, 0, 0, 0}}});
-  AVisiteur.template Table<TXiAppreciationGenerique>(
-      "APPRECIATIONGENERIQUE", {{PQS_MORVEX, {20, 0, 0, 0}}, {PQS_ZAV, {20, 0, 0, 0}}});
-  AVisiteur.template Table<TXiNoteDEleve>("NOTEDELEVE",
-                                          {{PQS_MORVEX, {20, 0, 0, 0}}, {PQS_ZAV, {20, 0, 0, 0}}});
-  AVisiteur.template Table<TXiMasqueNote>("MASQUENOTE", TypeVersion{22, 0, 0, 0});
-  AVisiteur.template Table<TXiNoteExamen>("NOTEEXAMEN", TypeVersion{21, 0, 0, 0});
-  AVisiteur.template Table<TXiCorrespondanceLivretScolaire>("CORRESPONDANCELIVRETSCOLAIRE",
-                                                            TypeVersion{23, 0, 0, 0});
-  AVisiteur.template Table<TXiQCMEditeur>("QCMEDITEUR", TypeVersion{24, 0, 0});
-  AVisiteur.template Table<TXiRelationExecutionQCMRepondant>("RELATIONEXECUTIONQCMREPONDANT",
-                                                             TypeVersion{24, 0, 0, 0});
-  AVisiteur.template Table<TXiRelationDevoirService>(
-      "RELATIONDEVOIRSERVICE", {{PQS_MORVEX, {20, 0, 0, 0}}, {PQS_ZAV, {20, 0, 0, 0}}});
-  AVisiteur.template Table<TXiRelationEleveJeuCoefficient>(
-      "RELATIONELEVEJEUCOEFFICIENT", {{PQS_MORVEX, {20, 0, 0, 0}}, {PQS_ZAV, {20, 0, 0, 0}}});
-  AVisiteur.template Table<TXiPeriodeNotation>("PERIODENOTATION", {{PQS_MORVEX, {20, 0, 0, 0}}});
-  AVisiteur.template Table<TXiJeuCoefficient>(
-      "JEUCOEFFICIENT", {{PQS_MORVEX, {20, 0, 0, 0}}, {PQS_ZAV, {20, 0, 0, 0}}});
-  AVisiteur.template Table<TXiItemLivretScolaire>("ITEMLIVRETSCOLAIRE", TypeVersion{23, 0, 0, 0});
-  AVisiteur.template Table<TXiMention>(
-      "MENTION",
-      {{PQS_MORVEX, {20, 0, 0, 0}}, {PQS_ZAV, {20, 0, 0, 0}}, {PQS_CALVANE, {10, 0, 0, 0}}});
-  AVisiteur.template Table<TXiDevoir>("DEVOIR",
-                                      {{PQS_MORVEX, {20, 0, 0, 0}}, {PQS_ZAV, {20, 0, 0, 0}}});
-  AVisiteur.template Table<TXiCoefficientGeneral>(
-      "COEFFICIENTGENERAL", {{PQS_MORVEX, {20, 0, 0, 0}}, {PQS_ZAV, {20, 0, 0, 0}}});
-  AVisiteur.template Table<TXiRelationPeriodeNotationService>(
-      "RELATIONPERIODENOTATIONSERVICE", {{PQS_MORVEX, {20, 0, 0, 0}}, {PQS_ZAV, {20, 0, 0, 0}}});
-  // Three numbers: the runs of quizzes came with 24.0.0.
-  AVisiteur.template Table<TXiExecutionQCM>("EXECUTIONQCM", TypeVersion{24, 0, 0});
-  AVisiteur.template Table<TXiAvisChefDEtablissement>("AVISCHEFDETABLISSEMENT",
-                                                      TypeVersion{21, 0, 0, 0});
-  // Three numbers: a base 24 is before it, a base 24.0.0.0 is not.
-  AVisiteur.template Table<TXiQCM>("QCM", TypeVersion{24, 0, 0});
-  AVisiteur.template Table<TXiRelationPeriodeNotationClasse>(
-      "RELATIONPERIODENOTATIONCLASSE", {{PQS_MORVEX, {20, 0, 0, 0}}, {PQS_ZAV, {20, 0, 0, 0}}});
-  AVisiteur.template Table<TXiRelationNiveauPeriodeNotation>("RELATIONNIVEAUPERIODENOTATION",
-                                                             {{PQS_MORVEX, {20, 0, 0, 0}}});
-  AVisiteur.template Table<TXiSimulation>("SIMULATION",
-                                          {{PQS_MORVEX, {20, 0, 0, 0}}, {PQS_ZAV, {20, 0, 0, 0}}});
-  AVisiteur.template Table<TXiRelationClasseSimulation>(
-      "RELATIONCLASSESIMULATION", {{PQS_MORVEX, {20, 0, 0, 0}}, {PQS_ZAV, {20, 0, 0, 0}}});
-  AVisiteur.template Table<TXiService>("SERVICE", TypeVersion{});
-  AVisiteur.template Table<TXiEnseignementLivretScolaire>("ENSEIGNEMENTLIVRETSCOLAIRE",
+struct TTablesMrvNotation {
+  template <class Visiteur>
+  static void Visiter(Visiteur& AVisiteur) {
+    AVisiteur.template Table<TXiRelationPeriodeNotationEleve>(
+        2970, "RELATIONPERIODENOTATIONELEVE",
+        {{PQS_MORVEX, {20, 0, 0, 0}}, {PQS_ZAV, {20, 0, 0, 0}}, {PQS_CALVANE, {10, 0, 0, 0}}});
+    AVisiteur.template Table<TXiInfosLivretScolaireEleve>(2280, "INFOSLIVRETSCOLAIREELEVE",
                                                           TypeVersion{23, 0, 0, 0});
-  AVisiteur.template Table<TXiEvaluationLivretScolaire>("EVALUATIONLIVRETSCOLAIRE",
-                                                        TypeVersion{23, 0, 0, 0});
-}
-
-void EnregistrerTablesMrvNotation(TCatalogueTablesMrv& ACatalogue);
+    AVisiteur.template Table<TXiRelationEleveService>(
+        3310, "RELATIONELEVESERVICE", {{PQS_MORVEX, {20, 0, 0, 0}}, {PQS_ZAV, {20, 0, 0, 0}}});
+    AVisiteur.template Table<TXiAppreciation>(
+        3110, "APPRECIATION", {{PQS_MORVEX, {20, 0, 0, 0}}, {PQS_ZAV, {20, 0, 0, 0}}});
+    AVisiteur.template Table<TXiAppreciationAnnuelle>(
+        3120, "APPRECIATIONANNUELLE", {{PQS_MORVEX, {20, 0, 0, 0}}, {PQS_ZAV, {20, 0, 0, 0}}});
+    AVisiteur.template Table<TXiAppreciationGenerique>(
+        1770, "APPRECIATIONGENERIQUE", {{PQS_MORVEX, {20, 0, 0, 0}}, {PQS_ZAV, {20, 0, 0, 0}}});
+    AVisiteur.template Table<TXiNoteDEleve>(
+        3180, "NOTEDELEVE", {{PQS_MORVEX, {20, 0, 0, 0}}, {PQS_ZAV, {20, 0, 0, 0}}});
+    AVisiteur.template Table<TXiMasqueNote>(3190, "MASQUENOTE", TypeVersion{22, 0, 0, 0});
+    AVisiteur.template Table<TXiNoteExamen>(2350, "NOTEEXAMEN", TypeVersion{21, 0, 0, 0});
+    AVisiteur.template Table<TXiCorrespondanceLivretScolaire>(3130, "CORRESPONDANCELIVRETSCOLAIRE",
+                                                              TypeVersion{23, 0, 0, 0});
+    AVisiteur.template Table<TXiQCMEditeur>(1110, "QCMEDITEUR", TypeVersion{24, 0, 0});
+    AVisiteur.template Table<TXiRelationExecutionQCMRepondant>(
+        3270, "RELATIONEXECUTIONQCMREPONDANT", TypeVersion{24, 0, 0, 0});
+    AVisiteur.template Table<TXiRelationDevoirService>(
+        3170, "RELATIONDEVOIRSERVICE", {{PQS_MORVEX, {20, 0, 0, 0}}, {PQS_ZAV, {20, 0, 0, 0}}});
+    AVisiteur.template Table<TXiRelationEleveJeuCoefficient>(
+        2590, "RELATIONELEVEJEUCOEFFICIENT",
+        {{PQS_MORVEX, {20, 0, 0, 0}}, {PQS_ZAV, {20, 0, 0, 0}}});
+    AVisiteur.template Table<TXiPeriodeNotation>(900, "PERIODENOTATION",
+                                                 {{PQS_MORVEX, {20, 0, 0, 0}}});
+    AVisiteur.template Table<TXiJeuCoefficient>(
+        2300, "JEUCOEFFICIENT", {{PQS_MORVEX, {20, 0, 0, 0}}, {PQS_ZAV, {20, 0, 0, 0}}});
+    AVisiteur.template Table<TXiItemLivretScolaire>(970, "ITEMLIVRETSCOLAIRE",
+                                                    TypeVersion{23, 0, 0, 0});
+    AVisiteur.template Table<TXiMention>(
+        660, "MENTION",
+        {{PQS_MORVEX, {20, 0, 0, 0}}, {PQS_ZAV, {20, 0, 0, 0}}, {PQS_CALVANE, {10, 0, 0, 0}}});
+    AVisiteur.template Table<TXiDevoir>(3140, "DEVOIR",
+                                        {{PQS_MORVEX, {20, 0, 0, 0}}, {PQS_ZAV, {20, 0, 0, 0}}});
+    AVisiteur.template Table<TXiCoefficientGeneral>(
+        2310, "COEFFICIENTGENERAL", {{PQS_MORVEX, {20, 0, 0, 0}}, {PQS_ZAV, {20, 0, 0, 0}}});
+    AVisiteur.template Table<TXiRelationPeriodeNotationService>(
+        3290, "RELATIONPERIODENOTATIONSERVICE",
+        {{PQS_MORVEX, {20, 0, 0, 0}}, {PQS_ZAV, {20, 0, 0, 0}}});
+    // Three numbers: the runs of quizzes came with 24.0.0.
+    AVisiteur.template Table<TXiExecutionQCM>(3160, "EXECUTIONQCM", TypeVersion{24, 0, 0});
+    AVisiteur.template Table<TXiAvisChefDEtablissement>(110, "AVISCHEFDETABLISSEMENT",
+                                                        TypeVersion{21, 0, 0, 0});
+    // Three numbers: a base 24 is before it, a base 24.0.0.0 is not.
+    AVisiteur.template Table<TXiQCM>(1850, "QCM", TypeVersion{24, 0, 0});
+    AVisiteur.template Table<TXiRelationPeriodeNotationClasse>(
+        2960, "RELATIONPERIODENOTATIONCLASSE",
+        {{PQS_MORVEX, {20, 0, 0, 0}}, {PQS_ZAV, {20, 0, 0, 0}}});
+    AVisiteur.template Table<TXiRelationNiveauPeriodeNotation>(
+        1250, "RELATIONNIVEAUPERIODENOTATION", {{PQS_MORVEX, {20, 0, 0, 0}}});
+    AVisiteur.template Table<TXiSimulation>(
+        2070, "SIMULATION", {{PQS_MORVEX, {20, 0, 0, 0}}, {PQS_ZAV, {20, 0, 0, 0}}});
+    AVisiteur.template Table<TXiRelationClasseSimulation>(
+        2560, "RELATIONCLASSESIMULATION", {{PQS_MORVEX, {20, 0, 0, 0}}, {PQS_ZAV, {20, 0, 0, 0}}});
+    AVisiteur.template Table<TXiService>(3100, "SERVICE", TypeVersion{});
+    AVisiteur.template Table<TXiEnseignementLivretScolaire>(960, "ENSEIGNEMENTLIVRETSCOLAIRE",
+                                                            TypeVersion{23, 0, 0, 0});
+    AVisiteur.template Table<TXiEvaluationLivretScolaire>(2240, "EVALUATIONLIVRETSCOLAIRE",
+                                                          TypeVersion{23, 0, 0, 0});
+  }
+};
 
 }  // namespace calvane

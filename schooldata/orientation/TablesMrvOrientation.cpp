@@ -1,12 +1,9 @@
 #include "schooldata/orientation/TablesMrvOrientation.h"
 
-#include "schooldata/tables/CatalogueTablesMrv.h"
+#include "schooldata/tables/EnregistreurTablesDomaine.h"
 
 namespace calvane {
 
-void EnregistrerTablesMrvOrientation(TCatalogueTablesMrv& ACatalogue) {
-  TEnregistreurTablesDomaine enregistreur(ACatalogue);
-  VisiterTablesMrvOrientation(enregistreur);
-}
+template void EnregistrerTablesDomaine<TTablesMrvOrientation>(TCatalogueTablesMrv& ACatalogue);
 
 }  // namespace calvane

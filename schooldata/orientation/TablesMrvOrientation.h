@@ -1,8 +1,9 @@
 #pragma once
 
-// The stored tables of the guidance, one row each: the table's class, its stored
-// name and the first base version that holds it. The catalogue
-// (EnregistrerTablesMrvOrientation) and the stored base's instantiators read it.
+// The stored tables of the guidance, one row each: the table's class, its
+// stored name, the first base version that holds it and its rank (TRangTable).
+// The catalogue and the stored base's instantiators read it, through the list
+// of domains (DomainesTablesMrv.h).
 
 #include "foundation/objet/ProduitsQuelm.h"
 #include "schooldata/orientation/TableMrv_AvisOrientation.h"
@@ -20,43 +21,45 @@
 #include "schooldata/orientation/TableMrv_SecteurDActivite.h"
 #include "schooldata/orientation/TableMrv_Specialite.h"
 #include "schooldata/tables/PremieresVersionsTable.h"
+#include "schooldata/tables/RangTable.h"
 
 namespace calvane {
 
-class TCatalogueTablesMrv;
-
-template <class Visiteur>
-void VisiterTablesMrvOrientation(Visiteur& AVisiteur) {
-  AVisiteur.template Table<TXiOption>("OPTION",
-                                      {{PQS_MORVEX, {20, 0, 0, 0}}, {PQS_ZAV, {16, 0, 0, 0}}});
-  AVisiteur.template Table<TXiSpecialite>("SPECIALITE",
-                                          {{PQS_MORVEX, {20, 0, 0, 0}}, {PQS_ZAV, {20, 0, 0, 0}}});
-  AVisiteur.template Table<TXiMetier>("METIER", TypeVersion{20, 0, 0, 0});
-  AVisiteur.template Table<TXiRelationSpecialiteOption>(
-      "RELATIONSPECIALITEOPTION", {{PQS_MORVEX, {20, 0, 0, 0}}, {PQS_ZAV, {20, 0, 0, 0}}});
-  AVisiteur.template Table<TXiRelationOptionEtablissement>(
-      "RELATIONOPTIONETABLISSEMENT", {{PQS_MORVEX, {20, 0, 0, 0}}, {PQS_ZAV, {20, 0, 0, 0}}});
-  AVisiteur.template Table<TXiRelationOrientationNiveau>(
-      "RELATIONORIENTATIONNIVEAU", {{PQS_MORVEX, {20, 0, 0, 0}}, {PQS_ZAV, {20, 0, 0, 0}}});
-  AVisiteur.template Table<TXiAvisOrientation>(
-      "AVISORIENTATION",
-      {{PQS_MORVEX, {20, 0, 0, 0}}, {PQS_ZAV, {16, 0, 0, 0}}, {PQS_CALVANE, {12, 0, 0, 0}}});
-  AVisiteur.template Table<TXiModeleOrientation>(
-      "MODELEORIENTATION", {{PQS_MORVEX, {20, 0, 0, 0}}, {PQS_ZAV, {20, 0, 0, 0}}});
-  AVisiteur.template Table<TXiOrientation>("ORIENTATION",
-                                           {{PQS_MORVEX, {20, 0, 0, 0}}, {PQS_ZAV, {16, 0, 0, 0}}});
-  AVisiteur.template Table<TXiOrientationEleve>(
-      "ORIENTATIONELEVE", {{PQS_MORVEX, {20, 0, 0, 0}}, {PQS_ZAV, {20, 0, 0, 0}}});
-  AVisiteur.template Table<TXiRelationOrientationEtablissement>(
-      "RELATIONORIENTATIONETABLISSEMENT", {{PQS_MORVEX, {20, 0, 0, 0}}, {PQS_ZAV, {20, 0, 0, 0}}});
-  AVisiteur.template Table<TXiRelationSpecialiteEtablissement>(
-      "RELATIONSPECIALITEETABLISSEMENT", {{PQS_MORVEX, {20, 0, 0, 0}}, {PQS_ZAV, {20, 0, 0, 0}}});
-  AVisiteur.template Table<TXiSecteurDActivite>(
-      "SECTEURDACTIVITE", {{PQS_MORVEX, {20, 0, 0, 0}}, {PQS_ZAV, {20, 0, 0, 0}}});
-  AVisiteur.template Table<TXiNature>("NATURE",
-                                      {{PQS_MORVEX, {20, 0, 0, 0}}, {PQS_ZAV, {20, 0, 0, 0}}});
-}
-
-void EnregistrerTablesMrvOrientation(TCatalogueTablesMrv& ACatalogue);
+struct TTablesMrvOrientation {
+  template <class Visiteur>
+  static void Visiter(Visiteur& AVisiteur) {
+    AVisiteur.template Table<TXiOption>(850, "OPTION",
+                                        {{PQS_MORVEX, {20, 0, 0, 0}}, {PQS_ZAV, {16, 0, 0, 0}}});
+    AVisiteur.template Table<TXiSpecialite>(
+        1470, "SPECIALITE", {{PQS_MORVEX, {20, 0, 0, 0}}, {PQS_ZAV, {20, 0, 0, 0}}});
+    AVisiteur.template Table<TXiMetier>(670, "METIER", TypeVersion{20, 0, 0, 0});
+    AVisiteur.template Table<TXiRelationSpecialiteOption>(
+        1480, "RELATIONSPECIALITEOPTION", {{PQS_MORVEX, {20, 0, 0, 0}}, {PQS_ZAV, {20, 0, 0, 0}}});
+    AVisiteur.template Table<TXiRelationOptionEtablissement>(
+        2740, "RELATIONOPTIONETABLISSEMENT",
+        {{PQS_MORVEX, {20, 0, 0, 0}}, {PQS_ZAV, {20, 0, 0, 0}}});
+    AVisiteur.template Table<TXiRelationOrientationNiveau>(
+        1260, "RELATIONORIENTATIONNIVEAU", {{PQS_MORVEX, {20, 0, 0, 0}}, {PQS_ZAV, {20, 0, 0, 0}}});
+    AVisiteur.template Table<TXiAvisOrientation>(
+        120, "AVISORIENTATION",
+        {{PQS_MORVEX, {20, 0, 0, 0}}, {PQS_ZAV, {16, 0, 0, 0}}, {PQS_CALVANE, {12, 0, 0, 0}}});
+    AVisiteur.template Table<TXiModeleOrientation>(
+        720, "MODELEORIENTATION", {{PQS_MORVEX, {20, 0, 0, 0}}, {PQS_ZAV, {20, 0, 0, 0}}});
+    AVisiteur.template Table<TXiOrientation>(
+        860, "ORIENTATION", {{PQS_MORVEX, {20, 0, 0, 0}}, {PQS_ZAV, {16, 0, 0, 0}}});
+    AVisiteur.template Table<TXiOrientationEleve>(
+        2360, "ORIENTATIONELEVE", {{PQS_MORVEX, {20, 0, 0, 0}}, {PQS_ZAV, {20, 0, 0, 0}}});
+    AVisiteur.template Table<TXiRelationOrientationEtablissement>(
+        2750, "RELATIONORIENTATIONETABLISSEMENT",
+        {{PQS_MORVEX, {20, 0, 0, 0}}, {PQS_ZAV, {20, 0, 0, 0}}});
+    AVisiteur.template Table<TXiRelationSpecialiteEtablissement>(
+        3060, "RELATIONSPECIALITEETABLISSEMENT",
+        {{PQS_MORVEX, {20, 0, 0, 0}}, {PQS_ZAV, {20, 0, 0, 0}}});
+    AVisiteur.template Table<TXiSecteurDActivite>(
+        1290, "SECTEURDACTIVITE", {{PQS_MORVEX, {20, 0, 0, 0}}, {PQS_ZAV, {20, 0, 0, 0}}});
+    AVisiteur.template Table<TXiNature>(760, "NATURE",
+                                        {{PQS_MORVEX, {20, 0, 0, 0}}, {PQS_ZAV, {20, 0, 0, 0}}});
+  }
+};
 
 }  // namespace calvane

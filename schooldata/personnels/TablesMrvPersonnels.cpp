@@ -1,12 +1,9 @@
 #include "schooldata/personnels/TablesMrvPersonnels.h"
 
-#include "schooldata/tables/CatalogueTablesMrv.h"
+#include "schooldata/tables/EnregistreurTablesDomaine.h"
 
 namespace calvane {
 
-void EnregistrerTablesMrvPersonnels(TCatalogueTablesMrv& ACatalogue) {
-  TEnregistreurTablesDomaine enregistreur(ACatalogue);
-  VisiterTablesMrvPersonnels(enregistreur);
-}
+template void EnregistrerTablesDomaine<TTablesMrvPersonnels>(TCatalogueTablesMrv& ACatalogue);
 
 }  // namespace calvane

@@ -1,12 +1,9 @@
 #include "schooldata/previsionnel/TablesMrvPrevisionnel.h"
 
-#include "schooldata/tables/CatalogueTablesMrv.h"
+#include "schooldata/tables/EnregistreurTablesDomaine.h"
 
 namespace calvane {
 
-void EnregistrerTablesMrvPrevisionnel(TCatalogueTablesMrv& ACatalogue) {
-  TEnregistreurTablesDomaine enregistreur(ACatalogue);
-  VisiterTablesMrvPrevisionnel(enregistreur);
-}
+template void EnregistrerTablesDomaine<TTablesMrvPrevisionnel>(TCatalogueTablesMrv& ACatalogue);
 
 }  // namespace calvane

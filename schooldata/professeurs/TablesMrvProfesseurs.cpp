@@ -1,12 +1,9 @@
 #include "schooldata/professeurs/TablesMrvProfesseurs.h"
 
-#include "schooldata/tables/CatalogueTablesMrv.h"
+#include "schooldata/tables/EnregistreurTablesDomaine.h"
 
 namespace calvane {
 
-void EnregistrerTablesMrvProfesseurs(TCatalogueTablesMrv& ACatalogue) {
-  TEnregistreurTablesDomaine enregistreur(ACatalogue);
-  VisiterTablesMrvProfesseurs(enregistreur);
-}
+template void EnregistrerTablesDomaine<TTablesMrvProfesseurs>(TCatalogueTablesMrv& ACatalogue);
 
 }  // namespace calvane

@@ -1,12 +1,9 @@
 #include "schooldata/profils/TablesMrvProfils.h"
 
-#include "schooldata/tables/CatalogueTablesMrv.h"
+#include "schooldata/tables/EnregistreurTablesDomaine.h"
 
 namespace calvane {
 
-void EnregistrerTablesMrvProfils(TCatalogueTablesMrv& ACatalogue) {
-  TEnregistreurTablesDomaine enregistreur(ACatalogue);
-  VisiterTablesMrvProfils(enregistreur);
-}
+template void EnregistrerTablesDomaine<TTablesMrvProfils>(TCatalogueTablesMrv& ACatalogue);
 
 }  // namespace calvane

@@ -1,12 +1,9 @@
 #include "schooldata/publication/TablesMrvPublication.h"
 
-#include "schooldata/tables/CatalogueTablesMrv.h"
+#include "schooldata/tables/EnregistreurTablesDomaine.h"
 
 namespace calvane {
 
-void EnregistrerTablesMrvPublication(TCatalogueTablesMrv& ACatalogue) {
-  TEnregistreurTablesDomaine enregistreur(ACatalogue);
-  VisiterTablesMrvPublication(enregistreur);
-}
+template void EnregistrerTablesDomaine<TTablesMrvPublication>(TCatalogueTablesMrv& ACatalogue);
 
 }  // namespace calvane

@@ -1,12 +1,9 @@
 #include "schooldata/releves/TablesMrvReleves.h"
 
-#include "schooldata/tables/CatalogueTablesMrv.h"
+#include "schooldata/tables/EnregistreurTablesDomaine.h"
 
 namespace calvane {
 
-void EnregistrerTablesMrvReleves(TCatalogueTablesMrv& ACatalogue) {
-  TEnregistreurTablesDomaine enregistreur(ACatalogue);
-  VisiterTablesMrvReleves(enregistreur);
-}
+template void EnregistrerTablesDomaine<TTablesMrvReleves>(TCatalogueTablesMrv& ACatalogue);
 
 }  // namespace calvane

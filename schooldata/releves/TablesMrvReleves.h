@@ -1,26 +1,26 @@
 #pragma once
 
-// The stored tables of the report cards, one row each: the table's class, its stored
-// name and the first base version that holds it. The catalogue
-// (EnregistrerTablesMrvReleves) and the stored base's instantiators read it.
+// The stored tables of the report cards, one row each: the table's class, its
+// stored name, the first base version that holds it and its rank (TRangTable).
+// The catalogue and the stored base's instantiators read it, through the list
+// of domains (DomainesTablesMrv.h).
 
 #include "foundation/objet/ProduitsQuelm.h"
 #include "schooldata/releves/TableMrv_Bulletin.h"
 #include "schooldata/releves/TableMrv_MaquetteReleve.h"
 #include "schooldata/tables/PremieresVersionsTable.h"
+#include "schooldata/tables/RangTable.h"
 
 namespace calvane {
 
-class TCatalogueTablesMrv;
-
-template <class Visiteur>
-void VisiterTablesMrvReleves(Visiteur& AVisiteur) {
-  AVisiteur.template Table<TXiBulletin>("BULLETIN",
-                                        {{PQS_MORVEX, {20, 0, 0, 0}}, {PQS_ZAV, {20, 0, 0, 0}}});
-  AVisiteur.template Table<TXiMaquetteReleve>(
-      "MAQUETTERELEVE", {{PQS_MORVEX, {20, 0, 0, 0}}, {PQS_ZAV, {20, 0, 0, 0}}});
-}
-
-void EnregistrerTablesMrvReleves(TCatalogueTablesMrv& ACatalogue);
+struct TTablesMrvReleves {
+  template <class Visiteur>
+  static void Visiter(Visiteur& AVisiteur) {
+    AVisiteur.template Table<TXiBulletin>(340, "BULLETIN",
+                                          {{PQS_MORVEX, {20, 0, 0, 0}}, {PQS_ZAV, {20, 0, 0, 0}}});
+    AVisiteur.template Table<TXiMaquetteReleve>(
+        620, "MAQUETTERELEVE", {{PQS_MORVEX, {20, 0, 0, 0}}, {PQS_ZAV, {20, 0, 0, 0}}});
+  }
+};
 
 }  // namespace calvane

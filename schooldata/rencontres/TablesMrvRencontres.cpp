@@ -1,12 +1,9 @@
 #include "schooldata/rencontres/TablesMrvRencontres.h"
 
-#include "schooldata/tables/CatalogueTablesMrv.h"
+#include "schooldata/tables/EnregistreurTablesDomaine.h"
 
 namespace calvane {
 
-void EnregistrerTablesMrvRencontres(TCatalogueTablesMrv& ACatalogue) {
-  TEnregistreurTablesDomaine enregistreur(ACatalogue);
-  VisiterTablesMrvRencontres(enregistreur);
-}
+template void EnregistrerTablesDomaine<TTablesMrvRencontres>(TCatalogueTablesMrv& ACatalogue);
 
 }  // namespace calvane

@@ -70,13 +70,11 @@ std::vector<uint32_t> TXiResponsableGEP::NumerosDeVille(uint32_t AVille) {
   return FIndexVille->NumerosPourCle(cle, 1);
 }
 
-void EnregistrerTableMrv_ResponsableGEP(TCatalogueTablesMrv& ACatalogue) {
-  ACatalogue.Enregistrer<TXiResponsableGEP>([](TBaseXi& ABase) {
-    return CreerPossede<TXiResponsableGEP>(
-        TableDeBase<TXiCivilite>(ABase), TableDeBase<TXiVille>(ABase),
-        TableDeBase<TXiSituation>(ABase), TableDeBase<TXiProfession>(ABase),
-        TableDeBase<TXiPays>(ABase));
-  });
+std::unique_ptr<TXiResponsableGEP> TXiResponsableGEP::CreerDansBase(TBaseXi& ABase) {
+  return CreerPossede<TXiResponsableGEP>(
+      TableDeBase<TXiCivilite>(ABase), TableDeBase<TXiVille>(ABase),
+      TableDeBase<TXiSituation>(ABase), TableDeBase<TXiProfession>(ABase),
+      TableDeBase<TXiPays>(ABase));
 }
 
 }  // namespace calvane

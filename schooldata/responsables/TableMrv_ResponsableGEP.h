@@ -6,6 +6,7 @@
 
 #include <boost/describe.hpp>
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -13,7 +14,7 @@
 
 namespace calvane {
 
-class TCatalogueTablesMrv;
+class TBaseXi;
 class TXiCivilite;
 class TXiPays;
 class TXiProfession;
@@ -54,6 +55,7 @@ class TXiResponsableGEP : public TXiMrv<TypeResponsableGEP> {
   CALVANE_CLASSE(TXiResponsableGEP, TXiMrv<TypeResponsableGEP>)
 
  public:
+  static std::unique_ptr<TXiResponsableGEP> CreerDansBase(TBaseXi& ABase);
   TXiResponsableGEP(TXiCivilite& ACivilites, TXiVille& AVilles, TXiSituation& ASituations,
                     TXiProfession& AProfessions, TXiPays& APays);
   void DeclarerReferencements() override;
@@ -78,7 +80,5 @@ class TXiResponsableGEP : public TXiMrv<TypeResponsableGEP> {
   TIndex* FIndexSituation;
   TIndex* FIndexVille;
 };
-
-void EnregistrerTableMrv_ResponsableGEP(TCatalogueTablesMrv& ACatalogue);
 
 }  // namespace calvane

@@ -1,12 +1,9 @@
 #include "schooldata/responsables/TablesMrvResponsables.h"
 
-#include "schooldata/tables/CatalogueTablesMrv.h"
+#include "schooldata/tables/EnregistreurTablesDomaine.h"
 
 namespace calvane {
 
-void EnregistrerTablesMrvResponsables(TCatalogueTablesMrv& ACatalogue) {
-  TEnregistreurTablesDomaine enregistreur(ACatalogue);
-  VisiterTablesMrvResponsables(enregistreur);
-}
+template void EnregistrerTablesDomaine<TTablesMrvResponsables>(TCatalogueTablesMrv& ACatalogue);
 
 }  // namespace calvane

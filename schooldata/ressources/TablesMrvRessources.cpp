@@ -1,12 +1,9 @@
 #include "schooldata/ressources/TablesMrvRessources.h"
 
-#include "schooldata/tables/CatalogueTablesMrv.h"
+#include "schooldata/tables/EnregistreurTablesDomaine.h"
 
 namespace calvane {
 
-void EnregistrerTablesMrvRessources(TCatalogueTablesMrv& ACatalogue) {
-  TEnregistreurTablesDomaine enregistreur(ACatalogue);
-  VisiterTablesMrvRessources(enregistreur);
-}
+template void EnregistrerTablesDomaine<TTablesMrvRessources>(TCatalogueTablesMrv& ACatalogue);
 
 }  // namespace calvane

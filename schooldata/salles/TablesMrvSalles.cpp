@@ -1,12 +1,9 @@
 #include "schooldata/salles/TablesMrvSalles.h"
 
-#include "schooldata/tables/CatalogueTablesMrv.h"
+#include "schooldata/tables/EnregistreurTablesDomaine.h"
 
 namespace calvane {
 
-void EnregistrerTablesMrvSalles(TCatalogueTablesMrv& ACatalogue) {
-  TEnregistreurTablesDomaine enregistreur(ACatalogue);
-  VisiterTablesMrvSalles(enregistreur);
-}
+template void EnregistrerTablesDomaine<TTablesMrvSalles>(TCatalogueTablesMrv& ACatalogue);
 
 }  // namespace calvane

@@ -1,12 +1,9 @@
 #include "schooldata/stages/TablesMrvStages.h"
 
-#include "schooldata/tables/CatalogueTablesMrv.h"
+#include "schooldata/tables/EnregistreurTablesDomaine.h"
 
 namespace calvane {
 
-void EnregistrerTablesMrvStages(TCatalogueTablesMrv& ACatalogue) {
-  TEnregistreurTablesDomaine enregistreur(ACatalogue);
-  VisiterTablesMrvStages(enregistreur);
-}
+template void EnregistrerTablesDomaine<TTablesMrvStages>(TCatalogueTablesMrv& ACatalogue);
 
 }  // namespace calvane

@@ -1,12 +1,9 @@
 #include "schooldata/statistiques/TablesMrvStatistiques.h"
 
-#include "schooldata/tables/CatalogueTablesMrv.h"
+#include "schooldata/tables/EnregistreurTablesDomaine.h"
 
 namespace calvane {
 
-void EnregistrerTablesMrvStatistiques(TCatalogueTablesMrv& ACatalogue) {
-  TEnregistreurTablesDomaine enregistreur(ACatalogue);
-  VisiterTablesMrvStatistiques(enregistreur);
-}
+template void EnregistrerTablesDomaine<TTablesMrvStatistiques>(TCatalogueTablesMrv& ACatalogue);
 
 }  // namespace calvane

@@ -1,23 +1,23 @@
 #pragma once
 
 // The catalogue of the school base's tables: one entry per table unit, in the
-// order the base creates them, each able to build its table from the tables
-// and parameter blocks created before it. Every table unit adds its entry by
-// its own registration function, called from CatalogueTablesMrv() in order.
+// order the base creates them (their rank), each able to build its table from
+// the tables and parameter blocks created before it. Every domain adds the
+// entries of its table of tables.
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
-#include <string_view>
 #include <vector>
 
 #include "foundation/base/BaseXi.h"
-#include "schooldata/tables/PremieresVersionsTable.h"
 
 namespace calvane {
 
 struct TEntreeCatalogueTables {
   std::string_view Nom;  // the table's class
+  uint32_t Rang = 0;     // the base makes its tables by rising rank
   std::function<std::unique_ptr<TXiClientServeur_>(TBaseXi&)> Creer;
 };
 
@@ -26,17 +26,17 @@ class TCatalogueTablesMrv {
   void Enregistrer(TEntreeCatalogueTables AEntree) { FEntrees.push_back(std::move(AEntree)); }
   // A table unit with a constructor of its own arguments.
   template <class X>
-  void Enregistrer(std::function<std::unique_ptr<X>(TBaseXi&)> ACreer) {
+  void Enregistrer(uint32_t ARang, std::function<std::unique_ptr<X>(TBaseXi&)> ACreer) {
     FEntrees.push_back(
-        {X::ClasseStatique().Nom,
+        {X::ClasseStatique().Nom, ARang,
          [creer = std::move(ACreer)](TBaseXi& ABase) -> std::unique_ptr<TXiClientServeur_> {
            return creer(ABase);
          }});
   }
   // A table unit constructed without arguments.
   template <class X>
-  void Enregistrer() {
-    Enregistrer<X>([](TBaseXi&) { return CreerPossede<X>(); });
+  void Enregistrer(uint32_t ARang) {
+    Enregistrer<X>(ARang, [](TBaseXi&) { return CreerPossede<X>(); });
   }
 
   const std::vector<TEntreeCatalogueTables>& Entrees() const { return FEntrees; }
@@ -48,24 +48,10 @@ class TCatalogueTablesMrv {
   std::vector<TEntreeCatalogueTables> FEntrees;
 };
 
-// Reads a domain's table of stored tables into the catalogue: each table is
-// made without argument, or by its static CreerDansBase from the tables made
-// before it.
-class TEnregistreurTablesDomaine {
- public:
-  explicit TEnregistreurTablesDomaine(TCatalogueTablesMrv& ACatalogue) : FCatalogue(ACatalogue) {}
-
-  template <class TXi>
-  void Table(std::string_view, const TPremieresVersions&) {
-    if constexpr (requires(TBaseXi & ABase) { TXi::CreerDansBase(ABase); })
-      FCatalogue.Enregistrer<TXi>(&TXi::CreerDansBase);
-    else
-      FCatalogue.Enregistrer<TXi>();
-  }
-
- private:
-  TCatalogueTablesMrv& FCatalogue;
-};
+// Adds the tables of a domain of DomainesTablesMrv.h to the catalogue; made in
+// the domain's own unit (EnregistreurTablesDomaine.h).
+template <class Domaine>
+void EnregistrerTablesDomaine(TCatalogueTablesMrv& ACatalogue);
 
 // Every table unit of this layer, in creation order; built once.
 const TCatalogueTablesMrv& CatalogueTablesMrv();

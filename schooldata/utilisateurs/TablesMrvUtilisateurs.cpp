@@ -1,12 +1,9 @@
 #include "schooldata/utilisateurs/TablesMrvUtilisateurs.h"
 
-#include "schooldata/tables/CatalogueTablesMrv.h"
+#include "schooldata/tables/EnregistreurTablesDomaine.h"
 
 namespace calvane {
 
-void EnregistrerTablesMrvUtilisateurs(TCatalogueTablesMrv& ACatalogue) {
-  TEnregistreurTablesDomaine enregistreur(ACatalogue);
-  VisiterTablesMrvUtilisateurs(enregistreur);
-}
+template void EnregistrerTablesDomaine<TTablesMrvUtilisateurs>(TCatalogueTablesMrv& ACatalogue);
 
 }  // namespace calvane

@@ -1,12 +1,9 @@
 #include "schooldata/viescolaire/TablesMrvVieScolaire.h"
 
-#include "schooldata/tables/CatalogueTablesMrv.h"
+#include "schooldata/tables/EnregistreurTablesDomaine.h"
 
 namespace calvane {
 
-void EnregistrerTablesMrvVieScolaire(TCatalogueTablesMrv& ACatalogue) {
-  TEnregistreurTablesDomaine enregistreur(ACatalogue);
-  VisiterTablesMrvVieScolaire(enregistreur);
-}
+template void EnregistrerTablesDomaine<TTablesMrvVieScolaire>(TCatalogueTablesMrv& ACatalogue);
 
 }  // namespace calvane

@@ -1,11 +1,13 @@
 #pragma once
 
-// The stored tables of the school life, one row each: the table's class, its stored
-// name and the first base version that holds it. The catalogue
-// (EnregistrerTablesMrvVieScolaire) and the stored base's instantiators read it.
+// The stored tables of the school life, one row each: the table's class, its
+// stored name, the first base version that holds it and its rank (TRangTable).
+// The catalogue and the stored base's instantiators read it, through the list
+// of domains (DomainesTablesMrv.h).
 
 #include "foundation/objet/ProduitsQuelm.h"
 #include "schooldata/tables/PremieresVersionsTable.h"
+#include "schooldata/tables/RangTable.h"
 #include "schooldata/viescolaire/TableMrv_ActeurDossier.h"
 #include "schooldata/viescolaire/TableMrv_Communication.h"
 #include "schooldata/viescolaire/TableMrv_ConseilDeClasse.h"
@@ -41,77 +43,77 @@
 
 namespace calvane {
 
-class TCatalogueTablesMrv;
-
-template <class Visiteur>
-void VisiterTablesMrvVieScolaire(Visiteur& AVisiteur) {
-  AVisiteur.template Table<TXiHoraireSession>(
-      "HORAIRESESSION", {{PQS_MORVEX, {20, 0, 0, 0}}, {PQS_CALVANE, {20, 0, 0, 0}}});
-  AVisiteur.template Table<TXiIndisponibiliteConseil>(
-      "INDISPONIBILITECONSEIL", {{PQS_MORVEX, {20, 0, 0, 0}}, {PQS_CALVANE, {20, 0, 0, 0}}});
-  AVisiteur.template Table<TXiCoursGenantSession>(
-      "COURSGENANTSESSION", {{PQS_MORVEX, {20, 0, 0, 0}}, {PQS_CALVANE, {20, 0, 0, 0}}});
-  AVisiteur.template Table<TXiDispense>("DISPENSE",
-                                        {{PQS_MORVEX, {20, 0, 0, 0}}, {PQS_ZAV, {20, 0, 0, 0}}});
-  AVisiteur.template Table<TXiReportPunition>(
-      "REPORTPUNITION",
-      {{PQS_MORVEX, {20, 0, 0, 0}}, {PQS_ZAV, {20, 0, 0, 0}}, {PQS_CALVANE, {12, 0, 0, 0}}});
-  AVisiteur.template Table<TXiProgrammationPunition>(
-      "PROGRAMMATIONPUNITION",
-      {{PQS_MORVEX, {20, 0, 0, 0}}, {PQS_ZAV, {20, 0, 0, 0}}, {PQS_CALVANE, {10, 0, 0, 0}}});
-  AVisiteur.template Table<TXiMemoEleve>("MEMOELEVE", TypeVersion{24, 0, 0, 0});
-  AVisiteur.template Table<TXiObservationIndividuEleve>("OBSERVATIONINDIVIDUELEVE",
+struct TTablesMrvVieScolaire {
+  template <class Visiteur>
+  static void Visiter(Visiteur& AVisiteur) {
+    AVisiteur.template Table<TXiHoraireSession>(
+        1360, "HORAIRESESSION", {{PQS_MORVEX, {20, 0, 0, 0}}, {PQS_CALVANE, {20, 0, 0, 0}}});
+    AVisiteur.template Table<TXiIndisponibiliteConseil>(
+        2860, "INDISPONIBILITECONSEIL",
+        {{PQS_MORVEX, {20, 0, 0, 0}}, {PQS_CALVANE, {20, 0, 0, 0}}});
+    AVisiteur.template Table<TXiCoursGenantSession>(
+        2840, "COURSGENANTSESSION", {{PQS_MORVEX, {20, 0, 0, 0}}, {PQS_CALVANE, {20, 0, 0, 0}}});
+    AVisiteur.template Table<TXiDispense>(2210, "DISPENSE",
+                                          {{PQS_MORVEX, {20, 0, 0, 0}}, {PQS_ZAV, {20, 0, 0, 0}}});
+    AVisiteur.template Table<TXiReportPunition>(
+        1990, "REPORTPUNITION",
+        {{PQS_MORVEX, {20, 0, 0, 0}}, {PQS_ZAV, {20, 0, 0, 0}}, {PQS_CALVANE, {12, 0, 0, 0}}});
+    AVisiteur.template Table<TXiProgrammationPunition>(
+        3550, "PROGRAMMATIONPUNITION",
+        {{PQS_MORVEX, {20, 0, 0, 0}}, {PQS_ZAV, {20, 0, 0, 0}}, {PQS_CALVANE, {10, 0, 0, 0}}});
+    AVisiteur.template Table<TXiMemoEleve>(2340, "MEMOELEVE", TypeVersion{24, 0, 0, 0});
+    AVisiteur.template Table<TXiObservationIndividuEleve>(3540, "OBSERVATIONINDIVIDUELEVE",
+                                                          TypeVersion{22, 0, 0, 0});
+    AVisiteur.template Table<TXiRelationObservationIndividu>(1890, "RELATIONOBSERVATIONINDIVIDU",
+                                                             TypeVersion{22, 0, 0, 0});
+    AVisiteur.template Table<TXiCommunication>(
+        3450, "COMMUNICATION", {{PQS_MORVEX, {20, 0, 0, 0}}, {PQS_ZAV, {20, 0, 0, 0}}});
+    AVisiteur.template Table<TXiRelationConseilCoursMaintenu>(2920, "RELATIONCONSEILCOURSMAINTENU",
+                                                              TypeVersion{24, 0, 0, 0});
+    AVisiteur.template Table<TXiControleDemiPension>(
+        230, "CONTROLEDEMIPENSION",
+        {{PQS_MORVEX, {20, 0, 0, 0}}, {PQS_ZAV, {16, 0, 0, 0}}, {PQS_CALVANE, {10, 0, 0, 0}}});
+    AVisiteur.template Table<TXiStructureAccueil>(2080, "STRUCTUREACCUEIL",
+                                                  TypeVersion{22, 0, 0, 0});
+    AVisiteur.template Table<TXiRelationDocJointEleveEvenementVS>(
+        3700, "RELATIONDOCJOINTELEVEEVENEMENTVS", TypeVersion{24, 0, 0, 0});
+    AVisiteur.template Table<TXiSessionConseil>(
+        1350, "SESSIONCONSEIL", {{PQS_MORVEX, {20, 0, 0, 0}}, {PQS_CALVANE, {20, 0, 0, 0}}});
+    AVisiteur.template Table<TXiIndisponibiliteParticipantConseil>(
+        2270, "INDISPONIBILITEPARTICIPANTCONSEIL",
+        {{PQS_MORVEX, {20, 0, 0, 0}}, {PQS_CALVANE, {20, 0, 0, 0}}});
+    AVisiteur.template Table<TXiConseilDeClasse>(
+        2820, "CONSEILDECLASSE", {{PQS_MORVEX, {20, 0, 0, 0}}, {PQS_CALVANE, {20, 0, 0, 0}}});
+    AVisiteur.template Table<TXiConvocationConseil>(
+        2830, "CONVOCATIONCONSEIL", {{PQS_MORVEX, {20, 0, 0, 0}}, {PQS_CALVANE, {20, 0, 0, 0}}});
+    AVisiteur.template Table<TXiPunition>(3530, "PUNITION",
+                                          {{PQS_MORVEX, {22, 0, 0, 0}}, {PQS_ZAV, {22, 0, 0, 0}}});
+    AVisiteur.template Table<TXiSanction>(3580, "SANCTION",
+                                          {{PQS_MORVEX, {20, 0, 0, 0}}, {PQS_ZAV, {20, 0, 0, 0}}});
+    AVisiteur.template Table<TXiRelationSanctionSanctionsPrecedentes>(
+        3600, "RELATIONSANCTIONSANCTIONSPRECEDENTES", TypeVersion{22, 0, 0, 0});
+    AVisiteur.template Table<TXiElementDossier>(
+        3590, "ELEMENTDOSSIER", {{PQS_MORVEX, {20, 0, 0, 0}}, {PQS_ZAV, {20, 0, 0, 0}}});
+    AVisiteur.template Table<TXiConvocationVieScolaire>(2200, "CONVOCATIONVIESCOLAIRE",
                                                         TypeVersion{22, 0, 0, 0});
-  AVisiteur.template Table<TXiRelationObservationIndividu>("RELATIONOBSERVATIONINDIVIDU",
-                                                           TypeVersion{22, 0, 0, 0});
-  AVisiteur.template Table<TXiCommunication>(
-      "COMMUNICATION", {{PQS_MORVEX, {20, 0, 0, 0}}, {PQS_ZAV, {20, 0, 0, 0}}});
-  AVisiteur.template Table<TXiRelationConseilCoursMaintenu>("RELATIONCONSEILCOURSMAINTENU",
-                                                            TypeVersion{24, 0, 0, 0});
-  AVisiteur.template Table<TXiControleDemiPension>(
-      "CONTROLEDEMIPENSION",
-      {{PQS_MORVEX, {20, 0, 0, 0}}, {PQS_ZAV, {16, 0, 0, 0}}, {PQS_CALVANE, {10, 0, 0, 0}}});
-  AVisiteur.template Table<TXiStructureAccueil>("STRUCTUREACCUEIL", TypeVersion{22, 0, 0, 0});
-  AVisiteur.template Table<TXiRelationDocJointEleveEvenementVS>("RELATIONDOCJOINTELEVEEVENEMENTVS",
-                                                                TypeVersion{24, 0, 0, 0});
-  AVisiteur.template Table<TXiSessionConseil>(
-      "SESSIONCONSEIL", {{PQS_MORVEX, {20, 0, 0, 0}}, {PQS_CALVANE, {20, 0, 0, 0}}});
-  AVisiteur.template Table<TXiIndisponibiliteParticipantConseil>(
-      "INDISPONIBILITEPARTICIPANTCONSEIL",
-      {{PQS_MORVEX, {20, 0, 0, 0}}, {PQS_CALVANE, {20, 0, 0, 0}}});
-  AVisiteur.template Table<TXiConseilDeClasse>(
-      "CONSEILDECLASSE", {{PQS_MORVEX, {20, 0, 0, 0}}, {PQS_CALVANE, {20, 0, 0, 0}}});
-  AVisiteur.template Table<TXiConvocationConseil>(
-      "CONVOCATIONCONSEIL", {{PQS_MORVEX, {20, 0, 0, 0}}, {PQS_CALVANE, {20, 0, 0, 0}}});
-  AVisiteur.template Table<TXiPunition>("PUNITION",
-                                        {{PQS_MORVEX, {22, 0, 0, 0}}, {PQS_ZAV, {22, 0, 0, 0}}});
-  AVisiteur.template Table<TXiSanction>("SANCTION",
-                                        {{PQS_MORVEX, {20, 0, 0, 0}}, {PQS_ZAV, {20, 0, 0, 0}}});
-  AVisiteur.template Table<TXiRelationSanctionSanctionsPrecedentes>(
-      "RELATIONSANCTIONSANCTIONSPRECEDENTES", TypeVersion{22, 0, 0, 0});
-  AVisiteur.template Table<TXiElementDossier>(
-      "ELEMENTDOSSIER", {{PQS_MORVEX, {20, 0, 0, 0}}, {PQS_ZAV, {20, 0, 0, 0}}});
-  AVisiteur.template Table<TXiConvocationVieScolaire>("CONVOCATIONVIESCOLAIRE",
-                                                      TypeVersion{22, 0, 0, 0});
-  AVisiteur.template Table<TXiConvocationVieScolaireEvenement>("CONVOCATIONVIESCOLAIREEVENEMENT",
-                                                               TypeVersion{22, 0, 0, 0});
-  AVisiteur.template Table<TXiNaturePunition>(
-      "NATUREPUNITION", {{PQS_MORVEX, {20, 0, 0, 0}}, {PQS_ZAV, {20, 0, 0, 0}}});
-  AVisiteur.template Table<TXiNatureSanction>(
-      "NATURESANCTION", {{PQS_MORVEX, {20, 0, 0, 0}}, {PQS_ZAV, {20, 0, 0, 0}}});
-  AVisiteur.template Table<TXiLieuDossier>("LIEUDOSSIER",
-                                           {{PQS_MORVEX, {20, 0, 0, 0}}, {PQS_ZAV, {16, 0, 0, 0}}});
-  AVisiteur.template Table<TXiObjetDossier>(
-      "OBJETDOSSIER", {{PQS_MORVEX, {20, 0, 0, 0}}, {PQS_ZAV, {16, 0, 0, 0}}});
-  AVisiteur.template Table<TXiActeurDossier>(
-      "ACTEURDOSSIER", {{PQS_MORVEX, {20, 0, 0, 0}}, {PQS_ZAV, {16, 0, 0, 0}}});
-  AVisiteur.template Table<TXiDossier>("DOSSIER",
+    AVisiteur.template Table<TXiConvocationVieScolaireEvenement>(
+        3570, "CONVOCATIONVIESCOLAIREEVENEMENT", TypeVersion{22, 0, 0, 0});
+    AVisiteur.template Table<TXiNaturePunition>(
+        3510, "NATUREPUNITION", {{PQS_MORVEX, {20, 0, 0, 0}}, {PQS_ZAV, {20, 0, 0, 0}}});
+    AVisiteur.template Table<TXiNatureSanction>(
+        3520, "NATURESANCTION", {{PQS_MORVEX, {20, 0, 0, 0}}, {PQS_ZAV, {20, 0, 0, 0}}});
+    AVisiteur.template Table<TXiLieuDossier>(
+        580, "LIEUDOSSIER", {{PQS_MORVEX, {20, 0, 0, 0}}, {PQS_ZAV, {16, 0, 0, 0}}});
+    AVisiteur.template Table<TXiObjetDossier>(
+        830, "OBJETDOSSIER", {{PQS_MORVEX, {20, 0, 0, 0}}, {PQS_ZAV, {16, 0, 0, 0}}});
+    AVisiteur.template Table<TXiActeurDossier>(
+        40, "ACTEURDOSSIER", {{PQS_MORVEX, {20, 0, 0, 0}}, {PQS_ZAV, {16, 0, 0, 0}}});
+    AVisiteur.template Table<TXiDossier>(2230, "DOSSIER",
+                                         {{PQS_MORVEX, {20, 0, 0, 0}}, {PQS_ZAV, {20, 0, 0, 0}}});
+    AVisiteur.template Table<TXiObservation>(840, "OBSERVATION", TypeVersion{22, 0, 0, 0});
+    AVisiteur.template Table<TXiMedia>(630, "MEDIA",
                                        {{PQS_MORVEX, {20, 0, 0, 0}}, {PQS_ZAV, {20, 0, 0, 0}}});
-  AVisiteur.template Table<TXiObservation>("OBSERVATION", TypeVersion{22, 0, 0, 0});
-  AVisiteur.template Table<TXiMedia>("MEDIA",
-                                     {{PQS_MORVEX, {20, 0, 0, 0}}, {PQS_ZAV, {20, 0, 0, 0}}});
-}
-
-void EnregistrerTablesMrvVieScolaire(TCatalogueTablesMrv& ACatalogue);
+  }
+};
 
 }  // namespace calvane

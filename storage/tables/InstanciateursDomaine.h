@@ -14,36 +14,48 @@
 //   TRuzXi* InstancierTableStockee(const TXiRegimeEleve*, TRuzBaseMrv& ARuzBase,
 //                                  const TypeVersion& APremiereVersion, const std::string& ANom);
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <type_traits>
 #include <vector>
 
 #include "schooldata/tables/PremieresVersionsTable.h"
+#include "schooldata/tables/RangTable.h"
 #include "storage/cadre/RuzBaseMrv.h"
+#include "storage/tables/InstanciateursTablesMrv.h"
 #include "storage/tables/RuzXiMrvDeLigne.h"
 
 namespace calvane {
 
 class TInstanciateursDomaine {
  public:
-  explicit TInstanciateursDomaine(std::vector<TInstanciateurTable>& AListe) : FListe(AListe) {}
+  explicit TInstanciateursDomaine(std::vector<TInstanciateurRange>& AListe) : FListe(AListe) {}
 
   template <class TXi>
-  void Table(std::string_view ANom, TPremieresVersions AVersions) {
+  void Table(TRangTable ARang, std::string_view ANom, TPremieresVersions AVersions) {
     FListe.push_back(
-        {ANom, [ANom, versions = std::move(AVersions)](TRuzBaseMrv& ABase) -> TRuzXi* {
-           const TypeVersion premiere = versions.Pour(ABase.ProduitLu());
-           if constexpr (requires {
-                           InstancierTableStockee(static_cast<const TXi*>(nullptr), ABase, premiere,
-                                                  std::string());
-                         })
-             return InstancierTableStockee(static_cast<const TXi*>(nullptr), ABase, premiere,
-                                           std::string(ANom));
-           else
-             return ABase.AjouterTable<typename decltype(FormeStockee<TXi>())::type, TXi>(
-                 premiere, std::string(ANom));
-         }});
+        {ARang.Chargement,
+         {ANom, [ANom, versions = std::move(AVersions)](TRuzBaseMrv& ABase) -> TRuzXi* {
+            const TypeVersion premiere = versions.Pour(ABase.ProduitLu());
+            if constexpr (requires {
+                            InstancierTableStockee(static_cast<const TXi*>(nullptr), ABase,
+                                                   premiere, std::string());
+                          })
+              return InstancierTableStockee(static_cast<const TXi*>(nullptr), ABase, premiere,
+                                            std::string(ANom));
+            else
+              return ABase.AjouterTable<typename decltype(FormeStockee<TXi>())::type, TXi>(
+                  premiere, std::string(ANom));
+          }}});
+  }
+  // A table the stored base does not hold.
+  template <class TXi>
+  void TableNonStockee(TRangTable) {}
+  // A stored table of older bases that makes no in-memory rows.
+  void TableSansLigne(uint32_t ARang, std::string_view ANom,
+                      TRuzXi* (*AInstancier)(TRuzBaseMrv& ARuzBase)) {
+    FListe.push_back({ARang, {ANom, AInstancier}});
   }
 
  private:
@@ -55,11 +67,22 @@ class TInstanciateursDomaine {
       return std::type_identity<TRuzXiMrvDeLigne<TXi>>{};
   }
 
-  std::vector<TInstanciateurTable>& FListe;
+  std::vector<TInstanciateurRange>& FListe;
 };
 
-// The instantiator of the stored table ANom among the school base's; raises
-// for a name no table has.
-const TInstanciateurTable& InstanciateurTableMrv(std::string_view ANom);
+// A domain's rows, then the stored tables it reads that make no in-memory
+// rows, which the domain's stored side declares beside their readers:
+//
+//   template <class Visiteur>
+//   void VisiterTablesSansLigne(const TTablesMrvGrille*, Visiteur& AVisiteur);
+template <class Domaine>
+void AjouterInstanciateursDomaine(std::vector<TInstanciateurRange>& AListe) {
+  TInstanciateursDomaine instanciateurs(AListe);
+  Domaine::Visiter(instanciateurs);
+  if constexpr (requires {
+                  VisiterTablesSansLigne(static_cast<const Domaine*>(nullptr), instanciateurs);
+                })
+    VisiterTablesSansLigne(static_cast<const Domaine*>(nullptr), instanciateurs);
+}
 
 }  // namespace calvane

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <fstream>
 #include <map>
 #include <string>
 #include <string_view>
@@ -86,7 +87,6 @@
 #include "schooldata/stages/TableMrv_SessionDeStage.h"
 #include "schooldata/statistiques/Requetes_StatsUtilisateurInternet.h"
 #include "schooldata/statistiques/TableMrv_StatsUtilisateurInternet.h"
-#include "schooldata/tables/OrdreTablesMrv.h"
 #include "schooldata/tests/base/BaseXiMrvEssai.h"
 #include "schooldata/viescolaire/Requetes_ConvocationVieScolaire.h"
 #include "schooldata/viescolaire/Requetes_IndisponibiliteParticipantConseil.h"
@@ -1369,9 +1369,13 @@ TEST_F(PetitesRequetesBaseXiMrv, TheTablesAreMadeInTheBasesOrder) {
       {202, "TXiEntreprise"},   {203, "TXiMaitreDeStage"}, {372, "TXiVisaCahierDeTexte"},
   };
   for (const auto& c : cas) EXPECT_EQ(nom(c.Position), c.Nom) << c.Position;
-  const auto ordre = OrdreTablesMrv();
-  for (int32_t i = 0; i < FBase->NombreTables(); ++i)
-    EXPECT_EQ(nom(i), ordre[static_cast<size_t>(i)]) << i;
+  // The whole order, as the bases made before the tables held their ranks.
+  std::ifstream fichier(std::string(CALVANE_TEST_DATA) + "/ordre_tables.txt");
+  ASSERT_TRUE(fichier);
+  std::vector<std::string> attendus, faits;
+  for (std::string ligne; std::getline(fichier, ligne);) attendus.push_back(ligne);
+  for (int32_t i = 0; i < FBase->NombreTables(); ++i) faits.emplace_back(nom(i));
+  EXPECT_EQ(faits, attendus);
 }
 
 }  // namespace

@@ -108,9 +108,17 @@ TEST(CatalogueTablesOrdre, EveryTableHasASingleEntry) {
     EXPECT_TRUE(vues.insert(entree.Nom).second) << entree.Nom;
 }
 
+// Two tables of one rank would be made in the order their domains happen to be
+// read: every rank is a table's own.
+TEST(CatalogueTablesOrdre, EveryTableHasARankOfItsOwn) {
+  const auto& entrees = CatalogueTablesMrv().Entrees();
+  for (size_t i = 1; i < entrees.size(); ++i)
+    EXPECT_LT(entrees[i - 1].Rang, entrees[i].Rang) << entrees[i - 1].Nom << " " << entrees[i].Nom;
+}
+
 TEST(CatalogueTablesOrdre, ATableBeforeTheTablesItTakesIsRefused) {
   TCatalogueTablesMrv catalogue;
-  catalogue.Enregistrer<TXiVille>(&TXiVille::CreerDansBase);
+  catalogue.Enregistrer<TXiVille>(10, &TXiVille::CreerDansBase);
   struct TBaseVilleSeule : TBaseXi {
     explicit TBaseVilleSeule(const TCatalogueTablesMrv& ACatalogue)
         : TBaseXi(0), FCatalogue(ACatalogue) {}

@@ -132,4 +132,16 @@ struct TInstanciateurSequenceAbsence {
   static TRuzXi* Instancier(TRuzBaseMrv& ARuzBase);
 };
 
+struct TTablesMrvAbsences;
+
+// The absences' stored tables that make no in-memory rows, read after every
+// table of the base.
+template <class Visiteur>
+void VisiterTablesSansLigne(const TTablesMrvAbsences*, Visiteur& AVisiteur) {
+  AVisiteur.TableSansLigne(3750, TInstanciateurSequenceAbsence::kNomTable,
+                           &TInstanciateurSequenceAbsence::Instancier);
+  AVisiteur.TableSansLigne(3760, TInstanciateurAbsenceFormatGEP::kNomTable,
+                           &TInstanciateurAbsenceFormatGEP::Instancier);
+}
+
 }  // namespace calvane

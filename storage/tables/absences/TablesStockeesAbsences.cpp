@@ -1,5 +1,3 @@
-#include "storage/tables/absences/TablesStockeesAbsences.h"
-
 #include "foundation/base/BaseXi.h"
 #include "foundation/erreurs/ChainageErreurs.h"
 #include "foundation/serialisation/InfoTypeRecord.h"
@@ -8,6 +6,7 @@
 #include "schooldata/absences/TablesMrvAbsences.h"
 #include "storage/tables/InstanciateursDomaine.h"
 #include "storage/tables/absences/RuzTableMrv_AbsenceEleve.h"
+#include "storage/tables/absences/RuzTableMrv_AbsenceFormatGEP.h"
 #include "storage/tables/absences/RuzTableMrv_AbsenceInternat.h"
 #include "storage/tables/absences/RuzTableMrv_AbsenceRepas.h"
 #include "storage/tables/absences/RuzTableMrv_AbsenceRessource.h"
@@ -20,9 +19,7 @@
 
 namespace calvane {
 
-void AjouterInstanciateursAbsences(std::vector<TInstanciateurTable>& AListe) {
-  TInstanciateursDomaine instanciateurs(AListe);
-  VisiterTablesMrvAbsences(instanciateurs);
-}
+template void AjouterInstanciateursDomaine<TTablesMrvAbsences>(
+    std::vector<TInstanciateurRange>& AListe);
 
 }  // namespace calvane

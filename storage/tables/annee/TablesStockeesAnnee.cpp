@@ -1,14 +1,10 @@
-#include "storage/tables/annee/TablesStockeesAnnee.h"
-
 #include "schooldata/annee/TablesMrvAnnee.h"
 #include "storage/tables/InstanciateursDomaine.h"
 #include "storage/tables/annee/RuzTableMrv_AnneePrecedente.h"
 
 namespace calvane {
 
-void AjouterInstanciateursAnnee(std::vector<TInstanciateurTable>& AListe) {
-  TInstanciateursDomaine instanciateurs(AListe);
-  VisiterTablesMrvAnnee(instanciateurs);
-}
+template void AjouterInstanciateursDomaine<TTablesMrvAnnee>(
+    std::vector<TInstanciateurRange>& AListe);
 
 }  // namespace calvane

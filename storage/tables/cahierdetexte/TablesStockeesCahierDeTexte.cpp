@@ -1,5 +1,3 @@
-#include "storage/tables/cahierdetexte/TablesStockeesCahierDeTexte.h"
-
 #include "foundation/serialisation/InfoTypeRecord.h"
 #include "foundation/texte/ChaineRessource.h"
 #include "schooldata/cahierdetexte/TableMrv_CahierDeTexte.h"
@@ -23,9 +21,7 @@
 
 namespace calvane {
 
-void AjouterInstanciateursCahierDeTexte(std::vector<TInstanciateurTable>& AListe) {
-  TInstanciateursDomaine instanciateurs(AListe);
-  VisiterTablesMrvCahierDeTexte(instanciateurs);
-}
+template void AjouterInstanciateursDomaine<TTablesMrvCahierDeTexte>(
+    std::vector<TInstanciateurRange>& AListe);
 
 }  // namespace calvane

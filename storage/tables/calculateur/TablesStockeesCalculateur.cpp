@@ -1,5 +1,3 @@
-#include "storage/tables/calculateur/TablesStockeesCalculateur.h"
-
 #include "schooldata/calculateur/TablesMrvCalculateur.h"
 #include "storage/tables/InstanciateursDomaine.h"
 #include "storage/tables/calculateur/RuzTableMrv_RelationAssouplissementMatiereRessource.h"
@@ -8,9 +6,7 @@
 
 namespace calvane {
 
-void AjouterInstanciateursCalculateur(std::vector<TInstanciateurTable>& AListe) {
-  TInstanciateursDomaine instanciateurs(AListe);
-  VisiterTablesMrvCalculateur(instanciateurs);
-}
+template void AjouterInstanciateursDomaine<TTablesMrvCalculateur>(
+    std::vector<TInstanciateurRange>& AListe);
 
 }  // namespace calvane

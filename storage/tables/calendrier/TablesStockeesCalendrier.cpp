@@ -1,5 +1,3 @@
-#include "storage/tables/calendrier/TablesStockeesCalendrier.h"
-
 #include "foundation/base/BaseXi.h"
 #include "schooldata/calendrier/Requetes_Domaines.h"
 #include "schooldata/calendrier/TablesMrvCalendrier.h"
@@ -13,9 +11,7 @@
 
 namespace calvane {
 
-void AjouterInstanciateursCalendrier(std::vector<TInstanciateurTable>& AListe) {
-  TInstanciateursDomaine instanciateurs(AListe);
-  VisiterTablesMrvCalendrier(instanciateurs);
-}
+template void AjouterInstanciateursDomaine<TTablesMrvCalendrier>(
+    std::vector<TInstanciateurRange>& AListe);
 
 }  // namespace calvane

@@ -26,9 +26,6 @@ class TRuzClasseHistorique
   using TRuzXiMrvGenerique::TRuzXiMrvGenerique;
 };
 
-struct TInstanciateurClasseHistorique {
-  static constexpr const char* kNomTable = "CLASSEHISTORIQUE";
-  static TRuzXi* Instancier(TRuzBaseMrv& ARuzBase);
-};
+TRuzClasseHistorique RuzDeTable(const TXiClasseHistorique*);
 
 }  // namespace calvane

@@ -1,5 +1,3 @@
-#include "storage/tables/classes/TablesStockeesClasses.h"
-
 #include "foundation/base/BaseXi.h"
 #include "schooldata/classes/TableMrv_Classe.h"
 #include "schooldata/classes/TablesMrvClasses.h"
@@ -17,9 +15,7 @@
 
 namespace calvane {
 
-void AjouterInstanciateursClasses(std::vector<TInstanciateurTable>& AListe) {
-  TInstanciateursDomaine instanciateurs(AListe);
-  VisiterTablesMrvClasses(instanciateurs);
-}
+template void AjouterInstanciateursDomaine<TTablesMrvClasses>(
+    std::vector<TInstanciateurRange>& AListe);
 
 }  // namespace calvane

@@ -1,5 +1,3 @@
-#include "storage/tables/competences/TablesStockeesCompetences.h"
-
 #include "schooldata/competences/TablesMrvCompetences.h"
 #include "storage/tables/InstanciateursDomaine.h"
 #include "storage/tables/competences/RuzTableMrv_Competence.h"
@@ -26,9 +24,7 @@
 
 namespace calvane {
 
-void AjouterInstanciateursCompetences(std::vector<TInstanciateurTable>& AListe) {
-  TInstanciateursDomaine instanciateurs(AListe);
-  VisiterTablesMrvCompetences(instanciateurs);
-}
+template void AjouterInstanciateursDomaine<TTablesMrvCompetences>(
+    std::vector<TInstanciateurRange>& AListe);
 
 }  // namespace calvane

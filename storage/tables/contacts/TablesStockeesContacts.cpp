@@ -1,5 +1,3 @@
-#include "storage/tables/contacts/TablesStockeesContacts.h"
-
 #include "schooldata/contacts/TablesMrvContacts.h"
 #include "storage/tables/InstanciateursDomaine.h"
 #include "storage/tables/contacts/RuzTableMrv_Authentifiant.h"
@@ -11,9 +9,7 @@
 
 namespace calvane {
 
-void AjouterInstanciateursContacts(std::vector<TInstanciateurTable>& AListe) {
-  TInstanciateursDomaine instanciateurs(AListe);
-  VisiterTablesMrvContacts(instanciateurs);
-}
+template void AjouterInstanciateursDomaine<TTablesMrvContacts>(
+    std::vector<TInstanciateurRange>& AListe);
 
 }  // namespace calvane

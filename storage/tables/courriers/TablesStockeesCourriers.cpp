@@ -1,5 +1,3 @@
-#include "storage/tables/courriers/TablesStockeesCourriers.h"
-
 #include "foundation/base/BaseXi.h"
 #include "schooldata/courriers/TablesMrvCourriers.h"
 #include "schooldata/etablissements/TableCP_Entete.h"
@@ -14,9 +12,7 @@
 
 namespace calvane {
 
-void AjouterInstanciateursCourriers(std::vector<TInstanciateurTable>& AListe) {
-  TInstanciateursDomaine instanciateurs(AListe);
-  VisiterTablesMrvCourriers(instanciateurs);
-}
+template void AjouterInstanciateursDomaine<TTablesMrvCourriers>(
+    std::vector<TInstanciateurRange>& AListe);
 
 }  // namespace calvane

@@ -1,5 +1,3 @@
-#include "storage/tables/cours/TablesStockeesCours.h"
-
 #include "foundation/base/BaseXi.h"
 #include "foundation/erreurs/ChainageErreurs.h"
 #include "foundation/serialisation/InfoTypeRecord.h"
@@ -26,9 +24,7 @@
 
 namespace calvane {
 
-void AjouterInstanciateursCours(std::vector<TInstanciateurTable>& AListe) {
-  TInstanciateursDomaine instanciateurs(AListe);
-  VisiterTablesMrvCours(instanciateurs);
-}
+template void AjouterInstanciateursDomaine<TTablesMrvCours>(
+    std::vector<TInstanciateurRange>& AListe);
 
 }  // namespace calvane

@@ -1,14 +1,9 @@
-#include "storage/tables/dep/TablesStockeesDep.h"
-
 #include "schooldata/dep/TablesMrvDep.h"
 #include "storage/tables/InstanciateursDomaine.h"
 #include "storage/tables/dep/RuzTableMrv_DemiJourneeFermeeDEP.h"
 
 namespace calvane {
 
-void AjouterInstanciateursDep(std::vector<TInstanciateurTable>& AListe) {
-  TInstanciateursDomaine instanciateurs(AListe);
-  VisiterTablesMrvDep(instanciateurs);
-}
+template void AjouterInstanciateursDomaine<TTablesMrvDep>(std::vector<TInstanciateurRange>& AListe);
 
 }  // namespace calvane

@@ -1,5 +1,3 @@
-#include "storage/tables/droits/TablesStockeesDroits.h"
-
 #include "foundation/texte/ChaineRessource.h"
 #include "foundation/texte/Format.h"
 #include "schooldata/droits/TablesMrvDroits.h"
@@ -9,9 +7,7 @@
 
 namespace calvane {
 
-void AjouterInstanciateursDroits(std::vector<TInstanciateurTable>& AListe) {
-  TInstanciateursDomaine instanciateurs(AListe);
-  VisiterTablesMrvDroits(instanciateurs);
-}
+template void AjouterInstanciateursDomaine<TTablesMrvDroits>(
+    std::vector<TInstanciateurRange>& AListe);
 
 }  // namespace calvane

@@ -1,5 +1,3 @@
-#include "storage/tables/eleves/TablesStockeesEleves.h"
-
 #include "schooldata/eleves/TableMrv_Bourse.h"
 #include "schooldata/eleves/TableMrv_Eleve.h"
 #include "schooldata/eleves/TablesMrvEleves.h"
@@ -25,9 +23,7 @@
 
 namespace calvane {
 
-void AjouterInstanciateursEleves(std::vector<TInstanciateurTable>& AListe) {
-  TInstanciateursDomaine instanciateurs(AListe);
-  VisiterTablesMrvEleves(instanciateurs);
-}
+template void AjouterInstanciateursDomaine<TTablesMrvEleves>(
+    std::vector<TInstanciateurRange>& AListe);
 
 }  // namespace calvane

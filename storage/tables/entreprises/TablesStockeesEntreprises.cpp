@@ -1,5 +1,3 @@
-#include "storage/tables/entreprises/TablesStockeesEntreprises.h"
-
 #include "schooldata/entreprises/TableMrv_Entreprise.h"
 #include "schooldata/entreprises/TablesMrvEntreprises.h"
 #include "schooldata/orientation/TableMrv_Metier.h"
@@ -11,9 +9,7 @@
 
 namespace calvane {
 
-void AjouterInstanciateursEntreprises(std::vector<TInstanciateurTable>& AListe) {
-  TInstanciateursDomaine instanciateurs(AListe);
-  VisiterTablesMrvEntreprises(instanciateurs);
-}
+template void AjouterInstanciateursDomaine<TTablesMrvEntreprises>(
+    std::vector<TInstanciateurRange>& AListe);
 
 }  // namespace calvane

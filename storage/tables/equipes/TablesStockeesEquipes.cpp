@@ -1,14 +1,10 @@
-#include "storage/tables/equipes/TablesStockeesEquipes.h"
-
 #include "schooldata/equipes/TablesMrvEquipes.h"
 #include "storage/tables/InstanciateursDomaine.h"
 #include "storage/tables/equipes/RuzTableMrv_HorsEquipePedagogiqueRestreinte.h"
 
 namespace calvane {
 
-void AjouterInstanciateursEquipes(std::vector<TInstanciateurTable>& AListe) {
-  TInstanciateursDomaine instanciateurs(AListe);
-  VisiterTablesMrvEquipes(instanciateurs);
-}
+template void AjouterInstanciateursDomaine<TTablesMrvEquipes>(
+    std::vector<TInstanciateurRange>& AListe);
 
 }  // namespace calvane

@@ -1,5 +1,3 @@
-#include "storage/tables/etablissements/TablesStockeesEtablissements.h"
-
 #include "schooldata/etablissements/TableMrv_Etablissement.h"
 #include "schooldata/etablissements/TablesMrvEtablissements.h"
 #include "schooldata/matieres/TableMrv_LV1.h"
@@ -15,9 +13,7 @@
 
 namespace calvane {
 
-void AjouterInstanciateursEtablissements(std::vector<TInstanciateurTable>& AListe) {
-  TInstanciateursDomaine instanciateurs(AListe);
-  VisiterTablesMrvEtablissements(instanciateurs);
-}
+template void AjouterInstanciateursDomaine<TTablesMrvEtablissements>(
+    std::vector<TInstanciateurRange>& AListe);
 
 }  // namespace calvane

@@ -1,5 +1,3 @@
-#include "storage/tables/familles/TablesStockeesFamilles.h"
-
 #include "schooldata/familles/TablesMrvFamilles.h"
 #include "schooldata/professeurs/TableMrv_Professeur.h"
 #include "storage/tables/InstanciateursDomaine.h"
@@ -10,9 +8,7 @@
 
 namespace calvane {
 
-void AjouterInstanciateursFamilles(std::vector<TInstanciateurTable>& AListe) {
-  TInstanciateursDomaine instanciateurs(AListe);
-  VisiterTablesMrvFamilles(instanciateurs);
-}
+template void AjouterInstanciateursDomaine<TTablesMrvFamilles>(
+    std::vector<TInstanciateurRange>& AListe);
 
 }  // namespace calvane

@@ -1,5 +1,3 @@
-#include "storage/tables/fichiers/TablesStockeesFichiers.h"
-
 #include "schooldata/fichiers/TableCP_FichierExterne.h"
 #include "schooldata/fichiers/TablesMrvFichiers.h"
 #include "storage/tables/InstanciateursDomaine.h"
@@ -8,9 +6,7 @@
 
 namespace calvane {
 
-void AjouterInstanciateursFichiers(std::vector<TInstanciateurTable>& AListe) {
-  TInstanciateursDomaine instanciateurs(AListe);
-  VisiterTablesMrvFichiers(instanciateurs);
-}
+template void AjouterInstanciateursDomaine<TTablesMrvFichiers>(
+    std::vector<TInstanciateurRange>& AListe);
 
 }  // namespace calvane

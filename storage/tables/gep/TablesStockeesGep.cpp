@@ -1,5 +1,3 @@
-#include "storage/tables/gep/TablesStockeesGep.h"
-
 #include "schooldata/gep/TableMrv_EleveGEP.h"
 #include "schooldata/gep/TablesMrvGep.h"
 #include "schooldata/groupes/TableMrv_GroupeGEP.h"
@@ -16,9 +14,6 @@
 
 namespace calvane {
 
-void AjouterInstanciateursGep(std::vector<TInstanciateurTable>& AListe) {
-  TInstanciateursDomaine instanciateurs(AListe);
-  VisiterTablesMrvGep(instanciateurs);
-}
+template void AjouterInstanciateursDomaine<TTablesMrvGep>(std::vector<TInstanciateurRange>& AListe);
 
 }  // namespace calvane

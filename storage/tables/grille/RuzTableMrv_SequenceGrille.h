@@ -45,4 +45,14 @@ struct TInstanciateurSequenceGrille {
   static TRuzXi* Instancier(TRuzBaseMrv& ARuzBase);
 };
 
+struct TTablesMrvGrille;
+
+// The grid's stored table that makes no in-memory rows, read after every table
+// of the base.
+template <class Visiteur>
+void VisiterTablesSansLigne(const TTablesMrvGrille*, Visiteur& AVisiteur) {
+  AVisiteur.TableSansLigne(3740, TInstanciateurSequenceGrille::kNomTable,
+                           &TInstanciateurSequenceGrille::Instancier);
+}
+
 }  // namespace calvane

@@ -1,5 +1,3 @@
-#include "storage/tables/grille/TablesStockeesGrille.h"
-
 #include "foundation/base/ServiceDeBase.h"
 #include "schooldata/grille/ParametresGrille.h"
 #include "schooldata/grille/TablesMrvGrille.h"
@@ -9,12 +7,11 @@
 #include "storage/tables/grille/RuzTableMrv_LibelleHoraire.h"
 #include "storage/tables/grille/RuzTableMrv_Recreation.h"
 #include "storage/tables/grille/RuzTableMrv_Sequence.h"
+#include "storage/tables/grille/RuzTableMrv_SequenceGrille.h"
 
 namespace calvane {
 
-void AjouterInstanciateursGrille(std::vector<TInstanciateurTable>& AListe) {
-  TInstanciateursDomaine instanciateurs(AListe);
-  VisiterTablesMrvGrille(instanciateurs);
-}
+template void AjouterInstanciateursDomaine<TTablesMrvGrille>(
+    std::vector<TInstanciateurRange>& AListe);
 
 }  // namespace calvane

@@ -2,12 +2,10 @@
 
 #include "foundation/base/BaseXi.h"
 #include "foundation/base/ServiceDeBase.h"
-#include "foundation/objet/ProduitsQuelm.h"
 #include "schooldata/etablissements/TableMrv_Contrat.h"
 #include "schooldata/groupes/ServiceGroupe.h"
 #include "schooldata/groupes/TableMrv_GroupeGEP.h"
 #include "schooldata/niveaux/TableMrv_Niveau.h"
-#include "storage/tables/PremiereVersionSelonProduit.h"
 
 namespace calvane {
 
@@ -108,14 +106,13 @@ void TGestionnaireArticlesInitiauxGroupe::CreerArticlesPrealables(bool ACreation
   FTable.NumeroGroupeVide = numero;
 }
 
-TRuzXi* TInstanciateurGroupe::Instancier(TRuzBaseMrv& ARuzBase) {
-  const TypeVersion premiere =
-      PremiereVersionSelonProduit(ARuzBase.ProduitLu(), {{PQS_MORVEX, TypeVersion{20, 0, 0, 0}}});
+TRuzXi* InstancierTableStockee(const TXiGroupe*, TRuzBaseMrv& ARuzBase,
+                               const TypeVersion& APremiereVersion, const std::string& ANom) {
   TRuzXi* table = nullptr;
   if (VersionAvant(ARuzBase.GetVersionBase(), TypeVersion{21}))
-    table = ARuzBase.AjouterTable<TRuzGroupeAvant21, TXiGroupe>(premiere, kNomTable);
+    table = ARuzBase.AjouterTable<TRuzGroupeAvant21, TXiGroupe>(APremiereVersion, ANom);
   else
-    table = ARuzBase.AjouterTable<TRuzGroupe, TXiGroupe>(premiere, kNomTable);
+    table = ARuzBase.AjouterTable<TRuzGroupe, TXiGroupe>(APremiereVersion, ANom);
   if (auto* groupes =
           dynamic_cast<TXiGroupe*>(ARuzBase.BaseXi().GetTableFromType(TXiGroupe::ClasseStatique())))
     ARuzBase.BaseXi().DeclarerGestionnaireArticlesInitiaux(

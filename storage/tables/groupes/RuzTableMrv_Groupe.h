@@ -102,9 +102,9 @@ class TGestionnaireArticlesInitiauxGroupe : public TGestionnaireArticlesInitiaux
   std::vector<std::string> FJournal;
 };
 
-struct TInstanciateurGroupe {
-  static constexpr const char* kNomTable = "GROUPE";
-  static TRuzXi* Instancier(TRuzBaseMrv& ARuzBase);
-};
+// The groups from 21 on, and from their previous form below; the base's
+// initial groups are made by the groups' manager.
+TRuzXi* InstancierTableStockee(const TXiGroupe*, TRuzBaseMrv& ARuzBase,
+                               const TypeVersion& APremiereVersion, const std::string& ANom);
 
 }  // namespace calvane

@@ -31,9 +31,6 @@ class TRuzGroupeGEP : public TRuzXiMrvGenerique<TXiGroupeGEP, TypeRuzGroupeGEP> 
   using TRuzXiMrvGenerique::TRuzXiMrvGenerique;
 };
 
-struct TInstanciateurGroupeGEP {
-  static constexpr const char* kNomTable = "GROUPEGEP";
-  static TRuzXi* Instancier(TRuzBaseMrv& ARuzBase);
-};
+TRuzGroupeGEP RuzDeTable(const TXiGroupeGEP*);
 
 }  // namespace calvane

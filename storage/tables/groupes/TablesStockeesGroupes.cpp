@@ -1,14 +1,14 @@
-#include "storage/tables/groupes/TablesStockeesGroupes.h"
-
+#include "schooldata/etablissements/TableMrv_Contrat.h"
+#include "schooldata/etablissements/TableMrv_EtablissementBase.h"
 #include "schooldata/groupes/TablesMrvGroupes.h"
 #include "storage/tables/InstanciateursDomaine.h"
+#include "storage/tables/groupes/RuzTableMrv_Groupe.h"
+#include "storage/tables/groupes/RuzTableMrv_GroupeGEP.h"
 #include "storage/tables/groupes/RuzTableMrv_RelationGroupeComposante.h"
 
 namespace calvane {
 
-void AjouterInstanciateursGroupes(std::vector<TInstanciateurTable>& AListe) {
-  TInstanciateursDomaine instanciateurs(AListe);
-  VisiterTablesMrvGroupes(instanciateurs);
-}
+template void AjouterInstanciateursDomaine<TTablesMrvGroupes>(
+    std::vector<TInstanciateurRange>& AListe);
 
 }  // namespace calvane

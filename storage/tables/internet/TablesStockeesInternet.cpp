@@ -1,5 +1,3 @@
-#include "storage/tables/internet/TablesStockeesInternet.h"
-
 #include "schooldata/internet/TablesMrvInternet.h"
 #include "storage/tables/InstanciateursDomaine.h"
 #include "storage/tables/internet/RuzTablesMrv_InternetActualites.h"
@@ -7,9 +5,7 @@
 
 namespace calvane {
 
-void AjouterInstanciateursInternet(std::vector<TInstanciateurTable>& AListe) {
-  TInstanciateursDomaine instanciateurs(AListe);
-  VisiterTablesMrvInternet(instanciateurs);
-}
+template void AjouterInstanciateursDomaine<TTablesMrvInternet>(
+    std::vector<TInstanciateurRange>& AListe);
 
 }  // namespace calvane

@@ -1,5 +1,3 @@
-#include "storage/tables/matieres/TablesStockeesMatieres.h"
-
 #include "schooldata/eleves/TableMrv_Eleve.h"
 #include "schooldata/gep/TableMrv_EleveGEP.h"
 #include "schooldata/matieres/TableMrv_Matiere.h"
@@ -20,9 +18,7 @@
 
 namespace calvane {
 
-void AjouterInstanciateursMatieres(std::vector<TInstanciateurTable>& AListe) {
-  TInstanciateursDomaine instanciateurs(AListe);
-  VisiterTablesMrvMatieres(instanciateurs);
-}
+template void AjouterInstanciateursDomaine<TTablesMrvMatieres>(
+    std::vector<TInstanciateurRange>& AListe);
 
 }  // namespace calvane

@@ -1,5 +1,3 @@
-#include "storage/tables/modalites/TablesStockeesModalites.h"
-
 #include "foundation/base/BaseXi.h"
 #include "foundation/texte/ChaineRessource.h"
 #include "schooldata/modalites/TablesMrvModalites.h"
@@ -11,9 +9,7 @@
 
 namespace calvane {
 
-void AjouterInstanciateursModalites(std::vector<TInstanciateurTable>& AListe) {
-  TInstanciateursDomaine instanciateurs(AListe);
-  VisiterTablesMrvModalites(instanciateurs);
-}
+template void AjouterInstanciateursDomaine<TTablesMrvModalites>(
+    std::vector<TInstanciateurRange>& AListe);
 
 }  // namespace calvane

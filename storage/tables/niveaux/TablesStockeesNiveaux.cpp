@@ -1,5 +1,3 @@
-#include "storage/tables/niveaux/TablesStockeesNiveaux.h"
-
 #include "foundation/base/BaseXi.h"
 #include "schooldata/niveaux/TablesMrvNiveaux.h"
 #include "schooldata/tables/CatalogueTablesMrv.h"
@@ -14,9 +12,7 @@
 
 namespace calvane {
 
-void AjouterInstanciateursNiveaux(std::vector<TInstanciateurTable>& AListe) {
-  TInstanciateursDomaine instanciateurs(AListe);
-  VisiterTablesMrvNiveaux(instanciateurs);
-}
+template void AjouterInstanciateursDomaine<TTablesMrvNiveaux>(
+    std::vector<TInstanciateurRange>& AListe);
 
 }  // namespace calvane

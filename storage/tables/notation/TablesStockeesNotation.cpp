@@ -1,5 +1,3 @@
-#include "storage/tables/notation/TablesStockeesNotation.h"
-
 #include "foundation/serialisation/InfoTypeRecord.h"
 #include "foundation/texte/ChaineRessource.h"
 #include "schooldata/base/BaseXiMrv.h"
@@ -37,9 +35,7 @@
 
 namespace calvane {
 
-void AjouterInstanciateursNotation(std::vector<TInstanciateurTable>& AListe) {
-  TInstanciateursDomaine instanciateurs(AListe);
-  VisiterTablesMrvNotation(instanciateurs);
-}
+template void AjouterInstanciateursDomaine<TTablesMrvNotation>(
+    std::vector<TInstanciateurRange>& AListe);
 
 }  // namespace calvane

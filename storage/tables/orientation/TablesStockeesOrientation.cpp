@@ -1,5 +1,3 @@
-#include "storage/tables/orientation/TablesStockeesOrientation.h"
-
 #include "foundation/texte/ChaineRessource.h"
 #include "schooldata/etablissements/TableMrv_Etablissement.h"
 #include "schooldata/niveaux/TableMrv_Niveau.h"
@@ -20,9 +18,7 @@
 
 namespace calvane {
 
-void AjouterInstanciateursOrientation(std::vector<TInstanciateurTable>& AListe) {
-  TInstanciateursDomaine instanciateurs(AListe);
-  VisiterTablesMrvOrientation(instanciateurs);
-}
+template void AjouterInstanciateursDomaine<TTablesMrvOrientation>(
+    std::vector<TInstanciateurRange>& AListe);
 
 }  // namespace calvane

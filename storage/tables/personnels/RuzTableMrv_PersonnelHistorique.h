@@ -29,9 +29,6 @@ class TRuzPersonnelHistorique
   using TRuzXiMrvGenerique::TRuzXiMrvGenerique;
 };
 
-struct TInstanciateurPersonnelHistorique {
-  static constexpr const char* kNomTable = "PERSONNELHISTORIQUE";
-  static TRuzXi* Instancier(TRuzBaseMrv& ARuzBase);
-};
+TRuzPersonnelHistorique RuzDeTable(const TXiPersonnelHistorique*);
 
 }  // namespace calvane

@@ -1,5 +1,3 @@
-#include "storage/tables/personnels/TablesStockeesPersonnels.h"
-
 #include "schooldata/personnels/TablesMrvPersonnels.h"
 #include "storage/tables/InstanciateursDomaine.h"
 #include "storage/tables/personnels/RuzTableMrv_FonctionPersonnel.h"
@@ -8,9 +6,7 @@
 
 namespace calvane {
 
-void AjouterInstanciateursPersonnels(std::vector<TInstanciateurTable>& AListe) {
-  TInstanciateursDomaine instanciateurs(AListe);
-  VisiterTablesMrvPersonnels(instanciateurs);
-}
+template void AjouterInstanciateursDomaine<TTablesMrvPersonnels>(
+    std::vector<TInstanciateurRange>& AListe);
 
 }  // namespace calvane

@@ -1,5 +1,3 @@
-#include "storage/tables/previsionnel/TablesStockeesPrevisionnel.h"
-
 #include "schooldata/niveaux/TableMrv_RelationMatiereMEF.h"
 #include "schooldata/previsionnel/TableMrv_ProfesseurPrevisionnel.h"
 #include "schooldata/previsionnel/TableMrv_ServicePrevisionnel.h"
@@ -21,9 +19,7 @@
 
 namespace calvane {
 
-void AjouterInstanciateursPrevisionnel(std::vector<TInstanciateurTable>& AListe) {
-  TInstanciateursDomaine instanciateurs(AListe);
-  VisiterTablesMrvPrevisionnel(instanciateurs);
-}
+template void AjouterInstanciateursDomaine<TTablesMrvPrevisionnel>(
+    std::vector<TInstanciateurRange>& AListe);
 
 }  // namespace calvane

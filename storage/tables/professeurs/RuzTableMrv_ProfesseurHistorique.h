@@ -28,9 +28,6 @@ class TRuzProfesseurHistorique
   using TRuzXiMrvGenerique::TRuzXiMrvGenerique;
 };
 
-struct TInstanciateurProfesseurHistorique {
-  static constexpr const char* kNomTable = "PROFESSEURHISTORIQUE";
-  static TRuzXi* Instancier(TRuzBaseMrv& ARuzBase);
-};
+TRuzProfesseurHistorique RuzDeTable(const TXiProfesseurHistorique*);
 
 }  // namespace calvane

@@ -1,5 +1,3 @@
-#include "storage/tables/professeurs/TablesStockeesProfesseurs.h"
-
 #include "foundation/serialisation/InfoTypeRecord.h"
 #include "foundation/texte/ChaineRessource.h"
 #include "schooldata/etablissements/TableMrv_Etablissement.h"
@@ -22,9 +20,7 @@
 
 namespace calvane {
 
-void AjouterInstanciateursProfesseurs(std::vector<TInstanciateurTable>& AListe) {
-  TInstanciateursDomaine instanciateurs(AListe);
-  VisiterTablesMrvProfesseurs(instanciateurs);
-}
+template void AjouterInstanciateursDomaine<TTablesMrvProfesseurs>(
+    std::vector<TInstanciateurRange>& AListe);
 
 }  // namespace calvane

@@ -1,5 +1,3 @@
-#include "storage/tables/profils/TablesStockeesProfils.h"
-
 #include "schooldata/profils/TablesMrvProfils.h"
 #include "storage/tables/InstanciateursDomaine.h"
 #include "storage/tables/profils/RuzTableMrv_AutorisationPersonnel.h"
@@ -7,9 +5,7 @@
 
 namespace calvane {
 
-void AjouterInstanciateursProfils(std::vector<TInstanciateurTable>& AListe) {
-  TInstanciateursDomaine instanciateurs(AListe);
-  VisiterTablesMrvProfils(instanciateurs);
-}
+template void AjouterInstanciateursDomaine<TTablesMrvProfils>(
+    std::vector<TInstanciateurRange>& AListe);
 
 }  // namespace calvane

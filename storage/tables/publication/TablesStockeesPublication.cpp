@@ -1,14 +1,10 @@
-#include "storage/tables/publication/TablesStockeesPublication.h"
-
 #include "schooldata/publication/TablesMrvPublication.h"
 #include "storage/tables/InstanciateursDomaine.h"
 #include "storage/tables/publication/RuzTableMrv_PublicationSurInternet.h"
 
 namespace calvane {
 
-void AjouterInstanciateursPublication(std::vector<TInstanciateurTable>& AListe) {
-  TInstanciateursDomaine instanciateurs(AListe);
-  VisiterTablesMrvPublication(instanciateurs);
-}
+template void AjouterInstanciateursDomaine<TTablesMrvPublication>(
+    std::vector<TInstanciateurRange>& AListe);
 
 }  // namespace calvane

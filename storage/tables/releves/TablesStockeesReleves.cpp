@@ -1,5 +1,3 @@
-#include "storage/tables/releves/TablesStockeesReleves.h"
-
 #include "schooldata/releves/TablesMrvReleves.h"
 #include "storage/tables/InstanciateursDomaine.h"
 #include "storage/tables/releves/RuzTableMrv_Bulletin.h"
@@ -7,9 +5,7 @@
 
 namespace calvane {
 
-void AjouterInstanciateursReleves(std::vector<TInstanciateurTable>& AListe) {
-  TInstanciateursDomaine instanciateurs(AListe);
-  VisiterTablesMrvReleves(instanciateurs);
-}
+template void AjouterInstanciateursDomaine<TTablesMrvReleves>(
+    std::vector<TInstanciateurRange>& AListe);
 
 }  // namespace calvane

@@ -1,5 +1,3 @@
-#include "storage/tables/rencontres/TablesStockeesRencontres.h"
-
 #include "foundation/base/BaseXi.h"
 #include "foundation/erreurs/ChainageErreurs.h"
 #include "foundation/serialisation/InfoType.h"
@@ -16,9 +14,7 @@
 
 namespace calvane {
 
-void AjouterInstanciateursRencontres(std::vector<TInstanciateurTable>& AListe) {
-  TInstanciateursDomaine instanciateurs(AListe);
-  VisiterTablesMrvRencontres(instanciateurs);
-}
+template void AjouterInstanciateursDomaine<TTablesMrvRencontres>(
+    std::vector<TInstanciateurRange>& AListe);
 
 }  // namespace calvane

@@ -1,5 +1,3 @@
-#include "storage/tables/responsables/TablesStockeesResponsables.h"
-
 #include "schooldata/responsables/TableMrv_Profession.h"
 #include "schooldata/responsables/TableMrv_Situation.h"
 #include "schooldata/responsables/TablesMrvResponsables.h"
@@ -10,9 +8,7 @@
 
 namespace calvane {
 
-void AjouterInstanciateursResponsables(std::vector<TInstanciateurTable>& AListe) {
-  TInstanciateursDomaine instanciateurs(AListe);
-  VisiterTablesMrvResponsables(instanciateurs);
-}
+template void AjouterInstanciateursDomaine<TTablesMrvResponsables>(
+    std::vector<TInstanciateurRange>& AListe);
 
 }  // namespace calvane

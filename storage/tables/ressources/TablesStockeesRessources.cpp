@@ -1,5 +1,3 @@
-#include "storage/tables/ressources/TablesStockeesRessources.h"
-
 #include "schooldata/ressources/TablesMrvRessources.h"
 #include "storage/tables/InstanciateursDomaine.h"
 #include "storage/tables/ressources/RuzTableMrv_ModificationRessource.h"
@@ -8,9 +6,7 @@
 
 namespace calvane {
 
-void AjouterInstanciateursRessources(std::vector<TInstanciateurTable>& AListe) {
-  TInstanciateursDomaine instanciateurs(AListe);
-  VisiterTablesMrvRessources(instanciateurs);
-}
+template void AjouterInstanciateursDomaine<TTablesMrvRessources>(
+    std::vector<TInstanciateurRange>& AListe);
 
 }  // namespace calvane

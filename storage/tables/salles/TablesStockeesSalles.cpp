@@ -1,5 +1,3 @@
-#include "storage/tables/salles/TablesStockeesSalles.h"
-
 #include "schooldata/salles/TablesMrvSalles.h"
 #include "storage/tables/InstanciateursDomaine.h"
 #include "storage/tables/salles/RuzTableMrv_PrioriteRessourceGroupeDeSalles.h"
@@ -9,9 +7,7 @@
 
 namespace calvane {
 
-void AjouterInstanciateursSalles(std::vector<TInstanciateurTable>& AListe) {
-  TInstanciateursDomaine instanciateurs(AListe);
-  VisiterTablesMrvSalles(instanciateurs);
-}
+template void AjouterInstanciateursDomaine<TTablesMrvSalles>(
+    std::vector<TInstanciateurRange>& AListe);
 
 }  // namespace calvane

@@ -1,5 +1,3 @@
-#include "storage/tables/stages/TablesStockeesStages.h"
-
 #include "schooldata/contacts/TableMrv_CompagnieAssurance.h"
 #include "schooldata/contacts/TableMrv_Coordonnees.h"
 #include "schooldata/stages/TableMrv_SessionDeStage.h"
@@ -17,9 +15,7 @@
 
 namespace calvane {
 
-void AjouterInstanciateursStages(std::vector<TInstanciateurTable>& AListe) {
-  TInstanciateursDomaine instanciateurs(AListe);
-  VisiterTablesMrvStages(instanciateurs);
-}
+template void AjouterInstanciateursDomaine<TTablesMrvStages>(
+    std::vector<TInstanciateurRange>& AListe);
 
 }  // namespace calvane

@@ -1,5 +1,3 @@
-#include "storage/tables/statistiques/TablesStockeesStatistiques.h"
-
 #include "http/espaces/Type_GenreEspace.h"
 #include "schooldata/statistiques/TablesMrvStatistiques.h"
 #include "storage/tables/InstanciateursDomaine.h"
@@ -8,9 +6,7 @@
 
 namespace calvane {
 
-void AjouterInstanciateursStatistiques(std::vector<TInstanciateurTable>& AListe) {
-  TInstanciateursDomaine instanciateurs(AListe);
-  VisiterTablesMrvStatistiques(instanciateurs);
-}
+template void AjouterInstanciateursDomaine<TTablesMrvStatistiques>(
+    std::vector<TInstanciateurRange>& AListe);
 
 }  // namespace calvane

@@ -1,5 +1,3 @@
-#include "storage/tables/utilisateurs/TablesStockeesUtilisateurs.h"
-
 #include "foundation/utilisateurs/BaseXiUTI.h"
 #include "schooldata/utilisateurs/TablesMrvUtilisateurs.h"
 #include "storage/tables/InstanciateursDomaine.h"
@@ -7,9 +5,7 @@
 
 namespace calvane {
 
-void AjouterInstanciateursUtilisateurs(std::vector<TInstanciateurTable>& AListe) {
-  TInstanciateursDomaine instanciateurs(AListe);
-  VisiterTablesMrvUtilisateurs(instanciateurs);
-}
+template void AjouterInstanciateursDomaine<TTablesMrvUtilisateurs>(
+    std::vector<TInstanciateurRange>& AListe);
 
 }  // namespace calvane

@@ -1,5 +1,3 @@
-#include "storage/tables/viescolaire/TablesStockeesVieScolaire.h"
-
 #include "foundation/base/BaseXi.h"
 #include "foundation/texte/ChaineRessource.h"
 #include "schooldata/contacts/TableMrv_Coordonnees.h"
@@ -41,9 +39,7 @@
 
 namespace calvane {
 
-void AjouterInstanciateursVieScolaire(std::vector<TInstanciateurTable>& AListe) {
-  TInstanciateursDomaine instanciateurs(AListe);
-  VisiterTablesMrvVieScolaire(instanciateurs);
-}
+template void AjouterInstanciateursDomaine<TTablesMrvVieScolaire>(
+    std::vector<TInstanciateurRange>& AListe);
 
 }  // namespace calvane

@@ -1,9 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "foundation/objet/ProduitsQuelm.h"
 #include "storage/cadre/ConvertisseursPostLectureMrv.h"
 #include "storage/tables/InstanciateursTablesMrv.h"
-#include "storage/tables/OrdreChargementTables.h"
 #include "storage/tests/BaseMrvEssai.h"
 
 namespace calvane {
@@ -86,10 +87,18 @@ TEST(RuzBaseMrvOrdre, RegistersTheHolderTheTablesInLoadOrderThenTheNotifications
   ASSERT_GE(donnees.size(), 3u);
   EXPECT_EQ(donnees.front()->GetNom(), "PARAMBASE");
   EXPECT_EQ(donnees.back()->GetNom(), "NOTIFICATIONS");
+  const auto& ordre = InstanciateursTablesMrv();
+  const auto rangChargement = [&](const std::string& ANom) {
+    return static_cast<size_t>(std::find_if(ordre.begin(), ordre.end(),
+                                            [&](const TInstanciateurTable& AInstanciateur) {
+                                              return AInstanciateur.Nom == ANom;
+                                            }) -
+                               ordre.begin());
+  };
   size_t rangPrecedent = 0;
   for (size_t i = 1; i + 1 < donnees.size(); ++i) {
-    const size_t rang = RangChargementTable(donnees[i]->GetNom());
-    EXPECT_LT(rang, OrdreChargementTables().size()) << donnees[i]->GetNom();
+    const size_t rang = rangChargement(donnees[i]->GetNom());
+    EXPECT_LT(rang, ordre.size()) << donnees[i]->GetNom();
     if (i > 1) {
       EXPECT_GT(rang, rangPrecedent) << donnees[i]->GetNom();
     }

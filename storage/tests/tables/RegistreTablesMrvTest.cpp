@@ -7,7 +7,6 @@
 #include "foundation/objet/ProduitsQuelm.h"
 #include "foundation/tests/OctetsEssai.h"
 #include "storage/tables/InstanciateursTablesMrv.h"
-#include "storage/tables/OrdreChargementTables.h"
 #include "storage/tests/BaseMrvEssai.h"
 
 namespace calvane {
@@ -112,21 +111,22 @@ TEST(RegistreTablesMrv, ProduitsEtSeuils) {
   }
 }
 
-// The DATA blocks of an image follow the registrations: every registered
-// table has its place in the load order and keeps it.
+// The DATA blocks of an image follow the registrations: every stored table is
+// registered once, by its rank, in the order the bases were written in before
+// the tables held their ranks.
 TEST(RegistreTablesMrv, EnregistrementsDansLOrdreDeChargement) {
-  const auto ordre = OrdreChargementTables();
-  ASSERT_EQ(ordre.size(), 372u);
-  EXPECT_EQ(ordre.front(), "LIBELLEHORAIRE");
-  EXPECT_EQ(RangChargementTable("COURS"), 273u);
-  EXPECT_EQ(RangChargementTable("INCONNUE"), ordre.size());
-  std::size_t precedent = 0;
-  for (const TInstanciateurTable& instanciateur : InstanciateursTablesMrv()) {
-    const std::size_t rang = RangChargementTable(instanciateur.Nom);
-    EXPECT_LT(rang, ordre.size()) << instanciateur.Nom;
-    EXPECT_GE(rang, precedent) << instanciateur.Nom;
-    precedent = rang;
-  }
+  std::ifstream fichier(std::string(CALVANE_TEST_DATA) + "/ordre_chargement_tables.txt");
+  ASSERT_TRUE(fichier);
+  std::vector<std::string> attendus, enregistres;
+  for (std::string ligne; std::getline(fichier, ligne);) attendus.push_back(ligne);
+  for (const TInstanciateurTable& instanciateur : InstanciateursTablesMrv())
+    enregistres.emplace_back(instanciateur.Nom);
+  EXPECT_EQ(enregistres, attendus);
+  const auto& parRang = InstanciateursTablesMrvParRang();
+  ASSERT_EQ(parRang.size(), enregistres.size());
+  for (std::size_t i = 1; i < parRang.size(); ++i)
+    EXPECT_LT(parRang[i - 1].Rang, parRang[i].Rang)
+        << parRang[i - 1].Instanciateur.Nom << " " << parRang[i].Instanciateur.Nom;
 }
 
 }  // namespace

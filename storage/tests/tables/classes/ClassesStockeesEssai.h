@@ -18,10 +18,8 @@
 namespace calvane::essai {
 
 inline TBaseEtImage ImageClasses(const TypeVersion& AVersion, uint8_t AProduit = PQS_CALVANE) {
-  return TBaseEtImage(
-      AVersion, AProduit,
-      {InstanciateurTableMrv("CLASSE"),
-       {TInstanciateurClasseHistorique::kNomTable, &TInstanciateurClasseHistorique::Instancier}});
+  return TBaseEtImage(AVersion, AProduit,
+                      {InstanciateurTableMrv("CLASSE"), InstanciateurTableMrv("CLASSEHISTORIQUE")});
 }
 
 inline Octets ReelClasseStocke(double AValeur) {

@@ -5,6 +5,7 @@
 #include "schooldata/etablissements/TableMrv_Contrat.h"
 #include "schooldata/etablissements/TableMrv_EtablissementBase.h"
 #include "schooldata/groupes/ServiceGroupe.h"
+#include "storage/tables/InstanciateursDomaine.h"
 #include "storage/tables/groupes/RuzTableMrv_Groupe.h"
 #include "storage/tables/groupes/RuzTableMrv_GroupeGEP.h"
 #include "storage/tests/BaseMrvEssai.h"
@@ -17,8 +18,7 @@ using essai::TBaseEtImage;
 
 TBaseEtImage ImageGroupes(const TypeVersion& AVersion, uint8_t AProduit = PQS_CALVANE) {
   return TBaseEtImage(AVersion, AProduit,
-                      {{TInstanciateurGroupe::kNomTable, &TInstanciateurGroupe::Instancier},
-                       {TInstanciateurGroupeGEP::kNomTable, &TInstanciateurGroupeGEP::Instancier}});
+                      {InstanciateurTableMrv("GROUPE"), InstanciateurTableMrv("GROUPEGEP")});
 }
 
 std::string LecteurGroupe(TBaseEtImage& AImage, const char* ANomTable) {

@@ -17,10 +17,9 @@ namespace {
 using essai::TBaseEtImage;
 
 TBaseEtImage ImagePersonnels(const TypeVersion& AVersion, uint8_t AProduit = PQS_CALVANE) {
-  return TBaseEtImage(AVersion, AProduit,
-                      {InstanciateurTableMrv("PERSONNEL"),
-                       {TInstanciateurPersonnelHistorique::kNomTable,
-                        &TInstanciateurPersonnelHistorique::Instancier}});
+  return TBaseEtImage(
+      AVersion, AProduit,
+      {InstanciateurTableMrv("PERSONNEL"), InstanciateurTableMrv("PERSONNELHISTORIQUE")});
 }
 
 std::string LecteurPersonnel(TBaseEtImage& AImage, const char* ANomTable) {

@@ -14,10 +14,9 @@ namespace {
 using essai::TBaseEtImage;
 
 TBaseEtImage ImageProfesseursGEP(const TypeVersion& AVersion, uint8_t AProduit = PQS_CALVANE) {
-  return TBaseEtImage(AVersion, AProduit,
-                      {InstanciateurTableMrv("PROFESSEURGEP"),
-                       {TInstanciateurProfesseurHistorique::kNomTable,
-                        &TInstanciateurProfesseurHistorique::Instancier}});
+  return TBaseEtImage(
+      AVersion, AProduit,
+      {InstanciateurTableMrv("PROFESSEURGEP"), InstanciateurTableMrv("PROFESSEURHISTORIQUE")});
 }
 
 std::string LecteurProfesseurGEP(TBaseEtImage& AImage, const char* ANomTable) {
