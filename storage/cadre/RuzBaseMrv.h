@@ -87,8 +87,8 @@ class TRuzBaseMrv : public TRuzBaseTrans, public virtual IParametresImageBase {
   void PreparerFichier(TRuzFichierParametresMorvex& AFichier);
 
   // The in-memory table of the class named ANomClasse; null when the base has none.
-  // Every reference of every row read or written asks it: it looks the name
-  // up in an index of the base's tables, made at the first call.
+  // For what names a table from data (a class name a row stores): it looks the
+  // name up in an index of the base's tables, made at the first call.
   TXiClientServeur_* TableParNomClasse(std::string_view ANomClasse) const;
   // The in-memory table of the class; null when the base has none.
   TXiClientServeur_* TableDeClasse(const TClasse& AClasse) const {

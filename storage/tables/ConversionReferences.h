@@ -149,7 +149,7 @@ void PourChaqueReferenceStockee(Fonction&& AFaire) {
 
 template <class Reference>
 TXiClientServeur_* TableCible(const TRuzXiMrv& ATable) {
-  return ATable.RuzBaseMrv().TableParNomClasse(Reference::Table::ClasseStatique().Nom);
+  return ATable.RuzBaseMrv().template TableDeClasse<typename Reference::Table>();
 }
 
 }  // namespace detail
