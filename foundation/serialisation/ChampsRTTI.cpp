@@ -251,7 +251,17 @@ TInfoChamp* TInfosChamps::Ajouter(std::unique_ptr<TInfoChamp> AChamp) {
 }
 
 TInfoChamp* TInfosChamps::GetInfoChamp(std::string_view ANomChamp) const {
-  auto it = FChampsParNom.find(Minuscules(ANomChamp));
+  // Lowered on the stack: the tables of a base look up thousands of their fields.
+  char minuscules[64];
+  if (ANomChamp.size() > sizeof minuscules) {
+    auto it = FChampsParNom.find(Minuscules(ANomChamp));
+    return it == FChampsParNom.end() ? nullptr : it->second;
+  }
+  for (size_t i = 0; i < ANomChamp.size(); ++i) {
+    char c = ANomChamp[i];
+    minuscules[i] = c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+  }
+  auto it = FChampsParNom.find(std::string_view(minuscules, ANomChamp.size()));
   return it == FChampsParNom.end() ? nullptr : it->second;
 }
 
@@ -353,12 +363,16 @@ std::string TypeComparateur::ToString() const {
   return (FInverse ? "!" : "") + FField->FNomChamp;
 }
 
-std::unique_ptr<TComparateurChamps> TComparateurChamps::CreerDepuisChamps(
-    const std::vector<std::string>& AChamps, const TInfosChamps& AInfosChamps) {
+namespace {
+
+template <class TNoms>
+std::unique_ptr<TComparateurChamps> ComparateurDesNoms(const TNoms& AChamps,
+                                                       const TInfosChamps& AInfosChamps) {
   auto comparateur = std::make_unique<TComparateurChamps>();
-  for (const std::string& nom : AChamps) {
+  comparateur->FComparateurs.reserve(AChamps.size());
+  for (std::string_view nom : AChamps) {
     bool inverse = !nom.empty() && nom[0] == '!';
-    std::string_view nomSansInverse = std::string_view(nom).substr(inverse ? 1 : 0);
+    std::string_view nomSansInverse = nom.substr(inverse ? 1 : 0);
     TInfoChamp* champ = AInfosChamps.GetInfoChamp(nomSansInverse);
     if (!champ)
       throw EExceptionErreurCreationIndex("Erreur lors de la création de l'index : Champ \"" +
@@ -374,9 +388,22 @@ std::unique_ptr<TComparateurChamps> TComparateurChamps::CreerDepuisChamps(
   return comparateur;
 }
 
+}  // namespace
+
+std::unique_ptr<TComparateurChamps> TComparateurChamps::CreerDepuisChamps(
+    const std::vector<std::string>& AChamps, const TInfosChamps& AInfosChamps) {
+  return ComparateurDesNoms(AChamps, AInfosChamps);
+}
+
+std::unique_ptr<TComparateurChamps> TComparateurChamps::CreerDepuisChamps(
+    std::initializer_list<std::string_view> AChamps, const TInfosChamps& AInfosChamps) {
+  return ComparateurDesNoms(AChamps, AInfosChamps);
+}
+
 std::unique_ptr<TComparateurChamps> TComparateurChamps::CreerDepuisInfosChamps(
     const std::vector<TInfoChamp*>& ATableauChamps) {
   auto comparateur = std::make_unique<TComparateurChamps>();
+  comparateur->FComparateurs.reserve(ATableauChamps.size());
   for (TInfoChamp* champ : ATableauChamps) {
     if (champ)
       comparateur->FComparateurs.push_back({champ, champ->FOffset, champ->FComparateur, false});
@@ -410,6 +437,7 @@ std::vector<TInfoChamp*> TComparateurChamps::CompareContenusGaranti_(const void*
 
 std::vector<TInfoChamp*> TComparateurChamps::GetChamps() const {
   std::vector<TInfoChamp*> champs;
+  champs.reserve(static_cast<size_t>(FNbChamps));
   for (int32_t i = 0; i < FNbChamps; ++i)
     champs.push_back(FComparateurs[static_cast<size_t>(i)].FField);
   return champs;

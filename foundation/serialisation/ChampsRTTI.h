@@ -6,6 +6,8 @@
 // comparers, which order rows on a list of named fields, are built on them.
 
 #include <cstdint>
+#include <functional>
+#include <initializer_list>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -78,7 +80,12 @@ class TInfosChamps {
   TInfoChamp* Ajouter(std::unique_ptr<TInfoChamp> AChamp);
 
  private:
-  std::unordered_map<std::string, TInfoChamp*> FChampsParNom;
+  // Looked up by a view of the lowered name, so that a lookup allocates nothing.
+  struct THachageNom {
+    using is_transparent = void;
+    size_t operator()(std::string_view ANom) const { return std::hash<std::string_view>{}(ANom); }
+  };
+  std::unordered_map<std::string, TInfoChamp*, THachageNom, std::equal_to<>> FChampsParNom;
   std::vector<std::unique_ptr<TInfoChamp>> FChamps;
 };
 
@@ -119,6 +126,8 @@ class TComparateurChamps {
   // without comparer.
   static std::unique_ptr<TComparateurChamps> CreerDepuisChamps(
       const std::vector<std::string>& AChamps, const TInfosChamps& AInfosChamps);
+  static std::unique_ptr<TComparateurChamps> CreerDepuisChamps(
+      std::initializer_list<std::string_view> AChamps, const TInfosChamps& AInfosChamps);
   static std::unique_ptr<TComparateurChamps> CreerDepuisInfosChamps(
       const std::vector<TInfoChamp*>& ATableauChamps);
 

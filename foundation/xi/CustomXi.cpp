@@ -171,6 +171,8 @@ TInfosChamps& TCustomXi::InfosChampsPropres() {
 THookXi* TCustomXi::AjouterHook(std::unique_ptr<THookXi> AHook, bool AEnPremier) {
   CALVANE_VERIFIER_THREAD_PRINCIPAL("TCustomXi::AjouterHook");
   THookXi* h = AHook.get();
+  // A table of a base holds a handful of hooks (its indexes): room for them at once.
+  if (FHooks.capacity() == 0) FHooks.reserve(8);
   FHooks.insert(AEnPremier ? FHooks.begin() : FHooks.end(), std::move(AHook));
   return h;
 }

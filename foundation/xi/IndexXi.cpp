@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <span>
 
 #include "foundation/collections/MergeSort.h"
 #include "foundation/objet/OptionsLibrairies.h"
@@ -162,11 +163,12 @@ std::string TIndexComparaisonInterne_::ToString() const {
 }
 
 void TIndexComparaison_::PreparerPrefixe() {
-  FChampsPrefixe.clear();
-  FMasques.assign(1, 0);
+  FNbChampsPrefixe = 0;
+  FMasques[0] = 0;
   FNbChampsEntiers = 0;
   int32_t bits = 0;
-  for (int32_t i = 0; FComparateur && i < FComparateur->FNbChamps; ++i) {
+  for (int32_t i = 0;
+       FComparateur && i < FComparateur->FNbChamps && FNbChampsPrefixe < kChampsPrefixeMax; ++i) {
     const TypeComparateur& c = FComparateur->FComparateurs[static_cast<size_t>(i)];
     auto [octets, signe] = LectureEntiere(c.FComparateur);
     bool court = false;
@@ -174,15 +176,16 @@ void TIndexComparaison_::PreparerPrefixe() {
     if (octets == 0 && bits < 64 && LectureTexte(c.FComparateur, court, drapeaux)) {
       // The rest of the prefix; a sort key is cut, so nothing can follow.
       TypeChampPrefixe type = court ? TypeChampPrefixe::TexteCourt : TypeChampPrefixe::Texte;
-      FChampsPrefixe.push_back({c.FOffset, (64 - bits) / 8, false, c.FInverse, type, drapeaux});
-      FMasques.push_back(~uint64_t{0});
+      FChampsPrefixe[FNbChampsPrefixe++] = {c.FOffset, (64 - bits) / 8, false, c.FInverse,
+                                            type,      drapeaux};
+      FMasques[FNbChampsPrefixe] = ~uint64_t{0};
       break;
     }
     if (octets == 0 || bits + octets * 8 > 64) break;
-    FChampsPrefixe.push_back({c.FOffset, octets, signe, c.FInverse});
+    FChampsPrefixe[FNbChampsPrefixe++] = {c.FOffset, octets, signe, c.FInverse};
     bits += octets * 8;
-    FMasques.push_back(~uint64_t{0} << (64 - bits));
-    FNbChampsEntiers = FChampsPrefixe.size();
+    FMasques[FNbChampsPrefixe] = ~uint64_t{0} << (64 - bits);
+    FNbChampsEntiers = FNbChampsPrefixe;
   }
 }
 
@@ -200,7 +203,7 @@ uint64_t ChargerPrefixe(const char* AChamp) {
 uint64_t TIndexComparaison_::Prefixe(const void* AEnregistrement) const {
   uint64_t prefixe = 0;
   int32_t bits = 0;
-  for (const TChampPrefixe& c : FChampsPrefixe) {
+  for (const TChampPrefixe& c : std::span(FChampsPrefixe.data(), FNbChampsPrefixe)) {
     int32_t largeur = c.Octets * 8;
     uint64_t tous = largeur == 64 ? ~uint64_t{0} : (uint64_t{1} << largeur) - 1;
     const char* champ = static_cast<const char*>(AEnregistrement) + c.Offset;
@@ -253,7 +256,7 @@ TIndexComparaison_::TCible TIndexComparaison_::CibleDePrefixe(const void* ACle, 
   int32_t compares = ANbChamps > 0 && ANbChamps < tous ? ANbChamps : tous;
   auto m = static_cast<size_t>(compares);
   bool exacte = compares >= 0 && m <= FNbChampsEntiers;
-  uint64_t masque = exacte ? FMasques[m] : FMasques.back();
+  uint64_t masque = FMasques[exacte ? m : FNbChampsPrefixe];
   return {ACle, ADeclaration, ANumero, ANbChamps, this, masque, APrefixe & masque, exacte};
 }
 

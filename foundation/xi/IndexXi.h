@@ -30,6 +30,7 @@
 // comparison function have no prefix: every key is 0 and every comparison
 // reads the records, as it always did.
 
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -236,10 +237,14 @@ class TIndexComparaison_ : public TIndexXi {
   std::unique_ptr<TComparateurChamps> FComparateur;
   std::vector<TInfoChamp*> FChampsCle;
   TArbreNumeros FListe;  // numbers in index order, each with its prefix
-  std::vector<TChampPrefixe> FChampsPrefixe;
-  std::vector<uint64_t> FMasques;  // [m]: prefix bits of the first m packed fields
-  size_t FNbChampsEntiers = 0;     // leading fields held whole in the prefix
-  TBitsNumeros FEnAttente;  // numbers not sorted yet (non-unique entries)
+  // Held in place, as a base makes a thousand indexes: 64 bits pack 8 fields at most.
+  static constexpr size_t kChampsPrefixeMax = 8;
+  std::array<TChampPrefixe, kChampsPrefixeMax> FChampsPrefixe{};
+  size_t FNbChampsPrefixe = 0;
+  // [m]: prefix bits of the first m packed fields.
+  std::array<uint64_t, kChampsPrefixeMax + 1> FMasques{};
+  size_t FNbChampsEntiers = 0;  // leading fields held whole in the prefix
+  TBitsNumeros FEnAttente;      // numbers not sorted yet (non-unique entries)
   int32_t FPositionCache = -1;
   // The change in progress.
   int32_t FDeclNouveau = 0;

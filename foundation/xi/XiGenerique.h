@@ -259,8 +259,7 @@ class TXiClientServeur : public TXiClientServeur_ {
 
  private:
   TIndex* Ajouter(TDeclarationIndex ADeclaration, std::initializer_list<std::string_view> AChamps) {
-    std::vector<std::string> noms(AChamps.begin(), AChamps.end());
-    auto comparateur = TComparateurChamps::CreerDepuisChamps(noms, GetInfosChamps());
+    auto comparateur = TComparateurChamps::CreerDepuisChamps(AChamps, GetInfosChamps());
     return static_cast<TIndex*>(
         AjouterHook(CreerPossede<TIndex>(*this, std::move(ADeclaration), std::move(comparateur))));
   }

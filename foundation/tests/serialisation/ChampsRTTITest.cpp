@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <boost/describe.hpp>
+#include <cctype>
 
 #include "foundation/serialisation/BaseComparer.h"
 #include "foundation/serialisation/ChampsRTTI.h"
@@ -63,6 +64,19 @@ struct TypeAvecCouple {
 };
 BOOST_DESCRIBE_STRUCT(TypeAvecCouple, (), (Couple, Seul))
 
+// Names at and beyond the length that a lookup lowers in place.
+struct TypeInterieurNomLong {
+  int32_t ValeurDontLeNomDepasseAvecSonParentLeTamponDesNomsEnMinuscules;
+};
+BOOST_DESCRIBE_STRUCT(TypeInterieurNomLong, (),
+                      (ValeurDontLeNomDepasseAvecSonParentLeTamponDesNomsEnMinuscules))
+struct TypeNomsLongs {
+  int32_t ChampDontLeNomRemplitExactementLeTamponDesNomsMisEnMinusculesAAA;
+  TypeInterieurNomLong Enveloppe;
+};
+BOOST_DESCRIBE_STRUCT(TypeNomsLongs, (),
+                      (ChampDontLeNomRemplitExactementLeTamponDesNomsMisEnMinusculesAAA, Enveloppe))
+
 class ChampsRTTI : public ::testing::Test {
  protected:
   std::unique_ptr<TInfosChamps> FInfos = CreerInfosChamps(&InfoType<TypePersonne>());
@@ -84,6 +98,25 @@ TEST_F(ChampsRTTI, WalksNestedRecordsAndArrays) {
   EXPECT_EQ(FInfos->GetInfoChamp("Notes[2]")->FOffset,
             static_cast<int32_t>(offsetof(TypePersonne, Notes) + 2 * sizeof(int32_t)));
   EXPECT_EQ(FInfos->GetInfoChamp("Inconnu"), nullptr);
+}
+
+TEST(ChampsRTTINomsLongs, ALongNameIsFoundWhateverItsCase) {
+  std::unique_ptr<TInfosChamps> infos = CreerInfosChamps(&InfoType<TypeNomsLongs>());
+  const std::string noms[] = {
+      "ChampDontLeNomRemplitExactementLeTamponDesNomsMisEnMinusculesAAA",
+      "Enveloppe.ValeurDontLeNomDepasseAvecSonParentLeTamponDesNomsEnMinuscules"};
+  for (const std::string& nom : noms) {
+    std::string majuscules = nom;
+    std::string minuscules = nom;
+    for (char& c : majuscules) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    for (char& c : minuscules) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    TInfoChamp* champ = infos->GetInfoChamp(nom);
+    ASSERT_NE(champ, nullptr) << nom;
+    EXPECT_EQ(champ->FNomChamp, nom);
+    EXPECT_EQ(infos->GetInfoChamp(majuscules), champ) << nom;
+    EXPECT_EQ(infos->GetInfoChamp(minuscules), champ) << nom;
+    EXPECT_EQ(infos->GetInfoChamp(nom + "X"), nullptr) << nom;
+  }
 }
 
 TEST_F(ChampsRTTI, StarNamesEveryElementOfAnArray) {
