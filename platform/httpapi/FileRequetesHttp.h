@@ -46,8 +46,11 @@ struct TReglagesFileRequetesHttp {
   // Listening threads, each with its own loop and its share of the connections (given out in
   // turn as they are accepted): the replies' making and the sockets' sends and receives are
   // shared among them. Each connection stays on one loop, so its requests keep their order.
-  uint32_t FilsEcoute = 2;
-  // The listening threads keep trace lines of what it does for RecupererTraces.
+  // Three: on a server of two cores, more loops than cores let the scheduler share the cores
+  // with the main thread in smaller pieces (at 256 connections, about 1.5 times the calls of
+  // two loops).
+  uint32_t FilsEcoute = 3;
+  // The listening threads keep trace lines of what they do for RecupererTraces.
   bool Tracer = false;
 };
 
