@@ -53,8 +53,8 @@ TAdresseTexte TexteDeAdresse(const tcp::endpoint& APoint) {
 struct TPortEcoute;
 class TSessionBase;
 
-// One listening loop: its thread owns the connections handed to it, the sessions whose
-// request the main thread holds, and its in-memory files. The ids of its requests are
+// One listening loop: its thread owns the connections handed to it and the sessions whose
+// request the main thread holds. The ids of its requests are
 // Indice + 1 modulo the number of loops, so that an answer finds its way back to it.
 struct TBoucleEcoute {
   TBoucleEcoute(uint32_t AIndice, uint32_t ANombre) : Indice(AIndice), Pas(ANombre) {}
@@ -65,7 +65,6 @@ struct TBoucleEcoute {
   std::thread Thread;
   // Declared after the context: their sockets go before it.
   std::unordered_map<uint64_t, std::shared_ptr<TSessionBase>> Sessions;
-  TFichiersCorpsPartages CorpsEnFichiers;
 
   uint64_t NouvelId() { return Indice + 1 + Pas * ProchainId++; }
 };
@@ -95,6 +94,11 @@ struct TFileRequetesHttp::TImpl : std::enable_shared_from_this<TFileRequetesHttp
   std::atomic<uint32_t> Connexions{0};
   std::atomic<uint32_t> AppelsEnCours{0};
   std::atomic<bool> EnMarche{false};
+
+  // One set for every loop, so that each file is held once within the set's bounds. A
+  // descriptor stays open while its body is held, as a reply being sent holds it.
+  std::mutex VerrouCorpsEnFichiers;
+  TFichiersCorpsPartages CorpsEnFichiers;
 
   // The first loop also accepts the connections, and hands each to the next loop in turn.
   std::vector<std::unique_ptr<TBoucleEcoute>> Boucles;
@@ -431,7 +435,11 @@ class TSession : public TSessionBase {
   bool EnvoyerParFichier(size_t& ADebutPartage, size_t& ADejaEnvoyes) {
     if (!FEnvoiPartage || FEnvoiPartage->size() < C_TailleMinEnvoiParFichier) return false;
     size_t debut = 0;
-    const int fichier = FBoucle.CorpsEnFichiers.Descripteur(FEnvoiPartage, FEnvoi, debut);
+    int fichier = -1;
+    {
+      std::lock_guard<std::mutex> verrou(FFile.VerrouCorpsEnFichiers);
+      fichier = FFile.CorpsEnFichiers.Descripteur(FEnvoiPartage, FEnvoi, debut);
+    }
     if (fichier < 0) return false;
     auto& socket = beast::get_lowest_layer(FFlux).socket();
     if (!FNonBloquant) {
