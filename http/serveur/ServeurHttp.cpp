@@ -2,9 +2,12 @@
 
 #include <algorithm>
 #include <atomic>
+#include <charconv>
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <optional>
+#include <string_view>
 #include <utility>
 
 #include "foundation/objet/OptionsLibrairies.h"
@@ -30,6 +33,18 @@ std::string MessageArret(uint32_t ACode, const std::string& AMessageSysteme,
   return texte;
 }
 
+// CALVANE_FILS_ECOUTE: the listening threads, a whole number from 1 to 64; unset or anything
+// else, the listener's default.
+void LireFilsEcoute(TReglagesFileRequetesHttp& AReglages) {
+  const char* valeur = std::getenv("CALVANE_FILS_ECOUTE");
+  if (!valeur || !*valeur) return;
+  const std::string_view texte(valeur);
+  uint32_t fils = 0;
+  const auto [fin, erreur] = std::from_chars(texte.data(), texte.data() + texte.size(), fils);
+  if (erreur == std::errc() && fin == texte.data() + texte.size() && fils >= 1 && fils <= 64)
+    AReglages.FilsEcoute = fils;
+}
+
 }  // namespace
 
 EExceptionServeurHttp::EExceptionServeurHttp(uint32_t ACode, const std::string& AMessageSysteme,
@@ -52,6 +67,7 @@ TServeurHttp::TServeurHttp(std::string APrefixeUrl, TBouclePrincipale* ABoucle,
       FReglages(AReglages),
       FReveil(std::make_shared<TEtatReveil>()) {
   FReglages.Tracer = FTraceur != nullptr;
+  LireFilsEcoute(FReglages);
   // Every reply names the product and its version in its Server header.
   if (const TRef<IInformationApplication> information = InformationApplication())
     FNomServeur = information->MotProduit() + " " + information->Version().EnChaine();

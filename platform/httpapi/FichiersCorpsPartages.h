@@ -13,7 +13,7 @@ namespace calvane {
 // pages for every reply, and a reply whose headers are those of the first goes in one call.
 // A body is known by its owner: bytes freed and others made at the same address get a file
 // of their own. At most KNombreMax files and KTailleMax bytes; beyond, bodies are sent as
-// they are. One thread only (the listener's).
+// they are. One thread at a time.
 class TFichiersCorpsPartages {
  public:
   static constexpr size_t KNombreMax = 256;

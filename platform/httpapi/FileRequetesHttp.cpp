@@ -53,13 +53,33 @@ TAdresseTexte TexteDeAdresse(const tcp::endpoint& APoint) {
 struct TPortEcoute;
 class TSessionBase;
 
+// One listening loop: its thread owns the connections handed to it and the sessions whose
+// request the main thread holds. The ids of its requests are
+// Indice + 1 modulo the number of loops, so that an answer finds its way back to it.
+struct TBoucleEcoute {
+  TBoucleEcoute(uint32_t AIndice, uint32_t ANombre) : Indice(AIndice), Pas(ANombre) {}
+  uint32_t Indice;
+  uint32_t Pas;
+  uint64_t ProchainId = 0;  // this loop's thread only, as below
+  asio::io_context Contexte{1};
+  std::thread Thread;
+  // Declared after the context: their sockets go before it.
+  std::unordered_map<uint64_t, std::shared_ptr<TSessionBase>> Sessions;
+
+  uint64_t NouvelId() { return Indice + 1 + Pas * ProchainId++; }
+};
+
 // Below this, copying the body into the socket costs no more than sendfile's own way (a
 // 10 KB body costs about 5 % more CPU by sendfile; 64 KB about 15 % less, 256 KB 30 % less).
 constexpr size_t C_TailleMinEnvoiParFichier = 64 << 10;
 
 struct TFileRequetesHttp::TImpl : std::enable_shared_from_this<TFileRequetesHttp::TImpl> {
   TImpl(TReglagesFileRequetesHttp AReglages, std::function<void()> AReveil)
-      : Reglages(AReglages), Reveil(std::move(AReveil)) {}
+      : Reglages(AReglages), Reveil(std::move(AReveil)) {
+    const uint32_t nombre = std::max<uint32_t>(1, Reglages.FilsEcoute);
+    for (uint32_t indice = 0; indice < nombre; ++indice)
+      Boucles.push_back(std::make_unique<TBoucleEcoute>(indice, nombre));
+  }
 
   TReglagesFileRequetesHttp Reglages;
   std::function<void()> Reveil;
@@ -71,20 +91,24 @@ struct TFileRequetesHttp::TImpl : std::enable_shared_from_this<TFileRequetesHttp
   mutable std::mutex VerrouPrefixes;  // guards Prefixes and Ports' prefix lists
   std::vector<TPrefixeUrlHttp> Prefixes;
 
-  std::atomic<uint64_t> ProchainId{1};
   std::atomic<uint32_t> Connexions{0};
   std::atomic<uint32_t> AppelsEnCours{0};
   std::atomic<bool> EnMarche{false};
 
-  // Listening thread only: the sessions whose request the main thread holds.
-  std::unordered_map<uint64_t, std::shared_ptr<TSessionBase>> Sessions;
-  // Listening thread only.
+  // One set for every loop, so that each file is held once within the set's bounds. A
+  // descriptor stays open while its body is held, as a reply being sent holds it.
+  std::mutex VerrouCorpsEnFichiers;
   TFichiersCorpsPartages CorpsEnFichiers;
 
-  std::thread Thread;
-  asio::io_context Contexte{1};
-  // Declared after the context: closed before it goes.
+  // The first loop also accepts the connections, and hands each to the next loop in turn.
+  std::vector<std::unique_ptr<TBoucleEcoute>> Boucles;
+  uint32_t BoucleSuivante = 0;  // the first loop's thread only
+  // Declared after the loops: closed before they go.
   std::map<uint16_t, std::unique_ptr<TPortEcoute>> Ports;
+
+  TBoucleEcoute& BoucleDeRequete(uint64_t AIdRequete) {
+    return *Boucles[(AIdRequete - 1) % Boucles.size()];
+  }
 
   void Poster(TAppelHttpApi AAppel) {
     {
@@ -135,7 +159,10 @@ struct TPortEcoute {
 // the reply when the main thread says so, and starts again on a kept-alive connection.
 class TSessionBase : public std::enable_shared_from_this<TSessionBase> {
  public:
-  explicit TSessionBase(TFileRequetesHttp::TImpl& AFile) : FFile(AFile) { ++FFile.Connexions; }
+  TSessionBase(TFileRequetesHttp::TImpl& AFile, TBoucleEcoute& ABoucle)
+      : FFile(AFile), FBoucle(ABoucle) {
+    ++FFile.Connexions;
+  }
   virtual ~TSessionBase() {
     if (FAttendPrincipal) --FFile.AppelsEnCours;
     --FFile.Connexions;
@@ -160,7 +187,7 @@ class TSessionBase : public std::enable_shared_from_this<TSessionBase> {
       appel.Genre = TAppelHttpApi::TypeGenre::Abandonnee;
       appel.IdRequete = FIdRequete;
       FFile.Poster(std::move(appel));
-      FFile.Sessions.erase(FIdRequete);  // may free this session: last statement
+      FBoucle.Sessions.erase(FIdRequete);  // may free this session: last statement
     }
   }
   void LibererAttente() {
@@ -170,6 +197,7 @@ class TSessionBase : public std::enable_shared_from_this<TSessionBase> {
     }
   }
   TFileRequetesHttp::TImpl& FFile;
+  TBoucleEcoute& FBoucle;
   bool FAttendPrincipal = false;
   // The main thread holds the request (from its headers to its reply).
   bool FRequeteOuverte = false;
@@ -179,8 +207,9 @@ class TSessionBase : public std::enable_shared_from_this<TSessionBase> {
 template <class TFlux>
 class TSession : public TSessionBase {
  public:
-  TSession(TFileRequetesHttp::TImpl& AFile, TFlux AFlux, uint16_t APort, bool AHttps)
-      : TSessionBase(AFile), FFlux(std::move(AFlux)), FPort(APort), FHttps(AHttps) {}
+  TSession(TFileRequetesHttp::TImpl& AFile, TBoucleEcoute& ABoucle, TFlux AFlux, uint16_t APort,
+           bool AHttps)
+      : TSessionBase(AFile, ABoucle), FFlux(std::move(AFlux)), FPort(APort), FHttps(AHttps) {}
 
   void Demarrer() override {
     if constexpr (std::is_same_v<TFlux, beast::tcp_stream>) {
@@ -216,7 +245,7 @@ class TSession : public TSessionBase {
     if (!FAnalyseur) return Fermer();
     FFile.Tracer([] { return std::string("Réponse prête à être envoyée"); });
     auto garde = shared_from_this();
-    FFile.Sessions.erase(FIdRequete);
+    FBoucle.Sessions.erase(FIdRequete);
     FRequeteOuverte = false;
     FCorpsArrive = false;
     FCorps.clear();
@@ -305,10 +334,10 @@ class TSession : public TSessionBase {
       return EcrireEtContinuer(ReponseHttpBrute(503, "Service Unavailable", true), false);
     if (!LireCorpsArrive()) return Fermer();
     if (FCorpsArrive) decision.Requete->CorpsArrive = FCorps;
-    FIdRequete = FFile.ProchainId++;
+    FIdRequete = FBoucle.NouvelId();
     decision.Requete->IdRequete = FIdRequete;
 
-    FFile.Sessions[FIdRequete] = shared_from_this();
+    FBoucle.Sessions[FIdRequete] = shared_from_this();
     FAttendPrincipal = true;
     FRequeteOuverte = true;
     ++FFile.AppelsEnCours;
@@ -406,7 +435,11 @@ class TSession : public TSessionBase {
   bool EnvoyerParFichier(size_t& ADebutPartage, size_t& ADejaEnvoyes) {
     if (!FEnvoiPartage || FEnvoiPartage->size() < C_TailleMinEnvoiParFichier) return false;
     size_t debut = 0;
-    const int fichier = FFile.CorpsEnFichiers.Descripteur(FEnvoiPartage, FEnvoi, debut);
+    int fichier = -1;
+    {
+      std::lock_guard<std::mutex> verrou(FFile.VerrouCorpsEnFichiers);
+      fichier = FFile.CorpsEnFichiers.Descripteur(FEnvoiPartage, FEnvoi, debut);
+    }
     if (fichier < 0) return false;
     auto& socket = beast::get_lowest_layer(FFlux).socket();
     if (!FNonBloquant) {
@@ -487,10 +520,16 @@ class TSession : public TSessionBase {
   bool FNonBloquant = false;
 };
 
+// The connection's socket belongs to the loop that will serve it; the session is made here,
+// so that the count of connections holds at once, and started on its loop.
 void TFileRequetesHttp::TImpl::Accepter(TPortEcoute& APort) {
-  APort.Accepteur.async_accept([this, &APort](beast::error_code AErreur, tcp::socket ASocket) {
+  TBoucleEcoute& boucle = *Boucles[BoucleSuivante];
+  BoucleSuivante = (BoucleSuivante + 1) % Boucles.size();
+  APort.Accepteur.async_accept(boucle.Contexte, [this, &APort, &boucle](beast::error_code AErreur,
+                                                                         tcp::socket ASocket) {
     if (AErreur == asio::error::operation_aborted || !APort.Accepteur.is_open()) return;
     if (!AErreur) {
+      std::shared_ptr<TSessionBase> session;
       if (Connexions >= Reglages.MaxConnexions) {
         auto socket = std::make_shared<tcp::socket>(std::move(ASocket));
         auto texte =
@@ -502,15 +541,17 @@ void TFileRequetesHttp::TImpl::Accepter(TPortEcoute& APort) {
                           });
       } else if (APort.Https) {
         using TFluxTls = beast::ssl_stream<beast::tcp_stream>;
-        std::make_shared<TSession<TFluxTls>>(
-            *this, TFluxTls(beast::tcp_stream(std::move(ASocket)), *APort.ContexteTls), APort.Port,
-            true)
-            ->Demarrer();
+        session = std::make_shared<TSession<TFluxTls>>(
+            *this, boucle, TFluxTls(beast::tcp_stream(std::move(ASocket)), *APort.ContexteTls),
+            APort.Port, true);
       } else {
-        std::make_shared<TSession<beast::tcp_stream>>(*this, beast::tcp_stream(std::move(ASocket)),
-                                                      APort.Port, false)
-            ->Demarrer();
+        session = std::make_shared<TSession<beast::tcp_stream>>(
+            *this, boucle, beast::tcp_stream(std::move(ASocket)), APort.Port, false);
       }
+      if (session && &boucle == Boucles.front().get())
+        session->Demarrer();
+      else if (session)
+        asio::post(boucle.Contexte, [session] { session->Demarrer(); });
     }
     Accepter(APort);
   });
@@ -538,7 +579,7 @@ void TFileRequetesHttp::AjouterUrl(const std::string& APrefixe,
       throw EFileRequetesHttp(C_CodeDejaExistant, "Préfixe d'URL déjà enregistré : " + APrefixe);
   auto port = FImpl->Ports.find(prefixe.Port);
   if (prefixe.Port == 0 || port == FImpl->Ports.end()) {
-    auto ecoute = std::make_unique<TPortEcoute>(FImpl->Contexte);
+    auto ecoute = std::make_unique<TPortEcoute>(FImpl->Boucles.front()->Contexte);
     ecoute->Https = prefixe.Https;
     if (prefixe.Https) {
       try {
@@ -576,7 +617,8 @@ void TFileRequetesHttp::AjouterUrl(const std::string& APrefixe,
     ecoute->Port = accepteur.local_endpoint().port();
     prefixe.Port = ecoute->Port;
     if (FImpl->EnMarche)
-      asio::post(FImpl->Contexte, [impl = FImpl.get(), e = ecoute.get()] { impl->Accepter(*e); });
+      asio::post(FImpl->Boucles.front()->Contexte,
+                 [impl = FImpl.get(), e = ecoute.get()] { impl->Accepter(*e); });
     FImpl->Ports[prefixe.Port] = std::move(ecoute);
   } else if (port->second->Https != prefixe.Https) {
     throw EFileRequetesHttp(C_CodeConflitPartage,
@@ -601,25 +643,27 @@ void TFileRequetesHttp::Demarrer() {
   if (FImpl->EnMarche) return;
   FImpl->EnMarche = true;
   for (auto& [numero, port] : FImpl->Ports) FImpl->Accepter(*port);
-  FImpl->Thread = std::thread([impl = FImpl.get()] {
-    // sendfile has no flag against SIGPIPE: a client gone gives EPIPE on this thread instead
-    // of ending the process.
-    sigset_t tube;
-    sigemptyset(&tube);
-    sigaddset(&tube, SIGPIPE);
-    pthread_sigmask(SIG_BLOCK, &tube, nullptr);
-    auto garde = asio::make_work_guard(impl->Contexte);
-    impl->Contexte.run();
-  });
+  for (auto& boucle : FImpl->Boucles)
+    boucle->Thread = std::thread([&contexte = boucle->Contexte] {
+      // sendfile has no flag against SIGPIPE: a client gone gives EPIPE on this thread
+      // instead of ending the process.
+      sigset_t tube;
+      sigemptyset(&tube);
+      sigaddset(&tube, SIGPIPE);
+      pthread_sigmask(SIG_BLOCK, &tube, nullptr);
+      auto garde = asio::make_work_guard(contexte);
+      contexte.run();
+    });
 }
 
 void TFileRequetesHttp::Arreter() {
   if (!FImpl->EnMarche) return;
-  FImpl->Contexte.stop();
-  if (FImpl->Thread.joinable()) FImpl->Thread.join();
+  for (auto& boucle : FImpl->Boucles) boucle->Contexte.stop();
+  for (auto& boucle : FImpl->Boucles)
+    if (boucle->Thread.joinable()) boucle->Thread.join();
   FImpl->EnMarche = false;
   FImpl->Tracer([] { return std::string("Arrêt du serveur"); });
-  FImpl->Sessions.clear();
+  for (auto& boucle : FImpl->Boucles) boucle->Sessions.clear();
   for (auto& [numero, port] : FImpl->Ports) {
     beast::error_code ignore;
     port->Accepteur.close(ignore);
@@ -641,28 +685,31 @@ std::vector<std::string> TFileRequetesHttp::RecupererTraces() {
 }
 
 void TFileRequetesHttp::LireCorps(uint64_t AIdRequete, uint64_t ATailleMax) {
-  asio::post(FImpl->Contexte, [impl = FImpl.get(), AIdRequete, ATailleMax] {
-    auto trouve = impl->Sessions.find(AIdRequete);
-    if (trouve == impl->Sessions.end()) return;
+  TBoucleEcoute& boucle = FImpl->BoucleDeRequete(AIdRequete);
+  asio::post(boucle.Contexte, [&boucle, AIdRequete, ATailleMax] {
+    auto trouve = boucle.Sessions.find(AIdRequete);
+    if (trouve == boucle.Sessions.end()) return;
     trouve->second->LireCorps(ATailleMax);
   });
 }
 
 void TFileRequetesHttp::EnvoyerReponse(uint64_t AIdRequete, TReponseHttpApi AReponse) {
-  asio::post(FImpl->Contexte,
-             [impl = FImpl.get(), AIdRequete, reponse = std::move(AReponse)]() mutable {
-               auto trouve = impl->Sessions.find(AIdRequete);
-               if (trouve == impl->Sessions.end()) return;
+  TBoucleEcoute& boucle = FImpl->BoucleDeRequete(AIdRequete);
+  asio::post(boucle.Contexte,
+             [&boucle, AIdRequete, reponse = std::move(AReponse)]() mutable {
+               auto trouve = boucle.Sessions.find(AIdRequete);
+               if (trouve == boucle.Sessions.end()) return;
                trouve->second->Envoyer(std::move(reponse));
              });
 }
 
 void TFileRequetesHttp::Abandonner(uint64_t AIdRequete) {
-  asio::post(FImpl->Contexte, [impl = FImpl.get(), AIdRequete] {
-    auto trouve = impl->Sessions.find(AIdRequete);
-    if (trouve == impl->Sessions.end()) return;
+  TBoucleEcoute& boucle = FImpl->BoucleDeRequete(AIdRequete);
+  asio::post(boucle.Contexte, [&boucle, AIdRequete] {
+    auto trouve = boucle.Sessions.find(AIdRequete);
+    if (trouve == boucle.Sessions.end()) return;
     auto session = std::move(trouve->second);
-    impl->Sessions.erase(trouve);
+    boucle.Sessions.erase(trouve);
     session->Oublier();
     session->Fermer();
   });

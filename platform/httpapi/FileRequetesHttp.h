@@ -43,7 +43,14 @@ struct TReglagesFileRequetesHttp {
   uint32_t MaxAppelsEnAttente = 1024;
   // A connection that sends nothing for this long (between or inside requests) is closed.
   uint32_t DelaiInactiviteMs = 120000;
-  // The listening thread keeps trace lines of what it does for RecupererTraces.
+  // Listening threads, each with its own loop and its share of the connections (given out in
+  // turn as they are accepted): the replies' making and the sockets' sends and receives are
+  // shared among them. Each connection stays on one loop, so its requests keep their order.
+  // Three: on a server of two cores, more loops than cores let the scheduler share the cores
+  // with the main thread in smaller pieces (at 256 connections, about 1.5 times the calls of
+  // two loops).
+  uint32_t FilsEcoute = 3;
+  // The listening threads keep trace lines of what they do for RecupererTraces.
   bool Tracer = false;
 };
 
@@ -103,8 +110,8 @@ struct TAppelHttpApi {
   std::function<void()> Suite;               // Suite only
 };
 
-// The substitute of the system's HTTP server interface: one listening thread with its own
-// event loop owns the sockets, parses requests and writes replies. Requests are matched
+// The substitute of the system's HTTP server interface: listening threads, each with its own
+// event loop, own the sockets, parse requests and write replies. Requests are matched
 // against registered URL prefixes ("http://+:8080/chemin/", "https://+:443/"; "+" or "*"
 // for every host name, any other host compared with the Host header; the longest matching
 // path wins); a request outside every prefix is answered 404 by the listener itself.
@@ -114,7 +121,7 @@ struct TAppelHttpApi {
 // been read in pieces of 16 KB (CorpsRecu). The main thread answers with EnvoyerReponse at
 // either step. A small body already there with its headers comes along with them
 // (CorpsArrive), so that the calls of a web client cross once. Calls queue under a lock; each new call runs the wake-up function given at
-// construction, from the listening thread. An exchange is thus owned by the listening thread
+// construction, from a listening thread. An exchange is thus owned by the listening thread
 // while it reads or writes and by the main thread in between; only owned bytes cross.
 //
 // Threads: Recuperer*, LireCorps, EnvoyerReponse and Abandonner may be called from any

@@ -2,10 +2,13 @@
 
 #include <chrono>
 #include <condition_variable>
+#include <memory>
 #include <mutex>
+#include <set>
 #include <string>
 #include <thread>
 #include <tuple>
+#include <vector>
 
 #include "platform/httpapi/ClientHttpSimple.h"
 #include "platform/httpapi/FileRequetesHttp.h"
@@ -306,7 +309,10 @@ TEST_F(FileRequetesHttpTest, BodyNotWholeWithItsHeadersIsNotReadAhead) {
 // A connection whose requests are pipelined hands over one at a time: another connection's
 // request, sent after the first of them, is handed over before the second.
 TEST_F(FileRequetesHttpTest, PipelinedRequestsDoNotHoldBackAnotherConnection) {
-  Ouvrir();
+  // Within one loop: connections of different loops cannot hold each other back.
+  TReglagesFileRequetesHttp reglages;
+  reglages.FilsEcoute = 1;
+  Ouvrir(reglages);
   TClientHttpSimple presse("127.0.0.1", FPort);
   std::string rafale;
   for (int i = 0; i < 20; ++i)
@@ -331,6 +337,57 @@ TEST_F(FileRequetesHttpTest, PipelinedRequestsDoNotHoldBackAnotherConnection) {
     EXPECT_EQ(*appel.Requete->CorpsArrive, "ok");
     FFile->EnvoyerReponse(appel.IdRequete, Reponse(200, "OK", std::to_string(i)));
     EXPECT_EQ(presse.LireReponse().Corps, std::to_string(i));
+  }
+}
+
+// Connections are shared out among the listening threads: each reply finds its connection
+// whatever loop holds it and in whatever order the main thread answers, each connection's
+// requests keep their order, and the replies' bodies are made by as many threads as there are
+// loops.
+TEST_F(FileRequetesHttpTest, ConnectionsSharedAmongListeningThreadsKeepTheirOwnReplies) {
+  for (const uint32_t fils : {1u, 3u}) {
+    TReglagesFileRequetesHttp reglages;
+    reglages.FilsEcoute = fils;
+    Ouvrir(reglages);
+    constexpr int KConnexions = 6;
+    constexpr int KRequetes = 3;
+    std::vector<std::unique_ptr<TClientHttpSimple>> clients;
+    for (int c = 0; c < KConnexions; ++c) {
+      clients.push_back(std::make_unique<TClientHttpSimple>("127.0.0.1", FPort));
+      std::string rafale;
+      for (int r = 0; r < KRequetes; ++r)
+        rafale += "GET /c" + std::to_string(c) + "r" + std::to_string(r) +
+                  " HTTP/1.1\r\nHost: h\r\n\r\n";
+      clients.back()->EnvoyerBrut(rafale);
+    }
+    std::mutex verrouFils;
+    std::set<std::thread::id> faiseurs;
+    for (int r = 0; r < KRequetes; ++r) {
+      std::vector<TAppelHttpApi> tour;
+      for (int c = 0; c < KConnexions; ++c) tour.push_back(Attendre());
+      // Answered last arrived first, across connections and loops.
+      for (auto appel = tour.rbegin(); appel != tour.rend(); ++appel) {
+        ASSERT_TRUE(appel->Requete);
+        TReponseHttpApi reponse = Reponse(200, "OK", "");
+        reponse.CorpsAFaire = std::make_shared<TCorpsAFaire>(
+            [&verrouFils, &faiseurs, cible = appel->Requete->Cible]() -> std::string {
+              std::lock_guard<std::mutex> verrou(verrouFils);
+              faiseurs.insert(std::this_thread::get_id());
+              return cible;
+            });
+        FFile->EnvoyerReponse(appel->IdRequete, std::move(reponse));
+      }
+      for (int c = 0; c < KConnexions; ++c)
+        EXPECT_EQ(clients[c]->LireReponse().Corps,
+                  "/c" + std::to_string(c) + "r" + std::to_string(r))
+            << fils << " threads";
+    }
+    std::lock_guard<std::mutex> verrou(verrouFils);
+    EXPECT_EQ(faiseurs.size(), fils);
+    EXPECT_FALSE(faiseurs.contains(std::this_thread::get_id()));
+    clients.clear();
+    FFile->Arreter();
+    FFile.reset();
   }
 }
 
