@@ -15,6 +15,7 @@
 #include "foundation/collections/Ensemble.h"
 #include "foundation/temps/TypeDomaine.h"
 #include "schooldata/internet/GenreInternetPublic.h"
+#include "schooldata/tables/ReferencesArticle.h"
 #include "schooldata/tables/XiMrv.h"
 #include "schooldata/viescolaire/TableMrv_ConvocationVieScolaire.h"
 
@@ -149,6 +150,8 @@ struct TypeInternetListeReponse {
   std::string Texte;
 };
 BOOST_DESCRIBE_STRUCT(TypeInternetListeReponse, (), (Ident, NumeroEnumere, RangAffiche, Texte))
+TReferences<TReference<&TypeInternetListeReponse::NumeroEnumere, TXiInternetEnumere>>
+ReferencesArticle(const TypeInternetListeReponse*);
 
 class TXiInternetListeReponse : public TXiMrv<TypeInternetListeReponse> {
   CALVANE_CLASSE(TXiInternetListeReponse, TXiMrv<TypeInternetListeReponse>)
@@ -238,6 +241,12 @@ struct TypeInternetRelationActualiteDocJointEtablissement {
 };
 BOOST_DESCRIBE_STRUCT(TypeInternetRelationActualiteDocJointEtablissement, (),
                       (Ident, NumeroDocJointEtablissement, NumeroInternetActualite))
+TReferences<
+    TReference<&TypeInternetRelationActualiteDocJointEtablissement::NumeroDocJointEtablissement,
+               TXiDocJointEtablissement>,
+    TReference<&TypeInternetRelationActualiteDocJointEtablissement::NumeroInternetActualite,
+               TXiInternetInfosDiverses>>
+ReferencesArticle(const TypeInternetRelationActualiteDocJointEtablissement*);
 
 class TXiInternetRelationActualiteDocJointEtablissement
     : public TXiMrv<TypeInternetRelationActualiteDocJointEtablissement> {

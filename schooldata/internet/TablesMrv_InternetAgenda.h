@@ -12,6 +12,7 @@
 
 #include "foundation/collections/EnsembleCardinal.h"
 #include "schooldata/internet/TablesMrv_InternetActualites.h"
+#include "schooldata/tables/ReferencesArticle.h"
 #include "shared/images/Couleurs.h"
 
 namespace calvane {
@@ -119,6 +120,12 @@ struct TypeInternetRelationEvenementDocJointEtablissement {
 };
 BOOST_DESCRIBE_STRUCT(TypeInternetRelationEvenementDocJointEtablissement, (),
                       (Ident, NumeroDocJointEtablissement, NumeroInternetEvenement))
+TReferences<
+    TReference<&TypeInternetRelationEvenementDocJointEtablissement::NumeroDocJointEtablissement,
+               TXiDocJointEtablissement>,
+    TReference<&TypeInternetRelationEvenementDocJointEtablissement::NumeroInternetEvenement,
+               TXiInternetEvenement>>
+ReferencesArticle(const TypeInternetRelationEvenementDocJointEtablissement*);
 
 class TXiInternetRelationEvenementDocJointEtablissement
     : public TXiMrv<TypeInternetRelationEvenementDocJointEtablissement> {
@@ -190,6 +197,10 @@ struct TypeInternetRelationRepasAliment {
 };
 BOOST_DESCRIBE_STRUCT(TypeInternetRelationRepasAliment, (),
                       (Ident, NumeroInternetRepas, NumeroInternetAliment))
+TReferences<
+    TReference<&TypeInternetRelationRepasAliment::NumeroInternetRepas, TXiInternetRepas>,
+    TReference<&TypeInternetRelationRepasAliment::NumeroInternetAliment, TXiInternetAliment>>
+ReferencesArticle(const TypeInternetRelationRepasAliment*);
 
 class TXiInternetRelationRepasAliment : public TXiMrv<TypeInternetRelationRepasAliment> {
   CALVANE_CLASSE(TXiInternetRelationRepasAliment, TXiMrv<TypeInternetRelationRepasAliment>)

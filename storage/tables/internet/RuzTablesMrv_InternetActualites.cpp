@@ -9,7 +9,6 @@
 #include "schooldata/classes/TableMrv_Classe.h"
 #include "schooldata/eleves/TableMrv_Eleve.h"
 #include "schooldata/entreprises/TableMrv_MaitreDeStage.h"
-#include "schooldata/etablissements/TableMrv_DocJointEtablissement.h"
 #include "schooldata/fichiers/TableCP_FichierExterne.h"
 #include "schooldata/groupes/TableMrv_Groupe.h"
 #include "schooldata/personnels/TableMrv_Personnel.h"
@@ -153,22 +152,6 @@ void TRuzInternetInfosDiversesMorvexAvant21_0_0::RuzVersArticle(
   AArticle.NumeroIndividu = 0;
 }
 
-void TRuzInternetListeReponse::RuzVersArticle(const TypeRuzInternetListeReponse& ARuz,
-                                              TypeInternetListeReponse& AArticle, uint8_t,
-                                              TRef<IErreur>& AErreur) {
-  CopierChampsHomonymes(ARuz, AArticle);
-  AArticle.NumeroEnumere = IdentVersNumero(
-      TableInternet(*this, TXiInternetEnumere::ClasseStatique()), ARuz.IdentEnumere, true, AErreur);
-}
-
-void TRuzInternetListeReponse::ArticleVersRuz(const TypeInternetListeReponse& AArticle,
-                                              TypeRuzInternetListeReponse& ARuz, uint8_t, uint32_t,
-                                              TRef<IErreur>& AErreur) {
-  CopierChampsHomonymes(AArticle, ARuz);
-  ARuz.IdentEnumere = NumeroVersIdent(TableInternet(*this, TXiInternetEnumere::ClasseStatique()),
-                                      AArticle.NumeroEnumere, true, AErreur);
-}
-
 void TRuzInternetReponseQuest::RuzVersArticle(const TypeRuzInternetReponseQuest& ARuz,
                                               TypeInternetReponseQuest& AArticle, uint8_t,
                                               TRef<IErreur>& AErreur) {
@@ -213,31 +196,6 @@ void TRuzInternetRelationActualitePublic::ArticleVersRuz(
   bool connu = false;
   TXiClientServeur_* table = TablePublicInternet(*this, AArticle.GenrePublic, connu);
   ARuz.IdentPublic = connu ? NumeroVersIdent(table, AArticle.NumeroPublic, true, AErreur) : 0;
-}
-
-void TRuzInternetRelationActualiteDocJointEtablissement::RuzVersArticle(
-    const TypeRuzInternetRelationActualiteDocJointEtablissement& ARuz,
-    TypeInternetRelationActualiteDocJointEtablissement& AArticle, uint8_t, TRef<IErreur>& AErreur) {
-  AArticle.Ident = ARuz.Ident;
-  AArticle.NumeroDocJointEtablissement =
-      IdentVersNumero(RuzBaseMrv().TableDeClasse<TXiDocJointEtablissement>(),
-                      ARuz.IdentDocJointEtablissement, true, AErreur);
-  AArticle.NumeroInternetActualite =
-      IdentVersNumero(TableInternet(*this, TXiInternetInfosDiverses::ClasseStatique()),
-                      ARuz.IdentInternetActualite, true, AErreur);
-}
-
-void TRuzInternetRelationActualiteDocJointEtablissement::ArticleVersRuz(
-    const TypeInternetRelationActualiteDocJointEtablissement& AArticle,
-    TypeRuzInternetRelationActualiteDocJointEtablissement& ARuz, uint8_t, uint32_t,
-    TRef<IErreur>& AErreur) {
-  ARuz.Ident = AArticle.Ident;
-  ARuz.IdentDocJointEtablissement =
-      NumeroVersIdent(RuzBaseMrv().TableDeClasse<TXiDocJointEtablissement>(),
-                      AArticle.NumeroDocJointEtablissement, true, AErreur);
-  ARuz.IdentInternetActualite =
-      NumeroVersIdent(TableInternet(*this, TXiInternetInfosDiverses::ClasseStatique()),
-                      AArticle.NumeroInternetActualite, true, AErreur);
 }
 
 const std::vector<TypeInternetCategorieInitiale>&

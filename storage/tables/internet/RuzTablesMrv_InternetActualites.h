@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "foundation/transactions/GestionnaireArticlesInitiaux.h"
+#include "schooldata/etablissements/TableMrv_DocJointEtablissement.h"
 #include "schooldata/internet/TablesMrv_InternetActualites.h"
 #include "storage/tables/ConversionReferences.h"
 
@@ -151,18 +152,28 @@ class TRuzInternetEnumere : public TRuzXiMrvGenerique<TXiInternetEnumere, TypeRu
   using TRuzXiMrvGenerique::TRuzXiMrvGenerique;
 };
 
-CALVANE_RUZ_INTERNET(TRuzInternetListeReponse, TXiInternetListeReponse, TypeRuzInternetListeReponse,
-                     TypeInternetListeReponse);
 CALVANE_RUZ_INTERNET(TRuzInternetReponseQuest, TXiInternetReponseQuest, TypeRuzInternetReponseQuest,
                      TypeInternetReponseQuest);
 CALVANE_RUZ_INTERNET(TRuzInternetRelationActualitePublic, TXiInternetRelationActualitePublic,
                      TypeRuzInternetRelationActualitePublic, TypeInternetRelationActualitePublic);
-CALVANE_RUZ_INTERNET(TRuzInternetRelationActualiteDocJointEtablissement,
-                     TXiInternetRelationActualiteDocJointEtablissement,
-                     TypeRuzInternetRelationActualiteDocJointEtablissement,
-                     TypeInternetRelationActualiteDocJointEtablissement);
-
 #undef CALVANE_RUZ_INTERNET
+
+class TRuzInternetListeReponse
+    : public TRuzXiMrvGenerique<TXiInternetListeReponse, TypeRuzInternetListeReponse> {
+  CALVANE_CLASSE(TRuzInternetListeReponse, TRuzXiMrv)
+
+ public:
+  using TRuzXiMrvGenerique::TRuzXiMrvGenerique;
+};
+
+class TRuzInternetRelationActualiteDocJointEtablissement
+    : public TRuzXiMrvGenerique<TXiInternetRelationActualiteDocJointEtablissement,
+                                TypeRuzInternetRelationActualiteDocJointEtablissement> {
+  CALVANE_CLASSE(TRuzInternetRelationActualiteDocJointEtablissement, TRuzXiMrv)
+
+ public:
+  using TRuzXiMrvGenerique::TRuzXiMrvGenerique;
+};
 
 // Bases below 21 keep no author: the administration wrote every item.
 class TRuzInternetInfosDiversesMorvexAvant21_0_0

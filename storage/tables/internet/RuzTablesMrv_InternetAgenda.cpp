@@ -5,7 +5,6 @@
 #include "foundation/base/BaseXi.h"
 #include "foundation/objet/ProduitsQuelm.h"
 #include "foundation/texte/ChaineRessource.h"
-#include "schooldata/etablissements/TableMrv_DocJointEtablissement.h"
 #include "schooldata/rencontres/TableMrv_Rencontre.h"
 #include "schooldata/viescolaire/TableMrv_ConseilDeClasse.h"
 #include "storage/tables/CopieChampsHomonymes.h"
@@ -141,54 +140,6 @@ void TRuzInternetRelationEvenementPublic::ArticleVersRuz(
   ARuz.IdentPublic = classe ? NumeroVersIdent(BaseXiMrv().GetTableFromType(*classe),
                                               AArticle.NumeroPublic, true, AErreur)
                             : 0;
-}
-
-void TRuzInternetRelationEvenementDocJointEtablissement::RuzVersArticle(
-    const TypeRuzInternetRelationEvenementDocJointEtablissement& ARuz,
-    TypeInternetRelationEvenementDocJointEtablissement& AArticle, uint8_t, TRef<IErreur>& AErreur) {
-  AArticle.Ident = ARuz.Ident;
-  AArticle.NumeroDocJointEtablissement =
-      IdentVersNumero(RuzBaseMrv().TableDeClasse<TXiDocJointEtablissement>(),
-                      ARuz.IdentDocJointEtablissement, true, AErreur);
-  AArticle.NumeroInternetEvenement =
-      IdentVersNumero(TableAgenda(*this, TXiInternetEvenement::ClasseStatique()),
-                      ARuz.IdentInternetEvenement, true, AErreur);
-}
-
-void TRuzInternetRelationEvenementDocJointEtablissement::ArticleVersRuz(
-    const TypeInternetRelationEvenementDocJointEtablissement& AArticle,
-    TypeRuzInternetRelationEvenementDocJointEtablissement& ARuz, uint8_t, uint32_t,
-    TRef<IErreur>& AErreur) {
-  ARuz.Ident = AArticle.Ident;
-  ARuz.IdentDocJointEtablissement =
-      NumeroVersIdent(RuzBaseMrv().TableDeClasse<TXiDocJointEtablissement>(),
-                      AArticle.NumeroDocJointEtablissement, true, AErreur);
-  ARuz.IdentInternetEvenement =
-      NumeroVersIdent(TableAgenda(*this, TXiInternetEvenement::ClasseStatique()),
-                      AArticle.NumeroInternetEvenement, true, AErreur);
-}
-
-void TRuzInternetRelationRepasAliment::RuzVersArticle(
-    const TypeRuzInternetRelationRepasAliment& ARuz, TypeInternetRelationRepasAliment& AArticle,
-    uint8_t, TRef<IErreur>& AErreur) {
-  AArticle.Ident = ARuz.Ident;
-  AArticle.NumeroInternetRepas =
-      IdentVersNumero(TableAgenda(*this, TXiInternetRepas::ClasseStatique()),
-                      ARuz.IdentInternetRepas, true, AErreur);
-  AArticle.NumeroInternetAliment =
-      IdentVersNumero(TableAgenda(*this, TXiInternetAliment::ClasseStatique()),
-                      ARuz.IdentInternetAliment, true, AErreur);
-}
-
-void TRuzInternetRelationRepasAliment::ArticleVersRuz(
-    const TypeInternetRelationRepasAliment& AArticle, TypeRuzInternetRelationRepasAliment& ARuz,
-    uint8_t, uint32_t, TRef<IErreur>& AErreur) {
-  ARuz.Ident = AArticle.Ident;
-  ARuz.IdentInternetRepas = NumeroVersIdent(TableAgenda(*this, TXiInternetRepas::ClasseStatique()),
-                                            AArticle.NumeroInternetRepas, true, AErreur);
-  ARuz.IdentInternetAliment =
-      NumeroVersIdent(TableAgenda(*this, TXiInternetAliment::ClasseStatique()),
-                      AArticle.NumeroInternetAliment, true, AErreur);
 }
 
 TRuzXi* InstancierTableStockee(const TXiInternetEvenement*, TRuzBaseMrv& ARuzBase,

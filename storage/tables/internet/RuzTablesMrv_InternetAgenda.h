@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <string>
 
+#include "schooldata/etablissements/TableMrv_DocJointEtablissement.h"
 #include "schooldata/internet/TablesMrv_InternetAgenda.h"
 #include "storage/tables/ConversionReferences.h"
 
@@ -130,10 +131,17 @@ CALVANE_RUZ_INTERNET_AGENDA(TRuzInternetEvenementAvant24_0_0, TXiInternetEveneme
 CALVANE_RUZ_INTERNET_AGENDA(TRuzInternetRelationEvenementPublic, TXiInternetRelationEvenementPublic,
                             TypeRuzInternetRelationEvenementPublic,
                             TypeInternetRelationEvenementPublic);
-CALVANE_RUZ_INTERNET_AGENDA(TRuzInternetRelationEvenementDocJointEtablissement,
-                            TXiInternetRelationEvenementDocJointEtablissement,
-                            TypeRuzInternetRelationEvenementDocJointEtablissement,
-                            TypeInternetRelationEvenementDocJointEtablissement);
+
+#undef CALVANE_RUZ_INTERNET_AGENDA
+
+class TRuzInternetRelationEvenementDocJointEtablissement
+    : public TRuzXiMrvGenerique<TXiInternetRelationEvenementDocJointEtablissement,
+                                TypeRuzInternetRelationEvenementDocJointEtablissement> {
+  CALVANE_CLASSE(TRuzInternetRelationEvenementDocJointEtablissement, TRuzXiMrv)
+
+ public:
+  using TRuzXiMrvGenerique::TRuzXiMrvGenerique;
+};
 
 class TRuzInternetAliment : public TRuzXiMrvGenerique<TXiInternetAliment, TypeRuzInternetAliment> {
   CALVANE_CLASSE(TRuzInternetAliment, TRuzXiMrv)
@@ -149,10 +157,14 @@ class TRuzInternetRepas : public TRuzXiMrvGenerique<TXiInternetRepas, TypeRuzInt
   using TRuzXiMrvGenerique::TRuzXiMrvGenerique;
 };
 
-CALVANE_RUZ_INTERNET_AGENDA(TRuzInternetRelationRepasAliment, TXiInternetRelationRepasAliment,
-                            TypeRuzInternetRelationRepasAliment, TypeInternetRelationRepasAliment);
+class TRuzInternetRelationRepasAliment
+    : public TRuzXiMrvGenerique<TXiInternetRelationRepasAliment,
+                                TypeRuzInternetRelationRepasAliment> {
+  CALVANE_CLASSE(TRuzInternetRelationRepasAliment, TRuzXiMrv)
 
-#undef CALVANE_RUZ_INTERNET_AGENDA
+ public:
+  using TRuzXiMrvGenerique::TRuzXiMrvGenerique;
+};
 
 class TRuzInternetEvenementAvant21_0_0
     : public TRuzXiMrvTypeAncien<TXiInternetEvenement, TypeRuzInternetEvenementAvant21_0_0> {
