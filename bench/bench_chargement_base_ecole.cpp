@@ -26,10 +26,10 @@
 #include "bench/PicMemoire.h"
 #include "bench/TasEnUsage.h"
 #include "foundation/basestockee/RuzBaseEcriture.h"
-#include "storage/cadre/CvlRuzBaseServeurHttp.h"
+#include "storage/bases/CvlRuzBaseServeurHttp.h"
 #include "storage/cadre/RuzDatabaseFormatter.h"
 #include "storage/cadre/RuzFormattersMrv.h"
-#include "storage/tables/DemarrageStockageScolaire.h"
+#include "storage/demarrage/DemarrageStockageScolaire.h"
 #include "storage/tables/InstanciateursTablesMrv.h"
 #include "storage/tests/ImageEcoleDemoEssai.h"
 

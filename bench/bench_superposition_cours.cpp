@@ -15,7 +15,7 @@
 #include "foundation/objet/DictionnaireExtensions.h"
 #include "schooldata/cours/TableMrv_Cours.h"
 #include "schooldata/tables/CatalogueTablesMrv.h"
-#include "storage/tables/DemarrageStockageScolaire.h"
+#include "storage/demarrage/DemarrageStockageScolaire.h"
 #include "storage/tests/ImageEcoleDemoEssai.h"
 #include "storage/verificateurs/VerificateurMrv_SuperpositionCours.h"
 #include "timetable/superposition/AnalyseSuperpositionCoursMrv.h"

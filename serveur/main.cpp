@@ -10,7 +10,7 @@
 #include "platform/processus/SignauxArret.h"
 #include "schooldata/tables/DemarrageDonneesScolaires.h"
 #include "shared/systeme/ServiceNTQuelm.h"
-#include "storage/tables/DemarrageStockageScolaire.h"
+#include "storage/demarrage/DemarrageStockageScolaire.h"
 #include "timetable/traces/TracesCalculateurProcessus.h"
 #include "timetable/valeurs/ReserveVI.h"
 

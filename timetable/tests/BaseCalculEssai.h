@@ -20,8 +20,8 @@
 #include "schooldata/professeurs/TableMrv_Professeur.h"
 #include "schooldata/salles/TableMrv_Salle.h"
 #include "schooldata/tables/CatalogueTablesMrv.h"
-#include "storage/cadre/CvlRuzBaseServeurHttp.h"
-#include "storage/tables/DemarrageStockageScolaire.h"
+#include "storage/bases/CvlRuzBaseServeurHttp.h"
+#include "storage/demarrage/DemarrageStockageScolaire.h"
 #include "storage/tables/InstanciateursTablesMrv.h"
 #include "storage/tests/ServicesBaseEssai.h"
 

@@ -16,7 +16,7 @@
 #include "schooldata/tables/DemarrageDonneesScolaires.h"
 #include "shared/application/ImplInformationApplicationCustomMrv.h"
 #include "shared/application/InformationApplication.h"
-#include "storage/tables/DemarrageStockageScolaire.h"
+#include "storage/demarrage/DemarrageStockageScolaire.h"
 #include "storage/tests/ImageEcoleDemoEssai.h"
 
 namespace calvane {

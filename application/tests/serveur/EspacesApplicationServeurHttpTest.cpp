@@ -124,7 +124,7 @@
 #include "shared/tests/internet/ServeurSmtpEssai.h"
 #include "storage/cadre/RuzBaseMrv.h"
 #include "storage/cadre/RuzFormattersMrv.h"
-#include "storage/tables/DemarrageStockageScolaire.h"
+#include "storage/demarrage/DemarrageStockageScolaire.h"
 #include "storage/tables/InstanciateursTablesMrv.h"
 #include "timetable/creneaux/MrvCreneauLibre.h"
 #include "transport/client/ProxiesBaseCliente.h"

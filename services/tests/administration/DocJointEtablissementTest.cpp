@@ -19,8 +19,8 @@
 #include "services/administration/ImplServiceMrv_DocJointEtablissement.h"
 #include "services/administration/ImplServiceMrv_InternetRelationDocJointEtablissement.h"
 #include "services/fichiers/ImplServiceCP_FichierExterne.h"
-#include "storage/cadre/CvlRuzBaseServeurHttp.h"
-#include "storage/tables/DemarrageStockageScolaire.h"
+#include "storage/bases/CvlRuzBaseServeurHttp.h"
+#include "storage/demarrage/DemarrageStockageScolaire.h"
 #include "storage/tables/InstanciateursTablesMrv.h"
 #include "storage/tests/ServicesBaseEssai.h"
 

@@ -16,8 +16,8 @@
 #include "services/administration/ImplServiceCP_LiveEdu.h"
 #include "services/administration/ImplServiceCP_Maileva.h"
 #include "shared/application/PersistanceParametresApplicatif.h"
-#include "storage/cadre/CvlRuzBaseServeurHttp.h"
-#include "storage/tables/DemarrageStockageScolaire.h"
+#include "storage/bases/CvlRuzBaseServeurHttp.h"
+#include "storage/demarrage/DemarrageStockageScolaire.h"
 #include "storage/tables/InstanciateursTablesMrv.h"
 
 namespace calvane {

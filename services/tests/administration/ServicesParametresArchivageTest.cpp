@@ -6,8 +6,8 @@
 #include <memory>
 #include <string>
 
-#include "foundation/objet/QSFactoryGUID.h"
 #include "foundation/basestockee/ResultatBaseContexteIncorrect.h"
+#include "foundation/objet/QSFactoryGUID.h"
 #include "schooldata/base/BaseXiMrv.h"
 #include "schooldata/fichiers/TableCP_FichierExterne.h"
 #include "schooldata/fichiers/TableMrv_RapportDImport.h"
@@ -17,8 +17,8 @@
 #include "services/administration/ImplServiceCP_RapportDImport.h"
 #include "services/administration/ImplServiceCP_Sauvegarde.h"
 #include "services/fichiers/ImplServiceCP_FichierExterne.h"
-#include "storage/cadre/CvlRuzBaseServeurHttp.h"
-#include "storage/tables/DemarrageStockageScolaire.h"
+#include "storage/bases/CvlRuzBaseServeurHttp.h"
+#include "storage/demarrage/DemarrageStockageScolaire.h"
 #include "storage/tables/InstanciateursTablesMrv.h"
 #include "storage/tests/ServicesBaseEssai.h"
 

@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "foundation/objet/QSFactoryGUID.h"
 #include "foundation/basestockee/RuzBase.h"
+#include "foundation/objet/QSFactoryGUID.h"
 #include "foundation/texte/I_JournalEvenements.h"
 #include "schooldata/base/BaseXiMrv.h"
 #include "schooldata/fichiers/TableCP_FichierExterne.h"
@@ -15,8 +15,8 @@
 #include "services/fichiers/GestionnaireCacheFichiersExternes.h"
 #include "services/fichiers/ImplServiceCP_FichierExterne.h"
 #include "services/fichiers/OrdreTelechargementFichierExterne.h"
-#include "storage/cadre/CvlRuzBaseServeurHttp.h"
-#include "storage/tables/DemarrageStockageScolaire.h"
+#include "storage/bases/CvlRuzBaseServeurHttp.h"
+#include "storage/demarrage/DemarrageStockageScolaire.h"
 #include "storage/tables/InstanciateursTablesMrv.h"
 #include "storage/tests/ServicesBaseEssai.h"
 

@@ -13,8 +13,8 @@
 #include "schooldata/fichiers/TableCP_FichierExterne.h"
 #include "schooldata/tables/CatalogueTablesMrv.h"
 #include "services/fichiers/ImplServiceCP_FichierExterne.h"
-#include "storage/cadre/CvlRuzBaseServeurHttp.h"
-#include "storage/tables/DemarrageStockageScolaire.h"
+#include "storage/bases/CvlRuzBaseServeurHttp.h"
+#include "storage/demarrage/DemarrageStockageScolaire.h"
 #include "storage/tables/InstanciateursTablesMrv.h"
 
 namespace calvane {

@@ -9,7 +9,7 @@
 #include <string>
 
 #include "foundation/tests/OctetsEssai.h"
-#include "storage/tables/DemarrageStockageScolaire.h"
+#include "storage/demarrage/DemarrageStockageScolaire.h"
 #include "storage/tests/EcoleDemoEssai.h"
 #include "storage/tests/ImageEcoleDemoEssai.h"
 

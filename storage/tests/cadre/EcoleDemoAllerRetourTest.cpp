@@ -8,8 +8,8 @@
 #include <algorithm>
 #include <memory>
 
-#include "foundation/serialisation/FSTout.h"
 #include "foundation/basestockee/RuzBaseEcriture.h"
+#include "foundation/serialisation/FSTout.h"
 #include "foundation/tests/OctetsEssai.h"
 #include "schooldata/absences/Requetes_AbsenceEleve.h"
 #include "schooldata/absences/Requetes_Retard.h"
@@ -18,7 +18,7 @@
 #include "schooldata/previsionnel/TableMrv_ServicePrevisionnel.h"
 #include "schooldata/viescolaire/Requetes_ElementDossier.h"
 #include "storage/cadre/RuzFormattersMrv.h"
-#include "storage/tables/DemarrageStockageScolaire.h"
+#include "storage/demarrage/DemarrageStockageScolaire.h"
 #include "storage/tables/InstanciateursTablesMrv.h"
 #include "storage/tests/BaseMrvEssai.h"
 #include "storage/tests/EcoleDemoEssai.h"

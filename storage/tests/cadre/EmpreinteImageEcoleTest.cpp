@@ -5,7 +5,7 @@
 
 #include "foundation/texte/Hachage.h"
 #include "foundation/texte/Hexa.h"
-#include "storage/tables/DemarrageStockageScolaire.h"
+#include "storage/demarrage/DemarrageStockageScolaire.h"
 #include "storage/tests/ImageEcoleDemoEssai.h"
 
 namespace calvane {

@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 
-#include "foundation/objet/ProduitsQuelm.h"
 #include "foundation/basestockee/RuzBaseEcriture.h"
+#include "foundation/objet/ProduitsQuelm.h"
 #include "foundation/tests/OctetsEssai.h"
 #include "storage/cadre/RuzFormattersMrv.h"
-#include "storage/tables/DemarrageStockageScolaire.h"
+#include "storage/demarrage/DemarrageStockageScolaire.h"
 #include "storage/tables/InstanciateursTablesMrv.h"
 #include "storage/tests/BaseMrvEssai.h"
 

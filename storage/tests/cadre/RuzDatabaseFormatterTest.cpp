@@ -1,14 +1,14 @@
 #include <gtest/gtest.h>
 
-#include "foundation/objet/ProduitsQuelm.h"
 #include "foundation/basestockee/CommandeModification.h"
 #include "foundation/basestockee/ExceptionsRuz.h"
 #include "foundation/basestockee/RuzBase.h"
+#include "foundation/objet/ProduitsQuelm.h"
 #include "foundation/tests/OctetsEssai.h"
 #include "storage/cadre/RuzDatabaseFormatter.h"
 #include "storage/cadre/RuzFormattersMrv.h"
 #include "storage/cadre/SqueletteRuzFichier.h"
-#include "storage/tables/DemarrageStockageScolaire.h"
+#include "storage/demarrage/DemarrageStockageScolaire.h"
 #include "storage/tests/BaseMrvEssai.h"
 
 namespace calvane {

@@ -6,8 +6,8 @@
 // From the end of each load until it is closed, the server's published-files
 // manager follows the base's external-file table.
 
+#include "storage/bases/RuzBaseClientServeurMrv.h"
 #include "storage/cadre/I_SynchronisationFichiersPublies.h"
-#include "storage/cadre/RuzBaseClientServeurMrv.h"
 
 namespace calvane {
 

@@ -1,4 +1,4 @@
-#include "storage/cadre/CvlRuzBaseServeurHttp.h"
+#include "storage/bases/CvlRuzBaseServeurHttp.h"
 
 #include <exception>
 

@@ -1,4 +1,4 @@
-#include "storage/cadre/ConvertisseurPhotosAvant22.h"
+#include "storage/bases/ConvertisseurPhotosAvant22.h"
 
 #include <exception>
 #include <filesystem>

@@ -1,4 +1,4 @@
-#include "storage/cadre/RuzBaseClientServeurMrv.h"
+#include "storage/bases/RuzBaseClientServeurMrv.h"
 
 #include <exception>
 

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "foundation/texte/Ressources.h"
-#include "storage/tables/DemarrageStockageScolaire.h"
+#include "storage/demarrage/DemarrageStockageScolaire.h"
 
 namespace calvane {
 namespace {

@@ -11,7 +11,7 @@
 #include "schooldata/calendrier/Requetes_Domaines.h"
 #include "schooldata/parametresbase/RuzFichierParametresMorvex.h"
 #include "schooldata/tests/base/BaseXiMrvEssai.h"
-#include "storage/cadre/RuzBaseClientServeurMrv.h"
+#include "storage/bases/RuzBaseClientServeurMrv.h"
 #include "storage/patchs/InstanciateurBaseMorvex.h"
 #include "storage/tables/journal/ServiceInformationBase.h"
 #include "storage/tables/utilisateurs/ServiceCopieGroupeUtilisateur.h"

@@ -28,7 +28,7 @@
 #include "schooldata/parametres/ServiceParametresConfiguration.h"
 #include "schooldata/tests/base/BaseXiMrvEssai.h"
 #include "schooldata/tests/parametres/ServiceParametresConfigurationEssai.h"
-#include "storage/cadre/ConvertisseursBaseMrv.h"
+#include "storage/bases/ConvertisseursBaseMrv.h"
 #include "storage/cadre/ConvertisseursPostLectureMrv.h"
 #include "storage/tables/absences/ServiceAbsenceEleve.h"
 #include "storage/tables/competences/ServiceSousItem.h"

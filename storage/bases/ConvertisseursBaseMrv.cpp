@@ -1,4 +1,4 @@
-#include "storage/cadre/ConvertisseursBaseMrv.h"
+#include "storage/bases/ConvertisseursBaseMrv.h"
 
 #include <exception>
 #include <utility>
@@ -28,7 +28,7 @@
 #include "schooldata/niveaux/TableMrv_RelationExamenScolaireMetaMatiere.h"
 #include "schooldata/parametres/ServiceParametresConfiguration.h"
 #include "schooldata/tables/CatalogueTablesMrv.h"
-#include "storage/cadre/ConvertisseurPhotosAvant22.h"
+#include "storage/bases/ConvertisseurPhotosAvant22.h"
 #include "storage/tables/absences/ServiceAbsenceEleve.h"
 #include "storage/tables/competences/ServiceSousItem.h"
 #include "storage/tables/contacts/ServiceCivilite.h"

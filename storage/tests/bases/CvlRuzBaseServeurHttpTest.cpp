@@ -4,12 +4,12 @@
 #include <stdexcept>
 #include <string>
 
-#include "foundation/objet/DictionnaireExtensions.h"
 #include "foundation/basestockee/RuzBaseEcriture.h"
+#include "foundation/objet/DictionnaireExtensions.h"
 #include "schooldata/fichiers/TableCP_FichierExterne.h"
-#include "storage/cadre/CvlRuzBaseServeurHttp.h"
+#include "storage/bases/CvlRuzBaseServeurHttp.h"
 #include "storage/cadre/RuzFormattersMrv.h"
-#include "storage/tables/DemarrageStockageScolaire.h"
+#include "storage/demarrage/DemarrageStockageScolaire.h"
 #include "storage/tables/InstanciateursTablesMrv.h"
 #include "storage/tables/eleves/RuzTableMrv_Eleve.h"
 #include "storage/tests/BaseMrvEssai.h"
