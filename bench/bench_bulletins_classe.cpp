@@ -154,11 +154,8 @@ size_t BulletinsDeLaClasse(TBaseXiMrv& ABase, const banc::TClasseBanc& AClasse, 
   rapport.AjouterSourceImprimable(std::move(source));
   rapport.GenererPages();
   size_t octets = 0;
-  for (int32_t i = 0; i < cible.ListeDocuments().Count(); ++i) {
-    std::vector<uint8_t> document;
-    cible.GenererUnDocumentPDF(*cible.ListeDocuments().GetValeur(i), &document);
-    octets += document.size();
-  }
+  cible.GenererDocumentsPDF(
+      [&](int32_t, std::vector<uint8_t>& ADocument) { octets += ADocument.size(); });
   cible.LibererPDF();
   rapport.LibererPages();
   return octets;

@@ -88,6 +88,14 @@ TypeClesPdfR6 TDerivationsPdfR6::Prendre(uint64_t ANumero) {
   return std::move(*cles);
 }
 
+bool TDerivationsPdfR6::Prete(uint64_t ANumero) {
+  if (FNombreFils == 0) return true;
+  TVerrouMutex verrou(FVerrou);
+  auto trouvee = FDerivations.find(ANumero);
+  return trouvee == FDerivations.end() || trouvee->second.Abandonnee ||
+         trouvee->second.Etat == TypeEtat::eFinie;
+}
+
 void TDerivationsPdfR6::Abandonner(uint64_t ANumero) {
   TVerrouMutex verrou(FVerrou);
   auto trouvee = FDerivations.find(ANumero);

@@ -47,6 +47,9 @@ class TDerivationsPdfR6 {
   // Raises what the derivation raised, or EErreurPlateforme for a number that was never asked or
   // already taken.
   TypeClesPdfR6 Prendre(uint64_t ANumero);
+  // True when Prendre(ANumero) would not wait for a thread: its keys are derived, their
+  // derivation failed, the number is unknown, or no thread derives.
+  bool Prete(uint64_t ANumero);
   // The keys of derivation ANumero will not be taken: not derived if not begun, dropped if done.
   void Abandonner(uint64_t ANumero);
   // Derivations asked and neither taken nor abandoned.

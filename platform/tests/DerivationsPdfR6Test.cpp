@@ -132,6 +132,40 @@ TEST(DerivationsPdfR6, QuiAttendDesClesEnCoursDeriveLesDernieresDemandees) {
   EXPECT_EQ(derivations.NombreEnCours(), 0u);
 }
 
+TEST(DerivationsPdfR6, ToutCeQuUnFilDeriveEncoreOuNAPasCommenceNEstPasPret) {
+  std::mutex verrou;
+  std::condition_variable changement;
+  bool commencee = false, libre = false;
+  TDerivationsPdfR6 derivations(1, [&](const std::vector<TypeProtectionPdf>& AProtections) {
+    std::unique_lock<std::mutex> garde(verrou);
+    commencee = true;
+    changement.notify_all();
+    changement.wait(garde, [&] { return libre; });
+    return std::vector<TypeClesPdfR6>(AProtections.size());
+  });
+  if (derivations.NombreFils() == 0) GTEST_SKIP() << "un seul coeur : aucun fil ne dérive";
+  const uint64_t enCours = derivations.Demander(Protection(0));
+  {
+    std::unique_lock<std::mutex> garde(verrou);
+    changement.wait(garde, [&] { return commencee; });
+  }
+  const uint64_t enAttente = derivations.Demander(Protection(1));
+  EXPECT_FALSE(derivations.Prete(enCours));
+  EXPECT_FALSE(derivations.Prete(enAttente));
+  EXPECT_TRUE(derivations.Prete(enAttente + 1));
+  {
+    std::lock_guard<std::mutex> garde(verrou);
+    libre = true;
+  }
+  changement.notify_all();
+  derivations.Prendre(enCours);
+  derivations.Prendre(enAttente);
+
+  // Without a thread, the caller derives at once: nothing is waited for.
+  TDerivationsPdfR6 sansFil(0);
+  EXPECT_TRUE(sansFil.Prete(sansFil.Demander(Protection(2))));
+}
+
 TEST(DerivationsPdfR6, LesFilsLaissentUnCoeurAuFilQuiDemande) {
   const uint32_t coeurs = TDerivationsPdfR6::CoeursDisponibles();
   EXPECT_GE(coeurs, 1u);

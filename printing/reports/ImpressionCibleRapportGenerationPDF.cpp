@@ -1,6 +1,8 @@
 #include "printing/reports/ImpressionCibleRapportGenerationPDF.h"
 
 #include <cmath>
+#include <deque>
+#include <utility>
 
 #include "foundation/erreurs/ExceptionsStandard.h"
 #include "platform/dessin/MisesEnPageTextes.h"
@@ -43,6 +45,30 @@ void TCibleRapportGenerationPDF::AjouterPageAuDocument(int32_t ANumeroPage) {
   if (FPDFPrinter && FListeDocuments->Count() > documents) FPDFPrinter->AnnoncerDocument();
 }
 
+void TCibleRapportGenerationPDF::DessinerDocument(const TDocument& ADocument,
+                                                  std::vector<uint8_t>* AStreamSortie) {
+  TPDFQuelm& pdf = *FPDFPrinter;
+  if (AStreamSortie != nullptr) pdf.SetFluxSortie(AStreamSortie);
+  pdf.DebuterDocument();
+  const TSize taille = OptionsPDF().FRenduImage.TailleDocumentPixel();
+  const double resolution = TConvertisseurUnitesImp::KResolutionEcran;
+  for (const TPage& page : ADocument.FPages) {
+    FRapport.Options().FOrientation = page.Orientation;
+    const TMetafile* metafile = FRapport.PageApercu(page.NumeroPage);
+    if (metafile == nullptr) throw EExceptionImpression("Page absente du rapport");
+    double largeur = std::floor(taille.cx * 72 / resolution);
+    double hauteur = std::floor(taille.cy * 72 / resolution);
+    if (page.Orientation != TPrinterOrientation::poPortrait) {
+      largeur = std::floor(taille.cy * 72 / resolution);
+      hauteur = std::floor(taille.cx * 72 / resolution);
+    }
+    pdf.DessinerPage(*metafile, largeur, hauteur,
+                     TConvertisseurUnitesImp::KResolutionSansImprimante,
+                     TConvertisseurUnitesImp::KResolutionSansImprimante);
+    FRapport.Progresser(1);
+  }
+}
+
 bool TCibleRapportGenerationPDF::GenererUnDocumentPDF(const TDocument& ADocument,
                                                       std::vector<uint8_t>* AStreamSortie) {
   if (ADocument.FPages.Count() == 0) return false;
@@ -51,25 +77,7 @@ bool TCibleRapportGenerationPDF::GenererUnDocumentPDF(const TDocument& ADocument
   pdf.Filename += ".pdf";
   AvantGenerationDocument();
   try {
-    if (AStreamSortie != nullptr) pdf.SetFluxSortie(AStreamSortie);
-    pdf.DebuterDocument();
-    const TSize taille = OptionsPDF().FRenduImage.TailleDocumentPixel();
-    const double resolution = TConvertisseurUnitesImp::KResolutionEcran;
-    for (const TPage& page : ADocument.FPages) {
-      FRapport.Options().FOrientation = page.Orientation;
-      const TMetafile* metafile = FRapport.PageApercu(page.NumeroPage);
-      if (metafile == nullptr) throw EExceptionImpression("Page absente du rapport");
-      double largeur = std::floor(taille.cx * 72 / resolution);
-      double hauteur = std::floor(taille.cy * 72 / resolution);
-      if (page.Orientation != TPrinterOrientation::poPortrait) {
-        largeur = std::floor(taille.cy * 72 / resolution);
-        hauteur = std::floor(taille.cx * 72 / resolution);
-      }
-      pdf.DessinerPage(*metafile, largeur, hauteur,
-                       TConvertisseurUnitesImp::KResolutionSansImprimante,
-                       TConvertisseurUnitesImp::KResolutionSansImprimante);
-      FRapport.Progresser(1);
-    }
+    DessinerDocument(ADocument, AStreamSortie);
     pdf.TerminerDocument();
   } catch (const std::exception& erreur) {
     // A document whose pages failed is not written as if it were whole.
@@ -78,6 +86,51 @@ bool TCibleRapportGenerationPDF::GenererUnDocumentPDF(const TDocument& ADocument
     return false;
   }
   return true;
+}
+
+void TCibleRapportGenerationPDF::GenererDocumentsPDF(
+    const std::function<void(int32_t, std::vector<uint8_t>&)>& ARemettre) {
+  if (!FPDFPrinter) throw EExceptionImpression("Aucun PDF préparé");
+  TPDFQuelm& pdf = *FPDFPrinter;
+  // The documents laid out and not handed yet, oldest first; a deque keeps each one's bytes in
+  // place for the writer that fills them.
+  std::deque<std::pair<int32_t, std::vector<uint8_t>>> gardes;
+  const auto remettre = [&](bool AAttendre) {
+    while (!gardes.empty() && (AAttendre || pdf.PremierGardePret())) {
+      try {
+        pdf.RemettreDocumentGarde();
+      } catch (const std::exception& erreur) {
+        gardes.pop_front();
+        if (!TraiterErreurGeneration(erreur)) throw;
+        continue;
+      }
+      ARemettre(gardes.front().first, gardes.front().second);
+      gardes.pop_front();
+    }
+  };
+  try {
+    for (int32_t position = 0; position < FListeDocuments->Count(); ++position) {
+      const TDocument& document = *FListeDocuments->GetValeur(position);
+      if (document.FPages.Count() == 0) continue;
+      pdf.Filename += ".pdf";
+      AvantGenerationDocument();
+      gardes.emplace_back(position, std::vector<uint8_t>());
+      try {
+        DessinerDocument(document, &gardes.back().second);
+        pdf.GarderDocument();
+      } catch (const std::exception& erreur) {
+        pdf.AbandonnerDocument();
+        gardes.pop_back();
+        if (!TraiterErreurGeneration(erreur)) throw;
+      }
+      remettre(false);
+    }
+    remettre(true);
+  } catch (...) {
+    // The writer must not fill the bytes of documents dropped here.
+    pdf.AbandonnerDocumentsGardes();
+    throw;
+  }
 }
 
 void TCibleRapportGenerationPDF::CreerMetafileEtCanvas(std::unique_ptr<TMetafile>& AMetafile,

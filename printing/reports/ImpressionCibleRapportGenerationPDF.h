@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <exception>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -33,6 +34,11 @@ class TCibleRapportGenerationPDF : public TCibleRapportImage {
   // False, with nothing written (a file target removes what it began), for a document without
   // pages or one whose pages failed and whose failure TraiterErreurGeneration swallowed.
   bool GenererUnDocumentPDF(const TDocument& ADocument, std::vector<uint8_t>* AStreamSortie);
+  // Every document of the run as one PDF each, handed to ARemettre with its position, in
+  // order; the documents GenererUnDocumentPDF would refuse are skipped. A document whose keys
+  // are still being derived is handed once they are, the next ones laid out meanwhile.
+  void GenererDocumentsPDF(
+      const std::function<void(int32_t APosition, std::vector<uint8_t>& AOctets)>& ARemettre);
 
   void CreerMetafileEtCanvas(std::unique_ptr<TMetafile>& AMetafile,
                              std::unique_ptr<TCanvas>& ACanvas) override;
@@ -49,6 +55,9 @@ class TCibleRapportGenerationPDF : public TCibleRapportImage {
   std::unique_ptr<TPDFQuelm> FPDFPrinter;
 
  private:
+  // Draws the document's pages into the PDF writer, after AvantGenerationDocument.
+  void DessinerDocument(const TDocument& ADocument, std::vector<uint8_t>* AStreamSortie);
+
   uint32_t FFilsProtection = 2;
   // The texts laid out by the pages of the run, from InitPDF to LibererPDF.
   std::shared_ptr<TMisesEnPageTextes> FTextes;

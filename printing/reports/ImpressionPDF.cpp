@@ -15,11 +15,14 @@ namespace calvane {
 TPDFQuelm::TPDFQuelm() = default;
 TPDFQuelm::~TPDFQuelm() = default;
 
-void TPDFQuelm::PreparerDerivations(uint32_t AFils) {
+void TPDFQuelm::PreparerDerivations(
+    uint32_t AFils,
+    std::function<std::vector<TypeClesPdfR6>(const std::vector<TypeProtectionPdf>&)> ADeriveur) {
+  FGardes.clear();
   FAnnonces.clear();
   FAnnonceCourante.reset();
   FDerivations.reset();
-  if (AFils > 0) FDerivations = std::make_unique<TDerivationsPdfR6>(AFils);
+  if (AFils > 0) FDerivations = std::make_unique<TDerivationsPdfR6>(AFils, std::move(ADeriveur));
 }
 
 void TPDFQuelm::AnnoncerDocument() {
@@ -92,39 +95,70 @@ void TPDFQuelm::DessinerPage(const TMetafile& APage, double ALargeur, double AHa
 }
 
 void TPDFQuelm::TerminerDocument() {
-  std::vector<uint8_t> octets = EcrirePdf(FPages);
+  GarderDocument();
+  while (!FGardes.empty()) RemettreDocumentGarde();
+}
+
+void TPDFQuelm::GarderDocument() {
+  TGarde garde;
+  garde.Octets = EcrirePdf(FPages);
   FPages.clear();
   // The owner password serves this document only.
-  const std::string proprietaire = std::exchange(FMotDePasseProprietaire, std::string());
-  std::optional<TAnnonce> annonce = std::exchange(FAnnonceCourante, std::nullopt);
+  garde.Protection = ProtectionCourante(std::exchange(FMotDePasseProprietaire, std::string()));
+  garde.Annonce = std::exchange(FAnnonceCourante, std::nullopt);
+  garde.Modifiable = FModifiable;
+  // The stream serves this document only: the caller's next one may be elsewhere.
+  garde.Flux = std::exchange(FFluxSortie, nullptr);
+  if (garde.Flux == nullptr) garde.Fichier = Filename;
+  FGardes.push_back(std::move(garde));
+}
+
+bool TPDFQuelm::PremierGardePret() const {
+  if (FGardes.empty()) return false;
+  const std::optional<TAnnonce>& annonce = FGardes.front().Annonce;
+  return !annonce || FDerivations->Prete(annonce->Numero);
+}
+
+void TPDFQuelm::RemettreDocumentGarde() {
+  if (FGardes.empty()) throw EExceptionImpression("Aucun document gardé");
+  TGarde garde = std::move(FGardes.front());
+  FGardes.pop_front();
   const TypeInfosPdf infos{Producer, Author, {}};
-  const TypeProtectionPdf protection = ProtectionCourante(proprietaire);
+  const TypeProtectionPdf& protection = garde.Protection;
   // Keys derived ahead serve only the protection they were derived for: a user password or
   // rights changed since the announce derive them again.
-  const bool cleDerivee = annonce && !FModifiable &&
-                          annonce->Protection.MotDePasseProprietaire == proprietaire &&
-                          annonce->Protection.MotDePasseUtilisateur == UserPassword &&
-                          annonce->Protection.Impression == protection.Impression;
+  const bool cleDerivee =
+      garde.Annonce && !garde.Modifiable &&
+      garde.Annonce->Protection.MotDePasseProprietaire == protection.MotDePasseProprietaire &&
+      garde.Annonce->Protection.MotDePasseUtilisateur == protection.MotDePasseUtilisateur &&
+      garde.Annonce->Protection.Impression == protection.Impression;
+  std::vector<uint8_t> octets;
   if (cleDerivee) {
-    octets = FinaliserPdfProtege(octets, infos, protection, FDerivations->Prendre(annonce->Numero));
+    octets = FinaliserPdfProtege(garde.Octets, infos, protection,
+                                 FDerivations->Prendre(garde.Annonce->Numero));
   } else {
-    if (annonce) FDerivations->Abandonner(annonce->Numero);
-    octets = FinaliserPdf(octets, infos, FModifiable ? nullptr : &protection);
+    if (garde.Annonce) FDerivations->Abandonner(garde.Annonce->Numero);
+    octets = FinaliserPdf(garde.Octets, infos, garde.Modifiable ? nullptr : &protection);
   }
-  // The stream serves this document only: the caller's next one may be gone.
-  if (std::vector<uint8_t>* flux = std::exchange(FFluxSortie, nullptr)) {
-    *flux = std::move(octets);
+  if (garde.Flux != nullptr) {
+    *garde.Flux = std::move(octets);
     return;
   }
-  std::ofstream fichier(Filename, std::ios::binary | std::ios::trunc);
+  std::ofstream fichier(garde.Fichier, std::ios::binary | std::ios::trunc);
   if (fichier)
     fichier.write(reinterpret_cast<const char*>(octets.data()),
                   static_cast<std::streamsize>(octets.size()));
   if (fichier) fichier.close();
   if (!fichier) {
-    std::remove(Filename.c_str());
-    throw EExceptionImpression("Écriture impossible du fichier " + Filename);
+    std::remove(garde.Fichier.c_str());
+    throw EExceptionImpression("Écriture impossible du fichier " + garde.Fichier);
   }
+}
+
+void TPDFQuelm::AbandonnerDocumentsGardes() {
+  for (const TGarde& garde : FGardes)
+    if (garde.Annonce && FDerivations) FDerivations->Abandonner(garde.Annonce->Numero);
+  FGardes.clear();
 }
 
 void TPDFQuelm::AbandonnerDocument() {

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <deque>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -40,7 +41,11 @@ class TPDFQuelm {
 
   // From now on the protection keys of the announced documents are derived on AFils threads
   // at most (fewer than the caller's cores); 0 derives each one when its document is written.
-  void PreparerDerivations(uint32_t AFils);
+  // ADeriveur derives the keys of a few protections (the standard derivation when empty).
+  void PreparerDerivations(
+      uint32_t AFils,
+      std::function<std::vector<TypeClesPdfR6>(const std::vector<TypeProtectionPdf>&)> ADeriveur =
+          {});
   // A protected document will follow: its owner password is drawn now and its keys derived
   // meanwhile, for the user password and rights set now. Nothing without PreparerDerivations.
   void AnnoncerDocument();
@@ -52,10 +57,24 @@ class TPDFQuelm {
   // AResolutionY pixels per inch.
   void DessinerPage(const TMetafile& APage, double ALargeur, double AHauteur, double AResolutionX,
                     double AResolutionY);
-  // Writes the document to its stream or file; a file left half-written is removed.
+  // Writes the document to its stream or file, after the documents kept before it; a file
+  // left half-written is removed.
   void TerminerDocument();
   // Forgets the pages of a document that failed; writes nothing.
   void AbandonnerDocument();
+
+  // Lays the document's pages out as a PDF now and keeps it, with its stream or file name and
+  // protection as they are now: it is protected and written by RemettreDocumentGarde, so that
+  // the next documents' pages can be laid out while its keys are derived.
+  void GarderDocument();
+  size_t DocumentsGardes() const { return FGardes.size(); }
+  // True when the oldest kept document can be written without waiting for its keys.
+  bool PremierGardePret() const;
+  // Protects the oldest kept document and writes it to its stream or file, waiting for its
+  // keys if need be. It is no longer kept, even when this raises.
+  void RemettreDocumentGarde();
+  // Forgets the kept documents; writes nothing.
+  void AbandonnerDocumentsGardes();
 
   // Ten characters drawn, repetition allowed, from the digits 2 to 9 and the capitals
   // other than I, L and O.
@@ -69,6 +88,14 @@ class TPDFQuelm {
     uint64_t Numero = 0;
     TypeProtectionPdf Protection;
   };
+  struct TGarde {
+    std::vector<uint8_t> Octets;
+    std::optional<TAnnonce> Annonce;
+    TypeProtectionPdf Protection;
+    bool Modifiable = false;
+    std::vector<uint8_t>* Flux = nullptr;
+    std::string Fichier;
+  };
   TypeProtectionPdf ProtectionCourante(const std::string& AProprietaire) const;
   void AbandonnerAnnonce();
 
@@ -79,6 +106,8 @@ class TPDFQuelm {
   // Announced and not begun, oldest first; the one of the document being written.
   std::deque<TAnnonce> FAnnonces;
   std::optional<TAnnonce> FAnnonceCourante;
+  // Laid out and not yet written, oldest first.
+  std::deque<TGarde> FGardes;
 };
 
 }  // namespace calvane

@@ -2,14 +2,18 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <condition_variable>
 #include <filesystem>
 #include <fstream>
+#include <mutex>
 #include <set>
 
 #include "foundation/objet/QSFactoryGUID.h"
 #include "foundation/texte/Ressources.h"
 #include "platform/dessin/PageEnregistree.h"
 #include "platform/images/ImageBitmap.h"
+#include "platform/pdf/ClesPdfR6.h"
+#include "platform/pdf/DerivationsPdfR6.h"
 #include "platform/pdf/DocumentPdf.h"
 #include "platform/processus/ProgrammeLance.h"
 #include "printing/engine/ImpressionExceptions.h"
@@ -57,6 +61,18 @@ class TCibleAvaleuse : public TCibleRapportGenerationPDF {
 
  protected:
   bool TraiterErreurGeneration(const std::exception&) override { return true; }
+};
+
+// Tells when each document begins to be laid out as a PDF.
+class TCibleSuivie : public TCibleRapportGenerationPDF {
+ public:
+  using TCibleRapportGenerationPDF::TCibleRapportGenerationPDF;
+  std::function<void()> FAvantDocument;
+
+ protected:
+  void AvantGenerationDocument() override {
+    if (FAvantDocument) FAvantDocument();
+  }
 };
 
 // The server's PDF road: a report without date, footer, base name or page number in its
@@ -118,6 +134,7 @@ class GenerationPDFEssai : public ::testing::Test {
 
 using GenerationPDFTest = GenerationPDFEssai<TCibleRapportGenerationPDF>;
 using GenerationPDFAvaleuseTest = GenerationPDFEssai<TCibleAvaleuse>;
+using GenerationPDFSuivieTest = GenerationPDFEssai<TCibleSuivie>;
 
 std::vector<TypeBlocEssai> DeuxBulletins() {
   return {{"Bulletin de Zere Dupont", 6000, "Zere Dupont"},
@@ -292,6 +309,70 @@ TEST_P(GenerationPDFFilsTest, LesClesDeriveesPendantLaMiseEnPageOuALaFinFontLeMe
 }
 
 INSTANTIATE_TEST_SUITE_P(Fils, GenerationPDFFilsTest, ::testing::Values(0u, 1u, 3u));
+
+TEST_F(GenerationPDFSuivieTest, DesClesEnRetardNeRetiennentPasLesDocumentsSuivants) {
+  // The first keys asked are held until the last document begins: a writer that waited for
+  // them before laying out the next documents would hold them forever.
+  std::mutex verrou;
+  std::condition_variable changement;
+  int32_t commences = 0;
+  bool premierLot = true, suiteCommenceeSansLesCles = false;
+  std::vector<std::string> proprietaires;
+  FCible.FAvantDocument = [&] {
+    std::lock_guard<std::mutex> garde(verrou);
+    ++commences;
+    changement.notify_all();
+  };
+  FCible.InitPDF(false);
+  FCible.PDFPrinter()->PreparerDerivations(
+      1, [&](const std::vector<TypeProtectionPdf>& AProtections) {
+        std::unique_lock<std::mutex> garde(verrou);
+        for (const TypeProtectionPdf& protection : AProtections)
+          proprietaires.push_back(protection.MotDePasseProprietaire);
+        if (std::exchange(premierLot, false))
+          suiteCommenceeSansLesCles =
+              changement.wait_for(garde, std::chrono::seconds(30), [&] { return commences == 3; });
+        garde.unlock();
+        return DeriverClesPdfR6(AProtections);
+      });
+  if (TDerivationsPdfR6::CoeursDisponibles() < 2) GTEST_SKIP() << "un seul coeur : aucun fil";
+  FRapport.SetCibleRapport(&FCible, TypeCibleRapport::impCiblePDF);
+  const char* const eleves[] = {"Zere Dupont", "Lea Petit", "Noe Martin"};
+  std::vector<TypeBlocEssai> blocs;
+  for (const char* eleve : eleves)
+    blocs.push_back({std::string("Bulletin de ") + eleve, 6000, eleve});
+  new TImprimableEssai(FRapport, {{"", std::move(blocs)}});
+  FRapport.GenererPages();
+  ASSERT_EQ(FCible.ListeDocuments().Count(), 3);
+
+  std::vector<int32_t> positions;
+  std::vector<std::string> chemins;
+  FCible.GenererDocumentsPDF([&](int32_t APosition, std::vector<uint8_t>& AOctets) {
+    positions.push_back(APosition);
+    chemins.push_back(Ecrire(AOctets, "suite" + std::to_string(APosition) + ".pdf"));
+  });
+  EXPECT_TRUE(suiteCommenceeSansLesCles);
+  ASSERT_EQ(positions, (std::vector<int32_t>{0, 1, 2}));
+  std::unique_lock<std::mutex> garde(verrou);
+  ASSERT_EQ(proprietaires.size(), 3u);
+  // Each document opens as its owner's under one owner password of its own.
+  std::set<std::string> ouvrants;
+  for (size_t i = 0; i < chemins.size(); ++i) {
+    const TypeResultat texte = Executer({"/usr/bin/pdftotext", chemins[i], "-"});
+    EXPECT_THAT(texte.Sortie, HasSubstr(std::string("Bulletin de ") + eleves[i]));
+    int32_t ouvrent = 0;
+    for (const std::string& proprietaire : proprietaires) {
+      const TypeResultat chiffrement = Executer(
+          {"/usr/bin/qpdf", "--password=" + proprietaire, "--show-encryption", chemins[i]});
+      if (chiffrement.Sortie.find("Supplied password is owner password") == std::string::npos)
+        continue;
+      ++ouvrent;
+      ouvrants.insert(proprietaire);
+    }
+    EXPECT_EQ(ouvrent, 1) << chemins[i];
+  }
+  EXPECT_EQ(ouvrants.size(), 3u);
+}
 
 TEST_F(GenerationPDFTest, ModifiableSansAutorisationResteProtegeEtSansImpression) {
   FCible.OptionsPDF().FPDFModifiable = true;
