@@ -18,10 +18,15 @@
 namespace calvane {
 namespace {
 
+// Field names are compared without case, ASCII letters only.
+char Minuscule(char ACaractere) {
+  return ACaractere >= 'A' && ACaractere <= 'Z' ? static_cast<char>(ACaractere - 'A' + 'a')
+                                                : ACaractere;
+}
+
 std::string Minuscules(std::string_view ANom) {
   std::string s(ANom);
-  for (char& c : s)
-    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+  for (char& c : s) c = Minuscule(c);
   return s;
 }
 
@@ -257,10 +262,7 @@ TInfoChamp* TInfosChamps::GetInfoChamp(std::string_view ANomChamp) const {
     auto it = FChampsParNom.find(Minuscules(ANomChamp));
     return it == FChampsParNom.end() ? nullptr : it->second;
   }
-  for (size_t i = 0; i < ANomChamp.size(); ++i) {
-    char c = ANomChamp[i];
-    minuscules[i] = c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
-  }
+  for (size_t i = 0; i < ANomChamp.size(); ++i) minuscules[i] = Minuscule(ANomChamp[i]);
   auto it = FChampsParNom.find(std::string_view(minuscules, ANomChamp.size()));
   return it == FChampsParNom.end() ? nullptr : it->second;
 }
