@@ -24,6 +24,7 @@
 #include "bench/MesureLimite.h"
 #include "platform/pdf/ClesPdfR6.h"
 #include "platform/pdf/DerivationsPdfR6.h"
+#include "platform/threads/CoeursDisponibles.h"
 #include "platform/pdf/DocumentPdf.h"
 #include "printing/reports/ImpressionCibleRapportGenerationPDF.h"
 #include "schooldata/moyennes/RequetesVisuCalculMoyenne.h"
@@ -343,7 +344,7 @@ void BM_BulletinsDUneClasseContreDessinDirect(benchmark::State& AEtat) {
   };
   AEtat.counters["ratio_limite_par_carte"] = RatioMural(directParCarte, direct, 9);
   // The threads asked are bounded by the cores: one is left to the cards' layout.
-  AEtat.counters["coeurs"] = TDerivationsPdfR6::CoeursDisponibles();
+  AEtat.counters["coeurs"] = CoeursDisponibles();
   AEtat.counters["fils_pour_2_demandes"] = TDerivationsPdfR6(2).NombreFils();
   AEtat.counters["octets"] = static_cast<double>(octets);
   AEtat.counters["octets_limite"] = static_cast<double>(octetsLimite);

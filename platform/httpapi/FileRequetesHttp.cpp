@@ -21,6 +21,7 @@
 #include "platform/httpapi/FichiersCorpsPartages.h"
 #include "platform/httpapi/LectureRequeteHttp.h"
 #include "platform/httpapi/PrefixeUrlHttp.h"
+#include "platform/threads/CoeursDisponibles.h"
 
 namespace calvane {
 
@@ -76,7 +77,8 @@ constexpr size_t C_TailleMinEnvoiParFichier = 64 << 10;
 struct TFileRequetesHttp::TImpl : std::enable_shared_from_this<TFileRequetesHttp::TImpl> {
   TImpl(TReglagesFileRequetesHttp AReglages, std::function<void()> AReveil)
       : Reglages(AReglages), Reveil(std::move(AReveil)) {
-    const uint32_t nombre = std::max<uint32_t>(1, Reglages.FilsEcoute);
+    const uint32_t nombre = Reglages.FilsEcoute != 0 ? Reglages.FilsEcoute
+                                                     : FilsEcouteSelonCoeurs(CoeursDisponibles());
     for (uint32_t indice = 0; indice < nombre; ++indice)
       Boucles.push_back(std::make_unique<TBoucleEcoute>(indice, nombre));
   }
@@ -717,6 +719,10 @@ void TFileRequetesHttp::Abandonner(uint64_t AIdRequete) {
 
 const TReglagesFileRequetesHttp& TFileRequetesHttp::Reglages() const {
   return FImpl->Reglages;
+}
+
+uint32_t FilsEcouteSelonCoeurs(uint32_t ACoeurs) {
+  return std::clamp<uint32_t>(ACoeurs, 2, 9) - 1;
 }
 
 uint32_t TFileRequetesHttp::NombreConnexions() const {

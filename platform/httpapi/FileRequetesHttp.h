@@ -46,13 +46,18 @@ struct TReglagesFileRequetesHttp {
   // Listening threads, each with its own loop and its share of the connections (given out in
   // turn as they are accepted): the replies' making and the sockets' sends and receives are
   // shared among them. Each connection stays on one loop, so its requests keep their order.
-  // Three: on a server of two cores, more loops than cores let the scheduler share the cores
-  // with the main thread in smaller pieces (at 256 connections, about 1.5 times the calls of
-  // two loops).
-  uint32_t FilsEcoute = 3;
+  // 0: as many as FilsEcouteSelonCoeurs gives for the cores the server may run on.
+  uint32_t FilsEcoute = 0;
   // The listening threads keep trace lines of what they do for RecupererTraces.
   bool Tracer = false;
 };
+
+// The listening threads for ACoeurs cores: one fewer than the cores, so that the main thread,
+// through which every call passes, has a core of its own instead of waiting its turn behind the
+// loops (the slowest calls wait for that turn: at 256 connections on two cores, three loops
+// answer more calls than one but their p99 is a third longer); at least one, and at most
+// eight, beyond which the main thread cannot keep the loops busy.
+uint32_t FilsEcouteSelonCoeurs(uint32_t ACoeurs);
 
 // A request as the listener hands it over once its headers have arrived.
 struct TRequeteHttpApi {

@@ -1,11 +1,10 @@
 #include "platform/pdf/DerivationsPdfR6.h"
 
-#include <sched.h>
-
 #include <algorithm>
 #include <string>
 
 #include "platform/erreurs/Exception.h"
+#include "platform/threads/CoeursDisponibles.h"
 
 namespace calvane {
 
@@ -14,17 +13,10 @@ namespace {
 // The thread that asks keeps a core for its own work: threads beyond the others would only take
 // turns with it.
 uint32_t FilsBornes(uint32_t ADemandes) {
-  return std::min(ADemandes, TDerivationsPdfR6::CoeursDisponibles() - 1);
+  return std::min(ADemandes, CoeursDisponibles() - 1);
 }
 
 }  // namespace
-
-uint32_t TDerivationsPdfR6::CoeursDisponibles() {
-  cpu_set_t coeurs;
-  CPU_ZERO(&coeurs);
-  if (sched_getaffinity(0, sizeof(coeurs), &coeurs) == 0) return std::max(1, CPU_COUNT(&coeurs));
-  return std::max(1u, std::thread::hardware_concurrency());
-}
 
 TDerivationsPdfR6::TDerivationsPdfR6(uint32_t AFils, TDeriveur ADeriveur)
     : FNombreFils(FilsBornes(AFils)),

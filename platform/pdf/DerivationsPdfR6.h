@@ -37,8 +37,6 @@ class TDerivationsPdfR6 {
   TDerivationsPdfR6& operator=(const TDerivationsPdfR6&) = delete;
 
   uint32_t NombreFils() const { return FNombreFils; }
-  // The cores the calling thread may run on (its affinity), at least 1.
-  static uint32_t CoeursDisponibles();
 
   // Starts the derivation of AProtection's keys; its number, to take them.
   uint64_t Demander(const TypeProtectionPdf& AProtection);

@@ -13,6 +13,7 @@
 #include "platform/erreurs/Exception.h"
 #include "platform/pdf/ClesPdfR6.h"
 #include "platform/pdf/DerivationsPdfR6.h"
+#include "platform/threads/CoeursDisponibles.h"
 
 namespace calvane {
 namespace {
@@ -167,7 +168,7 @@ TEST(DerivationsPdfR6, ToutCeQuUnFilDeriveEncoreOuNAPasCommenceNEstPasPret) {
 }
 
 TEST(DerivationsPdfR6, LesFilsLaissentUnCoeurAuFilQuiDemande) {
-  const uint32_t coeurs = TDerivationsPdfR6::CoeursDisponibles();
+  const uint32_t coeurs = CoeursDisponibles();
   EXPECT_GE(coeurs, 1u);
   EXPECT_LE(coeurs, std::max(1u, std::thread::hardware_concurrency()));
   EXPECT_EQ(TDerivationsPdfR6(1'000'000).NombreFils(), coeurs - 1);
@@ -178,7 +179,7 @@ TEST(DerivationsPdfR6, LesFilsLaissentUnCoeurAuFilQuiDemande) {
     CPU_ZERO(&un);
     CPU_SET(sched_getcpu() < 0 ? 0 : sched_getcpu(), &un);
     ASSERT_EQ(sched_setaffinity(0, sizeof(un), &un), 0);
-    EXPECT_EQ(TDerivationsPdfR6::CoeursDisponibles(), 1u);
+    EXPECT_EQ(CoeursDisponibles(), 1u);
     TDerivationsPdfR6 derivations(2);
     EXPECT_EQ(derivations.NombreFils(), 0u);
     const uint64_t numero = derivations.Demander(Protection(3));

@@ -340,6 +340,14 @@ TEST_F(FileRequetesHttpTest, PipelinedRequestsDoNotHoldBackAnotherConnection) {
   }
 }
 
+// The main thread keeps a core of its own beside the loops, whatever the machine.
+TEST(FilsEcouteSelonCoeurs, OneLoopFewerThanTheCoresFromOneToEight) {
+  const struct {
+    uint32_t Coeurs, Fils;
+  } cas[] = {{0, 1}, {1, 1}, {2, 1}, {3, 2}, {4, 3}, {9, 8}, {10, 8}, {64, 8}};
+  for (const auto& c : cas) EXPECT_EQ(FilsEcouteSelonCoeurs(c.Coeurs), c.Fils) << c.Coeurs;
+}
+
 // Connections are shared out among the listening threads: each reply finds its connection
 // whatever loop holds it and in whatever order the main thread answers, each connection's
 // requests keep their order, and the replies' bodies are made by as many threads as there are

@@ -14,6 +14,7 @@
 #include "platform/images/ImageBitmap.h"
 #include "platform/pdf/ClesPdfR6.h"
 #include "platform/pdf/DerivationsPdfR6.h"
+#include "platform/threads/CoeursDisponibles.h"
 #include "platform/pdf/DocumentPdf.h"
 #include "platform/processus/ProgrammeLance.h"
 #include "printing/engine/ImpressionExceptions.h"
@@ -335,7 +336,7 @@ TEST_F(GenerationPDFSuivieTest, DesClesEnRetardNeRetiennentPasLesDocumentsSuivan
         garde.unlock();
         return DeriverClesPdfR6(AProtections);
       });
-  if (TDerivationsPdfR6::CoeursDisponibles() < 2) GTEST_SKIP() << "un seul coeur : aucun fil";
+  if (CoeursDisponibles() < 2) GTEST_SKIP() << "un seul coeur : aucun fil";
   FRapport.SetCibleRapport(&FCible, TypeCibleRapport::impCiblePDF);
   const char* const eleves[] = {"Zere Dupont", "Lea Petit", "Noe Martin"};
   std::vector<TypeBlocEssai> blocs;
