@@ -4,8 +4,7 @@
 // base's file object, beside the limit of reading the file's bytes alone. The
 // counters give the image size, the loaded base's peak memory against the
 // image, and the ratio. The load's own peak memory is also given beyond the
-// program at rest (the generated school freed), over one load run apart from
-// the timed ones and their limit, against the image; its time
+// program holding a first load, in a process of its own, against the image; its time
 // is split into the making of the empty base with every table, the read of
 // the file into it, and the freeing of the loaded base. In the same run, the
 // skeleton of the same image (its blocks walked, not read) against the same
@@ -14,6 +13,7 @@
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -80,8 +80,65 @@ std::string TamponPour(const std::filesystem::path& AChemin) {
   return std::string(static_cast<size_t>(std::filesystem::file_size(AChemin)), '\0');
 }
 
+// The load's resident peak beyond the program at rest is measured in a process of its own (the
+// same program, run again with the image's path in this variable) that loads the image a first
+// time and keeps it, as a server keeps its base while the next one loads, then loads it again:
+// the peak of the second load beyond the first one held. Measured after loads freed, it would
+// miss the pages that the allocator keeps of them and gives the next load (mimalloc gives back
+// none when asked); the first load holds what a program pays once (its code's pages, the
+// collation's tables).
+constexpr const char* kVariableImageSeule = "CALVANE_BANC_CHARGEMENT_SEUL";
+
+struct TBaseChargee {
+  std::unique_ptr<TBaseXiMrv> Base;
+  TRef<TCvlRuzBaseServeurHttp> Image;
+};
+
+TBaseChargee Charger(const char* AChemin) {
+  TBaseChargee chargee{CreerBaseXi<TBaseXiMrv>(), nullptr};
+  chargee.Image = ImageDe(*chargee.Base);
+  TRef<IErreur> erreur;
+  chargee.Image->Ouvrir(AChemin, erreur, {TypeModeOuvertureFichier::GOF_LectureSeule});
+  return chargee;
+}
+
+// In the process of its own: the peak, printed as "pic N" (0 when a load failed), and the
+// process ends.
+[[noreturn]] void ChargerDeuxFoisEtSortir(const char* AChemin) {
+  EnregistrerStockageScolaire();
+  double pic = 0;
+  try {
+    const TBaseChargee premiere = Charger(AChemin);
+    const banc::TMemoireAuDelaDuRepos memoire;
+    const TBaseChargee seconde = Charger(AChemin);
+    pic = memoire.Pic();
+  } catch (const std::exception&) {
+    pic = 0;
+  }
+  std::printf("pic %.0f\n", pic);
+  std::fflush(stdout);
+  std::_Exit(0);
+}
+
+// 0 when the process of its own could not tell.
+double PicChargementSeul(const std::filesystem::path& AChemin, int32_t AClasses) {
+  std::error_code erreur;
+  const std::filesystem::path programme = std::filesystem::read_symlink("/proc/self/exe", erreur);
+  if (erreur) return 0;
+  const std::string commande = std::string(kVariableImageSeule) + "='" + AChemin.string() + "' '" +
+                               programme.string() + "' '--benchmark_filter=^ChargerBaseEcole/" +
+                               std::to_string(AClasses) + "/' 2>/dev/null";
+  FILE* tube = popen(commande.c_str(), "r");
+  if (!tube) return 0;
+  double pic = 0;
+  if (std::fscanf(tube, "pic %lf", &pic) != 1) pic = 0;
+  pclose(tube);
+  return pic;
+}
+
 // The argument: the number of classes.
 void ChargerBaseEcole(benchmark::State& AEtat) {
+  if (const char* seule = std::getenv(kVariableImageSeule)) ChargerDeuxFoisEtSortir(seule);
   EnregistrerStockageScolaire();
   const int32_t classes = static_cast<int32_t>(AEtat.range(0));
   const std::filesystem::path chemin = EcrireFichierEcole(classes);
@@ -121,14 +178,7 @@ void ChargerBaseEcole(benchmark::State& AEtat) {
   std::string tampon = TamponPour(chemin);
   const auto lireSeulement = [&] { LireOctetsDans(chemin, tampon); };
   banc::MesurerContreLimite(AEtat, charger, lireSeulement);
-  // One load apart from the timed ones, so that the limit's reads and what the allocator kept
-  // of the loads before are not taken for its own.
-  double picChargement = 0;
-  {
-    const banc::TMemoireAuDelaDuRepos memoire;
-    charger();
-    picChargement = memoire.Pic();
-  }
+  const double picChargement = PicChargementSeul(chemin, classes);
   banc::GCompterTas = true;
   charger();
   banc::GCompterTas = false;
