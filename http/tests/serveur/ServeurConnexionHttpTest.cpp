@@ -114,6 +114,8 @@ class ServeurConnexionHttpTest : public ::testing::Test {
 
   void TearDown() override {
     FServeur.reset();
+    // The journal writer thread may still be writing the last lines into the folder.
+    TCustomJournal::ViderJournaux();
     fs::remove_all(FDossier);
   }
 
