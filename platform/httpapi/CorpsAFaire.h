@@ -10,8 +10,10 @@
 namespace calvane {
 
 // A reply body made when it is first read: by the listening thread as it writes the reply, so
-// that costly bytes (compressed, enciphered) are not made on the main thread, or earlier by
-// whoever reads it on the main thread (a trace, a test). Made once, whatever thread asks.
+// that costly bytes (compressed, enciphered) are not made on the main thread when several loops
+// listen, by the answering thread when one loop does (that loop is then what limits the
+// replies), or earlier by whoever reads it on the main thread (a trace, a test). Made once,
+// whatever thread asks.
 //
 // The making may leave a follow-up for the main thread (a journal line of its cost): the
 // listener hands it back to the main loop, a reader on the main thread runs it at once.

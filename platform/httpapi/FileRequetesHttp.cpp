@@ -112,6 +112,18 @@ struct TFileRequetesHttp::TImpl : std::enable_shared_from_this<TFileRequetesHttp
     return *Boucles[(AIdRequete - 1) % Boucles.size()];
   }
 
+  // Makes a reply's body to make, and posts the follow-up that its making leaves for the main
+  // thread (before the reply is written, so before the client's next request).
+  void FaireCorps(uint64_t AIdRequete, TReponseHttpApi& AReponse) {
+    if (TCorpsAFaire::TSuite suite = FaireCorpsReponseHttp(AReponse)) {
+      TAppelHttpApi appel;
+      appel.Genre = TAppelHttpApi::TypeGenre::Suite;
+      appel.IdRequete = AIdRequete;
+      appel.Suite = std::move(suite);
+      Poster(std::move(appel));
+    }
+  }
+
   void Poster(TAppelHttpApi AAppel) {
     {
       std::lock_guard<std::mutex> verrou(VerrouAppels);
@@ -254,13 +266,7 @@ class TSession : public TSessionBase {
     auto& requete = FAnalyseur->get();
     bool garder = requete.keep_alive() && FAnalyseur->is_done();
     const bool head = requete.method() == http::verb::head;
-    if (TCorpsAFaire::TSuite suite = FaireCorpsReponseHttp(AReponse)) {
-      TAppelHttpApi appel;
-      appel.Genre = TAppelHttpApi::TypeGenre::Suite;
-      appel.IdRequete = FIdRequete;
-      appel.Suite = std::move(suite);
-      FFile.Poster(std::move(appel));
-    }
+    FFile.FaireCorps(FIdRequete, AReponse);
     std::string texte = TexteReponseHttp(AReponse, requete.version(), head, garder);
     if (!head) FEnvoiPartage = std::move(AReponse.CorpsPartage);
     EcrireEtContinuer(std::move(texte), garder);
@@ -696,6 +702,10 @@ void TFileRequetesHttp::LireCorps(uint64_t AIdRequete, uint64_t ATailleMax) {
 }
 
 void TFileRequetesHttp::EnvoyerReponse(uint64_t AIdRequete, TReponseHttpApi AReponse) {
+  // One listening loop is what limits the replies: the body is made by the thread that answers
+  // (the main thread, on a core of its own), the loop left with the sockets' work. Several loops
+  // make their replies' bodies themselves: the main thread is then what limits the calls.
+  if (FImpl->Boucles.size() == 1) FImpl->FaireCorps(AIdRequete, AReponse);
   TBoucleEcoute& boucle = FImpl->BoucleDeRequete(AIdRequete);
   asio::post(boucle.Contexte,
              [&boucle, AIdRequete, reponse = std::move(AReponse)]() mutable {

@@ -53,10 +53,10 @@ struct TReglagesFileRequetesHttp {
 };
 
 // The listening threads for ACoeurs cores: one fewer than the cores, so that the main thread,
-// through which every call passes, has a core of its own instead of waiting its turn behind the
-// loops (the slowest calls wait for that turn: at 256 connections on two cores, three loops
-// answer more calls than one but their p99 is a third longer); at least one, and at most
-// eight, beyond which the main thread cannot keep the loops busy.
+// through which every call passes, and each loop have a core of their own instead of waiting
+// their turn (the slowest calls wait for it: at 256 connections on two cores, the p99 of three
+// loops is about twice that of one); at least one, and at most eight, beyond which the main
+// thread cannot keep the loops busy.
 uint32_t FilsEcouteSelonCoeurs(uint32_t ACoeurs);
 
 // A request as the listener hands it over once its headers have arrived.
@@ -104,7 +104,7 @@ struct TReponseHttpApi {
 struct TAppelHttpApi {
   // Abandonnee: the connection of a request that the main thread holds has gone (the
   // client left while its body was read); the main thread only forgets the request.
-  // Suite: a reply's body made by the listener left work for the main thread, posted before
+  // Suite: a reply's body made for the listener left work for the main thread, posted before
   // the reply is written (so before the client's next request).
   enum class TypeGenre : uint8_t { EntetesRecues, CorpsRecu, Abandonnee, Suite };
   TypeGenre Genre = TypeGenre::EntetesRecues;

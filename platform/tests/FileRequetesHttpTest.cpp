@@ -351,7 +351,7 @@ TEST(FilsEcouteSelonCoeurs, OneLoopFewerThanTheCoresFromOneToEight) {
 // Connections are shared out among the listening threads: each reply finds its connection
 // whatever loop holds it and in whatever order the main thread answers, each connection's
 // requests keep their order, and the replies' bodies are made by as many threads as there are
-// loops.
+// loops (by the answering thread when there is one loop).
 TEST_F(FileRequetesHttpTest, ConnectionsSharedAmongListeningThreadsKeepTheirOwnReplies) {
   for (const uint32_t fils : {1u, 3u}) {
     TReglagesFileRequetesHttp reglages;
@@ -391,8 +391,13 @@ TEST_F(FileRequetesHttpTest, ConnectionsSharedAmongListeningThreadsKeepTheirOwnR
             << fils << " threads";
     }
     std::lock_guard<std::mutex> verrou(verrouFils);
-    EXPECT_EQ(faiseurs.size(), fils);
-    EXPECT_FALSE(faiseurs.contains(std::this_thread::get_id()));
+    if (fils == 1) {
+      // The one loop is left with the sockets: the thread that answers makes the bodies.
+      EXPECT_EQ(faiseurs, std::set<std::thread::id>{std::this_thread::get_id()});
+    } else {
+      EXPECT_EQ(faiseurs.size(), fils);
+      EXPECT_FALSE(faiseurs.contains(std::this_thread::get_id()));
+    }
     clients.clear();
     FFile->Arreter();
     FFile.reset();

@@ -122,7 +122,7 @@ class ServeurConnexionHttpTest : public ::testing::Test {
   void Demarrer(const std::string& APrefixe = "http://+:0/", const std::string& ARacine = {}) {
     FServeur = std::make_unique<TServeurConnexionHttp>(APrefixe, &FJournaux,
                                                        FSansCompression ? nullptr : &FCompresseurs,
-                                                       FAiguilleur.get(), &FBoucle);
+                                                       FAiguilleur.get(), &FBoucle, FReglages);
     FServeur->Racine = ARacine;
     FServeur->SetNomServeur("ServeurHttpCalvane");
     FServeur->SetActif(true);
@@ -178,6 +178,7 @@ class ServeurConnexionHttpTest : public ::testing::Test {
   TGestionnaireCompresseursHttp FCompresseurs;
   std::unique_ptr<TServeurConnexionHttp> FServeur;
   bool FSansCompression = false;
+  TReglagesFileRequetesHttp FReglages;
   uint16_t FPort = 0;
 };
 
@@ -350,41 +351,47 @@ class TTraitementJson : public TTraitementRequeteHttp {
   std::vector<std::thread::id> FThreads;
 };
 
-// A reply made later is made by the listener, compressed there by the coding chosen for the
-// client: its status, headers and bytes are those of the same reply made on the main thread.
+// A reply made later is made by the listener when it listens with several threads (by the main
+// thread as it answers when with one), compressed there by the coding chosen for the client: its
+// status, headers and bytes are those of the same reply made on the main thread at once.
 TEST_F(ServeurConnexionHttpTest, AReplyMadeByTheListenerIsTheOneMadeOnTheMainThread) {
   auto traitement = std::make_unique<TTraitementJson>();
   TTraitementJson& json = *traitement;
   FAiguilleur->AjouterLien(TypeGenreRequeteHttp::GRH_Get, "/json", std::move(traitement));
-  Demarrer();
   struct TCas {
     const char* Codage;
     int Statut;
     const char* Format;
   };
-  for (const TCas& cas : {TCas{"Accept-Encoding: gzip, deflate\r\n", 200, "deflate"},
-                          TCas{"Accept-Encoding: *\r\n", 200, "deflate"},
-                          TCas{"Accept-Encoding: identity\r\n", 200, ""}, TCas{"", 200, ""},
-                          TCas{"Accept-Encoding: gzip, identity;q=0\r\n", 406, ""}}) {
-    const std::string requete =
-        std::string("GET /json HTTP/1.1\r\nHost: h\r\n") + cas.Codage + "\r\n";
-    json.FPlusTard = false;
-    const TReponseClientHttp attendue = Requete(requete);
-    EXPECT_EQ(attendue.Statut, cas.Statut) << cas.Codage;
-    EXPECT_EQ(attendue.Entete("Content-Encoding"), cas.Format) << cas.Codage;
-    json.FPlusTard = true;
-    json.FThreads.clear();
-    const TReponseClientHttp reponse = Requete(requete);
-    EXPECT_EQ(reponse.Statut, attendue.Statut) << cas.Codage;
-    EXPECT_EQ(reponse.Corps, attendue.Corps) << cas.Codage;
-    auto sansDate = [](std::vector<std::pair<std::string, std::string>> AEntetes) {
-      std::erase_if(AEntetes, [](const auto& AEntete) { return AEntete.first == "Date"; });
-      return AEntetes;
-    };
-    EXPECT_EQ(sansDate(reponse.Entetes), sansDate(attendue.Entetes)) << cas.Codage;
-    ASSERT_EQ(json.FThreads.size(), 1u) << cas.Codage;
-    // A refused coding is answered on the main thread, as any other reply's.
-    EXPECT_EQ(json.FThreads[0] != std::this_thread::get_id(), cas.Statut == 200) << cas.Codage;
+  for (const uint32_t fils : {2u, 1u}) {
+    FReglages.FilsEcoute = fils;
+    Demarrer();
+    for (const TCas& cas : {TCas{"Accept-Encoding: gzip, deflate\r\n", 200, "deflate"},
+                            TCas{"Accept-Encoding: *\r\n", 200, "deflate"},
+                            TCas{"Accept-Encoding: identity\r\n", 200, ""}, TCas{"", 200, ""},
+                            TCas{"Accept-Encoding: gzip, identity;q=0\r\n", 406, ""}}) {
+      const std::string requete =
+          std::string("GET /json HTTP/1.1\r\nHost: h\r\n") + cas.Codage + "\r\n";
+      json.FPlusTard = false;
+      const TReponseClientHttp attendue = Requete(requete);
+      EXPECT_EQ(attendue.Statut, cas.Statut) << cas.Codage;
+      EXPECT_EQ(attendue.Entete("Content-Encoding"), cas.Format) << cas.Codage;
+      json.FPlusTard = true;
+      json.FThreads.clear();
+      const TReponseClientHttp reponse = Requete(requete);
+      EXPECT_EQ(reponse.Statut, attendue.Statut) << cas.Codage;
+      EXPECT_EQ(reponse.Corps, attendue.Corps) << cas.Codage;
+      auto sansDate = [](std::vector<std::pair<std::string, std::string>> AEntetes) {
+        std::erase_if(AEntetes, [](const auto& AEntete) { return AEntete.first == "Date"; });
+        return AEntetes;
+      };
+      EXPECT_EQ(sansDate(reponse.Entetes), sansDate(attendue.Entetes)) << cas.Codage;
+      ASSERT_EQ(json.FThreads.size(), 1u) << cas.Codage;
+      // A refused coding is answered on the main thread, as any other reply's.
+      EXPECT_EQ(json.FThreads[0] != std::this_thread::get_id(), fils > 1 && cas.Statut == 200)
+          << fils << " threads, " << cas.Codage;
+    }
+    FServeur.reset();
   }
 }
 
