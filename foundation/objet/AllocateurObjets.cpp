@@ -44,8 +44,20 @@ TAllocateurParBloc* TAllocateurParBloc::Proprietaire(const void* AElement,
   return proprietaire;
 }
 
+void TAllocateurParBloc::Prevoir(int32_t ANombre) {
+  const size_t nombre = ANombre > 0 ? static_cast<size_t>(ANombre) : 0;
+  // The room left: the end of the last block and the elements given back, taken first.
+  size_t capacite = 0;
+  for (const TEnTeteBloc* bloc = FDernierBloc; bloc; bloc = bloc->Precedent)
+    capacite += bloc->NombreElements;
+  const size_t place = capacite - static_cast<size_t>(FNbElemsAlloues);
+  FNbElementsPrevus = nombre > place ? nombre - place : 0;
+}
+
 void TAllocateurParBloc::NouveauBloc() {
-  const size_t nombre = static_cast<size_t>(FNbElementsProchaineAlloc);
+  const bool prevu = FNbElementsPrevus != 0;
+  const size_t nombre = prevu ? FNbElementsPrevus : static_cast<size_t>(FNbElementsProchaineAlloc);
+  FNbElementsPrevus = 0;
   // The header sits at the start of the block, padded so that elements stay aligned.
   auto* memoire =
       static_cast<std::byte*>(::operator new(Arrondir(sizeof(TEnTeteBloc)) + nombre * FTailleBloc));
@@ -54,7 +66,7 @@ void TAllocateurParBloc::NouveauBloc() {
   FDernierBloc = bloc;
   FAddrElementLibre = bloc->PremierElement;
   FNbElemsAvantNouvelleAlloc = nombre;
-  FNbElementsProchaineAlloc += FNbElementsProchaineAlloc / 2 + 1;
+  if (!prevu) FNbElementsProchaineAlloc += FNbElementsProchaineAlloc / 2 + 1;
 }
 
 void* TAllocateurParBloc::Allouer() {
@@ -94,6 +106,7 @@ void TAllocateurParBloc::Clear() {
   }
   FNbElemsAlloues = 0;
   FNbElementsProchaineAlloc = FNombrePremierBloc;
+  FNbElementsPrevus = 0;
   FNbElemsAvantNouvelleAlloc = 0;
   FAddrRecyclage = nullptr;
   FAddrElementLibre = nullptr;

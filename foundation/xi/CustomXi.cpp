@@ -76,7 +76,9 @@ TCustomXi::TCustomXi(const TDescriptionArticle& ADescription)
       FNumerosLibres(std::make_unique<TArbreNumeros>()),
       FAllocateurArticles(std::make_unique<TAllocateurParBloc>(ADescription.TailleArticle, 10)),
       FAllocateurBackups(std::make_unique<TAllocateurParBloc>(ADescription.TailleArticle, 5)),
-      FAllocateurBuffers(std::make_unique<TAllocateurParBloc>(ADescription.TailleArticle, 1)),
+      // A table's identifier look-up holds a scratch record for its life, and a row read
+      // another: one block for both.
+      FAllocateurBuffers(std::make_unique<TAllocateurParBloc>(ADescription.TailleArticle, 2)),
       FIndexCreation(CreerPossede<TIndexCreation_>(*this)) {
   // The block allocator aligns its elements for any fundamental type, no more.
   if (FDescription.Alignement > alignof(std::max_align_t))
@@ -120,6 +122,12 @@ void TCustomXi::LibererArticleSupprime(TArticleXi_* AArticle, TInfosTransaction*
   } else {
     ATransaction->FSupprimes.push_back(AArticle);
   }
+}
+
+void TCustomXi::PrevoirArticles(int32_t ANombre) {
+  // Numbers freed by deletions are taken first: only the rest lengthens the list.
+  FAllocateurArticles->Prevoir(ANombre);
+  FListe.Prevoir(ANombre - static_cast<int32_t>(NumeroMax() - FNbArticles));
 }
 
 uint32_t TCustomXi::NumeroProchainArticle() const {
