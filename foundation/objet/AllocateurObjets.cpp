@@ -1,5 +1,6 @@
 #include "foundation/objet/AllocateurObjets.h"
 
+#include <algorithm>
 #include <cstring>
 #include <stdexcept>
 
@@ -8,6 +9,11 @@ namespace calvane {
 namespace {
 
 constexpr size_t kAlignement = alignof(std::max_align_t);
+
+// The largest block made for foreseen elements: a larger count takes several. Blocks of that
+// size are served from the memory the allocator already holds (what a read let go so far),
+// where one block of the whole count would take fresh pages beside it.
+constexpr size_t kOctetsMaxBlocPrevu = 64 * 1024;
 
 constexpr size_t Arrondir(size_t ATaille) {
   return (ATaille + kAlignement - 1) / kAlignement * kAlignement;
@@ -56,8 +62,10 @@ void TAllocateurParBloc::Prevoir(int32_t ANombre) {
 
 void TAllocateurParBloc::NouveauBloc() {
   const bool prevu = FNbElementsPrevus != 0;
-  const size_t nombre = prevu ? FNbElementsPrevus : static_cast<size_t>(FNbElementsProchaineAlloc);
-  FNbElementsPrevus = 0;
+  const size_t nombre =
+      prevu ? std::min(FNbElementsPrevus, std::max<size_t>(1, kOctetsMaxBlocPrevu / FTailleBloc))
+            : static_cast<size_t>(FNbElementsProchaineAlloc);
+  if (prevu) FNbElementsPrevus -= nombre;
   // The header sits at the start of the block, padded so that elements stay aligned.
   auto* memoire =
       static_cast<std::byte*>(::operator new(Arrondir(sizeof(TEnTeteBloc)) + nombre * FTailleBloc));

@@ -22,8 +22,8 @@ class TAllocateurParBloc {
   // The memory of one element, aligned for any fundamental type.
   void* Allouer();
   void Liberer(void* AElement);
-  // ANombre elements are coming: the next block, when one is needed, holds just what they
-  // need beyond the room left, instead of the next size of the growth.
+  // ANombre elements are coming: the next blocks, when needed, hold just what they need
+  // beyond the room left (in blocks of 64 KB at most), instead of the next sizes of the growth.
   void Prevoir(int32_t ANombre);
   // Frees every block, newest first; the next block is as large as the first one was.
   void Clear();
