@@ -76,9 +76,7 @@ TCustomXi::TCustomXi(const TDescriptionArticle& ADescription)
       FNumerosLibres(std::make_unique<TArbreNumeros>()),
       FAllocateurArticles(std::make_unique<TAllocateurParBloc>(ADescription.TailleArticle, 10)),
       FAllocateurBackups(std::make_unique<TAllocateurParBloc>(ADescription.TailleArticle, 5)),
-      // A table's identifier look-up holds a scratch record for its life, and a row read
-      // another: one block for both.
-      FAllocateurBuffers(std::make_unique<TAllocateurParBloc>(ADescription.TailleArticle, 2)),
+      FAllocateurBuffers(std::make_unique<TAllocateurParBloc>(ADescription.TailleArticle, 1)),
       FIndexCreation(CreerPossede<TIndexCreation_>(*this)) {
   // The block allocator aligns its elements for any fundamental type, no more.
   if (FDescription.Alignement > alignof(std::max_align_t))
