@@ -146,6 +146,7 @@ void TRuzXi::LireEntete(IFormatter& AFormateur, TRef<IErreur>&) {
 
 void TRuzXi::LireDonnees(IFormatter& AFormateur, TRef<IErreur>& AErreur) {
   const std::string titre = Formater(ChaineRessource(kSErreurChargement), {GetNom()});
+  PrevoirArticles(FNombreArticles);
   for (int32_t i = 0; i < FNombreArticles; ++i) {
     TRef<IErreur> erreur;
     LireArticle(AFormateur, erreur);

@@ -115,6 +115,8 @@ class TRuzXi : public TCustomRuzTable {
   virtual void RuzVersArticle(uint32_t& AIdent, TRef<IErreur>& AErreur) = 0;
   // False for a stored table without in-memory table: its rows are read and dropped.
   virtual bool AvecTable() const { return true; }
+  // ANombre rows are about to be read into the table.
+  virtual void PrevoirArticles(int32_t ANombre) { (void)ANombre; }
 
   void LireEntete(IFormatter& AFormateur, TRef<IErreur>& AErreur) override;
   void LireDonnees(IFormatter& AFormateur, TRef<IErreur>& AErreur) override;

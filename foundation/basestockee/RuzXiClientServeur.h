@@ -126,6 +126,9 @@ class TRuzXiClientServeur_ : public TRuzXi, public virtual IPersistanceXi {
   void ArticleVersRuz(uint32_t ANumero, TRef<IErreur>& AErreur) override;
   void RuzVersArticle(uint32_t& AIdent, TRef<IErreur>& AErreur) override;
   bool AvecTable() const override { return FXi != nullptr; }
+  void PrevoirArticles(int32_t ANombre) override {
+    if (FXi) FXi->PrevoirArticles(ANombre);
+  }
   uint32_t NumeroDIdent(uint32_t AIdent) override;
 
  private:

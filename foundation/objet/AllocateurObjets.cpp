@@ -1,5 +1,6 @@
 #include "foundation/objet/AllocateurObjets.h"
 
+#include <algorithm>
 #include <cstring>
 #include <stdexcept>
 
@@ -8,6 +9,11 @@ namespace calvane {
 namespace {
 
 constexpr size_t kAlignement = alignof(std::max_align_t);
+
+// The largest block made for foreseen elements: a larger count takes several. Blocks of that
+// size are served from the memory the allocator already holds (what a read let go so far),
+// where one block of the whole count would take fresh pages beside it.
+constexpr size_t kOctetsMaxBlocPrevu = 64 * 1024;
 
 constexpr size_t Arrondir(size_t ATaille) {
   return (ATaille + kAlignement - 1) / kAlignement * kAlignement;
@@ -44,8 +50,22 @@ TAllocateurParBloc* TAllocateurParBloc::Proprietaire(const void* AElement,
   return proprietaire;
 }
 
+void TAllocateurParBloc::Prevoir(int32_t ANombre) {
+  const size_t nombre = ANombre > 0 ? static_cast<size_t>(ANombre) : 0;
+  // The room left: the end of the last block and the elements given back, taken first.
+  size_t capacite = 0;
+  for (const TEnTeteBloc* bloc = FDernierBloc; bloc; bloc = bloc->Precedent)
+    capacite += bloc->NombreElements;
+  const size_t place = capacite - static_cast<size_t>(FNbElemsAlloues);
+  FNbElementsPrevus = nombre > place ? nombre - place : 0;
+}
+
 void TAllocateurParBloc::NouveauBloc() {
-  const size_t nombre = static_cast<size_t>(FNbElementsProchaineAlloc);
+  const bool prevu = FNbElementsPrevus != 0;
+  const size_t nombre =
+      prevu ? std::min(FNbElementsPrevus, std::max<size_t>(1, kOctetsMaxBlocPrevu / FTailleBloc))
+            : static_cast<size_t>(FNbElementsProchaineAlloc);
+  if (prevu) FNbElementsPrevus -= nombre;
   // The header sits at the start of the block, padded so that elements stay aligned.
   auto* memoire =
       static_cast<std::byte*>(::operator new(Arrondir(sizeof(TEnTeteBloc)) + nombre * FTailleBloc));
@@ -54,7 +74,7 @@ void TAllocateurParBloc::NouveauBloc() {
   FDernierBloc = bloc;
   FAddrElementLibre = bloc->PremierElement;
   FNbElemsAvantNouvelleAlloc = nombre;
-  FNbElementsProchaineAlloc += FNbElementsProchaineAlloc / 2 + 1;
+  if (!prevu) FNbElementsProchaineAlloc += FNbElementsProchaineAlloc / 2 + 1;
 }
 
 void* TAllocateurParBloc::Allouer() {
@@ -94,6 +114,7 @@ void TAllocateurParBloc::Clear() {
   }
   FNbElemsAlloues = 0;
   FNbElementsProchaineAlloc = FNombrePremierBloc;
+  FNbElementsPrevus = 0;
   FNbElemsAvantNouvelleAlloc = 0;
   FAddrRecyclage = nullptr;
   FAddrElementLibre = nullptr;

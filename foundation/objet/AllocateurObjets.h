@@ -22,6 +22,9 @@ class TAllocateurParBloc {
   // The memory of one element, aligned for any fundamental type.
   void* Allouer();
   void Liberer(void* AElement);
+  // ANombre elements are coming: the next blocks, when needed, hold just what they need
+  // beyond the room left (in blocks of 64 KB at most), instead of the next sizes of the growth.
+  void Prevoir(int32_t ANombre);
   // Frees every block, newest first; the next block is as large as the first one was.
   void Clear();
 
@@ -70,6 +73,7 @@ class TAllocateurParBloc {
   size_t FOffsetOwner = 0;  // 0: no owner word
   int32_t FNombrePremierBloc;
   int32_t FNbElementsProchaineAlloc;
+  size_t FNbElementsPrevus = 0;  // 0: the growth gives the next block's size
   size_t FNbElemsAvantNouvelleAlloc = 0;
   TElementRecycle* FAddrRecyclage = nullptr;
   std::byte* FAddrElementLibre = nullptr;

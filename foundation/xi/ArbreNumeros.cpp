@@ -29,7 +29,8 @@ uint64_t CleDuPremier(const Noeud* ANoeud) {
 // The root of every empty tree, never written: an empty tree (most indexes of a fresh base)
 // holds no leaf of its own until its first insertion.
 Feuille* FeuilleVide() {
-  // Room for one element that reads 0, as a full leaf's would; no room to write.
+  // Room for one element that reads 0, as a full leaf's would; no room to write. At capacity
+  // 0 its key lies on its element: both read 0.
   static Feuille* const vide = [] {
     Feuille* f = Feuille::Allouer(1);
     f->Capacite = 0;

@@ -35,18 +35,25 @@ using Noeud = TArbreNumeros::Noeud;
 // Its elements and keys follow it in the same block (Allouer, Detruire): only
 // the root leaf may hold fewer than kFeuille, so splits and merges never see a small one.
 struct alignas(uint64_t) Feuille : Noeud {
-  int16_t Capacite;  // in the node's padding: the elements start where a full leaf's did
+  int16_t Capacite;  // in the node's padding
 
-  // The elements and the keys start where a full leaf's do, whatever the capacity, so that
-  // reading a leaf waits for no field of it first; a small leaf ends after its last key.
-  static constexpr size_t kDecalageCles = sizeof(Noeud) + sizeof(uint32_t) * kFeuille;
+  // The elements, then the keys, each array of the leaf's capacity: a root leaf of a few
+  // elements (most indexes of a loaded base) ends after its last key, instead of keeping the
+  // room of a full leaf's elements before its keys. The keys' place is worked out from the
+  // capacity, read with the count on the leaf's first line.
+  static constexpr size_t DecalageCles(int32_t ACapacite) {
+    return sizeof(Noeud) +
+           (sizeof(uint32_t) * static_cast<size_t>(ACapacite) + alignof(uint64_t) - 1) /
+               alignof(uint64_t) * alignof(uint64_t);
+  }
   uint32_t* Valeurs() { return reinterpret_cast<uint32_t*>(this + 1); }
   const uint32_t* Valeurs() const { return reinterpret_cast<const uint32_t*>(this + 1); }
   uint64_t* Cles() {
-    return reinterpret_cast<uint64_t*>(reinterpret_cast<char*>(this) + kDecalageCles);
+    return reinterpret_cast<uint64_t*>(reinterpret_cast<char*>(this) + DecalageCles(Capacite));
   }
   const uint64_t* Cles() const {
-    return reinterpret_cast<const uint64_t*>(reinterpret_cast<const char*>(this) + kDecalageCles);
+    return reinterpret_cast<const uint64_t*>(reinterpret_cast<const char*>(this) +
+                                             DecalageCles(Capacite));
   }
 
   static Feuille* Allouer(int32_t ACapacite);
@@ -59,7 +66,7 @@ static_assert(sizeof(Feuille) == sizeof(uint64_t));
 
 inline Feuille* Feuille::Allouer(int32_t ACapacite) {
   void* bloc =
-      ::operator new(Feuille::kDecalageCles + sizeof(uint64_t) * static_cast<size_t>(ACapacite));
+      ::operator new(DecalageCles(ACapacite) + sizeof(uint64_t) * static_cast<size_t>(ACapacite));
   return new (bloc) Feuille(ACapacite);
 }
 

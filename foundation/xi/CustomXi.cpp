@@ -122,6 +122,12 @@ void TCustomXi::LibererArticleSupprime(TArticleXi_* AArticle, TInfosTransaction*
   }
 }
 
+void TCustomXi::PrevoirArticles(int32_t ANombre) {
+  // Numbers freed by deletions are taken first: only the rest lengthens the list.
+  FAllocateurArticles->Prevoir(ANombre);
+  FListe.Prevoir(ANombre - static_cast<int32_t>(NumeroMax() - FNbArticles));
+}
+
 uint32_t TCustomXi::NumeroProchainArticle() const {
   return FNumerosLibres->Vide() ? FNbArticles + 1 : FNumerosLibres->Premier();
 }

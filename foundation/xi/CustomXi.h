@@ -191,6 +191,9 @@ class TCustomXi : public TObjetInterfacable {
   virtual void Vider();
 
   uint32_t NombreArticles() const { return FNbArticles; }
+  // ANombre articles are about to be created (a read that knows its count): their memory
+  // and their slots are taken at once, at their size, instead of by steps of the growth.
+  void PrevoirArticles(int32_t ANombre);
   // The smallest free number, else live count + 1.
   uint32_t NumeroProchainArticle() const;
   bool ArticleExiste(uint32_t ANumero) const {
@@ -282,6 +285,9 @@ class TCustomXi : public TObjetInterfacable {
         InsererA(FCount, AArticle);
       else
         Remplacer(static_cast<int32_t>(AIndice), AArticle);
+    }
+    void Prevoir(int32_t ANombre) {
+      if (ANombre > 0 && FCount + ANombre > FCapacity) Reallouer(FCount + ANombre);
     }
   };
   friend class TEnumerateurArticles;

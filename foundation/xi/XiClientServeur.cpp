@@ -344,7 +344,6 @@ void TXiClientServeur_::AfterConstruction() {
   if (!AIdent() || genre == 0) return;
   // The identifier index comes first among the hooks.
   FIndexIdent = static_cast<TIndexComparaison_*>(AjouterHook(CreerIndexIdent(genre == 1), true));
-  FTamponIdent = BufferTemporaire();
 }
 
 void TXiClientServeur_::SauverEnTete(TEnTeteXi& AEntete) const {
@@ -378,6 +377,9 @@ uint32_t TXiClientServeur_::NumeroDIdent(uint32_t AIdent) {
     if (ecart != 0 && AIdent > ecart && IdentDeNumero(AIdent - ecart) == AIdent)
       return AIdent - ecart;
   }
+  // The search record is made on the first search that needs it: most tables are found by
+  // the two rows above alone, and never pay for it.
+  if (!FTamponIdent) FTamponIdent = BufferTemporaire();
   SetIdentArticle(FTamponIdent, AIdent);
   return FIndexIdent->ChercherNumeroSeul(FTamponIdent, 0);
 }

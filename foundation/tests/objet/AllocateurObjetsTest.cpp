@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstddef>
 #include <set>
 #include <string>
 #include <vector>
@@ -30,6 +32,69 @@ TEST(AllocateurParBloc, BlocksGrowByHalfPlusOneAndRestartAfterClear) {
   EXPECT_EQ(allocateur.NbElementsProchaineAlloc(), 10);
   allocateur.Allouer();
   EXPECT_EQ(allocateur.NbElementsProchaineAlloc(), 16);
+}
+
+// Whether the next allocation opens a block: the growth's announce moves only then.
+bool OuvreUnBloc(TAllocateurParBloc& AAllocateur) {
+  const int32_t annonce = AAllocateur.NbElementsProchaineAlloc();
+  AAllocateur.Allouer();
+  return AAllocateur.NbElementsProchaineAlloc() != annonce;
+}
+
+TEST(AllocateurParBloc, ForeseenElementsTakeOneBlockOfTheirSizeAndLeaveTheGrowthAsItWas) {
+  TAllocateurParBloc allocateur(24, 10);
+  allocateur.Prevoir(3);
+  // The three share a block of three, in a row; the growth still announces its first size.
+  auto* premier = static_cast<std::byte*>(allocateur.Allouer());
+  EXPECT_EQ(allocateur.Allouer(), premier + allocateur.TailleElement());
+  EXPECT_EQ(allocateur.Allouer(), premier + 2 * allocateur.TailleElement());
+  EXPECT_EQ(allocateur.NbElementsProchaineAlloc(), 10);
+  // The fourth opens the growth's block of ten, the next of sixteen after it.
+  EXPECT_TRUE(OuvreUnBloc(allocateur));
+  EXPECT_EQ(allocateur.NbElementsProchaineAlloc(), 16);
+  for (int i = 0; i < 9; ++i) EXPECT_FALSE(OuvreUnBloc(allocateur));
+  EXPECT_TRUE(OuvreUnBloc(allocateur));
+}
+
+TEST(AllocateurParBloc, ManyForeseenElementsTakeBlocksOf64KBAtMostFilledToTheLast) {
+  // 10,000 elements of 16 bytes: three blocks of 4,096 at most, end to end within each.
+  TAllocateurParBloc allocateur(16, 10);
+  allocateur.Prevoir(10000);
+  int32_t ruptures = 0;
+  auto* precedent = static_cast<std::byte*>(allocateur.Allouer());
+  for (int32_t i = 1; i < 10000; ++i) {
+    auto* element = static_cast<std::byte*>(allocateur.Allouer());
+    if (element != precedent + allocateur.TailleElement()) {
+      ++ruptures;
+      EXPECT_TRUE(i == 4096 || i == 8192) << i;
+    }
+    precedent = element;
+  }
+  EXPECT_EQ(ruptures, 2);
+  EXPECT_EQ(allocateur.NbElementsProchaineAlloc(), 10);
+  // Nothing foreseen is left over: the next element opens the growth's first block.
+  EXPECT_TRUE(OuvreUnBloc(allocateur));
+}
+
+TEST(AllocateurParBloc, ForeseenElementsFirstFillTheRoomLeftAndTheElementsGivenBack) {
+  struct TCas {
+    int32_t Alloues, Rendus, Prevus;
+    bool PlaceRestante;  // room left once the foreseen elements are handed out
+  };
+  // Ten elements a first block: room for 6 after 4 handed out, 8 once 2 of them come back.
+  for (const TCas& cas : {TCas{4, 0, 3, true}, TCas{4, 0, 6, false}, TCas{4, 2, 8, false},
+                          TCas{4, 2, 9, false}, TCas{10, 0, 5, false}, TCas{0, 0, 1, false}}) {
+    SCOPED_TRACE(testing::Message() << cas.Alloues << " " << cas.Rendus << " " << cas.Prevus);
+    TAllocateurParBloc allocateur(16, 10);
+    std::vector<void*> elements;
+    for (int32_t i = 0; i < cas.Alloues; ++i) elements.push_back(allocateur.Allouer());
+    for (int32_t i = 0; i < cas.Rendus; ++i) allocateur.Liberer(elements[static_cast<size_t>(i)]);
+    const int32_t annonce = allocateur.NbElementsProchaineAlloc();
+    allocateur.Prevoir(cas.Prevus);
+    for (int32_t i = 0; i < cas.Prevus; ++i) EXPECT_FALSE(OuvreUnBloc(allocateur));
+    EXPECT_EQ(allocateur.NbElementsProchaineAlloc(), annonce);
+    EXPECT_EQ(!OuvreUnBloc(allocateur), cas.PlaceRestante);
+  }
 }
 
 TEST(AllocateurParBloc, GivenBackElementIsHandedOutNext) {
