@@ -165,6 +165,7 @@ std::string TIndexComparaisonInterne_::ToString() const {
 void TIndexComparaison_::PreparerPrefixe() {
   FNbChampsPrefixe = 0;
   FMasques[0] = 0;
+  FDrapeauxTexte = 0;
   FNbChampsEntiers = 0;
   int32_t bits = 0;
   for (int32_t i = 0;
@@ -176,13 +177,15 @@ void TIndexComparaison_::PreparerPrefixe() {
     if (octets == 0 && bits < 64 && LectureTexte(c.FComparateur, court, drapeaux)) {
       // The rest of the prefix; a sort key is cut, so nothing can follow.
       TypeChampPrefixe type = court ? TypeChampPrefixe::TexteCourt : TypeChampPrefixe::Texte;
-      FChampsPrefixe[FNbChampsPrefixe++] = {c.FOffset, (64 - bits) / 8, false, c.FInverse,
-                                            type,      drapeaux};
+      FChampsPrefixe[FNbChampsPrefixe++] = {c.FOffset, static_cast<uint8_t>((64 - bits) / 8), false,
+                                            c.FInverse, type};
+      FDrapeauxTexte = drapeaux;
       FMasques[FNbChampsPrefixe] = ~uint64_t{0};
       break;
     }
     if (octets == 0 || bits + octets * 8 > 64) break;
-    FChampsPrefixe[FNbChampsPrefixe++] = {c.FOffset, octets, signe, c.FInverse};
+    FChampsPrefixe[FNbChampsPrefixe++] = {c.FOffset, static_cast<uint8_t>(octets), signe,
+                                          c.FInverse};
     bits += octets * 8;
     FMasques[FNbChampsPrefixe] = ~uint64_t{0} << (64 - bits);
     FNbChampsEntiers = FNbChampsPrefixe;
@@ -209,12 +212,13 @@ uint64_t TIndexComparaison_::Prefixe(const void* AEnregistrement) const {
     const char* champ = static_cast<const char*>(AEnregistrement) + c.Offset;
     uint64_t v = 0;
     if (c.Type == TypeChampPrefixe::Texte) {
-      v = ClePrefixeTri(*reinterpret_cast<const std::string*>(champ), c.Drapeaux) >> (64 - largeur);
+      v = ClePrefixeTri(*reinterpret_cast<const std::string*>(champ), FDrapeauxTexte) >>
+          (64 - largeur);
     } else if (c.Type == TypeChampPrefixe::TexteCourt) {
       // A length byte, then Windows-1252 bytes, as the comparer reads it.
       std::string texte = DecoderTexte(std::string_view(champ + 1, static_cast<uint8_t>(champ[0])),
                                        TypeEncodage::Windows1252);
-      v = ClePrefixeTri(texte, c.Drapeaux) >> (64 - largeur);
+      v = ClePrefixeTri(texte, FDrapeauxTexte) >> (64 - largeur);
     } else {
       // Little-endian, as compared; the usual widths as loads of their own
       // rather than a copy of a length known only here.

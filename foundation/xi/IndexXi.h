@@ -187,15 +187,15 @@ class TIndexComparaison_ : public TIndexXi {
   };
   // One field packed in the prefix: `Octets` bytes read unsigned, the sign bit
   // flipped for signed integers, all bits for a descending field; for a text,
-  // the first `Octets` bytes of its sort key.
+  // the first `Octets` bytes of its sort key. Eight bytes, as a base makes a
+  // thousand indexes: a text ends the prefix, so its comparison flags are the index's.
   enum class TypeChampPrefixe : uint8_t { Entier, Texte, TexteCourt };
   struct TChampPrefixe {
     int32_t Offset;
-    int32_t Octets;
+    uint8_t Octets;
     bool Signe;
     bool Inverse;
     TypeChampPrefixe Type = TypeChampPrefixe::Entier;
-    uint32_t Drapeaux = 0;  // of the locale comparison, for a text
   };
   TCible Cible(const void* ACle, int32_t ANbChamps, int32_t ADeclaration, uint32_t ANumero) const;
   // The same with the key's prefix already computed.
@@ -240,10 +240,11 @@ class TIndexComparaison_ : public TIndexXi {
   // Held in place, as a base makes a thousand indexes: 64 bits pack 8 fields at most.
   static constexpr size_t kChampsPrefixeMax = 8;
   std::array<TChampPrefixe, kChampsPrefixeMax> FChampsPrefixe{};
-  size_t FNbChampsPrefixe = 0;
   // [m]: prefix bits of the first m packed fields.
   std::array<uint64_t, kChampsPrefixeMax + 1> FMasques{};
-  size_t FNbChampsEntiers = 0;  // leading fields held whole in the prefix
+  uint32_t FDrapeauxTexte = 0;  // of the locale comparison, for a text in the prefix
+  uint8_t FNbChampsPrefixe = 0;
+  uint8_t FNbChampsEntiers = 0;  // leading fields held whole in the prefix
   TBitsNumeros FEnAttente;      // numbers not sorted yet (non-unique entries)
   int32_t FPositionCache = -1;
   // The change in progress.
