@@ -294,7 +294,8 @@ TArbreNumeros::TArbreNumeros() : FRacine(FeuilleVide()) {}
 
 TArbreNumeros::~TArbreNumeros() {
   Liberer(FRacine);
-  for (TEntree& e : FJournal) Liberer(e.Sauvegarde);
+  if (FJournal)
+    for (TEntree& e : FJournal->Entrees) Liberer(e.Sauvegarde);
 }
 
 namespace {
@@ -370,8 +371,8 @@ void TArbreNumeros::Deplacer(int32_t ADe, int32_t AVers) {
 
 void TArbreNumeros::Vider() {
   if (Journaliser()) {
-    FTransactions.back().Sauvegarde = static_cast<int64_t>(FJournal.size());
-    FJournal.push_back({TypeOp::opRestauration, 0, 0, 0, FRacine, FNombre});
+    FJournal->Transactions.back().Sauvegarde = static_cast<int64_t>(FJournal->Entrees.size());
+    FJournal->Entrees.push_back({TypeOp::opRestauration, 0, 0, 0, FRacine, FNombre});
   } else {
     Liberer(FRacine);
   }
@@ -508,24 +509,25 @@ bool TArbreNumeros::Retirer(uint32_t AValeur) {
 }
 
 void TArbreNumeros::DebutTransaction() {
-  FTransactions.push_back({FJournal.size(), -1});
+  if (!FJournal) FJournal = std::make_unique<TJournal>();
+  FJournal->Transactions.push_back({FJournal->Entrees.size(), -1});
 }
 
 void TArbreNumeros::ValiderTransaction() {
-  if (FTransactions.size() == 1) {
-    for (TEntree& e : FJournal) Liberer(e.Sauvegarde);
-    FJournal.clear();
-    FTransactions.clear();
+  if (FJournal->Transactions.size() == 1) {
+    for (TEntree& e : FJournal->Entrees) Liberer(e.Sauvegarde);
+    FJournal->Entrees.clear();
+    FJournal->Transactions.clear();
     return;
   }
-  TTransaction interne = FTransactions.back();
-  FTransactions.pop_back();
+  TTransaction interne = FJournal->Transactions.back();
+  FJournal->Transactions.pop_back();
   if (interne.Sauvegarde >= 0) {
-    TTransaction& englobante = FTransactions.back();
+    TTransaction& englobante = FJournal->Transactions.back();
     if (englobante.Sauvegarde < 0) {
       englobante.Sauvegarde = interne.Sauvegarde;
     } else {
-      TEntree& e = FJournal[static_cast<size_t>(interne.Sauvegarde)];
+      TEntree& e = FJournal->Entrees[static_cast<size_t>(interne.Sauvegarde)];
       Liberer(e.Sauvegarde);
       e.Sauvegarde = nullptr;
       e.Compte = -1;
@@ -553,20 +555,20 @@ void TArbreNumeros::Rejouer(const TEntree& AEntree) {
 }
 
 void TArbreNumeros::AnnulerTransaction() {
-  TTransaction t = FTransactions.back();
+  TTransaction t = FJournal->Transactions.back();
   FRejeu = true;
   if (t.Sauvegarde >= 0) {
     // The full backup brings back everything done after it.
-    for (size_t i = FJournal.size(); i-- > static_cast<size_t>(t.Sauvegarde) + 1;)
-      Liberer(FJournal[i].Sauvegarde);
-    FJournal.resize(static_cast<size_t>(t.Sauvegarde) + 1);
+    for (size_t i = FJournal->Entrees.size(); i-- > static_cast<size_t>(t.Sauvegarde) + 1;)
+      Liberer(FJournal->Entrees[i].Sauvegarde);
+    FJournal->Entrees.resize(static_cast<size_t>(t.Sauvegarde) + 1);
   }
-  while (FJournal.size() > t.DebutJournal) {
-    TEntree e = FJournal.back();
-    FJournal.pop_back();
+  while (FJournal->Entrees.size() > t.DebutJournal) {
+    TEntree e = FJournal->Entrees.back();
+    FJournal->Entrees.pop_back();
     Rejouer(e);
   }
-  FTransactions.pop_back();
+  FJournal->Transactions.pop_back();
   FRejeu = false;
 }
 

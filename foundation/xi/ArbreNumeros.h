@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 namespace calvane {
@@ -81,7 +82,9 @@ class TArbreNumeros {
   void DebutTransaction();
   void ValiderTransaction();
   void AnnulerTransaction();
-  int32_t NiveauTransaction() const { return static_cast<int32_t>(FTransactions.size()); }
+  int32_t NiveauTransaction() const {
+    return FJournal ? static_cast<int32_t>(FJournal->Transactions.size()) : 0;
+  }
 
   struct Noeud;
 
@@ -99,20 +102,26 @@ class TArbreNumeros {
     size_t DebutJournal;
     int64_t Sauvegarde;  // index of this transaction's full backup, -1 when none
   };
+  // Made by the first transaction and kept for the next ones: a base holds
+  // thousands of trees, most of which never see one.
+  struct TJournal {
+    std::vector<TEntree> Entrees;
+    std::vector<TTransaction> Transactions;
+  };
 
   bool Journaliser() const {
-    return !FRejeu && !FTransactions.empty() && FTransactions.back().Sauvegarde < 0;
+    return !FRejeu && FJournal && !FJournal->Transactions.empty() &&
+           FJournal->Transactions.back().Sauvegarde < 0;
   }
   void Noter(TypeOp AOp, int32_t APosition, uint32_t AValeur, uint64_t ACle) {
-    if (Journaliser()) FJournal.push_back({AOp, APosition, AValeur, ACle, nullptr, 0});
+    if (Journaliser()) FJournal->Entrees.push_back({AOp, APosition, AValeur, ACle, nullptr, 0});
   }
   void Rejouer(const TEntree& AEntree);
 
   Noeud* FRacine;
   int32_t FNombre = 0;
   bool FRejeu = false;
-  std::vector<TEntree> FJournal;
-  std::vector<TTransaction> FTransactions;
+  std::unique_ptr<TJournal> FJournal;
 };
 
 }  // namespace calvane
