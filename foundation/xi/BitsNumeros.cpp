@@ -59,11 +59,11 @@ uint32_t TBitsNumeros::Premier() const {
 }
 
 void TBitsNumeros::Vider() {
-  if (FDebuts.empty()) {
+  if (NiveauTransaction() == 0) {
     std::vector<uint64_t>().swap(FMots);
   } else {
-    Noter(TypeOp::opVidage, static_cast<uint32_t>(FVidages.size()));
-    FVidages.push_back({std::exchange(FMots, {}), FNombre});
+    Noter(TypeOp::opVidage, static_cast<uint32_t>(FJournal->Vidages.size()));
+    FJournal->Vidages.push_back({std::exchange(FMots, {}), FNombre});
   }
   FNombre = 0;
 }
@@ -79,22 +79,23 @@ std::vector<uint32_t> TBitsNumeros::Valeurs() const {
 }
 
 void TBitsNumeros::DebutTransaction() {
-  FDebuts.push_back(FJournal.size());
+  if (!FJournal) FJournal = std::make_unique<TJournal>();
+  FJournal->Debuts.push_back(FJournal->Entrees.size());
 }
 
 void TBitsNumeros::ValiderTransaction() {
-  FDebuts.pop_back();
+  FJournal->Debuts.pop_back();
   // The enclosing transaction may still undo what this one did.
-  if (!FDebuts.empty()) return;
-  FJournal.clear();
-  FVidages.clear();
+  if (!FJournal->Debuts.empty()) return;
+  FJournal->Entrees.clear();
+  FJournal->Vidages.clear();
 }
 
 void TBitsNumeros::AnnulerTransaction() {
-  const size_t debut = FDebuts.back();
-  while (FJournal.size() > debut) {
-    const TEntree entree = FJournal.back();
-    FJournal.pop_back();
+  const size_t debut = FJournal->Debuts.back();
+  while (FJournal->Entrees.size() > debut) {
+    const TEntree entree = FJournal->Entrees.back();
+    FJournal->Entrees.pop_back();
     switch (entree.Op) {
       case TypeOp::opAjout:
         Effacer(entree.Numero);
@@ -103,15 +104,15 @@ void TBitsNumeros::AnnulerTransaction() {
         Poser(entree.Numero);
         break;
       case TypeOp::opVidage: {
-        TVidage& vidage = FVidages[entree.Numero];
+        TVidage& vidage = FJournal->Vidages[entree.Numero];
         FMots = std::move(vidage.Mots);
         FNombre = vidage.Nombre;
-        FVidages.pop_back();
+        FJournal->Vidages.pop_back();
         break;
       }
     }
   }
-  FDebuts.pop_back();
+  FJournal->Debuts.pop_back();
 }
 
 }  // namespace calvane

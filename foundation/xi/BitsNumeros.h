@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 namespace calvane {
@@ -30,7 +31,9 @@ class TBitsNumeros {
   void DebutTransaction();
   void ValiderTransaction();
   void AnnulerTransaction();
-  int32_t NiveauTransaction() const { return static_cast<int32_t>(FDebuts.size()); }
+  int32_t NiveauTransaction() const {
+    return FJournal ? static_cast<int32_t>(FJournal->Debuts.size()) : 0;
+  }
 
  private:
   enum class TypeOp : uint8_t { opAjout, opRetrait, opVidage };
@@ -42,18 +45,23 @@ class TBitsNumeros {
     std::vector<uint64_t> Mots;
     int32_t Nombre;
   };
+  // Made by the first transaction and kept for the next ones: every index
+  // holds a set, and most never see a transaction.
+  struct TJournal {
+    std::vector<TEntree> Entrees;
+    std::vector<size_t> Debuts;  // each open transaction's first journal entry
+    std::vector<TVidage> Vidages;
+  };
 
   void Noter(TypeOp AOp, uint32_t ANumero) {
-    if (!FDebuts.empty()) FJournal.push_back({AOp, ANumero});
+    if (NiveauTransaction() > 0) FJournal->Entrees.push_back({AOp, ANumero});
   }
   void Poser(uint32_t ANumero);
   void Effacer(uint32_t ANumero);
 
   std::vector<uint64_t> FMots;
   int32_t FNombre = 0;
-  std::vector<TEntree> FJournal;
-  std::vector<size_t> FDebuts;  // each open transaction's first journal entry
-  std::vector<TVidage> FVidages;
+  std::unique_ptr<TJournal> FJournal;
 };
 
 }  // namespace calvane
