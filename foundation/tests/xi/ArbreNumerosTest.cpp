@@ -429,5 +429,34 @@ TEST(ArbreNumeros, BackupPassedDownToAnOuterLevelWithout) {
   EXPECT_EQ(arbre.Valeurs(), std::vector<uint32_t>{1});
 }
 
+// The journal a first transaction made stays for the next: whether that one was kept
+// or undone, changes between the two are not journalled, and undoing the next brings
+// back the state it started from, an emptying included.
+TEST(ArbreNumeros, ATransactionAfterAnEndedOneUndoesOnlyItsOwnChanges) {
+  for (bool valider : {true, false}) {
+    SCOPED_TRACE(valider ? "first kept" : "first undone");
+    TArbreNumeros arbre;
+    arbre.Assigner({1, 2, 3});
+    arbre.DebutTransaction();
+    arbre.Vider();
+    arbre.Inserer(0, 4);
+    if (valider)
+      arbre.ValiderTransaction();
+    else
+      arbre.AnnulerTransaction();
+    arbre.Vider();
+    arbre.Inserer(0, 8);
+    arbre.Inserer(0, 7);
+    EXPECT_EQ(arbre.NiveauTransaction(), 0);
+    arbre.DebutTransaction();
+    arbre.Supprimer(0);
+    arbre.Vider();
+    arbre.Inserer(0, 9);
+    arbre.AnnulerTransaction();
+    EXPECT_EQ(arbre.Valeurs(), (std::vector<uint32_t>{7, 8}));
+    EXPECT_EQ(arbre.NiveauTransaction(), 0);
+  }
+}
+
 }  // namespace
 }  // namespace calvane

@@ -110,5 +110,34 @@ TEST(BitsNumeros, TheOuterTransactionUndoesWhatAnInnerOneKept) {
   EXPECT_EQ(bits.NiveauTransaction(), 0);
 }
 
+// The journal a first transaction made stays for the next: whether that one was kept
+// or undone, changes between the two are not journalled, an emptying there gives the
+// bits back for good, and undoing the next brings back the state it started from.
+TEST(BitsNumeros, ATransactionAfterAnEndedOneUndoesOnlyItsOwnChanges) {
+  for (bool valider : {true, false}) {
+    SCOPED_TRACE(valider ? "first kept" : "first undone");
+    TBitsNumeros bits;
+    bits.Ajouter(5);
+    bits.DebutTransaction();
+    bits.Vider();
+    bits.Ajouter(64);
+    if (valider)
+      bits.ValiderTransaction();
+    else
+      bits.AnnulerTransaction();
+    bits.Vider();
+    bits.Ajouter(7);
+    bits.Ajouter(130);
+    EXPECT_EQ(bits.NiveauTransaction(), 0);
+    bits.DebutTransaction();
+    bits.Retirer(7);
+    bits.Vider();
+    bits.Ajouter(1);
+    bits.AnnulerTransaction();
+    VerifierEgal(bits, {7, 130});
+    EXPECT_EQ(bits.NiveauTransaction(), 0);
+  }
+}
+
 }  // namespace
 }  // namespace calvane
