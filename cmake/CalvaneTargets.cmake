@@ -195,10 +195,8 @@ endfunction()
 # listening threads free what the main thread allocated and the other way round, which costs
 # glibc's allocator a lock of the block's arena each time (with three loops, an eighth of the
 # server's time went to waiting on them); mimalloc frees another thread's block without a lock.
-# CALVANE_MIMALLOC tells a program that mimalloc holds its freed memory.
 function(calvane_allocateur_serveur target)
   if(TARGET mimalloc)
     target_link_libraries(${target} PRIVATE mimalloc)
-    target_compile_definitions(${target} PRIVATE CALVANE_MIMALLOC=1)
   endif()
 endfunction()

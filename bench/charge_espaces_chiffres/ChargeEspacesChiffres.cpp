@@ -22,11 +22,11 @@
 #include <thread>
 #include <vector>
 
-#include <sched.h>
 #include <unistd.h>
 
 #include "platform/compression/Deflate.h"
 #include "platform/httpapi/ClientHttpSimple.h"
+#include "platform/threads/CoeursDisponibles.h"
 #include "sessions/tests/authentification/EspacesScolairesEssai.h"
 
 namespace calvane {
@@ -160,13 +160,6 @@ struct TMesure {
   double Secondes = 0;
 };
 
-int CoeursPermis() {
-  cpu_set_t coeurs;
-  CPU_ZERO(&coeurs);
-  if (sched_getaffinity(0, sizeof coeurs, &coeurs) != 0) return 0;
-  return CPU_COUNT(&coeurs);
-}
-
 // Every connection runs ATravail over and over for ADuree; the latencies of all of them.
 template <class Travail>
 TMesure Charger(int AConnexions, std::chrono::seconds ADuree, long APidServeur, Travail ATravail) {
@@ -221,8 +214,8 @@ void Afficher(const char* ANom, const TMesure& AMesure) {
   const double parRequete = 1e6 / static_cast<double>(AMesure.Requetes);
   const TTempsProcesseur& generateur = AMesure.Generateur;
   const double tempsGenerateur = generateur.Utilisateur + generateur.Systeme;
-  if (const int coeurs = CoeursPermis(); coeurs > 0 && AMesure.Secondes > 0)
-    std::printf("%-28s generator CPU per request %7.1f us, %3.0f %% of its %d cores\n", "",
+  if (const uint32_t coeurs = CoeursDisponibles(); AMesure.Secondes > 0)
+    std::printf("%-28s generator CPU per request %7.1f us, %3.0f %% of its %u cores\n", "",
                 tempsGenerateur * parRequete, 100 * tempsGenerateur / (AMesure.Secondes * coeurs),
                 coeurs);
   const TTempsProcesseur& serveur = AMesure.Serveur;
