@@ -3,7 +3,8 @@
 # by default) on free loopback ports; wrk loads each with the same settings, one after the
 # other; the requests per second and latencies of both are printed, with their ratio.
 #   bench/charge_contre_nginx.sh
-# Settings (environment): CHARGE_CONNEXIONS (64), CHARGE_THREADS (2), CHARGE_DUREE (10s),
+# Settings (environment): CHARGE_CONNEXIONS (64; a list such as "64 256" loads both servers
+# once for each count), CHARGE_THREADS (2), CHARGE_DUREE (10s),
 # CHARGE_TAILLE (10240 bytes), NGINX_WORKERS (1: one process serves, as our one listening
 # thread does), CHARGE_CPUS (cores both servers are pinned to, one after the other, such as
 # "6,7"; empty: no pinning), CHARGE_CPUS_WRK (cores of wrk, apart from the servers'). Builds
@@ -113,10 +114,10 @@ ticks_cpu() {  # pid
 }
 hz=$(getconf CLK_TCK)
 
-mesurer() {  # name port pid
+mesurer() {  # name port pid connections
   local sortie avant apres
   avant=$(ticks_cpu "$3")
-  sortie=$("${epingle_wrk[@]}" wrk -t"$threads" -c"$connexions" -d"$duree" --latency "http://127.0.0.1:$2/fichier.bin")
+  sortie=$("${epingle_wrk[@]}" wrk -t"$threads" -c"$4" -d"$duree" --latency "http://127.0.0.1:$2/fichier.bin")
   apres=$(ticks_cpu "$3")
   echo "$sortie" > "$travail/wrk_$1.txt"
   local rps moyenne p50 p99 erreurs
@@ -135,8 +136,11 @@ mesurer() {  # name port pid
 }
 
 echo "load average $(cut -d' ' -f1-3 /proc/loadavg)"
-echo "wrk -t$threads -c$connexions -d$duree, a $taille-byte file, nginx with $workers worker(s)," \
-  "servers on cores ${cpus:-any}, wrk on cores ${cpus_wrk:-any}"
-mesurer calvane "$port_serveur" "$pid_serveur"
-mesurer nginx "$port_nginx" "$pid_nginx"
-awk -v a="$rps_calvane" -v b="$rps_nginx" 'BEGIN { printf "ratio calvane / nginx: %.2f\n", a / b }'
+for nombre in $connexions; do
+  echo "wrk -t$threads -c$nombre -d$duree, a $taille-byte file, nginx with $workers worker(s)," \
+    "servers on cores ${cpus:-any}, wrk on cores ${cpus_wrk:-any}"
+  mesurer calvane "$port_serveur" "$pid_serveur" "$nombre"
+  mesurer nginx "$port_nginx" "$pid_nginx" "$nombre"
+  awk -v a="$rps_calvane" -v b="$rps_nginx" -v n="$nombre" \
+    'BEGIN { printf "ratio calvane / nginx at %d connections: %.2f\n", n, a / b }'
+done
