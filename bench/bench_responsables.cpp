@@ -15,6 +15,7 @@
 #include "schooldata/responsables/TableMrv_RelationEleveResponsable.h"
 #include "schooldata/responsables/TableMrv_Responsable.h"
 #include "schooldata/tests/base/BaseXiMrvEssai.h"
+#include "services/contacts/ImplServiceMrv_Coordonnees.h"
 #include "services/responsables/ImplServiceMrv_RelationEleveResponsable.h"
 #include "services/responsables/ImplServiceMrv_Responsable.h"
 #include "storage/tests/ImageEcoleDemoEssai.h"
@@ -27,6 +28,8 @@ constexpr uint32_t kElevesBanc = 3000;
 
 struct TEcoleResponsablesBanc {
   TEcoleResponsablesBanc() {
+    // A responsible's contact fields change through the contacts' service.
+    Coordonnees = TServiceInvocable::CreerService<TServiceCoordonnees>(Liste, *Image.Ruz, Base());
     Responsables = TServiceInvocable::CreerService<TServiceResponsable>(Liste, *Image.Ruz, Base());
     Liens = TServiceInvocable::CreerService<TServiceRelationEleveResponsable>(Liste, *Image.Ruz,
                                                                               Base());
@@ -66,6 +69,7 @@ struct TEcoleResponsablesBanc {
   essai::TBaseXiMrvEssai Essai;
   essai::TBaseEtImageDemo Image{*Essai.FBase, TypeVersion{24, 0, 0, 0}};
   TListeProxiesServicesInvocables Liste;
+  TRef<TServiceCoordonnees> Coordonnees;
   TRef<TServiceResponsable> Responsables;
   TRef<TServiceRelationEleveResponsable> Liens;
 };
