@@ -43,10 +43,11 @@ void LireEntiers(benchmark::State& state) {
   for (auto _ : state) {
     flux.SetPosition(0);
     Formateur formateur(flux);
-    int32_t somme = 0, valeur = 0;
+    uint32_t somme = 0;
+    int32_t valeur = 0;
     for (int32_t i = 0; i < KNombre; ++i) {
       formateur.LireInteger(valeur);
-      somme += valeur;
+      somme += static_cast<uint32_t>(valeur);
     }
     benchmark::DoNotOptimize(somme);
   }
@@ -152,17 +153,19 @@ void LireEntiersContreMemcpy(benchmark::State& AEtat) {
       [&] {
         flux.SetPosition(0);
         TBinaryFormatter formateur(flux);
-        int32_t somme = 0, valeur = 0;
+        uint32_t somme = 0;
+        int32_t valeur = 0;
         for (int32_t i = 0; i < KNombre; ++i) {
           formateur.LireInteger(valeur);
-          somme += valeur;
+          somme += static_cast<uint32_t>(valeur);
         }
         benchmark::DoNotOptimize(somme);
       },
       [&] {
         limite.Position = 0;
-        int32_t somme = 0;
-        for (int32_t i = 0; i < KNombre; ++i) somme += limite.LireValeur<int32_t>();
+        uint32_t somme = 0;
+        for (int32_t i = 0; i < KNombre; ++i)
+          somme += static_cast<uint32_t>(limite.LireValeur<int32_t>());
         benchmark::DoNotOptimize(somme);
       });
   AEtat.SetBytesProcessed(AEtat.iterations() * KNombre * 4);
@@ -183,15 +186,15 @@ void LireTableauEntiersContreMemcpy(benchmark::State& AEtat) {
         flux.SetPosition(0);
         TBinaryFormatter formateur(flux);
         formateur.LireIntegers(valeurs.data(), KNombre);
-        int32_t somme = 0;
-        for (int32_t valeur : valeurs) somme += valeur;
+        uint32_t somme = 0;
+        for (int32_t valeur : valeurs) somme += static_cast<uint32_t>(valeur);
         benchmark::DoNotOptimize(somme);
       },
       [&] {
         limite.Position = 0;
         for (int32_t& valeur : valeursLimite) valeur = limite.LireValeur<int32_t>();
-        int32_t somme = 0;
-        for (int32_t valeur : valeursLimite) somme += valeur;
+        uint32_t somme = 0;
+        for (int32_t valeur : valeursLimite) somme += static_cast<uint32_t>(valeur);
         benchmark::DoNotOptimize(somme);
       });
   AEtat.SetBytesProcessed(AEtat.iterations() * KNombre * 4);
@@ -211,17 +214,19 @@ void LireEntiersALaPositionDuFluxContreMemcpy(benchmark::State& AEtat) {
       AEtat,
       [&] {
         memoire->SetPosition(0);
-        int32_t somme = 0, valeur = 0;
+        uint32_t somme = 0;
+        int32_t valeur = 0;
         for (int32_t i = 0; i < KNombre; ++i) {
           memoire->LireDirectFixe<4>(&valeur);
-          somme += valeur;
+          somme += static_cast<uint32_t>(valeur);
         }
         benchmark::DoNotOptimize(somme);
       },
       [&] {
         limite.Position = 0;
-        int32_t somme = 0;
-        for (int32_t i = 0; i < KNombre; ++i) somme += limite.LireValeur<int32_t>();
+        uint32_t somme = 0;
+        for (int32_t i = 0; i < KNombre; ++i)
+          somme += static_cast<uint32_t>(limite.LireValeur<int32_t>());
         benchmark::DoNotOptimize(somme);
       });
   AEtat.SetBytesProcessed(AEtat.iterations() * KNombre * 4);
@@ -356,7 +361,7 @@ void LireEnregistrementsContreMemcpy(benchmark::State& AEtat) {
       [&] {
         flux.SetPosition(0);
         TBinaryFormatter formateur(flux);
-        int64_t somme = 0;
+        uint64_t somme = 0;
         for (int32_t i = 0; i < KNombreEnregistrements; ++i) {
           formateur.LireCardinal(lu.Numero);
           formateur.LireInteger(lu.Rang);
@@ -364,13 +369,13 @@ void LireEnregistrementsContreMemcpy(benchmark::State& AEtat) {
           formateur.LireString(lu.Nom);
           formateur.LireDouble(lu.Note);
           formateur.LireDateTime(lu.Date);
-          somme += lu.Total + static_cast<int64_t>(lu.Nom.size());
+          somme += static_cast<uint64_t>(lu.Total) + lu.Nom.size();
         }
         benchmark::DoNotOptimize(somme);
       },
       [&] {
         limite.Position = 0;
-        int64_t somme = 0;
+        uint64_t somme = 0;
         for (int32_t i = 0; i < KNombreEnregistrements; ++i) {
           lu.Numero = limite.LireValeur<uint32_t>();
           lu.Rang = limite.LireValeur<int32_t>();
@@ -380,7 +385,7 @@ void LireEnregistrementsContreMemcpy(benchmark::State& AEtat) {
           limite.Position += taille;
           lu.Note = limite.LireValeur<double>();
           lu.Date = limite.LireValeur<double>();
-          somme += lu.Total + static_cast<int64_t>(lu.Nom.size());
+          somme += static_cast<uint64_t>(lu.Total) + lu.Nom.size();
         }
         benchmark::DoNotOptimize(somme);
       });
