@@ -152,9 +152,12 @@ struct TEcoleAnneeBanc {
   std::unique_ptr<TParametresAnnee> Copie;
 };
 
+// Made once for the process and kept to its end: the list itself is never freed, so that the
+// schools stay reachable when the process ends (freed among the static objects, they would
+// outlive the services they hold).
 TEcoleAnneeBanc& Ecole(uint32_t AEleves, uint32_t APlacesParSequence = 1) {
-  static std::map<std::pair<uint32_t, uint32_t>, TEcoleAnneeBanc*> ecoles;
-  TEcoleAnneeBanc*& ecole = ecoles[{AEleves, APlacesParSequence}];
+  static auto* ecoles = new std::map<std::pair<uint32_t, uint32_t>, TEcoleAnneeBanc*>;
+  TEcoleAnneeBanc*& ecole = (*ecoles)[{AEleves, APlacesParSequence}];
   if (!ecole) ecole = new TEcoleAnneeBanc(AEleves, APlacesParSequence);
   return *ecole;
 }
