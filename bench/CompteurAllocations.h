@@ -36,21 +36,5 @@ void operator delete[](void* ABloc) noexcept {
 void operator delete[](void* ABloc, size_t) noexcept {
   std::free(ABloc);
 }
-// The forms that answer null instead of throwing (std::stable_sort takes its buffer from them), so
-// that no block comes from another allocator than the one it goes back to.
-void* operator new(size_t ATaille, const std::nothrow_t&) noexcept {
-  try {
-    return operator new(ATaille);
-  } catch (const std::bad_alloc&) {
-    return nullptr;
-  }
-}
-void* operator new[](size_t ATaille, const std::nothrow_t& ASansException) noexcept {
-  return operator new(ATaille, ASansException);
-}
-void operator delete(void* ABloc, const std::nothrow_t&) noexcept {
-  std::free(ABloc);
-}
-void operator delete[](void* ABloc, const std::nothrow_t&) noexcept {
-  std::free(ABloc);
-}
+// The forms without exceptions, through the ones above.
+#include "bench/AllocationSansException.h"
