@@ -21,26 +21,26 @@ std::vector<std::string> Chaines() {
 }
 
 template <class Formateur>
-void EcrireEntiers(benchmark::State& state) {
+void EcrireEntiers(benchmark::State& AEtat) {
   TMemoryStream flux;
-  for (auto _ : state) {
+  for (auto _ : AEtat) {
     flux.Clear();
     Formateur formateur(flux);
     for (int32_t i = 0; i < KNombre; ++i) formateur.EcrireInteger(i);
     benchmark::DoNotOptimize(flux.Memory());
   }
-  state.SetItemsProcessed(state.iterations() * KNombre);
-  state.SetBytesProcessed(state.iterations() * flux.Size());
+  AEtat.SetItemsProcessed(AEtat.iterations() * KNombre);
+  AEtat.SetBytesProcessed(AEtat.iterations() * flux.Size());
 }
 
 template <class Formateur>
-void LireEntiers(benchmark::State& state) {
+void LireEntiers(benchmark::State& AEtat) {
   TMemoryStream flux;
   {
     Formateur formateur(flux);
     for (int32_t i = 0; i < KNombre; ++i) formateur.EcrireInteger(i);
   }
-  for (auto _ : state) {
+  for (auto _ : AEtat) {
     flux.SetPosition(0);
     Formateur formateur(flux);
     uint32_t somme = 0;
@@ -51,32 +51,32 @@ void LireEntiers(benchmark::State& state) {
     }
     benchmark::DoNotOptimize(somme);
   }
-  state.SetItemsProcessed(state.iterations() * KNombre);
-  state.SetBytesProcessed(state.iterations() * flux.Size());
+  AEtat.SetItemsProcessed(AEtat.iterations() * KNombre);
+  AEtat.SetBytesProcessed(AEtat.iterations() * flux.Size());
 }
 
 template <class Formateur>
-void EcrireChaines(benchmark::State& state) {
+void EcrireChaines(benchmark::State& AEtat) {
   const std::vector<std::string> chaines = Chaines();
   TMemoryStream flux;
-  for (auto _ : state) {
+  for (auto _ : AEtat) {
     flux.Clear();
     Formateur formateur(flux);
     for (const std::string& chaine : chaines) formateur.EcrireString(chaine);
     benchmark::DoNotOptimize(flux.Memory());
   }
-  state.SetItemsProcessed(state.iterations() * KNombre);
-  state.SetBytesProcessed(state.iterations() * flux.Size());
+  AEtat.SetItemsProcessed(AEtat.iterations() * KNombre);
+  AEtat.SetBytesProcessed(AEtat.iterations() * flux.Size());
 }
 
 template <class Formateur>
-void LireChaines(benchmark::State& state) {
+void LireChaines(benchmark::State& AEtat) {
   TMemoryStream flux;
   {
     Formateur formateur(flux);
     for (const std::string& chaine : Chaines()) formateur.EcrireString(chaine);
   }
-  for (auto _ : state) {
+  for (auto _ : AEtat) {
     flux.SetPosition(0);
     Formateur formateur(flux);
     std::string chaine;
@@ -87,8 +87,8 @@ void LireChaines(benchmark::State& state) {
     }
     benchmark::DoNotOptimize(total);
   }
-  state.SetItemsProcessed(state.iterations() * KNombre);
-  state.SetBytesProcessed(state.iterations() * flux.Size());
+  AEtat.SetItemsProcessed(AEtat.iterations() * KNombre);
+  AEtat.SetBytesProcessed(AEtat.iterations() * flux.Size());
 }
 
 // ---- Against memcpy into a kept buffer, in the same run ----------------------------
