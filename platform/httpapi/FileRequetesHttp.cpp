@@ -537,6 +537,11 @@ void TFileRequetesHttp::TImpl::Accepter(TPortEcoute& APort) {
                                                                          tcp::socket ASocket) {
     if (AErreur == asio::error::operation_aborted || !APort.Accepteur.is_open()) return;
     if (!AErreur) {
+      // A reply goes out whole in one write (or headers flagged with more to follow, then the
+      // body): holding back its last partial segment until the client acknowledges the ones
+      // before, which it may delay by 40 ms, would only stall it.
+      beast::error_code ignore;
+      ASocket.set_option(tcp::no_delay(true), ignore);
       std::shared_ptr<TSessionBase> session;
       if (Connexions >= Reglages.MaxConnexions) {
         auto socket = std::make_shared<tcp::socket>(std::move(ASocket));
