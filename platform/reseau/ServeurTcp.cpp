@@ -75,6 +75,9 @@ struct TServeurTcp::TImpl : std::enable_shared_from_this<TImpl> {
           Connexions[id] = connexion;
           TypeInfosConnexionTcp infos;
           boost::system::error_code erreur;
+          // Each message is written whole: holding back its last partial segment until the
+          // peer acknowledges the ones before, which it may delay by 40 ms, would only stall it.
+          connexion->Socket.set_option(tcp::no_delay(true), erreur);
           auto distante = connexion->Socket.remote_endpoint(erreur);
           if (!erreur) infos.AdresseDistante = TexteAdresse(distante.address());
           auto locale = connexion->Socket.local_endpoint(erreur);

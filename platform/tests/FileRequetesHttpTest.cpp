@@ -1,11 +1,7 @@
 #include <gtest/gtest.h>
-#include <netinet/in.h>
-#include <netinet/tcp.h>
-#include <sys/socket.h>
 
 #include <chrono>
 #include <condition_variable>
-#include <filesystem>
 #include <memory>
 #include <mutex>
 #include <set>
@@ -16,6 +12,7 @@
 
 #include "platform/httpapi/ClientHttpSimple.h"
 #include "platform/httpapi/FileRequetesHttp.h"
+#include "platform/tests/PrisesDuProcessusEssai.h"
 
 namespace calvane {
 namespace {
@@ -115,31 +112,6 @@ TEST_F(FileRequetesHttpTest, HandsHeadersOverAndSendsTheReplyOnAKeptAliveConnect
   }
 }
 
-// The port of a socket address of either family (the listener's own end is IPv6 when it
-// listens on both families).
-uint16_t PortDe(const sockaddr_storage& AAdresse) {
-  if (AAdresse.ss_family == AF_INET)
-    return ntohs(reinterpret_cast<const sockaddr_in&>(AAdresse).sin_port);
-  if (AAdresse.ss_family == AF_INET6)
-    return ntohs(reinterpret_cast<const sockaddr_in6&>(AAdresse).sin6_port);
-  return 0;
-}
-
-// The listener's end of the connection from the client's port APortClient to its port APort:
-// the socket of this process with those two ports; -1 when there is none.
-int PriseDuServeur(uint16_t APort, uint16_t APortClient) {
-  for (const auto& entree : std::filesystem::directory_iterator("/proc/self/fd")) {
-    const int prise = std::stoi(entree.path().filename().string());
-    sockaddr_storage locale{}, distante{};
-    socklen_t tailleLocale = sizeof locale, tailleDistante = sizeof distante;
-    if (getsockname(prise, reinterpret_cast<sockaddr*>(&locale), &tailleLocale) == 0 &&
-        getpeername(prise, reinterpret_cast<sockaddr*>(&distante), &tailleDistante) == 0 &&
-        PortDe(locale) == APort && PortDe(distante) == APortClient)
-      return prise;
-  }
-  return -1;
-}
-
 // A reply's last partial segment must not wait for the client to acknowledge the ones before
 // it (which a client may delay by 40 ms): every reply above one segment would stall.
 TEST_F(FileRequetesHttpTest, AcceptedConnectionsSendWithoutWaitingForAcknowledgements) {
@@ -148,13 +120,10 @@ TEST_F(FileRequetesHttpTest, AcceptedConnectionsSendWithoutWaitingForAcknowledge
   client.EnvoyerBrut("GET /page HTTP/1.1\r\nHost: h\r\n\r\n");
   const TAppelHttpApi appel = Attendre();
   ASSERT_TRUE(appel.Requete);
-  const int prise =
-      PriseDuServeur(FPort, static_cast<uint16_t>(std::stoi(appel.Requete->PortDistant)));
+  const int prise = essai::PriseAccepteeSurLePort(
+      FPort, static_cast<uint16_t>(std::stoi(appel.Requete->PortDistant)));
   ASSERT_GE(prise, 0);
-  int sansDelai = 0;
-  socklen_t taille = sizeof sansDelai;
-  ASSERT_EQ(getsockopt(prise, IPPROTO_TCP, TCP_NODELAY, &sansDelai, &taille), 0);
-  EXPECT_NE(sansDelai, 0);
+  EXPECT_TRUE(essai::EnvoieSansAttendre(prise));
   FFile->EnvoyerReponse(appel.IdRequete, Reponse(204, "No Content", ""));
   EXPECT_EQ(client.LireReponse().Statut, 204);
 }

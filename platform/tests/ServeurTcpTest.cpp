@@ -8,6 +8,7 @@
 #include "platform/mainloop/BouclePrincipale.h"
 #include "platform/reseau/ServeurTcp.h"
 #include "platform/reseau/SocketTcp.h"
+#include "platform/tests/PrisesDuProcessusEssai.h"
 
 namespace calvane {
 namespace {
@@ -60,6 +61,23 @@ TEST_F(ServeurTcpTest, EventsReachTheMainThreadAndRepliesGoOut) {
   EXPECT_EQ(FTrace[0], "Écoute sur 127.0.0.1:" + std::to_string(serveur.Port()));
   EXPECT_EQ(FTrace[1], "Connexion 1 acceptée de 127.0.0.1");
   EXPECT_EQ(FTrace[2], "Connexion 1 fermée");
+}
+
+// The web servers over it write each reply whole: its last partial segment must not wait for
+// the client to acknowledge the ones before it, which a client may delay by 40 ms.
+TEST_F(ServeurTcpTest, AcceptedConnectionsSendWithoutWaitingForAcknowledgements) {
+  bool connectee = false;
+  TServeurTcp serveur(FBoucle.Poste(), {[&](uint64_t, const TypeInfosConnexionTcp&) {
+                                          connectee = true;
+                                        },
+                                        nullptr, nullptr, nullptr});
+  serveur.Demarrer("127.0.0.1", 0);
+  TSocketTcp client;
+  client.Connecter("127.0.0.1", serveur.Port(), 2000);
+  ASSERT_TRUE(Attendre([&] { return connectee; }));
+  const int prise = essai::PriseAccepteeSurLePort(serveur.Port());
+  ASSERT_GE(prise, 0);
+  EXPECT_TRUE(essai::EnvoieSansAttendre(prise));
 }
 
 TEST_F(ServeurTcpTest, PortInUseIsRefusedAndStopIsSilent) {
