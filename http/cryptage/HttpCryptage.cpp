@@ -53,6 +53,8 @@ std::string Dechiffrer16(const TChiffreurAES128& AChiffreur, const std::string& 
   return std::string(clair.begin(), clair.end());
 }
 
+// The text read is deciphered from a token that anyone may send: the conversion error names
+// no part of it, so that an error reply cannot serve as a deciphering oracle for the key.
 int64_t EntierDecimal(std::string_view ATexte) {
   int64_t valeur = 0;
   const char* debut = ATexte.data();
@@ -60,7 +62,7 @@ int64_t EntierDecimal(std::string_view ATexte) {
   if (debut != fin && *debut == '+') ++debut;
   auto [position, erreur] = std::from_chars(debut, fin, valeur);
   if (debut == fin || erreur != std::errc() || position != fin)
-    throw EConvertError("'" + std::string(ATexte) + "' n'est pas une valeur entière correcte");
+    throw EConvertError("Le texte déchiffré n'est pas une valeur entière correcte");
   return valeur;
 }
 
@@ -157,7 +159,7 @@ void THttpCryptage::DeChiffrementICal(const std::string& AChiffre, const TGUID& 
   int64_t numero = EntierDecimal(std::string_view(clair).substr(0, 14));
   int64_t genre = EntierDecimal(std::string_view(clair).substr(14));
   if (genre < 0 || genre > 255)
-    throw EConvertError("'" + clair.substr(14) + "' n'est pas un genre de ressource");
+    throw EConvertError("Le texte déchiffré n'est pas un genre de ressource");
   ANumeroRessource = numero;
   AGenreRessource = static_cast<uint8_t>(genre);
 }

@@ -15,6 +15,7 @@
 #include <limits>
 #include <map>
 #include <mutex>
+#include <stdexcept>
 #include <thread>
 #include <unordered_map>
 
@@ -601,6 +602,11 @@ void TFileRequetesHttp::AjouterUrl(const std::string& APrefixe,
             asio::ssl::context::default_workarounds | asio::ssl::context::no_sslv2 |
             asio::ssl::context::no_sslv3 | asio::ssl::context::no_tlsv1 |
             asio::ssl::context::no_tlsv1_1 | asio::ssl::context::single_dh_use);
+        // TLS 1.2 keeps the suites with forward secrecy and authenticated encryption only;
+        // TLS 1.3 has no other kind.
+        if (SSL_CTX_set_cipher_list(ecoute->ContexteTls->native_handle(),
+                                    "ECDHE+AESGCM:ECDHE+CHACHA20") != 1)
+          throw std::runtime_error("aucune suite de chiffrement disponible");
         ecoute->ContexteTls->use_certificate_chain_file(AFichierCertificat);
         ecoute->ContexteTls->use_private_key_file(AFichierCle, asio::ssl::context::pem);
       } catch (const std::exception& AErreur) {

@@ -1,4 +1,6 @@
 #include <gtest/gtest.h>
+#include <openssl/bio.h>
+#include <openssl/ssl.h>
 
 #include <chrono>
 #include <condition_variable>
@@ -381,8 +383,8 @@ TEST_F(FileRequetesHttpTest, ConnectionsSharedAmongListeningThreadsKeepTheirOwnR
       clients.push_back(std::make_unique<TClientHttpSimple>("127.0.0.1", FPort));
       std::string rafale;
       for (int r = 0; r < KRequetes; ++r)
-        rafale += "GET /c" + std::to_string(c) + "r" + std::to_string(r) +
-                  " HTTP/1.1\r\nHost: h\r\n\r\n";
+        rafale +=
+            "GET /c" + std::to_string(c) + "r" + std::to_string(r) + " HTTP/1.1\r\nHost: h\r\n\r\n";
       clients.back()->EnvoyerBrut(rafale);
     }
     std::mutex verrouFils;
@@ -640,6 +642,57 @@ TEST_F(FileRequetesHttpTest, HttpsPortServesWithTheConfiguredCertificate) {
   EXPECT_EQ(appel.Requete->UrlComplete, "https://localhost:" + std::to_string(FPort) + "/s");
   FFile->EnvoyerReponse(appel.IdRequete, Reponse(200, "OK", "sûr"));
   EXPECT_EQ(client.LireReponse().Corps, "sûr");
+}
+
+// Whether a client limited to one protocol version and the given suites completes a handshake.
+bool Negocie(uint16_t APort, int AVersion, const char* ASuites) {
+  SSL_CTX* contexte = SSL_CTX_new(TLS_client_method());
+  SSL_CTX_set_security_level(contexte, 0);  // the client offers what the server must refuse
+  SSL_CTX_set_min_proto_version(contexte, AVersion);
+  SSL_CTX_set_max_proto_version(contexte, AVersion);
+  SSL_CTX_set_verify(contexte, SSL_VERIFY_NONE, nullptr);
+  if (AVersion == TLS1_3_VERSION ? SSL_CTX_set_ciphersuites(contexte, ASuites) != 1
+                                 : SSL_CTX_set_cipher_list(contexte, ASuites) != 1) {
+    SSL_CTX_free(contexte);
+    ADD_FAILURE() << "suites inconnues du client : " << ASuites;
+    return false;
+  }
+  BIO* liaison = BIO_new_ssl_connect(contexte);
+  const std::string adresse = "127.0.0.1:" + std::to_string(APort);
+  BIO_set_conn_hostname(liaison, adresse.c_str());
+  const bool negocie = BIO_do_handshake(liaison) > 0;
+  BIO_free_all(liaison);
+  SSL_CTX_free(contexte);
+  return negocie;
+}
+
+TEST_F(FileRequetesHttpTest, HttpsKeepsForwardSecretAeadSuitesOnly) {
+  FFile = std::make_unique<TFileRequetesHttp>(TReglagesFileRequetesHttp{}, [] {});
+  FFile->AjouterUrl("https://+:0/", std::string(CALVANE_TEST_DATA) + "/certificat-essai.pem",
+                    std::string(CALVANE_TEST_DATA) + "/cle-essai.pem");
+  FPort = FFile->PortDuPrefixe("https://+:0/");
+  FFile->Demarrer();
+  struct Cas {
+    int Version;
+    const char* Suites;
+    bool Accepte;
+  };
+  const Cas cas[] = {
+      {TLS1_2_VERSION, "AES128-SHA", false},
+      {TLS1_2_VERSION, "AES256-SHA256", false},
+      {TLS1_2_VERSION, "AES128-GCM-SHA256", false},
+      {TLS1_2_VERSION, "ECDHE-RSA-AES128-SHA", false},
+      {TLS1_2_VERSION, "ECDHE-RSA-AES256-SHA384", false},
+      {TLS1_2_VERSION, "ECDHE-RSA-AES128-GCM-SHA256", true},
+      {TLS1_2_VERSION, "ECDHE-RSA-AES256-GCM-SHA384", true},
+      {TLS1_2_VERSION, "ECDHE-RSA-CHACHA20-POLY1305", true},
+      {TLS1_3_VERSION, "TLS_AES_128_GCM_SHA256", true},
+      {TLS1_3_VERSION, "TLS_CHACHA20_POLY1305_SHA256", true},
+      {TLS1_1_VERSION, "ECDHE-RSA-AES128-SHA", false},
+      {TLS1_VERSION, "ECDHE-RSA-AES128-SHA", false},
+  };
+  for (const Cas& c : cas)
+    EXPECT_EQ(Negocie(FPort, c.Version, c.Suites), c.Accepte) << c.Version << " " << c.Suites;
 }
 
 TEST_F(FileRequetesHttpTest, HttpsWithoutAReadableKeyIsRefused) {

@@ -7,6 +7,7 @@
 #include "platform/fichiers/FichierPrive.h"
 #include "sessions/dialogue/DonneesAppelFonction.h"
 #include "sessions/dialogue/ParametresHttpSession.h"
+#include "sessions/json/CopieDebugJSON.h"
 #include "sessions/json/JSONUtilitaire.h"
 
 namespace calvane {
@@ -39,11 +40,9 @@ std::string TParametresHttpRequeteCP::NomFichierDebug() const {
 }
 
 void TParametresHttpRequeteCP::EcrireParametresDebug(const std::string& ADossier) const {
-  // A password accepted for forwarding travels in clear: the copy leaves it out, whatever
-  // the request's name.
-  boost::json::object racine = FJSONRacineParametres;
-  if (boost::json::value* donnees = racine.if_contains("donnees"); donnees && donnees->is_object())
-    donnees->as_object().erase("nouveauMDP_CONTROLE");
+  // A password accepted for forwarding travels in clear: the copy leaves out every secret,
+  // whatever the request's name.
+  const boost::json::object racine = SansMembresSecrets(FJSONRacineParametres);
   TJSONUtilitaire::CreerFichierJSON(&racine, ADossier, NomFichierDebug());
   if (FNoeudParametres && FNoeudParametres.NombreFils() > 0)
     EcrireFichierPrive((std::filesystem::path(ADossier) / (NomFichierDebug() + ".xml")).string(),
@@ -107,10 +106,11 @@ void TParametresHttpRequeteCP::Terminer() {
   }
   if (!FJSONSignatureReponse.empty())
     FJSONRacineReponse["_Signature_"] = std::move(FJSONSignatureReponse);
-  if (!FDossierDebug.empty() && !FReponseSecrete)
+  if (!FDossierDebug.empty() && !FReponseSecrete) {
+    const boost::json::object copie = SansMembresSecrets(FJSONRacineReponse);
     TJSONUtilitaire::CreerFichierJSONStockageDefaut(
-        &FJSONRacineReponse, FDossierDebug,
-        FNomRequete + "Reponse" + (FEstUneAttente ? "_Attente" : ""));
+        &copie, FDossierDebug, FNomRequete + "Reponse" + (FEstUneAttente ? "_Attente" : ""));
+  }
 }
 
 bool TParametresHttpRequeteCP::TempsAttenteSuperieur(int64_t ADureeEnS) const {

@@ -10,6 +10,7 @@
 #include "http/commun/CustomJournal.h"
 #include "http/nathan/I_AnalyseRequeteNathan.h"
 #include "http/outils/Chronometre.h"
+#include "sessions/json/CopieDebugJSON.h"
 #include "sessions/json/JSONUtilitaire.h"
 
 namespace calvane {
@@ -218,9 +219,11 @@ std::string TSessionXML::ConstruireReponse(IConnexionHttp& AClient,
                         " octets");
   if (!ANonSec.empty()) reponse["donneesNonSec"] = ANonSec;
   AClient.SetContentType("application/json");
-  if (!dossierDebug.empty())
-    TJSONUtilitaire::CreerFichierJSONStockageDefaut(&reponse, dossierDebug,
+  if (!dossierDebug.empty()) {
+    const boost::json::object copie = SansMembresSecrets(reponse);
+    TJSONUtilitaire::CreerFichierJSONStockageDefaut(&copie, dossierDebug,
                                                     AParametres.Nom + "_racine_Reponse");
+  }
   return boost::json::serialize(reponse);
 }
 

@@ -394,6 +394,14 @@ void TUtilitaireHttpEmploiDuTemps::RemplirDomainePresenceDe(
   if (AAvecJoursStage) AjouterJoursStage(AParametres, ressource);
 }
 
+bool TUtilitaireHttpEmploiDuTemps::RessourceMontree(TParametresHttpConsultation& AParametres,
+                                                    uint32_t ANumero, R AGenre) {
+  uint32_t montree = 0;
+  R genreMontre = R::HttpRessource_Aucune;
+  RessourceDeLaRequete(AParametres, montree, genreMontre);
+  return ANumero != 0 && ANumero == montree && AGenre == genreMontre;
+}
+
 void TUtilitaireHttpEmploiDuTemps::RessourceDeLaRequete(TParametresHttpConsultation& AParametres,
                                                         uint32_t& ARessource, R& AGenre) {
   ARessource = AParametres.NumeroMembre;
@@ -449,23 +457,25 @@ void TUtilitaireHttpEmploiDuTemps::RemplirEmploiDuTemps(TParametresHttpConsultat
   const boost::json::object* parametres = AParametres.FJSONParametres;
   const TypeGenreEspace espace = AParametres.GenreEspace();
   auto& publication = TableDeBase<TXiPublicationSurInternet>(FBaseXi);
-  // The calendar-export link of the resource asked for.
-  if (const boost::json::object* element = TJSONUtilitaire::GetObjet(parametres, "Ressource");
-      element != nullptr &&
-      (espace == Espace_Professeur || espace == Espace_Parent || espace == Espace_Eleve)) {
-    uint32_t numero = 0;
-    R genre = R::HttpRessource_Aucune;
-    FXmlDonnee.GetNumeroEtGenreJSON(element, numero, genre);
-    TXmlP::CreerString(
-        AParametres.FJSONReponse, "ParametreExportiCal",
-        THttpCryptage::ChiffrementIcal(numero, static_cast<uint8_t>(genre), FCleCalendrier));
+  // The calendar-export link of the resource asked for. The link alone opens that calendar to
+  // whoever holds it, with no login: it is made only for the resource this page shows the user.
+  const boost::json::object* element = TJSONUtilitaire::GetObjet(parametres, "Ressource");
+  uint32_t numeroLien = 0;
+  R genreLien = R::HttpRessource_Aucune;
+  if (element != nullptr) FXmlDonnee.GetNumeroEtGenreJSON(element, numeroLien, genreLien);
+  if (element != nullptr &&
+      (espace == Espace_Professeur || espace == Espace_Parent || espace == Espace_Eleve) &&
+      RessourceMontree(AParametres, numeroLien, genreLien)) {
+    TXmlP::CreerString(AParametres.FJSONReponse, "ParametreExportiCal",
+                       THttpCryptage::ChiffrementIcal(numeroLien, static_cast<uint8_t>(genreLien),
+                                                      FCleCalendrier));
     bool avecExport = false;
     if (espace == Espace_Professeur) {
       TypeAutorisationModeEnseignant autorisations;
       FDroits.AutorisationsInternetProfesseur(AParametres.FParametresSession.FNumeroUtilisateur,
                                               autorisations);
       avecExport = autorisations.AutGestionSemaine.TelechargerZAVIcal &&
-                   genre == R::HttpRessource_Enseignant;
+                   genreLien == R::HttpRessource_Enseignant;
     } else {
       avecExport = publication.PublierICALEmploiDuTemps();
     }

@@ -116,6 +116,9 @@ class TUtilitaireHttpEmploiDuTemps : public TConteneurHttp {
  private:
   struct TRequetes;
 
+  // Whether the resource named is the one the page shows the user (the calendar link's rule).
+  bool RessourceMontree(TParametresHttpConsultation& AParametres, uint32_t ANumero,
+                        TypeHttpRessource AGenre);
   // The resource a timetable request shows, by space and tab.
   void RessourceDeLaRequete(TParametresHttpConsultation& AParametres, uint32_t& ARessource,
                             TypeHttpRessource& AGenre);

@@ -6,6 +6,7 @@
 #include "schooldata/parametres/ParametresConfiguration.h"
 #include "sessions/cryptage/CryptageXml.h"
 #include "sessions/dialogue/ParametresHttpSession.h"
+#include "sessions/json/CopieDebugJSON.h"
 #include "sessions/json/JSONUtilitaire.h"
 #include "sessions/polling/Polling.h"
 #include "sessions/reponses/XmlDonnee.h"
@@ -85,8 +86,9 @@ boost::json::object TUtilitaireHttpDialogueServeurMrv::Element(uint32_t ANumero,
 
 void TUtilitaireHttpDialogueServeurMrv::TracerJSONSaisie(const std::string& ANom,
                                                          const boost::json::object& AJSON) const {
-  if (!FDossierTraceSaisies.empty())
-    TJSONUtilitaire::CreerFichierJSON(&AJSON, FDossierTraceSaisies, ANom);
+  if (FDossierTraceSaisies.empty()) return;
+  const boost::json::object copie = SansMembresSecrets(AJSON);
+  TJSONUtilitaire::CreerFichierJSON(&copie, FDossierTraceSaisies, ANom);
 }
 
 void TUtilitaireHttpDialogueServeurMrv::EnvoyerSaisie(uint32_t ANumeroSession, uint32_t AIdSaisie,

@@ -5102,3 +5102,49 @@ TEST_F(EspacesApplicationServeurHttpOperationsAnneeDemo,
 
 }  // namespace
 }  // namespace calvane
+
+namespace calvane {
+namespace {
+
+// A calendar link opens a timetable to whoever holds it, without a login: Tom's timetable page
+// gives him his own link, never Léa's; and a tampered link's error reply shows nothing of what
+// the token deciphers to.
+TEST_F(EspacesApplicationServeurHttpAppelDeuxElevesDemo,
+       ACalendarLinkIsMadeOnlyForThePupilThePageShowsAndATamperedOneTellsNothing) {
+  const uint32_t lea = EleveDuServeur("PETIT");
+  const uint32_t tom = EleveDuServeur("BERNARD");
+  ASSERT_NE(lea, 0u);
+  ASSERT_NE(tom, 0u);
+  const auto page = [](uint32_t AEleve) {
+    return SigneeEleve(
+        TypeGenreOngletInternet::Onglet_EmploiDuTemps,
+        {{"Ressource", {{"N", std::to_string(AEleve)}, {"G", 4}}}, {"NumeroSemaine", 1}});
+  };
+  boost::json::object sienne, autre;
+  TReponseClientHttp alteree;
+  std::string jeton;
+  AvecNavigateur([&] {
+    TClientEssai eleve;
+    SeConnecter(eleve, "eleve.html", "tom.bernard", "tom.bernardDemo6");
+    sienne = AppelerRacine(eleve, "PageEmploiDuTemps", page(tom));
+    autre = AppelerRacine(eleve, "PageEmploiDuTemps", page(lea));
+    const boost::json::value* lien =
+        sienne.at("donnees").as_object().if_contains("ParametreExportiCal");
+    if (lien == nullptr) return;
+    jeton = std::string(lien->at("V").as_string());
+    std::string faux = jeton;
+    faux[5] = faux[5] == '0' ? '1' : '0';
+    alteree = Requete("GET", "/calvane/ical/Tom.ics?icalsecurise=" + faux);
+  });
+  ASSERT_FALSE(jeton.empty()) << boost::json::serialize(sienne);
+  EXPECT_FALSE(autre.at("donnees").as_object().contains("ParametreExportiCal"))
+      << boost::json::serialize(autre);
+  EXPECT_NE(alteree.Statut, 200);
+  EXPECT_EQ(alteree.Corps.find(jeton.substr(6)), std::string::npos) << alteree.Corps;
+  EXPECT_NE(alteree.Corps.find("<p>Le texte déchiffré n'est pas une valeur entière correcte</p>"),
+            std::string::npos)
+      << alteree.Corps;
+}
+
+}  // namespace
+}  // namespace calvane

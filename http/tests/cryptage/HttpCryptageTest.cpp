@@ -59,8 +59,17 @@ TEST(HttpCryptage, CalendarTokenRefusals) {
   uint8_t g = 0;
   EXPECT_THROW(THttpCryptage::DeChiffrementICal(std::string(31, 'A') + "G", KCle, n, g),
                EConvertError);
-  // Deciphers to bytes that are not digits.
+  // Deciphers to bytes that are not digits: the error names none of them, for whoever sent the
+  // token sees the error.
   EXPECT_THROW(THttpCryptage::DeChiffrementICal(std::string(32, 'A'), KCle, n, g), EConvertError);
+  std::string jeton = THttpCryptage::ChiffrementIcal(12, 3, KCle);
+  for (size_t position : {0u, 17u, 31u}) {
+    std::string altere = jeton;
+    altere[position] = altere[position] == '0' ? '1' : '0';
+    EXPECT_EQ(Message([&] { THttpCryptage::DeChiffrementICal(altere, KCle, n, g); }),
+              "Le texte déchiffré n'est pas une valeur entière correcte")
+        << position;
+  }
 }
 
 TEST(HttpCryptage, GadgetParameterRoundTripsWithinTheRun) {

@@ -312,10 +312,16 @@ TEST_F(DialogueSaisie, DebugFilesOfTheRequestsAndEntriesGoToTheSessionsDebugFold
   // The publisher's login and password, and the recovery's new password.
   appeler("ConnexionNathan", false);
   appeler("RecupererInfosConnexion", false);
-  // A password accepted for forwarding stays out of the copy, whatever the request's name.
+  // A password accepted for forwarding stays out of the copy, whatever the request's name and
+  // wherever it lies, and so does a key.
   {
     boost::json::object racine = RacineSigneeEssai(5, 3);
-    racine["donnees"] = {{"nouveauMDP_CONTROLE", "EnClair1"}, {"autre", 1}};
+    racine["donnees"] = {{"nouveauMDP_CONTROLE", "EnClair1"},
+                         {"autre", 1},
+                         {"motDePasse", "EnClair1"},
+                         {"compte", {{"ancienMDP", "EnClair1"}, {"Login", "lea"}}},
+                         {"liste", boost::json::array{{{"Password", "EnClair1"}}}},
+                         {"Cle", "EnClair1"}};
     TAppelRequeteEssai appel(*FSession, "SaisieCompte", racine, FHorloge);
     uint32_t identifiant = 0;
     EXPECT_TRUE(

@@ -312,36 +312,70 @@ TEST_F(RemplirEmploiDuTempsTest, CoursAnnulesFeriesEtConseils) {
 TEST_F(UtilitaireHttpEmploiDuTempsTest, LiensDExportEtCoursAnnulesSelonLEspace) {
   Publication("PublierICAL", TXiPublicationSurInternet::KTypeBooleen, "true");
   Publication("PublierCoursAnnule", TXiPublicationSurInternet::KTypeBooleen, "false");
-  const std::string jeton = THttpCryptage::ChiffrementIcal(FClasseA, 1, kCleCalendrier);
+  const uint32_t lea = Eleve("MARTIN", "Léa");
+  const uint32_t tom = Eleve("BERNARD", "Tom");
+  const auto ressource = [&](uint32_t AEleve, int AGenre) {
+    return boost::json::object{
+        {"N", std::to_string(TableDeBase<TXiEleve>(*FBase).IdentDeNumero(AEleve))}, {"G", AGenre}};
+  };
+  const auto lien = [](uint32_t ANumero, uint8_t AGenre) {
+    return R"("ParametreExportiCal":{"_T":3,"V":")" +
+           THttpCryptage::ChiffrementIcal(ANumero, AGenre, kCleCalendrier) + R"("},)";
+  };
+  const auto E = TypeHttpRessource::HttpRessource_Eleve;
+  const std::string annules = R"("AvecCoursAnnule":{"_T":2,"V":"false"})";
   struct Cas {
+    const char* Nom;
     TypeGenreEspace Espace;
-    bool AvecRessource;
+    TypeGenreOngletInternet Onglet;
+    boost::json::value Ressource;  // none when null
     std::string Attendu;
   };
-  const std::string exportClasse = R"("ParametreExportiCal":{"_T":3,"V":")" + jeton + R"("},)";
   const Cas cas[] = {
-      // Pupils' and parents' spaces follow the publication settings.
-      {Espace_Eleve, true,
-       R"({)" + exportClasse +
-           R"("AvecExportiCal":{"_T":2,"V":"true"},"AvecCoursAnnule":{"_T":2,"V":"false"}})"},
-      {Mobile_Parent, true, R"({"AvecCoursAnnule":{"_T":2,"V":"false"}})"},
-      {Espace_Parent, false, R"({"AvecCoursAnnule":{"_T":2,"V":"false"}})"},
-      // A teacher exports only a teacher's timetable, and only with the right.
-      {Espace_Professeur, true,
-       R"({)" + exportClasse + R"("AvecExportiCal":{"_T":2,"V":"false"}})"},
-      {Espace_Etablissement, true, "{}"},
+      // Pupils' and parents' spaces follow the publication settings, for the pupil shown only:
+      // the link alone opens the calendar, without a login.
+      {"the pupil's own", Espace_Eleve, TypeGenreOngletInternet::Onglet_EmploiDuTemps,
+       ressource(lea, 4),
+       "{" + lien(lea, 4) + R"("AvecExportiCal":{"_T":2,"V":"true"},)" + annules + "}"},
+      {"another pupil from a pupil", Espace_Eleve, TypeGenreOngletInternet::Onglet_EmploiDuTemps,
+       ressource(tom, 4), "{" + annules + "}"},
+      {"a class from a pupil", Espace_Eleve, TypeGenreOngletInternet::Onglet_EmploiDuTemps,
+       RessourceClasse().at("Ressource"), "{" + annules + "}"},
+      {"the parent's child", Espace_Parent, TypeGenreOngletInternet::Onglet_EmploiDuTemps,
+       ressource(lea, 4),
+       "{" + lien(lea, 4) + R"("AvecExportiCal":{"_T":2,"V":"true"},)" + annules + "}"},
+      {"another pupil from a parent", Espace_Parent, TypeGenreOngletInternet::Onglet_EmploiDuTemps,
+       ressource(tom, 4), "{" + annules + "}"},
+      {"no resource", Espace_Parent, TypeGenreOngletInternet::Onglet_EmploiDuTemps, nullptr,
+       "{" + annules + "}"},
+      {"mobile", Mobile_Parent, TypeGenreOngletInternet::Onglet_EmploiDuTemps, ressource(lea, 4),
+       "{" + annules + "}"},
+      // A teacher exports only a teacher's timetable, and only with the right; the class
+      // shown by the class tab gets its link, not a class named from his own tab.
+      {"the class of the class tab", Espace_Professeur,
+       TypeGenreOngletInternet::Onglet_EmploiDuTempsClasse, RessourceClasse().at("Ressource"),
+       "{" + lien(FClasseA, 1) + R"("AvecExportiCal":{"_T":2,"V":"false"}})"},
+      {"a class from the teacher's own tab", Espace_Professeur,
+       TypeGenreOngletInternet::Onglet_EmploiDuTemps, RessourceClasse().at("Ressource"), "{}"},
+      {"staff", Espace_Etablissement, TypeGenreOngletInternet::Onglet_EmploiDuTempsClasse,
+       RessourceClasse().at("Ressource"), "{}"},
   };
   for (const Cas& c : cas) {
     FReponse.clear();
     // A date outside the year: only the flags are written.
     boost::json::object donnees{{"DateDebut", {{"_T", 7}, {"V", "20/08/2025"}}}};
-    if (c.AvecRessource) donnees["Ressource"] = RessourceClasse().at("Ressource");
+    if (!c.Ressource.is_null()) donnees["Ressource"] = c.Ressource;
     auto appel = Appel(c.Espace, donnees);
+    appel->Onglet = static_cast<int32_t>(c.Onglet);
+    if (c.Espace == Espace_Eleve || c.Espace == Espace_Parent || c.Espace == Mobile_Parent) {
+      appel->NumeroMembre = lea;
+      appel->GenreMembre = static_cast<uint8_t>(E);
+    }
     FEmploiDuTemps->RemplirEmploiDuTemps(*appel, false);
     boost::json::object reponse = FReponse.at("donnees").as_object();
     reponse.erase("PlaceCourante");
     EXPECT_EQ(boost::json::value(reponse), boost::json::parse(c.Attendu))
-        << c.Espace << " " << boost::json::serialize(reponse);
+        << c.Nom << " " << boost::json::serialize(reponse);
   }
 }
 
