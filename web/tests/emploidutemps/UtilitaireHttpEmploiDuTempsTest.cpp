@@ -322,7 +322,6 @@ TEST_F(UtilitaireHttpEmploiDuTempsTest, LiensDExportEtCoursAnnulesSelonLEspace) 
     return R"("ParametreExportiCal":{"_T":3,"V":")" +
            THttpCryptage::ChiffrementIcal(ANumero, AGenre, kCleCalendrier) + R"("},)";
   };
-  const auto E = TypeHttpRessource::HttpRessource_Eleve;
   const std::string annules = R"("AvecCoursAnnule":{"_T":2,"V":"false"})";
   struct Cas {
     const char* Nom;
@@ -369,7 +368,7 @@ TEST_F(UtilitaireHttpEmploiDuTempsTest, LiensDExportEtCoursAnnulesSelonLEspace) 
     appel->Onglet = static_cast<int32_t>(c.Onglet);
     if (c.Espace == Espace_Eleve || c.Espace == Espace_Parent || c.Espace == Mobile_Parent) {
       appel->NumeroMembre = lea;
-      appel->GenreMembre = static_cast<uint8_t>(E);
+      appel->GenreMembre = static_cast<uint8_t>(TypeHttpRessource::HttpRessource_Eleve);
     }
     FEmploiDuTemps->RemplirEmploiDuTemps(*appel, false);
     boost::json::object reponse = FReponse.at("donnees").as_object();
