@@ -92,6 +92,7 @@
 #include "platform/tubes/PointDAttacheTubes.h"
 #include "printing/engine/ImpressionDessin.h"
 #include "schooldata/base/BaseXiMrv.h"
+#include "schooldata/notation/BaseCouranteNotes.h"
 #include "sessions/cryptage/CryptageInternet.h"
 #include "sessions/dialogue/CleRsaEspaces.h"
 #include "sessions/liveedu/InfosLiveEdu.h"
@@ -986,11 +987,18 @@ void TApplicationServeurHttp::SuivreBaseListe(int32_t ARang, TBaseXi* ABaseXi) {
 }
 
 void TApplicationServeurHttp::SurBaseEspaces(TBaseXi* ABaseXi) {
+  // The grade module's report code (the punishments of printed report cards and transcripts)
+  // reads the published base.
+  if (auto* base = dynamic_cast<TBaseXiMrv*>(ABaseXi))
+    TSingletonBaseCouranteNotes::Instance().Definir({{base, base->RequetesEleve()}}, 0);
+  else
+    TSingletonBaseCouranteNotes::Instance().Definir({}, -1);
   if (FAnalyseRequete) FAnalyseRequete->SuivreBase(ABaseXi);
   if (FPublicationEspaces) FPublicationEspaces->SetBaseXi(ABaseXi);
 }
 
 void TApplicationServeurHttp::LibererEspaces() {
+  TSingletonBaseCouranteNotes::Instance().Definir({}, -1);
   FPublicationEspaces = nullptr;
   FServeurEspaces = nullptr;
   // Whoever still holds the analyser, it no longer hears the application's events.

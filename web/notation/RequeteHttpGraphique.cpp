@@ -1,6 +1,7 @@
 #include "web/notation/RequeteHttpGraphique.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdio>
 #include <map>
@@ -146,6 +147,38 @@ std::string NomEleve(TBaseXiMrv& ABase, uint32_t AEleve) {
 }
 
 // Draws the report's graphs; its first page as PNG.
+// Whether the class's transcripts of the year are published and their dates passed: every
+// term (or both semesters) for a class graded by periods, its year period for one graded once a
+// year, each with its relation to the class. ADate is the latest date still to come, when one
+// is set.
+bool AnneePublieePourClasse(TBaseXiMrv& ABase, uint32_t AClasse, TDateTime AAujourdhui,
+                            TDateTime& ADate) {
+  ADate = 0;
+  auto& classes = TableDeBase<TXiClasse>(ABase);
+  if (!classes.ArticleExiste(AClasse)) return false;
+  const TypeGenreNotation genre = classes.GenreNotation(AClasse);
+  const size_t attendues = genre == Trimestrielle ? 3 : genre == Semestrielle ? 2 : 1;
+  auto& periodes = TableDeBase<TXiPeriodeNotation>(ABase);
+  auto& relations = TableDeBase<TXiRelationPeriodeNotationClasse>(ABase);
+  std::array<bool, 3> publiees{};
+  for (uint32_t periode : periodes) {
+    const TypePeriodeDeNotation& infos = periodes.Donnees(periode).InfosPeriodeNotation;
+    if (infos.GenreNotation != genre) continue;
+    const size_t rang = genre == Trimestrielle  ? infos.NotationTrimestrielle % 3
+                        : genre == Semestrielle ? infos.NotationSemestrielle % 2
+                                                : 0;
+    const uint32_t relation = relations.ChercherParClasseEtPeriode(AClasse, periode);
+    if (relation == 0 || !relations.Donnees(relation).RelevePublie) continue;
+    const TDateTime date = std::floor(relations.Donnees(relation).DatePublicationReleve);
+    if (std::floor(AAujourdhui) >= date)
+      publiees[rang] = true;
+    else
+      ADate = std::max(ADate, date);
+  }
+  return std::count(publiees.begin(), publiees.begin() + attendues, true) ==
+         static_cast<std::ptrdiff_t>(attendues);
+}
+
 bool GenererPremierePage(TRapportMrv& ARapport, std::vector<uint8_t>& AImage) {
   bool produite = false;
   try {
@@ -517,15 +550,22 @@ void TRequeteHttpGraphique::Traiter(TParametresHttpConsultation& AParametres) {
   const uint32_t classe = eleves != nullptr ? eleves->ClasseDEleveSurAnnee(eleve) : 0;
   // The evolution covers the year: no period.
   if (genre == impHistogrammeEvolution) periode = 0;
+  // A radar of a period waits for that period's transcript; one of the year, for the year's
+  // periods of the class's grading kind. The evolution marks each unpublished term itself.
+  TDateTime date = 0;
+  bool publie = true;
   if (periode != 0) {
-    if (!EstRelevePublie(base, classe, periode, aujourdhui)) {
-      const TDateTime date = DatePublicationReleve(base, classe, periode);
-      TJSONUtilitaire::SetStringBrute(
-          &AParametres.FJSONReponse, "Message",
-          date != 0 ? "Les notes seront publiées à partir du " + DateJourMois(date)
-                    : std::string("Non publié"));
-      return;
-    }
+    publie = EstRelevePublie(base, classe, periode, aujourdhui);
+    if (!publie) date = DatePublicationReleve(base, classe, periode);
+  } else if (genre == impAraignee) {
+    publie = AnneePublieePourClasse(base, classe, aujourdhui, date);
+  }
+  if (!publie) {
+    TJSONUtilitaire::SetStringBrute(&AParametres.FJSONReponse, "Message",
+                                    date != 0
+                                        ? "Les notes seront publiées à partir du " + DateJourMois(date)
+                                        : std::string("Non publié"));
+    return;
   }
   std::vector<uint8_t> image;
   bool produite = false;

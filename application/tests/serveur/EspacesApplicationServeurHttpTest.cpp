@@ -129,6 +129,10 @@
 #include "timetable/creneaux/MrvCreneauLibre.h"
 #include "transport/client/ProxiesBaseCliente.h"
 #include "web/ical/CleCalendrier.h"
+#include "schooldata/notation/BaseCouranteNotes.h"
+#include "schooldata/notation/TestsBaseCouranteNotes.h"
+#include "schooldata/viescolaire/TableMrv_NaturePunition.h"
+#include "schooldata/viescolaire/TableMrv_Punition.h"
 #include "web/notation/RequeteHttpGenerationPDF.h"
 #include "web/notation/RequeteHttpGraphique.h"
 #include "web/requetes/GestionnaireRequetesHttpWeb.h"
@@ -5144,6 +5148,35 @@ TEST_F(EspacesApplicationServeurHttpAppelDeuxElevesDemo,
   EXPECT_NE(alteree.Corps.find("<p>Le texte déchiffré n'est pas une valeur entière correcte</p>"),
             std::string::npos)
       << alteree.Corps;
+}
+
+}  // namespace
+}  // namespace calvane
+
+namespace calvane {
+namespace {
+
+// The grade module's report code counts a printed report card's punishments in the base the
+// server publishes: two of Léa's in the period count, one before it does not.
+TEST_F(EspacesApplicationServeurHttpBaseDemo, TheGradeModuleCountsPunishmentsInThePublishedBase) {
+  ASSERT_EQ(TSingletonBaseCouranteNotes::Instance().Base(), static_cast<TBaseXi*>(FBaseServeur));
+  const uint32_t lea = EleveDuServeur("PETIT");
+  ASSERT_NE(lea, 0u);
+  const TDateTime debut = EncoderDate(2025, 10, 1), fin = EncoderDate(2025, 10, 31);
+  auto& natures = TableDeBase<TXiNaturePunition>(*FBaseServeur);
+  TypeNaturePunition retenue = natures.NouvelArticle();
+  retenue.Libelle = "Retenue";
+  const uint32_t nature = natures.Creer(retenue);
+  auto& punitions = TableDeBase<TXiPunition>(*FBaseServeur);
+  for (const TDateTime date : {debut - 3, debut + 2, fin}) {
+    TypePunition punition = punitions.NouvelArticle();
+    punition.NumeroEleve = lea;
+    punition.NumeroNaturePunition = nature;
+    punition.DateDemande = date;
+    punitions.Creer(punition);
+  }
+  TableDeBase<TXiEleve>(*FBaseServeur).Courant().Acceder(lea);
+  EXPECT_EQ(NombrePunitionsEleveCourantEntre(debut, fin), 2);
 }
 
 }  // namespace

@@ -6,6 +6,8 @@
 
 #include <algorithm>
 #include <boost/json.hpp>
+#include <cmath>
+#include <cstdio>
 #include <cstdlib>
 #include <map>
 #include <memory>
@@ -201,6 +203,37 @@ TEST_F(RequeteHttpGraphiqueTest, TheRequestAnswersItsMessagesOrThePicture) {
   article.RelevePublie = false;
   relations.Modifier(relation, article);
   EXPECT_EQ(Message(Demander({{"periode", periode}})), "Non publié");
+}
+
+// A radar of the whole year, asked without a period, waits until every term's transcript of the
+// class is published and its date passed; the date still to come is told.
+TEST_F(RequeteHttpGraphiqueTest, TheYearRadarWaitsForEveryTermsTranscript) {
+  PublierGraphe();
+  const boost::json::object annee{{"accepteBase64", true}};
+  // Only the first term is related to 3A.
+  EXPECT_EQ(Message(Demander(annee)), "Non publié");
+  ReglagesClasse(F3A, T(1), N(1));
+  const uint32_t troisieme = ReglagesClasse(F3A, T(2), N(1));
+  auto& relations = Table<TXiRelationPeriodeNotationClasse>();
+  const TDateTime aujourdhui = std::floor(FOutils.FHorloge.Maintenant());
+  TypeRelationPeriodeNotationClasse relation = relations.Donnees(troisieme);
+  relation.DatePublicationReleve = aujourdhui + 3;
+  relations.Modifier(troisieme, relation);
+  int32_t an = 0, mois = 0, jour = 0;
+  DecoderDate(aujourdhui + 3, an, mois, jour);
+  char attendu[64];
+  std::snprintf(attendu, sizeof attendu, "Les notes seront publiées à partir du %02d/%02d", jour,
+                mois);
+  EXPECT_EQ(Message(Demander(annee)), attendu);
+  relation.DatePublicationReleve = aujourdhui;
+  relations.Modifier(troisieme, relation);
+  const boost::json::object reponse = Demander(annee);
+  EXPECT_EQ(Message(reponse), "");
+  EXPECT_TRUE(reponse.contains("imageBase64")) << boost::json::serialize(reponse);
+  // A term taken back hides the year again.
+  relation.RelevePublie = false;
+  relations.Modifier(troisieme, relation);
+  EXPECT_EQ(Message(Demander(annee)), "Non publié");
 }
 
 }  // namespace
