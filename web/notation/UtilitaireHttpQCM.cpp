@@ -255,6 +255,11 @@ std::optional<boost::json::object> TUtilitaireHttpQCM::ExecutionQCMToJSON(
       }
     }
   } else {
+    int32_t termines = 0, concernes = 0, total = 0, enCours = 0;
+    FBaseXi.Requetes<TRequetesExecutionQCM>()->CompterRepondants(ANumeroExecutionQCM, termines,
+                                                                 concernes, total, enCours);
+    TJSONQ::SetInteger(&objet, "nbRepondu", termines);
+    TJSONQ::SetInteger(&objet, "nbRepondant", concernes);
     TJSONQ::SetBoolean(&objet, "estVerrouille", requetes.ExecutionVerrouillee(ANumeroExecutionQCM));
   }
   if (enPublication || termine || ANumeroEleve == 0) {

@@ -220,6 +220,16 @@ TEST_F(UtilitaireHttpQCMTest, TeacherSeesTheLockAndTheSettings) {
   EXPECT_EQ(professeur.at("estVerrouille"), true);
   EXPECT_EQ(professeur.at("nombreQuestionsSoumises"), 1);
   EXPECT_FALSE(A(professeur, "etatCloture"));
+  // Who finished, out of the pupils concerned (the service of this assessment has none).
+  EXPECT_EQ(professeur.at("nbRepondu"), 0);
+  EXPECT_EQ(professeur.at("nbRepondant"), 0);
+  Repondant(evaluation, 3, EQR_Termine, "<reponses/>");
+  Repondant(evaluation, 4, EQR_DureeMaxDepassee, "<reponses/>");
+  const boost::json::object apres = *FUtilitaire->ExecutionDeDevoirToJSON(devoir, 0);
+  EXPECT_EQ(apres.at("nbRepondu"), 2);
+  EXPECT_EQ(apres.at("nbRepondant"), 0);
+  // A pupil's own view has neither.
+  EXPECT_FALSE(A(*FUtilitaire->ExecutionDeDevoirToJSON(devoir, 3), "nbRepondu"));
   EXPECT_FALSE(FUtilitaire->ExecutionDeDevoirToJSON(0, 0));
 }
 
