@@ -93,4 +93,27 @@ std::unique_ptr<TGraphique> CreerGraphique(const TModuleRessources& AModule,
   return graphique;
 }
 
+bool AVarianteDaltonienne(const TModuleRessources& AModule, TypeClasseGraphique AClasse,
+                          const std::string& ANom) {
+  const char* extension = nullptr;
+  switch (AClasse) {
+    case TypeClasseGraphique::Bitmap:
+      extension = ".bmp";
+      break;
+    case TypeClasseGraphique::Icone:
+      extension = ".ico";
+      break;
+    case TypeClasseGraphique::Png:
+      extension = ".png";
+      break;
+    case TypeClasseGraphique::Jpeg:
+      extension = ".jpg";
+      break;
+    case TypeClasseGraphique::Metafichier:
+      return false;
+  }
+  std::string octets;
+  return extension != nullptr && AModule.Lire("Daltonien" + ANom, extension, octets);
+}
+
 }  // namespace calvane

@@ -42,6 +42,11 @@ bool ChargerPng(const TModuleRessources& AModule, const std::string& ANom, TQSPn
 // The "JPEG" resource of that name; false when it cannot be read.
 bool ChargerJPEG(const TModuleRessources& AModule, const std::string& ANom, TImage32& AImage);
 
+// Whether the program's resources hold the colour-blind variant of the picture of that class:
+// the resource "Daltonien" + its name. A metafile has none.
+bool AVarianteDaltonienne(const TModuleRessources& AModule, TypeClasseGraphique AClasse,
+                          const std::string& ANom);
+
 // A step that produces a picture.
 class TTraitementImage {
  public:

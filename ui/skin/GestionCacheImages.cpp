@@ -73,6 +73,28 @@ bool TGestionCacheImages::PreparerChangementDeLangue(TypeModule) {
   return true;
 }
 
+void TGestionCacheImages::RetirerImagesDaltoniennes() {
+  constexpr TypeClasseGraphique KClasses[] = {
+      TypeClasseGraphique::Bitmap, TypeClasseGraphique::Icone, TypeClasseGraphique::Png,
+      TypeClasseGraphique::Jpeg, TypeClasseGraphique::Metafichier};
+  for (auto image = FImages.begin(); image != FImages.end();) {
+    bool variante = false;
+    for (const TypeClasseGraphique classe : KClasses) {
+      const std::string prefixe = NomClasseGraphique(classe) + "-#";
+      if (image->first.rfind(prefixe, 0) == 0) {
+        variante = AVarianteDaltonienne(FModule, classe, image->first.substr(prefixe.size()));
+        break;
+      }
+    }
+    if (!variante) {
+      ++image;
+      continue;
+    }
+    FCles.erase(image->second.get());
+    image = FImages.erase(image);
+  }
+}
+
 void TGestionCacheImages::Vider() {
   FCles.clear();
   FImages.clear();

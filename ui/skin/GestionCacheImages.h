@@ -25,6 +25,9 @@ struct IGestionCacheImages : virtual IInterface {
                                       std::unique_ptr<TTraitementImage> ATraitement) = 0;
   // "<class>-#<name>".
   virtual std::string CleImage(const std::string& ANom, TypeClasseGraphique AClasse) = 0;
+  // Frees every cached picture that has a colour-blind variant, so that the next request loads
+  // it in the display mode then in force.
+  virtual void RetirerImagesDaltoniennes() = 0;
 };
 
 // The text that stands for a picture when a list is written as text.
@@ -57,6 +60,7 @@ class TGestionCacheImages : public TObjetInterfacable,
   void AjouterTraitementImage(const std::string& ANom,
                               std::unique_ptr<TTraitementImage> ATraitement) override;
   std::string CleImage(const std::string& ANom, TypeClasseGraphique AClasse) override;
+  void RetirerImagesDaltoniennes() override;
   std::string GetTexteRemplacement(const TGraphique* AGraphique) override;
   void AjouterTexteRemplacement(const std::string& ATexte, const std::string& ANom,
                                 TypeClasseGraphique AClasse) override;

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "platform/erreurs/Exception.h"
 #include "ui/controls/QSbsSkinCtrls.h"
 #include "ui/skin/ConversionQt.h"
@@ -108,6 +110,57 @@ TEST(GestionCacheImages, OneGraphicPerClassAndNameAndCopiesEqualIt) {
   EXPECT_EQ(copie->Image.Largeur(), png->Image.Largeur());
   EXPECT_EQ(copie->Image.Pixels(), png->Image.Pixels());
   EXPECT_EQ(cache->CleImage("CocheVerte", TypeClasseGraphique::Png), "TQSPngImage-#CocheVerte");
+}
+
+// The pictures that have a colour-blind variant ("Daltonien" + name among the resources of their
+// class) leave the cache with their replacement-text entries, and are made again when next asked
+// for; the others stay cached.
+TEST(GestionCacheImages, TheColourBlindPurgeFreesThePicturesThatHaveAVariant) {
+  namespace fs = std::filesystem;
+  const fs::path dossier = fs::temp_directory_path() / "calvane-cache-images-daltonien";
+  fs::remove_all(dossier);
+  fs::create_directories(dossier);
+  for (const char* nom : {"DaltonienCocheVerte.png", "DaltonienFond.png"})
+    fs::copy_file(fs::path(CALVANE_RESSOURCES_IMAGES) / "ImageJaugeInfinie.png", dossier / nom);
+  const TModuleRessources module(dossier.string());
+  EXPECT_TRUE(AVarianteDaltonienne(module, TypeClasseGraphique::Png, "CocheVerte"));
+  EXPECT_FALSE(AVarianteDaltonienne(module, TypeClasseGraphique::Png, "Croix"));
+  EXPECT_FALSE(AVarianteDaltonienne(module, TypeClasseGraphique::Bitmap, "Fond"));
+
+  class TTraitementCompte : public TTraitementImage {
+   public:
+    explicit TTraitementCompte(int& AAppels) : FAppels(AAppels) {}
+    std::unique_ptr<TGraphique> Traitement() override {
+      ++FAppels;
+      auto graphique = std::make_unique<TGraphique>();
+      graphique->Image = TImage32(3, 3);
+      return graphique;
+    }
+
+   private:
+    int& FAppels;
+  };
+  const TRef<TGestionCacheImages> cache = Creer<TGestionCacheImages>(module);
+  int coche = 0, croix = 0, fond = 0;
+  cache->AjouterTraitementImage("TQSPngImage-#CocheVerte",
+                                std::make_unique<TTraitementCompte>(coche));
+  cache->AjouterTraitementImage("TQSPngImage-#Croix", std::make_unique<TTraitementCompte>(croix));
+  // A variant of another class is not this bitmap's.
+  cache->AjouterTraitementImage("TBitmap-#Fond", std::make_unique<TTraitementCompte>(fond));
+  for (const auto& [classe, nom] : {std::pair{TypeClasseGraphique::Png, "CocheVerte"},
+                                    std::pair{TypeClasseGraphique::Png, "Croix"},
+                                    std::pair{TypeClasseGraphique::Bitmap, "Fond"}})
+    cache->GetImage(classe, nom);
+  cache->RetirerImagesDaltoniennes();
+  const TGraphique* rechargee = cache->GetImage(TypeClasseGraphique::Png, "CocheVerte");
+  cache->GetImage(TypeClasseGraphique::Png, "Croix");
+  cache->GetImage(TypeClasseGraphique::Bitmap, "Fond");
+  EXPECT_EQ(coche, 2);
+  EXPECT_EQ(croix, 1);
+  EXPECT_EQ(fond, 1);
+  // Its replacement text follows the picture made again.
+  EXPECT_EQ(cache->GetTexteRemplacement(rechargee), "X");
+  fs::remove_all(dossier);
 }
 
 TEST(GestionCacheImages, ReplacementTextsAndTheLanguageChange) {
