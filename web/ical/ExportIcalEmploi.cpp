@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <initializer_list>
+#include <string_view>
 
 #include "printing/grids/school/RenduCoursMRV.h"
 #include "printing/ical/DatesIcal.h"
@@ -29,6 +31,8 @@
 #include "schooldata/salles/TableMrv_Salle.h"
 #include "schooldata/salles/TableMrv_Site.h"
 #include "schooldata/tables/CatalogueTablesMrv.h"
+#include "schooldata/professeurs/TableMrv_Professeur.h"
+#include "schooldata/visu/IndexTriVisu.h"
 #include "schooldata/visu/RequetesVisu_Professeur.h"
 #include "schooldata/visu/Type_ModeNomEtPrenom.h"
 #include "web/impression/UtilitaireMrv_ImpressionCommun.h"
@@ -255,16 +259,21 @@ void TExportIcalEmploi::EcrireTexteEvenement(uint32_t ANumero) {
   const TypeDomaine semaines = r.Cours.Donnees(ANumero).DomaineCours * FDomaineTravail;
   const TypeEnsemblesRessources liees = r.Liens.RessourcesDeCoursParGenre(ANumero, semaines);
   TRessourcesCours ressources;
-  auto copier = [](const TypeEnsembleCardinal& AEnsemble, std::vector<uint32_t>& AListe) {
-    for (uint32_t numero : AEnsemble)
+  // Each list in its table's order, so that the names come out as the school sorts them.
+  auto copier = [](const TCustomXi& ATable, std::initializer_list<std::string_view> AChamps,
+                   const TypeEnsembleCardinal& AEnsemble, std::vector<uint32_t>& AListe) {
+    for (uint32_t numero : NumerosTriesVisu(ATable, AChamps, AEnsemble))
       if (numero != 0) AListe.push_back(numero);
   };
-  copier(liees[Professeur], ressources.Professeurs);
-  copier(liees[Groupe], ressources.Groupes);
-  copier(liees[Classe], ressources.Classes);
-  copier(liees[Salle], ressources.Salles);
+  copier(TableDeBase<TXiProfesseur>(FBaseXiMrv), {"Nom", "Prenom"}, liees[Professeur],
+         ressources.Professeurs);
+  copier(TableDeBase<TXiGroupe>(FBaseXiMrv), {EstProduitCalvane() ? "NomCALVANE" : "NomZAV"},
+         liees[Groupe], ressources.Groupes);
+  copier(TableDeBase<TXiClasse>(FBaseXiMrv), {"Nom"}, liees[Classe], ressources.Classes);
+  copier(TableDeBase<TXiSalle>(FBaseXiMrv), {"Nom"}, liees[Salle], ressources.Salles);
   auto& parties = TableDeBase<TXiPartieDeClasse>(FBaseXiMrv);
-  for (uint32_t partie : liees[PartieDivision]) {
+  for (uint32_t partie :
+       NumerosTriesVisu(parties, {"NumeroPartition", "Nom"}, liees[PartieDivision])) {
     if (partie == 0 || !parties.ArticleExiste(partie)) continue;
     if (FGenreRessourcePrincipale == GIE::ClasseImp &&
         parties.Donnees(partie).NumeroClasse != FNumeroRessourcePrincipale)
@@ -283,7 +292,6 @@ void TExportIcalEmploi::EcrireTexteEvenement(uint32_t ANumero) {
     std::vector<std::string> noms;
     for (uint32_t salle : ressources.Salles)
       if (salles.ArticleExiste(salle)) noms.push_back(salles.Donnees(salle).Nom);
-    std::sort(noms.begin(), noms.end());
     const std::string lieu = Joindre(noms, ", ");
     if (!EstBlanc(lieu)) AjouterTexte("LOCATION", lieu);
   }
@@ -346,7 +354,6 @@ std::string TExportIcalEmploi::TexteGroupes(uint32_t ACours, const TRenduCoursMR
   for (uint32_t groupe : ARessources.Groupes)
     if (groupes.ArticleExiste(groupe))
       noms.push_back("[" + groupes.Nom(groupe, !EstProduitCalvane()) + "]");
-  std::sort(noms.begin(), noms.end());
   return Joindre(noms, ", ");
 }
 
@@ -369,7 +376,6 @@ std::string TExportIcalEmploi::TexteClasses(const TRenduCoursMRV& ARendu,
   std::vector<std::string> noms;
   for (uint32_t classe : ARessources.Classes)
     if (classes.ArticleExiste(classe)) noms.push_back(classes.Donnees(classe).Nom);
-  std::sort(noms.begin(), noms.end());
   if (RCE::Contient(ARendu.FRenduClasseGroupePartie, RCE::impAffAucunePartie)) {
     std::vector<std::string> ajoutees;
     for (uint32_t partie : ARessources.Parties) {
@@ -382,7 +388,6 @@ std::string TExportIcalEmploi::TexteClasses(const TRenduCoursMRV& ARendu,
       if (std::find(ajoutees.begin(), ajoutees.end(), nom) == ajoutees.end())
         ajoutees.push_back(nom);
     }
-    std::sort(ajoutees.begin(), ajoutees.end());
     noms.insert(noms.end(), ajoutees.begin(), ajoutees.end());
   }
   return Joindre(noms, ", ");
@@ -413,9 +418,12 @@ std::string TExportIcalEmploi::TexteParties(uint32_t ACours, const TRenduCoursMR
       noms.push_back(ligne.Nom);
     }
   }
-  std::sort(noms.begin(), noms.end());
-  noms.erase(std::unique(noms.begin(), noms.end()), noms.end());
-  return Joindre(noms, ", ");
+  // A name once, where it first comes (the parts of one class shown by the class's name).
+  std::vector<std::string> uniques;
+  for (std::string& nom : noms)
+    if (std::find(uniques.begin(), uniques.end(), nom) == uniques.end())
+      uniques.push_back(std::move(nom));
+  return Joindre(uniques, ", ");
 }
 
 std::string TExportIcalEmploi::TexteCours(uint32_t ACours, const TRenduCoursMRV& ARendu,
@@ -469,7 +477,6 @@ std::string TExportIcalEmploi::TexteCours(uint32_t ACours, const TRenduCoursMRV&
             professeurs.push_back(professeur);
         std::vector<std::string> noms;
         for (uint32_t professeur : professeurs) noms.push_back(NomProfesseur(professeur, ARendu));
-        std::sort(noms.begin(), noms.end());
         ajouterSiNonVide(Joindre(noms, ", "), static_cast<int32_t>(noms.size()),
                          "Professeur :", "Professeurs :");
         break;
@@ -496,7 +503,6 @@ std::string TExportIcalEmploi::TexteCours(uint32_t ACours, const TRenduCoursMRV&
         std::vector<std::string> noms;
         for (uint32_t salle : ARessources.Salles)
           if (salles.ArticleExiste(salle)) noms.push_back(salles.Donnees(salle).Nom);
-        std::sort(noms.begin(), noms.end());
         ajouterSiNonVide(Joindre(noms, ", "), static_cast<int32_t>(noms.size()),
                          "Salle :", "Salles :");
         break;

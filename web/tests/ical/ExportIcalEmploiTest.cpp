@@ -14,6 +14,7 @@
 #include "schooldata/cours/TableMrv_AnnulationCours.h"
 #include "schooldata/cours/TableMrv_LibelleCours.h"
 #include "schooldata/cours/TableMrv_MemoCours.h"
+#include "schooldata/professeurs/TableMrv_Professeur.h"
 #include "schooldata/salles/TableMrv_Salle.h"
 #include "schooldata/salles/TableMrv_Site.h"
 #include "web/ical/ExportIcalEmploi.h"
@@ -219,6 +220,43 @@ TEST_F(ExportIcalEmploiTest, NamesAreEscapedInTheirValues) {
   EXPECT_EQ(evenements[0].Resume, "Maths; algèbre, géométrie\\ - 3A");
   EXPECT_EQ(evenements[0].Lieu, "B,12");
   EXPECT_NE(evenements[0].Description.find("Salle : B,12 \n"), std::string::npos)
+      << evenements[0].Description;
+}
+
+// Names come in their table's order (teachers by name then first name, rooms by name as the
+// school's collation sorts them), not in the order of the texts shown.
+TEST_F(ExportIcalEmploiTest, NamesComeInTheirTablesOrder) {
+  auto& professeurs = TableDeBase<TXiProfesseur>(*FBase);
+  const auto abreger = [&](uint32_t AProfesseur, const char* AAbreviation) {
+    TypeProfesseur professeur = professeurs.Donnees(AProfesseur);
+    professeur.AbreviationNom = AAbreviation;
+    professeurs.Modifier(AProfesseur, professeur);
+  };
+  const uint32_t zola = Professeur("ZOLA", "Émile");
+  const uint32_t blanc = Professeur("BLANC", "Anne");
+  abreger(zola, "AAA");
+  abreger(blanc, "ZZZ");
+  abreger(FDupont, "MMM");
+  auto& salles = TableDeBase<TXiSalle>(*FBase);
+  const uint32_t site = TableDeBase<TXiSite>(*FBase).Creer(TypeSite{0, OCS_Utilisateur, "Site", 0});
+  const auto salle = [&](const char* ANom) {
+    TypeSalle ligne = salles.NouvelArticle();
+    ligne.Nom = ANom;
+    ligne.NumeroSite = site;
+    return salles.Creer(ligne);
+  };
+  const uint32_t cours = CoursDupont(0, 1, Semaines(1, 52));
+  Lien(cours, TypeGenreRessource::Professeur, zola);
+  Lien(cours, TypeGenreRessource::Professeur, blanc);
+  Lien(cours, TypeGenreRessource::Salle, salle("gymnase"));
+  Lien(cours, TypeGenreRessource::Salle, salle("Étude"));
+  Lien(cours, TypeGenreRessource::Salle, salle("Forum"));
+  FRendu.MettreRenduProf(TRenduCoursMRV::impAffProfAbrev, true);
+  const std::vector<TEvenementLu> evenements = Cours(
+      Lire(Generer(TypeGenreRessourceImp::ClasseImp, FClasseA, Semaines(1, 1))));
+  ASSERT_EQ(evenements.size(), 1u);
+  EXPECT_EQ(evenements[0].Lieu, "Étude, Forum, gymnase");
+  EXPECT_NE(evenements[0].Description.find("Professeurs : ZZZ, MMM, AAA \n"), std::string::npos)
       << evenements[0].Description;
 }
 
