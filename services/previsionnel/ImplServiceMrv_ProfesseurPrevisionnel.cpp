@@ -18,7 +18,7 @@
 #include "schooldata/professeurs/TableMrv_RelationProfNiveau.h"
 #include "schooldata/tables/CatalogueTablesMrv.h"
 #include "services/previsionnel/ServiceMrv_RelationProfesseurPrevisionnel.h"
-#include "services/relations/ServiceMrv_RelationProfMatiere.h"
+#include "services/structure/ServiceMrv_RelationProfMatiere.h"
 #include "services/structure/TableStockeeService.h"
 #include "services/structure/VerbesServiceMrv.h"
 #include "shared/resultats/ExceptionsServices.h"

@@ -19,14 +19,17 @@
 #include "schooldata/grille/ParametresGrille.h"
 #include "schooldata/historiques/TableMrv_Historique.h"
 #include "schooldata/matieres/TableMrv_Discipline.h"
+#include "schooldata/matieres/TableMrv_Matiere.h"
 #include "schooldata/parametres/ParametresContact.h"
 #include "schooldata/previsionnel/TableMrv_RelationProfesseurPrevisionnel.h"
+#include "schooldata/professeurs/TableMrv_RelationProfMatiere.h"
 #include "schooldata/professeurs/TableMrv_RelationProfesseurDiscipline.h"
 #include "schooldata/professeurs/TableMrv_Statut.h"
 #include "schooldata/profils/TableMrv_AutorisationProfesseur.h"
 #include "schooldata/tables/CatalogueTablesMrv.h"
 #include "services/competences/ServiceMrv_RelationEleveCompetence.h"
 #include "services/fichiers/PhotosIndividus.h"
+#include "services/structure/ServiceMrv_RelationProfMatiere.h"
 #include "services/rencontres/ServiceMrv_Disponibilite.h"
 #include "services/responsables/ComptesServicePersonne.h"
 #include "services/structure/CascadeSuppression.h"
@@ -330,6 +333,33 @@ void TServiceProfesseur::ModifierPrenom(uint32_t ANumeroProfesseur, const std::s
       AProfesseur.Prenom = APrenom;
     });
     return {};
+  });
+}
+
+void TServiceProfesseur::ModifierMatierePref(uint32_t ANumeroProfesseur, uint32_t ANumeroMatiere) {
+  auto& matieres = TableDeBase<TXiMatiere>(Base());
+  EnTransaction([&]() -> TRef<IResultat> {
+    matieres.VerifierArticleExiste(ANumeroMatiere, true);
+    ModifierChamp(ANumeroProfesseur, [&](TypeProfesseur& AProfesseur) {
+      AProfesseur.NumeroMatierePref = ANumeroMatiere;
+    });
+    if (ANumeroMatiere == 0 || ANumeroMatiere == matieres.MatiereVide()) return {};
+    if (TableDeBase<TXiRelationProfMatiere>(Base()).ChercherRelation(ANumeroProfesseur,
+                                                                     ANumeroMatiere) != 0)
+      return {};
+    const TRef<IServiceRelationProfMatiere> liens = ServiceDe<IServiceRelationProfMatiere>(*this);
+    uint32_t lien = 0;
+    liens->Creer(ANumeroProfesseur, ANumeroMatiere, true, lien);
+    liens->ModifierMatierePrincipale(lien, true);
+    return {};
+  });
+}
+
+TRef<IResultat> TServiceProfesseur::ModifierMatierePrefTableau(
+    std::span<const uint32_t> ATableauProfesseurs, uint32_t ANumeroMatiere,
+    TypeOptionOperationTableau AOption) {
+  return Jumeau(ATableauProfesseurs, AOption, [&](uint32_t AProfesseur) {
+    ModifierMatierePref(AProfesseur, ANumeroMatiere);
   });
 }
 

@@ -136,6 +136,12 @@ class TServiceProfesseur : public TServiceMorvex,
       TypeOptionOperationTableau AOption) override;
   void ModifierQuotiteServiceRendu(uint32_t ANumeroProfesseur,
                                    const TypeDuree& AQuotiteServiceRendu) override;
+  // The preferred subject; a subject other than a new teacher's gets its link to the teacher,
+  // as his main subject, when he has none.
+  void ModifierMatierePref(uint32_t ANumeroProfesseur, uint32_t ANumeroMatiere) override;
+  TRef<IResultat> ModifierMatierePrefTableau(std::span<const uint32_t> ATableauProfesseurs,
+                                             uint32_t ANumeroMatiere,
+                                             TypeOptionOperationTableau AOption) override;
 
   // Contact details.
   void ModifierNumeroCoordonnees(uint32_t ANumeroProfesseur, uint32_t ANumeroCoordonnees,

@@ -99,7 +99,7 @@
 #include "services/referentiels/ServiceMrv_Simulation.h"
 #include "services/relations/ServiceMrv_RelationObservationIndividu.h"
 #include "services/relations/ServiceMrv_RelationProfAHE.h"
-#include "services/relations/ServiceMrv_RelationProfMatiere.h"
+#include "services/structure/ServiceMrv_RelationProfMatiere.h"
 #include "services/relations/ServiceMrv_RelationProfPoleDisciplinaire.h"
 #include "storage/tables/professeurs/ServiceRelationProfesseurProfesseurGEP.h"
 #include "services/relations/ServiceMrv_RelationProfsIncompatibles.h"

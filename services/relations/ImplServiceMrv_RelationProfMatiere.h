@@ -3,7 +3,7 @@
 // The subjects a teacher teaches. Main thread only.
 
 #include "services/relations/ServiceLienMrv.h"
-#include "services/relations/ServiceMrv_RelationProfMatiere.h"
+#include "services/structure/ServiceMrv_RelationProfMatiere.h"
 
 namespace calvane {
 

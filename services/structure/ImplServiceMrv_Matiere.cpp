@@ -16,6 +16,7 @@
 #include "services/cours/ServiceDirectFacade.h"
 #include "services/structure/LibellesMetaMatieres.h"
 #include "services/structure/ServiceMrv_RelationDisciplineStructurePRV.h"
+#include "services/structure/ServiceMrv_RelationProfMatiere.h"
 #include "storage/tables/matieres/ServiceRelationMatiereMatiereGEP.h"
 #include "services/structure/TableStockeeService.h"
 #include "services/structure/UtilitaireMrv_SuppressionRessourceClassique.h"
@@ -82,6 +83,13 @@ const TEtapeCascade kEtapesSuppressionMatiere[] = {
      [](const TServiceBase& AService, const std::vector<uint32_t>& ALiens) {
        ServiceDe<IServiceRelationClasseMatiere>(AService)->SupprimerTableau(ALiens,
                                                                             OOT_AnnulerSiErreur);
+     }},
+    {[](TBaseXi& ABase, uint32_t AMatiere) {
+       return TableDeBase<TXiRelationProfMatiere>(ABase).NumerosDeMatiere(AMatiere);
+     },
+     [](const TServiceBase& AService, const std::vector<uint32_t>& ALiens) {
+       ServiceDe<IServiceRelationProfMatiere>(AService)->SupprimerTableau(ALiens,
+                                                                          OOT_AnnulerSiErreur);
      }},
     {[](TBaseXi& ABase, uint32_t AMatiere) {
        return TableDeBase<TXiRelationMatiereMatiereGEP>(ABase).RelationsDeMatiere(AMatiere);

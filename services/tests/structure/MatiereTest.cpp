@@ -17,10 +17,13 @@
 #include "schooldata/notation/TableMrv_Devoir.h"
 #include "schooldata/notation/TableMrv_QCM.h"
 #include "schooldata/notation/TableMrv_Service.h"
+#include "schooldata/professeurs/TableMrv_RelationProfMatiere.h"
 #include "services/cours/ImplServiceMrv_Cours.h"
 #include "services/cours/ImplServiceMrv_CoursLocal.h"
 #include "services/cours/ImplServiceMrv_Cours_Direct.h"
 #include "services/cours/ImplServiceMrv_PlacementCours_Direct.h"
+#include "services/professeurs/ImplServiceMrv_Professeur.h"
+#include "services/relations/ImplServiceMrv_RelationProfMatiere.h"
 #include "services/structure/ImplServiceMrv_Matiere.h"
 #include "services/structure/ImplServiceMrv_MetaMatiere.h"
 #include "services/structure/ImplServiceMrv_RelationClasseMatiere.h"
@@ -252,6 +255,31 @@ TEST_F(Matieres, ARefusedStepOfTheCascadeLeavesTheSubjectAndItsCourses) {
   EXPECT_ANY_THROW(FMatieres->Supprimer(matiere, {}, {}));
   EXPECT_TRUE(FEssai.Table<TXiMatiere>().ArticleExiste(matiere));
   EXPECT_EQ(FEssai.Table<TXiCours>().Donnees(cours).NumeroMatiere, matiere);
+}
+
+// With the teachers' service listed, the subject a teacher prefers goes and his preference
+// falls back to the empty subject, which makes no subject link.
+TEST_F(Matieres, ASubjectATeacherPrefersIsDeletedAndThePreferenceCleared) {
+  const TRef<TServiceProfesseur> service =
+      TServiceInvocable::CreerService<TServiceProfesseur>(FListe, *FImage.Ruz, *FEssai.FBase);
+  TServiceInvocable::CreerService<TServiceRelationProfMatiere>(FListe, *FImage.Ruz, *FEssai.FBase);
+  const uint32_t matiere = Matiere("Histoire");
+  auto& professeurs = FEssai.Table<TXiProfesseur>();
+  const uint32_t martin = essai::NouveauProfesseurCours(FEssai, "MARTIN");
+  // A preferred subject other than the empty one becomes the teacher's main subject.
+  service->ModifierMatierePref(martin, matiere);
+  auto& liens = FEssai.Table<TXiRelationProfMatiere>();
+  const uint32_t lien = liens.ChercherRelation(martin, matiere);
+  ASSERT_NE(lien, 0u);
+  EXPECT_TRUE(liens.Donnees(lien).MatierePrincipale);
+  EXPECT_TRUE(liens.Donnees(lien).CreationManuelle);
+  const size_t avant = liens.NumerosDeProf(martin).size();
+  FMatieres->Supprimer(matiere, {}, {});
+  EXPECT_FALSE(FEssai.Table<TXiMatiere>().ArticleExiste(matiere));
+  EXPECT_EQ(professeurs.Donnees(martin).NumeroMatierePref,
+            FEssai.Table<TXiMatiere>().MatiereVide());
+  EXPECT_LE(liens.NumerosDeProf(martin).size(), avant);
+  EXPECT_EQ(liens.ChercherRelation(martin, FEssai.Table<TXiMatiere>().MatiereVide()), 0u);
 }
 
 TEST_F(Matieres, ChangingTheMetaSubjectToALanguageMakesTheSubjectOneAndNeverBack) {

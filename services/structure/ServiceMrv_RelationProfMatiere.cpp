@@ -1,4 +1,4 @@
-#include "services/relations/ServiceMrv_RelationProfMatiere.h"
+#include "services/structure/ServiceMrv_RelationProfMatiere.h"
 
 #include "foundation/invocation/InterfaceInvocableImpl.h"
 
