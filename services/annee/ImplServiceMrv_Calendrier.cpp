@@ -19,7 +19,7 @@
 #include "schooldata/cours/TableMrv_Cours.h"
 #include "schooldata/ressources/TableMrv_Publication.h"
 #include "schooldata/tables/CatalogueTablesMrv.h"
-#include "services/rencontres/ServiceMrv_Disponibilite.h"
+#include "services/structure/ServiceMrv_Disponibilite.h"
 #include "services/structure/ServiceMrv_PeriodeCalendrier.h"
 #include "services/structure/ServiceMrv_RelationAlternancePeriodeCalendrierCalendrier.h"
 #include "services/structure/TableStockeeService.h"

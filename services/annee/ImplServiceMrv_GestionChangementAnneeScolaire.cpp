@@ -46,7 +46,7 @@
 #include "services/annee/UtilitaireMrv_AnneeScolaire.h"
 #include "services/annee/VerrousOperationBase.h"
 #include "services/cours/NumeroArticleParametre.h"
-#include "services/rencontres/ServiceMrv_Disponibilite.h"
+#include "services/structure/ServiceMrv_Disponibilite.h"
 #include "services/notation/ServiceMrv_Appreciation.h"
 #include "services/structure/ServiceMrv_PartieDeClasse.h"
 #include "services/structure/ServiceMrv_PeriodeCalendrier.h"

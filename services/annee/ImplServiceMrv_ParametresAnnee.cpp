@@ -30,7 +30,7 @@
 #include "services/annee/UtilitaireMrv_AnneeScolaire.h"
 #include "services/annee/VerrousOperationBase.h"
 #include "services/cours/NumeroArticleParametre.h"
-#include "services/rencontres/ServiceMrv_Disponibilite.h"
+#include "services/structure/ServiceMrv_Disponibilite.h"
 #include "services/structure/ServiceMrv_MemoCours.h"
 #include "services/structure/ServiceMrv_PeriodeCalendrier.h"
 #include "shared/resultats/ExceptionsServices.h"

@@ -9,7 +9,7 @@
 #include "schooldata/tables/CatalogueTablesMrv.h"
 #include "services/competences/RangsCompetences.h"
 #include "services/competences/ServiceMrv_ElementPilierDeCompetence.h"
-#include "services/competences/ServiceMrv_RelationClassePilierDeCompetence.h"
+#include "services/structure/ServiceMrv_RelationClassePilierDeCompetence.h"
 #include "services/structure/TableStockeeService.h"
 #include "storage/tables/competences/ServiceInfosBrevetEleve.h"
 #include "storage/tables/competences/ServiceRelationElevePilierDeCompetence.h"

@@ -12,7 +12,7 @@
 #include "schooldata/tables/CatalogueTablesMrv.h"
 #include "services/competences/RangsCompetences.h"
 #include "services/competences/ServiceMrv_ElementPilierDeCompetence.h"
-#include "services/competences/ServiceMrv_RelationClassePilierDeCompetence.h"
+#include "services/structure/ServiceMrv_RelationClassePilierDeCompetence.h"
 #include "services/structure/TableStockeeService.h"
 #include "storage/tables/competences/ServiceRelationElevePilierDeCompetence.h"
 #include "storage/tables/competences/ServiceRelationPalierPilierDeCompetence.h"

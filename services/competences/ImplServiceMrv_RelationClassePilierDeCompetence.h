@@ -4,7 +4,7 @@
 // relations made and removed with them and the class's evaluations on that pillar and stage. Main
 // thread only.
 
-#include "services/competences/ServiceMrv_RelationClassePilierDeCompetence.h"
+#include "services/structure/ServiceMrv_RelationClassePilierDeCompetence.h"
 #include "transport/services/ServiceBase.h"
 
 namespace calvane {

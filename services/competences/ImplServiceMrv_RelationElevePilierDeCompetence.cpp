@@ -26,7 +26,7 @@
 #include "schooldata/notation/Requetes_ServiceNotation.h"
 #include "schooldata/notation/TableMrv_Service.h"
 #include "schooldata/tables/CatalogueTablesMrv.h"
-#include "services/competences/ServiceMrv_RelationClassePilierDeCompetence.h"
+#include "services/structure/ServiceMrv_RelationClassePilierDeCompetence.h"
 #include "services/competences/ServiceMrv_RelationEleveCompetence.h"
 #include "services/competences/ServiceMrv_RelationEleveElementPilier.h"
 #include "services/competences/ServicesElevePilier.h"

@@ -30,7 +30,7 @@
 #include "services/competences/ServiceMrv_RelationEleveCompetence.h"
 #include "services/fichiers/PhotosIndividus.h"
 #include "services/structure/ServiceMrv_RelationProfMatiere.h"
-#include "services/rencontres/ServiceMrv_Disponibilite.h"
+#include "services/structure/ServiceMrv_Disponibilite.h"
 #include "services/responsables/ComptesServicePersonne.h"
 #include "services/structure/CascadeSuppression.h"
 #include "services/structure/TableStockeeService.h"

@@ -3,7 +3,7 @@
 // The subject poles a teacher belongs to. Main thread only.
 
 #include "services/relations/ServiceLienMrv.h"
-#include "services/relations/ServiceMrv_RelationProfPoleDisciplinaire.h"
+#include "services/viescolaire/ServiceMrv_RelationProfPoleDisciplinaire.h"
 
 namespace calvane {
 

@@ -13,7 +13,7 @@
 #include "schooldata/salles/TableMrv_PrioriteRessourceGroupeDeSalles.h"
 #include "schooldata/tables/CatalogueTablesMrv.h"
 #include "services/cours/ServiceMrv_Violation.h"
-#include "services/rencontres/ServiceMrv_Disponibilite.h"
+#include "services/structure/ServiceMrv_Disponibilite.h"
 #include "services/salles/ServiceMrv_RelationSessionRencontreProfSalle.h"
 #include "services/structure/ServiceMrv_ModificationRessource.h"
 #include "services/structure/ServiceMrv_PrioriteRessourceGroupeDeSalles.h"

@@ -13,6 +13,8 @@
 #include "schooldata/classes/TableMrv_ContrainteMatiereClasse.h"
 #include "schooldata/classes/TableMrv_ContraintesClasse.h"
 #include "schooldata/competences/Requetes_Competence.h"
+#include "schooldata/competences/TableMrv_RelationClassePilierDeCompetence.h"
+#include "schooldata/competences/TableMrv_RelationPalierPilierDeCompetence.h"
 #include "schooldata/cours/TableMrv_Disponibilite.h"
 #include "schooldata/historiques/TableMrv_Historique.h"
 #include "schooldata/notation/TableMrv_PeriodeNotation.h"
@@ -20,6 +22,8 @@
 #include "schooldata/tables/CatalogueTablesMrv.h"
 #include "services/administration/ServiceMrv_ClasseHistorique.h"
 #include "services/structure/ImplServiceMrv_Classe.h"
+#include "services/structure/ServiceMrv_Disponibilite.h"
+#include "services/structure/ServiceMrv_RelationClassePilierDeCompetence.h"
 #include "shared/resultats/ExceptionsServices.h"
 #include "storage/tables/eleves/ServiceContrainteMatiereClasse.h"
 #include "storage/tables/historiques/ServiceHistorique.h"
@@ -29,10 +33,6 @@
 namespace calvane {
 
 namespace {
-
-[[noreturn]] void NonServi(const std::string& AOperation) {
-  throw EOperationNonApplicable("Opération non applicable : " + AOperation);
-}
 
 // The live rows of a table, ascending.
 template <class T>
@@ -71,13 +71,14 @@ uint32_t TServiceClasse::CreerClasse(TypeClasse& AClasse, bool ACreationModele) 
     numero = classes.Creer(AClasse);
     if (!ACreationModele) {
       InitialiserNiveau(numero, false);
-      // The availability's service sits above this folder: the model class's availability
-      // is copied only while it has none.
+      // The new class takes the model class's availability; a model without any has nothing
+      // to give.
       const uint32_t modele = classes.ClasseBidon();
       auto* disponibilites = TableDeBaseSiPresente<TXiDisponibilite>(Base());
       if (modele != 0 && disponibilites &&
           !disponibilites->DisponibilitesDArticle(GA_Classe, modele).empty())
-        NonServi("IServiceDisponibilite.CopierArticle");
+        ServiceDe<IServiceDisponibilite>(*this)->CopierArticle(GA_Classe, modele, numero,
+                                                              OOT_ContinuerSiErreur);
       auto* contraintes = TableDeBaseSiPresente<TXiContrainteMatiereClasse>(Base());
       if (contraintes && !contraintes->ContraintesDeClasse(0).empty())
         ServiceDe<IServiceContrainteMatiereClasse>(*this)->InitialiserDeLaClasse(numero);
@@ -90,11 +91,21 @@ uint32_t TServiceClasse::CreerClasse(TypeClasse& AClasse, bool ACreationModele) 
     periodes->Creer(0, numero, lien);
     for (const uint32_t periode : LignesCroissantes<TXiPeriodeNotation>(Base()))
       periodes->Creer(periode, numero, lien);
-    // The class-pillar links' service sits above this folder: a level that works on pillars
-    // keeps the class from being made here.
-    if (auto* requetes = dynamic_cast<TBaseXiMrv&>(Base()).Requetes<TRequetesCompetence>())
-      if (!requetes->ListerRelationsPalierPilierDuNiveau(classes.NumeroNiveau(numero)).empty())
-        NonServi("IServiceRelationClassePilierDeCompetence.Creer");
+    // The class takes the pillars its level works on, stage by stage.
+    if (auto* requetes = dynamic_cast<TBaseXiMrv&>(Base()).Requetes<TRequetesCompetence>()) {
+      auto& paliersPiliers = TableDeBase<TXiRelationPalierPilierDeCompetence>(Base());
+      auto& classesPiliers = TableDeBase<TXiRelationClassePilierDeCompetence>(Base());
+      for (const uint32_t relation :
+           requetes->ListerRelationsPalierPilierDuNiveau(classes.NumeroNiveau(numero))) {
+        const TypeRelationPalierPilierDeCompetence& palierPilier = paliersPiliers.Donnees(relation);
+        if (classesPiliers.ChercherRelation(numero, palierPilier.NumeroPilierDeCompetence,
+                                            palierPilier.NumeroPalier) != 0)
+          continue;
+        uint32_t cree = 0;
+        ServiceDe<IServiceRelationClassePilierDeCompetence>(*this)->Creer(
+            numero, palierPilier.NumeroPilierDeCompetence, palierPilier.NumeroPalier, cree);
+      }
+    }
     if (!ACreationModele) {
       const std::vector<uint32_t> personnels = LignesCroissantes<TXiPersonnel>(Base());
       if (!personnels.empty()) {

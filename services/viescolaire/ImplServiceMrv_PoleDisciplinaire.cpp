@@ -1,5 +1,7 @@
 #include "services/viescolaire/ImplServiceMrv_PoleDisciplinaire.h"
 
+#include <vector>
+
 #include "foundation/invocation/ProxyGeneriqueServiceInvocable.h"
 #include "schooldata/professeurs/TableMrv_Professeur.h"
 #include "schooldata/professeurs/TableMrv_RelationProfPoleDisciplinaire.h"
@@ -7,6 +9,7 @@
 #include "services/cours/NumeroArticleParametre.h"
 #include "services/structure/TableStockeeService.h"
 #include "services/structure/VerbesServiceMrv.h"
+#include "services/viescolaire/ServiceMrv_RelationProfPoleDisciplinaire.h"
 
 namespace calvane {
 
@@ -50,11 +53,12 @@ TRef<IResultat> TServicePoleDisciplinaire::ModifierCoordinateurTableau(
 
 void TServicePoleDisciplinaire::Supprimer(uint32_t ANumeroPoleDisciplinaire) {
   SupprimerArticleService(*this, Poles(), ANumeroPoleDisciplinaire, [&] {
-    // The teachers' links go through their own service, not built yet: a pole that has some
-    // cannot go without it.
-    if (auto* relations = TableDeBaseSiPresente<TXiRelationProfPoleDisciplinaire>(Base());
-        relations && !relations->NumerosDePole(ANumeroPoleDisciplinaire).empty())
-      throw Exception("Service non recensé {CFBA04D8-D7CE-4658-965B-7F4A39F58054}");
+    // The teachers' links go first, through their own service.
+    if (auto* relations = TableDeBaseSiPresente<TXiRelationProfPoleDisciplinaire>(Base()))
+      if (const std::vector<uint32_t> liens = relations->NumerosDePole(ANumeroPoleDisciplinaire);
+          !liens.empty())
+        ServiceDe<IServiceRelationProfPoleDisciplinaire>(*this)->SupprimerTableau(
+            liens, OOT_AnnulerSiErreur);
   });
 }
 

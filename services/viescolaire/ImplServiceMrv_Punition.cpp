@@ -31,6 +31,7 @@
 #include "services/viescolaire/SuppressionEvenementVS.h"
 #include "services/viescolaire/UtilitaireMrv_SaisieGrilleAbsenceEleve.h"
 #include "shared/resultats/ExceptionsServices.h"
+#include "storage/tables/absences/ServiceRetard.h"
 #include "storage/tables/viescolaire/ServiceConvocationVieScolaireEvenement.h"
 #include "storage/tables/viescolaire/ServiceDossier.h"
 #include "storage/tables/viescolaire/ServiceElementDossier.h"
@@ -377,9 +378,11 @@ void TServicePunition::Supprimer(uint32_t ANumeroPunition) {
     if (!programmations.empty())
       ServiceDe<IServiceProgrammationPunition>(*this)->SupprimerTableau(programmations,
                                                                         OOT_AnnulerSiErreur);
-    auto* retards = TableDeBaseSiPresente<TXiRetard>(Base());
-    ExigerServiceRecense(retards && !retards->RetardsDePunition(ANumeroPunition).empty(),
-                         "{9567871C-CF6F-4690-9CA6-927A8529019C}");
+    // The latenesses that led to it lose their punishment.
+    if (auto* retards = TableDeBaseSiPresente<TXiRetard>(Base()))
+      if (const std::vector<uint32_t> lies = retards->RetardsDePunition(ANumeroPunition);
+          !lies.empty())
+        ServiceDe<IServiceRetard>(*this)->ModifierTableauPunitions(lies, 0, OOT_AnnulerSiErreur);
     if (auto* observations = TableDeBaseSiPresente<TXiObservationIndividuEleve>(Base()))
       if (const std::vector<uint32_t> suivies =
               observations->ObservationsDePunition(ANumeroPunition);

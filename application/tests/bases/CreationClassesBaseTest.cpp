@@ -1,7 +1,7 @@
 // Creating classes on a server-made base, through the class service the base lists: a class
 // gets its constraints row, a level, its grading periods, a link to every staff member and the
-// default publication date of its grading mode; a model class gets its constraints and periods
-// only; a step whose service is not reached refuses by name and nothing is made.
+// default publication date of its grading mode, the model class's availability and its level's
+// pillars; a model class gets its constraints and periods only.
 
 #include <gtest/gtest.h>
 
@@ -15,12 +15,17 @@
 #include "schooldata/classes/TableMrv_Classe.h"
 #include "schooldata/classes/TableMrv_ContrainteMatiereClasse.h"
 #include "schooldata/classes/TableMrv_ContraintesClasse.h"
+#include "schooldata/competences/TableMrv_Palier.h"
+#include "schooldata/competences/TableMrv_PilierDeCompetence.h"
+#include "schooldata/competences/TableMrv_RelationClassePilierDeCompetence.h"
+#include "schooldata/competences/TableMrv_RelationPalierPilierDeCompetence.h"
 #include "schooldata/cours/TableMrv_Disponibilite.h"
 #include "schooldata/etablissements/TableMrv_Entete.h"
 #include "schooldata/etablissements/TableMrv_Etablissement.h"
 #include "schooldata/etablissements/TableMrv_EtablissementBase.h"
 #include "schooldata/historiques/TableMrv_Historique.h"
 #include "schooldata/matieres/TableMrv_Matiere.h"
+#include "schooldata/niveaux/TableMrv_Niveau.h"
 #include "schooldata/notation/TableMrv_PeriodeNotation.h"
 #include "schooldata/notation/TableMrv_RelationPeriodeNotationClasse.h"
 #include "schooldata/personnels/TableMrv_Personnel.h"
@@ -235,26 +240,49 @@ TEST_F(CreationClassesBase, ARenamedClassTakesOverTheHistoryOfTheArchivedClassOf
   EXPECT_EQ(historiques.Donnees(ligne).NumeroClasse, FClasse);
 }
 
-TEST_F(CreationClassesBase, AStepWhoseServiceIsNotReachedRefusesByNameAndMakesNothing) {
-  const uint32_t classes = NombreDe(Table<TXiClasse>());
-  const uint32_t contraintes = NombreDe(Table<TXiContraintesClasse>());
-  uint32_t classe = 0;
-
-  // The model class's availability is copied by a service not reached from here.
+// A new class takes the model class's availability, through the availability service, and the
+// pillars its level works on, stage by stage, through the class-pillar service.
+TEST_F(CreationClassesBase, ANewClassTakesTheModelsAvailabilityAndItsLevelsPillars) {
   Table<TXiClasse>().NumeroClasseVide = FAutreClasse;
   TypeDisponibilite disponibilite = Table<TXiDisponibilite>().NouvelArticle();
   disponibilite.GenreArticle = GA_Classe;
   disponibilite.NumeroArticle = FAutreClasse;
+  disponibilite.PlaceDebut = 2;
+  disponibilite.PlaceFin = 3;
   Table<TXiDisponibilite>().Creer(disponibilite);
-  try {
-    FClasses->Creer("5C", false, classe);
-    FAIL() << "the model class's availability was not copied";
-  } catch (const EOperationNonApplicable& e) {
-    EXPECT_STREQ(e.what(), "Opération non applicable : IServiceDisponibilite.CopierArticle");
-  }
-  EXPECT_EQ(NombreDe(Table<TXiClasse>()), classes) << "rolled back";
-  EXPECT_EQ(NombreDe(Table<TXiContraintesClasse>()), contraintes);
-  EXPECT_EQ(Table<TXiClasse>().ClasseDeNom("5C"), 0u);
+  // A first-year level of the lower secondary school works on the stage-3 maths pillar.
+  TypeNiveau niveau = Table<TXiNiveau>().NouvelArticle();
+  niveau.Ident = ++FIdent;
+  niveau.OrigineCreation = OCN_Pre_6EME;
+  niveau.Libelle = "6EME";
+  const uint32_t sixieme = Table<TXiNiveau>().TCustomXi::Creer(&niveau);
+  Table<TXiNiveau>().DesignerNiveau(1, sixieme);
+  TypePalier palier = Table<TXiPalier>().NouvelArticle();
+  palier.Ident = ++FIdent;
+  palier.Code = "P3";
+  const uint32_t palier3 = Table<TXiPalier>().TCustomXi::Creer(&palier);
+  TypePilierDeCompetence pilier = Table<TXiPilierDeCompetence>().NouvelArticle();
+  pilier.Ident = ++FIdent;
+  pilier.Code = "MATH";
+  const uint32_t maths = Table<TXiPilierDeCompetence>().TCustomXi::Creer(&pilier);
+  TypeRelationPalierPilierDeCompetence lien =
+      Table<TXiRelationPalierPilierDeCompetence>().NouvelArticle();
+  lien.Ident = ++FIdent;
+  lien.NumeroPalier = palier3;
+  lien.NumeroPilierDeCompetence = maths;
+  Table<TXiRelationPalierPilierDeCompetence>().TCustomXi::Creer(&lien);
+
+  uint32_t classe = 0;
+  FClasses->Creer("6C", false, classe);
+  ASSERT_NE(classe, 0u);
+  EXPECT_EQ(Table<TXiClasse>().NumeroNiveau(classe), sixieme);
+  const std::vector<uint32_t> copies =
+      Table<TXiDisponibilite>().DisponibilitesDArticle(GA_Classe, classe);
+  ASSERT_EQ(copies.size(), 1u);
+  EXPECT_EQ(Table<TXiDisponibilite>().Donnees(copies[0]).PlaceDebut, 2u);
+  EXPECT_EQ(Table<TXiDisponibilite>().Donnees(copies[0]).PlaceFin, 3u);
+  EXPECT_NE(Table<TXiRelationClassePilierDeCompetence>().ChercherRelation(classe, maths, palier3),
+            0u);
 }
 
 }  // namespace

@@ -15,7 +15,7 @@
 #include "services/competences/ServiceMrv_ElementPilierDeCompetence.h"
 #include "services/competences/ServiceMrv_Palier.h"
 #include "services/competences/ServiceMrv_PilierDeCompetence.h"
-#include "services/competences/ServiceMrv_RelationClassePilierDeCompetence.h"
+#include "services/structure/ServiceMrv_RelationClassePilierDeCompetence.h"
 #include "services/familles/ServiceMrv_Famille.h"
 #include "services/familles/ServiceMrv_SousFamille.h"
 #include "services/notation/ServiceMrv_EnseignementLivretScolaire.h"

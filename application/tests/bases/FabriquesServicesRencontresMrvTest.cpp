@@ -23,7 +23,7 @@
 #include "services/rencontres/ServiceMrv_ContrainteMatiereClasse.h"
 #include "services/rencontres/ServiceMrv_CoursConseilDeClasse.h"
 #include "storage/tables/viescolaire/ServiceCoursGenantSession.h"
-#include "services/rencontres/ServiceMrv_Disponibilite.h"
+#include "services/structure/ServiceMrv_Disponibilite.h"
 #include "storage/tables/previsionnel/ServiceCoursPrevisionnel.h"
 #include "storage/tables/rencontres/ServiceDisponibiliteRencontre.h"
 #include "storage/tables/rencontres/ServiceSessionRencontre.h"

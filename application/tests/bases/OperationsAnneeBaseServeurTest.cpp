@@ -30,7 +30,7 @@
 #include "schooldata/grille/ParametresGrille.h"
 #include "schooldata/tables/CatalogueTablesMrv.h"
 #include "services/annee/ServiceMrv_GestionChangementAnneeScolaire.h"
-#include "services/rencontres/ServiceMrv_Disponibilite.h"
+#include "services/structure/ServiceMrv_Disponibilite.h"
 #include "storage/tables/absences/ServiceCours.h"
 #include "storage/tables/annee/ServiceParametresAnnee.h"
 

@@ -10,7 +10,7 @@
 #include "services/competences/ServiceMrv_ElementPilierDeCompetence.h"
 #include "services/competences/ServiceMrv_Palier.h"
 #include "services/competences/ServiceMrv_PilierDeCompetence.h"
-#include "services/competences/ServiceMrv_RelationClassePilierDeCompetence.h"
+#include "services/structure/ServiceMrv_RelationClassePilierDeCompetence.h"
 #include "services/competences/ServiceMrv_RelationSousItemNiveau.h"
 #include "services/competences/ServiceMrv_RelationSousItemNiveauPersonnel.h"
 #include "services/competences/ServiceMrv_RelationSousItemNiveauProfesseur.h"

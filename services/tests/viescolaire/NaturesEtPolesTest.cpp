@@ -12,6 +12,8 @@
 #include "services/tests/viescolaire/EcoleVieScolaireEssai.h"
 #include "services/viescolaire/ImplServiceMrv_NaturePunition.h"
 #include "services/viescolaire/ImplServiceMrv_NatureSanction.h"
+#include "schooldata/professeurs/TableMrv_RelationProfPoleDisciplinaire.h"
+#include "services/relations/ImplServiceMrv_RelationProfPoleDisciplinaire.h"
 #include "services/viescolaire/ImplServiceMrv_PoleDisciplinaire.h"
 #include "services/viescolaire/ImplServiceMrv_ProgrammationPunition.h"
 
@@ -123,6 +125,24 @@ TEST_F(NaturesEtPoles, PredefinedNaturesAndTheDefaultPoleAreFixed) {
   EXPECT_THROW(FPoles->ModifierCoordinateur(sciences, 4242), EExceptionArticleInexistant);
   FPoles->Supprimer(sciences);
   EXPECT_FALSE(poles.ArticleExiste(sciences));
+}
+
+// A pole that teachers belong to goes with their links, through the links' own service.
+TEST_F(NaturesEtPoles, APoleGoesWithItsTeachersLinks) {
+  TServiceInvocable::CreerService<TServiceRelationProfPoleDisciplinaire>(
+      FEcole.FListe, *FEcole.FImage.Ruz, FEcole.Base());
+  uint32_t sciences = 0;
+  FPoles->Creer("Sciences", sciences);
+  auto& liens = FEcole.FEssai.Table<TXiRelationProfPoleDisciplinaire>();
+  TypeRelationProfPoleDisciplinaire lien = liens.NouvelArticle();
+  lien.NumeroProf = FEcole.FProfesseur;
+  lien.NumeroPole = sciences;
+  liens.Creer(lien);
+  ASSERT_EQ(liens.NumerosDePole(sciences).size(), 1u);
+  FPoles->Supprimer(sciences);
+  EXPECT_FALSE(FEcole.FEssai.Table<TXiPoleDisciplinaire>().ArticleExiste(sciences));
+  EXPECT_TRUE(liens.NumerosDePole(sciences).empty());
+  EXPECT_TRUE(liens.NumerosDeProf(FEcole.FProfesseur).empty());
 }
 
 TEST_F(NaturesEtPoles, ASanctionNatureWithoutSanctionsChangesGenreAndGoes) {

@@ -18,6 +18,7 @@
 #include "services/viescolaire/ImplServiceMrv_ProgrammationPunition.h"
 #include "services/viescolaire/ImplServiceMrv_Punition.h"
 #include "services/viescolaire/ImplServiceMrv_ReportPunition.h"
+#include "services/viescolaire/ImplServiceMrv_Retard.h"
 #include "shared/resultats/ExceptionsServices.h"
 
 namespace calvane {
@@ -136,6 +137,20 @@ TEST_F(TPunitionTest, APunishmentALatenessPointsToStaysWholeWithoutTheLatenessSe
   EXPECT_THROW(FService->Supprimer(retenue), Exception);
   EXPECT_TRUE(Punitions().ArticleExiste(retenue));
   EXPECT_EQ(Programmations().NumerosDePunition(retenue).size(), 1u);
+}
+
+TEST_F(TPunitionTest, APunishmentALatenessPointsToGoesAndTheLatenessLosesIt) {
+  TServiceInvocable::CreerService<TServiceRetard>(FEcole.FListe, *FEcole.FImage.Ruz, FEcole.Base());
+  const uint32_t retenue = Creer(FRetenue);
+  const uint32_t retard = FEcole.Retard(FEleve, FEcole.Place(6, essai::Lundi, 1));
+  TypeRetard ligne = FEcole.FEssai.Table<TXiRetard>().Donnees(retard);
+  ligne.NumeroPunition = retenue;
+  FEcole.FEssai.Table<TXiRetard>().Modifier(retard, ligne);
+  FService->Supprimer(retenue);
+  EXPECT_FALSE(Punitions().ArticleExiste(retenue));
+  EXPECT_TRUE(Programmations().NumerosDePunition(retenue).empty());
+  ASSERT_TRUE(FEcole.FEssai.Table<TXiRetard>().ArticleExiste(retard));
+  EXPECT_EQ(FEcole.FEssai.Table<TXiRetard>().Donnees(retard).NumeroPunition, 0u);
 }
 
 TEST_F(TPunitionTest, DepersonalisingKeepsThePunishmentsWithoutPupil) {

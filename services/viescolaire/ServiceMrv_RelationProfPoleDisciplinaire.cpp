@@ -1,4 +1,4 @@
-#include "services/relations/ServiceMrv_RelationProfPoleDisciplinaire.h"
+#include "services/viescolaire/ServiceMrv_RelationProfPoleDisciplinaire.h"
 
 #include "foundation/invocation/InterfaceInvocableImpl.h"
 

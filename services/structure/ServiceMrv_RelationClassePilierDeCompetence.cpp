@@ -1,4 +1,4 @@
-#include "services/competences/ServiceMrv_RelationClassePilierDeCompetence.h"
+#include "services/structure/ServiceMrv_RelationClassePilierDeCompetence.h"
 
 #include "foundation/invocation/InterfaceInvocableImpl.h"
 #include "foundation/invocation/TableServiceInvocable.h"
