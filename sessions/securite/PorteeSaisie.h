@@ -1,0 +1,57 @@
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "sessions/dialogue/GenreEspace.h"
+#include "sessions/securite/LignesNommeesSaisie.h"
+
+namespace calvane {
+
+class TBaseXi;
+struct IBaseControleSecuriteHttp;
+
+// What one user of one space may name in a write: a teacher his services (taught, by a class
+// part of them or in co-teaching), their assessments, his lessons, the classes and groups of
+// these and their pupils, or his principal classes' pupils; a parent the children whose
+// family he is; a pupil himself; a company its pupils in internship; staff any row, their
+// rights being checked by the kind of write. Rows are row numbers of the base. Lasts one call;
+// main thread only.
+class TPorteeSaisie {
+ public:
+  // Without a school base's tables, a teacher reaches nothing; without the relations, a
+  // family or a company reaches no pupil. A base without the school's query objects reaches
+  // no pupil through a service.
+  TPorteeSaisie(TBaseXi* ABase, IBaseControleSecuriteHttp* ARelations, TypeGenreEspace AGenreEspace,
+                uint32_t AUtilisateur);
+
+  // A pupil named beside services or lessons is checked against them: he must be a pupil of
+  // one of them. Without any, against everything the user reaches.
+  bool Atteint(TypeLigneNommeeSaisie AGenre, uint32_t ANumero,
+               const std::vector<uint32_t>& AServices, const std::vector<uint32_t>& ACours);
+
+ private:
+  bool EstEnseignant() const;
+  bool ServiceAtteint(uint32_t AService);
+  bool DevoirAtteint(uint32_t ADevoir);
+  bool CoursAtteint(uint32_t ACours);
+  bool ClasseOuGroupeAtteint(TypeLigneNommeeSaisie AGenre, uint32_t ANumero);
+  bool EleveAtteint(uint32_t AEleve, const std::vector<uint32_t>& AServices,
+                    const std::vector<uint32_t>& ACours);
+  bool EleveDuService(uint32_t AEleve, uint32_t AService);
+  bool EleveDuCours(uint32_t AEleve, uint32_t ACours);
+  // The teacher's services with their co-taught ones, then his lessons.
+  const std::vector<uint32_t>& ServicesDuProfesseur();
+  const std::vector<uint32_t>& CoursDuProfesseur();
+
+  TBaseXi* FBase;
+  IBaseControleSecuriteHttp* FRelations;
+  TypeGenreEspace FGenreEspace;
+  uint32_t FUtilisateur;
+  bool FServicesLus = false;
+  bool FCoursLus = false;
+  std::vector<uint32_t> FServices;
+  std::vector<uint32_t> FCours;
+};
+
+}  // namespace calvane
