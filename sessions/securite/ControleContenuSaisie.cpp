@@ -7,6 +7,7 @@
 #include "foundation/base/BaseXi.h"
 #include "foundation/formatage/HttpChaine.h"
 #include "schooldata/classes/TableMrv_Classe.h"
+#include "schooldata/competences/TableMrv_Evaluation.h"
 #include "schooldata/cours/TableMrv_Cours.h"
 #include "schooldata/eleves/TableMrv_Eleve.h"
 #include "schooldata/groupes/TableMrv_Groupe.h"
@@ -25,9 +26,10 @@ using G = TypeLigneNommeeSaisie;
 // The table of each kind of row.
 using TClasseTableLigne = const TClasse& (*)();
 constexpr std::pair<G, TClasseTableLigne> KTablesLignes[] = {
-    {G::Service, &TXiService::ClasseStatique}, {G::Devoir, &TXiDevoir::ClasseStatique},
-    {G::Cours, &TXiCours::ClasseStatique},     {G::Classe, &TXiClasse::ClasseStatique},
-    {G::Groupe, &TXiGroupe::ClasseStatique},   {G::Eleve, &TXiEleve::ClasseStatique},
+    {G::Service, &TXiService::ClasseStatique},       {G::Devoir, &TXiDevoir::ClasseStatique},
+    {G::Evaluation, &TXiEvaluation::ClasseStatique}, {G::Cours, &TXiCours::ClasseStatique},
+    {G::Classe, &TXiClasse::ClasseStatique},         {G::Groupe, &TXiGroupe::ClasseStatique},
+    {G::Eleve, &TXiEleve::ClasseStatique},
 };
 
 TXiClientServeur_* TableDeLigne(TBaseXi& ABase, G AGenre) {

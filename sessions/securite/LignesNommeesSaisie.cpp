@@ -1,6 +1,8 @@
 #include "sessions/securite/LignesNommeesSaisie.h"
 
+#include <algorithm>
 #include <boost/json.hpp>
+#include <cctype>
 #include <string_view>
 
 #include "sessions/reponses/XmlDonnee.h"
@@ -23,14 +25,28 @@ struct TNomLigneSaisie {
 };
 
 constexpr TNomLigneSaisie KNomsLignesSaisie[] = {
-    {"Service", "ListeServices", G::Service}, {"Devoir", "ListeDevoirs", G::Devoir},
-    {"Cours", "ListeCours", G::Cours},        {"Classe", "ListeClasses", G::Classe},
-    {"Groupe", "ListeGroupes", G::Groupe},    {"Eleve", "ListeEleves", G::Eleve},
+    {"Service", "ListeServices", G::Service},
+    {"Devoir", "ListeDevoirs", G::Devoir},
+    {"Evaluation", "ListeEvaluations", G::Evaluation},
+    {"Cours", "ListeCours", G::Cours},
+    {"Classe", "ListeClasses", G::Classe},
+    {"Groupe", "ListeGroupes", G::Groupe},
+    {"Eleve", "ListeEleves", G::Eleve},
 };
 
+bool MemeNom(std::string_view ANomLu, std::string_view ANom) {
+  return ANomLu.size() == ANom.size() &&
+         std::equal(ANomLu.begin(), ANomLu.end(), ANom.begin(), [](char AGauche, char ADroite) {
+           return std::tolower(static_cast<unsigned char>(AGauche)) ==
+                  std::tolower(static_cast<unsigned char>(ADroite));
+         });
+}
+
+// Names are compared as a handler might read them: a reader that ignores case must not find a
+// row that the check did not see.
 std::optional<G> GenreDeNom(std::string_view ANom) {
   for (const TNomLigneSaisie& nom : KNomsLignesSaisie)
-    if (ANom == nom.Nom || ANom == nom.Liste) return nom.Genre;
+    if (MemeNom(ANom, nom.Nom) || MemeNom(ANom, nom.Liste)) return nom.Genre;
   return std::nullopt;
 }
 
@@ -92,7 +108,7 @@ class TLecteurLignesSaisie {
       if (genreLigne && !Ajouter(*genreLigne, ANoeud.Attribut("N"))) return false;
     }
     // Only a list's own children are its rows.
-    const bool liste = nom.rfind("Liste", 0) == 0;
+    const bool liste = nom.size() > 5 && MemeNom(std::string_view(nom).substr(0, 5), "Liste");
     for (TNoeudXml fils = ANoeud.PremierFils(); fils; fils = fils.Suivant())
       if (!LireXml(fils, liste ? genre : std::nullopt, AProfondeur + 1)) return false;
     return true;

@@ -4,6 +4,8 @@
 
 #include "schooldata/annee/ParametresAnnee.h"
 #include "schooldata/base/BaseXiMrv.h"
+#include "schooldata/classes/TableMrv_RelationClassePP.h"
+#include "schooldata/competences/TableMrv_Evaluation.h"
 #include "schooldata/cours/TableMrv_RelationCoursRessource.h"
 #include "schooldata/eleves/InfoNaissance.h"
 #include "schooldata/eleves/TableMrv_RelationRessourceEleve.h"
@@ -60,6 +62,8 @@ bool TPorteeSaisie::Atteint(TypeLigneNommeeSaisie AGenre, uint32_t ANumero,
       return ServiceAtteint(ANumero);
     case G::Devoir:
       return DevoirAtteint(ANumero);
+    case G::Evaluation:
+      return EvaluationAtteinte(ANumero);
     case G::Cours:
       return CoursAtteint(ANumero);
     case G::Classe:
@@ -87,6 +91,12 @@ bool TPorteeSaisie::DevoirAtteint(uint32_t ADevoir) {
          ServiceAtteint(devoirs->Donnees(ADevoir).NumeroService);
 }
 
+bool TPorteeSaisie::EvaluationAtteinte(uint32_t AEvaluation) {
+  auto* evaluations = TablePortee<TXiEvaluation>(FBase);
+  return evaluations && evaluations->ArticleExiste(AEvaluation) &&
+         ServiceAtteint(evaluations->Donnees(AEvaluation).NumeroService);
+}
+
 bool TPorteeSaisie::CoursAtteint(uint32_t ACours) {
   auto* liens = TablePortee<TXiRelationCoursRessource>(FBase);
   return liens && liens->ProfesseursDeCours(ACours).Contains(FUtilisateur);
@@ -96,6 +106,10 @@ bool TPorteeSaisie::ClasseOuGroupeAtteint(TypeLigneNommeeSaisie AGenre, uint32_t
   auto* services = TablePortee<TXiService>(FBase);
   auto* liens = TablePortee<TXiRelationCoursRessource>(FBase);
   if (!services || !liens) return false;
+  auto* principaux = TablePortee<TXiRelationClassePP>(FBase);
+  if (AGenre == G::Classe && principaux &&
+      principaux->EstProfesseurPrincipal(FUtilisateur, ANumero))
+    return true;
   const TypeGenreRessource genre =
       AGenre == G::Classe ? TypeGenreRessource::Classe : TypeGenreRessource::Groupe;
   for (uint32_t service : ServicesDuProfesseur())

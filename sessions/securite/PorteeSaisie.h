@@ -12,11 +12,11 @@ class TBaseXi;
 struct IBaseControleSecuriteHttp;
 
 // What one user of one space may name in a write: a teacher his services (taught, by a class
-// part of them or in co-teaching), their assessments, his lessons, the classes and groups of
-// these and their pupils, or his principal classes' pupils; a parent the children whose
-// family he is; a pupil himself; a company its pupils in internship; staff any row, their
-// rights being checked by the kind of write. Rows are row numbers of the base. Lasts one call;
-// main thread only.
+// part of them or in co-teaching), their assessments and competence assessments, his lessons,
+// the classes and groups of these and their pupils, his principal classes and their pupils; a
+// parent the children whose family he is; a pupil himself; a company its pupils in internship;
+// staff any row, their rights being checked by the kind of write. Rows are row numbers of the base.
+// Lasts one call; main thread only.
 class TPorteeSaisie {
  public:
   // Without a school base's tables, a teacher reaches nothing; without the relations, a
@@ -34,6 +34,7 @@ class TPorteeSaisie {
   bool EstEnseignant() const;
   bool ServiceAtteint(uint32_t AService);
   bool DevoirAtteint(uint32_t ADevoir);
+  bool EvaluationAtteinte(uint32_t AEvaluation);
   bool CoursAtteint(uint32_t ACours);
   bool ClasseOuGroupeAtteint(TypeLigneNommeeSaisie AGenre, uint32_t ANumero);
   bool EleveAtteint(uint32_t AEleve, const std::vector<uint32_t>& AServices,

@@ -8,6 +8,8 @@
 #include <utility>
 #include <vector>
 
+#include "schooldata/classes/TableMrv_RelationClassePP.h"
+#include "schooldata/competences/TableMrv_Evaluation.h"
 #include "schooldata/notation/TableMrv_Devoir.h"
 #include "schooldata/tests/notation/BaseNotationEssai.h"
 #include "sessions/espaces/TypeGenreEspaceInternet.h"
@@ -211,6 +213,10 @@ class ControleContenuSaisie : public ::testing::Test, protected essai::TBaseNota
     formes = {
         {"service", {{"Service", Ligne<TXiService>(FServiceT)}}, {}},
         {"devoir", {{"Devoir", Ligne<TXiDevoir>(FDevoirT)}}, {}},
+        {"evaluation",
+         {{"ListeEvaluations", boost::json::array{Ligne<TXiEvaluation>(FEvaluation)}}},
+         {}},
+        {"cle en minuscules", {{"service", Ligne<TXiService>(FServiceT)}}, {}},
         {"cours", {{"Cours", Ligne<TXiCours>(FCours3A)}}, {}},
         {"classe", {{"Classe", Ligne<TXiClasse>(F4C)}}, {}},
         {"eleve", {{"ListeEleves", boost::json::array{Ligne<TXiEleve>(FEleve3A)}}}, {}},
@@ -351,6 +357,38 @@ TEST_F(ControleContenuSaisie, AGradeGoesOnlyInATaughtServiceAndOnlyForItsPupils)
                                       sansFichiers, racine,      "SaisieNotes"};
     FRegistre->LancerSaisie(appel, "c1");
     EXPECT_EQ(FDialogue->Recues.size() > avant, c.Transmise) << boost::json::serialize(reponse);
+  }
+}
+
+// A principal teacher writes the general appraisals of his class and of its pupils, which he
+// does not teach; another teacher cannot.
+TEST_F(ControleContenuSaisie, APrincipalTeacherReachesHisClassAndItsPupils) {
+  const uint32_t classe = NouvelleClasse("5D");
+  const uint32_t eleve = NouvelEleve("LEROY");
+  Membre(eleve, TypeGenreRessource::Classe, classe);
+  Table<TXiRelationClassePP>().Creer(TypeRelationClassePP{0, classe, FCoA});
+  TInscriptionRequeteHttp generales;
+  for (const TInscriptionRequeteHttp& requete : FRegistre->Inscriptions())
+    if (requete.Nom == "SaisieAppreciationsGenerales") generales = requete;
+  ASSERT_EQ(generales.Code, 4);
+  for (const auto& [professeur, transmise] : {std::pair{FCoA, true}, std::pair{FCoB, false}}) {
+    SCOPED_TRACE(professeur);
+    const auto saisir = [&, professeur = professeur](boost::json::object ADonnees) {
+      const size_t avant = FDialogue->Recues.size();
+      auto session = SessionRequetesEssai(TGenreContenu::Espace_Professeur, professeur, FHorloge);
+      boost::json::object racine = RacineSigneeEssai(professeur, GenreMembreHttp_Enseignant);
+      racine["_Signature_"].as_object()["onglet"] =
+          static_cast<int64_t>(TypeGenreOngletInternet::Onglet_Saisie_AppreciationsGenerales);
+      racine["donnees"] = std::move(ADonnees);
+      boost::json::object reponse, nonSec;
+      boost::json::value sansFichiers;
+      TParametresConsultationHttp appel{*session,     *FConnexion, reponse,      nonSec,
+                                        sansFichiers, racine,      generales.Nom};
+      FRegistre->LancerSaisie(appel, "c1");
+      return FDialogue->Recues.size() > avant;
+    };
+    EXPECT_EQ(saisir({{"Classe", Ligne<TXiClasse>(classe)}}), transmise);
+    EXPECT_EQ(saisir({{"ListeEleves", boost::json::array{Ligne<TXiEleve>(eleve)}}}), transmise);
   }
 }
 
