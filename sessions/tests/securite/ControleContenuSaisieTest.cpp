@@ -204,6 +204,9 @@ class ControleContenuSaisie : public ::testing::Test, protected essai::TBaseNota
          {},
          "<p:Saisie xmlns:p=\"urn:x\"><p:ListeEleves><p:E " + durand +
              "/></p:ListeEleves></p:Saisie>"},
+        {"les deux",
+         {{"Eleve", Ligne<TXiEleve>(FEleve3A)}},
+         "<Saisie xmlns=\"urn:x\"><Eleve " + durand + "/></Saisie>"},
     };
     if (AEspace == TGenreContenu::Espace_Etablissement) return {};
     if (AEspace != TGenreContenu::Espace_Professeur && AEspace != TGenreContenu::Mobile_Professeur)
@@ -225,6 +228,9 @@ class ControleContenuSaisie : public ::testing::Test, protected essai::TBaseNota
          {},
          "<p:Saisie xmlns:p=\"urn:x\"><p:Service " + Attributs<TXiService>(FServiceT, 0) +
              "/></p:Saisie>"},
+        {"les deux",
+         {{"Cours", Ligne<TXiCours>(FCours3B)}},
+         "<Saisie xmlns=\"urn:x\"><Eleve " + martin + "/></Saisie>"},
     };
     return formes;
   }
