@@ -12,6 +12,7 @@
 #include "schooldata/competences/TableMrv_Evaluation.h"
 #include "schooldata/notation/TableMrv_Devoir.h"
 #include "schooldata/tests/notation/BaseNotationEssai.h"
+#include "sessions/cryptage/CryptageXml.h"
 #include "sessions/espaces/TypeGenreEspaceInternet.h"
 #include "sessions/registre/GestionnaireRequetesHttp.h"
 #include "sessions/tests/authentification/EspacesScolairesEssai.h"
@@ -395,6 +396,44 @@ TEST_F(ControleContenuSaisie, APrincipalTeacherReachesHisClassAndItsPupils) {
     };
     EXPECT_EQ(saisir({{"Classe", Ligne<TXiClasse>(classe)}}), transmise);
     EXPECT_EQ(saisir({{"ListeEleves", boost::json::array{Ligne<TXiEleve>(eleve)}}}), transmise);
+  }
+}
+
+// Under the session's cipher, a row is read as the data server reads it: the Ident enciphered
+// with its table's class name. Another table's name does not decipher it: it names nothing.
+TEST_F(ControleContenuSaisie, EncipheredRowsAreReadUnderTheSessionsCipher) {
+  // A fixed key, so that the row enciphered for another table never happens to read.
+  TChiffreurRC4::TypeCle cle{};
+  for (size_t i = 0; i < cle.size(); ++i) cle[i] = static_cast<uint8_t>(17 * i + 3);
+  TRef<TCryptageXml> cryptage = Creer<TCryptageXml>(1001, true, cle, "AleaDeLaSession");
+  const auto chiffre = [&](uint32_t AService, std::string_view ANomTable) {
+    return boost::json::object{
+        {"N", cryptage->ChiffrerNumero(Table<TXiService>().IdentDeNumero(AService), ANomTable)}};
+  };
+  const struct {
+    const char* Nom;
+    boost::json::object Service;
+    bool Transmise;
+  } cas[] = {
+      {"service d'un autre", chiffre(FServiceT, "TXiService"), false},
+      {"son service", chiffre(FServiceGroupe, "TXiService"), true},
+      {"chiffre pour une autre table", chiffre(FServiceT, "TXiCours"), true},
+  };
+  for (const auto& c : cas) {
+    SCOPED_TRACE(c.Nom);
+    auto session = SessionRequetesEssai(TGenreContenu::Espace_Professeur, FAutre, FHorloge);
+    session->FCryptageXml = cryptage;
+    boost::json::object racine = RacineSigneeEssai(FAutre, GenreMembreHttp_Enseignant);
+    racine["_Signature_"].as_object()["onglet"] =
+        static_cast<int64_t>(TypeGenreOngletInternet::Onglet_Saisie_Notes);
+    racine["donnees"] = {{"Service", c.Service}};
+    const size_t avant = FDialogue->Recues.size();
+    boost::json::object reponse, nonSec;
+    boost::json::value sansFichiers;
+    TParametresConsultationHttp appel{*session,     *FConnexion, reponse,      nonSec,
+                                      sansFichiers, racine,      "SaisieNotes"};
+    FRegistre->LancerSaisie(appel, "c1");
+    EXPECT_EQ(FDialogue->Recues.size() > avant, c.Transmise) << boost::json::serialize(reponse);
   }
 }
 
