@@ -76,17 +76,18 @@ void TControleSecuriteContenuSaisie::Controler(TParametresHttpConsultation& APar
   // Without the base's tables nothing named can be compared with the user.
   Refuser(FBaseXi || lignes->empty(), false, FNomRequete + " - base");
   if (!FBaseXi) return;
+  TPorteeSaisie portee(FBaseXi, BaseControle(), AParametres.GenreEspace(),
+                       AParametres.FParametresSession.FNumeroUtilisateur);
   std::vector<TLigneLue> lues;
   std::vector<uint32_t> services, cours;
   for (const TLigneNommeeSaisie& ligne : *lignes) {
     const uint32_t numero = LigneNommee(*FBaseXi, AParametres.FParametresSession, ligne);
     if (numero == 0) continue;
     lues.push_back({ligne.Genre, numero});
-    if (ligne.Genre == G::Service) services.push_back(numero);
+    if (const uint32_t service = portee.ServiceDeLigne(ligne.Genre, numero))
+      services.push_back(service);
     if (ligne.Genre == G::Cours) cours.push_back(numero);
   }
-  TPorteeSaisie portee(FBaseXi, BaseControle(), AParametres.GenreEspace(),
-                       AParametres.FParametresSession.FNumeroUtilisateur);
   for (const TLigneLue& ligne : lues)
     Refuser(portee.Atteint(ligne.Genre, ligne.Numero, services, cours), false,
             FNomRequete + " - " + NomLigneNommeeSaisie(ligne.Genre));

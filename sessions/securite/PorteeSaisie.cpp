@@ -31,13 +31,13 @@ bool Contient(const std::vector<uint32_t>& ANumeros, uint32_t ANumero) {
   return std::find(ANumeros.begin(), ANumeros.end(), ANumero) != ANumeros.end();
 }
 
-}  // namespace
-
 template <class R>
 R* RequetesPortee(TBaseXi* ABase) {
   auto* base = dynamic_cast<TBaseXiMrv*>(ABase);
   return base ? base->Requetes<R>() : nullptr;
 }
+
+}  // namespace
 
 TPorteeSaisie::TPorteeSaisie(TBaseXi* ABase, IBaseControleSecuriteHttp* ARelations,
                              TypeGenreEspace AGenreEspace, uint32_t AUtilisateur)
@@ -59,11 +59,11 @@ bool TPorteeSaisie::Atteint(TypeLigneNommeeSaisie AGenre, uint32_t ANumero,
   if (!EstEnseignant()) return true;
   switch (AGenre) {
     case G::Service:
-      return ServiceAtteint(ANumero);
     case G::Devoir:
-      return DevoirAtteint(ANumero);
-    case G::Evaluation:
-      return EvaluationAtteinte(ANumero);
+    case G::Evaluation: {
+      const uint32_t service = ServiceDeLigne(AGenre, ANumero);
+      return service != 0 && ServiceAtteint(service);
+    }
     case G::Cours:
       return CoursAtteint(ANumero);
     case G::Classe:
@@ -75,6 +75,26 @@ bool TPorteeSaisie::Atteint(TypeLigneNommeeSaisie AGenre, uint32_t ANumero,
   return false;
 }
 
+uint32_t TPorteeSaisie::ServiceDeLigne(TypeLigneNommeeSaisie AGenre, uint32_t ANumero) const {
+  switch (AGenre) {
+    case G::Service:
+      return ANumero;
+    case G::Devoir: {
+      auto* devoirs = TablePortee<TXiDevoir>(FBase);
+      return devoirs && devoirs->ArticleExiste(ANumero) ? devoirs->Donnees(ANumero).NumeroService
+                                                        : 0;
+    }
+    case G::Evaluation: {
+      auto* evaluations = TablePortee<TXiEvaluation>(FBase);
+      return evaluations && evaluations->ArticleExiste(ANumero)
+                 ? evaluations->Donnees(ANumero).NumeroService
+                 : 0;
+    }
+    default:
+      return 0;
+  }
+}
+
 bool TPorteeSaisie::ServiceAtteint(uint32_t AService) {
   auto* services = TablePortee<TXiService>(FBase);
   if (!services || !services->ArticleExiste(AService)) return false;
@@ -83,18 +103,6 @@ bool TPorteeSaisie::ServiceAtteint(uint32_t AService) {
   return services->EstProfesseurDuService(AService, FUtilisateur) ||
          services->EstProfesseurEnCoEnseignement(AService, FUtilisateur) ||
          !services->ListerServicesFilsDuProfesseur(AService, FUtilisateur).empty();
-}
-
-bool TPorteeSaisie::DevoirAtteint(uint32_t ADevoir) {
-  auto* devoirs = TablePortee<TXiDevoir>(FBase);
-  return devoirs && devoirs->ArticleExiste(ADevoir) &&
-         ServiceAtteint(devoirs->Donnees(ADevoir).NumeroService);
-}
-
-bool TPorteeSaisie::EvaluationAtteinte(uint32_t AEvaluation) {
-  auto* evaluations = TablePortee<TXiEvaluation>(FBase);
-  return evaluations && evaluations->ArticleExiste(AEvaluation) &&
-         ServiceAtteint(evaluations->Donnees(AEvaluation).NumeroService);
 }
 
 bool TPorteeSaisie::CoursAtteint(uint32_t ACours) {
@@ -168,7 +176,8 @@ bool TPorteeSaisie::EleveDuCours(uint32_t AEleve, uint32_t ACours) {
   auto* liens = TablePortee<TXiRelationCoursRessource>(FBase);
   auto* inscriptions = TablePortee<TXiRelationRessourceEleve>(FBase);
   if (!liens || !inscriptions) return false;
-  for (TypeGenreRessource genre : {TypeGenreRessource::Classe, TypeGenreRessource::Groupe})
+  for (TypeGenreRessource genre :
+       {TypeGenreRessource::Classe, TypeGenreRessource::Groupe, TypeGenreRessource::PartieDivision})
     for (uint32_t ressource : liens->RessourcesDeGenre(ACours, genre).Items())
       if (inscriptions->ElevesDeRessourceToutesDates(ressource, genre).Contains(AEleve))
         return true;

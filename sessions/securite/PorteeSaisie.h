@@ -25,16 +25,17 @@ class TPorteeSaisie {
   TPorteeSaisie(TBaseXi* ABase, IBaseControleSecuriteHttp* ARelations, TypeGenreEspace AGenreEspace,
                 uint32_t AUtilisateur);
 
-  // A pupil named beside services or lessons is checked against them: he must be a pupil of
-  // one of them. Without any, against everything the user reaches.
+  // The service that a named service, assessment or competence assessment belongs to; 0 for
+  // another kind of row.
+  uint32_t ServiceDeLigne(TypeLigneNommeeSaisie AGenre, uint32_t ANumero) const;
+  // A pupil named beside services (or their assessments) or lessons is checked against them:
+  // he must be a pupil of one of them. Without any, against everything the user reaches.
   bool Atteint(TypeLigneNommeeSaisie AGenre, uint32_t ANumero,
                const std::vector<uint32_t>& AServices, const std::vector<uint32_t>& ACours);
 
  private:
   bool EstEnseignant() const;
   bool ServiceAtteint(uint32_t AService);
-  bool DevoirAtteint(uint32_t ADevoir);
-  bool EvaluationAtteinte(uint32_t AEvaluation);
   bool CoursAtteint(uint32_t ACours);
   bool ClasseOuGroupeAtteint(TypeLigneNommeeSaisie AGenre, uint32_t ANumero);
   bool EleveAtteint(uint32_t AEleve, const std::vector<uint32_t>& AServices,

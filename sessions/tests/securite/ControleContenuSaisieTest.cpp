@@ -346,6 +346,8 @@ TEST_F(ControleContenuSaisie, AGradeGoesOnlyInATaughtServiceAndOnlyForItsPupils)
       {"sous-service d'un autre service", FCoA, FLecturePart3A, FEleve3A, false},
       {"autre professeur", FAutre, FServiceT, FEleve3A, false},
       {"eleve de son cours hors du service nomme", FAutre, FServiceGroupe, FEleve3B, false},
+      {"eleve de son cours hors du service du devoir", FAutre, 0, FEleve3B, false},
+      {"devoir de son service, son eleve", FTitulaire, 0, FEleve3A, true},
   };
   for (const auto& c : cas) {
     SCOPED_TRACE(c.Nom);
@@ -353,8 +355,12 @@ TEST_F(ControleContenuSaisie, AGradeGoesOnlyInATaughtServiceAndOnlyForItsPupils)
     boost::json::object racine = RacineSigneeEssai(c.Professeur, GenreMembreHttp_Enseignant);
     racine["_Signature_"].as_object()["onglet"] =
         static_cast<int64_t>(TypeGenreOngletInternet::Onglet_Saisie_Notes);
+    // Without a service, the assessment of the teacher's own service is named.
+    const bool devoir = c.Service == 0;
     racine["donnees"] = {
-        {"Service", Ligne<TXiService>(c.Service)},
+        {devoir ? "Devoir" : "Service",
+         devoir ? Ligne<TXiDevoir>(c.Professeur == FAutre ? FDevoirGroupe : FDevoirT)
+                : Ligne<TXiService>(c.Service)},
         {"ListeEleves", boost::json::array{boost::json::object{
                             {"N", Ligne<TXiEleve>(c.Eleve).at("N")}, {"Note", 12}}}}};
     const size_t avant = FDialogue->Recues.size();
