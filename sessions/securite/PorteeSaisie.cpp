@@ -163,25 +163,36 @@ bool TPorteeSaisie::EleveAtteint(uint32_t AEleve, const std::vector<uint32_t>& A
 }
 
 bool TPorteeSaisie::EleveDuService(uint32_t AEleve, uint32_t AService) {
-  auto* notation = RequetesPortee<TRequetesServiceNotation>(FBase);
-  if (!notation) return false;
-  const auto* annee = ParametresDeBaseSiPresent<TParametresAnnee>(*FBase);
-  return notation
-      ->ListerElevesDuService(AService, annee ? annee->GetPremiereDate() : 0,
-                              annee ? annee->GetDerniereDate() : DateInfinie)
-      .Contains(AEleve);
+  return ElevesDuService(AService).Contains(AEleve);
 }
 
 bool TPorteeSaisie::EleveDuCours(uint32_t AEleve, uint32_t ACours) {
+  return ElevesDuCours(ACours).Contains(AEleve);
+}
+
+const TypeEnsembleCardinal& TPorteeSaisie::ElevesDuService(uint32_t AService) {
+  auto [eleves, nouveau] = FElevesParService.try_emplace(AService);
+  auto* notation = RequetesPortee<TRequetesServiceNotation>(FBase);
+  if (nouveau && notation) {
+    const auto* annee = ParametresDeBaseSiPresent<TParametresAnnee>(*FBase);
+    eleves->second =
+        notation->ListerElevesDuService(AService, annee ? annee->GetPremiereDate() : 0,
+                                        annee ? annee->GetDerniereDate() : DateInfinie);
+  }
+  return eleves->second;
+}
+
+const TypeEnsembleCardinal& TPorteeSaisie::ElevesDuCours(uint32_t ACours) {
+  auto [eleves, nouveau] = FElevesParCours.try_emplace(ACours);
   auto* liens = TablePortee<TXiRelationCoursRessource>(FBase);
   auto* inscriptions = TablePortee<TXiRelationRessourceEleve>(FBase);
-  if (!liens || !inscriptions) return false;
-  for (TypeGenreRessource genre :
-       {TypeGenreRessource::Classe, TypeGenreRessource::Groupe, TypeGenreRessource::PartieDivision})
-    for (uint32_t ressource : liens->RessourcesDeGenre(ACours, genre).Items())
-      if (inscriptions->ElevesDeRessourceToutesDates(ressource, genre).Contains(AEleve))
-        return true;
-  return false;
+  if (nouveau && liens && inscriptions)
+    for (TypeGenreRessource genre : {TypeGenreRessource::Classe, TypeGenreRessource::Groupe,
+                                     TypeGenreRessource::PartieDivision})
+      for (uint32_t ressource : liens->RessourcesDeGenre(ACours, genre).Items())
+        for (uint32_t eleve : inscriptions->ElevesDeRessourceToutesDates(ressource, genre).Items())
+          eleves->second.Add(eleve);
+  return eleves->second;
 }
 
 const std::vector<uint32_t>& TPorteeSaisie::ServicesDuProfesseur() {

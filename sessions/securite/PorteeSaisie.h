@@ -1,8 +1,10 @@
 #pragma once
 
 #include <cstdint>
+#include <map>
 #include <vector>
 
+#include "foundation/collections/EnsembleCardinal.h"
 #include "sessions/dialogue/GenreEspace.h"
 #include "sessions/securite/LignesNommeesSaisie.h"
 
@@ -42,6 +44,10 @@ class TPorteeSaisie {
                     const std::vector<uint32_t>& ACours);
   bool EleveDuService(uint32_t AEleve, uint32_t AService);
   bool EleveDuCours(uint32_t AEleve, uint32_t ACours);
+  // The pupils of a service or of a lesson over the year, read once per call: a sheet names
+  // many pupils of the same one.
+  const TypeEnsembleCardinal& ElevesDuService(uint32_t AService);
+  const TypeEnsembleCardinal& ElevesDuCours(uint32_t ACours);
   // The teacher's services with their co-taught ones, then his lessons.
   const std::vector<uint32_t>& ServicesDuProfesseur();
   const std::vector<uint32_t>& CoursDuProfesseur();
@@ -54,6 +60,8 @@ class TPorteeSaisie {
   bool FCoursLus = false;
   std::vector<uint32_t> FServices;
   std::vector<uint32_t> FCours;
+  std::map<uint32_t, TypeEnsembleCardinal> FElevesParService;
+  std::map<uint32_t, TypeEnsembleCardinal> FElevesParCours;
 };
 
 }  // namespace calvane
