@@ -446,7 +446,7 @@ void TGestionnaireRequetesHttp::AjouterRequeteSaisie(
   droit->SetGenreSaisie(ARequete->GenreSaisie());
   liste.AjouterSecurite(std::move(droit));
   liste.AjouterSecurite(
-      Creer<TControleSecuriteContenuSaisie>(FDependances.BaseScolaire, &FDependances.Base, ANom));
+      Creer<TControleSecuriteContenuSaisie>(FDependances.BaseScolaire, FDependances.Base, ANom));
   for (TRef<TControleSecurite>& controle : AControles) liste.AjouterSecurite(std::move(controle));
   FSaisies.insert_or_assign(ANom, std::move(ARequete));
 }

@@ -65,7 +65,7 @@ struct TLigneLue {
 }  // namespace
 
 TControleSecuriteContenuSaisie::TControleSecuriteContenuSaisie(IBaseScolaireEspaces* ABase,
-                                                               TBaseXi* ABaseXi,
+                                                               TBaseXi& ABaseXi,
                                                                std::string ANomRequete)
     : TControleSecurite(ABase), FBaseXi(ABaseXi), FNomRequete(std::move(ANomRequete)) {}
 
@@ -73,15 +73,12 @@ void TControleSecuriteContenuSaisie::Controler(TParametresHttpConsultation& APar
   if (AParametres.FEstUneAttente) return;
   const std::optional<std::vector<TLigneNommeeSaisie>> lignes = LignesNommeesSaisie(AParametres);
   Refuser(lignes.has_value(), false, FNomRequete + " - parametres");
-  // Without the base's tables nothing named can be compared with the user.
-  Refuser(FBaseXi || lignes->empty(), false, FNomRequete + " - base");
-  if (!FBaseXi) return;
-  TPorteeSaisie portee(FBaseXi, BaseControle(), AParametres.GenreEspace(),
+  TPorteeSaisie portee(&FBaseXi, BaseControle(), AParametres.GenreEspace(),
                        AParametres.FParametresSession.FNumeroUtilisateur);
   std::vector<TLigneLue> lues;
   std::vector<uint32_t> services, cours;
   for (const TLigneNommeeSaisie& ligne : *lignes) {
-    const uint32_t numero = LigneNommee(*FBaseXi, AParametres.FParametresSession, ligne);
+    const uint32_t numero = LigneNommee(FBaseXi, AParametres.FParametresSession, ligne);
     if (numero == 0) continue;
     lues.push_back({ligne.Genre, numero});
     if (const uint32_t service = portee.ServiceDeLigne(ligne.Genre, numero))

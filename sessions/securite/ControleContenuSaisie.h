@@ -19,13 +19,13 @@ class TControleSecuriteContenuSaisie : public TControleSecurite {
   CALVANE_CLASSE(TControleSecuriteContenuSaisie, TControleSecurite)
 
  public:
-  // ABaseXi is the school base whose tables hold the rows; none reaches no teacher's row.
-  TControleSecuriteContenuSaisie(IBaseScolaireEspaces* ABase, TBaseXi* ABaseXi,
+  // ABaseXi is the school base whose tables hold the rows; it outlives the control.
+  TControleSecuriteContenuSaisie(IBaseScolaireEspaces* ABase, TBaseXi& ABaseXi,
                                  std::string ANomRequete);
   void Controler(TParametresHttpConsultation& AParametres) override;
 
  private:
-  TBaseXi* FBaseXi;
+  TBaseXi& FBaseXi;
   std::string FNomRequete;
 };
 
