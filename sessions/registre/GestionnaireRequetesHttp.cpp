@@ -21,6 +21,7 @@
 #include "sessions/saisie/UtilitaireHttpDialogueServeur.h"
 #include "sessions/scolaire/HttpGestionnaireAbonnementXi.h"
 #include "sessions/scolaire/SessionUtilisateurXmlMrv.h"
+#include "sessions/securite/ControleContenuSaisie.h"
 
 namespace calvane {
 
@@ -444,6 +445,8 @@ void TGestionnaireRequetesHttp::AjouterRequeteSaisie(
   auto droit = Creer<TControleSecuriteSaisieAutorisee>(FDependances.BaseScolaire);
   droit->SetGenreSaisie(ARequete->GenreSaisie());
   liste.AjouterSecurite(std::move(droit));
+  liste.AjouterSecurite(
+      Creer<TControleSecuriteContenuSaisie>(FDependances.BaseScolaire, FDependances.Base, ANom));
   for (TRef<TControleSecurite>& controle : AControles) liste.AjouterSecurite(std::move(controle));
   FSaisies.insert_or_assign(ANom, std::move(ARequete));
 }

@@ -7,6 +7,8 @@
 #include "schooldata/eleves/TableMrv_Eleve.h"
 #include "schooldata/eleves/TableMrv_RegimeSortie.h"
 #include "schooldata/eleves/TableMrv_RelationRessourceEleve.h"
+#include "schooldata/professeurs/TableMrv_ContraintesProfesseur.h"
+#include "schooldata/professeurs/TableMrv_Professeur.h"
 #include "schooldata/tables/CatalogueTablesMrv.h"
 
 namespace calvane {
@@ -41,6 +43,28 @@ void AjouterDeuxiemeEleveDemo(TBaseXiMrv& ABase) {
   malade.Sante = true;
   malade.Recevable = true;
   TableDeBase<TXiMotifAbsenceEleve>(ABase).Creer(malade);
+
+  // A second teacher with DUPONT's rights and none of his services or lessons.
+  auto& professeurs = TableDeBase<TXiProfesseur>(ABase);
+  uint32_t dupont = 0;
+  for (const uint32_t numero : professeurs.ListeNumeros().Items())
+    if (professeurs.Donnees(numero).Nom == "DUPONT") dupont = numero;
+  if (dupont == 0) return;
+  TypeAuthentifiant compteProfesseur = comptes.NouvelArticle();
+  compteProfesseur.GenreConnexion = GConnex_PersonnelProfs;
+  compteProfesseur.Login.Creer("claire.moreau");
+  compteProfesseur.Login.FModeComparaison = 3;
+  compteProfesseur.MotDePasse.Creer("Demo7");
+  TypeProfesseur professeur = professeurs.NouvelArticle();
+  professeur.Nom = "MOREAU";
+  professeur.Prenom = "Claire";
+  professeur.NumeroAutorisation = professeurs.Donnees(dupont).NumeroAutorisation;
+  professeur.NumeroStatut = professeurs.Donnees(dupont).NumeroStatut;
+  professeur.NumeroAuthentifiant = professeur.NumeroAuthentifiantENT =
+      professeur.NumeroAuthentifiantDalvarin = comptes.Creer(compteProfesseur);
+  auto& contraintes = TableDeBase<TXiContraintesProfesseur>(ABase);
+  professeur.NumeroContraintes = contraintes.Creer(contraintes.NouvelArticle());
+  professeurs.Creer(professeur);
 }
 
 }  // namespace calvane

@@ -46,8 +46,11 @@
 //                                               second one's missing, and a letter sent from
 //                                               the first, its file kept in DOSSIER
 //   --base-demo-deux-eleves                     with it, a second pupil of 4A, Tom BERNARD
-//                                               (login tom.bernard, password Demo6), and
-//                                               the absence motive "Malade"
+//                                               (login tom.bernard, password Demo6), the
+//                                               absence motive "Malade", and a second
+//                                               teacher, Claire MOREAU (claire.moreau,
+//                                               Demo7), with DUPONT's rights and none of
+//                                               his services or lessons
 //   --base-demo-suivi-pluriannuel               with it, the multi-year follow-up tab
 //                                               published to the families and the teachers,
 //                                               with Léa's maths averages of last year

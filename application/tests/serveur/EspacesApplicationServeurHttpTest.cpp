@@ -1950,6 +1950,155 @@ TEST_F(EspacesApplicationServeurHttpAppelPuisSaisiesDemo, LaterEntriesStillFindT
   EXPECT_NE(eleves.Donnees(lea).NumeroDossierMedical, 0u);
 }
 
+// The two-pupils base, whose second teacher Claire MOREAU has DUPONT's rights and none of his
+// services or lessons, with the parents' medical tab; rows in clear, so that a browser may
+// name any of them.
+class EspacesApplicationServeurHttpDeuxProfesseursDemo
+    : public EspacesApplicationServeurHttpAppelDemo {
+ protected:
+  EspacesApplicationServeurHttpDeuxProfesseursDemo() {
+    FNumerosEnClair = true;
+    FOptionsDonnees = {"--base-demo-deux-eleves", "--base-demo-infos-medicales"};
+  }
+
+  // A row of the loaded base as a browser names it in clear: its Ident.
+  template <class X>
+  boost::json::object Ligne(uint32_t ANumero) {
+    return {{"N", std::to_string(TableDeBase<X>(*FBaseServeur).IdentDeNumero(ANumero))}};
+  }
+
+  // DUPONT's maths service of 4A and its assessment.
+  std::pair<uint32_t, uint32_t> ServiceEtDevoirDeDupont() {
+    auto& professeurs = TableDeBase<TXiProfesseur>(*FBaseServeur);
+    uint32_t dupont = 0;
+    for (uint32_t numero : professeurs)
+      if (professeurs.Donnees(numero).Nom == "DUPONT") dupont = numero;
+    auto& services = TableDeBase<TXiService>(*FBaseServeur);
+    uint32_t service = 0;
+    for (uint32_t numero : services)
+      if (services.Donnees(numero).NumeroProfesseur == dupont &&
+          services.Donnees(numero).GenreService == GS_Matiere)
+        service = numero;
+    auto& devoirs = TableDeBase<TXiDevoir>(*FBaseServeur);
+    uint32_t devoir = 0;
+    for (uint32_t numero : devoirs)
+      if (devoirs.Donnees(numero).NumeroService == service) devoir = numero;
+    return {service, devoir};
+  }
+
+  // How many lines of the stand-in's journal are that one.
+  size_t LignesJournalDonnees(const std::string& ALigne) {
+    std::ifstream journal(FJournalDonnees);
+    size_t nombre = 0;
+    for (std::string ligne; std::getline(journal, ligne);) nombre += ligne == ALigne;
+    return nombre;
+  }
+
+  static bool Refusee(const boost::json::object& AReponse) {
+    const boost::json::value* signature = AReponse.if_contains("_Signature_");
+    return signature && signature->is_object() && signature->as_object().contains("Erreur") &&
+           !AReponse.contains("_SignatureAttente_") && !AReponse.contains("RapportSaisie");
+  }
+  static bool Acceptee(const boost::json::object& AReponse) {
+    return AReponse.contains("RapportSaisie") &&
+           !AReponse.at("RapportSaisie").as_object().contains("_erreurSaisie_");
+  }
+};
+
+// Claire MOREAU, who teaches neither DUPONT's maths service nor his lessons, cannot grade in
+// them, call their roll or set their homework, and Paul, signed as Léa's father, cannot file
+// Tom's medical items: each write is refused with the rights message, never reaches the data
+// server and is journalled in Exceptions; the same writes by DUPONT and by Paul for Léa go
+// through.
+TEST_F(EspacesApplicationServeurHttpDeuxProfesseursDemo,
+       WritesNamingAnotherTeachersServiceOrAnotherFamilysPupilAreRefused) {
+  const uint32_t lea = EleveDuServeur("PETIT");
+  const uint32_t tom = EleveDuServeur("BERNARD");
+  const auto [service, devoir] = ServiceEtDevoirDeDupont();
+  ASSERT_NE(tom, 0u);
+  ASSERT_NE(service, 0u);
+  ASSERT_NE(devoir, 0u);
+  auto& infos = TableDeBase<TXiInfoMedicale>(*FBaseServeur);
+  uint32_t arachide = 0;
+  for (uint32_t numero : infos)
+    if (infos.Donnees(numero).Libelle == "Arachide") arachide = numero;
+  ASSERT_NE(arachide, 0u);
+  const auto notes = [&](uint32_t AEleve) {
+    return SigneeEleve(
+        TypeGenreOngletInternet::Onglet_Saisie_Notes,
+        {{"Service", Ligne<TXiService>(service)},
+         {"Devoir", Ligne<TXiDevoir>(devoir)},
+         {"ListeEleves", boost::json::array{boost::json::object{
+                             {"N", Ligne<TXiEleve>(AEleve).at("N")}, {"Note", 12}}}}});
+  };
+  const auto medicale = [&](uint32_t AEleve) {
+    boost::json::object saisie = SaisieSignee(lea, TypeGenreOngletInternet::Onglet_InfoMedicale);
+    saisie["donnees"] = boost::json::object{
+        {"Eleve", Ligne<TXiEleve>(AEleve)},
+        {"InfosMedicalesAAjouter", boost::json::array{Ligne<TXiInfoMedicale>(arachide)}}};
+    return saisie;
+  };
+
+  std::vector<std::pair<std::string, boost::json::object>> refusees;
+  std::vector<std::pair<std::string, boost::json::object>> acceptees;
+  AvecNavigateur([&] {
+    TClientEssai dupont;
+    SeConnecter(dupont, "professeur.html", "jean.dupont", "jean.dupontDemo3");
+    const std::string feuille = Feuille(dupont);
+    const std::string jour(FCours.at("DateDuCours").at("V").as_string());
+    const boost::json::object travaux =
+        Travaux({{"Relire la leçon", jour.substr(0, jour.find(' '))}});
+
+    TClientEssai moreau;
+    SeConnecter(moreau, "professeur.html", "claire.moreau", "claire.moreauDemo7");
+    refusees.emplace_back("SaisieNotes", SaisirEtAttendre(moreau, "SaisieNotes", notes(lea)));
+    refusees.emplace_back("SaisieAbsences", Saisir(moreau, {{EleveDeFeuille(feuille), true}}));
+    refusees.emplace_back("SaisieCahierDeTextes",
+                          SaisirEtAttendre(moreau, "SaisieCahierDeTextes", travaux));
+    TClientEssai paul;
+    SeConnecter(paul, "parent.html", "paul.petit", "paul.petitDemo2");
+    refusees.emplace_back("SaisieInfoMedicales",
+                          SaisirEtAttendre(paul, "SaisieInfoMedicales", medicale(tom)));
+
+    // Made after the refused ones, the accepted writes tell when the stand-in has heard all.
+    acceptees.emplace_back("SaisieNotes", SaisirEtAttendre(dupont, "SaisieNotes", notes(lea)));
+    acceptees.emplace_back("SaisieAbsences", Saisir(dupont, {{EleveDeFeuille(feuille), true}}));
+    acceptees.emplace_back("SaisieCahierDeTextes",
+                           SaisirEtAttendre(dupont, "SaisieCahierDeTextes", travaux));
+    acceptees.emplace_back("SaisieInfoMedicales",
+                           SaisirEtAttendre(paul, "SaisieInfoMedicales", medicale(lea)));
+  });
+  ASSERT_EQ(refusees.size(), 4u);
+  ASSERT_EQ(acceptees.size(), 4u);
+  for (const auto& [nom, reponse] : refusees) {
+    EXPECT_TRUE(Refusee(reponse)) << nom << " " << boost::json::serialize(reponse);
+    EXPECT_EQ(reponse.at("_Signature_").at("MessageErreur"),
+              boost::json::value("Vos droits sont insuffisants pour effectuer cette opération."))
+        << nom;
+  }
+  for (const auto& [nom, reponse] : acceptees)
+    EXPECT_TRUE(Acceptee(reponse)) << nom << " " << boost::json::serialize(reponse);
+  EXPECT_TRUE(JournalDonneesContient("APPEL 2"));
+  EXPECT_TRUE(JournalDonneesContient("CAHIER DE TEXTES 3"));
+  EXPECT_TRUE(JournalDonneesContient("INFOS MEDICALES 3"));
+  // One entry of each kind reached the data server: the accepted one.
+  for (const char* genre : {"1", "6", "5", "13"})
+    EXPECT_EQ(LignesJournalDonnees(std::string("SAISIE GENRE ") + genre), 1u) << genre;
+  EXPECT_EQ(TableDeBase<TXiEleve>(*FBaseServeur).Donnees(tom).NumeroDossierMedical, 0u);
+
+  const std::string journaux =
+      TexteJournaux(std::filesystem::path(FApplication->DossierDonnees()) / "Journaux");
+  for (const char* refus : {"TControleSecuriteContenuSaisie - SaisieNotes - Service  - "
+                            "Espace_Professeur - ",
+                            "TControleSecuriteContenuSaisie - SaisieAbsences - Cours  - "
+                            "Espace_Professeur - ",
+                            "TControleSecuriteContenuSaisie - SaisieCahierDeTextes - Cours  - "
+                            "Espace_Professeur - ",
+                            "TControleSecuriteContenuSaisie - SaisieInfoMedicales - Eleve  - "
+                            "Espace_Parent - "})
+    EXPECT_NE(journaux.find(refus), std::string::npos) << refus << "\n" << journaux;
+}
+
 // The demonstration base's teacher opens the homework-book form of the Monday lesson he reads
 // in his timetable, for the second week of the year, through the listener, the session's
 // dispatch and the registry: its dates, its class with its pupil and the next lesson's date.

@@ -106,27 +106,28 @@ TEST_F(GestionnaireRequetesHttpTest, WriteRequestsCarryTheirCodeFlagsAndControls
   const std::string onglets = "TControleSecuriteOngletsAutorises";
   const std::string signature = "TControleSecuriteSignatureXml";
   const std::string droit = "TControleSecuriteSaisieAutorisee";
+  const std::string contenu = "TControleSecuriteContenuSaisie";
   const TCasSaisieRegistre cas[] = {
-      {"SaisieNotes", 1, true, true, {espaces, onglets, signature, droit}},
-      {"SaisieCahierDeTextes", 5, true, true, {espaces, onglets, signature, droit}},
-      {"Navigation", 0, false, false, {espaces, signature, droit}},
-      {"SaisieDeconnexion", 17, false, true, {espaces, droit}},
+      {"SaisieNotes", 1, true, true, {espaces, onglets, signature, droit, contenu}},
+      {"SaisieCahierDeTextes", 5, true, true, {espaces, onglets, signature, droit, contenu}},
+      {"Navigation", 0, false, false, {espaces, signature, droit, contenu}},
+      {"SaisieDeconnexion", 17, false, true, {espaces, droit, contenu}},
       {"SaisieIdNathan",
        33,
        true,
        true,
-       {espaces, signature, droit, "TControleSecuriteIManuelNathan"}},
+       {espaces, signature, droit, contenu, "TControleSecuriteIManuelNathan"}},
       {"SaisieCreneauxLibres",
        38,
        true,
        true,
-       {espaces, onglets, signature, droit, "TControleSecuriteReservationCreneauxLibres"}},
+       {espaces, onglets, signature, droit, contenu, "TControleSecuriteReservationCreneauxLibres"}},
       {"SaisieRencontreDesiderata",
        39,
        true,
        true,
-       {espaces, onglets, signature, droit, "TControleSecuriteRencontreDesiderata"}},
-      {"SaisieElevesGAEV", 43, true, true, {espaces, onglets, signature, droit}},
+       {espaces, onglets, signature, droit, contenu, "TControleSecuriteRencontreDesiderata"}},
+      {"SaisieElevesGAEV", 43, true, true, {espaces, onglets, signature, droit, contenu}},
   };
   for (const TCasSaisieRegistre& attendu : cas) {
     SCOPED_TRACE(attendu.Nom);

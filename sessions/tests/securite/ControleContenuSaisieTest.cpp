@@ -1,0 +1,489 @@
+#include <gtest/gtest.h>
+
+#include <boost/json.hpp>
+#include <map>
+#include <optional>
+#include <set>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "schooldata/classes/TableMrv_RelationClassePP.h"
+#include "schooldata/competences/TableMrv_Evaluation.h"
+#include "schooldata/notation/TableMrv_Devoir.h"
+#include "schooldata/tests/notation/BaseNotationEssai.h"
+#include "sessions/cryptage/CryptageXml.h"
+#include "sessions/espaces/TypeGenreEspaceInternet.h"
+#include "sessions/registre/GestionnaireRequetesHttp.h"
+#include "sessions/tests/authentification/EspacesScolairesEssai.h"
+#include "sessions/tests/requetes/RequetesEssai.h"
+
+namespace calvane {
+namespace {
+
+using TGenreContenu = TypeGenreEspace;
+
+// Every teacher may make every kind of write and staff have every right, so that what refuses
+// a write is what it names. Parent 20 and company 30 follow MARTIN only.
+class TRelationsContenuEssai : public TBaseRequetesEssai {
+ public:
+  explicit TRelationsContenuEssai(uint32_t AEleveSuivi) : FEleveSuivi(AEleveSuivi) {
+    FDroits.AccesNotesEtDevoirs = true;
+    FDroits.AutProfPrincipal.SaisieAppGenerale = true;
+    FDroits.AutCahierDeTexte.SaisieCahierDeTexte = true;
+    FDroits.AutAbsence.AfficherSaisieAppelEtVS = true;
+    FDroits.ModifierFicheProf = true;
+    FDroits.AutCompetence.SaisirEvaluations = true;
+    FDroits.AutDossierVieScolaire.CreerDossierVieScolaire = true;
+    FDroits.SaisieAgenda = true;
+  }
+  bool EstEleveDuResponsable(uint32_t AEleve, uint32_t AResponsable) override {
+    return AResponsable == 20 && AEleve == FEleveSuivi;
+  }
+  bool EleveEnStageAvecMaitreDeStage(uint32_t AEleve, uint32_t AMaitreDeStage) override {
+    return AMaitreDeStage == 30 && AEleve == FEleveSuivi;
+  }
+  const TypeAutorisationModeEnseignant* AutorisationsInternetProfesseur(uint32_t) override {
+    return &FDroits;
+  }
+  bool DroitInternetPersonnel(uint32_t, TypeDroitSaisiePersonnelHttp) override { return true; }
+
+ private:
+  uint32_t FEleveSuivi;
+  TypeAutorisationModeEnseignant FDroits;
+};
+
+// The grading base with MARTIN in 3A and DURAND in 3B, Titulaire's Monday lesson of 3A, Autre's
+// Tuesday lesson of 3B, an assessment in each of their services, a class 4C that nobody
+// teaches, and the registry of the spaces over it. Autre holds the French service of group G
+// and its shares, none of which has a pupil: he reaches DURAND through his lesson only.
+class ControleContenuSaisie : public ::testing::Test, protected essai::TBaseNotationEssai {
+ protected:
+  void SetUp() override {
+    FExceptions = Creer<TJournalRequetesEssai>("Exceptions");
+    Membre(FEleve3A, TypeGenreRessource::Classe, F3A);
+    Membre(FEleve3B, TypeGenreRessource::Classe, F3B);
+    F4C = NouvelleClasse("4C");
+    FCours3A = NouveauCours(essai::kLundiBaseXiMrv, essai::SemainesBaseXiMrv(1, 44), FMaths);
+    Lien(FCours3A, TypeGenreRessource::Professeur, FTitulaire);
+    Lien(FCours3A, TypeGenreRessource::Classe, F3A);
+    FCours3B = NouveauCours(12, essai::SemainesBaseXiMrv(1, 44), FFrancais);
+    Lien(FCours3B, TypeGenreRessource::Professeur, FAutre);
+    Lien(FCours3B, TypeGenreRessource::Classe, F3B);
+    FDevoirT = Devoir(FServiceT);
+    FDevoirGroupe = Devoir(FServiceGroupe);
+
+    FRelations = Creer<TRelationsContenuEssai>(FEleve3A);
+    FRequetes = Creer<essai::TRequetesEspacesEssai>();
+    FDialogue = std::make_unique<TDialogueRequetesEssai>(nullptr, nullptr, FHorloge);
+    FRegistre = TGestionnaireRequetesHttp::CreerRegistre(
+        TDependancesGestionnaireRequetesHttp{*FBase,
+                                             FRelations.get(),
+                                             *FRequetes,
+                                             *FDialogue,
+                                             {"https://site.essai", "Calvane 2024", "2024"},
+                                             nullptr,
+                                             nullptr,
+                                             {},
+                                             FHorloge,
+                                             false,
+                                             {},
+                                             {},
+                                             {}});
+  }
+  void TearDown() override { FRegistre.Reset(); }
+
+  uint32_t Devoir(uint32_t AService) {
+    auto& devoirs = Table<TXiDevoir>();
+    TypeDevoir devoir = devoirs.NouvelArticle();
+    devoir.NumeroService = AService;
+    return devoirs.Creer(devoir);
+  }
+
+  // The row as a write names it: its Ident in clear, as the sessions here encipher nothing.
+  template <class X>
+  boost::json::object Ligne(uint32_t ANumero, int64_t AGenre = -1) {
+    boost::json::object ligne{{"N", std::to_string(Table<X>().IdentDeNumero(ANumero))}};
+    if (AGenre >= 0) ligne["G"] = AGenre;
+    return ligne;
+  }
+  template <class X>
+  std::string Attributs(uint32_t ANumero, int AGenre) {
+    return "N=\"" + std::to_string(Table<X>().IdentDeNumero(ANumero)) + "\" G=\"" +
+           std::to_string(AGenre) + "\"";
+  }
+
+  // The user who makes the writes of a space, and the member its calls are signed with.
+  struct TUtilisateurEspace {
+    uint32_t Utilisateur;
+    uint32_t Membre;
+    uint8_t GenreMembre;
+  };
+  std::optional<TUtilisateurEspace> UtilisateurDe(TypeGenreEspace AEspace) const {
+    switch (AEspace) {
+      case TGenreContenu::Espace_Professeur:
+      case TGenreContenu::Mobile_Professeur:
+        return TUtilisateurEspace{FAutre, FAutre, GenreMembreHttp_Enseignant};
+      case TGenreContenu::Espace_Parent:
+      case TGenreContenu::Mobile_Parent:
+        return TUtilisateurEspace{20, FEleve3A, GenreMembreHttp_Eleve};
+      case TGenreContenu::Espace_Eleve:
+      case TGenreContenu::Mobile_Eleve:
+        return TUtilisateurEspace{FEleve3A, FEleve3A, GenreMembreHttp_Eleve};
+      case TGenreContenu::Espace_Entreprise:
+        return TUtilisateurEspace{30, FEleve3A, GenreMembreHttp_Eleve};
+      case TGenreContenu::Espace_Academie:
+        return TUtilisateurEspace{40, 5, GenreMembreHttp_Enseignant};
+      case TGenreContenu::Espace_Etablissement:
+        return TUtilisateurEspace{6, 6, GenreMembreHttp_Personnel};
+      default:
+        return std::nullopt;
+    }
+  }
+
+  // One write through the registry, as the session makes it, signed from the first tab of the
+  // request; the reply.
+  boost::json::object Saisir(const TInscriptionRequeteHttp& ARequete, TypeGenreEspace AEspace,
+                             boost::json::object ADonnees, const std::string& AXml = {}) {
+    const TUtilisateurEspace utilisateur = *UtilisateurDe(AEspace);
+    auto session = SessionRequetesEssai(AEspace, utilisateur.Utilisateur, FHorloge);
+    boost::json::object racine =
+        RacineSigneeEssai(utilisateur.Membre, utilisateur.GenreMembre, AXml);
+    int64_t onglet = 3;
+    if (ARequete.Onglets)
+      for (uint8_t numero = 0; numero <= TypeEnsembleOngletsHttp::kMax; ++numero)
+        if (ARequete.Onglets->Contient(numero)) {
+          onglet = numero;
+          break;
+        }
+    racine["_Signature_"].as_object()["onglet"] = onglet;
+    racine["donnees"] = std::move(ADonnees);
+    boost::json::object reponse;
+    boost::json::object nonSec;
+    boost::json::value sansFichiers;
+    TParametresConsultationHttp appel{*session,     *FConnexion, reponse,     nonSec,
+                                      sansFichiers, racine,      ARequete.Nom};
+    FRegistre->LancerSaisie(appel, "c1");
+    return reponse;
+  }
+
+  // Whether the write reached the data server.
+  bool Transmise(const TInscriptionRequeteHttp& ARequete, TypeGenreEspace AEspace,
+                 boost::json::object ADonnees, const std::string& AXml = {}) {
+    const size_t avant = FDialogue->Recues.size();
+    Saisir(ARequete, AEspace, std::move(ADonnees), AXml);
+    return FDialogue->Recues.size() > avant;
+  }
+
+  static std::vector<TypeGenreEspace> Espaces(const TInscriptionRequeteHttp& ARequete) {
+    std::vector<TypeGenreEspace> espaces;
+    const TypeEnsembleEspacesHttp permis =
+        ARequete.Espaces.value_or(TGestionnaireRequetesHttp::EspacesSaufCommun());
+    for (uint8_t genre = 0; genre <= 15; ++genre)
+      if (permis.Contient(genre)) espaces.push_back(static_cast<TypeGenreEspace>(genre));
+    return espaces;
+  }
+
+  // One way of naming a row: under "donnees" or in the parameters XML.
+  struct TFormeSaisie {
+    const char* Nom;
+    boost::json::object Donnees;
+    std::string Xml;
+  };
+
+  // What a user of the space names outside his reach, in every form a write may take; empty
+  // when the space reaches every row.
+  std::vector<TFormeSaisie> FormesHorsPortee(TypeGenreEspace AEspace) {
+    const std::string durand = Attributs<TXiEleve>(FEleve3B, GenreMembreHttp_Eleve);
+    std::vector<TFormeSaisie> formes = {
+        {"eleve", {{"Eleve", Ligne<TXiEleve>(FEleve3B)}}, {}},
+        {"liste d'eleves", {{"ListeEleves", boost::json::array{Ligne<TXiEleve>(FEleve3B)}}}, {}},
+        {"membre de genre eleve", {{"Destinataire", Ligne<TXiEleve>(FEleve3B, 4)}}, {}},
+        {"xml", {}, "<Saisie><Eleve " + durand + "/></Saisie>"},
+        {"xml espace de noms", {}, "<Saisie xmlns=\"urn:x\"><Eleve " + durand + "/></Saisie>"},
+        {"xml prefixe",
+         {},
+         "<p:Saisie xmlns:p=\"urn:x\"><p:ListeEleves><p:E " + durand +
+             "/></p:ListeEleves></p:Saisie>"},
+        {"les deux",
+         {{"Eleve", Ligne<TXiEleve>(FEleve3A)}},
+         "<Saisie xmlns=\"urn:x\"><Eleve " + durand + "/></Saisie>"},
+    };
+    if (AEspace == TGenreContenu::Espace_Etablissement) return {};
+    if (AEspace != TGenreContenu::Espace_Professeur && AEspace != TGenreContenu::Mobile_Professeur)
+      return formes;
+    // The teacher Autre reaches DURAND through his lesson: MARTIN is the pupil outside.
+    const std::string martin = Attributs<TXiEleve>(FEleve3A, GenreMembreHttp_Eleve);
+    formes = {
+        {"service", {{"Service", Ligne<TXiService>(FServiceT)}}, {}},
+        {"devoir", {{"Devoir", Ligne<TXiDevoir>(FDevoirT)}}, {}},
+        {"evaluation",
+         {{"ListeEvaluations", boost::json::array{Ligne<TXiEvaluation>(FEvaluation)}}},
+         {}},
+        {"cle en minuscules", {{"service", Ligne<TXiService>(FServiceT)}}, {}},
+        {"cours", {{"Cours", Ligne<TXiCours>(FCours3A)}}, {}},
+        {"classe", {{"Classe", Ligne<TXiClasse>(F4C)}}, {}},
+        {"eleve", {{"ListeEleves", boost::json::array{Ligne<TXiEleve>(FEleve3A)}}}, {}},
+        {"xml espace de noms", {}, "<Saisie xmlns=\"urn:x\"><Eleve " + martin + "/></Saisie>"},
+        {"xml service",
+         {},
+         "<p:Saisie xmlns:p=\"urn:x\"><p:Service " + Attributs<TXiService>(FServiceT, 0) +
+             "/></p:Saisie>"},
+        {"les deux",
+         {{"Cours", Ligne<TXiCours>(FCours3B)}},
+         "<Saisie xmlns=\"urn:x\"><Eleve " + martin + "/></Saisie>"},
+    };
+    return formes;
+  }
+
+  // The same kinds of row, each within the user's reach.
+  boost::json::object DonneesDansLaPortee(TypeGenreEspace AEspace) {
+    switch (AEspace) {
+      case TGenreContenu::Espace_Professeur:
+      case TGenreContenu::Mobile_Professeur:
+        return {{"Cours", Ligne<TXiCours>(FCours3B)},
+                {"ListeEleves", boost::json::array{Ligne<TXiEleve>(FEleve3B)}},
+                {"Classe", Ligne<TXiClasse>(F3B)},
+                {"Devoirs", boost::json::array{
+                                boost::json::object{{"Devoir", Ligne<TXiDevoir>(FDevoirGroupe)}}}}};
+      case TGenreContenu::Espace_Academie:
+        return {};
+      case TGenreContenu::Espace_Etablissement:
+        return {{"Cours", Ligne<TXiCours>(FCours3A)},
+                {"ListeEleves", boost::json::array{Ligne<TXiEleve>(FEleve3B)}}};
+      default:
+        return {{"Eleve", Ligne<TXiEleve>(FEleve3A)}};
+    }
+  }
+
+  THorlogeEssai FHorloge;
+  TRef<TJournalRequetesEssai> FExceptions;
+  uint32_t F4C = 0;
+  uint32_t FCours3A = 0;
+  uint32_t FCours3B = 0;
+  uint32_t FDevoirT = 0;
+  uint32_t FDevoirGroupe = 0;
+  TRef<TRelationsContenuEssai> FRelations;
+  TRef<essai::TRequetesEspacesEssai> FRequetes;
+  std::unique_ptr<TDialogueRequetesEssai> FDialogue;
+  TRef<TGestionnaireRequetesHttp> FRegistre;
+  TRef<TEchangeConnexionHttp> FConnexion = EchangeEssai(TRequeteEssai{});
+};
+
+// Every write of the registry, from every space allowed to make it: with rows within the
+// user's reach it is forwarded; naming a service, an assessment, a lesson, a class or a pupil
+// outside it, in any form, it is refused with the rights message, reaches nothing and is
+// journalled with the request, the space and the user.
+TEST_F(ControleContenuSaisie, EveryRegisteredWriteIsRefusedWhenItNamesRowsOutsideTheUsersReach) {
+  std::set<std::string> nonTransmises;
+  size_t refus = 0;
+  for (const TInscriptionRequeteHttp& requete : FRegistre->Inscriptions()) {
+    if (requete.Genre != TInscriptionRequeteHttp::TypeGenre::Saisie) continue;
+    for (TypeGenreEspace espace : Espaces(requete)) {
+      if (!UtilisateurDe(espace)) continue;
+      const std::string cas = requete.Nom + " " + TTypeGenreEspace::ToStr(espace);
+      SCOPED_TRACE(cas);
+      // What other controls refuse whatever the write names is listed below.
+      if (!Transmise(requete, espace, DonneesDansLaPortee(espace))) {
+        nonTransmises.insert(cas);
+        continue;
+      }
+      for (TFormeSaisie& forme : FormesHorsPortee(espace)) {
+        SCOPED_TRACE(forme.Nom);
+        const size_t transmises = FDialogue->Recues.size();
+        const size_t lignes = FExceptions->Lignes.size();
+        const boost::json::object reponse =
+            Saisir(requete, espace, std::move(forme.Donnees), forme.Xml);
+        EXPECT_EQ(FDialogue->Recues.size(), transmises);
+        ASSERT_TRUE(reponse.contains("_Signature_")) << boost::json::serialize(reponse);
+        EXPECT_EQ(reponse.at("_Signature_").at("MessageErreur"),
+                  boost::json::value(MessageDroitsInsuffisants()));
+        EXPECT_FALSE(reponse.contains("_SignatureAttente_"));
+        ASSERT_EQ(FExceptions->Lignes.size(), lignes + 1);
+        const std::string& ligne = FExceptions->Lignes.back();
+        EXPECT_NE(ligne.find(TTypeGenreEspace::ToStr(espace) + " - " +
+                             std::to_string(UtilisateurDe(espace)->Utilisateur)),
+                  std::string::npos)
+            << ligne;
+        // The XML without a namespace is refused by the signature check first.
+        if (forme.Xml.empty() || forme.Xml.find("xmlns") != std::string::npos)
+          EXPECT_NE(ligne.find("TControleSecuriteContenuSaisie - " + requete.Nom + " - "),
+                    std::string::npos)
+              << ligne;
+        ++refus;
+      }
+    }
+  }
+  EXPECT_EQ(nonTransmises, (std::set<std::string>{"SaisieIdNathan Espace_Professeur",
+                                                  "SaisieManuelsEleves Espace_Professeur"}));
+  EXPECT_GT(refus, 300u) << refus;
+}
+
+// Whom a teacher's grades reach: Titulaire's co-taught maths service of 3A goes to its teacher
+// and to the teachers of its class parts (algebra and geometry), not to another teacher; MARTIN
+// is of the service, DURAND is not; Autre reaches DURAND through his lesson, not through the
+// service he names.
+TEST_F(ControleContenuSaisie, AGradeGoesOnlyInATaughtServiceAndOnlyForItsPupils) {
+  const TInscriptionRequeteHttp notes = [this] {
+    for (const TInscriptionRequeteHttp& requete : FRegistre->Inscriptions())
+      if (requete.Nom == "SaisieNotes") return requete;
+    return TInscriptionRequeteHttp{};
+  }();
+  ASSERT_EQ(notes.Code, 1);
+  const struct {
+    const char* Nom;
+    uint32_t Professeur;
+    uint32_t Service;
+    uint32_t Eleve;
+    bool Transmise;
+  } cas[] = {
+      {"titulaire, son eleve", FTitulaire, FServiceT, FEleve3A, true},
+      {"titulaire, eleve d'une autre classe", FTitulaire, FServiceT, FEleve3B, false},
+      {"professeur d'une partie du service", FCoB, FServiceT, FEleve3A, true},
+      {"sous-service du professeur", FCoA, FServiceA, FEleve3A, true},
+      // Co-teaching the maths service gives every share of it.
+      {"co-enseignant, partie d'un autre", FCoA, FServiceB, FEleve3A, true},
+      {"sous-service d'un autre service", FCoA, FLecturePart3A, FEleve3A, false},
+      {"autre professeur", FAutre, FServiceT, FEleve3A, false},
+      {"eleve de son cours hors du service nomme", FAutre, FServiceGroupe, FEleve3B, false},
+      {"eleve de son cours hors du service du devoir", FAutre, 0, FEleve3B, false},
+      {"devoir de son service, son eleve", FTitulaire, 0, FEleve3A, true},
+  };
+  for (const auto& c : cas) {
+    SCOPED_TRACE(c.Nom);
+    auto session = SessionRequetesEssai(TGenreContenu::Espace_Professeur, c.Professeur, FHorloge);
+    boost::json::object racine = RacineSigneeEssai(c.Professeur, GenreMembreHttp_Enseignant);
+    racine["_Signature_"].as_object()["onglet"] =
+        static_cast<int64_t>(TypeGenreOngletInternet::Onglet_Saisie_Notes);
+    // Without a service, the assessment of the teacher's own service is named.
+    const bool devoir = c.Service == 0;
+    racine["donnees"] = {
+        {devoir ? "Devoir" : "Service",
+         devoir ? Ligne<TXiDevoir>(c.Professeur == FAutre ? FDevoirGroupe : FDevoirT)
+                : Ligne<TXiService>(c.Service)},
+        {"ListeEleves", boost::json::array{boost::json::object{
+                            {"N", Ligne<TXiEleve>(c.Eleve).at("N")}, {"Note", 12}}}}};
+    const size_t avant = FDialogue->Recues.size();
+    boost::json::object reponse, nonSec;
+    boost::json::value sansFichiers;
+    TParametresConsultationHttp appel{*session,     *FConnexion, reponse,      nonSec,
+                                      sansFichiers, racine,      "SaisieNotes"};
+    FRegistre->LancerSaisie(appel, "c1");
+    EXPECT_EQ(FDialogue->Recues.size() > avant, c.Transmise) << boost::json::serialize(reponse);
+  }
+}
+
+// A principal teacher writes the general appraisals of his class and of its pupils, which he
+// does not teach; another teacher cannot.
+TEST_F(ControleContenuSaisie, APrincipalTeacherReachesHisClassAndItsPupils) {
+  const uint32_t classe = NouvelleClasse("5D");
+  const uint32_t eleve = NouvelEleve("LEROY");
+  Membre(eleve, TypeGenreRessource::Classe, classe);
+  Table<TXiRelationClassePP>().Creer(TypeRelationClassePP{0, classe, FCoA});
+  TInscriptionRequeteHttp generales;
+  for (const TInscriptionRequeteHttp& requete : FRegistre->Inscriptions())
+    if (requete.Nom == "SaisieAppreciationsGenerales") generales = requete;
+  ASSERT_EQ(generales.Code, 4);
+  for (const auto& [professeur, transmise] : {std::pair{FCoA, true}, std::pair{FCoB, false}}) {
+    SCOPED_TRACE(professeur);
+    const auto saisir = [&, professeur = professeur](boost::json::object ADonnees) {
+      const size_t avant = FDialogue->Recues.size();
+      auto session = SessionRequetesEssai(TGenreContenu::Espace_Professeur, professeur, FHorloge);
+      boost::json::object racine = RacineSigneeEssai(professeur, GenreMembreHttp_Enseignant);
+      racine["_Signature_"].as_object()["onglet"] =
+          static_cast<int64_t>(TypeGenreOngletInternet::Onglet_Saisie_AppreciationsGenerales);
+      racine["donnees"] = std::move(ADonnees);
+      boost::json::object reponse, nonSec;
+      boost::json::value sansFichiers;
+      TParametresConsultationHttp appel{*session,     *FConnexion, reponse,      nonSec,
+                                        sansFichiers, racine,      generales.Nom};
+      FRegistre->LancerSaisie(appel, "c1");
+      return FDialogue->Recues.size() > avant;
+    };
+    EXPECT_EQ(saisir({{"Classe", Ligne<TXiClasse>(classe)}}), transmise);
+    EXPECT_EQ(saisir({{"ListeEleves", boost::json::array{Ligne<TXiEleve>(eleve)}}}), transmise);
+  }
+}
+
+// Under the session's cipher, a row is read as the data server reads it: the Ident enciphered
+// with its table's class name. Another table's name does not decipher it: it names nothing.
+TEST_F(ControleContenuSaisie, EncipheredRowsAreReadUnderTheSessionsCipher) {
+  // A fixed key, so that the row enciphered for another table never happens to read.
+  TChiffreurRC4::TypeCle cle{};
+  for (size_t i = 0; i < cle.size(); ++i) cle[i] = static_cast<uint8_t>(17 * i + 3);
+  TRef<TCryptageXml> cryptage = Creer<TCryptageXml>(1001, true, cle, "AleaDeLaSession");
+  const auto chiffre = [&](uint32_t AService, std::string_view ANomTable) {
+    return boost::json::object{
+        {"N", cryptage->ChiffrerNumero(Table<TXiService>().IdentDeNumero(AService), ANomTable)}};
+  };
+  const struct {
+    const char* Nom;
+    boost::json::object Service;
+    bool Transmise;
+  } cas[] = {
+      {"service d'un autre", chiffre(FServiceT, "TXiService"), false},
+      {"son service", chiffre(FServiceGroupe, "TXiService"), true},
+      {"chiffre pour une autre table", chiffre(FServiceT, "TXiCours"), true},
+  };
+  for (const auto& c : cas) {
+    SCOPED_TRACE(c.Nom);
+    auto session = SessionRequetesEssai(TGenreContenu::Espace_Professeur, FAutre, FHorloge);
+    session->FCryptageXml = cryptage;
+    boost::json::object racine = RacineSigneeEssai(FAutre, GenreMembreHttp_Enseignant);
+    racine["_Signature_"].as_object()["onglet"] =
+        static_cast<int64_t>(TypeGenreOngletInternet::Onglet_Saisie_Notes);
+    racine["donnees"] = {{"Service", c.Service}};
+    const size_t avant = FDialogue->Recues.size();
+    boost::json::object reponse, nonSec;
+    boost::json::value sansFichiers;
+    TParametresConsultationHttp appel{*session,     *FConnexion, reponse,      nonSec,
+                                      sansFichiers, racine,      "SaisieNotes"};
+    FRegistre->LancerSaisie(appel, "c1");
+    EXPECT_EQ(FDialogue->Recues.size() > avant, c.Transmise) << boost::json::serialize(reponse);
+  }
+}
+
+// A row that does not read, or that the base lacks, names nothing and is left to the data
+// server; parameters nested deeper than a reader follows are refused.
+TEST_F(ControleContenuSaisie, RowsThatNameNothingGoOnAndTooDeepParametersAreRefused) {
+  TInscriptionRequeteHttp notes;
+  for (const TInscriptionRequeteHttp& requete : FRegistre->Inscriptions())
+    if (requete.Nom == "SaisieNotes") notes = requete;
+  EXPECT_TRUE(Transmise(notes, TGenreContenu::Espace_Professeur,
+                        {{"Service", boost::json::object{{"N", "pas un numero"}}}}));
+  EXPECT_TRUE(Transmise(notes, TGenreContenu::Espace_Professeur,
+                        {{"Service", boost::json::object{{"N", "999999"}}}}));
+  boost::json::value profond = boost::json::object{};
+  for (int niveau = 0; niveau < 80; ++niveau) profond = boost::json::object{{"a", profond}};
+  EXPECT_FALSE(Transmise(notes, TGenreContenu::Espace_Professeur, profond.as_object()));
+  ASSERT_FALSE(FExceptions->Lignes.empty());
+  EXPECT_NE(FExceptions->Lignes.back().find("SaisieNotes - parametres"), std::string::npos)
+      << FExceptions->Lignes.back();
+}
+
+// The repeat of a waiting write names nothing and is answered as before.
+TEST_F(ControleContenuSaisie, TheRepeatOfAWaitingWriteIsNotLookedAt) {
+  TInscriptionRequeteHttp notes;
+  for (const TInscriptionRequeteHttp& requete : FRegistre->Inscriptions())
+    if (requete.Nom == "SaisieNotes") notes = requete;
+  const boost::json::object premiere = Saisir(notes, TGenreContenu::Espace_Professeur,
+                                              {{"Service", Ligne<TXiService>(FServiceGroupe)}});
+  ASSERT_TRUE(premiere.contains("_SignatureAttente_")) << boost::json::serialize(premiere);
+  const size_t lignes = FExceptions->Lignes.size();
+  boost::json::object repetition = {{"Service", Ligne<TXiService>(FServiceT)}};
+  auto session = SessionRequetesEssai(TGenreContenu::Espace_Professeur, FAutre, FHorloge);
+  boost::json::object racine = RacineSigneeEssai(FAutre, GenreMembreHttp_Enseignant);
+  racine["_Signature_"].as_object()["onglet"] =
+      static_cast<int64_t>(TypeGenreOngletInternet::Onglet_Saisie_Notes);
+  racine["_SignatureAttente_"] = premiere.at("_SignatureAttente_");
+  racine["donnees"] = std::move(repetition);
+  boost::json::object reponse, nonSec;
+  boost::json::value sansFichiers;
+  TParametresConsultationHttp appel{*session,     *FConnexion, reponse,      nonSec,
+                                    sansFichiers, racine,      "SaisieNotes"};
+  FRegistre->LancerSaisie(appel, "c1");
+  EXPECT_EQ(FExceptions->Lignes.size(), lignes);
+}
+
+}  // namespace
+}  // namespace calvane
