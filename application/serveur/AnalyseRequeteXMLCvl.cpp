@@ -10,7 +10,7 @@
 #include "sessions/registre/GestionnaireRequetesHttp.h"
 #include "sessions/reponses/XmlDonnee.h"
 #include "sessions/scolaire/SessionUtilisateurXmlMrv.h"
-#include "web/requetes/CvlGestionnaireRequetesHttp.h"
+#include "web/routes/RoutesWeb.h"
 #include "web/saisie/UtilitaireHttpDialogueServeurMrv.h"
 
 namespace calvane {
@@ -170,11 +170,10 @@ TRef<TGestionnaireRequetesHttp> TAnalyseRequeteXMLCvl::CreerGestionnaireRequetes
   dependances->GestionnaireEvenements = &GestionnaireEvenements();
   // The data server is told of each login through the base's dialogue, which outlives the
   // registry.
-  dependances->NotifierAuthentification = [dialogue = FDialogue.get()](
-                                              uint32_t ANumeroUtilisateur,
-                                              TypeGenreEspace AGenreEspace) {
-    dialogue->Authentification_PourServeur(ANumeroUtilisateur, AGenreEspace);
-  };
+  dependances->NotifierAuthentification =
+      [dialogue = FDialogue.get()](uint32_t ANumeroUtilisateur, TypeGenreEspace AGenreEspace) {
+        dialogue->Authentification_PourServeur(ANumeroUtilisateur, AGenreEspace);
+      };
   TDependancesListeUtilitaires utilitaires{
       .Dialogue = *FDialogue,
       .GestionnaireEvenements = &GestionnaireEvenements(),
@@ -184,9 +183,8 @@ TRef<TGestionnaireRequetesHttp> TAnalyseRequeteXMLCvl::CreerGestionnaireRequetes
       .ClePage = dependances->ClePage,
       .AvecTAFsDansProgressions = OptionsApplication().ActiverLaGestionDesTAFsDansLesProgressions,
       .Horloge = Horloge()};
-  return TRef<TGestionnaireRequetesHttp>(TCvlGestionnaireRequetesHttp::CreerRegistreCvl(
-                                             std::move(*dependances), std::move(utilitaires))
-                                             .get());
+  return TGestionnaireRequetesHttp::CreerRegistre(std::move(*dependances),
+                                                  TableRoutesCvl(std::move(utilitaires)));
 }
 
 bool TAnalyseRequeteXMLCvl::RechargementApresModeExclusif() {

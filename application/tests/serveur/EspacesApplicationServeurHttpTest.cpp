@@ -131,7 +131,6 @@
 #include "web/ical/CleCalendrier.h"
 #include "web/notation/RequeteHttpGenerationPDF.h"
 #include "web/notation/RequeteHttpGraphique.h"
-#include "web/requetes/GestionnaireRequetesHttpWeb.h"
 #include "web/saisie/I_ServiceTrelvix.h"
 #include "web/tests/ical/LecteurIcalEssai.h"
 // The base-administration and forecast services.
@@ -1352,7 +1351,9 @@ namespace {
 TEST_F(EspacesApplicationServeurHttpNumerosEnClair, TheSpacesReadsAreReachedThroughTheListener) {
   TAnalyseRequeteXMLCvl* analyse = FApplication->AnalyseRequete();
   ASSERT_NE(analyse, nullptr);
-  ASSERT_NE(dynamic_cast<TGestionnaireRequetesHttpWeb*>(analyse->Registre()), nullptr);
+  // The server's registry is made with the grade requests too.
+  ASSERT_NE(analyse->Registre(), nullptr);
+  ASSERT_TRUE(analyse->Registre()->EstRequeteConsultation("PageReleve"));
   const uint32_t lea = EleveDuServeur("PETIT");
   boost::json::object presence, casse, ensuite;
   AvecNavigateur([&] {
@@ -2329,12 +2330,13 @@ TEST_F(EspacesApplicationServeurHttpBaseDemoQCMEditeurs,
   AvecNavigateur([&] {
     TClientEssai navigateur;
     SeConnecter(navigateur, "professeur.html", "jean.dupont", "jean.dupontDemo3");
-    liste = TClientEssai::Reponse(
-        AppelerRacine(navigateur, "listeQCMCumuls",
-                      SigneeEleve(TypeGenreOngletInternet::Onglet_QCM_Saisie, {{"qcmNathan", true}})));
+    liste = TClientEssai::Reponse(AppelerRacine(
+        navigateur, "listeQCMCumuls",
+        SigneeEleve(TypeGenreOngletInternet::Onglet_QCM_Saisie, {{"qcmNathan", true}})));
   });
   bool trouve = false;
-  if (const boost::json::value* lignes = liste.if_contains("listeQCM"); lignes && lignes->is_array())
+  if (const boost::json::value* lignes = liste.if_contains("listeQCM");
+      lignes && lignes->is_array())
     for (const boost::json::value& element : lignes->as_array())
       trouve = trouve || (element.is_object() && element.as_object().contains("G") &&
                           element.at("G").as_int64() == 55 && element.at("L") == "Volcans");
@@ -3312,8 +3314,9 @@ TEST_F(EspacesApplicationServeurHttpBaseDemoNumerosEnClair,
   // The maths service heads its tree, attached to nothing; 4A has no coefficient set.
   const size_t arbre = xml.find("<Service N=\"" + service + "\"", xml.find("<ServiceEntier"));
   ASSERT_NE(arbre, std::string::npos) << xml;
-  EXPECT_NE(xml.find("<AfficherCoefficientGeneral T=\"2\">true</AfficherCoefficientGeneral>", arbre),
-            std::string::npos)
+  EXPECT_NE(
+      xml.find("<AfficherCoefficientGeneral T=\"2\">true</AfficherCoefficientGeneral>", arbre),
+      std::string::npos)
       << xml;
   EXPECT_NE(xml.find("<NumeroRattachement T=\"1\">0</NumeroRattachement>", arbre),
             std::string::npos)
@@ -4191,11 +4194,10 @@ TEST_F(EspacesApplicationServeurHttpNotesDemo, AGeneralAppraisalShowsOnTheParent
     return boost::json::object{
         {"Classe", boost::json::object{{"N", demo.Classe}}},
         {"Periode", boost::json::object{{"N", demo.Trimestre}}},
-        {"ListeEleves",
-         boost::json::array{boost::json::object{
-             {"N", Ident(TableDeBase<TXiEleve>(*FBaseServeur), lea)},
-             {"Appreciation", ATexte},
-             {"Rang", ARang}}}}};
+        {"ListeEleves", boost::json::array{boost::json::object{
+                            {"N", Ident(TableDeBase<TXiEleve>(*FBaseServeur), lea)},
+                            {"Appreciation", ATexte},
+                            {"Rang", ARang}}}}};
   };
   auto& appreciations = TableDeBase<TXiAppreciation>(*FBaseServeur);
   const size_t avant = appreciations.NombreArticles();
@@ -4203,11 +4205,10 @@ TEST_F(EspacesApplicationServeurHttpNotesDemo, AGeneralAppraisalShowsOnTheParent
   AvecNavigateur([&] {
     TClientEssai professeur;
     SeConnecter(professeur, "professeur.html", "jean.dupont", "jean.dupontDemo3");
-    refus = SaisirNotes(professeur, donnees("Fiche de la période", 8),
-                        "SaisieAppreciationsGenerales",
-                        TypeGenreOngletInternet::Onglet_Saisie_AppreciationsGenerales);
-    rapport = SaisirNotes(professeur, donnees("Un bel ensemble", 3),
-                          "SaisieAppreciationsGenerales",
+    refus =
+        SaisirNotes(professeur, donnees("Fiche de la période", 8), "SaisieAppreciationsGenerales",
+                    TypeGenreOngletInternet::Onglet_Saisie_AppreciationsGenerales);
+    rapport = SaisirNotes(professeur, donnees("Un bel ensemble", 3), "SaisieAppreciationsGenerales",
                           TypeGenreOngletInternet::Onglet_Saisie_AppreciationsGenerales);
     TClientEssai parent;
     SeConnecter(parent, "parent.html", "paul.petit", "paul.petitDemo2");
@@ -4320,11 +4321,12 @@ class EspacesApplicationServeurHttpDossiersDemo : public EspacesApplicationServe
   }
   boost::json::object SaisieDossier(uint32_t AEleve, uint32_t AMotif, const std::string& ADate,
                                     const std::string& ACommentaire) {
-    return {{"Eleve", boost::json::object{{"N", Ident(TableDeBase<TXiEleve>(*FBaseServeur), AEleve)}}},
-            {"Motif",
-             boost::json::object{{"N", Ident(TableDeBase<TXiObjetDossier>(*FBaseServeur), AMotif)}}},
-            {"Date", boost::json::object{{"_T", 7}, {"V", ADate}}},
-            {"Commentaire", ACommentaire}};
+    return {
+        {"Eleve", boost::json::object{{"N", Ident(TableDeBase<TXiEleve>(*FBaseServeur), AEleve)}}},
+        {"Motif",
+         boost::json::object{{"N", Ident(TableDeBase<TXiObjetDossier>(*FBaseServeur), AMotif)}}},
+        {"Date", boost::json::object{{"_T", 7}, {"V", ADate}}},
+        {"Commentaire", ACommentaire}};
   }
 };
 
@@ -4353,7 +4355,8 @@ TEST_F(EspacesApplicationServeurHttpDossiersDemo, ATeachersFileEntryShowsOnHisNe
     for (const uint32_t numero : dossiers)
       if (dossiers.Donnees(numero).NumeroEleve == lea) fait = numero;
     if (fait == 0) return;
-    boost::json::object donnees = SaisieDossier(lea, motif, "06/10/2026", "Bavardages, parents vus");
+    boost::json::object donnees =
+        SaisieDossier(lea, motif, "06/10/2026", "Bavardages, parents vus");
     donnees["Dossier"] = boost::json::object{{"N", Ident(dossiers, fait)}};
     modification = SaisirNotes(professeur, donnees, "SaisieDossiersVieScolaire",
                                TypeGenreOngletInternet::Onglet_Dossier);
@@ -4998,8 +5001,8 @@ TEST_F(EspacesApplicationServeurHttpBaseDemo,
     courante->GetProxyParInterface<IServiceClassePrev>()->Creer("Atelier", true, cree);
   } catch (const EExceptionArticleInexistant&) {
   }
-  EXPECT_TRUE(JournalDonneesContient("SERVICE " + IServiceClassePrev::IID.Texte() +
-                                     " METHODE 4 Creer"));
+  EXPECT_TRUE(
+      JournalDonneesContient("SERVICE " + IServiceClassePrev::IID.Texte() + " METHODE 4 Creer"));
   auto& classes = TableDeBase<TXiClassePrev>(*FBaseServeur);
   const auto limite = std::chrono::steady_clock::now() + std::chrono::seconds(20);
   const auto reveil = FBoucle.DemarrerMinuterie(std::chrono::milliseconds(50), true, [] {});
