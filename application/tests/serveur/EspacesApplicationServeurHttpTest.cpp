@@ -31,7 +31,7 @@
 #include "application/programme/EnregistrementsDemarrage.h"
 #include "application/publication/GestionPublicationServeurHttpEspacesMrv.h"
 #include "application/routes/GestionServeurHttpCalvane.h"
-#include "application/serveur/AnalyseRequeteXMLCvl.h"
+#include "application/serveur/AnalyseRequeteServeur.h"
 #include "application/serveur/ApplicationServeurHttp.h"
 #include "application/serveur/HoteConsoleServeurHttp.h"
 #include "application/tests/serveur/ApplicationSansConsoleEssai.h"
@@ -910,7 +910,7 @@ TEST_F(EspacesApplicationServeurHttpCourriel, TheRecoveryKeyIsMailedThroughTheBa
 }
 
 TEST_F(EspacesApplicationServeurHttp, RepliesNameTheProductAndTheBaseNamesTheSpaces) {
-  TAnalyseRequeteXMLCvl* analyse = FApplication->AnalyseRequete();
+  TAnalyseRequeteXMLMrv* analyse = FApplication->AnalyseRequete();
   ASSERT_NE(analyse, nullptr);
   EXPECT_EQ(analyse->NomEspace(Espace_Parent), "Espace Parents");
   EXPECT_EQ(analyse->NomEspace(Mobile_Eleve), "Mobile Élèves");
@@ -927,7 +927,7 @@ TEST_F(EspacesApplicationServeurHttp, RepliesNameTheProductAndTheBaseNamesTheSpa
 // carries the token's number under the session's cipher and the token's key, with which the
 // browser identifies and answers the challenge.
 TEST_F(EspacesApplicationServeurHttp, AUserTokenOpensItsSpacesPageOnceAndLogsIn) {
-  TAnalyseRequeteXMLCvl* analyse = FApplication->AnalyseRequete();
+  TAnalyseRequeteXMLMrv* analyse = FApplication->AnalyseRequete();
   ASSERT_NE(analyse, nullptr);
   ASSERT_NE(analyse->Registre(), nullptr);
   auto* eleves =
@@ -1280,7 +1280,7 @@ TEST_F(EspacesApplicationServeurHttpBaseDemo,
       {"mobile.eleve.html", "lea.petit", "lea.petitDemo1", Mobile_Eleve},
       {"mobile.parent.html", "paul.petit", "paul.petitDemo2", Mobile_Parent},
   };
-  TAnalyseRequeteXMLCvl* analyse = FApplication->AnalyseRequete();
+  TAnalyseRequeteXMLMrv* analyse = FApplication->AnalyseRequete();
   ASSERT_NE(analyse, nullptr);
   for (const Cas& c : cas) {
     TClientEssai navigateur;
@@ -1349,7 +1349,7 @@ namespace {
 // "Erreur" and the handler journals why, and a name that differs by its case only is unknown and
 // ends the session.
 TEST_F(EspacesApplicationServeurHttpNumerosEnClair, TheSpacesReadsAreReachedThroughTheListener) {
-  TAnalyseRequeteXMLCvl* analyse = FApplication->AnalyseRequete();
+  TAnalyseRequeteXMLMrv* analyse = FApplication->AnalyseRequete();
   ASSERT_NE(analyse, nullptr);
   // The server's registry is made with the grade requests too.
   ASSERT_NE(analyse->Registre(), nullptr);
