@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <functional>
 
-#include "sessions/registre/AnalyseRequeteXMLMrv.h"
+#include "sessions/analyse/AnalyseRequeteXMLMrv.h"
 
 namespace calvane {
 

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "http/espaces/I_AnalyseRequetePagesEspaces.h"
-#include "sessions/dialogue/AnalyseRequeteXML.h"
+#include "sessions/analyse/AnalyseRequeteXML.h"
 #include "sessions/registre/GestionnaireRequetesHttp.h"
 #include "sessions/saisie/UtilitaireHttpDialogueServeur.h"
 

@@ -1,4 +1,4 @@
-#include "sessions/registre/AnalyseRequeteXMLMrv.h"
+#include "sessions/analyse/AnalyseRequeteXMLMrv.h"
 
 #include "foundation/invocation/InvocateurMultipleCS.h"
 #include "http/commun/CustomJournal.h"
