@@ -5,7 +5,7 @@
 #include <string>
 
 #include "http/routeur/TraitementRequeteHttp.h"
-#include "sessions/dialogue/AnalyseRequeteXML.h"
+#include "sessions/analyse/AnalyseRequeteXML.h"
 
 namespace calvane::banc {
 

@@ -20,7 +20,7 @@
 #include "sessions/scolaire/ParametresHttpSessionMrv.h"
 #include "sessions/tests/authentification/EspacesScolairesEssai.h"
 #include "sessions/tests/requetes/RequetesEssai.h"
-#include "web/requetes/GestionnaireRequetesHttpWeb.h"
+#include "web/routes/RoutesWeb.h"
 #include "web/saisie/UtilitaireHttpDialogueServeurMrv.h"
 #include "web/tests/cahierdetexte/CahierDeTexteEssai.h"
 
@@ -59,7 +59,7 @@ struct TAccueilBanc : TCahierDeTexteEssai {
     Requetes->Onglets[TypeGenreEspace::Espace_Eleve] = {
         static_cast<uint8_t>(TypeGenreOngletInternet::Onglet_Accueil),
         static_cast<uint8_t>(TypeGenreOngletInternet::Onglet_EmploiDuTemps)};
-    Registre = TGestionnaireRequetesHttpWeb::CreerRegistreWeb(
+    Registre = TGestionnaireRequetesHttp::CreerRegistre(
         TDependancesGestionnaireRequetesHttp{*FBase,
                                              BaseScolaire.get(),
                                              *Requetes,
@@ -73,8 +73,8 @@ struct TAccueilBanc : TCahierDeTexteEssai {
                                              {},
                                              {},
                                              {}},
-        TDependancesListeUtilitaires{
-            .Dialogue = Dialogue, .GestionnaireEvenements = &Evenements, .Horloge = Horloge});
+        TableRoutesWeb(TDependancesListeUtilitaires{
+            .Dialogue = Dialogue, .GestionnaireEvenements = &Evenements, .Horloge = Horloge}));
     for (size_t rang = 0; rang < Eleves.size(); ++rang)
       Sessions.push_back(SessionRequetesEssai(TypeGenreEspace::Espace_Eleve, Eleves[rang], Horloge,
                                               static_cast<uint32_t>(2000 + rang)));
@@ -92,7 +92,7 @@ struct TAccueilBanc : TCahierDeTexteEssai {
       [] { return 0; }, {},          Horloge};
   TRef<TBaseRequetesEssai> BaseScolaire = Creer<TBaseRequetesEssai>();
   TRef<essai::TRequetesEspacesEssai> Requetes = Creer<essai::TRequetesEspacesEssai>();
-  TRef<TGestionnaireRequetesHttpWeb> Registre;
+  TRef<TGestionnaireRequetesHttp> Registre;
   std::vector<uint32_t> Eleves;
   std::vector<TRef<TParametresHttpSessionMrv>> Sessions;
   TRef<TEchangeConnexionHttp> Connexion = EchangeEssai(TRequeteEssai{});

@@ -16,7 +16,7 @@
 #include "sessions/scolaire/ParametresHttpSessionMrv.h"
 #include "sessions/tests/authentification/EspacesScolairesEssai.h"
 #include "sessions/tests/requetes/RequetesEssai.h"
-#include "web/requetes/GestionnaireRequetesHttpWeb.h"
+#include "web/routes/RoutesWeb.h"
 #include "web/saisie/UtilitaireHttpDialogueServeurMrv.h"
 #include "web/tests/WebEssai.h"
 
@@ -29,7 +29,7 @@ constexpr int KNombreAppels = 100000;
 struct TRegistreBanc {
   TRegistreBanc() {
     CreerLignesSpecialesWebEssai(*Base);
-    Registre = TGestionnaireRequetesHttpWeb::CreerRegistreWeb(
+    Registre = TGestionnaireRequetesHttp::CreerRegistre(
         TDependancesGestionnaireRequetesHttp{*Base,
                                              BaseScolaire.get(),
                                              *Requetes,
@@ -43,7 +43,8 @@ struct TRegistreBanc {
                                              {},
                                              {},
                                              {}},
-        TDependancesListeUtilitaires{.Dialogue = Dialogue, .GestionnaireEvenements = &Evenements});
+        TableRoutesWeb(TDependancesListeUtilitaires{.Dialogue = Dialogue,
+                                                    .GestionnaireEvenements = &Evenements}));
     Session =
         SessionRequetesEssai(TypeGenreEspace::Espace_Professeur, 5, THorlogeSessions::Systeme());
     Racine = {
@@ -63,7 +64,7 @@ struct TRegistreBanc {
                                              THorlogeSessions::Systeme()};
   TRef<TBaseRequetesEssai> BaseScolaire = Creer<TBaseRequetesEssai>();
   TRef<essai::TRequetesEspacesEssai> Requetes = Creer<essai::TRequetesEspacesEssai>();
-  TRef<TGestionnaireRequetesHttpWeb> Registre;
+  TRef<TGestionnaireRequetesHttp> Registre;
   TRef<TParametresHttpSessionMrv> Session;
   TRef<TEchangeConnexionHttp> Connexion = EchangeEssai(TRequeteEssai{});
   boost::json::object Racine;

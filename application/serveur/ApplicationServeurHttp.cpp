@@ -63,7 +63,7 @@
 #include "application/rapports/GestionRapportErreurService.h"
 #include "application/rapports/StockagePolitiqueRapportErreur.h"
 #include "application/routes/GestionServeurHttpCalvane.h"
-#include "application/serveur/AnalyseRequeteXMLCvl.h"
+#include "application/serveur/AnalyseRequeteServeur.h"
 #include "application/serveur/GestionMessageConsole.h"
 #include "application/serveur/HoteConsoleServeurHttp.h"
 #include "application/serveur/OptionsProduitEspacesServeur.h"
@@ -849,7 +849,7 @@ void TApplicationServeurHttp::CreerAnalyseRequete() {
                                  erreur.what());
   }
   options.CleCalendrier = FCleCalendrier;
-  FAnalyseRequete = Creer<TAnalyseRequeteXMLCvl>(
+  FAnalyseRequete = CreerAnalyseRequeteServeur(
       TSingletonDictionnaireExtensions::Extension<IBlackListServeurHttp>(), std::move(options),
       FCleRsaEspaces.get(),
       TVersionProduitEspaces{KAdresseSiteProduit,
@@ -892,7 +892,7 @@ void TApplicationServeurHttp::CreerTraductionsEspaces() {
 
 void TApplicationServeurHttp::CreerServeurEspaces() {
   TCollaborateursEspacesCalvane collaborateurs;
-  TRef<TAnalyseRequeteXMLCvl> analyse = FAnalyseRequete;
+  TRef<TAnalyseRequeteXMLMrv> analyse = FAnalyseRequete;
   if (analyse) collaborateurs.AnalyseRequete = TRef<IAnalyseRequeteXML>(analyse.get());
   // The web client's files of rows 30, 33 and 36, made before this row.
   collaborateurs.Publication = Creer<TPublicationPagesEspaces>(
@@ -993,7 +993,7 @@ void TApplicationServeurHttp::SurBaseEspaces(TBaseXi* ABaseXi) {
     TSingletonBaseCouranteNotes::Instance().Definir({{base, base->RequetesEleve()}}, 0);
   else
     TSingletonBaseCouranteNotes::Instance().Definir({}, -1);
-  if (FAnalyseRequete) FAnalyseRequete->SuivreBase(ABaseXi);
+  if (FAnalyseRequete) FAnalyseRequete->SetBaseXi(ABaseXi);
   if (FPublicationEspaces) FPublicationEspaces->SetBaseXi(ABaseXi);
 }
 

@@ -6,8 +6,8 @@
 #include <string_view>
 #include <vector>
 
-#include "application/modele/ApplicationCommuneQuelm.h"
 #include "application/administration/CodeSortieApplication.h"
+#include "application/modele/ApplicationCommuneQuelm.h"
 #include "application/serveur/ConsoleAdministration.h"
 #include "http/journaux/I_FournisseurLogStatistiques.h"
 #include "shared/application/I_ContexteExecution.h"
@@ -34,7 +34,7 @@ class TGestionRapportErreurService;
 class TGestionAdministrationADistanceServeurHttp;
 struct IRecuperateurConfiguration;
 struct TCleRsaEspaces;
-class TAnalyseRequeteXMLCvl;
+class TAnalyseRequeteXMLMrv;
 class TGestionnaireFichiersPubliesTrelvix;
 class TSynchronisationFichiersPubliesServeur;
 class TDeclarationFichiersHttp;
@@ -56,7 +56,7 @@ class TApplicationServeurHttp : public TApplicationCommuneQuelm, public TCodeSor
 
  public:
   // The spaces' session table; null before the create step.
-  TAnalyseRequeteXMLCvl* AnalyseRequete() const { return FAnalyseRequete.get(); }
+  TAnalyseRequeteXMLMrv* AnalyseRequete() const { return FAnalyseRequete.get(); }
   // A row of the create step; null Creer: the component is not part of this program yet.
   struct TypeComposant {
     int32_t Numero;
@@ -220,7 +220,7 @@ class TApplicationServeurHttp : public TApplicationCommuneQuelm, public TCodeSor
   TRef<TSynchronisationFichiersPubliesServeur> FSynchronisationFichiersPublies;
   std::unique_ptr<TDeclarationFichiersHttp> FDeclarationFichiers;
   std::unique_ptr<TMrvGestionnaireTraductionHttp> FTraductionsEspaces;
-  TRef<TAnalyseRequeteXMLCvl> FAnalyseRequete;
+  TRef<TAnalyseRequeteXMLMrv> FAnalyseRequete;
   TRef<TListeFournisseurLogStatistiques> FListeFournisseursLog;
   TRef<TGestionServeurHttpCalvane> FServeurEspaces;
   TRef<TGestionPublicationServeurHttpEspacesMrv> FPublicationEspaces;

@@ -29,27 +29,20 @@ namespace {
 
 using TEspaceRegistre = TypeGenreEspace;
 
-// The extra control of a write request.
-enum class TControleSaisieRegistre : uint8_t {
-  Aucun,
-  IManuelNathan,
-  RencontreDesiderata,
-  ReservationCreneauxLibres,
-};
-
+// A plain write of every registry: the table's CreerSaisie makes its object.
 struct TDeclarationSaisieRegistre {
   const char* Nom;
   int32_t Code;
   std::initializer_list<TEspaceRegistre> Espaces;          // empty: all but the common space
   std::initializer_list<TypeGenreOngletInternet> Onglets;  // empty: any tab
-  TControleSaisieRegistre Controle = TControleSaisieRegistre::Aucun;
+  TypeControleRouteHttp Controle = TypeControleRouteHttp::Aucun;
   bool SansSignature = false;
   bool AttendreReponse = true;
   bool AvecTrace = true;
 };
 
 using O = TypeGenreOngletInternet;
-using C = TControleSaisieRegistre;
+using C = TypeControleRouteHttp;
 constexpr TEspaceRegistre Pr = TEspaceRegistre::Espace_Professeur;
 constexpr TEspaceRegistre Pa = TEspaceRegistre::Espace_Parent;
 constexpr TEspaceRegistre El = TEspaceRegistre::Espace_Eleve;
@@ -58,8 +51,8 @@ constexpr TEspaceRegistre Ac = TEspaceRegistre::Espace_Academie;
 constexpr TEspaceRegistre Et = TEspaceRegistre::Espace_Etablissement;
 constexpr TEspaceRegistre MPr = TEspaceRegistre::Mobile_Professeur;
 
-// The write requests, in registration order. The two password writes and the quiz answers
-// check or report more than a plain write and are declared by their own handlers.
+// The plain write requests, in registration order. The two password writes and the quiz
+// answers check or report more than a plain write: they are rows of the route table.
 const TDeclarationSaisieRegistre KSaisiesRegistre[] = {
     {"SaisieAccueil", 31, {Pr, Pa, El, Et}, {O::Onglet_Accueil}},
     {"SaisieActualites", 7, {Pr, Pa, El, En, Ac, Et}, {O::Onglet_Actualites}},
@@ -124,19 +117,52 @@ const TDeclarationSaisieRegistre KSaisiesRegistre[] = {
     {"SaisieElevesGAEV", 43, {Pr}, {O::Onglet_EmploiDuTemps}},
 };
 
-TRef<TControleSecurite> CreerControleSaisieRegistre(TControleSaisieRegistre AControle,
-                                                    IBaseScolaireEspaces* ABase) {
-  switch (AControle) {
-    case C::IManuelNathan:
-      return Creer<TControleSecuriteIManuelNathan>(ABase);
-    case C::RencontreDesiderata:
-      return Creer<TControleSecuriteRencontreDesiderata>(ABase);
-    case C::ReservationCreneauxLibres:
-      return Creer<TControleSecuriteReservationCreneauxLibres>(ABase);
-    case C::Aucun:
-      break;
+// The publisher's reads, in registration order: any tab, the publisher's control after the
+// common ones.
+struct TDeclarationLectureNathan {
+  const char* Nom;
+  TypeRequeteNathan Genre;
+  std::initializer_list<TEspaceRegistre> Espaces;
+  bool SansSignature;
+};
+
+const TDeclarationLectureNathan KLecturesNathan[] = {
+    {"ConnexionNathan", TypeRequeteNathan::Connexion, {Pr}, false},
+    {"SSONathan", TypeRequeteNathan::SSO, {Pr, Pa, El}, true},
+    {"ExisteIdNathan", TypeRequeteNathan::ExisteId, {Pr}, false},
+};
+
+TRef<TRequeteHttpConsultation> LectureNathanSimple(
+    const TContexteRouteHttp<TObjetInterfacable>& AContexte, TypeRequeteNathan AGenre) {
+  IBaseScolaireEspaces* base = AContexte.Dependances.BaseScolaire;
+  switch (AGenre) {
+    case TypeRequeteNathan::Connexion:
+      return Creer<TRequeteHttpConnexionNathan>(base, AContexte.EchangesNathan);
+    case TypeRequeteNathan::SSO:
+      return Creer<TRequeteHttpSSONathan>(base, AContexte.EchangesNathan);
+    case TypeRequeteNathan::ExisteId:
+      return Creer<TRequeteHttpExisteIdNathan>(base, AContexte.EchangesNathan);
   }
   return {};
+}
+
+TRef<TRequeteHttpSaisie> SaisieSimple(const TContexteRouteHttp<TObjetInterfacable>& AContexte,
+                                      int32_t ACode, bool AAttendreReponse, bool AAvecTrace) {
+  return Creer<TRequeteHttpSaisie>(AContexte.Dependances.BaseScolaire,
+                                   AContexte.Dependances.Dialogue, AAttendreReponse, AAvecTrace,
+                                   ACode);
+}
+
+// The registry's own rows only: nothing shared between them, plain request objects.
+TTableRoutesHttp<TObjetInterfacable> TableRoutesSimples() {
+  return {
+      .CreerAides = [](TDependancesGestionnaireRequetesHttp&,
+                       TXmlDonnee&) { return Creer<TObjetInterfacable>(); },
+      .CreerLectureNathan = LectureNathanSimple,
+      .CreerSaisie = SaisieSimple,
+      .Lectures = {},
+      .Saisies = {},
+  };
 }
 
 // The request parameters of one call of the session.
@@ -223,14 +249,13 @@ std::string TGestionnaireRequetesHttp::ComposerAccueilENT(TypeGenreEspace AGenre
   return requete.ComposerAccueilENT(AGenreEspace, AUtilisateur);
 }
 
-TGestionnaireRequetesHttp::~TGestionnaireRequetesHttp() {
-  Liberer();
+TRef<TGestionnaireRequetesHttp> TGestionnaireRequetesHttp::CreerRegistre(
+    TDependancesGestionnaireRequetesHttp ADependances) {
+  return CreerRegistre(std::move(ADependances), TableRoutesSimples());
 }
 
-void TGestionnaireRequetesHttp::Liberer(std::vector<TEtapeDestructionRegistre> AEtapesPropres) {
-  if (FLibere) return;
-  FLibere = true;
-  std::vector<TEtapeDestructionRegistre> etapes{
+TGestionnaireRequetesHttp::~TGestionnaireRequetesHttp() {
+  ExecuterEtapesDestruction({
       {"FHttpGestionnaireAbonnementXi", [this] { FHttpGestionnaireAbonnementXi.reset(); }},
       // The builder lends no cipher any more.
       {"FXmlDonnee", [this] { FXmlDonnee.SetCryptage(nullptr); }},
@@ -241,10 +266,10 @@ void TGestionnaireRequetesHttp::Liberer(std::vector<TEtapeDestructionRegistre> A
          FConsultations.clear();
          FSaisies.clear();
        }},
-  };
-  for (TEtapeDestructionRegistre& etape : AEtapesPropres) etapes.push_back(std::move(etape));
-  etapes.push_back({"FHttpEnt", [this] { FJetonsENT.reset(); }});
-  ExecuterEtapesDestruction(etapes);
+      // The requests reach the helpers: the helpers go once the requests have gone.
+      {"FUtilitaire", [this] { FAides.Reset(); }},
+      {"FHttpEnt", [this] { FJetonsENT.reset(); }},
+  });
 }
 
 void TGestionnaireRequetesHttp::ExecuterEtapesDestruction(
@@ -264,19 +289,50 @@ void TGestionnaireRequetesHttp::ExecuterEtapesDestruction(
   }
 }
 
-void TGestionnaireRequetesHttp::Declarer() {
-  DeclarerRequetesConsultation();
-  DeclarerRequetesSaisie();
+void TGestionnaireRequetesHttp::TerminerDeclaration() {
   if (FDependances.GestionnaireEvenements)
     FHttpGestionnaireAbonnementXi = std::make_unique<THttpGestionnaireAbonnementXi>(
         FDependances.Base, *FDependances.GestionnaireEvenements);
 }
 
-TRef<TRequeteHttpSaisie> TGestionnaireRequetesHttp::CreerRequeteSaisie(int32_t AGenreSaisie,
-                                                                       bool AAttendreReponse,
-                                                                       bool AAvecTrace) {
-  return Creer<TRequeteHttpSaisie>(FDependances.BaseScolaire, FDependances.Dialogue,
-                                   AAttendreReponse, AAvecTrace, AGenreSaisie);
+TypeEnsembleEspacesHttp TGestionnaireRequetesHttp::Espaces(
+    std::initializer_list<TypeGenreEspace> AEspaces) {
+  TypeEnsembleEspacesHttp espaces;
+  for (TEspaceRegistre genre : AEspaces) espaces.Inclure(static_cast<uint8_t>(genre));
+  return espaces.Vide() ? EspacesSaufCommun() : espaces;
+}
+
+TypeEnsembleOngletsHttp TGestionnaireRequetesHttp::Onglets(
+    std::initializer_list<TypeGenreOngletInternet> AOnglets) {
+  TypeEnsembleOngletsHttp onglets;
+  for (O onglet : AOnglets) onglets.Inclure(static_cast<uint8_t>(onglet));
+  return onglets.Vide() ? TousLesOnglets() : onglets;
+}
+
+std::vector<TRef<TControleSecurite>> TGestionnaireRequetesHttp::Controles(
+    TypeControleRouteHttp AControle) const {
+  IBaseScolaireEspaces* base = FDependances.BaseScolaire;
+  std::vector<TRef<TControleSecurite>> controles;
+  switch (AControle) {
+    case C::RecupereMDP:
+      controles.push_back(Creer<TControleSecuriteRecupereMDP>(base));
+      break;
+    case C::IManuelNathan:
+      controles.push_back(Creer<TControleSecuriteIManuelNathan>(base));
+      break;
+    case C::AccesRencontres:
+      controles.push_back(Creer<TControleSecuriteAccesRencontres>(base));
+      break;
+    case C::RencontreDesiderata:
+      controles.push_back(Creer<TControleSecuriteRencontreDesiderata>(base));
+      break;
+    case C::ReservationCreneauxLibres:
+      controles.push_back(Creer<TControleSecuriteReservationCreneauxLibres>(base));
+      break;
+    case C::Aucun:
+      break;
+  }
+  return controles;
 }
 
 namespace {
@@ -317,7 +373,6 @@ std::vector<TInscriptionRequeteHttp> TGestionnaireRequetesHttp::Inscriptions() c
     TInscriptionRequeteHttp inscription;
     inscription.Nom = nom;
     inscription.Classe = requete->NomClasseRequete();
-    inscription.Provisoire = inscription.Classe != requete->Classe().Nom;
     inscription.Controles =
         NomsControles(requete->ListeControleSecurite(), inscription.Espaces, inscription.Onglets);
     nommees.push_back(std::move(inscription));
@@ -327,7 +382,6 @@ std::vector<TInscriptionRequeteHttp> TGestionnaireRequetesHttp::Inscriptions() c
     inscription.Nom = nom;
     inscription.Genre = G::Saisie;
     inscription.Classe = requete->NomClasseRequete();
-    inscription.Provisoire = inscription.Classe != requete->Classe().Nom;
     inscription.Controles =
         NomsControles(requete->ListeControleSecurite(), inscription.Espaces, inscription.Onglets);
     inscription.Code = requete->GenreSaisie();
@@ -341,71 +395,30 @@ std::vector<TInscriptionRequeteHttp> TGestionnaireRequetesHttp::Inscriptions() c
   return inscriptions;
 }
 
-void TGestionnaireRequetesHttp::DeclarerRequetesConsultation() {
-  IBaseScolaireEspaces* base = FDependances.BaseScolaire;
-  TRef<IEchangesIManuelNathan> echanges = FDependances.EchangesNathan;
-  if (!echanges) {
-    FEchangesNathanServeur = Creer<TEchangesIManuelNathanServeur>(
-        FDependances.Base, FDependances.Dialogue, FDependances.GestionnaireEvenements,
-        FDependances.NotifierSSONathan);
-    echanges = TRef<IEchangesIManuelNathan>(FEchangesNathanServeur.get());
-  }
-  const auto espaces = [](std::initializer_list<TEspaceRegistre> AEspaces) {
-    TypeEnsembleEspacesHttp ensemble;
-    for (TEspaceRegistre genre : AEspaces) ensemble.Inclure(static_cast<uint8_t>(genre));
-    return ensemble;
-  };
-  const auto controleNathan = [base] {
-    std::vector<TRef<TControleSecurite>> controles;
-    controles.push_back(Creer<TControleSecuriteIManuelNathan>(base));
-    return controles;
-  };
-  AjouterRequeteConsultation("ConnexionNathan",
-                             CreerRequeteNathan(TypeRequeteNathan::Connexion, echanges), false,
-                             controleNathan(), TousLesOnglets(), espaces({Pr}));
-  AjouterRequeteConsultation("SSONathan", CreerRequeteNathan(TypeRequeteNathan::SSO, echanges),
-                             true, controleNathan(), TousLesOnglets(), espaces({Pr, Pa, El}));
-  AjouterRequeteConsultation("ExisteIdNathan",
-                             CreerRequeteNathan(TypeRequeteNathan::ExisteId, echanges), false,
-                             controleNathan(), TousLesOnglets(), espaces({Pr}));
-}
-
-TRef<IEchangesIManuelNathan> TGestionnaireRequetesHttp::EchangesNathan() const {
+TRef<IEchangesIManuelNathan> TGestionnaireRequetesHttp::PreparerEchangesNathan() {
   if (FDependances.EchangesNathan) return FDependances.EchangesNathan;
+  FEchangesNathanServeur = Creer<TEchangesIManuelNathanServeur>(
+      FDependances.Base, FDependances.Dialogue, FDependances.GestionnaireEvenements,
+      FDependances.NotifierSSONathan);
   return TRef<IEchangesIManuelNathan>(FEchangesNathanServeur.get());
 }
 
-TRef<TRequeteHttpConsultation> TGestionnaireRequetesHttp::CreerRequeteNathan(
-    TypeRequeteNathan AGenre, TRef<IEchangesIManuelNathan> AEchanges) {
-  IBaseScolaireEspaces* base = FDependances.BaseScolaire;
-  switch (AGenre) {
-    case TypeRequeteNathan::Connexion:
-      return Creer<TRequeteHttpConnexionNathan>(base, std::move(AEchanges));
-    case TypeRequeteNathan::SSO:
-      return Creer<TRequeteHttpSSONathan>(base, std::move(AEchanges));
-    case TypeRequeteNathan::ExisteId:
-      return Creer<TRequeteHttpExisteIdNathan>(base, std::move(AEchanges));
-  }
-  return {};
+void TGestionnaireRequetesHttp::DeclarerLecturesNathan(
+    const std::function<TRef<TRequeteHttpConsultation>(TypeRequeteNathan)>& ACreer) {
+  for (const TDeclarationLectureNathan& declaration : KLecturesNathan)
+    AjouterRequeteConsultation(declaration.Nom, ACreer(declaration.Genre),
+                               declaration.SansSignature, Controles(C::IManuelNathan),
+                               TousLesOnglets(), Espaces(declaration.Espaces));
 }
 
-void TGestionnaireRequetesHttp::DeclarerRequetesSaisie() {
-  for (const TDeclarationSaisieRegistre& declaration : KSaisiesRegistre) {
-    TypeEnsembleEspacesHttp espaces;
-    for (TEspaceRegistre genre : declaration.Espaces) espaces.Inclure(static_cast<uint8_t>(genre));
-    if (espaces.Vide()) espaces = EspacesSaufCommun();
-    TypeEnsembleOngletsHttp onglets;
-    for (O onglet : declaration.Onglets) onglets.Inclure(static_cast<uint8_t>(onglet));
-    if (onglets.Vide()) onglets = TousLesOnglets();
-    std::vector<TRef<TControleSecurite>> controles;
-    if (declaration.Controle != C::Aucun)
-      controles.push_back(
-          CreerControleSaisieRegistre(declaration.Controle, FDependances.BaseScolaire));
+void TGestionnaireRequetesHttp::DeclarerSaisiesSimples(
+    const std::function<TRef<TRequeteHttpSaisie>(int32_t, bool, bool)>& ACreer) {
+  for (const TDeclarationSaisieRegistre& declaration : KSaisiesRegistre)
     AjouterRequeteSaisie(
         declaration.Nom,
-        CreerRequeteSaisie(declaration.Code, declaration.AttendreReponse, declaration.AvecTrace),
-        declaration.SansSignature, std::move(controles), onglets, espaces);
-  }
+        ACreer(declaration.Code, declaration.AttendreReponse, declaration.AvecTrace),
+        declaration.SansSignature, Controles(declaration.Controle), Onglets(declaration.Onglets),
+        Espaces(declaration.Espaces));
 }
 
 void TGestionnaireRequetesHttp::AjouterControlesCommuns(TListeControleSecurite& AListe,

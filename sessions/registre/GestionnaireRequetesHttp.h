@@ -16,6 +16,7 @@
 #include "sessions/ent/MrvHttpEnt.h"
 #include "sessions/nathan/RequetesHttpIManuelNathan.h"
 #include "sessions/parametres/RequeteHttpParametres.h"
+#include "sessions/registre/RoutesRequetesHttp.h"
 #include "sessions/reponses/XmlDonnee.h"
 #include "sessions/requetes/RequeteHttpConsultation.h"
 #include "sessions/requetes/RequeteHttpSaisie.h"
@@ -33,8 +34,6 @@ struct TInscriptionRequeteHttp {
   std::string Nom;
   TypeGenre Genre = TypeGenre::Consultation;
   std::string Classe;
-  // A stand-in holds the place of the handler of that class.
-  bool Provisoire = false;
   std::optional<TypeEnsembleEspacesHttp> Espaces;
   std::optional<TypeEnsembleOngletsHttp> Onglets;
   // Every control in the order it runs.
@@ -80,7 +79,8 @@ struct TDependancesGestionnaireRequetesHttp {
 // request object shared by every session, known as a read or a write request, with the
 // security controls that run before it. It also holds the three session steps
 // ("FonctionParametres", "Identification", "Authentification"), which the session runs itself.
-// Names are compared exactly. Main thread only; nothing changes after Declarer.
+// The requests are the rows of the route table it is made with. Names are compared exactly.
+// Main thread only; nothing changes once made.
 class TGestionnaireRequetesHttp : public TObjetInterfacable,
                                   public virtual IGestionnaireRequetesHttpMrv {
   CALVANE_CLASSE(TGestionnaireRequetesHttp, TObjetInterfacable)
@@ -96,17 +96,20 @@ class TGestionnaireRequetesHttp : public TObjetInterfacable,
   explicit TGestionnaireRequetesHttp(TDependancesGestionnaireRequetesHttp ADependances);
   ~TGestionnaireRequetesHttp() override;
 
-  // A registry with its requests declared.
-  template <class T = TGestionnaireRequetesHttp>
-  static TRef<T> CreerRegistre(TDependancesGestionnaireRequetesHttp ADependances) {
-    TRef<T> registre = Creer<T>(std::move(ADependances));
-    registre->Declarer();
+  // A registry with the requests of the table declared: the publisher's reads, the table's
+  // reads, its own writes, then the plain writes; last, with an event manager, the
+  // subscription manager that ties the sessions' reference lists to the base's tables.
+  template <class TAides>
+  static TRef<TGestionnaireRequetesHttp> CreerRegistre(
+      TDependancesGestionnaireRequetesHttp ADependances, const TTableRoutesHttp<TAides>& ATable) {
+    TRef<TGestionnaireRequetesHttp> registre =
+        Creer<TGestionnaireRequetesHttp>(std::move(ADependances));
+    registre->Declarer(ATable);
     return registre;
   }
-
-  // Registers the read requests, then the write requests; last, with an event manager, the
-  // subscription manager that ties the sessions' reference lists to the base's tables.
-  void Declarer();
+  // The same with plain request objects only: the publisher's reads and the plain writes.
+  static TRef<TGestionnaireRequetesHttp> CreerRegistre(
+      TDependancesGestionnaireRequetesHttp ADependances);
 
   // The three session steps, then every read and write name in name order.
   std::vector<TInscriptionRequeteHttp> Inscriptions() const;
@@ -181,27 +184,42 @@ class TGestionnaireRequetesHttp : public TObjetInterfacable,
   void Authentification_PourServeur(uint32_t ANumeroUtilisateur,
                                     TypeGenreEspace AGenreEspace) override;
 
- protected:
-  // The read requests; a registry of a richer product adds its own after these.
-  virtual void DeclarerRequetesConsultation();
-  void DeclarerRequetesSaisie();
-  // The publisher's three reads.
-  enum class TypeRequeteNathan : uint8_t { Connexion, SSO, ExisteId };
-  // The object of one of the publisher's reads; a registry of a richer product makes its own
-  // kind of it.
-  virtual TRef<TRequeteHttpConsultation> CreerRequeteNathan(TypeRequeteNathan AGenre,
-                                                            TRef<IEchangesIManuelNathan> AEchanges);
-  // The object of a plain write request; a registry of a richer product makes its own kind.
-  virtual TRef<TRequeteHttpSaisie> CreerRequeteSaisie(int32_t AGenreSaisie, bool AAttendreReponse,
-                                                      bool AAvecTrace);
-  // Frees what the registry made, each step in its guard; a subclass gives the steps of its own
-  // fields, which run once the request objects are gone.
-  void Liberer(std::vector<TEtapeDestructionRegistre> AEtapesPropres = {});
-  TDependancesGestionnaireRequetesHttp& Dependances() { return FDependances; }
-  // The exchanges with the publisher that the publisher's reads run on (once declared).
-  TRef<IEchangesIManuelNathan> EchangesNathan() const;
-
  private:
+  template <class TAides>
+  void Declarer(const TTableRoutesHttp<TAides>& ATable) {
+    TRef<TAides> aides = ATable.CreerAides(FDependances, FXmlDonnee);
+    FAides = aides;
+    const TContexteRouteHttp<TAides> contexte{FDependances, FXmlDonnee, PreparerEchangesNathan(),
+                                              *aides};
+    DeclarerLecturesNathan(
+        [&](TypeRequeteNathan AGenre) { return ATable.CreerLectureNathan(contexte, AGenre); });
+    for (std::span<const TRouteLectureHttp<TAides>> liste : ATable.Lectures)
+      for (const TRouteLectureHttp<TAides>& route : liste)
+        AjouterRequeteConsultation(route.Nom, route.Creer(contexte), route.SansSignature,
+                                   Controles(route.Controle), Onglets(route.Onglets),
+                                   Espaces(route.Espaces));
+    for (std::span<const TRouteSaisieHttp<TAides>> liste : ATable.Saisies)
+      for (const TRouteSaisieHttp<TAides>& route : liste)
+        AjouterRequeteSaisie(route.Nom, route.Creer(contexte), route.SansSignature,
+                             Controles(route.Controle), Onglets(route.Onglets),
+                             Espaces(route.Espaces));
+    DeclarerSaisiesSimples([&](int32_t ACode, bool AAttendreReponse, bool AAvecTrace) {
+      return ATable.CreerSaisie(contexte, ACode, AAttendreReponse, AAvecTrace);
+    });
+    TerminerDeclaration();
+  }
+  // The exchanges with the publisher that its reads run on: the dependencies' own, or the
+  // server's, made over the base and the dialogue.
+  TRef<IEchangesIManuelNathan> PreparerEchangesNathan();
+  void DeclarerLecturesNathan(
+      const std::function<TRef<TRequeteHttpConsultation>(TypeRequeteNathan)>& ACreer);
+  void DeclarerSaisiesSimples(
+      const std::function<TRef<TRequeteHttpSaisie>(int32_t, bool, bool)>& ACreer);
+  void TerminerDeclaration();
+  // A route's sets: none named is all but the common space, or any tab.
+  static TypeEnsembleEspacesHttp Espaces(std::initializer_list<TypeGenreEspace> AEspaces);
+  static TypeEnsembleOngletsHttp Onglets(std::initializer_list<TypeGenreOngletInternet> AOnglets);
+  std::vector<TRef<TControleSecurite>> Controles(TypeControleRouteHttp AControle) const;
   // The space, tab and signature controls that every named request gets.
   void AjouterControlesCommuns(TListeControleSecurite& AListe, bool ASansSignature,
                                TypeEnsembleOngletsHttp AOnglets, TypeEnsembleEspacesHttp AEspaces);
@@ -216,10 +234,11 @@ class TGestionnaireRequetesHttp : public TObjetInterfacable,
   TRequeteHttpAuthentification FRequeteHttpAuthentification;
   // The server's exchanges with the publisher, when the registry made them: forgotten with it.
   TRef<TEchangesIManuelNathanServeur> FEchangesNathanServeur;
+  // The helpers of the route table's requests: they go once the requests have gone.
+  TRef<TObjetInterfacable> FAides;
   std::map<std::string, TRef<TRequeteHttpConsultation>, std::less<>> FConsultations;
   std::map<std::string, TRef<TRequeteHttpSaisie>, std::less<>> FSaisies;
   std::unique_ptr<THttpGestionnaireAbonnementXi> FHttpGestionnaireAbonnementXi;
-  bool FLibere = false;
 };
 
 }  // namespace calvane

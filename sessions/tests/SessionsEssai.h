@@ -10,7 +10,7 @@
 
 #include "http/commun/CustomJournal.h"
 #include "http/rsa/ChiffrementRsa.h"
-#include "sessions/dialogue/AnalyseRequeteXML.h"
+#include "sessions/analyse/AnalyseRequeteXML.h"
 #include "sessions/dialogue/DonneesAppelFonction.h"
 #include "sessions/dialogue/ExceptionsConsultationHttp.h"
 #include "sessions/tests/ClientEssai.h"
@@ -21,7 +21,8 @@ namespace calvane {
 // A journal that keeps its lines.
 class TJournalLignesEssai : public TCustomJournal {
  public:
-  explicit TJournalLignesEssai(const std::string& ANom) : TCustomJournal(ANom, false, 1, true, "") {}
+  explicit TJournalLignesEssai(const std::string& ANom)
+      : TCustomJournal(ANom, false, 1, true, "") {}
   void EcrireLigne(const std::string& ATexte) override { Lignes.push_back(ATexte); }
   std::string GetTypeMime() override { return "text/plain"; }
   std::vector<std::string> Lignes;

@@ -18,8 +18,7 @@
 #include "sessions/tests/SessionsEssai.h"
 #include "sessions/tests/authentification/EspacesScolairesEssai.h"
 #include "sessions/tests/requetes/RequetesEssai.h"
-#include "web/requetes/CvlGestionnaireRequetesHttp.h"
-#include "web/requetes/GestionnaireRequetesHttpWeb.h"
+#include "web/routes/RoutesWeb.h"
 #include "web/saisie/UtilitaireHttpDialogueServeurMrv.h"
 #include "web/tests/WebEssai.h"
 
@@ -47,12 +46,9 @@ class TRegistreWebEssai {
                                              .GestionnaireEvenements = &FEvenementsWeb,
                                              .ChiffrerAttributPage = false,
                                              .Horloge = FHorlogeWeb};
-    if (ANotation)
-      FRegistreWeb = TCvlGestionnaireRequetesHttp::CreerRegistreCvl(std::move(dependances),
-                                                                    std::move(utilitaires));
-    else
-      FRegistreWeb = TGestionnaireRequetesHttpWeb::CreerRegistreWeb(std::move(dependances),
-                                                                    std::move(utilitaires));
+    FRegistreWeb = TGestionnaireRequetesHttp::CreerRegistre(
+        std::move(dependances), ANotation ? TableRoutesCvl(std::move(utilitaires))
+                                          : TableRoutesWeb(std::move(utilitaires)));
   }
   ~TRegistreWebEssai() { FRegistreWeb.Reset(); }
 
@@ -112,7 +108,7 @@ class TRegistreWebEssai {
     return {{"_Signature_", std::move(signature)}, {"donnees", std::move(AParametres)}};
   }
 
-  TGestionnaireRequetesHttpWeb& RegistreWeb() const { return *FRegistreWeb; }
+  TGestionnaireRequetesHttp& RegistreWeb() const { return *FRegistreWeb; }
   // From now on the entries reach this data server, which records them.
   TServiceTrelvixEssai& ServiceWeb() {
     if (!FServiceWeb) FServiceWeb = Creer<TServiceTrelvixEssai>();
@@ -143,7 +139,7 @@ class TRegistreWebEssai {
   TRef<TBaseRequetesEssai> FBaseScolaireWeb = Creer<TBaseRequetesEssai>();
   TRef<essai::TRequetesEspacesEssai> FRequetesWeb = Creer<essai::TRequetesEspacesEssai>();
   TRef<TEchangeConnexionHttp> FConnexionWeb = EchangeEssai(TRequeteEssai{});
-  TRef<TGestionnaireRequetesHttpWeb> FRegistreWeb;
+  TRef<TGestionnaireRequetesHttp> FRegistreWeb;
 };
 
 }  // namespace calvane

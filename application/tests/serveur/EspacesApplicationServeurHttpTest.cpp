@@ -31,7 +31,7 @@
 #include "application/programme/EnregistrementsDemarrage.h"
 #include "application/publication/GestionPublicationServeurHttpEspacesMrv.h"
 #include "application/routes/GestionServeurHttpCalvane.h"
-#include "application/serveur/AnalyseRequeteXMLCvl.h"
+#include "application/serveur/AnalyseRequeteServeur.h"
 #include "application/serveur/ApplicationServeurHttp.h"
 #include "application/serveur/HoteConsoleServeurHttp.h"
 #include "application/tests/serveur/ApplicationSansConsoleEssai.h"
@@ -135,7 +135,6 @@
 #include "schooldata/viescolaire/TableMrv_Punition.h"
 #include "web/notation/RequeteHttpGenerationPDF.h"
 #include "web/notation/RequeteHttpGraphique.h"
-#include "web/requetes/GestionnaireRequetesHttpWeb.h"
 #include "web/saisie/I_ServiceTrelvix.h"
 #include "web/tests/ical/LecteurIcalEssai.h"
 // The base-administration and forecast services.
@@ -915,7 +914,7 @@ TEST_F(EspacesApplicationServeurHttpCourriel, TheRecoveryKeyIsMailedThroughTheBa
 }
 
 TEST_F(EspacesApplicationServeurHttp, RepliesNameTheProductAndTheBaseNamesTheSpaces) {
-  TAnalyseRequeteXMLCvl* analyse = FApplication->AnalyseRequete();
+  TAnalyseRequeteXMLMrv* analyse = FApplication->AnalyseRequete();
   ASSERT_NE(analyse, nullptr);
   EXPECT_EQ(analyse->NomEspace(Espace_Parent), "Espace Parents");
   EXPECT_EQ(analyse->NomEspace(Mobile_Eleve), "Mobile Élèves");
@@ -932,7 +931,7 @@ TEST_F(EspacesApplicationServeurHttp, RepliesNameTheProductAndTheBaseNamesTheSpa
 // carries the token's number under the session's cipher and the token's key, with which the
 // browser identifies and answers the challenge.
 TEST_F(EspacesApplicationServeurHttp, AUserTokenOpensItsSpacesPageOnceAndLogsIn) {
-  TAnalyseRequeteXMLCvl* analyse = FApplication->AnalyseRequete();
+  TAnalyseRequeteXMLMrv* analyse = FApplication->AnalyseRequete();
   ASSERT_NE(analyse, nullptr);
   ASSERT_NE(analyse->Registre(), nullptr);
   auto* eleves =
@@ -1285,7 +1284,7 @@ TEST_F(EspacesApplicationServeurHttpBaseDemo,
       {"mobile.eleve.html", "lea.petit", "lea.petitDemo1", Mobile_Eleve},
       {"mobile.parent.html", "paul.petit", "paul.petitDemo2", Mobile_Parent},
   };
-  TAnalyseRequeteXMLCvl* analyse = FApplication->AnalyseRequete();
+  TAnalyseRequeteXMLMrv* analyse = FApplication->AnalyseRequete();
   ASSERT_NE(analyse, nullptr);
   for (const Cas& c : cas) {
     TClientEssai navigateur;
@@ -1354,9 +1353,11 @@ namespace {
 // "Erreur" and the handler journals why, and a name that differs by its case only is unknown and
 // ends the session.
 TEST_F(EspacesApplicationServeurHttpNumerosEnClair, TheSpacesReadsAreReachedThroughTheListener) {
-  TAnalyseRequeteXMLCvl* analyse = FApplication->AnalyseRequete();
+  TAnalyseRequeteXMLMrv* analyse = FApplication->AnalyseRequete();
   ASSERT_NE(analyse, nullptr);
-  ASSERT_NE(dynamic_cast<TGestionnaireRequetesHttpWeb*>(analyse->Registre()), nullptr);
+  // The server's registry is made with the grade requests too.
+  ASSERT_NE(analyse->Registre(), nullptr);
+  ASSERT_TRUE(analyse->Registre()->EstRequeteConsultation("PageReleve"));
   const uint32_t lea = EleveDuServeur("PETIT");
   boost::json::object presence, casse, ensuite;
   AvecNavigateur([&] {
@@ -2482,12 +2483,13 @@ TEST_F(EspacesApplicationServeurHttpBaseDemoQCMEditeurs,
   AvecNavigateur([&] {
     TClientEssai navigateur;
     SeConnecter(navigateur, "professeur.html", "jean.dupont", "jean.dupontDemo3");
-    liste = TClientEssai::Reponse(
-        AppelerRacine(navigateur, "listeQCMCumuls",
-                      SigneeEleve(TypeGenreOngletInternet::Onglet_QCM_Saisie, {{"qcmNathan", true}})));
+    liste = TClientEssai::Reponse(AppelerRacine(
+        navigateur, "listeQCMCumuls",
+        SigneeEleve(TypeGenreOngletInternet::Onglet_QCM_Saisie, {{"qcmNathan", true}})));
   });
   bool trouve = false;
-  if (const boost::json::value* lignes = liste.if_contains("listeQCM"); lignes && lignes->is_array())
+  if (const boost::json::value* lignes = liste.if_contains("listeQCM");
+      lignes && lignes->is_array())
     for (const boost::json::value& element : lignes->as_array())
       trouve = trouve || (element.is_object() && element.as_object().contains("G") &&
                           element.at("G").as_int64() == 55 && element.at("L") == "Volcans");
@@ -3465,8 +3467,9 @@ TEST_F(EspacesApplicationServeurHttpBaseDemoNumerosEnClair,
   // The maths service heads its tree, attached to nothing; 4A has no coefficient set.
   const size_t arbre = xml.find("<Service N=\"" + service + "\"", xml.find("<ServiceEntier"));
   ASSERT_NE(arbre, std::string::npos) << xml;
-  EXPECT_NE(xml.find("<AfficherCoefficientGeneral T=\"2\">true</AfficherCoefficientGeneral>", arbre),
-            std::string::npos)
+  EXPECT_NE(
+      xml.find("<AfficherCoefficientGeneral T=\"2\">true</AfficherCoefficientGeneral>", arbre),
+      std::string::npos)
       << xml;
   EXPECT_NE(xml.find("<NumeroRattachement T=\"1\">0</NumeroRattachement>", arbre),
             std::string::npos)
@@ -4344,11 +4347,10 @@ TEST_F(EspacesApplicationServeurHttpNotesDemo, AGeneralAppraisalShowsOnTheParent
     return boost::json::object{
         {"Classe", boost::json::object{{"N", demo.Classe}}},
         {"Periode", boost::json::object{{"N", demo.Trimestre}}},
-        {"ListeEleves",
-         boost::json::array{boost::json::object{
-             {"N", Ident(TableDeBase<TXiEleve>(*FBaseServeur), lea)},
-             {"Appreciation", ATexte},
-             {"Rang", ARang}}}}};
+        {"ListeEleves", boost::json::array{boost::json::object{
+                            {"N", Ident(TableDeBase<TXiEleve>(*FBaseServeur), lea)},
+                            {"Appreciation", ATexte},
+                            {"Rang", ARang}}}}};
   };
   auto& appreciations = TableDeBase<TXiAppreciation>(*FBaseServeur);
   const size_t avant = appreciations.NombreArticles();
@@ -4356,11 +4358,10 @@ TEST_F(EspacesApplicationServeurHttpNotesDemo, AGeneralAppraisalShowsOnTheParent
   AvecNavigateur([&] {
     TClientEssai professeur;
     SeConnecter(professeur, "professeur.html", "jean.dupont", "jean.dupontDemo3");
-    refus = SaisirNotes(professeur, donnees("Fiche de la période", 8),
-                        "SaisieAppreciationsGenerales",
-                        TypeGenreOngletInternet::Onglet_Saisie_AppreciationsGenerales);
-    rapport = SaisirNotes(professeur, donnees("Un bel ensemble", 3),
-                          "SaisieAppreciationsGenerales",
+    refus =
+        SaisirNotes(professeur, donnees("Fiche de la période", 8), "SaisieAppreciationsGenerales",
+                    TypeGenreOngletInternet::Onglet_Saisie_AppreciationsGenerales);
+    rapport = SaisirNotes(professeur, donnees("Un bel ensemble", 3), "SaisieAppreciationsGenerales",
                           TypeGenreOngletInternet::Onglet_Saisie_AppreciationsGenerales);
     TClientEssai parent;
     SeConnecter(parent, "parent.html", "paul.petit", "paul.petitDemo2");
@@ -4473,11 +4474,12 @@ class EspacesApplicationServeurHttpDossiersDemo : public EspacesApplicationServe
   }
   boost::json::object SaisieDossier(uint32_t AEleve, uint32_t AMotif, const std::string& ADate,
                                     const std::string& ACommentaire) {
-    return {{"Eleve", boost::json::object{{"N", Ident(TableDeBase<TXiEleve>(*FBaseServeur), AEleve)}}},
-            {"Motif",
-             boost::json::object{{"N", Ident(TableDeBase<TXiObjetDossier>(*FBaseServeur), AMotif)}}},
-            {"Date", boost::json::object{{"_T", 7}, {"V", ADate}}},
-            {"Commentaire", ACommentaire}};
+    return {
+        {"Eleve", boost::json::object{{"N", Ident(TableDeBase<TXiEleve>(*FBaseServeur), AEleve)}}},
+        {"Motif",
+         boost::json::object{{"N", Ident(TableDeBase<TXiObjetDossier>(*FBaseServeur), AMotif)}}},
+        {"Date", boost::json::object{{"_T", 7}, {"V", ADate}}},
+        {"Commentaire", ACommentaire}};
   }
 };
 
@@ -4506,7 +4508,8 @@ TEST_F(EspacesApplicationServeurHttpDossiersDemo, ATeachersFileEntryShowsOnHisNe
     for (const uint32_t numero : dossiers)
       if (dossiers.Donnees(numero).NumeroEleve == lea) fait = numero;
     if (fait == 0) return;
-    boost::json::object donnees = SaisieDossier(lea, motif, "06/10/2026", "Bavardages, parents vus");
+    boost::json::object donnees =
+        SaisieDossier(lea, motif, "06/10/2026", "Bavardages, parents vus");
     donnees["Dossier"] = boost::json::object{{"N", Ident(dossiers, fait)}};
     modification = SaisirNotes(professeur, donnees, "SaisieDossiersVieScolaire",
                                TypeGenreOngletInternet::Onglet_Dossier);
@@ -5151,8 +5154,8 @@ TEST_F(EspacesApplicationServeurHttpBaseDemo,
     courante->GetProxyParInterface<IServiceClassePrev>()->Creer("Atelier", true, cree);
   } catch (const EExceptionArticleInexistant&) {
   }
-  EXPECT_TRUE(JournalDonneesContient("SERVICE " + IServiceClassePrev::IID.Texte() +
-                                     " METHODE 4 Creer"));
+  EXPECT_TRUE(
+      JournalDonneesContient("SERVICE " + IServiceClassePrev::IID.Texte() + " METHODE 4 Creer"));
   auto& classes = TableDeBase<TXiClassePrev>(*FBaseServeur);
   const auto limite = std::chrono::steady_clock::now() + std::chrono::seconds(20);
   const auto reveil = FBoucle.DemarrerMinuterie(std::chrono::milliseconds(50), true, [] {});

@@ -17,7 +17,7 @@
 #include "http/tests/EchangeEssai.h"
 #include "platform/httpapi/ClientHttpSimple.h"
 #include "schooldata/publication/TableMrv_PublicationSurInternet.h"
-#include "sessions/registre/AnalyseRequeteXMLMrv.h"
+#include "sessions/analyse/AnalyseRequeteXMLMrv.h"
 #include "sessions/tests/authentification/EspacesScolairesEssai.h"
 #include "sessions/tests/requetes/RequetesEssai.h"
 

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "foundation/invocation/InvocateurMultipleCS.h"
 #include "foundation/invocation/TableServiceInvocable.h"
 #include "http/tests/EchangeEssai.h"
@@ -23,8 +25,8 @@
 #include "schooldata/profils/TableMrv_AutorisationProfesseur.h"
 #include "schooldata/publication/TableMrv_PublicationSurInternet.h"
 #include "schooldata/tests/tables/BaseTablesEssai.h"
+#include "sessions/analyse/AnalyseRequeteXMLMrv.h"
 #include "sessions/polling/Polling.h"
-#include "sessions/registre/AnalyseRequeteXMLMrv.h"
 #include "sessions/reponses/UtilitaireHttpPage.h"
 #include "sessions/scolaire/I_NotifieurCSSaisieTrelvix.h"
 #include "sessions/scolaire/SessionUtilisateurXmlMrv.h"
@@ -48,7 +50,10 @@ class AnalyseRequeteXMLMrvTest : public ::testing::Test {
     FDialogue = std::make_unique<TDialogueRequetesEssai>(nullptr, nullptr, FHorloge);
     FOptions.ActiverPolling = false;
   }
-  TRef<TAnalyseRequeteXMLMrv> Analyse(TUtilitaireHttpDialogueServeur* ADialogue) {
+  // AReglages changes the environment further.
+  TRef<TAnalyseRequeteXMLMrv> Analyse(
+      TUtilitaireHttpDialogueServeur* ADialogue,
+      const std::function<void(TEnvironnementRegistresScolaires&)>& AReglages = {}) {
     TEnvironnementRegistresScolaires environnement;
     environnement.Dialogue = ADialogue;
     environnement.Version = {"https://site.essai", "Calvane 2024", "2024"};
@@ -60,6 +65,7 @@ class AnalyseRequeteXMLMrvTest : public ::testing::Test {
     environnement.SuivreDonneesClientCas = [this](TRef<IDonneesClientCas> ADonnees) {
       FDonneesCas.push_back(ADonnees ? ADonnees->CodeEtablissement() : "-");
     };
+    if (AReglages) AReglages(environnement);
     return Creer<TAnalyseRequeteXMLMrv>(nullptr, FOptions, nullptr, std::move(environnement),
                                         FHorloge);
   }
@@ -291,6 +297,51 @@ TEST_F(AnalyseRequeteXMLMrvTest, TheDataServersAnswerToAnEntryReachesItsSessions
                     std::to_string(numero + 1) + " n'existe plus - IdSaisie : 4",
                 "  [TAnalyseRequeteXMLMrv.ReponseModifierIDNathan] Reponse serveur - Session " +
                     std::to_string(numero + 1) + " n'existe plus - IdSaisie : 5"}));
+}
+
+// What the server gives as values: the dialogue of each loaded base (let go with the base),
+// how its registry is made, and how a changed publisher identifier completes, for the sessions
+// of the current connection only.
+TEST_F(AnalyseRequeteXMLMrvTest, TheEnvironmentsValuesMakeTheRegistryAndFollowTheBase) {
+  std::vector<TBaseXi*> dialogues;
+  int registres = 0;
+  std::vector<std::string> terminees;
+  auto analyse = Analyse(nullptr, [&](TEnvironnementRegistresScolaires& AEnvironnement) {
+    AEnvironnement.DialogueDeBase = [&](TBaseXi* ABase) -> TUtilitaireHttpDialogueServeur* {
+      dialogues.push_back(ABase);
+      return ABase ? FDialogue.get() : nullptr;
+    };
+    AEnvironnement.CreerRegistre = [&](TDependancesGestionnaireRequetesHttp ADependances,
+                                       TAnalyseRequeteXMLMrv& AAnalyse) {
+      ++registres;
+      ADependances.GestionnaireEvenements = &AAnalyse.GestionnaireEvenements();
+      return TGestionnaireRequetesHttp::CreerRegistre(std::move(ADependances));
+    };
+    AEnvironnement.TerminerModificationIDNathan = [&](TParametresHttpSessionMrv& AParametres,
+                                                      uint32_t AIdSaisie, bool AEchec) {
+      terminees.push_back(std::to_string(AParametres.FNumeroSession) + " " +
+                          std::to_string(AIdSaisie) + (AEchec ? " refusée" : " faite"));
+    };
+  });
+  int32_t enAttente = -1;
+  EXPECT_FALSE(analyse->NombreSaisiesEnAttente(enAttente));
+
+  analyse->SetBaseXi(FBase.get());
+  ASSERT_NE(analyse->Registre(), nullptr);
+  EXPECT_EQ(registres, 1);
+  // Made with the analyser's events, the registry ties its sessions' lists to the base.
+  EXPECT_NE(analyse->Registre()->GestionnaireAbonnement(), nullptr);
+  EXPECT_TRUE(analyse->NombreSaisiesEnAttente(enAttente));
+  EXPECT_EQ(enAttente, 0);
+  const uint32_t numero = analyse->CreerSession(*FConnexion, TGenreAnalyseMrvEssai::Espace_Eleve);
+  analyse->ReponseModifierIDNathan(numero, 5, true, 8);
+  analyse->ReponseModifierIDNathan(numero, 6, false, 7);
+  EXPECT_EQ(terminees, (std::vector<std::string>{std::to_string(numero) + " 6 faite"}));
+
+  analyse->SetBaseXi(nullptr);
+  EXPECT_EQ(analyse->Registre(), nullptr);
+  EXPECT_FALSE(analyse->NombreSaisiesEnAttente(enAttente));
+  EXPECT_EQ(dialogues, (std::vector<TBaseXi*>{FBase.get(), nullptr}));
 }
 
 TEST_F(AnalyseRequeteXMLMrvTest, AFailedEntryIsToldToTheSessionsPollingQueue) {

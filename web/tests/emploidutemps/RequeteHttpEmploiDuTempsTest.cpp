@@ -80,10 +80,9 @@ TEST_F(RequeteHttpEmploiDuTempsTest, TheTeachersWeekListsHisLessonsWithTheCancel
 // A school year that opens on a Tuesday: its first week begins the Monday before, outside the
 // year, and still shows the lessons of its days within the year.
 TEST_F(RequeteHttpEmploiDuTempsTest, TheFirstWeekOfAYearOpeningMidweekShowsItsLessons) {
-  ParametresDeBase<TParametresAnnee>(*FBase).InitialiserDepuisDates(
-      EncoderDate(2025, 9, 2), EncoderDate(2026, 7, 3), true);
-  const auto appel =
-      Appeler("PageEmploiDuTemps", O::Onglet_EmploiDuTemps, {{"NumeroSemaine", 1}});
+  ParametresDeBase<TParametresAnnee>(*FBase).InitialiserDepuisDates(EncoderDate(2025, 9, 2),
+                                                                    EncoderDate(2026, 7, 3), true);
+  const auto appel = Appeler("PageEmploiDuTemps", O::Onglet_EmploiDuTemps, {{"NumeroSemaine", 1}});
   EXPECT_FALSE(appel.Erreur()) << boost::json::serialize(appel.Reponse);
   EXPECT_EQ(DatesEtStatuts(appel.Donnees()), std::vector<std::string>{"02/09/2025 11:00:00 G0"})
       << boost::json::serialize(appel.Reponse);
@@ -138,15 +137,18 @@ TEST_F(RequeteHttpEmploiDuTempsTest, ThePresenceWeeksAreTheWeeksOfTheTeachersLes
       << boost::json::serialize(appel.Reponse);
 }
 
-// Neither handler journals a stand-in's line any more, and the registry names them.
+// Neither handler journals a line, and the registry holds their own classes.
 TEST_F(RequeteHttpEmploiDuTempsTest, BothPagesAreAnsweredByTheirOwnHandlers) {
   TRef<TJournalWebEssai> exceptions = Creer<TJournalWebEssai>("Exceptions");
   Appeler("PageEmploiDuTemps", O::Onglet_EmploiDuTemps);
   EXPECT_TRUE(exceptions->Lignes.empty()) << exceptions->Lignes.front();
-  for (const TInscriptionRequeteHttp& inscription : FRegistre.RegistreWeb().Inscriptions())
-    if (inscription.Nom == "PageEmploiDuTemps" ||
-        inscription.Nom == "PageEmploiDuTemps_DomainePresence")
-      EXPECT_FALSE(inscription.Provisoire) << inscription.Nom;
+  for (const auto& [nom, classe] : {std::pair{"PageEmploiDuTemps", "TRequeteHttpEmploiDuTemps"},
+                                    std::pair{"PageEmploiDuTemps_DomainePresence",
+                                              "TRequeteHttpEmploiDuTempsDomainePresence"}}) {
+    TRequeteHttpConsultation* requete = FRegistre.RegistreWeb().GetRequeteConsultation(nom);
+    ASSERT_NE(requete, nullptr) << nom;
+    EXPECT_EQ(std::string(requete->Classe().Nom), classe);
+  }
 }
 
 }  // namespace

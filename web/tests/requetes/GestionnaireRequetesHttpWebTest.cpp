@@ -1,6 +1,6 @@
 // The registry of the web spaces as a whole, and the product's registry with its grade requests:
 // its list of names against the committed list, the session's dispatch through the registry's
-// controls and stand-in handlers, the rights sent once per session after reads and writes that do
+// controls and handlers, the rights sent once per session after reads and writes that do
 // not wait, and its destruction step by step.
 
 #include <gtest/gtest.h>
@@ -8,7 +8,9 @@
 #include <algorithm>
 #include <any>
 #include <boost/json.hpp>
+#include <cstddef>
 #include <fstream>
+#include <map>
 #include <set>
 #include <sstream>
 #include <string>
@@ -24,8 +26,7 @@
 #include "sessions/scolaire/SessionUtilisateurXmlMrv.h"
 #include "sessions/tests/authentification/EspacesScolairesEssai.h"
 #include "sessions/tests/requetes/RequetesEssai.h"
-#include "web/requetes/CvlGestionnaireRequetesHttp.h"
-#include "web/requetes/GestionnaireRequetesHttpWeb.h"
+#include "web/routes/RoutesWeb.h"
 #include "web/saisie/UtilitaireHttpDialogueServeurMrv.h"
 #include "web/tests/PersonnesWebEssai.h"
 #include "web/tests/WebEssai.h"
@@ -160,7 +161,7 @@ std::string LigneInscriptionEssai(const TInscriptionRequeteHttp& AInscription) {
   ligne += AInscription.Genre == G::Session        ? "session"
            : AInscription.Genre == G::Consultation ? "lecture"
                                                    : "saisie";
-  ligne += " | " + AInscription.Classe + (AInscription.Provisoire ? " (provisoire)" : "");
+  ligne += " | " + AInscription.Classe;
   if (AInscription.Genre == G::Session) return ligne;
   ligne += " | " + (AInscription.Espaces ? NomsEspacesEssai(*AInscription.Espaces) : "tous");
   ligne += " | " + (AInscription.Onglets ? NomsOngletsEssai(*AInscription.Onglets) : "tous");
@@ -184,8 +185,8 @@ class GestionnaireRequetesHttpWebTest : public ::testing::Test {
   GestionnaireRequetesHttpWebTest() {
     CreerLignesSpecialesWebEssai(*FBase);
     FProfesseur = FPersonnes.Professeur("MARTIN");
-    FRegistre = TGestionnaireRequetesHttpWeb::CreerRegistreWeb(DependancesRegistre(),
-                                                               DependancesUtilitaires());
+    FRegistre = TGestionnaireRequetesHttp::CreerRegistre(DependancesRegistre(),
+                                                         TableRoutesWeb(DependancesUtilitaires()));
   }
   ~GestionnaireRequetesHttpWebTest() override { FRegistre.Reset(); }
 
@@ -275,7 +276,7 @@ class GestionnaireRequetesHttpWebTest : public ::testing::Test {
   TRef<TJournalWebEssai> FExceptions = Creer<TJournalWebEssai>("Exceptions");
   TRef<TEchangeConnexionHttp> FConnexion = EchangeEssai(TRequeteEssai{});
   uint32_t FProfesseur = 0;
-  TRef<TGestionnaireRequetesHttpWeb> FRegistre;
+  TRef<TGestionnaireRequetesHttp> FRegistre;
 };
 
 TEST_F(GestionnaireRequetesHttpWebTest, EveryNameMatchesTheCommittedList) {
@@ -291,9 +292,44 @@ TEST_F(GestionnaireRequetesHttpWebTest, EveryNameMatchesTheCommittedList) {
   EXPECT_EQ(inscrites.size(), 136u);
 }
 
+// A row names its creator: one that leaves it out, or gives none, does not compile.
+template <class TRoute, class... TChamps>
+concept RouteConstructible = requires(TChamps... AChamps) {
+  TRoute{AChamps...};
+};
+
+using TFonctionLecture = TCreateurRouteHttp<TRequeteHttpConsultation, TListeUtilitaires>::TFonction;
+using TFonctionSaisie = TCreateurRouteHttp<TRequeteHttpSaisie, TListeUtilitaires>::TFonction;
+
+static_assert(RouteConstructible<TRouteLectureWeb, const char*, TFonctionLecture>);
+static_assert(!RouteConstructible<TRouteLectureWeb, const char*>);
+static_assert(!RouteConstructible<TRouteLectureWeb, const char*, std::nullptr_t>);
+static_assert(RouteConstructible<TRouteSaisieWeb, const char*, TFonctionSaisie>);
+static_assert(!RouteConstructible<TRouteSaisieWeb, const char*>);
+static_assert(!RouteConstructible<TRouteSaisieWeb, const char*, std::nullptr_t>);
+
+// The registry keeps the last row of a name without a word: no name stands in two rows of the
+// domains' lists.
+TEST_F(GestionnaireRequetesHttpWebTest, NoNameStandsInTwoRowsOfTheTable) {
+  const TTableRoutesHttp<TListeUtilitaires> table = TableRoutesCvl(DependancesUtilitaires());
+  std::map<std::string, int> rangs;
+  size_t lignes = 0;
+  const auto compter = [&](const char* ANom) {
+    ++rangs[ANom];
+    ++lignes;
+  };
+  for (std::span<const TRouteLectureWeb> liste : table.Lectures)
+    for (const TRouteLectureWeb& route : liste) compter(route.Nom);
+  for (std::span<const TRouteSaisieWeb> liste : table.Saisies)
+    for (const TRouteSaisieWeb& route : liste) compter(route.Nom);
+  for (const auto& [nom, nombre] : rangs) EXPECT_EQ(nombre, 1) << nom;
+  // The spaces' reads, the grades and the three writes with handlers of their own.
+  EXPECT_EQ(lignes, 86u + 15u + 3u);
+}
+
 // Each case: a session of a space with open tabs, authenticated or not, a file transfer
-// announced or not, then one call: its handler runs (a stand-in's journal line), or the call is
-// refused with the code, or without running anything.
+// announced or not, then one call: its handler runs, or the call is refused with the code, or
+// without running anything.
 struct TCasAiguillageWeb {
   const char* Nom;
   TGenreRegistreWeb Espace;
@@ -301,8 +337,6 @@ struct TCasAiguillageWeb {
   bool Authentifiee;
   bool TransfertAnnonce;
   bool Signee;
-  // The class the stand-in names when it runs; empty when nothing runs.
-  const char* ClasseLancee;
   E Code;
   bool Expiree;
   // The reply carries the rights message.
@@ -323,7 +357,6 @@ const TCasAiguillageWeb KCasAiguillageWeb[] = {
      true,
      false,
      true,
-     "",
      E::HttpErreurRequete_Aucune,
      false,
      false},
@@ -333,7 +366,6 @@ const TCasAiguillageWeb KCasAiguillageWeb[] = {
      true,
      false,
      true,
-     "",
      E::HttpErreurRequete_PageExpiree_1,
      true,
      false},
@@ -345,7 +377,6 @@ const TCasAiguillageWeb KCasAiguillageWeb[] = {
      true,
      false,
      true,
-     "",
      E::HttpErreurRequete_AccesRefuse,
      true,
      false},
@@ -355,7 +386,6 @@ const TCasAiguillageWeb KCasAiguillageWeb[] = {
      true,
      false,
      false,
-     "",
      E::HttpErreurRequete_AccesRefuse,
      true,
      false},
@@ -365,7 +395,6 @@ const TCasAiguillageWeb KCasAiguillageWeb[] = {
      false,
      false,
      true,
-     "",
      E::HttpErreurRequete_Identification,
      false,
      false},
@@ -375,7 +404,6 @@ const TCasAiguillageWeb KCasAiguillageWeb[] = {
      false,
      false,
      true,
-     "",
      E::HttpErreurRequete_Identification,
      false,
      false},
@@ -386,7 +414,6 @@ const TCasAiguillageWeb KCasAiguillageWeb[] = {
      true,
      false,
      true,
-     "",
      E::HttpErreurRequete_AccesRefuse,
      true,
      false},
@@ -396,7 +423,6 @@ const TCasAiguillageWeb KCasAiguillageWeb[] = {
      true,
      false,
      true,
-     "",
      E::HttpErreurRequete_AccesRefuse,
      true,
      false},
@@ -408,7 +434,6 @@ const TCasAiguillageWeb KCasAiguillageWeb[] = {
      true,
      false,
      true,
-     "",
      E::HttpErreurRequete_Aucune,
      false,
      false},
@@ -419,7 +444,6 @@ const TCasAiguillageWeb KCasAiguillageWeb[] = {
      true,
      true,
      true,
-     "",
      E::HttpErreurRequete_Aucune,
      false,
      false},
@@ -430,7 +454,6 @@ const TCasAiguillageWeb KCasAiguillageWeb[] = {
      true,
      false,
      false,
-     "",
      E::HttpErreurRequete_Aucune,
      false,
      true},
@@ -440,18 +463,16 @@ const TCasAiguillageWeb KCasAiguillageWeb[] = {
      true,
      false,
      false,
-     "",
      E::HttpErreurRequete_Aucune,
      false,
      false},
-    // These two run their own handlers now: no stand-in line, and no refusal.
+    // These two check no signature: their handlers run.
     {"Presence",
      TGenreRegistreWeb::Espace_Eleve,
      {O::Onglet_Accueil},
      true,
      false,
      false,
-     "",
      E::HttpErreurRequete_Aucune,
      false,
      false},
@@ -461,7 +482,6 @@ const TCasAiguillageWeb KCasAiguillageWeb[] = {
      false,
      false,
      false,
-     "",
      E::HttpErreurRequete_Aucune,
      false,
      false},
@@ -472,7 +492,6 @@ const TCasAiguillageWeb KCasAiguillageWeb[] = {
      true,
      false,
      true,
-     "",
      E::HttpErreurRequete_Aucune,
      false,
      true},
@@ -482,7 +501,6 @@ const TCasAiguillageWeb KCasAiguillageWeb[] = {
      true,
      false,
      true,
-     "",
      E::HttpErreurRequete_AccesRefuse,
      true,
      false},
@@ -501,18 +519,6 @@ void GestionnaireRequetesHttpWebTest::VerifierAiguillage(const TCasAiguillageWeb
 
   EXPECT_EQ(appel.Parametres.CodeErreur, cas.Code);
   EXPECT_EQ(appel.Parametres.SessionExpiree, cas.Expiree);
-  std::vector<std::string> lancees;
-  for (const std::string& ligne : FExceptions->Lignes)
-    if (ligne.find("requête non disponible") != std::string::npos) lancees.push_back(ligne);
-  const std::string classe = cas.ClasseLancee;
-  if (classe.empty()) {
-    EXPECT_TRUE(lancees.empty()) << lancees.front();
-  } else {
-    ASSERT_EQ(lancees.size(), 1u);
-    EXPECT_EQ(lancees[0], "[" + classe + "] requête non disponible : " + cas.Nom);
-    ASSERT_NE(Signature(appel), nullptr);
-    EXPECT_EQ(Signature(appel)->at("Erreur"), true);
-  }
   if (cas.DroitsInsuffisants) {
     ASSERT_NE(Signature(appel), nullptr) << boost::json::serialize(appel.Reponse);
     EXPECT_EQ(Signature(appel)->at("MessageErreur"),
@@ -606,8 +612,8 @@ class CvlGestionnaireRequetesHttpTest : public GestionnaireRequetesHttpWebTest {
  protected:
   CvlGestionnaireRequetesHttpTest() {
     FRegistre.Reset();
-    FRegistre = TCvlGestionnaireRequetesHttp::CreerRegistreCvl(DependancesRegistre(),
-                                                               DependancesUtilitaires());
+    FRegistre = TGestionnaireRequetesHttp::CreerRegistre(DependancesRegistre(),
+                                                         TableRoutesCvl(DependancesUtilitaires()));
   }
 
   static std::vector<std::string> ListeEngagee(const std::string& ANomFichier) {
@@ -641,21 +647,24 @@ TEST_F(CvlGestionnaireRequetesHttpTest, TheGradeRequestsExtendTheCommittedList) 
 class AiguillageRequetesNotationTest : public CvlGestionnaireRequetesHttpTest,
                                        public ::testing::WithParamInterface<TCasAiguillageWeb> {};
 
-// Each case: a signed call of a grade request from a space with one open tab: it runs (a
-// stand-in writes its line, a page answers without error), the spaces' or tabs' control
+// Each case: a signed call of a grade request from a space with one open tab: it runs (a page
+// answers without error), the spaces' or tabs' control
 // refuses the call and ends the session, or, past them, the signature control refuses it in a
 // space whose calls name a member (none named here).
 enum class TIssueNotation : uint8_t { Lancee, Refusee, SansMembre };
 
 TCasAiguillageWeb CasNotation(const char* ANom, TGenreRegistreWeb AEspace,
-                              TypeGenreOngletInternet AOnglet, TIssueNotation AIssue,
-                              const char* AClasseLancee = "") {
+                              TypeGenreOngletInternet AOnglet, TIssueNotation AIssue) {
   const bool refusee = AIssue == TIssueNotation::Refusee;
-  return {ANom,          AEspace,
-          {AOnglet},     true,
-          false,         true,
-          AClasseLancee, refusee ? E::HttpErreurRequete_AccesRefuse : E::HttpErreurRequete_Aucune,
-          refusee,       AIssue == TIssueNotation::SansMembre};
+  return {ANom,
+          AEspace,
+          {AOnglet},
+          true,
+          false,
+          true,
+          refusee ? E::HttpErreurRequete_AccesRefuse : E::HttpErreurRequete_Aucune,
+          refusee,
+          AIssue == TIssueNotation::SansMembre};
 }
 
 using I = TIssueNotation;

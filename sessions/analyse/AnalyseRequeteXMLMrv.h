@@ -5,12 +5,14 @@
 #include <optional>
 #include <string>
 
-#include "sessions/dialogue/AnalyseRequeteXML.h"
+#include "http/espaces/I_AnalyseRequetePagesEspaces.h"
+#include "sessions/analyse/AnalyseRequeteXML.h"
 #include "sessions/registre/GestionnaireRequetesHttp.h"
 #include "sessions/saisie/UtilitaireHttpDialogueServeur.h"
 
 namespace calvane {
 
+class TAnalyseRequeteXMLMrv;
 class TBaseXi;
 class TRelaisReponsesSaisieMrv;
 
@@ -19,8 +21,17 @@ struct TEnvironnementRegistresScolaires {
   // The web-write dialogue with the data server; without it no registry is made.
   TUtilitaireHttpDialogueServeur* Dialogue = nullptr;
   // Without Dialogue: the dialogue of each base, made when its registry is (it lasts until the
-  // next call); none makes no registry.
-  std::function<TUtilitaireHttpDialogueServeur*(TBaseXi&)> DialogueDeBase;
+  // next call, which is made with none when the base goes or no registry was made, and when the
+  // analyser goes); none makes no registry.
+  std::function<TUtilitaireHttpDialogueServeur*(TBaseXi*)> DialogueDeBase;
+  // The registry of a base, over what the analyser gives it; none: the plain registry (the
+  // publisher's reads and the plain writes, with plain request objects).
+  std::function<TRef<TGestionnaireRequetesHttp>(TDependancesGestionnaireRequetesHttp,
+                                                TAnalyseRequeteXMLMrv&)>
+      CreerRegistre;
+  // Completes a session's pending change of publisher identifier, told whether the data server
+  // refused it; the product's dialogue knows how. Nothing is done without it.
+  std::function<void(TParametresHttpSessionMrv&, uint32_t, bool)> TerminerModificationIDNathan;
   TVersionProduitEspaces Version;
   // The rows, relations and rights of a base as the requests read them; none when not given.
   std::function<TRef<IBaseScolaireEspaces>(TBaseXi&)> BaseScolaire;
@@ -36,9 +47,12 @@ struct TEnvironnementRegistresScolaires {
 };
 
 // The session table of the school spaces: sessions whose user part finds its user in the
-// loaded base, and one request registry per loaded base. Main thread only.
-class TAnalyseRequeteXMLMrv : public TAnalyseRequeteXML {
+// loaded base, one request registry per loaded base, made as the environment says, and the
+// side that the page handlers use (a session per page served). Main thread only.
+class TAnalyseRequeteXMLMrv : public TAnalyseRequeteXML,
+                              public virtual IAnalyseRequetePagesEspaces {
   CALVANE_CLASSE(TAnalyseRequeteXMLMrv, TAnalyseRequeteXML)
+  CALVANE_INTERFACES(TAnalyseRequeteXML, IAnalyseRequetePagesEspaces)
 
  public:
   TAnalyseRequeteXMLMrv(TRef<IBlackListServeurHttp> ABlackList, TOptionsDialogueHttp AOptions,
@@ -86,21 +100,41 @@ class TAnalyseRequeteXMLMrv : public TAnalyseRequeteXML {
   // The space's display text of the web publication.
   std::string GetNomEspace(TypeGenreEspace AGenreEspace) const override;
 
+  // IAnalyseRequetePagesEspaces
+  bool BaseChargee() override { return BaseXi() != nullptr; }
+  bool RechargementApresModeExclusif() override;
+  std::string NomEtablissement() override;
+  std::string NomEspace(uint32_t AGenreEspace) override;
+  uint32_t ThemeEspace(uint32_t AGenreEspace) override;
+  TRef<ISessionPageEspace> OuvrirSession(IConnexionHttp& AConnexion,
+                                         uint32_t AGenreEspace) override;
+  // A user's connection token named by a page address: only checked, or taken for the page
+  // (its identification then used up).
+  TypeJetonPageEspace JetonConnexion(const std::string& AIdentifiant, bool AConsommer) override;
+  std::string CleJetonEnt(uint32_t ANumeroArticleJeton) override;
+  std::string GetXMLConnexions() override { return TAnalyseRequeteXML::GetXMLConnexions(); }
+  uint32_t NumeroFichierExterneDeSession(const std::string& AFlux,
+                                         uint32_t ANumeroSession) override {
+    return GetNumeroFichierExterne(AFlux, ANumeroSession);
+  }
+  uint32_t NumeroFichierExterneGadget(uint32_t AGenre, uint32_t AIdent) override {
+    return GetNumeroFichierExterneDocument(AGenre, AIdent);
+  }
+  // The entries that the loaded base's dialogue still waits for; false without registry.
+  bool NombreSaisiesEnAttente(int32_t& ANombre) override;
+
  protected:
-  // The registry of a base; a product with more requests makes its own.
-  virtual TRef<TGestionnaireRequetesHttp> CreerGestionnaireRequetes(TBaseXi& ABase);
-  // What the registry of the base is made over; none without a dialogue for the base.
-  std::optional<TDependancesGestionnaireRequetesHttp> DependancesRegistre(TBaseXi& ABase);
   std::unique_ptr<TSessionUtilisateurXml> CreerSessionUtilisateur(
       uint32_t ANumeroSession, TypeGenreEspace AGenreEspace, std::string AChallenge,
       std::string ACleAES, TRef<ICryptageXml> ACryptageXml,
       std::unique_ptr<TPolling> APolling) override;
   void CopierModeExclusifDialogue(bool AModeExclusif) override;
-  // Completes the session's pending change of publisher identifier; the product's dialogue
-  // knows how.
-  virtual void TerminerModificationIDNathan(TParametresHttpSessionMrv&, uint32_t, bool) {}
 
  private:
+  // The registry of a base, as the environment makes it; none without a dialogue for the base.
+  TRef<TGestionnaireRequetesHttp> CreerGestionnaireRequetes(TBaseXi& ABase);
+  // What the registry of the base is made over; none without a dialogue for the base.
+  std::optional<TDependancesGestionnaireRequetesHttp> DependancesRegistre(TBaseXi& ABase);
   bool ConnexionCourante(int32_t AIdentConnexion) const;
   // Listens to the answers that the base's notifications bring, or stops listening.
   void Abonner();

@@ -1,4 +1,4 @@
-#include "sessions/registre/AnalyseRequeteXMLMrv.h"
+#include "sessions/analyse/AnalyseRequeteXMLMrv.h"
 
 #include "foundation/invocation/InvocateurMultipleCS.h"
 #include "http/commun/CustomJournal.h"
@@ -10,7 +10,9 @@
 #include "schooldata/notation/TableMrv_Devoir.h"
 #include "schooldata/notation/TableMrv_QCM.h"
 #include "schooldata/visu/RequetesVisu_PublicationSurInternet.h"
+#include "sessions/authentification/RequeteHttpAuthentification.h"
 #include "sessions/authentification/RequetesEspacesBase.h"
+#include "sessions/ent/MrvHttpEnt.h"
 #include "sessions/json/JSONUtilitaire.h"
 #include "sessions/polling/Polling.h"
 #include "sessions/reponses/UtilitaireHttpPage.h"
@@ -67,9 +69,13 @@ TAnalyseRequeteXMLMrv::TAnalyseRequeteXMLMrv(TRef<IBlackListServeurHttp> ABlackL
 TAnalyseRequeteXMLMrv::~TAnalyseRequeteXMLMrv() {
   // A base that still notifies reaches nothing.
   FRelaisSaisie->Oublier();
-  // The sessions hold the registry, which reads the base's queries.
+  // The sessions hold the registry, which reads the base's queries; the CAS sign-on holds it
+  // too. The dialogue they write through goes after them, before the events it listens to.
   LibererToutesLesSessions();
+  if (FEnvironnement.SuivreDonneesClientCas && Registre())
+    FEnvironnement.SuivreDonneesClientCas({});
   SetGestionnaireRequetes({});
+  if (FEnvironnement.DialogueDeBase) FEnvironnement.DialogueDeBase(nullptr);
 }
 
 void TAnalyseRequeteXMLMrv::SetBaseXi(TBaseXi* ABase) {
@@ -89,13 +95,17 @@ void TAnalyseRequeteXMLMrv::SetBaseXi(TBaseXi* ABase) {
   FBaseScolaire.Reset();
   Desabonner();
   FBaseXi = ABase;
-  if (!FBaseXi) return;
-  Abonner();
-  if (TRef<TGestionnaireRequetesHttp> registre = CreerGestionnaireRequetes(*FBaseXi)) {
+  if (FBaseXi) Abonner();
+  if (TRef<TGestionnaireRequetesHttp> registre =
+          FBaseXi ? CreerGestionnaireRequetes(*FBaseXi) : nullptr) {
     SetGestionnaireRequetes(TRef<IGestionnaireRequetesHttp>(registre.get()));
     if (FEnvironnement.SuivreDonneesClientCas)
       FEnvironnement.SuivreDonneesClientCas(registre->DonneesClientCas());
+  } else if (FEnvironnement.DialogueDeBase) {
+    // No registry writes through the base's dialogue.
+    FEnvironnement.DialogueDeBase(nullptr);
   }
+  if (!FBaseXi) return;
   if (rechargement && EstActif()) {
     ActualiserEtatModeExclusif();
     ChangerEtatSessions(M::emeh_Normal);
@@ -183,7 +193,8 @@ void TAnalyseRequeteXMLMrv::ReponseModifierIDNathan(uint32_t ANumeroSession, uin
                       " n'existe plus - IdSaisie : " + std::to_string(AIdSaisie));
     return;
   }
-  if (Registre()) TerminerModificationIDNathan(*parametres, AIdSaisie, AEchec);
+  if (Registre() && FEnvironnement.TerminerModificationIDNathan)
+    FEnvironnement.TerminerModificationIDNathan(*parametres, AIdSaisie, AEchec);
 }
 
 void TAnalyseRequeteXMLMrv::SurExpirationSaisie(TExpirationSaisieHttp& AExpiration) {
@@ -291,10 +302,130 @@ std::string TAnalyseRequeteXMLMrv::GetNomEspace(TypeGenreEspace AGenreEspace) co
   return TRequetesVisuPublicationSurInternet::LibelleEspace(static_cast<uint32_t>(AGenreEspace));
 }
 
+namespace {
+
+// The session of a served page, as the page handler fills it.
+class TSessionPageEspaceMrv : public TObjetInterfacable, public virtual ISessionPageEspace {
+  CALVANE_CLASSE(TSessionPageEspaceMrv, TObjetInterfacable)
+  CALVANE_INTERFACES(TObjetInterfacable, ISessionPageEspace)
+
+ public:
+  TSessionPageEspaceMrv(TAnalyseRequeteXMLMrv& AAnalyse, uint32_t ANumero)
+      : FAnalyse(AAnalyse), FNumero(ANumero) {}
+
+  uint32_t NumeroSession() override { return FNumero; }
+  // A double-authentication value read from the page address is no proof of anything: the
+  // session binds a CAS identity only when a live token that the server made holds that value.
+  void SetParametreDoubleAuth(const std::string& AValeur) override {
+    TParametresHttpSessionMrv* parametres = Parametres();
+    TGestionnaireRequetesHttp* registre = FAnalyse.Registre();
+    if (parametres && registre)
+      TRequeteHttpAuthentification::LierDoubleAuthentification(registre->JetonUtilisateur(),
+                                                               *parametres, AValeur);
+  }
+  void MarquerOuverteParAccesDirect() override {
+    if (TParametresHttpSessionMrv* parametres = Parametres()) parametres->FModeJetonDirect = true;
+  }
+  // Enciphered as the session's replies number that table, which is how the identification
+  // reads it back.
+  std::string NumeroJetonDansReponse(uint32_t ANumeroArticleJeton) override {
+    TParametresHttpSessionMrv* parametres = Parametres();
+    if (!parametres || !parametres->FCryptageXml) return std::to_string(ANumeroArticleJeton);
+    return parametres->FCryptageXml->ChiffrerNumero(ANumeroArticleJeton,
+                                                    "TXiJetonconnexionUtilisateur");
+  }
+  void DecoderParametrePage(const std::string& AParametrePage) override {
+    FAnalyse.DecoderParametrePage(FNumero, AParametrePage);
+  }
+
+ private:
+  TParametresHttpSessionMrv* Parametres() {
+    TSessionXML* session = FAnalyse.TrouverSession(FNumero);
+    auto* utilisateur =
+        session ? dynamic_cast<TSessionUtilisateurXmlMrv*>(&session->SessionUtilisateur())
+                : nullptr;
+    return utilisateur ? &utilisateur->ParametresMrv() : nullptr;
+  }
+
+  TAnalyseRequeteXMLMrv& FAnalyse;
+  uint32_t FNumero;
+};
+
+}  // namespace
+
+TypeJetonPageEspace TAnalyseRequeteXMLMrv::JetonConnexion(const std::string& AIdentifiant,
+                                                          bool AConsommer) {
+  TypeJetonPageEspace resultat;
+  TGestionnaireRequetesHttp* registre = Registre();
+  if (!registre || AIdentifiant.empty()) return resultat;
+  IMrvGestionJetonConnexionUtilisateur& jetons = registre->JetonUtilisateur();
+  if (!AConsommer) {
+    // Only asked whether the link may pass: reading the token would already use up a token
+    // made for one identification.
+    resultat.ArticleExiste = resultat.Valide = jetons.EstJetonIdentificationValide(AIdentifiant);
+    return resultat;
+  }
+  TypeMrvJetonConnexionUtilisateur jeton;
+  uint32_t numero = 0;
+  if (!jetons.VerifierJetonEspace(AIdentifiant, jeton, numero) || numero == 0) return resultat;
+  resultat.ArticleExiste = true;
+  resultat.Valide = jetons.EstJetonValide(numero);
+  resultat.GenreEspace = jeton.GenreEspace;
+  resultat.NumeroArticle = numero;
+  resultat.Cle = jeton.Authentifiant;
+  // A user's token opens its space directly; the page's link is good for one page only.
+  resultat.AccesDirect = true;
+  jetons.InvaliderIdentifiant(numero);
+  return resultat;
+}
+
+std::string TAnalyseRequeteXMLMrv::CleJetonEnt(uint32_t ANumeroArticleJeton) {
+  TGestionnaireRequetesHttp* registre = Registre();
+  return registre ? registre->JetonsENT().AccederJetonParNumeroArticleJeton(ANumeroArticleJeton)
+                  : std::string();
+}
+
+bool TAnalyseRequeteXMLMrv::RechargementApresModeExclusif() {
+  return GetEtatModeExclusif() == TypeEtatModeExclusifHttp::emeh_BaseARechargerApresModeExclusif;
+}
+
+std::string TAnalyseRequeteXMLMrv::NomEtablissement() {
+  TBaseXi* base = BaseXi();
+  return base ? Creer<TRequetesEspacesBase>(*base)->NomEtablissement() : std::string();
+}
+
+std::string TAnalyseRequeteXMLMrv::NomEspace(uint32_t AGenreEspace) {
+  TBaseXi* base = BaseXi();
+  return base ? Creer<TRequetesEspacesBase>(*base)->LibelleEspace(
+                    static_cast<TypeGenreEspace>(AGenreEspace))
+              : std::string();
+}
+
+uint32_t TAnalyseRequeteXMLMrv::ThemeEspace(uint32_t AGenreEspace) {
+  TBaseXi* base = BaseXi();
+  return base ? Creer<TRequetesEspacesBase>(*base)->ThemeEspace(
+                    static_cast<TypeGenreEspace>(AGenreEspace))
+              : 0;
+}
+
+TRef<ISessionPageEspace> TAnalyseRequeteXMLMrv::OuvrirSession(IConnexionHttp& AConnexion,
+                                                              uint32_t AGenreEspace) {
+  const uint32_t numero = CreerSession(AConnexion, static_cast<TypeGenreEspace>(AGenreEspace));
+  if (numero == 0) return {};
+  return TRef<ISessionPageEspace>(Creer<TSessionPageEspaceMrv>(*this, numero));
+}
+
+bool TAnalyseRequeteXMLMrv::NombreSaisiesEnAttente(int32_t& ANombre) {
+  TGestionnaireRequetesHttp* registre = Registre();
+  if (!registre) return false;
+  ANombre = static_cast<int32_t>(registre->GetUtilitaireDialogueServeur().GetNbrSaisiesEnAttente());
+  return true;
+}
+
 std::optional<TDependancesGestionnaireRequetesHttp> TAnalyseRequeteXMLMrv::DependancesRegistre(
     TBaseXi& ABase) {
   TUtilitaireHttpDialogueServeur* dialogue = FEnvironnement.Dialogue;
-  if (!dialogue && FEnvironnement.DialogueDeBase) dialogue = FEnvironnement.DialogueDeBase(ABase);
+  if (!dialogue && FEnvironnement.DialogueDeBase) dialogue = FEnvironnement.DialogueDeBase(&ABase);
   if (!dialogue) return std::nullopt;
   FRequetesEspaces = Creer<TRequetesEspacesBase>(ABase);
   if (FEnvironnement.BaseScolaire) FBaseScolaire = FEnvironnement.BaseScolaire(ABase);
@@ -323,6 +454,8 @@ std::optional<TDependancesGestionnaireRequetesHttp> TAnalyseRequeteXMLMrv::Depen
 TRef<TGestionnaireRequetesHttp> TAnalyseRequeteXMLMrv::CreerGestionnaireRequetes(TBaseXi& ABase) {
   std::optional<TDependancesGestionnaireRequetesHttp> dependances = DependancesRegistre(ABase);
   if (!dependances) return {};
+  if (FEnvironnement.CreerRegistre)
+    return FEnvironnement.CreerRegistre(std::move(*dependances), *this);
   return TGestionnaireRequetesHttp::CreerRegistre(std::move(*dependances));
 }
 

@@ -1,4 +1,4 @@
-#include "sessions/dialogue/AnalyseRequeteXML.h"
+#include "sessions/analyse/AnalyseRequeteXML.h"
 
 #include <set>
 #include <vector>

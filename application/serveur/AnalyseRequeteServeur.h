@@ -1,0 +1,27 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+
+#include "sessions/analyse/AnalyseRequeteXMLMrv.h"
+
+namespace calvane {
+
+class TGestionnaireFichiersPubliesTrelvix;
+
+// The identifier of the server's current connection to the data server.
+using TIdentConnexionServeur = std::function<int32_t()>;
+
+// The server's session table of the school spaces: the school analyser over the base that the
+// server loads, with the web-write dialogue of that base and the registry of the web spaces
+// and grade requests. ACleRsa and AFichiersPublies (the server's published-files manager, none
+// in tests) last as long as the analyser. ASuivreDonneesClientCas is told what the CAS sign-on
+// reads from each loaded base (none when it goes). Main thread only.
+TRef<TAnalyseRequeteXMLMrv> CreerAnalyseRequeteServeur(
+    TRef<IBlackListServeurHttp> ABlackList, TOptionsDialogueHttp AOptions,
+    const TCleRsaEspaces* ACleRsa, TVersionProduitEspaces AVersion,
+    TIdentConnexionServeur AIdentConnexion,
+    TGestionnaireFichiersPubliesTrelvix* AFichiersPublies = nullptr,
+    std::function<void(TRef<IDonneesClientCas>)> ASuivreDonneesClientCas = {});
+
+}  // namespace calvane
