@@ -18,6 +18,7 @@
 #include "schooldata/competences/TableMrv_PilierDeCompetence.h"
 #include "schooldata/competences/TableMrv_RelationClassePilierDeCompetence.h"
 #include "schooldata/competences/TableMrv_RelationElevePilierDeCompetence.h"
+#include "schooldata/eleves/TableMrv_ECTSEleve.h"
 #include "schooldata/eleves/TableMrv_Eleve.h"
 #include "schooldata/grille/Requetes_Places.h"
 #include "schooldata/niveaux/TableMrv_Niveau.h"
@@ -145,6 +146,33 @@ TEST_F(RequeteHttpBulletinsTest, TheTeachersReportCardHoldsItsElementsInOrder) {
   EXPECT_EQ(reponse.SelectionnerNoeud("General/MoyenneEleve").Texte(), "12,00");
   // A term without period to recall: no "Periode" under the display parameters.
   EXPECT_FALSE(reponse.SelectionnerNoeud("ParametresAffichage/Periode"));
+}
+
+// With the template's credits, a line tells the service's credits for the term, the pupil's
+// when recorded, and whether the user may enter them: the service's teacher, on a subject line.
+TEST_F(RequeteHttpBulletinsTest, TheLinesCarryTheServicesAndThePupilsCredits) {
+  Maquette([](TypeBulletin& ABulletin) { ABulletin.AfficherECTS = true; });
+  auto& servicesPeriode = Table<TXiRelationPeriodeNotationService>();
+  uint32_t relation = servicesPeriode.ChercherRelation(T(kIndiceTrimestre1), FServiceT);
+  if (relation == 0) relation = Reglages(FServiceT, T(kIndiceTrimestre1), true);
+  TypeRelationPeriodeNotationService ligne = servicesPeriode.Donnees(relation);
+  ligne.NombreECTS = 3500;
+  servicesPeriode.Modifier(relation, ligne);
+  TNoeudXml maths = LigneDe(Bulletin(Espace_Professeur, T(kIndiceTrimestre1)), FServiceT);
+  ASSERT_TRUE(maths) << FDocument.EnTexte();
+  EXPECT_EQ(maths.SelectionnerNoeud("nbECTSService").Texte(), "3.5") << FDocument.EnTexte();
+  EXPECT_EQ(maths.SelectionnerNoeud("ECTSEditable").Texte(), "true");
+  EXPECT_FALSE(maths.SelectionnerNoeud("ECTS"));
+  Table<TXiECTSEleve>().Creer(TypeECTSEleve{0, FEleve3A, relation, 2250});
+  maths = LigneDe(Bulletin(Espace_Professeur, T(kIndiceTrimestre1)), FServiceT);
+  ASSERT_TRUE(maths);
+  EXPECT_EQ(maths.SelectionnerNoeud("ECTS").Texte(), "2.25") << FDocument.EnTexte();
+  // The second term has no credits of the service.
+  maths = LigneDe(Bulletin(Espace_Professeur, T(kIndiceTrimestre1 + 1)), FServiceT);
+  if (maths) {
+    EXPECT_FALSE(maths.SelectionnerNoeud("nbECTSService"));
+    EXPECT_FALSE(maths.SelectionnerNoeud("ECTS"));
+  }
 }
 
 // The second term's card writes the family's wishes up to the two its level allows, with the
@@ -327,7 +355,8 @@ TEST_F(RequeteHttpBulletinsTest, TheShownAttestationsFollowTheGeneralAppraisals)
     return std::find(noms.begin(), noms.end(), ANom) - noms.begin();
   };
   EXPECT_EQ(position("ListeAttestations"), position("ListeAppreciations") + 1);
-  Maquette([](TypeBulletin& ABulletin) { ABulletin.ASSR.Affiche = ABulletin.AFPS.Affiche = false; });
+  Maquette(
+      [](TypeBulletin& ABulletin) { ABulletin.ASSR.Affiche = ABulletin.AFPS.Affiche = false; });
   const TNoeudXml sans = Bulletin(Espace_Eleve, T(kIndiceTrimestre1));
   ASSERT_TRUE(sans);
   EXPECT_FALSE(sans.SelectionnerNoeud("ListeAttestations"));
