@@ -13,6 +13,7 @@
 #include "schooldata/absences/TableMrv_AbsenceEleve.h"
 #include "schooldata/absences/TableMrv_MotifAbsenceEleve.h"
 #include "schooldata/classes/TableMrv_Classe.h"
+#include "schooldata/classes/TableMrv_RelationClassePP.h"
 #include "schooldata/competences/TableMrv_InfosBrevetEleve.h"
 #include "schooldata/competences/TableMrv_NiveauDAcquisition.h"
 #include "schooldata/competences/TableMrv_PilierDeCompetence.h"
@@ -29,6 +30,8 @@
 #include "schooldata/orientation/TableMrv_OrientationEleve.h"
 #include "schooldata/orientation/TableMrv_Specialite.h"
 #include "schooldata/parametres/ParametresImpression.h"
+#include "schooldata/professeurs/TableMrv_Professeur.h"
+#include "schooldata/profils/TableMrv_AutorisationProfesseur.h"
 #include "schooldata/releves/TableMrv_Bulletin.h"
 #include "schooldata/tests/moyennes/BaseMoyennesEssai.h"
 #include "schooldata/valeurs/TypeEvolution.h"
@@ -78,8 +81,10 @@ class RequeteHttpBulletinsTest : public ::testing::Test, public essai::TBaseMoye
   }
 
   // The reply's element, null when there was no reply.
-  TNoeudXml Bulletin(TypeGenreEspace AEspace, uint32_t APeriode, int AGenre = 2) {
-    const uint32_t utilisateur = AEspace == Espace_Professeur ? FTitulaire : FEleve3A;
+  TNoeudXml Bulletin(TypeGenreEspace AEspace, uint32_t APeriode, int AGenre = 2,
+                     uint32_t AProfesseur = 0) {
+    const uint32_t utilisateur =
+        AEspace == Espace_Professeur ? (AProfesseur != 0 ? AProfesseur : FTitulaire) : FEleve3A;
     auto session = FRegistre.SessionWeb(AEspace, utilisateur, {O::Onglet_Bulletin});
     boost::json::object donnees = TRegistreWebEssai::SigneeWeb(O::Onglet_Bulletin);
     donnees["xml"] = "<PageBulletins><Eleve N=\"" + std::to_string(FEleve3A) +
@@ -173,6 +178,28 @@ TEST_F(RequeteHttpBulletinsTest, TheLinesCarryTheServicesAndThePupilsCredits) {
     EXPECT_FALSE(maths.SelectionnerNoeud("nbECTSService"));
     EXPECT_FALSE(maths.SelectionnerNoeud("ECTS"));
   }
+}
+
+// Another teacher may enter a line's appraisal as a principal teacher of the pupil's class
+// holding the right to modify the others' appraisals, not otherwise.
+TEST_F(RequeteHttpBulletinsTest, APrincipalTeacherWithTheRightMayEditTheLines) {
+  const auto editable = [&] {
+    const TNoeudXml maths =
+        LigneDe(Bulletin(Espace_Professeur, T(kIndiceTrimestre1), 2, FAutre), FServiceT);
+    EXPECT_TRUE(maths) << FDocument.EnTexte();
+    return maths ? maths.SelectionnerNoeud("Editable").Texte() : std::string();
+  };
+  EXPECT_EQ(editable(), "false");
+  Table<TXiRelationClassePP>().Creer(TypeRelationClassePP{0, F3A, FAutre});
+  EXPECT_EQ(editable(), "false");
+  auto& profils = Table<TXiAutorisationProfesseur>();
+  TypeAutorisationProfesseur profil = profils.NouvelArticle();
+  profil.Libelle = "Principal";
+  profil.AutInternet.AutProfPrincipal.ModifAppAutresProfs = true;
+  TypeProfesseur professeur = Table<TXiProfesseur>().Donnees(FAutre);
+  professeur.NumeroAutorisation = profils.Creer(profil);
+  Table<TXiProfesseur>().TCustomXi::Modifier(FAutre, &professeur);
+  EXPECT_EQ(editable(), "true");
 }
 
 // The second term's card writes the family's wishes up to the two its level allows, with the
