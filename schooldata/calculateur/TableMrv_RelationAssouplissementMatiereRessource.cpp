@@ -8,6 +8,11 @@ namespace calvane {
 TXiRelationAssouplissementMatiereRessource::TXiRelationAssouplissementMatiereRessource(
     TXiMatiere& AMatieres)
     : FMatieres(AMatieres) {
+  // One relaxation of a diagnostic per resource and subject.
+  FIndexCle =
+      CreerIndex(true, {"Diagnostic", "GenreRessource", "NumeroRessource", "NumeroMatiere"});
+  FIndexVide = CreerIndexFiltre({"OrigineCreation"},
+                                &TXiRelationAssouplissementMatiereRessource::IndexationOrigine);
   FIndexRessource = CreerIndex(false, {"GenreRessource", "NumeroRessource", "NumeroMatiere"});
   FIndexMatiere = CreerIndex(false, {"NumeroMatiere"});
 }
@@ -29,11 +34,36 @@ std::vector<uint32_t> TXiRelationAssouplissementMatiereRessource::RelationsDeRes
   return FIndexRessource->NumerosPourCle(cle, 2);
 }
 
-uint32_t TXiRelationAssouplissementMatiereRessource::RelationDOrigine(
+std::vector<uint32_t> TXiRelationAssouplissementMatiereRessource::RelationsDeMatiere(
+    uint32_t AMatiere) {
+  TypeRelationAssouplissementMatiereRessource cle;
+  cle.NumeroMatiere = AMatiere;
+  return FIndexMatiere->NumerosPourCle(cle, 1);
+}
+
+uint32_t TXiRelationAssouplissementMatiereRessource::TrouverRelation(TypeDiagnostic ADiagnostic,
+                                                                     TypeGenreRessource AGenre,
+                                                                     uint32_t ARessource,
+                                                                     uint32_t AMatiere) {
+  TypeRelationAssouplissementMatiereRessource cle;
+  cle.Diagnostic = ADiagnostic;
+  cle.GenreRessource = AGenre;
+  cle.NumeroRessource = ARessource;
+  cle.NumeroMatiere = AMatiere;
+  return FIndexCle->ChercherNumero(cle, 4);
+}
+
+int32_t TXiRelationAssouplissementMatiereRessource::IndexationOrigine(
+    const TypeRelationAssouplissementMatiereRessource& ARelation) const {
+  return ARelation.OrigineCreation == OCRAMR_Vide ? modeNonUnique : modeNonIndexe;
+}
+
+uint32_t TXiRelationAssouplissementMatiereRessource::RelationVide(
     TypeOrigineCreationRelationAssouplissementMatiereRessource AOrigine) {
-  for (uint32_t numero : ListeNumeros())
-    if (Donnees(numero).OrigineCreation == AOrigine) return numero;
-  return 0;
+  if (AOrigine != OCRAMR_Vide) return 0;
+  TypeRelationAssouplissementMatiereRessource cle;
+  cle.OrigineCreation = AOrigine;
+  return FIndexVide->ChercherNumero(cle, 1);
 }
 
 std::unique_ptr<TXiRelationAssouplissementMatiereRessource>

@@ -53,14 +53,30 @@ class TXiRelationAssouplissementMatiereRessource
   void Vider() override;
 
   std::vector<uint32_t> RelationsDeRessource(TypeGenreRessource AGenre, uint32_t ARessource);
-  // 0 when none.
-  uint32_t RelationDOrigine(TypeOrigineCreationRelationAssouplissementMatiereRessource AOrigine);
+  std::vector<uint32_t> RelationsDeClasse(uint32_t AClasse) {
+    return RelationsDeRessource(TypeGenreRessource::Classe, AClasse);
+  }
+  std::vector<uint32_t> RelationsDeMatiere(uint32_t AMatiere);
+  // The row of that key, 0 when none.
+  uint32_t TrouverRelation(TypeDiagnostic ADiagnostic, TypeGenreRessource AGenre,
+                           uint32_t ARessource, uint32_t AMatiere);
+  bool RelationExiste(TypeDiagnostic ADiagnostic, TypeGenreRessource AGenre, uint32_t ARessource,
+                      uint32_t AMatiere) {
+    return TrouverRelation(ADiagnostic, AGenre, ARessource, AMatiere) != 0;
+  }
+  // The first row of that origin among those made with the base (only the empty
+  // relation is); 0 for a user's origin.
+  uint32_t RelationVide(TypeOrigineCreationRelationAssouplissementMatiereRessource AOrigine);
 
   uint32_t RelationVide() const { return FRelationVide; }
   void SetRelationVide(uint32_t ANumero) { FRelationVide = ANumero; }
 
  private:
+  int32_t IndexationOrigine(const TypeRelationAssouplissementMatiereRessource& ARelation) const;
+
   TXiMatiere& FMatieres;
+  TIndex* FIndexCle;
+  TIndex* FIndexVide;
   TIndex* FIndexRessource;
   TIndex* FIndexMatiere;
   uint32_t FRelationVide = 0;

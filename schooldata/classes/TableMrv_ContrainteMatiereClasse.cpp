@@ -1,10 +1,9 @@
 #include "schooldata/classes/TableMrv_ContrainteMatiereClasse.h"
 
-#include <algorithm>
-
 #include "schooldata/classes/TableMrv_Classe.h"
 #include "schooldata/matieres/TableMrv_Matiere.h"
 #include "schooldata/tables/CatalogueTablesMrv.h"
+#include "schooldata/tables/ReunionNumeros.h"
 
 namespace calvane {
 
@@ -45,12 +44,8 @@ std::vector<uint32_t> TXiContrainteMatiereClasse::ContraintesDeMatiere2(uint32_t
 }
 
 std::vector<uint32_t> TXiContrainteMatiereClasse::ContraintesDeMatiere(uint32_t ANumeroMatiere) {
-  std::vector<uint32_t> numeros = ContraintesDeMatiere1(ANumeroMatiere);
-  const std::vector<uint32_t> secondes = ContraintesDeMatiere2(ANumeroMatiere);
-  numeros.insert(numeros.end(), secondes.begin(), secondes.end());
-  std::sort(numeros.begin(), numeros.end());
-  numeros.erase(std::unique(numeros.begin(), numeros.end()), numeros.end());
-  return numeros;
+  return ReunionNumeros(ContraintesDeMatiere1(ANumeroMatiere),
+                        ContraintesDeMatiere2(ANumeroMatiere));
 }
 
 uint32_t TXiContrainteMatiereClasse::TrouverContrainte(uint32_t ANumeroClasse,

@@ -33,6 +33,17 @@ uint32_t TXiRelationCours::PereDeCours(uint32_t ACours) {
   return relations.empty() ? ACours : Donnees(relations.front()).NumeroCoursPere;
 }
 
+int32_t TXiRelationCours::NombreFils(uint32_t ACours) {
+  TypeRelationCours cle;
+  cle.NumeroCoursPere = ACours;
+  return FIndexPere->NombrePourCle(cle, 1);
+}
+
+TypeParenteCours TXiRelationCours::ParenteDeCours(uint32_t ACours) {
+  if (!RelationsDeFils(ACours).empty()) return CoursFils;
+  return NombreFils(ACours) > 0 ? CoursPere : CoursSimple;
+}
+
 std::unique_ptr<TXiRelationCours> TXiRelationCours::CreerDansBase(TBaseXi& ABase) {
   return CreerPossede<TXiRelationCours>(TableDeBase<TXiCours>(ABase));
 }

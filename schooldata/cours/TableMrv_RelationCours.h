@@ -8,6 +8,7 @@
 #include <memory>
 #include <vector>
 
+#include "schooldata/cours/TableMrv_Cours.h"
 #include "schooldata/tables/ReferencesArticle.h"
 #include "schooldata/tables/XiMrv.h"
 
@@ -41,6 +42,9 @@ class TXiRelationCours : public TXiMrv<TypeRelationCours> {
   // The parent of a course: the parent of its relation as a child, else the
   // course itself.
   uint32_t PereDeCours(uint32_t ACours);
+  int32_t NombreFils(uint32_t ACours);
+  // Child when the course has a parent here, else parent when it has children.
+  TypeParenteCours ParenteDeCours(uint32_t ACours);
 
  private:
   TXiCours& FCours;

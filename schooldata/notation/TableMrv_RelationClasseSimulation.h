@@ -5,6 +5,7 @@
 #include <boost/describe.hpp>
 #include <cstdint>
 #include <memory>
+#include <vector>
 
 #include "schooldata/tables/ReferencesArticle.h"
 #include "schooldata/tables/XiMrv.h"
@@ -31,13 +32,20 @@ class TXiRelationClasseSimulation : public TXiMrv<TypeRelationClasseSimulation> 
  public:
   static std::unique_ptr<TXiRelationClasseSimulation> CreerDansBase(TBaseXi& ABase);
   // Keeps both tables for its whole life.
-  TXiRelationClasseSimulation(TXiSimulation& ASimulations, TXiClasse& AClasses)
-      : FSimulations(ASimulations), FClasses(AClasses) {}
+  // A class takes part in a simulation once.
+  TXiRelationClasseSimulation(TXiSimulation& ASimulations, TXiClasse& AClasses);
   void DeclarerReferencements() override;
+
+  std::vector<uint32_t> SimulationsDeClasse(uint32_t AClasse);
+  // In class order.
+  std::vector<uint32_t> RelationsDeSimulation(uint32_t ASimulation);
+  std::vector<uint32_t> ClassesDeSimulation(uint32_t ASimulation);
 
  private:
   TXiSimulation& FSimulations;
   TXiClasse& FClasses;
+  TIndex* FIndexClasse;
+  TIndex* FIndexSimulation;
 };
 
 }  // namespace calvane

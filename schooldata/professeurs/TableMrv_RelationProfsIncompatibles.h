@@ -5,6 +5,7 @@
 #include <boost/describe.hpp>
 #include <cstdint>
 #include <memory>
+#include <vector>
 
 #include "schooldata/tables/ReferencesArticle.h"
 #include "schooldata/tables/XiMrv.h"
@@ -30,14 +31,19 @@ class TXiRelationProfsIncompatibles : public TXiMrv<TypeRelationProfsIncompatibl
  public:
   static std::unique_ptr<TXiRelationProfsIncompatibles> CreerDansBase(TBaseXi& ABase);
   // A pair is stored once; its reverse is another pair.
-  explicit TXiRelationProfsIncompatibles(TXiProfesseur& AProfesseurs) : FProfesseurs(AProfesseurs) {
-    CreerIndex(true, {"NumeroProf1", "NumeroProf2"});
-  }
+  explicit TXiRelationProfsIncompatibles(TXiProfesseur& AProfesseurs);
 
   void DeclarerReferencements() override;
 
+  std::vector<uint32_t> RelationsDeProf1(uint32_t AProfesseur);
+  std::vector<uint32_t> RelationsDeProf2(uint32_t AProfesseur);
+  // Where the teacher stands first or second, as a sorted set.
+  std::vector<uint32_t> RelationsDeProf(uint32_t AProfesseur);
+
  private:
   TXiProfesseur& FProfesseurs;
+  TIndex* FIndexProf1;
+  TIndex* FIndexProf2;
 };
 
 }  // namespace calvane

@@ -7,7 +7,10 @@ namespace calvane {
 
 TXiPrioriteRessourceGroupeDeSalles::TXiPrioriteRessourceGroupeDeSalles(TXiSalle& ASalles)
     : FSalles(ASalles) {
-  FIndexGroupe = CreerIndex(false, {"NumeroGroupeDeSalles"});
+  // A resource has one priority in a group.
+  CreerIndex(true, {"NumeroGroupeDeSalles", "GenreRessource", "NumeroRessource"});
+  FIndexGroupe = CreerIndex(false, {"NumeroGroupeDeSalles", "GenreRessource", "PrioriteRessource"});
+  FIndexRessource = CreerIndex(false, {"GenreRessource", "NumeroRessource"});
 }
 
 void TXiPrioriteRessourceGroupeDeSalles::DeclarerReferencements() {
@@ -21,6 +24,14 @@ std::vector<uint32_t> TXiPrioriteRessourceGroupeDeSalles::PrioritesDeGroupe(
   TypePrioriteRessourceGroupeDeSalles cle;
   cle.NumeroGroupeDeSalles = ANumeroGroupeDeSalles;
   return FIndexGroupe->NumerosPourCle(cle, 1);
+}
+
+std::vector<uint32_t> TXiPrioriteRessourceGroupeDeSalles::PrioritesDeRessource(
+    uint32_t ANumeroRessource, TypeGenreRessource AGenre) {
+  TypePrioriteRessourceGroupeDeSalles cle;
+  cle.GenreRessource = AGenre;
+  cle.NumeroRessource = ANumeroRessource;
+  return FIndexRessource->NumerosPourCle(cle, 2);
 }
 
 std::unique_ptr<TXiPrioriteRessourceGroupeDeSalles>

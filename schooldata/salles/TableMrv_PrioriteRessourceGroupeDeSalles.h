@@ -36,11 +36,14 @@ class TXiPrioriteRessourceGroupeDeSalles : public TXiMrv<TypePrioriteRessourceGr
 
   void DeclarerReferencements() override;
 
+  // Ordered by kind of resource, then priority.
   std::vector<uint32_t> PrioritesDeGroupe(uint32_t ANumeroGroupeDeSalles);
+  std::vector<uint32_t> PrioritesDeRessource(uint32_t ANumeroRessource, TypeGenreRessource AGenre);
 
  private:
   TXiSalle& FSalles;
   TIndex* FIndexGroupe;
+  TIndex* FIndexRessource;
 };
 
 }  // namespace calvane

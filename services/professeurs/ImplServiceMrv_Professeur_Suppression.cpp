@@ -85,7 +85,6 @@
 #include "schooldata/viescolaire/TableMrv_ReportPunition.h"
 #include "schooldata/viescolaire/TableMrv_Sanction.h"
 #include "schooldata/viescolaire/TableMrv_SessionConseil.h"
-#include "storage/tables/cahierdetexte/ServiceDocumentJoint.h"
 #include "services/competences/ServiceMrv_RelationEleveCompetence.h"
 #include "services/competences/ServiceMrv_RelationSousItemNiveauProfesseur.h"
 #include "services/conseils/ServiceMrv_ConseilDeClasse.h"
@@ -99,29 +98,29 @@
 #include "services/referentiels/ServiceMrv_Simulation.h"
 #include "services/relations/ServiceMrv_RelationObservationIndividu.h"
 #include "services/relations/ServiceMrv_RelationProfAHE.h"
-#include "services/structure/ServiceMrv_RelationProfMatiere.h"
-#include "services/viescolaire/ServiceMrv_RelationProfPoleDisciplinaire.h"
-#include "storage/tables/professeurs/ServiceRelationProfesseurProfesseurGEP.h"
 #include "services/relations/ServiceMrv_RelationProfsIncompatibles.h"
 #include "services/relations/ServiceMrv_RelationRemplacantMatiere.h"
-#include "services/structure/ServiceMrv_Disponibilite.h"
 #include "services/responsables/SuppressionsPersonnes.h"
 #include "services/salles/ServiceMrv_RelationSessionRencontreProfSalle.h"
 #include "services/structure/CascadeSuppression.h"
+#include "services/structure/ServiceMrv_Disponibilite.h"
 #include "services/structure/ServiceMrv_IndisponibiliteParticipantConseil.h"
 #include "services/structure/ServiceMrv_ModificationRessource.h"
 #include "services/structure/ServiceMrv_PrefsOptim.h"
 #include "services/structure/ServiceMrv_PrioriteRessourceGroupeDeSalles.h"
+#include "services/structure/ServiceMrv_RelationProfMatiere.h"
 #include "services/structure/UtilitaireMrv_SuppressionRessourceClassique.h"
 #include "services/structure/VerbesServiceMrv.h"
 #include "services/substituts/VerrouFairePlace.h"
 #include "services/viescolaire/ServiceMrv_PoleDisciplinaire.h"
+#include "services/viescolaire/ServiceMrv_RelationProfPoleDisciplinaire.h"
 #include "shared/resultats/ExceptionsServices.h"
 #include "storage/tables/absences/ServiceAbsenceEleve.h"
 #include "storage/tables/absences/ServiceAbsenceRessource.h"
 #include "storage/tables/absences/ServiceCours.h"
 #include "storage/tables/absences/ServiceRelationAbsenceRessourceProf.h"
 #include "storage/tables/absences/ServiceRetard.h"
+#include "storage/tables/cahierdetexte/ServiceDocumentJoint.h"
 #include "storage/tables/competences/ServiceEvaluation.h"
 #include "storage/tables/competences/ServiceRelationEleveSousItem.h"
 #include "storage/tables/courriers/ServiceLettreEnvoyee.h"
@@ -144,6 +143,7 @@
 #include "storage/tables/professeurs/ServiceProfesseurHistorique.h"
 #include "storage/tables/professeurs/ServiceRelationItemNiveauProfesseur.h"
 #include "storage/tables/professeurs/ServiceRelationProfNiveau.h"
+#include "storage/tables/professeurs/ServiceRelationProfesseurProfesseurGEP.h"
 #include "storage/tables/rencontres/ServiceDisponibiliteRencontre.h"
 #include "storage/tables/rencontres/ServiceRencontreDirect.h"
 #include "storage/tables/ressources/ServicePublication.h"
@@ -242,9 +242,10 @@ const TEtapeProfesseur kEtapesApresCahier[] = {
      SupprimerEnTableau<IServiceRelationProfNiveau>},
     {CALVANE_LIGNES_PROFESSEUR(TXiRelationProfMatiere, ALigne.NumeroProf == AProfesseur),
      SupprimerEnTableau<IServiceRelationProfMatiere>},
-    {CALVANE_LIGNES_PROFESSEUR(
-         TXiRelationProfsIncompatibles,
-         ALigne.NumeroProf1 == AProfesseur || ALigne.NumeroProf2 == AProfesseur),
+    {[](TBaseXi& ABase, uint32_t AProfesseur) {
+       auto* incompatibles = TableDeBaseSiPresente<TXiRelationProfsIncompatibles>(ABase);
+       return incompatibles ? incompatibles->RelationsDeProf(AProfesseur) : std::vector<uint32_t>{};
+     },
      SupprimerEnTableau<IServiceRelationProfsIncompatibles>},
     {CALVANE_LIGNES_PROFESSEUR(TXiRelationRemplacantMatiere,
                                ALigne.NumeroRemplacant == AProfesseur),
@@ -293,9 +294,12 @@ const TEtapeProfesseur kEtapesApresCahier[] = {
        const TRef<IServiceDossier> dossiers = ServiceDe<IServiceDossier>(AService);
        for (const uint32_t dossier : ALignes) dossiers->ModifierProfesseur(dossier, 0);
      }},
-    {CALVANE_LIGNES_PROFESSEUR(TXiPrioriteRessourceGroupeDeSalles,
-                               ALigne.GenreRessource == TypeGenreRessource::Professeur &&
-                                   ALigne.NumeroRessource == AProfesseur),
+    {[](TBaseXi& ABase, uint32_t AProfesseur) {
+       auto* priorites = TableDeBaseSiPresente<TXiPrioriteRessourceGroupeDeSalles>(ABase);
+       return priorites
+                  ? priorites->PrioritesDeRessource(AProfesseur, TypeGenreRessource::Professeur)
+                  : std::vector<uint32_t>{};
+     },
      SupprimerEnTableau<IServicePrioriteRessourceGroupeDeSalles>},
     {CALVANE_LIGNES_PROFESSEUR(TXiPrefsOptim,
                                ALigne.GenreRessource == TypeGenreRessource::Professeur &&

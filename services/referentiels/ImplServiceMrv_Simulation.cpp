@@ -19,13 +19,10 @@ using F = TypeFormeStandard;
 // A copied coefficient keeps neither its class, nor its set, nor its grading period.
 constexpr uint32_t kPeriodeCoefficientCopie = 1;
 
-// The class links of a simulation, in row order.
+// The class links of a simulation, in class order.
 std::vector<uint32_t> LiensDeSimulation(TBaseXi& ABase, uint32_t ASimulation) {
   return LignesDeTable<TXiRelationClasseSimulation>(ABase, [&](TXiRelationClasseSimulation& AT) {
-    std::vector<uint32_t> liens;
-    for (uint32_t lien : AT.ListeNumeros())
-      if (AT.Donnees(lien).NumeroSimulation == ASimulation) liens.push_back(lien);
-    return liens;
+    return AT.RelationsDeSimulation(ASimulation);
   });
 }
 

@@ -144,7 +144,10 @@ const TEtapeCascade kEtapesAvantCahier[] = {
            ABase, [&](auto& ATable) { return ATable.ListerParClasse(AClasse); });
      },
      SupprimerUnParUn<IServiceCoefficientGeneral>},
-    {LignesDuChamp<TXiRelationClasseSimulation, &TypeRelationClasseSimulation::NumeroClasse>,
+    {[](TBaseXi& ABase, uint32_t AClasse) {
+       return LignesClasseSi<TXiRelationClasseSimulation>(
+           ABase, [&](auto& ATable) { return ATable.SimulationsDeClasse(AClasse); });
+     },
      SupprimerUnParUn<IServiceRelationClasseSimulation>},
     {[](TBaseXi& ABase, uint32_t AClasse) {
        return LignesClasseSi<TXiService>(
@@ -224,9 +227,8 @@ const TEtapeCascade kEtapesAvantPartitions[] = {
 };
 const TEtapeCascade kEtapesApresParties[] = {
     {[](TBaseXi& ABase, uint32_t AClasse) {
-       return LignesClasseSi<TXiRelationAssouplissementMatiereRessource>(ABase, [&](auto& ATable) {
-         return ATable.RelationsDeRessource(TypeGenreRessource::Classe, AClasse);
-       });
+       return LignesClasseSi<TXiRelationAssouplissementMatiereRessource>(
+           ABase, [&](auto& ATable) { return ATable.RelationsDeClasse(AClasse); });
      },
      SupprimerEnTableau<IServiceRelationAssouplissementMatiereRessource>},
     {[](TBaseXi& ABase, uint32_t AClasse) {
@@ -250,8 +252,11 @@ const TEtapeCascade kEtapesApresParties[] = {
            ABase, [&](auto& ATable) { return ATable.PublicationsDeRessource(AClasse, ClasseEx); });
      },
      SupprimerEnTableau<IServicePublication>},
-    {LignesDeRessourceClasse<TXiPrioriteRessourceGroupeDeSalles,
-                             TypePrioriteRessourceGroupeDeSalles>,
+    {[](TBaseXi& ABase, uint32_t AClasse) {
+       return LignesClasseSi<TXiPrioriteRessourceGroupeDeSalles>(ABase, [&](auto& ATable) {
+         return ATable.PrioritesDeRessource(AClasse, TypeGenreRessource::Classe);
+       });
+     },
      SupprimerEnTableau<IServicePrioriteRessourceGroupeDeSalles>},
     {[](TBaseXi& ABase, uint32_t AClasse) {
        return LignesClasseSi<TXiAbsenceRessource>(ABase, [&](auto& ATable) {

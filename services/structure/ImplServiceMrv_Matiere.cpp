@@ -2,6 +2,8 @@
 
 #include "platform/texte/Casse.h"
 #include "schooldata/base/BaseXiMrv.h"
+#include "schooldata/calculateur/TableMrv_RelationAssouplissementMatiereRessource.h"
+#include "schooldata/classes/TableMrv_ContrainteMatiereClasse.h"
 #include "schooldata/classes/TableMrv_RelationClasseMatiere.h"
 #include "schooldata/competences/TableMrv_Evaluation.h"
 #include "schooldata/matieres/ServiceMetaMatiere.h"
@@ -14,15 +16,18 @@
 #include "schooldata/previsionnel/TableMrv_StructurePRV.h"
 #include "schooldata/tables/CatalogueTablesMrv.h"
 #include "services/cours/ServiceDirectFacade.h"
+#include "services/structure/CascadeSuppression.h"
 #include "services/structure/LibellesMetaMatieres.h"
+#include "services/structure/ServiceMrv_RelationAssouplissementMatiereRessource.h"
 #include "services/structure/ServiceMrv_RelationDisciplineStructurePRV.h"
 #include "services/structure/ServiceMrv_RelationProfMatiere.h"
-#include "storage/tables/matieres/ServiceRelationMatiereMatiereGEP.h"
 #include "services/structure/TableStockeeService.h"
 #include "services/structure/UtilitaireMrv_SuppressionRessourceClassique.h"
 #include "services/structure/VerbesReferentielMrv.h"
 #include "storage/tables/absences/ServiceCours.h"
+#include "storage/tables/eleves/ServiceContrainteMatiereClasse.h"
 #include "storage/tables/matieres/ServiceRelationClasseMatiere.h"
+#include "storage/tables/matieres/ServiceRelationMatiereMatiereGEP.h"
 #include "storage/verificateurs/UtilitaireMrv_SuppressionRessource.h"
 
 namespace calvane {
@@ -98,6 +103,19 @@ const TEtapeCascade kEtapesSuppressionMatiere[] = {
        ServiceDe<IServiceRelationMatiereMatiereGEP>(AService)->SupprimerTableau(
            ALiens, OOT_AnnulerSiErreur);
      }},
+    {[](TBaseXi& ABase, uint32_t AMatiere) {
+       auto* contraintes = TableDeBaseSiPresente<TXiContrainteMatiereClasse>(ABase);
+       return contraintes ? contraintes->ContraintesDeMatiere(AMatiere) : std::vector<uint32_t>{};
+     },
+     [](const TServiceBase& AService, const std::vector<uint32_t>& AContraintes) {
+       ServiceDe<IServiceContrainteMatiereClasse>(AService)->SupprimerTableau(AContraintes, false,
+                                                                              OOT_AnnulerSiErreur);
+     }},
+    {[](TBaseXi& ABase, uint32_t AMatiere) {
+       auto* relations = TableDeBaseSiPresente<TXiRelationAssouplissementMatiereRessource>(ABase);
+       return relations ? relations->RelationsDeMatiere(AMatiere) : std::vector<uint32_t>{};
+     },
+     SupprimerEnTableau<IServiceRelationAssouplissementMatiereRessource>},
     {[](TBaseXi& ABase, uint32_t AMatiere) {
        return TableDeBase<TXiSousMatiere>(ABase).SousMatieresDeMatiere(AMatiere);
      },

@@ -36,9 +36,8 @@ void TServiceMemoCours::SupprimerMemo(uint32_t AMemo) {
 void TServiceMemoCours::Enlever(uint32_t ANumeroCours, const TypeDomaine& ADomaine) {
   if (ANumeroCours == 0) return;
   EnTransaction([&]() -> TRef<IResultat> {
-    for (const uint32_t memo : Memos().MemosDeCours(ANumeroCours)) {
+    for (const uint32_t memo : Memos().MemosDeCoursDansDomaine(ANumeroCours, ADomaine)) {
       const TypeDomaine semaines = Memos().Donnees(memo).Domaine;
-      if ((semaines * ADomaine).EstVide()) continue;
       if (semaines <= ADomaine)
         SupprimerMemo(memo);
       else

@@ -129,11 +129,8 @@ TypeParenteParLiens ParenteParLiens(TBaseXiMrv& ABase, uint32_t ACours) {
   auto& liens = TableDeBase<TXiRelationCours>(ABase);
   TypeParenteParLiens parente;
   parente.Pere = liens.PereDeCours(ACours);
-  parente.AvecFils = !liens.RelationsDePere(ACours).empty();
-  if (parente.Pere != ACours)
-    parente.Parente = CoursFils;
-  else if (parente.AvecFils)
-    parente.Parente = CoursPere;
+  parente.AvecFils = liens.NombreFils(ACours) > 0;
+  parente.Parente = liens.ParenteDeCours(ACours);
   return parente;
 }
 
@@ -366,7 +363,7 @@ class TVerificateurCoursPereSansFils final : public TVerificationCoursModificati
  protected:
   std::string Constat(const TypeCours& ACours, uint32_t) override {
     if (ACours.Parente != CoursPere || ACours.StatutCours != EnseignementNormal) return "";
-    return TableDeBase<TXiRelationCours>(FBaseXi).RelationsDePere(ACours.NumeroCoursPere).empty()
+    return TableDeBase<TXiRelationCours>(FBaseXi).NombreFils(ACours.NumeroCoursPere) == 0
                ? "Cours père sans fils"
                : "";
   }
@@ -959,8 +956,8 @@ class TVerificateurRessourcesDeCoursFils final : public TVerificationArticleMrv 
       FManquantes.push_back(ressource);
     }
     if (!FManquantes.empty())
-      AErreur = GenerationErreurStandard("Cours fils avec ressources pas dans le père",
-                                         ANumeroArticle);
+      AErreur =
+          GenerationErreurStandard("Cours fils avec ressources pas dans le père", ANumeroArticle);
   }
 
   void Corriger(uint32_t ANumeroArticle, TOptionsVerificationArticle& AOptions,
@@ -1001,7 +998,8 @@ class TVerificateurRessourcesDeCoursFils final : public TVerificationArticleMrv 
         break;
       }
     }
-    if (!reussi) AErreur = Creer<TErreur>("Erreur à la correction TVerificateurRessourcesDeCoursFils");
+    if (!reussi)
+      AErreur = Creer<TErreur>("Erreur à la correction TVerificateurRessourcesDeCoursFils");
   }
 
  private:
@@ -1255,8 +1253,9 @@ class TVerificateurDomaineFrequence final : public TVerificationTable {
       if (transaction) transaction->Rollback();
       throw;
     }
-    AErreur = Creer<TErreur>(Formater("Correction domaine fréquences : %s est passé en Qz1 uniquement",
-                                      {FDomaineCommun.ToString()}));
+    AErreur =
+        Creer<TErreur>(Formater("Correction domaine fréquences : %s est passé en Qz1 uniquement",
+                                {FDomaineCommun.ToString()}));
   }
 
  private:
@@ -1332,8 +1331,7 @@ void TVerificateurCours::AjouterVerificateurs() {
   AjouterVerificationTable(std::make_unique<TVerificateurSuperpositionCours>(FBaseXi, false));
 }
 
-void TVerificateurCours::VerifierSuperpositionCours(TBaseXiMrv& ABase,
-                                                    TRef<IErreur>& AErreurMere) {
+void TVerificateurCours::VerifierSuperpositionCours(TBaseXiMrv& ABase, TRef<IErreur>& AErreurMere) {
   TVerificateurTableMrv::CorrigerUnitaire<TVerificateurCours>(
       ABase, std::make_unique<TVerificateurSuperpositionCours>(ABase, true), AErreurMere);
 }

@@ -4,10 +4,10 @@
 
 #include "foundation/base/ServiceDeBase.h"
 #include "schooldata/base/BaseXiMrv.h"
+#include "schooldata/calculateur/ServiceParametresCalculateur.h"
 #include "schooldata/calculateur/TableMrv_RelationAssouplissementMatiereRessource.h"
 #include "schooldata/classes/TableMrv_ContrainteMatiereClasse.h"
 #include "schooldata/classes/TableMrv_PartieDeClasse.h"
-#include "schooldata/calculateur/ServiceParametresCalculateur.h"
 #include "schooldata/ressources/Requetes_Ressource.h"
 #include "schooldata/tables/CatalogueTablesMrv.h"
 #include "schooldata/visu/RequetesVisu_Classe.h"
@@ -282,12 +282,7 @@ bool TAssouplissementMatieres::PourMatiere(TypeGenreRessource AGenreRessource,
   }
   auto* relations = dynamic_cast<TXiRelationAssouplissementMatiereRessource*>(
       FBase.GetTableFromType(TXiRelationAssouplissementMatiereRessource::ClasseStatique()));
-  if (!relations) return false;
-  for (uint32_t numero : relations->RelationsDeRessource(Classe, classe)) {
-    const TypeRelationAssouplissementMatiereRessource& relation = relations->Donnees(numero);
-    if (relation.Diagnostic == FDiagnostic && relation.NumeroMatiere == AMatiere) return true;
-  }
-  return false;
+  return relations && relations->RelationExiste(FDiagnostic, Classe, classe, AMatiere);
 }
 
 // TAssouplissementPLG

@@ -928,13 +928,9 @@ std::optional<boost::json::object> TUtilitaireHttpEmploiDuTemps::CoursToJSON(
                            : 0.0,
                        true);
   if (AvecMemo(AParametres)) {
-    auto& memos = TableDeBase<TXiMemoCours>(FBaseXi);
-    for (uint32_t memo : memos.MemosDeCours(ACours))
-      if (memos.Donnees(memo).Domaine.Contient(semaine)) {
-        if (!memos.Donnees(memo).Libelle.empty())
-          TXmlP::CreerString(element, "memo", memos.Donnees(memo).Libelle);
-        break;
-      }
+    std::string memo;
+    TableDeBase<TXiMemoCours>(FBaseXi).LibelleMemoSemaine(ACours, semaine, memo);
+    if (!memo.empty()) TXmlP::CreerString(element, "memo", memo);
   }
   if (AvecInfosGestionCours(AParametres)) {
     TXmlP::CreerBoolean(element, "estGAEV", r.GAEV && r.GAEV->EstCoursGAEV(ACours, false));

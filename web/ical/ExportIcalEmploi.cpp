@@ -28,10 +28,10 @@
 #include "schooldata/groupes/TableMrv_Groupe.h"
 #include "schooldata/groupes/TableMrv_RelationGroupeComposante.h"
 #include "schooldata/matieres/TableMrv_Matiere.h"
+#include "schooldata/professeurs/TableMrv_Professeur.h"
 #include "schooldata/salles/TableMrv_Salle.h"
 #include "schooldata/salles/TableMrv_Site.h"
 #include "schooldata/tables/CatalogueTablesMrv.h"
-#include "schooldata/professeurs/TableMrv_Professeur.h"
 #include "schooldata/visu/IndexTriVisu.h"
 #include "schooldata/visu/RequetesVisu_Professeur.h"
 #include "schooldata/visu/Type_ModeNomEtPrenom.h"
@@ -567,12 +567,11 @@ std::string TExportIcalEmploi::TexteCours(uint32_t ACours, const TRenduCoursMRV&
       case 12: {
         if (AEnTitre || !ARendu.FMemo.Actif) break;
         auto& memos = TableDeBase<TXiMemoCours>(FBaseXiMrv);
-        for (uint32_t memo : memos.MemosDeCours(ACours)) {
-          const TypeMemoCours& ligne = memos.Donnees(memo);
-          if (ligne.Domaine.EstDisjoint(FDomaineTravail)) continue;
-          if (!ligne.Libelle.empty()) texte += "Mémo :\n" + AvecSautsDeLigne(ligne.Libelle) + "\n";
-          break;
-        }
+        const std::vector<uint32_t> dansDomaine =
+            memos.MemosDeCoursDansDomaine(ACours, FDomaineTravail);
+        if (dansDomaine.empty()) break;
+        const std::string& libelle = memos.Donnees(dansDomaine.front()).Libelle;
+        if (!libelle.empty()) texte += "Mémo :\n" + AvecSautsDeLigne(libelle) + "\n";
         break;
       }
       default:

@@ -35,11 +35,11 @@
 #include "schooldata/salles/TableMrv_Salle.h"
 #include "schooldata/salles/TableMrv_Site.h"
 #include "schooldata/tables/CatalogueTablesMrv.h"
-#include "shared/images/Couleurs.h"
 #include "schooldata/visu/RequetesVisu_EtiquetteCours.h"
 #include "schooldata/visu/RequetesVisu_Professeur.h"
 #include "schooldata/visu/RequetesVisu_Ressource.h"
 #include "schooldata/visu/Type_ModeNomEtPrenom.h"
+#include "shared/images/Couleurs.h"
 #include "web/impression/UtilitaireMrv_ImpressionCommun.h"
 
 namespace calvane {
@@ -802,16 +802,14 @@ TypeInfosCoursImp TCoursDansGrilleEmploiMrv::GenererContenu(
       case 12: {
         if (!rendu.FMemo.Actif) break;
         auto& memos = TableDeBase<TXiMemoCours>(FBase);
-        for (uint32_t memo : memos.MemosDeCours(numero)) {
-          const TypeMemoCours& ligne = memos.Donnees(memo);
-          if (ligne.Domaine.EstDisjoint(DomaineCourant())) continue;
-          std::string texte = ligne.Libelle;
-          for (size_t retour = texte.find("\r\n"); retour != std::string::npos;
-               retour = texte.find("\r\n", retour))
-            texte.replace(retour, 2, " ");
-          ajouter(texte, rendu.FMemo.Style, gpAutre);
-          break;
-        }
+        const std::vector<uint32_t> dansDomaine =
+            memos.MemosDeCoursDansDomaine(numero, DomaineCourant());
+        if (dansDomaine.empty()) break;
+        std::string texte = memos.Donnees(dansDomaine.front()).Libelle;
+        for (size_t retour = texte.find("\r\n"); retour != std::string::npos;
+             retour = texte.find("\r\n", retour))
+          texte.replace(retour, 2, " ");
+        ajouter(texte, rendu.FMemo.Style, gpAutre);
         break;
       }
       default:

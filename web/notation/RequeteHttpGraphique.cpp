@@ -8,6 +8,7 @@
 #include <tuple>
 
 #include "foundation/serialisation/Flux.h"
+#include "http/commun/CustomJournal.h"
 #include "printing/engine/ImpressionExceptions.h"
 #include "printing/reports/ImpressionCibleRapportImage.h"
 #include "schooldata/annee/ParametresAnnee.h"
@@ -518,6 +519,16 @@ bool TRequeteHttpGraphique::GenererImageEleve(TBaseXiMrv& ABase, const TypeInfos
   return GenererPremierePage(rapport, AImage);
 }
 
+bool TRequeteHttpGraphique::DessinerImageEleve(TBaseXiMrv& ABase,
+                                               const TypeInfosGrapheEleve& AInfos,
+                                               TypeImpGrapheResultat AGenre, int32_t ALargeur,
+                                               int32_t AHauteur, bool AAvecMoyGeneraleEleve,
+                                               bool AAvecMoyGeneraleClasse,
+                                               std::vector<uint8_t>& AImage) {
+  return GenererImageEleve(ABase, AInfos, AGenre, ALargeur, AHauteur, AAvecMoyGeneraleEleve,
+                           AAvecMoyGeneraleClasse, AImage);
+}
+
 void TRequeteHttpGraphique::Traiter(TParametresHttpConsultation& AParametres) {
   TBaseXiMrv& base = FUtilitaires.BaseXi();
   const boost::json::object vide;
@@ -561,26 +572,29 @@ void TRequeteHttpGraphique::Traiter(TParametresHttpConsultation& AParametres) {
     publie = AnneePublieePourClasse(base, classe, aujourdhui, date);
   }
   if (!publie) {
-    TJSONUtilitaire::SetStringBrute(&AParametres.FJSONReponse, "Message",
-                                    date != 0
-                                        ? "Les notes seront publiées à partir du " + DateJourMois(date)
-                                        : std::string("Non publié"));
+    TJSONUtilitaire::SetStringBrute(
+        &AParametres.FJSONReponse, "Message",
+        date != 0 ? "Les notes seront publiées à partir du " + DateJourMois(date)
+                  : std::string("Non publié"));
     return;
   }
   std::vector<uint8_t> image;
-  bool produite = false;
   try {
-    produite = GenererImageEleve(base, {eleve, periode, aujourdhui, true}, genre, largeur, hauteur,
-                                 publication.PublierMoyGeneraleEleve(),
-                                 publication.PublierMoyGeneraleClasse(), image);
+    if (!DessinerImageEleve(base, {eleve, periode, aujourdhui, true}, genre, largeur, hauteur,
+                            publication.PublierMoyGeneraleEleve(),
+                            publication.PublierMoyGeneraleClasse(), image)) {
+      TCustomJournal::TracerDansJournal("Exceptions",
+                                        "TRequeteHttpGraphique - Erreur generation graphique");
+      return;
+    }
   } catch (const EExceptionImpressionAucuneDonnee&) {
-    produite = false;
-  }
-  if (!produite) {
     TJSONUtilitaire::SetStringBrute(&AParametres.FJSONReponse, "Message",
                                     genre == impHistogrammeEvolution
                                         ? "Il n'y a aucun résultat"
                                         : "Il n'y a aucun résultat pour la période sélectionnée");
+    return;
+  } catch (const std::exception&) {
+    // The report has freed its pages; the reply carries no picture.
     return;
   }
   const std::string_view octets(reinterpret_cast<const char*>(image.data()), image.size());

@@ -80,6 +80,13 @@ class TRequeteHttpGraphique : public TRequeteHttpConsultation {
                            TypeImpGrapheResultat AGenre, int32_t ALargeur, int32_t AHauteur,
                            std::vector<uint8_t>& AImage);
 
+ protected:
+  // Draws the pupil's picture for Traiter: GenererImageEleve.
+  virtual bool DessinerImageEleve(TBaseXiMrv& ABase, const TypeInfosGrapheEleve& AInfos,
+                                  TypeImpGrapheResultat AGenre, int32_t ALargeur, int32_t AHauteur,
+                                  bool AAvecMoyGeneraleEleve, bool AAvecMoyGeneraleClasse,
+                                  std::vector<uint8_t>& AImage);
+
  private:
   TListeUtilitaires& FUtilitaires;
 };

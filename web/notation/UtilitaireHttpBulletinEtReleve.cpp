@@ -16,6 +16,7 @@
 #include "schooldata/calendrier/FormatDate.h"
 #include "schooldata/classes/TableMrv_Classe.h"
 #include "schooldata/eleves/Requetes_Eleve.h"
+#include "schooldata/eleves/TableMrv_ECTSEleve.h"
 #include "schooldata/eleves/TableMrv_Eleve.h"
 #include "schooldata/grille/Requetes_Places.h"
 #include "schooldata/matieres/TableMrv_Matiere.h"
@@ -40,6 +41,7 @@
 #include "schooldata/notation/TableMrv_Service.h"
 #include "schooldata/parametres/ParametresImpression.h"
 #include "schooldata/professeurs/TableMrv_Professeur.h"
+#include "schooldata/profils/Requetes_Autorisation.h"
 #include "schooldata/releves/TableMrv_Bulletin.h"
 #include "schooldata/releves/TableMrv_MaquetteReleve.h"
 #include "schooldata/tables/CatalogueTablesMrv.h"
@@ -582,8 +584,14 @@ void TUtilitaireHttpBulletinEtReleve::AjouterServices(
       N::CreerBoolean(noeud, "AvecLibelleSousMatiere", options.AvecLibelleSousMatiere);
       N::CreerBoolean(noeud, "AvecMoyenneRegroupement", options.AvecMoyenneRegroupement);
     }
+    const bool enseigne = TService::EstEnseigneParProfesseur(base, AUtilisateur);
     if (AEspace == Espace_Professeur) {
-      N::CreerBoolean(noeud, "Editable", TService::EstEnseigneParProfesseur(base, AUtilisateur));
+      // A teacher of the team may enter the appraisal with the right to modify others'.
+      auto* autorisations = base.Requetes<TRequetesAutorisation>();
+      N::CreerBoolean(
+          noeud, "Editable",
+          enseigne || (autorisations && autorisations->ProfPeutSaisirAppreciationServiceEleve(
+                                            AUtilisateur, AService, AEleve)));
       auto& relationsClasse = TableDeBase<TXiRelationPeriodeNotationClasse>(base);
       const uint32_t relation = relationsClasse.ChercherParClasseEtPeriode(AClasse, APeriode);
       N::CreerBoolean(noeud, "Cloture",
@@ -685,6 +693,19 @@ void TUtilitaireHttpBulletinEtReleve::AjouterServices(
     if (AAffichage.AvecAppreciationConseilDeClasse)
       AjouterAppreciation(noeud, 9, AClasse, AEleve, AService);
     if (AAffichage.AvecDevoirs) AjouterDevoirs(page, noeud, AService);
+    if (AAffichage.AvecBulletin_ECTS) {
+      AjouterECTSService(noeud, AService, APeriode);
+      // No right of the teachers' profiles grants the ECTS entry to the rest of the team.
+      N::CreerBoolean(noeud, "ECTSEditable", matiere && enseigne);
+      auto& servicesPeriode = TableDeBase<TXiRelationPeriodeNotationService>(base);
+      const uint32_t relation = servicesPeriode.ChercherRelation(APeriode, AService);
+      const uint32_t credits =
+          relation != 0 ? TableDeBase<TXiECTSEleve>(base).ChercherECTS(AEleve, relation) : 0;
+      if (credits != 0)
+        N::CreerVariable(noeud, "ECTS", TypeHttpVariable::TypeHttpDouble,
+                         TXiRelationPeriodeNotationService::TexteECTS(
+                             TableDeBase<TXiECTSEleve>(base).Donnees(credits).NbECTS, "."));
+    }
     // Grouping.
     uint32_t ordre = 0, surMatiere = 0, ordreDans = 0;
     if (releve && !releve->AppliquerOrdreMatiereBulletin) {
@@ -1161,8 +1182,15 @@ void TUtilitaireHttpBulletinEtReleve::AjouterAppreciationsDeService(
   const bool calculAuto =
       enseigne(service) && !ListerSousServices(base, service).empty() && credits > 0;
   N::CreerBoolean(reponse, "AvecCalculAutoECTS", calculAuto);
-  if (calculAuto)
-    N::CreerVariable(reponse, "nbECTSService", TypeHttpVariable::TypeHttpDouble,
+  if (calculAuto) AjouterECTSService(reponse, service, periode);
+}
+
+void TUtilitaireHttpBulletinEtReleve::AjouterECTSService(const TNoeudXml& ANoeud, uint32_t AService,
+                                                         uint32_t APeriode) const {
+  const int32_t credits =
+      TableDeBase<TXiRelationPeriodeNotationService>(BaseXi()).GetNombreECTS(APeriode, AService);
+  if (credits > 0)
+    N::CreerVariable(ANoeud, "nbECTSService", TypeHttpVariable::TypeHttpDouble,
                      TXiRelationPeriodeNotationService::TexteECTS(credits, "."));
 }
 

@@ -120,6 +120,8 @@ class TUtilitaireHttpBulletinEtReleve : public TUtilitaireHttpGlobalesCalvane {
                        const TypeParametresAffichageMaquette& AAffichage, TDateTime ALimite,
                        TypeGenreEspace AEspace, uint32_t APeriode, uint32_t AUtilisateur,
                        uint32_t ABulletin, uint32_t AClasse, uint32_t AMaquetteReleve = 0) const;
+  // "nbECTSService": the service's credits for the period, when above 0.
+  void AjouterECTSService(const TNoeudXml& ANoeud, uint32_t AService, uint32_t APeriode) const;
   // The figures of the absences footer that a template shows.
   struct TypeAbsencesPied {
     bool Absences = false;

@@ -11,7 +11,10 @@
 #include "schooldata/cours/TableMrv_Cours.h"
 #include "schooldata/groupes/TableMrv_Groupe.h"
 #include "schooldata/matieres/TableMrv_Matiere.h"
+#include "schooldata/professeurs/TableMrv_Professeur.h"
+#include "schooldata/professeurs/TableMrv_RelationProfsIncompatibles.h"
 #include "schooldata/ressources/TableMrv_PrefsOptim.h"
+#include "schooldata/salles/TableMrv_PrioriteRessourceGroupeDeSalles.h"
 #include "schooldata/tests/base/BaseXiMrvEssai.h"
 #include "schooldata/visu/RequetesVisu_ContrainteMatiereClasse.h"
 
@@ -100,6 +103,77 @@ TEST_F(TablesContraintes, UneRelationDAssouplissementNeChangeJamais) {
   EXPECT_FALSE(relations.ArticleModifiable(vide));
   EXPECT_TRUE(relations.ArticleSupprimable(utilisateur));
   EXPECT_FALSE(relations.ArticleSupprimable(vide));
+}
+
+TEST_F(TablesContraintes, LesRelationsDAssouplissementSeTrouventParLeurCle) {
+  auto& relations = FEssai.Table<TXiRelationAssouplissementMatiereRessource>();
+  auto relation = [&](uint8_t ADiagnostic, TypeGenreRessource AGenre, uint32_t ARessource,
+                      uint32_t AMatiere,
+                      TypeOrigineCreationRelationAssouplissementMatiereRessource AOrigine =
+                          OCRAMR_Utilisateur) {
+    return relations.Creer(TypeRelationAssouplissementMatiereRessource{
+        0, AOrigine, ADiagnostic, AGenre, ARessource, AMatiere});
+  };
+  const uint32_t autreClasse = FEssai.NouvelleClasse("6B");
+  const uint32_t maths = relation(DiagOccupe, Classe, FClasse, FMaths);
+  const uint32_t francais = relation(DiagOccupe, Classe, FClasse, FFrancais);
+  const uint32_t ailleurs = relation(DiagOrdreHebdo, Classe, autreClasse, FMaths);
+  EXPECT_ANY_THROW(relation(DiagOccupe, Classe, FClasse, FMaths));
+  EXPECT_EQ(relations.TrouverRelation(DiagOccupe, Classe, FClasse, FMaths), maths);
+  EXPECT_TRUE(relations.RelationExiste(DiagOccupe, Classe, FClasse, FFrancais));
+  EXPECT_FALSE(relations.RelationExiste(DiagOrdreHebdo, Classe, FClasse, FMaths));
+  EXPECT_FALSE(relations.RelationExiste(DiagOccupe, Groupe, FClasse, FMaths));
+  EXPECT_EQ(relations.RelationsDeClasse(FClasse), (std::vector<uint32_t>{maths, francais}));
+  EXPECT_EQ(relations.RelationsDeMatiere(FMaths), (std::vector<uint32_t>{maths, ailleurs}));
+  // Only a relation made with the base answers, and only for its own origin.
+  EXPECT_EQ(relations.RelationVide(OCRAMR_Vide), 0u);
+  const uint32_t vide = relation(DiagAucun, Classe, FClasse, FFrancais, OCRAMR_Vide);
+  EXPECT_EQ(relations.RelationVide(OCRAMR_Vide), vide);
+  EXPECT_EQ(relations.RelationVide(OCRAMR_Utilisateur), 0u);
+}
+
+TEST_F(TablesContraintes, LesPrioritesDUneRessourceEtDUnGroupe) {
+  auto& priorites = FEssai.Table<TXiPrioriteRessourceGroupeDeSalles>();
+  const uint32_t groupe = FEssai.NouvelleSalle("Labos"), autreGroupe = FEssai.NouvelleSalle("Gym");
+  auto priorite = [&](uint32_t AGroupe, TypeGenreRessource AGenre, uint32_t ARessource,
+                      uint32_t APriorite) {
+    return priorites.Creer(
+        TypePrioriteRessourceGroupeDeSalles{0, AGroupe, ARessource, AGenre, APriorite});
+  };
+  const uint32_t tardive = priorite(groupe, Classe, FClasse, 5);
+  const uint32_t autre = priorite(autreGroupe, Classe, FClasse, 1);
+  const uint32_t groupeDe = priorite(groupe, Groupe, FGroupe, 0);
+  const uint32_t premiere = priorite(groupe, Classe, FEssai.NouvelleClasse("6B"), 2);
+  EXPECT_ANY_THROW(priorite(groupe, Classe, FClasse, 7));
+  EXPECT_EQ(priorites.PrioritesDeRessource(FClasse, Classe),
+            (std::vector<uint32_t>{tardive, autre}));
+  EXPECT_EQ(priorites.PrioritesDeRessource(FGroupe, Groupe), std::vector<uint32_t>{groupeDe});
+  EXPECT_EQ(priorites.PrioritesDeRessource(FGroupe, Classe), std::vector<uint32_t>{});
+  // By kind of resource (groups before classes), then priority.
+  EXPECT_EQ(priorites.PrioritesDeGroupe(groupe),
+            (std::vector<uint32_t>{groupeDe, premiere, tardive}));
+}
+
+TEST_F(TablesContraintes, LesProfesseursIncompatiblesDesDeuxCotes) {
+  auto& professeurs = FEssai.Table<TXiProfesseur>();
+  auto professeur = [&](const char* ANom) {
+    TypeProfesseur ligne = professeurs.NouvelArticle();
+    ligne.Ident = professeurs.NouvelIdent();
+    ligne.Nom = ANom;
+    return professeurs.TCustomXi::Creer(&ligne);
+  };
+  const uint32_t martin = professeur("MARTIN"), durand = professeur("DURAND"),
+                 petit = professeur("PETIT");
+  auto& relations = FEssai.Table<TXiRelationProfsIncompatibles>();
+  const uint32_t martinDurand = relations.Creer({0, martin, durand});
+  const uint32_t petitMartin = relations.Creer({0, petit, martin});
+  const uint32_t durandPetit = relations.Creer({0, durand, petit});
+  EXPECT_ANY_THROW(relations.Creer({0, martin, durand}));
+  EXPECT_EQ(relations.RelationsDeProf1(martin), std::vector<uint32_t>{martinDurand});
+  EXPECT_EQ(relations.RelationsDeProf2(martin), std::vector<uint32_t>{petitMartin});
+  EXPECT_EQ(relations.RelationsDeProf(martin), (std::vector<uint32_t>{martinDurand, petitMartin}));
+  EXPECT_EQ(relations.RelationsDeProf(durand), (std::vector<uint32_t>{martinDurand, durandPetit}));
+  EXPECT_EQ(relations.RelationsDeProf(petit), (std::vector<uint32_t>{petitMartin, durandPetit}));
 }
 
 TEST_F(TablesContraintes, UnePreferenceNouvelleTolereDeuxTrous) {

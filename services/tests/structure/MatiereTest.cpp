@@ -10,10 +10,12 @@
 
 #include "foundation/erreurs/Resultat.h"
 #include "foundation/invocation/TableServiceInvocable.h"
+#include "schooldata/calculateur/TableMrv_RelationAssouplissementMatiereRessource.h"
+#include "schooldata/classes/TableMrv_ContrainteMatiereClasse.h"
 #include "schooldata/classes/TableMrv_RelationClasseMatiere.h"
+#include "schooldata/historiques/TableMrv_Historique.h"
 #include "schooldata/matieres/TableMrv_RelationMatiereMatiereGEP.h"
 #include "schooldata/matieres/TableMrv_SousMatiere.h"
-#include "schooldata/historiques/TableMrv_Historique.h"
 #include "schooldata/notation/TableMrv_Devoir.h"
 #include "schooldata/notation/TableMrv_QCM.h"
 #include "schooldata/notation/TableMrv_Service.h"
@@ -24,8 +26,10 @@
 #include "services/cours/ImplServiceMrv_PlacementCours_Direct.h"
 #include "services/professeurs/ImplServiceMrv_Professeur.h"
 #include "services/relations/ImplServiceMrv_RelationProfMatiere.h"
+#include "services/rencontres/ImplServiceMrv_ContrainteMatiereClasse.h"
 #include "services/structure/ImplServiceMrv_Matiere.h"
 #include "services/structure/ImplServiceMrv_MetaMatiere.h"
+#include "services/structure/ImplServiceMrv_RelationAssouplissementMatiereRessource.h"
 #include "services/structure/ImplServiceMrv_RelationClasseMatiere.h"
 #include "services/structure/ImplServiceMrv_RelationMatiereMatiereGEP.h"
 #include "services/structure/LibellesMetaMatieres.h"
@@ -220,8 +224,7 @@ TEST_F(Matieres, ASubjectsQuizzesAndHistoryProtectItToo) {
 
 TEST_F(Matieres, ACourseOfAForcedStatusGoesWithItsSubject) {
   TServiceInvocable::CreerService<TServiceCoursDirect>(FListe, *FImage.Ruz, *FEssai.FBase);
-  TServiceInvocable::CreerService<TServicePlacementCoursDirect>(FListe, *FImage.Ruz,
-                                                                *FEssai.FBase);
+  TServiceInvocable::CreerService<TServicePlacementCoursDirect>(FListe, *FImage.Ruz, *FEssai.FBase);
   TServiceInvocable::CreerService<TServiceCoursLocal>(FListe, *FImage.Ruz, *FEssai.FBase);
   TServiceInvocable::CreerService<TAPICoursNormal>(FListe, 0u, *FImage.Ruz, *FEssai.FBase);
   const uint32_t matiere = Matiere("Histoire");
@@ -259,6 +262,37 @@ TEST_F(Matieres, ARefusedStepOfTheCascadeLeavesTheSubjectAndItsCourses) {
 
 // With the teachers' service listed, the subject a teacher prefers goes and his preference
 // falls back to the empty subject, which makes no subject link.
+// The constraints naming the subject on either side and its relaxations go with it; those of
+// other subjects stay.
+TEST_F(Matieres, ASubjectsConstraintsAndRelaxationsGoWithIt) {
+  const auto contraintesService = TServiceInvocable::CreerService<TServiceContrainteMatiereClasse>(
+      FListe, *FImage.Ruz, *FEssai.FBase);
+  const auto assouplissementsService =
+      TServiceInvocable::CreerService<TServiceRelationAssouplissementMatiereRessource>(
+          FListe, *FImage.Ruz, *FEssai.FBase);
+  const uint32_t histoire = Matiere("Histoire"), anglais = Matiere("Anglais"),
+                 dessin = Matiere("Dessin");
+  uint32_t avant = 0, apres = 0, autre = 0;
+  contraintesService->Creer(FClasse, histoire, anglais, MemeJournee, 0, gsiAucune, false, false,
+                            avant);
+  contraintesService->Creer(FClasse, dessin, histoire, OrdreHebdo, 0, gsiAucune, false, false,
+                            apres);
+  contraintesService->Creer(FClasse, anglais, dessin, DeuxJours, 0, gsiAucune, false, false, autre);
+  uint32_t assouplie = 0, gardee = 0;
+  assouplissementsService->Creer(DiagOccupe, FClasse, Classe, histoire, assouplie);
+  assouplissementsService->Creer(DiagOccupe, FClasse, Classe, anglais, gardee);
+  ASSERT_NE(avant * apres * autre * assouplie * gardee, 0u);
+  FMatieres->Supprimer(histoire, {}, {});
+  EXPECT_FALSE(FEssai.Table<TXiMatiere>().ArticleExiste(histoire));
+  auto& contraintes = FEssai.Table<TXiContrainteMatiereClasse>();
+  EXPECT_FALSE(contraintes.ArticleExiste(avant));
+  EXPECT_FALSE(contraintes.ArticleExiste(apres));
+  EXPECT_TRUE(contraintes.ArticleExiste(autre));
+  auto& relations = FEssai.Table<TXiRelationAssouplissementMatiereRessource>();
+  EXPECT_FALSE(relations.ArticleExiste(assouplie));
+  EXPECT_TRUE(relations.ArticleExiste(gardee));
+}
+
 TEST_F(Matieres, ASubjectATeacherPrefersIsDeletedAndThePreferenceCleared) {
   const TRef<TServiceProfesseur> service =
       TServiceInvocable::CreerService<TServiceProfesseur>(FListe, *FImage.Ruz, *FEssai.FBase);

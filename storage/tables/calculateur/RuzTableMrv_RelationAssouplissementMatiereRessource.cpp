@@ -50,7 +50,7 @@ void TRuzRelationAssouplissementMatiereRessource::ArticleVersRuz(
 
 void TGestionnaireArticlesInitiauxRelationAssouplissementMatiereRessource::
     InitialiserArticlesReference(bool AInterdireCreation) {
-  uint32_t numero = FTable.RelationDOrigine(OCRAMR_Vide);
+  uint32_t numero = FTable.RelationVide(OCRAMR_Vide);
   if (numero == 0 && !AInterdireCreation) {
     try {
       TypeRelationAssouplissementMatiereRessource modele = FTable.NouvelArticle();

@@ -13,11 +13,13 @@
 #include "schooldata/absences/TableMrv_AbsenceEleve.h"
 #include "schooldata/absences/TableMrv_MotifAbsenceEleve.h"
 #include "schooldata/classes/TableMrv_Classe.h"
+#include "schooldata/classes/TableMrv_RelationClassePP.h"
 #include "schooldata/competences/TableMrv_InfosBrevetEleve.h"
 #include "schooldata/competences/TableMrv_NiveauDAcquisition.h"
 #include "schooldata/competences/TableMrv_PilierDeCompetence.h"
 #include "schooldata/competences/TableMrv_RelationClassePilierDeCompetence.h"
 #include "schooldata/competences/TableMrv_RelationElevePilierDeCompetence.h"
+#include "schooldata/eleves/TableMrv_ECTSEleve.h"
 #include "schooldata/eleves/TableMrv_Eleve.h"
 #include "schooldata/grille/Requetes_Places.h"
 #include "schooldata/niveaux/TableMrv_Niveau.h"
@@ -28,6 +30,8 @@
 #include "schooldata/orientation/TableMrv_OrientationEleve.h"
 #include "schooldata/orientation/TableMrv_Specialite.h"
 #include "schooldata/parametres/ParametresImpression.h"
+#include "schooldata/professeurs/TableMrv_Professeur.h"
+#include "schooldata/profils/TableMrv_AutorisationProfesseur.h"
 #include "schooldata/releves/TableMrv_Bulletin.h"
 #include "schooldata/tests/moyennes/BaseMoyennesEssai.h"
 #include "schooldata/valeurs/TypeEvolution.h"
@@ -77,8 +81,10 @@ class RequeteHttpBulletinsTest : public ::testing::Test, public essai::TBaseMoye
   }
 
   // The reply's element, null when there was no reply.
-  TNoeudXml Bulletin(TypeGenreEspace AEspace, uint32_t APeriode, int AGenre = 2) {
-    const uint32_t utilisateur = AEspace == Espace_Professeur ? FTitulaire : FEleve3A;
+  TNoeudXml Bulletin(TypeGenreEspace AEspace, uint32_t APeriode, int AGenre = 2,
+                     uint32_t AProfesseur = 0) {
+    const uint32_t utilisateur =
+        AEspace == Espace_Professeur ? (AProfesseur != 0 ? AProfesseur : FTitulaire) : FEleve3A;
     auto session = FRegistre.SessionWeb(AEspace, utilisateur, {O::Onglet_Bulletin});
     boost::json::object donnees = TRegistreWebEssai::SigneeWeb(O::Onglet_Bulletin);
     donnees["xml"] = "<PageBulletins><Eleve N=\"" + std::to_string(FEleve3A) +
@@ -145,6 +151,55 @@ TEST_F(RequeteHttpBulletinsTest, TheTeachersReportCardHoldsItsElementsInOrder) {
   EXPECT_EQ(reponse.SelectionnerNoeud("General/MoyenneEleve").Texte(), "12,00");
   // A term without period to recall: no "Periode" under the display parameters.
   EXPECT_FALSE(reponse.SelectionnerNoeud("ParametresAffichage/Periode"));
+}
+
+// With the template's credits, a line tells the service's credits for the term, the pupil's
+// when recorded, and whether the user may enter them: the service's teacher, on a subject line.
+TEST_F(RequeteHttpBulletinsTest, TheLinesCarryTheServicesAndThePupilsCredits) {
+  Maquette([](TypeBulletin& ABulletin) { ABulletin.AfficherECTS = true; });
+  auto& servicesPeriode = Table<TXiRelationPeriodeNotationService>();
+  uint32_t relation = servicesPeriode.ChercherRelation(T(kIndiceTrimestre1), FServiceT);
+  if (relation == 0) relation = Reglages(FServiceT, T(kIndiceTrimestre1), true);
+  TypeRelationPeriodeNotationService ligne = servicesPeriode.Donnees(relation);
+  ligne.NombreECTS = 3500;
+  servicesPeriode.Modifier(relation, ligne);
+  TNoeudXml maths = LigneDe(Bulletin(Espace_Professeur, T(kIndiceTrimestre1)), FServiceT);
+  ASSERT_TRUE(maths) << FDocument.EnTexte();
+  EXPECT_EQ(maths.SelectionnerNoeud("nbECTSService").Texte(), "3.5") << FDocument.EnTexte();
+  EXPECT_EQ(maths.SelectionnerNoeud("ECTSEditable").Texte(), "true");
+  EXPECT_FALSE(maths.SelectionnerNoeud("ECTS"));
+  Table<TXiECTSEleve>().Creer(TypeECTSEleve{0, FEleve3A, relation, 2250});
+  maths = LigneDe(Bulletin(Espace_Professeur, T(kIndiceTrimestre1)), FServiceT);
+  ASSERT_TRUE(maths);
+  EXPECT_EQ(maths.SelectionnerNoeud("ECTS").Texte(), "2.25") << FDocument.EnTexte();
+  // The second term has no credits of the service.
+  maths = LigneDe(Bulletin(Espace_Professeur, T(kIndiceTrimestre1 + 1)), FServiceT);
+  if (maths) {
+    EXPECT_FALSE(maths.SelectionnerNoeud("nbECTSService"));
+    EXPECT_FALSE(maths.SelectionnerNoeud("ECTS"));
+  }
+}
+
+// Another teacher may enter a line's appraisal as a principal teacher of the pupil's class
+// holding the right to modify the others' appraisals, not otherwise.
+TEST_F(RequeteHttpBulletinsTest, APrincipalTeacherWithTheRightMayEditTheLines) {
+  const auto editable = [&] {
+    const TNoeudXml maths =
+        LigneDe(Bulletin(Espace_Professeur, T(kIndiceTrimestre1), 2, FAutre), FServiceT);
+    EXPECT_TRUE(maths) << FDocument.EnTexte();
+    return maths ? maths.SelectionnerNoeud("Editable").Texte() : std::string();
+  };
+  EXPECT_EQ(editable(), "false");
+  Table<TXiRelationClassePP>().Creer(TypeRelationClassePP{0, F3A, FAutre});
+  EXPECT_EQ(editable(), "false");
+  auto& profils = Table<TXiAutorisationProfesseur>();
+  TypeAutorisationProfesseur profil = profils.NouvelArticle();
+  profil.Libelle = "Principal";
+  profil.AutInternet.AutProfPrincipal.ModifAppAutresProfs = true;
+  TypeProfesseur professeur = Table<TXiProfesseur>().Donnees(FAutre);
+  professeur.NumeroAutorisation = profils.Creer(profil);
+  Table<TXiProfesseur>().TCustomXi::Modifier(FAutre, &professeur);
+  EXPECT_EQ(editable(), "true");
 }
 
 // The second term's card writes the family's wishes up to the two its level allows, with the
@@ -327,7 +382,8 @@ TEST_F(RequeteHttpBulletinsTest, TheShownAttestationsFollowTheGeneralAppraisals)
     return std::find(noms.begin(), noms.end(), ANom) - noms.begin();
   };
   EXPECT_EQ(position("ListeAttestations"), position("ListeAppreciations") + 1);
-  Maquette([](TypeBulletin& ABulletin) { ABulletin.ASSR.Affiche = ABulletin.AFPS.Affiche = false; });
+  Maquette(
+      [](TypeBulletin& ABulletin) { ABulletin.ASSR.Affiche = ABulletin.AFPS.Affiche = false; });
   const TNoeudXml sans = Bulletin(Espace_Eleve, T(kIndiceTrimestre1));
   ASSERT_TRUE(sans);
   EXPECT_FALSE(sans.SelectionnerNoeud("ListeAttestations"));

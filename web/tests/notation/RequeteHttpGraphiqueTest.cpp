@@ -9,6 +9,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -42,6 +43,24 @@
 
 namespace calvane {
 namespace {
+
+// A drawing that fails: its report reports failure or raises, as the test asks.
+class TRequeteHttpGraphiqueEnEchec : public TRequeteHttpGraphique {
+  CALVANE_CLASSE(TRequeteHttpGraphiqueEnEchec, TRequeteHttpGraphique)
+
+ public:
+  TRequeteHttpGraphiqueEnEchec(TListeUtilitaires& AUtilitaires, std::function<bool()> AEchec)
+      : TRequeteHttpGraphique(nullptr, AUtilitaires), FEchec(std::move(AEchec)) {}
+
+ protected:
+  bool DessinerImageEleve(TBaseXiMrv&, const TypeInfosGrapheEleve&, TypeImpGrapheResultat, int32_t,
+                          int32_t, bool, bool, std::vector<uint8_t>&) override {
+    return FEchec();
+  }
+
+ private:
+  std::function<bool()> FEchec;
+};
 
 constexpr TColor KCouleurFrancais = 0x2266DD;
 constexpr TColor KCouleurMaths = 0x22AA22;
@@ -100,7 +119,8 @@ class RequeteHttpGraphiqueTest : public ::testing::Test, public essai::TBaseMoye
       noeud(graphique, "Graphe", genre, TXiPublicationSurInternet::KTypeBooleen, "True");
   }
 
-  boost::json::object Demander(boost::json::object ADonnees) {
+  boost::json::object Demander(boost::json::object ADonnees,
+                               TRef<TRequeteHttpGraphique> ARequete = {}) {
     auto session = Creer<TParametresHttpSessionMrv>(
         9, Espace_Eleve, nullptr, TypeEtatModeExclusifHttp::emeh_Normal, "", "",
         TRef<ICryptageXml>(), nullptr, FOutils.FHorloge);
@@ -110,7 +130,8 @@ class RequeteHttpGraphiqueTest : public ::testing::Test, public essai::TBaseMoye
                                            &FReponseNonChiffree, nullptr, FOutils.FHorloge);
     parametres.NumeroMembre = FEleve3A;
     parametres.GenreMembre = GenreMembreHttp_Eleve;
-    Creer<TRequeteHttpGraphique>(nullptr, *FOutils.FUtilitaires)->Traiter(parametres);
+    if (!ARequete) ARequete = Creer<TRequeteHttpGraphique>(nullptr, *FOutils.FUtilitaires);
+    ARequete->Traiter(parametres);
     parametres.Terminer();
     const boost::json::value* donnees = reponse.if_contains("donnees");
     return donnees != nullptr && donnees->is_object() ? donnees->as_object()
@@ -203,6 +224,36 @@ TEST_F(RequeteHttpGraphiqueTest, TheRequestAnswersItsMessagesOrThePicture) {
   article.RelevePublie = false;
   relations.Modifier(relation, article);
   EXPECT_EQ(Message(Demander({{"periode", periode}})), "Non publié");
+}
+
+// A drawing whose report fails is journaled; one with nothing to print says so; any other
+// error of the report is dropped, the reply left without a picture.
+TEST_F(RequeteHttpGraphiqueTest, AFailedDrawingIsJournaledAndAnyOtherErrorDropped) {
+  PublierGraphe();
+  const boost::json::object periode{{"N", std::to_string(T(0))}, {"G", 1}};
+  const std::string KErreur = "TRequeteHttpGraphique - Erreur generation graphique";
+  struct {
+    std::function<bool()> Echec;
+    std::string Message;
+    std::vector<std::string> Journal;
+  } cas[] = {
+      {[] { return false; }, "", {KErreur}},
+      {[]() -> bool { throw EExceptionImpressionAucuneDonnee(); },
+       "Il n'y a aucun résultat pour la période sélectionnée",
+       {}},
+      {[]() -> bool { throw EExceptionImpression("Aucune cible pour l'impression"); }, "", {}},
+  };
+  for (const auto& c : cas) {
+    const TRef<TJournalWebEssai> exceptions = Creer<TJournalWebEssai>("Exceptions");
+    boost::json::object reponse;
+    ASSERT_NO_THROW(
+        reponse = Demander({{"periode", periode}, {"accepteBase64", true}},
+                           Creer<TRequeteHttpGraphiqueEnEchec>(*FOutils.FUtilitaires, c.Echec)));
+    EXPECT_EQ(Message(reponse), c.Message);
+    EXPECT_FALSE(reponse.contains("imageBase64"));
+    EXPECT_FALSE(reponse.contains("url"));
+    EXPECT_EQ(exceptions->Lignes, c.Journal);
+  }
 }
 
 // A radar of the whole year, asked without a period, waits until every term's transcript of the
