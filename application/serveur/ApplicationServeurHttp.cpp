@@ -13,6 +13,7 @@
 #include "application/administration/ClientMajPourAdministrationAS.h"
 #include "application/administration/GestionAdministrationADistanceServeurHttp.h"
 #include "application/administration/ParametresServiceWebAdmin.h"
+#include "application/administration/PublicationAdministrationServeurHttp.h"
 #include "application/administration/ServiceASAuthentification.h"
 #include "application/bases/BaseCouranteCAS.h"
 #include "application/bases/CacheFichiersExternesServeur.h"
@@ -109,6 +110,7 @@
 #include "shared/messages/I_MessageSimple.h"
 #include "shared/options/OptionsWrapperCommunProduits.h"
 #include "shared/options/OptionsWrapperLibrairies.h"
+#include "shared/reseau/QSIPAddress.h"
 #include "shared/systeme/ImplParametresServiceNT.h"
 #include "shared/systeme/QSRegistry.h"
 #include "storage/verificateurs/VerificateursDonneesMrv.h"
@@ -1179,6 +1181,15 @@ void TApplicationServeurHttp::CreerAdministrationADistance() {
     sources.BaseChargee = [this] { return FMachine ? FMachine->BaseAffichee() : nullptr; };
     composants.ClientDonnees = Creer<TClientDonneesPourAdministrationAS>(std::move(sources));
   }
+  if (FParametresPublication && FPublicationEspaces)
+    composants.Publication.Publication =
+        Creer<TPublicationAdministrationServeurHttp>(FParametresPublication, FPublicationEspaces);
+  composants.Publication.ServeurEspaces = TRef<IServeurHttpEspaces>(FServeurEspaces.get());
+  composants.Publication.AdressesIP = [] { return AdressesIPLocales(); };
+  composants.Publication.PermettreUsurpationUrlClientCas =
+      OptionsCommunProduitsServeurHttp().PermettreUsurpationUrlClientCas;
+  composants.Publication.ActiverServeurBrisquel =
+      OptionsCommunProduitsServeurHttp().ActiverServeurBrisquel;
   composants.Publication.ParametresENT =
       TSingletonDictionnaireExtensions::Extension<IGestionParametresENT>();
   composants.Publication.BaseCourante = [] {

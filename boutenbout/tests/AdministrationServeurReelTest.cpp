@@ -1,0 +1,220 @@
+// The administration program's window over a real web server: the server and the data-server
+// stand-in run as processes of their own, the window off screen in this process, driven as a
+// person would through its fields and commands.
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QLabel>
+#include <QTest>
+#include <QTimer>
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <regex>
+
+#include "admin/fenetre/FormePrincipaleAdminServeur.h"
+#include "admin/fenetre/FrameBandeauServeurHttp.h"
+#include "admin/pages/FrameParametresPublicationHttpAS.h"
+#include "admin/pages/PagesServeurHttp.h"
+#include "admin/serveurs/EnregistrementCanalAdministration.h"
+#include "admin/serveurs/GestionServeurAdministreServeurHttpCalvane.h"
+#include "admin/serveurs/GestionServeursAdministres.h"
+#include "admin/tests/MessagesEnregistres.h"
+#include "admin/verrouillage/VerrouillageAdminAS.h"
+#include "boutenbout/tests/EnvironnementBoutEnBout.h"
+#include "foundation/objet/DictionnaireExtensions.h"
+#include "foundation/objet/ServicesApplication.h"
+#include "shared/application/ImplInformationApplicationCustomMrv.h"
+#include "shared/application/ListeServeursAdministresProduit.h"
+#include "shared/differe/GestionTraitementDiffere.h"
+#include "ui/controls/QSbsSkinCtrls.h"
+
+namespace calvane {
+namespace {
+
+// The window of the program over the one server of the folder, its publication page open.
+class AdministrationServeurReel : public essai::EnvironnementBoutEnBout {
+ protected:
+  AdministrationServeurReel() {
+    EnregistrerCanalAdministration();
+    FPile->Empiler(TRef<IGestionMessageSimple>(FMessages.get()));
+    TSingletonDictionnaireExtensions::AjouterExtension(IPileGestionMessageSimple::IID,
+                                                       TRef<IInterface>(FPile.get()));
+    TSingletonDictionnaireExtensions::AjouterExtension(IGestionTraitementDiffere::IID,
+                                                       TRef<IInterface>(FDifferes.get()));
+  }
+  ~AdministrationServeurReel() override {
+    FForme.reset();
+    if (FServeurs) FServeurs->Vider();
+    TSingletonDictionnaireExtensions::SupprimerExtension(IGestionTraitementDiffere::IID);
+    TSingletonDictionnaireExtensions::SupprimerExtension(IPileGestionMessageSimple::IID);
+  }
+
+  // The program's list of the machine's servers, the window over it, the one server connected
+  // and its super-user known (no password on this server).
+  void OuvrirFenetre() {
+    const TRef<IInformationApplication> information =
+        Creer<TInformationApplicationCV>(TypeVersion{}, GA_ADMINSERVEURHTTP);
+    FServeurs = std::make_unique<TGestionServeursAdministres>(
+        OuvrirListeServeursAdministres(*information), information->Version(),
+        [this](const std::string& ANomTube, const std::string& AGUID) {
+          auto gestion = std::make_unique<TGestionServeurAdministreServeurHttpCalvane>(
+              ANomTube, AGUID, TRef<IVerrouillageAdministrationAuthentification>(FVerrou.get()));
+          gestion->SetSaisieMotDePasse([](const std::string&, std::string&) { return false; });
+          RelierPagesAFenetre(*gestion, [this] { return FForme.get(); });
+          return gestion;
+        },
+        2147483647);
+    FVerrou->SetListe(FServeurs.get());
+    FServeurs->Charger();
+    ASSERT_EQ(FServeurs->GetServeurs().size(), 1u) << FServeur->Sortie();
+    FGestion = dynamic_cast<TGestionServeurAdministreServeurHttpCalvane*>(
+        FServeurs->GetServeurs().front());
+    ASSERT_NE(FGestion, nullptr);
+    FVerrou->SetServeurCourant(FGestion);
+    ASSERT_TRUE(Pomper([this] { return FGestion->GetEtat() != ESA_Eteint; })) << FServeur->Sortie();
+    ASSERT_TRUE(FGestion->AuthentifierSuperUtilisateur());
+    FForme = std::make_unique<TFormePrincipaleAdminServeur>(
+        *FServeurs, FVerrou, TRef<IGestionTraitementDiffere>(FDifferes.get()), "Admin");
+    FForme->SetCreerCollectionAffichage(&CreerCollectionAffichageServeurHttp);
+    TypePersonnalisationAffichage personnalisation;
+    personnalisation.JeuxCouleursAffichage = JeuxCouleursNommes()[3];
+    personnalisation.InstanciateurFrameBandeau = TRef<IInstanciateurFrameAdminServeur>(
+        Creer<TInstanciateurFrameBandeauServeurHttpCalvane>().get());
+    FForme->Personnaliser(personnalisation);
+    FForme->resize(1100, 800);
+    FForme->show();
+    FForme->Actualiser();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(FForme.get()));
+  }
+
+  // The publication page, opened as its tile is clicked, with the server's values read anew.
+  TFrameParametresPublicationHttpAS* PagePublication() {
+    FGestion->ForcerActualisation(true);
+    FForme->ControleCollection().ActiverAdresse("PARAMETRESCONNEXION", true);
+    EXPECT_TRUE(Pomper([this] { return !FDifferes->EnAttente(); }));
+    auto* page = dynamic_cast<TFrameParametresPublicationHttpAS*>(FForme->Frame());
+    if (page != nullptr) page->Actualiser();
+    return page;
+  }
+
+  TFrameBandeauServeurHttp* Bandeau() const {
+    return dynamic_cast<TFrameBandeauServeurHttp*>(FForme->Bandeau());
+  }
+
+  // The banner's publication command, as its button or menu item runs it.
+  void CommandePublication(const std::string& ALibelleAttendu) {
+    TFrameBandeauServeurHttp* bandeau = Bandeau();
+    ASSERT_NE(bandeau, nullptr);
+    bandeau->Actualiser();
+    QAction& action = bandeau->ActionPublication();
+    ASSERT_EQ(action.text().toStdString(), ALibelleAttendu);
+    ASSERT_TRUE(action.isEnabled());
+    action.trigger();
+    FGestion->ForcerActualisation(true);
+    bandeau->Actualiser();
+  }
+
+  // Types the port into the page's field, in place, as the administrator does.
+  void SaisirPort(TFrameParametresPublicationHttpAS& APage, const std::string& APort) {
+    QTimer::singleShot(0, [APort] {
+      QWidget* saisie = QApplication::focusWidget();
+      ASSERT_NE(saisie, nullptr);
+      QTest::keyClick(saisie, Qt::Key_A, Qt::ControlModifier);
+      QTest::keyClicks(saisie, QString::fromStdString(APort));
+      QTest::keyClick(saisie, Qt::Key_Return);
+    });
+    QTest::mouseClick(&APage.EdtPort(), Qt::LeftButton);
+  }
+
+  // The messages the program showed, one a line.
+  std::string MessagesRecus() const {
+    std::string texte;
+    for (const std::string& message : FMessages->FMessages) texte += message + "\n";
+    return texte;
+  }
+
+  TRef<TMessagesEnregistres> FMessages = Creer<TMessagesEnregistres>();
+  TRef<TPileGestionMessageSimple> FPile = Creer<TPileGestionMessageSimple>();
+  TRef<TGestionTraitementDiffere> FDifferes = Creer<TGestionTraitementDiffere>();
+  TRef<TVerrouillageAdminAS> FVerrou = Creer<TVerrouillageAdminAS>();
+  std::unique_ptr<TGestionServeursAdministres> FServeurs;
+  TGestionServeurAdministreServeurHttpCalvane* FGestion = nullptr;
+  std::unique_ptr<TFormePrincipaleAdminServeur> FForme;
+};
+
+TEST_F(AdministrationServeurReel, APortChangeMadeInTheWindowMovesTheSpacesAndHoldsAfterARestart) {
+  const std::string ancien = PortLibre(), nouveau = PortLibre();
+  DemarrerPublication(ancien);
+  ASSERT_FALSE(HasFatalFailure());
+  OuvrirFenetre();
+  ASSERT_FALSE(HasFatalFailure());
+
+  // The page shows the running server's values; the banner says it publishes.
+  TFrameParametresPublicationHttpAS* page = PagePublication();
+  ASSERT_NE(page, nullptr);
+  EXPECT_EQ(page->EdtPort().Texte().toStdString(), ancien);
+  EXPECT_EQ(page->EdtRacine().Texte().toStdString(), "calvane");
+  EXPECT_TRUE(FGestion->PublicationServeurHttp().InfosEtat().Publie);
+  EXPECT_FALSE(page->EdtPort().isEnabled());
+  essai::GarderCapture(FForme.get(), "PublicationPubliee");
+
+  // Unpublished, the spaces no longer answer, and the settings can be changed.
+  CommandePublication("Arrêter la publication");
+  EXPECT_FALSE(FGestion->PublicationServeurHttp().InfosEtat().Publie);
+  EXPECT_EQ(StatutHttp(ancien), "000");
+  page = PagePublication();
+  ASSERT_NE(page, nullptr);
+  ASSERT_TRUE(page->EdtPort().isEnabled());
+  SaisirPort(*page, nouveau);
+  page = PagePublication();
+  ASSERT_NE(page, nullptr);
+  EXPECT_EQ(page->EdtPort().Texte().toStdString(), nouveau);
+  EXPECT_EQ(FGestion->PublicationServeurHttp().ParametresPublication().PortEcoute, nouveau);
+
+  // Published again: the new port answers the spaces' pages, the old one refuses.
+  CommandePublication("Publier");
+  EXPECT_TRUE(FGestion->PublicationServeurHttp().InfosEtat().Publie) << MessagesRecus();
+  EXPECT_EQ(StatutHttp(nouveau), "200");
+  EXPECT_EQ(StatutHttp(ancien), "000");
+  EXPECT_TRUE(FMessages->FMessages.empty()) << MessagesRecus();
+  essai::GarderCapture(FForme.get(), "PublicationNouveauPort");
+
+  // The setting is stored: after a restart the server publishes on the new port.
+  FForme.reset();
+  FServeurs->Vider();
+  ArreterServeur();
+  ASSERT_FALSE(HasFatalFailure());
+  LancerServeur();
+  ASSERT_FALSE(HasFatalFailure());
+  EXPECT_TRUE(AttendreReponse(nouveau)) << FServeur->Sortie();
+  EXPECT_EQ(StatutHttp(ancien), "000");
+  ArreterServeur();
+}
+
+// Publishing again at once on the port that the spaces had: what the spaces answer follows each
+// step of the command and its undoing.
+TEST_F(AdministrationServeurReel, PublishAndItsUndoingChangeWhatTheSpacesAnswer) {
+  const std::string port = PortLibre();
+  DemarrerPublication(port);
+  ASSERT_FALSE(HasFatalFailure());
+  OuvrirFenetre();
+  ASSERT_FALSE(HasFatalFailure());
+  TFrameBandeauServeurHttp* bandeau = Bandeau();
+  ASSERT_NE(bandeau, nullptr);
+  for (int tour = 0; tour < 2; ++tour) {
+    CommandePublication("Arrêter la publication");
+    EXPECT_EQ(StatutHttp(port), "000");
+    CommandePublication("Publier");
+    EXPECT_EQ(StatutHttp(port), "200");
+  }
+  EXPECT_TRUE(FMessages->FMessages.empty()) << MessagesRecus();
+  FForme.reset();
+  FServeurs->Vider();
+  ArreterServeur();
+}
+
+}  // namespace
+}  // namespace calvane
