@@ -1143,6 +1143,9 @@ void TApplicationServeurHttp::CreerAdministrationADistance() {
   parametres.NomApplication = information->Titre();
   parametres.Version = information->Version();
   parametres.ServiceNT = TSingletonDictionnaireExtensions::Extension<IParametresServicesNT>();
+  // The server's context names it in the machine's list: the administration program makes the
+  // same context from it, and with it the same service, when it installs the server as one.
+  if (FContexte) parametres.IdentifiantInstallation = FContexte->GetNom();
   parametres.Parametres = PersistanceParametresApplicatif();
   parametres.OuvrirListe =
       [information]() -> std::unique_ptr<TPersistanceInfosServeursAdministres> {

@@ -14,6 +14,7 @@
 #include <fstream>
 #include <regex>
 
+#include "admin/fenetre/ControleServeurAdministrable.h"
 #include "admin/fenetre/FormePrincipaleAdminServeur.h"
 #include "admin/fenetre/FrameBandeauServeurHttp.h"
 #include "admin/pages/FrameParametresPublicationHttpAS.h"
@@ -37,7 +38,8 @@ namespace {
 // The window of the program over the one server of the folder, its publication page open.
 class AdministrationServeurReel : public essai::EnvironnementBoutEnBout {
  protected:
-  AdministrationServeurReel() {
+  explicit AdministrationServeurReel(size_t ALongueurDossierExecution = 0)
+      : EnvironnementBoutEnBout(ALongueurDossierExecution) {
     EnregistrerCanalAdministration();
     FPile->Empiler(TRef<IGestionMessageSimple>(FMessages.get()));
     TSingletonDictionnaireExtensions::AjouterExtension(IPileGestionMessageSimple::IID,
@@ -88,6 +90,20 @@ class AdministrationServeurReel : public essai::EnvironnementBoutEnBout {
     FForme->show();
     FForme->Actualiser();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(FForme.get()));
+  }
+
+  // The servers started, the spaces answering on APort, and the window over them.
+  void DemarrerEtOuvrir(const std::string& APort) {
+    DemarrerPublication(APort);
+    ASSERT_FALSE(HasFatalFailure());
+    OuvrirFenetre();
+  }
+
+  // The window closed, then the server stopped.
+  void FermerEtArreter() {
+    FForme.reset();
+    FServeurs->Vider();
+    ArreterServeur();
   }
 
   // The publication page, opened as its tile is clicked, with the server's values read anew.
@@ -147,9 +163,7 @@ class AdministrationServeurReel : public essai::EnvironnementBoutEnBout {
 
 TEST_F(AdministrationServeurReel, APortChangeMadeInTheWindowMovesTheSpacesAndHoldsAfterARestart) {
   const std::string ancien = PortLibre(), nouveau = PortLibre();
-  DemarrerPublication(ancien);
-  ASSERT_FALSE(HasFatalFailure());
-  OuvrirFenetre();
+  DemarrerEtOuvrir(ancien);
   ASSERT_FALSE(HasFatalFailure());
 
   // The page shows the running server's values; the banner says it publishes.
@@ -183,9 +197,7 @@ TEST_F(AdministrationServeurReel, APortChangeMadeInTheWindowMovesTheSpacesAndHol
   essai::GarderCapture(FForme.get(), "PublicationNouveauPort");
 
   // The setting is stored: after a restart the server publishes on the new port.
-  FForme.reset();
-  FServeurs->Vider();
-  ArreterServeur();
+  FermerEtArreter();
   ASSERT_FALSE(HasFatalFailure());
   LancerServeur();
   ASSERT_FALSE(HasFatalFailure());
@@ -198,9 +210,7 @@ TEST_F(AdministrationServeurReel, APortChangeMadeInTheWindowMovesTheSpacesAndHol
 // step of the command and its undoing.
 TEST_F(AdministrationServeurReel, PublishAndItsUndoingChangeWhatTheSpacesAnswer) {
   const std::string port = PortLibre();
-  DemarrerPublication(port);
-  ASSERT_FALSE(HasFatalFailure());
-  OuvrirFenetre();
+  DemarrerEtOuvrir(port);
   ASSERT_FALSE(HasFatalFailure());
   TFrameBandeauServeurHttp* bandeau = Bandeau();
   ASSERT_NE(bandeau, nullptr);
@@ -211,9 +221,106 @@ TEST_F(AdministrationServeurReel, PublishAndItsUndoingChangeWhatTheSpacesAnswer)
     EXPECT_EQ(StatutHttp(port), "200");
   }
   EXPECT_TRUE(FMessages->FMessages.empty()) << MessagesRecus();
-  FForme.reset();
-  FServeurs->Vider();
-  ArreterServeur();
+  FermerEtArreter();
+}
+
+// The server stopped from the window goes off in its tile; installed as a service of the
+// machine from the window, started, stopped and started again there, its tile and banner
+// follow each state.
+TEST_F(AdministrationServeurReel, TheServerStoppedInstalledAsAServiceAndStartedAgainFromTheWindow) {
+  const std::string port = PortLibre();
+  DemarrerEtOuvrir(port);
+  ASSERT_FALSE(HasFatalFailure());
+  const std::string identifiant = FGestion->IdentifiantServiceWindows();
+  FServicesInstalles.push_back(identifiant);
+  TControleServeurAdministrable* tuile = FForme->Barre().Tuile(identifiant);
+  ASSERT_NE(tuile, nullptr);
+  EXPECT_EQ(tuile->LabelEtat().text().toStdString(), "En service");
+  EXPECT_TRUE(tuile->ImageEtat().isVisibleTo(tuile));
+
+  // "Arrêter l'application": the server ends, its tile says so.
+  TFrameBandeauServeurHttp* bandeau = Bandeau();
+  ASSERT_NE(bandeau, nullptr);
+  bandeau->ActionStopperApplication().trigger();
+  const std::optional<int> code = FServeur->AttendreFin(KDelai);
+  ASSERT_TRUE(code) << FServeur->Sortie();
+  ASSERT_TRUE(Pomper([&] { return FGestion->GetEtat() == ESA_Eteint; }));
+  EXPECT_EQ(tuile->LabelEtat().text().toStdString(), "Eteint");
+  EXPECT_FALSE(tuile->ImageEtat().isVisibleTo(tuile));
+  essai::GarderCapture(FForme.get(), "ServeurArrete");
+
+  // Installed as a service, then started, from the same command.
+  bandeau->Actualiser();
+  QAction& service = bandeau->ActionGererServiceWindows();
+  EXPECT_EQ(service.text().toStdString().rfind("Installer le service", 0), 0u)
+      << service.text().toStdString();
+  ASSERT_TRUE(service.isEnabled());
+  service.trigger();
+  ASSERT_TRUE(FGestion->ServiceWindowsInstalle()) << MessagesRecus();
+  bandeau->Actualiser();
+  EXPECT_EQ(service.text().toStdString().rfind("Démarrer le service", 0), 0u)
+      << service.text().toStdString();
+  service.trigger();
+  ASSERT_TRUE(Pomper([&] { return FGestion->LanceServiceWindows(); })) << MessagesRecus();
+  ASSERT_TRUE(Pomper([&] { return FGestion->GetEtat() != ESA_Eteint; })) << MessagesRecus();
+  EXPECT_NE(tuile->LabelEtat().text().toStdString(), "Eteint");
+  ASSERT_TRUE(FGestion->AuthentifierSuperUtilisateur());
+  bandeau->Actualiser();
+  EXPECT_EQ(service.text().toStdString().rfind("Arrêter le service", 0), 0u)
+      << service.text().toStdString();
+  // The service runs the same server: its settings, its spaces.
+  EXPECT_TRUE(AttendreReponse(port));
+  essai::GarderCapture(FForme.get(), "ServiceDemarre");
+
+  // A publishing service is not stopped; unpublished, it is, by the command once the
+  // super-user is known, then started again.
+  bandeau->Actualiser();
+  EXPECT_FALSE(service.isEnabled());
+  CommandePublication("Arrêter la publication");
+  bandeau->Actualiser();
+  ASSERT_TRUE(service.isEnabled());
+  service.trigger();
+  ASSERT_TRUE(Pomper([&] { return !FGestion->LanceServiceWindows(); }));
+  ASSERT_TRUE(Pomper([&] { return FGestion->GetEtat() == ESA_Eteint; }));
+  EXPECT_EQ(tuile->LabelEtat().text().toStdString(), "Eteint");
+  EXPECT_EQ(StatutHttp(port), "000");
+  bandeau->Actualiser();
+  EXPECT_EQ(service.text().toStdString().rfind("Démarrer le service", 0), 0u)
+      << service.text().toStdString();
+  service.trigger();
+  ASSERT_TRUE(Pomper([&] { return FGestion->GetEtat() != ESA_Eteint; })) << MessagesRecus();
+  EXPECT_EQ(tuile->LabelEtat().text().toStdString(), "Arrêté");
+  EXPECT_TRUE(tuile->ImageEtat().isVisibleTo(tuile));
+  // Its publication was stopped by the administrator: it waits for the command.
+  ASSERT_TRUE(FGestion->AuthentifierSuperUtilisateur());
+  ASSERT_TRUE(Pomper([&] {
+    FGestion->ForcerActualisation(true);
+    bandeau->Actualiser();
+    return bandeau->ActionPublication().text() == "Publier";
+  }));
+  CommandePublication("Publier");
+  EXPECT_EQ(StatutHttp(port), "200");
+  ASSERT_TRUE(Pomper([&] { return FGestion->GetEtat() == ESA_EnService; }));
+  EXPECT_EQ(tuile->LabelEtat().text().toStdString(), "En service");
+}
+
+// A run folder whose path alone takes a hundred characters: the pipes' sockets still meet there.
+class AdministrationDossierExecutionLong : public AdministrationServeurReel {
+ protected:
+  AdministrationDossierExecutionLong() : AdministrationServeurReel(100) {}
+};
+
+TEST_F(AdministrationDossierExecutionLong, TheWindowAdministersTheServer) {
+  ASSERT_GE(FDossierExecution.string().size(), 100u);
+  const std::string port = PortLibre();
+  DemarrerEtOuvrir(port);
+  ASSERT_FALSE(HasFatalFailure());
+  TFrameParametresPublicationHttpAS* page = PagePublication();
+  ASSERT_NE(page, nullptr);
+  EXPECT_EQ(page->EdtPort().Texte().toStdString(), port);
+  CommandePublication("Arrêter la publication");
+  EXPECT_EQ(StatutHttp(port), "000");
+  FermerEtArreter();
 }
 
 }  // namespace

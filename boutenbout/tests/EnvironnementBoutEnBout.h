@@ -19,6 +19,7 @@
 #include "foundation/objet/ServicesApplication.h"
 #include "platform/mainloop/BouclePrincipale.h"
 #include "platform/processus/ProgrammeLance.h"
+#include "platform/services/TableServices.h"
 #include "platform/tests/PortsLibresEssai.h"
 #include "platform/tests/ProgrammePlaceEssai.h"
 
@@ -47,13 +48,13 @@ class EnvironnementBoutEnBout : public testing::Test {
   explicit EnvironnementBoutEnBout(size_t ALongueurDossierExecution = 0) {
     char modele[] = "/tmp/calvane-bout-XXXXXX";
     FDossier = ::mkdtemp(modele);
-    fs::path execution = FDossier / "run";
-    while (execution.string().size() < ALongueurDossierExecution) execution += "-dossier";
-    fs::create_directories(execution.parent_path());
+    FDossierExecution = FDossier / "run";
+    while (FDossierExecution.string().size() < ALongueurDossierExecution)
+      FDossierExecution += "-dossier";
     FEnvironnement = {{"CALVANE_DOSSIER_DONNEES_PROGRAMME", (FDossier / "donnees").string()},
                       {"CALVANE_DOSSIER_DONNEES_APPLICATION", (FDossier / "etat").string()},
                       {"CALVANE_DOSSIER_CONFIG", (FDossier / "config").string()},
-                      {"CALVANE_RUN_DIR", execution.string()},
+                      {"CALVANE_RUN_DIR", FDossierExecution.string()},
                       {"CALVANE_SERVICE", ""},
                       {"CALVANE_TABLE_SERVICES", (FDossier / "services").string()},
                       {"NOTIFY_SOCKET", ""}};
@@ -62,6 +63,11 @@ class EnvironnementBoutEnBout : public testing::Test {
     FRelais = std::make_unique<TRelaisErreursQt>(ApplicationBoutEnBout(), FBoucle);
   }
   ~EnvironnementBoutEnBout() override {
+    // A service the test installed goes with its server, whatever the test's end.
+    for (const std::string& service : FServicesInstalles) {
+      TTableServices().Arreter(service);
+      TTableServices().Supprimer(service);
+    }
     FServeur.reset();
     FDonnees.reset();
     FRelais.reset();
@@ -197,9 +203,13 @@ class EnvironnementBoutEnBout : public testing::Test {
   const bool FApplication = (ApplicationBoutEnBout(), true);
   TBouclePrincipale FBoucle;
   fs::path FDossier;
+  // The programs' run folder, where their pipes' sockets lie.
+  fs::path FDossierExecution;
   std::vector<std::pair<std::string, std::string>> FEnvironnement;
   std::unique_ptr<TRelaisErreursQt> FRelais;
   std::vector<std::string> FPortsLibres;
+  // The services of the machine's table that the test may have installed.
+  std::vector<std::string> FServicesInstalles;
   std::unique_ptr<TProgrammeLance> FDonnees;
   std::unique_ptr<TProgrammeLance> FServeur;
   std::string FPortDonnees;
