@@ -323,5 +323,64 @@ TEST_F(AdministrationDossierExecutionLong, TheWindowAdministersTheServer) {
   FermerEtArreter();
 }
 
+// What a person sees of a page: a label's text that its label cuts, two sibling controls over
+// each other. One text a fault.
+std::vector<std::string> DefautsDisposition(QWidget& APage) {
+  std::vector<std::string> defauts;
+  const auto nom = [](const QWidget* AControle) {
+    QString texte = AControle->objectName();
+    if (const auto* label = qobject_cast<const QLabel*>(AControle))
+      texte += " \"" + label->text() + "\"";
+    const QRect zone = AControle->geometry();
+    return (QString(AControle->metaObject()->className()) + " " + texte +
+            QString(" (%1,%2 %3x%4)")
+                .arg(zone.x())
+                .arg(zone.y())
+                .arg(zone.width())
+                .arg(zone.height()))
+        .toStdString();
+  };
+  for (QWidget* controle : APage.findChildren<QWidget*>()) {
+    if (!controle->isVisibleTo(&APage)) continue;
+    if (const auto* label = qobject_cast<const QLabel*>(controle);
+        label != nullptr && !label->wordWrap() && !label->text().isEmpty() &&
+        label->textFormat() != Qt::RichText && !label->text().contains('\n')) {
+      const int largeur = label->fontMetrics().horizontalAdvance(label->text());
+      if (largeur > label->contentsRect().width())
+        defauts.push_back("texte coupé : " + nom(label) + " " + std::to_string(largeur) + " > " +
+                          std::to_string(label->contentsRect().width()));
+    }
+    std::vector<QWidget*> freres;
+    for (QObject* enfant : controle->children())
+      if (auto* frere = qobject_cast<QWidget*>(enfant);
+          frere != nullptr && frere->isVisibleTo(&APage) && !frere->isWindow())
+        freres.push_back(frere);
+    for (size_t i = 0; i < freres.size(); ++i)
+      for (size_t j = i + 1; j < freres.size(); ++j)
+        if (freres[i]->geometry().intersects(freres[j]->geometry()))
+          defauts.push_back("chevauchement : " + nom(freres[i]) + " / " + nom(freres[j]));
+  }
+  return defauts;
+}
+
+TEST_F(AdministrationServeurReel, EveryPageShowsItsTextsWholeWithoutControlsOverEachOther) {
+  DemarrerEtOuvrir(PortLibre());
+  ASSERT_FALSE(HasFatalFailure());
+  for (const char* id : {"CHOIXSERVEUR", "PARAMETRESCONNEXION", "PARAMETRAGEENT",
+                         "PARAMETRESSECURITE", "MISEAJOUR", "JOURNALADMIN"}) {
+    FGestion->ForcerActualisation(true);
+    FForme->ControleCollection().ActiverAdresse(id, true);
+    ASSERT_TRUE(Pomper([this] { return !FDifferes->EnAttente(); }));
+    QWidget* page = FForme->Frame();
+    ASSERT_NE(page, nullptr) << id;
+    QApplication::processEvents();
+    essai::GarderCapture(FForme.get(), QString("Page_") + id);
+    std::string defauts;
+    for (const std::string& defaut : DefautsDisposition(*page)) defauts += defaut + "\n";
+    EXPECT_EQ(defauts, "") << id;
+  }
+  FermerEtArreter();
+}
+
 }  // namespace
 }  // namespace calvane
