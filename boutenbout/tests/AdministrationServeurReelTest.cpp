@@ -324,7 +324,7 @@ TEST_F(AdministrationDossierExecutionLong, TheWindowAdministersTheServer) {
 }
 
 // What a person sees of a page: a label's text that its label cuts, two sibling controls over
-// each other. One text a fault.
+// each other, an edit without its frame. One text a fault.
 std::vector<std::string> DefautsDisposition(QWidget& APage) {
   std::vector<std::string> defauts;
   const auto nom = [](const QWidget* AControle) {
@@ -350,6 +350,14 @@ std::vector<std::string> DefautsDisposition(QWidget& APage) {
         defauts.push_back("texte coupé : " + nom(label) + " " + std::to_string(largeur) + " > " +
                           std::to_string(label->contentsRect().width()));
     }
+    // An edit shows its frame: its edge is not the colour of its inside.
+    if (auto* champ = dynamic_cast<TQSbsSkinPanelEdit*>(controle);
+        champ != nullptr && champ->width() > 4 && champ->height() > 4) {
+      const QImage image = champ->grab().toImage();
+      const int milieu = image.height() / 2;
+      if (image.pixel(0, milieu) == image.pixel(1, 1))
+        defauts.push_back("champ sans cadre : " + nom(champ));
+    }
     std::vector<QWidget*> freres;
     for (QObject* enfant : controle->children())
       if (auto* frere = qobject_cast<QWidget*>(enfant);
@@ -363,7 +371,8 @@ std::vector<std::string> DefautsDisposition(QWidget& APage) {
   return defauts;
 }
 
-TEST_F(AdministrationServeurReel, EveryPageShowsItsTextsWholeWithoutControlsOverEachOther) {
+TEST_F(AdministrationServeurReel,
+       EveryPageShowsItsTextsWholeItsEditsFramedAndNoControlsOverEachOther) {
   DemarrerEtOuvrir(PortLibre());
   ASSERT_FALSE(HasFatalFailure());
   for (const char* id : {"CHOIXSERVEUR", "PARAMETRESCONNEXION", "PARAMETRAGEENT",
