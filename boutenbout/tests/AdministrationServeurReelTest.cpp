@@ -388,6 +388,8 @@ TEST_F(AdministrationServeurReel,
     for (const std::string& defaut : DefautsDisposition(*page)) defauts += defaut + "\n";
     EXPECT_EQ(defauts, "") << id;
   }
+  // Every page read the server's values without an error.
+  EXPECT_EQ(MessagesRecus(), "");
   FermerEtArreter();
 }
 
