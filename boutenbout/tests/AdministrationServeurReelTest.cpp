@@ -172,6 +172,10 @@ TEST_F(AdministrationServeurReel, APortChangeMadeInTheWindowMovesTheSpacesAndHol
   EXPECT_EQ(page->EdtPort().Texte().toStdString(), ancien);
   EXPECT_EQ(page->EdtRacine().Texte().toStdString(), "calvane");
   EXPECT_TRUE(FGestion->PublicationServeurHttp().InfosEtat().Publie);
+  ASSERT_NE(Bandeau(), nullptr);
+  Bandeau()->Actualiser();
+  EXPECT_TRUE(Bandeau()->LabelEtat().text().endsWith(" publié"))
+      << Bandeau()->LabelEtat().text().toStdString();
   EXPECT_FALSE(page->EdtPort().isEnabled());
   essai::GarderCapture(FForme.get(), "PublicationPubliee");
 
