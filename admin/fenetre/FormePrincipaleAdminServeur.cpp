@@ -6,6 +6,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QScrollArea>
+#include <QShortcut>
 #include <QStyle>
 #include <QSystemTrayIcon>
 #include <QTimer>
@@ -281,7 +282,9 @@ void TFormePrincipaleAdminServeur::CreerMenus() {
   FActionCaptureEcran =
       FCmdAssistance->addAction(QStringLiteral("Faire une capture écran [Ctrl + Impr. écran]"),
                                 this, [this] { TQSClipboard::CaptureEcranForm(this); });
-  FActionCaptureEcran->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Print));
+  // The caption names the keys already: a shortcut of the command would show them twice.
+  QObject::connect(new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_Print), this),
+                   &QShortcut::activated, FActionCaptureEcran, &QAction::trigger);
   FCmdAssistance->addSeparator();
   FCmdMessagerieElectronique =
       FCmdAssistance->addAction(QStringLiteral("Messagerie électronique ..."), this,
@@ -492,7 +495,8 @@ void TFormePrincipaleAdminServeur::SurChangementServeurActif(TGestionServeurAdmi
   FCourant->SetActualisationActive(true);
 }
 
-TCollectionAffichage* TFormePrincipaleAdminServeur::CollectionDe(TGestionServeurAdministre& AGestion) {
+TCollectionAffichage* TFormePrincipaleAdminServeur::CollectionDe(
+    TGestionServeurAdministre& AGestion) {
   if (&AGestion == FCourant) return CollectionCourante();
   const auto trouve = FCollections.find(&AGestion);
   return trouve == FCollections.end() ? nullptr : trouve->second.get();

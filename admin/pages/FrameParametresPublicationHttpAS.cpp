@@ -153,9 +153,8 @@ TFrameParametresPublicationHttpAS::TFrameParametresPublicationHttpAS(
   disposition->addWidget(FPnlPCR);
   // The layout follows the machine's addresses when the page is made, once.
   FPlusieursAdresses = FPublication.ParametresPublication().ListeAdressesEcoutes.size() >= 2;
-  QWidget* cache = FPlusieursAdresses ? FPnl1CR : FPnlPCR;
-  cache->hide();
-  resize(width(), height() - cache->sizeHint().height());
+  // The hidden layout takes no room: the page's height, set once it is built, leaves it out.
+  (FPlusieursAdresses ? FPnl1CR : FPnlPCR)->hide();
 
   auto* prefixe = new QWidget(this);
   auto* lignePrefixe = new QVBoxLayout(prefixe);
@@ -201,6 +200,9 @@ TFrameParametresPublicationHttpAS::TFrameParametresPublicationHttpAS(
   }
   disposition->addWidget(exterieur);
   disposition->addStretch();
+  // Every row at its own height: a page smaller than its rows would squash them.
+  const QSize taille = disposition->sizeHint();
+  resize(std::max(width(), taille.width()), taille.height());
 
   FActualisable = ::calvane::Creer<TActualisableFrame>([this] { Actualiser(); });
   Actualiser();

@@ -4,14 +4,15 @@
 #include <QGridLayout>
 #include <QMenu>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "admin/serveurs/GestionServeurAdministreServeurHttpCalvane.h"
 #include "foundation/texte/Format.h"
 #include "shared/messages/I_MessageSimple.h"
 #include "shared/reseau/QSIPAddress.h"
-#include "ui/controls/QSSkinCheckBoxGroupBox.h"
 #include "ui/controls/QSEcranPatience.h"
 #include "ui/controls/QSGroupBox.h"
+#include "ui/controls/QSSkinCheckBoxGroupBox.h"
 #include "ui/controls/QSbsSkinBoxCtrls.h"
 #include "ui/controls/QSbsSkinCtrls.h"
 #include "ui/formes/QSSkinPanelTitre.h"
@@ -160,6 +161,9 @@ TFrameParametresSecuriteAS::TFrameParametresSecuriteAS(
   ligne->addStretch();
   disposition->addWidget(deconnexion);
   disposition->addStretch();
+  // Wide enough for the labels at their length and the buttons side by side.
+  const QSize taille = disposition->sizeHint();
+  resize(std::max(width(), taille.width()), std::max(height(), taille.height()));
 
   FGroupBoxIP->OnCBClick() = [this](QObject*) { CheckBoxDesactiverQuarantaineIP(); };
   FComboBoxInterdireIP->OnChange = [this](QObject*) { ComboBoxInterdireIPChange(); };

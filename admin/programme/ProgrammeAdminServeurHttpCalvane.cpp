@@ -15,6 +15,7 @@
 #include "admin/maj/ClientBasNiveauSvcMajGraphique.h"
 #include "admin/pages/PagesServeurHttp.h"
 #include "admin/parametressysteme/FicheConfigAdminWindows.h"
+#include "admin/programme/ApplicationQtAdmin.h"
 #include "admin/programme/DroitsDossierDonnees.h"
 #include "admin/programme/MessageApplicationPatience.h"
 #include "admin/programme/ObjetsApplicationAdmin.h"
@@ -113,8 +114,9 @@ int ExecuterConfigAdminWindows(int AArgc, char** AArgv, const std::string& ARequ
     std::fprintf(stderr, "%s\n", erreur.what());
     return 1;
   }
-  QApplication application(AArgc, AArgv);
+  TApplicationQtAdmin application(AArgc, AArgv);
   TBouclePrincipale boucle(cbParDefaut);
+  const TRelaisErreursQt relais(application, boucle);
   const TPassesBoucleQt passes(boucle);
   TServicesApplication::Installer(&boucle);
   using D = TSingletonDictionnaireExtensions;
@@ -164,8 +166,9 @@ int ExecuterModeNormal(int AArgc, char** AArgv) {
   }
   // One loop for Qt's events and ours: the loop lives on the context that Qt's dispatcher runs,
   // and its passes run in Qt's own loops too.
-  QApplication application(AArgc, AArgv);
+  TApplicationQtAdmin application(AArgc, AArgv);
   TBouclePrincipale boucle(cbParDefaut);
+  const TRelaisErreursQt relais(application, boucle);
   const TPassesBoucleQt passes(boucle);
   TServicesApplication::Installer(&boucle);
   using D = TSingletonDictionnaireExtensions;

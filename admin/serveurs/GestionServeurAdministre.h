@@ -81,10 +81,11 @@ class TGestionServeurAdministre {
   // Made once, at first use.
   TRef<IInformationApplication> InformationApplication();
 
-  // The Windows-service command: its caption, and whether it may run.
+  // The Windows-service command: its caption, and whether it may run. A command is enabled
+  // until a state disables it: the installation of a server without service keeps that state.
   struct TypeEtatActionServiceWindows {
     std::string Libelle;
-    bool Actif = false;
+    bool Actif = true;
   };
   TypeEtatActionServiceWindows MettreAJourActionGererServiceWindows();
   // Starts the installed service, installs it when there is none, or stops the running one

@@ -1,30 +1,16 @@
 #include "admin/tests/ApplicationAdminEssai.h"
 
-#include <gtest/gtest.h>
-
 #include <QApplication>
 #include <QDir>
 #include <QWidget>
 #include <cstdlib>
 
+#include "admin/tests/FinApplicationEssai.h"
+
 namespace calvane::essai {
 
-namespace {
-
-// The fonts the toolkit loaded would otherwise be reported as leaks.
-class TFinApplication : public testing::Environment {
- public:
-  void TearDown() override { delete QApplication::instance(); }
-};
-
-}  // namespace
-
 void AssurerApplicationAdmin() {
-  static const bool enregistre = [] {
-    testing::AddGlobalTestEnvironment(new TFinApplication);
-    return true;
-  }();
-  (void)enregistre;
+  LibererApplicationEnFin();
   if (QApplication::instance()) return;
   if (!std::getenv("QT_QPA_PLATFORM")) setenv("QT_QPA_PLATFORM", "offscreen", 1);
   static int argc = 1;

@@ -13,6 +13,7 @@
 #include "application/administration/ClientMajPourAdministrationAS.h"
 #include "application/administration/GestionAdministrationADistanceServeurHttp.h"
 #include "application/administration/ParametresServiceWebAdmin.h"
+#include "application/administration/PublicationAdministrationServeurHttp.h"
 #include "application/administration/ServiceASAuthentification.h"
 #include "application/bases/BaseCouranteCAS.h"
 #include "application/bases/CacheFichiersExternesServeur.h"
@@ -110,6 +111,7 @@
 #include "shared/messages/I_MessageSimple.h"
 #include "shared/options/OptionsWrapperCommunProduits.h"
 #include "shared/options/OptionsWrapperLibrairies.h"
+#include "shared/reseau/QSIPAddress.h"
 #include "shared/systeme/ImplParametresServiceNT.h"
 #include "shared/systeme/QSRegistry.h"
 #include "storage/verificateurs/VerificateursDonneesMrv.h"
@@ -1149,6 +1151,9 @@ void TApplicationServeurHttp::CreerAdministrationADistance() {
   parametres.NomApplication = information->Titre();
   parametres.Version = information->Version();
   parametres.ServiceNT = TSingletonDictionnaireExtensions::Extension<IParametresServicesNT>();
+  // The server's context names it in the machine's list: the administration program makes the
+  // same context from it, and with it the same service, when it installs the server as one.
+  if (FContexte) parametres.IdentifiantInstallation = FContexte->GetNom();
   parametres.Parametres = PersistanceParametresApplicatif();
   parametres.OuvrirListe =
       [information]() -> std::unique_ptr<TPersistanceInfosServeursAdministres> {
@@ -1187,6 +1192,15 @@ void TApplicationServeurHttp::CreerAdministrationADistance() {
     sources.BaseChargee = [this] { return FMachine ? FMachine->BaseAffichee() : nullptr; };
     composants.ClientDonnees = Creer<TClientDonneesPourAdministrationAS>(std::move(sources));
   }
+  if (FParametresPublication && FPublicationEspaces)
+    composants.Publication.Publication =
+        Creer<TPublicationAdministrationServeurHttp>(FParametresPublication, FPublicationEspaces);
+  composants.Publication.ServeurEspaces = TRef<IServeurHttpEspaces>(FServeurEspaces.get());
+  composants.Publication.AdressesIP = [] { return AdressesIPLocales(); };
+  composants.Publication.PermettreUsurpationUrlClientCas =
+      OptionsCommunProduitsServeurHttp().PermettreUsurpationUrlClientCas;
+  composants.Publication.ActiverServeurBrisquel =
+      OptionsCommunProduitsServeurHttp().ActiverServeurBrisquel;
   composants.Publication.ParametresENT =
       TSingletonDictionnaireExtensions::Extension<IGestionParametresENT>();
   composants.Publication.BaseCourante = [] {

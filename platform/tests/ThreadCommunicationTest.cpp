@@ -553,5 +553,34 @@ INSTANTIATE_TEST_SUITE_P(Modes, PremiereInstanceTest,
                                                                          : std::string("Octets");
                          });
 
+// A run folder whose socket paths are longer than a socket address holds.
+TEST(DossierExecutionLong, ServerAndClientMeetAndASecondServerStillSeesTheFirst) {
+  const std::filesystem::path base =
+      std::filesystem::temp_directory_path() / ("calvane-long-" + std::to_string(::getpid()));
+  std::filesystem::path dossier = base;
+  while (dossier.string().size() < 100) dossier /= "sous-dossier-de-longueur";
+  std::filesystem::create_directories(dossier.parent_path());
+  ::setenv("CALVANE_RUN_DIR", dossier.c_str(), 1);
+  const std::string nom = "Calvane_Administration_FR_ServeurHttpCalvane_2026.0.1.2_{4E1B7C2A}";
+  ASSERT_GT(CheminSocketTube(nom).size(), sizeof(sockaddr_un::sun_path));
+  for (const TypeModeCanal mode : {TypeModeCanal::Octets, TypeModeCanal::Messages}) {
+    auto serveur = CreerPointDAttacheServeurTubes(nom, ::geteuid(), mode);
+    ASSERT_EQ(serveur->Ouvrir(), 0);
+    // The socket lies in the private folder itself.
+    struct stat etat;
+    ASSERT_EQ(::stat(CheminSocketTube(nom).c_str(), &etat), 0);
+    EXPECT_TRUE(S_ISSOCK(etat.st_mode));
+    auto client = CreerPointDAttacheClientTube(nom, mode);
+    EXPECT_EQ(client->Ouvrir(), 0);
+    EXPECT_EQ(CreerPointDAttacheServeurTubes(nom, ::geteuid(), mode)->Ouvrir(),
+              kErreurPremiereInstance);
+    client.reset();
+    serveur.reset();
+    EXPECT_FALSE(std::filesystem::exists(CheminSocketTube(nom)));
+  }
+  ::unsetenv("CALVANE_RUN_DIR");
+  std::filesystem::remove_all(base);
+}
+
 }  // namespace
 }  // namespace calvane

@@ -24,13 +24,43 @@ std::string DossierExecution() {
   return "/tmp/calvane-" + std::to_string(geteuid());
 }
 
-int AdresseDe(const std::string& AChemin, sockaddr_un& AAdresse) {
-  std::memset(&AAdresse, 0, sizeof(AAdresse));
-  AAdresse.sun_family = AF_UNIX;
-  if (AChemin.size() >= sizeof(AAdresse.sun_path)) return ENAMETOOLONG;
-  std::memcpy(AAdresse.sun_path, AChemin.data(), AChemin.size());
-  return 0;
-}
+// The address of a socket path. A path longer than a socket address holds is reached through
+// the run folder opened on a descriptor ("/proc/self/fd/<n>/<file>"): the socket stays in the
+// private folder, whose rights still guard it, whatever the folder's length. The descriptor
+// is held until the address has been used.
+class TAdresseSocket {
+ public:
+  TAdresseSocket() = default;
+  TAdresseSocket(const TAdresseSocket&) = delete;
+  TAdresseSocket& operator=(const TAdresseSocket&) = delete;
+  ~TAdresseSocket() {
+    if (FDossier >= 0) ::close(FDossier);
+  }
+
+  // Answers 0 or an errno code.
+  int Preparer(const std::string& AChemin) {
+    std::memset(&FAdresse, 0, sizeof(FAdresse));
+    FAdresse.sun_family = AF_UNIX;
+    std::string chemin = AChemin;
+    if (chemin.size() >= sizeof(FAdresse.sun_path)) {
+      const size_t barre = chemin.rfind('/');
+      if (barre == std::string::npos || barre == 0) return ENAMETOOLONG;
+      FDossier = ::open(chemin.substr(0, barre).c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC);
+      if (FDossier < 0) return errno;
+      chemin = "/proc/self/fd/" + std::to_string(FDossier) + chemin.substr(barre);
+      if (chemin.size() >= sizeof(FAdresse.sun_path)) return ENAMETOOLONG;
+    }
+    std::memcpy(FAdresse.sun_path, chemin.data(), chemin.size());
+    return 0;
+  }
+
+  const sockaddr* Adresse() const { return reinterpret_cast<const sockaddr*>(&FAdresse); }
+  static constexpr socklen_t Taille() { return sizeof(sockaddr_un); }
+
+ private:
+  sockaddr_un FAdresse{};
+  int FDossier = -1;
+};
 
 int TypeSocket(TypeModeCanal AMode) {
   return AMode == TypeModeCanal::Messages ? SOCK_SEQPACKET : SOCK_STREAM;
@@ -50,8 +80,8 @@ class TPointDAttacheServeur : public TPointDAttacheTubes {
   int Ouvrir() override {
     if (FEcoute >= 0) return 0;
     if (int code = PreparerDossierExecution()) return code;
-    sockaddr_un adresse;
-    if (int code = AdresseDe(FChemin, adresse)) return code;
+    TAdresseSocket adresse;
+    if (int code = adresse.Preparer(FChemin)) return code;
     const int sock = ::socket(AF_UNIX, TypeSocket(FMode) | SOCK_CLOEXEC | SOCK_NONBLOCK, 0);
     if (sock < 0) return errno;
     // A socket left by a program that ended is replaced; one that still answers, or
@@ -65,9 +95,8 @@ class TPointDAttacheServeur : public TPointDAttacheTubes {
       const int essai = ::socket(AF_UNIX, TypeSocket(FMode) | SOCK_CLOEXEC, 0);
       bool vivant = true;
       if (essai >= 0) {
-        vivant =
-            ::connect(essai, reinterpret_cast<const sockaddr*>(&adresse), sizeof(adresse)) == 0 ||
-            (errno != ECONNREFUSED && errno != ENOENT);
+        vivant = ::connect(essai, adresse.Adresse(), adresse.Taille()) == 0 ||
+                 (errno != ECONNREFUSED && errno != ENOENT);
         ::close(essai);
       }
       if (vivant) {
@@ -77,7 +106,7 @@ class TPointDAttacheServeur : public TPointDAttacheTubes {
       ::unlink(FChemin.c_str());
     }
     const mode_t masque = ::umask(0177);
-    const int lie = ::bind(sock, reinterpret_cast<const sockaddr*>(&adresse), sizeof(adresse));
+    const int lie = ::bind(sock, adresse.Adresse(), adresse.Taille());
     ::umask(masque);
     if (lie != 0 || ::listen(sock, 16) != 0) {
       const int code = errno;
@@ -135,11 +164,11 @@ class TPointDAttacheClient : public TPointDAttacheTubes {
 
   int Ouvrir() override {
     Fermer();
-    sockaddr_un adresse;
-    if (int code = AdresseDe(FChemin, adresse)) return code;
+    TAdresseSocket adresse;
+    if (int code = adresse.Preparer(FChemin)) return code;
     const int sock = ::socket(AF_UNIX, TypeSocket(FMode) | SOCK_CLOEXEC, 0);
     if (sock < 0) return errno;
-    if (::connect(sock, reinterpret_cast<const sockaddr*>(&adresse), sizeof(adresse)) != 0 ||
+    if (::connect(sock, adresse.Adresse(), adresse.Taille()) != 0 ||
         ::fcntl(sock, F_SETFL, O_NONBLOCK) != 0) {
       const int code = errno;
       ::close(sock);

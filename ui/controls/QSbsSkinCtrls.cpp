@@ -590,12 +590,15 @@ TQSbsSkinPanel::TQSbsSkinPanel(QWidget* AParent) : QWidget(AParent), FSkin(this)
   resize(width(), 17);
 }
 
-void TQSbsSkinPanel::paintEvent(QPaintEvent*) {
+const TJeuxCouleurs& TQSbsSkinPanel::Couleurs() {
   FSkin.InitSiNecessaire();
-  QPainter peintre(this);
   TQSbsSkinData* skin = FSkin.GetQSSkinData();
-  peintre.fillRect(rect(), QCouleur(skin ? skin->SkinJeuxCouleurs().CouleurLight
-                                         : JeuCouleursSouris().CouleurLight));
+  return skin ? skin->SkinJeuxCouleurs() : JeuCouleursSouris();
+}
+
+void TQSbsSkinPanel::paintEvent(QPaintEvent*) {
+  QPainter peintre(this);
+  peintre.fillRect(rect(), QCouleur(Couleurs().CouleurLight));
 }
 
 TQSbsSkinPanelEdit::TQSbsSkinPanelEdit(QWidget* AParent) : TQSbsSkinPanel(AParent) {
@@ -613,6 +616,9 @@ void TQSbsSkinPanelEdit::SetTexte(const QString& ATexte) {
 void TQSbsSkinPanelEdit::paintEvent(QPaintEvent* AEvenement) {
   TQSbsSkinPanel::paintEvent(AEvenement);
   QPainter peintre(this);
+  // The frame of an edit: an empty one is still seen where it lies.
+  peintre.setPen(QCouleur(Couleurs().CouleurMoyen1));
+  peintre.drawRect(rect().adjusted(0, 0, -1, -1));
   peintre.setFont(font());
   peintre.setPen(
       palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::WindowText));

@@ -18,6 +18,7 @@ class QPainter;
 namespace calvane {
 
 struct TEntreeSkin;
+struct TJeuxCouleurs;
 
 enum class TbsButtonLayout : uint8_t { blGlyphLeft, blGlyphRight, blGlyphTop, blGlyphBottom };
 enum class TLeftRight : uint8_t { taLeftJustify, taRightJustify };
@@ -189,6 +190,8 @@ class TQSbsSkinPanel : public QWidget, public TInterfacesComposant, public ISkin
 
  protected:
   void paintEvent(QPaintEvent* AEvenement) override;
+  // The skin's colours, or the default ones without a skin.
+  const TJeuxCouleurs& Couleurs();
 
  private:
   TQSCustomSkinnable FSkin;

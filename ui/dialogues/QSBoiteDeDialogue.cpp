@@ -1,5 +1,6 @@
 #include "ui/dialogues/QSBoiteDeDialogue.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QEventLoop>
 #include <QMouseEvent>
@@ -372,6 +373,10 @@ void TQSCustomBoiteDeDialogue::Fermer(TQSBDBouton ABouton) {
 int TQSCustomBoiteDeDialogue::ShowModal() {
   FBoutonClique = TQSBDBouton::QSBAucun;
   setWindowModality(Qt::ApplicationModal);
+  // A box that nobody placed opens over the window it answers, not at the screen's corner.
+  QWidget* fenetre = parentWidget() ? parentWidget()->window() : QApplication::activeWindow();
+  if (!testAttribute(Qt::WA_Moved) && fenetre != nullptr && fenetre != this)
+    move(fenetre->frameGeometry().center() - QPoint(width() / 2, height() / 2));
   QEventLoop boucle;
   FFinModale = [&boucle] { boucle.quit(); };
   show();

@@ -398,7 +398,12 @@ TEST_F(FormePrincipaleAdminServeur, TheScreenCaptureCommandPutsTheWindowOnTheCli
   QApplication::clipboard()->clear();
   EXPECT_EQ(FForme->ActionCaptureEcran().text().toStdString(),
             "Faire une capture écran [Ctrl + Impr. écran]");
-  FForme->ActionCaptureEcran().trigger();
+  // The keys are named once, by the caption; they still run the command.
+  EXPECT_TRUE(FForme->ActionCaptureEcran().shortcut().isEmpty());
+  FForme->show();
+  FForme->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(FForme.get()));
+  QTest::keyClick(FForme.get(), Qt::Key_Print, Qt::ControlModifier);
   const QImage image = QApplication::clipboard()->image();
   ASSERT_FALSE(image.isNull());
   EXPECT_EQ(image.size(), FForme->frameGeometry().size());

@@ -63,6 +63,22 @@ INSTANTIATE_TEST_SUITE_P(Boutons, FermetureTest,
                                          CasFermeture{{QSBRappErr}, QSBRappErr, 1},
                                          CasFermeture{{QSBSuppression}, QSBSuppression, 6}));
 
+TEST_F(BoiteDeDialogueTest, ABoxNobodyPlacedOpensOverTheActiveWindow) {
+  QWidget fenetre;
+  fenetre.setGeometry(400, 300, 800, 600);
+  fenetre.show();
+  fenetre.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&fenetre));
+  TQSCustomBoiteDeDialogue boite(nullptr, {QSBOK}, "Résultat", nullptr, nullptr);
+  QPoint centre;
+  Montrer(boite, [&centre](TQSCustomBoiteDeDialogue& ABoite) {
+    centre = ABoite.frameGeometry().center();
+    ABoite.close();
+  });
+  EXPECT_LE((centre - fenetre.frameGeometry().center()).manhattanLength(), 4)
+      << centre.x() << "," << centre.y();
+}
+
 TEST_F(BoiteDeDialogueTest, ClosedWithoutAButtonItAnswersZero) {
   TQSCustomBoiteDeDialogue boite(nullptr, {QSBOK}, "Temps", nullptr, nullptr);
   EXPECT_EQ(Montrer(boite, [](TQSCustomBoiteDeDialogue& ABoite) { ABoite.close(); }), 0);

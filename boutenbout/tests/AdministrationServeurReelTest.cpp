@@ -1,0 +1,401 @@
+// The administration program's window over a real web server: the server and the data-server
+// stand-in run as processes of their own, the window off screen in this process, driven as a
+// person would through its fields and commands.
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QLabel>
+#include <QTest>
+#include <QTimer>
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <regex>
+
+#include "admin/fenetre/ControleServeurAdministrable.h"
+#include "admin/fenetre/FormePrincipaleAdminServeur.h"
+#include "admin/fenetre/FrameBandeauServeurHttp.h"
+#include "admin/pages/FrameParametresPublicationHttpAS.h"
+#include "admin/pages/PagesServeurHttp.h"
+#include "admin/serveurs/EnregistrementCanalAdministration.h"
+#include "admin/serveurs/GestionServeurAdministreServeurHttpCalvane.h"
+#include "admin/serveurs/GestionServeursAdministres.h"
+#include "admin/tests/MessagesEnregistres.h"
+#include "admin/verrouillage/VerrouillageAdminAS.h"
+#include "boutenbout/tests/EnvironnementBoutEnBout.h"
+#include "foundation/objet/DictionnaireExtensions.h"
+#include "foundation/objet/ServicesApplication.h"
+#include "shared/application/ImplInformationApplicationCustomMrv.h"
+#include "shared/application/ListeServeursAdministresProduit.h"
+#include "shared/differe/GestionTraitementDiffere.h"
+#include "ui/controls/QSbsSkinCtrls.h"
+
+namespace calvane {
+namespace {
+
+// The window of the program over the one server of the folder, its publication page open.
+class AdministrationServeurReel : public essai::EnvironnementBoutEnBout {
+ protected:
+  explicit AdministrationServeurReel(size_t ALongueurDossierExecution = 0)
+      : EnvironnementBoutEnBout(ALongueurDossierExecution) {
+    EnregistrerCanalAdministration();
+    FPile->Empiler(TRef<IGestionMessageSimple>(FMessages.get()));
+    TSingletonDictionnaireExtensions::AjouterExtension(IPileGestionMessageSimple::IID,
+                                                       TRef<IInterface>(FPile.get()));
+    TSingletonDictionnaireExtensions::AjouterExtension(IGestionTraitementDiffere::IID,
+                                                       TRef<IInterface>(FDifferes.get()));
+  }
+  ~AdministrationServeurReel() override {
+    FForme.reset();
+    if (FServeurs) FServeurs->Vider();
+    TSingletonDictionnaireExtensions::SupprimerExtension(IGestionTraitementDiffere::IID);
+    TSingletonDictionnaireExtensions::SupprimerExtension(IPileGestionMessageSimple::IID);
+  }
+
+  // The program's list of the machine's servers, the window over it, the one server connected
+  // and its super-user known (no password on this server).
+  void OuvrirFenetre() {
+    const TRef<IInformationApplication> information =
+        Creer<TInformationApplicationCV>(TypeVersion{}, GA_ADMINSERVEURHTTP);
+    FServeurs = std::make_unique<TGestionServeursAdministres>(
+        OuvrirListeServeursAdministres(*information), information->Version(),
+        [this](const std::string& ANomTube, const std::string& AGUID) {
+          auto gestion = std::make_unique<TGestionServeurAdministreServeurHttpCalvane>(
+              ANomTube, AGUID, TRef<IVerrouillageAdministrationAuthentification>(FVerrou.get()));
+          gestion->SetSaisieMotDePasse([](const std::string&, std::string&) { return false; });
+          RelierPagesAFenetre(*gestion, [this] { return FForme.get(); });
+          return gestion;
+        },
+        2147483647);
+    FVerrou->SetListe(FServeurs.get());
+    FServeurs->Charger();
+    ASSERT_EQ(FServeurs->GetServeurs().size(), 1u) << FServeur->Sortie();
+    FGestion = dynamic_cast<TGestionServeurAdministreServeurHttpCalvane*>(
+        FServeurs->GetServeurs().front());
+    ASSERT_NE(FGestion, nullptr);
+    FVerrou->SetServeurCourant(FGestion);
+    ASSERT_TRUE(Pomper([this] { return FGestion->GetEtat() != ESA_Eteint; })) << FServeur->Sortie();
+    ASSERT_TRUE(FGestion->AuthentifierSuperUtilisateur());
+    FForme = std::make_unique<TFormePrincipaleAdminServeur>(
+        *FServeurs, FVerrou, TRef<IGestionTraitementDiffere>(FDifferes.get()), "Admin");
+    FForme->SetCreerCollectionAffichage(&CreerCollectionAffichageServeurHttp);
+    TypePersonnalisationAffichage personnalisation;
+    personnalisation.JeuxCouleursAffichage = JeuxCouleursNommes()[3];
+    personnalisation.InstanciateurFrameBandeau = TRef<IInstanciateurFrameAdminServeur>(
+        Creer<TInstanciateurFrameBandeauServeurHttpCalvane>().get());
+    FForme->Personnaliser(personnalisation);
+    FForme->resize(1100, 800);
+    FForme->show();
+    FForme->Actualiser();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(FForme.get()));
+  }
+
+  // The servers started, the spaces answering on APort, and the window over them.
+  void DemarrerEtOuvrir(const std::string& APort) {
+    DemarrerPublication(APort);
+    ASSERT_FALSE(HasFatalFailure());
+    OuvrirFenetre();
+  }
+
+  // The window closed, then the server stopped.
+  void FermerEtArreter() {
+    FForme.reset();
+    FServeurs->Vider();
+    ArreterServeur();
+  }
+
+  // The publication page, opened as its tile is clicked, with the server's values read anew.
+  TFrameParametresPublicationHttpAS* PagePublication() {
+    FGestion->ForcerActualisation(true);
+    FForme->ControleCollection().ActiverAdresse("PARAMETRESCONNEXION", true);
+    EXPECT_TRUE(Pomper([this] { return !FDifferes->EnAttente(); }));
+    auto* page = dynamic_cast<TFrameParametresPublicationHttpAS*>(FForme->Frame());
+    if (page != nullptr) page->Actualiser();
+    return page;
+  }
+
+  TFrameBandeauServeurHttp* Bandeau() const {
+    return dynamic_cast<TFrameBandeauServeurHttp*>(FForme->Bandeau());
+  }
+
+  // The banner's publication command, as its button or menu item runs it.
+  void CommandePublication(const std::string& ALibelleAttendu) {
+    TFrameBandeauServeurHttp* bandeau = Bandeau();
+    ASSERT_NE(bandeau, nullptr);
+    bandeau->Actualiser();
+    QAction& action = bandeau->ActionPublication();
+    ASSERT_EQ(action.text().toStdString(), ALibelleAttendu);
+    ASSERT_TRUE(action.isEnabled());
+    action.trigger();
+    FGestion->ForcerActualisation(true);
+    bandeau->Actualiser();
+  }
+
+  // Types the port into the page's field, in place, as the administrator does.
+  void SaisirPort(TFrameParametresPublicationHttpAS& APage, const std::string& APort) {
+    QTimer::singleShot(0, [APort] {
+      QWidget* saisie = QApplication::focusWidget();
+      ASSERT_NE(saisie, nullptr);
+      QTest::keyClick(saisie, Qt::Key_A, Qt::ControlModifier);
+      QTest::keyClicks(saisie, QString::fromStdString(APort));
+      QTest::keyClick(saisie, Qt::Key_Return);
+    });
+    QTest::mouseClick(&APage.EdtPort(), Qt::LeftButton);
+  }
+
+  // The messages the program showed, one a line.
+  std::string MessagesRecus() const {
+    std::string texte;
+    for (const std::string& message : FMessages->FMessages) texte += message + "\n";
+    return texte;
+  }
+
+  TRef<TMessagesEnregistres> FMessages = Creer<TMessagesEnregistres>();
+  TRef<TPileGestionMessageSimple> FPile = Creer<TPileGestionMessageSimple>();
+  TRef<TGestionTraitementDiffere> FDifferes = Creer<TGestionTraitementDiffere>();
+  TRef<TVerrouillageAdminAS> FVerrou = Creer<TVerrouillageAdminAS>();
+  std::unique_ptr<TGestionServeursAdministres> FServeurs;
+  TGestionServeurAdministreServeurHttpCalvane* FGestion = nullptr;
+  std::unique_ptr<TFormePrincipaleAdminServeur> FForme;
+};
+
+TEST_F(AdministrationServeurReel, APortChangeMadeInTheWindowMovesTheSpacesAndHoldsAfterARestart) {
+  const std::string ancien = PortLibre(), nouveau = PortLibre();
+  DemarrerEtOuvrir(ancien);
+  ASSERT_FALSE(HasFatalFailure());
+
+  // The page shows the running server's values; the banner says it publishes.
+  TFrameParametresPublicationHttpAS* page = PagePublication();
+  ASSERT_NE(page, nullptr);
+  EXPECT_EQ(page->EdtPort().Texte().toStdString(), ancien);
+  EXPECT_EQ(page->EdtRacine().Texte().toStdString(), "calvane");
+  EXPECT_TRUE(FGestion->PublicationServeurHttp().InfosEtat().Publie);
+  ASSERT_NE(Bandeau(), nullptr);
+  Bandeau()->Actualiser();
+  EXPECT_TRUE(Bandeau()->LabelEtat().text().endsWith(" publié"))
+      << Bandeau()->LabelEtat().text().toStdString();
+  EXPECT_FALSE(page->EdtPort().isEnabled());
+  essai::GarderCapture(FForme.get(), "PublicationPubliee");
+
+  // Unpublished, the spaces no longer answer, and the settings can be changed.
+  CommandePublication("Arrêter la publication");
+  EXPECT_FALSE(FGestion->PublicationServeurHttp().InfosEtat().Publie);
+  EXPECT_EQ(StatutHttp(ancien), "000");
+  page = PagePublication();
+  ASSERT_NE(page, nullptr);
+  ASSERT_TRUE(page->EdtPort().isEnabled());
+  SaisirPort(*page, nouveau);
+  page = PagePublication();
+  ASSERT_NE(page, nullptr);
+  EXPECT_EQ(page->EdtPort().Texte().toStdString(), nouveau);
+  EXPECT_EQ(FGestion->PublicationServeurHttp().ParametresPublication().PortEcoute, nouveau);
+
+  // Published again: the new port answers the spaces' pages, the old one refuses.
+  CommandePublication("Publier");
+  EXPECT_TRUE(FGestion->PublicationServeurHttp().InfosEtat().Publie) << MessagesRecus();
+  EXPECT_EQ(StatutHttp(nouveau), "200");
+  EXPECT_EQ(StatutHttp(ancien), "000");
+  EXPECT_TRUE(FMessages->FMessages.empty()) << MessagesRecus();
+  essai::GarderCapture(FForme.get(), "PublicationNouveauPort");
+
+  // The setting is stored: after a restart the server publishes on the new port.
+  FermerEtArreter();
+  ASSERT_FALSE(HasFatalFailure());
+  LancerServeur();
+  ASSERT_FALSE(HasFatalFailure());
+  EXPECT_TRUE(AttendreReponse(nouveau)) << FServeur->Sortie();
+  EXPECT_EQ(StatutHttp(ancien), "000");
+  ArreterServeur();
+}
+
+// Publishing again at once on the port that the spaces had: what the spaces answer follows each
+// step of the command and its undoing.
+TEST_F(AdministrationServeurReel, PublishAndItsUndoingChangeWhatTheSpacesAnswer) {
+  const std::string port = PortLibre();
+  DemarrerEtOuvrir(port);
+  ASSERT_FALSE(HasFatalFailure());
+  TFrameBandeauServeurHttp* bandeau = Bandeau();
+  ASSERT_NE(bandeau, nullptr);
+  for (int tour = 0; tour < 2; ++tour) {
+    CommandePublication("Arrêter la publication");
+    EXPECT_EQ(StatutHttp(port), "000");
+    CommandePublication("Publier");
+    EXPECT_EQ(StatutHttp(port), "200");
+  }
+  EXPECT_TRUE(FMessages->FMessages.empty()) << MessagesRecus();
+  FermerEtArreter();
+}
+
+// The server stopped from the window goes off in its tile; installed as a service of the
+// machine from the window, started, stopped and started again there, its tile and banner
+// follow each state.
+TEST_F(AdministrationServeurReel, TheServerStoppedInstalledAsAServiceAndStartedAgainFromTheWindow) {
+  const std::string port = PortLibre();
+  DemarrerEtOuvrir(port);
+  ASSERT_FALSE(HasFatalFailure());
+  const std::string identifiant = FGestion->IdentifiantServiceWindows();
+  FServicesInstalles.push_back(identifiant);
+  TControleServeurAdministrable* tuile = FForme->Barre().Tuile(identifiant);
+  ASSERT_NE(tuile, nullptr);
+  EXPECT_EQ(tuile->LabelEtat().text().toStdString(), "En service");
+  EXPECT_TRUE(tuile->ImageEtat().isVisibleTo(tuile));
+
+  // "Arrêter l'application": the server ends, its tile says so.
+  TFrameBandeauServeurHttp* bandeau = Bandeau();
+  ASSERT_NE(bandeau, nullptr);
+  bandeau->ActionStopperApplication().trigger();
+  const std::optional<int> code = FServeur->AttendreFin(KDelai);
+  ASSERT_TRUE(code) << FServeur->Sortie();
+  ASSERT_TRUE(Pomper([&] { return FGestion->GetEtat() == ESA_Eteint; }));
+  EXPECT_EQ(tuile->LabelEtat().text().toStdString(), "Eteint");
+  EXPECT_FALSE(tuile->ImageEtat().isVisibleTo(tuile));
+  essai::GarderCapture(FForme.get(), "ServeurArrete");
+
+  // Installed as a service, then started, from the same command.
+  bandeau->Actualiser();
+  QAction& service = bandeau->ActionGererServiceWindows();
+  EXPECT_EQ(service.text().toStdString().rfind("Installer le service", 0), 0u)
+      << service.text().toStdString();
+  ASSERT_TRUE(service.isEnabled());
+  service.trigger();
+  ASSERT_TRUE(FGestion->ServiceWindowsInstalle()) << MessagesRecus();
+  bandeau->Actualiser();
+  EXPECT_EQ(service.text().toStdString().rfind("Démarrer le service", 0), 0u)
+      << service.text().toStdString();
+  service.trigger();
+  ASSERT_TRUE(Pomper([&] { return FGestion->LanceServiceWindows(); })) << MessagesRecus();
+  ASSERT_TRUE(Pomper([&] { return FGestion->GetEtat() != ESA_Eteint; })) << MessagesRecus();
+  EXPECT_NE(tuile->LabelEtat().text().toStdString(), "Eteint");
+  ASSERT_TRUE(FGestion->AuthentifierSuperUtilisateur());
+  bandeau->Actualiser();
+  EXPECT_EQ(service.text().toStdString().rfind("Arrêter le service", 0), 0u)
+      << service.text().toStdString();
+  // The service runs the same server: its settings, its spaces.
+  EXPECT_TRUE(AttendreReponse(port));
+  essai::GarderCapture(FForme.get(), "ServiceDemarre");
+
+  // A publishing service is not stopped; unpublished, it is, by the command once the
+  // super-user is known, then started again.
+  bandeau->Actualiser();
+  EXPECT_FALSE(service.isEnabled());
+  CommandePublication("Arrêter la publication");
+  bandeau->Actualiser();
+  ASSERT_TRUE(service.isEnabled());
+  service.trigger();
+  ASSERT_TRUE(Pomper([&] { return !FGestion->LanceServiceWindows(); }));
+  ASSERT_TRUE(Pomper([&] { return FGestion->GetEtat() == ESA_Eteint; }));
+  EXPECT_EQ(tuile->LabelEtat().text().toStdString(), "Eteint");
+  EXPECT_EQ(StatutHttp(port), "000");
+  bandeau->Actualiser();
+  EXPECT_EQ(service.text().toStdString().rfind("Démarrer le service", 0), 0u)
+      << service.text().toStdString();
+  service.trigger();
+  ASSERT_TRUE(Pomper([&] { return FGestion->GetEtat() != ESA_Eteint; })) << MessagesRecus();
+  EXPECT_EQ(tuile->LabelEtat().text().toStdString(), "Arrêté");
+  EXPECT_TRUE(tuile->ImageEtat().isVisibleTo(tuile));
+  // Its publication was stopped by the administrator: it waits for the command.
+  ASSERT_TRUE(FGestion->AuthentifierSuperUtilisateur());
+  ASSERT_TRUE(Pomper([&] {
+    FGestion->ForcerActualisation(true);
+    bandeau->Actualiser();
+    return bandeau->ActionPublication().text() == "Publier";
+  }));
+  CommandePublication("Publier");
+  EXPECT_EQ(StatutHttp(port), "200");
+  ASSERT_TRUE(Pomper([&] { return FGestion->GetEtat() == ESA_EnService; }));
+  EXPECT_EQ(tuile->LabelEtat().text().toStdString(), "En service");
+}
+
+// A run folder whose path alone takes a hundred characters: the pipes' sockets still meet there.
+class AdministrationDossierExecutionLong : public AdministrationServeurReel {
+ protected:
+  AdministrationDossierExecutionLong() : AdministrationServeurReel(100) {}
+};
+
+TEST_F(AdministrationDossierExecutionLong, TheWindowAdministersTheServer) {
+  ASSERT_GE(FDossierExecution.string().size(), 100u);
+  const std::string port = PortLibre();
+  DemarrerEtOuvrir(port);
+  ASSERT_FALSE(HasFatalFailure());
+  TFrameParametresPublicationHttpAS* page = PagePublication();
+  ASSERT_NE(page, nullptr);
+  EXPECT_EQ(page->EdtPort().Texte().toStdString(), port);
+  CommandePublication("Arrêter la publication");
+  EXPECT_EQ(StatutHttp(port), "000");
+  FermerEtArreter();
+}
+
+// What a person sees of a page: a label's text that its label cuts, two sibling controls over
+// each other, an edit without its frame. One text a fault.
+std::vector<std::string> DefautsDisposition(QWidget& APage) {
+  std::vector<std::string> defauts;
+  const auto nom = [](const QWidget* AControle) {
+    QString texte = AControle->objectName();
+    if (const auto* label = qobject_cast<const QLabel*>(AControle))
+      texte += " \"" + label->text() + "\"";
+    const QRect zone = AControle->geometry();
+    return (QString(AControle->metaObject()->className()) + " " + texte +
+            QString(" (%1,%2 %3x%4)")
+                .arg(zone.x())
+                .arg(zone.y())
+                .arg(zone.width())
+                .arg(zone.height()))
+        .toStdString();
+  };
+  for (QWidget* controle : APage.findChildren<QWidget*>()) {
+    if (!controle->isVisibleTo(&APage)) continue;
+    if (const auto* label = qobject_cast<const QLabel*>(controle);
+        label != nullptr && !label->wordWrap() && !label->text().isEmpty() &&
+        label->textFormat() != Qt::RichText && !label->text().contains('\n')) {
+      const int largeur = label->fontMetrics().horizontalAdvance(label->text());
+      if (largeur > label->contentsRect().width())
+        defauts.push_back("texte coupé : " + nom(label) + " " + std::to_string(largeur) + " > " +
+                          std::to_string(label->contentsRect().width()));
+    }
+    // An edit shows its frame: its edge is not the colour of its inside.
+    if (auto* champ = dynamic_cast<TQSbsSkinPanelEdit*>(controle);
+        champ != nullptr && champ->width() > 4 && champ->height() > 4) {
+      const QImage image = champ->grab().toImage();
+      const int milieu = image.height() / 2;
+      if (image.pixel(0, milieu) == image.pixel(1, 1))
+        defauts.push_back("champ sans cadre : " + nom(champ));
+    }
+    std::vector<QWidget*> freres;
+    for (QObject* enfant : controle->children())
+      if (auto* frere = qobject_cast<QWidget*>(enfant);
+          frere != nullptr && frere->isVisibleTo(&APage) && !frere->isWindow())
+        freres.push_back(frere);
+    for (size_t i = 0; i < freres.size(); ++i)
+      for (size_t j = i + 1; j < freres.size(); ++j)
+        if (freres[i]->geometry().intersects(freres[j]->geometry()))
+          defauts.push_back("chevauchement : " + nom(freres[i]) + " / " + nom(freres[j]));
+  }
+  return defauts;
+}
+
+TEST_F(AdministrationServeurReel,
+       EveryPageShowsItsTextsWholeItsEditsFramedAndNoControlsOverEachOther) {
+  DemarrerEtOuvrir(PortLibre());
+  ASSERT_FALSE(HasFatalFailure());
+  for (const char* id : {"CHOIXSERVEUR", "PARAMETRESCONNEXION", "PARAMETRAGEENT",
+                         "PARAMETRESSECURITE", "MISEAJOUR", "JOURNALADMIN"}) {
+    FGestion->ForcerActualisation(true);
+    FForme->ControleCollection().ActiverAdresse(id, true);
+    ASSERT_TRUE(Pomper([this] { return !FDifferes->EnAttente(); }));
+    QWidget* page = FForme->Frame();
+    ASSERT_NE(page, nullptr) << id;
+    QApplication::processEvents();
+    essai::GarderCapture(FForme.get(), QString("Page_") + id);
+    std::string defauts;
+    for (const std::string& defaut : DefautsDisposition(*page)) defauts += defaut + "\n";
+    EXPECT_EQ(defauts, "") << id;
+  }
+  // Every page read the server's values without an error.
+  EXPECT_EQ(MessagesRecus(), "");
+  FermerEtArreter();
+}
+
+}  // namespace
+}  // namespace calvane
