@@ -5122,6 +5122,55 @@ boost::json::object SigneeMembre(TypeGenreOngletInternet AOnglet, const boost::j
   return appel;
 }
 
+// The demonstration as scripts/demo serves it: school life published to the families, the
+// medical tab beside it.
+class EspacesApplicationServeurHttpVieScolaireDemo : public EspacesApplicationServeurHttpAppelDemo {
+ protected:
+  EspacesApplicationServeurHttpVieScolaireDemo() {
+    FOptionsDonnees = {"--base-demo-vie-scolaire", "--base-demo-infos-medicales"};
+  }
+
+  // The family's presence page over the lesson's day, as its XML; a parent names the child.
+  std::string Presence(TClientEssai& ANavigateur, const boost::json::value* AMembre) {
+    const std::string jour(FCours.at("DateDuCours").at("V").as_string());
+    boost::json::object appel = SigneeMembre(TypeGenreOngletInternet::Onglet_Absences, AMembre, {});
+    appel["xml"] = "<PagePresence><DateDebut>" + jour.substr(0, 10) + " 00:00:00</DateDebut>" +
+                   "<DateFin>" + jour.substr(0, 10) + " 23:59:00</DateFin></PagePresence>";
+    return XmlDeReponse(AppelerRacine(ANavigateur, "PagePresence", appel));
+  }
+};
+
+// The teacher's roll call that marks Léa absent reaches her school-life tab and her father's;
+// before it, both say there is nothing that day, not that nothing is published.
+TEST_F(EspacesApplicationServeurHttpVieScolaireDemo,
+       TheRollCallsAbsenceReachesThePupilAndHerFather) {
+  std::string avantEleve, avantParent, apresEleve, apresParent;
+  boost::json::object rapport;
+  AvecNavigateur([&] {
+    TClientEssai professeur, eleve, parent;
+    SeConnecter(professeur, "professeur.html", "jean.dupont", "jean.dupontDemo3");
+    const std::string feuille = Feuille(professeur);
+    SeConnecter(eleve, "eleve.html", "lea.petit", "lea.petitDemo1");
+    const boost::json::object parametres =
+        SeConnecter(parent, "parent.html", "paul.petit", "paul.petitDemo2");
+    const boost::json::value& lea = parametres.at("ressource").at("listeRessources").at(0);
+    avantEleve = Presence(eleve, nullptr);
+    avantParent = Presence(parent, &lea);
+    rapport = Saisir(professeur, {{EleveDeFeuille(feuille), true}});
+    apresEleve = Presence(eleve, nullptr);
+    apresParent = Presence(parent, &lea);
+  });
+  ASSERT_TRUE(rapport.contains("RapportSaisie")) << boost::json::serialize(rapport);
+  EXPECT_FALSE(rapport.at("RapportSaisie").as_object().contains("_erreurSaisie_"))
+      << boost::json::serialize(rapport);
+  for (const std::string* avant : {&avantEleve, &avantParent}) {
+    EXPECT_EQ(avant->find("<Absence G="), std::string::npos) << *avant;
+    EXPECT_EQ(avant->find("aucune donnée publiée"), std::string::npos) << *avant;
+  }
+  for (const std::string* apres : {&apresEleve, &apresParent})
+    EXPECT_NE(apres->find("<Absence G="), std::string::npos) << *apres;
+}
+
 // The three mobile spaces of the demonstration publish their tabs: the pupil's and her father's
 // those their spaces publish, the teacher's those his profile opens; each tab's page then
 // answers through the listener, without error and without ending the session.
