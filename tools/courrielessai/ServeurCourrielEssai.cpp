@@ -13,6 +13,7 @@
 #include <fstream>
 #include <mutex>
 #include <string>
+#include <vector>
 
 #include "platform/essai/ServeurEssai.h"
 #include "platform/processus/SignauxArret.h"
@@ -78,12 +79,12 @@ class TServeurCourrielEssai {
   unsigned FNombre = 0;
 };
 
-int Executer(int argc, char** argv) {
-  if (argc != 2) {
-    std::fprintf(stderr, "usage : %s DOSSIER\n", argv[0]);
+int Executer(const std::vector<std::string>& AArguments) {
+  if (AArguments.size() != 1) {
+    std::fprintf(stderr, "usage : calvane_serveur_courriel_essai DOSSIER\n");
     return 2;
   }
-  const std::filesystem::path dossier = argv[1];
+  const std::filesystem::path dossier = AArguments[0];
   std::filesystem::create_directories(dossier);
   TServeurCourrielEssai courriels(dossier);
   std::mutex verrou;
@@ -107,5 +108,5 @@ int Executer(int argc, char** argv) {
 }  // namespace calvane
 
 int main(int argc, char** argv) {
-  return calvane::Executer(argc, argv);
+  return calvane::Executer(std::vector<std::string>(argv + 1, argv + argc));
 }
