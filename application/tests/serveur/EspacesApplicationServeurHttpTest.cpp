@@ -61,11 +61,13 @@
 #include "schooldata/absences/TableMrv_AbsenceEleve.h"
 #include "schooldata/absences/TableMrv_AbsenceRessource.h"
 #include "schooldata/absences/TableMrv_MotifAbsenceEleve.h"
+#include "schooldata/absences/TableMrv_Retard.h"
 #include "schooldata/annee/ParametresAnnee.h"
 #include "schooldata/base/BaseXiMrv.h"
 #include "schooldata/cahierdetexte/TableMrv_TravailAFaire.h"
 #include "schooldata/calculateur/Diagnostic.h"
 #include "schooldata/calendrier/MethodesCalendrier.h"
+#include "schooldata/calendrier/TableMrv_JourFerie.h"
 #include "schooldata/classes/TableMrv_Classe.h"
 #include "schooldata/competences/TableMrv_Evaluation.h"
 #include "schooldata/competences/TableMrv_Palier.h"
@@ -82,6 +84,7 @@
 #include "schooldata/fichiers/TableCP_FichierExterne.h"
 #include "schooldata/grille/ParametresGrille.h"
 #include "schooldata/grille/Requetes_Places.h"
+#include "schooldata/grille/TableMrv_LibelleHoraire.h"
 #include "schooldata/internet/TablesMrv_InternetAgenda.h"
 #include "schooldata/matieres/TableMrv_Matiere.h"
 #include "schooldata/matieres/TableMrv_MetaMatiere.h"
@@ -5171,9 +5174,52 @@ TEST_F(EspacesApplicationServeurHttpVieScolaireDemo,
     EXPECT_NE(apres->find("<Absence G="), std::string::npos) << *apres;
 }
 
+// The staff member follows up Léa's lateness of the sixth Monday with her father: the day's
+// follow-ups show the lateness as the head line, then the phone call with its staff member,
+// its father and its comment.
+TEST_F(EspacesApplicationServeurHttpVieScolaireDemo, TheStaffReadsTheFollowUpOfLeasLateness) {
+  using O = TypeGenreOngletInternet;
+  const uint32_t lea = EleveDuServeur("PETIT");
+  auto& retards = TableDeBase<TXiRetard>(*FBaseServeur);
+  const std::vector<uint32_t> retardsLea = retards.RetardsDEleve(lea);
+  ASSERT_EQ(retardsLea.size(), 1u);
+  TRequetesPlaces places(TableDeBase<TXiJourFerie>(*FBaseServeur),
+                         TableDeBase<TXiLibelleHoraire>(*FBaseServeur),
+                         ParametresDeBase<TParametresGrille>(*FBaseServeur),
+                         ParametresDeBase<TParametresAnnee>(*FBaseServeur));
+  const std::string jour = THttpChaine::TDateTimeToString(
+      false, std::floor(places.DateHeureDePlace(retards.Place(retardsLea[0]), false)));
+  std::string xml;
+  AvecNavigateur([&] {
+    TClientEssai navigateur;
+    const boost::json::object parametres =
+        SeConnecter(navigateur, "viescolaire.html", "claire.martin", "claire.martinDemo4");
+    const boost::json::value& classe =
+        parametres.at("Ressource").at("Ressource").at("Classe").at(0);
+    boost::json::object appel = SigneeEleve(O::Onglet_SuivisAbsenceRetard, {});
+    appel["xml"] = "<ListeEleves><Ressource N=\"" + std::string(classe.at("N").as_string()) +
+                   "\" G=\"1\"/></ListeEleves>";
+    const boost::json::object eleves = AppelerRacine(navigateur, "ListeEleves", appel);
+    const boost::json::value& eleve = eleves.at("donnees").at("listeEleves").at(0);
+    appel["xml"] = "<PageSuivisAbsenceRetard><Eleve N=\"" + std::string(eleve.at("N").as_string()) +
+                   "\" G=\"4\"/><DateDebut>" + jour + "</DateDebut></PageSuivisAbsenceRetard>";
+    xml = XmlDeReponse(AppelerRacine(navigateur, "PageSuivisAbsenceRetard", appel));
+  });
+  const size_t tete = xml.find("<estPere");
+  const size_t appelPere = xml.find("PETIT Paul");
+  ASSERT_NE(tete, std::string::npos) << jour << " " << xml;
+  ASSERT_NE(appelPere, std::string::npos) << xml;
+  EXPECT_LT(tete, appelPere) << xml;
+  EXPECT_NE(xml.find("de 10"), std::string::npos) << xml;
+  EXPECT_NE(xml.find("Téléphone"), std::string::npos) << xml;
+  EXPECT_NE(xml.find("MARTIN Claire"), std::string::npos) << xml;
+  EXPECT_NE(xml.find("Le père confirme : bus en retard"), std::string::npos) << xml;
+}
+
 // The demonstration's mail goes to the mail-server stand-in of tools/, which keeps each mail
 // in a folder, as scripts/demo sets it.
-class EspacesApplicationServeurHttpCourrielDemo : public EspacesApplicationServeurHttpBaseDemo {
+class EspacesApplicationServeurHttpCourrielDemo
+    : public EspacesApplicationServeurHttpBaseDemoNumerosEnClair {
  protected:
   void AvantDemarrage() override {
     FCourriels = LancerProgramme(CALVANE_SERVEUR_COURRIEL_ESSAI, {FDossierCourriels.string()},
@@ -5192,7 +5238,7 @@ class EspacesApplicationServeurHttpCourrielDemo : public EspacesApplicationServe
   }
 
   void TearDown() override {
-    EspacesApplicationServeurHttpBaseDemo::TearDown();
+    EspacesApplicationServeurHttpBaseDemoNumerosEnClair::TearDown();
     if (FCourrielsLance) TerminerProgramme(FCourriels.Processus);
   }
 
@@ -5216,11 +5262,11 @@ class EspacesApplicationServeurHttpCourrielDemo : public EspacesApplicationServe
 // the school's mail server, she gives the key back with a new password, the data server takes
 // it, and she logs in with it; the old one no longer opens her space.
 TEST_F(EspacesApplicationServeurHttpCourrielDemo, AForgottenPasswordIsRecoveredByMail) {
-  boost::json::object etape1, etape3;
+  boost::json::object etape1, reponse, etape3;
   std::vector<std::string> courriels;
   std::string cle;
+  TClientEssai navigateur;
   AvecNavigateur([&] {
-    TClientEssai navigateur;
     Ouvrir(navigateur, "VecteurNavigateu");
     etape1 = Appeler(
         navigateur, "RecupererInfosConnexion",
@@ -5236,16 +5282,26 @@ TEST_F(EspacesApplicationServeurHttpCourrielDemo, AForgottenPasswordIsRecoveredB
         UuidDePage(Capture(page.Corps, "MR:'([0-9A-F]+)'"), Capture(page.Corps, "ER:'([0-9A-F]+)'"),
                    boost::json::serialize(boost::json::object{
                        {"codeSecurite", cle}, {"iv", navigateur.Vecteur}, {"mdp", "Nouveau34"}}));
-    boost::json::object appel{{"donnees", boost::json::object{{"etape", 3}, {"donnee", donnee}}}};
-    boost::json::object reponse = AppelerRacine(navigateur, "RecupererInfosConnexion", appel);
-    // The data server's answer comes back to the repeated waiting call.
-    for (int essai = 0; essai < 500 && reponse.contains("_SignatureAttente_"); ++essai) {
-      appel = {{"_SignatureAttente_", reponse.at("_SignatureAttente_")},
-               {"donnees", boost::json::object()}};
-      reponse = AppelerRacine(navigateur, "RecupererInfosConnexion", appel);
-    }
-    etape3 = TClientEssai::Reponse(reponse);
+    reponse = AppelerRacine(navigateur, "RecupererInfosConnexion",
+                            {{"donnees", boost::json::object{{"etape", 3}, {"donnee", donnee}}}});
   });
+  // The data server takes the password and tells the server, then answers the recovery. Each
+  // call of the recovery weighs on the address's standing: the browser asks again for that
+  // answer after longer and longer pauses, while the server's loop runs.
+  EXPECT_TRUE(JournalDonneesContient("MOT DE PASSE MODIFIE"));
+  EXPECT_TRUE(CompteAvecMotDePasse("lea.petit", "Nouveau34"));
+  std::chrono::milliseconds pause(50);
+  for (int essai = 0; essai < 8 && reponse.contains("_SignatureAttente_"); ++essai, pause *= 2) {
+    bool echu = false;
+    const auto reveil = FBoucle.DemarrerMinuterie(pause, false, [&] { echu = true; });
+    while (!echu) FBoucle.TraiterUnMessage();
+    FBoucle.ArreterMinuterie(reveil);
+    const boost::json::object attente{{"_SignatureAttente_", reponse.at("_SignatureAttente_")},
+                                      {"donnees", boost::json::object()}};
+    AvecNavigateur(
+        [&] { reponse = AppelerRacine(navigateur, "RecupererInfosConnexion", attente); });
+  }
+  etape3 = TClientEssai::Reponse(reponse);
   EXPECT_EQ(etape1.at("MailEnvoye"), true) << boost::json::serialize(etape1);
   ASSERT_EQ(courriels.size(), 1u);
   EXPECT_NE(courriels[0].find("TO: <lea.petit@famille.demo>"), std::string::npos) << courriels[0];
@@ -5253,13 +5309,12 @@ TEST_F(EspacesApplicationServeurHttpCourrielDemo, AForgottenPasswordIsRecoveredB
   ASSERT_FALSE(cle.empty()) << courriels[0];
   EXPECT_EQ(etape3.at("Etape"), 3) << boost::json::serialize(etape3);
   EXPECT_EQ(etape3.at("EstEchec"), false) << boost::json::serialize(etape3);
-  EXPECT_TRUE(JournalDonneesContient("MOT DE PASSE MODIFIE"));
 
   std::string nouveau, ancien;
   AvecNavigateur([&] {
-    TClientEssai navigateur;
+    TClientEssai eleve;
     try {
-      SeConnecter(navigateur, "eleve.html", "lea.petit", "lea.petitNouveau34");
+      SeConnecter(eleve, "eleve.html", "lea.petit", "lea.petitNouveau34");
     } catch (const std::exception& erreur) {
       nouveau = erreur.what();
     }
