@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <boost/json.hpp>
+#include <utility>
 
 #include "foundation/objet/DictionnaireExtensions.h"
 #include "http/console/TraitementRequeteHebergementRedirection.h"
@@ -666,6 +667,19 @@ class MiseEnPlaceEspaceListesTest : public MiseEnPlaceEspaceTest {
     return TMiseEnPlaceEspace(FRegistre->Contexte).MettreEnPlace(consultation);
   }
 
+  // A class and a group of the base, written with their own identifiers: their rows.
+  std::pair<uint32_t, uint32_t> ClasseEtGroupe(uint32_t AIdent, const char* AClasse,
+                                               const char* AGroupe) {
+    TypeClasse classe;
+    classe.Ident = AIdent;
+    classe.Nom = AClasse;
+    TypeGroupe groupe;
+    groupe.Ident = AIdent + 1;
+    groupe.NomCALVANE = AGroupe;
+    return {FBase.Base->Table<TXiClasse>().TCustomXi::Creer(&classe),
+            FBase.Base->Table<TXiGroupe>().TCustomXi::Creer(&groupe)};
+  }
+
   // A meeting session of the base on 2 December 2025 at 17:00.
   TypeSessionRencontreEspace SessionRencontre(const std::string& ALibelle, bool ADesiderata,
                                               bool APlanning) {
@@ -960,14 +974,7 @@ TEST_F(MiseEnPlaceEspaceListesTest, AStaffMemberLosesTheTabsOfResourcesHeDoesNot
 // and groups he teaches.
 TEST_F(MiseEnPlaceEspaceListesTest, AStaffMembersTeachersComeWithTheClassesTheyTeachHim) {
   const auto brut = [](auto& ATable, auto ALigne) { return ATable.TCustomXi::Creer(&ALigne); };
-  TypeClasse classe;
-  classe.Ident = 701;
-  classe.Nom = "6A";
-  const uint32_t sixiemeA = brut(FBase.Base->Table<TXiClasse>(), classe);
-  TypeGroupe groupe;
-  groupe.Ident = 702;
-  groupe.NomCALVANE = "G1";
-  const uint32_t g1 = brut(FBase.Base->Table<TXiGroupe>(), groupe);
+  const auto [sixiemeA, g1] = ClasseEtGroupe(701, "6A", "G1");
   TypeProfesseur professeur = FBase.Base->Table<TXiProfesseur>().NouvelArticle();
   professeur.Ident = 703;
   professeur.Nom = "DUPONT";
@@ -997,15 +1004,7 @@ TEST_F(MiseEnPlaceEspaceListesTest, AStaffMembersTeachersComeWithTheClassesTheyT
 // A staff member's nested description lists the classes and groups she is linked to, a class
 // and a group each with its genre, as responsible; a member linked to none has no "Classe".
 TEST_F(MiseEnPlaceEspaceListesTest, AStaffMembersClassesAndGroupsAreHerChoiceOfPupils) {
-  const auto brut = [](auto& ATable, auto ALigne) { return ATable.TCustomXi::Creer(&ALigne); };
-  TypeClasse classe;
-  classe.Ident = 711;
-  classe.Nom = "5B";
-  const uint32_t cinquiemeB = brut(FBase.Base->Table<TXiClasse>(), classe);
-  TypeGroupe groupe;
-  groupe.Ident = 712;
-  groupe.NomCALVANE = "LATIN";
-  const uint32_t latin = brut(FBase.Base->Table<TXiGroupe>(), groupe);
+  const auto [cinquiemeB, latin] = ClasseEtGroupe(711, "5B", "LATIN");
   FRegistre->Requetes->Onglets[TG::Espace_Etablissement] = {7};
   FRegistre->Requetes->ClassesDuPersonnel = {{false, cinquiemeB}, {true, latin}};
   auto session = Session(TG::Espace_Etablissement);
