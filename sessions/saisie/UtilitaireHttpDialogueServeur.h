@@ -130,6 +130,8 @@ class TUtilitaireHttpDialogueServeur {
   uint32_t ProchainIdSaisie() { return FCompteurSaisie++; }
   // Keeps an entry waiting for its answer (its creation tick taken now).
   void EnregistrerReponseSaisie(uint32_t AIdSaisie, TReponseSaisieHttp AReponse);
+  // Stops waiting for the entry's answer (the entry could not leave).
+  void OublierReponseSaisie(uint32_t AIdSaisie) { FIDSaisieReponse.erase(AIdSaisie); }
   // The client identity under which the connection would be blacklisted; empty without list.
   TypeInfosBlackList InfosBlackList(IConnexionHttp* AConnexionHttp) const;
   // A line of the journal "Saisie".

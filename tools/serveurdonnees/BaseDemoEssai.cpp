@@ -1,6 +1,7 @@
 #include "tools/serveurdonnees/BaseDemoEssai.h"
 
 #include <chrono>
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 
@@ -38,6 +39,9 @@
 #include "schooldata/absences/TableMrv_AbsenceRessource.h"
 #include "schooldata/absences/TableMrv_MotifAbsenceEleve.h"
 #include "schooldata/absences/TableMrv_MotifAbsenceRessource.h"
+#include "schooldata/absences/TableMrv_MotifRetard.h"
+#include "schooldata/absences/TableMrv_Retard.h"
+#include "schooldata/absences/TableMrv_SuiviAbsenceRetard.h"
 #include "schooldata/annee/ParametresAnnee.h"
 #include "schooldata/base/BaseXiMrv.h"
 #include "schooldata/cahierdetexte/TableMrv_CahierDeTexte.h"
@@ -46,6 +50,7 @@
 #include "schooldata/calculateur/ParametresCalculateur.h"
 #include "schooldata/calendrier/MethodesCalendrier.h"
 #include "schooldata/calendrier/TableMrv_Alternance.h"
+#include "schooldata/calendrier/TableMrv_JourFerie.h"
 #include "schooldata/classes/TableMrv_Classe.h"
 #include "schooldata/classes/TableMrv_ContraintesClasse.h"
 #include "schooldata/classes/TableMrv_PartieDeClasse.h"
@@ -62,6 +67,7 @@
 #include "schooldata/competences/TableMrv_RelationEvaluationSousItem.h"
 #include "schooldata/competences/TableMrv_RelationPalierPilierDeCompetence.h"
 #include "schooldata/contacts/TableMrv_Authentifiant.h"
+#include "schooldata/contacts/TableMrv_Coordonnees.h"
 #include "schooldata/cours/TableMrv_AnnulationCours.h"
 #include "schooldata/cours/TableMrv_Cours.h"
 #include "schooldata/cours/TableMrv_Modalite.h"
@@ -120,6 +126,7 @@
 #include "schooldata/stages/TableMrv_TypeDeStage.h"
 #include "schooldata/tables/CatalogueTablesMrv.h"
 #include "schooldata/tables/DemarrageDonneesScolaires.h"
+#include "schooldata/viescolaire/TableMrv_Media.h"
 #include "schooldata/viescolaire/TableMrv_ObjetDossier.h"
 #include "schooldata/viescolaire/TableMrv_Observation.h"
 #include "schooldata/viescolaire/TableMrv_ObservationIndividuEleve.h"
@@ -386,6 +393,14 @@ void ConstruireBaseDemo(TBaseDemo& ADemo) {
   // The school-life staff follow up absences and lateness with families.
   noeud(noeud(noeud(0, "Espace", Espace_Etablissement), "Onglet", 0), "Onglet",
         static_cast<uint32_t>(TypeGenreOngletInternet::Onglet_SuivisAbsenceRetard));
+  // On their phones, the pupil and her father read her home page, timetable, lessons' content,
+  // homework and transcript (the menus join them where the school publishes its menus).
+  for (const uint32_t espace : {uint32_t{Mobile_Eleve}, uint32_t{Mobile_Parent}})
+    for (const TypeGenreOngletInternet onglet :
+         {TypeGenreOngletInternet::Onglet_Accueil, TypeGenreOngletInternet::Onglet_EmploiDuTemps,
+          TypeGenreOngletInternet::Onglet_CDT_Contenu, TypeGenreOngletInternet::Onglet_CDT_TAF,
+          TypeGenreOngletInternet::Onglet_Releve})
+      PublierOngletDemo(publication, espace, onglet);
 
   auto& comptes = TableDeBase<TXiAuthentifiant>(*base);
   auto creerCompte = [&comptes](TypeGenreConnexion AGenre, const char* ALogin,
@@ -401,9 +416,27 @@ void ConstruireBaseDemo(TBaseDemo& ADemo) {
   if (regimes.RegimeSortieVide == 0)
     regimes.RegimeSortieVide = regimes.Creer(TypeRegimeSortie{0, "", ""});
   auto& eleves = TableDeBase<TXiEleve>(*base);
+  // Léa and her father give the school their mail addresses, to which a forgotten password's
+  // key is sent: the families' spaces allow that recovery.
+  auto& coordonnees = TableDeBase<TXiCoordonnees>(*base);
+  const auto courriel = [&coordonnees](const char* AAdresse) {
+    TypeCoordonnees adresse = coordonnees.NouvelArticle();
+    adresse.Email = AAdresse;
+    return coordonnees.Creer(adresse);
+  };
+  for (const uint32_t espace : {uint32_t{Espace_Eleve}, uint32_t{Espace_Parent}}) {
+    TypePublicationSurInternet recuperation;
+    recuperation.IdentPere = noeud(0, "Espace", espace);
+    recuperation.Nom = "AutoriserRecuperationMPD";
+    recuperation.TypeVariable = TXiPublicationSurInternet::KTypeBooleen;
+    recuperation.Valeur = "true";
+    recuperation.Publie = true;
+    publication.Creer(recuperation);
+  }
   TypeEleve eleve = eleves.NouvelArticle();
   eleve.Nom = "PETIT";
   eleve.Prenom = "Léa";
+  eleve.NumeroCoordonnees = courriel("lea.petit@famille.demo");
   eleve.NumeroAuthentifiant = eleve.NumeroAuthentifiantENT =
       creerCompte(GConnex_Eleves, "lea.petit", "Demo1");
   const uint32_t lea = eleves.Creer(eleve);
@@ -624,6 +657,7 @@ void ConstruireBaseDemo(TBaseDemo& ADemo) {
   responsable.Prenoms = "Paul";
   responsable.NumeroAuthentifiant = responsable.NumeroAuthentifiantENT =
       creerCompte(GConnex_Resp, "paul.petit", "Demo2");
+  responsable.NumeroCoordonnees = courriel("paul.petit@famille.demo");
   TypeRelationEleveResponsable relation;
   relation.NumeroEleve = lea;
   relation.NumeroResponsable = responsables.Creer(responsable);
@@ -965,6 +999,58 @@ void AjouterDossiersDemo(TBaseXiMrv& ABase) {
   motifs.Creer(bavardages);
 }
 
+// Léa's ten minutes' lateness at 09:00 on the sixth Monday of the year, which the school-life
+// staff member followed up by phoning her father that morning: the staff's follow-ups tab
+// shows it on that day. The families' spaces do not publish lateness.
+void AjouterSuiviRetardDemo(TBaseXiMrv& ABase, uint32_t ALea) {
+  auto& annee = ParametresDeBase<TParametresAnnee>(ABase);
+  TRequetesPlaces places(TableDeBase<TXiJourFerie>(ABase), TableDeBase<TXiLibelleHoraire>(ABase),
+                         ParametresDeBase<TParametresGrille>(ABase), annee);
+  // TDateTime counts days from 30 December 1899, 25,569 days before 1 January 1970.
+  constexpr int32_t KJoursAvant1970 = 25569;
+  TDateTime jour = std::floor(annee.GetPremiereDate()) + 35;
+  while (std::chrono::weekday{std::chrono::sys_days{std::chrono::days{
+             static_cast<int32_t>(jour) - KJoursAvant1970}}} != std::chrono::Monday)
+    jour += 1;
+  const int32_t premiere = places.PremierePlaceDeDate(jour);
+  auto& personnels = TableDeBase<TXiPersonnel>(ABase);
+  uint32_t martin = 0;
+  for (const uint32_t numero : personnels.ListeNumeros().Items())
+    if (personnels.Donnees(numero).Nom == "MARTIN") martin = numero;
+  if (premiere < 0 || martin == 0) return;
+  // A lateness's reason is not yet known until the family gives it.
+  auto& motifs = TableDeBase<TXiMotifRetard>(ABase);
+  if (motifs.GetMotifNonEncoreConnu() == 0) {
+    TypeMotifRetard inconnu = motifs.NouvelArticle();
+    inconnu.OrigineCreation = TypeOrigineCreationMotifRetard::OCMR_Expl_MotifNonEncoreConnu;
+    inconnu.Libelle = "Motif non encore connu";
+    motifs.Creer(inconnu);
+  }
+  auto& retards = TableDeBase<TXiRetard>(ABase);
+  TypeRetard retard = retards.NouvelArticle();
+  retard.Place = static_cast<uint32_t>(premiere) + 1;
+  retard.NumeroEleve = ALea;
+  retard.Duree = 10;
+  const uint32_t numeroRetard = retards.Creer(retard);
+  auto& medias = TableDeBase<TXiMedia>(ABase);
+  TypeMedia telephone = medias.NouvelArticle();
+  telephone.Code = "TEL";
+  telephone.Libelle = "Téléphone";
+  telephone.Envoi = true;
+  auto& suivis = TableDeBase<TXiSuiviAbsenceRetard>(ABase);
+  TypeSuiviAbsenceRetard tete = suivis.NouvelArticle();
+  tete.GenreAbsenceRetard = GAR_Retard;
+  tete.NumeroElement = numeroRetard;
+  suivis.Creer(tete);
+  TypeSuiviAbsenceRetard appel = tete;
+  appel.Envoi.NumeroMedia = medias.Creer(telephone);
+  appel.Envoi.NumeroPersonnel = martin;
+  appel.Envoi.Date = jour + 10.0 / 24;
+  appel.Envoi.Interlocuteur = "PETIT Paul";
+  appel.Commentaire = "Le père confirme : bus en retard";
+  suivis.Creer(appel);
+}
+
 // Publishes the pupils' absences on the school-life tab of the families' spaces, and the
 // teachers' correspondence book.
 void AjouterVieScolaireDemo(TBaseXiMrv& ABase) {
@@ -995,14 +1081,16 @@ void AjouterVieScolaireDemo(TBaseXiMrv& ABase) {
   observation.Commentaire = "Matériel oublié deux fois cette semaine";
   observation.PublicationWeb = true;
   TableDeBase<TXiObservationIndividuEleve>(ABase).Creer(observation);
+  AjouterSuiviRetardDemo(ABase, lea);
 }
 
-// Publishes the menus tab in the pupils' and parents' spaces, lunches from Monday to Friday,
-// and this week's Monday lunch.
+// Publishes the menus tab in the pupils' and parents' spaces, desktop and mobile, lunches from
+// Monday to Friday, and this week's Monday lunch.
 void AjouterMenusDemo(TBaseXiMrv& ABase) {
   auto& publication = TableDeBase<TXiPublicationSurInternet>(ABase);
   using ON = TypeGenreOngletInternet;
-  for (const uint32_t espace : {uint32_t{Espace_Eleve}, uint32_t{Espace_Parent}})
+  for (const uint32_t espace : {uint32_t{Espace_Eleve}, uint32_t{Espace_Parent},
+                                uint32_t{Mobile_Eleve}, uint32_t{Mobile_Parent}})
     PublierOngletDemo(publication, espace, ON::Onglet_Menus);
   ParametreOngletDemo(publication, ON::Onglet_Menus, "AvecRepas",
                       TXiPublicationSurInternet::KTypeBooleen, "True");

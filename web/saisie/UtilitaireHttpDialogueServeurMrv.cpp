@@ -117,7 +117,6 @@ bool TUtilitaireHttpDialogueServeurMrv::SaisieRecupMotDePasse(
     trace.erase("MotDePasse");
     TracerJSONSaisie("SaisieRecupMotDePasse", trace);
     Tracer("SaisieRecupMotDePasse - IDSaisie : " + std::to_string(AIdSaisie));
-    Service()->RecupererInfosConnexion(ANumeroSession, AIdSaisie, texte, FIdentConnexion());
     TReponseSaisieHttp attente;
     attente.FInfosBlackList = InfosBlackList(AConnexionHttp);
     attente.FParametres = texte;
@@ -126,9 +125,13 @@ bool TUtilitaireHttpDialogueServeurMrv::SaisieRecupMotDePasse(
     // Untraced: its parameters hold the new password.
     attente.FAvecTrace = false;
     attente.FNomTrace = "SaisieRecupMotDePasse";
+    // Awaited before the call leaves: the answer may come back while the call still waits for
+    // the data server's acknowledgement, and would otherwise be dropped as expired.
     EnregistrerReponseSaisie(AIdSaisie, std::move(attente));
+    Service()->RecupererInfosConnexion(ANumeroSession, AIdSaisie, texte, FIdentConnexion());
     return true;
   } catch (const std::exception&) {
+    OublierReponseSaisie(AIdSaisie);
     Tracer("Exception SaisieRecupMotDePasse - IDSaisie : " + std::to_string(AIdSaisie));
     return false;
   }

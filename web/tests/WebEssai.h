@@ -3,6 +3,7 @@
 // What the tests of the web helpers share: a clock the test moves, a journal that keeps its
 // lines, a data server that records the calls it receives, and the special rows of a base.
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -57,6 +58,7 @@ class TServiceTrelvixEssai : public TObjetInterfacable, public virtual IServiceT
                       std::to_string(ANumeroSession) + "," + std::to_string(AIdSaisie) + "," +
                           std::to_string(AIdentConnexion),
                       AJSON});
+    if (RecuperationRepondue) RecuperationRepondue(ANumeroSession, AIdSaisie);
   }
   void ModifierIDNathan(uint32_t ANumeroSession, const std::string& AJSON, uint32_t AIdSaisie,
                         int32_t AIdentConnexion) override {
@@ -76,6 +78,9 @@ class TServiceTrelvixEssai : public TObjetInterfacable, public virtual IServiceT
   }
 
   std::vector<TAppelTrelvixEssai> Appels;
+  // Called while the recovery's call is still under way, as the data server's answer may come
+  // back before its acknowledgement.
+  std::function<void(uint32_t ANumeroSession, uint32_t AIdSaisie)> RecuperationRepondue;
   bool Echec = false;
 
  private:

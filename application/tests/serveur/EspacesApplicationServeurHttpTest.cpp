@@ -61,11 +61,13 @@
 #include "schooldata/absences/TableMrv_AbsenceEleve.h"
 #include "schooldata/absences/TableMrv_AbsenceRessource.h"
 #include "schooldata/absences/TableMrv_MotifAbsenceEleve.h"
+#include "schooldata/absences/TableMrv_Retard.h"
 #include "schooldata/annee/ParametresAnnee.h"
 #include "schooldata/base/BaseXiMrv.h"
 #include "schooldata/cahierdetexte/TableMrv_TravailAFaire.h"
 #include "schooldata/calculateur/Diagnostic.h"
 #include "schooldata/calendrier/MethodesCalendrier.h"
+#include "schooldata/calendrier/TableMrv_JourFerie.h"
 #include "schooldata/classes/TableMrv_Classe.h"
 #include "schooldata/competences/TableMrv_Evaluation.h"
 #include "schooldata/competences/TableMrv_Palier.h"
@@ -82,6 +84,7 @@
 #include "schooldata/fichiers/TableCP_FichierExterne.h"
 #include "schooldata/grille/ParametresGrille.h"
 #include "schooldata/grille/Requetes_Places.h"
+#include "schooldata/grille/TableMrv_LibelleHoraire.h"
 #include "schooldata/internet/TablesMrv_InternetAgenda.h"
 #include "schooldata/matieres/TableMrv_Matiere.h"
 #include "schooldata/matieres/TableMrv_MetaMatiere.h"
@@ -5329,6 +5332,387 @@ TEST_F(EspacesApplicationServeurHttpBaseDemo, TheGradeModuleCountsPunishmentsInT
   }
   TableDeBase<TXiEleve>(*FBaseServeur).Courant().Acceder(lea);
   EXPECT_EQ(NombrePunitionsEleveCourantEntre(debut, fin), 2);
+}
+
+}  // namespace
+}  // namespace calvane
+
+namespace calvane {
+namespace {
+
+// Whether a call's reply carries the error of its handler.
+bool AvecErreur(const boost::json::object& AReponse) {
+  const boost::json::value* signature = AReponse.if_contains("_Signature_");
+  return signature && signature->is_object() && signature->as_object().contains("Erreur");
+}
+
+// A call signed with the tab and, in a parent's space, with the child followed.
+boost::json::object SigneeMembre(TypeGenreOngletInternet AOnglet, const boost::json::value* AMembre,
+                                 boost::json::object AParametres) {
+  boost::json::object appel = SigneeEleve(AOnglet, std::move(AParametres));
+  if (AMembre) appel["_Signature_"].as_object()["membre"] = *AMembre;
+  return appel;
+}
+
+// The demonstration as scripts/demo serves it: school life published to the families, the
+// medical tab beside it.
+class EspacesApplicationServeurHttpVieScolaireDemo : public EspacesApplicationServeurHttpAppelDemo {
+ protected:
+  EspacesApplicationServeurHttpVieScolaireDemo() {
+    FOptionsDonnees = {"--base-demo-vie-scolaire", "--base-demo-infos-medicales"};
+  }
+
+  // The family's presence page over the lesson's day, as its XML; a parent names the child.
+  std::string Presence(TClientEssai& ANavigateur, const boost::json::value* AMembre) {
+    const std::string jour(FCours.at("DateDuCours").at("V").as_string());
+    boost::json::object appel = SigneeMembre(TypeGenreOngletInternet::Onglet_Absences, AMembre, {});
+    appel["xml"] = "<PagePresence><DateDebut>" + jour.substr(0, 10) + " 00:00:00</DateDebut>" +
+                   "<DateFin>" + jour.substr(0, 10) + " 23:59:00</DateFin></PagePresence>";
+    return XmlDeReponse(AppelerRacine(ANavigateur, "PagePresence", appel));
+  }
+};
+
+// The teacher's roll call that marks Léa absent reaches her school-life tab and her father's;
+// before it, both say there is nothing that day, not that nothing is published.
+TEST_F(EspacesApplicationServeurHttpVieScolaireDemo,
+       TheRollCallsAbsenceReachesThePupilAndHerFather) {
+  std::string avantEleve, avantParent, apresEleve, apresParent;
+  boost::json::object rapport;
+  AvecNavigateur([&] {
+    TClientEssai professeur, eleve, parent;
+    SeConnecter(professeur, "professeur.html", "jean.dupont", "jean.dupontDemo3");
+    const std::string feuille = Feuille(professeur);
+    SeConnecter(eleve, "eleve.html", "lea.petit", "lea.petitDemo1");
+    const boost::json::object parametres =
+        SeConnecter(parent, "parent.html", "paul.petit", "paul.petitDemo2");
+    const boost::json::value& lea = parametres.at("ressource").at("listeRessources").at(0);
+    avantEleve = Presence(eleve, nullptr);
+    avantParent = Presence(parent, &lea);
+    rapport = Saisir(professeur, {{EleveDeFeuille(feuille), true}});
+    apresEleve = Presence(eleve, nullptr);
+    apresParent = Presence(parent, &lea);
+  });
+  ASSERT_TRUE(rapport.contains("RapportSaisie")) << boost::json::serialize(rapport);
+  EXPECT_FALSE(rapport.at("RapportSaisie").as_object().contains("_erreurSaisie_"))
+      << boost::json::serialize(rapport);
+  for (const std::string* avant : {&avantEleve, &avantParent}) {
+    EXPECT_EQ(avant->find("<Absence G="), std::string::npos) << *avant;
+    EXPECT_EQ(avant->find("aucune donnée publiée"), std::string::npos) << *avant;
+  }
+  for (const std::string* apres : {&apresEleve, &apresParent})
+    EXPECT_NE(apres->find("<Absence G="), std::string::npos) << *apres;
+}
+
+// The staff member follows up Léa's lateness of the sixth Monday with her father: the day's
+// follow-ups show the lateness as the head line, then the phone call with its staff member,
+// its father and its comment.
+TEST_F(EspacesApplicationServeurHttpVieScolaireDemo, TheStaffReadsTheFollowUpOfLeasLateness) {
+  using O = TypeGenreOngletInternet;
+  const uint32_t lea = EleveDuServeur("PETIT");
+  auto& retards = TableDeBase<TXiRetard>(*FBaseServeur);
+  const std::vector<uint32_t> retardsLea = retards.RetardsDEleve(lea);
+  ASSERT_EQ(retardsLea.size(), 1u);
+  TRequetesPlaces places(TableDeBase<TXiJourFerie>(*FBaseServeur),
+                         TableDeBase<TXiLibelleHoraire>(*FBaseServeur),
+                         ParametresDeBase<TParametresGrille>(*FBaseServeur),
+                         ParametresDeBase<TParametresAnnee>(*FBaseServeur));
+  const std::string jour = THttpChaine::TDateTimeToString(
+      false, std::floor(places.DateHeureDePlace(retards.Place(retardsLea[0]), false)));
+  std::string xml;
+  AvecNavigateur([&] {
+    TClientEssai navigateur;
+    const boost::json::object parametres =
+        SeConnecter(navigateur, "viescolaire.html", "claire.martin", "claire.martinDemo4");
+    const boost::json::value& classe =
+        parametres.at("Ressource").at("Ressource").at("Classe").at(0);
+    boost::json::object appel = SigneeEleve(O::Onglet_SuivisAbsenceRetard, {});
+    appel["xml"] = "<ListeEleves><Ressource N=\"" + std::string(classe.at("N").as_string()) +
+                   "\" G=\"1\"/></ListeEleves>";
+    const boost::json::object eleves = AppelerRacine(navigateur, "ListeEleves", appel);
+    const boost::json::value& eleve = eleves.at("donnees").at("listeEleves").at(0);
+    appel["xml"] = "<PageSuivisAbsenceRetard><Eleve N=\"" + std::string(eleve.at("N").as_string()) +
+                   "\" G=\"4\"/><DateDebut>" + jour + "</DateDebut></PageSuivisAbsenceRetard>";
+    xml = XmlDeReponse(AppelerRacine(navigateur, "PageSuivisAbsenceRetard", appel));
+  });
+  const size_t tete = xml.find("<estPere");
+  const size_t appelPere = xml.find("PETIT Paul");
+  ASSERT_NE(tete, std::string::npos) << jour << " " << xml;
+  ASSERT_NE(appelPere, std::string::npos) << xml;
+  EXPECT_LT(tete, appelPere) << xml;
+  EXPECT_NE(xml.find("de 10"), std::string::npos) << xml;
+  EXPECT_NE(xml.find("Téléphone"), std::string::npos) << xml;
+  EXPECT_NE(xml.find("MARTIN Claire"), std::string::npos) << xml;
+  EXPECT_NE(xml.find("Le père confirme : bus en retard"), std::string::npos) << xml;
+}
+
+// The demonstration's mail goes to the mail-server stand-in of tools/, which keeps each mail
+// in a folder, as scripts/demo sets it.
+class EspacesApplicationServeurHttpCourrielDemo
+    : public EspacesApplicationServeurHttpBaseDemoNumerosEnClair {
+ protected:
+  void AvantDemarrage() override {
+    FCourriels = LancerProgramme(CALVANE_SERVEUR_COURRIEL_ESSAI, {FDossierCourriels.string()},
+                                 std::chrono::seconds(30));
+    FCourrielsLance = true;
+    ASSERT_EQ(FCourriels.PremiereLigne.rfind("PORT ", 0), 0u) << FCourriels.PremiereLigne;
+    TypeParametresSmtp smtp = ParametresSmtpParDefaut();
+    smtp.Confirmes = true;
+    smtp.NomServeur = "127.0.0.1";
+    smtp.PortTcpServeur = static_cast<uint16_t>(std::stoul(FCourriels.PremiereLigne.substr(5)));
+    smtp.NomExpediteur = "Collège de la Démonstration";
+    smtp.AdresseExpediteur = "vie.scolaire@college.demo";
+    smtp.IgnorerStartTls = true;
+    smtp.TimeOut = 10000;
+    TStockageParametresInternet::Ecrire(smtp);
+  }
+
+  void TearDown() override {
+    EspacesApplicationServeurHttpBaseDemoNumerosEnClair::TearDown();
+    if (FCourrielsLance) TerminerProgramme(FCourriels.Processus);
+  }
+
+  // The mails the stand-in kept, in the order they came.
+  std::vector<std::string> Courriels() const {
+    std::vector<std::string> courriels;
+    for (int numero = 1;; ++numero) {
+      std::ifstream fichier(FDossierCourriels / ("courriel-" + std::to_string(numero) + ".eml"));
+      if (!fichier) return courriels;
+      courriels.emplace_back(std::istreambuf_iterator<char>(fichier),
+                             std::istreambuf_iterator<char>());
+    }
+  }
+
+  std::filesystem::path FDossierCourriels = FEnvironnement.Dossier() / "courriels";
+  TProgrammeEnfant FCourriels;
+  bool FCourrielsLance = false;
+};
+
+// Léa forgot her password: the pupils' space mails her the security key and her login through
+// the school's mail server, she gives the key back with a new password, the data server takes
+// it, and she logs in with it; the old one no longer opens her space.
+TEST_F(EspacesApplicationServeurHttpCourrielDemo, AForgottenPasswordIsRecoveredByMail) {
+  boost::json::object etape1, reponse, etape3;
+  std::vector<std::string> courriels;
+  std::string cle;
+  TClientEssai navigateur;
+  AvecNavigateur([&] {
+    Ouvrir(navigateur, "VecteurNavigateu");
+    etape1 = Appeler(
+        navigateur, "RecupererInfosConnexion",
+        {{"etape", 1},
+         {"donnee",
+          boost::json::serialize(boost::json::object{{"courriel", "lea.petit@famille.demo"}})}});
+    courriels = Courriels();
+    if (courriels.size() != 1) return;
+    cle = Capture(courriels[0], ": ([A-Za-z0-9]{4}(?:-[A-Za-z0-9]{4}){3})<br>");
+    // The new password goes under the installation's public key, as the page gives it.
+    const TReponseClientHttp page = Requete("GET", "/calvane/eleve.html");
+    const std::string donnee =
+        UuidDePage(Capture(page.Corps, "MR:'([0-9A-F]+)'"), Capture(page.Corps, "ER:'([0-9A-F]+)'"),
+                   boost::json::serialize(boost::json::object{
+                       {"codeSecurite", cle}, {"iv", navigateur.Vecteur}, {"mdp", "Nouveau34"}}));
+    reponse = AppelerRacine(navigateur, "RecupererInfosConnexion",
+                            {{"donnees", boost::json::object{{"etape", 3}, {"donnee", donnee}}}});
+  });
+  // The data server takes the password and tells the server, then answers the recovery. Each
+  // call of the recovery weighs on the address's standing: the browser asks again for that
+  // answer after longer and longer pauses, while the server's loop runs.
+  EXPECT_TRUE(JournalDonneesContient("MOT DE PASSE MODIFIE"));
+  EXPECT_TRUE(CompteAvecMotDePasse("lea.petit", "Nouveau34"));
+  std::chrono::milliseconds pause(50);
+  for (int essai = 0; essai < 8 && reponse.contains("_SignatureAttente_"); ++essai, pause *= 2) {
+    bool echu = false;
+    const auto reveil = FBoucle.DemarrerMinuterie(pause, false, [&] { echu = true; });
+    while (!echu) FBoucle.TraiterUnMessage();
+    FBoucle.ArreterMinuterie(reveil);
+    const boost::json::object attente{{"_SignatureAttente_", reponse.at("_SignatureAttente_")},
+                                      {"donnees", boost::json::object()}};
+    AvecNavigateur(
+        [&] { reponse = AppelerRacine(navigateur, "RecupererInfosConnexion", attente); });
+  }
+  etape3 = TClientEssai::Reponse(reponse);
+  EXPECT_EQ(etape1.at("MailEnvoye"), true) << boost::json::serialize(etape1);
+  ASSERT_EQ(courriels.size(), 1u);
+  EXPECT_NE(courriels[0].find("TO: <lea.petit@famille.demo>"), std::string::npos) << courriels[0];
+  EXPECT_NE(courriels[0].find("lea.petit"), std::string::npos) << courriels[0];
+  ASSERT_FALSE(cle.empty()) << courriels[0];
+  EXPECT_EQ(etape3.at("Etape"), 3) << boost::json::serialize(etape3);
+  EXPECT_EQ(etape3.at("EstEchec"), false) << boost::json::serialize(etape3);
+
+  std::string nouveau, ancien;
+  AvecNavigateur([&] {
+    TClientEssai eleve;
+    try {
+      SeConnecter(eleve, "eleve.html", "lea.petit", "lea.petitNouveau34");
+    } catch (const std::exception& erreur) {
+      nouveau = erreur.what();
+    }
+    TClientEssai autre;
+    try {
+      SeConnecter(autre, "eleve.html", "lea.petit", "lea.petitDemo1");
+      ancien = "admis";
+    } catch (const std::exception& erreur) {
+      ancien = erreur.what();
+    }
+  });
+  EXPECT_EQ(nouveau, "");
+  EXPECT_NE(ancien, "admis");
+}
+
+// The three mobile spaces of the demonstration publish their tabs: the pupil's and her father's
+// those their spaces publish, the teacher's those his profile opens; each tab's page then
+// answers through the listener, without error and without ending the session.
+TEST_F(EspacesApplicationServeurHttpBaseDemo, EachMobileSpacePublishesItsTabsAndEachTabAnswers) {
+  using O = TypeGenreOngletInternet;
+  struct Cas {
+    const char* Page;
+    const char* Login;
+    const char* Cle;
+    std::vector<int64_t> Onglets;
+  };
+  const std::vector<int64_t> famille = {7, 16, 89, 88, 12};
+  const Cas cas[] = {
+      {"mobile.eleve.html", "lea.petit", "lea.petitDemo1", famille},
+      {"mobile.parent.html", "paul.petit", "paul.petitDemo2", famille},
+      {"mobile.professeur.html", "jean.dupont", "jean.dupontDemo3", {16, 10, 29}},
+  };
+  for (const Cas& c : cas) {
+    std::vector<int64_t> onglets;
+    std::map<int64_t, boost::json::object> reponses;
+    AvecNavigateur([&] {
+      TClientEssai navigateur;
+      const boost::json::object parametres = SeConnecter(navigateur, c.Page, c.Login, c.Cle);
+      for (const auto& onglet : parametres.at("Mobile").at("Onglet").as_array())
+        onglets.push_back(onglet.at("G").as_int64());
+      // The parent follows his child; the pupil's transcript is of her first grading period.
+      const boost::json::value* enfant = nullptr;
+      if (const auto* ressource =
+              parametres.at("ressource").as_object().if_contains("listeRessources"))
+        enfant = &ressource->as_array().at(0);
+      const boost::json::value& decrit = parametres.at("Ressource").at("Ressource");
+      const boost::json::object& eleve =
+          (decrit.is_array() ? decrit.as_array().at(0) : decrit).as_object();
+      std::string periode;
+      if (const auto* liste = eleve.if_contains("Onglet"))
+        for (const auto& onglet : liste->as_array())
+          if (onglet.at("G").as_int64() == NumeroOnglet(O::Onglet_Releve) &&
+              onglet.as_object().contains("Periode"))
+            periode = onglet.at("Periode").at(0).at("N").as_string();
+      for (const int64_t numero : onglets) {
+        const auto onglet = static_cast<O>(numero);
+        boost::json::object appel = SigneeMembre(onglet, enfant, {});
+        std::string nom;
+        switch (onglet) {
+          case O::Onglet_Accueil:
+            nom = "PageAccueil";
+            break;
+          case O::Onglet_EmploiDuTemps:
+            nom = "PageEmploiDuTemps";
+            break;
+          case O::Onglet_CDT_Contenu:
+          case O::Onglet_CDT_TAF:
+            nom = "PageCahierDeTexte";
+            appel["donnees"] =
+                boost::json::object{{"Domaine", boost::json::object{{"_T", 8}, {"V", "[1..52]"}}}};
+            break;
+          case O::Onglet_Releve:
+            nom = "PageReleve";
+            appel["xml"] = "<PageReleve><Eleve N=\"" + std::string(eleve.at("N").as_string()) +
+                           "\" G=\"4\"/><Periode N=\"" + periode + "\" G=\"2\"/></PageReleve>";
+            break;
+          case O::Onglet_Menus:
+            nom = "PageMenus";
+            appel["xml"] = "<PageMenus><NumeroSemaine>2</NumeroSemaine></PageMenus>";
+            break;
+          case O::Onglet_Saisie_Absences:
+            nom = "PageMobileListeCours";
+            break;
+          default:
+            throw std::runtime_error("onglet sans page : " + std::to_string(numero));
+        }
+        reponses[numero] = AppelerRacine(navigateur, nom, appel);
+      }
+    });
+    EXPECT_EQ(onglets, c.Onglets) << c.Page;
+    for (const auto& [onglet, reponse] : reponses)
+      EXPECT_FALSE(AvecErreur(reponse))
+          << c.Page << " " << onglet << " " << boost::json::serialize(reponse);
+  }
+}
+
+// The staff member's first display offers the classes she follows; she takes the pupils of
+// one, then the follow-ups of the chosen pupil's day, without any error; the same day without
+// a pupil is still refused.
+TEST_F(EspacesApplicationServeurHttpBaseDemo,
+       TheStaffChoosesAPupilOfHerClassThenReadsHerFollowUps) {
+  using O = TypeGenreOngletInternet;
+  boost::json::array classes;
+  boost::json::object eleves, suivis, sansEleve;
+  AvecNavigateur([&] {
+    TClientEssai navigateur;
+    const boost::json::object parametres =
+        SeConnecter(navigateur, "viescolaire.html", "claire.martin", "claire.martinDemo4");
+    classes = parametres.at("Ressource").at("Ressource").at("Classe").as_array();
+    const boost::json::value& classe = classes.at(0);
+    boost::json::object appel = SigneeEleve(O::Onglet_SuivisAbsenceRetard, {});
+    appel["xml"] = "<ListeEleves><Ressource N=\"" + std::string(classe.at("N").as_string()) +
+                   "\" G=\"1\"/></ListeEleves>";
+    eleves = AppelerRacine(navigateur, "ListeEleves", appel);
+    const boost::json::value& lea = eleves.at("donnees").at("listeEleves").at(0);
+    const std::string jour =
+        "<DateDebut>08/12/2025</DateDebut><AvecListeMedias>true</AvecListeMedias>";
+    appel["xml"] = "<PageSuivisAbsenceRetard><Eleve N=\"" + std::string(lea.at("N").as_string()) +
+                   "\" G=\"4\"/>" + jour + "</PageSuivisAbsenceRetard>";
+    suivis = AppelerRacine(navigateur, "PageSuivisAbsenceRetard", appel);
+    appel["xml"] = "<PageSuivisAbsenceRetard>" + jour + "</PageSuivisAbsenceRetard>";
+    sansEleve = AppelerRacine(navigateur, "PageSuivisAbsenceRetard", appel);
+  });
+  ASSERT_EQ(classes.size(), 1u);
+  EXPECT_EQ(classes[0].at("L"), "4A");
+  EXPECT_EQ(classes[0].at("G"), 1);
+  EXPECT_EQ(classes[0].at("estResponsable"), true);
+  ASSERT_FALSE(AvecErreur(eleves)) << boost::json::serialize(eleves);
+  const auto& liste = eleves.at("donnees").at("listeEleves").as_array();
+  ASSERT_EQ(liste.size(), 1u) << boost::json::serialize(eleves);
+  EXPECT_EQ(liste[0].at("L"), "PETIT Léa");
+  EXPECT_FALSE(AvecErreur(suivis)) << boost::json::serialize(suivis);
+  EXPECT_NE(XmlDeReponse(suivis).find("<Liste/><ListeMedias/>"), std::string::npos)
+      << boost::json::serialize(suivis);
+  EXPECT_TRUE(AvecErreur(sansEleve)) << boost::json::serialize(sansEleve);
+}
+
+// The teacher's evaluations tab opens on a stage: the stages of his class, then the page of
+// the first one for his class, without any error; the page without a stage is refused.
+TEST_F(EspacesApplicationServeurHttpBaseDemo, TheTeachersEvaluationsOpenOnAStageOfHisClass) {
+  using O = TypeGenreOngletInternet;
+  boost::json::object paliers, evaluations, sansPalier;
+  AvecNavigateur([&] {
+    TClientEssai navigateur;
+    const boost::json::object parametres =
+        SeConnecter(navigateur, "professeur.html", "jean.dupont", "jean.dupontDemo3");
+    boost::json::value classe;
+    for (const auto& onglet : parametres.at("Ressource").at("Ressource").at("Onglet").as_array())
+      if (onglet.at("G").as_int64() == NumeroOnglet(O::Onglet_Evaluation))
+        classe = onglet.at("Classe").at(0);
+    const std::string ressource =
+        "<Ressource N=\"" + std::string(classe.at("N").as_string()) + "\" G=\"1\"/>";
+    boost::json::object appel = SigneeEleve(O::Onglet_Evaluation, {});
+    appel["xml"] = "<ListePaliers><Onglet G=\"56\"/>" + ressource + "</ListePaliers>";
+    paliers = AppelerRacine(navigateur, "ListePaliers", appel);
+    const std::string palier = Capture(XmlDeReponse(paliers), "<Palier[^>]* N=\"([0-9A-F]+)\"");
+    appel["xml"] =
+        "<PageEvaluations><Palier N=\"" + palier + "\"/>" + ressource + "</PageEvaluations>";
+    evaluations = AppelerRacine(navigateur, "PageEvaluations", appel);
+    appel["xml"] = "<PageEvaluations>" + ressource + "</PageEvaluations>";
+    sansPalier = AppelerRacine(navigateur, "PageEvaluations", appel);
+  });
+  ASSERT_FALSE(AvecErreur(paliers)) << boost::json::serialize(paliers);
+  EXPECT_NE(XmlDeReponse(paliers).find("Palier 3"), std::string::npos)
+      << boost::json::serialize(paliers);
+  EXPECT_FALSE(AvecErreur(evaluations)) << boost::json::serialize(evaluations);
+  EXPECT_NE(XmlDeReponse(evaluations).find("PETIT"), std::string::npos)
+      << boost::json::serialize(evaluations);
+  EXPECT_TRUE(AvecErreur(sansPalier)) << boost::json::serialize(sansPalier);
 }
 
 }  // namespace

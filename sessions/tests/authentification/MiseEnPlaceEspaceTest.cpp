@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <boost/json.hpp>
+#include <utility>
 
 #include "foundation/objet/DictionnaireExtensions.h"
 #include "http/console/TraitementRequeteHebergementRedirection.h"
@@ -666,6 +667,19 @@ class MiseEnPlaceEspaceListesTest : public MiseEnPlaceEspaceTest {
     return TMiseEnPlaceEspace(FRegistre->Contexte).MettreEnPlace(consultation);
   }
 
+  // A class and a group of the base, written with their own identifiers: their rows.
+  std::pair<uint32_t, uint32_t> ClasseEtGroupe(uint32_t AIdent, const char* AClasse,
+                                               const char* AGroupe) {
+    TypeClasse classe;
+    classe.Ident = AIdent;
+    classe.Nom = AClasse;
+    TypeGroupe groupe;
+    groupe.Ident = AIdent + 1;
+    groupe.NomCALVANE = AGroupe;
+    return {FBase.Base->Table<TXiClasse>().TCustomXi::Creer(&classe),
+            FBase.Base->Table<TXiGroupe>().TCustomXi::Creer(&groupe)};
+  }
+
   // A meeting session of the base on 2 December 2025 at 17:00.
   TypeSessionRencontreEspace SessionRencontre(const std::string& ALibelle, bool ADesiderata,
                                               bool APlanning) {
@@ -960,14 +974,7 @@ TEST_F(MiseEnPlaceEspaceListesTest, AStaffMemberLosesTheTabsOfResourcesHeDoesNot
 // and groups he teaches.
 TEST_F(MiseEnPlaceEspaceListesTest, AStaffMembersTeachersComeWithTheClassesTheyTeachHim) {
   const auto brut = [](auto& ATable, auto ALigne) { return ATable.TCustomXi::Creer(&ALigne); };
-  TypeClasse classe;
-  classe.Ident = 701;
-  classe.Nom = "6A";
-  const uint32_t sixiemeA = brut(FBase.Base->Table<TXiClasse>(), classe);
-  TypeGroupe groupe;
-  groupe.Ident = 702;
-  groupe.NomCALVANE = "G1";
-  const uint32_t g1 = brut(FBase.Base->Table<TXiGroupe>(), groupe);
+  const auto [sixiemeA, g1] = ClasseEtGroupe(701, "6A", "G1");
   TypeProfesseur professeur = FBase.Base->Table<TXiProfesseur>().NouvelArticle();
   professeur.Ident = 703;
   professeur.Nom = "DUPONT";
@@ -992,6 +999,32 @@ TEST_F(MiseEnPlaceEspaceListesTest, AStaffMembersTeachersComeWithTheClassesTheyT
   TAppelMiseEnPlace appelSeul;
   ASSERT_TRUE(MettreEnPlace(*seul, 3, appelSeul));
   EXPECT_EQ(appelSeul.Reponse().at("listeProfesseurs").as_array().size(), 1u);
+}
+
+// A staff member's nested description lists the classes and groups she is linked to, a class
+// and a group each with its genre, as responsible; a member linked to none has no "Classe".
+TEST_F(MiseEnPlaceEspaceListesTest, AStaffMembersClassesAndGroupsAreHerChoiceOfPupils) {
+  const auto [cinquiemeB, latin] = ClasseEtGroupe(711, "5B", "LATIN");
+  FRegistre->Requetes->Onglets[TG::Espace_Etablissement] = {7};
+  FRegistre->Requetes->ClassesDuPersonnel = {{false, cinquiemeB}, {true, latin}};
+  auto session = Session(TG::Espace_Etablissement);
+  TAppelMiseEnPlace appel;
+  ASSERT_TRUE(MettreEnPlace(*session, 3, appel));
+  const boost::json::array& classes =
+      appel.Reponse().at("Ressource").at("Ressource").at("Classe").as_array();
+  ASSERT_EQ(classes.size(), 2u) << boost::json::serialize(appel.Reponse());
+  EXPECT_EQ(classes[0].at("L"), "5B");
+  EXPECT_EQ(classes[0].at("G"), 1);
+  EXPECT_EQ(classes[1].at("L"), "LATIN");
+  EXPECT_EQ(classes[1].at("G"), 2);
+  for (const boost::json::value& element : classes) EXPECT_EQ(element.at("estResponsable"), true);
+
+  FRegistre->Requetes->ClassesDuPersonnel.clear();
+  auto seule = Session(TG::Espace_Etablissement);
+  TAppelMiseEnPlace appelSeule;
+  ASSERT_TRUE(MettreEnPlace(*seule, 3, appelSeule));
+  EXPECT_FALSE(appelSeule.Reponse().at("Ressource").at("Ressource").as_object().contains("Classe"))
+      << boost::json::serialize(appelSeule.Reponse());
 }
 
 }  // namespace

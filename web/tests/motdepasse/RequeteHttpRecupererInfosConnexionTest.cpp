@@ -297,6 +297,28 @@ TEST_F(RequeteHttpRecupererInfosConnexionTest, TheRightKeyInTimeForwardsThePassw
       << FJournal->Lignes[2];
 }
 
+// The data server's answer that comes back while the forwarding call still waits for its
+// acknowledgement is kept for the poll that follows, not dropped as expired.
+TEST_F(RequeteHttpRecupererInfosConnexionTest, AnAnswerBeforeTheAcknowledgementReachesThePoll) {
+  auto session = SessionAnonyme();
+  Adresse(*session, "lea@famille.test");
+  bool recue = false;
+  FRegistre.ServiceWeb().RecuperationRepondue = [&](uint32_t ANumeroSession, uint32_t AIdSaisie) {
+    bool detruire = false;
+    recue = FRegistre.DialogueWeb().ReceptionReponseSaisieTrelvix(
+        AIdSaisie, ANumeroSession, detruire, R"({"echec":false})", &session->Parametres());
+  };
+  const auto appel = Code(*session, CleRecue(), "Nouveau34");
+  EXPECT_TRUE(recue);
+  ASSERT_TRUE(appel.Reponse.contains("_SignatureAttente_"))
+      << boost::json::serialize(appel.Reponse);
+  const auto attente = FRegistre.AppelWeb(
+      *session, "RecupererInfosConnexion",
+      {{"_SignatureAttente_", appel.Reponse.at("_SignatureAttente_")}, {"donnees", {}}});
+  EXPECT_EQ(attente.Donnees().at("Etape"), 3) << boost::json::serialize(attente.Reponse);
+  EXPECT_EQ(attente.Donnees().at("EstEchec"), false);
+}
+
 TEST_F(RequeteHttpRecupererInfosConnexionTest, AShortPasswordWithTheRightKeyIsRefusedWithTheRules) {
   auto session = SessionAnonyme();
   Adresse(*session, "lea@famille.test");
