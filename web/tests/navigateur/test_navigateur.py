@@ -12,9 +12,11 @@ only the cases whose rank in the names' order is RANG modulo NOMBRE, with progra
 of its own: the lots of one suite run side by side.
 """
 import argparse
+import base64
 import json
 import os
 import pathlib
+import re
 import shutil
 import socket
 import subprocess
@@ -39,6 +41,7 @@ COMPTES = {
     "eleve": ("lea.petit", "Demo1"),
     "parent": ("paul.petit", "Demo2"),
     "professeur": ("jean.dupont", "Demo3"),
+    "viescolaire": ("claire.martin", "Demo4"),
 }
 
 def PortLibre():
@@ -97,7 +100,7 @@ class Serveur:
             [ARGUMENTS.donnees, "--base-demo", "--base-demo-radar-et-deplacements", "--base-demo-vie-scolaire", "--base-demo-menus-et-actualites",
              "--base-demo-remplacement", "--base-demo-creneaux-libres", "--base-demo-dossiers",
              "--base-demo-suivi-pluriannuel", "--base-demo-rencontres", "--base-demo-orientations",
-             "--base-demo-qcm", str(racine / (nom + "-qcm")),
+             "--base-demo-qcm", str(racine / (nom + "-qcm")), "--base-demo-infos-medicales",
              "--mot-de-passe-etendu", "",
              "--journal", str(self.journal_donnees)],
             racine)
@@ -687,9 +690,13 @@ class NavigateurTest(unittest.TestCase):
         self.Connecter(self.http, "eleve")
         self.Onglet(12)
         self.assertEqual(self.ErreursScripts(), [])
-        vue = self.VueXml()
-        self.assertIsNotNone(vue, self.Diagnostic())
-        self.assertIn("13,50", [l[1] for l in vue["lignes"]], vue)
+        releve = self.Releve()
+        self.assertIsNotNone(releve, self.Diagnostic())
+        maths = [l for l in releve["lignes"] if l["Matière"].startswith("MATHEMATIQUES")]
+        self.assertEqual(len(maths), 1, releve)
+        # The settings of the demonstration show the assessments' dates and coefficients.
+        self.assertIn("13,50/20 (le ", maths[0]["Devoirs"], releve)
+        self.assertIn("coef. 2,00", maths[0]["Devoirs"], releve)
         self.Capture("eleve-releve-note-saisie.png")
 
     # The radar picture under the page: its decoded size and the pixels drawn that are not
@@ -717,7 +724,7 @@ class NavigateurTest(unittest.TestCase):
                 self.Onglet(12)
                 self.assertEqual(self.ErreursScripts(), [])
                 # Her transcript, then her radar over its term, drawn by the server.
-                self.assertIsNotNone(self.VueXml(), self.Diagnostic())
+                self.assertIsNotNone(self.Releve(), self.Diagnostic())
                 radar = self.Radar()
                 self.assertIsNotNone(radar, self.Diagnostic())
                 self.assertEqual((radar["largeur"], radar["hauteur"]), (600, 400))
@@ -971,9 +978,9 @@ class NavigateurTest(unittest.TestCase):
             self.Connecter(self.http, "eleve")
             self.Onglet(12)
             self.assertEqual(self.ErreursScripts(), [])
-            vue = self.VueXml()
-            self.assertIsNotNone(vue, self.Diagnostic())
-            self.assertIn(["Appreciation", texte], vue["lignes"], vue)
+            releve = self.Releve()
+            self.assertIsNotNone(releve, self.Diagnostic())
+            self.assertIn(texte, [l.get("Appréciation") for l in releve["lignes"]], releve)
             self.assertEqual(self.navigateur.find_elements(By.CSS_SELECTOR, "#id_page i"), [])
         finally:
             self.Connecter(self.http, "professeur")
@@ -1242,9 +1249,13 @@ class NavigateurTest(unittest.TestCase):
         self.assertEqual([o.text for o in eleves.options], ["PETIT Léa"], self.Diagnostic())
         self.assertEqual(self.navigateur.find_element(By.CSS_SELECTOR, "#id_page .TitrePage").text,
                          "Relevé de notes - PETIT Léa")
-        vue = self.VueXml()
-        self.assertIsNotNone(vue, self.Diagnostic())
-        self.assertIn(["Classe", "4A"], vue["lignes"], vue)
+        releve = self.Releve()
+        self.assertIsNotNone(releve, self.Diagnostic())
+        self.assertIn("Classe : 4A", self.navigateur.find_element(By.ID, "id_page").text)
+        # What the settings ask for, in their order, and the general averages below.
+        self.assertEqual(releve["entetes"], ["Matière", "Moyenne de l'élève", "Moyenne de la classe", "Devoirs", "Appréciation"],
+                         releve)
+        self.assertEqual(releve["pied"][0], "Moyenne générale", releve)
         appels = [a for a in self.Espace("GEspace.dialogue.journal") if a["nom"] == "PageReleve"]
         self.assertEqual([a["onglet"] for a in appels], [12])
 
@@ -1259,8 +1270,8 @@ class NavigateurTest(unittest.TestCase):
                                  self.Diagnostic())
                 vue = self.VueXml()
                 self.assertIsNotNone(vue, self.Diagnostic())
-                self.assertIn("ListeNiveauxDAcquisitions", vue["sections"], vue)
-                self.assertIn(["AvecSaisie", "non"], vue["lignes"], vue)
+                self.assertIn("Niveaux d'acquisition", vue["sections"], vue)
+                self.assertIn(["Abréviation", "A"], vue["lignes"], vue)
                 appels = [a for a in self.Espace("GEspace.dialogue.journal") if a["nom"] == "PageCompetences"]
                 self.assertEqual(len(appels), 1, appels)
                 self.assertEqual(appels[0]["membre"], self.Espace("GElementSignature(GEspace.membre)"))
@@ -1485,6 +1496,19 @@ class NavigateurTest(unittest.TestCase):
         self.Capture("professeur-saisie-cahier-de-textes.png")
 
     # The XML view of the page: its rows (name, text) and the titles of its sections.
+    # The transcript's table: its headings and a dictionary per subject from heading to cell.
+    def Releve(self):
+        return self.navigateur.execute_script("""
+            var table = document.getElementById("id_releve");
+            if (!table) return null;
+            var entetes = Array.prototype.map.call(table.querySelectorAll("thead th"), function (c) { return c.textContent; });
+            return {entetes: entetes, lignes: Array.prototype.map.call(table.querySelectorAll("tbody tr"), function (l) {
+                      var ligne = {};
+                      Array.prototype.forEach.call(l.children, function (c, i) { ligne[entetes[i]] = c.textContent; });
+                      return ligne; }),
+                    pied: Array.prototype.map.call(table.querySelectorAll("tfoot th"), function (c) { return c.textContent; })};
+        """)
+
     def VueXml(self):
         return self.navigateur.execute_script("""
             var vue = document.getElementById("id_vue_xml");
@@ -1527,9 +1551,9 @@ class NavigateurTest(unittest.TestCase):
         self.assertIsNotNone(vue, self.Diagnostic())
         # His own details, from the server, and his link to Léa, whose legal guardian he is not.
         self.assertIn(["Nom", "PETIT"], vue["lignes"], vue)
-        self.assertIn(["Prenoms", "Paul"], vue["lignes"], vue)
-        self.assertIn("Informations", vue["sections"], vue)
-        self.assertIn(["ResponsableLegal", "non"], vue["lignes"], vue)
+        self.assertIn(["Prénoms", "Paul"], vue["lignes"], vue)
+        self.assertIn("Coordonnées", vue["sections"], vue)
+        self.assertIn(["Responsable légal", "non"], vue["lignes"], vue)
         self.assertNotIn("Erreur", self.navigateur.find_element(By.ID, "id_page").text)
         self.Capture("parent-informations-personnelles.png")
 
@@ -1541,7 +1565,7 @@ class NavigateurTest(unittest.TestCase):
         self.assertIsNotNone(vue, self.Diagnostic())
         # His class's pupils over the first term: Léa, without a photo.
         self.assertIn("PETIT Léa", vue["sections"], vue)
-        self.assertIn(["ExistePhoto", "non"], vue["lignes"], vue)
+        self.assertIn(["Photo", "non"], vue["lignes"], vue)
         appels = [a["nom"] for a in self.Espace("GEspace.dialogue.journal")]
         self.assertIn("PageTrombinoscope", appels)
         self.Capture("professeur-trombinoscope.png")
@@ -1580,24 +1604,115 @@ class NavigateurTest(unittest.TestCase):
         for nom, taille in tailles:
             self.assertEqual(taille, 0, nom)
 
-    # One case per space, the longest of the suite, so that the lots share them.
+    # The keys of every answer the page received, JSON members and XML element and attribute
+    # names alike: the dictionary of the field names that no page may show as words. The
+    # hook goes in before the login, so that the set-up's own keys are in it too.
+    CROCHET_CLES = """
+        if (window.GClesReponses) return;
+        window.GClesReponses = {};
+        var noter = function (aCle) { window.GClesReponses[aCle] = true; };
+        var parcourir = function (aValeur, aProfondeur) {
+          if (aValeur === null || typeof aValeur !== "object" || aProfondeur > 40) return;
+          Object.keys(aValeur).forEach(function (aCle) {
+            if (!Array.isArray(aValeur)) noter(aCle);
+            var fils = aValeur[aCle];
+            if (aCle === "xml" && typeof (fils && fils.V !== undefined ? fils.V : fils) === "string") {
+              var arbre = new DOMParser().parseFromString(String(fils.V !== undefined ? fils.V : fils), "text/xml");
+              Array.prototype.forEach.call(arbre.getElementsByTagName("*"), function (aNoeud) {
+                noter(aNoeud.nodeName);
+                Array.prototype.forEach.call(aNoeud.attributes, function (aAttribut) { noter(aAttribut.name); });
+              });
+            } else parcourir(fils, aProfondeur + 1);
+          });
+        };
+        var appeler = ObjetMessage.prototype.Appeler;
+        ObjetMessage.prototype.Appeler = function () {
+          return appeler.apply(this, arguments).then(function (aReponse) {
+            parcourir(aReponse, 0);
+            return aReponse;
+          });
+        };
+    """
+
+    # A word of a page that names a field: a key of the answers written as code writes it (a
+    # hump of capitals inside the word, or an underscore), which no French label is.
+    @staticmethod
+    def NomsDeChamps(texte, cles):
+        champs = {c for c in cles if re.search(r"[a-z][A-Z]|_", c) and len(c) > 3}
+        return sorted({mot for mot in re.findall(r"[\w#]+", texte) if mot in champs})
+
+    # What a page shows that is meant for programs: the field names, a raw Boolean, a colour
+    # code, an unfilled placeholder, an identifier of twelve hexadecimal digits.
+    @classmethod
+    def Illisibles(cls, texte, cles):
+        defauts = ["champ " + c for c in cls.NomsDeChamps(texte, cles)]
+        for motif, nom in ((r"\b(true|false)\b", "booléen"), (r"#[0-9A-Fa-f]{6}\b", "couleur"),
+                           (r"#\d\b", "paramètre"), (r"\b(?=[0-9A-F]*[A-F])(?=[0-9A-F]*\d)[0-9A-F]{10,}\b", "identifiant"),
+                           (r"\b4294967295\b", "nombre interne")):
+            defauts += sorted({nom + " " + m.group(0) for m in re.finditer(motif, texte)})
+        return defauts
+
+    # The tabs that do not work yet, with the reason: the walk fails on any other fault, and on
+    # one of these once it works, so that the list only shrinks.
+    ONGLETS_EN_ATTENTE = {
+        ("parent", 14): "la liste des orientations est demandée sans le niveau de l'élève",
+        ("professeur", 19): "les absences du professeur n'ont pas de page dans le client",
+        ("professeur", 56): "la saisie des évaluations est demandée sans service ni période",
+        ("professeur", 64): "le tableau des moyennes par classe n'a pas de page dans le client",
+        ("viescolaire", 74): "le suivi des absences s'ouvre sans le choix d'un élève",
+    }
+
+    # The messages that say a page has nothing or cannot be shown.
+    PAGES_SANS_CONTENU = ("Aucune donnée", "n'est pas disponible", "aucune donnée publiée", "Aucun onglet publié")
+
+    # One case per space, the longest of the suite, so that the lots share them: every tab of the
+    # account, its state in a table kept with the screenshots; the case fails on a tab that shows
+    # "Erreur", nothing but the lack of data, a field name or a script error.
     def VerifierChaqueOnglet(self, page):
-        self.Connecter(self.http, page)
+        self.Ouvrir(self.http, page)
+        self.navigateur.execute_script(self.CROCHET_CLES)
+        self.SeConnecter(*COMPTES[page])
+        self.assertEqual(self.AttendreConnexion(), "espace", self.Diagnostic())
+        self.AttendrePage()
         onglets = self.Espace("GEspace.onglets")
         self.assertTrue(onglets)
+        libelles = {}
+        table = []
         for onglet in onglets:
             if not self.navigateur.find_elements(By.ID, "id_onglet_%d" % onglet):
                 # The previous page ended the session: a new one.
-                self.Connecter(self.http, page)
+                self.Ouvrir(self.http, page)
+                self.navigateur.execute_script(self.CROCHET_CLES)
+                self.SeConnecter(*COMPTES[page])
+                self.AttendreConnexion()
+                self.AttendrePage()
             self.Onglet(onglet)
-            self.assertEqual(self.ErreursScripts(), [], (page, onglet))
+            libelle = self.navigateur.find_element(By.ID, "id_onglet_%d" % onglet).text.strip()
+            defauts = []
+            if libelle in libelles:
+                defauts.append("même nom que l'onglet %d" % libelles[libelle])
+            libelles[libelle] = onglet
+            defauts += ["script : " + e for e in self.ErreursScripts()]
             contenu = self.navigateur.find_element(By.ID, "id_page").text.strip()
-            self.assertTrue(contenu, "page vide : %s, onglet %d" % (page, onglet))
-            illisibles = [e for e in self.Espace("GEspace.erreurs") if e["code"] == -1]
-            self.assertEqual(illisibles, [], (page, onglet))
+            if not contenu:
+                defauts.append("page vide")
+            if re.search(r"\bErreur\b", contenu):
+                defauts.append("Erreur")
+            corps = [l for l in contenu.splitlines() if l.strip()][1:]
+            if not corps or all(any(m in l for m in self.PAGES_SANS_CONTENU) for l in corps):
+                defauts.append("sans contenu : " + " / ".join(corps))
+            cles = self.Espace("Object.keys(window.GClesReponses || {})")
+            defauts += self.Illisibles(self.navigateur.find_element(By.TAG_NAME, "body").text, cles)
             self.Capture("%s-onglet-%d.png" % (page, onglet))
+            table.append((onglet, libelle, defauts))
             if any(e["code"] in (4, 10) for e in self.Espace("GEspace.erreurs")):
-                self.Connecter(self.http, page)
+                self.navigateur.execute_script("GEspace.erreurs = [];")
+                self.navigateur.get("about:blank")
+        lignes = ["%3d  %-40s %s" % (o, l, "marche" if not d else "; ".join(d)) for o, l, d in table]
+        (self.resultats / ("onglets-%s.txt" % page)).write_text("\n".join(lignes) + "\n", encoding="utf-8")
+        print("\n".join(["Onglets de l'espace %s :" % page] + lignes), file=sys.stderr)
+        attendus = {o for (p, o) in self.ONGLETS_EN_ATTENTE if p == page}
+        self.assertEqual([ligne for (o, l, d), ligne in zip(table, lignes) if bool(d) != (o in attendus)], [], page)
 
     def test_chaque_onglet_publie_de_l_eleve_s_affiche(self):
         self.VerifierChaqueOnglet("eleve")
@@ -1607,6 +1722,86 @@ class NavigateurTest(unittest.TestCase):
 
     def test_chaque_onglet_publie_du_professeur_s_affiche(self):
         self.VerifierChaqueOnglet("professeur")
+
+    def test_chaque_onglet_publie_de_la_vie_scolaire_s_affiche(self):
+        self.VerifierChaqueOnglet("viescolaire")
+
+    # The document behind a link of the page, fetched by the browser: its status and bytes.
+    def Telecharger(self, url):
+        resultat = self.navigateur.execute_async_script("""
+            var fin = arguments[arguments.length - 1];
+            fetch(arguments[0]).then(function (r) { return r.arrayBuffer().then(function (b) {
+              var octets = new Uint8Array(b), texte = "";
+              for (var i = 0; i < octets.length; i++) texte += String.fromCharCode(octets[i]);
+              fin({statut: r.status, contenu: btoa(texte)}); }); },
+              function (e) { fin({erreur: String(e)}); });
+        """, url)
+        self.assertEqual(resultat.get("statut"), 200, resultat)
+        return base64.b64decode(resultat["contenu"])
+
+    def test_le_parent_telecharge_le_bulletin_en_pdf(self):
+        self.Connecter(self.http, "parent")
+        self.Onglet(13)
+        self.navigateur.find_element(By.ID, "id_pdf_13").click()
+        liens = Attendre(lambda: self.navigateur.find_elements(By.ID, "id_pdf_13_lien"),
+                         "le lien du bulletin n'arrive pas : " + self.Diagnostic())
+        self.assertEqual(self.ErreursScripts(), [])
+        pdf = self.resultats / "parent-bulletin.pdf"
+        pdf.write_bytes(self.Telecharger(liens[0].get_attribute("href")))
+        verification = subprocess.run(["qpdf", "--check", str(pdf)], capture_output=True, text=True)
+        self.assertEqual(verification.returncode, 0, verification.stdout + verification.stderr)
+        texte = subprocess.run(["pdftotext", str(pdf), "-"], capture_output=True, text=True).stdout
+        self.assertIn("PETIT", texte)
+        self.assertIn("MATHEMATIQUES", texte.upper())
+        appels = [a for a in self.Espace("GEspace.dialogue.journal") if a["nom"] == "GenerationPDF"]
+        self.assertEqual([a["onglet"] for a in appels], [13])
+        self.Capture("parent-bulletin-pdf.png")
+
+    def ChangerMotDePasse(self, ancien, nouveau, confirmation=None):
+        for champ, valeur in (("id_ancien_mdp", ancien), ("id_nouveau_mdp", nouveau),
+                              ("id_confirmation_mdp", nouveau if confirmation is None else confirmation)):
+            element = self.navigateur.find_element(By.ID, champ)
+            element.clear()
+            element.send_keys(valeur)
+        self.navigateur.execute_script("document.getElementById('id_message_mdp').textContent = '';")
+        self.navigateur.find_element(By.ID, "id_changer_mdp").click()
+        return Attendre(lambda: self.navigateur.find_element(By.ID, "id_message_mdp").text.strip(),
+                        "le changement de mot de passe ne répond pas")
+
+    # The parent changes his password on the account tab, logs out, is refused with the old one
+    # and let in with the new one; the old one is put back for the other cases. The stand-in
+    # data server does not answer the forwarded password yet, so the change is not taken.
+    @unittest.expectedFailure
+    def test_changement_de_mot_de_passe_deconnexion_et_nouvelle_connexion(self):
+        identifiant, ancien = COMPTES["parent"]
+        nouveau = "Autre2Demo"
+        self.Connecter(self.http, "parent")
+        self.Onglet(21)
+        self.assertEqual(self.ChangerMotDePasse(ancien, nouveau, "Autre"),
+                         "La confirmation ne reprend pas le nouveau mot de passe.")
+        self.assertIn("incorrect", self.ChangerMotDePasse("faux", nouveau))
+        self.assertEqual(self.ChangerMotDePasse(ancien, nouveau), "Votre mot de passe a été modifié.",
+                         self.Diagnostic())
+        try:
+            self.assertEqual(self.ErreursScripts(), [])
+            self.Capture("parent-compte-mot-de-passe.png")
+            self.navigateur.find_element(By.ID, "id_deconnexion").click()
+            Attendre(lambda: self.navigateur.find_elements(By.ID, "id_connexion"), "la déconnexion ne ramène pas la connexion")
+            appels = [a["nom"] for a in self.Espace("GEspace.dialogue.journal")]
+            self.assertNotIn("Authentification", appels)
+            self.SeConnecter(identifiant, ancien)
+            self.assertIn("incorrect", self.AttendreConnexion())
+            self.Ouvrir(self.http, "parent")
+            self.SeConnecter(identifiant, nouveau)
+            self.assertEqual(self.AttendreConnexion(), "espace", self.Diagnostic())
+            self.AttendrePage()
+        finally:
+            self.Ouvrir(self.http, "parent")
+            self.SeConnecter(identifiant, nouveau)
+            if self.AttendreConnexion() == "espace":
+                self.AttendrePage()
+                self.Onglet(21)
+                self.ChangerMotDePasse(nouveau, ancien)
 
     def test_suivi_pluriannuel_de_l_eleve(self):
         # Léa was in 5A last year, where she had 13 in maths and her class 11.5; she is in 4A now.

@@ -108,6 +108,13 @@ var GStyleEspace = [
   ".GrilleEmploiDuTemps .EnTeteHeure, .GrilleEmploiDuTemps .Heure { width: 60px; color: #555; font-weight: normal; }",
   ".GrilleEmploiDuTemps td.Cours { border-radius: 4px; font-size: 12px; } .HeureCours { font-weight: bold; }",
   ".Espaces { max-width: 420px; margin: 60px auto; display: flex; flex-direction: column; gap: 10px; }",
+  ".Bandeau .Deconnexion { background: #fff; color: #2f6fb3; border: 0; border-radius: 4px; padding: 5px 10px; cursor: pointer; }",
+  ".BlocAccueil { margin: 0 0 14px; padding: 8px 12px; border: 1px solid #d5d9df; border-radius: 6px; max-width: 900px; }",
+  ".Actualite { margin: 4px 0 8px; } .TitreActualite { font-weight: bold; } .CategorieActualite, .SignataireActualite { color: #666; font-size: 12px; }",
+  ".LienOnglet, .BoutonPDF { margin-top: 6px; } .BarrePDF { margin: 0 0 10px; } .LienPDF { margin-left: 8px; }",
+  ".FormulaireCompte { display: flex; flex-direction: column; gap: 6px; max-width: 360px; } .ChampCompte { display: flex; flex-direction: column; gap: 2px; }",
+  ".Recuperation { display: flex; flex-direction: column; gap: 6px; }",
+  ".LigneMoyenneGenerale th { background: #eef2f7; }",
   ".BoutonEspace { display: block; padding: 12px; background: #2f6fb3; color: #fff; border-radius: 5px; text-decoration: none; text-align: center; }"
 ].join("\n");
 
@@ -128,7 +135,26 @@ var GMessagesCodes = {
   10: "La page a expiré !"
 };
 
+// Tabs that the texts name alike take the client's own, distinct labels.
+var GLibellesDistincts = {};
+function GDistinguerLibelles(aOnglets) {
+  GLibellesDistincts = {};
+  var parLibelle = {};
+  aOnglets.forEach(function (aOnglet) {
+    var libelle = GLibelleOnglet(aOnglet);
+    (parLibelle[libelle] = parLibelle[libelle] || []).push(aOnglet);
+  });
+  Object.keys(parLibelle).forEach(function (aLibelle) {
+    if (parLibelle[aLibelle].length < 2) return;
+    parLibelle[aLibelle].forEach(function (aOnglet) {
+      var propre = GRequetesOnglets[aOnglet] ? GRequetesOnglets[aOnglet][1] : GLibellesOnglets[aOnglet];
+      if (propre) GLibellesDistincts[aOnglet] = propre;
+    });
+  });
+}
+
 function GLibelleOnglet(aOnglet) {
+  if (GLibellesDistincts[aOnglet]) return GLibellesDistincts[aOnglet];
   var libelles = GTraductions.get("Onglet.Libelle");
   if (Array.isArray(libelles) && typeof libelles[aOnglet] === "string" && libelles[aOnglet].trim() !== "")
     return libelles[aOnglet];
@@ -149,6 +175,8 @@ function TEspace(aParametres) {
   this.onglets = [];
   this.ongletCourant = -1;
   this.erreurs = [];
+  // The week and lesson a teacher chose on the tabs that enter data about one lesson.
+  this.choixCours = {};
 }
 
 TEspace.prototype.Vider = function () {
@@ -276,6 +304,14 @@ TEspace.prototype.AfficherConnexion = function () {
     ]
   );
   this.zone.appendChild(formulaire);
+  if (GEspacesRecuperation.indexOf(this.genreEspace) >= 0) {
+    var recuperation = GElement("div", { class: "Connexion", id: "id_zone_recuperation" });
+    recuperation.appendChild(GElement("a", { href: "#", id: "id_mot_de_passe_oublie", texte: "Mot de passe oublié ?", onclick: function (aEvenement) {
+      aEvenement.preventDefault();
+      moi.RecupererMotDePasse(recuperation);
+    } }));
+    this.zone.appendChild(recuperation);
+  }
   identifiant.focus();
 };
 
@@ -404,6 +440,7 @@ TEspace.prototype.AfficherEspace = function () {
   var enfants = this.Enfants();
   this.membre = enfants.length > 0 ? enfants[0] : ressource;
   this.onglets = this.OngletsPublies();
+  GDistinguerLibelles(this.onglets);
   var choixMembre = null;
   if (enfants.length > 0) {
     choixMembre = GElement(
@@ -445,7 +482,11 @@ TEspace.prototype.AfficherEspace = function () {
         GElement("div", { class: "Etablissement", id: "id_etablissement", texte: this.NomEtablissement() }),
         GElement("div", { class: "NomEspace", texte: this.NomEspace() }),
         GElement("div", { class: "Utilisateur", id: "id_utilisateur", texte: ressource.L || "" }),
-        choixMembre
+        choixMembre,
+        GElement("button", { type: "button", class: "Deconnexion", id: "id_deconnexion", texte: GTexte("connexion.SeDeconnecter", "Se déconnecter"),
+                             onclick: function () {
+                               moi.SeDeconnecter();
+                             } })
       ]),
       barre,
       this.page
@@ -485,6 +526,7 @@ TEspace.prototype.ChoisirOnglet = function (aOnglet) {
         return moi.AjouterRadar(moi.PremierTrimestre(GOngletGraphique));
       }
       if (aOnglet === GOngletLivret) return moi.Livret(signature, titre);
+      if (aOnglet === GOngletCompte) return moi.Compte(signature, titre);
       if (aOnglet === GOngletCarnet) return moi.CarnetCorrespondance(signature, titre);
       if (aOnglet === GOngletDossiers && moi.genreEspace === GEspaceProfesseur) return moi.Dossiers(signature, titre);
       if (aOnglet === GOngletReleve && moi.genreEspace === GEspaceProfesseur) return moi.ReleveProfesseur(signature, titre);
@@ -533,7 +575,10 @@ TEspace.prototype.ChoisirOnglet = function (aOnglet) {
           else if (requete[0] === "PageAgenda" && donnees.ListeEvenements !== undefined)
             moi.liste.AfficherAgenda(titre, donnees);
           // The council's lines and footer read as a report card's, the class's figures alone.
-          else if (aOnglet === GOngletBulletin || aOnglet === GOngletConseilDeClasse) moi.liste.AfficherBulletin(titre, aReponse);
+          else if (aOnglet === GOngletBulletin || aOnglet === GOngletConseilDeClasse) {
+            moi.liste.AfficherBulletin(titre, aReponse);
+            if (aOnglet === GOngletBulletin) moi.AjouterPDFElevePeriode(signature, GGenreGenerationPDFBulletin, "Bulletin");
+          }
           else if (aOnglet === GOngletVieScolaire) moi.liste.AfficherVieScolaire(titre, aReponse);
           else if (aOnglet === GOngletMenus) moi.liste.AfficherMenus(titre, aReponse);
           else if (aOnglet === GOngletActualites) moi.liste.AfficherActualites(titre, aReponse);
@@ -554,8 +599,15 @@ TEspace.prototype.ChoisirOnglet = function (aOnglet) {
             moi.liste.AfficherQCM(titre, donnees, function (aQCM) {
               return moi.ExporterQCM(signature, aQCM);
             });
+          else if (aOnglet === GOngletAccueil) moi.liste.AfficherAccueil(titre, aReponse, moi.OuvrirOnglet.bind(moi));
+          // The medical page answers in JSON.
+          else if (aOnglet === GOngletInfoMedicales) moi.liste.AfficherDonnees(titre, donnees);
           else if (parametresXml) {
-            moi.liste.AfficherXml(titre, aReponse);
+            if (aOnglet === GOngletReleve) {
+              moi.liste.AfficherReleve(titre, aReponse);
+              moi.AjouterPDFElevePeriode(signature, GGenreGenerationPDFReleve, "Relevé de notes");
+            }
+            else moi.liste.AfficherXml(titre, aReponse);
             if (aOnglet === GOngletReleve && moi.onglets.indexOf(GOngletGraphique) >= 0)
               return moi.AjouterRadar(moi.PremierTrimestre(GOngletReleve));
           }
@@ -570,6 +622,14 @@ TEspace.prototype.ChoisirOnglet = function (aOnglet) {
     .then(fin, fin);
 };
 
+// A tab of the space, opened as if clicked; with AVerifier, whether the space publishes it.
+var GOngletAccueil = 7;
+TEspace.prototype.OuvrirOnglet = function (aOnglet, aVerifier) {
+  if (this.onglets.indexOf(aOnglet) < 0) return false;
+  if (!aVerifier) this.ChoisirOnglet(aOnglet);
+  return true;
+};
+
 // The pages whose parameters are XML: the root named after the request, for the class photos
 // the first class that the set-up lists on that tab, else the first of the teacher's classes,
 // over the first grading period; the transcript is the pupil's over that period.
@@ -579,8 +639,9 @@ var GOngletBulletin = 13;
 var GOngletVieScolaire = 19;
 var GOngletMenus = 10;
 // The pages about the pupil the space follows.
-var GOngletsDeLEleve = [12, 13, 34, 37, 44, 45];
+var GOngletsDeLEleve = [12, 13, 34, 36, 37, 44, 45];
 var GOngletFicheBrevet = 34;
+var GOngletInfoMedicales = 36;
 var GOngletSuiviPluriannuel = 44;
 // The meeting tabs: unavailabilities, wishes, planning; they are about a meeting session.
 var GOngletsRencontres = [91, 92, 94];
@@ -623,6 +684,10 @@ var GXmlOnglets = {
       date("DateFin", GValeurVariable(this.general.DerniereDate) || "") + "</" + aRequete + ">";
   },
   34: function (aRequete) {
+    return this.XmlEleve(aRequete);
+  },
+  // The medical page of the pupil the space follows.
+  36: function (aRequete) {
     return this.XmlEleve(aRequete);
   },
   37: function (aRequete) {
@@ -714,7 +779,8 @@ TEspace.prototype.PremierTrimestre = function (aOnglet) {
 TEspace.prototype.PageDuPremierCours = function (aSignature, aTitre, aRequete, aXml, aAfficher) {
   var moi = this;
   var onglet = aSignature.onglet;
-  var semaine = this.NumeroSemaine();
+  var choix = this.choixCours[onglet] || {};
+  var semaine = choix.semaine || this.NumeroSemaine();
   return this.dialogue
     .Appeler("PageEmploiDuTemps", { _Signature_: aSignature, donnees: { NumeroSemaine: semaine } })
     .then(function (aEmploi) {
@@ -724,9 +790,21 @@ TEspace.prototype.PageDuPremierCours = function (aSignature, aTitre, aRequete, a
         moi.liste.AfficherMessage(erreur.titre, erreur.message || aTitre, "erreur");
         return;
       }
-      var cours = (GDonneesReponse(aEmploi).ListeCours || [])[0];
+      var liste = (GDonneesReponse(aEmploi).ListeCours || []).slice().sort(function (aUn, aAutre) {
+        return GOrdreDate(GDateDuCours(aUn)) - GOrdreDate(GDateDuCours(aAutre));
+      });
+      var choisir = function (aSemaine, aCours) {
+        moi.choixCours[onglet] = { semaine: aSemaine, N: aCours ? aCours.N : null };
+        moi.RelireDepuisPage(onglet, function () {
+          return moi.PageDuPremierCours(aSignature, aTitre, aRequete, aXml, aAfficher);
+        });
+      };
+      var cours = liste.filter(function (aUn) {
+        return aUn.N === choix.N;
+      })[0] || liste[0];
       if (!cours) {
-        moi.liste.AfficherMessage(aTitre, "Aucun cours cette semaine.", "information");
+        moi.liste.AfficherMessage(aTitre, "Aucun cours en semaine " + semaine + ".", "information");
+        moi.liste.AjouterChoixCours(semaine, moi.SemainesAnnee(), [], null, choisir);
         return;
       }
       return moi.dialogue
@@ -735,9 +813,37 @@ TEspace.prototype.PageDuPremierCours = function (aSignature, aTitre, aRequete, a
           if (moi.ongletCourant !== onglet) return;
           var erreur = GErreurReponse(aReponse);
           if (erreur) moi.liste.AfficherMessage(erreur.titre, erreur.message || aTitre, "erreur");
-          else aAfficher.call(moi.liste, aTitre, aReponse, cours);
+          else aAfficher.call(moi.liste, aTitre + " - " + GLibelleCours(cours), aReponse, cours, semaine);
+          moi.liste.AjouterChoixCours(semaine, moi.SemainesAnnee(), liste, cours, choisir);
         });
     });
+};
+
+// A lesson as its teacher names it: its day and time, its subject and its class.
+function GLibelleCours(aCours) {
+  var date = GDateDepuisTexte(GValeurVariable(GDateDuCours(aCours).V));
+  var libelles = (GValeurVariable(aCours.Contenus) || []).filter(function (aContenu) {
+    return aContenu.L;
+  }).map(function (aContenu) {
+    return aContenu.L;
+  });
+  var jour = date ? GNomsJours[date.getDay()] + " " + GTexteDate(GValeurVariable(GDateDuCours(aCours).V)).substr(0, 10) + " " +
+    GHeureDate(GDateDuCours(aCours)) : "";
+  return (jour + " " + libelles.join(" - ")).trim();
+}
+
+// The weeks of the school year, from its first Monday to its last day.
+TEspace.prototype.SemainesAnnee = function () {
+  var premier = GDateDepuisTexte(GValeurVariable(this.general.PremierLundi));
+  var dernier = GDateDepuisTexte(GValeurVariable(this.general.DerniereDate));
+  var nombre = premier && dernier ? Math.floor((dernier.getTime() - premier.getTime()) / (7 * 86400000)) + 1 : 52;
+  var semaines = [];
+  for (var numero = 1; numero <= Math.max(1, Math.min(nombre, 60)); numero++) {
+    var lundi = premier ? new Date(premier.getFullYear(), premier.getMonth(), premier.getDate() + 7 * (numero - 1)) : null;
+    semaines.push({ numero: numero, L: "Semaine " + numero + (lundi ? " du " + ("0" + lundi.getDate()).slice(-2) + "/" +
+      ("0" + (lundi.getMonth() + 1)).slice(-2) + "/" + lundi.getFullYear() : "") });
+  }
+  return semaines;
 };
 
 // The lesson's element of a page's parameters.
@@ -753,9 +859,9 @@ TEspace.prototype.SaisieCahierDeTextes = function (aSignature, aTitre) {
   return this.PageDuPremierCours(aSignature, aTitre, "PageSaisieCahierDeTextes", function (aCours, aSemaine) {
     return "<PageSaisieCahierDeTextes>" + GXmlCours(aCours) + "<NumeroSemaine>" + aSemaine +
       "</NumeroSemaine></PageSaisieCahierDeTextes>";
-  }, function (aTitrePage, aReponse, aCours) {
+  }, function (aTitrePage, aReponse, aCours, aSemaine) {
     moi.liste.AfficherSaisieCahierDeTextes(aTitrePage, aReponse, function (aTravail) {
-      var donnees = { Cours: GElementSignature(aCours), NumeroSemaine: moi.NumeroSemaine(), ListeTravailAFaire: [aTravail] };
+      var donnees = { Cours: GElementSignature(aCours), NumeroSemaine: aSemaine, ListeTravailAFaire: [aTravail] };
       moi.EnregistrerSaisie(aSignature, aTitre, "SaisieCahierDeTextes", donnees, moi.SaisieCahierDeTextes);
     });
   });
@@ -800,7 +906,8 @@ TEspace.prototype.ServicesDeLaSemaine = function (aSignature) {
           if (aContenu.G !== GGenreServiceNotation || !aContenu.N || connus[aContenu.N]) return;
           connus[aContenu.N] = true;
           services.push({ N: aContenu.N, G: aContenu.G, libelle: libelles.join(" - "),
-                          ressource: ressource ? { N: ressource.N, G: ressource.G } : null });
+                          ressource: ressource ? { N: ressource.N, G: ressource.G } : null,
+                          classe: ressource ? ressource.L : "", matiere: libelles[0] || "" });
         });
       });
       return services;
@@ -1063,19 +1170,8 @@ TEspace.prototype.Livret = function (aSignature, aTitre) {
       return;
     }
     moi.liste.AfficherLivret(aTitre, aEleves, function (aEleve) {
-      return moi.dialogue
-        .Appeler("GenerationPDF", {
-          _Signature_: aSignature,
-          donnees: { genreGenerationPDF: GGenreGenerationPDFLivret, eleve: GElementSignature(aEleve) }
-        })
-        .then(function (aReponse) {
-          var erreur = GErreurReponse(aReponse);
-          var reponse = GDonneesReponse(aReponse);
-          var url = GValeurVariable(reponse.url);
-          if (erreur || !url)
-            return { message: erreur ? erreur.message || erreur.titre : GValeurVariable(reponse.Message) || "Le livret n'est pas disponible." };
-          return { url: url, nom: GNomFichierUrl(url) || "Livret scolaire de " + (aEleve.L || "") + ".pdf" };
-        });
+      return moi.GenererPDF(aSignature, GGenreGenerationPDFLivret, { eleve: GElementSignature(aEleve) },
+                            "Livret scolaire de " + (aEleve.L || ""));
     });
   };
   var q = GGuillemet;
@@ -1203,7 +1299,7 @@ TEspace.prototype.ReleveProfesseur = function (aSignature, aTitre, aEleve) {
     var xml = "<PageReleve><Eleve N=" + q + GXmlAttribut(aChoisi.N) + q + " G=" + q + GGenreEleve + q + "/><Periode N=" + q +
       GXmlAttribut(aTrimestre.N) + q + " G=" + q + GGenrePeriodeNotation + q + "/></PageReleve>";
     return moi.AppelerPourEleve(aSignature, aTitre, "PageReleve", xml, function (aReponse) {
-      moi.liste.AfficherXml(aTitre + " - " + aChoisi.L, aReponse);
+      moi.liste.AfficherReleve(aTitre + " - " + aChoisi.L, aReponse);
       moi.liste.AjouterChoixEleve("id_eleve_releve", aEleves, aChoisi, function (aAutre) {
         moi.RelireDepuisPage(aSignature.onglet, function () {
           return moi.ReleveProfesseur(aSignature, aTitre, aAutre);
@@ -1512,4 +1608,148 @@ TEspace.prototype.SessionsRencontres = function () {
   })[0];
   var liste = GValeurVariable((enfant && enfant.listeSessions) || (this.miseEnPlace && this.miseEnPlace.listeSessions)) || [];
   return Array.isArray(liste) ? liste : [];
+};
+
+// The account tab: the user's password, enciphered with the session's key and vector as the
+// server deciphers it, and the log-out.
+var GOngletCompte = 21;
+TEspace.prototype.Compte = function (aSignature, aTitre) {
+  var moi = this;
+  var dialogue = this.dialogue;
+  this.liste.AfficherCompte(aTitre, this.Ressource().L || "", function (aAncien, aNouveau) {
+    return Promise.all([
+      GChiffrement.Chiffrer(aAncien, dialogue.cle, dialogue.vecteur, false),
+      GChiffrement.Chiffrer(aNouveau, dialogue.cle, dialogue.vecteur, false)
+    ]).then(function (aChiffres) {
+      return dialogue.Appeler("SaisieMotDePasse", { _Signature_: aSignature, donnees: { ancienMDP: aChiffres[0], nouveauMDP: aChiffres[1] } });
+    }).then(function (aReponse) {
+      var donnees = GDonneesReponse(aReponse);
+      var refus = donnees.erreurMDP || (aReponse && aReponse.erreurMDP);
+      if (refus) return GRefusMotDePasse(refus);
+      var erreur = GErreurReponse(aReponse);
+      if (erreur) return erreur.message || erreur.titre;
+      if (aReponse.RapportSaisie && aReponse.RapportSaisie._erreurSaisie_) return "Le mot de passe n'a pas été modifié.";
+      return null;
+    });
+  }, function () {
+    moi.SeDeconnecter();
+  });
+  return Promise.resolve();
+};
+
+// The log-out tells the server, which ends the session, then the login page comes back.
+TEspace.prototype.SeDeconnecter = function () {
+  var recharger = function () {
+    location.reload();
+  };
+  this.dialogue
+    .Appeler("SaisieDeconnexion", { _Signature_: { membre: GElementSignature(this.membre), onglet: this.ongletCourant }, donnees: {} })
+    .then(recharger, recharger);
+};
+
+// The spaces whose users may recover a forgotten password by e-mail.
+var GEspacesRecuperation = [2, 3];
+// The recovery: the e-mail address first, to which the server sends a security key; then the
+// key and the new password, enciphered with the server's public key together with the vector.
+TEspace.prototype.RecupererMotDePasse = function (aZone) {
+  var moi = this;
+  var dialogue = this.dialogue;
+  while (aZone.firstChild) aZone.removeChild(aZone.firstChild);
+  var message = GElement("div", { id: "id_message_recuperation" });
+  var afficher = function (aTitre, aTexte, aGenre) {
+    while (message.firstChild) message.removeChild(message.firstChild);
+    message.appendChild(GMessage(aTitre, aTexte, aGenre));
+  };
+  var refus = function (aReponse) {
+    var erreur = GErreurReponse(aReponse);
+    if (erreur) return erreur.message || erreur.titre;
+    var donnees = GDonneesReponse(aReponse);
+    if (donnees.erreurMDP) return GRefusMotDePasse(donnees.erreurMDP);
+    return "";
+  };
+  var courriel = GElement("input", { type: "email", id: "id_courriel_recuperation", autocomplete: "email" });
+  var etapeCle = function () {
+    var cle = GElement("input", { type: "text", id: "id_cle_recuperation", maxlength: "19" });
+    var nouveau = GElement("input", { type: "password", id: "id_mdp_recuperation", maxlength: "32", autocomplete: "new-password" });
+    aZone.appendChild(GElement("form", {
+      class: "Recuperation", id: "id_recuperation_cle",
+      onsubmit: function (aEvenement) {
+        aEvenement.preventDefault();
+        var texte = JSON.stringify({ codeSecurite: cle.value.trim(), iv: dialogue.vecteur, mdp: nouveau.value });
+        var donnee;
+        try {
+          donnee = GChiffrement.ChiffrerRsa(texte, moi.parametres.MR, moi.parametres.ER);
+        } catch (e) {
+          afficher("Le mot de passe n'a pas été modifié.", e.message, "erreur");
+          return;
+        }
+        dialogue.Appeler("RecupererInfosConnexion", { donnees: { etape: 3, donnee: donnee } }).then(function (aReponse) {
+          var texteRefus = refus(aReponse);
+          var echec = String(GValeurVariable(GDonneesReponse(aReponse).EstEchec)) === "true";
+          if (texteRefus || echec) afficher("Le mot de passe n'a pas été modifié.", texteRefus, "erreur");
+          else afficher("Votre mot de passe a été modifié.", "Vous pouvez vous connecter avec le nouveau mot de passe.", "information");
+        }, function (aErreur) {
+          afficher(aErreur.titre || "Le mot de passe n'a pas été modifié.", aErreur.message || "", "erreur");
+        });
+      }
+    }, [GElement("label", { for: "id_cle_recuperation", texte: "Clé de sécurité reçue par e-mail" }), cle,
+        GElement("label", { for: "id_mdp_recuperation", texte: "Nouveau mot de passe" }), nouveau,
+        GElement("button", { type: "submit", texte: "Valider" })]));
+  };
+  aZone.appendChild(GElement("form", {
+    class: "Recuperation", id: "id_recuperation_courriel",
+    onsubmit: function (aEvenement) {
+      aEvenement.preventDefault();
+      dialogue.Appeler("RecupererInfosConnexion", { donnees: { etape: 1, donnee: JSON.stringify({ courriel: courriel.value.trim() }) } })
+        .then(function (aReponse) {
+          var texteRefus = refus(aReponse);
+          if (texteRefus) return afficher("Récupération impossible", texteRefus, "erreur");
+          if (String(GValeurVariable(GDonneesReponse(aReponse).MailEnvoye)) !== "true")
+            return afficher("Récupération impossible", "Le mail n'a pu être envoyé.", "erreur");
+          afficher("Un e-mail vous a été envoyé.", "Il contient la clé de sécurité, valable quinze minutes, et votre identifiant.", "information");
+          etapeCle();
+        }, function (aErreur) {
+          afficher(aErreur.titre || "Récupération impossible", aErreur.message || "", "erreur");
+        });
+    }
+  }, [GElement("h3", { class: "TitreSection", texte: GTexte("connexion.RecuperationMDP.titre", "Mot de passe oublié") }),
+      GElement("label", { for: "id_courriel_recuperation", texte: "Votre adresse e-mail" }), courriel,
+      GElement("button", { type: "submit", texte: "Recevoir une clé de sécurité" }), message]));
+};
+
+// A PDF document of the kind given ("genreGenerationPDF": 0 timetable, 1 transcript, 2 report
+// card, 3 booklet) for the parameters given: its link and a name, or the server's message.
+var GGenreGenerationPDFEmploiDuTemps = 0;
+var GGenreGenerationPDFReleve = 1;
+var GGenreGenerationPDFBulletin = 2;
+TEspace.prototype.GenererPDF = function (aSignature, aGenre, aParametres, aNom) {
+  var donnees = Object.assign({ genreGenerationPDF: aGenre }, aParametres);
+  return this.dialogue.Appeler("GenerationPDF", { _Signature_: aSignature, donnees: donnees }).then(function (aReponse) {
+    var erreur = GErreurReponse(aReponse);
+    var reponse = GDonneesReponse(aReponse);
+    var url = GValeurVariable(reponse.url);
+    if (erreur || !url)
+      return { message: erreur ? erreur.message || erreur.titre : GValeurVariable(reponse.Message) || "Le document n'est pas disponible." };
+    return { url: url, nom: GNomFichierUrl(url) || aNom + ".pdf" };
+  });
+};
+
+// The download button of the pupil's transcript or report card over the period shown.
+var GEspacesPDFEleve = [1, 2];
+// The generation options of a transcript or a report card: portrait, the fonts and the height
+// of a subject's line that the school's own printouts use.
+var GOptionsPDFNotation = { portrait: true, taillePolice: 10, taillePoliceMin: 7, taillePolicePied: 8, taillePolicePiedMin: 6,
+                            hauteurServiceMin: 12, hauteurServiceMax: 20, adapterHauteurService: true };
+TEspace.prototype.AjouterPDFElevePeriode = function (aSignature, aGenre, aLibelle, aEleve) {
+  // The server gives these documents to the teachers and the parents.
+  if (GEspacesPDFEleve.indexOf(this.genreEspace) < 0) return;
+  var eleve = aEleve || this.membre;
+  var trimestre = this.PremierTrimestre(aSignature.onglet);
+  if (!eleve || !trimestre) return;
+  var moi = this;
+  this.liste.AjouterBoutonPDF("id_pdf_" + aSignature.onglet, aLibelle + " (PDF)", function () {
+    return moi.GenererPDF(aSignature, aGenre, { eleve: GElementSignature(eleve), periode: { N: trimestre.N, G: GGenrePeriodeNotation },
+                                                options: GOptionsPDFNotation },
+                          aLibelle + " " + (eleve.L || ""));
+  });
 };
