@@ -6,12 +6,12 @@
 #include <utility>
 
 #include "foundation/base/BaseXi.h"
+#include "foundation/formatage/HttpChaine.h"
 #include "foundation/objet/DictionnaireExtensions.h"
 #include "foundation/xi/XiClientServeur.h"
 #include "http/console/TraitementRequeteHebergementRedirection.h"
 #include "http/espaces/I_OptionsProduitEspaces.h"
 #include "http/espaces/TraitementRequeteVersion.h"
-#include "foundation/formatage/HttpChaine.h"
 #include "schooldata/professeurs/TableMrv_Professeur.h"
 #include "schooldata/rencontres/TableMrv_SessionRencontre.h"
 #include "sessions/json/JSONUtilitaire.h"
@@ -417,12 +417,14 @@ bool TMiseEnPlaceEspace::Personnel(TParametresConsultationHttp& AParametres) {
     Refuser(AParametres, AccesRefuse_ProfilSansEspace);
     return false;
   }
-  // The grading periods go into the nested description.
+  // The member's classes and the grading periods go into the nested description.
   if (boost::json::object* ressource = DecrireUtilisateur(AParametres))
-    if (IListesEleveMiseEnPlaceEspace* listes = ListesEleve())
-      if (boost::json::value* imbrique = ressource->if_contains("Ressource");
-          imbrique && imbrique->is_object())
+    if (boost::json::value* imbrique = ressource->if_contains("Ressource");
+        imbrique && imbrique->is_object()) {
+      ClassesDePersonnel(imbrique->get_object(), personnel);
+      if (IListesEleveMiseEnPlaceEspace* listes = ListesEleve())
         listes->RemplirPeriodesNotation(imbrique->get_object());
+    }
   AjouterAutorisations(AParametres, THND_AutorisationPersonnel);
   ListeProfesseursDePersonnel(AParametres);
   // The tabs the member has nothing to show in leave the set; those published are then
@@ -456,6 +458,27 @@ bool TMiseEnPlaceEspace::Personnel(TParametresConsultationHttp& AParametres) {
   ClientBureau(AParametres);
   EnvoiEmailEtablissement(AParametres);
   return true;
+}
+
+void TMiseEnPlaceEspace::ClassesDePersonnel(boost::json::object& ARessource, uint32_t APersonnel) {
+  const TXmlDonnee& donnees = FContexte.XmlDonnee;
+  if (!donnees.FClasse || !donnees.FGroupe) return;
+  boost::json::array classes;
+  // The link between the member and the class or group is what makes the member responsible
+  // for it.
+  for (const TypeClassePersonnelEspace& classe :
+       FContexte.Requetes.ClassesDePersonnel(APersonnel)) {
+    boost::json::object objet =
+        (classe.Groupe ? donnees.FGroupe : donnees.FClasse)
+            ->ArticleToJSON(
+                classe.Numero, {},
+                static_cast<int64_t>(classe.Groupe ? TypeHttpRessource::HttpRessource_Groupe
+                                                   : TypeHttpRessource::HttpRessource_Classe),
+                -1, true);
+    objet["estResponsable"] = true;
+    classes.push_back(std::move(objet));
+  }
+  if (!classes.empty()) ARessource["Classe"] = std::move(classes);
 }
 
 void TMiseEnPlaceEspace::ListeProfesseursDePersonnel(TParametresConsultationHttp& AParametres) {

@@ -77,6 +77,9 @@ class TMiseEnPlaceEspace {
   // "listeProfesseurs" of a staff member: "Tous les professeurs", then each teacher of his
   // classes and groups with "listeClasses".
   void ListeProfesseursDePersonnel(TParametresConsultationHttp& AParametres);
+  // The classes and groups linked to the staff member, as "Classe" elements of the nested
+  // description, from which the member chooses whose pupils to follow.
+  void ClassesDePersonnel(boost::json::object& ARessource, uint32_t APersonnel);
   // The session's set holds one of the meeting tabs.
   static bool AvecOngletsRencontres(const TParametresHttpSessionMrv& ASession);
   // "ressource" and "Ressource" of the user, the latter holding the user's row again when

@@ -386,6 +386,14 @@ void ConstruireBaseDemo(TBaseDemo& ADemo) {
   // The school-life staff follow up absences and lateness with families.
   noeud(noeud(noeud(0, "Espace", Espace_Etablissement), "Onglet", 0), "Onglet",
         static_cast<uint32_t>(TypeGenreOngletInternet::Onglet_SuivisAbsenceRetard));
+  // On their phones, the pupil and her father read her home page, timetable, lessons' content,
+  // homework and transcript (the menus join them where the school publishes its menus).
+  for (const uint32_t espace : {uint32_t{Mobile_Eleve}, uint32_t{Mobile_Parent}})
+    for (const TypeGenreOngletInternet onglet :
+         {TypeGenreOngletInternet::Onglet_Accueil, TypeGenreOngletInternet::Onglet_EmploiDuTemps,
+          TypeGenreOngletInternet::Onglet_CDT_Contenu, TypeGenreOngletInternet::Onglet_CDT_TAF,
+          TypeGenreOngletInternet::Onglet_Releve})
+      PublierOngletDemo(publication, espace, onglet);
 
   auto& comptes = TableDeBase<TXiAuthentifiant>(*base);
   auto creerCompte = [&comptes](TypeGenreConnexion AGenre, const char* ALogin,
@@ -997,12 +1005,13 @@ void AjouterVieScolaireDemo(TBaseXiMrv& ABase) {
   TableDeBase<TXiObservationIndividuEleve>(ABase).Creer(observation);
 }
 
-// Publishes the menus tab in the pupils' and parents' spaces, lunches from Monday to Friday,
-// and this week's Monday lunch.
+// Publishes the menus tab in the pupils' and parents' spaces, desktop and mobile, lunches from
+// Monday to Friday, and this week's Monday lunch.
 void AjouterMenusDemo(TBaseXiMrv& ABase) {
   auto& publication = TableDeBase<TXiPublicationSurInternet>(ABase);
   using ON = TypeGenreOngletInternet;
-  for (const uint32_t espace : {uint32_t{Espace_Eleve}, uint32_t{Espace_Parent}})
+  for (const uint32_t espace : {uint32_t{Espace_Eleve}, uint32_t{Espace_Parent},
+                                uint32_t{Mobile_Eleve}, uint32_t{Mobile_Parent}})
     PublierOngletDemo(publication, espace, ON::Onglet_Menus);
   ParametreOngletDemo(publication, ON::Onglet_Menus, "AvecRepas",
                       TXiPublicationSurInternet::KTypeBooleen, "True");

@@ -2329,12 +2329,13 @@ TEST_F(EspacesApplicationServeurHttpBaseDemoQCMEditeurs,
   AvecNavigateur([&] {
     TClientEssai navigateur;
     SeConnecter(navigateur, "professeur.html", "jean.dupont", "jean.dupontDemo3");
-    liste = TClientEssai::Reponse(
-        AppelerRacine(navigateur, "listeQCMCumuls",
-                      SigneeEleve(TypeGenreOngletInternet::Onglet_QCM_Saisie, {{"qcmNathan", true}})));
+    liste = TClientEssai::Reponse(AppelerRacine(
+        navigateur, "listeQCMCumuls",
+        SigneeEleve(TypeGenreOngletInternet::Onglet_QCM_Saisie, {{"qcmNathan", true}})));
   });
   bool trouve = false;
-  if (const boost::json::value* lignes = liste.if_contains("listeQCM"); lignes && lignes->is_array())
+  if (const boost::json::value* lignes = liste.if_contains("listeQCM");
+      lignes && lignes->is_array())
     for (const boost::json::value& element : lignes->as_array())
       trouve = trouve || (element.is_object() && element.as_object().contains("G") &&
                           element.at("G").as_int64() == 55 && element.at("L") == "Volcans");
@@ -3312,8 +3313,9 @@ TEST_F(EspacesApplicationServeurHttpBaseDemoNumerosEnClair,
   // The maths service heads its tree, attached to nothing; 4A has no coefficient set.
   const size_t arbre = xml.find("<Service N=\"" + service + "\"", xml.find("<ServiceEntier"));
   ASSERT_NE(arbre, std::string::npos) << xml;
-  EXPECT_NE(xml.find("<AfficherCoefficientGeneral T=\"2\">true</AfficherCoefficientGeneral>", arbre),
-            std::string::npos)
+  EXPECT_NE(
+      xml.find("<AfficherCoefficientGeneral T=\"2\">true</AfficherCoefficientGeneral>", arbre),
+      std::string::npos)
       << xml;
   EXPECT_NE(xml.find("<NumeroRattachement T=\"1\">0</NumeroRattachement>", arbre),
             std::string::npos)
@@ -4191,11 +4193,10 @@ TEST_F(EspacesApplicationServeurHttpNotesDemo, AGeneralAppraisalShowsOnTheParent
     return boost::json::object{
         {"Classe", boost::json::object{{"N", demo.Classe}}},
         {"Periode", boost::json::object{{"N", demo.Trimestre}}},
-        {"ListeEleves",
-         boost::json::array{boost::json::object{
-             {"N", Ident(TableDeBase<TXiEleve>(*FBaseServeur), lea)},
-             {"Appreciation", ATexte},
-             {"Rang", ARang}}}}};
+        {"ListeEleves", boost::json::array{boost::json::object{
+                            {"N", Ident(TableDeBase<TXiEleve>(*FBaseServeur), lea)},
+                            {"Appreciation", ATexte},
+                            {"Rang", ARang}}}}};
   };
   auto& appreciations = TableDeBase<TXiAppreciation>(*FBaseServeur);
   const size_t avant = appreciations.NombreArticles();
@@ -4203,11 +4204,10 @@ TEST_F(EspacesApplicationServeurHttpNotesDemo, AGeneralAppraisalShowsOnTheParent
   AvecNavigateur([&] {
     TClientEssai professeur;
     SeConnecter(professeur, "professeur.html", "jean.dupont", "jean.dupontDemo3");
-    refus = SaisirNotes(professeur, donnees("Fiche de la période", 8),
-                        "SaisieAppreciationsGenerales",
-                        TypeGenreOngletInternet::Onglet_Saisie_AppreciationsGenerales);
-    rapport = SaisirNotes(professeur, donnees("Un bel ensemble", 3),
-                          "SaisieAppreciationsGenerales",
+    refus =
+        SaisirNotes(professeur, donnees("Fiche de la période", 8), "SaisieAppreciationsGenerales",
+                    TypeGenreOngletInternet::Onglet_Saisie_AppreciationsGenerales);
+    rapport = SaisirNotes(professeur, donnees("Un bel ensemble", 3), "SaisieAppreciationsGenerales",
                           TypeGenreOngletInternet::Onglet_Saisie_AppreciationsGenerales);
     TClientEssai parent;
     SeConnecter(parent, "parent.html", "paul.petit", "paul.petitDemo2");
@@ -4320,11 +4320,12 @@ class EspacesApplicationServeurHttpDossiersDemo : public EspacesApplicationServe
   }
   boost::json::object SaisieDossier(uint32_t AEleve, uint32_t AMotif, const std::string& ADate,
                                     const std::string& ACommentaire) {
-    return {{"Eleve", boost::json::object{{"N", Ident(TableDeBase<TXiEleve>(*FBaseServeur), AEleve)}}},
-            {"Motif",
-             boost::json::object{{"N", Ident(TableDeBase<TXiObjetDossier>(*FBaseServeur), AMotif)}}},
-            {"Date", boost::json::object{{"_T", 7}, {"V", ADate}}},
-            {"Commentaire", ACommentaire}};
+    return {
+        {"Eleve", boost::json::object{{"N", Ident(TableDeBase<TXiEleve>(*FBaseServeur), AEleve)}}},
+        {"Motif",
+         boost::json::object{{"N", Ident(TableDeBase<TXiObjetDossier>(*FBaseServeur), AMotif)}}},
+        {"Date", boost::json::object{{"_T", 7}, {"V", ADate}}},
+        {"Commentaire", ACommentaire}};
   }
 };
 
@@ -4353,7 +4354,8 @@ TEST_F(EspacesApplicationServeurHttpDossiersDemo, ATeachersFileEntryShowsOnHisNe
     for (const uint32_t numero : dossiers)
       if (dossiers.Donnees(numero).NumeroEleve == lea) fait = numero;
     if (fait == 0) return;
-    boost::json::object donnees = SaisieDossier(lea, motif, "06/10/2026", "Bavardages, parents vus");
+    boost::json::object donnees =
+        SaisieDossier(lea, motif, "06/10/2026", "Bavardages, parents vus");
     donnees["Dossier"] = boost::json::object{{"N", Ident(dossiers, fait)}};
     modification = SaisirNotes(professeur, donnees, "SaisieDossiersVieScolaire",
                                TypeGenreOngletInternet::Onglet_Dossier);
@@ -4998,8 +5000,8 @@ TEST_F(EspacesApplicationServeurHttpBaseDemo,
     courante->GetProxyParInterface<IServiceClassePrev>()->Creer("Atelier", true, cree);
   } catch (const EExceptionArticleInexistant&) {
   }
-  EXPECT_TRUE(JournalDonneesContient("SERVICE " + IServiceClassePrev::IID.Texte() +
-                                     " METHODE 4 Creer"));
+  EXPECT_TRUE(
+      JournalDonneesContient("SERVICE " + IServiceClassePrev::IID.Texte() + " METHODE 4 Creer"));
   auto& classes = TableDeBase<TXiClassePrev>(*FBaseServeur);
   const auto limite = std::chrono::steady_clock::now() + std::chrono::seconds(20);
   const auto reveil = FBoucle.DemarrerMinuterie(std::chrono::milliseconds(50), true, [] {});
@@ -5098,6 +5100,231 @@ TEST_F(EspacesApplicationServeurHttpOperationsAnneeDemo,
   AvecNavigateur(
       [&] { premiereApres = AppelerRacine(navigateur, "PageEmploiDuTemps", semaine(1)); });
   EXPECT_EQ(LeconsDeLaSemaine(premiereApres), troisieme) << boost::json::serialize(premiereApres);
+}
+
+}  // namespace
+}  // namespace calvane
+
+namespace calvane {
+namespace {
+
+// Whether a call's reply carries the error of its handler.
+bool AvecErreur(const boost::json::object& AReponse) {
+  const boost::json::value* signature = AReponse.if_contains("_Signature_");
+  return signature && signature->is_object() && signature->as_object().contains("Erreur");
+}
+
+// A call signed with the tab and, in a parent's space, with the child followed.
+boost::json::object SigneeMembre(TypeGenreOngletInternet AOnglet, const boost::json::value* AMembre,
+                                 boost::json::object AParametres) {
+  boost::json::object appel = SigneeEleve(AOnglet, std::move(AParametres));
+  if (AMembre) appel["_Signature_"].as_object()["membre"] = *AMembre;
+  return appel;
+}
+
+// The demonstration as scripts/demo serves it: school life published to the families, the
+// medical tab beside it.
+class EspacesApplicationServeurHttpVieScolaireDemo : public EspacesApplicationServeurHttpAppelDemo {
+ protected:
+  EspacesApplicationServeurHttpVieScolaireDemo() {
+    FOptionsDonnees = {"--base-demo-vie-scolaire", "--base-demo-infos-medicales"};
+  }
+
+  // The family's presence page over the lesson's day, as its XML; a parent names the child.
+  std::string Presence(TClientEssai& ANavigateur, const boost::json::value* AMembre) {
+    const std::string jour(FCours.at("DateDuCours").at("V").as_string());
+    boost::json::object appel = SigneeMembre(TypeGenreOngletInternet::Onglet_Absences, AMembre, {});
+    appel["xml"] = "<PagePresence><DateDebut>" + jour.substr(0, 10) + " 00:00:00</DateDebut>" +
+                   "<DateFin>" + jour.substr(0, 10) + " 23:59:00</DateFin></PagePresence>";
+    return XmlDeReponse(AppelerRacine(ANavigateur, "PagePresence", appel));
+  }
+};
+
+// The teacher's roll call that marks Léa absent reaches her school-life tab and her father's;
+// before it, both say there is nothing that day, not that nothing is published.
+TEST_F(EspacesApplicationServeurHttpVieScolaireDemo,
+       TheRollCallsAbsenceReachesThePupilAndHerFather) {
+  std::string avantEleve, avantParent, apresEleve, apresParent;
+  boost::json::object rapport;
+  AvecNavigateur([&] {
+    TClientEssai professeur, eleve, parent;
+    SeConnecter(professeur, "professeur.html", "jean.dupont", "jean.dupontDemo3");
+    const std::string feuille = Feuille(professeur);
+    SeConnecter(eleve, "eleve.html", "lea.petit", "lea.petitDemo1");
+    const boost::json::object parametres =
+        SeConnecter(parent, "parent.html", "paul.petit", "paul.petitDemo2");
+    const boost::json::value& lea = parametres.at("ressource").at("listeRessources").at(0);
+    avantEleve = Presence(eleve, nullptr);
+    avantParent = Presence(parent, &lea);
+    rapport = Saisir(professeur, {{EleveDeFeuille(feuille), true}});
+    apresEleve = Presence(eleve, nullptr);
+    apresParent = Presence(parent, &lea);
+  });
+  ASSERT_TRUE(rapport.contains("RapportSaisie")) << boost::json::serialize(rapport);
+  EXPECT_FALSE(rapport.at("RapportSaisie").as_object().contains("_erreurSaisie_"))
+      << boost::json::serialize(rapport);
+  for (const std::string* avant : {&avantEleve, &avantParent}) {
+    EXPECT_EQ(avant->find("<Absence G="), std::string::npos) << *avant;
+    EXPECT_EQ(avant->find("aucune donnée publiée"), std::string::npos) << *avant;
+  }
+  for (const std::string* apres : {&apresEleve, &apresParent})
+    EXPECT_NE(apres->find("<Absence G="), std::string::npos) << *apres;
+}
+
+// The three mobile spaces of the demonstration publish their tabs: the pupil's and her father's
+// those their spaces publish, the teacher's those his profile opens; each tab's page then
+// answers through the listener, without error and without ending the session.
+TEST_F(EspacesApplicationServeurHttpBaseDemo, EachMobileSpacePublishesItsTabsAndEachTabAnswers) {
+  using O = TypeGenreOngletInternet;
+  struct Cas {
+    const char* Page;
+    const char* Login;
+    const char* Cle;
+    std::vector<int64_t> Onglets;
+  };
+  const std::vector<int64_t> famille = {7, 16, 89, 88, 12};
+  const Cas cas[] = {
+      {"mobile.eleve.html", "lea.petit", "lea.petitDemo1", famille},
+      {"mobile.parent.html", "paul.petit", "paul.petitDemo2", famille},
+      {"mobile.professeur.html", "jean.dupont", "jean.dupontDemo3", {16, 10, 29}},
+  };
+  for (const Cas& c : cas) {
+    std::vector<int64_t> onglets;
+    std::map<int64_t, boost::json::object> reponses;
+    AvecNavigateur([&] {
+      TClientEssai navigateur;
+      const boost::json::object parametres = SeConnecter(navigateur, c.Page, c.Login, c.Cle);
+      for (const auto& onglet : parametres.at("Mobile").at("Onglet").as_array())
+        onglets.push_back(onglet.at("G").as_int64());
+      // The parent follows his child; the pupil's transcript is of her first grading period.
+      const boost::json::value* enfant = nullptr;
+      if (const auto* ressource =
+              parametres.at("ressource").as_object().if_contains("listeRessources"))
+        enfant = &ressource->as_array().at(0);
+      const boost::json::value& decrit = parametres.at("Ressource").at("Ressource");
+      const boost::json::object& eleve =
+          (decrit.is_array() ? decrit.as_array().at(0) : decrit).as_object();
+      std::string periode;
+      if (const auto* liste = eleve.if_contains("Onglet"))
+        for (const auto& onglet : liste->as_array())
+          if (onglet.at("G").as_int64() == NumeroOnglet(O::Onglet_Releve) &&
+              onglet.as_object().contains("Periode"))
+            periode = onglet.at("Periode").at(0).at("N").as_string();
+      for (const int64_t numero : onglets) {
+        const auto onglet = static_cast<O>(numero);
+        boost::json::object appel = SigneeMembre(onglet, enfant, {});
+        std::string nom;
+        switch (onglet) {
+          case O::Onglet_Accueil:
+            nom = "PageAccueil";
+            break;
+          case O::Onglet_EmploiDuTemps:
+            nom = "PageEmploiDuTemps";
+            break;
+          case O::Onglet_CDT_Contenu:
+          case O::Onglet_CDT_TAF:
+            nom = "PageCahierDeTexte";
+            appel["donnees"] =
+                boost::json::object{{"Domaine", boost::json::object{{"_T", 8}, {"V", "[1..52]"}}}};
+            break;
+          case O::Onglet_Releve:
+            nom = "PageReleve";
+            appel["xml"] = "<PageReleve><Eleve N=\"" + std::string(eleve.at("N").as_string()) +
+                           "\" G=\"4\"/><Periode N=\"" + periode + "\" G=\"2\"/></PageReleve>";
+            break;
+          case O::Onglet_Menus:
+            nom = "PageMenus";
+            appel["xml"] = "<PageMenus><NumeroSemaine>2</NumeroSemaine></PageMenus>";
+            break;
+          case O::Onglet_Saisie_Absences:
+            nom = "PageMobileListeCours";
+            break;
+          default:
+            throw std::runtime_error("onglet sans page : " + std::to_string(numero));
+        }
+        reponses[numero] = AppelerRacine(navigateur, nom, appel);
+      }
+    });
+    EXPECT_EQ(onglets, c.Onglets) << c.Page;
+    for (const auto& [onglet, reponse] : reponses)
+      EXPECT_FALSE(AvecErreur(reponse))
+          << c.Page << " " << onglet << " " << boost::json::serialize(reponse);
+  }
+}
+
+// The staff member's first display offers the classes she follows; she takes the pupils of
+// one, then the follow-ups of the chosen pupil's day, without any error; the same day without
+// a pupil is still refused.
+TEST_F(EspacesApplicationServeurHttpBaseDemo,
+       TheStaffChoosesAPupilOfHerClassThenReadsHerFollowUps) {
+  using O = TypeGenreOngletInternet;
+  boost::json::array classes;
+  boost::json::object eleves, suivis, sansEleve;
+  AvecNavigateur([&] {
+    TClientEssai navigateur;
+    const boost::json::object parametres =
+        SeConnecter(navigateur, "viescolaire.html", "claire.martin", "claire.martinDemo4");
+    classes = parametres.at("Ressource").at("Ressource").at("Classe").as_array();
+    const boost::json::value& classe = classes.at(0);
+    boost::json::object appel = SigneeEleve(O::Onglet_SuivisAbsenceRetard, {});
+    appel["xml"] = "<ListeEleves><Ressource N=\"" + std::string(classe.at("N").as_string()) +
+                   "\" G=\"1\"/></ListeEleves>";
+    eleves = AppelerRacine(navigateur, "ListeEleves", appel);
+    const boost::json::value& lea = eleves.at("donnees").at("listeEleves").at(0);
+    const std::string jour =
+        "<DateDebut>08/12/2025</DateDebut><AvecListeMedias>true</AvecListeMedias>";
+    appel["xml"] = "<PageSuivisAbsenceRetard><Eleve N=\"" + std::string(lea.at("N").as_string()) +
+                   "\" G=\"4\"/>" + jour + "</PageSuivisAbsenceRetard>";
+    suivis = AppelerRacine(navigateur, "PageSuivisAbsenceRetard", appel);
+    appel["xml"] = "<PageSuivisAbsenceRetard>" + jour + "</PageSuivisAbsenceRetard>";
+    sansEleve = AppelerRacine(navigateur, "PageSuivisAbsenceRetard", appel);
+  });
+  ASSERT_EQ(classes.size(), 1u);
+  EXPECT_EQ(classes[0].at("L"), "4A");
+  EXPECT_EQ(classes[0].at("G"), 1);
+  EXPECT_EQ(classes[0].at("estResponsable"), true);
+  ASSERT_FALSE(AvecErreur(eleves)) << boost::json::serialize(eleves);
+  const auto& liste = eleves.at("donnees").at("listeEleves").as_array();
+  ASSERT_EQ(liste.size(), 1u) << boost::json::serialize(eleves);
+  EXPECT_EQ(liste[0].at("L"), "PETIT Léa");
+  EXPECT_FALSE(AvecErreur(suivis)) << boost::json::serialize(suivis);
+  EXPECT_NE(XmlDeReponse(suivis).find("<Liste/><ListeMedias/>"), std::string::npos)
+      << boost::json::serialize(suivis);
+  EXPECT_TRUE(AvecErreur(sansEleve)) << boost::json::serialize(sansEleve);
+}
+
+// The teacher's evaluations tab opens on a stage: the stages of his class, then the page of
+// the first one for his class, without any error; the page without a stage is refused.
+TEST_F(EspacesApplicationServeurHttpBaseDemo, TheTeachersEvaluationsOpenOnAStageOfHisClass) {
+  using O = TypeGenreOngletInternet;
+  boost::json::object paliers, evaluations, sansPalier;
+  AvecNavigateur([&] {
+    TClientEssai navigateur;
+    const boost::json::object parametres =
+        SeConnecter(navigateur, "professeur.html", "jean.dupont", "jean.dupontDemo3");
+    boost::json::value classe;
+    for (const auto& onglet : parametres.at("Ressource").at("Ressource").at("Onglet").as_array())
+      if (onglet.at("G").as_int64() == NumeroOnglet(O::Onglet_Evaluation))
+        classe = onglet.at("Classe").at(0);
+    const std::string ressource =
+        "<Ressource N=\"" + std::string(classe.at("N").as_string()) + "\" G=\"1\"/>";
+    boost::json::object appel = SigneeEleve(O::Onglet_Evaluation, {});
+    appel["xml"] = "<ListePaliers><Onglet G=\"56\"/>" + ressource + "</ListePaliers>";
+    paliers = AppelerRacine(navigateur, "ListePaliers", appel);
+    const std::string palier = Capture(XmlDeReponse(paliers), "<Palier[^>]* N=\"([0-9A-F]+)\"");
+    appel["xml"] =
+        "<PageEvaluations><Palier N=\"" + palier + "\"/>" + ressource + "</PageEvaluations>";
+    evaluations = AppelerRacine(navigateur, "PageEvaluations", appel);
+    appel["xml"] = "<PageEvaluations>" + ressource + "</PageEvaluations>";
+    sansPalier = AppelerRacine(navigateur, "PageEvaluations", appel);
+  });
+  ASSERT_FALSE(AvecErreur(paliers)) << boost::json::serialize(paliers);
+  EXPECT_NE(XmlDeReponse(paliers).find("Palier 3"), std::string::npos)
+      << boost::json::serialize(paliers);
+  EXPECT_FALSE(AvecErreur(evaluations)) << boost::json::serialize(evaluations);
+  EXPECT_NE(XmlDeReponse(evaluations).find("PETIT"), std::string::npos)
+      << boost::json::serialize(evaluations);
+  EXPECT_TRUE(AvecErreur(sansPalier)) << boost::json::serialize(sansPalier);
 }
 
 }  // namespace
