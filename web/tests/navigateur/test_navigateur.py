@@ -42,6 +42,9 @@ COMPTES = {
     "parent": ("paul.petit", "Demo2"),
     "professeur": ("jean.dupont", "Demo3"),
     "viescolaire": ("claire.martin", "Demo4"),
+    "mobile.eleve": ("lea.petit", "Demo1"),
+    "mobile.parent": ("paul.petit", "Demo2"),
+    "mobile.professeur": ("jean.dupont", "Demo3"),
 }
 
 def PortLibre():
@@ -555,6 +558,65 @@ class NavigateurTest(unittest.TestCase):
         appels = [a["nom"] for a in self.Espace("GEspace.dialogue.journal")]
         self.assertIn("SaisieAbsences", appels)
         self.assertEqual(appels.count("PageSaisieAbsences"), lectures + 1, self.Diagnostic())
+
+    # Picks the week after the current one in the lesson's week chooser; answers the lesson
+    # chooser's options and the page's title once the page is read again for that week.
+    def ChoisirSemaineSuivante(self):
+        semaines = Select(self.navigateur.find_element(By.ID, "id_semaine_cours"))
+        suivante = int(semaines.first_selected_option.get_attribute("value")) + 1
+        semaines.select_by_value(str(suivante))
+        Attendre(lambda: self.Espace("(document.getElementById('id_semaine_cours') || {}).value") == str(suivante)
+                 and self.Espace("document.getElementById('id_page').getAttribute('data-etat')") == "pret",
+                 "la semaine choisie n'est pas lue")
+        self.AttendrePage()
+        cours = Select(self.navigateur.find_element(By.ID, "id_cours_choisi"))
+        return [o.text for o in cours.options], self.navigateur.find_element(By.CSS_SELECTOR, "#id_page .TitrePage").text
+
+    # The teacher calls the roll and sets homework for the lesson of next week that he picks:
+    # the forms name that lesson, and the pupil and her father see the absence on its date and
+    # the homework of that lesson. The homework stays in the base, which has no way to take it
+    # back: the case's name sorts after the cases that count the pupil's homework.
+    def test_un_cours_choisi_par_le_professeur_recoit_l_appel_et_le_travail_a_faire(self):
+        self.Connecter(self.http, "professeur")
+        self.Onglet(29)
+        titre_courant = self.navigateur.find_element(By.CSS_SELECTOR, "#id_page .TitrePage").text
+        options, titre = self.ChoisirSemaineSuivante()
+        self.assertTrue(options, self.Diagnostic())
+        self.assertEqual(titre, "Feuille d'appel - " + options[0])
+        self.assertNotEqual(titre, titre_courant)
+        date = re.search(r"\d\d/\d\d/\d{4}", options[0]).group(0)
+        self.assertIn("MATHEMATIQUES", options[0])
+        self.EnregistrerAppel("PETIT Léa", True)
+        # Read again, the sheet stays on the lesson picked.
+        self.assertEqual(self.navigateur.find_element(By.CSS_SELECTOR, "#id_page .TitrePage").text, titre)
+        self.assertTrue(self.CaseAbsent("PETIT Léa").is_selected())
+        try:
+            self.Onglet(28)
+            options, titre = self.ChoisirSemaineSuivante()
+            self.assertEqual(titre, "Saisie du cahier de textes - " + options[0])
+            travail = "Préparer l'exposé du %s" % date
+            self.navigateur.find_element(By.ID, "id_travail_a_faire").send_keys(travail)
+            self.navigateur.find_element(By.ID, "id_enregistrer_travail").click()
+            self.AttendrePage()
+            self.assertNotIn("Erreur", self.Message(), self.Diagnostic())
+            self.assertEqual(self.navigateur.find_element(By.CSS_SELECTOR, "#id_page .TitrePage").text, titre)
+            for page in ("eleve", "parent"):
+                with self.subTest(page=page):
+                    self.Connecter(self.http, page)
+                    self.Onglet(19)
+                    absences = [l for l in self.Lignes("#id_vie_scolaire .EvenementVieScolaire") if l[0] == "Absence"]
+                    self.assertIn(date + " 08:00", [l[1] for l in absences], self.Diagnostic())
+                    self.Onglet(17)
+                    travaux = [[c.text for c in l.find_elements(By.TAG_NAME, "td")] for l in
+                               self.navigateur.find_elements(By.CSS_SELECTOR, "#id_travail_a_faire .TravailAFaire")]
+                    self.assertIn(["MATHEMATIQUES", travail], [t[1:3] for t in travaux], self.Diagnostic())
+                    self.assertEqual(self.ErreursScripts(), [])
+                    self.Capture("%s-cours-choisi.png" % page)
+        finally:
+            self.Connecter(self.http, "professeur")
+            self.Onglet(29)
+            self.ChoisirSemaineSuivante()
+            self.EnregistrerAppel("PETIT Léa", False)
 
     def test_une_absence_cochee_reste_apres_rechargement(self):
         self.Connecter(self.http, "professeur")
@@ -1725,6 +1787,15 @@ class NavigateurTest(unittest.TestCase):
 
     def test_chaque_onglet_publie_de_la_vie_scolaire_s_affiche(self):
         self.VerifierChaqueOnglet("viescolaire")
+
+    def test_chaque_onglet_publie_de_l_eleve_sur_mobile_s_affiche(self):
+        self.VerifierChaqueOnglet("mobile.eleve")
+
+    def test_chaque_onglet_publie_du_parent_sur_mobile_s_affiche(self):
+        self.VerifierChaqueOnglet("mobile.parent")
+
+    def test_chaque_onglet_publie_du_professeur_sur_mobile_s_affiche(self):
+        self.VerifierChaqueOnglet("mobile.professeur")
 
     # The document behind a link of the page, fetched by the browser: its status and bytes.
     def Telecharger(self, url):

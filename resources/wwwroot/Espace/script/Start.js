@@ -177,6 +177,8 @@ function TEspace(aParametres) {
   this.erreurs = [];
   // The week and lesson a teacher chose on the tabs that enter data about one lesson.
   this.choixCours = {};
+  // The week the timetables show, once the user chose one.
+  this.semaineEmploi = 0;
 }
 
 TEspace.prototype.Vider = function () {
@@ -371,8 +373,8 @@ TEspace.prototype.SeConnecter = function (aIdentifiant, aMotDePasse, aMessage) {
     });
 };
 
-// The tabs of the space: the published entries of the first call, less the tabs that the set-up
-// switched off.
+// The tabs of the space: the published entries of the first call (of the set-up for a mobile
+// space), less the tabs that the set-up switched off.
 TEspace.prototype.OngletsPublies = function () {
   var onglets = [];
   var inactifs = [];
@@ -410,6 +412,8 @@ TEspace.prototype.OngletsPublies = function () {
     });
   };
   parcourir(this.reponseParametres && this.reponseParametres.Espace, false);
+  // A mobile space publishes its tabs in the set-up.
+  parcourir(this.miseEnPlace && this.miseEnPlace.Mobile, false);
   lireInactifs(this.miseEnPlace);
   return onglets.filter(function (aOnglet) {
     return inactifs.indexOf(aOnglet) < 0 && GOngletsGeneraux.indexOf(aOnglet) < 0;
@@ -566,10 +570,12 @@ TEspace.prototype.ChoisirOnglet = function (aOnglet) {
             return;
           }
           var donnees = GDonneesReponse(aReponse);
-          if (GOngletsEmploiDuTemps.indexOf(aOnglet) >= 0 && donnees.ListeCours !== undefined)
-            moi.liste.AfficherEmploiDuTemps(titre, donnees, moi.general, moi.LundiSemaine(), function (aCours) {
+          if (GOngletsEmploiDuTemps.indexOf(aOnglet) >= 0 && donnees.ListeCours !== undefined) {
+            moi.liste.AfficherEmploiDuTemps(titre, donnees, moi.general, moi.LundiSemaine(moi.SemaineEmploi()), function (aCours) {
               moi.EvaluerCours(signature, titre, aCours);
             });
+            moi.AjouterOutilsEmploiDuTemps(signature);
+          }
           else if (requete[0] === "PageCahierDeTexte" && donnees.ListeTravauxAFaire !== undefined)
             moi.liste.AfficherCahierDeTextes(titre, donnees);
           else if (requete[0] === "PageAgenda" && donnees.ListeEvenements !== undefined)
@@ -1103,7 +1109,7 @@ TEspace.prototype.SaisieAppreciationsGenerales = function (aSignature, aTitre) {
 // marks the lessons the teacher may move.
 TEspace.prototype.EvaluerCours = function (aSignature, aTitre, aCours) {
   var moi = this;
-  var donnees = { numeroSemaine: this.NumeroSemaine(), cours: GElementSignature(aCours) };
+  var donnees = { numeroSemaine: this.SemaineEmploi(), cours: GElementSignature(aCours) };
   return this.AppelerDepuisPage(aSignature, "EvaluationCours", donnees, function (aReponse) {
     var erreur = GErreurReponse(aReponse);
     if (erreur) moi.liste.AjouterMessage(erreur.titre, erreur.message || aTitre);
@@ -1569,7 +1575,7 @@ TEspace.prototype.EnregistrerSaisie = function (aSignature, aTitre, aNom, aDonne
 };
 
 // Monday of today's week of the school year, and its number.
-TEspace.prototype.LundiSemaine = function () {
+TEspace.prototype.LundiSemaine = function (aSemaine) {
   var premier = GDateDepuisTexte(GValeurVariable(this.general.PremierLundi));
   var aujourdhui = new Date();
   if (!premier) {
@@ -1577,7 +1583,7 @@ TEspace.prototype.LundiSemaine = function () {
     lundi.setDate(lundi.getDate() - ((lundi.getDay() + 6) % 7));
     return lundi;
   }
-  var semaine = this.NumeroSemaine();
+  var semaine = aSemaine || this.NumeroSemaine();
   return new Date(premier.getFullYear(), premier.getMonth(), premier.getDate() + 7 * (semaine - 1));
 };
 TEspace.prototype.NumeroSemaine = function () {
@@ -1588,7 +1594,7 @@ TEspace.prototype.NumeroSemaine = function () {
 };
 
 TEspace.prototype.DonneesRequete = function (aOnglet) {
-  if (GOngletsEmploiDuTemps.indexOf(aOnglet) >= 0) return { NumeroSemaine: this.NumeroSemaine() };
+  if (GOngletsEmploiDuTemps.indexOf(aOnglet) >= 0) return { NumeroSemaine: this.SemaineEmploi() };
   // The homework book and the agenda over the whole year.
   if ((GRequetesOnglets[aOnglet] || [])[0] === "PageCahierDeTexte")
     return { Domaine: { _T: GTypeDomaine, V: "[1..52]" } };
@@ -1751,5 +1757,29 @@ TEspace.prototype.AjouterPDFElevePeriode = function (aSignature, aGenre, aLibell
     return moi.GenererPDF(aSignature, aGenre, { eleve: GElementSignature(eleve), periode: { N: trimestre.N, G: GGenrePeriodeNotation },
                                                 options: GOptionsPDFNotation },
                           aLibelle + " " + (eleve.L || ""));
+  });
+};
+
+TEspace.prototype.SemaineEmploi = function () {
+  return this.semaineEmploi || this.NumeroSemaine();
+};
+
+// The generation options of a timetable: landscape, the lessons on their colour, the notes
+// after each page.
+var GOptionsPDFEmploiDuTemps = { portrait: false, taillePolice: 10, taillePoliceMin: 6, couleur: 1, renvoi: 2 };
+// Under a timetable: the week chooser, and for the user's own timetable its PDF.
+TEspace.prototype.AjouterOutilsEmploiDuTemps = function (aSignature) {
+  var moi = this;
+  var semaine = this.SemaineEmploi();
+  var semaines = this.SemainesAnnee();
+  if (aSignature.onglet === GOngletsEmploiDuTemps[0])
+    this.liste.AjouterBoutonPDF("id_pdf_emploi_du_temps", "Emploi du temps (PDF)", function () {
+      return moi.GenererPDF(aSignature, GGenreGenerationPDFEmploiDuTemps,
+                            { ressource: GElementSignature(moi.membre), numeroSemaine: semaine, options: GOptionsPDFEmploiDuTemps },
+                            "Emploi du temps semaine " + semaine);
+    });
+  this.liste.AjouterChoix("id_semaine_emploi", "Semaine", semaines, semaines[semaine - 1] || semaines[0], function (aSemaine) {
+    moi.semaineEmploi = aSemaine.numero;
+    moi.ChoisirOnglet(aSignature.onglet);
   });
 };
