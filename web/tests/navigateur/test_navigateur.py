@@ -447,6 +447,24 @@ class NavigateurTest(unittest.TestCase):
         self.AttendrePage()
         self.assertEqual(self.ErreursScripts(), [])
 
+    # A suspended address's refusal, as the dialogue raises it from the server's reply, leaves the
+    # login form for a page of its own, on the login page's look.
+    def test_adresse_suspendue_page_de_verrouillage(self):
+        self.Ouvrir(self.http, "eleve")
+        self.navigateur.execute_script(
+            "GEspace.AfficherErreur(new TErreurDialogue(7, 'Votre adresse IP est provisoirement suspendue !', ''),"
+            " document.getElementById('id_message_connexion'));")
+        self.assertEqual(self.navigateur.find_elements(By.ID, "id_connexion"), [])
+        page = self.navigateur.find_element(By.ID, "id_verrouillage")
+        self.assertIn("Votre adresse IP est provisoirement suspendue !", page.text)
+        self.assertIn("Réessayez plus tard", page.text)
+        style = self.navigateur.execute_script(
+            "var s = getComputedStyle(document.getElementById('id_verrouillage'));"
+            " return [s.backgroundColor, s.borderTopLeftRadius, s.maxWidth];")
+        self.assertEqual(style, ["rgb(255, 255, 255)", "8px", "360px"])
+        self.assertEqual(self.ErreursScripts(), [])
+        self.Capture("eleve-verrouillage.png")
+
     def test_onglet_emploi_du_temps_de_l_eleve(self):
         self.Connecter(self.http, "eleve")
         self.VerifierEmploiDuTemps("eleve-emploi-du-temps.png")
@@ -1571,15 +1589,15 @@ class NavigateurTest(unittest.TestCase):
                     pied: Array.prototype.map.call(table.querySelectorAll("tfoot th"), function (c) { return c.textContent; })};
         """)
 
-    def VueXml(self):
+    def VueXml(self, selecteur="#id_vue_xml"):
         return self.navigateur.execute_script("""
-            var vue = document.getElementById("id_vue_xml");
+            var vue = document.querySelector(arguments[0]);
             if (!vue) return null;
             return {lignes: Array.prototype.map.call(vue.querySelectorAll("tr.LigneDonnees"), function (l) {
                       return [l.children[0].textContent, l.children[1].textContent]; }),
                     sections: Array.prototype.map.call(vue.querySelectorAll(".TitreSection"), function (s) {
                       return s.textContent; })};
-        """)
+        """, selecteur)
 
     def test_cahier_de_textes_et_agenda_de_l_eleve(self):
         self.Connecter(self.http, "eleve")
@@ -1609,7 +1627,7 @@ class NavigateurTest(unittest.TestCase):
         self.Connecter(self.http, "parent")
         self.Onglet(49)
         self.assertEqual(self.ErreursScripts(), [])
-        vue = self.VueXml()
+        vue = self.VueXml("#id_page")
         self.assertIsNotNone(vue, self.Diagnostic())
         # His own details, from the server, and his link to Léa, whose legal guardian he is not.
         self.assertIn(["Nom", "PETIT"], vue["lignes"], vue)
@@ -1618,6 +1636,33 @@ class NavigateurTest(unittest.TestCase):
         self.assertIn(["Responsable légal", "non"], vue["lignes"], vue)
         self.assertNotIn("Erreur", self.navigateur.find_element(By.ID, "id_page").text)
         self.Capture("parent-informations-personnelles.png")
+        # The school lets him change nothing: no field, no button.
+        self.assertEqual(self.navigateur.find_elements(By.CSS_SELECTOR, "#id_page input, #id_enregistrer_infos_perso"), [])
+
+    # The teacher may change his details and consents: his new e-mail address and an unticked
+    # consent are in the page read again.
+    def test_informations_personnelles_modifiees_par_le_professeur(self):
+        self.Connecter(self.http, "professeur")
+        self.Onglet(49)
+        courriel = self.navigateur.find_element(By.CSS_SELECTOR, "input[data-champ='EMail']")
+        self.assertEqual(self.navigateur.find_element(By.CSS_SELECTOR, "#id_infos_perso_Informations").text.count("DUPONT"), 1)
+        courriel.clear()
+        courriel.send_keys("jean.dupont@college-demo.fr")
+        consentement = self.navigateur.find_element(By.CSS_SELECTOR, "input[data-champ='EMailEtablissementAutorise']")
+        self.assertTrue(consentement.is_selected())
+        consentement.click()
+        self.navigateur.find_element(By.ID, "id_enregistrer_infos_perso").click()
+        Attendre(lambda: "SaisieInformations" in [a["nom"] for a in self.Espace("GEspace.dialogue.journal")],
+                 "la saisie n'est pas envoyée")
+        Attendre(lambda: [a["nom"] for a in self.Espace("GEspace.dialogue.journal")].count("PageInfosPerso") == 2,
+                 "la page n'est pas relue")
+        self.AttendrePage()
+        self.assertNotIn("Erreur", self.Message(), self.Diagnostic())
+        self.assertEqual(self.navigateur.find_element(By.CSS_SELECTOR, "input[data-champ='EMail']").get_attribute("value"),
+                         "jean.dupont@college-demo.fr", self.Diagnostic())
+        self.assertFalse(self.navigateur.find_element(By.CSS_SELECTOR, "input[data-champ='EMailEtablissementAutorise']").is_selected())
+        self.assertEqual(self.ErreursScripts(), [])
+        self.Capture("professeur-informations-personnelles.png")
 
     def test_trombinoscope_de_la_classe_du_professeur(self):
         self.Connecter(self.http, "professeur")
@@ -1841,7 +1886,8 @@ class NavigateurTest(unittest.TestCase):
 
     # The parent changes his password on the account tab, logs out, is refused with the old one
     # and let in with the new one; the old one is put back for the other cases. The stand-in
-    # data server does not answer the forwarded password yet, so the change is not taken.
+    # data server reads the user of the forwarded password as a number in clear, which the
+    # server sends enciphered: it takes no password yet, and the page waits in vain.
     @unittest.expectedFailure
     def test_changement_de_mot_de_passe_deconnexion_et_nouvelle_connexion(self):
         identifiant, ancien = COMPTES["parent"]

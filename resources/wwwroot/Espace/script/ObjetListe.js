@@ -1888,3 +1888,67 @@ ObjetListe.prototype.AjouterChoixCours = function (aSemaine, aSemaines, aListeCo
   if (titre && titre.nextSibling) this.zone.insertBefore(barre, titre.nextSibling);
   else this.zone.appendChild(barre);
 };
+
+// The personal information page: the details and the consents under their labels, as fields
+// where the answer allows input ("AvecSaisie" of each block). AEnregistrer receives the entry's
+// data: the blocks the user may change, each with every field the page offers.
+var GChampsInfosPersoFixes = ["Nom", "Prenoms", "Civilite"];
+ObjetListe.prototype.AfficherInfosPerso = function (aTitre, aReponse, aEnregistrer) {
+  var racine = this.PageXml(aTitre, aReponse);
+  if (!racine) return;
+  var zone = this.zone;
+  var saisies = [];
+  var bloc = function (aNom, aTitreBloc) {
+    var noeud = GFilsXml(racine, aNom)[0];
+    if (!noeud) return;
+    var modifiable = GValeurFilsXml(noeud, "AvecSaisie") === "oui";
+    var lignes = [];
+    Array.prototype.forEach.call(noeud.children, function (aChamp) {
+      var nom = aChamp.nodeName;
+      if (GChampCache(nom)) return;
+      var booleen = aChamp.getAttribute("T") === GTypeXmlBoolean;
+      var avecFils = aChamp.children.length > 0;
+      // A child's consents: its name, then each of them.
+      if (avecFils) {
+        lignes.push(GElement("tr", { class: "SousTitreInfosPerso" }, [GElement("th", { colspan: "2", texte: aChamp.getAttribute("L") || GLibelleChamp(nom) })]));
+        Array.prototype.forEach.call(aChamp.children, function (aFils) {
+          if (!GChampCache(aFils.nodeName))
+            lignes.push(GElement("tr", { class: "LigneDonnees" }, [GElement("th", { texte: GLibelleChamp(aFils.nodeName) }),
+                                                                  GElement("td", { texte: GTexteXml(aFils) })]));
+        });
+        return;
+      }
+      var valeur = GTexteXml(aChamp);
+      var cellule;
+      if (modifiable && GChampsInfosPersoFixes.indexOf(nom) < 0) {
+        var champ = GElement("input", booleen ? { type: "checkbox", class: "ChampInfosPerso", "aria-label": GLibelleChamp(nom) }
+                                              : { type: "text", class: "ChampInfosPerso", maxlength: "255", "aria-label": GLibelleChamp(nom) });
+        if (booleen) champ.checked = aChamp.textContent === "true";
+        else champ.value = aChamp.textContent;
+        champ.setAttribute("data-champ", nom);
+        saisies.push({ bloc: aNom, nom: nom, booleen: booleen, champ: champ });
+        cellule = GElement("td", {}, [champ]);
+      } else {
+        if (valeur === "") return;
+        cellule = GElement("td", { texte: valeur });
+      }
+      lignes.push(GElement("tr", { class: "LigneDonnees" }, [GElement("th", { texte: GLibelleChamp(nom) }), cellule]));
+    });
+    zone.appendChild(GElement("h3", { class: "TitreSection", texte: aTitreBloc }));
+    zone.appendChild(lignes.length ? GElement("table", { class: "TableDonnees", id: "id_infos_perso_" + aNom }, [GElement("tbody", {}, lignes)])
+                                   : GElement("p", { texte: "Aucune information." }));
+  };
+  bloc("Informations", "Coordonnées");
+  bloc("Autorisations", "Autorisations");
+  if (!saisies.length || !aEnregistrer) return;
+  var bouton = GElement("button", { type: "button", id: "id_enregistrer_infos_perso", texte: "Enregistrer", onclick: function () {
+    var donnees = {};
+    saisies.forEach(function (aSaisie) {
+      donnees[aSaisie.bloc] = donnees[aSaisie.bloc] || {};
+      donnees[aSaisie.bloc][aSaisie.nom] = aSaisie.booleen ? aSaisie.champ.checked : aSaisie.champ.value.trim();
+    });
+    bouton.disabled = true;
+    aEnregistrer(donnees);
+  } });
+  zone.appendChild(GElement("div", { class: "Section" }, [bouton]));
+};

@@ -114,6 +114,7 @@ var GStyleEspace = [
   ".LienOnglet, .BoutonPDF { margin-top: 6px; } .BarrePDF { margin: 0 0 10px; } .LienPDF { margin-left: 8px; }",
   ".FormulaireCompte { display: flex; flex-direction: column; gap: 6px; max-width: 360px; } .ChampCompte { display: flex; flex-direction: column; gap: 2px; }",
   ".Recuperation { display: flex; flex-direction: column; gap: 6px; }",
+  ".Verrouillage { border-color: #e2b4ae; } .Verrouillage .TitreVerrouillage { color: #8a1f11; font-weight: bold; }",
   ".LigneMoyenneGenerale th { background: #eef2f7; }",
   ".BoutonEspace { display: block; padding: 12px; background: #2f6fb3; color: #fff; border-radius: 5px; text-decoration: none; text-align: center; }"
 ].join("\n");
@@ -127,6 +128,8 @@ function GAjouterStyle() {
 // The general tabs group others and have no page.
 var GOngletsGeneraux = [0, 1, 2, 3, 4, 5, 6, 32, 39, 40, 43, 52, 55, 57, 58, 59, 61, 82, 84, 90];
 
+// The refusals that lock the user out for a while: a forbidden proxy, a suspended address.
+var GCodesVerrouillage = [6, 7];
 // The texts of the refusals: the server gives a title for most codes; the login's are ours.
 var GMessagesCodes = {
   4: "Accès refusé",
@@ -198,6 +201,16 @@ TEspace.prototype.AfficherErreur = function (aErreur, aZone) {
     message = aErreur && aErreur.message ? aErreur.message : String(aErreur);
   }
   this.erreurs.push({ code: code, titre: titre, message: message });
+  // A suspended address or a forbidden proxy may not try again: the page says so alone.
+  if (GCodesVerrouillage.indexOf(code) >= 0) {
+    this.Vider();
+    this.zone.appendChild(GElement("div", { class: "Connexion Verrouillage", id: "id_verrouillage" }, [
+      GElement("h1", { class: "Etablissement", texte: this.NomEtablissement() }),
+      GElement("h2", { class: "TitreVerrouillage", texte: titre }),
+      GElement("p", { texte: message || "Les connexions depuis votre adresse sont refusées pour un moment. Réessayez plus tard." })
+    ]));
+    return;
+  }
   var bloc = GMessage(titre, message, "erreur");
   // A session that the server ended takes a new page.
   if (code === 10 || code === 4)
@@ -606,6 +619,12 @@ TEspace.prototype.ChoisirOnglet = function (aOnglet) {
               return moi.ExporterQCM(signature, aQCM);
             });
           else if (aOnglet === GOngletAccueil) moi.liste.AfficherAccueil(titre, aReponse, moi.OuvrirOnglet.bind(moi));
+          else if (aOnglet === GOngletInfosPerso)
+            moi.liste.AfficherInfosPerso(titre, aReponse, function (aDonnees) {
+              moi.EnregistrerSaisie(signature, titre, "SaisieInformations", aDonnees, function () {
+                return moi.ChoisirOnglet(GOngletInfosPerso);
+              });
+            });
           // The medical page answers in JSON.
           else if (aOnglet === GOngletInfoMedicales) moi.liste.AfficherDonnees(titre, donnees);
           else if (parametresXml) {
@@ -648,6 +667,7 @@ var GOngletMenus = 10;
 var GOngletsDeLEleve = [12, 13, 34, 36, 37, 44, 45];
 var GOngletFicheBrevet = 34;
 var GOngletInfoMedicales = 36;
+var GOngletInfosPerso = 49;
 var GOngletSuiviPluriannuel = 44;
 // The meeting tabs: unavailabilities, wishes, planning; they are about a meeting session.
 var GOngletsRencontres = [91, 92, 94];
