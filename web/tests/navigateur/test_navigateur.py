@@ -1764,9 +1764,6 @@ class NavigateurTest(unittest.TestCase):
     ONGLETS_EN_ATTENTE = {
         ("parent", 14): "la liste des orientations est demandée sans le niveau de l'élève",
         ("professeur", 19): "les absences du professeur n'ont pas de page dans le client",
-        ("professeur", 56): "la saisie des évaluations est demandée sans service ni période",
-        ("professeur", 64): "le tableau des moyennes par classe n'a pas de page dans le client",
-        ("viescolaire", 74): "le suivi des absences s'ouvre sans le choix d'un élève",
     }
 
     # The messages that say a page has nothing or cannot be shown.

@@ -64,7 +64,7 @@ var GLibellesChamps = {
   EstDestinataireBulletin: "Destinataire du bulletin", EstDestinataireInfosEleve: "Destinataire des informations sur l'élève",
   EstDestinataireInfosGenerales: "Destinataire des informations générales",
   EstDestinataireInfosProfesseur: "Destinataire des informations des professeurs", ExistePhoto: "Photo",
-  IndicatifTel: "Indicatif téléphonique", Informations: "Coordonnées", InfosLiveEdu: "Informations", Libelle: "Libellé",
+  IndicatifTel: "Indicatif téléphonique", Informations: "Informations", InfosLiveEdu: "Informations", Libelle: "Libellé",
   LibelleDetail: "Détail", ListeGenres: "Bilan", ListeRessources: "Élèves", Matiere: "Matière",
   Message: "Message", ModalitesConcertation: "Modalités de concertation", ModalitesEvaluation: "Modalités d'évaluation",
   MoyenneClasse: "Moyenne de la classe", MoyenneEleve: "Moyenne de l'élève", Nom: "Nom", Nombre: "Nombre",
@@ -77,7 +77,8 @@ var GLibellesChamps = {
   ListeDJEleve: "Documents joints de l'élève", TailleMaxDocJoint: "Taille maximale d'un document joint",
   Acquis: "Acquis", Competence: "Compétence", Domaine: "Domaine", Item: "Item", Niveau: "Niveau", Pilier: "Pilier",
   ListeNiveauxDAcquisitions: "Niveaux d'acquisition", Allergies: "Allergies", Allergie: "Allergie",
-  Restrictions: "Restrictions alimentaires", Medecin: "Médecin", Vaccins: "Vaccins", Observations: "Observations"
+  Restrictions: "Restrictions alimentaires", EstSortiDeLEtablissement: "Sorti de l'établissement",
+  AcquiseParDefaut: "Acquise par défaut", DateValidation: "Date de validation", Evaluations: "Évaluations", Eleves: "Élèves", Medecin: "Médecin", Vaccins: "Vaccins", Observations: "Observations"
 };
 // The fields that are settings of the display or identifiers: they decide what a page shows and
 // are never shown themselves.
@@ -1951,4 +1952,41 @@ ObjetListe.prototype.AfficherInfosPerso = function (aTitre, aReponse, aEnregistr
     aEnregistrer(donnees);
   } });
   zone.appendChild(GElement("div", { class: "Section" }, [bouton]));
+};
+
+// A class's results: a row per pupil with the average in each service (its coefficient under its
+// name) and, when the answer carries them, the general average; the class's averages below.
+// A figure over several periods joins them with "#|#".
+function GTexteMoyennes(aTexte) {
+  return String(GValeurVariable(aTexte) === undefined ? "" : GValeurVariable(aTexte)).split("#|#").join(" / ");
+}
+ObjetListe.prototype.AfficherResultatsClasses = function (aTitre, aDonnees) {
+  this.AfficherTitre(aTitre);
+  var services = GValeurVariable(aDonnees.ListeServices) || [];
+  var eleves = GValeurVariable(aDonnees.ListeEleves) || [];
+  if (!services.length || !eleves.length) {
+    this.zone.appendChild(GMessage("Aucune moyenne sur cette période.", "", "information"));
+    return;
+  }
+  var avecGenerale = eleves.some(function (aEleve) {
+    return aEleve.MoyGenerale !== undefined;
+  });
+  var entetes = ["Élève"].concat(services.map(function (aService) {
+    var coefficient = GTexteValeur(aService.Coefficient);
+    return (aService.L || GTexteValeur(aService.Matiere)) + (coefficient ? " (coef. " + coefficient + ")" : "");
+  })).concat(avecGenerale ? ["Moyenne générale"] : []);
+  var lignes = eleves.map(function (aEleve) {
+    var moyennes = GValeurVariable(aEleve.MoyService) || [];
+    return [aEleve.L || ""].concat(services.map(function (aService, aIndice) {
+      return GTexteMoyennes(moyennes[aIndice] && moyennes[aIndice].L);
+    })).concat(avecGenerale ? [GTexteMoyennes(aEleve.MoyGenerale)] : []);
+  });
+  var table = GTableColonnes("id_resultats_classe", entetes, lignes, "LigneResultats");
+  var pied = ["Moyenne de la classe"].concat(services.map(function (aService) {
+    return GTexteMoyennes(aService.MoyClasse);
+  })).concat(avecGenerale ? [GTexteMoyennes(aDonnees.MoyGenClasse)] : []);
+  table.appendChild(GElement("tfoot", {}, [GElement("tr", { class: "LigneMoyenneGenerale" }, pied.map(function (aTexte) {
+    return GElement("th", { texte: aTexte });
+  }))]));
+  this.zone.appendChild(table);
 };

@@ -42,6 +42,7 @@ var GRequetesOnglets = {
   56: ["PageEvaluations", "Évaluations"],
   60: ["PageEmploiDuTemps", "Emploi du temps des classes"],
   62: ["PageCahierDeTexte", "Cahier de textes des classes"],
+  64: ["ResultatsClasses", "Tableau des moyennes par classe"],
   65: ["PageListeEvaluations", "Liste des évaluations"],
   67: ["PageListeEvaluations", "Évaluations des années précédentes"],
   68: ["PagePunitions", "Punitions"],
@@ -544,6 +545,8 @@ TEspace.prototype.ChoisirOnglet = function (aOnglet) {
       }
       if (aOnglet === GOngletLivret) return moi.Livret(signature, titre);
       if (aOnglet === GOngletCompte) return moi.Compte(signature, titre);
+      if (aOnglet === GOngletEvaluations && moi.genreEspace === GEspaceProfesseur) return moi.Evaluations(signature, titre);
+      if (aOnglet === GOngletSuivisAbsenceRetard) return moi.SuivisAbsenceRetard(signature, titre);
       if (aOnglet === GOngletCarnet) return moi.CarnetCorrespondance(signature, titre);
       if (aOnglet === GOngletDossiers && moi.genreEspace === GEspaceProfesseur) return moi.Dossiers(signature, titre);
       if (aOnglet === GOngletReleve && moi.genreEspace === GEspaceProfesseur) return moi.ReleveProfesseur(signature, titre);
@@ -619,6 +622,10 @@ TEspace.prototype.ChoisirOnglet = function (aOnglet) {
               return moi.ExporterQCM(signature, aQCM);
             });
           else if (aOnglet === GOngletAccueil) moi.liste.AfficherAccueil(titre, aReponse, moi.OuvrirOnglet.bind(moi));
+          else if (aOnglet === GOngletResultatsClasses) {
+            var classe = moi.ClassesDeLOnglet(aOnglet)[0];
+            moi.liste.AfficherResultatsClasses(titre + (classe && classe.L ? " - " + classe.L : ""), donnees);
+          }
           else if (aOnglet === GOngletInfosPerso)
             moi.liste.AfficherInfosPerso(titre, aReponse, function (aDonnees) {
               moi.EnregistrerSaisie(signature, titre, "SaisieInformations", aDonnees, function () {
@@ -679,6 +686,7 @@ var GOngletRemplacements = 18;
 var GOngletCreneauxLibres = 93;
 var GOngletManuels = 79;
 var GOngletConseilDeClasse = 41;
+var GOngletResultatsClasses = 64;
 var GOngletQCMSaisie = 85;
 var GGenrePeriodeNotation = 2;
 var GGenreEleve = 4;
@@ -730,12 +738,11 @@ var GXmlOnglets = {
   },
   // The council of the first class the set-up lists on that tab, over its first term.
   41: function (aRequete) {
-    var classes = this.ClassesDeLOnglet(GOngletConseilDeClasse);
-    var trimestre = this.PremierTrimestre(GOngletConseilDeClasse);
-    if (!classes.length || !trimestre) return "";
-    var q = GGuillemet;
-    return "<" + aRequete + "><Classe N=" + q + GXmlAttribut(classes[0].N) + q + " G=" + q + "1" + q +
-      "/><Periode N=" + q + GXmlAttribut(trimestre.N) + q + " G=" + q + GGenrePeriodeNotation + q + "/></" + aRequete + ">";
+    return this.XmlClassePeriode(aRequete, GOngletConseilDeClasse);
+  },
+  // The results of the first class the set-up lists on that tab, over its first term.
+  64: function (aRequete) {
+    return this.XmlClassePeriode(aRequete, GOngletResultatsClasses);
   },
   77: function (aRequete) {
     var classes = this.ClassesDeLOnglet(GOngletTrombinoscope);
@@ -745,6 +752,16 @@ var GXmlOnglets = {
     return "<" + aRequete + "><Classe N=" + q + GXmlAttribut(classes[0].N) + q + " G=" + q +
       GXmlAttribut(classes[0].G) + q + "/><Periode N=" + q + GXmlAttribut(trimestre.N) + q + "/></" + aRequete + ">";
   }
+};
+
+// A page of the first class the set-up lists on that tab, over its first term.
+TEspace.prototype.XmlClassePeriode = function (aRequete, aOnglet) {
+  var classes = this.ClassesDeLOnglet(aOnglet);
+  var trimestre = this.PremierTrimestre(aOnglet);
+  if (!classes.length || !trimestre) return "";
+  var q = GGuillemet;
+  return "<" + aRequete + "><Classe N=" + q + GXmlAttribut(classes[0].N) + q + " G=" + q + "1" + q +
+    "/><Periode N=" + q + GXmlAttribut(trimestre.N) + q + " G=" + q + GGenrePeriodeNotation + q + "/></" + aRequete + ">";
 };
 
 // The page of the pupil the space follows.
@@ -908,6 +925,24 @@ TEspace.prototype.SaisieAbsences = function (aSignature, aTitre) {
   });
 };
 
+// The services of the teacher's week that have a class or group; ASuite receives them and the
+// index AChoix keeps (the first one by default); without any, the page says so.
+TEspace.prototype.AvecServiceDeClasse = function (aSignature, aTitre, aChoix, aSuite) {
+  var moi = this;
+  return this.ServicesDeLaSemaine(aSignature).then(function (aServices) {
+    if (moi.ongletCourant !== aSignature.onglet) return;
+    var services = aServices.filter(function (aService) {
+      return aService.ressource;
+    });
+    if (!services.length) {
+      moi.liste.AfficherMessage(aTitre, "Aucun service noté.", "information");
+      return;
+    }
+    var choix = aChoix || {};
+    return aSuite(services, choix.service >= 0 && choix.service < services.length ? choix.service : 0);
+  });
+};
+
 // The graded services are those of the lessons of the teacher's week (their unlabelled
 // element), named by the lesson's subject and class, each with the lesson's class or group.
 var GGenreRessourceClasse = 1;
@@ -1025,16 +1060,7 @@ TEspace.prototype.SaisieAppreciations = function (aSignature, aTitre, aChoix) {
     return "<" + aNom + " N=" + q + GXmlAttribut(aRessource.N) + q + " G=" + q +
       GXmlAttribut(aGenre !== undefined ? aGenre : aRessource.G) + q + "/>";
   };
-  return this.ServicesDeLaSemaine(aSignature).then(function (aServices) {
-    if (moi.ongletCourant !== onglet) return;
-    var services = aServices.filter(function (aService) {
-      return aService.ressource;
-    });
-    if (!services.length) {
-      moi.liste.AfficherMessage(aTitre, "Aucun service noté.", "information");
-      return;
-    }
-    var index = choix.service >= 0 && choix.service < services.length ? choix.service : 0;
+  return this.AvecServiceDeClasse(aSignature, aTitre, choix, function (services, index) {
     var service = services[index];
     var xml = "<" + requete + ">" + element("Ressource", service.ressource) + element("Service", service) +
       element("Periode", trimestre, GGenrePeriodeNotation) + "</" + requete + ">";
@@ -1801,5 +1827,123 @@ TEspace.prototype.AjouterOutilsEmploiDuTemps = function (aSignature) {
   this.liste.AjouterChoix("id_semaine_emploi", "Semaine", semaines, semaines[semaine - 1] || semaines[0], function (aSemaine) {
     moi.semaineEmploi = aSemaine.numero;
     moi.ChoisirOnglet(aSignature.onglet);
+  });
+};
+
+// The competence evaluations of a service of the teacher's week: the stages the service's class
+// or group follows, then the evaluations of the service at the first of them. AChoix keeps the
+// service's index over a reading.
+var GOngletEvaluations = 56;
+TEspace.prototype.Evaluations = function (aSignature, aTitre, aChoix) {
+  var moi = this;
+  var onglet = aSignature.onglet;
+  var q = GGuillemet;
+  var element = function (aNom, aRessource) {
+    return "<" + aNom + " N=" + q + GXmlAttribut(aRessource.N) + q + " G=" + q + GXmlAttribut(aRessource.G) + q + "/>";
+  };
+  var appeler = function (aRequete, aXml, aSuite) {
+    return moi.AppelerPourEleve(aSignature, aTitre, aRequete, "<" + aRequete + ">" + aXml + "</" + aRequete + ">", aSuite);
+  };
+  return this.AvecServiceDeClasse(aSignature, aTitre, aChoix, function (services, index) {
+    var service = services[index];
+    var choixService = function () {
+      moi.liste.AjouterChoix("id_service_evaluations", "Service", services.map(function (aService) {
+        return { L: aService.libelle };
+      }), null, function () {});
+      var choix = document.getElementById("id_service_evaluations");
+      choix.value = String(index);
+      choix.onchange = function () {
+        var autre = parseInt(choix.value, 10);
+        moi.RelireDepuisPage(onglet, function () {
+          return moi.Evaluations(aSignature, aTitre, { service: autre });
+        });
+      };
+    };
+    var parametres = element("Ressource", service.ressource) + element("Service", service);
+    return appeler("ListePaliers", "<Onglet G=" + q + GOngletEvaluations + q + "/>" + parametres, function (aListe) {
+      var paliers = GFilsXml(GFilsXml(GRacineXmlReponse(aListe), "Liste")[0], "Palier");
+      var titre = aTitre + " - " + service.libelle;
+      if (!paliers.length) {
+        moi.liste.AfficherMessage(titre, "Aucun palier de compétences pour ce service.", "information");
+        choixService();
+        return;
+      }
+      var palier = { N: paliers[0].getAttribute("N"), G: paliers[0].getAttribute("G") || "" };
+      return appeler("PageEvaluations", element("Service", service) + element("Palier", palier) + element("Ressource", service.ressource),
+        function (aPage) {
+          moi.liste.AfficherXml(titre + " - " + (paliers[0].getAttribute("L") || ""), aPage);
+          choixService();
+        });
+    });
+  });
+};
+
+// The staff's follow-ups of absences and lateness: the pupils of a class she follows, then the
+// follow-ups of the pupil she picks on the day she picks (today at first).
+var GOngletSuivisAbsenceRetard = 74;
+var GGenrePersonnel = 34;
+TEspace.prototype.SuivisAbsenceRetard = function (aSignature, aTitre, aChoix) {
+  var moi = this;
+  var onglet = aSignature.onglet;
+  var choix = aChoix || {};
+  var q = GGuillemet;
+  var classes = this.ClassesDeLOnglet(onglet);
+  var classe = classes.filter(function (aUne) {
+    return choix.classe && aUne.N === choix.classe.N;
+  })[0] || classes[0];
+  if (!classe || !this.membre) {
+    this.liste.AfficherMessage(aTitre, "Aucune classe à afficher.", "information");
+    return Promise.resolve();
+  }
+  var aujourdhui = new Date();
+  var jour = choix.jour || GDateDepuisSaisie(aujourdhui.getFullYear() + "-" + ("0" + (aujourdhui.getMonth() + 1)).slice(-2) + "-" +
+    ("0" + aujourdhui.getDate()).slice(-2));
+  var relire = function (aNouveau) {
+    moi.RelireDepuisPage(onglet, function () {
+      return moi.SuivisAbsenceRetard(aSignature, aTitre, Object.assign({}, choix, aNouveau));
+    });
+  };
+  var xmlEleves = "<ListeEleves><Professeur N=" + q + GXmlAttribut(this.membre.N) + q + " G=" + q + GGenrePersonnel + q +
+    "/><Ressource N=" + q + GXmlAttribut(classe.N) + q + " G=" + q + GGenreClasse + q + "/></ListeEleves>";
+  return this.dialogue.Appeler("ListeEleves", { _Signature_: aSignature, donnees: {}, xml: xmlEleves }).then(function (aListe) {
+    if (moi.ongletCourant !== onglet) return;
+    var eleves = (GValeurVariable(GDonneesReponse(aListe).listeEleves) || []).filter(function (aUn) {
+      return aUn && aUn.N && aUn.N !== "0";
+    });
+    var choisirClasseEtJour = function () {
+      if (classes.length > 1)
+        moi.liste.AjouterChoix("id_classe_suivis", "Classe", classes, classe, function (aAutre) {
+          relire({ classe: aAutre, eleve: null });
+        });
+      var date = GElement("input", { type: "date", id: "id_jour_suivis", "aria-label": "Jour", value: GDateSaisie(jour),
+                                     onchange: function () {
+                                       if (date.value) relire({ jour: GDateDepuisSaisie(date.value) });
+                                     } });
+      var titre = moi.page.querySelector(".TitrePage");
+      var barre = GElement("div", { class: "Section" }, [GElement("label", { for: "id_jour_suivis", texte: "Jour : " }), date]);
+      if (titre && titre.nextSibling) moi.page.insertBefore(barre, titre.nextSibling);
+      else moi.page.appendChild(barre);
+    };
+    var eleve = eleves.filter(function (aUn) {
+      return choix.eleve && aUn.N === choix.eleve.N;
+    })[0] || eleves[0];
+    if (!eleve) {
+      moi.liste.AfficherMessage(aTitre + " - " + (classe.L || ""), "Aucun élève dans cette classe.", "information");
+      return;
+    }
+    var xml = "<PageSuivisAbsenceRetard><Eleve N=" + q + GXmlAttribut(eleve.N) + q + " G=" + q + GGenreEleve + q +
+      "/><DateDebut>" + GXmlAttribut(jour) + "</DateDebut></PageSuivisAbsenceRetard>";
+    return moi.AppelerPourEleve(aSignature, aTitre, "PageSuivisAbsenceRetard", xml, function (aReponse) {
+      var titre = aTitre + " - " + (eleve.L || "") + " - " + jour;
+      var racine = GRacineXmlReponse(aReponse);
+      var suivis = GFilsXml(GFilsXml(racine, "Liste")[0], "Suivi");
+      var message = racine ? GValeurFilsXml(racine, "message") : "";
+      if (message || !suivis.length) moi.liste.AfficherMessage(titre, message || "Aucune absence ni aucun retard à suivre ce jour-là.", "information");
+      else moi.liste.AfficherXml(titre, aReponse);
+      choisirClasseEtJour();
+      moi.liste.AjouterChoixEleve("id_eleve_suivis", eleves, eleve, function (aAutre) {
+        relire({ eleve: aAutre });
+      });
+    });
   });
 };
