@@ -1664,6 +1664,40 @@ class NavigateurTest(unittest.TestCase):
         self.assertEqual(self.ErreursScripts(), [])
         self.Capture("professeur-informations-personnelles.png")
 
+    # The father ticks his daughter's allergy on her medical page; the page read again keeps it;
+    # unticked, the file is as it was.
+    def test_allergie_cochee_par_le_parent(self):
+        self.Connecter(self.http, "parent")
+        self.Onglet(36)
+
+        def Case():
+            return self.navigateur.find_element(By.CSS_SELECTOR, "#id_allergies input[aria-label='Arachide']")
+
+        def Enregistrer():
+            lectures = [a["nom"] for a in self.Espace("GEspace.dialogue.journal")].count("PageInfoMedicales")
+            self.navigateur.find_element(By.ID, "id_enregistrer_infos_medicales").click()
+            Attendre(lambda: [a["nom"] for a in self.Espace("GEspace.dialogue.journal")].count("PageInfoMedicales") == lectures + 1,
+                     "la page médicale n'est pas relue : " + self.Diagnostic())
+            self.AttendrePage()
+            self.assertNotIn("Erreur", self.Message(), self.Diagnostic())
+
+        self.assertFalse(Case().is_selected(), self.Diagnostic())
+        Case().click()
+        Enregistrer()
+        try:
+            self.assertTrue(Case().is_selected(), self.Diagnostic())
+            appels = [a for a in self.Espace("GEspace.dialogue.journal") if a["nom"] == "SaisieInfoMedicales"]
+            # The entry and its waiting calls go from the medical tab, about Léa.
+            self.assertTrue(appels, self.Diagnostic())
+            self.assertEqual({a["onglet"] for a in appels}, {36})
+            self.assertEqual(appels[0]["membre"], self.Espace("GElementSignature(GEspace.membre)"))
+            self.Capture("parent-allergie-cochee.png")
+        finally:
+            Case().click()
+            Enregistrer()
+        self.assertFalse(Case().is_selected())
+        self.assertEqual(self.ErreursScripts(), [])
+
     def test_trombinoscope_de_la_classe_du_professeur(self):
         self.Connecter(self.http, "professeur")
         self.Onglet(77)

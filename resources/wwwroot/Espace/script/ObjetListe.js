@@ -1990,3 +1990,108 @@ ObjetListe.prototype.AfficherResultatsClasses = function (aTitre, aDonnees) {
   }))]));
   this.zone.appendChild(table);
 };
+
+// The pupil's medical page: the doctor, the canteen and the allergies and food restrictions of
+// the school's list, each ticked when the pupil's file records it. With AEnregistrer, the ticks
+// are a form: it receives the items to add to the file and those to take out of it.
+ObjetListe.prototype.AfficherInfosMedicales = function (aTitre, aDonnees, aEnregistrer) {
+  this.AfficherTitre(aTitre);
+  var zone = this.zone;
+  var lignes = [["Médecin", GTexteValeur(aDonnees.NomMedecin)], ["Téléphone du médecin", GTexteValeur(aDonnees.TelephoneMedecin)],
+                ["Commentaire", GTexteValeur(aDonnees.Commentaire)], ["Mange à la cantine", GTexteValeur(aDonnees.MangeALaCantine)]]
+    .filter(function (aLigne) {
+      return aLigne[1] !== "";
+    });
+  if (lignes.length)
+    zone.appendChild(GElement("table", { class: "TableDonnees", id: "id_dossier_medical" }, [GElement("tbody", {}, lignes.map(function (aLigne) {
+      return GElement("tr", { class: "LigneDonnees" }, [GElement("th", { texte: aLigne[0] }), GElement("td", { texte: aLigne[1] })]);
+    }))]));
+  var cases = [];
+  [["Allergies", "Allergies"], ["Restrictions", "Restrictions alimentaires"]].forEach(function (aListe) {
+    var elements = GValeurVariable(aDonnees[aListe[0]]) || [];
+    zone.appendChild(GElement("h3", { class: "TitreSection", texte: aListe[1] }));
+    if (!elements.length) {
+      zone.appendChild(GElement("p", { texte: "Aucune dans la liste de l'établissement." }));
+      return;
+    }
+    zone.appendChild(GElement("ul", { class: "Section ListeInfosMedicales", id: "id_" + aListe[0].toLowerCase() }, elements.map(function (aElement) {
+      var actif = String(GValeurVariable(aElement.Actif)) === "true";
+      if (!aEnregistrer) return GElement("li", { texte: (aElement.L || "") + " : " + (actif ? "oui" : "non") });
+      var champ = GElement("input", { type: "checkbox", class: "CaseInfoMedicale", "aria-label": aElement.L || "" });
+      champ.checked = actif;
+      cases.push({ element: aElement, avant: actif, champ: champ });
+      return GElement("li", {}, [GElement("label", {}, [champ, " " + (aElement.L || "")])]);
+    })));
+  });
+  if (!cases.length) return;
+  var bouton = GElement("button", { type: "button", id: "id_enregistrer_infos_medicales", texte: "Enregistrer", onclick: function () {
+    var ajouter = [];
+    var enlever = [];
+    cases.forEach(function (aCase) {
+      if (aCase.champ.checked !== aCase.avant) (aCase.champ.checked ? ajouter : enlever).push({ N: aCase.element.N });
+    });
+    if (!ajouter.length && !enlever.length) return;
+    bouton.disabled = true;
+    aEnregistrer(ajouter, enlever);
+  } });
+  zone.appendChild(GElement("div", { class: "Section" }, [bouton]));
+};
+
+// The orientation requests page: the round that is open and its dates, the family's requests and
+// the council's opinions and decisions that the answer shows, then what the level offers.
+var GPhasesOrientation = [
+  "Les demandes des familles ne sont pas encore ouvertes.",
+  "Premier tour des demandes des familles, jusqu'au %1.",
+  "Le premier tour des demandes est clos ; le conseil de classe se réunit le %3.",
+  "Avis du conseil de classe donné le %3.",
+  "Second tour des demandes des familles, jusqu'au %2.",
+  "Le second tour des demandes est clos ; le conseil de classe se réunit le %4.",
+  "Décision du conseil de classe prise le %4."
+];
+ObjetListe.prototype.AfficherOrientations = function (aTitre, aDonnees) {
+  this.AfficherTitre(aTitre);
+  var zone = this.zone;
+  if (aDonnees.Message) {
+    zone.appendChild(GMessage(GTexteValeur(aDonnees.Message), "", "information"));
+    return;
+  }
+  var parametres = aDonnees.Parametres || {};
+  if (aDonnees.Niveau) zone.appendChild(GElement("p", { id: "id_niveau_orientation", texte: "Niveau : " + GTexteValeur(aDonnees.Niveau) }));
+  var phase = GPhasesOrientation[parseInt(GValeurVariable(parametres.Affichage), 10) || 0] || GPhasesOrientation[0];
+  var dates = [parametres.DateFin1er, parametres.DateFin2nd, parametres.Date1erConseil, parametres.Date2ndConseil].map(GTexteValeur);
+  zone.appendChild(GMessage(phase.replace(/%(\d)/g, function (aMarque, aRang) {
+    return dates[parseInt(aRang, 10) - 1] || "";
+  }), "", "information"));
+  var texte = aDonnees.TexteNiveau && GTexteValeur(aDonnees.TexteNiveau.TexteInformatif);
+  if (texte) zone.appendChild(GElement("p", { class: "TexteNiveau", texte: GTexteHtml(texte) }));
+  var noms = {};
+  ["Specialites", "Options", "Etablissements"].forEach(function (aListe) {
+    (GValeurVariable(aDonnees[aListe]) || []).forEach(function (aElement) {
+      var lieu = [GTexteValeur(aElement.Ville), GTexteValeur(aElement.CodePostal)].filter(Boolean).join(", ");
+      noms[aElement.N] = (aElement.L || "") + (lieu ? " (" + lieu + ")" : "");
+    });
+  });
+  var nommer = function (aListe) {
+    return (GValeurVariable(aListe) || []).map(function (aElement) {
+      return noms[typeof aElement === "object" ? aElement.N : aElement] || "";
+    }).filter(Boolean).join(", ");
+  };
+  var demandes = GValeurVariable(aDonnees.OrientationsEleve) || [];
+  zone.appendChild(GElement("h3", { class: "TitreSection", texte: "Demandes et décisions" }));
+  zone.appendChild(demandes.length ? GTableColonnes("id_demandes_orientation",
+    ["Rang", "Orientation", "Spécialité", "Option", "Établissement", "Commentaire", "Avis"], demandes.map(function (aDemande) {
+      return [GTexteValeur(aDemande.Ordre), GTexteValeur(aDemande.Orientation), GTexteValeur(aDemande.Specialite), GTexteValeur(aDemande.Option),
+              GTexteValeur(aDemande.Etab), GTexteValeur(aDemande.Commentaire), GTexteValeur(aDemande.Avis)];
+    }), "DemandeOrientation") : GElement("p", { texte: "Aucune demande pour l'instant." }));
+  var orientations = GValeurVariable(aDonnees.Orientations) || [];
+  if (!orientations.length) return;
+  zone.appendChild(GElement("h3", { class: "TitreSection", texte: "Orientations proposées" }));
+  zone.appendChild(GTableColonnes("id_orientations_proposees", ["Orientation", "Spécialités", "Établissements d'accueil"],
+    orientations.map(function (aOrientation) {
+      var specialites = GValeurVariable(aOrientation.listeSpe) || [];
+      var etablissements = nommer(aOrientation.listeEtab) || specialites.map(function (aSpecialite) {
+        return nommer(aSpecialite.listeEtab);
+      }).filter(Boolean).join(", ");
+      return [aOrientation.L || "", nommer(specialites), etablissements];
+    }), "OrientationProposee"));
+};

@@ -610,9 +610,9 @@ TEspace.prototype.ChoisirOnglet = function (aOnglet) {
           else if (aOnglet === GOngletSuiviPluriannuel) moi.liste.AfficherSuiviPluriannuel(titre, aReponse);
           // The requests page, then what the pupil's level leads to when the space offers the
           // orientation choices.
-          else if (aOnglet === GOngletSaisieOrientation && donnees.Niveau && moi.onglets.indexOf(GOngletListeOrientations) >= 0) {
-            moi.liste.AfficherDonnees(titre, donnees);
-            return moi.ChoixOrientations(signature, donnees.Niveau);
+          else if (aOnglet === GOngletSaisieOrientation) {
+            moi.liste.AfficherOrientations(titre, donnees);
+            if (donnees.Niveau && moi.onglets.indexOf(GOngletListeOrientations) >= 0) return moi.ChoixOrientations(signature, donnees.Niveau);
           }
           else if (aOnglet === GOngletRencontreIndisponibilites)
             moi.liste.AfficherIndisponibilitesRencontre(titre, session.L || "", donnees);
@@ -633,7 +633,13 @@ TEspace.prototype.ChoisirOnglet = function (aOnglet) {
               });
             });
           // The medical page answers in JSON.
-          else if (aOnglet === GOngletInfoMedicales) moi.liste.AfficherDonnees(titre, donnees);
+          else if (aOnglet === GOngletInfoMedicales)
+            moi.liste.AfficherInfosMedicales(titre, donnees, moi.genreEspace !== GEspaceParent ? null : function (aAjouter, aEnlever) {
+              var saisie = { Eleve: GElementSignature(moi.membre), InfosMedicalesAAjouter: aAjouter, InfosMedicalesAEnlever: aEnlever };
+              moi.EnregistrerSaisie(signature, titre, "SaisieInfoMedicales", saisie, function () {
+                return moi.ChoisirOnglet(GOngletInfoMedicales);
+              });
+            });
           else if (parametresXml) {
             if (aOnglet === GOngletReleve) {
               moi.liste.AfficherReleve(titre, aReponse);
@@ -675,6 +681,8 @@ var GOngletsDeLEleve = [12, 13, 34, 36, 37, 44, 45];
 var GOngletFicheBrevet = 34;
 var GOngletInfoMedicales = 36;
 var GOngletInfosPerso = 49;
+// The parents enter their child's medical items.
+var GEspaceParent = 2;
 var GOngletSuiviPluriannuel = 44;
 // The meeting tabs: unavailabilities, wishes, planning; they are about a meeting session.
 var GOngletsRencontres = [91, 92, 94];
