@@ -1148,10 +1148,11 @@ class NavigateurTest(unittest.TestCase):
         self.Connecter(self.http, "parent")
         self.Onglet(37)
         self.assertEqual(self.ErreursScripts(), [])
-        # His child's teachers, answered in XML: her maths teacher.
-        vue = self.VueXml()
-        self.assertIsNotNone(vue, self.Diagnostic())
-        self.assertIn("DUPONT", self.navigateur.find_element(By.ID, "id_vue_xml").text, vue)
+        # His child's teachers: her maths and French teacher, her principal teacher.
+        lignes = self.Lignes("#id_equipe_pedagogique .ProfesseurEquipe")
+        self.assertEqual(lignes, [["DUPONT Jean", "MATHEMATIQUES, Français", "oui"]], self.Diagnostic())
+        self.assertEqual([c.text for c in self.navigateur.find_elements(By.CSS_SELECTOR, "#id_equipe_pedagogique th")],
+                         ["Professeur", "Matières", "Professeur principal"])
         appels = [a for a in self.Espace("GEspace.dialogue.journal") if a["nom"] == "PageEquipePedagogique"]
         self.assertEqual(appels[0]["membre"], self.Espace("GElementSignature(GEspace.membre)"))
 
@@ -1787,6 +1788,8 @@ class NavigateurTest(unittest.TestCase):
     @classmethod
     def Illisibles(cls, texte, cles):
         defauts = ["champ " + c for c in cls.NomsDeChamps(texte, cles)]
+        # The one-letter members of the answers' elements (label, number, kind, rank, type).
+        defauts += sorted({"champ " + l.strip() for l in texte.splitlines() if l.strip() in ("L", "N", "G", "P", "T", "V", "_T")})
         for motif, nom in ((r"\b(true|false)\b", "booléen"), (r"#[0-9A-Fa-f]{6}\b", "couleur"),
                            (r"#\d\b", "paramètre"), (r"\b(?=[0-9A-F]*[A-F])(?=[0-9A-F]*\d)[0-9A-F]{10,}\b", "identifiant"),
                            (r"\b4294967295\b", "nombre interne")):

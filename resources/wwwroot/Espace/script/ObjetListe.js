@@ -175,12 +175,16 @@ function GBlocValeur(aValeur, aProfondeur) {
       return aCle === "L" || aCle === "G" || aCle === "P";
     });
     if (simple) return GElement("div", { class: "Valeur", texte: GTexteValeur(aValeur) });
+    // The object's label names it; its other members follow.
     return GElement(
       "div",
       { class: "Section" },
-      cles.map(function (aCle) {
-        return GSection(aCle, aValeur[aCle], aProfondeur + 1);
-      })
+      [aValeur.L !== undefined && aValeur.L !== "" ? GElement("div", { class: "LibelleObjet", texte: GTexteValeur(aValeur.L) }) : null].concat(
+        cles.filter(function (aCle) {
+          return aCle !== "L";
+        }).map(function (aCle) {
+          return GSection(aCle, aValeur[aCle], aProfondeur + 1);
+        }))
     );
   }
   return GElement("div", { class: "Valeur", texte: GTexteValeur(aValeur) });
@@ -2094,4 +2098,24 @@ ObjetListe.prototype.AfficherOrientations = function (aTitre, aDonnees) {
       }).filter(Boolean).join(", ");
       return [aOrientation.L || "", nommer(specialites), etablissements];
     }), "OrientationProposee"));
+};
+
+// The teaching team: a row per teacher with the subjects he teaches the pupil (and their weekly
+// hours where the school gives them) and whether he is her principal teacher.
+ObjetListe.prototype.AfficherEquipePedagogique = function (aTitre, aReponse) {
+  var racine = this.PageXml(aTitre, aReponse);
+  if (!racine) return;
+  var professeurs = GFilsXml(racine, "Professeur");
+  if (!professeurs.length) {
+    this.zone.appendChild(GMessage("Aucun professeur.", "", "information"));
+    return;
+  }
+  this.zone.appendChild(GTableColonnes("id_equipe_pedagogique", ["Professeur", "Matières", "Professeur principal"],
+    professeurs.map(function (aProfesseur) {
+      var matieres = GFilsXml(aProfesseur, "Service").map(function (aService) {
+        var volume = GValeurFilsXml(aService, "VolumeHoraire");
+        return (aService.getAttribute("L") || "") + (volume ? " (" + volume + ")" : "");
+      });
+      return [aProfesseur.getAttribute("L") || "", matieres.join(", "), GValeurFilsXml(aProfesseur, "ProfesseurPrincipal") === "oui" ? "oui" : ""];
+    }), "ProfesseurEquipe"));
 };

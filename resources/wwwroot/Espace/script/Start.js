@@ -116,7 +116,7 @@ var GStyleEspace = [
   ".FormulaireCompte { display: flex; flex-direction: column; gap: 6px; max-width: 360px; } .ChampCompte { display: flex; flex-direction: column; gap: 2px; }",
   ".Recuperation { display: flex; flex-direction: column; gap: 6px; }",
   ".Verrouillage { border-color: #e2b4ae; } .Verrouillage .TitreVerrouillage { color: #8a1f11; font-weight: bold; }",
-  ".LigneMoyenneGenerale th { background: #eef2f7; }",
+  ".LigneMoyenneGenerale th { background: #eef2f7; } .LibelleObjet { font-weight: bold; margin: 4px 0; }",
   ".BoutonEspace { display: block; padding: 12px; background: #2f6fb3; color: #fff; border-radius: 5px; text-decoration: none; text-align: center; }"
 ].join("\n");
 
@@ -622,6 +622,7 @@ TEspace.prototype.ChoisirOnglet = function (aOnglet) {
               return moi.ExporterQCM(signature, aQCM);
             });
           else if (aOnglet === GOngletAccueil) moi.liste.AfficherAccueil(titre, aReponse, moi.OuvrirOnglet.bind(moi));
+          else if (aOnglet === GOngletEquipePedagogique) moi.liste.AfficherEquipePedagogique(titre, aReponse);
           else if (aOnglet === GOngletResultatsClasses) {
             var classe = moi.ClassesDeLOnglet(aOnglet)[0];
             moi.liste.AfficherResultatsClasses(titre + (classe && classe.L ? " - " + classe.L : ""), donnees);
@@ -680,6 +681,7 @@ var GOngletMenus = 10;
 var GOngletsDeLEleve = [12, 13, 34, 36, 37, 44, 45];
 var GOngletFicheBrevet = 34;
 var GOngletInfoMedicales = 36;
+var GOngletEquipePedagogique = 37;
 var GOngletInfosPerso = 49;
 // The parents enter their child's medical items.
 var GEspaceParent = 2;
