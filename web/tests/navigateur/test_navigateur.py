@@ -13,6 +13,7 @@ of its own: the lots of one suite run side by side.
 """
 import argparse
 import base64
+import datetime
 import json
 import os
 import pathlib
@@ -1906,6 +1907,36 @@ class NavigateurTest(unittest.TestCase):
         appels = [a for a in self.Espace("GEspace.dialogue.journal") if a["nom"] == "GenerationPDF"]
         self.assertEqual([a["onglet"] for a in appels], [13])
         self.Capture("parent-bulletin-pdf.png")
+
+    # The pupil turns to next week in her timetable: the grid's days move on by seven and the
+    # week asked is the one chosen; the week's timetable downloads as a PDF that qpdf accepts.
+    def test_semaine_suivante_et_pdf_de_l_emploi_du_temps(self):
+        self.Connecter(self.http, "eleve")
+        self.Onglet(16)
+        jours = [c.text for c in self.navigateur.find_elements(By.CSS_SELECTOR, "#id_grille .EnTeteJour")]
+        # The options are the weeks of the year in order.
+        semaines = Select(self.navigateur.find_element(By.ID, "id_semaine_emploi"))
+        suivante = str(int(semaines.first_selected_option.get_attribute("value")) + 1)
+        semaines.select_by_value(suivante)
+        Attendre(lambda: self.Espace("(document.getElementById('id_semaine_emploi') || {}).value") == suivante
+                 and self.Espace("document.getElementById('id_page').getAttribute('data-etat')") == "pret",
+                 "la semaine choisie n'est pas lue")
+        suivants = [c.text for c in self.navigateur.find_elements(By.CSS_SELECTOR, "#id_grille .EnTeteJour")]
+        lundi = datetime.datetime.strptime(jours[0].split()[1] + "/2026", "%d/%m/%Y")
+        attendu = lundi + datetime.timedelta(days=7)
+        self.assertEqual(suivants[0], "Lundi " + attendu.strftime("%d/%m"), (jours, suivants))
+        appels = [a for a in self.Espace("GEspace.dialogue.journal") if a["nom"] == "PageEmploiDuTemps"]
+        self.assertEqual(len(appels), 2, appels)
+        self.navigateur.find_element(By.ID, "id_pdf_emploi_du_temps").click()
+        liens = Attendre(lambda: self.navigateur.find_elements(By.ID, "id_pdf_emploi_du_temps_lien"),
+                         "le lien de l'emploi du temps n'arrive pas : " + self.Diagnostic())
+        pdf = self.resultats / "eleve-emploi-du-temps.pdf"
+        pdf.write_bytes(self.Telecharger(liens[0].get_attribute("href")))
+        verification = subprocess.run(["qpdf", "--check", str(pdf)], capture_output=True, text=True)
+        self.assertEqual(verification.returncode, 0, verification.stdout + verification.stderr)
+        self.assertIn("MATHEMATIQUES", subprocess.run(["pdftotext", str(pdf), "-"], capture_output=True, text=True).stdout)
+        self.assertEqual(self.ErreursScripts(), [])
+        self.Capture("eleve-emploi-du-temps-semaine-suivante.png")
 
     def ChangerMotDePasse(self, ancien, nouveau, confirmation=None):
         for champ, valeur in (("id_ancien_mdp", ancien), ("id_nouveau_mdp", nouveau),
