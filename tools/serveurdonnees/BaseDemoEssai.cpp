@@ -62,6 +62,7 @@
 #include "schooldata/competences/TableMrv_RelationEvaluationSousItem.h"
 #include "schooldata/competences/TableMrv_RelationPalierPilierDeCompetence.h"
 #include "schooldata/contacts/TableMrv_Authentifiant.h"
+#include "schooldata/contacts/TableMrv_Coordonnees.h"
 #include "schooldata/cours/TableMrv_AnnulationCours.h"
 #include "schooldata/cours/TableMrv_Cours.h"
 #include "schooldata/cours/TableMrv_Modalite.h"
@@ -409,9 +410,27 @@ void ConstruireBaseDemo(TBaseDemo& ADemo) {
   if (regimes.RegimeSortieVide == 0)
     regimes.RegimeSortieVide = regimes.Creer(TypeRegimeSortie{0, "", ""});
   auto& eleves = TableDeBase<TXiEleve>(*base);
+  // Léa and her father give the school their mail addresses, to which a forgotten password's
+  // key is sent: the families' spaces allow that recovery.
+  auto& coordonnees = TableDeBase<TXiCoordonnees>(*base);
+  const auto courriel = [&coordonnees](const char* AAdresse) {
+    TypeCoordonnees adresse = coordonnees.NouvelArticle();
+    adresse.Email = AAdresse;
+    return coordonnees.Creer(adresse);
+  };
+  for (const uint32_t espace : {uint32_t{Espace_Eleve}, uint32_t{Espace_Parent}}) {
+    TypePublicationSurInternet recuperation;
+    recuperation.IdentPere = noeud(0, "Espace", espace);
+    recuperation.Nom = "AutoriserRecuperationMPD";
+    recuperation.TypeVariable = TXiPublicationSurInternet::KTypeBooleen;
+    recuperation.Valeur = "true";
+    recuperation.Publie = true;
+    publication.Creer(recuperation);
+  }
   TypeEleve eleve = eleves.NouvelArticle();
   eleve.Nom = "PETIT";
   eleve.Prenom = "Léa";
+  eleve.NumeroCoordonnees = courriel("lea.petit@famille.demo");
   eleve.NumeroAuthentifiant = eleve.NumeroAuthentifiantENT =
       creerCompte(GConnex_Eleves, "lea.petit", "Demo1");
   const uint32_t lea = eleves.Creer(eleve);
@@ -632,6 +651,7 @@ void ConstruireBaseDemo(TBaseDemo& ADemo) {
   responsable.Prenoms = "Paul";
   responsable.NumeroAuthentifiant = responsable.NumeroAuthentifiantENT =
       creerCompte(GConnex_Resp, "paul.petit", "Demo2");
+  responsable.NumeroCoordonnees = courriel("paul.petit@famille.demo");
   TypeRelationEleveResponsable relation;
   relation.NumeroEleve = lea;
   relation.NumeroResponsable = responsables.Creer(responsable);

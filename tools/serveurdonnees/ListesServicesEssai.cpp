@@ -215,7 +215,10 @@ class TSaisieLueEssai : public TObjetInterfacable, public virtual IServiceTrelvi
     FIdentConnexion = AIdentConnexion;
   }
   void ModifierLoginCAS(const std::string&, int32_t) override {}
-  void RecupererInfosConnexion(uint32_t, uint32_t, const std::string&, int32_t) override {}
+  void RecupererInfosConnexion(uint32_t ANumeroSession, uint32_t AIdSaisie,
+                               const std::string& AJSON, int32_t AIdentConnexion) override {
+    SaisieTrelvix(ANumeroSession, AIdSaisie, false, AJSON, nullptr, AIdentConnexion);
+  }
   void ModifierIDNathan(uint32_t, const std::string&, uint32_t, int32_t) override {}
   void Authentification(const std::string&) override {}
   void MAJSemainesClotureesSiClotureAutomatique() override {}
@@ -294,9 +297,9 @@ std::optional<TSaisieEssai> LireSaisieEssai(const std::vector<uint8_t>& ARequete
   if (!LireEnteteRequete(ARequete, liste, service, methode) || service != IServiceTrelvix::IID)
     return std::nullopt;
   const TTableServiceInvocable& table = IServiceTrelvix::Table();
-  if (methode < 0 || static_cast<size_t>(methode) >= table.Methodes.size() ||
-      table.Methodes[static_cast<size_t>(methode)].Nom != "SaisieTrelvix")
-    return std::nullopt;
+  if (methode < 0 || static_cast<size_t>(methode) >= table.Methodes.size()) return std::nullopt;
+  const std::string_view nom = table.Methodes[static_cast<size_t>(methode)].Nom;
+  if (nom != "SaisieTrelvix" && nom != "RecupererInfosConnexion") return std::nullopt;
   // The arguments, read by the same skeleton as the web server's side would.
   const size_t parametres = LireEntierCanal(ARequete, 36);
   TRef<TSaisieLueEssai> lue = Creer<TSaisieLueEssai>();
@@ -308,6 +311,7 @@ std::optional<TSaisieEssai> LireSaisieEssai(const std::vector<uint8_t>& ARequete
       TOctets(ARequete.begin() + kTailleEnteteRequete,
               ARequete.begin() + static_cast<std::ptrdiff_t>(kTailleEnteteRequete + parametres)));
   TSaisieEssai saisie;
+  saisie.Recuperation = nom == "RecupererInfosConnexion";
   saisie.JSON = std::move(lue->FJSON);
   saisie.NumeroSession = lue->FNumeroSession;
   saisie.IdSaisie = lue->FIdSaisie;

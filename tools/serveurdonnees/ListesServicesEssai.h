@@ -43,8 +43,10 @@ std::optional<TAppelServiceDemo> AppliquerServiceBaseDemo(const std::vector<uint
 
 // A web-entry call's request block, read once: the entry's JSON and its parsed root (nothing when
 // it does not parse), its write genre ("Saisie" of "InfosSaisie"; nothing when absent), and the
-// entry's session, identifier and connection, which its answer names.
+// entry's session, identifier and connection, which its answer names. A forgotten password's new
+// one (the recovery's call) is read the same way.
 struct TSaisieEssai {
+  bool Recuperation = false;
   std::string JSON;
   std::optional<boost::json::object> Racine;
   std::optional<int64_t> Genre;

@@ -16,4 +16,10 @@ namespace calvane {
 std::optional<std::vector<uint8_t>> AppliquerMotDePasseDemo(const boost::json::object& ARacine,
                                                             int64_t AGenre);
 
+// A forgotten password's new one, as the web server forwards it once the mailed key came back
+// ({"Utilisateur": {"N", "G"}, "MotDePasse"}): the packet that tells the clients the account's
+// new row; nothing when the call does not read or names no one.
+std::optional<std::vector<uint8_t>> AppliquerRecuperationMotDePasseDemo(
+    const boost::json::object& ARacine);
+
 }  // namespace calvane

@@ -321,7 +321,17 @@ std::vector<uint8_t> RepondreInvocation(const std::vector<uint8_t>& ARequete,
       return appel->Reponse;
     }
     saisie = LireSaisieEssai(ARequete);
-    if (saisie && saisie->Genre) {
+    if (saisie && saisie->Recuperation) {
+      ligne += "\nRECUPERATION MOT DE PASSE";
+      std::optional<Octets> commandes =
+          saisie->Racine ? AppliquerRecuperationMotDePasseDemo(*saisie->Racine) : std::nullopt;
+      if (commandes) {
+        GNotificationsAPousser.push_back(OrdreNotifications(std::move(*commandes)));
+        ligne += "\nMOT DE PASSE MODIFIE";
+      }
+      // The web server tells the browser whether the new password was taken.
+      reponseDemo = commandes ? R"({"echec":false})" : R"({"echec":true})";
+    } else if (saisie && saisie->Genre) {
       ligne += "\nSAISIE GENRE " + std::to_string(*saisie->Genre);
       if (std::optional<Octets> commandes =
               saisie->Racine ? AppliquerMotDePasseDemo(*saisie->Racine, *saisie->Genre)

@@ -5171,6 +5171,110 @@ TEST_F(EspacesApplicationServeurHttpVieScolaireDemo,
     EXPECT_NE(apres->find("<Absence G="), std::string::npos) << *apres;
 }
 
+// The demonstration's mail goes to the mail-server stand-in of tools/, which keeps each mail
+// in a folder, as scripts/demo sets it.
+class EspacesApplicationServeurHttpCourrielDemo : public EspacesApplicationServeurHttpBaseDemo {
+ protected:
+  void AvantDemarrage() override {
+    FCourriels = LancerProgramme(CALVANE_SERVEUR_COURRIEL_ESSAI, {FDossierCourriels.string()},
+                                 std::chrono::seconds(30));
+    FCourrielsLance = true;
+    ASSERT_EQ(FCourriels.PremiereLigne.rfind("PORT ", 0), 0u) << FCourriels.PremiereLigne;
+    TypeParametresSmtp smtp = ParametresSmtpParDefaut();
+    smtp.Confirmes = true;
+    smtp.NomServeur = "127.0.0.1";
+    smtp.PortTcpServeur = static_cast<uint16_t>(std::stoul(FCourriels.PremiereLigne.substr(5)));
+    smtp.NomExpediteur = "Collège de la Démonstration";
+    smtp.AdresseExpediteur = "vie.scolaire@college.demo";
+    smtp.IgnorerStartTls = true;
+    smtp.TimeOut = 10000;
+    TStockageParametresInternet::Ecrire(smtp);
+  }
+
+  void TearDown() override {
+    EspacesApplicationServeurHttpBaseDemo::TearDown();
+    if (FCourrielsLance) TerminerProgramme(FCourriels.Processus);
+  }
+
+  // The mails the stand-in kept, in the order they came.
+  std::vector<std::string> Courriels() const {
+    std::vector<std::string> courriels;
+    for (int numero = 1;; ++numero) {
+      std::ifstream fichier(FDossierCourriels / ("courriel-" + std::to_string(numero) + ".eml"));
+      if (!fichier) return courriels;
+      courriels.emplace_back(std::istreambuf_iterator<char>(fichier),
+                             std::istreambuf_iterator<char>());
+    }
+  }
+
+  std::filesystem::path FDossierCourriels = FEnvironnement.Dossier() / "courriels";
+  TProgrammeEnfant FCourriels;
+  bool FCourrielsLance = false;
+};
+
+// Léa forgot her password: the pupils' space mails her the security key and her login through
+// the school's mail server, she gives the key back with a new password, the data server takes
+// it, and she logs in with it; the old one no longer opens her space.
+TEST_F(EspacesApplicationServeurHttpCourrielDemo, AForgottenPasswordIsRecoveredByMail) {
+  boost::json::object etape1, etape3;
+  std::vector<std::string> courriels;
+  std::string cle;
+  AvecNavigateur([&] {
+    TClientEssai navigateur;
+    Ouvrir(navigateur, "VecteurNavigateu");
+    etape1 = Appeler(
+        navigateur, "RecupererInfosConnexion",
+        {{"etape", 1},
+         {"donnee",
+          boost::json::serialize(boost::json::object{{"courriel", "lea.petit@famille.demo"}})}});
+    courriels = Courriels();
+    if (courriels.size() != 1) return;
+    cle = Capture(courriels[0], ": ([A-Za-z0-9]{4}(?:-[A-Za-z0-9]{4}){3})<br>");
+    // The new password goes under the installation's public key, as the page gives it.
+    const TReponseClientHttp page = Requete("GET", "/calvane/eleve.html");
+    const std::string donnee =
+        UuidDePage(Capture(page.Corps, "MR:'([0-9A-F]+)'"), Capture(page.Corps, "ER:'([0-9A-F]+)'"),
+                   boost::json::serialize(boost::json::object{
+                       {"codeSecurite", cle}, {"iv", navigateur.Vecteur}, {"mdp", "Nouveau34"}}));
+    boost::json::object appel{{"donnees", boost::json::object{{"etape", 3}, {"donnee", donnee}}}};
+    boost::json::object reponse = AppelerRacine(navigateur, "RecupererInfosConnexion", appel);
+    // The data server's answer comes back to the repeated waiting call.
+    for (int essai = 0; essai < 500 && reponse.contains("_SignatureAttente_"); ++essai) {
+      appel = {{"_SignatureAttente_", reponse.at("_SignatureAttente_")},
+               {"donnees", boost::json::object()}};
+      reponse = AppelerRacine(navigateur, "RecupererInfosConnexion", appel);
+    }
+    etape3 = TClientEssai::Reponse(reponse);
+  });
+  EXPECT_EQ(etape1.at("MailEnvoye"), true) << boost::json::serialize(etape1);
+  ASSERT_EQ(courriels.size(), 1u);
+  EXPECT_NE(courriels[0].find("TO: <lea.petit@famille.demo>"), std::string::npos) << courriels[0];
+  EXPECT_NE(courriels[0].find("lea.petit"), std::string::npos) << courriels[0];
+  ASSERT_FALSE(cle.empty()) << courriels[0];
+  EXPECT_EQ(etape3.at("Etape"), 3) << boost::json::serialize(etape3);
+  EXPECT_EQ(etape3.at("EstEchec"), false) << boost::json::serialize(etape3);
+  EXPECT_TRUE(JournalDonneesContient("MOT DE PASSE MODIFIE"));
+
+  std::string nouveau, ancien;
+  AvecNavigateur([&] {
+    TClientEssai navigateur;
+    try {
+      SeConnecter(navigateur, "eleve.html", "lea.petit", "lea.petitNouveau34");
+    } catch (const std::exception& erreur) {
+      nouveau = erreur.what();
+    }
+    TClientEssai autre;
+    try {
+      SeConnecter(autre, "eleve.html", "lea.petit", "lea.petitDemo1");
+      ancien = "admis";
+    } catch (const std::exception& erreur) {
+      ancien = erreur.what();
+    }
+  });
+  EXPECT_EQ(nouveau, "");
+  EXPECT_NE(ancien, "admis");
+}
+
 // The three mobile spaces of the demonstration publish their tabs: the pupil's and her father's
 // those their spaces publish, the teacher's those his profile opens; each tab's page then
 // answers through the listener, without error and without ending the session.

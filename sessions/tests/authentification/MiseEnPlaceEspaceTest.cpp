@@ -994,5 +994,39 @@ TEST_F(MiseEnPlaceEspaceListesTest, AStaffMembersTeachersComeWithTheClassesTheyT
   EXPECT_EQ(appelSeul.Reponse().at("listeProfesseurs").as_array().size(), 1u);
 }
 
+// A staff member's nested description lists the classes and groups she is linked to, a class
+// and a group each with its genre, as responsible; a member linked to none has no "Classe".
+TEST_F(MiseEnPlaceEspaceListesTest, AStaffMembersClassesAndGroupsAreHerChoiceOfPupils) {
+  const auto brut = [](auto& ATable, auto ALigne) { return ATable.TCustomXi::Creer(&ALigne); };
+  TypeClasse classe;
+  classe.Ident = 711;
+  classe.Nom = "5B";
+  const uint32_t cinquiemeB = brut(FBase.Base->Table<TXiClasse>(), classe);
+  TypeGroupe groupe;
+  groupe.Ident = 712;
+  groupe.NomCALVANE = "LATIN";
+  const uint32_t latin = brut(FBase.Base->Table<TXiGroupe>(), groupe);
+  FRegistre->Requetes->Onglets[TG::Espace_Etablissement] = {7};
+  FRegistre->Requetes->ClassesDuPersonnel = {{false, cinquiemeB}, {true, latin}};
+  auto session = Session(TG::Espace_Etablissement);
+  TAppelMiseEnPlace appel;
+  ASSERT_TRUE(MettreEnPlace(*session, 3, appel));
+  const boost::json::array& classes =
+      appel.Reponse().at("Ressource").at("Ressource").at("Classe").as_array();
+  ASSERT_EQ(classes.size(), 2u) << boost::json::serialize(appel.Reponse());
+  EXPECT_EQ(classes[0].at("L"), "5B");
+  EXPECT_EQ(classes[0].at("G"), 1);
+  EXPECT_EQ(classes[1].at("L"), "LATIN");
+  EXPECT_EQ(classes[1].at("G"), 2);
+  for (const boost::json::value& element : classes) EXPECT_EQ(element.at("estResponsable"), true);
+
+  FRegistre->Requetes->ClassesDuPersonnel.clear();
+  auto seule = Session(TG::Espace_Etablissement);
+  TAppelMiseEnPlace appelSeule;
+  ASSERT_TRUE(MettreEnPlace(*seule, 3, appelSeule));
+  EXPECT_FALSE(appelSeule.Reponse().at("Ressource").at("Ressource").as_object().contains("Classe"))
+      << boost::json::serialize(appelSeule.Reponse());
+}
+
 }  // namespace
 }  // namespace calvane

@@ -30,5 +30,22 @@ TEST(MotDePasseDemo, OnlyTheUsersOwnRowAndKindNameHerAccount) {
         << cas.Numero << " " << cas.Genre;
 }
 
+// A forgotten password's new one names the account by the recovery's user; the same numbers
+// that name no one in an entry name no one there, and a call without its password changes
+// nothing.
+TEST(MotDePasseDemo, ARecoveredPasswordNamesItsAccountByTheRecoverysUser) {
+  essai::ImageBaseDemoPreparee();
+  const auto recuperation = [](const std::string& ANumero, int64_t AGenre) {
+    return boost::json::object{{"Utilisateur", boost::json::object{{"N", ANumero}, {"G", AGenre}}},
+                               {"MotDePasse", "Nouveau34"}};
+  };
+  EXPECT_TRUE(AppliquerRecuperationMotDePasseDemo(recuperation("1", 4)));
+  EXPECT_FALSE(AppliquerRecuperationMotDePasseDemo(recuperation("4294967297", 4)));
+  EXPECT_FALSE(AppliquerRecuperationMotDePasseDemo(recuperation("1", 260)));
+  boost::json::object sansMotDePasse = recuperation("1", 4);
+  sansMotDePasse.erase("MotDePasse");
+  EXPECT_FALSE(AppliquerRecuperationMotDePasseDemo(sansMotDePasse));
+}
+
 }  // namespace
 }  // namespace calvane

@@ -88,8 +88,9 @@ const std::set<std::string> KTousLesScripts = {"InterfacePageAgenda",
                                                "ObjetListe",
                                                "ObjetMessage"};
 
-// The pages of the fourteen spaces, each with the scripts of its row: their line counts and
-// CRC-32s were computed apart from this code, from the catalogue's entries and conditions.
+// The pages of the fourteen spaces, each with the scripts of its row: their line counts were
+// computed apart from this code, from the catalogue's entries and conditions; their CRC-32s
+// keep the pages as the catalogue's wording writes them.
 TEST(MrvGestionnaireTraductionHttpTest, PageDeChaqueEspaceConformeAuCatalogue) {
   const std::map<uint32_t, std::set<std::string>> scripts = {
       {Espace_Professeur, KTousLesScripts},
@@ -109,11 +110,11 @@ TEST(MrvGestionnaireTraductionHttpTest, PageDeChaqueEspaceConformeAuCatalogue) {
     size_t Lignes;
     uint32_t CRC32;
   } const cas[] = {
-      {0, 1628, 3296885348u},  {1, 2036, 3142072239u},  {2, 1692, 3515902498u},
-      {3, 1698, 2516452441u},  {4, 1665, 1271104705u},  {5, 1645, 2651555132u},
-      {6, 1628, 3296885348u},  {7, 1660, 766866142u},   {8, 1911, 810706790u},
-      {9, 1628, 3296885348u},  {10, 1635, 2131410911u}, {11, 1628, 3296885348u},
-      {12, 1628, 3296885348u}, {13, 1985, 2236351737u},
+      {0, 1628, 4029498382u},  {1, 2036, 3240241678u},  {2, 1692, 119637126u},
+      {3, 1698, 2936542367u},  {4, 1665, 2660105945u},  {5, 1645, 3543472622u},
+      {6, 1628, 4029498382u},  {7, 1660, 788404443u},   {8, 1911, 1973198747u},
+      {9, 1628, 4029498382u},  {10, 1635, 516470290u},  {11, 1628, 4029498382u},
+      {12, 1628, 4029498382u}, {13, 1985, 1386700002u},
   };
   for (const Cas& c : cas) {
     TTraductionsEspacesEssai traductions;
@@ -122,6 +123,22 @@ TEST(MrvGestionnaireTraductionHttpTest, PageDeChaqueEspaceConformeAuCatalogue) {
     std::string page = traductions.GetPage(c.Espace);
     EXPECT_EQ(Lignes(page).size(), c.Lignes) << "espace " << c.Espace;
     EXPECT_EQ(TMethodesMathematique::Crc32(page), c.CRC32) << "espace " << c.Espace;
+  }
+}
+
+// Every text a space's page writes, with every script that waits for a group, has its wording:
+// the client shows none of them empty. Left empty on purpose: the tabs' lists hold one slot per
+// tab kind, empty for the kinds without a label of their own (retired or grouping kinds) and,
+// for printing, for every tab that prints under its label; and the quiz's "no correction" is
+// written by its bold form, the plain one adding nothing.
+TEST(MrvGestionnaireTraductionHttpTest, AucunTexteVideDansLesPagesDesEspaces) {
+  const std::set<std::string> videsVoulus = {"Onglet.Libelle", "Onglet.LibelleImpression",
+                                             "ExecutionQCM.corrige.aucun"};
+  for (uint32_t espace = 0; espace <= Espace_Etablissement; ++espace) {
+    std::string vides;
+    for (const TLigne& ligne : LignesEspace(espace, KTousLesScripts))
+      if (ligne.Texte.empty() && !videsVoulus.contains(ligne.Cle)) vides += " " + ligne.Cle;
+    EXPECT_EQ(vides, "") << "espace " << espace;
   }
 }
 
@@ -238,7 +255,7 @@ TEST(MrvGestionnaireTraductionHttpTest, GroupesSelonLEspace) {
   const std::vector<std::string> titres = {"Événement", "Date", "Demandeur / Resp. adm.",
                                            "Interlocuteur", "Complément d'information"};
   std::vector<std::string> titresProfesseur = titres;
-  titresProfesseur.insert(titresProfesseur.end(), {"", "Pub."});
+  titresProfesseur.insert(titresProfesseur.end(), {"Pièces jointes", "Pub."});
   EXPECT_EQ(Textes(professeur, "dossierVieScolaire.listeTitres"), titresProfesseur);
   EXPECT_EQ(Textes(parent, "dossierVieScolaire.listeTitres"), titres);
   EXPECT_EQ(Textes(mobile, "dossierVieScolaire.listeTitres"), titres);
