@@ -12,9 +12,12 @@ only the cases whose rank in the names' order is RANG modulo NOMBRE, with progra
 of its own: the lots of one suite run side by side.
 """
 import argparse
+import base64
+import datetime
 import json
 import os
 import pathlib
+import re
 import shutil
 import socket
 import subprocess
@@ -39,6 +42,10 @@ COMPTES = {
     "eleve": ("lea.petit", "Demo1"),
     "parent": ("paul.petit", "Demo2"),
     "professeur": ("jean.dupont", "Demo3"),
+    "viescolaire": ("claire.martin", "Demo4"),
+    "mobile.eleve": ("lea.petit", "Demo1"),
+    "mobile.parent": ("paul.petit", "Demo2"),
+    "mobile.professeur": ("jean.dupont", "Demo3"),
 }
 
 def PortLibre():
@@ -97,7 +104,7 @@ class Serveur:
             [ARGUMENTS.donnees, "--base-demo", "--base-demo-radar-et-deplacements", "--base-demo-vie-scolaire", "--base-demo-menus-et-actualites",
              "--base-demo-remplacement", "--base-demo-creneaux-libres", "--base-demo-dossiers",
              "--base-demo-suivi-pluriannuel", "--base-demo-rencontres", "--base-demo-orientations",
-             "--base-demo-qcm", str(racine / (nom + "-qcm")),
+             "--base-demo-qcm", str(racine / (nom + "-qcm")), "--base-demo-infos-medicales",
              "--mot-de-passe-etendu", "",
              "--journal", str(self.journal_donnees)],
             racine)
@@ -441,6 +448,24 @@ class NavigateurTest(unittest.TestCase):
         self.AttendrePage()
         self.assertEqual(self.ErreursScripts(), [])
 
+    # A suspended address's refusal, as the dialogue raises it from the server's reply, leaves the
+    # login form for a page of its own, on the login page's look.
+    def test_adresse_suspendue_page_de_verrouillage(self):
+        self.Ouvrir(self.http, "eleve")
+        self.navigateur.execute_script(
+            "GEspace.AfficherErreur(new TErreurDialogue(7, 'Votre adresse IP est provisoirement suspendue !', ''),"
+            " document.getElementById('id_message_connexion'));")
+        self.assertEqual(self.navigateur.find_elements(By.ID, "id_connexion"), [])
+        page = self.navigateur.find_element(By.ID, "id_verrouillage")
+        self.assertIn("Votre adresse IP est provisoirement suspendue !", page.text)
+        self.assertIn("Réessayez plus tard", page.text)
+        style = self.navigateur.execute_script(
+            "var s = getComputedStyle(document.getElementById('id_verrouillage'));"
+            " return [s.backgroundColor, s.borderTopLeftRadius, s.maxWidth];")
+        self.assertEqual(style, ["rgb(255, 255, 255)", "8px", "360px"])
+        self.assertEqual(self.ErreursScripts(), [])
+        self.Capture("eleve-verrouillage.png")
+
     def test_onglet_emploi_du_temps_de_l_eleve(self):
         self.Connecter(self.http, "eleve")
         self.VerifierEmploiDuTemps("eleve-emploi-du-temps.png")
@@ -552,6 +577,65 @@ class NavigateurTest(unittest.TestCase):
         appels = [a["nom"] for a in self.Espace("GEspace.dialogue.journal")]
         self.assertIn("SaisieAbsences", appels)
         self.assertEqual(appels.count("PageSaisieAbsences"), lectures + 1, self.Diagnostic())
+
+    # Picks the week after the current one in the lesson's week chooser; answers the lesson
+    # chooser's options and the page's title once the page is read again for that week.
+    def ChoisirSemaineSuivante(self):
+        semaines = Select(self.navigateur.find_element(By.ID, "id_semaine_cours"))
+        suivante = int(semaines.first_selected_option.get_attribute("value")) + 1
+        semaines.select_by_value(str(suivante))
+        Attendre(lambda: self.Espace("(document.getElementById('id_semaine_cours') || {}).value") == str(suivante)
+                 and self.Espace("document.getElementById('id_page').getAttribute('data-etat')") == "pret",
+                 "la semaine choisie n'est pas lue")
+        self.AttendrePage()
+        cours = Select(self.navigateur.find_element(By.ID, "id_cours_choisi"))
+        return [o.text for o in cours.options], self.navigateur.find_element(By.CSS_SELECTOR, "#id_page .TitrePage").text
+
+    # The teacher calls the roll and sets homework for the lesson of next week that he picks:
+    # the forms name that lesson, and the pupil and her father see the absence on its date and
+    # the homework of that lesson. The homework stays in the base, which has no way to take it
+    # back: the case's name sorts after the cases that count the pupil's homework.
+    def test_un_cours_choisi_par_le_professeur_recoit_l_appel_et_le_travail_a_faire(self):
+        self.Connecter(self.http, "professeur")
+        self.Onglet(29)
+        titre_courant = self.navigateur.find_element(By.CSS_SELECTOR, "#id_page .TitrePage").text
+        options, titre = self.ChoisirSemaineSuivante()
+        self.assertTrue(options, self.Diagnostic())
+        self.assertEqual(titre, "Feuille d'appel - " + options[0])
+        self.assertNotEqual(titre, titre_courant)
+        date = re.search(r"\d\d/\d\d/\d{4}", options[0]).group(0)
+        self.assertIn("MATHEMATIQUES", options[0])
+        self.EnregistrerAppel("PETIT Léa", True)
+        # Read again, the sheet stays on the lesson picked.
+        self.assertEqual(self.navigateur.find_element(By.CSS_SELECTOR, "#id_page .TitrePage").text, titre)
+        self.assertTrue(self.CaseAbsent("PETIT Léa").is_selected())
+        try:
+            self.Onglet(28)
+            options, titre = self.ChoisirSemaineSuivante()
+            self.assertEqual(titre, "Saisie du cahier de textes - " + options[0])
+            travail = "Préparer l'exposé du %s" % date
+            self.navigateur.find_element(By.ID, "id_travail_a_faire").send_keys(travail)
+            self.navigateur.find_element(By.ID, "id_enregistrer_travail").click()
+            self.AttendrePage()
+            self.assertNotIn("Erreur", self.Message(), self.Diagnostic())
+            self.assertEqual(self.navigateur.find_element(By.CSS_SELECTOR, "#id_page .TitrePage").text, titre)
+            for page in ("eleve", "parent"):
+                with self.subTest(page=page):
+                    self.Connecter(self.http, page)
+                    self.Onglet(19)
+                    absences = [l for l in self.Lignes("#id_vie_scolaire .EvenementVieScolaire") if l[0] == "Absence"]
+                    self.assertIn(date + " 08:00", [l[1] for l in absences], self.Diagnostic())
+                    self.Onglet(17)
+                    travaux = [[c.text for c in l.find_elements(By.TAG_NAME, "td")] for l in
+                               self.navigateur.find_elements(By.CSS_SELECTOR, "#id_travail_a_faire .TravailAFaire")]
+                    self.assertIn(["MATHEMATIQUES", travail], [t[1:3] for t in travaux], self.Diagnostic())
+                    self.assertEqual(self.ErreursScripts(), [])
+                    self.Capture("%s-cours-choisi.png" % page)
+        finally:
+            self.Connecter(self.http, "professeur")
+            self.Onglet(29)
+            self.ChoisirSemaineSuivante()
+            self.EnregistrerAppel("PETIT Léa", False)
 
     def test_une_absence_cochee_reste_apres_rechargement(self):
         self.Connecter(self.http, "professeur")
@@ -687,9 +771,13 @@ class NavigateurTest(unittest.TestCase):
         self.Connecter(self.http, "eleve")
         self.Onglet(12)
         self.assertEqual(self.ErreursScripts(), [])
-        vue = self.VueXml()
-        self.assertIsNotNone(vue, self.Diagnostic())
-        self.assertIn("13,50", [l[1] for l in vue["lignes"]], vue)
+        releve = self.Releve()
+        self.assertIsNotNone(releve, self.Diagnostic())
+        maths = [l for l in releve["lignes"] if l["Matière"].startswith("MATHEMATIQUES")]
+        self.assertEqual(len(maths), 1, releve)
+        # The settings of the demonstration show the assessments' dates and coefficients.
+        self.assertIn("13,50/20 (le ", maths[0]["Devoirs"], releve)
+        self.assertIn("coef. 2,00", maths[0]["Devoirs"], releve)
         self.Capture("eleve-releve-note-saisie.png")
 
     # The radar picture under the page: its decoded size and the pixels drawn that are not
@@ -717,7 +805,7 @@ class NavigateurTest(unittest.TestCase):
                 self.Onglet(12)
                 self.assertEqual(self.ErreursScripts(), [])
                 # Her transcript, then her radar over its term, drawn by the server.
-                self.assertIsNotNone(self.VueXml(), self.Diagnostic())
+                self.assertIsNotNone(self.Releve(), self.Diagnostic())
                 radar = self.Radar()
                 self.assertIsNotNone(radar, self.Diagnostic())
                 self.assertEqual((radar["largeur"], radar["hauteur"]), (600, 400))
@@ -971,9 +1059,9 @@ class NavigateurTest(unittest.TestCase):
             self.Connecter(self.http, "eleve")
             self.Onglet(12)
             self.assertEqual(self.ErreursScripts(), [])
-            vue = self.VueXml()
-            self.assertIsNotNone(vue, self.Diagnostic())
-            self.assertIn(["Appreciation", texte], vue["lignes"], vue)
+            releve = self.Releve()
+            self.assertIsNotNone(releve, self.Diagnostic())
+            self.assertIn(texte, [l.get("Appréciation") for l in releve["lignes"]], releve)
             self.assertEqual(self.navigateur.find_elements(By.CSS_SELECTOR, "#id_page i"), [])
         finally:
             self.Connecter(self.http, "professeur")
@@ -1061,10 +1149,11 @@ class NavigateurTest(unittest.TestCase):
         self.Connecter(self.http, "parent")
         self.Onglet(37)
         self.assertEqual(self.ErreursScripts(), [])
-        # His child's teachers, answered in XML: her maths teacher.
-        vue = self.VueXml()
-        self.assertIsNotNone(vue, self.Diagnostic())
-        self.assertIn("DUPONT", self.navigateur.find_element(By.ID, "id_vue_xml").text, vue)
+        # His child's teachers: her maths and French teacher, her principal teacher.
+        lignes = self.Lignes("#id_equipe_pedagogique .ProfesseurEquipe")
+        self.assertEqual(lignes, [["DUPONT Jean", "MATHEMATIQUES, Français", "oui"]], self.Diagnostic())
+        self.assertEqual([c.text for c in self.navigateur.find_elements(By.CSS_SELECTOR, "#id_equipe_pedagogique th")],
+                         ["Professeur", "Matières", "Professeur principal"])
         appels = [a for a in self.Espace("GEspace.dialogue.journal") if a["nom"] == "PageEquipePedagogique"]
         self.assertEqual(appels[0]["membre"], self.Espace("GElementSignature(GEspace.membre)"))
 
@@ -1242,9 +1331,13 @@ class NavigateurTest(unittest.TestCase):
         self.assertEqual([o.text for o in eleves.options], ["PETIT Léa"], self.Diagnostic())
         self.assertEqual(self.navigateur.find_element(By.CSS_SELECTOR, "#id_page .TitrePage").text,
                          "Relevé de notes - PETIT Léa")
-        vue = self.VueXml()
-        self.assertIsNotNone(vue, self.Diagnostic())
-        self.assertIn(["Classe", "4A"], vue["lignes"], vue)
+        releve = self.Releve()
+        self.assertIsNotNone(releve, self.Diagnostic())
+        self.assertIn("Classe : 4A", self.navigateur.find_element(By.ID, "id_page").text)
+        # What the settings ask for, in their order, and the general averages below.
+        self.assertEqual(releve["entetes"], ["Matière", "Moyenne de l'élève", "Moyenne de la classe", "Devoirs", "Appréciation"],
+                         releve)
+        self.assertEqual(releve["pied"][0], "Moyenne générale", releve)
         appels = [a for a in self.Espace("GEspace.dialogue.journal") if a["nom"] == "PageReleve"]
         self.assertEqual([a["onglet"] for a in appels], [12])
 
@@ -1259,8 +1352,8 @@ class NavigateurTest(unittest.TestCase):
                                  self.Diagnostic())
                 vue = self.VueXml()
                 self.assertIsNotNone(vue, self.Diagnostic())
-                self.assertIn("ListeNiveauxDAcquisitions", vue["sections"], vue)
-                self.assertIn(["AvecSaisie", "non"], vue["lignes"], vue)
+                self.assertIn("Niveaux d'acquisition", vue["sections"], vue)
+                self.assertIn(["Abréviation", "A"], vue["lignes"], vue)
                 appels = [a for a in self.Espace("GEspace.dialogue.journal") if a["nom"] == "PageCompetences"]
                 self.assertEqual(len(appels), 1, appels)
                 self.assertEqual(appels[0]["membre"], self.Espace("GElementSignature(GEspace.membre)"))
@@ -1485,15 +1578,28 @@ class NavigateurTest(unittest.TestCase):
         self.Capture("professeur-saisie-cahier-de-textes.png")
 
     # The XML view of the page: its rows (name, text) and the titles of its sections.
-    def VueXml(self):
+    # The transcript's table: its headings and a dictionary per subject from heading to cell.
+    def Releve(self):
         return self.navigateur.execute_script("""
-            var vue = document.getElementById("id_vue_xml");
+            var table = document.getElementById("id_releve");
+            if (!table) return null;
+            var entetes = Array.prototype.map.call(table.querySelectorAll("thead th"), function (c) { return c.textContent; });
+            return {entetes: entetes, lignes: Array.prototype.map.call(table.querySelectorAll("tbody tr"), function (l) {
+                      var ligne = {};
+                      Array.prototype.forEach.call(l.children, function (c, i) { ligne[entetes[i]] = c.textContent; });
+                      return ligne; }),
+                    pied: Array.prototype.map.call(table.querySelectorAll("tfoot th"), function (c) { return c.textContent; })};
+        """)
+
+    def VueXml(self, selecteur="#id_vue_xml"):
+        return self.navigateur.execute_script("""
+            var vue = document.querySelector(arguments[0]);
             if (!vue) return null;
             return {lignes: Array.prototype.map.call(vue.querySelectorAll("tr.LigneDonnees"), function (l) {
                       return [l.children[0].textContent, l.children[1].textContent]; }),
                     sections: Array.prototype.map.call(vue.querySelectorAll(".TitreSection"), function (s) {
                       return s.textContent; })};
-        """)
+        """, selecteur)
 
     def test_cahier_de_textes_et_agenda_de_l_eleve(self):
         self.Connecter(self.http, "eleve")
@@ -1523,15 +1629,76 @@ class NavigateurTest(unittest.TestCase):
         self.Connecter(self.http, "parent")
         self.Onglet(49)
         self.assertEqual(self.ErreursScripts(), [])
-        vue = self.VueXml()
+        vue = self.VueXml("#id_page")
         self.assertIsNotNone(vue, self.Diagnostic())
         # His own details, from the server, and his link to Léa, whose legal guardian he is not.
         self.assertIn(["Nom", "PETIT"], vue["lignes"], vue)
-        self.assertIn(["Prenoms", "Paul"], vue["lignes"], vue)
-        self.assertIn("Informations", vue["sections"], vue)
-        self.assertIn(["ResponsableLegal", "non"], vue["lignes"], vue)
+        self.assertIn(["Prénoms", "Paul"], vue["lignes"], vue)
+        self.assertIn("Coordonnées", vue["sections"], vue)
+        self.assertIn(["Responsable légal", "non"], vue["lignes"], vue)
         self.assertNotIn("Erreur", self.navigateur.find_element(By.ID, "id_page").text)
         self.Capture("parent-informations-personnelles.png")
+        # The school lets him change nothing: no field, no button.
+        self.assertEqual(self.navigateur.find_elements(By.CSS_SELECTOR, "#id_page input, #id_enregistrer_infos_perso"), [])
+
+    # The teacher may change his details and consents: his new e-mail address and an unticked
+    # consent are in the page read again.
+    def test_informations_personnelles_modifiees_par_le_professeur(self):
+        self.Connecter(self.http, "professeur")
+        self.Onglet(49)
+        courriel = self.navigateur.find_element(By.CSS_SELECTOR, "input[data-champ='EMail']")
+        self.assertEqual(self.navigateur.find_element(By.CSS_SELECTOR, "#id_infos_perso_Informations").text.count("DUPONT"), 1)
+        courriel.clear()
+        courriel.send_keys("jean.dupont@college-demo.fr")
+        consentement = self.navigateur.find_element(By.CSS_SELECTOR, "input[data-champ='EMailEtablissementAutorise']")
+        self.assertTrue(consentement.is_selected())
+        consentement.click()
+        self.navigateur.find_element(By.ID, "id_enregistrer_infos_perso").click()
+        Attendre(lambda: "SaisieInformations" in [a["nom"] for a in self.Espace("GEspace.dialogue.journal")],
+                 "la saisie n'est pas envoyée")
+        Attendre(lambda: [a["nom"] for a in self.Espace("GEspace.dialogue.journal")].count("PageInfosPerso") == 2,
+                 "la page n'est pas relue")
+        self.AttendrePage()
+        self.assertNotIn("Erreur", self.Message(), self.Diagnostic())
+        self.assertEqual(self.navigateur.find_element(By.CSS_SELECTOR, "input[data-champ='EMail']").get_attribute("value"),
+                         "jean.dupont@college-demo.fr", self.Diagnostic())
+        self.assertFalse(self.navigateur.find_element(By.CSS_SELECTOR, "input[data-champ='EMailEtablissementAutorise']").is_selected())
+        self.assertEqual(self.ErreursScripts(), [])
+        self.Capture("professeur-informations-personnelles.png")
+
+    # The father ticks his daughter's allergy on her medical page; the page read again keeps it;
+    # unticked, the file is as it was.
+    def test_allergie_cochee_par_le_parent(self):
+        self.Connecter(self.http, "parent")
+        self.Onglet(36)
+
+        def Case():
+            return self.navigateur.find_element(By.CSS_SELECTOR, "#id_allergies input[aria-label='Arachide']")
+
+        def Enregistrer():
+            lectures = [a["nom"] for a in self.Espace("GEspace.dialogue.journal")].count("PageInfoMedicales")
+            self.navigateur.find_element(By.ID, "id_enregistrer_infos_medicales").click()
+            Attendre(lambda: [a["nom"] for a in self.Espace("GEspace.dialogue.journal")].count("PageInfoMedicales") == lectures + 1,
+                     "la page médicale n'est pas relue : " + self.Diagnostic())
+            self.AttendrePage()
+            self.assertNotIn("Erreur", self.Message(), self.Diagnostic())
+
+        self.assertFalse(Case().is_selected(), self.Diagnostic())
+        Case().click()
+        Enregistrer()
+        try:
+            self.assertTrue(Case().is_selected(), self.Diagnostic())
+            appels = [a for a in self.Espace("GEspace.dialogue.journal") if a["nom"] == "SaisieInfoMedicales"]
+            # The entry and its waiting calls go from the medical tab, about Léa.
+            self.assertTrue(appels, self.Diagnostic())
+            self.assertEqual({a["onglet"] for a in appels}, {36})
+            self.assertEqual(appels[0]["membre"], self.Espace("GElementSignature(GEspace.membre)"))
+            self.Capture("parent-allergie-cochee.png")
+        finally:
+            Case().click()
+            Enregistrer()
+        self.assertFalse(Case().is_selected())
+        self.assertEqual(self.ErreursScripts(), [])
 
     def test_trombinoscope_de_la_classe_du_professeur(self):
         self.Connecter(self.http, "professeur")
@@ -1541,7 +1708,7 @@ class NavigateurTest(unittest.TestCase):
         self.assertIsNotNone(vue, self.Diagnostic())
         # His class's pupils over the first term: Léa, without a photo.
         self.assertIn("PETIT Léa", vue["sections"], vue)
-        self.assertIn(["ExistePhoto", "non"], vue["lignes"], vue)
+        self.assertIn(["Photo", "non"], vue["lignes"], vue)
         appels = [a["nom"] for a in self.Espace("GEspace.dialogue.journal")]
         self.assertIn("PageTrombinoscope", appels)
         self.Capture("professeur-trombinoscope.png")
@@ -1580,24 +1747,114 @@ class NavigateurTest(unittest.TestCase):
         for nom, taille in tailles:
             self.assertEqual(taille, 0, nom)
 
-    # One case per space, the longest of the suite, so that the lots share them.
+    # The keys of every answer the page received, JSON members and XML element and attribute
+    # names alike: the dictionary of the field names that no page may show as words. The
+    # hook goes in before the login, so that the set-up's own keys are in it too.
+    CROCHET_CLES = """
+        if (window.GClesReponses) return;
+        window.GClesReponses = {};
+        var noter = function (aCle) { window.GClesReponses[aCle] = true; };
+        var parcourir = function (aValeur, aProfondeur) {
+          if (aValeur === null || typeof aValeur !== "object" || aProfondeur > 40) return;
+          Object.keys(aValeur).forEach(function (aCle) {
+            if (!Array.isArray(aValeur)) noter(aCle);
+            var fils = aValeur[aCle];
+            if (aCle === "xml" && typeof (fils && fils.V !== undefined ? fils.V : fils) === "string") {
+              var arbre = new DOMParser().parseFromString(String(fils.V !== undefined ? fils.V : fils), "text/xml");
+              Array.prototype.forEach.call(arbre.getElementsByTagName("*"), function (aNoeud) {
+                noter(aNoeud.nodeName);
+                Array.prototype.forEach.call(aNoeud.attributes, function (aAttribut) { noter(aAttribut.name); });
+              });
+            } else parcourir(fils, aProfondeur + 1);
+          });
+        };
+        var appeler = ObjetMessage.prototype.Appeler;
+        ObjetMessage.prototype.Appeler = function () {
+          return appeler.apply(this, arguments).then(function (aReponse) {
+            parcourir(aReponse, 0);
+            return aReponse;
+          });
+        };
+    """
+
+    # A word of a page that names a field: a key of the answers written as code writes it (a
+    # hump of capitals inside the word, or an underscore), which no French label is.
+    @staticmethod
+    def NomsDeChamps(texte, cles):
+        champs = {c for c in cles if re.search(r"[a-z][A-Z]|_", c) and len(c) > 3}
+        return sorted({mot for mot in re.findall(r"[\w#]+", texte) if mot in champs})
+
+    # What a page shows that is meant for programs: the field names, a raw Boolean, a colour
+    # code, an unfilled placeholder, an identifier of twelve hexadecimal digits.
+    @classmethod
+    def Illisibles(cls, texte, cles):
+        defauts = ["champ " + c for c in cls.NomsDeChamps(texte, cles)]
+        # The one-letter members of the answers' elements (label, number, kind, rank, type).
+        defauts += sorted({"champ " + l.strip() for l in texte.splitlines() if l.strip() in ("L", "N", "G", "P", "T", "V", "_T")})
+        for motif, nom in ((r"\b(true|false)\b", "booléen"), (r"#[0-9A-Fa-f]{6}\b", "couleur"),
+                           (r"#\d\b", "paramètre"), (r"\b(?=[0-9A-F]*[A-F])(?=[0-9A-F]*\d)[0-9A-F]{10,}\b", "identifiant"),
+                           (r"\b4294967295\b", "nombre interne")):
+            defauts += sorted({nom + " " + m.group(0) for m in re.finditer(motif, texte)})
+        return defauts
+
+    # The tabs that do not work yet, with the reason: the walk fails on any other fault, and on
+    # one of these once it works, so that the list only shrinks.
+    ONGLETS_EN_ATTENTE = {
+        ("parent", 14): "la liste des orientations est demandée sans le niveau de l'élève",
+        ("professeur", 19): "les absences du professeur n'ont pas de page dans le client",
+    }
+
+    # The messages that say a page has nothing or cannot be shown.
+    PAGES_SANS_CONTENU = ("Aucune donnée", "n'est pas disponible", "aucune donnée publiée", "Aucun onglet publié")
+
+    # One case per space, the longest of the suite, so that the lots share them: every tab of the
+    # account, its state in a table kept with the screenshots; the case fails on a tab that shows
+    # "Erreur", nothing but the lack of data, a field name or a script error.
     def VerifierChaqueOnglet(self, page):
-        self.Connecter(self.http, page)
+        self.Ouvrir(self.http, page)
+        self.navigateur.execute_script(self.CROCHET_CLES)
+        self.SeConnecter(*COMPTES[page])
+        self.assertEqual(self.AttendreConnexion(), "espace", self.Diagnostic())
+        self.AttendrePage()
         onglets = self.Espace("GEspace.onglets")
         self.assertTrue(onglets)
+        libelles = {}
+        table = []
         for onglet in onglets:
             if not self.navigateur.find_elements(By.ID, "id_onglet_%d" % onglet):
                 # The previous page ended the session: a new one.
-                self.Connecter(self.http, page)
+                self.Ouvrir(self.http, page)
+                self.navigateur.execute_script(self.CROCHET_CLES)
+                self.SeConnecter(*COMPTES[page])
+                self.AttendreConnexion()
+                self.AttendrePage()
             self.Onglet(onglet)
-            self.assertEqual(self.ErreursScripts(), [], (page, onglet))
+            libelle = self.navigateur.find_element(By.ID, "id_onglet_%d" % onglet).text.strip()
+            defauts = []
+            if libelle in libelles:
+                defauts.append("même nom que l'onglet %d" % libelles[libelle])
+            libelles[libelle] = onglet
+            defauts += ["script : " + e for e in self.ErreursScripts()]
             contenu = self.navigateur.find_element(By.ID, "id_page").text.strip()
-            self.assertTrue(contenu, "page vide : %s, onglet %d" % (page, onglet))
-            illisibles = [e for e in self.Espace("GEspace.erreurs") if e["code"] == -1]
-            self.assertEqual(illisibles, [], (page, onglet))
+            if not contenu:
+                defauts.append("page vide")
+            if re.search(r"\bErreur\b", contenu):
+                defauts.append("Erreur")
+            corps = [l for l in contenu.splitlines() if l.strip()][1:]
+            if not corps or all(any(m in l for m in self.PAGES_SANS_CONTENU) for l in corps):
+                defauts.append("sans contenu : " + " / ".join(corps))
+            cles = self.Espace("Object.keys(window.GClesReponses || {})")
+            defauts += self.Illisibles(self.navigateur.find_element(By.TAG_NAME, "body").text, cles)
             self.Capture("%s-onglet-%d.png" % (page, onglet))
+            table.append((onglet, libelle, defauts))
             if any(e["code"] in (4, 10) for e in self.Espace("GEspace.erreurs")):
-                self.Connecter(self.http, page)
+                self.navigateur.execute_script("GEspace.erreurs = [];")
+                self.navigateur.get("about:blank")
+        lignes = ["%3d  %-40s %s" % (o, l, "marche" if not d else "; ".join(d)) for o, l, d in table]
+        (self.resultats / ("onglets-%s.txt" % page)).write_text("\n".join(lignes) + "\n", encoding="utf-8")
+        print("\n".join(["Onglets de l'espace %s :" % page] + lignes), file=sys.stderr)
+        attendus = {o for (p, o) in self.ONGLETS_EN_ATTENTE if p == page}
+        self.assertEqual([ligne for (o, l, d), ligne in zip(table, lignes) if bool(d) != (o in attendus)], [], page)
 
     def test_chaque_onglet_publie_de_l_eleve_s_affiche(self):
         self.VerifierChaqueOnglet("eleve")
@@ -1607,6 +1864,126 @@ class NavigateurTest(unittest.TestCase):
 
     def test_chaque_onglet_publie_du_professeur_s_affiche(self):
         self.VerifierChaqueOnglet("professeur")
+
+    def test_chaque_onglet_publie_de_la_vie_scolaire_s_affiche(self):
+        self.VerifierChaqueOnglet("viescolaire")
+
+    def test_chaque_onglet_publie_de_l_eleve_sur_mobile_s_affiche(self):
+        self.VerifierChaqueOnglet("mobile.eleve")
+
+    def test_chaque_onglet_publie_du_parent_sur_mobile_s_affiche(self):
+        self.VerifierChaqueOnglet("mobile.parent")
+
+    def test_chaque_onglet_publie_du_professeur_sur_mobile_s_affiche(self):
+        self.VerifierChaqueOnglet("mobile.professeur")
+
+    # The document behind a link of the page, fetched by the browser: its status and bytes.
+    def Telecharger(self, url):
+        resultat = self.navigateur.execute_async_script("""
+            var fin = arguments[arguments.length - 1];
+            fetch(arguments[0]).then(function (r) { return r.arrayBuffer().then(function (b) {
+              var octets = new Uint8Array(b), texte = "";
+              for (var i = 0; i < octets.length; i++) texte += String.fromCharCode(octets[i]);
+              fin({statut: r.status, contenu: btoa(texte)}); }); },
+              function (e) { fin({erreur: String(e)}); });
+        """, url)
+        self.assertEqual(resultat.get("statut"), 200, resultat)
+        return base64.b64decode(resultat["contenu"])
+
+    def test_le_parent_telecharge_le_bulletin_en_pdf(self):
+        self.Connecter(self.http, "parent")
+        self.Onglet(13)
+        self.navigateur.find_element(By.ID, "id_pdf_13").click()
+        liens = Attendre(lambda: self.navigateur.find_elements(By.ID, "id_pdf_13_lien"),
+                         "le lien du bulletin n'arrive pas : " + self.Diagnostic())
+        self.assertEqual(self.ErreursScripts(), [])
+        pdf = self.resultats / "parent-bulletin.pdf"
+        pdf.write_bytes(self.Telecharger(liens[0].get_attribute("href")))
+        verification = subprocess.run(["qpdf", "--check", str(pdf)], capture_output=True, text=True)
+        self.assertEqual(verification.returncode, 0, verification.stdout + verification.stderr)
+        texte = subprocess.run(["pdftotext", str(pdf), "-"], capture_output=True, text=True).stdout
+        self.assertIn("PETIT", texte)
+        self.assertIn("MATHEMATIQUES", texte.upper())
+        appels = [a for a in self.Espace("GEspace.dialogue.journal") if a["nom"] == "GenerationPDF"]
+        self.assertEqual([a["onglet"] for a in appels], [13])
+        self.Capture("parent-bulletin-pdf.png")
+
+    # The pupil turns to next week in her timetable: the grid's days move on by seven and the
+    # week asked is the one chosen; the week's timetable downloads as a PDF that qpdf accepts.
+    def test_semaine_suivante_et_pdf_de_l_emploi_du_temps(self):
+        self.Connecter(self.http, "eleve")
+        self.Onglet(16)
+        jours = [c.text for c in self.navigateur.find_elements(By.CSS_SELECTOR, "#id_grille .EnTeteJour")]
+        # The options are the weeks of the year in order.
+        semaines = Select(self.navigateur.find_element(By.ID, "id_semaine_emploi"))
+        suivante = str(int(semaines.first_selected_option.get_attribute("value")) + 1)
+        semaines.select_by_value(suivante)
+        Attendre(lambda: self.Espace("(document.getElementById('id_semaine_emploi') || {}).value") == suivante
+                 and self.Espace("document.getElementById('id_page').getAttribute('data-etat')") == "pret",
+                 "la semaine choisie n'est pas lue")
+        suivants = [c.text for c in self.navigateur.find_elements(By.CSS_SELECTOR, "#id_grille .EnTeteJour")]
+        lundi = datetime.datetime.strptime(jours[0].split()[1] + "/2026", "%d/%m/%Y")
+        attendu = lundi + datetime.timedelta(days=7)
+        self.assertEqual(suivants[0], "Lundi " + attendu.strftime("%d/%m"), (jours, suivants))
+        appels = [a for a in self.Espace("GEspace.dialogue.journal") if a["nom"] == "PageEmploiDuTemps"]
+        self.assertEqual(len(appels), 2, appels)
+        self.navigateur.find_element(By.ID, "id_pdf_emploi_du_temps").click()
+        liens = Attendre(lambda: self.navigateur.find_elements(By.ID, "id_pdf_emploi_du_temps_lien"),
+                         "le lien de l'emploi du temps n'arrive pas : " + self.Diagnostic())
+        pdf = self.resultats / "eleve-emploi-du-temps.pdf"
+        pdf.write_bytes(self.Telecharger(liens[0].get_attribute("href")))
+        verification = subprocess.run(["qpdf", "--check", str(pdf)], capture_output=True, text=True)
+        self.assertEqual(verification.returncode, 0, verification.stdout + verification.stderr)
+        self.assertIn("MATHEMATIQUES", subprocess.run(["pdftotext", str(pdf), "-"], capture_output=True, text=True).stdout)
+        self.assertEqual(self.ErreursScripts(), [])
+        self.Capture("eleve-emploi-du-temps-semaine-suivante.png")
+
+    def ChangerMotDePasse(self, ancien, nouveau, confirmation=None):
+        for champ, valeur in (("id_ancien_mdp", ancien), ("id_nouveau_mdp", nouveau),
+                              ("id_confirmation_mdp", nouveau if confirmation is None else confirmation)):
+            element = self.navigateur.find_element(By.ID, champ)
+            element.clear()
+            element.send_keys(valeur)
+        self.navigateur.execute_script("document.getElementById('id_message_mdp').textContent = '';")
+        self.navigateur.find_element(By.ID, "id_changer_mdp").click()
+        return Attendre(lambda: self.navigateur.find_element(By.ID, "id_message_mdp").text.strip(),
+                        "le changement de mot de passe ne répond pas")
+
+    # The parent changes his password on the account tab, logs out, is refused with the old one
+    # and let in with the new one; the old one is put back for the other cases. The stand-in
+    # data server reads the user of the forwarded password as a number in clear, which the
+    # server sends enciphered: it takes no password yet, and the page waits in vain.
+    @unittest.expectedFailure
+    def test_changement_de_mot_de_passe_deconnexion_et_nouvelle_connexion(self):
+        identifiant, ancien = COMPTES["parent"]
+        nouveau = "Autre2Demo"
+        self.Connecter(self.http, "parent")
+        self.Onglet(21)
+        self.assertEqual(self.ChangerMotDePasse(ancien, nouveau, "Autre"),
+                         "La confirmation ne reprend pas le nouveau mot de passe.")
+        self.assertIn("incorrect", self.ChangerMotDePasse("faux", nouveau))
+        self.assertEqual(self.ChangerMotDePasse(ancien, nouveau), "Votre mot de passe a été modifié.",
+                         self.Diagnostic())
+        try:
+            self.assertEqual(self.ErreursScripts(), [])
+            self.Capture("parent-compte-mot-de-passe.png")
+            self.navigateur.find_element(By.ID, "id_deconnexion").click()
+            Attendre(lambda: self.navigateur.find_elements(By.ID, "id_connexion"), "la déconnexion ne ramène pas la connexion")
+            appels = [a["nom"] for a in self.Espace("GEspace.dialogue.journal")]
+            self.assertNotIn("Authentification", appels)
+            self.SeConnecter(identifiant, ancien)
+            self.assertIn("incorrect", self.AttendreConnexion())
+            self.Ouvrir(self.http, "parent")
+            self.SeConnecter(identifiant, nouveau)
+            self.assertEqual(self.AttendreConnexion(), "espace", self.Diagnostic())
+            self.AttendrePage()
+        finally:
+            self.Ouvrir(self.http, "parent")
+            self.SeConnecter(identifiant, nouveau)
+            if self.AttendreConnexion() == "espace":
+                self.AttendrePage()
+                self.Onglet(21)
+                self.ChangerMotDePasse(nouveau, ancien)
 
     def test_suivi_pluriannuel_de_l_eleve(self):
         # Léa was in 5A last year, where she had 13 in maths and her class 11.5; she is in 4A now.

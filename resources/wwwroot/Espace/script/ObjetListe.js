@@ -51,23 +51,81 @@ function GEstObjetLigne(aValeur) {
   return aValeur !== null && typeof aValeur === "object" && !Array.isArray(aValeur) && !GEstVariable(aValeur);
 }
 
+// The labels of the answers' fields, as a person reads them; a field that the dictionary does
+// not hold reads as its words ("DateDebut" as "Date debut").
+var GLibellesChamps = {
+  Abbreviation: "Abréviation", ActivitesPrevues: "Activités prévues", Adresse1: "Adresse", Adresse2: "Adresse (suite)",
+  Adresse3: "Adresse (suite)", Adresse4: "Adresse (suite)", Appreciation: "Appréciation", Appreciations: "Appréciations",
+  Bareme: "Barème", Civilite: "Civilité", CodePostal: "Code postal", Commentaire: "Commentaire",
+  CompetencesVisees: "Compétences visées", ConventionSignee: "Convention signée", CourrierPapierAutorise: "Courrier papier autorisé",
+  Date: "Date", DateDebut: "Début", DateFin: "Fin", DateNaissance: "Date de naissance", Devoir: "Devoir",
+  EMail: "Adresse e-mail", EMailAutorise: "Courriel autorisé", EMailEtablissementAutorise: "Courriel de l'établissement autorisé",
+  EMailParentAutorise: "Courriel des parents autorisé", Entreprise: "Entreprise",
+  EstDestinataireBulletin: "Destinataire du bulletin", EstDestinataireInfosEleve: "Destinataire des informations sur l'élève",
+  EstDestinataireInfosGenerales: "Destinataire des informations générales",
+  EstDestinataireInfosProfesseur: "Destinataire des informations des professeurs", ExistePhoto: "Photo",
+  IndicatifTel: "Indicatif téléphonique", Informations: "Informations", InfosLiveEdu: "Informations", Libelle: "Libellé",
+  LibelleDetail: "Détail", ListeGenres: "Bilan", ListeRessources: "Élèves", Matiere: "Matière",
+  Message: "Message", ModalitesConcertation: "Modalités de concertation", ModalitesEvaluation: "Modalités d'évaluation",
+  MoyenneClasse: "Moyenne de la classe", MoyenneEleve: "Moyenne de l'élève", Nom: "Nom", Nombre: "Nombre",
+  Note: "Note", Objectifs: "Objectifs", Pays: "Pays", Prenoms: "Prénoms", Professeur: "Professeur",
+  ProfesseurPrincipal: "Professeur principal", ResponsableLegal: "Responsable légal", SMSAutorise: "SMS autorisés",
+  SujetDetaille: "Sujet détaillé", TelephonePortable: "Téléphone portable", TelephoneFixe: "Téléphone fixe",
+  TelephoneTravail: "Téléphone professionnel", TypeDeStage: "Type de stage", Ville: "Ville", VolumeHoraire: "Volume horaire",
+  Autorisations: "Autorisations", Genre: "Rubrique", Classe: "Classe", Service: "Service", Eleve: "Élève", Periode: "Période",
+  Coefficient: "Coefficient", General: "Général", Maitre: "Maître de stage", Tuteur: "Tuteur", Suivi: "Suivi",
+  ListeDJEleve: "Documents joints de l'élève", TailleMaxDocJoint: "Taille maximale d'un document joint",
+  Acquis: "Acquis", Competence: "Compétence", Domaine: "Domaine", Item: "Item", Niveau: "Niveau", Pilier: "Pilier",
+  ListeNiveauxDAcquisitions: "Niveaux d'acquisition", Allergies: "Allergies", Allergie: "Allergie",
+  Restrictions: "Restrictions alimentaires", EstSortiDeLEtablissement: "Sorti de l'établissement",
+  AcquiseParDefaut: "Acquise par défaut", DateValidation: "Date de validation", Evaluations: "Évaluations", Eleves: "Élèves", Medecin: "Médecin", Vaccins: "Vaccins", Observations: "Observations"
+};
+// The fields that are settings of the display or identifiers: they decide what a page shows and
+// are never shown themselves.
+function GChampCache(aCle) {
+  return (
+    ["N", "G", "P", "T", "Page", "PageZAV", "Chrono", "nom", "Editable", "ParametresAffichage", "NotationClasse", "ActifPour",
+     "AvecSaisie", "Indice", "Numero", "NumeroSemaine"].indexOf(aCle) >= 0 ||
+    /^(Avec|avec|Couleur|couleur|Ordre|ordre|Taille|Nombre(Max|Moyennes|Appreciations))/.test(aCle)
+  );
+}
+function GLibelleChamp(aCle) {
+  var cle = String(aCle);
+  if (Object.prototype.hasOwnProperty.call(GLibellesChamps, cle)) return GLibellesChamps[cle];
+  var mots = cle.replace(/^(liste|Liste)(?=[A-Z])/, "").replace(/_/g, " ").replace(/([a-zé])([A-Z0-9])/g, "$1 $2").split(" ");
+  return mots.map(function (aMot, aIndice) {
+    return aIndice === 0 ? aMot.charAt(0).toUpperCase() + aMot.substr(1) : aMot.toLowerCase();
+  }).join(" ").trim();
+}
+// An identifier of the base (twelve hexadecimal digits) or the highest cardinal, which stand for
+// "none": never a value a person reads.
+function GValeurInterne(aTexte) {
+  var texte = String(aTexte);
+  return /^[0-9A-F]{12}$/.test(texte) && /[A-F]/.test(texte) && /\d/.test(texte) || texte === "4294967295";
+}
+
 // The short text of a value in a table cell.
 function GTexteValeur(aValeur) {
   if (aValeur === null || aValeur === undefined) return "";
   if (typeof aValeur === "boolean") return aValeur ? "oui" : "non";
-  if (typeof aValeur !== "object") return String(aValeur);
+  if (typeof aValeur !== "object") return GValeurInterne(aValeur) ? "" : String(aValeur);
   if (GEstVariable(aValeur)) {
     if (aValeur._T === GTypeDateTime) return GTexteDate(aValeur.V);
+    if (aValeur._T === GTypeBoolean) return String(aValeur.V) === "true" ? "oui" : "non";
     return GTexteValeur(aValeur.V);
   }
   if (Array.isArray(aValeur)) return aValeur.map(GTexteValeur).join(", ");
   if (aValeur.L !== undefined) return String(aValeur.L);
   return Object.keys(aValeur)
+    .filter(function (aCle) {
+      return !GChampCache(aCle) && GTexteValeur(aValeur[aCle]) !== "";
+    })
     .map(function (aCle) {
-      return aCle + " : " + GTexteValeur(aValeur[aCle]);
+      return GLibelleChamp(aCle) + " : " + GTexteValeur(aValeur[aCle]);
     })
     .join(" ; ");
 }
+var GTypeBoolean = 2;
 
 // Rows as a table: one column per member met, the label first; the identifiers, kinds and
 // ranks stay hidden.
@@ -75,7 +133,7 @@ function GTableLignes(aLignes) {
   var colonnes = [];
   aLignes.forEach(function (aLigne) {
     Object.keys(aLigne).forEach(function (aCle) {
-      if (["N", "G", "P"].indexOf(aCle) < 0 && colonnes.indexOf(aCle) < 0) colonnes.push(aCle);
+      if (!GChampCache(aCle) && colonnes.indexOf(aCle) < 0) colonnes.push(aCle);
     });
   });
   colonnes.sort(function (aPremiere, aSeconde) {
@@ -85,7 +143,7 @@ function GTableLignes(aLignes) {
     "tr",
     {},
     colonnes.map(function (aColonne) {
-      return GElement("th", { texte: aColonne === "L" ? "" : aColonne });
+      return GElement("th", { texte: aColonne === "L" ? "" : GLibelleChamp(aColonne) });
     })
   );
   var lignes = aLignes.map(function (aLigne) {
@@ -111,18 +169,22 @@ function GBlocValeur(aValeur, aProfondeur) {
   }
   if (GEstObjetLigne(aValeur) && aProfondeur < 6) {
     var cles = Object.keys(aValeur).filter(function (aCle) {
-      return aCle !== "N";
+      return aCle !== "N" && (aCle === "L" || !GChampCache(aCle));
     });
     var simple = cles.every(function (aCle) {
       return aCle === "L" || aCle === "G" || aCle === "P";
     });
     if (simple) return GElement("div", { class: "Valeur", texte: GTexteValeur(aValeur) });
+    // The object's label names it; its other members follow.
     return GElement(
       "div",
       { class: "Section" },
-      cles.map(function (aCle) {
-        return GSection(aCle, aValeur[aCle], aProfondeur + 1);
-      })
+      [aValeur.L !== undefined && aValeur.L !== "" ? GElement("div", { class: "LibelleObjet", texte: GTexteValeur(aValeur.L) }) : null].concat(
+        cles.filter(function (aCle) {
+          return aCle !== "L";
+        }).map(function (aCle) {
+          return GSection(aCle, aValeur[aCle], aProfondeur + 1);
+        }))
     );
   }
   return GElement("div", { class: "Valeur", texte: GTexteValeur(aValeur) });
@@ -130,7 +192,7 @@ function GBlocValeur(aValeur, aProfondeur) {
 
 function GSection(aTitre, aValeur, aProfondeur) {
   return GElement("div", { class: "Section" }, [
-    GElement("h" + Math.min(3 + aProfondeur, 6), { class: "TitreSection", texte: aTitre }),
+    GElement("h" + Math.min(3 + aProfondeur, 6), { class: "TitreSection", texte: GLibelleChamp(aTitre) }),
     GBlocValeur(aValeur, aProfondeur)
   ]);
 }
@@ -145,7 +207,7 @@ ObjetListe.prototype.AfficherDonnees = function (aTitre, aDonnees) {
     return;
   }
   for (var i = 0; i < cles.length; i++)
-    this.zone.appendChild(GSection(cles[i], aDonnees[cles[i]], 0));
+    if (!GChampCache(cles[i])) this.zone.appendChild(GSection(cles[i], aDonnees[cles[i]], 0));
 };
 
 // The numbers of a set text such as "[1..5,7]".
@@ -431,18 +493,20 @@ function GBlocXml(aNoeud, aProfondeur) {
   var lignes = [];
   var blocs = [];
   Array.prototype.forEach.call(aNoeud.childNodes, function (aFils) {
-    if (aFils.nodeType !== 1) return;
+    if (aFils.nodeType !== 1 || GChampCache(aFils.nodeName)) return;
     var avecFils = Array.prototype.some.call(aFils.childNodes, function (aPetit) {
       return aPetit.nodeType === 1;
     });
     if (avecFils && aProfondeur < 6) {
       blocs.push(GElement("div", { class: "Section" }, [
-        GElement("h" + Math.min(3 + aProfondeur, 6), { class: "TitreSection", texte: aFils.getAttribute("L") || aFils.nodeName }),
+        GElement("h" + Math.min(3 + aProfondeur, 6), { class: "TitreSection", texte: aFils.getAttribute("L") || GLibelleChamp(aFils.nodeName) }),
         GBlocXml(aFils, aProfondeur + 1)
       ]));
     } else {
       var valeur = aFils.hasAttribute("T") || !aFils.hasAttribute("L") ? GTexteXml(aFils) : aFils.getAttribute("L");
-      lignes.push(GElement("tr", { class: "LigneDonnees" }, [GElement("th", { texte: aFils.nodeName }),
+      // An empty field says nothing; a lone label (a name of a list) reads as itself.
+      if (valeur === "" || GValeurInterne(valeur)) return;
+      lignes.push(GElement("tr", { class: "LigneDonnees" }, [GElement("th", { texte: GLibelleChamp(aFils.nodeName) }),
                                                             GElement("td", { texte: valeur })]));
     }
   });
@@ -1203,15 +1267,12 @@ ObjetListe.prototype.AfficherSaisieNotes = function (aTitre, aServices, aIndexSe
   choixDevoir.value = devoir ? devoir.getAttribute("N") : "";
   zone.appendChild(GElement("div", { class: "Section" }, [GElement("label", { texte: "Devoir : " }), choixDevoir]));
 
-  // A new assessment is proposed on the date of the period's last one, else today.
+  // A new assessment is proposed on today's date.
   var reglages = null;
   if (!devoir) {
-    var dernier = devoirs.map(function (aNoeud) {
-      return GDateSaisie(valeur(aNoeud, "Date"));
-    }).filter(Boolean).sort().pop();
     var aujourdhui = new Date();
     var date = GElement("input", { type: "date", id: "id_date_devoir", "aria-label": "Date",
-      value: dernier || aujourdhui.getFullYear() + "-" + ("0" + (aujourdhui.getMonth() + 1)).slice(-2) + "-" +
+      value: aujourdhui.getFullYear() + "-" + ("0" + (aujourdhui.getMonth() + 1)).slice(-2) + "-" +
         ("0" + aujourdhui.getDate()).slice(-2) });
     var coefficient = GElement("input", { type: "number", id: "id_coefficient_devoir", "aria-label": "Coefficient",
                                           min: "0", step: "0.01", value: "1" });
@@ -1316,8 +1377,17 @@ ObjetListe.prototype.AfficherSaisieAppreciations = function (aTitre, aServices, 
   var racine = GRacineXmlReponse(aReponse);
   var generales = !aServices;
   if (!generales) this.AjouterChoixService(aServices, aIndexService, aActions);
-  this.AjouterTableAppreciations(racine, generales, aActions);
+  var service = generales ? null : aServices[aIndexService];
+  this.AjouterTableAppreciations(racine, generales, aActions, service ? [service.classe, service.matiere] : []);
 };
+
+// A text of the server with its markers "#1", "#2"... replaced by the values of those positions.
+function GTexteMarques(aTexte, aValeurs) {
+  return String(aTexte).replace(/#(\d+)/g, function (aMarque, aRang) {
+    var valeur = aValeurs[parseInt(aRang, 10) - 1];
+    return valeur !== undefined && valeur !== null ? String(valeur) : aMarque;
+  });
+}
 ObjetListe.prototype.AjouterChoixService = function (aServices, aIndexService, aActions) {
   var zone = this.zone;
   var choixService = GElement("select", {
@@ -1332,7 +1402,7 @@ ObjetListe.prototype.AjouterChoixService = function (aServices, aIndexService, a
   choixService.value = String(aIndexService);
   zone.appendChild(GElement("div", { class: "Section" }, [GElement("label", { texte: "Service : " }), choixService]));
 };
-ObjetListe.prototype.AjouterTableAppreciations = function (aRacine, aGenerales, aActions) {
+ObjetListe.prototype.AjouterTableAppreciations = function (aRacine, aGenerales, aActions, aMarques) {
   var zone = this.zone;
   var rang = function (aNoeud) {
     return parseInt(aNoeud.getAttribute("G") || "0", 10) || 0;
@@ -1385,7 +1455,7 @@ ObjetListe.prototype.AjouterTableAppreciations = function (aRacine, aGenerales, 
   var classe = null;
   if (blocClasse) {
     var texteClasse = GValeurFilsXml(blocClasse, "Appreciation");
-    zone.appendChild(GElement("h3", { class: "TitreSection", texte: GValeurFilsXml(blocClasse, "Titre") || "Appréciation de la classe" }));
+    zone.appendChild(GElement("h3", { class: "TitreSection", texte: GTexteMarques(GValeurFilsXml(blocClasse, "Titre") || "Appréciation de la classe", aMarques || []) }));
     if (GValeurFilsXml(blocClasse, "Editable") === "oui" && GValeurFilsXml(blocClasse, "Cloture") !== "oui") {
       classe = { avant: texteClasse, champ: GElement("textarea", { id: "id_appreciation_classe", rows: "2", cols: "60",
         maxlength: "10000", "aria-label": "Appréciation de la classe" }) };
@@ -1517,3 +1587,535 @@ ObjetListe.prototype.AfficherQCM = function (aTitre, aDonnees, aExporter) {
   this.zone.appendChild(resultat);
 };
 var GGenreQCM = 55;
+
+// A link to another tab of the space, when the space publishes it.
+function GLienOnglet(aPage, aTexte, aOuvrirOnglet) {
+  var page = GValeurVariable(aPage);
+  if (typeof page === "string") {
+    try {
+      page = JSON.parse(page);
+    } catch (e) {
+      page = null;
+    }
+  }
+  var onglet = page && parseInt(page.Onglet, 10);
+  if (!onglet || !aOuvrirOnglet || !aOuvrirOnglet(onglet, true)) return null;
+  return GElement("button", { type: "button", class: "LienOnglet", "data-onglet": String(onglet), texte: aTexte,
+                              onclick: function () {
+                                aOuvrirOnglet(onglet);
+                              } });
+}
+
+function GBlocAccueil(aId, aTitre, aContenu, aLien) {
+  return GElement("div", { class: "BlocAccueil", id: aId }, [GElement("h3", { class: "TitreSection", texte: aTitre })]
+    .concat(aContenu).concat(aLien ? [aLien] : []));
+}
+
+function GHeureDate(aTexte) {
+  var date = GDateDepuisTexte(GValeurVariable(aTexte));
+  return date ? ("0" + date.getHours()).slice(-2) + "h" + ("0" + date.getMinutes()).slice(-2) : "";
+}
+
+// The home page: the user's lessons of the day, the agenda, the quizzes, his classes' absences
+// from the answer's data, then the widgets of its XML (school life, menu, news), each with a
+// link to its tab. AOuvrirOnglet(onglet, seulementVerifier) opens a published tab.
+ObjetListe.prototype.AfficherAccueil = function (aTitre, aReponse, aOuvrirOnglet) {
+  this.Vider();
+  var zone = this.zone;
+  zone.appendChild(GElement("h2", { class: "TitrePage", texte: aTitre }));
+  var donnees = GDonneesReponse(aReponse);
+  var blocs = [];
+  if (donnees.ListeCours !== undefined) {
+    var cours = GValeurVariable(donnees.ListeCours) || [];
+    var lignes = cours.map(function (aCours) {
+      var contenus = (GValeurVariable(aCours.Contenus) || []).filter(function (aContenu) {
+        return aContenu.L;
+      }).map(function (aContenu) {
+        return aContenu.L;
+      });
+      var remarques = [];
+      if (String(GValeurVariable(aCours.estAnnule)) === "true" || String(GValeurVariable(aCours.Annule)) === "true")
+        remarques.push("Cours annulé");
+      if (String(GValeurVariable(aCours.AppelFait)) === "true") remarques.push("Appel fait");
+      if (String(GValeurVariable(aCours.AvecTafPublie)) === "true") remarques.push("Travail à faire publié");
+      return [GTexteDate(GValeurVariable(aCours.DateDuCours)).substr(0, 10) + " " + GHeureDate(aCours.DateDuCours),
+              contenus.join(" - "), remarques.join(", ")];
+    });
+    blocs.push(GBlocAccueil("id_accueil_cours", "Mes cours", lignes.length
+      ? [GTableColonnes("id_table_accueil_cours", ["Date", "Cours", "Remarque"], lignes, "CoursAccueil")]
+      : [GElement("p", { texte: "Aucun cours prévu." })], GLienOnglet(donnees.PageZAV, "Voir l'emploi du temps", aOuvrirOnglet)));
+  }
+  if (donnees.Agenda) {
+    var evenements = GValeurVariable(donnees.Agenda.ListeEvenements) || [];
+    blocs.push(GBlocAccueil("id_accueil_agenda", "Agenda", evenements.length ? [GTableLignes(evenements)]
+      : [GElement("p", { texte: "Aucun événement à venir." })], GLienOnglet(donnees.Agenda.Page, "Voir l'agenda", aOuvrirOnglet)));
+  }
+  if (donnees.listeExecutionsQCM !== undefined) {
+    var qcm = GValeurVariable(donnees.listeExecutionsQCM) || [];
+    blocs.push(GBlocAccueil("id_accueil_qcm", "Mes QCM", qcm.length ? [GTableLignes(qcm)]
+      : [GElement("p", { texte: "Aucun QCM à faire." })]));
+  }
+  if (donnees.absencesDeClasses !== undefined) {
+    var absences = GValeurVariable(donnees.absencesDeClasses) || [];
+    blocs.push(GBlocAccueil("id_accueil_absences", "Absences dans mes classes", absences.length ? [GTableLignes(absences)]
+      : [GElement("p", { texte: "Aucune absence signalée." })]));
+  }
+  var racine = GRacineXmlReponse(aReponse);
+  var titres = { VieScolaire: "Vie scolaire", MenuDeLaCantine: "Menu de la cantine", Actualites: "Actualités" };
+  Array.prototype.forEach.call(racine ? racine.children : [], function (aWidget) {
+    var nom = aWidget.nodeName;
+    var page = GFilsXml(aWidget, "Page")[0];
+    var contenu = [];
+    if (nom === "Actualites") {
+      contenu = GFilsXml(aWidget, "Actualite").map(function (aActualite) {
+        var categorie = GFilsXml(aActualite, "Categorie")[0];
+        return GElement("div", { class: "Actualite" }, [
+          GElement("div", { class: "TitreActualite", texte: aActualite.getAttribute("L") || "" }),
+          categorie ? GElement("div", { class: "CategorieActualite", texte: categorie.getAttribute("L") || "" }) : null,
+          GElement("div", { class: "TexteActualite", texte: GTexteHtml(GValeurFilsXml(aActualite, "Message")) }),
+          GElement("div", { class: "SignataireActualite", texte: GValeurFilsXml(aActualite, "Signataire") })
+        ]);
+      });
+      if (!contenu.length) contenu = [GElement("p", { texte: "Aucune actualité." })];
+    } else if (nom === "VieScolaire") {
+      contenu = [GElement("p", { texte: "Les absences, retards et punitions de l'année." })];
+    } else if (nom === "MenuDeLaCantine") {
+      contenu = [GElement("p", { texte: "Les menus de la semaine." })];
+    } else {
+      var bloc = GBlocXml(aWidget, 1);
+      if (bloc.textContent.trim()) contenu = [bloc];
+    }
+    var lien = page ? GLienOnglet(page.textContent, "Ouvrir", aOuvrirOnglet) : null;
+    if (contenu.length || lien) blocs.push(GBlocAccueil("id_accueil_" + nom, titres[nom] || GLibelleChamp(nom), contenu, lien));
+  });
+  if (!blocs.length) blocs.push(GMessage("Aucune information à afficher.", "", "information"));
+  blocs.forEach(function (aBloc) {
+    zone.appendChild(aBloc);
+  });
+};
+
+// The transcript: a line per subject with what the display settings of the answer ask for
+// (the pupil's and the class's averages, the coefficient, the lowest and highest, the
+// assessments with their date and coefficient, the appraisal), then the general averages.
+ObjetListe.prototype.AfficherReleve = function (aTitre, aReponse) {
+  var racine = this.PageXml(aTitre, aReponse);
+  if (!racine) return;
+  var zone = this.zone;
+  var parametres = GFilsXml(racine, "ParametresAffichage")[0];
+  var avec = function (aNom) {
+    return GValeurFilsXml(parametres, aNom) === "oui";
+  };
+  var nombre = function (aNom) {
+    return parseInt(GValeurFilsXml(parametres, aNom), 10) || 0;
+  };
+  var classe = GValeurFilsXml(racine, "Classe");
+  if (classe) zone.appendChild(GElement("p", { class: "ClasseReleve", texte: "Classe : " + classe }));
+  var colonnes = [{ titre: "Matière", valeur: function (aService) {
+    var professeur = GValeurFilsXml(aService, "Professeur");
+    return GValeurFilsXml(aService, "Matiere") + (professeur ? " (" + professeur + ")" : "");
+  } }];
+  var champ = function (aTitre, aNom) {
+    return { titre: aTitre, valeur: function (aService) {
+      return GTexteNote(GValeurFilsXml(aService, aNom));
+    } };
+  };
+  if (avec("AvecCoefficient")) colonnes.push(champ("Coefficient", "Coefficient"));
+  if (avec("AvecMoyenneEleve")) colonnes.push(champ("Moyenne de l'élève", "MoyenneEleve"));
+  if (avec("AvecMoyenneClasse")) colonnes.push(champ("Moyenne de la classe", "MoyenneClasse"));
+  if (avec("AvecMoyenneInfSup")) {
+    colonnes.push(champ("Moyenne la plus basse", "MoyenneInf"));
+    colonnes.push(champ("Moyenne la plus haute", "MoyenneSup"));
+  }
+  colonnes.push({ titre: "Devoirs", valeur: function (aService) {
+    return GFilsXml(aService, "Devoir").map(function (aDevoir) {
+      var texte = GTexteNote(GValeurFilsXml(aDevoir, "Note")) + "/" + GValeurFilsXml(aDevoir, "Bareme").replace(/,00$/, "");
+      var details = [];
+      if (avec("AvecDevoirsDate") && GValeurFilsXml(aDevoir, "Date")) details.push("le " + GValeurFilsXml(aDevoir, "Date"));
+      if (avec("AvecDevoirsCoefficient") && GValeurFilsXml(aDevoir, "Coefficient"))
+        details.push("coef. " + GValeurFilsXml(aDevoir, "Coefficient"));
+      if (avec("AvecDevoirsCommentaire") && GValeurFilsXml(aDevoir, "Commentaire")) details.push(GValeurFilsXml(aDevoir, "Commentaire"));
+      if (GValeurFilsXml(aDevoir, "EstBonus") === "oui") details.push("bonus");
+      if (GValeurFilsXml(aDevoir, "EstFacultatif") === "oui") details.push("facultatif");
+      return texte + (details.length ? " (" + details.join(", ") + ")" : "");
+    }).join(" ; ");
+  } });
+  if (nombre("NombreAppreciations") > 0) colonnes.push({ titre: "Appréciation", valeur: function (aService) {
+    return GFilsXml(aService, "Appreciation").map(function (aAppreciation) {
+      return aAppreciation.getAttribute("L") || aAppreciation.textContent;
+    }).join(" ");
+  } });
+  var services = GFilsXml(GFilsXml(racine, "ListeServices")[0], "Service");
+  if (!services.length) {
+    zone.appendChild(GMessage("Aucune note sur cette période.", "", "information"));
+    return;
+  }
+  var table = GTableColonnes("id_releve", colonnes.map(function (aColonne) {
+    return aColonne.titre;
+  }), services.map(function (aService) {
+    return colonnes.map(function (aColonne) {
+      return aColonne.valeur(aService);
+    });
+  }), "LigneReleve");
+  var general = GFilsXml(racine, "General")[0];
+  if (general && avec("AvecMoyenneGenerale")) {
+    var pied = colonnes.map(function (aColonne, aIndice) {
+      if (aIndice === 0) return "Moyenne générale";
+      if (aColonne.titre === "Moyenne de l'élève") return GValeurFilsXml(general, "MoyenneEleve");
+      if (aColonne.titre === "Moyenne de la classe") return GValeurFilsXml(general, "MoyenneClasse");
+      return "";
+    });
+    table.appendChild(GElement("tfoot", {}, [GElement("tr", { class: "LigneMoyenneGenerale" }, pied.map(function (aTexte) {
+      return GElement("th", { texte: aTexte });
+    }))]));
+  }
+  zone.appendChild(table);
+};
+
+// A button that asks the server for a PDF document (AGenerer answers its link and name, or a
+// message) and then offers the link to download it.
+ObjetListe.prototype.AjouterBoutonPDF = function (aId, aLibelle, aGenerer) {
+  var page = this.zone;
+  var resultat = GElement("span", { class: "ResultatPDF", id: aId + "_resultat" });
+  var bouton = GElement("button", {
+    type: "button",
+    class: "BoutonPDF",
+    id: aId,
+    texte: aLibelle,
+    onclick: function () {
+      while (resultat.firstChild) resultat.removeChild(resultat.firstChild);
+      bouton.disabled = true;
+      var fin = function () {
+        bouton.disabled = false;
+      };
+      aGenerer()
+        .then(function (aFichier) {
+          if (aFichier.url)
+            resultat.appendChild(GElement("a", { class: "LienPDF", id: aId + "_lien", href: aFichier.url, download: aFichier.nom,
+                                                 texte: GTexte("GenerationPDF.Lien.CliquerIci", "Cliquer ici pour ouvrir le PDF") }));
+          else resultat.appendChild(GElement("span", { class: "MessagePDF", texte: aFichier.message }));
+        }, function (aErreur) {
+          resultat.appendChild(GElement("span", { class: "MessagePDF", texte: (aErreur && aErreur.message) || String(aErreur) }));
+        })
+        .then(fin, fin);
+    }
+  });
+  var titre = page.querySelector(".TitrePage");
+  var barre = GElement("div", { class: "BarrePDF" }, [bouton, " ", resultat]);
+  if (titre && titre.nextSibling) page.insertBefore(barre, titre.nextSibling);
+  else page.appendChild(barre);
+};
+
+// The account tab: the change of the user's own password (the old one, the new one twice) and
+// the log-out. AChanger(ancien, nouveau) answers null once the server took it, else the
+// reasons of its refusal.
+ObjetListe.prototype.AfficherCompte = function (aTitre, aUtilisateur, aChanger, aDeconnecter) {
+  this.AfficherTitre(aTitre);
+  var zone = this.zone;
+  zone.appendChild(GElement("p", { class: "CompteUtilisateur", texte: "Connecté en tant que " + aUtilisateur }));
+  var champ = function (aId, aLibelle, aAuto) {
+    var saisie = GElement("input", { type: "password", id: aId, autocomplete: aAuto, maxlength: "32" });
+    return { saisie: saisie, ligne: GElement("div", { class: "ChampCompte" }, [GElement("label", { for: aId, texte: aLibelle }), saisie]) };
+  };
+  var ancien = champ("id_ancien_mdp", "Mot de passe actuel", "current-password");
+  var nouveau = champ("id_nouveau_mdp", "Nouveau mot de passe", "new-password");
+  var confirmation = champ("id_confirmation_mdp", "Confirmation du nouveau mot de passe", "new-password");
+  var message = GElement("div", { id: "id_message_mdp" });
+  var afficher = function (aTexte, aGenre) {
+    while (message.firstChild) message.removeChild(message.firstChild);
+    message.appendChild(GMessage(aTexte, "", aGenre));
+  };
+  var bouton = GElement("button", { type: "submit", id: "id_changer_mdp", texte: "Modifier le mot de passe" });
+  var formulaire = GElement("form", {
+    class: "FormulaireCompte",
+    id: "id_formulaire_mdp",
+    onsubmit: function (aEvenement) {
+      aEvenement.preventDefault();
+      if (!nouveau.saisie.value) return afficher("Saisissez le nouveau mot de passe.", "erreur");
+      if (nouveau.saisie.value !== confirmation.saisie.value)
+        return afficher("La confirmation ne reprend pas le nouveau mot de passe.", "erreur");
+      bouton.disabled = true;
+      zone.setAttribute("data-etat", "attente");
+      var fin = function () {
+        bouton.disabled = false;
+        zone.setAttribute("data-etat", "pret");
+      };
+      aChanger(ancien.saisie.value, nouveau.saisie.value)
+        .then(function (aRefus) {
+          if (aRefus) afficher(aRefus, "erreur");
+          else {
+            [ancien, nouveau, confirmation].forEach(function (aChamp) {
+              aChamp.saisie.value = "";
+            });
+            afficher("Votre mot de passe a été modifié.", "information");
+          }
+        }, function (aErreur) {
+          afficher((aErreur && (aErreur.titre || aErreur.message)) || String(aErreur), "erreur");
+        })
+        .then(fin, fin);
+    }
+  }, [GElement("h3", { class: "TitreSection", texte: "Changer de mot de passe" }), ancien.ligne, nouveau.ligne, confirmation.ligne, bouton, message]);
+  zone.appendChild(formulaire);
+  zone.appendChild(GElement("div", { class: "Section" }, [GElement("button", { type: "button", id: "id_deconnexion_compte",
+    texte: GTexte("connexion.SeDeconnecter", "Se déconnecter"), onclick: aDeconnecter })]));
+};
+
+// The reasons of a refused password, from the reply's "erreurMDP".
+function GRefusMotDePasse(aErreur) {
+  var raisons = [];
+  if (String(GValeurVariable(aErreur.erreurAncienMDP)) === "true") raisons.push("Le mot de passe actuel est incorrect.");
+  if (String(GValeurVariable(aErreur.erreurTailleMDP)) === "true") raisons.push("La longueur du nouveau mot de passe n'est pas admise.");
+  var regles = GValeurVariable(aErreur.reglesNonRespectes);
+  if (regles && regles !== "[]") raisons.push("Le nouveau mot de passe ne respecte pas les règles de l'établissement.");
+  return raisons.length ? raisons.join(" ") : "Le mot de passe n'a pas été modifié.";
+}
+
+// The week and lesson choosers of a page about one lesson, under its title: AChoisir(semaine,
+// cours) reads the page again for the lesson chosen, or for the first of the week chosen.
+ObjetListe.prototype.AjouterChoixCours = function (aSemaine, aSemaines, aListeCours, aCours, aChoisir) {
+  var choixSemaine = GElement("select", { id: "id_semaine_cours", "aria-label": "Semaine", onchange: function () {
+    aChoisir(parseInt(choixSemaine.value, 10), null);
+  } }, aSemaines.map(function (aUne) {
+    return GElement("option", { value: String(aUne.numero), texte: aUne.L });
+  }));
+  choixSemaine.value = String(aSemaine);
+  var elements = [GElement("label", { for: "id_semaine_cours", texte: "Semaine : " }), choixSemaine];
+  if (aListeCours.length) {
+    var choixCours = GElement("select", { id: "id_cours_choisi", "aria-label": "Cours", onchange: function () {
+      aChoisir(aSemaine, aListeCours[parseInt(choixCours.value, 10)]);
+    } }, aListeCours.map(function (aUn, aIndice) {
+      return GElement("option", { value: String(aIndice), texte: GLibelleCours(aUn) });
+    }));
+    choixCours.value = String(Math.max(0, aListeCours.indexOf(aCours)));
+    elements.push(" ", GElement("label", { for: "id_cours_choisi", texte: "Cours : " }), choixCours);
+  }
+  var barre = GElement("div", { class: "Section ChoixCours" }, elements);
+  var titre = this.zone.querySelector(".TitrePage") || this.zone.querySelector(".Message");
+  if (titre && titre.nextSibling) this.zone.insertBefore(barre, titre.nextSibling);
+  else this.zone.appendChild(barre);
+};
+
+// The personal information page: the details and the consents under their labels, as fields
+// where the answer allows input ("AvecSaisie" of each block). AEnregistrer receives the entry's
+// data: the blocks the user may change, each with every field the page offers.
+var GChampsInfosPersoFixes = ["Nom", "Prenoms", "Civilite"];
+ObjetListe.prototype.AfficherInfosPerso = function (aTitre, aReponse, aEnregistrer) {
+  var racine = this.PageXml(aTitre, aReponse);
+  if (!racine) return;
+  var zone = this.zone;
+  var saisies = [];
+  var bloc = function (aNom, aTitreBloc) {
+    var noeud = GFilsXml(racine, aNom)[0];
+    if (!noeud) return;
+    var modifiable = GValeurFilsXml(noeud, "AvecSaisie") === "oui";
+    var lignes = [];
+    Array.prototype.forEach.call(noeud.children, function (aChamp) {
+      var nom = aChamp.nodeName;
+      if (GChampCache(nom)) return;
+      var booleen = aChamp.getAttribute("T") === GTypeXmlBoolean;
+      var avecFils = aChamp.children.length > 0;
+      // A child's consents: its name, then each of them.
+      if (avecFils) {
+        lignes.push(GElement("tr", { class: "SousTitreInfosPerso" }, [GElement("th", { colspan: "2", texte: aChamp.getAttribute("L") || GLibelleChamp(nom) })]));
+        Array.prototype.forEach.call(aChamp.children, function (aFils) {
+          if (!GChampCache(aFils.nodeName))
+            lignes.push(GElement("tr", { class: "LigneDonnees" }, [GElement("th", { texte: GLibelleChamp(aFils.nodeName) }),
+                                                                  GElement("td", { texte: GTexteXml(aFils) })]));
+        });
+        return;
+      }
+      var valeur = GTexteXml(aChamp);
+      var cellule;
+      if (modifiable && GChampsInfosPersoFixes.indexOf(nom) < 0) {
+        var champ = GElement("input", booleen ? { type: "checkbox", class: "ChampInfosPerso", "aria-label": GLibelleChamp(nom) }
+                                              : { type: "text", class: "ChampInfosPerso", maxlength: "255", "aria-label": GLibelleChamp(nom) });
+        if (booleen) champ.checked = aChamp.textContent === "true";
+        else champ.value = aChamp.textContent;
+        champ.setAttribute("data-champ", nom);
+        saisies.push({ bloc: aNom, nom: nom, booleen: booleen, champ: champ });
+        cellule = GElement("td", {}, [champ]);
+      } else {
+        if (valeur === "") return;
+        cellule = GElement("td", { texte: valeur });
+      }
+      lignes.push(GElement("tr", { class: "LigneDonnees" }, [GElement("th", { texte: GLibelleChamp(nom) }), cellule]));
+    });
+    zone.appendChild(GElement("h3", { class: "TitreSection", texte: aTitreBloc }));
+    zone.appendChild(lignes.length ? GElement("table", { class: "TableDonnees", id: "id_infos_perso_" + aNom }, [GElement("tbody", {}, lignes)])
+                                   : GElement("p", { texte: "Aucune information." }));
+  };
+  bloc("Informations", "Coordonnées");
+  bloc("Autorisations", "Autorisations");
+  if (!saisies.length || !aEnregistrer) return;
+  var bouton = GElement("button", { type: "button", id: "id_enregistrer_infos_perso", texte: "Enregistrer", onclick: function () {
+    var donnees = {};
+    saisies.forEach(function (aSaisie) {
+      donnees[aSaisie.bloc] = donnees[aSaisie.bloc] || {};
+      donnees[aSaisie.bloc][aSaisie.nom] = aSaisie.booleen ? aSaisie.champ.checked : aSaisie.champ.value.trim();
+    });
+    bouton.disabled = true;
+    aEnregistrer(donnees);
+  } });
+  zone.appendChild(GElement("div", { class: "Section" }, [bouton]));
+};
+
+// A class's results: a row per pupil with the average in each service (its coefficient under its
+// name) and, when the answer carries them, the general average; the class's averages below.
+// A figure over several periods joins them with "#|#".
+function GTexteMoyennes(aTexte) {
+  return String(GValeurVariable(aTexte) === undefined ? "" : GValeurVariable(aTexte)).split("#|#").join(" / ");
+}
+ObjetListe.prototype.AfficherResultatsClasses = function (aTitre, aDonnees) {
+  this.AfficherTitre(aTitre);
+  var services = GValeurVariable(aDonnees.ListeServices) || [];
+  var eleves = GValeurVariable(aDonnees.ListeEleves) || [];
+  if (!services.length || !eleves.length) {
+    this.zone.appendChild(GMessage("Aucune moyenne sur cette période.", "", "information"));
+    return;
+  }
+  var avecGenerale = eleves.some(function (aEleve) {
+    return aEleve.MoyGenerale !== undefined;
+  });
+  var entetes = ["Élève"].concat(services.map(function (aService) {
+    var coefficient = GTexteValeur(aService.Coefficient);
+    return (aService.L || GTexteValeur(aService.Matiere)) + (coefficient ? " (coef. " + coefficient + ")" : "");
+  })).concat(avecGenerale ? ["Moyenne générale"] : []);
+  var lignes = eleves.map(function (aEleve) {
+    var moyennes = GValeurVariable(aEleve.MoyService) || [];
+    return [aEleve.L || ""].concat(services.map(function (aService, aIndice) {
+      return GTexteMoyennes(moyennes[aIndice] && moyennes[aIndice].L);
+    })).concat(avecGenerale ? [GTexteMoyennes(aEleve.MoyGenerale)] : []);
+  });
+  var table = GTableColonnes("id_resultats_classe", entetes, lignes, "LigneResultats");
+  var pied = ["Moyenne de la classe"].concat(services.map(function (aService) {
+    return GTexteMoyennes(aService.MoyClasse);
+  })).concat(avecGenerale ? [GTexteMoyennes(aDonnees.MoyGenClasse)] : []);
+  table.appendChild(GElement("tfoot", {}, [GElement("tr", { class: "LigneMoyenneGenerale" }, pied.map(function (aTexte) {
+    return GElement("th", { texte: aTexte });
+  }))]));
+  this.zone.appendChild(table);
+};
+
+// The pupil's medical page: the doctor, the canteen and the allergies and food restrictions of
+// the school's list, each ticked when the pupil's file records it. With AEnregistrer, the ticks
+// are a form: it receives the items to add to the file and those to take out of it.
+ObjetListe.prototype.AfficherInfosMedicales = function (aTitre, aDonnees, aEnregistrer) {
+  this.AfficherTitre(aTitre);
+  var zone = this.zone;
+  var lignes = [["Médecin", GTexteValeur(aDonnees.NomMedecin)], ["Téléphone du médecin", GTexteValeur(aDonnees.TelephoneMedecin)],
+                ["Commentaire", GTexteValeur(aDonnees.Commentaire)], ["Mange à la cantine", GTexteValeur(aDonnees.MangeALaCantine)]]
+    .filter(function (aLigne) {
+      return aLigne[1] !== "";
+    });
+  if (lignes.length)
+    zone.appendChild(GElement("table", { class: "TableDonnees", id: "id_dossier_medical" }, [GElement("tbody", {}, lignes.map(function (aLigne) {
+      return GElement("tr", { class: "LigneDonnees" }, [GElement("th", { texte: aLigne[0] }), GElement("td", { texte: aLigne[1] })]);
+    }))]));
+  var cases = [];
+  [["Allergies", "Allergies"], ["Restrictions", "Restrictions alimentaires"]].forEach(function (aListe) {
+    var elements = GValeurVariable(aDonnees[aListe[0]]) || [];
+    zone.appendChild(GElement("h3", { class: "TitreSection", texte: aListe[1] }));
+    if (!elements.length) {
+      zone.appendChild(GElement("p", { texte: "Aucune dans la liste de l'établissement." }));
+      return;
+    }
+    zone.appendChild(GElement("ul", { class: "Section ListeInfosMedicales", id: "id_" + aListe[0].toLowerCase() }, elements.map(function (aElement) {
+      var actif = String(GValeurVariable(aElement.Actif)) === "true";
+      if (!aEnregistrer) return GElement("li", { texte: (aElement.L || "") + " : " + (actif ? "oui" : "non") });
+      var champ = GElement("input", { type: "checkbox", class: "CaseInfoMedicale", "aria-label": aElement.L || "" });
+      champ.checked = actif;
+      cases.push({ element: aElement, avant: actif, champ: champ });
+      return GElement("li", {}, [GElement("label", {}, [champ, " " + (aElement.L || "")])]);
+    })));
+  });
+  if (!cases.length) return;
+  var bouton = GElement("button", { type: "button", id: "id_enregistrer_infos_medicales", texte: "Enregistrer", onclick: function () {
+    var ajouter = [];
+    var enlever = [];
+    cases.forEach(function (aCase) {
+      if (aCase.champ.checked !== aCase.avant) (aCase.champ.checked ? ajouter : enlever).push({ N: aCase.element.N });
+    });
+    if (!ajouter.length && !enlever.length) return;
+    bouton.disabled = true;
+    aEnregistrer(ajouter, enlever);
+  } });
+  zone.appendChild(GElement("div", { class: "Section" }, [bouton]));
+};
+
+// The orientation requests page: the round that is open and its dates, the family's requests and
+// the council's opinions and decisions that the answer shows, then what the level offers.
+var GPhasesOrientation = [
+  "Les demandes des familles ne sont pas encore ouvertes.",
+  "Premier tour des demandes des familles, jusqu'au %1.",
+  "Le premier tour des demandes est clos ; le conseil de classe se réunit le %3.",
+  "Avis du conseil de classe donné le %3.",
+  "Second tour des demandes des familles, jusqu'au %2.",
+  "Le second tour des demandes est clos ; le conseil de classe se réunit le %4.",
+  "Décision du conseil de classe prise le %4."
+];
+ObjetListe.prototype.AfficherOrientations = function (aTitre, aDonnees) {
+  this.AfficherTitre(aTitre);
+  var zone = this.zone;
+  if (aDonnees.Message) {
+    zone.appendChild(GMessage(GTexteValeur(aDonnees.Message), "", "information"));
+    return;
+  }
+  var parametres = aDonnees.Parametres || {};
+  if (aDonnees.Niveau) zone.appendChild(GElement("p", { id: "id_niveau_orientation", texte: "Niveau : " + GTexteValeur(aDonnees.Niveau) }));
+  var phase = GPhasesOrientation[parseInt(GValeurVariable(parametres.Affichage), 10) || 0] || GPhasesOrientation[0];
+  var dates = [parametres.DateFin1er, parametres.DateFin2nd, parametres.Date1erConseil, parametres.Date2ndConseil].map(GTexteValeur);
+  zone.appendChild(GMessage(phase.replace(/%(\d)/g, function (aMarque, aRang) {
+    return dates[parseInt(aRang, 10) - 1] || "";
+  }), "", "information"));
+  var texte = aDonnees.TexteNiveau && GTexteValeur(aDonnees.TexteNiveau.TexteInformatif);
+  if (texte) zone.appendChild(GElement("p", { class: "TexteNiveau", texte: GTexteHtml(texte) }));
+  var noms = {};
+  ["Specialites", "Options", "Etablissements"].forEach(function (aListe) {
+    (GValeurVariable(aDonnees[aListe]) || []).forEach(function (aElement) {
+      var lieu = [GTexteValeur(aElement.Ville), GTexteValeur(aElement.CodePostal)].filter(Boolean).join(", ");
+      noms[aElement.N] = (aElement.L || "") + (lieu ? " (" + lieu + ")" : "");
+    });
+  });
+  var nommer = function (aListe) {
+    return (GValeurVariable(aListe) || []).map(function (aElement) {
+      return noms[typeof aElement === "object" ? aElement.N : aElement] || "";
+    }).filter(Boolean).join(", ");
+  };
+  var demandes = GValeurVariable(aDonnees.OrientationsEleve) || [];
+  zone.appendChild(GElement("h3", { class: "TitreSection", texte: "Demandes et décisions" }));
+  zone.appendChild(demandes.length ? GTableColonnes("id_demandes_orientation",
+    ["Rang", "Orientation", "Spécialité", "Option", "Établissement", "Commentaire", "Avis"], demandes.map(function (aDemande) {
+      return [GTexteValeur(aDemande.Ordre), GTexteValeur(aDemande.Orientation), GTexteValeur(aDemande.Specialite), GTexteValeur(aDemande.Option),
+              GTexteValeur(aDemande.Etab), GTexteValeur(aDemande.Commentaire), GTexteValeur(aDemande.Avis)];
+    }), "DemandeOrientation") : GElement("p", { texte: "Aucune demande pour l'instant." }));
+  var orientations = GValeurVariable(aDonnees.Orientations) || [];
+  if (!orientations.length) return;
+  zone.appendChild(GElement("h3", { class: "TitreSection", texte: "Orientations proposées" }));
+  zone.appendChild(GTableColonnes("id_orientations_proposees", ["Orientation", "Spécialités", "Établissements d'accueil"],
+    orientations.map(function (aOrientation) {
+      var specialites = GValeurVariable(aOrientation.listeSpe) || [];
+      var etablissements = nommer(aOrientation.listeEtab) || specialites.map(function (aSpecialite) {
+        return nommer(aSpecialite.listeEtab);
+      }).filter(Boolean).join(", ");
+      return [aOrientation.L || "", nommer(specialites), etablissements];
+    }), "OrientationProposee"));
+};
+
+// The teaching team: a row per teacher with the subjects he teaches the pupil (and their weekly
+// hours where the school gives them) and whether he is her principal teacher.
+ObjetListe.prototype.AfficherEquipePedagogique = function (aTitre, aReponse) {
+  var racine = this.PageXml(aTitre, aReponse);
+  if (!racine) return;
+  var professeurs = GFilsXml(racine, "Professeur");
+  if (!professeurs.length) {
+    this.zone.appendChild(GMessage("Aucun professeur.", "", "information"));
+    return;
+  }
+  this.zone.appendChild(GTableColonnes("id_equipe_pedagogique", ["Professeur", "Matières", "Professeur principal"],
+    professeurs.map(function (aProfesseur) {
+      var matieres = GFilsXml(aProfesseur, "Service").map(function (aService) {
+        var volume = GValeurFilsXml(aService, "VolumeHoraire");
+        return (aService.getAttribute("L") || "") + (volume ? " (" + volume + ")" : "");
+      });
+      return [aProfesseur.getAttribute("L") || "", matieres.join(", "), GValeurFilsXml(aProfesseur, "ProfesseurPrincipal") === "oui" ? "oui" : ""];
+    }), "ProfesseurEquipe"));
+};

@@ -344,7 +344,9 @@ function ObjetMessage(aParametres) {
   this.journal = [];
 }
 
-ObjetMessage.prototype.MaxRepetitions = 20;
+// A call that waits for the data server asks again every 200 ms for half a minute: a busy data
+// server may take seconds to answer an entry.
+ObjetMessage.prototype.MaxRepetitions = 150;
 
 // One call; its reply data as the handler wrote them. AVecteurSuivant is the vector that the
 // server uses from this call's reply on (the first call delivers it).

@@ -42,6 +42,7 @@ var GRequetesOnglets = {
   56: ["PageEvaluations", "Évaluations"],
   60: ["PageEmploiDuTemps", "Emploi du temps des classes"],
   62: ["PageCahierDeTexte", "Cahier de textes des classes"],
+  64: ["ResultatsClasses", "Tableau des moyennes par classe"],
   65: ["PageListeEvaluations", "Liste des évaluations"],
   67: ["PageListeEvaluations", "Évaluations des années précédentes"],
   68: ["PagePunitions", "Punitions"],
@@ -108,6 +109,14 @@ var GStyleEspace = [
   ".GrilleEmploiDuTemps .EnTeteHeure, .GrilleEmploiDuTemps .Heure { width: 60px; color: #555; font-weight: normal; }",
   ".GrilleEmploiDuTemps td.Cours { border-radius: 4px; font-size: 12px; } .HeureCours { font-weight: bold; }",
   ".Espaces { max-width: 420px; margin: 60px auto; display: flex; flex-direction: column; gap: 10px; }",
+  ".Bandeau .Deconnexion { background: #fff; color: #2f6fb3; border: 0; border-radius: 4px; padding: 5px 10px; cursor: pointer; }",
+  ".BlocAccueil { margin: 0 0 14px; padding: 8px 12px; border: 1px solid #d5d9df; border-radius: 6px; max-width: 900px; }",
+  ".Actualite { margin: 4px 0 8px; } .TitreActualite { font-weight: bold; } .CategorieActualite, .SignataireActualite { color: #666; font-size: 12px; }",
+  ".LienOnglet, .BoutonPDF { margin-top: 6px; } .BarrePDF { margin: 0 0 10px; } .LienPDF { margin-left: 8px; }",
+  ".FormulaireCompte { display: flex; flex-direction: column; gap: 6px; max-width: 360px; } .ChampCompte { display: flex; flex-direction: column; gap: 2px; }",
+  ".Recuperation { display: flex; flex-direction: column; gap: 6px; }",
+  ".Verrouillage { border-color: #e2b4ae; } .Verrouillage .TitreVerrouillage { color: #8a1f11; font-weight: bold; }",
+  ".LigneMoyenneGenerale th { background: #eef2f7; } .LibelleObjet { font-weight: bold; margin: 4px 0; }",
   ".BoutonEspace { display: block; padding: 12px; background: #2f6fb3; color: #fff; border-radius: 5px; text-decoration: none; text-align: center; }"
 ].join("\n");
 
@@ -120,6 +129,8 @@ function GAjouterStyle() {
 // The general tabs group others and have no page.
 var GOngletsGeneraux = [0, 1, 2, 3, 4, 5, 6, 32, 39, 40, 43, 52, 55, 57, 58, 59, 61, 82, 84, 90];
 
+// The refusals that lock the user out for a while: a forbidden proxy, a suspended address.
+var GCodesVerrouillage = [6, 7];
 // The texts of the refusals: the server gives a title for most codes; the login's are ours.
 var GMessagesCodes = {
   4: "Accès refusé",
@@ -128,7 +139,26 @@ var GMessagesCodes = {
   10: "La page a expiré !"
 };
 
+// Tabs that the texts name alike take the client's own, distinct labels.
+var GLibellesDistincts = {};
+function GDistinguerLibelles(aOnglets) {
+  GLibellesDistincts = {};
+  var parLibelle = {};
+  aOnglets.forEach(function (aOnglet) {
+    var libelle = GLibelleOnglet(aOnglet);
+    (parLibelle[libelle] = parLibelle[libelle] || []).push(aOnglet);
+  });
+  Object.keys(parLibelle).forEach(function (aLibelle) {
+    if (parLibelle[aLibelle].length < 2) return;
+    parLibelle[aLibelle].forEach(function (aOnglet) {
+      var propre = GRequetesOnglets[aOnglet] ? GRequetesOnglets[aOnglet][1] : GLibellesOnglets[aOnglet];
+      if (propre) GLibellesDistincts[aOnglet] = propre;
+    });
+  });
+}
+
 function GLibelleOnglet(aOnglet) {
+  if (GLibellesDistincts[aOnglet]) return GLibellesDistincts[aOnglet];
   var libelles = GTraductions.get("Onglet.Libelle");
   if (Array.isArray(libelles) && typeof libelles[aOnglet] === "string" && libelles[aOnglet].trim() !== "")
     return libelles[aOnglet];
@@ -149,6 +179,10 @@ function TEspace(aParametres) {
   this.onglets = [];
   this.ongletCourant = -1;
   this.erreurs = [];
+  // The week and lesson a teacher chose on the tabs that enter data about one lesson.
+  this.choixCours = {};
+  // The week the timetables show, once the user chose one.
+  this.semaineEmploi = 0;
 }
 
 TEspace.prototype.Vider = function () {
@@ -168,6 +202,16 @@ TEspace.prototype.AfficherErreur = function (aErreur, aZone) {
     message = aErreur && aErreur.message ? aErreur.message : String(aErreur);
   }
   this.erreurs.push({ code: code, titre: titre, message: message });
+  // A suspended address or a forbidden proxy may not try again: the page says so alone.
+  if (GCodesVerrouillage.indexOf(code) >= 0) {
+    this.Vider();
+    this.zone.appendChild(GElement("div", { class: "Connexion Verrouillage", id: "id_verrouillage" }, [
+      GElement("h1", { class: "Etablissement", texte: this.NomEtablissement() }),
+      GElement("h2", { class: "TitreVerrouillage", texte: titre }),
+      GElement("p", { texte: message || "Les connexions depuis votre adresse sont refusées pour un moment. Réessayez plus tard." })
+    ]));
+    return;
+  }
   var bloc = GMessage(titre, message, "erreur");
   // A session that the server ended takes a new page.
   if (code === 10 || code === 4)
@@ -276,6 +320,14 @@ TEspace.prototype.AfficherConnexion = function () {
     ]
   );
   this.zone.appendChild(formulaire);
+  if (GEspacesRecuperation.indexOf(this.genreEspace) >= 0) {
+    var recuperation = GElement("div", { class: "Connexion", id: "id_zone_recuperation" });
+    recuperation.appendChild(GElement("a", { href: "#", id: "id_mot_de_passe_oublie", texte: "Mot de passe oublié ?", onclick: function (aEvenement) {
+      aEvenement.preventDefault();
+      moi.RecupererMotDePasse(recuperation);
+    } }));
+    this.zone.appendChild(recuperation);
+  }
   identifiant.focus();
 };
 
@@ -335,8 +387,8 @@ TEspace.prototype.SeConnecter = function (aIdentifiant, aMotDePasse, aMessage) {
     });
 };
 
-// The tabs of the space: the published entries of the first call, less the tabs that the set-up
-// switched off.
+// The tabs of the space: the published entries of the first call (of the set-up for a mobile
+// space), less the tabs that the set-up switched off.
 TEspace.prototype.OngletsPublies = function () {
   var onglets = [];
   var inactifs = [];
@@ -374,6 +426,8 @@ TEspace.prototype.OngletsPublies = function () {
     });
   };
   parcourir(this.reponseParametres && this.reponseParametres.Espace, false);
+  // A mobile space publishes its tabs in the set-up.
+  parcourir(this.miseEnPlace && this.miseEnPlace.Mobile, false);
   lireInactifs(this.miseEnPlace);
   return onglets.filter(function (aOnglet) {
     return inactifs.indexOf(aOnglet) < 0 && GOngletsGeneraux.indexOf(aOnglet) < 0;
@@ -404,6 +458,7 @@ TEspace.prototype.AfficherEspace = function () {
   var enfants = this.Enfants();
   this.membre = enfants.length > 0 ? enfants[0] : ressource;
   this.onglets = this.OngletsPublies();
+  GDistinguerLibelles(this.onglets);
   var choixMembre = null;
   if (enfants.length > 0) {
     choixMembre = GElement(
@@ -445,7 +500,11 @@ TEspace.prototype.AfficherEspace = function () {
         GElement("div", { class: "Etablissement", id: "id_etablissement", texte: this.NomEtablissement() }),
         GElement("div", { class: "NomEspace", texte: this.NomEspace() }),
         GElement("div", { class: "Utilisateur", id: "id_utilisateur", texte: ressource.L || "" }),
-        choixMembre
+        choixMembre,
+        GElement("button", { type: "button", class: "Deconnexion", id: "id_deconnexion", texte: GTexte("connexion.SeDeconnecter", "Se déconnecter"),
+                             onclick: function () {
+                               moi.SeDeconnecter();
+                             } })
       ]),
       barre,
       this.page
@@ -485,6 +544,9 @@ TEspace.prototype.ChoisirOnglet = function (aOnglet) {
         return moi.AjouterRadar(moi.PremierTrimestre(GOngletGraphique));
       }
       if (aOnglet === GOngletLivret) return moi.Livret(signature, titre);
+      if (aOnglet === GOngletCompte) return moi.Compte(signature, titre);
+      if (aOnglet === GOngletEvaluations && moi.genreEspace === GEspaceProfesseur) return moi.Evaluations(signature, titre);
+      if (aOnglet === GOngletSuivisAbsenceRetard) return moi.SuivisAbsenceRetard(signature, titre);
       if (aOnglet === GOngletCarnet) return moi.CarnetCorrespondance(signature, titre);
       if (aOnglet === GOngletDossiers && moi.genreEspace === GEspaceProfesseur) return moi.Dossiers(signature, titre);
       if (aOnglet === GOngletReleve && moi.genreEspace === GEspaceProfesseur) return moi.ReleveProfesseur(signature, titre);
@@ -524,16 +586,21 @@ TEspace.prototype.ChoisirOnglet = function (aOnglet) {
             return;
           }
           var donnees = GDonneesReponse(aReponse);
-          if (GOngletsEmploiDuTemps.indexOf(aOnglet) >= 0 && donnees.ListeCours !== undefined)
-            moi.liste.AfficherEmploiDuTemps(titre, donnees, moi.general, moi.LundiSemaine(), function (aCours) {
+          if (GOngletsEmploiDuTemps.indexOf(aOnglet) >= 0 && donnees.ListeCours !== undefined) {
+            moi.liste.AfficherEmploiDuTemps(titre, donnees, moi.general, moi.LundiSemaine(moi.SemaineEmploi()), function (aCours) {
               moi.EvaluerCours(signature, titre, aCours);
             });
+            moi.AjouterOutilsEmploiDuTemps(signature);
+          }
           else if (requete[0] === "PageCahierDeTexte" && donnees.ListeTravauxAFaire !== undefined)
             moi.liste.AfficherCahierDeTextes(titre, donnees);
           else if (requete[0] === "PageAgenda" && donnees.ListeEvenements !== undefined)
             moi.liste.AfficherAgenda(titre, donnees);
           // The council's lines and footer read as a report card's, the class's figures alone.
-          else if (aOnglet === GOngletBulletin || aOnglet === GOngletConseilDeClasse) moi.liste.AfficherBulletin(titre, aReponse);
+          else if (aOnglet === GOngletBulletin || aOnglet === GOngletConseilDeClasse) {
+            moi.liste.AfficherBulletin(titre, aReponse);
+            if (aOnglet === GOngletBulletin) moi.AjouterPDFElevePeriode(signature, GGenreGenerationPDFBulletin, "Bulletin");
+          }
           else if (aOnglet === GOngletVieScolaire) moi.liste.AfficherVieScolaire(titre, aReponse);
           else if (aOnglet === GOngletMenus) moi.liste.AfficherMenus(titre, aReponse);
           else if (aOnglet === GOngletActualites) moi.liste.AfficherActualites(titre, aReponse);
@@ -543,9 +610,9 @@ TEspace.prototype.ChoisirOnglet = function (aOnglet) {
           else if (aOnglet === GOngletSuiviPluriannuel) moi.liste.AfficherSuiviPluriannuel(titre, aReponse);
           // The requests page, then what the pupil's level leads to when the space offers the
           // orientation choices.
-          else if (aOnglet === GOngletSaisieOrientation && donnees.Niveau && moi.onglets.indexOf(GOngletListeOrientations) >= 0) {
-            moi.liste.AfficherDonnees(titre, donnees);
-            return moi.ChoixOrientations(signature, donnees.Niveau);
+          else if (aOnglet === GOngletSaisieOrientation) {
+            moi.liste.AfficherOrientations(titre, donnees);
+            if (donnees.Niveau && moi.onglets.indexOf(GOngletListeOrientations) >= 0) return moi.ChoixOrientations(signature, donnees.Niveau);
           }
           else if (aOnglet === GOngletRencontreIndisponibilites)
             moi.liste.AfficherIndisponibilitesRencontre(titre, session.L || "", donnees);
@@ -554,8 +621,32 @@ TEspace.prototype.ChoisirOnglet = function (aOnglet) {
             moi.liste.AfficherQCM(titre, donnees, function (aQCM) {
               return moi.ExporterQCM(signature, aQCM);
             });
+          else if (aOnglet === GOngletAccueil) moi.liste.AfficherAccueil(titre, aReponse, moi.OuvrirOnglet.bind(moi));
+          else if (aOnglet === GOngletEquipePedagogique) moi.liste.AfficherEquipePedagogique(titre, aReponse);
+          else if (aOnglet === GOngletResultatsClasses) {
+            var classe = moi.ClassesDeLOnglet(aOnglet)[0];
+            moi.liste.AfficherResultatsClasses(titre + (classe && classe.L ? " - " + classe.L : ""), donnees);
+          }
+          else if (aOnglet === GOngletInfosPerso)
+            moi.liste.AfficherInfosPerso(titre, aReponse, function (aDonnees) {
+              moi.EnregistrerSaisie(signature, titre, "SaisieInformations", aDonnees, function () {
+                return moi.ChoisirOnglet(GOngletInfosPerso);
+              });
+            });
+          // The medical page answers in JSON.
+          else if (aOnglet === GOngletInfoMedicales)
+            moi.liste.AfficherInfosMedicales(titre, donnees, moi.genreEspace !== GEspaceParent ? null : function (aAjouter, aEnlever) {
+              var saisie = { Eleve: GElementSignature(moi.membre), InfosMedicalesAAjouter: aAjouter, InfosMedicalesAEnlever: aEnlever };
+              moi.EnregistrerSaisie(signature, titre, "SaisieInfoMedicales", saisie, function () {
+                return moi.ChoisirOnglet(GOngletInfoMedicales);
+              });
+            });
           else if (parametresXml) {
-            moi.liste.AfficherXml(titre, aReponse);
+            if (aOnglet === GOngletReleve) {
+              moi.liste.AfficherReleve(titre, aReponse);
+              moi.AjouterPDFElevePeriode(signature, GGenreGenerationPDFReleve, "Relevé de notes");
+            }
+            else moi.liste.AfficherXml(titre, aReponse);
             if (aOnglet === GOngletReleve && moi.onglets.indexOf(GOngletGraphique) >= 0)
               return moi.AjouterRadar(moi.PremierTrimestre(GOngletReleve));
           }
@@ -570,6 +661,14 @@ TEspace.prototype.ChoisirOnglet = function (aOnglet) {
     .then(fin, fin);
 };
 
+// A tab of the space, opened as if clicked; with AVerifier, whether the space publishes it.
+var GOngletAccueil = 7;
+TEspace.prototype.OuvrirOnglet = function (aOnglet, aVerifier) {
+  if (this.onglets.indexOf(aOnglet) < 0) return false;
+  if (!aVerifier) this.ChoisirOnglet(aOnglet);
+  return true;
+};
+
 // The pages whose parameters are XML: the root named after the request, for the class photos
 // the first class that the set-up lists on that tab, else the first of the teacher's classes,
 // over the first grading period; the transcript is the pupil's over that period.
@@ -579,8 +678,13 @@ var GOngletBulletin = 13;
 var GOngletVieScolaire = 19;
 var GOngletMenus = 10;
 // The pages about the pupil the space follows.
-var GOngletsDeLEleve = [12, 13, 34, 37, 44, 45];
+var GOngletsDeLEleve = [12, 13, 34, 36, 37, 44, 45];
 var GOngletFicheBrevet = 34;
+var GOngletInfoMedicales = 36;
+var GOngletEquipePedagogique = 37;
+var GOngletInfosPerso = 49;
+// The parents enter their child's medical items.
+var GEspaceParent = 2;
 var GOngletSuiviPluriannuel = 44;
 // The meeting tabs: unavailabilities, wishes, planning; they are about a meeting session.
 var GOngletsRencontres = [91, 92, 94];
@@ -592,6 +696,7 @@ var GOngletRemplacements = 18;
 var GOngletCreneauxLibres = 93;
 var GOngletManuels = 79;
 var GOngletConseilDeClasse = 41;
+var GOngletResultatsClasses = 64;
 var GOngletQCMSaisie = 85;
 var GGenrePeriodeNotation = 2;
 var GGenreEleve = 4;
@@ -625,6 +730,10 @@ var GXmlOnglets = {
   34: function (aRequete) {
     return this.XmlEleve(aRequete);
   },
+  // The medical page of the pupil the space follows.
+  36: function (aRequete) {
+    return this.XmlEleve(aRequete);
+  },
   37: function (aRequete) {
     return this.XmlEleve(aRequete);
   },
@@ -639,12 +748,11 @@ var GXmlOnglets = {
   },
   // The council of the first class the set-up lists on that tab, over its first term.
   41: function (aRequete) {
-    var classes = this.ClassesDeLOnglet(GOngletConseilDeClasse);
-    var trimestre = this.PremierTrimestre(GOngletConseilDeClasse);
-    if (!classes.length || !trimestre) return "";
-    var q = GGuillemet;
-    return "<" + aRequete + "><Classe N=" + q + GXmlAttribut(classes[0].N) + q + " G=" + q + "1" + q +
-      "/><Periode N=" + q + GXmlAttribut(trimestre.N) + q + " G=" + q + GGenrePeriodeNotation + q + "/></" + aRequete + ">";
+    return this.XmlClassePeriode(aRequete, GOngletConseilDeClasse);
+  },
+  // The results of the first class the set-up lists on that tab, over its first term.
+  64: function (aRequete) {
+    return this.XmlClassePeriode(aRequete, GOngletResultatsClasses);
   },
   77: function (aRequete) {
     var classes = this.ClassesDeLOnglet(GOngletTrombinoscope);
@@ -654,6 +762,16 @@ var GXmlOnglets = {
     return "<" + aRequete + "><Classe N=" + q + GXmlAttribut(classes[0].N) + q + " G=" + q +
       GXmlAttribut(classes[0].G) + q + "/><Periode N=" + q + GXmlAttribut(trimestre.N) + q + "/></" + aRequete + ">";
   }
+};
+
+// A page of the first class the set-up lists on that tab, over its first term.
+TEspace.prototype.XmlClassePeriode = function (aRequete, aOnglet) {
+  var classes = this.ClassesDeLOnglet(aOnglet);
+  var trimestre = this.PremierTrimestre(aOnglet);
+  if (!classes.length || !trimestre) return "";
+  var q = GGuillemet;
+  return "<" + aRequete + "><Classe N=" + q + GXmlAttribut(classes[0].N) + q + " G=" + q + "1" + q +
+    "/><Periode N=" + q + GXmlAttribut(trimestre.N) + q + " G=" + q + GGenrePeriodeNotation + q + "/></" + aRequete + ">";
 };
 
 // The page of the pupil the space follows.
@@ -714,7 +832,8 @@ TEspace.prototype.PremierTrimestre = function (aOnglet) {
 TEspace.prototype.PageDuPremierCours = function (aSignature, aTitre, aRequete, aXml, aAfficher) {
   var moi = this;
   var onglet = aSignature.onglet;
-  var semaine = this.NumeroSemaine();
+  var choix = this.choixCours[onglet] || {};
+  var semaine = choix.semaine || this.NumeroSemaine();
   return this.dialogue
     .Appeler("PageEmploiDuTemps", { _Signature_: aSignature, donnees: { NumeroSemaine: semaine } })
     .then(function (aEmploi) {
@@ -724,9 +843,21 @@ TEspace.prototype.PageDuPremierCours = function (aSignature, aTitre, aRequete, a
         moi.liste.AfficherMessage(erreur.titre, erreur.message || aTitre, "erreur");
         return;
       }
-      var cours = (GDonneesReponse(aEmploi).ListeCours || [])[0];
+      var liste = (GDonneesReponse(aEmploi).ListeCours || []).slice().sort(function (aUn, aAutre) {
+        return GOrdreDate(GDateDuCours(aUn)) - GOrdreDate(GDateDuCours(aAutre));
+      });
+      var choisir = function (aSemaine, aCours) {
+        moi.choixCours[onglet] = { semaine: aSemaine, N: aCours ? aCours.N : null };
+        moi.RelireDepuisPage(onglet, function () {
+          return moi.PageDuPremierCours(aSignature, aTitre, aRequete, aXml, aAfficher);
+        });
+      };
+      var cours = liste.filter(function (aUn) {
+        return aUn.N === choix.N;
+      })[0] || liste[0];
       if (!cours) {
-        moi.liste.AfficherMessage(aTitre, "Aucun cours cette semaine.", "information");
+        moi.liste.AfficherMessage(aTitre, "Aucun cours en semaine " + semaine + ".", "information");
+        moi.liste.AjouterChoixCours(semaine, moi.SemainesAnnee(), [], null, choisir);
         return;
       }
       return moi.dialogue
@@ -735,9 +866,37 @@ TEspace.prototype.PageDuPremierCours = function (aSignature, aTitre, aRequete, a
           if (moi.ongletCourant !== onglet) return;
           var erreur = GErreurReponse(aReponse);
           if (erreur) moi.liste.AfficherMessage(erreur.titre, erreur.message || aTitre, "erreur");
-          else aAfficher.call(moi.liste, aTitre, aReponse, cours);
+          else aAfficher.call(moi.liste, aTitre + " - " + GLibelleCours(cours), aReponse, cours, semaine);
+          moi.liste.AjouterChoixCours(semaine, moi.SemainesAnnee(), liste, cours, choisir);
         });
     });
+};
+
+// A lesson as its teacher names it: its day and time, its subject and its class.
+function GLibelleCours(aCours) {
+  var date = GDateDepuisTexte(GValeurVariable(GDateDuCours(aCours).V));
+  var libelles = (GValeurVariable(aCours.Contenus) || []).filter(function (aContenu) {
+    return aContenu.L;
+  }).map(function (aContenu) {
+    return aContenu.L;
+  });
+  var jour = date ? GNomsJours[date.getDay()] + " " + GTexteDate(GValeurVariable(GDateDuCours(aCours).V)).substr(0, 10) + " " +
+    GHeureDate(GDateDuCours(aCours)) : "";
+  return (jour + " " + libelles.join(" - ")).trim();
+}
+
+// The weeks of the school year, from its first Monday to its last day.
+TEspace.prototype.SemainesAnnee = function () {
+  var premier = GDateDepuisTexte(GValeurVariable(this.general.PremierLundi));
+  var dernier = GDateDepuisTexte(GValeurVariable(this.general.DerniereDate));
+  var nombre = premier && dernier ? Math.floor((dernier.getTime() - premier.getTime()) / (7 * 86400000)) + 1 : 52;
+  var semaines = [];
+  for (var numero = 1; numero <= Math.max(1, Math.min(nombre, 60)); numero++) {
+    var lundi = premier ? new Date(premier.getFullYear(), premier.getMonth(), premier.getDate() + 7 * (numero - 1)) : null;
+    semaines.push({ numero: numero, L: "Semaine " + numero + (lundi ? " du " + ("0" + lundi.getDate()).slice(-2) + "/" +
+      ("0" + (lundi.getMonth() + 1)).slice(-2) + "/" + lundi.getFullYear() : "") });
+  }
+  return semaines;
 };
 
 // The lesson's element of a page's parameters.
@@ -753,9 +912,9 @@ TEspace.prototype.SaisieCahierDeTextes = function (aSignature, aTitre) {
   return this.PageDuPremierCours(aSignature, aTitre, "PageSaisieCahierDeTextes", function (aCours, aSemaine) {
     return "<PageSaisieCahierDeTextes>" + GXmlCours(aCours) + "<NumeroSemaine>" + aSemaine +
       "</NumeroSemaine></PageSaisieCahierDeTextes>";
-  }, function (aTitrePage, aReponse, aCours) {
+  }, function (aTitrePage, aReponse, aCours, aSemaine) {
     moi.liste.AfficherSaisieCahierDeTextes(aTitrePage, aReponse, function (aTravail) {
-      var donnees = { Cours: GElementSignature(aCours), NumeroSemaine: moi.NumeroSemaine(), ListeTravailAFaire: [aTravail] };
+      var donnees = { Cours: GElementSignature(aCours), NumeroSemaine: aSemaine, ListeTravailAFaire: [aTravail] };
       moi.EnregistrerSaisie(aSignature, aTitre, "SaisieCahierDeTextes", donnees, moi.SaisieCahierDeTextes);
     });
   });
@@ -773,6 +932,24 @@ TEspace.prototype.SaisieAbsences = function (aSignature, aTitre) {
       var donnees = { Cours: GElementSignature(aCours), Date: GDateDuCours(aCours), ListeEleves: aEleves };
       moi.EnregistrerSaisie(aSignature, aTitre, "SaisieAbsences", donnees, moi.SaisieAbsences);
     });
+  });
+};
+
+// The services of the teacher's week that have a class or group; ASuite receives them and the
+// index AChoix keeps (the first one by default); without any, the page says so.
+TEspace.prototype.AvecServiceDeClasse = function (aSignature, aTitre, aChoix, aSuite) {
+  var moi = this;
+  return this.ServicesDeLaSemaine(aSignature).then(function (aServices) {
+    if (moi.ongletCourant !== aSignature.onglet) return;
+    var services = aServices.filter(function (aService) {
+      return aService.ressource;
+    });
+    if (!services.length) {
+      moi.liste.AfficherMessage(aTitre, "Aucun service noté.", "information");
+      return;
+    }
+    var choix = aChoix || {};
+    return aSuite(services, choix.service >= 0 && choix.service < services.length ? choix.service : 0);
   });
 };
 
@@ -800,7 +977,8 @@ TEspace.prototype.ServicesDeLaSemaine = function (aSignature) {
           if (aContenu.G !== GGenreServiceNotation || !aContenu.N || connus[aContenu.N]) return;
           connus[aContenu.N] = true;
           services.push({ N: aContenu.N, G: aContenu.G, libelle: libelles.join(" - "),
-                          ressource: ressource ? { N: ressource.N, G: ressource.G } : null });
+                          ressource: ressource ? { N: ressource.N, G: ressource.G } : null,
+                          classe: ressource ? ressource.L : "", matiere: libelles[0] || "" });
         });
       });
       return services;
@@ -892,16 +1070,7 @@ TEspace.prototype.SaisieAppreciations = function (aSignature, aTitre, aChoix) {
     return "<" + aNom + " N=" + q + GXmlAttribut(aRessource.N) + q + " G=" + q +
       GXmlAttribut(aGenre !== undefined ? aGenre : aRessource.G) + q + "/>";
   };
-  return this.ServicesDeLaSemaine(aSignature).then(function (aServices) {
-    if (moi.ongletCourant !== onglet) return;
-    var services = aServices.filter(function (aService) {
-      return aService.ressource;
-    });
-    if (!services.length) {
-      moi.liste.AfficherMessage(aTitre, "Aucun service noté.", "information");
-      return;
-    }
-    var index = choix.service >= 0 && choix.service < services.length ? choix.service : 0;
+  return this.AvecServiceDeClasse(aSignature, aTitre, choix, function (services, index) {
     var service = services[index];
     var xml = "<" + requete + ">" + element("Ressource", service.ressource) + element("Service", service) +
       element("Periode", trimestre, GGenrePeriodeNotation) + "</" + requete + ">";
@@ -996,7 +1165,7 @@ TEspace.prototype.SaisieAppreciationsGenerales = function (aSignature, aTitre) {
 // marks the lessons the teacher may move.
 TEspace.prototype.EvaluerCours = function (aSignature, aTitre, aCours) {
   var moi = this;
-  var donnees = { numeroSemaine: this.NumeroSemaine(), cours: GElementSignature(aCours) };
+  var donnees = { numeroSemaine: this.SemaineEmploi(), cours: GElementSignature(aCours) };
   return this.AppelerDepuisPage(aSignature, "EvaluationCours", donnees, function (aReponse) {
     var erreur = GErreurReponse(aReponse);
     if (erreur) moi.liste.AjouterMessage(erreur.titre, erreur.message || aTitre);
@@ -1063,19 +1232,8 @@ TEspace.prototype.Livret = function (aSignature, aTitre) {
       return;
     }
     moi.liste.AfficherLivret(aTitre, aEleves, function (aEleve) {
-      return moi.dialogue
-        .Appeler("GenerationPDF", {
-          _Signature_: aSignature,
-          donnees: { genreGenerationPDF: GGenreGenerationPDFLivret, eleve: GElementSignature(aEleve) }
-        })
-        .then(function (aReponse) {
-          var erreur = GErreurReponse(aReponse);
-          var reponse = GDonneesReponse(aReponse);
-          var url = GValeurVariable(reponse.url);
-          if (erreur || !url)
-            return { message: erreur ? erreur.message || erreur.titre : GValeurVariable(reponse.Message) || "Le livret n'est pas disponible." };
-          return { url: url, nom: GNomFichierUrl(url) || "Livret scolaire de " + (aEleve.L || "") + ".pdf" };
-        });
+      return moi.GenererPDF(aSignature, GGenreGenerationPDFLivret, { eleve: GElementSignature(aEleve) },
+                            "Livret scolaire de " + (aEleve.L || ""));
     });
   };
   var q = GGuillemet;
@@ -1203,7 +1361,7 @@ TEspace.prototype.ReleveProfesseur = function (aSignature, aTitre, aEleve) {
     var xml = "<PageReleve><Eleve N=" + q + GXmlAttribut(aChoisi.N) + q + " G=" + q + GGenreEleve + q + "/><Periode N=" + q +
       GXmlAttribut(aTrimestre.N) + q + " G=" + q + GGenrePeriodeNotation + q + "/></PageReleve>";
     return moi.AppelerPourEleve(aSignature, aTitre, "PageReleve", xml, function (aReponse) {
-      moi.liste.AfficherXml(aTitre + " - " + aChoisi.L, aReponse);
+      moi.liste.AfficherReleve(aTitre + " - " + aChoisi.L, aReponse);
       moi.liste.AjouterChoixEleve("id_eleve_releve", aEleves, aChoisi, function (aAutre) {
         moi.RelireDepuisPage(aSignature.onglet, function () {
           return moi.ReleveProfesseur(aSignature, aTitre, aAutre);
@@ -1473,7 +1631,7 @@ TEspace.prototype.EnregistrerSaisie = function (aSignature, aTitre, aNom, aDonne
 };
 
 // Monday of today's week of the school year, and its number.
-TEspace.prototype.LundiSemaine = function () {
+TEspace.prototype.LundiSemaine = function (aSemaine) {
   var premier = GDateDepuisTexte(GValeurVariable(this.general.PremierLundi));
   var aujourdhui = new Date();
   if (!premier) {
@@ -1481,7 +1639,7 @@ TEspace.prototype.LundiSemaine = function () {
     lundi.setDate(lundi.getDate() - ((lundi.getDay() + 6) % 7));
     return lundi;
   }
-  var semaine = this.NumeroSemaine();
+  var semaine = aSemaine || this.NumeroSemaine();
   return new Date(premier.getFullYear(), premier.getMonth(), premier.getDate() + 7 * (semaine - 1));
 };
 TEspace.prototype.NumeroSemaine = function () {
@@ -1492,7 +1650,7 @@ TEspace.prototype.NumeroSemaine = function () {
 };
 
 TEspace.prototype.DonneesRequete = function (aOnglet) {
-  if (GOngletsEmploiDuTemps.indexOf(aOnglet) >= 0) return { NumeroSemaine: this.NumeroSemaine() };
+  if (GOngletsEmploiDuTemps.indexOf(aOnglet) >= 0) return { NumeroSemaine: this.SemaineEmploi() };
   // The homework book and the agenda over the whole year.
   if ((GRequetesOnglets[aOnglet] || [])[0] === "PageCahierDeTexte")
     return { Domaine: { _T: GTypeDomaine, V: "[1..52]" } };
@@ -1512,4 +1670,290 @@ TEspace.prototype.SessionsRencontres = function () {
   })[0];
   var liste = GValeurVariable((enfant && enfant.listeSessions) || (this.miseEnPlace && this.miseEnPlace.listeSessions)) || [];
   return Array.isArray(liste) ? liste : [];
+};
+
+// The account tab: the user's password, enciphered with the session's key and vector as the
+// server deciphers it, and the log-out.
+var GOngletCompte = 21;
+TEspace.prototype.Compte = function (aSignature, aTitre) {
+  var moi = this;
+  var dialogue = this.dialogue;
+  this.liste.AfficherCompte(aTitre, this.Ressource().L || "", function (aAncien, aNouveau) {
+    return Promise.all([
+      GChiffrement.Chiffrer(aAncien, dialogue.cle, dialogue.vecteur, false),
+      GChiffrement.Chiffrer(aNouveau, dialogue.cle, dialogue.vecteur, false)
+    ]).then(function (aChiffres) {
+      return dialogue.Appeler("SaisieMotDePasse", { _Signature_: aSignature, donnees: { ancienMDP: aChiffres[0], nouveauMDP: aChiffres[1] } });
+    }).then(function (aReponse) {
+      var donnees = GDonneesReponse(aReponse);
+      var refus = donnees.erreurMDP || (aReponse && aReponse.erreurMDP);
+      if (refus) return GRefusMotDePasse(refus);
+      var erreur = GErreurReponse(aReponse);
+      if (erreur) return erreur.message || erreur.titre;
+      if (aReponse.RapportSaisie && aReponse.RapportSaisie._erreurSaisie_) return "Le mot de passe n'a pas été modifié.";
+      return null;
+    });
+  }, function () {
+    moi.SeDeconnecter();
+  });
+  return Promise.resolve();
+};
+
+// The log-out tells the server, which ends the session, then the login page comes back.
+TEspace.prototype.SeDeconnecter = function () {
+  var recharger = function () {
+    location.reload();
+  };
+  this.dialogue
+    .Appeler("SaisieDeconnexion", { _Signature_: { membre: GElementSignature(this.membre), onglet: this.ongletCourant }, donnees: {} })
+    .then(recharger, recharger);
+};
+
+// The spaces whose users may recover a forgotten password by e-mail.
+var GEspacesRecuperation = [2, 3];
+// The recovery: the e-mail address first, to which the server sends a security key; then the
+// key and the new password, enciphered with the server's public key together with the vector.
+TEspace.prototype.RecupererMotDePasse = function (aZone) {
+  var moi = this;
+  var dialogue = this.dialogue;
+  while (aZone.firstChild) aZone.removeChild(aZone.firstChild);
+  var message = GElement("div", { id: "id_message_recuperation" });
+  var afficher = function (aTitre, aTexte, aGenre) {
+    while (message.firstChild) message.removeChild(message.firstChild);
+    message.appendChild(GMessage(aTitre, aTexte, aGenre));
+  };
+  var refus = function (aReponse) {
+    var erreur = GErreurReponse(aReponse);
+    if (erreur) return erreur.message || erreur.titre;
+    var donnees = GDonneesReponse(aReponse);
+    if (donnees.erreurMDP) return GRefusMotDePasse(donnees.erreurMDP);
+    return "";
+  };
+  var courriel = GElement("input", { type: "email", id: "id_courriel_recuperation", autocomplete: "email" });
+  var etapeCle = function () {
+    var cle = GElement("input", { type: "text", id: "id_cle_recuperation", maxlength: "19" });
+    var nouveau = GElement("input", { type: "password", id: "id_mdp_recuperation", maxlength: "32", autocomplete: "new-password" });
+    aZone.appendChild(GElement("form", {
+      class: "Recuperation", id: "id_recuperation_cle",
+      onsubmit: function (aEvenement) {
+        aEvenement.preventDefault();
+        var texte = JSON.stringify({ codeSecurite: cle.value.trim(), iv: dialogue.vecteur, mdp: nouveau.value });
+        var donnee;
+        try {
+          donnee = GChiffrement.ChiffrerRsa(texte, moi.parametres.MR, moi.parametres.ER);
+        } catch (e) {
+          afficher("Le mot de passe n'a pas été modifié.", e.message, "erreur");
+          return;
+        }
+        dialogue.Appeler("RecupererInfosConnexion", { donnees: { etape: 3, donnee: donnee } }).then(function (aReponse) {
+          var texteRefus = refus(aReponse);
+          var echec = String(GValeurVariable(GDonneesReponse(aReponse).EstEchec)) === "true";
+          if (texteRefus || echec) afficher("Le mot de passe n'a pas été modifié.", texteRefus, "erreur");
+          else afficher("Votre mot de passe a été modifié.", "Vous pouvez vous connecter avec le nouveau mot de passe.", "information");
+        }, function (aErreur) {
+          afficher(aErreur.titre || "Le mot de passe n'a pas été modifié.", aErreur.message || "", "erreur");
+        });
+      }
+    }, [GElement("label", { for: "id_cle_recuperation", texte: "Clé de sécurité reçue par e-mail" }), cle,
+        GElement("label", { for: "id_mdp_recuperation", texte: "Nouveau mot de passe" }), nouveau,
+        GElement("button", { type: "submit", texte: "Valider" })]));
+  };
+  aZone.appendChild(GElement("form", {
+    class: "Recuperation", id: "id_recuperation_courriel",
+    onsubmit: function (aEvenement) {
+      aEvenement.preventDefault();
+      dialogue.Appeler("RecupererInfosConnexion", { donnees: { etape: 1, donnee: JSON.stringify({ courriel: courriel.value.trim() }) } })
+        .then(function (aReponse) {
+          var texteRefus = refus(aReponse);
+          if (texteRefus) return afficher("Récupération impossible", texteRefus, "erreur");
+          if (String(GValeurVariable(GDonneesReponse(aReponse).MailEnvoye)) !== "true")
+            return afficher("Récupération impossible", "Le mail n'a pu être envoyé.", "erreur");
+          afficher("Un e-mail vous a été envoyé.", "Il contient la clé de sécurité, valable quinze minutes, et votre identifiant.", "information");
+          etapeCle();
+        }, function (aErreur) {
+          afficher(aErreur.titre || "Récupération impossible", aErreur.message || "", "erreur");
+        });
+    }
+  }, [GElement("h3", { class: "TitreSection", texte: GTexte("connexion.RecuperationMDP.titre", "Mot de passe oublié") }),
+      GElement("label", { for: "id_courriel_recuperation", texte: "Votre adresse e-mail" }), courriel,
+      GElement("button", { type: "submit", texte: "Recevoir une clé de sécurité" }), message]));
+};
+
+// A PDF document of the kind given ("genreGenerationPDF": 0 timetable, 1 transcript, 2 report
+// card, 3 booklet) for the parameters given: its link and a name, or the server's message.
+var GGenreGenerationPDFEmploiDuTemps = 0;
+var GGenreGenerationPDFReleve = 1;
+var GGenreGenerationPDFBulletin = 2;
+TEspace.prototype.GenererPDF = function (aSignature, aGenre, aParametres, aNom) {
+  var donnees = Object.assign({ genreGenerationPDF: aGenre }, aParametres);
+  return this.dialogue.Appeler("GenerationPDF", { _Signature_: aSignature, donnees: donnees }).then(function (aReponse) {
+    var erreur = GErreurReponse(aReponse);
+    var reponse = GDonneesReponse(aReponse);
+    var url = GValeurVariable(reponse.url);
+    if (erreur || !url)
+      return { message: erreur ? erreur.message || erreur.titre : GValeurVariable(reponse.Message) || "Le document n'est pas disponible." };
+    return { url: url, nom: GNomFichierUrl(url) || aNom + ".pdf" };
+  });
+};
+
+// The download button of the pupil's transcript or report card over the period shown.
+var GEspacesPDFEleve = [1, 2];
+// The generation options of a transcript or a report card: portrait, the fonts and the height
+// of a subject's line that the school's own printouts use.
+var GOptionsPDFNotation = { portrait: true, taillePolice: 10, taillePoliceMin: 7, taillePolicePied: 8, taillePolicePiedMin: 6,
+                            hauteurServiceMin: 12, hauteurServiceMax: 20, adapterHauteurService: true };
+TEspace.prototype.AjouterPDFElevePeriode = function (aSignature, aGenre, aLibelle, aEleve) {
+  // The server gives these documents to the teachers and the parents.
+  if (GEspacesPDFEleve.indexOf(this.genreEspace) < 0) return;
+  var eleve = aEleve || this.membre;
+  var trimestre = this.PremierTrimestre(aSignature.onglet);
+  if (!eleve || !trimestre) return;
+  var moi = this;
+  this.liste.AjouterBoutonPDF("id_pdf_" + aSignature.onglet, aLibelle + " (PDF)", function () {
+    return moi.GenererPDF(aSignature, aGenre, { eleve: GElementSignature(eleve), periode: { N: trimestre.N, G: GGenrePeriodeNotation },
+                                                options: GOptionsPDFNotation },
+                          aLibelle + " " + (eleve.L || ""));
+  });
+};
+
+TEspace.prototype.SemaineEmploi = function () {
+  return this.semaineEmploi || this.NumeroSemaine();
+};
+
+// The generation options of a timetable: landscape, the lessons on their colour, the notes
+// after each page.
+var GOptionsPDFEmploiDuTemps = { portrait: false, taillePolice: 10, taillePoliceMin: 6, couleur: 1, renvoi: 2 };
+// Under a timetable: the week chooser, and for the user's own timetable its PDF.
+TEspace.prototype.AjouterOutilsEmploiDuTemps = function (aSignature) {
+  var moi = this;
+  var semaine = this.SemaineEmploi();
+  var semaines = this.SemainesAnnee();
+  if (aSignature.onglet === GOngletsEmploiDuTemps[0])
+    this.liste.AjouterBoutonPDF("id_pdf_emploi_du_temps", "Emploi du temps (PDF)", function () {
+      return moi.GenererPDF(aSignature, GGenreGenerationPDFEmploiDuTemps,
+                            { ressource: GElementSignature(moi.membre), numeroSemaine: semaine, options: GOptionsPDFEmploiDuTemps },
+                            "Emploi du temps semaine " + semaine);
+    });
+  this.liste.AjouterChoix("id_semaine_emploi", "Semaine", semaines, semaines[semaine - 1] || semaines[0], function (aSemaine) {
+    moi.semaineEmploi = aSemaine.numero;
+    moi.ChoisirOnglet(aSignature.onglet);
+  });
+};
+
+// The competence evaluations of a service of the teacher's week: the stages the service's class
+// or group follows, then the evaluations of the service at the first of them. AChoix keeps the
+// service's index over a reading.
+var GOngletEvaluations = 56;
+TEspace.prototype.Evaluations = function (aSignature, aTitre, aChoix) {
+  var moi = this;
+  var onglet = aSignature.onglet;
+  var q = GGuillemet;
+  var element = function (aNom, aRessource) {
+    return "<" + aNom + " N=" + q + GXmlAttribut(aRessource.N) + q + " G=" + q + GXmlAttribut(aRessource.G) + q + "/>";
+  };
+  var appeler = function (aRequete, aXml, aSuite) {
+    return moi.AppelerPourEleve(aSignature, aTitre, aRequete, "<" + aRequete + ">" + aXml + "</" + aRequete + ">", aSuite);
+  };
+  return this.AvecServiceDeClasse(aSignature, aTitre, aChoix, function (services, index) {
+    var service = services[index];
+    var choixService = function () {
+      moi.liste.AjouterChoix("id_service_evaluations", "Service", services.map(function (aService) {
+        return { L: aService.libelle };
+      }), null, function () {});
+      var choix = document.getElementById("id_service_evaluations");
+      choix.value = String(index);
+      choix.onchange = function () {
+        var autre = parseInt(choix.value, 10);
+        moi.RelireDepuisPage(onglet, function () {
+          return moi.Evaluations(aSignature, aTitre, { service: autre });
+        });
+      };
+    };
+    var parametres = element("Ressource", service.ressource) + element("Service", service);
+    return appeler("ListePaliers", "<Onglet G=" + q + GOngletEvaluations + q + "/>" + parametres, function (aListe) {
+      var paliers = GFilsXml(GFilsXml(GRacineXmlReponse(aListe), "Liste")[0], "Palier");
+      var titre = aTitre + " - " + service.libelle;
+      if (!paliers.length) {
+        moi.liste.AfficherMessage(titre, "Aucun palier de compétences pour ce service.", "information");
+        choixService();
+        return;
+      }
+      var palier = { N: paliers[0].getAttribute("N"), G: paliers[0].getAttribute("G") || "" };
+      return appeler("PageEvaluations", element("Service", service) + element("Palier", palier) + element("Ressource", service.ressource),
+        function (aPage) {
+          moi.liste.AfficherXml(titre + " - " + (paliers[0].getAttribute("L") || ""), aPage);
+          choixService();
+        });
+    });
+  });
+};
+
+// The staff's follow-ups of absences and lateness: the pupils of a class she follows, then the
+// follow-ups of the pupil she picks on the day she picks (today at first).
+var GOngletSuivisAbsenceRetard = 74;
+var GGenrePersonnel = 34;
+TEspace.prototype.SuivisAbsenceRetard = function (aSignature, aTitre, aChoix) {
+  var moi = this;
+  var onglet = aSignature.onglet;
+  var choix = aChoix || {};
+  var q = GGuillemet;
+  var classes = this.ClassesDeLOnglet(onglet);
+  var classe = classes.filter(function (aUne) {
+    return choix.classe && aUne.N === choix.classe.N;
+  })[0] || classes[0];
+  if (!classe || !this.membre) {
+    this.liste.AfficherMessage(aTitre, "Aucune classe à afficher.", "information");
+    return Promise.resolve();
+  }
+  var aujourdhui = new Date();
+  var jour = choix.jour || GDateDepuisSaisie(aujourdhui.getFullYear() + "-" + ("0" + (aujourdhui.getMonth() + 1)).slice(-2) + "-" +
+    ("0" + aujourdhui.getDate()).slice(-2));
+  var relire = function (aNouveau) {
+    moi.RelireDepuisPage(onglet, function () {
+      return moi.SuivisAbsenceRetard(aSignature, aTitre, Object.assign({}, choix, aNouveau));
+    });
+  };
+  var xmlEleves = "<ListeEleves><Professeur N=" + q + GXmlAttribut(this.membre.N) + q + " G=" + q + GGenrePersonnel + q +
+    "/><Ressource N=" + q + GXmlAttribut(classe.N) + q + " G=" + q + GGenreClasse + q + "/></ListeEleves>";
+  return this.dialogue.Appeler("ListeEleves", { _Signature_: aSignature, donnees: {}, xml: xmlEleves }).then(function (aListe) {
+    if (moi.ongletCourant !== onglet) return;
+    var eleves = (GValeurVariable(GDonneesReponse(aListe).listeEleves) || []).filter(function (aUn) {
+      return aUn && aUn.N && aUn.N !== "0";
+    });
+    var choisirClasseEtJour = function () {
+      if (classes.length > 1)
+        moi.liste.AjouterChoix("id_classe_suivis", "Classe", classes, classe, function (aAutre) {
+          relire({ classe: aAutre, eleve: null });
+        });
+      var date = GElement("input", { type: "date", id: "id_jour_suivis", "aria-label": "Jour", value: GDateSaisie(jour),
+                                     onchange: function () {
+                                       if (date.value) relire({ jour: GDateDepuisSaisie(date.value) });
+                                     } });
+      var titre = moi.page.querySelector(".TitrePage");
+      var barre = GElement("div", { class: "Section" }, [GElement("label", { for: "id_jour_suivis", texte: "Jour : " }), date]);
+      if (titre && titre.nextSibling) moi.page.insertBefore(barre, titre.nextSibling);
+      else moi.page.appendChild(barre);
+    };
+    var eleve = eleves.filter(function (aUn) {
+      return choix.eleve && aUn.N === choix.eleve.N;
+    })[0] || eleves[0];
+    if (!eleve) {
+      moi.liste.AfficherMessage(aTitre + " - " + (classe.L || ""), "Aucun élève dans cette classe.", "information");
+      return;
+    }
+    var xml = "<PageSuivisAbsenceRetard><Eleve N=" + q + GXmlAttribut(eleve.N) + q + " G=" + q + GGenreEleve + q +
+      "/><DateDebut>" + GXmlAttribut(jour) + "</DateDebut></PageSuivisAbsenceRetard>";
+    return moi.AppelerPourEleve(aSignature, aTitre, "PageSuivisAbsenceRetard", xml, function (aReponse) {
+      var titre = aTitre + " - " + (eleve.L || "") + " - " + jour;
+      var racine = GRacineXmlReponse(aReponse);
+      var suivis = GFilsXml(GFilsXml(racine, "Liste")[0], "Suivi");
+      var message = racine ? GValeurFilsXml(racine, "message") : "";
+      if (message || !suivis.length) moi.liste.AfficherMessage(titre, message || "Aucune absence ni aucun retard à suivre ce jour-là.", "information");
+      else moi.liste.AfficherXml(titre, aReponse);
+      choisirClasseEtJour();
+      moi.liste.AjouterChoixEleve("id_eleve_suivis", eleves, eleve, function (aAutre) {
+        relire({ eleve: aAutre });
+      });
+    });
+  });
 };
