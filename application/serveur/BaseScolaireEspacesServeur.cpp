@@ -4,9 +4,7 @@
 
 #include "foundation/base/BaseXi.h"
 #include "schooldata/base/BaseXiMrv.h"
-#include "schooldata/eleves/Requetes_Eleve.h"
 #include "schooldata/eleves/TableMrv_Eleve.h"
-#include "schooldata/equipes/Requetes_EquipePedagogique.h"
 #include "schooldata/entreprises/TableMrv_MaitreDeStage.h"
 #include "schooldata/personnels/TableMrv_Personnel.h"
 #include "schooldata/professeurs/Requetes_Inspecteur.h"
@@ -18,8 +16,8 @@
 #include "schooldata/responsables/TableMrv_Responsable.h"
 #include "schooldata/stages/TableMrv_Stage.h"
 #include "sessions/authentification/RequetesEspacesBase.h"
-#include "sessions/reponses/XmlDonnee.h"
 #include "sessions/scolaire/ParametresHttpConsultation.h"
+#include "sessions/securite/PorteeProfesseurHttp.h"
 #include "shared/internet/StockageParametresInternet.h"
 
 namespace calvane {
@@ -208,32 +206,13 @@ bool TBaseScolaireEspacesServeur::AccesRencontresAutorise(uint32_t ANumero, uint
 
 bool TBaseScolaireEspacesServeur::ProfesseurAtteintRessource(uint32_t AProfesseur, uint8_t AGenre,
                                                              uint32_t ANumero) {
-  using R = TypeHttpRessource;
-  const auto genre = static_cast<R>(AGenre);
-  if (genre != R::HttpRessource_Classe && genre != R::HttpRessource_Groupe &&
-      genre != R::HttpRessource_Eleve)
-    return true;
   auto* base = dynamic_cast<TBaseXiMrv*>(&FBase);
-  auto* equipes = base ? base->Requetes<TRequetesEquipePedagogique>() : nullptr;
-  TRequetesEleve* eleves = base ? base->RequetesEleve() : nullptr;
-  if (AProfesseur == 0 || ANumero == 0 || !equipes || !eleves) return false;
-  // Every lesson of the year that he gives, placed or not, whatever its status.
-  const TypeEnsembleEtatsCours etats{EnEchec, Impose, Pose, APoser};
-  const TypeEnsembleStatut statuts{EnseignementNormal,  ConseilDeClasse,        EnseignementRemplacement,
-                                   EnseignementAnnule,  EnseignementPermanence, EnseignementHistorique};
-  const TypeEnsembleCardinal classes =
-      equipes->ClassesDeProfesseur(AProfesseur, true, etats, statuts, true, true, true);
-  const TypeEnsembleCardinal groupes =
-      equipes->GroupesDeProfesseur(AProfesseur, true, etats, statuts, true, true);
-  switch (genre) {
-    case R::HttpRessource_Classe:
-      return classes.Contains(ANumero);
-    case R::HttpRessource_Groupe:
-      return groupes.Contains(ANumero);
-    default:
-      return eleves->ClassesDEleveSurAnnee(ANumero).Intersects(classes) ||
-             eleves->GroupesDEleveSurAnnee(ANumero, 0).Intersects(groupes);
-  }
+  return base && ProfesseurAtteintRessourceHttp(*base, AProfesseur, AGenre, ANumero);
+}
+
+bool TBaseScolaireEspacesServeur::ProfesseurDonneCours(uint32_t AProfesseur, uint32_t AIdentCours) {
+  auto* base = dynamic_cast<TBaseXiMrv*>(&FBase);
+  return base && ProfesseurDonneCoursHttp(*base, AProfesseur, AIdentCours);
 }
 
 }  // namespace calvane

@@ -60,17 +60,24 @@ int64_t GenreElement(const TElementParametreHttp& AElement) {
   return genre <= 255 ? static_cast<int64_t>(genre) : -1;
 }
 
+// The teachers' reads of a pupil's or a class's results and files, which reach only the
+// classes, groups, pupils and lessons of the teacher's own teaching.
+bool LectureBorneeAuxEnseignements(std::string_view ARequete) {
+  static constexpr std::string_view KLectures[] = {
+      "PageReleve",      "PageBulletins",      "PageConseilDeClasse",
+      "PageFicheBrevet", "LivretScolaire",     "GenerationPDF",
+      "PageDossiers",    "PageSaisieAbsences", "PageSaisieCahierDeTextes",
+      "DetailAbsences",
+  };
+  return std::find(std::begin(KLectures), std::end(KLectures), ARequete) != std::end(KLectures);
+}
+
 }  // namespace
 
-TLectureRessource LireRessourceNommee(TParametresHttpSession& ASession,
-                                      const TElementParametreHttp& AElement, uint8_t AGenre,
-                                      uint32_t& ANumero) {
+TLectureRessource LireNumeroElement(TParametresHttpSession& ASession,
+                                    const TElementParametreHttp& AElement,
+                                    std::string_view ANomTable, uint32_t& ANumero) {
   ANumero = 0;
-  // A kind that contradicts the name is not read as another table's row.
-  const int64_t genre = GenreElement(AElement);
-  const bool avecGenre = AElement.FNoeud ? AElement.FNoeud.AttributPresent("G")
-                                         : AElement.FObjet && AElement.FObjet->contains("G");
-  if (avecGenre && genre != AGenre) return TLectureRessource::Illisible;
   std::string texte;
   if (AElement.FNoeud) {
     if (!AElement.FNoeud.AttributPresent("N")) return TLectureRessource::Absente;
@@ -88,13 +95,23 @@ TLectureRessource LireRessourceNommee(TParametresHttpSession& ASession,
   }
   if (texte.empty()) return TLectureRessource::Absente;
   try {
-    ANumero = ASession.FCryptageXml
-                  ? ASession.FCryptageXml->DechiffrerNumero(texte, NomTableGenreControle(AGenre))
-                  : THttpChaine::StringToCardinal(texte);
+    ANumero = ASession.FCryptageXml ? ASession.FCryptageXml->DechiffrerNumero(texte, ANomTable)
+                                    : THttpChaine::StringToCardinal(texte);
   } catch (const Exception&) {
     return TLectureRessource::Illisible;
   }
   return ANumero != 0 ? TLectureRessource::Lue : TLectureRessource::Absente;
+}
+
+TLectureRessource LireRessourceNommee(TParametresHttpSession& ASession,
+                                      const TElementParametreHttp& AElement, uint8_t AGenre,
+                                      uint32_t& ANumero) {
+  ANumero = 0;
+  // A kind that contradicts the name is not read as another table's row.
+  const bool avecGenre = AElement.FNoeud ? AElement.FNoeud.AttributPresent("G")
+                                         : AElement.FObjet && AElement.FObjet->contains("G");
+  if (avecGenre && GenreElement(AElement) != AGenre) return TLectureRessource::Illisible;
+  return LireNumeroElement(ASession, AElement, NomTableGenreControle(AGenre), ANumero);
 }
 
 void TControleSecurite::Refuser(bool AAccepte, bool AExpiration, const std::string& ADetail) const {
@@ -172,10 +189,14 @@ bool TControleSecuriteSignatureXml::ElementsPassent(TParametresHttpConsultation&
 
 bool TControleSecuriteSignatureXml::RessourcesPassent(TParametresHttpConsultation& AParametres,
                                                       const TLecteurParametresHttp& ALecteur,
+                                                      std::string_view ANom,
                                                       std::initializer_list<uint8_t> AGenres,
+                                                      int64_t AGenreSansG,
                                                       const TConditionRessource& ACondition) const {
-  for (const TElementParametreHttp& element : ALecteur.Elements("Ressource")) {
-    const int64_t genre = GenreElement(element);
+  for (const TElementParametreHttp& element : ALecteur.Elements(ANom)) {
+    const bool avecGenre = element.FNoeud ? element.FNoeud.AttributPresent("G")
+                                          : element.FObjet && element.FObjet->contains("G");
+    const int64_t genre = avecGenre ? GenreElement(element) : AGenreSansG;
     if (std::find(AGenres.begin(), AGenres.end(), genre) == AGenres.end()) continue;
     uint32_t numero = 0;
     const auto lecture = LireRessourceNommee(AParametres.FParametresSession, element,
@@ -228,7 +249,9 @@ void TControleSecuriteSignatureXml::Controler(TParametresHttpConsultation& APara
       refuser(ElementsPassent(AParametres, lecteur, "Professeur", GenreMembreHttp_Enseignant,
                               estUtilisateur),
               "Professeur");
-      // His reads reach the classes, groups and pupils of his teaching only.
+      // The reads of a pupil's or a class's results and files reach the classes, groups,
+      // pupils and lessons of his teaching only.
+      if (!LectureBorneeAuxEnseignements(AParametres.FNomRequete)) break;
       IBaseControleSecuriteHttp* relations = BaseControle();
       const TConditionRessource atteint = [relations, utilisateur](uint32_t ANumero,
                                                                    uint8_t AGenre) {
@@ -236,14 +259,27 @@ void TControleSecuriteSignatureXml::Controler(TParametresHttpConsultation& APara
       };
       refuser(ElementsPassent(AParametres, lecteur, "Eleve", GenreMembreHttp_Eleve, atteint, true),
               "Eleve");
-      refuser(ElementsPassent(AParametres, lecteur, "Classe", KGenreClasseControle, atteint, true),
-              "Classe");
-      refuser(ElementsPassent(AParametres, lecteur, "Groupe", KGenreGroupeControle, atteint, true),
-              "Groupe");
-      refuser(RessourcesPassent(AParametres, lecteur,
-                                {KGenreClasseControle, KGenreGroupeControle, GenreMembreHttp_Eleve},
+      // A "Classe" or "Groupe" node names a class or a group by its kind, as the pages read it.
+      refuser(RessourcesPassent(AParametres, lecteur, "Classe",
+                                {KGenreClasseControle, KGenreGroupeControle}, KGenreClasseControle,
                                 atteint),
+              "Classe");
+      refuser(RessourcesPassent(AParametres, lecteur, "Groupe",
+                                {KGenreClasseControle, KGenreGroupeControle}, KGenreGroupeControle,
+                                atteint),
+              "Groupe");
+      refuser(RessourcesPassent(AParametres, lecteur, "Ressource",
+                                {KGenreClasseControle, KGenreGroupeControle, GenreMembreHttp_Eleve},
+                                -1, atteint),
               "Ressource");
+      for (const TElementParametreHttp& element : lecteur.Elements("Cours")) {
+        uint32_t cours = 0;
+        const TLectureRessource lecture = LireNumeroElement(session, element, "TXiCours", cours);
+        refuser(lecture != TLectureRessource::Illisible &&
+                    (lecture == TLectureRessource::Absente ||
+                     (relations && relations->ProfesseurDonneCours(utilisateur, cours))),
+                "Cours");
+      }
       break;
     }
     case TGenreEspaceControle::Espace_Eleve:
@@ -253,7 +289,8 @@ void TControleSecuriteSignatureXml::Controler(TParametresHttpConsultation& APara
           "Membre");
       refuser(ElementsPassent(AParametres, lecteur, "Eleve", GenreMembreHttp_Eleve, estUtilisateur),
               "Eleve");
-      refuser(RessourcesPassent(AParametres, lecteur, {GenreMembreHttp_Eleve}, estUtilisateur),
+      refuser(RessourcesPassent(AParametres, lecteur, "Ressource", {GenreMembreHttp_Eleve}, -1,
+                                estUtilisateur),
               "Ressource");
       break;
     case TGenreEspaceControle::Espace_Parent:
@@ -265,7 +302,8 @@ void TControleSecuriteSignatureXml::Controler(TParametresHttpConsultation& APara
       refuser(ElementsPassent(AParametres, lecteur, "Membre", GenreMembreHttp_Eleve,
                               passeControleMembre),
               "Membre");
-      refuser(RessourcesPassent(AParametres, lecteur, {GenreMembreHttp_Eleve}, passeControleMembre),
+      refuser(RessourcesPassent(AParametres, lecteur, "Ressource", {GenreMembreHttp_Eleve}, -1,
+                                passeControleMembre),
               "Ressource");
       break;
     case TGenreEspaceControle::Espace_Academie:

@@ -66,6 +66,10 @@ enum class TLectureRessource : uint8_t { Absente, Lue, Illisible };
 TLectureRessource LireRessourceNommee(TParametresHttpSession& ASession,
                                       const TElementParametreHttp& AElement, uint8_t AGenre,
                                       uint32_t& ANumero);
+// The row that the element's "N" designates in the table of that class name.
+TLectureRessource LireNumeroElement(TParametresHttpSession& ASession,
+                                    const TElementParametreHttp& AElement,
+                                    std::string_view ANomTable, uint32_t& ANumero);
 
 // The call names only people and classes that the user may see, in every form of its
 // parameters (XML in any namespace, JSON "donnees"), read by the handlers' own reader;
@@ -89,10 +93,11 @@ class TControleSecuriteSignatureXml : public TControleSecurite {
                        const TLecteurParametresHttp& ALecteur, std::string_view ANom,
                        uint8_t AGenre, const TConditionRessource& ACondition,
                        bool ASansNumeroAccepte = false) const;
-  // Every "Ressource" element whose kind is one of AGenres meets the condition.
+  // Every element named ANom whose kind ("G", else AGenreSansG) is one of AGenres names a row
+  // that meets the condition.
   bool RessourcesPassent(TParametresHttpConsultation& AParametres,
-                         const TLecteurParametresHttp& ALecteur,
-                         std::initializer_list<uint8_t> AGenres,
+                         const TLecteurParametresHttp& ALecteur, std::string_view ANom,
+                         std::initializer_list<uint8_t> AGenres, int64_t AGenreSansG,
                          const TConditionRessource& ACondition) const;
 };
 

@@ -44,6 +44,9 @@ struct IBaseControleSecuriteHttp : virtual IInterface {
   // is a principal teacher. Rows of any other kind are not his to judge here: true.
   virtual bool ProfesseurAtteintRessource(uint32_t AProfesseur, uint8_t AGenre,
                                           uint32_t ANumero) = 0;
+  // The teacher is one of the teachers of the lesson that the identifier (as the web replies
+  // name lessons) designates.
+  virtual bool ProfesseurDonneCours(uint32_t AProfesseur, uint32_t AIdentCours) = 0;
 
  protected:
   ~IBaseControleSecuriteHttp() = default;

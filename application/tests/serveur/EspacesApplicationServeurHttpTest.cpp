@@ -19,6 +19,8 @@
 #include <map>
 #include <optional>
 #include <regex>
+#include <set>
+#include <sstream>
 #include <string>
 #include <thread>
 #include <utility>
@@ -458,6 +460,20 @@ class EspacesApplicationServeurHttp : public ::testing::Test {
     config.CreerReservation({"https://+:0/calvane/", "D:(A;;GX;;;WD)", {}});
     FEmpreinte = HexaDepuisOctets20(liaison.Sha1Certificat.Valeur);
     AParametres.SetHttps(true);
+  }
+
+  // What the "Exceptions" journal holds once its lines are written.
+  std::string JournalExceptions() {
+    TCustomJournal::ViderJournaux();
+    std::string exceptions;
+    const std::filesystem::path dossier =
+        std::filesystem::path(FApplication->DossierDonnees()) / "Journaux" / "Exceptions";
+    if (std::filesystem::exists(dossier))
+      for (const auto& entree : std::filesystem::directory_iterator(dossier)) {
+        std::ifstream fichier(entree.path());
+        exceptions.append(std::istreambuf_iterator<char>(fichier), {});
+      }
+    return exceptions;
   }
 
   // Runs the browser on its own thread while the main loop serves it.
@@ -1130,15 +1146,7 @@ TEST_F(EspacesApplicationServeurHttpNumerosEnClair, ALoginTellsTheDataServerWith
   });
   EXPECT_TRUE(JournalDonneesContient("SERVICE " + IServiceTrelvix::IID.Texte() +
                                      " METHODE 7 Authentification"));
-  TCustomJournal::ViderJournaux();
-  std::string exceptions;
-  const std::filesystem::path dossier =
-      std::filesystem::path(FApplication->DossierDonnees()) / "Journaux" / "Exceptions";
-  if (std::filesystem::exists(dossier))
-    for (const auto& entree : std::filesystem::directory_iterator(dossier)) {
-      std::ifstream fichier(entree.path());
-      exceptions.append(std::istreambuf_iterator<char>(fichier), {});
-    }
+  const std::string exceptions = JournalExceptions();
   EXPECT_EQ(exceptions.find("Ordre synchrone"), std::string::npos) << exceptions;
 }
 
@@ -2329,12 +2337,13 @@ TEST_F(EspacesApplicationServeurHttpBaseDemoQCMEditeurs,
   AvecNavigateur([&] {
     TClientEssai navigateur;
     SeConnecter(navigateur, "professeur.html", "jean.dupont", "jean.dupontDemo3");
-    liste = TClientEssai::Reponse(
-        AppelerRacine(navigateur, "listeQCMCumuls",
-                      SigneeEleve(TypeGenreOngletInternet::Onglet_QCM_Saisie, {{"qcmNathan", true}})));
+    liste = TClientEssai::Reponse(AppelerRacine(
+        navigateur, "listeQCMCumuls",
+        SigneeEleve(TypeGenreOngletInternet::Onglet_QCM_Saisie, {{"qcmNathan", true}})));
   });
   bool trouve = false;
-  if (const boost::json::value* lignes = liste.if_contains("listeQCM"); lignes && lignes->is_array())
+  if (const boost::json::value* lignes = liste.if_contains("listeQCM");
+      lignes && lignes->is_array())
     for (const boost::json::value& element : lignes->as_array())
       trouve = trouve || (element.is_object() && element.as_object().contains("G") &&
                           element.at("G").as_int64() == 55 && element.at("L") == "Volcans");
@@ -3312,8 +3321,9 @@ TEST_F(EspacesApplicationServeurHttpBaseDemoNumerosEnClair,
   // The maths service heads its tree, attached to nothing; 4A has no coefficient set.
   const size_t arbre = xml.find("<Service N=\"" + service + "\"", xml.find("<ServiceEntier"));
   ASSERT_NE(arbre, std::string::npos) << xml;
-  EXPECT_NE(xml.find("<AfficherCoefficientGeneral T=\"2\">true</AfficherCoefficientGeneral>", arbre),
-            std::string::npos)
+  EXPECT_NE(
+      xml.find("<AfficherCoefficientGeneral T=\"2\">true</AfficherCoefficientGeneral>", arbre),
+      std::string::npos)
       << xml;
   EXPECT_NE(xml.find("<NumeroRattachement T=\"1\">0</NumeroRattachement>", arbre),
             std::string::npos)
@@ -4191,11 +4201,10 @@ TEST_F(EspacesApplicationServeurHttpNotesDemo, AGeneralAppraisalShowsOnTheParent
     return boost::json::object{
         {"Classe", boost::json::object{{"N", demo.Classe}}},
         {"Periode", boost::json::object{{"N", demo.Trimestre}}},
-        {"ListeEleves",
-         boost::json::array{boost::json::object{
-             {"N", Ident(TableDeBase<TXiEleve>(*FBaseServeur), lea)},
-             {"Appreciation", ATexte},
-             {"Rang", ARang}}}}};
+        {"ListeEleves", boost::json::array{boost::json::object{
+                            {"N", Ident(TableDeBase<TXiEleve>(*FBaseServeur), lea)},
+                            {"Appreciation", ATexte},
+                            {"Rang", ARang}}}}};
   };
   auto& appreciations = TableDeBase<TXiAppreciation>(*FBaseServeur);
   const size_t avant = appreciations.NombreArticles();
@@ -4203,11 +4212,10 @@ TEST_F(EspacesApplicationServeurHttpNotesDemo, AGeneralAppraisalShowsOnTheParent
   AvecNavigateur([&] {
     TClientEssai professeur;
     SeConnecter(professeur, "professeur.html", "jean.dupont", "jean.dupontDemo3");
-    refus = SaisirNotes(professeur, donnees("Fiche de la période", 8),
-                        "SaisieAppreciationsGenerales",
-                        TypeGenreOngletInternet::Onglet_Saisie_AppreciationsGenerales);
-    rapport = SaisirNotes(professeur, donnees("Un bel ensemble", 3),
-                          "SaisieAppreciationsGenerales",
+    refus =
+        SaisirNotes(professeur, donnees("Fiche de la période", 8), "SaisieAppreciationsGenerales",
+                    TypeGenreOngletInternet::Onglet_Saisie_AppreciationsGenerales);
+    rapport = SaisirNotes(professeur, donnees("Un bel ensemble", 3), "SaisieAppreciationsGenerales",
                           TypeGenreOngletInternet::Onglet_Saisie_AppreciationsGenerales);
     TClientEssai parent;
     SeConnecter(parent, "parent.html", "paul.petit", "paul.petitDemo2");
@@ -4320,11 +4328,12 @@ class EspacesApplicationServeurHttpDossiersDemo : public EspacesApplicationServe
   }
   boost::json::object SaisieDossier(uint32_t AEleve, uint32_t AMotif, const std::string& ADate,
                                     const std::string& ACommentaire) {
-    return {{"Eleve", boost::json::object{{"N", Ident(TableDeBase<TXiEleve>(*FBaseServeur), AEleve)}}},
-            {"Motif",
-             boost::json::object{{"N", Ident(TableDeBase<TXiObjetDossier>(*FBaseServeur), AMotif)}}},
-            {"Date", boost::json::object{{"_T", 7}, {"V", ADate}}},
-            {"Commentaire", ACommentaire}};
+    return {
+        {"Eleve", boost::json::object{{"N", Ident(TableDeBase<TXiEleve>(*FBaseServeur), AEleve)}}},
+        {"Motif",
+         boost::json::object{{"N", Ident(TableDeBase<TXiObjetDossier>(*FBaseServeur), AMotif)}}},
+        {"Date", boost::json::object{{"_T", 7}, {"V", ADate}}},
+        {"Commentaire", ACommentaire}};
   }
 };
 
@@ -4353,7 +4362,8 @@ TEST_F(EspacesApplicationServeurHttpDossiersDemo, ATeachersFileEntryShowsOnHisNe
     for (const uint32_t numero : dossiers)
       if (dossiers.Donnees(numero).NumeroEleve == lea) fait = numero;
     if (fait == 0) return;
-    boost::json::object donnees = SaisieDossier(lea, motif, "06/10/2026", "Bavardages, parents vus");
+    boost::json::object donnees =
+        SaisieDossier(lea, motif, "06/10/2026", "Bavardages, parents vus");
     donnees["Dossier"] = boost::json::object{{"N", Ident(dossiers, fait)}};
     modification = SaisirNotes(professeur, donnees, "SaisieDossiersVieScolaire",
                                TypeGenreOngletInternet::Onglet_Dossier);
@@ -4998,8 +5008,8 @@ TEST_F(EspacesApplicationServeurHttpBaseDemo,
     courante->GetProxyParInterface<IServiceClassePrev>()->Creer("Atelier", true, cree);
   } catch (const EExceptionArticleInexistant&) {
   }
-  EXPECT_TRUE(JournalDonneesContient("SERVICE " + IServiceClassePrev::IID.Texte() +
-                                     " METHODE 4 Creer"));
+  EXPECT_TRUE(
+      JournalDonneesContient("SERVICE " + IServiceClassePrev::IID.Texte() + " METHODE 4 Creer"));
   auto& classes = TableDeBase<TXiClassePrev>(*FBaseServeur);
   const auto limite = std::chrono::steady_clock::now() + std::chrono::seconds(20);
   const auto reveil = FBoucle.DemarrerMinuterie(std::chrono::milliseconds(50), true, [] {});
@@ -5098,6 +5108,130 @@ TEST_F(EspacesApplicationServeurHttpOperationsAnneeDemo,
   AvecNavigateur(
       [&] { premiereApres = AppelerRacine(navigateur, "PageEmploiDuTemps", semaine(1)); });
   EXPECT_EQ(LeconsDeLaSemaine(premiereApres), troisieme) << boost::json::serialize(premiereApres);
+}
+
+}  // namespace
+}  // namespace calvane
+
+namespace calvane {
+namespace {
+
+// The demonstration base with Tom BERNARD, a pupil of 4A of another family; numbers travel in
+// clear, so that a browser may name Tom's row as any independent client could.
+class EspacesApplicationServeurHttpLecturesDeuxEleves
+    : public EspacesApplicationServeurHttpBaseDemoNumerosEnClair {
+ protected:
+  EspacesApplicationServeurHttpLecturesDeuxEleves() {
+    FOptionsDonnees = {"--base-demo-deux-eleves"};
+  }
+};
+
+// One read naming a pupil, in the form a client may choose.
+struct TLectureNommantEleve {
+  const char* Requete;
+  TypeGenreOngletInternet Onglet;
+  // "%" stands for the pupil's number; empty for no XML.
+  const char* Xml;
+  // The "donnees" of the call, "%" for the pupil's number.
+  const char* Donnees;
+};
+
+const TLectureNommantEleve KLecturesNommantEleve[] = {
+    {"PageReleve", TypeGenreOngletInternet::Onglet_Releve,
+     R"(<PageReleve xmlns="urn:x"><Periode N="1" G="2"/><Eleve N="%" G="4"/></PageReleve>)", "{}"},
+    {"PageBulletins", TypeGenreOngletInternet::Onglet_Bulletin,
+     R"(<p:PageBulletins xmlns:p="urn:x"><p:Periode N="1"/><p:Eleve N="%" G="4"/></p:PageBulletins>)",
+     "{}"},
+    {"PageConseilDeClasse", TypeGenreOngletInternet::Onglet_ConseilDeClasse,
+     R"(<PageConseilDeClasse xmlns="urn:x"><Eleve N="%" G="4"/></PageConseilDeClasse>)", "{}"},
+    {"PageFicheBrevet", TypeGenreOngletInternet::Onglet_FicheBrevet,
+     R"(<PageFicheBrevet xmlns="urn:x"><Eleve N="%" G="4"/></PageFicheBrevet>)", "{}"},
+    {"LivretScolaire", TypeGenreOngletInternet::Onglet_LivretScolaire,
+     R"(<LivretScolaire xmlns="urn:x"><Eleve N="%" G="4"/></LivretScolaire>)", "{}"},
+    {"GenerationPDF", TypeGenreOngletInternet::Onglet_Bulletin, "",
+     R"({"genreGenerationPDF":1,"eleve":{"N":"%","G":4},"periode":{"N":"1"}})"},
+    {"PageReleve", TypeGenreOngletInternet::Onglet_Releve, "", R"({"eleve":{"N":"%","G":4}})"},
+};
+
+std::string AvecNumero(std::string ATexte, uint32_t ANumero) {
+  for (size_t place = ATexte.find('%'); place != std::string::npos; place = ATexte.find('%'))
+    ATexte.replace(place, 1, std::to_string(ANumero));
+  return ATexte;
+}
+
+// Paul, Léa's father, and Léa herself name Tom in every read of his transcript, report card,
+// council, exam sheet, booklet and PDF, in a namespaced, prefixed or JSON form: each call is
+// answered with the rights message and nothing of Tom, and each refusal is journalled with the
+// space, the request and the user.
+TEST_F(EspacesApplicationServeurHttpLecturesDeuxEleves, NeitherThePupilNorHerFatherReadsTom) {
+  const uint32_t lea = EleveDuServeur("PETIT");
+  const uint32_t tom = EleveDuServeur("BERNARD");
+  ASSERT_NE(lea, 0u);
+  ASSERT_NE(tom, 0u);
+  std::vector<std::pair<std::string, boost::json::object>> reponses;
+  AvecNavigateur([&] {
+    for (const TLectureNommantEleve& lecture : KLecturesNommantEleve) {
+      // A new session for each call: a refusal of the space or tab controls would end it.
+      TClientEssai parent, eleve;
+      SeConnecter(parent, "parent.html", "paul.petit", "paul.petitDemo2");
+      SeConnecter(eleve, "eleve.html", "lea.petit", "lea.petitDemo1");
+      boost::json::object duParent = SaisieSignee(lea, lecture.Onglet);
+      boost::json::object deLeleve = SigneeEleve(lecture.Onglet, boost::json::object());
+      for (boost::json::object* appel : {&duParent, &deLeleve}) {
+        if (*lecture.Xml) (*appel)["xml"] = AvecNumero(lecture.Xml, tom);
+        (*appel)["donnees"] = boost::json::parse(AvecNumero(lecture.Donnees, tom));
+      }
+      for (auto [nom, client, appel] :
+           {std::tuple{"parent ", &parent, &duParent}, std::tuple{"eleve ", &eleve, &deLeleve}}) {
+        try {
+          reponses.emplace_back(nom + std::string(lecture.Requete),
+                                AppelerRacine(*client, lecture.Requete, *appel));
+        } catch (const std::runtime_error& refus) {
+          reponses.emplace_back(nom + std::string(lecture.Requete),
+                                boost::json::object{{"refusAcces", refus.what()}});
+        }
+      }
+    }
+  });
+  // Where the demonstration leaves a page's tab unpublished for the space (the parents' exam
+  // sheet and booklet), the tab control refuses the call first and ends the session, which tells no
+  // more.
+  std::set<std::string> refusParOnglet;
+  for (const auto& [nom, reponse] : reponses) {
+    const std::string texte = boost::json::serialize(reponse);
+    EXPECT_EQ(texte.find("BERNARD"), std::string::npos) << nom << " " << texte;
+    if (reponse.contains("refusAcces")) {
+      EXPECT_NE(texte.find(R"(\"G\":4)"), std::string::npos) << nom << " " << texte;
+      refusParOnglet.insert(nom);
+      continue;
+    }
+    ASSERT_TRUE(reponse.contains("_Signature_")) << nom << " " << texte;
+    EXPECT_EQ(reponse.at("_Signature_").as_object().if_contains("MessageErreur")
+                  ? reponse.at("_Signature_").at("MessageErreur")
+                  : boost::json::value(),
+              "Vos droits sont insuffisants pour effectuer cette opération.")
+        << nom << " " << texte;
+    EXPECT_EQ(XmlDeReponse(reponse), "") << nom;
+  }
+  EXPECT_EQ(refusParOnglet,
+            (std::set<std::string>{"parent LivretScolaire", "parent PageFicheBrevet"}));
+  // Each refusal is one line naming the control, the request, the space and the user.
+  std::istringstream journal(JournalExceptions());
+  std::map<std::string, int> refus;
+  for (std::string ligne; std::getline(journal, ligne);)
+    for (const char* espace : {"Espace_Parent", "Espace_Eleve"})
+      for (const char* requete : {"PageReleve", "PageBulletins", "PageConseilDeClasse",
+                                  "PageFicheBrevet", "LivretScolaire", "GenerationPDF"})
+        if (ligne.find(std::string("TControleSecuriteSignatureXml - ") + requete + " - ") !=
+                std::string::npos &&
+            ligne.find(std::string(" - ") + espace + " - ") != std::string::npos)
+          ++refus[std::string(espace) + " " + requete];
+  for (const auto& [espace, client] :
+       {std::pair{"Espace_Parent", "parent "}, std::pair{"Espace_Eleve", "eleve "}})
+    for (const TLectureNommantEleve& lecture : KLecturesNommantEleve)
+      if (!refusParOnglet.contains(client + std::string(lecture.Requete)))
+        EXPECT_GE(refus[std::string(espace) + " " + lecture.Requete], 1)
+            << espace << " " << lecture.Requete;
 }
 
 }  // namespace

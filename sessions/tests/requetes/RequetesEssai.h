@@ -126,6 +126,7 @@ class TBaseRequetesEssai : public TObjetInterfacable,
   bool ReservationCreneauxLibresAutorisee(uint32_t, uint8_t) override { return true; }
   bool AccesRencontresAutorise(uint32_t, uint8_t) override { return true; }
   // Teacher 5 teaches pupils 1 and 2 of class 11, and group 12; every other teacher nothing.
+  // A stand-in over a school base answers from its teaching instead.
   bool ProfesseurAtteintRessource(uint32_t AProfesseur, uint8_t AGenre, uint32_t ANumero) override {
     const std::vector<uint32_t> atteints = AGenre == GenreMembreHttp_Eleve
                                                ? std::vector<uint32_t>{1, 2}
@@ -135,6 +136,9 @@ class TBaseRequetesEssai : public TObjetInterfacable,
     if (AGenre != GenreMembreHttp_Eleve && AGenre != 1 && AGenre != 2) return true;
     return AProfesseur == 5 &&
            std::find(atteints.begin(), atteints.end(), ANumero) != atteints.end();
+  }  // Teacher 5 gives lesson 50.
+  bool ProfesseurDonneCours(uint32_t AProfesseur, uint32_t AIdentCours) override {
+    return AProfesseur == 5 && AIdentCours == 50;
   }
 
   TypeAutorisationModeEnseignant DroitsProfesseur5;
