@@ -5138,9 +5138,9 @@ struct TLectureNommantEleve {
 
 const TLectureNommantEleve KLecturesNommantEleve[] = {
     {"PageReleve", TypeGenreOngletInternet::Onglet_Releve,
-     R"(<PageReleve xmlns="urn:x"><Periode N="1" G="2"/><Eleve N="%" G="4"/></PageReleve>)", "{}"},
+     R"(<PageReleve xmlns="urn:x"><Periode N="#" G="2"/><Eleve N="%" G="4"/></PageReleve>)", "{}"},
     {"PageBulletins", TypeGenreOngletInternet::Onglet_Bulletin,
-     R"(<p:PageBulletins xmlns:p="urn:x"><p:Periode N="1"/><p:Eleve N="%" G="4"/></p:PageBulletins>)",
+     R"(<p:PageBulletins xmlns:p="urn:x"><p:Periode N="#" G="2"/><p:Eleve N="%" G="4"/></p:PageBulletins>)",
      "{}"},
     {"PageConseilDeClasse", TypeGenreOngletInternet::Onglet_ConseilDeClasse,
      R"(<PageConseilDeClasse xmlns="urn:x"><Eleve N="%" G="4"/></PageConseilDeClasse>)", "{}"},
@@ -5149,27 +5149,40 @@ const TLectureNommantEleve KLecturesNommantEleve[] = {
     {"LivretScolaire", TypeGenreOngletInternet::Onglet_LivretScolaire,
      R"(<LivretScolaire xmlns="urn:x"><Eleve N="%" G="4"/></LivretScolaire>)", "{}"},
     {"GenerationPDF", TypeGenreOngletInternet::Onglet_Bulletin, "",
-     R"({"genreGenerationPDF":1,"eleve":{"N":"%","G":4},"periode":{"N":"1"}})"},
+     R"({"genreGenerationPDF":1,"eleve":{"N":"%","G":4},"periode":{"N":"#"}})"},
     {"PageReleve", TypeGenreOngletInternet::Onglet_Releve, "", R"({"eleve":{"N":"%","G":4}})"},
 };
 
-std::string AvecNumero(std::string ATexte, uint32_t ANumero) {
+// "%" stands for the pupil, "#" for the period.
+std::string AvecNumero(std::string ATexte, uint32_t ANumero, const std::string& APeriode) {
   for (size_t place = ATexte.find('%'); place != std::string::npos; place = ATexte.find('%'))
     ATexte.replace(place, 1, std::to_string(ANumero));
+  for (size_t place = ATexte.find('#'); place != std::string::npos; place = ATexte.find('#'))
+    ATexte.replace(place, 1, APeriode);
   return ATexte;
 }
 
 // Paul, Léa's father, and Léa herself name Tom in every read of his transcript, report card,
 // council, exam sheet, booklet and PDF, in a namespaced, prefixed or JSON form: each call is
-// answered with the rights message and nothing of Tom, and each refusal is journalled with the
-// space, the request and the user.
+// answered with the rights message and nothing of Tom (his 18, which his own transcript shows), and
+// each refusal is journalled with the space, the request and the user.
 TEST_F(EspacesApplicationServeurHttpLecturesDeuxEleves, NeitherThePupilNorHerFatherReadsTom) {
   const uint32_t lea = EleveDuServeur("PETIT");
   const uint32_t tom = EleveDuServeur("BERNARD");
   ASSERT_NE(lea, 0u);
   ASSERT_NE(tom, 0u);
+  const std::string trimestre = NotationDemo(*FBaseServeur).Trimestre;
+  ASSERT_FALSE(trimestre.empty());
   std::vector<std::pair<std::string, boost::json::object>> reponses;
+  std::string releveDeTom;
   AvecNavigateur([&] {
+    // Tom reads his own transcript, with his 18.
+    TClientEssai lui;
+    SeConnecter(lui, "eleve.html", "tom.bernard", "tom.bernardDemo6");
+    boost::json::object sien = SigneeEleve(TypeGenreOngletInternet::Onglet_Releve, {});
+    sien["xml"] = AvecNumero(
+        R"(<PageReleve><Eleve N="%" G="4"/><Periode N="#" G="2"/></PageReleve>)", tom, trimestre);
+    releveDeTom = XmlDeReponse(AppelerRacine(lui, "PageReleve", sien));
     for (const TLectureNommantEleve& lecture : KLecturesNommantEleve) {
       // A new session for each call: a refusal of the space or tab controls would end it.
       TClientEssai parent, eleve;
@@ -5178,8 +5191,8 @@ TEST_F(EspacesApplicationServeurHttpLecturesDeuxEleves, NeitherThePupilNorHerFat
       boost::json::object duParent = SaisieSignee(lea, lecture.Onglet);
       boost::json::object deLeleve = SigneeEleve(lecture.Onglet, boost::json::object());
       for (boost::json::object* appel : {&duParent, &deLeleve}) {
-        if (*lecture.Xml) (*appel)["xml"] = AvecNumero(lecture.Xml, tom);
-        (*appel)["donnees"] = boost::json::parse(AvecNumero(lecture.Donnees, tom));
+        if (*lecture.Xml) (*appel)["xml"] = AvecNumero(lecture.Xml, tom, trimestre);
+        (*appel)["donnees"] = boost::json::parse(AvecNumero(lecture.Donnees, tom, trimestre));
       }
       for (auto [nom, client, appel] :
            {std::tuple{"parent ", &parent, &duParent}, std::tuple{"eleve ", &eleve, &deLeleve}}) {
@@ -5193,6 +5206,7 @@ TEST_F(EspacesApplicationServeurHttpLecturesDeuxEleves, NeitherThePupilNorHerFat
       }
     }
   });
+  EXPECT_NE(releveDeTom.find("<Note T=\"10\">18,00</Note>"), std::string::npos) << releveDeTom;
   // Where the demonstration leaves a page's tab unpublished for the space (the parents' exam
   // sheet and booklet), the tab control refuses the call first and ends the session, which tells no
   // more.
@@ -5200,6 +5214,7 @@ TEST_F(EspacesApplicationServeurHttpLecturesDeuxEleves, NeitherThePupilNorHerFat
   for (const auto& [nom, reponse] : reponses) {
     const std::string texte = boost::json::serialize(reponse);
     EXPECT_EQ(texte.find("BERNARD"), std::string::npos) << nom << " " << texte;
+    EXPECT_EQ(texte.find("18,00"), std::string::npos) << nom << " " << texte;
     if (reponse.contains("refusAcces")) {
       EXPECT_NE(texte.find(R"(\"G\":4)"), std::string::npos) << nom << " " << texte;
       refusParOnglet.insert(nom);
