@@ -63,10 +63,11 @@ int64_t GenreElement(const TElementParametreHttp& AElement) {
 // The teachers' reads of a pupil's or a class's results and files, which reach only the
 // classes, groups, pupils and lessons of the teacher's own teaching.
 bool LectureBorneeAuxEnseignements(std::string_view ARequete) {
+  // The PDF documents check the pupil or class they are made of themselves: a teacher's
+  // timetable of another class follows its own rights.
   static constexpr std::string_view KLectures[] = {
-      "PageReleve",      "PageBulletins",      "PageConseilDeClasse",
-      "PageFicheBrevet", "LivretScolaire",     "GenerationPDF",
-      "PageDossiers",    "PageSaisieAbsences", "PageSaisieCahierDeTextes",
+      "PageReleve",     "PageBulletins", "PageConseilDeClasse", "PageFicheBrevet",
+      "LivretScolaire", "PageDossiers",  "PageSaisieAbsences",  "PageSaisieCahierDeTextes",
       "DetailAbsences",
   };
   return std::find(std::begin(KLectures), std::end(KLectures), ARequete) != std::end(KLectures);

@@ -44,9 +44,9 @@ constexpr TAppelHorsPortee KAppelsHorsPortee[] = {
 
 // The reads whose reach a teacher's teaching bounds.
 bool LectureBornee(const std::string& ANom) {
-  for (const char* nom : {"PageReleve", "PageBulletins", "PageConseilDeClasse", "PageFicheBrevet",
-                          "LivretScolaire", "GenerationPDF", "PageDossiers", "PageSaisieAbsences",
-                          "PageSaisieCahierDeTextes", "DetailAbsences"})
+  for (const char* nom :
+       {"PageReleve", "PageBulletins", "PageConseilDeClasse", "PageFicheBrevet", "LivretScolaire",
+        "PageDossiers", "PageSaisieAbsences", "PageSaisieCahierDeTextes", "DetailAbsences"})
     if (ANom == nom) return true;
   return false;
 }
