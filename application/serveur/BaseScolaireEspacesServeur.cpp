@@ -17,6 +17,7 @@
 #include "schooldata/stages/TableMrv_Stage.h"
 #include "sessions/authentification/RequetesEspacesBase.h"
 #include "sessions/scolaire/ParametresHttpConsultation.h"
+#include "sessions/securite/PorteeProfesseurHttp.h"
 #include "shared/internet/StockageParametresInternet.h"
 
 namespace calvane {
@@ -201,6 +202,17 @@ bool TBaseScolaireEspacesServeur::AccesRencontresAutorise(uint32_t ANumero, uint
       AGenre == GenreMembreHttp_Enseignant ? ProfilInternetProfesseur(FBase, ANumero, droits)
                                            : nullptr;
   return profil && profil->AutRencontres.AccesMesRencontres;
+}
+
+bool TBaseScolaireEspacesServeur::ProfesseurAtteintRessource(uint32_t AProfesseur, uint8_t AGenre,
+                                                             uint32_t ANumero) {
+  auto* base = dynamic_cast<TBaseXiMrv*>(&FBase);
+  return base && ProfesseurAtteintRessourceHttp(*base, AProfesseur, AGenre, ANumero);
+}
+
+bool TBaseScolaireEspacesServeur::ProfesseurDonneCours(uint32_t AProfesseur, uint32_t AIdentCours) {
+  auto* base = dynamic_cast<TBaseXiMrv*>(&FBase);
+  return base && ProfesseurDonneCoursHttp(*base, AProfesseur, AIdentCours);
 }
 
 }  // namespace calvane

@@ -60,6 +60,8 @@ class TBaseScolaireEspacesServeur : public TObjetInterfacable,
   // A teacher by his right to book a slot, anyone else never.
   bool ReservationCreneauxLibresAutorisee(uint32_t ANumero, uint8_t AGenre) override;
   bool AccesRencontresAutorise(uint32_t ANumero, uint8_t AGenre) override;
+  bool ProfesseurAtteintRessource(uint32_t AProfesseur, uint8_t AGenre, uint32_t ANumero) override;
+  bool ProfesseurDonneCours(uint32_t AProfesseur, uint32_t AIdentCours) override;
 
  private:
   TBaseXi& FBase;

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "foundation/formatage/HttpChaine.h"
+#include "sessions/reponses/LecteurParametresHttp.h"
 #include "sessions/reponses/XmlUtilitaireXi.h"
 
 namespace calvane {
@@ -86,10 +87,7 @@ TNoeudXml TXmlNoeudsReponse::CreerDateTime(const TNoeudXml& AParent, std::string
 }
 
 TNoeudXml TXmlNoeudsReponse::Fils(const TNoeudXml& AParent, std::string_view ANom) {
-  if (!AParent) return {};
-  for (TNoeudXml fils = AParent.PremierFils(); fils; fils = fils.Suivant())
-    if (fils.Type() == TypeNoeudXml::Element && fils.Nom() == ANom) return fils;
-  return {};
+  return TLecteurParametresHttp::Fils(AParent, ANom);
 }
 
 }  // namespace calvane

@@ -10,19 +10,6 @@ namespace {
 
 using TGenreEspaceConsultation = TypeGenreEspace;
 
-// A plain identifier: decimal digits, at most ten of them, within 32 bits.
-bool LireNumeroDecimalHttp(std::string_view ATexte, uint32_t& ANumero) {
-  if (ATexte.empty() || ATexte.size() > 10) return false;
-  uint64_t valeur = 0;
-  for (char c : ATexte) {
-    if (c < '0' || c > '9') return false;
-    valeur = valeur * 10 + static_cast<uint64_t>(c - '0');
-  }
-  if (valeur > UINT32_MAX) return false;
-  ANumero = static_cast<uint32_t>(valeur);
-  return true;
-}
-
 bool DechiffrerIdentHttp(TParametresHttpSession& ASession, std::string_view ATexte, uint8_t AGenre,
                          uint32_t& ANumero) {
   if (ATexte.empty() || ATexte.size() > 64) return false;
@@ -36,6 +23,18 @@ bool DechiffrerIdentHttp(TParametresHttpSession& ASession, std::string_view ATex
 }
 
 }  // namespace
+
+bool LireNumeroDecimalHttp(std::string_view ATexte, uint32_t& ANumero) {
+  if (ATexte.empty() || ATexte.size() > 10) return false;
+  uint64_t valeur = 0;
+  for (char c : ATexte) {
+    if (c < '0' || c > '9') return false;
+    valeur = valeur * 10 + static_cast<uint64_t>(c - '0');
+  }
+  if (valeur > UINT32_MAX) return false;
+  ANumero = static_cast<uint32_t>(valeur);
+  return true;
+}
 
 TypeGenreMembreHttp GenreUtilisateurDEspace(TypeGenreEspace AGenreEspace) {
   switch (AGenreEspace) {

@@ -19,6 +19,8 @@ enum TypeGenreMembreHttp : uint8_t {
   GenreMembreHttp_Personnel = 34,
 };
 
+// A plain identifier: decimal digits, at most ten of them, within 32 bits.
+bool LireNumeroDecimalHttp(std::string_view ATexte, uint32_t& ANumero);
 // The kind of the users of a space; none for the common spaces.
 TypeGenreMembreHttp GenreUtilisateurDEspace(TypeGenreEspace AGenreEspace);
 // The table whose class name enciphers the row identifiers of that kind.

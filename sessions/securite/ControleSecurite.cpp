@@ -1,8 +1,14 @@
 #include "sessions/securite/ControleSecurite.h"
 
+#include <algorithm>
+#include <boost/json.hpp>
+
+#include "foundation/formatage/HttpChaine.h"
+#include "platform/erreurs/Exception.h"
 #include "schooldata/profils/TableMrv_AutorisationProfesseur.h"
 #include "sessions/dialogue/ExceptionsConsultationHttp.h"
 #include "sessions/json/JSONUtilitaire.h"
+#include "sessions/reponses/LecteurParametresHttp.h"
 
 namespace calvane {
 
@@ -20,7 +26,94 @@ bool EspaceCoteEleve(TypeGenreEspace AGenre) {
          AGenre == TGenreEspaceControle::Mobile_Parent;
 }
 
+// The web kinds of the rows that a teacher's reach covers besides pupils.
+constexpr uint8_t KGenreClasseControle = 1;
+constexpr uint8_t KGenreGroupeControle = 2;
+// An identifier longer than that names no row (the handlers cut it there).
+constexpr size_t KTailleMaxIdentControle = 1000;
+
+// The table whose class name enciphers the identifiers of that kind of row.
+std::string_view NomTableGenreControle(uint8_t AGenre) {
+  switch (AGenre) {
+    case KGenreClasseControle:
+      return "TXiClasse";
+    case KGenreGroupeControle:
+      return "TXiGroupe";
+    default:
+      return NomTableGenreMembreHttp(AGenre);
+  }
+}
+
+// The "G" of an element; -1 without one or when it is not a small whole number.
+int64_t GenreElement(const TElementParametreHttp& AElement) {
+  uint32_t genre = 0;
+  if (AElement.FNoeud) {
+    if (!AElement.FNoeud.AttributPresent("G") ||
+        !LireNumeroDecimalHttp(AElement.FNoeud.Attribut("G"), genre))
+      return -1;
+  } else {
+    int64_t entier = 0;
+    if (!TJSONUtilitaire::GetInteger(AElement.FObjet, "G", entier) || entier < 0 || entier > 255)
+      return -1;
+    genre = static_cast<uint32_t>(entier);
+  }
+  return genre <= 255 ? static_cast<int64_t>(genre) : -1;
+}
+
+// The teachers' reads of a pupil's or a class's results and files, which reach only the
+// classes, groups, pupils and lessons of the teacher's own teaching.
+bool LectureBorneeAuxEnseignements(std::string_view ARequete) {
+  // The PDF documents check the pupil or class they are made of themselves: a teacher's
+  // timetable of another class follows its own rights.
+  static constexpr std::string_view KLectures[] = {
+      "PageReleve",     "PageBulletins", "PageConseilDeClasse", "PageFicheBrevet",
+      "LivretScolaire", "PageDossiers",  "PageSaisieAbsences",  "PageSaisieCahierDeTextes",
+      "DetailAbsences",
+  };
+  return std::find(std::begin(KLectures), std::end(KLectures), ARequete) != std::end(KLectures);
+}
+
 }  // namespace
+
+TLectureRessource LireNumeroElement(TParametresHttpSession& ASession,
+                                    const TElementParametreHttp& AElement,
+                                    std::string_view ANomTable, uint32_t& ANumero) {
+  ANumero = 0;
+  std::string texte;
+  if (AElement.FNoeud) {
+    if (!AElement.FNoeud.AttributPresent("N")) return TLectureRessource::Absente;
+    texte = AElement.FNoeud.Attribut("N");
+  } else {
+    const boost::json::value* ident = AElement.FObjet ? AElement.FObjet->if_contains("N") : nullptr;
+    if (!ident) return TLectureRessource::Absente;
+    if (ident->is_int64() && !ASession.FCryptageXml && ident->get_int64() >= 0 &&
+        ident->get_int64() <= UINT32_MAX) {
+      ANumero = static_cast<uint32_t>(ident->get_int64());
+      return TLectureRessource::Lue;
+    }
+    if (!ident->is_string()) return TLectureRessource::Illisible;
+    texte = std::string(ident->get_string().subview(0, KTailleMaxIdentControle));
+  }
+  if (texte.empty()) return TLectureRessource::Absente;
+  try {
+    ANumero = ASession.FCryptageXml ? ASession.FCryptageXml->DechiffrerNumero(texte, ANomTable)
+                                    : THttpChaine::StringToCardinal(texte);
+  } catch (const Exception&) {
+    return TLectureRessource::Illisible;
+  }
+  return ANumero != 0 ? TLectureRessource::Lue : TLectureRessource::Absente;
+}
+
+TLectureRessource LireRessourceNommee(TParametresHttpSession& ASession,
+                                      const TElementParametreHttp& AElement, uint8_t AGenre,
+                                      uint32_t& ANumero) {
+  ANumero = 0;
+  // A kind that contradicts the name is not read as another table's row.
+  const bool avecGenre = AElement.FNoeud ? AElement.FNoeud.AttributPresent("G")
+                                         : AElement.FObjet && AElement.FObjet->contains("G");
+  if (avecGenre && GenreElement(AElement) != AGenre) return TLectureRessource::Illisible;
+  return LireNumeroElement(ASession, AElement, NomTableGenreControle(AGenre), ANumero);
+}
 
 void TControleSecurite::Refuser(bool AAccepte, bool AExpiration, const std::string& ADetail) const {
   if (AAccepte) return;
@@ -74,28 +167,43 @@ bool TControleSecuriteSignatureXml::ControleMembre(uint32_t ANumero, uint8_t AGe
   }
 }
 
-bool TControleSecuriteSignatureXml::NoeudEstUtilisateur(TParametresHttpConsultation& AParametres,
-                                                        const char* ANom) const {
-  for (const TNoeudXml& noeud :
-       AParametres.FNoeudParametres.SelectionnerNoeuds(std::string(".//") + ANom)) {
+bool TControleSecuriteSignatureXml::ElementsPassent(TParametresHttpConsultation& AParametres,
+                                                    const TLecteurParametresHttp& ALecteur,
+                                                    std::string_view ANom, uint8_t AGenre,
+                                                    const TConditionRessource& ACondition,
+                                                    bool ASansNumeroAccepte) const {
+  for (const TElementParametreHttp& element : ALecteur.Elements(ANom)) {
     uint32_t numero = 0;
-    uint8_t genre = 0;
-    if (!LireElementRessourceHttp(AParametres.FParametresSession, noeud, numero, genre) ||
-        numero != AParametres.FParametresSession.FNumeroUtilisateur)
-      return false;
+    switch (LireRessourceNommee(AParametres.FParametresSession, element, AGenre, numero)) {
+      case TLectureRessource::Absente:
+        if (!ASansNumeroAccepte) return false;
+        break;
+      case TLectureRessource::Illisible:
+        return false;
+      case TLectureRessource::Lue:
+        if (!ACondition(numero, AGenre)) return false;
+        break;
+    }
   }
   return true;
 }
 
-bool TControleSecuriteSignatureXml::NoeudPasseControleMembre(
-    TParametresHttpConsultation& AParametres, const char* ANom, uint8_t AGenre) const {
-  for (const TNoeudXml& noeud :
-       AParametres.FNoeudParametres.SelectionnerNoeuds(std::string(".//") + ANom)) {
+bool TControleSecuriteSignatureXml::RessourcesPassent(TParametresHttpConsultation& AParametres,
+                                                      const TLecteurParametresHttp& ALecteur,
+                                                      std::string_view ANom,
+                                                      std::initializer_list<uint8_t> AGenres,
+                                                      int64_t AGenreSansG,
+                                                      const TConditionRessource& ACondition) const {
+  for (const TElementParametreHttp& element : ALecteur.Elements(ANom)) {
+    const bool avecGenre = element.FNoeud ? element.FNoeud.AttributPresent("G")
+                                          : element.FObjet && element.FObjet->contains("G");
+    const int64_t genre = avecGenre ? GenreElement(element) : AGenreSansG;
+    if (std::find(AGenres.begin(), AGenres.end(), genre) == AGenres.end()) continue;
     uint32_t numero = 0;
-    uint8_t genre = 0;
-    if (!LireElementRessourceHttp(AParametres.FParametresSession, noeud, numero, genre) ||
-        !ControleMembre(numero, AGenre, AParametres.GenreEspace(),
-                        AParametres.FParametresSession.FNumeroUtilisateur))
+    const auto lecture = LireRessourceNommee(AParametres.FParametresSession, element,
+                                             static_cast<uint8_t>(genre), numero);
+    if (lecture == TLectureRessource::Illisible ||
+        (lecture == TLectureRessource::Lue && !ACondition(numero, static_cast<uint8_t>(genre))))
       return false;
   }
   return true;
@@ -103,7 +211,12 @@ bool TControleSecuriteSignatureXml::NoeudPasseControleMembre(
 
 void TControleSecuriteSignatureXml::Controler(TParametresHttpConsultation& AParametres) {
   TParametresHttpSessionMrv& session = AParametres.FParametresSession;
-  TypeGenreEspace espace = AParametres.GenreEspace();
+  const TypeGenreEspace espace = AParametres.GenreEspace();
+  const uint32_t utilisateur = session.FNumeroUtilisateur;
+  // The refusals name the request and what it named, so that the journal says what was tried.
+  auto refuser = [&](bool AAccepte, std::string_view AQuoi) {
+    Refuser(AAccepte, false, AParametres.FNomRequete + " - " + std::string(AQuoi));
+  };
   if (session.FAuthentifie) {
     Refuser(AParametres.FJSONParametresSignature != nullptr, false,
             "Manque le noeud signature sur requete authentifiée");
@@ -113,39 +226,94 @@ void TControleSecuriteSignatureXml::Controler(TParametresHttpConsultation& APara
       bool lu = LireElementRessourceHttp(
           session, TJSONUtilitaire::GetObjet(AParametres.FJSONParametresSignature, "membre"),
           numero, genre);
-      Refuser(lu, false);
-      Refuser(ControleMembre(numero, genre, espace, session.FNumeroUtilisateur), false);
+      refuser(lu && ControleMembre(numero, genre, espace, utilisateur), "membre");
     }
-    Refuser(AParametres.LireOnglet(), false);
+    refuser(AParametres.LireOnglet(), "onglet");
   }
 
-  TNoeudXml& racine = AParametres.FNoeudParametres;
-  if (EspaceCoteEleve(espace))
-    for (TNoeudXml& noeud : racine.SelectionnerNoeuds(".//Professeur"))
-      noeud.Parent().RetirerFils(noeud);
+  const TLecteurParametresHttp lecteur(AParametres);
+  if (EspaceCoteEleve(espace)) lecteur.RetirerElementsXml("Professeur");
 
-  Refuser(NoeudEstUtilisateur(AParametres, "Utilisateur"), false);
+  const TConditionRessource estUtilisateur = [utilisateur](uint32_t ANumero, uint8_t) {
+    return ANumero == utilisateur;
+  };
+  const TConditionRessource passeControleMembre = [&](uint32_t ANumero, uint8_t AGenre) {
+    return ControleMembre(ANumero, AGenre, espace, utilisateur);
+  };
+  refuser(ElementsPassent(AParametres, lecteur, "Utilisateur", GenreUtilisateurDEspace(espace),
+                          estUtilisateur),
+          "Utilisateur");
 
   switch (espace) {
     case TGenreEspaceControle::Espace_Professeur:
-    case TGenreEspaceControle::Mobile_Professeur:
-      Refuser(NoeudEstUtilisateur(AParametres, "Professeur"), false);
+    case TGenreEspaceControle::Mobile_Professeur: {
+      refuser(ElementsPassent(AParametres, lecteur, "Professeur", GenreMembreHttp_Enseignant,
+                              estUtilisateur),
+              "Professeur");
+      // The reads of a pupil's or a class's results and files reach the classes, groups,
+      // pupils and lessons of his teaching only.
+      if (!LectureBorneeAuxEnseignements(AParametres.FNomRequete)) break;
+      IBaseControleSecuriteHttp* relations = BaseControle();
+      const TConditionRessource atteint = [relations, utilisateur](uint32_t ANumero,
+                                                                   uint8_t AGenre) {
+        return relations && relations->ProfesseurAtteintRessource(utilisateur, AGenre, ANumero);
+      };
+      refuser(ElementsPassent(AParametres, lecteur, "Eleve", GenreMembreHttp_Eleve, atteint, true),
+              "Eleve");
+      // A "Classe" or "Groupe" node names a class or a group by its kind, as the pages read it.
+      refuser(RessourcesPassent(AParametres, lecteur, "Classe",
+                                {KGenreClasseControle, KGenreGroupeControle}, KGenreClasseControle,
+                                atteint),
+              "Classe");
+      refuser(RessourcesPassent(AParametres, lecteur, "Groupe",
+                                {KGenreClasseControle, KGenreGroupeControle}, KGenreGroupeControle,
+                                atteint),
+              "Groupe");
+      refuser(RessourcesPassent(AParametres, lecteur, "Ressource",
+                                {KGenreClasseControle, KGenreGroupeControle, GenreMembreHttp_Eleve},
+                                -1, atteint),
+              "Ressource");
+      for (const TElementParametreHttp& element : lecteur.Elements("Cours")) {
+        uint32_t cours = 0;
+        const TLectureRessource lecture = LireNumeroElement(session, element, "TXiCours", cours);
+        refuser(lecture != TLectureRessource::Illisible &&
+                    (lecture == TLectureRessource::Absente ||
+                     (relations && relations->ProfesseurDonneCours(utilisateur, cours))),
+                "Cours");
+      }
       break;
+    }
     case TGenreEspaceControle::Espace_Eleve:
     case TGenreEspaceControle::Mobile_Eleve:
-      Refuser(NoeudEstUtilisateur(AParametres, "Membre"), false);
-      Refuser(NoeudEstUtilisateur(AParametres, "Eleve"), false);
+      refuser(
+          ElementsPassent(AParametres, lecteur, "Membre", GenreMembreHttp_Eleve, estUtilisateur),
+          "Membre");
+      refuser(ElementsPassent(AParametres, lecteur, "Eleve", GenreMembreHttp_Eleve, estUtilisateur),
+              "Eleve");
+      refuser(RessourcesPassent(AParametres, lecteur, "Ressource", {GenreMembreHttp_Eleve}, -1,
+                                estUtilisateur),
+              "Ressource");
       break;
     case TGenreEspaceControle::Espace_Parent:
     case TGenreEspaceControle::Mobile_Parent:
     case TGenreEspaceControle::Espace_Entreprise:
-      Refuser(NoeudPasseControleMembre(AParametres, "Eleve", GenreMembreHttp_Eleve), false);
-      Refuser(NoeudPasseControleMembre(AParametres, "Membre", GenreMembreHttp_Eleve), false);
+      refuser(ElementsPassent(AParametres, lecteur, "Eleve", GenreMembreHttp_Eleve,
+                              passeControleMembre),
+              "Eleve");
+      refuser(ElementsPassent(AParametres, lecteur, "Membre", GenreMembreHttp_Eleve,
+                              passeControleMembre),
+              "Membre");
+      refuser(RessourcesPassent(AParametres, lecteur, "Ressource", {GenreMembreHttp_Eleve}, -1,
+                                passeControleMembre),
+              "Ressource");
       break;
     case TGenreEspaceControle::Espace_Academie:
-      Refuser(NoeudPasseControleMembre(AParametres, "Professeur", GenreMembreHttp_Enseignant),
-              false, "Professeur");
-      Refuser(NoeudPasseControleMembre(AParametres, "Membre", GenreMembreHttp_Enseignant), false);
+      refuser(ElementsPassent(AParametres, lecteur, "Professeur", GenreMembreHttp_Enseignant,
+                              passeControleMembre),
+              "Professeur");
+      refuser(ElementsPassent(AParametres, lecteur, "Membre", GenreMembreHttp_Enseignant,
+                              passeControleMembre),
+              "Membre");
       break;
     default:
       break;

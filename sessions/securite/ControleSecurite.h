@@ -1,10 +1,14 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
+#include <initializer_list>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "foundation/collections/Ensemble.h"
+#include "sessions/reponses/LecteurParametresHttp.h"
 #include "sessions/scolaire/ParametresHttpConsultation.h"
 #include "sessions/securite/ConteneurHttpUtilitaires.h"
 
@@ -54,9 +58,24 @@ class TControleSecuriteOngletsAutorises : public TControleSecurite {
   TypeEnsembleOngletsHttp FOnglets;
 };
 
-// The call names only people that the user may see; "Professeur" nodes sent from the
-// pupils' side are dropped. Runs on repeats of a waiting call as well: the repeat carries its
-// own signature.
+enum class TLectureRessource : uint8_t { Absente, Lue, Illisible };
+// The row that an element named after a kind of row (an "Eleve" is a pupil whatever its "G"
+// says) designates, decoded as the handlers decode the child of that name: Absente without an
+// "N" (the handlers then read no row), Illisible when its "G" names another kind or its "N"
+// does not decode.
+TLectureRessource LireRessourceNommee(TParametresHttpSession& ASession,
+                                      const TElementParametreHttp& AElement, uint8_t AGenre,
+                                      uint32_t& ANumero);
+// The row that the element's "N" designates in the table of that class name.
+TLectureRessource LireNumeroElement(TParametresHttpSession& ASession,
+                                    const TElementParametreHttp& AElement,
+                                    std::string_view ANomTable, uint32_t& ANumero);
+
+// The call names only people and classes that the user may see, in every form of its
+// parameters (XML in any namespace, JSON "donnees"), read by the handlers' own reader;
+// "Professeur" nodes sent from the pupils' side are dropped. In the teachers' spaces the named
+// pupils, classes and groups are those of the user's teaching. Runs on repeats of a waiting
+// call as well: the repeat carries its own signature.
 class TControleSecuriteSignatureXml : public TControleSecurite {
   CALVANE_CLASSE(TControleSecuriteSignatureXml, TControleSecurite)
  public:
@@ -67,9 +86,19 @@ class TControleSecuriteSignatureXml : public TControleSecurite {
                       uint32_t AUtilisateur) const;
 
  private:
-  bool NoeudEstUtilisateur(TParametresHttpConsultation& AParametres, const char* ANom) const;
-  bool NoeudPasseControleMembre(TParametresHttpConsultation& AParametres, const char* ANom,
-                                uint8_t AGenre) const;
+  using TConditionRessource = std::function<bool(uint32_t ANumero, uint8_t AGenre)>;
+  // Every element named ANom names a row of kind AGenre that meets the condition; one without
+  // a row passes only with ASansNumeroAccepte.
+  bool ElementsPassent(TParametresHttpConsultation& AParametres,
+                       const TLecteurParametresHttp& ALecteur, std::string_view ANom,
+                       uint8_t AGenre, const TConditionRessource& ACondition,
+                       bool ASansNumeroAccepte = false) const;
+  // Every element named ANom whose kind ("G", else AGenreSansG) is one of AGenres names a row
+  // that meets the condition.
+  bool RessourcesPassent(TParametresHttpConsultation& AParametres,
+                         const TLecteurParametresHttp& ALecteur, std::string_view ANom,
+                         std::initializer_list<uint8_t> AGenres, int64_t AGenreSansG,
+                         const TConditionRessource& ACondition) const;
 };
 
 // Write genres of the requests that the write-right control knows.

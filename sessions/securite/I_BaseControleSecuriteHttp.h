@@ -39,6 +39,14 @@ struct IBaseControleSecuriteHttp : virtual IInterface {
   virtual bool RencontreDesiderataAutorise(uint32_t ANumero, uint8_t AGenre) = 0;
   virtual bool ReservationCreneauxLibresAutorisee(uint32_t ANumero, uint8_t AGenre) = 0;
   virtual bool AccesRencontresAutorise(uint32_t ANumero, uint8_t AGenre) = 0;
+  // The teacher reaches the row of that web kind ("G": a class, a group or a pupil) through his
+  // grading services (co-teaching included), his lessons of the year or the classes of which he
+  // is a principal teacher. Rows of any other kind are not his to judge here: true.
+  virtual bool ProfesseurAtteintRessource(uint32_t AProfesseur, uint8_t AGenre,
+                                          uint32_t ANumero) = 0;
+  // The teacher is one of the teachers of the lesson that the identifier (as the web replies
+  // name lessons) designates.
+  virtual bool ProfesseurDonneCours(uint32_t AProfesseur, uint32_t AIdentCours) = 0;
 
  protected:
   ~IBaseControleSecuriteHttp() = default;

@@ -1,5 +1,7 @@
 #include "tools/serveurdonnees/DeuxElevesDemoEssai.h"
 
+#include <vector>
+
 #include "schooldata/absences/TableMrv_MotifAbsenceEleve.h"
 #include "schooldata/base/BaseXiMrv.h"
 #include "schooldata/classes/TableMrv_Classe.h"
@@ -7,6 +9,9 @@
 #include "schooldata/eleves/TableMrv_Eleve.h"
 #include "schooldata/eleves/TableMrv_RegimeSortie.h"
 #include "schooldata/eleves/TableMrv_RelationRessourceEleve.h"
+#include "schooldata/notation/TableMrv_Devoir.h"
+#include "schooldata/notation/TableMrv_NoteDEleve.h"
+#include "schooldata/notes/Note.h"
 #include "schooldata/professeurs/TableMrv_ContraintesProfesseur.h"
 #include "schooldata/professeurs/TableMrv_Professeur.h"
 #include "schooldata/tables/CatalogueTablesMrv.h"
@@ -37,6 +42,11 @@ void AjouterDeuxiemeEleveDemo(TBaseXiMrv& ABase) {
   inscription.NumeroRessource = quatriemeA;
   inscription.NumeroEleve = tom;
   TableDeBase<TXiRelationRessourceEleve>(ABase).Creer(inscription);
+  // His 18 in the demonstration's first assessment, which only he and his teacher may read.
+  auto& devoirs = TableDeBase<TXiDevoir>(ABase);
+  if (const std::vector<uint32_t> numeros = devoirs.ListeNumeros().Items(); !numeros.empty())
+    TableDeBase<TXiNoteDEleve>(ABase).Creer(
+        TypeNoteDEleve{0, ComposerNote(18, 0), tom, numeros.front()});
 
   TypeMotifAbsenceEleve malade;
   malade.Libelle = "Malade";

@@ -46,11 +46,12 @@
 //                                               second one's missing, and a letter sent from
 //                                               the first, its file kept in DOSSIER
 //   --base-demo-deux-eleves                     with it, a second pupil of 4A, Tom BERNARD
-//                                               (login tom.bernard, password Demo6), the
-//                                               absence motive "Malade", and a second
-//                                               teacher, Claire MOREAU (claire.moreau,
-//                                               Demo7), with DUPONT's rights and none of
-//                                               his services or lessons
+//                                               (login tom.bernard, password Demo6), with
+//                                               an 18 in the maths assessment, the absence
+//                                               motive "Malade", and a second teacher,
+//                                               Claire MOREAU (claire.moreau, Demo7), with
+//                                               DUPONT's rights and none of his services or
+//                                               lessons
 //   --base-demo-suivi-pluriannuel               with it, the multi-year follow-up tab
 //                                               published to the families and the teachers,
 //                                               with Léa's maths averages of last year
@@ -131,6 +132,8 @@
 #include "application/bases/I_ServiceBasePubliee.h"
 #include "application/telechargement/UtilitairesTransfertBase.h"
 #include "application/transferts/CommandesTransfertFlux.h"
+#include "foundation/basestockee/CommandeModification.h"
+#include "foundation/basestockee/CommandeNotification.h"
 #include "foundation/erreurs/Erreur.h"
 #include "foundation/erreurs/ExceptionSerialisable.h"
 #include "foundation/invocation/ImplServiceGestionProxies.h"
@@ -139,8 +142,6 @@
 #include "foundation/serialisation/BinaryFormatter.h"
 #include "foundation/serialisation/FSTout.h"
 #include "foundation/serialisation/Flux.h"
-#include "foundation/basestockee/CommandeModification.h"
-#include "foundation/basestockee/CommandeNotification.h"
 #include "platform/essai/ServeurEssai.h"
 #include "schooldata/etablissements/ServiceEtablissement.h"
 #include "schooldata/parametres/ServiceParametresTachesAuto.h"
@@ -153,11 +154,11 @@
 #include "tools/serveurdonnees/AppreciationsDemoEssai.h"
 #include "tools/serveurdonnees/BaseDemoEssai.h"
 #include "tools/serveurdonnees/CahierDeTextesDemoEssai.h"
+#include "tools/serveurdonnees/DossiersDemoEssai.h"
 #include "tools/serveurdonnees/EnregistrementsServeurDonneesEssai.h"
 #include "tools/serveurdonnees/ExecuteurPrincipal.h"
 #include "tools/serveurdonnees/FluxServeurDonneesEssai.h"
 #include "tools/serveurdonnees/InformationsDemoEssai.h"
-#include "tools/serveurdonnees/DossiersDemoEssai.h"
 #include "tools/serveurdonnees/InfosMedicalesDemoEssai.h"
 #include "tools/serveurdonnees/ListesServicesEssai.h"
 #include "tools/serveurdonnees/MotDePasseDemoEssai.h"
@@ -251,15 +252,16 @@ struct TSaisieDemo {
   const char* Journal;
   std::optional<std::vector<Octets>> (*Appliquer)(const boost::json::object&);
 };
-constexpr TSaisieDemo KSaisiesDemo[] = {{6, "APPEL", AppliquerAppelDemo},
-                                        {5, "CAHIER DE TEXTES", AppliquerCahierDeTextesDemo},
-                                        {1, "NOTES", AppliquerNotesDemo},
-                                        {3, "APPRECIATIONS", AppliquerAppreciationsDemo},
-                                        {2, "APPRECIATIONS RELEVE", AppliquerAppreciationsReleveDemo},
-                                        {4, "APPRECIATIONS GENERALES", AppliquerAppreciationsGeneralesDemo},
-                                        {11, "INFORMATIONS", AppliquerInformationsDemo},
-                                        {13, "INFOS MEDICALES", AppliquerInfosMedicalesDemo},
-                                        {24, "DOSSIERS", AppliquerDossiersDemo}};
+constexpr TSaisieDemo KSaisiesDemo[] = {
+    {6, "APPEL", AppliquerAppelDemo},
+    {5, "CAHIER DE TEXTES", AppliquerCahierDeTextesDemo},
+    {1, "NOTES", AppliquerNotesDemo},
+    {3, "APPRECIATIONS", AppliquerAppreciationsDemo},
+    {2, "APPRECIATIONS RELEVE", AppliquerAppreciationsReleveDemo},
+    {4, "APPRECIATIONS GENERALES", AppliquerAppreciationsGeneralesDemo},
+    {11, "INFORMATIONS", AppliquerInformationsDemo},
+    {13, "INFOS MEDICALES", AppliquerInfosMedicalesDemo},
+    {24, "DOSSIERS", AppliquerDossiersDemo}};
 
 // An entry of those on the demonstration base: its changes go to the clients before its answer,
 // which reports a refusal when the entry does not read; empty for any other entry.
@@ -753,14 +755,12 @@ int Executer(const std::vector<std::string>& AArguments) {
     optionsDemo.DossierQCM = *(option + 1);
     arguments.erase(option, option + 2);
   }
-  if (const auto option =
-          std::find(arguments.begin(), arguments.end(), "--base-demo-editeurs-qcm");
+  if (const auto option = std::find(arguments.begin(), arguments.end(), "--base-demo-editeurs-qcm");
       option != arguments.end() && option + 1 != arguments.end()) {
     optionsDemo.DossierEditeursQCM = *(option + 1);
     arguments.erase(option, option + 2);
   }
-  if (const auto option =
-          std::find(arguments.begin(), arguments.end(), "--base-demo-courriers");
+  if (const auto option = std::find(arguments.begin(), arguments.end(), "--base-demo-courriers");
       option != arguments.end() && option + 1 != arguments.end()) {
     optionsDemo.DossierCourriers = *(option + 1);
     arguments.erase(option, option + 2);
@@ -820,8 +820,7 @@ int Executer(const std::vector<std::string>& AArguments) {
     optionsDemo.Rencontres = true;
     arguments.erase(seul);
   }
-  if (const auto seul =
-          std::find(arguments.begin(), arguments.end(), "--base-demo-orientations");
+  if (const auto seul = std::find(arguments.begin(), arguments.end(), "--base-demo-orientations");
       seul != arguments.end()) {
     optionsDemo.Orientations = true;
     arguments.erase(seul);

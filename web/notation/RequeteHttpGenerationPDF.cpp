@@ -21,6 +21,7 @@
 #include "sessions/reponses/XmlDonnee.h"
 #include "sessions/scolaire/ParametresHttpConsultation.h"
 #include "sessions/scolaire/ParametresHttpSessionMrv.h"
+#include "sessions/securite/PorteeProfesseurHttp.h"
 #include "web/impression/RapportMrv.h"
 #include "web/utilitaires/ListeUtilitaires.h"
 
@@ -193,6 +194,14 @@ void TRequeteHttpGenerationPDF::Traiter(TParametresHttpConsultation& AParametres
     if (parametres->GenreRessource != eleve) throw EExceptionSecuriteHttp(regle.Refus);
     parametres->NumeroRessource = AParametres.NumeroMembre;
   }
+
+  // A teacher's transcript, report card or booklet names a pupil or class of his teaching (or
+  // nothing); a timetable follows its own tabs.
+  if (espace == TypeGenreEspace::Espace_Professeur && genre != TypeHttpGenerationPDF::ZAV &&
+      parametres->NumeroRessource != 0 &&
+      !ProfesseurAtteintRessourceHttp(FUtilitaires.BaseXi(), session.FNumeroUtilisateur,
+                                      parametres->GenreRessource, parametres->NumeroRessource))
+    throw EExceptionSecuriteHttp(regle.Refus);
 
   if (espace != TypeGenreEspace::Espace_Professeur &&
       (genre == TypeHttpGenerationPDF::ReleveDeNotes || genre == TypeHttpGenerationPDF::Bulletin))

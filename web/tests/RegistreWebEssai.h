@@ -15,6 +15,7 @@
 #include "schooldata/base/BaseXiMrv.h"
 #include "sessions/dialogue/DonneesAppelFonction.h"
 #include "sessions/scolaire/SessionUtilisateurXmlMrv.h"
+#include "sessions/securite/PorteeProfesseurHttp.h"
 #include "sessions/tests/SessionsEssai.h"
 #include "sessions/tests/authentification/EspacesScolairesEssai.h"
 #include "sessions/tests/requetes/RequetesEssai.h"
@@ -23,6 +24,22 @@
 #include "web/tests/WebEssai.h"
 
 namespace calvane {
+
+// The relations of the sessions' stand-in, with teachers who reach what the school base's
+// teaching gives them, as on the server.
+class TBaseRequetesWebEssai : public TBaseRequetesEssai {
+ public:
+  explicit TBaseRequetesWebEssai(TBaseXiMrv& ABase) : FBaseXi(ABase) {}
+  bool ProfesseurAtteintRessource(uint32_t AProfesseur, uint8_t AGenre, uint32_t ANumero) override {
+    return ProfesseurAtteintRessourceHttp(FBaseXi, AProfesseur, AGenre, ANumero);
+  }
+  bool ProfesseurDonneCours(uint32_t AProfesseur, uint32_t AIdentCours) override {
+    return ProfesseurDonneCoursHttp(FBaseXi, AProfesseur, AIdentCours);
+  }
+
+ private:
+  TBaseXiMrv& FBaseXi;
+};
 
 class TRegistreWebEssai {
  public:
@@ -136,7 +153,7 @@ class TRegistreWebEssai {
                            : TRef<IServiceTrelvix>();
       },
       FHorlogeWeb};
-  TRef<TBaseRequetesEssai> FBaseScolaireWeb = Creer<TBaseRequetesEssai>();
+  TRef<TBaseRequetesEssai> FBaseScolaireWeb = Creer<TBaseRequetesWebEssai>(FBaseWeb);
   TRef<essai::TRequetesEspacesEssai> FRequetesWeb = Creer<essai::TRequetesEspacesEssai>();
   TRef<TEchangeConnexionHttp> FConnexionWeb = EchangeEssai(TRequeteEssai{});
   TRef<TGestionnaireRequetesHttp> FRegistreWeb;

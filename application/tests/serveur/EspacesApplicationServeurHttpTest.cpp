@@ -19,6 +19,8 @@
 #include <map>
 #include <optional>
 #include <regex>
+#include <set>
+#include <sstream>
 #include <string>
 #include <thread>
 #include <utility>
@@ -464,6 +466,20 @@ class EspacesApplicationServeurHttp : public ::testing::Test {
     config.CreerReservation({"https://+:0/calvane/", "D:(A;;GX;;;WD)", {}});
     FEmpreinte = HexaDepuisOctets20(liaison.Sha1Certificat.Valeur);
     AParametres.SetHttps(true);
+  }
+
+  // What the "Exceptions" journal holds once its lines are written.
+  std::string JournalExceptions() {
+    TCustomJournal::ViderJournaux();
+    std::string exceptions;
+    const std::filesystem::path dossier =
+        std::filesystem::path(FApplication->DossierDonnees()) / "Journaux" / "Exceptions";
+    if (std::filesystem::exists(dossier))
+      for (const auto& entree : std::filesystem::directory_iterator(dossier)) {
+        std::ifstream fichier(entree.path());
+        exceptions.append(std::istreambuf_iterator<char>(fichier), {});
+      }
+    return exceptions;
   }
 
   // Runs the browser on its own thread while the main loop serves it.
@@ -1136,15 +1152,7 @@ TEST_F(EspacesApplicationServeurHttpNumerosEnClair, ALoginTellsTheDataServerWith
   });
   EXPECT_TRUE(JournalDonneesContient("SERVICE " + IServiceTrelvix::IID.Texte() +
                                      " METHODE 7 Authentification"));
-  TCustomJournal::ViderJournaux();
-  std::string exceptions;
-  const std::filesystem::path dossier =
-      std::filesystem::path(FApplication->DossierDonnees()) / "Journaux" / "Exceptions";
-  if (std::filesystem::exists(dossier))
-    for (const auto& entree : std::filesystem::directory_iterator(dossier)) {
-      std::ifstream fichier(entree.path());
-      exceptions.append(std::istreambuf_iterator<char>(fichier), {});
-    }
+  const std::string exceptions = JournalExceptions();
   EXPECT_EQ(exceptions.find("Ordre synchrone"), std::string::npos) << exceptions;
 }
 
@@ -5713,6 +5721,145 @@ TEST_F(EspacesApplicationServeurHttpBaseDemo, TheTeachersEvaluationsOpenOnAStage
   EXPECT_NE(XmlDeReponse(evaluations).find("PETIT"), std::string::npos)
       << boost::json::serialize(evaluations);
   EXPECT_TRUE(AvecErreur(sansPalier)) << boost::json::serialize(sansPalier);
+}
+
+}  // namespace
+}  // namespace calvane
+
+namespace calvane {
+namespace {
+
+// The demonstration base with Tom BERNARD, a pupil of 4A of another family; numbers travel in
+// clear, so that a browser may name Tom's row as any independent client could.
+class EspacesApplicationServeurHttpLecturesDeuxEleves
+    : public EspacesApplicationServeurHttpBaseDemoNumerosEnClair {
+ protected:
+  EspacesApplicationServeurHttpLecturesDeuxEleves() {
+    FOptionsDonnees = {"--base-demo-deux-eleves"};
+  }
+};
+
+// One read naming a pupil, in the form a client may choose.
+struct TLectureNommantEleve {
+  const char* Requete;
+  TypeGenreOngletInternet Onglet;
+  // "%" stands for the pupil's number; empty for no XML.
+  const char* Xml;
+  // The "donnees" of the call, "%" for the pupil's number.
+  const char* Donnees;
+};
+
+const TLectureNommantEleve KLecturesNommantEleve[] = {
+    {"PageReleve", TypeGenreOngletInternet::Onglet_Releve,
+     R"(<PageReleve xmlns="urn:x"><Periode N="#" G="2"/><Eleve N="%" G="4"/></PageReleve>)", "{}"},
+    {"PageBulletins", TypeGenreOngletInternet::Onglet_Bulletin,
+     R"(<p:PageBulletins xmlns:p="urn:x"><p:Periode N="#" G="2"/><p:Eleve N="%" G="4"/></p:PageBulletins>)",
+     "{}"},
+    {"PageConseilDeClasse", TypeGenreOngletInternet::Onglet_ConseilDeClasse,
+     R"(<PageConseilDeClasse xmlns="urn:x"><Eleve N="%" G="4"/></PageConseilDeClasse>)", "{}"},
+    {"PageFicheBrevet", TypeGenreOngletInternet::Onglet_FicheBrevet,
+     R"(<PageFicheBrevet xmlns="urn:x"><Eleve N="%" G="4"/></PageFicheBrevet>)", "{}"},
+    {"LivretScolaire", TypeGenreOngletInternet::Onglet_LivretScolaire,
+     R"(<LivretScolaire xmlns="urn:x"><Eleve N="%" G="4"/></LivretScolaire>)", "{}"},
+    {"GenerationPDF", TypeGenreOngletInternet::Onglet_Bulletin, "",
+     R"({"genreGenerationPDF":1,"eleve":{"N":"%","G":4},"periode":{"N":"#"}})"},
+    {"PageReleve", TypeGenreOngletInternet::Onglet_Releve, "", R"({"eleve":{"N":"%","G":4}})"},
+};
+
+// "%" stands for the pupil, "#" for the period.
+std::string AvecNumero(std::string ATexte, uint32_t ANumero, const std::string& APeriode) {
+  for (size_t place = ATexte.find('%'); place != std::string::npos; place = ATexte.find('%'))
+    ATexte.replace(place, 1, std::to_string(ANumero));
+  for (size_t place = ATexte.find('#'); place != std::string::npos; place = ATexte.find('#'))
+    ATexte.replace(place, 1, APeriode);
+  return ATexte;
+}
+
+// Paul, Léa's father, and Léa herself name Tom in every read of his transcript, report card,
+// council, exam sheet, booklet and PDF, in a namespaced, prefixed or JSON form: each call is
+// answered with the rights message and nothing of Tom (his 18, which his own transcript shows), and
+// each refusal is journalled with the space, the request and the user.
+TEST_F(EspacesApplicationServeurHttpLecturesDeuxEleves, NeitherThePupilNorHerFatherReadsTom) {
+  const uint32_t lea = EleveDuServeur("PETIT");
+  const uint32_t tom = EleveDuServeur("BERNARD");
+  ASSERT_NE(lea, 0u);
+  ASSERT_NE(tom, 0u);
+  const std::string trimestre = NotationDemo(*FBaseServeur).Trimestre;
+  ASSERT_FALSE(trimestre.empty());
+  std::vector<std::pair<std::string, boost::json::object>> reponses;
+  std::string releveDeTom;
+  AvecNavigateur([&] {
+    // Tom reads his own transcript, with his 18.
+    TClientEssai lui;
+    SeConnecter(lui, "eleve.html", "tom.bernard", "tom.bernardDemo6");
+    boost::json::object sien = SigneeEleve(TypeGenreOngletInternet::Onglet_Releve, {});
+    sien["xml"] = AvecNumero(
+        R"(<PageReleve><Eleve N="%" G="4"/><Periode N="#" G="2"/></PageReleve>)", tom, trimestre);
+    releveDeTom = XmlDeReponse(AppelerRacine(lui, "PageReleve", sien));
+    for (const TLectureNommantEleve& lecture : KLecturesNommantEleve) {
+      // A new session for each call: a refusal of the space or tab controls would end it.
+      TClientEssai parent, eleve;
+      SeConnecter(parent, "parent.html", "paul.petit", "paul.petitDemo2");
+      SeConnecter(eleve, "eleve.html", "lea.petit", "lea.petitDemo1");
+      boost::json::object duParent = SaisieSignee(lea, lecture.Onglet);
+      boost::json::object deLeleve = SigneeEleve(lecture.Onglet, boost::json::object());
+      for (boost::json::object* appel : {&duParent, &deLeleve}) {
+        if (*lecture.Xml) (*appel)["xml"] = AvecNumero(lecture.Xml, tom, trimestre);
+        (*appel)["donnees"] = boost::json::parse(AvecNumero(lecture.Donnees, tom, trimestre));
+      }
+      for (auto [nom, client, appel] :
+           {std::tuple{"parent ", &parent, &duParent}, std::tuple{"eleve ", &eleve, &deLeleve}}) {
+        try {
+          reponses.emplace_back(nom + std::string(lecture.Requete),
+                                AppelerRacine(*client, lecture.Requete, *appel));
+        } catch (const std::runtime_error& refus) {
+          reponses.emplace_back(nom + std::string(lecture.Requete),
+                                boost::json::object{{"refusAcces", refus.what()}});
+        }
+      }
+    }
+  });
+  EXPECT_NE(releveDeTom.find("<Note T=\"10\">18,00</Note>"), std::string::npos) << releveDeTom;
+  // Where the demonstration leaves a page's tab unpublished for the space (the parents' exam
+  // sheet and booklet), the tab control refuses the call first and ends the session, which tells no
+  // more.
+  std::set<std::string> refusParOnglet;
+  for (const auto& [nom, reponse] : reponses) {
+    const std::string texte = boost::json::serialize(reponse);
+    EXPECT_EQ(texte.find("BERNARD"), std::string::npos) << nom << " " << texte;
+    EXPECT_EQ(texte.find("18,00"), std::string::npos) << nom << " " << texte;
+    if (reponse.contains("refusAcces")) {
+      EXPECT_NE(texte.find(R"(\"G\":4)"), std::string::npos) << nom << " " << texte;
+      refusParOnglet.insert(nom);
+      continue;
+    }
+    ASSERT_TRUE(reponse.contains("_Signature_")) << nom << " " << texte;
+    EXPECT_EQ(reponse.at("_Signature_").as_object().if_contains("MessageErreur")
+                  ? reponse.at("_Signature_").at("MessageErreur")
+                  : boost::json::value(),
+              "Vos droits sont insuffisants pour effectuer cette opération.")
+        << nom << " " << texte;
+    EXPECT_EQ(XmlDeReponse(reponse), "") << nom;
+  }
+  EXPECT_EQ(refusParOnglet,
+            (std::set<std::string>{"parent LivretScolaire", "parent PageFicheBrevet"}));
+  // Each refusal is one line naming the control, the request, the space and the user.
+  std::istringstream journal(JournalExceptions());
+  std::map<std::string, int> refus;
+  for (std::string ligne; std::getline(journal, ligne);)
+    for (const char* espace : {"Espace_Parent", "Espace_Eleve"})
+      for (const char* requete : {"PageReleve", "PageBulletins", "PageConseilDeClasse",
+                                  "PageFicheBrevet", "LivretScolaire", "GenerationPDF"})
+        if (ligne.find(std::string("TControleSecuriteSignatureXml - ") + requete + " - ") !=
+                std::string::npos &&
+            ligne.find(std::string(" - ") + espace + " - ") != std::string::npos)
+          ++refus[std::string(espace) + " " + requete];
+  for (const auto& [espace, client] :
+       {std::pair{"Espace_Parent", "parent "}, std::pair{"Espace_Eleve", "eleve "}})
+    for (const TLectureNommantEleve& lecture : KLecturesNommantEleve)
+      if (!refusParOnglet.contains(client + std::string(lecture.Requete)))
+        EXPECT_GE(refus[std::string(espace) + " " + lecture.Requete], 1)
+            << espace << " " << lecture.Requete;
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "sessions/tests/fuzz/EntreesFuzzSessions.h"
 
+#include <algorithm>
 #include <string>
 
 #include "http/tests/EchangeEssai.h"
@@ -11,6 +12,7 @@
 #include "sessions/json/JSONUtilitaire.h"
 #include "sessions/liveedu/GestionSSOLiveEdu.h"
 #include "sessions/nathan/ServiceDemandeSSOIManuelNathan.h"
+#include "sessions/reponses/LecteurParametresHttp.h"
 #include "sessions/reponses/UtilitaireHttpPage.h"
 #include "sessions/saisie/UtilitaireHttpDialogueServeur.h"
 #include "sessions/scolaire/ParametresHttpConsultation.h"
@@ -155,6 +157,44 @@ void ReponseSaisie(std::span<const uint8_t> AOctets) {
   });
 }
 
+// A call's parameters as a client sends them: the JSON root with "donnees" and the "xml" text.
+// Whatever the form, the reader sees every child a handler finds, and a removal leaves none.
+void LecteurParametres(std::span<const uint8_t> AOctets) {
+  std::optional<boost::json::object> racine = TJSONUtilitaire::Parse(Vue(AOctets));
+  if (!racine) return;
+  static TRef<TParametresHttpSessionMrv> session = Creer<TParametresHttpSessionMrv>(
+      7, TypeGenreEspace::Espace_Professeur, nullptr, TypeEtatModeExclusifHttp::emeh_Normal, "",
+      "", Creer<TCryptageXml>(1, true), nullptr);
+  Essayer([&] {
+    TDocumentXml document;
+    if (const boost::json::value* xml = racine->if_contains("xml"); xml && xml->is_string()) {
+      TLimitesLectureXml limites;
+      limites.FTailleMax = TParametresHttpRequeteCP::KTailleMaxXmlParametres;
+      limites.FProfondeurMax = TParametresHttpRequeteCP::KProfondeurMaxXmlParametres;
+      document = TDocumentXml::Charger(std::string_view(xml->get_string()), limites);
+    }
+    const boost::json::value* donnees = racine->if_contains("donnees");
+    const TLecteurParametresHttp lecteur(document.ElementDocument(),
+                                         donnees ? donnees->if_object() : nullptr);
+    for (const char* nom : {"Eleve", "Classe", "Ressource"}) {
+      const std::vector<TElementParametreHttp> elements = lecteur.Elements(nom);
+      const TNoeudXml lu = TLecteurParametresHttp::Fils(document.ElementDocument(), nom);
+      if (lu && std::none_of(elements.begin(), elements.end(),
+                             [&](const TElementParametreHttp& AElement) {
+                               return AElement.FNoeud == lu;
+                             }))
+        __builtin_trap();
+      for (const TElementParametreHttp& element : elements) {
+        uint32_t numero = 0;
+        LireRessourceNommee(*session, element, GenreMembreHttp_Eleve, numero);
+      }
+    }
+    lecteur.RetirerElementsXml("Eleve");
+    for (const TElementParametreHttp& element : lecteur.Elements("Eleve"))
+      if (element.FNoeud) __builtin_trap();
+  });
+}
+
 class TClientCasFuzz : public TClientCas {
  public:
   using TClientCas::TClientCas;
@@ -208,6 +248,7 @@ void ReponsesNathan(std::span<const uint8_t> AOctets) {
 constexpr TEntreeFuzz KEntrees[] = {
     {"sessions_connexion", &Connexion},
     {"sessions_appel_requete", &AppelRequete},
+    {"sessions_lecteur_parametres", &LecteurParametres},
     {"sessions_reponse_saisie", &ReponseSaisie},
     {"sessions_charges_web", &ChargesWeb},
     {"sessions_identifiants", &Identifiants},

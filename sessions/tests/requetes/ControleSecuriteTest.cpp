@@ -65,7 +65,7 @@ TEST_F(ControlesSecurite, ParentNamingAnotherFamilysPupilIsRefusedAndTheSessionG
   ASSERT_EQ(FExceptions->Lignes.size(), 1u);
   EXPECT_EQ(FExceptions->Lignes[0],
             "[TUtilitaireHttpExceptionRequete] EExceptionSecuriteHttp - "
-            "TControleSecuriteSignatureXml  - Espace_Parent - 20");
+            "TControleSecuriteSignatureXml - Lire - membre  - Espace_Parent - 20");
 
   TAppelRequeteEssai enfant(*session, "Lire", RacineSigneeEssai(2, GenreMembreHttp_Eleve),
                             FHorloge);
@@ -162,7 +162,8 @@ TEST_F(ControlesSecurite, AuthenticatedCallWithoutSignatureIsRefused) {
   EXPECT_FALSE(expiration);
   boost::json::object sansOnglet = RacineSigneeEssai(5, GenreMembreHttp_Enseignant);
   sansOnglet["_Signature_"].get_object().erase("onglet");
-  EXPECT_EQ(Controler(controle, *session, sansOnglet), "TControleSecuriteSignatureXml");
+  EXPECT_EQ(Controler(controle, *session, sansOnglet),
+            "TControleSecuriteSignatureXml - Lire - onglet");
   session->SetAuthentifie(false);
   EXPECT_EQ(Controler(controle, *session, {{"donnees", boost::json::object()}}), "");
 }
@@ -301,6 +302,138 @@ TEST_F(ControlesSecurite, ControlsRunInOrderAndTheFirstRefusalStops) {
   EXPECT_THROW(liste.Controler(*appel.Parametres), EExceptionSecuriteHttp);
   session->FAutoriserNathan = true;
   EXPECT_THROW(liste.Controler(*appel.Parametres), EExceptionSecuriteHttpExpiration);
+}
+
+}  // namespace
+}  // namespace calvane
+
+namespace calvane {
+namespace {
+
+// One call naming a pupil in each form its parameters may take.
+struct TFormeControle {
+  const char* Nom;
+  const char* Xml;
+  const char* Donnees;
+};
+
+constexpr TFormeControle KFormesControle[] = {
+    {"XmlSimple", R"(<Lire><Periode N="1"/><Eleve N="%" G="4"/></Lire>)", "{}"},
+    {"EspaceDeNomsParDefaut", R"(<Lire xmlns="urn:x"><Periode N="1"/><Eleve N="%" G="4"/></Lire>)",
+     "{}"},
+    {"EspaceDeNomsPrefixe", R"(<p:Lire xmlns:p="urn:x"><p:Eleve N="%" G="4"/></p:Lire>)", "{}"},
+    {"JSONDonnees", "", R"({"eleve":{"N":"%","G":4}})"},
+    {"JSONRessource", "", R"({"Ressource":{"N":"%","G":4}})"},
+    {"LesDeuxALaFois", R"(<Lire><Eleve N="2" G="4"/></Lire>)", R"({"eleve":{"N":"%","G":4}})"},
+};
+
+std::string AvecEleve(std::string ATexte, uint32_t AEleve) {
+  for (size_t place = ATexte.find('%'); place != std::string::npos; place = ATexte.find('%'))
+    ATexte.replace(place, 1, std::to_string(AEleve));
+  return ATexte;
+}
+
+class FormesControlees : public ::testing::TestWithParam<TFormeControle> {
+ protected:
+  // The refusal of the call of the space's user naming AEleve; empty when it goes on.
+  std::string Controler(TypeGenreEspace AEspace, uint32_t AUtilisateur, uint32_t AMembre,
+                        uint32_t AEleve) {
+    const TFormeControle& forme = GetParam();
+    TRef<TParametresHttpSessionMrv> session = SessionRequetesEssai(AEspace, AUtilisateur, FHorloge);
+    const uint8_t genre = AEspace == TypeGenreEspace::Espace_Parent
+                              ? uint8_t{GenreMembreHttp_Eleve}
+                              : GenreUtilisateurDEspace(AEspace);
+    boost::json::object racine = RacineSigneeEssai(AMembre, genre, AvecEleve(forme.Xml, AEleve));
+    racine["donnees"] = boost::json::parse(AvecEleve(forme.Donnees, AEleve));
+    TAppelRequeteEssai appel(*session, "PageReleve", std::move(racine), FHorloge);
+    TControleSecuriteSignatureXml controle(FBase.get());
+    try {
+      controle.Controler(*appel.Parametres);
+    } catch (const EExceptionSecuriteHttp& e) {
+      return e.Message();
+    }
+    return {};
+  }
+
+  THorlogeEssai FHorloge;
+  TRef<TBaseRequetesEssai> FBase = Creer<TBaseRequetesEssai>();
+};
+
+TEST_P(FormesControlees, AParentReadsHisChildrenOnly) {
+  EXPECT_EQ(Controler(TypeGenreEspace::Espace_Parent, 20, 1, 1), "");
+  EXPECT_EQ(Controler(TypeGenreEspace::Espace_Parent, 20, 1, 3),
+            std::string("TControleSecuriteSignatureXml - PageReleve - ") +
+                (std::string_view(GetParam().Nom) == "JSONRessource" ? "Ressource" : "Eleve"));
+}
+
+TEST_P(FormesControlees, APupilReadsHimselfOnly) {
+  EXPECT_EQ(Controler(TypeGenreEspace::Espace_Eleve, 2, 2, 2), "");
+  EXPECT_NE(Controler(TypeGenreEspace::Espace_Eleve, 2, 2, 3), "");
+  EXPECT_NE(Controler(TypeGenreEspace::Mobile_Eleve, 2, 2, 1), "");
+}
+
+TEST_P(FormesControlees, ATeacherReadsThePupilsOfHisTeachingOnly) {
+  EXPECT_EQ(Controler(TypeGenreEspace::Espace_Professeur, 5, 5, 2), "");
+  EXPECT_NE(Controler(TypeGenreEspace::Espace_Professeur, 5, 5, 3), "");
+  EXPECT_NE(Controler(TypeGenreEspace::Mobile_Professeur, 7, 7, 2), "");
+}
+
+INSTANTIATE_TEST_SUITE_P(Formes, FormesControlees, ::testing::ValuesIn(KFormesControle),
+                         [](const auto& AInfo) { return std::string(AInfo.param.Nom); });
+
+TEST(ControleSecuriteSignature, ATeachersClassesAndGroupsAreThoseOfHisTeaching) {
+  THorlogeEssai horloge;
+  TRef<TBaseRequetesEssai> base = Creer<TBaseRequetesEssai>();
+  struct {
+    const char* Xml;
+    const char* Donnees;
+    bool Accepte;
+  } cas[] = {
+      {R"(<Lire><Classe N="11"/><Groupe N="12"/></Lire>)", "{}", true},
+      {R"(<Lire><Classe N="13"/></Lire>)", "{}", false},
+      {R"(<Lire xmlns="urn:x"><Groupe N="14" G="2"/></Lire>)", "{}", false},
+      {"", R"({"classe":{"N":"13"}})", false},
+      {"", R"({"ressource":{"N":"13","G":1}})", false},
+      {"", R"({"ressource":{"N":"11","G":1}})", true},
+      // A room or a subject is not his to be refused here.
+      {"", R"({"ressource":{"N":"13","G":17}})", true},
+      // A class node without a row names nothing.
+      {R"(<Lire><Classe/></Lire>)", "{}", true},
+      // An "Eleve" is a pupil whatever its kind says.
+      {R"(<Lire><Eleve N="1" G="3"/></Lire>)", "{}", false},
+  };
+  for (const auto& c : cas) {
+    TRef<TParametresHttpSessionMrv> session =
+        SessionRequetesEssai(TypeGenreEspace::Espace_Professeur, 5, horloge);
+    boost::json::object racine = RacineSigneeEssai(5, GenreMembreHttp_Enseignant, c.Xml);
+    racine["donnees"] = boost::json::parse(c.Donnees);
+    TAppelRequeteEssai appel(*session, "PageBulletins", std::move(racine), horloge);
+    TControleSecuriteSignatureXml controle(base.get());
+    bool accepte = true;
+    try {
+      controle.Controler(*appel.Parametres);
+    } catch (const EExceptionSecuriteHttp&) {
+      accepte = false;
+    }
+    EXPECT_EQ(accepte, c.Accepte) << c.Xml << c.Donnees;
+  }
+}
+
+TEST(ControleSecuriteSignature, TeacherNodesGoOnThePupilsSideWhateverTheirNamespace) {
+  THorlogeEssai horloge;
+  TRef<TBaseRequetesEssai> base = Creer<TBaseRequetesEssai>();
+  TRef<TParametresHttpSessionMrv> session =
+      SessionRequetesEssai(TypeGenreEspace::Espace_Eleve, 4, horloge);
+  TAppelRequeteEssai appel(
+      *session, "Lire",
+      RacineSigneeEssai(4, GenreMembreHttp_Eleve,
+                        R"(<Lire xmlns="urn:x" xmlns:p="urn:p"><Professeur N="9" G="3"/>)"
+                        R"(<L><p:Professeur N="8" G="3"/></L></Lire>)"),
+      horloge);
+  TControleSecuriteSignatureXml controle(base.get());
+  controle.Controler(*appel.Parametres);
+  EXPECT_TRUE(TLecteurParametresHttp(*appel.Parametres).Elements("Professeur").empty());
+  EXPECT_EQ(TLecteurParametresHttp(*appel.Parametres).Elements("L").size(), 1u);
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <algorithm>
+
 // What the tests of the requests share: a journal that keeps its lines, a blacklist that keeps
 // the events it is told, a web-write dialogue whose data server is a list, a school base with
 // families, internships and rights, and one call of a named request.
@@ -123,6 +125,21 @@ class TBaseRequetesEssai : public TObjetInterfacable,
   bool RencontreDesiderataAutorise(uint32_t, uint8_t) override { return true; }
   bool ReservationCreneauxLibresAutorisee(uint32_t, uint8_t) override { return true; }
   bool AccesRencontresAutorise(uint32_t, uint8_t) override { return true; }
+  // Teacher 5 teaches pupils 1 and 2 of class 11, and group 12; every other teacher nothing.
+  // A stand-in over a school base answers from its teaching instead.
+  bool ProfesseurAtteintRessource(uint32_t AProfesseur, uint8_t AGenre, uint32_t ANumero) override {
+    const std::vector<uint32_t> atteints = AGenre == GenreMembreHttp_Eleve
+                                               ? std::vector<uint32_t>{1, 2}
+                                           : AGenre == 1 ? std::vector<uint32_t>{11}
+                                           : AGenre == 2 ? std::vector<uint32_t>{12}
+                                                         : std::vector<uint32_t>{};
+    if (AGenre != GenreMembreHttp_Eleve && AGenre != 1 && AGenre != 2) return true;
+    return AProfesseur == 5 &&
+           std::find(atteints.begin(), atteints.end(), ANumero) != atteints.end();
+  }  // Teacher 5 gives lesson 50.
+  bool ProfesseurDonneCours(uint32_t AProfesseur, uint32_t AIdentCours) override {
+    return AProfesseur == 5 && AIdentCours == 50;
+  }
 
   TypeAutorisationModeEnseignant DroitsProfesseur5;
   TypeAutorisationModeEnseignant DroitsProfesseur7;

@@ -55,7 +55,8 @@ class RequeteHttpSaisieCahierDeTextesTest : public ::testing::Test, public TCahi
     std::string Xml;
     boost::json::object Donnees;
   };
-  TReponse Page(uint32_t ACours, int32_t ASemaine) {
+  // AAccepte: the call passes the controls (a lesson that is not the teacher's is refused).
+  TReponse Page(uint32_t ACours, int32_t ASemaine, bool AAccepte = true) {
     auto session =
         FRegistre.SessionWeb(Espace_Professeur, FMartin, {O::Onglet_Saisie_CahierDeTextes});
     boost::json::object donnees = TRegistreWebEssai::SigneeWeb(O::Onglet_Saisie_CahierDeTextes);
@@ -63,7 +64,7 @@ class RequeteHttpSaisieCahierDeTextesTest : public ::testing::Test, public TCahi
                      "\" G=\"0\"/><NumeroSemaine>" + std::to_string(ASemaine) +
                      "</NumeroSemaine></PageSaisieCahierDeTextes>";
     const auto appel = FRegistre.AppelWeb(*session, "PageSaisieCahierDeTextes", std::move(donnees));
-    EXPECT_FALSE(appel.Erreur()) << boost::json::serialize(appel.Reponse);
+    EXPECT_EQ(appel.Erreur(), !AAccepte) << boost::json::serialize(appel.Reponse);
     TReponse reponse;
     reponse.Donnees = appel.Reponse;
     const boost::json::value* xml = appel.Reponse.if_contains("xml");
@@ -168,7 +169,8 @@ TEST_F(RequeteHttpSaisieCahierDeTextesTest, NoDatesOutsideTheLessonsWeeks) {
   EXPECT_FALSE(Contient(xml, "<DateCoursDeb")) << xml;
   EXPECT_FALSE(Contient(xml, "<DateCoursFin")) << xml;
   EXPECT_FALSE(Contient(xml, "<Classe")) << xml;
-  xml = Page(99999, 2).Xml;
+  // A lesson that does not exist is no lesson of his.
+  xml = Page(99999, 2, false).Xml;
   EXPECT_FALSE(Contient(xml, "Date")) << xml;
 }
 

@@ -304,7 +304,9 @@ TEST_F(RequeteHttpLivretScolaireTest, TheCompetencesViewWithoutBookletDataAnswer
       Livret(DuProfesseur(2)),
       (boost::json::object{
           {"message", "Le livret scolaire de cette filière ne comporte aucune compétence."}}));
+  // The group's booklet, read by the teacher of the group's service.
   TAppel groupe = DuProfesseur(2);
+  groupe.Utilisateur = FAutre;
   groupe.GenreClasse = 2;
   groupe.Classe = FGroupe;
   groupe.Service = FServiceGroupe;

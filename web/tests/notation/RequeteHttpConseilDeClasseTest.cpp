@@ -64,8 +64,9 @@ class RequeteHttpConseilDeClasseTest : public ::testing::Test, public essai::TBa
       if (fils.Type() == TypeNoeudXml::Element) noms.push_back(fils.Nom());
     return noms;
   }
+  // AAccepte: the call passes the controls.
   TNoeudXml Conseil(TypeGenreEspace AEspace, bool AAvecEleve = true, uint32_t AClasse = 0,
-                    uint32_t APeriode = 0) {
+                    uint32_t APeriode = 0, bool AAccepte = true) {
     const uint32_t utilisateur = AEspace == Espace_Professeur ? FTitulaire : FEleve3A;
     auto session = FRegistre.SessionWeb(AEspace, utilisateur, {O::Onglet_ConseilDeClasse});
     boost::json::object donnees = TRegistreWebEssai::SigneeWeb(O::Onglet_ConseilDeClasse);
@@ -76,7 +77,7 @@ class RequeteHttpConseilDeClasseTest : public ::testing::Test, public essai::TBa
                      std::to_string(APeriode != 0 ? APeriode : T(kIndiceTrimestre1)) +
                      "\" G=\"2\"/></PageConseilDeClasse>";
     const auto appel = FRegistre.AppelWeb(*session, "PageConseilDeClasse", std::move(donnees));
-    EXPECT_FALSE(appel.Erreur()) << boost::json::serialize(appel.Reponse);
+    EXPECT_EQ(appel.Erreur(), !AAccepte) << boost::json::serialize(appel.Reponse);
     const boost::json::value* xml = appel.Reponse.if_contains("xml");
     if (!xml) return {};
     FDocument = TDocumentXml::Charger(std::string(xml->at("V").as_string()));
@@ -265,9 +266,10 @@ TEST_F(RequeteHttpConseilDeClasseTest, AFamilyReadsTheCouncilOfItsPupilsClassOnl
                              sansEleve.SelectionnerNoeud("ListeMentions") ||
                              sansEleve.SelectionnerNoeud("General")))
       << FDocument.EnTexte();
-  // The teacher names the class.
-  EXPECT_TRUE(Conseil(Espace_Professeur, false, F3B).SelectionnerNoeud("ListeServices"))
+  // The teacher names the class: his own, not a class he does not teach.
+  EXPECT_TRUE(Conseil(Espace_Professeur, false, F3A).SelectionnerNoeud("ListeServices"))
       << FDocument.EnTexte();
+  EXPECT_FALSE(Conseil(Espace_Professeur, false, F3B, 0, false)) << FDocument.EnTexte();
 }
 
 TEST_F(RequeteHttpConseilDeClasseTest, BeforeItsPublicationAFamilyGetsOnlyItsDate) {

@@ -8,6 +8,7 @@
 #include "printing/engine/ImpressionExceptions.h"
 #include "schooldata/base/BaseXiMrv.h"
 #include "schooldata/classes/TableMrv_Classe.h"
+#include "schooldata/classes/TableMrv_RelationClassePP.h"
 #include "schooldata/eleves/TableMrv_RelationRessourceEleve.h"
 #include "schooldata/notation/TableMrv_PeriodeNotation.h"
 #include "schooldata/notation/TableMrv_RelationPeriodeNotationClasse.h"
@@ -40,7 +41,10 @@ class TParametresPDFEssai : public TParametresGenerationPDF {
  public:
   void Lire(const TXmlDonnee& AXmlDonnee, const boost::json::object& AJSON) override {
     TParametresGenerationPDF::Lire(AXmlDonnee, AJSON);
+    // The row the call names ("numeroEssai"), 99 for a row of no table.
     NumeroRessource = 99;
+    if (const boost::json::value* numero = AJSON.if_contains("numeroEssai"))
+      NumeroRessource = static_cast<uint32_t>(numero->as_int64());
     if (const boost::json::value* periode = AJSON.if_contains("periodeEssai"))
       NumeroPeriode = static_cast<uint32_t>(periode->as_int64());
     GenreRessource =
@@ -70,6 +74,10 @@ class RequeteHttpGenerationPDFTest : public ::testing::Test {
     CreerLignesSpecialesWebEssai(*FBase);
     FClasse = FPersonnes.Classe("3A");
     FEleve = FPersonnes.Eleve("PETIT");
+    FClasseNommee = FClasse;
+    // The teacher of the calls is 3A's principal teacher.
+    FProfesseur = FPersonnes.Professeur("DUPONT");
+    TableDeBase<TXiRelationClassePP>(*FBase).Creer(TypeRelationClassePP{0, FClasse, FProfesseur});
     TypeRelationRessourceEleve inscription;
     inscription.GenreRessource = TypeGenreRessource::Classe;
     inscription.NumeroRessource = FClasse;
@@ -111,12 +119,13 @@ class RequeteHttpGenerationPDFTest : public ::testing::Test {
     auto session =
         Creer<TParametresHttpSessionMrv>(9, AEspace, nullptr, TypeEtatModeExclusifHttp::emeh_Normal,
                                          "", "", TRef<ICryptageXml>(), nullptr, FHorloge);
-    session->FNumeroUtilisateur = 7;
+    session->FNumeroUtilisateur = AEspace == TypeGenreEspace::Espace_Professeur ? FProfesseur : 7;
     session->FOngletsAutorises.Inclure(NumeroOnglet(AOnglet));
     boost::json::object donnees{
         {"genreGenerationPDF", AGenre},
         {"options", {{"portrait", true}, {"taillePolice", 9}, {"taillePoliceMin", 7}}}};
     if (AClasse) donnees["classe"] = boost::json::object{{"N", "3"}};
+    donnees["numeroEssai"] = static_cast<int64_t>(AClasse ? FClasseNommee : FEleve);
     donnees["periodeEssai"] = static_cast<int64_t>(FPeriode);
     boost::json::object racine{{"donnees", donnees}};
     TParametresHttpConsultation parametres(*session, "GenerationPDF", racine, nullptr, AReponse,
@@ -143,6 +152,9 @@ class RequeteHttpGenerationPDFTest : public ::testing::Test {
   TPersonnesWebEssai FPersonnes{*FBase};
   uint32_t FClasse = 0;
   uint32_t FEleve = 0;
+  // The class a call names.
+  uint32_t FClasseNommee = 0;
+  uint32_t FProfesseur = 0;
   uint32_t FPeriode = 0;
   uint32_t FBulletin = 0;
 };
@@ -170,11 +182,11 @@ TEST_F(RequeteHttpGenerationPDFTest, SpacesTabsAndTheDocumentsResource) {
       {TypeGenreEspace::Espace_Parent, ON::Onglet_LivretScolaire, 3, true,
        "refus: PDF livret scolaire non autorisé", 0},
       // A teacher names the document; a timetable needs one of its tabs.
-      {TypeGenreEspace::Espace_Professeur, ON::Onglet_Bulletin, 2, true, "", 99},
+      {TypeGenreEspace::Espace_Professeur, ON::Onglet_Bulletin, 2, true, "", FClasse},
       {TypeGenreEspace::Espace_Professeur, ON::Onglet_Releve, 0, false,
        "refus: PDF ZAV non autorisé", 0},
       // An unknown kind is a timetable.
-      {TypeGenreEspace::Espace_Professeur, ON::Onglet_EmploiDuTempsSalle, 9, false, "", 99},
+      {TypeGenreEspace::Espace_Professeur, ON::Onglet_EmploiDuTempsSalle, 9, false, "", FEleve},
   };
   for (const auto& un : cas) {
     boost::json::object reponse;
@@ -189,6 +201,22 @@ TEST_F(RequeteHttpGenerationPDFTest, SpacesTabsAndTheDocumentsResource) {
       EXPECT_FALSE(FVu.has_value());
     }
   }
+}
+
+// A teacher's report card or transcript of a class or pupil outside his teaching is refused
+// before anything is made.
+TEST_F(RequeteHttpGenerationPDFTest, ATeachersDocumentIsOfHisTeachingOnly) {
+  Publier(true, true, 0);
+  FClasseNommee = FPersonnes.Classe("3B");
+  boost::json::object reponse;
+  EXPECT_EQ(Demander(TypeGenreEspace::Espace_Professeur, ON::Onglet_Bulletin, 2, true, reponse),
+            "refus: PDF bulletin non autorisé");
+  EXPECT_FALSE(FVu.has_value());
+  FEleve = FPersonnes.Eleve("MARTIN");
+  EXPECT_EQ(Demander(TypeGenreEspace::Espace_Professeur, ON::Onglet_Releve, 1, false, reponse),
+            "refus: PDF relevé de notes non autorisé");
+  EXPECT_FALSE(FVu.has_value());
+  EXPECT_FALSE(reponse.contains("url"));
 }
 
 // Outside the teachers' space a transcript or report card waits for its class's period to be

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "schooldata/calendrier/MethodesCalendrier.h"
+#include "schooldata/classes/TableMrv_RelationClassePP.h"
 #include "schooldata/professeurs/TableMrv_Professeur.h"
 #include "schooldata/profils/TableMrv_AutorisationProfesseur.h"
 #include "schooldata/publication/TypeGenreOngletInternet.h"
@@ -30,6 +31,9 @@ class RequeteHttpDossiersTest : public ::testing::Test, public TCahierDeTexteEss
     FMartin = Eleve("MARTIN", "Zoé");
     FHorloge.Avancer((EncoderDate(2026, 10, 1) - FHorloge.Maintenant()) * 86400);
     FProfesseur = Professeur("DUPONT", "Jean");
+    // DUPONT is the principal teacher of PETIT's class; MARTIN is in no class of his.
+    DansClasse(FPetit, FClasseA);
+    TableDeBase<TXiRelationClassePP>(*FBase).Creer(TypeRelationClassePP{0, FClasseA, FProfesseur});
   }
 
   void Dossier(TypeGenreCategorieDossier ACategorie, TDateTime ADate, bool APublie) {
@@ -153,6 +157,29 @@ namespace calvane {
 namespace {
 
 // The teacher's count of the exchanges with PETIT's family details each with its medium.
+// A teacher's files page of a pupil outside his teaching is refused, whatever his rights.
+TEST_F(RequeteHttpDossiersTest, ATeacherReadsTheFilesOfHisPupilsOnly) {
+  Dossier(CD_Sante, EncoderDate(2025, 9, 15), true);
+  auto& profils = TableDeBase<TXiAutorisationProfesseur>(*FBase);
+  TypeAutorisationProfesseur profil = profils.NouvelArticle();
+  profil.AutInternet.AutDossierVieScolaire.AccesDossierVieScolaire = true;
+  auto& professeurs = TableDeBase<TXiProfesseur>(*FBase);
+  TypeProfesseur fiche = professeurs.Donnees(FProfesseur);
+  fiche.NumeroAutorisation = profils.Creer(profil);
+  ASSERT_TRUE(professeurs.Modifier(FProfesseur, fiche));
+  const auto lire = [&](uint32_t AEleve) {
+    auto session = FRegistre.SessionWeb(Espace_Professeur, FProfesseur, {O::Onglet_Dossier});
+    boost::json::object donnees = TRegistreWebEssai::SigneeWeb(O::Onglet_Dossier);
+    donnees["xml"] = R"(<PageDossiers xmlns="urn:x"><Eleve N=")" + std::to_string(AEleve) +
+                     R"(" G="4"/></PageDossiers>)";
+    return FRegistre.AppelWeb(*session, "PageDossiers", std::move(donnees));
+  };
+  EXPECT_FALSE(lire(FPetit).Erreur());
+  const auto autre = lire(FMartin);
+  EXPECT_TRUE(autre.Erreur()) << boost::json::serialize(autre.Reponse);
+  EXPECT_EQ(Xml(autre), "");
+}
+
 TEST_F(RequeteHttpDossiersTest, ATeachersDetailOfTheFamilyExchanges) {
   auto& profils = TableDeBase<TXiAutorisationProfesseur>(*FBase);
   TypeAutorisationProfesseur profil = profils.NouvelArticle();
