@@ -5,11 +5,11 @@
 #include <fstream>
 #include <optional>
 
+#include "foundation/formatage/XmlUtilitaire.h"
 #include "foundation/texte/Hexa.h"
 #include "http/espaces/ImplServeurHttpEspaces.h"
 #include "http/tests/EchangeEssai.h"
 #include "http/tests/PersistanceMemoire.h"
-#include "foundation/formatage/XmlUtilitaire.h"
 #include "platform/httpapi/ClientHttpSimple.h"
 #include "platform/reseau/ServeurTcp.h"
 #include "shared/internet/Certificat.h"
@@ -125,6 +125,32 @@ TEST_F(GestionServeurHttpEspacesTest, PortInUseIsReportedAndLeavesItUnpublished)
   gestion->Arreter();
   EXPECT_FALSE(gestion->EstPublie());
   EXPECT_EQ(gestion->ServeurBrisquel()->PortEcoute(), 0);
+}
+
+// The listener cannot bind a port that another program holds: the start fails at once, and
+// the next pumps report nothing more.
+TEST_F(GestionServeurHttpEspacesTest, HttpServiceServerOnAHeldPortFailsTheStart) {
+  TServeurTcp occupant(FBoucle.Poste(), {});
+  occupant.Demarrer("127.0.0.1", 0);
+  FParametres->Parametres = {false, std::to_string(occupant.Port()), "calvane", "127.0.0.1"};
+  auto gestion = Gestion(Creer<TStockageEssai>("<ROOT/>"), false);
+  std::vector<std::string> rapportees;
+  gestion->ServeurConnexion()->AjouterSurException(
+      [&](const std::string& AMessage) { rapportees.push_back(AMessage); });
+  gestion->Demarrer();
+  EXPECT_FALSE(gestion->EstPublie());
+  EXPECT_FALSE(gestion->ServeurConnexion()->GetActif());
+  EXPECT_EQ(gestion->Erreurs, std::vector<std::string>{"Publication impossible | Impossible de "
+                                                       "démarrer le ServeurHttp"});
+  for (int passe = 0; passe < 20; ++passe) {
+    FBoucle.TraiterUnEvenement(false);
+    TServicesApplication::Invoquer(dsiIdle);
+  }
+  EXPECT_EQ(rapportees, std::vector<std::string>{});
+  occupant.Arreter();
+  gestion->Demarrer();
+  EXPECT_TRUE(gestion->EstPublie());
+  gestion->Arreter();
 }
 
 TEST_F(GestionServeurHttpEspacesTest, HttpServiceServerStartsOnce) {
