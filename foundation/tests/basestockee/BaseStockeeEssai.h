@@ -67,8 +67,14 @@ class TRuzClasse : public TRuzXiClientServeur_ {
     AFormateur.LireLongWord(FLigne.Ident);
     AFormateur.LireString(FLigne.Nom);
   }
-  void ConvertirRuzVersArticle(void* AArticle, TRef<IErreur>&, uint8_t) override {
+  // A name beginning with "!" gives its row up, for the reason that follows; with "!!", for no
+  // reason, as a row merged into another is.
+  void ConvertirRuzVersArticle(void* AArticle, TRef<IErreur>& AErreur, uint8_t) override {
     *static_cast<TypeClasseStockee*>(AArticle) = FLigne;
+    if (FLigne.Nom.starts_with("!!"))
+      AErreur = ::calvane::Creer<TErreurAbandonLectureArticle>();
+    else if (FLigne.Nom.starts_with("!"))
+      AErreur = ::calvane::Creer<TErreurAbandonLectureArticle>(FLigne.Nom.substr(1));
   }
   void ConvertirArticleVersRuz(const void* AArticle, TRef<IErreur>&, uint32_t) override {
     FLigne = *static_cast<const TypeClasseStockee*>(AArticle);
@@ -149,9 +155,9 @@ class TBaseStockeeEssai : public TObjetInterfacable, public virtual IContexteSer
 
 }  // namespace calvane::essai
 
-#include "foundation/serialisation/FSTout.h"
 #include "foundation/basestockee/ExceptionsRuz.h"
 #include "foundation/basestockee/RuzBase.h"
+#include "foundation/serialisation/FSTout.h"
 
 namespace calvane::essai {
 
