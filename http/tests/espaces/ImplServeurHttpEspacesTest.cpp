@@ -304,20 +304,6 @@ class GestionServeurHttpsEspacesTest : public GestionServeurHttpEspacesTest {
     return HexaDepuisOctets20(liaison.Sha1Certificat.Valeur);
   }
 
-  // The message of the listener's failure, once the loop has delivered it (empty when none came
-  // within the delay).
-  std::string ExceptionDuServeur(TGestionEssai& AGestion) {
-    std::string message;
-    AGestion.ServeurConnexion()->AjouterSurException(
-        [&message](const std::string& ATexte) { message = ATexte; });
-    bool echu = false;
-    const auto minuterie =
-        FBoucle.DemarrerMinuterie(std::chrono::seconds(10), false, [&echu] { echu = true; });
-    while (message.empty() && !echu) FBoucle.TraiterUnMessage();
-    FBoucle.ArreterMinuterie(minuterie);
-    return message;
-  }
-
   std::optional<std::string> FAncien;
 };
 
@@ -342,11 +328,10 @@ TEST_F(GestionServeurHttpsEspacesTest, APrefixWithoutReservationIsRefusedAsAMiss
   TAdminConfigHttp().CreerReservation({"http://127.0.0.1:0/calvane/", "", {}});
   auto gestion = Gestion(Creer<TStockageEssai>("<ROOT/>"), false);
   gestion->Demarrer();
-  EXPECT_EQ(ExceptionDuServeur(*gestion),
-            "Arrêt du serveur HTTP (0x00000005) : Accès refusé.\r\nLes raisons possibles sont "
-            ":\r\n- Le préfixe d'URL https://127.0.0.1:0/calvane/ n'est pas réservé ou vous "
-            "n'avez pas les droits nécessaires\r\n- Une autre application écoute actuellement "
-            "sur la même adresse");
+  // Refused at once: the start fails and says so.
+  EXPECT_FALSE(gestion->EstPublie());
+  EXPECT_EQ(gestion->Erreurs, std::vector<std::string>{"Publication impossible | Impossible de "
+                                                       "démarrer le ServeurHttp"});
   EXPECT_FALSE(gestion->ServeurConnexion()->GetActif());
 }
 
