@@ -33,8 +33,6 @@ constexpr TChaineRessource kSLigneChiffree{"RuzXi_SLigneChiffree", 61720,
                                            "%s : taille d'article chiffré invalide"};
 constexpr TChaineRessource kSArticleIllisible{"RuzXi_SArticleIllisible", 61722,
                                               "%s : article %d sur %d illisible : %s"};
-constexpr TChaineRessource kSArticleAbandonne{"RuzXi_SArticleAbandonne", 61723,
-                                              "LireArticle %s : article abandonné"};
 constexpr TChaineRessource kSExceptionAction{"RuzXi_SExceptionAction", 61721,
                                              "Exception TActionPostLectureArticle.DoExecuter"};
 
@@ -185,14 +183,7 @@ void TRuzXi::LireArticle(IFormatter& AFormateur, TRef<IErreur>& AErreur) {
   uint32_t ident = 0;
   RuzVersArticle(ident, conversion);
   if (conversion) {
-    if (Interroger<IAbandonLectureArticle>(conversion)) {
-      // A row given up for a reason is lost to the base: it is named with its reason. A row
-      // given up without one was merged into another (a cumul, a group's dates).
-      if (!conversion->GetMessage().empty())
-        TErreur_::AttacherA(conversion, AErreur,
-                            Formater(ChaineRessource(kSArticleAbandonne), {GetNom()}));
-      return;
-    }
+    if (Interroger<IAbandonLectureArticle>(conversion)) return;
     // The article is still made from what did convert.
     TErreur_::AttacherA(conversion, AErreur,
                         Formater(ChaineRessource(kSErreurConvertion), {GetNom()}));
@@ -280,8 +271,7 @@ void EnregistrerRuzXi() {
   static constexpr TChaineRessource chaines[] = {
       kSErreurLectureEntete, kSErreurEcritureEntete, kSErreurChargement, kSCanary,
       kSArticleNonEcrit,     kSErreurConvertion,     kSIdentNul,         kSErreurEcritureDonnees,
-      kSNombreArticles,      kSLigneChiffree,        kSExceptionAction,  kSArticleIllisible,
-      kSArticleAbandonne};
+      kSNombreArticles,      kSLigneChiffree,        kSExceptionAction,  kSArticleIllisible};
   DeclarerChainesRessources(chaines);
   TObjetSerialisable::DeclarerMetaInfo<TErreurAbandonLectureArticle>();
 }

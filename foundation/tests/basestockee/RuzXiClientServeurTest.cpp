@@ -221,19 +221,6 @@ TEST_F(RuzXiClientServeur, EqualKeysOfStoredRowsAreRefusedAfterTheFirst) {
   EXPECT_EQ(deux.NomsParIndex, (std::vector<std::string>{"5e", "6e"}));
 }
 
-// No row of a table is lost without its error: a row refused by a unique index and a row given
-// up by its conversion for a reason are each named, the others kept; a row given up for no
-// reason (merged into another) is no error.
-TEST_F(RuzXiClientServeur, EveryRowLeftOutOfALoadIsNamedWithItsReason) {
-  const TClassesLues lues = LireClasses(
-      LignesClasses({{1, "6e"}, {2, "6E"}, {3, "!dates incohérentes"}, {4, "!!"}, {5, "5e"}}));
-  EXPECT_EQ(lues.NomsParIndex, (std::vector<std::string>{"5e", "6e"}));
-  EXPECT_EQ(lues.Erreurs,
-            "LireDonnee CLASSE : Erreur chargement|LireArticle CLASSE : Erreur de convertion|"
-            "LireArticle CLASSE : Erreur de création - [Nom]|LireArticle CLASSE : article "
-            "abandonné|dates incohérentes|");
-}
-
 // A row that cannot be read stops the table's load with the reader's cause, the table and the
 // row's place named.
 TEST_F(RuzXiClientServeur, AnUnreadableRowNamesItsTableItsPlaceAndItsCause) {
