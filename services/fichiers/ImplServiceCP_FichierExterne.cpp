@@ -17,7 +17,7 @@
 #include "platform/fichiers/RemplacementFichier.h"
 #include "schooldata/fichiers/ResultatFichierExterne.h"
 #include "schooldata/fichiers/TableCP_FichierExterne.h"
-#include "services/fichiers/SuppressionFichierDifferee.h"
+#include "services/fichiers/FichiersEnTransaction.h"
 
 namespace calvane {
 
@@ -148,6 +148,8 @@ void TServiceFichierExterne::CreerFichier(const std::string& ANomFichierRelatif,
   CreerEnregistrement(ANomFichierRelatif, AGenre, static_cast<int64_t>(AOctets.size()),
                       TXiFichierExterne::ChecksumOctets(AOctets), ANumeroCree);
   EcrireFichier(chemin, AOctets);
+  // A rollback of the row's creation takes its file too.
+  RetenirFichierCree(transaction.Transaction(), chemin);
   transaction.Confirmer();
 }
 
