@@ -13,7 +13,7 @@
 #include "application/programme/EnregistrementsDemarrage.h"
 #include "application/serveur/ApplicationServeurHttp.h"
 #include "foundation/objet/OptionsLibrairies.h"
-#include "http/commun/CustomJournal.h"
+#include "http/tests/JournalLignesEssai.h"
 #include "schooldata/previsionnel/TableMrv_ServicePrevisionnel.h"
 #include "schooldata/tables/DemarrageDonneesScolaires.h"
 #include "shared/application/ImplInformationApplicationCustomMrv.h"
@@ -23,15 +23,6 @@
 
 namespace calvane {
 namespace {
-
-// The application journal's lines.
-class TJournalApplicationLecture : public TCustomJournal {
- public:
-  TJournalApplicationLecture() : TCustomJournal("Application", false, 1, true, "") {}
-  void EcrireLigne(const std::string& ATexte) override { Lignes.push_back(ATexte); }
-  std::string GetTypeMime() override { return "text/plain"; }
-  std::vector<std::string> Lignes;
-};
 
 class LectureBasePubliee : public testing::Test {
  protected:
@@ -68,7 +59,7 @@ class LectureBasePubliee : public testing::Test {
     return lignes;
   }
 
-  TRef<TJournalApplicationLecture> FApplication = Creer<TJournalApplicationLecture>();
+  TRef<essai::TJournalLignesEssai> FApplication = Creer<essai::TJournalLignesEssai>("Application");
   TypeOptionsLibrairies FOptions = OptionsLibrairies();
   const TypeVersion FVersion = CreerInformationApplicationServeurHttp(TypeVersion{})->Version();
   std::vector<std::string> FJournal;
