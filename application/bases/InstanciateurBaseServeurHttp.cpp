@@ -193,7 +193,11 @@ void TInstanciateurBaseServeurHttp::CablerServices(TRuzBase& ARuzBase) {
   const TRef<IInterlocuteur> interlocuteur = InterlocuteurBase();
   TBaseXi* base = ARuzBase.GetBaseXi();
   if (!base || !interlocuteur || !interlocuteur->ListeProxies()) {
-    if (FJournal) FJournal("Services de la base non câblés : aucun serveur de données connecté");
+    // The cause as it is: a connected data server may still have handed out no services.
+    const char* cause = !interlocuteur ? "aucun serveur de données connecté"
+                        : !base        ? "la base n'est pas chargée"
+                                : "le serveur de données n'a remis aucune liste de services";
+    if (FJournal) FJournal(std::string("Services de la base non câblés : ") + cause);
     return;
   }
   std::unique_ptr<TListeProxiesServicesInvocables> cliente =

@@ -1,6 +1,7 @@
 #include "application/resultats/FormatageResultat.h"
 
 #include "foundation/texte/ChaineRessource.h"
+#include "foundation/texte/Format.h"
 #include "shared/messages/I_MessageSimple.h"
 
 namespace calvane {
@@ -8,6 +9,7 @@ namespace calvane {
 namespace {
 
 constexpr TChaineRessource KSDetail{"FormatageResultat_SDetail", 66560, "Détail :"};
+constexpr TChaineRessource KSAutres{"FormatageResultat_SAutres", 66561, "... et %d autres"};
 
 }  // namespace
 
@@ -35,6 +37,36 @@ std::string TexteResultatAvecSousResultats(IResultat& AResultat, bool AAvecTitre
   return texte;
 }
 
+namespace {
+
+void AjouterArbre(std::string& ATexte, IResultat& AResultat, size_t AMaximum,
+                  const std::string& AMarge) {
+  const IResultats& sousResultats = AResultat.GetResultats();
+  if (!ATexte.empty()) ATexte += "\r\n";
+  ATexte += AMarge + AResultat.GetMessage();
+  if (!sousResultats.empty()) ATexte += " (" + std::to_string(sousResultats.size()) + ")";
+  size_t montres = 0;
+  for (const TRef<IResultat>& sousResultat : sousResultats) {
+    if (!sousResultat) continue;
+    if (montres == AMaximum) {
+      ATexte += "\r\n" + AMarge + "  " +
+                Formater(ChaineRessource(KSAutres),
+                         {static_cast<uint32_t>(sousResultats.size() - AMaximum)});
+      break;
+    }
+    AjouterArbre(ATexte, *sousResultat, AMaximum, AMarge + "  ");
+    ++montres;
+  }
+}
+
+}  // namespace
+
+std::string TexteArbreResultat(IResultat& AResultat, size_t AMaximumParNiveau) {
+  std::string texte;
+  AjouterArbre(texte, AResultat, AMaximumParNiveau, "");
+  return texte;
+}
+
 int32_t AfficherResultat(IResultat& AResultat, const std::string& ATitre, bool AIgnorerAnnulation) {
   if (AIgnorerAnnulation && AResultat.EstAnnulation()) return 1;
   // The display's fixed arguments: kind of dialog 1, the OK button, no value, no flag.
@@ -44,7 +76,7 @@ int32_t AfficherResultat(IResultat& AResultat, const std::string& ATitre, bool A
 }
 
 void EnregistrerFormatageResultat() {
-  static constexpr TChaineRessource chaines[] = {KSDetail};
+  static constexpr TChaineRessource chaines[] = {KSDetail, KSAutres};
   DeclarerChainesRessources(chaines);
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 
@@ -15,6 +16,11 @@ std::string TexteDetailleResultat(IResultat& AResultat);
 // when asked and it has one, and its message.
 std::string TexteResultatAvecSousResultats(IResultat& AResultat, bool AAvecTitre,
                                            const std::string& ASeparateur);
+
+// The whole tree, one result a line, each indented by two spaces a level, a result with
+// sub-results followed by their count in brackets; past the first AMaximumParNiveau sub-results
+// of a result, one line counts the others. Line breaks are CR LF.
+std::string TexteArbreResultat(IResultat& AResultat, size_t AMaximumParNiveau);
 
 // Shows the detailed text through the simple-message display (error kind when the result
 // failed, information otherwise) and answers its answer: 1 without showing anything for a

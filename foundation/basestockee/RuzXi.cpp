@@ -31,6 +31,8 @@ constexpr TChaineRessource kSNombreArticles{"RuzXi_SNombreArticles", 61719,
                                             "%s : nombre d'articles invalide"};
 constexpr TChaineRessource kSLigneChiffree{"RuzXi_SLigneChiffree", 61720,
                                            "%s : taille d'article chiffré invalide"};
+constexpr TChaineRessource kSArticleIllisible{"RuzXi_SArticleIllisible", 61722,
+                                              "%s : article %d sur %d illisible : %s"};
 constexpr TChaineRessource kSExceptionAction{"RuzXi_SExceptionAction", 61721,
                                              "Exception TActionPostLectureArticle.DoExecuter"};
 
@@ -99,8 +101,9 @@ void TCustomRuzTable::LireArticleRuz(IFormatter& AFormateur) {
     LireLigne(formateur);
   } catch (const EExceptionLectureFichier&) {
     throw;
-  } catch (const std::exception&) {
-    throw EExceptionLectureFichier();
+  } catch (const std::exception& e) {
+    // The cause stays: a damaged image says what could not be read.
+    throw EExceptionLectureFichier(Creer<TErreur>(e.what()));
   }
 }
 
@@ -149,7 +152,14 @@ void TRuzXi::LireDonnees(IFormatter& AFormateur, TRef<IErreur>& AErreur) {
   PrevoirArticles(FNombreArticles);
   for (int32_t i = 0; i < FNombreArticles; ++i) {
     TRef<IErreur> erreur;
-    LireArticle(AFormateur, erreur);
+    try {
+      LireArticle(AFormateur, erreur);
+    } catch (EExceptionLectureFichier& e) {
+      // The table and the row whose reading stopped the load, with the reader's cause.
+      e.AjouterResultatParent(Creer<TErreur>(Formater(
+          ChaineRessource(kSArticleIllisible), {GetNom(), i + 1, FNombreArticles, e.what()})));
+      throw;
+    }
     TErreur_::AttacherA(erreur, AErreur, titre);
   }
 }
@@ -261,7 +271,7 @@ void EnregistrerRuzXi() {
   static constexpr TChaineRessource chaines[] = {
       kSErreurLectureEntete, kSErreurEcritureEntete, kSErreurChargement, kSCanary,
       kSArticleNonEcrit,     kSErreurConvertion,     kSIdentNul,         kSErreurEcritureDonnees,
-      kSNombreArticles,      kSLigneChiffree,        kSExceptionAction};
+      kSNombreArticles,      kSLigneChiffree,        kSExceptionAction,  kSArticleIllisible};
   DeclarerChainesRessources(chaines);
   TObjetSerialisable::DeclarerMetaInfo<TErreurAbandonLectureArticle>();
 }

@@ -23,6 +23,11 @@ bool TSerialisateurParametreRaw::EstEnsemble() const {
          FType->TailleNative <= static_cast<size_t>(FTaille) && FTaille <= kTailleTampon;
 }
 
+bool TSerialisateurParametreRaw::EstControle() const {
+  return FType && FType->OctetsValides && FType->TailleNative <= static_cast<size_t>(FTaille) &&
+         FTaille <= kTailleTampon;
+}
+
 size_t TSerialisateurParametreRaw::TailleValeur() const {
   return FType ? FType->TailleNative : static_cast<size_t>(FTaille > 0 ? FTaille : 0);
 }
@@ -69,9 +74,9 @@ int32_t TSerialisateurParametreRaw::LireValeur(void* AValeur, IFormatter& AForma
     if (resultat > 0) *static_cast<bool*>(AValeur) = octet != 0;
     return resultat;
   }
-  if (!EstEnsemble()) return AFormateur.LireOctets(AValeur, FTaille);
-  // Read aside: the padding is dropped, and a set with a bit outside its bounds
-  // is refused before it reaches the value.
+  if (!EstControle()) return AFormateur.LireOctets(AValeur, FTaille);
+  // Read aside: the padding is dropped, and a set with a bit outside its bounds or an
+  // enumeration past its values is refused, as a malformed call, before it reaches the value.
   uint8_t octets[kTailleTampon];
   const int32_t resultat = AFormateur.LireOctets(octets, FTaille);
   if (resultat <= 0) return resultat;

@@ -30,10 +30,12 @@ class TSerialisateurParametreRaw : public TSerialisateurParametre {
   void SerialiserPourTrace(IFormatter& AFormateur) override;
 
  private:
-  // Sets, the only values read aside, take at most 32 bytes.
+  // Sets and enumerations, the only values read aside, take at most 32 bytes.
   static constexpr int32_t kTailleTampon = 32;
   // A set of this process: written with its padding, checked when read.
   bool EstEnsemble() const;
+  // A set or an enumeration of this process: checked when read.
+  bool EstControle() const;
   // The bytes of a value in memory: the native type's when there is one.
   size_t TailleValeur() const;
 };

@@ -2,15 +2,18 @@
 
 #include <algorithm>
 #include <array>
+#include <boost/describe/enumerators.hpp>
 #include <boost/describe/members.hpp>
 #include <boost/mp11/algorithm.hpp>
 #include <cstdint>
+#include <cstring>
 #include <memory>
 #include <new>
 #include <span>
 #include <string>
 #include <string_view>
 #include <type_traits>
+#include <utility>
 #include <vector>
 
 #include "foundation/collections/Ensemble.h"
@@ -113,7 +116,7 @@ struct TTypeParametre {
   std::vector<TChampRecord> Champs;
 
   // Sets: true when the bytes of a set (TailleNative of them) set no bit outside
-  // the set's bounds.
+  // the set's bounds. Enumerations: true when they hold one of its values.
   bool (*OctetsValides)(const uint8_t* AOctets) = nullptr;
 
   // A C++ bool: one byte that may hold only 0 or 1.
@@ -263,6 +266,27 @@ TTypeParametre DecrireRecord() {
   return t;
 }
 
+// Whether the ordinal in the bytes is a value of the enumeration: a peer's ordinal past the
+// enumeration's bounds would index the tables that the enumeration sizes. The bounds are those
+// of its enumerators (BOOST_DESCRIBE_ENUM).
+template <class E>
+bool OrdinalDansBornes(const uint8_t* AOctets) {
+  using U = std::underlying_type_t<E>;
+  static constexpr std::pair<int64_t, int64_t> kBornes = [] {
+    std::pair<int64_t, int64_t> bornes{INT64_MAX, INT64_MIN};
+    boost::mp11::mp_for_each<boost::describe::describe_enumerators<E>>([&](auto AValeur) {
+      const auto v = static_cast<int64_t>(static_cast<U>(AValeur.value));
+      bornes.first = std::min(bornes.first, v);
+      bornes.second = std::max(bornes.second, v);
+    });
+    return bornes;
+  }();
+  U valeur;
+  std::memcpy(&valeur, AOctets, sizeof valeur);
+  return static_cast<int64_t>(valeur) >= kBornes.first &&
+         static_cast<int64_t>(valeur) <= kBornes.second;
+}
+
 template <class T>
 TTypeParametre Decrire() {
   if constexpr (std::is_same_v<T, bool>) {
@@ -270,7 +294,10 @@ TTypeParametre Decrire() {
     t.Booleen = true;
     return t;
   } else if constexpr ((std::is_integral_v<T> || std::is_enum_v<T>)&&sizeof(T) <= 4) {
-    return Valeur<T>(TypeGenreParametre::Ordinal, "ordinal", sizeof(T), sizeof(T));
+    TTypeParametre t = Valeur<T>(TypeGenreParametre::Ordinal, "ordinal", sizeof(T), sizeof(T));
+    if constexpr (boost::describe::has_describe_enumerators<T>::value)
+      t.OctetsValides = &OrdinalDansBornes<T>;
+    return t;
   } else if constexpr (std::is_integral_v<T> && sizeof(T) == 8) {
     return Valeur<T>(TypeGenreParametre::Int64, "Int64", 8, 8);
   } else if constexpr (std::is_same_v<T, float>) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <boost/describe/enum.hpp>
 #include <cstdint>
 #include <string>
 
@@ -16,6 +17,8 @@ enum TypeProduitQuelmSorbalint : uint8_t {
   PQS_CSTEST = 6,
   PQS_OUTIL = 8,
 };
+BOOST_DESCRIBE_ENUM(TypeProduitQuelmSorbalint, PQS_NONASSIGNE, PQS_MORVEX, PQS_ZAV, PQS_CALVANE,
+                    PQS_OV, PQS_BASEUTILISATEUR, PQS_CSTEST, PQS_OUTIL)
 
 // The display name of a product: "ZAV", "CALVANE", "ORVELANDISKAR"; empty for the others.
 std::string NomProduit(TypeProduitQuelmSorbalint AProduit);

@@ -2,12 +2,12 @@
 
 #include <charconv>
 
+#include "foundation/formatage/XmlUtilitaire.h"
 #include "foundation/objet/DictionnaireExtensions.h"
 #include "foundation/texte/ChaineRessource.h"
 #include "foundation/texte/Format.h"
 #include "foundation/texte/Hexa.h"
 #include "http/journaux/JournalHttpCommun.h"
-#include "foundation/formatage/XmlUtilitaire.h"
 #include "shared/internet/Certificat.h"
 #include "shared/systeme/AdminConfigHttp.h"
 
@@ -307,6 +307,10 @@ void TGestionServeurHttpEspaces::Demarrer() {
         };
       FServeurConnexion->Racine = Chemin(parametres);
       FServeurConnexion->SetActif(true);
+      // A port held by another program fails the start now, not at the next pump: nothing
+      // listens, so the publication fails here.
+      if (!FServeurConnexion->GetActif())
+        throw Exception(FServeurConnexion->PrendreEchecDemarrage());
       Journal("Démarrage serveur http - url réservation : " + prefixe);
     } catch (const std::exception& e) {
       Journal(std::string("Impossible de démarrer le ServeurHttp : ") + e.what());

@@ -6,6 +6,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "foundation/objet/ObjetInterfacable.h"
@@ -89,6 +90,10 @@ class TServeurHttp : public TObjetInterfacable,
   void SetActif(bool AActif) override;
   // The port listened to (useful with port 0); 0 when stopped.
   uint16_t PortEcoute() const;
+  // Why the last start failed (the port held by another program...), while the next pump has not
+  // reported it yet; empty otherwise. A caller that reports the failure itself takes it, and the
+  // exception event does not repeat it.
+  std::string PrendreEchecDemarrage() { return std::exchange(FExceptionEnAttente, {}); }
 
   void AjouterSurException(std::function<void(const std::string&)> AAbonne) {
     FSurException.push_back(std::move(AAbonne));

@@ -1,6 +1,7 @@
 #include "platform/essai/ServeurEssai.h"
 
 #include <netinet/in.h>
+#include <netinet/tcp.h>
 #include <poll.h>
 #include <sys/socket.h>
 #include <unistd.h>
@@ -150,6 +151,10 @@ TServeurEssai::TServeurEssai(TypeScript AScript) : FImpl(std::make_unique<TImpl>
       if (::poll(&attente, 1, 100) <= 0) continue;
       const int client = ::accept4(impl->Ecoute, nullptr, nullptr, SOCK_CLOEXEC);
       if (client < 0) continue;
+      // A small answer goes out at once rather than waiting for the client's acknowledgement of
+      // the previous one, as the data server's own sockets do.
+      const int oui = 1;
+      ::setsockopt(client, IPPROTO_TCP, TCP_NODELAY, &oui, sizeof oui);
       TConnexion connexion(client);
       try {
         script(connexion);

@@ -144,6 +144,9 @@ void TSocketClientTcp::Connecter(const std::string& AHote, uint16_t APort) {
                                   return etat->Terminer(AErreurConnexion,
                                                         TypeEvenementErreurSocket::EES_Connexion);
                                 boost::system::error_code ignore;
+                                // Orders and their answers are small: each goes out at once
+                                // instead of waiting for the acknowledgement of the last one.
+                                etat->FSocket.set_option(tcp::no_delay(true), ignore);
                                 {
                                   TVerrouMutex verrou(etat->FVerrou);
                                   etat->FConnecte = true;

@@ -96,7 +96,9 @@ void TCibleRapportGenerationPDF::GenererDocumentsPDF(
   // place for the writer that fills them.
   std::deque<std::pair<int32_t, std::vector<uint8_t>>> gardes;
   const auto remettre = [&](bool AAttendre) {
-    while (!gardes.empty() && (AAttendre || pdf.PremierGardePret())) {
+    // Past the bound of the kept bytes, the oldest waits for its keys: memory stays bounded.
+    while (!gardes.empty() &&
+           (AAttendre || pdf.PremierGardePret() || pdf.GardesAuDelaDeLaBorne())) {
       try {
         pdf.RemettreDocumentGarde();
       } catch (const std::exception& erreur) {

@@ -1,7 +1,10 @@
 #include "printing/reports/ImpressionPDF.h"
 
+#include <charconv>
 #include <cstdio>
+#include <cstdlib>
 #include <fstream>
+#include <string_view>
 #include <utility>
 
 #include "foundation/texte/Chaine.h"
@@ -111,6 +114,25 @@ void TPDFQuelm::GarderDocument() {
   garde.Flux = std::exchange(FFluxSortie, nullptr);
   if (garde.Flux == nullptr) garde.Fichier = Filename;
   FGardes.push_back(std::move(garde));
+}
+
+size_t TPDFQuelm::OctetsGardes() const {
+  size_t octets = 0;
+  for (const TGarde& garde : FGardes) octets += garde.Octets.size();
+  return octets;
+}
+
+size_t TPDFQuelm::TailleMaxGardesParDefaut() {
+  constexpr size_t kMegaoctet = 1024 * 1024;
+  const char* valeur = std::getenv("CALVANE_PDF_EN_ATTENTE_MO");
+  if (!valeur || !*valeur) return 64 * kMegaoctet;
+  const std::string_view texte(valeur);
+  uint32_t megaoctets = 0;
+  const auto [fin, erreur] = std::from_chars(texte.data(), texte.data() + texte.size(), megaoctets);
+  if (erreur != std::errc() || fin != texte.data() + texte.size() || megaoctets < 1 ||
+      megaoctets > 4096)
+    return 64 * kMegaoctet;
+  return megaoctets * kMegaoctet;
 }
 
 bool TPDFQuelm::PremierGardePret() const {

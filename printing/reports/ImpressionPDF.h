@@ -68,6 +68,13 @@ class TPDFQuelm {
   // the next documents' pages can be laid out while its keys are derived.
   void GarderDocument();
   size_t DocumentsGardes() const { return FGardes.size(); }
+  // The bytes of the kept documents, and their bound: past it, the next document waits for the
+  // keys of those kept rather than growing memory. By default CALVANE_PDF_EN_ATTENTE_MO
+  // megabytes (a whole number from 1 to 4096), 64 when unset or anything else.
+  size_t OctetsGardes() const;
+  size_t TailleMaxGardes = TailleMaxGardesParDefaut();
+  static size_t TailleMaxGardesParDefaut();
+  bool GardesAuDelaDeLaBorne() const { return OctetsGardes() > TailleMaxGardes; }
   // True when the oldest kept document can be written without waiting for its keys.
   bool PremierGardePret() const;
   // Protects the oldest kept document and writes it to its stream or file, waiting for its

@@ -27,9 +27,11 @@ BOOST_DESCRIBE_ENUM(TypeGenreRegroupementRencontre, rrProfs, rrResponsables)
 using TypeRegroupementRencontre = TEnsemble<TypeGenreRegroupementRencontre>;
 
 enum TypeTypeOptim : uint8_t { ttoProfs, ttoClasses };
+BOOST_DESCRIBE_ENUM(TypeTypeOptim, ttoProfs, ttoClasses)
 // Orders 1..3.
 using TypeOrdreOptim = int32_t;
 enum TypeChoixOptim : uint8_t { tcoDJLibres, tcoTrous, tcoIsoles, tcoAucun };
+BOOST_DESCRIBE_ENUM(TypeChoixOptim, tcoDJLibres, tcoTrous, tcoIsoles, tcoAucun)
 enum TypeGenreAssouplissement : uint8_t {
   aspMaxHoraireProf,
   aspMaxHoraireClasse,
@@ -43,6 +45,12 @@ enum TypeGenreAssouplissement : uint8_t {
   aspJoursEcourtesGarantisProf,
   aspJoursEcourtesGarantisClasse
 };
+BOOST_DESCRIBE_ENUM(TypeGenreAssouplissement, aspMaxHoraireProf, aspMaxHoraireClasse,
+                    aspPlageLibreGarantie, aspDemiJourneesTravailleesProf,
+                    aspDemiJourneesTravailleesClasse, aspSuccessionMatiere,
+                    aspMatieresIncompatiblesJournees, aspMaxHoraireMatiereAB,
+                    aspPoidsPedagogiqueJournee, aspJoursEcourtesGarantisProf,
+                    aspJoursEcourtesGarantisClasse)
 // Orders 1..9.
 using TypeOrdreCriteresMultiCalcul = int32_t;
 

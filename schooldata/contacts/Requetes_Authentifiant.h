@@ -5,6 +5,7 @@
 // drawn at random, and generated passwords. One object per kind of person.
 
 #include <array>
+#include <boost/describe/enum.hpp>
 #include <cstdint>
 #include <functional>
 #include <optional>
@@ -34,6 +35,8 @@ enum TypeModeCalculLogin : uint8_t {
   MCL_Aleatoire,
   MCL_InitialeNomEtPrenomEntier
 };
+BOOST_DESCRIBE_ENUM(TypeModeCalculLogin, MCL_Nom, MCL_3LettresNomEt2LettresPrenom, MCL_Aleatoire,
+                    MCL_InitialeNomEtPrenomEntier)
 
 class TRequetesAuthentifiant : public TRequetesXi {
   CALVANE_CLASSE(TRequetesAuthentifiant, TRequetesXi)

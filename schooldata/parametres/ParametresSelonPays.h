@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <boost/describe/enum.hpp>
 #include <cstdint>
 #include <string>
 
@@ -21,6 +22,9 @@ enum TypeGenreOption : uint8_t {
   CoursImpair,
   TrouQuinzaine
 };
+BOOST_DESCRIBE_ENUM(TypeGenreOption, Esthetique, Regroupement, TrouProf, TrouClasse,
+                    DemiHeureStupide, JourneeLibre, VoeuRessource, VoeuCours, RegroupementMatiere,
+                    CoursImpair, TrouQuinzaine)
 using TypeOptions = std::array<int32_t, 11>;
 // Free half-days: morning, then afternoon, per grid day.
 using TypeDemiJoursLibres = std::array<std::array<bool, 7>, 2>;

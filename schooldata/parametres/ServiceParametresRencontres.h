@@ -5,6 +5,7 @@
 // reaches it through the base's list of services, locally or across the link,
 // by the method numbers of its list below.
 
+#include <boost/describe/enum.hpp>
 #include <cstdint>
 #include <string>
 
@@ -17,6 +18,7 @@ namespace calvane {
 
 // Scoped: the resource kinds have a Professeur of their own.
 enum class TypeParametresRencontre : uint8_t { Parent, Professeur };
+BOOST_DESCRIBE_ENUM(TypeParametresRencontre, Parent, Professeur)
 
 #define CALVANE_METHODES_IServiceParametresRencontres(M)                              \
   M(void, ModifierAutoriserPasDeRencontre, (TypeParametresRencontre, ATypeRencontre), \

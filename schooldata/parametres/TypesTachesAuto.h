@@ -4,6 +4,7 @@
 
 #include <array>
 #include <boost/describe/class.hpp>
+#include <boost/describe/enum.hpp>
 #include <cstdint>
 #include <string>
 
@@ -30,6 +31,8 @@ enum TypeExportICal : uint8_t {
   teiCal_RencontreResp,
   teiCal_RencontreProf
 };
+BOOST_DESCRIBE_ENUM(TypeExportICal, teiCal_Prof, teiCal_Classe, teiCal_Groupe, teiCal_Eleve,
+                    teiCal_Salle, teiCal_Conseil, teiCal_RencontreResp, teiCal_RencontreProf)
 // The exports teiCal_Prof .. teiCal_Salle run automatically.
 inline constexpr int32_t kNombreExportsAutoICal = teiCal_Salle + 1;
 
@@ -56,7 +59,9 @@ struct TypeParametresExportAuto {
 };
 
 enum TypeFrequenceDActivation : uint8_t { FA_Aucune, FA_Jour, FA_NHeure, FA_Permanente };
+BOOST_DESCRIBE_ENUM(TypeFrequenceDActivation, FA_Aucune, FA_Jour, FA_NHeure, FA_Permanente)
 enum TypeImportAutomatique : uint8_t { TI_ZAV, TI_OV };
+BOOST_DESCRIBE_ENUM(TypeImportAutomatique, TI_ZAV, TI_OV)
 enum TypeMessageAlerteImportAutoZav : uint8_t {
   MessageIA_NbrProf,
   MessageIA_AnneePrecedente,
@@ -72,6 +77,11 @@ enum TypeMessageAlerteImportAutoZav : uint8_t {
   MessageIA_PremierJourSemaine,
   MessageIA_ImportZAV2013Invalid
 };
+BOOST_DESCRIBE_ENUM(TypeMessageAlerteImportAutoZav, MessageIA_NbrProf, MessageIA_AnneePrecedente,
+                    MessageIA_PremierLundi, MessageIA_JoursOuvres, MessageIA_Correspondance,
+                    MessageIA_LibellesHeure, MessageIA_ParametresGrille, MessageIA_PasDeDBF,
+                    MessageIA_PbDevoir, MessageIA_PbCahierDeTextes, MessageIA_JoursFeries,
+                    MessageIA_PremierJourSemaine, MessageIA_ImportZAV2013Invalid)
 using TypeEnsembleMessagesDAlerte =
     TEnsemble<TypeMessageAlerteImportAutoZav, MessageIA_NbrProf, MessageIA_ImportZAV2013Invalid>;
 using TypeDatesGenerationZav = std::array<TDateTime, 9>;

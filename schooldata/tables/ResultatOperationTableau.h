@@ -5,6 +5,7 @@
 // each failure as a sub-result. It travels by Ident, since the two ends of a
 // link number their rows differently.
 
+#include <boost/describe/enum.hpp>
 #include <cstdint>
 #include <vector>
 
@@ -19,6 +20,8 @@ enum TypeOptionOperationTableau : uint8_t {
   OOT_ContinuerSiErreur,             // the result only when there is something to report
   OOT_ContinuerSiErreurRetourSucces  // the result always
 };
+BOOST_DESCRIBE_ENUM(TypeOptionOperationTableau, OOT_AnnulerSiErreur, OOT_ContinuerSiErreur,
+                    OOT_ContinuerSiErreurRetourSucces)
 
 struct IEditionResultatOperationTableau : virtual IInterface {
   static constexpr TGUID IID = TGUID::Depuis("{5B305DE2-A89D-45D1-99CA-5AD6861FB260}");

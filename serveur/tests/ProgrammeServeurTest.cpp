@@ -8,8 +8,10 @@
 #include <regex>
 #include <sstream>
 
+#include "platform/mainloop/BouclePrincipale.h"
 #include "platform/processus/Processus.h"
 #include "platform/processus/ProgrammeLance.h"
+#include "platform/reseau/ServeurTcp.h"
 #include "platform/tests/ProgrammePlaceEssai.h"
 
 namespace calvane {
@@ -78,6 +80,67 @@ class ProgrammeServeurTest : public ::testing::Test {
       texte += contenu.str();
     }
     return texte;
+  }
+
+  // The stand-in data server with a base of its own, its journal of the requests served on its
+  // output, where it can be waited for; its port and version once it listens.
+  struct TDonneesLancees {
+    std::unique_ptr<TProgrammeLance> Programme;
+    std::string Port;
+    std::string Version;
+  };
+  static TDonneesLancees LancerDonnees(std::vector<std::string> AOptions = {}) {
+    std::vector<std::string> arguments = {CALVANE_SERVEUR_DONNEES_ESSAI,
+                                          "--base-demo",
+                                          "--mot-de-passe-etendu",
+                                          "",
+                                          "--journal",
+                                          "/dev/stdout"};
+    arguments.insert(arguments.end(), AOptions.begin(), AOptions.end());
+    TDonneesLancees donnees{std::make_unique<TProgrammeLance>(
+                                arguments, std::vector<std::pair<std::string, std::string>>{}),
+                            {},
+                            {}};
+    EXPECT_TRUE(donnees.Programme->AttendreSortie("\nVERSION ", KDelai))
+        << donnees.Programme->Sortie();
+    std::smatch lu;
+    const std::string entete = donnees.Programme->Sortie();
+    EXPECT_TRUE(std::regex_search(entete, lu, std::regex("PORT ([0-9]+)\nVERSION ([0-9.]+)\n")))
+        << entete;
+    if (lu.size() == 3) {
+      donnees.Port = lu[1];
+      donnees.Version = lu[2];
+    }
+    return donnees;
+  }
+
+  // The settings of the server named AServeur: the data server's address, automatic publication
+  // and the spaces' port.
+  void EcrireConfiguration(const std::string& AServeur, const TDonneesLancees& ADonnees,
+                           const std::string& APortEspaces) {
+    fs::create_directories(FDossier / "donnees" / "Serveurs" / AServeur);
+    std::ofstream(FDossier / "donnees" / "Serveurs" / AServeur / "ServeurHttpCalvane.xcfg")
+        << "<?xml version=\"1.0\" encoding=\"UTF-8\"?><ROOT VERSION=\"" << ADonnees.Version
+        << "\"><PARAMETRESSERVICENT VERSION=\"1\"><ADRESSEIPSERVEUR>127.0.0.1</ADRESSEIPSERVEUR>"
+           "<PORTTCPSERVEUR>"
+        << ADonnees.Port
+        << "</PORTTCPSERVEUR></PARAMETRESSERVICENT><PARAMETRESPUBLICATION VERSION=\"1\"><OPTIONS>"
+           "<PUBLICATIONAUTOMATIQUE>1</PUBLICATIONAUTOMATIQUE></OPTIONS></PARAMETRESPUBLICATION>"
+           "<PARAMETRESSERVEURHTTPESPACES VERSION=\"3\"><PUBLICATION><PORT>"
+        << APortEspaces
+        << "</PORT><INTERFACEECOUTE></INTERFACEECOUTE><HTTPS>false</HTTPS><PREFIXE>calvane"
+           "</PREFIXE></PUBLICATION></PARAMETRESSERVEURHTTPESPACES></ROOT>";
+  }
+
+  // Waits, within a delay that only bounds a failure, until the application journal holds
+  // ATexte; false when the program ended first.
+  bool AttendreJournal(TProgrammeLance& AServeur, const std::string& ATexte) {
+    for (const auto limite = std::chrono::steady_clock::now() + 2 * KDelai;
+         std::chrono::steady_clock::now() < limite;) {
+      if (JournalApplication().find(ATexte) != std::string::npos) return true;
+      if (AServeur.AttendreFin(100ms)) return false;
+    }
+    return false;
   }
 
   fs::path FDossier;
@@ -182,31 +245,13 @@ TEST_F(ProgrammeServeurTest, AWrongHostedInstallationParameterEndsInError) {
 // connection, publishes nothing and logs in again later, without a memory fault; a stop then
 // leaves no socket behind.
 TEST_F(ProgrammeServeurTest, ADataServerHandingOutNoServiceLeavesTheServerUpAndReconnecting) {
-  // Its journal of the requests served comes on its output, where it can be waited for.
-  TProgrammeLance donnees({CALVANE_SERVEUR_DONNEES_ESSAI, "--base-demo", "--mot-de-passe-etendu",
-                           "", "--echange-proxies-vide", "--journal", "/dev/stdout"},
-                          {});
-  ASSERT_TRUE(donnees.AttendreSortie("\nVERSION ", KDelai)) << donnees.Sortie();
-  std::smatch lu;
-  const std::string entete = donnees.Sortie();
-  ASSERT_TRUE(std::regex_search(entete, lu, std::regex("PORT ([0-9]+)\nVERSION ([0-9.]+)\n")))
-      << entete;
-  const std::string portDonnees = lu[1], version = lu[2];
+  TDonneesLancees lancees = LancerDonnees({"--echange-proxies-vide"});
+  ASSERT_FALSE(lancees.Port.empty());
+  TProgrammeLance& donnees = *lancees.Programme;
   // Ports of their own: with nothing published, neither is ever bound.
   const std::string portEspaces = std::to_string(20000 + ::getpid() % 20000);
   const std::string portConsole = std::to_string(20001 + ::getpid() % 20000);
-  fs::create_directories(FDossier / "donnees" / "Serveurs" / "SansServices");
-  std::ofstream(FDossier / "donnees" / "Serveurs" / "SansServices" / "ServeurHttpCalvane.xcfg")
-      << "<?xml version=\"1.0\" encoding=\"UTF-8\"?><ROOT VERSION=\"" << version
-      << "\"><PARAMETRESSERVICENT VERSION=\"1\"><ADRESSEIPSERVEUR>127.0.0.1</ADRESSEIPSERVEUR>"
-         "<PORTTCPSERVEUR>"
-      << portDonnees
-      << "</PORTTCPSERVEUR></PARAMETRESSERVICENT><PARAMETRESPUBLICATION VERSION=\"1\"><OPTIONS>"
-         "<PUBLICATIONAUTOMATIQUE>1</PUBLICATIONAUTOMATIQUE></OPTIONS></PARAMETRESPUBLICATION>"
-         "<PARAMETRESSERVEURHTTPESPACES VERSION=\"3\"><PUBLICATION><PORT>"
-      << portEspaces
-      << "</PORT><INTERFACEECOUTE></INTERFACEECOUTE><HTTPS>false</HTTPS><PREFIXE>calvane"
-         "</PREFIXE></PUBLICATION></PARAMETRESSERVEURHTTPESPACES></ROOT>";
+  EcrireConfiguration("SansServices", lancees, portEspaces);
   EcrireOptions(true);
   // A second of delay between logins instead of the product's fifteen.
   auto serveur = Lancer({"-Serveur", "SansServices", "-Port", portConsole},
@@ -239,6 +284,34 @@ TEST_F(ProgrammeServeurTest, ADataServerHandingOutNoServiceLeavesTheServerUpAndR
   EXPECT_NE(application.find("Arrêt de l'application"), std::string::npos) << application;
   for (const auto& entree : fs::recursive_directory_iterator(FDossier / "run"))
     EXPECT_FALSE(entree.is_socket()) << entree.path();
+}
+
+// The spaces' port held by another program: the publication fails as it says, nothing claims
+// it started, and the server runs on to stop cleanly.
+TEST_F(ProgrammeServeurTest, ASpacesPortHeldByAnotherProgramFailsThePublicationAndSaysWhy) {
+  TBouclePrincipale boucle;
+  TServeurTcp occupant(boucle.Poste(), {});
+  occupant.Demarrer("0.0.0.0", 0);
+  TDonneesLancees donnees = LancerDonnees();
+  ASSERT_FALSE(donnees.Port.empty());
+  EcrireConfiguration("PortOccupe", donnees, std::to_string(occupant.Port()));
+  EcrireOptions(true);
+  auto serveur = Lancer({"-Serveur", "PortOccupe", "-Port", "0"});
+  ASSERT_TRUE(serveur->AttendreSortie(KPret, KDelai)) << serveur->Sortie();
+  ASSERT_TRUE(AttendreJournal(*serveur, "Echec du démarrage.")) << JournalApplication();
+  serveur->Terminer();
+  EXPECT_EQ(serveur->AttendreFin(KDelai), std::optional<int>(0)) << serveur->Sortie();
+
+  const std::string application = JournalApplication();
+  const size_t echec = application.find(
+      "Impossible de démarrer le ServeurHttp : Arrêt du serveur "
+      "HTTP (0x00000020) : ");
+  EXPECT_NE(echec, std::string::npos) << application;
+  EXPECT_LT(echec, application.find("Echec du démarrage.")) << application;
+  EXPECT_EQ(application.find("Démarrage OK."), std::string::npos) << application;
+  EXPECT_EQ(application.find("Serveur http démarré"), std::string::npos) << application;
+  EXPECT_EQ(application.find("Démarrage serveur http - url réservation"), std::string::npos)
+      << application;
 }
 
 }  // namespace

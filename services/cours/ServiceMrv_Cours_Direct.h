@@ -4,6 +4,7 @@
 // reaches it: the facade forwards to it, found in the base's list of services
 // at each call. The operations keep the order of the service's method list.
 
+#include <boost/describe/enum.hpp>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -32,6 +33,10 @@ enum TypeModeDuplicationCours : uint8_t {
   dupDupliquerEnSimple,
   dupFractionnementHistorique
 };
+BOOST_DESCRIBE_ENUM(TypeModeDuplicationCours, dupFractionnement, dupFractionnementAvecDepose,
+                    dupCreerSurModele, dupCreerSurModeleAccepterFils,
+                    dupCreerSurModeleSansLesSalles, dupDupliquerEnSimple,
+                    dupFractionnementHistorique)
 
 // In slot order. kTousCalendriers for RemplacerCalendrier.ACalendrierInitial: the normal
 // courses of every calendar. ModifierSite.ASite 0: no site. ModifierAlternance.AAlternance

@@ -4,6 +4,7 @@
 // course services reach it: found in the base's list of services at each call.
 
 #include <boost/describe/class.hpp>
+#include <boost/describe/enum.hpp>
 #include <cstdint>
 #include <vector>
 
@@ -28,6 +29,9 @@ enum TypeTransfertAmenagements : uint8_t {
   cTransfertHistorisation,
   cTransfertsFilsVersPere
 };
+BOOST_DESCRIBE_ENUM(TypeTransfertAmenagements, cTransfertFractionnementCompactage,
+                    cTransfertPereVers1erFils, cTransfertCopie1erFilsVersFreres,
+                    cTransfertHistorisation, cTransfertsFilsVersPere)
 
 // A substitute to place, described by its records rather than by a course of this copy.
 struct TypeModeleSubstitutTmp {

@@ -17,6 +17,7 @@
 #include "platform/fichiers/RemplacementFichier.h"
 #include "schooldata/fichiers/ResultatFichierExterne.h"
 #include "schooldata/fichiers/TableCP_FichierExterne.h"
+#include "services/fichiers/FichiersEnTransaction.h"
 
 namespace calvane {
 
@@ -71,6 +72,7 @@ class TTransactionFichier {
   void Annuler() {
     if (FTransaction) std::exchange(FTransaction, nullptr)->Rollback();
   }
+  const TRef<ITransactionBase>& Transaction() const { return FTransaction; }
 
  private:
   TRef<ITransactionBase> FTransaction;
@@ -146,6 +148,8 @@ void TServiceFichierExterne::CreerFichier(const std::string& ANomFichierRelatif,
   CreerEnregistrement(ANomFichierRelatif, AGenre, static_cast<int64_t>(AOctets.size()),
                       TXiFichierExterne::ChecksumOctets(AOctets), ANumeroCree);
   EcrireFichier(chemin, AOctets);
+  // A rollback of the row's creation takes its file too.
+  RetenirFichierCree(transaction.Transaction(), chemin);
   transaction.Confirmer();
 }
 
@@ -255,8 +259,10 @@ void TServiceFichierExterne::SupprimerFichier(uint32_t ANumeroFichierExterne,
   std::string ancien;
   const bool copie =
       !(AAccepteFichierPhysiqueAbsent && absent) && LireCopie(ANumeroFichierExterne, ancien);
+  // The file goes with the transaction that removes its row: a rollback leaves it readable.
   if (!(AAccepteFichierPhysiqueAbsent && absent) &&
-      !SupprimerFichierPhysique(ANumeroFichierExterne)) {
+      !SupprimerFichierALaValidation(transaction.Transaction(),
+                                     FTable.CheminPhysique(ANumeroFichierExterne))) {
     transaction.Annuler();
     TResultatFichierExterne::LeverResultat(CRFEX_ErreurSuppressionFichierPhysique,
                                            FTable.GetCheminComplet(ANumeroFichierExterne));

@@ -351,9 +351,9 @@ void TServicePeriodeCalendrier::CreerPourCalendrier(TypeModeleCalendrier AModele
   // The dates cover whole weeks of the grid.
   const auto* grille = ParametresDeBaseSiPresent<TParametresGrille>(Base());
   const int32_t premierJour = grille ? static_cast<int32_t>(grille->GetPremierJourSemaine()) : 2;
-  TDateTime premiere = static_cast<int32_t>(APremiereDate);
+  TDateTime premiere = JoursEntiers(APremiereDate);
   while (JourDeSemaine(premiere) != premierJour) premiere -= 1;
-  TDateTime derniere = static_cast<int32_t>(ADerniereDate);
+  TDateTime derniere = JoursEntiers(ADerniereDate);
   const int32_t veille = premierJour == 1 ? 7 : premierJour - 1;
   while (JourDeSemaine(derniere) != veille) derniere += 1;
   TableDeBase<TXiCalendrier>(Base()).VerifierArticleExiste(ANumeroCalendrier, true);

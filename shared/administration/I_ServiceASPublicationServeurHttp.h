@@ -2,6 +2,7 @@
 
 #include <array>
 #include <boost/describe/class.hpp>
+#include <boost/describe/enum.hpp>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -17,6 +18,7 @@ namespace calvane {
 inline constexpr int32_t KNombreGenresRessourceENT = 3;
 
 enum TypeIntegrationENT : uint8_t { IENT_AvecCAS = 0, IENT_SansCAS = 1 };
+BOOST_DESCRIBE_ENUM(TypeIntegrationENT, IENT_AvecCAS, IENT_SansCAS)
 
 struct TypeInfosEtatServeur {
   bool Publie = false;

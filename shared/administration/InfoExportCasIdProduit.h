@@ -4,6 +4,7 @@
 // to the CAS, which the console's CAS service reads and changes.
 
 #include <boost/describe/class.hpp>
+#include <boost/describe/enum.hpp>
 #include <cstdint>
 #include <string>
 
@@ -11,6 +12,7 @@ namespace calvane {
 
 // Who can decipher the exported product identifiers.
 enum TypeDestExportCasIdProduit : uint8_t { DEIP_Aucun, DEIP_Kosmos };
+BOOST_DESCRIBE_ENUM(TypeDestExportCasIdProduit, DEIP_Aucun, DEIP_Kosmos)
 
 struct TypeInfoExportCasIdProduit {
   bool RechercheParIdProduit = false;

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <boost/describe/class.hpp>
+#include <boost/describe/enum.hpp>
 #include <cstdint>
 #include <set>
 #include <string>
@@ -17,6 +18,8 @@ enum class TypeModePremiereConnexionCas : uint8_t {
   mpcDoubleAuth,
   mpcRefuserAcces,
 };
+BOOST_DESCRIBE_ENUM(TypeModePremiereConnexionCas, mpcChercherParIdentite, mpcChercherParIdProduit,
+                    mpcDoubleAuth, mpcRefuserAcces)
 
 // The positions of the attribute names and of the populations' filters in TypeParamAuthCas.
 enum TypeAttributUtilisateurCas : uint8_t {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <boost/describe/enum.hpp>
 #include <cstdint>
 
 namespace calvane {
@@ -33,6 +34,14 @@ enum class TypeModeDeconnexionApplicatif : uint8_t {
   MDA_DeconnexionSurChangementSessionWindows = 13,
   MDA_TypeClientIncompatible = 14,
 };
+BOOST_DESCRIBE_ENUM(TypeModeDeconnexionApplicatif, MDA_Aucun, MDA_Silencieux,
+                    MDA_DeconnexionParAdministrateur, MDA_ArretFonctionServeur,
+                    MDA_ProduitsIncompatibles, MDA_VersionsIncompatibles,
+                    MDA_DistributionsIncompatibles, MDA_AdresseIpInterdite,
+                    MDA_AdresseIpInterditeACeTypeDeClient, MDA_AdresseIpBlacklistee,
+                    MDA_DeconnexionParAdministrateurAvantRedemarrage,
+                    MDA_DeconnexionSurMiseEnVeille, MDA_DeconnexionSurChangementSessionWindows,
+                    MDA_TypeClientIncompatible)
 
 // What a host description says of the peer's program against this one.
 enum class TypeCompatibiliteApplications : uint8_t {
@@ -43,5 +52,8 @@ enum class TypeCompatibiliteApplications : uint8_t {
   CA_VersionsIncompatibles = 4,
   CA_ApplicationsIncompatibles = 5,
 };
+BOOST_DESCRIBE_ENUM(TypeCompatibiliteApplications, CA_MiseAJourInutile, CA_MiseAJourPossible,
+                    CA_MiseAJourObligatoire, CA_VersionsCompatibles, CA_VersionsIncompatibles,
+                    CA_ApplicationsIncompatibles)
 
 }  // namespace calvane

@@ -6,12 +6,14 @@
 #include <algorithm>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "application/bases/InstanciateurBaseServeurHttp.h"
 #include "application/connexion/LectureBasePubliee.h"
 #include "application/programme/EnregistrementsDemarrage.h"
 #include "application/serveur/ApplicationServeurHttp.h"
 #include "foundation/objet/OptionsLibrairies.h"
+#include "http/tests/JournalLignesEssai.h"
 #include "schooldata/previsionnel/TableMrv_ServicePrevisionnel.h"
 #include "schooldata/tables/DemarrageDonneesScolaires.h"
 #include "shared/application/ImplInformationApplicationCustomMrv.h"
@@ -48,6 +50,16 @@ class LectureBasePubliee : public testing::Test {
     LireBasePublieeDepuisFlux(*FImage, flux, parametres, false);
   }
 
+  // The lines of the application journal that report a load's refused rows.
+  std::vector<std::string> LignesRefus() const {
+    std::vector<std::string> lignes;
+    for (const std::string& ligne : FApplication->Lignes)
+      if (ligne.starts_with("Chargement de la base : lignes refusées ou corrigées"))
+        lignes.push_back(ligne);
+    return lignes;
+  }
+
+  TRef<essai::TJournalLignesEssai> FApplication = Creer<essai::TJournalLignesEssai>("Application");
   TypeOptionsLibrairies FOptions = OptionsLibrairies();
   const TypeVersion FVersion = CreerInformationApplicationServeurHttp(TypeVersion{})->Version();
   std::vector<std::string> FJournal;
@@ -66,6 +78,7 @@ TEST_F(LectureBasePubliee, TheDemoSchoolLoadsWithAnEmptyReport) {
   EXPECT_EQ(FImage->GetDebug()->ExtraireDerniereErreur(), "");
   for (const std::string& ligne : FJournal)
     EXPECT_EQ(ligne.find("Erreur Base de données"), std::string::npos) << ligne;
+  EXPECT_EQ(LignesRefus(), std::vector<std::string>{});
 }
 
 // A forecast service whose father is in no row of the file: the read says
@@ -103,6 +116,11 @@ TEST_F(LectureBasePubliee, WhatTheReadReportsIsKeptAndJournalled) {
     journalise = journalise || (ligne.starts_with("Erreur Base de données") &&
                                 ligne.find("TXiServicePrevisionnel") != std::string::npos);
   EXPECT_TRUE(journalise);
+  // The application journal names the table and the missing row, whatever the traces' option.
+  const std::vector<std::string> refus = LignesRefus();
+  ASSERT_EQ(refus.size(), 1u);
+  EXPECT_NE(refus[0].find("TXiServicePrevisionnel"), std::string::npos) << refus[0];
+  EXPECT_NE(refus[0].find("IDENT = 168496141"), std::string::npos) << refus[0];
 }
 
 }  // namespace

@@ -65,6 +65,25 @@ TEST(FormatageResultatTest, TextWithSubResultsPutsSeparatorAndTitles) {
             "Echec de la copie\r\n- Fichier a\r\n- Fichier b");
 }
 
+// A load's errors as the journal gets them: every level indented, the count of each level's
+// results, and past the first ones of a level a count of the others.
+TEST(FormatageResultatTest, TreeTextIndentsEachLevelAndCountsWhatItLeavesOut) {
+  TRef<IResultat> table = Creer<TErreur>("LireDonnee CLASSE : Erreur chargement");
+  for (const char* ligne : {"Erreur de création - [Nom] 6E", "Ident = 0", "abandonné"})
+    table->AjouterResultat(Creer<TErreur>(ligne));
+  TRef<IResultat> lecture = Creer<TErreur>("Lecture de la base");
+  lecture->AjouterResultat(table);
+  lecture->AjouterResultat(Creer<TErreur>("LireDonnee ELEVE : Erreur chargement"));
+  EXPECT_EQ(TexteArbreResultat(*lecture, 2),
+            "Lecture de la base (2)\r\n"
+            "  LireDonnee CLASSE : Erreur chargement (3)\r\n"
+            "    Erreur de création - [Nom] 6E\r\n"
+            "    Ident = 0\r\n"
+            "    ... et 1 autres\r\n"
+            "  LireDonnee ELEVE : Erreur chargement");
+  EXPECT_EQ(TexteArbreResultat(*Creer<TErreur>("Seul"), 2), "Seul");
+}
+
 class AffichageResultatTest : public ::testing::Test {
  protected:
   void SetUp() override {

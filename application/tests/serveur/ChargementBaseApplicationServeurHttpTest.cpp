@@ -909,9 +909,11 @@ TEST_F(ServicesBaseServeurDonnees, AYearMovedOnTheDataServerMovesTheYearOfTheSer
 
   essai::DeplacerAnneeSurServeurDonnees(base, Image(), 14);
 
-  EXPECT_TRUE(AttendreQue([&] { return annee.GetPremiereDate() == premiere + 14; }))
-      << annee.GetPremiereDate() << " " << premiere;
-  EXPECT_EQ(annee.GetDerniereDate(), derniere + 14);
+  // The two dates may arrive in notifications of their own: both are waited for.
+  EXPECT_TRUE(AttendreQue([&] {
+    return annee.GetPremiereDate() == premiere + 14 && annee.GetDerniereDate() == derniere + 14;
+  })) << annee.GetPremiereDate()
+      << " " << premiere << " " << annee.GetDerniereDate() << " " << derniere;
 }
 
 }  // namespace
@@ -960,7 +962,8 @@ TEST_F(ServicesBaseServeurDonnees, AYearChangeOnTheDataServerReachesTheServersCo
   EXPECT_TRUE(AttendreQue([&] {
     return annee.GetPremiereDate() == changement.DateDebut && LeconsVivantes(base).empty() &&
            changementJournalise();
-  })) << annee.GetPremiereDate() << " " << LeconsVivantes(base).size();
+  })) << annee.GetPremiereDate()
+      << " " << LeconsVivantes(base).size();
   EXPECT_EQ(annee.GetDerniereDate(), changement.DateFin);
   bool dupont = false;
   auto& professeurs = TableDeBase<TXiProfesseur>(base);

@@ -149,9 +149,9 @@ class TBaseStockeeEssai : public TObjetInterfacable, public virtual IContexteSer
 
 }  // namespace calvane::essai
 
-#include "foundation/serialisation/FSTout.h"
 #include "foundation/basestockee/ExceptionsRuz.h"
 #include "foundation/basestockee/RuzBase.h"
+#include "foundation/serialisation/FSTout.h"
 
 namespace calvane::essai {
 

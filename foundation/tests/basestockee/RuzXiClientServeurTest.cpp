@@ -5,12 +5,12 @@
 #include <utility>
 #include <vector>
 
-#include "foundation/objet/OptionsLibrairies.h"
-#include "foundation/serialisation/FSTout.h"
 #include "foundation/basestockee/ArticleRuzXiSerialise.h"
 #include "foundation/basestockee/EnregistrementStockage.h"
 #include "foundation/basestockee/ExceptionsRuz.h"
 #include "foundation/basestockee/ResultatBase.h"
+#include "foundation/objet/OptionsLibrairies.h"
+#include "foundation/serialisation/FSTout.h"
 #include "foundation/tests/OctetsEssai.h"
 #include "foundation/tests/basestockee/BaseStockeeEssai.h"
 #include "platform/texte/ComparaisonLocale.h"
@@ -219,6 +219,23 @@ TEST_F(RuzXiClientServeur, EqualKeysOfStoredRowsAreRefusedAfterTheFirst) {
             "LireDonnee CLASSE : Erreur chargement|LireArticle CLASSE : Erreur de convertion|" +
                 refusNom + "|");
   EXPECT_EQ(deux.NomsParIndex, (std::vector<std::string>{"5e", "6e"}));
+}
+
+// A row that cannot be read stops the table's load with the reader's cause, the table and the
+// row's place named.
+TEST_F(RuzXiClientServeur, AnUnreadableRowNamesItsTableItsPlaceAndItsCause) {
+  Octets lignes = LignesClasses({{1, "6e"}, {2, "5e"}, {3, "4e"}});
+  // The second row's name claims more bytes than the rest of the table holds.
+  const Octets premiere = Octets{0x41, 0x72, 0x54, 0x69} + Entier(1) + Chaine("6e");
+  const size_t longueur = 8 + premiere.size() + 4 + 4;
+  lignes[longueur] = 0xFF;
+  lignes[longueur + 1] = 0xFF;
+  auto base = Creer<TBaseStockeeEssai>();
+  const TRef<IResultat> erreur = Lire(*base->FRuzClasses, lignes);
+  ASSERT_TRUE(erreur);
+  const std::string message = erreur->GetMessage();
+  EXPECT_EQ(message.rfind("CLASSE : article 2 sur 3 illisible : ", 0), 0u) << message;
+  EXPECT_GT(message.size(), std::string("CLASSE : article 2 sur 3 illisible : ").size()) << message;
 }
 
 TEST_F(RuzXiClientServeur, EncipheredRowsReadBack) {

@@ -1,11 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <boost/describe/enum.hpp>
 #include <functional>
 #include <span>
 #include <string>
 #include <vector>
 
 #include "foundation/erreurs/ExceptionSerialisable.h"
+#include "foundation/erreurs/ExceptionsStandard.h"
 #include "foundation/invocation/InfoServiceInvocableAuto.h"
 #include "foundation/invocation/InterfaceInvocableImpl.h"
 #include "foundation/invocation/SerialisateurParametreRaw.h"
@@ -21,6 +23,18 @@ CALVANE_INTERFACE_INVOCABLE(IDescriptionEssai, ::calvane::IInterface,
                             "{01020304-0506-0708-090A-0B0C0D0E0F10}",
                             CALVANE_METHODES_IDescriptionEssai);
 CALVANE_IMPLEMENTER_INTERFACE_INVOCABLE(IDescriptionEssai, CALVANE_METHODES_IDescriptionEssai)
+
+// Enumerations as services take them: one of a byte from 0, one of two bytes whose values start
+// past 0, and a record that holds one.
+enum TypeCouleurEssai : uint8_t { CouleurRouge, CouleurVerte, CouleurBleue };
+BOOST_DESCRIBE_ENUM(TypeCouleurEssai, CouleurRouge, CouleurVerte, CouleurBleue)
+enum class TypeNiveauEssai : uint16_t { Bas = 10, Haut = 300 };
+BOOST_DESCRIBE_ENUM(TypeNiveauEssai, Bas, Haut)
+struct TypeTeinteEssai {
+  std::string Nom;
+  TypeCouleurEssai Couleur = CouleurRouge;
+};
+BOOST_DESCRIBE_STRUCT(TypeTeinteEssai, (), (Nom, Couleur))
 
 namespace {
 
@@ -138,6 +152,64 @@ TEST_F(SerialisateursParametres, ArrayCountsTheStreamCannotHoldAreRefused) {
   // What fits is read.
   EXPECT_EQ(Lire<std::vector<int32_t>>(Entier(2) + Entier(4) + Entier(5)),
             (std::vector<int32_t>{4, 5}));
+}
+
+// An ordinal past its enumeration's values would index the tables that the enumeration sizes:
+// the call is refused as malformed, wherever the enumeration lies in it.
+TEST_F(SerialisateursParametres, EnumerationsOutsideTheirValuesAreRefused) {
+  struct TCas {
+    const char* Cas;
+    std::function<void()> Lire;
+    bool Accepte;
+  };
+  const TCas cas[] = {
+      {"last value", [] { EXPECT_EQ(Lire<TypeCouleurEssai>(Octets{2}), CouleurBleue); }, true},
+      {"one past the last", [] { Lire<TypeCouleurEssai>(Octets{3}); }, false},
+      {"166", [] { Lire<TypeCouleurEssai>(Octets{166}); }, false},
+      {"first of values past 0",
+       [] {
+         EXPECT_EQ(Lire<TypeNiveauEssai>(Octets{10, 0}), TypeNiveauEssai::Bas);
+       },
+       true},
+      {"below the first",
+       [] {
+         Lire<TypeNiveauEssai>(Octets{9, 0});
+       },
+       false},
+      {"last of two bytes",
+       [] {
+         EXPECT_EQ(Lire<TypeNiveauEssai>(Octets{0x2C, 0x01}), TypeNiveauEssai::Haut);
+       },
+       true},
+      {"past the last of two bytes",
+       [] {
+         Lire<TypeNiveauEssai>(Octets{0x2D, 0x01});
+       },
+       false},
+      {"in a record",
+       [] { EXPECT_EQ(Lire<TypeTeinteEssai>(Chaine("a") + Octets{1}).Couleur, CouleurVerte); },
+       true},
+      {"past the values in a record", [] { Lire<TypeTeinteEssai>(Chaine("a") + Octets{7}); },
+       false},
+      {"in an array",
+       [] {
+         Lire<std::vector<TypeCouleurEssai>>(Entier(2) + Octets{0, 200});
+       },
+       false},
+  };
+  for (const TCas& c : cas) {
+    SCOPED_TRACE(c.Cas);
+    if (c.Accepte) {
+      c.Lire();
+      continue;
+    }
+    try {
+      c.Lire();
+      ADD_FAILURE() << "accepted";
+    } catch (const ERangeError& e) {
+      EXPECT_EQ(e.Message(), "Erreur de lecture du flux");
+    }
+  }
 }
 
 TEST_F(SerialisateursParametres, DescriptionOfAnInterfaceByteForByte) {

@@ -5,11 +5,11 @@
 #include <fstream>
 #include <optional>
 
+#include "foundation/formatage/XmlUtilitaire.h"
 #include "foundation/texte/Hexa.h"
 #include "http/espaces/ImplServeurHttpEspaces.h"
 #include "http/tests/EchangeEssai.h"
 #include "http/tests/PersistanceMemoire.h"
-#include "foundation/formatage/XmlUtilitaire.h"
 #include "platform/httpapi/ClientHttpSimple.h"
 #include "platform/reseau/ServeurTcp.h"
 #include "shared/internet/Certificat.h"
@@ -125,6 +125,32 @@ TEST_F(GestionServeurHttpEspacesTest, PortInUseIsReportedAndLeavesItUnpublished)
   gestion->Arreter();
   EXPECT_FALSE(gestion->EstPublie());
   EXPECT_EQ(gestion->ServeurBrisquel()->PortEcoute(), 0);
+}
+
+// The listener cannot bind a port that another program holds: the start fails at once, and
+// the next pumps report nothing more.
+TEST_F(GestionServeurHttpEspacesTest, HttpServiceServerOnAHeldPortFailsTheStart) {
+  TServeurTcp occupant(FBoucle.Poste(), {});
+  occupant.Demarrer("127.0.0.1", 0);
+  FParametres->Parametres = {false, std::to_string(occupant.Port()), "calvane", "127.0.0.1"};
+  auto gestion = Gestion(Creer<TStockageEssai>("<ROOT/>"), false);
+  std::vector<std::string> rapportees;
+  gestion->ServeurConnexion()->AjouterSurException(
+      [&](const std::string& AMessage) { rapportees.push_back(AMessage); });
+  gestion->Demarrer();
+  EXPECT_FALSE(gestion->EstPublie());
+  EXPECT_FALSE(gestion->ServeurConnexion()->GetActif());
+  EXPECT_EQ(gestion->Erreurs, std::vector<std::string>{"Publication impossible | Impossible de "
+                                                       "démarrer le ServeurHttp"});
+  for (int passe = 0; passe < 20; ++passe) {
+    FBoucle.TraiterUnEvenement(false);
+    TServicesApplication::Invoquer(dsiIdle);
+  }
+  EXPECT_EQ(rapportees, std::vector<std::string>{});
+  occupant.Arreter();
+  gestion->Demarrer();
+  EXPECT_TRUE(gestion->EstPublie());
+  gestion->Arreter();
 }
 
 TEST_F(GestionServeurHttpEspacesTest, HttpServiceServerStartsOnce) {
@@ -278,20 +304,6 @@ class GestionServeurHttpsEspacesTest : public GestionServeurHttpEspacesTest {
     return HexaDepuisOctets20(liaison.Sha1Certificat.Valeur);
   }
 
-  // The message of the listener's failure, once the loop has delivered it (empty when none came
-  // within the delay).
-  std::string ExceptionDuServeur(TGestionEssai& AGestion) {
-    std::string message;
-    AGestion.ServeurConnexion()->AjouterSurException(
-        [&message](const std::string& ATexte) { message = ATexte; });
-    bool echu = false;
-    const auto minuterie =
-        FBoucle.DemarrerMinuterie(std::chrono::seconds(10), false, [&echu] { echu = true; });
-    while (message.empty() && !echu) FBoucle.TraiterUnMessage();
-    FBoucle.ArreterMinuterie(minuterie);
-    return message;
-  }
-
   std::optional<std::string> FAncien;
 };
 
@@ -316,11 +328,10 @@ TEST_F(GestionServeurHttpsEspacesTest, APrefixWithoutReservationIsRefusedAsAMiss
   TAdminConfigHttp().CreerReservation({"http://127.0.0.1:0/calvane/", "", {}});
   auto gestion = Gestion(Creer<TStockageEssai>("<ROOT/>"), false);
   gestion->Demarrer();
-  EXPECT_EQ(ExceptionDuServeur(*gestion),
-            "Arrêt du serveur HTTP (0x00000005) : Accès refusé.\r\nLes raisons possibles sont "
-            ":\r\n- Le préfixe d'URL https://127.0.0.1:0/calvane/ n'est pas réservé ou vous "
-            "n'avez pas les droits nécessaires\r\n- Une autre application écoute actuellement "
-            "sur la même adresse");
+  // Refused at once: the start fails and says so.
+  EXPECT_FALSE(gestion->EstPublie());
+  EXPECT_EQ(gestion->Erreurs, std::vector<std::string>{"Publication impossible | Impossible de "
+                                                       "démarrer le ServeurHttp"});
   EXPECT_FALSE(gestion->ServeurConnexion()->GetActif());
 }
 

@@ -3,6 +3,7 @@
 
 #include <chrono>
 #include <condition_variable>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <mutex>
@@ -14,9 +15,9 @@
 #include "platform/images/ImageBitmap.h"
 #include "platform/pdf/ClesPdfR6.h"
 #include "platform/pdf/DerivationsPdfR6.h"
-#include "platform/threads/CoeursDisponibles.h"
 #include "platform/pdf/DocumentPdf.h"
 #include "platform/processus/ProgrammeLance.h"
+#include "platform/threads/CoeursDisponibles.h"
 #include "printing/engine/ImpressionExceptions.h"
 #include "printing/engine/ImpressionProgression.h"
 #include "printing/reports/ImpressionCibleRapportGenerationPDF.h"
@@ -373,6 +374,49 @@ TEST_F(GenerationPDFSuivieTest, DesClesEnRetardNeRetiennentPasLesDocumentsSuivan
     EXPECT_EQ(ouvrent, 1) << chemins[i];
   }
   EXPECT_EQ(ouvrants.size(), 3u);
+}
+
+// Past the bound of the documents kept while their keys are derived, each document waits for the
+// keys of those before it: none is kept when the next begins, and all come out in order.
+TEST_F(GenerationPDFSuivieTest, AuDelaDeLaBorneUnDocumentAttendLesClesDesPrecedents) {
+  std::vector<size_t> gardesAuDebut;
+  FCible.FAvantDocument = [&] { gardesAuDebut.push_back(FCible.PDFPrinter()->DocumentsGardes()); };
+  FCible.InitPDF(false);
+  FCible.PDFPrinter()->PreparerDerivations(1,
+                                           [](const std::vector<TypeProtectionPdf>& AProtections) {
+                                             return DeriverClesPdfR6(AProtections);
+                                           });
+  FCible.PDFPrinter()->TailleMaxGardes = 1;
+  FRapport.SetCibleRapport(&FCible, TypeCibleRapport::impCiblePDF);
+  std::vector<TypeBlocEssai> blocs;
+  for (const char* eleve : {"Zere Dupont", "Lea Petit", "Noe Martin"})
+    blocs.push_back({std::string("Bulletin de ") + eleve, 6000, eleve});
+  new TImprimableEssai(FRapport, {{"", std::move(blocs)}});
+  FRapport.GenererPages();
+  std::vector<int32_t> positions;
+  FCible.GenererDocumentsPDF(
+      [&](int32_t APosition, std::vector<uint8_t>&) { positions.push_back(APosition); });
+  EXPECT_EQ(positions, (std::vector<int32_t>{0, 1, 2}));
+  EXPECT_EQ(gardesAuDebut, (std::vector<size_t>{0, 0, 0}));
+  EXPECT_EQ(FCible.PDFPrinter()->OctetsGardes(), 0u);
+}
+
+TEST(BorneDocumentsGardes, SixtyFourMegabytesUnlessTheSettingSaysOtherwise) {
+  struct TCas {
+    const char* Valeur;
+    size_t Octets;
+  };
+  const TCas cas[] = {{nullptr, 64u << 20}, {"", 64u << 20},     {"8", 8u << 20},
+                      {"0", 64u << 20},     {"4097", 64u << 20}, {"12x", 64u << 20}};
+  for (const TCas& c : cas) {
+    SCOPED_TRACE(c.Valeur ? c.Valeur : "(absent)");
+    if (c.Valeur)
+      ::setenv("CALVANE_PDF_EN_ATTENTE_MO", c.Valeur, 1);
+    else
+      ::unsetenv("CALVANE_PDF_EN_ATTENTE_MO");
+    EXPECT_EQ(TPDFQuelm::TailleMaxGardesParDefaut(), c.Octets);
+  }
+  ::unsetenv("CALVANE_PDF_EN_ATTENTE_MO");
 }
 
 TEST_F(GenerationPDFTest, ModifiableSansAutorisationResteProtegeEtSansImpression) {

@@ -161,6 +161,54 @@ TEST_F(ServiceFichierExterne, AFileAlreadyGoneIsDeletedOnlyWhenAccepted) {
   EXPECT_FALSE(fs::exists(Racine(kDocuments) / "b.txt"));
 }
 
+// A file replaced inside a transaction by one of the same name, as a new photo replaces the old:
+// the old file goes only when the outermost level commits, and a rollback of either level, the
+// replacement's or the one around it, leaves the old file readable under its row.
+TEST_F(ServiceFichierExterne, AReplacedFileGoesOnlyWhenTheOutermostLevelCommits) {
+  enum class TFin { ValiderTout, AnnulerInterieur, AnnulerExterieur };
+  struct TCas {
+    const char* Nom;
+    TFin Fin;
+  };
+  const TCas cas[] = {{"commit", TFin::ValiderTout},
+                      {"rollback du remplacement", TFin::AnnulerInterieur},
+                      {"rollback de la transaction englobante", TFin::AnnulerExterieur}};
+  for (const TCas& c : cas) {
+    SCOPED_TRACE(c.Nom);
+    const uint32_t ancien = Creer(kPhotosService, "ELEVES/2.jpg", "ancienne");
+    const uint32_t identAncien = Table().Donnees(ancien).Ident;
+    TRef<ITransactionBase> exterieure;
+    FBase->CreerTransaction(false, exterieure);
+    ASSERT_TRUE(exterieure);
+    TRef<ITransactionBase> interieure;
+    FBase->CreerTransaction(false, interieure);
+    FService->SupprimerFichier(ancien, false);
+    EXPECT_FALSE(fs::exists(Racine(kPhotosService) / "ELEVES/2.jpg"));
+    const uint32_t nouveau = Creer(kPhotosService, "ELEVES/2.jpg", "nouvelle");
+    EXPECT_EQ(Lire(Racine(kPhotosService) / "ELEVES/2.jpg"), "nouvelle");
+    if (c.Fin == TFin::AnnulerInterieur)
+      interieure->Rollback();
+    else
+      interieure->Commit();
+    // Until the outermost level ends, a rolled-back level has already put the old file back.
+    if (c.Fin == TFin::AnnulerExterieur)
+      exterieure->Rollback();
+    else
+      exterieure->Commit();
+    const bool remplace = c.Fin == TFin::ValiderTout;
+    EXPECT_EQ(Lire(Racine(kPhotosService) / "ELEVES/2.jpg"), remplace ? "nouvelle" : "ancienne");
+    EXPECT_EQ(Table().NumeroDIdent(identAncien) != 0, !remplace);
+    EXPECT_EQ(Table().ArticleExiste(nouveau) && Table().Donnees(nouveau).Checksum ==
+                                                    TXiFichierExterne::ChecksumOctets("nouvelle"),
+              remplace);
+    for (const fs::directory_entry& entree :
+         fs::directory_iterator(Racine(kPhotosService) / "ELEVES"))
+      EXPECT_EQ(entree.path().filename(), "2.jpg") << "nothing left beside the photo";
+    // The next case starts from no photo.
+    FService->SupprimerFichier(remplace ? nouveau : Table().NumeroDIdent(identAncien), false);
+  }
+}
+
 // The first saved content of a row stands until the copies are dropped; the row keeps the last
 // size and checksum.
 TEST_F(ServiceFichierExterne, RollBackRestoresTheContentFromBeforeTheFirstChange) {

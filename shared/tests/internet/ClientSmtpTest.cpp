@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <condition_variable>
 #include <cstdlib>
 #include <mutex>
 
@@ -205,9 +206,22 @@ TEST_F(ClientSmtp, IncompleteSettingsAreRefused) {
 
 TEST_F(ClientSmtp, WithAWaiterTheMainLoopRunsDuringAWholeTlsSession) {
   TBouclePrincipale boucle;
-  TServeurSmtpEssai serveur({});
-  int minuteries = 0;
-  boucle.DemarrerMinuterie(std::chrono::milliseconds(1), true, [&] { ++minuteries; });
+  // The greeting waits for a task posted on the loop: the session's start gets it only if the
+  // loop turns while the client waits, however fast the server is otherwise.
+  std::mutex verrou;
+  std::condition_variable signal;
+  bool executee = false;
+  TServeurSmtpEssai::TOptions options;
+  options.AvantAccueil = [&] {
+    std::unique_lock<std::mutex> garde(verrou);
+    signal.wait_for(garde, std::chrono::seconds(10), [&] { return executee; });
+  };
+  TServeurSmtpEssai serveur(std::move(options));
+  boucle.Poster([&] {
+    std::lock_guard<std::mutex> garde(verrou);
+    executee = true;
+    signal.notify_all();
+  });
   TClientSmtp client(Parametres(serveur.Serveur->Port()), CreerAttenteRetourAsynchrone(boucle),
                      nullptr);
   client.DebutSessionSmtp();
@@ -218,7 +232,8 @@ TEST_F(ClientSmtp, WithAWaiterTheMainLoopRunsDuringAWholeTlsSession) {
   EXPECT_EQ(lignes[1], "STARTTLS");
   ASSERT_EQ(serveur.Donnees.size(), 1u);
   EXPECT_EQ(serveur.Donnees[0], "..point\r\n.\r\n");
-  EXPECT_GT(minuteries, 0);
+  std::lock_guard<std::mutex> garde(verrou);
+  EXPECT_TRUE(executee);
 }
 
 TEST_F(ClientSmtp, InterruptingFromTheMainLoopEndsTheWaitForASilentServer) {

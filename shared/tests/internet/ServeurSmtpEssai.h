@@ -2,6 +2,7 @@
 
 // A scripted SMTP server on the loopback, for the tests of the mail senders.
 
+#include <functional>
 #include <memory>
 #include <mutex>
 #include <string>
@@ -18,6 +19,8 @@ struct TServeurSmtpEssai {
     bool StartTls = true;
     bool TLSImplicite = false;
     std::string RefusRcpt;  // a recipient answered with 550
+    // Runs on the server's thread before the greeting is sent.
+    std::function<void()> AvantAccueil;
   } Options;
   std::mutex Verrou;
   std::vector<std::string> Lignes;
@@ -39,6 +42,7 @@ struct TServeurSmtpEssai {
       AConnexion.DemarrerTLS(KCertificatEssai, KCleEssai);
       tls = true;
     }
+    if (Options.AvantAccueil) Options.AvantAccueil();
     AConnexion.Ecrire("220 essai.local ESMTP prêt\r\n");
     for (;;) {
       const std::string ligne = AConnexion.LireLigne();

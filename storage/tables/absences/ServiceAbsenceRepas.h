@@ -4,6 +4,7 @@
 // meals missed per pupil and day, planned, effective or validated. The slot numbers travel on
 // the wire.
 
+#include <boost/describe/enum.hpp>
 #include <cstdint>
 #include <vector>
 
@@ -21,6 +22,7 @@ const TTypeParametre& TypeParametre<TypeGenreAbsenceRepas>();
 
 // What a day entry does to the state of a meal.
 enum TypeGenreActionEtatAbsenceRepas : uint8_t { tGEAR_Change, tGEAR_Enleve, tGEAR_Ajoute };
+BOOST_DESCRIBE_ENUM(TypeGenreActionEtatAbsenceRepas, tGEAR_Change, tGEAR_Enleve, tGEAR_Ajoute)
 
 #define CALVANE_METHODES_IServiceAbsenceRepas(M)                                                   \
   M(void, Creer, (uint32_t, ANumeroEleve), (TDateTime, ADateRepas),                                \

@@ -36,8 +36,11 @@ enum TypeForcageSubstitut : uint8_t {
   cForcerSemainesSaufVerrouillees,
   cForcerSemainesMemeVerrouillees
 };
+BOOST_DESCRIBE_ENUM(TypeForcageSubstitut, cForcerNon, cForcerSemainesSaufVerrouillees,
+                    cForcerSemainesMemeVerrouillees)
 
 enum TypeRoleSubstitut : uint8_t { cRolePourSubstitut, cRolePourPermanence, cRolePourHistorique };
+BOOST_DESCRIBE_ENUM(TypeRoleSubstitut, cRolePourSubstitut, cRolePourPermanence, cRolePourHistorique)
 
 enum TypeOptionAnnulationCours : uint8_t {
   cCreerSubstitutsAutomatiquesSiAbsence,
@@ -71,6 +74,7 @@ class TTableauIndices;
 
 // What a postponement to another week does with the support-group courses.
 enum TypeReportGAEV : uint8_t { cReportGAEVinconnu, cAnnulerGAEVaReporter, cReporterAussiGAEV };
+BOOST_DESCRIBE_ENUM(TypeReportGAEV, cReportGAEVinconnu, cAnnulerGAEVaReporter, cReporterAussiGAEV)
 
 enum TypeOptionForcageRemplacement : uint8_t {
   cRemplacerSansForcer,
@@ -78,6 +82,9 @@ enum TypeOptionForcageRemplacement : uint8_t {
   cRemplacerForcerSansTrouer,
   cRemplacerForcerEtTrouer
 };
+BOOST_DESCRIBE_ENUM(TypeOptionForcageRemplacement, cRemplacerSansForcer,
+                    cRemplacerJusteForcerRemplacantsDeRemplacants, cRemplacerForcerSansTrouer,
+                    cRemplacerForcerEtTrouer)
 
 // What becomes of the replaced course in the zone.
 enum TypeGenreAnnulationRemplacementProfesseur : uint8_t {
@@ -86,6 +93,8 @@ enum TypeGenreAnnulationRemplacementProfesseur : uint8_t {
   GARPSubstitutAutomatique,
   GARPPermanence
 };
+BOOST_DESCRIBE_ENUM(TypeGenreAnnulationRemplacementProfesseur, GARPAucune, GARPAnnulerCours,
+                    GARPSubstitutAutomatique, GARPPermanence)
 
 struct IServiceSubstitut : virtual IInterface {
   static constexpr TGUID IID = TGUID::Depuis("{08AD1C55-5D97-4757-8F5C-C6963A5D0C78}");
