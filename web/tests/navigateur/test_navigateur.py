@@ -25,6 +25,7 @@ import sys
 import tempfile
 import time
 import unittest
+import urllib.request
 
 from selenium import webdriver
 from selenium.common.exceptions import TimeoutException
@@ -1937,6 +1938,21 @@ class NavigateurTest(unittest.TestCase):
         self.assertIn("MATHEMATIQUES", subprocess.run(["pdftotext", str(pdf), "-"], capture_output=True, text=True).stdout)
         self.assertEqual(self.ErreursScripts(), [])
         self.Capture("eleve-emploi-du-temps-semaine-suivante.png")
+
+    # The pupil's own timetable offers the subscription link of calendar programs; the link
+    # alone, with no session, gives her week of lessons as an iCalendar text.
+    def test_lien_d_abonnement_au_calendrier_de_l_eleve(self):
+        self.Connecter(self.http, "eleve")
+        self.Onglet(16)
+        liens = Attendre(lambda: self.navigateur.find_elements(By.ID, "id_lien_calendrier"),
+                         "le lien d'abonnement n'apparaît pas : " + self.Diagnostic())
+        adresse = liens[0].get_attribute("href")
+        self.assertIn("/ical/", adresse)
+        self.assertIn("icalsecurise=", adresse)
+        texte = urllib.request.urlopen(adresse, timeout=30).read().decode("utf-8")
+        self.assertTrue(texte.startswith("BEGIN:VCALENDAR"), texte[:200])
+        self.assertIn("MATHEMATIQUES", texte)
+        self.assertEqual(self.ErreursScripts(), [])
 
     def ChangerMotDePasse(self, ancien, nouveau, confirmation=None):
         for champ, valeur in (("id_ancien_mdp", ancien), ("id_nouveau_mdp", nouveau),

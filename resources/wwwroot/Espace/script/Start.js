@@ -590,7 +590,7 @@ TEspace.prototype.ChoisirOnglet = function (aOnglet) {
             moi.liste.AfficherEmploiDuTemps(titre, donnees, moi.general, moi.LundiSemaine(moi.SemaineEmploi()), function (aCours) {
               moi.EvaluerCours(signature, titre, aCours);
             });
-            moi.AjouterOutilsEmploiDuTemps(signature);
+            moi.AjouterOutilsEmploiDuTemps(signature, donnees);
           }
           else if (requete[0] === "PageCahierDeTexte" && donnees.ListeTravauxAFaire !== undefined)
             moi.liste.AfficherCahierDeTextes(titre, donnees);
@@ -1650,6 +1650,9 @@ TEspace.prototype.NumeroSemaine = function () {
 };
 
 TEspace.prototype.DonneesRequete = function (aOnglet) {
+  // The user's own timetable names its resource, which gives its calendar subscription link.
+  if (aOnglet === GOngletsEmploiDuTemps[0] && this.membre)
+    return { NumeroSemaine: this.SemaineEmploi(), Ressource: GElementSignature(this.membre) };
   if (GOngletsEmploiDuTemps.indexOf(aOnglet) >= 0) return { NumeroSemaine: this.SemaineEmploi() };
   // The homework book and the agenda over the whole year.
   if ((GRequetesOnglets[aOnglet] || [])[0] === "PageCahierDeTexte")
@@ -1824,10 +1827,21 @@ TEspace.prototype.SemaineEmploi = function () {
 // after each page.
 var GOptionsPDFEmploiDuTemps = { portrait: false, taillePolice: 10, taillePoliceMin: 6, couleur: 1, renvoi: 2 };
 // Under a timetable: the week chooser, and for the user's own timetable its PDF.
-TEspace.prototype.AjouterOutilsEmploiDuTemps = function (aSignature) {
+TEspace.prototype.AjouterOutilsEmploiDuTemps = function (aSignature, aDonnees) {
   var moi = this;
   var semaine = this.SemaineEmploi();
   var semaines = this.SemainesAnnee();
+  // The subscription link of a calendar program, when the school allows the export: the spaces'
+  // calendar route under this page's folder, with the resource's token.
+  var jeton = aDonnees && GValeurVariable(aDonnees.ParametreExportiCal);
+  var avecExport = aDonnees && String(GValeurVariable(aDonnees.AvecExportiCal)) === "true";
+  if (jeton && avecExport) {
+    var dossier = window.location.pathname.replace(/[^\/]*$/, "");
+    var adresse = window.location.origin + dossier + "ical/EmploiDuTemps.ics?icalsecurise=" + encodeURIComponent(jeton);
+    this.liste.zone.appendChild(GElement("p", { class: "AbonnementCalendrier" }, [
+      GElement("a", { id: "id_lien_calendrier", href: adresse, texte: "S'abonner à l'emploi du temps (iCalendar)" })
+    ]));
+  }
   if (aSignature.onglet === GOngletsEmploiDuTemps[0])
     this.liste.AjouterBoutonPDF("id_pdf_emploi_du_temps", "Emploi du temps (PDF)", function () {
       return moi.GenererPDF(aSignature, GGenreGenerationPDFEmploiDuTemps,
