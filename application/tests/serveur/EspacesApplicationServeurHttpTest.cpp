@@ -2106,7 +2106,9 @@ TEST_F(EspacesApplicationServeurHttpDeuxProfesseursDemo,
                             "Espace_Professeur - ",
                             "TControleSecuriteContenuSaisie - SaisieCahierDeTextes - Cours  - "
                             "Espace_Professeur - ",
-                            "TControleSecuriteContenuSaisie - SaisieInfoMedicales - Eleve  - "
+                            // The parent naming another family's pupil is stopped by the
+                            // signature check, before the content check.
+                            "TControleSecuriteSignatureXml - SaisieInfoMedicales - Eleve  - "
                             "Espace_Parent - "})
     EXPECT_NE(journaux.find(refus), std::string::npos) << refus << "\n" << journaux;
 }

@@ -305,11 +305,13 @@ TEST_F(ControleContenuSaisie, EveryRegisteredWriteIsRefusedWhenItNamesRowsOutsid
                              std::to_string(UtilisateurDe(espace)->Utilisateur)),
                   std::string::npos)
             << ligne;
-        // The XML without a namespace is refused by the signature check first.
-        if (forme.Xml.empty() || forme.Xml.find("xmlns") != std::string::npos)
-          EXPECT_NE(ligne.find("TControleSecuriteContenuSaisie - " + requete.Nom + " - "),
-                    std::string::npos)
-              << ligne;
+        // A pupil or member named in the pupils', parents' or companies' spaces, in whatever
+        // form, is refused by the signature check first; what it lets by, the content check.
+        EXPECT_TRUE(
+            ligne.find("TControleSecuriteContenuSaisie - " + requete.Nom + " - ") !=
+                std::string::npos ||
+            ligne.find("TControleSecuriteSignatureXml - " + requete.Nom + " - ") != std::string::npos)
+            << ligne;
         ++refus;
       }
     }
