@@ -125,10 +125,13 @@ class SessionServeurDonnees : public testing::Test {
     FServeur = {};
   }
 
+  // The bound only ends a failure: the wait returns as soon as the condition holds. The
+  // stand-in and the connection run on real time, which a loaded machine stretches (ten
+  // seconds ran out before the first login at a load of 37).
   bool AttendreQue(const std::function<bool()>& ACondition) {
     bool echu = false;
     const auto minuterie =
-        FBoucle.DemarrerMinuterie(std::chrono::seconds(10), false, [&] { echu = true; });
+        FBoucle.DemarrerMinuterie(std::chrono::seconds(60), false, [&] { echu = true; });
     while (!ACondition() && !echu) FBoucle.TraiterUnMessage();
     FBoucle.ArreterMinuterie(minuterie);
     return ACondition();
