@@ -6,11 +6,15 @@
 #include <string>
 #include <vector>
 
+#include "bench/TailleBanc.h"
 #include "schooldata/tests/moyennes/BaseMoyennesEssai.h"
 
 namespace calvane::banc {
 
-constexpr uint32_t kClassesBanc = 100;
+// Two classes in the smoke run.
+inline uint32_t ClassesBanc() {
+  return TailleBanc<uint32_t>(100, 2);
+}
 constexpr uint32_t kElevesParClasse = 30;
 constexpr uint32_t kMatieresBanc = 6;
 constexpr uint32_t kDevoirsParService = 4;
@@ -30,7 +34,7 @@ struct TEcoleBanc : essai::TBaseMoyennesEssai {
     for (uint32_t rang = 0; rang < kMatieresBanc; ++rang)
       matieres.push_back(NouvelleMatiere("Banc" + std::to_string(rang)));
     uint32_t graine = 12345;
-    for (uint32_t rangClasse = 0; rangClasse < kClassesBanc; ++rangClasse) {
+    for (uint32_t rangClasse = 0; rangClasse < ClassesBanc(); ++rangClasse) {
       TClasseBanc classe;
       classe.Classe = ClasseNotee("C" + std::to_string(rangClasse), Trimestrielle);
       for (uint32_t rang = 0; rang < kElevesParClasse; ++rang) {

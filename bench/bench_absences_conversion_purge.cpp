@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "bench/MesureLimite.h"
+#include "bench/TailleBanc.h"
 #include "foundation/transactions/Transaction.h"
 #include "schooldata/absences/Requetes_AbsenceEleve.h"
 #include "services/viescolaire/ImplServiceMrv_AbsenceEleve.h"
@@ -21,8 +22,9 @@ namespace {
 
 using namespace calvane;
 
-constexpr uint32_t kElevesBanc = 1500;
-constexpr uint32_t kAbsencesBanc = 40000;
+// Thirty pupils and 800 absences in the smoke run.
+const uint32_t kElevesBanc = banc::TailleBanc<uint32_t>(1500, 30);
+const uint32_t kAbsencesBanc = banc::TailleBanc<uint32_t>(40000, 800);
 constexpr uint32_t kPlacesParJourBanc = 10;
 
 struct TEcoleAbsencesBanc {

@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "bench/CompteurAllocations.h"
+#include "bench/TailleBanc.h"
 #include "schooldata/cours/TableMrv_Cours.h"
 #include "schooldata/cours/TableMrv_RelationCoursRessource.h"
 #include "schooldata/grille/ParametresGrille.h"
@@ -86,7 +87,11 @@ void BM_AnalyseDeChaqueCoursPose(benchmark::State& AEtat) {
   AEtat.counters["cours"] = static_cast<double>(ecole.places.size());
   AEtat.counters["allocations"] = static_cast<double>(allocations);
 }
-BENCHMARK(BM_AnalyseDeChaqueCoursPose)->Arg(17)->Arg(50)->Arg(100)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_AnalyseDeChaqueCoursPose)
+    ->Arg(banc::TailleBanc(17, 2))
+    ->Arg(banc::TailleBanc(50, 3))
+    ->Arg(banc::TailleBanc(100, 4))
+    ->Unit(benchmark::kMillisecond);
 
 // Every relation read for every placed course: what the analyser avoids.
 void BM_BalayageDeToutesLesRelations(benchmark::State& AEtat) {
@@ -119,9 +124,9 @@ void BM_BalayageDeToutesLesRelations(benchmark::State& AEtat) {
   AEtat.counters["relations"] = static_cast<double>(toutes.size());
 }
 BENCHMARK(BM_BalayageDeToutesLesRelations)
-    ->Arg(17)
-    ->Arg(50)
-    ->Arg(100)
+    ->Arg(banc::TailleBanc(17, 2))
+    ->Arg(banc::TailleBanc(50, 3))
+    ->Arg(banc::TailleBanc(100, 4))
     ->Unit(benchmark::kMillisecond);
 
 // The teachers of the free-slot searches: the first ones of the school.
@@ -254,9 +259,9 @@ void BM_ProfesseursCandidatsDUnCours(benchmark::State& AEtat) {
       secondes > 0 ? secondesDirect / (secondes / static_cast<double>(AEtat.iterations())) : 0;
 }
 BENCHMARK(BM_ProfesseursCandidatsDUnCours)
-    ->Arg(17)
-    ->Arg(50)
-    ->Arg(100)
+    ->Arg(banc::TailleBanc(17, 2))
+    ->Arg(banc::TailleBanc(50, 3))
+    ->Arg(banc::TailleBanc(100, 4))
     ->Unit(benchmark::kMillisecond);
 
 }  // namespace

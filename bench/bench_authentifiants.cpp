@@ -10,12 +10,14 @@
 #include <vector>
 
 #include "bench/MesureLimite.h"
+#include "bench/TailleBanc.h"
 #include "schooldata/contacts/TableMrv_Authentifiant.h"
 
 namespace calvane {
 namespace {
 
-constexpr int32_t kNombreComptes = 100000;
+// A thousand accounts in the smoke run.
+const int32_t kNombreComptes = banc::TailleBanc(100000, 1000);
 constexpr int32_t kNombreCherches = 1024;
 
 std::string LoginDe(int32_t ARang) {

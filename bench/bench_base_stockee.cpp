@@ -9,14 +9,16 @@
 #include "bench/MesureLimite.h"
 #include "bench/PicMemoire.h"
 #include "bench/TableStockeeBanc.h"
-#include "foundation/serialisation/FSTout.h"
+#include "bench/TailleBanc.h"
 #include "foundation/basestockee/RuzXi.h"
+#include "foundation/serialisation/FSTout.h"
 
 namespace calvane {
 namespace {
 
 constexpr int32_t KTables = 20;
-constexpr int32_t KLignesParTable = 50'000;
+// 500 rows a table in the smoke run.
+const int32_t KLignesParTable = banc::TailleBanc(50'000, 500);
 
 std::string NomTable(int32_t ATable) {
   return "TABLE" + std::to_string(ATable);

@@ -114,7 +114,7 @@ uint64_t FiguresParLesProcedures(TBulletinsBanc& ABanc) {
 
 void BM_BulletinsContreProcedures(benchmark::State& AEtat) {
   TBulletinsBanc banc;
-  AEtat.counters["eleves"] = static_cast<double>(banc::kClassesBanc * banc::kElevesParClasse);
+  AEtat.counters["eleves"] = static_cast<double>(banc::ClassesBanc() * banc::kElevesParClasse);
   banc::MesurerContreLimite(
       AEtat, [&] { benchmark::DoNotOptimize(BulletinsParLaPage(banc)); },
       [&] { benchmark::DoNotOptimize(FiguresParLesProcedures(banc)); });

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "bench/MesureLimite.h"
+#include "bench/TailleBanc.h"
 #include "foundation/transactions/Transaction.h"
 #include "schooldata/absences/Requetes_AbsenceEleve.h"
 #include "services/annee/ImplServiceMrv_GestionChangementAnneeScolaire.h"
@@ -25,11 +26,11 @@
 #include "services/cours/ImplServiceMrv_PlacementCours_Direct.h"
 #include "services/substituts/ImplServiceMrv_Substitut.h"
 #include "services/substituts/ImplServiceMrv_Substitut_Direct.h"
-#include "storage/verrouillage/UtilitaireMrv_CompteurVerrouillage.h"
 #include "services/viescolaire/ImplServiceMrv_AbsenceEleve.h"
 #include "services/viescolaire/ImplServiceMrv_AbsenceRepas.h"
 #include "services/viescolaire/ImplServiceMrv_SuiviAbsenceRetard.h"
 #include "storage/tests/ImageEcoleDemoEssai.h"
+#include "storage/verrouillage/UtilitaireMrv_CompteurVerrouillage.h"
 
 namespace {
 
@@ -98,8 +99,8 @@ struct TEcoleAnneeBanc {
         TServiceInvocable::CreerService<TServiceParametresAnnee>(Liste, *Image.Ruz, *Essai.FBase);
     Changement = TServiceInvocable::CreerService<TServiceGestionChangementAnneeScolaire>(
         Liste, *Image.Ruz, *Essai.FBase);
-    Conversion = TServiceInvocable::CreerService<TServiceGestionConversionBase>(
-        Liste, *Image.Ruz, *Essai.FBase);
+    Conversion = TServiceInvocable::CreerService<TServiceGestionConversionBase>(Liste, *Image.Ruz,
+                                                                                *Essai.FBase);
     // The course facade the conversion places the courses again through.
     EnregistrerServiceAnnulationCoursDirect();
     CreerCompteursVerrouillagesMorvex(*Essai.FBase);
@@ -195,8 +196,8 @@ void BM_DeplacementDeuxSemainesContreReecriture(benchmark::State& AEtat) {
   });
 }
 BENCHMARK(BM_DeplacementDeuxSemainesContreReecriture)
-    ->Arg(1500)
-    ->Arg(3000)
+    ->Arg(banc::TailleBanc(1500, 50))
+    ->Arg(banc::TailleBanc(3000, 100))
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond)
     ->Iterations(1);
@@ -214,8 +215,8 @@ void BM_ChangementAnneeContreReecriture(benchmark::State& AEtat) {
   });
 }
 BENCHMARK(BM_ChangementAnneeContreReecriture)
-    ->Arg(1500)
-    ->Arg(3000)
+    ->Arg(banc::TailleBanc(1500, 50))
+    ->Arg(banc::TailleBanc(3000, 100))
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond)
     ->Iterations(1);
@@ -233,8 +234,8 @@ void BM_ConversionQuatreVersSixContreReecriture(benchmark::State& AEtat) {
   });
 }
 BENCHMARK(BM_ConversionQuatreVersSixContreReecriture)
-    ->Arg(1500)
-    ->Arg(3000)
+    ->Arg(banc::TailleBanc(1500, 50))
+    ->Arg(banc::TailleBanc(3000, 100))
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond)
     ->Iterations(1);

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "bench/MesureLimite.h"
+#include "bench/TailleBanc.h"
 #include "foundation/transactions/Transaction.h"
 #include "schooldata/absences/Requetes_AbsenceEleve.h"
 #include "schooldata/eleves/TableMrv_DossierMedical.h"
@@ -40,7 +41,8 @@ namespace {
 
 using namespace calvane;
 
-constexpr int32_t kClassesBanc = 50;
+// Four classes in the smoke run.
+const int32_t kClassesBanc = banc::TailleBanc(50, 4);
 constexpr int32_t kElevesParClasseBanc = 30;
 // Eighteen months after the first Monday of the year.
 constexpr double kJoursDeVieScolaire = 548;

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "bench/MesureLimite.h"
+#include "bench/TailleBanc.h"
 #include "schooldata/cours/TableMrv_Cours.h"
 #include "schooldata/cours/TableMrv_RelationCoursRessource.h"
 #include "schooldata/grille/ParametresGrille.h"
@@ -35,7 +36,7 @@ using namespace calvane;
 constexpr uint32_t kLimite = 240;
 
 struct TEcoleVolatile {
-  TEcoleVolatile() : demo(50, 30) {
+  TEcoleVolatile() : demo(banc::TailleBanc(50, 4), 30) {
     demo.Enrichir(1);
     image = std::make_unique<essai::TBaseEtImageDemo>(*demo.FBase, TypeVersion{24, 0, 0, 0});
     CreerCompteursVerrouillagesMorvex(*demo.FBase);
@@ -126,9 +127,9 @@ void BM_MeilleuresDispositionsFilsVolatils(benchmark::State& AEtat) {
       [&] {
         TValeursPlaces valeurs(info);
         TypeMeilleureDispositionsFilsVolatiles dispositions;
-        MeilleuresDispositionsFilsVolatils(*ecole.Placement, ecole.Annuel, ecole.Pere,
-                                           dispositions, false, valeurs, {}, nullptr, nullptr,
-                                           false, ecole.semaines, kLimite);
+        MeilleuresDispositionsFilsVolatils(*ecole.Placement, ecole.Annuel, ecole.Pere, dispositions,
+                                           false, valeurs, {}, nullptr, nullptr, false,
+                                           ecole.semaines, kLimite);
         benchmark::DoNotOptimize(dispositions);
       },
       [&] {
@@ -140,9 +141,9 @@ void BM_MeilleuresDispositionsFilsVolatils(benchmark::State& AEtat) {
         benchmark::DoNotOptimize(valeurs);
       });
   AEtat.counters["agencements"] = static_cast<double>(agencements);
-  AEtat.counters["agencements_par_s"] = benchmark::Counter(
-      static_cast<double>(agencements) * static_cast<double>(AEtat.iterations()),
-      benchmark::Counter::kIsRate);
+  AEtat.counters["agencements_par_s"] =
+      benchmark::Counter(static_cast<double>(agencements) * static_cast<double>(AEtat.iterations()),
+                         benchmark::Counter::kIsRate);
 }
 BENCHMARK(BM_MeilleuresDispositionsFilsVolatils)
     ->UseManualTime()

@@ -15,6 +15,7 @@
 
 #include "bench/CompteurAllocations.h"
 #include "bench/PicMemoire.h"
+#include "bench/TailleBanc.h"
 #include "schooldata/cours/TableMrv_Cours.h"
 #include "schooldata/cours/TableMrv_RelationCoursRessource.h"
 #include "schooldata/grille/ParametresGrille.h"
@@ -124,7 +125,11 @@ void BM_ChaqueCoursPoseASaPlace(benchmark::State& AEtat) {
       std::chrono::duration<double>(THorloge::now() - debutDirect).count();
   Compter(AEtat, ecole.places.size(), secondesJeu, secondesDirect, allocations);
 }
-BENCHMARK(BM_ChaqueCoursPoseASaPlace)->Arg(17)->Arg(50)->Arg(100)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ChaqueCoursPoseASaPlace)
+    ->Arg(banc::TailleBanc(17, 2))
+    ->Arg(banc::TailleBanc(50, 3))
+    ->Arg(banc::TailleBanc(100, 4))
+    ->Unit(benchmark::kMillisecond);
 
 void BM_CentMeilleuresPlaces(benchmark::State& AEtat) {
   TEcole& ecole = Ecole(static_cast<int32_t>(AEtat.range(0)));
@@ -155,7 +160,11 @@ void BM_CentMeilleuresPlaces(benchmark::State& AEtat) {
       std::chrono::duration<double>(THorloge::now() - debutDirect).count();
   Compter(AEtat, etudies.size(), secondesJeu, secondesDirect, allocations);
 }
-BENCHMARK(BM_CentMeilleuresPlaces)->Arg(17)->Arg(50)->Arg(100)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_CentMeilleuresPlaces)
+    ->Arg(banc::TailleBanc(17, 2))
+    ->Arg(banc::TailleBanc(50, 3))
+    ->Arg(banc::TailleBanc(100, 4))
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -21,7 +21,7 @@
 namespace {
 
 using calvane::TypeNote;
-using calvane::banc::kClassesBanc;
+using calvane::banc::ClassesBanc;
 using calvane::banc::kDevoirsParService;
 using calvane::banc::kElevesParClasse;
 using calvane::banc::kMatieresBanc;
@@ -85,7 +85,7 @@ uint64_t MoyennesParVecteurs(const TEcoleBanc& AEcole) {
 
 void BM_MoyennesDUnTrimestreContreVecteurs(benchmark::State& AEtat) {
   TEcoleBanc ecole;
-  AEtat.counters["eleves"] = static_cast<double>(kClassesBanc * kElevesParClasse);
+  AEtat.counters["eleves"] = static_cast<double>(ClassesBanc() * kElevesParClasse);
   calvane::banc::MesurerContreLimite(
       AEtat, [&] { benchmark::DoNotOptimize(MoyennesParLaBase(ecole)); },
       [&] { benchmark::DoNotOptimize(MoyennesParVecteurs(ecole)); });

@@ -10,6 +10,7 @@
 #include <memory>
 
 #include "bench/MesureLimite.h"
+#include "bench/TailleBanc.h"
 #include "foundation/objet/DictionnaireExtensions.h"
 #include "foundation/transactions/I_ModeCommit.h"
 #include "schooldata/calculateur/ParametresCalculateur.h"
@@ -36,7 +37,7 @@ class TModeCommitLocal : public TObjetInterfacable, public virtual IModeCommit {
 };
 
 struct TEcoleViolations {
-  TEcoleViolations() : demo(50, 30) {
+  TEcoleViolations() : demo(banc::TailleBanc(50, 4), 30) {
     demo.Enrichir(1);
     image = std::make_unique<essai::TBaseEtImageDemo>(*demo.FBase, TypeVersion{24, 0, 0, 0});
     auto& base = *demo.FBase;

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "bench/MesureLimite.h"
+#include "bench/TailleBanc.h"
 #include "foundation/objet/DictionnaireExtensions.h"
 #include "schooldata/cours/TableMrv_Cours.h"
 #include "schooldata/tables/CatalogueTablesMrv.h"
@@ -47,8 +48,7 @@ void ChercherSuperpositions(benchmark::State& AEtat) {
     uint32_t compte = 0;
     TRef<IErreur> erreur;
     TVerificateurSuperpositionCours::TrouverSuperpositionCours(
-        *base, TVerificateurSuperpositionCours::kNombreErreursMax, false, compte, erreur,
-        trouvees);
+        *base, TVerificateurSuperpositionCours::kNombreErreursMax, false, compte, erreur, trouvees);
     const double cherche = banc::TempsProcesseur();
     cours = TableDeBase<TXiCours>(*base).NombreArticles();
     if (cours == 0) echec = "aucun cours chargé";
@@ -66,7 +66,11 @@ void ChercherSuperpositions(benchmark::State& AEtat) {
   AEtat.counters["RechercheSurChargement"] = recherche / chargement;
 }
 
-BENCHMARK(ChercherSuperpositions)->Arg(50)->Arg(100)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(ChercherSuperpositions)
+    ->Arg(banc::TailleBanc(50, 2))
+    ->Arg(banc::TailleBanc(100, 4))
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(3);
 
 }  // namespace
 }  // namespace calvane

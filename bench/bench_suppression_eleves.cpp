@@ -13,6 +13,7 @@
 #include "application/bases/ProxiesServicesLocauxMrv.h"
 #include "application/programme/EnregistrementsDemarrage.h"
 #include "bench/MesureLimite.h"
+#include "bench/TailleBanc.h"
 #include "foundation/basestockee/RuzBase.h"
 #include "foundation/temps/CustomTime.h"
 #include "schooldata/annee/ParametresAnnee.h"
@@ -129,10 +130,10 @@ void BM_SupprimerTousQuatreMilleContreMille(benchmark::State& AEtat) {
   EnregistrerUnitesServeur();
   std::vector<double> grande, petite;
   for (auto _ : AEtat) {
-    const double temps = TempsSuppression(AEtat, 4000);
+    const double temps = TempsSuppression(AEtat, banc::TailleBanc(4000u, 200u));
     AEtat.SetIterationTime(temps);
     grande.push_back(temps);
-    petite.push_back(TempsSuppression(AEtat, 1000));
+    petite.push_back(TempsSuppression(AEtat, banc::TailleBanc(1000u, 50u)));
   }
   const double mille = banc::Mediane(petite);
   AEtat.counters["mille_ms"] = mille * 1e3;

@@ -11,16 +11,18 @@
 
 #include "bench/MesureLimite.h"
 #include "bench/TableStockeeBanc.h"
+#include "bench/TailleBanc.h"
+#include "foundation/basestockee/RuzXi.h"
 #include "foundation/serialisation/BinaryFormatter.h"
 #include "foundation/serialisation/FSTout.h"
-#include "foundation/basestockee/RuzXi.h"
 #include "platform/crypto/HacheurCrypto.h"
 #include "storage/cadre/SqueletteRuzFichier.h"
 
 namespace calvane {
 namespace {
 
-constexpr size_t kLignes = 1000000;
+// Ten thousand rows in the smoke run.
+const size_t kLignes = banc::TailleBanc<size_t>(1000000, 10000);
 constexpr size_t kTailleLigne = 32;
 constexpr int32_t kTailleBloc = 32768;
 

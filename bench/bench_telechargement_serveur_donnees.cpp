@@ -19,6 +19,7 @@
 #include "application/telechargement/GestionCacheRuzBase.h"
 #include "application/telechargement/UtilitairesTransfertBase.h"
 #include "application/transferts/CommandesTransfertFlux.h"
+#include "bench/TailleBanc.h"
 #include "foundation/erreurs/Erreur.h"
 #include "foundation/objet/DictionnaireExtensions.h"
 #include "foundation/objet/ServicesApplication.h"
@@ -32,7 +33,8 @@
 namespace calvane {
 namespace {
 
-constexpr size_t kTailleBase = 50u << 20;
+// 1 MB in the smoke run.
+const size_t kTailleBase = banc::TailleBanc<size_t>(50u << 20, 1u << 20);
 constexpr const char* kNomBase = "Lycée";
 
 std::vector<uint8_t> ImageBanc() {

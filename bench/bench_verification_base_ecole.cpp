@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "bench/MesureLimite.h"
+#include "bench/TailleBanc.h"
 #include "foundation/basestockee/VerificationArticles.h"
 #include "schooldata/annee/ParametresAnnee.h"
 #include "schooldata/contacts/TableMrv_Authentifiant.h"
@@ -106,7 +107,11 @@ void VerifierBaseEcole(benchmark::State& AEtat) {
   AEtat.counters["VerificationSurParcours"] = verification / parcoursMedian;
 }
 
-BENCHMARK(VerifierBaseEcole)->Arg(50)->Arg(100)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(VerifierBaseEcole)
+    ->Arg(banc::TailleBanc(50, 2))
+    ->Arg(banc::TailleBanc(100, 4))
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(3);
 
 }  // namespace
 }  // namespace calvane

@@ -10,6 +10,8 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <iterator>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -123,22 +125,33 @@ class SessionServeurDonnees : public testing::Test {
     FServeur = {};
   }
 
+  // The bound only ends a failure: the wait returns as soon as the condition holds. The
+  // stand-in and the connection run on real time, which a loaded machine stretches (ten
+  // seconds ran out before the first login at a load of 37).
   bool AttendreQue(const std::function<bool()>& ACondition) {
     bool echu = false;
     const auto minuterie =
-        FBoucle.DemarrerMinuterie(std::chrono::seconds(10), false, [&] { echu = true; });
+        FBoucle.DemarrerMinuterie(std::chrono::seconds(60), false, [&] { echu = true; });
     while (!ACondition() && !echu) FBoucle.TraiterUnMessage();
     FBoucle.ArreterMinuterie(minuterie);
     return ACondition();
   }
 
-  // The stand-in's journal, emptied.
+  // The lines the stand-in added to its journal since the last call. The file is read on from
+  // where the last call stopped and never removed: the stand-in appends to it at any moment, and
+  // a line appended between a reading and a removal was lost.
   TLignes Journal() {
     TLignes lignes;
-    std::ifstream fichier(FJournal);
-    for (std::string ligne; std::getline(fichier, ligne);) lignes.push_back(ligne);
-    fichier.close();
-    arborescence::Supprimer(FJournal);
+    std::ifstream fichier(FJournal, std::ios::binary);
+    if (!fichier) return lignes;
+    fichier.seekg(FJournalLu);
+    const std::string texte((std::istreambuf_iterator<char>(fichier)), {});
+    // A line still being written has no end yet: the next call reads it.
+    const size_t fin = texte.rfind('\n');
+    if (fin == std::string::npos) return lignes;
+    FJournalLu += static_cast<std::streamoff>(fin + 1);
+    std::istringstream flux(texte.substr(0, fin + 1));
+    for (std::string ligne; std::getline(flux, ligne);) lignes.push_back(ligne);
     return lignes;
   }
 
@@ -146,6 +159,8 @@ class SessionServeurDonnees : public testing::Test {
   TProgrammeEnfant FServeur;
   std::string FDossier;
   std::string FJournal;
+  // How much of the journal Journal() has read.
+  std::streamoff FJournalLu = 0;
   TRef<TInformationsMachineAEtats> FInformations;
   std::unique_ptr<TModuleSessionEssai> FModule;
   TRef<TMachineAEtatsServeurHttp> FMachine;
