@@ -2,9 +2,9 @@
 
 #include <algorithm>
 #include <boost/json.hpp>
-#include <cctype>
 #include <string_view>
 
+#include "sessions/reponses/LecteurParametresHttp.h"
 #include "sessions/reponses/XmlDonnee.h"
 #include "sessions/scolaire/ParametresHttpConsultation.h"
 
@@ -34,19 +34,13 @@ constexpr TNomLigneSaisie KNomsLignesSaisie[] = {
     {"Eleve", "ListeEleves", G::Eleve},
 };
 
-bool MemeNom(std::string_view ANomLu, std::string_view ANom) {
-  return ANomLu.size() == ANom.size() &&
-         std::equal(ANomLu.begin(), ANomLu.end(), ANom.begin(), [](char AGauche, char ADroite) {
-           return std::tolower(static_cast<unsigned char>(AGauche)) ==
-                  std::tolower(static_cast<unsigned char>(ADroite));
-         });
-}
-
 // Names are compared as a handler might read them: a reader that ignores case must not find a
 // row that the check did not see.
 std::optional<G> GenreDeNom(std::string_view ANom) {
   for (const TNomLigneSaisie& nom : KNomsLignesSaisie)
-    if (MemeNom(ANom, nom.Nom) || MemeNom(ANom, nom.Liste)) return nom.Genre;
+    if (TLecteurParametresHttp::NomsEquivalents(ANom, nom.Nom) ||
+        TLecteurParametresHttp::NomsEquivalents(ANom, nom.Liste))
+      return nom.Genre;
   return std::nullopt;
 }
 
@@ -108,7 +102,9 @@ class TLecteurLignesSaisie {
       if (genreLigne && !Ajouter(*genreLigne, ANoeud.Attribut("N"))) return false;
     }
     // Only a list's own children are its rows.
-    const bool liste = nom.size() > 5 && MemeNom(std::string_view(nom).substr(0, 5), "Liste");
+    const bool liste =
+        nom.size() > 5 &&
+        TLecteurParametresHttp::NomsEquivalents(std::string_view(nom).substr(0, 5), "Liste");
     for (TNoeudXml fils = ANoeud.PremierFils(); fils; fils = fils.Suivant())
       if (!LireXml(fils, liste ? genre : std::nullopt, AProfondeur + 1)) return false;
     return true;
