@@ -17,6 +17,7 @@
 #include "sessions/saisie/UtilitaireHttpDialogueServeur.h"
 #include "sessions/scolaire/ParametresHttpConsultation.h"
 #include "sessions/securite/ControleSecurite.h"
+#include "sessions/securite/LignesNommeesSaisie.h"
 #include "sessions/tests/authentification/EspacesScolairesEssai.h"
 
 namespace calvane::fuzz {
@@ -192,6 +193,13 @@ void LecteurParametres(std::span<const uint8_t> AOctets) {
     lecteur.RetirerElementsXml("Eleve");
     for (const TElementParametreHttp& element : lecteur.Elements("Eleve"))
       if (element.FNoeud) __builtin_trap();
+  });
+  // The same call read as a write whose named rows the content check compares with the user.
+  Essayer([&] {
+    boost::json::object reponse;
+    TParametresHttpConsultation saisie(*session, "SaisieNotes", *racine, nullptr, reponse,
+                                       nullptr, nullptr);
+    LignesNommeesSaisie(saisie);
   });
 }
 
