@@ -29,11 +29,13 @@
 #include "schooldata/groupes/TableMrv_RelationGroupeComposante.h"
 #include "schooldata/matieres/TableMrv_Matiere.h"
 #include "schooldata/professeurs/TableMrv_Professeur.h"
+#include "schooldata/ressources/Requetes_Ressource.h"
 #include "schooldata/salles/TableMrv_Salle.h"
 #include "schooldata/salles/TableMrv_Site.h"
 #include "schooldata/tables/CatalogueTablesMrv.h"
 #include "schooldata/visu/IndexTriVisu.h"
 #include "schooldata/visu/RequetesVisu_Professeur.h"
+#include "schooldata/visu/RequetesVisu_Ressource.h"
 #include "schooldata/visu/Type_ModeNomEtPrenom.h"
 #include "web/impression/UtilitaireMrv_ImpressionCommun.h"
 
@@ -169,8 +171,8 @@ TypeEnsembleCardinal TExportIcalEmploi::CoursDeLaSemaine() {
   } else {
     TypeRessourceImp ressource;
     ressource.Init(FNumeroRessourcePrincipale, FGenreRessourcePrincipale);
-    for (const TypeRessourceImp& liee :
-         RessourcesComposantEmploi(FBaseXiMrv, ressource, FFiltreCours))
+    for (const TypeRessourceImp& liee : RessourcesComposantEmploi(
+             FBaseXiMrv, ressource, FFiltreCours, TypeDateEffet::MakeEntre(premier, dernier)))
       for (uint32_t cours :
            r.Liens.CoursDeRessource(GenreRessourceDeGenreImp(liee.Genre), liee.Numero,
                                     kStatutsEmploi, FDomaineTravail, {}, false))
@@ -272,13 +274,24 @@ void TExportIcalEmploi::EcrireTexteEvenement(uint32_t ANumero) {
   copier(TableDeBase<TXiClasse>(FBaseXiMrv), {"Nom"}, liees[Classe], ressources.Classes);
   copier(TableDeBase<TXiSalle>(FBaseXiMrv), {"Nom"}, liees[Salle], ressources.Salles);
   auto& parties = TableDeBase<TXiPartieDeClasse>(FBaseXiMrv);
+  // A class part's timetable names itself and the parts linked to it over the year.
+  std::vector<uint32_t> partiesLiees;
+  if (FGenreRessourcePrincipale == GIE::PartieImp) {
+    partiesLiees.push_back(FNumeroRessourcePrincipale);
+    if (auto* requetes = FBaseXiMrv.Requetes<TRequetesRessource>())
+      for (uint32_t liee : requetes->PartiesLiees(
+               TypeDateEffet::MakeEntre(r.Annee.GetPremiereDate(), r.Annee.GetDerniereDate()),
+               FNumeroRessourcePrincipale))
+        partiesLiees.push_back(liee);
+  }
   for (uint32_t partie :
        NumerosTriesVisu(parties, {"NumeroPartition", "Nom"}, liees[PartieDivision])) {
     if (partie == 0 || !parties.ArticleExiste(partie)) continue;
     if (FGenreRessourcePrincipale == GIE::ClasseImp &&
         parties.Donnees(partie).NumeroClasse != FNumeroRessourcePrincipale)
       continue;
-    if (FGenreRessourcePrincipale == GIE::PartieImp && partie != FNumeroRessourcePrincipale)
+    if (FGenreRessourcePrincipale == GIE::PartieImp &&
+        std::find(partiesLiees.begin(), partiesLiees.end(), partie) == partiesLiees.end())
       continue;
     ressources.Parties.push_back(partie);
   }
@@ -405,6 +418,7 @@ std::string TExportIcalEmploi::TexteParties(uint32_t ACours, const TRenduCoursMR
     return {};
   auto& parties = TableDeBase<TXiPartieDeClasse>(FBaseXiMrv);
   auto& classes = TableDeBase<TXiClasse>(FBaseXiMrv);
+  const auto* visu = FBaseXiMrv.Requetes<TRequetesVisuRessource>();
   std::vector<std::string> noms;
   for (uint32_t partie : ARessources.Parties) {
     const TypePartieDeClasse& ligne = parties.Donnees(partie);
@@ -414,6 +428,10 @@ std::string TExportIcalEmploi::TexteParties(uint32_t ACours, const TRenduCoursMR
         noms.push_back(classes.Donnees(ligne.NumeroClasse).Nom);
     } else if (!RCE::Contient(rendu, RCE::impAffNomCompletPartie)) {
       noms.push_back("<" + ligne.Nom + ">");
+    } else if (visu != nullptr) {
+      // "<class> <partition> part" or "<class> part".
+      noms.push_back(visu->NomPartieDe(
+          ligne, RCE::Contient(rendu, RCE::impAffNomPartieAvecPartition) ? 3 : 2));
     } else {
       noms.push_back(ligne.Nom);
     }

@@ -32,6 +32,7 @@
 #include "schooldata/groupes/TableMrv_Groupe.h"
 #include "schooldata/groupes/TableMrv_RelationGroupeComposante.h"
 #include "schooldata/matieres/TableMrv_Matiere.h"
+#include "schooldata/ressources/Requetes_Ressource.h"
 #include "schooldata/salles/TableMrv_Salle.h"
 #include "schooldata/salles/TableMrv_Site.h"
 #include "schooldata/tables/CatalogueTablesMrv.h"
@@ -165,7 +166,8 @@ TCoursDansGrilleEmploiMrv::TCoursDansGrilleEmploiMrv(
       FRequetes(std::make_unique<TRequetes>(ABase)) {
   // Without a composition given, the resource's own under the course filter.
   if (FRessourcesDansGrille.empty() && FRessource.Genre != GIE::EleveImp)
-    FRessourcesDansGrille = RessourcesComposantEmploi(ABase, FRessource, AOptions.FFiltreCours);
+    FRessourcesDansGrille =
+        RessourcesComposantEmploi(ABase, FRessource, AOptions.FFiltreCours, TypeDateEffet{});
   // With days as tranches the rows are the places of one day: the grid is not cut into days.
   const bool parSemaine = AOptions.FEstUneTrancheParSemaine;
   FCoordsUtiles = std::make_unique<TCoordsUtilesEmploiMrv>(
@@ -193,10 +195,24 @@ TypeEnsembleCardinal TCoursDansGrilleEmploiMrv::CoursCandidats(int32_t ASemaine)
     return candidats;
   }
   const TypeDomaine semaine = SemaineSeule(ASemaine);
-  for (const TypeRessourceImp& liee : FRessourcesDansGrille)
+  // In a class part's grid, another part's courses come only in the weeks it is linked to it.
+  std::vector<uint32_t> partiesLiees;
+  const bool partiesDeLaSemaine = FRessource.Genre == GIE::PartieImp &&
+                                  (FOptions.FFiltreCours & Filtre(impAvecPartiePourPartie)) != 0;
+  if (partiesDeLaSemaine && r.Places)
+    if (auto* ressources = FBase.Requetes<TRequetesRessource>()) {
+      const TDateTime lundi = r.Places->DateDuJourSemaine(0, ASemaine);
+      partiesLiees =
+          ressources->PartiesLiees(TypeDateEffet::MakeEntre(lundi, lundi + 6), FRessource.Numero);
+    }
+  for (const TypeRessourceImp& liee : FRessourcesDansGrille) {
+    if (partiesDeLaSemaine && liee.Genre == GIE::PartieImp && liee.Numero != FRessource.Numero &&
+        std::find(partiesLiees.begin(), partiesLiees.end(), liee.Numero) == partiesLiees.end())
+      continue;
     for (uint32_t cours : r.Liens.CoursDeRessource(GenreRessourceDeGenreImp(liee.Genre),
                                                    liee.Numero, KStatutsEmploi, semaine, {}, false))
       candidats.Add(cours);
+  }
   return candidats;
 }
 

@@ -70,7 +70,8 @@ std::vector<TypeRessourceImp> TRessourcesGrillesMrv::Composition(
     const TypeRessourceImp& ARessource, const TOptionsImprimableEmploiMrv& AOptions,
     TDateTime ADate) const {
   if (ARessource.Genre != TypeGenreRessourceImp::EleveImp)
-    return RessourcesComposantEmploi(FBase, ARessource, AOptions.FFiltreCours);
+    return RessourcesComposantEmploi(FBase, ARessource, AOptions.FFiltreCours,
+                                     TypeDateEffet::MakeEntre(ADate, ADate));
   // A pupil's grid shows his class at the date, then his class parts and, when asked, groups.
   std::vector<TypeRessourceImp> liste;
   auto* eleves = FBase.Requetes<TRequetesEleve>();

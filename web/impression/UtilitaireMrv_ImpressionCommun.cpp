@@ -19,6 +19,7 @@
 #include "schooldata/groupes/TableMrv_RelationGroupeComposante.h"
 #include "schooldata/moyennes/Eleve.h"
 #include "schooldata/ressources/Requetes_ModificationRessource.h"
+#include "schooldata/ressources/Requetes_Ressource.h"
 #include "schooldata/salles/TableMrv_Salle.h"
 #include "schooldata/tables/CatalogueTablesMrv.h"
 #include "schooldata/visu/RequetesVisu_Eleve.h"
@@ -83,7 +84,8 @@ TypeGenreRessourceImp GenreImpDeGenreRessource(TypeGenreRessource AGenre) {
 
 std::vector<TypeRessourceImp> RessourcesComposantEmploi(TBaseXiMrv& ABase,
                                                         const TypeRessourceImp& ARessource,
-                                                        TypeOptionsFiltreCours AFiltre) {
+                                                        TypeOptionsFiltreCours AFiltre,
+                                                        const TypeDateEffet& ADates) {
   std::vector<TypeRessourceImp> liste;
   const auto ajouter = [&liste](TypeGenreRessource AGenre, uint32_t ANumero) {
     TypeRessourceImp ressource;
@@ -120,6 +122,10 @@ std::vector<TypeRessourceImp> RessourcesComposantEmploi(TBaseXiMrv& ABase,
       break;
     case GIC::PartieImp:
       ajouter(PartieDivision, numero);
+      if (avec(impAvecPartiePourPartie))
+        if (auto* ressources = ABase.Requetes<TRequetesRessource>())
+          for (uint32_t liee : ressources->PartiesLiees(ADates, numero))
+            ajouter(PartieDivision, liee);
       if (avec(impAvecClassePourPartie) && parties.ArticleExiste(numero))
         ajouter(Classe, parties.Donnees(numero).NumeroClasse);
       break;

@@ -10,6 +10,7 @@
 #include "http/chaines/ListeRessourceImp.h"
 #include "printing/grids/OptionsImprimableGrille.h"
 #include "schooldata/ressources/GenreRessource.h"
+#include "schooldata/valeurs/DateEffet.h"
 
 namespace calvane {
 
@@ -34,10 +35,12 @@ TypeGenreRessourceImp GenreImpDeGenreRessource(TypeGenreRessource AGenre);
 
 // The resources whose courses make up the timetable of a teacher, group, class, class part
 // or room under the course filter, in that order and without repeats; empty for any other
-// kind (a pupil's courses are his own, see the pupil's course queries).
+// kind (a pupil's courses are his own, see the pupil's course queries). A class part's linked
+// parts are those linked to it over ADates.
 std::vector<TypeRessourceImp> RessourcesComposantEmploi(TBaseXiMrv& ABase,
                                                         const TypeRessourceImp& ARessource,
-                                                        TypeOptionsFiltreCours AFiltre);
+                                                        TypeOptionsFiltreCours AFiltre,
+                                                        const TypeDateEffet& ADates);
 
 // The resource kinds of the timetable-change queries.
 TypeGenreRessourceEx GenreModificationDeGenreImp(TypeGenreRessourceImp AGenre);

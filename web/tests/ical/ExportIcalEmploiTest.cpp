@@ -11,6 +11,7 @@
 #include "schooldata/classes/TableMrv_Classe.h"
 #include "schooldata/classes/TableMrv_PartieDeClasse.h"
 #include "schooldata/classes/TableMrv_Partition.h"
+#include "schooldata/classes/TableMrv_RelationPartiesDeClasse.h"
 #include "schooldata/cours/TableMrv_AnnulationCours.h"
 #include "schooldata/cours/TableMrv_LibelleCours.h"
 #include "schooldata/cours/TableMrv_MemoCours.h"
@@ -45,14 +46,15 @@ class ExportIcalEmploiTest : public testing::Test, public TBaseIcalEssai {
     return cours;
   }
   std::string Generer(TypeGenreRessourceImp AGenre, uint32_t ANumero, const TypeDomaine& ASemaines,
-                      bool AUtc = false, bool AAvecAnnules = true, bool* AAvecEvenement = nullptr) {
+                      bool AUtc = false, bool AAvecAnnules = true, bool* AAvecEvenement = nullptr,
+                      TypeOptionsFiltreCours AFiltre = kFiltreLiens) {
     TExportIcalEmploi exportIcal(*FBase, ASemaines, FRendu, FRendu, "", false, AUtc, AAvecAnnules,
                                  true, nullptr, false);
     exportIcal.SetMaintenant([] { return EncoderDate(2014, 9, 2) + 10.0 / 24; });
     TypeRessourceImp ressource;
     ressource.Init(ANumero, AGenre);
     std::vector<std::string> flux;
-    const bool avec = exportIcal.GenererFluxICAL(ressource, kFiltreLiens, flux);
+    const bool avec = exportIcal.GenererFluxICAL(ressource, AFiltre, flux);
     if (AAvecEvenement) *AAvecEvenement = avec;
     return flux.at(0);
   }
@@ -66,6 +68,22 @@ class ExportIcalEmploiTest : public testing::Test, public TBaseIcalEssai {
     for (const TEvenementLu& evenement : AEvenements)
       if (!evenement.JourEntier) cours.push_back(evenement);
     return cours;
+  }
+
+  uint32_t Partition(const char* ANom) {
+    auto& partitions = TableDeBase<TXiPartition>(*FBase);
+    TypePartition partition = partitions.NouvelArticle();
+    partition.NumeroClasse = FClasseA;
+    partition.Nom = ANom;
+    return partitions.Creer(partition);
+  }
+  uint32_t Partie(uint32_t APartition, const char* ANom) {
+    auto& parties = TableDeBase<TXiPartieDeClasse>(*FBase);
+    TypePartieDeClasse partie = parties.NouvelArticle();
+    partie.NumeroClasse = FClasseA;
+    partie.NumeroPartition = APartition;
+    partie.Nom = ANom;
+    return parties.Creer(partie);
   }
 
   TZoneParisEssai FZone;
@@ -152,6 +170,47 @@ TEST_F(ExportIcalEmploiTest, APupilGetsNoCourseOfAPartHeDoesNotAttend) {
       Cours(Lire(Generer(TypeGenreRessourceImp::EleveImp, FLea, Semaines(1, 1))));
   ASSERT_EQ(evenements.size(), 1u);
   EXPECT_EQ(evenements[0].Debut, "20140901T100000");
+}
+
+// A class part's calendar takes the courses of the parts linked to it and names them in the
+// form the rendering asks, with or without their partition.
+TEST_F(ExportIcalEmploiTest, AClassPartTakesItsLinkedPartsCoursesAndNamesTheirPartition) {
+  const uint32_t demi = Partition("Demi");
+  const uint32_t langues = Partition("Langues");
+  const uint32_t g1 = Partie(demi, "G1");
+  const uint32_t anglais = Partie(langues, "Anglais");
+  const uint32_t allemand = Partie(langues, "Allemand");
+  TableDeBase<TXiRelationPartiesDeClasse>(*FBase).Creer(
+      TypeRelationPartiesDeClasse{0, g1, anglais, false});
+  const uint32_t duGroupe = CoursSemaines(0, 1, Semaines(1, 52));
+  Lien(duGroupe, TypeGenreRessource::PartieDivision, g1);
+  const uint32_t dAnglais = CoursSemaines(2, 1, Semaines(1, 52));
+  Lien(dAnglais, TypeGenreRessource::PartieDivision, anglais);
+  const uint32_t dAllemand = CoursSemaines(4, 1, Semaines(1, 52));
+  Lien(dAllemand, TypeGenreRessource::PartieDivision, allemand);
+  FRendu.MettreRenduClasseGroupePartie(TRenduCoursMRV::impAffAucunePartie, false);
+  FRendu.MettreRenduClasseGroupePartie(TRenduCoursMRV::impAffNomCompletPartie, true);
+  const TypeOptionsFiltreCours avecLiees = Filtre(impAvecPartiePourPartie);
+  const struct {
+    bool AvecPartition;
+    const char* NomAnglais;
+  } cas[] = {{true, "Partie de classe : <3A> <Langues> Anglais \n"},
+             {false, "Partie de classe : <3A> Anglais \n"}};
+  for (const auto& c : cas) {
+    FRendu.MettreRenduClasseGroupePartie(TRenduCoursMRV::impAffNomPartieAvecPartition,
+                                         c.AvecPartition);
+    const std::vector<TEvenementLu> evenements = Cours(Lire(Generer(
+        TypeGenreRessourceImp::PartieImp, g1, Semaines(1, 1), false, true, nullptr, avecLiees)));
+    ASSERT_EQ(evenements.size(), 2u) << "the linked part's course, not the other part's";
+    EXPECT_EQ(evenements[0].Debut, "20140901T083000");
+    EXPECT_NE(evenements[1].Description.find(c.NomAnglais), std::string::npos)
+        << evenements[1].Description;
+  }
+  // Without the filter, only the part's own courses.
+  EXPECT_EQ(Cours(Lire(Generer(TypeGenreRessourceImp::PartieImp, g1, Semaines(1, 1), false, true,
+                               nullptr, 0)))
+                .size(),
+            1u);
 }
 
 TEST_F(ExportIcalEmploiTest, HolidaysAreWrittenOnceAndTakeTheirDaysCourses) {
@@ -252,8 +311,8 @@ TEST_F(ExportIcalEmploiTest, NamesComeInTheirTablesOrder) {
   Lien(cours, TypeGenreRessource::Salle, salle("Étude"));
   Lien(cours, TypeGenreRessource::Salle, salle("Forum"));
   FRendu.MettreRenduProf(TRenduCoursMRV::impAffProfAbrev, true);
-  const std::vector<TEvenementLu> evenements = Cours(
-      Lire(Generer(TypeGenreRessourceImp::ClasseImp, FClasseA, Semaines(1, 1))));
+  const std::vector<TEvenementLu> evenements =
+      Cours(Lire(Generer(TypeGenreRessourceImp::ClasseImp, FClasseA, Semaines(1, 1))));
   ASSERT_EQ(evenements.size(), 1u);
   EXPECT_EQ(evenements[0].Lieu, "Étude, Forum, gymnase");
   EXPECT_NE(evenements[0].Description.find("Professeurs : ZZZ, MMM, AAA \n"), std::string::npos)

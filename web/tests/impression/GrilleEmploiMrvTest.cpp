@@ -535,8 +535,7 @@ TEST_F(GrilleEmploiMrvTest, OverlappingCoursesOfClassPartsTakeLanesInThePartsOrd
                                                  ressources);
   EXPECT_EQ(rangs(parSemaine), attendu);
   FOptions.FEstZAVParSemaine = false;
-  TCoursDansGrilleEmploiMrv surPeriode(*FBase, ressources[0], Semaines(2, 5), FOptions,
-                                       ressources);
+  TCoursDansGrilleEmploiMrv surPeriode(*FBase, ressources[0], Semaines(2, 5), FOptions, ressources);
   EXPECT_EQ(rangs(surPeriode), attendu);
   // A teacher's grid reaches the same courses through no part: they keep their making order.
   FOptions.FEstZAVParSemaine = true;
@@ -544,8 +543,61 @@ TEST_F(GrilleEmploiMrvTest, OverlappingCoursesOfClassPartsTakeLanesInThePartsOrd
   professeur.Init(FDupont, GIE::ProfesseurImp);
   TCoursDansGrilleEmploiParSemaineMrv duProfesseur(*FBase, professeur, Semaines(2, 2), FOptions,
                                                    {professeur});
-  EXPECT_EQ(rangs(duProfesseur), (std::vector<TypeRang>{
-                                     {coursNatation, 0, 1}, {coursGrec, 0, 2}, {coursAllemand, 0, 3}}));
+  EXPECT_EQ(
+      rangs(duProfesseur),
+      (std::vector<TypeRang>{{coursNatation, 0, 1}, {coursGrec, 0, 2}, {coursAllemand, 0, 3}}));
+}
+
+// In a class part's weekly grid another part's courses come only in the weeks the two parts
+// share a pupil.
+TEST_F(GrilleEmploiMrvTest, AnotherPartsCoursesComeOnlyInTheWeeksItIsLinked) {
+  auto& partitions = TableDeBase<TXiPartition>(*FBase);
+  auto& parties = TableDeBase<TXiPartieDeClasse>(*FBase);
+  auto partie = [&](const char* APartition, const char* ANom) {
+    TypePartition partition = partitions.NouvelArticle();
+    partition.NumeroClasse = FClasseA;
+    partition.Nom = APartition;
+    TypePartieDeClasse ligne = parties.NouvelArticle();
+    ligne.NumeroClasse = FClasseA;
+    ligne.NumeroPartition = partitions.Creer(partition);
+    ligne.Nom = ANom;
+    return parties.Creer(ligne);
+  };
+  const uint32_t g1 = partie("Demi", "G1");
+  const uint32_t anglais = partie("Langues", "Anglais");
+  const uint32_t lea = Eleve("PETIT", "Léa");
+  Inscrire(lea, TypeGenreRessource::PartieDivision, g1);
+  // Léa joins the English part on Monday of week 3 (15 September 2014).
+  TypeRelationRessourceEleve enAnglais;
+  enAnglais.GenreRessource = TypeGenreRessource::PartieDivision;
+  enAnglais.NumeroRessource = anglais;
+  enAnglais.NumeroEleve = lea;
+  enAnglais.DateDebut = EncoderDate(2014, 9, 15);
+  TableDeBase<TXiRelationRessourceEleve>(*FBase).Creer(enAnglais);
+  const uint32_t duGroupe = CoursSemaines(0, 1, Semaines(1, 52));
+  Lien(duGroupe, TypeGenreRessource::PartieDivision, g1);
+  const uint32_t dAnglais = CoursSemaines(2, 1, Semaines(1, 52));
+  Lien(dAnglais, TypeGenreRessource::PartieDivision, anglais);
+  FOptions.FFiltreCours |= Filtre(impAvecPartiePourPartie);
+  TypeRessourceImp ressource;
+  ressource.Init(g1, GIE::PartieImp);
+  TypeRessourceImp autre;
+  autre.Init(anglais, GIE::PartieImp);
+  auto coursDeSemaine = [&](int32_t ASemaine) {
+    TCoursDansGrilleEmploiParSemaineMrv grille(*FBase, ressource, Semaines(ASemaine, ASemaine),
+                                               FOptions, {ressource, autre});
+    grille.InitialiserCours(FOptions, false);
+    std::vector<uint32_t> cours;
+    for (int32_t rang = 0; rang < grille.TableCours().Nombre(); ++rang)
+      cours.push_back(grille.TableCours().Ligne(rang).NumeroCours);
+    std::sort(cours.begin(), cours.end());
+    return cours;
+  };
+  EXPECT_EQ(coursDeSemaine(2), std::vector<uint32_t>{duGroupe});
+  EXPECT_EQ(coursDeSemaine(3), (std::vector<uint32_t>{duGroupe, dAnglais}));
+  // Without the filter the grid takes every part it was given.
+  FOptions.FFiltreCours &= ~Filtre(impAvecPartiePourPartie);
+  EXPECT_EQ(coursDeSemaine(2), (std::vector<uint32_t>{duGroupe, dAnglais}));
 }
 
 }  // namespace
