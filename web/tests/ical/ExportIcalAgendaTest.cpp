@@ -26,7 +26,11 @@ class ExportIcalAgendaTest : public testing::Test, public TBaseIcalEssai {
   }
   // The whole agenda, as the administrator's.
   std::string Generer(const TypeDomaine& ASemaines, bool AControlerPublication = true) {
-    TExportIcalAgenda exportIcal(*FBase, ASemaines, "", false, false, false, AControlerPublication,
+    return GenererDe(*FBase, ASemaines, AControlerPublication);
+  }
+  static std::string GenererDe(TBaseXiMrv& ABase, const TypeDomaine& ASemaines,
+                               bool AControlerPublication = true) {
+    TExportIcalAgenda exportIcal(ABase, ASemaines, "", false, false, false, AControlerPublication,
                                  nullptr);
     exportIcal.SetMaintenant([] { return EncoderDate(2014, 9, 2) + 0.5; });
     TypeRessourceImp administrateur;
@@ -90,46 +94,62 @@ TEST_F(ExportIcalAgendaTest, AnAllDayEventEndsTheDayAfterAndATimedOneKeepsItsHou
   EXPECT_EQ(Lire(texte).size(), 2u);
 }
 
-TEST_F(ExportIcalAgendaTest, AClassCouncilTakesItsDayTitleRoomAndTwoDelegates) {
+// A class council of 3A on Tuesday 16 September 2014 in "Salle du conseil", with its agenda
+// event; Marie DURAND convoked as its president.
+struct TConseilEssai {
+  uint32_t Conseil = 0;
+  uint32_t Principale = 0;
+};
+
+TConseilEssai CreerConseil(TBaseIcalEssai& AEssai, bool APeutPresider) {
+  TBaseXiMrv& base = *AEssai.FBase;
   TypeSessionConseil session;
   session.Libelle = "Premier trimestre";
   session.DateDebut = EncoderDate(2014, 9, 15);
   session.DateFin = EncoderDate(2014, 9, 19);
   session.PlacesParSequence = 1;
   session.DureeParJour = 10;
-  const uint32_t numeroSession = TableDeBase<TXiSessionConseil>(*FBase).TCustomXi::Creer(&session);
+  const uint32_t numeroSession = TableDeBase<TXiSessionConseil>(base).TCustomXi::Creer(&session);
   // Tuesday of the session, at its third place.
-  const uint32_t cours = Cours(12, FMaths);
-  auto& tableCours = TableDeBase<TXiCours>(*FBase);
+  const uint32_t cours = AEssai.Cours(12, AEssai.FMaths);
+  auto& tableCours = TableDeBase<TXiCours>(base);
   TypeCours ligne = tableCours.Donnees(cours);
   ligne.StatutCours = ConseilDeClasse;
   tableCours.Modifier(cours, ligne);
-  Lien(cours, TypeGenreRessource::Classe, FClasseA);
-  auto& salles = TableDeBase<TXiSalle>(*FBase);
+  AEssai.Lien(cours, TypeGenreRessource::Classe, AEssai.FClasseA);
+  auto& salles = TableDeBase<TXiSalle>(base);
   TypeSalle salle = salles.NouvelArticle();
   salle.Nom = "Salle du conseil";
-  salle.NumeroSite = TableDeBase<TXiSite>(*FBase).Creer(TypeSite{0, OCS_Utilisateur, "Site", 0});
-  Lien(cours, TypeGenreRessource::Salle, salles.Creer(salle));
-  const uint32_t conseil = TableDeBase<TXiConseilDeClasse>(*FBase).Creer(
+  salle.NumeroSite = TableDeBase<TXiSite>(base).Creer(TypeSite{0, OCS_Utilisateur, "Site", 0});
+  AEssai.Lien(cours, TypeGenreRessource::Salle, salles.Creer(salle));
+  TConseilEssai resultat;
+  resultat.Conseil = TableDeBase<TXiConseilDeClasse>(base).Creer(
       TypeConseilDeClasse{0, numeroSession, cours, 0, 0, false});
-  auto& personnels = TableDeBase<TXiPersonnel>(*FBase);
-  TypePersonnel principal = personnels.NouvelArticle();
-  principal.Nom = "DURAND";
-  principal.Prenom = "Marie";
-  principal.NumeroAuthentifiant = principal.NumeroAuthentifiantENT = FCompte;
-  auto& convocations = TableDeBase<TXiConvocationConseil>(*FBase);
-  convocations.Creer(
-      TypeConvocationConseil{0, conseil, GCC_President, personnels.Creer(principal), true});
-  for (const char* nom : {"ALPHA", "BETA", "GAMMA"})
-    convocations.Creer(
-        TypeConvocationConseil{0, conseil, GCC_Responsable, Responsable(nom, "Claire"), true});
+  auto& personnels = TableDeBase<TXiPersonnel>(base);
+  TypePersonnel principale = personnels.NouvelArticle();
+  principale.Nom = "DURAND";
+  principale.Prenom = "Marie";
+  principale.PresidentConseil = APeutPresider;
+  principale.NumeroAuthentifiant = principale.NumeroAuthentifiantENT = AEssai.FCompte;
+  resultat.Principale = personnels.Creer(principale);
+  TableDeBase<TXiConvocationConseil>(base).Creer(
+      TypeConvocationConseil{0, resultat.Conseil, GCC_President, resultat.Principale, true});
   TypeInternetEvenement evenement;
   evenement.Titre = "ignoré";
   evenement.Genre = GIE_ConseilDeClasse;
-  evenement.NumeroRessourceAgenda = conseil;
+  evenement.NumeroRessourceAgenda = resultat.Conseil;
   evenement.SansHoraire = true;
   evenement.Publie = true;
-  TableDeBase<TXiInternetEvenement>(*FBase).Creer(evenement);
+  TableDeBase<TXiInternetEvenement>(base).Creer(evenement);
+  return resultat;
+}
+
+TEST_F(ExportIcalAgendaTest, AClassCouncilTakesItsDayTitleRoomAndTwoDelegates) {
+  const TConseilEssai conseil = CreerConseil(*this, false);
+  auto& convocations = TableDeBase<TXiConvocationConseil>(*FBase);
+  for (const char* nom : {"ALPHA", "BETA", "GAMMA"})
+    convocations.Creer(TypeConvocationConseil{0, conseil.Conseil, GCC_Responsable,
+                                              Responsable(nom, "Claire"), true});
   const std::string texte = Generer(Semaines(1, 52));
   const std::vector<TEvenementLu> evenements = Lire(texte);
   ASSERT_EQ(evenements.size(), 1u) << texte;
@@ -141,6 +161,32 @@ TEST_F(ExportIcalAgendaTest, AClassCouncilTakesItsDayTitleRoomAndTwoDelegates) {
       << texte;
   // Convoked as president without the right to preside, she is not named.
   EXPECT_EQ(texte.find("Président"), std::string::npos);
+}
+
+// The president who may preside is named after the room; the pupil delegates come after the
+// parents, one, two, or the first two and "...".
+TEST_F(ExportIcalAgendaTest, TheCouncilsPresidentAndPupilDelegatesAreNamed) {
+  const struct {
+    std::vector<const char*> Eleves;
+    const char* Attendu;
+  } cas[] = {
+      {{}, "Salle : Salle du conseil \\n Président : DURAND \\n "},
+      {{"ALPHA"}, "Président : DURAND \\n Élèves délégués : L. ALPHA \\n "},
+      {{"ALPHA", "BETA"}, "Élèves délégués : L. ALPHA\\, L. BETA \\n "},
+      {{"ALPHA", "BETA", "GAMMA"}, "Élèves délégués : L. ALPHA\\, L. BETA\\, ... \\n "},
+  };
+  for (const auto& c : cas) {
+    // A base of its own for each case, so that the delegates do not add up.
+    TBaseIcalEssai essai;
+    const TConseilEssai conseil = CreerConseil(essai, true);
+    auto& convocations = TableDeBase<TXiConvocationConseil>(*essai.FBase);
+    for (const char* nom : c.Eleves)
+      convocations.Creer(
+          TypeConvocationConseil{0, conseil.Conseil, GCC_Eleve, essai.Eleve(nom, "Léa"), true});
+    const std::string texte = GenererDe(*essai.FBase, Semaines(1, 52));
+    EXPECT_NE(texte.find(c.Attendu), std::string::npos) << texte;
+    EXPECT_EQ(texte.find("Élèves délégués") != std::string::npos, !c.Eleves.empty()) << texte;
+  }
 }
 
 }  // namespace

@@ -194,6 +194,25 @@ TEST_F(TraitementRequeteFichierCalendrierTest, APupilsLimitedConsultationEndsIts
   EXPECT_NE(texte.find("\r\nDTSTART:20140901T063000Z\r\n"), std::string::npos) << "fh=1 in UTC";
 }
 
+// A teacher's link in UTC: his Monday 08:30 lesson moves by an hour in UTC at each change of
+// Paris time, autumn and spring.
+TEST_F(TraitementRequeteFichierCalendrierTest, AUtcLinkFollowsBothTimeChanges) {
+  Droits(true, false);
+  const std::string texte =
+      Appeler(Jeton(FDupont, RLien::HttpRessource_Enseignant), "fh=1")->GetTexteReponse();
+  const struct {
+    const char* Lundi;
+    const char* Debut;
+  } cas[] = {{"20141020", "063000Z"},
+             {"20141027", "073000Z"},
+             {"20150323", "073000Z"},
+             {"20150330", "063000Z"}};
+  for (const auto& c : cas)
+    EXPECT_NE(texte.find(std::string("\r\nDTSTART:") + c.Lundi + "T" + c.Debut + "\r\n"),
+              std::string::npos)
+        << c.Lundi;
+}
+
 TEST(ParametresLienCalendrier, TheQueryAndItsParamAreReadAsTheLinksWriteThem) {
   struct Cas {
     std::string Requete;
