@@ -824,7 +824,8 @@ void ConstruireBulletinClasse(TBaseXiMrv& ABase, uint32_t AClasse, bool AAvecNot
 
   TCacheMoyennesClasse propre;
   TCacheMoyennesClasse& cache = ACacheMoyennes ? *ACacheMoyennes : propre;
-  ConstruireLignesBulletin(ABase, modele, periode, !AAvecNotes, {}, &cache, ACacheServices);
+  ConstruireLignesBulletin(ABase, modele, periode, !AAvecNotes, utilisateur, &cache,
+                           ACacheServices);
   TypeNote brute = 0, hyper = 0, nette = 0;
   int32_t rang = 0;
   cache.GeneralesClasse(ABase, AClasse, 0, false, 0).Donner(0, nullptr, rang, hyper, nette, brute);

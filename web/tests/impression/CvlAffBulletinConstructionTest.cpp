@@ -443,6 +443,33 @@ TEST_F(CvlAffBulletinUtilisateurTest, ATeachersProfileDecidesWhatHeReadsAndEnter
   }
 }
 
+// A class card is made for its user too: a masked teacher reads his own service's class
+// appraisal (and may enter it), not the others'.
+TEST_F(CvlAffBulletinUtilisateurTest, AClassCardIsMadeForItsUser) {
+  const auto appreciationDeClasse = [&](uint32_t AService, const char* ATexte) {
+    TypeAppreciation appreciation = Table<TXiAppreciation>().NouvelArticle();
+    appreciation.NumeroClasse = F3A;
+    appreciation.NumeroService = AService;
+    appreciation.NumeroPeriodeNotation = T(0);
+    appreciation.Rang = 9;
+    appreciation.Intitule = ATexte;
+    Table<TXiAppreciation>().Creer(appreciation);
+  };
+  appreciationDeClasse(FServiceT, "Classe attentive");
+  appreciationDeClasse(FFrancais3A, "Classe bavarde");
+  Note(Devoir(FFrancais3A, {.Date = EncoderDate(2025, 10, 7), .Principale = T(0)}), FEleve3A,
+       N(12));
+  Profil([](TypeAutorisationModeEnseignant& ABloc) { ABloc.MasquerAppreciation = true; });
+  ConstruireBulletinClasse(*FBase, F3A, true, false,
+                           TDroitsUtilisateurBulletin(
+                               *FBase, TypeHttpRessource::HttpRessource_Enseignant, FAutre, false));
+  EXPECT_TRUE(FInfos.MasquerAutresAppreciations);
+  EXPECT_EQ(Texte(FFrancais3A), "Classe bavarde") << "his own service";
+  EXPECT_EQ(Texte(FServiceT), "") << "another teacher's service";
+  EXPECT_TRUE(Blocs().at(FFrancais3A).Editable);
+  EXPECT_FALSE(Blocs().at(FServiceT).Editable);
+}
+
 TEST_F(CvlAffBulletinUtilisateurTest, SchoolLifeShowsToATeacherOnlyWithAccessToEveryAbsence) {
   using R = TypeHttpRessource;
   Profil([](TypeAutorisationModeEnseignant&) {});
