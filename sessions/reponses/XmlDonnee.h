@@ -32,6 +32,7 @@ enum class TypeHttpRessource : uint8_t {
   HttpRessource_MaitreDeStage = 32,
   HttpRessource_InspecteurPedagogique = 33,
   HttpRessource_Personnel = 34,
+  HttpRessource_PartieDeClasse = 58,
 };
 inline constexpr uint32_t KDernierTypeHttpRessource = 60;
 

@@ -53,6 +53,8 @@ GIE GenreImp(uint8_t AGenre) {
       return GIE::MaitreDeStageImp;
     case R::HttpRessource_Personnel:
       return GIE::PersonnelImp;
+    case R::HttpRessource_PartieDeClasse:
+      return GIE::PartieImp;
     default:
       return GIE::AutreImp;
   }

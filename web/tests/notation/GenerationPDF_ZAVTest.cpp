@@ -8,6 +8,7 @@
 #include "printing/grids/school/OptionsImprimableEmploiMrv.h"
 #include "printing/grids/school/RenduCoursMRV.h"
 #include "printing/tests/RapportEssai.h"
+#include "schooldata/classes/TableMrv_PartieDeClasse.h"
 #include "schooldata/classes/TableMrv_RelationClassePP.h"
 #include "schooldata/etablissements/TableMrv_Entete.h"
 #include "sessions/reponses/XmlDonnee.h"
@@ -167,6 +168,18 @@ TEST_F(GenerationPDF_ZAVTest, OneGridOfTheWeekOnAPageTitledWithTheResource) {
   EXPECT_EQ(options.FRenduTitre.FPolice.FTailleMin, 6);
   EXPECT_EQ(options.FOptionsTitre->FTexteTitre, "DUPONT Jean - <<Date (du ... au ...)>>");
   EXPECT_FALSE(options.FRenduGrille->FSeulementTranchesUtiles);
+}
+
+// A class part's week is printed as a class part's, titled with its name.
+TEST_F(GenerationPDF_ZAVTest, AClassPartsWeekIsPrintedForThePart) {
+  auto& parties = TableDeBase<TXiPartieDeClasse>(*FBase);
+  TypePartieDeClasse partie = parties.NouvelArticle();
+  partie.NumeroClasse = FClasseA;
+  partie.Nom = "G1";
+  const uint32_t g1 = parties.Creer(partie);
+  TOptionsImprimableEmploiMrv& options =
+      Initialiser(R::HttpRessource_Enseignant, R::HttpRessource_PartieDeClasse, g1, 2);
+  EXPECT_EQ(options.FOptionsTitre->FTexteTitre, "G1 - <<Date (du ... au ...)>>");
 }
 
 TEST_F(GenerationPDF_ZAVTest, ATeachersOwnWeekNamesNoTeacherAndAClassesNamesThemWithAnInitial) {
