@@ -141,7 +141,7 @@ TEST_F(EspacesApplicationServeurHttpCourriel, TheRecoveryKeyIsMailedThroughTheBa
 // carries the token's number under the session's cipher and the token's key, with which the
 // browser identifies and answers the challenge.
 TEST_F(EspacesApplicationServeurHttp, AUserTokenOpensItsSpacesPageOnceAndLogsIn) {
-  TAnalyseRequeteXMLMrv* analyse = FApplication->AnalyseRequete();
+  TAnalyseRequeteXML* analyse = FApplication->AnalyseRequete();
   ASSERT_NE(analyse, nullptr);
   ASSERT_NE(analyse->Registre(), nullptr);
   auto* eleves =
@@ -331,7 +331,7 @@ TEST_F(EspacesApplicationServeurHttpBaseDemo,
       {"mobile.eleve.html", "lea.petit", "lea.petitDemo1", Mobile_Eleve},
       {"mobile.parent.html", "paul.petit", "paul.petitDemo2", Mobile_Parent},
   };
-  TAnalyseRequeteXMLMrv* analyse = FApplication->AnalyseRequete();
+  TAnalyseRequeteXML* analyse = FApplication->AnalyseRequete();
   ASSERT_NE(analyse, nullptr);
   for (const Cas& c : cas) {
     TClientEssai navigateur;
@@ -350,7 +350,7 @@ TEST_F(EspacesApplicationServeurHttpBaseDemo,
 // "Erreur" and the handler journals why, and a name that differs by its case only is unknown and
 // ends the session.
 TEST_F(EspacesApplicationServeurHttpNumerosEnClair, TheSpacesReadsAreReachedThroughTheListener) {
-  TAnalyseRequeteXMLMrv* analyse = FApplication->AnalyseRequete();
+  TAnalyseRequeteXML* analyse = FApplication->AnalyseRequete();
   ASSERT_NE(analyse, nullptr);
   // The server's registry is made with the grade requests too.
   ASSERT_NE(analyse->Registre(), nullptr);

@@ -123,7 +123,7 @@ TEST_F(EspacesApplicationServeurHttp, TheLoadedBasesSpacesArePublishedAndTheirRo
 }
 
 TEST_F(EspacesApplicationServeurHttp, RepliesNameTheProductAndTheBaseNamesTheSpaces) {
-  TAnalyseRequeteXMLMrv* analyse = FApplication->AnalyseRequete();
+  TAnalyseRequeteXML* analyse = FApplication->AnalyseRequete();
   ASSERT_NE(analyse, nullptr);
   EXPECT_EQ(analyse->NomEspace(Espace_Parent), "Espace Parents");
   EXPECT_EQ(analyse->NomEspace(Mobile_Eleve), "Mobile Élèves");
