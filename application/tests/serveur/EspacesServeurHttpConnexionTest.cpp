@@ -102,7 +102,7 @@ class EspacesApplicationServeurHttpCourriel : public EspacesApplicationServeurHt
     return donnees;
   }
 
-  TServeurSmtpEssai FServeurSmtp{TServeurSmtpEssai::TOptions{false, false, {}}};
+  TServeurSmtpEssai FServeurSmtp{TServeurSmtpEssai::TOptions{.StartTls = false}};
 };
 
 // A pupil who forgot her password asks for a key through the listener: one mail in one SMTP
