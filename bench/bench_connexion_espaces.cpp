@@ -50,7 +50,8 @@ class TServeurEspacesBanc {
       registre->Requetes->Onglets[TypeGenreEspace::Espace_Eleve] = {7, 16};
       TOptionsDialogueHttp options;
       options.ChiffrementNumeroRessource = true;
-      auto analyse = Creer<essai::TAnalyseScolaireEssai>(nullptr, options, &CleRsaEssai());
+      auto analyse =
+          Creer<TAnalyseRequeteXML>(nullptr, options, &CleRsaEssai(), TEtapesSessions::Scolaires());
       analyse->SetGestionnaireRequetes(registre);
       auto aiguilleur = Creer<TAiguilleurHttp>();
       aiguilleur->AjouterLien(TypeGenreRequeteHttp::GRH_Get, "/eleve.html",

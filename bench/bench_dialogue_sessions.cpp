@@ -96,7 +96,8 @@ BENCHMARK(BM_NumeroOrdreChiffreDechiffre);
 // Whole calls: URL check, order check, decipher, registry, reply enciphered and compressed.
 void BM_AppelsParSeconde4Ko(benchmark::State& AEtat) {
   TOptionsDialogueHttp options;
-  TRef<TAnalyseRequeteXML> analyse = Creer<TAnalyseRequeteXML>(nullptr, options, &CleRsaEssai());
+  TRef<TAnalyseRequeteXML> analyse =
+      Creer<TAnalyseRequeteXML>(nullptr, options, &CleRsaEssai(), TEtapesSessions::Simples());
   analyse->SetGestionnaireRequetes(Creer<TGestionnaireEssai>());
   TRequeteEssai page;
   TClientEssai client;
@@ -138,7 +139,8 @@ void BM_MemoireDixMilleSessions(benchmark::State& AEtat) {
   options.ChiffrementNumeroRessource = true;
   for (auto _ : AEtat) {
     int64_t avant = GOctetsAlloues;
-    TRef<TAnalyseRequeteXML> analyse = Creer<TAnalyseRequeteXML>(nullptr, options, nullptr);
+    TRef<TAnalyseRequeteXML> analyse =
+        Creer<TAnalyseRequeteXML>(nullptr, options, nullptr, TEtapesSessions::Simples());
     for (size_t i = 0; i < TAnalyseRequeteXML::KNombreMaxSessions; ++i)
       analyse->CreerSession(*connexion, TypeGenreEspace::Espace_Eleve);
     AEtat.counters["octets_par_session"] =

@@ -24,14 +24,14 @@ struct TDialogueBaseServeur {
 
 }  // namespace
 
-TRef<TAnalyseRequeteXMLMrv> CreerAnalyseRequeteServeur(
+TRef<TAnalyseRequeteXML> CreerAnalyseRequeteServeur(
     TRef<IBlackListServeurHttp> ABlackList, TOptionsDialogueHttp AOptions,
     const TCleRsaEspaces* ACleRsa, TVersionProduitEspaces AVersion,
     TIdentConnexionServeur AIdentConnexion, TGestionnaireFichiersPubliesTrelvix* AFichiersPublies,
     std::function<void(TRef<IDonneesClientCas>)> ASuivreDonneesClientCas) {
   auto dialogue = std::make_shared<TDialogueBaseServeur>();
   // The analyser whose events the dialogue publishes on; it is made before any base loads.
-  auto analyseCreee = std::make_shared<TAnalyseRequeteXMLMrv*>(nullptr);
+  auto analyseCreee = std::make_shared<TAnalyseRequeteXML*>(nullptr);
   TEnvironnementRegistresScolaires environnement;
   environnement.SuivreDonneesClientCas = std::move(ASuivreDonneesClientCas);
   environnement.IdentConnexion = AIdentConnexion;
@@ -45,7 +45,7 @@ TRef<TAnalyseRequeteXMLMrv> CreerAnalyseRequeteServeur(
     dialogue->XmlDonnee.reset();
     auto* base = dynamic_cast<TBaseXiMrv*>(ABase);
     if (!base || !*analyseCreee) return nullptr;
-    TAnalyseRequeteXMLMrv& analyse = **analyseCreee;
+    TAnalyseRequeteXML& analyse = **analyseCreee;
     dialogue->XmlDonnee = std::make_unique<TXmlDonnee>(*base);
     dialogue->Dialogue = std::make_unique<TUtilitaireHttpDialogueServeurMrv>(
         *base, *dialogue->XmlDonnee, &analyse.GestionnaireEvenements(), ABlackList,
@@ -68,7 +68,7 @@ TRef<TAnalyseRequeteXMLMrv> CreerAnalyseRequeteServeur(
   // and the subscriptions of its sessions on the analyser's event manager.
   environnement.CreerRegistre = [dialogue, AFichiersPublies](
                                     TDependancesGestionnaireRequetesHttp ADependances,
-                                    TAnalyseRequeteXMLMrv& AAnalyse) {
+                                    TAnalyseRequeteXML& AAnalyse) {
     if (!dialogue->Dialogue) return TRef<TGestionnaireRequetesHttp>();
     ADependances.GestionnaireEvenements = &AAnalyse.GestionnaireEvenements();
     TDependancesListeUtilitaires utilitaires{
@@ -83,8 +83,9 @@ TRef<TAnalyseRequeteXMLMrv> CreerAnalyseRequeteServeur(
     return TGestionnaireRequetesHttp::CreerRegistre(std::move(ADependances),
                                                     TableRoutesCvl(std::move(utilitaires)));
   };
-  TRef<TAnalyseRequeteXMLMrv> analyse = Creer<TAnalyseRequeteXMLMrv>(
-      std::move(ABlackList), std::move(AOptions), ACleRsa, std::move(environnement));
+  TRef<TAnalyseRequeteXML> analyse =
+      Creer<TAnalyseRequeteXML>(std::move(ABlackList), std::move(AOptions), ACleRsa,
+                                TEtapesSessions::Scolaires(), std::move(environnement));
   *analyseCreee = analyse.get();
   // The state service is made after the analyser: it is asked each time.
   analyse->SetConsultationModeExclusif([] {

@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <functional>
 
-#include "sessions/analyse/AnalyseRequeteXMLMrv.h"
+#include "sessions/analyse/AnalyseRequeteXML.h"
 
 namespace calvane {
 
@@ -17,7 +17,7 @@ using TIdentConnexionServeur = std::function<int32_t()>;
 // and grade requests. ACleRsa and AFichiersPublies (the server's published-files manager, none
 // in tests) last as long as the analyser. ASuivreDonneesClientCas is told what the CAS sign-on
 // reads from each loaded base (none when it goes). Main thread only.
-TRef<TAnalyseRequeteXMLMrv> CreerAnalyseRequeteServeur(
+TRef<TAnalyseRequeteXML> CreerAnalyseRequeteServeur(
     TRef<IBlackListServeurHttp> ABlackList, TOptionsDialogueHttp AOptions,
     const TCleRsaEspaces* ACleRsa, TVersionProduitEspaces AVersion,
     TIdentConnexionServeur AIdentConnexion,

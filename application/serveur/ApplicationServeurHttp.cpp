@@ -894,7 +894,7 @@ void TApplicationServeurHttp::CreerTraductionsEspaces() {
 
 void TApplicationServeurHttp::CreerServeurEspaces() {
   TCollaborateursEspacesCalvane collaborateurs;
-  TRef<TAnalyseRequeteXMLMrv> analyse = FAnalyseRequete;
+  TRef<TAnalyseRequeteXML> analyse = FAnalyseRequete;
   if (analyse) collaborateurs.AnalyseRequete = TRef<IAnalyseRequeteXML>(analyse.get());
   // The web client's files of rows 30, 33 and 36, made before this row.
   collaborateurs.Publication = Creer<TPublicationPagesEspaces>(

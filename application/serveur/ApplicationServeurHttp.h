@@ -34,7 +34,7 @@ class TGestionRapportErreurService;
 class TGestionAdministrationADistanceServeurHttp;
 struct IRecuperateurConfiguration;
 struct TCleRsaEspaces;
-class TAnalyseRequeteXMLMrv;
+class TAnalyseRequeteXML;
 class TGestionnaireFichiersPubliesTrelvix;
 class TSynchronisationFichiersPubliesServeur;
 class TDeclarationFichiersHttp;
@@ -56,7 +56,7 @@ class TApplicationServeurHttp : public TApplicationCommuneQuelm, public TCodeSor
 
  public:
   // The spaces' session table; null before the create step.
-  TAnalyseRequeteXMLMrv* AnalyseRequete() const { return FAnalyseRequete.get(); }
+  TAnalyseRequeteXML* AnalyseRequete() const { return FAnalyseRequete.get(); }
   // A row of the create step; null Creer: the component is not part of this program yet.
   struct TypeComposant {
     int32_t Numero;
@@ -220,7 +220,7 @@ class TApplicationServeurHttp : public TApplicationCommuneQuelm, public TCodeSor
   TRef<TSynchronisationFichiersPubliesServeur> FSynchronisationFichiersPublies;
   std::unique_ptr<TDeclarationFichiersHttp> FDeclarationFichiers;
   std::unique_ptr<TMrvGestionnaireTraductionHttp> FTraductionsEspaces;
-  TRef<TAnalyseRequeteXMLMrv> FAnalyseRequete;
+  TRef<TAnalyseRequeteXML> FAnalyseRequete;
   TRef<TListeFournisseurLogStatistiques> FListeFournisseursLog;
   TRef<TGestionServeurHttpCalvane> FServeurEspaces;
   TRef<TGestionPublicationServeurHttpEspacesMrv> FPublicationEspaces;

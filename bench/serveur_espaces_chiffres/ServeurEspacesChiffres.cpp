@@ -53,7 +53,7 @@ int Executer(const std::string& ADossier, bool AProduit) {
   registre->Requetes->Onglets[TypeGenreEspace::Espace_Eleve] = {7, 16};
   TOptionsDialogueHttp options;
   options.ChiffrementNumeroRessource = true;
-  auto analyse = Creer<essai::TAnalyseScolaireEssai>(nullptr, options, &cle);
+  auto analyse = Creer<TAnalyseRequeteXML>(nullptr, options, &cle, TEtapesSessions::Scolaires());
   analyse->SetGestionnaireRequetes(registre);
   auto aiguilleur = Creer<TAiguilleurHttp>();
   aiguilleur->AjouterLien(TypeGenreRequeteHttp::GRH_Get, "/eleve.html",

@@ -17,7 +17,6 @@
 #include "http/tests/EchangeEssai.h"
 #include "platform/httpapi/ClientHttpSimple.h"
 #include "schooldata/publication/TableMrv_PublicationSurInternet.h"
-#include "sessions/analyse/AnalyseRequeteXMLMrv.h"
 #include "sessions/tests/authentification/EspacesScolairesEssai.h"
 #include "sessions/tests/requetes/RequetesEssai.h"
 
@@ -25,7 +24,6 @@ namespace calvane {
 namespace {
 
 using essai::RepondreChallengeEssai;
-using essai::TAnalyseScolaireEssai;
 using essai::TBaseEspacesEssai;
 using essai::TRegistreScolaireEssai;
 
@@ -80,7 +78,8 @@ class ConnexionParChallengeTest : public ::testing::Test {
       FRegistre = Creer<TRegistreScolaireEssai>(*FBase.Base, THorlogeSessions::Systeme());
       FRegistre->Requetes->Onglets[TypeGenreEspace::Espace_Eleve] = {7, 12, 16, 21, 34, 45};
       FRegistre->Requetes->Publies = {TypeGenreEspace::Espace_Eleve};
-      auto analyse = Creer<TAnalyseScolaireEssai>(nullptr, FOptions, &CleRsaEssai());
+      auto analyse = Creer<TAnalyseRequeteXML>(nullptr, FOptions, &CleRsaEssai(),
+                                               TEtapesSessions::Scolaires());
       analyse->SetGestionnaireRequetes(FRegistre);
       FAnalyse = analyse;
     }
@@ -131,8 +130,8 @@ class ConnexionParChallengeTest : public ::testing::Test {
     environnement.NotifierAuthentification = [this](uint32_t ANumero, TypeGenreEspace) {
       FNotifiesServeur.push_back(ANumero);
     };
-    auto analyse =
-        Creer<TAnalyseRequeteXMLMrv>(nullptr, FOptions, &CleRsaEssai(), std::move(environnement));
+    auto analyse = Creer<TAnalyseRequeteXML>(
+        nullptr, FOptions, &CleRsaEssai(), TEtapesSessions::Scolaires(), std::move(environnement));
     analyse->SetBaseXi(FBase.Base.get());
     TGestionnaireRequetesHttp* registre = analyse->Registre();
     ASSERT_NE(registre, nullptr);
@@ -519,7 +518,7 @@ class TOptionsConnexionENTEssai : public TObjetInterfacable, public virtual IOpt
 // answers the challenge and enciphers the session key; a second session, a token of another
 // space and a second attempt after a wrong answer all fail. The pupil's home data are saved.
 TEST_F(ConnexionParChallengeRegistreServeurTest, APortalTokenOpensItsSpaceForOneAttempt) {
-  TGestionnaireRequetesHttp& registre = *static_cast<TAnalyseRequeteXMLMrv&>(*FAnalyse).Registre();
+  TGestionnaireRequetesHttp& registre = *FAnalyse->Registre();
   const auto jeton = [&](TypeUtilisateurInternet AGenre, uint32_t AUtilisateur) {
     uint32_t numero = 0;
     bool cree = false;

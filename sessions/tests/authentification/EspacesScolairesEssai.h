@@ -286,21 +286,6 @@ struct TBaseEspacesEssai {
   uint32_t Responsable = 0;
 };
 
-// The session table making school sessions.
-class TAnalyseScolaireEssai : public TAnalyseRequeteXML {
- public:
-  using TAnalyseRequeteXML::TAnalyseRequeteXML;
-
- protected:
-  std::unique_ptr<TSessionUtilisateurXml> CreerSessionUtilisateur(
-      uint32_t ANumero, TypeGenreEspace AGenre, std::string AChallenge, std::string ACle,
-      TRef<ICryptageXml> ACryptage, std::unique_ptr<TPolling> APolling) override {
-    return std::make_unique<TSessionUtilisateurXmlMrv>(
-        ANumero, AGenre, GetEtatModeExclusif(), std::move(AChallenge), std::move(ACle),
-        std::move(ACryptage), std::move(APolling), GestionnaireRequetes(), CleRsa(), Horloge());
-  }
-};
-
 // What the browser does with "Challenge": deciphers it under login + password, drops the
 // random characters (the odd positions hold the challenge), enciphers the challenge alone.
 inline std::string RepondreChallengeEssai(const std::string& AChallenge, const std::string& ACle,

@@ -18,15 +18,6 @@ namespace {
 
 using E = TypeHttpErreurRequete;
 
-class TAnalyseEssai : public TAnalyseRequeteXML {
- public:
-  using TAnalyseRequeteXML::TAnalyseRequeteXML;
-  uint32_t Tirage = 500;
-
- protected:
-  uint32_t TirerNumeroSession() override { return Tirage; }
-};
-
 TRef<TEchangeConnexionHttp> Echange(const std::string& AVerbe, const std::string& ACible,
                                     const std::string& ACorps, bool AHttps = false,
                                     const std::string& AUserAgent = "Essai") {
@@ -54,9 +45,18 @@ class DialogueTest : public ::testing::Test {
     FGestionnaire = Creer<TGestionnaireEssai>();
     FOptions.ChiffrementNumeroRessource = true;
     FOptions.ChiffrementNumeroRessourceParTable = true;
-    FAnalyse = Creer<TAnalyseEssai>(nullptr, FOptions, &CleRsaEssai(), FHorloge);
+    FAnalyse = CreerAnalyse();
     FAnalyse->SetGestionnaireRequetes(FGestionnaire);
     FAppel = std::make_unique<TTraitementRequeteAppelFonction>(FAnalyse);
+  }
+
+  // A table of plain sessions whose first number drawn is FTirage when the session is made.
+  TRef<TAnalyseRequeteXML> CreerAnalyse(TRef<IBlackListServeurHttp> ABlackList = nullptr) {
+    TEtapesSessions etapes = TEtapesSessions::Simples();
+    etapes.TirerNumeroSession = [this] { return FTirage; };
+    return Creer<TAnalyseRequeteXML>(std::move(ABlackList), FOptions, &CleRsaEssai(),
+                                     std::move(etapes), TEnvironnementRegistresScolaires{},
+                                     FHorloge);
   }
 
   TClientEssai Ouvrir(TypeGenreEspace AGenre = TypeGenreEspace::Espace_Eleve) {
@@ -127,7 +127,8 @@ class DialogueTest : public ::testing::Test {
   THorlogeEssai FHorloge;
   TOptionsDialogueHttp FOptions;
   TRef<TGestionnaireEssai> FGestionnaire;
-  TRef<TAnalyseEssai> FAnalyse;
+  uint32_t FTirage = 500;
+  TRef<TAnalyseRequeteXML> FAnalyse;
   std::unique_ptr<TTraitementRequeteAppelFonction> FAppel;
 };
 
@@ -285,7 +286,7 @@ TEST_F(DialogueTest, RefusedPayloadsByStage) {
 
 TEST_F(DialogueTest, InflationPastTheLimitEndsTheCallWithCode23) {
   FOptions.TailleMaxDecompression = 1000;
-  FAnalyse = Creer<TAnalyseEssai>(nullptr, FOptions, &CleRsaEssai(), FHorloge);
+  FAnalyse = CreerAnalyse();
   FAnalyse->SetGestionnaireRequetes(FGestionnaire);
   FAppel = std::make_unique<TTraitementRequeteAppelFonction>(FAnalyse);
   TClientEssai client = Ouvrir();
@@ -409,14 +410,14 @@ TEST_F(DialogueTest, SessionTableIsFullAtTenThousand) {
   // Each creation draws a number of its own, as the server's draw mostly does: one number
   // drawn every time would have each creation probe past all the sessions made before it.
   for (size_t i = 0; i < TAnalyseRequeteXML::KNombreMaxSessions; ++i) {
-    FAnalyse->Tirage = static_cast<uint32_t>(500 + i);
+    FTirage = static_cast<uint32_t>(500 + i);
     ASSERT_NE(FAnalyse->CreerSession(*connexion, TypeGenreEspace::Espace_Eleve), 0u);
   }
-  FAnalyse->Tirage = 500;
+  FTirage = 500;
   EXPECT_EQ(FAnalyse->CreerSession(*connexion, TypeGenreEspace::Espace_Eleve), 0u);
   // Once they expire, the next creation finds room: the probe frees the expired holders.
   FHorloge.Avancer(301);
-  FAnalyse->Tirage = 600;
+  FTirage = 600;
   EXPECT_EQ(FAnalyse->CreerSession(*connexion, TypeGenreEspace::Espace_Eleve), 0u)
       << "the table is still counted full until a look-up or the cleaning frees it";
   FAnalyse->NettoyerSessions(FHorloge.Maintenant());
@@ -447,7 +448,7 @@ TEST_F(DialogueTest, DrawnNumberOfAnExpiredSessionIsReused) {
   EXPECT_EQ(FAnalyse->CreerSession(*connexion, TypeGenreEspace::Espace_Eleve), 501u);
   FHorloge.Avancer(301);
   EXPECT_EQ(FAnalyse->CreerSession(*connexion, TypeGenreEspace::Espace_Eleve), 500u);
-  FAnalyse->Tirage = TAnalyseRequeteXML::KNumeroSessionMax;
+  FTirage = TAnalyseRequeteXML::KNumeroSessionMax;
   FHorloge.Avancer(1);
   EXPECT_EQ(FAnalyse->CreerSession(*connexion, TypeGenreEspace::Espace_Eleve), 9999999u);
   EXPECT_EQ(FAnalyse->CreerSession(*connexion, TypeGenreEspace::Espace_Eleve), 1u);
@@ -517,7 +518,7 @@ TEST_F(DialogueTest, DebugFilesLeaveOutPasswordsAndAreOwnerOnly) {
   std::filesystem::path dossier = std::filesystem::temp_directory_path() / "calvane-debug-essai";
   std::filesystem::remove_all(dossier);
   FOptions.DossierDebug = dossier.string();
-  FAnalyse = Creer<TAnalyseEssai>(nullptr, FOptions, &CleRsaEssai(), FHorloge);
+  FAnalyse = CreerAnalyse();
   FAnalyse->SetGestionnaireRequetes(FGestionnaire);
   FAppel = std::make_unique<TTraitementRequeteAppelFonction>(FAnalyse);
   bool debug = OptionsLibrairies().debug;
@@ -593,7 +594,6 @@ class TBlackListDialogueEssai : public TBlackListServeurHttp {
   bool ProxyInterdit = false;
 };
 
-
 TEST_F(DialogueTest, ABlacklistedClientThroughAForbiddenProxyGetsCode6OtherwiseCode7) {
   struct TCas {
     bool Liste;
@@ -602,7 +602,7 @@ TEST_F(DialogueTest, ABlacklistedClientThroughAForbiddenProxyGetsCode6OtherwiseC
   };
   for (TCas cas : {TCas{true, true, 6}, TCas{true, false, 7}, TCas{false, true, -1}}) {
     TRef<TBlackListDialogueEssai> liste = Creer<TBlackListDialogueEssai>();
-    FAnalyse = Creer<TAnalyseEssai>(liste, FOptions, &CleRsaEssai(), FHorloge);
+    FAnalyse = CreerAnalyse(liste);
     FAnalyse->SetGestionnaireRequetes(FGestionnaire);
     FAppel = std::make_unique<TTraitementRequeteAppelFonction>(FAnalyse);
     TClientEssai client = Ouvrir();
@@ -641,8 +641,8 @@ TEST_F(DialogueTest, AReplyMadeWhenReadHasTheBytesOfTheWholeObject) {
         TCas{"ChiffrerIdent", {"nom", "session", "numeroOrdre", "donneesSec"}}}) {
     boost::json::object donnees;
     donnees["texte"] = "é\"\\";
-    TRef<TEchangeConnexionHttp> echange = Echange(
-        "POST", client.Chemin(client.Cle), client.Corps(cas.Nom, donnees, client.Cle));
+    TRef<TEchangeConnexionHttp> echange =
+        Echange("POST", client.Chemin(client.Cle), client.Corps(cas.Nom, donnees, client.Cle));
     FAppel->ComposerReponse(*echange);
     client.Compteur += 2;
     EXPECT_TRUE(echange->TexteReponseAFaire()) << cas.Nom << ": made on the main thread";
@@ -653,9 +653,9 @@ TEST_F(DialogueTest, AReplyMadeWhenReadHasTheBytesOfTheWholeObject) {
     for (const auto& membre : reponse) membres.emplace_back(membre.key());
     EXPECT_EQ(membres, cas.Membres) << cas.Nom;
     const boost::json::object clair =
-        boost::json::parse(TClientEssai::Dechiffrer(std::string(reponse.at("donneesSec").as_string()),
-                                                    client.Cle, client.Vecteur,
-                                                    FOptions.ActiverCompressionPourAES))
+        boost::json::parse(
+            TClientEssai::Dechiffrer(std::string(reponse.at("donneesSec").as_string()), client.Cle,
+                                     client.Vecteur, FOptions.ActiverCompressionPourAES))
             .as_object();
     EXPECT_EQ(clair.at("nom").as_string(), cas.Nom);
   }
@@ -666,8 +666,8 @@ TEST_F(DialogueTest, AReplyMadeWhenReadHasTheBytesOfTheWholeObject) {
 TEST_F(DialogueTest, AReplyMadeLaterKeepsTheKeyItWasComposedUnder) {
   TClientEssai client = Ouvrir();
   Premier(client);
-  TRef<TEchangeConnexionHttp> login = Echange("POST", client.Chemin(client.Cle),
-                                              client.Corps("Authentification", {}, client.Cle));
+  TRef<TEchangeConnexionHttp> login =
+      Echange("POST", client.Chemin(client.Cle), client.Corps("Authentification", {}, client.Cle));
   FAppel->ComposerReponse(*login);
   ASSERT_TRUE(login->TexteReponseAFaire());
   client.Compteur += 2;

@@ -50,7 +50,8 @@ class EchangeReelTest : public ::testing::Test {
     FPublication = Creer<TPublicationEssai>();
     TSingletonDictionnaireExtensions::Ajouter<IGestionPublicationServeurHttpEspaces>(FPublication);
     FOptions.ActiverPolling = true;
-    FAnalyse = Creer<TAnalyseRequeteXML>(nullptr, FOptions, &CleRsaEssai());
+    FAnalyse =
+        Creer<TAnalyseRequeteXML>(nullptr, FOptions, &CleRsaEssai(), TEtapesSessions::Simples());
     FAnalyse->SetGestionnaireRequetes(Creer<TGestionnaireEssai>());
     FAiguilleur = Creer<TAiguilleurHttp>();
     FAiguilleur->AjouterLien(TypeGenreRequeteHttp::GRH_Get, "/eleve.html",

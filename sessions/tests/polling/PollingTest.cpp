@@ -104,7 +104,9 @@ class PollingSessionTest : public ::testing::Test {
  protected:
   void SetUp() override {
     FOptions.ActiverPolling = true;
-    FAnalyse = Creer<TAnalyseRequeteXML>(nullptr, FOptions, &CleRsaEssai(), FHorloge);
+    FAnalyse =
+        Creer<TAnalyseRequeteXML>(nullptr, FOptions, &CleRsaEssai(), TEtapesSessions::Simples(),
+                                  TEnvironnementRegistresScolaires{}, FHorloge);
     FAnalyse->SetGestionnaireRequetes(Creer<TGestionnaireEssai>());
     FNumero = FAnalyse->CreerSession(*RequetePolling(), TypeGenreEspace::Espace_Eleve);
   }

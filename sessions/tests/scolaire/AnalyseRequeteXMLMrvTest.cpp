@@ -25,7 +25,7 @@
 #include "schooldata/profils/TableMrv_AutorisationProfesseur.h"
 #include "schooldata/publication/TableMrv_PublicationSurInternet.h"
 #include "schooldata/tests/tables/BaseTablesEssai.h"
-#include "sessions/analyse/AnalyseRequeteXMLMrv.h"
+#include "sessions/analyse/AnalyseRequeteXML.h"
 #include "sessions/polling/Polling.h"
 #include "sessions/reponses/UtilitaireHttpPage.h"
 #include "sessions/scolaire/I_NotifieurCSSaisieTrelvix.h"
@@ -51,7 +51,7 @@ class AnalyseRequeteXMLMrvTest : public ::testing::Test {
     FOptions.ActiverPolling = false;
   }
   // AReglages changes the environment further.
-  TRef<TAnalyseRequeteXMLMrv> Analyse(
+  TRef<TAnalyseRequeteXML> Analyse(
       TUtilitaireHttpDialogueServeur* ADialogue,
       const std::function<void(TEnvironnementRegistresScolaires&)>& AReglages = {}) {
     TEnvironnementRegistresScolaires environnement;
@@ -66,8 +66,8 @@ class AnalyseRequeteXMLMrvTest : public ::testing::Test {
       FDonneesCas.push_back(ADonnees ? ADonnees->CodeEtablissement() : "-");
     };
     if (AReglages) AReglages(environnement);
-    return Creer<TAnalyseRequeteXMLMrv>(nullptr, FOptions, nullptr, std::move(environnement),
-                                        FHorloge);
+    return Creer<TAnalyseRequeteXML>(nullptr, FOptions, nullptr, TEtapesSessions::Scolaires(),
+                                     std::move(environnement), FHorloge);
   }
 
   THorlogeEssai FHorloge;
@@ -312,7 +312,7 @@ TEST_F(AnalyseRequeteXMLMrvTest, TheEnvironmentsValuesMakeTheRegistryAndFollowTh
       return ABase ? FDialogue.get() : nullptr;
     };
     AEnvironnement.CreerRegistre = [&](TDependancesGestionnaireRequetesHttp ADependances,
-                                       TAnalyseRequeteXMLMrv& AAnalyse) {
+                                       TAnalyseRequeteXML& AAnalyse) {
       ++registres;
       ADependances.GestionnaireEvenements = &AAnalyse.GestionnaireEvenements();
       return TGestionnaireRequetesHttp::CreerRegistre(std::move(ADependances));

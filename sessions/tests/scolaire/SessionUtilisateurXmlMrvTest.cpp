@@ -20,7 +20,6 @@ using TEv = TypeEvenementAccesSurSite;
 using TGenre = TypeGenreEspace;
 using TTable = TypeTableUtilisateursEspace;
 
-
 // A school base whose rows 1 to 99 exist in every table; row 13 raises when described.
 class TBaseEssai : public TObjetInterfacable, public virtual IBaseScolaireEspaces {
   CALVANE_INTERFACES(TObjetInterfacable, IBaseScolaireEspaces)
@@ -369,21 +368,10 @@ TEST_F(SessionScolaireTest, UserRowIsLookedUpInTheTableOfTheSpace) {
 }
 
 TEST_F(SessionScolaireTest, SessionTableCanMakeSchoolSessions) {
-  class TAnalyseScolaire : public TAnalyseRequeteXML {
-   public:
-    using TAnalyseRequeteXML::TAnalyseRequeteXML;
-
-   protected:
-    std::unique_ptr<TSessionUtilisateurXml> CreerSessionUtilisateur(
-        uint32_t ANumero, TGenre AGenre, std::string AChallenge, std::string ACle,
-        TRef<ICryptageXml> ACryptage, std::unique_ptr<TPolling> APolling) override {
-      return std::make_unique<TSessionUtilisateurXmlMrv>(
-          ANumero, AGenre, GetEtatModeExclusif(), std::move(AChallenge), std::move(ACle),
-          std::move(ACryptage), std::move(APolling), GestionnaireRequetes(), CleRsa(), Horloge());
-    }
-  };
   TOptionsDialogueHttp options;
-  auto analyse = Creer<TAnalyseScolaire>(nullptr, options, &CleRsaEssai(), FHorloge);
+  auto analyse =
+      Creer<TAnalyseRequeteXML>(nullptr, options, &CleRsaEssai(), TEtapesSessions::Scolaires(),
+                                TEnvironnementRegistresScolaires{}, FHorloge);
   analyse->SetGestionnaireRequetes(FRegistre);
   uint32_t numero = analyse->CreerSession(*FConnexion, TGenre::Espace_Parent);
   ASSERT_NE(numero, 0u);
@@ -410,7 +398,9 @@ TEST_F(SessionScolaireTest, SessionTableCanMakeSchoolSessions) {
 
   // A session of the generic kind has no publisher state.
   TOptionsDialogueHttp generiques;
-  auto simple = Creer<TAnalyseRequeteXML>(nullptr, generiques, &CleRsaEssai(), FHorloge);
+  auto simple =
+      Creer<TAnalyseRequeteXML>(nullptr, generiques, &CleRsaEssai(), TEtapesSessions::Simples(),
+                                TEnvironnementRegistresScolaires{}, FHorloge);
   simple->SetGestionnaireRequetes(FRegistre);
   uint32_t autre = simple->CreerSession(*FConnexion, TGenre::Espace_Parent);
   EXPECT_TRUE(simple->ObtenirSession(autre));

@@ -1,0 +1,451 @@
+// The web spaces published by the server program, reached through its listener: the documents a
+// user downloads: PDFs and pictures.
+
+#include "application/tests/serveur/EspacesServeurHttpEssai.h"
+
+namespace calvane::espaces_essai {
+namespace {
+
+// A document kind standing in for the timetable and report-card printables: one block whose
+// styled text names the document's pupil.
+class TImprimableDocumentEssai : public TImprimable {
+ public:
+  TImprimableDocumentEssai(TRapport& ARapport, std::string ATexte)
+      : TImprimable(ARapport), FTexte(std::move(ATexte)) {}
+  bool ImprimerBloc(TBlocImpression& ABloc, bool) override {
+    int32_t statut = 0;
+    DessinerTexteStyleDansRect(ABloc.Canvas(), ABloc.FRect, 0, FTexte, statut, false, "...");
+    return true;
+  }
+  void CalculerTailleBloc(bool, bool, TSize& ATailleBloc,
+                          TypePositionnementBloc& APositionnementBloc) override {
+    APositionnementBloc = impActionForcerAGauche | impActionForcerUtilisationTotalBloc;
+    ATailleBloc = {FRapport->DecoupageRegulierDeLaPage(1, 1, nullptr).cx, 600};
+  }
+  void InitialiserImpression() override {
+    TImprimable::InitialiserImpression();
+    FImprime = false;
+  }
+  void AvancerBloc() override { FImprime = true; }
+  bool DonneesEpuisees() override { return FImprime; }
+  void NouveauDocument(int32_t, std::string& ANomDocument) override { ANomDocument = "essai"; }
+
+ private:
+  std::string FTexte;
+  bool FImprime = false;
+};
+
+class TGestionDocumentEssai : public TGestionGenerationPDF {
+ public:
+  using TGestionGenerationPDF::TGestionGenerationPDF;
+  void Initialiser() override {
+    new TImprimableDocumentEssai(FRapport, "Document de \a/B\b" + GetNomRessource() + "\a\\B\b");
+  }
+  std::string GetNomRessource() override {
+    auto& eleves = TableDeBase<TXiEleve>(FBaseXi);
+    return FParametresPDF.NumeroRessource != 0 ? eleves.Donnees(FParametresPDF.NumeroRessource).Nom
+                                               : std::string();
+  }
+};
+
+// The parameters of the stand-in: the base's, then the pupil or class the request names.
+class TParametresDocumentEssai : public TParametresGenerationPDF {
+ public:
+  void Lire(const TXmlDonnee& AXmlDonnee, const boost::json::object& AJSON) override {
+    TParametresGenerationPDF::Lire(AXmlDonnee, AJSON);
+    const bool classe = AJSON.contains("classe");
+    GenreRessource = static_cast<uint8_t>(classe ? TypeHttpRessource::HttpRessource_Classe
+                                                 : TypeHttpRessource::HttpRessource_Eleve);
+  }
+};
+
+// A pupil's timetable PDF comes through the listener as a one-time download of the pupil's own
+// document; a report card is refused in the pupils' space and stores nothing.
+TEST_F(EspacesApplicationServeurHttpNumerosEnClair, APupilDownloadsItsTimetableAsAProtectedPdf) {
+  TGestionnaireRequetesHttp* registre = FApplication->AnalyseRequete()->Registre();
+  ASSERT_NE(registre, nullptr);
+  auto* requete =
+      dynamic_cast<TRequeteHttpGenerationPDF*>(registre->GetRequeteConsultation("GenerationPDF"));
+  ASSERT_NE(requete, nullptr);
+  const TGenreGenerationPDF essai{
+      [] { return std::make_unique<TParametresDocumentEssai>(); },
+      [](TBaseXiMrv& ABase, TParametresGenerationPDF& AParametres, uint32_t AUtilisateur,
+         uint8_t AGenre, TRapport& ARapport) -> std::unique_ptr<TGestionGenerationPDF> {
+        return std::make_unique<TGestionDocumentEssai>(ABase, AParametres, AUtilisateur, AGenre,
+                                                       ARapport);
+      }};
+  requete->DefinirGenre(TypeHttpGenerationPDF::ZAV, essai);
+  requete->DefinirGenre(TypeHttpGenerationPDF::Bulletin, essai);
+  const uint32_t lea = EleveDuServeur("PETIT");
+  ASSERT_NE(lea, 0u);
+
+  auto demande = [&](TypeHttpGenerationPDF AGenre, TypeGenreOngletInternet AOnglet, bool AClasse) {
+    boost::json::object donnees = SaisieSignee(lea, AOnglet);
+    boost::json::object& parametres = donnees["donnees"].as_object();
+    parametres["genreGenerationPDF"] = static_cast<int64_t>(AGenre);
+    parametres["options"] = {{"portrait", false}, {"taillePolice", 10}, {"taillePoliceMin", 8}};
+    if (AClasse) parametres["classe"] = boost::json::object{{"N", "1"}};
+    return donnees;
+  };
+  boost::json::object bulletin, edt, edtRacine;
+  TReponseClientHttp fichier, encore;
+  AvecNavigateur([&] {
+    TClientEssai navigateur;
+    SeConnecter(navigateur, "eleve.html", kLoginEleve, kCleEleve);
+    bulletin = AppelerRacine(
+        navigateur, "GenerationPDF",
+        demande(TypeHttpGenerationPDF::Bulletin, TypeGenreOngletInternet::Onglet_Releve, false));
+    edtRacine = AppelerRacine(
+        navigateur, "GenerationPDF",
+        demande(TypeHttpGenerationPDF::ZAV, TypeGenreOngletInternet::Onglet_EmploiDuTemps, false));
+    edt = TClientEssai::Reponse(edtRacine);
+    ASSERT_TRUE(edt.contains("url")) << boost::json::serialize(edtRacine);
+    // A raw string travels as its kind and value.
+    const std::string url(edt.at("url").at("V").as_string());
+    fichier = Requete("GET", "/calvane/" + url);
+    encore = Requete("GET", "/calvane/" + url);
+  });
+  EXPECT_FALSE(TClientEssai::Reponse(bulletin).contains("url")) << boost::json::serialize(bulletin);
+  EXPECT_NE(boost::json::serialize(bulletin).find("Erreur"), std::string::npos)
+      << boost::json::serialize(bulletin);
+  EXPECT_NE(TexteJournaux(std::filesystem::path(FApplication->DossierDonnees()) / "Journaux")
+                .find("EExceptionSecuriteHttp - PDF bulletin non autorisé"),
+            std::string::npos);
+  const std::string url(edt.at("url").at("V").as_string());
+  // The document's name is escaped in its address: the browser fetches it as it stands.
+  EXPECT_EQ(url.rfind("UrlUnique/Emploi%20du%20temps%20de%20PETIT.pdf?S=", 0), 0u) << url;
+  ASSERT_EQ(fichier.Statut, 200) << fichier.Raison;
+  EXPECT_EQ(encore.Statut, 404);
+  ASSERT_EQ(fichier.Corps.rfind("%PDF-", 0), 0u);
+  const std::filesystem::path pdf = FEnvironnement.Dossier() / "edt.pdf";
+  std::ofstream(pdf, std::ios::binary) << fichier.Corps;
+  EXPECT_NE(ExecuterLecteurPdf({"/usr/bin/pdftotext", pdf.string(), "-"}).find("Document de PETIT"),
+            std::string::npos);
+  EXPECT_NE(ExecuterLecteurPdf({"/usr/bin/qpdf", "--check", pdf.string()})
+                .find("No syntax or stream encoding errors found"),
+            std::string::npos);
+  // A4 in landscape, as the request did not ask for portrait.
+  EXPECT_THAT(ExecuterLecteurPdf({"/usr/bin/pdfinfo", pdf.string()}),
+              ::testing::ContainsRegex("Page size: +842 x 595 pts"));
+  const std::string droits =
+      ExecuterLecteurPdf({"/usr/bin/qpdf", "--show-encryption", pdf.string()});
+  EXPECT_NE(droits.find("print high resolution: allowed"), std::string::npos) << droits;
+  EXPECT_NE(droits.find("modify anything: not allowed"), std::string::npos) << droits;
+}
+
+// What a parent downloads through "GenerationPDF": the address, the PDF's bytes and the text
+// pdftotext reads from it, the file kept among the build's artefacts.
+struct TDocumentTelecharge {
+  std::string Url;
+  std::string Texte;
+  std::filesystem::path Chemin;
+  boost::json::object Reponse;
+};
+
+// The demonstration base's parent downloads Léa's first-term report card and transcript as PDFs
+// through the listener: the web report card of her class's template, with her name, both
+// subjects, their grades and appraisals, and her transcript with each grade, its date and the
+// transcript appraisals; the files pass qpdf's check and their first pages render.
+TEST_F(EspacesApplicationServeurHttpBaseDemoNumerosEnClair,
+       AParentDownloadsHisChildsReportCardAndTranscriptAsPdfs) {
+  const uint32_t lea = EleveDuServeur("PETIT");
+  ASSERT_NE(lea, 0u);
+  const TNotationDemo demo = NotationDemo(*FBaseServeur);
+  ASSERT_FALSE(demo.Trimestre.empty());
+  const std::filesystem::path artefacts = CALVANE_ARTEFACTS_APPLICATION;
+  auto telecharger = [&](TClientEssai& ANavigateur, TypeHttpGenerationPDF AGenre,
+                         TypeGenreOngletInternet AOnglet, const char* AFichier) {
+    boost::json::object donnees = SaisieSignee(lea, AOnglet);
+    boost::json::object& parametres = donnees["donnees"].as_object();
+    parametres["genreGenerationPDF"] = static_cast<int64_t>(AGenre);
+    parametres["eleve"] = boost::json::object{{"N", std::to_string(lea)}};
+    parametres["periode"] = boost::json::object{{"N", demo.Trimestre}};
+    parametres["options"] = {{"portrait", true},         {"taillePolice", 9.5},
+                             {"taillePoliceMin", 7},     {"taillePolicePied", 7.25},
+                             {"taillePolicePiedMin", 6}, {"hauteurServiceMin", 12},
+                             {"hauteurServiceMax", 20},  {"adapterHauteurService", false}};
+    TDocumentTelecharge document;
+    document.Reponse = AppelerRacine(ANavigateur, "GenerationPDF", donnees);
+    const boost::json::object reponse = TClientEssai::Reponse(document.Reponse);
+    if (!reponse.contains("url")) return document;
+    document.Url = std::string(reponse.at("url").at("V").as_string());
+    const TReponseClientHttp fichier = Requete("GET", "/calvane/" + document.Url);
+    if (fichier.Statut != 200 || fichier.Corps.rfind("%PDF-", 0) != 0) return document;
+    document.Chemin = artefacts / AFichier;
+    std::ofstream(document.Chemin, std::ios::binary) << fichier.Corps;
+    return document;
+  };
+  TDocumentTelecharge bulletin, releve;
+  AvecNavigateur([&] {
+    TClientEssai navigateur;
+    SeConnecter(navigateur, "parent.html", "paul.petit", "paul.petitDemo2");
+    bulletin = telecharger(navigateur, TypeHttpGenerationPDF::Bulletin,
+                           TypeGenreOngletInternet::Onglet_Bulletin, "bulletin-demo.pdf");
+    releve = telecharger(navigateur, TypeHttpGenerationPDF::ReleveDeNotes,
+                         TypeGenreOngletInternet::Onglet_Releve, "releve-demo.pdf");
+  });
+  // The file passes qpdf's check, holds the texts and its first page renders as a picture.
+  auto verifier = [&](const TDocumentTelecharge& ADocument, const char* AImage,
+                      std::initializer_list<const char*> AAttendus) {
+    EXPECT_NE(ExecuterLecteurPdf({"/usr/bin/qpdf", "--check", ADocument.Chemin.string()})
+                  .find("No syntax or stream encoding errors found"),
+              std::string::npos);
+    const std::string texte =
+        ExecuterLecteurPdf({"/usr/bin/pdftotext", ADocument.Chemin.string(), "-"});
+    for (const char* attendu : AAttendus)
+      EXPECT_NE(texte.find(attendu), std::string::npos) << attendu << "\n" << texte;
+    const std::filesystem::path image = artefacts / AImage;
+    ExecuterLecteurPdf({"/usr/bin/pdftoppm", "-png", "-singlefile", "-f", "1", "-l", "1",
+                        ADocument.Chemin.string(), image.string()});
+    EXPECT_TRUE(std::filesystem::exists(image.string() + ".png"));
+  };
+  ASSERT_FALSE(bulletin.Chemin.empty()) << boost::json::serialize(bulletin.Reponse);
+  EXPECT_EQ(bulletin.Url.rfind("UrlUnique/Bulletin%20de%20PETIT%20L", 0), 0u) << bulletin.Url;
+  EXPECT_NE(bulletin.Url.find(".pdf?S="), std::string::npos) << bulletin.Url;
+  verifier(bulletin, "bulletin-demo-page1",
+           {"PETIT Léa", "MATHEMATIQUES", "Français", "15.00", "12.50", "Très bon trimestre",
+            "Des progrès en rédaction"});
+  ASSERT_FALSE(releve.Chemin.empty()) << boost::json::serialize(releve.Reponse);
+  EXPECT_EQ(releve.Url.rfind("UrlUnique/Relev%C3%A9%20de%20notes%20de%20PETIT%20L", 0), 0u)
+      << releve.Url;
+  // One grade column: the grades' title is shortened.
+  verifier(releve, "releve-demo-page1",
+           {"PETIT Léa", "MATHEMATIQUES", "Français", "15.00", "12.50", "Résultats solides",
+            "Lectures régulières", "Dev"});
+}
+
+// The demonstration base's pupil downloads her timetable of the third week as a PDF through the
+// listener: one grid titled with her name and the week's dates, her Monday maths lesson in its
+// cell; the file passes qpdf's check and its page renders.
+TEST_F(EspacesApplicationServeurHttpBaseDemoNumerosEnClair, APupilDownloadsHerWeeksTimetableAsPdf) {
+  const uint32_t lea = EleveDuServeur("PETIT");
+  ASSERT_NE(lea, 0u);
+  const std::filesystem::path artefacts = CALVANE_ARTEFACTS_APPLICATION;
+  boost::json::object racine;
+  TReponseClientHttp fichier;
+  AvecNavigateur([&] {
+    TClientEssai navigateur;
+    SeConnecter(navigateur, "eleve.html", "lea.petit", "lea.petitDemo1");
+    boost::json::object donnees = SaisieSignee(lea, TypeGenreOngletInternet::Onglet_EmploiDuTemps);
+    boost::json::object& parametres = donnees["donnees"].as_object();
+    parametres["genreGenerationPDF"] = static_cast<int64_t>(TypeHttpGenerationPDF::ZAV);
+    parametres["numeroSemaine"] = 3;
+    parametres["options"] = {{"portrait", false},
+                             {"taillePolice", 10},
+                             {"taillePoliceMin", 6},
+                             {"couleur", 1},
+                             {"renvoi", 1}};
+    racine = AppelerRacine(navigateur, "GenerationPDF", donnees);
+    const boost::json::object reponse = TClientEssai::Reponse(racine);
+    if (!reponse.contains("url")) return;
+    fichier = Requete("GET", "/calvane/" + std::string(reponse.at("url").at("V").as_string()));
+  });
+  const boost::json::object reponse = TClientEssai::Reponse(racine);
+  ASSERT_TRUE(reponse.contains("url")) << boost::json::serialize(racine);
+  const std::string url(reponse.at("url").at("V").as_string());
+  EXPECT_EQ(url.rfind("UrlUnique/Emploi%20du%20temps%20de%20PETIT%20L", 0), 0u) << url;
+  ASSERT_EQ(fichier.Statut, 200) << fichier.Raison;
+  ASSERT_EQ(fichier.Corps.rfind("%PDF-", 0), 0u);
+  const std::filesystem::path pdf = artefacts / "emploi-du-temps-demo.pdf";
+  std::ofstream(pdf, std::ios::binary) << fichier.Corps;
+  EXPECT_NE(ExecuterLecteurPdf({"/usr/bin/qpdf", "--check", pdf.string()})
+                .find("No syntax or stream encoding errors found"),
+            std::string::npos);
+  const std::string texte = ExecuterLecteurPdf({"/usr/bin/pdftotext", pdf.string(), "-"});
+  // Week 3 of a year starting on 1 September: the week of the third Monday of the year.
+  auto* base = dynamic_cast<TBaseXiMrv*>(&*FBaseServeur);
+  ASSERT_NE(base, nullptr);
+  const auto* places = base->Requetes<TRequetesPlaces>();
+  ASSERT_NE(places, nullptr);
+  int32_t annee = 0, mois = 0, jour = 0;
+  DecoderDate(places->DateDuJourSemaine(0, 3), annee, mois, jour);
+  for (const std::string& attendu : {std::string("PETIT Léa - du ") + std::to_string(jour),
+                                     std::string("MATHEMATIQUES"), std::string("8h00")})
+    EXPECT_NE(texte.find(attendu), std::string::npos) << attendu << "\n" << texte;
+  const std::filesystem::path image = artefacts / "emploi-du-temps-demo-page1";
+  ExecuterLecteurPdf({"/usr/bin/pdftoppm", "-png", "-singlefile", "-f", "1", "-l", "1",
+                      pdf.string(), image.string()});
+  EXPECT_TRUE(std::filesystem::exists(image.string() + ".png"));
+}
+
+// The demonstration base's teacher downloads Léa's school record booklet as a PDF through the
+// listener: her course of study has no booklet teachings, so it is the booklet without course of
+// study, landscape without "portrait", headed by her name and class, with her maths lines per
+// term and the year, her averages and the teachers' appraisals; the file passes qpdf's check and
+// its first page renders.
+TEST_F(EspacesApplicationServeurHttpBaseDemoNumerosEnClair,
+       ATeacherDownloadsAPupilsSchoolBookletAsAPdf) {
+  const uint32_t lea = EleveDuServeur("PETIT");
+  ASSERT_NE(lea, 0u);
+  const std::filesystem::path artefacts = CALVANE_ARTEFACTS_APPLICATION;
+  boost::json::object racine;
+  TReponseClientHttp fichier;
+  AvecNavigateur([&] {
+    TClientEssai professeur;
+    SeConnecter(professeur, "professeur.html", "jean.dupont", "jean.dupontDemo3");
+    boost::json::object donnees = SaisieSignee(lea, TypeGenreOngletInternet::Onglet_LivretScolaire);
+    boost::json::object& parametres = donnees["donnees"].as_object();
+    parametres["genreGenerationPDF"] = static_cast<int64_t>(TypeHttpGenerationPDF::LivretScolaire);
+    parametres["eleve"] = boost::json::object{{"N", std::to_string(lea)}};
+    racine = AppelerRacine(professeur, "GenerationPDF", donnees);
+    const boost::json::object reponse = TClientEssai::Reponse(racine);
+    if (!reponse.contains("url")) return;
+    fichier = Requete("GET", "/calvane/" + std::string(reponse.at("url").at("V").as_string()));
+  });
+  const boost::json::object reponse = TClientEssai::Reponse(racine);
+  ASSERT_TRUE(reponse.contains("url")) << boost::json::serialize(racine);
+  const std::string url(reponse.at("url").at("V").as_string());
+  EXPECT_EQ(url.rfind("UrlUnique/Livret%20scolaire%20de%20PETIT%20L", 0), 0u) << url;
+  ASSERT_EQ(fichier.Statut, 200) << fichier.Raison;
+  ASSERT_EQ(fichier.Corps.rfind("%PDF-", 0), 0u);
+  const std::filesystem::path pdf = artefacts / "livret-scolaire-demo.pdf";
+  std::ofstream(pdf, std::ios::binary) << fichier.Corps;
+  EXPECT_NE(ExecuterLecteurPdf({"/usr/bin/qpdf", "--check", pdf.string()})
+                .find("No syntax or stream encoding errors found"),
+            std::string::npos);
+  const std::string texte = ExecuterLecteurPdf({"/usr/bin/pdftotext", pdf.string(), "-"});
+  for (const char* attendu :
+       {"PETIT Léa", "Classe de 4A", "MATHEMATIQUES", "Trim1", "Année", "15.00",
+        "Très bon trimestre", "Moyennes générales", "Appréciations des professeurs", "100.0%"})
+    EXPECT_NE(texte.find(attendu), std::string::npos) << attendu << "\n" << texte;
+  // Wider than tall.
+  const std::string infos = ExecuterLecteurPdf({"/usr/bin/pdfinfo", pdf.string()});
+  double largeur = 0, hauteur = 0;
+  const size_t taille = infos.find("Page size:");
+  ASSERT_NE(taille, std::string::npos) << infos;
+  std::sscanf(infos.c_str() + taille, "Page size: %lf x %lf", &largeur, &hauteur);
+  EXPECT_GT(largeur, hauteur) << infos;
+  // The page header's logo: the default header's picture, the first page's only image.
+  const std::string images =
+      ExecuterLecteurPdf({"/usr/bin/pdfimages", "-list", "-f", "1", "-l", "1", pdf.string()});
+  EXPECT_EQ(std::count(images.begin(), images.end(), '\n'), 3) << images;
+  const std::filesystem::path image = artefacts / "livret-scolaire-demo-page1";
+  ExecuterLecteurPdf({"/usr/bin/pdftoppm", "-png", "-singlefile", "-f", "1", "-l", "1",
+                      pdf.string(), image.string()});
+  EXPECT_TRUE(std::filesystem::exists(image.string() + ".png"));
+}
+
+// The demonstration base's pupil, once her space opens the results graph and the radar and the
+// evolution are published, downloads her first term's radar through the listener, a PNG of the
+// asked size whose maths axis carries the meta-subject's colour, and the evolution of her year;
+// the deviations kind is drawn as her radar.
+TEST_F(EspacesApplicationServeurHttpBaseDemoNumerosEnClair, APupilDownloadsHerRadarAsAPicture) {
+  const uint32_t lea = EleveDuServeur("PETIT");
+  ASSERT_NE(lea, 0u);
+  const TNotationDemo demo = NotationDemo(*FBaseServeur);
+  ASSERT_FALSE(demo.Trimestre.empty());
+  constexpr TColor KCouleurMaths = 0x22AA22;
+  auto& publication = TableDeBase<TXiPublicationSurInternet>(*FBaseServeur);
+  const auto noeud = [&](uint32_t APere, const char* ANom, uint32_t AIndice, uint8_t AType,
+                         const char* AValeur) {
+    TypePublicationSurInternet ligne;
+    ligne.IdentPere = APere;
+    ligne.Nom = ANom;
+    ligne.Indice = AIndice;
+    ligne.TypeVariable = AType;
+    ligne.Valeur = AValeur;
+    ligne.Publie = true;
+    return publication.Donnees(publication.Creer(ligne)).Ident;
+  };
+  const uint32_t graphique = NumeroOnglet(TypeGenreOngletInternet::Onglet_GraphiqueResultat);
+  uint32_t ongletsEleve = 0, parametres = 0;
+  for (uint32_t numero : publication) {
+    const TypePublicationSurInternet& ligne = publication.Donnees(numero);
+    if (ligne.IdentPere == 0 && ligne.Nom == "Espace" && ligne.Indice == Espace_Eleve)
+      for (uint32_t fils : publication)
+        if (publication.Donnees(fils).IdentPere == ligne.Ident &&
+            publication.Donnees(fils).Nom == "Onglet")
+          ongletsEleve = publication.Donnees(fils).Ident;
+    if (ligne.IdentPere == 0 && ligne.Nom == "Onglets") parametres = ligne.Ident;
+  }
+  ASSERT_NE(ongletsEleve, 0u);
+  noeud(ongletsEleve, "Onglet", graphique, TXiPublicationSurInternet::KTypeCategorie, "");
+  if (parametres == 0)
+    parametres = noeud(0, "Onglets", 0, TXiPublicationSurInternet::KTypeCategorie, "");
+  const uint32_t parametresGraphique =
+      noeud(parametres, "Onglet", graphique, TXiPublicationSurInternet::KTypeCategorie, "");
+  for (const uint32_t genre : {uint32_t{impAraignee}, uint32_t{impHistogrammeEvolution}})
+    noeud(parametresGraphique, "Graphe", genre, TXiPublicationSurInternet::KTypeBooleen, "True");
+  // Maths and French become meta-subjects of their own colours.
+  auto& metaMatieres = TableDeBase<TXiMetaMatiere>(*FBaseServeur);
+  auto& matieres = TableDeBase<TXiMatiere>(*FBaseServeur);
+  for (const auto& [libelle, couleur] :
+       {std::pair{"MATHEMATIQUES", KCouleurMaths}, std::pair{"Français", TColor{0x2266DD}}}) {
+    TypeMetaMatiere meta = metaMatieres.NouvelArticle();
+    meta.Libelle = libelle;
+    meta.CouleurMeta = couleur;
+    const uint32_t numeroMeta = metaMatieres.Creer(meta);
+    for (uint32_t numero : matieres) {
+      TypeMatiere matiere = matieres.Donnees(numero);
+      if (matiere.Libelle != libelle) continue;
+      matiere.NumeroMetaMatiere = numeroMeta;
+      matieres.Modifier(numero, matiere);
+    }
+  }
+  boost::json::object racine, evolution, ecart;
+  TReponseClientHttp fichier, fichierEvolution, fichierEcart;
+  AvecNavigateur([&] {
+    TClientEssai navigateur;
+    SeConnecter(navigateur, "eleve.html", "lea.petit", "lea.petitDemo1");
+    boost::json::object donnees =
+        SaisieSignee(lea, TypeGenreOngletInternet::Onglet_GraphiqueResultat);
+    boost::json::object& parametresAppel = donnees["donnees"].as_object();
+    parametresAppel["typeGraphe"] = 0;
+    parametresAppel["largeur"] = 640;
+    parametresAppel["hauteur"] = 480;
+    parametresAppel["periode"] = boost::json::object{{"N", demo.Trimestre}, {"G", 1}};
+    racine = AppelerRacine(navigateur, "Graphique", donnees);
+    const boost::json::object reponse = TClientEssai::Reponse(racine);
+    if (reponse.contains("url"))
+      fichier = Requete("GET", "/calvane/" + std::string(reponse.at("url").at("V").as_string()));
+    // The evolution over the year; the session keeps one file for download at a time.
+    parametresAppel["typeGraphe"] = 3;
+    parametresAppel.erase("periode");
+    evolution = AppelerRacine(navigateur, "Graphique", donnees);
+    const boost::json::object reponseEvolution = TClientEssai::Reponse(evolution);
+    if (reponseEvolution.contains("url"))
+      fichierEvolution =
+          Requete("GET", "/calvane/" + std::string(reponseEvolution.at("url").at("V").as_string()));
+    // The deviations kind, drawn as the radar.
+    parametresAppel["typeGraphe"] = 2;
+    parametresAppel["periode"] = boost::json::object{{"N", demo.Trimestre}, {"G", 1}};
+    ecart = AppelerRacine(navigateur, "Graphique", donnees);
+    const boost::json::object reponseEcart = TClientEssai::Reponse(ecart);
+    if (reponseEcart.contains("url"))
+      fichierEcart =
+          Requete("GET", "/calvane/" + std::string(reponseEcart.at("url").at("V").as_string()));
+  });
+  ASSERT_EQ(fichierEcart.Statut, 200) << boost::json::serialize(ecart);
+  const std::unique_ptr<TImageBitmap> imageEcart = TImageBitmap::Charger(
+      std::vector<uint8_t>(fichierEcart.Corps.begin(), fichierEcart.Corps.end()), 10'000'000);
+  ASSERT_NE(imageEcart, nullptr);
+  EXPECT_EQ(imageEcart->Largeur(), 640);
+  EXPECT_EQ(imageEcart->Hauteur(), 480);
+  ASSERT_EQ(fichierEvolution.Statut, 200) << boost::json::serialize(evolution);
+  const std::unique_ptr<TImageBitmap> imageEvolution = TImageBitmap::Charger(
+      std::vector<uint8_t>(fichierEvolution.Corps.begin(), fichierEvolution.Corps.end()),
+      10'000'000);
+  ASSERT_NE(imageEvolution, nullptr);
+  EXPECT_EQ(imageEvolution->Largeur(), 640);
+  const boost::json::object reponse = TClientEssai::Reponse(racine);
+  ASSERT_TRUE(reponse.contains("url")) << boost::json::serialize(racine);
+  ASSERT_EQ(fichier.Statut, 200) << fichier.Raison;
+  const std::vector<uint8_t> octets(fichier.Corps.begin(), fichier.Corps.end());
+  const std::filesystem::path artefacts = CALVANE_ARTEFACTS_APPLICATION;
+  std::ofstream(artefacts / "radar-demo.png", std::ios::binary) << fichier.Corps;
+  const std::unique_ptr<TImageBitmap> image = TImageBitmap::Charger(octets, 10'000'000);
+  ASSERT_NE(image, nullptr);
+  EXPECT_EQ(image->Largeur(), 640);
+  EXPECT_EQ(image->Hauteur(), 480);
+  int32_t pixels = 0;
+  for (const uint32_t pixel : image->PixelsARGB()) {
+    const int rouge = static_cast<int>((pixel >> 16) & 0xFF) - (KCouleurMaths & 0xFF);
+    const int vert = static_cast<int>((pixel >> 8) & 0xFF) - ((KCouleurMaths >> 8) & 0xFF);
+    const int bleu = static_cast<int>(pixel & 0xFF) - ((KCouleurMaths >> 16) & 0xFF);
+    if (std::abs(rouge) + std::abs(vert) + std::abs(bleu) < 90) ++pixels;
+  }
+  EXPECT_GT(pixels, 20);
+}
+
+}  // namespace
+}  // namespace calvane::espaces_essai
