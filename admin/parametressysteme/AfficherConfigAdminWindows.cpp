@@ -15,8 +15,11 @@ namespace {
 
 void Executer(QWidget* AProprietaire, const TypeParamConfigAdminWindows& AParam,
               const std::string& AExecutable, const std::function<bool()>& AEstAdministrateur) {
+  // Whatever the owner, the main loop goes on while the elevated copy works: the rights check
+  // of the start and the service commands of a server come with no window, and the copy may take
+  // minutes.
   TRef<IAttenteRetourAsynchrone> attente;
-  if (AProprietaire && TServicesApplication::Boucle())
+  if (TServicesApplication::Boucle())
     attente = CreerAttenteRetourAsynchrone(*TServicesApplication::Boucle());
   TypeEnvironnementConfigAdminWindows environnement = EnvironnementConfigAdminWindows();
   if (AEstAdministrateur) environnement.EstAdministrateur = AEstAdministrateur();
