@@ -44,9 +44,8 @@ class FenetreAdministrationEssai : public EnvironnementBoutEnBout {
     TSingletonDictionnaireExtensions::SupprimerExtension(IPileGestionMessageSimple::IID);
   }
 
-  // The program's list of the machine's servers, the window over it, the one server connected
-  // and its super-user known (no password on this server).
-  void OuvrirFenetre() {
+  // The program's list of the machine's servers, with its one server's manager.
+  void ChargerServeurs() {
     const TRef<IInformationApplication> information =
         Creer<TInformationApplicationCV>(TypeVersion{}, GA_ADMINSERVEURHTTP);
     FServeurs = std::make_unique<TGestionServeursAdministres>(
@@ -66,6 +65,13 @@ class FenetreAdministrationEssai : public EnvironnementBoutEnBout {
         FServeurs->GetServeurs().front());
     ASSERT_NE(FGestion, nullptr);
     FVerrou->SetServeurCourant(FGestion);
+  }
+
+  // The program's list of the machine's servers, the window over it, the one server connected
+  // and its super-user known (no password on this server).
+  void OuvrirFenetre() {
+    ChargerServeurs();
+    ASSERT_FALSE(HasFatalFailure());
     ASSERT_TRUE(Pomper([this] { return FGestion->GetEtat() != ESA_Eteint; })) << FServeur->Sortie();
     ASSERT_TRUE(FGestion->AuthentifierSuperUtilisateur());
     FForme = std::make_unique<TFormePrincipaleAdminServeur>(
