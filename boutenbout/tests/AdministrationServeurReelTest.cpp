@@ -24,6 +24,7 @@
 #include "admin/serveurs/GestionServeursAdministres.h"
 #include "admin/tests/MessagesEnregistres.h"
 #include "admin/verrouillage/VerrouillageAdminAS.h"
+#include "boutenbout/tests/DefautsDispositionEssai.h"
 #include "boutenbout/tests/FenetreAdministrationEssai.h"
 #include "foundation/objet/DictionnaireExtensions.h"
 #include "foundation/objet/ServicesApplication.h"
@@ -206,54 +207,6 @@ TEST_F(AdministrationDossierExecutionLong, TheWindowAdministersTheServer) {
   FermerEtArreter();
 }
 
-// What a person sees of a page: a label's text that its label cuts, two sibling controls over
-// each other, an edit without its frame. One text a fault.
-std::vector<std::string> DefautsDisposition(QWidget& APage) {
-  std::vector<std::string> defauts;
-  const auto nom = [](const QWidget* AControle) {
-    QString texte = AControle->objectName();
-    if (const auto* label = qobject_cast<const QLabel*>(AControle))
-      texte += " \"" + label->text() + "\"";
-    const QRect zone = AControle->geometry();
-    return (QString(AControle->metaObject()->className()) + " " + texte +
-            QString(" (%1,%2 %3x%4)")
-                .arg(zone.x())
-                .arg(zone.y())
-                .arg(zone.width())
-                .arg(zone.height()))
-        .toStdString();
-  };
-  for (QWidget* controle : APage.findChildren<QWidget*>()) {
-    if (!controle->isVisibleTo(&APage)) continue;
-    if (const auto* label = qobject_cast<const QLabel*>(controle);
-        label != nullptr && !label->wordWrap() && !label->text().isEmpty() &&
-        label->textFormat() != Qt::RichText && !label->text().contains('\n')) {
-      const int largeur = label->fontMetrics().horizontalAdvance(label->text());
-      if (largeur > label->contentsRect().width())
-        defauts.push_back("texte coupé : " + nom(label) + " " + std::to_string(largeur) + " > " +
-                          std::to_string(label->contentsRect().width()));
-    }
-    // An edit shows its frame: its edge is not the colour of its inside.
-    if (auto* champ = dynamic_cast<TQSbsSkinPanelEdit*>(controle);
-        champ != nullptr && champ->width() > 4 && champ->height() > 4) {
-      const QImage image = champ->grab().toImage();
-      const int milieu = image.height() / 2;
-      if (image.pixel(0, milieu) == image.pixel(1, 1))
-        defauts.push_back("champ sans cadre : " + nom(champ));
-    }
-    std::vector<QWidget*> freres;
-    for (QObject* enfant : controle->children())
-      if (auto* frere = qobject_cast<QWidget*>(enfant);
-          frere != nullptr && frere->isVisibleTo(&APage) && !frere->isWindow())
-        freres.push_back(frere);
-    for (size_t i = 0; i < freres.size(); ++i)
-      for (size_t j = i + 1; j < freres.size(); ++j)
-        if (freres[i]->geometry().intersects(freres[j]->geometry()))
-          defauts.push_back("chevauchement : " + nom(freres[i]) + " / " + nom(freres[j]));
-  }
-  return defauts;
-}
-
 TEST_F(AdministrationServeurReel,
        EveryPageShowsItsTextsWholeItsEditsFramedAndNoControlsOverEachOther) {
   DemarrerEtOuvrir(PortLibre());
@@ -268,7 +221,7 @@ TEST_F(AdministrationServeurReel,
     QApplication::processEvents();
     essai::GarderCapture(FForme.get(), QString("Page_") + id);
     std::string defauts;
-    for (const std::string& defaut : DefautsDisposition(*page)) defauts += defaut + "\n";
+    for (const std::string& defaut : essai::DefautsDisposition(*page)) defauts += defaut + "\n";
     EXPECT_EQ(defauts, "") << id;
   }
   // Every page read the server's values without an error.
