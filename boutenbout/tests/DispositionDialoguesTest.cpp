@@ -18,6 +18,7 @@
 #include "admin/pages/FicheConfigClientCasAS.h"
 #include "admin/pages/FicheModaleJournalEvenements.h"
 #include "admin/parametressysteme/FicheConfigAdminWindows.h"
+#include "admin/parametressysteme/FicheConfigAdminWindowsSkinnee.h"
 #include "boutenbout/tests/DefautsDispositionEssai.h"
 #include "boutenbout/tests/EnvironnementBoutEnBout.h"
 
@@ -72,6 +73,17 @@ INSTANTIATE_TEST_SUITE_P(
                                  [] {
                                    return std::make_unique<TFicheConfigAdminWindows>(
                                        nullptr, EnvironnementConfigAdminWindows());
+                                 }},
+                    TCasDialogue{"ParametresWindowsDansLeProgramme",
+                                 []() -> std::unique_ptr<QWidget> {
+                                   auto fiche = std::make_unique<TFicheConfigAdminWindowsSkinnee>(
+                                       nullptr, EnvironnementConfigAdminWindows());
+                                   TypeParamConfigAdminWindows requete;
+                                   requete.Titre = "Administration des paramètres Windows";
+                                   requete.Affichages = TypeAffichagesConfigAdminWindows{
+                                       cawServeurHttp, cawProxyWinhttp, cawServices};
+                                   fiche->Appliquer(requete);
+                                   return fiche;
                                  }}),
     [](const testing::TestParamInfo<TCasDialogue>& AInfo) { return std::string(AInfo.param.Nom); });
 

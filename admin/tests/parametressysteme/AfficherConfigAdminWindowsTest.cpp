@@ -2,12 +2,15 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QTimer>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <random>
 
 #include "admin/parametressysteme/AfficherConfigAdminWindows.h"
+#include "admin/parametressysteme/FicheConfigAdminWindowsSkinnee.h"
 #include "admin/tests/ApplicationAdminEssai.h"
 #include "admin/tests/MessagesEnregistres.h"
 #include "foundation/objet/DictionnaireExtensions.h"
@@ -93,6 +96,28 @@ TEST(AfficherConfigAdminWindows, TheMainLoopGoesOnWhileTheElevatedCopyOfAWindowl
   EXPECT_TRUE(poste);
   std::error_code erreur;
   fs::remove_all(dossier, erreur);
+}
+
+// In a process with the rights, the window opens in the program itself, in the program's
+// skinned rounded form with the request's title, and the call ends once it is closed.
+TEST(AfficherConfigAdminWindows, InAProcessWithTheRightsTheSkinnedWindowOpensInPlace) {
+  essai::AssurerApplicationAdmin();
+  TypeParamConfigAdminWindows requete;
+  requete.Titre = "Gestion des services Windows";
+  requete.Affichages = TypeAffichagesConfigAdminWindows{cawServices};
+  std::string titre;
+  bool fermee = false;
+  QTimer::singleShot(0, [&] {
+    for (QWidget* fenetre : QApplication::topLevelWidgets())
+      if (auto* fiche = dynamic_cast<TFicheConfigAdminWindowsSkinnee*>(fenetre);
+          fiche != nullptr && fiche->isVisible()) {
+        titre = fiche->Caption().toStdString();
+        fermee = fiche->close();
+      }
+  });
+  AfficherConfigAdminWindows(nullptr, requete, {}, [] { return true; });
+  EXPECT_EQ(titre, "Gestion des services Windows");
+  EXPECT_TRUE(fermee);
 }
 
 }  // namespace
