@@ -234,7 +234,8 @@ int ExecuterModeNormal(int AArgc, char** AArgv) {
   int code = 0;
   {
     TObjetsApplicationAdmin objets(std::move(creation));
-    // The mail settings live in the common settings file, where the servers read them too.
+    // The program's own mail settings live in its common settings file (a server keeps its own
+    // in the common settings file of its data folder).
     {
       std::error_code inutile;
       std::filesystem::create_directories(dossier + "/Commun", inutile);
