@@ -208,8 +208,12 @@ void TFrameBandeauServeurHttp::Actualiser() {
     FLabelNomBase->setText(QString::fromStdString(connexion.NomBaseOuverte));
   else if (etat == ESS_Connecte)
     FLabelNomBase->setText(QStringLiteral("Base en cours de chargement ..."));
+  else if (etat == ESS_Indetermine)
+    // Off because it cannot be reached, not because it does not run: the line says why.
+    FLabelNomBase->setText(QString::fromStdString(FGestion.ErreurConnexion()));
   else
     FLabelNomBase->clear();
+  FLabelNomBase->setToolTip(FLabelNomBase->text());
 }
 
 void TFrameBandeauServeurHttp::SurChangementEtat() {

@@ -9,8 +9,8 @@
 #include <memory>
 
 #include "foundation/texte/Traceur.h"
-#include "shared/internet/TestAccesInternet.h"
 #include "platform/processus/Processus.h"
+#include "shared/internet/TestAccesInternet.h"
 #include "shared/messages/I_MessageSimple.h"
 #include "ui/controls/QSEcranPatience.h"
 #include "ui/controls/QSFichePatience.h"
@@ -81,9 +81,10 @@ TFicheParametresInternet::TFicheParametresInternet(QWidget* AOwner)
   auto* puceUtilisateur = new TQSSkinPuceTitre(FPanelUtilisateur);
   puceUtilisateur->SetCaption(QStringLiteral("Paramètres utilisateurs"));
   puceUtilisateur->setGeometry(0, 0, 300, 16);
-  LibelleFiche(FPanelUtilisateur, "Nom :", 8, 20, 200);
+  // Each label right above its edit, below the title bullet.
+  LibelleFiche(FPanelUtilisateur, "Nom :", 8, 18, 200);
   FEditName = EditFiche(FPanelUtilisateur, 8, 34, 200);
-  LibelleFiche(FPanelUtilisateur, "Adresse de messagerie :", 220, 20, 250);
+  LibelleFiche(FPanelUtilisateur, "Adresse de messagerie :", 220, 18, 250);
   FEditEmail = EditFiche(FPanelUtilisateur, 220, 34, 260);
   FPanelUtilisateurPlus = new TQSSkinPanel(FGroupBoxSmtp);
   FPanelUtilisateurPlus->setGeometry(4, 74, KLargeurFicheInternet - 16, 92);
@@ -92,7 +93,8 @@ TFicheParametresInternet::TFicheParametresInternet(QWidget* AOwner)
   FCBConserverUneCopie = new TQSSkinCheckBox(FPanelUtilisateurPlus);
   FCBConserverUneCopie->SetCaption(
       QStringLiteral("Conserver une copie des e-mails envoyés dans la boite mail :"));
-  FCBConserverUneCopie->move(8, 30);
+  // Clear of the copies' address below it.
+  FCBConserverUneCopie->move(8, 27);
   FEditAdresseDesCopies = EditFiche(FPanelUtilisateurPlus, 220, 46, 260);
   FCBEnCopieCachee = new TQSSkinCheckBox(FPanelUtilisateurPlus);
   FCBEnCopieCachee->SetCaption(

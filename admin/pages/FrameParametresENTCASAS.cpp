@@ -78,7 +78,14 @@ class TFiltreClicUrl : public QObject {
   std::function<void()> FClic;
 };
 
-void LierClic(TQSbsSkinEdit* AEdit, std::function<void()> AClic) {
+// A CAS address field: a panel that looks like an edit, typed into in place.
+TQSbsSkinPanelEdit* ChampUrlCas(QWidget* AParent) {
+  auto* champ = new TQSbsSkinPanelEdit(AParent);
+  champ->setFixedHeight(21);
+  return champ;
+}
+
+void LierClic(QWidget* AEdit, std::function<void()> AClic) {
   AEdit->installEventFilter(new TFiltreClicUrl(AEdit, std::move(AClic)));
 }
 
@@ -199,7 +206,7 @@ TFrameParametresENTCASAS::TFrameParametresENTCASAS(
   FPanelURLCasStd = new QWidget(FGroupBoxCAS);
   auto* grilleStd = new QGridLayout(FPanelURLCasStd);
   grilleStd->setContentsMargins(0, 0, 0, 0);
-  FEdUrlServeurCas = EditCas(FPanelURLCasStd, false);
+  FEdUrlServeurCas = ChampUrlCas(FPanelURLCasStd);
   FEdUrlAuthServeurCas = EditCas(FPanelURLCasStd, true);
   FEdUrlValidServeurCas = EditCas(FPanelURLCasStd, true);
   grilleStd->addWidget(FEdUrlServeurCas, 0, 0, 1, 2);
@@ -212,8 +219,8 @@ TFrameParametresENTCASAS::TFrameParametresENTCASAS(
   FPanelURLCasPerso = new QWidget(FGroupBoxCAS);
   auto* grillePerso = new QGridLayout(FPanelURLCasPerso);
   grillePerso->setContentsMargins(0, 0, 0, 0);
-  FEdUrlLoginCas = EditCas(FPanelURLCasPerso, false);
-  FEdUrlValidationCas = EditCas(FPanelURLCasPerso, false);
+  FEdUrlLoginCas = ChampUrlCas(FPanelURLCasPerso);
+  FEdUrlValidationCas = ChampUrlCas(FPanelURLCasPerso);
   FEdUrlLoginCasComplet = EditCas(FPanelURLCasPerso, true);
   FEdUrlValidationCasComplet = EditCas(FPanelURLCasPerso, true);
   grillePerso->addWidget(new QLabel(QStringLiteral("URL d'authentification :")), 0, 0);
@@ -253,10 +260,10 @@ void TFrameParametresENTCASAS::Afficher(const TypeParamAuthCas& AParam) {
   FRbConfigPerso->SetCheckedSilencieux(!AParam.ConfigStandard);
   FEdUrlPublique->setText(
       QString::fromStdString(FPublication.ParametresPublication().AdressePublique));
-  FEdUrlServeurCas->setText(QString::fromStdString(AParam.UrlServeurCas));
-  FEdUrlLoginCas->setText(
+  FEdUrlServeurCas->SetTexte(QString::fromStdString(AParam.UrlServeurCas));
+  FEdUrlLoginCas->SetTexte(
       QString::fromStdString(AParam.UrlLoginCas.empty() ? "/login" : AParam.UrlLoginCas));
-  FEdUrlValidationCas->setText(QString::fromStdString(
+  FEdUrlValidationCas->SetTexte(QString::fromStdString(
       AParam.UrlValidationCas.empty() ? "/samlValidate" : AParam.UrlValidationCas));
   FCbUrlClientCasExplicite->SetCheckedSilencieux(AParam.UrlClientCasExplicite);
   FEdUrlClientCas->setText(QString::fromStdString(AParam.UrlClientCas));
@@ -268,9 +275,9 @@ TypeParamAuthCas TFrameParametresENTCASAS::LireParametres() const {
   TypeParamAuthCas parametres = FParamAuthCas;
   parametres.LoginDirect = FCbLoginDirect->Checked();
   parametres.ConfigStandard = FRbConfigStd->Checked();
-  parametres.UrlServeurCas = FEdUrlServeurCas->text().toStdString();
-  parametres.UrlLoginCas = FEdUrlLoginCas->text().toStdString();
-  parametres.UrlValidationCas = FEdUrlValidationCas->text().toStdString();
+  parametres.UrlServeurCas = FEdUrlServeurCas->Texte().toStdString();
+  parametres.UrlLoginCas = FEdUrlLoginCas->Texte().toStdString();
+  parametres.UrlValidationCas = FEdUrlValidationCas->Texte().toStdString();
   parametres.UrlClientCas = FEdUrlClientCas->text().toStdString();
   parametres.UrlClientCasExplicite = FCbUrlClientCasExplicite->Checked();
   Corriger(parametres);
@@ -332,21 +339,21 @@ void TFrameParametresENTCASAS::ActualiserEtatEdition(bool APublie) {
   FLbEditionImpossible->setVisible(APublie);
 }
 
-void TFrameParametresENTCASAS::SaisirUrl(TQSbsSkinEdit& AChamp, const std::string& AVide) {
+void TFrameParametresENTCASAS::SaisirUrl(TQSbsSkinPanelEdit& AChamp, const std::string& AVide) {
   if (FSaisieEnCours || !AChamp.isEnabled()) return;
   FSaisieEnCours = true;
-  std::string texte = AChamp.text().toStdString();
+  std::string texte = AChamp.Texte().toStdString();
   const bool valide = FSaisie(AChamp, texte, 0);
   FSaisieEnCours = false;
   if (!valide) return;
   if (texte.empty()) texte = AVide;
-  AChamp.setText(QString::fromStdString(texte));
+  AChamp.SetTexte(QString::fromStdString(texte));
   SurModification(false);
 }
 
 void TFrameParametresENTCASAS::edUrlServeurCasMouseUp() {
   SaisirUrl(*FEdUrlServeurCas, "");
-  const std::string texte = FEdUrlServeurCas->text().toStdString();
+  const std::string texte = FEdUrlServeurCas->Texte().toStdString();
   if (!texte.empty() && !MajusculesCas(texte).starts_with("HTTP"))
     MessageErreur("Elle doit impérativement commencer par \"https://\" ou \"http://\"",
                   KTitreUrlInvalide);
@@ -354,7 +361,7 @@ void TFrameParametresENTCASAS::edUrlServeurCasMouseUp() {
 
 void TFrameParametresENTCASAS::edUrlLoginCasMouseUp() {
   SaisirUrl(*FEdUrlLoginCas, "/login");
-  const std::string texte = FEdUrlLoginCas->text().toStdString();
+  const std::string texte = FEdUrlLoginCas->Texte().toStdString();
   if (texte != "/login" &&
       (!MajusculesCas(texte).starts_with("HTTP") || !FinitParMajuscules(texte, "LOGIN")))
     MessageErreur(
@@ -365,7 +372,7 @@ void TFrameParametresENTCASAS::edUrlLoginCasMouseUp() {
 
 void TFrameParametresENTCASAS::edUrlValidationCasMouseUp() {
   SaisirUrl(*FEdUrlValidationCas, "/samlValidate");
-  const std::string texte = FEdUrlValidationCas->text().toStdString();
+  const std::string texte = FEdUrlValidationCas->Texte().toStdString();
   const bool fin = FinitParMajuscules(texte, "samlValidate") ||
                    FinitParMajuscules(texte, "serviceValidate") ||
                    FinitParMajuscules(texte, "proxyValidate");

@@ -10,6 +10,7 @@ namespace calvane {
 class TFicheConfigClientCasAS;
 class TFicheTestAuthCas;
 class TQSbsSkinEdit;
+class TQSbsSkinPanelEdit;
 class TQSbsSkinSpinEdit;
 class TQSSkinCheckBox;
 class TQSSkinRadioButton;
@@ -60,9 +61,9 @@ class TFrameParametresENTCASAS : public TFrameCustomParametresENTAS {
 
   TQSSkinRadioButton& rbConfigStd() const { return *FRbConfigStd; }
   TQSSkinRadioButton& rbConfigPerso() const { return *FRbConfigPerso; }
-  TQSbsSkinEdit& edUrlServeurCas() const { return *FEdUrlServeurCas; }
-  TQSbsSkinEdit& edUrlLoginCas() const { return *FEdUrlLoginCas; }
-  TQSbsSkinEdit& edUrlValidationCas() const { return *FEdUrlValidationCas; }
+  TQSbsSkinPanelEdit& edUrlServeurCas() const { return *FEdUrlServeurCas; }
+  TQSbsSkinPanelEdit& edUrlLoginCas() const { return *FEdUrlLoginCas; }
+  TQSbsSkinPanelEdit& edUrlValidationCas() const { return *FEdUrlValidationCas; }
   TQSbsSkinEdit& edUrlAuthServeurCas() const { return *FEdUrlAuthServeurCas; }
   TQSbsSkinEdit& edUrlValidServeurCas() const { return *FEdUrlValidServeurCas; }
   TQSbsSkinEdit& edUrlLoginCasComplet() const { return *FEdUrlLoginCasComplet; }
@@ -90,7 +91,7 @@ class TFrameParametresENTCASAS : public TFrameCustomParametresENTAS {
   QWidget& PanelAlertHTTPS() const { return *FPanelAlertHTTPS; }
 
  private:
-  void SaisirUrl(TQSbsSkinEdit& AChamp, const std::string& AVide);
+  void SaisirUrl(TQSbsSkinPanelEdit& AChamp, const std::string& AVide);
   void ConstruireGroupeEcoute();
   void ConstruireTest();
   void Corriger(TypeParamAuthCas& AParametres) const;
@@ -100,9 +101,9 @@ class TFrameParametresENTCASAS : public TFrameCustomParametresENTAS {
   bool FSaisieEnCours = false;
   TQSSkinRadioButton* FRbConfigStd;
   TQSSkinRadioButton* FRbConfigPerso;
-  TQSbsSkinEdit* FEdUrlServeurCas;
-  TQSbsSkinEdit* FEdUrlLoginCas;
-  TQSbsSkinEdit* FEdUrlValidationCas;
+  TQSbsSkinPanelEdit* FEdUrlServeurCas;
+  TQSbsSkinPanelEdit* FEdUrlLoginCas;
+  TQSbsSkinPanelEdit* FEdUrlValidationCas;
   TQSbsSkinEdit* FEdUrlAuthServeurCas;
   TQSbsSkinEdit* FEdUrlValidServeurCas;
   TQSbsSkinEdit* FEdUrlLoginCasComplet;

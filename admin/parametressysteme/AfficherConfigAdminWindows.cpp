@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "admin/parametressysteme/FicheConfigAdminWindows.h"
+#include "admin/parametressysteme/FicheConfigAdminWindowsSkinnee.h"
 #include "foundation/objet/ServicesApplication.h"
 #include "platform/processus/Processus.h"
 #include "shared/internet/SessionWinHttp.h"
@@ -15,8 +16,11 @@ namespace {
 
 void Executer(QWidget* AProprietaire, const TypeParamConfigAdminWindows& AParam,
               const std::string& AExecutable, const std::function<bool()>& AEstAdministrateur) {
+  // Whatever the owner, the main loop goes on while the elevated copy works: the rights check
+  // of the start and the service commands of a server come with no window, and the copy may take
+  // minutes.
   TRef<IAttenteRetourAsynchrone> attente;
-  if (AProprietaire && TServicesApplication::Boucle())
+  if (TServicesApplication::Boucle())
     attente = CreerAttenteRetourAsynchrone(*TServicesApplication::Boucle());
   TypeEnvironnementConfigAdminWindows environnement = EnvironnementConfigAdminWindows();
   if (AEstAdministrateur) environnement.EstAdministrateur = AEstAdministrateur();
@@ -28,10 +32,12 @@ void Executer(QWidget* AProprietaire, const TypeParamConfigAdminWindows& AParam,
             {}, "runas", 1, code, AProprietaire, attente, 4294967295U))
       return;
   }
+  // In the running program the window takes the program's skin; the elevated copy's own main
+  // window is the plain one.
   const auto fiche =
-      std::make_unique<TFicheConfigAdminWindows>(AProprietaire, std::move(environnement));
+      std::make_unique<TFicheConfigAdminWindowsSkinnee>(AProprietaire, std::move(environnement));
   if (fiche->Appliquer(AParam))
-    fiche->exec();
+    fiche->ShowModal();
   else
     QApplication::processEvents();
 }

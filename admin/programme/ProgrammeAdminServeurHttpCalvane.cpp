@@ -32,6 +32,7 @@
 #include "foundation/temps/OutilDuree.h"
 #include "platform/mainloop/BouclePrincipale.h"
 #include "platform/processus/Processus.h"
+#include "platform/processus/SignauxArret.h"
 #include "shared/administration/I_MessagesServeur.h"
 #include "shared/administration/I_NotificationsProgression.h"
 #include "shared/administration/I_NotifieurCSMiseAJour.h"
@@ -168,6 +169,9 @@ int ExecuterModeNormal(int AArgc, char** AArgv) {
   // and its passes run in Qt's own loops too.
   TApplicationQtAdmin application(AArgc, AArgv);
   TBouclePrincipale boucle(cbParDefaut);
+  // SIGTERM and Ctrl-C end the main loop as closing the window does: the servers' connections
+  // close and the stop steps run; a signal before the loop runs ends it at once.
+  const TInterceptionSignauxArret signaux([&boucle] { boucle.Quitter(); });
   const TRelaisErreursQt relais(application, boucle);
   const TPassesBoucleQt passes(boucle);
   TServicesApplication::Installer(&boucle);
@@ -230,7 +234,8 @@ int ExecuterModeNormal(int AArgc, char** AArgv) {
   int code = 0;
   {
     TObjetsApplicationAdmin objets(std::move(creation));
-    // The mail settings live in the common settings file, where the servers read them too.
+    // The program's own mail settings live in its common settings file (a server keeps its own
+    // in the common settings file of its data folder).
     {
       std::error_code inutile;
       std::filesystem::create_directories(dossier + "/Commun", inutile);

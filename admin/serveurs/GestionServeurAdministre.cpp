@@ -2,12 +2,14 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdio>
 #include <filesystem>
 
 #include "admin/serveurs/LancementConfigAdminWindows.h"
 #include "admin/serveurs/PatienceInterlocuteurServiceCommunication.h"
 #include "foundation/objet/DictionnaireExtensions.h"
 #include "foundation/texte/ChaineRessource.h"
+#include "platform/fichiers/Arborescence.h"
 #include "platform/mainloop/BouclePrincipale.h"
 #include "platform/processus/Processus.h"
 #include "platform/tubes/PointDAttacheTubes.h"
@@ -97,9 +99,9 @@ class TPatienceInterlocuteurServiceCommunicationAS
                  TPatienceInterlocuteurServiceCommunication)
 
  public:
-  TPatienceInterlocuteurServiceCommunicationAS(TGestionServeurAdministre* AGestion,
-                                               TypeHorlogeAdmin AHorloge,
-                                               const TRef<TInstanciateurProgressionServeur>& AFabrique)
+  TPatienceInterlocuteurServiceCommunicationAS(
+      TGestionServeurAdministre* AGestion, TypeHorlogeAdmin AHorloge,
+      const TRef<TInstanciateurProgressionServeur>& AFabrique)
       : TPatienceInterlocuteurServiceCommunication(
             false, TRef<IInstanciateurProgression>(AFabrique.get())),
         FGestion(AGestion),
@@ -358,16 +360,16 @@ std::string TGestionServeurAdministre::GetTitre() {
   constexpr uint32_t KOptionsTitreLong = 13;
   std::string titre;
   if (const TRef<IInformationApplication> programme = ::calvane::InformationApplication())
-    titre = NomAvecVersion(programme->Version(), 0, programme.get(), programme->NomComplet(),
-                           programme->MotProduit(), programme->ProduitQuelm(),
-                           KOptionsTitreProgramme);
+    titre =
+        NomAvecVersion(programme->Version(), 0, programme.get(), programme->NomComplet(),
+                       programme->MotProduit(), programme->ProduitQuelm(), KOptionsTitreProgramme);
   if (const TRef<IInformationApplication> serveur = InformationApplication()) {
     bool avecEdition = false;
     bool avecNiveaux = false;
-    titre += NomAvecVersion(serveur->Version(), 4, serveur.get(), serveur->NomComplet(),
-                            serveur->MotProduit(), serveur->ProduitQuelm(),
-                            GetFormatTitre(avecEdition, avecNiveaux) ? KOptionsTitreLong
-                                                                     : KOptionsTitreCourt);
+    titre += NomAvecVersion(
+        serveur->Version(), 4, serveur.get(), serveur->NomComplet(), serveur->MotProduit(),
+        serveur->ProduitQuelm(),
+        GetFormatTitre(avecEdition, avecNiveaux) ? KOptionsTitreLong : KOptionsTitreCourt);
   }
   return titre;
 }
@@ -389,8 +391,15 @@ void TGestionServeurAdministre::TenterConnexionSiNecessaire() {
   if (!FInterlocuteurLocal || FInterlocuteurLocal->GetActif()) return;
   try {
     FInterlocuteurLocal->SetActif(true);
-  } catch (const std::exception&) {
-    // A server that does not run: tried again later, without a word.
+    FErreurConnexion.clear();
+  } catch (const std::exception& erreur) {
+    // A server that does not run (no socket where it listens): tried again later, without a
+    // word. A run folder that cannot serve, or a socket that refuses, is told once.
+    std::string raison = TexteEchecDossierExecution();
+    if (raison.empty() && arborescence::Existe(CheminSocketTube(FNomTubeNomme)))
+      raison = erreur.what();
+    if (!raison.empty() && raison != FErreurConnexion) std::fprintf(stderr, "%s\n", raison.c_str());
+    FErreurConnexion = std::move(raison);
   }
 }
 

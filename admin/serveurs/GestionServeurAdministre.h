@@ -64,6 +64,9 @@ class TGestionServeurAdministre {
 
   // Starts the pipe communication when it does not run; does not wait.
   void TenterConnexionSiNecessaire();
+  // Why the last attempt to reach the server failed, with the path and the step, when it was
+  // not only that no server listens; empty otherwise, and once connected.
+  const std::string& ErreurConnexion() const { return FErreurConnexion; }
   // ESA_Eteint while not connected, else the publication state (a change is notified).
   TypeEtatServeurAdministre GetEtat();
   virtual TypeEtatServeurAdministre GetEtatPublication() { return ESA_Arrete; }
@@ -232,6 +235,7 @@ class TGestionServeurAdministre {
   bool EchangerCle(const std::string& AUtilisateur, const std::string& AMotDePasse);
 
   std::string FNomTubeNomme;
+  std::string FErreurConnexion;
   std::string FNom;
   std::string FDescriptif;
   std::string FIdentifiantServiceWindows;

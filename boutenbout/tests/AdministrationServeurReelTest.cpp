@@ -24,7 +24,8 @@
 #include "admin/serveurs/GestionServeursAdministres.h"
 #include "admin/tests/MessagesEnregistres.h"
 #include "admin/verrouillage/VerrouillageAdminAS.h"
-#include "boutenbout/tests/EnvironnementBoutEnBout.h"
+#include "boutenbout/tests/DefautsDispositionEssai.h"
+#include "boutenbout/tests/FenetreAdministrationEssai.h"
 #include "foundation/objet/DictionnaireExtensions.h"
 #include "foundation/objet/ServicesApplication.h"
 #include "shared/application/ImplInformationApplicationCustomMrv.h"
@@ -35,130 +36,9 @@
 namespace calvane {
 namespace {
 
-// The window of the program over the one server of the folder, its publication page open.
-class AdministrationServeurReel : public essai::EnvironnementBoutEnBout {
+class AdministrationServeurReel : public essai::FenetreAdministrationEssai {
  protected:
-  explicit AdministrationServeurReel(size_t ALongueurDossierExecution = 0)
-      : EnvironnementBoutEnBout(ALongueurDossierExecution) {
-    EnregistrerCanalAdministration();
-    FPile->Empiler(TRef<IGestionMessageSimple>(FMessages.get()));
-    TSingletonDictionnaireExtensions::AjouterExtension(IPileGestionMessageSimple::IID,
-                                                       TRef<IInterface>(FPile.get()));
-    TSingletonDictionnaireExtensions::AjouterExtension(IGestionTraitementDiffere::IID,
-                                                       TRef<IInterface>(FDifferes.get()));
-  }
-  ~AdministrationServeurReel() override {
-    FForme.reset();
-    if (FServeurs) FServeurs->Vider();
-    TSingletonDictionnaireExtensions::SupprimerExtension(IGestionTraitementDiffere::IID);
-    TSingletonDictionnaireExtensions::SupprimerExtension(IPileGestionMessageSimple::IID);
-  }
-
-  // The program's list of the machine's servers, the window over it, the one server connected
-  // and its super-user known (no password on this server).
-  void OuvrirFenetre() {
-    const TRef<IInformationApplication> information =
-        Creer<TInformationApplicationCV>(TypeVersion{}, GA_ADMINSERVEURHTTP);
-    FServeurs = std::make_unique<TGestionServeursAdministres>(
-        OuvrirListeServeursAdministres(*information), information->Version(),
-        [this](const std::string& ANomTube, const std::string& AGUID) {
-          auto gestion = std::make_unique<TGestionServeurAdministreServeurHttpCalvane>(
-              ANomTube, AGUID, TRef<IVerrouillageAdministrationAuthentification>(FVerrou.get()));
-          gestion->SetSaisieMotDePasse([](const std::string&, std::string&) { return false; });
-          RelierPagesAFenetre(*gestion, [this] { return FForme.get(); });
-          return gestion;
-        },
-        2147483647);
-    FVerrou->SetListe(FServeurs.get());
-    FServeurs->Charger();
-    ASSERT_EQ(FServeurs->GetServeurs().size(), 1u) << FServeur->Sortie();
-    FGestion = dynamic_cast<TGestionServeurAdministreServeurHttpCalvane*>(
-        FServeurs->GetServeurs().front());
-    ASSERT_NE(FGestion, nullptr);
-    FVerrou->SetServeurCourant(FGestion);
-    ASSERT_TRUE(Pomper([this] { return FGestion->GetEtat() != ESA_Eteint; })) << FServeur->Sortie();
-    ASSERT_TRUE(FGestion->AuthentifierSuperUtilisateur());
-    FForme = std::make_unique<TFormePrincipaleAdminServeur>(
-        *FServeurs, FVerrou, TRef<IGestionTraitementDiffere>(FDifferes.get()), "Admin");
-    FForme->SetCreerCollectionAffichage(&CreerCollectionAffichageServeurHttp);
-    TypePersonnalisationAffichage personnalisation;
-    personnalisation.JeuxCouleursAffichage = JeuxCouleursNommes()[3];
-    personnalisation.InstanciateurFrameBandeau = TRef<IInstanciateurFrameAdminServeur>(
-        Creer<TInstanciateurFrameBandeauServeurHttpCalvane>().get());
-    FForme->Personnaliser(personnalisation);
-    FForme->resize(1100, 800);
-    FForme->show();
-    FForme->Actualiser();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(FForme.get()));
-  }
-
-  // The servers started, the spaces answering on APort, and the window over them.
-  void DemarrerEtOuvrir(const std::string& APort) {
-    DemarrerPublication(APort);
-    ASSERT_FALSE(HasFatalFailure());
-    OuvrirFenetre();
-  }
-
-  // The window closed, then the server stopped.
-  void FermerEtArreter() {
-    FForme.reset();
-    FServeurs->Vider();
-    ArreterServeur();
-  }
-
-  // The publication page, opened as its tile is clicked, with the server's values read anew.
-  TFrameParametresPublicationHttpAS* PagePublication() {
-    FGestion->ForcerActualisation(true);
-    FForme->ControleCollection().ActiverAdresse("PARAMETRESCONNEXION", true);
-    EXPECT_TRUE(Pomper([this] { return !FDifferes->EnAttente(); }));
-    auto* page = dynamic_cast<TFrameParametresPublicationHttpAS*>(FForme->Frame());
-    if (page != nullptr) page->Actualiser();
-    return page;
-  }
-
-  TFrameBandeauServeurHttp* Bandeau() const {
-    return dynamic_cast<TFrameBandeauServeurHttp*>(FForme->Bandeau());
-  }
-
-  // The banner's publication command, as its button or menu item runs it.
-  void CommandePublication(const std::string& ALibelleAttendu) {
-    TFrameBandeauServeurHttp* bandeau = Bandeau();
-    ASSERT_NE(bandeau, nullptr);
-    bandeau->Actualiser();
-    QAction& action = bandeau->ActionPublication();
-    ASSERT_EQ(action.text().toStdString(), ALibelleAttendu);
-    ASSERT_TRUE(action.isEnabled());
-    action.trigger();
-    FGestion->ForcerActualisation(true);
-    bandeau->Actualiser();
-  }
-
-  // Types the port into the page's field, in place, as the administrator does.
-  void SaisirPort(TFrameParametresPublicationHttpAS& APage, const std::string& APort) {
-    QTimer::singleShot(0, [APort] {
-      QWidget* saisie = QApplication::focusWidget();
-      ASSERT_NE(saisie, nullptr);
-      QTest::keyClick(saisie, Qt::Key_A, Qt::ControlModifier);
-      QTest::keyClicks(saisie, QString::fromStdString(APort));
-      QTest::keyClick(saisie, Qt::Key_Return);
-    });
-    QTest::mouseClick(&APage.EdtPort(), Qt::LeftButton);
-  }
-
-  // The messages the program showed, one a line.
-  std::string MessagesRecus() const {
-    std::string texte;
-    for (const std::string& message : FMessages->FMessages) texte += message + "\n";
-    return texte;
-  }
-
-  TRef<TMessagesEnregistres> FMessages = Creer<TMessagesEnregistres>();
-  TRef<TPileGestionMessageSimple> FPile = Creer<TPileGestionMessageSimple>();
-  TRef<TGestionTraitementDiffere> FDifferes = Creer<TGestionTraitementDiffere>();
-  TRef<TVerrouillageAdminAS> FVerrou = Creer<TVerrouillageAdminAS>();
-  std::unique_ptr<TGestionServeursAdministres> FServeurs;
-  TGestionServeurAdministreServeurHttpCalvane* FGestion = nullptr;
-  std::unique_ptr<TFormePrincipaleAdminServeur> FForme;
+  using FenetreAdministrationEssai::FenetreAdministrationEssai;
 };
 
 TEST_F(AdministrationServeurReel, APortChangeMadeInTheWindowMovesTheSpacesAndHoldsAfterARestart) {
@@ -327,54 +207,6 @@ TEST_F(AdministrationDossierExecutionLong, TheWindowAdministersTheServer) {
   FermerEtArreter();
 }
 
-// What a person sees of a page: a label's text that its label cuts, two sibling controls over
-// each other, an edit without its frame. One text a fault.
-std::vector<std::string> DefautsDisposition(QWidget& APage) {
-  std::vector<std::string> defauts;
-  const auto nom = [](const QWidget* AControle) {
-    QString texte = AControle->objectName();
-    if (const auto* label = qobject_cast<const QLabel*>(AControle))
-      texte += " \"" + label->text() + "\"";
-    const QRect zone = AControle->geometry();
-    return (QString(AControle->metaObject()->className()) + " " + texte +
-            QString(" (%1,%2 %3x%4)")
-                .arg(zone.x())
-                .arg(zone.y())
-                .arg(zone.width())
-                .arg(zone.height()))
-        .toStdString();
-  };
-  for (QWidget* controle : APage.findChildren<QWidget*>()) {
-    if (!controle->isVisibleTo(&APage)) continue;
-    if (const auto* label = qobject_cast<const QLabel*>(controle);
-        label != nullptr && !label->wordWrap() && !label->text().isEmpty() &&
-        label->textFormat() != Qt::RichText && !label->text().contains('\n')) {
-      const int largeur = label->fontMetrics().horizontalAdvance(label->text());
-      if (largeur > label->contentsRect().width())
-        defauts.push_back("texte coupé : " + nom(label) + " " + std::to_string(largeur) + " > " +
-                          std::to_string(label->contentsRect().width()));
-    }
-    // An edit shows its frame: its edge is not the colour of its inside.
-    if (auto* champ = dynamic_cast<TQSbsSkinPanelEdit*>(controle);
-        champ != nullptr && champ->width() > 4 && champ->height() > 4) {
-      const QImage image = champ->grab().toImage();
-      const int milieu = image.height() / 2;
-      if (image.pixel(0, milieu) == image.pixel(1, 1))
-        defauts.push_back("champ sans cadre : " + nom(champ));
-    }
-    std::vector<QWidget*> freres;
-    for (QObject* enfant : controle->children())
-      if (auto* frere = qobject_cast<QWidget*>(enfant);
-          frere != nullptr && frere->isVisibleTo(&APage) && !frere->isWindow())
-        freres.push_back(frere);
-    for (size_t i = 0; i < freres.size(); ++i)
-      for (size_t j = i + 1; j < freres.size(); ++j)
-        if (freres[i]->geometry().intersects(freres[j]->geometry()))
-          defauts.push_back("chevauchement : " + nom(freres[i]) + " / " + nom(freres[j]));
-  }
-  return defauts;
-}
-
 TEST_F(AdministrationServeurReel,
        EveryPageShowsItsTextsWholeItsEditsFramedAndNoControlsOverEachOther) {
   DemarrerEtOuvrir(PortLibre());
@@ -389,7 +221,7 @@ TEST_F(AdministrationServeurReel,
     QApplication::processEvents();
     essai::GarderCapture(FForme.get(), QString("Page_") + id);
     std::string defauts;
-    for (const std::string& defaut : DefautsDisposition(*page)) defauts += defaut + "\n";
+    for (const std::string& defaut : essai::DefautsDisposition(*page)) defauts += defaut + "\n";
     EXPECT_EQ(defauts, "") << id;
   }
   // Every page read the server's values without an error.

@@ -11,6 +11,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <fstream>
 #include <mutex>
 #include <string>
 #include <thread>
@@ -424,6 +425,69 @@ TEST_F(ThreadCommunicationTest, ClientWithoutServerReportsAndStops) {
   EXPECT_EQ(De(gpErreur)[0].StrMessage.rfind("Communication impossible (0x00000002) : ", 0), 0u);
   EXPECT_EQ(Compter(gpDemarrage), 0u);
 }
+
+// An end point that cannot open: the thread's one error ends with the step that failed and the
+// path it worked on, after the system's text.
+struct TCasEchecOuverture {
+  const char* nom;
+  // Prepares the run folder FDossier + "/run" for the case; what it keeps open meanwhile.
+  std::unique_ptr<TPointDAttacheTubes> (*Preparer)(const std::string& ADossierExecution);
+  bool Serveur;
+  // The step's words; the path follows, "dossier" the run folder's, otherwise the socket's.
+  const char* Etape;
+  bool CheminDuDossier;
+};
+
+class EchecOuvertureTest : public ThreadCommunicationTest,
+                           public testing::WithParamInterface<TCasEchecOuverture> {};
+
+TEST_P(EchecOuvertureTest, TheErrorTellsTheStepAndThePathAfterTheSystemsText) {
+  const TCasEchecOuverture& cas = GetParam();
+  const std::unique_ptr<TPointDAttacheTubes> garde = cas.Preparer(FDossier + "/run");
+  Demarrer(cas.Serveur ? CreerPointDAttacheServeurTubes(kNom) : CreerPointDAttacheClientTube(kNom));
+  ASSERT_TRUE(Attendre([&] { return Compter(gpArret) == 1; }));
+  ASSERT_EQ(De(gpErreur).size(), 1u);
+  const std::string message = De(gpErreur)[0].StrMessage;
+  const std::string chemin = cas.CheminDuDossier ? FDossier + "/run" : CheminSocketTube(kNom);
+  const std::string fin = std::string(" (") + cas.Etape + " « " + chemin + " »)";
+  EXPECT_EQ(message.rfind("Communication impossible (0x", 0), 0u) << message;
+  ASSERT_GE(message.size(), fin.size()) << message;
+  EXPECT_EQ(message.substr(message.size() - fin.size()), fin) << message;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cas, EchecOuvertureTest,
+    testing::Values(
+        TCasEchecOuverture{"ClientSansServeur",
+                           [](const std::string&) -> std::unique_ptr<TPointDAttacheTubes> {
+                             PreparerDossierExecution();
+                             return nullptr;
+                           },
+                           false, "connexion à la socket", false},
+        TCasEchecOuverture{"DossierOuvertAuxAutres",
+                           [](const std::string& ADossier) -> std::unique_ptr<TPointDAttacheTubes> {
+                             std::filesystem::create_directories(ADossier);
+                             std::filesystem::permissions(ADossier, std::filesystem::perms(0755));
+                             return nullptr;
+                           },
+                           true, "dossier d'exécution", true},
+        TCasEchecOuverture{"FichierALaPlaceDeLaSocket",
+                           [](const std::string&) -> std::unique_ptr<TPointDAttacheTubes> {
+                             PreparerDossierExecution();
+                             std::ofstream(CheminSocketTube(kNom)) << "x";
+                             return nullptr;
+                           },
+                           true, "un fichier autre qu'une socket occupe", false},
+        // A live server already listens on the name.
+        TCasEchecOuverture{"NomDejaPris",
+                           [](const std::string&) {
+                             std::unique_ptr<TPointDAttacheTubes> premier =
+                                 CreerPointDAttacheServeurTubes(kNom);
+                             EXPECT_EQ(premier->Ouvrir(), 0);
+                             return premier;
+                           },
+                           true, "un autre serveur écoute déjà sur", false}),
+    [](const auto& AInfo) { return std::string(AInfo.param.nom); });
 
 TEST_F(ThreadCommunicationTest, ClientAndServerExchangeAndStopWhenTheirChannelCloses) {
   DemarrerServeur();

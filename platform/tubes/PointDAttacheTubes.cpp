@@ -8,8 +8,10 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <system_error>
 
 #include "platform/crypto/HacheurCrypto.h"
 
@@ -62,6 +64,11 @@ class TAdresseSocket {
   int FDossier = -1;
 };
 
+// The words of a failed step over a path, as the end points tell them.
+std::string Etape(const char* AEtape, const std::string& AChemin) {
+  return std::string(AEtape) + " « " + AChemin + " »";
+}
+
 int TypeSocket(TypeModeCanal AMode) {
   return AMode == TypeModeCanal::Messages ? SOCK_SEQPACKET : SOCK_STREAM;
 }
@@ -79,9 +86,17 @@ class TPointDAttacheServeur : public TPointDAttacheTubes {
 
   int Ouvrir() override {
     if (FEcoute >= 0) return 0;
-    if (int code = PreparerDossierExecution()) return code;
+    FEtape.clear();
+    if (int code = PreparerDossierExecution()) {
+      FEtape = Etape("dossier d'exécution", DossierExecution());
+      return code;
+    }
     TAdresseSocket adresse;
-    if (int code = adresse.Preparer(FChemin)) return code;
+    if (int code = adresse.Preparer(FChemin)) {
+      FEtape = Etape("adresse de la socket", FChemin);
+      return code;
+    }
+    FEtape = Etape("création de la socket", FChemin);
     const int sock = ::socket(AF_UNIX, TypeSocket(FMode) | SOCK_CLOEXEC | SOCK_NONBLOCK, 0);
     if (sock < 0) return errno;
     // A socket left by a program that ended is replaced; one that still answers, or
@@ -90,6 +105,7 @@ class TPointDAttacheServeur : public TPointDAttacheTubes {
     if (::lstat(FChemin.c_str(), &etat) == 0) {
       if (!S_ISSOCK(etat.st_mode)) {
         ::close(sock);
+        FEtape = Etape("un fichier autre qu'une socket occupe", FChemin);
         return EEXIST;
       }
       const int essai = ::socket(AF_UNIX, TypeSocket(FMode) | SOCK_CLOEXEC, 0);
@@ -101,6 +117,7 @@ class TPointDAttacheServeur : public TPointDAttacheTubes {
       }
       if (vivant) {
         ::close(sock);
+        FEtape = Etape("un autre serveur écoute déjà sur", FChemin);
         return kErreurPremiereInstance;
       }
       ::unlink(FChemin.c_str());
@@ -111,11 +128,15 @@ class TPointDAttacheServeur : public TPointDAttacheTubes {
     if (lie != 0 || ::listen(sock, 16) != 0) {
       const int code = errno;
       ::close(sock);
+      FEtape = Etape(lie != 0 ? "liaison de la socket" : "écoute sur la socket", FChemin);
       return code;
     }
     FEcoute = sock;
+    FEtape.clear();
     return 0;
   }
+
+  std::string EtapeEchec() const override { return FEtape; }
 
   int Terminer() override { return Fermer(); }
   int EvenementConnexion() override { return FEcoute; }
@@ -154,6 +175,7 @@ class TPointDAttacheServeur : public TPointDAttacheTubes {
   uint32_t FUtilisateur;
   TypeModeCanal FMode;
   int FEcoute = -1;
+  std::string FEtape;
 };
 
 class TPointDAttacheClient : public TPointDAttacheTubes {
@@ -165,13 +187,18 @@ class TPointDAttacheClient : public TPointDAttacheTubes {
   int Ouvrir() override {
     Fermer();
     TAdresseSocket adresse;
-    if (int code = adresse.Preparer(FChemin)) return code;
+    if (int code = adresse.Preparer(FChemin)) {
+      FEtape = Etape("adresse de la socket", FChemin);
+      return code;
+    }
+    FEtape = Etape("création de la socket", FChemin);
     const int sock = ::socket(AF_UNIX, TypeSocket(FMode) | SOCK_CLOEXEC, 0);
     if (sock < 0) return errno;
-    if (::connect(sock, adresse.Adresse(), adresse.Taille()) != 0 ||
-        ::fcntl(sock, F_SETFL, O_NONBLOCK) != 0) {
+    const bool connecte = ::connect(sock, adresse.Adresse(), adresse.Taille()) == 0;
+    if (!connecte || ::fcntl(sock, F_SETFL, O_NONBLOCK) != 0) {
       const int code = errno;
       ::close(sock);
+      FEtape = Etape(connecte ? "réglage de la socket" : "connexion à la socket", FChemin);
       return code;
     }
     const int evenement = ::eventfd(1, EFD_CLOEXEC | EFD_NONBLOCK);
@@ -182,8 +209,11 @@ class TPointDAttacheClient : public TPointDAttacheTubes {
     }
     FSocket = sock;
     FEvenement = evenement;
+    FEtape.clear();
     return 0;
   }
+
+  std::string EtapeEchec() const override { return FEtape; }
 
   int Terminer() override { return Fermer(); }
   int EvenementConnexion() override { return FEvenement; }
@@ -215,6 +245,7 @@ class TPointDAttacheClient : public TPointDAttacheTubes {
   TypeModeCanal FMode;
   int FSocket = -1;
   int FEvenement = -1;
+  std::string FEtape;
 };
 
 }  // namespace
@@ -249,6 +280,17 @@ int PreparerDossierExecution() {
   if (!S_ISDIR(etat.st_mode) || etat.st_uid != ::geteuid() || (etat.st_mode & 0077) != 0)
     return EPERM;
   return 0;
+}
+
+std::string TexteEchecDossierExecution() {
+  const int code = PreparerDossierExecution();
+  if (code == 0) return {};
+  char numero[16];
+  std::snprintf(numero, sizeof(numero), "0x%08X", static_cast<unsigned>(code));
+  const std::string raison = code == EPERM ? std::string("il doit être privé à l'utilisateur")
+                                           : std::system_category().message(code);
+  return "Dossier d'exécution « " + DossierExecution() + " » inutilisable (" + numero +
+         ") : " + raison;
 }
 
 std::unique_ptr<TPointDAttacheTubes> CreerPointDAttacheServeurTubes(std::string_view ANomTube) {

@@ -30,6 +30,9 @@ std::string CheminSocketTube(std::string_view ANomTube);
 // Creates the run folder when missing (mode 0700) and checks that it is a
 // folder of this user that nobody else may enter. Answers 0 or an errno code.
 int PreparerDossierExecution();
+// Empty when the run folder is ready (PreparerDossierExecution succeeds); otherwise what is wrong
+// with it, its path, the code and the system's text.
+std::string TexteEchecDossierExecution();
 
 // One end of the local channels between the two programs. Every operation that
 // answers an int answers 0 or an errno code. Used by the communication thread
@@ -48,6 +51,9 @@ class TPointDAttacheTubes {
   virtual int FermerCanal(TypeCanal ACanal) = 0;
   // True when the channels carry whole messages.
   virtual bool ModeMessage() const { return false; }
+  // After Ouvrir failed: the step that failed and the path it worked on, in words ("connexion
+  // à « /run/… »"); empty when Ouvrir did not fail or the end point does not tell.
+  virtual std::string EtapeEchec() const { return {}; }
 };
 
 // The listening end: a socket in the run folder, readable and writable by this

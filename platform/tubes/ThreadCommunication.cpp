@@ -123,7 +123,11 @@ struct TThreadCommunication::TImpl {
     PosterTexte(gpTrace, kCanalAucun, "Thread de communication démarré");
     try {
       if (const int code = FPointDAttache->Ouvrir()) {
-        PosterErreur(kCanalAucun, TexteErreur("Communication impossible (0x%08X) : %s", code));
+        // The system's text alone does not tell which socket, nor what was being done with it.
+        std::string message = TexteErreur("Communication impossible (0x%08X) : %s", code);
+        if (const std::string etape = FPointDAttache->EtapeEchec(); !etape.empty())
+          message += " (" + etape + ")";
+        PosterErreur(kCanalAucun, std::move(message));
       } else {
         PosterGenre(gpDemarrage);
         try {

@@ -1,12 +1,15 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <filesystem>
+#include <fstream>
 
 #include "admin/fenetre/FrameBandeauServeurHttp.h"
 #include "admin/serveurs/GestionServeurAdministreServeurHttpCalvane.h"
 #include "admin/tests/pages/PagesServeurHttpEssai.h"
 #include "foundation/objet/DictionnaireExtensions.h"
 #include "foundation/texte/Format.h"
+#include "platform/tubes/PointDAttacheTubes.h"
 #include "shared/differe/GestionTraitementDiffere.h"
 #include "ui/controls/QSGaugeInfinie.h"
 #include "ui/controls/QSbsSkinCtrls.h"
@@ -74,6 +77,22 @@ TEST_F(BandeauServeurHttp, WithoutPipeTheServerIsOffAndTheServiceCommandIsOffere
   EXPECT_EQ(bandeau.LabelEtat().text().toStdString(), Formater("%s éteint", {Nom(serveur)}));
   EXPECT_EQ(bandeau.ActionBouton(), &bandeau.ActionGererServiceWindows());
   EXPECT_TRUE(bandeau.LabelNomBase().text().isEmpty());
+}
+
+// Off because something refuses where its socket lies: the base's line says why, with the path.
+TEST_F(BandeauServeurHttp, AServerThatCannotBeReachedShowsWhyOnTheBaseLine) {
+  ASSERT_EQ(PreparerDossierExecution(), 0);
+  const std::string socket = CheminSocketTube("CalvaneRefuse");
+  std::ofstream(socket) << "pas une socket";
+  TGestionServeurAdministreServeurHttpCalvane serveur(
+      "CalvaneRefuse", "{00000000-0000-0000-0000-000000000003}", nullptr);
+  serveur.TenterConnexionSiNecessaire();
+  TFrameBandeauServeurHttp bandeau(nullptr, serveur);
+  bandeau.Actualiser();
+  EXPECT_EQ(bandeau.LabelEtat().text().toStdString(), Formater("%s éteint", {Nom(serveur)}));
+  const std::string ligne = bandeau.LabelNomBase().text().toStdString();
+  EXPECT_NE(ligne.find("(connexion à la socket « " + socket + " »)"), std::string::npos) << ligne;
+  std::filesystem::remove(socket);
 }
 
 TEST_F(BandeauServeurHttp, SearchingForADataServerBringsTheServerChoice) {

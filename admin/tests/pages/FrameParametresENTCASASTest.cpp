@@ -60,8 +60,8 @@ TEST_F(ParametresENTCAS, ShowingSendsOnceAndEmptyPersonalisedUrlsBecomeTheirDefa
   parametres.UrlValidationCas.clear();
   cas->Afficher(parametres);
   EXPECT_EQ(Sortie().size(), avant + 1);
-  EXPECT_EQ(cas->edUrlLoginCas().text(), "/login");
-  EXPECT_EQ(cas->edUrlValidationCas().text(), "/samlValidate");
+  EXPECT_EQ(cas->edUrlLoginCas().Texte(), "/login");
+  EXPECT_EQ(cas->edUrlValidationCas().Texte(), "/samlValidate");
   EXPECT_TRUE(cas->panelURLCasPerso().isVisibleTo(cas) || !cas->rbConfigStd().Checked());
   const TypeParamAuthCas relus = SurLeServeur();
   EXPECT_EQ(relus.UrlLoginCas, "/login");
@@ -97,7 +97,7 @@ TEST_F(ParametresENTCAS, ABadlyFormedUrlIsWarnedAboutAndKept) {
   cas->edUrlServeurCasMouseUp();
   ASSERT_EQ(FMessages->FTitres.size(), messages + 1);
   EXPECT_EQ(FMessages->FTitres.back(), "L'URL saisie n'est pas valide");
-  EXPECT_EQ(cas->edUrlServeurCas().text(), "cas.exemple/cas");
+  EXPECT_EQ(cas->edUrlServeurCas().Texte(), "cas.exemple/cas");
   EXPECT_EQ(SurLeServeur().UrlServeurCas, "cas.exemple/cas");
   FSaisi = "https://cas.exemple/cas";
   cas->edUrlServeurCasMouseUp();

@@ -2,15 +2,20 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QTimer>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <random>
 
 #include "admin/parametressysteme/AfficherConfigAdminWindows.h"
+#include "admin/parametressysteme/FicheConfigAdminWindowsSkinnee.h"
 #include "admin/tests/ApplicationAdminEssai.h"
 #include "admin/tests/MessagesEnregistres.h"
 #include "foundation/objet/DictionnaireExtensions.h"
+#include "foundation/objet/ServicesApplication.h"
+#include "platform/mainloop/BouclePrincipale.h"
 #include "shared/systeme/AdminConfigHttp.h"
 
 namespace calvane {
@@ -58,6 +63,61 @@ TEST(AfficherConfigAdminWindows, AReservationGoesThroughTheElevatedCopy) {
   EXPECT_TRUE(messages->FMessages.empty());
   std::error_code erreur;
   fs::remove_all(dossier, erreur);
+}
+
+// The service commands of a server and the rights check of the start have no window: the main
+// loop still goes on while the elevated copy works. Here the copy ends only once a task posted
+// to the loop has told it to (or, the loop stuck, after a minute, too late for the test).
+TEST(AfficherConfigAdminWindows, TheMainLoopGoesOnWhileTheElevatedCopyOfAWindowlessRequestWorks) {
+  essai::AssurerApplicationAdmin();
+  TBouclePrincipale boucle;
+  TServicesApplication::Installer(&boucle);
+  const fs::path dossier =
+      fs::temp_directory_path() / ("calvane-elevation-" + std::to_string(std::random_device{}()));
+  fs::create_directories(dossier);
+  const fs::path tube = dossier / "suite";
+  ASSERT_EQ(std::system(("mkfifo " + tube.string()).c_str()), 0);
+  const fs::path copie = dossier / "copie";
+  std::ofstream(copie) << "#!/bin/sh\nread suite < " << tube.string() << "\n";
+  fs::permissions(copie, fs::perms::owner_all);
+  ::setenv("CALVANE_ELEVATION", ("/usr/bin/timeout 60 " + copie.string()).c_str(), 1);
+  bool poste = false;
+  boucle.Poster([&] {
+    std::ofstream(tube) << "suite\n";
+    poste = true;
+  });
+  TypeParamConfigAdminWindows requete;
+  requete.ModeSilencieux = true;
+  requete.ServiceWindows.Action = GASW_Suppression;
+  requete.ServiceWindows.Identifiant = "ServeurHttpCalvane_Essai";
+  AfficherConfigAdminWindows(nullptr, requete, CALVANE_PROGRAMME_ADMIN, [] { return false; });
+  ::unsetenv("CALVANE_ELEVATION");
+  TServicesApplication::Installer(nullptr);
+  EXPECT_TRUE(poste);
+  std::error_code erreur;
+  fs::remove_all(dossier, erreur);
+}
+
+// In a process with the rights, the window opens in the program itself, in the program's
+// skinned rounded form with the request's title, and the call ends once it is closed.
+TEST(AfficherConfigAdminWindows, InAProcessWithTheRightsTheSkinnedWindowOpensInPlace) {
+  essai::AssurerApplicationAdmin();
+  TypeParamConfigAdminWindows requete;
+  requete.Titre = "Gestion des services Windows";
+  requete.Affichages = TypeAffichagesConfigAdminWindows{cawServices};
+  std::string titre;
+  bool fermee = false;
+  QTimer::singleShot(0, [&] {
+    for (QWidget* fenetre : QApplication::topLevelWidgets())
+      if (auto* fiche = dynamic_cast<TFicheConfigAdminWindowsSkinnee*>(fenetre);
+          fiche != nullptr && fiche->isVisible()) {
+        titre = fiche->Caption().toStdString();
+        fermee = fiche->close();
+      }
+  });
+  AfficherConfigAdminWindows(nullptr, requete, {}, [] { return true; });
+  EXPECT_EQ(titre, "Gestion des services Windows");
+  EXPECT_TRUE(fermee);
 }
 
 }  // namespace

@@ -19,6 +19,7 @@
 #include "foundation/erreurs/ExceptionSerialisable.h"
 #include "foundation/objet/DictionnaireExtensions.h"
 #include "platform/processus/ProgrammeEnfant.h"
+#include "platform/tubes/PointDAttacheTubes.h"
 #include "shared/administration/I_MessagesServeur.h"
 #include "shared/administration/I_NotificationsProgression.h"
 #include "shared/administration/I_NotifieurCSMiseAJour.h"
@@ -597,6 +598,65 @@ TEST_F(GestionServeurAdministre, AServerWithoutPipeStaysOffSilentlyAndIsTriedAga
   EXPECT_TRUE(FMessages->FMessages.empty());
 }
 
+// Why a server cannot be reached, when it is not only off: the run folder, or what lies where its
+// socket should be, with the path and the step.
+struct TCasErreurConnexion {
+  const char* Nom;
+  void (*Preparer)(const std::string& ADossierExecution, const std::string& ASocket);
+  // The start and the end of what the manager tells; both empty: nothing.
+  const char* Debut;
+  const char* Fin;
+};
+
+class ErreurConnexion : public GestionServeurAdministre,
+                        public testing::WithParamInterface<TCasErreurConnexion> {};
+
+TEST_P(ErreurConnexion, ItIsToldWithThePathAndTheStepOnlyWhenTheServerIsNotSimplyOff) {
+  const std::string tube = "\\\\.\\pipe\\QuelmSorbalint\\Essai\\Injoignable";
+  const std::string dossier = FEnv.Dossier() + "/run";
+  GetParam().Preparer(dossier, CheminSocketTube(tube));
+  TGestionServeurAdministre serveur(
+      tube, "{G}", TRef<IVerrouillageAdministrationAuthentification>(FVerrou.get()),
+      [this] { return FMaintenant; });
+  serveur.TenterConnexionSiNecessaire();
+  EXPECT_EQ(serveur.GetEtat(), ESA_Eteint);
+  std::string debut = GetParam().Debut, fin = GetParam().Fin;
+  for (std::string* texte : {&debut, &fin}) {
+    if (const size_t place = texte->find("DOSSIER"); place != std::string::npos)
+      texte->replace(place, 7, dossier);
+    if (const size_t place = texte->find("SOCKET"); place != std::string::npos)
+      texte->replace(place, 6, CheminSocketTube(tube));
+  }
+  const std::string erreur = serveur.ErreurConnexion();
+  EXPECT_EQ(erreur.substr(0, debut.size()), debut) << erreur;
+  ASSERT_GE(erreur.size(), fin.size()) << erreur;
+  EXPECT_EQ(erreur.substr(erreur.size() - fin.size()), fin) << erreur;
+  if (debut.empty() && fin.empty()) EXPECT_EQ(erreur, "");
+  // Nothing pops up for it.
+  EXPECT_TRUE(FMessages->FMessages.empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cas, ErreurConnexion,
+    testing::Values(
+        TCasErreurConnexion{
+            "ServeurEteint",
+            [](const std::string&, const std::string&) { PreparerDossierExecution(); }, "", ""},
+        TCasErreurConnexion{"FichierALaPlaceDeLaSocket",
+                            [](const std::string&, const std::string& ASocket) {
+                              PreparerDossierExecution();
+                              std::ofstream(ASocket) << "x";
+                            },
+                            "Communication impossible (0x", " (connexion à la socket « SOCKET »)"},
+        TCasErreurConnexion{"DossierOuvertAuxAutres",
+                            [](const std::string& ADossier, const std::string&) {
+                              std::filesystem::create_directories(ADossier);
+                              std::filesystem::permissions(ADossier, std::filesystem::perms(0755));
+                            },
+                            "Dossier d'exécution « DOSSIER » inutilisable (0x00000001) : ",
+                            "il doit être privé à l'utilisateur"}),
+    [](const auto& AInfo) { return std::string(AInfo.param.Nom); });
+
 // A progress window that records what it is told.
 class TProgressionEnregistree : public TObjetInterfacable, public virtual IProgression {
   CALVANE_INTERFACES(TObjetInterfacable, IProgression)
@@ -754,11 +814,12 @@ TEST_P(PatienceAppelSynchrone, ACallPendingMoreThanASecondShowsAWaitWindowUntilI
   TGestionServeurAdministre serveur("CalvaneInjoignable", "{G}", nullptr,
                                     [&maintenant] { return maintenant; });
   std::vector<TRef<TProgressionEnregistree>> faites;
-  serveur.SetCreationProgression([&faites](const std::string& ACaption, TQSPatienceOptions AOptions) {
-    faites.push_back(Creer<TProgressionEnregistree>(ACaption));
-    faites.back()->Options = AOptions;
-    return TRef<IProgression>(faites.back().get());
-  });
+  serveur.SetCreationProgression(
+      [&faites](const std::string& ACaption, TQSPatienceOptions AOptions) {
+        faites.push_back(Creer<TProgressionEnregistree>(ACaption));
+        faites.back()->Options = AOptions;
+        return TRef<IProgression>(faites.back().get());
+      });
   serveur.SetActualisationActive(true);
   if (cas.ProgressionVisible) {
     serveur.NotificationsProgression()->Instancier(KProgressionA, "Sauvegarde", {});
@@ -785,13 +846,13 @@ TEST_P(PatienceAppelSynchrone, ACallPendingMoreThanASecondShowsAWaitWindowUntilI
   serveur.SetActualisationActive(false);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cas, PatienceAppelSynchrone,
-    ::testing::Values(TCasPatienceAppel{"Court", 900, false, false},
-                      TCasPatienceAppel{"UneSeconde", 1000, false, false},
-                      TCasPatienceAppel{"Long", 1500, false, true},
-                      TCasPatienceAppel{"SousUneProgression", 1500, true, false}),
-    [](const auto& AInfo) { return std::string(AInfo.param.Nom); });
+INSTANTIATE_TEST_SUITE_P(Cas, PatienceAppelSynchrone,
+                         ::testing::Values(TCasPatienceAppel{"Court", 900, false, false},
+                                           TCasPatienceAppel{"UneSeconde", 1000, false, false},
+                                           TCasPatienceAppel{"Long", 1500, false, true},
+                                           TCasPatienceAppel{"SousUneProgression", 1500, true,
+                                                             false}),
+                         [](const auto& AInfo) { return std::string(AInfo.param.Nom); });
 
 // End to end: what the server pushes opens the skinned wait window, and its stop for an update
 // ends the program.

@@ -1,0 +1,318 @@
+// The settings pages of the administration program's window over a real web server: a change
+// made on a page, as the administrator makes it, reaches the server, which answers it when asked
+// anew, and the server's stored settings keep it across a restart.
+
+#include <gtest/gtest.h>
+
+#include <QLineEdit>
+#include <QTest>
+#include <functional>
+#include <string>
+
+#include "admin/pages/FicheConfigClientCasAS.h"
+#include "admin/pages/FrameConfigMajAS.h"
+#include "admin/pages/FrameParametresENTAS.h"
+#include "admin/pages/FrameParametresENTCASAS.h"
+#include "admin/pages/FrameParametresENTSansCASAS.h"
+#include "admin/pages/FrameParametresSecuriteAS.h"
+#include "boutenbout/tests/FenetreAdministrationEssai.h"
+#include "shared/administration/I_ServiceASConfigMaj.h"
+#include "ui/controls/QSCheckBoxGroupBox.h"
+#include "ui/controls/QSSkinCheckBox.h"
+#include "ui/controls/QSSkinRadioButton.h"
+#include "ui/controls/QSbsSkinBoxCtrls.h"
+#include "ui/controls/QSbsSkinCtrls.h"
+
+namespace calvane {
+namespace {
+
+class PagesReglagesServeurReel;
+
+// One setting of a page: what the administrator does there, what the server answers for it
+// once asked again, and what the page shows of it.
+struct TCasReglage {
+  const char* Nom;
+  const char* Page;
+  // The settings of the integration are changed only while the spaces are not published.
+  bool SansPublication;
+  // Changes the setting on the open page; what the server should answer from then on.
+  std::function<std::string(PagesReglagesServeurReel&, QWidget&)> Modifier;
+  // The server's value, read anew through the administration channel.
+  std::function<std::string(PagesReglagesServeurReel&)> LireServeur;
+  // The value as the page shows it, read from its controls.
+  std::function<std::string(PagesReglagesServeurReel&, QWidget&)> LirePage;
+};
+
+class PagesReglagesServeurReel : public essai::FenetreAdministrationEssai,
+                                 public testing::WithParamInterface<TCasReglage> {
+ public:
+  std::string PortLibrePourEssai() { return PortLibre(); }
+  using FenetreAdministrationEssai::SaisirEnPlace;
+
+  // The ENT frame of the ENT page, of the kind asked; null when the page shows another.
+  template <class TFrame>
+  static TFrame* CadreENT(QWidget& APage) {
+    auto* page = dynamic_cast<TFrameParametresENTAS*>(&APage);
+    return page == nullptr ? nullptr : dynamic_cast<TFrame*>(page->FrameENT());
+  }
+
+  // The ENT page's button that switches an integration on, clicked; the frame it brings, null
+  // when the page shows another.
+  template <class TFrame>
+  static TFrame* ActiverENT(QWidget& APage,
+                            TQSbsSkinButton& (TFrameParametresENTAS::*ABouton)() const) {
+    auto* page = dynamic_cast<TFrameParametresENTAS*>(&APage);
+    if (page == nullptr) return nullptr;
+    QTest::mouseClick(&(page->*ABouton)(), Qt::LeftButton);
+    return CadreENT<TFrame>(APage);
+  }
+
+  // The integration settings as the server answers them now.
+  const TypeParametresIntegrationENT& IntegrationENT() {
+    FGestion->ForcerActualisation(true);
+    return FGestion->PublicationServeurHttp().ParametresIntegrationENT();
+  }
+
+  // The security settings as the server answers them now.
+  const TypeParametresSecuriteHttp& Securite() {
+    FGestion->SecuriteHttp().Actualiser();
+    return FGestion->SecuriteHttp().Parametres();
+  }
+
+  // The update settings as the server answers them now.
+  TypeParamClientSvcMaj ParametresMaj() {
+    TypeParamClientSvcMaj parametres;
+    bool connecte = false;
+    TypeVersion meilleure;
+    const TRef<IServiceASConfigMaj> service = FGestion->Proxy<IServiceASConfigMaj>();
+    EXPECT_TRUE(service);
+    if (service) service->GetInformations(parametres, connecte, meilleure);
+    return parametres;
+  }
+
+  // The page of the row, opened from its tile, and the server's value for it then.
+  QWidget* Page() {
+    QWidget* page = OuvrirPage<QWidget>(GetParam().Page);
+    EXPECT_NE(page, nullptr) << GetParam().Page;
+    return page;
+  }
+};
+
+// The combo box of the security page, set as the administrator picks an item of its list.
+std::function<std::string(PagesReglagesServeurReel&, QWidget&)> ChoisirSecurite(
+    TQSbsSkinComboBox& (TFrameParametresSecuriteAS::*AListe)() const, int AIndice,
+    std::string AAttendu) {
+  return [AListe, AIndice, AAttendu](PagesReglagesServeurReel&, QWidget& APage) {
+    auto* page = dynamic_cast<TFrameParametresSecuriteAS*>(&APage);
+    if (page == nullptr) return std::string("pas la page de sécurité");
+    (page->*AListe)().setCurrentIndex(AIndice);
+    return AAttendu;
+  };
+}
+
+// The number that the item shown by that combo box of the security page begins with.
+std::function<std::string(PagesReglagesServeurReel&, QWidget&)> NombreSecurite(
+    TQSbsSkinComboBox& (TFrameParametresSecuriteAS::*AListe)() const) {
+  return [AListe](PagesReglagesServeurReel&, QWidget& APage) {
+    auto* page = dynamic_cast<TFrameParametresSecuriteAS*>(&APage);
+    if (page == nullptr) return std::string("pas la page de sécurité");
+    const std::string texte = (page->*AListe)().currentText().toStdString();
+    return texte.substr(0, texte.find(' '));
+  };
+}
+
+constexpr const char* KUrlCas = "https://cas.exemple.fr/cas";
+
+const TCasReglage KCasReglages[] = {
+    {"DelaiInactivite", "PARAMETRESSECURITE", false,
+     ChoisirSecurite(&TFrameParametresSecuriteAS::cbbCBDelaiInactivite, 7, "120"),
+     [](PagesReglagesServeurReel& AEssai) {
+       return std::to_string(AEssai.Securite().DureeExpirationSession);
+     },
+     NombreSecurite(&TFrameParametresSecuriteAS::cbbCBDelaiInactivite)},
+    {"DureeSuspension", "PARAMETRESSECURITE", false,
+     ChoisirSecurite(&TFrameParametresSecuriteAS::ComboBoxInterdireIP, 5, "5"),
+     [](PagesReglagesServeurReel& AEssai) {
+       return std::to_string(AEssai.Securite().DureeQuarantaineIPSuspecte);
+     },
+     [](PagesReglagesServeurReel&, QWidget& APage) {
+       auto* page = dynamic_cast<TFrameParametresSecuriteAS*>(&APage);
+       return page == nullptr ? std::string()
+                              : std::to_string(page->ComboBoxInterdireIP().currentIndex());
+     }},
+    {"TentativesAvantSuspension", "PARAMETRESSECURITE", false,
+     ChoisirSecurite(&TFrameParametresSecuriteAS::ComboNbreTentativeAvantSuspension1, 0, "2"),
+     [](PagesReglagesServeurReel& AEssai) {
+       return std::to_string(AEssai.Securite().NombreDeTentativesAvantBlacklistage);
+     },
+     NombreSecurite(&TFrameParametresSecuriteAS::ComboNbreTentativeAvantSuspension1)},
+    {"SuspensionDesactivee", "PARAMETRESSECURITE", false,
+     [](PagesReglagesServeurReel&, QWidget& APage) {
+       auto* page = dynamic_cast<TFrameParametresSecuriteAS*>(&APage);
+       if (page == nullptr) return std::string("pas la page de sécurité");
+       const bool avant = page->GroupBoxIP().CBChecked();
+       page->GroupBoxIP().SetCBChecked(!avant);
+       return std::string(avant ? "0" : "1");
+     },
+     [](PagesReglagesServeurReel& AEssai) {
+       return std::string(AEssai.Securite().QuarantaineIPSuspecte ? "1" : "0");
+     },
+     [](PagesReglagesServeurReel&, QWidget& APage) {
+       auto* page = dynamic_cast<TFrameParametresSecuriteAS*>(&APage);
+       return page == nullptr ? std::string()
+                              : std::string(page->GroupBoxIP().CBChecked() ? "1" : "0");
+     }},
+    // The integration without CAS switched on from its button, its web-service port typed.
+    {"IntegrationENTSansCAS", "PARAMETRAGEENT", true,
+     [](PagesReglagesServeurReel& AEssai, QWidget& APage) {
+       auto* cadre = PagesReglagesServeurReel::ActiverENT<TFrameParametresENTSansCASAS>(
+           APage, &TFrameParametresENTAS::BtnActiverENTSansCAS);
+       if (cadre == nullptr) return std::string("pas de cadre sans CAS");
+       const std::string port = AEssai.PortLibrePourEssai();
+       QLineEdit& saisie = cadre->PortHttpWS();
+       saisie.setFocus();
+       QTest::keyClick(&saisie, Qt::Key_A, Qt::ControlModifier);
+       QTest::keyClicks(&saisie, QString::fromStdString(port));
+       QTest::keyClick(&saisie, Qt::Key_Return);
+       return "actif " + port;
+     },
+     [](PagesReglagesServeurReel& AEssai) {
+       const TypeParametresIntegrationENT& ent = AEssai.IntegrationENT();
+       return std::string(ent.ActivationENT ? "actif " : "inactif ") + ent.PortPriveWS;
+     },
+     [](PagesReglagesServeurReel&, QWidget& APage) {
+       auto* cadre = PagesReglagesServeurReel::CadreENT<TFrameParametresENTSansCASAS>(APage);
+       return cadre == nullptr ? std::string("pas de cadre sans CAS")
+                               : "actif " + cadre->PortHttpWS().text().toStdString();
+     }},
+    // The integration with CAS switched on from its button, the CAS server's address typed in
+    // its field.
+    {"IntegrationENTAvecCAS", "PARAMETRAGEENT", true,
+     [](PagesReglagesServeurReel&, QWidget& APage) {
+       auto* cadre = PagesReglagesServeurReel::ActiverENT<TFrameParametresENTCASAS>(
+           APage, &TFrameParametresENTAS::BtnActiverENTAvecCAS);
+       if (cadre == nullptr) return std::string("pas de cadre CAS");
+       PagesReglagesServeurReel::SaisirEnPlace(cadre->edUrlServeurCas(), KUrlCas);
+       return std::string("actif ") + KUrlCas;
+     },
+     [](PagesReglagesServeurReel& AEssai) {
+       const TypeParamAuthCas& cas = AEssai.IntegrationENT().ParamAuthCas;
+       return std::string(cas.ActiverAuth ? "actif " : "inactif ") + cas.UrlServeurCas;
+     },
+     [](PagesReglagesServeurReel&, QWidget& APage) {
+       auto* cadre = PagesReglagesServeurReel::CadreENT<TFrameParametresENTCASAS>(APage);
+       return cadre == nullptr ? std::string("pas de cadre CAS")
+                               : "actif " + cadre->edUrlServeurCas().Texte().toStdString();
+     }},
+    // The CAS client's dialog of the CAS frame: the login read from an attribute it names goes
+    // to the server's settings, the school's code it validates to the base.
+    {"ClientCAS", "PARAMETRAGEENT", true,
+     [](PagesReglagesServeurReel& AEssai, QWidget& APage) {
+       auto* cadre = PagesReglagesServeurReel::ActiverENT<TFrameParametresENTCASAS>(
+           APage, &TFrameParametresENTAS::BtnActiverENTAvecCAS);
+       if (cadre == nullptr) return std::string("pas de cadre CAS");
+       cadre->SetExecuterFiche([](TFicheConfigClientCasAS& AFiche) {
+         AFiche.show();
+         AFiche.rbAttributLogin().SetChecked(true);
+         AFiche.edNomAttributLogin().setText(QStringLiteral("uid"));
+         AFiche.edCodeEtablissement().setText(QStringLiteral("0751234X"));
+         QTest::mouseClick(&AFiche.btnValider(), Qt::LeftButton);
+         return AFiche.ModalResult();
+       });
+       QTest::mouseClick(&cadre->btnConfigClientCas(), Qt::LeftButton);
+       // The base lives on the data server, which keeps it whatever the web server does; its
+       // stand-in hands every client the image it made at its start, so only the web server's
+       // answer now tells it.
+       EXPECT_EQ(AEssai.IntegrationENT().CodeEtablissement, "0751234X");
+       return std::string("attribut uid");
+     },
+     [](PagesReglagesServeurReel& AEssai) {
+       const TypeParamAuthCas& cas = AEssai.IntegrationENT().ParamAuthCas;
+       return std::string(cas.UtiliserAttributLogin ? "attribut " : "sujet ") +
+              cas.NomsAttributs[aucLogin];
+     },
+     [](PagesReglagesServeurReel& AEssai, QWidget& APage) {
+       auto* cadre = PagesReglagesServeurReel::CadreENT<TFrameParametresENTCASAS>(APage);
+       if (cadre == nullptr) return std::string("pas de cadre CAS");
+       // What the dialog shows when opened again from the page.
+       std::string vu;
+       cadre->SetExecuterFiche([&vu](TFicheConfigClientCasAS& AFiche) {
+         vu = std::string(AFiche.rbAttributLogin().Checked() ? "attribut " : "sujet ") +
+              AFiche.edNomAttributLogin().text().toStdString();
+         return 2;
+       });
+       QTest::mouseClick(&cadre->btnConfigClientCas(), Qt::LeftButton);
+       return vu;
+     }},
+    // The automatic update switched over by its check box.
+    {"MiseAJourAutomatique", "MISEAJOUR", false,
+     [](PagesReglagesServeurReel&, QWidget& APage) {
+       auto* page = dynamic_cast<TFrameConfigMajAS*>(&APage);
+       if (page == nullptr) return std::string("pas la page de mise à jour");
+       TQSSkinCheckBox& caseMaj = page->cbMajDesQuePossible().isVisible()
+                                      ? page->cbMajDesQuePossible()
+                                      : page->cbMajHeureFixe();
+       const bool avant = caseMaj.Checked();
+       QTest::mouseClick(&caseMaj, Qt::LeftButton);
+       return std::string(avant ? "manuelle" : "automatique");
+     },
+     [](PagesReglagesServeurReel& AEssai) {
+       return std::string(AEssai.ParametresMaj().OptionsMaj.Contient(osmMajAutomatique)
+                              ? "automatique"
+                              : "manuelle");
+     },
+     [](PagesReglagesServeurReel&, QWidget& APage) {
+       auto* page = dynamic_cast<TFrameConfigMajAS*>(&APage);
+       if (page == nullptr) return std::string("pas la page de mise à jour");
+       TQSSkinCheckBox& caseMaj = page->cbMajDesQuePossible().isVisible()
+                                      ? page->cbMajDesQuePossible()
+                                      : page->cbMajHeureFixe();
+       return std::string(caseMaj.Checked() ? "automatique" : "manuelle");
+     }},
+};
+
+TEST_P(PagesReglagesServeurReel, AChangeOnThePageReachesTheServerAndHoldsAfterARestart) {
+  DemarrerEtOuvrir(PortLibre());
+  ASSERT_FALSE(HasFatalFailure());
+  if (GetParam().SansPublication) {
+    CommandePublication("Arrêter la publication");
+    ASSERT_FALSE(HasFatalFailure());
+  }
+  QWidget* page = Page();
+  ASSERT_NE(page, nullptr);
+  const std::string avant = GetParam().LireServeur(*this);
+  const std::string attendu = GetParam().Modifier(*this, *page);
+  ASSERT_NE(attendu, avant) << "the change must change something";
+  EXPECT_EQ(GetParam().LireServeur(*this), attendu) << MessagesRecus();
+  essai::GarderCapture(FForme.get(), QString("Reglage_") + GetParam().Nom);
+  // The integration with CAS over HTTP says once that HTTPS is advised; nothing else is shown.
+  for (const std::string& message : FMessages->FMessages)
+    EXPECT_EQ(message.rfind("Le mode HTTP reste possible", 0), 0u) << message;
+  FMessages->FMessages.clear();
+
+  // Restarted, the server answers its stored value, and the page shows it.
+  FermerEtArreter();
+  ASSERT_FALSE(HasFatalFailure());
+  LancerServeur();
+  ASSERT_FALSE(HasFatalFailure());
+  OuvrirFenetre();
+  ASSERT_FALSE(HasFatalFailure());
+  EXPECT_EQ(GetParam().LireServeur(*this), attendu);
+  page = Page();
+  ASSERT_NE(page, nullptr);
+  EXPECT_EQ(GetParam().LirePage(*this, *page), attendu);
+  EXPECT_EQ(MessagesRecus(), "");
+  FermerEtArreter();
+}
+
+void PrintTo(const TCasReglage& ACas, std::ostream* AFlux) {
+  *AFlux << ACas.Nom;
+}
+
+INSTANTIATE_TEST_SUITE_P(Pages, PagesReglagesServeurReel, testing::ValuesIn(KCasReglages),
+                         [](const testing::TestParamInfo<TCasReglage>& AInfo) {
+                           return std::string(AInfo.param.Nom);
+                         });
+
+}  // namespace
+}  // namespace calvane
