@@ -1303,11 +1303,16 @@ void TApplicationServeurHttp::VerifierInstanceUnique() {
   // other account may take it.
   const std::string dossier = DossierExecution();
   bool tenu = false;
-  if (!dossier.empty()) {
+  // Another server of the context stops silently; a lock that cannot be taken at all says why,
+  // or the server would end with no word of the folder to mend.
+  if (dossier.empty()) {
+    std::cerr << TexteEchecDossierExecution() << '\n';
+  } else {
     try {
       FVerrouInstance = std::make_unique<TVerrouNomme>(dossier, "Global\\" + cle);
       tenu = FVerrouInstance->EssayerAcquerir(std::chrono::milliseconds(0));
-    } catch (const std::exception&) {
+    } catch (const std::exception& AErreur) {
+      std::cerr << "Verrou d'instance unique impossible : " << AErreur.what() << '\n';
       tenu = false;
     }
   }

@@ -516,6 +516,25 @@ TEST(ApplicationServeurHttpTest, ASecondServerOfTheSameContextStopsWithReasonThr
   EXPECT_EQ(TSingletonDictionnaireExtensions::Extension<IContexteExecution>(), nullptr);
 }
 
+// A run folder that others may enter cannot hold the lock: the server stops as a second one
+// would, but says which folder and why.
+TEST(ApplicationServeurHttpTest, ARunFolderOpenToOthersStopsTheServerWithItsReason) {
+  essai::TEnvironnementServeur environnement("serveur-dossier-ouvert");
+  const fs::path dossier = environnement.Dossier() / "run";
+  fs::create_directories(dossier);
+  fs::permissions(dossier, fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec |
+                               fs::perms::others_read | fs::perms::others_exec);
+  TBouclePrincipale boucle;
+  auto serveur =
+      CreerPossede<TApplicationEspion>(&boucle, TLigneDeCommande({"/opt/ServeurHttpCalvane"}));
+  testing::internal::CaptureStderr();
+  serveur->Run();
+  const std::string erreurs = testing::internal::GetCapturedStderr();
+  EXPECT_EQ(serveur->CodeSortie(), 3);
+  EXPECT_NE(erreurs.find(dossier.string()), std::string::npos) << erreurs;
+  EXPECT_NE(erreurs.find("il doit être privé à l'utilisateur"), std::string::npos) << erreurs;
+}
+
 struct TCasConsole {
   std::vector<std::string> Mots;
   const char* Administrable;  // null: no stored setting
