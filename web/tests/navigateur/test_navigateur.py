@@ -517,7 +517,9 @@ class NavigateurTest(unittest.TestCase):
         self.assertEqual(len(cellules), 1, [c.text for c in cellules])
         cellule = cellules[0]
         ligne = cellule.find_element(By.XPATH, "./ancestor::tr")
-        self.assertIn("MATHEMATIQUES", cellule.text)
+        # The box names the subject, then the teacher the pupil meets in the lesson.
+        self.assertEqual([c.text for c in cellule.find_elements(By.CSS_SELECTOR, ".ContenuCours")],
+                         ["MATHEMATIQUES", "DUPONT J."], self.Diagnostic())
         self.assertIn("08:00", cellule.text)
         self.assertIn("08", ligne.find_element(By.TAG_NAME, "th").text)
         colonne = self.navigateur.execute_script(
@@ -1160,11 +1162,9 @@ class NavigateurTest(unittest.TestCase):
 
     def test_onglets_du_professeur_sans_page_ou_en_xml(self):
         self.Connecter(self.http, "professeur")
-        self.assertIn(19, self.Espace("GEspace.onglets"))
-        self.Onglet(19)
-        self.assertEqual(self.ErreursScripts(), [])
-        # The families' school-life page is not his: said so, no call, the session goes on.
-        self.assertIn("Cette page n'est pas disponible dans cet espace.", self.Message())
+        # The families' school-life tab is not in the teachers' tree and no request of his space
+        # serves it: his set-up does not offer it.
+        self.assertNotIn(19, self.Espace("GEspace.onglets"))
         self.assertNotIn("PagePresence", [a["nom"] for a in self.Espace("GEspace.dialogue.journal")])
         self.Onglet(16)
         self.assertEqual(self.Espace("GEspace.erreurs"), [])
@@ -1800,10 +1800,7 @@ class NavigateurTest(unittest.TestCase):
 
     # The tabs that do not work yet, with the reason: the walk fails on any other fault, and on
     # one of these once it works, so that the list only shrinks.
-    ONGLETS_EN_ATTENTE = {
-        ("parent", 14): "la liste des orientations est demandée sans le niveau de l'élève",
-        ("professeur", 19): "les absences du professeur n'ont pas de page dans le client",
-    }
+    ONGLETS_EN_ATTENTE = {}
 
     # The messages that say a page has nothing or cannot be shown.
     PAGES_SANS_CONTENU = ("Aucune donnée", "n'est pas disponible", "aucune donnée publiée", "Aucun onglet publié")
@@ -1966,21 +1963,23 @@ class NavigateurTest(unittest.TestCase):
                         "le changement de mot de passe ne répond pas")
 
     # The parent changes his password on the account tab, logs out, is refused with the old one
-    # and let in with the new one; the old one is put back for the other cases. The stand-in
-    # data server reads the user of the forwarded password as a number in clear, which the
-    # server sends enciphered: it takes no password yet, and the page waits in vain.
-    @unittest.expectedFailure
+    # and let in with the new one. On programs of their own: the school's rules would not let the
+    # page put the demonstration's shorter password back for the other cases.
     def test_changement_de_mot_de_passe_deconnexion_et_nouvelle_connexion(self):
         identifiant, ancien = COMPTES["parent"]
         nouveau = "Autre2Demo"
-        self.Connecter(self.http, "parent")
-        self.Onglet(21)
-        self.assertEqual(self.ChangerMotDePasse(ancien, nouveau, "Autre"),
-                         "La confirmation ne reprend pas le nouveau mot de passe.")
-        self.assertIn("incorrect", self.ChangerMotDePasse("faux", nouveau))
-        self.assertEqual(self.ChangerMotDePasse(ancien, nouveau), "Votre mot de passe a été modifié.",
-                         self.Diagnostic())
+        processus = []
         try:
+            serveur = Serveur(self.racine, "mot-de-passe", False, processus)
+            self.Connecter(serveur, "parent")
+            self.Onglet(21)
+            self.assertEqual(self.ChangerMotDePasse(ancien, nouveau, "Autre"),
+                             "La confirmation ne reprend pas le nouveau mot de passe.")
+            self.assertIn("incorrect", self.ChangerMotDePasse("faux", nouveau))
+            self.assertEqual(self.ChangerMotDePasse(ancien, nouveau), "Votre mot de passe a été modifié.",
+                             self.Diagnostic())
+            # The data server read the enciphered user of the entry and changed his account once.
+            self.assertEqual(serveur.journal_donnees.read_text(errors="replace").count("MOT DE PASSE MODIFIE"), 1)
             self.assertEqual(self.ErreursScripts(), [])
             self.Capture("parent-compte-mot-de-passe.png")
             self.navigateur.find_element(By.ID, "id_deconnexion").click()
@@ -1989,17 +1988,15 @@ class NavigateurTest(unittest.TestCase):
             self.assertNotIn("Authentification", appels)
             self.SeConnecter(identifiant, ancien)
             self.assertIn("incorrect", self.AttendreConnexion())
-            self.Ouvrir(self.http, "parent")
+            self.Ouvrir(serveur, "parent")
             self.SeConnecter(identifiant, nouveau)
             self.assertEqual(self.AttendreConnexion(), "espace", self.Diagnostic())
             self.AttendrePage()
+            self.assertEqual(self.ErreursScripts(), [])
         finally:
-            self.Ouvrir(self.http, "parent")
-            self.SeConnecter(identifiant, nouveau)
-            if self.AttendreConnexion() == "espace":
-                self.AttendrePage()
-                self.Onglet(21)
-                self.ChangerMotDePasse(nouveau, ancien)
+            self.navigateur.get("about:blank")
+            for programme in reversed(processus):
+                programme.Arreter()
 
     def test_suivi_pluriannuel_de_l_eleve(self):
         # Léa was in 5A last year, where she had 13 in maths and her class 11.5; she is in 4A now.
@@ -2076,6 +2073,40 @@ class NavigateurTest(unittest.TestCase):
         appels = [a for a in self.Espace("GEspace.dialogue.journal") if a["nom"] == "PageListeOrientations"]
         self.assertEqual(len(appels), 3, appels)
         self.Capture("parent-choix-orientation.png")
+
+    # The orientations tab opens on the pupil's level among the school's levels, with what it
+    # leads to; another level shows its own, and the level's choice alone asks for nothing more.
+    def test_liste_des_orientations_du_parent_par_niveau(self):
+        self.Connecter(self.http, "parent")
+        self.Onglet(14)
+        self.assertEqual(self.ErreursScripts(), [])
+        choix = Select(self.navigateur.find_element(By.ID, "id_niveau_orientations"))
+        self.assertEqual(choix.first_selected_option.text, "4EME", self.Diagnostic())
+        self.assertEqual(choix.options[0].text, "Choix du niveau")
+        def Choix():
+            return self.navigateur.execute_script(
+                "return Array.prototype.map.call(document.querySelectorAll("
+                "'#id_choix_orientations .ChoixOrientation'), function (b) { return b.textContent; });")
+        self.assertEqual(Choix(), ["2GT", "CAP"], self.Diagnostic())
+        appels = [a for a in self.Espace("GEspace.dialogue.journal")
+                  if a["nom"] in ("ListeNiveaux", "PageOrientations", "PageListeOrientations")]
+        self.assertEqual([(a["nom"], a["onglet"]) for a in appels],
+                         [("ListeNiveaux", 14), ("PageOrientations", 14), ("PageListeOrientations", 14)])
+        self.Capture("parent-liste-orientations.png")
+        choix.select_by_visible_text("Choix du niveau")
+        self.AttendrePage()
+        self.assertEqual(Choix(), [])
+        self.assertTrue(self.navigateur.find_elements(By.ID, "id_aide_orientations"), self.Diagnostic())
+        # Last year's level, 5EME, leads nowhere in the base: said so, after one call.
+        nombre = len(self.Espace("GEspace.dialogue.journal"))
+        choix.select_by_visible_text("5EME")
+        self.AttendrePage()
+        self.assertFalse(self.navigateur.find_elements(By.ID, "id_aide_orientations"))
+        self.assertEqual(Choix(), [])
+        self.assertIn("Aucun choix", self.navigateur.find_element(By.ID, "id_choix_orientations").text, self.Diagnostic())
+        self.assertEqual([a["nom"] for a in self.Espace("GEspace.dialogue.journal")[nombre:]],
+                         ["PageListeOrientations"])
+        self.assertEqual(self.ErreursScripts(), [])
 
 
 def main():

@@ -558,6 +558,7 @@ TEspace.prototype.ChoisirOnglet = function (aOnglet) {
         moi.liste.AfficherMessage(titre, "Cette page n'est pas disponible dans cet espace.", "information");
         return;
       }
+      if (aOnglet === GOngletListeOrientations) return moi.ListeOrientations(signature, titre);
       if (aOnglet === GOngletSaisieCahierDeTextes) return moi.SaisieCahierDeTextes(signature, titre);
       if (aOnglet === GOngletSaisieAbsences) return moi.SaisieAbsences(signature, titre);
       if (aOnglet === GOngletCreneauxLibres) return moi.CreneauxLibres(signature, titre);
@@ -1385,6 +1386,58 @@ TEspace.prototype.FicheBrevetProfesseur = function (aSignature, aTitre, aEleve) 
           return moi.FicheBrevetProfesseur(aSignature, aTitre, aAutre);
         });
       });
+    });
+  });
+};
+
+// The orientations tab: the levels of the school to choose from, the pupil's own first when the
+// requests page of the space names it, then what the chosen level leads to.
+var GGenreNiveau = "6";
+TEspace.prototype.ListeOrientations = function (aSignature, aTitre) {
+  var moi = this;
+  return this.dialogue.Appeler("ListeNiveaux", { _Signature_: aSignature, donnees: {}, xml: "<ListeNiveaux/>" }).then(function (aReponse) {
+    if (moi.ongletCourant !== aSignature.onglet) return;
+    var erreur = GErreurReponse(aReponse);
+    if (erreur) {
+      moi.liste.AfficherMessage(erreur.titre, erreur.message || aTitre, "erreur");
+      return;
+    }
+    var racine = GRacineXmlReponse(aReponse);
+    var niveaux = GFilsXml(GFilsXml(racine, "Liste")[0], "Niveau").map(function (aNiveau) {
+      return aNiveau.hasAttribute("N") ? { N: aNiveau.getAttribute("N"), G: aNiveau.getAttribute("G") || GGenreNiveau, L: aNiveau.getAttribute("L") || "" }
+        : { L: aNiveau.getAttribute("L") || "Choix du niveau" };
+    });
+    if (!niveaux.some(function (aNiveau) { return aNiveau.N; })) {
+      moi.liste.AfficherMessage(aTitre, "Aucun niveau n'est défini dans l'établissement.", "information");
+      return;
+    }
+    // The pupil's level is part of the requests page's answer; without that page, or when it
+    // only has a message, the parent chooses.
+    var niveauEleve = moi.onglets.indexOf(GOngletSaisieOrientation) < 0 ? Promise.resolve(null)
+      : moi.dialogue.Appeler("PageOrientations", { _Signature_: aSignature, donnees: {} }).then(function (aPage) {
+        var niveau = GErreurReponse(aPage) ? null : GDonneesReponse(aPage).Niveau;
+        return niveau && niveau.N !== undefined ? niveau : null;
+      }, function () { return null; });
+    return niveauEleve.then(function (aNiveau) {
+      if (moi.ongletCourant !== aSignature.onglet) return;
+      var choisi = niveaux.filter(function (aUn) { return aNiveau && aUn.N === String(aNiveau.N); })[0] || niveaux[0];
+      var montrer = function (aChoisi) {
+        var aide = document.getElementById("id_aide_orientations");
+        var section = document.getElementById("id_choix_orientations");
+        if (section) section.parentNode.removeChild(section);
+        if (aChoisi.N) {
+          if (aide) aide.parentNode.removeChild(aide);
+          return moi.ChoixOrientations(aSignature, aChoisi);
+        }
+        if (!aide) moi.liste.zone.appendChild(GElement("p", { id: "id_aide_orientations",
+          texte: "Choisissez un niveau pour voir les orientations qui le suivent, puis leurs spécialités, options et établissements." }));
+        return Promise.resolve();
+      };
+      moi.liste.AfficherTitre(aTitre);
+      moi.liste.AjouterChoix("id_niveau_orientations", "Niveau", niveaux, choisi, function (aAutre) {
+        moi.RelireDepuisPage(aSignature.onglet, function () { return montrer(aAutre); });
+      });
+      return montrer(choisi);
     });
   });
 };
