@@ -1355,6 +1355,13 @@ class NavigateurTest(unittest.TestCase):
                 self.assertIsNotNone(vue, self.Diagnostic())
                 self.assertIn("Niveaux d'acquisition", vue["sections"], vue)
                 self.assertIn(["Abréviation", "A"], vue["lignes"], vue)
+                # Asked about her pillar at its stage, which the set-up lists: her level on it, the
+                # competences under it, and none of the page's display settings.
+                self.assertIn("Les principaux éléments de mathématiques et la culture scientifique", vue["sections"], vue)
+                self.assertIn("PETIT Léa", vue["sections"], vue)
+                self.assertIn(["Niveau d'acquisition", "Acquis"], vue["lignes"], vue)
+                self.assertIn(["Compétence", "Calculer mentalement"], vue["lignes"], vue)
+                self.assertEqual([l for l in vue["lignes"] if l[0].startswith(("Pilier pour", "Est de niveau"))], [], vue)
                 appels = [a for a in self.Espace("GEspace.dialogue.journal") if a["nom"] == "PageCompetences"]
                 self.assertEqual(len(appels), 1, appels)
                 self.assertEqual(appels[0]["membre"], self.Espace("GElementSignature(GEspace.membre)"))

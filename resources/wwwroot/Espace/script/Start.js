@@ -742,7 +742,7 @@ var GXmlOnglets = {
     return this.XmlEleve(aRequete);
   },
   45: function (aRequete) {
-    return this.XmlEleve(aRequete);
+    return this.XmlCompetencesEleve(aRequete);
   },
   49: function (aRequete) {
     return "<" + aRequete + "/>";
@@ -780,6 +780,29 @@ TEspace.prototype.XmlEleve = function (aRequete) {
   if (!this.membre || String(this.membre.G) !== String(GGenreEleve)) return "";
   var q = GGuillemet;
   return "<" + aRequete + "><Eleve N=" + q + GXmlAttribut(this.membre.N) + q + " G=" + q + GGenreEleve + q + "/></" + aRequete + ">";
+};
+
+// The pupil's competences: her first pillar that the set-up lists on the competences tab, at its
+// stage and for its service; the pupil alone when it lists none.
+var GOngletCompetences = 45;
+TEspace.prototype.XmlCompetencesEleve = function (aRequete) {
+  var xml = this.XmlEleve(aRequete);
+  var description = this.DescriptionRessource();
+  var onglet = ((description && description.Onglet) || []).filter(function (aElement) {
+    return aElement.G === GOngletCompetences && Array.isArray(aElement.Pilier);
+  })[0];
+  var pilier = onglet && onglet.Pilier[0];
+  if (!xml || !pilier) return xml;
+  var q = GGuillemet;
+  var element = function (aNom, aElement) {
+    return aElement && aElement.N !== undefined ? "<" + aNom + " N=" + q + GXmlAttribut(aElement.N) + q +
+      (aElement.G !== undefined ? " G=" + q + GXmlAttribut(aElement.G) + q : "") + "/>" : "";
+  };
+  var premier = function (aListe) {
+    return Array.isArray(aListe) ? aListe[0] : aListe;
+  };
+  return xml.replace("</" + aRequete + ">", element("Pilier", pilier) + element("Palier", premier(pilier.Palier)) +
+    element("Service", premier(pilier.Service)) + "</" + aRequete + ">");
 };
 
 // The pupil's page over the first term of that tab: her transcript or her report card.
