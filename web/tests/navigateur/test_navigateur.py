@@ -1366,6 +1366,27 @@ class NavigateurTest(unittest.TestCase):
                 self.assertEqual(len(appels), 1, appels)
                 self.assertEqual(appels[0]["membre"], self.Espace("GElementSignature(GEspace.membre)"))
 
+    # The teacher validates his pupils' competences: Léa, of his class, on the pillar his set-up
+    # lists, at the stage her class follows, for his service of the class (that of his week's
+    # lessons), chosen among the class's pupils.
+    def test_competences_d_un_eleve_pour_le_professeur(self):
+        self.Connecter(self.http, "professeur")
+        self.Onglet(45)
+        self.assertEqual(self.ErreursScripts(), [])
+        self.assertEqual(self.navigateur.find_element(By.CSS_SELECTOR, "#id_page .TitrePage").text,
+                         "Validation - PETIT Léa", self.Diagnostic())
+        vue = self.VueXml()
+        self.assertIsNotNone(vue, self.Diagnostic())
+        self.assertIn("Les principaux éléments de mathématiques et la culture scientifique", vue["sections"], vue)
+        self.assertIn("Palier 3", vue["sections"], vue)
+        self.assertIn(["Niveau d'acquisition", "Acquis"], vue["lignes"], vue)
+        self.assertEqual(Select(self.navigateur.find_element(By.ID, "id_eleve_competences")).first_selected_option.text,
+                         "PETIT Léa")
+        appels = [(a["nom"], a["onglet"]) for a in self.Espace("GEspace.dialogue.journal")
+                  if a["nom"] in ("ListePaliers", "PageEmploiDuTemps", "PageCompetences")]
+        self.assertEqual(appels, [("ListePaliers", 45), ("PageEmploiDuTemps", 45), ("PageCompetences", 45)])
+        self.Capture("professeur-competences.png")
+
     def test_livret_scolaire_en_pdf_pour_le_professeur(self):
         self.Connecter(self.http, "professeur")
         self.Onglet(83)

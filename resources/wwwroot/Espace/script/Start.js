@@ -554,6 +554,8 @@ TEspace.prototype.ChoisirOnglet = function (aOnglet) {
         return moi.FicheBrevetProfesseur(signature, titre);
       if (aOnglet === GOngletSuiviPluriannuel && moi.genreEspace === GEspaceProfesseur)
         return moi.SuiviPluriannuelProfesseur(signature, titre);
+      if (aOnglet === GOngletCompetences && moi.genreEspace === GEspaceProfesseur)
+        return moi.CompetencesProfesseur(signature, titre);
       if (!requete || (GEspacesRequetes[requete[0]] && GEspacesRequetes[requete[0]].indexOf(moi.genreEspace) < 0)) {
         moi.liste.AfficherMessage(titre, "Cette page n'est pas disponible dans cet espace.", "information");
         return;
@@ -1477,6 +1479,56 @@ TEspace.prototype.ChoixOrientations = function (aSignature, aRessource) {
     var erreur = GErreurReponse(aReponse);
     moi.liste.AfficherChoixOrientations(erreur ? null : aReponse, erreur ? erreur.message || erreur.titre : "", function (aChoix) {
       return moi.ChoixOrientations(aSignature, aChoix);
+    });
+  });
+};
+
+// A teacher's competences tab: a pupil of his first class on the first pillar his set-up lists
+// on the tab, at the first stage the class follows on it, for his service of the class.
+TEspace.prototype.CompetencesProfesseur = function (aSignature, aTitre, aEleve) {
+  var moi = this;
+  var description = this.DescriptionRessource();
+  var onglet = ((description && description.Onglet) || []).filter(function (aElement) {
+    return aElement.G === GOngletCompetences && Array.isArray(aElement.Pilier);
+  })[0];
+  var pilier = onglet && onglet.Pilier[0];
+  if (!pilier) {
+    this.liste.AfficherMessage(aTitre, "Aucun pilier de compétences à valider.", "information");
+    return Promise.resolve();
+  }
+  var q = GGuillemet;
+  var element = function (aNom, aRessource, aGenre) {
+    return "<" + aNom + " N=" + q + GXmlAttribut(aRessource.N) + q +
+      (aGenre !== undefined && aGenre !== null && aGenre !== "" ? " G=" + q + GXmlAttribut(aGenre) + q : "") + "/>";
+  };
+  return this.AvecEleveDeClasse(aSignature, aTitre, aEleve, function (aEleves, aChoisi) {
+    var classe = moi.ClassesDeLOnglet(aSignature.onglet)[0];
+    var xmlPaliers = "<ListePaliers><Onglet G=" + q + GOngletCompetences + q + "/>" + element("ClasseDeLeleve", classe, GGenreClasse) +
+      element("Pilier", pilier, pilier.G) + "</ListePaliers>";
+    return moi.AppelerPourEleve(aSignature, aTitre, "ListePaliers", xmlPaliers, function (aListe) {
+      var palier = GFilsXml(GFilsXml(GRacineXmlReponse(aListe), "Liste")[0], "Palier")[0];
+      if (!palier) {
+        moi.liste.AfficherMessage(aTitre, "La classe ne suit ce pilier à aucun palier.", "information");
+        return;
+      }
+      // A pupil's validation on the pillar is kept per service: his service of the class.
+      return moi.ServicesDeLaSemaine(aSignature).then(function (aServices) {
+        if (moi.ongletCourant !== aSignature.onglet) return;
+        var service = aServices.filter(function (aService) {
+          return aService.ressource && classe && aService.ressource.N === classe.N;
+        })[0];
+        var xml = "<PageCompetences>" + element("Eleve", aChoisi, GGenreEleve) + element("Pilier", pilier, pilier.G) +
+          element("Palier", { N: palier.getAttribute("N") }, palier.getAttribute("G")) +
+          (service ? element("Service", service, service.G) : "") + "</PageCompetences>";
+        return moi.AppelerPourEleve(aSignature, aTitre, "PageCompetences", xml, function (aReponse) {
+          moi.liste.AfficherXml(aTitre + " - " + aChoisi.L, aReponse);
+          moi.liste.AjouterChoixEleve("id_eleve_competences", aEleves, aChoisi, function (aAutre) {
+            moi.RelireDepuisPage(aSignature.onglet, function () {
+              return moi.CompetencesProfesseur(aSignature, aTitre, aAutre);
+            });
+          });
+        });
+      });
     });
   });
 };
