@@ -568,18 +568,36 @@ class NavigateurTest(unittest.TestCase):
                 return ligne.find_element(By.CSS_SELECTOR, "input.CaseAbsent")
         self.fail("%s n'est pas sur la feuille d'appel : %s" % (eleve, self.Diagnostic()))
 
-    # Ticks or unticks the pupil, sends the sheet and waits for the sheet read again.
-    def EnregistrerAppel(self, eleve, absent):
+    # Ticks or unticks the pupil, sends the sheet and waits for the sheet (feuille) read again.
+    def EnregistrerAppel(self, eleve, absent, feuille="PageSaisieAbsences"):
         case = self.CaseAbsent(eleve)
         if case.is_selected() != absent:
             case.click()
-        lectures = [a["nom"] for a in self.Espace("GEspace.dialogue.journal")].count("PageSaisieAbsences")
+        lectures = [a["nom"] for a in self.Espace("GEspace.dialogue.journal")].count(feuille)
         self.navigateur.find_element(By.ID, "id_enregistrer_appel").click()
         self.AttendrePage()
         self.assertEqual(self.ErreursScripts(), [])
         appels = [a["nom"] for a in self.Espace("GEspace.dialogue.journal")]
         self.assertIn("SaisieAbsences", appels)
-        self.assertEqual(appels.count("PageSaisieAbsences"), lectures + 1, self.Diagnostic())
+        self.assertEqual(appels.count(feuille), lectures + 1, self.Diagnostic())
+
+    # On his phone the teacher calls the roll on the mobile space's own sheet, which keeps the
+    # absence as the desktop one does; the session stays open throughout.
+    def test_appel_sur_mobile_par_le_professeur(self):
+        self.Connecter(self.http, "mobile.professeur")
+        self.Onglet(29)
+        self.assertEqual(self.ErreursScripts(), [])
+        self.assertFalse(self.CaseAbsent("PETIT Léa").is_selected(), self.Diagnostic())
+        try:
+            self.EnregistrerAppel("PETIT Léa", True, "PageMobileFeuilleAppel")
+            self.assertTrue(self.CaseAbsent("PETIT Léa").is_selected(), self.Diagnostic())
+            self.Capture("mobile.professeur-appel.png")
+        finally:
+            self.EnregistrerAppel("PETIT Léa", False, "PageMobileFeuilleAppel")
+        self.assertFalse(self.CaseAbsent("PETIT Léa").is_selected(), self.Diagnostic())
+        appels = [a["nom"] for a in self.Espace("GEspace.dialogue.journal")]
+        self.assertNotIn("PageSaisieAbsences", appels)
+        self.assertEqual([e for e in self.Espace("GEspace.erreurs") if e["code"] in (4, 10)], [])
 
     # Picks the week after the current one in the lesson's week chooser; answers the lesson
     # chooser's options and the page's title once the page is read again for that week.
@@ -1871,9 +1889,14 @@ class NavigateurTest(unittest.TestCase):
                 defauts.append("sans contenu : " + " / ".join(corps))
             cles = self.Espace("Object.keys(window.GClesReponses || {})")
             defauts += self.Illisibles(self.navigateur.find_element(By.TAG_NAME, "body").text, cles)
+            # A page that the space does not serve ends the session: the person is sent back to
+            # the login, with nothing of what the tab promised.
+            fermetures = sorted({e["code"] for e in self.Espace("GEspace.erreurs") if e["code"] in (4, 10)})
+            if fermetures:
+                defauts.append("session fermée (code %s)" % ", ".join(str(c) for c in fermetures))
             self.Capture("%s-onglet-%d.png" % (page, onglet))
             table.append((onglet, libelle, defauts))
-            if any(e["code"] in (4, 10) for e in self.Espace("GEspace.erreurs")):
+            if fermetures:
                 self.navigateur.execute_script("GEspace.erreurs = [];")
                 self.navigateur.get("about:blank")
         lignes = ["%3d  %-40s %s" % (o, l, "marche" if not d else "; ".join(d)) for o, l, d in table]

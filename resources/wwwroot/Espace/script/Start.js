@@ -948,11 +948,14 @@ TEspace.prototype.SaisieCahierDeTextes = function (aSignature, aTitre) {
 
 // The call sheet is asked for the lesson's own day; the teacher's ticks are sent as the roll call
 // of that lesson and the sheet is read again once the data server has taken them.
+// The mobile teachers' space has a call sheet of its own: the desktop one is not served there.
+var GEspaceMobileProfesseur = 8;
 TEspace.prototype.SaisieAbsences = function (aSignature, aTitre) {
   var moi = this;
-  return this.PageDuPremierCours(aSignature, aTitre, "PageSaisieAbsences", function (aCours) {
-    return "<PageSaisieAbsences>" + GXmlCours(aCours) + "<Date>" + GXmlAttribut(GDateDuCours(aCours).V) +
-      "</Date></PageSaisieAbsences>";
+  var requete = this.genreEspace === GEspaceMobileProfesseur ? "PageMobileFeuilleAppel" : "PageSaisieAbsences";
+  return this.PageDuPremierCours(aSignature, aTitre, requete, function (aCours) {
+    return "<" + requete + ">" + GXmlCours(aCours) + "<Date>" + GXmlAttribut(GDateDuCours(aCours).V) +
+      "</Date></" + requete + ">";
   }, function (aTitrePage, aReponse, aCours) {
     moi.liste.AfficherSaisieAbsences(aTitrePage, aReponse, function (aEleves) {
       var donnees = { Cours: GElementSignature(aCours), Date: GDateDuCours(aCours), ListeEleves: aEleves };
