@@ -1849,7 +1849,8 @@ class NavigateurTest(unittest.TestCase):
     ONGLETS_EN_ATTENTE = {}
 
     # The messages that say a page has nothing or cannot be shown.
-    PAGES_SANS_CONTENU = ("Aucune donnée", "n'est pas disponible", "aucune donnée publiée", "Aucun onglet publié")
+    PAGES_SANS_CONTENU = ("Aucune donnée", "n'est pas disponible", "aucune donnée publiée", "Aucun onglet publié",
+                          "Aucun élève à afficher", "Aucune classe à afficher")
 
     # One case per space, the longest of the suite, so that the lots share them: every tab of the
     # account, its state in a table kept with the screenshots; the case fails on a tab that shows
