@@ -2025,6 +2025,10 @@ class NavigateurTest(unittest.TestCase):
             serveur = Serveur(self.racine, "mot-de-passe", False, processus)
             self.Connecter(serveur, "parent")
             self.Onglet(21)
+            # The school's rules are said under the new password, and a password they refuse is
+            # refused for that reason.
+            self.assertRegex(self.navigateur.find_element(By.ID, "id_regles_mdp").text, r"^De \d+ à 32 caractères")
+            self.assertEqual(self.ChangerMotDePasse(ancien, "a1"), "La longueur du nouveau mot de passe n'est pas admise.")
             self.assertEqual(self.ChangerMotDePasse(ancien, nouveau, "Autre"),
                              "La confirmation ne reprend pas le nouveau mot de passe.")
             self.assertIn("incorrect", self.ChangerMotDePasse("faux", nouveau))

@@ -1809,7 +1809,28 @@ ObjetListe.prototype.AjouterBoutonPDF = function (aId, aLibelle, aGenerer) {
 // The account tab: the change of the user's own password (the old one, the new one twice) and
 // the log-out. AChanger(ancien, nouveau) answers null once the server took it, else the
 // reasons of its refusal.
-ObjetListe.prototype.AfficherCompte = function (aTitre, aUtilisateur, aChanger, aDeconnecter) {
+// The school's password rules of the set-up ({min, max, regles}: bit n of the rules' mask is the
+// n-th rule), as the sentence that the account page shows under the new password.
+var GReglesMotDePasse = ["au moins une lettre", "au moins un chiffre", "au moins un caractère spécial",
+  "des minuscules et des majuscules"];
+var GRegleIdentifiantDifferent = 4;
+function GTexteReglesMotDePasse(aRegles) {
+  if (!aRegles) return "";
+  var minimum = parseInt(GValeurVariable(aRegles.min), 10) || 0;
+  var maximum = parseInt(GValeurVariable(aRegles.max), 10) || 0;
+  var masque = parseInt(GValeurVariable(aRegles.regles), 10) || 0;
+  var parties = [];
+  if (maximum > 0) parties.push(minimum > 0 ? "De " + minimum + " à " + maximum + " caractères" : "Jusqu'à " + maximum + " caractères");
+  var regles = GReglesMotDePasse.filter(function (aRegle, aRang) {
+    return (masque >> aRang) & 1;
+  });
+  if (regles.length) parties.push("avec " + regles.join(", "));
+  if ((masque >> GRegleIdentifiantDifferent) & 1) parties.push("différent de l'identifiant");
+  var texte = parties.join(", ");
+  return texte ? texte.charAt(0).toUpperCase() + texte.substr(1) + "." : "";
+}
+
+ObjetListe.prototype.AfficherCompte = function (aTitre, aUtilisateur, aChanger, aDeconnecter, aRegles) {
   this.AfficherTitre(aTitre);
   var zone = this.zone;
   zone.appendChild(GElement("p", { class: "CompteUtilisateur", texte: "Connecté en tant que " + aUtilisateur }));
@@ -1854,7 +1875,9 @@ ObjetListe.prototype.AfficherCompte = function (aTitre, aUtilisateur, aChanger, 
         })
         .then(fin, fin);
     }
-  }, [GElement("h3", { class: "TitreSection", texte: "Changer de mot de passe" }), ancien.ligne, nouveau.ligne, confirmation.ligne, bouton, message]);
+  }, [GElement("h3", { class: "TitreSection", texte: "Changer de mot de passe" }), ancien.ligne, nouveau.ligne,
+    GTexteReglesMotDePasse(aRegles) ? GElement("div", { class: "ReglesMotDePasse", id: "id_regles_mdp", texte: GTexteReglesMotDePasse(aRegles) }) : null,
+    confirmation.ligne, bouton, message]);
   zone.appendChild(formulaire);
   zone.appendChild(GElement("div", { class: "Section" }, [GElement("button", { type: "button", id: "id_deconnexion_compte",
     texte: GTexte("connexion.SeDeconnecter", "Se déconnecter"), onclick: aDeconnecter })]));

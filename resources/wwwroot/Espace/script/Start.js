@@ -114,7 +114,7 @@ var GStyleEspace = [
   ".Actualite { margin: 4px 0 8px; } .TitreActualite { font-weight: bold; } .CategorieActualite, .SignataireActualite { color: #666; font-size: 12px; }",
   ".LienOnglet, .BoutonPDF { margin-top: 6px; } .BarrePDF { margin: 0 0 10px; } .LienPDF { margin-left: 8px; }",
   ".FormulaireCompte { display: flex; flex-direction: column; gap: 6px; max-width: 360px; } .ChampCompte { display: flex; flex-direction: column; gap: 2px; }",
-  ".Recuperation { display: flex; flex-direction: column; gap: 6px; }",
+  ".Recuperation { display: flex; flex-direction: column; gap: 6px; }", ".ReglesMotDePasse { color: #555; font-size: 12px; }",
   ".Verrouillage { border-color: #e2b4ae; } .Verrouillage .TitreVerrouillage { color: #8a1f11; font-weight: bold; }",
   ".LigneMoyenneGenerale th { background: #eef2f7; } .LibelleObjet { font-weight: bold; margin: 4px 0; }",
   ".BoutonEspace { display: block; padding: 12px; background: #2f6fb3; color: #fff; border-radius: 5px; text-decoration: none; text-align: center; }"
@@ -1829,7 +1829,7 @@ TEspace.prototype.Compte = function (aSignature, aTitre) {
     });
   }, function () {
     moi.SeDeconnecter();
-  });
+  }, this.miseEnPlace && this.miseEnPlace.reglesSaisieMDP);
   return Promise.resolve();
 };
 
