@@ -1089,14 +1089,16 @@ class NavigateurTest(unittest.TestCase):
             self.assertEqual(self.SaisirAppreciation(avant, 30), texte)
 
     def test_fiche_brevet_de_l_eleve_et_du_professeur(self):
-        # 4A is not a final-year class: the server's message, for the pupil and for her teacher.
-        message = ["Message", "Seuls les élèves de troisième ont une fiche brevet"]
+        # 4A is not a final-year class: the server's message, for the pupil and for her teacher,
+        # shown as the page's message rather than as a field of it.
+        message = "Seuls les élèves de troisième ont une fiche brevet"
         self.Connecter(self.http, "eleve")
         self.Onglet(34)
         self.assertEqual(self.ErreursScripts(), [])
         vue = self.VueXml()
         self.assertIsNotNone(vue, self.Diagnostic())
-        self.assertIn(message, vue["lignes"], vue)
+        self.assertEqual(vue["lignes"], [], vue)
+        self.assertIn(message, self.Message(), self.Diagnostic())
         appels = [a for a in self.Espace("GEspace.dialogue.journal") if a["nom"] == "PageFicheBrevet"]
         self.assertEqual([a["onglet"] for a in appels], [34])
         self.Connecter(self.http, "professeur")
@@ -1108,7 +1110,8 @@ class NavigateurTest(unittest.TestCase):
                         .endswith(" - PETIT Léa"))
         vue = self.VueXml()
         self.assertIsNotNone(vue, self.Diagnostic())
-        self.assertIn(message, vue["lignes"], vue)
+        self.assertEqual(vue["lignes"], [], vue)
+        self.assertIn(message, self.Message(), self.Diagnostic())
 
     def test_menus_de_la_semaine(self):
         for page in ("eleve", "parent"):

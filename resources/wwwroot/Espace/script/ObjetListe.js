@@ -523,6 +523,14 @@ ObjetListe.prototype.AfficherXml = function (aTitre, aReponse) {
     this.zone.appendChild(GMessage("Aucune donnée", "", "information"));
     return;
   }
+  // A page that answers only why it has nothing to show says it as a message.
+  var fils = Array.prototype.filter.call(racine.childNodes, function (aFils) {
+    return aFils.nodeType === 1 && !GChampCache(aFils.nodeName);
+  });
+  if (fils.length === 1 && fils[0].nodeName === "Message" && !fils[0].firstElementChild) {
+    this.zone.appendChild(GElement("div", { id: "id_vue_xml" }, [GMessage(fils[0].textContent.trim(), "", "information")]));
+    return;
+  }
   var bloc = GBlocXml(racine, 0);
   bloc.id = "id_vue_xml";
   this.zone.appendChild(bloc);
