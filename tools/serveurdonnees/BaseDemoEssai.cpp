@@ -327,8 +327,12 @@ void ConstruireBaseDemo(TBaseDemo& ADemo) {
   for (const uint32_t onglets : {ongletsEleves, ongletsParents, ongletsProfesseurs})
     for (const TypeGenreOngletInternet onglet :
          {TypeGenreOngletInternet::Onglet_Accueil, TypeGenreOngletInternet::Onglet_EmploiDuTemps,
-          TypeGenreOngletInternet::Onglet_Absences, TypeGenreOngletInternet::Onglet_Compte})
+          TypeGenreOngletInternet::Onglet_Compte})
       noeud(onglets, "Onglet", static_cast<uint32_t>(onglet));
+  // The families read their school life; the teachers' tab tree has no such tab, and no request
+  // of their space serves it: they reach absences through the roll call and the pupils' files.
+  for (const uint32_t onglets : {ongletsEleves, ongletsParents})
+    noeud(onglets, "Onglet", static_cast<uint32_t>(TypeGenreOngletInternet::Onglet_Absences));
   // The teacher also calls the roll of his lessons.
   noeud(ongletsProfesseurs, "Onglet",
         static_cast<uint32_t>(TypeGenreOngletInternet::Onglet_Saisie_Absences));

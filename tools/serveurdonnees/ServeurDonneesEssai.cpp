@@ -338,13 +338,18 @@ std::vector<uint8_t> RepondreInvocation(const std::vector<uint8_t>& ARequete,
       reponseDemo = commandes ? R"({"echec":false})" : R"({"echec":true})";
     } else if (saisie && saisie->Genre) {
       ligne += "\nSAISIE GENRE " + std::to_string(*saisie->Genre);
+      reponseDemo = AppliquerSaisieDemo(*saisie, ligne);
       if (std::optional<Octets> commandes =
               saisie->Racine ? AppliquerMotDePasseDemo(*saisie->Racine, *saisie->Genre)
                              : std::nullopt) {
         GNotificationsAPousser.push_back(OrdreNotifications(std::move(*commandes)));
         ligne += "\nMOT DE PASSE MODIFIE";
+        // The password entry waits for its answer like any other: the page says it is done.
+        reponseDemo = R"({"Reponse":{}})";
+      } else if (EstSaisieMotDePasseDemo(*saisie->Genre)) {
+        ligne += "\nMOT DE PASSE REFUSE";
+        reponseDemo = R"({"Erreur_Saisie":true,"Reponse":{}})";
       }
-      reponseDemo = AppliquerSaisieDemo(*saisie, ligne);
     }
   }
   if (!GJournalInvocations.empty()) {

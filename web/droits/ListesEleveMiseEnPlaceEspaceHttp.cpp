@@ -4,6 +4,7 @@
 
 #include "platform/xml/DocumentXml.h"
 #include "schooldata/base/BaseXiMrv.h"
+#include "schooldata/publication/TypeGenreOngletInternet.h"
 #include "sessions/authentification/MiseEnPlaceEspace.h"
 #include "sessions/reponses/XmlDonnee.h"
 #include "web/listes/NoeudsReponseJSONMiseEnPlace.h"
@@ -25,11 +26,16 @@ void TListesEleveMiseEnPlaceEspaceHttp::RemplirListesEleve(uint32_t AEleve,
                                                            boost::json::object& ARessource,
                                                            TypeGenreEspace AEspace) {
   FListeDEleve->AjouterClassesEtGroupesDEleve(AEleve, ARessource);
-  // The grade tabs are written into a scratch element, which is dropped once copied.
+  // The grade tabs, and the competences tab with the pupil's pillars, each with its stage and
+  // service, that the families' competence page asks about, are written into a scratch element,
+  // which is dropped once copied.
   TDocumentXml document;
   const TNoeudXml racine = document.Noeud().CreerElement("Ressource");
   document.SetElementDocument(racine);
   FPeriodes->AjouterOngletsNotes(AEleve, racine, AEspace);
+  if (AEspace != Espace_Entreprise)
+    FListeDEleve->AjouterPiliersDEleve(AEleve, racine,
+                                       TypeGenreOngletInternet::Onglet_Competences_Releve);
   NoeudReponseVersJSON(racine, ARessource);
 }
 

@@ -15,9 +15,9 @@ class TUtilitaireHttpListePeriodesNotation;
 class TXmlDonnee;
 
 // The pupil lists of the set-up of a space, over one loaded base: the pupil's classes and groups
-// as the pupil's list helper writes them, and his grade tabs with their periods as the period
-// helper writes them (reply nodes turned into their JSON form); every grading period for a staff
-// member. Main thread only.
+// as the pupil's list helper writes them, his grade tabs with their periods as the period helper
+// writes them and, but for a company's tutor, his competences tab with his pillars (reply nodes
+// turned into their JSON form); every grading period for a staff member. Main thread only.
 class TListesEleveMiseEnPlaceEspaceHttp : public IListesEleveMiseEnPlaceEspace {
  public:
   TListesEleveMiseEnPlaceEspaceHttp(TBaseXiMrv& ABaseXi, TXmlDonnee& AXmlDonnee);

@@ -814,8 +814,15 @@ void TUtilitaireHttpEmploiDuTemps::RessourcesDuCoursPourRessource(
   TRequetes& r = *FRequetes;
   ARessources = {};
   if (AGenre == R::HttpRessource_Eleve) {
-    if (r.CoursDEleve)
-      r.CoursDEleve->RessourcesDEleveSurCours(ACours, ARessource, 0, ASemaines, ARessources);
+    // The pupil's own classes, parts and groups in the course, then the teachers and rooms the
+    // course holds with them: what her lesson's box names.
+    auto* coursDEleve = FBaseXi.Requetes<TRequetesCoursDEleve>();
+    if (!coursDEleve ||
+        !coursDEleve->RessourcesDEleveSurCours(ACours, ARessource, 0, ASemaines, ARessources))
+      return;
+    for (TypeGenreRessource genre : {TypeGenreRessource::Professeur, TypeGenreRessource::Salle})
+      coursDEleve->RessourcesDuCoursPourEleve(ACours, ARessource, genre, false, 0, ASemaines, true,
+                                              ARessources);
     return;
   }
   TypeGenreRessource genre{};

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "sessions/cryptage/CryptageXml.h"
 #include "tools/serveurdonnees/MotDePasseDemoEssai.h"
 #include "tools/tests/BaseDemoPreparee.h"
 
@@ -28,6 +29,56 @@ TEST(MotDePasseDemo, OnlyTheUsersOwnRowAndKindNameHerAccount) {
   for (const auto& cas : refus)
     EXPECT_FALSE(AppliquerMotDePasseDemo(Saisie(cas.Numero, cas.Genre), 9))
         << cas.Numero << " " << cas.Genre;
+}
+
+// The web server sends the entry's user enciphered under the session's cipher, which the entry
+// carries: the user's row reads back only under her kind's table and that cipher; a number in
+// clear, one of another table, another session's or a cipher that does not hold together name
+// no one.
+TEST(MotDePasseDemo, AnEncipheredUserIsReadThroughTheEntrysCipher) {
+  essai::ImageBaseDemoPreparee();
+  const TRef<TCryptageXml> cryptage = Creer<TCryptageXml>(7, true);
+  const TRef<TCryptageXml> autre = Creer<TCryptageXml>(8, true);
+  const auto chiffree = [&](const std::string& ANumero, int64_t AGenre,
+                            const boost::json::object& ACryptage) {
+    boost::json::object saisie = Saisie(ANumero, AGenre);
+    saisie["InfosSaisie"].as_object()["Cryptage"] = ACryptage;
+    return saisie;
+  };
+  const boost::json::object parametres = cryptage->GetJSONParametres();
+  EXPECT_TRUE(
+      AppliquerMotDePasseDemo(chiffree(cryptage->ChiffrerNumero(1, "TXiEleve"), 4, parametres), 9));
+  boost::json::object casse = parametres;
+  casse["Cle"] = "00";
+  const struct {
+    std::string Numero;
+    int64_t Genre;
+    boost::json::object Cryptage;
+  } refus[] = {{"1", 4, parametres},
+               {cryptage->ChiffrerNumero(1, "TXiResponsable"), 4, parametres},
+               {cryptage->ChiffrerNumero(1, "TXiEleve"), 5, parametres},
+               {autre->ChiffrerNumero(1, "TXiEleve"), 4, parametres},
+               {cryptage->ChiffrerNumero(1, "TXiEleve"), 4, casse},
+               {cryptage->ChiffrerNumero(1, "TXiEleve"), 60, parametres}};
+  for (const auto& cas : refus)
+    EXPECT_FALSE(AppliquerMotDePasseDemo(chiffree(cas.Numero, cas.Genre, cas.Cryptage), 9))
+        << cas.Numero << " " << cas.Genre;
+}
+
+// A parent sets his child's password: the child is the signature's member, enciphered as the
+// browser received her.
+TEST(MotDePasseDemo, AChildsPasswordNamesTheEncipheredMember) {
+  essai::ImageBaseDemoPreparee();
+  const TRef<TCryptageXml> cryptage = Creer<TCryptageXml>(7, true);
+  const auto saisie = [&](const std::string& ANumero) {
+    return boost::json::object{
+        {"donnees", boost::json::object{{"nouveauMDP_CONTROLE", "Nouveau34"}}},
+        {"_Signature_",
+         boost::json::object{{"membre", boost::json::object{{"N", ANumero}, {"G", 4}}}}},
+        {"InfosSaisie", boost::json::object{{"Cryptage", cryptage->GetJSONParametres()}}}};
+  };
+  EXPECT_TRUE(AppliquerMotDePasseDemo(saisie(cryptage->ChiffrerNumero(1, "TXiEleve")), 12));
+  EXPECT_FALSE(AppliquerMotDePasseDemo(saisie("1"), 12));
 }
 
 // A forgotten password's new one names the account by the recovery's user; the same numbers

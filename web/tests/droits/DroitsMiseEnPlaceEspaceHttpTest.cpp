@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <boost/json.hpp>
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
@@ -370,14 +371,14 @@ TEST_F(DroitsMiseEnPlaceEspaceHttpTest, APupilsDescriptionHoldsHisClassAndHisGra
   const boost::json::object& imbrique = FReponse.at("Ressource").at("Ressource").as_object();
   EXPECT_EQ(imbrique.at("G"), 4);
   EXPECT_EQ(imbrique.at("classeDEleve").at("L"), "3A");
-  // Transcript, report card, absences, class council and results graph.
-  EXPECT_EQ(imbrique.at("Onglet").as_array().size(), 5u);
+  // Transcript, report card, absences, class council, results graph and competences.
+  EXPECT_EQ(imbrique.at("Onglet").as_array().size(), 6u);
 
   MettreEnPlace(TypeGenreEspace::Espace_Parent, parent);
   const boost::json::array& enfants = FReponse.at("Ressource").at("Ressource").as_array();
   ASSERT_EQ(enfants.size(), 1u);
   EXPECT_EQ(enfants[0].at("classeDEleve").at("L"), "3A");
-  EXPECT_EQ(enfants[0].at("Onglet").as_array().size(), 5u);
+  EXPECT_EQ(enfants[0].at("Onglet").as_array().size(), 6u);
   EXPECT_EQ(FReponse.at("ressource").at("listeRessources").as_array().size(), 1u);
 
   // A staff member's description lists the grading periods.
@@ -403,6 +404,54 @@ TEST_F(DroitsMiseEnPlaceEspaceHttpTest, APupilsDescriptionHoldsHisClassAndHisGra
   EXPECT_EQ(membre.at("G"), 34);
   ASSERT_TRUE(membre.contains("Periode")) << boost::json::serialize(membre);
   EXPECT_EQ(membre.at("Periode").as_array()[0].at("L"), "1er trimestre");
+}
+
+// The families' competence page is asked about the pupil's pillar at its stage: her description
+// lists them on the competence tab, which a pupil without any has empty.
+TEST_F(DroitsMiseEnPlaceEspaceHttpTest, APupilsDescriptionListsHerPillarsOnTheCompetenceTab) {
+  struct TRetraitListesEleve {
+    ~TRetraitListesEleve() { TMiseEnPlaceEspace::EnregistrerFabriqueListesEleve({}); }
+  } retrait;
+  ParametresDeBase<TParametresAnnee>(*FBase).InitialiserDepuisDates(EncoderDate(2025, 9, 1),
+                                                                    EncoderDate(2026, 7, 3), true);
+  FRequetes->Publies = {7, 45};
+  TPersonnesWebEssai personnes{*FBase};
+  const uint32_t avec = personnes.Eleve("LEA");
+  const uint32_t sans = personnes.Eleve("TOM");
+  auto& piliers = TableDeBase<TXiPilierDeCompetence>(*FBase);
+  TypePilierDeCompetence pilier = piliers.NouvelArticle();
+  pilier.Code = "MATH";
+  pilier.Libelle = "Maths";
+  pilier.OrigineCreation = OCPIL_MATH;
+  pilier.Ordre = 3;
+  auto& paliers = TableDeBase<TXiPalier>(*FBase);
+  TypePalier palier = paliers.NouvelArticle();
+  palier.Code = "P3";
+  palier.Libelle = "Palier 3";
+  TypeRelationElevePilierDeCompetence relation;
+  relation.NumeroEleve = avec;
+  relation.NumeroPilierDeCompetence = piliers.Creer(pilier);
+  relation.NumeroPalier = paliers.Creer(palier);
+  TableDeBase<TXiRelationElevePilierDeCompetence>(*FBase).Creer(relation);
+  EnregistrerListesEleveMiseEnPlaceEspace();
+  const auto ongletCompetences = [&](uint32_t AEleve) -> std::optional<boost::json::object> {
+    MettreEnPlace(TypeGenreEspace::Espace_Eleve, AEleve);
+    const boost::json::object& imbrique = FReponse.at("Ressource").at("Ressource").as_object();
+    if (const boost::json::value* onglets = imbrique.if_contains("Onglet"))
+      for (const boost::json::value& onglet : onglets->as_array())
+        if (onglet.at("G") == 45) return onglet.as_object();
+    return std::nullopt;
+  };
+  const std::optional<boost::json::object> onglet = ongletCompetences(avec);
+  ASSERT_TRUE(onglet);
+  const boost::json::array& liste = onglet->at("Pilier").as_array();
+  ASSERT_EQ(liste.size(), 1u) << boost::json::serialize(*onglet);
+  EXPECT_EQ(liste[0].at("L"), "Maths");
+  EXPECT_TRUE(liste[0].as_object().contains("N"));
+  EXPECT_EQ(liste[0].at("Palier").as_array().at(0).at("L"), "Palier 3");
+  const std::optional<boost::json::object> vide = ongletCompetences(sans);
+  ASSERT_TRUE(vide);
+  EXPECT_FALSE(vide->contains("Pilier"));
 }
 
 }  // namespace

@@ -777,6 +777,26 @@ TEST_F(UtilitaireHttpEmploiDuTempsTest, RessourcesDuCoursVuesDUneRessource) {
     EXPECT_TRUE(ressources[TypeGenreRessource::PartieDivision].Items().empty()) << un.Cas;
     EXPECT_EQ(ressources[TypeGenreRessource::Salle].Items(), un.Salles) << un.Cas;
   }
+  // With 3B in the course itself, a pupil of 3B sees her lesson name the teachers and the room
+  // she meets there over the weeks; a pupil of 3A, outside the course, meets no one.
+  Lien(cours, TypeGenreRessource::Classe, FClasseB);
+  const uint32_t zoe = DansClasse(Eleve("PETIT", "Zoé"), FClasseB);
+  const uint32_t tom = DansClasse(Eleve("GRAND", "Tom"), FClasseA);
+  const struct {
+    const char* Cas;
+    uint32_t Eleve;
+    int32_t Semaine;
+    V Professeurs, Salles;
+  } eleves[] = {{"élève", zoe, 2, {durand}, {s12}},
+                {"élève avec renfort", zoe, 6, {durand, martin}, {s12}},
+                {"élève hors du cours", tom, 2, {}, {}}};
+  for (const auto& un : eleves) {
+    TypeEnsemblesRessources ressources;
+    FEmploiDuTemps->RessourcesDuCoursPourRessource(
+        cours, un.Eleve, ressources, SemaineSeuleEssai(un.Semaine), R::HttpRessource_Eleve);
+    EXPECT_EQ(ressources[TypeGenreRessource::Professeur].Items(), un.Professeurs) << un.Cas;
+    EXPECT_EQ(ressources[TypeGenreRessource::Salle].Items(), un.Salles) << un.Cas;
+  }
 }
 
 TEST_F(UtilitaireHttpEmploiDuTempsTest, LibelleDuStatutSelonLaRessource) {

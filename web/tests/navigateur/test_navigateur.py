@@ -517,7 +517,9 @@ class NavigateurTest(unittest.TestCase):
         self.assertEqual(len(cellules), 1, [c.text for c in cellules])
         cellule = cellules[0]
         ligne = cellule.find_element(By.XPATH, "./ancestor::tr")
-        self.assertIn("MATHEMATIQUES", cellule.text)
+        # The box names the subject, then the teacher the pupil meets in the lesson.
+        self.assertEqual([c.text for c in cellule.find_elements(By.CSS_SELECTOR, ".ContenuCours")],
+                         ["MATHEMATIQUES", "DUPONT J."], self.Diagnostic())
         self.assertIn("08:00", cellule.text)
         self.assertIn("08", ligne.find_element(By.TAG_NAME, "th").text)
         colonne = self.navigateur.execute_script(
@@ -566,18 +568,36 @@ class NavigateurTest(unittest.TestCase):
                 return ligne.find_element(By.CSS_SELECTOR, "input.CaseAbsent")
         self.fail("%s n'est pas sur la feuille d'appel : %s" % (eleve, self.Diagnostic()))
 
-    # Ticks or unticks the pupil, sends the sheet and waits for the sheet read again.
-    def EnregistrerAppel(self, eleve, absent):
+    # Ticks or unticks the pupil, sends the sheet and waits for the sheet (feuille) read again.
+    def EnregistrerAppel(self, eleve, absent, feuille="PageSaisieAbsences"):
         case = self.CaseAbsent(eleve)
         if case.is_selected() != absent:
             case.click()
-        lectures = [a["nom"] for a in self.Espace("GEspace.dialogue.journal")].count("PageSaisieAbsences")
+        lectures = [a["nom"] for a in self.Espace("GEspace.dialogue.journal")].count(feuille)
         self.navigateur.find_element(By.ID, "id_enregistrer_appel").click()
         self.AttendrePage()
         self.assertEqual(self.ErreursScripts(), [])
         appels = [a["nom"] for a in self.Espace("GEspace.dialogue.journal")]
         self.assertIn("SaisieAbsences", appels)
-        self.assertEqual(appels.count("PageSaisieAbsences"), lectures + 1, self.Diagnostic())
+        self.assertEqual(appels.count(feuille), lectures + 1, self.Diagnostic())
+
+    # On his phone the teacher calls the roll on the mobile space's own sheet, which keeps the
+    # absence as the desktop one does; the session stays open throughout.
+    def test_appel_sur_mobile_par_le_professeur(self):
+        self.Connecter(self.http, "mobile.professeur")
+        self.Onglet(29)
+        self.assertEqual(self.ErreursScripts(), [])
+        self.assertFalse(self.CaseAbsent("PETIT Léa").is_selected(), self.Diagnostic())
+        try:
+            self.EnregistrerAppel("PETIT Léa", True, "PageMobileFeuilleAppel")
+            self.assertTrue(self.CaseAbsent("PETIT Léa").is_selected(), self.Diagnostic())
+            self.Capture("mobile.professeur-appel.png")
+        finally:
+            self.EnregistrerAppel("PETIT Léa", False, "PageMobileFeuilleAppel")
+        self.assertFalse(self.CaseAbsent("PETIT Léa").is_selected(), self.Diagnostic())
+        appels = [a["nom"] for a in self.Espace("GEspace.dialogue.journal")]
+        self.assertNotIn("PageSaisieAbsences", appels)
+        self.assertEqual([e for e in self.Espace("GEspace.erreurs") if e["code"] in (4, 10)], [])
 
     # Picks the week after the current one in the lesson's week chooser; answers the lesson
     # chooser's options and the page's title once the page is read again for that week.
@@ -1069,14 +1089,16 @@ class NavigateurTest(unittest.TestCase):
             self.assertEqual(self.SaisirAppreciation(avant, 30), texte)
 
     def test_fiche_brevet_de_l_eleve_et_du_professeur(self):
-        # 4A is not a final-year class: the server's message, for the pupil and for her teacher.
-        message = ["Message", "Seuls les élèves de troisième ont une fiche brevet"]
+        # 4A is not a final-year class: the server's message, for the pupil and for her teacher,
+        # shown as the page's message rather than as a field of it.
+        message = "Seuls les élèves de troisième ont une fiche brevet"
         self.Connecter(self.http, "eleve")
         self.Onglet(34)
         self.assertEqual(self.ErreursScripts(), [])
         vue = self.VueXml()
         self.assertIsNotNone(vue, self.Diagnostic())
-        self.assertIn(message, vue["lignes"], vue)
+        self.assertEqual(vue["lignes"], [], vue)
+        self.assertIn(message, self.Message(), self.Diagnostic())
         appels = [a for a in self.Espace("GEspace.dialogue.journal") if a["nom"] == "PageFicheBrevet"]
         self.assertEqual([a["onglet"] for a in appels], [34])
         self.Connecter(self.http, "professeur")
@@ -1088,7 +1110,8 @@ class NavigateurTest(unittest.TestCase):
                         .endswith(" - PETIT Léa"))
         vue = self.VueXml()
         self.assertIsNotNone(vue, self.Diagnostic())
-        self.assertIn(message, vue["lignes"], vue)
+        self.assertEqual(vue["lignes"], [], vue)
+        self.assertIn(message, self.Message(), self.Diagnostic())
 
     def test_menus_de_la_semaine(self):
         for page in ("eleve", "parent"):
@@ -1160,11 +1183,9 @@ class NavigateurTest(unittest.TestCase):
 
     def test_onglets_du_professeur_sans_page_ou_en_xml(self):
         self.Connecter(self.http, "professeur")
-        self.assertIn(19, self.Espace("GEspace.onglets"))
-        self.Onglet(19)
-        self.assertEqual(self.ErreursScripts(), [])
-        # The families' school-life page is not his: said so, no call, the session goes on.
-        self.assertIn("Cette page n'est pas disponible dans cet espace.", self.Message())
+        # The families' school-life tab is not in the teachers' tree and no request of his space
+        # serves it: his set-up does not offer it.
+        self.assertNotIn(19, self.Espace("GEspace.onglets"))
         self.assertNotIn("PagePresence", [a["nom"] for a in self.Espace("GEspace.dialogue.journal")])
         self.Onglet(16)
         self.assertEqual(self.Espace("GEspace.erreurs"), [])
@@ -1355,9 +1376,37 @@ class NavigateurTest(unittest.TestCase):
                 self.assertIsNotNone(vue, self.Diagnostic())
                 self.assertIn("Niveaux d'acquisition", vue["sections"], vue)
                 self.assertIn(["Abréviation", "A"], vue["lignes"], vue)
+                # Asked about her pillar at its stage, which the set-up lists: her level on it, the
+                # competences under it, and none of the page's display settings.
+                self.assertIn("Les principaux éléments de mathématiques et la culture scientifique", vue["sections"], vue)
+                self.assertIn("PETIT Léa", vue["sections"], vue)
+                self.assertIn(["Niveau d'acquisition", "Acquis"], vue["lignes"], vue)
+                self.assertIn(["Compétence", "Calculer mentalement"], vue["lignes"], vue)
+                self.assertEqual([l for l in vue["lignes"] if l[0].startswith(("Pilier pour", "Est de niveau"))], [], vue)
                 appels = [a for a in self.Espace("GEspace.dialogue.journal") if a["nom"] == "PageCompetences"]
                 self.assertEqual(len(appels), 1, appels)
                 self.assertEqual(appels[0]["membre"], self.Espace("GElementSignature(GEspace.membre)"))
+
+    # The teacher validates his pupils' competences: Léa, of his class, on the pillar his set-up
+    # lists, at the stage her class follows, for his service of the class (that of his week's
+    # lessons), chosen among the class's pupils.
+    def test_competences_d_un_eleve_pour_le_professeur(self):
+        self.Connecter(self.http, "professeur")
+        self.Onglet(45)
+        self.assertEqual(self.ErreursScripts(), [])
+        self.assertEqual(self.navigateur.find_element(By.CSS_SELECTOR, "#id_page .TitrePage").text,
+                         "Validation - PETIT Léa", self.Diagnostic())
+        vue = self.VueXml()
+        self.assertIsNotNone(vue, self.Diagnostic())
+        self.assertIn("Les principaux éléments de mathématiques et la culture scientifique", vue["sections"], vue)
+        self.assertIn("Palier 3", vue["sections"], vue)
+        self.assertIn(["Niveau d'acquisition", "Acquis"], vue["lignes"], vue)
+        self.assertEqual(Select(self.navigateur.find_element(By.ID, "id_eleve_competences")).first_selected_option.text,
+                         "PETIT Léa")
+        appels = [(a["nom"], a["onglet"]) for a in self.Espace("GEspace.dialogue.journal")
+                  if a["nom"] in ("ListePaliers", "PageEmploiDuTemps", "PageCompetences")]
+        self.assertEqual(appels, [("ListePaliers", 45), ("PageEmploiDuTemps", 45), ("PageCompetences", 45)])
+        self.Capture("professeur-competences.png")
 
     def test_livret_scolaire_en_pdf_pour_le_professeur(self):
         self.Connecter(self.http, "professeur")
@@ -1800,13 +1849,11 @@ class NavigateurTest(unittest.TestCase):
 
     # The tabs that do not work yet, with the reason: the walk fails on any other fault, and on
     # one of these once it works, so that the list only shrinks.
-    ONGLETS_EN_ATTENTE = {
-        ("parent", 14): "la liste des orientations est demandée sans le niveau de l'élève",
-        ("professeur", 19): "les absences du professeur n'ont pas de page dans le client",
-    }
+    ONGLETS_EN_ATTENTE = {}
 
     # The messages that say a page has nothing or cannot be shown.
-    PAGES_SANS_CONTENU = ("Aucune donnée", "n'est pas disponible", "aucune donnée publiée", "Aucun onglet publié")
+    PAGES_SANS_CONTENU = ("Aucune donnée", "n'est pas disponible", "aucune donnée publiée", "Aucun onglet publié",
+                          "Aucun élève à afficher", "Aucune classe à afficher")
 
     # One case per space, the longest of the suite, so that the lots share them: every tab of the
     # account, its state in a table kept with the screenshots; the case fails on a tab that shows
@@ -1846,9 +1893,14 @@ class NavigateurTest(unittest.TestCase):
                 defauts.append("sans contenu : " + " / ".join(corps))
             cles = self.Espace("Object.keys(window.GClesReponses || {})")
             defauts += self.Illisibles(self.navigateur.find_element(By.TAG_NAME, "body").text, cles)
+            # A page that the space does not serve ends the session: the person is sent back to
+            # the login, with nothing of what the tab promised.
+            fermetures = sorted({e["code"] for e in self.Espace("GEspace.erreurs") if e["code"] in (4, 10)})
+            if fermetures:
+                defauts.append("session fermée (code %s)" % ", ".join(str(c) for c in fermetures))
             self.Capture("%s-onglet-%d.png" % (page, onglet))
             table.append((onglet, libelle, defauts))
-            if any(e["code"] in (4, 10) for e in self.Espace("GEspace.erreurs")):
+            if fermetures:
                 self.navigateur.execute_script("GEspace.erreurs = [];")
                 self.navigateur.get("about:blank")
         lignes = ["%3d  %-40s %s" % (o, l, "marche" if not d else "; ".join(d)) for o, l, d in table]
@@ -1966,21 +2018,27 @@ class NavigateurTest(unittest.TestCase):
                         "le changement de mot de passe ne répond pas")
 
     # The parent changes his password on the account tab, logs out, is refused with the old one
-    # and let in with the new one; the old one is put back for the other cases. The stand-in
-    # data server reads the user of the forwarded password as a number in clear, which the
-    # server sends enciphered: it takes no password yet, and the page waits in vain.
-    @unittest.expectedFailure
+    # and let in with the new one. On programs of their own: the school's rules would not let the
+    # page put the demonstration's shorter password back for the other cases.
     def test_changement_de_mot_de_passe_deconnexion_et_nouvelle_connexion(self):
         identifiant, ancien = COMPTES["parent"]
         nouveau = "Autre2Demo"
-        self.Connecter(self.http, "parent")
-        self.Onglet(21)
-        self.assertEqual(self.ChangerMotDePasse(ancien, nouveau, "Autre"),
-                         "La confirmation ne reprend pas le nouveau mot de passe.")
-        self.assertIn("incorrect", self.ChangerMotDePasse("faux", nouveau))
-        self.assertEqual(self.ChangerMotDePasse(ancien, nouveau), "Votre mot de passe a été modifié.",
-                         self.Diagnostic())
+        processus = []
         try:
+            serveur = Serveur(self.racine, "mot-de-passe", False, processus)
+            self.Connecter(serveur, "parent")
+            self.Onglet(21)
+            # The school's rules are said under the new password, and a password they refuse is
+            # refused for that reason.
+            self.assertRegex(self.navigateur.find_element(By.ID, "id_regles_mdp").text, r"^De \d+ à 32 caractères")
+            self.assertEqual(self.ChangerMotDePasse(ancien, "a1"), "La longueur du nouveau mot de passe n'est pas admise.")
+            self.assertEqual(self.ChangerMotDePasse(ancien, nouveau, "Autre"),
+                             "La confirmation ne reprend pas le nouveau mot de passe.")
+            self.assertIn("incorrect", self.ChangerMotDePasse("faux", nouveau))
+            self.assertEqual(self.ChangerMotDePasse(ancien, nouveau), "Votre mot de passe a été modifié.",
+                             self.Diagnostic())
+            # The data server read the enciphered user of the entry and changed his account once.
+            self.assertEqual(serveur.journal_donnees.read_text(errors="replace").count("MOT DE PASSE MODIFIE"), 1)
             self.assertEqual(self.ErreursScripts(), [])
             self.Capture("parent-compte-mot-de-passe.png")
             self.navigateur.find_element(By.ID, "id_deconnexion").click()
@@ -1989,17 +2047,15 @@ class NavigateurTest(unittest.TestCase):
             self.assertNotIn("Authentification", appels)
             self.SeConnecter(identifiant, ancien)
             self.assertIn("incorrect", self.AttendreConnexion())
-            self.Ouvrir(self.http, "parent")
+            self.Ouvrir(serveur, "parent")
             self.SeConnecter(identifiant, nouveau)
             self.assertEqual(self.AttendreConnexion(), "espace", self.Diagnostic())
             self.AttendrePage()
+            self.assertEqual(self.ErreursScripts(), [])
         finally:
-            self.Ouvrir(self.http, "parent")
-            self.SeConnecter(identifiant, nouveau)
-            if self.AttendreConnexion() == "espace":
-                self.AttendrePage()
-                self.Onglet(21)
-                self.ChangerMotDePasse(nouveau, ancien)
+            self.navigateur.get("about:blank")
+            for programme in reversed(processus):
+                programme.Arreter()
 
     def test_suivi_pluriannuel_de_l_eleve(self):
         # Léa was in 5A last year, where she had 13 in maths and her class 11.5; she is in 4A now.
@@ -2076,6 +2132,40 @@ class NavigateurTest(unittest.TestCase):
         appels = [a for a in self.Espace("GEspace.dialogue.journal") if a["nom"] == "PageListeOrientations"]
         self.assertEqual(len(appels), 3, appels)
         self.Capture("parent-choix-orientation.png")
+
+    # The orientations tab opens on the pupil's level among the school's levels, with what it
+    # leads to; another level shows its own, and the level's choice alone asks for nothing more.
+    def test_liste_des_orientations_du_parent_par_niveau(self):
+        self.Connecter(self.http, "parent")
+        self.Onglet(14)
+        self.assertEqual(self.ErreursScripts(), [])
+        choix = Select(self.navigateur.find_element(By.ID, "id_niveau_orientations"))
+        self.assertEqual(choix.first_selected_option.text, "4EME", self.Diagnostic())
+        self.assertEqual(choix.options[0].text, "Choix du niveau")
+        def Choix():
+            return self.navigateur.execute_script(
+                "return Array.prototype.map.call(document.querySelectorAll("
+                "'#id_choix_orientations .ChoixOrientation'), function (b) { return b.textContent; });")
+        self.assertEqual(Choix(), ["2GT", "CAP"], self.Diagnostic())
+        appels = [a for a in self.Espace("GEspace.dialogue.journal")
+                  if a["nom"] in ("ListeNiveaux", "PageOrientations", "PageListeOrientations")]
+        self.assertEqual([(a["nom"], a["onglet"]) for a in appels],
+                         [("ListeNiveaux", 14), ("PageOrientations", 14), ("PageListeOrientations", 14)])
+        self.Capture("parent-liste-orientations.png")
+        choix.select_by_visible_text("Choix du niveau")
+        self.AttendrePage()
+        self.assertEqual(Choix(), [])
+        self.assertTrue(self.navigateur.find_elements(By.ID, "id_aide_orientations"), self.Diagnostic())
+        # Last year's level, 5EME, leads nowhere in the base: said so, after one call.
+        nombre = len(self.Espace("GEspace.dialogue.journal"))
+        choix.select_by_visible_text("5EME")
+        self.AttendrePage()
+        self.assertFalse(self.navigateur.find_elements(By.ID, "id_aide_orientations"))
+        self.assertEqual(Choix(), [])
+        self.assertIn("Aucun choix", self.navigateur.find_element(By.ID, "id_choix_orientations").text, self.Diagnostic())
+        self.assertEqual([a["nom"] for a in self.Espace("GEspace.dialogue.journal")[nombre:]],
+                         ["PageListeOrientations"])
+        self.assertEqual(self.ErreursScripts(), [])
 
 
 def main():

@@ -78,6 +78,7 @@ var GLibellesChamps = {
   Acquis: "Acquis", Competence: "Compétence", Domaine: "Domaine", Item: "Item", Niveau: "Niveau", Pilier: "Pilier",
   ListeNiveauxDAcquisitions: "Niveaux d'acquisition", Allergies: "Allergies", Allergie: "Allergie",
   Restrictions: "Restrictions alimentaires", EstSortiDeLEtablissement: "Sorti de l'établissement",
+  NiveauDAcquisition: "Niveau d'acquisition", LibelleComplet: "Intitulé", LanguePourBrevet: "Langue retenue pour le brevet",
   AcquiseParDefaut: "Acquise par défaut", DateValidation: "Date de validation", Evaluations: "Évaluations", Eleves: "Élèves", Medecin: "Médecin", Vaccins: "Vaccins", Observations: "Observations"
 };
 // The fields that are settings of the display or identifiers: they decide what a page shows and
@@ -86,7 +87,7 @@ function GChampCache(aCle) {
   return (
     ["N", "G", "P", "T", "Page", "PageZAV", "Chrono", "nom", "Editable", "ParametresAffichage", "NotationClasse", "ActifPour",
      "AvecSaisie", "Indice", "Numero", "NumeroSemaine"].indexOf(aCle) >= 0 ||
-    /^(Avec|avec|Couleur|couleur|Ordre|ordre|Taille|Nombre(Max|Moyennes|Appreciations))/.test(aCle)
+    /^(Avec|avec|Couleur|couleur|Ordre|ordre|Taille|Nombre(Max|Moyennes|Appreciations)|PilierPour|EstDeNiveau)/.test(aCle)
   );
 }
 function GLibelleChamp(aCle) {
@@ -520,6 +521,14 @@ ObjetListe.prototype.AfficherXml = function (aTitre, aReponse) {
   var racine = GRacineXmlReponse(aReponse);
   if (!racine || !racine.firstElementChild) {
     this.zone.appendChild(GMessage("Aucune donnée", "", "information"));
+    return;
+  }
+  // A page that answers only why it has nothing to show says it as a message.
+  var fils = Array.prototype.filter.call(racine.childNodes, function (aFils) {
+    return aFils.nodeType === 1 && !GChampCache(aFils.nodeName);
+  });
+  if (fils.length === 1 && fils[0].nodeName === "Message" && !fils[0].firstElementChild) {
+    this.zone.appendChild(GElement("div", { id: "id_vue_xml" }, [GMessage(fils[0].textContent.trim(), "", "information")]));
     return;
   }
   var bloc = GBlocXml(racine, 0);
@@ -1808,7 +1817,28 @@ ObjetListe.prototype.AjouterBoutonPDF = function (aId, aLibelle, aGenerer) {
 // The account tab: the change of the user's own password (the old one, the new one twice) and
 // the log-out. AChanger(ancien, nouveau) answers null once the server took it, else the
 // reasons of its refusal.
-ObjetListe.prototype.AfficherCompte = function (aTitre, aUtilisateur, aChanger, aDeconnecter) {
+// The school's password rules of the set-up ({min, max, regles}: bit n of the rules' mask is the
+// n-th rule), as the sentence that the account page shows under the new password.
+var GReglesMotDePasse = ["au moins une lettre", "au moins un chiffre", "au moins un caractère spécial",
+  "des minuscules et des majuscules"];
+var GRegleIdentifiantDifferent = 4;
+function GTexteReglesMotDePasse(aRegles) {
+  if (!aRegles) return "";
+  var minimum = parseInt(GValeurVariable(aRegles.min), 10) || 0;
+  var maximum = parseInt(GValeurVariable(aRegles.max), 10) || 0;
+  var masque = parseInt(GValeurVariable(aRegles.regles), 10) || 0;
+  var parties = [];
+  if (maximum > 0) parties.push(minimum > 0 ? "De " + minimum + " à " + maximum + " caractères" : "Jusqu'à " + maximum + " caractères");
+  var regles = GReglesMotDePasse.filter(function (aRegle, aRang) {
+    return (masque >> aRang) & 1;
+  });
+  if (regles.length) parties.push("avec " + regles.join(", "));
+  if ((masque >> GRegleIdentifiantDifferent) & 1) parties.push("différent de l'identifiant");
+  var texte = parties.join(", ");
+  return texte ? texte.charAt(0).toUpperCase() + texte.substr(1) + "." : "";
+}
+
+ObjetListe.prototype.AfficherCompte = function (aTitre, aUtilisateur, aChanger, aDeconnecter, aRegles) {
   this.AfficherTitre(aTitre);
   var zone = this.zone;
   zone.appendChild(GElement("p", { class: "CompteUtilisateur", texte: "Connecté en tant que " + aUtilisateur }));
@@ -1853,7 +1883,9 @@ ObjetListe.prototype.AfficherCompte = function (aTitre, aUtilisateur, aChanger, 
         })
         .then(fin, fin);
     }
-  }, [GElement("h3", { class: "TitreSection", texte: "Changer de mot de passe" }), ancien.ligne, nouveau.ligne, confirmation.ligne, bouton, message]);
+  }, [GElement("h3", { class: "TitreSection", texte: "Changer de mot de passe" }), ancien.ligne, nouveau.ligne,
+    GTexteReglesMotDePasse(aRegles) ? GElement("div", { class: "ReglesMotDePasse", id: "id_regles_mdp", texte: GTexteReglesMotDePasse(aRegles) }) : null,
+    confirmation.ligne, bouton, message]);
   zone.appendChild(formulaire);
   zone.appendChild(GElement("div", { class: "Section" }, [GElement("button", { type: "button", id: "id_deconnexion_compte",
     texte: GTexte("connexion.SeDeconnecter", "Se déconnecter"), onclick: aDeconnecter })]));

@@ -114,7 +114,7 @@ var GStyleEspace = [
   ".Actualite { margin: 4px 0 8px; } .TitreActualite { font-weight: bold; } .CategorieActualite, .SignataireActualite { color: #666; font-size: 12px; }",
   ".LienOnglet, .BoutonPDF { margin-top: 6px; } .BarrePDF { margin: 0 0 10px; } .LienPDF { margin-left: 8px; }",
   ".FormulaireCompte { display: flex; flex-direction: column; gap: 6px; max-width: 360px; } .ChampCompte { display: flex; flex-direction: column; gap: 2px; }",
-  ".Recuperation { display: flex; flex-direction: column; gap: 6px; }",
+  ".Recuperation { display: flex; flex-direction: column; gap: 6px; }", ".ReglesMotDePasse { color: #555; font-size: 12px; }",
   ".Verrouillage { border-color: #e2b4ae; } .Verrouillage .TitreVerrouillage { color: #8a1f11; font-weight: bold; }",
   ".LigneMoyenneGenerale th { background: #eef2f7; } .LibelleObjet { font-weight: bold; margin: 4px 0; }",
   ".BoutonEspace { display: block; padding: 12px; background: #2f6fb3; color: #fff; border-radius: 5px; text-decoration: none; text-align: center; }"
@@ -554,10 +554,13 @@ TEspace.prototype.ChoisirOnglet = function (aOnglet) {
         return moi.FicheBrevetProfesseur(signature, titre);
       if (aOnglet === GOngletSuiviPluriannuel && moi.genreEspace === GEspaceProfesseur)
         return moi.SuiviPluriannuelProfesseur(signature, titre);
+      if (aOnglet === GOngletCompetences && moi.genreEspace === GEspaceProfesseur)
+        return moi.CompetencesProfesseur(signature, titre);
       if (!requete || (GEspacesRequetes[requete[0]] && GEspacesRequetes[requete[0]].indexOf(moi.genreEspace) < 0)) {
         moi.liste.AfficherMessage(titre, "Cette page n'est pas disponible dans cet espace.", "information");
         return;
       }
+      if (aOnglet === GOngletListeOrientations) return moi.ListeOrientations(signature, titre);
       if (aOnglet === GOngletSaisieCahierDeTextes) return moi.SaisieCahierDeTextes(signature, titre);
       if (aOnglet === GOngletSaisieAbsences) return moi.SaisieAbsences(signature, titre);
       if (aOnglet === GOngletCreneauxLibres) return moi.CreneauxLibres(signature, titre);
@@ -741,7 +744,7 @@ var GXmlOnglets = {
     return this.XmlEleve(aRequete);
   },
   45: function (aRequete) {
-    return this.XmlEleve(aRequete);
+    return this.XmlCompetencesEleve(aRequete);
   },
   49: function (aRequete) {
     return "<" + aRequete + "/>";
@@ -779,6 +782,29 @@ TEspace.prototype.XmlEleve = function (aRequete) {
   if (!this.membre || String(this.membre.G) !== String(GGenreEleve)) return "";
   var q = GGuillemet;
   return "<" + aRequete + "><Eleve N=" + q + GXmlAttribut(this.membre.N) + q + " G=" + q + GGenreEleve + q + "/></" + aRequete + ">";
+};
+
+// The pupil's competences: her first pillar that the set-up lists on the competences tab, at its
+// stage and for its service; the pupil alone when it lists none.
+var GOngletCompetences = 45;
+TEspace.prototype.XmlCompetencesEleve = function (aRequete) {
+  var xml = this.XmlEleve(aRequete);
+  var description = this.DescriptionRessource();
+  var onglet = ((description && description.Onglet) || []).filter(function (aElement) {
+    return aElement.G === GOngletCompetences && Array.isArray(aElement.Pilier);
+  })[0];
+  var pilier = onglet && onglet.Pilier[0];
+  if (!xml || !pilier) return xml;
+  var q = GGuillemet;
+  var element = function (aNom, aElement) {
+    return aElement && aElement.N !== undefined ? "<" + aNom + " N=" + q + GXmlAttribut(aElement.N) + q +
+      (aElement.G !== undefined ? " G=" + q + GXmlAttribut(aElement.G) + q : "") + "/>" : "";
+  };
+  var premier = function (aListe) {
+    return Array.isArray(aListe) ? aListe[0] : aListe;
+  };
+  return xml.replace("</" + aRequete + ">", element("Pilier", pilier) + element("Palier", premier(pilier.Palier)) +
+    element("Service", premier(pilier.Service)) + "</" + aRequete + ">");
 };
 
 // The pupil's page over the first term of that tab: her transcript or her report card.
@@ -922,11 +948,14 @@ TEspace.prototype.SaisieCahierDeTextes = function (aSignature, aTitre) {
 
 // The call sheet is asked for the lesson's own day; the teacher's ticks are sent as the roll call
 // of that lesson and the sheet is read again once the data server has taken them.
+// The mobile teachers' space has a call sheet of its own: the desktop one is not served there.
+var GEspaceMobileProfesseur = 8;
 TEspace.prototype.SaisieAbsences = function (aSignature, aTitre) {
   var moi = this;
-  return this.PageDuPremierCours(aSignature, aTitre, "PageSaisieAbsences", function (aCours) {
-    return "<PageSaisieAbsences>" + GXmlCours(aCours) + "<Date>" + GXmlAttribut(GDateDuCours(aCours).V) +
-      "</Date></PageSaisieAbsences>";
+  var requete = this.genreEspace === GEspaceMobileProfesseur ? "PageMobileFeuilleAppel" : "PageSaisieAbsences";
+  return this.PageDuPremierCours(aSignature, aTitre, requete, function (aCours) {
+    return "<" + requete + ">" + GXmlCours(aCours) + "<Date>" + GXmlAttribut(GDateDuCours(aCours).V) +
+      "</Date></" + requete + ">";
   }, function (aTitrePage, aReponse, aCours) {
     moi.liste.AfficherSaisieAbsences(aTitrePage, aReponse, function (aEleves) {
       var donnees = { Cours: GElementSignature(aCours), Date: GDateDuCours(aCours), ListeEleves: aEleves };
@@ -1389,6 +1418,58 @@ TEspace.prototype.FicheBrevetProfesseur = function (aSignature, aTitre, aEleve) 
   });
 };
 
+// The orientations tab: the levels of the school to choose from, the pupil's own first when the
+// requests page of the space names it, then what the chosen level leads to.
+var GGenreNiveau = "6";
+TEspace.prototype.ListeOrientations = function (aSignature, aTitre) {
+  var moi = this;
+  return this.dialogue.Appeler("ListeNiveaux", { _Signature_: aSignature, donnees: {}, xml: "<ListeNiveaux/>" }).then(function (aReponse) {
+    if (moi.ongletCourant !== aSignature.onglet) return;
+    var erreur = GErreurReponse(aReponse);
+    if (erreur) {
+      moi.liste.AfficherMessage(erreur.titre, erreur.message || aTitre, "erreur");
+      return;
+    }
+    var racine = GRacineXmlReponse(aReponse);
+    var niveaux = GFilsXml(GFilsXml(racine, "Liste")[0], "Niveau").map(function (aNiveau) {
+      return aNiveau.hasAttribute("N") ? { N: aNiveau.getAttribute("N"), G: aNiveau.getAttribute("G") || GGenreNiveau, L: aNiveau.getAttribute("L") || "" }
+        : { L: aNiveau.getAttribute("L") || "Choix du niveau" };
+    });
+    if (!niveaux.some(function (aNiveau) { return aNiveau.N; })) {
+      moi.liste.AfficherMessage(aTitre, "Aucun niveau n'est défini dans l'établissement.", "information");
+      return;
+    }
+    // The pupil's level is part of the requests page's answer; without that page, or when it
+    // only has a message, the parent chooses.
+    var niveauEleve = moi.onglets.indexOf(GOngletSaisieOrientation) < 0 ? Promise.resolve(null)
+      : moi.dialogue.Appeler("PageOrientations", { _Signature_: aSignature, donnees: {} }).then(function (aPage) {
+        var niveau = GErreurReponse(aPage) ? null : GDonneesReponse(aPage).Niveau;
+        return niveau && niveau.N !== undefined ? niveau : null;
+      }, function () { return null; });
+    return niveauEleve.then(function (aNiveau) {
+      if (moi.ongletCourant !== aSignature.onglet) return;
+      var choisi = niveaux.filter(function (aUn) { return aNiveau && aUn.N === String(aNiveau.N); })[0] || niveaux[0];
+      var montrer = function (aChoisi) {
+        var aide = document.getElementById("id_aide_orientations");
+        var section = document.getElementById("id_choix_orientations");
+        if (section) section.parentNode.removeChild(section);
+        if (aChoisi.N) {
+          if (aide) aide.parentNode.removeChild(aide);
+          return moi.ChoixOrientations(aSignature, aChoisi);
+        }
+        if (!aide) moi.liste.zone.appendChild(GElement("p", { id: "id_aide_orientations",
+          texte: "Choisissez un niveau pour voir les orientations qui le suivent, puis leurs spécialités, options et établissements." }));
+        return Promise.resolve();
+      };
+      moi.liste.AfficherTitre(aTitre);
+      moi.liste.AjouterChoix("id_niveau_orientations", "Niveau", niveaux, choisi, function (aAutre) {
+        moi.RelireDepuisPage(aSignature.onglet, function () { return montrer(aAutre); });
+      });
+      return montrer(choisi);
+    });
+  });
+};
+
 // The choices under an orientation choice (a level, an orientation, a speciality or an option),
 // each opening the next ones, down to the establishments that offer it.
 TEspace.prototype.ChoixOrientations = function (aSignature, aRessource) {
@@ -1401,6 +1482,56 @@ TEspace.prototype.ChoixOrientations = function (aSignature, aRessource) {
     var erreur = GErreurReponse(aReponse);
     moi.liste.AfficherChoixOrientations(erreur ? null : aReponse, erreur ? erreur.message || erreur.titre : "", function (aChoix) {
       return moi.ChoixOrientations(aSignature, aChoix);
+    });
+  });
+};
+
+// A teacher's competences tab: a pupil of his first class on the first pillar his set-up lists
+// on the tab, at the first stage the class follows on it, for his service of the class.
+TEspace.prototype.CompetencesProfesseur = function (aSignature, aTitre, aEleve) {
+  var moi = this;
+  var description = this.DescriptionRessource();
+  var onglet = ((description && description.Onglet) || []).filter(function (aElement) {
+    return aElement.G === GOngletCompetences && Array.isArray(aElement.Pilier);
+  })[0];
+  var pilier = onglet && onglet.Pilier[0];
+  if (!pilier) {
+    this.liste.AfficherMessage(aTitre, "Aucun pilier de compétences à valider.", "information");
+    return Promise.resolve();
+  }
+  var q = GGuillemet;
+  var element = function (aNom, aRessource, aGenre) {
+    return "<" + aNom + " N=" + q + GXmlAttribut(aRessource.N) + q +
+      (aGenre !== undefined && aGenre !== null && aGenre !== "" ? " G=" + q + GXmlAttribut(aGenre) + q : "") + "/>";
+  };
+  return this.AvecEleveDeClasse(aSignature, aTitre, aEleve, function (aEleves, aChoisi) {
+    var classe = moi.ClassesDeLOnglet(aSignature.onglet)[0];
+    var xmlPaliers = "<ListePaliers><Onglet G=" + q + GOngletCompetences + q + "/>" + element("ClasseDeLeleve", classe, GGenreClasse) +
+      element("Pilier", pilier, pilier.G) + "</ListePaliers>";
+    return moi.AppelerPourEleve(aSignature, aTitre, "ListePaliers", xmlPaliers, function (aListe) {
+      var palier = GFilsXml(GFilsXml(GRacineXmlReponse(aListe), "Liste")[0], "Palier")[0];
+      if (!palier) {
+        moi.liste.AfficherMessage(aTitre, "La classe ne suit ce pilier à aucun palier.", "information");
+        return;
+      }
+      // A pupil's validation on the pillar is kept per service: his service of the class.
+      return moi.ServicesDeLaSemaine(aSignature).then(function (aServices) {
+        if (moi.ongletCourant !== aSignature.onglet) return;
+        var service = aServices.filter(function (aService) {
+          return aService.ressource && classe && aService.ressource.N === classe.N;
+        })[0];
+        var xml = "<PageCompetences>" + element("Eleve", aChoisi, GGenreEleve) + element("Pilier", pilier, pilier.G) +
+          element("Palier", { N: palier.getAttribute("N") }, palier.getAttribute("G")) +
+          (service ? element("Service", service, service.G) : "") + "</PageCompetences>";
+        return moi.AppelerPourEleve(aSignature, aTitre, "PageCompetences", xml, function (aReponse) {
+          moi.liste.AfficherXml(aTitre + " - " + aChoisi.L, aReponse);
+          moi.liste.AjouterChoixEleve("id_eleve_competences", aEleves, aChoisi, function (aAutre) {
+            moi.RelireDepuisPage(aSignature.onglet, function () {
+              return moi.CompetencesProfesseur(aSignature, aTitre, aAutre);
+            });
+          });
+        });
+      });
     });
   });
 };
@@ -1698,7 +1829,7 @@ TEspace.prototype.Compte = function (aSignature, aTitre) {
     });
   }, function () {
     moi.SeDeconnecter();
-  });
+  }, this.miseEnPlace && this.miseEnPlace.reglesSaisieMDP);
   return Promise.resolve();
 };
 
