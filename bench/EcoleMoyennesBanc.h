@@ -38,8 +38,10 @@ struct TEcoleBanc : essai::TBaseMoyennesEssai {
       TClasseBanc classe;
       classe.Classe = ClasseNotee("C" + std::to_string(rangClasse), Trimestrielle);
       for (uint32_t rang = 0; rang < kElevesParClasse; ++rang) {
-        classe.Eleves.push_back(
-            NouvelEleve("E" + std::to_string(rangClasse) + "_" + std::to_string(rang)));
+        // Appended, not "E" + ...: g++ 12 at -O3 takes that sum for an overlapping copy.
+        std::string nom = "E";
+        nom += std::to_string(rangClasse) + "_" + std::to_string(rang);
+        classe.Eleves.push_back(NouvelEleve(nom));
         Membre(classe.Eleves.back(), TypeGenreRessource::Classe, classe.Classe);
       }
       classe.Notes.assign(kMatieresBanc, std::vector<std::vector<uint32_t>>(kElevesParClasse));

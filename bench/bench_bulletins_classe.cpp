@@ -20,12 +20,13 @@
 #include <variant>
 #include <vector>
 
+#include "bench/BulletinsClasseBanc.h"
 #include "bench/EcoleMoyennesBanc.h"
 #include "bench/MesureLimite.h"
 #include "platform/pdf/ClesPdfR6.h"
 #include "platform/pdf/DerivationsPdfR6.h"
-#include "platform/threads/CoeursDisponibles.h"
 #include "platform/pdf/DocumentPdf.h"
+#include "platform/threads/CoeursDisponibles.h"
 #include "printing/reports/ImpressionCibleRapportGenerationPDF.h"
 #include "schooldata/moyennes/RequetesVisuCalculMoyenne.h"
 #include "schooldata/notation/TableMrv_RelationPeriodeNotationClasse.h"
@@ -134,26 +135,8 @@ class TCibleNotee : public TCibleRapportGenerationPDF {
 size_t BulletinsDeLaClasse(TBaseXiMrv& ABase, const banc::TClasseBanc& AClasse, uint32_t APeriode,
                            std::vector<TPageNotee>* APages, uint32_t AFils = 0) {
   TRapportMrv rapport(ABase);
-  TOptionsRapport& options = rapport.Options();
-  options.FAvecDate = options.FAvecPied = options.FAvecBase = options.FAvecPage = false;
-  options.FIgnorerQSMessages = true;
-  options.FOrientation = TPrinterOrientation::poPortrait;
   TCibleNotee cible(rapport, APages);
-  cible.OptionsPDF().FRenduImage.FFormatDocument = TypeFormatDocument::impA4;
-  cible.SetFilsProtection(AFils);
-  cible.InitPDF(false);
-  rapport.SetCibleRapport(&cible, TypeCibleRapport::impCiblePDF);
-  // The report frees its printables.
-  new TImprimableBulletinTRV(rapport, ABase, false, TypeHttpRessource::HttpRessource_Responsable, 0,
-                             GL_Eleve);
-  auto source = std::make_unique<TSourceImprimableEleveClasse>();
-  for (uint32_t eleve : AClasse.Eleves) {
-    TypeInfosImpression infos;
-    infos.Init(ABase, eleve, AClasse.Classe, NotationParDefaut, APeriode, 0, 0);
-    source->FListeInfosEleveClasse.Append(infos);
-  }
-  rapport.AjouterSourceImprimable(std::move(source));
-  rapport.GenererPages();
+  banc::MettreEnPageBulletins(rapport, cible, ABase, AClasse, APeriode, AFils);
   size_t octets = 0;
   cible.GenererDocumentsPDF(
       [&](int32_t, std::vector<uint8_t>& ADocument) { octets += ADocument.size(); });
@@ -247,26 +230,10 @@ std::vector<uint8_t> PagesDirectes(const std::vector<TPageNotee>& APages) {
 }
 
 void BM_BulletinsDUneClasseContreDessinDirect(benchmark::State& AEtat) {
-  SetImpressionSansImprimante(true);
   banc::TEcoleBanc ecole;
-  EnregistrerRequetesVisuCalculMoyenne();
+  banc::PreparerBulletins(ecole);
   TBaseXiMrv& base = *ecole.FBase;
   const banc::TClasseBanc& classe = ecole.Classes.front();
-  auto& relations = ecole.Table<TXiRelationPeriodeNotationClasse>();
-  const uint32_t relation = ecole.ReglagesClasse(classe.Classe, ecole.T(0), ComposerNote(1, 0));
-  TypeRelationPeriodeNotationClasse ligne = relations.Donnees(relation);
-  ligne.NumeroBulletin = ecole.FBulletinStandard;
-  relations.Modifier(relation, ligne);
-  for (uint32_t service : classe.Services) ecole.Reglages(service, ecole.T(0), true);
-  TypeBulletin modele = ecole.Table<TXiBulletin>().Donnees(ecole.FBulletinStandard);
-  modele.OrientationPortrait = true;
-  modele.AfficherMoyenneEleve = modele.AfficherMoyenneClasse = true;
-  modele.AfficherMoyenneGenerale = true;
-  ecole.Table<TXiBulletin>().Modifier(ecole.FBulletinStandard, modele);
-  auto& impression = ParametresDeBase<TParametresImpression>(base);
-  impression.SetOptionsImpressionServiceBulletin(0, kToutesOptionsBulletin);
-  impression.SetOptionsImpressionServiceBulletin(1, kToutesOptionsBulletin);
-  impression.SetImprimerMoyenneGenerale(true);
 
   std::vector<TPageNotee> pages;
   BulletinsDeLaClasse(base, classe, ecole.T(0), &pages);

@@ -21,6 +21,7 @@
 #include <utility>
 #include <vector>
 
+#include "bench/ChargementBaseBanc.h"
 #include "bench/MemoireAuDelaDuRepos.h"
 #include "bench/MesureLimite.h"
 #include "bench/PicMemoire.h"
@@ -36,32 +37,20 @@
 namespace calvane {
 namespace {
 
-// The version the server program writes.
-const TypeVersion kVersionBanc{24, 0, 5, 17};
-constexpr int32_t kClassesBanc = 100;
-constexpr int32_t kElevesParClasseBanc = 30;
-constexpr const char* kFichierBancEcole = "bench_chargement_base_ecole.base";
+using banc::Charger;
+using banc::ImageDe;
+using banc::kElevesParClasseBanc;
+using banc::kVersionBanc;
+using banc::TBaseChargee;
 
-// The server's image of the base: it accepts the files by the product that
-// wrote them, their version and their format.
-TRef<TCvlRuzBaseServeurHttp> ImageDe(TBaseXiMrv& ABase) {
-  TContexteAcceptationFichierMrv acceptation;
-  acceptation.VersionProgramme = kVersionBanc.Numeros[0];
-  acceptation.VersionConversion = acceptation.VersionProgramme;
-  TRef<TCvlRuzBaseServeurHttp> image = Creer<TCvlRuzBaseServeurHttp>(
-      ABase, kVersionBanc, InstanciateursTablesMrv(), std::move(acceptation));
-  image->InstancierPourVersion(kVersionBanc, false);
-  return image;
-}
+constexpr int32_t kClassesBanc = 100;
+constexpr const char* kFichierBancEcole = "bench_chargement_base_ecole.base";
 
 // The whole demo school's image of AClasses classes written to a file; its
 // path.
 std::filesystem::path EcrireFichierEcole(int32_t AClasses) {
-  const essai::TEcoleDemoComplete ecole(kVersionBanc, AClasses, kElevesParClasseBanc);
   const std::filesystem::path chemin = std::filesystem::temp_directory_path() / kFichierBancEcole;
-  std::ofstream(chemin, std::ios::binary)
-      .write(reinterpret_cast<const char*>(ecole.Image().data()),
-             static_cast<std::streamsize>(ecole.Image().size()));
+  banc::EcrireFichierEcole(AClasses, chemin);
   return chemin;
 }
 
@@ -88,19 +77,6 @@ std::string TamponPour(const std::filesystem::path& AChemin) {
 // none when asked); the first load holds what a program pays once (its code's pages, the
 // collation's tables).
 constexpr const char* kVariableImageSeule = "CALVANE_BANC_CHARGEMENT_SEUL";
-
-struct TBaseChargee {
-  std::unique_ptr<TBaseXiMrv> Base;
-  TRef<TCvlRuzBaseServeurHttp> Image;
-};
-
-TBaseChargee Charger(const char* AChemin) {
-  TBaseChargee chargee{CreerBaseXi<TBaseXiMrv>(), nullptr};
-  chargee.Image = ImageDe(*chargee.Base);
-  TRef<IErreur> erreur;
-  chargee.Image->Ouvrir(AChemin, erreur, {TypeModeOuvertureFichier::GOF_LectureSeule});
-  return chargee;
-}
 
 // In the process of its own: the peak, printed as "pic N" (0 when a load failed), and the
 // process ends.

@@ -13,7 +13,10 @@
 # Settings (environment): CHARGE_CONNEXIONS ("64 256"), CHARGE_DUREE (seconds, 10),
 # CHARGE_CPUS (the server's cores; empty: no pinning), CHARGE_CPUS_CHARGE (the generator's),
 # CHARGE_PRODUIT=1 (the server as the product runs it: deflate, the journal of cipher times;
-# the calls accept deflate as a browser does).
+# the calls accept deflate as a browser does), CHARGE_ATTENTES=1 (its main thread also makes a
+# class's report cards and loads a base again in turn, every second). The server prints, once
+# stopped, the p99 and the longest time its main loop went without turning, and what held it.
+# Its start then includes writing the base file and building the cards' school.
 # Builds both programs optimised in build-bench (CALVANE_BENCH_DIR).
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -44,6 +47,7 @@ for nombre in $connexions; do
   # A fresh server for each load: its sessions are those of this run alone.
   produit=()
   [ "${CHARGE_PRODUIT:-}" = 1 ] && produit=(produit)
+  [ "${CHARGE_ATTENTES:-}" = 1 ] && produit+=(attentes)
   "${epingle[@]}" "$build_dir/bench/serveur_espaces_chiffres" "$travail" "${produit[@]}" \
     > "$travail/serveur.out" &
   pid_serveur=$!
@@ -59,4 +63,6 @@ for nombre in $connexions; do
   kill "$pid_serveur"
   wait "$pid_serveur" 2>/dev/null || true
   pid_serveur=""
+  # What the server printed once stopped: how long its main loop went without turning.
+  grep -E '^(main loop|meanwhile)' "$travail/serveur.out" || true
 done

@@ -1,20 +1,26 @@
 // The pupils' space of a small school base over the real login and its enciphered calls, and,
 // beside it, the files of a folder, for the load test of enciphered calls
 // (bench/charge_appels_chiffres.sh):
-//   serveur_espaces_chiffres FOLDER [produit]
+//   serveur_espaces_chiffres FOLDER [produit] [attentes]
 // With "produit", as the product's spaces server runs: deflate for the clients that accept it,
-// and the journal of cipher times active (FOLDER/Performance).
+// and the journal of cipher times active (FOLDER/Performance). With "attentes", its main thread
+// also makes a class's report cards and loads a base file again in turn, every second
+// (bench/TravauxPrincipauxBanc.h). Whatever the mode, it prints, once stopped, how long its
+// main loop went without turning and what held it longest (bench/SondeBoucleBanc.h).
 // The RSA pair of the spaces is FOLDER/cle.rsa (drawn when absent), so that the load generator
 // can encipher its sessions' vectors; any other path of GET names a file of FOLDER by its
 // last segment. It prints
 // "port N" once it listens, and stops on SIGINT or SIGTERM.
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <string>
 
 #include "bench/PageEspaceEleveBanc.h"
 #include "bench/PublicationEspacesBanc.h"
 #include "bench/ServeurDeBanc.h"
+#include "bench/SondeBoucleBanc.h"
+#include "bench/TravauxPrincipauxBanc.h"
 #include "foundation/objet/DictionnaireExtensions.h"
 #include "http/commun/CustomJournal.h"
 #include "http/compression/CompresseurHttp.h"
@@ -41,7 +47,21 @@ class TFichiersCharge : public TTraitementRequeteHttpFichier {
   std::filesystem::path FDossier;
 };
 
-int Executer(const std::string& ADossier, bool AProduit) {
+// The calls, each told to the probe of the main loop.
+class TAppelsSondes : public TTraitementRequeteAppelFonction {
+ public:
+  TAppelsSondes(TRef<IAnalyseRequeteXML> AAnalyse, banc::TSondeBoucleBanc& ASonde)
+      : TTraitementRequeteAppelFonction(std::move(AAnalyse)), FSonde(ASonde) {}
+  void ComposerReponse(IConnexionHttp& AConnexion) override {
+    FSonde.NoterAppel();
+    TTraitementRequeteAppelFonction::ComposerReponse(AConnexion);
+  }
+
+ private:
+  banc::TSondeBoucleBanc& FSonde;
+};
+
+int Executer(const std::string& ADossier, bool AProduit, bool AAttentes) {
   TBouclePrincipale boucle;
   TServicesApplication::Installer(&boucle);
   const TCleRsaEspaces cle = TCleRsaEspaces::ChargerOuCreer(ADossier + "/cle.rsa");
@@ -60,9 +80,10 @@ int Executer(const std::string& ADossier, bool AProduit) {
                           std::make_unique<banc::TPageEspaceEleveBanc>(*analyse));
   aiguilleur->SetTraitementParDefaut(TypeGenreRequeteHttp::GRH_Get,
                                      std::make_unique<TFichiersCharge>(ADossier));
+  banc::TSondeBoucleBanc sonde(boucle);
   aiguilleur->AjouterFiltre(
       std::make_unique<TFiltreRequeteAppelFonction>(TypeGenreRequeteHttp::GRH_Post),
-      std::make_unique<TTraitementRequeteAppelFonction>(analyse));
+      std::make_unique<TAppelsSondes>(analyse, sonde));
   TReglagesFileRequetesHttp reglages;
   reglages.MaxConnexions = 4096;
   reglages.MaxAppelsEnAttente = 4096;
@@ -77,17 +98,34 @@ int Executer(const std::string& ADossier, bool AProduit) {
   }
   TServeurConnexionHttp serveur("http://+:0/", nullptr, AProduit ? &compresseurs : nullptr,
                                 aiguilleur.get(), &boucle, reglages);
-  return banc::ServirEnBanc(serveur, boucle, "0");
+  std::unique_ptr<banc::TTravauxPrincipauxBanc> travaux;
+  if (AAttentes)
+    travaux =
+        std::make_unique<banc::TTravauxPrincipauxBanc>(boucle, sonde, ADossier + "/ecole.base");
+  const int code = banc::ServirEnBanc(serveur, boucle, "0");
+  sonde.Imprimer();
+  if (travaux) travaux->Imprimer();
+  return code;
 }
 
 }  // namespace
 }  // namespace calvane
 
 int main(int argc, char** argv) {
-  const bool produit = argc == 3 && std::string(argv[2]) == "produit";
-  if (argc != 2 && !produit) {
-    std::fprintf(stderr, "usage : serveur_espaces_chiffres DOSSIER [produit]\n");
+  bool produit = false;
+  bool attentes = false;
+  bool compris = argc >= 2;
+  for (int rang = 2; rang < argc; ++rang) {
+    if (std::strcmp(argv[rang], "produit") == 0)
+      produit = true;
+    else if (std::strcmp(argv[rang], "attentes") == 0)
+      attentes = true;
+    else
+      compris = false;
+  }
+  if (!compris) {
+    std::fprintf(stderr, "usage : serveur_espaces_chiffres DOSSIER [produit] [attentes]\n");
     return 2;
   }
-  return calvane::Executer(argv[1], produit);
+  return calvane::Executer(argv[1], produit, attentes);
 }

@@ -99,7 +99,8 @@ bool TGestionnaireCompresseursHttp::CompresserCorpsAFaire(std::shared_ptr<TCorps
         ASuite = source->PrendreSuite();
         compresser(octets);
         return octets;
-      });
+      },
+      TypeFaiseurCorps::Ecoute);
   ACompresse = true;
   return true;
 }

@@ -12,18 +12,25 @@ namespace calvane {
 // A reply body made when it is first read: by the listening thread as it writes the reply, so
 // that costly bytes (compressed, enciphered) are not made on the main thread when several loops
 // listen, by the answering thread when one loop does (that loop is then what limits the
-// replies), or earlier by whoever reads it on the main thread (a trace, a test). Made once,
-// whatever thread asks.
+// replies) unless the body says it is for the loop to make, or earlier by whoever reads it on
+// the main thread (a trace, a test). Made once, whatever thread asks.
 //
 // The making may leave a follow-up for the main thread (a journal line of its cost): the
 // listener hands it back to the main loop, a reader on the main thread runs it at once.
+// Who makes a body when one loop listens. A body that deflates is the loop's to make: on the
+// main thread each deflate (a reset of its 128 KB hash table, then its trees) took about half
+// of what an enciphered call cost that thread, which every call goes through.
+enum class TypeFaiseurCorps { Repondant, Ecoute };
+
 class TCorpsAFaire {
  public:
   using TSuite = std::function<void()>;
-  explicit TCorpsAFaire(std::function<std::string(TSuite& ASuite)> AFaire)
-      : FFaire(std::move(AFaire)) {}
-  explicit TCorpsAFaire(std::function<std::string()> AFaire)
-      : FFaire([faire = std::move(AFaire)](TSuite&) { return faire(); }) {}
+  explicit TCorpsAFaire(std::function<std::string(TSuite& ASuite)> AFaire,
+                        TypeFaiseurCorps AFaiseur = TypeFaiseurCorps::Repondant)
+      : FFaire(std::move(AFaire)), FFaiseur(AFaiseur) {}
+  explicit TCorpsAFaire(std::function<std::string()> AFaire,
+                        TypeFaiseurCorps AFaiseur = TypeFaiseurCorps::Repondant)
+      : FFaire([faire = std::move(AFaire)](TSuite&) { return faire(); }), FFaiseur(AFaiseur) {}
   TCorpsAFaire(const TCorpsAFaire&) = delete;
   TCorpsAFaire& operator=(const TCorpsAFaire&) = delete;
 
@@ -34,10 +41,12 @@ class TCorpsAFaire {
   TSuite PrendreSuite();
   // The bytes for a reader on the main thread, which runs the follow-up here.
   const std::string& OctetsSurThreadPrincipal();
+  TypeFaiseurCorps Faiseur() const { return FFaiseur; }
 
  private:
   std::once_flag FFait;
   std::function<std::string(TSuite&)> FFaire;
+  const TypeFaiseurCorps FFaiseur;
   std::string FOctets;
   // The listener takes the follow-up as a main-thread reader may.
   TMutex FVerrouSuite;

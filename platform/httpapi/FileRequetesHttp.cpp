@@ -714,9 +714,12 @@ void TFileRequetesHttp::LireCorps(uint64_t AIdRequete, uint64_t ATailleMax) {
 
 void TFileRequetesHttp::EnvoyerReponse(uint64_t AIdRequete, TReponseHttpApi AReponse) {
   // One listening loop is what limits the replies: the body is made by the thread that answers
-  // (the main thread, on a core of its own), the loop left with the sockets' work. Several loops
-  // make their replies' bodies themselves: the main thread is then what limits the calls.
-  if (FImpl->Boucles.size() == 1) FImpl->FaireCorps(AIdRequete, AReponse);
+  // (the main thread, on a core of its own), the loop left with the sockets' work, unless the
+  // body is the loop's to make (it deflates). Several loops make their replies' bodies
+  // themselves: the main thread is then what limits the calls.
+  if (FImpl->Boucles.size() == 1 && AReponse.CorpsAFaire &&
+      AReponse.CorpsAFaire->Faiseur() == TypeFaiseurCorps::Repondant)
+    FImpl->FaireCorps(AIdRequete, AReponse);
   TBoucleEcoute& boucle = FImpl->BoucleDeRequete(AIdRequete);
   asio::post(boucle.Contexte,
              [&boucle, AIdRequete, reponse = std::move(AReponse)]() mutable {

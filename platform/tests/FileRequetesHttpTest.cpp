@@ -307,8 +307,7 @@ TEST_F(FileRequetesHttpTest, BodyNotWholeWithItsHeadersIsNotReadAhead) {
   TClientHttpSimple client("127.0.0.1", FPort);
   for (const std::string& requete :
        {std::string("POST /p HTTP/1.1\r\nHost: h\r\nContent-Length: 10\r\n\r\n01234"),
-        "POST /p HTTP/1.1\r\nHost: h\r\nContent-Length: 16385\r\n\r\n" +
-            std::string(16385, 'g'),
+        "POST /p HTTP/1.1\r\nHost: h\r\nContent-Length: 16385\r\n\r\n" + std::string(16385, 'g'),
         std::string("POST /p HTTP/1.1\r\nHost: h\r\nTransfer-Encoding: chunked\r\n\r\n"
                     "3\r\nabc\r\n0\r\n\r\n")}) {
     client.EnvoyerBrut(requete);
@@ -335,7 +334,8 @@ TEST_F(FileRequetesHttpTest, PipelinedRequestsDoNotHoldBackAnotherConnection) {
   TClientHttpSimple presse("127.0.0.1", FPort);
   std::string rafale;
   for (int i = 0; i < 20; ++i)
-    rafale += "POST /rafale" + std::to_string(i) + " HTTP/1.1\r\nHost: h\r\nContent-Length: 2\r\n\r\nok";
+    rafale +=
+        "POST /rafale" + std::to_string(i) + " HTTP/1.1\r\nHost: h\r\nContent-Length: 2\r\n\r\nok";
   presse.EnvoyerBrut(rafale);
   TAppelHttpApi premier = Attendre();
   ASSERT_TRUE(premier.Requete);
@@ -420,6 +420,41 @@ TEST_F(FileRequetesHttpTest, ConnectionsSharedAmongListeningThreadsKeepTheirOwnR
     clients.clear();
     FFile->Arreter();
     FFile.reset();
+  }
+}
+
+// With one loop, a body is made by the thread that answers unless it is the loop's to make
+// (one that deflates): then the loop makes it, and the answering thread does not.
+TEST_F(FileRequetesHttpTest, OneLoopMakesTheBodiesThatAreItsToMake) {
+  TReglagesFileRequetesHttp reglages;
+  reglages.FilsEcoute = 1;
+  Ouvrir(reglages);
+  struct TCas {
+    TypeFaiseurCorps Faiseur;
+    bool ParLeRepondant;
+  };
+  for (const TCas& cas :
+       {TCas{TypeFaiseurCorps::Repondant, true}, TCas{TypeFaiseurCorps::Ecoute, false},
+        TCas{TypeFaiseurCorps::Repondant, true}}) {
+    TClientHttpSimple client("127.0.0.1", FPort);
+    client.EnvoyerBrut("GET /corps HTTP/1.1\r\nHost: h\r\n\r\n");
+    TAppelHttpApi appel = Attendre();
+    ASSERT_TRUE(appel.Requete);
+    std::mutex verrouFils;
+    std::thread::id faiseur;
+    TReponseHttpApi reponse = Reponse(200, "OK", "");
+    reponse.CorpsAFaire = std::make_shared<TCorpsAFaire>(
+        [&verrouFils, &faiseur]() -> std::string {
+          std::lock_guard<std::mutex> verrou(verrouFils);
+          faiseur = std::this_thread::get_id();
+          return "fait";
+        },
+        cas.Faiseur);
+    FFile->EnvoyerReponse(appel.IdRequete, std::move(reponse));
+    EXPECT_EQ(client.LireReponse().Corps, "fait");
+    std::lock_guard<std::mutex> verrou(verrouFils);
+    EXPECT_EQ(faiseur == std::this_thread::get_id(), cas.ParLeRepondant)
+        << static_cast<int>(cas.Faiseur);
   }
 }
 

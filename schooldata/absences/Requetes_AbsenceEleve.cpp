@@ -485,9 +485,40 @@ bool TRequetesAbsenceEleve::EstDemiJourneeDejaComptee(uint32_t AAbsence, TypeCot
   return false;
 }
 
+bool TRequetesAbsenceEleve::DebutDejaCompteDansListe(const std::vector<uint32_t>& AListe,
+                                                     size_t ARang,
+                                                     const std::vector<bool>& AComptees) {
+  // The absences before this one in the pupil index are the list's before it, then other
+  // pupils' (which never count), so the index's walk back is the list's: no rank look-up, no
+  // search of the counted ones.
+  const TypeAbsenceEleve& absence = FAbsences.Donnees(AListe[ARang]);
+  const uint32_t demiJournee = FPlaces.DebutDemiJournee(absence.PlaceDebut);
+  const uint32_t ppj = FPlaces.PlacesParJour();
+  const uint32_t jour = absence.PlaceDebut / ppj;
+  for (size_t rang = ARang; rang-- > 0;) {
+    const TypeAbsenceEleve& precedente = FAbsences.Donnees(AListe[rang]);
+    const uint32_t fin = PlaceFinEffective(precedente);
+    if (AComptees[rang] && precedente.NumeroEleve == absence.NumeroEleve &&
+        FPlaces.DebutDemiJournee(fin) == demiJournee && !FMotifs.Dispense(precedente.NumeroMotif))
+      return true;
+    if (fin / ppj != jour) break;
+  }
+  return false;
+}
+
 int32_t TRequetesAbsenceEleve::DemiJourneesBulletinSurPlaces(
     uint32_t AAbsence, uint32_t APremiere, uint32_t ADerniere,
     const std::vector<uint32_t>& AComptees) {
+  return DemiJourneesBulletinSurPlacesSelon(AAbsence, APremiere, ADerniere, [&] {
+    return EstDemiJourneeDejaComptee(AAbsence, TypeCoteAbsence::Debut, AComptees);
+  });
+}
+
+template <class TDejaComptee>
+int32_t TRequetesAbsenceEleve::DemiJourneesBulletinSurPlacesSelon(uint32_t AAbsence,
+                                                                  uint32_t APremiere,
+                                                                  uint32_t ADerniere,
+                                                                  TDejaComptee&& ADejaComptee) {
   // A calculation that fails counts nothing rather than stopping a report card.
   try {
     if (!FAbsences.ArticleExiste(AAbsence)) return 0;
@@ -500,7 +531,7 @@ int32_t TRequetesAbsenceEleve::DemiJourneesBulletinSurPlaces(
       if (absence.ModeCalculDJBulletin != TypeModeCalculDJBulletin::DJBrute)
         return absence.DemiJourneesBulletin;
       int32_t valeur = absence.DemiJourneesBulletin;
-      if (EstDemiJourneeDejaComptee(AAbsence, TypeCoteAbsence::Debut, AComptees)) valeur -= 100;
+      if (ADejaComptee()) valeur -= 100;
       return std::max(valeur, 0);
     }
     switch (absence.ModeCalculDJBulletin) {
@@ -538,14 +569,18 @@ int64_t TRequetesAbsenceEleve::SommeDEleve(uint32_t AEleve, uint32_t APremiere, 
                                            bool AExclureDispenses, uint8_t AMotifRecevable,
                                            uint8_t AReglee, const std::vector<uint32_t>& AMotifs) {
   int64_t somme = 0;
-  std::vector<uint32_t> comptees;
-  for (uint32_t numero : FAbsences.AbsencesDEleve(AEleve)) {
+  const std::vector<uint32_t> absences = FAbsences.AbsencesDEleve(AEleve);
+  std::vector<bool> comptees(absences.size(), false);
+  for (size_t rang = 0; rang < absences.size(); ++rang) {
+    const uint32_t numero = absences[rang];
     if (!FAbsences.ArticleExiste(numero)) continue;
     if (!PasseFiltres(FAbsences.Donnees(numero), numero, AExclureDispenses, AMotifRecevable,
                       AReglee, AMotifs))
       continue;
-    somme += DemiJourneesBulletinSurPlaces(numero, APremiere, ADerniere, comptees);
-    comptees.push_back(numero);
+    somme += DemiJourneesBulletinSurPlacesSelon(numero, APremiere, ADerniere, [&] {
+      return DebutDejaCompteDansListe(absences, rang, comptees);
+    });
+    comptees[rang] = true;
   }
   return somme;
 }

@@ -236,6 +236,15 @@ class TRequetesAbsenceEleve : public TRequetesXi {
   int64_t SommeDEleve(uint32_t AEleve, uint32_t APremiere, uint32_t ADerniere,
                       bool AExclureDispenses, uint8_t AMotifRecevable, uint8_t AReglee,
                       const std::vector<uint32_t>& AMotifs);
+  // DemiJourneesBulletinSurPlaces, whether an earlier absence was counted in the half-day where
+  // this one starts told by ADejaComptee, asked only when the answer counts.
+  template <class TDejaComptee>
+  int32_t DemiJourneesBulletinSurPlacesSelon(uint32_t AAbsence, uint32_t APremiere,
+                                             uint32_t ADerniere, TDejaComptee&& ADejaComptee);
+  // EstDemiJourneeDejaComptee at the start of AListe[ARang], AListe being a pupil's absences in
+  // the pupil index's order and AComptees telling which of them were counted.
+  bool DebutDejaCompteDansListe(const std::vector<uint32_t>& AListe, size_t ARang,
+                                const std::vector<bool>& AComptees);
   int32_t PlacesDeDuree(const TypeDuree& ADuree) const;
   bool Chevauche(const TypeAbsenceEleve& AAbsence, uint32_t APremiere, uint32_t ADerniere);
   // The first place of ADebut and the last place of AFin, each at least 0.

@@ -264,7 +264,8 @@ std::shared_ptr<TCorpsAFaire> TSessionXML::ReponseAChiffrer(boost::json::object 
           };
         }
         return corps + chiffre + fin;
-      });
+      },
+      ACompression ? TypeFaiseurCorps::Ecoute : TypeFaiseurCorps::Repondant);
 }
 
 void TSessionXML::ExecuterUtilisateur(IConnexionHttp& AClient,

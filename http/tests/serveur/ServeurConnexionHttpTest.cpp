@@ -5,6 +5,7 @@
 #include <fstream>
 #include <optional>
 #include <sstream>
+#include <string_view>
 #include <thread>
 
 #include "foundation/objet/OptionsLibrairies.h"
@@ -351,9 +352,10 @@ class TTraitementJson : public TTraitementRequeteHttp {
   std::vector<std::thread::id> FThreads;
 };
 
-// A reply made later is made by the listener when it listens with several threads (by the main
-// thread as it answers when with one), compressed there by the coding chosen for the client: its
-// status, headers and bytes are those of the same reply made on the main thread at once.
+// A reply made later is made by the listener when it listens with several threads, and when it
+// is compressed whatever their number (by the main thread as it answers otherwise), compressed
+// there by the coding chosen for the client: its status, headers and bytes are those of the same
+// reply made on the main thread at once.
 TEST_F(ServeurConnexionHttpTest, AReplyMadeByTheListenerIsTheOneMadeOnTheMainThread) {
   auto traitement = std::make_unique<TTraitementJson>();
   TTraitementJson& json = *traitement;
@@ -388,7 +390,9 @@ TEST_F(ServeurConnexionHttpTest, AReplyMadeByTheListenerIsTheOneMadeOnTheMainThr
       EXPECT_EQ(sansDate(reponse.Entetes), sansDate(attendue.Entetes)) << cas.Codage;
       ASSERT_EQ(json.FThreads.size(), 1u) << cas.Codage;
       // A refused coding is answered on the main thread, as any other reply's.
-      EXPECT_EQ(json.FThreads[0] != std::this_thread::get_id(), fils > 1 && cas.Statut == 200)
+      const bool deflate = std::string_view(cas.Format) == "deflate";
+      EXPECT_EQ(json.FThreads[0] != std::this_thread::get_id(),
+                (fils > 1 || deflate) && cas.Statut == 200)
           << fils << " threads, " << cas.Codage;
     }
     FServeur.reset();

@@ -1,6 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <random>
+#include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "schooldata/absences/Requetes_AbsenceEleve.h"
@@ -252,6 +256,56 @@ TEST_F(DemiJourneesAbsence, TwoAbsencesOfOneMorningAreOneHalfDay) {
   EXPECT_EQ(Q().SommeDemiJourneesBulletin({seconde}, 0, P(6, 9)), 100);
   // A settled-only filter leaves both out.
   EXPECT_EQ(Q().NombreDemiJourneesDEleve(FEleve, 0, P(6, 9), false, 3, 2), 0);
+}
+
+// A pupil's report-card sum, filtered or not, is the sum over the same absences taken in the
+// pupil index's order, each one's start checked against those counted before it: random weeks
+// of two pupils' absences (of one half-day or several days, some for an exemption reason, some
+// settled), the second pupil's absences between the first's in the table.
+TEST_F(DemiJourneesAbsence, APupilsSumIsTheSumOverItsAbsencesInIndexOrder) {
+  auto& absences = Table<TXiAbsenceEleve>();
+  for (const uint32_t graine : {1u, 2u, 3u, 4u, 5u, 6u}) {
+    const uint32_t premier = NouvelEleve("A" + std::to_string(graine));
+    const uint32_t second = NouvelEleve("B" + std::to_string(graine));
+    std::mt19937 hasard(graine);
+    std::set<std::pair<uint32_t, uint32_t>> debuts;
+    for (int rang = 0; rang < 24; ++rang) {
+      const int32_t jour = static_cast<int32_t>(hasard() % 5);
+      const uint32_t debut = P(jour, static_cast<uint32_t>(hasard() % 10));
+      const uint32_t fin = hasard() % 6 == 0
+                               ? P(std::min(jour + 1 + static_cast<int32_t>(hasard() % 2), 4),
+                                   static_cast<uint32_t>(hasard() % 10))
+                               : std::min(debut + static_cast<uint32_t>(hasard() % 4), P(jour, 9));
+      TypeAbsenceEleve absence = absences.NouvelArticle();
+      absence.NumeroEleve = hasard() % 3 == 0 ? second : premier;
+      absence.PlaceDebut = debut;
+      absence.PlaceFin = std::max(debut, fin);
+      absence.NumeroMotif = hasard() % 4 == 0 ? FExempte : FMaladie;
+      absence.NumeroMotifParent = absence.NumeroMotif;
+      absence.ModeCalculDJBulletin = TypeModeCalculDJBulletin::DJBrute;
+      absence.DemiJourneesBulletin = 100 * static_cast<int32_t>(1 + hasard() % 3);
+      absence.Reglee = hasard() % 2 == 0;
+      // One absence of a pupil a starting place: the pupil index is unique.
+      if (debuts.insert({absence.NumeroEleve, debut}).second) absences.Creer(absence);
+    }
+    for (const uint32_t eleve : {premier, second}) {
+      struct TCas {
+        uint8_t Reglee;
+        const char* Nom;
+      };
+      for (const TCas& cas : {TCas{3, "all"}, TCas{2, "settled"}, TCas{1, "unsettled"}}) {
+        std::vector<uint32_t> gardees;
+        for (uint32_t numero : absences.AbsencesDEleve(eleve)) {
+          const bool reglee = absences.Donnees(numero).Reglee;
+          if ((cas.Reglee & (reglee ? 2 : 1)) != 0) gardees.push_back(numero);
+        }
+        const int64_t attendue = Q().SommeDemiJourneesBulletin(gardees, 0, P(6, 9));
+        const double total = Q().TotalDemiJourneesDEleve(eleve, 0, P(6, 9), false, 3, cas.Reglee);
+        EXPECT_EQ(std::llround(total * 100), attendue)
+            << "seed " << graine << ", pupil " << eleve << ", " << cas.Nom;
+      }
+    }
+  }
 }
 
 TEST_F(DemiJourneesAbsence, ACustomValueCutByTheRangeKeepsItsShareOfOpenPlaces) {
