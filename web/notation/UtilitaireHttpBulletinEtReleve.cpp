@@ -693,19 +693,9 @@ void TUtilitaireHttpBulletinEtReleve::AjouterServices(
     if (AAffichage.AvecAppreciationConseilDeClasse)
       AjouterAppreciation(noeud, 9, AClasse, AEleve, AService);
     if (AAffichage.AvecDevoirs) AjouterDevoirs(page, noeud, AService);
-    if (AAffichage.AvecBulletin_ECTS) {
-      AjouterECTSService(noeud, AService, APeriode);
-      // No right of the teachers' profiles grants the ECTS entry to the rest of the team.
-      N::CreerBoolean(noeud, "ECTSEditable", matiere && enseigne);
-      auto& servicesPeriode = TableDeBase<TXiRelationPeriodeNotationService>(base);
-      const uint32_t relation = servicesPeriode.ChercherRelation(APeriode, AService);
-      const uint32_t credits =
-          relation != 0 ? TableDeBase<TXiECTSEleve>(base).ChercherECTS(AEleve, relation) : 0;
-      if (credits != 0)
-        N::CreerVariable(noeud, "ECTS", TypeHttpVariable::TypeHttpDouble,
-                         TXiRelationPeriodeNotationService::TexteECTS(
-                             TableDeBase<TXiECTSEleve>(base).Donnees(credits).NbECTS, "."));
-    }
+    // No right of the teachers' profiles grants the ECTS entry to the rest of the team.
+    if (AAffichage.AvecBulletin_ECTS)
+      AjouterECTSEleve(noeud, AService, APeriode, AEleve, matiere && enseigne);
     // Grouping.
     uint32_t ordre = 0, surMatiere = 0, ordreDans = 0;
     if (releve && !releve->AppliquerOrdreMatiereBulletin) {
@@ -1013,6 +1003,12 @@ void TUtilitaireHttpBulletinEtReleve::AjouterAppreciationsDeService(
     services.Courant().Acceder(AService);
     return TService::EstEnseigneParProfesseur(base, utilisateur);
   };
+  auto* autorisations = base.Requetes<TRequetesAutorisation>();
+  auto peutSaisir = [&](uint32_t AService, uint32_t AEleve) {
+    return enseigne(AService) ||
+           (autorisations &&
+            autorisations->ProfPeutSaisirAppreciationServiceEleve(utilisateur, AService, AEleve));
+  };
 
   // One pupil's line of a service, the pupil current; then his lines of the sub-services that
   // the page asks under it.
@@ -1038,7 +1034,8 @@ void TUtilitaireHttpBulletinEtReleve::AjouterAppreciationsDeService(
     const TypeService& ligneMatiere = matiere || sansPere ? leService : services.Donnees(pere);
     const bool parSousServiceBulletin =
         ligneMatiere.AfficherSousMatiere && ligneMatiere.AppreciationParSousService;
-    bool editable = enseigne(AService);
+    // A teacher of the service, or of the pupil's team with the right over others' appraisals.
+    bool editable = peutSaisir(AService, AEleve);
     if (AReleve)
       editable = editable && (matiere ? !(parSousServiceReleve && !sousServices.empty())
                                       : parSousServiceReleve);
@@ -1085,6 +1082,9 @@ void TUtilitaireHttpBulletinEtReleve::AjouterAppreciationsDeService(
       for (uint32_t rang = 1; rang <= 3 && rang <= bulletin->Appreciations.size(); ++rang)
         if (bulletin->Appreciations[rang - 1].Affiche)
           AjouterAppreciation(noeud, rang, classe, AEleve, AService);
+      if (bulletin->AfficherECTS)
+        AjouterECTSEleve(noeud, AService, periode, AEleve,
+                         EstLigneMatiere(leService) && enseigne(AService));
     }
     N::CreerBoolean(noeud, "Editable", editable);
     N::CreerBoolean(noeud, "Cloture",
@@ -1169,7 +1169,10 @@ void TUtilitaireHttpBulletinEtReleve::AjouterAppreciationsDeService(
         appreciations.ChercherAppreciation(0, classe, service, periode, KRangAppreciationClasse);
     N::CreerString(noeud, "Appreciation",
                    appreciation != 0 ? appreciations.Donnees(appreciation).Intitule : "");
-    N::CreerBoolean(noeud, "Editable", enseigne(service));
+    N::CreerBoolean(
+        noeud, "Editable",
+        enseigne(service) || (autorisations && autorisations->ProfPeutSaisirAppreciationService(
+                                                   utilisateur, service, classe)));
     N::CreerBoolean(noeud, "Cloture",
                     relation != 0 && relationsClasse.Donnees(relation).AppCloturee);
   }
@@ -1192,6 +1195,28 @@ void TUtilitaireHttpBulletinEtReleve::AjouterECTSService(const TNoeudXml& ANoeud
   if (credits > 0)
     N::CreerVariable(ANoeud, "nbECTSService", TypeHttpVariable::TypeHttpDouble,
                      TXiRelationPeriodeNotationService::TexteECTS(credits, "."));
+}
+
+bool TUtilitaireHttpBulletinEtReleve::PeutSaisirAppreciationGenerale(uint32_t AUtilisateur,
+                                                                     uint32_t AClasse) const {
+  auto* autorisations = BaseXi().Requetes<TRequetesAutorisation>();
+  return autorisations && autorisations->ProfPeutSaisirAppreciationGenerale(AUtilisateur, AClasse);
+}
+
+void TUtilitaireHttpBulletinEtReleve::AjouterECTSEleve(const TNoeudXml& ANoeud, uint32_t AService,
+                                                       uint32_t APeriode, uint32_t AEleve,
+                                                       bool AEditable) const {
+  TBaseXiMrv& base = BaseXi();
+  AjouterECTSService(ANoeud, AService, APeriode);
+  N::CreerBoolean(ANoeud, "ECTSEditable", AEditable);
+  auto& servicesPeriode = TableDeBase<TXiRelationPeriodeNotationService>(base);
+  const uint32_t relation = servicesPeriode.ChercherRelation(APeriode, AService);
+  auto& ects = TableDeBase<TXiECTSEleve>(base);
+  const uint32_t credits = relation != 0 ? ects.ChercherECTS(AEleve, relation) : 0;
+  if (credits != 0)
+    N::CreerVariable(
+        ANoeud, "ECTS", TypeHttpVariable::TypeHttpDouble,
+        TXiRelationPeriodeNotationService::TexteECTS(ects.Donnees(credits).NbECTS, "."));
 }
 
 }  // namespace calvane

@@ -192,14 +192,39 @@ TEST_F(RequeteHttpBulletinsTest, APrincipalTeacherWithTheRightMayEditTheLines) {
   EXPECT_EQ(editable(), "false");
   Table<TXiRelationClassePP>().Creer(TypeRelationClassePP{0, F3A, FAutre});
   EXPECT_EQ(editable(), "false");
-  auto& profils = Table<TXiAutorisationProfesseur>();
-  TypeAutorisationProfesseur profil = profils.NouvelArticle();
-  profil.Libelle = "Principal";
-  profil.AutInternet.AutProfPrincipal.ModifAppAutresProfs = true;
-  TypeProfesseur professeur = Table<TXiProfesseur>().Donnees(FAutre);
-  professeur.NumeroAutorisation = profils.Creer(profil);
-  Table<TXiProfesseur>().TCustomXi::Modifier(FAutre, &professeur);
+  DroitsWebDe(FAutre, [](TypeAutorisationModeEnseignant& AWeb) {
+    AWeb.AutProfPrincipal.ModifAppAutresProfs = true;
+  });
   EXPECT_EQ(editable(), "true");
+}
+
+// The general appraisals are entered by a principal teacher of the class who holds the right to
+// enter them; neither alone is enough, and no family may.
+TEST_F(RequeteHttpBulletinsTest, AGeneralAppraisalNeedsAPrincipalTeacherWithTheRight) {
+  struct TCas {
+    const char* Nom;
+    TypeGenreEspace Espace;
+    bool Principal;
+    bool Droit;
+    const char* Attendu;
+  };
+  for (const TCas& cas :
+       {TCas{"a teacher", Espace_Professeur, false, false, "false"},
+        TCas{"the right alone", Espace_Professeur, false, true, "false"},
+        TCas{"a principal teacher without the right", Espace_Professeur, true, false, "false"},
+        TCas{"a principal teacher with the right", Espace_Professeur, true, true, "true"},
+        TCas{"a pupil", Espace_Eleve, true, true, "false"}}) {
+    SCOPED_TRACE(cas.Nom);
+    auto& principaux = Table<TXiRelationClassePP>();
+    for (const uint32_t lien : principaux.RelationsDeClasse(F3A)) principaux.Supprimer(lien);
+    if (cas.Principal) principaux.Creer(TypeRelationClassePP{0, F3A, FAutre});
+    DroitsWebDe(FAutre, [&](TypeAutorisationModeEnseignant& AWeb) {
+      AWeb.AutProfPrincipal.SaisieAppGenerale = cas.Droit;
+    });
+    const TNoeudXml reponse = Bulletin(cas.Espace, T(kIndiceTrimestre1), 2, FAutre);
+    EXPECT_EQ(reponse.SelectionnerNoeud("ListeAppreciations/Editable").Texte(), cas.Attendu)
+        << FDocument.EnTexte();
+  }
 }
 
 // The second term's card writes the family's wishes up to the two its level allows, with the

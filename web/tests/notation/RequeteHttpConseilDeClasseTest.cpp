@@ -11,6 +11,7 @@
 
 #include "platform/xml/DocumentXml.h"
 #include "schooldata/absences/TableMrv_AbsenceEleve.h"
+#include "schooldata/classes/TableMrv_RelationClassePP.h"
 #include "schooldata/grille/Requetes_Places.h"
 #include "schooldata/notation/TableMrv_Mention.h"
 #include "schooldata/notation/TableMrv_RelationPeriodeNotationClasse.h"
@@ -282,6 +283,33 @@ TEST_F(RequeteHttpConseilDeClasseTest, BeforeItsPublicationAFamilyGetsOnlyItsDat
             "Le conseil de classe sera publié à partir du 20/12/25.");
   EXPECT_FALSE(eleve.SelectionnerNoeud("ListeServices"));
   EXPECT_TRUE(Conseil(Espace_Professeur).SelectionnerNoeud("ListeServices"));
+}
+
+// The principal teacher's appraisal of the class is his to enter when he holds the right to
+// enter general appraisals.
+TEST_F(RequeteHttpConseilDeClasseTest, ThePrincipalTeachersAppraisalNeedsHisRight) {
+  Maquette([](TypeBulletin& ABulletin) { ABulletin.AppreciationProfPrincipal.Affiche = true; });
+  struct TCas {
+    bool Principal;
+    bool Droit;
+  };
+  for (const TCas& cas : {TCas{false, true}, TCas{true, false}, TCas{true, true}}) {
+    const bool principal = cas.Principal, droit = cas.Droit;
+    SCOPED_TRACE(std::string(principal ? "principal" : "not principal") +
+                 (droit ? ", with the right" : ", without the right"));
+    auto& principaux = Table<TXiRelationClassePP>();
+    for (const uint32_t lien : principaux.RelationsDeClasse(F3A)) principaux.Supprimer(lien);
+    if (principal) principaux.Creer(TypeRelationClassePP{0, F3A, FTitulaire});
+    DroitsWebDe(FTitulaire, [&](TypeAutorisationModeEnseignant& AWeb) {
+      AWeb.AutProfPrincipal.SaisieAppGenerale = droit;
+    });
+    const TNoeudXml conseil = Conseil(Espace_Professeur);
+    const std::string attendu = principal && droit ? "true" : "false";
+    EXPECT_EQ(conseil.SelectionnerNoeud("ListeAppreciations/Editable").Texte(), attendu)
+        << FDocument.EnTexte();
+    EXPECT_EQ(conseil.SelectionnerNoeud("ListeAppreciations/Appreciation/Editable").Texte(),
+              attendu);
+  }
 }
 
 }  // namespace
