@@ -8,6 +8,7 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "foundation/texte/Format.h"
@@ -28,6 +29,7 @@
 #include "schooldata/moyennes/MoyennesGenerales.h"
 #include "schooldata/moyennes/PeriodeNotation.h"
 #include "schooldata/moyennes/RequetesVisuCalculMoyenne.h"
+#include "schooldata/moyennes/Requetes_CalculMoyenne.h"
 #include "schooldata/moyennes/Service.h"
 #include "schooldata/notation/Requetes_Coefficient.h"
 #include "schooldata/notation/Requetes_ServiceNotation.h"
@@ -626,9 +628,10 @@ void TUtilitaireHttpBulletinEtReleve::AjouterServices(
                                           ALimite);
       TypeNote moyenneClasse = KNoteSansValeur;
       int32_t rang = 0;
+      TypeTableauDeNotes moyennesClasse;
       if (AAffichage.AvecBulletin_MoyenneClasse || AAffichage.AvecBulletin_Evolution ||
-          AAffichage.AvecBulletin_ClassementEleve)
-        CalculerMoyennesClasseService(base, AService, AEleve, true, nullptr, rang, hyper,
+          AAffichage.AvecBulletin_ClassementEleve || AAffichage.AvecBulletin_NombreNotesEntre)
+        CalculerMoyennesClasseService(base, AService, AEleve, true, &moyennesClasse, rang, hyper,
                                       moyenneClasse, brute, ALimite);
       if (matiere) {
         if (AAffichage.AvecBulletin_Evolution) {
@@ -681,6 +684,19 @@ void TUtilitaireHttpBulletinEtReleve::AjouterServices(
                                                 deLaPeriode, brute, ParPeriode, periode);
           page.CreerNote(noeud, "MoyennePeriode", deLaPeriode);
         }
+      // How many of the class's averages lie below two fifths of the scale, below three
+      // fifths, and up to the scale, as the printed card counts them.
+      if (const auto* calcul = base.Requetes<TRequetesCalculMoyenne>();
+          calcul && AAffichage.AvecBulletin_NombreNotesEntre) {
+        const TypeNote bas = calcul->DeuxCinquiemesBareme();
+        const TypeNote haut = calcul->TroisCinquiemesBareme();
+        for (const auto& [de, a] :
+             {std::pair{TypeNote{0}, TypeNote(bas - 1)}, std::pair{bas, TypeNote(haut - 1)},
+              std::pair{haut, calcul->BaremeCalcul()}})
+          N::CreerCardinal(
+              noeud, "NombreNotesEntre",
+              static_cast<uint32_t>(calcul->CompterNotesDansIntervalle(moyennesClasse, de, a)));
+      }
     }
     if (AAffichage.AvecAppreciationBulletin && bulletins.ArticleExiste(ABulletin)) {
       const TypeBulletin& bulletin = bulletins.Donnees(ABulletin);

@@ -312,5 +312,31 @@ TEST_F(RequeteHttpConseilDeClasseTest, ThePrincipalTeachersAppraisalNeedsHisRigh
   }
 }
 
+// With the template's distribution, a council line counts the class's averages below 8, from
+// 8 to below 12 and from 12 to 20: Martin's 10, and two classmates' 7.99 and 12 on either side.
+TEST_F(RequeteHttpConseilDeClasseTest, ALineCountsTheClassesAveragesInTheThreeBands) {
+  const uint32_t devoir =
+      Devoir(FServiceT, {.Date = EncoderDate(2025, 10, 13), .Principale = T(kIndiceTrimestre1)});
+  for (const auto& [nom, note] :
+       {std::pair{"LEROY", ComposerNote(7, 99)}, std::pair{"PETIT", ComposerNote(12, 0)}}) {
+    const uint32_t eleve = NouvelEleve(nom);
+    Membre(eleve, TypeGenreRessource::Classe, F3A);
+    Note(devoir, eleve, note);
+  }
+  const auto bandes = [&] {
+    std::vector<std::string> nombres;
+    const TNoeudXml maths =
+        Conseil(Espace_Professeur)
+            .SelectionnerNoeud("ListeServices/Service[@N='" + std::to_string(FServiceT) + "']");
+    if (!maths) return nombres;
+    for (const TNoeudXml& nombre : maths.SelectionnerNoeuds("NombreNotesEntre"))
+      nombres.push_back(nombre.Texte());
+    return nombres;
+  };
+  EXPECT_TRUE(bandes().empty()) << FDocument.EnTexte();
+  Maquette([](TypeBulletin& ABulletin) { ABulletin.AfficherRepartitionMoyenne_Classe = true; });
+  EXPECT_EQ(bandes(), (std::vector<std::string>{"1", "1", "1"})) << FDocument.EnTexte();
+}
+
 }  // namespace
 }  // namespace calvane
