@@ -495,6 +495,44 @@ uint32_t ToleranceEvolution(TBaseXiMrv& ABase, uint32_t ABulletin) {
   return bulletins.Donnees(bulletin).EvolutionEleve.Tolerance;
 }
 
+// The template's way of giving a trend; entered by hand without a template.
+TypeModeCalculEvolution ModeEvolution(TBaseXiMrv& ABase, uint32_t ABulletin) {
+  auto& bulletins = TableDeBase<TXiBulletin>(ABase);
+  return bulletins.ArticleExiste(ABulletin)
+             ? bulletins.Donnees(ABulletin).EvolutionEleve.GenreEvolution
+             : ASaisir;
+}
+
+// The trend entered on the pupil's rank-8 appraisal of the service (0: the general line).
+TypeEvolution EvolutionSaisie(TBaseXiMrv& ABase, uint32_t AEleve, uint32_t AClasse,
+                              uint32_t AService, uint32_t APeriode) {
+  auto& appreciations = TableDeBase<TXiAppreciation>(ABase);
+  const uint32_t appreciation =
+      appreciations.ChercherAppreciation(AEleve, AClasse, AService, APeriode, 8);
+  return appreciation != 0 ? appreciations.Donnees(appreciation).Evolution : Vide;
+}
+
+// The pupil's gap to the class now against the gap the period before: none unless the four
+// averages are real grades.
+TypeEvolution EvolutionParRapportALaClasse(TypeNote AActuelle, TypeNote APrecedente,
+                                           TypeNote AClasseActuelle, TypeNote AClassePrecedente,
+                                           uint32_t ATolerance) {
+  if (!EstNoteNumerique(AActuelle) || !EstNoteNumerique(APrecedente) ||
+      !EstNoteNumerique(AClasseActuelle) || !EstNoteNumerique(AClassePrecedente))
+    return Vide;
+  const int32_t tolerance = ComposerNote(ATolerance / 10, (ATolerance % 10) * 10);
+  const int32_t ecart = static_cast<int32_t>(AActuelle) - AClasseActuelle;
+  const int32_t ecartPrecedent = static_cast<int32_t>(APrecedente) - AClassePrecedente;
+  if (ecart + tolerance < ecartPrecedent) return Baisse;
+  if (ecart > ecartPrecedent + tolerance) return Hausse;
+  return sTable;
+}
+
+// The second and third terms and the second semester follow a period of their own kind.
+bool PeriodeAvecPrecedente(uint32_t APeriode) {
+  return APeriode == 2 || APeriode == 3 || APeriode == 5;
+}
+
 }  // namespace
 
 void TUtilitaireHttpBulletinEtReleve::AjouterServices(
@@ -541,9 +579,7 @@ void TUtilitaireHttpBulletinEtReleve::AjouterServices(
       maquettes.ArticleExiste(AMaquetteReleve) ? &maquettes.Donnees(AMaquetteReleve) : nullptr;
   const uint32_t tolerance = ToleranceEvolution(base, ABulletin);
   auto& bulletins = TableDeBase<TXiBulletin>(base);
-  const bool evolutionEleve =
-      bulletins.ArticleExiste(ABulletin) &&
-      bulletins.Donnees(ABulletin).EvolutionEleve.GenreEvolution == ComparaisonEleve;
+  const TypeModeCalculEvolution modeEvolution = ModeEvolution(base, ABulletin);
 
   // One line, built once, under its parent's line (null for the list itself).
   std::function<TLigne*(uint32_t, const TLigne*)> construire;
@@ -637,11 +673,23 @@ void TUtilitaireHttpBulletinEtReleve::AjouterServices(
         if (AAffichage.AvecBulletin_Evolution) {
           TypeEvolution evolution = Vide;
           const uint32_t precedente = APeriode - 1;
-          if (evolutionEleve && (APeriode == 2 || APeriode == 3 || APeriode == 5)) {
+          if (modeEvolution == ASaisir) {
+            evolution = EvolutionSaisie(base, AEleve, AClasse, AService, APeriode);
+          } else if (PeriodeAvecPrecedente(APeriode)) {
             TypeNote avant = KNoteSansValeur;
             CalculerMoyennesEleveServiceDePeriode(base, AEleve, AService, 0, AClasse, ALimite,
                                                   hyper, avant, brute, ParPeriode, precedente);
-            evolution = EvolutionMoyennes(moyenne, avant, tolerance);
+            if (modeEvolution == ComparaisonEleve) {
+              evolution = EvolutionMoyennes(moyenne, avant, tolerance);
+            } else if (modeEvolution == ComparaisonClasse) {
+              TypeNote classeAvant = KNoteSansValeur, hyperAvant = 0, bruteAvant = 0;
+              int32_t rangAvant = 0;
+              CalculerMoyennesClasseServicePourClasse(base, AClasse, AService, precedente, ALimite,
+                                                      nullptr, rangAvant, AEleve, hyperAvant,
+                                                      classeAvant, bruteAvant, ParPeriode);
+              evolution = EvolutionParRapportALaClasse(moyenne, avant, moyenneClasse, classeAvant,
+                                                       tolerance);
+            }
           }
           N::CreerNoeud(noeud, "Evolution", evolution);
         }
@@ -818,17 +866,25 @@ void TUtilitaireHttpBulletinEtReleve::AjouterGeneral(
   if (AAffichage.AvecBulletin_ClassementEleve && rang > 0)
     N::CreerCardinal(general, "ClassementEleve", static_cast<uint32_t>(rang));
   if (AAffichage.AvecBulletin_Evolution) {
-    auto& bulletins = TableDeBase<TXiBulletin>(base);
     const uint32_t periode = TContexteNotation::Instance().NumeroPeriodeNotationCourante;
+    const TypeModeCalculEvolution mode = ModeEvolution(base, ABulletin);
+    const uint32_t tolerance = ToleranceEvolution(base, ABulletin);
     TypeEvolution evolution = Vide;
-    if (bulletins.ArticleExiste(ABulletin) &&
-        bulletins.Donnees(ABulletin).EvolutionEleve.GenreEvolution == ComparaisonEleve &&
-        (periode == 2 || periode == 3 || periode == 5)) {
-      // The previous period's entry of the recalled ones.
-      const size_t entree = periode == 2 || periode == 5 ? 0 : 1;
-      if (entree < parPeriode.size())
-        evolution =
-            EvolutionMoyennes(moyenne, parPeriode[entree], ToleranceEvolution(base, ABulletin));
+    // The previous period's entry of the recalled ones.
+    const size_t entree = periode == 2 || periode == 5 ? 0 : 1;
+    if (mode == ASaisir) {
+      evolution = EvolutionSaisie(base, AEleve, AClasse, 0, periode);
+    } else if (PeriodeAvecPrecedente(periode) && entree < parPeriode.size()) {
+      if (mode == ComparaisonEleve) {
+        evolution = EvolutionMoyennes(moyenne, parPeriode[entree], tolerance);
+      } else if (mode == ComparaisonClasse) {
+        TypeNote classeAvant = KNoteSansValeur, hyperAvant = 0, bruteAvant = 0;
+        int32_t rangAvant = 0;
+        CalculerMoyennesGeneralesClassePeriode(base, AClasse, 0, AEleve, nullptr, rangAvant,
+                                               hyperAvant, classeAvant, bruteAvant, periode - 1);
+        evolution = EvolutionParRapportALaClasse(moyenne, parPeriode[entree], moyenneClasse,
+                                                 classeAvant, tolerance);
+      }
     }
     N::CreerNoeud(general, "Evolution", evolution);
   }

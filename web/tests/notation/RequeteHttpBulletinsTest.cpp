@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <boost/json.hpp>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/xml/DocumentXml.h"
@@ -23,6 +24,7 @@
 #include "schooldata/eleves/TableMrv_Eleve.h"
 #include "schooldata/grille/Requetes_Places.h"
 #include "schooldata/niveaux/TableMrv_Niveau.h"
+#include "schooldata/notation/TableMrv_Appreciation.h"
 #include "schooldata/notation/TableMrv_Mention.h"
 #include "schooldata/notation/TableMrv_RelationPeriodeNotationClasse.h"
 #include "schooldata/notation/TableMrv_RelationPeriodeNotationService.h"
@@ -639,6 +641,60 @@ TEST_F(RequeteHttpBulletinsTest, TheEvolutionWithATolerance) {
         << c.Note << FDocument.EnTexte();
     Table<TXiNoteDEleve>().Supprimer(note);
   }
+}
+
+// Against the class, the second term falls when Martin's lead over the class shrinks (12 to a
+// class of 10, then 13 to a class of 13), though his own average rose; the line and the general
+// line agree.
+TEST_F(RequeteHttpBulletinsTest, TheEvolutionAgainstThePupilOrTheClass) {
+  const uint32_t leroy = NouvelEleve("LEROY");
+  Membre(leroy, TypeGenreRessource::Classe, F3A);
+  Note(Devoir(FServiceT, {.Date = EncoderDate(2025, 10, 13), .Principale = T(kIndiceTrimestre1)}),
+       leroy, N(8));
+  const uint32_t devoir =
+      Devoir(FServiceT, {.Date = EncoderDate(2026, 1, 12), .Principale = T(kIndiceTrimestre1 + 1)});
+  Note(devoir, FEleve3A, N(13));
+  Note(devoir, leroy, N(13));
+  struct TCas {
+    TypeModeCalculEvolution Mode;
+    TypeEvolution Attendue;
+  };
+  for (const TCas& c : {TCas{ComparaisonEleve, Hausse}, TCas{ComparaisonClasse, Baisse}}) {
+    SCOPED_TRACE(static_cast<int>(c.Mode));
+    Maquette([&](TypeBulletin& ABulletin) { ABulletin.EvolutionEleve = {true, c.Mode, 5}; });
+    const TNoeudXml reponse = Bulletin(Espace_Professeur, T(kIndiceTrimestre1 + 1));
+    const TNoeudXml ligne = LigneDe(reponse, FServiceT);
+    ASSERT_TRUE(ligne) << FDocument.EnTexte();
+    EXPECT_EQ(ligne.SelectionnerNoeud("Evolution").Attribut("G"), std::to_string(c.Attendue))
+        << FDocument.EnTexte();
+    EXPECT_EQ(reponse.SelectionnerNoeud("General/Evolution").Attribut("G"),
+              std::to_string(c.Attendue));
+  }
+}
+
+// Entered by hand, the trend is the one of the pupil's rank-8 appraisal: of the service on its
+// line, without service on the general line; none without the appraisal.
+TEST_F(RequeteHttpBulletinsTest, AnEnteredEvolutionComesFromTheRank8Appraisal) {
+  Maquette([](TypeBulletin& ABulletin) { ABulletin.EvolutionEleve = {true, ASaisir, 5}; });
+  const auto evolutions = [&] {
+    const TNoeudXml reponse = Bulletin(Espace_Professeur, T(kIndiceTrimestre1 + 1));
+    const TNoeudXml ligne = LigneDe(reponse, FServiceT);
+    return std::pair{ligne ? ligne.SelectionnerNoeud("Evolution").Attribut("G") : "no line",
+                     reponse.SelectionnerNoeud("General/Evolution").Attribut("G")};
+  };
+  EXPECT_EQ(evolutions(), (std::pair<std::string, std::string>{"0", "0"})) << FDocument.EnTexte();
+  for (const auto& [service, evolution] : {std::pair{FServiceT, Hausse}, std::pair{0u, Baisse}}) {
+    TypeAppreciation appreciation = Table<TXiAppreciation>().NouvelArticle();
+    appreciation.NumeroEleve = FEleve3A;
+    appreciation.NumeroClasse = F3A;
+    appreciation.NumeroService = service;
+    appreciation.NumeroPeriodeNotation = T(kIndiceTrimestre1 + 1);
+    appreciation.Rang = 8;
+    appreciation.Evolution = evolution;
+    Table<TXiAppreciation>().Creer(appreciation);
+  }
+  EXPECT_EQ(evolutions(), (std::pair{std::to_string(Hausse), std::to_string(Baisse)}))
+      << FDocument.EnTexte();
 }
 
 TEST_F(RequeteHttpBulletinsTest, ALoneAbsenceShowsOnlyToTheTeacherAsAnInactiveLine) {
