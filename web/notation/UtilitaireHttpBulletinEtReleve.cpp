@@ -51,6 +51,7 @@
 #include "schooldata/viescolaire/TableMrv_Sanction.h"
 #include "schooldata/visu/IndexTriVisu.h"
 #include "schooldata/visu/RequetesVisu_Places.h"
+#include "schooldata/visu/RequetesVisu_ServiceNotation.h"
 #include "sessions/notes/HttpChaineNote.h"
 #include "sessions/reponses/XmlDonnee.h"
 #include "sessions/reponses/XmlNoeudsReponse.h"
@@ -647,10 +648,14 @@ void TUtilitaireHttpBulletinEtReleve::AjouterServices(
           N::CreerNoeudArticle(*page.Xml.FProfesseur, noeud, "Professeur", professeur);
       }
     }
+    // The subject's row under the service's own label: a sub-line names its sub-subject.
     if (options.AvecLibelleMatiere && page.Xml.FMatiere) {
       const uint32_t sujet = services.GetMatiere(AService);
+      const auto* visuServices = base.Requetes<TRequetesVisuServiceNotation>();
       if (TableDeBase<TXiMatiere>(base).ArticleExiste(sujet))
-        N::CreerNoeudArticle(*page.Xml.FMatiere, noeud, "Matiere", sujet);
+        N::CreerNoeudArticle(
+            *page.Xml.FMatiere, noeud, "Matiere", sujet, -1,
+            visuServices ? visuServices->LibelleMatiereService(AService) : std::string());
     }
     // Figures, counted up to the page's limit.
     if (options.AvecMoyennes) {

@@ -756,5 +756,24 @@ TEST_F(RequeteHttpBulletinsTest, TheServiceAndPrintSwitchesLeaveLinesAndFiguresO
   EXPECT_FALSE(sousLigne(FServiceB)) << FDocument.EnTexte();
 }
 
+// A line names its subject under the service's own label: a sub-line shown with its label
+// names its sub-subject, not the subject it belongs to.
+TEST_F(RequeteHttpBulletinsTest, ASubLineIsLabelledWithItsSubSubject) {
+  Note(Devoir(FServiceA, {.Date = EncoderDate(2025, 10, 8), .Principale = T(kIndiceTrimestre1)}),
+       FEleve3A, N(15));
+  TypeService maths = Table<TXiService>().Donnees(FServiceT);
+  maths.AfficherSousMatiere = true;
+  maths.AfficherMatiereSousService = true;
+  Table<TXiService>().Modifier(FServiceT, maths);
+  const TNoeudXml ligne = LigneDe(Bulletin(Espace_Eleve, T(kIndiceTrimestre1)), FServiceT);
+  ASSERT_TRUE(ligne) << FDocument.EnTexte();
+  EXPECT_EQ(ligne.SelectionnerNoeud("Matiere").Attribut("L"), "Maths") << FDocument.EnTexte();
+  const TNoeudXml algebre =
+      ligne.SelectionnerNoeud("Service[@N='" + std::to_string(FServiceA) + "']/Matiere");
+  ASSERT_TRUE(algebre) << FDocument.EnTexte();
+  EXPECT_EQ(algebre.Attribut("L"), "Algebre");
+  EXPECT_EQ(algebre.Attribut("N"), ligne.SelectionnerNoeud("Matiere").Attribut("N"));
+}
+
 }  // namespace
 }  // namespace calvane
