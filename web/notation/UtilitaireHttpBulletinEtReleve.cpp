@@ -529,6 +529,20 @@ TypeEvolution EvolutionParRapportALaClasse(TypeNote AActuelle, TypeNote APrecede
   return sTable;
 }
 
+// For a pupil "n/m": the service's assessments where the current pupil has a numeric grade,
+// over those where he has a grade row; else the service's assessments in the context. Empty
+// when the last count is 0.
+std::string TexteNombreDevoirs(TBaseXiMrv& ABase, uint32_t AService, bool APourEleve) {
+  if (!APourEleve) {
+    const int32_t devoirs = NombreDevoirsService(ABase, AService, nullptr);
+    return devoirs == 0 ? std::string() : std::to_string(devoirs);
+  }
+  const int32_t avecNote = NombreDevoirsNotesEleve(ABase, AService, nullptr);
+  return avecNote == 0 ? std::string()
+                       : std::to_string(NombreDevoirsNoteNumeriqueEleve(ABase, AService, nullptr)) +
+                             "/" + std::to_string(avecNote);
+}
+
 // The second and third terms and the second semester follow a period of their own kind.
 bool PeriodeAvecPrecedente(uint32_t APeriode) {
   return APeriode == 2 || APeriode == 3 || APeriode == 5;
@@ -649,9 +663,9 @@ void TUtilitaireHttpBulletinEtReleve::AjouterServices(
       }
     }
     // The subject's row under the service's own label: a sub-line names its sub-subject.
+    const auto* visuServices = base.Requetes<TRequetesVisuServiceNotation>();
     if (options.AvecLibelleMatiere && page.Xml.FMatiere) {
       const uint32_t sujet = services.GetMatiere(AService);
-      const auto* visuServices = base.Requetes<TRequetesVisuServiceNotation>();
       if (TableDeBase<TXiMatiere>(base).ArticleExiste(sujet))
         N::CreerNoeudArticle(
             *page.Xml.FMatiere, noeud, "Matiere", sujet, -1,
@@ -659,7 +673,13 @@ void TUtilitaireHttpBulletinEtReleve::AjouterServices(
     }
     // Figures, counted up to the page's limit.
     if (options.AvecMoyennes) {
+      if (AAffichage.AvecBulletin_VolumeHoraire)
+        N::CreerString(noeud, "VolumeHoraire",
+                       visuServices ? visuServices->VolumeHoraireService(AService) : std::string());
       page.CreerNote(noeud, "Coefficient", coefficient);
+      if (AAffichage.AvecBulletin_NombreDevoirs)
+        N::CreerString(noeud, "NombreDevoirs",
+                       TexteNombreDevoirs(base, AService, AAffichage.PourEleve));
       TypeNote hyper = 0, moyenne = KNoteSansValeur, brute = 0;
       const bool avecMoyenne = AAffichage.AvecBulletin_MoyenneEleve ||
                                AAffichage.AvecBulletin_NombrePointsEleve ||
@@ -1142,13 +1162,7 @@ void TUtilitaireHttpBulletinEtReleve::AjouterAppreciationsDeService(
       if (TableDeBase<TXiMatiere>(base).ArticleExiste(sujet))
         N::CreerNoeudArticle(*xml.FMatiere, noeud, "SousMatiere", sujet);
     }
-    // "numeric grades/grade rows"; empty without any grade row.
-    const int32_t avecNote = NombreDevoirsNotesEleve(base, AService, nullptr);
-    N::CreerString(noeud, "NombreDevoirs",
-                   avecNote == 0
-                       ? std::string()
-                       : std::to_string(NombreDevoirsNoteNumeriqueEleve(base, AService, nullptr)) +
-                             "/" + std::to_string(avecNote));
+    N::CreerString(noeud, "NombreDevoirs", TexteNombreDevoirs(base, AService, true));
     TypeNote hyper = 0, moyenne = KNoteSansValeur, brute = 0;
     CalculerMoyennesServiceDuContexte(base, AService, 0, classe, hyper, moyenne, brute, 0);
     creerNote(noeud, "MoyenneEleve", moyenne);

@@ -775,5 +775,31 @@ TEST_F(RequeteHttpBulletinsTest, ASubLineIsLabelledWithItsSubSubject) {
   EXPECT_EQ(algebre.Attribut("N"), ligne.SelectionnerNoeud("Matiere").Attribut("N"));
 }
 
+// With the template's hours and count of assessments, a line gives the service's hours before
+// its coefficient and then Martin's assessments: two with a numeric grade of two with a grade.
+TEST_F(RequeteHttpBulletinsTest, ALineGivesTheHoursAndThePupilsAssessments) {
+  const auto noms = [&] {
+    const TNoeudXml maths = LigneDe(Bulletin(Espace_Eleve, T(kIndiceTrimestre1)), FServiceT);
+    std::vector<std::string> figures;
+    for (const std::string& nom : Noms(maths))
+      if (nom == "VolumeHoraire" || nom == "Coefficient" || nom == "NombreDevoirs" ||
+          nom == "MoyenneEleve")
+        figures.push_back(nom);
+    const TNoeudXml devoirs = maths.SelectionnerNoeud("NombreDevoirs");
+    return std::pair{figures, devoirs ? devoirs.Texte() : std::string("none")};
+  };
+  EXPECT_EQ(noms().first, (std::vector<std::string>{"Coefficient", "MoyenneEleve"}))
+      << FDocument.EnTexte();
+  Maquette([](TypeBulletin& ABulletin) {
+    ABulletin.AfficherVolumeHoraire = true;
+    ABulletin.AfficherNombreDevoirs = true;
+  });
+  const auto [figures, devoirs] = noms();
+  EXPECT_EQ(figures, (std::vector<std::string>{"VolumeHoraire", "Coefficient", "NombreDevoirs",
+                                               "MoyenneEleve"}))
+      << FDocument.EnTexte();
+  EXPECT_EQ(devoirs, "2/2");
+}
+
 }  // namespace
 }  // namespace calvane

@@ -338,5 +338,19 @@ TEST_F(RequeteHttpConseilDeClasseTest, ALineCountsTheClassesAveragesInTheThreeBa
   EXPECT_EQ(bandes(), (std::vector<std::string>{"1", "1", "1"})) << FDocument.EnTexte();
 }
 
+// The council's lines count the service's assessments of the term, not a pupil's.
+TEST_F(RequeteHttpConseilDeClasseTest, ALineCountsTheServicesAssessments) {
+  Devoir(FServiceT, {.Date = EncoderDate(2025, 11, 17), .Principale = T(kIndiceTrimestre1)});
+  const auto devoirs = [&] {
+    const TNoeudXml nombre = Conseil(Espace_Professeur)
+                                 .SelectionnerNoeud("ListeServices/Service[@N='" +
+                                                    std::to_string(FServiceT) + "']/NombreDevoirs");
+    return nombre ? nombre.Texte() : std::string("none");
+  };
+  EXPECT_EQ(devoirs(), "none") << FDocument.EnTexte();
+  Maquette([](TypeBulletin& ABulletin) { ABulletin.AfficherNombreDevoirs = true; });
+  EXPECT_EQ(devoirs(), "2") << FDocument.EnTexte();
+}
+
 }  // namespace
 }  // namespace calvane
