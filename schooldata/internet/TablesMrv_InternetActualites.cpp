@@ -1,6 +1,8 @@
 #include "schooldata/internet/TablesMrv_InternetActualites.h"
 
+#include "schooldata/eleves/TableMrv_Eleve.h"
 #include "schooldata/etablissements/TableMrv_DocJointEtablissement.h"
+#include "schooldata/fichiers/TableCP_FichierExterne.h"
 #include "schooldata/tables/CatalogueTablesMrv.h"
 #include "schooldata/viescolaire/TableMrv_ConvocationVieScolaire.h"
 
@@ -63,9 +65,20 @@ uint32_t TXiInternetCategorie::CategorieDOrigine(TypeOrigineCreationInternetCate
   return FIndexOrigine->ChercherNumero(cle);
 }
 
-TXiInternetReponseQuest::TXiInternetReponseQuest() {
+void TXiInternetCategorie::DeclarerReferencements() {
+  DeclarerReferencement("NumeroFichierExterne", &FFichiers, true);
+}
+
+TXiInternetReponseQuest::TXiInternetReponseQuest(TXiInternetInfosDiverses& AQuestionnaires,
+                                                 TXiEleve& AEleves)
+    : FQuestionnaires(AQuestionnaires), FEleves(AEleves) {
   FIndexQuestionnaire = CreerIndex(true, {"NumeroInternetInfosDiverses", "NumeroEleve"});
   FIndexEleve = CreerIndex(false, {"NumeroEleve", "NumeroInternetInfosDiverses"});
+}
+
+void TXiInternetReponseQuest::DeclarerReferencements() {
+  DeclarerReferencement("NumeroInternetInfosDiverses", &FQuestionnaires, false);
+  DeclarerReferencement("NumeroEleve", &FEleves, false);
 }
 
 uint32_t TXiInternetReponseQuest::ChercherReponse(uint32_t AQuestionnaire, uint32_t AEleve) {
@@ -197,6 +210,15 @@ std::vector<uint32_t> TXiInternetRelationActualiteDocJointEtablissement::Relatio
   TypeInternetRelationActualiteDocJointEtablissement cle;
   cle.NumeroInternetActualite = AActualite;
   return FIndexActualite->NumerosPourCle(cle, 1);
+}
+
+std::unique_ptr<TXiInternetCategorie> TXiInternetCategorie::CreerDansBase(TBaseXi& ABase) {
+  return CreerPossede<TXiInternetCategorie>(TableDeBase<TXiFichierExterne>(ABase));
+}
+
+std::unique_ptr<TXiInternetReponseQuest> TXiInternetReponseQuest::CreerDansBase(TBaseXi& ABase) {
+  return CreerPossede<TXiInternetReponseQuest>(TableDeBase<TXiInternetInfosDiverses>(ABase),
+                                               TableDeBase<TXiEleve>(ABase));
 }
 
 std::unique_ptr<TXiInternetInfosDiverses> TXiInternetInfosDiverses::CreerDansBase(TBaseXi& ABase) {

@@ -54,15 +54,21 @@ struct TypeInternetCategorie {
 BOOST_DESCRIBE_STRUCT(TypeInternetCategorie, (),
                       (Ident, OrigineCreation, Nom, AvecReponse, Publiee, NumeroFichierExterne))
 
+class TXiFichierExterne;
+
 class TXiInternetCategorie : public TXiMrv<TypeInternetCategorie> {
   CALVANE_CLASSE(TXiInternetCategorie, TXiMrv<TypeInternetCategorie>)
 
  public:
-  TXiInternetCategorie() {
+  static std::unique_ptr<TXiInternetCategorie> CreerDansBase(TBaseXi& ABase);
+  explicit TXiInternetCategorie(TXiFichierExterne& AFichiers) : FFichiers(AFichiers) {
     FIndexNom = CreerIndex(true, {"Nom"});
     FIndexOrigine = CreerIndexFiltre({"OrigineCreation"}, &TXiInternetCategorie::PredicatOrigine);
     FIndexFichier = CreerIndex(false, {"NumeroFichierExterne"});
   }
+
+  // The picture of the category: a file still shown by a category is not deleted.
+  void DeclarerReferencements() override;
   // Each predefined category exists once; the school's own are outside the index.
   int32_t PredicatOrigine(const TypeInternetCategorie& ACategorie) const {
     return ACategorie.OrigineCreation == OCIC_Utilisateur ? modeNonIndexe : modeUnique;
@@ -77,6 +83,7 @@ class TXiInternetCategorie : public TXiMrv<TypeInternetCategorie> {
   uint32_t CategorieDOrigine(TypeOrigineCreationInternetCategorie AOrigine);
 
  private:
+  TXiFichierExterne& FFichiers;
   TIndex* FIndexNom;
   TIndex* FIndexOrigine;
   TIndex* FIndexFichier;
@@ -184,12 +191,18 @@ BOOST_DESCRIBE_STRUCT(TypeInternetReponseQuest, (),
                       (Ident, NumeroInternetInfosDiverses, NumeroEleve, DateReponse, ReponseEnumere,
                        TexteReponse, ReponseSurInternet))
 
+class TXiEleve;
+
 // One answer per pupil and questionnaire.
 class TXiInternetReponseQuest : public TXiMrv<TypeInternetReponseQuest> {
   CALVANE_CLASSE(TXiInternetReponseQuest, TXiMrv<TypeInternetReponseQuest>)
 
  public:
-  TXiInternetReponseQuest();
+  static std::unique_ptr<TXiInternetReponseQuest> CreerDansBase(TBaseXi& ABase);
+  TXiInternetReponseQuest(TXiInternetInfosDiverses& AQuestionnaires, TXiEleve& AEleves);
+
+  // Both the questionnaire and the pupil: an answer never outlives either.
+  void DeclarerReferencements() override;
   // 0 when none.
   uint32_t ChercherReponse(uint32_t AQuestionnaire, uint32_t AEleve);
   std::vector<uint32_t> ReponsesDEleve(uint32_t AEleve);
@@ -198,6 +211,8 @@ class TXiInternetReponseQuest : public TXiMrv<TypeInternetReponseQuest> {
   bool LireReponse(uint32_t AQuestionnaire, uint32_t AEleve, TypeInternetReponseQuest& AReponse);
 
  private:
+  TXiInternetInfosDiverses& FQuestionnaires;
+  TXiEleve& FEleves;
   TIndex* FIndexQuestionnaire;
   TIndex* FIndexEleve;
 };

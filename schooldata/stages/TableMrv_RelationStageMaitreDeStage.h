@@ -47,6 +47,25 @@ class TXiRelationStageMaitreDeStage : public TXiMrv<TypeRelationStageMaitreDeSta
 
   void DeclarerReferencements() override;
 
+  // Their link; 0 when none.
+  uint32_t RelationStageMaitreDeStage(uint32_t AStage, uint32_t AMaitre) {
+    TypeRelationStageMaitreDeStage cle;
+    cle.NumeroStage = AStage;
+    cle.NumeroMaitreDeStage = AMaitre;
+    return FIndexStage->ChercherNumero(cle, 2);
+  }
+  // The internship's links, first in the hierarchy first.
+  std::vector<uint32_t> RelationsDeStage(uint32_t AStage) {
+    TypeRelationStageMaitreDeStage cle;
+    cle.NumeroStage = AStage;
+    return FIndexOrdre->NumerosPourCle(cle, 1);
+  }
+  std::vector<uint32_t> RelationsDeMaitreDeStage(uint32_t AMaitre) {
+    TypeRelationStageMaitreDeStage cle;
+    cle.NumeroMaitreDeStage = AMaitre;
+    return FIndexMaitre->NumerosPourCle(cle, 1);
+  }
+
   // The tutor's internships, by internship.
   std::vector<uint32_t> StagesDeMaitreDeStage(uint32_t AMaitre) {
     TypeRelationStageMaitreDeStage cle;

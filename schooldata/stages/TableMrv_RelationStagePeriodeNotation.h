@@ -5,6 +5,7 @@
 #include <boost/describe.hpp>
 #include <cstdint>
 #include <memory>
+#include <vector>
 
 #include "schooldata/tables/ReferencesArticle.h"
 #include "schooldata/tables/XiMrv.h"
@@ -35,22 +36,44 @@ class TXiRelationStagePeriodeNotation : public TXiMrv<TypeRelationStagePeriodeNo
   TXiRelationStagePeriodeNotation(TXiStage& AStages, TXiPeriodeNotation& APeriodeNotations)
       : FStages(AStages), FPeriodeNotations(APeriodeNotations) {
     FIndexStage = CreerIndex(true, {"NumeroStage", "NumeroPeriodeNotation"});
-    CreerIndex(false, {"NumeroPeriodeNotation"});
+    FIndexPeriode = CreerIndex(false, {"NumeroPeriodeNotation"});
   }
 
   void DeclarerReferencements() override;
 
-  bool EstStageDePeriodeNotation(uint32_t AStage, uint32_t APeriode) {
+  // Their link; 0 when none.
+  uint32_t RelationStagePeriodeNotation(uint32_t AStage, uint32_t APeriode) {
     TypeRelationStagePeriodeNotation cle;
     cle.NumeroStage = AStage;
     cle.NumeroPeriodeNotation = APeriode;
-    return FIndexStage->ChercherNumero(cle, 2) != 0;
+    return FIndexStage->ChercherNumero(cle, 2);
+  }
+  bool EstStageDePeriodeNotation(uint32_t AStage, uint32_t APeriode) {
+    return RelationStagePeriodeNotation(AStage, APeriode) != 0;
+  }
+  std::vector<uint32_t> RelationsDeStage(uint32_t AStage) {
+    TypeRelationStagePeriodeNotation cle;
+    cle.NumeroStage = AStage;
+    return FIndexStage->NumerosPourCle(cle, 1);
+  }
+  std::vector<uint32_t> RelationsDePeriodeNotation(uint32_t APeriode) {
+    TypeRelationStagePeriodeNotation cle;
+    cle.NumeroPeriodeNotation = APeriode;
+    return FIndexPeriode->NumerosPourCle(cle, 1);
+  }
+  // The internship's grading periods, by period.
+  std::vector<uint32_t> PeriodesNotationDeStage(uint32_t AStage) {
+    std::vector<uint32_t> periodes;
+    for (uint32_t numero : RelationsDeStage(AStage))
+      periodes.push_back(Donnees(numero).NumeroPeriodeNotation);
+    return periodes;
   }
 
  private:
   TXiStage& FStages;
   TXiPeriodeNotation& FPeriodeNotations;
   TIndex* FIndexStage;
+  TIndex* FIndexPeriode;
 };
 
 }  // namespace calvane

@@ -40,7 +40,7 @@ class TXiRelationStageProfesseur : public TXiMrv<TypeRelationStageProfesseur> {
       : FStages(AStages), FProfesseurs(AProfesseurs) {
     FIndexStage = CreerIndex(true, {"NumeroStage", "NumeroProfesseur"});
     FIndexOrdre = CreerIndex(false, {"NumeroStage", "OrdreHierarchique"});
-    CreerIndex(false, {"NumeroProfesseur", "NumeroStage"});
+    FIndexProfesseur = CreerIndex(false, {"NumeroProfesseur", "NumeroStage"});
   }
 
   void DeclarerReferencements() override;
@@ -54,11 +54,38 @@ class TXiRelationStageProfesseur : public TXiMrv<TypeRelationStageProfesseur> {
       professeurs.push_back(Donnees(numero).NumeroProfesseur);
     return professeurs;
   }
-  bool EstProfesseurDeStage(uint32_t AStage, uint32_t AProfesseur) {
+  // Their link; 0 when none.
+  uint32_t RelationStageProfesseur(uint32_t AStage, uint32_t AProfesseur) {
     TypeRelationStageProfesseur cle;
     cle.NumeroStage = AStage;
     cle.NumeroProfesseur = AProfesseur;
-    return FIndexStage->ChercherNumero(cle, 2) != 0;
+    return FIndexStage->ChercherNumero(cle, 2);
+  }
+  bool EstProfesseurDeStage(uint32_t AStage, uint32_t AProfesseur) {
+    return RelationStageProfesseur(AStage, AProfesseur) != 0;
+  }
+  // Empty when they are not linked.
+  std::string AppreciationProfesseur(uint32_t AStage, uint32_t AProfesseur) {
+    const uint32_t relation = RelationStageProfesseur(AStage, AProfesseur);
+    return relation != 0 ? Donnees(relation).Appreciation : std::string();
+  }
+  // The internship's links, by rank.
+  std::vector<uint32_t> RelationsDeStage(uint32_t AStage) {
+    TypeRelationStageProfesseur cle;
+    cle.NumeroStage = AStage;
+    return FIndexOrdre->NumerosPourCle(cle, 1);
+  }
+  std::vector<uint32_t> RelationsDeProfesseur(uint32_t AProfesseur) {
+    TypeRelationStageProfesseur cle;
+    cle.NumeroProfesseur = AProfesseur;
+    return FIndexProfesseur->NumerosPourCle(cle, 1);
+  }
+  // The internships the teacher is a referent of, by internship.
+  std::vector<uint32_t> StagesDeProfesseur(uint32_t AProfesseur) {
+    std::vector<uint32_t> stages;
+    for (uint32_t numero : RelationsDeProfesseur(AProfesseur))
+      stages.push_back(Donnees(numero).NumeroStage);
+    return stages;
   }
 
  private:
@@ -66,6 +93,7 @@ class TXiRelationStageProfesseur : public TXiMrv<TypeRelationStageProfesseur> {
   TXiProfesseur& FProfesseurs;
   TIndex* FIndexStage;
   TIndex* FIndexOrdre;
+  TIndex* FIndexProfesseur;
 };
 
 }  // namespace calvane

@@ -58,12 +58,7 @@ void TUtilitaireHttpBulletin::AjouterListeStages(const TNoeudXml& AParent, uint3
   for (uint32_t stage : stages) {
     const TypeStage& article = stages.Donnees(stage);
     if (article.NumeroEleve != AEleve) continue;
-    bool dansPeriode = false;
-    for (uint32_t relation : periodes) {
-      const TypeRelationStagePeriodeNotation& lien = periodes.Donnees(relation);
-      if (lien.NumeroStage == stage && lien.NumeroPeriodeNotation == APeriode) dansPeriode = true;
-    }
-    if (!dansPeriode) continue;
+    if (!periodes.EstStageDePeriodeNotation(stage, APeriode)) continue;
     std::string libelle = ChaineRessource(kSStage);
     if (AAvecSujet && sujets.ArticleExiste(article.NumeroSujetDeStage))
       libelle = sujets.Donnees(article.NumeroSujetDeStage).Libelle;

@@ -7,8 +7,8 @@
 #include <set>
 #include <string>
 
-#include "foundation/texte/ChaineRessource.h"
 #include "foundation/formatage/HttpChaine.h"
+#include "foundation/texte/ChaineRessource.h"
 #include "schooldata/annee/ParametresAnnee.h"
 #include "schooldata/annee/TableMrv_AnneePrecedente.h"
 #include "schooldata/base/BaseXiMrv.h"
@@ -120,10 +120,9 @@ bool ProfesseurSuitStageDeSession(TBaseXiMrv& ABaseXi, uint32_t AProfesseur, uin
   if (AProfesseur == 0 || AEleve == 0) return false;
   auto& stages = TableDeBase<TXiStage>(ABaseXi);
   auto& suivis = TableDeBase<TXiRelationStageProfesseur>(ABaseXi);
-  for (uint32_t numero : suivis) {
-    const TypeRelationStageProfesseur& suivi = suivis.Donnees(numero);
-    if (suivi.NumeroProfesseur != AProfesseur || !stages.ArticleExiste(suivi.NumeroStage)) continue;
-    const TypeStage& stage = stages.Donnees(suivi.NumeroStage);
+  for (uint32_t numero : suivis.StagesDeProfesseur(AProfesseur)) {
+    if (!stages.ArticleExiste(numero)) continue;
+    const TypeStage& stage = stages.Donnees(numero);
     if (stage.NumeroEleve == AEleve && stage.NumeroSessionDeStage != 0) return true;
   }
   return false;

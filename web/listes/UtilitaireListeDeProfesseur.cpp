@@ -166,11 +166,7 @@ bool EleveAvecStageVisible(TBaseXiMrv& ABase, uint32_t AEleve, uint32_t AProfess
   auto& suivis = TableDeBase<TXiRelationStageProfesseur>(ABase);
   for (uint32_t stage : stages) {
     if (stages.Donnees(stage).NumeroEleve != AEleve) continue;
-    if (!ALimiter) return true;
-    for (uint32_t suivi : suivis) {
-      const TypeRelationStageProfesseur& lien = suivis.Donnees(suivi);
-      if (lien.NumeroStage == stage && lien.NumeroProfesseur == AProfesseur) return true;
-    }
+    if (!ALimiter || suivis.EstProfesseurDeStage(stage, AProfesseur)) return true;
   }
   return false;
 }
@@ -265,12 +261,9 @@ std::set<uint32_t> TUtilitaireListeDeProfesseur::ClassesCandidates(uint32_t APro
     if (onglet == 42 && t.Eleves) {
       auto& stages = TableDeBase<TXiStage>(FBaseXi);
       auto& suivis = TableDeBase<TXiRelationStageProfesseur>(FBaseXi);
-      for (uint32_t suivi : suivis) {
-        const TypeRelationStageProfesseur& lien = suivis.Donnees(suivi);
-        if (lien.NumeroProfesseur != AProfesseur || !stages.ArticleExiste(lien.NumeroStage))
-          continue;
-        const uint32_t classe =
-            t.Eleves->ClasseDEleveSurAnnee(stages.Donnees(lien.NumeroStage).NumeroEleve);
+      for (uint32_t stage : suivis.StagesDeProfesseur(AProfesseur)) {
+        if (!stages.ArticleExiste(stage)) continue;
+        const uint32_t classe = t.Eleves->ClasseDEleveSurAnnee(stages.Donnees(stage).NumeroEleve);
         if (classe != 0) candidates.insert(classe);
       }
     }

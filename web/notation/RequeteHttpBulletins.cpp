@@ -7,7 +7,6 @@
 
 #include "schooldata/base/BaseXiMrv.h"
 #include "schooldata/classes/TableMrv_Classe.h"
-#include "schooldata/classes/TableMrv_RelationClassePP.h"
 #include "schooldata/competences/TableMrv_InfosBrevetEleve.h"
 #include "schooldata/competences/TableMrv_NiveauDAcquisition.h"
 #include "schooldata/competences/TableMrv_Palier.h"
@@ -177,8 +176,7 @@ void TRequeteHttpBulletins::Traiter(TParametresHttpConsultation& AParametres) {
   // The general appraisals: the pupil's period record, then the template's slots 7, 1 to 6.
   const TNoeudXml generales = N::CreerNoeud(reponse, "ListeAppreciations");
   N::CreerBoolean(generales, "Editable",
-                  professeur && TableDeBase<TXiRelationClassePP>(base).EstProfesseurPrincipal(
-                                    utilisateur, classe));
+                  professeur && PeutSaisirAppreciationGenerale(utilisateur, classe));
   if (professeur)
     N::CreerBoolean(generales, "Cloture",
                     relation != 0 && relationsClasse.Donnees(relation).AppConseilCloturee);

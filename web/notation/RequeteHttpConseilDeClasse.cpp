@@ -4,7 +4,6 @@
 #include <map>
 
 #include "schooldata/base/BaseXiMrv.h"
-#include "schooldata/classes/TableMrv_RelationClassePP.h"
 #include "schooldata/eleves/Requetes_Eleve.h"
 #include "schooldata/moyennes/ContexteNotation.h"
 #include "schooldata/notation/TableMrv_Appreciation.h"
@@ -76,8 +75,7 @@ void TRequeteHttpConseilDeClasse::Traiter(TParametresHttpConsultation& AParametr
   // The principal teacher's appraisal of the class.
   if (bulletin.AppreciationProfPrincipal.Affiche) {
     const bool editable =
-        professeur && TableDeBase<TXiRelationClassePP>(base).EstProfesseurPrincipal(
-                          page.Utilisateur, page.Classe);
+        professeur && PeutSaisirAppreciationGenerale(page.Utilisateur, page.Classe);
     const bool cloture = page.Relation != 0 && relations.Donnees(page.Relation).AppConseilCloturee;
     const TNoeudXml liste = N::CreerNoeud(reponse, "ListeAppreciations");
     N::CreerBoolean(liste, "Editable", editable);

@@ -1,7 +1,6 @@
 #include "web/notation/RequeteHttpReleve.h"
 
 #include "schooldata/base/BaseXiMrv.h"
-#include "schooldata/classes/TableMrv_RelationClassePP.h"
 #include "schooldata/moyennes/ContexteNotation.h"
 #include "schooldata/notation/TableMrv_Appreciation.h"
 #include "schooldata/notation/TableMrv_RelationPeriodeNotationClasse.h"
@@ -78,8 +77,7 @@ void TRequeteHttpReleve::Traiter(TParametresHttpConsultation& AParametres) {
   // The transcript's general appraisal, under an element of the class designating no row.
   if (maquette.AfficherAppreciationPiedDeReleve && xml.FClasse) {
     const bool editable =
-        professeur && TableDeBase<TXiRelationClassePP>(base).EstProfesseurPrincipal(
-                          page.Utilisateur, page.Classe);
+        professeur && PeutSaisirAppreciationGenerale(page.Utilisateur, page.Classe);
     auto& relations = TableDeBase<TXiRelationPeriodeNotationClasse>(base);
     const TNoeudXml liste = N::CreerNoeudArticle(*xml.FClasse, reponse, "ListeAppreciations", 0);
     N::CreerBoolean(liste, "Editable", editable);

@@ -8,6 +8,7 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "foundation/texte/Format.h"
@@ -28,6 +29,7 @@
 #include "schooldata/moyennes/MoyennesGenerales.h"
 #include "schooldata/moyennes/PeriodeNotation.h"
 #include "schooldata/moyennes/RequetesVisuCalculMoyenne.h"
+#include "schooldata/moyennes/Requetes_CalculMoyenne.h"
 #include "schooldata/moyennes/Service.h"
 #include "schooldata/notation/Requetes_Coefficient.h"
 #include "schooldata/notation/Requetes_ServiceNotation.h"
@@ -49,6 +51,7 @@
 #include "schooldata/viescolaire/TableMrv_Sanction.h"
 #include "schooldata/visu/IndexTriVisu.h"
 #include "schooldata/visu/RequetesVisu_Places.h"
+#include "schooldata/visu/RequetesVisu_ServiceNotation.h"
 #include "sessions/notes/HttpChaineNote.h"
 #include "sessions/reponses/XmlDonnee.h"
 #include "sessions/reponses/XmlNoeudsReponse.h"
@@ -493,6 +496,58 @@ uint32_t ToleranceEvolution(TBaseXiMrv& ABase, uint32_t ABulletin) {
   return bulletins.Donnees(bulletin).EvolutionEleve.Tolerance;
 }
 
+// The template's way of giving a trend; entered by hand without a template.
+TypeModeCalculEvolution ModeEvolution(TBaseXiMrv& ABase, uint32_t ABulletin) {
+  auto& bulletins = TableDeBase<TXiBulletin>(ABase);
+  return bulletins.ArticleExiste(ABulletin)
+             ? bulletins.Donnees(ABulletin).EvolutionEleve.GenreEvolution
+             : ASaisir;
+}
+
+// The trend entered on the pupil's rank-8 appraisal of the service (0: the general line).
+TypeEvolution EvolutionSaisie(TBaseXiMrv& ABase, uint32_t AEleve, uint32_t AClasse,
+                              uint32_t AService, uint32_t APeriode) {
+  auto& appreciations = TableDeBase<TXiAppreciation>(ABase);
+  const uint32_t appreciation =
+      appreciations.ChercherAppreciation(AEleve, AClasse, AService, APeriode, 8);
+  return appreciation != 0 ? appreciations.Donnees(appreciation).Evolution : Vide;
+}
+
+// The pupil's gap to the class now against the gap the period before: none unless the four
+// averages are real grades.
+TypeEvolution EvolutionParRapportALaClasse(TypeNote AActuelle, TypeNote APrecedente,
+                                           TypeNote AClasseActuelle, TypeNote AClassePrecedente,
+                                           uint32_t ATolerance) {
+  if (!EstNoteNumerique(AActuelle) || !EstNoteNumerique(APrecedente) ||
+      !EstNoteNumerique(AClasseActuelle) || !EstNoteNumerique(AClassePrecedente))
+    return Vide;
+  const int32_t tolerance = ComposerNote(ATolerance / 10, (ATolerance % 10) * 10);
+  const int32_t ecart = static_cast<int32_t>(AActuelle) - AClasseActuelle;
+  const int32_t ecartPrecedent = static_cast<int32_t>(APrecedente) - AClassePrecedente;
+  if (ecart + tolerance < ecartPrecedent) return Baisse;
+  if (ecart > ecartPrecedent + tolerance) return Hausse;
+  return sTable;
+}
+
+// For a pupil "n/m": the service's assessments where the current pupil has a numeric grade,
+// over those where he has a grade row; else the service's assessments in the context. Empty
+// when the last count is 0.
+std::string TexteNombreDevoirs(TBaseXiMrv& ABase, uint32_t AService, bool APourEleve) {
+  if (!APourEleve) {
+    const int32_t devoirs = NombreDevoirsService(ABase, AService, nullptr);
+    return devoirs == 0 ? std::string() : std::to_string(devoirs);
+  }
+  const int32_t avecNote = NombreDevoirsNotesEleve(ABase, AService, nullptr);
+  return avecNote == 0 ? std::string()
+                       : std::to_string(NombreDevoirsNoteNumeriqueEleve(ABase, AService, nullptr)) +
+                             "/" + std::to_string(avecNote);
+}
+
+// The second and third terms and the second semester follow a period of their own kind.
+bool PeriodeAvecPrecedente(uint32_t APeriode) {
+  return APeriode == 2 || APeriode == 3 || APeriode == 5;
+}
+
 }  // namespace
 
 void TUtilitaireHttpBulletinEtReleve::AjouterServices(
@@ -539,9 +594,7 @@ void TUtilitaireHttpBulletinEtReleve::AjouterServices(
       maquettes.ArticleExiste(AMaquetteReleve) ? &maquettes.Donnees(AMaquetteReleve) : nullptr;
   const uint32_t tolerance = ToleranceEvolution(base, ABulletin);
   auto& bulletins = TableDeBase<TXiBulletin>(base);
-  const bool evolutionEleve =
-      bulletins.ArticleExiste(ABulletin) &&
-      bulletins.Donnees(ABulletin).EvolutionEleve.GenreEvolution == ComparaisonEleve;
+  const TypeModeCalculEvolution modeEvolution = ModeEvolution(base, ABulletin);
 
   // One line, built once, under its parent's line (null for the list itself).
   std::function<TLigne*(uint32_t, const TLigne*)> construire;
@@ -609,14 +662,24 @@ void TUtilitaireHttpBulletinEtReleve::AjouterServices(
           N::CreerNoeudArticle(*page.Xml.FProfesseur, noeud, "Professeur", professeur);
       }
     }
+    // The subject's row under the service's own label: a sub-line names its sub-subject.
+    const auto* visuServices = base.Requetes<TRequetesVisuServiceNotation>();
     if (options.AvecLibelleMatiere && page.Xml.FMatiere) {
       const uint32_t sujet = services.GetMatiere(AService);
       if (TableDeBase<TXiMatiere>(base).ArticleExiste(sujet))
-        N::CreerNoeudArticle(*page.Xml.FMatiere, noeud, "Matiere", sujet);
+        N::CreerNoeudArticle(
+            *page.Xml.FMatiere, noeud, "Matiere", sujet, -1,
+            visuServices ? visuServices->LibelleMatiereService(AService) : std::string());
     }
     // Figures, counted up to the page's limit.
     if (options.AvecMoyennes) {
+      if (AAffichage.AvecBulletin_VolumeHoraire)
+        N::CreerString(noeud, "VolumeHoraire",
+                       visuServices ? visuServices->VolumeHoraireService(AService) : std::string());
       page.CreerNote(noeud, "Coefficient", coefficient);
+      if (AAffichage.AvecBulletin_NombreDevoirs)
+        N::CreerString(noeud, "NombreDevoirs",
+                       TexteNombreDevoirs(base, AService, AAffichage.PourEleve));
       TypeNote hyper = 0, moyenne = KNoteSansValeur, brute = 0;
       const bool avecMoyenne = AAffichage.AvecBulletin_MoyenneEleve ||
                                AAffichage.AvecBulletin_NombrePointsEleve ||
@@ -626,19 +689,32 @@ void TUtilitaireHttpBulletinEtReleve::AjouterServices(
                                           ALimite);
       TypeNote moyenneClasse = KNoteSansValeur;
       int32_t rang = 0;
+      TypeTableauDeNotes moyennesClasse;
       if (AAffichage.AvecBulletin_MoyenneClasse || AAffichage.AvecBulletin_Evolution ||
-          AAffichage.AvecBulletin_ClassementEleve)
-        CalculerMoyennesClasseService(base, AService, AEleve, true, nullptr, rang, hyper,
+          AAffichage.AvecBulletin_ClassementEleve || AAffichage.AvecBulletin_NombreNotesEntre)
+        CalculerMoyennesClasseService(base, AService, AEleve, true, &moyennesClasse, rang, hyper,
                                       moyenneClasse, brute, ALimite);
       if (matiere) {
         if (AAffichage.AvecBulletin_Evolution) {
           TypeEvolution evolution = Vide;
           const uint32_t precedente = APeriode - 1;
-          if (evolutionEleve && (APeriode == 2 || APeriode == 3 || APeriode == 5)) {
+          if (modeEvolution == ASaisir) {
+            evolution = EvolutionSaisie(base, AEleve, AClasse, AService, APeriode);
+          } else if (PeriodeAvecPrecedente(APeriode)) {
             TypeNote avant = KNoteSansValeur;
             CalculerMoyennesEleveServiceDePeriode(base, AEleve, AService, 0, AClasse, ALimite,
                                                   hyper, avant, brute, ParPeriode, precedente);
-            evolution = EvolutionMoyennes(moyenne, avant, tolerance);
+            if (modeEvolution == ComparaisonEleve) {
+              evolution = EvolutionMoyennes(moyenne, avant, tolerance);
+            } else if (modeEvolution == ComparaisonClasse) {
+              TypeNote classeAvant = KNoteSansValeur, hyperAvant = 0, bruteAvant = 0;
+              int32_t rangAvant = 0;
+              CalculerMoyennesClasseServicePourClasse(base, AClasse, AService, precedente, ALimite,
+                                                      nullptr, rangAvant, AEleve, hyperAvant,
+                                                      classeAvant, bruteAvant, ParPeriode);
+              evolution = EvolutionParRapportALaClasse(moyenne, avant, moyenneClasse, classeAvant,
+                                                       tolerance);
+            }
           }
           N::CreerNoeud(noeud, "Evolution", evolution);
         }
@@ -681,6 +757,19 @@ void TUtilitaireHttpBulletinEtReleve::AjouterServices(
                                                 deLaPeriode, brute, ParPeriode, periode);
           page.CreerNote(noeud, "MoyennePeriode", deLaPeriode);
         }
+      // How many of the class's averages lie below two fifths of the scale, below three
+      // fifths, and up to the scale, as the printed card counts them.
+      if (const auto* calcul = base.Requetes<TRequetesCalculMoyenne>();
+          calcul && AAffichage.AvecBulletin_NombreNotesEntre) {
+        const TypeNote bas = calcul->DeuxCinquiemesBareme();
+        const TypeNote haut = calcul->TroisCinquiemesBareme();
+        for (const auto& [de, a] :
+             {std::pair{TypeNote{0}, TypeNote(bas - 1)}, std::pair{bas, TypeNote(haut - 1)},
+              std::pair{haut, calcul->BaremeCalcul()}})
+          N::CreerCardinal(
+              noeud, "NombreNotesEntre",
+              static_cast<uint32_t>(calcul->CompterNotesDansIntervalle(moyennesClasse, de, a)));
+      }
     }
     if (AAffichage.AvecAppreciationBulletin && bulletins.ArticleExiste(ABulletin)) {
       const TypeBulletin& bulletin = bulletins.Donnees(ABulletin);
@@ -693,19 +782,9 @@ void TUtilitaireHttpBulletinEtReleve::AjouterServices(
     if (AAffichage.AvecAppreciationConseilDeClasse)
       AjouterAppreciation(noeud, 9, AClasse, AEleve, AService);
     if (AAffichage.AvecDevoirs) AjouterDevoirs(page, noeud, AService);
-    if (AAffichage.AvecBulletin_ECTS) {
-      AjouterECTSService(noeud, AService, APeriode);
-      // No right of the teachers' profiles grants the ECTS entry to the rest of the team.
-      N::CreerBoolean(noeud, "ECTSEditable", matiere && enseigne);
-      auto& servicesPeriode = TableDeBase<TXiRelationPeriodeNotationService>(base);
-      const uint32_t relation = servicesPeriode.ChercherRelation(APeriode, AService);
-      const uint32_t credits =
-          relation != 0 ? TableDeBase<TXiECTSEleve>(base).ChercherECTS(AEleve, relation) : 0;
-      if (credits != 0)
-        N::CreerVariable(noeud, "ECTS", TypeHttpVariable::TypeHttpDouble,
-                         TXiRelationPeriodeNotationService::TexteECTS(
-                             TableDeBase<TXiECTSEleve>(base).Donnees(credits).NbECTS, "."));
-    }
+    // No right of the teachers' profiles grants the ECTS entry to the rest of the team.
+    if (AAffichage.AvecBulletin_ECTS)
+      AjouterECTSEleve(noeud, AService, APeriode, AEleve, matiere && enseigne);
     // Grouping.
     uint32_t ordre = 0, surMatiere = 0, ordreDans = 0;
     if (releve && !releve->AppliquerOrdreMatiereBulletin) {
@@ -812,17 +891,25 @@ void TUtilitaireHttpBulletinEtReleve::AjouterGeneral(
   if (AAffichage.AvecBulletin_ClassementEleve && rang > 0)
     N::CreerCardinal(general, "ClassementEleve", static_cast<uint32_t>(rang));
   if (AAffichage.AvecBulletin_Evolution) {
-    auto& bulletins = TableDeBase<TXiBulletin>(base);
     const uint32_t periode = TContexteNotation::Instance().NumeroPeriodeNotationCourante;
+    const TypeModeCalculEvolution mode = ModeEvolution(base, ABulletin);
+    const uint32_t tolerance = ToleranceEvolution(base, ABulletin);
     TypeEvolution evolution = Vide;
-    if (bulletins.ArticleExiste(ABulletin) &&
-        bulletins.Donnees(ABulletin).EvolutionEleve.GenreEvolution == ComparaisonEleve &&
-        (periode == 2 || periode == 3 || periode == 5)) {
-      // The previous period's entry of the recalled ones.
-      const size_t entree = periode == 2 || periode == 5 ? 0 : 1;
-      if (entree < parPeriode.size())
-        evolution =
-            EvolutionMoyennes(moyenne, parPeriode[entree], ToleranceEvolution(base, ABulletin));
+    // The previous period's entry of the recalled ones.
+    const size_t entree = periode == 2 || periode == 5 ? 0 : 1;
+    if (mode == ASaisir) {
+      evolution = EvolutionSaisie(base, AEleve, AClasse, 0, periode);
+    } else if (PeriodeAvecPrecedente(periode) && entree < parPeriode.size()) {
+      if (mode == ComparaisonEleve) {
+        evolution = EvolutionMoyennes(moyenne, parPeriode[entree], tolerance);
+      } else if (mode == ComparaisonClasse) {
+        TypeNote classeAvant = KNoteSansValeur, hyperAvant = 0, bruteAvant = 0;
+        int32_t rangAvant = 0;
+        CalculerMoyennesGeneralesClassePeriode(base, AClasse, 0, AEleve, nullptr, rangAvant,
+                                               hyperAvant, classeAvant, bruteAvant, periode - 1);
+        evolution = EvolutionParRapportALaClasse(moyenne, parPeriode[entree], moyenneClasse,
+                                                 classeAvant, tolerance);
+      }
     }
     N::CreerNoeud(general, "Evolution", evolution);
   }
@@ -1013,6 +1100,12 @@ void TUtilitaireHttpBulletinEtReleve::AjouterAppreciationsDeService(
     services.Courant().Acceder(AService);
     return TService::EstEnseigneParProfesseur(base, utilisateur);
   };
+  auto* autorisations = base.Requetes<TRequetesAutorisation>();
+  auto peutSaisir = [&](uint32_t AService, uint32_t AEleve) {
+    return enseigne(AService) ||
+           (autorisations &&
+            autorisations->ProfPeutSaisirAppreciationServiceEleve(utilisateur, AService, AEleve));
+  };
 
   // One pupil's line of a service, the pupil current; then his lines of the sub-services that
   // the page asks under it.
@@ -1038,7 +1131,8 @@ void TUtilitaireHttpBulletinEtReleve::AjouterAppreciationsDeService(
     const TypeService& ligneMatiere = matiere || sansPere ? leService : services.Donnees(pere);
     const bool parSousServiceBulletin =
         ligneMatiere.AfficherSousMatiere && ligneMatiere.AppreciationParSousService;
-    bool editable = enseigne(AService);
+    // A teacher of the service, or of the pupil's team with the right over others' appraisals.
+    bool editable = peutSaisir(AService, AEleve);
     if (AReleve)
       editable = editable && (matiere ? !(parSousServiceReleve && !sousServices.empty())
                                       : parSousServiceReleve);
@@ -1068,13 +1162,7 @@ void TUtilitaireHttpBulletinEtReleve::AjouterAppreciationsDeService(
       if (TableDeBase<TXiMatiere>(base).ArticleExiste(sujet))
         N::CreerNoeudArticle(*xml.FMatiere, noeud, "SousMatiere", sujet);
     }
-    // "numeric grades/grade rows"; empty without any grade row.
-    const int32_t avecNote = NombreDevoirsNotesEleve(base, AService, nullptr);
-    N::CreerString(noeud, "NombreDevoirs",
-                   avecNote == 0
-                       ? std::string()
-                       : std::to_string(NombreDevoirsNoteNumeriqueEleve(base, AService, nullptr)) +
-                             "/" + std::to_string(avecNote));
+    N::CreerString(noeud, "NombreDevoirs", TexteNombreDevoirs(base, AService, true));
     TypeNote hyper = 0, moyenne = KNoteSansValeur, brute = 0;
     CalculerMoyennesServiceDuContexte(base, AService, 0, classe, hyper, moyenne, brute, 0);
     creerNote(noeud, "MoyenneEleve", moyenne);
@@ -1085,6 +1173,9 @@ void TUtilitaireHttpBulletinEtReleve::AjouterAppreciationsDeService(
       for (uint32_t rang = 1; rang <= 3 && rang <= bulletin->Appreciations.size(); ++rang)
         if (bulletin->Appreciations[rang - 1].Affiche)
           AjouterAppreciation(noeud, rang, classe, AEleve, AService);
+      if (bulletin->AfficherECTS)
+        AjouterECTSEleve(noeud, AService, periode, AEleve,
+                         EstLigneMatiere(leService) && enseigne(AService));
     }
     N::CreerBoolean(noeud, "Editable", editable);
     N::CreerBoolean(noeud, "Cloture",
@@ -1169,7 +1260,10 @@ void TUtilitaireHttpBulletinEtReleve::AjouterAppreciationsDeService(
         appreciations.ChercherAppreciation(0, classe, service, periode, KRangAppreciationClasse);
     N::CreerString(noeud, "Appreciation",
                    appreciation != 0 ? appreciations.Donnees(appreciation).Intitule : "");
-    N::CreerBoolean(noeud, "Editable", enseigne(service));
+    N::CreerBoolean(
+        noeud, "Editable",
+        enseigne(service) || (autorisations && autorisations->ProfPeutSaisirAppreciationService(
+                                                   utilisateur, service, classe)));
     N::CreerBoolean(noeud, "Cloture",
                     relation != 0 && relationsClasse.Donnees(relation).AppCloturee);
   }
@@ -1192,6 +1286,28 @@ void TUtilitaireHttpBulletinEtReleve::AjouterECTSService(const TNoeudXml& ANoeud
   if (credits > 0)
     N::CreerVariable(ANoeud, "nbECTSService", TypeHttpVariable::TypeHttpDouble,
                      TXiRelationPeriodeNotationService::TexteECTS(credits, "."));
+}
+
+bool TUtilitaireHttpBulletinEtReleve::PeutSaisirAppreciationGenerale(uint32_t AUtilisateur,
+                                                                     uint32_t AClasse) const {
+  auto* autorisations = BaseXi().Requetes<TRequetesAutorisation>();
+  return autorisations && autorisations->ProfPeutSaisirAppreciationGenerale(AUtilisateur, AClasse);
+}
+
+void TUtilitaireHttpBulletinEtReleve::AjouterECTSEleve(const TNoeudXml& ANoeud, uint32_t AService,
+                                                       uint32_t APeriode, uint32_t AEleve,
+                                                       bool AEditable) const {
+  TBaseXiMrv& base = BaseXi();
+  AjouterECTSService(ANoeud, AService, APeriode);
+  N::CreerBoolean(ANoeud, "ECTSEditable", AEditable);
+  auto& servicesPeriode = TableDeBase<TXiRelationPeriodeNotationService>(base);
+  const uint32_t relation = servicesPeriode.ChercherRelation(APeriode, AService);
+  auto& ects = TableDeBase<TXiECTSEleve>(base);
+  const uint32_t credits = relation != 0 ? ects.ChercherECTS(AEleve, relation) : 0;
+  if (credits != 0)
+    N::CreerVariable(
+        ANoeud, "ECTS", TypeHttpVariable::TypeHttpDouble,
+        TXiRelationPeriodeNotationService::TexteECTS(ects.Donnees(credits).NbECTS, "."));
 }
 
 }  // namespace calvane

@@ -122,6 +122,13 @@ class TUtilitaireHttpBulletinEtReleve : public TUtilitaireHttpGlobalesCalvane {
                        uint32_t ABulletin, uint32_t AClasse, uint32_t AMaquetteReleve = 0) const;
   // "nbECTSService": the service's credits for the period, when above 0.
   void AjouterECTSService(const TNoeudXml& ANoeud, uint32_t AService, uint32_t APeriode) const;
+  // The general appraisals of the class's pupils are entered by its principal teachers who
+  // hold the right to enter them.
+  bool PeutSaisirAppreciationGenerale(uint32_t AUtilisateur, uint32_t AClasse) const;
+  // A pupil's ECTS block for a service and period: "nbECTSService", "ECTSEditable" as given,
+  // then "ECTS", the pupil's credits, when recorded.
+  void AjouterECTSEleve(const TNoeudXml& ANoeud, uint32_t AService, uint32_t APeriode,
+                        uint32_t AEleve, bool AEditable) const;
   // The figures of the absences footer that a template shows.
   struct TypeAbsencesPied {
     bool Absences = false;

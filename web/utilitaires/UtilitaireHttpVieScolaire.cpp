@@ -145,7 +145,7 @@ void MotifDossierVS(TBaseXiMrv& ABase, const TXmlDonnee& AXmlDonnee, const TNoeu
 
 // A teacher (genre 3) or a staff member (genre 2) who asked for or decided on an event; staff
 // members carry their function, and with AAvecMail either kind its mail address when it has
-// one. Nothing for the administration or a missing row.
+// one and allows mail to be sent to it. Nothing for the administration or a missing row.
 TNoeudXml IndividuVS(TBaseXiMrv& ABase, const TXmlDonnee& AXmlDonnee, const TNoeudXml& AParent,
                      std::string_view ANom, TypeGenreIndividuAuteur AGenre, uint32_t ANumero,
                      bool AAvecFonction, bool AAvecMail) {
@@ -155,7 +155,8 @@ TNoeudXml IndividuVS(TBaseXiMrv& ABase, const TXmlDonnee& AXmlDonnee, const TNoe
     auto* professeurs = TableDeBaseSiPresente<TXiProfesseur>(ABase);
     if (!professeurs) return {};
     element = ArticleVS(AXmlDonnee.FProfesseur, AParent, ANom, ANumero, GIA_Professeur);
-    if (element && AAvecMail) mail = professeurs->Email(ANumero);
+    if (element && AAvecMail && professeurs->EmailAutorise(ANumero))
+      mail = professeurs->Email(ANumero);
   } else if (AGenre == GIA_Personnel) {
     auto* personnels = TableDeBaseSiPresente<TXiPersonnel>(ABase);
     if (!personnels) return {};
@@ -168,7 +169,7 @@ TNoeudXml IndividuVS(TBaseXiMrv& ABase, const TXmlDonnee& AXmlDonnee, const TNoe
         LigneVS(fonctions, AXmlDonnee, element, "Fonction", fonction, -1,
                 fonctions->Donnees(fonction).Nom);
     }
-    if (AAvecMail) mail = personnels->Email(ANumero);
+    if (AAvecMail && personnels->EmailAutorise(ANumero)) mail = personnels->Email(ANumero);
   }
   if (element && !mail.empty()) NVS::CreerString(element, "Mail", mail);
   return element;

@@ -326,8 +326,10 @@ TNoeudXml TUtilitaireHttpAbsence::AjouterPunition(const TNoeudXml& AParent,
   if (programmations.size() == 1 && seances.EstDatee(programmations.front())) {
     const TypeProgrammationPunition& seance = seances.Donnees(programmations.front());
     TNoeuds::CreerDateTime(element, "DateProgrammation", seance.DateExecution);
-    if (genre != GP_Devoir && seance.PlaceExecution != 0)
-      TNoeuds::CreerCardinal(element, "PlaceExecution", seance.PlaceExecution);
+    // The slot of the day, as every other punishment writer gives it (stored one above it).
+    const int32_t place = seances.PlaceDExecution(programmations.front());
+    if (genre != GP_Devoir && place >= 0)
+      TNoeuds::CreerCardinal(element, "PlaceExecution", static_cast<uint32_t>(place));
     TNoeuds::CreerDateTime(element, "DateRealisation", seance.DateRealisation);
   }
   TNoeuds::CreerBoolean(

@@ -3,6 +3,9 @@
 #include <string>
 #include <vector>
 
+#include "foundation/xi/XiClientServeur.h"
+#include "schooldata/eleves/TableMrv_Eleve.h"
+#include "schooldata/fichiers/TableCP_FichierExterne.h"
 #include "schooldata/groupes/TableMrv_Groupe.h"
 #include "schooldata/groupes/TableMrv_RelationGroupeComposante.h"
 #include "schooldata/internet/Requetes_Actualite.h"
@@ -196,6 +199,52 @@ TEST_F(RequetesActualiteTest, AnItemNeedsACategoryButNoAnswerListNorAuthor) {
   EXPECT_EQ(infos.InfosDeCategorie(FCategorie), Numeros{info});
   EXPECT_EQ(infos.InfosDEnumere(0), Numeros{info});
   EXPECT_EQ(infos.InfosDAuteur(0, GIA_Administratif), Numeros{info});
+}
+
+// An answer stands for one live pupil and one live questionnaire: neither may be deleted while
+// it is kept (the pupil's and the item's deletions remove their answers first).
+TEST_F(RequetesActualiteTest, AnAnswerHoldsItsPupilAndItsQuestionnaire) {
+  const uint32_t questionnaire = Actualite({InternetPublic_Parent}, OuiNon);
+  const struct {
+    const char* Nom;
+    uint32_t Questionnaire;
+    uint32_t Eleve;
+  } refusees[] = {{"no pupil", questionnaire, 0},
+                  {"a missing pupil", questionnaire, 9999},
+                  {"no questionnaire", 0, FEleve},
+                  {"a missing questionnaire", 9999, FEleve}};
+  for (const auto& cas : refusees) {
+    SCOPED_TRACE(cas.Nom);
+    EXPECT_THROW(Repondre(cas.Questionnaire, cas.Eleve), EExceptionReferencementInvalide);
+  }
+  const uint32_t reponse = Repondre(questionnaire, FEleve);
+  EXPECT_TRUE(Table<TXiEleve>().EstReferenceDepuisTable(FEleve, &Table<TXiInternetReponseQuest>()));
+  EXPECT_FALSE(
+      Table<TXiEleve>().EstReferenceDepuisTable(FAutre, &Table<TXiInternetReponseQuest>()));
+  EXPECT_THROW(Table<TXiInternetInfosDiverses>().Supprimer(questionnaire),
+               EExceptionReferencementArticleSurSuppression);
+  Table<TXiInternetReponseQuest>().Supprimer(reponse);
+  EXPECT_TRUE(Table<TXiInternetInfosDiverses>().Supprimer(questionnaire));
+}
+
+// A category's picture is a live file or none; the file is not deleted under the category.
+TEST_F(RequetesActualiteTest, ACategoryHoldsItsPicture) {
+  auto& fichiers = Table<TXiFichierExterne>();
+  TypeFichierExterne image = fichiers.NouvelArticle();
+  image.CheminRelatif = "categories/sorties.jpg";
+  const uint32_t fichier = fichiers.Creer(image);
+  auto& categories = Table<TXiInternetCategorie>();
+  TypeInternetCategorie categorie = categories.NouvelArticle();
+  categorie.Nom = "Sorties";
+  categorie.NumeroFichierExterne = 9999;
+  EXPECT_THROW(categories.Creer(categorie), EExceptionReferencementInvalide);
+  categorie.NumeroFichierExterne = fichier;
+  const uint32_t avecImage = categories.Creer(categorie);
+  EXPECT_THROW(fichiers.Supprimer(fichier), EExceptionReferencementArticleSurSuppression);
+  TypeInternetCategorie sansImage = categories.Donnees(avecImage);
+  sansImage.NumeroFichierExterne = 0;
+  categories.Modifier(avecImage, sansImage);
+  EXPECT_TRUE(fichiers.Supprimer(fichier));
 }
 
 }  // namespace

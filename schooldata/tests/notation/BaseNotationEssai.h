@@ -34,6 +34,7 @@
 #include "schooldata/notation/TableMrv_RelationPeriodeNotationService.h"
 #include "schooldata/notation/TableMrv_Service.h"
 #include "schooldata/professeurs/TableMrv_Professeur.h"
+#include "schooldata/profils/TableMrv_AutorisationProfesseur.h"
 #include "schooldata/releves/TableMrv_Bulletin.h"
 #include "schooldata/tests/base/BaseXiMrvEssai.h"
 
@@ -106,6 +107,18 @@ class TBaseNotationEssai : public TBaseXiMrvEssai {
     professeur.Ident = professeurs.NouvelIdent();
     professeur.Nom = std::move(ANom);
     return professeurs.TCustomXi::Creer(&professeur);
+  }
+  // Gives the teacher a rights profile of his own, its web rights as AWeb sets them.
+  template <class Changer>
+  void DroitsWebDe(uint32_t AProfesseur, Changer AWeb) {
+    auto& profils = Table<TXiAutorisationProfesseur>();
+    TypeAutorisationProfesseur profil = profils.NouvelArticle();
+    profil.Libelle = "Profil " + std::to_string(AProfesseur) + "." + std::to_string(++FProfils);
+    AWeb(profil.AutInternet);
+    auto& professeurs = Table<TXiProfesseur>();
+    TypeProfesseur professeur = professeurs.Donnees(AProfesseur);
+    professeur.NumeroAutorisation = profils.Creer(profil);
+    professeurs.TCustomXi::Modifier(AProfesseur, &professeur);
   }
   uint32_t ClasseNotee(std::string ANom, TypeGenreNotation AGenre) {
     const uint32_t numero = NouvelleClasse(std::move(ANom));
@@ -215,6 +228,7 @@ class TBaseNotationEssai : public TBaseXiMrvEssai {
   uint32_t FCoA = 0;
   uint32_t FCoB = 0;
   uint32_t FAutre = 0;
+  uint32_t FProfils = 0;
   uint32_t FMaths = 0;
   uint32_t FFrancais = 0;
   uint32_t FAlgebre = 0;

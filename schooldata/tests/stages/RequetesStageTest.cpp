@@ -245,6 +245,94 @@ TEST_F(RequetesStageTest, PupilsTutorsAndTeachersOfInternships) {
   EXPECT_TRUE(Q().ElevesDeMaitreDeStage(4).empty());
 }
 
+// Each link table answers from both its ends: an internship's links by rank (tutors and
+// referents) or by period, the other end's links, and the one link of a pair.
+TEST_F(RequetesStageTest, TheLinksOfAnInternshipFromBothEnds) {
+  const uint32_t premier = Stage(FMartin, FSession);
+  const uint32_t second = Stage(FDurand, FSession);
+  auto& referents = Table<TXiRelationStageProfesseur>();
+  uint32_t professeurs[2] = {};
+  for (uint32_t& numero : professeurs) {
+    TypeProfesseur professeur = Table<TXiProfesseur>().NouvelArticle();
+    professeur.Ident = Table<TXiProfesseur>().NouvelIdent();
+    professeur.Nom = "PROF" + std::to_string(&numero - professeurs);
+    professeur.NumeroAutorisation = 1;
+    numero = Table<TXiProfesseur>().TCustomXi::Creer(&professeur);
+  }
+  auto referent = [&](uint32_t AStage, uint32_t AProfesseur, uint32_t AOrdre) {
+    TypeRelationStageProfesseur lien = referents.NouvelArticle();
+    lien.NumeroStage = AStage;
+    lien.NumeroProfesseur = AProfesseur;
+    lien.OrdreHierarchique = AOrdre;
+    lien.Appreciation = "Suivi " + std::to_string(AOrdre);
+    return referents.Creer(lien);
+  };
+  // Created out of rank and out of internship order.
+  const uint32_t secondRang2 = referent(second, professeurs[0], 2);
+  const uint32_t premierRang2 = referent(premier, professeurs[0], 2);
+  const uint32_t premierRang1 = referent(premier, professeurs[1], 1);
+  auto& maitres = Table<TXiRelationStageMaitreDeStage>();
+  auto tuteur = [&](uint32_t AStage, uint32_t AMaitre, uint32_t AOrdre) {
+    TypeRelationStageMaitreDeStage lien = maitres.NouvelArticle();
+    lien.NumeroStage = AStage;
+    lien.NumeroMaitreDeStage = AMaitre;
+    lien.OrdreHierarchique = AOrdre;
+    lien.Ident = maitres.NouvelIdent();
+    return maitres.TCustomXi::Creer(&lien);
+  };
+  // Tutors 3 and 4 are bare numbers.
+  const uint32_t tuteur4 = tuteur(premier, 4, 2);
+  const uint32_t tuteur3 = tuteur(premier, 3, 1);
+  const uint32_t tuteur3Second = tuteur(second, 3, 1);
+  auto periode = [&](const char* ANom) {
+    TypePeriodeNotation ligne = Table<TXiPeriodeNotation>().NouvelArticle();
+    ligne.Libelle = ANom;
+    return Table<TXiPeriodeNotation>().Creer(ligne);
+  };
+  const uint32_t trimestre = periode("Trimestre");
+  const uint32_t semestre = periode("Semestre");
+  auto& periodes = Table<TXiRelationStagePeriodeNotation>();
+  auto dansPeriode = [&](uint32_t AStage, uint32_t APeriode) {
+    TypeRelationStagePeriodeNotation lien = periodes.NouvelArticle();
+    lien.NumeroStage = AStage;
+    lien.NumeroPeriodeNotation = APeriode;
+    return periodes.Creer(lien);
+  };
+  const uint32_t premierSemestre = dansPeriode(premier, semestre);
+  const uint32_t premierTrimestre = dansPeriode(premier, trimestre);
+  const uint32_t secondTrimestre = dansPeriode(second, trimestre);
+
+  const struct {
+    const char* Nom;
+    Numeros Obtenus;
+    Numeros Attendus;
+  } cas[] = {
+      {"referents by rank", referents.RelationsDeStage(premier), {premierRang1, premierRang2}},
+      {"a teacher's links",
+       referents.RelationsDeProfesseur(professeurs[0]),
+       {premierRang2, secondRang2}},
+      {"a teacher's internships", referents.StagesDeProfesseur(professeurs[0]), {premier, second}},
+      {"tutors by rank", maitres.RelationsDeStage(premier), {tuteur3, tuteur4}},
+      {"a tutor's links", maitres.RelationsDeMaitreDeStage(3), {tuteur3, tuteur3Second}},
+      {"periods of an internship",
+       periodes.PeriodesNotationDeStage(premier),
+       {trimestre, semestre}},
+      {"links of a period",
+       periodes.RelationsDePeriodeNotation(trimestre),
+       {premierTrimestre, secondTrimestre}},
+      {"links of an internship", periodes.RelationsDeStage(second), {secondTrimestre}},
+  };
+  for (const auto& c : cas) EXPECT_EQ(c.Obtenus, c.Attendus) << c.Nom;
+  EXPECT_EQ(referents.RelationStageProfesseur(premier, professeurs[1]), premierRang1);
+  EXPECT_EQ(referents.RelationStageProfesseur(second, professeurs[1]), 0u);
+  EXPECT_EQ(referents.AppreciationProfesseur(premier, professeurs[1]), "Suivi 1");
+  EXPECT_EQ(referents.AppreciationProfesseur(second, professeurs[1]), "");
+  EXPECT_EQ(maitres.RelationStageMaitreDeStage(second, 3), tuteur3Second);
+  EXPECT_EQ(maitres.RelationStageMaitreDeStage(second, 4), 0u);
+  EXPECT_EQ(periodes.RelationStagePeriodeNotation(premier, semestre), premierSemestre);
+  EXPECT_EQ(periodes.RelationStagePeriodeNotation(second, semestre), 0u);
+}
+
 TEST_F(RequetesStageTest, InternshipsThatANewFirstOrLastDateWouldCut) {
   const uint32_t avant = Stage(FMartin, 0);
   Periode(avant, J(2025, 8, 25), J(2025, 9, 5));

@@ -5,6 +5,7 @@
 #include <boost/json.hpp>
 #include <string>
 
+#include "schooldata/fichiers/TableCP_FichierExterne.h"
 #include "schooldata/internet/TablesMrv_InternetActualites.h"
 #include "schooldata/publication/TypeGenreOngletInternet.h"
 #include "web/tests/PersonnesWebEssai.h"
@@ -22,7 +23,9 @@ class RequeteHttpActualitesTest : public ::testing::Test {
     CreerLignesSpecialesWebEssai(*FBase);
     FProfesseur = FPersonnes.Professeur("DUPONT");
     FSorties = Categorie("Sorties", true, 0);
-    Categorie("Photos", true, 7);
+    TypeFichierExterne image = TableDeBase<TXiFichierExterne>(*FBase).NouvelArticle();
+    image.CheminRelatif = "photos.jpg";
+    Categorie("Photos", true, TableDeBase<TXiFichierExterne>(*FBase).Creer(image));
     Categorie("Interne", false, 0);
   }
 

@@ -6,10 +6,13 @@
 
 #include <boost/json.hpp>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/xml/DocumentXml.h"
 #include "schooldata/classes/TableMrv_Classe.h"
+#include "schooldata/classes/TableMrv_RelationClassePP.h"
+#include "schooldata/eleves/TableMrv_ECTSEleve.h"
 #include "schooldata/notation/TableMrv_Appreciation.h"
 #include "schooldata/notation/TableMrv_RelationPeriodeNotationClasse.h"
 #include "schooldata/notation/TableMrv_RelationPeriodeNotationService.h"
@@ -220,6 +223,63 @@ TEST_F(RequeteHttpAppreciationsServiceTest, TheTranscriptsAppraisalAndItsSubServ
     EXPECT_EQ(page.SelectionnerNoeud("IntituleAppreciation").Attribut("L"),
               "Appréciation du relevé de notes");
     EXPECT_FALSE(page.SelectionnerNoeud("AppreciationClasse"));
+  }
+}
+
+// A teacher who does not teach the service enters its appraisals as a principal teacher of the
+// pupil's class holding the right to modify the others' appraisals; neither alone is enough.
+TEST_F(RequeteHttpAppreciationsServiceTest, APrincipalTeacherWithTheRightEntersTheAppraisals) {
+  struct TCas {
+    const char* Nom;
+    bool Principal;
+    bool Droit;
+    const char* Attendu;
+  };
+  for (const TCas& cas : {TCas{"neither", false, false, "false"},
+                          TCas{"principal teacher without the right", true, false, "false"},
+                          TCas{"the right without being principal teacher", false, true, "false"},
+                          TCas{"principal teacher with the right", true, true, "true"}}) {
+    SCOPED_TRACE(cas.Nom);
+    auto& principaux = Table<TXiRelationClassePP>();
+    for (const uint32_t lien : principaux.RelationsDeClasse(F3A)) principaux.Supprimer(lien);
+    if (cas.Principal) principaux.Creer(TypeRelationClassePP{0, F3A, FAutre});
+    DroitsWebDe(FAutre, [&](TypeAutorisationModeEnseignant& AWeb) {
+      AWeb.AutProfPrincipal.ModifAppAutresProfs = cas.Droit;
+    });
+    const TNoeudXml page = Page("PageAppreciationsBulletin", FAutre, FServiceT);
+    ASSERT_TRUE(page);
+    EXPECT_EQ(page.SelectionnerNoeud("Eleve/Editable").Texte(), cas.Attendu) << FDocument.EnTexte();
+    EXPECT_EQ(page.SelectionnerNoeud("AppreciationClasse/Editable").Texte(), cas.Attendu);
+  }
+}
+
+// With the template's credits, a pupil's line tells the service's credits for the term and the
+// pupil's, after its appraisals; the service's teacher alone may enter them.
+TEST_F(RequeteHttpAppreciationsServiceTest, APupilsLineCarriesTheCreditsTheTemplateShows) {
+  TypeBulletin bulletin = Table<TXiBulletin>().Donnees(FBulletinStandard);
+  bulletin.AfficherECTS = true;
+  Table<TXiBulletin>().Modifier(FBulletinStandard, bulletin);
+  auto& relations = Table<TXiRelationPeriodeNotationService>();
+  uint32_t relation = relations.ChercherParPeriodeEtService(T(kIndiceTrimestre1), FServiceT);
+  if (relation == 0) relation = Reglages(FServiceT, T(kIndiceTrimestre1), true);
+  TypeRelationPeriodeNotationService reglages = relations.Donnees(relation);
+  reglages.NombreECTS = 3500;
+  relations.Modifier(relation, reglages);
+  Table<TXiECTSEleve>().Creer(TypeECTSEleve{0, FEleve3A, relation, 2250});
+  for (const auto& [utilisateur, editable] :
+       {std::pair{FTitulaire, "true"}, std::pair{FAutre, "false"}}) {
+    const TNoeudXml page = Page("PageAppreciationsBulletin", utilisateur, FServiceT);
+    ASSERT_TRUE(page);
+    const TNoeudXml martin = page.SelectionnerNoeud("Eleve");
+    ASSERT_TRUE(martin) << FDocument.EnTexte();
+    EXPECT_EQ(Noms(martin), (std::vector<std::string>{
+                                "Classe", "GenreNotation", "Service", "NombreDevoirs",
+                                "MoyenneEleve", "Appreciation", "Appreciation", "nbECTSService",
+                                "ECTSEditable", "ECTS", "Editable", "Cloture"}))
+        << FDocument.EnTexte();
+    EXPECT_EQ(martin.SelectionnerNoeud("nbECTSService").Texte(), "3.5");
+    EXPECT_EQ(martin.SelectionnerNoeud("ECTS").Texte(), "2.25");
+    EXPECT_EQ(martin.SelectionnerNoeud("ECTSEditable").Texte(), editable);
   }
 }
 

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <boost/json.hpp>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/xml/DocumentXml.h"
@@ -23,6 +24,7 @@
 #include "schooldata/eleves/TableMrv_Eleve.h"
 #include "schooldata/grille/Requetes_Places.h"
 #include "schooldata/niveaux/TableMrv_Niveau.h"
+#include "schooldata/notation/TableMrv_Appreciation.h"
 #include "schooldata/notation/TableMrv_Mention.h"
 #include "schooldata/notation/TableMrv_RelationPeriodeNotationClasse.h"
 #include "schooldata/notation/TableMrv_RelationPeriodeNotationService.h"
@@ -192,14 +194,39 @@ TEST_F(RequeteHttpBulletinsTest, APrincipalTeacherWithTheRightMayEditTheLines) {
   EXPECT_EQ(editable(), "false");
   Table<TXiRelationClassePP>().Creer(TypeRelationClassePP{0, F3A, FAutre});
   EXPECT_EQ(editable(), "false");
-  auto& profils = Table<TXiAutorisationProfesseur>();
-  TypeAutorisationProfesseur profil = profils.NouvelArticle();
-  profil.Libelle = "Principal";
-  profil.AutInternet.AutProfPrincipal.ModifAppAutresProfs = true;
-  TypeProfesseur professeur = Table<TXiProfesseur>().Donnees(FAutre);
-  professeur.NumeroAutorisation = profils.Creer(profil);
-  Table<TXiProfesseur>().TCustomXi::Modifier(FAutre, &professeur);
+  DroitsWebDe(FAutre, [](TypeAutorisationModeEnseignant& AWeb) {
+    AWeb.AutProfPrincipal.ModifAppAutresProfs = true;
+  });
   EXPECT_EQ(editable(), "true");
+}
+
+// The general appraisals are entered by a principal teacher of the class who holds the right to
+// enter them; neither alone is enough, and no family may.
+TEST_F(RequeteHttpBulletinsTest, AGeneralAppraisalNeedsAPrincipalTeacherWithTheRight) {
+  struct TCas {
+    const char* Nom;
+    TypeGenreEspace Espace;
+    bool Principal;
+    bool Droit;
+    const char* Attendu;
+  };
+  for (const TCas& cas :
+       {TCas{"a teacher", Espace_Professeur, false, false, "false"},
+        TCas{"the right alone", Espace_Professeur, false, true, "false"},
+        TCas{"a principal teacher without the right", Espace_Professeur, true, false, "false"},
+        TCas{"a principal teacher with the right", Espace_Professeur, true, true, "true"},
+        TCas{"a pupil", Espace_Eleve, true, true, "false"}}) {
+    SCOPED_TRACE(cas.Nom);
+    auto& principaux = Table<TXiRelationClassePP>();
+    for (const uint32_t lien : principaux.RelationsDeClasse(F3A)) principaux.Supprimer(lien);
+    if (cas.Principal) principaux.Creer(TypeRelationClassePP{0, F3A, FAutre});
+    DroitsWebDe(FAutre, [&](TypeAutorisationModeEnseignant& AWeb) {
+      AWeb.AutProfPrincipal.SaisieAppGenerale = cas.Droit;
+    });
+    const TNoeudXml reponse = Bulletin(cas.Espace, T(kIndiceTrimestre1), 2, FAutre);
+    EXPECT_EQ(reponse.SelectionnerNoeud("ListeAppreciations/Editable").Texte(), cas.Attendu)
+        << FDocument.EnTexte();
+  }
 }
 
 // The second term's card writes the family's wishes up to the two its level allows, with the
@@ -616,6 +643,60 @@ TEST_F(RequeteHttpBulletinsTest, TheEvolutionWithATolerance) {
   }
 }
 
+// Against the class, the second term falls when Martin's lead over the class shrinks (12 to a
+// class of 10, then 13 to a class of 13), though his own average rose; the line and the general
+// line agree.
+TEST_F(RequeteHttpBulletinsTest, TheEvolutionAgainstThePupilOrTheClass) {
+  const uint32_t leroy = NouvelEleve("LEROY");
+  Membre(leroy, TypeGenreRessource::Classe, F3A);
+  Note(Devoir(FServiceT, {.Date = EncoderDate(2025, 10, 13), .Principale = T(kIndiceTrimestre1)}),
+       leroy, N(8));
+  const uint32_t devoir =
+      Devoir(FServiceT, {.Date = EncoderDate(2026, 1, 12), .Principale = T(kIndiceTrimestre1 + 1)});
+  Note(devoir, FEleve3A, N(13));
+  Note(devoir, leroy, N(13));
+  struct TCas {
+    TypeModeCalculEvolution Mode;
+    TypeEvolution Attendue;
+  };
+  for (const TCas& c : {TCas{ComparaisonEleve, Hausse}, TCas{ComparaisonClasse, Baisse}}) {
+    SCOPED_TRACE(static_cast<int>(c.Mode));
+    Maquette([&](TypeBulletin& ABulletin) { ABulletin.EvolutionEleve = {true, c.Mode, 5}; });
+    const TNoeudXml reponse = Bulletin(Espace_Professeur, T(kIndiceTrimestre1 + 1));
+    const TNoeudXml ligne = LigneDe(reponse, FServiceT);
+    ASSERT_TRUE(ligne) << FDocument.EnTexte();
+    EXPECT_EQ(ligne.SelectionnerNoeud("Evolution").Attribut("G"), std::to_string(c.Attendue))
+        << FDocument.EnTexte();
+    EXPECT_EQ(reponse.SelectionnerNoeud("General/Evolution").Attribut("G"),
+              std::to_string(c.Attendue));
+  }
+}
+
+// Entered by hand, the trend is the one of the pupil's rank-8 appraisal: of the service on its
+// line, without service on the general line; none without the appraisal.
+TEST_F(RequeteHttpBulletinsTest, AnEnteredEvolutionComesFromTheRank8Appraisal) {
+  Maquette([](TypeBulletin& ABulletin) { ABulletin.EvolutionEleve = {true, ASaisir, 5}; });
+  const auto evolutions = [&] {
+    const TNoeudXml reponse = Bulletin(Espace_Professeur, T(kIndiceTrimestre1 + 1));
+    const TNoeudXml ligne = LigneDe(reponse, FServiceT);
+    return std::pair{ligne ? ligne.SelectionnerNoeud("Evolution").Attribut("G") : "no line",
+                     reponse.SelectionnerNoeud("General/Evolution").Attribut("G")};
+  };
+  EXPECT_EQ(evolutions(), (std::pair<std::string, std::string>{"0", "0"})) << FDocument.EnTexte();
+  for (const auto& [service, evolution] : {std::pair{FServiceT, Hausse}, std::pair{0u, Baisse}}) {
+    TypeAppreciation appreciation = Table<TXiAppreciation>().NouvelArticle();
+    appreciation.NumeroEleve = FEleve3A;
+    appreciation.NumeroClasse = F3A;
+    appreciation.NumeroService = service;
+    appreciation.NumeroPeriodeNotation = T(kIndiceTrimestre1 + 1);
+    appreciation.Rang = 8;
+    appreciation.Evolution = evolution;
+    Table<TXiAppreciation>().Creer(appreciation);
+  }
+  EXPECT_EQ(evolutions(), (std::pair{std::to_string(Hausse), std::to_string(Baisse)}))
+      << FDocument.EnTexte();
+}
+
 TEST_F(RequeteHttpBulletinsTest, ALoneAbsenceShowsOnlyToTheTeacherAsAnInactiveLine) {
   // Geometry, under maths, has only an absence, which its sub-lines do not keep.
   Note(Devoir(FServiceB, {.Date = EncoderDate(2025, 10, 7), .Principale = T(kIndiceTrimestre1)}),
@@ -673,6 +754,51 @@ TEST_F(RequeteHttpBulletinsTest, TheServiceAndPrintSwitchesLeaveLinesAndFiguresO
   maths.AfficherSousMatiere = false;
   Table<TXiService>().Modifier(FServiceT, maths);
   EXPECT_FALSE(sousLigne(FServiceB)) << FDocument.EnTexte();
+}
+
+// A line names its subject under the service's own label: a sub-line shown with its label
+// names its sub-subject, not the subject it belongs to.
+TEST_F(RequeteHttpBulletinsTest, ASubLineIsLabelledWithItsSubSubject) {
+  Note(Devoir(FServiceA, {.Date = EncoderDate(2025, 10, 8), .Principale = T(kIndiceTrimestre1)}),
+       FEleve3A, N(15));
+  TypeService maths = Table<TXiService>().Donnees(FServiceT);
+  maths.AfficherSousMatiere = true;
+  maths.AfficherMatiereSousService = true;
+  Table<TXiService>().Modifier(FServiceT, maths);
+  const TNoeudXml ligne = LigneDe(Bulletin(Espace_Eleve, T(kIndiceTrimestre1)), FServiceT);
+  ASSERT_TRUE(ligne) << FDocument.EnTexte();
+  EXPECT_EQ(ligne.SelectionnerNoeud("Matiere").Attribut("L"), "Maths") << FDocument.EnTexte();
+  const TNoeudXml algebre =
+      ligne.SelectionnerNoeud("Service[@N='" + std::to_string(FServiceA) + "']/Matiere");
+  ASSERT_TRUE(algebre) << FDocument.EnTexte();
+  EXPECT_EQ(algebre.Attribut("L"), "Algebre");
+  EXPECT_EQ(algebre.Attribut("N"), ligne.SelectionnerNoeud("Matiere").Attribut("N"));
+}
+
+// With the template's hours and count of assessments, a line gives the service's hours before
+// its coefficient and then Martin's assessments: two with a numeric grade of two with a grade.
+TEST_F(RequeteHttpBulletinsTest, ALineGivesTheHoursAndThePupilsAssessments) {
+  const auto noms = [&] {
+    const TNoeudXml maths = LigneDe(Bulletin(Espace_Eleve, T(kIndiceTrimestre1)), FServiceT);
+    std::vector<std::string> figures;
+    for (const std::string& nom : Noms(maths))
+      if (nom == "VolumeHoraire" || nom == "Coefficient" || nom == "NombreDevoirs" ||
+          nom == "MoyenneEleve")
+        figures.push_back(nom);
+    const TNoeudXml devoirs = maths.SelectionnerNoeud("NombreDevoirs");
+    return std::pair{figures, devoirs ? devoirs.Texte() : std::string("none")};
+  };
+  EXPECT_EQ(noms().first, (std::vector<std::string>{"Coefficient", "MoyenneEleve"}))
+      << FDocument.EnTexte();
+  Maquette([](TypeBulletin& ABulletin) {
+    ABulletin.AfficherVolumeHoraire = true;
+    ABulletin.AfficherNombreDevoirs = true;
+  });
+  const auto [figures, devoirs] = noms();
+  EXPECT_EQ(figures, (std::vector<std::string>{"VolumeHoraire", "Coefficient", "NombreDevoirs",
+                                               "MoyenneEleve"}))
+      << FDocument.EnTexte();
+  EXPECT_EQ(devoirs, "2/2");
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 
 #include "platform/xml/DocumentXml.h"
 #include "schooldata/absences/TableMrv_AbsenceEleve.h"
+#include "schooldata/classes/TableMrv_RelationClassePP.h"
 #include "schooldata/grille/Requetes_Places.h"
 #include "schooldata/notation/TableMrv_Mention.h"
 #include "schooldata/notation/TableMrv_RelationPeriodeNotationClasse.h"
@@ -282,6 +283,73 @@ TEST_F(RequeteHttpConseilDeClasseTest, BeforeItsPublicationAFamilyGetsOnlyItsDat
             "Le conseil de classe sera publié à partir du 20/12/25.");
   EXPECT_FALSE(eleve.SelectionnerNoeud("ListeServices"));
   EXPECT_TRUE(Conseil(Espace_Professeur).SelectionnerNoeud("ListeServices"));
+}
+
+// The principal teacher's appraisal of the class is his to enter when he holds the right to
+// enter general appraisals.
+TEST_F(RequeteHttpConseilDeClasseTest, ThePrincipalTeachersAppraisalNeedsHisRight) {
+  Maquette([](TypeBulletin& ABulletin) { ABulletin.AppreciationProfPrincipal.Affiche = true; });
+  struct TCas {
+    bool Principal;
+    bool Droit;
+  };
+  for (const TCas& cas : {TCas{false, true}, TCas{true, false}, TCas{true, true}}) {
+    const bool principal = cas.Principal, droit = cas.Droit;
+    SCOPED_TRACE(std::string(principal ? "principal" : "not principal") +
+                 (droit ? ", with the right" : ", without the right"));
+    auto& principaux = Table<TXiRelationClassePP>();
+    for (const uint32_t lien : principaux.RelationsDeClasse(F3A)) principaux.Supprimer(lien);
+    if (principal) principaux.Creer(TypeRelationClassePP{0, F3A, FTitulaire});
+    DroitsWebDe(FTitulaire, [&](TypeAutorisationModeEnseignant& AWeb) {
+      AWeb.AutProfPrincipal.SaisieAppGenerale = droit;
+    });
+    const TNoeudXml conseil = Conseil(Espace_Professeur);
+    const std::string attendu = principal && droit ? "true" : "false";
+    EXPECT_EQ(conseil.SelectionnerNoeud("ListeAppreciations/Editable").Texte(), attendu)
+        << FDocument.EnTexte();
+    EXPECT_EQ(conseil.SelectionnerNoeud("ListeAppreciations/Appreciation/Editable").Texte(),
+              attendu);
+  }
+}
+
+// With the template's distribution, a council line counts the class's averages below 8, from
+// 8 to below 12 and from 12 to 20: Martin's 10, and two classmates' 7.99 and 12 on either side.
+TEST_F(RequeteHttpConseilDeClasseTest, ALineCountsTheClassesAveragesInTheThreeBands) {
+  const uint32_t devoir =
+      Devoir(FServiceT, {.Date = EncoderDate(2025, 10, 13), .Principale = T(kIndiceTrimestre1)});
+  for (const auto& [nom, note] :
+       {std::pair{"LEROY", ComposerNote(7, 99)}, std::pair{"PETIT", ComposerNote(12, 0)}}) {
+    const uint32_t eleve = NouvelEleve(nom);
+    Membre(eleve, TypeGenreRessource::Classe, F3A);
+    Note(devoir, eleve, note);
+  }
+  const auto bandes = [&] {
+    std::vector<std::string> nombres;
+    const TNoeudXml maths =
+        Conseil(Espace_Professeur)
+            .SelectionnerNoeud("ListeServices/Service[@N='" + std::to_string(FServiceT) + "']");
+    if (!maths) return nombres;
+    for (const TNoeudXml& nombre : maths.SelectionnerNoeuds("NombreNotesEntre"))
+      nombres.push_back(nombre.Texte());
+    return nombres;
+  };
+  EXPECT_TRUE(bandes().empty()) << FDocument.EnTexte();
+  Maquette([](TypeBulletin& ABulletin) { ABulletin.AfficherRepartitionMoyenne_Classe = true; });
+  EXPECT_EQ(bandes(), (std::vector<std::string>{"1", "1", "1"})) << FDocument.EnTexte();
+}
+
+// The council's lines count the service's assessments of the term, not a pupil's.
+TEST_F(RequeteHttpConseilDeClasseTest, ALineCountsTheServicesAssessments) {
+  Devoir(FServiceT, {.Date = EncoderDate(2025, 11, 17), .Principale = T(kIndiceTrimestre1)});
+  const auto devoirs = [&] {
+    const TNoeudXml nombre = Conseil(Espace_Professeur)
+                                 .SelectionnerNoeud("ListeServices/Service[@N='" +
+                                                    std::to_string(FServiceT) + "']/NombreDevoirs");
+    return nombre ? nombre.Texte() : std::string("none");
+  };
+  EXPECT_EQ(devoirs(), "none") << FDocument.EnTexte();
+  Maquette([](TypeBulletin& ABulletin) { ABulletin.AfficherNombreDevoirs = true; });
+  EXPECT_EQ(devoirs(), "2") << FDocument.EnTexte();
 }
 
 }  // namespace

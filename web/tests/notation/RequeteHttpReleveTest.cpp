@@ -11,6 +11,7 @@
 #include "platform/xml/DocumentXml.h"
 #include "schooldata/absences/TableMrv_AbsenceEleve.h"
 #include "schooldata/classes/TableMrv_Classe.h"
+#include "schooldata/classes/TableMrv_RelationClassePP.h"
 #include "schooldata/grille/Requetes_Places.h"
 #include "schooldata/notation/TableMrv_Devoir.h"
 #include "schooldata/notation/TableMrv_ExecutionQCM.h"
@@ -244,6 +245,37 @@ TEST_F(RequeteHttpReleveTest, OnlyATeacherMayAskAllAssessmentsOrTheYear) {
     const TNoeudXml eleve = Releve(Espace_Eleve, T(kIndiceAnnuelle), genre);
     EXPECT_TRUE(!eleve || !eleve.PremierFils()) << genre << FDocument.EnTexte();
     EXPECT_TRUE(Maths(Releve(Espace_Professeur, T(kIndiceAnnuelle), genre))) << genre;
+  }
+}
+
+// The transcript's general appraisal is entered by a principal teacher of the class who holds
+// the right to enter general appraisals.
+TEST_F(RequeteHttpReleveTest, TheGeneralAppraisalNeedsAPrincipalTeacherWithTheRight) {
+  TypeMaquetteReleve maquette =
+      Table<TXiMaquetteReleve>().Donnees(Table<TXiClasse>().Donnees(F3A).NumeroMaquetteReleve);
+  maquette.AfficherAppreciationPiedDeReleve = true;
+  Table<TXiMaquetteReleve>().Modifier(Table<TXiClasse>().Donnees(F3A).NumeroMaquetteReleve,
+                                      maquette);
+  struct TCas {
+    bool Principal;
+    bool Droit;
+  };
+  for (const TCas& cas : {TCas{false, true}, TCas{true, false}, TCas{true, true}}) {
+    const bool principal = cas.Principal, droit = cas.Droit;
+    SCOPED_TRACE(std::string(principal ? "principal" : "not principal") +
+                 (droit ? ", with the right" : ", without the right"));
+    auto& principaux = Table<TXiRelationClassePP>();
+    for (const uint32_t lien : principaux.RelationsDeClasse(F3A)) principaux.Supprimer(lien);
+    if (principal) principaux.Creer(TypeRelationClassePP{0, F3A, FTitulaire});
+    DroitsWebDe(FTitulaire, [&](TypeAutorisationModeEnseignant& AWeb) {
+      AWeb.AutProfPrincipal.SaisieAppGenerale = droit;
+    });
+    const TNoeudXml releve = Releve(Espace_Professeur, T(kIndiceTrimestre1));
+    const std::string attendu = principal && droit ? "true" : "false";
+    EXPECT_EQ(releve.SelectionnerNoeud("ListeAppreciations/Editable").Texte(), attendu)
+        << FDocument.EnTexte();
+    EXPECT_EQ(releve.SelectionnerNoeud("ListeAppreciations/AppreciationGenerale/Editable").Texte(),
+              attendu);
   }
 }
 

@@ -227,24 +227,25 @@ class EvenementsVieScolaireWebTest : public ::testing::Test {
       if (fils.Nom() == "Absence") evenements.push_back(Enfants(fils));
     return evenements;
   }
-  uint32_t Coordonnees(const std::string& AEmail) {
+  uint32_t Coordonnees(const std::string& AEmail, bool AEmailAutorise = true) {
     auto& coordonnees = TableDeBase<TXiCoordonnees>(*FBase);
     TypeCoordonnees adresse = coordonnees.NouvelArticle();
     adresse.Email = AEmail;
-    adresse.EmailAutorise = true;
+    adresse.EmailAutorise = AEmailAutorise;
     return coordonnees.Creer(adresse);
   }
-  uint32_t Professeur(const std::string& AEmail) {
+  uint32_t Professeur(const std::string& AEmail, bool AEmailAutorise = true) {
     const uint32_t professeur =
         FPersonnes.Professeur("BERNARD" + std::to_string(++FPersonnesCreees));
     auto& professeurs = TableDeBase<TXiProfesseur>(*FBase);
     TypeProfesseur donnees = professeurs.Donnees(professeur);
-    donnees.NumeroCoordonnees = Coordonnees(AEmail);
+    donnees.NumeroCoordonnees = Coordonnees(AEmail, AEmailAutorise);
     professeurs.Modifier(professeur, donnees);
     return professeur;
   }
   // A staff member, with a function when one is named.
-  uint32_t Personnel(const std::string& AFonction, const std::string& AEmail = {}) {
+  uint32_t Personnel(const std::string& AFonction, const std::string& AEmail = {},
+                     bool AEmailAutorise = true) {
     auto& personnels = TableDeBase<TXiPersonnel>(*FBase);
     TypePersonnel personnel = personnels.NouvelArticle();
     personnel.Nom = "CLEMENT" + std::to_string(++FPersonnesCreees);
@@ -264,7 +265,7 @@ class EvenementsVieScolaireWebTest : public ::testing::Test {
       fonction.Nom = AFonction;
       personnel.NumeroFonction = fonctions.Creer(fonction);
     }
-    personnel.NumeroCoordonnees = Coordonnees(AEmail);
+    personnel.NumeroCoordonnees = Coordonnees(AEmail, AEmailAutorise);
     return personnels.Creer(personnel);
   }
   uint32_t ObjetDossier() {
@@ -818,13 +819,15 @@ TEST_F(EvenementsVieScolaireWebTest, InfirmaryVisitListsItsCompanionActsAndSympt
   }
 }
 
-// Parents may write to whoever made the observation; a staff member's is about school life.
+// Parents may write to whoever made the observation, when he allows mail; a staff member's is
+// about school life.
 TEST_F(EvenementsVieScolaireWebTest, ObservationNamesItsAuthorWithAMailToWriteTo) {
   struct TCas {
     const char* Nom;
     TypeGenreIndividuAuteur Genre;
     std::string Email;
     std::vector<std::string> Enfants;
+    bool EmailAutorise = true;
   };
   const std::vector<TCas> cas = {
       {"teacher with a mail address",
@@ -832,10 +835,20 @@ TEST_F(EvenementsVieScolaireWebTest, ObservationNamesItsAuthorWithAMailToWriteTo
        "bernard@college.fr",
        {"Date", "Demandeur:3(Mail)", "Commentaire", "EstLue"}},
       {"teacher without one", GIA_Professeur, "", {"Date", "Demandeur:3", "Commentaire", "EstLue"}},
+      {"teacher who allows no mail",
+       GIA_Professeur,
+       "bernard@college.fr",
+       {"Date", "Demandeur:3", "Commentaire", "EstLue"},
+       false},
       {"staff member",
        GIA_Personnel,
        "vie.scolaire@college.fr",
        {"Date", "Demandeur:2(Mail)", "Matiere", "Commentaire", "EstLue"}},
+      {"staff member who allows no mail",
+       GIA_Personnel,
+       "vie.scolaire@college.fr",
+       {"Date", "Demandeur:2", "Matiere", "Commentaire", "EstLue"},
+       false},
       {"the administration", GIA_Administratif, "", {"Date", "Commentaire", "EstLue"}},
   };
   Matiere("Vie scolaire");
@@ -846,8 +859,8 @@ TEST_F(EvenementsVieScolaireWebTest, ObservationNamesItsAuthorWithAMailToWriteTo
     const uint32_t observation = Observation(EncoderDate(2025, 9, 2));
     TypeObservationIndividuEleve donnees = observations.Donnees(observation);
     donnees.GenreIndividu = c.Genre;
-    donnees.NumeroIndividu = c.Genre == GIA_Professeur  ? Professeur(c.Email)
-                             : c.Genre == GIA_Personnel ? Personnel("", c.Email)
+    donnees.NumeroIndividu = c.Genre == GIA_Professeur  ? Professeur(c.Email, c.EmailAutorise)
+                             : c.Genre == GIA_Personnel ? Personnel("", c.Email, c.EmailAutorise)
                                                         : 0;
     observations.Modifier(observation, donnees);
     NouvelleRacine();

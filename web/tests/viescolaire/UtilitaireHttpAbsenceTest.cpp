@@ -309,6 +309,23 @@ TEST_F(EvenementsVieScolaireTest, HomeworkPunishmentHasNeitherDurationNorExecuti
   }
 }
 
+// A session stores the slot of the day plus one, 0 for none; the roll call gives the slot.
+TEST_F(EvenementsVieScolaireTest, ADetentionGivesTheSlotOfItsSession) {
+  const struct {
+    uint32_t Stockee;
+    const char* Attendue;
+  } cas[] = {{1, "0"}, {5, "4"}, {0, nullptr}};
+  for (const auto& c : cas) {
+    SCOPED_TRACE(c.Stockee);
+    const TNoeudXml element = FAbsences->AjouterPunition(
+        FRacine, PunitionDeNature(FRetenue, EncoderDate(2025, 9, 10), c.Stockee));
+    ASSERT_TRUE(element);
+    const TNoeudXml place = element.SelectionnerNoeud("PlaceExecution");
+    EXPECT_EQ(static_cast<bool>(place), c.Attendue != nullptr);
+    if (place && c.Attendue) EXPECT_EQ(place.Texte(), c.Attendue);
+  }
+}
+
 TEST_F(EvenementsVieScolaireTest, RollCallColumnsLockTheirOwnEventsAndConvocationsComeInOrder) {
   // The teacher's own absence stays editable; the school-life office's lateness is locked.
   const uint32_t absence = Absence(22, 23, FMalade, FProfesseur);
