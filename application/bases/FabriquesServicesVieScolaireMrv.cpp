@@ -48,6 +48,7 @@
 #include "schooldata/viescolaire/TableMrv_RelationSanctionSanctionsPrecedentes.h"
 #include "schooldata/viescolaire/TableMrv_ReportPunition.h"
 #include "schooldata/viescolaire/TableMrv_Sanction.h"
+#include "services/interfaces/viescolaire/ServicePunition.h"
 #include "services/ressources/ImplServiceMrv_AbsenceRessource.h"
 #include "services/ressources/ImplServiceMrv_MotifAbsenceRessource.h"
 #include "services/viescolaire/ImplServiceMrv_AbsenceEleve.h"
@@ -97,7 +98,6 @@
 #include "services/viescolaire/Type_ErreurSaisieGrilleAbsence.h"
 #include "services/viescolaire/UtilitaireMrv_SaisieGrilleProgrammationRetenue.h"
 #include "storage/tables/absences/ServiceAbsenceRessource.h"
-#include "storage/tables/viescolaire/ServicePunition.h"
 
 namespace calvane {
 

@@ -6,8 +6,8 @@
 #include <string>
 
 #include "foundation/base/ServiceDeBase.h"
-#include "foundation/invocation/ProxyGeneriqueServiceInvocable.h"
 #include "foundation/basestockee/ResultatBase.h"
+#include "foundation/invocation/ProxyGeneriqueServiceInvocable.h"
 #include "schooldata/annee/ParametresAnnee.h"
 #include "schooldata/base/BaseXiMrv.h"
 #include "schooldata/calendrier/Requetes_Domaines.h"
@@ -19,6 +19,7 @@
 #include "schooldata/cours/TableMrv_Cours.h"
 #include "schooldata/ressources/TableMrv_Publication.h"
 #include "schooldata/tables/CatalogueTablesMrv.h"
+#include "services/interfaces/ressources/ServicePublication.h"
 #include "services/structure/ServiceMrv_Disponibilite.h"
 #include "services/structure/ServiceMrv_PeriodeCalendrier.h"
 #include "services/structure/ServiceMrv_RelationAlternancePeriodeCalendrierCalendrier.h"
@@ -27,7 +28,6 @@
 #include "shared/resultats/ExceptionsServices.h"
 #include "storage/tables/absences/ServiceCours.h"
 #include "storage/tables/calendrier/ServiceAlternance.h"
-#include "storage/tables/ressources/ServicePublication.h"
 #include "timetable/caches/NotifieurCSCache.h"
 
 namespace calvane {

@@ -6,7 +6,7 @@
 
 #include <vector>
 
-#include "storage/tables/calendrier/ServiceCalendrier.h"
+#include "services/interfaces/calendrier/ServiceCalendrier.h"
 #include "transport/services/ServiceBase.h"
 
 namespace calvane {

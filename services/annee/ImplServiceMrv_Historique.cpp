@@ -13,12 +13,12 @@
 #include "schooldata/tables/CatalogueTablesMrv.h"
 #include "services/administration/ServiceMrv_ClasseHistorique.h"
 #include "services/cours/NumeroArticleParametre.h"
+#include "services/interfaces/historiques/ServiceEleveHistorique.h"
+#include "services/interfaces/professeurs/ServiceProfesseurHistorique.h"
 #include "services/structure/CascadeSuppression.h"
 #include "services/structure/TableStockeeService.h"
 #include "services/structure/VerbesServiceMrv.h"
 #include "shared/resultats/ExceptionsServices.h"
-#include "storage/tables/historiques/ServiceEleveHistorique.h"
-#include "storage/tables/professeurs/ServiceProfesseurHistorique.h"
 
 namespace calvane {
 

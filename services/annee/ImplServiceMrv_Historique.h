@@ -4,7 +4,7 @@
 // checked against the table its kind chooses), a father deleted with his children, an array
 // deletion followed by the purge of the former pupils no row names any more. Main thread only.
 
-#include "storage/tables/historiques/ServiceHistorique.h"
+#include "services/interfaces/historiques/ServiceHistorique.h"
 #include "transport/services/ServiceBase.h"
 
 namespace calvane {

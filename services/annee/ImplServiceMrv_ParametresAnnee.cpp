@@ -30,6 +30,7 @@
 #include "services/annee/UtilitaireMrv_AnneeScolaire.h"
 #include "services/annee/VerrousOperationBase.h"
 #include "services/cours/NumeroArticleParametre.h"
+#include "services/interfaces/viescolaire/ServicePunition.h"
 #include "services/structure/ServiceMrv_Disponibilite.h"
 #include "services/structure/ServiceMrv_MemoCours.h"
 #include "services/structure/ServiceMrv_PeriodeCalendrier.h"
@@ -37,7 +38,6 @@
 #include "storage/tables/absences/ServiceAbsenceEleve.h"
 #include "storage/tables/absences/ServiceRetard.h"
 #include "storage/tables/calendrier/ServiceJourFerie.h"
-#include "storage/tables/viescolaire/ServicePunition.h"
 
 namespace calvane {
 

@@ -23,15 +23,15 @@
 #include "schooldata/viescolaire/ServiceSessionConseil.h"
 #include "schooldata/viescolaire/TableMrv_Dispense.h"
 #include "schooldata/viescolaire/TableMrv_SessionConseil.h"
-#include "storage/tables/absences/ServiceAbsenceInternat.h"
+#include "services/interfaces/absences/ServiceAbsenceInternat.h"
+#include "services/interfaces/competences/ServiceEvaluation.h"
+#include "services/interfaces/eleves/ServicePassageInfirmerie.h"
+#include "services/interfaces/rencontres/ServiceSessionRencontre.h"
+#include "services/interfaces/stages/ServiceStage.h"
+#include "services/interfaces/viescolaire/ServiceDispense.h"
 #include "storage/tables/absences/ServiceAbsenceRepas.h"
 #include "storage/tables/cahierdetexte/ServiceTravailAFaire.h"
-#include "storage/tables/competences/ServiceEvaluation.h"
-#include "storage/tables/eleves/ServicePassageInfirmerie.h"
 #include "storage/tables/notation/ServiceDevoir.h"
-#include "storage/tables/rencontres/ServiceSessionRencontre.h"
-#include "storage/tables/stages/ServiceStage.h"
-#include "storage/tables/viescolaire/ServiceDispense.h"
 
 namespace calvane {
 

@@ -7,10 +7,10 @@
 #include "schooldata/cahierdetexte/TableMrv_RelationDossierProgressionElement.h"
 #include "schooldata/notation/TableMrv_ExecutionQCM.h"
 #include "schooldata/tables/CatalogueTablesMrv.h"
-#include "storage/tables/cahierdetexte/ServiceDocumentJoint.h"
 #include "services/cahierdetexte/ServiceMrv_RelationDocumentJointTAF.h"
 #include "services/cahierdetexte/ServiceMrv_RelationDossierProgressionElement.h"
-#include "storage/tables/notation/ServiceExecutionQCM.h"
+#include "services/interfaces/notation/ServiceExecutionQCM.h"
+#include "storage/tables/cahierdetexte/ServiceDocumentJoint.h"
 #include "transport/client/AccesseursServices.h"
 
 namespace calvane {

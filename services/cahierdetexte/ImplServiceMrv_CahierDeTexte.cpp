@@ -4,8 +4,8 @@
 #include <map>
 #include <set>
 
-#include "foundation/invocation/ProxyGeneriqueServiceInvocable.h"
 #include "foundation/basestockee/ResultatBase.h"
+#include "foundation/invocation/ProxyGeneriqueServiceInvocable.h"
 #include "platform/dossiers/Dossiers.h"
 #include "schooldata/annee/ParametresAnnee.h"
 #include "schooldata/base/BaseXiMrv.h"
@@ -29,11 +29,11 @@
 #include "services/cahierdetexte/ServiceMrv_RelationCahierDeTexteElement.h"
 #include "services/cahierdetexte/ServiceMrv_VisaCahierDeTexte.h"
 #include "services/cahierdetexte/UtilitaireMrv_RattachementCahiersDeTextes.h"
+#include "services/interfaces/cahierdetexte/ServiceRelationTravailAFaireEleve.h"
 #include "services/structure/TableStockeeService.h"
 #include "services/structure/VerbesServiceMrv.h"
 #include "shared/resultats/ExceptionsServices.h"
 #include "storage/tables/absences/ServiceCours.h"
-#include "storage/tables/cahierdetexte/ServiceRelationTravailAFaireEleve.h"
 #include "storage/tables/cahierdetexte/ServiceTravailAFaire.h"
 
 namespace calvane {

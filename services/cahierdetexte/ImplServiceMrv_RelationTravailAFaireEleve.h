@@ -2,7 +2,7 @@
 
 // The service of the links between homework and the pupils it is given to. Main thread only.
 
-#include "storage/tables/cahierdetexte/ServiceRelationTravailAFaireEleve.h"
+#include "services/interfaces/cahierdetexte/ServiceRelationTravailAFaireEleve.h"
 #include "transport/services/ServiceBase.h"
 
 namespace calvane {

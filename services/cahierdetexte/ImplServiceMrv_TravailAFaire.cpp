@@ -19,10 +19,10 @@
 #include "services/cahierdetexte/RequetesServicesCDT.h"
 #include "services/cahierdetexte/ServiceMrv_RelationCahierDeTexteElement.h"
 #include "services/cahierdetexte/ServiceMrv_RelationDossierProgressionElement.h"
+#include "services/interfaces/cahierdetexte/ServiceRelationTravailAFaireEleve.h"
 #include "services/structure/TableStockeeService.h"
 #include "services/structure/VerbesServiceMrv.h"
 #include "shared/resultats/ExceptionsServices.h"
-#include "storage/tables/cahierdetexte/ServiceRelationTravailAFaireEleve.h"
 
 namespace calvane {
 

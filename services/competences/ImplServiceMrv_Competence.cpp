@@ -8,8 +8,8 @@
 #include "schooldata/tables/CatalogueTablesMrv.h"
 #include "services/competences/RangsCompetences.h"
 #include "services/competences/ServiceMrv_RelationEleveCompetence.h"
+#include "services/interfaces/competences/ServiceEvaluation.h"
 #include "services/structure/TableStockeeService.h"
-#include "storage/tables/competences/ServiceEvaluation.h"
 #include "storage/tables/competences/ServiceRelationElevePilierDeCompetence.h"
 #include "storage/tables/competences/ServiceSousItem.h"
 

@@ -9,8 +9,8 @@
 #include "services/competences/RangsCompetences.h"
 #include "services/competences/ServiceMrv_Competence.h"
 #include "services/competences/ServiceMrv_RelationEleveElementPilier.h"
+#include "services/interfaces/competences/ServiceEvaluation.h"
 #include "services/structure/TableStockeeService.h"
-#include "storage/tables/competences/ServiceEvaluation.h"
 
 namespace calvane {
 

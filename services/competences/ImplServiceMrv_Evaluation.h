@@ -6,7 +6,7 @@
 
 #include <functional>
 
-#include "storage/tables/competences/ServiceEvaluation.h"
+#include "services/interfaces/competences/ServiceEvaluation.h"
 #include "transport/services/ServiceBase.h"
 
 namespace calvane {

@@ -10,12 +10,12 @@
 #include "schooldata/tables/CatalogueTablesMrv.h"
 #include "services/competences/ServiceMrv_RelationEleveCompetence.h"
 #include "services/competences/ServiceMrv_RelationEleveElementPilier.h"
+#include "services/interfaces/competences/ServiceEvaluation.h"
+#include "services/interfaces/competences/ServiceRelationEleveSousItem.h"
 #include "services/structure/TableStockeeService.h"
 #include "services/structure/VerbesServiceMrv.h"
-#include "storage/tables/competences/ServiceEvaluation.h"
 #include "storage/tables/competences/ServiceInfosBrevetEleve.h"
 #include "storage/tables/competences/ServiceRelationElevePilierDeCompetence.h"
-#include "storage/tables/competences/ServiceRelationEleveSousItem.h"
 
 namespace calvane {
 

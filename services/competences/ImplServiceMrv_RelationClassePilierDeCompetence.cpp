@@ -17,9 +17,9 @@
 #include "schooldata/moyennes/RequetesDeBaseMrv.h"
 #include "schooldata/tables/CatalogueTablesMrv.h"
 #include "services/competences/ServicesElevePilier.h"
+#include "services/interfaces/competences/ServiceEvaluation.h"
 #include "services/structure/TableStockeeService.h"
 #include "services/structure/VerbesServiceMrv.h"
-#include "storage/tables/competences/ServiceEvaluation.h"
 #include "storage/tables/competences/ServiceRelationElevePilierDeCompetence.h"
 
 namespace calvane {

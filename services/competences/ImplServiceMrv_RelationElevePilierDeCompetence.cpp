@@ -26,14 +26,14 @@
 #include "schooldata/notation/Requetes_ServiceNotation.h"
 #include "schooldata/notation/TableMrv_Service.h"
 #include "schooldata/tables/CatalogueTablesMrv.h"
-#include "services/structure/ServiceMrv_RelationClassePilierDeCompetence.h"
 #include "services/competences/ServiceMrv_RelationEleveCompetence.h"
 #include "services/competences/ServiceMrv_RelationEleveElementPilier.h"
 #include "services/competences/ServicesElevePilier.h"
+#include "services/interfaces/competences/ServiceRelationEleveSousItem.h"
+#include "services/structure/ServiceMrv_RelationClassePilierDeCompetence.h"
 #include "services/structure/TableStockeeService.h"
 #include "services/structure/VerbesServiceMrv.h"
 #include "storage/tables/competences/ServiceInfosBrevetEleve.h"
-#include "storage/tables/competences/ServiceRelationEleveSousItem.h"
 
 namespace calvane {
 

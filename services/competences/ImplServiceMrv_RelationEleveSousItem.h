@@ -5,7 +5,7 @@
 
 #include <functional>
 
-#include "storage/tables/competences/ServiceRelationEleveSousItem.h"
+#include "services/interfaces/competences/ServiceRelationEleveSousItem.h"
 #include "transport/services/ServiceBase.h"
 
 namespace calvane {

@@ -5,9 +5,9 @@
 #include "schooldata/competences/TableMrv_RelationEvaluationSousItem.h"
 #include "schooldata/tables/CatalogueTablesMrv.h"
 #include "services/competences/RangsCompetences.h"
+#include "services/interfaces/competences/ServiceEvaluation.h"
+#include "services/interfaces/competences/ServiceRelationEleveSousItem.h"
 #include "services/structure/TableStockeeService.h"
-#include "storage/tables/competences/ServiceEvaluation.h"
-#include "storage/tables/competences/ServiceRelationEleveSousItem.h"
 
 namespace calvane {
 

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "services/cours/NumeroArticleParametre.h"
-#include "storage/tables/viescolaire/ServiceConseilDeClasse.h"
+#include "services/interfaces/viescolaire/ServiceConseilDeClasse.h"
 
 namespace calvane {
 

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "services/cours/NumeroArticleParametre.h"
-#include "storage/tables/viescolaire/ServiceConvocationConseil.h"
+#include "services/interfaces/viescolaire/ServiceConvocationConseil.h"
 
 namespace calvane {
 

@@ -4,7 +4,7 @@
 // rewritten whole keeping their Ident, their town and country set, deleted when deletable. A
 // local proxy only: peers never reach it. Main thread only.
 
-#include "storage/tables/contacts/ServiceCoordonneesMemoire.h"
+#include "services/interfaces/contacts/ServiceCoordonneesMemoire.h"
 #include "transport/services/ServiceBase.h"
 
 namespace calvane {

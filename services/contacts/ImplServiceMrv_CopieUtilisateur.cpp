@@ -8,9 +8,9 @@
 #include "schooldata/tables/CatalogueTablesMrv.h"
 #include "schooldata/utilisateurs/TableMrv_CopieGroupeUtilisateur.h"
 #include "schooldata/utilisateurs/TableMrv_CopieUtilisateur.h"
+#include "services/interfaces/droits/ServicePrecisionDroit.h"
 #include "services/structure/TableStockeeService.h"
 #include "services/structure/VerbesServiceMrv.h"
-#include "storage/tables/droits/ServicePrecisionDroit.h"
 
 namespace calvane {
 

@@ -16,12 +16,12 @@
 #include "schooldata/viescolaire/TableMrv_ProgrammationPunition.h"
 #include "schooldata/viescolaire/TableMrv_Punition.h"
 #include "services/conversion/AuxServiceMrv_GestionConversionBase.h"
+#include "services/interfaces/eleves/ServicePassageInfirmerie.h"
+#include "services/interfaces/viescolaire/ServicePunition.h"
 #include "storage/tables/absences/ServiceAbsenceEleve.h"
 #include "storage/tables/absences/ServiceRetard.h"
 #include "storage/tables/absences/ServiceSuiviAbsenceRetard.h"
-#include "storage/tables/eleves/ServicePassageInfirmerie.h"
 #include "storage/tables/viescolaire/ServiceProgrammationPunition.h"
-#include "storage/tables/viescolaire/ServicePunition.h"
 
 namespace calvane {
 

@@ -7,7 +7,7 @@
 #include <cstdint>
 
 #include "schooldata/courriers/TableMrv_LettreEnvoyee.h"
-#include "storage/tables/courriers/ServiceLettreEnvoyee.h"
+#include "services/interfaces/courriers/ServiceLettreEnvoyee.h"
 #include "services/messages/ServicePaireCP.h"
 
 namespace calvane {

@@ -7,9 +7,9 @@
 #include "schooldata/viescolaire/TableMrv_Communication.h"
 #include "services/courriers/NouveauFichierCourrier.h"
 #include "services/cours/NumeroArticleParametre.h"
-#include "storage/tables/cours/ServiceInfosDemandeRemplacement.h"
+#include "services/interfaces/cours/ServiceInfosDemandeRemplacement.h"
+#include "services/interfaces/viescolaire/ServiceCommunication.h"
 #include "storage/tables/fichiers/ServiceFichierExterne.h"
-#include "storage/tables/viescolaire/ServiceCommunication.h"
 #include "transport/client/ProxyServiceLocal.h"
 
 namespace calvane {

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "services/courriers/ImplServiceCP_LettreEnvoyee.h"
-#include "storage/tables/courriers/ServiceLettreEnvoyee.h"
+#include "services/interfaces/courriers/ServiceLettreEnvoyee.h"
 #include "services/messages/NettoyageReferences.h"
 
 namespace calvane {

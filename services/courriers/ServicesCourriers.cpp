@@ -3,8 +3,8 @@
 #include "foundation/invocation/InterfaceInvocableImpl.h"
 #include "foundation/invocation/TableServiceInvocable.h"
 #include "services/courriers/ImplServiceCP_LettreType.h"
-#include "storage/tables/courriers/ServiceLettreEnvoyee.h"
 #include "services/courriers/ServiceMrv_MailType.h"
+#include "services/interfaces/courriers/ServiceLettreEnvoyee.h"
 
 namespace calvane {
 

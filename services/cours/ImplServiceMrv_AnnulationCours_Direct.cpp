@@ -7,8 +7,8 @@
 #include "schooldata/cours/TableMrv_InfosDemandeRemplacement.h"
 #include "schooldata/tables/CatalogueTablesMrv.h"
 #include "services/cours/NumeroArticleParametre.h"
+#include "services/interfaces/cours/ServiceInfosDemandeRemplacement.h"
 #include "shared/resultats/ExceptionsServices.h"
-#include "storage/tables/cours/ServiceInfosDemandeRemplacement.h"
 #include "transport/client/AccesseursServices.h"
 
 namespace calvane {

@@ -13,7 +13,7 @@
 #include "services/cours/ServiceDirectFacade.h"
 #include "services/cours/ServiceMrv_AnnulationCours.h"
 #include "services/cours/ServiceMrv_Substitut_Direct.h"
-#include "storage/tables/cours/ServiceMemoCours.h"
+#include "services/interfaces/cours/ServiceMemoCours.h"
 #include "storage/tables/cours/ServiceRelationCoursSubstitut.h"
 
 namespace calvane {

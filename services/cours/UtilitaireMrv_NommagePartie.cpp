@@ -13,7 +13,7 @@
 #include "schooldata/niveaux/TableMrv_Niveau.h"
 #include "schooldata/parametres/ParametresRessources.h"
 #include "schooldata/tables/CatalogueTablesMrv.h"
-#include "storage/tables/classes/ServicePartition.h"
+#include "services/interfaces/classes/ServicePartition.h"
 
 namespace calvane {
 

@@ -18,7 +18,7 @@
 #include "schooldata/professeurs/TableMrv_Professeur.h"
 #include "schooldata/tables/CatalogueTablesMrv.h"
 #include "services/cours/ServiceMrv_RessourceCours_Direct.h"
-#include "storage/tables/cours/ServiceSaisiePrecision.h"
+#include "services/interfaces/cours/ServiceSaisiePrecision.h"
 
 namespace calvane {
 

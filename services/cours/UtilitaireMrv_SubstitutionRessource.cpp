@@ -15,9 +15,9 @@
 #include "services/cours/ImplServiceMrv_RessourceCours_Direct.h"
 #include "services/cours/ServiceDirectFacade.h"
 #include "services/cours/ServiceMrv_Cours_Direct.h"
+#include "services/interfaces/salles/ServicePrioriteRessourceGroupeDeSalles.h"
 #include "shared/resultats/ExceptionsServices.h"
 #include "storage/tables/absences/ServiceCours.h"
-#include "storage/tables/salles/ServicePrioriteRessourceGroupeDeSalles.h"
 #include "timetable/traces/TraceCalculateur.h"
 
 namespace calvane {

@@ -16,8 +16,8 @@
 #include "schooldata/tables/CatalogueTablesMrv.h"
 #include "services/cours/ArrondiDelphi.h"
 #include "services/enseignement/ImplServiceMrv_Service.h"
+#include "services/interfaces/notation/ServiceCoefficientGeneral.h"
 #include "services/structure/VerbesServiceMrv.h"
-#include "storage/tables/notation/ServiceCoefficientGeneral.h"
 
 namespace calvane {
 

@@ -25,13 +25,13 @@
 #include "schooldata/notation/TableMrv_RelationPeriodeNotationService.h"
 #include "schooldata/tables/CatalogueTablesMrv.h"
 #include "services/enseignement/ImplServiceMrv_Service.h"
+#include "services/interfaces/competences/ServiceEvaluation.h"
+#include "services/interfaces/notation/ServiceExecutionQCM.h"
+#include "services/interfaces/notation/ServiceNoteDEleve.h"
 #include "services/notation/ServiceMrv_Appreciation.h"
 #include "services/notation/ServiceMrv_RelationDevoirService.h"
 #include "services/structure/VerbesServiceMrv.h"
-#include "storage/tables/competences/ServiceEvaluation.h"
 #include "storage/tables/notation/ServiceDevoir.h"
-#include "storage/tables/notation/ServiceExecutionQCM.h"
-#include "storage/tables/notation/ServiceNoteDEleve.h"
 #include "storage/tables/notation/ServiceRelationPeriodeNotationService.h"
 
 namespace calvane {

@@ -4,9 +4,9 @@
 #include "schooldata/stages/TableMrv_Stage.h"
 #include "schooldata/stages/TableMrv_SujetDeStage.h"
 #include "schooldata/stages/TableMrv_TypeDeStage.h"
+#include "services/interfaces/stages/ServiceStage.h"
 #include "services/relations/FormesStandardLien.h"
 #include "services/structure/VerbesServiceMrv.h"
-#include "storage/tables/stages/ServiceStage.h"
 
 namespace calvane {
 

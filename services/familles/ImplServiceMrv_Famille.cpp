@@ -1,15 +1,15 @@
 #include "services/familles/ImplServiceMrv_Famille.h"
 
-#include "foundation/invocation/ProxyGeneriqueServiceInvocable.h"
 #include "foundation/basestockee/ResultatBase.h"
+#include "foundation/invocation/ProxyGeneriqueServiceInvocable.h"
 #include "schooldata/familles/TableMrv_RelationFamille.h"
 #include "schooldata/familles/TableMrv_SousFamille.h"
 #include "schooldata/tables/CatalogueTablesMrv.h"
 #include "services/administration/OperationTableau.h"
 #include "services/familles/ServiceMrv_SousFamille.h"
+#include "services/interfaces/familles/ServiceRelationFamille.h"
 #include "services/structure/TableStockeeService.h"
 #include "services/structure/VerbesServiceMrv.h"
-#include "storage/tables/familles/ServiceRelationFamille.h"
 
 namespace calvane {
 

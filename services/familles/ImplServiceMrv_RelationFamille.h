@@ -3,7 +3,7 @@
 // The memberships of school elements in sub-families over the base's table; an element joins
 // only a family that accepts its kind. Main thread only.
 
-#include "storage/tables/familles/ServiceRelationFamille.h"
+#include "services/interfaces/familles/ServiceRelationFamille.h"
 #include "transport/services/ServiceBase.h"
 
 namespace calvane {

@@ -3,9 +3,9 @@
 #include "foundation/invocation/ProxyGeneriqueServiceInvocable.h"
 #include "schooldata/familles/TableMrv_RelationFamille.h"
 #include "schooldata/tables/CatalogueTablesMrv.h"
+#include "services/interfaces/familles/ServiceRelationFamille.h"
 #include "services/structure/TableStockeeService.h"
 #include "services/structure/VerbesServiceMrv.h"
-#include "storage/tables/familles/ServiceRelationFamille.h"
 
 namespace calvane {
 

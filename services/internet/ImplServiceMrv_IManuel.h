@@ -5,7 +5,7 @@
 
 #include "schooldata/professeurs/TableMrv_IManuel.h"
 #include "schooldata/professeurs/TableMrv_RelationIManuelRessource.h"
-#include "storage/tables/professeurs/ServiceIManuel.h"
+#include "services/interfaces/professeurs/ServiceIManuel.h"
 #include "transport/services/ServiceBase.h"
 
 namespace calvane {

@@ -7,10 +7,10 @@
 #include "schooldata/fichiers/TableCP_FichierExterne.h"
 #include "schooldata/tables/CatalogueTablesMrv.h"
 #include "services/cours/NumeroArticleParametre.h"
+#include "services/interfaces/internet/ServiceInternetInfosDiverses.h"
 #include "services/structure/TableStockeeService.h"
 #include "services/structure/VerbesServiceMrv.h"
 #include "storage/tables/fichiers/ServiceFichierExterne.h"
-#include "storage/tables/internet/ServiceInternetInfosDiverses.h"
 
 namespace calvane {
 

@@ -8,10 +8,10 @@
 #include "services/administration/ServiceMrv_DocJointEtablissement.h"
 #include "services/administration/ServiceMrv_InternetRelationDocJointEtablissement.h"
 #include "services/cours/NumeroArticleParametre.h"
+#include "services/interfaces/internet/ServicesInternetQuestionnaires.h"
 #include "services/structure/TableStockeeService.h"
 #include "services/structure/VerbesServiceMrv.h"
 #include "storage/tables/internet/ServiceInternetRelationActualitePublic.h"
-#include "storage/tables/internet/ServicesInternetQuestionnaires.h"
 
 namespace calvane {
 

@@ -3,7 +3,7 @@
 // The web spaces' news items: their fields and answer list; deleting one takes its publics, its
 // documents where it was their only use, and its answers. Main thread only.
 
-#include "storage/tables/internet/ServiceInternetInfosDiverses.h"
+#include "services/interfaces/internet/ServiceInternetInfosDiverses.h"
 #include "transport/services/ServiceBase.h"
 
 namespace calvane {

@@ -3,7 +3,7 @@
 // The canteen menus of the web spaces: a deleted meal keeps its dishes, a deleted dish leaves
 // every meal. Main thread only.
 
-#include "storage/tables/internet/ServicesInternetMenus.h"
+#include "services/interfaces/internet/ServicesInternetMenus.h"
 #include "transport/services/ServiceBase.h"
 
 namespace calvane {

@@ -6,9 +6,9 @@
 #include "schooldata/eleves/TableMrv_Eleve.h"
 #include "schooldata/tables/CatalogueTablesMrv.h"
 #include "services/cours/NumeroArticleParametre.h"
+#include "services/interfaces/internet/ServiceInternetInfosDiverses.h"
 #include "services/structure/TableStockeeService.h"
 #include "services/structure/VerbesServiceMrv.h"
-#include "storage/tables/internet/ServiceInternetInfosDiverses.h"
 
 namespace calvane {
 

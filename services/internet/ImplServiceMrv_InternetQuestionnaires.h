@@ -3,7 +3,7 @@
 // The questionnaires of the news items: a deleted answer list leaves its news items without one
 // and takes its items; the answers given stay with their news item. Main thread only.
 
-#include "storage/tables/internet/ServicesInternetQuestionnaires.h"
+#include "services/interfaces/internet/ServicesInternetQuestionnaires.h"
 #include "transport/services/ServiceBase.h"
 
 namespace calvane {

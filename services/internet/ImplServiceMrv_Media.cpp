@@ -4,9 +4,9 @@
 
 #include "schooldata/absences/TableMrv_SuiviAbsenceRetard.h"
 #include "schooldata/viescolaire/TableMrv_Communication.h"
+#include "services/interfaces/viescolaire/ServiceCommunication.h"
 #include "services/relations/FormesStandardLien.h"
 #include "storage/tables/absences/ServiceSuiviAbsenceRetard.h"
-#include "storage/tables/viescolaire/ServiceCommunication.h"
 
 namespace calvane {
 

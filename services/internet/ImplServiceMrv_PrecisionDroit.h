@@ -3,7 +3,7 @@
 // The service of the right precisions. Every precision may be changed and deleted; the
 // references of its beneficiary and object are the table's to test. Main thread only.
 
-#include "storage/tables/droits/ServicePrecisionDroit.h"
+#include "services/interfaces/droits/ServicePrecisionDroit.h"
 #include "transport/services/ServiceBase.h"
 
 namespace calvane {

@@ -5,7 +5,7 @@
 
 #include <functional>
 
-#include "storage/tables/ressources/ServicePublication.h"
+#include "services/interfaces/ressources/ServicePublication.h"
 #include "services/relations/ServiceLienMrv.h"
 
 namespace calvane {

@@ -2,8 +2,8 @@
 
 // The service of the connection days of the users of the web spaces. Main thread only.
 
+#include "services/interfaces/statistiques/ServiceStatsUtilisateurInternet.h"
 #include "services/relations/ServiceLienMrv.h"
-#include "storage/tables/statistiques/ServiceStatsUtilisateurInternet.h"
 
 namespace calvane {
 

@@ -1,9 +1,9 @@
 #include "services/internet/ServicesInternet.h"
 
+#include "services/interfaces/droits/ServicePrecisionDroit.h"
+#include "services/interfaces/professeurs/ServiceIManuel.h"
 #include "services/internet/ServiceMrv_IManuelSSO.h"
 #include "services/internet/ServiceMrv_LiveEduUtilisateur.h"
-#include "storage/tables/droits/ServicePrecisionDroit.h"
-#include "storage/tables/professeurs/ServiceIManuel.h"
 
 namespace calvane {
 

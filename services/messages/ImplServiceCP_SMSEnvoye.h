@@ -5,8 +5,8 @@
 
 #include "schooldata/courriers/TableMrv_SMSEnvoye.h"
 #include "schooldata/courriers/TableMrv_SMSType.h"
+#include "services/interfaces/courriers/ServiceSMSEnvoyeCP.h"
 #include "services/messages/ServicePaireCP.h"
-#include "storage/tables/courriers/ServiceSMSEnvoyeCP.h"
 
 namespace calvane {
 

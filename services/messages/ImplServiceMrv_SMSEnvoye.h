@@ -5,8 +5,8 @@
 
 #include <functional>
 
+#include "services/interfaces/courriers/ServiceSMSEnvoye.h"
 #include "services/messages/ImplServiceCP_SMSEnvoye.h"
-#include "storage/tables/courriers/ServiceSMSEnvoye.h"
 
 namespace calvane {
 

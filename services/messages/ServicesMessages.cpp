@@ -2,8 +2,8 @@
 
 #include "foundation/invocation/InterfaceInvocableImpl.h"
 #include "foundation/invocation/TableServiceInvocable.h"
+#include "services/interfaces/courriers/ServiceSMSEnvoye.h"
 #include "services/messages/ServiceMrv_SMSType.h"
-#include "storage/tables/courriers/ServiceSMSEnvoye.h"
 
 namespace calvane {
 

@@ -3,7 +3,7 @@
 // The general coefficients over the base's table; the two not-entered codes are refused as
 // values, and a predefined period's coefficients live under the first one. Main thread only.
 
-#include "storage/tables/notation/ServiceCoefficientGeneral.h"
+#include "services/interfaces/notation/ServiceCoefficientGeneral.h"
 #include "transport/services/ServiceBase.h"
 
 namespace calvane {

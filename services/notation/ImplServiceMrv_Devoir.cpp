@@ -21,14 +21,14 @@
 #include "schooldata/notation/TableMrv_Service.h"
 #include "schooldata/professeurs/TableMrv_Professeur.h"
 #include "schooldata/tables/CatalogueTablesMrv.h"
+#include "services/interfaces/notation/ServiceExecutionQCM.h"
+#include "services/interfaces/notation/ServiceNoteDEleve.h"
 #include "services/notation/ServiceMrv_RelationDevoirService.h"
 #include "services/notation/ServiceMrv_RelationProfMetaMatiere.h"
 #include "services/structure/TableStockeeService.h"
 #include "services/structure/VerbesServiceMrv.h"
 #include "shared/resultats/ExceptionsServices.h"
 #include "storage/tables/fichiers/ServiceFichierExterne.h"
-#include "storage/tables/notation/ServiceExecutionQCM.h"
-#include "storage/tables/notation/ServiceNoteDEleve.h"
 
 namespace calvane {
 

@@ -3,7 +3,7 @@
 // The pupils' evaluations on booklet items over the base's table: an item of the other
 // teachings takes none. Main thread only.
 
-#include "storage/tables/notation/ServiceEvaluationLivretScolaire.h"
+#include "services/interfaces/notation/ServiceEvaluationLivretScolaire.h"
 #include "transport/services/ServiceBase.h"
 
 namespace calvane {

@@ -15,11 +15,11 @@
 #include "schooldata/notation/TableMrv_QCM.h"
 #include "schooldata/qcm/Questionnaire.h"
 #include "schooldata/tables/CatalogueTablesMrv.h"
+#include "services/interfaces/notation/ServiceNoteDEleve.h"
 #include "services/structure/TableStockeeService.h"
 #include "services/structure/VerbesServiceMrv.h"
 #include "shared/resultats/ExceptionsServices.h"
 #include "shared/texte/DecompositionTexte.h"
-#include "storage/tables/notation/ServiceNoteDEleve.h"
 
 namespace calvane {
 

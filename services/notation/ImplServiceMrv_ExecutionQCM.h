@@ -9,7 +9,7 @@
 
 #include "foundation/erreurs/ExceptionSerialisable.h"
 #include "schooldata/collections/PermutationAleatoire.h"
-#include "storage/tables/notation/ServiceExecutionQCM.h"
+#include "services/interfaces/notation/ServiceExecutionQCM.h"
 #include "transport/services/ServiceBase.h"
 
 namespace calvane {

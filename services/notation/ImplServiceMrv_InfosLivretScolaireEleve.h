@@ -2,7 +2,7 @@
 
 // The pupils' booklet details per level over the base's table. Main thread only.
 
-#include "storage/tables/notation/ServiceInfosLivretScolaireEleve.h"
+#include "services/interfaces/notation/ServiceInfosLivretScolaireEleve.h"
 #include "transport/services/ServiceBase.h"
 
 namespace calvane {

@@ -4,9 +4,9 @@
 #include "schooldata/notation/TableMrv_ItemLivretScolaire.h"
 #include "schooldata/notation/TableMrv_LivretScolaire.h"
 #include "schooldata/tables/CatalogueTablesMrv.h"
+#include "services/interfaces/notation/ServiceEvaluationLivretScolaire.h"
 #include "services/structure/TableStockeeService.h"
 #include "services/structure/VerbesServiceMrv.h"
-#include "storage/tables/notation/ServiceEvaluationLivretScolaire.h"
 
 namespace calvane {
 

@@ -6,8 +6,8 @@
 #include "schooldata/notation/TableMrv_PeriodeNotation.h"
 #include "schooldata/notation/TableMrv_RelationEleveJeuCoefficient.h"
 #include "schooldata/tables/CatalogueTablesMrv.h"
-#include "storage/tables/notation/ServiceCoefficientGeneral.h"
-#include "storage/tables/notation/ServiceRelationEleveJeuCoefficient.h"
+#include "services/interfaces/notation/ServiceCoefficientGeneral.h"
+#include "services/interfaces/notation/ServiceRelationEleveJeuCoefficient.h"
 #include "services/structure/TableStockeeService.h"
 #include "services/structure/VerbesServiceMrv.h"
 

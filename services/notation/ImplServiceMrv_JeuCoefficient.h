@@ -2,7 +2,7 @@
 
 // The coefficient sets over the base's table. Main thread only.
 
-#include "storage/tables/notation/ServiceJeuCoefficient.h"
+#include "services/interfaces/notation/ServiceJeuCoefficient.h"
 #include "transport/services/ServiceBase.h"
 
 namespace calvane {

@@ -3,7 +3,7 @@
 #include "foundation/invocation/ProxyGeneriqueServiceInvocable.h"
 #include "schooldata/notation/TableMrv_RelationPeriodeNotationEleve.h"
 #include "schooldata/tables/CatalogueTablesMrv.h"
-#include "storage/tables/notation/ServiceRelationPeriodeNotationEleve.h"
+#include "services/interfaces/notation/ServiceRelationPeriodeNotationEleve.h"
 #include "services/structure/TableStockeeService.h"
 #include "services/structure/VerbesServiceMrv.h"
 

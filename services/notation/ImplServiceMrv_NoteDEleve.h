@@ -3,7 +3,7 @@
 // The grades of pupils: each change runs in a transaction with its mask, so a grade never
 // stays without the mask its caller asked for. Main thread only.
 
-#include "storage/tables/notation/ServiceNoteDEleve.h"
+#include "services/interfaces/notation/ServiceNoteDEleve.h"
 #include "transport/services/ServiceBase.h"
 
 namespace calvane {

@@ -1,7 +1,7 @@
 #include "services/notation/ImplServiceMrv_Ponderation.h"
 
-#include "foundation/invocation/ProxyGeneriqueServiceInvocable.h"
 #include "foundation/basestockee/ResultatBase.h"
+#include "foundation/invocation/ProxyGeneriqueServiceInvocable.h"
 #include "schooldata/cours/TableMrv_Cours.h"
 #include "schooldata/cours/TableMrv_RelationCoursRessource.h"
 #include "schooldata/cours/TableMrv_SaisiePrecision.h"
@@ -10,14 +10,14 @@
 #include "schooldata/previsionnel/TableMrv_StructurePRV.h"
 #include "schooldata/tables/CatalogueTablesMrv.h"
 #include "services/cours/ServiceMrv_RessourceCours_Direct.h"
+#include "services/interfaces/cours/ServiceSaisiePrecision.h"
+#include "services/interfaces/previsionnel/ServiceStructurePRV.h"
 #include "services/structure/TableStockeeService.h"
 #include "services/structure/VerbesServiceMrv.h"
 #include "shared/resultats/ExceptionsServices.h"
 #include "storage/tables/absences/ServiceCours.h"
-#include "storage/tables/cours/ServiceSaisiePrecision.h"
 #include "storage/tables/niveaux/ServiceRelationMatiereMEF.h"
 #include "storage/tables/previsionnel/ServiceServicePrevisionnel.h"
-#include "storage/tables/previsionnel/ServiceStructurePRV.h"
 
 namespace calvane {
 

@@ -8,11 +8,11 @@
 #include "schooldata/notation/TableMrv_PeriodeNotation.h"
 #include "schooldata/notation/TableMrv_Service.h"
 #include "schooldata/tables/CatalogueTablesMrv.h"
+#include "services/interfaces/notation/ServiceNoteDEleve.h"
 #include "services/structure/TableStockeeService.h"
 #include "services/structure/VerbesServiceMrv.h"
 #include "shared/resultats/ExceptionsServices.h"
 #include "storage/tables/notation/ServiceDevoir.h"
-#include "storage/tables/notation/ServiceNoteDEleve.h"
 
 namespace calvane {
 

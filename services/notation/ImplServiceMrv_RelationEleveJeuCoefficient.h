@@ -3,7 +3,7 @@
 // The pupils' attachments to coefficient sets over the base's table, with the toggle between no
 // set and the class's only set. Main thread only.
 
-#include "storage/tables/notation/ServiceRelationEleveJeuCoefficient.h"
+#include "services/interfaces/notation/ServiceRelationEleveJeuCoefficient.h"
 #include "transport/services/ServiceBase.h"
 
 namespace calvane {

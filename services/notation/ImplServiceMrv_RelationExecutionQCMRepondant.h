@@ -2,7 +2,7 @@
 
 // The rows of a quiz run's respondents. Main thread only.
 
-#include "storage/tables/notation/ServiceExecutionQCM.h"
+#include "services/interfaces/notation/ServiceExecutionQCM.h"
 #include "transport/services/ServiceBase.h"
 
 namespace calvane {

@@ -2,7 +2,7 @@
 
 // The links of pupils to grading periods with their mention and comment. Main thread only.
 
-#include "storage/tables/notation/ServiceRelationPeriodeNotationEleve.h"
+#include "services/interfaces/notation/ServiceRelationPeriodeNotationEleve.h"
 #include "transport/services/ServiceBase.h"
 
 namespace calvane {

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "services/cours/NumeroArticleParametre.h"
-#include "storage/tables/notation/ServiceAppreciation.h"
+#include "services/interfaces/notation/ServiceAppreciation.h"
 
 namespace calvane {
 

@@ -17,11 +17,11 @@
 #include "services/entreprises/ServiceMrv_Metier.h"
 #include "services/entreprises/ServiceMrv_OffreDeStage.h"
 #include "services/entreprises/ServiceMrv_SiegeSocial.h"
+#include "services/interfaces/courriers/ServiceLettreEnvoyee.h"
+#include "services/interfaces/stages/ServiceStage.h"
 #include "services/responsables/SuppressionsPersonnes.h"
 #include "services/structure/TableStockeeService.h"
 #include "services/structure/VerbesServiceMrv.h"
-#include "storage/tables/courriers/ServiceLettreEnvoyee.h"
-#include "storage/tables/stages/ServiceStage.h"
 
 namespace calvane {
 

@@ -7,15 +7,15 @@
 #include "schooldata/etablissements/ServiceEtablissement.h"
 #include "schooldata/gep/ServiceDivisionGEP.h"
 #include "schooldata/tables/CatalogueTablesMrv.h"
+#include "services/interfaces/gep/ServiceEleveGEP.h"
+#include "services/interfaces/gep/ServiceServiceGEP.h"
+#include "services/interfaces/matieres/ServiceMatiereGEP.h"
+#include "services/interfaces/professeurs/ServiceProfesseurGEP.h"
 #include "services/structure/ServiceMrv_GroupeGEP.h"
 #include "services/structure/TableStockeeService.h"
 #include "services/structure/VerbesServiceMrv.h"
 #include "shared/resultats/ExceptionsServices.h"
-#include "storage/tables/gep/ServiceEleveGEP.h"
-#include "storage/tables/gep/ServiceServiceGEP.h"
 #include "storage/tables/journal/ServiceInformationBase.h"
-#include "storage/tables/matieres/ServiceMatiereGEP.h"
-#include "storage/tables/professeurs/ServiceProfesseurGEP.h"
 
 namespace calvane {
 

@@ -8,12 +8,12 @@
 #include "schooldata/gep/TableMrv_MEFGEP.h"
 #include "schooldata/gep/TableMrv_RelationEleveGEPResponsableGEP.h"
 #include "schooldata/tables/CatalogueTablesMrv.h"
+#include "services/interfaces/contacts/ServiceCoordonneesMemoire.h"
+#include "services/interfaces/gep/ServiceEleveGEPDirect.h"
+#include "services/interfaces/gep/ServiceRelationBourseEleveGEP.h"
+#include "services/interfaces/gep/ServiceRelationEleveGEPResponsableGEP.h"
 #include "services/structure/VerbesServiceMrv.h"
 #include "shared/resultats/ExceptionsServices.h"
-#include "storage/tables/contacts/ServiceCoordonneesMemoire.h"
-#include "storage/tables/gep/ServiceEleveGEPDirect.h"
-#include "storage/tables/gep/ServiceRelationBourseEleveGEP.h"
-#include "storage/tables/gep/ServiceRelationEleveGEPResponsableGEP.h"
 #include "transport/client/ProxyServiceLocal.h"
 
 namespace calvane {

@@ -6,7 +6,7 @@
 // new address numbers are written locally, never sent to the data server. A local proxy only.
 // Main thread only.
 
-#include "storage/tables/gep/ServiceEleveGEP.h"
+#include "services/interfaces/gep/ServiceEleveGEP.h"
 #include "transport/services/ServiceBase.h"
 
 namespace calvane {

@@ -20,16 +20,16 @@
 #include "schooldata/ressources/TableMrv_ModificationRessource.h"
 #include "schooldata/ressources/TableMrv_Publication.h"
 #include "schooldata/tables/CatalogueTablesMrv.h"
+#include "services/interfaces/courriers/ServiceLettreEnvoyee.h"
+#include "services/interfaces/notation/ServiceRelationEleveJeuCoefficient.h"
+#include "services/interfaces/rencontres/ServiceRencontreDirect.h"
+#include "services/interfaces/ressources/ServicePublication.h"
 #include "services/people/RessourcesEleveNouvelleAnnee.h"
 #include "services/structure/CascadeSuppression.h"
 #include "services/structure/ServiceMrv_ModificationRessource.h"
 #include "services/structure/VerbesServiceMrv.h"
-#include "storage/tables/courriers/ServiceLettreEnvoyee.h"
 #include "storage/tables/eleves/ServiceGestionRessourcesDeleve.h"
 #include "storage/tables/matieres/ServiceRelationMatiereEleve.h"
-#include "storage/tables/notation/ServiceRelationEleveJeuCoefficient.h"
-#include "storage/tables/rencontres/ServiceRencontreDirect.h"
-#include "storage/tables/ressources/ServicePublication.h"
 
 namespace calvane {
 

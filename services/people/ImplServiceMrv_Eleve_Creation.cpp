@@ -8,8 +8,8 @@
 #include <utility>
 
 #include "foundation/base/ServiceDeBase.h"
-#include "foundation/invocation/TableServiceInvocable.h"
 #include "foundation/basestockee/ResultatBase.h"
+#include "foundation/invocation/TableServiceInvocable.h"
 #include "foundation/temps/CustomTime.h"
 #include "foundation/texte/Chaine.h"
 #include "schooldata/base/BaseXiMrv.h"
@@ -27,12 +27,12 @@
 #include "schooldata/niveaux/TableMrv_RelationExamenScolaireMetaMatiere.h"
 #include "schooldata/tables/CatalogueTablesMrv.h"
 #include "services/fichiers/PhotosIndividus.h"
+#include "services/interfaces/matieres/ServiceRelationMetaMatiereEleve.h"
 #include "services/structure/TableStockeeService.h"
 #include "services/structure/VerbesServiceMrv.h"
 #include "shared/resultats/ExceptionsServices.h"
 #include "storage/tables/competences/ServiceInfosBrevetEleve.h"
 #include "storage/tables/eleves/ServiceGestionRessourcesDeleve.h"
-#include "storage/tables/matieres/ServiceRelationMetaMatiereEleve.h"
 
 namespace calvane {
 

@@ -8,8 +8,8 @@
 #include <utility>
 
 #include "foundation/base/ServiceDeBase.h"
-#include "foundation/invocation/TableServiceInvocable.h"
 #include "foundation/basestockee/ResultatBase.h"
+#include "foundation/invocation/TableServiceInvocable.h"
 #include "foundation/temps/CustomTime.h"
 #include "foundation/texte/Chaine.h"
 #include "schooldata/absences/TableMrv_AbsenceEleve.h"
@@ -28,15 +28,15 @@
 #include "schooldata/rencontres/TableMrv_Rencontre.h"
 #include "schooldata/tables/CatalogueTablesMrv.h"
 #include "services/fichiers/PhotosIndividus.h"
+#include "services/interfaces/absences/ServiceAbsenceInternat.h"
+#include "services/interfaces/rencontres/ServiceRencontreDirect.h"
 #include "services/structure/TableStockeeService.h"
 #include "services/structure/VerbesServiceMrv.h"
 #include "shared/resultats/ExceptionsServices.h"
 #include "storage/tables/absences/ServiceAbsenceEleve.h"
-#include "storage/tables/absences/ServiceAbsenceInternat.h"
 #include "storage/tables/absences/ServiceAbsenceRepas.h"
 #include "storage/tables/absences/ServiceRetard.h"
 #include "storage/tables/eleves/ServiceGestionRessourcesDeleve.h"
-#include "storage/tables/rencontres/ServiceRencontreDirect.h"
 
 namespace calvane {
 

@@ -9,8 +9,8 @@
 #include <utility>
 
 #include "foundation/base/ServiceDeBase.h"
-#include "foundation/invocation/TableServiceInvocable.h"
 #include "foundation/basestockee/ResultatBase.h"
+#include "foundation/invocation/TableServiceInvocable.h"
 #include "foundation/temps/CustomTime.h"
 #include "foundation/texte/Chaine.h"
 #include "schooldata/base/BaseXiMrv.h"
@@ -27,6 +27,9 @@
 #include "schooldata/viescolaire/TableMrv_ConvocationConseil.h"
 #include "schooldata/viescolaire/TableMrv_IndisponibiliteParticipantConseil.h"
 #include "services/fichiers/PhotosIndividus.h"
+#include "services/interfaces/historiques/ServiceEleveHistorique.h"
+#include "services/interfaces/historiques/ServiceHistorique.h"
+#include "services/interfaces/viescolaire/ServiceConvocationConseil.h"
 #include "services/people/ReservationIdPrv.h"
 #include "services/structure/CascadeSuppression.h"
 #include "services/structure/ServiceMrv_IndisponibiliteParticipantConseil.h"
@@ -34,9 +37,6 @@
 #include "services/structure/VerbesServiceMrv.h"
 #include "shared/resultats/ExceptionsServices.h"
 #include "storage/tables/contacts/ServiceAuthentifiant.h"
-#include "storage/tables/historiques/ServiceEleveHistorique.h"
-#include "storage/tables/historiques/ServiceHistorique.h"
-#include "storage/tables/viescolaire/ServiceConvocationConseil.h"
 
 namespace calvane {
 

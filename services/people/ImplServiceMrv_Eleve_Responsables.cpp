@@ -10,10 +10,10 @@
 #include "schooldata/responsables/TableMrv_RelationEleveResponsable.h"
 #include "schooldata/responsables/TableMrv_Responsable.h"
 #include "schooldata/tables/CatalogueTablesMrv.h"
+#include "services/interfaces/rencontres/ServiceRelationRencontreResponsable.h"
+#include "services/interfaces/rencontres/ServiceRencontreDirect.h"
+#include "services/interfaces/responsables/ServiceRelationEleveResponsable.h"
 #include "services/structure/VerbesServiceMrv.h"
-#include "storage/tables/rencontres/ServiceRelationRencontreResponsable.h"
-#include "storage/tables/rencontres/ServiceRencontreDirect.h"
-#include "storage/tables/responsables/ServiceRelationEleveResponsable.h"
 #include "storage/tables/responsables/ServiceResponsable.h"
 
 namespace calvane {

@@ -13,9 +13,9 @@
 #include "schooldata/tables/CatalogueTablesMrv.h"
 #include "schooldata/viescolaire/TableMrv_RelationDocJointEleveEvenementVS.h"
 #include "services/cours/NumeroArticleParametre.h"
+#include "services/interfaces/viescolaire/ServiceDocJointEleve.h"
 #include "services/structure/TableStockeeService.h"
 #include "services/structure/VerbesServiceMrv.h"
-#include "storage/tables/viescolaire/ServiceDocJointEleve.h"
 
 namespace calvane {
 

@@ -5,7 +5,7 @@
 // pupil's levels allow (the target rows keep their council opinion and the parents' answer),
 // deleted with the notice to the pupil's documents. Main thread only.
 
-#include "storage/tables/orientation/ServiceOrientationEleve.h"
+#include "services/interfaces/orientation/ServiceOrientationEleve.h"
 #include "transport/services/ServiceBase.h"
 
 namespace calvane {

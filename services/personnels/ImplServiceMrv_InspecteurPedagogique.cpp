@@ -11,11 +11,11 @@
 #include "schooldata/professeurs/TableMrv_Professeur.h"
 #include "schooldata/professeurs/TableMrv_RelationInspecteurDiscipline.h"
 #include "schooldata/tables/CatalogueTablesMrv.h"
+#include "services/interfaces/courriers/ServiceLettreEnvoyee.h"
 #include "services/responsables/ComptesPersonnes.h"
 #include "services/responsables/SuppressionsPersonnes.h"
 #include "services/structure/TableStockeeService.h"
 #include "services/structure/VerbesServiceMrv.h"
-#include "storage/tables/courriers/ServiceLettreEnvoyee.h"
 
 namespace calvane {
 

@@ -8,10 +8,10 @@
 #include "schooldata/historiques/TableMrv_Historique.h"
 #include "schooldata/tables/CatalogueTablesMrv.h"
 #include "services/competences/ServiceMrv_RelationEleveCompetence.h"
+#include "services/interfaces/competences/ServiceEvaluation.h"
+#include "services/interfaces/competences/ServiceRelationEleveSousItem.h"
 #include "services/structure/TableStockeeService.h"
 #include "services/structure/VerbesServiceMrv.h"
-#include "storage/tables/competences/ServiceEvaluation.h"
-#include "storage/tables/competences/ServiceRelationEleveSousItem.h"
 
 namespace calvane {
 

@@ -13,10 +13,10 @@
 #include "schooldata/previsionnel/TableMrv_ServicePrevisionnel.h"
 #include "schooldata/professeurs/TableMrv_Professeur.h"
 #include "schooldata/tables/CatalogueTablesMrv.h"
+#include "services/interfaces/previsionnel/ServiceProfesseurPrevisionnel.h"
 #include "services/structure/TableStockeeService.h"
 #include "services/structure/VerbesServiceMrv.h"
 #include "storage/tables/previsionnel/ServiceCoursPrevisionnel.h"
-#include "storage/tables/previsionnel/ServiceProfesseurPrevisionnel.h"
 #include "storage/tables/previsionnel/ServiceServicePrevisionnel.h"
 
 namespace calvane {

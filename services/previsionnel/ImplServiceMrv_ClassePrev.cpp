@@ -12,12 +12,12 @@
 #include "schooldata/previsionnel/TableMrv_RelationClassePrevMEF.h"
 #include "schooldata/previsionnel/TableMrv_ServicePrevisionnel.h"
 #include "schooldata/tables/CatalogueTablesMrv.h"
+#include "services/interfaces/previsionnel/ServiceRelationClassePrevMEF.h"
 #include "services/structure/TableStockeeService.h"
 #include "services/structure/VerbesServiceMrv.h"
 #include "shared/resultats/ExceptionsServices.h"
 #include "storage/tables/niveaux/ServiceNiveau.h"
 #include "storage/tables/previsionnel/ServiceCoursPrevisionnel.h"
-#include "storage/tables/previsionnel/ServiceRelationClassePrevMEF.h"
 #include "storage/tables/previsionnel/ServiceServicePrevisionnel.h"
 
 namespace calvane {

@@ -17,12 +17,12 @@
 #include "schooldata/professeurs/TableMrv_RelationProfMatiere.h"
 #include "schooldata/professeurs/TableMrv_RelationProfNiveau.h"
 #include "schooldata/tables/CatalogueTablesMrv.h"
+#include "services/interfaces/professeurs/ServiceRelationProfNiveau.h"
 #include "services/previsionnel/ServiceMrv_RelationProfesseurPrevisionnel.h"
 #include "services/structure/ServiceMrv_RelationProfMatiere.h"
 #include "services/structure/TableStockeeService.h"
 #include "services/structure/VerbesServiceMrv.h"
 #include "shared/resultats/ExceptionsServices.h"
-#include "storage/tables/professeurs/ServiceRelationProfNiveau.h"
 
 namespace calvane {
 

@@ -4,7 +4,7 @@
 // teacher wished for, the one the distribution proposes and the duration it carries; a change
 // of duration climbs the groups above the row. Main thread only.
 
-#include "storage/tables/previsionnel/ServiceProfesseurPrevisionnel.h"
+#include "services/interfaces/previsionnel/ServiceProfesseurPrevisionnel.h"
 #include "transport/services/ServiceBase.h"
 
 namespace calvane {

@@ -5,7 +5,7 @@
 // it; a link deleted takes with it the top services made only from its curriculum. None of the
 // array forms counts a success. Main thread only.
 
-#include "storage/tables/previsionnel/ServiceRelationClassePrevMEF.h"
+#include "services/interfaces/previsionnel/ServiceRelationClassePrevMEF.h"
 #include "transport/services/ServiceBase.h"
 
 namespace calvane {

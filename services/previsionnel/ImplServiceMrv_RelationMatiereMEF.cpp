@@ -21,6 +21,7 @@
 #include "schooldata/previsionnel/TableMrv_ServicePrevisionnel.h"
 #include "schooldata/previsionnel/TableMrv_StructurePRV.h"
 #include "schooldata/tables/CatalogueTablesMrv.h"
+#include "services/interfaces/previsionnel/ServiceStructurePRV.h"
 #include "services/previsionnel/ServiceMrv_RelationServicePrevisionnelMatiereMEF.h"
 #include "services/structure/ServiceMrv_RelationDisciplineStructurePRV.h"
 #include "services/structure/TableStockeeService.h"
@@ -30,7 +31,6 @@
 #include "storage/tables/previsionnel/ServiceRelationStructureMatiereMEF.h"
 #include "storage/tables/previsionnel/ServiceServicePrevisionnel.h"
 #include "storage/tables/previsionnel/ServiceStructureClassePrev.h"
-#include "storage/tables/previsionnel/ServiceStructurePRV.h"
 
 namespace calvane {
 

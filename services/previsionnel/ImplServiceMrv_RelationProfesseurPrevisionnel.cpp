@@ -1,9 +1,9 @@
 #include "services/previsionnel/ImplServiceMrv_RelationProfesseurPrevisionnel.h"
 
 #include "schooldata/previsionnel/TableMrv_ProfesseurPrevisionnel.h"
+#include "services/interfaces/previsionnel/ServiceProfesseurPrevisionnel.h"
 #include "services/relations/FormesStandardLien.h"
 #include "services/structure/VerbesServiceMrv.h"
-#include "storage/tables/previsionnel/ServiceProfesseurPrevisionnel.h"
 
 namespace calvane {
 

@@ -2,8 +2,8 @@
 
 #include "schooldata/niveaux/TableMrv_RelationMatiereMEF.h"
 #include "schooldata/previsionnel/TableMrv_StructurePRV.h"
+#include "services/interfaces/previsionnel/ServiceStructurePRV.h"
 #include "services/relations/FormesStandardLien.h"
-#include "storage/tables/previsionnel/ServiceStructurePRV.h"
 
 namespace calvane {
 

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "foundation/invocation/ProxyGeneriqueServiceInvocable.h"
 #include "foundation/basestockee/ResultatBase.h"
+#include "foundation/invocation/ProxyGeneriqueServiceInvocable.h"
 #include "schooldata/cours/TableMrv_Ponderation.h"
 #include "schooldata/matieres/TableMrv_Discipline.h"
 #include "schooldata/matieres/TableMrv_Matiere.h"
@@ -22,6 +22,7 @@
 #include "schooldata/previsionnel/TableMrv_RelationStructureServiceClassePrev.h"
 #include "schooldata/previsionnel/TableMrv_StructureClassePrev.h"
 #include "schooldata/tables/CatalogueTablesMrv.h"
+#include "services/interfaces/previsionnel/ServiceProfesseurPrevisionnel.h"
 #include "services/previsionnel/ServiceMrv_AlignementPrevisionnel.h"
 #include "services/previsionnel/ServiceMrv_RelationServicePrevisionnelMatiereMEF.h"
 #include "services/previsionnel/ServiceMrv_RelationStructureServiceClassePrev.h"
@@ -29,7 +30,6 @@
 #include "services/structure/VerbesServiceMrv.h"
 #include "shared/resultats/ExceptionsServices.h"
 #include "storage/tables/previsionnel/ServiceCoursPrevisionnel.h"
-#include "storage/tables/previsionnel/ServiceProfesseurPrevisionnel.h"
 #include "storage/tables/previsionnel/ServiceRelationServicesPrevisionnels.h"
 #include "storage/tables/previsionnel/ServiceStructureClassePrev.h"
 

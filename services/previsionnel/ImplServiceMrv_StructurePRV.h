@@ -4,7 +4,7 @@
 // at a level, computed from the forecast headcount, and one discipline link per class and per
 // group kept in step with them. Main thread only.
 
-#include "storage/tables/previsionnel/ServiceStructurePRV.h"
+#include "services/interfaces/previsionnel/ServiceStructurePRV.h"
 #include "transport/services/ServiceBase.h"
 
 namespace calvane {

@@ -3,7 +3,7 @@
 // The records of the exchanges of each teacher's grade-book base: how it travelled and, each way,
 // how much it carried, when and by whom. It transfers nothing itself. Main thread only.
 
-#include "storage/tables/professeurs/ServiceBasesProfesseurs.h"
+#include "services/interfaces/professeurs/ServiceBasesProfesseurs.h"
 #include "transport/services/ServiceBase.h"
 
 namespace calvane {

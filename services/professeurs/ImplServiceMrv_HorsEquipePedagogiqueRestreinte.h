@@ -8,7 +8,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "storage/tables/professeurs/ServiceHorsEquipePedagogiqueRestreinte.h"
+#include "services/interfaces/professeurs/ServiceHorsEquipePedagogiqueRestreinte.h"
 #include "transport/services/ServiceBase.h"
 
 namespace calvane {

@@ -10,13 +10,13 @@
 #include "schooldata/gep/TableMrv_ServiceGEP.h"
 #include "schooldata/professeurs/TableMrv_RelationProfesseurProfesseurGEP.h"
 #include "schooldata/tables/CatalogueTablesMrv.h"
+#include "services/interfaces/gep/ServiceServiceGEP.h"
 #include "services/relations/ServiceMrv_RelationProfesseurGEPDisciplineGEP.h"
-#include "storage/tables/professeurs/ServiceRelationProfesseurProfesseurGEP.h"
-#include "storage/tables/gep/ServiceServiceGEP.h"
 #include "services/structure/CascadeSuppression.h"
 #include "services/structure/TableStockeeService.h"
 #include "services/structure/VerbesServiceMrv.h"
 #include "shared/resultats/ExceptionsServices.h"
+#include "storage/tables/professeurs/ServiceRelationProfesseurProfesseurGEP.h"
 
 namespace calvane {
 

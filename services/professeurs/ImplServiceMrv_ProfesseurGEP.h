@@ -5,7 +5,7 @@
 // one, a row already there for the same individual taking the duties of the one that cannot
 // move. Main thread only.
 
-#include "storage/tables/professeurs/ServiceProfesseurGEP.h"
+#include "services/interfaces/professeurs/ServiceProfesseurGEP.h"
 #include "transport/services/ServiceBase.h"
 
 namespace calvane {

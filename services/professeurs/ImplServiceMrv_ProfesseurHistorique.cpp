@@ -9,11 +9,11 @@
 #include "schooldata/tables/CatalogueTablesMrv.h"
 #include "services/competences/ServiceMrv_RelationEleveCompetence.h"
 #include "services/cours/NumeroArticleParametre.h"
+#include "services/interfaces/competences/ServiceEvaluation.h"
+#include "services/interfaces/competences/ServiceRelationEleveSousItem.h"
 #include "services/structure/CascadeSuppression.h"
 #include "services/structure/TableStockeeService.h"
 #include "services/structure/VerbesServiceMrv.h"
-#include "storage/tables/competences/ServiceEvaluation.h"
-#include "storage/tables/competences/ServiceRelationEleveSousItem.h"
 
 namespace calvane {
 

@@ -4,7 +4,7 @@
 // their authorship given back to the administration and their evaluation histories. Main
 // thread only.
 
-#include "storage/tables/professeurs/ServiceProfesseurHistorique.h"
+#include "services/interfaces/professeurs/ServiceProfesseurHistorique.h"
 #include "transport/services/ServiceBase.h"
 
 namespace calvane {

@@ -3,7 +3,7 @@
 // The teachers who assess a level's competence item in a class: links made without check and
 // deleted when deletable. Main thread only.
 
-#include "storage/tables/professeurs/ServiceRelationItemNiveauProfesseur.h"
+#include "services/interfaces/professeurs/ServiceRelationItemNiveauProfesseur.h"
 #include "transport/services/ServiceBase.h"
 
 namespace calvane {

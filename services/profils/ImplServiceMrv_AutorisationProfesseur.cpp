@@ -6,9 +6,9 @@
 #include "schooldata/professeurs/ServiceMrv_Professeur.h"
 #include "schooldata/professeurs/TableMrv_Professeur.h"
 #include "schooldata/tables/CatalogueTablesMrv.h"
+#include "services/interfaces/droits/ServicePrecisionDroit.h"
 #include "services/structure/TableStockeeService.h"
 #include "services/structure/VerbesServiceMrv.h"
-#include "storage/tables/droits/ServicePrecisionDroit.h"
 
 namespace calvane {
 

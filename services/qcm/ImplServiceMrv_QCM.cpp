@@ -14,11 +14,11 @@
 #include "schooldata/notation/TableMrv_QCMEditeur.h"
 #include "schooldata/qcm/Questionnaire.h"
 #include "schooldata/tables/CatalogueTablesMrv.h"
+#include "services/interfaces/notation/ServiceExecutionQCM.h"
 #include "services/structure/TableStockeeService.h"
 #include "services/structure/VerbesServiceMrv.h"
 #include "shared/resultats/ExceptionsServices.h"
 #include "storage/tables/fichiers/ServiceFichierExterne.h"
-#include "storage/tables/notation/ServiceExecutionQCM.h"
 
 namespace calvane {
 

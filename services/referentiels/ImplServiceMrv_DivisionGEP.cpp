@@ -19,6 +19,8 @@
 #include "schooldata/gep/TableMrv_ServiceGEP.h"
 #include "schooldata/niveaux/TableMrv_RelationDivisionMEFGEP.h"
 #include "schooldata/tables/CatalogueTablesMrv.h"
+#include "services/interfaces/gep/ServiceEleveGEPDirect.h"
+#include "services/interfaces/gep/ServiceServiceGEP.h"
 #include "services/referentiels/ReportVille.h"
 #include "services/referentiels/ServiceMrv_RelationDivisionMEFGEP.h"
 #include "services/structure/ServiceMrv_PartieDeClasse.h"
@@ -26,8 +28,6 @@
 #include "services/structure/TableStockeeService.h"
 #include "services/structure/VerbesServiceMrv.h"
 #include "shared/resultats/ExceptionsServices.h"
-#include "storage/tables/gep/ServiceEleveGEPDirect.h"
-#include "storage/tables/gep/ServiceServiceGEP.h"
 
 namespace calvane {
 

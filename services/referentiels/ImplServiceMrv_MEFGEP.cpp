@@ -8,6 +8,7 @@
 #include "schooldata/niveaux/TableMrv_RelationMatiereMEFGEP.h"
 #include "schooldata/tables/CatalogueTablesMrv.h"
 #include "services/cours/NumeroArticleParametre.h"
+#include "services/interfaces/gep/ServiceEleveGEPDirect.h"
 #include "services/referentiels/ServiceMrv_RelationDivisionMEFGEP.h"
 #include "services/relations/ServiceMrv_RelationMatiereMEFGEP.h"
 #include "services/structure/CascadeSuppression.h"
@@ -15,7 +16,6 @@
 #include "services/structure/ServiceMrv_MEF.h"
 #include "services/structure/TableStockeeService.h"
 #include "services/structure/VerbesServiceMrv.h"
-#include "storage/tables/gep/ServiceEleveGEPDirect.h"
 
 namespace calvane {
 

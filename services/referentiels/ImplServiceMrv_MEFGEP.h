@@ -3,7 +3,7 @@
 // The national curricula: a deleted one leaves the school curricula and the mirror pupils of both
 // years without it and takes its division and subject links. Main thread only.
 
-#include "storage/tables/gep/ServiceMEFGEP.h"
+#include "services/interfaces/gep/ServiceMEFGEP.h"
 #include "transport/services/ServiceBase.h"
 
 namespace calvane {

@@ -4,9 +4,9 @@
 #include "schooldata/gep/TableMrv_MEFGEP.h"
 #include "schooldata/tables/CatalogueTablesMrv.h"
 #include "services/cours/NumeroArticleParametre.h"
+#include "services/interfaces/gep/ServiceMEFGEP.h"
 #include "services/structure/TableStockeeService.h"
 #include "services/structure/VerbesServiceMrv.h"
-#include "storage/tables/gep/ServiceMEFGEP.h"
 
 namespace calvane {
 

@@ -3,7 +3,7 @@
 // The national curricula's statistical groups: a deleted one leaves its curricula without group.
 // Main thread only.
 
-#include "storage/tables/gep/ServiceMEFStat4GEP.h"
+#include "services/interfaces/gep/ServiceMEFStat4GEP.h"
 #include "transport/services/ServiceBase.h"
 
 namespace calvane {

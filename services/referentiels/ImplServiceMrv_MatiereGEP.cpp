@@ -1,7 +1,5 @@
 #include "services/referentiels/ImplServiceMrv_MatiereGEP.h"
 
-#include "services/responsables/TransfertMatieresGEP.h"
-
 #include "foundation/invocation/ProxyGeneriqueServiceInvocable.h"
 #include "schooldata/etablissements/TableMrv_EtablissementBase.h"
 #include "schooldata/gep/TableMrv_RelationMatiereEleveGEP.h"
@@ -10,14 +8,15 @@
 #include "schooldata/niveaux/TableMrv_RelationMatiereMEFGEP.h"
 #include "schooldata/tables/CatalogueTablesMrv.h"
 #include "services/cours/NumeroArticleParametre.h"
+#include "services/interfaces/gep/ServiceServiceGEP.h"
 #include "services/relations/ServiceMrv_RelationMatiereMEFGEP.h"
 #include "services/responsables/ServiceMrv_RelationMatiereEleveGEP.h"
+#include "services/responsables/TransfertMatieresGEP.h"
 #include "services/structure/CascadeSuppression.h"
-#include "storage/tables/matieres/ServiceRelationMatiereMatiereGEP.h"
 #include "services/structure/TableStockeeService.h"
 #include "services/structure/VerbesServiceMrv.h"
 #include "shared/resultats/ExceptionsServices.h"
-#include "storage/tables/gep/ServiceServiceGEP.h"
+#include "storage/tables/matieres/ServiceRelationMatiereMatiereGEP.h"
 
 namespace calvane {
 

@@ -5,7 +5,7 @@
 // curriculum and service links, their school links deleted or only dereferenced. Main thread
 // only.
 
-#include "storage/tables/matieres/ServiceMatiereGEP.h"
+#include "services/interfaces/matieres/ServiceMatiereGEP.h"
 #include "transport/services/ServiceBase.h"
 
 namespace calvane {

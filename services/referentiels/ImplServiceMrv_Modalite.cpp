@@ -8,10 +8,10 @@
 #include "schooldata/notation/TableMrv_ModaliteGEP.h"
 #include "schooldata/tables/CatalogueTablesMrv.h"
 #include "services/cours/NumeroArticleParametre.h"
+#include "services/interfaces/modalites/ServiceModaliteGEP.h"
 #include "services/structure/TableStockeeService.h"
 #include "services/structure/VerbesServiceMrv.h"
 #include "storage/tables/absences/ServiceCours.h"
-#include "storage/tables/modalites/ServiceModaliteGEP.h"
 
 namespace calvane {
 

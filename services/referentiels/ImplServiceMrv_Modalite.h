@@ -3,7 +3,7 @@
 // The school's teaching modalities: made, matched to national ones, renamed; a deleted one leaves
 // its courses to the modality "CG"; the two predefined ones stay. Main thread only.
 
-#include "storage/tables/modalites/ServiceModalite.h"
+#include "services/interfaces/modalites/ServiceModalite.h"
 #include "transport/services/ServiceBase.h"
 
 namespace calvane {

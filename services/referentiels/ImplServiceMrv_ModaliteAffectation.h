@@ -3,7 +3,7 @@
 // The teachers' kinds of appointment: a deleted one leaves its teachers without; the predefined
 // ones stay. Main thread only.
 
-#include "storage/tables/modalites/ServiceModaliteAffectation.h"
+#include "services/interfaces/modalites/ServiceModaliteAffectation.h"
 #include "transport/services/ServiceBase.h"
 
 namespace calvane {

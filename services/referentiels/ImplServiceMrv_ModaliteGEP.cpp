@@ -5,11 +5,11 @@
 #include "schooldata/gep/TableMrv_ServiceGEP.h"
 #include "schooldata/tables/CatalogueTablesMrv.h"
 #include "services/cours/NumeroArticleParametre.h"
+#include "services/interfaces/gep/ServiceServiceGEP.h"
+#include "services/interfaces/modalites/ServiceModalite.h"
 #include "services/structure/CascadeSuppression.h"
 #include "services/structure/TableStockeeService.h"
 #include "services/structure/VerbesServiceMrv.h"
-#include "storage/tables/gep/ServiceServiceGEP.h"
-#include "storage/tables/modalites/ServiceModalite.h"
 
 namespace calvane {
 

@@ -3,7 +3,7 @@
 // The national modalities: marked as processed, deleted with the school modalities' link to them
 // and their national teaching services, and imported into the school modalities. Main thread only.
 
-#include "storage/tables/modalites/ServiceModaliteGEP.h"
+#include "services/interfaces/modalites/ServiceModaliteGEP.h"
 #include "transport/services/ServiceBase.h"
 
 namespace calvane {

@@ -3,7 +3,7 @@
 // The teachers' kinds of service: a deleted one leaves its teachers without; the predefined ones
 // stay. Main thread only.
 
-#include "storage/tables/modalites/ServiceModaliteService.h"
+#include "services/interfaces/modalites/ServiceModaliteService.h"
 #include "transport/services/ServiceBase.h"
 
 namespace calvane {

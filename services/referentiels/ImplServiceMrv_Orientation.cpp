@@ -4,13 +4,13 @@
 #include "schooldata/orientation/TableMrv_RelationOrientationEtablissement.h"
 #include "schooldata/orientation/TableMrv_RelationOrientationNiveau.h"
 #include "schooldata/orientation/TableMrv_Specialite.h"
+#include "services/interfaces/orientation/ServiceRelationOrientationNiveau.h"
 #include "services/referentiels/ReportVille.h"
 #include "services/referentiels/SuppressionReferentiel.h"
 #include "services/relations/FormesStandardLien.h"
 #include "services/relations/ServiceMrv_Specialite.h"
 #include "services/structure/VoeuxOrientation.h"
 #include "storage/tables/orientation/ServiceRelationOrientationEtablissement.h"
-#include "storage/tables/orientation/ServiceRelationOrientationNiveau.h"
 
 namespace calvane {
 

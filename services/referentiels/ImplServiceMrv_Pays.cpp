@@ -9,12 +9,12 @@
 #include "schooldata/professeurs/ServiceMrv_Professeur.h"
 #include "schooldata/professeurs/TableMrv_Professeur.h"
 #include "schooldata/responsables/TableMrv_ResponsableGEP.h"
-#include "services/structure/MiroirsEleveGEP.h"
+#include "services/interfaces/contacts/ServiceCoordonneesMemoire.h"
 #include "services/referentiels/ReportVille.h"
 #include "services/referentiels/SuppressionReferentiel.h"
 #include "services/relations/FormesStandardLien.h"
 #include "services/responsables/ServiceMrv_ResponsableGEP.h"
-#include "storage/tables/contacts/ServiceCoordonneesMemoire.h"
+#include "services/structure/MiroirsEleveGEP.h"
 
 namespace calvane {
 

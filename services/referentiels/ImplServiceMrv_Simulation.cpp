@@ -4,10 +4,10 @@
 #include "schooldata/notation/TableMrv_CoefficientGeneral.h"
 #include "schooldata/notation/TableMrv_RelationClasseSimulation.h"
 #include "schooldata/professeurs/TableMrv_Professeur.h"
+#include "services/interfaces/notation/ServiceCoefficientGeneral.h"
 #include "services/referentiels/SuppressionReferentiel.h"
 #include "services/relations/FormesStandardLien.h"
 #include "services/structure/ServiceMrv_RelationClasseSimulation.h"
-#include "storage/tables/notation/ServiceCoefficientGeneral.h"
 
 namespace calvane {
 

@@ -2,9 +2,9 @@
 
 #include "schooldata/contacts/TableMrv_Coordonnees.h"
 #include "schooldata/viescolaire/TableMrv_Sanction.h"
+#include "services/interfaces/viescolaire/ServiceSanction.h"
 #include "services/referentiels/SuppressionReferentiel.h"
 #include "services/relations/FormesStandardLien.h"
-#include "storage/tables/viescolaire/ServiceSanction.h"
 
 namespace calvane {
 

@@ -1,9 +1,9 @@
 #include "services/referentiels/ImplServiceMrv_TypeInterventionInfirmerie.h"
 
 #include "schooldata/eleves/TableMrv_PassageInfirmerie.h"
+#include "services/interfaces/eleves/ServicePassageInfirmerie.h"
 #include "services/referentiels/SuppressionReferentiel.h"
 #include "services/relations/FormesStandardLien.h"
-#include "storage/tables/eleves/ServicePassageInfirmerie.h"
 
 namespace calvane {
 

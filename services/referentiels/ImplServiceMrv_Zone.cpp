@@ -3,9 +3,9 @@
 #include "schooldata/etablissements/ServiceEtablissement.h"
 #include "schooldata/etablissements/TableMrv_Etablissement.h"
 #include "schooldata/orientation/TableMrv_OrientationEleve.h"
+#include "services/interfaces/orientation/ServiceOrientationEleve.h"
 #include "services/referentiels/SuppressionReferentiel.h"
 #include "services/relations/FormesStandardLien.h"
-#include "storage/tables/orientation/ServiceOrientationEleve.h"
 
 namespace calvane {
 

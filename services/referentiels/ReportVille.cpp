@@ -14,11 +14,11 @@
 #include "schooldata/professeurs/TableMrv_Professeur.h"
 #include "schooldata/responsables/TableMrv_ResponsableGEP.h"
 #include "schooldata/tables/CatalogueTablesMrv.h"
-#include "services/structure/MiroirsEleveGEP.h"
+#include "services/interfaces/contacts/ServiceCoordonneesMemoire.h"
 #include "services/referentiels/SuppressionReferentiel.h"
 #include "services/responsables/ServiceMrv_ResponsableGEP.h"
+#include "services/structure/MiroirsEleveGEP.h"
 #include "services/structure/VerbesServiceMrv.h"
-#include "storage/tables/contacts/ServiceCoordonneesMemoire.h"
 
 namespace calvane {
 

@@ -4,8 +4,8 @@
 // changes check nothing of their own: the table's reference checks guard the rows they name.
 // Main thread only.
 
+#include "services/interfaces/cours/ServiceInfosDemandeRemplacement.h"
 #include "services/relations/ServiceLienMrv.h"
-#include "storage/tables/cours/ServiceInfosDemandeRemplacement.h"
 
 namespace calvane {
 

@@ -3,8 +3,8 @@
 // The links between an outing and its accompanying teachers, as plain row operations: the
 // resource-absence service makes and removes them. Main thread only.
 
+#include "services/interfaces/absences/ServiceRelationAbsenceRessourceProf.h"
 #include "services/relations/ServiceLienMrv.h"
-#include "storage/tables/absences/ServiceRelationAbsenceRessourceProf.h"
 
 namespace calvane {
 

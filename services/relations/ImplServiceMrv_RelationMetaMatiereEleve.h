@@ -2,8 +2,8 @@
 
 // The service of the meta-subjects followed by pupils. Main thread only.
 
+#include "services/interfaces/matieres/ServiceRelationMetaMatiereEleve.h"
 #include "services/relations/ServiceLienMrv.h"
-#include "storage/tables/matieres/ServiceRelationMetaMatiereEleve.h"
 
 namespace calvane {
 

@@ -3,8 +3,8 @@
 // The service of the grading periods that concern a level: its standard forms only. Main
 // thread only.
 
+#include "services/interfaces/notation/ServiceRelationNiveauPeriodeNotation.h"
 #include "services/relations/ServiceLienMrv.h"
-#include "storage/tables/notation/ServiceRelationNiveauPeriodeNotation.h"
 
 namespace calvane {
 

@@ -2,8 +2,8 @@
 
 // The service of the orientations open after a level. Main thread only.
 
+#include "services/interfaces/orientation/ServiceRelationOrientationNiveau.h"
 #include "services/relations/ServiceLienMrv.h"
-#include "storage/tables/orientation/ServiceRelationOrientationNiveau.h"
 
 namespace calvane {
 

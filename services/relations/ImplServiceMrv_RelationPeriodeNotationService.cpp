@@ -4,9 +4,9 @@
 #include "schooldata/notation/TableMrv_PeriodeNotation.h"
 #include "schooldata/notation/TableMrv_RelationEleveService.h"
 #include "schooldata/notation/TableMrv_Service.h"
+#include "services/interfaces/notation/ServiceRelationEleveService.h"
 #include "services/notation/ServiceMrv_ECTSEleve.h"
 #include "services/relations/FormesStandardLien.h"
-#include "storage/tables/notation/ServiceRelationEleveService.h"
 
 namespace calvane {
 

@@ -2,8 +2,8 @@
 
 // The levels a teacher may teach. Main thread only.
 
+#include "services/interfaces/professeurs/ServiceRelationProfNiveau.h"
 #include "services/relations/ServiceLienMrv.h"
-#include "storage/tables/professeurs/ServiceRelationProfNiveau.h"
 
 namespace calvane {
 

@@ -2,8 +2,8 @@
 
 // The service of the host establishments of a speciality. Main thread only.
 
+#include "services/interfaces/orientation/ServiceRelationSpecialiteEtablissement.h"
 #include "services/relations/ServiceLienMrv.h"
-#include "storage/tables/orientation/ServiceRelationSpecialiteEtablissement.h"
 
 namespace calvane {
 

@@ -3,8 +3,8 @@
 // The service of the precisions of course resources. It checks only that its own rows exist:
 // the table's reference checks guard the rows they name. Main thread only.
 
+#include "services/interfaces/cours/ServiceSaisiePrecision.h"
 #include "services/relations/ServiceLienMrv.h"
-#include "storage/tables/cours/ServiceSaisiePrecision.h"
 
 namespace calvane {
 

@@ -4,8 +4,8 @@
 // deletion by establishments, the step of a transfer to another establishment, reports a row
 // it could not delete once the others are gone. Main thread only.
 
+#include "services/interfaces/gep/ServiceServiceGEP.h"
 #include "services/relations/ServiceLienMrv.h"
-#include "storage/tables/gep/ServiceServiceGEP.h"
 
 namespace calvane {
 

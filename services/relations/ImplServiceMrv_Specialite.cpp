@@ -4,10 +4,10 @@
 #include "schooldata/orientation/TableMrv_OrientationEleve.h"
 #include "schooldata/orientation/TableMrv_RelationSpecialiteEtablissement.h"
 #include "schooldata/orientation/TableMrv_RelationSpecialiteOption.h"
+#include "services/interfaces/orientation/ServiceRelationSpecialiteEtablissement.h"
 #include "services/relations/FormesStandardLien.h"
 #include "services/structure/VerbesReferentielMrv.h"
 #include "services/structure/VoeuxOrientation.h"
-#include "storage/tables/orientation/ServiceRelationSpecialiteEtablissement.h"
 #include "storage/tables/orientation/ServiceRelationSpecialiteOption.h"
 
 namespace calvane {

@@ -8,10 +8,10 @@
 #include "schooldata/viescolaire/Requetes_SessionsConseil.h"
 #include "schooldata/viescolaire/TableMrv_ConseilDeClasse.h"
 #include "services/cours/ServiceMrv_RessourceCours_Direct.h"
+#include "services/interfaces/viescolaire/ServiceConseilDeClasse.h"
 #include "services/structure/ServiceMrv_RelationCoursEtiquette.h"
 #include "services/structure/TableStockeeService.h"
 #include "services/structure/VerbesServiceMrv.h"
-#include "storage/tables/viescolaire/ServiceConseilDeClasse.h"
 
 namespace calvane {
 

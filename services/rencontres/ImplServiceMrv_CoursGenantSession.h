@@ -4,7 +4,7 @@
 // priority, or its row going, has its tags on the session's weeks cleaned when it is not
 // cancelled. Main thread only.
 
-#include "storage/tables/viescolaire/ServiceCoursGenantSession.h"
+#include "services/interfaces/viescolaire/ServiceCoursGenantSession.h"
 #include "transport/services/ServiceBase.h"
 
 namespace calvane {

@@ -4,7 +4,7 @@
 // open no transaction of their own: the meeting and session services call them inside theirs.
 // Main thread only.
 
-#include "storage/tables/rencontres/ServiceDisponibiliteRencontre.h"
+#include "services/interfaces/rencontres/ServiceDisponibiliteRencontre.h"
 #include "transport/services/ServiceBase.h"
 
 namespace calvane {

@@ -2,7 +2,7 @@
 
 // The guardians invited to the parents' meetings, plain links. Main thread only.
 
-#include "storage/tables/rencontres/ServiceRelationRencontreResponsable.h"
+#include "services/interfaces/rencontres/ServiceRelationRencontreResponsable.h"
 #include "transport/services/ServiceBase.h"
 
 namespace calvane {

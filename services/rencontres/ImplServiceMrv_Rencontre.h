@@ -4,7 +4,7 @@
 // call, with the publisher blocked around it, so that what the service publishes is framed
 // by the outermost call. Main thread only.
 
-#include "storage/tables/rencontres/ServiceRencontre.h"
+#include "services/interfaces/rencontres/ServiceRencontre.h"
 #include "transport/services/ServiceBase.h"
 
 namespace calvane {

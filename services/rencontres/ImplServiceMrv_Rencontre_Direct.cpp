@@ -27,11 +27,11 @@
 #include "schooldata/responsables/TableMrv_RelationEleveResponsable.h"
 #include "schooldata/responsables/TableMrv_Responsable.h"
 #include "schooldata/tables/CatalogueTablesMrv.h"
+#include "services/interfaces/rencontres/ServiceDisponibiliteRencontre.h"
 #include "services/rencontres/InternesServiceRencontre.h"
 #include "services/structure/TableStockeeService.h"
 #include "services/structure/VerbesServiceMrv.h"
 #include "shared/resultats/ExceptionsServices.h"
-#include "storage/tables/rencontres/ServiceDisponibiliteRencontre.h"
 #include "timetable/rencontres/MrvEvalRencontre.h"
 
 namespace calvane {

@@ -9,7 +9,7 @@
 #include <memory>
 #include <utility>
 
-#include "storage/tables/rencontres/ServiceRencontreDirect.h"
+#include "services/interfaces/rencontres/ServiceRencontreDirect.h"
 #include "transport/services/ServiceBase.h"
 
 namespace calvane {

@@ -14,10 +14,10 @@
 #include "schooldata/rencontres/TableMrv_RelationSessionRencontreProfSalle.h"
 #include "schooldata/rencontres/TableMrv_Rencontre.h"
 #include "schooldata/tables/CatalogueTablesMrv.h"
+#include "services/interfaces/rencontres/ServiceDisponibiliteRencontre.h"
+#include "services/interfaces/rencontres/ServiceRencontreDirect.h"
 #include "services/structure/TableStockeeService.h"
 #include "services/structure/VerbesServiceMrv.h"
-#include "storage/tables/rencontres/ServiceDisponibiliteRencontre.h"
-#include "storage/tables/rencontres/ServiceRencontreDirect.h"
 
 namespace calvane {
 

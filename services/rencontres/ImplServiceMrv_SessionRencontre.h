@@ -5,7 +5,7 @@
 // teacher-room links with it in one transaction. No setter touches the meetings. Main thread
 // only.
 
-#include "storage/tables/rencontres/ServiceSessionRencontre.h"
+#include "services/interfaces/rencontres/ServiceSessionRencontre.h"
 #include "transport/services/ServiceBase.h"
 
 namespace calvane {

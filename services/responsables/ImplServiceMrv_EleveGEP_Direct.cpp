@@ -5,11 +5,11 @@
 #include "schooldata/eleves/TableMrv_Eleve.h"
 #include "schooldata/tables/CatalogueTablesMrv.h"
 #include "services/cours/NumeroArticleParametre.h"
+#include "services/interfaces/gep/ServiceRelationBourseEleveGEP.h"
 #include "services/responsables/ServiceMrv_RelationGroupeEleveGEP.h"
 #include "services/responsables/ServiceMrv_RelationMatiereEleveGEP.h"
 #include "services/structure/TableStockeeService.h"
 #include "services/structure/VerbesServiceMrv.h"
-#include "storage/tables/gep/ServiceRelationBourseEleveGEP.h"
 
 namespace calvane {
 

@@ -4,7 +4,7 @@
 // that pointed to it without mirror and takes its grant, group and subject links. Main thread
 // only.
 
-#include "storage/tables/gep/ServiceEleveGEPDirect.h"
+#include "services/interfaces/gep/ServiceEleveGEPDirect.h"
 #include "transport/services/ServiceBase.h"
 
 namespace calvane {

@@ -4,7 +4,7 @@
 // deletable; an array deletion that stops at its first failure is undone whole. Main thread
 // only.
 
-#include "storage/tables/historiques/ServiceEleveHistorique.h"
+#include "services/interfaces/historiques/ServiceEleveHistorique.h"
 #include "transport/services/ServiceBase.h"
 
 namespace calvane {

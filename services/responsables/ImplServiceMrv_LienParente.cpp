@@ -4,10 +4,10 @@
 #include "schooldata/gep/TableMrv_RelationEleveGEPResponsableGEP.h"
 #include "schooldata/responsables/TableMrv_RelationEleveResponsable.h"
 #include "schooldata/tables/CatalogueTablesMrv.h"
+#include "services/interfaces/gep/ServiceRelationEleveGEPResponsableGEP.h"
+#include "services/interfaces/responsables/ServiceRelationEleveResponsable.h"
 #include "services/structure/TableStockeeService.h"
 #include "services/structure/VerbesServiceMrv.h"
-#include "storage/tables/gep/ServiceRelationEleveGEPResponsableGEP.h"
-#include "storage/tables/responsables/ServiceRelationEleveResponsable.h"
 
 namespace calvane {
 

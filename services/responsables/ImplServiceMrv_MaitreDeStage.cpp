@@ -6,12 +6,12 @@
 #include "schooldata/entreprises/TableMrv_FonctionEntreprise.h"
 #include "schooldata/stages/TableMrv_RelationStageMaitreDeStage.h"
 #include "services/entreprises/CoordonneesPersonne.h"
+#include "services/interfaces/courriers/ServiceLettreEnvoyee.h"
+#include "services/interfaces/stages/ServiceRelationStageMaitreDeStage.h"
 #include "services/relations/FormesStandardLien.h"
 #include "services/responsables/ComptesPersonnes.h"
 #include "services/responsables/ComptesServicePersonne.h"
 #include "services/responsables/SuppressionsPersonnes.h"
-#include "storage/tables/courriers/ServiceLettreEnvoyee.h"
-#include "storage/tables/stages/ServiceRelationStageMaitreDeStage.h"
 
 namespace calvane {
 

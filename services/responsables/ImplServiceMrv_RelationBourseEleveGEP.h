@@ -3,7 +3,7 @@
 // The national database pupils' grants: plain row upkeep; an array deletion that stops at its
 // first failure is undone whole. Main thread only.
 
-#include "storage/tables/gep/ServiceRelationBourseEleveGEP.h"
+#include "services/interfaces/gep/ServiceRelationBourseEleveGEP.h"
 #include "transport/services/ServiceBase.h"
 
 namespace calvane {

@@ -4,7 +4,7 @@
 // creation, modifiable and deletable rows only otherwise. Under a local proxy only. Main thread
 // only.
 
-#include "storage/tables/gep/ServiceRelationEleveGEPResponsableGEP.h"
+#include "services/interfaces/gep/ServiceRelationEleveGEPResponsableGEP.h"
 #include "transport/services/ServiceBase.h"
 
 namespace calvane {

@@ -6,7 +6,7 @@
 // deletion of a link with the CAS account of a responsible left without pupils. Main thread
 // only.
 
-#include "storage/tables/responsables/ServiceRelationEleveResponsable.h"
+#include "services/interfaces/responsables/ServiceRelationEleveResponsable.h"
 #include "transport/services/ServiceBase.h"
 
 namespace calvane {

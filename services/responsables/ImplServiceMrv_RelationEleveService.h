@@ -3,7 +3,7 @@
 // Pupils' bonuses on graded services: rows whose pupil and period setting must be live. Main
 // thread only.
 
-#include "storage/tables/notation/ServiceRelationEleveService.h"
+#include "services/interfaces/notation/ServiceRelationEleveService.h"
 #include "transport/services/ServiceBase.h"
 
 namespace calvane {

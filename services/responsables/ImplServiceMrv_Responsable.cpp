@@ -2,8 +2,8 @@
 
 #include <set>
 
-#include "foundation/invocation/ProxyGeneriqueServiceInvocable.h"
 #include "foundation/basestockee/ResultatBase.h"
+#include "foundation/invocation/ProxyGeneriqueServiceInvocable.h"
 #include "foundation/temps/CustomTime.h"
 #include "foundation/texte/Chaine.h"
 #include "schooldata/base/BaseXiMrv.h"
@@ -26,6 +26,10 @@
 #include "services/conseils/ServiceMrv_ConvocationConseil.h"
 #include "services/cours/NumeroArticleParametre.h"
 #include "services/entreprises/CoordonneesPersonne.h"
+#include "services/interfaces/courriers/ServiceLettreEnvoyee.h"
+#include "services/interfaces/rencontres/ServiceDisponibiliteRencontre.h"
+#include "services/interfaces/rencontres/ServiceRencontreDirect.h"
+#include "services/interfaces/responsables/ServiceRelationEleveResponsable.h"
 #include "services/people/ReservationIdPrv.h"
 #include "services/responsables/AdressesResponsables.h"
 #include "services/responsables/ComptesPersonnes.h"
@@ -34,10 +38,6 @@
 #include "services/structure/TableStockeeService.h"
 #include "services/structure/VerbesServiceMrv.h"
 #include "storage/tables/contacts/ServiceAuthentifiant.h"
-#include "storage/tables/courriers/ServiceLettreEnvoyee.h"
-#include "storage/tables/rencontres/ServiceDisponibiliteRencontre.h"
-#include "storage/tables/rencontres/ServiceRencontreDirect.h"
-#include "storage/tables/responsables/ServiceRelationEleveResponsable.h"
 
 namespace calvane {
 

@@ -7,8 +7,8 @@
 #include "schooldata/responsables/TableMrv_Profession.h"
 #include "schooldata/responsables/TableMrv_Situation.h"
 #include "schooldata/tables/CatalogueTablesMrv.h"
+#include "services/interfaces/gep/ServiceRelationEleveGEPResponsableGEP.h"
 #include "services/structure/VerbesServiceMrv.h"
-#include "storage/tables/gep/ServiceRelationEleveGEPResponsableGEP.h"
 #include "transport/client/ProxyServiceLocal.h"
 
 namespace calvane {

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "services/cours/NumeroArticleParametre.h"
-#include "storage/tables/gep/ServiceRelationGroupeEleveGEP.h"
+#include "services/interfaces/gep/ServiceRelationGroupeEleveGEP.h"
 
 namespace calvane {
 

@@ -10,13 +10,13 @@
 #include "schooldata/statistiques/TableMrv_StatsUtilisateurInternet.h"
 #include "schooldata/tables/CatalogueTablesMrv.h"
 #include "services/cahierdetexte/ServiceMrv_VisaCahierDeTexte.h"
+#include "services/interfaces/courriers/ServiceSMSEnvoye.h"
+#include "services/interfaces/internet/ServiceInternetInfosDiverses.h"
+#include "services/interfaces/statistiques/ServiceStatsUtilisateurInternet.h"
 #include "services/structure/ServiceMrv_ModificationRessource.h"
 #include "services/structure/VerbesServiceMrv.h"
-#include "storage/tables/courriers/ServiceSMSEnvoye.h"
 #include "storage/tables/internet/ServiceInternetEvenement.h"
-#include "storage/tables/internet/ServiceInternetInfosDiverses.h"
 #include "storage/tables/internet/ServiceInternetRelationActualitePublic.h"
-#include "storage/tables/statistiques/ServiceStatsUtilisateurInternet.h"
 
 namespace calvane {
 

@@ -5,9 +5,9 @@
 #include <map>
 #include <set>
 
-#include "foundation/invocation/ProxyGeneriqueServiceInvocable.h"
 #include "foundation/basestockee/ResultatBase.h"
 #include "foundation/formatage/DateHeure.h"
+#include "foundation/invocation/ProxyGeneriqueServiceInvocable.h"
 #include "schooldata/absences/Requetes_AbsenceRessource.h"
 #include "schooldata/absences/Requetes_AnnulationsCours.h"
 #include "schooldata/absences/TableMrv_RelationAbsenceRessourceProf.h"
@@ -25,12 +25,12 @@
 #include "services/cours/ServiceDirectFacade.h"
 #include "services/cours/ServiceMrv_AnnulationCours_Direct.h"
 #include "services/cours/ServiceMrv_Substitut_Direct.h"
+#include "services/interfaces/absences/ServiceRelationAbsenceRessourceProf.h"
 #include "services/ressources/Aux_InfosAbsence.h"
 #include "services/structure/NotificationChgtZAV.h"
 #include "services/structure/TableStockeeService.h"
 #include "services/structure/VerbesServiceMrv.h"
 #include "shared/resultats/ExceptionsServices.h"
-#include "storage/tables/absences/ServiceRelationAbsenceRessourceProf.h"
 
 namespace calvane {
 

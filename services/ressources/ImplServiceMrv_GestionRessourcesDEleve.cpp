@@ -27,6 +27,10 @@
 #include "schooldata/tables/CatalogueTablesMrv.h"
 #include "services/administration/OperationTableau.h"
 #include "services/cours/NumeroArticleParametre.h"
+#include "services/interfaces/notation/ServiceEvaluationLivretScolaire.h"
+#include "services/interfaces/notation/ServiceNoteDEleve.h"
+#include "services/interfaces/stages/ServiceRelationSessionDeStageRessource.h"
+#include "services/interfaces/stages/ServiceStage.h"
 #include "services/structure/CascadeSuppression.h"
 #include "services/structure/ServiceMrv_ModificationRessource.h"
 #include "services/structure/VerbesServiceMrv.h"
@@ -35,10 +39,6 @@
 #include "storage/tables/eleves/ServiceRelationRessourceEleveMrv.h"
 #include "storage/tables/eleves/ServiceSubstitut.h"
 #include "storage/tables/notation/ServiceCorrespondanceLivretScolaire.h"
-#include "storage/tables/notation/ServiceEvaluationLivretScolaire.h"
-#include "storage/tables/notation/ServiceNoteDEleve.h"
-#include "storage/tables/stages/ServiceRelationSessionDeStageRessource.h"
-#include "storage/tables/stages/ServiceStage.h"
 #include "transport/client/ProxyServiceLocal.h"
 
 namespace calvane {

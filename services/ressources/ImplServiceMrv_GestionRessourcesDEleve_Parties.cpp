@@ -7,8 +7,8 @@
 #include <set>
 
 #include "foundation/base/ServiceDeBase.h"
-#include "foundation/erreurs/Resultat.h"
 #include "foundation/basestockee/ResultatBase.h"
+#include "foundation/erreurs/Resultat.h"
 #include "schooldata/annee/ParametresAnnee.h"
 #include "schooldata/base/BaseXiMrv.h"
 #include "schooldata/classes/TableMrv_Classe.h"
@@ -36,6 +36,8 @@
 #include "schooldata/tables/CatalogueTablesMrv.h"
 #include "services/administration/OperationTableau.h"
 #include "services/cours/ServiceMrv_AnnulationCours.h"
+#include "services/interfaces/competences/ServiceEvaluation.h"
+#include "services/interfaces/notation/ServiceNoteDEleve.h"
 #include "services/ressources/ImplServiceMrv_GestionRessourcesDEleve.h"
 #include "services/structure/AuxServiceMrv_GestionGroupe.h"
 #include "services/structure/NotificationChgtZAV.h"
@@ -45,11 +47,9 @@
 #include "services/structure/VerbesServiceMrv.h"
 #include "services/substituts/VerrouFairePlace.h"
 #include "shared/resultats/ExceptionsServices.h"
-#include "storage/tables/competences/ServiceEvaluation.h"
 #include "storage/tables/competences/ServiceRelationElevePilierDeCompetence.h"
 #include "storage/tables/eleves/ServiceRelationRessourceEleveMrv.h"
 #include "storage/tables/eleves/ServiceSubstitut.h"
-#include "storage/tables/notation/ServiceNoteDEleve.h"
 
 namespace calvane {
 

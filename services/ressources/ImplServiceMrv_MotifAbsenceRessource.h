@@ -3,7 +3,7 @@
 // The motives of resource absences: a class's status is its groups' and parts' too; a user's
 // motive takes its absences with it, a predefined one stays. Main thread only.
 
-#include "storage/tables/absences/ServiceMotifAbsenceRessource.h"
+#include "services/interfaces/absences/ServiceMotifAbsenceRessource.h"
 #include "transport/services/ServiceBase.h"
 
 namespace calvane {

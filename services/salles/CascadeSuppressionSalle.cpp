@@ -13,16 +13,16 @@
 #include "schooldata/salles/TableMrv_PrioriteRessourceGroupeDeSalles.h"
 #include "schooldata/tables/CatalogueTablesMrv.h"
 #include "services/cours/ServiceMrv_Violation.h"
-#include "services/structure/ServiceMrv_Disponibilite.h"
+#include "services/interfaces/droits/ServicePrecisionDroit.h"
+#include "services/interfaces/familles/ServiceRelationFamille.h"
+#include "services/interfaces/ressources/ServicePublication.h"
 #include "services/salles/ServiceMrv_RelationSessionRencontreProfSalle.h"
+#include "services/structure/ServiceMrv_Disponibilite.h"
 #include "services/structure/ServiceMrv_ModificationRessource.h"
 #include "services/structure/ServiceMrv_PrioriteRessourceGroupeDeSalles.h"
 #include "services/structure/VerbesServiceMrv.h"
 #include "shared/resultats/ExceptionsServices.h"
-#include "storage/tables/droits/ServicePrecisionDroit.h"
-#include "storage/tables/familles/ServiceRelationFamille.h"
 #include "storage/tables/personnels/ServiceRelationPersonnelRessource.h"
-#include "storage/tables/ressources/ServicePublication.h"
 
 namespace calvane {
 

@@ -2,8 +2,8 @@
 
 #include <set>
 
-#include "foundation/invocation/ProxyGeneriqueServiceInvocable.h"
 #include "foundation/basestockee/ResultatBase.h"
+#include "foundation/invocation/ProxyGeneriqueServiceInvocable.h"
 #include "schooldata/base/BaseXiMrv.h"
 #include "schooldata/cahierdetexte/ServiceMrv_CahierDeTexte.h"
 #include "schooldata/professeurs/TableMrv_Professeur.h"
@@ -16,6 +16,7 @@
 #include "services/conseils/ServiceMrv_ConseilDeClasse.h"
 #include "services/cours/AuxServiceMrv_RessourceCours.h"
 #include "services/cours/LeveeVerrouSemaines.h"
+#include "services/interfaces/droits/ServicePrecisionDroit.h"
 #include "services/salles/CascadeSuppressionSalle.h"
 #include "services/salles/DescendantesSalle.h"
 #include "services/salles/OccupationSalle.h"
@@ -25,7 +26,6 @@
 #include "services/structure/UtilitaireMrv_SuppressionRessourceClassique.h"
 #include "services/structure/VerbesServiceMrv.h"
 #include "services/substituts/VerrouFairePlace.h"
-#include "storage/tables/droits/ServicePrecisionDroit.h"
 #include "storage/tables/eleves/ServiceSubstitut.h"
 #include "storage/verificateurs/UtilitaireMrv_SuppressionRessource.h"
 

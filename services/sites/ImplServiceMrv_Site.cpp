@@ -1,11 +1,12 @@
 #include "services/sites/ImplServiceMrv_Site.h"
 
-#include "foundation/erreurs/Resultat.h"
 #include "foundation/basestockee/ResultatBase.h"
+#include "foundation/erreurs/Resultat.h"
 #include "schooldata/cours/TableMrv_Cours.h"
 #include "schooldata/parametres/ParametresSite.h"
 #include "schooldata/salles/TableMrv_Salle.h"
 #include "schooldata/salles/TableMrv_TrajetSite.h"
+#include "services/interfaces/salles/ServiceTrajetSite.h"
 #include "services/referentiels/ReportVille.h"
 #include "services/referentiels/SuppressionReferentiel.h"
 #include "services/relations/FormesStandardLien.h"
@@ -13,7 +14,6 @@
 #include "shared/resultats/ExceptionsServices.h"
 #include "storage/tables/absences/ServiceCours.h"
 #include "storage/tables/salles/ServiceSalle.h"
-#include "storage/tables/salles/ServiceTrajetSite.h"
 
 namespace calvane {
 

@@ -3,8 +3,8 @@
 // The service of the journeys between sites. A site's journeys are made with a zero duration,
 // both ways, without looking for those that already exist. Main thread only.
 
+#include "services/interfaces/salles/ServiceTrajetSite.h"
 #include "services/relations/ServiceLienMrv.h"
-#include "storage/tables/salles/ServiceTrajetSite.h"
 
 namespace calvane {
 

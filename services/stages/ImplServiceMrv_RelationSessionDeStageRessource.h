@@ -3,8 +3,8 @@
 // The service of the classes and groups an internship session applies to: a link that an internship
 // of the session depends on cannot go. Main thread only.
 
+#include "services/interfaces/stages/ServiceRelationSessionDeStageRessource.h"
 #include "services/relations/ServiceLienMrv.h"
-#include "storage/tables/stages/ServiceRelationSessionDeStageRessource.h"
 
 namespace calvane {
 

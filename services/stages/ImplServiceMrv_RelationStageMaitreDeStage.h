@@ -3,8 +3,8 @@
 // The service of an internship's tutors: each new one comes last in the order of rank, and a
 // deletion renumbers nobody. Main thread only.
 
+#include "services/interfaces/stages/ServiceRelationStageMaitreDeStage.h"
 #include "services/relations/ServiceLienMrv.h"
-#include "storage/tables/stages/ServiceRelationStageMaitreDeStage.h"
 
 namespace calvane {
 

@@ -1,9 +1,9 @@
 #include "schooldata/stages/TableMrv_DatesSession.h"
 #include "schooldata/stages/TableMrv_RelationSessionDeStageRessource.h"
 #include "schooldata/stages/TableMrv_TypeDeStage.h"
+#include "services/interfaces/stages/ServiceRelationSessionDeStageRessource.h"
 #include "services/relations/FormesStandardLien.h"
 #include "services/stages/ImplServiceMrv_Stage.h"
-#include "storage/tables/stages/ServiceRelationSessionDeStageRessource.h"
 
 namespace calvane {
 

@@ -26,13 +26,13 @@
 #include "schooldata/stages/TableMrv_SujetDeStage.h"
 #include "schooldata/viescolaire/TableMrv_LieuDossier.h"
 #include "schooldata/viescolaire/TableMrv_ObjetDossier.h"
+#include "services/interfaces/stages/ServiceRelationSessionDeStageRessource.h"
+#include "services/interfaces/stages/ServiceRelationStageMaitreDeStage.h"
+#include "services/interfaces/stages/ServiceRelationStageProfesseur.h"
 #include "services/relations/FormesStandardLien.h"
 #include "services/viescolaire/SuppressionEvenementVS.h"
 #include "storage/tables/absences/ServiceAbsenceRepas.h"
-#include "storage/tables/stages/ServiceRelationSessionDeStageRessource.h"
-#include "storage/tables/stages/ServiceRelationStageMaitreDeStage.h"
 #include "storage/tables/stages/ServiceRelationStagePeriodeNotation.h"
-#include "storage/tables/stages/ServiceRelationStageProfesseur.h"
 
 namespace calvane {
 

@@ -3,8 +3,8 @@
 // The service of the pupils' internships: their periods follow their session, the pupil's
 // planned meal absences follow their periods. Main thread only.
 
+#include "services/interfaces/stages/ServiceStage.h"
 #include "services/relations/ServiceLienMrv.h"
-#include "storage/tables/stages/ServiceStage.h"
 
 namespace calvane {
 

@@ -3,8 +3,8 @@
 #include "schooldata/stages/TableMrv_OffreDeStage.h"
 #include "schooldata/stages/TableMrv_Stage.h"
 #include "services/entreprises/ServiceMrv_OffreDeStage.h"
+#include "services/interfaces/stages/ServiceStage.h"
 #include "services/relations/FormesStandardLien.h"
-#include "storage/tables/stages/ServiceStage.h"
 
 namespace calvane {
 

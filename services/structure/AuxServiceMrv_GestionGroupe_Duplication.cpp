@@ -20,12 +20,12 @@
 #include "schooldata/notation/TableMrv_NoteDEleve.h"
 #include "schooldata/notation/TableMrv_Service.h"
 #include "schooldata/tables/CatalogueTablesMrv.h"
+#include "services/interfaces/competences/ServiceEvaluation.h"
+#include "services/interfaces/viescolaire/ServiceCorrespondance.h"
 #include "services/structure/AuxServiceMrv_GestionGroupe.h"
 #include "services/structure/ServiceMrv_RelationGroupeComposante.h"
 #include "shared/resultats/ExceptionsServices.h"
-#include "storage/tables/competences/ServiceEvaluation.h"
 #include "storage/tables/notation/ServiceService.h"
-#include "storage/tables/viescolaire/ServiceCorrespondance.h"
 #include "transport/client/AccesseursServices.h"
 
 namespace calvane {

@@ -21,12 +21,12 @@
 #include "schooldata/personnels/TableMrv_Personnel.h"
 #include "schooldata/tables/CatalogueTablesMrv.h"
 #include "services/administration/ServiceMrv_ClasseHistorique.h"
+#include "services/interfaces/historiques/ServiceHistorique.h"
 #include "services/structure/ImplServiceMrv_Classe.h"
 #include "services/structure/ServiceMrv_Disponibilite.h"
 #include "services/structure/ServiceMrv_RelationClassePilierDeCompetence.h"
 #include "shared/resultats/ExceptionsServices.h"
 #include "storage/tables/eleves/ServiceContrainteMatiereClasse.h"
-#include "storage/tables/historiques/ServiceHistorique.h"
 #include "storage/tables/notation/ServiceRelationPeriodeNotationClasse.h"
 #include "storage/tables/personnels/ServiceRelationPersonnelRessource.h"
 

@@ -25,15 +25,15 @@
 #include "schooldata/orientation/TableMrv_OrientationEleve.h"
 #include "schooldata/releves/TableMrv_Bulletin.h"
 #include "schooldata/tables/CatalogueTablesMrv.h"
+#include "services/interfaces/notation/ServiceAppreciation.h"
+#include "services/interfaces/notation/ServiceRelationEleveService.h"
+#include "services/interfaces/orientation/ServiceOrientationEleve.h"
 #include "services/structure/CascadeSuppression.h"
 #include "services/structure/ImplServiceMrv_Classe.h"
 #include "shared/resultats/ExceptionsServices.h"
-#include "storage/tables/notation/ServiceAppreciation.h"
 #include "storage/tables/notation/ServiceRelationDevoirService.h"
-#include "storage/tables/notation/ServiceRelationEleveService.h"
 #include "storage/tables/notation/ServiceRelationPeriodeNotationClasse.h"
 #include "storage/tables/notation/ServiceRelationPeriodeNotationService.h"
-#include "storage/tables/orientation/ServiceOrientationEleve.h"
 
 namespace calvane {
 

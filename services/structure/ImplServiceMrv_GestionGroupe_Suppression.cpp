@@ -28,6 +28,10 @@
 #include "schooldata/stages/TableMrv_Stage.h"
 #include "schooldata/tables/CatalogueTablesMrv.h"
 #include "services/cours/LeveeVerrouSemaines.h"
+#include "services/interfaces/competences/ServiceEvaluation.h"
+#include "services/interfaces/notation/ServiceNoteDEleve.h"
+#include "services/interfaces/stages/ServiceRelationSessionDeStageRessource.h"
+#include "services/interfaces/stages/ServiceStage.h"
 #include "services/structure/AuxServiceMrv_GestionGroupe.h"
 #include "services/structure/ImplServiceMrv_GestionGroupe.h"
 #include "services/structure/ServiceMrv_ModificationRessource.h"
@@ -36,12 +40,8 @@
 #include "services/structure/VerbesServiceMrv.h"
 #include "shared/resultats/ExceptionsServices.h"
 #include "storage/tables/absences/ServiceCours.h"
-#include "storage/tables/competences/ServiceEvaluation.h"
 #include "storage/tables/eleves/ServiceSubstitut.h"
-#include "storage/tables/notation/ServiceNoteDEleve.h"
 #include "storage/tables/notation/ServiceService.h"
-#include "storage/tables/stages/ServiceRelationSessionDeStageRessource.h"
-#include "storage/tables/stages/ServiceStage.h"
 
 namespace calvane {
 

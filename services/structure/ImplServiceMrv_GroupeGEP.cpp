@@ -10,12 +10,12 @@
 #include "schooldata/gep/TableMrv_ServiceGEP.h"
 #include "schooldata/groupes/ServiceGroupe.h"
 #include "schooldata/tables/CatalogueTablesMrv.h"
+#include "services/interfaces/gep/ServiceRelationGroupeEleveGEP.h"
+#include "services/interfaces/gep/ServiceServiceGEP.h"
 #include "services/structure/ServiceMrv_RelationGroupeDivisionGEP.h"
 #include "services/structure/TableStockeeService.h"
 #include "services/structure/VerbesServiceMrv.h"
 #include "shared/resultats/ExceptionsServices.h"
-#include "storage/tables/gep/ServiceRelationGroupeEleveGEP.h"
-#include "storage/tables/gep/ServiceServiceGEP.h"
 
 namespace calvane {
 

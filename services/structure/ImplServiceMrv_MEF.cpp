@@ -13,12 +13,12 @@
 #include "schooldata/previsionnel/TableMrv_RelationStructureMatiereMEF.h"
 #include "schooldata/previsionnel/TableMrv_ServicePrevisionnel.h"
 #include "schooldata/tables/CatalogueTablesMrv.h"
+#include "services/interfaces/previsionnel/ServiceRelationClassePrevMEF.h"
 #include "services/structure/ServiceMrv_RelationClasseMEF.h"
 #include "services/structure/TableStockeeService.h"
 #include "services/structure/VerbesServiceMrv.h"
 #include "shared/resultats/ExceptionsServices.h"
 #include "storage/tables/niveaux/ServiceRelationMatiereMEF.h"
-#include "storage/tables/previsionnel/ServiceRelationClassePrevMEF.h"
 #include "storage/tables/previsionnel/ServiceRelationStructureMatiereMEF.h"
 
 namespace calvane {

@@ -22,6 +22,7 @@
 #include "services/cours/AuxServiceMrv_RessourceCours.h"
 #include "services/cours/LeveeVerrouSemaines.h"
 #include "services/cours/ServiceMrv_Violation.h"
+#include "services/interfaces/ressources/ServicePublication.h"
 #include "services/structure/CascadeSuppression.h"
 #include "services/structure/ServiceMrv_ModificationRessource.h"
 #include "services/structure/ServiceMrv_Partition.h"
@@ -35,7 +36,6 @@
 #include "storage/tables/absences/ServiceAbsenceRessource.h"
 #include "storage/tables/eleves/ServiceGestionRessourcesDeleve.h"
 #include "storage/tables/personnels/ServiceRelationPersonnelRessource.h"
-#include "storage/tables/ressources/ServicePublication.h"
 #include "storage/verificateurs/ErreursServicesStructure.h"
 #include "storage/verificateurs/UtilitaireMrv_SuppressionRessource.h"
 

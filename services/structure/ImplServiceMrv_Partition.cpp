@@ -10,12 +10,12 @@
 #include "schooldata/parametres/ParametresRessources.h"
 #include "schooldata/tables/CatalogueTablesMrv.h"
 #include "services/cours/UtilitaireMrv_NommagePartie.h"
+#include "services/interfaces/cours/ServiceSaisiePrecision.h"
 #include "services/structure/ServiceMrv_PartieDeClasse.h"
 #include "services/structure/TableStockeeService.h"
 #include "services/structure/UtilitaireMrv_SuppressionRessourceClassique.h"
 #include "services/structure/VerbesServiceMrv.h"
 #include "shared/resultats/ExceptionsServices.h"
-#include "storage/tables/cours/ServiceSaisiePrecision.h"
 #include "storage/verificateurs/ErreursServicesStructure.h"
 #include "storage/verificateurs/UtilitaireMrv_SuppressionRessource.h"
 

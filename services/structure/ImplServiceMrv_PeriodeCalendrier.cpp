@@ -11,11 +11,11 @@
 #include "schooldata/calendrier/TableMrv_RelationAlternancePeriodeCalendrierCalendrier.h"
 #include "schooldata/rencontres/TableMrv_SessionRencontre.h"
 #include "schooldata/tables/CatalogueTablesMrv.h"
+#include "services/interfaces/rencontres/ServiceSessionRencontre.h"
 #include "services/structure/ServiceMrv_RelationAlternancePeriodeCalendrierCalendrier.h"
 #include "services/structure/VerbesServiceMrv.h"
 #include "shared/resultats/ExceptionsServices.h"
 #include "storage/tables/calendrier/ServiceAlternance.h"
-#include "storage/tables/rencontres/ServiceSessionRencontre.h"
 
 namespace calvane {
 

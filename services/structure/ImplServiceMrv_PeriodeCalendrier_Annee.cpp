@@ -10,13 +10,13 @@
 #include "schooldata/classes/TableMrv_Classe.h"
 #include "schooldata/tables/CatalogueTablesMrv.h"
 #include "services/cours/ServiceMrv_Cours_Direct.h"
+#include "services/interfaces/calendrier/ServiceCalendrier.h"
 #include "services/structure/ImplServiceMrv_PeriodeCalendrier.h"
 #include "services/structure/ServiceMrv_RelationAlternancePeriodeCalendrierCalendrier.h"
 #include "services/structure/VerbesServiceMrv.h"
 #include "shared/resultats/ExceptionsServices.h"
 #include "storage/tables/absences/ServiceCours.h"
 #include "storage/tables/calendrier/ServiceAlternance.h"
-#include "storage/tables/calendrier/ServiceCalendrier.h"
 
 namespace calvane {
 

@@ -5,9 +5,9 @@
 #include "schooldata/rencontres/TableMrv_RelationClasseSessionRencontre.h"
 #include "schooldata/rencontres/TableMrv_SessionRencontre.h"
 #include "schooldata/tables/CatalogueTablesMrv.h"
+#include "services/interfaces/rencontres/ServiceRencontreDirect.h"
 #include "services/structure/TableStockeeService.h"
 #include "services/structure/VerbesServiceMrv.h"
-#include "storage/tables/rencontres/ServiceRencontreDirect.h"
 
 namespace calvane {
 

@@ -15,12 +15,12 @@
 #include "schooldata/ressources/Requetes_Ressource.h"
 #include "schooldata/tables/CatalogueTablesMrv.h"
 #include "services/cours/ServiceMrv_RessourceCours_Direct.h"
+#include "services/interfaces/gep/ServiceServiceGEP.h"
 #include "services/structure/ServiceMrv_GroupeGEP.h"
 #include "services/structure/ServiceMrv_PartieDeClasse.h"
 #include "services/structure/TableStockeeService.h"
 #include "services/structure/VerbesServiceMrv.h"
 #include "shared/resultats/ExceptionsServices.h"
-#include "storage/tables/gep/ServiceServiceGEP.h"
 
 namespace calvane {
 

@@ -1,8 +1,8 @@
 #include "services/structure/MiroirsEleveGEP.h"
 
 #include "schooldata/tables/CatalogueTablesMrv.h"
+#include "services/interfaces/gep/ServiceEleveGEPDirect.h"
 #include "services/structure/VerbesServiceMrv.h"
-#include "storage/tables/gep/ServiceEleveGEPDirect.h"
 
 namespace calvane {
 

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "services/cours/NumeroArticleParametre.h"
-#include "storage/tables/cours/ServiceMemoCours.h"
+#include "services/interfaces/cours/ServiceMemoCours.h"
 
 namespace calvane {
 

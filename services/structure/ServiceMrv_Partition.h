@@ -13,7 +13,7 @@
 #include "schooldata/professeurs/ServiceMrv_Professeur.h"
 #include "schooldata/tables/ResultatOperationTableau.h"
 #include "services/cours/NumeroArticleParametre.h"
-#include "storage/tables/classes/ServicePartition.h"
+#include "services/interfaces/classes/ServicePartition.h"
 
 namespace calvane {
 
@@ -21,7 +21,7 @@ namespace calvane {
 inline constexpr TColor kCouleurPartiesPaire = 0x800080;
 inline constexpr TColor kCouleurPartiesImpaire = 0xFFFF80;
 
-// IServicePartition is declared below the course services (storage/tables/classes/ServicePartition.h).
+// IServicePartition is declared below the course services (services/interfaces/classes/ServicePartition.h).
 
 // Its parameters that carry row numbers, in the order of the method list.
 const std::vector<TNumeroArticleParametre>& NumerosArticlesServicePartition();

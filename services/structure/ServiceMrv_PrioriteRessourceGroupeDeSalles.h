@@ -11,11 +11,11 @@
 #include "schooldata/ressources/GenreRessource.h"
 #include "schooldata/tables/ResultatOperationTableau.h"
 #include "services/cours/NumeroArticleParametre.h"
-#include "storage/tables/salles/ServicePrioriteRessourceGroupeDeSalles.h"
+#include "services/interfaces/salles/ServicePrioriteRessourceGroupeDeSalles.h"
 
 namespace calvane {
 
-// IServicePrioriteRessourceGroupeDeSalles is declared below the course services (storage/tables/salles/ServicePrioriteRessourceGroupeDeSalles.h).
+// IServicePrioriteRessourceGroupeDeSalles is declared below the course services (services/interfaces/salles/ServicePrioriteRessourceGroupeDeSalles.h).
 
 // Its parameters that carry row numbers, in the order of the method list.
 const std::vector<TNumeroArticleParametre>& NumerosArticlesServicePrioriteRessourceGroupeDeSalles();

@@ -19,8 +19,8 @@
 #include "schooldata/matieres/TableMrv_Matiere.h"
 #include "schooldata/tables/CatalogueTablesMrv.h"
 #include "schooldata/viescolaire/TableMrv_ConseilDeClasse.h"
+#include "services/interfaces/classes/ServicePartition.h"
 #include "storage/tables/classes/ServicePartieDeClasse.h"
-#include "storage/tables/classes/ServicePartition.h"
 #include "transport/client/AccesseursServices.h"
 
 namespace calvane {

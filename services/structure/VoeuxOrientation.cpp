@@ -1,8 +1,8 @@
 #include "services/structure/VoeuxOrientation.h"
 
 #include "schooldata/tables/CatalogueTablesMrv.h"
+#include "services/interfaces/orientation/ServiceOrientationEleve.h"
 #include "services/structure/VerbesServiceMrv.h"
-#include "storage/tables/orientation/ServiceOrientationEleve.h"
 
 namespace calvane {
 

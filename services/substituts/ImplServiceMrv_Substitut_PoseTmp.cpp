@@ -9,10 +9,10 @@
 #include "schooldata/droits/TableMrv_PrecisionDroit.h"
 #include "schooldata/tables/CatalogueTablesMrv.h"
 #include "services/cours/ServiceDirectFacade.h"
-#include "storage/tables/cours/ServiceCoursLocal.h"
+#include "services/interfaces/droits/ServicePrecisionDroit.h"
 #include "services/substituts/ImplServiceMrv_Substitut_Direct.h"
 #include "shared/resultats/ExceptionsServices.h"
-#include "storage/tables/droits/ServicePrecisionDroit.h"
+#include "storage/tables/cours/ServiceCoursLocal.h"
 #include "storage/tables/eleves/ErreursPoseSubstitut.h"
 #include "timetable/temporaires/MrvCoursTemporaires.h"
 

@@ -20,9 +20,9 @@
 #include "schooldata/tables/CatalogueTablesMrv.h"
 #include "services/cours/ServiceDirectFacade.h"
 #include "services/cours/ServiceMrv_AnnulationCours_Direct.h"
+#include "services/interfaces/cours/ServiceMemoCours.h"
 #include "services/substituts/ImplServiceMrv_Substitut_Direct.h"
 #include "shared/resultats/ExceptionsServices.h"
-#include "storage/tables/cours/ServiceMemoCours.h"
 #include "storage/tables/eleves/ErreursPoseSubstitut.h"
 
 namespace calvane {

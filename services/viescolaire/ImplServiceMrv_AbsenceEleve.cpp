@@ -26,6 +26,7 @@
 #include "schooldata/viescolaire/TableMrv_ConvocationVieScolaireEvenement.h"
 #include "schooldata/viescolaire/TableMrv_ElementDossier.h"
 #include "schooldata/visu/RequetesVisu_AbsenceEleve.h"
+#include "services/interfaces/viescolaire/ServiceConvocationVieScolaireEvenement.h"
 #include "services/structure/TableStockeeService.h"
 #include "services/structure/VerbesServiceMrv.h"
 #include "services/viescolaire/JournalisationOperationAbsence.h"
@@ -35,7 +36,6 @@
 #include "shared/resultats/ExceptionsServices.h"
 #include "storage/tables/absences/ServiceAbsenceRepas.h"
 #include "storage/tables/absences/ServiceSuiviAbsenceRetard.h"
-#include "storage/tables/viescolaire/ServiceConvocationVieScolaireEvenement.h"
 
 namespace calvane {
 

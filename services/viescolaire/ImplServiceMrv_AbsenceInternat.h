@@ -3,7 +3,7 @@
 // The boarders' absences from the boarding house, by whole days. The day entry merges, cuts and
 // toggles the absences around the entered day. Main thread only.
 
-#include "storage/tables/absences/ServiceAbsenceInternat.h"
+#include "services/interfaces/absences/ServiceAbsenceInternat.h"
 #include "transport/services/ServiceBase.h"
 
 namespace calvane {

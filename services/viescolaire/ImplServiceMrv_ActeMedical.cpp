@@ -4,9 +4,9 @@
 #include "schooldata/eleves/TableMrv_RelationActeMedicalPassageInfirmerie.h"
 #include "schooldata/tables/CatalogueTablesMrv.h"
 #include "services/cours/NumeroArticleParametre.h"
+#include "services/interfaces/eleves/ServiceRelationActeMedicalPassageInfirmerie.h"
 #include "services/structure/TableStockeeService.h"
 #include "services/structure/VerbesServiceMrv.h"
-#include "storage/tables/eleves/ServiceRelationActeMedicalPassageInfirmerie.h"
 
 namespace calvane {
 

@@ -3,7 +3,7 @@
 // The reference list of medical acts given at the infirmary; deleting an act takes its links to
 // visits. Main thread only.
 
-#include "storage/tables/eleves/ServiceActeMedical.h"
+#include "services/interfaces/eleves/ServiceActeMedical.h"
 #include "transport/services/ServiceBase.h"
 
 namespace calvane {

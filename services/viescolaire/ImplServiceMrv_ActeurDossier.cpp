@@ -4,9 +4,9 @@
 #include "schooldata/tables/CatalogueTablesMrv.h"
 #include "schooldata/viescolaire/TableMrv_Dossier.h"
 #include "services/cours/NumeroArticleParametre.h"
+#include "services/interfaces/viescolaire/ServiceDossier.h"
 #include "services/structure/TableStockeeService.h"
 #include "services/structure/VerbesServiceMrv.h"
-#include "storage/tables/viescolaire/ServiceDossier.h"
 
 namespace calvane {
 

@@ -3,7 +3,7 @@
 // The victims and witnesses named in school-life files; a deleted one is cleared from the
 // files. Main thread only.
 
-#include "storage/tables/viescolaire/ServiceActeurDossier.h"
+#include "services/interfaces/viescolaire/ServiceActeurDossier.h"
 #include "transport/services/ServiceBase.h"
 
 namespace calvane {

@@ -3,7 +3,7 @@
 // The communications with the pupils' families; a deleted one leaves the school-life files
 // that held it. Main thread only.
 
-#include "storage/tables/viescolaire/ServiceCommunication.h"
+#include "services/interfaces/viescolaire/ServiceCommunication.h"
 #include "transport/services/ServiceBase.h"
 
 // Its own namespace keeps it apart from the pipe communication service of the same name.

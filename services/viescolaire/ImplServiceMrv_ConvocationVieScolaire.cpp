@@ -7,10 +7,10 @@
 #include "schooldata/viescolaire/TableMrv_ElementDossier.h"
 #include "schooldata/viescolaire/TableMrv_RelationDocJointEleveEvenementVS.h"
 #include "services/cours/NumeroArticleParametre.h"
+#include "services/interfaces/viescolaire/ServiceConvocationVieScolaireEvenement.h"
 #include "services/structure/TableStockeeService.h"
 #include "services/structure/VerbesServiceMrv.h"
 #include "services/viescolaire/SuppressionEvenementVS.h"
-#include "storage/tables/viescolaire/ServiceConvocationVieScolaireEvenement.h"
 
 namespace calvane {
 

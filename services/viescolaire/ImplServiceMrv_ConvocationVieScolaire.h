@@ -3,7 +3,7 @@
 // The school-life convocations. Deleting one takes its links to the events that caused it and its
 // place in the school-life files, never the events themselves. Main thread only.
 
-#include "storage/tables/viescolaire/ServiceConvocationVieScolaire.h"
+#include "services/interfaces/viescolaire/ServiceConvocationVieScolaire.h"
 #include "transport/services/ServiceBase.h"
 
 namespace calvane {

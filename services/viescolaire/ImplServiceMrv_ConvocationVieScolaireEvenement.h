@@ -2,7 +2,7 @@
 
 // The links between a school-life convocation and the events that caused it. Main thread only.
 
-#include "storage/tables/viescolaire/ServiceConvocationVieScolaireEvenement.h"
+#include "services/interfaces/viescolaire/ServiceConvocationVieScolaireEvenement.h"
 #include "transport/services/ServiceBase.h"
 
 namespace calvane {

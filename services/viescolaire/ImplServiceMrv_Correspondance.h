@@ -3,7 +3,7 @@
 // The correspondences between the school base's resources and the timetabling product's.
 // Main thread only.
 
-#include "storage/tables/viescolaire/ServiceCorrespondance.h"
+#include "services/interfaces/viescolaire/ServiceCorrespondance.h"
 #include "transport/services/ServiceBase.h"
 
 namespace calvane {

@@ -4,7 +4,7 @@
 // a fixed order, each on its own; the first failure stops it. Reached only through its proxy.
 // Main thread only.
 
-#include "storage/tables/viescolaire/ServiceDepersonnalisation.h"
+#include "services/interfaces/viescolaire/ServiceDepersonnalisation.h"
 #include "transport/services/ServiceBase.h"
 
 namespace calvane {

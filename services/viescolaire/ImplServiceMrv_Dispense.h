@@ -6,7 +6,7 @@
 
 #include <functional>
 
-#include "storage/tables/viescolaire/ServiceDispense.h"
+#include "services/interfaces/viescolaire/ServiceDispense.h"
 #include "transport/services/ServiceBase.h"
 
 namespace calvane {

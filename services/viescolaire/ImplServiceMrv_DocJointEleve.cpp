@@ -14,12 +14,12 @@
 #include "schooldata/viescolaire/TableMrv_NaturePunition.h"
 #include "schooldata/viescolaire/TableMrv_Punition.h"
 #include "services/cours/NumeroArticleParametre.h"
+#include "services/interfaces/viescolaire/ServiceDispense.h"
+#include "services/interfaces/viescolaire/ServiceMemoEleve.h"
+#include "services/interfaces/viescolaire/ServicePunition.h"
 #include "services/structure/TableStockeeService.h"
 #include "services/structure/VerbesServiceMrv.h"
 #include "storage/tables/fichiers/ServiceFichierExterne.h"
-#include "storage/tables/viescolaire/ServiceDispense.h"
-#include "storage/tables/viescolaire/ServiceMemoEleve.h"
-#include "storage/tables/viescolaire/ServicePunition.h"
 
 namespace calvane {
 

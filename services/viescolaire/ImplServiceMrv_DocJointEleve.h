@@ -5,7 +5,7 @@
 
 #include <functional>
 
-#include "storage/tables/viescolaire/ServiceDocJointEleve.h"
+#include "services/interfaces/viescolaire/ServiceDocJointEleve.h"
 #include "transport/services/ServiceBase.h"
 
 namespace calvane {

@@ -22,14 +22,14 @@
 #include "schooldata/viescolaire/TableMrv_Punition.h"
 #include "schooldata/viescolaire/TableMrv_Sanction.h"
 #include "services/cours/NumeroArticleParametre.h"
+#include "services/interfaces/viescolaire/ServiceCommunication.h"
+#include "services/interfaces/viescolaire/ServiceConvocationVieScolaire.h"
+#include "services/interfaces/viescolaire/ServiceElementDossier.h"
+#include "services/interfaces/viescolaire/ServicePunition.h"
+#include "services/interfaces/viescolaire/ServiceSanction.h"
 #include "services/structure/TableStockeeService.h"
 #include "services/structure/VerbesServiceMrv.h"
 #include "services/viescolaire/SuppressionEvenementVS.h"
-#include "storage/tables/viescolaire/ServiceCommunication.h"
-#include "storage/tables/viescolaire/ServiceConvocationVieScolaire.h"
-#include "storage/tables/viescolaire/ServiceElementDossier.h"
-#include "storage/tables/viescolaire/ServicePunition.h"
-#include "storage/tables/viescolaire/ServiceSanction.h"
 
 namespace calvane {
 

@@ -6,7 +6,7 @@
 
 #include <functional>
 
-#include "storage/tables/viescolaire/ServiceDossier.h"
+#include "services/interfaces/viescolaire/ServiceDossier.h"
 #include "transport/services/ServiceBase.h"
 
 namespace calvane {

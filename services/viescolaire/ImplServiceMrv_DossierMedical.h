@@ -4,7 +4,7 @@
 // school and of the parents. Deleting a file takes its items' links and detaches its pupils.
 // Main thread only.
 
-#include "storage/tables/viescolaire/ServiceDossierMedical.h"
+#include "services/interfaces/viescolaire/ServiceDossierMedical.h"
 #include "transport/services/ServiceBase.h"
 
 namespace calvane {

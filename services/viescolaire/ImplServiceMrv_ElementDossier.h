@@ -3,7 +3,7 @@
 // The elements that attach school-life events to a pupil's file; publishing one publishes its
 // file, withdrawing the last withdraws it. Main thread only.
 
-#include "storage/tables/viescolaire/ServiceElementDossier.h"
+#include "services/interfaces/viescolaire/ServiceElementDossier.h"
 #include "transport/services/ServiceBase.h"
 
 namespace calvane {

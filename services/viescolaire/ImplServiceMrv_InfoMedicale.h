@@ -3,7 +3,7 @@
 // The medical information items of the base. The predefined ones may be neither changed nor
 // deleted; deleting an item takes its links to the files. Main thread only.
 
-#include "storage/tables/viescolaire/ServiceInfoMedicale.h"
+#include "services/interfaces/viescolaire/ServiceInfoMedicale.h"
 #include "transport/services/ServiceBase.h"
 
 namespace calvane {

@@ -4,7 +4,7 @@
 // deleted, the three predefined ones never; a deleted outcome is cleared from the visits that
 // named it. Main thread only.
 
-#include "storage/tables/eleves/ServiceIssueInterventionInfirmerie.h"
+#include "services/interfaces/eleves/ServiceIssueInterventionInfirmerie.h"
 #include "transport/services/ServiceBase.h"
 
 namespace calvane {

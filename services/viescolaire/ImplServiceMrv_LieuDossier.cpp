@@ -7,12 +7,12 @@
 #include "schooldata/viescolaire/TableMrv_ProgrammationPunition.h"
 #include "schooldata/viescolaire/TableMrv_ReportPunition.h"
 #include "services/cours/NumeroArticleParametre.h"
+#include "services/interfaces/stages/ServiceStage.h"
+#include "services/interfaces/viescolaire/ServiceDossier.h"
+#include "services/interfaces/viescolaire/ServiceReportPunition.h"
 #include "services/structure/TableStockeeService.h"
 #include "services/structure/VerbesServiceMrv.h"
-#include "storage/tables/stages/ServiceStage.h"
-#include "storage/tables/viescolaire/ServiceDossier.h"
 #include "storage/tables/viescolaire/ServiceProgrammationPunition.h"
-#include "storage/tables/viescolaire/ServiceReportPunition.h"
 
 namespace calvane {
 

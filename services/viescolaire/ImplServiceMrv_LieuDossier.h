@@ -3,7 +3,7 @@
 // The places of school-life files, detentions and internship follow-ups; a deleted place is
 // cleared from all of them. Main thread only.
 
-#include "storage/tables/viescolaire/ServiceLieuDossier.h"
+#include "services/interfaces/viescolaire/ServiceLieuDossier.h"
 #include "transport/services/ServiceBase.h"
 
 namespace calvane {

@@ -5,7 +5,7 @@
 
 #include <functional>
 
-#include "storage/tables/viescolaire/ServiceMemoEleve.h"
+#include "services/interfaces/viescolaire/ServiceMemoEleve.h"
 #include "transport/services/ServiceBase.h"
 
 namespace calvane {

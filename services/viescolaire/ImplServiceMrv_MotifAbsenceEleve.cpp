@@ -10,6 +10,7 @@
 #include "schooldata/courriers/TableMrv_SMSType.h"
 #include "schooldata/tables/CatalogueTablesMrv.h"
 #include "services/cours/NumeroArticleParametre.h"
+#include "services/interfaces/absences/ServiceAbsenceInternat.h"
 #include "services/structure/TableStockeeService.h"
 #include "services/structure/VerbesServiceMrv.h"
 #include "services/viescolaire/ArticleOuZero.h"
@@ -17,7 +18,6 @@
 #include "services/viescolaire/ProtectionMotifEleve.h"
 #include "services/viescolaire/RecalculDJBulletin.h"
 #include "storage/tables/absences/ServiceAbsenceEleve.h"
-#include "storage/tables/absences/ServiceAbsenceInternat.h"
 #include "storage/tables/absences/ServiceAbsenceRepas.h"
 
 namespace calvane {

@@ -3,7 +3,7 @@
 // The motives for which pupils left the school; a deleted one is cleared from the pupils that
 // named it. Main thread only.
 
-#include "storage/tables/eleves/ServiceMotifDeSortie.h"
+#include "services/interfaces/eleves/ServiceMotifDeSortie.h"
 #include "transport/services/ServiceBase.h"
 
 namespace calvane {

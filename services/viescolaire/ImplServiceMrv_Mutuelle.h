@@ -2,7 +2,7 @@
 
 // The pupils' mutual insurers; deleting one clears it from its pupils first. Main thread only.
 
-#include "storage/tables/viescolaire/ServiceMutuelle.h"
+#include "services/interfaces/viescolaire/ServiceMutuelle.h"
 #include "transport/services/ServiceBase.h"
 
 namespace calvane {

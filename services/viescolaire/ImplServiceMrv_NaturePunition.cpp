@@ -7,10 +7,10 @@
 #include "schooldata/viescolaire/TableMrv_ProgrammationPunition.h"
 #include "schooldata/viescolaire/TableMrv_Punition.h"
 #include "services/cours/NumeroArticleParametre.h"
+#include "services/interfaces/viescolaire/ServicePunition.h"
 #include "services/structure/TableStockeeService.h"
 #include "services/structure/VerbesServiceMrv.h"
 #include "storage/tables/viescolaire/ServiceProgrammationPunition.h"
-#include "storage/tables/viescolaire/ServicePunition.h"
 
 namespace calvane {
 

@@ -9,13 +9,13 @@
 #include "schooldata/viescolaire/TableMrv_Punition.h"
 #include "schooldata/viescolaire/TableMrv_Sanction.h"
 #include "services/cours/NumeroArticleParametre.h"
+#include "services/interfaces/stages/ServiceStage.h"
+#include "services/interfaces/viescolaire/ServiceConvocationVieScolaire.h"
+#include "services/interfaces/viescolaire/ServiceDossier.h"
+#include "services/interfaces/viescolaire/ServicePunition.h"
+#include "services/interfaces/viescolaire/ServiceSanction.h"
 #include "services/structure/TableStockeeService.h"
 #include "services/structure/VerbesServiceMrv.h"
-#include "storage/tables/stages/ServiceStage.h"
-#include "storage/tables/viescolaire/ServiceConvocationVieScolaire.h"
-#include "storage/tables/viescolaire/ServiceDossier.h"
-#include "storage/tables/viescolaire/ServicePunition.h"
-#include "storage/tables/viescolaire/ServiceSanction.h"
 
 namespace calvane {
 

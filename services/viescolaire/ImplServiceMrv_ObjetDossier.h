@@ -4,7 +4,7 @@
 // A subject that comes to require a file gives one to each of its punishments without one.
 // Main thread only.
 
-#include "storage/tables/viescolaire/ServiceObjetDossier.h"
+#include "services/interfaces/viescolaire/ServiceObjetDossier.h"
 #include "transport/services/ServiceBase.h"
 
 namespace calvane {

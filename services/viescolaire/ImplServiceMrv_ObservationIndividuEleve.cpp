@@ -14,9 +14,9 @@
 #include "schooldata/viescolaire/TableMrv_ConvocationVieScolaireEvenement.h"
 #include "schooldata/viescolaire/TableMrv_Punition.h"
 #include "services/cours/NumeroArticleParametre.h"
+#include "services/interfaces/viescolaire/ServiceConvocationVieScolaireEvenement.h"
 #include "services/structure/TableStockeeService.h"
 #include "services/structure/VerbesServiceMrv.h"
-#include "storage/tables/viescolaire/ServiceConvocationVieScolaireEvenement.h"
 
 namespace calvane {
 

@@ -6,7 +6,7 @@
 
 #include <functional>
 
-#include "storage/tables/viescolaire/ServiceObservationIndividuEleve.h"
+#include "services/interfaces/viescolaire/ServiceObservationIndividuEleve.h"
 #include "transport/services/ServiceBase.h"
 
 namespace calvane {

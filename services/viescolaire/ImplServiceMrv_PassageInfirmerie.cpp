@@ -21,12 +21,12 @@
 #include "schooldata/grille/Requetes_Places.h"
 #include "schooldata/tables/CatalogueTablesMrv.h"
 #include "services/cours/NumeroArticleParametre.h"
+#include "services/interfaces/eleves/ServiceRelationActeMedicalPassageInfirmerie.h"
 #include "services/structure/TableStockeeService.h"
 #include "services/structure/VerbesServiceMrv.h"
 #include "services/viescolaire/ServiceMrv_RelationSymptomeMedicalPassageInfirmerie.h"
 #include "services/viescolaire/UtilitaireMrv_SaisieGrilleAbsenceEleve.h"
 #include "shared/resultats/ExceptionsServices.h"
-#include "storage/tables/eleves/ServiceRelationActeMedicalPassageInfirmerie.h"
 
 namespace calvane {
 

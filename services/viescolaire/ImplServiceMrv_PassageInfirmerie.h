@@ -6,7 +6,7 @@
 
 #include <functional>
 
-#include "storage/tables/eleves/ServicePassageInfirmerie.h"
+#include "services/interfaces/eleves/ServicePassageInfirmerie.h"
 #include "transport/services/ServiceBase.h"
 
 namespace calvane {

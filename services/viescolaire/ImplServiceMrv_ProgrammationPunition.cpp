@@ -14,11 +14,11 @@
 #include "schooldata/viescolaire/TableMrv_LieuDossier.h"
 #include "schooldata/viescolaire/TableMrv_Punition.h"
 #include "schooldata/viescolaire/TableMrv_ReportPunition.h"
+#include "services/interfaces/viescolaire/ServicePunition.h"
+#include "services/interfaces/viescolaire/ServiceReportPunition.h"
 #include "services/structure/TableStockeeService.h"
 #include "services/structure/VerbesServiceMrv.h"
 #include "services/viescolaire/UtilitaireMrv_SaisieGrilleProgrammationRetenue.h"
-#include "storage/tables/viescolaire/ServicePunition.h"
-#include "storage/tables/viescolaire/ServiceReportPunition.h"
 
 namespace calvane {
 

@@ -25,6 +25,10 @@
 #include "schooldata/viescolaire/TableMrv_ObservationIndividuEleve.h"
 #include "schooldata/viescolaire/TableMrv_ProgrammationPunition.h"
 #include "services/cours/NumeroArticleParametre.h"
+#include "services/interfaces/viescolaire/ServiceConvocationVieScolaireEvenement.h"
+#include "services/interfaces/viescolaire/ServiceDossier.h"
+#include "services/interfaces/viescolaire/ServiceElementDossier.h"
+#include "services/interfaces/viescolaire/ServiceObservationIndividuEleve.h"
 #include "services/structure/TableStockeeService.h"
 #include "services/structure/VerbesServiceMrv.h"
 #include "services/viescolaire/ServiceNonRecense.h"
@@ -32,10 +36,6 @@
 #include "services/viescolaire/UtilitaireMrv_SaisieGrilleAbsenceEleve.h"
 #include "shared/resultats/ExceptionsServices.h"
 #include "storage/tables/absences/ServiceRetard.h"
-#include "storage/tables/viescolaire/ServiceConvocationVieScolaireEvenement.h"
-#include "storage/tables/viescolaire/ServiceDossier.h"
-#include "storage/tables/viescolaire/ServiceElementDossier.h"
-#include "storage/tables/viescolaire/ServiceObservationIndividuEleve.h"
 #include "storage/tables/viescolaire/ServiceProgrammationPunition.h"
 
 namespace calvane {

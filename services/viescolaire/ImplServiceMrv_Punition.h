@@ -6,7 +6,7 @@
 
 #include <functional>
 
-#include "storage/tables/viescolaire/ServicePunition.h"
+#include "services/interfaces/viescolaire/ServicePunition.h"
 #include "transport/services/ServiceBase.h"
 
 namespace calvane {

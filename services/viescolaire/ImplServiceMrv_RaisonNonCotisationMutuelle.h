@@ -3,7 +3,7 @@
 // The reasons for which a pupil pays no mutual-insurance contribution; deleting one clears it
 // from its pupils first. Main thread only.
 
-#include "storage/tables/viescolaire/ServiceRaisonNonCotisationMutuelle.h"
+#include "services/interfaces/viescolaire/ServiceRaisonNonCotisationMutuelle.h"
 #include "transport/services/ServiceBase.h"
 
 namespace calvane {

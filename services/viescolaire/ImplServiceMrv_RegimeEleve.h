@@ -3,7 +3,7 @@
 // The pupils' boarding regimes; a deleted one leaves its pupils, and the national-database
 // mirrors that named it, without a regime. Main thread only.
 
-#include "storage/tables/viescolaire/ServiceRegimeEleve.h"
+#include "services/interfaces/viescolaire/ServiceRegimeEleve.h"
 #include "transport/services/ServiceBase.h"
 
 namespace calvane {

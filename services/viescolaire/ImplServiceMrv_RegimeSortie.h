@@ -3,7 +3,7 @@
 // The pupils' exit regimes; the default one is kept, and a deleted one gives its pupils, and
 // the national-database mirrors that named it, the default one. Main thread only.
 
-#include "storage/tables/viescolaire/ServiceRegimeEleve.h"
+#include "services/interfaces/viescolaire/ServiceRegimeEleve.h"
 #include "transport/services/ServiceBase.h"
 
 namespace calvane {

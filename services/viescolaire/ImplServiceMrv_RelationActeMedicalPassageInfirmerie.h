@@ -3,7 +3,7 @@
 // The links between infirmary visits and medical acts; the visit service checks for duplicates.
 // Main thread only.
 
-#include "storage/tables/eleves/ServiceRelationActeMedicalPassageInfirmerie.h"
+#include "services/interfaces/eleves/ServiceRelationActeMedicalPassageInfirmerie.h"
 #include "transport/services/ServiceBase.h"
 
 namespace calvane {

@@ -9,9 +9,9 @@
 #include "schooldata/eleves/TableMrv_RelationDossierInfoMedical.h"
 #include "schooldata/tables/CatalogueTablesMrv.h"
 #include "services/cours/NumeroArticleParametre.h"
+#include "services/interfaces/viescolaire/ServiceDossierMedical.h"
 #include "services/structure/TableStockeeService.h"
 #include "services/structure/VerbesServiceMrv.h"
-#include "storage/tables/viescolaire/ServiceDossierMedical.h"
 
 namespace calvane {
 

@@ -3,7 +3,7 @@
 // The items of the pupils' medical files. A pupil's items are edited in one step, the file made
 // on the first item of a pupil without one. Main thread only.
 
-#include "storage/tables/viescolaire/ServiceRelationDossierInfoMedical.h"
+#include "services/interfaces/viescolaire/ServiceRelationDossierInfoMedical.h"
 #include "transport/services/ServiceBase.h"
 
 namespace calvane {

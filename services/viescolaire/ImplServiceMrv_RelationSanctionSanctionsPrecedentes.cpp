@@ -6,9 +6,9 @@
 #include "schooldata/tables/CatalogueTablesMrv.h"
 #include "schooldata/viescolaire/TableMrv_Sanction.h"
 #include "services/cours/NumeroArticleParametre.h"
+#include "services/interfaces/viescolaire/ServiceSanction.h"
 #include "services/structure/TableStockeeService.h"
 #include "services/structure/VerbesServiceMrv.h"
-#include "storage/tables/viescolaire/ServiceSanction.h"
 
 namespace calvane {
 

@@ -4,7 +4,7 @@
 // suspension and recomputes the sanction's end; unlinking gives the suspension back and moves
 // the end back. Main thread only.
 
-#include "storage/tables/viescolaire/ServiceRelationSanctionSanctionsPrecedentes.h"
+#include "services/interfaces/viescolaire/ServiceRelationSanctionSanctionsPrecedentes.h"
 #include "transport/services/ServiceBase.h"
 
 namespace calvane {

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "services/cours/NumeroArticleParametre.h"
-#include "storage/tables/viescolaire/ServiceReportPunition.h"
+#include "services/interfaces/viescolaire/ServiceReportPunition.h"
 #include "transport/services/ServiceBase.h"
 
 namespace calvane {

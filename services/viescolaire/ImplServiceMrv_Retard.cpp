@@ -17,12 +17,12 @@
 #include "schooldata/viescolaire/JourUnAnEtUnJourAvant.h"
 #include "schooldata/viescolaire/TableMrv_ConvocationVieScolaireEvenement.h"
 #include "services/cours/NumeroArticleParametre.h"
+#include "services/interfaces/viescolaire/ServiceConvocationVieScolaireEvenement.h"
 #include "services/structure/TableStockeeService.h"
 #include "services/structure/VerbesServiceMrv.h"
 #include "services/viescolaire/SuppressionEvenementVS.h"
 #include "services/viescolaire/UtilitaireMrv_SaisieGrilleAbsenceEleve.h"
 #include "storage/tables/absences/ServiceSuiviAbsenceRetard.h"
-#include "storage/tables/viescolaire/ServiceConvocationVieScolaireEvenement.h"
 
 namespace calvane {
 

@@ -21,12 +21,12 @@
 #include "schooldata/viescolaire/TableMrv_RelationSanctionSanctionsPrecedentes.h"
 #include "schooldata/viescolaire/TableMrv_StructureAccueil.h"
 #include "services/cours/NumeroArticleParametre.h"
+#include "services/interfaces/viescolaire/ServiceDossier.h"
+#include "services/interfaces/viescolaire/ServiceRelationSanctionSanctionsPrecedentes.h"
 #include "services/structure/TableStockeeService.h"
 #include "services/structure/VerbesServiceMrv.h"
 #include "services/viescolaire/DureeSanction.h"
 #include "services/viescolaire/SuppressionEvenementVS.h"
-#include "storage/tables/viescolaire/ServiceDossier.h"
-#include "storage/tables/viescolaire/ServiceRelationSanctionSanctionsPrecedentes.h"
 
 namespace calvane {
 

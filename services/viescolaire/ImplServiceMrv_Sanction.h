@@ -6,8 +6,8 @@
 
 #include <functional>
 
+#include "services/interfaces/viescolaire/ServiceSanction.h"
 #include "storage/tables/absences/ServiceAbsenceRepas.h"
-#include "storage/tables/viescolaire/ServiceSanction.h"
 #include "transport/services/ServiceBase.h"
 
 namespace calvane {

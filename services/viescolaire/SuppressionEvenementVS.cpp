@@ -1,9 +1,9 @@
 #include "services/viescolaire/SuppressionEvenementVS.h"
 
 #include "schooldata/tables/CatalogueTablesMrv.h"
+#include "services/interfaces/viescolaire/ServiceDocJointEleve.h"
+#include "services/interfaces/viescolaire/ServiceElementDossier.h"
 #include "services/structure/VerbesServiceMrv.h"
-#include "storage/tables/viescolaire/ServiceDocJointEleve.h"
-#include "storage/tables/viescolaire/ServiceElementDossier.h"
 #include "transport/services/ServiceBase.h"
 
 namespace calvane {

@@ -19,7 +19,7 @@
 #include "schooldata/rencontres/TableMrv_SessionRencontre.h"
 #include "schooldata/responsables/TableMrv_RelationEleveResponsable.h"
 #include "schooldata/responsables/TableMrv_Responsable.h"
-#include "storage/tables/rencontres/ServiceRencontreDirect.h"
+#include "services/interfaces/rencontres/ServiceRencontreDirect.h"
 
 namespace calvane {
 namespace {

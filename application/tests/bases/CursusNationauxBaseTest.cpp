@@ -18,10 +18,10 @@
 #include "schooldata/matieres/TableMrv_RelationMatiereMatiereGEP.h"
 #include "schooldata/niveaux/TableMrv_MEF.h"
 #include "schooldata/niveaux/TableMrv_RelationDivisionMEFGEP.h"
+#include "services/interfaces/gep/ServiceMEFGEP.h"
+#include "services/interfaces/gep/ServiceMEFStat4GEP.h"
+#include "services/interfaces/matieres/ServiceMatiereGEP.h"
 #include "services/tests/notation/SlotsInterfacesEssai.h"
-#include "storage/tables/gep/ServiceMEFGEP.h"
-#include "storage/tables/gep/ServiceMEFStat4GEP.h"
-#include "storage/tables/matieres/ServiceMatiereGEP.h"
 
 namespace calvane {
 namespace {

@@ -11,8 +11,8 @@
 #include "application/bases/ProxiesServicesLocauxMrv.h"
 #include "application/programme/EnregistrementsDemarrage.h"
 #include "foundation/base/BaseXi.h"
-#include "foundation/objet/QSFactoryGUID.h"
 #include "foundation/basestockee/RuzBase.h"
+#include "foundation/objet/QSFactoryGUID.h"
 #include "schooldata/courriers/TableMrv_LettreEnvoyee.h"
 #include "schooldata/courriers/TableMrv_LettreType.h"
 #include "schooldata/courriers/Type_OptionVisibiliteMessage.h"
@@ -24,10 +24,10 @@
 #include "schooldata/tables/CatalogueTablesMrv.h"
 #include "services/courriers/ImplServiceCP_LettreEnvoyee.h"
 #include "services/courriers/ServiceMrv_MailType.h"
-#include "storage/tables/courriers/ServiceLettreEnvoyee.h"
+#include "services/interfaces/courriers/ServiceLettreEnvoyee.h"
+#include "services/interfaces/cours/ServiceInfosDemandeRemplacement.h"
 #include "storage/tables/courriers/ServiceLettreType.h"
 #include "storage/tables/courriers/ServicesLettreTypeLocaux.h"
-#include "storage/tables/cours/ServiceInfosDemandeRemplacement.h"
 
 namespace calvane {
 namespace {

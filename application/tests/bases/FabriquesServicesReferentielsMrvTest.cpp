@@ -22,6 +22,7 @@
 #include "schooldata/salles/TableMrv_TrajetSite.h"
 #include "schooldata/tables/CatalogueTablesMrv.h"
 #include "schooldata/viescolaire/TableMrv_Sanction.h"
+#include "services/interfaces/salles/ServiceTrajetSite.h"
 #include "services/referentiels/ImplServiceMrv_Signature.h"
 #include "services/referentiels/ServiceMrv_ModeleOrientation.h"
 #include "services/referentiels/ServiceMrv_Orientation.h"
@@ -31,7 +32,6 @@
 #include "services/referentiels/ServiceMrv_Situation.h"
 #include "services/referentiels/ServiceMrv_StructureAccueil.h"
 #include "services/sites/ServiceMrv_Site.h"
-#include "storage/tables/salles/ServiceTrajetSite.h"
 
 namespace calvane {
 namespace {

@@ -33,7 +33,7 @@
 #include "schooldata/professeurs/TableMrv_Professeur.h"
 #include "schooldata/tables/CatalogueTablesMrv.h"
 #include "services/entreprises/ServiceMrv_Entreprise.h"
-#include "storage/tables/courriers/ServiceLettreEnvoyee.h"
+#include "services/interfaces/courriers/ServiceLettreEnvoyee.h"
 
 namespace calvane {
 namespace {

@@ -13,16 +13,16 @@
 #include "foundation/erreurs/Resultat.h"
 #include "schooldata/annee/ParametresAnnee.h"
 #include "schooldata/calendrier/MethodesCalendrier.h"
-#include "schooldata/grille/ParametresGrille.h"
 #include "schooldata/calendrier/TableMrv_JourFerie.h"
 #include "schooldata/classes/TableMrv_Classe.h"
 #include "schooldata/cours/TableMrv_Cours.h"
+#include "schooldata/grille/ParametresGrille.h"
+#include "services/interfaces/calendrier/ServiceCalendrier.h"
 #include "services/structure/ServiceMrv_JourFerie.h"
 #include "services/structure/ServiceMrv_PeriodeCalendrier.h"
 #include "services/structure/ServiceMrv_RelationAlternancePeriodeCalendrierCalendrier.h"
 #include "shared/resultats/ExceptionsServices.h"
 #include "storage/tables/calendrier/ServiceAlternance.h"
-#include "storage/tables/calendrier/ServiceCalendrier.h"
 
 namespace calvane {
 namespace {

@@ -11,11 +11,11 @@
 #include "schooldata/modalites/TableMrv_ModaliteAffectation.h"
 #include "schooldata/notation/TableMrv_ModaliteGEP.h"
 #include "schooldata/professeurs/TableMrv_Professeur.h"
+#include "services/interfaces/modalites/ServiceModalite.h"
+#include "services/interfaces/modalites/ServiceModaliteAffectation.h"
+#include "services/interfaces/modalites/ServiceModaliteGEP.h"
+#include "services/interfaces/modalites/ServiceModaliteService.h"
 #include "services/tests/notation/SlotsInterfacesEssai.h"
-#include "storage/tables/modalites/ServiceModalite.h"
-#include "storage/tables/modalites/ServiceModaliteAffectation.h"
-#include "storage/tables/modalites/ServiceModaliteGEP.h"
-#include "storage/tables/modalites/ServiceModaliteService.h"
 
 namespace calvane {
 namespace {

@@ -20,8 +20,8 @@
 #include "schooldata/professeurs/TableMrv_Professeur.h"
 #include "schooldata/professeurs/TableMrv_RelationProfesseurEtablissementVS.h"
 #include "schooldata/tables/ResultatOperationTableau.h"
-#include "storage/tables/professeurs/ServiceBasesProfesseurs.h"
-#include "storage/tables/professeurs/ServiceHorsEquipePedagogiqueRestreinte.h"
+#include "services/interfaces/professeurs/ServiceBasesProfesseurs.h"
+#include "services/interfaces/professeurs/ServiceHorsEquipePedagogiqueRestreinte.h"
 
 namespace calvane {
 namespace {

@@ -19,8 +19,8 @@
 #include "schooldata/notation/TableMrv_ModaliteGEP.h"
 #include "schooldata/professeurs/TableMrv_Professeur.h"
 #include "schooldata/professeurs/TableMrv_RelationProfesseurProfesseurGEP.h"
+#include "services/interfaces/professeurs/ServiceProfesseurGEP.h"
 #include "shared/resultats/ExceptionsServices.h"
-#include "storage/tables/professeurs/ServiceProfesseurGEP.h"
 
 namespace calvane {
 namespace {

@@ -10,7 +10,7 @@
 #include "schooldata/historiques/TableMrv_Historique.h"
 #include "schooldata/tables/CatalogueTablesMrv.h"
 #include "schooldata/viescolaire/TableMrv_MemoEleve.h"
-#include "storage/tables/historiques/ServiceHistorique.h"
+#include "services/interfaces/historiques/ServiceHistorique.h"
 
 namespace calvane {
 namespace {

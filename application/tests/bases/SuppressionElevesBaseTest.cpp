@@ -33,8 +33,8 @@
 #include "schooldata/responsables/TableMrv_RelationEleveResponsable.h"
 #include "schooldata/responsables/TableMrv_Responsable.h"
 #include "schooldata/statistiques/TableMrv_StatsUtilisateurInternet.h"
-#include "storage/tables/contacts/ServiceCoordonneesMemoire.h"
-#include "storage/tables/gep/ServiceEleveGEP.h"
+#include "services/interfaces/contacts/ServiceCoordonneesMemoire.h"
+#include "services/interfaces/gep/ServiceEleveGEP.h"
 #include "transport/client/ProxyServiceLocal.h"
 
 namespace calvane {

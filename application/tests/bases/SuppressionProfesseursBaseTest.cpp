@@ -12,8 +12,8 @@
 #include <vector>
 
 #include "application/tests/bases/SuppressionRessourcesBaseEssai.h"
-#include "foundation/erreurs/Resultat.h"
 #include "foundation/basestockee/ResultatBase.h"
+#include "foundation/erreurs/Resultat.h"
 #include "foundation/xi/XiClientServeur.h"
 #include "schooldata/cahierdetexte/TableMrv_Progression.h"
 #include "schooldata/classes/TableMrv_RelationClassePP.h"
@@ -50,12 +50,12 @@
 #include "schooldata/ressources/TableMrv_ModificationRessource.h"
 #include "schooldata/ressources/TableMrv_PrefsOptim.h"
 #include "schooldata/tables/ResultatOperationTableau.h"
+#include "services/interfaces/courriers/ServiceLettreEnvoyee.h"
+#include "services/interfaces/courriers/ServiceSMSEnvoye.h"
+#include "services/interfaces/professeurs/ServiceRelationItemNiveauProfesseur.h"
 #include "shared/resultats/ExceptionsServices.h"
-#include "storage/tables/courriers/ServiceLettreEnvoyee.h"
-#include "storage/tables/courriers/ServiceSMSEnvoye.h"
 #include "storage/tables/fichiers/ServiceFichierExterne.h"
 #include "storage/tables/notation/ServiceService.h"
-#include "storage/tables/professeurs/ServiceRelationItemNiveauProfesseur.h"
 #include "storage/tests/ServiceFichierExterneEssai.h"
 
 namespace calvane {

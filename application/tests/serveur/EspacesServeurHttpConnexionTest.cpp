@@ -443,7 +443,11 @@ TEST_F(EspacesApplicationServeurHttpDeuxProfesseursDemo,
        WritesNamingAnotherTeachersServiceOrAnotherFamilysPupilAreRefused) {
   const uint32_t lea = EleveDuServeur("PETIT");
   const uint32_t tom = EleveDuServeur("BERNARD");
-  const auto [service, devoir] = ServiceEtDevoirDeDupont();
+  // Named apart, not bound: the lambdas below capture them, which the naming check's parser
+  // refuses for structured bindings.
+  const std::pair<uint32_t, uint32_t> serviceEtDevoir = ServiceEtDevoirDeDupont();
+  const uint32_t service = serviceEtDevoir.first;
+  const uint32_t devoir = serviceEtDevoir.second;
   ASSERT_NE(tom, 0u);
   ASSERT_NE(service, 0u);
   ASSERT_NE(devoir, 0u);

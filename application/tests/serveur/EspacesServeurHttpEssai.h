@@ -148,10 +148,10 @@
 #include "schooldata/previsionnel/TableMrv_ClassePrev.h"
 #include "services/administration/ServiceMrv_ClasseHistorique.h"
 #include "services/administration/ServiceMrv_GestionDEP.h"
+#include "services/interfaces/previsionnel/ServiceStructurePRV.h"
 #include "storage/tables/journal/ServiceInformationBase.h"
 #include "storage/tables/previsionnel/ServiceClassePrev.h"
 #include "storage/tables/previsionnel/ServiceServicePrevisionnel.h"
-#include "storage/tables/previsionnel/ServiceStructurePRV.h"
 
 namespace calvane::espaces_essai {
 

@@ -28,6 +28,7 @@
 #include "schooldata/viescolaire/TableMrv_Punition.h"
 #include "services/annee/ImplServiceMrv_ParametresAnnee.h"
 #include "services/competences/ImplServiceMrv_Evaluation.h"
+#include "services/interfaces/viescolaire/ServicePunition.h"
 #include "services/rencontres/ImplServiceMrv_DisponibiliteRencontre.h"
 #include "services/rencontres/ImplServiceMrv_Rencontre_Direct.h"
 #include "services/rencontres/ImplServiceMrv_SessionRencontre.h"
@@ -39,7 +40,6 @@
 #include "shared/resultats/ExceptionsServices.h"
 #include "storage/tables/absences/ServiceAbsenceEleve.h"
 #include "storage/tables/absences/ServiceAbsenceRepas.h"
-#include "storage/tables/viescolaire/ServicePunition.h"
 #include "storage/tests/ImageEcoleDemoEssai.h"
 #include "storage/tests/ServicesBaseEssai.h"
 

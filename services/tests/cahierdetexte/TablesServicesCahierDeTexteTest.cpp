@@ -11,15 +11,15 @@
 #include "schooldata/cahierdetexte/ServiceMrv_ModeleTravailAFaire.h"
 #include "schooldata/cahierdetexte/ServiceMrv_Progression.h"
 #include "services/cahierdetexte/ServiceMrv_ContenuDeCours.h"
-#include "storage/tables/cahierdetexte/ServiceDocumentJoint.h"
 #include "services/cahierdetexte/ServiceMrv_RelationCahierDeTexteElement.h"
 #include "services/cahierdetexte/ServiceMrv_RelationDocumentJointTAF.h"
 #include "services/cahierdetexte/ServiceMrv_RelationDossierProgression.h"
 #include "services/cahierdetexte/ServiceMrv_RelationDossierProgressionElement.h"
 #include "services/cahierdetexte/ServiceMrv_RelationProgressionProfesseur.h"
 #include "services/cahierdetexte/ServiceMrv_VisaCahierDeTexte.h"
+#include "services/interfaces/cahierdetexte/ServiceRelationTravailAFaireEleve.h"
+#include "storage/tables/cahierdetexte/ServiceDocumentJoint.h"
 #include "storage/tables/cahierdetexte/ServiceDossierProgression.h"
-#include "storage/tables/cahierdetexte/ServiceRelationTravailAFaireEleve.h"
 #include "storage/tables/cahierdetexte/ServiceTravailAFaire.h"
 
 namespace calvane {

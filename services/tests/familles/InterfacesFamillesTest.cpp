@@ -7,8 +7,8 @@
 #include "services/familles/ServiceMrv_Famille.h"
 #include "services/familles/ServiceMrv_FamilleGenerique.h"
 #include "services/familles/ServiceMrv_SousFamille.h"
+#include "services/interfaces/familles/ServiceRelationFamille.h"
 #include "services/tests/notation/SlotsInterfacesEssai.h"
-#include "storage/tables/familles/ServiceRelationFamille.h"
 
 namespace calvane {
 namespace {

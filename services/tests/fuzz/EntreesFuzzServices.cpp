@@ -172,6 +172,8 @@
 #include "services/courriers/ImplServiceMrv_MailType.h"
 #include "services/courriers/ServicesCourriers.h"
 #include "services/fichiers/ImplServiceCP_FichierExterne.h"
+#include "services/interfaces/historiques/ServiceHistorique.h"
+#include "services/interfaces/orientation/ServiceOrientationEleve.h"
 #include "services/people/ImplServiceMrv_OrientationEleve.h"
 #include "services/people/ImplServiceMrv_RelationClassePP.h"
 #include "services/people/ImplServiceMrv_RelationMatiereEleve.h"
@@ -188,9 +190,7 @@
 #include "services/referentiels/ImplServiceMrv_ModaliteGEP.h"
 #include "services/referentiels/ImplServiceMrv_ModaliteService.h"
 #include "storage/tables/courriers/ServicesLettreTypeLocaux.h"
-#include "storage/tables/historiques/ServiceHistorique.h"
 #include "storage/tables/matieres/ServiceRelationMatiereEleve.h"
-#include "storage/tables/orientation/ServiceOrientationEleve.h"
 #include "transport/client/ProxyServiceLocal.h"
 // The archive-extraction errors, the forecast classes.
 #include "foundation/serialisation/FSTout.h"
@@ -198,9 +198,9 @@
 #include "services/administration/ErreursExtractionArchive.h"
 #include "services/annee/ImplServiceMrv_Alternance.h"
 #include "services/annee/ImplServiceMrv_Calendrier.h"
+#include "services/interfaces/calendrier/ServiceCalendrier.h"
 #include "services/previsionnel/ImplServiceMrv_ClassePrev.h"
 #include "services/previsionnel/ImplServiceMrv_RelationClassePrevMEF.h"
-#include "storage/tables/calendrier/ServiceCalendrier.h"
 
 namespace calvane::fuzz {
 

@@ -38,6 +38,9 @@
 #include "services/annee/ImplServiceMrv_Historique.h"
 #include "services/competences/ImplServiceMrv_Evaluation.h"
 #include "services/contacts/ImplServiceMrv_Coordonnees.h"
+#include "services/interfaces/professeurs/ServiceBasesProfesseurs.h"
+#include "services/interfaces/professeurs/ServiceHorsEquipePedagogiqueRestreinte.h"
+#include "services/interfaces/professeurs/ServiceProfesseurGEP.h"
 #include "services/previsionnel/ImplServiceMrv_ProfesseurPrevisionnel.h"
 #include "services/professeurs/ImplServiceMrv_FonctionProf.h"
 #include "services/professeurs/ImplServiceMrv_Grade.h"
@@ -52,9 +55,6 @@
 #include "services/tests/structure/EmplacementsEssai.h"
 #include "shared/resultats/ExceptionsServices.h"
 #include "storage/tables/fichiers/ServiceFichierExterne.h"
-#include "storage/tables/professeurs/ServiceBasesProfesseurs.h"
-#include "storage/tables/professeurs/ServiceHorsEquipePedagogiqueRestreinte.h"
-#include "storage/tables/professeurs/ServiceProfesseurGEP.h"
 #include "storage/tests/ImageEcoleDemoEssai.h"
 
 namespace calvane {

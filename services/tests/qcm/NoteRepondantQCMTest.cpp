@@ -13,10 +13,10 @@
 #include "schooldata/notation/TableMrv_QCMEditeur.h"
 #include "schooldata/notation/TableMrv_RelationExecutionQCMRepondant.h"
 #include "schooldata/responsables/TableMrv_Responsable.h"
+#include "services/interfaces/notation/ServiceNoteDEleve.h"
 #include "services/notation/ImplServiceMrv_ExecutionQCM.h"
 #include "services/notation/ImplServiceMrv_RelationExecutionQCMRepondant.h"
 #include "services/tests/notation/ServicesNotationEssai.h"
-#include "storage/tables/notation/ServiceNoteDEleve.h"
 #include "transport/client/ProxyServiceLocal.h"
 
 namespace calvane {

@@ -6,6 +6,12 @@
 
 #include <string>
 
+#include "services/interfaces/gep/ServiceEleveGEPDirect.h"
+#include "services/interfaces/gep/ServiceRelationBourseEleveGEP.h"
+#include "services/interfaces/gep/ServiceRelationEleveGEPResponsableGEP.h"
+#include "services/interfaces/historiques/ServiceEleveHistorique.h"
+#include "services/interfaces/notation/ServiceRelationEleveService.h"
+#include "services/interfaces/responsables/ServiceRelationEleveResponsable.h"
 #include "services/personnels/ServiceMrv_InspecteurPedagogique.h"
 #include "services/personnels/ServiceMrv_Personnel.h"
 #include "services/personnels/ServiceMrv_PersonnelHistorique.h"
@@ -14,12 +20,6 @@
 #include "services/responsables/ServiceMrv_RelationMatiereEleveGEP.h"
 #include "services/responsables/ServiceMrv_ResponsableGEP.h"
 #include "services/tests/notation/SlotsInterfacesEssai.h"
-#include "storage/tables/gep/ServiceEleveGEPDirect.h"
-#include "storage/tables/gep/ServiceRelationBourseEleveGEP.h"
-#include "storage/tables/gep/ServiceRelationEleveGEPResponsableGEP.h"
-#include "storage/tables/historiques/ServiceEleveHistorique.h"
-#include "storage/tables/notation/ServiceRelationEleveService.h"
-#include "storage/tables/responsables/ServiceRelationEleveResponsable.h"
 #include "storage/tables/responsables/ServiceResponsable.h"
 
 namespace calvane {

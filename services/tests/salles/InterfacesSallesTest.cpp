@@ -7,12 +7,12 @@
 
 #include "services/conseils/ServiceMrv_SessionConseil.h"
 #include "services/cours/ServiceMrv_Violation.h"
+#include "services/interfaces/rencontres/ServiceRelationRencontreResponsable.h"
 #include "services/rencontres/ServiceMrv_RelationRencontreMatiere.h"
 #include "services/salles/ServiceMrv_RelationSalles.h"
 #include "services/salles/ServiceMrv_RelationSessionRencontreProfSalle.h"
 #include "services/salles/ServiceMrv_Salle.h"
 #include "services/tests/notation/SlotsInterfacesEssai.h"
-#include "storage/tables/rencontres/ServiceRelationRencontreResponsable.h"
 
 namespace calvane {
 namespace {

@@ -9,10 +9,10 @@
 
 #include "schooldata/cours/TableMrv_Cours.h"
 #include "schooldata/salles/TableMrv_PrioriteRessourceGroupeDeSalles.h"
+#include "services/interfaces/droits/ServicePrecisionDroit.h"
 #include "services/salles/DescendantesSalle.h"
 #include "services/tests/salles/SallesEssai.h"
 #include "shared/resultats/ExceptionsServices.h"
-#include "storage/tables/droits/ServicePrecisionDroit.h"
 #include "transport/client/ProxyServiceLocal.h"
 
 namespace calvane {

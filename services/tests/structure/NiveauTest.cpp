@@ -10,11 +10,11 @@
 #include "foundation/erreurs/Resultat.h"
 #include "foundation/invocation/TableServiceInvocable.h"
 #include "schooldata/historiques/TableMrv_Historique.h"
+#include "services/interfaces/historiques/ServiceHistorique.h"
 #include "services/structure/CascadeSuppression.h"
 #include "services/tests/structure/ClassesEssai.h"
 #include "services/tests/structure/EmplacementsEssai.h"
 #include "shared/resultats/ExceptionsServices.h"
-#include "storage/tables/historiques/ServiceHistorique.h"
 
 namespace calvane {
 namespace {

@@ -11,11 +11,11 @@
 #include "foundation/invocation/TableServiceInvocable.h"
 #include "schooldata/viescolaire/TableMrv_NaturePunition.h"
 #include "schooldata/viescolaire/TableMrv_Punition.h"
+#include "services/interfaces/viescolaire/ServicePunition.h"
 #include "services/tests/viescolaire/EcoleVieScolaireEssai.h"
 #include "services/viescolaire/ImplServiceMrv_ProgrammationPunition.h"
 #include "services/viescolaire/ImplServiceMrv_ReportPunition.h"
 #include "services/viescolaire/UtilitaireMrv_SaisieGrilleProgrammationRetenue.h"
-#include "storage/tables/viescolaire/ServicePunition.h"
 
 namespace calvane {
 namespace {

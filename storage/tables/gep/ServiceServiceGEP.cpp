@@ -1,9 +1,0 @@
-#include "storage/tables/gep/ServiceServiceGEP.h"
-
-#include "foundation/invocation/InterfaceInvocableImpl.h"
-
-namespace calvane {
-
-CALVANE_IMPLEMENTER_INTERFACE_INVOCABLE(IServiceServiceGEP, CALVANE_METHODES_IServiceServiceGEP)
-
-}  // namespace calvane

@@ -1,9 +1,0 @@
-#include "storage/tables/ressources/ServicePublication.h"
-
-#include "foundation/invocation/InterfaceInvocableImpl.h"
-
-namespace calvane {
-
-CALVANE_IMPLEMENTER_INTERFACE_INVOCABLE(IServicePublication, CALVANE_METHODES_IServicePublication)
-
-}  // namespace calvane
