@@ -398,7 +398,8 @@ void TServiceParametresAnnee::AffecterPremiereDateEtDerniere(
         APremiereDate != anciennePremiere || ADerniereDate != ancienneDerniere;
 
     TypeDomaine anciennesFermees;
-    if (auto* domaines = RequetesDomaines(Base())) domaines->DomaineSemainesFermees(anciennesFermees);
+    if (auto* domaines = RequetesDomaines(Base()))
+      domaines->DomaineSemainesFermees(anciennesFermees);
     TVerrousOperationBase verrous(Base(), {});
     ModifierPremiereEtDerniereDate(APremiereDate, ADerniereDate);
     if (datesChangees) {
@@ -437,15 +438,13 @@ void TServiceParametresAnnee::AffecterPremiereDateEtDerniere(
           disponibilites->MAJDisposRessourcesSurModifAnneeScolaireEnCours(decalage, fermees,
                                                                           anciennesFrequences);
         }
-        if (periodes) periodes->MettreAJourSurModificationAnneeScolaireEnCours(ancienDebut,
-                                                                              ancienneDerniere);
+        if (periodes)
+          periodes->MettreAJourSurModificationAnneeScolaireEnCours(ancienDebut, ancienneDerniere);
       }
-      const TRef<IServiceParametresConfiguration> configuration =
-          ServiceDeBase<IServiceParametresConfiguration>(&Base());
-      auto* blocs = dynamic_cast<TBaseXiMrv*>(&Base());
-      const IParametresConfiguration* parametres = blocs ? blocs->Blocs().Configuration : nullptr;
       if (disjoint) {
-        if (configuration) configuration->ModifierDomaineVerrouillageSemaines(TypeDomaine());
+        if (const TRef<IServiceParametresConfiguration> configuration =
+                ServiceDeBase<IServiceParametresConfiguration>(&Base()))
+          configuration->ModifierDomaineVerrouillageSemaines(TypeDomaine());
         SupprimerSubstitutsEtAnnulations(Base());
         if (const auto changement =
                 ServiceDeBase<IServiceGestionChangementAnneeScolaire>(&Base())) {
@@ -454,13 +453,8 @@ void TServiceParametresAnnee::AffecterPremiereDateEtDerniere(
           purge.DateLimiteSuppressionLettresEnvoyes = std::floor(ADerniereDate);
           changement->PurgerLesDonneesCALVANE(purge, OOT_ContinuerSiErreur);
         }
-      } else if (configuration && parametres) {
-        TypeDomaine verrou = parametres->GetDomaineVerrouSemaines();
-        const TUtilitaireAnneeScolaire utilitaire(true, ancienNbSemaines, decalage,
-                                                  nouvelleDerniere);
-        utilitaire.DecalerDomaineSiPossible(verrou, true, true);
-        configuration->ModifierDomaineVerrouillageSemaines(TypeDomaine());
-        configuration->ModifierDomaineVerrouillageSemaines(verrou);
+      } else {
+        DecalerDonneesSurModificationAnnee(Base(), ancienneDerniere, ancienDebut);
       }
       // Places exist only on a grid.
       if (grille) {

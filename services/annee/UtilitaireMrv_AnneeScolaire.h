@@ -23,6 +23,11 @@ void SupprimerCoursSurAnnee(TBaseXi& ABase, const std::vector<uint32_t>& ACours,
 // too.
 void DeposerCoursSurAnnee(TBaseXi& ABase, uint32_t ACours);
 
+// The shift from the old numbering (old last date and start of week 1) to the year's dates as
+// they now stand.
+TUtilitaireAnneeScolaire UtilitaireDeDecalage(TBaseXi& ABase, TDateTime AAncienneDerniereDate,
+                                              TDateTime AAncienDebutPremiereSemaine);
+
 // After the year moved with overlapping dates: every normal course that is not a child, and
 // its resource links, shifted from the old numbering (old last date and start of week 1) to
 // the year's new dates. A course left without weeks is deleted through the course facade, a
@@ -31,6 +36,14 @@ void DeposerCoursSurAnnee(TBaseXi& ABase, uint32_t ACours);
 void DecalerCoursSurModificationAnnee(TBaseXi& ABase, bool ASupprimerCoursDeDomaineVide,
                                       TDateTime AAncienneDerniereDate,
                                       TDateTime AAncienDebutPremiereSemaine);
+
+// After the courses moved with overlapping dates: the substitution links, the substitute
+// courses, the cancellations, the course labels, the course memos and the replacement requests
+// shifted alike, with the week lock lifted meanwhile and shifted after; a row that leaves the
+// year, or its course's weeks, goes through its service. The substitutes and the absence and
+// manual cancellations of the first and last weeks' days outside the year go too.
+void DecalerDonneesSurModificationAnnee(TBaseXi& ABase, TDateTime AAncienneDerniereDate,
+                                        TDateTime AAncienDebutPremiereSemaine);
 
 // After a change of year with disjoint dates: the normal courses keep the weeks up to the new
 // last week, a course that reached the old last week gains the new ones, a course covering
