@@ -4,6 +4,7 @@
 #include <cmath>
 #include <exception>
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "foundation/base/ServiceDeBase.h"
@@ -465,6 +466,14 @@ void TServiceParametresAnnee::AffecterPremiereDateEtDerniere(
       }
       RedaterLignesDateesSurModificationAnnee(Base(), disjoint, ancienDebut);
     }
+    if (!APourConstructionBaseExemple && datesChangees)
+      if (auto* eleves = TableDeBaseSiPresente<TXiEleve>(Base()))
+        for (const uint32_t eleve : eleves->ListeNumeros()) {
+          TypePartiesAvecDatesDynArray parties = TraiterPartiesEleveSurChangementAnnee(
+              Base(), eleve, disjoint, ADerniereDate, ancienneDerniere, APremiereDate,
+              anciennePremiere);
+          if (!parties.empty()) AElevesEnErreur.push_back({eleve, std::move(parties)});
+        }
     if (datesChangees) {
       RedaterSessionsConseilHorsAnnee(Base());
       SupprimerSessionsRencontreHorsAnnee(Base());

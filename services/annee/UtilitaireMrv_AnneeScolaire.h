@@ -7,6 +7,7 @@
 
 #include "foundation/temps/TypeDomaine.h"
 #include "schooldata/calendrier/UtilitaireAnneeScolaire.h"
+#include "schooldata/eleves/ServiceMrv_Eleve.h"
 #include "schooldata/valeurs/DateEffet.h"
 
 namespace calvane {
@@ -52,6 +53,17 @@ void DecalerDonneesSurModificationAnnee(TBaseXi& ABase, TDateTime AAncienneDerni
 void RecalerCoursSurNouvelleAnnee(TBaseXi& ABase, bool ASupprimerCoursDeDomaineVide,
                                   int32_t AAncienneDerniereSemaine,
                                   int32_t ANouvelleDerniereSemaine);
+
+// After the year's dates changed: the pupil's class, groups and class parts of the old last day
+// reach the new last date, those of the old first day the new first date (from the pupil's
+// entry), and the pupil leaves his classes on the days the year no longer holds. The class parts
+// the pupils' memberships service refuses come back with the days they were to cover.
+TypePartiesAvecDatesDynArray TraiterPartiesEleveSurChangementAnnee(TBaseXi& ABase, uint32_t AEleve,
+                                                                   bool AForcerSuppressionNotes,
+                                                                   TDateTime ANouvelleDerniereDate,
+                                                                   TDateTime AAncienneDerniereDate,
+                                                                   TDateTime ANouvellePremiereDate,
+                                                                   TDateTime AAnciennePremiereDate);
 
 // Every substitute course loses its weeks, every cancellation and every course memo goes,
 // under the make-room lock; a substitute or cancellation that refuses is left.

@@ -6,6 +6,7 @@
 
 #include <ostream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "application/tests/bases/SuppressionRessourcesBaseEssai.h"
@@ -21,6 +22,7 @@
 #include "schooldata/professeurs/TableMrv_ContraintesProfesseur.h"
 #include "schooldata/professeurs/TableMrv_Professeur.h"
 #include "schooldata/tables/CatalogueTablesMrv.h"
+#include "services/annee/ServiceMrv_GestionChangementAnneeScolaire.h"
 #include "storage/tables/annee/ServiceParametresAnnee.h"
 
 namespace calvane {
@@ -45,7 +47,20 @@ void PrintTo(const TCasDecalageDonnees& ACas, std::ostream* AFlux) {
   *AFlux << ACas.Nom;
 }
 
-class DecalageDonneesAnnee : public essai::TSuppressionRessourcesBase,
+// Both dates moved by AJours; the pupils in error.
+class TDeplacementAnnee : public essai::TSuppressionRessourcesBase {
+ protected:
+  TParametresAnnee& Annee() { return ParametresDeBase<TParametresAnnee>(*FBase); }
+  TypePartiesAvecDatesDEleveDynArray Deplacer(int32_t AJours) {
+    TypePartiesAvecDatesDEleveDynArray enErreur;
+    FLocale->GetProxyParInterface<IServiceParametresAnnee>()->AffecterPremiereDateEtDerniere(
+        Annee().GetPremiereDate() + AJours, Annee().GetDerniereDate() + AJours, false, false, false,
+        false, enErreur);
+    return enErreur;
+  }
+};
+
+class DecalageDonneesAnnee : public TDeplacementAnnee,
                              public testing::WithParamInterface<TCasDecalageDonnees> {
  protected:
   uint32_t CoursSur(TypeStatutCours AStatut, const TypeDomaine& ASemaines) {
@@ -170,6 +185,72 @@ INSTANTIATE_TEST_SUITE_P(
     [](const testing::TestParamInfo<TCasDecalageDonnees>& AInfo) {
       return std::string(AInfo.param.Nom);
     });
+
+// A pupil in a class and one of its parts over the whole year: after the move he is in both from
+// the new first date to the new last one, and in neither on the days just outside.
+class MembresDecalageAnnee : public TDeplacementAnnee, public testing::WithParamInterface<int32_t> {
+ protected:
+  bool Dans(uint32_t AEleve, TypeGenreRessource AGenre, uint32_t ARessource, TDateTime AJour) {
+    return Table<TXiRelationRessourceEleve>()
+        .RessourcesDEleve(AGenre, AEleve, AJour, AJour)
+        .Contains(ARessource);
+  }
+};
+
+TEST_P(MembresDecalageAnnee, ThePupilsMembershipsCoverTheNewDates) {
+  const uint32_t eleve = NouvelEleve();
+  const uint32_t partie = Partie("Groupe 1", Partition("Demi-classes"));
+  Membre(eleve, Classe, FClasse);
+  Membre(eleve, PartieDivision, partie);
+
+  EXPECT_TRUE(Deplacer(GetParam()).empty());
+
+  const TDateTime premiere = Annee().GetPremiereDate();
+  const TDateTime derniere = Annee().GetDerniereDate();
+  ASSERT_EQ(premiere, FPremiere + GetParam());
+  for (const auto& [genre, ressource] :
+       {std::pair{Classe, FClasse}, std::pair{PartieDivision, partie}}) {
+    SCOPED_TRACE(ressource);
+    EXPECT_TRUE(Dans(eleve, genre, ressource, premiere));
+    EXPECT_TRUE(Dans(eleve, genre, ressource, FPremiere + 100));
+    EXPECT_TRUE(Dans(eleve, genre, ressource, derniere));
+    EXPECT_FALSE(Dans(eleve, genre, ressource, premiere - 1));
+    EXPECT_FALSE(Dans(eleve, genre, ressource, derniere + 1));
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Jours, MembresDecalageAnnee, testing::Values(21, -21, 7));
+
+}  // namespace
+}  // namespace calvane
+
+namespace calvane {
+namespace {
+
+// The change of school year hands the pupils to the pupils' service: kept, a pupil is in his
+// class over the new year's dates; not kept, he is deleted.
+class ElevesChangementAnnee : public TDeplacementAnnee, public testing::WithParamInterface<bool> {};
+
+TEST_P(ElevesChangementAnnee, ThePupilsFollowTheKeepOption) {
+  const uint32_t eleve = NouvelEleve();
+  Membre(eleve, Classe, FClasse);
+  TypeChangementAnneeScolaire changement;
+  changement.DateDebut = EncoderDate(2026, 8, 31);
+  changement.DateFin = EncoderDate(2027, 7, 2);
+  changement.ConserverLesCours = true;
+  changement.ConserverLesEleves = GetParam();
+  TypePartiesAvecDatesDEleveDynArray enErreur;
+  FLocale->GetProxyParInterface<IServiceGestionChangementAnneeScolaire>()
+      ->MettreAJourLaBaseSurChangementAnneeScolaire(changement, enErreur);
+  EXPECT_TRUE(enErreur.empty());
+  ASSERT_EQ(Table<TXiEleve>().ArticleExiste(eleve), GetParam());
+  if (!GetParam()) return;
+  EXPECT_TRUE(Table<TXiRelationRessourceEleve>()
+                  .RessourcesDEleve(Classe, eleve, changement.DateDebut, changement.DateFin)
+                  .Contains(FClasse));
+}
+
+INSTANTIATE_TEST_SUITE_P(Conserver, ElevesChangementAnnee, testing::Bool());
 
 }  // namespace
 }  // namespace calvane
