@@ -15,6 +15,7 @@
 #include "schooldata/cours/Requetes_Alternance.h"
 #include "schooldata/cours/Requetes_Cours.h"
 #include "schooldata/cours/TableMrv_AnnulationCours.h"
+#include "schooldata/cours/TableMrv_MemoCours.h"
 #include "schooldata/cours/TableMrv_RelationCours.h"
 #include "schooldata/cours/TableMrv_RelationCoursEtiquette.h"
 #include "schooldata/cours/TableMrv_RelationCoursSubstitut.h"
@@ -29,6 +30,7 @@
 #include "services/cours/ServiceMrv_ViolationsCours.h"
 #include "shared/resultats/ExceptionsServices.h"
 #include "storage/tables/absences/ServiceCours.h"
+#include "storage/tables/cours/ServiceMemoCours.h"
 #include "storage/tables/cours/ServiceRelationCoursSubstitut.h"
 #include "storage/verrouillage/UtilitaireMrv_CompteurVerrouillage.h"
 
@@ -301,6 +303,24 @@ void TServiceAccesCoursDirect::FusionnerCours(uint32_t AGarde, uint32_t AAbsorbe
   if (absorbe.ModeRepartition == TypeModeRepartition::Personnalise)
     garde.ModeRepartition = TypeModeRepartition::Personnalise;
   DoModifierCours(AGarde, garde);
+  TransfererMemosDeCours(AAbsorbe, AGarde);
+}
+
+void TServiceAccesCoursDirect::TransfererMemosDeCours(uint32_t AAbsorbe, uint32_t AGarde) {
+  // The absorbed piece is deleted next: its memos would go with it.
+  if (ListeProxies().ProxyRecense(IServiceMemoCours::IID)) {
+    ListeProxies()
+        .GetProxyParInterface<IServiceMemoCours>()
+        ->TransfererDeCoursEtDomaineSurCoursPourDomaineSansVerificationDomaine(
+            AAbsorbe, TypeDomaine::Plein(), AGarde, TypeDomaine::Plein());
+    return;
+  }
+  if (auto* memos = TableDeBaseSiPresente<TXiMemoCours>(Base()))
+    for (const uint32_t memo : memos->MemosDeCours(AAbsorbe)) {
+      TypeMemoCours article = memos->Donnees(memo);
+      article.NumeroCours = AGarde;
+      memos->Modifier(memo, article);
+    }
 }
 
 void TServiceAccesCoursDirect::CompacterCoursAvecJumeau(uint32_t AGarde, uint32_t AAbsorbe) {

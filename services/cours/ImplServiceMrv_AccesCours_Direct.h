@@ -116,6 +116,8 @@ class TServiceAccesCoursDirect : public TServiceMorvex {
   void HistoriserSurSemaines(uint32_t ACours, const TypeCours& ALigne, const TypeDomaine& AEffet,
                              TypeOptionsHistorisation AOptions);
   void FusionnerCours(uint32_t AGarde, uint32_t AAbsorbe);
+  // Every memo of AAbsorbe, on all its weeks, to AGarde.
+  void TransfererMemosDeCours(uint32_t AAbsorbe, uint32_t AGarde);
   bool RelationsCompactables(uint32_t ACours1, uint32_t ACours2);
   // The substitution links of a course about to go, through their service.
   void SupprimerRelationsSubstitut(uint32_t ANumeroCours, TypeStatutCours AStatut);
