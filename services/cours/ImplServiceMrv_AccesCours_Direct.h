@@ -74,6 +74,16 @@ class TServiceAccesCoursDirect : public TServiceMorvex {
   bool ForcerCompactageCoursNumeros(uint32_t ACours1, uint32_t ACours2);
   bool ChercherCoursJumeau(uint32_t ANumeroCours, uint32_t& AJumeau);
   bool CoursCompactables(uint32_t ACours1, uint32_t ACours2);
+  // The memos of ASource on the weeks, to ACible.
+  void TransfererMemosDeCours(uint32_t ASource, uint32_t ACible, const TypeDomaine& ADomaine);
+  // With AAvecMemos the memos of ASource on the weeks go to ACible; then its homework-book
+  // entries on the weeks are detached and attached to ACible.
+  void TransfererMemosEtCahiersDeTexte(uint32_t ASource, uint32_t ACible, bool AAvecMemos,
+                                       const TypeDomaine& ADomaine);
+  // The two halves of the entries' move, for a caller whose target takes them only later: the
+  // entries detached, then attached (each where the target is taught that week).
+  std::vector<uint32_t> DetacherCahiersDeTexte(uint32_t ASource, const TypeDomaine& ADomaine);
+  void RattacherCahiersDeTexte(const std::vector<uint32_t>& ACahiers, uint32_t ACible);
 
  protected:
   TXiCours& Cours() const { return FCours; }
@@ -116,8 +126,6 @@ class TServiceAccesCoursDirect : public TServiceMorvex {
   void HistoriserSurSemaines(uint32_t ACours, const TypeCours& ALigne, const TypeDomaine& AEffet,
                              TypeOptionsHistorisation AOptions);
   void FusionnerCours(uint32_t AGarde, uint32_t AAbsorbe);
-  // Every memo of AAbsorbe, on all its weeks, to AGarde.
-  void TransfererMemosDeCours(uint32_t AAbsorbe, uint32_t AGarde);
   bool RelationsCompactables(uint32_t ACours1, uint32_t ACours2);
   // The substitution links of a course about to go, through their service.
   void SupprimerRelationsSubstitut(uint32_t ANumeroCours, TypeStatutCours AStatut);
