@@ -1,6 +1,6 @@
-// A course's past kept by a history course on a base the server makes: the memos and the
-// homework-book entries of the kept weeks go with the history course, and come back to the
-// course when the history course is deleted.
+// The memos and homework-book entries of a course on a base the server makes: a course split on
+// weeks and merged back keeps the memos of both pieces; a history copy takes those of the weeks it
+// keeps and gives them back to the course when it is deleted.
 
 #include <gtest/gtest.h>
 
@@ -17,6 +17,7 @@
 #include "schooldata/professeurs/TableMrv_Professeur.h"
 #include "schooldata/tables/CatalogueTablesMrv.h"
 #include "services/cours/ServiceMrv_CoursHistorique.h"
+#include "services/cours/ServiceMrv_Cours_Direct.h"
 #include "storage/tables/cours/ServiceMemoCours.h"
 
 namespace calvane {
@@ -28,8 +29,9 @@ TypeDomaine SemainesDe(int32_t APremiere, int32_t ADerniere) {
   return domaine;
 }
 
-class HistoriqueMemosBase : public essai::TSuppressionRessourcesBase {
+class MemosCoursBase : public essai::TSuppressionRessourcesBase {
  protected:
+  // The memos of the course, by label.
   std::map<std::string, TypeDomaine> Memos(uint32_t ACours) {
     std::map<std::string, TypeDomaine> memos;
     auto& table = Table<TXiMemoCours>();
@@ -50,7 +52,31 @@ class HistoriqueMemosBase : public essai::TSuppressionRessourcesBase {
   }
 };
 
-TEST_F(HistoriqueMemosBase, ADeletedHistoryCourseGivesItsMemosAndEntriesBack) {
+TEST_F(MemosCoursBase, ASplitCourseMergedBackKeepsTheMemosOfBothPieces) {
+  const uint32_t cours = Cours({{Classe, FClasse}});
+  // Only pieces of one identifier whose alternation follows their weeks merge back.
+  TypeCours article = Table<TXiCours>().Donnees(cours);
+  article.IdentifiantCours = 900;
+  article.AlternanceAutomatique = true;
+  Table<TXiCours>().Modifier(cours, article);
+  const TRef<IServiceCoursDirect> direct = FLocale->GetProxyParInterface<IServiceCoursDirect>();
+  const TRef<IServiceMemoCours> memos = FLocale->GetProxyParInterface<IServiceMemoCours>();
+  direct->VerrouillerCompactage(1, {}, 0);
+  uint32_t piece = 0;
+  ASSERT_TRUE(direct->Fractionner(cours, SemainesDe(1, 20), cModeManuel, piece).Vide());
+  ASSERT_NE(piece, 0u);
+  memos->Affecter(cours, SemainesDe(5, 5), "Apporter le livre");
+  memos->Affecter(piece, SemainesDe(25, 26), "Sortie au musée");
+  direct->VerrouillerCompactage(-1, {cours}, 0);
+
+  ASSERT_FALSE(Table<TXiCours>().ArticleExiste(piece));
+  const std::map<std::string, TypeDomaine> attendus = {{"Apporter le livre", SemainesDe(5, 5)},
+                                                       {"Sortie au musée", SemainesDe(25, 26)}};
+  EXPECT_EQ(Memos(cours), attendus);
+  EXPECT_TRUE(Table<TXiMemoCours>().MemosDeCours(piece).empty());
+}
+
+TEST_F(MemosCoursBase, ADeletedHistoryCourseGivesItsMemosAndEntriesBack) {
   // A homework book is kept for a course with a teacher.
   TypeProfesseur professeur = Table<TXiProfesseur>().NouvelArticle();
   professeur.Ident = ++FIdent;
