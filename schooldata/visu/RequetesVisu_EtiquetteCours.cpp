@@ -55,6 +55,12 @@ TypeGenreRessource TRequetesVisuEtiquetteCours::GenreAffiche(TypeGenreRessource 
              : AGenre;
 }
 
+bool TRequetesVisuEtiquetteCours::SemaineSansCours(uint32_t ACours, int32_t ASemaine) {
+  TypeDomaine semaine;
+  semaine.AjouterSemaine(ASemaine);
+  return AucuneSemaineEffective(ACours, semaine, kCausesToutes);
+}
+
 bool TRequetesVisuEtiquetteCours::AucuneSemaineEffective(uint32_t ACours,
                                                          const TypeDomaine& ASemaines,
                                                          TypeCausesAnnulationCours ACauses) {

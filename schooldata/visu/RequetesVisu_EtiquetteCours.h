@@ -80,6 +80,9 @@ class TRequetesVisuEtiquetteCours : public TRequetesXi {
   // for one of the causes.
   bool AucuneSemaineEffective(uint32_t ACours, const TypeDomaine& ASemaines,
                               TypeCausesAnnulationCours ACauses);
+  // The course does not take place that week, whatever the cause: the only weeks on which a
+  // normal or historical course bears a label.
+  bool SemaineSansCours(uint32_t ACours, int32_t ASemaine);
 
  private:
   TypeOrigineCreationEtiquetteCours OrigineCoursNormal(uint32_t ACours,

@@ -22,6 +22,7 @@
 #include "schooldata/competences/TableMrv_Evaluation.h"
 #include "schooldata/cours/TableMrv_Cours.h"
 #include "schooldata/cours/TableMrv_Disponibilite.h"
+#include "schooldata/eleves/ServiceMrv_Eleve.h"
 #include "schooldata/eleves/TableMrv_Eleve.h"
 #include "schooldata/eleves/TableMrv_PassageInfirmerie.h"
 #include "schooldata/grille/ParametresGrille.h"
@@ -100,8 +101,7 @@ std::vector<uint32_t> ArticlesDe(TBaseXi& ABase) {
 
 // The availability rows of every article of a kind but the standard one.
 std::vector<uint32_t> DisponibilitesHorsStandard(TXiDisponibilite& ADisponibilites,
-                                                 TypeGenreArticleDispo AGenre,
-                                                 uint32_t AStandard) {
+                                                 TypeGenreArticleDispo AGenre, uint32_t AStandard) {
   std::vector<uint32_t> lignes;
   for (const uint32_t ligne : ADisponibilites.DisponibilitesDeGenreArticle(AGenre))
     if (ADisponibilites.Donnees(ligne).NumeroArticle != AStandard) lignes.push_back(ligne);
@@ -133,7 +133,8 @@ void TServiceGestionChangementAnneeScolaire::ReinitialiserContraintes(
       traiter(AParametres.IndisponibilitesProfesseurs, GA_Professeur, professeurs->ProfesseurVide);
     if (auto* classes = TableDeBaseSiPresente<TXiClasse>(base))
       traiter(AParametres.IndisponibilitesClasses, GA_Classe, classes->ClasseBidon());
-    if (auto* salles = TableDeBaseSiPresente<TXiSalle>(base); salles && !AParametres.ConserverLesSalles)
+    if (auto* salles = TableDeBaseSiPresente<TXiSalle>(base);
+        salles && !AParametres.ConserverLesSalles)
       traiter(dis_Supprimer, GA_Salle, salles->SalleVide());
   }
   if (!AParametres.ConserverLesContraintesDesProfesseurs)
@@ -314,6 +315,7 @@ void TServiceGestionChangementAnneeScolaire::MettreAJourLaBaseSurChangementAnnee
   TParametresAnnee& annee = ParametresDeBase<TParametresAnnee>(Base());
   const auto ancienneDerniere = static_cast<int32_t>(annee.GetNumeroDerniereSemaine());
   const TDateTime anciennePremiere = annee.GetPremiereDate();
+  const TDateTime ancienneDerniereDate = annee.GetDerniereDate();
   if (const auto grille = ServiceDeBase<IServiceParametresGrille>(&Base()))
     grille->ModifierGrilleImposeeparZAV(false);
   SupprimerServicesClasseEtGroupe();
@@ -364,11 +366,19 @@ void TServiceGestionChangementAnneeScolaire::MettreAJourLaBaseSurChangementAnnee
           static_cast<uint32_t>(ancienneDerniere), AParametres.DateDebut, derniere,
           {frequences[H], frequences[QZ1], frequences[QZ2]});
     TraiterCours(AParametres, ancienneDerniere, nouvelleDerniere);
+    // The pupils are kept or deleted, and their classes and parts follow the new dates, as the
+    // pupils' service decides; a part it cannot carry over is reported, not fatal.
+    if (const auto eleves = ServiceDeBase<IServiceEleve>(&Base()))
+      if (auto* table = TableDeBaseSiPresente<TXiEleve>(Base()))
+        eleves->TtTableauSurChangementAnneeScolaire(
+            table->ListeNumeros().Items(), AParametres.ConserverLesEleves,
+            AParametres.TransfererInfosScolariteEleves, AParametres.SupprimerOptionsEleves,
+            AParametres.IgnorerElevesSortisDEtablissement, AParametres.SupprimerResponsablesIsoles,
+            anciennePremiere, ancienneDerniereDate, AElevesEnErreur, OOT_ContinuerSiErreur);
     if (const auto disponibilites = ServiceDeBase<IServiceDisponibilite>(&Base()))
       disponibilites->MAJDisposRessourcesSurChangementAnneeScolaire(
           AParametres.ConserverLesPeriodes, AParametres.DomaineReferenceCalendrier1,
-          AParametres.DomaineReferenceCalendrier2, nouvelleDerniere, ancienneDerniere,
-          frequences);
+          AParametres.DomaineReferenceCalendrier2, nouvelleDerniere, ancienneDerniere, frequences);
     ReinitialiserContraintes(AParametres);
     SupprimerServicesEnseignement(AParametres);
     if (AParametres.SupprimerGroupes) SupprimerGroupesEtParties();

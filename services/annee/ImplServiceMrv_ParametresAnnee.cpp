@@ -4,6 +4,7 @@
 #include <cmath>
 #include <exception>
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "foundation/base/ServiceDeBase.h"
@@ -398,7 +399,8 @@ void TServiceParametresAnnee::AffecterPremiereDateEtDerniere(
         APremiereDate != anciennePremiere || ADerniereDate != ancienneDerniere;
 
     TypeDomaine anciennesFermees;
-    if (auto* domaines = RequetesDomaines(Base())) domaines->DomaineSemainesFermees(anciennesFermees);
+    if (auto* domaines = RequetesDomaines(Base()))
+      domaines->DomaineSemainesFermees(anciennesFermees);
     TVerrousOperationBase verrous(Base(), {});
     ModifierPremiereEtDerniereDate(APremiereDate, ADerniereDate);
     if (datesChangees) {
@@ -437,15 +439,13 @@ void TServiceParametresAnnee::AffecterPremiereDateEtDerniere(
           disponibilites->MAJDisposRessourcesSurModifAnneeScolaireEnCours(decalage, fermees,
                                                                           anciennesFrequences);
         }
-        if (periodes) periodes->MettreAJourSurModificationAnneeScolaireEnCours(ancienDebut,
-                                                                              ancienneDerniere);
+        if (periodes)
+          periodes->MettreAJourSurModificationAnneeScolaireEnCours(ancienDebut, ancienneDerniere);
       }
-      const TRef<IServiceParametresConfiguration> configuration =
-          ServiceDeBase<IServiceParametresConfiguration>(&Base());
-      auto* blocs = dynamic_cast<TBaseXiMrv*>(&Base());
-      const IParametresConfiguration* parametres = blocs ? blocs->Blocs().Configuration : nullptr;
       if (disjoint) {
-        if (configuration) configuration->ModifierDomaineVerrouillageSemaines(TypeDomaine());
+        if (const TRef<IServiceParametresConfiguration> configuration =
+                ServiceDeBase<IServiceParametresConfiguration>(&Base()))
+          configuration->ModifierDomaineVerrouillageSemaines(TypeDomaine());
         SupprimerSubstitutsEtAnnulations(Base());
         if (const auto changement =
                 ServiceDeBase<IServiceGestionChangementAnneeScolaire>(&Base())) {
@@ -454,13 +454,8 @@ void TServiceParametresAnnee::AffecterPremiereDateEtDerniere(
           purge.DateLimiteSuppressionLettresEnvoyes = std::floor(ADerniereDate);
           changement->PurgerLesDonneesCALVANE(purge, OOT_ContinuerSiErreur);
         }
-      } else if (configuration && parametres) {
-        TypeDomaine verrou = parametres->GetDomaineVerrouSemaines();
-        const TUtilitaireAnneeScolaire utilitaire(true, ancienNbSemaines, decalage,
-                                                  nouvelleDerniere);
-        utilitaire.DecalerDomaineSiPossible(verrou, true, true);
-        configuration->ModifierDomaineVerrouillageSemaines(TypeDomaine());
-        configuration->ModifierDomaineVerrouillageSemaines(verrou);
+      } else {
+        DecalerDonneesSurModificationAnnee(Base(), ancienneDerniere, ancienDebut);
       }
       // Places exist only on a grid.
       if (grille) {
@@ -471,6 +466,14 @@ void TServiceParametresAnnee::AffecterPremiereDateEtDerniere(
       }
       RedaterLignesDateesSurModificationAnnee(Base(), disjoint, ancienDebut);
     }
+    if (!APourConstructionBaseExemple && datesChangees)
+      if (auto* eleves = TableDeBaseSiPresente<TXiEleve>(Base()))
+        for (const uint32_t eleve : eleves->ListeNumeros()) {
+          TypePartiesAvecDatesDynArray parties = TraiterPartiesEleveSurChangementAnnee(
+              Base(), eleve, disjoint, ADerniereDate, ancienneDerniere, APremiereDate,
+              anciennePremiere);
+          if (!parties.empty()) AElevesEnErreur.push_back({eleve, std::move(parties)});
+        }
     if (datesChangees) {
       RedaterSessionsConseilHorsAnnee(Base());
       SupprimerSessionsRencontreHorsAnnee(Base());

@@ -195,12 +195,18 @@ void DeposerCoursSurAnnee(TBaseXi& ABase, uint32_t ACours) {
 void DecalerCoursSurModificationAnnee(TBaseXi& ABase, bool ASupprimerCoursDeDomaineVide,
                                       TDateTime AAncienneDerniereDate,
                                       TDateTime AAncienDebutPremiereSemaine) {
+  const TUtilitaireAnneeScolaire utilitaire =
+      UtilitaireDeDecalage(ABase, AAncienneDerniereDate, AAncienDebutPremiereSemaine);
+  TDecalageCours(ABase, utilitaire, ASupprimerCoursDeDomaineVide).Executer();
+}
+
+TUtilitaireAnneeScolaire UtilitaireDeDecalage(TBaseXi& ABase, TDateTime AAncienneDerniereDate,
+                                              TDateTime AAncienDebutPremiereSemaine) {
   const auto& annee = ParametresDeBase<TParametresAnnee>(ABase);
-  const TUtilitaireAnneeScolaire utilitaire(
+  return TUtilitaireAnneeScolaire(
       true, TMethodesCalendrier::NumeroSemaine(AAncienneDerniereDate, AAncienDebutPremiereSemaine),
       TMethodesCalendrier::NumeroSemaine(annee.GetPremiereDate(), AAncienDebutPremiereSemaine) - 1,
       TMethodesCalendrier::NumeroSemaine(annee.GetDerniereDate(), AAncienDebutPremiereSemaine));
-  TDecalageCours(ABase, utilitaire, ASupprimerCoursDeDomaineVide).Executer();
 }
 
 void RecalerCoursSurNouvelleAnnee(TBaseXi& ABase, bool ASupprimerCoursDeDomaineVide,

@@ -7,6 +7,7 @@
 
 #include "foundation/temps/TypeDomaine.h"
 #include "schooldata/calendrier/UtilitaireAnneeScolaire.h"
+#include "schooldata/eleves/ServiceMrv_Eleve.h"
 #include "schooldata/valeurs/DateEffet.h"
 
 namespace calvane {
@@ -23,6 +24,11 @@ void SupprimerCoursSurAnnee(TBaseXi& ABase, const std::vector<uint32_t>& ACours,
 // too.
 void DeposerCoursSurAnnee(TBaseXi& ABase, uint32_t ACours);
 
+// The shift from the old numbering (old last date and start of week 1) to the year's dates as
+// they now stand.
+TUtilitaireAnneeScolaire UtilitaireDeDecalage(TBaseXi& ABase, TDateTime AAncienneDerniereDate,
+                                              TDateTime AAncienDebutPremiereSemaine);
+
 // After the year moved with overlapping dates: every normal course that is not a child, and
 // its resource links, shifted from the old numbering (old last date and start of week 1) to
 // the year's new dates. A course left without weeks is deleted through the course facade, a
@@ -32,6 +38,14 @@ void DecalerCoursSurModificationAnnee(TBaseXi& ABase, bool ASupprimerCoursDeDoma
                                       TDateTime AAncienneDerniereDate,
                                       TDateTime AAncienDebutPremiereSemaine);
 
+// After the courses moved with overlapping dates: the substitution links, the substitute
+// courses, the cancellations, the course labels, the course memos and the replacement requests
+// shifted alike, with the week lock lifted meanwhile and shifted after; a row that leaves the
+// year, or its course's weeks, goes through its service. The substitutes and the absence and
+// manual cancellations of the first and last weeks' days outside the year go too.
+void DecalerDonneesSurModificationAnnee(TBaseXi& ABase, TDateTime AAncienneDerniereDate,
+                                        TDateTime AAncienDebutPremiereSemaine);
+
 // After a change of year with disjoint dates: the normal courses keep the weeks up to the new
 // last week, a course that reached the old last week gains the new ones, a course covering
 // the whole new year becomes weeks 1 to 52, the resource links follow alike; a course left
@@ -39,6 +53,17 @@ void DecalerCoursSurModificationAnnee(TBaseXi& ABase, bool ASupprimerCoursDeDoma
 void RecalerCoursSurNouvelleAnnee(TBaseXi& ABase, bool ASupprimerCoursDeDomaineVide,
                                   int32_t AAncienneDerniereSemaine,
                                   int32_t ANouvelleDerniereSemaine);
+
+// After the year's dates changed: the pupil's class, groups and class parts of the old last day
+// reach the new last date, those of the old first day the new first date (from the pupil's
+// entry), and the pupil leaves his classes on the days the year no longer holds. The class parts
+// the pupils' memberships service refuses come back with the days they were to cover.
+TypePartiesAvecDatesDynArray TraiterPartiesEleveSurChangementAnnee(TBaseXi& ABase, uint32_t AEleve,
+                                                                   bool AForcerSuppressionNotes,
+                                                                   TDateTime ANouvelleDerniereDate,
+                                                                   TDateTime AAncienneDerniereDate,
+                                                                   TDateTime ANouvellePremiereDate,
+                                                                   TDateTime AAnciennePremiereDate);
 
 // Every substitute course loses its weeks, every cancellation and every course memo goes,
 // under the make-room lock; a substitute or cancellation that refuses is left.

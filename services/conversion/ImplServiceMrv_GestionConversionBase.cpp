@@ -173,8 +173,8 @@ void TServiceGestionConversionBase::LancerConversion(
     TConversion conversion(Base(), AParametre);
     conversion.PremierJourChange = premierJourChange;
     TBlocageApiFacade blocage(Base());
-    // Stored violations cannot be switched on in this build: nothing to switch off.
-    TVerrousOperationBase verrous(Base(), {true, true, false});
+    // The courses are re-placed one by one: their violations are worked out once, after.
+    TVerrousOperationBase verrous(Base(), {true, true, true});
     Convertir(conversion);
     verrous.Rendre();
   } catch (...) {

@@ -9,12 +9,14 @@
 #include "foundation/temps/CustomTime.h"
 #include "schooldata/annee/ParametresAnnee.h"
 #include "schooldata/base/BaseXiMrv.h"
+#include "schooldata/cahierdetexte/ServiceMrv_CahierDeTexte.h"
 #include "schooldata/calculateur/TableMrv_RelationViolationCours.h"
 #include "schooldata/calendrier/Requetes_Domaines.h"
 #include "schooldata/calendrier/TableMrv_Alternance.h"
 #include "schooldata/cours/Requetes_Alternance.h"
 #include "schooldata/cours/Requetes_Cours.h"
 #include "schooldata/cours/TableMrv_AnnulationCours.h"
+#include "schooldata/cours/TableMrv_MemoCours.h"
 #include "schooldata/cours/TableMrv_RelationCours.h"
 #include "schooldata/cours/TableMrv_RelationCoursEtiquette.h"
 #include "schooldata/cours/TableMrv_RelationCoursSubstitut.h"
@@ -27,6 +29,7 @@
 #include "services/cours/ServiceMrv_Cours_Direct.h"
 #include "services/cours/ServiceMrv_Substitut_Direct.h"
 #include "services/cours/ServiceMrv_ViolationsCours.h"
+#include "services/interfaces/cours/ServiceMemoCours.h"
 #include "shared/resultats/ExceptionsServices.h"
 #include "storage/tables/absences/ServiceCours.h"
 #include "storage/tables/cours/ServiceRelationCoursSubstitut.h"
@@ -301,6 +304,51 @@ void TServiceAccesCoursDirect::FusionnerCours(uint32_t AGarde, uint32_t AAbsorbe
   if (absorbe.ModeRepartition == TypeModeRepartition::Personnalise)
     garde.ModeRepartition = TypeModeRepartition::Personnalise;
   DoModifierCours(AGarde, garde);
+  // The absorbed piece is deleted next: its memos would go with it.
+  TransfererMemosDeCours(AAbsorbe, AGarde, TypeDomaine::Plein());
+}
+
+void TServiceAccesCoursDirect::TransfererMemosDeCours(uint32_t ASource, uint32_t ACible,
+                                                      const TypeDomaine& ADomaine) {
+  if (ListeProxies().ProxyRecense(IServiceMemoCours::IID)) {
+    ListeProxies()
+        .GetProxyParInterface<IServiceMemoCours>()
+        ->TransfererDeCoursEtDomaineSurCoursPourDomaineSansVerificationDomaine(ASource, ADomaine,
+                                                                               ACible, ADomaine);
+    return;
+  }
+  // Without the memos' service, only whole memos move.
+  if (auto* memos = TableDeBaseSiPresente<TXiMemoCours>(Base()))
+    for (const uint32_t memo : memos->MemosDeCours(ASource)) {
+      TypeMemoCours article = memos->Donnees(memo);
+      if (!(article.Domaine <= ADomaine)) continue;
+      article.NumeroCours = ACible;
+      memos->Modifier(memo, article);
+    }
+}
+
+void TServiceAccesCoursDirect::TransfererMemosEtCahiersDeTexte(uint32_t ASource, uint32_t ACible,
+                                                               bool AAvecMemos,
+                                                               const TypeDomaine& ADomaine) {
+  if (AAvecMemos) TransfererMemosDeCours(ASource, ACible, ADomaine);
+  RattacherCahiersDeTexte(DetacherCahiersDeTexte(ASource, ADomaine), ACible);
+}
+
+std::vector<uint32_t> TServiceAccesCoursDirect::DetacherCahiersDeTexte(
+    uint32_t ASource, const TypeDomaine& ADomaine) {
+  std::vector<uint32_t> detaches;
+  if (ListeProxies().ProxyRecense(IServiceCahierDeTexte::IID))
+    ListeProxies().GetProxyParInterface<IServiceCahierDeTexte>()->DetacherCDTsDuCours(
+        ASource, ADomaine, detaches);
+  return detaches;
+}
+
+void TServiceAccesCoursDirect::RattacherCahiersDeTexte(const std::vector<uint32_t>& ACahiers,
+                                                       uint32_t ACible) {
+  if (ACahiers.empty()) return;
+  const TRef<IServiceCahierDeTexte> cahiers =
+      ListeProxies().GetProxyParInterface<IServiceCahierDeTexte>();
+  for (const uint32_t cahier : ACahiers) cahiers->RattacherAuCours(cahier, ACible, false);
 }
 
 void TServiceAccesCoursDirect::CompacterCoursAvecJumeau(uint32_t AGarde, uint32_t AAbsorbe) {

@@ -74,6 +74,16 @@ class TServiceAccesCoursDirect : public TServiceMorvex {
   bool ForcerCompactageCoursNumeros(uint32_t ACours1, uint32_t ACours2);
   bool ChercherCoursJumeau(uint32_t ANumeroCours, uint32_t& AJumeau);
   bool CoursCompactables(uint32_t ACours1, uint32_t ACours2);
+  // The memos of ASource on the weeks, to ACible.
+  void TransfererMemosDeCours(uint32_t ASource, uint32_t ACible, const TypeDomaine& ADomaine);
+  // With AAvecMemos the memos of ASource on the weeks go to ACible; then its homework-book
+  // entries on the weeks are detached and attached to ACible.
+  void TransfererMemosEtCahiersDeTexte(uint32_t ASource, uint32_t ACible, bool AAvecMemos,
+                                       const TypeDomaine& ADomaine);
+  // The two halves of the entries' move, for a caller whose target takes them only later: the
+  // entries detached, then attached (each where the target is taught that week).
+  std::vector<uint32_t> DetacherCahiersDeTexte(uint32_t ASource, const TypeDomaine& ADomaine);
+  void RattacherCahiersDeTexte(const std::vector<uint32_t>& ACahiers, uint32_t ACible);
 
  protected:
   TXiCours& Cours() const { return FCours; }

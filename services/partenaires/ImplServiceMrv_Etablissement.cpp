@@ -14,6 +14,8 @@
 #include "schooldata/professeurs/ServiceRelationProfesseurEtablissementVS.h"
 #include "schooldata/professeurs/TableMrv_RelationProfesseurEtablissementVS.h"
 #include "schooldata/tables/CatalogueTablesMrv.h"
+#include "services/interfaces/historiques/ServiceHistorique.h"
+#include "services/interfaces/orientation/ServiceRelationSpecialiteEtablissement.h"
 #include "services/relations/ServiceMrv_RelationOptionEtablissement.h"
 #include "services/structure/TableStockeeService.h"
 #include "services/structure/VerbesServiceMrv.h"
@@ -49,11 +51,6 @@ void SupprimerCeQuiNomme(TBaseXi& ABase, TXiEtablissement& AEtablissements,
     if (table.ArticleExiste(rang)) table.Supprimer(rang);
 }
 
-// Rows that have no service of their own yet.
-bool SansService(const std::vector<uint32_t>&) {
-  return false;
-}
-
 // All rows through one I.SupprimerTableau that cancels on the first refusal, when the base
 // lists I.
 template <class I>
@@ -67,13 +64,15 @@ TSuppressionParService EnUnTableau(TBaseXi& ABase) {
   };
 }
 
-// Each row through I.Supprimer, when the base lists I.
+// Each row through I.Supprimer, when the base lists I; with ATable, only the rows still there
+// when their turn comes.
 template <class I>
-TSuppressionParService UnParUnPar(TBaseXi& ABase) {
-  return [&ABase](const std::vector<uint32_t>& ARangs) {
+TSuppressionParService UnParUnPar(TBaseXi& ABase, TCustomXi* ATable = nullptr) {
+  return [&ABase, ATable](const std::vector<uint32_t>& ARangs) {
     const auto service = ServiceDeBase<I>(&ABase);
     if (!service) return false;
-    for (uint32_t rang : ARangs) service->Supprimer(rang);
+    for (uint32_t rang : ARangs)
+      if (!ATable || ATable->ArticleExiste(rang)) service->Supprimer(rang);
     return true;
   };
 }
@@ -297,8 +296,9 @@ void TServiceEtablissement::Supprimer(uint32_t ANumeroEtablissement) {
     SupprimerCeQuiNomme<TXiRelationOrientationEtablissement>(
         base, etablissements, ANumeroEtablissement,
         UnParUnPar<IServiceRelationOrientationEtablissement>(base));
-    SupprimerCeQuiNomme<TXiRelationSpecialiteEtablissement>(base, etablissements,
-                                                            ANumeroEtablissement, SansService);
+    SupprimerCeQuiNomme<TXiRelationSpecialiteEtablissement>(
+        base, etablissements, ANumeroEtablissement,
+        UnParUnPar<IServiceRelationSpecialiteEtablissement>(base));
     SupprimerCeQuiNomme<TXiRelationOptionEtablissement>(
         base, etablissements, ANumeroEtablissement,
         EnUnTableau<IServiceRelationOptionEtablissement>(base));
@@ -319,8 +319,10 @@ void TServiceEtablissement::Supprimer(uint32_t ANumeroEtablissement) {
       const TRef<IServiceEleve> service = ServiceDe<IServiceEleve>(*this);
       for (uint32_t eleve : eleves) service->ModifierDernierEtablissement(eleve, 0);
     }
-    // Histories go in their table while their service is not built.
-    SupprimerCeQuiNomme<TXiHistorique>(base, etablissements, ANumeroEtablissement, SansService);
+    // A history row may go with the family of one deleted before it.
+    SupprimerCeQuiNomme<TXiHistorique>(
+        base, etablissements, ANumeroEtablissement,
+        UnParUnPar<IServiceHistorique>(base, &TableDeBase<TXiHistorique>(base)));
     SupprimerCeQuiNomme<TXiRelationProfesseurEtablissementVS>(
         base, etablissements, ANumeroEtablissement,
         EnUnTableau<IServiceRelationProfesseurEtablissementVS>(base));

@@ -2,6 +2,7 @@
 
 #include "foundation/invocation/ProxyGeneriqueServiceInvocable.h"
 #include "schooldata/contacts/ServiceCoordonnees.h"
+#include "schooldata/contacts/ServiceVille.h"
 #include "schooldata/contacts/TableMrv_Coordonnees.h"
 #include "schooldata/contacts/TableMrv_Ville.h"
 #include "schooldata/tables/CatalogueTablesMrv.h"
@@ -55,15 +56,14 @@ void TServiceDepartement::Supprimer(uint32_t ANumeroDepartement) {
   EnTransaction([&]() -> TRef<IResultat> {
     for (uint32_t ville : villes.VillesDeDepartement(ANumeroDepartement)) {
       const uint32_t jumelle = villes.VilleDeLibelle(villes.Donnees(ville).Libelle, 0);
+      const TRef<IServiceVille> service = ServiceDe<IServiceVille>(*this);
       if (jumelle == 0 || jumelle == ville) {
-        // The town stays, without department; the towns' service is not built yet.
-        TypeVille sansDepartement = villes.Donnees(ville);
-        sansDepartement.NumeroDepartement = 0;
-        villes.Modifier(ville, sansDepartement);
+        // The town stays, without department.
+        service->ModifierDepartement(ville, 0);
         continue;
       }
       ReporterVille(*this, ville, jumelle);
-      villes.Supprimer(ville);
+      service->Supprimer(ville);
     }
     if (const std::vector<uint32_t> contacts = departements.ArticlesReferencantDepuisTable(
             ANumeroDepartement, &TableDeBase<TXiCoordonnees>(base));

@@ -17,6 +17,7 @@
 #include "services/cours/ServiceMrv_Substitut_Direct.h"
 #include "shared/resultats/ExceptionsServices.h"
 #include "storage/tables/absences/ServiceCours.h"
+#include "storage/tables/cours/ServiceRelationCoursSubstitut.h"
 
 namespace calvane {
 
@@ -172,6 +173,10 @@ void TServiceCoursHistoriqueDirect::Supprimer(uint32_t ANumeroCoursHisto,
   EnTransactionCours([&] {
     TypeCours historique;
     LireCours(ANumeroCoursHisto, historique);
+    // The substitutes standing for the history course go with it.
+    if (ListeProxies().ProxyRecense(IServiceRelationCoursSubstitut::IID))
+      ListeProxies().GetProxyParInterface<IServiceRelationCoursSubstitut>()->EnleverSubstituts(
+          ANumeroCoursHisto, ASurDomaine, ANumeroDeposant);
     const TypeDomaine semaines = ASurDomaine * historique.DomaineCours;
     const TRef<IServiceSubstitutDirect> substituts =
         ServiceDirectDeFacade<IServiceSubstitutDirect>(ListeProxies());
@@ -180,8 +185,16 @@ void TServiceCoursHistoriqueDirect::Supprimer(uint32_t ANumeroCoursHisto,
       IServiceSubstitutDirect& Substituts;
       ~TDeverrouillage() { Substituts.DeverrouillerMajAnnulationsPourFairePlace(); }
     } deverrouillage{*substituts};
-    for (uint32_t normal : TableDeBase<TXiRelationCoursSubstitut>(Base()).CoursNormauxDeSubstitut(
-             ANumeroCoursHisto)) {
+    const std::vector<uint32_t> normaux =
+        TableDeBase<TXiRelationCoursSubstitut>(Base()).CoursNormauxDeSubstitut(ANumeroCoursHisto);
+    // The memos and homework-book entries of those weeks go back to the course it kept; the
+    // entries once that course is taught again on them.
+    std::vector<uint32_t> cahiers;
+    if (!normaux.empty()) {
+      TransfererMemosDeCours(ANumeroCoursHisto, normaux.front(), ASurDomaine);
+      cahiers = DetacherCahiersDeTexte(ANumeroCoursHisto, ASurDomaine);
+    }
+    for (uint32_t normal : normaux) {
       if (AConserverAnnulation) {
         AnnulerPourHistorique(normal, semaines);
       } else if (!semaines.EstVide()) {
@@ -192,11 +205,12 @@ void TServiceCoursHistoriqueDirect::Supprimer(uint32_t ANumeroCoursHisto,
     substituts->EnleverDomaineSubstitut(ANumeroCoursHisto, ASurDomaine, ANumeroDeposant,
                                         cForcerSemainesMemeVerrouillees);
     if (!AConserverAnnulation) substituts->MettreAJourAnnulationsPourFairePlace(semaines);
+    if (!normaux.empty()) RattacherCahiersDeTexte(cahiers, normaux.front());
   });
 }
 
 void TServiceCoursHistoriqueDirect::SupprimerHistorisationsDeCours(uint32_t ACours,
-                                                                    const TypeDomaine& ADomaine) {
+                                                                   const TypeDomaine& ADomaine) {
   TypeCours cours;
   if (!Cours().LireArticleSiExistant(ACours, cours) || cours.StatutCours != EnseignementNormal)
     throw EArgumentInvalide("Réservé à un cours normal");
@@ -205,14 +219,16 @@ void TServiceCoursHistoriqueDirect::SupprimerHistorisationsDeCours(uint32_t ACou
     std::vector<uint32_t> historiques;
     for (uint32_t lien : liens.RelationsDeCoursNormal(ACours)) {
       const TypeRelationCoursSubstitut& ligne = liens.Donnees(lien);
-      if (!ligne.Domaine.EstDisjoint(ADomaine) && Cours().ArticleExiste(ligne.NumeroCoursSubstitut) &&
+      if (!ligne.Domaine.EstDisjoint(ADomaine) &&
+          Cours().ArticleExiste(ligne.NumeroCoursSubstitut) &&
           Cours().Donnees(ligne.NumeroCoursSubstitut).StatutCours == EnseignementHistorique)
         historiques.push_back(ligne.NumeroCoursSubstitut);
     }
     for (uint32_t historique : historiques)
       if (Cours().ArticleExiste(historique)) Supprimer(historique, ADomaine, ACours, false);
     TypeDomaine rendues;
-    if (const uint32_t annulation = Annulations().AnnulationDeCoursEtCause(ACours, cacHistorique, 0)) {
+    if (const uint32_t annulation =
+            Annulations().AnnulationDeCoursEtCause(ACours, cacHistorique, 0)) {
       const TypeDomaine semaines =
           Annulations().DomaineAnnulationDeCoursEtCause(ACours, cacHistorique, 0) * ADomaine;
       if (!semaines.EstVide()) {
@@ -258,7 +274,8 @@ void TServiceCoursHistoriqueDirect::SupprimerLesHistorisations(const TypeDomaine
     for (uint32_t numero : Cours().ListeNumeros()) {
       TypeCours ligne;
       if (Cours().LireArticleSiExistant(numero, ligne) &&
-          ligne.StatutCours == EnseignementHistorique && !ligne.DomaineCours.EstDisjoint(ASurDomaine))
+          ligne.StatutCours == EnseignementHistorique &&
+          !ligne.DomaineCours.EstDisjoint(ASurDomaine))
         Supprimer(numero, ASurDomaine, 0, false);
     }
   });

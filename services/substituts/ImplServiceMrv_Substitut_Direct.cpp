@@ -5,26 +5,26 @@
 #include "foundation/base/BaseXi.h"
 #include "foundation/invocation/ProxyGeneriqueServiceInvocable.h"
 #include "schooldata/absences/TableMrv_AbsenceRessource.h"
+#include "schooldata/base/BaseXiMrv.h"
 #include "schooldata/classes/TableMrv_Classe.h"
 #include "schooldata/classes/TableMrv_PartieDeClasse.h"
+#include "schooldata/cours/Requetes_Substituts.h"
+#include "schooldata/cours/TableMrv_AnnulationCours.h"
 #include "schooldata/cours/TableMrv_Modalite.h"
 #include "schooldata/cours/TableMrv_Ponderation.h"
+#include "schooldata/cours/TableMrv_RelationCoursSubstitut.h"
+#include "schooldata/grille/ParametresGrille.h"
 #include "schooldata/groupes/TableMrv_Groupe.h"
 #include "schooldata/matieres/TableMrv_Matiere.h"
+#include "schooldata/parametres/ParametresConfiguration.h"
 #include "schooldata/professeurs/TableMrv_Professeur.h"
 #include "schooldata/profils/TableMrv_AutorisationProfesseur.h"
 #include "schooldata/salles/TableMrv_Salle.h"
 #include "schooldata/salles/TableMrv_Site.h"
+#include "schooldata/tables/CatalogueTablesMrv.h"
 #include "schooldata/utilisateurs/TableMrv_CopieGroupeUtilisateur.h"
 #include "schooldata/utilisateurs/TableMrv_CopieUtilisateur.h"
 #include "schooldata/viescolaire/TableMrv_SessionConseil.h"
-#include "schooldata/base/BaseXiMrv.h"
-#include "schooldata/cours/Requetes_Substituts.h"
-#include "schooldata/cours/TableMrv_AnnulationCours.h"
-#include "schooldata/cours/TableMrv_RelationCoursSubstitut.h"
-#include "schooldata/grille/ParametresGrille.h"
-#include "schooldata/parametres/ParametresConfiguration.h"
-#include "schooldata/tables/CatalogueTablesMrv.h"
 #include "services/cours/ServiceDirectFacade.h"
 #include "services/cours/ServiceMrv_AnnulationCours.h"
 #include "services/cours/ServiceMrv_AnnulationCours_Direct.h"
@@ -347,7 +347,15 @@ void TServiceSubstitutDirect::TransfererAmenagementsCours(
   }
   EnTransactionCours([&] {
     for (const auto& [de, vers] : paires) TransfererAnnulations(de, vers, ADomaine, copie);
-    for (const auto& [de, vers] : paires) TransfererSubstitutions(de, vers, ADomaine, copie);
+    for (const auto& [de, vers] : paires) {
+      TransfererSubstitutions(de, vers, ADomaine, copie);
+      // A split or a history copy takes the entries of its weeks along, and a history copy
+      // its memos too.
+      if (AModeTransfert == cTransfertFractionnementCompactage ||
+          AModeTransfert == cTransfertHistorisation)
+        TransfererMemosEtCahiersDeTexte(de, vers, AModeTransfert == cTransfertHistorisation,
+                                        ADomaine);
+    }
   });
 }
 
@@ -379,13 +387,13 @@ void TServiceSubstitutDirect::DeclarerProxies() {
   std::vector<const TXiClientServeur_*> ressources;
   for (int64_t genre = Professeur; genre <= Salle; ++genre)
     ressources.push_back(mrv->TableDeGenreRessource(genre));
-  DeclarerNumerosArticlesSelonGenre(description, NumerosArticlesServiceSubstitutDirect(),
-                                    RuzBase(), "TypeGenreRessource", ressources);
+  DeclarerNumerosArticlesSelonGenre(description, NumerosArticlesServiceSubstitutDirect(), RuzBase(),
+                                    "TypeGenreRessource", ressources);
   // Only an absence cause names a row.
   std::vector<const TXiClientServeur_*> causes(cacCalvaneSuperposition + 1, nullptr);
   causes[cacAbsence] = TableDeBaseSiPresente<TXiAbsenceRessource>(base);
-  DeclarerNumerosArticlesSelonGenre(description, NumerosArticlesServiceSubstitutDirect(),
-                                    RuzBase(), "TypeCauseAnnulationCours", causes);
+  DeclarerNumerosArticlesSelonGenre(description, NumerosArticlesServiceSubstitutDirect(), RuzBase(),
+                                    "TypeCauseAnnulationCours", causes);
 }
 
 }  // namespace calvane

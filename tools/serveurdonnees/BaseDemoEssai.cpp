@@ -1449,6 +1449,8 @@ std::vector<uint8_t> ImageBaseDemo(const TOptionsBaseDemo& AOptions) {
       EnregistrerFabriquesServicesStructureMrv();
       EnregistrerFabriquesServicesParametresMrv();
       EnregistrerFabriquesFacadesCoursMrv();
+      // The pupils' memberships follow the year's dates.
+      EnregistrerFabriquesServicesVieScolaireMrv();
     }
     demo.Services = std::make_unique<TProxiesServicesLocauxMrv>(
         nullptr, static_cast<IInterface*>(demo.Image.get()));

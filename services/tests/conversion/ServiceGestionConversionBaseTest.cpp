@@ -11,6 +11,7 @@
 
 #include "schooldata/absences/TableMrv_AbsenceRessource.h"
 #include "schooldata/absences/TableMrv_MotifAbsenceRessource.h"
+#include "schooldata/calculateur/ParametresCalculateur.h"
 #include "schooldata/classes/TableMrv_ContrainteMatiereClasse.h"
 #include "schooldata/grille/ParametresGrille.h"
 #include "schooldata/grille/TableMrv_Recreation.h"
@@ -18,8 +19,8 @@
 #include "schooldata/previsionnel/TableMrv_AlignementMatierePrevisionnel.h"
 #include "schooldata/previsionnel/TableMrv_CoursPrevisionnel.h"
 #include "schooldata/previsionnel/TableMrv_ProfesseurPrevisionnel.h"
-#include "schooldata/previsionnel/TableMrv_RelationProfesseurPrevisionnel.h"
 #include "schooldata/previsionnel/TableMrv_RelationDisciplineStructurePRV.h"
+#include "schooldata/previsionnel/TableMrv_RelationProfesseurPrevisionnel.h"
 #include "schooldata/previsionnel/TableMrv_StructurePRV.h"
 #include "schooldata/salles/TableMrv_Site.h"
 #include "schooldata/salles/TableMrv_TrajetSite.h"
@@ -36,6 +37,7 @@
 #include "services/structure/ServiceMrv_GestionGAEV.h"
 #include "services/tests/annee/InstantaneLignesEssai.h"
 #include "services/tests/cours/ProfesseurEssai.h"
+#include "services/tests/cours/VerrousPlacementEssai.h"
 #include "shared/resultats/ExceptionsServices.h"
 #include "storage/tests/ImageEcoleDemoEssai.h"
 #include "storage/tests/ServicesBaseEssai.h"
@@ -385,9 +387,9 @@ TEST_F(ServiceGestionConversionBase, ForecastTeachersTakeTheirCoursesNewDuration
     prevu.NumeroAlignementPrev = AAlignement;
     prevu.ListeCompositions.FItems = {{1, TypeDuree::Minutes(AMinutes), false, false}};
     essai::CreerSansControle(FEssai.Table<TXiCoursPrevisionnel>(), prevu);
-    const uint32_t alignement = essai::CreerSansControle(
-        FEssai.Table<TXiAlignementMatierePrevisionnel>(),
-        TypeAlignementMatierePrevisionnel{0, 0, AAlignement});
+    const uint32_t alignement =
+        essai::CreerSansControle(FEssai.Table<TXiAlignementMatierePrevisionnel>(),
+                                 TypeAlignementMatierePrevisionnel{0, 0, AAlignement});
     TypeProfesseurPrevisionnel professeur =
         FEssai.Table<TXiProfesseurPrevisionnel>().NouvelArticle();
     professeur.NumeroAlignementMatiere = alignement;
@@ -484,8 +486,7 @@ TEST_F(ServiceGestionConversionBase, AResourceLinkFollowsItsCourseOnlyWhereTheGr
     EXPECT_EQ(integrite->Questions[0].Ressource, salle);
     EXPECT_EQ(integrite->Questions[0].Cours, cours);
     EXPECT_EQ(integrite->Questions[0].Domaine, essai::SemainesBaseXiMrv(1, 10));
-    EXPECT_EQ(liens.Donnees(lien).DomaineRelation,
-              essai::SemainesBaseXiMrv(1, permis ? 10 : 52))
+    EXPECT_EQ(liens.Donnees(lien).DomaineRelation, essai::SemainesBaseXiMrv(1, permis ? 10 : 52))
         << permis;
     liens.Supprimer(lien);
     FEssai.Table<TXiCours>().Supprimer(cours);
@@ -516,6 +517,25 @@ TEST_F(ServiceGestionConversionBase, TheResourceAbsencesAreMergedThenOweTheirCan
   FServices.Ajouter<IServiceAbsenceRessource>(absences);
   FService->LancerConversion(Cible());
   EXPECT_EQ(absences->Appels, (std::vector<std::string>{"Regrouper", "Annulations"}));
+}
+
+}  // namespace
+}  // namespace calvane
+
+namespace calvane {
+namespace {
+
+// Violations on are switched off while the courses are re-placed and back on after.
+TEST_F(ServiceGestionConversionBase, ViolationsAreOffWhileTheCoursesAreReplaced) {
+  essai::TTraceVerrous trace;
+  FServices.Ajouter<IServicePlacementCoursDirect>(Creer<essai::TPlacementViolationsEssai>(trace));
+  ParametresDeBase<TParametresCalculateur>(*FEssai.FBase).SetViolationsActives(true);
+  FEssai.NouveauCours(essai::kLundiBaseXiMrv, essai::SemainesBaseXiMrv(1, 10));
+  FService->SetAvantFinConversion([&] { trace.push_back("conversion"); });
+
+  FService->LancerConversion(Cible());
+
+  EXPECT_EQ(trace, (essai::TTraceVerrous{"violations-", "conversion", "violations+"}));
 }
 
 }  // namespace

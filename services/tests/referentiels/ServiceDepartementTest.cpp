@@ -12,6 +12,7 @@
 #include "schooldata/tests/base/BaseXiMrvEssai.h"
 #include "services/contacts/ImplServiceMrv_Coordonnees.h"
 #include "services/referentiels/ImplServiceMrv_Departement.h"
+#include "services/referentiels/ImplServiceMrv_Ville.h"
 #include "storage/tests/ImageEcoleDemoEssai.h"
 
 namespace calvane {
@@ -23,6 +24,7 @@ class ServiceDepartementTest : public ::testing::Test {
     TBaseXiMrv& base = *FEssai.FBase;
     TServiceInvocable::CreerService<TServiceDepartement>(FListe, *FImage.Ruz, base);
     TServiceInvocable::CreerService<TServiceCoordonnees>(FListe, *FImage.Ruz, base);
+    TServiceInvocable::CreerService<TServiceVille>(FListe, *FImage.Ruz, base);
     TSetupBaseXi::SetServices(base, &FListe);
     FService = FListe.GetProxyParInterface<IServiceDepartement>();
   }

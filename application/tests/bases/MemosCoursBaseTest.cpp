@@ -1,0 +1,113 @@
+// The memos and homework-book entries of a course on a base the server makes: a course split on
+// weeks and merged back keeps the memos of both pieces; a history copy takes those of the weeks it
+// keeps and gives them back to the course when it is deleted.
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <string>
+#include <vector>
+
+#include "application/tests/bases/SuppressionRessourcesBaseEssai.h"
+#include "schooldata/cahierdetexte/TableMrv_CahierDeTexte.h"
+#include "schooldata/cours/TableMrv_Cours.h"
+#include "schooldata/cours/TableMrv_MemoCours.h"
+#include "schooldata/cours/TableMrv_RelationCoursSubstitut.h"
+#include "schooldata/professeurs/TableMrv_ContraintesProfesseur.h"
+#include "schooldata/professeurs/TableMrv_Professeur.h"
+#include "schooldata/tables/CatalogueTablesMrv.h"
+#include "services/cours/ServiceMrv_CoursHistorique.h"
+#include "services/cours/ServiceMrv_Cours_Direct.h"
+#include "services/interfaces/cours/ServiceMemoCours.h"
+
+namespace calvane {
+namespace {
+
+TypeDomaine SemainesDe(int32_t APremiere, int32_t ADerniere) {
+  TypeDomaine domaine;
+  domaine.AjouterIntervalle(APremiere, ADerniere);
+  return domaine;
+}
+
+class MemosCoursBase : public essai::TSuppressionRessourcesBase {
+ protected:
+  // The memos of the course, by label.
+  std::map<std::string, TypeDomaine> Memos(uint32_t ACours) {
+    std::map<std::string, TypeDomaine> memos;
+    auto& table = Table<TXiMemoCours>();
+    for (const uint32_t memo : table.MemosDeCours(ACours))
+      memos[table.Donnees(memo).Libelle] = table.Donnees(memo).Domaine;
+    return memos;
+  }
+  // The one history course of ACours; 0 when none.
+  uint32_t Historique(uint32_t ACours) {
+    auto& liens = Table<TXiRelationCoursSubstitut>();
+    for (const uint32_t lien : liens.RelationsDeCoursNormal(ACours)) {
+      const uint32_t substitut = liens.Donnees(lien).NumeroCoursSubstitut;
+      if (Table<TXiCours>().ArticleExiste(substitut) &&
+          Table<TXiCours>().Donnees(substitut).StatutCours == EnseignementHistorique)
+        return substitut;
+    }
+    return 0;
+  }
+};
+
+TEST_F(MemosCoursBase, ASplitCourseMergedBackKeepsTheMemosOfBothPieces) {
+  const uint32_t cours = Cours({{Classe, FClasse}});
+  // Only pieces of one identifier whose alternation follows their weeks merge back.
+  TypeCours article = Table<TXiCours>().Donnees(cours);
+  article.IdentifiantCours = 900;
+  article.AlternanceAutomatique = true;
+  Table<TXiCours>().Modifier(cours, article);
+  const TRef<IServiceCoursDirect> direct = FLocale->GetProxyParInterface<IServiceCoursDirect>();
+  const TRef<IServiceMemoCours> memos = FLocale->GetProxyParInterface<IServiceMemoCours>();
+  direct->VerrouillerCompactage(1, {}, 0);
+  uint32_t piece = 0;
+  ASSERT_TRUE(direct->Fractionner(cours, SemainesDe(1, 20), cModeManuel, piece).Vide());
+  ASSERT_NE(piece, 0u);
+  memos->Affecter(cours, SemainesDe(5, 5), "Apporter le livre");
+  memos->Affecter(piece, SemainesDe(25, 26), "Sortie au musée");
+  direct->VerrouillerCompactage(-1, {cours}, 0);
+
+  ASSERT_FALSE(Table<TXiCours>().ArticleExiste(piece));
+  const std::map<std::string, TypeDomaine> attendus = {{"Apporter le livre", SemainesDe(5, 5)},
+                                                       {"Sortie au musée", SemainesDe(25, 26)}};
+  EXPECT_EQ(Memos(cours), attendus);
+  EXPECT_TRUE(Table<TXiMemoCours>().MemosDeCours(piece).empty());
+}
+
+TEST_F(MemosCoursBase, ADeletedHistoryCourseGivesItsMemosAndEntriesBack) {
+  // A homework book is kept for a course with a teacher.
+  TypeProfesseur professeur = Table<TXiProfesseur>().NouvelArticle();
+  professeur.Ident = ++FIdent;
+  professeur.Nom = "DURAND";
+  professeur.NumeroContraintes = Ligne<TXiContraintesProfesseur>();
+  const uint32_t cours = Cours(
+      {{Classe, FClasse}, {Professeur, Table<TXiProfesseur>().TCustomXi::Creer(&professeur)}});
+  const TRef<IServiceMemoCours> memos = FLocale->GetProxyParInterface<IServiceMemoCours>();
+  memos->Affecter(cours, SemainesDe(3, 4), "Contrôle");
+  memos->Affecter(cours, SemainesDe(25, 25), "Sortie");
+  TypeCahierDeTexte entree = Table<TXiCahierDeTexte>().NouvelArticle();
+  entree.NumeroCours = cours;
+  entree.Domaine = SemainesDe(3, 3);
+  const uint32_t cahier = Table<TXiCahierDeTexte>().Creer(entree);
+  const TRef<IServiceCoursHistorique> historique =
+      FLocale->GetProxyParInterface<IServiceCoursHistorique>();
+
+  // Changed from week 20: weeks 1 to 19 are kept by a history course, with their memo and entry.
+  historique->Historiser(cours, SemainesDe(20, 30), {});
+  const uint32_t copie = Historique(cours);
+  ASSERT_NE(copie, 0u);
+  EXPECT_EQ(Memos(copie), (std::map<std::string, TypeDomaine>{{"Contrôle", SemainesDe(3, 4)}}));
+  EXPECT_EQ(Table<TXiCahierDeTexte>().Donnees(cahier).NumeroCours, copie);
+
+  historique->SupprimerLesHistorisations(SemainesDe(1, 19));
+
+  EXPECT_FALSE(Table<TXiCours>().ArticleExiste(copie));
+  EXPECT_EQ(Memos(cours), (std::map<std::string, TypeDomaine>{{"Contrôle", SemainesDe(3, 4)},
+                                                              {"Sortie", SemainesDe(25, 25)}}));
+  EXPECT_EQ(Table<TXiCahierDeTexte>().Donnees(cahier).NumeroCours, cours);
+}
+
+}  // namespace
+}  // namespace calvane
