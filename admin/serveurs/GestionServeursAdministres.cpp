@@ -8,6 +8,7 @@
 #include "foundation/objet/ServicesApplication.h"
 #include "shared/messages/I_MessageSimple.h"
 #include "shared/systeme/ServiceControlManager.h"
+#include "ui/controls/InstanciateurPatienceSkin.h"
 
 namespace calvane {
 
@@ -114,6 +115,21 @@ void TGestionServeursAdministres::AjouterServeur() {
         {});
     return;
   }
+  // An endless gauge for the whole wait: the start takes seconds and nothing else says so.
+  const TRef<IInstanciateurProgression> instanciateur = InstanciateurPatienceProgramme();
+  const TRef<IProgression> patience =
+      instanciateur ? instanciateur->CreerProgression(
+                          "Veuillez patienter pendant le démarrage de l'application", {QSPOInfinie})
+                    : nullptr;
+  if (patience) patience->Afficher();
+  // Closed before the labels' entry opens, and on every way out, a failed install included.
+  struct TFermeturePatience {
+    TRef<IProgression> FPatience;
+    void Fermer() {
+      if (FPatience && FPatience->GetVisible()) FPatience->Masquer();
+    }
+    ~TFermeturePatience() { Fermer(); }
+  } fermeture{patience};
   const std::string guid = TGUID::Nouveau().Texte();
   std::unique_ptr<TGestionServeurAdministre> temporaire = FInstanciateur("", guid);
   temporaire->SetVersion(FVersion);
@@ -136,6 +152,7 @@ void TGestionServeursAdministres::AjouterServeur() {
       if ((gestion->GUID() == guid ||
            (!service.empty() && gestion->IdentifiantServiceWindows() == service)) &&
           gestion->GetEtat() != ESA_Eteint) {
+        fermeture.Fermer();
         gestion->ModifierLibelles();
         return;
       }

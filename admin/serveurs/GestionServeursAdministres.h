@@ -66,9 +66,9 @@ class TGestionServeursAdministres : public TObjetInterfacable,
   std::vector<TGestionServeurAdministre*> GetServeurs() const override;
   bool PeutAjouterServeur() const override;
   // Installs and starts a new server from the executable of a listed server of the program's
-  // version (a running one preferred), then waits at most 15 s for it to list itself and
-  // answer, and opens its labels' entry. No executable: a message says so. With a confirmation
-  // question, anything but yes ends at once.
+  // version (a running one preferred), then waits at most 15 s, behind an endless wait window,
+  // for it to list itself and answer, and opens its labels' entry. No executable: a message says
+  // so. With a confirmation question, anything but yes ends at once.
   void AjouterServeur() override;
   void GetTitreMenuAjoutServeur(std::string& ATitre) const override {
     ATitre = FTitreMenuAjoutServeur;

@@ -21,17 +21,26 @@ namespace calvane {
 
 namespace {
 
+// The rows by their key, then by number where keys are equal.
+template <class Table, class Cle>
+std::vector<uint32_t> NumerosParNom(Table& ATable, Cle ACle) {
+  std::vector<std::pair<std::string, uint32_t>> lignes;
+  for (uint32_t numero : ATable.ListeNumeros())
+    lignes.emplace_back(ACle(ATable.Donnees(numero)), numero);
+  std::sort(lignes.begin(), lignes.end());
+  std::vector<uint32_t> numeros;
+  numeros.reserve(lignes.size());
+  for (const auto& ligne : lignes) numeros.push_back(ligne.second);
+  return numeros;
+}
+
 template <class Table, class Cle>
 uint32_t RangParNom(std::map<uint32_t, uint32_t>& ARangs, Table& ATable, uint32_t ANumero,
                     Cle ACle) {
   if (ANumero == 0) return 0;
   if (ARangs.empty()) {
-    std::vector<std::pair<std::string, uint32_t>> lignes;
-    for (uint32_t numero : ATable.ListeNumeros())
-      lignes.emplace_back(ACle(ATable.Donnees(numero)), numero);
-    std::sort(lignes.begin(), lignes.end());
-    for (size_t i = 0; i < lignes.size(); ++i)
-      ARangs[lignes[i].second] = static_cast<uint32_t>(i + 1);
+    const std::vector<uint32_t> numeros = NumerosParNom(ATable, ACle);
+    for (size_t i = 0; i < numeros.size(); ++i) ARangs[numeros[i]] = static_cast<uint32_t>(i + 1);
   }
   auto trouve = ARangs.find(ANumero);
   return trouve == ARangs.end() ? 0 : trouve->second;
@@ -75,10 +84,17 @@ uint32_t TRangsAffichageServices::Groupe(uint32_t AGroupe) {
                     [](const TypeGroupe& ALigne) { return ALigne.NomCALVANE; });
 }
 
+std::string CleRangProfesseur(const TypeProfesseur& AProfesseur) {
+  return AProfesseur.Nom + '\x01' + AProfesseur.Prenom;
+}
+
+std::vector<uint32_t> ProfesseursParRang(TXiProfesseur& AProfesseurs) {
+  return NumerosParNom(AProfesseurs, &CleRangProfesseur);
+}
+
 uint32_t TRangsAffichageServices::Professeur(uint32_t AProfesseur) {
-  return RangParNom(
-      FProfesseurs, TableDeBase<TXiProfesseur>(FBase), AProfesseur,
-      [](const TypeProfesseur& ALigne) { return ALigne.Nom + '\x01' + ALigne.Prenom; });
+  return RangParNom(FProfesseurs, TableDeBase<TXiProfesseur>(FBase), AProfesseur,
+                    &CleRangProfesseur);
 }
 
 const TypeEnsembleCardinal& TCacheAffichageServices::ElevesDuService(uint32_t AService,

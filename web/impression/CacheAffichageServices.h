@@ -9,6 +9,7 @@
 
 #include <cstdint>
 #include <map>
+#include <string>
 #include <tuple>
 #include <utility>
 #include <vector>
@@ -19,6 +20,14 @@
 namespace calvane {
 
 class TBaseXiMrv;
+
+struct TypeProfesseur;
+class TXiProfesseur;
+
+// What a teacher's rank sorts on: the name, then the first name.
+std::string CleRangProfesseur(const TypeProfesseur& AProfesseur);
+// The teachers in rank order: the teacher of rank r stands at r - 1.
+std::vector<uint32_t> ProfesseursParRang(TXiProfesseur& AProfesseurs);
 
 // Ranks of the rows of the school tables in their name order, each table sorted on first use.
 class TRangsAffichageServices {

@@ -1,5 +1,6 @@
 #include "web/impression/CvlAffBulletinTextes.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <optional>
 
@@ -16,6 +17,7 @@
 #include "schooldata/notation/TableMrv_Service.h"
 #include "schooldata/professeurs/TableMrv_Professeur.h"
 #include "schooldata/tables/CatalogueTablesMrv.h"
+#include "web/impression/CacheAffichageServices.h"
 #include "web/impression/CvlAffBulletin.h"
 
 namespace calvane {
@@ -98,6 +100,13 @@ std::string TexteECTS(int32_t AMilliemes) {
 template <typename T>
 std::string Entier(T AValeur) {
   return std::to_string(AValeur);
+}
+
+// The civility's abbreviation, a space and the name.
+std::string NomCourtProfesseur(TBaseXi& ABase, uint32_t AProfesseur) {
+  const TypeProfesseur& professeur = TableDeBase<TXiProfesseur>(ABase).ArticleOuDefaut(AProfesseur);
+  return TableDeBase<TXiCivilite>(ABase).ArticleOuDefaut(professeur.NumeroCivilite).Nom + " " +
+         professeur.Nom;
 }
 
 }  // namespace
@@ -253,10 +262,21 @@ std::string TexteClassement(uint32_t AIndice) {
 std::string TexteProfesseurLigne(TBaseXi& ABase, uint32_t AIndice) {
   const std::optional<TypeServiceNotation> ligne = Ligne(AIndice);
   if (!ligne) return {};
-  const TypeProfesseur& professeur =
-      TableDeBase<TXiProfesseur>(ABase).ArticleOuDefaut(ligne->NoProfesseur);
-  return TableDeBase<TXiCivilite>(ABase).ArticleOuDefaut(professeur.NumeroCivilite).Nom + " " +
-         professeur.Nom;
+  return NomCourtProfesseur(ABase, ligne->NoProfesseur);
+}
+
+std::string TexteProfesseursBloc(TBaseXi& ABase) {
+  const std::optional<TypeAffichageBulletin> bloc = BlocCourant();
+  if (!bloc) return {};
+  std::vector<uint32_t> rangs(bloc->TableauDesProfs.begin(), bloc->TableauDesProfs.end());
+  std::sort(rangs.begin(), rangs.end());
+  rangs.erase(std::unique(rangs.begin(), rangs.end()), rangs.end());
+  const std::vector<uint32_t> professeurs = ProfesseursParRang(TableDeBase<TXiProfesseur>(ABase));
+  std::string texte;
+  for (uint32_t rang : rangs)
+    if (rang >= 1 && rang <= professeurs.size())
+      texte += NomCourtProfesseur(ABase, professeurs[rang - 1]) + " ";
+  return texte;
 }
 
 std::string TexteMoyenneGenerale(TBaseXi& ABase) {

@@ -51,6 +51,8 @@ std::string TexteCoefficient(uint32_t AIndice);
 std::string TexteNbDevoirs(uint32_t AIndice);
 std::string TexteClassement(uint32_t AIndice);
 std::string TexteProfesseurLigne(TBaseXi& ABase, uint32_t AIndice);
+// Every teacher of the current block once, in rank order, each name followed by a space.
+std::string TexteProfesseursBloc(TBaseXi& ABase);
 
 std::string TexteMoyenneGenerale(TBaseXi& ABase);
 std::string TexteMoyenneGeneraleClasse(TBaseXi& ABase);

@@ -620,16 +620,54 @@ std::string TexteMatiereReleve(TBaseXiMrv& ABase, const TypeAffichageReleveServi
   return ALibelleLong && !matiere.LibelleLong.empty() ? matiere.LibelleLong : matiere.Libelle;
 }
 
-std::string TexteProfesseurReleve(TBaseXiMrv& ABase, const TypeAffichageReleveService& ALigne) {
+namespace {
+
+// The civility's abbreviation, a space and the name; the name alone without civility.
+std::string NomProfesseurReleve(TBaseXiMrv& ABase, uint32_t AProfesseur) {
   auto& professeurs = TableDeBase<TXiProfesseur>(ABase);
-  const auto numero = static_cast<uint32_t>(ALigne.NumeroProfesseur);
-  if (!professeurs.ArticleExiste(numero)) return {};
-  const TypeProfesseur& professeur = professeurs.Donnees(numero);
+  if (!professeurs.ArticleExiste(AProfesseur)) return {};
+  const TypeProfesseur& professeur = professeurs.Donnees(AProfesseur);
   auto& civilites = TableDeBase<TXiCivilite>(ABase);
   const std::string civilite = civilites.ArticleExiste(professeur.NumeroCivilite)
                                    ? civilites.Donnees(professeur.NumeroCivilite).Nom
                                    : std::string();
   return civilite.empty() ? professeur.Nom : civilite + " " + professeur.Nom;
+}
+
+uint32_t ServiceInfoReleve(const TypeAffichageReleveService& ALigne) {
+  return ALigne.NumeroServiceInfo != 0 ? ALigne.NumeroServiceInfo : ALigne.NumeroService;
+}
+
+}  // namespace
+
+std::string TexteProfesseurReleve(TBaseXiMrv& ABase, const TypeAffichageReleveService& ALigne) {
+  if (!ALigne.AfficherProfesseur) return {};
+  return NomProfesseurReleve(ABase, static_cast<uint32_t>(ALigne.NumeroProfesseur));
+}
+
+std::string TexteProfesseurInfoReleve(TBaseXiMrv& ABase, const TypeAffichageReleveService& ALigne) {
+  return NomProfesseurReleve(
+      ABase, TableDeBase<TXiService>(ABase).GetProfesseur(ServiceInfoReleve(ALigne)));
+}
+
+bool AfficherProfResponsableReleve(TBaseXiMrv& ABase, const TypeAffichageReleveService& ALigne) {
+  auto& services = TableDeBase<TXiService>(ABase);
+  const uint32_t service = ServiceInfoReleve(ALigne);
+  return services.ArticleExiste(service) && services.Donnees(service).AfficherProfResponsable;
+}
+
+std::string TexteSousMatiereReleve(TBaseXiMrv& ABase, const TypeAffichageReleveService& ALigne) {
+  auto& services = TableDeBase<TXiService>(ABase);
+  if (ALigne.NumeroService == ServiceInfoReleve(ALigne) ||
+      !services.ArticleExiste(ALigne.NumeroService))
+    return {};
+  const TypeService& service = services.Donnees(ALigne.NumeroService);
+  auto& matieres = TableDeBase<TXiMatiere>(ABase);
+  if (service.GenreService == GS_Matiere) return matieres.Libelle(service.NumeroMatiere);
+  const std::string libelle =
+      TableDeBase<TXiSousMatiere>(ABase).ArticleOuDefaut(service.NumeroMatiere).Libelle;
+  return libelle == matieres.Libelle(services.GetMatiere(ALigne.NumeroService)) ? std::string()
+                                                                                : libelle;
 }
 
 std::string TexteMoyenneGeneraleReleve(TBaseXi& ABase) {

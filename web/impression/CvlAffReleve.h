@@ -83,7 +83,15 @@ std::string TexteNote(TBaseXi& ABase, const TypeAffichageReleveService& ALigne,
                       const TypeAffichageReleveNote& ACellule);
 std::string TexteMatiereReleve(TBaseXiMrv& ABase, const TypeAffichageReleveService& ALigne,
                                bool ALibelleLong);
+// The row's teacher when the row names its teacher, else empty.
 std::string TexteProfesseurReleve(TBaseXiMrv& ABase, const TypeAffichageReleveService& ALigne);
+// The teacher of the row's information line, empty when none.
+std::string TexteProfesseurInfoReleve(TBaseXiMrv& ABase, const TypeAffichageReleveService& ALigne);
+// Whether the row's information line shows its responsible teacher.
+bool AfficherProfResponsableReleve(TBaseXiMrv& ABase, const TypeAffichageReleveService& ALigne);
+// Empty on an information row; the sub-subject of a sub-service, empty when it reads as its
+// subject; the subject of an attached subject service.
+std::string TexteSousMatiereReleve(TBaseXiMrv& ABase, const TypeAffichageReleveService& ALigne);
 std::string TexteMoyenneGeneraleReleve(TBaseXi& ABase);
 // The label of the line's super-subject, its grouping in the report card's order; empty without.
 std::string TexteSurMatiereReleve(TBaseXiMrv& ABase, const TypeAffichageReleveService& ALigne);

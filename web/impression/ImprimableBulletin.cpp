@@ -487,8 +487,14 @@ void TImprimableBulletin::ImprimerElement(TBlocImpression& ABloc, const TListeSe
             tailleMin, KGauche, KCentre, true, ".");
         if (AService.AvecProfSousMatiere()) {
           PoliceStandard(canvas, false);
-          EcrireTexteAjusteAvecMarges(canvas, cellule(rang + 1), TexteProfesseurLigne(base, 0),
-                                      tailleMin, KGauche, KCentre, true, ".");
+          // Every teacher of the block on the responsible one's row, or the responsible one
+          // alone, or the row left empty when the service shows neither.
+          if (bloc.AffichageToutProfSurLigneResponsable)
+            EcrireTexteReduitDansRect(ABloc, cellule(rang + 1), true, tailleMin,
+                                      TexteProfesseursBloc(base));
+          else if (bloc.AffichageProfResponsable)
+            EcrireTexteAjusteAvecMarges(canvas, cellule(rang + 1), TexteProfesseurLigne(base, 0),
+                                        tailleMin, KGauche, KCentre, true, ".");
         }
         continue;
       }

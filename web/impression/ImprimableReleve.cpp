@@ -15,8 +15,8 @@
 #include "schooldata/notation/TableMrv_Appreciation.h"
 #include "schooldata/parametres/ParametresImpression.h"
 #include "schooldata/tables/CatalogueTablesMrv.h"
-#include "shared/images/Couleurs.h"
 #include "services/notation/CouleurNouvellePeriode.h"
+#include "shared/images/Couleurs.h"
 #include "web/impression/EnteteBulletinReleve.h"
 
 namespace calvane {
@@ -587,25 +587,29 @@ void TImprimableReleve::ImprimerLigne(TBlocImpression& ABloc, bool ADebutPage) {
                                     tailleMin, KReleveGauche, KAlignCentre, true, ".");
         Police(canvas, false);
         canvas.Font.Hauteur += 1;
-        if (sujet.Top + 2 * texte <= sujet.Bottom)
+        // The information line's teacher, where its service shows its responsible teacher.
+        if (AfficherProfResponsableReleve(base, ligne) && sujet.Top + 2 * texte <= sujet.Bottom)
           EcrireTexteAjusteAvecMarges(
               canvas, {sujet.Left, sujet.Top + texte, sujet.Right, sujet.Top + 2 * texte},
-              TexteProfesseurReleve(base, ligne), tailleMin, KReleveGauche, KAlignCentre, true,
+              TexteProfesseurInfoReleve(base, ligne), tailleMin, KReleveGauche, KAlignCentre, true,
               ".");
       }
       TDessinImp::EncadrerRect(canvas, sujet, traits);
       continue;
     }
     if (id == KColSousService) {
-      if (ligne.NumeroService != ligne.NumeroServiceInfo) {
-        Police(canvas, true);
-        TypeAffichageReleveService propre = ligne;
-        propre.NumeroServiceInfo = ligne.NumeroService;
-        EcrireTexteAjusteAvecMarges(canvas,
-                                    {cellule.Left, cellule.Top, cellule.Right, cellule.Top + texte},
-                                    TexteMatiereReleve(base, propre, false), tailleMin,
-                                    KReleveGauche, KAlignCentre, true, ".");
-      }
+      // The sub-service's label, then, one point smaller, its teacher when room remains.
+      const int32_t bas = std::min(cellule.Top + texte, cellule.Bottom);
+      Police(canvas, true);
+      EcrireTexteAjusteAvecMarges(canvas, {cellule.Left, cellule.Top, cellule.Right, bas},
+                                  TexteSousMatiereReleve(base, ligne), tailleMin, KReleveGauche,
+                                  KAlignCentre, true, ".");
+      Police(canvas, false);
+      canvas.Font.Hauteur += 1;
+      if (cellule.Top + 2 * texte <= cellule.Bottom)
+        EcrireTexteAjusteAvecMarges(
+            canvas, {cellule.Left, cellule.Top + texte, cellule.Right, cellule.Top + 2 * texte},
+            TexteProfesseurReleve(base, ligne), tailleMin, KReleveGauche, KAlignCentre, true, ".");
       TDessinImp::EncadrerRect(canvas, cellule, impTraitCadre);
       continue;
     }

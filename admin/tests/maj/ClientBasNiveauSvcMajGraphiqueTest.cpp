@@ -6,7 +6,6 @@
 #include <QApplication>
 #include <QTest>
 #include <QTimer>
-
 #include <chrono>
 #include <filesystem>
 #include <fstream>
@@ -17,6 +16,7 @@
 #include "admin/maj/ClientSvcMajGraphique.h"
 #include "admin/serveurs/PatienceInterlocuteurServiceCommunication.h"
 #include "admin/tests/ApplicationAdminEssai.h"
+#include "admin/tests/PatiencesEnregistrees.h"
 #include "foundation/erreurs/ExceptionSerialisable.h"
 #include "foundation/invocation/ImplServiceGestionProxies.h"
 #include "foundation/objet/DictionnaireExtensions.h"
@@ -261,46 +261,6 @@ class TInterlocuteurPatience : public TInterlocuteur,
 
   std::vector<int32_t> FInterruptions;
   std::string FMessage;
-};
-
-// A wait window that only says what was asked of it.
-class TPatienceEnregistree : public TObjetInterfacable, public virtual IProgression {
-  CALVANE_INTERFACES(TObjetInterfacable, IProgression)
-
- public:
-  bool GetInterrompu() override { return FInterrompu; }
-  void SetChangeTitre(const std::string&) override {}
-  void SetTexteInfo(const std::string&) override {}
-  uint32_t GetValeur() override { return 0; }
-  void SetValeur(uint32_t) override {}
-  uint32_t GetValeurMin() override { return 0; }
-  void SetValeurMin(uint32_t) override {}
-  uint32_t GetValeurMax() override { return 0; }
-  void SetValeurMax(uint32_t) override {}
-  void Progresser(uint32_t) override {}
-  void SetOptions(TQSPatienceOptions) override {}
-  TQSPatienceOptions GetOptions() override { return {}; }
-  bool GetVisible() override { return FVisible; }
-  void Afficher() override { FVisible = true; }
-  void Masquer() override { FVisible = false; }
-
-  bool FInterrompu = false;
-  bool FVisible = false;
-};
-
-class TInstanciateurPatienceEnregistree : public TObjetInterfacable,
-                                          public virtual IInstanciateurProgression {
-  CALVANE_INTERFACES(TObjetInterfacable, IInstanciateurProgression)
-
- public:
-  TRef<IProgression> CreerProgression(const std::string&, TQSPatienceOptions AOptions) override {
-    FOptions.push_back(AOptions);
-    FPatiences.push_back(Creer<TPatienceEnregistree>());
-    return TRef<IProgression>(FPatiences.back().get());
-  }
-
-  std::vector<TQSPatienceOptions> FOptions;
-  std::vector<TRef<TPatienceEnregistree>> FPatiences;
 };
 
 // The watcher with the clock the test sets.

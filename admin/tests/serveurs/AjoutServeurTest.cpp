@@ -7,6 +7,7 @@
 #include "admin/serveurs/GestionServeurAdministreServeurHttpCalvane.h"
 #include "admin/serveurs/GestionServeursAdministres.h"
 #include "admin/tests/MessagesEnregistres.h"
+#include "admin/tests/PatiencesEnregistrees.h"
 #include "foundation/objet/DictionnaireExtensions.h"
 #include "shared/application/ImplInformationApplicationCustomMrv.h"
 #include "shared/application/ListeServeursAdministresProduit.h"
@@ -24,8 +25,11 @@ class AjoutServeur : public ::testing::Test {
     FPile->Empiler(TRef<IGestionMessageSimple>(FMessages.get()));
     TSingletonDictionnaireExtensions::AjouterExtension(IPileGestionMessageSimple::IID,
                                                        TRef<IInterface>(FPile.get()));
+    TSingletonDictionnaireExtensions::AjouterExtension(IInstanciateurProgression::IID,
+                                                       TRef<IInterface>(FPatiences.get()));
   }
   ~AjoutServeur() override {
+    TSingletonDictionnaireExtensions::SupprimerExtension(IInstanciateurProgression::IID);
     TSingletonDictionnaireExtensions::SupprimerExtension(IPileGestionMessageSimple::IID);
     unsetenv("CALVANE_DOSSIER_DONNEES_PROGRAMME");
   }
@@ -49,13 +53,21 @@ class AjoutServeur : public ::testing::Test {
         {[](const std::string&) { return false; },
          [this](const TypeParamConfigAdminWindows& AParam) { FLancements.push_back(AParam); }});
     // Each look at the clock moves it on by 8 s: the wait gives up after two rounds.
-    serveurs->SetHorlogeAjout([this] { return FMaintenant += 8000; });
+    serveurs->SetHorlogeAjout([this] {
+      FPatienceVueAuxTops.push_back(!FPatiences->FPatiences.empty() &&
+                                    FPatiences->FPatiences.back()->FVisible);
+      return FMaintenant += 8000;
+    });
     serveurs->Charger();
     return serveurs;
   }
 
   TEnvironnementCanal FEnv;
   uint32_t FMaintenant = 0;
+  // At each look at the clock, whether a wait window was shown.
+  std::vector<bool> FPatienceVueAuxTops;
+  const TRef<TInstanciateurPatienceEnregistree> FPatiences =
+      Creer<TInstanciateurPatienceEnregistree>();
   std::vector<TypeParamConfigAdminWindows> FLancements;
   const TRef<TMessagesEnregistres> FMessages = Creer<TMessagesEnregistres>();
   const TRef<TPileGestionMessageSimple> FPile = Creer<TPileGestionMessageSimple>();
@@ -78,10 +90,24 @@ TEST_F(AjoutServeur, ANewServiceIsInstalledAndStartedSilentlyFromAListedExecutab
   EXPECT_NE(requete.ServiceWindows.Identifiant, "ServeurA");
 }
 
+// The start takes seconds: an endless gauge says so from the install to the end of the wait,
+// and is gone once the wait gives up.
+TEST_F(AjoutServeur, AWaitWindowShowsThroughoutTheWaitForTheNewServer) {
+  auto serveurs = Serveurs(CALVANE_PROGRAMME_ADMIN);
+  serveurs->AjouterServeur();
+  ASSERT_EQ(FPatiences->FPatiences.size(), 1u);
+  EXPECT_EQ(FPatiences->FCaptions[0], "Veuillez patienter pendant le démarrage de l'application");
+  EXPECT_EQ(FPatiences->FOptions[0], TQSPatienceOptions{QSPOInfinie});
+  ASSERT_FALSE(FPatienceVueAuxTops.empty());
+  EXPECT_EQ(FPatienceVueAuxTops, std::vector<bool>(FPatienceVueAuxTops.size(), true));
+  EXPECT_FALSE(FPatiences->FPatiences[0]->FVisible);
+}
+
 TEST_F(AjoutServeur, WithoutAnExecutableOfTheVersionNothingIsInstalled) {
   auto serveurs = Serveurs(FEnv.Dossier() + "/absent");
   serveurs->AjouterServeur();
   EXPECT_TRUE(FLancements.empty());
+  EXPECT_TRUE(FPatiences->FPatiences.empty());
   EXPECT_EQ(FMessages->FMessages,
             std::vector<std::string>{"Impossible de trouver un exécutable compatible.\r\nVeuillez "
                                      "réinstaller l'applicatif"});

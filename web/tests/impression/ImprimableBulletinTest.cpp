@@ -363,6 +363,50 @@ TEST_F(ImprimableBulletinTest, ASubServicesTeacherMayShareItsRowWithItsSubSubjec
   EXPECT_EQ(mots(texte, "Geometrie"), (std::vector<std::string>{"CoB", "Geometrie"})) << texte;
 }
 
+// The row under a subject names every teacher of the block, the responsible one alone, or no one,
+// as the service asks, its sub-subjects shown or not; the sub-lines show their sub-subjects only.
+struct CasProfesseursSousMatiere {
+  bool SousMatiere;
+  bool ToutProf;
+  bool ProfResponsable;
+  std::vector<std::string> Ligne;  // the words of the row that names the responsible teacher
+};
+
+class ProfesseursSousMatiere : public ImprimableBulletinTest,
+                               public testing::WithParamInterface<CasProfesseursSousMatiere> {};
+
+TEST_P(ProfesseursSousMatiere, TheRowUnderASubjectNamesItsTeachersAsTheServiceAsks) {
+  Noter();
+  TypeService maths = Table<TXiService>().Donnees(FServiceT);
+  maths.AfficherSousMatiere = GetParam().SousMatiere;
+  maths.AfficherMatiereSousService = true;
+  maths.AfficherProfSousMatiere = false;
+  maths.AfficherMatiereProfSurMemeLigne = false;
+  maths.AfficherToutProfSurLigneResponsable = GetParam().ToutProf;
+  maths.AfficherProfResponsable = GetParam().ProfResponsable;
+  Table<TXiService>().Modifier(FServiceT, maths);
+  const std::string texte = Texte(Pdf());
+  ASSERT_NE(texte.find("Maths"), std::string::npos) << texte;
+  EXPECT_EQ(texte.find("Algebre") != std::string::npos, GetParam().SousMatiere) << texte;
+  std::vector<std::string> mots;
+  if (const size_t position = texte.find("Titulaire"); position != std::string::npos) {
+    const size_t debut = texte.rfind('\n', position) + 1;
+    std::istringstream ligne(texte.substr(debut, texte.find('\n', debut) - debut));
+    for (std::string mot; ligne >> mot;) mots.push_back(mot);
+  }
+  EXPECT_EQ(mots, GetParam().Ligne) << texte;
+  EXPECT_EQ(Occurrences(texte, "CoA"), GetParam().ToutProf ? 1u : 0u) << texte;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cas, ProfesseursSousMatiere,
+    testing::Values(CasProfesseursSousMatiere{true, true, true, {"CoA", "CoB", "Titulaire"}},
+                    CasProfesseursSousMatiere{true, true, false, {"CoA", "CoB", "Titulaire"}},
+                    CasProfesseursSousMatiere{true, false, true, {"Titulaire"}},
+                    CasProfesseursSousMatiere{true, false, false, {}},
+                    CasProfesseursSousMatiere{false, false, true, {"Titulaire"}},
+                    CasProfesseursSousMatiere{false, false, false, {}}));
+
 // Maths and French in one grouping: a band left of both subjects holds the grouping's label,
 // turned.
 TEST_F(ImprimableBulletinTest, AGroupingsServicesShareABandWithItsLabel) {

@@ -303,6 +303,45 @@ TEST_F(ImprimableReleveTest, AnOptionalGradeAtMostHalfItsScaleIsBetweenParenthes
   }
 }
 
+// Maths taught by Titulaire, its sub-services Algebre by CoA and Geometrie by CoB, each graded:
+// each sub-service's row names its sub-subject and its own teacher; the subject's cell names the
+// responsible teacher, not the first row's, and only while the service shows him.
+TEST_F(ImprimableReleveTest, SubServiceRowsNameTheirSubSubjectAndTeacherTheSubjectItsOwn) {
+  Noter(EncoderDate(2025, 10, 6), N(12, 50));
+  for (uint32_t service : {FServiceT, FServiceA, FServiceB}) Reglages(service, T(0), true);
+  Note(Devoir(FServiceA, {.Date = EncoderDate(2025, 10, 7), .Principale = T(0)}), FEleve3A, N(14));
+  Note(Devoir(FServiceB, {.Date = EncoderDate(2025, 10, 8), .Principale = T(0)}), FEleve3A, N(9));
+  const std::vector<TypeAffichageReleveService> lignes = Construire();
+  ASSERT_EQ(lignes.size(), 3u);
+  std::vector<std::string> sousMatieres, professeurs;
+  for (const TypeAffichageReleveService& ligne : lignes) {
+    sousMatieres.push_back(TexteSousMatiereReleve(*FBase, ligne));
+    professeurs.push_back(TexteProfesseurReleve(*FBase, ligne));
+  }
+  EXPECT_EQ(sousMatieres, (std::vector<std::string>{"", "Algebre", "Geometrie"}));
+  EXPECT_EQ(professeurs, (std::vector<std::string>{"", "CoA", "CoB"}));
+  EXPECT_EQ(TexteProfesseurInfoReleve(*FBase, lignes[1]), "Titulaire");
+  InfosAffichageReleveCourantes() = nullptr;
+
+  for (const bool responsable : {true, false}) {
+    SCOPED_TRACE(responsable);
+    TypeService maths = Table<TXiService>().Donnees(FServiceT);
+    maths.AfficherProfResponsable = responsable;
+    Table<TXiService>().Modifier(FServiceT, maths);
+    FCible.LibererPDF();
+    FRapport.LibererPages();
+    FCible.InitPDF(false);
+    const std::string texte =
+        TextePdf(TypeHttpRessource::HttpRessource_Enseignant, EncoderDate(2025, 11, 1));
+    for (const char* mot : {"Algebre", "Geometrie", "CoA", "CoB"})
+      EXPECT_NE(FBoites.find(std::string(">") + mot + "</word>"), std::string::npos) << mot << "\n"
+                                                                                     << texte;
+    EXPECT_GT(HautDuMot("CoA"), HautDuMot("Algebre")) << "the teacher under the sub-subject";
+    EXPECT_EQ(FBoites.find(">Titulaire</word>") != std::string::npos, responsable) << texte;
+    EXPECT_NE(FBoites.find(">Autre</word>"), std::string::npos) << "French's own teacher";
+  }
+}
+
 TEST_F(ImprimableReleveTest, ATermTranscriptGreysTheDatesOfItsGradesOnly) {
   Noter(EncoderDate(2025, 10, 6), N(12, 50));
   TextePdf(TypeHttpRessource::HttpRessource_Enseignant, EncoderDate(2025, 11, 1));
