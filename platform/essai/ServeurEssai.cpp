@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include <atomic>
+#include <mutex>
 #include <stdexcept>
 #include <thread>
 #include <utility>
@@ -131,6 +132,9 @@ struct TServeurEssai::TImpl {
   uint16_t Port = 0;
   std::atomic<bool> Arret{false};
   std::thread Fil;
+  // The connection being served, -1 between two: Arreter shuts it down while it is still open.
+  std::mutex VerrouClient;
+  int Client = -1;
 };
 
 TServeurEssai::TServeurEssai(TypeScript AScript) : FImpl(std::make_unique<TImpl>()) {
@@ -155,12 +159,22 @@ TServeurEssai::TServeurEssai(TypeScript AScript) : FImpl(std::make_unique<TImpl>
       // the previous one, as the data server's own sockets do.
       const int oui = 1;
       ::setsockopt(client, IPPROTO_TCP, TCP_NODELAY, &oui, sizeof oui);
+      {
+        const std::lock_guard garde(impl->VerrouClient);
+        if (impl->Arret) {
+          ::close(client);
+          break;
+        }
+        impl->Client = client;
+      }
       TConnexion connexion(client);
       try {
         script(connexion);
       } catch (...) {
         // A script that fails only ends its connection; the test sees the effect.
       }
+      const std::lock_guard garde(impl->VerrouClient);
+      impl->Client = -1;
     }
   });
 }
@@ -169,6 +183,15 @@ TServeurEssai::~TServeurEssai() {
   FImpl->Arret = true;
   if (FImpl->Fil.joinable()) FImpl->Fil.join();
   ::close(FImpl->Ecoute);
+}
+
+void TServeurEssai::Arreter() {
+  {
+    const std::lock_guard garde(FImpl->VerrouClient);
+    FImpl->Arret = true;
+    if (FImpl->Client >= 0) ::shutdown(FImpl->Client, SHUT_RDWR);
+  }
+  if (FImpl->Fil.joinable()) FImpl->Fil.join();
 }
 
 uint16_t TServeurEssai::Port() const {

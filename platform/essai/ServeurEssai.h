@@ -43,6 +43,9 @@ class TServeurEssai {
   TServeurEssai& operator=(const TServeurEssai&) = delete;
 
   uint16_t Port() const;
+  // Ends the connection being served (its script reads the peer's close) and accepts no more,
+  // then waits for the script to return; from any thread but the script's.
+  void Arreter();
 
  private:
   struct TImpl;

@@ -26,13 +26,17 @@ class TExecuteurPrincipal {
     return resultat.get();
   }
 
-  // On the main thread, forever.
-  [[noreturn]] void Boucler() {
+  // On the main thread, until Arreter; a later call runs again.
+  void Boucler() {
     for (;;) {
       std::packaged_task<R()> tache;
       {
         std::unique_lock verrou(FMutex);
-        FSignal.wait(verrou, [this] { return !FTaches.empty(); });
+        FSignal.wait(verrou, [this] { return FArret || !FTaches.empty(); });
+        if (FTaches.empty()) {
+          FArret = false;
+          return;
+        }
         tache = std::move(FTaches.front());
         FTaches.pop_front();
       }
@@ -40,10 +44,20 @@ class TExecuteurPrincipal {
     }
   }
 
+  // From any thread: Boucler returns once the tasks already asked for have run.
+  void Arreter() {
+    {
+      std::lock_guard verrou(FMutex);
+      FArret = true;
+    }
+    FSignal.notify_one();
+  }
+
  private:
   std::mutex FMutex;
   std::condition_variable FSignal;
   std::deque<std::packaged_task<R()>> FTaches;
+  bool FArret = false;
 };
 
 }  // namespace calvane

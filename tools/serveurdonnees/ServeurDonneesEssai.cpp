@@ -143,6 +143,7 @@
 #include "foundation/serialisation/FSTout.h"
 #include "foundation/serialisation/Flux.h"
 #include "platform/essai/ServeurEssai.h"
+#include "platform/processus/SignauxArret.h"
 #include "schooldata/etablissements/ServiceEtablissement.h"
 #include "schooldata/parametres/ServiceParametresTachesAuto.h"
 #include "services/fichiers/OrdreTelechargementFichierExterne.h"
@@ -928,11 +929,24 @@ int Executer(const std::vector<std::string>& AArguments) {
       std::fprintf(stderr, "Serveur de données d'essai : %s\n", e.what());
     }
   });
+  // SIGTERM and Ctrl-C end the stand-in, from the moment it says its port.
+  auto signaux = std::make_unique<TInterceptionSignauxArret>([&executeur] { executeur.Arreter(); });
   std::printf("PORT %u\n", static_cast<unsigned>(serveur.Port()));
   // The demonstration's server is configured for that version.
   if (demo) std::printf("VERSION %s\n", scenario.Version.EnChaine().c_str());
   std::fflush(stdout);
   executeur.Boucler();
+  // A second one while it ends stops it at once.
+  signaux.reset();
+  // The connection being served ends; its last calls to the main thread still run meanwhile.
+  std::thread fin([&serveur, &executeur] {
+    serveur.Arreter();
+    executeur.Arreter();
+  });
+  executeur.Boucler();
+  fin.join();
+  GExecuteur = nullptr;
+  return 0;
 }
 
 }  // namespace

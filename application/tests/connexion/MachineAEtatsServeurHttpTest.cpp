@@ -24,6 +24,7 @@ class MachineServeurHttp : public essai::SessionServeurDonnees {
 
   // Starts the stand-in and the machine without waiting for anything.
   void Lancer(std::vector<std::string> AOptions, bool ADirect, bool AImmediat) {
+    PasserJournalPrecedent();
     AOptions.insert(AOptions.end(), {"--journal", FJournal});
     FServeur = LancerProgramme(CALVANE_SERVEUR_DONNEES_ESSAI, AOptions, std::chrono::seconds(120));
     ASSERT_EQ(FServeur.PremiereLigne.rfind("PORT ", 0), 0u) << FServeur.PremiereLigne;

@@ -83,6 +83,7 @@ class SessionServeurDonnees : public testing::Test {
 
   // Starts the stand-in with the options (its journal added) and logs in.
   void Ouvrir(std::vector<std::string> AOptions) {
+    PasserJournalPrecedent();
     AOptions.insert(AOptions.end(), {"--journal", FJournal});
     FServeur = LancerProgramme(CALVANE_SERVEUR_DONNEES_ESSAI, AOptions, std::chrono::seconds(120));
     ASSERT_EQ(FServeur.PremiereLigne.rfind("PORT ", 0), 0u) << FServeur.PremiereLigne;
@@ -140,6 +141,10 @@ class SessionServeurDonnees : public testing::Test {
   // The lines the stand-in added to its journal since the last call. The file is read on from
   // where the last call stopped and never removed: the stand-in appends to it at any moment, and
   // a line appended between a reading and a removal was lost.
+  // What an earlier stand-in of the test wrote, which Journal() no longer returns: a case of a
+  // table reads only its own stand-in's lines, however far the earlier one got.
+  void PasserJournalPrecedent() { Journal(); }
+
   TLignes Journal() {
     TLignes lignes;
     std::ifstream fichier(FJournal, std::ios::binary);

@@ -27,6 +27,7 @@ import time
 import unittest
 import urllib.request
 
+from lecteur_ical import LireCalendrier
 from selenium import webdriver
 from selenium.common.exceptions import TimeoutException
 from selenium.webdriver.chrome.service import Service
@@ -1992,7 +1993,8 @@ class NavigateurTest(unittest.TestCase):
         self.Capture("eleve-emploi-du-temps-semaine-suivante.png")
 
     # The pupil's own timetable offers the subscription link of calendar programs; the link
-    # alone, with no session, gives her week of lessons as an iCalendar text.
+    # alone, with no session, gives her lessons as an iCalendar text that libical reads: the
+    # Monday mathematics lesson from 08:00 to 09:00.
     def test_lien_d_abonnement_au_calendrier_de_l_eleve(self):
         self.Connecter(self.http, "eleve")
         self.Onglet(16)
@@ -2003,7 +2005,13 @@ class NavigateurTest(unittest.TestCase):
         self.assertIn("icalsecurise=", adresse)
         texte = urllib.request.urlopen(adresse, timeout=30).read().decode("utf-8")
         self.assertTrue(texte.startswith("BEGIN:VCALENDAR"), texte[:200])
-        self.assertIn("MATHEMATIQUES", texte)
+        evenements = LireCalendrier(texte)
+        self.assertIsNotNone(evenements, texte[:2000])
+        lecons = [e for e in evenements if not e[3]]
+        self.assertTrue(lecons, texte[:2000])
+        for resume, debut, fin, _ in lecons:
+            self.assertIn("MATHEMATIQUES", resume)
+            self.assertEqual((debut[8:], fin[8:]), ("T080000", "T090000"), (resume, debut, fin))
         self.assertEqual(self.ErreursScripts(), [])
 
     def ChangerMotDePasse(self, ancien, nouveau, confirmation=None):
