@@ -178,9 +178,6 @@ int ExecuterModeNormal(int AArgc, char** AArgv) {
   const TRelaisErreursQt relais(application, boucle);
   const TPassesBoucleQt passes(boucle);
   TServicesApplication::Installer(&boucle);
-  // SIGTERM and Ctrl-C (a session's end) close the program as its window's closing does, and
-  // one that comes before the window runs ends it as soon as it does.
-  const TInterceptionSignauxArret signaux([&boucle] { boucle.Quitter(); });
   using D = TSingletonDictionnaireExtensions;
   // Every message of the program opens its skinned window. A run without anyone at the screen
   // (CALVANE_MESSAGES_SANS_FENETRE) keeps the stack empty: each message gets its default answer.
