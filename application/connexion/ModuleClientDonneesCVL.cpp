@@ -4,13 +4,13 @@
 #include "application/connexion/I_MachineAEtatsClientQuelm.h"
 #include "application/connexion/ImplInformationsMachineAEtats.h"
 #include "application/connexion/LectureBasePubliee.h"
-#include "shared/maj/I_ClientSvcMaj.h"
 #include "application/modeexclusif/I_ConsultationEtatModeExclusif.h"
 #include "foundation/temps/CustomTime.h"
 #include "foundation/texte/Format.h"
 #include "foundation/texte/I_JournalEvenements.h"
 #include "platform/erreurs/Exception.h"
 #include "shared/application/InformationApplication.h"
+#include "shared/maj/I_ClientSvcMaj.h"
 #include "shared/messages/I_MessageSimple.h"
 
 namespace calvane {
@@ -77,7 +77,15 @@ TModuleClientDonneesCVL::TModuleClientDonneesCVL(bool AAvecPatienceServeur,
       journaux->Ecrire("Analyse", "Informations", 1, "", "Connecté au serveur");
   };
   FClient->FSurDeconnexionServeur = [](int32_t) {
+    // Every end of the link, whichever side closed it.
+    if (TRef<IJournauxEvenements> journaux = JournauxEvenements())
+      journaux->Ecrire("Analyse", "Informations", 1, "", "Deconnecté du serveur");
     EntrerEtat<&IMachineAEtatsClientQuelm::EntrerDeconnecte>();
+  };
+  FClient->FSurTrameRejetee = [](const std::string& AAdresse, const std::string& ARaison) {
+    if (TRef<IJournauxEvenements> journaux = JournauxEvenements())
+      journaux->Ecrire("Analyse", "Anomalie", 1, ARaison,
+                       Formater("Trame du serveur %s rejetée", {AAdresse}));
   };
   FClient->FSurReceptionHostServeur = [this](const TEnvoiHostServeur& AHost) {
     FInfosBasePubliee->SetNom(AHost.FNomFichier);
@@ -123,6 +131,7 @@ TModuleClientDonneesCVL::~TModuleClientDonneesCVL() {
   FClient->FSurDesactivationTcp = nullptr;
   FClient->FSurConnexionServeur = nullptr;
   FClient->FSurDeconnexionServeur = nullptr;
+  FClient->FSurTrameRejetee = nullptr;
   FClient->FSurReceptionHostServeur = nullptr;
   FClient->FSurErreurSocket = nullptr;
   FClient->FSurReponseLogin = nullptr;
@@ -230,6 +239,9 @@ void TModuleClientDonneesCVL::SurReponseLogin(const TEvenementReponseLogin& ARep
     case R::ConnexionRefusee:
     case R::GenreClientNonAutorise:
       deconnecter = DeconnecterSurRefus(AReponse.AResultat);
+      // A login failed here says why: the administrator reads it in the journal.
+      if (!FClient->CauseEchecLogin().empty())
+        AfficherMessage("Connexion refusée", FClient->CauseEchecLogin(), false);
       break;
     default:
       break;
@@ -241,6 +253,9 @@ void TModuleClientDonneesCVL::SurReponseLogin(const TEvenementReponseLogin& ARep
     if (FClient->TcpActif()) EntrerEtat<&IMachineAEtatsClientQuelm::EntrerLogue>();
   } else if (deconnecter) {
     FClient->Deloguer(AReponse.AIdentConnexion);
+    // The link goes with the login: a link left open would hold the machine in Deconnecte
+    // with nothing to retry, where a closed one is connected again as the machine says.
+    FClient->Tcp().Desactiver(TypeModeDeconnexionApplicatif::MDA_Aucun, true);
     EntrerEtat<&IMachineAEtatsClientQuelm::EntrerDeconnecte>();
   } else {
     EntrerEtat<&IMachineAEtatsClientQuelm::EntrerConnecte>();

@@ -2,6 +2,8 @@
 
 #include <filesystem>
 
+#include "application/resultats/JournalChargementBase.h"
+#include "foundation/basestockee/RapportLectureBase.h"
 #include "foundation/erreurs/Resultat.h"
 #include "foundation/objet/DictionnaireExtensions.h"
 #include "foundation/texte/ChaineRessource.h"
@@ -138,7 +140,9 @@ int32_t TGestionBaseUtilisateurs::ChargerFichier(bool AAvertir) {
   if (fs::exists(FCheminFichier, code)) {
     try {
       TRef<IErreur> erreur;
+      ViderRapportLectureBase(*FImage);
       FImage->Ouvrir(FCheminFichier, erreur);
+      JournaliserChargementBase(erreur.get(), RapportLectureBase(*FImage).get());
       resultat = RCU_Lu;
     } catch (const EExceptionVerrouillageFichierUTI& e) {
       message = e.Message();
@@ -201,7 +205,9 @@ void TGestionBaseUtilisateurs::LireDepuisFlux(TStream& AFlux, bool AServeursSeul
   if (!FImage || !FImage->GetListeFormatters())
     throw Exception(ChaineRessource(KRessourceSansFormatUTI));
   TRef<IErreur> erreur;
-  LireBaseUtilisateursDepuisFlux(*FImage, AFlux, AServeursSeulement, erreur);
+  TRef<IResultat> rapport;
+  LireBaseUtilisateursDepuisFlux(*FImage, AFlux, AServeursSeulement, erreur, &rapport);
+  JournaliserChargementBase(erreur.get(), rapport.get());
 }
 
 }  // namespace calvane

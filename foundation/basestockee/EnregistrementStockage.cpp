@@ -7,6 +7,7 @@
 #include "foundation/basestockee/ConversionNumerosIdents.h"
 #include "foundation/basestockee/ExceptionsRuz.h"
 #include "foundation/basestockee/InstanciateurBase.h"
+#include "foundation/basestockee/RapportLectureBase.h"
 #include "foundation/basestockee/RapportVerification.h"
 #include "foundation/basestockee/RuzBase.h"
 #include "foundation/basestockee/RuzBaseEcriture.h"
@@ -31,6 +32,7 @@ void EnregistrerStockage() {
   EnregistrerCommandeNotification();
   EnregistrerConversionReferences();
   EnregistrerRapportVerification();
+  EnregistrerRapportLectureBase();
   EnregistrerInstanciateurBase();
   TObjetSerialisable::DeclarerMetaInfo<TArticleRuzXiSerialise>();
   EExceptionSerialisable::DeclarerMetaInfoClasse<EExceptionSerializationRuzDonnee>();

@@ -145,6 +145,7 @@ void TRuzXi::LireEntete(IFormatter& AFormateur, TRef<IErreur>&) {
     throw EExceptionLectureStream(NouvelleErreur(kSNombreArticles, GetNom()));
   SetCompteurIdent(compteur);
   FNombreArticles = nombre;
+  FRapportLecture.Vider();
 }
 
 void TRuzXi::LireDonnees(IFormatter& AFormateur, TRef<IErreur>& AErreur) {
@@ -183,7 +184,12 @@ void TRuzXi::LireArticle(IFormatter& AFormateur, TRef<IErreur>& AErreur) {
   uint32_t ident = 0;
   RuzVersArticle(ident, conversion);
   if (conversion) {
-    if (Interroger<IAbandonLectureArticle>(conversion)) return;
+    if (Interroger<IAbandonLectureArticle>(conversion)) {
+      // Left out of the table, not of the load: the load's report names it.
+      const std::string raison = conversion->GetMessage();
+      if (!raison.empty()) FRapportLecture.NoterAbandon(raison, ident);
+      return;
+    }
     // The article is still made from what did convert.
     TErreur_::AttacherA(conversion, AErreur,
                         Formater(ChaineRessource(kSErreurConvertion), {GetNom()}));
@@ -274,6 +280,7 @@ void EnregistrerRuzXi() {
       kSNombreArticles,      kSLigneChiffree,        kSExceptionAction,  kSArticleIllisible};
   DeclarerChainesRessources(chaines);
   TObjetSerialisable::DeclarerMetaInfo<TErreurAbandonLectureArticle>();
+  EnregistrerRapportLectureTable();
 }
 
 }  // namespace calvane

@@ -5,8 +5,9 @@
 #include <set>
 #include <vector>
 
-#include "foundation/serialisation/BinaryFormatter.h"
+#include "foundation/basestockee/RapportLectureTable.h"
 #include "foundation/basestockee/RuzDonnee.h"
+#include "foundation/serialisation/BinaryFormatter.h"
 
 namespace calvane {
 
@@ -90,6 +91,9 @@ class TRuzXi : public TCustomRuzTable {
   // the send starts and when it ends.
   void AjouterArticleAEnvoyer(uint32_t AIdent) { FArticlesAEnvoyer.insert(AIdent); }
   const std::set<uint32_t>& GetArticlesAEnvoyer() const { return FArticlesAEnvoyer; }
+  // What the last load of the table gave up without failing; emptied when a load starts.
+  const TRapportLectureTable& GetRapportLecture() const { return FRapportLecture; }
+  void ViderRapportLecture() { FRapportLecture.Vider(); }
 
  protected:
   void DebuterEnvoiPartiel() override { FArticlesAEnvoyer.clear(); }
@@ -131,9 +135,12 @@ class TRuzXi : public TCustomRuzTable {
   std::vector<uint32_t> FNumerosAEcrire;
   std::set<uint32_t> FArticlesAEnvoyer;
   std::vector<std::unique_ptr<TActionPostLectureArticle>> FActionsPostLecture;
+  TRapportLectureTable FRapportLecture;
 };
 
-// An error that makes the reader drop an article silently.
+// An error that makes the reader drop an article: not an error of the load. Its message, when it
+// has one, is the reason the table's load report gives; without one the row was merged into
+// another.
 struct IAbandonLectureArticle : virtual IInterface {
   static constexpr TGUID IID = TGUID::Depuis("{4400596D-8305-4A5E-9609-E67E28546F7B}");
 };

@@ -185,6 +185,9 @@ void TRuzXiClientServeur_::RuzVersArticle(uint32_t& AIdent, TRef<IErreur>& AErre
   TRef<IErreur> conversion;
   ConvertirRuzVersArticle(tampon.get(), conversion, kCreation);
   if (conversion && Interroger<IAbandonLectureArticle>(conversion)) {
+    // The Ident names the row in the load's report; the counter does not follow a row given up.
+    AIdent = FXi->IdentDArticle(tampon.get());
+    if (AIdent == 0) AIdent = IdentLigneLue();
     AErreur = conversion;
     return;
   }

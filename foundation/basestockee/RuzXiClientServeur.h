@@ -90,6 +90,9 @@ class TRuzXiClientServeur_ : public TRuzXi, public virtual IPersistanceXi {
                                        uint8_t AModification) = 0;
   virtual void ConvertirArticleVersRuz(const void* AArticle, TRef<IErreur>& AErreur,
                                        uint32_t ANumero) = 0;
+  // The Ident of the row record just read, for a row given up before its article holds it;
+  // 0 when unknown.
+  virtual uint32_t IdentLigneLue() const { return 0; }
   // After an article was made from a row (read or replayed).
   virtual void ApresCreationArticle(uint32_t ANumero, void* AArticle, TRef<IErreur>& AErreur) {
     (void)ANumero;

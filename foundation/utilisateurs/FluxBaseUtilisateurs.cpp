@@ -1,5 +1,6 @@
 #include "foundation/utilisateurs/FluxBaseUtilisateurs.h"
 
+#include "foundation/basestockee/RapportLectureBase.h"
 #include "foundation/basestockee/RuzBaseEcriture.h"
 
 namespace calvane {
@@ -22,7 +23,8 @@ void EcrireBaseUtilisateursDansFlux(TRuzBaseUTI& ABase, TStream& AFlux, bool ASe
 namespace {
 
 // Reads the image into a pair made like ABase's, then merges it into ABase.
-void FusionnerDepuisFlux(TRuzBaseUTI& ABase, TBinaryFormatter& AFormateur, TRef<IErreur>& AErreur) {
+void FusionnerDepuisFlux(TRuzBaseUTI& ABase, TBinaryFormatter& AFormateur, TRef<IErreur>& AErreur,
+                         TRef<IResultat>& ARapport) {
   TBaseXiUTI& vivante = *ABase.BaseUTI;
   auto base =
       CreerBaseXi<TBaseXiUTI>(uint8_t{vivante.AvecGroupesParDefaut()}, vivante.ParametreCreation());
@@ -33,6 +35,7 @@ void FusionnerDepuisFlux(TRuzBaseUTI& ABase, TBinaryFormatter& AFormateur, TRef<
   copie->DefinirProduit(ABase.ProduitBase, version.size() > 3 ? version[3] : uint8_t{0},
                         ABase.ProduitsAcceptes);
   copie->LireBaseDepuisFlux(AFormateur, nullptr, AErreur);
+  ARapport = RapportLectureBase(*copie);
   vivante.DebuterSynchronisation();
   vivante.SynchroniserDepuis(*base);
   vivante.InitialiserArticles(nullptr, true);
@@ -42,15 +45,20 @@ void FusionnerDepuisFlux(TRuzBaseUTI& ABase, TBinaryFormatter& AFormateur, TRef<
 }  // namespace
 
 void LireBaseUtilisateursDepuisFlux(TRuzBaseUTI& ABase, TStream& AFlux, bool AServeursSeulement,
-                                    TRef<IErreur>& AErreur) {
+                                    TRef<IErreur>& AErreur, TRef<IResultat>* ARapport) {
   AErreur.Reset();
   AFlux.SetPosition(0);
   TBinaryFormatterWithSize formateur(AFlux);
-  if (AServeursSeulement)
+  TRef<IResultat> rapport;
+  if (AServeursSeulement) {
+    ViderRapportLectureBase(ABase);
     ABase.LireBaseDepuisFlux(formateur, nullptr, AErreur);
-  else
-    FusionnerDepuisFlux(ABase, formateur, AErreur);
+    rapport = RapportLectureBase(ABase);
+  } else {
+    FusionnerDepuisFlux(ABase, formateur, AErreur, rapport);
+  }
   ABase.LireEtatsServeurs(formateur);
+  if (ARapport) *ARapport = rapport;
 }
 
 }  // namespace calvane

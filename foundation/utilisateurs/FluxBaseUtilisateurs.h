@@ -25,8 +25,10 @@ void EcrireBaseUtilisateursDansFlux(TRuzBaseUTI& ABase, TStream& AFlux, bool ASe
 // live base: rows are matched by Ident, the predefined rows are looked up
 // again without creating any, and rows that the copy lacks are deleted.
 // Then the servers' states are read into ABase. The read's errors go to
-// AErreur; a read that fails raises and leaves the live base unmerged.
+// AErreur; a read that fails raises and leaves the live base unmerged. The
+// rows the read gave up without failing go to ARapport when given (null when
+// none; see RapportLectureBase).
 void LireBaseUtilisateursDepuisFlux(TRuzBaseUTI& ABase, TStream& AFlux, bool AServeursSeulement,
-                                    TRef<IErreur>& AErreur);
+                                    TRef<IErreur>& AErreur, TRef<IResultat>* ARapport = nullptr);
 
 }  // namespace calvane

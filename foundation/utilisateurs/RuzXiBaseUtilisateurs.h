@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "foundation/serialisation/Formateur.h"
 #include "foundation/basestockee/RuzXiTrans.h"
+#include "foundation/serialisation/Formateur.h"
 
 namespace calvane {
 
@@ -76,6 +76,12 @@ class TRuzXiBaseUtilisateursType : public TRuzXiBaseUtilisateurs {
     AErreur.Reset();
     FRuz = TRuz{};
     SerialiserArticle(*static_cast<const T*>(AArticle), FRuz, AErreur, ANumero, false);
+  }
+  uint32_t IdentLigneLue() const override {
+    if constexpr (requires { static_cast<uint32_t>(FRuz.Ident); })
+      return static_cast<uint32_t>(FRuz.Ident);
+    else
+      return 0;
   }
 
   TXi* FTable;

@@ -82,6 +82,21 @@ class ProgrammeServeurTest : public ::testing::Test {
     return texte;
   }
 
+  // The text of every journal of the data folder.
+  std::string TousLesJournaux() {
+    std::string texte;
+    std::error_code erreur;
+    for (auto entree = fs::recursive_directory_iterator(FDossier / "donnees", erreur);
+         !erreur && entree != fs::recursive_directory_iterator(); entree.increment(erreur)) {
+      if (!entree->is_regular_file()) continue;
+      std::ifstream fichier(entree->path());
+      std::stringstream contenu;
+      contenu << fichier.rdbuf();
+      texte += contenu.str();
+    }
+    return texte;
+  }
+
   // The stand-in data server with a base of its own, its journal of the requests served on its
   // output, where it can be waited for; its port and version once it listens.
   struct TDonneesLancees {
@@ -312,6 +327,78 @@ TEST_F(ProgrammeServeurTest, ASpacesPortHeldByAnotherProgramFailsThePublicationA
   EXPECT_EQ(application.find("Serveur http démarré"), std::string::npos) << application;
   EXPECT_EQ(application.find("Démarrage serveur http - url réservation"), std::string::npos)
       << application;
+}
+
+// A data server that mistreats the server: each fault is journalled with its reason, the
+// disconnection too, and the server connects again (a second of delay instead of fifteen) and
+// stays up until it is stopped.
+TEST_F(ProgrammeServeurTest, ATroubledDataServerIsJournalledAndConnectedAgain) {
+  struct TCas {
+    const char* Mode;
+    const char* Raison;
+  };
+  const TCas cas[] = {
+      {"trame-coupee", "Trame incomplète à la déconnexion"},
+      // The events journal is a page: its texts are script strings, quotes escaped.
+      {"longueur-enorme", "Exception (Taille erronée !) pendant le décodége de l\\'ordre"},
+      {"version-inconnue", "Version 7 non supportée"},
+      {"format-inconnu", "Format 9 inconnu"},
+      {"charge-illisible", "Exception (flux zlib invalide) pendant le décodége"},
+      {"coupure-en-cours", "Deconnecté du serveur"},
+      {"echec-utilisateurs",
+       "Connexion refusée - Téléchargement de la base des utilisateurs impossible : Base des "
+       "utilisateurs indisponible"},
+  };
+  EcrireOptions(true);
+  for (const TCas& c : cas) {
+    SCOPED_TRACE(c.Mode);
+    std::error_code erreur;
+    fs::remove_all(FDossier / "donnees", erreur);
+    TDonneesLancees lancees = LancerDonnees({"--hostile", c.Mode});
+    ASSERT_FALSE(lancees.Port.empty());
+    TProgrammeLance& donnees = *lancees.Programme;
+    EcrireConfiguration("Hostile", lancees, "0");
+    auto serveur =
+        Lancer({"-Serveur", "Hostile", "-Port", "0"}, {{"CALVANE_DELAI_RECONNEXION", "1"}});
+    ASSERT_TRUE(serveur->AttendreSortie(KPret, KDelai)) << serveur->Sortie();
+    // Mistreated twice: the second time on a connection made again after the first.
+    bool deuxFois = false;
+    for (const auto limite = std::chrono::steady_clock::now() + KDelai;
+         !deuxFois && std::chrono::steady_clock::now() < limite && !serveur->AttendreFin(0ms);)
+      deuxFois = donnees.AttendreSortie(std::string("\nHOSTILE ") + c.Mode, 1s, 2);
+    EXPECT_TRUE(deuxFois) << donnees.Sortie() << serveur->Sortie();
+    EXPECT_TRUE(donnees.AttendreSortie("\nCONNEXION", 0ms, 2)) << donnees.Sortie();
+    EXPECT_FALSE(serveur->AttendreFin(0ms)) << serveur->Sortie();
+    serveur->Terminer();
+    EXPECT_EQ(serveur->AttendreFin(KDelai), std::optional<int>(0)) << serveur->Sortie();
+    EXPECT_EQ(serveur->Sortie().find("runtime error"), std::string::npos) << serveur->Sortie();
+
+    const std::string journaux = TousLesJournaux();
+    EXPECT_NE(journaux.find(c.Raison), std::string::npos) << journaux;
+    EXPECT_NE(journaux.find("Connecté au serveur"), std::string::npos) << journaux;
+    EXPECT_NE(journaux.find("Deconnecté du serveur"), std::string::npos) << journaux;
+  }
+}
+
+// A data server that accepts the connection and never says a word leaves the server up, its
+// connection journalled, and lets it stop.
+TEST_F(ProgrammeServeurTest, ASilentDataServerLeavesTheServerUpAndStoppable) {
+  TDonneesLancees lancees = LancerDonnees({"--hostile", "muet"});
+  ASSERT_FALSE(lancees.Port.empty());
+  EcrireConfiguration("Muet", lancees, "0");
+  EcrireOptions(true);
+  auto serveur = Lancer({"-Serveur", "Muet", "-Port", "0"});
+  ASSERT_TRUE(serveur->AttendreSortie(KPret, KDelai)) << serveur->Sortie();
+  ASSERT_TRUE(lancees.Programme->AttendreSortie("\nHOSTILE muet", KDelai))
+      << lancees.Programme->Sortie();
+  bool connecte = false;
+  for (const auto limite = std::chrono::steady_clock::now() + KDelai;
+       !connecte && std::chrono::steady_clock::now() < limite && !serveur->AttendreFin(100ms);)
+    connecte = TousLesJournaux().find("Connecté au serveur") != std::string::npos;
+  EXPECT_TRUE(connecte) << TousLesJournaux();
+  EXPECT_FALSE(serveur->AttendreFin(0ms)) << serveur->Sortie();
+  serveur->Terminer();
+  EXPECT_EQ(serveur->AttendreFin(KDelai), std::optional<int>(0)) << serveur->Sortie();
 }
 
 }  // namespace

@@ -351,11 +351,14 @@ void TServicePeriodeCalendrier::CreerPourCalendrier(TypeModeleCalendrier AModele
   // The dates cover whole weeks of the grid.
   const auto* grille = ParametresDeBaseSiPresent<TParametresGrille>(Base());
   const int32_t premierJour = grille ? static_cast<int32_t>(grille->GetPremierJourSemaine()) : 2;
+  // Reached by arithmetic, not by steps of a day: a date at the calendar's limit keeps its
+  // weekday however far it is moved, and a step-by-step search would never end.
+  const auto ecart = [](int32_t AJours) { return ((AJours % 7) + 7) % 7; };
   TDateTime premiere = JoursEntiers(APremiereDate);
-  while (JourDeSemaine(premiere) != premierJour) premiere -= 1;
+  premiere -= ecart(JourDeSemaine(premiere) - premierJour);
   TDateTime derniere = JoursEntiers(ADerniereDate);
   const int32_t veille = premierJour == 1 ? 7 : premierJour - 1;
-  while (JourDeSemaine(derniere) != veille) derniere += 1;
+  derniere += ecart(veille - JourDeSemaine(derniere));
   TableDeBase<TXiCalendrier>(Base()).VerifierArticleExiste(ANumeroCalendrier, true);
   if (AModeleCalendrier == Personnalise) return;
   if (AModeleCalendrier == PourTestAuto) {

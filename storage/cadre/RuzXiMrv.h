@@ -144,6 +144,12 @@ class TRuzXiMrvTypeBase : public TRuzXiMrv {
   void ApresCreationArticle(uint32_t ANumero, void* AArticle, TRef<IErreur>& AErreur) override {
     ApresCreationArticleLu(FRuz, ANumero, AErreur, *static_cast<TypeX*>(AArticle));
   }
+  uint32_t IdentLigneLue() const override {
+    if constexpr (requires { static_cast<uint32_t>(FRuz.Ident); })
+      return static_cast<uint32_t>(FRuz.Ident);
+    else
+      return 0;
+  }
 
   TXi* FTable;
   const TSerialiseurArticle& FSerialiseur;

@@ -82,6 +82,11 @@
 //                                               after its call as a notification of the base
 //   --echange-proxies-vide                      the proxy exchange hands out no service, no
 //                                               annex-data manager and no event
+//   --hostile NOM                               the client mistreated (ModesHostilesEssai.h):
+//                                               a cut frame, a huge length, a wrong version or
+//                                               format, bytes that do not inflate, a silent
+//                                               peer, a connection cut while the base is asked,
+//                                               a failed users download; journalled "HOSTILE NOM"
 //   --base-demo-operations-annee                with it, the year move, the year change and the
 //                                               grid conversion run on the base when a client
 //                                               calls them, each lesson taught on the weeks it
@@ -162,6 +167,7 @@
 #include "tools/serveurdonnees/InformationsDemoEssai.h"
 #include "tools/serveurdonnees/InfosMedicalesDemoEssai.h"
 #include "tools/serveurdonnees/ListesServicesEssai.h"
+#include "tools/serveurdonnees/ModesHostilesEssai.h"
 #include "tools/serveurdonnees/MotDePasseDemoEssai.h"
 #include "tools/serveurdonnees/NotesDemoEssai.h"
 #include "transport/communication/EnvoiHost.h"
@@ -192,6 +198,10 @@ struct TScenario {
   std::string IdentifiantBase;
   // Built on the main thread: interfaced objects live there only.
   Octets ReponseUtilisateurs;
+  // The answer to the users download that follows the login, a failure in that hostile mode.
+  Octets ReponseUtilisateursSession;
+  essai::TypeModeHostile Hostile = essai::TypeModeHostile::Aucun;
+  std::string NomHostile;
   bool AvecDeconnexion = false;
   uint8_t CauseDeconnexion = 0;
   double DureeDeconnexion = 0;
@@ -538,9 +548,11 @@ Octets NotificationReponseSaisie(std::vector<uint8_t> AParametres) {
   return OrdreNotifications(OctetsDe(paquet));
 }
 
-Octets ReponseUtilisateurs() {
+// With AEchec, the answer fails with that result.
+Octets ReponseUtilisateurs(TRef<IResultat> AEchec = {}) {
   TRef<TCommandeRecupererBaseUtilisateurs> commande =
       Creer<TCommandeRecupererBaseUtilisateurs>(TypeContenuBaseUtilisateurs::CBU_Utilisateurs);
+  commande->FResultat = std::move(AEchec);
   TMemoryStream flux;
   TBinaryFormatter formateur(flux);
   formateur.EcrireObjet(static_cast<IFSModeReponse*>(commande.get()), TFSModeReponse::Format());
@@ -637,7 +649,19 @@ std::optional<std::string> Login(TConnexionEssai& AConnexion, const TScenario& A
   return AScenario.ResultatLogin == 0 ? cleSession : std::string();
 }
 
+// Reads what the client sends until it closes the connection.
+void AttendreDepart(TConnexionEssai& AConnexion) {
+  AConnexion.SetDelaiLecture(-1);
+  while (essai::LireTrame(AConnexion)) {
+  }
+}
+
 void Servir(TConnexionEssai& AConnexion, const TScenario& AScenario) {
+  using essai::TypeModeHostile;
+  if (AScenario.Hostile == TypeModeHostile::Muet) {
+    Noter(AScenario, "HOSTILE " + AScenario.NomHostile);
+    return AttendreDepart(AConnexion);
+  }
   essai::Ecrire(AConnexion, essai::OrdreClair(CM_ENVOYER_IDENT_CONNEXION, kConnexion,
                                               {0, 0, 0, 0, kConnexion, 0, 0, 0, 9, 0, 0, 0}));
   const auto hote = essai::LireOrdre(AConnexion);
@@ -645,6 +669,13 @@ void Servir(TConnexionEssai& AConnexion, const TScenario& AScenario) {
   essai::Ecrire(AConnexion,
                 essai::OrdreClair(CM_ENVOYER_HOST, kConnexion, DescriptionServeur(AScenario)));
   Noter(AScenario, "CONNEXION");
+  if (const Octets trame = essai::TrameHostile(AScenario.Hostile); !trame.empty()) {
+    essai::Ecrire(AConnexion, trame);
+    Noter(AScenario, "HOSTILE " + AScenario.NomHostile);
+    // A cut frame ends with the connection; the client closes on the others.
+    if (AScenario.Hostile == TypeModeHostile::TrameCoupee) return;
+    return AttendreDepart(AConnexion);
+  }
   // A refused login may be tried again on the same connection.
   std::optional<std::string> session;
   std::string cleLue;
@@ -663,6 +694,10 @@ void Servir(TConnexionEssai& AConnexion, const TScenario& AScenario) {
     const auto ordre = essai::DecoderTrame(*trame, cle);
     if (!ordre || ordre->Ident != CM_ENVOYER_OrdreReseau) continue;
     const std::string nom = essai::NomOrdreEnveloppe(ordre->Donnees);
+    if (EstOrdreFlux(nom) && AScenario.Hostile == TypeModeHostile::CoupureEnCours) {
+      Noter(AScenario, "HOSTILE " + AScenario.NomHostile);
+      return;
+    }
     if (EstOrdreFlux(nom) && !notifie && !AScenario.Notifications.empty()) {
       // Pushed while the client loads the base, before its first transfer is answered.
       notifie = true;
@@ -700,8 +735,12 @@ void Servir(TConnexionEssai& AConnexion, const TScenario& AScenario) {
     } else if (nom == "TCOMMANDESIGNALERDECHARGEMENTBASE") {
       Noter(AScenario, "DECHARGEMENT BASE");
     } else if (nom == "TCOMMANDERECUPERERBASEUTILISATEURS") {
-      essai::Ecrire(AConnexion, essai::OrdreChiffre(cle, CM_REPONDRE_OrdreReseau, kConnexion,
-                                                    RepondreUtilisateurs(AScenario)));
+      if (AScenario.Hostile == TypeModeHostile::EchecUtilisateurs)
+        Noter(AScenario, "HOSTILE " + AScenario.NomHostile);
+      essai::Ecrire(AConnexion, essai::OrdreChiffre(
+                                    cle, CM_REPONDRE_OrdreReseau, kConnexion,
+                                    essai::EnveloppeReponse("TCOMMANDERECUPERERBASEUTILISATEURS",
+                                                            AScenario.ReponseUtilisateursSession)));
       if (AScenario.AvecDeconnexion) {
         Octets deconnexion(16, 0);
         deconnexion[0] = AScenario.CauseDeconnexion;
@@ -907,6 +946,14 @@ int Executer(const std::vector<std::string>& AArguments) {
           std::chrono::milliseconds(std::clamp(std::atoi(valeur.c_str()), 0, 60000));
     } else if (option == "--reponse-saisie") {
       GReponseSaisie = valeur;
+    } else if (option == "--hostile") {
+      const std::optional<essai::TypeModeHostile> mode = essai::ModeHostile(valeur);
+      if (!mode) {
+        std::fprintf(stderr, "Mode hostile inconnu : %s\n", valeur.c_str());
+        return 2;
+      }
+      scenario.Hostile = *mode;
+      scenario.NomHostile = valeur;
     } else if (option == "--journal") {
       flux.Journal = valeur;
       scenario.Journal = valeur;
@@ -917,6 +964,10 @@ int Executer(const std::vector<std::string>& AArguments) {
     }
   }
   scenario.ReponseUtilisateurs = ReponseUtilisateurs();
+  scenario.ReponseUtilisateursSession =
+      scenario.Hostile == essai::TypeModeHostile::EchecUtilisateurs
+          ? ReponseUtilisateurs(Creer<TErreur>("Base des utilisateurs indisponible"))
+          : scenario.ReponseUtilisateurs;
   scenario.Notifications = Notifications(notifications);
   TSingletonDictionnaireExtensions::Ajouter<IGestionnaireTransfertFlux>(
       TRef<IGestionnaireTransfertFlux>(Creer<TFluxServeurDonneesEssai>(std::move(flux))));

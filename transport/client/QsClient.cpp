@@ -145,6 +145,13 @@ TQsClient::TQsClient(std::unique_ptr<TCommunicationUdpClient> AUdp,
     } catch (const std::exception&) {
     }
   };
+  tcp.FSurMauvaisFormatEchangeDonnees = [this](const TCommunicationIp::TypeAdresse& AAdresse,
+                                               const std::string&, const std::string& ARaison) {
+    try {
+      if (FSurTrameRejetee) FSurTrameRejetee(AAdresse, ARaison);
+    } catch (const std::exception&) {
+    }
+  };
   tcp.FOnMaJBaseVerrouillee = [this] { TraiterVerrouillageMaJBase(); };
   tcp.FOnDeverrouillageMaJBase = [this](bool AJouerCommandes) {
     TraiterDeverrouillageMaJBase(AJouerCommandes);
@@ -157,6 +164,7 @@ TQsClient::~TQsClient() {
   FUdp->FSurMauvaisFormatEchangeDonnees = nullptr;
   FUdp->FOnReceptionHostServeur = nullptr;
   FTcp->FOnReceptionHostServeur = nullptr;
+  FTcp->FSurMauvaisFormatEchangeDonnees = nullptr;
   FTcp->FOnMaJBaseVerrouillee = nullptr;
   FTcp->FOnDeverrouillageMaJBase = nullptr;
 }
@@ -350,18 +358,25 @@ void TQsClient::TraiterReponseLogin(const uint8_t* AOctets, uint32_t ATaille) {
   if (ATaille != 2) return;
   const auto statut = static_cast<TypeStatutConnection>(AOctets[0]);
   const auto resultat = static_cast<TypeResultatReponseLogin>(AOctets[1]);
+  FCauseEchecLogin.clear();
   if (resultat == TypeResultatReponseLogin::LoginOk) {
     bool recus = false;
     try {
       recus = DemanderInfosUtilisateurs();
-    } catch (const std::exception&) {
+    } catch (const std::exception& e) {
+      FCauseEchecLogin = e.what();
     }
     if (!recus) {
-      // Without its users the server cannot check who logs in on its spaces:
-      // the login fails, and the data server is told so.
-      try {
-        Deloguer(IdentConnexion());
-      } catch (const std::exception&) {
+      // Without its users the server cannot check who logs in on its spaces: the login fails.
+      // The data server is told so by whoever hears of the refusal, once.
+      if (FCauseEchecLogin.empty()) FCauseEchecLogin = "?";
+      FCauseEchecLogin =
+          "Téléchargement de la base des utilisateurs impossible : " + FCauseEchecLogin;
+      if (!FSurReponseLogin) {
+        try {
+          Deloguer(IdentConnexion());
+        } catch (const std::exception&) {
+        }
       }
       return ReporterReponseLogin({IdentConnexion(), 0, 0, 0, TypeStatutConnection::NonAutorise,
                                    TypeResultatReponseLogin::ConnexionRefusee});
@@ -390,7 +405,11 @@ bool TQsClient::DemanderInfosUtilisateurs() {
   TRef<IErreur> erreur;
   EnvoyerOrdreReseauSynchrone(TypeDefinitionProtocole::TCP, FTcp->DuClientOuAuClient(0), erreur,
                               kAutorisationsBaseUtilisateurs, *commande);
-  if (erreur || commande->FResultat) return false;
+  if (erreur || commande->FResultat) {
+    const TRef<IResultat> echec = erreur ? TRef<IResultat>(erreur.get()) : commande->FResultat;
+    FCauseEchecLogin = echec->GetMessage();
+    return false;
+  }
   if (TRef<IBaseUtilisateursReseau> base = BaseUtilisateurs())
     base->Lire(TypeContenuBaseUtilisateurs::CBU_Utilisateurs, commande->FFlux);
   return true;

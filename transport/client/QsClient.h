@@ -97,6 +97,8 @@ class TQsClient : public TQsClientServeur {
   // users are read into the users base; the server profiles replace its copy
   // (emptied first). Each answers whether they came; a login whose users do
   // not come fails (ConnexionRefusee).
+  // Each answers whether the download was read; DemanderInfosUtilisateurs keeps the cause of a
+  // failure for CauseEchecLogin.
   bool DemanderInfosUtilisateurs();
   bool DemanderInfosProfilsServeurs();
 
@@ -124,6 +126,12 @@ class TQsClient : public TQsClientServeur {
   std::function<bool(const TEnvoiHostServeur&)> FSurReceptionHostServeur;
   std::function<void(TEnvoiHostClient&)> FSurRemplirHostClient;
   std::function<void()> FSurChangementServeursPresents;
+  // A frame of the TCP link refused, with the peer's address and the reason; the link is
+  // closed already.
+  std::function<void(const std::string& AAdresse, const std::string& ARaison)> FSurTrameRejetee;
+  // Why the last accepted login was failed here (the users base could not be downloaded);
+  // empty otherwise.
+  const std::string& CauseEchecLogin() const { return FCauseEchecLogin; }
 
   // Back to the first remote ports given (the others to "0").
   void ReinitialiserPorts() override;
@@ -170,6 +178,7 @@ class TQsClient : public TQsClientServeur {
   uint8_t FGenreUtilisateur = 0;
   uint32_t FIdentUtilisateur = 0;
   uint32_t FIdentEtendu = 0;
+  std::string FCauseEchecLogin;
 };
 
 // The client a data-client module creates: it also remembers the credentials

@@ -325,12 +325,15 @@ void TQsClientServeur::EnvoyerOrdreReseauSynchrone(TypeDefinitionProtocole AProt
       FClient.FReponse.reset();
     }
   } fin{*this};
-  FOrdreEnCours = true;
-  if (GererOrdresEnAttente()) FOrdresEnAttente.push_back({TypeModeEnvoiOrdre::MEO_Synchrone, nom});
-  FReponse.reset();
   TCommunicationIp& transport = AProtocole == TypeDefinitionProtocole::UDP
                                     ? static_cast<TCommunicationIp&>(*FUdp)
                                     : static_cast<TCommunicationIp&>(*FTcp);
+  // An order sent on a closed link is never answered: waiting for it would hold every order
+  // and every state of the connection after it.
+  if (!transport.Actif()) throw Exception(kMessagePerteConnexion);
+  FOrdreEnCours = true;
+  if (GererOrdresEnAttente()) FOrdresEnAttente.push_back({TypeModeEnvoiOrdre::MEO_Synchrone, nom});
+  FReponse.reset();
   transport.EnvoyerOrdreReseau(AInfosEchange, nom, AAutorisations, interlocuteur,
                                SerialiserOrdre(AOrdre, true));
   if (transport.Actif() && !Attendre())
@@ -387,11 +390,15 @@ void TQsClientServeur::EnvoyerOrdreReseauAsynchrone(TypeDefinitionProtocole APro
   AErreur.Reset();
   const int32_t interlocuteur = AOrdre.FInterlocuteur ? AOrdre.FInterlocuteur->Identifiant() : 0;
   const std::string nom = NomClasse(AOrdre);
-  if (GererOrdresEnAttente() && AOrdre.FReponseAttendue)
-    FOrdresEnAttente.push_back({TypeModeEnvoiOrdre::MEO_Asynchrone, nom});
   TCommunicationIp& transport = AProtocole == TypeDefinitionProtocole::UDP
                                     ? static_cast<TCommunicationIp&>(*FUdp)
                                     : static_cast<TCommunicationIp&>(*FTcp);
+  if (!transport.Actif()) {
+    AErreur = Creer<TErreur>(kMessagePerteConnexion);
+    return;
+  }
+  if (GererOrdresEnAttente() && AOrdre.FReponseAttendue)
+    FOrdresEnAttente.push_back({TypeModeEnvoiOrdre::MEO_Asynchrone, nom});
   transport.EnvoyerOrdreReseau(AInfosEchange, nom, AAutorisations, interlocuteur,
                                SerialiserOrdre(AOrdre, AOrdre.FReponseAttendue));
 }

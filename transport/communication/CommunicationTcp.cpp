@@ -9,6 +9,7 @@
 #include "foundation/serialisation/BinaryFormatter.h"
 #include "foundation/serialisation/Flux.h"
 #include "foundation/texte/ChaineCourte.h"
+#include "foundation/texte/Format.h"
 #include "platform/aleatoire/OctetsAleatoires.h"
 #include "platform/mainloop/BouclePrincipale.h"
 #include "platform/reseau/Resolution.h"
@@ -98,6 +99,9 @@ TCommunicationTcpClient::TCommunicationTcpClient(TFabriqueSocketClientTcp AFabri
 }
 
 TCommunicationTcpClient::~TCommunicationTcpClient() {
+  // Whoever listens may be gone already: a closing at destruction tells nobody.
+  FSurDeconnexion = nullptr;
+  FSurMauvaisFormatEchangeDonnees = nullptr;
   if (FActif) Desactiver(TypeModeDeconnexionApplicatif::MDA_Aucun, true);
   ArreterKeepAlive();
 }
@@ -166,6 +170,12 @@ void TCommunicationTcpClient::ConnexionSocket() {
 void TCommunicationTcpClient::DeconnexionSocket() {
   FConnecte = false;
   TraceReseau().Tracer("Déconnecté", kNiveauTraceSocket);
+  // A frame begun and never ended is a frame lost: it is said before the buffer goes.
+  if (!FBufferReception.EstVide())
+    TCommunicationIp::SignalerMauvaisFormat(
+        FSocket ? FSocket->AdresseDistante() : std::string(), "",
+        Formater("Trame incomplète à la déconnexion (%d octets reçus)",
+                 {static_cast<uint32_t>(FBufferReception.GetSize())}));
   if (FActif) Desactiver(TypeModeDeconnexionApplicatif::MDA_Aucun, true);
   if (FSurDeconnexion) FSurDeconnexion(*this, FIdentConnexionDirecte, 0);
 }
@@ -177,7 +187,9 @@ void TCommunicationTcpClient::ReceptionSocket(std::vector<uint8_t> AOctets) {
                      FInfosFluxDonnees);
   } catch (const std::bad_alloc&) {
     throw;
-  } catch (const std::exception&) {
+  } catch (const std::exception& e) {
+    TCommunicationIp::SignalerMauvaisFormat(FSocket ? FSocket->AdresseDistante() : std::string(),
+                                            "", e.what());
     FermerSocket(TypeModeDeconnexionApplicatif::MDA_Aucun);
   }
 }
@@ -196,6 +208,8 @@ void TCommunicationTcpClient::FermerSocket(TypeModeDeconnexionApplicatif AMode) 
 }
 
 void TCommunicationTcpClient::DesactiverCommunication(TypeModeDeconnexionApplicatif AMode) {
+  // A link this side closes is a disconnection as much as one the peer closes: both are told.
+  const bool connecte = FConnecte;
   TCommunicationIp::DesactiverCommunication(AMode);
   ArreterKeepAlive();
   FTraitementLongEnCours = false;
@@ -207,6 +221,7 @@ void TCommunicationTcpClient::DesactiverCommunication(TypeModeDeconnexionApplica
   FBufferReception.Clear();
   FInfosFluxDonnees.Reinitialiser();
   AbandonnerOrdreSynchrone();
+  if (connecte && FSurDeconnexion) FSurDeconnexion(*this, FIdentConnexionDirecte, 0);
 }
 
 void TCommunicationTcpClient::EnvoyerTrame(const TypeInfosEchange& AInfosEchange,

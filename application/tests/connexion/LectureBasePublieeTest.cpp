@@ -50,13 +50,20 @@ class LectureBasePubliee : public testing::Test {
     LireBasePublieeDepuisFlux(*FImage, flux, parametres, false);
   }
 
-  // The lines of the application journal that report a load's refused rows.
-  std::vector<std::string> LignesRefus() const {
+  // The lines of the application journal that begin with ATitre.
+  std::vector<std::string> LignesJournal(const std::string& ATitre) const {
     std::vector<std::string> lignes;
     for (const std::string& ligne : FApplication->Lignes)
-      if (ligne.starts_with("Chargement de la base : lignes refusées ou corrigées"))
-        lignes.push_back(ligne);
+      if (ligne.starts_with(ATitre)) lignes.push_back(ligne);
     return lignes;
+  }
+  // The lines that report a load's refused rows.
+  std::vector<std::string> LignesRefus() const {
+    return LignesJournal("Chargement de la base : lignes refusées ou corrigées");
+  }
+  // The lines that report the rows a load gave up without failing.
+  std::vector<std::string> LignesAbandons() const {
+    return LignesJournal("Chargement de la base : lignes abandonnées");
   }
 
   TRef<essai::TJournalLignesEssai> FApplication = Creer<essai::TJournalLignesEssai>("Application");
@@ -79,6 +86,7 @@ TEST_F(LectureBasePubliee, TheDemoSchoolLoadsWithAnEmptyReport) {
   for (const std::string& ligne : FJournal)
     EXPECT_EQ(ligne.find("Erreur Base de données"), std::string::npos) << ligne;
   EXPECT_EQ(LignesRefus(), std::vector<std::string>{});
+  EXPECT_EQ(LignesAbandons(), std::vector<std::string>{});
 }
 
 // A forecast service whose father is in no row of the file: the read says

@@ -187,6 +187,37 @@ TEST_F(MachineServeurHttp, LoginRefusedForAnotherReasonIsRetriedLikeAReconnectio
   EXPECT_EQ(logins(), 2u);
 }
 
+// A data server that mistreats the link: the link is dropped, and connected again once the
+// reconnection delay has passed on the injected clock.
+TEST_F(MachineServeurHttp, AMistreatedLinkIsConnectedAgainAfterTheDelay) {
+  for (const char* mode : {"version-inconnue", "trame-coupee", "echec-utilisateurs"}) {
+    SCOPED_TRACE(mode);
+    FEtats.clear();
+    Lancer({"--hostile", mode}, true, false);
+    TLignes journal;
+    // The stand-in's journal gives each line once.
+    const auto connexions = [&] {
+      for (const std::string& ligne : Journal()) journal.push_back(ligne);
+      return Nombre(journal, "CONNEXION");
+    };
+    ASSERT_TRUE(Attendre([&] {
+      return connexions() >= 1 && Etat() == "TEtatServeurHttpDeconnecte" &&
+             Nombre(FEtats, "TEtatServeurHttpEnCoursDeConnexion") >= 1;
+    })) << testing::PrintToString(FEtats);
+    // Not before the delay: the dropped link is not hammered.
+    PasserInactivite(3);
+    EXPECT_EQ(connexions(), 1u) << testing::PrintToString(journal);
+    Avancer(16);
+    // Mistreated again on the new connection.
+    ASSERT_TRUE(Attendre([&] {
+      PasserInactivite(1);
+      return connexions() >= 2 && Nombre(journal, std::string("HOSTILE ") + mode) >= 2;
+    })) << testing::PrintToString(FEtats)
+        << testing::PrintToString(journal);
+    Fermer();
+  }
+}
+
 // Queued states wait while an order awaits its answer. The order is sent without
 // waiting, so the idle step runs meanwhile: a synchronous order's wait runs no
 // idle step, and could not show it.

@@ -67,8 +67,14 @@ class TRuzClasse : public TRuzXiClientServeur_ {
     AFormateur.LireLongWord(FLigne.Ident);
     AFormateur.LireString(FLigne.Nom);
   }
-  void ConvertirRuzVersArticle(void* AArticle, TRef<IErreur>&, uint8_t) override {
+  // A name beginning with "!" gives its row up, for the reason that follows; with "!!", for no
+  // reason, as a row merged into another is.
+  void ConvertirRuzVersArticle(void* AArticle, TRef<IErreur>& AErreur, uint8_t) override {
     *static_cast<TypeClasseStockee*>(AArticle) = FLigne;
+    if (FLigne.Nom.starts_with("!!"))
+      AErreur = ::calvane::Creer<TErreurAbandonLectureArticle>();
+    else if (FLigne.Nom.starts_with("!"))
+      AErreur = ::calvane::Creer<TErreurAbandonLectureArticle>(FLigne.Nom.substr(1));
   }
   void ConvertirArticleVersRuz(const void* AArticle, TRef<IErreur>&, uint32_t) override {
     FLigne = *static_cast<const TypeClasseStockee*>(AArticle);

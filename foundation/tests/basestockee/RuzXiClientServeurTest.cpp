@@ -221,6 +221,64 @@ TEST_F(RuzXiClientServeur, EqualKeysOfStoredRowsAreRefusedAfterTheFirst) {
   EXPECT_EQ(deux.NomsParIndex, (std::vector<std::string>{"5e", "6e"}));
 }
 
+// A row given up by its conversion for a reason leaves the load without an error: the table's
+// report counts it under its reason with its Ident, the first Idents of a reason named and the
+// others counted; a row merged into another (no reason) is no loss; the other rows are kept.
+TEST_F(RuzXiClientServeur, RowsGivenUpAreReportedWithoutFailingTheLoad) {
+  struct TCas {
+    std::vector<std::pair<int32_t, std::string>> Lignes;
+    std::vector<std::string> Gardees;
+    std::string Rapport;
+  };
+  std::vector<std::pair<int32_t, std::string>> nombreuses{{1, "6e"}};
+  for (int32_t ident = 2; ident <= 13; ++ident) nombreuses.push_back({ident, "!vide"});
+  const TCas cas[] = {
+      {{{1, "6e"}, {2, "5e"}}, {"5e", "6e"}, ""},
+      {{{1, "6e"},
+        {3, "!dates incohérentes"},
+        {4, "!!"},
+        {5, "5e"},
+        {7, "!dates incohérentes"},
+        {8, "!sans niveau"}},
+       {"5e", "6e"},
+       "CLASSE : 3 ligne(s) abandonnée(s)|"
+       "dates incohérentes : 2 (Ident 3, 7)|sans niveau : 1 (Ident 8)|"},
+      {{{4, "!!"}, {5, "5e"}}, {"5e"}, ""},
+      {nombreuses,
+       {"6e"},
+       "CLASSE : 12 ligne(s) abandonnée(s)|"
+       "vide : 12 (Ident 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, ...)|"},
+  };
+  for (const TCas& c : cas) {
+    auto base = Creer<TBaseStockeeEssai>();
+    const TRef<IResultat> erreur = Lire(*base->FRuzClasses, LignesClasses(c.Lignes));
+    EXPECT_FALSE(erreur) << erreur->GetMessage();
+    std::vector<std::string> gardees;
+    for (int32_t rang = 1; rang <= base->FClasses->FParNom->Nombre(); ++rang)
+      gardees.push_back(base->FClasses->Donnees(base->FClasses->FParNom->NumeroParRang(rang)).Nom);
+    EXPECT_EQ(gardees, c.Gardees);
+    std::string rapport;
+    if (const TRef<IResultat> lu = base->FRuzClasses->GetRapportLecture().Resultat("CLASSE")) {
+      EXPECT_FALSE(lu->EstErreur());
+      rapport = lu->GetMessage() + "|";
+      for (const auto& r : lu->GetTousLesResultats()) {
+        EXPECT_FALSE(r->EstErreur());
+        rapport += r->GetMessage() + "|";
+      }
+    }
+    EXPECT_EQ(rapport, c.Rapport);
+  }
+}
+
+// A table's report is the last load's: a load that gives nothing up empties it.
+TEST_F(RuzXiClientServeur, ANewLoadEmptiesTheReportOfTheLastOne) {
+  auto base = Creer<TBaseStockeeEssai>();
+  Lire(*base->FRuzClasses, LignesClasses({{1, "6e"}, {2, "!vide"}}));
+  ASSERT_EQ(base->FRuzClasses->GetRapportLecture().NombreAbandons(), 1u);
+  Lire(*base->FRuzClasses, LignesClasses({{10, "4e"}}));
+  EXPECT_TRUE(base->FRuzClasses->GetRapportLecture().EstVide());
+}
+
 // A row that cannot be read stops the table's load with the reader's cause, the table and the
 // row's place named.
 TEST_F(RuzXiClientServeur, AnUnreadableRowNamesItsTableItsPlaceAndItsCause) {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "foundation/basestockee/RapportLectureBase.h"
 #include "foundation/objet/ProduitsQuelm.h"
 #include "foundation/serialisation/InfoTypeRecord.h"
 #include "foundation/tests/OctetsEssai.h"
@@ -260,6 +261,29 @@ TEST(ViolationStockee, AnciennesLignesIgnoreesSansErreur) {
   EXPECT_FALSE(erreur) << Messages(erreur);
   EXPECT_FALSE(image.Exception);
   EXPECT_EQ(image.Base->Table<TXiViolation>().NombreArticles(), 0u);
+}
+
+// The old rows given up leave the load without an error, but not without a word: the base's
+// load report names the table, their count, the reason and their Idents.
+TEST(ViolationStockee, AnciennesLignesNommeesDansLeRapportDeChargement) {
+  TBaseEtImage image = ImageViolations({23, 5, 0, 0}, PQS_CALVANE);
+  RemplirRessourcesViolations(image);
+  const auto ligne = [](int32_t AIdent) {
+    return Entier(AIdent) + Octets(8, 0) + Octets(52 * 21, 1) + Octets(52 * 4, 0) + Entier(7) +
+           Entier(3) + Octets{4} + Entier(201) + Octets{0, 4, pvJournee, DiagOccupe} + Entier(0);
+  };
+  const TRef<IErreur> erreur =
+      image.LireBloc("VIOLATION", TexteViolation(Entier(0x43) + Entier(2) + kArTiViolation +
+                                                 ligne(0x41) + kArTiViolation + ligne(0x43)));
+  EXPECT_FALSE(erreur) << Messages(erreur);
+  const TRef<IResultat> rapport = RapportLectureBase(*image.Ruz);
+  ASSERT_TRUE(rapport);
+  EXPECT_FALSE(rapport->EstErreur());
+  std::string texte;
+  for (const auto& r : rapport->GetTousLesResultats()) texte += r->GetMessage() + "|";
+  EXPECT_EQ(texte,
+            "VIOLATION : 2 ligne(s) abandonnée(s)|Violations : articles ignorables car seront "
+            "reconstruits : 2 (Ident 65, 67)|");
 }
 
 struct TCasReconstructionViolations {
