@@ -664,6 +664,8 @@ int32_t TIndexComparaison_::NombrePourCle(const void* ACle, int32_t ANbChamps) {
   uint32_t numero = 0;
   const int32_t debut = PositionCible(cible, trouve, numero);
   if (!trouve) return 0;
+  // Kept for the walk or the copy of the entries that usually follows.
+  FPositionCache = debut;
   uint32_t e = 0;
   uint64_t cleE = 0;
   int32_t fin = 0;
@@ -676,9 +678,11 @@ int32_t TIndexComparaison_::NombrePourCle(const void* ACle, int32_t ANbChamps) {
 }
 
 std::vector<uint32_t> TIndexComparaison_::NumerosPourCle(const void* ACle, int32_t ANbChamps) {
-  int32_t nombre = NombrePourCle(ACle, ANbChamps);
+  const int32_t nombre = NombrePourCle(ACle, ANbChamps);
   std::vector<uint32_t> numeros(static_cast<size_t>(nombre));
-  FListe.Copier(PositionCle(ACle, ANbChamps), nombre, numeros.data());
+  // A key found leaves its first entry's position kept: no second search (a second sort key
+  // for a text) to find it again.
+  if (nombre > 0) FListe.Copier(FPositionCache, nombre, numeros.data());
   return numeros;
 }
 

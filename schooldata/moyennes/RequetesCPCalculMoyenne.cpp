@@ -148,7 +148,7 @@ TypeNote TRequetesCPCalculMoyenne::CalculerMoyenne(const TypeTableauDeNotes& ATa
 }
 
 TypeNote TRequetesCPCalculMoyenne::CalculerMoyenneSurBareme(
-    TypeTableauDeNotes ATableau, bool APondere, TypeNote ACoefficientPlusHaute,
+    const TypeTableauDeNotes& ATableau, bool APondere, TypeNote ACoefficientPlusHaute,
     TypeNote ACoefficientPlusBasse, TypeArrondiNote AArrondi, TypeNote ABareme) const {
   const TypeNote bareme = BaremeCalcul();
   const bool melange = ABareme == bareme && ATableau.NombreNotesSurBaremeAutreQue20 > 0;

@@ -31,7 +31,7 @@ class TRequetesCPCalculMoyenne : public TRequetesXi {
   TypeLongNote SommeNotesPonderees(const TypeTableauDeNotes& ATableau, bool APondere) const;
   TypeLongNote SommeBaremesPonderes(const TypeTableauDeNotes& ATableau, bool APondere) const;
   void Arrondir(TypeNote& ANote, TypeArrondiNote AArrondi) const;
-  TypeNote CalculerMoyenneSurBareme(TypeTableauDeNotes ATableau, bool APondere,
+  TypeNote CalculerMoyenneSurBareme(const TypeTableauDeNotes& ATableau, bool APondere,
                                     TypeNote ACoefficientPlusHaute, TypeNote ACoefficientPlusBasse,
                                     TypeArrondiNote AArrondi, TypeNote ABareme) const;
   TypeNote CalculerMoyenne(const TypeTableauDeNotes& ATableau, bool APondere,

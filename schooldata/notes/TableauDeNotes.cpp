@@ -18,8 +18,23 @@ void TypeTableauDeNotes::InitialiserTableauDeNotes() {
 }
 
 void TypeTableauDeNotes::ViderTableauDeNotes() {
-  *this = TypeTableauDeNotes();
-  FixerCapacite(5);
+  // Each array filled anew at five places, in the memory it holds: an average empties three
+  // tables for every pupil and service, and growing an empty array of Booleans takes the
+  // general insertion path.
+  constexpr uint16_t kCapacite = 5;
+  NombreNotes = 0;
+  NombreNotesFacultativesBonus = 0;
+  NombreNotesFacultativesNotes = 0;
+  NombreNotesSurBaremeAutreQue20 = 0;
+  NombreTotalNotes = 0;
+  NombreMaxNotes = kCapacite;
+  FTableNotes.assign(kCapacite, 0);
+  FTableCoefficients.assign(kCapacite, 0);
+  FTableBaremes.assign(kCapacite, 0);
+  FTableFacultatifsBonus.assign(kCapacite, false);
+  FTableFacultatifsNotes.assign(kCapacite, false);
+  FTableSiSuperieuresA10.assign(kCapacite, false);
+  FTableRamenerSur20.assign(kCapacite, false);
 }
 
 bool TypeTableauDeNotes::EstBonusEcarte(int AIndice) const {

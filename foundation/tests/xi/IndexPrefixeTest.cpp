@@ -204,5 +204,57 @@ INSTANTIATE_TEST_SUITE_P(
                       TCasIndex{"EntierInversePuisTexteUnique", true, {"!Entier", "Texte"}}),
     [](const auto& info) { return std::string(info.param.Nom); });
 
+// A unique index refuses a row whose key compares equal to another's, also when their bytes
+// differ (case), and accepts keys that only the records tell apart (sort keys sharing their
+// first bytes), whether the row is created or modified.
+TEST(IndexPrefixeUnique, RefusesExactlyTheKeysThatCompareEqual) {
+  struct TCas {
+    const char* Existante;
+    const char* Nouvelle;
+    bool Refusee;
+  };
+  const TCas cas[] = {
+      {"abcdefghij1", "abcdefghij1", true},
+      {"abcdefghij1", "ABCDEFGHIJ1", true},
+      {"élève", "ÉLÈVE", true},
+      {"abcdefghij1", "abcdefghij2", false},
+      {"élève", "eleve", false},
+      {"abcdefgh", "abcdefghij", false},
+  };
+  for (const TCas& c : cas) {
+    SCOPED_TRACE(std::string(c.Existante) + " / " + c.Nouvelle);
+    for (const bool parModification : {false, true}) {
+      const auto xi = CreerPossede<TXiCle>(true, std::vector<std::string>{"Texte"});
+      TypeCle ligne{};
+      for (const char* texte : {"a", c.Existante, "zz"}) {
+        ligne.Texte = texte;
+        xi->Creer(ligne);
+      }
+      ligne.Texte = c.Nouvelle;
+      bool refusee = false;
+      if (parModification) {
+        const uint32_t premiere = xi->FIndex->NumeroParRang(1);
+        TypeCle modifiee = xi->Donnees(premiere);
+        modifiee.Texte = c.Nouvelle;
+        try {
+          xi->Modifier(premiere, modifiee);
+        } catch (const EExceptionModificationImpossible&) {
+          refusee = true;
+        }
+        EXPECT_EQ(xi->Donnees(premiere).Texte, refusee ? "a" : c.Nouvelle);
+      } else {
+        try {
+          xi->Creer(ligne);
+        } catch (const EExceptionCreationImpossible&) {
+          refusee = true;
+        }
+        EXPECT_EQ(xi->NombreArticles(), refusee ? 3u : 4u);
+      }
+      EXPECT_EQ(refusee, c.Refusee) << (parModification ? "modified" : "created");
+      VerifierIndex(*xi, *xi->FIndex, parModification ? "modified" : "created");
+    }
+  }
+}
+
 }  // namespace
 }  // namespace calvane

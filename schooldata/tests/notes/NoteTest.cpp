@@ -102,5 +102,46 @@ TEST(TableauDeNotes, HighestAndLowestTieToTheLargerCoefficient) {
   EXPECT_EQ(copie.FTableCoefficients, codes.FTableCoefficients);
 }
 
+// A table emptied after it grew and held grades of every kind is a fresh table emptied: every
+// counter at 0, five places, every grade, coefficient, scale and option cleared.
+TEST(TableauDeNotes, EmptiedAfterUseIsAFreshEmptiedTable) {
+  TypeTableauDeNotes vide;
+  vide.ViderTableauDeNotes();
+  TypeTableauDeNotes servi;
+  servi.ViderTableauDeNotes();
+  servi.FixerCapacite(12);
+  for (int i = 1; i <= 12; ++i) {
+    servi.SetNote(i, N(i));
+    servi.SetCoefficient(i, N(2));
+    servi.SetBareme(i, N(10));
+    servi.SetFacultatifBonus(i, true);
+    servi.SetFacultatifNote(i, true);
+    servi.SetSiSuperieureA10(i, true);
+    servi.SetRamenerSur20(i, true);
+  }
+  servi.NombreNotes = 4;
+  servi.NombreNotesFacultativesBonus = 3;
+  servi.NombreNotesFacultativesNotes = 2;
+  servi.NombreNotesSurBaremeAutreQue20 = 12;
+  servi.NombreTotalNotes = 12;
+  servi.ViderTableauDeNotes();
+  EXPECT_EQ(servi.NombreMaxNotes, 5);
+  EXPECT_EQ(servi.NombreMaxNotes, vide.NombreMaxNotes);
+  EXPECT_EQ(servi.NombreNotes, vide.NombreNotes);
+  EXPECT_EQ(servi.NombreNotesFacultativesBonus, vide.NombreNotesFacultativesBonus);
+  EXPECT_EQ(servi.NombreNotesFacultativesNotes, vide.NombreNotesFacultativesNotes);
+  EXPECT_EQ(servi.NombreNotesSurBaremeAutreQue20, vide.NombreNotesSurBaremeAutreQue20);
+  EXPECT_EQ(servi.NombreTotalNotes, vide.NombreTotalNotes);
+  EXPECT_EQ(servi.FTableNotes, std::vector<TypeNote>(5, 0));
+  EXPECT_EQ(servi.FTableNotes, vide.FTableNotes);
+  EXPECT_EQ(servi.FTableCoefficients, vide.FTableCoefficients);
+  EXPECT_EQ(servi.FTableBaremes, vide.FTableBaremes);
+  EXPECT_EQ(servi.FTableFacultatifsBonus, std::vector<bool>(5, false));
+  EXPECT_EQ(servi.FTableFacultatifsBonus, vide.FTableFacultatifsBonus);
+  EXPECT_EQ(servi.FTableFacultatifsNotes, vide.FTableFacultatifsNotes);
+  EXPECT_EQ(servi.FTableSiSuperieuresA10, vide.FTableSiSuperieuresA10);
+  EXPECT_EQ(servi.FTableRamenerSur20, vide.FTableRamenerSur20);
+}
+
 }  // namespace
 }  // namespace calvane
