@@ -33,6 +33,20 @@ inline double Mediane(std::vector<double>& AValeurs) {
   return *milieu;
 }
 
+// A limit is often far shorter than its subject: one run of a tenth of a millisecond moves by
+// half from run to run, so it is the median of runs repeated over two milliseconds at least
+// (three runs at least, a thousand at most).
+template <class Limite>
+double ChronometrerLimite(Limite& ALimite) {
+  std::vector<double> temps;
+  double total = 0;
+  while (temps.size() < 3 || (total < 0.002 && temps.size() < 1000)) {
+    temps.push_back(Chronometrer(ALimite));
+    total += temps.back();
+  }
+  return Mediane(temps);
+}
+
 // Register with ->UseManualTime().
 template <class Sujet, class Limite>
 void MesurerContreLimite(benchmark::State& AEtat, Sujet ASujet, Limite ALimite) {
@@ -42,7 +56,7 @@ void MesurerContreLimite(benchmark::State& AEtat, Sujet ASujet, Limite ALimite) 
     const double temps = Chronometrer(ASujet);
     AEtat.SetIterationTime(temps);
     sujet.push_back(temps);
-    limite.push_back(Chronometrer(ALimite));
+    limite.push_back(ChronometrerLimite(ALimite));
   }
   const double medianeLimite = Mediane(limite);
   AEtat.counters["limite_us"] = medianeLimite * 1e6;
