@@ -127,6 +127,22 @@ TEST_F(ConfigAdminWindows, AUserWhoIsNoAdministratorOnlyReads) {
   EXPECT_EQ(frame.ListeReservations()->rowCount(), 0);
 }
 
+// The HTTP table out of this account's reach: a request for the reservations alone hides them,
+// says why, and leaves no page to show (nor the read-only notice after it).
+TEST_F(ConfigAdminWindows, ReservationsOutOfReachLeaveNoPageToShow) {
+  TypeEnvironnementConfigAdminWindows environnement = Environnement(false);
+  std::ofstream(FDossier / "fichier") << "pas un dossier";
+  environnement.FichierConfigHttp = (FDossier / "fichier" / "configuration-http.reg").string();
+  TFrameConfigAdminWindows frame(nullptr, environnement);
+  TypeParamConfigAdminWindows requete;
+  requete.Affichages = {cawServeurHttp};
+  EXPECT_FALSE(frame.Appliquer(requete));
+  TraiterEvenements();
+  EXPECT_EQ(FMessages->FMessages,
+            Messages{"Il faut être administrateur Windows pour modifier les réservations d'URL."});
+  EXPECT_FALSE(frame.OngletReservations()->TabVisible);
+}
+
 TEST_F(ConfigAdminWindows, AProxyOfAUserWhoIsNoAdministratorIsOnlyTold) {
   TFrameConfigAdminWindows frame(nullptr, Environnement(false));
   TypeParamConfigAdminWindows requete;
