@@ -50,6 +50,12 @@ struct TypeEnvironnementConfigAdminWindows {
   std::function<std::optional<std::string>(QWidget* AParent)> DemanderMotDePasse;
   // The sites of the internet access test.
   TypeSitesTestAccesInternet Sites;
+  // Whether the test is to be traced (by default: exactly Ctrl and Alt held), in which folder
+  // (empty: the user's temporary one), and how the trace is opened at the end (by default with
+  // the desktop's program for it).
+  std::function<bool()> TraceTestDemandee;
+  std::string DossierTemporaire;
+  std::function<void(const std::string& AChemin)> OuvrirTraceTest;
   // How the waits of a service's state change pass.
   TServiceControlManager::TypeAttente Attente;
 };

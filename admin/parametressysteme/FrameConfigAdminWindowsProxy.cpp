@@ -2,6 +2,7 @@
 
 #include <QCheckBox>
 #include <QFormLayout>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -11,12 +12,15 @@
 #include "admin/parametressysteme/FrameConfigAdminWindows.h"
 #include "foundation/objet/ServicesApplication.h"
 #include "foundation/texte/Format.h"
+#include "foundation/texte/Traceur.h"
 #include "platform/erreurs/Exception.h"
 #include "platform/mainloop/BouclePrincipale.h"
 #include "platform/processus/Processus.h"
 #include "shared/application/InformationApplication.h"
 #include "shared/messages/I_MessageSimple.h"
 #include "shared/systeme/ConfigAdminWindows.h"
+#include "ui/controls/InstanciateurPatienceSkin.h"
+#include "ui/controls/QSEcranPatience.h"
 #include "ui/controls/QSbsSkinTabs.h"
 
 namespace calvane {
@@ -85,6 +89,14 @@ void TFrameConfigAdminWindows::ModifierConfigWinHttp() {
   Rafraichir();
 }
 
+namespace {
+
+bool ControleEtAltSeuls() {
+  return QGuiApplication::queryKeyboardModifiers() == (Qt::ControlModifier | Qt::AltModifier);
+}
+
+}  // namespace
+
 void TFrameConfigAdminWindows::TesterConnexionInternet() {
   const TRef<IInformationApplication> information = InformationApplication();
   const std::string nom = information ? information->NomComplet() : std::string();
@@ -93,14 +105,49 @@ void TFrameConfigAdminWindows::TesterConnexionInternet() {
   if (TServicesApplication::Boucle() && TServicesApplication::Boucle()->EstThreadPrincipal())
     attente = CreerAttenteRetourAsynchrone(*TServicesApplication::Boucle());
   const TypeSitesTestAccesInternet& sites = FEnvironnement.Sites;
+  // The wait window tells which settings and which site are tried; it closes on every way out.
+  const TRef<IInstanciateurProgression> instanciateur = InstanciateurPatienceProgramme();
+  const TRef<IProgression> patience =
+      instanciateur ? instanciateur->CreerProgression(nom, {QSPOInfinie}) : nullptr;
+  if (patience) patience->Afficher();
+  struct TFin {
+    TRef<IProgression> FPatience;
+    std::unique_ptr<TCustomTraceur> FTrace;
+    std::string FFichierTrace;
+    std::function<void(const std::string&)> FOuvrir;
+    ~TFin() {
+      FTrace.reset();
+      if (FPatience && FPatience->GetVisible()) FPatience->Masquer();
+      if (!FFichierTrace.empty()) FOuvrir(FFichierTrace);
+    }
+  } fin{patience,
+        nullptr,
+        {},
+        FEnvironnement.OuvrirTraceTest ? FEnvironnement.OuvrirTraceTest : OuvrirDocument};
+  IProgression* progression = patience.get();
   try {
+    // Ctrl and Alt held: the whole test is written to a trace that opens at the end.
+    if (FEnvironnement.TraceTestDemandee ? FEnvironnement.TraceTestDemandee()
+                                         : ControleEtAltSeuls()) {
+      const std::filesystem::path dossier =
+          FEnvironnement.DossierTemporaire.empty()
+              ? std::filesystem::temp_directory_path()
+              : std::filesystem::path(FEnvironnement.DossierTemporaire);
+      const std::string fichier = (dossier / "TestParametresInternet.log").string();
+      std::error_code inutile;
+      std::filesystem::remove(fichier, inutile);
+      fin.FTrace = std::make_unique<TCustomTraceur>(fichier);
+      fin.FTrace->SetAvecDateEtHeure(true);
+      fin.FFichierTrace = fichier;
+    }
+    TCustomTraceur* trace = fin.FTrace.get();
     const uint8_t resultat =
         TesterParametres(LireProxySaisi(), "Tests avec les paramètres affichés", attente, true,
-                         nullptr, nullptr, sites);
+                         nullptr, trace, sites, progression);
     if (!(resultat & TAI_InternetAccessible)) {
       TypeInfoProxyHttp trouves;
-      if (EstAdministrateur() &&
-          ChercherParametresProxy(trouves, attente, DossierProfilsFirefox(), nullptr, sites)) {
+      if (EstAdministrateur() && ChercherParametresProxy(trouves, attente, DossierProfilsFirefox(),
+                                                         trace, sites, true, progression)) {
         if (MessageQuestion(Formater("%s ne parvient pas à accéder à internet mais des paramètres "
                                      "de proxy corrigeant cela ont été trouvés.\r\nVoulez-vous "
                                      "les appliquer ?",
@@ -137,7 +184,7 @@ void TFrameConfigAdminWindows::TesterConnexionInternet() {
     }
     TResultatAccesReelSite site;
     TesterParametres(LireProxySaisi(), "Tests spécifiques sur le site Quelm-Sorbalint", attente,
-                     false, &site, nullptr, sites);
+                     false, &site, nullptr, sites, progression);
     if (site.SiteAccessible())
       MessageInformation(Formater("%s parvient à accéder à internet.", {nom}));
     else

@@ -14,8 +14,8 @@ class TPatienceEnregistree : public TObjetInterfacable, public virtual IProgress
 
  public:
   bool GetInterrompu() override { return FInterrompu; }
-  void SetChangeTitre(const std::string&) override {}
-  void SetTexteInfo(const std::string&) override {}
+  void SetChangeTitre(const std::string& ATexte) override { FTitres.push_back(ATexte); }
+  void SetTexteInfo(const std::string& ATexte) override { FTextes.push_back(ATexte); }
   uint32_t GetValeur() override { return 0; }
   void SetValeur(uint32_t) override {}
   uint32_t GetValeurMin() override { return 0; }
@@ -31,6 +31,8 @@ class TPatienceEnregistree : public TObjetInterfacable, public virtual IProgress
 
   bool FInterrompu = false;
   bool FVisible = false;
+  std::vector<std::string> FTitres;
+  std::vector<std::string> FTextes;
 };
 
 class TInstanciateurPatienceEnregistree : public TObjetInterfacable,

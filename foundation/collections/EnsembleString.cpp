@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "foundation/collections/Ensemble.h"
+#include "foundation/erreurs/ExceptionsStandard.h"
 #include "foundation/texte/Utf16.h"
 
 namespace calvane {
@@ -41,7 +42,8 @@ int32_t TypeEnsembleString::CompareTotal(const TypeEnsembleString& AEns1,
 
 const std::string& TypeEnsembleString::operator[](int32_t APosition) const {
   if (APosition < 0) APosition += FCount;
-  if (APosition < 0 || APosition >= FCount) LeverErreurIntervalle();
+  // The message the administration program's users read for a position outside the set.
+  if (APosition < 0 || APosition >= FCount) throw ERangeError("Erreur de vérification d'étendue");
   return GetVal(APosition);
 }
 

@@ -11,6 +11,7 @@
 #include "foundation/texte/Traceur.h"
 #include "platform/reseau/Resolution.h"
 #include "platform/texte/ComparaisonLocale.h"
+#include "shared/administration/I_Progression.h"
 #include "shared/internet/ClientHttp.h"
 
 namespace calvane {
@@ -136,32 +137,40 @@ uint8_t TesterSitesAvecSession(const std::optional<TypeSessionHttp>& ASession,
                                const TRef<IAttenteRetourAsynchrone>& AAttente,
                                TCustomTraceur* ATrace, bool AAvecAutresSites,
                                TResultatAccesReelSite* AResultatSite,
-                               const TypeSitesTestAccesInternet& ASites) {
+                               const TypeSitesTestAccesInternet& ASites,
+                               IProgression* AProgression) {
+  if (AProgression) AProgression->SetTexteInfo("Tentative d'accès au site d'Quelm-Sorbalint");
   uint8_t drapeaux =
       TesterSite(ASession, AAttente, ASites.SiteEditeur, AResultatSite, ATrace, "trs.html");
   // The maker's bits are the site's, one place higher.
   drapeaux |= static_cast<uint8_t>(
       (drapeaux & (TAI_NomResolu | TAI_Http | TAI_Https | TAI_InternetAccessible)) << 1);
   if (AAvecAutresSites)
-    for (const TypeSiteTest& site : ASites.AutresSites) {
+    for (size_t rang = 0; rang < ASites.AutresSites.size(); ++rang) {
       if (drapeaux & TAI_InternetAccessible) break;
-      drapeaux |= TesterSite(ASession, AAttente, site, nullptr, ATrace, "");
+      if (AProgression)
+        AProgression->SetTexteInfo(
+            Formater("Tentative d'accès au site de test n°%d", {static_cast<int32_t>(rang + 1)}));
+      drapeaux |= TesterSite(ASession, AAttente, ASites.AutresSites[rang], nullptr, ATrace, "");
     }
   return drapeaux;
 }
 
 uint8_t TesterSessionCourante(const TRef<IAttenteRetourAsynchrone>& AAttente,
-                              TCustomTraceur* ATrace, const TypeSitesTestAccesInternet& ASites) {
+                              TCustomTraceur* ATrace, const TypeSitesTestAccesInternet& ASites,
+                              IProgression* AProgression) {
   Tracer(ATrace, KEtoiles);
   Tracer(ATrace, " Test sur session courante");
   Tracer(ATrace, KEtoiles);
-  return TesterSitesAvecSession(std::nullopt, AAttente, ATrace, true, nullptr, ASites);
+  return TesterSitesAvecSession(std::nullopt, AAttente, ATrace, true, nullptr, ASites,
+                                AProgression);
 }
 
 uint8_t TesterParametres(const TypeInfoProxyHttp& AParametres, const std::string& ATitre,
                          const TRef<IAttenteRetourAsynchrone>& AAttente, bool AAvecAutresSites,
                          TResultatAccesReelSite* AResultatSite, TCustomTraceur* ATrace,
-                         const TypeSitesTestAccesInternet& ASites) {
+                         const TypeSitesTestAccesInternet& ASites, IProgression* AProgression) {
+  if (AProgression && !ATitre.empty()) AProgression->SetChangeTitre(ATitre);
   Tracer(ATrace, KEtoiles);
   Tracer(ATrace, ATitre);
   Tracer(ATrace, AParametres.GenreConfig == ACCES_SANS_PROXY
@@ -169,7 +178,7 @@ uint8_t TesterParametres(const TypeInfoProxyHttp& AParametres, const std::string
                      : "Test avec proxy : " + AParametres.ServeurProxy);
   Tracer(ATrace, KEtoiles);
   return TesterSitesAvecSession(TypeSessionHttp{KAgentUtilisateurTest, AParametres}, AAttente,
-                                ATrace, AAvecAutresSites, AResultatSite, ASites);
+                                ATrace, AAvecAutresSites, AResultatSite, ASites, AProgression);
 }
 
 bool ParametresProxyFirefox(const std::string& APrefs, TypeInfoProxyHttp& AParametres) {
@@ -280,9 +289,10 @@ bool ChercherParametresProxyFirefox(E& AEssayer, const std::string& ADossierFire
 bool ChercherParametresProxy(TypeInfoProxyHttp& AParametres,
                              const TRef<IAttenteRetourAsynchrone>& AAttente,
                              const std::string& ADossierFirefox, TCustomTraceur* ATrace,
-                             const TypeSitesTestAccesInternet& ASites, bool AAutoConfig) {
+                             const TypeSitesTestAccesInternet& ASites, bool AAutoConfig,
+                             IProgression* AProgression) {
   auto essayer = [&](const TypeInfoProxyHttp& AEssai, const char* ATitre) {
-    if (!(TesterParametres(AEssai, ATitre, AAttente, true, nullptr, ATrace, ASites) &
+    if (!(TesterParametres(AEssai, ATitre, AAttente, true, nullptr, ATrace, ASites, AProgression) &
           TAI_InternetAccessible))
       return false;
     AParametres = AEssai;

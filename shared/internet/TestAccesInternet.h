@@ -14,6 +14,7 @@
 namespace calvane {
 
 class TCustomTraceur;
+struct IProgression;
 
 // Result flags of an Internet access test.
 inline constexpr uint8_t TAI_NomResolu = 0x01;
@@ -76,7 +77,8 @@ class TResultatAccesReelSite {
 };
 
 // The requests run on ASession (nullopt: the process's), through the waiter when
-// one is given (nil: blocking). ATrace may be nil.
+// one is given (nil: blocking). ATrace may be nil; so may AProgression, the wait window that
+// tells the user which site is tried and under which settings.
 
 // One GET in HTTP/1.1; true when it completed (whatever its status).
 bool TesterRequete(const std::optional<TypeSessionHttp>& ASession,
@@ -94,15 +96,18 @@ uint8_t TesterSitesAvecSession(const std::optional<TypeSessionHttp>& ASession,
                                const TRef<IAttenteRetourAsynchrone>& AAttente,
                                TCustomTraceur* ATrace, bool AAvecAutresSites,
                                TResultatAccesReelSite* AResultatSite,
-                               const TypeSitesTestAccesInternet& ASites);
+                               const TypeSitesTestAccesInternet& ASites,
+                               IProgression* AProgression = nullptr);
 // The test on the process's session, with the other sites.
 uint8_t TesterSessionCourante(const TRef<IAttenteRetourAsynchrone>& AAttente,
-                              TCustomTraceur* ATrace, const TypeSitesTestAccesInternet& ASites);
+                              TCustomTraceur* ATrace, const TypeSitesTestAccesInternet& ASites,
+                              IProgression* AProgression = nullptr);
 // The test on a session of its own with these proxy settings.
 uint8_t TesterParametres(const TypeInfoProxyHttp& AParametres, const std::string& ATitre,
                          const TRef<IAttenteRetourAsynchrone>& AAttente, bool AAvecAutresSites,
                          TResultatAccesReelSite* AResultatSite, TCustomTraceur* ATrace,
-                         const TypeSitesTestAccesInternet& ASites);
+                         const TypeSitesTestAccesInternet& ASites,
+                         IProgression* AProgression = nullptr);
 // The settings an automatic configuration gives for the maker's home page: its first answer
 // that is no proxy or an HTTP proxy; nullopt when it gives none.
 std::optional<TypeInfoProxyHttp> ChercherProxyPourUrl(
@@ -113,7 +118,8 @@ std::optional<TypeInfoProxyHttp> ChercherProxyPourUrl(
 bool ChercherParametresProxy(TypeInfoProxyHttp& AParametres,
                              const TRef<IAttenteRetourAsynchrone>& AAttente,
                              const std::string& ADossierFirefox, TCustomTraceur* ATrace,
-                             const TypeSitesTestAccesInternet& ASites, bool AAutoConfig = true);
+                             const TypeSitesTestAccesInternet& ASites, bool AAutoConfig = true,
+                             IProgression* AProgression = nullptr);
 // The proxy that a Firefox "prefs.js" text names: false when it names no HTTP proxy.
 bool ParametresProxyFirefox(const std::string& APrefs, TypeInfoProxyHttp& AParametres);
 // The configuration file that a Firefox "prefs.js" text names; empty when none.

@@ -35,6 +35,7 @@
 #include "schooldata/viescolaire/TableMrv_ConseilDeClasse.h"
 #include "storage/tables/absences/ServiceCours.h"
 #include "storage/tables/calendrier/ServiceGestionFrequences.h"
+#include "storage/tables/cours/ServiceCorrectionCoursDirect.h"
 #include "storage/tables/cours/ServicesCoursLocaux.h"
 #include "storage/verificateurs/CoursAnnulable.h"
 #include "storage/verificateurs/VerificateurMrv_SuperpositionCours.h"
@@ -818,8 +819,8 @@ struct TypeOccurences {
   int32_t MaxFils = 0;
 };
 
-// Reports only: the links it would add are made by the course correction
-// service, which this program does not hold yet.
+// A father must hold each of its room groups as many times as its children use it at once;
+// the correction copies the father's first link to the group for each one missing.
 class TVerificateurNombreDOccurenceGroupeDeSalleDeCoursPere final : public TVerificationArticleMrv {
  public:
   using TVerificationArticleMrv::TVerificationArticleMrv;
@@ -848,6 +849,48 @@ class TVerificateurNombreDOccurenceGroupeDeSalleDeCoursPere final : public TVeri
   void Tester(uint32_t ANumeroArticle, TOptionsVerificationArticle& AOptions,
               TRef<IErreur>& AErreur) override {
     Tester(ANumeroArticle, &AOptions, AErreur);
+  }
+
+  void Corriger(uint32_t ANumeroArticle, TOptionsVerificationArticle& AOptions,
+                TRef<IErreur>& AErreur) override {
+    AErreur.Reset();
+    if (AOptions.FNombreCorrections != 1) {
+      AOptions.SetArret(true);
+      AErreur = Creer<TErreur>(Formater(
+          "Echec de la correction du nombre d'occurences du groupe de salle du cours père %d.",
+          {ANumeroArticle}));
+      return;
+    }
+    const TRef<IServiceCorrectionCoursDirect> service =
+        ServiceDeBase<IServiceCorrectionCoursDirect>(&FBaseXi);
+    if (!service) {
+      AOptions.FContinuer = false;
+      AErreur = CorrectionSansService("IServiceCorrectionCoursDirect");
+      return;
+    }
+    try {
+      auto& relations = TableDeBase<TXiRelationCoursRessource>(FBaseXi);
+      auto& salles = TableDeBase<TXiSalle>(FBaseXi);
+      for (const auto& [groupe, compte] : FOccurencesGroupes) {
+        const std::vector<uint32_t> liens =
+            relations.NumerosDeCoursEtRessource(ANumeroArticle, Salle, groupe);
+        if (!liens.empty())
+          for (int32_t copie = compte.Pere; copie < compte.MaxFils; ++copie) {
+            TypeRelationCoursRessource relation = relations.Donnees(liens.front());
+            service->DoCreerRelationCoursRessource_Corr(relation);
+          }
+        AErreur = Creer<TErreur>(
+            Formater("Ajout des occurences manquantes du groupe de salle %s au cours père %d.",
+                     {salles.NomSalle(groupe), ANumeroArticle}));
+      }
+      AOptions.FContinuer = true;
+    } catch (const Exception&) {
+      AOptions.SetArret(true);
+      AErreur = Creer<TErreur>(
+          Formater("Erreur imprévue à la correction "
+                   "TVerificateurNombreDOccurenceGroupeDeSalleDeCoursPere du cours %d.",
+                   {ANumeroArticle}));
+    }
   }
 
  private:

@@ -132,6 +132,10 @@ bool LancerEtAttendre(const std::string& AFichier, const std::vector<std::string
 }
 
 void ExplorerDossier(const std::string& AChemin) {
+  OuvrirDocument(AChemin);
+}
+
+void OuvrirDocument(const std::string& AChemin) {
   TProcessusDemarre processus;
   if (processus.Demarrer({"xdg-open", AChemin})) {
     // xdg-open hands the folder over and ends; its end is collected when it comes.

@@ -37,5 +37,8 @@ bool LancerEtAttendre(const std::string& AFichier, const std::vector<std::string
 
 // Opens the folder in the file manager, without waiting.
 void ExplorerDossier(const std::string& AChemin);
+// Opens the document with the program the desktop gives its kind (the shell's "open"), without
+// waiting.
+void OuvrirDocument(const std::string& AChemin);
 
 }  // namespace calvane

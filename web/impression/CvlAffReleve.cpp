@@ -650,6 +650,19 @@ std::string TexteProfesseurInfoReleve(TBaseXiMrv& ABase, const TypeAffichageRele
       ABase, TableDeBase<TXiService>(ABase).GetProfesseur(ServiceInfoReleve(ALigne)));
 }
 
+std::string TexteCoEnseignantsReleve(TBaseXiMrv& ABase, const TypeAffichageReleveService& ALigne) {
+  auto& services = TableDeBase<TXiService>(ABase);
+  const uint32_t pere = services.GetServicePere(ServiceInfoReleve(ALigne));
+  if (!services.ArticleExiste(pere) || !services.Donnees(pere).EstEnCoEnseignement) return {};
+  std::string texte;
+  for (const uint32_t professeur : services.ListerProfesseursEnCoEnseignement(pere, true)) {
+    const std::string nom = NomProfesseurReleve(ABase, professeur);
+    if (nom.empty()) continue;
+    texte += (texte.empty() ? "" : "/") + nom;
+  }
+  return texte;
+}
+
 bool AfficherProfResponsableReleve(TBaseXiMrv& ABase, const TypeAffichageReleveService& ALigne) {
   auto& services = TableDeBase<TXiService>(ABase);
   const uint32_t service = ServiceInfoReleve(ALigne);

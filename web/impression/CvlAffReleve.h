@@ -87,6 +87,9 @@ std::string TexteMatiereReleve(TBaseXiMrv& ABase, const TypeAffichageReleveServi
 std::string TexteProfesseurReleve(TBaseXiMrv& ABase, const TypeAffichageReleveService& ALigne);
 // The teacher of the row's information line, empty when none.
 std::string TexteProfesseurInfoReleve(TBaseXiMrv& ABase, const TypeAffichageReleveService& ALigne);
+// The teachers of the information line's parent service joined by "/" when that service is
+// co-taught, else empty.
+std::string TexteCoEnseignantsReleve(TBaseXiMrv& ABase, const TypeAffichageReleveService& ALigne);
 // Whether the row's information line shows its responsible teacher.
 bool AfficherProfResponsableReleve(TBaseXiMrv& ABase, const TypeAffichageReleveService& ALigne);
 // Empty on an information row; the sub-subject of a sub-service, empty when it reads as its

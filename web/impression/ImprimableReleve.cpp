@@ -587,12 +587,21 @@ void TImprimableReleve::ImprimerLigne(TBlocImpression& ABloc, bool ADebutPage) {
                                     tailleMin, KReleveGauche, KAlignCentre, true, ".");
         Police(canvas, false);
         canvas.Font.Hauteur += 1;
-        // The information line's teacher, where its service shows its responsible teacher.
-        if (AfficherProfResponsableReleve(base, ligne) && sujet.Top + 2 * texte <= sujet.Bottom)
-          EcrireTexteAjusteAvecMarges(
-              canvas, {sujet.Left, sujet.Top + texte, sujet.Right, sujet.Top + 2 * texte},
-              TexteProfesseurInfoReleve(base, ligne), tailleMin, KReleveGauche, KAlignCentre, true,
-              ".");
+        // Where its service shows its teachers: the information line's teacher, then the
+        // teachers of a co-taught parent service, each part only while the cell has room.
+        if (AfficherProfResponsableReleve(base, ligne)) {
+          const std::string parties[] = {TexteProfesseurInfoReleve(base, ligne),
+                                         TexteCoEnseignantsReleve(base, ligne)};
+          int32_t partieHaut = sujet.Top + texte;
+          for (const std::string& partie : parties) {
+            if (partieHaut + texte > sujet.Bottom) break;
+            if (!partie.empty())
+              EcrireTexteAjusteAvecMarges(
+                  canvas, {sujet.Left, partieHaut, sujet.Right, partieHaut + texte}, partie,
+                  tailleMin, KReleveGauche, KAlignCentre, true, ".");
+            partieHaut += texte;
+          }
+        }
       }
       TDessinImp::EncadrerRect(canvas, sujet, traits);
       continue;

@@ -26,7 +26,6 @@
 #include "schooldata/niveaux/TableMrv_Niveau.h"
 #include "schooldata/niveaux/TableMrv_RelationExamenScolaireMetaMatiere.h"
 #include "schooldata/notation/TableMrv_AppreciationAnnuelle.h"
-#include "schooldata/notation/TableMrv_AvisChefDEtablissement.h"
 #include "schooldata/notation/TableMrv_Service.h"
 #include "schooldata/responsables/TableMrv_RelationEleveResponsable.h"
 #include "schooldata/tables/CatalogueTablesMrv.h"
@@ -222,18 +221,13 @@ void TRequeteHttpFicheBrevet::Traiter(TParametresHttpConsultation& AParametres) 
                    longNote(basePoints));
 
   const TNoeudXml infos = N::CreerNoeud(reponse, "Infos");
-  auto& fiches = TableDeBase<TXiInfosBrevetEleve>(base);
-  uint32_t fiche = 0;
-  for (const uint32_t ligne : fiches)
-    if (fiches.Donnees(ligne).NumeroEleve == eleve) fiche = ligne;
-  const TypeInfosBrevetEleve infosEleve =
-      fiche != 0 ? fiches.Donnees(fiche) : TypeInfosBrevetEleve{};
+  // The exam's texts come from the pupil's record at the exam's stage, not from a record of
+  // another stage that the pupil may also have.
+  auto* textesBrevet = base.Requetes<TRequetesVisuInfosBrevetEleve>();
   N::CreerString(infos, "EvaluationA2Regionale",
-                 TRequetesVisuInfosBrevetEleve::LibelleLangueRegionale(
-                     infosEleve.EvaluationA2LangueRegionale, false));
+                 textesBrevet ? textesBrevet->LangueRegionale(eleve, false) : std::string());
   N::CreerString(infos, "Avis",
-                 TableDeBase<TXiAvisChefDEtablissement>(base).GetLibelle(
-                     infosEleve.NumeroAvisChefDEtablissement));
+                 textesBrevet ? textesBrevet->AvisChefDEtablissement(eleve, false) : std::string());
   const uint32_t generale = annuelles.ChercherAppreciationAnnuelle(eleve, premierNiveau, 0, 0);
   if (generale != 0) N::CreerNoeudArticle(utilitaireAppreciation, infos, "Appreciation", generale);
 
@@ -249,10 +243,9 @@ void TRequeteHttpFicheBrevet::AjouterSocle(TParametresHttpConsultation& AParamet
   const uint32_t palier = paliers.GetPalier3();
   if (!paliers.ArticleExiste(palier)) return;
   auto& fiches = TableDeBase<TXiInfosBrevetEleve>(base);
-  TypeInfosBrevetEleve fiche;
-  for (const uint32_t ligne : fiches)
-    if (fiches.Donnees(ligne).NumeroEleve == AEleve && fiches.Donnees(ligne).NumeroPalier == palier)
-      fiche = fiches.Donnees(ligne);
+  const uint32_t numeroFiche = fiches.ChercherInfosPalier3(AEleve);
+  const TypeInfosBrevetEleve fiche =
+      numeroFiche != 0 ? fiches.Donnees(numeroFiche) : TypeInfosBrevetEleve{};
   auto& niveaux = TableDeBase<TXiNiveauDAcquisition>(base);
   const TXmlUtilitaireLibelle<TXiNiveauDAcquisition, &TypeNiveauDAcquisition::Libelle>
       utilitaireNiveau(niveaux, xml);

@@ -24,6 +24,7 @@
 #include "admin/parametressysteme/ImportCertificats.h"
 #include "admin/tests/ApplicationAdminEssai.h"
 #include "admin/tests/MessagesEnregistres.h"
+#include "admin/tests/PatiencesEnregistrees.h"
 #include "foundation/objet/DictionnaireExtensions.h"
 #include "foundation/texte/Hexa.h"
 #include "platform/certificats/CertificatX509.h"
@@ -124,6 +125,22 @@ TEST_F(ConfigAdminWindows, AUserWhoIsNoAdministratorOnlyReads) {
   EXPECT_FALSE(frame.BtnModifierConfigWinHttp()->isEnabled());
   // No creation row: the list holds the reservations only.
   EXPECT_EQ(frame.ListeReservations()->rowCount(), 0);
+}
+
+// The HTTP table out of this account's reach: a request for the reservations alone hides them,
+// says why, and leaves no page to show (nor the read-only notice after it).
+TEST_F(ConfigAdminWindows, ReservationsOutOfReachLeaveNoPageToShow) {
+  TypeEnvironnementConfigAdminWindows environnement = Environnement(false);
+  std::ofstream(FDossier / "fichier") << "pas un dossier";
+  environnement.FichierConfigHttp = (FDossier / "fichier" / "configuration-http.reg").string();
+  TFrameConfigAdminWindows frame(nullptr, environnement);
+  TypeParamConfigAdminWindows requete;
+  requete.Affichages = {cawServeurHttp};
+  EXPECT_FALSE(frame.Appliquer(requete));
+  TraiterEvenements();
+  EXPECT_EQ(FMessages->FMessages,
+            Messages{"Il faut être administrateur Windows pour modifier les réservations d'URL."});
+  EXPECT_FALSE(frame.OngletReservations()->TabVisible);
 }
 
 TEST_F(ConfigAdminWindows, AProxyOfAUserWhoIsNoAdministratorIsOnlyTold) {
@@ -233,6 +250,65 @@ TEST_F(ConfigAdminWindows, AnInternetThatAnswersNowhereGivesTheAdviceToCheck) {
   EXPECT_TRUE(FMessages->FMessages[0].starts_with(
       "- Vérifiez que toutes les mises à jour Windows sont appliquées"))
       << FMessages->FMessages[0];
+}
+
+// Ctrl and Alt held: the test writes its trace into the temporary folder and opens it at the
+// end, failed as it is; its wait window names the settings and each site tried, and closes.
+TEST_F(ConfigAdminWindows, ATracedTestWritesItsLogOpensItAndShowsEachSiteTried) {
+  TypeEnvironnementConfigAdminWindows environnement = Environnement(false);
+  const TypeSiteTest local{"127.0.0.1", 1, 1};
+  environnement.Sites.SiteEditeur = local;
+  environnement.Sites.AutresSites = {local, local};
+  environnement.TraceTestDemandee = [] { return true; };
+  environnement.DossierTemporaire = FDossier.string();
+  std::vector<std::string> ouverts;
+  environnement.OuvrirTraceTest = [&ouverts](const std::string& AChemin) {
+    ouverts.push_back(AChemin);
+  };
+  const fs::path journal = FDossier / "TestParametresInternet.log";
+  std::ofstream(journal) << "ancienne trace\n";
+  const TRef<TInstanciateurPatienceEnregistree> patiences =
+      Creer<TInstanciateurPatienceEnregistree>();
+  TSingletonDictionnaireExtensions::AjouterExtension(IInstanciateurProgression::IID,
+                                                     TRef<IInterface>(patiences.get()));
+  {
+    TFrameConfigAdminWindows frame(nullptr, environnement);
+    frame.CbWinHttpAccesDirect()->setChecked(true);
+    frame.TesterConnexionInternet();
+  }
+  TSingletonDictionnaireExtensions::SupprimerExtension(IInstanciateurProgression::IID);
+  ASSERT_EQ(FMessages->FMessages.size(), 1u);
+  EXPECT_EQ(ouverts, std::vector<std::string>{journal.string()});
+  std::ifstream lecture(journal);
+  const std::string texte{std::istreambuf_iterator<char>(lecture), {}};
+  EXPECT_EQ(texte.find("ancienne trace"), std::string::npos) << texte;
+  EXPECT_NE(texte.find("Tests avec les paramètres affichés"), std::string::npos) << texte;
+  EXPECT_NE(texte.find("Tentative résolution DNS de 127.0.0.1"), std::string::npos) << texte;
+  ASSERT_EQ(patiences->FPatiences.size(), 1u);
+  const TPatienceEnregistree& patience = *patiences->FPatiences[0];
+  EXPECT_FALSE(patience.FVisible);
+  EXPECT_EQ(patience.FTitres, std::vector<std::string>{"Tests avec les paramètres affichés"});
+  EXPECT_EQ(patience.FTextes,
+            (std::vector<std::string>{"Tentative d'accès au site d'Quelm-Sorbalint",
+                                      "Tentative d'accès au site de test n°1",
+                                      "Tentative d'accès au site de test n°2"}));
+}
+
+// Without Ctrl and Alt nothing is traced nor opened.
+TEST_F(ConfigAdminWindows, AnUntracedTestLeavesNoLog) {
+  TypeEnvironnementConfigAdminWindows environnement = Environnement(false);
+  const TypeSiteTest local{"127.0.0.1", 1, 1};
+  environnement.Sites.SiteEditeur = local;
+  environnement.Sites.AutresSites = {};
+  environnement.TraceTestDemandee = [] { return false; };
+  environnement.DossierTemporaire = FDossier.string();
+  bool ouvert = false;
+  environnement.OuvrirTraceTest = [&ouvert](const std::string&) { ouvert = true; };
+  TFrameConfigAdminWindows frame(nullptr, environnement);
+  frame.CbWinHttpAccesDirect()->setChecked(true);
+  frame.TesterConnexionInternet();
+  EXPECT_FALSE(ouvert);
+  EXPECT_FALSE(fs::exists(FDossier / "TestParametresInternet.log"));
 }
 
 TEST_F(ConfigAdminWindows, AServiceActionWithoutPagesRunsAndShowsNoWindow) {

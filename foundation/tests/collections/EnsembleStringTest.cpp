@@ -71,8 +71,14 @@ TEST(EnsembleString, CompareTotalCountsFirstThenElements) {
 TEST(EnsembleString, PositionsCountFromTheEndAndAreChecked) {
   TypeEnsembleString ensemble{"a", "b", "c", "d"};
   EXPECT_EQ(ensemble[-1], "d");
-  EXPECT_THROW(ensemble[4], ERangeError);
-  EXPECT_THROW(ensemble[-5], ERangeError);
+  for (const int32_t dehors : {4, -5}) {
+    try {
+      (void)ensemble[dehors];
+      ADD_FAILURE() << dehors;
+    } catch (const ERangeError& erreur) {
+      EXPECT_EQ(erreur.Message(), "Erreur de vérification d'étendue") << dehors;
+    }
+  }
   // From 1 to the end (0): all but the first.
   EXPECT_EQ(ensemble.GetItems(1, 0), (Tableau{"b", "c", "d"}));
   EXPECT_TRUE(ensemble.GetItems(2, 2).empty());

@@ -342,6 +342,32 @@ TEST_F(ImprimableReleveTest, SubServiceRowsNameTheirSubSubjectAndTeacherTheSubje
   }
 }
 
+TEST_F(ImprimableReleveTest, ACoTaughtSubjectNamesItsTeachersJoinedUnderItsResponsible) {
+  for (uint32_t service : {FServiceT, FServiceA, FServiceB}) Reglages(service, T(0), true);
+  Note(Devoir(FServiceA, {.Date = EncoderDate(2025, 10, 7), .Principale = T(0)}), FEleve3A, N(14));
+  Note(Devoir(FServiceB, {.Date = EncoderDate(2025, 10, 8), .Principale = T(0)}), FEleve3A, N(9));
+  TypeService maths = Table<TXiService>().Donnees(FServiceT);
+  maths.AfficherProfResponsable = true;
+  Table<TXiService>().Modifier(FServiceT, maths);
+  for (const bool coEnseigne : {true, false}) {
+    SCOPED_TRACE(coEnseigne);
+    maths = Table<TXiService>().Donnees(FServiceT);
+    maths.EstEnCoEnseignement = coEnseigne;
+    Table<TXiService>().Modifier(FServiceT, maths);
+    FCible.LibererPDF();
+    FRapport.LibererPages();
+    FCible.InitPDF(false);
+    const std::string texte =
+        TextePdf(TypeHttpRessource::HttpRessource_Enseignant, EncoderDate(2025, 11, 1));
+    ASSERT_GT(HautDuMot("Titulaire"), HautDuMot("Maths")) << texte;
+    if (coEnseigne) {
+      EXPECT_GT(HautDuMot("Titulaire/CoA/CoB"), HautDuMot("Titulaire")) << texte;
+    } else {
+      EXPECT_EQ(texte.find("CoA/"), std::string::npos) << texte;
+    }
+  }
+}
+
 TEST_F(ImprimableReleveTest, ATermTranscriptGreysTheDatesOfItsGradesOnly) {
   Noter(EncoderDate(2025, 10, 6), N(12, 50));
   TextePdf(TypeHttpRessource::HttpRessource_Enseignant, EncoderDate(2025, 11, 1));

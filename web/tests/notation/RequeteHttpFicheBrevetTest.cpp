@@ -18,6 +18,7 @@
 #include "schooldata/niveaux/TableMrv_Niveau.h"
 #include "schooldata/niveaux/TableMrv_RelationExamenScolaireMetaMatiere.h"
 #include "schooldata/notation/TableMrv_AppreciationAnnuelle.h"
+#include "schooldata/notation/TableMrv_AvisChefDEtablissement.h"
 #include "schooldata/responsables/TableMrv_RelationEleveResponsable.h"
 #include "schooldata/responsables/TableMrv_Responsable.h"
 #include "schooldata/tests/moyennes/BaseMoyennesEssai.h"
@@ -298,6 +299,30 @@ TEST_F(RequeteHttpFicheBrevetTest, FamiliesReadTheCommonCoreLevelWhenTheClassPub
   ASSERT_EQ(piliers.size(), 1u) << FDocument.EnTexte();
   EXPECT_EQ(piliers[0].Attribut("L"), "MATH - Maths");
   EXPECT_EQ(piliers[0].SelectionnerNoeud("NiveauDAcquisition").Attribut("L"), "Acquis");
+}
+
+// Martin also has a record of the second stage, made after his exam-stage record: the sheet
+// reads the opinion and the regional language of the exam's stage.
+TEST_F(RequeteHttpFicheBrevetTest, TheOpinionAndRegionalLanguageAreThoseOfTheExamsStage) {
+  auto avis = [&](const char* ALibelle) {
+    TypeAvisChefDEtablissement ligne = Table<TXiAvisChefDEtablissement>().NouvelArticle();
+    ligne.Libelle = ALibelle;
+    return Table<TXiAvisChefDEtablissement>().Creer(ligne);
+  };
+  auto fiche = [&](const char* APalier, uint32_t AAvis, uint32_t ALangue) {
+    TypeInfosBrevetEleve ligne = Table<TXiInfosBrevetEleve>().NouvelArticle();
+    ligne.NumeroEleve = FEleve3A;
+    ligne.NumeroPalier = Palier(APalier);
+    ligne.NumeroAvisChefDEtablissement = AAvis;
+    ligne.EvaluationA2LangueRegionale = ALangue;
+    Table<TXiInfosBrevetEleve>().Creer(ligne);
+  };
+  fiche("P3", avis("Favorable"), 1);
+  fiche("P2", avis("Réservé"), 2);
+  const TNoeudXml reponse = Fiche(Espace_Professeur, FTitulaire, FEleve3A);
+  ASSERT_TRUE(reponse);
+  EXPECT_EQ(reponse.SelectionnerNoeud("Infos/Avis").Texte(), "Favorable") << FDocument.EnTexte();
+  EXPECT_EQ(reponse.SelectionnerNoeud("Infos/EvaluationA2Regionale").Texte(), "Validé");
 }
 
 struct TCasPoints {
