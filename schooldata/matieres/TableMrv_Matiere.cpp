@@ -124,6 +124,11 @@ uint32_t TXiMatiere::MatiereVieScolaire() {
   return 0;
 }
 
+int32_t TXiMatiere::RangVisu(uint32_t ANumero) const {
+  return ArticleExiste(ANumero) && FIndexLibelleCode ? FIndexLibelleCode->RangDeNumero(ANumero)
+                                                     : -1;
+}
+
 TColor TXiMatiere::CouleurMatiere(uint32_t ANumero) const {
   return ArticleExiste(ANumero) ? Donnees(ANumero).CouleurMatiere : kCouleurMatiereParDefaut;
 }

@@ -99,6 +99,8 @@ class TXiMatiere : public TXiMrv<TypeMatiere> {
   uint32_t MatiereVide() const { return FMatiereVide; }
   void SetMatiereVide(uint32_t ANumero) { FMatiereVide = ANumero; }
   TIndex* IndexLibelleCode() const { return FIndexLibelleCode; }
+  // The subject's rank in the display order (label, then code); -1 for a missing row.
+  int32_t RangVisu(uint32_t ANumero) const;
 
  private:
   TXiDiscipline& FDisciplines;

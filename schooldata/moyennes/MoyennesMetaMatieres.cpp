@@ -43,12 +43,10 @@ TypeEnsembleCardinal EnsembleDeUneMetaMatiere(uint32_t ANumero) {
 
 }  // namespace
 
-void CalculerMoyennesGeneralesMetaMatieres(TBaseXi& ABase,
-                                           const TypeEnsembleCardinal& AMetaMatieres,
-                                           uint32_t AProfesseur, uint32_t AClasse, TypeNote& AHyper,
-                                           TypeNote& ANette, TypeNote& ABrute,
-                                           TDateTime ADatePublication, bool AParLiensEleve) {
-  AHyper = ANette = ABrute = KNoteNonRenseignee;
+TypeEnsembleCardinal ServicesMetaMatieresDeLEleve(TBaseXi& ABase,
+                                                  const TypeEnsembleCardinal& AMetaMatieres,
+                                                  uint32_t AProfesseur, uint32_t AClasse,
+                                                  bool AParLiensEleve) {
   const uint32_t eleve = TableDeBase<TXiEleve>(ABase).Courant().NumeroArticleCourant();
   TDonneesLignesMatiere lignes;
   lignes.Classe = AClasse;
@@ -61,8 +59,19 @@ void CalculerMoyennesGeneralesMetaMatieres(TBaseXi& ABase,
   const TypePeriodeNotationCalcul& calcul = TContexteNotation::Instance().PeriodeNotationCalcul;
   PourChaqueServiceDeLEleve(ABase, TService::AjouterServiceLigneMatiere, &lignes, false,
                             calcul.DateFinNotation, calcul.DateDebutNotation);
-  CalculerMoyennesGeneralesServices(ABase, lignes.Services, AProfesseur, AClasse, AHyper, ANette,
-                                    ABrute, ADatePublication);
+  return lignes.Services;
+}
+
+void CalculerMoyennesGeneralesMetaMatieres(TBaseXi& ABase,
+                                           const TypeEnsembleCardinal& AMetaMatieres,
+                                           uint32_t AProfesseur, uint32_t AClasse, TypeNote& AHyper,
+                                           TypeNote& ANette, TypeNote& ABrute,
+                                           TDateTime ADatePublication, bool AParLiensEleve) {
+  AHyper = ANette = ABrute = KNoteNonRenseignee;
+  CalculerMoyennesGeneralesServices(
+      ABase,
+      ServicesMetaMatieresDeLEleve(ABase, AMetaMatieres, AProfesseur, AClasse, AParLiensEleve),
+      AProfesseur, AClasse, AHyper, ANette, ABrute, ADatePublication);
 }
 
 void CalculerMoyennesGeneralesMetaMatiere(TBaseXi& ABase, uint32_t AMetaMatiere,

@@ -15,7 +15,12 @@ namespace calvane {
 
 // The current pupil's subject lines of the context dates whose subject is of
 // the meta-subject (AParLiensEleve: through his own links to it when he has
-// any) and, with AProfesseur, that the teacher teaches; -1 when none.
+// any) and, with AProfesseur, that the teacher teaches.
+TypeEnsembleCardinal ServicesMetaMatieresDeLEleve(TBaseXi& ABase,
+                                                  const TypeEnsembleCardinal& AMetaMatieres,
+                                                  uint32_t AProfesseur, uint32_t AClasse,
+                                                  bool AParLiensEleve = false);
+// The current pupil's average over those lines; -1 when none.
 void CalculerMoyennesGeneralesMetaMatieres(TBaseXi& ABase,
                                            const TypeEnsembleCardinal& AMetaMatieres,
                                            uint32_t AProfesseur, uint32_t AClasse, TypeNote& AHyper,

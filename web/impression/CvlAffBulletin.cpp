@@ -326,6 +326,28 @@ TypeEvolution EvolutionMoyennes(TypeNote AActuelle, TypeNote APrecedente, uint32
   return sTable;
 }
 
+TypeEvolution EvolutionParRapportALaClasse(TypeNote AActuelle, TypeNote APrecedente,
+                                           TypeNote AClasseActuelle, TypeNote AClassePrecedente,
+                                           uint32_t ATolerance) {
+  if (!EstNoteNumerique(AActuelle) || !EstNoteNumerique(APrecedente) ||
+      !EstNoteNumerique(AClasseActuelle) || !EstNoteNumerique(AClassePrecedente))
+    return Vide;
+  const int32_t tolerance = ComposerNote(ATolerance / 10, (ATolerance % 10) * 10);
+  const int32_t ecart = static_cast<int32_t>(AActuelle) - AClasseActuelle;
+  const int32_t ecartPrecedent = static_cast<int32_t>(APrecedente) - AClassePrecedente;
+  if (ecart + tolerance < ecartPrecedent) return Baisse;
+  if (ecart > ecartPrecedent + tolerance) return Hausse;
+  return sTable;
+}
+
+TypeEvolution EvolutionSaisie(TBaseXi& ABase, uint32_t AEleve, uint32_t AClasse, uint32_t AService,
+                              uint32_t APeriode) {
+  auto& appreciations = TableDeBase<TXiAppreciation>(ABase);
+  const uint32_t appreciation =
+      appreciations.ChercherAppreciation(AEleve, AClasse, AService, APeriode, 8);
+  return appreciation != 0 ? appreciations.Donnees(appreciation).Evolution : Vide;
+}
+
 void CreerAppreciationsGenerales(TBaseXi& ABase, uint32_t APeriode, bool AEditable) {
   TypeInfosAffichageBulletin* infos = InfosAffichageBulletinCourantes();
   if (!infos || !infos->TableAffichageApprGenerale) return;
@@ -432,10 +454,23 @@ void CalculerMoyennesGenerales(TBaseXi& ABase, uint32_t APeriode,
     int32_t precedente = -1;
     if (origine == OCPN_Pre_Trimestre2 || origine == OCPN_Pre_Semestre2) precedente = 0;
     if (origine == OCPN_Pre_Trimestre3) precedente = 1;
-    if (precedente >= 0)
-      infos->EvolutionGenerale = EvolutionMoyennes(infos->MoyenneGeneraleNetteEleve,
-                                                   infos->RappelMoyenneGeneraleeEleve[precedente],
-                                                   infos->InfosEvolution.Tolerance);
+    const TypeEvolutionEleve& reglage = infos->InfosEvolution;
+    if (reglage.GenreEvolution == ASaisir) {
+      infos->EvolutionGenerale = EvolutionSaisie(ABase, eleve, classe, 0, APeriode);
+    } else if (precedente >= 0 && reglage.GenreEvolution == ComparaisonEleve) {
+      infos->EvolutionGenerale =
+          EvolutionMoyennes(infos->MoyenneGeneraleNetteEleve,
+                            infos->RappelMoyenneGeneraleeEleve[precedente], reglage.Tolerance);
+    } else if (precedente >= 0 && reglage.GenreEvolution == ComparaisonClasse) {
+      TypeNote classeAvant = KNoteSansValeur, hyperAvant = 0, bruteAvant = 0;
+      int32_t rangAvant = 0;
+      CalculerMoyennesGeneralesClassePeriode(
+          ABase, classe, 0, eleve, nullptr, rangAvant, hyperAvant, classeAvant, bruteAvant,
+          periodes.ChercherParOrigine(rappels[static_cast<size_t>(precedente)]));
+      infos->EvolutionGenerale = EvolutionParRapportALaClasse(
+          infos->MoyenneGeneraleNetteEleve, infos->RappelMoyenneGeneraleeEleve[precedente],
+          infos->MoyenneGeneraleNetteClasse, classeAvant, reglage.Tolerance);
+    }
   }
 
   infos->NbTotalPointsEleve = 0;

@@ -183,6 +183,15 @@ bool AjouterLigneRegroupement(TBaseXi& ABase);
 // The trend of an average against the earlier period's: none unless both are numbers, steady
 // within the tolerance (tenths of a point).
 TypeEvolution EvolutionMoyennes(TypeNote AActuelle, TypeNote APrecedente, uint32_t ATolerance);
+// The pupil's gap to the class now against his gap the period before: none unless the four
+// averages are numbers, steady within the tolerance (tenths of a point).
+TypeEvolution EvolutionParRapportALaClasse(TypeNote AActuelle, TypeNote APrecedente,
+                                           TypeNote AClasseActuelle, TypeNote AClassePrecedente,
+                                           uint32_t ATolerance);
+// The trend entered by hand on the pupil's rank-8 appraisal of the service in the class on the
+// period (service 0: the general line); none without it.
+TypeEvolution EvolutionSaisie(TBaseXi& ABase, uint32_t AEleve, uint32_t AClasse, uint32_t AService,
+                              uint32_t APeriode);
 
 // The general-appraisal lines of the current card in print order: general appraisals 1 to 3,
 // the mention, 4 to 6, then 7, each when the template shows it, with its stored row on the
@@ -193,8 +202,9 @@ void CreerAppreciationsGenerales(TBaseXi& ABase, uint32_t APeriode, bool AEditab
 void CreerOrientations(TBaseXi& ABase);
 // A pupil card's general averages on the grading context's period: the period's, the year's
 // (when its column shows), the reminders of the scheme's first two periods (when a reminder
-// column or the trend shows), the class's with the pupil's rank, the trend when shown, and the totals of points and credits of the subject lines. The class's pass over
-// its pupils' general averages comes from ACacheMoyennes when given.
+// column or the trend shows), the class's with the pupil's rank, the trend when shown, and the
+// totals of points and credits of the subject lines. The class's pass over its pupils' general
+// averages comes from ACacheMoyennes when given.
 void CalculerMoyennesGenerales(TBaseXi& ABase, uint32_t APeriode,
                                TCacheMoyennesClasse* ACacheMoyennes = nullptr);
 

@@ -353,24 +353,38 @@ void TConstructionLignes::ChargerAppreciations(uint32_t ALigne) {
   lignes.Modifier(ALigne, ligne);
 }
 
-// The entered trend of the service's first appraisal, or the pupil's average against the
-// scheme's previous period.
+// The trend entered on the service's trend appraisal, or the pupil's average (alone, or as his
+// gap to the class's) against the scheme's previous period.
 TypeEvolution TConstructionLignes::Evolution(const TypeServiceNotation& ALigne) {
   const TypeEvolutionEleve& reglage = FInfos.InfosEvolution;
   if (!reglage.Affiche) return Vide;
-  if (reglage.GenreEvolution == ASaisir) {
-    const uint32_t appreciation = ALigne.TableauRefAppreciations[0];
-    return appreciation != 0 ? FAppreciations.Donnees(appreciation).Evolution : Vide;
-  }
+  const uint32_t eleve = FInfos.NumeroEleveBulletin;
+  const uint32_t classe = FInfos.NumeroClasseBulletin;
+  if (reglage.GenreEvolution == ASaisir)
+    return EvolutionSaisie(FBase, eleve, classe, ALigne.NumeroService, FPeriode);
+  if (reglage.GenreEvolution != ComparaisonEleve && reglage.GenreEvolution != ComparaisonClasse)
+    return Vide;
   size_t indice = 0;
   while (indice < FPeriodesDuGenre.size() && FPeriodesDuGenre[indice] != FPeriode) ++indice;
   if (indice == 0 || indice >= FPeriodesDuGenre.size()) return Vide;
-  TypeNote hyper = 0, nette = 0, brute = 0;
-  CalculerMoyennesEleveServiceDePeriode(FBase, FInfos.NumeroEleveBulletin, ALigne.NumeroService, 0,
-                                        FInfos.NumeroClasseBulletin, 0, hyper, nette, brute,
-                                        TContexteNotation::Instance().ChoixNotationCourant,
-                                        FPeriodesDuGenre[indice - 1]);
-  return EvolutionMoyennes(ALigne.MoyenneEleve, nette, reglage.Tolerance);
+  const uint32_t precedente = FPeriodesDuGenre[indice - 1];
+  const TypeChoixNotation choix = TContexteNotation::Instance().ChoixNotationCourant;
+  TypeNote hyper = 0, avant = 0, brute = 0;
+  CalculerMoyennesEleveServiceDePeriode(FBase, eleve, ALigne.NumeroService, 0, classe, 0, hyper,
+                                        avant, brute, choix, precedente);
+  if (reglage.GenreEvolution == ComparaisonEleve)
+    return EvolutionMoyennes(ALigne.MoyenneEleve, avant, reglage.Tolerance);
+  // Both class averages over the same pupils and the same way, whatever the card shows.
+  const auto moyenneClasse = [&](uint32_t APeriode) {
+    TypeNote hyperClasse = 0, nette = KNoteSansValeur, bruteClasse = 0;
+    int32_t rang = 0;
+    CalculerMoyennesClasseServicePourClasse(FBase, classe, ALigne.NumeroService, APeriode, 0,
+                                            nullptr, rang, eleve, hyperClasse, nette, bruteClasse,
+                                            choix);
+    return nette;
+  };
+  return EvolutionParRapportALaClasse(ALigne.MoyenneEleve, avant, moyenneClasse(FPeriode),
+                                      moyenneClasse(precedente), reglage.Tolerance);
 }
 
 void TConstructionLignes::SecondePasse(uint32_t ABloc) {

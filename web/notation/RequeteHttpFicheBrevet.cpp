@@ -19,6 +19,7 @@
 #include "schooldata/matieres/TableMrv_Matiere.h"
 #include "schooldata/matieres/TableMrv_MetaMatiere.h"
 #include "schooldata/moyennes/GardeLignesCourantes.h"
+#include "schooldata/moyennes/MoyennesGenerales.h"
 #include "schooldata/moyennes/MoyennesMetaMatieres.h"
 #include "schooldata/moyennes/RequetesVisuCalculMoyenne.h"
 #include "schooldata/moyennes/Requetes_CalculMoyenne.h"
@@ -53,6 +54,32 @@ bool EspaceEnseignant(TypeGenreEspace AEspace) {
 // Absent, exempted or not graded: no points are owed for the discipline.
 bool EstCodeSansBase(TypeNote ANote) {
   return ANote == KNoteAbsent || ANote == KNoteDispense || ANote == KNoteNonNote;
+}
+
+// The equal-weight mean of the class (or group) averages of the services that make the pupil's
+// own average of the discipline: a pupil of a group is set against his group, not against every
+// pupil who takes the discipline elsewhere. No value without any such average. The pupil and the
+// class are current.
+TypeNote MoyenneClasseDiscipline(TBaseXiMrv& ABase, const TRequetesCalculMoyenne& ACalcul,
+                                 uint32_t AEleve, uint32_t AClasse, uint32_t AMetaMatiere,
+                                 TDateTime ALimite) {
+  TypeEnsembleCardinal metaMatieres;
+  metaMatieres.Add(AMetaMatiere);
+  TypeTableauDeNotes moyennes;
+  moyennes.ViderTableauDeNotes();
+  for (const uint32_t service :
+       ServicesMetaMatieresDeLEleve(ABase, metaMatieres, 0, AClasse, true).Items()) {
+    TypeNote hyper = 0, brute = 0, moyenne = KNoteSansValeur;
+    int32_t rang = 0;
+    CalculerMoyennesClasseService(ABase, service, AEleve, true, nullptr, rang, hyper, moyenne,
+                                  brute, ALimite);
+    if (EstNoteNumerique(moyenne))
+      ACalcul.AjouterNote(moyennes, moyenne, KNoteUn, false, false, false, ACalcul.BaremeCalcul(),
+                          false);
+  }
+  return moyennes.NombreNotes > 0 ? ACalcul.CalculerMoyenne(moyennes, false, KNoteUn, KNoteUn,
+                                                            TypeArrondiNote::PasDArrondi)
+                                  : KNoteSansValeur;
 }
 
 }  // namespace
@@ -189,10 +216,8 @@ void TRequeteHttpFicheBrevet::Traiter(TParametresHttpConsultation& AParametres) 
     TypeNote moyenne = KNoteSansValeur;
     CalculerMoyenneBrevetMetaMatiere(base, moyenne, meta, classe, limite);
     N::CreerVariable(discipline, "MoyenneEleve", TypeHttpVariable::TypeHttpNote, note(moyenne));
-    TypeNote brute = 0, hyper = 0, moyenneClasse = KNoteSansValeur;
-    CalculerMoyennesMetaMatiereClasse(base, meta, 0, brute, hyper, moyenneClasse, limite);
     N::CreerVariable(discipline, "MoyenneClasse", TypeHttpVariable::TypeHttpNote,
-                     note(moyenneClasse));
+                     note(MoyenneClasseDiscipline(base, *calcul, eleve, classe, meta, limite)));
     if (enseignant) N::CreerBoolean(discipline, "AfficherMessageAPSA", moyenne == KNoteSansValeur);
     const TypeNote g = moyenne == KNoteNonRenseignee ? KNoteSansValeur : moyenne;
     const bool reelle = EstNoteNumerique(g);

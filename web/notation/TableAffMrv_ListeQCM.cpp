@@ -8,6 +8,7 @@
 #include "foundation/texte/Chaine.h"
 #include "platform/texte/ComparaisonLocale.h"
 #include "schooldata/base/BaseXiMrv.h"
+#include "schooldata/matieres/TableMrv_Matiere.h"
 #include "schooldata/niveaux/TableMrv_Niveau.h"
 #include "schooldata/notation/TableMrv_ExecutionQCM.h"
 #include "schooldata/notation/TableMrv_QCM.h"
@@ -36,8 +37,7 @@ void TAffichageListeQCM::RemplirPourProprietaire(uint32_t AProfesseur) {
     ligne.FRangNiveau = niveaux.ArticleExiste(ligneQCM.NumeroNiveau) && ordreNiveaux
                             ? ordreNiveaux->RangDeNumero(ligneQCM.NumeroNiveau)
                             : -1;
-    // The subjects have no display index: their numbers stand for it.
-    ligne.FRangMatiere = static_cast<int32_t>(ligneQCM.NumeroMatiere);
+    ligne.FRangMatiere = TableDeBase<TXiMatiere>(FBase).RangVisu(ligneQCM.NumeroMatiere);
     ligne.FVisible = true;
     ligne.FDeploye = !siennes.empty();
     FLignes.push_back(ligne);
@@ -58,9 +58,9 @@ bool TAffichageListeQCM::Avant(size_t AGauche, size_t ADroite) const {
   const TypeAffQCM& gauche = FLignes[AGauche];
   const TypeAffQCM& droite = FLignes[ADroite];
   auto& questionnaires = TableDeBase<TXiQCM>(FBase);
-  const int ordre = ComparerChainesSelon(questionnaires.Donnees(gauche.QCM).Libelle,
-                                         questionnaires.Donnees(droite.QCM).Libelle,
-                                         kComparaisonIgnorerCasse);
+  const int ordre =
+      ComparerChainesSelon(questionnaires.Donnees(gauche.QCM).Libelle,
+                           questionnaires.Donnees(droite.QCM).Libelle, kComparaisonIgnorerCasse);
   if (ordre != 0) return ordre < 0;
   if (gauche.ExecutionQCM != 0 && droite.ExecutionQCM != 0) {
     auto& executions = TableDeBase<TXiExecutionQCM>(FBase);
@@ -94,9 +94,9 @@ void TAffichageListeQCM::Recalculer() {
   };
   parcourir(0);
   for (TypeAffQCM& ligne : FLignes)
-    ligne.FVisible = ligne.FNumeroArticlePere == 0 ||
-                     (ligne.FNumeroArticlePere <= FLignes.size() &&
-                      FLignes[ligne.FNumeroArticlePere - 1].FDeploye);
+    ligne.FVisible =
+        ligne.FNumeroArticlePere == 0 || (ligne.FNumeroArticlePere <= FLignes.size() &&
+                                          FLignes[ligne.FNumeroArticlePere - 1].FDeploye);
   std::vector<size_t> visibles;
   for (size_t indice = 0; indice < FLignes.size(); ++indice)
     if (FLignes[indice].FVisible) visibles.push_back(indice);

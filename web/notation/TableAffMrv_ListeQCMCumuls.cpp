@@ -71,8 +71,7 @@ void TAffichageListeQCMCumuls::Remplir(const std::vector<uint32_t>& AUtilisateur
       TypeAffQCMCumul ligne;
       ligne.FNiveauCumul = ncMatiere;
       ligne.FNumeroMatiere = matiere;
-      // The subjects have no display index: their rows' order stands for it.
-      ligne.FRangMatiere = matieres.ArticleExiste(matiere) ? static_cast<int32_t>(matiere) : 0;
+      ligne.FRangMatiere = matieres.RangVisu(matiere);
       ligne.FVisible = true;
       ligne.FDeploye = APreselectionMatiere == 0 || APreselectionMatiere == matiere;
       FLignes.push_back(ligne);

@@ -504,31 +504,6 @@ TypeModeCalculEvolution ModeEvolution(TBaseXiMrv& ABase, uint32_t ABulletin) {
              : ASaisir;
 }
 
-// The trend entered on the pupil's rank-8 appraisal of the service (0: the general line).
-TypeEvolution EvolutionSaisie(TBaseXiMrv& ABase, uint32_t AEleve, uint32_t AClasse,
-                              uint32_t AService, uint32_t APeriode) {
-  auto& appreciations = TableDeBase<TXiAppreciation>(ABase);
-  const uint32_t appreciation =
-      appreciations.ChercherAppreciation(AEleve, AClasse, AService, APeriode, 8);
-  return appreciation != 0 ? appreciations.Donnees(appreciation).Evolution : Vide;
-}
-
-// The pupil's gap to the class now against the gap the period before: none unless the four
-// averages are real grades.
-TypeEvolution EvolutionParRapportALaClasse(TypeNote AActuelle, TypeNote APrecedente,
-                                           TypeNote AClasseActuelle, TypeNote AClassePrecedente,
-                                           uint32_t ATolerance) {
-  if (!EstNoteNumerique(AActuelle) || !EstNoteNumerique(APrecedente) ||
-      !EstNoteNumerique(AClasseActuelle) || !EstNoteNumerique(AClassePrecedente))
-    return Vide;
-  const int32_t tolerance = ComposerNote(ATolerance / 10, (ATolerance % 10) * 10);
-  const int32_t ecart = static_cast<int32_t>(AActuelle) - AClasseActuelle;
-  const int32_t ecartPrecedent = static_cast<int32_t>(APrecedente) - AClassePrecedente;
-  if (ecart + tolerance < ecartPrecedent) return Baisse;
-  if (ecart > ecartPrecedent + tolerance) return Hausse;
-  return sTable;
-}
-
 // For a pupil "n/m": the service's assessments where the current pupil has a numeric grade,
 // over those where he has a grade row; else the service's assessments in the context. Empty
 // when the last count is 0.

@@ -38,11 +38,22 @@ void TAffichageListeDetailVSEleveParCours::Remplir(const TDemandeDetailVieScolai
                          ParametresDeBase<TParametresGrille>(FBase), annee);
   auto& tableCours = TableDeBase<TXiCours>(FBase);
   auto& matieres = TableDeBase<TXiMatiere>(FBase);
-  FMatiereDemandee = tableCours.ArticleExiste(ADemande.Cours)
-                         ? tableCours.Donnees(ADemande.Cours).NumeroMatiere
-                         : 0;
   auto* coursDEleve = FBase.Requetes<TRequetesCoursDEleve>();
   const uint32_t eleve = AEvenements.Eleve;
+  // A pupil may follow a lesson under a subject of his own (his part of a shared lesson): the
+  // lesson's subject stands only when he has none there.
+  const auto matiereDuCours = [&](uint32_t ACours, const TypeDomaine& ASemaines) {
+    const uint32_t propre =
+        coursDEleve ? coursDEleve->MatiereDuCoursPourEleve(ACours, eleve, 0, ASemaines) : 0;
+    return propre != 0 ? propre : tableCours.Donnees(ACours).NumeroMatiere;
+  };
+  FMatiereDemandee = 0;
+  if (tableCours.ArticleExiste(ADemande.Cours)) {
+    bool valide = false;
+    TypeDomaine semaine;
+    semaine.AjouterSemaine(annee.NumeroSemaineDeDate(AEvenements.DateComptage, valide));
+    FMatiereDemandee = matiereDuCours(ADemande.Cours, semaine);
+  }
 
   std::map<uint32_t, TGroupeMatiere> groupes;
   const auto groupe = [&](uint32_t AMatiere) -> TGroupeMatiere& {
@@ -76,8 +87,9 @@ void TAffichageListeDetailVSEleveParCours::Remplir(const TDemandeDetailVieScolai
         if (!tableCours.ArticleExiste(cours)) continue;
         const TypeCours& ligneCours = tableCours.Donnees(cours);
         rencontre = true;
-        if (!ADemande.ToutesMatieres && ligneCours.NumeroMatiere != FMatiereDemandee) continue;
         const TypeDomaine semaines = rencontres.GetValue(cours);
+        const uint32_t matiere = matiereDuCours(cours, semaines);
+        if (!ADemande.ToutesMatieres && matiere != FMatiereDemandee) continue;
         const uint32_t duree = std::max<uint32_t>(ligneCours.Duree, 1);
         for (int32_t semaine = 1; semaine <= KDerniereSemaine; ++semaine) {
           if (!semaines.Contient(semaine)) continue;
@@ -103,7 +115,7 @@ void TAffichageListeDetailVSEleveParCours::Remplir(const TDemandeDetailVieScolai
           }
           ligne.PlacesManquees = std::min(ligne.PlacesManquees, duree);
           AffecterEvenementDetail(ligne, evenement);
-          groupe(ligneCours.NumeroMatiere).Evenements.push_back(std::move(ligne));
+          groupe(matiere).Evenements.push_back(std::move(ligne));
         }
       }
     }

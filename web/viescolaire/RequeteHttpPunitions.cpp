@@ -123,8 +123,10 @@ void TRequeteHttpPunitions::Traiter(TParametresHttpConsultation& AParametres) {
           static_cast<int32_t>(std::floor(static_cast<double>(ligne.DureeExecution) * 24) * 60));
       const TNoeudXml programmation = X::CreerNoeudArticle(
           utilitaireSeances, element, "ProgrammationPunition", seance, ligne.Etat);
-      X::CreerBoolean(programmation, "estDateExecutionDepassee",
-                      ligne.DateExecution > 0 && maintenant > ligne.DateExecution);
+      // Past once its day is: a session of today is still to come, whatever its hour.
+      X::CreerBoolean(
+          programmation, "estDateExecutionDepassee",
+          ligne.DateExecution > 0 && std::floor(maintenant) > std::floor(ligne.DateExecution));
       // Places are stored plus one, 0 for none.
       const bool reportee = reports.ArticleExiste(ligne.NumeroReportPunition);
       const TDateTime date =

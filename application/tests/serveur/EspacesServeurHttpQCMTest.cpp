@@ -105,6 +105,53 @@ TEST_F(EspacesApplicationServeurHttpBaseDemoQCM,
   EXPECT_EQ(qcms.Donnees(numero).NombreQuestionsTotal, 1);
 }
 
+// The teacher's chooser of quizzes for the homework book, through the listener: his quizzes are
+// grouped under their subjects in the subjects' display order, by label, whatever order the
+// subjects were made in.
+TEST_F(EspacesApplicationServeurHttpBaseDemoQCM, TheQuizChooserListsSubjectsInTheirDisplayOrder) {
+  auto* base = dynamic_cast<TBaseXiMrv*>(FBaseServeur);
+  ASSERT_NE(base, nullptr);
+  auto& qcms = TableDeBase<TXiQCM>(*base);
+  uint32_t fractions = 0;
+  for (const uint32_t candidat : qcms)
+    if (qcms.Donnees(candidat).Libelle == "Fractions") fractions = candidat;
+  ASSERT_NE(fractions, 0u);
+  auto& matieres = TableDeBase<TXiMatiere>(*base);
+  // Two more of the same teacher's quizzes, each on a subject of its own, made after the
+  // Fractions one and with its file.
+  for (const auto& [libelle, titre] :
+       {std::pair{"ZOOLOGIE", "Insectes"}, std::pair{"ALLEMAND", "Verbes forts"}}) {
+    TypeMatiere matiere = matieres.NouvelArticle();
+    matiere.Libelle = libelle;
+    matiere.Code = std::string(libelle).substr(0, 3);
+    TypeQCM qcm = qcms.Donnees(fractions);
+    qcm.Ident = qcms.NouvelArticle().Ident;
+    qcm.Libelle = titre;
+    qcm.NumeroMatiere = matieres.Creer(matiere);
+    qcm.NombreQuestionsTotal = 1;
+    qcms.Creer(qcm);
+  }
+  boost::json::object liste;
+  AvecNavigateur([&] {
+    TClientEssai navigateur;
+    SeConnecter(navigateur, "professeur.html", "jean.dupont", "jean.dupontDemo3");
+    liste = TClientEssai::Reponse(
+        AppelerRacine(navigateur, "listeQCMCumuls",
+                      SigneeEleve(TypeGenreOngletInternet::Onglet_Saisie_CahierDeTextes, {})));
+  });
+  // Each subject's place in the chooser, by its label.
+  std::map<std::string, int64_t> places;
+  if (const boost::json::value* lignes = liste.if_contains("listeQCM");
+      lignes && lignes->is_array())
+    for (const boost::json::value& element : lignes->as_array())
+      if (element.is_object() && element.as_object().contains("P") &&
+          element.at("G").as_int64() == 16)
+        places[std::string(element.at("L").as_string())] = element.at("P").as_int64();
+  ASSERT_TRUE(places.contains("ALLEMAND") && places.contains("ZOOLOGIE"))
+      << boost::json::serialize(liste);
+  EXPECT_LT(places.at("ALLEMAND"), places.at("ZOOLOGIE")) << boost::json::serialize(liste);
+}
+
 // The same base with the row numbers enciphered, as the web client gets them.
 class EspacesApplicationServeurHttpBaseDemoQCMChiffree
     : public EspacesApplicationServeurHttpBaseDemoQCM {

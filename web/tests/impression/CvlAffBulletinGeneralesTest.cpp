@@ -144,7 +144,7 @@ TEST_F(CvlAffBulletinGeneralesTest, GeneralAveragesRemindTheEarlierTermsAndTotal
   ReglagesClasse(F3A, T(1), N(1));
   Note(Devoir(FServiceT, {.Date = EncoderDate(2025, 10, 6), .Principale = T(0)}), FEleve3A, N(9));
   Note(Devoir(FServiceT, {.Date = EncoderDate(2026, 1, 12), .Principale = T(1)}), FEleve3A, N(14));
-  FInfos.InfosEvolution.Affiche = true;
+  FInfos.InfosEvolution = {true, ComparaisonEleve, 0};
   FInfos.AffichageNbTotalPointsEleve = true;
   FInfos.AffichageNbTotalECTSEleve = true;
   TypeServiceNotation ligne;

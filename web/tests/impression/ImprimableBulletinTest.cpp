@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <iterator>
 #include <map>
 #include <memory>
 #include <sstream>
@@ -14,6 +15,7 @@
 
 #include "foundation/objet/QSFactoryGUID.h"
 #include "foundation/texte/Ressources.h"
+#include "platform/images/ImageBitmap.h"
 #include "platform/processus/ProgrammeLance.h"
 #include "printing/engine/ImpressionDocument.h"
 #include "printing/reports/ImpressionCibleRapportGenerationPDF.h"
@@ -999,11 +1001,11 @@ TEST_F(ImprimableBulletinTest, TheGenerationGivesTheGradingContextBackAsItFoundI
             avant.PeriodeNotationCalcul.DateFinNotation);
 }
 
-// Each document's text, by name, from a report of its own printing one card per record with
-// the web edition, as the server does.
-std::map<std::string, std::string> TextesDesCartes(TBaseXiMrv& ABase, const fs::path& ADossier,
-                                                   const std::vector<TypeInfosImpression>& AInfos,
-                                                   bool& ACacheLibere) {
+// Each document as a PDF file in ADossier, by name, from a report of its own printing one card
+// per record with the web edition, as the server does.
+std::map<std::string, fs::path> CartesEnPdf(TBaseXiMrv& ABase, const fs::path& ADossier,
+                                            const std::vector<TypeInfosImpression>& AInfos,
+                                            bool& ACacheLibere) {
   TRapportMrv rapport(ABase);
   TOptionsRapport& options = rapport.Options();
   options.FAvecDate = options.FAvecPage = options.FAvecBase = options.FAvecPied = false;
@@ -1020,7 +1022,7 @@ std::map<std::string, std::string> TextesDesCartes(TBaseXiMrv& ABase, const fs::
   rapport.AjouterSourceImprimable(std::move(source));
   rapport.GenererPages();
   ACacheLibere = imprimable->FCacheMoyennes == nullptr && imprimable->FCacheServices == nullptr;
-  std::map<std::string, std::string> textes;
+  std::map<std::string, fs::path> chemins;
   for (int32_t i = 0; i < cible.ListeDocuments().Count(); ++i) {
     const TDocument& document = *cible.ListeDocuments().GetValeur(i);
     std::vector<uint8_t> octets;
@@ -1029,10 +1031,20 @@ std::map<std::string, std::string> TextesDesCartes(TBaseXiMrv& ABase, const fs::
     std::ofstream(chemin, std::ios::binary)
         .write(reinterpret_cast<const char*>(octets.data()),
                static_cast<std::streamsize>(octets.size()));
-    textes[document.FNom] = Executer({"/usr/bin/pdftotext", "-layout", chemin.string(), "-"});
+    chemins[document.FNom] = chemin;
   }
   cible.LibererPDF();
   rapport.LibererPages();
+  return chemins;
+}
+
+// Each document's text, by name, printed as CartesEnPdf does.
+std::map<std::string, std::string> TextesDesCartes(TBaseXiMrv& ABase, const fs::path& ADossier,
+                                                   const std::vector<TypeInfosImpression>& AInfos,
+                                                   bool& ACacheLibere) {
+  std::map<std::string, std::string> textes;
+  for (const auto& [nom, chemin] : CartesEnPdf(ABase, ADossier, AInfos, ACacheLibere))
+    textes[nom] = Executer({"/usr/bin/pdftotext", "-layout", chemin.string(), "-"});
   return textes;
 }
 
@@ -1783,6 +1795,88 @@ TEST_F(ImprimableBulletinTest, ADarkZoneWritesWhiteAndInBlackAndWhiteKeepsItsFra
   EXPECT_EQ(couleur(), clBlack);
   EXPECT_EQ(compter("Remplir "), 0) << "no fill in black and white";
   EXPECT_EQ(compter("Trait "), traits) << "the frame stays";
+}
+
+}  // namespace
+}  // namespace calvane
+
+namespace calvane {
+namespace {
+
+// The trend pictures a PDF holds, in the order pdfimages lists them, each named after the
+// picture it is: the pixels a picture draws opaque tell the three apart, whatever the PDF
+// writer did to their transparency.
+std::vector<std::string> ImagesEvolution(const fs::path& APdf, const fs::path& ADossier) {
+  const fs::path dossier = ADossier / "images";
+  fs::create_directories(dossier);
+  Executer({"/usr/bin/pdfimages", "-png", APdf.string(), (dossier / "image").string()});
+  std::vector<fs::path> fichiers;
+  for (const auto& entree : fs::directory_iterator(dossier)) fichiers.push_back(entree.path());
+  std::sort(fichiers.begin(), fichiers.end());
+  const auto pixels = [](const std::vector<uint8_t>& AOctets) {
+    return TImageBitmap::Charger(AOctets, 1 << 20)->PixelsARGB();
+  };
+  std::vector<std::string> noms;
+  for (const fs::path& fichier : fichiers) {
+    std::ifstream flux(fichier, std::ios::binary);
+    const std::vector<uint8_t> octets((std::istreambuf_iterator<char>(flux)),
+                                      std::istreambuf_iterator<char>());
+    const std::vector<uint32_t> lus = pixels(octets);
+    for (const char* nom : {"EvolutionEnHausse", "EvolutionStable", "EvolutionEnBaisse"}) {
+      const std::vector<uint32_t> modele = pixels(TImprimableBulletin::ImageEvolution(nom));
+      if (modele.size() != lus.size()) continue;
+      bool pareils = true;
+      for (size_t i = 0; i < modele.size() && pareils; ++i)
+        if ((modele[i] >> 24) == 0xFF) pareils = (modele[i] & 0xFFFFFF) == (lus[i] & 0xFFFFFF);
+      if (pareils) noms.push_back(nom);
+    }
+  }
+  return noms;
+}
+
+// Martin, alone in 3A, goes from 10 in maths in the first term to 14 in the second, where his
+// maths trend appraisal says down and his general one steady, while his first maths appraisal
+// says up. His second-term card prints the maths trend, then the general one, as the template's
+// way asks: entered by hand, against his own first term, or against the class's (alone, he
+// keeps his gap to it).
+TEST_F(ImprimableBulletinTest, TheTrendsPrintedFollowTheTemplatesWayOfTellingThem) {
+  Note(Devoir(FServiceT, {.Date = EncoderDate(2025, 10, 6), .Principale = T(0)}), FEleve3A, N(10));
+  Note(Devoir(FServiceT, {.Date = EncoderDate(2026, 1, 12), .Principale = T(1)}), FEleve3A, N(14));
+  Periode(T(1));
+  const auto appreciation = [&](uint32_t AService, uint32_t ARang, TypeEvolution AEvolution) {
+    TypeAppreciation ligne = Table<TXiAppreciation>().NouvelArticle();
+    ligne.NumeroEleve = FEleve3A;
+    ligne.NumeroClasse = F3A;
+    ligne.NumeroService = AService;
+    ligne.NumeroPeriodeNotation = T(1);
+    ligne.Rang = ARang;
+    ligne.Intitule = "Régulier";
+    ligne.Evolution = AEvolution;
+    Table<TXiAppreciation>().Creer(ligne);
+  };
+  appreciation(FServiceT, 1, Hausse);
+  appreciation(FServiceT, 8, Baisse);
+  appreciation(0, 8, sTable);
+  const struct {
+    TypeModeCalculEvolution Mode;
+    std::vector<std::string> Images;
+  } cas[] = {
+      {ASaisir, {"EvolutionEnBaisse", "EvolutionStable"}},
+      {ComparaisonEleve, {"EvolutionEnHausse", "EvolutionEnHausse"}},
+      {ComparaisonClasse, {"EvolutionStable", "EvolutionStable"}},
+  };
+  for (const auto& c : cas) {
+    SCOPED_TRACE(static_cast<int>(c.Mode));
+    TypeBulletin modele = Table<TXiBulletin>().Donnees(FBulletinStandard);
+    modele.EvolutionEleve = {true, c.Mode, 0};
+    Table<TXiBulletin>().Modifier(FBulletinStandard, modele);
+    const fs::path dossier = FDossier / std::to_string(static_cast<int>(c.Mode));
+    fs::create_directories(dossier);
+    bool libere = false;
+    const fs::path pdf = CartesEnPdf(*FBase, dossier, {FInfos}, libere).at("3A_MARTIN_");
+    EXPECT_NE(Texte(pdf).find("MARTIN"), std::string::npos);
+    EXPECT_EQ(ImagesEvolution(pdf, dossier), c.Images);
+  }
 }
 
 }  // namespace

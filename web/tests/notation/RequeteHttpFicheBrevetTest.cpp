@@ -208,6 +208,29 @@ TEST_F(RequeteHttpFicheBrevetTest, TheDisciplinesGiveTheirPointsAndTheTotals) {
   EXPECT_TRUE(fiche.SelectionnerNoeud("Infos/Avis"));
 }
 
+// Mathematics holds maths and physics. Martin has 12 in maths and no grade in physics; Paul, of
+// his class, has 8 in maths and 20 in physics. Martin's class figure is the mean of the class
+// averages of his two services, (10 + 20) / 2 = 15, not the class's mean of each pupil's
+// mathematics, (12 + 14) / 2 = 13.
+TEST_F(RequeteHttpFicheBrevetTest, TheClassFigureIsTheMeanOfThePupilsServicesClassAverages) {
+  TypeMatiere physique = Table<TXiMatiere>().NouvelArticle();
+  physique.Libelle = physique.Code = "PHYSIQUE";
+  physique.NumeroMetaMatiere = FMetaMaths;
+  const uint32_t physique3A =
+      Service(GS_Matiere, Table<TXiMatiere>().Creer(physique), FAutre, F3A, 0, 0);
+  const uint32_t paul = NouvelEleve("PAUL");
+  Membre(paul, TypeGenreRessource::Classe, F3A);
+  const TDevoirEssai devoir{.Date = EncoderDate(2025, 10, 8), .Principale = T(kIndiceTrimestre1)};
+  Note(Devoir(FServiceT, devoir), paul, N(8));
+  Note(Devoir(physique3A, devoir), paul, N(20));
+  const TNoeudXml fiche = Fiche(Espace_Professeur, FTitulaire, FEleve3A);
+  ASSERT_TRUE(fiche);
+  const TNoeudXml maths = fiche.SelectionnerNoeud("ListeDisciplines/Discipline");
+  ASSERT_TRUE(maths) << FDocument.EnTexte();
+  EXPECT_EQ(maths.SelectionnerNoeud("MoyenneEleve").Texte(), "12,00") << FDocument.EnTexte();
+  EXPECT_EQ(maths.SelectionnerNoeud("MoyenneClasse").Texte(), "15,00") << FDocument.EnTexte();
+}
+
 TEST_F(RequeteHttpFicheBrevetTest, TheSheetShowsTheExamAppraisalAndTheTeachersRight) {
   AppreciationExamen(FMetaMaths, "Bon travail");
   const TNoeudXml fiche = Fiche(Espace_Professeur, FTitulaire, FEleve3A);

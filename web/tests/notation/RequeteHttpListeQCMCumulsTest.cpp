@@ -32,10 +32,10 @@ class RequeteHttpListeQCMCumulsTest : public ::testing::Test {
     auto& niveaux = TableDeBase<TXiNiveau>(*FBase);
     TypeNiveau niveau = niveaux.NouvelArticle();
     niveau.Libelle = "3E";
-    const uint32_t troisieme = niveaux.Creer(niveau);
-    Questionnaire("Volcans", geographie, troisieme, 2, false);
+    FTroisieme = niveaux.Creer(niveau);
+    Questionnaire("Volcans", geographie, FTroisieme, 2, false);
     Questionnaire("Séismes", geographie, 0, 1);
-    Questionnaire("Brouillon", geographie, troisieme, 0);
+    Questionnaire("Brouillon", geographie, FTroisieme, 0);
     Questionnaire("Libre", 0, 0, 3);
   }
   void Questionnaire(const std::string& ALibelle, uint32_t AMatiere, uint32_t ANiveau,
@@ -84,6 +84,7 @@ class RequeteHttpListeQCMCumulsTest : public ::testing::Test {
   THorlogeWebEssai FHorloge;
   TRegistreWebEssai FRegistre{*FBase, FHorloge};
   uint32_t FIdents = 0;
+  uint32_t FTroisieme = 0;
 };
 
 // Rows come in creation order, each with its rank in the tree: "none" first, then each subject
@@ -94,6 +95,22 @@ TEST_F(RequeteHttpListeQCMCumulsTest, TheNoneRowFirstThenSubjectsLevelsAndQuizze
       (std::vector<std::string>{
           "Aucun@0", "GEOGRAPHIE@4", "3E@7<4", "Volcans@8<7", "Exercices sans niveau@5<4",
           "Séismes@6<5", "Exercices sans matière@1", "Exercices sans niveau@2<1", "Libre@3<2"}));
+}
+
+// Subjects take their places in the subjects' display order, by label, whatever order they were
+// made in: English, made after geography, comes before it; the quizzes without subject first.
+TEST_F(RequeteHttpListeQCMCumulsTest, SubjectsComeInTheirDisplayOrderNotInTheOrderTheyWereMade) {
+  auto& matieres = TableDeBase<TXiMatiere>(*FBase);
+  TypeMatiere matiere = matieres.NouvelArticle();
+  matiere.Libelle = "ANGLAIS";
+  matiere.Code = "ANG";
+  const uint32_t anglais = matieres.Creer(matiere);
+  Questionnaire("Verbes", anglais, FTroisieme, 4);
+  EXPECT_EQ(Elements(Appel(O::Onglet_Saisie_CahierDeTextes)),
+            (std::vector<std::string>{"GEOGRAPHIE@6", "3E@9<6", "Volcans@10<9",
+                                      "Exercices sans niveau@7<6", "Séismes@8<7",
+                                      "Exercices sans matière@0", "Exercices sans niveau@1<0",
+                                      "Libre@2<1", "ANGLAIS@3", "3E@4<3", "Verbes@5<4"}));
 }
 
 TEST_F(RequeteHttpListeQCMCumulsTest, NoQuizToOfferAnswersTheMessage) {

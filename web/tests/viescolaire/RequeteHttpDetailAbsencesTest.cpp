@@ -9,13 +9,14 @@
 #include "schooldata/absences/TableMrv_MotifAbsenceEleve.h"
 #include "schooldata/absences/TableMrv_Retard.h"
 #include "schooldata/calendrier/MethodesCalendrier.h"
+#include "schooldata/cours/TableMrv_RelationCoursRessource.h"
 #include "schooldata/eleves/TableMrv_Eleve.h"
 #include "schooldata/eleves/TableMrv_RelationRessourceEleve.h"
 #include "schooldata/professeurs/TableMrv_Professeur.h"
 #include "schooldata/profils/TableMrv_AutorisationProfesseur.h"
+#include "schooldata/publication/TypeGenreOngletInternet.h"
 #include "schooldata/viescolaire/TableMrv_NaturePunition.h"
 #include "schooldata/viescolaire/TableMrv_Punition.h"
-#include "schooldata/publication/TypeGenreOngletInternet.h"
 #include "web/tests/RegistreWebEssai.h"
 #include "web/tests/cahierdetexte/CahierDeTexteEssai.h"
 
@@ -188,6 +189,31 @@ TEST_F(RequeteHttpDetailAbsencesTest, AnAbsenceIsSpreadOverTheLessonsItMissed) {
   EXPECT_NE(xml.find("<PlacesManquees T=\"1\">1</PlacesManquees>"), std::string::npos) << xml;
 }
 
+// PETIT follows the Monday 12h00 languages lesson (place 4) as German, her class's part of it:
+// her absence there is told under German, the subject of the lesson for her, and a teacher who
+// sees only his lesson's subject sees it there, unfolded.
+TEST_F(RequeteHttpDetailAbsencesTest, AnAbsenceStandsUnderThePupilsOwnSubjectOfTheLesson) {
+  Profil(false);
+  const uint32_t langues = Cours(4, Matiere("LANGUES"));
+  Lien(langues, TypeGenreRessource::Professeur, FProfesseur);
+  auto& liens = TableDeBase<TXiRelationCoursRessource>(*FBase);
+  TypeRelationCoursRessource partie = liens.NouvelArticle();
+  partie.NumeroCours = langues;
+  partie.GenreRessource = TypeGenreRessource::Classe;
+  partie.NumeroRessource = FClasseA;
+  partie.NumeroMatiere = Matiere("ALLEMAND");
+  partie.DomaineRelation.AjouterIntervalle(1, 52);
+  liens.Creer(partie);
+  Absence(984, 984);
+  const std::string xml = Detail(13, langues);
+  const size_t allemand = xml.find("L=\"ALLEMAND (1 cours manqué - ");
+  ASSERT_NE(allemand, std::string::npos) << xml;
+  EXPECT_NE(xml.find("<EstDeploye T=\"2\">true</EstDeploye>", allemand), std::string::npos) << xml;
+  EXPECT_EQ(xml.find("LANGUES"), std::string::npos) << xml;
+  EXPECT_NE(xml.find("<DateDebut T=\"7\">08/12/2025 12:00:00</DateDebut>"), std::string::npos)
+      << xml;
+}
+
 // Without lesson a punishment is answered with its own nature and places.
 TEST_F(RequeteHttpDetailAbsencesTest, APunishmentKeepsItsNatureAndPlaces) {
   auto& natures = TableDeBase<TXiNaturePunition>(*FBase);
@@ -205,12 +231,11 @@ TEST_F(RequeteHttpDetailAbsencesTest, APunishmentKeepsItsNatureAndPlaces) {
   punition.NumeroObjetDossier = ObjetDossierWebEssai(*FBase);
   punitions.Creer(punition);
   const std::string xml = Detail(41, 0);
-  EXPECT_NE(
-      xml.find("<Absence G=\"41\" N=\"1\"><HorsCours T=\"2\">false</HorsCours>"
-               "<PlaceDebut T=\"1\">984</PlaceDebut><PlaceFin T=\"1\">984</PlaceFin>"
-               "<PlacesManquees T=\"1\">0</PlacesManquees>"
-               "<Nature N=\"1\" L=\"Retenue\"/><Demandeur G=\"3\" N=\"2\" L=\"DUPONT J.\"/>"),
-      std::string::npos)
+  EXPECT_NE(xml.find("<Absence G=\"41\" N=\"1\"><HorsCours T=\"2\">false</HorsCours>"
+                     "<PlaceDebut T=\"1\">984</PlaceDebut><PlaceFin T=\"1\">984</PlaceFin>"
+                     "<PlacesManquees T=\"1\">0</PlacesManquees>"
+                     "<Nature N=\"1\" L=\"Retenue\"/><Demandeur G=\"3\" N=\"2\" L=\"DUPONT J.\"/>"),
+            std::string::npos)
       << xml;
 }
 

@@ -10,11 +10,11 @@
 #include "schooldata/personnels/TableMrv_Personnel.h"
 #include "schooldata/personnels/TableMrv_RelationPersonnelRessource.h"
 #include "schooldata/profils/TableMrv_AutorisationPersonnel.h"
+#include "schooldata/publication/TypeGenreOngletInternet.h"
 #include "schooldata/viescolaire/TableMrv_NaturePunition.h"
 #include "schooldata/viescolaire/TableMrv_ProgrammationPunition.h"
 #include "schooldata/viescolaire/TableMrv_Punition.h"
 #include "schooldata/viescolaire/TableMrv_ReportPunition.h"
-#include "schooldata/publication/TypeGenreOngletInternet.h"
 #include "web/tests/RegistreWebEssai.h"
 #include "web/tests/cahierdetexte/CahierDeTexteEssai.h"
 
@@ -136,6 +136,21 @@ TEST_F(RequeteHttpPunitionsTest, TwoSessionsGiveTwoLines) {
   EXPECT_NE(xml.find("<CommentaireDemande T=\"3\">Insolence</CommentaireDemande>"),
             std::string::npos)
       << xml;
+}
+
+// The clock reads Tuesday 9 December 2025, 06:00: a session at 05:00 that day is not yet past,
+// it is from the next day on.
+TEST_F(RequeteHttpPunitionsTest, ASessionIsPastOnlyFromTheNextDay) {
+  Seance(Punition(), EncoderDate(2025, 12, 9) + 5.0 / 24, 5, FPersonnel);
+  const std::string dejour = Punitions(FPersonnel);
+  EXPECT_NE(dejour.find("<estDateExecutionDepassee T=\"2\">false</estDateExecutionDepassee>"),
+            std::string::npos)
+      << dejour;
+  FHorloge.Avancer(86400);
+  const std::string lendemain = Punitions(FPersonnel);
+  EXPECT_NE(lendemain.find("<estDateExecutionDepassee T=\"2\">true</estDateExecutionDepassee>"),
+            std::string::npos)
+      << lendemain;
 }
 
 // A postponed session is shown at the postponement's date and place.
