@@ -134,7 +134,7 @@
 #include "services/structure/CascadeSuppression.h"
 #include "services/structure/ServiceMrv_Disponibilite.h"
 #include "services/structure/ServiceMrv_IndisponibiliteParticipantConseil.h"
-#include "services/structure/ServiceMrv_ModificationRessource.h"
+#include "services/interfaces/ressources/ServiceMrv_ModificationRessource.h"
 #include "services/structure/ServiceMrv_PrefsOptim.h"
 #include "services/structure/ServiceMrv_PrioriteRessourceGroupeDeSalles.h"
 #include "services/structure/ServiceMrv_RelationProfMatiere.h"
