@@ -6,6 +6,7 @@
 #include "schooldata/classes/TableMrv_ContrainteMatiereClasse.h"
 #include "schooldata/classes/TableMrv_RelationClasseMatiere.h"
 #include "schooldata/competences/TableMrv_Evaluation.h"
+#include "schooldata/cours/TableMrv_SaisiePrecision.h"
 #include "schooldata/historiques/TableMrv_Historique.h"
 #include "schooldata/matieres/ServiceMetaMatiere.h"
 #include "schooldata/matieres/TableMrv_RelationMatiereEleve.h"
@@ -20,11 +21,14 @@
 #include "schooldata/previsionnel/TableMrv_StructurePRV.h"
 #include "schooldata/tables/CatalogueTablesMrv.h"
 #include "schooldata/viescolaire/TableMrv_Dispense.h"
+#include "schooldata/viescolaire/TableMrv_Punition.h"
 #include "services/cours/ServiceDirectFacade.h"
 #include "services/interfaces/competences/ServiceEvaluation.h"
+#include "services/interfaces/cours/ServiceSaisiePrecision.h"
 #include "services/interfaces/historiques/ServiceHistorique.h"
 #include "services/interfaces/notation/ServiceCoefficientGeneral.h"
 #include "services/interfaces/viescolaire/ServiceDispense.h"
+#include "services/interfaces/viescolaire/ServicePunition.h"
 #include "services/structure/CascadeSuppression.h"
 #include "services/structure/LibellesMetaMatieres.h"
 #include "services/structure/ServiceMrv_RelationAssouplissementMatiereRessource.h"
@@ -143,12 +147,29 @@ const TEtapeCascade kEtapesSuppressionMatiere[] = {
        auto& sousMatieres = TableDeBase<TXiSousMatiere>(AService.Base());
        for (const uint32_t sousMatiere : ASousMatieres) sousMatieres.Supprimer(sousMatiere);
      }},
+    // The precision entries of the subject name the reserved subject instead.
+    {LignesDuChamp<TXiSaisiePrecision, &TypeSaisiePrecision::NumeroMatierePrecisee>,
+     [](const TServiceBase& AService, const std::vector<uint32_t>& ASaisies) {
+       ServiceDe<IServiceSaisiePrecision>(AService)->ModifierMatiereTableau(
+           ASaisies, Matieres(AService.Base()).MatiereVide(), OOT_AnnulerSiErreur);
+     }},
     // The general coefficients, the exemptions, the assessments and the history rows of the
     // subject.
     {LignesDuChamp<TXiCoefficientGeneral, &TypeCoefficientGeneral::NumeroMatiere>,
      SupprimerUnParUn<IServiceCoefficientGeneral>},
     {LignesDuChamp<TXiDispense, &TypeDispense::NumeroMatiere>,
      SupprimerEnTableau<IServiceDispense>},
+    // The punishments of the subject keep no subject.
+    {LignesDuChamp<TXiPunition, &TypePunition::NumeroMatiere>,
+     [](const TServiceBase& AService, const std::vector<uint32_t>& APunitions) {
+       const TRef<IServicePunition> service = ServiceDe<IServicePunition>(AService);
+       auto& punitions = TableDeBase<TXiPunition>(AService.Base());
+       for (const uint32_t numero : APunitions) {
+         TypePunition punition = punitions.Donnees(numero);
+         punition.NumeroMatiere = 0;
+         service->Modifier(numero, punition);
+       }
+     }},
     {LignesDuChamp<TXiEvaluation, &TypeEvaluation::NumeroMatiere>,
      SupprimerEnTableau<IServiceEvaluation>},
     {LignesDuChamp<TXiHistorique, &TypeHistorique::NumeroMatiere>,

@@ -23,6 +23,7 @@
 #include "schooldata/notation/TableMrv_Service.h"
 #include "schooldata/professeurs/TableMrv_RelationProfMatiere.h"
 #include "schooldata/viescolaire/TableMrv_Dispense.h"
+#include "schooldata/viescolaire/TableMrv_Punition.h"
 #include "services/cours/ImplServiceMrv_Cours.h"
 #include "services/cours/ImplServiceMrv_CoursLocal.h"
 #include "services/cours/ImplServiceMrv_Cours_Direct.h"
@@ -41,6 +42,7 @@
 #include "services/tests/structure/ClassesEssai.h"
 #include "services/tests/structure/EmplacementsEssai.h"
 #include "services/viescolaire/ImplServiceMrv_Dispense.h"
+#include "services/viescolaire/ImplServiceMrv_Punition.h"
 
 namespace calvane {
 namespace {
@@ -299,14 +301,15 @@ TEST_F(Matieres, ASubjectsConstraintsAndRelaxationsGoWithIt) {
 }
 
 // A deleted subject takes its pupils' subject links and its exemptions with it, through their
-// services; those of another subject stay.
-TEST_F(Matieres, ASubjectsPupilLinksAndExemptionsGoWithIt) {
+// services, and its punishments keep no subject; those of another subject stay as they were.
+TEST_F(Matieres, ASubjectsPupilLinksAndExemptionsGoWithItAndItsPunishmentsKeepNone) {
   const auto liensEleves = TServiceInvocable::CreerService<TServiceRelationMatiereEleve>(
       FListe, *FImage.Ruz, *FEssai.FBase);
   const auto dispenses =
       TServiceInvocable::CreerService<TServiceDispense>(FListe, *FImage.Ruz, *FEssai.FBase);
+  TServiceInvocable::CreerService<TServicePunition>(FListe, *FImage.Ruz, *FEssai.FBase);
   struct TLignes {
-    uint32_t Lien, Dispense;
+    uint32_t Lien, Dispense, Punition;
   };
   // Each subject's rows for a pupil of its own, so that no unique key meets another.
   const auto lignes = [&](uint32_t AMatiere, const char* AEleve) {
@@ -315,13 +318,19 @@ TEST_F(Matieres, ASubjectsPupilLinksAndExemptionsGoWithIt) {
     liensEleves->Creer(AMatiere, eleve, 1, IA_EnCours, SansModalite, lien);
     uint32_t dispense = 0;
     dispenses->Creer(eleve, AMatiere, 0, 0, "", dispense);
-    return TLignes{lien, dispense};
+    TypePunition punition = FEssai.Table<TXiPunition>().NouvelArticle();
+    // Written past the table's service, the row brings its own identity.
+    punition.Ident = 90000 + AMatiere;
+    punition.NumeroEleve = eleve;
+    punition.NumeroMatiere = AMatiere;
+    return TLignes{lien, dispense, FEssai.Table<TXiPunition>().TCustomXi::Creer(&punition)};
   };
   const uint32_t histoire = Matiere("Histoire"), anglais = Matiere("Anglais");
   const TLignes deHistoire = lignes(histoire, "LEA"), dAnglais = lignes(anglais, "TOM");
   for (const TLignes& creees : {deHistoire, dAnglais}) {
     ASSERT_NE(creees.Lien, 0u);
     ASSERT_NE(creees.Dispense, 0u);
+    ASSERT_NE(creees.Punition, 0u);
   }
   FMatieres->Supprimer(histoire, {}, {});
   EXPECT_FALSE(FEssai.Table<TXiMatiere>().ArticleExiste(histoire));
@@ -329,6 +338,10 @@ TEST_F(Matieres, ASubjectsPupilLinksAndExemptionsGoWithIt) {
   EXPECT_FALSE(FEssai.Table<TXiDispense>().ArticleExiste(deHistoire.Dispense));
   EXPECT_TRUE(FEssai.Table<TXiRelationMatiereEleve>().ArticleExiste(dAnglais.Lien));
   EXPECT_TRUE(FEssai.Table<TXiDispense>().ArticleExiste(dAnglais.Dispense));
+  auto& punitions = FEssai.Table<TXiPunition>();
+  ASSERT_TRUE(punitions.ArticleExiste(deHistoire.Punition));
+  EXPECT_EQ(punitions.Donnees(deHistoire.Punition).NumeroMatiere, 0u);
+  EXPECT_EQ(punitions.Donnees(dAnglais.Punition).NumeroMatiere, anglais);
 }
 
 TEST_F(Matieres, ASubjectATeacherPrefersIsDeletedAndThePreferenceCleared) {
