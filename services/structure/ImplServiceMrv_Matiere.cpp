@@ -162,13 +162,8 @@ const TEtapeCascade kEtapesSuppressionMatiere[] = {
     // The punishments of the subject keep no subject.
     {LignesDuChamp<TXiPunition, &TypePunition::NumeroMatiere>,
      [](const TServiceBase& AService, const std::vector<uint32_t>& APunitions) {
-       const TRef<IServicePunition> service = ServiceDe<IServicePunition>(AService);
-       auto& punitions = TableDeBase<TXiPunition>(AService.Base());
-       for (const uint32_t numero : APunitions) {
-         TypePunition punition = punitions.Donnees(numero);
-         punition.NumeroMatiere = 0;
-         service->Modifier(numero, punition);
-       }
+       ModifierParService<IServicePunition, TXiPunition>(
+           AService, APunitions, [](TypePunition& APunition) { APunition.NumeroMatiere = 0; });
      }},
     {LignesDuChamp<TXiEvaluation, &TypeEvaluation::NumeroMatiere>,
      SupprimerEnTableau<IServiceEvaluation>},
