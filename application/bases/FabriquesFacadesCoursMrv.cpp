@@ -21,7 +21,6 @@
 #include "services/cours/ImplServiceMrv_PlacementCours_Direct.h"
 #include "services/cours/ImplServiceMrv_RessourceCours_Direct.h"
 #include "services/cours/ServiceMrv_AnnulationCours_Direct.h"
-#include "storage/tables/cours/ServiceCoursLocal.h"
 #include "services/cours/ServiceMrv_Cours_Direct.h"
 #include "services/cours/ServiceMrv_ParenteCours_Direct.h"
 #include "services/cours/ServiceMrv_PlacementCours_Direct.h"
@@ -30,6 +29,7 @@
 #include "services/substituts/ImplServiceMrv_CoursHistorique_Direct.h"
 #include "services/substituts/ImplServiceMrv_Substitut.h"
 #include "services/substituts/ImplServiceMrv_Substitut_Direct.h"
+#include "storage/tables/cours/ServiceCoursLocal.h"
 #include "transport/client/ProxyServiceLocal.h"
 
 namespace calvane {
@@ -113,6 +113,7 @@ TRef<IInterface> CreerAPICoursHistorique(const TContexteServiceLocalMrv& AContex
 
 void EnregistrerFabriquesFacadesCoursMrv() {
   EnregistrerServiceCoursLocal();
+  EnregistrerServiceCoursBasNiveau();
   EnregistrerServiceAnnulationCoursDirect();
   EnregistrerServiceRessourceCoursDirect();
   EnregistrerServiceParenteCoursDirect();
@@ -122,7 +123,9 @@ void EnregistrerFabriquesFacadesCoursMrv() {
   EnregistrerServiceCoursDirect();
   TFabriquesServicesLocauxMrv::Enregistrer(
       "TServiceCoursLocal", &CreerServiceCours<TServiceCoursLocal>,
-      {{"IServiceCoursLocal", IServiceCoursLocal::IID, &ProxyGeneriqueDe<IServiceCoursLocal>}});
+      {{"IServiceCoursLocal", IServiceCoursLocal::IID, &ProxyGeneriqueDe<IServiceCoursLocal>},
+       {"IServiceCoursBasNiveau", IServiceCoursBasNiveau::IID,
+        &ProxyGeneriqueDe<IServiceCoursBasNiveau>}});
   TFabriquesServicesLocauxMrv::Enregistrer(
       "TServiceAnnulationCoursDirect", &CreerServiceAnnulation<TServiceAnnulationCoursDirect>,
       {{"IServiceAnnulationCoursDirect", IServiceAnnulationCoursDirect::IID,

@@ -1,9 +1,10 @@
 #include "application/bases/FabriquesServicesAdministrationMrv.h"
 
+#include "application/bases/FabriqueServiceSurTableMrv.h"
 #include "application/bases/ProxiesServicesLocauxMrv.h"
 #include "foundation/base/BaseXi.h"
-#include "foundation/invocation/ServiceInvocable.h"
 #include "foundation/basestockee/RuzBase.h"
+#include "foundation/invocation/ServiceInvocable.h"
 #include "foundation/utilisateurs/XiServeurs.h"
 #include "platform/dossiers/Dossiers.h"
 #include "schooldata/annee/ParametresAnnee.h"
@@ -35,6 +36,7 @@
 #include "services/administration/ImplServiceMrv_DocJointEtablissement.h"
 #include "services/administration/ImplServiceMrv_GestionDEP.h"
 #include "services/administration/ImplServiceMrv_GestionExportDonneesVersENT.h"
+#include "services/administration/ImplServiceMrv_GestionImportation.h"
 #include "services/administration/ImplServiceMrv_InformationBase.h"
 #include "services/administration/ImplServiceMrv_InternetRelationDocJointEtablissement.h"
 #include "services/personnels/ServiceMrv_InspecteurPedagogique.h"
@@ -219,6 +221,10 @@ void EnregistrerFabriquesServicesAdministrationMrv() {
   TFabriquesServicesLocauxMrv::Enregistrer(
       "TServiceGestionDEP", &CreerServiceGestionDEP,
       {{"IServiceGestionDEP", IServiceGestionDEP::IID, &ProxyGeneriqueDe<IServiceGestionDEP>}});
+  EnregistrerServiceGestionImportation();
+  TFabriquesServicesLocauxMrv::Enregistrer(
+      "TServiceGestionImportation", &CreerServiceDeBaseMrv<TServiceGestionImportation>,
+      {InterfaceServiceLocalMrv<IServiceGestionImportation>("IServiceGestionImportation")});
   EnregistrerChainesDBase();
 }
 

@@ -46,6 +46,16 @@ void EnregistrerFabrique(const char* AClasse, const char* AInterface) {
 
 }  // namespace
 
+void EnregistrerFabriqueServiceDocumentJointMrv() {
+  EnregistrerServiceDocumentJoint();
+  TFabriquesServicesLocauxMrv::Enregistrer(
+      "TServiceDocumentJoint", &CreerServiceSurTableMrv<TServiceDocumentJoint, TXiDocumentJoint>,
+      {{"IServiceDocumentJoint", IServiceDocumentJoint::IID,
+        &ProxyGeneriqueDe<IServiceDocumentJoint>},
+       {"IServiceDocumentJointServeur", IServiceDocumentJointServeur::IID,
+        &ProxyGeneriqueDe<IServiceDocumentJointServeur>}});
+}
+
 void EnregistrerFabriquesServicesCahierDeTexteMrv() {
   EnregistrerServiceCahierDeTexte();
   EnregistrerServiceCategorieCahierDeTexte();
@@ -59,7 +69,6 @@ void EnregistrerFabriquesServicesCahierDeTexteMrv() {
   EnregistrerServiceRelationDossierProgression();
   EnregistrerServiceRelationDossierProgressionElement();
   EnregistrerServiceRelationProgressionProfesseur();
-  EnregistrerServiceDocumentJoint();
   EnregistrerServiceRelationDocumentJointTAF();
   EnregistrerServiceModeleTravailAFaire();
   EnregistrerFabrique<TServiceCahierDeTexte, TXiCahierDeTexte, IServiceCahierDeTexte>(
@@ -94,12 +103,7 @@ void EnregistrerFabriquesServicesCahierDeTexteMrv() {
   EnregistrerFabrique<TServiceRelationProgressionProfesseur, TXiRelationProgressionProfesseur,
                       IServiceRelationProgressionProfesseur>(
       "TServiceRelationProgressionProfesseur", "IServiceRelationProgressionProfesseur");
-  TFabriquesServicesLocauxMrv::Enregistrer(
-      "TServiceDocumentJoint", &CreerServiceSurTableMrv<TServiceDocumentJoint, TXiDocumentJoint>,
-      {{"IServiceDocumentJoint", IServiceDocumentJoint::IID,
-        &ProxyGeneriqueDe<IServiceDocumentJoint>},
-       {"IServiceDocumentJointServeur", IServiceDocumentJointServeur::IID,
-        &ProxyGeneriqueDe<IServiceDocumentJointServeur>}});
+  EnregistrerFabriqueServiceDocumentJointMrv();
   EnregistrerFabrique<TServiceRelationDocumentJointTAF, TXiRelationDocumentJointTAF,
                       IServiceRelationDocumentJointTAF>("TServiceRelationDocumentJointTAF",
                                                         "IServiceRelationDocumentJointTAF");

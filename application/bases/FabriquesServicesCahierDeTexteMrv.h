@@ -9,4 +9,8 @@ namespace calvane {
 // Called once at start-up.
 void EnregistrerFabriquesServicesCahierDeTexteMrv();
 
+// Registers the attached documents' factory alone, with its interfaces' descriptions: a data
+// server serves their server side to its clients.
+void EnregistrerFabriqueServiceDocumentJointMrv();
+
 }  // namespace calvane

@@ -2,6 +2,7 @@
 
 #include "application/bases/FabriqueServiceSurTableMrv.h"
 #include "application/bases/ProxiesServicesLocauxMrv.h"
+#include "schooldata/competences/TableMrv_RelationItemNiveauPersonnel.h"
 #include "schooldata/historiques/TableMrv_Historique.h"
 #include "schooldata/personnels/TableMrv_FonctionPersonnel.h"
 #include "schooldata/personnels/TableMrv_Personnel.h"
@@ -11,6 +12,7 @@
 #include "services/personnels/ImplServiceMrv_InspecteurPedagogique.h"
 #include "services/personnels/ImplServiceMrv_Personnel.h"
 #include "services/personnels/ImplServiceMrv_PersonnelHistorique.h"
+#include "services/personnels/ImplServiceMrv_RelationItemNiveauPersonnel.h"
 
 namespace calvane {
 
@@ -18,6 +20,7 @@ void EnregistrerFabriquesServicesPersonnelsMrv() {
   EnregistrerServicePersonnel();
   EnregistrerServicesPersonnelHistoriqueEtFonction();
   EnregistrerServicesInspecteurPedagogique();
+  EnregistrerServiceRelationItemNiveauPersonnel();
   TFabriquesServicesLocauxMrv::Enregistrer(
       "TServicePersonnel", &CreerServiceSurTableMrv<TServicePersonnel, TXiPersonnel>,
       {InterfaceServiceLocalMrv<IServicePersonnel>("IServicePersonnel"),
@@ -30,6 +33,12 @@ void EnregistrerFabriquesServicesPersonnelsMrv() {
       "TServiceFonctionPersonnel",
       &CreerServiceSurTableMrv<TServiceFonctionPersonnel, TXiFonctionPersonnel>,
       {InterfaceServiceLocalMrv<IServiceFonctionPersonnel>("IServiceFonctionPersonnel")});
+  // The staff members who assess a level's competence item in a class.
+  TFabriquesServicesLocauxMrv::Enregistrer(
+      "TServiceRelationItemNiveauPersonnel",
+      &CreerServiceSurTableMrv<TServiceRelationItemNiveauPersonnel, TXiRelationItemNiveauPersonnel>,
+      {InterfaceServiceLocalMrv<IServiceRelationItemNiveauPersonnel>(
+          "IServiceRelationItemNiveauPersonnel")});
   // The integrity question is asked in the base's own process only.
   TFabriquesServicesLocauxMrv::Enregistrer(
       "TServiceInspecteurPedagogique",

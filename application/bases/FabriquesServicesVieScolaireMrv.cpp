@@ -222,7 +222,9 @@ void EnregistrerFabriquesServicesVieScolaireMrv() {
       "TServiceAbsenceRessource",
       &CreerServiceSurTableMrv<TServiceAbsenceRessource, TXiAbsenceRessource>,
       {{"IServiceAbsenceRessource", IServiceAbsenceRessource::IID,
-        &ProxyGeneriqueDe<IServiceAbsenceRessource>}});
+        &ProxyGeneriqueDe<IServiceAbsenceRessource>},
+       // Asked by the integrity checks of this process only.
+       {"IServiceCorrectionAbsenceRessource", IServiceCorrectionAbsenceRessource::IID}});
   TFabriquesServicesLocauxMrv::Enregistrer(
       "TServiceDossierMedical", &CreerServiceSurTableMrv<TServiceDossierMedical, TXiDossierMedical>,
       {{"IServiceDossierMedical", IServiceDossierMedical::IID,

@@ -6,6 +6,7 @@
 #include "schooldata/cours/TableMrv_Cours.h"
 #include "schooldata/tables/CatalogueTablesMrv.h"
 #include "services/annee/NotificationChamboulementBase.h"
+#include "services/annee/UtilitaireMrv_AnneeScolaire.h"
 #include "storage/tables/annee/ServiceParametresAnnee.h"
 #include "storage/tables/eleves/ServiceSubstitut.h"
 #include "transport/client/AccesseursServices.h"
@@ -31,7 +32,8 @@ void TServiceGestionFrequences::DeclarerProxies() {
 }
 
 void TServiceGestionFrequences::AffecterDomainesFrequences(
-    const TypeDomainesFrequences& ADomaineFrequences, bool, bool& ACoursDepositionnes) {
+    const TypeDomainesFrequences& ADomaineFrequences, bool ASupprimerCoursAdomaineCoursVide,
+    bool& ACoursDepositionnes) {
   ACoursDepositionnes = false;
   EnTransaction([&]() -> TRef<IResultat> {
     const TParametresAnnee& annee = ParametresDeBase<TParametresAnnee>(Base());
@@ -47,6 +49,9 @@ void TServiceGestionFrequences::AffecterDomainesFrequences(
     }
     NotifierChamboulement(Base());
     ACoursDepositionnes = NombreCoursPlaces(Base()) < placesAvant;
+    if (VerifierCoursSurChangementFrequences(Base(), anciennes, ADomaineFrequences,
+                                             ASupprimerCoursAdomaineCoursVide) > 0)
+      ACoursDepositionnes = true;
     if (!ajoutees.EstVide())
       if (const TRef<IServiceSubstitut> substitut = ServiceDeBase<IServiceSubstitut>(&Base()))
         substitut->FairePlaceTousSubstituts(ajoutees);

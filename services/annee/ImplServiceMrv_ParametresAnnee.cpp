@@ -428,6 +428,10 @@ void TServiceParametresAnnee::AffecterPremiereDateEtDerniere(
               true, static_cast<uint32_t>(nouvelleDerniere - decalage),
               static_cast<uint32_t>(ancienNbSemaines), APremiereDate, ADerniereDate,
               {annee.GetDomaineFrequence(H)});
+        // A weekly course of a period that the new fortnights reach may no longer fit there.
+        VerifierCoursSurChangementFrequences(Base(), anciennesFrequences,
+                                             annee.GetDomainesFrequences(),
+                                             ASupprimerCoursDeDomaineVide);
       } else {
         RecalculerFrequencesSurDecalage(decalage, anciennesFrequences, ancienNbSemaines,
                                         nouvelleDerniere);
@@ -441,6 +445,8 @@ void TServiceParametresAnnee::AffecterPremiereDateEtDerniere(
         }
         if (periodes)
           periodes->MettreAJourSurModificationAnneeScolaireEnCours(ancienDebut, ancienneDerniere);
+        VerifierPlacementCoursDesPeriodes(Base(), PeriodesDansQuinzainesOuFermees(Base()),
+                                          ASupprimerCoursDeDomaineVide);
       }
       if (disjoint) {
         if (const TRef<IServiceParametresConfiguration> configuration =

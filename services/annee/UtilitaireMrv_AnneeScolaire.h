@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "foundation/temps/TypeDomaine.h"
+#include "schooldata/annee/ParametresAnnee.h"
 #include "schooldata/calendrier/UtilitaireAnneeScolaire.h"
 #include "schooldata/eleves/ServiceMrv_Eleve.h"
 #include "schooldata/valeurs/DateEffet.h"
@@ -64,6 +65,25 @@ TypePartiesAvecDatesDynArray TraiterPartiesEleveSurChangementAnnee(TBaseXi& ABas
                                                                    TDateTime AAncienneDerniereDate,
                                                                    TDateTime ANouvellePremiereDate,
                                                                    TDateTime AAnciennePremiereDate);
+
+// After the fortnight sets changed from AAnciennes to ANouvelles: the placed weekly courses of the
+// calendar periods that gained a fortnight week are re-checked (VerifierPlacementCoursDesPeriodes).
+// Answers how many courses were taken off the grid or deleted.
+int32_t VerifierCoursSurChangementFrequences(TBaseXi& ABase,
+                                             const TypeDomainesFrequences& AAnciennes,
+                                             const TypeDomainesFrequences& ANouvelles,
+                                             bool ASupprimerCoursDeDomaineVide);
+
+// Each placed weekly normal course that is not a child and whose calendar holds one of the
+// periods within its potential weeks is taken off the grid and tried again at its place, in a
+// transaction always cancelled; one that no longer fits is deleted on every week, closed ones
+// too (ASupprimerCoursDeDomaineVide), or taken off the grid. Answers how many.
+int32_t VerifierPlacementCoursDesPeriodes(TBaseXi& ABase, const std::vector<uint32_t>& APeriodes,
+                                          bool ASupprimerCoursDeDomaineVide);
+
+// The calendar periods whose weeks all lie in the first fortnight, all in the second, or all in
+// the closed weeks of the year as it now stands.
+std::vector<uint32_t> PeriodesDansQuinzainesOuFermees(TBaseXi& ABase);
 
 // Every substitute course loses its weeks, every cancellation and every course memo goes,
 // under the make-room lock; a substitute or cancellation that refuses is left.

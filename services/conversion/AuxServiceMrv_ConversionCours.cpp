@@ -9,7 +9,7 @@
 #include "services/annee/NotificationChamboulementBase.h"
 #include "services/rencontres/ServiceMrv_CoursConseilDeClasse.h"
 #include "services/structure/ServiceMrv_MemoCours.h"
-#include "services/structure/ServiceMrv_ModificationRessource.h"
+#include "services/interfaces/ressources/ServiceMrv_ModificationRessource.h"
 #include "shared/resultats/ExceptionsServices.h"
 #include "storage/tables/absences/ServiceCours.h"
 #include "timetable/superposition/UtilitaireMrv_AnalyseSuperposition.h"

@@ -23,6 +23,7 @@
 #include "schooldata/grille/ParametresGrille.h"
 #include "schooldata/matieres/TableMrv_Matiere.h"
 #include "schooldata/tables/CatalogueTablesMrv.h"
+#include "schooldata/tables/ResultatOperationTableau.h"
 #include "services/cours/ServiceDirectFacade.h"
 #include "services/cours/ServiceMrv_AnnulationCours_Direct.h"
 #include "services/cours/ServiceMrv_CoursHistorique_Direct.h"
@@ -580,6 +581,37 @@ void TServiceAccesCoursDirect::DoSupprimerRelationCoursRessource(uint32_t ANumer
   const uint32_t cours = FRelations.Donnees(ANumeroRelation).NumeroCours;
   FRelations.Supprimer(ANumeroRelation);
   MajCoursApresModifRelation(cours);
+}
+
+TRef<IResultat> TServiceAccesCoursDirect::DoSupprimerRelationsCoursRessources(
+    const std::vector<uint32_t>& AListeRelations, TypeOptionOperationTableau AOption) {
+  const TRef<TResultatOperationTableau> resultat = calvane::Creer<TResultatOperationTableau>();
+  resultat->FixerTable(&FRelations);
+  for (uint32_t relation : AListeRelations) {
+    try {
+      DoSupprimerRelationCoursRessource(relation);
+      resultat->AjouterSucces();
+    } catch (const Exception& erreur) {
+      if (AOption == OOT_AnnulerSiErreur) throw;
+      resultat->AjouterExceptionArticle(erreur, relation, AOption);
+    }
+  }
+  return resultat->ResultatFinal(AOption);
+}
+
+void TServiceAccesCoursDirect::MajCours(uint32_t ACours, const TypeDomaine& ADomaine,
+                                        TypeGenresModificationRessource APourGenresModif) {
+  TypeCours cours;
+  LireCours(ACours, cours);
+  if (APourGenresModif.Vide()) {
+    if (cours.StatutCours == ConseilDeClasse) return;
+    APourGenresModif = cours.StatutCours == EnseignementNormal
+                           ? TypeGenresModificationRessource{gmrZav, gmrZavActualise}
+                           : TypeGenresModificationRessource{gmrZavActualise};
+  }
+  ListeProxies()
+      .GetProxyParInterface<IServiceModificationRessource>()
+      ->MarquerModifieeALaDateRessourcesDeCours(ACours, APourGenresModif, ADomaine);
 }
 
 void TServiceAccesCoursDirect::MajCoursApresModifRelation(uint32_t ANumeroCours) {

@@ -17,6 +17,7 @@
 #include "schooldata/cours/TableMrv_RelationCoursRessource.h"
 #include "schooldata/valeurs/DateEffet.h"
 #include "services/cours/ServiceMrv_CoursHistorique_Direct.h"
+#include "services/interfaces/ressources/ServiceMrv_ModificationRessource.h"
 #include "transport/services/ServiceBase.h"
 
 namespace calvane {
@@ -45,6 +46,15 @@ class TServiceAccesCoursDirect : public TServiceMorvex {
   void DoModifierRelationCoursRessource(uint32_t ANumeroRelation,
                                         TypeRelationCoursRessource& ARelation);
   void DoSupprimerRelationCoursRessource(uint32_t ANumeroRelation);
+  // Each relation deleted in turn; a refused one is handed to the result by AOption, which
+  // goes on or stops there.
+  TRef<IResultat> DoSupprimerRelationsCoursRessources(const std::vector<uint32_t>& AListeRelations,
+                                                      TypeOptionOperationTableau AOption);
+  // The course's resources marked modified on the weeks, for the kinds asked; without kinds, a
+  // normal course marks both the timetable and its refresh, a substitute the refresh only and a
+  // class council nothing.
+  void MajCours(uint32_t ACours, const TypeDomaine& ADomaine,
+                TypeGenresModificationRessource APourGenresModif);
 
   // Raises EReferenceInvalide "accès cours" for a missing course.
   void LireCours(uint32_t ANumeroCours, TypeCours& ACours) const;

@@ -71,8 +71,56 @@ void TServiceCoursLocal::DoSupprimerCoursLocal(uint32_t ANumeroCours) {
   SupprimerLocalement(Base(), Cours(), ANumeroCours);
 }
 
+uint32_t TServiceCoursLocal::DoCreerCours(TypeCours& AContenuCours) {
+  return TServiceAccesCoursDirect::DoCreerCours(AContenuCours);
+}
+
+void TServiceCoursLocal::DoModifierCours(uint32_t ANumeroCours, TypeCours& AContenuCours) {
+  TServiceAccesCoursDirect::DoModifierCours(ANumeroCours, AContenuCours);
+}
+
+void TServiceCoursLocal::DoSupprimerCours(uint32_t ANumeroCours) {
+  TServiceAccesCoursDirect::DoSupprimerCours(ANumeroCours);
+}
+
+void TServiceCoursLocal::DoModifierRelationCoursRessource(
+    uint32_t ANumeroRelation, TypeRelationCoursRessource& AContenuRelation) {
+  TServiceAccesCoursDirect::DoModifierRelationCoursRessource(ANumeroRelation, AContenuRelation);
+}
+
+uint32_t TServiceCoursLocal::DoCreerRelationCoursRessource(
+    TypeRelationCoursRessource& AContenuRelation) {
+  return TServiceAccesCoursDirect::DoCreerRelationCoursRessource(AContenuRelation);
+}
+
+void TServiceCoursLocal::DoSupprimerRelationCoursRessource(uint32_t ANumeroRelation) {
+  TServiceAccesCoursDirect::DoSupprimerRelationCoursRessource(ANumeroRelation);
+}
+
+TRef<IResultat> TServiceCoursLocal::DoSupprimerRelationsCoursRessources(
+    const std::vector<uint32_t>& AListeRelations, TypeOptionOperationTableau AOption) {
+  return TServiceAccesCoursDirect::DoSupprimerRelationsCoursRessources(AListeRelations, AOption);
+}
+
+void TServiceCoursLocal::MajCours(uint32_t ACours, const TypeDomaine& ADomaine,
+                                  TypeGenresModificationRessource APourGenresModif) {
+  TServiceAccesCoursDirect::MajCours(ACours, ADomaine, APourGenresModif);
+}
+
+void TServiceCoursLocal::HistoriserStd(uint32_t ACours, const TypeDateEffet& ADateEffet,
+                                       const TypeDomaine& ADomaine) {
+  TServiceAccesCoursDirect::HistoriserStd(ACours, ADateEffet, ADomaine);
+}
+
+void TServiceCoursLocal::HistoriserStdALaPlace(uint32_t ACours, uint32_t APlace,
+                                               const TypeDateEffet& ADateEffet,
+                                               const TypeDomaine& ADomaine) {
+  TServiceAccesCoursDirect::HistoriserStd(ACours, APlace, ADateEffet, ADomaine);
+}
+
 void TServiceCoursLocal::DeclarerProxies() {
   RecenserInterface<IServiceCoursLocal>(false, -1);
+  RecenserInterface<IServiceCoursBasNiveau>(false, -1);
 }
 
 }  // namespace calvane

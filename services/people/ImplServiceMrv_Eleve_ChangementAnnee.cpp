@@ -26,7 +26,7 @@
 #include "services/interfaces/ressources/ServicePublication.h"
 #include "services/people/RessourcesEleveNouvelleAnnee.h"
 #include "services/structure/CascadeSuppression.h"
-#include "services/structure/ServiceMrv_ModificationRessource.h"
+#include "services/interfaces/ressources/ServiceMrv_ModificationRessource.h"
 #include "services/structure/VerbesServiceMrv.h"
 #include "storage/tables/eleves/ServiceGestionRessourcesDeleve.h"
 #include "storage/tables/matieres/ServiceRelationMatiereEleve.h"

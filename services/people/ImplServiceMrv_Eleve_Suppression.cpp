@@ -98,7 +98,7 @@
 #include "services/interfaces/viescolaire/ServicePunition.h"
 #include "services/interfaces/viescolaire/ServiceSanction.h"
 #include "services/structure/CascadeSuppression.h"
-#include "services/structure/ServiceMrv_ModificationRessource.h"
+#include "services/interfaces/ressources/ServiceMrv_ModificationRessource.h"
 #include "services/structure/VerbesServiceMrv.h"
 #include "services/substituts/VerrouFairePlace.h"
 #include "shared/resultats/ExceptionsServices.h"

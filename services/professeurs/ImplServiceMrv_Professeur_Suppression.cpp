@@ -113,6 +113,7 @@
 #include "services/interfaces/professeurs/ServiceRelationProfNiveau.h"
 #include "services/interfaces/rencontres/ServiceDisponibiliteRencontre.h"
 #include "services/interfaces/rencontres/ServiceRencontreDirect.h"
+#include "services/interfaces/ressources/ServiceMrv_ModificationRessource.h"
 #include "services/interfaces/ressources/ServicePublication.h"
 #include "services/interfaces/stages/ServiceRelationStageProfesseur.h"
 #include "services/interfaces/stages/ServiceStage.h"
@@ -134,7 +135,6 @@
 #include "services/structure/CascadeSuppression.h"
 #include "services/structure/ServiceMrv_Disponibilite.h"
 #include "services/structure/ServiceMrv_IndisponibiliteParticipantConseil.h"
-#include "services/structure/ServiceMrv_ModificationRessource.h"
 #include "services/structure/ServiceMrv_PrefsOptim.h"
 #include "services/structure/ServiceMrv_PrioriteRessourceGroupeDeSalles.h"
 #include "services/structure/ServiceMrv_RelationProfMatiere.h"
@@ -356,13 +356,8 @@ const TEtapeProfesseur kEtapesApresStatistiques[] = {
 const TEtapeProfesseur kEtapesApresPublics[] = {
     {CALVANE_LIGNES_PROFESSEUR(TXiAbsenceEleve, ALigne.NumeroProfesseur == AProfesseur),
      [](const TServiceBase& AService, const std::vector<uint32_t>& ALignes) {
-       const TRef<IServiceAbsenceEleve> absences = ServiceDe<IServiceAbsenceEleve>(AService);
-       auto& table = TableDeBase<TXiAbsenceEleve>(AService.Base());
-       for (const uint32_t absence : ALignes) {
-         TypeAbsenceEleve ligne = table.Donnees(absence);
-         ligne.NumeroProfesseur = 0;
-         absences->Modifier(absence, ligne);
-       }
+       ModifierParService<IServiceAbsenceEleve, TXiAbsenceEleve>(
+           AService, ALignes, [](TypeAbsenceEleve& AAbsence) { AAbsence.NumeroProfesseur = 0; });
      }},
     {CALVANE_LIGNES_PROFESSEUR(TXiDocumentJoint, ALigne.NumeroProfesseur == AProfesseur),
      [](const TServiceBase& AService, const std::vector<uint32_t>& ALignes) {

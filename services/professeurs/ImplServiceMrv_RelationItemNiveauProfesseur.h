@@ -3,29 +3,29 @@
 // The teachers who assess a level's competence item in a class: links made without check and
 // deleted when deletable. Main thread only.
 
+#include "schooldata/competences/TableMrv_RelationItemNiveauProfesseur.h"
+#include "schooldata/professeurs/TableMrv_Professeur.h"
+#include "services/competences/ServiceLiensItemNiveauIndividu.h"
 #include "services/interfaces/professeurs/ServiceRelationItemNiveauProfesseur.h"
-#include "transport/services/ServiceBase.h"
 
 namespace calvane {
 
-class TServiceRelationItemNiveauProfesseur : public TServiceMorvex,
-                                             public virtual IServiceRelationItemNiveauProfesseur {
-  CALVANE_CLASSE(TServiceRelationItemNiveauProfesseur, TServiceMorvex)
-  CALVANE_INTERFACES(TServiceMorvex, IServiceRelationItemNiveauProfesseur)
+class TServiceRelationItemNiveauProfesseur
+    : public TServiceLiensItemNiveauIndividu<IServiceRelationItemNiveauProfesseur,
+                                             TXiRelationItemNiveauProfesseur, TXiProfesseur,
+                                             &TypeRelationItemNiveauProfesseur::NumeroProfesseur> {
+  using TLiens =
+      TServiceLiensItemNiveauIndividu<IServiceRelationItemNiveauProfesseur,
+                                      TXiRelationItemNiveauProfesseur, TXiProfesseur,
+                                      &TypeRelationItemNiveauProfesseur::NumeroProfesseur>;
+  CALVANE_CLASSE(TServiceRelationItemNiveauProfesseur, TLiens)
+  CALVANE_INTERFACES(TLiens, IServiceRelationItemNiveauProfesseur)
 
  public:
-  using TServiceMorvex::TServiceMorvex;
+  using TLiens::TLiens;
 
  protected:
   void DeclarerProxies() override;
-
- public:
-  // The operations of the interface, in its order.
-#define CALVANE_PP_DECLARER_OPERATION_ITEM_NIVEAU_PROFESSEUR(Resultat, Nom, ...) \
-  Resultat Nom(CALVANE_PP_LISTE(CALVANE_PP_DECLARER_PARAMETRE, _, __VA_ARGS__)) override;
-  CALVANE_METHODES_IServiceRelationItemNiveauProfesseur(
-      CALVANE_PP_DECLARER_OPERATION_ITEM_NIVEAU_PROFESSEUR)
-#undef CALVANE_PP_DECLARER_OPERATION_ITEM_NIVEAU_PROFESSEUR
 };
 
 }  // namespace calvane

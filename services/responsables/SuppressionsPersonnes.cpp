@@ -13,7 +13,7 @@
 #include "services/interfaces/courriers/ServiceSMSEnvoye.h"
 #include "services/interfaces/internet/ServiceInternetInfosDiverses.h"
 #include "services/interfaces/statistiques/ServiceStatsUtilisateurInternet.h"
-#include "services/structure/ServiceMrv_ModificationRessource.h"
+#include "services/interfaces/ressources/ServiceMrv_ModificationRessource.h"
 #include "services/structure/VerbesServiceMrv.h"
 #include "storage/tables/internet/ServiceInternetEvenement.h"
 #include "storage/tables/internet/ServiceInternetRelationActualitePublic.h"

@@ -32,7 +32,7 @@
 #include "services/interfaces/stages/ServiceRelationSessionDeStageRessource.h"
 #include "services/interfaces/stages/ServiceStage.h"
 #include "services/structure/CascadeSuppression.h"
-#include "services/structure/ServiceMrv_ModificationRessource.h"
+#include "services/interfaces/ressources/ServiceMrv_ModificationRessource.h"
 #include "services/structure/VerbesServiceMrv.h"
 #include "shared/resultats/ExceptionsServices.h"
 #include "storage/tables/competences/ServiceRelationElevePilierDeCompetence.h"

@@ -18,7 +18,7 @@
 #include "services/interfaces/ressources/ServicePublication.h"
 #include "services/salles/ServiceMrv_RelationSessionRencontreProfSalle.h"
 #include "services/structure/ServiceMrv_Disponibilite.h"
-#include "services/structure/ServiceMrv_ModificationRessource.h"
+#include "services/interfaces/ressources/ServiceMrv_ModificationRessource.h"
 #include "services/structure/ServiceMrv_PrioriteRessourceGroupeDeSalles.h"
 #include "services/structure/VerbesServiceMrv.h"
 #include "shared/resultats/ExceptionsServices.h"

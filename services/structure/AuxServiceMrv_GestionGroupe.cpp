@@ -18,7 +18,7 @@
 #include "services/cours/LeveeVerrouSemaines.h"
 #include "services/structure/NomNumerote.h"
 #include "services/structure/ServiceMrv_GestionGroupe.h"
-#include "services/structure/ServiceMrv_ModificationRessource.h"
+#include "services/interfaces/ressources/ServiceMrv_ModificationRessource.h"
 #include "services/structure/ServiceMrv_RelationCoursServiceGEP.h"
 #include "services/structure/ServiceMrv_RelationGroupeComposante.h"
 #include "shared/resultats/ExceptionsServices.h"

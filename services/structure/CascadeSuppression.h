@@ -57,6 +57,20 @@ void SupprimerEnTableau(const TServiceBase& AService, const std::vector<uint32_t
   ServiceDe<I>(AService)->SupprimerTableau(ALignes, OOT_AnnulerSiErreur);
 }
 
+// Each row of table T rewritten through the service's Modifier once AChamps changed it.
+template <class I, class T, class F>
+void ModifierParService(const TServiceBase& AService, const std::vector<uint32_t>& ALignes,
+                        F&& AChamps) {
+  if (ALignes.empty()) return;
+  const TRef<I> service = ServiceDe<I>(AService);
+  auto& table = TableDeBase<T>(AService.Base());
+  for (const uint32_t numero : ALignes) {
+    auto ligne = table.Donnees(numero);
+    AChamps(ligne);
+    service->Modifier(numero, ligne);
+  }
+}
+
 // Raises EOperationNonApplicable naming AOperation when a step without a treatment has rows.
 void VerifierCascadeAtteignable(std::span<const TEtapeCascade> AEtapes, TBaseXi& ABase,
                                 uint32_t ANumero, const std::string& AOperation);

@@ -62,7 +62,7 @@
 #include "services/interfaces/viescolaire/ServiceCorrespondance.h"
 #include "services/structure/CascadeSuppression.h"
 #include "services/structure/ImplServiceMrv_Classe.h"
-#include "services/structure/ServiceMrv_ModificationRessource.h"
+#include "services/interfaces/ressources/ServiceMrv_ModificationRessource.h"
 #include "services/structure/ServiceMrv_PartieDeClasse.h"
 #include "services/structure/ServiceMrv_Partition.h"
 #include "services/structure/ServiceMrv_PrefsOptim.h"

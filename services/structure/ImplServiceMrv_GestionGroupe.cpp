@@ -15,7 +15,7 @@
 #include "schooldata/tables/CatalogueTablesMrv.h"
 #include "services/structure/AuxServiceMrv_GestionGroupe.h"
 #include "services/structure/ServiceMrv_GestionParties.h"
-#include "services/structure/ServiceMrv_ModificationRessource.h"
+#include "services/interfaces/ressources/ServiceMrv_ModificationRessource.h"
 #include "services/structure/ServiceMrv_PartieDeClasse.h"
 #include "services/structure/ServiceMrv_Partition.h"
 #include "services/structure/ServiceMrv_RelationGroupeComposante.h"

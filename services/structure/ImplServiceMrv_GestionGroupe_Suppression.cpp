@@ -34,7 +34,7 @@
 #include "services/interfaces/stages/ServiceStage.h"
 #include "services/structure/AuxServiceMrv_GestionGroupe.h"
 #include "services/structure/ImplServiceMrv_GestionGroupe.h"
-#include "services/structure/ServiceMrv_ModificationRessource.h"
+#include "services/interfaces/ressources/ServiceMrv_ModificationRessource.h"
 #include "services/structure/ServiceMrv_RelationCoursServiceGEP.h"
 #include "services/structure/ServiceMrv_RelationGroupeComposante.h"
 #include "services/structure/VerbesServiceMrv.h"

@@ -31,7 +31,7 @@
 #include "services/interfaces/viescolaire/ServiceCorrespondance.h"
 #include "services/structure/CascadeSuppression.h"
 #include "services/structure/ImplServiceMrv_Groupe.h"
-#include "services/structure/ServiceMrv_ModificationRessource.h"
+#include "services/interfaces/ressources/ServiceMrv_ModificationRessource.h"
 #include "services/structure/ServiceMrv_RelationGroupeComposante.h"
 #include "services/structure/UtilitaireMrv_SuppressionRessourceClassique.h"
 #include "services/substituts/VerrouFairePlace.h"

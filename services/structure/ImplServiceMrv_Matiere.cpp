@@ -6,16 +6,29 @@
 #include "schooldata/classes/TableMrv_ContrainteMatiereClasse.h"
 #include "schooldata/classes/TableMrv_RelationClasseMatiere.h"
 #include "schooldata/competences/TableMrv_Evaluation.h"
+#include "schooldata/cours/TableMrv_SaisiePrecision.h"
+#include "schooldata/historiques/TableMrv_Historique.h"
 #include "schooldata/matieres/ServiceMetaMatiere.h"
+#include "schooldata/matieres/TableMrv_RelationMatiereEleve.h"
 #include "schooldata/matieres/TableMrv_RelationMatiereMatiereGEP.h"
 #include "schooldata/matieres/TableMrv_SousMatiere.h"
 #include "schooldata/niveaux/TableMrv_RelationMatiereMEF.h"
+#include "schooldata/notation/TableMrv_CoefficientGeneral.h"
 #include "schooldata/notation/TableMrv_Devoir.h"
 #include "schooldata/notation/TableMrv_Service.h"
 #include "schooldata/previsionnel/TableMrv_RelationDisciplineStructurePRV.h"
+#include "schooldata/previsionnel/TableMrv_ServicePrevisionnel.h"
 #include "schooldata/previsionnel/TableMrv_StructurePRV.h"
 #include "schooldata/tables/CatalogueTablesMrv.h"
+#include "schooldata/viescolaire/TableMrv_Dispense.h"
+#include "schooldata/viescolaire/TableMrv_Punition.h"
 #include "services/cours/ServiceDirectFacade.h"
+#include "services/interfaces/competences/ServiceEvaluation.h"
+#include "services/interfaces/cours/ServiceSaisiePrecision.h"
+#include "services/interfaces/historiques/ServiceHistorique.h"
+#include "services/interfaces/notation/ServiceCoefficientGeneral.h"
+#include "services/interfaces/viescolaire/ServiceDispense.h"
+#include "services/interfaces/viescolaire/ServicePunition.h"
 #include "services/structure/CascadeSuppression.h"
 #include "services/structure/LibellesMetaMatieres.h"
 #include "services/structure/ServiceMrv_RelationAssouplissementMatiereRessource.h"
@@ -27,7 +40,10 @@
 #include "storage/tables/absences/ServiceCours.h"
 #include "storage/tables/eleves/ServiceContrainteMatiereClasse.h"
 #include "storage/tables/matieres/ServiceRelationClasseMatiere.h"
+#include "storage/tables/matieres/ServiceRelationMatiereEleve.h"
 #include "storage/tables/matieres/ServiceRelationMatiereMatiereGEP.h"
+#include "storage/tables/niveaux/ServiceRelationMatiereMEF.h"
+#include "storage/tables/previsionnel/ServiceServicePrevisionnel.h"
 #include "storage/verificateurs/UtilitaireMrv_SuppressionRessource.h"
 
 namespace calvane {
@@ -70,6 +86,9 @@ const TEtapeCascade kEtapesSuppressionMatiere[] = {
        ServiceDe<IServiceProfesseur>(AService)->ModifierMatierePrefTableau(
            AProfesseurs, Matieres(AService.Base()).MatiereVide(), OOT_AnnulerSiErreur);
      }},
+    // The pupils' subject links.
+    {LignesDuChamp<TXiRelationMatiereEleve, &TypeRelationMatiereEleve::NumeroMatiere>,
+     SupprimerEnTableau<IServiceRelationMatiereEleve>},
     {[](TBaseXi& ABase, uint32_t AMatiere) {
        return TableDeBase<TXiCours>(ABase).NumerosCoursDeMatiere(AMatiere);
      },
@@ -82,6 +101,11 @@ const TEtapeCascade kEtapesSuppressionMatiere[] = {
          ModifierChampService(AService, cours, numero,
                               [&](TypeCours& ALigne) { ALigne.NumeroMatiere = remplacante; });
      }},
+    // The curriculum subjects, then the forecast services of the subject.
+    {LignesDuChamp<TXiRelationMatiereMEF, &TypeRelationMatiereMEF::NumeroMatiere>,
+     SupprimerEnTableau<IServiceRelationMatiereMEF>},
+    {LignesDuChamp<TXiServicePrevisionnel, &TypeServicePrevisionnel::NumeroMatiere>,
+     SupprimerEnTableau<IServiceServicePrevisionnel>},
     {[](TBaseXi& ABase, uint32_t AMatiere) {
        return TableDeBase<TXiRelationClasseMatiere>(ABase).RelationsDeMatiere(AMatiere);
      },
@@ -123,6 +147,28 @@ const TEtapeCascade kEtapesSuppressionMatiere[] = {
        auto& sousMatieres = TableDeBase<TXiSousMatiere>(AService.Base());
        for (const uint32_t sousMatiere : ASousMatieres) sousMatieres.Supprimer(sousMatiere);
      }},
+    // The precision entries of the subject name the reserved subject instead.
+    {LignesDuChamp<TXiSaisiePrecision, &TypeSaisiePrecision::NumeroMatierePrecisee>,
+     [](const TServiceBase& AService, const std::vector<uint32_t>& ASaisies) {
+       ServiceDe<IServiceSaisiePrecision>(AService)->ModifierMatiereTableau(
+           ASaisies, Matieres(AService.Base()).MatiereVide(), OOT_AnnulerSiErreur);
+     }},
+    // The general coefficients, the exemptions, the assessments and the history rows of the
+    // subject.
+    {LignesDuChamp<TXiCoefficientGeneral, &TypeCoefficientGeneral::NumeroMatiere>,
+     SupprimerUnParUn<IServiceCoefficientGeneral>},
+    {LignesDuChamp<TXiDispense, &TypeDispense::NumeroMatiere>,
+     SupprimerEnTableau<IServiceDispense>},
+    // The punishments of the subject keep no subject.
+    {LignesDuChamp<TXiPunition, &TypePunition::NumeroMatiere>,
+     [](const TServiceBase& AService, const std::vector<uint32_t>& APunitions) {
+       ModifierParService<IServicePunition, TXiPunition>(
+           AService, APunitions, [](TypePunition& APunition) { APunition.NumeroMatiere = 0; });
+     }},
+    {LignesDuChamp<TXiEvaluation, &TypeEvaluation::NumeroMatiere>,
+     SupprimerEnTableau<IServiceEvaluation>},
+    {LignesDuChamp<TXiHistorique, &TypeHistorique::NumeroMatiere>,
+     SupprimerUnParUn<IServiceHistorique>},
 };
 
 }  // namespace

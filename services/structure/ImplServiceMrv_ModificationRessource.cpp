@@ -2,13 +2,14 @@
 
 #include <cmath>
 
-#include "foundation/invocation/ProxyGeneriqueServiceInvocable.h"
 #include "foundation/basestockee/RuzBase.h"
+#include "foundation/invocation/ProxyGeneriqueServiceInvocable.h"
 #include "foundation/temps/CustomTime.h"
 #include "schooldata/base/BaseXiMrv.h"
 #include "schooldata/cours/TableMrv_Cours.h"
 #include "schooldata/cours/TableMrv_RelationCoursRessource.h"
 #include "schooldata/tables/CatalogueTablesMrv.h"
+#include "services/cours/NumeroArticleParametre.h"
 #include "services/structure/TableStockeeService.h"
 #include "services/structure/VerbesServiceMrv.h"
 #include "transport/services/SerialisateurNumeroEtGenreArticle.h"
@@ -16,6 +17,24 @@
 namespace calvane {
 
 namespace {
+
+// The parameters that carry row numbers, in the order of the method list.
+const std::vector<TNumeroArticleParametre>& NumerosArticlesServiceModificationRessource() {
+  static const std::vector<TNumeroArticleParametre> numeros = {
+      {"CreerSurModele", "ANumeroCree", "ModificationRessource"},
+      {"Creer", "ANumeroRessource", "TypeGenreRessourceEx", "AGenreRessourceEx"},
+      {"Creer", "ANumeroCree", "ModificationRessource"},
+      {"ModifierDatesModification", "ANumeroModificationRessource", "ModificationRessource"},
+      {"ModifierDatesModificationTableau", "ATableauModificationsRessource.Elements",
+       "ModificationRessource"},
+      {"MarquerModifieeALaDateRessourceDuGenre", "ANumeroRessource", "TypeGenreRessourceEx",
+       "AGenreRessourceEx"},
+      {"MarquerModifieeALaDateRessourcesDeCours", "ANumeroCours", "Cours"},
+      {"Supprimer", "ANumeroModificationRessource", "ModificationRessource"},
+      {"SupprimerTableau", "ATableauModificationsRessource.Elements", "ModificationRessource"},
+  };
+  return numeros;
+}
 
 constexpr TypeGenreModificationRessource kGenresModification[] = {gmrZav, gmrZavActualise};
 

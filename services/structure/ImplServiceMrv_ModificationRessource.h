@@ -8,7 +8,7 @@
 #include <memory>
 
 #include "schooldata/ressources/GenreRessource.h"
-#include "services/structure/ServiceMrv_ModificationRessource.h"
+#include "services/interfaces/ressources/ServiceMrv_ModificationRessource.h"
 #include "transport/services/ServiceBase.h"
 
 namespace calvane {

@@ -24,7 +24,7 @@
 #include "services/cours/ServiceMrv_Violation.h"
 #include "services/interfaces/ressources/ServicePublication.h"
 #include "services/structure/CascadeSuppression.h"
-#include "services/structure/ServiceMrv_ModificationRessource.h"
+#include "services/interfaces/ressources/ServiceMrv_ModificationRessource.h"
 #include "services/structure/ServiceMrv_Partition.h"
 #include "services/structure/ServiceMrv_RelationGroupeComposante.h"
 #include "services/structure/ServiceMrv_RelationPartiesDeClasse.h"

@@ -1434,6 +1434,8 @@ std::vector<uint8_t> ImageBaseDemo(const TOptionsBaseDemo& AOptions) {
     EnregistrerFabriquesServicesConseilsMrv();
     EnregistrerFabriquesServicesProfesseursMrv();
     EnregistrerFabriqueServiceFichierExterne();
+    // The attached documents' server side is always served here.
+    EnregistrerFabriqueServiceDocumentJointMrv();
     EnregistrerFabriquesServicesQCMMrv();
     EnregistrerFabriquesServicesPartenairesMrv();
     EnregistrerFabriquesServicesMessagesMrv();

@@ -1,11 +1,13 @@
 #include "tools/serveurdonnees/ListesServicesEssai.h"
 
 #include <boost/json.hpp>
+#include <map>
 #include <memory>
 
 #include "application/bases/I_ServiceBasePubliee.h"
 #include "foundation/erreurs/ExceptionSerialisable.h"
 #include "foundation/invocation/ImplServiceGestionProxies.h"
+#include "foundation/invocation/InfoServiceInvocableAuto.h"
 #include "foundation/invocation/InvocateurMultipleCS.h"
 #include "foundation/invocation/ProxyGeneriqueServiceInvocable.h"
 #include "foundation/invocation/TableServiceInvocable.h"
@@ -60,6 +62,17 @@ bool GOperationsAnneeServies = false;
 
 // The client types to which the base's services are handed out (the web server asks as 8).
 constexpr int32_t kTypesClientBaseEssai = -1;
+
+// The interfaces that a client always sends to its data server but that no unit of the client
+// declares (the data server's own): handed out with a description of no method, so that the
+// client routes them here. Their tables live as long as the descriptions that point to them.
+TRef<IProxyServiceInvocable> ProxyServeurSeulEssai(const TGUID& AService) {
+  static std::map<TGUID, TTableServiceInvocable> tables;
+  auto [place, nouvelle] = tables.try_emplace(AService);
+  if (nouvelle) place->second.Commencer(AService, AService.Texte());
+  return TRef<IProxyServiceInvocable>(Creer<TProxyGeneriqueServiceInvocable>(
+      Creer<TInfoServiceInvocableAuto>(place->second), false, kTypesClientBaseEssai));
+}
 
 class TServiceBasePublieeEssai : public TServiceInvocable, public virtual IServiceBasePubliee {
   CALVANE_CLASSE(TServiceBasePublieeEssai, TServiceInvocable)
@@ -119,6 +132,9 @@ class TInterlocuteurListesEssai : public TInterlocuteurDistant {
     if (FListeDemo) {
       FListeDemo->SetGestionDonneesAnnexes(Creer<TGestionDonneesAnnexesBaseXi>(*base));
       for (const TGUID& service : KInterfacesServicesToujoursServeur) donnerDeLaBase(service);
+      for (const TGUID& service : KInterfacesServicesToujoursServeur)
+        if (!FListeBase.ProxyRecense(service) && !TRegistreInterfacesInvocables::Trouver(service))
+          FListeBase.AjouterProxy(ProxyServeurSeulEssai(service));
     }
     donnerDeLaBase(IServiceEtablissement::IID);
     // The quizzes are saved on the data server: the base's quiz service answers them.
@@ -135,22 +151,31 @@ class TInterlocuteurListesEssai : public TInterlocuteurDistant {
       FListeBase.AjouterProxy(TRef<IProxyServiceInvocable>(
           TProxyGeneriqueServiceInvocable::De<IServiceQCMServeur>(false, kTypesClientBaseEssai)));
     // The base-administration and forecast services run on the demonstration base.
-    for (const TGUID& service :
-         {IServiceMailevaCP::IID, IServiceLiveEdu::IID, IServiceArchivage::IID,
-          IServiceSauvegarde::IID, IServiceRapportDImport::IID, IServiceDocJointEtablissement::IID,
-          IServiceDocJointEtablissementServeur::IID,
-          IServiceInternetRelationActualiteDocJointEtablissement::IID,
-          IServiceInternetRelationEvenementDocJointEtablissement::IID,
-          IServiceClasseHistorique::IID, IServiceGestionExportDonneesVersENT::IID,
-          IServiceInformationBase::IID, IServiceGestionDEP::IID, IServiceClassePrev::IID,
-          IServiceServicePrevisionnel::IID, IServiceStructureClassePrev::IID,
-          IServiceStructurePRV::IID, IServiceAlignementPrevisionnel::IID,
-          IServiceAlignementMatierePrevisionnel::IID, IServiceProfesseurPrevisionnel::IID,
-          IServiceRelationMatiereMEF::IID, IServiceCoursPrevisionnel::IID,
-          IServiceRelationClassePrevMEF::IID})
+    for (const TGUID& service : {IServiceMailevaCP::IID,
+                                 IServiceLiveEdu::IID,
+                                 IServiceArchivage::IID,
+                                 IServiceSauvegarde::IID,
+                                 IServiceRapportDImport::IID,
+                                 IServiceDocJointEtablissement::IID,
+                                 IServiceDocJointEtablissementServeur::IID,
+                                 IServiceInternetRelationActualiteDocJointEtablissement::IID,
+                                 IServiceInternetRelationEvenementDocJointEtablissement::IID,
+                                 IServiceClasseHistorique::IID,
+                                 IServiceGestionExportDonneesVersENT::IID,
+                                 IServiceInformationBase::IID,
+                                 IServiceGestionDEP::IID,
+                                 IServiceClassePrev::IID,
+                                 IServiceServicePrevisionnel::IID,
+                                 IServiceStructureClassePrev::IID,
+                                 IServiceStructurePRV::IID,
+                                 IServiceAlignementPrevisionnel::IID,
+                                 IServiceAlignementMatierePrevisionnel::IID,
+                                 IServiceProfesseurPrevisionnel::IID,
+                                 IServiceRelationMatiereMEF::IID,
+                                 IServiceCoursPrevisionnel::IID,
+                                 IServiceRelationClassePrevMEF::IID})
       donnerDeLaBase(service);
-    TServicesPrevisionnelMrv::PourChaque(
-        [&]<class S>() { donnerDeLaBase(S::TypeInterface::IID); });
+    TServicesPrevisionnelMrv::PourChaque([&]<class S>() { donnerDeLaBase(S::TypeInterface::IID); });
     // On request, the whole-base year and grid operations run on the demonstration base.
     if (GOperationsAnneeServies)
       for (const TGUID& service :

@@ -20,17 +20,19 @@
 #include "schooldata/calendrier/TableMrv_Alternance.h"
 #include "schooldata/calendrier/TableMrv_Calendrier.h"
 #include "schooldata/calendrier/TableMrv_PeriodeCalendrier.h"
-#include "services/structure/ServiceMrv_PeriodeCalendrier.h"
+#include "schooldata/classes/TableMrv_Classe.h"
 #include "schooldata/cours/TableMrv_Cours.h"
 #include "schooldata/cours/TableMrv_Disponibilite.h"
+#include "schooldata/cours/TableMrv_RelationCoursRessource.h"
+#include "schooldata/grille/ParametresGrille.h"
+#include "schooldata/matieres/TableMrv_Matiere.h"
 #include "schooldata/professeurs/TableMrv_Professeur.h"
-#include "schooldata/classes/TableMrv_Classe.h"
 #include "schooldata/salles/TableMrv_Salle.h"
 #include "schooldata/salles/TableMrv_Site.h"
-#include "schooldata/grille/ParametresGrille.h"
 #include "schooldata/tables/CatalogueTablesMrv.h"
 #include "services/annee/ServiceMrv_GestionChangementAnneeScolaire.h"
 #include "services/structure/ServiceMrv_Disponibilite.h"
+#include "services/structure/ServiceMrv_PeriodeCalendrier.h"
 #include "storage/tables/absences/ServiceCours.h"
 #include "storage/tables/annee/ServiceParametresAnnee.h"
 
@@ -77,6 +79,21 @@ class OperationsAnneeBaseServeur : public testing::Test {
         TypeDateEffet{}, numero, APlace, SemaineAB, 0, TypeDomaine::Plein(), {}, resultat);
     EXPECT_TRUE(resultat.Refus.Vide()) << TexteDeRefus(resultat.Refus);
     return numero;
+  }
+  // A calendar of its own periods, of rank 1.
+  uint32_t NouveauCalendrier(const char* ALibelle) {
+    auto& alternances = TableDeBase<TXiAlternance>(*FEssai.FBase);
+    if (alternances.AlternancePredefinie(OCA_Vide) == 0) {
+      TypeAlternance vide = alternances.NouvelArticle();
+      vide.OrigineCreation = OCA_Vide;
+      alternances.DefinirAlternancePredefinie(OCA_Vide, alternances.Creer(vide));
+    }
+    auto& calendriers = TableDeBase<TXiCalendrier>(*FEssai.FBase);
+    TypeCalendrier calendrier = calendriers.NouvelArticle();
+    calendrier.Libelle = ALibelle;
+    calendrier.ModeleCalendrier = Personnalise;
+    calendrier.Rang = 1;
+    return calendriers.Creer(calendrier);
   }
   void Deplacer(TDateTime APremiere, TDateTime ADerniere) {
     TypePartiesAvecDatesDEleveDynArray enErreur;
@@ -142,6 +159,60 @@ TEST_F(OperationsAnneeBaseServeur, AChangeKeepingNothingDropsTheCoursesAndLeaves
   EXPECT_EQ(Annee().GetPremiereDate(), EncoderDate(2026, 8, 31));
   EXPECT_TRUE(essai::NouvellesReferencesPendantes(avant, essai::ReferencesPendantes(*FEssai.FBase))
                   .empty());
+  VerifierSemaines();
+}
+
+// A weekly course of a calendar period that the moved year puts in one fortnight is tried again
+// at its place: of two courses of one class that overlap there, the first found no longer fits
+// and is taken off the grid, the other, then free, keeps its place.
+TEST_F(OperationsAnneeBaseServeur, AMoveRechecksTheWeeklyCoursesOfAFortnightPeriod) {
+  const uint32_t numeroCalendrier = NouveauCalendrier("Sorties");
+  // The calendar's periods cover the year; the one of week 5 alone falls in one fortnight.
+  const TRef<IServicePeriodeCalendrier> periodes =
+      FEssai.FLocale->GetProxyParInterface<IServicePeriodeCalendrier>();
+  const int32_t derniere = static_cast<int32_t>(Annee().GetNumeroDerniereSemaine());
+  for (const auto& [premiere, fin] : {std::pair{1, 4}, {5, 5}, {6, derniere}}) {
+    TypeDomaine semaines;
+    semaines.AjouterIntervalle(premiere, fin);
+    uint32_t periode = 0;
+    periodes->Creer(OCPC_Utilisateur, "P" + std::to_string(premiere), semaines, numeroCalendrier,
+                    periode);
+  }
+  TypeClasse classe = TableDeBase<TXiClasse>(*FEssai.FBase).NouvelArticle();
+  classe.Nom = "4A";
+  const uint32_t numeroClasse = TableDeBase<TXiClasse>(*FEssai.FBase).TCustomXi::Creer(&classe);
+  TypeMatiere francais = TableDeBase<TXiMatiere>(*FEssai.FBase).NouvelArticle();
+  francais.Libelle = "FRANCAIS";
+  const uint32_t matiere = TableDeBase<TXiMatiere>(*FEssai.FBase).TCustomXi::Creer(&francais);
+  std::vector<uint32_t> cours;
+  for (const auto& [ident, place] : {std::pair<uint32_t, uint32_t>{980, 2}, {981, 12}}) {
+    const uint32_t numero = NouveauCours(ident, place, 3, 20);
+    TypeCours article = Cours().Donnees(numero);
+    article.NumeroCalendrier = numeroCalendrier;
+    Cours().Modifier(numero, article);
+    auto& relations = TableDeBase<TXiRelationCoursRessource>(*FEssai.FBase);
+    TypeRelationCoursRessource relation = relations.NouvelArticle();
+    relation.NumeroCours = numero;
+    relation.NumeroRessource = numeroClasse;
+    relation.GenreRessource = Classe;
+    relation.DomaineRelation = article.DomainePotentiel;
+    relation.NumeroMatiere = matiere;
+    relation.NumeroAlternance =
+        TableDeBase<TXiAlternance>(*FEssai.FBase).AlternancePredefinie(OCA_Vide);
+    relations.Creer(relation);
+    cours.push_back(numero);
+  }
+  // The second course overlaps the first at its place, as a base read from a file may hold.
+  TypeCours second = Cours().Donnees(cours[1]);
+  second.Place = Cours().Donnees(cours[0]).Place;
+  Cours().Modifier(cours[1], second);
+  ASSERT_TRUE(Cours().Donnees(cours[0]).EstPlace());
+  ASSERT_TRUE(Cours().Donnees(cours[1]).EstPlace());
+  Deplacer(Annee().GetPremiereDate() + 14, Annee().GetDerniereDate() + 14);
+  ASSERT_TRUE(Cours().ArticleExiste(cours[0]));
+  ASSERT_TRUE(Cours().ArticleExiste(cours[1]));
+  EXPECT_FALSE(Cours().Donnees(cours[0]).EstPlace());
+  EXPECT_TRUE(Cours().Donnees(cours[1]).EstPlace());
   VerifierSemaines();
 }
 
@@ -238,18 +309,7 @@ TEST_F(OperationsAnneeBaseServeur, AChangeKeepingNoPeriodRebuildsTheRowsFromTheR
 // The calendar periods move with the year: two weeks later, a trimester's weeks lose two in
 // their numbers and the one that ran to the end gains the new last weeks.
 TEST_F(OperationsAnneeBaseServeur, ATwoWeekMoveShiftsTheCalendarPeriods) {
-  auto& alternances = TableDeBase<TXiAlternance>(*FEssai.FBase);
-  if (alternances.AlternancePredefinie(OCA_Vide) == 0) {
-    TypeAlternance vide = alternances.NouvelArticle();
-    vide.OrigineCreation = OCA_Vide;
-    alternances.DefinirAlternancePredefinie(OCA_Vide, alternances.Creer(vide));
-  }
-  auto& calendriers = TableDeBase<TXiCalendrier>(*FEssai.FBase);
-  TypeCalendrier calendrier = calendriers.NouvelArticle();
-  calendrier.Libelle = "Trimestres";
-  calendrier.ModeleCalendrier = Personnalise;
-  calendrier.Rang = 1;
-  const uint32_t numeroCalendrier = calendriers.Creer(calendrier);
+  const uint32_t numeroCalendrier = NouveauCalendrier("Trimestres");
   const TRef<IServicePeriodeCalendrier> periodes =
       FEssai.FLocale->GetProxyParInterface<IServicePeriodeCalendrier>();
   const auto semaines = [](int32_t APremiere, int32_t ADerniere) {
@@ -366,14 +426,14 @@ TEST_P(DisponibilitesChangementAnnee, EachKindFollowsItsOption) {
 INSTANTIATE_TEST_SUITE_P(
     Options, DisponibilitesChangementAnnee,
     testing::Values(
-        TCasDisponibilitesChangement{"ToutConserve", dis_Conserver, dis_Conserver, true, {3}, {3},
-                                     {3}},
-        TCasDisponibilitesChangement{"ToutSupprime", dis_Supprimer, dis_Supprimer, false, {}, {},
-                                     {}},
-        TCasDisponibilitesChangement{"Reinitialises", dis_Reinitialiser, dis_Reinitialiser, true,
-                                     {6}, {6}, {3}},
-        TCasDisponibilitesChangement{"Melange", dis_Reinitialiser, dis_Supprimer, false, {6}, {},
-                                     {}}),
+        TCasDisponibilitesChangement{
+            "ToutConserve", dis_Conserver, dis_Conserver, true, {3}, {3}, {3}},
+        TCasDisponibilitesChangement{
+            "ToutSupprime", dis_Supprimer, dis_Supprimer, false, {}, {}, {}},
+        TCasDisponibilitesChangement{
+            "Reinitialises", dis_Reinitialiser, dis_Reinitialiser, true, {6}, {6}, {3}},
+        TCasDisponibilitesChangement{
+            "Melange", dis_Reinitialiser, dis_Supprimer, false, {6}, {}, {}}),
     [](const testing::TestParamInfo<TCasDisponibilitesChangement>& AInfo) {
       return std::string(AInfo.param.Nom);
     });

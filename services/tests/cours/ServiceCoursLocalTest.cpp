@@ -1,6 +1,7 @@
 // The course rows written in the in-memory copy only: past the table's modification
 // delegate, with their link rows, and refused at deletion while something else refers to
-// them.
+// them. The elementary writes the same service publishes: relations deleted one by one, and a
+// course's resources marked modified for the kinds its status gives.
 
 #include <gtest/gtest.h>
 
@@ -10,8 +11,11 @@
 #include "foundation/basestockee/RuzBase.h"
 #include "schooldata/cours/TableMrv_AnnulationCours.h"
 #include "schooldata/cours/TableMrv_RelationCours.h"
+#include "schooldata/ressources/TableMrv_ModificationRessource.h"
 #include "schooldata/tests/base/BaseXiMrvEssai.h"
 #include "services/cours/ImplServiceMrv_CoursLocal.h"
+#include "services/structure/ImplServiceMrv_ModificationRessource.h"
+#include "services/tests/structure/EmplacementsEssai.h"
 #include "shared/resultats/ExceptionsServices.h"
 
 namespace calvane {
@@ -82,6 +86,70 @@ TEST_F(ServiceCoursLocal, ALocalCourseReferredToByMoreThanItsRelationsIsNotDelet
   EXPECT_TRUE(Cours().ArticleExiste(cours));
   // Its relations went first, as the caller's cancelled transaction will bring them back.
   EXPECT_FALSE(FEssai.Table<TXiRelationCoursRessource>().ArticleExiste(relation));
+}
+
+TEST(InterfaceCoursBasNiveau, SlotsAreInTheirOrder) {
+  essai::VerifierEmplacements(
+      IServiceCoursBasNiveau::Table(), "{9D19CE53-4446-41BE-96F0-017846A56FA3}",
+      {"DoCreerCours", "DoModifierCours", "DoSupprimerCours", "DoModifierRelationCoursRessource",
+       "DoCreerRelationCoursRessource", "DoSupprimerRelationCoursRessource",
+       "DoSupprimerRelationsCoursRessources", "MajCours", "HistoriserStd",
+       "HistoriserStdALaPlace"});
+}
+
+// A relation that is no longer there is handed to the result, and the others still go.
+TEST_F(ServiceCoursLocal, RelationsGoOneByOnePastAMissingOne) {
+  const uint32_t cours = FEssai.NouveauCours(2, essai::SemainesBaseXiMrv(1, 10));
+  const uint32_t premiere = FEssai.Lien(cours, Classe, FEssai.NouvelleClasse("6A"));
+  const uint32_t seconde = FEssai.Lien(cours, Classe, FEssai.NouvelleClasse("6B"));
+  const TRef<IServiceCoursBasNiveau> service =
+      FListe.GetProxyParInterface<IServiceCoursBasNiveau>();
+  const TRef<IResultat> resultat = service->DoSupprimerRelationsCoursRessources(
+      {premiere, 4242, seconde}, OOT_ContinuerSiErreur);
+  auto& relations = FEssai.Table<TXiRelationCoursRessource>();
+  EXPECT_FALSE(relations.ArticleExiste(premiere));
+  EXPECT_FALSE(relations.ArticleExiste(seconde));
+  ASSERT_TRUE(resultat);
+  EXPECT_TRUE(resultat->EstErreur());
+  const uint32_t troisieme = FEssai.Lien(cours, Classe, FEssai.NouvelleClasse("6C"));
+  EXPECT_ANY_THROW(
+      service->DoSupprimerRelationsCoursRessources({4242, troisieme}, OOT_AnnulerSiErreur));
+  EXPECT_TRUE(relations.ArticleExiste(troisieme));
+}
+
+// Without kinds asked, the course's status chooses them; kinds asked are marked as they are.
+TEST_F(ServiceCoursLocal, ACoursesResourcesAreMarkedForTheKindsOfItsStatus) {
+  struct TCas {
+    TypeStatutCours Statut;
+    TypeGenresModificationRessource Demandes;
+    bool Zav;
+    bool Actualise;
+  };
+  const TCas cas[] = {
+      {EnseignementNormal, {}, true, true},
+      {EnseignementRemplacement, {}, false, true},
+      {EnseignementHistorique, {}, false, true},
+      {ConseilDeClasse, {}, false, false},
+      {ConseilDeClasse, {gmrZav}, true, false},
+      {EnseignementNormal, {gmrZavActualise}, false, true},
+  };
+  TServiceInvocable::CreerService<TServiceModificationRessource>(FListe, *FImage, *FEssai.FBase);
+  auto& modifications = FEssai.Table<TXiModificationRessource>();
+  for (const TCas& un : cas) {
+    const uint32_t classe = FEssai.NouvelleClasse("C" + std::to_string(&un - cas));
+    const uint32_t cours = FEssai.NouveauCours(2, essai::SemainesBaseXiMrv(1, 10));
+    TypeCours ligne = Cours().Donnees(cours);
+    ligne.StatutCours = un.Statut;
+    Cours().Modifier(cours, ligne);
+    FEssai.Lien(cours, Classe, classe);
+    FService->MajCours(cours, essai::SemainesBaseXiMrv(2, 3), un.Demandes);
+    EXPECT_EQ(modifications.ModificationDeRessource(ClasseEx, classe, gmrZav) != 0, un.Zav)
+        << un.Statut;
+    EXPECT_EQ(modifications.ModificationDeRessource(ClasseEx, classe, gmrZavActualise) != 0,
+              un.Actualise)
+        << un.Statut;
+  }
+  EXPECT_THROW(FService->MajCours(4242, essai::SemainesBaseXiMrv(2, 3), {}), EReferenceInvalide);
 }
 
 }  // namespace

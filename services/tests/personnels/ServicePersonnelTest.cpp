@@ -10,9 +10,12 @@
 #include "schooldata/base/BaseXiMrv.h"
 #include "schooldata/classes/TableMrv_Classe.h"
 #include "schooldata/competences/TableMrv_RelationEleveCompetence.h"
+#include "schooldata/competences/TableMrv_RelationItemNiveau.h"
+#include "schooldata/competences/TableMrv_RelationItemNiveauPersonnel.h"
 #include "schooldata/contacts/TableMrv_Authentifiant.h"
 #include "schooldata/contacts/TableMrv_Coordonnees.h"
 #include "schooldata/historiques/TableMrv_Historique.h"
+#include "schooldata/niveaux/TableMrv_Niveau.h"
 #include "schooldata/personnels/TableMrv_FonctionPersonnel.h"
 #include "schooldata/personnels/TableMrv_RelationPersonnelRessource.h"
 #include "schooldata/tests/base/BaseXiMrvEssai.h"
@@ -23,9 +26,12 @@
 #include "services/conseils/ImplServiceMrv_ConvocationConseil.h"
 #include "services/personnels/ImplServiceMrv_Personnel.h"
 #include "services/personnels/ImplServiceMrv_PersonnelHistorique.h"
+#include "services/personnels/ImplServiceMrv_RelationItemNiveauPersonnel.h"
 #include "services/relations/ImplServiceMrv_RelationPersonnelRessource.h"
 #include "services/structure/ImplServiceMrv_IndisponibiliteParticipantConseil.h"
 #include "services/structure/VerbesServiceMrv.h"
+#include "services/tests/competences/ArbreCompetencesEssai.h"
+#include "services/tests/structure/EmplacementsEssai.h"
 #include "shared/resultats/ExceptionsServices.h"
 #include "storage/tests/ImageEcoleDemoEssai.h"
 
@@ -196,6 +202,50 @@ TEST_F(ServicePersonnel, UnHistoriqueSupprimeRendSesResultatsALAdministration) {
   EXPECT_EQ(LigneResultat(resultat).GenreIndividu, GIA_Administratif);
   EXPECT_EQ(LigneResultat(resultat).NumeroIndividu, 0u);
   EXPECT_FALSE(Table<TXiPersonnelHistorique>().ArticleExiste(historique));
+}
+
+TEST(InterfaceRelationItemNiveauPersonnel, SlotsAreInTheirOrder) {
+  essai::VerifierEmplacements(IServiceRelationItemNiveauPersonnel::Table(),
+                              "{E2A942FA-631C-4391-9181-2DCB4CCE6B22}",
+                              {"Creer", "CreerTableau", "Supprimer", "SupprimerTableau"});
+}
+
+// The array form links each staff member of the array, in its order, to the same item and
+// class; an empty array links nobody; the links go one by one.
+TEST_F(ServicePersonnel, ItemLevelStaffAreLinkedInTheArraysOrder) {
+  TServiceInvocable::CreerService<TServiceRelationItemNiveauPersonnel>(FListe, *FImage.Ruz, Base());
+  const TRef<IServiceRelationItemNiveauPersonnel> liens =
+      FListe.GetProxyParInterface<IServiceRelationItemNiveauPersonnel>();
+  const essai::TArbreCompetencesEssai arbre{FEssai};
+  TypeNiveau niveau = Table<TXiNiveau>().NouvelArticle();
+  niveau.Libelle = "4EME";
+  TypeRelationItemNiveau itemNiveau = Table<TXiRelationItemNiveau>().NouvelArticle();
+  itemNiveau.NumeroNiveau = Table<TXiNiveau>().Creer(niveau);
+  itemNiveau.NumeroItem = arbre.Item;
+  const uint32_t item = Table<TXiRelationItemNiveau>().Creer(itemNiveau);
+  std::vector<uint32_t> personnels;
+  for (const char* nom : {"MOREAU", "BLANC", "ROUX"}) {
+    uint32_t personnel = 0;
+    FService->Creer(nom, "Marie", personnel);
+    personnels.push_back(personnel);
+  }
+  auto& table = Table<TXiRelationItemNiveauPersonnel>();
+  liens->CreerTableau(item, F3A, {}, OOT_ContinuerSiErreur);
+  EXPECT_EQ(table.NombreArticles(), 0u);
+  liens->CreerTableau(item, F3A, {personnels[2], personnels[0], personnels[1]},
+                      OOT_ContinuerSiErreur);
+  std::vector<uint32_t> lies;
+  for (const uint32_t numero : table.ListeNumeros())
+    if (table.ArticleExiste(numero)) {
+      const TypeRelationItemNiveauPersonnel& lien = table.Donnees(numero);
+      EXPECT_EQ(lien.NumeroRelationItemNiveau, item);
+      EXPECT_EQ(lien.NumeroClasse, F3A);
+      lies.push_back(lien.NumeroPersonnel);
+    }
+  EXPECT_EQ(lies, (std::vector<uint32_t>{personnels[2], personnels[0], personnels[1]}));
+  for (const uint32_t numero : table.ListeNumeros())
+    if (table.ArticleExiste(numero)) liens->Supprimer(numero);
+  EXPECT_EQ(table.NombreArticles(), 0u);
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 // Subjects and meta-subjects: a new subject's label names its meta-subject (fixed rules, the
 // predefined labels, then the subject file), the special subjects are found or made once, a
-// subject with grades stays unless they are given up, and its courses survive it.
+// subject with grades stays unless they are given up, and its courses survive it; the rows that
+// name a deleted subject go with it through their services.
 
 #include <gtest/gtest.h>
 
@@ -14,16 +15,20 @@
 #include "schooldata/classes/TableMrv_ContrainteMatiereClasse.h"
 #include "schooldata/classes/TableMrv_RelationClasseMatiere.h"
 #include "schooldata/historiques/TableMrv_Historique.h"
+#include "schooldata/matieres/TableMrv_RelationMatiereEleve.h"
 #include "schooldata/matieres/TableMrv_RelationMatiereMatiereGEP.h"
 #include "schooldata/matieres/TableMrv_SousMatiere.h"
 #include "schooldata/notation/TableMrv_Devoir.h"
 #include "schooldata/notation/TableMrv_QCM.h"
 #include "schooldata/notation/TableMrv_Service.h"
 #include "schooldata/professeurs/TableMrv_RelationProfMatiere.h"
+#include "schooldata/viescolaire/TableMrv_Dispense.h"
+#include "schooldata/viescolaire/TableMrv_Punition.h"
 #include "services/cours/ImplServiceMrv_Cours.h"
 #include "services/cours/ImplServiceMrv_CoursLocal.h"
 #include "services/cours/ImplServiceMrv_Cours_Direct.h"
 #include "services/cours/ImplServiceMrv_PlacementCours_Direct.h"
+#include "services/people/ImplServiceMrv_RelationMatiereEleve.h"
 #include "services/professeurs/ImplServiceMrv_Professeur.h"
 #include "services/relations/ImplServiceMrv_RelationProfMatiere.h"
 #include "services/rencontres/ImplServiceMrv_ContrainteMatiereClasse.h"
@@ -36,6 +41,8 @@
 #include "services/tests/cours/ProfesseurEssai.h"
 #include "services/tests/structure/ClassesEssai.h"
 #include "services/tests/structure/EmplacementsEssai.h"
+#include "services/viescolaire/ImplServiceMrv_Dispense.h"
+#include "services/viescolaire/ImplServiceMrv_Punition.h"
 
 namespace calvane {
 namespace {
@@ -291,6 +298,50 @@ TEST_F(Matieres, ASubjectsConstraintsAndRelaxationsGoWithIt) {
   auto& relations = FEssai.Table<TXiRelationAssouplissementMatiereRessource>();
   EXPECT_FALSE(relations.ArticleExiste(assouplie));
   EXPECT_TRUE(relations.ArticleExiste(gardee));
+}
+
+// A deleted subject takes its pupils' subject links and its exemptions with it, through their
+// services, and its punishments keep no subject; those of another subject stay as they were.
+TEST_F(Matieres, ASubjectsPupilLinksAndExemptionsGoWithItAndItsPunishmentsKeepNone) {
+  const auto liensEleves = TServiceInvocable::CreerService<TServiceRelationMatiereEleve>(
+      FListe, *FImage.Ruz, *FEssai.FBase);
+  const auto dispenses =
+      TServiceInvocable::CreerService<TServiceDispense>(FListe, *FImage.Ruz, *FEssai.FBase);
+  TServiceInvocable::CreerService<TServicePunition>(FListe, *FImage.Ruz, *FEssai.FBase);
+  struct TLignes {
+    uint32_t Lien, Dispense, Punition;
+  };
+  // Each subject's rows for a pupil of its own, so that no unique key meets another.
+  const auto lignes = [&](uint32_t AMatiere, const char* AEleve) {
+    const uint32_t eleve = FEssai.NouvelEleve(AEleve);
+    uint32_t lien = 0;
+    liensEleves->Creer(AMatiere, eleve, 1, IA_EnCours, SansModalite, lien);
+    uint32_t dispense = 0;
+    dispenses->Creer(eleve, AMatiere, 0, 0, "", dispense);
+    TypePunition punition = FEssai.Table<TXiPunition>().NouvelArticle();
+    // Written past the table's service, the row brings its own identity.
+    punition.Ident = 90000 + AMatiere;
+    punition.NumeroEleve = eleve;
+    punition.NumeroMatiere = AMatiere;
+    return TLignes{lien, dispense, FEssai.Table<TXiPunition>().TCustomXi::Creer(&punition)};
+  };
+  const uint32_t histoire = Matiere("Histoire"), anglais = Matiere("Anglais");
+  const TLignes deHistoire = lignes(histoire, "LEA"), dAnglais = lignes(anglais, "TOM");
+  for (const TLignes& creees : {deHistoire, dAnglais}) {
+    ASSERT_NE(creees.Lien, 0u);
+    ASSERT_NE(creees.Dispense, 0u);
+    ASSERT_NE(creees.Punition, 0u);
+  }
+  FMatieres->Supprimer(histoire, {}, {});
+  EXPECT_FALSE(FEssai.Table<TXiMatiere>().ArticleExiste(histoire));
+  EXPECT_FALSE(FEssai.Table<TXiRelationMatiereEleve>().ArticleExiste(deHistoire.Lien));
+  EXPECT_FALSE(FEssai.Table<TXiDispense>().ArticleExiste(deHistoire.Dispense));
+  EXPECT_TRUE(FEssai.Table<TXiRelationMatiereEleve>().ArticleExiste(dAnglais.Lien));
+  EXPECT_TRUE(FEssai.Table<TXiDispense>().ArticleExiste(dAnglais.Dispense));
+  auto& punitions = FEssai.Table<TXiPunition>();
+  ASSERT_TRUE(punitions.ArticleExiste(deHistoire.Punition));
+  EXPECT_EQ(punitions.Donnees(deHistoire.Punition).NumeroMatiere, 0u);
+  EXPECT_EQ(punitions.Donnees(dAnglais.Punition).NumeroMatiere, anglais);
 }
 
 TEST_F(Matieres, ASubjectATeacherPrefersIsDeletedAndThePreferenceCleared) {

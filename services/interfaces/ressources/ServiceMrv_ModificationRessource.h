@@ -14,7 +14,6 @@
 #include "foundation/temps/TypeDomaine.h"
 #include "schooldata/ressources/TableMrv_ModificationRessource.h"
 #include "schooldata/tables/ResultatOperationTableau.h"
-#include "services/cours/NumeroArticleParametre.h"
 
 namespace calvane {
 
@@ -45,9 +44,6 @@ using TypeGenresModificationRessource = TEnsemble<TypeGenreModificationRessource
 CALVANE_INTERFACE_INVOCABLE(IServiceModificationRessource, ::calvane::IInterface,
                             "{739A4422-6E7A-4157-A6CB-09D59570DECB}",
                             CALVANE_METHODES_IServiceModificationRessource);
-
-// Its parameters that carry row numbers, in the order of the method list.
-const std::vector<TNumeroArticleParametre>& NumerosArticlesServiceModificationRessource();
 
 // Registers the interface's description; called at start-up.
 void EnregistrerServiceModificationRessource();
