@@ -1,8 +1,12 @@
 #include <benchmark/benchmark.h>
 
+#include <boost/asio/executor_work_guard.hpp>
+#include <boost/asio/io_context.hpp>
+#include <boost/asio/post.hpp>
 #include <future>
 #include <thread>
 
+#include "bench/MesureLimite.h"
 #include "platform/mainloop/BouclePrincipale.h"
 
 namespace calvane {
@@ -43,6 +47,35 @@ void BM_PosterDepuisThreadPrincipal(benchmark::State& AEtat) {
   benchmark::DoNotOptimize(recus);
 }
 BENCHMARK(BM_PosterDepuisThreadPrincipal);
+
+// The same against Boost.Asio's post to an io_context run on the same thread (ratio): a run of
+// posts, each delivered before the next, so that one timing spans many.
+void BM_PosterContreAsio(benchmark::State& AEtat) {
+  constexpr int kLot = 1000;
+  TBouclePrincipale boucle;
+  boost::asio::io_context contexte;
+  // Keeps the context from stopping each time its queue empties.
+  auto travail = boost::asio::make_work_guard(contexte);
+  int recus = 0, recusAsio = 0;
+  banc::MesurerContreLimite(
+      AEtat,
+      [&] {
+        for (int i = 0; i < kLot; ++i) {
+          boucle.Poster([&recus] { ++recus; });
+          boucle.TraiterUnEvenement(false);
+        }
+      },
+      [&] {
+        for (int i = 0; i < kLot; ++i) {
+          boost::asio::post(contexte, [&recusAsio] { ++recusAsio; });
+          contexte.poll_one();
+        }
+      });
+  if (recus != kLot * static_cast<int>(AEtat.iterations()) || recusAsio % kLot != 0)
+    AEtat.SkipWithError("des messages postés n'ont pas été distribués");
+  AEtat.SetItemsProcessed(AEtat.iterations() * kLot);
+}
+BENCHMARK(BM_PosterContreAsio)->UseManualTime();
 
 // The main thread posts to a worker's loop, which posts back; the main thread waits for it.
 void BM_AllerRetourAvecAutreThread(benchmark::State& AEtat) {

@@ -6,7 +6,6 @@
 #include "foundation/erreurs/ExceptionsStandard.h"
 #include "http/rsa/EntierRsa.h"
 #include "platform/aleatoire/OctetsAleatoires.h"
-#include "platform/crypto/PuissanceModulaireCrypto.h"
 
 namespace calvane {
 
@@ -14,14 +13,13 @@ namespace {
 
 constexpr size_t KRembourrageMinimal = 8;
 
-// Big-endian k bytes → words, power, → big-endian k bytes. The power is the cryptographic
-// library's: an order of magnitude faster than the helpers of EntierRsa, for the same numbers.
+// Big-endian k bytes → words, power, → big-endian k bytes.
 std::vector<uint8_t> Puissance(const std::vector<uint8_t>& ABloc, const uint32_t* AExposant,
-                               const uint32_t* AModule, size_t ANbMots) {
+                               const uint32_t* AModule, size_t ANbMots, TExposantCrypto AGenre) {
   std::vector<uint32_t> nombre(ANbMots), resultat(ANbMots);
   std::memcpy(nombre.data(), ABloc.data(), 4 * ANbMots);
   InverserOctets(nombre.data(), ANbMots);
-  PuissanceModulaireCrypto(nombre.data(), AExposant, AModule, ANbMots, resultat.data());
+  PuissanceModulaire(nombre.data(), AExposant, AModule, ANbMots, resultat.data(), AGenre);
   InverserOctets(resultat.data(), ANbMots);
   std::vector<uint8_t> octets(4 * ANbMots);
   std::memcpy(octets.data(), resultat.data(), octets.size());
@@ -43,14 +41,15 @@ std::vector<uint8_t> ChiffrerRsa(const std::vector<uint8_t>& AMessage, const uin
     if (bloc[i] == 0) bloc[i] = 0xFF;
   bloc[k - l - 1] = 0x00;
   std::copy(AMessage.begin(), AMessage.end(), bloc.begin() + static_cast<ptrdiff_t>(k - l));
-  return Puissance(bloc, AExposant, AModule, ANbMots);
+  return Puissance(bloc, AExposant, AModule, ANbMots, TExposantCrypto::Public);
 }
 
 bool EssayerDechiffrerRsa(const std::vector<uint8_t>& ABloc, const uint32_t* AExposant,
                           const uint32_t* AModule, std::vector<uint8_t>& AMessage, size_t ANbMots) {
   AMessage.clear();
   if (ABloc.size() != 4 * ANbMots || ANbMots == 0) return false;
-  std::vector<uint8_t> clair = Puissance(ABloc, AExposant, AModule, ANbMots);
+  std::vector<uint8_t> clair =
+      Puissance(ABloc, AExposant, AModule, ANbMots, TExposantCrypto::Secret);
   if (clair[0] != 0x00 || clair[1] != 0x02) return false;
   auto zero = std::find(clair.begin() + 2, clair.end(), uint8_t{0});
   if (zero == clair.end()) return false;

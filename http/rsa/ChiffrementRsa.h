@@ -7,7 +7,8 @@
 namespace calvane {
 
 // RSA with the padding of PKCS#1 v1.5, block type 2. Blocks are k = 4 × ANbMots bytes,
-// big-endian; exponents and moduli are ANbMots words, least significant first.
+// big-endian; exponents and moduli are ANbMots words, least significant first. Deciphering
+// takes the private exponent, raised in constant time (the modulus must be odd).
 
 // Raises "Donnée à chiffrer trop grande" when the message leaves fewer than 11 bytes.
 std::vector<uint8_t> ChiffrerRsa(const std::vector<uint8_t>& AMessage, const uint32_t* AExposant,

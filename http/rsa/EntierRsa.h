@@ -3,6 +3,8 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "platform/crypto/PuissanceModulaireCrypto.h"
+
 namespace calvane {
 
 // Fixed-size unsigned big integers for RSA: n 32-bit words, least significant first (so the
@@ -17,9 +19,11 @@ uint32_t MultiplierAjouterMot(uint32_t AA, uint32_t AB, uint32_t& ARetenue);
 size_t LongueurSignificative(const uint32_t* ANombre, size_t ANbMots);
 // Reverses the 4 × ANbMots bytes in place.
 void InverserOctets(void* ATampon, size_t ANbMots);
-// AResultat = ABase ^ AExposant mod AModule, all of ANbMots words; AResultat may not overlap
-// the operands. A zero modulus raises Exception.
+// AResultat = ABase ^ AExposant mod AModule, all of ANbMots words, by the cryptographic
+// library's arithmetic (an order of magnitude faster than schoolbook words); a private
+// exponent is raised in constant time. A zero modulus raises Exception.
 void PuissanceModulaire(const uint32_t* ABase, const uint32_t* AExposant, const uint32_t* AModule,
-                        size_t ANbMots, uint32_t* AResultat);
+                        size_t ANbMots, uint32_t* AResultat,
+                        TExposantCrypto AGenre = TExposantCrypto::Public);
 
 }  // namespace calvane

@@ -1,6 +1,7 @@
 #include "platform/crypto/PuissanceModulaireCrypto.h"
 
 #include <openssl/bn.h>
+#include <openssl/crypto.h>
 #include <openssl/err.h>
 
 #include <limits>
@@ -14,7 +15,8 @@ namespace calvane {
 namespace {
 
 struct TLibereBn {
-  void operator()(BIGNUM* ANombre) const { BN_free(ANombre); }
+  // Cleared: an operand may be a private exponent.
+  void operator()(BIGNUM* ANombre) const { BN_clear_free(ANombre); }
 };
 struct TLibereContexte {
   void operator()(BN_CTX* AContexte) const { BN_CTX_free(AContexte); }
@@ -36,6 +38,7 @@ TBn VersBn(const uint32_t* AMots, size_t ANbMots) {
     for (size_t j = 0; j < 4; ++j)
       octets[i * 4 + j] = static_cast<unsigned char>(AMots[i] >> (8 * j));
   TBn nombre(BN_lebin2bn(octets.data(), static_cast<int>(octets.size()), nullptr));
+  OPENSSL_cleanse(octets.data(), octets.size());
   if (!nombre) LeverErreur();
   return nombre;
 }
@@ -43,13 +46,18 @@ TBn VersBn(const uint32_t* AMots, size_t ANbMots) {
 }  // namespace
 
 void PuissanceModulaireCrypto(const uint32_t* ABase, const uint32_t* AExposant,
-                              const uint32_t* AModule, size_t ANbMots, uint32_t* AResultat) {
+                              const uint32_t* AModule, size_t ANbMots, uint32_t* AResultat,
+                              TExposantCrypto AGenre) {
   if (ANbMots > static_cast<size_t>(std::numeric_limits<int>::max() / 4))
     throw ErreurCrypto(0, "nombre trop grand");
   TBn base = VersBn(ABase, ANbMots);
   TBn exposant = VersBn(AExposant, ANbMots);
   TBn module = VersBn(AModule, ANbMots);
   if (BN_is_zero(module.get())) throw ErreurCrypto(0, "module nul");
+  if (AGenre == TExposantCrypto::Secret) {
+    if (!BN_is_odd(module.get())) throw ErreurCrypto(0, "module pair pour un exposant secret");
+    BN_set_flags(exposant.get(), BN_FLG_CONSTTIME);
+  }
   TBn resultat(BN_new());
   std::unique_ptr<BN_CTX, TLibereContexte> contexte(BN_CTX_new());
   if (!resultat || !contexte ||

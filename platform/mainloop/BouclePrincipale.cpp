@@ -281,7 +281,19 @@ struct TBouclePrincipale::TImpl {
 
   // One iteration of the context; AErreur receives the oldest exception caught in dispatch.
   bool Iterer(bool AAttendre, std::exception_ptr& AErreur) {
-    const bool traite = g_main_context_iteration(FContexte, AAttendre);
+    // A context of the loop's own holds its source and idle sources of a lower priority alone
+    // (TSourceIdle): when a message is ready, an iteration of GLib would dispatch that one
+    // message and nothing else, after a poll of the wake-up descriptor, a system call that took
+    // two thirds of a post's time. It is dispatched here directly. The default context may hold
+    // Qt's sources beside it, which an iteration dispatches in the same turn: it goes through
+    // GLib.
+    bool traite;
+    if (!FContexteParDefaut && Pret()) {
+      Distribuer(FSource, nullptr, nullptr);
+      traite = true;
+    } else {
+      traite = g_main_context_iteration(FContexte, AAttendre);
+    }
     if (traite) ++FActivite;
     if (!FExceptions.empty()) {
       AErreur = FExceptions.front();

@@ -2,6 +2,7 @@
 
 #include <glib.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <exception>
 
@@ -17,7 +18,10 @@ TSourceIdle::~TSourceIdle() {
 void TSourceIdle::Armer() {
   if (FSource) return;
   GSource* source = g_idle_source_new();
-  g_source_set_priority(source, G_PRIORITY_DEFAULT_IDLE + FPriorite);
+  // Below the main loop's own source whatever the priority asked: the loop dispatches a ready
+  // message without looking at other sources.
+  g_source_set_priority(source,
+                        std::max(G_PRIORITY_DEFAULT_IDLE + FPriorite, G_PRIORITY_DEFAULT + 1));
   g_source_set_callback(source, reinterpret_cast<GSourceFunc>(&TSourceIdle::Rappel), this, nullptr);
   g_source_set_name(source, "calvane.idle");
   GMainContext* contexte = g_main_context_ref_thread_default();

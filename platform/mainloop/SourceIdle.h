@@ -13,7 +13,8 @@ namespace calvane {
 // Main thread only; the source must be destroyed on the thread that created it.
 class TSourceIdle {
  public:
-  // APriorite: 0 is the loop's default idle priority; lower values run first.
+  // APriorite: 0 is the loop's default idle priority; lower values run first, all of them
+  // after the loop's posted messages and timers.
   TSourceIdle(int APriorite, std::function<bool()> AAction);
   ~TSourceIdle();
   TSourceIdle(const TSourceIdle&) = delete;

@@ -17,6 +17,7 @@
 
 #include "platform/erreurs/Exception.h"
 #include "platform/mainloop/BouclePrincipale.h"
+#include "platform/mainloop/SourceIdle.h"
 #include "platform/processus/ThreadPrincipal.h"
 
 namespace calvane {
@@ -547,6 +548,27 @@ TEST(BouclePrincipale, PostedItemsDoNotStarveTimers) {
   EXPECT_FALSE(garde.Arreter());
   EXPECT_GT(messages, 0);
   EXPECT_TRUE(boucle.ArreterMinuterie(id));
+}
+
+// Idle work runs once every posted item is delivered, whatever priority among idle work it asks,
+// on a context of the loop's own as on the default one.
+TEST(BouclePrincipale, IdleWorkWaitsForEveryPostedItem) {
+  for (const TypeContexteBoucle contexte : {cbPropre, cbParDefaut})
+    for (const int priorite : {0, -1000}) {
+      SCOPED_TRACE(testing::Message() << "contexte " << int{contexte} << ", priorité " << priorite);
+      TBouclePrincipale boucle(contexte);
+      std::vector<std::string> trace;
+      TSourceIdle idle(priorite, [&trace] {
+        trace.push_back("idle");
+        return false;
+      });
+      idle.Armer();
+      for (int i = 0; i < 3; ++i)
+        boucle.Poster([&trace, i] { trace.push_back("poste " + std::to_string(i)); });
+      for (int tour = 0; tour < 10 && boucle.TraiterUnEvenement(false); ++tour) {
+      }
+      EXPECT_EQ(trace, (std::vector<std::string>{"poste 0", "poste 1", "poste 2", "idle"}));
+    }
 }
 
 TEST(BouclePrincipale, PendingEventsAreSeen) {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <vector>
 
@@ -33,7 +34,21 @@ TEST(PuissanceModulaireCrypto, GivesKnownPowers) {
     PuissanceModulaireCrypto(c.Base.data(), c.Exposant.data(), c.Module.data(), c.Module.size(),
                              resultat.data());
     EXPECT_EQ(resultat, c.Attendu);
+    // The constant-time form of a private exponent gives the same powers of an odd modulus.
+    if (c.Module[0] % 2 == 0) continue;
+    std::fill(resultat.begin(), resultat.end(), 0xDEADBEEFu);
+    PuissanceModulaireCrypto(c.Base.data(), c.Exposant.data(), c.Module.data(), c.Module.size(),
+                             resultat.data(), TExposantCrypto::Secret);
+    EXPECT_EQ(resultat, c.Attendu) << "secret";
   }
+}
+
+TEST(PuissanceModulaireCrypto, SecretExponentRefusesEvenModulus) {
+  const uint32_t base[2] = {3, 0}, exposant[2] = {100, 0}, module[2] = {0, 0x80000000u};
+  uint32_t resultat[2];
+  EXPECT_THROW(
+      PuissanceModulaireCrypto(base, exposant, module, 2, resultat, TExposantCrypto::Secret),
+      ErreurCrypto);
 }
 
 TEST(PuissanceModulaireCrypto, ZeroModulusIsRefused) {
