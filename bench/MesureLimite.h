@@ -34,17 +34,18 @@ inline double Mediane(std::vector<double>& AValeurs) {
 }
 
 // A limit is often far shorter than its subject: one run of a tenth of a millisecond moves by
-// half from run to run, so it is the median of runs repeated over two milliseconds at least
-// (three runs at least, a thousand at most).
+// half from run to run, so its median is taken over runs that last two milliseconds at least in
+// all (three runs at least, a thousand at most). The subject's iterations each give one run;
+// the rest are made after them, so that a short subject does not pay two milliseconds of its
+// limit on every iteration.
 template <class Limite>
-double ChronometrerLimite(Limite& ALimite) {
-  std::vector<double> temps;
+void CompleterLimite(Limite& ALimite, std::vector<double>& ATemps) {
   double total = 0;
-  while (temps.size() < 3 || (total < 0.002 && temps.size() < 1000)) {
-    temps.push_back(Chronometrer(ALimite));
-    total += temps.back();
+  for (const double temps : ATemps) total += temps;
+  while (ATemps.size() < 3 || (total < 0.002 && ATemps.size() < 1000)) {
+    ATemps.push_back(Chronometrer(ALimite));
+    total += ATemps.back();
   }
-  return Mediane(temps);
 }
 
 // Register with ->UseManualTime().
@@ -56,8 +57,9 @@ void MesurerContreLimite(benchmark::State& AEtat, Sujet ASujet, Limite ALimite) 
     const double temps = Chronometrer(ASujet);
     AEtat.SetIterationTime(temps);
     sujet.push_back(temps);
-    limite.push_back(ChronometrerLimite(ALimite));
+    limite.push_back(Chronometrer(ALimite));
   }
+  CompleterLimite(ALimite, limite);
   const double medianeLimite = Mediane(limite);
   AEtat.counters["limite_us"] = medianeLimite * 1e6;
   AEtat.counters["ratio"] = medianeLimite > 0 ? Mediane(sujet) / medianeLimite : 0;
