@@ -23,6 +23,7 @@
 #include "admin/pages/FrameParametresENTSansCASAS.h"
 #include "admin/pages/FrameParametresSecuriteAS.h"
 #include "admin/tests/FenetreModaleEssai.h"
+#include "boutenbout/tests/DefautsDispositionEssai.h"
 #include "boutenbout/tests/FenetreAdministrationEssai.h"
 #include "shared/administration/I_ServiceASConfigMaj.h"
 #include "shared/application/ImplInformationApplicationCustomMrv.h"
@@ -382,7 +383,12 @@ TEST_P(PagesReglagesServeurReel, AChangeOnThePageReachesTheServerAndHoldsAfterAR
   const std::string attendu = GetParam().Modifier(*this, *page);
   ASSERT_NE(attendu, avant) << "the change must change something";
   EXPECT_EQ(GetParam().LireServeur(*this), attendu) << MessagesRecus();
+  // The page as the change left it, once laid out, reads as whole as the others.
+  QApplication::processEvents();
   essai::GarderCapture(FForme.get(), QString("Reglage_") + GetParam().Nom);
+  std::string defauts;
+  for (const std::string& defaut : essai::DefautsDisposition(*page)) defauts += defaut + "\n";
+  EXPECT_EQ(defauts, "");
   // The integration with CAS over HTTP says once that HTTPS is advised; nothing else is shown.
   for (const std::string& message : FMessages->FMessages)
     EXPECT_EQ(message.rfind("Le mode HTTP reste possible", 0), 0u) << message;
