@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "ui/controls/QSCheckBox.h"
 #include "ui/controls/QSbsSkinCtrls.h"
 #include "ui/skin/Skinnable.h"
 
@@ -40,6 +41,15 @@ inline std::vector<std::string> DefautsDisposition(QWidget& APage) {
       if (largeur > label->contentsRect().width())
         defauts.push_back("texte coupé : " + nom(label) + " " + std::to_string(largeur) + " > " +
                           std::to_string(label->contentsRect().width()));
+    }
+    // A check box's caption on one line: its box and margins (25 pixels) and its text.
+    if (const auto* caseACocher = dynamic_cast<const TQSCustomCheckBox*>(controle);
+        caseACocher != nullptr && !caseACocher->WordWrap() && !caseACocher->Caption().isEmpty()) {
+      const int largeur = caseACocher->fontMetrics().horizontalAdvance(caseACocher->Caption()) + 25;
+      if (largeur > caseACocher->width())
+        defauts.push_back("texte coupé : " + nom(caseACocher) + " \"" +
+                          caseACocher->Caption().toStdString() + "\" " + std::to_string(largeur) +
+                          " > " + std::to_string(caseACocher->width()));
     }
     // Buttons, check boxes, group boxes and edits take the program's skin. The toolkit's own
     // edit inside a skinned spin box or combo box is that control's.
