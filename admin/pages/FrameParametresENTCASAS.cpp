@@ -161,7 +161,9 @@ TFrameParametresENTCASAS::TFrameParametresENTCASAS(
       "Autoriser l'authentification directe par CALVANE.ruz. URL à communiquer aux utilisateurs "
       "de CALVANE pour une connexion directe :"));
   FCbLoginDirect->OnClick = [this](QObject*) { SurModificationParametre(); };
-  FCbLoginDirect->setMinimumHeight(FCbLoginDirect->height());
+  // The caption is longer than the page is wide: it goes on two lines.
+  FCbLoginDirect->SetWordWrap(true);
+  FCbLoginDirect->setMinimumHeight(2 * FCbLoginDirect->fontMetrics().height() + 6);
   grilleDirect->addWidget(FCbLoginDirect, 1, 0, 1, 2);
   FEdUrlLoginDirect = EditCas(pnlURLDirect, true);
   grilleDirect->addWidget(FEdUrlLoginDirect, 2, 1);

@@ -1,6 +1,7 @@
 #include "admin/pages/FrameParametresENTSansCASAS.h"
 
 #include <QGridLayout>
+#include <QHBoxLayout>
 #include <QSignalBlocker>
 
 #include "admin/serveurs/GestionServeurAdministreServeurHttpCalvane.h"
@@ -92,7 +93,7 @@ TFrameParametresENTSansCASAS::TFrameParametresENTSansCASAS(
   FIdentifiant->OnClick = [this](QObject*) { ZavPanelIdentifiantWSClick(); };
   grille->addWidget(FIdentifiant, 0, 1);
   grille->addWidget(new QLabel(QStringLiteral("Mot de passe"), identification), 1, 0);
-  FMotDePasse = new QLineEdit(identification);
+  FMotDePasse = new TQSbsSkinPasswordEdit(identification);
   FMotDePasse->setEchoMode(QLineEdit::Password);
   FMotDePasse->setMaxLength(12);
   QObject::connect(FMotDePasse, &QLineEdit::editingFinished, this, [this] { MotDePasseValide(); });
@@ -104,11 +105,13 @@ TFrameParametresENTSansCASAS::TFrameParametresENTSansCASAS(
   avertissement->setStyleSheet(QStringLiteral("color: red"));
   avertissement->setWordWrap(true);
   grille->addWidget(avertissement, 2, 0, 1, 2);
-  grille->addWidget(new QLabel(QStringLiteral("Adresse IP autorisée de la machine abritant l'ENT "
-                                              "(Vous pouvez saisir plusieurs IP en les séparant "
-                                              "par un \";\")"),
-                               identification),
-                    3, 0, 1, 2);
+  // The long explanations wrap rather than lose their ends in a narrow window.
+  auto* adressesAutorisees =
+      new QLabel(QStringLiteral("Adresse IP autorisée de la machine abritant l'ENT (Vous pouvez "
+                                "saisir plusieurs IP en les séparant par un \";\")"),
+                 identification);
+  adressesAutorisees->setWordWrap(true);
+  grille->addWidget(adressesAutorisees, 3, 0, 1, 2);
   FAdresses = ChampENT(identification, 360);
   FAdresses->OnClick = [this](QObject*) { ZavPanelAdresseIPENTWSClick(); };
   grille->addWidget(FAdresses, 4, 0, 1, 2);
@@ -117,15 +120,18 @@ TFrameParametresENTSansCASAS::TFrameParametresENTSansCASAS(
   auto* publication = new TQSSkinGroupBox(this);
   publication->SetCaption(QStringLiteral(" Paramètres de publication "));
   auto* grillePublication = new QGridLayout(publication);
-  grillePublication->addWidget(
-      new QLabel(QStringLiteral("N° de port privé de CALVANE.ruz permettant la communication avec "
-                                "l'ENT"),
-                 publication),
-      0, 0);
-  FPortHttpWS = new QLineEdit(publication);
+  // The port's label and its edit share the whole row: the label is longer than the column of
+  // the labels below.
+  auto* lignePort = new QHBoxLayout;
+  lignePort->addWidget(new QLabel(
+      QStringLiteral("N° de port privé de CALVANE.ruz permettant la communication avec l'ENT"),
+      publication));
+  FPortHttpWS = new TQSbsSkinEdit(publication);
   FPortHttpWS->setFixedWidth(80);
   QObject::connect(FPortHttpWS, &QLineEdit::editingFinished, this, [this] { PortHttpWSChange(); });
-  grillePublication->addWidget(FPortHttpWS, 0, 1);
+  lignePort->addWidget(FPortHttpWS);
+  lignePort->addStretch();
+  grillePublication->addLayout(lignePort, 0, 0, 1, 2);
   grillePublication->addWidget(
       new QLabel(QStringLiteral("Vous devez paramétrer l'adresse publique de CALVANE.ruz dans "
                                 "l'onglet Paramètres de publication"),

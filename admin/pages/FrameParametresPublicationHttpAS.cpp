@@ -1,7 +1,6 @@
 #include "admin/pages/FrameParametresPublicationHttpAS.h"
 
 #include <QApplication>
-#include <QButtonGroup>
 #include <QGridLayout>
 #include <QMouseEvent>
 #include <QVBoxLayout>
@@ -18,6 +17,7 @@
 #include "shared/reseau/QSIPAddress.h"
 #include "ui/controls/QSEcranPatience.h"
 #include "ui/controls/QSFlatBoutonImage.h"
+#include "ui/controls/QSSkinRadioButton.h"
 #include "ui/controls/QSbsSkinCtrls.h"
 #include "ui/formes/I_MonsieurFiche.h"
 #include "ui/formes/QSSkinPanelTitre.h"
@@ -71,6 +71,15 @@ std::string Majuscules(std::string ATexte) {
   std::transform(ATexte.begin(), ATexte.end(), ATexte.begin(),
                  [](unsigned char ACaractere) { return std::toupper(ACaractere); });
   return ATexte;
+}
+
+// A skinned radio button of the panel; the buttons of one group index exclude each other.
+TQSSkinRadioButton* BoutonRadio(const QString& ACaption, QWidget& APanel, int AGroupe) {
+  auto* bouton = new TQSSkinRadioButton(&APanel);
+  bouton->SetCaption(ACaption);
+  bouton->SetGroupeIndex(AGroupe);
+  bouton->setMinimumSize(bouton->size());
+  return bouton;
 }
 
 TQSbsSkinPanelEdit* ChampPublication(QWidget* AParent, int ALargeur) {
@@ -224,16 +233,13 @@ void TFrameParametresPublicationHttpAS::ConstruireDisposition(int32_t AIndice, Q
       0, 1, 3);
   int ligne = 1;
   grille->addWidget(new QLabel(QStringLiteral("Choix du protocole :"), &APanel), ligne, 0);
-  FRbHttp[AIndice] = new QRadioButton(QStringLiteral("HTTP"), &APanel);
-  FRbHttps[AIndice] = new QRadioButton(QStringLiteral("HTTPS"), &APanel);
-  // The protocol and the listening address are two choices of the same panel.
-  auto* protocole = new QButtonGroup(&APanel);
-  protocole->addButton(FRbHttp[AIndice]);
-  protocole->addButton(FRbHttps[AIndice]);
+  // The protocol and the listening address are two choices of the same panel: two groups.
+  FRbHttp[AIndice] = BoutonRadio(QStringLiteral("HTTP"), APanel, 0);
+  FRbHttps[AIndice] = BoutonRadio(QStringLiteral("HTTPS"), APanel, 0);
   grille->addWidget(FRbHttp[AIndice], ligne, 1);
   grille->addWidget(FRbHttps[AIndice], ligne++, 2);
-  QObject::connect(FRbHttp[AIndice], &QRadioButton::clicked, this, [this] { rbHttpClick(); });
-  QObject::connect(FRbHttps[AIndice], &QRadioButton::clicked, this, [this] { rbHttpsClick(); });
+  FRbHttp[AIndice]->OnClick = [this](QObject*) { rbHttpClick(); };
+  FRbHttps[AIndice]->OnClick = [this](QObject*) { rbHttpsClick(); };
   if (!APlusieurs) {
     grille->addWidget(new QLabel(QStringLiteral("Adresse IP :"), &APanel), ligne, 0);
     FEdt1CRAdresseIP = ChampPublication(&APanel, 160);
@@ -261,19 +267,14 @@ void TFrameParametresPublicationHttpAS::ConstruireDisposition(int32_t AIndice, Q
   racine->OnClick = [this, racine](QObject*) { EdtRacineClick(*racine); };
   if (APlusieurs) {
     grille->addWidget(new QLabel(QStringLiteral("Ecouter sur"), &APanel), ligne, 0);
-    FRBPCRToutesLesAdresses = new QRadioButton(QStringLiteral("Toutes les adresses"), &APanel);
-    FRBPCRUniquementAdresse = new QRadioButton(QStringLiteral("Uniquement l'adresse"), &APanel);
+    FRBPCRToutesLesAdresses = BoutonRadio(QStringLiteral("Toutes les adresses"), APanel, 1);
+    FRBPCRUniquementAdresse = BoutonRadio(QStringLiteral("Uniquement l'adresse"), APanel, 1);
     FCBPCRUniquementAdresse = new QComboBox(&APanel);
-    auto* ecoute = new QButtonGroup(&APanel);
-    ecoute->addButton(FRBPCRToutesLesAdresses);
-    ecoute->addButton(FRBPCRUniquementAdresse);
     grille->addWidget(FRBPCRToutesLesAdresses, ligne++, 1, 1, 2);
     grille->addWidget(FRBPCRUniquementAdresse, ligne, 1);
     grille->addWidget(FCBPCRUniquementAdresse, ligne++, 2);
-    QObject::connect(FRBPCRToutesLesAdresses, &QRadioButton::clicked, this,
-                     [this] { RadioBoutonAdresseServeurClick(); });
-    QObject::connect(FRBPCRUniquementAdresse, &QRadioButton::clicked, this,
-                     [this] { RadioBoutonAdresseServeurClick(); });
+    FRBPCRToutesLesAdresses->OnClick = [this](QObject*) { RadioBoutonAdresseServeurClick(); };
+    FRBPCRUniquementAdresse->OnClick = [this](QObject*) { RadioBoutonAdresseServeurClick(); };
     QObject::connect(FCBPCRUniquementAdresse, &QComboBox::activated, this,
                      [this] { CBPCRUniquementAdresseClick(); });
     // The machine's addresses, shown for reading.
@@ -314,10 +315,8 @@ void TFrameParametresPublicationHttpAS::Afficher() {
   const TypeParametresPublicationAS& parametres = FPublication.ParametresPublication();
   AfficherUrlsEspaces(parametres.AdressePublique);
   for (int indice = 0; indice < 2; ++indice) {
-    const QSignalBlocker blocageHttps(FRbHttps[indice]);
-    const QSignalBlocker blocageHttp(FRbHttp[indice]);
-    FRbHttps[indice]->setChecked(parametres.Securise);
-    FRbHttp[indice]->setChecked(!parametres.Securise);
+    FRbHttps[indice]->SetCheckedSilencieux(parametres.Securise);
+    FRbHttp[indice]->SetCheckedSilencieux(!parametres.Securise);
     FEdtPort[indice]->SetTexte(QString::fromStdString(parametres.PortEcoute));
     FEdtNom[indice]->SetTexte(QString::fromStdString(parametres.NomMachine));
     FEdtRacine[indice]->SetTexte(QString::fromStdString(parametres.Racine));
@@ -329,10 +328,8 @@ void TFrameParametresPublicationHttpAS::Afficher() {
                                        : QString());
   if (FPlusieursAdresses) {
     RemplirComboBoxURLServeurInterne(parametres.AdresseEcoute);
-    const QSignalBlocker blocageToutes(FRBPCRToutesLesAdresses);
-    const QSignalBlocker blocageUne(FRBPCRUniquementAdresse);
-    FRBPCRToutesLesAdresses->setChecked(parametres.AdresseEcoute.empty());
-    FRBPCRUniquementAdresse->setChecked(!parametres.AdresseEcoute.empty());
+    FRBPCRToutesLesAdresses->SetCheckedSilencieux(parametres.AdresseEcoute.empty());
+    FRBPCRUniquementAdresse->SetCheckedSilencieux(!parametres.AdresseEcoute.empty());
     FCBPCRUniquementAdresse->setEnabled(!parametres.AdresseEcoute.empty());
   }
 }
@@ -351,8 +348,8 @@ void TFrameParametresPublicationHttpAS::RemplirComboBoxURLServeurInterne(
       if (adresses[indice] == AAdresseEcoute)
         FCBPCRUniquementAdresse->setCurrentIndex(static_cast<int>(indice));
   } else {
-    const QSignalBlocker blocageToutes(FRBPCRToutesLesAdresses);
-    FRBPCRToutesLesAdresses->setChecked(true);
+    FRBPCRToutesLesAdresses->SetCheckedSilencieux(true);
+    FRBPCRUniquementAdresse->SetCheckedSilencieux(false);
   }
   FRemplissage = false;
 }
@@ -442,7 +439,7 @@ void TFrameParametresPublicationHttpAS::EdtRacineClick(TQSbsSkinPanelEdit& ACham
 }
 
 void TFrameParametresPublicationHttpAS::RadioBoutonAdresseServeurClick() {
-  const bool une = FRBPCRUniquementAdresse->isChecked();
+  const bool une = FRBPCRUniquementAdresse->Checked();
   FCBPCRUniquementAdresse->setEnabled(une);
   std::string adresse;
   if (une) {
@@ -459,7 +456,7 @@ void TFrameParametresPublicationHttpAS::RadioBoutonAdresseServeurClick() {
 
 void TFrameParametresPublicationHttpAS::CBPCRUniquementAdresseClick() {
   if (FRemplissage) return;
-  if (FRBPCRUniquementAdresse->isChecked()) {
+  if (FRBPCRUniquementAdresse->Checked()) {
     FPublication.SetAdresseEcoute(FCBPCRUniquementAdresse->currentText().toStdString());
     FGestion.ForcerActualisation(true);
   }

@@ -2,7 +2,6 @@
 
 #include <QComboBox>
 #include <QLabel>
-#include <QRadioButton>
 #include <array>
 #include <string>
 
@@ -20,6 +19,7 @@ class TGestionASConnexionServeurSecondaire;
 class TQSbsSkinButton;
 class TQSbsSkinPanelEdit;
 class TQSFlatBoutonImage;
+class TQSSkinRadioButton;
 class TContenuAffAdresseIP;
 class TListeSelec;
 
@@ -72,13 +72,13 @@ class TFrameParametresPublicationHttpAS : public TQSSkinFrame {
   bool PlusieursAdresses() const { return FPlusieursAdresses; }
   QWidget& Pnl1CR() const { return *FPnl1CR; }
   QWidget& PnlPCR() const { return *FPnlPCR; }
-  QRadioButton& rbHTTP() const { return *FRbHttp[FPlusieursAdresses ? 1 : 0]; }
-  QRadioButton& rbHTTPS() const { return *FRbHttps[FPlusieursAdresses ? 1 : 0]; }
+  TQSSkinRadioButton& rbHTTP() const { return *FRbHttp[FPlusieursAdresses ? 1 : 0]; }
+  TQSSkinRadioButton& rbHTTPS() const { return *FRbHttps[FPlusieursAdresses ? 1 : 0]; }
   TQSbsSkinPanelEdit& EdtPort() const { return *FEdtPort[FPlusieursAdresses ? 1 : 0]; }
   TQSbsSkinPanelEdit& EdtRacine() const { return *FEdtRacine[FPlusieursAdresses ? 1 : 0]; }
   TQSbsSkinPanelEdit& Edt1CRAdresseIP() const { return *FEdt1CRAdresseIP; }
-  QRadioButton& RBPCRToutesLesAdresses() const { return *FRBPCRToutesLesAdresses; }
-  QRadioButton& RBPCRUniquementAdresse() const { return *FRBPCRUniquementAdresse; }
+  TQSSkinRadioButton& RBPCRToutesLesAdresses() const { return *FRBPCRToutesLesAdresses; }
+  TQSSkinRadioButton& RBPCRUniquementAdresse() const { return *FRBPCRUniquementAdresse; }
   QComboBox& CBPCRUniquementAdresse() const { return *FCBPCRUniquementAdresse; }
   TQSbsSkinButton& BtnReserverUrl() const { return *FBtnReserverUrl; }
   // On the several-addresses layout.
@@ -108,8 +108,8 @@ class TFrameParametresPublicationHttpAS : public TQSSkinFrame {
 
   QWidget* FPnl1CR;
   QWidget* FPnlPCR;
-  std::array<QRadioButton*, 2> FRbHttp{};
-  std::array<QRadioButton*, 2> FRbHttps{};
+  std::array<TQSSkinRadioButton*, 2> FRbHttp{};
+  std::array<TQSSkinRadioButton*, 2> FRbHttps{};
   std::array<TQSbsSkinPanelEdit*, 2> FEdtPort{};
   std::array<TQSbsSkinPanelEdit*, 2> FEdtRacine{};
   std::array<TQSbsSkinPanelEdit*, 2> FEdtNom{};
@@ -118,8 +118,8 @@ class TFrameParametresPublicationHttpAS : public TQSSkinFrame {
   TRef<TContenuAffAdresseIP> FContenuAdresses;
   TListeSelec* FListeAdresses = nullptr;
   TQSbsSkinPanelEdit* FEdt1CRAdresseIP = nullptr;
-  QRadioButton* FRBPCRToutesLesAdresses = nullptr;
-  QRadioButton* FRBPCRUniquementAdresse = nullptr;
+  TQSSkinRadioButton* FRBPCRToutesLesAdresses = nullptr;
+  TQSSkinRadioButton* FRBPCRUniquementAdresse = nullptr;
   QComboBox* FCBPCRUniquementAdresse = nullptr;
   TQSbsSkinButton* FBtnReserverUrl;
   TQSbsSkinPanelEdit* FEditURLServeurExterne;

@@ -1,12 +1,8 @@
 #include "admin/parametressysteme/FrameConfigAdminWindows.h"
 
-#include <QCheckBox>
 #include <QHBoxLayout>
 #include <QKeyEvent>
-#include <QLineEdit>
 #include <QMenu>
-#include <QPushButton>
-#include <QSpinBox>
 #include <QVBoxLayout>
 #include <filesystem>
 
@@ -15,6 +11,9 @@
 #include "shared/internet/SessionWinHttp.h"
 #include "shared/messages/I_MessageSimple.h"
 #include "shared/systeme/ConfigAdminWindows.h"
+#include "ui/controls/QSSkinCheckBox.h"
+#include "ui/controls/QSbsSkinBoxCtrls.h"
+#include "ui/controls/QSbsSkinCtrls.h"
 #include "ui/controls/QSbsSkinTabs.h"
 
 namespace calvane {
@@ -45,17 +44,25 @@ TFrameConfigAdminWindows::TFrameConfigAdminWindows(
   panelBouton->setFixedHeight(40);
   auto* dispositionBouton = new QHBoxLayout(panelBouton);
   dispositionBouton->addStretch(1);
-  FBtnFermer = new QPushButton("Fermer", panelBouton);
-  dispositionBouton->addWidget(FBtnFermer);
-  disposition->addWidget(panelBouton);
-  connect(FBtnFermer, &QPushButton::clicked, this, [this] {
+  FBtnFermer = CreerBouton(QStringLiteral("Fermer"), panelBouton, [this] {
     if (QWidget* fenetre = window(); fenetre != this) fenetre->close();
   });
+  dispositionBouton->addWidget(FBtnFermer);
+  disposition->addWidget(panelBouton);
   if (!FEnvironnement.EstAdministrateur) AppliquerLectureSeule();
   Rafraichir();
 }
 
 TFrameConfigAdminWindows::~TFrameConfigAdminWindows() = default;
+
+TQSbsSkinButton* TFrameConfigAdminWindows::CreerBouton(const QString& ACaption, QWidget* AParent,
+                                                       std::function<void()> AAction) {
+  auto* bouton = new TQSbsSkinButton(AParent);
+  bouton->SetCaption(ACaption);
+  bouton->setFixedSize(TQSbsSkinButton::LargeurIdeale(bouton->font(), ACaption), 23);
+  bouton->OnClick = [AAction = std::move(AAction)](QObject*) { AAction(); };
+  return bouton;
+}
 
 bool TFrameConfigAdminWindows::PageVisible(const TQSbsSkinTabSheet* APage) const {
   return APage->TabVisible;

@@ -14,18 +14,18 @@
 #include "shared/systeme/ServiceControlManager.h"
 #include "shared/systeme/Type_ParamConfigAdminWindows.h"
 
-class QCheckBox;
 class QLabel;
-class QLineEdit;
 class QMenu;
-class QPushButton;
-class QSpinBox;
 class QTableWidget;
 
 namespace calvane {
 
+class TQSbsSkinButton;
+class TQSbsSkinEdit;
 class TQSbsSkinPageControl;
+class TQSbsSkinSpinEdit;
 class TQSbsSkinTabSheet;
+class TQSSkinCheckBox;
 
 // Which actions a service in that state allows: started only from stopped or paused, stopped
 // only while running, deleted only when stopped or paused.
@@ -126,22 +126,25 @@ class TFrameConfigAdminWindows : public QWidget {
   QTableWidget* ListeReservations() const { return FListeReservations; }
   QTableWidget* ListeLiaisons() const { return FListeLiaisons; }
   QTableWidget* ListeServices() const { return FListeServices; }
-  QSpinBox* EdPortTcp() const { return FEdPortTcp; }
-  QPushButton* BtnCreerLiaisons() const { return FBtnCreerLiaisons; }
-  QPushButton* BtnImportCertificats() const { return FBtnImport; }
-  QCheckBox* CbWinHttpAccesDirect() const { return FCbAccesDirect; }
-  QLineEdit* EdWinHttpProxy() const { return FEdProxy; }
-  QLineEdit* EdWinHttpProxyBypass() const { return FEdProxyBypass; }
-  QPushButton* BtnModifierConfigWinHttp() const { return FBtnModifierProxy; }
+  TQSbsSkinSpinEdit* EdPortTcp() const { return FEdPortTcp; }
+  TQSbsSkinButton* BtnCreerLiaisons() const { return FBtnCreerLiaisons; }
+  TQSbsSkinButton* BtnImportCertificats() const { return FBtnImport; }
+  TQSSkinCheckBox* CbWinHttpAccesDirect() const { return FCbAccesDirect; }
+  TQSbsSkinEdit* EdWinHttpProxy() const { return FEdProxy; }
+  TQSbsSkinEdit* EdWinHttpProxyBypass() const { return FEdProxyBypass; }
+  TQSbsSkinButton* BtnModifierConfigWinHttp() const { return FBtnModifierProxy; }
   QWidget* PanelProxyWinHttp() const { return FPanelProxy; }
   QLabel* LabelContenuDescription() const { return FLabelDescription; }
-  QLineEdit* EditExecutable() const { return FEditExecutable; }
+  TQSbsSkinEdit* EditExecutable() const { return FEditExecutable; }
   QMenu* MenuServices() const { return FMenuServices; }
 
  protected:
   void keyReleaseEvent(QKeyEvent* AEvenement) override;
 
  private:
+  // A skinned button with that caption, at its ideal width, running AAction when clicked.
+  static TQSbsSkinButton* CreerBouton(const QString& ACaption, QWidget* AParent,
+                                      std::function<void()> AAction);
   void CreerPageReservations();
   void CreerPageLiaisons();
   void CreerPageProxy();
@@ -173,23 +176,23 @@ class TFrameConfigAdminWindows : public QWidget {
   TQSbsSkinTabSheet* FOngletLiaisons = nullptr;
   TQSbsSkinTabSheet* FOngletProxy = nullptr;
   TQSbsSkinTabSheet* FOngletServices = nullptr;
-  QPushButton* FBtnFermer = nullptr;
+  TQSbsSkinButton* FBtnFermer = nullptr;
   QLabel* FLabelExplicationReservations = nullptr;
   QTableWidget* FListeReservations = nullptr;
   QTableWidget* FListeLiaisons = nullptr;
-  QSpinBox* FEdPortTcp = nullptr;
-  QPushButton* FBtnCreerLiaisons = nullptr;
-  QPushButton* FBtnImport = nullptr;
+  TQSbsSkinSpinEdit* FEdPortTcp = nullptr;
+  TQSbsSkinButton* FBtnCreerLiaisons = nullptr;
+  TQSbsSkinButton* FBtnImport = nullptr;
   QWidget* FPanelProxy = nullptr;
-  QCheckBox* FCbAccesDirect = nullptr;
+  TQSSkinCheckBox* FCbAccesDirect = nullptr;
   QWidget* FPanelWinHttpConfig = nullptr;
-  QLineEdit* FEdProxy = nullptr;
-  QLineEdit* FEdProxyBypass = nullptr;
-  QPushButton* FBtnModifierProxy = nullptr;
-  QPushButton* FBtnTesterConnexion = nullptr;
+  TQSbsSkinEdit* FEdProxy = nullptr;
+  TQSbsSkinEdit* FEdProxyBypass = nullptr;
+  TQSbsSkinButton* FBtnModifierProxy = nullptr;
+  TQSbsSkinButton* FBtnTesterConnexion = nullptr;
   QTableWidget* FListeServices = nullptr;
   QLabel* FLabelDescription = nullptr;
-  QLineEdit* FEditExecutable = nullptr;
+  TQSbsSkinEdit* FEditExecutable = nullptr;
   QMenu* FMenuServices = nullptr;
 };
 

@@ -1,14 +1,11 @@
 // The page of the certificate bindings.
 
 #include <QFileDialog>
-#include <QGroupBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QInputDialog>
 #include <QLabel>
-#include <QPushButton>
 #include <QShortcut>
-#include <QSpinBox>
 #include <QTableWidget>
 #include <QVBoxLayout>
 #include <fstream>
@@ -20,6 +17,9 @@
 #include "foundation/texte/Hexa.h"
 #include "platform/erreurs/Exception.h"
 #include "shared/messages/I_MessageSimple.h"
+#include "ui/controls/QSGroupBox.h"
+#include "ui/controls/QSbsSkinBoxCtrls.h"
+#include "ui/controls/QSbsSkinCtrls.h"
 #include "ui/controls/QSbsSkinTabs.h"
 
 namespace calvane {
@@ -56,30 +56,36 @@ void TFrameConfigAdminWindows::CreerPageLiaisons() {
       FOngletLiaisons);
   explication->setWordWrap(true);
   disposition->addWidget(explication);
-  auto* creation = new QGroupBox(
-      "Création de liaisons depuis un certificat dans le magasin de certificats Personnel de "
-      "l'ordinateur local",
-      FOngletLiaisons);
+  auto* creation = new TQSSkinGroupBox(FOngletLiaisons);
+  creation->SetCaption(
+      QStringLiteral("Création de liaisons depuis un certificat dans le magasin de certificats "
+                     "Personnel de l'ordinateur local"));
   auto* dispositionCreation = new QHBoxLayout(creation);
   dispositionCreation->addWidget(new QLabel("Port TCP :", creation));
-  FEdPortTcp = new QSpinBox(creation);
+  FEdPortTcp = new TQSbsSkinSpinEdit(creation);
   FEdPortTcp->setRange(0, 65535);
   FEdPortTcp->setValue(443);
+  FEdPortTcp->setFixedWidth(80);
   dispositionCreation->addWidget(FEdPortTcp);
+  dispositionCreation->addStretch(1);
   const char* libelle = FEnvironnement.IPV4Actif && FEnvironnement.IPV6Actif
                             ? "Créer des liaisons IP V4 et IP V6 pour ce port ..."
                         : FEnvironnement.IPV4Actif ? "Créer une liaison IP V4 pour ce port ..."
                                                    : "Créer une liaison IP V6 pour ce port ...";
-  FBtnCreerLiaisons = new QPushButton(libelle, creation);
+  FBtnCreerLiaisons = CreerBouton(libelle, creation, [this] { CreerLiaisons(); });
   dispositionCreation->addWidget(FBtnCreerLiaisons);
   disposition->addWidget(creation);
-  auto* import = new QGroupBox(
-      "Import de certificats dans le magasin de certificats Personnel de l'ordinateur local",
-      FOngletLiaisons);
+  auto* import = new TQSSkinGroupBox(FOngletLiaisons);
+  import->SetCaption(QStringLiteral(
+      "Import de certificats dans le magasin de certificats Personnel de l'ordinateur local"));
   auto* dispositionImport = new QHBoxLayout(import);
   dispositionImport->addWidget(new QLabel(
       "Cet assistant vous permet d'importer des certificats depuis des fichiers.", import));
-  FBtnImport = new QPushButton("Lancer l'assistant...", import);
+  FBtnImport = CreerBouton(QStringLiteral("Lancer l'assistant..."), import, [this] {
+    const QString fichier = QFileDialog::getOpenFileName(
+        this, "Import de certificats", {}, "Certificats (*.pem *.crt *.cer *.p12 *.pfx);;Tous (*)");
+    if (!fichier.isEmpty()) ImporterFichierCertificats(fichier.toStdString());
+  });
   dispositionImport->addWidget(FBtnImport);
   disposition->addWidget(import);
   FListeLiaisons = new QTableWidget(0, 3, FOngletLiaisons);
@@ -95,12 +101,6 @@ void TFrameConfigAdminWindows::CreerPageLiaisons() {
   FListeLiaisons->setSelectionBehavior(QAbstractItemView::SelectRows);
   FListeLiaisons->setSelectionMode(QAbstractItemView::SingleSelection);
   disposition->addWidget(FListeLiaisons, 1);
-  connect(FBtnCreerLiaisons, &QPushButton::clicked, this, [this] { CreerLiaisons(); });
-  connect(FBtnImport, &QPushButton::clicked, this, [this] {
-    const QString fichier = QFileDialog::getOpenFileName(
-        this, "Import de certificats", {}, "Certificats (*.pem *.crt *.cer *.p12 *.pfx);;Tous (*)");
-    if (!fichier.isEmpty()) ImporterFichierCertificats(fichier.toStdString());
-  });
   auto* suppression = new QShortcut(QKeySequence::Delete, FListeLiaisons);
   suppression->setContext(Qt::WidgetShortcut);
   connect(suppression, &QShortcut::activated, this, [this] { SupprimerLiaisonSelectionnee(); });

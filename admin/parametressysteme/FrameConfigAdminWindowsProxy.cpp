@@ -1,11 +1,8 @@
 // The page of the machine's default HTTP proxy.
 
-#include <QCheckBox>
 #include <QFormLayout>
 #include <QGuiApplication>
 #include <QLabel>
-#include <QLineEdit>
-#include <QPushButton>
 #include <QVBoxLayout>
 #include <filesystem>
 
@@ -21,6 +18,9 @@
 #include "shared/systeme/ConfigAdminWindows.h"
 #include "ui/controls/InstanciateurPatienceSkin.h"
 #include "ui/controls/QSEcranPatience.h"
+#include "ui/controls/QSSkinCheckBox.h"
+#include "ui/controls/QSbsSkinBoxCtrls.h"
+#include "ui/controls/QSbsSkinCtrls.h"
 #include "ui/controls/QSbsSkinTabs.h"
 
 namespace calvane {
@@ -38,38 +38,41 @@ void TFrameConfigAdminWindows::CreerPageProxy() {
   FPanelProxy->setFixedSize(769, 163);
   auto* dispositionPanel = new QVBoxLayout(FPanelProxy);
   dispositionPanel->setContentsMargins(10, 10, 10, 10);
-  FCbAccesDirect = new QCheckBox("Accéder à Internet directement", FPanelProxy);
-  dispositionPanel->addWidget(FCbAccesDirect);
+  FCbAccesDirect = new TQSSkinCheckBox(FPanelProxy);
+  FCbAccesDirect->SetCaption(QStringLiteral("Accéder à Internet directement"));
+  FCbAccesDirect->setMinimumSize(FCbAccesDirect->size());
+  dispositionPanel->addWidget(FCbAccesDirect, 0, Qt::AlignLeft);
   FPanelWinHttpConfig = new QWidget(FPanelProxy);
   auto* formulaire = new QFormLayout(FPanelWinHttpConfig);
-  FEdProxy = new QLineEdit(FPanelWinHttpConfig);
+  FEdProxy = new TQSbsSkinEdit(FPanelWinHttpConfig);
   FEdProxy->setFixedWidth(406);
-  FEdProxyBypass = new QLineEdit(FPanelWinHttpConfig);
+  FEdProxyBypass = new TQSbsSkinEdit(FPanelWinHttpConfig);
   FEdProxyBypass->setFixedWidth(406);
   formulaire->addRow("Serveur proxy :", FEdProxy);
   formulaire->addRow("Ne pas utiliser de proxy pour les adresses commençant par :", FEdProxyBypass);
   dispositionPanel->addWidget(FPanelWinHttpConfig);
-  FBtnModifierProxy = new QPushButton("Enregistrer la configuration", FPanelProxy);
+  FBtnModifierProxy = CreerBouton(QStringLiteral("Enregistrer la configuration"), FPanelProxy,
+                                  [this] { ModifierConfigWinHttp(); });
   dispositionPanel->addWidget(FBtnModifierProxy);
-  FBtnTesterConnexion = new QPushButton("Tester la configuration", FPanelProxy);
+  FBtnTesterConnexion = CreerBouton(QStringLiteral("Tester la configuration"), FPanelProxy,
+                                    [this] { TesterConnexionInternet(); });
   dispositionPanel->addWidget(FBtnTesterConnexion);
   disposition->addWidget(FPanelProxy);
   disposition->addStretch(1);
-  connect(FCbAccesDirect, &QCheckBox::toggled, this,
-          [this](bool ACoche) { FPanelWinHttpConfig->setEnabled(!ACoche); });
-  connect(FBtnModifierProxy, &QPushButton::clicked, this, [this] { ModifierConfigWinHttp(); });
-  connect(FBtnTesterConnexion, &QPushButton::clicked, this, [this] { TesterConnexionInternet(); });
+  FCbAccesDirect->OnClick = [this](QObject*) {
+    FPanelWinHttpConfig->setEnabled(!FCbAccesDirect->Checked());
+  };
 }
 
 void TFrameConfigAdminWindows::AfficherProxy(const TypeInfoProxyHttp& AInfo) {
-  FCbAccesDirect->setChecked(AInfo.GenreConfig == 1);
+  FCbAccesDirect->SetChecked(AInfo.GenreConfig == 1);
   FEdProxy->setText(QString::fromStdString(AInfo.ServeurProxy));
   FEdProxyBypass->setText(QString::fromStdString(AInfo.PasDeProxyPour));
 }
 
 TypeInfoProxyHttp TFrameConfigAdminWindows::LireProxySaisi() const {
   TypeInfoProxyHttp info;
-  if (FCbAccesDirect->isChecked()) {
+  if (FCbAccesDirect->Checked()) {
     info.GenreConfig = 1;
     return info;
   }

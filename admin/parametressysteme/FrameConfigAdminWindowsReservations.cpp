@@ -3,9 +3,7 @@
 #include <QHeaderView>
 #include <QInputDialog>
 #include <QLabel>
-#include <QLineEdit>
 #include <QShortcut>
-#include <QSpinBox>
 #include <QTableWidget>
 #include <QVBoxLayout>
 #include <algorithm>
@@ -15,6 +13,7 @@
 #include "foundation/texte/Format.h"
 #include "platform/erreurs/Exception.h"
 #include "shared/messages/I_MessageSimple.h"
+#include "ui/controls/QSbsSkinBoxCtrls.h"
 #include "ui/controls/QSbsSkinTabs.h"
 
 namespace calvane {

@@ -1,13 +1,10 @@
 // The page of the system's services, and the service actions of a request.
 
 #include <QAction>
-#include <QGroupBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
-#include <QLineEdit>
 #include <QMenu>
-#include <QPushButton>
 #include <QTableWidget>
 #include <QVBoxLayout>
 
@@ -15,6 +12,9 @@
 #include "foundation/texte/Format.h"
 #include "platform/services/TableServices.h"
 #include "shared/messages/I_MessageSimple.h"
+#include "ui/controls/QSGroupBox.h"
+#include "ui/controls/QSbsSkinBoxCtrls.h"
+#include "ui/controls/QSbsSkinCtrls.h"
 #include "ui/controls/QSbsSkinTabs.h"
 
 namespace calvane {
@@ -50,7 +50,8 @@ void TFrameConfigAdminWindows::CreerPageServices() {
   auto* entete = new QHBoxLayout;
   entete->addWidget(new QLabel("Liste des services Windows Quelm-Sorbalint :", FOngletServices));
   entete->addStretch(1);
-  auto* actualiser = new QPushButton("Actualiser", FOngletServices);
+  auto* actualiser =
+      CreerBouton(QStringLiteral("Actualiser"), FOngletServices, [this] { ActualiserServices(); });
   actualiser->setToolTip("Actualiser la liste des services");
   entete->addWidget(actualiser);
   disposition->addLayout(entete);
@@ -68,14 +69,15 @@ void TFrameConfigAdminWindows::CreerPageServices() {
   FListeServices->setSelectionMode(QAbstractItemView::SingleSelection);
   FListeServices->setContextMenuPolicy(Qt::CustomContextMenu);
   disposition->addWidget(FListeServices, 1);
-  auto* proprietes = new QGroupBox("  Propriétés du service sélectionné  ", FOngletServices);
+  auto* proprietes = new TQSSkinGroupBox(FOngletServices);
+  proprietes->SetCaption(QStringLiteral("  Propriétés du service sélectionné  "));
   auto* grille = new QVBoxLayout(proprietes);
   grille->addWidget(new QLabel("Description :", proprietes));
   FLabelDescription = new QLabel(proprietes);
   FLabelDescription->setWordWrap(true);
   grille->addWidget(FLabelDescription);
   grille->addWidget(new QLabel("Exécutable :", proprietes));
-  FEditExecutable = new QLineEdit(proprietes);
+  FEditExecutable = new TQSbsSkinEdit(proprietes);
   FEditExecutable->setReadOnly(true);
   FEditExecutable->setEnabled(false);
   grille->addWidget(FEditExecutable);
@@ -105,7 +107,6 @@ void TFrameConfigAdminWindows::CreerPageServices() {
           });
   connect(FListeServices, &QTableWidget::itemSelectionChanged, this,
           [this] { ListeServicesSurSelection(); });
-  connect(actualiser, &QPushButton::clicked, this, [this] { ActualiserServices(); });
 }
 
 void TFrameConfigAdminWindows::ActualiserServices() {

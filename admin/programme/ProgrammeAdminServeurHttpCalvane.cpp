@@ -42,11 +42,10 @@
 #include "shared/administration/ReglagesAuthentificationAdministration.h"
 #include "shared/application/ImplInformationApplicationCustomMrv.h"
 #include "shared/application/ListeServeursAdministresProduit.h"
-#include "shared/application/PersistanceParametresApplicatif.h"
+#include "shared/application/ParametresMessagerieMachine.h"
 #include "shared/application/RepertoiresApplication.h"
 #include "shared/communication/NomTube.h"
 #include "shared/differe/GestionTraitementDiffere.h"
-#include "shared/internet/StockageParametresInternet.h"
 #include "shared/messages/I_MessageSimple.h"
 #include "shared/options/OptionsWrapperCommunProduits.h"
 #include "shared/options/OptionsWrapperLibrairies.h"
@@ -237,15 +236,9 @@ int ExecuterModeNormal(int AArgc, char** AArgv) {
   int code = 0;
   {
     TObjetsApplicationAdmin objets(std::move(creation));
-    // The program's own mail settings live in its common settings file (a server keeps its own
-    // in the common settings file of its data folder).
-    {
-      std::error_code inutile;
-      std::filesystem::create_directories(dossier + "/Commun", inutile);
-      TStockageParametresInternet::SelectionnerFichierParametres(
-          Creer<TPersistanceParametresApplicatif>(dossier + "/Commun/Config.xcfg", nullptr),
-          dossier);
-    }
+    // The mail page edits the machine's mail settings, which the servers read; the program
+    // kept a copy of its own in its data folder before.
+    SelectionnerParametresMessagerieMachine(*information, dossier + "/Commun/Config.xcfg");
     // The errors that reach the loop are shown in their box, which offers to send a report.
     if (fenetres)
       boucle.DefinirCrochetException([&objets](std::exception_ptr AErreur) {
@@ -289,7 +282,7 @@ int ExecuterModeNormal(int AArgc, char** AArgv) {
     }
     objets.Arreter();
     boucle.DefinirCrochetException(nullptr);
-    TStockageParametresInternet::SelectionnerFichierParametres(nullptr, std::string());
+    LibererParametresMessagerieMachine();
   }
   D::SupprimerExtension(IInformationApplication::IID);
   D::SupprimerExtension(IPileGestionMessageSimple::IID);

@@ -101,13 +101,13 @@
 #include "shared/administration/ReglagesAuthentificationAdministration.h"
 #include "shared/application/ImplInformationApplicationCustomMrv.h"
 #include "shared/application/ListeServeursAdministresProduit.h"
+#include "shared/application/ParametresMessagerieMachine.h"
 #include "shared/application/PersistanceInfosServeursAdministres.h"
 #include "shared/application/PersistanceParametresApplicatif.h"
 #include "shared/application/RepertoiresApplication.h"
 #include "shared/application/TachesPlanifiees.h"
 #include "shared/demarrage/DemarrageUnitesPartagees.h"
 #include "shared/differe/GestionTraitementDiffere.h"
-#include "shared/internet/StockageParametresInternet.h"
 #include "shared/messages/I_MessageSimple.h"
 #include "shared/options/OptionsWrapperCommunProduits.h"
 #include "shared/options/OptionsWrapperLibrairies.h"
@@ -1082,14 +1082,13 @@ void TApplicationServeurHttp::CreerGestionnaireGadgets() {
 }
 
 void TApplicationServeurHttp::SelectionnerFichierParametresSmtp() {
-  // A server keeps its mail settings with its other settings, not in the user's key store.
+  // The mail settings are the machine's, which the administration program edits; a server kept
+  // its own copy in its data folder before, carried over from there.
   std::string dossier = DossierDonnees();
-  if (dossier.empty()) return;
+  if (dossier.empty() || !FInformation) return;
   if (dossier.back() != '/') dossier += '/';
   try {
-    std::filesystem::create_directories(dossier + "Commun");
-    TStockageParametresInternet::SelectionnerFichierParametres(
-        Creer<TPersistanceParametresApplicatif>(dossier + "Commun/Config.xcfg", nullptr), dossier);
+    SelectionnerParametresMessagerieMachine(*FInformation, dossier + "Commun/Config.xcfg");
   } catch (const std::exception& erreur) {
     FComposantsAbsents.push_back(std::string("Paramètres d'envoi des e-mails indisponibles : ") +
                                  erreur.what());
@@ -1097,7 +1096,7 @@ void TApplicationServeurHttp::SelectionnerFichierParametresSmtp() {
 }
 
 void TApplicationServeurHttp::LibererFichierParametresSmtp() {
-  TStockageParametresInternet::SelectionnerFichierParametres(nullptr, std::string());
+  LibererParametresMessagerieMachine();
 }
 
 void TApplicationServeurHttp::CreerPolitiqueRapportErreur() {

@@ -19,8 +19,10 @@
 #include "admin/pages/FicheModaleJournalEvenements.h"
 #include "admin/parametressysteme/FicheConfigAdminWindows.h"
 #include "admin/parametressysteme/FicheConfigAdminWindowsSkinnee.h"
+#include "admin/parametressysteme/FrameConfigAdminWindows.h"
 #include "boutenbout/tests/DefautsDispositionEssai.h"
 #include "boutenbout/tests/EnvironnementBoutEnBout.h"
+#include "ui/controls/QSbsSkinTabs.h"
 
 namespace calvane {
 namespace {
@@ -50,6 +52,21 @@ TEST_P(DispositionDialogues, TheDialogShowsItsTextsWholeItsEditsFramedAndNoContr
   dialogue->hide();
 }
 
+// The program's own Windows-settings window with all its pages, that one in front.
+std::function<std::unique_ptr<QWidget>()> ParametresWindows(int APage) {
+  return [APage]() -> std::unique_ptr<QWidget> {
+    auto fiche = std::make_unique<TFicheConfigAdminWindowsSkinnee>(
+        nullptr, EnvironnementConfigAdminWindows());
+    TypeParamConfigAdminWindows requete;
+    requete.Titre = "Administration des paramètres Windows";
+    requete.Affichages =
+        TypeAffichagesConfigAdminWindows{cawServeurHttp, cawProxyWinhttp, cawServices};
+    fiche->Appliquer(requete);
+    fiche->Frame()->Onglets()->SetActivePageIndex(APage);
+    return fiche;
+  };
+}
+
 template <class T>
 std::function<std::unique_ptr<QWidget>()> Dialogue() {
   return [] { return std::make_unique<T>(nullptr); };
@@ -74,17 +91,10 @@ INSTANTIATE_TEST_SUITE_P(
                                    return std::make_unique<TFicheConfigAdminWindows>(
                                        nullptr, EnvironnementConfigAdminWindows());
                                  }},
-                    TCasDialogue{"ParametresWindowsDansLeProgramme",
-                                 []() -> std::unique_ptr<QWidget> {
-                                   auto fiche = std::make_unique<TFicheConfigAdminWindowsSkinnee>(
-                                       nullptr, EnvironnementConfigAdminWindows());
-                                   TypeParamConfigAdminWindows requete;
-                                   requete.Titre = "Administration des paramètres Windows";
-                                   requete.Affichages = TypeAffichagesConfigAdminWindows{
-                                       cawServeurHttp, cawProxyWinhttp, cawServices};
-                                   fiche->Appliquer(requete);
-                                   return fiche;
-                                 }}),
+                    TCasDialogue{"ParametresWindowsDansLeProgramme", ParametresWindows(0)},
+                    TCasDialogue{"ParametresWindowsLiaisons", ParametresWindows(1)},
+                    TCasDialogue{"ParametresWindowsProxy", ParametresWindows(2)},
+                    TCasDialogue{"ParametresWindowsServices", ParametresWindows(3)}),
     [](const testing::TestParamInfo<TCasDialogue>& AInfo) { return std::string(AInfo.param.Nom); });
 
 }  // namespace

@@ -4,19 +4,32 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QLineEdit>
 #include <QTest>
+#include <QTimer>
+#include <filesystem>
+#include <fstream>
 #include <functional>
+#include <sstream>
 #include <string>
 
+#include "admin/messagerie/FicheParametresInternet.h"
+#include "admin/messagerie/FrameParametresMessagerie.h"
 #include "admin/pages/FicheConfigClientCasAS.h"
 #include "admin/pages/FrameConfigMajAS.h"
 #include "admin/pages/FrameParametresENTAS.h"
 #include "admin/pages/FrameParametresENTCASAS.h"
 #include "admin/pages/FrameParametresENTSansCASAS.h"
 #include "admin/pages/FrameParametresSecuriteAS.h"
+#include "admin/tests/FenetreModaleEssai.h"
+#include "boutenbout/tests/DefautsDispositionEssai.h"
 #include "boutenbout/tests/FenetreAdministrationEssai.h"
 #include "shared/administration/I_ServiceASConfigMaj.h"
+#include "shared/application/ImplInformationApplicationCustomMrv.h"
+#include "shared/application/ParametresMessagerieMachine.h"
+#include "shared/application/RepertoiresApplication.h"
+#include "shared/internet/StockageParametresInternet.h"
 #include "ui/controls/QSCheckBoxGroupBox.h"
 #include "ui/controls/QSSkinCheckBox.h"
 #include "ui/controls/QSSkinRadioButton.h"
@@ -32,6 +45,7 @@ class PagesReglagesServeurReel;
 // once asked again, and what the page shows of it.
 struct TCasReglage {
   const char* Nom;
+  // The tile of the page; null: the main window itself, whose commands open a dialog.
   const char* Page;
   // The settings of the integration are changed only while the spaces are not published.
   bool SansPublication;
@@ -46,6 +60,39 @@ struct TCasReglage {
 class PagesReglagesServeurReel : public essai::FenetreAdministrationEssai,
                                  public testing::WithParamInterface<TCasReglage> {
  public:
+  // The mail settings live where the program's start puts them.
+  PagesReglagesServeurReel() {
+    const TRef<IInformationApplication> information =
+        Creer<TInformationApplicationCV>(TypeVersion{}, GA_ADMINSERVEURHTTP);
+    FDossierProgramme =
+        RepertoireApplication(*information, LireRacinesDonnees(), RR_DonneesCommunes, 4, 0);
+    SelectionnerParametresMessagerieMachine(*information, FDossierProgramme + "Commun/Config.xcfg");
+  }
+  ~PagesReglagesServeurReel() override { LibererParametresMessagerieMachine(); }
+
+  // The mail settings as a server of the machine reads them: the storage selected as its start
+  // selects it (its data folder's former copy included), then the program's selection again.
+  TypeParametresSmtp ParametresSmtpServeur() {
+    const TRef<IInformationApplication> serveur = CreerInformationApplicationServeurHttp({});
+    SelectionnerParametresMessagerieMachine(
+        *serveur,
+        (FDossier / "donnees" / "Serveurs" / "Essai" / "Commun" / "Config.xcfg").string());
+    const TypeParametresSmtp parametres = TStockageParametresInternet::Lire();
+    FichierMessagerie = FichierParametresMessagerieMachine(*serveur);
+    const TRef<IInformationApplication> programme =
+        Creer<TInformationApplicationCV>(TypeVersion{}, GA_ADMINSERVEURHTTP);
+    SelectionnerParametresMessagerieMachine(*programme, FDossierProgramme + "Commun/Config.xcfg");
+    return parametres;
+  }
+
+  // Runs the gesture on the modal dialog once it is on screen.
+  static void QuandDialogueAffiche(std::function<void(QWidget&)> AGeste) {
+    essai::QuandFenetreModaleAffichee(std::move(AGeste));
+  }
+
+  std::string FDossierProgramme;
+  std::string FichierMessagerie;
+
   std::string PortLibrePourEssai() { return PortLibre(); }
   using FenetreAdministrationEssai::SaisirEnPlace;
 
@@ -92,6 +139,7 @@ class PagesReglagesServeurReel : public essai::FenetreAdministrationEssai,
 
   // The page of the row, opened from its tile, and the server's value for it then.
   QWidget* Page() {
+    if (GetParam().Page == nullptr) return FForme.get();
     QWidget* page = OuvrirPage<QWidget>(GetParam().Page);
     EXPECT_NE(page, nullptr) << GetParam().Page;
     return page;
@@ -207,7 +255,7 @@ const TCasReglage KCasReglages[] = {
     // The CAS client's dialog of the CAS frame: the login read from an attribute it names goes
     // to the server's settings, the school's code it validates to the base.
     {"ClientCAS", "PARAMETRAGEENT", true,
-     [](PagesReglagesServeurReel& AEssai, QWidget& APage) {
+     [](PagesReglagesServeurReel&, QWidget& APage) {
        auto* cadre = PagesReglagesServeurReel::ActiverENT<TFrameParametresENTCASAS>(
            APage, &TFrameParametresENTAS::BtnActiverENTAvecCAS);
        if (cadre == nullptr) return std::string("pas de cadre CAS");
@@ -220,25 +268,25 @@ const TCasReglage KCasReglages[] = {
          return AFiche.ModalResult();
        });
        QTest::mouseClick(&cadre->btnConfigClientCas(), Qt::LeftButton);
-       // The base lives on the data server, which keeps it whatever the web server does; its
-       // stand-in hands every client the image it made at its start, so only the web server's
-       // answer now tells it.
-       EXPECT_EQ(AEssai.IntegrationENT().CodeEtablissement, "0751234X");
-       return std::string("attribut uid");
+       return std::string("attribut uid 0751234X");
      },
+     // The school's code lives in the base, which the data server keeps: the restarted web
+     // server loads it again from there.
      [](PagesReglagesServeurReel& AEssai) {
-       const TypeParamAuthCas& cas = AEssai.IntegrationENT().ParamAuthCas;
+       const TypeParametresIntegrationENT& ent = AEssai.IntegrationENT();
+       const TypeParamAuthCas& cas = ent.ParamAuthCas;
        return std::string(cas.UtiliserAttributLogin ? "attribut " : "sujet ") +
-              cas.NomsAttributs[aucLogin];
+              cas.NomsAttributs[aucLogin] + " " + ent.CodeEtablissement;
      },
-     [](PagesReglagesServeurReel& AEssai, QWidget& APage) {
+     [](PagesReglagesServeurReel&, QWidget& APage) {
        auto* cadre = PagesReglagesServeurReel::CadreENT<TFrameParametresENTCASAS>(APage);
        if (cadre == nullptr) return std::string("pas de cadre CAS");
        // What the dialog shows when opened again from the page.
        std::string vu;
        cadre->SetExecuterFiche([&vu](TFicheConfigClientCasAS& AFiche) {
          vu = std::string(AFiche.rbAttributLogin().Checked() ? "attribut " : "sujet ") +
-              AFiche.edNomAttributLogin().text().toStdString();
+              AFiche.edNomAttributLogin().text().toStdString() + " " +
+              AFiche.edCodeEtablissement().text().toStdString();
          return 2;
        });
        QTest::mouseClick(&cadre->btnConfigClientCas(), Qt::LeftButton);
@@ -269,6 +317,57 @@ const TCasReglage KCasReglages[] = {
                                       : page->cbMajHeureFixe();
        return std::string(caseMaj.Checked() ? "automatique" : "manuelle");
      }},
+    // The mail settings typed in the dialog of the main window's command go to the machine's
+    // settings, which the servers read; the password is kept enciphered.
+    {"Messagerie", nullptr, false,
+     [](PagesReglagesServeurReel& AEssai, QWidget& AFenetre) {
+       auto* forme = dynamic_cast<TFormePrincipaleAdminServeur*>(&AFenetre);
+       if (forme == nullptr) return std::string("pas la fenêtre principale");
+       PagesReglagesServeurReel::QuandDialogueAffiche([](QWidget& ADialogue) {
+         auto* fiche = dynamic_cast<TFicheParametresInternet*>(&ADialogue);
+         ASSERT_NE(fiche, nullptr);
+         fiche->EditName().setText(QStringLiteral("Vie scolaire"));
+         fiche->EditEmail().setText(QStringLiteral("vie.scolaire@lycee.test"));
+         TFrameParametresMessagerie& cadre = fiche->Frame();
+         cadre.EditSmtp().setText(QStringLiteral("smtp.lycee.test"));
+         cadre.EditPortSmtp().setText(QStringLiteral("2525"));
+         if (!cadre.CheckBoxRequiertAuthentification().Checked())
+           QTest::mouseClick(&cadre.CheckBoxRequiertAuthentification(), Qt::LeftButton);
+         cadre.EditNomCompteSMTP().setText(QStringLiteral("compte.lycee"));
+         cadre.EditMotDePasseSMTP().setText(QStringLiteral("SecretDuLycee"));
+         QTest::mouseClick(&fiche->BtnValider(), Qt::LeftButton);
+       });
+       forme->CmdMessagerieElectronique().trigger();
+       std::ifstream fichier(AEssai.FichierMessagerie);
+       std::stringstream texte;
+       texte << fichier.rdbuf();
+       EXPECT_EQ(texte.str().find("SecretDuLycee"), std::string::npos) << texte.str();
+       return std::string("smtp.lycee.test:2525 Vie scolaire compte.lycee SecretDuLycee");
+     },
+     [](PagesReglagesServeurReel& AEssai) {
+       const TypeParametresSmtp smtp = AEssai.ParametresSmtpServeur();
+       return smtp.NomServeur + ":" + std::to_string(smtp.PortTcpServeur) + " " +
+              smtp.NomExpediteur + " " + smtp.Identifiant.EnClair() + " " +
+              smtp.MotDePasse.EnClair();
+     },
+     [](PagesReglagesServeurReel&, QWidget& AFenetre) {
+       auto* forme = dynamic_cast<TFormePrincipaleAdminServeur*>(&AFenetre);
+       if (forme == nullptr) return std::string("pas la fenêtre principale");
+       std::string vu;
+       PagesReglagesServeurReel::QuandDialogueAffiche([&vu](QWidget& ADialogue) {
+         auto* fiche = dynamic_cast<TFicheParametresInternet*>(&ADialogue);
+         ASSERT_NE(fiche, nullptr);
+         TFrameParametresMessagerie& cadre = fiche->Frame();
+         vu = cadre.EditSmtp().text().toStdString() + ":" +
+              cadre.EditPortSmtp().text().toStdString() + " " +
+              fiche->EditName().text().toStdString() + " " +
+              cadre.EditNomCompteSMTP().text().toStdString() + " " +
+              cadre.EditMotDePasseSMTP().text().toStdString();
+         QTest::mouseClick(&fiche->BtnAnnuler(), Qt::LeftButton);
+       });
+       forme->CmdMessagerieElectronique().trigger();
+       return vu;
+     }},
 };
 
 TEST_P(PagesReglagesServeurReel, AChangeOnThePageReachesTheServerAndHoldsAfterARestart) {
@@ -284,7 +383,12 @@ TEST_P(PagesReglagesServeurReel, AChangeOnThePageReachesTheServerAndHoldsAfterAR
   const std::string attendu = GetParam().Modifier(*this, *page);
   ASSERT_NE(attendu, avant) << "the change must change something";
   EXPECT_EQ(GetParam().LireServeur(*this), attendu) << MessagesRecus();
+  // The page as the change left it, once laid out, reads as whole as the others.
+  QApplication::processEvents();
   essai::GarderCapture(FForme.get(), QString("Reglage_") + GetParam().Nom);
+  std::string defauts;
+  for (const std::string& defaut : essai::DefautsDisposition(*page)) defauts += defaut + "\n";
+  EXPECT_EQ(defauts, "");
   // The integration with CAS over HTTP says once that HTTPS is advised; nothing else is shown.
   for (const std::string& message : FMessages->FMessages)
     EXPECT_EQ(message.rfind("Le mode HTTP reste possible", 0), 0u) << message;

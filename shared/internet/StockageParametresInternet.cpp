@@ -54,6 +54,7 @@ const std::string KCle = "Software\\Quelm Sorbalint\\Parametres SMTP";
 
 struct TSelection {
   TRef<IPersistanceParametresApplicatif> Fichier;
+  TRef<IPersistanceParametresApplicatif> AncienFichier;
   std::string DossierDonnees;
   std::string FichierRegistre;
 };
@@ -189,8 +190,10 @@ TypeParametresSmtp ParametresSmtpParDefaut() {
 }
 
 void TStockageParametresInternet::SelectionnerFichierParametres(
-    TRef<IPersistanceParametresApplicatif> AFichier, const std::string& ADossierDonnees) {
+    TRef<IPersistanceParametresApplicatif> AFichier, const std::string& ADossierDonnees,
+    TRef<IPersistanceParametresApplicatif> AAncienFichier) {
   Selection().Fichier = std::move(AFichier);
+  Selection().AncienFichier = Selection().Fichier ? std::move(AAncienFichier) : nullptr;
   Selection().DossierDonnees = ADossierDonnees;
 }
 
@@ -200,14 +203,22 @@ void TStockageParametresInternet::DefinirFichierRegistre(const std::string& AFic
 
 TypeParametresSmtp TStockageParametresInternet::Lire() {
   const TRef<IPersistanceParametresApplicatif> fichier = Selection().Fichier;
-  if (fichier)
+  if (fichier) {
+    fichier->Charger();
     if (auto parametres = LireFichier(*fichier)) return *parametres;
-  if (auto parametres = LireRegistre()) {
+  }
+  std::optional<TypeParametresSmtp> anciens;
+  if (const TRef<IPersistanceParametresApplicatif> ancien = Selection().AncienFichier) {
+    ancien->Charger();
+    anciens = LireFichier(*ancien);
+  }
+  if (!anciens) anciens = LireRegistre();
+  if (auto parametres = anciens) {
     if (parametres->Confirmes && fichier) {
       try {
         Ecrire(*parametres);
       } catch (const Exception&) {
-        // The settings are still those of the key; the copy is tried again at the next read.
+        // The settings are still those found; the copy is tried again at the next read.
       }
     }
     return *parametres;
@@ -220,6 +231,8 @@ TypeParametresSmtp TStockageParametresInternet::Lire() {
 
 void TStockageParametresInternet::Ecrire(const TypeParametresSmtp& AParametres) {
   if (const TRef<IPersistanceParametresApplicatif> fichier = Selection().Fichier) {
+    // The other sections of the file, as another program may just have saved them.
+    fichier->Charger();
     TNoeudXml element;
     fichier->ObtenirElement(KElement, 1, element, true);
     const auto ecrire = [&](std::string_view ANom, const std::string& ATexte) {

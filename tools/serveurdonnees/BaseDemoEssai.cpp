@@ -1481,10 +1481,17 @@ std::vector<uint8_t> ImageBaseDemo(const TOptionsBaseDemo& AOptions) {
       }
     }
   }
-  TMemoryStream flux;
-  EcrireImageBase(*demo.Image, flux);
+  std::vector<uint8_t> image = ImageBaseDemoActuelle();
   // From the image on, the clients hold the base: its parameter changes are told them.
   demo.Image->EnregistrerModificationsParametres();
+  return image;
+}
+
+std::vector<uint8_t> ImageBaseDemoActuelle() {
+  TBaseDemo& demo = BaseDemo();
+  if (!demo.Image) return {};
+  TMemoryStream flux;
+  EcrireImageBase(*demo.Image, flux);
   const std::string_view octets = flux.Octets();
   return std::vector<uint8_t>(octets.begin(), octets.end());
 }

@@ -76,6 +76,9 @@ TypeVersion VersionBaseDemo();
 // The image of the base, as the data server hands it out; the base is built once, with the
 // options of the first call, and kept.
 std::vector<uint8_t> ImageBaseDemo(const TOptionsBaseDemo& AOptions = {});
+// The image of the kept base as it stands now, with the changes its clients made since the
+// first image: what a client that connects later loads. Empty before the first image.
+std::vector<uint8_t> ImageBaseDemoActuelle();
 
 // Changes the password of the login account of a pupil (kind 4) or a parent (kind 5) of the
 // kept base, as the data server does on a web password entry: the packet of commands that

@@ -129,9 +129,10 @@ int32_t TFluxServeurDonneesEssai::PreparerEnvoi(int32_t, const TRef<TInfosFlux>&
   if (auto* base = dynamic_cast<TInfosProductionFluxRuzBase*>(AInfosFlux.get())) {
     TRef<TInfosFluxRuzBaseProduit> produit = Creer<TInfosFluxRuzBaseProduit>();
     produit->FEntete = FScenario.Entete;
-    if (!base->FEmpreintes.empty()) clair = FluxMinimal(FScenario.Base, base->FEmpreintes);
+    const Octets image = FScenario.BaseActuelle ? FScenario.BaseActuelle() : FScenario.Base;
+    if (!base->FEmpreintes.empty()) clair = FluxMinimal(image, base->FEmpreintes);
     produit->FFluxMinimal = !clair.empty();
-    if (clair.empty()) clair = FluxComplet(FScenario.Entete, FScenario.Base);
+    if (clair.empty()) clair = FluxComplet(FScenario.Entete, image);
     AInfosRetour = produit;
     Noter(std::string("BASE ") + (produit->FFluxMinimal ? "minimale" : "complete") +
           " empreintes=" + std::to_string(base->FEmpreintes.size()) +

@@ -7,6 +7,7 @@
 
 #include <cstdint>
 #include <cstdio>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -17,6 +18,9 @@ namespace calvane {
 struct TScenarioFlux {
   // The image of the published base and its header text.
   std::vector<uint8_t> Base;
+  // When given, the image as it stands at each client's request, in place of Base: a base that
+  // its clients change keeps their changes for the clients that connect later.
+  std::function<std::vector<uint8_t>()> BaseActuelle;
   std::string Entete = "Base";
   std::vector<uint8_t> Parametres;
   // Announced instead of the true size when not negative.

@@ -18,7 +18,9 @@
 //   --base-demo                                 a small demonstration base made here by the
 //                                               school base's writer, at the server program's
 //                                               version (also the data server's, unless given);
-//                                               "VERSION A.B.C.D" follows the port line
+//                                               "VERSION A.B.C.D" follows the port line; what
+//                                               its clients change there, a client that
+//                                               connects later loads
 //   --base-demo-radar-et-deplacements           with it, the pupils' and parents' results
 //                                               radar and the parents' booklet published,
 //                                               and the teacher's lessons his to move
@@ -892,6 +894,7 @@ int Executer(const std::vector<std::string>& AArguments) {
       seul != arguments.end()) {
     demo = true;
     flux.Base = ImageBaseDemo(optionsDemo);
+    flux.BaseActuelle = &ImageBaseDemoActuelle;
     scenario.Version = VersionBaseDemo();
     scenario.IdentifiantBase = "BASE-DEMO";
     scenario.SessionSansDelai = true;
@@ -923,6 +926,7 @@ int Executer(const std::vector<std::string>& AArguments) {
           deuxPoints == std::string::npos ? 0 : std::atof(valeur.substr(deuxPoints + 1).c_str());
     } else if (option == "--base") {
       flux.Base = LireFichierEntier(valeur);
+      flux.BaseActuelle = nullptr;
     } else if (option == "--identifiant-base") {
       scenario.IdentifiantBase = valeur;
     } else if (option == "--entete") {

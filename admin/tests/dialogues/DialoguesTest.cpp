@@ -18,6 +18,7 @@
 #include "admin/dialogues/GestionRapportErreurAdminServeur.h"
 #include "admin/serveurs/GestionASMessagesServeur.h"
 #include "admin/tests/ApplicationAdminEssai.h"
+#include "admin/tests/FenetreModaleEssai.h"
 #include "foundation/objet/DictionnaireExtensions.h"
 #include "platform/erreurs/Exception.h"
 #include "platform/essai/ServeurEssai.h"
@@ -46,15 +47,7 @@ void GarderCapture(QWidget* AControle, const QString& ANom) {
 
 // Runs the gesture on the modal window once it is on screen.
 void QuandAffiche(std::function<void(QWidget&)> AGeste) {
-  auto* minuterie = new QTimer;
-  QObject::connect(minuterie, &QTimer::timeout, [minuterie, AGeste] {
-    QWidget* fenetre = QApplication::activeModalWidget();
-    if (!fenetre || !fenetre->isVisible()) return;
-    minuterie->stop();
-    minuterie->deleteLater();
-    AGeste(*fenetre);
-  });
-  minuterie->start(0);
+  essai::QuandFenetreModaleAffichee(std::move(AGeste));
 }
 
 template <class T>
@@ -138,8 +131,7 @@ TEST_F(DlgVerificationMDPTest, APressOnAButtonFirstEndsTheInputInProgress) {
   };
   const Cas cas[] = {
       {"Valider", [](TDlgVerificationMDP& ADialogue) { Cliquer(ADialogue.BtnOK()); }, true, 1},
-      {"Annuler", [](TDlgVerificationMDP& ADialogue) { Cliquer(ADialogue.BtnCancel()); }, false,
-       1},
+      {"Annuler", [](TDlgVerificationMDP& ADialogue) { Cliquer(ADialogue.BtnCancel()); }, false, 1},
       {"Entree",
        [](TDlgVerificationMDP& ADialogue) {
          QTest::keyClick(ADialogue.EditMotDePasse(), Qt::Key_Return);

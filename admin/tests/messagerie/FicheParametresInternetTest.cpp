@@ -6,15 +6,16 @@
 #include <functional>
 #include <memory>
 
+#include "admin/messagerie/CryptageSMS.h"
 #include "admin/messagerie/FicheParametresInternet.h"
 #include "admin/tests/ApplicationAdminEssai.h"
+#include "admin/tests/FenetreModaleEssai.h"
 #include "admin/tests/MessagesEnregistres.h"
 #include "foundation/objet/DictionnaireExtensions.h"
-#include "shared/tests/internet/CertificatsEssai.h"
-#include "shared/tests/internet/ServeurSmtpEssai.h"
-#include "admin/messagerie/CryptageSMS.h"
 #include "platform/essai/ServeurEssai.h"
 #include "shared/internet/SessionWinHttp.h"
+#include "shared/tests/internet/CertificatsEssai.h"
+#include "shared/tests/internet/ServeurSmtpEssai.h"
 #include "ui/controls/QSGroupBox.h"
 #include "ui/controls/QSPuceTitre.h"
 #include "ui/controls/QSSkinCheckBox.h"
@@ -28,15 +29,7 @@ namespace {
 
 // Runs the gesture on the modal window once it is on screen.
 void QuandFicheInternetAffichee(std::function<void(QWidget&)> AGeste) {
-  auto* minuterie = new QTimer;
-  QObject::connect(minuterie, &QTimer::timeout, [minuterie, AGeste] {
-    QWidget* fenetre = QApplication::activeModalWidget();
-    if (!fenetre || !fenetre->isVisible()) return;
-    minuterie->stop();
-    minuterie->deleteLater();
-    AGeste(*fenetre);
-  });
-  minuterie->start(0);
+  essai::QuandFenetreModaleAffichee(std::move(AGeste));
 }
 
 TypeParametresSmtp ParametresMessagerie() {
@@ -277,7 +270,8 @@ std::unique_ptr<TServeurEssai> PasserelleEcheance(int& ARequetes, const std::str
 
 TEST_F(TestSMS, TheSMSGroupIsShownBelowTheMailGroup) {
   EXPECT_TRUE(FFiche->GroupBoxSMS().isVisibleTo(FFiche->Client()));
-  EXPECT_GT(FFiche->GroupBoxSMS().y(), FFiche->BtnTesterSmtp().mapTo(FFiche->Client(), QPoint()).y());
+  EXPECT_GT(FFiche->GroupBoxSMS().y(),
+            FFiche->BtnTesterSmtp().mapTo(FFiche->Client(), QPoint()).y());
 }
 
 TEST_F(TestSMS, AGatewayThatAnswersIsReportedWhateverItsCode) {

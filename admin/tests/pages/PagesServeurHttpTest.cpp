@@ -21,6 +21,7 @@
 #include "ui/aide/ImplMonsieurFiche.h"
 #include "ui/aide/LectureFicheAide.h"
 #include "ui/controls/QSFlatBoutonImage.h"
+#include "ui/controls/QSSkinRadioButton.h"
 #include "ui/controls/QSbsSkinCtrls.h"
 #include "ui/formes/I_MonsieurFiche.h"
 #include "ui/listes/QSSkinListe.h"
@@ -537,7 +538,7 @@ TEST_F(PagesServeurHttp, TheProtocolSwitchTakesTheDefaultPortAlongOnlyFromTheOth
       << port;
   serveur->PublicationServeurHttp().Actualiser();
   frame->Actualiser();
-  EXPECT_TRUE(frame->rbHTTP().isChecked());
+  EXPECT_TRUE(frame->rbHTTP().Checked());
   EXPECT_EQ(frame->EdtPort().Texte(), "8080");
   EXPECT_TRUE(
       frame->BtnReserverUrl().Caption().startsWith(" Réserver le préfixe d'URL http://+:8080/"));
@@ -624,9 +625,9 @@ TEST_F(PagesServeurHttp, SeveralAddressesShowTheListeningChoiceAndTheReservation
   EXPECT_TRUE(frame->PlusieursAdresses());
   EXPECT_FALSE(frame->Pnl1CR().isVisibleTo(frame.get()));
   EXPECT_EQ(frame->CBPCRUniquementAdresse().count(), 2);
-  EXPECT_TRUE(frame->RBPCRToutesLesAdresses().isChecked());
+  EXPECT_TRUE(frame->RBPCRToutesLesAdresses().Checked());
   EXPECT_FALSE(frame->CBPCRUniquementAdresse().isEnabled());
-  frame->RBPCRUniquementAdresse().setChecked(true);
+  frame->RBPCRUniquementAdresse().SetCheckedSilencieux(true);
   frame->CBPCRUniquementAdresse().setCurrentIndex(1);
   frame->RadioBoutonAdresseServeurClick();
   serveur->PublicationServeurHttp().Actualiser();

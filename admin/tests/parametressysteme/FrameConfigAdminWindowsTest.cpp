@@ -3,12 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
-#include <QCheckBox>
 #include <QInputDialog>
 #include <QLabel>
-#include <QLineEdit>
-#include <QPushButton>
-#include <QSpinBox>
 #include <QTableWidget>
 #include <QTimer>
 #include <algorithm>
@@ -32,6 +28,9 @@
 #include "shared/messages/I_MessageSimple.h"
 #include "shared/systeme/ConfigAdminWindows.h"
 #include "shared/systeme/ServiceControlManager.h"
+#include "ui/controls/QSSkinCheckBox.h"
+#include "ui/controls/QSbsSkinBoxCtrls.h"
+#include "ui/controls/QSbsSkinCtrls.h"
 #include "ui/controls/QSbsSkinTabs.h"
 
 namespace calvane {
@@ -168,7 +167,7 @@ TEST_F(ConfigAdminWindows, AnAdministratorsProxyIsStoredAndShown) {
   frame.Rafraichir();
   EXPECT_EQ(frame.EdWinHttpProxy()->text(), "proxy:3128");
   EXPECT_EQ(frame.EdWinHttpProxyBypass()->text(), "*.local");
-  EXPECT_FALSE(frame.CbWinHttpAccesDirect()->isChecked());
+  EXPECT_FALSE(frame.CbWinHttpAccesDirect()->Checked());
   // An empty proxy without direct access is refused; direct access needs none.
   frame.EdWinHttpProxy()->clear();
   EXPECT_THROW(
@@ -181,7 +180,7 @@ TEST_F(ConfigAdminWindows, AnAdministratorsProxyIsStoredAndShown) {
         }
       },
       std::exception);
-  frame.CbWinHttpAccesDirect()->setChecked(true);
+  frame.CbWinHttpAccesDirect()->SetChecked(true);
   EXPECT_EQ(frame.LireProxySaisi().GenreConfig, 1u);
   frame.ModifierConfigWinHttp();
   TypeInfoProxyHttp lu;
@@ -244,7 +243,7 @@ TEST_F(ConfigAdminWindows, AnInternetThatAnswersNowhereGivesTheAdviceToCheck) {
   environnement.Sites.SiteEditeur = local;
   environnement.Sites.AutresSites = {local, local};
   TFrameConfigAdminWindows frame(nullptr, environnement);
-  frame.CbWinHttpAccesDirect()->setChecked(true);
+  frame.CbWinHttpAccesDirect()->SetChecked(true);
   frame.TesterConnexionInternet();
   ASSERT_EQ(FMessages->FMessages.size(), 1u);
   EXPECT_TRUE(FMessages->FMessages[0].starts_with(

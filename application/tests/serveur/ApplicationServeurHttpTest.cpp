@@ -22,6 +22,7 @@
 #include "platform/tubes/PointDAttacheTubes.h"
 #include "sessions/liveedu/InfosLiveEdu.h"
 #include "shared/application/ImplInformationApplicationCustomMrv.h"
+#include "shared/application/ParametresMessagerieMachine.h"
 #include "shared/application/PersistanceParametresApplicatif.h"
 #include "shared/application/TachesPlanifiees.h"
 #include "shared/internet/StockageParametresInternet.h"
@@ -351,22 +352,48 @@ TEST(ApplicationServeurHttpTest, ThePublicationHoldsThePortalsWebServiceOverTheE
   application->LibererObjets();
 }
 
-// The console's mail settings are the server's: they stay in its data folder while it runs.
-TEST(ApplicationServeurHttpTest, MailSettingsAreKeptInTheServersCommonParameterFile) {
+// The mail settings are the machine's, which the administration program edits: the running
+// server reads them anew at each use, carries over the copy it kept in its data folder before
+// (left as it was), and never writes the password in clear.
+TEST(ApplicationServeurHttpTest, MailSettingsAreTheMachinesAndReadAnewWhileTheServerRuns) {
   essai::TEnvironnementServeur environnement("serveur-smtp");
   TBouclePrincipale boucle;
   auto application =
       CreerPossede<TApplicationEspion>(&boucle, TLigneDeCommande({"/opt/ServeurHttpCalvane"}));
   application->CreerObjets();
-  TypeParametresSmtp parametres = ParametresSmtpParDefaut();
-  parametres.NomServeur = "smtp.exemple.fr";
-  parametres.Identifiant.Creer("");
-  parametres.MotDePasse.Creer("");
-  TStockageParametresInternet::Ecrire(parametres);
-  const fs::path fichier = fs::path(application->DossierDonnees()) / "Commun" / "Config.xcfg";
-  EXPECT_NE(LireFichier(fichier.string()).find("<NomServeur>smtp.exemple.fr</NomServeur>"),
+  const fs::path ancien = fs::path(application->DossierDonnees()) / "Commun" / "Config.xcfg";
+  fs::create_directories(ancien.parent_path());
+  const std::string texteAncien =
+      "<?xml version=\"1.0\" encoding=\"UTF-8\"?><ROOT><ParametresSMTP VERSION=\"1\">"
+      "<NomServeur>ancien.lycee.test</NomServeur><PortIpServeur>587</PortIpServeur>"
+      "</ParametresSMTP></ROOT>";
+  std::ofstream(ancien) << texteAncien;
+  const fs::path machine =
+      FichierParametresMessagerieMachine(*CreerInformationApplicationServeurHttp(TypeVersion{}));
+  ASSERT_NE(machine.parent_path(), ancien.parent_path());
+  EXPECT_EQ(TStockageParametresInternet::Lire().NomServeur, "ancien.lycee.test");
+  EXPECT_NE(LireFichier(machine.string()).find("<PortIpServeur>587</PortIpServeur>"),
             std::string::npos);
+  EXPECT_EQ(LireFichier(ancien.string()), texteAncien);
+  EXPECT_EQ(fs::status(machine.parent_path()).permissions() & fs::perms::all, fs::perms::owner_all);
+
+  // Another program of the machine saves them: the next use reads its change.
+  std::ofstream(machine) << "<?xml version=\"1.0\" encoding=\"UTF-8\"?><ROOT><ParametresSMTP "
+                            "VERSION=\"1\"><NomServeur>smtp.exemple.fr</NomServeur>"
+                            "</ParametresSMTP></ROOT>";
   EXPECT_EQ(TStockageParametresInternet::Lire().NomServeur, "smtp.exemple.fr");
+
+  TypeParametresSmtp parametres = ParametresSmtpParDefaut();
+  parametres.NomServeur = "relais.exemple.fr";
+  parametres.AvecAuthentification = true;
+  parametres.Identifiant.Creer("vie.scolaire");
+  parametres.MotDePasse.Creer("MotDePasseSecret");
+  TStockageParametresInternet::Ecrire(parametres);
+  const std::string ecrit = LireFichier(machine.string());
+  EXPECT_NE(ecrit.find("<NomServeur>relais.exemple.fr</NomServeur>"), std::string::npos);
+  EXPECT_EQ(ecrit.find("MotDePasseSecret"), std::string::npos) << ecrit;
+  EXPECT_EQ(ecrit.find("vie.scolaire"), std::string::npos) << ecrit;
+  EXPECT_EQ(TStockageParametresInternet::Lire().MotDePasse.EnClair(), "MotDePasseSecret");
   application->LibererObjets();
   // Once the server is gone, the settings are the user's again.
   EXPECT_EQ(TStockageParametresInternet::Lire().NomServeur, "");

@@ -2,11 +2,11 @@
 
 #include <filesystem>
 
-#include "shared/internet/StockageParametresInternet.h"
 #include "http/tests/PersistanceMemoire.h"
 #include "platform/erreurs/Exception.h"
 #include "platform/processus/Processus.h"
 #include "platform/registre/MagasinCles.h"
+#include "shared/internet/StockageParametresInternet.h"
 
 namespace calvane {
 namespace {
@@ -115,6 +115,42 @@ TEST_F(StockageParametresInternet, KeySettingsAreCopiedIntoTheFileAtTheFirstRead
   EXPECT_EQ(
       commun->Document.ElementDocument().SelectionnerNoeud("ParametresSMTP/NomServeur").Texte(),
       "mail.test");
+}
+
+// A program that kept its own copy before finds it again once, in the file it shares now; the
+// key comes after that copy, and the shared file after its first write wins over both.
+TEST_F(StockageParametresInternet, AFormerFileIsCarriedOverBeforeTheKeyAndLeftAsItWas) {
+  TMagasinCles magasin(FRegistre);
+  magasin.EcrireValeur(KCle, "NomServeur", "cle.test");
+  magasin.EcrireValeur(KCle, "PortIpServeur", "25");
+  magasin.EcrireValeur(KCle, "AvecAuthentification", "0");
+  const std::string texteAncien =
+      "<ROOT><ParametresSMTP VERSION=\"1\"><NomServeur>ancien.test</NomServeur>"
+      "<PortIpServeur>465</PortIpServeur></ParametresSMTP></ROOT>";
+  TRef<TPersistanceMemoire> ancien = Creer<TPersistanceMemoire>(texteAncien);
+  TRef<TPersistanceMemoire> commun = Creer<TPersistanceMemoire>();
+  TStockageParametresInternet::SelectionnerFichierParametres(commun, "/donnees", ancien);
+  const TypeParametresSmtp parametres = TStockageParametresInternet::Lire();
+  EXPECT_TRUE(parametres.Confirmes);
+  EXPECT_EQ(parametres.NomServeur, "ancien.test");
+  EXPECT_EQ(parametres.PortTcpServeur, 465);
+  EXPECT_EQ(commun->Sauvegardes, 1);
+  EXPECT_EQ(ancien->Sauvegardes, 0);
+  EXPECT_EQ(
+      ancien->Document.ElementDocument().SelectionnerNoeud("ParametresSMTP/NomServeur").Texte(),
+      "ancien.test");
+
+  TypeParametresSmtp nouveaux = ParametresSmtpParDefaut();
+  nouveaux.NomServeur = "nouveau.test";
+  nouveaux.Identifiant.Creer("");
+  nouveaux.MotDePasse.Creer("");
+  TStockageParametresInternet::Ecrire(nouveaux);
+  EXPECT_EQ(TStockageParametresInternet::Lire().NomServeur, "nouveau.test");
+
+  // Without a former copy, the key's settings are those carried over.
+  TStockageParametresInternet::SelectionnerFichierParametres(
+      Creer<TPersistanceMemoire>(), "/donnees", Creer<TPersistanceMemoire>());
+  EXPECT_EQ(TStockageParametresInternet::Lire().NomServeur, "cle.test");
 }
 
 TEST_F(StockageParametresInternet, AKeyWithoutPortOrAuthenticationIsNotFound) {

@@ -2,12 +2,13 @@
 
 #include <vector>
 
-#include "foundation/serialisation/FSTout.h"
 #include "foundation/basestockee/CommandeModification.h"
 #include "foundation/basestockee/CommandeModificationParametreBase.h"
 #include "foundation/basestockee/RuzFormatter.h"
+#include "foundation/serialisation/FSTout.h"
 #include "schooldata/annee/ParametresAnnee.h"
 #include "schooldata/base/BaseXiMrv.h"
+#include "schooldata/eleves/TableMrv_Eleve.h"
 #include "schooldata/tables/CatalogueTablesMrv.h"
 #include "storage/cadre/RuzBaseMrv.h"
 #include "storage/cadre/RuzFormattersMrv.h"
@@ -85,6 +86,33 @@ TEST(ParametresDemo, AYearMoveIsToldAsTheYearsChangesThatACopyReplays) {
   EXPECT_FALSE(erreur) << erreur->GetMessage();
   EXPECT_EQ(anneeCopie.GetPremiereDate(), premiere + 14);
   EXPECT_EQ(anneeCopie.GetDerniereDate(), annee.GetDerniereDate());
+}
+
+// A client that connects after a change loads the base as its clients left it, not as it was
+// made: a web server that restarts finds what it wrote there.
+TEST(ParametresDemo, AClientThatConnectsLaterLoadsTheChangedBase) {
+  const std::vector<uint8_t>& depart = essai::ImageBaseDemoPreparee();
+  TBaseXiMrv* base = BaseDemoGardee();
+  ASSERT_NE(base, nullptr);
+  auto& eleves = TableDeBase<TXiEleve>(*base);
+  ASSERT_FALSE(eleves.ListeNumeros().Items().empty());
+  const uint32_t numero = eleves.ListeNumeros().Items().front();
+  TypeEleve eleve = eleves.Donnees(numero);
+  const std::string nom = eleve.Nom;
+  eleve.Nom = "CHANGE-PAR-UN-CLIENT";
+  eleves.Modifier(numero, eleve);
+
+  TCopieClient apres(ImageBaseDemoActuelle());
+  TCopieClient avant(depart);
+  auto& elevesApres = TableDeBase<TXiEleve>(*apres.Base);
+  auto& elevesAvant = TableDeBase<TXiEleve>(*avant.Base);
+  ASSERT_TRUE(elevesApres.ArticleExiste(numero));
+  EXPECT_EQ(elevesApres.Donnees(numero).Nom, "CHANGE-PAR-UN-CLIENT");
+  ASSERT_TRUE(elevesAvant.ArticleExiste(numero));
+  EXPECT_EQ(elevesAvant.Donnees(numero).Nom, nom);
+
+  eleve.Nom = nom;
+  eleves.Modifier(numero, eleve);
 }
 
 // A move that fails is rolled back on the kept base: none of its changes is told.
