@@ -6,6 +6,7 @@
 
 #include "application/bases/ProxiesServicesLocauxMrv.h"
 #include "application/journaux/JournalEvenements.h"
+#include "application/modeexclusif/I_ConsultationEtatModeExclusif.h"
 #include "foundation/base/BaseXi.h"
 #include "foundation/basestockee/RuzBase.h"
 #include "platform/dossiers/Dossiers.h"
@@ -94,6 +95,8 @@ TRef<IInterface> CreerServiceFichierExterne(const TContexteServiceLocalMrv& ACon
 void InstallerCacheFichiersExternes(TBaseXi& ABase, TRuzBase& AImage) {
   TGestionnaireCacheFichiersExternes::TDependances dependances;
   TRuzBase* image = &AImage;
+  // While another connection holds the exclusive mode the base may change under the cache.
+  dependances.ModeExclusif = [] { return EtatModeExclusif(2); };
   dependances.RangBase = [image] {
     const TRef<IListeRuzBases> liste = ListeRuzBases();
     const int32_t rang = liste ? liste->RangDeRuzBase(image) : -1;

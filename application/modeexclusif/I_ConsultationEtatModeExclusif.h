@@ -53,4 +53,23 @@ inline bool ConsultationEtatModeExclusifRecensee() {
   return ConsultationEtatModeExclusif() != nullptr;
 }
 
+// The state of the exclusive mode that a kind asks about: 0, a consultation is registered;
+// 1, the server's own connection holds the mode; 2, the mode is on and held by another
+// connection, which is when the server leaves the base's files alone. None registered, or
+// another kind, answers false.
+inline bool EtatModeExclusif(int32_t AGenre) {
+  const TRef<IConsultationEtatModeExclusif> consultation = ConsultationEtatModeExclusif();
+  if (!consultation) return false;
+  switch (AGenre) {
+    case 0:
+      return true;
+    case 1:
+      return consultation->GetModeExclusifClient();
+    case 2:
+      return consultation->GetModeExclusif() && !consultation->GetModeExclusifClient();
+    default:
+      return false;
+  }
+}
+
 }  // namespace calvane

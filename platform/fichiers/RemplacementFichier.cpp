@@ -53,4 +53,15 @@ void RenommerSurFichier(const std::string& ASource, const std::string& ACible) {
   ::close(descripteur);
 }
 
+bool RenommerSansRemplacer(const std::string& ASource, const std::string& ACible) {
+  if (::renameat2(AT_FDCWD, ASource.c_str(), AT_FDCWD, ACible.c_str(), RENAME_NOREPLACE) == 0)
+    return true;
+  if (errno != EINVAL && errno != ENOSYS) return false;
+  // A file system that cannot refuse the replacement in the rename itself: a second name
+  // made by link is refused when the target exists, and the first name is then dropped.
+  if (::link(ASource.c_str(), ACible.c_str()) != 0) return false;
+  ::unlink(ASource.c_str());
+  return true;
+}
+
 }  // namespace calvane

@@ -16,4 +16,8 @@ void EcrireFichierSynchronise(const std::string& ANomFichier, std::string_view A
 // the disk. Raises std::system_error.
 void RenommerSurFichier(const std::string& ASource, const std::string& ACible);
 
+// Moves ASource to ACible unless a file already lies there, in one step: answers false,
+// leaving both untouched, when ACible exists or the move fails.
+bool RenommerSansRemplacer(const std::string& ASource, const std::string& ACible);
+
 }  // namespace calvane

@@ -61,9 +61,10 @@ void TGestionnaireCacheFichiersExternes::Demarrer(const std::string&) {
   if (FActif) {
     if (const TRef<IServiceFichierExterne> service = Service())
       service->SupprimerFichiersObsoletes();
+    // By path within a kind: the checks, and the downloads after them, go in that order.
     for (uint32_t genre : genres)
-      for (uint32_t numero : FTable.ListeNumeros())
-        if (FTable.Donnees(numero).Genre == genre) FFichiers.Ajouter(numero, EFX_AAnalyser);
+      for (uint32_t numero : FTable.GetArticlesDuGenre(genre))
+        FFichiers.Ajouter(numero, EFX_AAnalyser);
   }
   Journaliser("Analyse", false, 1,
               std::to_string(FFichiers.Nombre()) + " fichiers externes à analyser", "Démarrage");

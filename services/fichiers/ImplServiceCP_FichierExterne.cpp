@@ -293,8 +293,9 @@ bool TServiceFichierExterne::RenommerFichierPhysique(const std::string& AAncienF
   const fs::path nouveau(TXiFichierExterne::JoindreChemin(racine, ANouveauFichierRelatif));
   std::error_code erreur;
   if (nouveau.has_parent_path()) fs::create_directories(nouveau.parent_path(), erreur);
-  fs::rename(TXiFichierExterne::JoindreChemin(racine, AAncienFichierRelatif), nouveau, erreur);
-  return !erreur;
+  // A file already at the new name, another row's or not, is never put over.
+  return RenommerSansRemplacer(TXiFichierExterne::JoindreChemin(racine, AAncienFichierRelatif),
+                               nouveau.string());
 }
 
 bool TServiceFichierExterne::SupprimerFichierPhysique(uint32_t ANumeroFichierExterne) {

@@ -6,6 +6,8 @@
 
 #include "application/bases/CacheFichiersExternesServeur.h"
 #include "application/bases/InstanciateurBaseServeurHttp.h"
+#include "application/modeexclusif/I_ConsultationEtatModeExclusif.h"
+#include "application/tests/modeexclusif/ModeExclusifEssai.h"
 #include "foundation/objet/QSFactoryGUID.h"
 #include "platform/dossiers/Dossiers.h"
 #include "schooldata/base/BaseXiMrv.h"
@@ -84,6 +86,58 @@ TEST(CacheFichiersExternesServeur, TheFoldersFollowTheBasesIdentifier) {
   EXPECT_TRUE(fichiers.GetRepertoireRacine(1).ends_with("DocJoint/1234"));
   image.Reset();
   base.reset();
+  fs::remove_all(dossier);
+}
+
+}  // namespace
+}  // namespace calvane
+
+namespace calvane {
+namespace {
+
+// The cache of a server's base checks nothing while another connection holds the exclusive
+// mode; the mode held by the server's own connection, or off, or not known, lets it work.
+TEST(CacheFichiersExternesServeur, TheChecksWaitWhileAnotherConnectionHoldsTheExclusiveMode) {
+  struct TCas {
+    const char* Nom;
+    bool Recense;
+    bool ModeExclusif;
+    bool ModeExclusifClient;
+    bool Attend;
+  };
+  const TCas cas[] = {{"no consultation registered", false, false, false, false},
+                      {"exclusive mode off", true, false, false, false},
+                      {"held by another connection", true, true, false, true},
+                      {"held by this connection", true, true, true, false}};
+  const fs::path dossier =
+      fs::temp_directory_path() / ("mode_exclusif_cache_" + TQSFactoryGUID::CreateGUIDHexa());
+  for (const TCas& c : cas) {
+    SCOPED_TRACE(c.Nom);
+    if (c.Recense)
+      TSingletonDictionnaireExtensions::Ajouter<IConsultationEtatModeExclusif>(
+          Creer<essai::TModeExclusifEssai>(c.ModeExclusif, c.ModeExclusifClient));
+    TInstanciateurBaseServeurHttp instanciateur{TypeVersion{}, "ServeurHttpCalvane", nullptr};
+    instanciateur.SetDossiersFichiersExternes({(dossier / "Donnees").string() + "/", {}, {}});
+    std::unique_ptr<TBaseXi> base;
+    TRef<TRuzBase> image;
+    instanciateur.InstancierBase(0, base, image);
+    auto& fichiers = TableDeBase<TXiFichierExterne>(*base);
+    // A photo whose copy the server has not got yet.
+    const uint32_t photo = fichiers.Creer(
+        TypeFichierExterne{0, 10, "a.jpg", 3, TXiFichierExterne::ChecksumOctets("abc")});
+    TGestionnaireCacheFichiersExternes* cache = TGestionnaireCacheFichiersExternes::De(*base);
+    ASSERT_NE(cache, nullptr);
+    cache->Demarrer("base");
+    ASSERT_TRUE(cache->Actif());
+    cache->SurTimer();
+    const TypeInfosFichierATraiter* infos = cache->Fichiers().Infos(photo);
+    ASSERT_NE(infos, nullptr);
+    EXPECT_EQ(infos->FEtat, c.Attend ? EFX_AAnalyser : EFX_ATransferer);
+    cache->Arreter();
+    image.Reset();
+    base.reset();
+    TSingletonDictionnaireExtensions::SupprimerExtension(IConsultationEtatModeExclusif::IID);
+  }
   fs::remove_all(dossier);
 }
 

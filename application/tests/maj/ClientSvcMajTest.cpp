@@ -11,6 +11,7 @@
 
 #include "application/maj/ImplClientSvcMajNonGraphique.h"
 #include "application/modeexclusif/I_ConsultationEtatModeExclusif.h"
+#include "application/tests/modeexclusif/ModeExclusifEssai.h"
 #include "foundation/erreurs/ExceptionSerialisable.h"
 #include "foundation/erreurs/ExceptionsStandard.h"
 #include "foundation/invocation/ImplServiceGestionProxies.h"
@@ -30,27 +31,6 @@ namespace {
 namespace fs = std::filesystem;
 
 const TypeVersion KVersionProgrammeSvcMaj{24, 0, 5, 17};
-
-class TModeExclusifEssaiSvcMaj : public TObjetInterfacable,
-                                 public virtual IConsultationEtatModeExclusif {
-  CALVANE_CLASSE(TModeExclusifEssaiSvcMaj, TObjetInterfacable)
-  CALVANE_INTERFACES(TObjetInterfacable, IConsultationEtatModeExclusif)
-
- public:
-  bool GetModeExclusif() override { return true; }
-  bool GetReserve1() override { return false; }
-  bool GetModeExclusifClient() override { return false; }
-  bool GetVerrou() override { return false; }
-  bool GetReserve2() override { return false; }
-  bool GetVerrouClient() override { return false; }
-  uint8_t GetAction() override { return 0; }
-  bool GetValider() override { return false; }
-  int32_t GetIdentClientDemandeur() override { return 0; }
-  int32_t GetIdentUtilisateurDemandeur() override { return 0; }
-  void LibererAbonnes() override {}
-  void GetAnciensVerrous(TypeTableauInfosAnciensVerrous&) override {}
-  bool ReprendreNotifications() override { return false; }
-};
 
 class ClientSvcMaj : public testing::Test {
  protected:
@@ -366,7 +346,7 @@ TEST_P(ArretPourMajSvcMaj, TheStopAnswersWhetherToRestartOrIsRefusedInExclusiveM
   const CasArretSvcMaj& cas = GetParam();
   if (cas.modeExclusif)
     TSingletonDictionnaireExtensions::Ajouter<IConsultationEtatModeExclusif>(
-        Creer<TModeExclusifEssaiSvcMaj>());
+        Creer<essai::TModeExclusifEssai>(true));
   LancerService({"--telechargee", "24.0.6.1"});
   CreerClient(cas.lancePourMaj);
   ASSERT_TRUE(FClient->EstConnecte());

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "application/modeexclusif/AbonneChangementModeExclusifClientsCVL.h"
+#include "application/tests/modeexclusif/ModeExclusifEssai.h"
 #include "foundation/objet/ServicesApplication.h"
 #include "platform/mainloop/BouclePrincipale.h"
 
@@ -8,27 +9,6 @@ namespace calvane {
 namespace {
 
 using P = TypeGenreProcess;
-
-class TEtatModeExclusifEssai : public TObjetInterfacable,
-                               public virtual IConsultationEtatModeExclusif {
-  CALVANE_INTERFACES(TObjetInterfacable, IConsultationEtatModeExclusif)
-
- public:
-  bool GetModeExclusif() override { return FModeExclusif; }
-  bool GetReserve1() override { return false; }
-  bool GetModeExclusifClient() override { return false; }
-  bool GetVerrou() override { return false; }
-  bool GetReserve2() override { return false; }
-  bool GetVerrouClient() override { return false; }
-  uint8_t GetAction() override { return 0; }
-  bool GetValider() override { return false; }
-  int32_t GetIdentClientDemandeur() override { return 0; }
-  int32_t GetIdentUtilisateurDemandeur() override { return 0; }
-  void LibererAbonnes() override {}
-  void GetAnciensVerrous(TypeTableauInfosAnciensVerrous& AVerrous) override { AVerrous.clear(); }
-  bool ReprendreNotifications() override { return false; }
-  bool FModeExclusif = false;
-};
 
 class AbonneChangementModeExclusif : public ::testing::Test {
  protected:
@@ -57,7 +37,7 @@ class AbonneChangementModeExclusif : public ::testing::Test {
 
   TBouclePrincipale FBoucle;
   TGestionnaireInvocateursMultiples FGestionnaire;
-  TRef<TEtatModeExclusifEssai> FEtat = Creer<TEtatModeExclusifEssai>();
+  TRef<essai::TModeExclusifEssai> FEtat = Creer<essai::TModeExclusifEssai>();
   TRef<TGestionTraitementDiffere> FDifferes = Creer<TGestionTraitementDiffere>();
   bool FOrdreEnAttente = false;
   std::vector<std::string> FTrace;

@@ -195,6 +195,21 @@ TEST_F(GestionnaireCacheFichiersExternes, TheFirstCheckKeepsGoodCopiesAndQueuesT
   EXPECT_TRUE(FJournal->A("Fichier à transférer"));
 }
 
+// The start queues the files of a kind by their path, not by the order the rows were made:
+// the checks, ten a tick, and then the downloads go in that order.
+TEST_F(GestionnaireCacheFichiersExternes, TheStartQueuesTheFilesInTheOrderOfTheirPaths) {
+  DeclarerGenres(true);
+  const uint32_t c = Fichier(kPhotos, "c.jpg", "3");
+  const uint32_t a = Fichier(kPhotos, "a.jpg", "1");
+  const uint32_t b = Fichier(kPhotos, "b/eleve.jpg", "2");
+  Demarrer();
+  EXPECT_EQ(FCache->Fichiers().ListerParEtat(EFX_AAnalyser, 0), (std::vector<uint32_t>{a, b, c}));
+  FCache->SurTimer();  // all three checked and missing: queued for download, at one date
+  FCache->SurTimer();
+  ASSERT_EQ(FDemandes.size(), 1u);
+  EXPECT_EQ(FDemandes.back().Ident, Table().Donnees(a).Ident);
+}
+
 // A file comes in chunks of 65,536 bytes, one request per tick, and is written once whole.
 TEST_F(GestionnaireCacheFichiersExternes, AFileComesInChunksAndIsWrittenOnceWhole) {
   struct Cas {

@@ -146,6 +146,39 @@ TEST_F(ServiceFichierExterne, ARenameThatFailsKeepsTheRow) {
   EXPECT_EQ(Lire(Racine(kDocuments) / "d/c.txt"), "contenu");
 }
 
+// A move never puts one file over another: a name already on disk, whether another row's file
+// or a stray one, fails the rename and leaves both files and the row as they were.
+TEST_F(ServiceFichierExterne, ARenameOntoAnExistingFileLosesNeither) {
+  struct TCas {
+    const char* Nom;
+    bool CibleDUneLigne;
+  };
+  const TCas cas[] = {{"the file of another row", true}, {"a file no row describes", false}};
+  for (const TCas& c : cas) {
+    SCOPED_TRACE(c.Nom);
+    const uint32_t source = Creer(kDocuments, "source.txt", "source");
+    uint32_t cible = 0;
+    if (c.CibleDUneLigne)
+      cible = Creer(kDocuments, "cible.txt", "cible");
+    else
+      std::ofstream(Racine(kDocuments) / "cible.txt") << "cible";
+    // Another row's name is refused by the row itself; a stray file by the move.
+    if (c.CibleDUneLigne)
+      EXPECT_ANY_THROW(FService->ModifierNomFichier(source, "cible.txt", true));
+    else
+      EXPECT_EQ(CodeLeve([&] { FService->ModifierNomFichier(source, "cible.txt", true); }),
+                CRFEX_ErreurRenommageFichierPhysique);
+    EXPECT_EQ(Table().Donnees(source).CheminRelatif, "source.txt");
+    EXPECT_EQ(Lire(Racine(kDocuments) / "source.txt"), "source");
+    EXPECT_EQ(Lire(Racine(kDocuments) / "cible.txt"), "cible");
+    EXPECT_FALSE(FService->RenommerFichierPhysique("source.txt", "cible.txt", kDocuments));
+    EXPECT_EQ(Lire(Racine(kDocuments) / "cible.txt"), "cible");
+    FService->SupprimerFichier(source, false);
+    if (cible != 0) FService->SupprimerFichier(cible, false);
+    fs::remove(Racine(kDocuments) / "cible.txt");
+  }
+}
+
 TEST_F(ServiceFichierExterne, AFileAlreadyGoneIsDeletedOnlyWhenAccepted) {
   const uint32_t numero = Creer(kDocuments, "a.txt", "contenu");
   fs::remove(Racine(kDocuments) / "a.txt");

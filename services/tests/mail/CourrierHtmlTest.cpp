@@ -4,6 +4,7 @@
 
 #include <ctime>
 #include <string>
+#include <vector>
 
 #include "foundation/texte/Chaine.h"
 #include "services/mail/CourrierHtml.h"
@@ -99,6 +100,39 @@ TEST(CourrierHtml, AMailIsOneUsAsciiHtmlEntityWithItsHeaders) {
   EXPECT_EQ(courrier.AdressesDestinataires(),
             (std::vector<std::string>{"a@f.test", "b@f.test", "c@f.test", "d@f.test", "e@f.test"}));
   EXPECT_EQ(courrier.ContenuHtml(), "  \r\n<html><body>Léa</body></html>\r\n");
+}
+
+// A name or an address cannot close the quotes or the angle brackets that hold it; each
+// address of a list separated by ";" gets the display name.
+TEST(CourrierHtml, AddressTextsKeepNameAndAddressInTheirDelimiters) {
+  struct Cas {
+    const char* Prenom;
+    const char* Nom;
+    const char* Email;
+    std::vector<std::string> Attendu;
+  };
+  const Cas cas[] = {
+      {"Léa", "Martin", "lea@f.test", {"\"Léa Martin\" <lea@f.test>"}},
+      {"", "Martin", "m@f.test", {"\"Martin\" <m@f.test>"}},
+      {"Léa", "", "l@f.test", {"\"Léa\" <l@f.test>"}},
+      {"", "", "n@f.test", {"<n@f.test>"}},
+      {"", "Dupont", "a@f.test;b@f.test", {"\"Dupont\" <a@f.test>", "\"Dupont\" <b@f.test>"}},
+      {"\"Chef\"",
+       "<x@y.test>",
+       "a@f.test>, <z@f.test",
+       {"\"_Chef_ _x@y.test_\" <a@f.test_, _z@f.test>"}},
+  };
+  for (const Cas& c : cas)
+    EXPECT_EQ(TCourrierHtml::FormerAdresseEMail(c.Prenom, c.Nom, c.Email), c.Attendu) << c.Email;
+}
+
+// The title of the document frame is escaped; its quotes are kept.
+TEST(CourrierHtml, TheDocumentFrameEscapesItsTitle) {
+  const std::string debut = TCourrierHtml::DebutHTML("A&B <i> \"x\"");
+  EXPECT_NE(debut.find("<title>A&amp;B &lt;i&gt; \"x\"</title>"), std::string::npos) << debut;
+  EXPECT_TRUE(debut.starts_with("<!DOCTYPE HTML PUBLIC"));
+  EXPECT_TRUE(debut.ends_with("  </head>\r\n  <body>\r\n"));
+  EXPECT_EQ(TCourrierHtml::FinHTML(), "  </body>\r\n</html>");
 }
 
 TEST(CourrierHtml, BlindCopiesAloneWriteNoRecipientHeader) {

@@ -206,6 +206,23 @@ TEST_F(ServiceProgrammationPunition, PostponingADetentionTwiceMakesOnePostponeme
   EXPECT_EQ(FEcole.FEssai.Table<TXiReportPunition>().NombreArticles(), 0u);
 }
 
+// A postponement that two sessions share goes, and neither session keeps pointing to it.
+TEST_F(ServiceProgrammationPunition, DeletingASharedPostponementDetachesEverySession) {
+  auto& programmations = FEcole.FEssai.Table<TXiProgrammationPunition>();
+  const uint32_t premiere = programmations.NumerosDePunition(Punition(GP_Retenues)).front();
+  const uint32_t seconde = programmations.NumerosDePunition(Punition(GP_Retenues)).front();
+  const TRef<IServiceReportPunition> reports =
+      FEcole.FListe.GetProxyParInterface<IServiceReportPunition>();
+  uint32_t report = 0;
+  reports->Creer(Ecole::Jour(7, Mardi), report);
+  FService->ModifierReportPunition(premiere, report);
+  FService->ModifierReportPunition(seconde, report);
+  reports->Supprimer(report);
+  EXPECT_EQ(programmations.Donnees(premiere).NumeroReportPunition, 0u);
+  EXPECT_EQ(programmations.Donnees(seconde).NumeroReportPunition, 0u);
+  EXPECT_EQ(FEcole.FEssai.Table<TXiReportPunition>().NombreArticles(), 0u);
+}
+
 TEST(ServiceProgrammationPunitionSlots, TheOperationsKeepTheirWireNumbers) {
   const TTableServiceInvocable& table = IServiceProgrammationPunition::Table();
   EXPECT_EQ(table.Guid, TGUID::Depuis("{BC54040A-453D-4FA4-B8D6-71449E9C7746}"));
