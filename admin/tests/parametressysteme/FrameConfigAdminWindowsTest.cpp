@@ -272,7 +272,7 @@ TEST_F(ConfigAdminWindows, ATracedTestWritesItsLogOpensItAndShowsEachSiteTried) 
                                                      TRef<IInterface>(patiences.get()));
   {
     TFrameConfigAdminWindows frame(nullptr, environnement);
-    frame.CbWinHttpAccesDirect()->setChecked(true);
+    frame.CbWinHttpAccesDirect()->SetChecked(true);
     frame.TesterConnexionInternet();
   }
   TSingletonDictionnaireExtensions::SupprimerExtension(IInstanciateurProgression::IID);
@@ -304,7 +304,7 @@ TEST_F(ConfigAdminWindows, AnUntracedTestLeavesNoLog) {
   bool ouvert = false;
   environnement.OuvrirTraceTest = [&ouvert](const std::string&) { ouvert = true; };
   TFrameConfigAdminWindows frame(nullptr, environnement);
-  frame.CbWinHttpAccesDirect()->setChecked(true);
+  frame.CbWinHttpAccesDirect()->SetChecked(true);
   frame.TesterConnexionInternet();
   EXPECT_FALSE(ouvert);
   EXPECT_FALSE(fs::exists(FDossier / "TestParametresInternet.log"));
