@@ -1,4 +1,4 @@
-#include "sessions/dialogue/SessionXML.h"
+#include "sessions/scolaire/SessionXML.h"
 
 #include <boost/json/serialize.hpp>
 #include <cctype>

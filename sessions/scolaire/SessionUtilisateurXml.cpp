@@ -1,4 +1,4 @@
-#include "sessions/dialogue/SessionUtilisateurXml.h"
+#include "sessions/scolaire/SessionUtilisateurXml.h"
 
 #include <cmath>
 

@@ -11,7 +11,7 @@
 #include "http/espaces/I_AnalyseRequeteXML.h"
 #include "http/navigateur/UtilitaireUserAgent.h"
 #include "sessions/cryptage/CryptageHttp.h"
-#include "sessions/dialogue/SessionUtilisateurXml.h"
+#include "sessions/scolaire/SessionUtilisateurXml.h"
 
 namespace calvane {
 
