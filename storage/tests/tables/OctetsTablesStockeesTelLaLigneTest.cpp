@@ -1,0 +1,150 @@
+#include <gtest/gtest.h>
+
+#include <boost/describe.hpp>
+#include <boost/mp11/algorithm.hpp>
+#include <functional>
+#include <string>
+
+#include "foundation/objet/ProduitsQuelm.h"
+#include "foundation/tests/OctetsEssai.h"
+#include "schooldata/calendrier/TableMrv_PreselectionSemaine.h"
+#include "schooldata/classes/TableMrv_ContraintesClasse.h"
+#include "schooldata/dep/TableMrv_DemiJourneeFermeeDEP.h"
+#include "schooldata/eleves/TableMrv_RaisonNonCotisationMutuelle.h"
+#include "schooldata/entreprises/TableMrv_FonctionEntreprise.h"
+#include "schooldata/professeurs/TableMrv_ContraintesProfesseur.h"
+#include "storage/tables/InstanciateursTablesMrv.h"
+#include "storage/tests/BaseMrvEssai.h"
+
+// The bytes a saved base holds for the tables whose stored record is their row as it stands:
+// the data block of one row whose other fields all differ, written and read back. The stored layout
+// is what every school's file holds, so a field that moves, changes width or leaves the record
+// fails here with the bytes it changed.
+
+namespace calvane {
+namespace {
+
+using essai::TBaseEtImage;
+using essai::TBaseMrvEssai;
+
+Octets Hexa(std::string_view ATexte) {
+  Octets octets;
+  for (size_t i = 0; i + 1 < ATexte.size(); i += 2)
+    octets.push_back(
+        static_cast<uint8_t>(std::stoi(std::string(ATexte.substr(i, 2)), nullptr, 16)));
+  return octets;
+}
+
+std::string EnHexa(std::string_view AOctets) {
+  static constexpr char kChiffres[] = "0123456789abcdef";
+  std::string texte;
+  for (char c : AOctets) {
+    const auto octet = static_cast<uint8_t>(c);
+    texte += kChiffres[octet >> 4];
+    texte += kChiffres[octet & 15];
+  }
+  return texte;
+}
+
+struct TCasOctetsTable {
+  const char* Nom;
+  // Adds the row to the in-memory table of the image's base.
+  std::function<void(TBaseMrvEssai&)> Remplir;
+  // Whether the row read back from the bytes is the one written.
+  std::function<bool(TBaseMrvEssai&)> Relue;
+  const char* Attendu;
+};
+
+template <class TXi>
+std::function<void(TBaseMrvEssai&)> Ligne(typename TXi::TypeArticle ALigne) {
+  return [ALigne](TBaseMrvEssai& ABase) { ABase.Table<TXi>().Creer(ALigne); };
+}
+
+// Field by field, as the row's record declares its fields.
+template <class T>
+bool ChampsEgaux(const T& AGauche, const T& ADroite) {
+  bool egaux = true;
+  boost::mp11::mp_for_each<boost::describe::describe_members<T, boost::describe::mod_public>>(
+      [&](auto AChamp) { egaux = egaux && AGauche.*AChamp.pointer == ADroite.*AChamp.pointer; });
+  return egaux;
+}
+
+template <class TXi>
+std::function<bool(TBaseMrvEssai&)> Relue(typename TXi::TypeArticle ALigne) {
+  return [ALigne](TBaseMrvEssai& ABase) {
+    auto& table = ABase.Table<TXi>();
+    if (table.NombreArticles() != 1) return false;
+    return ChampsEgaux(table.Donnees(table.ListeNumeros().GetValChecked(0)), ALigne);
+  };
+}
+
+TypeDomaine Semaines(std::initializer_list<int> ASemaines) {
+  TypeDomaine domaine;
+  for (int semaine : ASemaines) domaine.AjouterSemaine(semaine);
+  return domaine;
+}
+
+const TypePreselectionSemaine kPreselection{1, "Semaines A", Semaines({1, 9, 52})};
+const TypeContraintesClasse kContraintesClasse{1, true, 3, 4, 5, 6, 7, 8, 9, 10, 11, 0x15};
+const TypeDemiJourneeFermeeDEP kDemiJournee{1, 45000.0, ApresMidi};
+const TypeRaisonNonCotisationMutuelle kRaison{1, "Boursier"};
+const TypeFonctionEntreprise kFonction{1, "Tuteur"};
+const TypeContraintesProfesseur kContraintesProfesseur{1, true, 3,  4,  5,  6,  7,
+                                                       8, 9,    10, 11, 12, 13, 0x2A};
+
+// Each block: the table's version and row count, "ArTi", then the row (the Ident is the one the
+// table gave it). The bytes are those the tables wrote while they declared a stored record of
+// their own beside their row.
+const TCasOctetsTable kCas[] = {
+    {"PERIODEPERSONNALISEE", Ligne<TXiPreselectionSemaine>(kPreselection),
+     Relue<TXiPreselectionSemaine>(kPreselection),
+     "010000000100000041725469010000000a00000053656d61696e657320410202000000001000"},
+    {"CONTRAINTESCLASSE", Ligne<TXiContraintesClasse>(kContraintesClasse),
+     Relue<TXiContraintesClasse>(kContraintesClasse),
+     "0100000001000000417254690100000001030000000400000005000000060000000700000008000000090000000a0"
+     "000000b00000015"},
+    {"DEMIJOURNEEFERMEEDEP", Ligne<TXiDemiJourneeFermeeDEP>(kDemiJournee),
+     Relue<TXiDemiJourneeFermeeDEP>(kDemiJournee),
+     "010000000100000041725469010000000000000000f9e54001"},
+    {"RAISONNONCOTISATIONMUTUELLE", Ligne<TXiRaisonNonCotisationMutuelle>(kRaison),
+     Relue<TXiRaisonNonCotisationMutuelle>(kRaison),
+     "0100000001000000417254690100000008000000426f757273696572"},
+    {"FONCTIONENTREPRISE", Ligne<TXiFonctionEntreprise>(kFonction),
+     Relue<TXiFonctionEntreprise>(kFonction),
+     "0100000001000000417254690100000006000000547574657572"},
+    {"CONTRAINTESPROFESSEUR", Ligne<TXiContraintesProfesseur>(kContraintesProfesseur),
+     Relue<TXiContraintesProfesseur>(kContraintesProfesseur),
+
+     "0100000001000000417254690100000001030000000400000005000000060000000700000008000000090000000a0"
+     "000000b0000000c0000000d0000002a"},
+};
+
+const TypeVersion kVersion{24, 0, 0, 0};
+
+class OctetsTablesStockees : public testing::TestWithParam<TCasOctetsTable> {};
+
+TEST_P(OctetsTablesStockees, ARowWritesThePinnedBytes) {
+  const TCasOctetsTable& cas = GetParam();
+  TBaseEtImage image(kVersion, PQS_CALVANE, {InstanciateurTableMrv(cas.Nom)});
+  ASSERT_NE(image.Ruz->GetRuzDonneeParNom(cas.Nom), nullptr);
+  cas.Remplir(*image.Base);
+  EXPECT_EQ(EnHexa(image.EcrireBloc(cas.Nom)), cas.Attendu);
+}
+
+TEST_P(OctetsTablesStockees, ThePinnedBytesReadBackAsTheRow) {
+  const TCasOctetsTable& cas = GetParam();
+  TBaseEtImage image(kVersion, PQS_CALVANE, {InstanciateurTableMrv(cas.Nom)});
+  ASSERT_NE(image.Ruz->GetRuzDonneeParNom(cas.Nom), nullptr);
+  const Octets octets = Hexa(cas.Attendu);
+  EXPECT_FALSE(image.LireBloc(cas.Nom, std::string(octets.begin(), octets.end())));
+  EXPECT_FALSE(image.Exception);
+  EXPECT_TRUE(cas.Relue(*image.Base));
+}
+
+INSTANTIATE_TEST_SUITE_P(TablesTellesLaLigne, OctetsTablesStockees, testing::ValuesIn(kCas),
+                         [](const testing::TestParamInfo<TCasOctetsTable>& AInfo) {
+                           return std::string(AInfo.param.Nom);
+                         });
+
+}  // namespace
+}  // namespace calvane
