@@ -3,9 +3,9 @@
 #include "foundation/objet/ProduitsQuelm.h"
 #include "foundation/serialisation/InfoTypeRecord.h"
 #include "foundation/tests/OctetsEssai.h"
+#include "schooldata/classes/TableMrv_ContraintesClasse.h"
 #include "schooldata/salles/TableMrv_Salle.h"
 #include "storage/tables/InstanciateursDomaine.h"
-#include "storage/tables/classes/RuzTableMrv_ContraintesClasse.h"
 #include "storage/tables/cours/RuzTableMrv_Disponibilite.h"
 #include "storage/tables/dep/RuzTableMrv_DemiJourneeFermeeDEP.h"
 #include "storage/tables/professeurs/RuzTableMrv_ContraintesProfesseur.h"
@@ -79,14 +79,14 @@ TEST(ContraintesStockees, LignesOctetParOctet) {
                                Entier(0) + Entier(7) + Entier(8) + Entier(0) + Entier(0) +
                                Entier(0) + Entier(12) + Octets{0x15});
 
-  TypeRuzContraintesClasse classe;
+  TypeContraintesClasse classe;
   classe.Ident = 3;
   classe.MaxApresMidisTravailles = 5;
   classe.JoursEcourtesAuPlusTotGarantis = 6;
   classe.JoursConcernesDemiPension = 0x40;
   TMemoryStream fluxClasse;
   TBinaryFormatter formateurClasse(fluxClasse);
-  TSerialiseurArticle::De<TypeRuzContraintesClasse>().Ecrire(formateurClasse, &classe);
+  TSerialiseurArticle::De<TypeContraintesClasse>().Ecrire(formateurClasse, &classe);
   EXPECT_EQ(Contenu(fluxClasse), Entier(3) + Octets{0} + Entier(0) + Entier(0) + Entier(0) +
                                      Entier(0) + Entier(5) + Entier(6) + Entier(0) + Entier(0) +
                                      Entier(0) + Octets{0x40});
