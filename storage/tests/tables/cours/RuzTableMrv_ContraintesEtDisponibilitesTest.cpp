@@ -4,10 +4,10 @@
 #include "foundation/serialisation/InfoTypeRecord.h"
 #include "foundation/tests/OctetsEssai.h"
 #include "schooldata/classes/TableMrv_ContraintesClasse.h"
+#include "schooldata/dep/TableMrv_DemiJourneeFermeeDEP.h"
 #include "schooldata/salles/TableMrv_Salle.h"
 #include "storage/tables/InstanciateursDomaine.h"
 #include "storage/tables/cours/RuzTableMrv_Disponibilite.h"
-#include "storage/tables/dep/RuzTableMrv_DemiJourneeFermeeDEP.h"
 #include "storage/tables/professeurs/RuzTableMrv_ContraintesProfesseur.h"
 #include "storage/tests/BaseMrvEssai.h"
 
@@ -91,13 +91,13 @@ TEST(ContraintesStockees, LignesOctetParOctet) {
                                      Entier(0) + Entier(5) + Entier(6) + Entier(0) + Entier(0) +
                                      Entier(0) + Octets{0x40});
 
-  TypeRuzDemiJourneeFermeeDEP demiJournee;
+  TypeDemiJourneeFermeeDEP demiJournee;
   demiJournee.Ident = 4;
   demiJournee.Date = 2;
   demiJournee.DemiJournee = ApresMidi;
   TMemoryStream fluxDemiJournee;
   TBinaryFormatter formateurDemiJournee(fluxDemiJournee);
-  TSerialiseurArticle::De<TypeRuzDemiJourneeFermeeDEP>().Ecrire(formateurDemiJournee, &demiJournee);
+  TSerialiseurArticle::De<TypeDemiJourneeFermeeDEP>().Ecrire(formateurDemiJournee, &demiJournee);
   const Octets attenduDemiJournee = Entier(4) + Octets{0, 0, 0, 0, 0, 0, 0, 0x40} + Octets{1};
   EXPECT_EQ(Contenu(fluxDemiJournee), attenduDemiJournee);
 }
