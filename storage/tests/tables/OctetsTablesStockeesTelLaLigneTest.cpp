@@ -12,6 +12,7 @@
 #include "schooldata/dep/TableMrv_DemiJourneeFermeeDEP.h"
 #include "schooldata/eleves/TableMrv_RaisonNonCotisationMutuelle.h"
 #include "schooldata/entreprises/TableMrv_FonctionEntreprise.h"
+#include "schooldata/historiques/TableMrv_Historique.h"
 #include "schooldata/professeurs/TableMrv_ContraintesProfesseur.h"
 #include "storage/tables/InstanciateursTablesMrv.h"
 #include "storage/tests/BaseMrvEssai.h"
@@ -89,6 +90,7 @@ const TypeContraintesClasse kContraintesClasse{1, true, 3, 4, 5, 6, 7, 8, 9, 10,
 const TypeDemiJourneeFermeeDEP kDemiJournee{1, 45000.0, ApresMidi};
 const TypeRaisonNonCotisationMutuelle kRaison{1, "Boursier"};
 const TypeFonctionEntreprise kFonction{1, "Tuteur"};
+const TypeEleveHistorique kEleveHistorique{1, "MARTIN", "Zoé", 38000.25, "123456789AB"};
 const TypeContraintesProfesseur kContraintesProfesseur{1, true, 3,  4,  5,  6,  7,
                                                        8, 9,    10, 11, 12, 13, 0x2A};
 
@@ -112,6 +114,10 @@ const TCasOctetsTable kCas[] = {
     {"FONCTIONENTREPRISE", Ligne<TXiFonctionEntreprise>(kFonction),
      Relue<TXiFonctionEntreprise>(kFonction),
      "0100000001000000417254690100000006000000547574657572"},
+    {"ELEVEHISTORIQUE", Ligne<TXiEleveHistorique>(kEleveHistorique),
+     Relue<TXiEleveHistorique>(kEleveHistorique),
+     "01000000010000004172546901000000060000004d415254494e040000005a6fc3a900000000088ee2400b0000003"
+     "132333435363738394142"},
     {"CONTRAINTESPROFESSEUR", Ligne<TXiContraintesProfesseur>(kContraintesProfesseur),
      Relue<TXiContraintesProfesseur>(kContraintesProfesseur),
 
