@@ -9,6 +9,7 @@
 #include "foundation/tests/OctetsEssai.h"
 #include "schooldata/calendrier/TableMrv_PreselectionSemaine.h"
 #include "schooldata/classes/TableMrv_ContraintesClasse.h"
+#include "schooldata/competences/TableMrv_PilierDeCompetence.h"
 #include "schooldata/dep/TableMrv_DemiJourneeFermeeDEP.h"
 #include "schooldata/eleves/TableMrv_RaisonNonCotisationMutuelle.h"
 #include "schooldata/entreprises/TableMrv_FonctionEntreprise.h"
@@ -87,6 +88,7 @@ TypeDomaine Semaines(std::initializer_list<int> ASemaines) {
 
 const TypePreselectionSemaine kPreselection{1, "Semaines A", Semaines({1, 9, 52})};
 const TypeContraintesClasse kContraintesClasse{1, true, 3, 4, 5, 6, 7, 8, 9, 10, 11, 0x15};
+const TypePilierDeCompetence kPilier{1, OCPIL_LANGFRANC, "P9", "Pilier", "Pil", 7, true, true};
 const TypeDemiJourneeFermeeDEP kDemiJournee{1, 45000.0, ApresMidi};
 const TypeRaisonNonCotisationMutuelle kRaison{1, "Boursier"};
 const TypeFonctionEntreprise kFonction{1, "Tuteur"};
@@ -105,6 +107,10 @@ const TCasOctetsTable kCas[] = {
      Relue<TXiContraintesClasse>(kContraintesClasse),
      "0100000001000000417254690100000001030000000400000005000000060000000700000008000000090000000a0"
      "000000b00000015"},
+    {"PILIERDECOMPETENCE", Ligne<TXiPilierDeCompetence>(kPilier),
+     Relue<TXiPilierDeCompetence>(kPilier),
+     "01000000010000004172546901000000020200000050390600000050696c6965720300000050696c07000000010"
+     "1"},
     {"DEMIJOURNEEFERMEEDEP", Ligne<TXiDemiJourneeFermeeDEP>(kDemiJournee),
      Relue<TXiDemiJourneeFermeeDEP>(kDemiJournee),
      "010000000100000041725469010000000000000000f9e54001"},
