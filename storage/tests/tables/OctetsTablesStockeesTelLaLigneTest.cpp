@@ -10,10 +10,14 @@
 #include "schooldata/calendrier/TableMrv_PreselectionSemaine.h"
 #include "schooldata/classes/TableMrv_ContraintesClasse.h"
 #include "schooldata/competences/TableMrv_PilierDeCompetence.h"
+#include "schooldata/contacts/TableMrv_CompagnieAssurance.h"
+#include "schooldata/contacts/TableMrv_Departement.h"
 #include "schooldata/dep/TableMrv_DemiJourneeFermeeDEP.h"
 #include "schooldata/eleves/TableMrv_RaisonNonCotisationMutuelle.h"
+#include "schooldata/entreprises/TableMrv_DomaineProfessionnel.h"
 #include "schooldata/entreprises/TableMrv_FonctionEntreprise.h"
 #include "schooldata/historiques/TableMrv_Historique.h"
+#include "schooldata/orientation/TableMrv_CommentaireOrientation.h"
 #include "schooldata/professeurs/TableMrv_ContraintesProfesseur.h"
 #include "storage/tables/InstanciateursTablesMrv.h"
 #include "storage/tests/BaseMrvEssai.h"
@@ -89,6 +93,10 @@ TypeDomaine Semaines(std::initializer_list<int> ASemaines) {
 const TypePreselectionSemaine kPreselection{1, "Semaines A", Semaines({1, 9, 52})};
 const TypeContraintesClasse kContraintesClasse{1, true, 3, 4, 5, 6, 7, 8, 9, 10, 11, 0x15};
 const TypePilierDeCompetence kPilier{1, OCPIL_LANGFRANC, "P9", "Pilier", "Pil", 7, true, true};
+const TypeDepartement kDepartement{1, "075", "Paris"};
+const TypeDomaineProfessionnel kDomaine{1, "Santé"};
+const TypeCompagnieAssurance kCompagnie{1, "Mutuelle"};
+const TypeCommentaireOrientation kCommentaire{1, "Avis favorable"};
 const TypeDemiJourneeFermeeDEP kDemiJournee{1, 45000.0, ApresMidi};
 const TypeRaisonNonCotisationMutuelle kRaison{1, "Boursier"};
 const TypeFonctionEntreprise kFonction{1, "Tuteur"};
@@ -111,6 +119,18 @@ const TCasOctetsTable kCas[] = {
      Relue<TXiPilierDeCompetence>(kPilier),
      "01000000010000004172546901000000020200000050390600000050696c6965720300000050696c07000000010"
      "1"},
+    {"DEPARTEMENT", Ligne<TXiDepartement>(kDepartement), Relue<TXiDepartement>(kDepartement),
+
+     "0100000001000000417254690100000003000000303735050000005061726973"},
+    {"DOMAINEPROFESSIONNEL", Ligne<TXiDomaineProfessionnel>(kDomaine),
+     Relue<TXiDomaineProfessionnel>(kDomaine),
+     "010000000100000041725469010000000600000053616e74c3a9"},
+    {"COMPAGNIEASSURANCE", Ligne<TXiCompagnieAssurance>(kCompagnie),
+     Relue<TXiCompagnieAssurance>(kCompagnie),
+     "01000000010000004172546901000000080000004d757475656c6c65"},
+    {"COMMENTAIREORIENTATION", Ligne<TXiCommentaireOrientation>(kCommentaire),
+     Relue<TXiCommentaireOrientation>(kCommentaire),
+     "010000000100000041725469010000000e00000041766973206661766f7261626c65"},
     {"DEMIJOURNEEFERMEEDEP", Ligne<TXiDemiJourneeFermeeDEP>(kDemiJournee),
      Relue<TXiDemiJourneeFermeeDEP>(kDemiJournee),
      "010000000100000041725469010000000000000000f9e54001"},
