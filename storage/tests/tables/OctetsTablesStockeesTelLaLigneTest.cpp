@@ -84,6 +84,11 @@ std::function<bool(TBaseMrvEssai&)> Relue(typename TXi::TypeArticle ALigne) {
   };
 }
 
+template <class TXi>
+TCasOctetsTable Cas(const char* ANom, typename TXi::TypeArticle ALigne, const char* AAttendu) {
+  return {ANom, Ligne<TXi>(ALigne), Relue<TXi>(ALigne), AAttendu};
+}
+
 TypeDomaine Semaines(std::initializer_list<int> ASemaines) {
   TypeDomaine domaine;
   for (int semaine : ASemaines) domaine.AjouterSemaine(semaine);
@@ -108,47 +113,36 @@ const TypeContraintesProfesseur kContraintesProfesseur{1, true, 3,  4,  5,  6,  
 // table gave it). The bytes are those the tables wrote while they declared a stored record of
 // their own beside their row.
 const TCasOctetsTable kCas[] = {
-    {"PERIODEPERSONNALISEE", Ligne<TXiPreselectionSemaine>(kPreselection),
-     Relue<TXiPreselectionSemaine>(kPreselection),
-     "010000000100000041725469010000000a00000053656d61696e657320410202000000001000"},
-    {"CONTRAINTESCLASSE", Ligne<TXiContraintesClasse>(kContraintesClasse),
-     Relue<TXiContraintesClasse>(kContraintesClasse),
-     "0100000001000000417254690100000001030000000400000005000000060000000700000008000000090000000a0"
-     "000000b00000015"},
-    {"PILIERDECOMPETENCE", Ligne<TXiPilierDeCompetence>(kPilier),
-     Relue<TXiPilierDeCompetence>(kPilier),
-     "01000000010000004172546901000000020200000050390600000050696c6965720300000050696c07000000010"
-     "1"},
-    {"DEPARTEMENT", Ligne<TXiDepartement>(kDepartement), Relue<TXiDepartement>(kDepartement),
-
-     "0100000001000000417254690100000003000000303735050000005061726973"},
-    {"DOMAINEPROFESSIONNEL", Ligne<TXiDomaineProfessionnel>(kDomaine),
-     Relue<TXiDomaineProfessionnel>(kDomaine),
-     "010000000100000041725469010000000600000053616e74c3a9"},
-    {"COMPAGNIEASSURANCE", Ligne<TXiCompagnieAssurance>(kCompagnie),
-     Relue<TXiCompagnieAssurance>(kCompagnie),
-     "01000000010000004172546901000000080000004d757475656c6c65"},
-    {"COMMENTAIREORIENTATION", Ligne<TXiCommentaireOrientation>(kCommentaire),
-     Relue<TXiCommentaireOrientation>(kCommentaire),
-     "010000000100000041725469010000000e00000041766973206661766f7261626c65"},
-    {"DEMIJOURNEEFERMEEDEP", Ligne<TXiDemiJourneeFermeeDEP>(kDemiJournee),
-     Relue<TXiDemiJourneeFermeeDEP>(kDemiJournee),
-     "010000000100000041725469010000000000000000f9e54001"},
-    {"RAISONNONCOTISATIONMUTUELLE", Ligne<TXiRaisonNonCotisationMutuelle>(kRaison),
-     Relue<TXiRaisonNonCotisationMutuelle>(kRaison),
-     "0100000001000000417254690100000008000000426f757273696572"},
-    {"FONCTIONENTREPRISE", Ligne<TXiFonctionEntreprise>(kFonction),
-     Relue<TXiFonctionEntreprise>(kFonction),
-     "0100000001000000417254690100000006000000547574657572"},
-    {"ELEVEHISTORIQUE", Ligne<TXiEleveHistorique>(kEleveHistorique),
-     Relue<TXiEleveHistorique>(kEleveHistorique),
-     "01000000010000004172546901000000060000004d415254494e040000005a6fc3a900000000088ee2400b0000003"
-     "132333435363738394142"},
-    {"CONTRAINTESPROFESSEUR", Ligne<TXiContraintesProfesseur>(kContraintesProfesseur),
-     Relue<TXiContraintesProfesseur>(kContraintesProfesseur),
-
-     "0100000001000000417254690100000001030000000400000005000000060000000700000008000000090000000a0"
-     "000000b0000000c0000000d0000002a"},
+    Cas<TXiPreselectionSemaine>(
+        "PERIODEPERSONNALISEE", kPreselection,
+        "010000000100000041725469010000000a00000053656d61696e657320410202000000001000"),
+    Cas<TXiContraintesClasse>("CONTRAINTESCLASSE", kContraintesClasse,
+                              "01000000010000004172546901000000010300000004000000050000000600000007"
+                              "00000008000000090000000a0000000b00000015"),
+    Cas<TXiPilierDeCompetence>("PILIERDECOMPETENCE", kPilier,
+                               "01000000010000004172546901000000020200000050390600000050696c6965720"
+                               "300000050696c070000000101"),
+    Cas<TXiDepartement>("DEPARTEMENT", kDepartement,
+                        "0100000001000000417254690100000003000000303735050000005061726973"),
+    Cas<TXiDomaineProfessionnel>("DOMAINEPROFESSIONNEL", kDomaine,
+                                 "010000000100000041725469010000000600000053616e74c3a9"),
+    Cas<TXiCompagnieAssurance>("COMPAGNIEASSURANCE", kCompagnie,
+                               "01000000010000004172546901000000080000004d757475656c6c65"),
+    Cas<TXiCommentaireOrientation>(
+        "COMMENTAIREORIENTATION", kCommentaire,
+        "010000000100000041725469010000000e00000041766973206661766f7261626c65"),
+    Cas<TXiDemiJourneeFermeeDEP>("DEMIJOURNEEFERMEEDEP", kDemiJournee,
+                                 "010000000100000041725469010000000000000000f9e54001"),
+    Cas<TXiRaisonNonCotisationMutuelle>("RAISONNONCOTISATIONMUTUELLE", kRaison,
+                                        "0100000001000000417254690100000008000000426f757273696572"),
+    Cas<TXiFonctionEntreprise>("FONCTIONENTREPRISE", kFonction,
+                               "0100000001000000417254690100000006000000547574657572"),
+    Cas<TXiEleveHistorique>("ELEVEHISTORIQUE", kEleveHistorique,
+                            "01000000010000004172546901000000060000004d415254494e040000005a6fc3a900"
+                            "000000088ee2400b0000003132333435363738394142"),
+    Cas<TXiContraintesProfesseur>("CONTRAINTESPROFESSEUR", kContraintesProfesseur,
+                                  "0100000001000000417254690100000001030000000400000005000000060000"
+                                  "000700000008000000090000000a0000000b0000000c0000000d0000002a"),
 };
 
 const TypeVersion kVersion{24, 0, 0, 0};
