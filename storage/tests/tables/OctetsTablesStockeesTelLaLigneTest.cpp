@@ -16,6 +16,7 @@
 #include "schooldata/eleves/TableMrv_RaisonNonCotisationMutuelle.h"
 #include "schooldata/entreprises/TableMrv_DomaineProfessionnel.h"
 #include "schooldata/entreprises/TableMrv_FonctionEntreprise.h"
+#include "schooldata/etablissements/TableMrv_Contrat.h"
 #include "schooldata/historiques/TableMrv_Historique.h"
 #include "schooldata/orientation/TableMrv_CommentaireOrientation.h"
 #include "schooldata/professeurs/TableMrv_ContraintesProfesseur.h"
@@ -78,9 +79,11 @@ bool ChampsEgaux(const T& AGauche, const T& ADroite) {
 template <class TXi>
 std::function<bool(TBaseMrvEssai&)> Relue(typename TXi::TypeArticle ALigne) {
   return [ALigne](TBaseMrvEssai& ABase) {
+    // A table with fixed rows (the empty contract) adds them once read: the row is found by its
+    // Ident.
     auto& table = ABase.Table<TXi>();
-    if (table.NombreArticles() != 1) return false;
-    return ChampsEgaux(table.Donnees(table.ListeNumeros().GetValChecked(0)), ALigne);
+    const uint32_t numero = table.NumeroDIdent(ALigne.Ident);
+    return numero != 0 && ChampsEgaux(table.Donnees(numero), ALigne);
   };
 }
 
@@ -102,6 +105,7 @@ const TypeDepartement kDepartement{1, "075", "Paris"};
 const TypeDomaineProfessionnel kDomaine{1, "Santé"};
 const TypeCompagnieAssurance kCompagnie{1, "Mutuelle"};
 const TypeCommentaireOrientation kCommentaire{1, "Avis favorable"};
+const TypeContrat kContrat{1, "C1", "G2", "Court", "Contrat long"};
 const TypeDemiJourneeFermeeDEP kDemiJournee{1, 45000.0, ApresMidi};
 const TypeRaisonNonCotisationMutuelle kRaison{1, "Boursier"};
 const TypeFonctionEntreprise kFonction{1, "Tuteur"};
@@ -131,6 +135,9 @@ const TCasOctetsTable kCas[] = {
     Cas<TXiCommentaireOrientation>(
         "COMMENTAIREORIENTATION", kCommentaire,
         "010000000100000041725469010000000e00000041766973206661766f7261626c65"),
+    Cas<TXiContrat>("CONTRAT", kContrat,
+                    "0100000001000000417254690100000002000000433102000000473205000000436f7572740c00"
+                    "0000436f6e74726174206c6f6e67"),
     Cas<TXiDemiJourneeFermeeDEP>("DEMIJOURNEEFERMEEDEP", kDemiJournee,
                                  "010000000100000041725469010000000000000000f9e54001"),
     Cas<TXiRaisonNonCotisationMutuelle>("RAISONNONCOTISATIONMUTUELLE", kRaison,
