@@ -18,6 +18,7 @@
 #include "schooldata/entreprises/TableMrv_FonctionEntreprise.h"
 #include "schooldata/etablissements/TableMrv_Contrat.h"
 #include "schooldata/historiques/TableMrv_Historique.h"
+#include "schooldata/matieres/TableMrv_DisciplineGEP.h"
 #include "schooldata/orientation/TableMrv_CommentaireOrientation.h"
 #include "schooldata/professeurs/TableMrv_ContraintesProfesseur.h"
 #include "storage/tables/InstanciateursTablesMrv.h"
@@ -106,6 +107,7 @@ const TypeDomaineProfessionnel kDomaine{1, "Santé"};
 const TypeCompagnieAssurance kCompagnie{1, "Mutuelle"};
 const TypeCommentaireOrientation kCommentaire{1, "Avis favorable"};
 const TypeContrat kContrat{1, "C1", "G2", "Court", "Contrat long"};
+const TypeDisciplineGEP kDiscipline{1, "L0100", "Lettres"};
 const TypeDemiJourneeFermeeDEP kDemiJournee{1, 45000.0, ApresMidi};
 const TypeRaisonNonCotisationMutuelle kRaison{1, "Boursier"};
 const TypeFonctionEntreprise kFonction{1, "Tuteur"};
@@ -138,6 +140,9 @@ const TCasOctetsTable kCas[] = {
     Cas<TXiContrat>("CONTRAT", kContrat,
                     "0100000001000000417254690100000002000000433102000000473205000000436f7572740c00"
                     "0000436f6e74726174206c6f6e67"),
+    Cas<TXiDisciplineGEP>(
+        "DISCIPLINEGEP", kDiscipline,
+        "01000000010000004172546901000000050000004c30313030070000004c657474726573"),
     Cas<TXiDemiJourneeFermeeDEP>("DEMIJOURNEEFERMEEDEP", kDemiJournee,
                                  "010000000100000041725469010000000000000000f9e54001"),
     Cas<TXiRaisonNonCotisationMutuelle>("RAISONNONCOTISATIONMUTUELLE", kRaison,
