@@ -7,8 +7,8 @@
 #include <memory>
 
 #include "bench/EcoleMoyennesBanc.h"
-#include "printing/engine/ImpressionDessin.h"
-#include "printing/reports/ImpressionCibleRapportGenerationPDF.h"
+#include "printing/moteur/ImpressionDessin.h"
+#include "printing/rapports/ImpressionCibleRapportGenerationPDF.h"
 #include "schooldata/moyennes/RequetesVisuCalculMoyenne.h"
 #include "schooldata/notation/TableMrv_RelationPeriodeNotationClasse.h"
 #include "schooldata/parametres/ParametresImpression.h"

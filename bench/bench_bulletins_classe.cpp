@@ -27,7 +27,7 @@
 #include "platform/pdf/DerivationsPdfR6.h"
 #include "platform/pdf/DocumentPdf.h"
 #include "platform/threads/CoeursDisponibles.h"
-#include "printing/reports/ImpressionCibleRapportGenerationPDF.h"
+#include "printing/rapports/ImpressionCibleRapportGenerationPDF.h"
 #include "schooldata/moyennes/RequetesVisuCalculMoyenne.h"
 #include "schooldata/notation/TableMrv_RelationPeriodeNotationClasse.h"
 #include "schooldata/parametres/ParametresImpression.h"

@@ -12,8 +12,8 @@
 
 #include "bench/EcoleEnseignantsBanc.h"
 #include "bench/MesureLimite.h"
-#include "printing/engine/ImpressionDessin.h"
-#include "printing/reports/ImpressionCibleRapportGenerationPDF.h"
+#include "printing/moteur/ImpressionDessin.h"
+#include "printing/rapports/ImpressionCibleRapportGenerationPDF.h"
 #include "sessions/reponses/XmlDonnee.h"
 #include "web/notation/CvlGestionGenerationPDF_ZAV.h"
 

@@ -9,7 +9,7 @@
 
 #include "bench/EcoleEnseignantsBanc.h"
 #include "bench/MesureLimite.h"
-#include "printing/grids/school/RenduCoursMRV.h"
+#include "printing/grille/scolaire/RenduCoursMRV.h"
 #include "web/ical/ExportIcalEmploi.h"
 
 namespace calvane {

@@ -10,7 +10,7 @@
 
 #include "bench/MesureLimite.h"
 #include "foundation/texte/Ressources.h"
-#include "printing/reports/ImpressionCibleRapportImage.h"
+#include "printing/rapports/ImpressionCibleRapportImage.h"
 #include "schooldata/matieres/TableMrv_Matiere.h"
 #include "schooldata/matieres/TableMrv_MetaMatiere.h"
 #include "schooldata/moyennes/MoyennesGenerales.h"

@@ -3,10 +3,10 @@
 #include <algorithm>
 
 #include "foundation/erreurs/ExceptionsStandard.h"
-#include "printing/engine/ImpressionDessin.h"
-#include "printing/engine/ImpressionMecanisme.h"
-#include "printing/reports/ImprimanteRapportCups.h"
-#include "printing/reports/RapportApercuImpression.h"
+#include "printing/moteur/ImpressionDessin.h"
+#include "printing/moteur/ImpressionMecanisme.h"
+#include "printing/rapports/ImprimanteRapportCups.h"
+#include "printing/rapports/RapportApercuImpression.h"
 #include "shared/messages/I_MessageSimple.h"
 
 namespace calvane {

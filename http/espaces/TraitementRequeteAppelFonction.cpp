@@ -7,6 +7,7 @@
 #include "http/commun/CustomJournal.h"
 #include "http/espaces/I_VerificateurEnvoiOrdresSynchrones.h"
 #include "http/espaces/SessionErreur.h"
+#include "http/espaces/TraitementRequeteTrelvix.h"
 
 namespace calvane {
 
@@ -75,8 +76,8 @@ bool TFiltreRequeteAppelFonction::EstConcernePar(const std::string& AChemin) {
 }
 
 bool TTraitementRequeteAppelFonction::Verifier(IConnexionHttp& AConnexion) {
-  if (!TTraitementRequeteTrelvix::Verifier(AConnexion)) return false;
-  if (EspacesPublies()) return true;
+  if (!TTraitementRequeteHttp::Verifier(AConnexion)) return false;
+  if (TTraitementRequeteTrelvix::EspacesPublies()) return true;
   AConnexion.SetTexteReponse(
       TSessionErreur::RenvoyerErreur(TypeHttpErreurRequete::HttpErreurRequete_Publication));
   return false;
@@ -111,7 +112,7 @@ void TTraitementRequeteAppelFonction::ComposerReponse(IConnexionHttp& AConnexion
   const std::string texte = FAnalyseRequeteXML->AppelFonction(AConnexion, parametres);
   // A reply enciphered later is already the connection's; any other text replaces it.
   if (!texte.empty() || !AConnexion.AvecTexteReponseAFaire()) AConnexion.SetTexteReponse(texte);
-  VerifierBlacklist(AConnexion);
+  TTraitementRequeteTrelvix::VerifierBlacklist(AConnexion);
 }
 
 }  // namespace calvane

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "http/espaces/I_AnalyseRequeteXML.h"
-#include "http/espaces/TraitementRequeteTrelvix.h"
 #include "http/routeur/AiguillageTraitementRequeteHttp.h"
+#include "http/routeur/TraitementRequeteHttp.h"
 
 namespace calvane {
 
@@ -13,7 +13,9 @@ class TFiltreRequeteAppelFonction : public TFiltreTraitementRequeteHttp {
 };
 
 // POST "/appelfonction/": one call of the function-call protocol, run by the session layer.
-class TTraitementRequeteAppelFonction : public TTraitementRequeteTrelvix {
+// It answers the router's handler contract itself: of the spaces' checks it needs only whether
+// they are published and the blacklist, not the pages' CAS gate, so it reads in one pass.
+class TTraitementRequeteAppelFonction : public TTraitementRequeteHttp {
  public:
   // Of a body that is not JSON, the "Exceptions" journal keeps this many characters.
   static constexpr size_t KCaracteresCorpsJournal = 1000;

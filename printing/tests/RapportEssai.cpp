@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "printing/engine/ImpressionExceptions.h"
+#include "printing/moteur/ImpressionExceptions.h"
 
 // Pango sorts the fonts of a family on a thread of its own; a sort still under way when the
 // program ends leaves its fontconfig patterns behind, which the leak check would report

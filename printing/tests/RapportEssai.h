@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "printing/engine/ImpressionMecanisme.h"
+#include "printing/moteur/ImpressionMecanisme.h"
 
 namespace calvane::essai {
 

@@ -16,9 +16,9 @@
 #include "http/espaces/I_AnalyseRequetePagesEspaces.h"
 #include "http/espaces/I_AnalyseRequeteXML.h"
 #include "sessions/analyse/EtapesSessions.h"
-#include "sessions/dialogue/SessionXML.h"
 #include "sessions/registre/GestionnaireRequetesHttp.h"
 #include "sessions/saisie/UtilitaireHttpDialogueServeur.h"
+#include "sessions/scolaire/SessionXML.h"
 
 namespace calvane {
 

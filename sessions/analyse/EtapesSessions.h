@@ -5,7 +5,7 @@
 #include <memory>
 #include <string>
 
-#include "sessions/dialogue/SessionXML.h"
+#include "sessions/scolaire/SessionXML.h"
 
 namespace calvane {
 

@@ -3,8 +3,8 @@
 #include <cstdint>
 #include <string>
 
-#include "sessions/dialogue/SessionUtilisateurXml.h"
 #include "sessions/scolaire/ParametresHttpSessionMrv.h"
+#include "sessions/scolaire/SessionUtilisateurXml.h"
 
 namespace calvane {
 

@@ -35,7 +35,7 @@
 #include "foundation/serialisation/FSTout.h"
 #include "foundation/serialisation/Flux.h"
 #include "http/espaces/Type_GenreEspace.h"
-#include "printing/graphs/ImprimableGrapheResultat.h"
+#include "printing/graphes/ImprimableGrapheResultat.h"
 #include "schooldata/absences/TableMrv_AbsenceRessource.h"
 #include "schooldata/absences/TableMrv_MotifAbsenceEleve.h"
 #include "schooldata/absences/TableMrv_MotifAbsenceRessource.h"

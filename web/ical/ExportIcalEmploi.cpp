@@ -5,7 +5,7 @@
 #include <initializer_list>
 #include <string_view>
 
-#include "printing/grids/school/RenduCoursMRV.h"
+#include "printing/grille/scolaire/RenduCoursMRV.h"
 #include "printing/ical/DatesIcal.h"
 #include "schooldata/annee/ParametresAnnee.h"
 #include "schooldata/base/BaseXiMrv.h"

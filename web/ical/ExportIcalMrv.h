@@ -6,7 +6,7 @@
 
 #include "foundation/objet/Interface.h"
 #include "http/chaines/ListeRessourceImp.h"
-#include "printing/grids/OptionsImprimableGrille.h"
+#include "printing/grille/OptionsImprimableGrille.h"
 #include "printing/ical/ExportIcal.h"
 #include "shared/administration/I_Progression.h"
 

@@ -7,7 +7,7 @@
 #include "http/cryptage/HttpCryptage.h"
 #include "http/echanges/I_ConnexionHttp.h"
 #include "http/echanges/SuiviConnexionHttp.h"
-#include "printing/grids/school/RenduCoursMRV.h"
+#include "printing/grille/scolaire/RenduCoursMRV.h"
 #include "schooldata/annee/ParametresAnnee.h"
 #include "schooldata/base/BaseXiMrv.h"
 #include "schooldata/professeurs/TableMrv_Professeur.h"

@@ -9,7 +9,7 @@
 #include <set>
 #include <vector>
 
-#include "printing/reports/CvlColon.h"
+#include "printing/rapports/CvlColon.h"
 #include "schooldata/annee/ParametresAnnee.h"
 #include "schooldata/base/BaseXiMrv.h"
 #include "schooldata/classes/TableMrv_Classe.h"

@@ -7,8 +7,8 @@
 #include <cstdint>
 #include <memory>
 
-#include "printing/grids/OptionsImprimableGrille.h"
-#include "printing/grids/SourcesGrilles.h"
+#include "printing/grille/OptionsImprimableGrille.h"
+#include "printing/grille/SourcesGrilles.h"
 #include "schooldata/annee/ParametresAnnee.h"
 
 namespace calvane {

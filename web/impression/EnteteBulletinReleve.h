@@ -5,7 +5,7 @@
 #include <string>
 
 #include "platform/dessin/Canvas.h"
-#include "printing/engine/ImpressionOptions.h"
+#include "printing/moteur/ImpressionOptions.h"
 #include "sessions/reponses/XmlDonnee.h"
 #include "storage/images/ImageJPEG.h"
 #include "web/impression/DroitsUtilisateurBulletin.h"

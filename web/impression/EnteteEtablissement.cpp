@@ -4,7 +4,7 @@
 #include <string>
 
 #include "foundation/texte/Ressources.h"
-#include "printing/engine/ImpressionDessin.h"
+#include "printing/moteur/ImpressionDessin.h"
 #include "schooldata/etablissements/TableMrv_Entete.h"
 #include "schooldata/tables/CatalogueTablesMrv.h"
 #include "storage/images/ImageJPEG.h"

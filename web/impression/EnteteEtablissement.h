@@ -3,7 +3,7 @@
 #include <cstdint>
 
 #include "platform/dessin/Canvas.h"
-#include "printing/engine/ImpressionOptions.h"
+#include "printing/moteur/ImpressionOptions.h"
 
 namespace calvane {
 

@@ -5,9 +5,9 @@
 #include <cstdio>
 #include <set>
 
-#include "printing/engine/ImpressionDessin.h"
-#include "printing/grids/school/OptionsImprimableEmploiMrv.h"
-#include "printing/grids/school/RenduCoursMRV.h"
+#include "printing/grille/scolaire/OptionsImprimableEmploiMrv.h"
+#include "printing/grille/scolaire/RenduCoursMRV.h"
+#include "printing/moteur/ImpressionDessin.h"
 #include "schooldata/annee/ParametresAnnee.h"
 #include "schooldata/base/BaseXiMrv.h"
 #include "schooldata/calendrier/TableMrv_Alternance.h"

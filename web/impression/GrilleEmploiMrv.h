@@ -13,8 +13,8 @@
 #include "foundation/collections/EnsembleCardinal.h"
 #include "foundation/temps/TypeDomaine.h"
 #include "http/chaines/ListeRessourceImp.h"
-#include "printing/grids/CoursDansGrille.h"
-#include "printing/grids/CoursImp.h"
+#include "printing/grille/CoursDansGrille.h"
+#include "printing/grille/CoursImp.h"
 
 namespace calvane {
 

@@ -10,9 +10,9 @@
 
 #include "foundation/erreurs/ExceptionsStandard.h"
 #include "foundation/texte/Ressources.h"
-#include "printing/engine/ImpressionBloc.h"
-#include "printing/engine/ImpressionDessin.h"
-#include "printing/reports/OptionsBulletinReleve.h"
+#include "printing/moteur/ImpressionBloc.h"
+#include "printing/moteur/ImpressionDessin.h"
+#include "printing/rapports/OptionsBulletinReleve.h"
 #include "schooldata/base/BaseXiMrv.h"
 #include "schooldata/competences/TableMrv_RelationElevePilierDeCompetence.h"
 #include "schooldata/eleves/TableMrv_RelationRessourceEleve.h"

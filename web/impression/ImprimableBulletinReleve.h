@@ -6,7 +6,7 @@
 #include <string_view>
 
 #include "foundation/collections/Ensemble.h"
-#include "printing/reports/OptionsBulletinReleve.h"
+#include "printing/rapports/OptionsBulletinReleve.h"
 #include "web/impression/ImprimablesListeMrv.h"
 #include "web/impression/SourceImprimableEleveClasse.h"
 

@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
-#include "printing/engine/ImpressionBloc.h"
-#include "printing/engine/ImpressionDessin.h"
-#include "printing/reports/OptionsBulletinReleve.h"
+#include "printing/moteur/ImpressionBloc.h"
+#include "printing/moteur/ImpressionDessin.h"
+#include "printing/rapports/OptionsBulletinReleve.h"
 #include "schooldata/base/BaseXiMrv.h"
 #include "schooldata/competences/TableMrv_InfosBrevetEleve.h"
 #include "schooldata/competences/TableMrv_NiveauDAcquisition.h"

@@ -4,8 +4,8 @@
 #include <cmath>
 
 #include "foundation/erreurs/ExceptionsStandard.h"
-#include "printing/engine/ImpressionDessin.h"
-#include "printing/grids/school/OptionsImprimableEmploiMrv.h"
+#include "printing/grille/scolaire/OptionsImprimableEmploiMrv.h"
+#include "printing/moteur/ImpressionDessin.h"
 #include "schooldata/annee/ParametresAnnee.h"
 #include "schooldata/base/BaseXiMrv.h"
 #include "schooldata/tables/CatalogueTablesMrv.h"

@@ -8,7 +8,7 @@
 #include <string_view>
 #include <vector>
 
-#include "printing/grids/ImprimableGrille.h"
+#include "printing/grille/ImprimableGrille.h"
 
 namespace calvane {
 

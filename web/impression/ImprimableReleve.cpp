@@ -7,8 +7,8 @@
 #include <string>
 
 #include "foundation/erreurs/ExceptionsStandard.h"
-#include "printing/engine/ImpressionBloc.h"
-#include "printing/engine/ImpressionDessin.h"
+#include "printing/moteur/ImpressionBloc.h"
+#include "printing/moteur/ImpressionDessin.h"
 #include "schooldata/base/BaseXiMrv.h"
 #include "schooldata/eleves/TableMrv_Eleve.h"
 #include "schooldata/moyennes/ContexteNotation.h"

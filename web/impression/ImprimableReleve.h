@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "printing/reports/OptionsBulletinReleve.h"
+#include "printing/rapports/OptionsBulletinReleve.h"
 #include "sessions/reponses/XmlDonnee.h"
 #include "web/impression/CvlAffReleve.h"
 #include "web/impression/CvlAffService.h"

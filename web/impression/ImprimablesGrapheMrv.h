@@ -9,7 +9,7 @@
 
 #include "foundation/collections/EnsembleCardinal.h"
 #include "platform/dessin/Canvas.h"
-#include "printing/reports/ImprimableGraphe.h"
+#include "printing/rapports/ImprimableGraphe.h"
 #include "schooldata/notes/TableauDeNotes.h"
 
 namespace calvane {

@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "foundation/erreurs/ExceptionsStandard.h"
-#include "printing/engine/ImpressionDessin.h"
+#include "printing/moteur/ImpressionDessin.h"
 #include "schooldata/base/BaseXiMrv.h"
 #include "schooldata/courriers/TableMrv_Signature.h"
 #include "schooldata/etablissements/TableMrv_Entete.h"

@@ -4,7 +4,7 @@
 #include <memory>
 #include <string>
 
-#include "printing/reports/ImprimableListe.h"
+#include "printing/rapports/ImprimableListe.h"
 
 namespace calvane {
 

@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <cmath>
 
-#include "printing/engine/ImpressionBloc.h"
-#include "printing/engine/ImpressionDessin.h"
-#include "printing/reports/OptionsBulletinReleve.h"
+#include "printing/moteur/ImpressionBloc.h"
+#include "printing/moteur/ImpressionDessin.h"
+#include "printing/rapports/OptionsBulletinReleve.h"
 #include "schooldata/base/BaseXiMrv.h"
 #include "schooldata/notation/TableMrv_Appreciation.h"
 #include "schooldata/tables/CatalogueTablesMrv.h"

@@ -1,6 +1,6 @@
 #include "web/impression/OptionsGrilleMrvDeBase.h"
 
-#include "printing/grids/school/OptionsImprimableEmploiMrv.h"
+#include "printing/grille/scolaire/OptionsImprimableEmploiMrv.h"
 #include "schooldata/base/BaseXiMrv.h"
 #include "schooldata/grille/ParametresGrille.h"
 #include "schooldata/grille/TableMrv_Recreation.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "printing/engine/ImpressionMecanisme.h"
+#include "printing/moteur/ImpressionMecanisme.h"
 
 namespace calvane {
 

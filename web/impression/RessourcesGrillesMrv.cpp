@@ -5,7 +5,7 @@
 #include <tuple>
 
 #include "foundation/erreurs/ExceptionsStandard.h"
-#include "printing/grids/school/OptionsImprimableEmploiMrv.h"
+#include "printing/grille/scolaire/OptionsImprimableEmploiMrv.h"
 #include "schooldata/annee/ParametresAnnee.h"
 #include "schooldata/base/BaseXiMrv.h"
 #include "schooldata/calendrier/MethodesCalendrier.h"

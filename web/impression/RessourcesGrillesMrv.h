@@ -10,8 +10,8 @@
 
 #include "foundation/temps/TypeDomaine.h"
 #include "http/chaines/ListeRessourceImp.h"
-#include "printing/grids/SourcesGrilles.h"
-#include "printing/reports/UtilitaireMrv_ImpressionPageTitre.h"
+#include "printing/grille/SourcesGrilles.h"
+#include "printing/rapports/UtilitaireMrv_ImpressionPageTitre.h"
 #include "schooldata/annee/UtilitaireMrv_DateEffet.h"
 
 namespace calvane {

@@ -6,9 +6,9 @@
 #include <vector>
 
 #include "foundation/serialisation/InfoType.h"
-#include "printing/engine/ImpressionMecanisme.h"
-#include "printing/reports/OptionsBulletinReleve.h"
-#include "printing/reports/OptionsMultiImprimableBulletin.h"
+#include "printing/moteur/ImpressionMecanisme.h"
+#include "printing/rapports/OptionsBulletinReleve.h"
+#include "printing/rapports/OptionsMultiImprimableBulletin.h"
 #include "schooldata/notation/TableMrv_PeriodeNotation.h"
 
 namespace calvane {

@@ -8,7 +8,7 @@
 #include "foundation/serialisation/InfoType.h"
 #include "foundation/temps/TypeDomaine.h"
 #include "http/chaines/ListeRessourceImp.h"
-#include "printing/grids/OptionsImprimableGrille.h"
+#include "printing/grille/OptionsImprimableGrille.h"
 #include "schooldata/ressources/GenreRessource.h"
 #include "schooldata/valeurs/DateEffet.h"
 

@@ -4,7 +4,7 @@
 #include <memory>
 
 #include "foundation/erreurs/ExceptionsStandard.h"
-#include "printing/booklet/ImpCVL_CommunLivretScolaire.h"
+#include "printing/livret/ImpCVL_CommunLivretScolaire.h"
 #include "schooldata/base/BaseXiMrv.h"
 #include "schooldata/eleves/Requetes_Eleve.h"
 #include "schooldata/eleves/TableMrv_Eleve.h"

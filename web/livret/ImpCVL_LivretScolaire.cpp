@@ -6,7 +6,7 @@
 
 #include "foundation/erreurs/ExceptionsStandard.h"
 #include "foundation/texte/Ressources.h"
-#include "printing/engine/ImpressionDocument.h"
+#include "printing/moteur/ImpressionDocument.h"
 #include "schooldata/annee/ParametresAnnee.h"
 #include "schooldata/base/BaseXiMrv.h"
 #include "schooldata/calendrier/FormatDate.h"

@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "printing/booklet/ImpCVL_CommunLivretScolaire.h"
-#include "printing/reports/EnteteAdministrativeEleve.h"
+#include "printing/livret/ImpCVL_CommunLivretScolaire.h"
+#include "printing/rapports/EnteteAdministrativeEleve.h"
 #include "web/impression/ImprimablesListeMrv.h"
 #include "web/livret/TableAffCvlLivretScolaire.h"
 

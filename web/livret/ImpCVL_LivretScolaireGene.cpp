@@ -5,7 +5,7 @@
 #include <limits>
 
 #include "foundation/texte/Chaine.h"
-#include "printing/engine/ImpressionDessin.h"
+#include "printing/moteur/ImpressionDessin.h"
 #include "schooldata/base/BaseXiMrv.h"
 #include "schooldata/classes/TableMrv_Classe.h"
 #include "schooldata/competences/TableMrv_NiveauDAcquisition.h"

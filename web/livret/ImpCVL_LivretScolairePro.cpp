@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "printing/engine/ImpressionDessin.h"
+#include "printing/moteur/ImpressionDessin.h"
 #include "schooldata/base/BaseXiMrv.h"
 #include "schooldata/classes/TableMrv_Classe.h"
 #include "schooldata/eleves/TableMrv_Eleve.h"

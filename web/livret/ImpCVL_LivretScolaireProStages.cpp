@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "printing/booklet/TexteRiche.h"
-#include "printing/engine/ImpressionDessin.h"
+#include "printing/livret/TexteRiche.h"
+#include "printing/moteur/ImpressionDessin.h"
 #include "schooldata/base/BaseXiMrv.h"
 #include "schooldata/stages/TableMrv_RelationStageMaitreDeStage.h"
 #include "schooldata/stages/TableMrv_RelationStageProfesseur.h"

@@ -4,7 +4,7 @@
 #include <tuple>
 
 #include "foundation/texte/Chaine.h"
-#include "printing/booklet/TexteRiche.h"
+#include "printing/livret/TexteRiche.h"
 #include "schooldata/annee/ParametresAnnee.h"
 #include "schooldata/base/BaseXiMrv.h"
 #include "schooldata/stages/Requetes_Stage.h"

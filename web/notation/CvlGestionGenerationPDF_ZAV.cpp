@@ -5,8 +5,8 @@
 #include <memory>
 
 #include "foundation/erreurs/ExceptionsStandard.h"
-#include "printing/grids/school/OptionsImprimableEmploiMrv.h"
-#include "printing/grids/school/RenduCoursMRV.h"
+#include "printing/grille/scolaire/OptionsImprimableEmploiMrv.h"
+#include "printing/grille/scolaire/RenduCoursMRV.h"
 #include "schooldata/base/BaseXiMrv.h"
 #include "schooldata/calendrier/TableMrv_PeriodeCalendrier.h"
 #include "schooldata/grille/ParametresGrille.h"

@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <string>
 
-#include "printing/engine/ImpressionOptions.h"
+#include "printing/moteur/ImpressionOptions.h"
 #include "web/notation/GestionGenerationPDF.h"
 
 namespace calvane {

@@ -9,8 +9,8 @@
 #include <string>
 
 #include "foundation/serialisation/InfoType.h"
-#include "printing/graphs/ImprimableGrapheAraignee.h"
-#include "printing/graphs/ImprimableGrapheHistogramme.h"
+#include "printing/graphes/ImprimableGrapheAraignee.h"
+#include "printing/graphes/ImprimableGrapheHistogramme.h"
 #include "web/impression/SourceImprimableEleveClasse.h"
 
 namespace calvane {

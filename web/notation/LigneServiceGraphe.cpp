@@ -7,7 +7,7 @@
 #include <utility>
 #include <vector>
 
-#include "printing/graphs/OptionsGrapheResultat.h"
+#include "printing/graphes/OptionsGrapheResultat.h"
 #include "schooldata/annee/ParametresAnnee.h"
 #include "schooldata/base/BaseXiMrv.h"
 #include "schooldata/classes/TableMrv_Classe.h"

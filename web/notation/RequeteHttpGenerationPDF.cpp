@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "foundation/serialisation/Flux.h"
-#include "printing/engine/ImpressionExceptions.h"
-#include "printing/reports/ImpressionCibleRapportGenerationPDF.h"
+#include "printing/moteur/ImpressionExceptions.h"
+#include "printing/rapports/ImpressionCibleRapportGenerationPDF.h"
 #include "schooldata/base/BaseXiMrv.h"
 #include "schooldata/calendrier/MethodesCalendrier.h"
 #include "schooldata/classes/TableMrv_Classe.h"

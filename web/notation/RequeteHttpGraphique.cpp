@@ -9,8 +9,8 @@
 
 #include "foundation/serialisation/Flux.h"
 #include "http/commun/CustomJournal.h"
-#include "printing/engine/ImpressionExceptions.h"
-#include "printing/reports/ImpressionCibleRapportImage.h"
+#include "printing/moteur/ImpressionExceptions.h"
+#include "printing/rapports/ImpressionCibleRapportImage.h"
 #include "schooldata/annee/ParametresAnnee.h"
 #include "schooldata/base/BaseXiMrv.h"
 #include "schooldata/calendrier/MethodesCalendrier.h"

@@ -9,8 +9,8 @@
 #include <memory>
 #include <vector>
 
-#include "printing/graphs/ImprimableGrapheAraignee.h"
-#include "printing/graphs/ImprimableGrapheHistogramme.h"
+#include "printing/graphes/ImprimableGrapheAraignee.h"
+#include "printing/graphes/ImprimableGrapheHistogramme.h"
 #include "sessions/requetes/RequeteHttpConsultation.h"
 #include "web/notation/ImprimablesGraphesEleve.h"
 

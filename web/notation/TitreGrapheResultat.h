@@ -7,7 +7,7 @@
 #include <string>
 
 #include "foundation/serialisation/InfoType.h"
-#include "printing/graphs/OptionsGrapheResultat.h"
+#include "printing/graphes/OptionsGrapheResultat.h"
 
 namespace calvane {
 

@@ -2,10 +2,10 @@
 
 #include "admin/impression/ImpressionRapportAdmin.h"
 #include "foundation/texte/Ressources.h"
-#include "printing/engine/ImpressionDessin.h"
-#include "printing/engine/ImpressionMecanisme.h"
-#include "printing/reports/ImpressionCibleRapportImprimante.h"
-#include "printing/reports/RessourcesImpression.h"
+#include "printing/moteur/ImpressionDessin.h"
+#include "printing/moteur/ImpressionMecanisme.h"
+#include "printing/rapports/ImpressionCibleRapportImprimante.h"
+#include "printing/rapports/RessourcesImpression.h"
 
 namespace calvane::essai {
 

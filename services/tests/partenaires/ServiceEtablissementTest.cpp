@@ -10,9 +10,9 @@
 #include <typeinfo>
 #include <vector>
 
+#include "foundation/basestockee/ResultatBase.h"
 #include "foundation/invocation/TableServiceInvocable.h"
 #include "foundation/objet/ProduitsQuelm.h"
-#include "foundation/basestockee/ResultatBase.h"
 #include "schooldata/classes/TableMrv_Classe.h"
 #include "schooldata/contacts/ServiceDepartement.h"
 #include "schooldata/contacts/TableMrv_Civilite.h"
@@ -34,12 +34,12 @@
 #include "schooldata/tests/base/BaseXiMrvEssai.h"
 #include "services/contacts/ImplServiceMrv_Civilite.h"
 #include "services/contacts/ImplServiceMrv_Coordonnees.h"
+#include "services/eleves/ImplServiceMrv_Eleve.h"
 #include "services/entreprises/ServiceMrv_DomaineProfessionnel.h"
 #include "services/entreprises/ServiceMrv_Entreprise.h"
 #include "services/partenaires/ImplServiceMrv_Entete.h"
 #include "services/partenaires/ImplServiceMrv_Etablissement.h"
 #include "services/partenaires/ImplServiceMrv_EtablissementBase.h"
-#include "services/people/ImplServiceMrv_Eleve.h"
 #include "services/referentiels/ImplServiceMrv_DivisionGEP.h"
 #include "services/referentiels/ServiceMrv_Bourse.h"
 #include "services/referentiels/ServiceMrv_CompagnieAssurance.h"

@@ -12,7 +12,7 @@
 #include "schooldata/eleves/TableMrv_Eleve.h"
 #include "schooldata/entreprises/TableMrv_Entreprise.h"
 #include "schooldata/tests/base/BaseXiMrvEssai.h"
-#include "services/people/ImplServiceMrv_Eleve.h"
+#include "services/eleves/ImplServiceMrv_Eleve.h"
 #include "services/referentiels/ImplServiceMrv_CompagnieAssurance.h"
 #include "shared/resultats/ExceptionsServices.h"
 #include "storage/tests/ImageEcoleDemoEssai.h"

@@ -20,7 +20,7 @@
 #include "schooldata/tests/base/CreerSansControle.h"
 #include "services/contacts/ImplServiceMrv_Coordonnees.h"
 #include "services/contacts/ImplServiceMrv_CoordonneesMemoire.h"
-#include "services/people/ImplServiceMrv_Eleve.h"
+#include "services/eleves/ImplServiceMrv_Eleve.h"
 #include "services/referentiels/ImplServiceMrv_Departement.h"
 #include "services/referentiels/ImplServiceMrv_Ville.h"
 #include "services/responsables/ImplServiceMrv_EleveGEP_Direct.h"

@@ -16,7 +16,7 @@
 #include "schooldata/gep/TableMrv_ServiceGEP.h"
 #include "schooldata/niveaux/TableMrv_RelationDivisionMEFGEP.h"
 #include "schooldata/tests/base/CreerSansControle.h"
-#include "services/people/ImplServiceMrv_Eleve.h"
+#include "services/eleves/ImplServiceMrv_Eleve.h"
 #include "services/referentiels/ImplServiceMrv_DivisionGEP.h"
 #include "services/referentiels/ImplServiceMrv_RelationDivisionMEFGEP.h"
 #include "services/referentiels/ServicesDivisionsGEP.h"

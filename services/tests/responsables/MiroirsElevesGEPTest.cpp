@@ -15,7 +15,7 @@
 #include "schooldata/groupes/TableMrv_GroupeGEP.h"
 #include "schooldata/historiques/TableMrv_Historique.h"
 #include "schooldata/matieres/TableMrv_MatiereGEP.h"
-#include "services/people/ImplServiceMrv_Eleve.h"
+#include "services/eleves/ImplServiceMrv_Eleve.h"
 #include "services/responsables/ImplServiceMrv_EleveGEP_Direct.h"
 #include "services/responsables/ImplServiceMrv_EleveHistorique.h"
 #include "services/responsables/ImplServiceMrv_RelationBourseEleveGEP.h"

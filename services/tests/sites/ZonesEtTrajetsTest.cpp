@@ -13,8 +13,8 @@
 #include "schooldata/orientation/TableMrv_OrientationEleve.h"
 #include "schooldata/salles/TableMrv_Site.h"
 #include "schooldata/tests/base/CreerSansControle.h"
+#include "services/eleves/ImplServiceMrv_OrientationEleve.h"
 #include "services/partenaires/ImplServiceMrv_Etablissement.h"
-#include "services/people/ImplServiceMrv_OrientationEleve.h"
 #include "services/sites/ServicesReferentiels.h"
 #include "services/tests/relations/ServicesDecritsEssai.h"
 

@@ -7,7 +7,7 @@
 #include <string>
 
 #include "schooldata/niveaux/TableMrv_Niveau.h"
-#include "services/people/ImplServiceMrv_Eleve.h"
+#include "services/eleves/ImplServiceMrv_Eleve.h"
 #include "services/structure/ImplServiceMrv_Classe.h"
 #include "services/structure/ImplServiceMrv_Groupe.h"
 #include "services/structure/ImplServiceMrv_Niveau.h"

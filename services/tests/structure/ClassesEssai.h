@@ -6,7 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "schooldata/tests/base/BaseXiMrvEssai.h"
-#include "services/people/ImplServiceMrv_Eleve.h"
+#include "services/eleves/ImplServiceMrv_Eleve.h"
 #include "services/structure/ImplServiceMrv_Classe.h"
 #include "services/structure/ImplServiceMrv_Groupe.h"
 #include "services/structure/ImplServiceMrv_Niveau.h"

@@ -13,7 +13,7 @@
 #include "schooldata/eleves/TableMrv_InfoMedicale.h"
 #include "schooldata/eleves/TableMrv_RelationDossierInfoMedical.h"
 #include "schooldata/tables/CatalogueTablesMrv.h"
-#include "services/people/ImplServiceMrv_Eleve.h"
+#include "services/eleves/ImplServiceMrv_Eleve.h"
 #include "services/tests/viescolaire/EcoleVieScolaireEssai.h"
 #include "services/viescolaire/ImplServiceMrv_DossierMedical.h"
 #include "services/viescolaire/ImplServiceMrv_InfoMedicale.h"

@@ -10,7 +10,7 @@
 #include "schooldata/eleves/TableMrv_Mutuelle.h"
 #include "schooldata/eleves/TableMrv_RaisonNonCotisationMutuelle.h"
 #include "schooldata/tables/CatalogueTablesMrv.h"
-#include "services/people/ImplServiceMrv_Eleve.h"
+#include "services/eleves/ImplServiceMrv_Eleve.h"
 #include "services/tests/viescolaire/EcoleVieScolaireEssai.h"
 #include "services/viescolaire/ImplServiceMrv_Mutuelle.h"
 #include "services/viescolaire/ImplServiceMrv_RaisonNonCotisationMutuelle.h"

@@ -6,7 +6,6 @@
 #include "storage/tables/calendrier/RuzTableMrv_Calendrier.h"
 #include "storage/tables/calendrier/RuzTableMrv_JourFerie.h"
 #include "storage/tables/calendrier/RuzTableMrv_PeriodeCalendrier.h"
-#include "storage/tables/calendrier/RuzTableMrv_PreselectionSemaine.h"
 #include "storage/tables/calendrier/RuzTableMrv_RelationAlternancePeriodeCalendrierCalendrier.h"
 
 namespace calvane {

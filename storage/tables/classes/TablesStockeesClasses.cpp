@@ -6,7 +6,6 @@
 #include "storage/tables/InstanciateursDomaine.h"
 #include "storage/tables/classes/RuzTableMrv_Classe.h"
 #include "storage/tables/classes/RuzTableMrv_ContrainteMatiereClasse.h"
-#include "storage/tables/classes/RuzTableMrv_ContraintesClasse.h"
 #include "storage/tables/classes/RuzTableMrv_PartieDeClasse.h"
 #include "storage/tables/classes/RuzTableMrv_Partition.h"
 #include "storage/tables/classes/RuzTableMrv_RelationClasseMatiere.h"

@@ -4,6 +4,7 @@
 #include "foundation/objet/ProduitsQuelm.h"
 #include "storage/tables/CopieChampsHomonymes.h"
 #include "storage/tables/PremiereVersionSelonProduit.h"
+#include "storage/tables/RuzXiMrvDeLigne.h"
 #include "storage/tables/competences/ImportCompetences.h"
 
 namespace calvane {
@@ -11,7 +12,7 @@ namespace calvane {
 TRuzXi* InstancierTableStockee(const TXiPilierDeCompetence*, TRuzBaseMrv& ARuzBase,
                                const TypeVersion& APremiereVersion, const std::string& ANom) {
   using X = TXiPilierDeCompetence;
-  TRuzXi* table = ARuzBase.AjouterTable<TRuzPilierDeCompetence, X>(APremiereVersion, ANom);
+  TRuzXi* table = ARuzBase.AjouterTable<TRuzXiMrvDeLigne<X>, X>(APremiereVersion, ANom);
   // A base before 21 with its pillars is completed by the reference import
   // once read; any other base gets the pillars' default rows.
   if (table && VersionAvant(ARuzBase.GetVersionBase(), TypeVersion{21})) {

@@ -3,7 +3,6 @@
 #include "storage/tables/contacts/RuzTableMrv_Authentifiant.h"
 #include "storage/tables/contacts/RuzTableMrv_Civilite.h"
 #include "storage/tables/contacts/RuzTableMrv_Coordonnees.h"
-#include "storage/tables/contacts/RuzTableMrv_ListesReference.h"
 #include "storage/tables/contacts/RuzTableMrv_LiveEdu.h"
 #include "storage/tables/contacts/RuzTableMrv_Ville.h"
 

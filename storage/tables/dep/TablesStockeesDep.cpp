@@ -1,6 +1,5 @@
 #include "schooldata/dep/TablesMrvDep.h"
 #include "storage/tables/InstanciateursDomaine.h"
-#include "storage/tables/dep/RuzTableMrv_DemiJourneeFermeeDEP.h"
 
 namespace calvane {
 

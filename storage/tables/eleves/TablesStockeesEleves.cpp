@@ -10,7 +10,6 @@
 #include "storage/tables/eleves/RuzTableMrv_InfoMedicale.h"
 #include "storage/tables/eleves/RuzTableMrv_IssueInterventionInfirmerie.h"
 #include "storage/tables/eleves/RuzTableMrv_PassageInfirmerie.h"
-#include "storage/tables/eleves/RuzTableMrv_RaisonNonCotisationMutuelle.h"
 #include "storage/tables/eleves/RuzTableMrv_RegimeEleve.h"
 #include "storage/tables/eleves/RuzTableMrv_RegimeSortie.h"
 #include "storage/tables/eleves/RuzTableMrv_RelationActeMedicalPassageInfirmerie.h"

@@ -3,7 +3,6 @@
 #include "schooldata/orientation/TableMrv_Metier.h"
 #include "storage/tables/InstanciateursDomaine.h"
 #include "storage/tables/entreprises/RuzTableMrv_Entreprise.h"
-#include "storage/tables/entreprises/RuzTableMrv_FonctionEntreprise.h"
 #include "storage/tables/entreprises/RuzTableMrv_MaitreDeStage.h"
 #include "storage/tables/entreprises/RuzTableMrv_RelationEntrepriseMetier.h"
 

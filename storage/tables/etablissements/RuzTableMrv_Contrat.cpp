@@ -7,6 +7,7 @@
 #include "foundation/objet/ProduitsQuelm.h"
 #include "schooldata/etablissements/ServiceContrat.h"
 #include "storage/tables/PremiereVersionSelonProduit.h"
+#include "storage/tables/RuzXiMrvDeLigne.h"
 
 namespace calvane {
 
@@ -43,7 +44,8 @@ void TGestionnaireArticlesInitiauxContrat::CreerArticlesPrealables(bool ACreatio
 
 TRuzXi* InstancierTableStockee(const TXiContrat*, TRuzBaseMrv& ARuzBase,
                                const TypeVersion& APremiereVersion, const std::string& ANom) {
-  TRuzXi* table = ARuzBase.AjouterTable<TRuzContrat, TXiContrat>(APremiereVersion, ANom);
+  TRuzXi* table =
+      ARuzBase.AjouterTable<TRuzXiMrvDeLigne<TXiContrat>, TXiContrat>(APremiereVersion, ANom);
   if (auto* contrats = dynamic_cast<TXiContrat*>(
           ARuzBase.BaseXi().GetTableFromType(TXiContrat::ClasseStatique())))
     ARuzBase.BaseXi().DeclarerGestionnaireArticlesInitiaux(

@@ -1,34 +1,17 @@
 #pragma once
 
 // The stored form of the table "CONTRAT", with its fixed row: the empty
-// contract, the one whose code is empty.
+// contract, the one whose code is empty. The stored record is the row as it
+// stands.
 
-#include <boost/describe.hpp>
-#include <cstdint>
 #include <string>
 #include <vector>
 
 #include "foundation/transactions/GestionnaireArticlesInitiaux.h"
 #include "schooldata/etablissements/TableMrv_Contrat.h"
-#include "storage/tables/RuzXiMrvCopie.h"
+#include "storage/tables/ConversionReferences.h"
 
 namespace calvane {
-
-struct TypeRuzContrat {
-  uint32_t Ident = 0;
-  std::string Code;
-  std::string CodeGestion;
-  std::string LabelCourt;
-  std::string LabelLong;
-};
-BOOST_DESCRIBE_STRUCT(TypeRuzContrat, (), (Ident, Code, CodeGestion, LabelCourt, LabelLong))
-
-class TRuzContrat : public TRuzXiMrvCopie<TXiContrat, TypeRuzContrat> {
-  CALVANE_CLASSE(TRuzContrat, TRuzXiMrv)
-
- public:
-  using TRuzXiMrvCopie::TRuzXiMrvCopie;
-};
 
 // Finds the empty contract, creates it when missing and creation is allowed
 // (a failed creation leaves none), and records it in the table. The contract

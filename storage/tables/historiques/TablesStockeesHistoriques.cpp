@@ -4,7 +4,6 @@
 #include "schooldata/personnels/TableMrv_FonctionPersonnel.h"
 #include "storage/tables/InstanciateursDomaine.h"
 #include "storage/tables/classes/RuzTableMrv_ClasseHistorique.h"
-#include "storage/tables/eleves/RuzTableMrv_EleveHistorique.h"
 #include "storage/tables/historiques/RuzTableMrv_Historique.h"
 #include "storage/tables/personnels/RuzTableMrv_PersonnelHistorique.h"
 #include "storage/tables/professeurs/RuzTableMrv_ProfesseurHistorique.h"

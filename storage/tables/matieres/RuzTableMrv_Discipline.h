@@ -2,29 +2,16 @@
 
 // The stored forms of the tables "DISCIPLINEGEP" (the national disciplines)
 // and "DISCIPLINE" (the school's, each optionally tied to a national one).
+// The national disciplines are stored as their rows stand.
 
 #include <boost/describe.hpp>
 #include <cstdint>
 #include <string>
 
 #include "schooldata/matieres/TableMrv_Discipline.h"
-#include "storage/tables/RuzXiMrvCopie.h"
+#include "storage/tables/ConversionReferences.h"
 
 namespace calvane {
-
-struct TypeRuzDisciplineGEP {
-  uint32_t Ident = 0;
-  std::string Nom;
-  std::string Libelle;
-};
-BOOST_DESCRIBE_STRUCT(TypeRuzDisciplineGEP, (), (Ident, Nom, Libelle))
-
-class TRuzDisciplineGEP : public TRuzXiMrvCopie<TXiDisciplineGEP, TypeRuzDisciplineGEP> {
-  CALVANE_CLASSE(TRuzDisciplineGEP, TRuzXiMrv)
-
- public:
-  using TRuzXiMrvCopie::TRuzXiMrvCopie;
-};
 
 struct TypeRuzDiscipline {
   uint32_t Ident = 0;
@@ -40,8 +27,6 @@ class TRuzDiscipline : public TRuzXiMrvGenerique<TXiDiscipline, TypeRuzDisciplin
  public:
   using TRuzXiMrvGenerique::TRuzXiMrvGenerique;
 };
-
-TRuzDisciplineGEP RuzDeTable(const TXiDisciplineGEP*);
 
 TRuzDiscipline RuzDeTable(const TXiDiscipline*);
 

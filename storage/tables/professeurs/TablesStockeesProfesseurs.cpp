@@ -8,7 +8,6 @@
 #include "schooldata/professeurs/TablesMrvProfesseurs.h"
 #include "storage/tables/InstanciateursDomaine.h"
 #include "storage/tables/professeurs/RuzTableMrv_BasesProfesseurs.h"
-#include "storage/tables/professeurs/RuzTableMrv_ContraintesProfesseur.h"
 #include "storage/tables/professeurs/RuzTableMrv_IManuel.h"
 #include "storage/tables/professeurs/RuzTableMrv_InspecteurPedagogique.h"
 #include "storage/tables/professeurs/RuzTableMrv_LiensEnseignants.h"

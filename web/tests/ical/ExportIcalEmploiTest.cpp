@@ -5,7 +5,7 @@
 #include <iterator>
 
 #include "platform/erreurs/Exception.h"
-#include "printing/grids/school/RenduCoursMRV.h"
+#include "printing/grille/scolaire/RenduCoursMRV.h"
 #include "printing/ical/DatesIcal.h"
 #include "schooldata/calendrier/TableMrv_Alternance.h"
 #include "schooldata/classes/TableMrv_Classe.h"

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <sstream>
 
-#include "printing/grids/school/OptionsImprimableEmploiMrv.h"
+#include "printing/grille/scolaire/OptionsImprimableEmploiMrv.h"
 #include "printing/tests/RapportEssai.h"
 #include "schooldata/grille/ParametresGrille.h"
 #include "sessions/reponses/XmlDonnee.h"

@@ -3,8 +3,8 @@
 
 #include "foundation/texte/Ressources.h"
 #include "platform/images/ImageBitmap.h"
-#include "printing/engine/ImpressionDessin.h"
-#include "printing/reports/RessourcesImpression.h"
+#include "printing/moteur/ImpressionDessin.h"
+#include "printing/rapports/RessourcesImpression.h"
 #include "printing/tests/RapportEssai.h"
 #include "schooldata/etablissements/TableMrv_Entete.h"
 #include "web/impression/EnteteEtablissement.h"

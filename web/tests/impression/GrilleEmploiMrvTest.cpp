@@ -2,8 +2,8 @@
 
 #include <tuple>
 
-#include "printing/grids/school/OptionsImprimableEmploiMrv.h"
-#include "printing/grids/school/RenduCoursMRV.h"
+#include "printing/grille/scolaire/OptionsImprimableEmploiMrv.h"
+#include "printing/grille/scolaire/RenduCoursMRV.h"
 #include "printing/tests/RapportEssai.h"
 #include "schooldata/calendrier/TableMrv_Alternance.h"
 #include "schooldata/classes/TableMrv_Classe.h"

@@ -4,8 +4,8 @@
 #include <memory>
 #include <string>
 
-#include "printing/engine/ImpressionDessin.h"
-#include "printing/engine/ImpressionExceptions.h"
+#include "printing/moteur/ImpressionDessin.h"
+#include "printing/moteur/ImpressionExceptions.h"
 #include "printing/tests/RapportEssai.h"
 #include "schooldata/classes/TableMrv_Classe.h"
 #include "schooldata/tests/notation/BaseNotationEssai.h"

@@ -3,7 +3,7 @@
 
 #include "foundation/erreurs/ExceptionsStandard.h"
 #include "platform/images/ImageBitmap.h"
-#include "printing/engine/ImpressionDessin.h"
+#include "printing/moteur/ImpressionDessin.h"
 #include "printing/tests/RapportEssai.h"
 #include "schooldata/courriers/TableMrv_Signature.h"
 #include "schooldata/etablissements/TableMrv_Entete.h"

@@ -2,9 +2,9 @@
 
 #include <memory>
 
-#include "printing/engine/ImpressionBloc.h"
-#include "printing/engine/ImpressionDessin.h"
-#include "printing/reports/OptionsBulletinReleve.h"
+#include "printing/moteur/ImpressionBloc.h"
+#include "printing/moteur/ImpressionDessin.h"
+#include "printing/rapports/OptionsBulletinReleve.h"
 #include "printing/tests/RapportEssai.h"
 #include "schooldata/moyennes/RequetesVisuCalculMoyenne.h"
 #include "schooldata/notation/TableMrv_Appreciation.h"

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "printing/engine/ImpressionMecanisme.h"
-#include "printing/grids/school/OptionsImprimableEmploiMrv.h"
+#include "printing/grille/scolaire/OptionsImprimableEmploiMrv.h"
+#include "printing/moteur/ImpressionMecanisme.h"
 #include "schooldata/calendrier/TableMrv_Alternance.h"
 #include "schooldata/calendrier/TableMrv_Calendrier.h"
 #include "schooldata/calendrier/TableMrv_PeriodeCalendrier.h"

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "foundation/erreurs/ExceptionsStandard.h"
-#include "printing/engine/ImpressionMecanisme.h"
+#include "printing/moteur/ImpressionMecanisme.h"
 #include "schooldata/base/BaseXiMrv.h"
 #include "schooldata/notation/TableMrv_PeriodeNotation.h"
 #include "schooldata/tables/CatalogueTablesMrv.h"

@@ -4,9 +4,9 @@
 #include <cstdio>
 
 #include "platform/images/ImageBitmap.h"
-#include "printing/engine/ImpressionExceptions.h"
-#include "printing/grids/school/OptionsImprimableEmploiMrv.h"
-#include "printing/grids/school/RenduCoursMRV.h"
+#include "printing/grille/scolaire/OptionsImprimableEmploiMrv.h"
+#include "printing/grille/scolaire/RenduCoursMRV.h"
+#include "printing/moteur/ImpressionExceptions.h"
 #include "printing/tests/RapportEssai.h"
 #include "schooldata/classes/TableMrv_PartieDeClasse.h"
 #include "schooldata/classes/TableMrv_RelationClassePP.h"

@@ -5,7 +5,7 @@
 
 #include <map>
 
-#include "printing/graphs/OptionsGrapheResultat.h"
+#include "printing/graphes/OptionsGrapheResultat.h"
 #include "schooldata/classes/TableMrv_Classe.h"
 #include "schooldata/notation/TableMrv_Service.h"
 #include "schooldata/tests/moyennes/BaseMoyennesEssai.h"

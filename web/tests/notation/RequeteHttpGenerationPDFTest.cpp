@@ -5,7 +5,7 @@
 #include <optional>
 
 #include "foundation/invocation/InvocateurMultiple.h"
-#include "printing/engine/ImpressionExceptions.h"
+#include "printing/moteur/ImpressionExceptions.h"
 #include "schooldata/base/BaseXiMrv.h"
 #include "schooldata/classes/TableMrv_Classe.h"
 #include "schooldata/classes/TableMrv_RelationClassePP.h"

@@ -18,8 +18,8 @@
 
 #include "foundation/texte/Ressources.h"
 #include "platform/images/ImageBitmap.h"
-#include "printing/engine/ImpressionExceptions.h"
-#include "printing/reports/ImpressionCibleRapportImage.h"
+#include "printing/moteur/ImpressionExceptions.h"
+#include "printing/rapports/ImpressionCibleRapportImage.h"
 #include "printing/tests/RapportEssai.h"
 #include "schooldata/matieres/TableMrv_Matiere.h"
 #include "schooldata/matieres/TableMrv_MetaMatiere.h"

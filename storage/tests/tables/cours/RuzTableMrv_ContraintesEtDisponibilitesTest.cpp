@@ -3,12 +3,13 @@
 #include "foundation/objet/ProduitsQuelm.h"
 #include "foundation/serialisation/InfoTypeRecord.h"
 #include "foundation/tests/OctetsEssai.h"
+#include "schooldata/classes/TableMrv_ContraintesClasse.h"
+#include "schooldata/dep/TableMrv_DemiJourneeFermeeDEP.h"
+#include "schooldata/professeurs/TableMrv_ContraintesProfesseur.h"
 #include "schooldata/salles/TableMrv_Salle.h"
 #include "storage/tables/InstanciateursDomaine.h"
-#include "storage/tables/classes/RuzTableMrv_ContraintesClasse.h"
+#include "storage/tables/RuzXiMrvDeLigne.h"
 #include "storage/tables/cours/RuzTableMrv_Disponibilite.h"
-#include "storage/tables/dep/RuzTableMrv_DemiJourneeFermeeDEP.h"
-#include "storage/tables/professeurs/RuzTableMrv_ContraintesProfesseur.h"
 #include "storage/tests/BaseMrvEssai.h"
 
 namespace calvane {
@@ -64,7 +65,7 @@ INSTANTIATE_TEST_SUITE_P(
     });
 
 TEST(ContraintesStockees, LignesOctetParOctet) {
-  TypeRuzContraintesProfesseur professeur;
+  TypeContraintesProfesseur professeur;
   professeur.Ident = 1;
   professeur.TravailEnDemiJournee = true;
   professeur.MaxHeuresParJour = 2;
@@ -74,40 +75,40 @@ TEST(ContraintesStockees, LignesOctetParOctet) {
   professeur.JoursConcernesDemiPension = 0x15;
   TMemoryStream flux;
   TBinaryFormatter formateur(flux);
-  TSerialiseurArticle::De<TypeRuzContraintesProfesseur>().Ecrire(formateur, &professeur);
+  TSerialiseurArticle::De<TypeContraintesProfesseur>().Ecrire(formateur, &professeur);
   EXPECT_EQ(Contenu(flux), Entier(1) + Octets{1} + Entier(2) + Entier(0) + Entier(0) + Entier(0) +
                                Entier(0) + Entier(7) + Entier(8) + Entier(0) + Entier(0) +
                                Entier(0) + Entier(12) + Octets{0x15});
 
-  TypeRuzContraintesClasse classe;
+  TypeContraintesClasse classe;
   classe.Ident = 3;
   classe.MaxApresMidisTravailles = 5;
   classe.JoursEcourtesAuPlusTotGarantis = 6;
   classe.JoursConcernesDemiPension = 0x40;
   TMemoryStream fluxClasse;
   TBinaryFormatter formateurClasse(fluxClasse);
-  TSerialiseurArticle::De<TypeRuzContraintesClasse>().Ecrire(formateurClasse, &classe);
+  TSerialiseurArticle::De<TypeContraintesClasse>().Ecrire(formateurClasse, &classe);
   EXPECT_EQ(Contenu(fluxClasse), Entier(3) + Octets{0} + Entier(0) + Entier(0) + Entier(0) +
                                      Entier(0) + Entier(5) + Entier(6) + Entier(0) + Entier(0) +
                                      Entier(0) + Octets{0x40});
 
-  TypeRuzDemiJourneeFermeeDEP demiJournee;
+  TypeDemiJourneeFermeeDEP demiJournee;
   demiJournee.Ident = 4;
   demiJournee.Date = 2;
   demiJournee.DemiJournee = ApresMidi;
   TMemoryStream fluxDemiJournee;
   TBinaryFormatter formateurDemiJournee(fluxDemiJournee);
-  TSerialiseurArticle::De<TypeRuzDemiJourneeFermeeDEP>().Ecrire(formateurDemiJournee, &demiJournee);
+  TSerialiseurArticle::De<TypeDemiJourneeFermeeDEP>().Ecrire(formateurDemiJournee, &demiJournee);
   const Octets attenduDemiJournee = Entier(4) + Octets{0, 0, 0, 0, 0, 0, 0, 0x40} + Octets{1};
   EXPECT_EQ(Contenu(fluxDemiJournee), attenduDemiJournee);
 }
 
 TEST(ContraintesStockees, ConversionCopieTousLesChamps) {
   TBaseEtImage image = ImageContraintesEtDisponibilites({24, 0, 0, 0}, PQS_CALVANE);
-  auto* table = dynamic_cast<TRuzContraintesProfesseur*>(
+  auto* table = dynamic_cast<TRuzXiMrvDeLigne<TXiContraintesProfesseur>*>(
       image.Ruz->GetRuzDonneeParNom("CONTRAINTESPROFESSEUR"));
   ASSERT_NE(table, nullptr);
-  TypeRuzContraintesProfesseur ruz;
+  TypeContraintesProfesseur ruz;
   ruz.Ident = 9;
   ruz.TravailEnDemiJournee = true;
   ruz.MaxHeuresMatin = 3;
@@ -124,7 +125,7 @@ TEST(ContraintesStockees, ConversionCopieTousLesChamps) {
   EXPECT_EQ(article.DemiJoursLibresGarantis, 2u);
   EXPECT_EQ(article.JoursEcourtesAuPlusTardGarantis, 4u);
   EXPECT_EQ(article.JoursConcernesDemiPension, 0x7F);
-  TypeRuzContraintesProfesseur retour;
+  TypeContraintesProfesseur retour;
   table->ConvertirVersRuz(article, retour, TRuzXiMrv::kModeLecture, 1, erreur);
   EXPECT_EQ(retour.DemiJoursLibresGarantis, 2u);
   EXPECT_EQ(retour.JoursConcernesDemiPension, 0x7F);

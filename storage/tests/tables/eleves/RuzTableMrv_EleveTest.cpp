@@ -10,12 +10,12 @@
 #include "schooldata/classes/TableMrv_Classe.h"
 #include "schooldata/eleves/ServiceMrv_Eleve.h"
 #include "schooldata/eleves/TableMrv_RelationRessourceEleve.h"
+#include "schooldata/historiques/TableMrv_Historique.h"
 #include "schooldata/niveaux/TableMrv_Filiere.h"
 #include "schooldata/tests/base/BaseXiMrvEssai.h"
 #include "storage/tables/InstanciateursDomaine.h"
 #include "storage/tables/eleves/RuzTableMrv_Eleve.h"
 #include "storage/tables/eleves/RuzTableMrv_EleveGEP.h"
-#include "storage/tables/eleves/RuzTableMrv_EleveHistorique.h"
 #include "storage/tests/BaseMrvEssai.h"
 #include "storage/tests/ServicesBaseEssai.h"
 
@@ -353,7 +353,7 @@ TEST(ElevesStockes, LigneCouranteAllerRetour) {
 }
 
 TEST(ElevesStockes, LigneHistoriqueOctetParOctet) {
-  TypeRuzEleveHistorique ruz;
+  TypeEleveHistorique ruz;
   ruz.Ident = 3;
   ruz.Nom = "Roy";
   ruz.Prenom = "Al";
@@ -361,7 +361,7 @@ TEST(ElevesStockes, LigneHistoriqueOctetParOctet) {
   ruz.NumeroNational = "X1";
   TMemoryStream flux;
   TBinaryFormatter formateur(flux);
-  TSerialiseurArticle::De<TypeRuzEleveHistorique>().Ecrire(formateur, &ruz);
+  TSerialiseurArticle::De<TypeEleveHistorique>().Ecrire(formateur, &ruz);
   const Octets attendu = Octets{3, 0, 0, 0} + Octets{3, 0, 0, 0, 'R', 'o', 'y'} +
                          Octets{2, 0, 0, 0, 'A', 'l'} + Octets{0, 0, 0, 0, 0, 0, 0, 0x40} +
                          Octets{2, 0, 0, 0, 'X', '1'};

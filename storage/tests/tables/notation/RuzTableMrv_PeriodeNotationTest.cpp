@@ -2,8 +2,8 @@
 
 #include "foundation/objet/ProduitsQuelm.h"
 #include "foundation/tests/OctetsEssai.h"
+#include "schooldata/calendrier/TableMrv_PreselectionSemaine.h"
 #include "storage/tables/InstanciateursDomaine.h"
-#include "storage/tables/calendrier/RuzTableMrv_PreselectionSemaine.h"
 #include "storage/tables/notation/RuzTableMrv_PeriodeNotation.h"
 #include "storage/tests/BaseMrvEssai.h"
 
@@ -68,14 +68,14 @@ TEST(PeriodesNotationStockees, LigneOctetParOctet) {
 
 // Weeks 1 and 52: bits 1 and 52 of seven little-endian bytes, then the empty flag.
 TEST(PreselectionsSemaineStockees, LigneOctetParOctet) {
-  TypeRuzPreselectionSemaine ruz;
+  TypePreselectionSemaine ruz;
   ruz.Ident = 9;
   ruz.Libelle = "AB";
   ruz.Domaine.AjouterSemaine(1);
   ruz.Domaine.AjouterSemaine(52);
   TMemoryStream flux;
   TBinaryFormatter formateur(flux);
-  TSerialiseurArticle::De<TypeRuzPreselectionSemaine>().Ecrire(formateur, &ruz);
+  TSerialiseurArticle::De<TypePreselectionSemaine>().Ecrire(formateur, &ruz);
   const Octets attendu =
       Entier(9) + Chaine("AB") + Octets{0x02, 0, 0, 0, 0, 0, 0x10} + Octets{ruz.Domaine.FEmpty};
   EXPECT_EQ(Contenu(flux), attendu);

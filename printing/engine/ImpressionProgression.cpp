@@ -1,9 +1,0 @@
-#include "printing/engine/ImpressionProgression.h"
-
-namespace calvane {
-
-TRef<IProgression> CreerProgressionMuette() {
-  return Creer<TProgressionMuette>();
-}
-
-}  // namespace calvane

@@ -1,0 +1,66 @@
+#pragma once
+
+#include <cstdint>
+#include <exception>
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "printing/rapports/ImpressionCibleRapportImage.h"
+#include "printing/rapports/ImpressionPDF.h"
+
+namespace calvane {
+
+class TMisesEnPageTextes;
+
+// The target that turns the pages of one document into one PDF. It cannot print: its caller
+// generates the pages, then asks for one document at a time. Order of use: create, set the
+// options, InitPDF, make it the report's target (impCiblePDF), fill the report, generate the
+// pages, GenererUnDocumentPDF for each document, then LibererPDF and release the pages.
+class TCibleRapportGenerationPDF : public TCibleRapportImage {
+ public:
+  explicit TCibleRapportGenerationPDF(TRapport& ARapport);
+
+  TOptionsCiblePDF& OptionsPDF() const;
+  // Threads (at most; fewer than the caller's cores) that derive the protection keys of the
+  // documents while their pages are laid out; 0 derives each key when its document is
+  // written. Taken by InitPDF.
+  void SetFilsProtection(uint32_t AFils) { FFilsProtection = AFils; }
+  virtual void InitPDF(bool ASortieFichier);
+  void LibererPDF();
+  TPDFQuelm* PDFPrinter() const { return FPDFPrinter.get(); }
+
+  // The document as one PDF into AStreamSortie, or into the writer's file when it is null.
+  // False, with nothing written (a file target removes what it began), for a document without
+  // pages or one whose pages failed and whose failure TraiterErreurGeneration swallowed.
+  bool GenererUnDocumentPDF(const TDocument& ADocument, std::vector<uint8_t>* AStreamSortie);
+  // Every document of the run as one PDF each, handed to ARemettre with its position, in
+  // order; the documents GenererUnDocumentPDF would refuse are skipped. A document whose keys
+  // are still being derived is handed once they are, the next ones laid out meanwhile.
+  void GenererDocumentsPDF(
+      const std::function<void(int32_t APosition, std::vector<uint8_t>& AOctets)>& ARemettre);
+
+  void CreerMetafileEtCanvas(std::unique_ptr<TMetafile>& AMetafile,
+                             std::unique_ptr<TCanvas>& ACanvas) override;
+  // A page that begins a document announces it to the PDF writer, which starts its keys.
+  void AjouterPageAuDocument(int32_t ANumeroPage) override;
+  // Always raises: the target is driven from outside.
+  bool Lancer() override;
+
+ protected:
+  virtual void AvantGenerationDocument() {}
+  // True swallows the failure of a document; false lets it go on to the caller.
+  virtual bool TraiterErreurGeneration(const std::exception&) { return false; }
+
+  std::unique_ptr<TPDFQuelm> FPDFPrinter;
+
+ private:
+  // Draws the document's pages into the PDF writer, after AvantGenerationDocument.
+  void DessinerDocument(const TDocument& ADocument, std::vector<uint8_t>* AStreamSortie);
+
+  uint32_t FFilsProtection = 2;
+  // The texts laid out by the pages of the run, from InitPDF to LibererPDF.
+  std::shared_ptr<TMisesEnPageTextes> FTextes;
+};
+
+}  // namespace calvane

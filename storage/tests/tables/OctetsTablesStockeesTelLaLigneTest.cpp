@@ -1,0 +1,188 @@
+#include <gtest/gtest.h>
+
+#include <boost/describe.hpp>
+#include <boost/mp11/algorithm.hpp>
+#include <functional>
+#include <string>
+
+#include "foundation/objet/ProduitsQuelm.h"
+#include "foundation/tests/OctetsEssai.h"
+#include "schooldata/calendrier/TableMrv_PreselectionSemaine.h"
+#include "schooldata/classes/TableMrv_ContraintesClasse.h"
+#include "schooldata/competences/TableMrv_PilierDeCompetence.h"
+#include "schooldata/contacts/TableMrv_CompagnieAssurance.h"
+#include "schooldata/contacts/TableMrv_Departement.h"
+#include "schooldata/dep/TableMrv_DemiJourneeFermeeDEP.h"
+#include "schooldata/eleves/TableMrv_RaisonNonCotisationMutuelle.h"
+#include "schooldata/entreprises/TableMrv_DomaineProfessionnel.h"
+#include "schooldata/entreprises/TableMrv_FonctionEntreprise.h"
+#include "schooldata/etablissements/TableMrv_Contrat.h"
+#include "schooldata/historiques/TableMrv_Historique.h"
+#include "schooldata/matieres/TableMrv_DisciplineGEP.h"
+#include "schooldata/orientation/TableMrv_CommentaireOrientation.h"
+#include "schooldata/professeurs/TableMrv_ContraintesProfesseur.h"
+#include "storage/tables/InstanciateursTablesMrv.h"
+#include "storage/tests/BaseMrvEssai.h"
+
+// The bytes a saved base holds for the tables whose stored record is their row as it stands:
+// the data block of one row whose other fields all differ, written and read back. The stored layout
+// is what every school's file holds, so a field that moves, changes width or leaves the record
+// fails here with the bytes it changed.
+
+namespace calvane {
+namespace {
+
+using essai::TBaseEtImage;
+using essai::TBaseMrvEssai;
+
+Octets Hexa(std::string_view ATexte) {
+  Octets octets;
+  for (size_t i = 0; i + 1 < ATexte.size(); i += 2)
+    octets.push_back(
+        static_cast<uint8_t>(std::stoi(std::string(ATexte.substr(i, 2)), nullptr, 16)));
+  return octets;
+}
+
+std::string EnHexa(std::string_view AOctets) {
+  static constexpr char kChiffres[] = "0123456789abcdef";
+  std::string texte;
+  for (char c : AOctets) {
+    const auto octet = static_cast<uint8_t>(c);
+    texte += kChiffres[octet >> 4];
+    texte += kChiffres[octet & 15];
+  }
+  return texte;
+}
+
+struct TCasOctetsTable {
+  const char* Nom;
+  // Adds the row to the in-memory table of the image's base.
+  std::function<void(TBaseMrvEssai&)> Remplir;
+  // Whether the row read back from the bytes is the one written.
+  std::function<bool(TBaseMrvEssai&)> Relue;
+  const char* Attendu;
+};
+
+template <class TXi>
+std::function<void(TBaseMrvEssai&)> Ligne(typename TXi::TypeArticle ALigne) {
+  return [ALigne](TBaseMrvEssai& ABase) { ABase.Table<TXi>().Creer(ALigne); };
+}
+
+// Field by field, as the row's record declares its fields.
+template <class T>
+bool ChampsEgaux(const T& AGauche, const T& ADroite) {
+  bool egaux = true;
+  boost::mp11::mp_for_each<boost::describe::describe_members<T, boost::describe::mod_public>>(
+      [&](auto AChamp) { egaux = egaux && AGauche.*AChamp.pointer == ADroite.*AChamp.pointer; });
+  return egaux;
+}
+
+template <class TXi>
+std::function<bool(TBaseMrvEssai&)> Relue(typename TXi::TypeArticle ALigne) {
+  return [ALigne](TBaseMrvEssai& ABase) {
+    // A table with fixed rows (the empty contract) adds them once read: the row is found by its
+    // Ident.
+    auto& table = ABase.Table<TXi>();
+    const uint32_t numero = table.NumeroDIdent(ALigne.Ident);
+    return numero != 0 && ChampsEgaux(table.Donnees(numero), ALigne);
+  };
+}
+
+template <class TXi>
+TCasOctetsTable Cas(const char* ANom, typename TXi::TypeArticle ALigne, const char* AAttendu) {
+  return {ANom, Ligne<TXi>(ALigne), Relue<TXi>(ALigne), AAttendu};
+}
+
+TypeDomaine Semaines(std::initializer_list<int> ASemaines) {
+  TypeDomaine domaine;
+  for (int semaine : ASemaines) domaine.AjouterSemaine(semaine);
+  return domaine;
+}
+
+const TypePreselectionSemaine kPreselection{1, "Semaines A", Semaines({1, 9, 52})};
+const TypeContraintesClasse kContraintesClasse{1, true, 3, 4, 5, 6, 7, 8, 9, 10, 11, 0x15};
+const TypePilierDeCompetence kPilier{1, OCPIL_LANGFRANC, "P9", "Pilier", "Pil", 7, true, true};
+const TypeDepartement kDepartement{1, "075", "Paris"};
+const TypeDomaineProfessionnel kDomaine{1, "Santé"};
+const TypeCompagnieAssurance kCompagnie{1, "Mutuelle"};
+const TypeCommentaireOrientation kCommentaire{1, "Avis favorable"};
+const TypeContrat kContrat{1, "C1", "G2", "Court", "Contrat long"};
+const TypeDisciplineGEP kDiscipline{1, "L0100", "Lettres"};
+const TypeDemiJourneeFermeeDEP kDemiJournee{1, 45000.0, ApresMidi};
+const TypeRaisonNonCotisationMutuelle kRaison{1, "Boursier"};
+const TypeFonctionEntreprise kFonction{1, "Tuteur"};
+const TypeEleveHistorique kEleveHistorique{1, "MARTIN", "Zoé", 38000.25, "123456789AB"};
+const TypeContraintesProfesseur kContraintesProfesseur{1, true, 3,  4,  5,  6,  7,
+                                                       8, 9,    10, 11, 12, 13, 0x2A};
+
+// Each block: the table's version and row count, "ArTi", then the row (the Ident is the one the
+// table gave it). The bytes are those the tables wrote while they declared a stored record of
+// their own beside their row.
+const TCasOctetsTable kCas[] = {
+    Cas<TXiPreselectionSemaine>(
+        "PERIODEPERSONNALISEE", kPreselection,
+        "010000000100000041725469010000000a00000053656d61696e657320410202000000001000"),
+    Cas<TXiContraintesClasse>("CONTRAINTESCLASSE", kContraintesClasse,
+                              "01000000010000004172546901000000010300000004000000050000000600000007"
+                              "00000008000000090000000a0000000b00000015"),
+    Cas<TXiPilierDeCompetence>("PILIERDECOMPETENCE", kPilier,
+                               "01000000010000004172546901000000020200000050390600000050696c6965720"
+                               "300000050696c070000000101"),
+    Cas<TXiDepartement>("DEPARTEMENT", kDepartement,
+                        "0100000001000000417254690100000003000000303735050000005061726973"),
+    Cas<TXiDomaineProfessionnel>("DOMAINEPROFESSIONNEL", kDomaine,
+                                 "010000000100000041725469010000000600000053616e74c3a9"),
+    Cas<TXiCompagnieAssurance>("COMPAGNIEASSURANCE", kCompagnie,
+                               "01000000010000004172546901000000080000004d757475656c6c65"),
+    Cas<TXiCommentaireOrientation>(
+        "COMMENTAIREORIENTATION", kCommentaire,
+        "010000000100000041725469010000000e00000041766973206661766f7261626c65"),
+    Cas<TXiContrat>("CONTRAT", kContrat,
+                    "0100000001000000417254690100000002000000433102000000473205000000436f7572740c00"
+                    "0000436f6e74726174206c6f6e67"),
+    Cas<TXiDisciplineGEP>(
+        "DISCIPLINEGEP", kDiscipline,
+        "01000000010000004172546901000000050000004c30313030070000004c657474726573"),
+    Cas<TXiDemiJourneeFermeeDEP>("DEMIJOURNEEFERMEEDEP", kDemiJournee,
+                                 "010000000100000041725469010000000000000000f9e54001"),
+    Cas<TXiRaisonNonCotisationMutuelle>("RAISONNONCOTISATIONMUTUELLE", kRaison,
+                                        "0100000001000000417254690100000008000000426f757273696572"),
+    Cas<TXiFonctionEntreprise>("FONCTIONENTREPRISE", kFonction,
+                               "0100000001000000417254690100000006000000547574657572"),
+    Cas<TXiEleveHistorique>("ELEVEHISTORIQUE", kEleveHistorique,
+                            "01000000010000004172546901000000060000004d415254494e040000005a6fc3a900"
+                            "000000088ee2400b0000003132333435363738394142"),
+    Cas<TXiContraintesProfesseur>("CONTRAINTESPROFESSEUR", kContraintesProfesseur,
+                                  "0100000001000000417254690100000001030000000400000005000000060000"
+                                  "000700000008000000090000000a0000000b0000000c0000000d0000002a"),
+};
+
+const TypeVersion kVersion{24, 0, 0, 0};
+
+class OctetsTablesStockees : public testing::TestWithParam<TCasOctetsTable> {};
+
+TEST_P(OctetsTablesStockees, ARowWritesThePinnedBytes) {
+  const TCasOctetsTable& cas = GetParam();
+  TBaseEtImage image(kVersion, PQS_CALVANE, {InstanciateurTableMrv(cas.Nom)});
+  ASSERT_NE(image.Ruz->GetRuzDonneeParNom(cas.Nom), nullptr);
+  cas.Remplir(*image.Base);
+  EXPECT_EQ(EnHexa(image.EcrireBloc(cas.Nom)), cas.Attendu);
+}
+
+TEST_P(OctetsTablesStockees, ThePinnedBytesReadBackAsTheRow) {
+  const TCasOctetsTable& cas = GetParam();
+  TBaseEtImage image(kVersion, PQS_CALVANE, {InstanciateurTableMrv(cas.Nom)});
+  ASSERT_NE(image.Ruz->GetRuzDonneeParNom(cas.Nom), nullptr);
+  const Octets octets = Hexa(cas.Attendu);
+  EXPECT_FALSE(image.LireBloc(cas.Nom, std::string(octets.begin(), octets.end())));
+  EXPECT_FALSE(image.Exception);
+  EXPECT_TRUE(cas.Relue(*image.Base));
+}
+
+INSTANTIATE_TEST_SUITE_P(TablesTellesLaLigne, OctetsTablesStockees, testing::ValuesIn(kCas),
+                         [](const testing::TestParamInfo<TCasOctetsTable>& AInfo) {
+                           return std::string(AInfo.param.Nom);
+                         });
+
+}  // namespace
+}  // namespace calvane
