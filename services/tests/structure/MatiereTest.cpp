@@ -28,7 +28,7 @@
 #include "services/cours/ImplServiceMrv_CoursLocal.h"
 #include "services/cours/ImplServiceMrv_Cours_Direct.h"
 #include "services/cours/ImplServiceMrv_PlacementCours_Direct.h"
-#include "services/people/ImplServiceMrv_RelationMatiereEleve.h"
+#include "services/eleves/ImplServiceMrv_RelationMatiereEleve.h"
 #include "services/professeurs/ImplServiceMrv_Professeur.h"
 #include "services/relations/ImplServiceMrv_RelationProfMatiere.h"
 #include "services/rencontres/ImplServiceMrv_ContrainteMatiereClasse.h"
