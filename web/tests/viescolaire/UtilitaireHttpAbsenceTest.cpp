@@ -3,6 +3,7 @@
 #include <boost/json.hpp>
 #include <string>
 
+#include "foundation/formatage/DateHeure.h"
 #include "schooldata/absences/TableMrv_AbsenceEleve.h"
 #include "schooldata/absences/TableMrv_MotifAbsenceEleve.h"
 #include "schooldata/absences/TableMrv_Retard.h"
@@ -18,6 +19,7 @@
 #include "schooldata/grille/TableMrv_LibelleHoraire.h"
 #include "schooldata/personnels/TableMrv_Personnel.h"
 #include "schooldata/tables/CatalogueTablesMrv.h"
+#include "schooldata/viescolaire/TableMrv_ConvocationVieScolaire.h"
 #include "schooldata/viescolaire/TableMrv_NaturePunition.h"
 #include "schooldata/viescolaire/TableMrv_NatureSanction.h"
 #include "schooldata/viescolaire/TableMrv_ObjetDossier.h"
@@ -366,6 +368,33 @@ TEST_F(EvenementsVieScolaireTest, RollCallColumnsLockTheirOwnEventsAndConvocatio
                          "<Colonne G=\"14\"/></ListeColonnes>"),
             std::string::npos)
       << reponse;
+}
+
+// A convocation on the roll call reads as it does everywhere else: the staff member's meeting
+// with its day and hour, and the reminder of an absence still to be settled.
+TEST_F(EvenementsVieScolaireTest, RollCallConvocationsAreToldByTheirFormatter) {
+  auto& convocations = TableDeBase<TXiConvocationVieScolaire>(*FBase);
+  TypeConvocationVieScolaire rendezVous = convocations.NouvelArticle();
+  rendezVous.NumeroEleve = FEleve;
+  rendezVous.DTConvocation = EncoderDateHeure(2025, 9, 15, 14, 30);
+  rendezVous.Commentaire = "Apporter le carnet";
+  const uint32_t numero = convocations.Creer(rendezVous);
+  TAffichageListeAppelProf table(*FBase);
+  TypeContexteListeAppel contexte;
+  contexte.NumeroAuteur = FProfesseur;
+  contexte.NumeroProfesseur = FProfesseur;
+  table.SetContexte(contexte);
+  TypeAffLigneEleveAppel ligne;
+  ligne.NumeroEleve = FEleve;
+  ligne.ConvocationVS = numero;
+  ligne.EstConvoque.Inclure(cvsPersonnel);
+  ligne.EstConvoque.Inclure(cvsAuto);
+  auto appel = Appel(Espace_Professeur);
+  FAbsences->AjouterColonnesAppel(*appel, FRacine, ligne, table);
+  const std::vector<TNoeudXml> elements = FRacine.SelectionnerNoeuds("Convocation");
+  ASSERT_EQ(elements.size(), 2u);
+  EXPECT_EQ(elements[0].Attribut("L"), "Convocation à la vie scolaire le 15/09/2025 à 14:30");
+  EXPECT_EQ(elements[1].Attribut("L"), "Cet élève a une absence non réglée");
 }
 
 TEST_F(EvenementsVieScolaireTest, PunishmentListHoldsTheAuthorsPunishmentsOfTheDay) {
