@@ -46,6 +46,8 @@
 #include "schooldata/viescolaire/TableMrv_Sanction.h"
 #include "schooldata/visu/RequetesVisu_ConvocationVieScolaire.h"
 #include "schooldata/visu/RequetesVisu_PassageInfirmerie.h"
+#include "schooldata/visu/RequetesVisu_Punition.h"
+#include "schooldata/visu/RequetesVisu_Sanction.h"
 #include "sessions/reponses/XmlDonnee.h"
 #include "sessions/reponses/XmlNoeudsReponse.h"
 #include "sessions/reponses/XmlUtilitaireLibelle.h"
@@ -580,9 +582,10 @@ void TUtilitaireHttpAbsence::AjouterColonnesAppel(const TParametresHttpConsultat
   if (ALigne.Dispense != 0)
     TNoeuds::CreerString(AEleve, "MessageDispense", ChaineRessource(kSMessageDispense));
   auto& sanctions = TableDeBase<TXiSanction>(FBaseXi);
-  if (ALigne.ExcluSanction != 0 && sanctions.ArticleExiste(ALigne.ExcluSanction))
+  const auto* visuSanctions = FBaseXi.Requetes<TRequetesVisuSanction>();
+  if (ALigne.ExcluSanction != 0 && sanctions.ArticleExiste(ALigne.ExcluSanction) && visuSanctions)
     TNoeuds::CreerString(AEleve, "MessageExclu",
-                         sanctions.Donnees(ALigne.ExcluSanction).Commentaire);
+                         visuSanctions->LibelleSanction(ALigne.ExcluSanction, false));
   // The roll call tells a convocation in the words the rest of the program uses for it.
   const auto* visuConvocations = FBaseXi.Requetes<TRequetesVisuConvocationVieScolaire>();
   for (TypeConvocation genre : {cvsPersonnel, cvsAuto}) {
@@ -596,8 +599,12 @@ void TUtilitaireHttpAbsence::AjouterColonnesAppel(const TParametresHttpConsultat
   if (ALigne.DevoirARendre != 0 && punitions.ArticleExiste(ALigne.DevoirARendre)) {
     TXmlUtilitaireXi utilitaire(punitions, nullptr);
     utilitaire.SetXmlDonnee(&FXmlDonnee);
-    const TNoeudXml devoir =
-        TNoeuds::CreerNoeudArticle(utilitaire, AEleve, "DevoirARendre", ALigne.DevoirARendre);
+    const auto* visuPunitions = FBaseXi.Requetes<TRequetesVisuPunition>();
+    const TNoeudXml devoir = TNoeuds::CreerNoeudArticle(
+        utilitaire, AEleve, "DevoirARendre", ALigne.DevoirARendre, -1,
+        visuPunitions
+            ? visuPunitions->DetailPunition(ALigne.DevoirARendre, ALigne.ProgDevoirARendre, false)
+            : std::string());
     const TypePunition& punition = punitions.Donnees(ALigne.DevoirARendre);
     auto& personnels = TableDeBase<TXiPersonnel>(FBaseXi);
     if (punition.NumeroProfesseurDemandeur != 0 && FXmlDonnee.FProfesseur)
