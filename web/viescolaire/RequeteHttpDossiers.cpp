@@ -101,6 +101,22 @@ void TRequeteHttpDossiers::AjouterCommunications(const TNoeudXml& ADetail, uint3
   }
 }
 
+void TRequeteHttpDossiers::AjouterAuteur(const TNoeudXml& AElement,
+                                         const TypeAuteurElement& AAuteur) {
+  TBaseXiMrv& base = FUtilitaires.BaseXi();
+  const TXmlDonnee& xml = FUtilitaires.XmlDonnee();
+  // Only teachers and staff members are people a file's reader can be shown.
+  const bool existe = AAuteur.Genre == GIA_Professeur
+                          ? TableDeBase<TXiProfesseur>(base).ArticleExiste(AAuteur.Numero)
+                          : AAuteur.Genre == GIA_Personnel &&
+                                TableDeBase<TXiPersonnel>(base).ArticleExiste(AAuteur.Numero);
+  const TXmlUtilitaireXi* personnes =
+      AAuteur.Genre == GIA_Professeur ? xml.FProfesseur : xml.FPersonnel;
+  if (AAuteur.Numero != 0 && existe && personnes)
+    X::CreerNoeudArticle(*personnes, AElement, "RespAdmin", AAuteur.Numero,
+                         static_cast<int64_t>(AAuteur.Genre));
+}
+
 uint32_t TRequeteHttpDossiers::MoyenneClasse(int64_t ATotal, int64_t AEleves) {
   if (AEleves <= 0 || ATotal <= 0) return 0;
   // The default rounding mode rounds halves to the even neighbour.
@@ -198,8 +214,10 @@ void TRequeteHttpDossiers::Traiter(TParametresHttpConsultation& AParametres) {
       }
       if (requetesElements)
         X::CreerDateTime(noeudElement, "Date", requetesElements->DateElement(element), false);
-      if (visuElement) {
+      if (visuElement)
         X::CreerString(noeudElement, "ChaineDate", visuElement->DateElement(element));
+      if (requetesElements) AjouterAuteur(noeudElement, requetesElements->AuteurDElement(element));
+      if (visuElement) {
         X::CreerString(noeudElement, "Interlocuteur", visuElement->InterlocuteurElement(element));
         X::CreerBoolean(noeudElement, "EstReponseCourrier",
                         visuElement->EstCorrespondanceRecue(element));
