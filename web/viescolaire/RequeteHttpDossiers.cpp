@@ -24,6 +24,7 @@
 #include "schooldata/viescolaire/TableMrv_Media.h"
 #include "schooldata/viescolaire/TableMrv_ObjetDossier.h"
 #include "schooldata/viescolaire/TableMrv_Punition.h"
+#include "schooldata/viescolaire/TableMrv_Sanction.h"
 #include "schooldata/visu/RequetesVisu_Dossier.h"
 #include "schooldata/visu/RequetesVisu_ElementDossier.h"
 #include "sessions/dialogue/ExceptionsConsultationHttp.h"
@@ -71,6 +72,26 @@ TNoeudXml Ligne(TBaseXiMrv& ABase, const TXmlDonnee& AXml, const TNoeudXml& APar
   TXmlUtilitaireXi utilitaire(table, nullptr);
   utilitaire.SetXmlDonnee(&AXml);
   return X::CreerNoeudArticle(utilitaire, AParent, ANom, ANumero, AGenre, ALibelle);
+}
+
+// "Element": the element's school-life row under its web kind; none when the row is missing or
+// its kind has no web form.
+TNoeudXml ElementLie(TBaseXiMrv& ABase, const TXmlDonnee& AXml, const TNoeudXml& AParent,
+                     const TypeElementDossier& AElement) {
+  const int64_t genre = GenreWebDElement(AElement.GenreElement);
+  const uint32_t numero = AElement.NumeroElement;
+  switch (AElement.GenreElement) {
+    case GE_Absence:
+      return Ligne<TXiAbsenceEleve>(ABase, AXml, AParent, "Element", numero, {}, genre);
+    case GE_Retard:
+      return Ligne<TXiRetard>(ABase, AXml, AParent, "Element", numero, {}, genre);
+    case GE_Punition:
+      return Ligne<TXiPunition>(ABase, AXml, AParent, "Element", numero, {}, genre);
+    case GE_Sanction:
+      return Ligne<TXiSanction>(ABase, AXml, AParent, "Element", numero, {}, genre);
+    default:
+      return {};
+  }
 }
 
 }  // namespace
@@ -223,9 +244,8 @@ void TRequeteHttpDossiers::Traiter(TParametresHttpConsultation& AParametres) {
                         visuElement->EstCorrespondanceRecue(element));
       }
       X::CreerBoolean(noeudElement, "Publie", ligne.PublicationWeb);
-      const int64_t genreWeb = GenreWebDElement(ligne.GenreElement);
-      if (genreWeb >= 0) {
-        const TNoeudXml evenement = X::CreerNoeud(noeudElement, "Element", genreWeb);
+      const TNoeudXml evenement = ElementLie(base, xml, noeudElement, ligne);
+      if (evenement) {
         if (ligne.GenreElement == GE_Punition) {
           auto& objetsPunition = TableDeBase<TXiPunition>(base);
           const bool obligatoire =

@@ -157,8 +157,9 @@ INSTANTIATE_TEST_SUITE_P(Moyennes, RequeteHttpDossiersMoyenneTest,
                                            TMoyenne{7, 2, 4}, TMoyenne{10, 4, 2}, TMoyenne{3, 3, 1},
                                            TMoyenne{2, 3, 1}));
 
-// An element of a file names who entered its event: the teacher who noted the lateness.
-TEST_F(RequeteHttpDossiersTest, AnElementNamesTheAuthorOfItsEvent) {
+// An element of a file names its event's row and who entered it: the teacher who noted the
+// lateness.
+TEST_F(RequeteHttpDossiersTest, AnElementNamesItsEventAndWhoEnteredIt) {
   OuvrirLesDossiersAuProfesseur();
   auto& dossiers = TableDeBase<TXiDossier>(*FBase);
   TypeDossier dossier = dossiers.NouvelArticle();
@@ -185,6 +186,9 @@ TEST_F(RequeteHttpDossiersTest, AnElementNamesTheAuthorOfItsEvent) {
   EXPECT_TRUE(std::regex_search(
       xml, std::regex("<ElementDossier [^>]*>(?:(?!</ElementDossier>).)*<RespAdmin G=\"3\" N=\"" +
                       std::to_string(FProfesseur) + "\"")))
+      << xml;
+  EXPECT_NE(xml.find("<Element G=\"14\" N=\"" + std::to_string(numeroRetard) + "\""),
+            std::string::npos)
       << xml;
 }
 
