@@ -24,6 +24,7 @@
 #include "schooldata/viescolaire/TableMrv_Media.h"
 #include "schooldata/viescolaire/TableMrv_ObjetDossier.h"
 #include "schooldata/viescolaire/TableMrv_Punition.h"
+#include "schooldata/viescolaire/TableMrv_Sanction.h"
 #include "schooldata/visu/RequetesVisu_Dossier.h"
 #include "schooldata/visu/RequetesVisu_ElementDossier.h"
 #include "sessions/dialogue/ExceptionsConsultationHttp.h"
@@ -73,6 +74,26 @@ TNoeudXml Ligne(TBaseXiMrv& ABase, const TXmlDonnee& AXml, const TNoeudXml& APar
   return X::CreerNoeudArticle(utilitaire, AParent, ANom, ANumero, AGenre, ALibelle);
 }
 
+// "Element": the element's school-life row under its web kind; none when the row is missing or
+// its kind has no web form.
+TNoeudXml ElementLie(TBaseXiMrv& ABase, const TXmlDonnee& AXml, const TNoeudXml& AParent,
+                     const TypeElementDossier& AElement) {
+  const int64_t genre = GenreWebDElement(AElement.GenreElement);
+  const uint32_t numero = AElement.NumeroElement;
+  switch (AElement.GenreElement) {
+    case GE_Absence:
+      return Ligne<TXiAbsenceEleve>(ABase, AXml, AParent, "Element", numero, {}, genre);
+    case GE_Retard:
+      return Ligne<TXiRetard>(ABase, AXml, AParent, "Element", numero, {}, genre);
+    case GE_Punition:
+      return Ligne<TXiPunition>(ABase, AXml, AParent, "Element", numero, {}, genre);
+    case GE_Sanction:
+      return Ligne<TXiSanction>(ABase, AXml, AParent, "Element", numero, {}, genre);
+    default:
+      return {};
+  }
+}
+
 }  // namespace
 
 void TRequeteHttpDossiers::AjouterCommunications(const TNoeudXml& ADetail, uint32_t AEleve) {
@@ -99,6 +120,22 @@ void TRequeteHttpDossiers::AjouterCommunications(const TNoeudXml& ADetail, uint3
     X::CreerString(nature, "Interlocuteur", ligne.Interlocuteur);
     X::CreerDateTime(nature, "Date", ligne.Date);
   }
+}
+
+void TRequeteHttpDossiers::AjouterAuteur(const TNoeudXml& AElement,
+                                         const TypeAuteurElement& AAuteur) {
+  TBaseXiMrv& base = FUtilitaires.BaseXi();
+  const TXmlDonnee& xml = FUtilitaires.XmlDonnee();
+  // Only teachers and staff members are people a file's reader can be shown.
+  const bool existe = AAuteur.Genre == GIA_Professeur
+                          ? TableDeBase<TXiProfesseur>(base).ArticleExiste(AAuteur.Numero)
+                          : AAuteur.Genre == GIA_Personnel &&
+                                TableDeBase<TXiPersonnel>(base).ArticleExiste(AAuteur.Numero);
+  const TXmlUtilitaireXi* personnes =
+      AAuteur.Genre == GIA_Professeur ? xml.FProfesseur : xml.FPersonnel;
+  if (AAuteur.Numero != 0 && existe && personnes)
+    X::CreerNoeudArticle(*personnes, AElement, "RespAdmin", AAuteur.Numero,
+                         static_cast<int64_t>(AAuteur.Genre));
 }
 
 uint32_t TRequeteHttpDossiers::MoyenneClasse(int64_t ATotal, int64_t AEleves) {
@@ -198,16 +235,17 @@ void TRequeteHttpDossiers::Traiter(TParametresHttpConsultation& AParametres) {
       }
       if (requetesElements)
         X::CreerDateTime(noeudElement, "Date", requetesElements->DateElement(element), false);
-      if (visuElement) {
+      if (visuElement)
         X::CreerString(noeudElement, "ChaineDate", visuElement->DateElement(element));
+      if (requetesElements) AjouterAuteur(noeudElement, requetesElements->AuteurDElement(element));
+      if (visuElement) {
         X::CreerString(noeudElement, "Interlocuteur", visuElement->InterlocuteurElement(element));
         X::CreerBoolean(noeudElement, "EstReponseCourrier",
                         visuElement->EstCorrespondanceRecue(element));
       }
       X::CreerBoolean(noeudElement, "Publie", ligne.PublicationWeb);
-      const int64_t genreWeb = GenreWebDElement(ligne.GenreElement);
-      if (genreWeb >= 0) {
-        const TNoeudXml evenement = X::CreerNoeud(noeudElement, "Element", genreWeb);
+      const TNoeudXml evenement = ElementLie(base, xml, noeudElement, ligne);
+      if (evenement) {
         if (ligne.GenreElement == GE_Punition) {
           auto& objetsPunition = TableDeBase<TXiPunition>(base);
           const bool obligatoire =

@@ -8,6 +8,7 @@
 namespace calvane {
 
 class TListeUtilitaires;
+struct TypeAuteurElement;
 
 // "PageDossiers": a pupil's ("Eleve") school-life files of the period with their elements;
 // in the teacher space, within his grading period ("Periode") and for a teacher whose web
@@ -31,6 +32,8 @@ class TRequeteHttpDossiers : public TRequeteHttpConsultation {
  private:
   // One "Communication" per exchange with the pupil's family (every date), with its medium.
   void AjouterCommunications(const TNoeudXml& ADetail, uint32_t AEleve);
+  // "RespAdmin": who entered an element's event, a teacher or a staff member, with his kind.
+  void AjouterAuteur(const TNoeudXml& AElement, const TypeAuteurElement& AAuteur);
 
   TListeUtilitaires& FUtilitaires;
   const THorlogeSessions& FHorloge;

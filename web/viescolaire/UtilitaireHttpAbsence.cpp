@@ -34,7 +34,6 @@
 #include "schooldata/tables/CatalogueTablesMrv.h"
 #include "schooldata/viescolaire/Requetes_Dispense.h"
 #include "schooldata/viescolaire/Requetes_Sanction.h"
-#include "schooldata/viescolaire/TableMrv_ConvocationVieScolaire.h"
 #include "schooldata/viescolaire/TableMrv_Dispense.h"
 #include "schooldata/viescolaire/TableMrv_ElementDossier.h"
 #include "schooldata/viescolaire/TableMrv_NaturePunition.h"
@@ -45,6 +44,10 @@
 #include "schooldata/viescolaire/TableMrv_ProgrammationPunition.h"
 #include "schooldata/viescolaire/TableMrv_Punition.h"
 #include "schooldata/viescolaire/TableMrv_Sanction.h"
+#include "schooldata/visu/RequetesVisu_ConvocationVieScolaire.h"
+#include "schooldata/visu/RequetesVisu_PassageInfirmerie.h"
+#include "schooldata/visu/RequetesVisu_Punition.h"
+#include "schooldata/visu/RequetesVisu_Sanction.h"
 #include "sessions/reponses/XmlDonnee.h"
 #include "sessions/reponses/XmlNoeudsReponse.h"
 #include "sessions/reponses/XmlUtilitaireLibelle.h"
@@ -61,17 +64,11 @@ using TNoeuds = TXmlNoeudsReponse;
 constexpr TChaineRessource kSMessageDispense{
     "UtilitaireHttpAbsence_SMessageDispense", 97910,
     "L'élève est dispensé sur ce cours, confirmez-vous l'attribution d'une absence?"};
-constexpr TChaineRessource kSConvocationAuto{"UtilitaireHttpAbsence_SConvocationAuto", 97911,
-                                             "Convocation suite à une absence"};
 constexpr TChaineRessource kSExcluEtablissement{"UtilitaireHttpAbsence_SExcluEtablissement", 98211,
                                                 "Exclu étab"};
 constexpr TChaineRessource kSExcluClasse{"UtilitaireHttpAbsence_SExcluClasse", 98212,
                                          "Exclu classe"};
 constexpr TChaineRessource kSExclu{"UtilitaireHttpAbsence_SExclu", 98213, "Exclu"};
-// Shown in place of a comment that only the infirmary may read.
-constexpr TChaineRessource kSCommentaireConfidentiel{
-    "UtilitaireHttpAbsence_SCommentaireConfidentiel", 98210,
-    "Réservé exclusivement à l'infirmerie"};
 
 // The lessons a pupil still has at a place: those cancelled by a bank holiday or handed to a
 // history copy are not his.
@@ -375,9 +372,9 @@ TNoeudXml TUtilitaireHttpAbsence::AjouterPassageInfirmerie(const TNoeudXml& APar
     TNoeuds::CreerNoeudArticle(*FXmlDonnee.FEleve, element, "Accompagnateur",
                                passage.NumeroAccompagnateur);
   // The web spaces have no access to what the infirmary keeps confidential.
+  const auto* visu = FBaseXi.Requetes<TRequetesVisuPassageInfirmerie>();
   TNoeuds::CreerString(element, "Commentaire",
-                       passage.CommentaireConfidentiel ? ChaineRessource(kSCommentaireConfidentiel)
-                                                       : passage.Commentaire);
+                       visu ? visu->CommentairePassage(APassage, false, false) : std::string());
   return element;
 }
 
@@ -585,26 +582,29 @@ void TUtilitaireHttpAbsence::AjouterColonnesAppel(const TParametresHttpConsultat
   if (ALigne.Dispense != 0)
     TNoeuds::CreerString(AEleve, "MessageDispense", ChaineRessource(kSMessageDispense));
   auto& sanctions = TableDeBase<TXiSanction>(FBaseXi);
-  if (ALigne.ExcluSanction != 0 && sanctions.ArticleExiste(ALigne.ExcluSanction))
+  const auto* visuSanctions = FBaseXi.Requetes<TRequetesVisuSanction>();
+  if (ALigne.ExcluSanction != 0 && sanctions.ArticleExiste(ALigne.ExcluSanction) && visuSanctions)
     TNoeuds::CreerString(AEleve, "MessageExclu",
-                         sanctions.Donnees(ALigne.ExcluSanction).Commentaire);
-  auto& convocations = TableDeBase<TXiConvocationVieScolaire>(FBaseXi);
+                         visuSanctions->LibelleSanction(ALigne.ExcluSanction, false));
+  // The roll call tells a convocation in the words the rest of the program uses for it.
+  const auto* visuConvocations = FBaseXi.Requetes<TRequetesVisuConvocationVieScolaire>();
   for (TypeConvocation genre : {cvsPersonnel, cvsAuto}) {
     if (!ALigne.EstConvoque.Contient(genre)) continue;
-    std::string texte = ChaineRessource(kSConvocationAuto);
-    if (genre == cvsPersonnel)
-      texte = convocations.ArticleExiste(ALigne.ConvocationVS)
-                  ? convocations.Donnees(ALigne.ConvocationVS).Commentaire
-                  : std::string();
     TNoeudXml convocation = TNoeuds::CreerNoeud(AEleve, "Convocation", genre);
-    convocation.SetAttribut("L", texte);
+    convocation.SetAttribut(
+        "L", visuConvocations ? visuConvocations->TexteConvocation(genre, ALigne.ConvocationVS)
+                              : std::string());
   }
   auto& punitions = TableDeBase<TXiPunition>(FBaseXi);
   if (ALigne.DevoirARendre != 0 && punitions.ArticleExiste(ALigne.DevoirARendre)) {
     TXmlUtilitaireXi utilitaire(punitions, nullptr);
     utilitaire.SetXmlDonnee(&FXmlDonnee);
-    const TNoeudXml devoir =
-        TNoeuds::CreerNoeudArticle(utilitaire, AEleve, "DevoirARendre", ALigne.DevoirARendre);
+    const auto* visuPunitions = FBaseXi.Requetes<TRequetesVisuPunition>();
+    const TNoeudXml devoir = TNoeuds::CreerNoeudArticle(
+        utilitaire, AEleve, "DevoirARendre", ALigne.DevoirARendre, -1,
+        visuPunitions
+            ? visuPunitions->DetailPunition(ALigne.DevoirARendre, ALigne.ProgDevoirARendre, false)
+            : std::string());
     const TypePunition& punition = punitions.Donnees(ALigne.DevoirARendre);
     auto& personnels = TableDeBase<TXiPersonnel>(FBaseXi);
     if (punition.NumeroProfesseurDemandeur != 0 && FXmlDonnee.FProfesseur)
@@ -694,9 +694,8 @@ void TUtilitaireHttpAbsence::MarquerVerrou(const TNoeudXml& AEvenement, bool AVe
 namespace calvane {
 
 void EnregistrerUtilitaireHttpAbsence() {
-  static constexpr std::array<TChaineRessource, 6> chaines{
-      kSMessageDispense,    kSConvocationAuto, kSCommentaireConfidentiel,
-      kSExcluEtablissement, kSExcluClasse,     kSExclu};
+  static constexpr std::array<TChaineRessource, 4> chaines{kSMessageDispense, kSExcluEtablissement,
+                                                           kSExcluClasse, kSExclu};
   DeclarerChainesRessources(chaines);
 }
 

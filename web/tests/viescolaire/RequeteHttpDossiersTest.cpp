@@ -3,8 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <boost/json.hpp>
+#include <regex>
 #include <string>
 
+#include "schooldata/absences/TableMrv_Retard.h"
 #include "schooldata/calendrier/MethodesCalendrier.h"
 #include "schooldata/classes/TableMrv_RelationClassePP.h"
 #include "schooldata/professeurs/TableMrv_Professeur.h"
@@ -12,6 +14,7 @@
 #include "schooldata/publication/TypeGenreOngletInternet.h"
 #include "schooldata/viescolaire/TableMrv_Communication.h"
 #include "schooldata/viescolaire/TableMrv_Dossier.h"
+#include "schooldata/viescolaire/TableMrv_ElementDossier.h"
 #include "schooldata/viescolaire/TableMrv_Media.h"
 #include "web/tests/RegistreWebEssai.h"
 #include "web/tests/cahierdetexte/CahierDeTexteEssai.h"
@@ -46,6 +49,17 @@ class RequeteHttpDossiersTest : public ::testing::Test, public TCahierDeTexteEss
     dossier.Commentaire = ACategorie == CD_Sante ? "Asthme" : "Bagarre";
     dossier.NumeroObjetDossier = ObjetDossierWebEssai(*FBase);
     dossiers.Creer(dossier);
+  }
+  // DUPONT's web profile opens the school-life files.
+  void OuvrirLesDossiersAuProfesseur() {
+    auto& profils = TableDeBase<TXiAutorisationProfesseur>(*FBase);
+    TypeAutorisationProfesseur profil = profils.NouvelArticle();
+    profil.Libelle = "Dossiers";
+    profil.AutInternet.AutDossierVieScolaire.AccesDossierVieScolaire = true;
+    auto& professeurs = TableDeBase<TXiProfesseur>(*FBase);
+    TypeProfesseur fiche = professeurs.Donnees(FProfesseur);
+    fiche.NumeroAutorisation = profils.Creer(profil);
+    ASSERT_TRUE(professeurs.Modifier(FProfesseur, fiche));
   }
   TRegistreWebEssai::TAppelWeb Parent(uint32_t AEleve) {
     auto session = FRegistre.SessionWeb(Espace_Parent, 20, {O::Onglet_Dossier});
@@ -113,14 +127,7 @@ TEST_F(RequeteHttpDossiersTest, ATeacherWithoutTheFilesRightGetsNothing) {
   EXPECT_EQ(Xml(appel), "");
 
   // With it, his count of each kind follows the files.
-  auto& profils = TableDeBase<TXiAutorisationProfesseur>(*FBase);
-  TypeAutorisationProfesseur profil = profils.NouvelArticle();
-  profil.Libelle = "Dossiers";
-  profil.AutInternet.AutDossierVieScolaire.AccesDossierVieScolaire = true;
-  auto& professeurs = TableDeBase<TXiProfesseur>(*FBase);
-  TypeProfesseur fiche = professeurs.Donnees(FProfesseur);
-  fiche.NumeroAutorisation = profils.Creer(profil);
-  ASSERT_TRUE(professeurs.Modifier(FProfesseur, fiche));
+  OuvrirLesDossiersAuProfesseur();
   boost::json::object encore = TRegistreWebEssai::SigneeWeb(O::Onglet_Dossier);
   encore["xml"] =
       R"(<PageDossiers><Eleve N=")" + std::to_string(FPetit) + R"(" G="4"/></PageDossiers>)";
@@ -150,6 +157,41 @@ INSTANTIATE_TEST_SUITE_P(Moyennes, RequeteHttpDossiersMoyenneTest,
                                            TMoyenne{7, 2, 4}, TMoyenne{10, 4, 2}, TMoyenne{3, 3, 1},
                                            TMoyenne{2, 3, 1}));
 
+// An element of a file names its event's row and who entered it: the teacher who noted the
+// lateness.
+TEST_F(RequeteHttpDossiersTest, AnElementNamesItsEventAndWhoEnteredIt) {
+  OuvrirLesDossiersAuProfesseur();
+  auto& dossiers = TableDeBase<TXiDossier>(*FBase);
+  TypeDossier dossier = dossiers.NouvelArticle();
+  dossier.NumeroEleve = FPetit;
+  dossier.GenreCategorieDossier = CD_Divers;
+  dossier.DateDossier = EncoderDate(2025, 9, 15);
+  dossier.PublicationWeb = true;
+  dossier.NumeroObjetDossier = ObjetDossierWebEssai(*FBase);
+  const uint32_t numeroDossier = dossiers.Creer(dossier);
+  auto& retards = TableDeBase<TXiRetard>(*FBase);
+  TypeRetard retard = retards.NouvelArticle();
+  retard.NumeroEleve = FPetit;
+  retard.Place = 20;
+  retard.NumeroProfesseur = FProfesseur;
+  const uint32_t numeroRetard = retards.Creer(retard);
+  TableDeBase<TXiElementDossier>(*FBase).Creer(
+      TypeElementDossier{0, numeroDossier, GE_Retard, numeroRetard, true});
+
+  auto session = FRegistre.SessionWeb(Espace_Professeur, FProfesseur, {O::Onglet_Dossier});
+  boost::json::object donnees = TRegistreWebEssai::SigneeWeb(O::Onglet_Dossier);
+  donnees["xml"] =
+      R"(<PageDossiers><Eleve N=")" + std::to_string(FPetit) + R"(" G="4"/></PageDossiers>)";
+  const std::string xml = Xml(FRegistre.AppelWeb(*session, "PageDossiers", std::move(donnees)));
+  EXPECT_TRUE(std::regex_search(
+      xml, std::regex("<ElementDossier [^>]*>(?:(?!</ElementDossier>).)*<RespAdmin G=\"3\" N=\"" +
+                      std::to_string(FProfesseur) + "\"")))
+      << xml;
+  EXPECT_NE(xml.find("<Element G=\"14\" N=\"" + std::to_string(numeroRetard) + "\""),
+            std::string::npos)
+      << xml;
+}
+
 }  // namespace
 }  // namespace calvane
 
@@ -160,13 +202,7 @@ namespace {
 // A teacher's files page of a pupil outside his teaching is refused, whatever his rights.
 TEST_F(RequeteHttpDossiersTest, ATeacherReadsTheFilesOfHisPupilsOnly) {
   Dossier(CD_Sante, EncoderDate(2025, 9, 15), true);
-  auto& profils = TableDeBase<TXiAutorisationProfesseur>(*FBase);
-  TypeAutorisationProfesseur profil = profils.NouvelArticle();
-  profil.AutInternet.AutDossierVieScolaire.AccesDossierVieScolaire = true;
-  auto& professeurs = TableDeBase<TXiProfesseur>(*FBase);
-  TypeProfesseur fiche = professeurs.Donnees(FProfesseur);
-  fiche.NumeroAutorisation = profils.Creer(profil);
-  ASSERT_TRUE(professeurs.Modifier(FProfesseur, fiche));
+  OuvrirLesDossiersAuProfesseur();
   const auto lire = [&](uint32_t AEleve) {
     auto session = FRegistre.SessionWeb(Espace_Professeur, FProfesseur, {O::Onglet_Dossier});
     boost::json::object donnees = TRegistreWebEssai::SigneeWeb(O::Onglet_Dossier);
@@ -181,14 +217,7 @@ TEST_F(RequeteHttpDossiersTest, ATeacherReadsTheFilesOfHisPupilsOnly) {
 }
 
 TEST_F(RequeteHttpDossiersTest, ATeachersDetailOfTheFamilyExchanges) {
-  auto& profils = TableDeBase<TXiAutorisationProfesseur>(*FBase);
-  TypeAutorisationProfesseur profil = profils.NouvelArticle();
-  profil.Libelle = "Dossiers";
-  profil.AutInternet.AutDossierVieScolaire.AccesDossierVieScolaire = true;
-  auto& professeurs = TableDeBase<TXiProfesseur>(*FBase);
-  TypeProfesseur fiche = professeurs.Donnees(FProfesseur);
-  fiche.NumeroAutorisation = profils.Creer(profil);
-  ASSERT_TRUE(professeurs.Modifier(FProfesseur, fiche));
+  OuvrirLesDossiersAuProfesseur();
   const uint32_t appel = TableDeBase<TXiMedia>(*FBase).Creer(
       TypeMedia{0, OCM_Pre_Telephone, "TEL", "Téléphone", false, 1});
   TypeCommunication communication;

@@ -3,6 +3,7 @@
 #include <boost/json.hpp>
 #include <string>
 
+#include "foundation/formatage/DateHeure.h"
 #include "schooldata/absences/TableMrv_AbsenceEleve.h"
 #include "schooldata/absences/TableMrv_MotifAbsenceEleve.h"
 #include "schooldata/absences/TableMrv_Retard.h"
@@ -18,6 +19,7 @@
 #include "schooldata/grille/TableMrv_LibelleHoraire.h"
 #include "schooldata/personnels/TableMrv_Personnel.h"
 #include "schooldata/tables/CatalogueTablesMrv.h"
+#include "schooldata/viescolaire/TableMrv_ConvocationVieScolaire.h"
 #include "schooldata/viescolaire/TableMrv_NaturePunition.h"
 #include "schooldata/viescolaire/TableMrv_NatureSanction.h"
 #include "schooldata/viescolaire/TableMrv_ObjetDossier.h"
@@ -366,6 +368,92 @@ TEST_F(EvenementsVieScolaireTest, RollCallColumnsLockTheirOwnEventsAndConvocatio
                          "<Colonne G=\"14\"/></ListeColonnes>"),
             std::string::npos)
       << reponse;
+}
+
+// A convocation on the roll call reads as it does everywhere else: the staff member's meeting
+// with its day and hour, and the reminder of an absence still to be settled.
+TEST_F(EvenementsVieScolaireTest, RollCallConvocationsAreToldByTheirFormatter) {
+  auto& convocations = TableDeBase<TXiConvocationVieScolaire>(*FBase);
+  TypeConvocationVieScolaire rendezVous = convocations.NouvelArticle();
+  rendezVous.NumeroEleve = FEleve;
+  rendezVous.DTConvocation = EncoderDateHeure(2025, 9, 15, 14, 30);
+  rendezVous.Commentaire = "Apporter le carnet";
+  const uint32_t numero = convocations.Creer(rendezVous);
+  TAffichageListeAppelProf table(*FBase);
+  TypeContexteListeAppel contexte;
+  contexte.NumeroAuteur = FProfesseur;
+  contexte.NumeroProfesseur = FProfesseur;
+  table.SetContexte(contexte);
+  TypeAffLigneEleveAppel ligne;
+  ligne.NumeroEleve = FEleve;
+  ligne.ConvocationVS = numero;
+  ligne.EstConvoque.Inclure(cvsPersonnel);
+  ligne.EstConvoque.Inclure(cvsAuto);
+  auto appel = Appel(Espace_Professeur);
+  FAbsences->AjouterColonnesAppel(*appel, FRacine, ligne, table);
+  const std::vector<TNoeudXml> elements = FRacine.SelectionnerNoeuds("Convocation");
+  ASSERT_EQ(elements.size(), 2u);
+  EXPECT_EQ(elements[0].Attribut("L"), "Convocation à la vie scolaire le 15/09/2025 à 14:30");
+  EXPECT_EQ(elements[1].Attribut("L"), "Cet élève a une absence non réglée");
+}
+
+// The homework due on the roll call reads as the punishment's detail: when it was asked for and
+// whether the session's work was handed in.
+TEST_F(EvenementsVieScolaireTest, RollCallHomeworkDueIsToldByThePunishmentsFormatter) {
+  const uint32_t devoir = PunitionDeNature(FDevoir, EncoderDate(2025, 9, 10), 0);
+  auto& punitions = TableDeBase<TXiPunition>(*FBase);
+  TypePunition punition = punitions.Donnees(devoir);
+  punition.NumeroProfesseurDemandeur = 0;
+  punitions.Modifier(devoir, punition);
+  auto& seances = TableDeBase<TXiProgrammationPunition>(*FBase);
+  uint32_t seance = 0;
+  for (uint32_t numero : seances)
+    if (seances.Donnees(numero).NumeroPunition == devoir) seance = numero;
+  ASSERT_NE(seance, 0u);
+  TypeProgrammationPunition rendu = seances.Donnees(seance);
+  rendu.Etat = TE_Oui;
+  seances.Modifier(seance, rendu);
+  TAffichageListeAppelProf table(*FBase);
+  table.SetContexte(TypeContexteListeAppel{});
+  TypeAffLigneEleveAppel ligne;
+  ligne.NumeroEleve = FEleve;
+  ligne.DevoirARendre = devoir;
+  ligne.ProgDevoirARendre = seance;
+  auto appel = Appel(Espace_Professeur);
+  FAbsences->AjouterColonnesAppel(*appel, FRacine, ligne, table);
+  const TNoeudXml element = FRacine.SelectionnerNoeud("DevoirARendre");
+  ASSERT_TRUE(element);
+  EXPECT_EQ(element.Attribut("L"), "Devoir demandé le 02/09/2025\r\nDevoir rendu: Oui");
+  EXPECT_FALSE(element.SelectionnerNoeud("Demandeur"));
+  EXPECT_TRUE(element.SelectionnerNoeud("Programmation"));
+}
+
+// A pupil excluded from his class is announced on the roll call by what the exclusion is and
+// when it runs, not by the comment the school life office typed on it.
+TEST_F(EvenementsVieScolaireTest, RollCallTellsTheExclusionByTheSanctionsFormatter) {
+  auto& natures = TableDeBase<TXiNatureSanction>(*FBase);
+  TypeNatureSanction nature = natures.NouvelArticle();
+  nature.Libelle = "Exclusion de classe";
+  nature.GenreSanction = GS_ExclusionTemporaireClasse;
+  auto& sanctions = TableDeBase<TXiSanction>(*FBase);
+  TypeSanction sanction = sanctions.NouvelArticle();
+  sanction.NumeroEleve = FEleve;
+  sanction.NumeroNatureSanction = natures.Creer(nature);
+  sanction.NumeroObjetDossier = ObjetDossierWebEssai(*FBase);
+  sanction.DateDebut = EncoderDate(2025, 9, 15);
+  sanction.DateFin = EncoderDate(2025, 9, 16);
+  sanction.NombreDeJours = 2;
+  sanction.Commentaire = "Bagarre";
+  TAffichageListeAppelProf table(*FBase);
+  table.SetContexte(TypeContexteListeAppel{});
+  TypeAffLigneEleveAppel ligne;
+  ligne.NumeroEleve = FEleve;
+  ligne.ExcluSanction = sanctions.Creer(sanction);
+  auto appel = Appel(Espace_Professeur);
+  FAbsences->AjouterColonnesAppel(*appel, FRacine, ligne, table);
+  const TNoeudXml message = FRacine.SelectionnerNoeud("MessageExclu");
+  ASSERT_TRUE(message);
+  EXPECT_EQ(message.Texte(), "Exclusion de la classe du 15/09 au 16/09");
 }
 
 TEST_F(EvenementsVieScolaireTest, PunishmentListHoldsTheAuthorsPunishmentsOfTheDay) {
