@@ -11,6 +11,7 @@
 #include "schooldata/matieres/ServiceMetaMatiere.h"
 #include "schooldata/matieres/TableMrv_RelationMatiereEleve.h"
 #include "schooldata/matieres/TableMrv_RelationMatiereMatiereGEP.h"
+#include "schooldata/matieres/TableMrv_RelationMetaMatiereEleve.h"
 #include "schooldata/matieres/TableMrv_SousMatiere.h"
 #include "schooldata/niveaux/TableMrv_RelationMatiereMEF.h"
 #include "schooldata/notation/TableMrv_CoefficientGeneral.h"
@@ -26,6 +27,7 @@
 #include "services/interfaces/competences/ServiceEvaluation.h"
 #include "services/interfaces/cours/ServiceSaisiePrecision.h"
 #include "services/interfaces/historiques/ServiceHistorique.h"
+#include "services/interfaces/matieres/ServiceRelationMetaMatiereEleve.h"
 #include "services/interfaces/notation/ServiceCoefficientGeneral.h"
 #include "services/interfaces/viescolaire/ServiceDispense.h"
 #include "services/interfaces/viescolaire/ServicePunition.h"
@@ -165,8 +167,15 @@ const TEtapeCascade kEtapesSuppressionMatiere[] = {
        ModifierParService<IServicePunition, TXiPunition>(
            AService, APunitions, [](TypePunition& APunition) { APunition.NumeroMatiere = 0; });
      }},
+    {LignesDuChamp<TXiRelationMetaMatiereEleve, &TypeRelationMetaMatiereEleve::NumeroMatiere>,
+     SupprimerEnTableau<IServiceRelationMetaMatiereEleve>},
     {LignesDuChamp<TXiEvaluation, &TypeEvaluation::NumeroMatiere>,
      SupprimerEnTableau<IServiceEvaluation>},
+    // The historical assessments of the subject, then those of it as their language.
+    {LignesDuChamp<TXiEvaluationHistorique, &TypeEvaluationHistorique::NumeroMatiere>,
+     SupprimerEnTableau<IServiceEvaluationHistorique>},
+    {LignesDuChamp<TXiEvaluationHistorique, &TypeEvaluationHistorique::NumeroMatiereLVE>,
+     SupprimerEnTableau<IServiceEvaluationHistorique>},
     {LignesDuChamp<TXiHistorique, &TypeHistorique::NumeroMatiere>,
      SupprimerUnParUn<IServiceHistorique>},
 };

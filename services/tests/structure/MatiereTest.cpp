@@ -6,6 +6,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -14,23 +16,40 @@
 #include "schooldata/calculateur/TableMrv_RelationAssouplissementMatiereRessource.h"
 #include "schooldata/classes/TableMrv_ContrainteMatiereClasse.h"
 #include "schooldata/classes/TableMrv_RelationClasseMatiere.h"
+#include "schooldata/competences/TableMrv_Evaluation.h"
+#include "schooldata/cours/TableMrv_SaisiePrecision.h"
 #include "schooldata/historiques/TableMrv_Historique.h"
 #include "schooldata/matieres/TableMrv_RelationMatiereEleve.h"
 #include "schooldata/matieres/TableMrv_RelationMatiereMatiereGEP.h"
+#include "schooldata/matieres/TableMrv_RelationMetaMatiereEleve.h"
 #include "schooldata/matieres/TableMrv_SousMatiere.h"
+#include "schooldata/niveaux/TableMrv_RelationMatiereMEF.h"
+#include "schooldata/notation/TableMrv_CoefficientGeneral.h"
 #include "schooldata/notation/TableMrv_Devoir.h"
 #include "schooldata/notation/TableMrv_QCM.h"
 #include "schooldata/notation/TableMrv_Service.h"
+#include "schooldata/previsionnel/TableMrv_ServicePrevisionnel.h"
 #include "schooldata/professeurs/TableMrv_RelationProfMatiere.h"
+#include "schooldata/tests/base/CreerSansControle.h"
 #include "schooldata/viescolaire/TableMrv_Dispense.h"
 #include "schooldata/viescolaire/TableMrv_Punition.h"
+#include "services/annee/ImplServiceMrv_Historique.h"
+#include "services/competences/ImplServiceMrv_Evaluation.h"
 #include "services/cours/ImplServiceMrv_Cours.h"
 #include "services/cours/ImplServiceMrv_CoursLocal.h"
 #include "services/cours/ImplServiceMrv_Cours_Direct.h"
 #include "services/cours/ImplServiceMrv_PlacementCours_Direct.h"
+#include "services/notation/ImplServiceMrv_CoefficientGeneral.h"
 #include "services/people/ImplServiceMrv_RelationMatiereEleve.h"
+#include "services/previsionnel/ImplServiceMrv_RelationMatiereMEF.h"
+#include "services/previsionnel/ImplServiceMrv_RelationRelationsMatiereMEF.h"
+#include "services/previsionnel/ImplServiceMrv_RelationServicesPrevisionnels.h"
+#include "services/previsionnel/ImplServiceMrv_ServicePrevisionnel.h"
+#include "services/previsionnel/ImplServiceMrv_StructureClassePrev.h"
 #include "services/professeurs/ImplServiceMrv_Professeur.h"
+#include "services/relations/ImplServiceMrv_RelationMetaMatiereEleve.h"
 #include "services/relations/ImplServiceMrv_RelationProfMatiere.h"
+#include "services/relations/ImplServiceMrv_SaisiePrecision.h"
 #include "services/rencontres/ImplServiceMrv_ContrainteMatiereClasse.h"
 #include "services/structure/ImplServiceMrv_Matiere.h"
 #include "services/structure/ImplServiceMrv_MetaMatiere.h"
@@ -78,6 +97,10 @@ class Matieres : public essai::TClassesEssai {
     return metas.Creer(meta);
   }
   int32_t NombreMetas() { return FEssai.Table<TXiMetaMatiere>().NombreArticles(); }
+  template <class... S>
+  void Services() {
+    (TServiceInvocable::CreerService<S>(FListe, *FImage.Ruz, *FEssai.FBase), ...);
+  }
 
   TRef<TServiceMatiere> FMatieres;
   TRef<TServiceMetaMatiere> FMetas;
@@ -342,6 +365,98 @@ TEST_F(Matieres, ASubjectsPupilLinksAndExemptionsGoWithItAndItsPunishmentsKeepNo
   ASSERT_TRUE(punitions.ArticleExiste(deHistoire.Punition));
   EXPECT_EQ(punitions.Donnees(deHistoire.Punition).NumeroMatiere, 0u);
   EXPECT_EQ(punitions.Donnees(dAnglais.Punition).NumeroMatiere, anglais);
+}
+
+// Each kind of row that names a deleted subject: gone with it, or naming the reserved subject
+// instead; the same row of another subject stays as it was.
+struct TCasLigneDeMatiere {
+  const char* Nom;
+  // Writes a row of the subject, past its table's checks.
+  std::function<uint32_t(uint32_t AMatiere)> Creer;
+  // The subject the row names, none when the row is gone.
+  std::function<std::optional<uint32_t>(uint32_t ALigne)> MatiereDe;
+  bool NommeLaReservee;
+};
+
+template <class T, auto AChamp>
+TCasLigneDeMatiere CasDeTable(essai::TBaseXiMrvEssai& AEssai, const char* ANom,
+                              bool ANommeLaReservee,
+                              std::function<void(typename T::TypeArticle&)> ACompleter = {}) {
+  return {ANom,
+          [&AEssai, ACompleter](uint32_t AMatiere) {
+            auto ligne = AEssai.Table<T>().NouvelArticle();
+            ligne.*AChamp = AMatiere;
+            if (ACompleter) ACompleter(ligne);
+            return essai::CreerSansControle(AEssai.Table<T>(), ligne);
+          },
+          [&AEssai](uint32_t ALigne) -> std::optional<uint32_t> {
+            auto& table = AEssai.Table<T>();
+            if (!table.ArticleExiste(ALigne)) return std::nullopt;
+            return table.Donnees(ALigne).*AChamp;
+          },
+          ANommeLaReservee};
+}
+
+TEST_F(Matieres, TheRowsThatNameADeletedSubjectGoWithItOrNameTheReservedOne) {
+  // The services that the cascade's services call in turn.
+  Services<TServiceRelationMatiereMEF, TServiceRelationRelationsMatiereMEF,
+           TServiceServicePrevisionnel, TServiceRelationServicesPrevisionnels,
+           TServiceStructureClassePrev, TServiceSaisiePrecision, TServiceCoefficientGeneral,
+           TServiceEvaluation, TServiceHistorique, TServiceRelationMetaMatiereEleve,
+           TServiceEvaluationHistorique>();
+  auto& matieres = FEssai.Table<TXiMatiere>();
+  TypeMatiere reservee = matieres.NouvelArticle();
+  reservee.Libelle = "Sans matière";
+  matieres.SetMatiereVide(matieres.Creer(reservee));
+  int32_t indice = 0;
+  // Each historical assessment has an identifier of its own.
+  const auto nouveauGUID = [](TypeEvaluationHistorique& AEvaluation) {
+    AEvaluation.IdentifiantGUID = TGUID::Nouveau();
+  };
+  const TCasLigneDeMatiere cas[] = {
+      CasDeTable<TXiRelationMatiereMEF, &TypeRelationMatiereMEF::NumeroMatiere>(
+          FEssai, "curriculum subject", false),
+      CasDeTable<TXiServicePrevisionnel, &TypeServicePrevisionnel::NumeroMatiere>(
+          FEssai, "forecast service", false),
+      // Two precisions of one link are told apart by their group index.
+      CasDeTable<TXiSaisiePrecision, &TypeSaisiePrecision::NumeroMatierePrecisee>(
+          FEssai, "precision entry", true,
+          [&indice](TypeSaisiePrecision& ASaisie) { ASaisie.IndiceGroupePrecision = ++indice; }),
+      CasDeTable<TXiCoefficientGeneral, &TypeCoefficientGeneral::NumeroMatiere>(
+          FEssai, "general coefficient", false,
+          [](TypeCoefficientGeneral& ACoefficient) { ACoefficient.NumeroPeriodeNotation = 1; }),
+      // Two links of one pupil are told apart by their meta-subject.
+      CasDeTable<TXiRelationMetaMatiereEleve, &TypeRelationMetaMatiereEleve::NumeroMatiere>(
+          FEssai, "pupil's meta-subject link", false,
+          [&indice](TypeRelationMetaMatiereEleve& ALien) { ALien.NumeroMetaMatiere = ++indice; }),
+      CasDeTable<TXiEvaluation, &TypeEvaluation::NumeroMatiere>(FEssai, "assessment", false),
+      CasDeTable<TXiEvaluationHistorique, &TypeEvaluationHistorique::NumeroMatiere>(
+          FEssai, "historical assessment", false, nouveauGUID),
+      CasDeTable<TXiEvaluationHistorique, &TypeEvaluationHistorique::NumeroMatiereLVE>(
+          FEssai, "historical assessment of a language", false, nouveauGUID),
+      CasDeTable<TXiHistorique, &TypeHistorique::NumeroMatiere>(FEssai, "history row", false),
+  };
+  for (const TCasLigneDeMatiere& c : cas) {
+    SCOPED_TRACE(c.Nom);
+    const uint32_t supprimee = Matiere(std::string("Supprimée ") + c.Nom),
+                   gardee = Matiere(std::string("Gardée ") + c.Nom);
+    const uint32_t ligne = c.Creer(supprimee), autre = c.Creer(gardee);
+    ASSERT_NE(ligne, 0u);
+    ASSERT_NE(autre, 0u);
+    // Unforced, a history row or a historical assessment alone would keep the subject.
+    try {
+      FMatieres->Supprimer(supprimee, {FDBSR_Historiques, FDBSR_EvaluationsHistoriques}, {});
+    } catch (const std::exception& e) {
+      ADD_FAILURE() << e.what();
+      continue;
+    }
+    EXPECT_FALSE(matieres.ArticleExiste(supprimee));
+    if (c.NommeLaReservee)
+      EXPECT_EQ(c.MatiereDe(ligne), std::optional<uint32_t>(matieres.MatiereVide()));
+    else
+      EXPECT_EQ(c.MatiereDe(ligne), std::nullopt);
+    EXPECT_EQ(c.MatiereDe(autre), std::optional<uint32_t>(gardee));
+  }
 }
 
 TEST_F(Matieres, ASubjectATeacherPrefersIsDeletedAndThePreferenceCleared) {
