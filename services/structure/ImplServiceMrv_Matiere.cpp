@@ -1,5 +1,7 @@
 #include "services/structure/ImplServiceMrv_Matiere.h"
 
+#include <set>
+
 #include "platform/texte/Casse.h"
 #include "schooldata/base/BaseXiMrv.h"
 #include "schooldata/cahierdetexte/ServiceMrv_Progression.h"
@@ -56,6 +58,7 @@
 #include "storage/tables/matieres/ServiceRelationMatiereEleve.h"
 #include "storage/tables/matieres/ServiceRelationMatiereMatiereGEP.h"
 #include "storage/tables/niveaux/ServiceRelationMatiereMEF.h"
+#include "storage/tables/notation/ServiceService.h"
 #include "storage/tables/previsionnel/ServiceServicePrevisionnel.h"
 #include "storage/verificateurs/UtilitaireMrv_SuppressionRessource.h"
 
@@ -197,6 +200,33 @@ const TEtapeCascade kEtapesSuppressionMatiere[] = {
     // subject.
     {LignesDuChamp<TXiCoefficientGeneral, &TypeCoefficientGeneral::NumeroMatiere>,
      SupprimerUnParUn<IServiceCoefficientGeneral>},
+    // The teaching services of the subject, less those that go with an ancestor of the list.
+    {[](TBaseXi& ABase, uint32_t AMatiere) {
+       auto& services = TableDeBase<TXiService>(ABase);
+       const std::vector<uint32_t> deMatiere =
+           LignesTellesQue<TXiService>(ABase, [&](const TypeService& AService) {
+             return AService.GenreService == GS_Matiere && AService.NumeroMatiere == AMatiere;
+           });
+       const std::set<uint32_t> liste(deMatiere.begin(), deMatiere.end());
+       std::vector<uint32_t> sansAncetre;
+       for (const uint32_t service : deMatiere) {
+         bool ancetreDansLaListe = false;
+         uint32_t pere = services.Donnees(service).IdentServicePere;
+         // Bounded by the table's size, so that a loop of fathers ends.
+         for (int32_t pas = 0; pere != 0 && pas < services.NombreArticles(); ++pas) {
+           const uint32_t numero = services.NumeroDIdent(pere);
+           if (numero == 0 || !services.ArticleExiste(numero)) break;
+           if ((ancetreDansLaListe = liste.contains(numero))) break;
+           pere = services.Donnees(numero).IdentServicePere;
+         }
+         if (!ancetreDansLaListe) sansAncetre.push_back(service);
+       }
+       return sansAncetre;
+     },
+     [](const TServiceBase& AService, const std::vector<uint32_t>& AServices) {
+       ServiceDe<IServiceService>(AService)->SupprimerTableau(AServices, false,
+                                                              OOT_AnnulerSiErreur);
+     }},
     {LignesDuChamp<TXiDispense, &TypeDispense::NumeroMatiere>,
      SupprimerEnTableau<IServiceDispense>},
     // The punishments of the subject keep no subject.

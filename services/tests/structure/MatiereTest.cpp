@@ -45,6 +45,7 @@
 #include "services/cours/ImplServiceMrv_CoursLocal.h"
 #include "services/cours/ImplServiceMrv_Cours_Direct.h"
 #include "services/cours/ImplServiceMrv_PlacementCours_Direct.h"
+#include "services/enseignement/ImplServiceMrv_Service.h"
 #include "services/familles/ImplServiceMrv_RelationFamille.h"
 #include "services/notation/ImplServiceMrv_CoefficientGeneral.h"
 #include "services/people/ImplServiceMrv_RelationMatiereEleve.h"
@@ -517,6 +518,32 @@ TEST_F(Matieres, TheRowsThatNameADeletedSubjectGoWithItOrNameTheReservedOne) {
     EXPECT_EQ(c.MatiereDe(autre), autreAvant);
     EXPECT_NE(autreAvant, std::nullopt);
   }
+}
+
+// A deleted subject's teaching services go, a child with its father: the child is not asked for
+// again once its father took it.
+TEST_F(Matieres, ASubjectsTeachingServicesGoAChildWithItsFather) {
+  Services<TServiceService>();
+  const uint32_t histoire = Matiere("Histoire"), anglais = Matiere("Anglais");
+  auto& services = FEssai.Table<TXiService>();
+  // Each service its own teacher, so that no unique key meets another.
+  const auto service = [&](uint32_t AMatiere, uint32_t APere, const char* AProfesseur) {
+    TypeService ligne = services.NouvelArticle();
+    ligne.GenreService = GS_Matiere;
+    ligne.NumeroProfesseur = essai::NouveauProfesseurCours(FEssai, AProfesseur);
+    ligne.NumeroMatiere = AMatiere;
+    ligne.NumeroClasse = FClasse;
+    ligne.IdentServicePere = APere == 0 ? 0 : services.Donnees(APere).Ident;
+    return services.Creer(ligne);
+  };
+  const uint32_t pere = service(histoire, 0, "DURAND"), fils = service(histoire, pere, "MARTIN"),
+                 autre = service(anglais, 0, "PETIT");
+  ASSERT_NE(pere * fils * autre, 0u);
+  FMatieres->Supprimer(histoire, {}, {});
+  EXPECT_FALSE(FEssai.Table<TXiMatiere>().ArticleExiste(histoire));
+  EXPECT_FALSE(services.ArticleExiste(pere));
+  EXPECT_FALSE(services.ArticleExiste(fils));
+  EXPECT_TRUE(services.ArticleExiste(autre));
 }
 
 TEST_F(Matieres, ASubjectATeacherPrefersIsDeletedAndThePreferenceCleared) {
