@@ -1,32 +1,46 @@
 #include "services/structure/ImplServiceMrv_Matiere.h"
 
+#include <set>
+
 #include "platform/texte/Casse.h"
 #include "schooldata/base/BaseXiMrv.h"
+#include "schooldata/cahierdetexte/ServiceMrv_Progression.h"
+#include "schooldata/cahierdetexte/TableMrv_Progression.h"
 #include "schooldata/calculateur/TableMrv_RelationAssouplissementMatiereRessource.h"
 #include "schooldata/classes/TableMrv_ContrainteMatiereClasse.h"
+#include "schooldata/classes/TableMrv_PartieDeClasse.h"
 #include "schooldata/classes/TableMrv_RelationClasseMatiere.h"
 #include "schooldata/competences/TableMrv_Evaluation.h"
 #include "schooldata/cours/TableMrv_SaisiePrecision.h"
+#include "schooldata/familles/TableMrv_RelationFamille.h"
+#include "schooldata/gep/TableMrv_Correspondance.h"
 #include "schooldata/historiques/TableMrv_Historique.h"
 #include "schooldata/matieres/ServiceMetaMatiere.h"
 #include "schooldata/matieres/TableMrv_RelationMatiereEleve.h"
 #include "schooldata/matieres/TableMrv_RelationMatiereMatiereGEP.h"
+#include "schooldata/matieres/TableMrv_RelationMetaMatiereEleve.h"
 #include "schooldata/matieres/TableMrv_SousMatiere.h"
 #include "schooldata/niveaux/TableMrv_RelationMatiereMEF.h"
 #include "schooldata/notation/TableMrv_CoefficientGeneral.h"
 #include "schooldata/notation/TableMrv_Devoir.h"
+#include "schooldata/notation/TableMrv_QCM.h"
 #include "schooldata/notation/TableMrv_Service.h"
 #include "schooldata/previsionnel/TableMrv_RelationDisciplineStructurePRV.h"
 #include "schooldata/previsionnel/TableMrv_ServicePrevisionnel.h"
 #include "schooldata/previsionnel/TableMrv_StructurePRV.h"
+#include "schooldata/qcm/I_ServiceQCM.h"
 #include "schooldata/tables/CatalogueTablesMrv.h"
 #include "schooldata/viescolaire/TableMrv_Dispense.h"
 #include "schooldata/viescolaire/TableMrv_Punition.h"
 #include "services/cours/ServiceDirectFacade.h"
 #include "services/interfaces/competences/ServiceEvaluation.h"
 #include "services/interfaces/cours/ServiceSaisiePrecision.h"
+#include "services/interfaces/familles/ServiceRelationFamille.h"
 #include "services/interfaces/historiques/ServiceHistorique.h"
+#include "services/interfaces/matieres/ServiceRelationMetaMatiereEleve.h"
 #include "services/interfaces/notation/ServiceCoefficientGeneral.h"
+#include "services/interfaces/previsionnel/ServiceStructurePRV.h"
+#include "services/interfaces/viescolaire/ServiceCorrespondance.h"
 #include "services/interfaces/viescolaire/ServiceDispense.h"
 #include "services/interfaces/viescolaire/ServicePunition.h"
 #include "services/structure/CascadeSuppression.h"
@@ -38,11 +52,13 @@
 #include "services/structure/UtilitaireMrv_SuppressionRessourceClassique.h"
 #include "services/structure/VerbesReferentielMrv.h"
 #include "storage/tables/absences/ServiceCours.h"
+#include "storage/tables/classes/ServicePartieDeClasse.h"
 #include "storage/tables/eleves/ServiceContrainteMatiereClasse.h"
 #include "storage/tables/matieres/ServiceRelationClasseMatiere.h"
 #include "storage/tables/matieres/ServiceRelationMatiereEleve.h"
 #include "storage/tables/matieres/ServiceRelationMatiereMatiereGEP.h"
 #include "storage/tables/niveaux/ServiceRelationMatiereMEF.h"
+#include "storage/tables/notation/ServiceService.h"
 #include "storage/tables/previsionnel/ServiceServicePrevisionnel.h"
 #include "storage/verificateurs/UtilitaireMrv_SuppressionRessource.h"
 
@@ -86,6 +102,12 @@ const TEtapeCascade kEtapesSuppressionMatiere[] = {
        ServiceDe<IServiceProfesseur>(AService)->ModifierMatierePrefTableau(
            AProfesseurs, Matieres(AService.Base()).MatiereVide(), OOT_AnnulerSiErreur);
      }},
+    {[](TBaseXi& ABase, uint32_t AMatiere) {
+       return LignesTellesQue<TXiRelationFamille>(ABase, [&](const TypeRelationFamille& ALien) {
+         return ALien.GenreFamilleElement == FAM_Matiere && ALien.NumeroElement == AMatiere;
+       });
+     },
+     SupprimerEnTableau<IServiceRelationFamille>},
     // The pupils' subject links.
     {LignesDuChamp<TXiRelationMatiereEleve, &TypeRelationMatiereEleve::NumeroMatiere>,
      SupprimerEnTableau<IServiceRelationMatiereEleve>},
@@ -101,11 +123,27 @@ const TEtapeCascade kEtapesSuppressionMatiere[] = {
          ModifierChampService(AService, cours, numero,
                               [&](TypeCours& ALigne) { ALigne.NumeroMatiere = remplacante; });
      }},
+    // The class parts generated from the subject are no longer generated from any.
+    {[](TBaseXi& ABase, uint32_t AMatiere) {
+       return LignesTellesQue<TXiPartieDeClasse>(ABase, [&](const TypePartieDeClasse& APartie) {
+         return APartie.GenerationAutomatique == GAPMatiere && APartie.ValeurGeneration == AMatiere;
+       });
+     },
+     [](const TServiceBase& AService, const std::vector<uint32_t>& AParties) {
+       const TRef<IServicePartieDeClasse> parties = ServiceDe<IServicePartieDeClasse>(AService);
+       for (const uint32_t partie : AParties)
+         parties->ModifierGenerationAutomatique(partie, GAPAutre, 0);
+     }},
     // The curriculum subjects, then the forecast services of the subject.
     {LignesDuChamp<TXiRelationMatiereMEF, &TypeRelationMatiereMEF::NumeroMatiere>,
      SupprimerEnTableau<IServiceRelationMatiereMEF>},
     {LignesDuChamp<TXiServicePrevisionnel, &TypeServicePrevisionnel::NumeroMatiere>,
      SupprimerEnTableau<IServiceServicePrevisionnel>},
+    // The quizzes of the subject keep no subject.
+    {LignesDuChamp<TXiQCM, &TypeQCM::NumeroMatiere>,
+     [](const TServiceBase& AService, const std::vector<uint32_t>& AQCMs) {
+       ServiceDe<IServiceQCM>(AService)->ModifierMatieres(AQCMs, 0, OOT_AnnulerSiErreur);
+     }},
     {[](TBaseXi& ABase, uint32_t AMatiere) {
        return TableDeBase<TXiRelationClasseMatiere>(ABase).RelationsDeMatiere(AMatiere);
      },
@@ -140,6 +178,11 @@ const TEtapeCascade kEtapesSuppressionMatiere[] = {
        return relations ? relations->RelationsDeMatiere(AMatiere) : std::vector<uint32_t>{};
      },
      SupprimerEnTableau<IServiceRelationAssouplissementMatiereRessource>},
+    // The forecast structures of the subject, then those of it as their sub-subject.
+    {LignesDuChamp<TXiStructurePRV, &TypeStructurePRV::NumeroMatiere>,
+     SupprimerEnTableau<IServiceStructurePRV>},
+    {LignesDuChamp<TXiStructurePRV, &TypeStructurePRV::NumeroSousMatiere>,
+     SupprimerEnTableau<IServiceStructurePRV>},
     {[](TBaseXi& ABase, uint32_t AMatiere) {
        return TableDeBase<TXiSousMatiere>(ABase).SousMatieresDeMatiere(AMatiere);
      },
@@ -157,6 +200,33 @@ const TEtapeCascade kEtapesSuppressionMatiere[] = {
     // subject.
     {LignesDuChamp<TXiCoefficientGeneral, &TypeCoefficientGeneral::NumeroMatiere>,
      SupprimerUnParUn<IServiceCoefficientGeneral>},
+    // The teaching services of the subject, less those that go with an ancestor of the list.
+    {[](TBaseXi& ABase, uint32_t AMatiere) {
+       auto& services = TableDeBase<TXiService>(ABase);
+       const std::vector<uint32_t> deMatiere =
+           LignesTellesQue<TXiService>(ABase, [&](const TypeService& AService) {
+             return AService.GenreService == GS_Matiere && AService.NumeroMatiere == AMatiere;
+           });
+       const std::set<uint32_t> liste(deMatiere.begin(), deMatiere.end());
+       std::vector<uint32_t> sansAncetre;
+       for (const uint32_t service : deMatiere) {
+         bool ancetreDansLaListe = false;
+         uint32_t pere = services.Donnees(service).IdentServicePere;
+         // Bounded by the table's size, so that a loop of fathers ends.
+         for (int32_t pas = 0; pere != 0 && pas < services.NombreArticles(); ++pas) {
+           const uint32_t numero = services.NumeroDIdent(pere);
+           if (numero == 0 || !services.ArticleExiste(numero)) break;
+           if ((ancetreDansLaListe = liste.contains(numero))) break;
+           pere = services.Donnees(numero).IdentServicePere;
+         }
+         if (!ancetreDansLaListe) sansAncetre.push_back(service);
+       }
+       return sansAncetre;
+     },
+     [](const TServiceBase& AService, const std::vector<uint32_t>& AServices) {
+       ServiceDe<IServiceService>(AService)->SupprimerTableau(AServices, false,
+                                                              OOT_AnnulerSiErreur);
+     }},
     {LignesDuChamp<TXiDispense, &TypeDispense::NumeroMatiere>,
      SupprimerEnTableau<IServiceDispense>},
     // The punishments of the subject keep no subject.
@@ -165,8 +235,32 @@ const TEtapeCascade kEtapesSuppressionMatiere[] = {
        ModifierParService<IServicePunition, TXiPunition>(
            AService, APunitions, [](TypePunition& APunition) { APunition.NumeroMatiere = 0; });
      }},
+    // The correspondences name a subject by its ident; one that fails does not stop the others.
+    {[](TBaseXi& ABase, uint32_t AMatiere) {
+       const uint32_t ident = Matieres(ABase).Donnees(AMatiere).Ident;
+       return LignesTellesQue<TXiCorrespondance>(ABase, [&](const TypeCorrespondance& ALigne) {
+         return ALigne.Genre == MatiereZav && ALigne.IdentCVL == ident;
+       });
+     },
+     [](const TServiceBase& AService, const std::vector<uint32_t>& ALignes) {
+       ServiceDe<IServiceCorrespondance>(AService)->SupprimerTableau(ALignes,
+                                                                     OOT_ContinuerSiErreur);
+     }},
+    {LignesDuChamp<TXiRelationMetaMatiereEleve, &TypeRelationMetaMatiereEleve::NumeroMatiere>,
+     SupprimerEnTableau<IServiceRelationMetaMatiereEleve>},
     {LignesDuChamp<TXiEvaluation, &TypeEvaluation::NumeroMatiere>,
      SupprimerEnTableau<IServiceEvaluation>},
+    // The historical assessments of the subject, then those of it as their language.
+    {LignesDuChamp<TXiEvaluationHistorique, &TypeEvaluationHistorique::NumeroMatiere>,
+     SupprimerEnTableau<IServiceEvaluationHistorique>},
+    {LignesDuChamp<TXiEvaluationHistorique, &TypeEvaluationHistorique::NumeroMatiereLVE>,
+     SupprimerEnTableau<IServiceEvaluationHistorique>},
+    // The progressions of the subject, their external files with them.
+    {LignesDuChamp<TXiProgression, &TypeProgression::NumeroMatiere>,
+     [](const TServiceBase& AService, const std::vector<uint32_t>& AProgressions) {
+       ServiceDe<IServiceProgression>(AService)->SupprimerTableau(AProgressions, true,
+                                                                  OOT_AnnulerSiErreur);
+     }},
     {LignesDuChamp<TXiHistorique, &TypeHistorique::NumeroMatiere>,
      SupprimerUnParUn<IServiceHistorique>},
 };

@@ -6,34 +6,64 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "foundation/erreurs/Resultat.h"
 #include "foundation/invocation/TableServiceInvocable.h"
+#include "schooldata/cahierdetexte/TableMrv_Progression.h"
 #include "schooldata/calculateur/TableMrv_RelationAssouplissementMatiereRessource.h"
 #include "schooldata/classes/TableMrv_ContrainteMatiereClasse.h"
+#include "schooldata/classes/TableMrv_PartieDeClasse.h"
 #include "schooldata/classes/TableMrv_RelationClasseMatiere.h"
+#include "schooldata/competences/TableMrv_Evaluation.h"
+#include "schooldata/cours/TableMrv_SaisiePrecision.h"
+#include "schooldata/familles/TableMrv_RelationFamille.h"
+#include "schooldata/gep/TableMrv_Correspondance.h"
 #include "schooldata/historiques/TableMrv_Historique.h"
 #include "schooldata/matieres/TableMrv_RelationMatiereEleve.h"
 #include "schooldata/matieres/TableMrv_RelationMatiereMatiereGEP.h"
+#include "schooldata/matieres/TableMrv_RelationMetaMatiereEleve.h"
 #include "schooldata/matieres/TableMrv_SousMatiere.h"
+#include "schooldata/niveaux/TableMrv_RelationMatiereMEF.h"
+#include "schooldata/notation/TableMrv_CoefficientGeneral.h"
 #include "schooldata/notation/TableMrv_Devoir.h"
 #include "schooldata/notation/TableMrv_QCM.h"
 #include "schooldata/notation/TableMrv_Service.h"
+#include "schooldata/previsionnel/TableMrv_ServicePrevisionnel.h"
+#include "schooldata/previsionnel/TableMrv_StructurePRV.h"
 #include "schooldata/professeurs/TableMrv_RelationProfMatiere.h"
+#include "schooldata/tests/base/CreerSansControle.h"
 #include "schooldata/viescolaire/TableMrv_Dispense.h"
 #include "schooldata/viescolaire/TableMrv_Punition.h"
+#include "services/annee/ImplServiceMrv_Historique.h"
+#include "services/cahierdetexte/ImplServiceMrv_Progression.h"
+#include "services/competences/ImplServiceMrv_Evaluation.h"
 #include "services/cours/ImplServiceMrv_Cours.h"
 #include "services/cours/ImplServiceMrv_CoursLocal.h"
 #include "services/cours/ImplServiceMrv_Cours_Direct.h"
 #include "services/cours/ImplServiceMrv_PlacementCours_Direct.h"
 #include "services/eleves/ImplServiceMrv_RelationMatiereEleve.h"
+#include "services/enseignement/ImplServiceMrv_Service.h"
+#include "services/familles/ImplServiceMrv_RelationFamille.h"
+#include "services/notation/ImplServiceMrv_CoefficientGeneral.h"
+#include "services/previsionnel/ImplServiceMrv_RelationMatiereMEF.h"
+#include "services/previsionnel/ImplServiceMrv_RelationRelationsMatiereMEF.h"
+#include "services/previsionnel/ImplServiceMrv_RelationServicesPrevisionnels.h"
+#include "services/previsionnel/ImplServiceMrv_ServicePrevisionnel.h"
+#include "services/previsionnel/ImplServiceMrv_StructureClassePrev.h"
+#include "services/previsionnel/ImplServiceMrv_StructurePRV.h"
 #include "services/professeurs/ImplServiceMrv_Professeur.h"
+#include "services/qcm/ImplServiceMrv_QCM.h"
+#include "services/relations/ImplServiceMrv_RelationMetaMatiereEleve.h"
 #include "services/relations/ImplServiceMrv_RelationProfMatiere.h"
+#include "services/relations/ImplServiceMrv_SaisiePrecision.h"
 #include "services/rencontres/ImplServiceMrv_ContrainteMatiereClasse.h"
 #include "services/structure/ImplServiceMrv_Matiere.h"
 #include "services/structure/ImplServiceMrv_MetaMatiere.h"
+#include "services/structure/ImplServiceMrv_PartieDeClasse.h"
 #include "services/structure/ImplServiceMrv_RelationAssouplissementMatiereRessource.h"
 #include "services/structure/ImplServiceMrv_RelationClasseMatiere.h"
 #include "services/structure/ImplServiceMrv_RelationMatiereMatiereGEP.h"
@@ -41,6 +71,7 @@
 #include "services/tests/cours/ProfesseurEssai.h"
 #include "services/tests/structure/ClassesEssai.h"
 #include "services/tests/structure/EmplacementsEssai.h"
+#include "services/viescolaire/ImplServiceMrv_Correspondance.h"
 #include "services/viescolaire/ImplServiceMrv_Dispense.h"
 #include "services/viescolaire/ImplServiceMrv_Punition.h"
 
@@ -78,6 +109,10 @@ class Matieres : public essai::TClassesEssai {
     return metas.Creer(meta);
   }
   int32_t NombreMetas() { return FEssai.Table<TXiMetaMatiere>().NombreArticles(); }
+  template <class... S>
+  void Services() {
+    (TServiceInvocable::CreerService<S>(FListe, *FImage.Ruz, *FEssai.FBase), ...);
+  }
 
   TRef<TServiceMatiere> FMatieres;
   TRef<TServiceMetaMatiere> FMetas;
@@ -342,6 +377,173 @@ TEST_F(Matieres, ASubjectsPupilLinksAndExemptionsGoWithItAndItsPunishmentsKeepNo
   ASSERT_TRUE(punitions.ArticleExiste(deHistoire.Punition));
   EXPECT_EQ(punitions.Donnees(deHistoire.Punition).NumeroMatiere, 0u);
   EXPECT_EQ(punitions.Donnees(dAnglais.Punition).NumeroMatiere, anglais);
+}
+
+// What a deleted subject leaves of a row that named it.
+enum class TApres { Partie, NommeLaReservee, NommeAucune };
+
+// Each kind of row that names a deleted subject: gone with it, naming the reserved subject or
+// naming none instead; the same row of another subject stays as it was.
+struct TCasLigneDeMatiere {
+  const char* Nom;
+  // Writes a row of the subject, past its table's checks.
+  std::function<uint32_t(uint32_t AMatiere)> Creer;
+  // The subject the row names, none when the row is gone.
+  std::function<std::optional<uint32_t>(uint32_t ALigne)> MatiereDe;
+  TApres Apres;
+};
+
+template <class T, auto AChamp>
+TCasLigneDeMatiere CasDeTable(essai::TBaseXiMrvEssai& AEssai, const char* ANom, TApres AApres,
+                              std::function<void(typename T::TypeArticle&)> ACompleter = {}) {
+  return {ANom,
+          [&AEssai, ACompleter](uint32_t AMatiere) {
+            auto ligne = AEssai.Table<T>().NouvelArticle();
+            ligne.*AChamp = AMatiere;
+            if (ACompleter) ACompleter(ligne);
+            return essai::CreerSansControle(AEssai.Table<T>(), ligne);
+          },
+          [&AEssai](uint32_t ALigne) -> std::optional<uint32_t> {
+            auto& table = AEssai.Table<T>();
+            if (!table.ArticleExiste(ALigne)) return std::nullopt;
+            return table.Donnees(ALigne).*AChamp;
+          },
+          AApres};
+}
+
+TEST_F(Matieres, TheRowsThatNameADeletedSubjectGoWithItOrNameTheReservedOne) {
+  // The services that the cascade's services call in turn.
+  Services<TServiceRelationMatiereMEF, TServiceRelationRelationsMatiereMEF,
+           TServiceServicePrevisionnel, TServiceRelationServicesPrevisionnels,
+           TServiceStructureClassePrev, TServiceSaisiePrecision, TServiceCoefficientGeneral,
+           TServiceEvaluation, TServiceHistorique, TServiceRelationMetaMatiereEleve,
+           TServiceEvaluationHistorique, TServiceRelationFamille, TServiceQCM, TServiceStructurePRV,
+           TServiceCorrespondance, TServiceProgression, TServicePartieDeClasse>();
+  auto& matieres = FEssai.Table<TXiMatiere>();
+  TypeMatiere reservee = matieres.NouvelArticle();
+  reservee.Libelle = "Sans matière";
+  matieres.SetMatiereVide(matieres.Creer(reservee));
+  int32_t indice = 0;
+  // Each historical assessment has an identifier of its own.
+  const auto nouveauGUID = [](TypeEvaluationHistorique& AEvaluation) {
+    AEvaluation.IdentifiantGUID = TGUID::Nouveau();
+  };
+  const TCasLigneDeMatiere cas[] = {
+      CasDeTable<TXiRelationMatiereMEF, &TypeRelationMatiereMEF::NumeroMatiere>(
+          FEssai, "curriculum subject", TApres::Partie),
+      CasDeTable<TXiServicePrevisionnel, &TypeServicePrevisionnel::NumeroMatiere>(
+          FEssai, "forecast service", TApres::Partie),
+      // Two precisions of one link are told apart by their group index.
+      CasDeTable<TXiSaisiePrecision, &TypeSaisiePrecision::NumeroMatierePrecisee>(
+          FEssai, "precision entry", TApres::NommeLaReservee,
+          [&indice](TypeSaisiePrecision& ASaisie) { ASaisie.IndiceGroupePrecision = ++indice; }),
+      CasDeTable<TXiCoefficientGeneral, &TypeCoefficientGeneral::NumeroMatiere>(
+          FEssai, "general coefficient", TApres::Partie,
+          [](TypeCoefficientGeneral& ACoefficient) { ACoefficient.NumeroPeriodeNotation = 1; }),
+      // Two links of one pupil are told apart by their meta-subject.
+      CasDeTable<TXiRelationMetaMatiereEleve, &TypeRelationMetaMatiereEleve::NumeroMatiere>(
+          FEssai, "pupil's meta-subject link", TApres::Partie,
+          [&indice](TypeRelationMetaMatiereEleve& ALien) { ALien.NumeroMetaMatiere = ++indice; }),
+      CasDeTable<TXiEvaluation, &TypeEvaluation::NumeroMatiere>(FEssai, "assessment",
+                                                                TApres::Partie),
+      CasDeTable<TXiEvaluationHistorique, &TypeEvaluationHistorique::NumeroMatiere>(
+          FEssai, "historical assessment", TApres::Partie, nouveauGUID),
+      CasDeTable<TXiEvaluationHistorique, &TypeEvaluationHistorique::NumeroMatiereLVE>(
+          FEssai, "historical assessment of a language", TApres::Partie, nouveauGUID),
+      CasDeTable<TXiHistorique, &TypeHistorique::NumeroMatiere>(FEssai, "history row",
+                                                                TApres::Partie),
+      CasDeTable<TXiRelationFamille, &TypeRelationFamille::NumeroElement>(
+          FEssai, "family link", TApres::Partie,
+          [](TypeRelationFamille& ALien) { ALien.GenreFamilleElement = FAM_Matiere; }),
+      CasDeTable<TXiPartieDeClasse, &TypePartieDeClasse::ValeurGeneration>(
+          FEssai, "class part generated from it", TApres::NommeAucune,
+          [&indice](TypePartieDeClasse& APartie) {
+            APartie.GenerationAutomatique = GAPMatiere;
+            // Two parts are told apart by their name.
+            APartie.Nom = "Partie " + std::to_string(++indice);
+          }),
+      CasDeTable<TXiQCM, &TypeQCM::NumeroMatiere>(
+          FEssai, "quiz", TApres::NommeAucune,
+          [&indice](TypeQCM& AQCM) { AQCM.Libelle = "Quiz " + std::to_string(++indice); }),
+      CasDeTable<TXiStructurePRV, &TypeStructurePRV::NumeroMatiere>(FEssai, "forecast structure",
+                                                                    TApres::Partie),
+      CasDeTable<TXiStructurePRV, &TypeStructurePRV::NumeroSousMatiere>(
+          FEssai, "forecast structure of a sub-subject", TApres::Partie),
+      CasDeTable<TXiProgression, &TypeProgression::NumeroMatiere>(FEssai, "progression",
+                                                                  TApres::Partie),
+      // A correspondence names the subject by its ident.
+      {"correspondence",
+       [this](uint32_t AMatiere) {
+         TypeCorrespondance ligne = FEssai.Table<TXiCorrespondance>().NouvelArticle();
+         ligne.Genre = MatiereZav;
+         ligne.IdentCVL = Ligne(AMatiere).Ident;
+         ligne.Libelle1Zav = Ligne(AMatiere).Code;
+         return essai::CreerSansControle(FEssai.Table<TXiCorrespondance>(), ligne);
+       },
+       [this](uint32_t ALigne) -> std::optional<uint32_t> {
+         auto& table = FEssai.Table<TXiCorrespondance>();
+         if (!table.ArticleExiste(ALigne)) return std::nullopt;
+         return table.Donnees(ALigne).IdentCVL;
+       },
+       TApres::Partie},
+  };
+  for (const TCasLigneDeMatiere& c : cas) {
+    SCOPED_TRACE(c.Nom);
+    const uint32_t supprimee = Matiere(std::string("Supprimée ") + c.Nom),
+                   gardee = Matiere(std::string("Gardée ") + c.Nom);
+    const uint32_t ligne = c.Creer(supprimee), autre = c.Creer(gardee);
+    ASSERT_NE(ligne, 0u);
+    ASSERT_NE(autre, 0u);
+    const std::optional<uint32_t> autreAvant = c.MatiereDe(autre);
+    // Unforced, a history row, a historical assessment or a quiz alone would keep the subject.
+    try {
+      FMatieres->Supprimer(supprimee,
+                           {FDBSR_Historiques, FDBSR_EvaluationsHistoriques, FDBSR_Exercices}, {});
+    } catch (const std::exception& e) {
+      ADD_FAILURE() << e.what();
+      continue;
+    }
+    EXPECT_FALSE(matieres.ArticleExiste(supprimee));
+    switch (c.Apres) {
+      case TApres::Partie:
+        EXPECT_EQ(c.MatiereDe(ligne), std::nullopt);
+        break;
+      case TApres::NommeLaReservee:
+        EXPECT_EQ(c.MatiereDe(ligne), std::optional<uint32_t>(matieres.MatiereVide()));
+        break;
+      case TApres::NommeAucune:
+        EXPECT_EQ(c.MatiereDe(ligne), std::optional<uint32_t>(0));
+        break;
+    }
+    EXPECT_EQ(c.MatiereDe(autre), autreAvant);
+    EXPECT_NE(autreAvant, std::nullopt);
+  }
+}
+
+// A deleted subject's teaching services go, a child with its father: the child is not asked for
+// again once its father took it.
+TEST_F(Matieres, ASubjectsTeachingServicesGoAChildWithItsFather) {
+  Services<TServiceService>();
+  const uint32_t histoire = Matiere("Histoire"), anglais = Matiere("Anglais");
+  auto& services = FEssai.Table<TXiService>();
+  // Each service its own teacher, so that no unique key meets another.
+  const auto service = [&](uint32_t AMatiere, uint32_t APere, const char* AProfesseur) {
+    TypeService ligne = services.NouvelArticle();
+    ligne.GenreService = GS_Matiere;
+    ligne.NumeroProfesseur = essai::NouveauProfesseurCours(FEssai, AProfesseur);
+    ligne.NumeroMatiere = AMatiere;
+    ligne.NumeroClasse = FClasse;
+    ligne.IdentServicePere = APere == 0 ? 0 : services.Donnees(APere).Ident;
+    return services.Creer(ligne);
+  };
+  const uint32_t pere = service(histoire, 0, "DURAND"), fils = service(histoire, pere, "MARTIN"),
+                 autre = service(anglais, 0, "PETIT");
+  ASSERT_NE(pere * fils * autre, 0u);
+  FMatieres->Supprimer(histoire, {}, {});
+  EXPECT_FALSE(FEssai.Table<TXiMatiere>().ArticleExiste(histoire));
+  EXPECT_FALSE(services.ArticleExiste(pere));
+  EXPECT_FALSE(services.ArticleExiste(fils));
+  EXPECT_TRUE(services.ArticleExiste(autre));
 }
 
 TEST_F(Matieres, ASubjectATeacherPrefersIsDeletedAndThePreferenceCleared) {
