@@ -86,6 +86,13 @@ class TConnexion : public TConnexionEssai {
     if (FDescripteur >= 0) ::close(FDescripteur);
     FDescripteur = -1;
   }
+  void Rompre() override {
+    // A zero linger makes the close send a reset instead of an orderly end.
+    const linger immediat{1, 0};
+    if (FDescripteur >= 0)
+      ::setsockopt(FDescripteur, SOL_SOCKET, SO_LINGER, &immediat, sizeof(immediat));
+    Fermer();
+  }
 
  private:
   bool Remplir() {

@@ -27,6 +27,8 @@ class TConnexionEssai {
   // The subject of the client's certificate; empty when it presented none.
   virtual std::string SujetCertificatClient() const = 0;
   virtual void Fermer() = 0;
+  // Ends the connection abruptly: the peer's next read fails with a reset, as on a link cut.
+  virtual void Rompre() = 0;
   // How long a read waits for the peer: 5000 ms by default; a negative value waits as long as
   // the connection lasts.
   virtual void SetDelaiLecture(int32_t AMillisecondes) = 0;

@@ -1,6 +1,7 @@
 #include "schooldata/qcm/ImportQuestionnaire.h"
 
 #include <algorithm>
+#include <cctype>
 #include <exception>
 #include <filesystem>
 #include <fstream>
@@ -251,6 +252,15 @@ void TQuestionnaire::CreerQCMDepuisDocument(TypeGenreProprietaireQuestionnaire A
                                             const std::string& ANomFichierInstall) {
   if (!FDocument) return;
   const std::vector<uint8_t> contenu = SerialiserContenu();
+  const std::string libelle = NomPartie(AInfos.Libelle, APartie);
+  if (!ANomFichierInstall.empty()) {
+    const uint32_t installe =
+        PartieInstallee(AGenreProprietaire, ANumeroProprietaire, libelle, ANomFichierInstall);
+    if (installe != 0) {
+      RestaurerPartieInstallee(installe, contenu);
+      return;
+    }
+  }
   TypeQCM qcm = TableDeBase<TXiQCM>(FBaseXi).NouvelArticle();
   qcm.StatutPrive = true;
   qcm.AutoriserLaNavigation = true;
@@ -272,7 +282,7 @@ void TQuestionnaire::CreerQCMDepuisDocument(TypeGenreProprietaireQuestionnaire A
           break;
         }
   }
-  qcm.Libelle = NomPartie(AInfos.Libelle, APartie);
+  qcm.Libelle = libelle;
   qcm.NombreQuestionsTotal = LireNombreQuestionsFichier();
   qcm.NumeroNiveau = TableDeBase<TXiNiveau>(FBaseXi).NiveauDeLibelle(AInfos.Niveau);
   qcm.GenreAuteur = AGenreProprietaire;
@@ -288,6 +298,33 @@ void TQuestionnaire::CreerQCMDepuisDocument(TypeGenreProprietaireQuestionnaire A
   // The summary goes with the row once the base holds it.
   if (FNumeroQCM != 0 && TableDeBase<TXiQCM>(FBaseXi).ArticleExiste(FNumeroQCM))
     EnregistrerSolutions();
+  FNumeroQCM = 0;
+}
+
+uint32_t TQuestionnaire::PartieInstallee(TypeGenreProprietaireQuestionnaire AGenreProprietaire,
+                                         uint32_t ANumeroProprietaire, const std::string& ALibelle,
+                                         const std::string& ANomFichierInstall) const {
+  auto& qcms = TableDeBase<TXiQCM>(FBaseXi);
+  const uint32_t numero = qcms.QCMDeLibelle(AGenreProprietaire, ANumeroProprietaire, ALibelle);
+  if (numero == 0) return 0;
+  const std::string nom = qcms.NomFichierContenu(numero);
+  const std::string attendu = TXiQCM::NomFichierContenuDe(ANomFichierInstall);
+  const bool memeFichier =
+      std::ranges::equal(nom, attendu, [](unsigned char AUn, unsigned char AAutre) {
+        return std::tolower(AUn) == std::tolower(AAutre);
+      });
+  return memeFichier ? numero : 0;
+}
+
+void TQuestionnaire::RestaurerPartieInstallee(uint32_t ANumeroQCM,
+                                              const std::vector<uint8_t>& AContenu) {
+  auto& qcms = TableDeBase<TXiQCM>(FBaseXi);
+  // A part whose content is still there is left as it is, runs and all.
+  if (qcms.Fichiers().FichierPhysiqueExiste(qcms.Donnees(ANumeroQCM).NumeroFichierExterne)) return;
+  // Its row stays, so that the pupils' runs of the part keep their quiz.
+  ServiceQCM()->ModifierContenuSurLeServeur(ANumeroQCM, AContenu);
+  FNumeroQCM = ANumeroQCM;
+  EnregistrerSolutions();
   FNumeroQCM = 0;
 }
 

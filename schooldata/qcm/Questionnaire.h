@@ -33,6 +33,9 @@ struct TypeCompteursImportQCM {
   int32_t TotalQuestionsTrouvees = 0;
   int32_t NombreQuestionsConverties = 0;
   int32_t NombreQuestionsIgnorees = 0;
+  // One line per picture left out of its question because it could not be read: its
+  // source and the cause.
+  std::vector<std::string> ImagesRefusees;
 };
 
 // The labels a quiz file gives its quizzes.
@@ -155,7 +158,9 @@ class TQuestionnaire {
                                uint32_t ANumeroProprietaire, int32_t APartie, int32_t& APoints,
                                int32_t& ANombreQuestions, TypeCompteursImportQCM& ACompteurs,
                                const std::string& ANomFichierInstall);
-  // Creates one quiz of the current document, part APartie (from 0) of its title.
+  // Creates one quiz of the current document, part APartie (from 0) of its title. A part
+  // that an earlier import of the same installed file made is never made twice: it is kept,
+  // or given back its content when its content file is missing.
   void CreerQCMDepuisDocument(TypeGenreProprietaireQuestionnaire AGenreProprietaire,
                               uint32_t ANumeroProprietaire, const TypeInfosImportQCM& AInfos,
                               int32_t APartie, const std::string& ANomFichierInstall);
@@ -178,6 +183,11 @@ class TQuestionnaire {
  private:
   void Vider();
   TNoeudXml QuestionCategorie() const;
+  // The quiz of that owner and label made from the installed file of that name; 0 when none.
+  uint32_t PartieInstallee(TypeGenreProprietaireQuestionnaire AGenreProprietaire,
+                           uint32_t ANumeroProprietaire, const std::string& ALibelle,
+                           const std::string& ANomFichierInstall) const;
+  void RestaurerPartieInstallee(uint32_t ANumeroQCM, const std::vector<uint8_t>& AContenu);
   TRef<IServiceQCM> ServiceQCM() const;
 
   bool FModeCache = false;

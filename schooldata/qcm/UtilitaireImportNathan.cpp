@@ -236,7 +236,8 @@ std::string TUtilitaireImportNathan::CheminImage(const std::string& AFichier,
 // ---- Readers ----
 
 bool TUtilitaireImportNathan::LireEnonce(const TNoeudXml& AExercice, TQuestion& AQuestion,
-                                         const std::string& AFichier) {
+                                         const std::string& AFichier,
+                                         std::vector<std::string>& AImagesRefusees) {
   std::string consigne;
   const TNoeudXml noeud = AExercice.SelectionnerNoeud("exo:consigne");
   if (!noeud || !LireConsigne(noeud, consigne)) return false;
@@ -246,8 +247,14 @@ bool TUtilitaireImportNathan::LireEnonce(const TNoeudXml& AExercice, TQuestion& 
   const std::string source = image.Attribut("src");
   if (source.empty()) return false;
   const std::string chemin = CheminImage(AFichier, source);
-  std::string message;
-  if (!chemin.empty()) AQuestion.ChargerImage(chemin, message);
+  if (chemin.empty()) return true;
+  try {
+    std::string message;
+    AQuestion.ChargerImage(chemin, message);
+  } catch (const std::exception& AErreur) {
+    // One damaged picture must not cost the base its other exercises.
+    AImagesRefusees.push_back("Image refusée : " + source + " (" + AErreur.what() + ")");
+  }
   return true;
 }
 
@@ -466,6 +473,7 @@ std::unique_ptr<TGroupementsNathan> TUtilitaireImportNathan::ImportNathanTree(
   ACompteurs.TotalQuestionsTrouvees = 0;
   ACompteurs.NombreQuestionsIgnorees = 0;
   ACompteurs.RepartitionParType = {};
+  ACompteurs.ImagesRefusees.clear();
   auto groupements = std::make_unique<TGroupementsNathan>();
   const TNoeudXml racine = ADocument.ElementDocument();
   if (!racine) return groupements;
@@ -488,7 +496,7 @@ std::unique_ptr<TGroupementsNathan> TUtilitaireImportNathan::ImportNathanTree(
     question.FType = genre->FGenre;
     question.FNameID =
         (notion->Parent ? notion->Parent->Desc : std::string()) + " - " + notion->Desc;
-    if (!LireEnonce(exercice, question, AFichier)) {
+    if (!LireEnonce(exercice, question, AFichier, ACompteurs.ImagesRefusees)) {
       ++ACompteurs.NombreQuestionsIgnorees;
       continue;
     }

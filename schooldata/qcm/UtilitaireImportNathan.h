@@ -70,8 +70,10 @@ class TUtilitaireImportNathan {
   // The readers of one exercise element into one question; each answers
   // whether the exercise is accepted. Two lists of values or two entries of
   // one list with the same identifier raise Exception.
+  // A picture that cannot be decoded is left out alone, its line added to AImagesRefusees,
+  // and the exercise kept.
   static bool LireEnonce(const TNoeudXml& AExercice, TQuestion& AQuestion,
-                         const std::string& AFichier);
+                         const std::string& AFichier, std::vector<std::string>& AImagesRefusees);
   static bool LireReponsesQCMU(const TNoeudXml& AExercice, TQuestion& AQuestion);
   static bool LireTrousSaisie(const TNoeudXml& AExercice, TQuestion& AQuestion);
   static bool LireTrousClozeSaisie(const TNoeudXml& AExercice, TQuestion& AQuestion);

@@ -344,7 +344,7 @@ TEST_F(ProgrammeServeurTest, ATroubledDataServerIsJournalledAndConnectedAgain) {
       {"version-inconnue", "Version 7 non supportée"},
       {"format-inconnu", "Format 9 inconnu"},
       {"charge-illisible", "Exception (flux zlib invalide) pendant le décodége"},
-      {"coupure-en-cours", "Deconnecté du serveur"},
+      {"coupure-en-cours", "Erreur réseau (Event = Receive ; Code = 104)"},
       {"echec-utilisateurs",
        "Connexion refusée - Téléchargement de la base des utilisateurs impossible : Base des "
        "utilisateurs indisponible"},

@@ -434,8 +434,7 @@ TypeRefusMultiple TServiceCoursDirect::Supprimer(const TypeDateEffet& ADateEffet
       bool normalSupprime = false;
       for (size_t position = 0; position < AListeCours.size(); ++position)
         SupprimerUnCours(ADateEffet, AListeCours[position], AOptions,
-                         static_cast<int32_t>(position), resultat, sallesMultiples,
-                         normalSupprime);
+                         static_cast<int32_t>(position), resultat, sallesMultiples, normalSupprime);
       if (!AOptions.Contient(cPourCompactage) && normalSupprime && !sallesMultiples.empty()) {
         const TRef<IServicePrioriteRessourceGroupeDeSalles> priorites =
             ServiceDirectDeFacade<IServicePrioriteRessourceGroupeDeSalles>(ListeProxies());
@@ -1470,6 +1469,16 @@ uint32_t TServiceCoursDirect::PlacesParJourGrille() const {
   return grille ? grille->GetPlacesParJour() : 0;
 }
 
+std::vector<uint32_t> TServiceCoursDirect::MorceauxDureeImport(uint32_t ADuree,
+                                                               const char* AImport) const {
+  // The courses of a duration lie in one week: a longer one, as a caller may send, would
+  // only make a course for each day of it, without end.
+  const auto* grille = ParametresDeBaseSiPresent<TParametresGrille>(Base());
+  if (grille && ADuree > grille->GetPlacesParSemaine())
+    throw EArgumentInvalide(std::string(AImport) + ": durée supérieure à la semaine");
+  return DecouperDuree(ADuree, PlacesParJourGrille());
+}
+
 void TServiceCoursDirect::AjouterProfesseursParFacade(const std::vector<uint32_t>& ACours,
                                                       const std::vector<uint32_t>& AProfs,
                                                       const TypeDomaine& ADomaine,
@@ -1477,7 +1486,8 @@ void TServiceCoursDirect::AjouterProfesseursParFacade(const std::vector<uint32_t
   TypeDateEffet annuel;
   annuel.InitAnnuel(true);
   if (!ServiceDirectDeFacade<IServiceCours>(ListeProxies())
-           ->ModifierRessources(annuel, ACours, TypeGenreRessource::Professeur, {}, AProfs, ADomaine, {})
+           ->ModifierRessources(annuel, ACours, TypeGenreRessource::Professeur, {}, AProfs,
+                                ADomaine, {})
            .empty())
     throw EEtapeRefusee(ARefus);
 }
@@ -1486,7 +1496,8 @@ void TServiceCoursDirect::NommerGroupeDuProfesseur(uint32_t ACours, uint32_t APr
                                                    const std::string& ANomGroupe) {
   const TRef<IServiceRessourceCoursDirect> ressources =
       ServiceDirectDeFacade<IServiceRessourceCoursDirect>(ListeProxies());
-  for (uint32_t relation : Relations().NumerosDeCoursEtRessource(ACours, TypeGenreRessource::Professeur, AProf)) {
+  for (uint32_t relation :
+       Relations().NumerosDeCoursEtRessource(ACours, TypeGenreRessource::Professeur, AProf)) {
     ressources->ModifierPrecisionDeRelation(relation, {cccNomGroupeRelation}, 0, 0, 0, ANomGroupe);
     return;
   }
@@ -1504,12 +1515,14 @@ std::vector<uint32_t> TServiceCoursDirect::CreerCoursSimplesAvecPPs(
       const std::vector<uint32_t> profs =
           principaux ? principaux->ProfesseursPrincipauxDeClasse(classe) : std::vector<uint32_t>{};
       if (profs.empty()) continue;
-      const std::vector<uint32_t> cours = CreerCoursSimples(
-          1, SemaineAB, ADomaine, ADuree, AMatiere, {classe}, TypeGenreRessource::Classe, ACalendrier, false, 0, {});
+      const std::vector<uint32_t> cours =
+          CreerCoursSimples(1, SemaineAB, ADomaine, ADuree, AMatiere, {classe},
+                            TypeGenreRessource::Classe, ACalendrier, false, 0, {});
       if (cours.empty())
         throw EEtapeRefusee("Création cours simple avec professeur : création refusée");
-      AjouterProfesseursParFacade(cours, profs, ADomaine,
-                                  "Création cours simple avec professeur : ajout professeur refusé");
+      AjouterProfesseursParFacade(
+          cours, profs, ADomaine,
+          "Création cours simple avec professeur : ajout professeur refusé");
       crees.insert(crees.end(), cours.begin(), cours.end());
     }
     return crees;
@@ -1525,9 +1538,10 @@ std::vector<uint32_t> TServiceCoursDirect::CreerCoursImportCoenseignement(
   return EnTransactionCours([&] {
     const TypeDomaine annee = TypeDomaine::Plein();
     std::vector<uint32_t> crees;
-    for (uint32_t morceau : DecouperDuree(ADureeAGenerer, PlacesParJourGrille())) {
-      const std::vector<uint32_t> cours = CreerCoursSimples(
-          1, SemaineAB, annee, morceau, AMatiereGenerique, AClasses, TypeGenreRessource::Classe, 0, true, 0, {});
+    for (uint32_t morceau : MorceauxDureeImport(ADureeAGenerer, "Import cours coenseignement")) {
+      const std::vector<uint32_t> cours =
+          CreerCoursSimples(1, SemaineAB, annee, morceau, AMatiereGenerique, AClasses,
+                            TypeGenreRessource::Classe, 0, true, 0, {});
       if (cours.empty()) throw EEtapeRefusee("Import cours coenseignement: création refusée");
       crees.insert(crees.end(), cours.begin(), cours.end());
     }
@@ -1560,9 +1574,10 @@ std::vector<uint32_t> TServiceCoursDirect::CreerCoursImportNonCoenseignement(
     std::vector<uint32_t> crees;
     const size_t nombre = std::max<size_t>(1, AProfs.size());
     for (size_t k = 0; k < nombre && k < ADurees.size(); ++k)
-      for (uint32_t morceau : DecouperDuree(ADurees[k], PlacesParJourGrille())) {
-        const std::vector<uint32_t> cours = CreerCoursSimples(
-            1, SemaineAB, annee, morceau, AMatiere, AClasses, TypeGenreRessource::Classe, 0, true, 0, {});
+      for (uint32_t morceau : MorceauxDureeImport(ADurees[k], "Import cours non coenseignement")) {
+        const std::vector<uint32_t> cours =
+            CreerCoursSimples(1, SemaineAB, annee, morceau, AMatiere, AClasses,
+                              TypeGenreRessource::Classe, 0, true, 0, {});
         if (cours.empty()) throw EEtapeRefusee("Import cours non coenseignement: création refusée");
         if (!AProfs.empty()) {
           AjouterProfesseursParFacade(cours, {AProfs[k]}, annee,

@@ -158,12 +158,15 @@ class TServiceCoursDirect : public TServiceAccesCoursDirect,
 
  private:
   uint32_t PlacesParJourGrille() const;
+  // DecouperDuree by the grid's day; a duration above the grid's week is refused, in AImport's
+  // words.
+  std::vector<uint32_t> MorceauxDureeImport(uint32_t ADuree, const char* AImport) const;
   // A course with one teacher forgets a group name its service no longer gives.
   void AjusterNomGroupeRelationProfesseur(uint32_t ACours);
   // The teachers join the courses through the course facade; a refusal raises ARefus.
   void AjouterProfesseursParFacade(const std::vector<uint32_t>& ACours,
-                                   const std::vector<uint32_t>& AProfs,
-                                   const TypeDomaine& ADomaine, const char* ARefus);
+                                   const std::vector<uint32_t>& AProfs, const TypeDomaine& ADomaine,
+                                   const char* ARefus);
   // The teacher's relation in the course takes the group name.
   void NommerGroupeDuProfesseur(uint32_t ACours, uint32_t AProf, const std::string& ANomGroupe);
   // The copy of one model on the weeks AW; 0 when refused.

@@ -20,7 +20,7 @@ enum class TypeModeHostile : uint8_t {
   ChargeIllisible,  // ...holds bytes that do not inflate
   // Accepts the connection and never says a word.
   Muet,
-  // Ends the connection when the logged-in client asks for its base.
+  // Cuts the connection with a reset when the logged-in client asks for its base.
   CoupureEnCours,
   // Answers the users-base download that follows the login with a failure.
   EchecUtilisateurs,

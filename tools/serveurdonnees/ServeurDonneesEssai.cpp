@@ -698,6 +698,8 @@ void Servir(TConnexionEssai& AConnexion, const TScenario& AScenario) {
     const std::string nom = essai::NomOrdreEnveloppe(ordre->Donnees);
     if (EstOrdreFlux(nom) && AScenario.Hostile == TypeModeHostile::CoupureEnCours) {
       Noter(AScenario, "HOSTILE " + AScenario.NomHostile);
+      // Cut as a failing link cuts it, not closed in order.
+      AConnexion.Rompre();
       return;
     }
     if (EstOrdreFlux(nom) && !notifie && !AScenario.Notifications.empty()) {

@@ -232,12 +232,15 @@ std::string TQsClientServeur::MessageErreurSocket(TypeEvenementErreurSocket AEve
 }
 
 void TQsClientServeur::SignalerErreurSocket(int ACode, TypeEvenementErreurSocket AEvenement) {
-  if (FSurErreurSocket) return FSurErreurSocket(ACode, AEvenement);
   const std::string poste = FTcp->FAdresseDistant;
-  // The platform's socket is already closed after an error.
-  if (AEvenement != TypeEvenementErreurSocket::EES_Deconnexion)
+  if (FSurErreurSocket) {
+    FSurErreurSocket(ACode, AEvenement);
+  } else if (AEvenement != TypeEvenementErreurSocket::EES_Deconnexion) {
+    // The platform's socket is already closed after an error.
     MessageTemporise(MessageErreurSocket(AEvenement, poste), "", kDelaiMessageErreurSocket,
                      KGenreMessageErreur, KBoutonsOK, false);
+  }
+  // Whoever handled it, the connection's listeners (its trace among them) hear of the error.
   TEvenementErreurSocketTCP evenement{AEvenement, ACode, 0, std::string(), poste};
   Declencher(evenement);
 }

@@ -189,7 +189,8 @@ class TQsClientServeur : public TObjetInterfacable, public virtual ICommuniquant
   std::function<void(int32_t)> FSurDeconnexionServeur;
   std::function<void(int32_t)> FSurIdentConnexionAttribue;
   std::function<void(int32_t, TypeModeDeconnexionApplicatif)> FSurDeconnexionApplicatif;
-  // When set, it alone decides what a socket error does.
+  // When set, it alone decides what a socket error does; TEvenementErreurSocketTCP is raised
+  // after it all the same.
   std::function<void(int, TypeEvenementErreurSocket)> FSurErreurSocket;
 
   // The text of a socket error shown to the user, and the texts of its steps.
@@ -241,7 +242,7 @@ class TQsClientServeur : public TObjetInterfacable, public virtual ICommuniquant
                         int32_t AAutorisations, int32_t AInterlocuteur,
                         const std::vector<uint8_t>& AOctets);
   // Without a handler: shows the error (not for a closing error) for 5 s through
-  // the simple-message service, then raises TEvenementErreurSocketTCP.
+  // the simple-message service. In every case then raises TEvenementErreurSocketTCP.
   void SignalerErreurSocket(int ACode, TypeEvenementErreurSocket AEvenement);
   // The reply bytes of the synchronous order, and the end of its wait.
   void RecevoirReponseSynchrone(const std::vector<uint8_t>& AOctets);

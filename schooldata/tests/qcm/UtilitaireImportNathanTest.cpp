@@ -326,6 +326,27 @@ TEST_F(UtilitaireImportNathanTest, APictureOutsideTheBaseFolderIsMissing) {
   EXPECT_FALSE(LireQuestion(Exercice("exo:QCMU", "<imgBloc/>" + items, " type=\"qcu\"")).FAccepte);
 }
 
+// A picture that cannot be decoded costs its question the picture alone: the exercise and the
+// base's other exercises are read, and the refusal names the picture.
+TEST_F(UtilitaireImportNathanTest, AnUndecodablePictureIsRefusedAloneWithItsCause) {
+  fs::create_directories(FDossier / "images");
+  std::ofstream(FDossier / "images" / "casse.png", std::ios::binary) << "\x89PNG\r\n pas une image";
+  const std::string items =
+      "<exo:listItemQCMU><exo:itemQCMU valCorrige=\"1\">a</exo:itemQCMU></exo:listItemQCMU>";
+  Charger(BaseEditeurEssai(
+      Exercice("exo:QCMU", "<imgBloc src=\"images/casse.png\"/>" + items, " type=\"qcu\"") +
+      Qcmu("qcu", {"1", "0"})));
+  const auto notion = FArbre->RecurseGroupementById("n1", TGroupementsNathan::gnNotion);
+  ASSERT_NE(notion, nullptr);
+  ASSERT_EQ(notion->Questions.size(), 2u);
+  EXPECT_TRUE(notion->Questions[0].Image().empty());
+  EXPECT_EQ(FCompteurs.NombreQuestionsIgnorees, 0);
+  ASSERT_EQ(FCompteurs.ImagesRefusees.size(), 1u);
+  EXPECT_TRUE(FCompteurs.ImagesRefusees[0].starts_with("Image refusée : images/casse.png ("))
+      << FCompteurs.ImagesRefusees[0];
+  fs::remove_all(FDossier);
+}
+
 TEST_F(UtilitaireImportNathanTest, OnlyTheDeclaredPublisherNamespacesAreRead) {
   std::string base = BaseEditeurEssai(Qcmu("qcu", {"1"}));
   const std::string autre = "http://ailleurs.example/exo";

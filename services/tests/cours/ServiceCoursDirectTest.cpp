@@ -23,6 +23,8 @@
 #include "schooldata/cours/TableMrv_RelationCours.h"
 #include "schooldata/cours/TableMrv_RelationCoursEtiquette.h"
 #include "schooldata/cours/TableMrv_RelationCoursRessource.h"
+#include "schooldata/grille/ParametresGrille.h"
+#include "schooldata/tables/CatalogueTablesMrv.h"
 #include "schooldata/tests/base/BaseXiMrvEssai.h"
 #include "services/cours/ImplServiceMrv_Cours.h"
 #include "services/cours/ImplServiceMrv_Cours_Direct.h"
@@ -46,8 +48,7 @@ class TSuitesSuppressionEssai final : public TObjetInterfacable,
                                       public virtual IServicePrioriteRessourceGroupeDeSalles,
                                       public virtual essai::TServiceSubstitutNeutre {
   CALVANE_CLASSE(TSuitesSuppressionEssai, TObjetInterfacable)
-  CALVANE_INTERFACES(TObjetInterfacable, IServicePrioriteRessourceGroupeDeSalles,
-                     IServiceSubstitut)
+  CALVANE_INTERFACES(TObjetInterfacable, IServicePrioriteRessourceGroupeDeSalles, IServiceSubstitut)
 
  public:
   void Creer(uint32_t, uint32_t, TypeGenreRessource, uint32_t, uint32_t&) override {}
@@ -399,13 +400,13 @@ TEST_F(ServiceCoursDirect, ADeletionUpdatesItsRoomGroupsAndClearsAHistoryCourses
     TypeCours ligne = Article(historique);
     ligne.StatutCours = EnseignementHistorique;
     Cours().Modifier(historique, ligne);
-    EXPECT_TRUE(FService->Supprimer(kSansDates, {normaux[0], normaux[1], historique}, options)
-                    .empty());
+    EXPECT_TRUE(
+        FService->Supprimer(kSansDates, {normaux[0], normaux[1], historique}, options).empty());
     const std::vector<std::string> attendus =
-        options.Vide() ? std::vector<std::string>{"amenagements " + std::to_string(historique) +
-                                                      " partout",
-                                                  "groupe " + std::to_string(FSalle)}
-                       : std::vector<std::string>{};
+        options.Vide()
+            ? std::vector<std::string>{"amenagements " + std::to_string(historique) + " partout",
+                                       "groupe " + std::to_string(FSalle)}
+            : std::vector<std::string>{};
     EXPECT_EQ(suites->Appels, attendus);
     for (uint32_t numero : {normaux[0], normaux[1], historique})
       EXPECT_FALSE(Cours().ArticleExiste(numero));
@@ -733,11 +734,14 @@ class ImportsCoursDirect : public ServiceCoursDirect {
     auto& relations = FEssai.Table<TXiRelationCoursRessource>();
     std::vector<TCoursImporte> importes;
     for (uint32_t numero : ACours) {
-      TCoursImporte importe{Article(numero).Duree, {}, {}, Article(numero).NumeroModalite,
+      TCoursImporte importe{Article(numero).Duree,
+                            {},
+                            {},
+                            Article(numero).NumeroModalite,
                             Article(numero).CoEnseignement};
-      EXPECT_EQ(relations.NumerosDeCoursEtRessource(numero, TypeGenreRessource::Classe, AClasse)
-                    .size(),
-                1u)
+      EXPECT_EQ(
+          relations.NumerosDeCoursEtRessource(numero, TypeGenreRessource::Classe, AClasse).size(),
+          1u)
           << numero;
       for (uint32_t relation :
            relations.NumerosDeCoursEtGenre(numero, TypeGenreRessource::Professeur)) {
@@ -748,10 +752,13 @@ class ImportsCoursDirect : public ServiceCoursDirect {
     }
     return importes;
   }
+  uint32_t PlacesSemaine() {
+    return ParametresDeBaseSiPresent<TParametresGrille>(*FEssai.FBase)->GetPlacesParSemaine();
+  }
   // A modality of the user's, not the one a new course takes.
   uint32_t Modalite() {
-    const uint32_t modalite = FEssai.Table<TXiModalite>().Creer(
-        TypeModalite{0, OCMod_Utilisateur, 0, "Option", "OPT"});
+    const uint32_t modalite =
+        FEssai.Table<TXiModalite>().Creer(TypeModalite{0, OCMod_Utilisateur, 0, "Option", "OPT"});
     EXPECT_NE(modalite, Cours().NouvelArticle().NumeroModalite);
     return modalite;
   }
@@ -817,12 +824,23 @@ TEST_F(ImportsCoursDirect, AnImportWithoutResourcesOrWithTooManyTeachersCreatesN
       {[&] { FService->CreerCoursImportNonCoenseignement(FMatiere, {}, {}, {4}, 0, ""); },
        "Import cours non coenseignement: vide de ressources"},
       {[&] {
-         FService->CreerCoursImportNonCoenseignement(FMatiere, {FClasse}, {FProf1, FProf2}, {4},
-                                                     0, "");
+         FService->CreerCoursImportNonCoenseignement(FMatiere, {FClasse}, {FProf1, FProf2}, {4}, 0,
+                                                     "");
        },
        "Import cours non coenseignement: plus de profs que de cours"},
       {[&] { FService->CreerCoursSimplesAvecPPs(FMatiere, 2, Semaines(1, 30), {}, 0); },
        "Création cours simple avec professeur : vide de ressources"},
+      // A duration past the week's places would make a course a day of it, without end.
+      {[&] {
+         FService->CreerCoursImportCoenseignement(PlacesSemaine() + 1, FMatiere, {FClasse}, {}, {},
+                                                  0, "");
+       },
+       "Import cours coenseignement: durée supérieure à la semaine"},
+      {[&] {
+         FService->CreerCoursImportNonCoenseignement(FMatiere, {FClasse}, {}, {PlacesSemaine() + 1},
+                                                     0, "");
+       },
+       "Import cours non coenseignement: durée supérieure à la semaine"},
   };
   for (const auto& [appel, message] : cas) {
     try {

@@ -10,6 +10,7 @@
 #include "foundation/erreurs/ExceptionsStandard.h"
 #include "foundation/objet/Guid.h"
 #include "foundation/temps/CustomTime.h"
+#include "http/commun/CustomJournal.h"
 #include "schooldata/base/BaseXiMrv.h"
 #include "schooldata/fichiers/TableCP_FichierExterne.h"
 #include "schooldata/qcm/Questionnaire.h"
@@ -28,6 +29,16 @@ bool NomsFichiersQCMEgaux(const std::string& AGauche, const std::string& ADroite
 bool NomParmi(const std::vector<std::string>& ANoms, const std::string& ANom) {
   return std::ranges::any_of(
       ANoms, [&](const std::string& AUn) { return NomsFichiersQCMEgaux(AUn, ANom); });
+}
+
+void EcrireContenuQCM(const std::string& AChemin, const std::vector<uint8_t>& AContenu,
+                      const std::string& ARelatif) {
+  std::error_code erreur;
+  std::filesystem::create_directories(std::filesystem::path(AChemin).parent_path(), erreur);
+  std::ofstream flux(AChemin, std::ios::binary | std::ios::trunc);
+  flux.write(reinterpret_cast<const char*>(AContenu.data()),
+             static_cast<std::streamsize>(AContenu.size()));
+  if (!flux) throw Exception("Fichier du questionnaire impossible à écrire : " + ARelatif);
 }
 
 }  // namespace
@@ -68,6 +79,19 @@ void TServicesQCMLocaux::Modifier(uint32_t ANumeroQCM, TypeQCM& AQCM) {
   AQCM = FQCMs.Donnees(ANumeroQCM);
 }
 
+void TServicesQCMLocaux::ModifierContenuSurLeServeur(uint32_t ANumeroQCM,
+                                                     const std::vector<uint8_t>& AStream) {
+  TXiFichierExterne& fichiers = FQCMs.Fichiers();
+  const uint32_t numeroFichier = FQCMs.Donnees(ANumeroQCM).NumeroFichierExterne;
+  EcrireContenuQCM(fichiers.CheminPhysique(numeroFichier), AStream,
+                   fichiers.Donnees(numeroFichier).CheminRelatif);
+  TypeFichierExterne fichier = fichiers.Donnees(numeroFichier);
+  fichier.Taille = static_cast<int64_t>(AStream.size());
+  fichier.Checksum = TXiFichierExterne::ChecksumOctets(
+      std::string_view(reinterpret_cast<const char*>(AStream.data()), AStream.size()));
+  fichiers.Modifier(numeroFichier, fichier);
+}
+
 uint32_t TServicesQCMLocaux::CreerDepuisArticle(const TypeQCM& AQCM,
                                                 const std::vector<uint8_t>& AContenu,
                                                 const std::string& ANomOriginal) {
@@ -87,14 +111,7 @@ uint32_t TServicesQCMLocaux::CreerAvecFichier(TypeQCM AQCM, const std::vector<ui
   // The file before the row, as the data server does: a row never names a missing file.
   const std::string chemin =
       TXiFichierExterne::JoindreChemin(fichiers.GetRepertoireRacine(kGenreFichierQCM), relatif);
-  std::error_code erreur;
-  std::filesystem::create_directories(std::filesystem::path(chemin).parent_path(), erreur);
-  {
-    std::ofstream flux(chemin, std::ios::binary | std::ios::trunc);
-    flux.write(reinterpret_cast<const char*>(AContenu.data()),
-               static_cast<std::streamsize>(AContenu.size()));
-    if (!flux) throw Exception("Fichier du questionnaire impossible à écrire : " + relatif);
-  }
+  EcrireContenuQCM(chemin, AContenu, relatif);
   const std::string_view octets(reinterpret_cast<const char*>(AContenu.data()), AContenu.size());
   qcm.NumeroFichierExterne = fichiers.Creer(
       TypeFichierExterne{0, kGenreFichierQCM, relatif, static_cast<int64_t>(AContenu.size()),
@@ -109,13 +126,21 @@ bool TImportQuestionnaireQCM::Importer(const std::string& AFichier,
   if (!FBaseXi) return false;
   TQuestionnaire questionnaire(*FBaseXi);
   TypeCompteursImportQCM compteurs;
+  // The administrator learns here why a publisher's file is not there, or lacks a picture.
+  const auto journaliser = [&](const std::string& ATexte) {
+    TCustomJournal::TracerDansJournal("Application",
+                                      "Installation du questionnaire " + AFichier + " : " + ATexte);
+  };
+  bool importe = false;
   try {
     questionnaire.SetServiceQCM(ServiceQCMDeBase(FBaseXi, FServiceQCM));
-    return questionnaire.Importer(AFichier, AGenreProprietaire, ANumeroProprietaire, ANumeroEditeur,
-                                  compteurs, ANomFichierInstall) > 0;
-  } catch (const std::exception&) {
-    return false;
+    importe = questionnaire.Importer(AFichier, AGenreProprietaire, ANumeroProprietaire,
+                                     ANumeroEditeur, compteurs, ANomFichierInstall) > 0;
+  } catch (const std::exception& AErreur) {
+    journaliser(std::string("refusé, ") + AErreur.what());
   }
+  for (const std::string& image : compteurs.ImagesRefusees) journaliser(image);
+  return importe;
 }
 
 void TServicesQCMEditeurLocaux::Creer(const std::string& ANomEditeur, uint32_t& ANumeroCree) {
@@ -178,25 +203,19 @@ void TGestionnaireArticlesInitiauxQCM::InstallerEditeur(const std::string& ARepe
   const std::vector<uint32_t> qcmsEditeur = FQCMs.QCMsDeProprietaire(GPQ_Editeur, numeroEditeur);
   for (const std::string& fichier : fichiers) {
     // One file may have given several quizzes: it is installed while all of
-    // them are; otherwise they all go and the file is imported again, so
-    // that the parts still there are not made twice.
-    std::vector<uint32_t> existants;
+    // them are. Otherwise it is imported again, which gives back their content
+    // to the parts that lost it and makes the parts it lacks; the parts still
+    // whole, and every pupil's run, stay as they are.
+    bool installe = false;
     bool complet = true;
     for (const uint32_t numero : qcmsEditeur)
       if (FQCMs.ArticleExiste(numero) &&
           NomsFichiersQCMEgaux(FQCMs.NomFichierContenu(numero), fichier)) {
-        existants.push_back(numero);
+        installe = true;
         complet = complet && FQCMs.Fichiers().FichierPhysiqueExiste(
                                  FQCMs.Donnees(numero).NumeroFichierExterne);
       }
-    if (!existants.empty()) {
-      if (complet) continue;
-      const TRef<IServiceQCM> service = ServiceQCMDeBase(FBaseXi, FServiceQCM);
-      if (existants.size() == 1)
-        service->Supprimer(existants.front());
-      else
-        service->SupprimerTableau(existants, OOT_ContinuerSiErreur);
-    }
+    if (installe && complet) continue;
     // A file that cannot be imported is skipped; the next load tries it again.
     AQuestionnaire.Importer(ARepertoire + "/" + fichier, GPQ_Editeur, numeroEditeur, numeroEditeur,
                             fichier);

@@ -101,6 +101,9 @@ class TServicesQCMLocaux : public TObjetInterfacable, public TServiceQCMCreation
   TRef<IResultat> SupprimerTableau(const std::vector<uint32_t>& ATableauQCMs,
                                    TypeOptionOperationTableau AOption) override;
   void Modifier(uint32_t ANumeroQCM, TypeQCM& AQCM) override;
+  // Writes the quiz's content file, recreated where it went missing, and its size and checksum.
+  void ModifierContenuSurLeServeur(uint32_t ANumeroQCM,
+                                   const std::vector<uint8_t>& AStream) override;
   // The row's settings through Creer or CreerDepuisInstallation (an empty name); the new number.
   uint32_t CreerDepuisArticle(const TypeQCM& AQCM, const std::vector<uint8_t>& AContenu,
                               const std::string& ANomOriginal = {});

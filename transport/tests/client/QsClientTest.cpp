@@ -719,37 +719,70 @@ class TMessagesTemporisesEssai : public TObjetInterfacable, public virtual IGest
   std::vector<int32_t> FDelais;
 };
 
-TEST_F(QsClientTest, RefusedConnectionIsShownForFiveSecondsAndRaisedAsAnEvent) {
-  uint16_t port = 0;
-  {
-    TServeurEssai ferme([](TConnexionEssai&) {});
-    port = ferme.Port();
+// A connection to a port that refuses it, the messages shown recorded and the socket-error
+// events heard, in order with what the test adds to FOrdre.
+class ConnexionRefuseeQsClientTest : public QsClientTest {
+ protected:
+  void SetUp() override {
+    QsClientTest::SetUp();
+    TSingletonDictionnaireExtensions::Ajouter<IPileGestionMessageSimple>(
+        TRef<IPileGestionMessageSimple>(FPile.get()));
+    FClient->Abonner<TEvenementErreurSocketTCP>(
+        TGestionnaireEvenement<TEvenementErreurSocketTCP>::De<&ConnexionRefuseeQsClientTest::Sur>(
+            this));
   }
-  TRef<TMessagesTemporisesEssai> messages = Creer<TMessagesTemporisesEssai>();
-  TRef<TPileGestionMessageSimple> pile =
-      Creer<TPileGestionMessageSimple>(TRef<IGestionMessageSimple>(messages.get()));
-  TSingletonDictionnaireExtensions::Ajouter<IPileGestionMessageSimple>(
-      TRef<IPileGestionMessageSimple>(pile.get()));
-  std::optional<TEvenementErreurSocketTCP> erreur;
-  struct TAbonne {
-    std::optional<TEvenementErreurSocketTCP>* FErreur;
-    void Sur(TEvenementErreurSocketTCP& AEvenement) { *FErreur = AEvenement; }
-  } abonne{&erreur};
-  FClient->Abonner<TEvenementErreurSocketTCP>(
-      TGestionnaireEvenement<TEvenementErreurSocketTCP>::De<&TAbonne::Sur>(&abonne));
-  FClient->ConnecterServeur("127.0.0.1", std::to_string(port));
-  const bool recue = AttendreQue([&] { return erreur.has_value(); });
-  TSingletonDictionnaireExtensions::SupprimerExtension(IPileGestionMessageSimple::IID);
-  ASSERT_TRUE(recue);
-  EXPECT_EQ(erreur->AErrorEvent, TypeEvenementErreurSocket::EES_Connexion);
-  EXPECT_NE(erreur->AErrorCode, 0);
-  EXPECT_EQ(erreur->APoste, "127.0.0.1");
-  EXPECT_EQ(messages->FMessages,
+  void TearDown() override {
+    TSingletonDictionnaireExtensions::SupprimerExtension(IPileGestionMessageSimple::IID);
+    FClient->FSurErreurSocket = nullptr;
+    QsClientTest::TearDown();
+  }
+  void Sur(TEvenementErreurSocketTCP& AEvenement) {
+    FErreur = AEvenement;
+    FOrdre.push_back("evenement");
+  }
+  // Whether the error came within the wait.
+  bool ConnecterAuPortFerme() {
+    uint16_t port = 0;
+    {
+      TServeurEssai ferme([](TConnexionEssai&) {});
+      port = ferme.Port();
+    }
+    FClient->ConnecterServeur("127.0.0.1", std::to_string(port));
+    return AttendreQue([&] { return FErreur.has_value(); });
+  }
+
+  TRef<TMessagesTemporisesEssai> FMessages = Creer<TMessagesTemporisesEssai>();
+  TRef<TPileGestionMessageSimple> FPile =
+      Creer<TPileGestionMessageSimple>(TRef<IGestionMessageSimple>(FMessages.get()));
+  std::optional<TEvenementErreurSocketTCP> FErreur;
+  std::vector<std::string> FOrdre;
+};
+
+TEST_F(ConnexionRefuseeQsClientTest, RefusedConnectionIsShownForFiveSecondsAndRaisedAsAnEvent) {
+  ASSERT_TRUE(ConnecterAuPortFerme());
+  EXPECT_EQ(FErreur->AErrorEvent, TypeEvenementErreurSocket::EES_Connexion);
+  EXPECT_NE(FErreur->AErrorCode, 0);
+  EXPECT_EQ(FErreur->APoste, "127.0.0.1");
+  EXPECT_EQ(FMessages->FMessages,
             std::vector<std::string>{
                 "Une erreur réseau est survenue (\"Connexion impossible\" sur le socket "
                 "\"127.0.0.1\").\r\nVérifier les paramètres de communication et l'état des "
                 "applications."});
-  EXPECT_EQ(messages->FDelais, std::vector<int32_t>{5000});
+  EXPECT_EQ(FMessages->FDelais, std::vector<int32_t>{5000});
+}
+
+// A client whose owner handles socket errors itself shows nothing, and its listeners (the
+// application trace among them) still hear of the error with the code it came with.
+TEST_F(ConnexionRefuseeQsClientTest, AnErrorTheOwnerHandlesIsStillRaisedAsAnEvent) {
+  FClient->FSurErreurSocket = [&](int, TypeEvenementErreurSocket) {
+    FOrdre.push_back("gestionnaire");
+  };
+  ASSERT_TRUE(ConnecterAuPortFerme());
+  EXPECT_EQ(FOrdre, (std::vector<std::string>{"gestionnaire", "evenement"}));
+  EXPECT_EQ(FErreur->AErrorEvent, TypeEvenementErreurSocket::EES_Connexion);
+  EXPECT_NE(FErreur->AErrorCode, 0);
+  EXPECT_EQ(FErreur->APoste, "127.0.0.1");
+  EXPECT_TRUE(FMessages->FMessages.empty());
 }
 
 TEST(MessageErreurSocket, NamesTheStepThatFailed) {

@@ -8,6 +8,7 @@
 #include <tuple>
 #include <vector>
 
+#include "http/tests/JournalLignesEssai.h"
 #include "schooldata/base/BaseXiMrv.h"
 #include "schooldata/fichiers/TableCP_FichierExterne.h"
 #include "schooldata/matieres/ServiceMatiere.h"
@@ -208,14 +209,15 @@ TEST_F(InstallationQCMEditeurs, AQuizAlreadyInstalledIsKeptAndANewFileImported) 
   EXPECT_EQ(FQuestionnairesCrees, 1);
 }
 
-TEST_F(InstallationQCMEditeurs, AQuizWhoseInstalledFileIsGoneIsDeletedAndImportedAgain) {
+// The import gives the quiz back its content: nothing is deleted first, so that a file that
+// can no longer be imported still leaves the quiz and its runs.
+TEST_F(InstallationQCMEditeurs, AQuizWhoseInstalledFileIsGoneIsImportedAgainWithoutDeletion) {
   const uint32_t editeur = Editeur("EdA");
   FichierEditeur("EdA", "a.xml");
   const uint32_t qcm = QCMEditeur(editeur, "a.xml", false);
   Installer();
-  EXPECT_EQ(FJournal, (std::vector<std::string>{"Supprimer " + std::to_string(qcm),
-                                                "Importer EdA/a.xml 2 1 1 a.xml"}));
-  EXPECT_FALSE(QCMs().ArticleExiste(qcm));
+  EXPECT_EQ(FJournal, (std::vector<std::string>{"Importer EdA/a.xml 2 1 1 a.xml"}));
+  EXPECT_TRUE(QCMs().ArticleExiste(qcm));
 }
 
 // File names match whatever their case; a quiz whose file left the folder
@@ -574,7 +576,8 @@ TEST_F(InstallationParLeServiceLocal, ThePublishersFilesAreInstalledByTheServers
 // Every quiz made from one installed file (the parts of a quiz file, the
 // notions of a publisher's base) is recognised at the next load and kept
 // with its number, hence its runs; when one of them lost its content on
-// disk, the file's quizzes are made again, once each.
+// disk, it alone is given its content again, and the file's other parts are
+// neither deleted nor made twice.
 TEST_F(InstallationParLeServiceLocal, EveryQuizOfAnInstalledFileIsKeptAcrossLoads) {
   std::ofstream(FDossier / "six.xml") << QuizEnDeuxParties();
   std::ofstream(FDossier / "base.xml") << BaseDeuxNotions();
@@ -606,23 +609,52 @@ TEST_F(InstallationParLeServiceLocal, EveryQuizOfAnInstalledFileIsKeptAcrossLoad
   FGestionnaire->InitialiserArticlesObligatoires(false);
   EXPECT_EQ(installes(), premiers);
 
-  // The second part's content is gone: both parts are made again, the base's kept.
-  const uint32_t fichierPartie2 =
-      FQCMs.Donnees(std::get<0>(premiers.at("T - 2"))).NumeroFichierExterne;
-  fs::remove(
-      TXiFichierExterne::JoindreChemin(FQCMs.Fichiers().GetRepertoireRacine(kGenreFichierQCM),
-                                       FQCMs.Fichiers().Donnees(fichierPartie2).CheminRelatif));
-  FGestionnaire->InitialiserArticlesObligatoires(false);
-  const auto apres = installes();
-  ASSERT_EQ(apres.size(), 4u);
-  for (const std::string partie : {"T", "T - 2"}) {
-    ASSERT_TRUE(apres.contains(partie));
-    EXPECT_NE(std::get<1>(apres.at(partie)), std::get<1>(premiers.at(partie)));
-    EXPECT_TRUE(FQCMs.Fichiers().FichierPhysiqueExiste(
-        FQCMs.Donnees(std::get<0>(apres.at(partie))).NumeroFichierExterne));
+  // One part of each file lost its content; each is given it back in its own row, and its
+  // file's other part stays untouched.
+  const auto contenuDe = [&](const std::string& ALibelle) -> std::string {
+    const uint32_t fichier = FQCMs.Donnees(std::get<0>(premiers.at(ALibelle))).NumeroFichierExterne;
+    const std::unique_ptr<TMemoryStream> flux = FQCMs.Fichiers().LireFluxFichier(fichier);
+    return std::string(flux->Octets());
+  };
+  const std::string partie2 = contenuDe("T - 2");
+  const std::string sols = contenuDe("Terre - Sols");
+  for (const std::string perdu : {"T - 2", "Terre - Sols"}) {
+    const uint32_t fichier = FQCMs.Donnees(std::get<0>(premiers.at(perdu))).NumeroFichierExterne;
+    fs::remove(
+        TXiFichierExterne::JoindreChemin(FQCMs.Fichiers().GetRepertoireRacine(kGenreFichierQCM),
+                                         FQCMs.Fichiers().Donnees(fichier).CheminRelatif));
   }
-  EXPECT_EQ(apres.at("Terre - Roches"), premiers.at("Terre - Roches"));
-  EXPECT_EQ(apres.at("Terre - Sols"), premiers.at("Terre - Sols"));
+  const size_t fichiers = FQCMs.Fichiers().NombreArticles();
+  FGestionnaire->InitialiserArticlesObligatoires(false);
+  EXPECT_EQ(installes(), premiers);
+  EXPECT_EQ(FQCMs.Fichiers().NombreArticles(), fichiers);
+  EXPECT_EQ(contenuDe("T - 2"), partie2);
+  EXPECT_EQ(contenuDe("Terre - Sols"), sols);
+  EXPECT_FALSE(FQCMs.Donnees(std::get<0>(premiers.at("T - 2"))).Solutions.FBuffer.empty());
+}
+
+// A publisher's base with one picture that cannot be decoded is installed
+// whole: that picture alone is left out, and the application journal says
+// which and why.
+TEST_F(InstallationParLeServiceLocal, AnUndecodablePictureIsLeftOutAloneAndJournalled) {
+  const TRef<essai::TJournalLignesEssai> journal = Creer<essai::TJournalLignesEssai>("Application");
+  fs::create_directories(FDossier / "img");
+  std::ofstream(FDossier / "img" / "casse.png", std::ios::binary) << "\x89PNG\r\n rien";
+  std::string base = BaseDeuxNotions();
+  const std::string consigne = "<exo:consigne><p>Une roche ?</p></exo:consigne>";
+  const size_t position = base.find(consigne);
+  ASSERT_NE(position, std::string::npos);
+  base.insert(position + consigne.size(), "<imgBloc src=\"img/casse.png\"/>");
+  std::ofstream(FDossier / "base.xml") << base;
+  FGestionnaire->InitialiserArticlesObligatoires(false);
+  const uint32_t editeur = FEditeurs.EditeurDeNom("Nathan");
+  EXPECT_NE(FQCMs.QCMDeLibelle(GPQ_Editeur, editeur, "Terre - Roches"), 0u);
+  EXPECT_NE(FQCMs.QCMDeLibelle(GPQ_Editeur, editeur, "Terre - Sols"), 0u);
+  ASSERT_EQ(journal->Lignes.size(), 1u);
+  EXPECT_TRUE(journal->Lignes[0].starts_with("Installation du questionnaire " +
+                                             (FDossier / "base.xml").string() +
+                                             " : Image refusée : img/casse.png ("))
+      << journal->Lignes[0];
 }
 
 }  // namespace
