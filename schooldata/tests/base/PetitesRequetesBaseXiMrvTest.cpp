@@ -40,6 +40,7 @@
 #include "schooldata/eleves/Requetes_DossierMedicalEleve.h"
 #include "schooldata/eleves/Requetes_StatutEleve.h"
 #include "schooldata/eleves/TableMrv_DossierMedical.h"
+#include "schooldata/eleves/TableMrv_RelationRessourceEleve.h"
 #include "schooldata/eleves/TableMrv_StatutEleve.h"
 #include "schooldata/entreprises/TableMrv_MaitreDeStage.h"
 #include "schooldata/gep/Requetes_Sconet.h"
@@ -704,6 +705,52 @@ TEST_F(PetitesRequetesBaseXiMrv, AMeetingSessionLeftToTheContextTakesItsClassesB
   EXPECT_EQ(requetes.ClassesDEleveDansSession(eleve, surTrimestre), std::vector<uint32_t>{classe});
   EXPECT_EQ(requetes.ClassesDEleveDansSession(eleve, imposee), std::vector<uint32_t>{classe});
   EXPECT_TRUE(requetes.ClassesDEleveDansSession(eleve, 999).empty());
+}
+
+// A pupil moves from 3A to 3B on the Monday of week 13. A session of the first term's weeks that
+// takes the classes of its day is held in week 20: its day is read within its weeks, at their last
+// day, so the pupil meets for 3A, the class he was in for the term; without a period there are no
+// weeks and no class.
+TEST_F(PetitesRequetesBaseXiMrv, AMeetingSessionOnItsDayReadsTheDayWithinItsWeeks) {
+  const uint32_t avant = NouvelleClasse("3A");
+  const uint32_t apres = NouvelleClasse("3B");
+  const uint32_t eleve = NouvelEleve("Petit");
+  auto& relations = Table<TXiRelationRessourceEleve>();
+  const auto membre = [&](uint32_t AClasse, TDateTime ADebut, TDateTime AFin) {
+    TypeRelationRessourceEleve relation = relations.NouvelArticle();
+    relation.NumeroEleve = eleve;
+    relation.GenreRessource = TypeGenreRessource::Classe;
+    relation.NumeroRessource = AClasse;
+    relation.DateDebut = ADebut;
+    relation.DateFin = AFin;
+    relations.Creer(relation);
+  };
+  membre(avant, LundiBaseXiMrv(1), LundiBaseXiMrv(13) - 1);
+  membre(apres, LundiBaseXiMrv(13), LundiBaseXiMrv(44) + 4);
+  TypePeriodeCalendrier periode;
+  periode.Libelle = "T1";
+  periode.DomainePeriode = SemainesBaseXiMrv(1, 12);
+  const uint32_t trimestre = Ligne<TXiPeriodeCalendrier>(periode);
+  const auto session = [this](uint32_t APeriode, int32_t ASemaine) {
+    TypeSessionRencontre article;
+    article.Libelle = "S" + std::to_string(++FSessionsRencontre);
+    article.Jour = LundiBaseXiMrv(ASemaine);
+    article.NumeroPeriodeCalendrier = APeriode;
+    article.ChoixClasseRencontre = GCCR_ALaDateRencontre;
+    return Ligne<TXiSessionRencontre>(article);
+  };
+  const struct {
+    const char* Nom;
+    uint32_t Session;
+    std::vector<uint32_t> Attendu;
+  } cas[] = {
+      {"day within the weeks", session(trimestre, 5), {avant}},
+      {"day after the weeks", session(trimestre, 20), {avant}},
+      {"no period", session(0, 5), {}},
+  };
+  auto& requetes = Requetes<TRequetesRencontres>();
+  for (const auto& c : cas)
+    EXPECT_EQ(requetes.ClassesDEleveDansSession(eleve, c.Session), c.Attendu) << c.Nom;
 }
 
 TEST_F(PetitesRequetesBaseXiMrv, TheClassesInvitedToAMeetingSession) {
