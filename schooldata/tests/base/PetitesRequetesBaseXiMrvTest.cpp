@@ -1197,6 +1197,19 @@ TEST_F(ExclusionsBaseXiMrv, ThePupilsCourseAtAPlaceAndWhatIsLeftOfIt) {
   EXPECT_EQ(requetes.CoursDExclusion(FHorsCours), 0u);
   EXPECT_EQ(requetes.MatiereDExclusion(FHorsCours, cours), 0u);
   EXPECT_EQ(cours, 0u);
+  // A nature of the exclusions' genre that is not the predefined one excludes from no course.
+  TypeNaturePunition autreNature = Table<TXiNaturePunition>().NouvelArticle();
+  autreNature.Libelle = "Renvoi";
+  autreNature.GenrePunition = GP_ExclusionCours;
+  TypePunition renvoi = Table<TXiPunition>().Donnees(FPendantCours);
+  renvoi.Ident = 0;
+  renvoi.NumeroNaturePunition = Ligne<TXiNaturePunition>(autreNature);
+  const uint32_t numeroRenvoi = Ligne<TXiPunition>(renvoi);
+  ASSERT_NE(numeroRenvoi, 0u);
+  EXPECT_EQ(requetes.CoursDExclusion(numeroRenvoi), 0u);
+  cours = 99;
+  EXPECT_EQ(requetes.MatiereDExclusion(numeroRenvoi, cours), 0u);
+  EXPECT_EQ(cours, 0u);
 }
 
 TEST_F(ExclusionsBaseXiMrv, AnExclusionAtAPlaceIsTheCoursesOrOneWhosePlacesCoverIt) {
