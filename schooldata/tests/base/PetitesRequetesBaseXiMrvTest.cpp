@@ -208,6 +208,21 @@ TEST_F(PetitesRequetesBaseXiMrv, TheSiteOfARoom) {
   EXPECT_EQ(requetes.NomSiteDeSalle(Ligne<TXiSalle>(sansSite)), "");
 }
 
+// Periods entered out of order: the session lists them the latest-ending first, whatever order
+// they were entered in.
+TEST_F(PetitesRequetesBaseXiMrv, AnInternshipSessionsPeriodsComeTheLatestEndingFirst) {
+  const uint32_t session = Ligne<TXiSessionDeStage>(TypeSessionDeStage{0, "Printemps", 0});
+  const TDateTime rentree = LundiBaseXiMrv(1);
+  auto& dates = Table<TXiDatesSession>();
+  dates.Creer({0, session, rentree + 10, rentree + 20});
+  dates.Creer({0, session, rentree + 100, rentree + 110});
+  dates.Creer({0, session, rentree + 50, rentree + 60});
+  EXPECT_EQ(Requetes<TRequetesSessionDeStage>().PeriodesDeSession(session),
+            (TTableauIntervalDateTime{{rentree + 100, rentree + 110},
+                                      {rentree + 50, rentree + 60},
+                                      {rentree + 10, rentree + 20}}));
+}
+
 TEST_F(PetitesRequetesBaseXiMrv, InternshipSessionsKeepOnlyThePeriodsOfTheYear) {
   auto& sessions = Table<TXiSessionDeStage>();
   const uint32_t ancienne = Ligne<TXiSessionDeStage>(TypeSessionDeStage{0, "Ancienne", 0});
