@@ -362,6 +362,14 @@ uint32_t TRequetesEleve::ClasseDEleveSurDomaineALaDate(uint32_t ANumeroEleve,
   return ClasseDEleveALaDate(ANumeroEleve, reference);
 }
 
+TypeEnsembleCardinal TRequetesEleve::ClassesDEleveSurDomaineALaDate(uint32_t ANumeroEleve,
+                                                                    const TypeDomaine& ADomaine,
+                                                                    TDateTime AD) {
+  TDateTime reference = 0;
+  if (!DateDeReference(ADomaine, AD, reference)) return {};
+  return ClassesDEleveALaDate(ANumeroEleve, reference);
+}
+
 TypeEnsembleCardinal TRequetesEleve::PartiesDEleveSurDomaine(uint32_t ANumeroEleve,
                                                              const TypeDomaine& ADomaine,
                                                              TypeModeGAEV AMode) {

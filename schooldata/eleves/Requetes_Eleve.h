@@ -156,6 +156,11 @@ class TRequetesEleve : public TRequetesXi {
   TypeEnsembleCardinal ClassesDEleveSurDomaine(uint32_t ANumeroEleve, const TypeDomaine& ADomaine);
   uint32_t ClasseDEleveSurDomaineALaDate(uint32_t ANumeroEleve, const TypeDomaine& ADomaine,
                                          TDateTime AD);
+  // The classes the pupil is in on the date, read within the weeks: a date outside them stands
+  // for the first of their days that follows it, or for their last day once they are over.
+  // None for a week set without a week.
+  TypeEnsembleCardinal ClassesDEleveSurDomaineALaDate(uint32_t ANumeroEleve,
+                                                      const TypeDomaine& ADomaine, TDateTime AD);
   uint32_t ClasseDEleveSurDomaineAujourdhui(uint32_t ANumeroEleve, const TypeDomaine& ADomaine);
   TypeEnsembleCardinal PartiesDEleveSurDomaine(uint32_t ANumeroEleve, const TypeDomaine& ADomaine,
                                                TypeModeGAEV AMode);

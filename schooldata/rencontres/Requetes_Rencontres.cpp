@@ -36,7 +36,9 @@ std::vector<uint32_t> TRequetesRencontres::ClassesDEleveDansSession(uint32_t AEl
   TypeEnsembleCardinal classes;
   switch (ChoixClasseDeSession(ASession, true)) {
     case GCCR_ALaDateRencontre:
-      classes = FRequetesEleve.ClassesDEleveALaDate(AEleve, FSessions.Donnees(ASession).Jour);
+      // The day is read within the session's weeks: a session without a period has no class.
+      classes = FRequetesEleve.ClassesDEleveSurDomaineALaDate(AEleve, DomaineDeSession(ASession),
+                                                              FSessions.Donnees(ASession).Jour);
       break;
     case GCCR_Toutes:
       classes = FRequetesEleve.ClassesDEleveSurDomaine(AEleve, DomaineDeSession(ASession));

@@ -49,7 +49,7 @@ class TRequetesRencontres : public TRequetesXi {
   // becomes all the pupil's classes over a term period, those on the day of
   // the session otherwise. 0 for a missing session.
   TypeGenreChoixClasseRencontre ChoixClasseDeSession(uint32_t ASession, bool AResoudre) const;
-  // The pupil's classes for the session by its resolved choice, sorted.
+  // The pupil's classes for the session by its resolved choice, within its weeks, sorted.
   std::vector<uint32_t> ClassesDEleveDansSession(uint32_t AEleve, uint32_t ASession) const;
   // The guardian's meetings of the session, sorted.
   std::vector<uint32_t> RencontresDeResponsableEnSession(uint32_t AResponsable,

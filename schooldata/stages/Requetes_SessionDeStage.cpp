@@ -32,11 +32,10 @@ std::vector<uint32_t> SessionsDePeriodesRetenues(const TXiDatesSession& ADates,
 TTableauIntervalDateTime TRequetesSessionDeStage::PeriodesDeSession(uint32_t ASession) const {
   TTableauIntervalDateTime periodes;
   const TDateTime premiere = FAnnee.GetPremiereDate();
-  for (uint32_t numero : FDates.ListeNumeros()) {
+  for (uint32_t numero : FDates.DatesDeSession(ASession)) {
     if (!FDates.ArticleExiste(numero)) continue;
     const TypeDatesSession& dates = FDates.Donnees(numero);
-    if (dates.NumeroSession == ASession && dates.DateFin > premiere)
-      periodes.push_back({dates.DateDebut, dates.DateFin});
+    if (dates.DateFin > premiere) periodes.push_back({dates.DateDebut, dates.DateFin});
   }
   return periodes;
 }

@@ -23,8 +23,8 @@ class TRequetesSessionDeStage : public TRequetesXi {
                           const IParametresAnnee& AAnnee)
       : FSessions(ASessions), FDates(ADates), FAnnee(AAnnee) {}
 
-  // The session's periods in the order of its date rows; a period that ends
-  // before the year's first date is dropped.
+  // The session's periods, the latest-ending first as its date rows are listed; a period
+  // that ends before the year's first date is dropped.
   TTableauIntervalDateTime PeriodesDeSession(uint32_t ASession) const;
   // The sessions with a period kept above that starts before, or ends after,
   // the date; sorted, without repeats.

@@ -221,9 +221,8 @@ int32_t TRequetesPunition::DureeDePunitionEnMinutes(uint32_t APunition) const {
 }
 
 uint32_t TRequetesPunition::CoursDExclusion(uint32_t APunition) const {
-  if (!FPunitions.ArticleExiste(APunition) ||
-      FPunitions.GenrePunition(APunition) != GP_ExclusionCours)
-    return 0;
+  // Only the predefined nature excludes from a course, as the exclusion look-ups by place read it.
+  if (!FPunitions.EstExclusionDeCours(APunition)) return 0;
   const TypePunition& punition = FPunitions.Donnees(APunition);
   return FCoursDEleve.CoursDEleveALaPlace(punition.NumeroEleve, punition.PlaceDemandee);
 }

@@ -40,6 +40,7 @@
 #include "schooldata/eleves/Requetes_DossierMedicalEleve.h"
 #include "schooldata/eleves/Requetes_StatutEleve.h"
 #include "schooldata/eleves/TableMrv_DossierMedical.h"
+#include "schooldata/eleves/TableMrv_RelationRessourceEleve.h"
 #include "schooldata/eleves/TableMrv_StatutEleve.h"
 #include "schooldata/entreprises/TableMrv_MaitreDeStage.h"
 #include "schooldata/gep/Requetes_Sconet.h"
@@ -205,6 +206,21 @@ TEST_F(PetitesRequetesBaseXiMrv, TheSiteOfARoom) {
   sansSite.Nom = "S2";
   sansSite.NumeroSite = 999;
   EXPECT_EQ(requetes.NomSiteDeSalle(Ligne<TXiSalle>(sansSite)), "");
+}
+
+// Periods entered out of order: the session lists them the latest-ending first, whatever order
+// they were entered in.
+TEST_F(PetitesRequetesBaseXiMrv, AnInternshipSessionsPeriodsComeTheLatestEndingFirst) {
+  const uint32_t session = Ligne<TXiSessionDeStage>(TypeSessionDeStage{0, "Printemps", 0});
+  const TDateTime rentree = LundiBaseXiMrv(1);
+  auto& dates = Table<TXiDatesSession>();
+  dates.Creer({0, session, rentree + 10, rentree + 20});
+  dates.Creer({0, session, rentree + 100, rentree + 110});
+  dates.Creer({0, session, rentree + 50, rentree + 60});
+  EXPECT_EQ(Requetes<TRequetesSessionDeStage>().PeriodesDeSession(session),
+            (TTableauIntervalDateTime{{rentree + 100, rentree + 110},
+                                      {rentree + 50, rentree + 60},
+                                      {rentree + 10, rentree + 20}}));
 }
 
 TEST_F(PetitesRequetesBaseXiMrv, InternshipSessionsKeepOnlyThePeriodsOfTheYear) {
@@ -706,6 +722,52 @@ TEST_F(PetitesRequetesBaseXiMrv, AMeetingSessionLeftToTheContextTakesItsClassesB
   EXPECT_TRUE(requetes.ClassesDEleveDansSession(eleve, 999).empty());
 }
 
+// A pupil moves from 3A to 3B on the Monday of week 13. A session of the first term's weeks that
+// takes the classes of its day is held in week 20: its day is read within its weeks, at their last
+// day, so the pupil meets for 3A, the class he was in for the term; without a period there are no
+// weeks and no class.
+TEST_F(PetitesRequetesBaseXiMrv, AMeetingSessionOnItsDayReadsTheDayWithinItsWeeks) {
+  const uint32_t avant = NouvelleClasse("3A");
+  const uint32_t apres = NouvelleClasse("3B");
+  const uint32_t eleve = NouvelEleve("Petit");
+  auto& relations = Table<TXiRelationRessourceEleve>();
+  const auto membre = [&](uint32_t AClasse, TDateTime ADebut, TDateTime AFin) {
+    TypeRelationRessourceEleve relation = relations.NouvelArticle();
+    relation.NumeroEleve = eleve;
+    relation.GenreRessource = TypeGenreRessource::Classe;
+    relation.NumeroRessource = AClasse;
+    relation.DateDebut = ADebut;
+    relation.DateFin = AFin;
+    relations.Creer(relation);
+  };
+  membre(avant, LundiBaseXiMrv(1), LundiBaseXiMrv(13) - 1);
+  membre(apres, LundiBaseXiMrv(13), LundiBaseXiMrv(44) + 4);
+  TypePeriodeCalendrier periode;
+  periode.Libelle = "T1";
+  periode.DomainePeriode = SemainesBaseXiMrv(1, 12);
+  const uint32_t trimestre = Ligne<TXiPeriodeCalendrier>(periode);
+  const auto session = [this](uint32_t APeriode, int32_t ASemaine) {
+    TypeSessionRencontre article;
+    article.Libelle = "S" + std::to_string(++FSessionsRencontre);
+    article.Jour = LundiBaseXiMrv(ASemaine);
+    article.NumeroPeriodeCalendrier = APeriode;
+    article.ChoixClasseRencontre = GCCR_ALaDateRencontre;
+    return Ligne<TXiSessionRencontre>(article);
+  };
+  const struct {
+    const char* Nom;
+    uint32_t Session;
+    std::vector<uint32_t> Attendu;
+  } cas[] = {
+      {"day within the weeks", session(trimestre, 5), {avant}},
+      {"day after the weeks", session(trimestre, 20), {avant}},
+      {"no period", session(0, 5), {}},
+  };
+  auto& requetes = Requetes<TRequetesRencontres>();
+  for (const auto& c : cas)
+    EXPECT_EQ(requetes.ClassesDEleveDansSession(eleve, c.Session), c.Attendu) << c.Nom;
+}
+
 TEST_F(PetitesRequetesBaseXiMrv, TheClassesInvitedToAMeetingSession) {
   TypeSessionRencontre article;
   article.Libelle = "S" + std::to_string(++FSessionsRencontre);
@@ -1149,6 +1211,19 @@ TEST_F(ExclusionsBaseXiMrv, ThePupilsCourseAtAPlaceAndWhatIsLeftOfIt) {
   EXPECT_EQ(cours, FCours);
   EXPECT_EQ(requetes.CoursDExclusion(FHorsCours), 0u);
   EXPECT_EQ(requetes.MatiereDExclusion(FHorsCours, cours), 0u);
+  EXPECT_EQ(cours, 0u);
+  // A nature of the exclusions' genre that is not the predefined one excludes from no course.
+  TypeNaturePunition autreNature = Table<TXiNaturePunition>().NouvelArticle();
+  autreNature.Libelle = "Renvoi";
+  autreNature.GenrePunition = GP_ExclusionCours;
+  TypePunition renvoi = Table<TXiPunition>().Donnees(FPendantCours);
+  renvoi.Ident = 0;
+  renvoi.NumeroNaturePunition = Ligne<TXiNaturePunition>(autreNature);
+  const uint32_t numeroRenvoi = Ligne<TXiPunition>(renvoi);
+  ASSERT_NE(numeroRenvoi, 0u);
+  EXPECT_EQ(requetes.CoursDExclusion(numeroRenvoi), 0u);
+  cours = 99;
+  EXPECT_EQ(requetes.MatiereDExclusion(numeroRenvoi, cours), 0u);
   EXPECT_EQ(cours, 0u);
 }
 
