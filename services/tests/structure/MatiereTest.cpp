@@ -19,6 +19,9 @@
 #include "schooldata/classes/TableMrv_PartieDeClasse.h"
 #include "schooldata/classes/TableMrv_RelationClasseMatiere.h"
 #include "schooldata/competences/TableMrv_Evaluation.h"
+#include "schooldata/cours/TableMrv_DetachementCDT.h"
+#include "schooldata/cours/TableMrv_RelationCoursRessource.h"
+#include "schooldata/cours/TableMrv_RelationDetachementCDTRessource.h"
 #include "schooldata/cours/TableMrv_SaisiePrecision.h"
 #include "schooldata/familles/TableMrv_RelationFamille.h"
 #include "schooldata/gep/TableMrv_Correspondance.h"
@@ -39,12 +42,14 @@
 #include "schooldata/viescolaire/TableMrv_Dispense.h"
 #include "schooldata/viescolaire/TableMrv_Punition.h"
 #include "services/annee/ImplServiceMrv_Historique.h"
+#include "services/cahierdetexte/ImplServiceMrv_CahierDeTexte.h"
 #include "services/cahierdetexte/ImplServiceMrv_Progression.h"
 #include "services/competences/ImplServiceMrv_Evaluation.h"
 #include "services/cours/ImplServiceMrv_Cours.h"
 #include "services/cours/ImplServiceMrv_CoursLocal.h"
 #include "services/cours/ImplServiceMrv_Cours_Direct.h"
 #include "services/cours/ImplServiceMrv_PlacementCours_Direct.h"
+#include "services/cours/ImplServiceMrv_RessourceCours_Direct.h"
 #include "services/eleves/ImplServiceMrv_RelationMatiereEleve.h"
 #include "services/enseignement/ImplServiceMrv_Service.h"
 #include "services/familles/ImplServiceMrv_RelationFamille.h"
@@ -380,7 +385,7 @@ TEST_F(Matieres, ASubjectsPupilLinksAndExemptionsGoWithItAndItsPunishmentsKeepNo
 }
 
 // What a deleted subject leaves of a row that named it.
-enum class TApres { Partie, NommeLaReservee, NommeAucune };
+enum class TApres { Partie, NommeLaReservee, NommeAucune, NommeLaNonDesignee };
 
 // Each kind of row that names a deleted subject: gone with it, naming the reserved subject or
 // naming none instead; the same row of another subject stays as it was.
@@ -418,7 +423,8 @@ TEST_F(Matieres, TheRowsThatNameADeletedSubjectGoWithItOrNameTheReservedOne) {
            TServiceStructureClassePrev, TServiceSaisiePrecision, TServiceCoefficientGeneral,
            TServiceEvaluation, TServiceHistorique, TServiceRelationMetaMatiereEleve,
            TServiceEvaluationHistorique, TServiceRelationFamille, TServiceQCM, TServiceStructurePRV,
-           TServiceCorrespondance, TServiceProgression, TServicePartieDeClasse>();
+           TServiceCorrespondance, TServiceProgression, TServicePartieDeClasse,
+           TServiceRessourceCoursDirect, TServiceCahierDeTexte>();
   auto& matieres = FEssai.Table<TXiMatiere>();
   TypeMatiere reservee = matieres.NouvelArticle();
   reservee.Libelle = "Sans matière";
@@ -471,6 +477,20 @@ TEST_F(Matieres, TheRowsThatNameADeletedSubjectGoWithItOrNameTheReservedOne) {
           FEssai, "forecast structure of a sub-subject", TApres::Partie),
       CasDeTable<TXiProgression, &TypeProgression::NumeroMatiere>(FEssai, "progression",
                                                                   TApres::Partie),
+      // Two resources of one course are told apart by their number.
+      CasDeTable<TXiRelationCoursRessource, &TypeRelationCoursRessource::NumeroMatiere>(
+          FEssai, "course resource taught it", TApres::NommeLaReservee,
+          [&indice](TypeRelationCoursRessource& ARelation) {
+            ARelation.NumeroRessource = ++indice;
+          }),
+      CasDeTable<TXiDetachementCDT, &TypeDetachementCDT::NumeroMatiere>(
+          FEssai, "homework detachment", TApres::NommeLaNonDesignee),
+      CasDeTable<TXiRelationDetachementCDTRessource,
+                 &TypeRelationDetachementCDTRessource::NumeroMatiere>(
+          FEssai, "homework detachment's resource link", TApres::NommeLaNonDesignee,
+          [&indice](TypeRelationDetachementCDTRessource& ALien) {
+            ALien.NumeroRessource = ++indice;
+          }),
       // A correspondence names the subject by its ident.
       {"correspondence",
        [this](uint32_t AMatiere) {
@@ -513,6 +533,10 @@ TEST_F(Matieres, TheRowsThatNameADeletedSubjectGoWithItOrNameTheReservedOne) {
         break;
       case TApres::NommeAucune:
         EXPECT_EQ(c.MatiereDe(ligne), std::optional<uint32_t>(0));
+        break;
+      case TApres::NommeLaNonDesignee:
+        EXPECT_NE(matieres.MatiereNonDesignee(), 0u);
+        EXPECT_EQ(c.MatiereDe(ligne), std::optional<uint32_t>(matieres.MatiereNonDesignee()));
         break;
     }
     EXPECT_EQ(c.MatiereDe(autre), autreAvant);
