@@ -593,6 +593,29 @@ TEST_F(Matieres, ASubjectATeacherPrefersIsDeletedAndThePreferenceCleared) {
   EXPECT_EQ(liens.ChercherRelation(martin, FEssai.Table<TXiMatiere>().MatiereVide()), 0u);
 }
 
+// The "non désignée" subject deleted has no subject to hand its homework book to: its
+// detachments' resource links name the reserved subject.
+TEST_F(Matieres, TheNotDesignatedSubjectDeletedLeavesItsHomeworkLinksToTheReservedOne) {
+  Services<TServiceCahierDeTexte>();
+  auto& matieres = FEssai.Table<TXiMatiere>();
+  TypeMatiere reservee = matieres.NouvelArticle();
+  reservee.Libelle = "Sans matière";
+  matieres.SetMatiereVide(matieres.Creer(reservee));
+  uint32_t nonDesignee = 0;
+  FMatieres->ChercherOuCreerNonDesignee(nonDesignee);
+  ASSERT_NE(nonDesignee, 0u);
+  auto& liens = FEssai.Table<TXiRelationDetachementCDTRessource>();
+  TypeRelationDetachementCDTRessource lien = liens.NouvelArticle();
+  lien.NumeroMatiere = nonDesignee;
+  const uint32_t numero = essai::CreerSansControle(liens, lien);
+  ASSERT_NE(numero, 0u);
+  FMatieres->Supprimer(nonDesignee, {}, {});
+  EXPECT_FALSE(matieres.ArticleExiste(nonDesignee));
+  EXPECT_EQ(matieres.MatiereNonDesignee(), 0u) << "the deleted subject was not made again";
+  ASSERT_TRUE(liens.ArticleExiste(numero));
+  EXPECT_EQ(liens.Donnees(numero).NumeroMatiere, matieres.MatiereVide());
+}
+
 TEST_F(Matieres, ChangingTheMetaSubjectToALanguageMakesTheSubjectOneAndNeverBack) {
   const uint32_t matiere = Matiere("Atelier");
   EXPECT_FALSE(Ligne(matiere).EstLVE);
