@@ -37,6 +37,7 @@
 #include "schooldata/viescolaire/TableMrv_Dispense.h"
 #include "schooldata/viescolaire/TableMrv_Punition.h"
 #include "services/cours/ServiceDirectFacade.h"
+#include "services/cours/ServiceMrv_CoursHistorique.h"
 #include "services/cours/ServiceMrv_RessourceCours_Direct.h"
 #include "services/interfaces/competences/ServiceEvaluation.h"
 #include "services/interfaces/cours/ServiceSaisiePrecision.h"
@@ -627,7 +628,7 @@ void TServiceMatiere::Supprimer(uint32_t ANumeroMatiere,
   // change subject in the cascade.
   std::vector<uint32_t> coursSupprimes;
   for (const TypeDonneeSuppressionRessource donnee :
-       {DSR_CoursNormauxSupprimes, DSR_CoursRemplacementSupprimes, DSR_CoursHistoriquesSupprimes})
+       {DSR_CoursNormauxSupprimes, DSR_CoursRemplacementSupprimes})
     coursSupprimes.insert(coursSupprimes.end(), analyse.Donnees[donnee].begin(),
                           analyse.Donnees[donnee].end());
   EnTransaction([&]() -> TRef<IResultat> {
@@ -639,6 +640,16 @@ void TServiceMatiere::Supprimer(uint32_t ANumeroMatiere,
               ->Supprimer(annuel, coursSupprimes,
                           {cAutoriserSuppressionVerrouilles, cSupprimerAussiSurDomaineCloture});
       if (!refus.empty()) throw EOperationNonApplicable("Modification impossible");
+    }
+    // A history course goes through the history service, which gives its memos and homework
+    // entries back to the course it kept; one its normal course took along is gone already.
+    if (const std::vector<uint32_t>& historiques = analyse.Donnees[DSR_CoursHistoriquesSupprimes];
+        !historiques.empty()) {
+      const TRef<IServiceCoursHistorique> historique = ServiceDe<IServiceCoursHistorique>(*this);
+      auto& cours = TableDeBase<TXiCours>(Base());
+      for (const uint32_t numero : historiques)
+        if (cours.ArticleExiste(numero))
+          historique->Supprimer(numero, TypeDomaine::Plein(), 0, false);
     }
     SupprimerAvecEtapes(*this, matieres, ANumeroMatiere, kEtapesSuppressionMatiere);
     return {};

@@ -20,6 +20,7 @@
 #include "schooldata/classes/TableMrv_RelationClasseMatiere.h"
 #include "schooldata/competences/TableMrv_Evaluation.h"
 #include "schooldata/cours/TableMrv_DetachementCDT.h"
+#include "schooldata/cours/TableMrv_MemoCours.h"
 #include "schooldata/cours/TableMrv_RelationCoursRessource.h"
 #include "schooldata/cours/TableMrv_RelationDetachementCDTRessource.h"
 #include "schooldata/cours/TableMrv_SaisiePrecision.h"
@@ -45,7 +46,10 @@
 #include "services/cahierdetexte/ImplServiceMrv_CahierDeTexte.h"
 #include "services/cahierdetexte/ImplServiceMrv_Progression.h"
 #include "services/competences/ImplServiceMrv_Evaluation.h"
+#include "services/cours/ImplServiceMrv_AnnulationCours.h"
+#include "services/cours/ImplServiceMrv_AnnulationCours_Direct.h"
 #include "services/cours/ImplServiceMrv_Cours.h"
+#include "services/cours/ImplServiceMrv_CoursHistorique.h"
 #include "services/cours/ImplServiceMrv_CoursLocal.h"
 #include "services/cours/ImplServiceMrv_Cours_Direct.h"
 #include "services/cours/ImplServiceMrv_PlacementCours_Direct.h"
@@ -67,12 +71,17 @@
 #include "services/relations/ImplServiceMrv_SaisiePrecision.h"
 #include "services/rencontres/ImplServiceMrv_ContrainteMatiereClasse.h"
 #include "services/structure/ImplServiceMrv_Matiere.h"
+#include "services/structure/ImplServiceMrv_MemoCours.h"
 #include "services/structure/ImplServiceMrv_MetaMatiere.h"
 #include "services/structure/ImplServiceMrv_PartieDeClasse.h"
 #include "services/structure/ImplServiceMrv_RelationAssouplissementMatiereRessource.h"
 #include "services/structure/ImplServiceMrv_RelationClasseMatiere.h"
 #include "services/structure/ImplServiceMrv_RelationMatiereMatiereGEP.h"
 #include "services/structure/LibellesMetaMatieres.h"
+#include "services/substituts/ImplServiceMrv_CoursHistorique_Direct.h"
+#include "services/substituts/ImplServiceMrv_Substitut.h"
+#include "services/substituts/ImplServiceMrv_Substitut_Direct.h"
+#include "services/tests/cours/CoursEssai.h"
 #include "services/tests/cours/ProfesseurEssai.h"
 #include "services/tests/structure/ClassesEssai.h"
 #include "services/tests/structure/EmplacementsEssai.h"
@@ -280,6 +289,39 @@ TEST_F(Matieres, ACourseOfAForcedStatusGoesWithItsSubject) {
   EXPECT_FALSE(FEssai.Table<TXiMatiere>().ArticleExiste(matiere));
   EXPECT_FALSE(FEssai.Table<TXiCours>().ArticleExiste(cours));
   EXPECT_EQ(FEssai.Table<TXiMatiere>().MatiereNonDesignee(), 0u) << "no course was left to move";
+}
+
+// A history course that goes with its subject gives its memo back to the course it kept,
+// which the "non désignée" subject takes.
+TEST_F(Matieres, ADeletedHistoryCourseGivesItsMemoBackToTheCourseItKept) {
+  Services<TServiceCoursDirect, TServicePlacementCoursDirect, TServiceCoursLocal,
+           TServiceSubstitutDirect, TServiceCoursHistoriqueDirect, TAPICoursHistorique,
+           TServiceAnnulationCoursDirect, TServiceAnnulationCours, TServiceMemoCours>();
+  TServiceInvocable::CreerService<TAPICoursNormal>(FListe, 0u, *FImage.Ruz, *FEssai.FBase);
+  TServiceInvocable::CreerService<TAPISubstitut>(FListe, 0u, *FImage.Ruz, *FEssai.FBase);
+  const uint32_t matiere = Matiere("Histoire");
+  const uint32_t normal = essai::NouveauCoursPlace(FEssai, EnseignementNormal, 4, 1,
+                                                   essai::SemainesBaseXiMrv(1, 30), {});
+  TypeCours ligne = FEssai.Table<TXiCours>().Donnees(normal);
+  ligne.NumeroMatiere = matiere;
+  FEssai.Table<TXiCours>().Modifier(normal, ligne);
+  const std::vector<uint32_t> historiques =
+      ServiceDe<IServiceCoursHistorique>(*FMatieres)
+          ->Historiser(normal, essai::SemainesBaseXiMrv(20, 30), {});
+  ASSERT_EQ(historiques.size(), 1u);
+  auto& memos = FEssai.Table<TXiMemoCours>();
+  TypeMemoCours memo = memos.NouvelArticle();
+  memo.NumeroCours = historiques.front();
+  memo.Libelle = "Sortie";
+  memo.Domaine = essai::SemainesBaseXiMrv(5, 5);
+  const uint32_t numeroMemo = memos.Creer(memo);
+  FMatieres->Supprimer(matiere, {}, {EnseignementHistorique});
+  EXPECT_FALSE(FEssai.Table<TXiMatiere>().ArticleExiste(matiere));
+  EXPECT_FALSE(FEssai.Table<TXiCours>().ArticleExiste(historiques.front()));
+  ASSERT_TRUE(memos.ArticleExiste(numeroMemo));
+  EXPECT_EQ(memos.Donnees(numeroMemo).NumeroCours, normal);
+  EXPECT_EQ(FEssai.Table<TXiCours>().Donnees(normal).NumeroMatiere,
+            FEssai.Table<TXiMatiere>().MatiereNonDesignee());
 }
 
 TEST_F(Matieres, TheCoursesOfADeletedSubjectGoToTheNotDesignatedOne) {
