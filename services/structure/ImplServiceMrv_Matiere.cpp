@@ -60,6 +60,7 @@
 #include "storage/tables/absences/ServiceCours.h"
 #include "storage/tables/classes/ServicePartieDeClasse.h"
 #include "storage/tables/eleves/ServiceContrainteMatiereClasse.h"
+#include "storage/tables/eleves/ServiceSubstitut.h"
 #include "storage/tables/matieres/ServiceRelationClasseMatiere.h"
 #include "storage/tables/matieres/ServiceRelationMatiereEleve.h"
 #include "storage/tables/matieres/ServiceRelationMatiereMatiereGEP.h"
@@ -626,11 +627,7 @@ void TServiceMatiere::Supprimer(uint32_t ANumeroMatiere,
   if (!EstSupprimable(analyse, ANumeroMatiere)) throw EErreurSuppressionMatiereAvecNotes();
   // The courses of a forced status go with the subject; the others keep their place and
   // change subject in the cascade.
-  std::vector<uint32_t> coursSupprimes;
-  for (const TypeDonneeSuppressionRessource donnee :
-       {DSR_CoursNormauxSupprimes, DSR_CoursRemplacementSupprimes})
-    coursSupprimes.insert(coursSupprimes.end(), analyse.Donnees[donnee].begin(),
-                          analyse.Donnees[donnee].end());
+  const std::vector<uint32_t>& coursSupprimes = analyse.Donnees[DSR_CoursNormauxSupprimes];
   EnTransaction([&]() -> TRef<IResultat> {
     if (!coursSupprimes.empty()) {
       TypeDateEffet annuel;
@@ -641,15 +638,29 @@ void TServiceMatiere::Supprimer(uint32_t ANumeroMatiere,
                           {cAutoriserSuppressionVerrouilles, cSupprimerAussiSurDomaineCloture});
       if (!refus.empty()) throw EOperationNonApplicable("Modification impossible");
     }
-    // A history course goes through the history service, which gives its memos and homework
-    // entries back to the course it kept; one its normal course took along is gone already.
-    if (const std::vector<uint32_t>& historiques = analyse.Donnees[DSR_CoursHistoriquesSupprimes];
-        !historiques.empty()) {
-      const TRef<IServiceCoursHistorique> historique = ServiceDe<IServiceCoursHistorique>(*this);
+    // Each course of a list that an earlier step did not take along.
+    const auto pourChaqueCoursRestant = [&](const std::vector<uint32_t>& ACours, auto&& ATraiter) {
       auto& cours = TableDeBase<TXiCours>(Base());
-      for (const uint32_t numero : historiques)
-        if (cours.ArticleExiste(numero))
-          historique->Supprimer(numero, TypeDomaine::Plein(), 0, false);
+      for (const uint32_t numero : ACours)
+        if (cours.ArticleExiste(numero)) ATraiter(numero);
+    };
+    // A history course goes through the history service, which gives its memos and homework
+    // entries back to the course it kept.
+    if (const auto& historiques = analyse.Donnees[DSR_CoursHistoriquesSupprimes];
+        !historiques.empty()) {
+      const TRef<IServiceCoursHistorique> service = ServiceDe<IServiceCoursHistorique>(*this);
+      pourChaqueCoursRestant(historiques, [&](uint32_t ACours) {
+        service->Supprimer(ACours, TypeDomaine::Plein(), 0, false);
+      });
+    }
+    // A substitute of the subject leaves all its weeks, locked or not, to the course it stood
+    // for.
+    if (const auto& substituts = analyse.Donnees[DSR_CoursRemplacementSupprimes];
+        !substituts.empty()) {
+      const TRef<IServiceSubstitut> service = ServiceDe<IServiceSubstitut>(*this);
+      pourChaqueCoursRestant(substituts, [&](uint32_t ACours) {
+        service->EnleverDomaineSubstitutMemeVerrouille(ACours, TypeDomaine::Plein(), 0);
+      });
     }
     SupprimerAvecEtapes(*this, matieres, ANumeroMatiere, kEtapesSuppressionMatiere);
     return {};

@@ -22,6 +22,7 @@
 #include "schooldata/cours/TableMrv_DetachementCDT.h"
 #include "schooldata/cours/TableMrv_MemoCours.h"
 #include "schooldata/cours/TableMrv_RelationCoursRessource.h"
+#include "schooldata/cours/TableMrv_RelationCoursSubstitut.h"
 #include "schooldata/cours/TableMrv_RelationDetachementCDTRessource.h"
 #include "schooldata/cours/TableMrv_SaisiePrecision.h"
 #include "schooldata/familles/TableMrv_RelationFamille.h"
@@ -322,6 +323,40 @@ TEST_F(Matieres, ADeletedHistoryCourseGivesItsMemoBackToTheCourseItKept) {
   EXPECT_EQ(memos.Donnees(numeroMemo).NumeroCours, normal);
   EXPECT_EQ(FEssai.Table<TXiCours>().Donnees(normal).NumeroMatiere,
             FEssai.Table<TXiMatiere>().MatiereNonDesignee());
+}
+
+// A substitute that goes with its subject gives its weeks back to the course it stood for.
+TEST_F(Matieres, ADeletedSubstituteGivesItsWeeksBackToTheCourseItStoodFor) {
+  Services<TServiceCoursDirect, TServicePlacementCoursDirect, TServiceCoursLocal,
+           TServiceSubstitutDirect, TServiceAnnulationCoursDirect, TServiceAnnulationCours,
+           TServiceMemoCours>();
+  TServiceInvocable::CreerService<TAPICoursNormal>(FListe, 0u, *FImage.Ruz, *FEssai.FBase);
+  const TRef<TAPISubstitut> substituts =
+      TServiceInvocable::CreerService<TAPISubstitut>(FListe, 0u, *FImage.Ruz, *FEssai.FBase);
+  const uint32_t matiere = Matiere("Histoire"), anglais = Matiere("Anglais");
+  const uint32_t absent = essai::NouveauProfesseurCours(FEssai, "ABSENT"),
+                 remplacant = essai::NouveauProfesseurCours(FEssai, "REMPLACANT");
+  const uint32_t normal = essai::NouveauCoursPlace(
+      FEssai, EnseignementNormal, 2, 2, essai::SemainesBaseXiMrv(1, 30), {{Professeur, absent}});
+  auto& cours = FEssai.Table<TXiCours>();
+  TypeCours ligne = cours.Donnees(normal);
+  ligne.NumeroMatiere = anglais;
+  cours.Modifier(normal, ligne);
+  const uint32_t substitut = substituts->ModifierRessourceSubstitut(
+      normal, Professeur, absent, remplacant, 0, essai::SemainesBaseXiMrv(5, 6),
+      essai::SemainesBaseXiMrv(5, 6), 2, 0, cForcerNon, {});
+  ASSERT_NE(substitut, 0u);
+  ligne = cours.Donnees(substitut);
+  ligne.NumeroMatiere = matiere;
+  cours.Modifier(substitut, ligne);
+  auto& liens = FEssai.Table<TXiRelationCoursSubstitut>();
+  ASSERT_EQ(liens.DomaineDeSubstitution(normal, substitut), essai::SemainesBaseXiMrv(5, 6));
+  FMatieres->Supprimer(matiere, {}, {EnseignementRemplacement});
+  EXPECT_FALSE(FEssai.Table<TXiMatiere>().ArticleExiste(matiere));
+  EXPECT_FALSE(cours.ArticleExiste(substitut));
+  ASSERT_TRUE(cours.ArticleExiste(normal));
+  EXPECT_EQ(cours.Donnees(normal).NumeroMatiere, anglais);
+  EXPECT_TRUE(liens.SubstitutsDeCours(normal).empty());
 }
 
 TEST_F(Matieres, TheCoursesOfADeletedSubjectGoToTheNotDesignatedOne) {
