@@ -4,6 +4,7 @@
 
 #include "platform/texte/Casse.h"
 #include "schooldata/base/BaseXiMrv.h"
+#include "schooldata/cahierdetexte/ServiceMrv_CahierDeTexte.h"
 #include "schooldata/cahierdetexte/ServiceMrv_Progression.h"
 #include "schooldata/cahierdetexte/TableMrv_Progression.h"
 #include "schooldata/calculateur/TableMrv_RelationAssouplissementMatiereRessource.h"
@@ -11,6 +12,9 @@
 #include "schooldata/classes/TableMrv_PartieDeClasse.h"
 #include "schooldata/classes/TableMrv_RelationClasseMatiere.h"
 #include "schooldata/competences/TableMrv_Evaluation.h"
+#include "schooldata/cours/TableMrv_DetachementCDT.h"
+#include "schooldata/cours/TableMrv_RelationCoursRessource.h"
+#include "schooldata/cours/TableMrv_RelationDetachementCDTRessource.h"
 #include "schooldata/cours/TableMrv_SaisiePrecision.h"
 #include "schooldata/familles/TableMrv_RelationFamille.h"
 #include "schooldata/gep/TableMrv_Correspondance.h"
@@ -33,6 +37,8 @@
 #include "schooldata/viescolaire/TableMrv_Dispense.h"
 #include "schooldata/viescolaire/TableMrv_Punition.h"
 #include "services/cours/ServiceDirectFacade.h"
+#include "services/cours/ServiceMrv_CoursHistorique.h"
+#include "services/cours/ServiceMrv_RessourceCours_Direct.h"
 #include "services/interfaces/competences/ServiceEvaluation.h"
 #include "services/interfaces/cours/ServiceSaisiePrecision.h"
 #include "services/interfaces/familles/ServiceRelationFamille.h"
@@ -54,6 +60,7 @@
 #include "storage/tables/absences/ServiceCours.h"
 #include "storage/tables/classes/ServicePartieDeClasse.h"
 #include "storage/tables/eleves/ServiceContrainteMatiereClasse.h"
+#include "storage/tables/eleves/ServiceSubstitut.h"
 #include "storage/tables/matieres/ServiceRelationClasseMatiere.h"
 #include "storage/tables/matieres/ServiceRelationMatiereEleve.h"
 #include "storage/tables/matieres/ServiceRelationMatiereMatiereGEP.h"
@@ -91,6 +98,14 @@ std::string PremiersCaracteres(const std::string& ATexte, size_t ANombre) {
   return ATexte.substr(0, fin);
 }
 
+// The subject that takes over what a deleted one leaves: the "non désignée" subject, made when
+// the base has none; none when the deleted subject is that one.
+uint32_t MatiereRemplacante(const TServiceBase& AService, uint32_t AMatiere) {
+  uint32_t remplacante = 0;
+  ServiceDe<IServiceMatiere>(AService)->ChercherOuCreerNonDesignee(remplacante);
+  return remplacante == AMatiere ? 0 : remplacante;
+}
+
 // What points to a deleted subject, in this order, before the row goes. Its courses are
 // given to the "non désignée" subject, unless it is that subject.
 const TEtapeCascade kEtapesSuppressionMatiere[] = {
@@ -111,17 +126,42 @@ const TEtapeCascade kEtapesSuppressionMatiere[] = {
     // The pupils' subject links.
     {LignesDuChamp<TXiRelationMatiereEleve, &TypeRelationMatiereEleve::NumeroMatiere>,
      SupprimerEnTableau<IServiceRelationMatiereEleve>},
+    // A course's resource that was taught the subject is taught the reserved subject.
+    {LignesDuChamp<TXiRelationCoursRessource, &TypeRelationCoursRessource::NumeroMatiere>,
+     [](const TServiceBase& AService, const std::vector<uint32_t>& ARelations) {
+       const TRef<IServiceRessourceCoursDirect> ressources =
+           ServiceDe<IServiceRessourceCoursDirect>(AService);
+       const uint32_t reservee = Matieres(AService.Base()).MatiereVide();
+       for (const uint32_t relation : ARelations)
+         ressources->ModifierPrecisionDeRelation(
+             relation, TypePrecisionsRelation{cccMatiereRelation}, reservee, 0, 0, "");
+     }},
     {[](TBaseXi& ABase, uint32_t AMatiere) {
        return TableDeBase<TXiCours>(ABase).NumerosCoursDeMatiere(AMatiere);
      },
      [](const TServiceBase& AService, const std::vector<uint32_t>& ACours) {
-       uint32_t remplacante = 0;
-       ServiceDe<IServiceMatiere>(AService)->ChercherOuCreerNonDesignee(remplacante);
        auto& cours = TableDeBase<TXiCours>(AService.Base());
-       if (remplacante == 0 || remplacante == cours.Donnees(ACours.front()).NumeroMatiere) return;
+       const uint32_t remplacante =
+           MatiereRemplacante(AService, cours.Donnees(ACours.front()).NumeroMatiere);
+       if (remplacante == 0) return;
        for (const uint32_t numero : ACours)
          ModifierChampService(AService, cours, numero,
                               [&](TypeCours& ALigne) { ALigne.NumeroMatiere = remplacante; });
+     }},
+    // The homework book's detachments of the subject, or failing them its detachments'
+    // resource links, follow the courses to the "non désignée" subject; the step's one row is
+    // the subject itself.
+    {[](TBaseXi& ABase, uint32_t AMatiere) {
+       auto* detachements = TableDeBaseSiPresente<TXiDetachementCDT>(ABase);
+       auto* liens = TableDeBaseSiPresente<TXiRelationDetachementCDTRessource>(ABase);
+       const bool aDesDetachements =
+           (detachements && !detachements->DetachementsDeMatiere(AMatiere).empty()) ||
+           (liens && !liens->RelationsDeMatiere(AMatiere).empty());
+       return aDesDetachements ? std::vector<uint32_t>{AMatiere} : std::vector<uint32_t>{};
+     },
+     [](const TServiceBase& AService, const std::vector<uint32_t>& AMatiere) {
+       ServiceDe<IServiceCahierDeTexte>(AService)->MAJDetachementSurChangementMatiere(
+           AMatiere.front(), MatiereRemplacante(AService, AMatiere.front()));
      }},
     // The class parts generated from the subject are no longer generated from any.
     {[](TBaseXi& ABase, uint32_t AMatiere) {
@@ -213,7 +253,7 @@ const TEtapeCascade kEtapesSuppressionMatiere[] = {
          bool ancetreDansLaListe = false;
          uint32_t pere = services.Donnees(service).IdentServicePere;
          // Bounded by the table's size, so that a loop of fathers ends.
-         for (int32_t pas = 0; pere != 0 && pas < services.NombreArticles(); ++pas) {
+         for (uint32_t pas = 0; pere != 0 && pas < services.NombreArticles(); ++pas) {
            const uint32_t numero = services.NumeroDIdent(pere);
            if (numero == 0 || !services.ArticleExiste(numero)) break;
            if ((ancetreDansLaListe = liste.contains(numero))) break;
@@ -587,11 +627,7 @@ void TServiceMatiere::Supprimer(uint32_t ANumeroMatiere,
   if (!EstSupprimable(analyse, ANumeroMatiere)) throw EErreurSuppressionMatiereAvecNotes();
   // The courses of a forced status go with the subject; the others keep their place and
   // change subject in the cascade.
-  std::vector<uint32_t> coursSupprimes;
-  for (const TypeDonneeSuppressionRessource donnee :
-       {DSR_CoursNormauxSupprimes, DSR_CoursRemplacementSupprimes, DSR_CoursHistoriquesSupprimes})
-    coursSupprimes.insert(coursSupprimes.end(), analyse.Donnees[donnee].begin(),
-                          analyse.Donnees[donnee].end());
+  const std::vector<uint32_t>& coursSupprimes = analyse.Donnees[DSR_CoursNormauxSupprimes];
   EnTransaction([&]() -> TRef<IResultat> {
     if (!coursSupprimes.empty()) {
       TypeDateEffet annuel;
@@ -601,6 +637,30 @@ void TServiceMatiere::Supprimer(uint32_t ANumeroMatiere,
               ->Supprimer(annuel, coursSupprimes,
                           {cAutoriserSuppressionVerrouilles, cSupprimerAussiSurDomaineCloture});
       if (!refus.empty()) throw EOperationNonApplicable("Modification impossible");
+    }
+    // Each course of a list that an earlier step did not take along.
+    const auto pourChaqueCoursRestant = [&](const std::vector<uint32_t>& ACours, auto&& ATraiter) {
+      auto& cours = TableDeBase<TXiCours>(Base());
+      for (const uint32_t numero : ACours)
+        if (cours.ArticleExiste(numero)) ATraiter(numero);
+    };
+    // A history course goes through the history service, which gives its memos and homework
+    // entries back to the course it kept.
+    if (const auto& historiques = analyse.Donnees[DSR_CoursHistoriquesSupprimes];
+        !historiques.empty()) {
+      const TRef<IServiceCoursHistorique> service = ServiceDe<IServiceCoursHistorique>(*this);
+      pourChaqueCoursRestant(historiques, [&](uint32_t ACours) {
+        service->Supprimer(ACours, TypeDomaine::Plein(), 0, false);
+      });
+    }
+    // A substitute of the subject leaves all its weeks, locked or not, to the course it stood
+    // for.
+    if (const auto& substituts = analyse.Donnees[DSR_CoursRemplacementSupprimes];
+        !substituts.empty()) {
+      const TRef<IServiceSubstitut> service = ServiceDe<IServiceSubstitut>(*this);
+      pourChaqueCoursRestant(substituts, [&](uint32_t ACours) {
+        service->EnleverDomaineSubstitutMemeVerrouille(ACours, TypeDomaine::Plein(), 0);
+      });
     }
     SupprimerAvecEtapes(*this, matieres, ANumeroMatiere, kEtapesSuppressionMatiere);
     return {};

@@ -19,6 +19,11 @@
 #include "schooldata/classes/TableMrv_PartieDeClasse.h"
 #include "schooldata/classes/TableMrv_RelationClasseMatiere.h"
 #include "schooldata/competences/TableMrv_Evaluation.h"
+#include "schooldata/cours/TableMrv_DetachementCDT.h"
+#include "schooldata/cours/TableMrv_MemoCours.h"
+#include "schooldata/cours/TableMrv_RelationCoursRessource.h"
+#include "schooldata/cours/TableMrv_RelationCoursSubstitut.h"
+#include "schooldata/cours/TableMrv_RelationDetachementCDTRessource.h"
 #include "schooldata/cours/TableMrv_SaisiePrecision.h"
 #include "schooldata/familles/TableMrv_RelationFamille.h"
 #include "schooldata/gep/TableMrv_Correspondance.h"
@@ -39,12 +44,17 @@
 #include "schooldata/viescolaire/TableMrv_Dispense.h"
 #include "schooldata/viescolaire/TableMrv_Punition.h"
 #include "services/annee/ImplServiceMrv_Historique.h"
+#include "services/cahierdetexte/ImplServiceMrv_CahierDeTexte.h"
 #include "services/cahierdetexte/ImplServiceMrv_Progression.h"
 #include "services/competences/ImplServiceMrv_Evaluation.h"
+#include "services/cours/ImplServiceMrv_AnnulationCours.h"
+#include "services/cours/ImplServiceMrv_AnnulationCours_Direct.h"
 #include "services/cours/ImplServiceMrv_Cours.h"
+#include "services/cours/ImplServiceMrv_CoursHistorique.h"
 #include "services/cours/ImplServiceMrv_CoursLocal.h"
 #include "services/cours/ImplServiceMrv_Cours_Direct.h"
 #include "services/cours/ImplServiceMrv_PlacementCours_Direct.h"
+#include "services/cours/ImplServiceMrv_RessourceCours_Direct.h"
 #include "services/eleves/ImplServiceMrv_RelationMatiereEleve.h"
 #include "services/enseignement/ImplServiceMrv_Service.h"
 #include "services/familles/ImplServiceMrv_RelationFamille.h"
@@ -62,12 +72,17 @@
 #include "services/relations/ImplServiceMrv_SaisiePrecision.h"
 #include "services/rencontres/ImplServiceMrv_ContrainteMatiereClasse.h"
 #include "services/structure/ImplServiceMrv_Matiere.h"
+#include "services/structure/ImplServiceMrv_MemoCours.h"
 #include "services/structure/ImplServiceMrv_MetaMatiere.h"
 #include "services/structure/ImplServiceMrv_PartieDeClasse.h"
 #include "services/structure/ImplServiceMrv_RelationAssouplissementMatiereRessource.h"
 #include "services/structure/ImplServiceMrv_RelationClasseMatiere.h"
 #include "services/structure/ImplServiceMrv_RelationMatiereMatiereGEP.h"
 #include "services/structure/LibellesMetaMatieres.h"
+#include "services/substituts/ImplServiceMrv_CoursHistorique_Direct.h"
+#include "services/substituts/ImplServiceMrv_Substitut.h"
+#include "services/substituts/ImplServiceMrv_Substitut_Direct.h"
+#include "services/tests/cours/CoursEssai.h"
 #include "services/tests/cours/ProfesseurEssai.h"
 #include "services/tests/structure/ClassesEssai.h"
 #include "services/tests/structure/EmplacementsEssai.h"
@@ -277,6 +292,73 @@ TEST_F(Matieres, ACourseOfAForcedStatusGoesWithItsSubject) {
   EXPECT_EQ(FEssai.Table<TXiMatiere>().MatiereNonDesignee(), 0u) << "no course was left to move";
 }
 
+// A history course that goes with its subject gives its memo back to the course it kept,
+// which the "non désignée" subject takes.
+TEST_F(Matieres, ADeletedHistoryCourseGivesItsMemoBackToTheCourseItKept) {
+  Services<TServiceCoursDirect, TServicePlacementCoursDirect, TServiceCoursLocal,
+           TServiceSubstitutDirect, TServiceCoursHistoriqueDirect, TAPICoursHistorique,
+           TServiceAnnulationCoursDirect, TServiceAnnulationCours, TServiceMemoCours>();
+  TServiceInvocable::CreerService<TAPICoursNormal>(FListe, 0u, *FImage.Ruz, *FEssai.FBase);
+  TServiceInvocable::CreerService<TAPISubstitut>(FListe, 0u, *FImage.Ruz, *FEssai.FBase);
+  const uint32_t matiere = Matiere("Histoire");
+  const uint32_t normal = essai::NouveauCoursPlace(FEssai, EnseignementNormal, 4, 1,
+                                                   essai::SemainesBaseXiMrv(1, 30), {});
+  TypeCours ligne = FEssai.Table<TXiCours>().Donnees(normal);
+  ligne.NumeroMatiere = matiere;
+  FEssai.Table<TXiCours>().Modifier(normal, ligne);
+  const std::vector<uint32_t> historiques =
+      ServiceDe<IServiceCoursHistorique>(*FMatieres)
+          ->Historiser(normal, essai::SemainesBaseXiMrv(20, 30), {});
+  ASSERT_EQ(historiques.size(), 1u);
+  auto& memos = FEssai.Table<TXiMemoCours>();
+  TypeMemoCours memo = memos.NouvelArticle();
+  memo.NumeroCours = historiques.front();
+  memo.Libelle = "Sortie";
+  memo.Domaine = essai::SemainesBaseXiMrv(5, 5);
+  const uint32_t numeroMemo = memos.Creer(memo);
+  FMatieres->Supprimer(matiere, {}, {EnseignementHistorique});
+  EXPECT_FALSE(FEssai.Table<TXiMatiere>().ArticleExiste(matiere));
+  EXPECT_FALSE(FEssai.Table<TXiCours>().ArticleExiste(historiques.front()));
+  ASSERT_TRUE(memos.ArticleExiste(numeroMemo));
+  EXPECT_EQ(memos.Donnees(numeroMemo).NumeroCours, normal);
+  EXPECT_EQ(FEssai.Table<TXiCours>().Donnees(normal).NumeroMatiere,
+            FEssai.Table<TXiMatiere>().MatiereNonDesignee());
+}
+
+// A substitute that goes with its subject gives its weeks back to the course it stood for.
+TEST_F(Matieres, ADeletedSubstituteGivesItsWeeksBackToTheCourseItStoodFor) {
+  Services<TServiceCoursDirect, TServicePlacementCoursDirect, TServiceCoursLocal,
+           TServiceSubstitutDirect, TServiceAnnulationCoursDirect, TServiceAnnulationCours,
+           TServiceMemoCours>();
+  TServiceInvocable::CreerService<TAPICoursNormal>(FListe, 0u, *FImage.Ruz, *FEssai.FBase);
+  const TRef<TAPISubstitut> substituts =
+      TServiceInvocable::CreerService<TAPISubstitut>(FListe, 0u, *FImage.Ruz, *FEssai.FBase);
+  const uint32_t matiere = Matiere("Histoire"), anglais = Matiere("Anglais");
+  const uint32_t absent = essai::NouveauProfesseurCours(FEssai, "ABSENT"),
+                 remplacant = essai::NouveauProfesseurCours(FEssai, "REMPLACANT");
+  const uint32_t normal = essai::NouveauCoursPlace(
+      FEssai, EnseignementNormal, 2, 2, essai::SemainesBaseXiMrv(1, 30), {{Professeur, absent}});
+  auto& cours = FEssai.Table<TXiCours>();
+  TypeCours ligne = cours.Donnees(normal);
+  ligne.NumeroMatiere = anglais;
+  cours.Modifier(normal, ligne);
+  const uint32_t substitut = substituts->ModifierRessourceSubstitut(
+      normal, Professeur, absent, remplacant, 0, essai::SemainesBaseXiMrv(5, 6),
+      essai::SemainesBaseXiMrv(5, 6), 2, 0, cForcerNon, {});
+  ASSERT_NE(substitut, 0u);
+  ligne = cours.Donnees(substitut);
+  ligne.NumeroMatiere = matiere;
+  cours.Modifier(substitut, ligne);
+  auto& liens = FEssai.Table<TXiRelationCoursSubstitut>();
+  ASSERT_EQ(liens.DomaineDeSubstitution(normal, substitut), essai::SemainesBaseXiMrv(5, 6));
+  FMatieres->Supprimer(matiere, {}, {EnseignementRemplacement});
+  EXPECT_FALSE(FEssai.Table<TXiMatiere>().ArticleExiste(matiere));
+  EXPECT_FALSE(cours.ArticleExiste(substitut));
+  ASSERT_TRUE(cours.ArticleExiste(normal));
+  EXPECT_EQ(cours.Donnees(normal).NumeroMatiere, anglais);
+  EXPECT_TRUE(liens.SubstitutsDeCours(normal).empty());
+}
+
 TEST_F(Matieres, TheCoursesOfADeletedSubjectGoToTheNotDesignatedOne) {
   const uint32_t matiere = Matiere("Histoire");
   const uint32_t cours = FEssai.NouveauCours(1, TypeDomaine::Plein(), matiere);
@@ -380,7 +462,7 @@ TEST_F(Matieres, ASubjectsPupilLinksAndExemptionsGoWithItAndItsPunishmentsKeepNo
 }
 
 // What a deleted subject leaves of a row that named it.
-enum class TApres { Partie, NommeLaReservee, NommeAucune };
+enum class TApres { Partie, NommeLaReservee, NommeAucune, NommeLaNonDesignee };
 
 // Each kind of row that names a deleted subject: gone with it, naming the reserved subject or
 // naming none instead; the same row of another subject stays as it was.
@@ -418,7 +500,8 @@ TEST_F(Matieres, TheRowsThatNameADeletedSubjectGoWithItOrNameTheReservedOne) {
            TServiceStructureClassePrev, TServiceSaisiePrecision, TServiceCoefficientGeneral,
            TServiceEvaluation, TServiceHistorique, TServiceRelationMetaMatiereEleve,
            TServiceEvaluationHistorique, TServiceRelationFamille, TServiceQCM, TServiceStructurePRV,
-           TServiceCorrespondance, TServiceProgression, TServicePartieDeClasse>();
+           TServiceCorrespondance, TServiceProgression, TServicePartieDeClasse,
+           TServiceRessourceCoursDirect, TServiceCahierDeTexte>();
   auto& matieres = FEssai.Table<TXiMatiere>();
   TypeMatiere reservee = matieres.NouvelArticle();
   reservee.Libelle = "Sans matière";
@@ -471,6 +554,20 @@ TEST_F(Matieres, TheRowsThatNameADeletedSubjectGoWithItOrNameTheReservedOne) {
           FEssai, "forecast structure of a sub-subject", TApres::Partie),
       CasDeTable<TXiProgression, &TypeProgression::NumeroMatiere>(FEssai, "progression",
                                                                   TApres::Partie),
+      // Two resources of one course are told apart by their number.
+      CasDeTable<TXiRelationCoursRessource, &TypeRelationCoursRessource::NumeroMatiere>(
+          FEssai, "course resource taught it", TApres::NommeLaReservee,
+          [&indice](TypeRelationCoursRessource& ARelation) {
+            ARelation.NumeroRessource = ++indice;
+          }),
+      CasDeTable<TXiDetachementCDT, &TypeDetachementCDT::NumeroMatiere>(
+          FEssai, "homework detachment", TApres::NommeLaNonDesignee),
+      CasDeTable<TXiRelationDetachementCDTRessource,
+                 &TypeRelationDetachementCDTRessource::NumeroMatiere>(
+          FEssai, "homework detachment's resource link", TApres::NommeLaNonDesignee,
+          [&indice](TypeRelationDetachementCDTRessource& ALien) {
+            ALien.NumeroRessource = ++indice;
+          }),
       // A correspondence names the subject by its ident.
       {"correspondence",
        [this](uint32_t AMatiere) {
@@ -513,6 +610,10 @@ TEST_F(Matieres, TheRowsThatNameADeletedSubjectGoWithItOrNameTheReservedOne) {
         break;
       case TApres::NommeAucune:
         EXPECT_EQ(c.MatiereDe(ligne), std::optional<uint32_t>(0));
+        break;
+      case TApres::NommeLaNonDesignee:
+        EXPECT_NE(matieres.MatiereNonDesignee(), 0u);
+        EXPECT_EQ(c.MatiereDe(ligne), std::optional<uint32_t>(matieres.MatiereNonDesignee()));
         break;
     }
     EXPECT_EQ(c.MatiereDe(autre), autreAvant);
@@ -567,6 +668,29 @@ TEST_F(Matieres, ASubjectATeacherPrefersIsDeletedAndThePreferenceCleared) {
             FEssai.Table<TXiMatiere>().MatiereVide());
   EXPECT_LE(liens.NumerosDeProf(martin).size(), avant);
   EXPECT_EQ(liens.ChercherRelation(martin, FEssai.Table<TXiMatiere>().MatiereVide()), 0u);
+}
+
+// The "non désignée" subject deleted has no subject to hand its homework book to: its
+// detachments' resource links name the reserved subject.
+TEST_F(Matieres, TheNotDesignatedSubjectDeletedLeavesItsHomeworkLinksToTheReservedOne) {
+  Services<TServiceCahierDeTexte>();
+  auto& matieres = FEssai.Table<TXiMatiere>();
+  TypeMatiere reservee = matieres.NouvelArticle();
+  reservee.Libelle = "Sans matière";
+  matieres.SetMatiereVide(matieres.Creer(reservee));
+  uint32_t nonDesignee = 0;
+  FMatieres->ChercherOuCreerNonDesignee(nonDesignee);
+  ASSERT_NE(nonDesignee, 0u);
+  auto& liens = FEssai.Table<TXiRelationDetachementCDTRessource>();
+  TypeRelationDetachementCDTRessource lien = liens.NouvelArticle();
+  lien.NumeroMatiere = nonDesignee;
+  const uint32_t numero = essai::CreerSansControle(liens, lien);
+  ASSERT_NE(numero, 0u);
+  FMatieres->Supprimer(nonDesignee, {}, {});
+  EXPECT_FALSE(matieres.ArticleExiste(nonDesignee));
+  EXPECT_EQ(matieres.MatiereNonDesignee(), 0u) << "the deleted subject was not made again";
+  ASSERT_TRUE(liens.ArticleExiste(numero));
+  EXPECT_EQ(liens.Donnees(numero).NumeroMatiere, matieres.MatiereVide());
 }
 
 TEST_F(Matieres, ChangingTheMetaSubjectToALanguageMakesTheSubjectOneAndNeverBack) {
