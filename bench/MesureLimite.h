@@ -11,6 +11,8 @@
 #include <algorithm>
 #include <vector>
 
+#include "bench/TailleBanc.h"
+
 namespace calvane::banc {
 
 inline double TempsProcesseur() {
@@ -35,12 +37,13 @@ inline double Mediane(std::vector<double>& AValeurs) {
 
 // A limit is often far shorter than its subject: one run of a tenth of a millisecond moves by
 // half from run to run, so it is the median of runs repeated over two milliseconds at least
-// (three runs at least, a thousand at most).
+// (three runs at least, a thousand at most). The smoke run only checks that the limit runs: once.
 template <class Limite>
 double ChronometrerLimite(Limite& ALimite) {
   std::vector<double> temps;
   double total = 0;
-  while (temps.size() < 3 || (total < 0.002 && temps.size() < 1000)) {
+  const size_t auMoins = EnFumee() ? 1 : 3;
+  while (temps.size() < auMoins || (!EnFumee() && total < 0.002 && temps.size() < 1000)) {
     temps.push_back(Chronometrer(ALimite));
     total += temps.back();
   }

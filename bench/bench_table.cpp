@@ -16,6 +16,7 @@
 #include <tuple>
 
 #include "bench/MesureLimite.h"
+#include "bench/TailleBanc.h"
 #include "foundation/xi/XiGenerique.h"
 #include "platform/texte/ComparaisonLocale.h"
 
@@ -280,8 +281,11 @@ void BM_ModifierContreBTree(benchmark::State& etat) {
   ParOp(etat, etat.iterations() * kLot);
 }
 
+// The smoke run takes the smallest table only: the larger ones run the same code.
 void Tailles(benchmark::internal::Benchmark* b) {
-  b->Arg(10000)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond);
+  b->Arg(10000);
+  if (!banc::EnFumee()) b->Arg(100000)->Arg(1000000);
+  b->Unit(benchmark::kMillisecond);
 }
 
 BENCHMARK(BM_ConstruireTable)->Apply(Tailles)->Iterations(1);
