@@ -11,6 +11,8 @@
 #include <algorithm>
 #include <vector>
 
+#include "bench/TailleBanc.h"
+
 namespace calvane::banc {
 
 inline double TempsProcesseur() {
@@ -37,12 +39,13 @@ inline double Mediane(std::vector<double>& AValeurs) {
 // half from run to run, so its median is taken over runs that last two milliseconds at least in
 // all (three runs at least, a thousand at most). The subject's iterations each give one run;
 // the rest are made after them, so that a short subject does not pay two milliseconds of its
-// limit on every iteration.
+// limit on every iteration. The smoke run only checks that the limit runs: once.
 template <class Limite>
 void CompleterLimite(Limite& ALimite, std::vector<double>& ATemps) {
   double total = 0;
   for (const double temps : ATemps) total += temps;
-  while (ATemps.size() < 3 || (total < 0.002 && ATemps.size() < 1000)) {
+  const size_t auMoins = EnFumee() ? 1 : 3;
+  while (ATemps.size() < auMoins || (!EnFumee() && total < 0.002 && ATemps.size() < 1000)) {
     ATemps.push_back(Chronometrer(ALimite));
     total += ATemps.back();
   }

@@ -113,6 +113,9 @@ void BM_PurgeContreReecriture(benchmark::State& AEtat) {
       [&] { annulee([&] { ecole.Reecrire(); }); });
   AEtat.counters["restantes"] = static_cast<double>(restantes);
 }
-BENCHMARK(BM_PurgeContreReecriture)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_PurgeContreReecriture)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(banc::TailleBanc(3, 1));
 
 }  // namespace

@@ -89,8 +89,8 @@ void BM_AnalyseDeChaqueCoursPose(benchmark::State& AEtat) {
 }
 BENCHMARK(BM_AnalyseDeChaqueCoursPose)
     ->Arg(banc::TailleBanc(17, 2))
-    ->Arg(banc::TailleBanc(50, 3))
-    ->Arg(banc::TailleBanc(100, 4))
+    ->Arg(banc::TailleBanc(50, 2))
+    ->Arg(banc::TailleBanc(100, 2))
     ->Unit(benchmark::kMillisecond);
 
 // Every relation read for every placed course: what the analyser avoids.
@@ -125,8 +125,8 @@ void BM_BalayageDeToutesLesRelations(benchmark::State& AEtat) {
 }
 BENCHMARK(BM_BalayageDeToutesLesRelations)
     ->Arg(banc::TailleBanc(17, 2))
-    ->Arg(banc::TailleBanc(50, 3))
-    ->Arg(banc::TailleBanc(100, 4))
+    ->Arg(banc::TailleBanc(50, 2))
+    ->Arg(banc::TailleBanc(100, 2))
     ->Unit(benchmark::kMillisecond);
 
 // The teachers of the free-slot searches: the first ones of the school.
@@ -200,8 +200,9 @@ void BM_CreneauxLibresDeProfesseurs(benchmark::State& AEtat) {
       secondes > 0 ? secondesDirect / (secondes / static_cast<double>(AEtat.iterations())) : 0;
 }
 BENCHMARK(BM_CreneauxLibresDeProfesseurs)
-    ->ArgsProduct({{17, 50, 100}, {1, 2, 3, 4, 5, 6}})
-    ->Repetitions(9)
+    ->ArgsProduct({{banc::TailleBanc(17, 2), banc::TailleBanc(50, 2), banc::TailleBanc(100, 2)},
+                   {1, 2, 3, 4, 5, 6}})
+    ->Repetitions(banc::TailleBanc(9, 1))
     ->ReportAggregatesOnly(true)
     ->ComputeStatistics("p99",
                         [](const std::vector<double>& AValeurs) {
@@ -260,8 +261,8 @@ void BM_ProfesseursCandidatsDUnCours(benchmark::State& AEtat) {
 }
 BENCHMARK(BM_ProfesseursCandidatsDUnCours)
     ->Arg(banc::TailleBanc(17, 2))
-    ->Arg(banc::TailleBanc(50, 3))
-    ->Arg(banc::TailleBanc(100, 4))
+    ->Arg(banc::TailleBanc(50, 2))
+    ->Arg(banc::TailleBanc(100, 2))
     ->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -89,7 +89,12 @@ void LireImage(benchmark::State& AEtat) {
   AEtat.counters["PicSurImage"] = banc::PicMemoire() / taille;
 }
 
-BENCHMARK(LireImage)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(3)->UseManualTime();
+BENCHMARK(LireImage)
+    ->Arg(0)
+    ->Arg(1)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(banc::TailleBanc(3, 1))
+    ->UseManualTime();
 
 // The same rows enciphered against clear, in the same run: the ratio is what
 // the encipherment adds to the decoding of a row.
@@ -105,7 +110,7 @@ void LireImageChiffreeContreClaire(benchmark::State& AEtat) {
 
 BENCHMARK(LireImageChiffreeContreClaire)
     ->Unit(benchmark::kMillisecond)
-    ->Iterations(3)
+    ->Iterations(banc::TailleBanc(3, 1))
     ->UseManualTime();
 
 }  // namespace

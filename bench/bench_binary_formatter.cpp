@@ -6,12 +6,14 @@
 #include <vector>
 
 #include "bench/MesureLimite.h"
+#include "bench/TailleBanc.h"
 #include "foundation/serialisation/BinaryFormatter.h"
 
 namespace calvane {
 namespace {
 
-constexpr int32_t KNombre = 1'000'000;
+// A hundredth in the smoke run.
+const int32_t KNombre = banc::TailleBanc<int32_t>(1'000'000, 10'000);
 
 std::vector<std::string> Chaines() {
   std::vector<std::string> chaines;

@@ -23,6 +23,7 @@
 #include "bench/BulletinsClasseBanc.h"
 #include "bench/EcoleMoyennesBanc.h"
 #include "bench/MesureLimite.h"
+#include "bench/TailleBanc.h"
 #include "platform/pdf/ClesPdfR6.h"
 #include "platform/pdf/DerivationsPdfR6.h"
 #include "platform/pdf/DocumentPdf.h"
@@ -302,14 +303,15 @@ void BM_BulletinsDUneClasseContreDessinDirect(benchmark::State& AEtat) {
       benchmark::DoNotOptimize(BulletinsDeLaClasse(base, classe, ecole.T(0), nullptr, fils));
     };
     AEtat.counters["ratio_mural_fils" + std::to_string(fils)] =
-        RatioMural(bulletinsFils, direct, 9);
+        RatioMural(bulletinsFils, direct, banc::TailleBanc(9, 1));
   }
   // What the cards' documents alone cost: the limit drawing each card as a PDF of its own,
   // with its fonts embedded in each (the cards must be 30 documents).
   auto directParCarte = [&] {
     for (const TPageNotee& page : pages) benchmark::DoNotOptimize(PagesDirectes({page}).size());
   };
-  AEtat.counters["ratio_limite_par_carte"] = RatioMural(directParCarte, direct, 9);
+  AEtat.counters["ratio_limite_par_carte"] =
+      RatioMural(directParCarte, direct, banc::TailleBanc(9, 1));
   // The threads asked are bounded by the cores: one is left to the cards' layout.
   AEtat.counters["coeurs"] = CoeursDisponibles();
   AEtat.counters["fils_pour_2_demandes"] = TDerivationsPdfR6(2).NombreFils();

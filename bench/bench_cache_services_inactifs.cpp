@@ -14,6 +14,7 @@
 
 #include "bench/EcoleEnseignantsBanc.h"
 #include "bench/MesureLimite.h"
+#include "bench/TailleBanc.h"
 #include "schooldata/cours/TableMrv_Cours.h"
 #include "schooldata/cours/TableMrv_RelationCoursRessource.h"
 #include "services/relations/UtilitaireMrv_ServicesNotationsInactifs.h"
@@ -58,7 +59,7 @@ void BM_ServicesInactifsFroidChaudApresModification(benchmark::State& AEtat) {
 }
 BENCHMARK(BM_ServicesInactifsFroidChaudApresModification)
     ->UseManualTime()
-    ->Iterations(5)
+    ->Iterations(calvane::banc::TailleBanc(5, 1))
     ->Unit(benchmark::kMillisecond);
 
 // 100 classes, each with a maths and a French course of its own teacher.
@@ -106,7 +107,7 @@ void BM_CreationServicesPourLesCoursContreCalcul(benchmark::State& AEtat) {
 }
 BENCHMARK(BM_CreationServicesPourLesCoursContreCalcul)
     ->UseManualTime()
-    ->Iterations(5)
+    ->Iterations(calvane::banc::TailleBanc(5, 1))
     ->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -25,6 +25,7 @@
 #include "bench/MemoireAuDelaDuRepos.h"
 #include "bench/MesureLimite.h"
 #include "bench/PicMemoire.h"
+#include "bench/TailleBanc.h"
 #include "bench/TasEnUsage.h"
 #include "foundation/basestockee/RuzBaseEcriture.h"
 #include "storage/bases/CvlRuzBaseServeurHttp.h"
@@ -187,7 +188,7 @@ BENCHMARK(ChargerBaseEcole)
     ->Arg(kClassesBanc)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond)
-    ->Iterations(5);
+    ->Iterations(banc::TailleBanc(5, 1));
 
 void ConstruireSqueletteEcole(benchmark::State& AEtat) {
   EnregistrerStockageScolaire();
@@ -214,7 +215,10 @@ void ConstruireSqueletteEcole(benchmark::State& AEtat) {
   if (elements == 0) AEtat.SkipWithError("le squelette de la base n'a pas été construit");
 }
 
-BENCHMARK(ConstruireSqueletteEcole)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(ConstruireSqueletteEcole)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(banc::TailleBanc(5, 1));
 
 }  // namespace
 }  // namespace calvane

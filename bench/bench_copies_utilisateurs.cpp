@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "bench/MesureLimite.h"
+#include "bench/TailleBanc.h"
 #include "foundation/transactions/Transaction.h"
 #include "foundation/utilisateurs/BaseXiUTI.h"
 #include "schooldata/utilisateurs/TableMrv_CopieGroupeUtilisateur.h"
@@ -22,8 +23,9 @@ namespace {
 
 using namespace calvane;
 
-constexpr uint32_t kGroupesBanc = 300;
-constexpr uint32_t kUtilisateursBanc = 10000;
+// A tenth in the smoke run.
+const uint32_t kGroupesBanc = banc::TailleBanc<uint32_t>(300, 30);
+const uint32_t kUtilisateursBanc = banc::TailleBanc<uint32_t>(10000, 1000);
 
 struct TCopiesBanc {
   TCopiesBanc() {

@@ -181,6 +181,6 @@ void BM_PurgeContreSuppressionsSimples(benchmark::State& AEtat) {
 BENCHMARK(BM_PurgeContreSuppressionsSimples)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond)
-    ->Iterations(3);
+    ->Iterations(banc::TailleBanc(3, 1));
 
 }  // namespace

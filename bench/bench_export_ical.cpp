@@ -9,6 +9,7 @@
 
 #include "bench/EcoleEnseignantsBanc.h"
 #include "bench/MesureLimite.h"
+#include "bench/TailleBanc.h"
 #include "printing/grille/scolaire/RenduCoursMRV.h"
 #include "web/ical/ExportIcalEmploi.h"
 
@@ -61,7 +62,7 @@ void BM_FluxIcalDesProfesseursContreParcoursDesCours(benchmark::State& AEtat) {
 BENCHMARK(BM_FluxIcalDesProfesseursContreParcoursDesCours)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond)
-    ->Iterations(3);
+    ->Iterations(banc::TailleBanc(3, 1));
 
 }  // namespace
 }  // namespace calvane

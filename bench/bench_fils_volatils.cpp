@@ -33,7 +33,8 @@ namespace {
 
 using namespace calvane;
 
-constexpr uint32_t kLimite = 240;
+// The smoke run weighs a tenth of the arrangements: the same search, cut off sooner.
+const uint32_t kLimite = banc::TailleBanc<uint32_t>(240, 24);
 
 struct TEcoleVolatile {
   TEcoleVolatile() : demo(banc::TailleBanc(50, 4), 30) {
@@ -148,6 +149,6 @@ void BM_MeilleuresDispositionsFilsVolatils(benchmark::State& AEtat) {
 BENCHMARK(BM_MeilleuresDispositionsFilsVolatils)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond)
-    ->Iterations(5);
+    ->Iterations(banc::TailleBanc(5, 1));
 
 }  // namespace

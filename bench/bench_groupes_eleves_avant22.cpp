@@ -8,6 +8,7 @@
 #include <string>
 
 #include "bench/MesureLimite.h"
+#include "bench/TailleBanc.h"
 #include "foundation/transactions/Transaction.h"
 #include "schooldata/groupes/TableMrv_RelationGroupeComposante.h"
 #include "schooldata/tests/base/BaseXiMrvEssai.h"
@@ -96,6 +97,8 @@ void BM_GroupesElevesAvant22_2000Contre500(benchmark::State& AEtat) {
   banc::MesurerContreLimite(
       AEtat, [] { grande->Convertir(); }, [] { petite->Convertir(); });
 }
-BENCHMARK(BM_GroupesElevesAvant22_2000Contre500)->UseManualTime()->Iterations(3);
+BENCHMARK(BM_GroupesElevesAvant22_2000Contre500)
+    ->UseManualTime()
+    ->Iterations(banc::TailleBanc(3, 1));
 
 }  // namespace

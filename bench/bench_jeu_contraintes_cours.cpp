@@ -127,8 +127,8 @@ void BM_ChaqueCoursPoseASaPlace(benchmark::State& AEtat) {
 }
 BENCHMARK(BM_ChaqueCoursPoseASaPlace)
     ->Arg(banc::TailleBanc(17, 2))
-    ->Arg(banc::TailleBanc(50, 3))
-    ->Arg(banc::TailleBanc(100, 4))
+    ->Arg(banc::TailleBanc(50, 2))
+    ->Arg(banc::TailleBanc(100, 2))
     ->Unit(benchmark::kMillisecond);
 
 void BM_CentMeilleuresPlaces(benchmark::State& AEtat) {
@@ -162,8 +162,8 @@ void BM_CentMeilleuresPlaces(benchmark::State& AEtat) {
 }
 BENCHMARK(BM_CentMeilleuresPlaces)
     ->Arg(banc::TailleBanc(17, 2))
-    ->Arg(banc::TailleBanc(50, 3))
-    ->Arg(banc::TailleBanc(100, 4))
+    ->Arg(banc::TailleBanc(50, 2))
+    ->Arg(banc::TailleBanc(100, 2))
     ->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "bench/MesureLimite.h"
+#include "bench/TailleBanc.h"
 #include "foundation/transactions/Transaction.h"
 #include "schooldata/classes/TableMrv_PartieDeClasse.h"
 #include "schooldata/classes/TableMrv_RelationPartiesDeClasse.h"
@@ -84,6 +85,8 @@ void BM_LierLesParties200CoursContreSondes(benchmark::State& AEtat) {
   banc::MesurerContreLimite(
       AEtat, [] { classe->Lier(); }, [] { classe->Sonder(); });
 }
-BENCHMARK(BM_LierLesParties200CoursContreSondes)->UseManualTime()->Iterations(5);
+BENCHMARK(BM_LierLesParties200CoursContreSondes)
+    ->UseManualTime()
+    ->Iterations(banc::TailleBanc(5, 1));
 
 }  // namespace

@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "bench/MesureLimite.h"
+#include "bench/TailleBanc.h"
 #include "schooldata/calculateur/ParametresCalculateur.h"
 #include "schooldata/cours/TableMrv_Cours.h"
 #include "schooldata/cours/TableMrv_RelationCoursRessource.h"
@@ -195,7 +196,10 @@ void BM_EvaluationAssouplie(benchmark::State& AEtat) {
   AEtat.counters["ratio"] = simple > 0 ? assouplie / simple : 0;
   AEtat.counters["ratio_balayage"] = balayage > 0 ? assouplie / balayage : 0;
 }
-BENCHMARK(BM_EvaluationAssouplie)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(20);
+BENCHMARK(BM_EvaluationAssouplie)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(banc::TailleBanc(20, 1));
 
 void BM_PlacerAvecDeuxGenants(benchmark::State& AEtat) {
   TEcolePlacement& ecole = Ecole();
@@ -224,8 +228,8 @@ void BM_PlacerAvecDeuxGenants(benchmark::State& AEtat) {
     placements.push_back(temps);
     auto evaluer = [&] {
       TValeursPlaces valeurs(ecole.Info);
-      jeu->DiagnosticCoursAPlaceUnique(ecole.Annuel, ecole.APlacer, ecole.semaines, kPlace,
-                                       valeurs, {}, nullptr, nullptr, cModeManuel, nullptr);
+      jeu->DiagnosticCoursAPlaceUnique(ecole.Annuel, ecole.APlacer, ecole.semaines, kPlace, valeurs,
+                                       {}, nullptr, nullptr, cModeManuel, nullptr);
     };
     evaluations.push_back(banc::Chronometrer(evaluer));
   }
@@ -241,6 +245,9 @@ void BM_PlacerAvecDeuxGenants(benchmark::State& AEtat) {
   AEtat.counters["ratio_p50"] = evaluation > 0 ? p50 / evaluation : 0;
   AEtat.counters["ratio_p99"] = evaluation > 0 ? p99 / evaluation : 0;
 }
-BENCHMARK(BM_PlacerAvecDeuxGenants)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(30);
+BENCHMARK(BM_PlacerAvecDeuxGenants)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(banc::TailleBanc(30, 1));
 
 }  // namespace

@@ -93,6 +93,9 @@ void BM_ReconstruireXis(benchmark::State& AEtat) {
       static_cast<double>(TableDeBase<TXiViolation>(*ecole.demo.FBase).ListeNumeros().Count());
   AEtat.counters["coherent"] = coherent ? 1 : 0;
 }
-BENCHMARK(BM_ReconstruireXis)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_ReconstruireXis)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(banc::TailleBanc(3, 1));
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include <memory>
 
 #include "bench/MesureLimite.h"
+#include "bench/TailleBanc.h"
 #include "foundation/invocation/InvocateurMultiple.h"
 #include "http/tests/EchangeEssai.h"
 #include "schooldata/base/BaseXiMrv.h"
@@ -23,7 +24,8 @@
 namespace calvane {
 namespace {
 
-constexpr int KNombreAppels = 100000;
+// A hundredth in the smoke run.
+const int KNombreAppels = banc::TailleBanc(100000, 1000);
 
 // A loaded base, its registry of the web spaces and a teacher's session with the agenda tab.
 struct TRegistreBanc {

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "bench/MesureLimite.h"
+#include "bench/TailleBanc.h"
 #include "schooldata/calendrier/TableMrv_Calendrier.h"
 #include "schooldata/cours/TableMrv_Cours.h"
 #include "services/cours/ImplServiceMrv_Cours.h"
@@ -90,6 +91,9 @@ void BM_RemplacerCalendrier(benchmark::State& AEtat) {
       });
   AEtat.counters["cours"] = static_cast<double>(ecole.Concernes.size());
 }
-BENCHMARK(BM_RemplacerCalendrier)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(10);
+BENCHMARK(BM_RemplacerCalendrier)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(banc::TailleBanc(10, 1));
 
 }  // namespace

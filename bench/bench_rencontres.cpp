@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "bench/CompteurAllocations.h"
+#include "bench/TailleBanc.h"
 #include "services/rencontres/ImplServiceMrv_Rencontre_Direct.h"
 #include "timetable/rencontres/MrvEvalRencontre.h"
 #include "timetable/tests/rencontres/RencontresEssai.h"
@@ -153,6 +154,6 @@ void BM_PlacerUneSession(benchmark::State& AEtat) {
   AEtat.counters["rencontres_placees"] =
       benchmark::Counter(static_cast<double>(placees), benchmark::Counter::kIsRate);
 }
-BENCHMARK(BM_PlacerUneSession)->Unit(benchmark::kMillisecond)->Iterations(2);
+BENCHMARK(BM_PlacerUneSession)->Unit(benchmark::kMillisecond)->Iterations(banc::TailleBanc(2, 1));
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "bench/MesureLimite.h"
+#include "bench/TailleBanc.h"
 #include "foundation/invocation/TableServiceInvocable.h"
 #include "schooldata/contacts/TableMrv_Coordonnees.h"
 #include "schooldata/responsables/TableMrv_RelationEleveResponsable.h"
@@ -154,6 +155,8 @@ void BM_DestinatairesEtEspaceParentsContreUnePasse(benchmark::State& AEtat) {
         CalculerEnUnePasse(copie, adresses, portables, responsables.NombreArticles()));
   });
 }
-BENCHMARK(BM_DestinatairesEtEspaceParentsContreUnePasse)->UseManualTime()->Iterations(3);
+BENCHMARK(BM_DestinatairesEtEspaceParentsContreUnePasse)
+    ->UseManualTime()
+    ->Iterations(banc::TailleBanc(3, 1));
 
 }  // namespace

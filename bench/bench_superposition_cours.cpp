@@ -70,7 +70,7 @@ BENCHMARK(ChercherSuperpositions)
     ->Arg(banc::TailleBanc(50, 2))
     ->Arg(banc::TailleBanc(100, 4))
     ->Unit(benchmark::kMillisecond)
-    ->Iterations(3);
+    ->Iterations(banc::TailleBanc(3, 1));
 
 }  // namespace
 }  // namespace calvane

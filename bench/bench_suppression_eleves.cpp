@@ -139,6 +139,8 @@ void BM_SupprimerTousQuatreMilleContreMille(benchmark::State& AEtat) {
   AEtat.counters["mille_ms"] = mille * 1e3;
   AEtat.counters["ratio"] = mille > 0 ? banc::Mediane(grande) / mille : 0;
 }
-BENCHMARK(BM_SupprimerTousQuatreMilleContreMille)->UseManualTime()->Iterations(3);
+BENCHMARK(BM_SupprimerTousQuatreMilleContreMille)
+    ->UseManualTime()
+    ->Iterations(banc::TailleBanc(3, 1));
 
 }  // namespace

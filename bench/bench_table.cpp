@@ -16,6 +16,7 @@
 #include <tuple>
 
 #include "bench/MesureLimite.h"
+#include "bench/TailleBanc.h"
 #include "foundation/xi/XiGenerique.h"
 #include "platform/texte/ComparaisonLocale.h"
 
@@ -57,64 +58,64 @@ class TXiBanc : public TXiClientServeur<TypeLigneBanc> {
 
 constexpr int32_t kLot = 1000;  // operations per timed batch
 
-TypeLigneBanc Ligne(uint32_t code) {
-  return {0, code, static_cast<int32_t>(code % 1000),
-          "Nom" + std::to_string(code * 7919u % 100003u), code % 5 == 0};
+TypeLigneBanc Ligne(uint32_t ACode) {
+  return {0, ACode, static_cast<int32_t>(ACode % 1000),
+          "Nom" + std::to_string(ACode * 7919u % 100003u), ACode % 5 == 0};
 }
 
-// Codes 0..n-1 in a random order.
-std::vector<uint32_t> Codes(int64_t n) {
-  std::vector<uint32_t> codes(static_cast<size_t>(n));
+// Codes 0..ATaille-1 in a random order.
+std::vector<uint32_t> Codes(int64_t ATaille) {
+  std::vector<uint32_t> codes(static_cast<size_t>(ATaille));
   for (size_t i = 0; i < codes.size(); ++i) codes[i] = static_cast<uint32_t>(i);
   std::shuffle(codes.begin(), codes.end(), std::mt19937(1));
   return codes;
 }
 
-std::unique_ptr<TXiBanc> Construire(int64_t n) {
+std::unique_ptr<TXiBanc> Construire(int64_t ATaille) {
   auto xi = CreerPossede<TXiBanc>();
-  for (uint32_t code : Codes(n)) xi->Creer(Ligne(code));
+  for (uint32_t code : Codes(ATaille)) xi->Creer(Ligne(code));
   xi->Lire();
   return xi;
 }
 
 // One table per size, built once and kept at that size by every benchmark.
-TXiBanc& Table(int64_t n) {
+TXiBanc& Table(int64_t ATaille) {
   static std::map<int64_t, std::unique_ptr<TXiBanc>> tables;
-  auto& xi = tables[n];
-  if (!xi) xi = Construire(n);
+  auto& xi = tables[ATaille];
+  if (!xi) xi = Construire(ATaille);
   return *xi;
 }
 
-void ParOp(benchmark::State& etat, int64_t operations) {
-  etat.counters["par_op"] = benchmark::Counter(
-      static_cast<double>(operations), benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+void ParOp(benchmark::State& AEtat, int64_t AOperations) {
+  AEtat.counters["par_op"] = benchmark::Counter(
+      static_cast<double>(AOperations), benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
 
-void BM_ConstruireTable(benchmark::State& etat) {
-  for (auto _ : etat) benchmark::DoNotOptimize(Construire(etat.range(0)));
-  ParOp(etat, etat.iterations() * etat.range(0));
+void BM_ConstruireTable(benchmark::State& AEtat) {
+  for (auto _ : AEtat) benchmark::DoNotOptimize(Construire(AEtat.range(0)));
+  ParOp(AEtat, AEtat.iterations() * AEtat.range(0));
 }
 
-void BM_Creer(benchmark::State& etat) {
-  TXiBanc& xi = Table(etat.range(0));
+void BM_Creer(benchmark::State& AEtat) {
+  TXiBanc& xi = Table(AEtat.range(0));
   uint32_t prochain = 1u << 30;
   std::vector<uint32_t> crees(kLot);
-  for (auto _ : etat) {
+  for (auto _ : AEtat) {
     for (auto& n : crees) n = xi.Creer(Ligne(prochain++));
     xi.Lire();
-    etat.PauseTiming();
+    AEtat.PauseTiming();
     for (uint32_t n : crees) xi.Supprimer(n);
-    etat.ResumeTiming();
+    AEtat.ResumeTiming();
   }
-  ParOp(etat, etat.iterations() * kLot);
+  ParOp(AEtat, AEtat.iterations() * kLot);
 }
 
-void BM_Supprimer(benchmark::State& etat) {
-  TXiBanc& xi = Table(etat.range(0));
+void BM_Supprimer(benchmark::State& AEtat) {
+  TXiBanc& xi = Table(AEtat.range(0));
   std::mt19937 alea(2);
   std::vector<TypeLigneBanc> supprimees(kLot);
-  for (auto _ : etat) {
-    etat.PauseTiming();
+  for (auto _ : AEtat) {
+    AEtat.PauseTiming();
     std::vector<uint32_t> numeros;
     while (numeros.size() < kLot) {
       uint32_t n = 1 + alea() % xi.NumeroProchainArticle();
@@ -122,23 +123,23 @@ void BM_Supprimer(benchmark::State& etat) {
         numeros.push_back(n);
     }
     for (size_t i = 0; i < numeros.size(); ++i) supprimees[i] = xi.Donnees(numeros[i]);
-    etat.ResumeTiming();
+    AEtat.ResumeTiming();
     for (uint32_t n : numeros) xi.Supprimer(n);
     xi.Lire();
-    etat.PauseTiming();
+    AEtat.PauseTiming();
     for (auto& ligne : supprimees) xi.Creer(ligne);
     xi.Lire();
-    etat.ResumeTiming();
+    AEtat.ResumeTiming();
   }
-  ParOp(etat, etat.iterations() * kLot);
+  ParOp(AEtat, AEtat.iterations() * kLot);
 }
 
 // Changes the unique key, the grouping and the name of random rows.
-void BM_Modifier(benchmark::State& etat) {
-  TXiBanc& xi = Table(etat.range(0));
+void BM_Modifier(benchmark::State& AEtat) {
+  TXiBanc& xi = Table(AEtat.range(0));
   std::mt19937 alea(3);
   uint32_t prochain = 1u << 31;
-  for (auto _ : etat) {
+  for (auto _ : AEtat) {
     for (int32_t i = 0; i < kLot; ++i) {
       uint32_t n =
           xi.IndexCreation().NumeroParRang(1 + static_cast<int32_t>(alea() % xi.NombreArticles()));
@@ -148,14 +149,14 @@ void BM_Modifier(benchmark::State& etat) {
     }
     xi.Lire();
   }
-  ParOp(etat, etat.iterations() * kLot);
+  ParOp(AEtat, AEtat.iterations() * kLot);
 }
 
-void BM_ChercherParCode(benchmark::State& etat) {
-  TXiBanc& xi = Table(etat.range(0));
+void BM_ChercherParCode(benchmark::State& AEtat) {
+  TXiBanc& xi = Table(AEtat.range(0));
   std::mt19937 alea(4);
   TypeLigneBanc cle{};
-  for (auto _ : etat) {
+  for (auto _ : AEtat) {
     for (int32_t i = 0; i < kLot; ++i) {
       uint32_t n =
           xi.IndexCreation().NumeroParRang(1 + static_cast<int32_t>(alea() % xi.NombreArticles()));
@@ -163,17 +164,17 @@ void BM_ChercherParCode(benchmark::State& etat) {
       benchmark::DoNotOptimize(xi.FParCode->ChercherNumero(cle));
     }
   }
-  ParOp(etat, etat.iterations() * kLot);
+  ParOp(AEtat, AEtat.iterations() * kLot);
 }
 
-void BM_ChercherParIdent(benchmark::State& etat) {
-  TXiBanc& xi = Table(etat.range(0));
+void BM_ChercherParIdent(benchmark::State& AEtat) {
+  TXiBanc& xi = Table(AEtat.range(0));
   std::mt19937 alea(5);
-  for (auto _ : etat) {
+  for (auto _ : AEtat) {
     for (int32_t i = 0; i < kLot; ++i)
       benchmark::DoNotOptimize(xi.NumeroDIdent(1 + alea() % xi.DernierIdent()));
   }
-  ParOp(etat, etat.iterations() * kLot);
+  ParOp(AEtat, AEtat.iterations() * kLot);
 }
 
 // ---- Against a vector of rows with B-tree indexes, in the same run ------------------
@@ -227,8 +228,8 @@ struct TLimiteTable {
   }
 };
 
-void BM_ChercherParIdentContreBTree(benchmark::State& etat) {
-  TXiBanc& xi = Table(etat.range(0));
+void BM_ChercherParIdentContreBTree(benchmark::State& AEtat) {
+  TXiBanc& xi = Table(AEtat.range(0));
   TLimiteTable limite(xi);
   std::mt19937 alea(5);
   std::vector<uint32_t> idents(1 << 16);
@@ -236,7 +237,7 @@ void BM_ChercherParIdentContreBTree(benchmark::State& etat) {
   size_t k = 0, kLimite = 0;
   uint64_t somme = 0;
   banc::MesurerContreLimite(
-      etat,
+      AEtat,
       [&] {
         for (int32_t i = 0; i < kLot; ++i)
           somme += xi.NumeroDIdent(idents[k++ & (idents.size() - 1)]);
@@ -249,16 +250,16 @@ void BM_ChercherParIdentContreBTree(benchmark::State& etat) {
         }
         benchmark::DoNotOptimize(somme);
       });
-  ParOp(etat, etat.iterations() * kLot);
+  ParOp(AEtat, AEtat.iterations() * kLot);
 }
 
-void BM_ModifierContreBTree(benchmark::State& etat) {
-  TXiBanc& xi = Table(etat.range(0));
+void BM_ModifierContreBTree(benchmark::State& AEtat) {
+  TXiBanc& xi = Table(AEtat.range(0));
   TLimiteTable limite(xi);
   std::mt19937 alea(3), aleaLimite(3);
   uint32_t prochain = 3u << 30, prochainLimite = 3u << 30;
   banc::MesurerContreLimite(
-      etat,
+      AEtat,
       [&] {
         for (int32_t i = 0; i < kLot; ++i) {
           uint32_t n = xi.IndexCreation().NumeroParRang(
@@ -277,11 +278,14 @@ void BM_ModifierContreBTree(benchmark::State& etat) {
           limite.Modifier(rang, ligne);
         }
       });
-  ParOp(etat, etat.iterations() * kLot);
+  ParOp(AEtat, AEtat.iterations() * kLot);
 }
 
-void Tailles(benchmark::internal::Benchmark* b) {
-  b->Arg(10000)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond);
+// The smoke run takes the smallest table only: the larger ones run the same code.
+void Tailles(benchmark::internal::Benchmark* ABanc) {
+  ABanc->Arg(10000);
+  if (!banc::EnFumee()) ABanc->Arg(100000)->Arg(1000000);
+  ABanc->Unit(benchmark::kMillisecond);
 }
 
 BENCHMARK(BM_ConstruireTable)->Apply(Tailles)->Iterations(1);

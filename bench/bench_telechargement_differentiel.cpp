@@ -219,7 +219,7 @@ BENCHMARK(ChargerBaseMillionLignes)
     ->Arg(0)
     ->Arg(1)
     ->Unit(benchmark::kMillisecond)
-    ->Iterations(3)
+    ->Iterations(banc::TailleBanc(3, 1))
     ->UseManualTime();
 
 }  // namespace

@@ -197,7 +197,10 @@ void Complet(benchmark::State& AEtat) {
   AEtat.counters["octets_envoyes"] = static_cast<double>(octets);
   AEtat.SetBytesProcessed(static_cast<int64_t>(AEtat.iterations() * kTailleBase));
 }
-BENCHMARK(Complet)->UseManualTime()->Iterations(3)->Unit(benchmark::kMillisecond);
+BENCHMARK(Complet)
+    ->UseManualTime()
+    ->Iterations(banc::TailleBanc(3, 1))
+    ->Unit(benchmark::kMillisecond);
 
 void Minimal(benchmark::State& AEtat) {
   TEnvironnementBanc environnement;
@@ -227,7 +230,10 @@ void Minimal(benchmark::State& AEtat) {
         static_cast<double>(octets) / static_cast<double>(GOctetsComplet);
   AEtat.SetBytesProcessed(static_cast<int64_t>(AEtat.iterations() * kTailleBase));
 }
-BENCHMARK(Minimal)->UseManualTime()->Iterations(3)->Unit(benchmark::kMillisecond);
+BENCHMARK(Minimal)
+    ->UseManualTime()
+    ->Iterations(banc::TailleBanc(3, 1))
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace calvane

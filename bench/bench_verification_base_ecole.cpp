@@ -111,7 +111,7 @@ BENCHMARK(VerifierBaseEcole)
     ->Arg(banc::TailleBanc(50, 2))
     ->Arg(banc::TailleBanc(100, 4))
     ->Unit(benchmark::kMillisecond)
-    ->Iterations(3);
+    ->Iterations(banc::TailleBanc(3, 1));
 
 }  // namespace
 }  // namespace calvane

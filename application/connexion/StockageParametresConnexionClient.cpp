@@ -12,7 +12,7 @@ namespace calvane {
 
 namespace {
 
-std::string TexteFils(const TNoeudXml& AElement, const char* ANom) {
+std::string TexteFilsParametres(const TNoeudXml& AElement, const char* ANom) {
   const TNoeudXml fils = AElement.SelectionnerNoeud(ANom);
   return fils ? fils.Texte() : std::string();
 }
@@ -63,21 +63,23 @@ void TStockageParametresConnexionClient::Lire() {
   bool depuisDefauts = false;
   try {
     if (FPersistance && FPersistance->ChercherElement(kSection, section, version, depuisDefauts)) {
-      LireEntier(TexteFils(section, "MODEDELOGIN"), FModeLogin);
-      FPortUdp = TexteFils(section, "PORTUDPSERVEUR");
+      LireEntier(TexteFilsParametres(section, "MODEDELOGIN"), FModeLogin);
+      FPortUdp = TexteFilsParametres(section, "PORTUDPSERVEUR");
       if (FClient && !FPortUdp.empty()) FClient->SetPortDistantUdp(FPortUdp);
       int32_t position = 0;
       for (const TNoeudXml& serveur : section.SelectionnerNoeuds("SERVEURSHORSETAB/SERVEUR")) {
-        TypeCoordonneesServeur ligne{true, ++position, TexteFils(serveur, "NOMMACHINE"),
-                                     TexteFils(serveur, "PORTSERVEUR"),
-                                     TexteFils(serveur, "DESIGNATION")};
+        TypeCoordonneesServeur ligne{true, ++position, TexteFilsParametres(serveur, "NOMMACHINE"),
+                                     TexteFilsParametres(serveur, "PORTSERVEUR"),
+                                     TexteFilsParametres(serveur, "DESIGNATION")};
         int32_t indice = 0;
-        if (LireEntier(TexteFils(serveur, "INDICE"), indice)) ligne.NumeroEtablissement = indice;
+        if (LireEntier(TexteFilsParametres(serveur, "INDICE"), indice))
+          ligne.NumeroEtablissement = indice;
         AjouterServeur(ligne);
       }
       for (const TNoeudXml& serveur : section.SelectionnerNoeuds("SERVEURSDANSETAB/SERVEUR"))
-        AjouterServeur({false, 0, TexteFils(serveur, "NOMMACHINE"),
-                        TexteFils(serveur, "PORTSERVEUR"), TexteFils(serveur, "DESIGNATION")});
+        AjouterServeur({false, 0, TexteFilsParametres(serveur, "NOMMACHINE"),
+                        TexteFilsParametres(serveur, "PORTSERVEUR"),
+                        TexteFilsParametres(serveur, "DESIGNATION")});
       return;
     }
   } catch (const std::exception&) {

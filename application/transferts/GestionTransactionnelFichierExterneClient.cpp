@@ -12,7 +12,7 @@ namespace calvane {
 
 namespace {
 
-using A = TypeActionFichierExterneClient;
+using TAction = TypeActionFichierExterneClient;
 
 std::string Joindre(const std::string& ADossier, const std::string& ANom) {
   if (ADossier.empty() || ADossier.back() == '/') return ADossier + ANom;
@@ -83,12 +83,12 @@ void TGestionTransactionnelFichierExterneClient::MemoriseActionFichier(
     return;
   }
   TypeActionsFichierExterneClient& actions = entree->second.Actions;
-  if (AAction == A::AFXC_Supprimer) {
+  if (AAction == TAction::AFXC_Supprimer) {
     // A file created and deleted in the same transaction leaves no trace.
-    if (actions.Contient(A::AFXC_Creer) && !actions.Contient(A::AFXC_Supprimer))
+    if (actions.Contient(TAction::AFXC_Creer) && !actions.Contient(TAction::AFXC_Supprimer))
       FActions.erase(entree);
     else
-      actions = {A::AFXC_Supprimer};
+      actions = {TAction::AFXC_Supprimer};
   } else {
     actions.Inclure(AAction);
   }
@@ -105,7 +105,7 @@ TypeActionsFichierExterneClient TGestionTransactionnelFichierExterneClient::GetM
 int32_t TGestionTransactionnelFichierExterneClient::Commit(TStream& AFlux) {
   if (FActions.empty()) return 0;
   TBinaryFormatterWithSize formateur(AFlux);
-  const TypeActionsFichierExterneClient suppression{A::AFXC_Supprimer};
+  const TypeActionsFichierExterneClient suppression{TAction::AFXC_Supprimer};
   int32_t suppressions = 0;
   const int64_t premier = ReserverCompte(AFlux, formateur);
   for (const auto& [cle, valeur] : FActions) {
@@ -118,7 +118,8 @@ int32_t TGestionTransactionnelFichierExterneClient::Commit(TStream& AFlux) {
   int32_t fichiers = 0;
   const int64_t second = ReserverCompte(AFlux, formateur);
   for (const auto& [cle, valeur] : FActions) {
-    if (!valeur.Actions.Contient(A::AFXC_Creer) && !valeur.Actions.Contient(A::AFXC_Modifier))
+    if (!valeur.Actions.Contient(TAction::AFXC_Creer) &&
+        !valeur.Actions.Contient(TAction::AFXC_Modifier))
       continue;
     const std::string dossier = FDossiers ? FDossiers(valeur.Genre) : std::string();
     const std::string chemin = Joindre(dossier, valeur.CheminRelatif);

@@ -11,8 +11,8 @@ constexpr TChaineRessource kSErreurSerialisation{"RuzDonnee_SErreurSerialisation
                                                  "Erreur de sérialisation RuzDonnee %s"};
 constexpr TChaineRessource kSErreurDeserialisation{"RuzDonnee_SErreurDeserialisation", 61702,
                                                    "Erreur de désérialisation RuzDonnee %s"};
-constexpr TChaineRessource kSDonneeInconnue{"RuzDonnee_SDonneeInconnue", 61703,
-                                            "Donnée \"%s\" inconnue de la base"};
+constexpr TChaineRessource kSRuzDonneeInconnue{"RuzDonnee_SDonneeInconnue", 61703,
+                                               "Donnée \"%s\" inconnue de la base"};
 
 // Adds a step's error under the accumulated one.
 void Accumuler(const TRef<IErreur>& AEtape, TRef<IErreur>& ATotal, const std::string& ATitre) {
@@ -73,13 +73,13 @@ TCustomRuzDonnee* RuzDonneeDuContexte(IFormatter& AFormateur, const std::string&
 
 TCustomRuzDonnee& RuzDonneeExigee(IFormatter& AFormateur, const std::string& ANom) {
   TCustomRuzDonnee* donnee = RuzDonneeDuContexte(AFormateur, ANom);
-  if (!donnee) throw EReadError(Formater(ChaineRessource(kSDonneeInconnue), {ANom}));
+  if (!donnee) throw EReadError(Formater(ChaineRessource(kSRuzDonneeInconnue), {ANom}));
   return *donnee;
 }
 
 void EnregistrerRuzDonnee() {
   static constexpr TChaineRessource chaines[] = {kSErreurSerialisation, kSErreurDeserialisation,
-                                                 kSDonneeInconnue};
+                                                 kSRuzDonneeInconnue};
   DeclarerChainesRessources(chaines);
 }
 

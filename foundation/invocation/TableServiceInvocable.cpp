@@ -61,7 +61,7 @@ struct TRegistreTables {
   std::unordered_map<TGUID, const TTableServiceInvocable*> Tables CALVANE_GARDE_PAR(Verrou);
 };
 
-TRegistreTables& Registre() {
+TRegistreTables& RegistreTables() {
   static TRegistreTables registre;
   return registre;
 }
@@ -125,13 +125,13 @@ void TTableServiceInvocable::DefinirAutorisations(std::string_view ANom, uint32_
 }
 
 void TRegistreInterfacesInvocables::Enregistrer(const TTableServiceInvocable& ATable) {
-  TRegistreTables& registre = Registre();
+  TRegistreTables& registre = RegistreTables();
   TVerrouMutex verrou(registre.Verrou);
   registre.Tables[ATable.Guid] = &ATable;
 }
 
 const TTableServiceInvocable* TRegistreInterfacesInvocables::Trouver(const TGUID& AGuid) {
-  TRegistreTables& registre = Registre();
+  TRegistreTables& registre = RegistreTables();
   TVerrouMutex verrou(registre.Verrou);
   auto it = registre.Tables.find(AGuid);
   return it == registre.Tables.end() ? nullptr : it->second;

@@ -8,7 +8,7 @@ namespace calvane {
 
 namespace {
 
-constexpr size_t kAlignement = alignof(std::max_align_t);
+constexpr size_t kAlignementObjets = alignof(std::max_align_t);
 
 // The largest block made for foreseen elements: a larger count takes several. Blocks of that
 // size are served from the memory the allocator already holds (what a read let go so far),
@@ -16,7 +16,7 @@ constexpr size_t kAlignement = alignof(std::max_align_t);
 constexpr size_t kOctetsMaxBlocPrevu = 64 * 1024;
 
 constexpr size_t Arrondir(size_t ATaille) {
-  return (ATaille + kAlignement - 1) / kAlignement * kAlignement;
+  return (ATaille + kAlignementObjets - 1) / kAlignementObjets * kAlignementObjets;
 }
 
 }  // namespace

@@ -1,14 +1,14 @@
 #include "http/espaces/TraitementRequeteAccueilENT.h"
 
 #include "foundation/objet/DictionnaireExtensions.h"
-#include "http/espaces/I_GestionParametresENT.h"
 #include "http/espaces/FichierDansDossier.h"
+#include "http/espaces/I_GestionParametresENT.h"
 #include "http/espaces/I_OptionsProduitEspaces.h"
 
 namespace calvane {
 
 namespace {
-std::string Minuscules(std::string ATexte) {
+std::string MinusculesCheminAccueil(std::string ATexte) {
   for (char& c : ATexte)
     if (c >= 'A' && c <= 'Z') c = static_cast<char>(c + 32);
   return ATexte;
@@ -34,7 +34,7 @@ bool TFiltreRequeteAccueilENT::EstConcernePar(const std::string& AChemin) {
   TRef<IOptionsProduitEspaces> options =
       TSingletonDictionnaireExtensions::Extension<IOptionsProduitEspaces>();
   if (!options || !options->Option("AccueilENT")) return false;
-  return Minuscules(AChemin).starts_with("/accueilent/");
+  return MinusculesCheminAccueil(AChemin).starts_with("/accueilent/");
 }
 
 TTraitementRequeteAccueilENT::TTraitementRequeteAccueilENT(

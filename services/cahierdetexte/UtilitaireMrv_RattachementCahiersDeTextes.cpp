@@ -5,8 +5,8 @@
 #include <filesystem>
 
 #include "foundation/chemins/QSFile.h"
-#include "foundation/temps/CustomTime.h"
 #include "foundation/formatage/DateHeure.h"
+#include "foundation/temps/CustomTime.h"
 #include "schooldata/base/BaseXiMrv.h"
 #include "schooldata/cahierdetexte/ServiceMrv_CahierDeTexte.h"
 #include "schooldata/cahierdetexte/TableMrv_CahierDeTexte.h"
@@ -27,7 +27,7 @@ namespace {
 
 // The timetable's test that a course can carry an entry in a week.
 constexpr int32_t KContexteCahierDeTexte = 2;
-constexpr int32_t KDerniereSemaineStockee = 55;
+constexpr int32_t KDerniereSemaineStockeeRattachement = 55;
 
 TypeCausesAnnulationCours CausesDeFiltre(uint32_t AFiltre) {
   TypeCausesAnnulationCours causes;
@@ -179,7 +179,7 @@ void TUtilitaireMrvRattachementCahiersDeTextes::PreTraiterCoursProfesseurs() {
       const TypeDomaine semaines =
           emploiDuTemps->DomaineEffectifCours(unCours, liste[i].Domaine * FDomaineImport, causes);
       TypeDomaine possibles;
-      for (int32_t semaine = 1; semaine <= KDerniereSemaineStockee; ++semaine)
+      for (int32_t semaine = 1; semaine <= KDerniereSemaineStockeeRattachement; ++semaine)
         if (semaines.Contient(semaine) &&
             emploiDuTemps->EstCoursUtilisable(unCours, semaine, true, KContexteCahierDeTexte))
           possibles.AjouterSemaine(semaine);

@@ -37,7 +37,7 @@ using J = TJSONUtilitaire;
 constexpr const char* KSeparateurPeriodes = "#|#";
 
 // The figures of one column, one grades table per period of the page.
-struct TColonne {
+struct TColonneResultats {
   uint32_t Service = 0;
   std::vector<TypeTableauDeNotes> Tables;
 };
@@ -97,7 +97,7 @@ void TRequeteHttpResultatsClasses::Traiter(TParametresHttpConsultation& AParamet
   // teaches; only those graded in the period.
   const bool principal =
       TableDeBase<TXiRelationClassePP>(base).EstProfesseurPrincipal(utilisateur, classe);
-  std::vector<TColonne> colonnes;
+  std::vector<TColonneResultats> colonnes;
   for (const uint32_t service : services) {
     if (services.Donnees(service).NumeroClasse != classe) continue;
     services.Courant().Acceder(service);
@@ -127,7 +127,7 @@ void TRequeteHttpResultatsClasses::Traiter(TParametresHttpConsultation& AParamet
     eleves.Courant().Acceder(eleve);
     boost::json::object ligne = xml.FEleve->ArticleToJSON(eleve, {}, -1, -1, true);
     boost::json::array* moyennes = J::CreerTableau(&ligne, "MoyService");
-    for (TColonne& colonne : colonnes) {
+    for (TColonneResultats& colonne : colonnes) {
       std::vector<std::string> valeurs;
       TypeNote hyper = 0, nette = KNoteSansValeur, brute = 0;
       CalculerMoyennesServiceDuContexte(base, colonne.Service, 0, classe, hyper, nette, brute, 0);
@@ -201,7 +201,7 @@ void TRequeteHttpResultatsClasses::Traiter(TParametresHttpConsultation& AParamet
   auto& relations = TableDeBase<TXiRelationPeriodeNotationService>(base);
   auto* coefficients = base.Requetes<TRequetesCoefficient>();
   boost::json::array* listeServices = J::CreerTableau(&reponse, "ListeServices");
-  for (const TColonne& colonne : colonnes) {
+  for (const TColonneResultats& colonne : colonnes) {
     const TypeService& ligne = services.Donnees(colonne.Service);
     const bool estService = ligne.GenreService == GS_Matiere;
     boost::json::object objet = utilitaireService.ArticleToJSON(colonne.Service, {}, -1, -2, true);
