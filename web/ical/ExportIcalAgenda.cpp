@@ -142,12 +142,13 @@ void TExportIcalAgenda::EcrireEvenements(const TypeRessourceImp& ARessource) {
       break;
   }
   const auto& grille = ParametresDeBase<TParametresGrille>(FBaseXiMrv);
-  const double joursOuvres = std::max<double>(1, grille.GetJoursParSemaine());
+  const auto joursOuvres = static_cast<int32_t>(std::max<uint32_t>(1, grille.GetJoursParSemaine()));
   TypeEnsembleCardinal retenus;
   for (int32_t semaine = 1; semaine <= kDerniereSemaineAgenda; ++semaine) {
     if (!FDomaineTravail.Contient(semaine)) continue;
     const TDateTime debut = std::floor(annee.GetDateDebutPremiereSemaine()) + 7.0 * (semaine - 1);
-    const TDateTime fin = debut + joursOuvres - 1;
+    // Counted in working days: a closed weekday inside the week pushes its last day further.
+    const TDateTime fin = grille.AjouterJoursOuvres(joursOuvres - 1, debut);
     for (uint32_t candidat : candidats) {
       TypeInternetEvenement evenement;
       if (!LireEvenement(candidat, evenement, false)) continue;

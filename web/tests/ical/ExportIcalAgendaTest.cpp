@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "schooldata/cours/TableMrv_RelationCoursRessource.h"
+#include "schooldata/grille/ParametresGrille.h"
 #include "schooldata/personnels/TableMrv_Personnel.h"
 #include "schooldata/salles/TableMrv_Salle.h"
 #include "schooldata/salles/TableMrv_Site.h"
@@ -61,6 +62,20 @@ TEST_F(ExportIcalAgendaTest, AnEventMetInSeveralWeeksIsWrittenOnce) {
   EXPECT_EQ(evenements[0].Debut, "20140915");
   EXPECT_EQ(evenements[0].Fin, "20140918");
   EXPECT_EQ(evenements[0].Uid.substr(evenements[0].Uid.size() - 4), " - 3");
+}
+
+// With Wednesday closed, the five working days of a week run from Monday to Saturday: a
+// Saturday event belongs to its week.
+TEST_F(ExportIcalAgendaTest, AWeekEndsOnItsLastWorkingDayPastAClosedWeekday) {
+  auto& grille = ParametresDeBase<TParametresGrille>(*FBase);
+  const TDateTime mercredi = EncoderDate(2014, 9, 17);
+  for (TDateTime jour = mercredi - 2; jour <= mercredi + 4; jour += 1)
+    grille.SetJoursOuvres(grille.IndiceJourDeDate(jour), jour != mercredi && jour < mercredi + 4);
+  ASSERT_EQ(grille.GetJoursParSemaine(), 5u);
+  Evenement("Portes ouvertes", EncoderDate(2014, 9, 20), EncoderDate(2014, 9, 20));
+  const std::vector<TEvenementLu> evenements = Lire(Generer(Semaines(3, 3)));
+  ASSERT_EQ(evenements.size(), 1u);
+  EXPECT_EQ(evenements[0].Debut, "20140920");
 }
 
 TEST_F(ExportIcalAgendaTest, AReversedOrUnpublishedEventIsNotWritten) {

@@ -4,6 +4,8 @@
 #include "http/echanges/SuiviConnexionHttp.h"
 #include "http/tests/EchangeEssai.h"
 #include "platform/erreurs/Exception.h"
+#include "schooldata/cours/TableMrv_AnnulationCours.h"
+#include "schooldata/cours/TableMrv_MemoCours.h"
 #include "schooldata/internet/TablesMrv_InternetAgenda.h"
 #include "schooldata/profils/TableMrv_AutorisationProfesseur.h"
 #include "schooldata/publication/TableMrv_PublicationSurInternet.h"
@@ -25,9 +27,9 @@ class TraitementRequeteFichierCalendrierTest : public testing::Test, public TBas
     FDupont = Professeur("DUPONT", "Jean");
     FLea = Eleve("PETIT", "Léa");
     Inscrire(FLea, TypeGenreRessource::Classe, FClasseA);
-    const uint32_t cours = CoursSemaines(0, 1, Semaines(1, 52));
-    Lien(cours, TypeGenreRessource::Professeur, FDupont);
-    Lien(cours, TypeGenreRessource::Classe, FClasseA);
+    FCours = CoursSemaines(0, 1, Semaines(1, 52));
+    Lien(FCours, TypeGenreRessource::Professeur, FDupont);
+    Lien(FCours, TypeGenreRessource::Classe, FClasseA);
     // An agenda event of the whole school on Tuesday of week 2.
     TypeInternetEvenement evenement;
     evenement.Titre = "Sortie";
@@ -86,11 +88,17 @@ class TraitementRequeteFichierCalendrierTest : public testing::Test, public TBas
     const std::optional<std::vector<TEvenementLu>> lus = LireCalendrier(AEchange.GetTexteReponse());
     return lus ? static_cast<int>(lus->size()) : -1;
   }
+  std::vector<TEvenementLu> Evenements(TEchangeConnexionHttp& AEchange) {
+    std::optional<std::vector<TEvenementLu>> lus = LireCalendrier(AEchange.GetTexteReponse());
+    EXPECT_TRUE(lus.has_value()) << AEchange.GetTexteReponse().substr(0, 300);
+    return lus ? std::move(*lus) : std::vector<TEvenementLu>();
+  }
 
   TZoneParisEssai FZone;
   TDateTime FAujourdhui = EncoderDate(2014, 11, 5) + 0.5;  // Wednesday of week 10
   uint32_t FDupont = 0;
   uint32_t FLea = 0;
+  uint32_t FCours = 0;
   int FProfils = 0;
 };
 
@@ -246,6 +254,49 @@ TEST(ParametresLienCalendrier, TheQueryAndItsParamAreReadAsTheLinksWriteThem) {
   EXPECT_EQ(ExtraireParametreRequete("z", texte, false), "");
   EXPECT_EQ(ExtraireParametreRequete("c", texte, true), "3");
   EXPECT_EQ(texte, "");
+}
+
+// The link decides for whom a cancelled lesson counts: the teacher still sees it, marked, the
+// pupil does not.
+TEST_F(TraitementRequeteFichierCalendrierTest, ACancelledLessonIsMarkedForTheTeacherOnly) {
+  Droits(true, false);
+  Publication("PublierICAL", TXiPublicationSurInternet::KTypeBooleen, "true");
+  TypeAnnulationCours annulation;
+  annulation.NumeroCours = FCours;
+  annulation.GenreCauseAnnulation = cacManuelle;
+  annulation.DomaineAnnulation.AjouterSemaine(2);
+  TableDeBase<TXiAnnulationCours>(*FBase).Creer(annulation);
+  TRef<TEchangeConnexionHttp> professeur =
+      Appeler(Jeton(FDupont, RLien::HttpRessource_Enseignant), "d=[1..3]");
+  const std::vector<TEvenementLu> cours = Evenements(*professeur);
+  ASSERT_EQ(cours.size(), 3u);
+  EXPECT_EQ(cours[0].Resume.rfind("ANNULE : ", 0), std::string::npos) << cours[0].Resume;
+  EXPECT_EQ(cours[1].Resume.rfind("ANNULE : ", 0), 0u) << cours[1].Resume;
+  TRef<TEchangeConnexionHttp> eleve = Appeler(Jeton(FLea, RLien::HttpRessource_Eleve), "d=[1..3]");
+  const std::vector<TEvenementLu> coursEleve = Evenements(*eleve);
+  ASSERT_EQ(coursEleve.size(), 2u);
+  EXPECT_EQ(coursEleve[0].Debut.substr(0, 8), "20140901");
+  EXPECT_EQ(coursEleve[1].Debut.substr(0, 8), "20140915");
+}
+
+// A teacher always reads his lessons' memos; a pupil only where the school publishes them.
+TEST_F(TraitementRequeteFichierCalendrierTest, MemosReachAPupilOnlyWhenPublished) {
+  Droits(true, false);
+  Publication("PublierICAL", TXiPublicationSurInternet::KTypeBooleen, "true");
+  TypeMemoCours memo;
+  memo.NumeroCours = FCours;
+  memo.Libelle = "Apporter la calculatrice";
+  memo.Domaine = Semaines(1, 1);
+  TableDeBase<TXiMemoCours>(*FBase).Creer(memo);
+  const auto avecMemo = [&](uint32_t ANumero, RLien AGenre) {
+    const std::vector<TEvenementLu> cours = Evenements(*Appeler(Jeton(ANumero, AGenre), "d=[1]"));
+    return cours.size() == 1 &&
+           cours[0].Description.find("Apporter la calculatrice") != std::string::npos;
+  };
+  EXPECT_TRUE(avecMemo(FDupont, RLien::HttpRessource_Enseignant));
+  EXPECT_FALSE(avecMemo(FLea, RLien::HttpRessource_Eleve));
+  Publication("PublierMemo", TXiPublicationSurInternet::KTypeBooleen, "true");
+  EXPECT_TRUE(avecMemo(FLea, RLien::HttpRessource_Eleve));
 }
 
 }  // namespace
