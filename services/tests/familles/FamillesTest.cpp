@@ -191,5 +191,25 @@ TEST_F(FamillesTest, AChangeOfKindsCountsEachKindChangedUpToAKindInUse) {
   }
 }
 
+// An element that cannot be re-filed is reported as a failed modification; the others are
+// re-filed all the same.
+TEST_F(FamillesTest, AnElementThatCannotBeRefiledIsAFailedModification) {
+  Membre(FFilles, FAM_Eleve, FEleve);
+  const uint32_t absent = 4242;
+  const TRef<IResultat> resultat = FMembres->MettreAJourSousFamillesElements(
+      FAM_Eleve, {FEleve, absent, FAutreEleve}, {FGarcons}, {}, OOT_ContinuerSiErreur);
+  ASSERT_TRUE(resultat);
+  EXPECT_EQ(resultat->GetMessage(), "Erreur(s) lors de la modification d'un tableau d'articles");
+  auto* tableau = dynamic_cast<IResultatOperationTableau*>(resultat.get());
+  ASSERT_NE(tableau, nullptr);
+  EXPECT_EQ(tableau->ArticlesEnErreur(), std::vector<uint32_t>{absent});
+  auto& membres = FEssai.Table<TXiRelationFamille>();
+  for (const uint32_t eleve : {FEleve, FAutreEleve}) {
+    const std::vector<uint32_t> siens = membres.NumerosDElement(eleve, FAM_Eleve);
+    ASSERT_EQ(siens.size(), 1U);
+    EXPECT_EQ(membres.Donnees(siens[0]).NumeroSousFamille, FGarcons);
+  }
+}
+
 }  // namespace
 }  // namespace calvane
