@@ -5,6 +5,7 @@
 #include "schooldata/familles/TableMrv_RelationFamille.h"
 #include "schooldata/familles/TableMrv_SousFamille.h"
 #include "schooldata/tables/CatalogueTablesMrv.h"
+#include "schooldata/tables/ResultatOperationTableau.h"
 #include "services/administration/OperationTableau.h"
 #include "services/familles/ServiceMrv_SousFamille.h"
 #include "services/interfaces/familles/ServiceRelationFamille.h"
@@ -58,17 +59,24 @@ TRef<IResultat> TServiceFamille::ModifierGenres(uint32_t ANumeroFamille,
                                                 TypeGenresFamille AGenresSoustraits,
                                                 TypeOptionOperationTableau AOption) {
   auto& membres = TableDeBase<TXiRelationFamille>(Base());
-  return EnTransaction([&]() -> TRef<IResultat> {
+  // A kind in use that the option passes over keeps the kinds changed before it: only a raised
+  // failure undoes the change.
+  return EnUneTransaction(*this, [&]() -> TRef<IResultat> {
     TypeFamille famille;
     Familles().LireArticle(ANumeroFamille, famille);
     const std::vector<uint32_t> numero{ANumeroFamille};
+    // Each kind added or taken off counts as one success, so that a caller sees how many of
+    // the asked changes were made before a kind in use stopped them.
+    const TRef<TResultatOperationTableau> partiel =
+        ::calvane::Creer<TResultatBaseSuppressionTableauPartielle>();
     const TRef<IResultat> resultat = OperationSurTableau(
         numero, AOption, Familles(),
         [&](uint32_t) {
           for (int32_t genre = 0; genre <= kDernierGenreFamille; ++genre) {
             const auto g = static_cast<TypeGenreFamille>(genre);
-            if (AGenresAjoutes.Contient(g) && !famille.GenresFamille.Contient(g))
-              AjouterGenre(ANumeroFamille, g);
+            if (!AGenresAjoutes.Contient(g) || famille.GenresFamille.Contient(g)) continue;
+            AjouterGenre(ANumeroFamille, g);
+            partiel->AjouterSucces();
           }
           for (int32_t genre = 0; genre <= kDernierGenreFamille; ++genre) {
             const auto g = static_cast<TypeGenreFamille>(genre);
@@ -76,9 +84,10 @@ TRef<IResultat> TServiceFamille::ModifierGenres(uint32_t ANumeroFamille,
             if (!membres.NumerosDeFamilleEtGenre(ANumeroFamille, g).empty())
               LeverModificationElementImpossible();
             EnleverGenre(ANumeroFamille, g);
+            partiel->AjouterSucces();
           }
         },
-        {}, false);
+        partiel, false);
     if (Familles().Donnees(ANumeroFamille).GenresFamille.Vide())
       LeverModificationElementImpossible();
     return resultat;
@@ -88,7 +97,7 @@ TRef<IResultat> TServiceFamille::ModifierGenres(uint32_t ANumeroFamille,
 TRef<IResultat> TServiceFamille::ModifierGenresTableau(
     const std::vector<uint32_t>& ATableauFamilles, TypeGenresFamille AGenresAjoutes,
     TypeGenresFamille AGenresSoustraits, TypeOptionOperationTableau AOption) {
-  return EnTransaction([&]() -> TRef<IResultat> {
+  return EnUneTransaction(*this, [&]() -> TRef<IResultat> {
     return OperationSurTableauAvecResultat(
         ATableauFamilles, AOption, Familles(), [&](uint32_t AFamille) {
           return ModifierGenres(AFamille, AGenresAjoutes, AGenresSoustraits, AOption);

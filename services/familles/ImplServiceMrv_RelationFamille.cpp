@@ -2,12 +2,11 @@
 
 #include <algorithm>
 
-#include "foundation/invocation/ProxyGeneriqueServiceInvocable.h"
 #include "foundation/basestockee/ResultatBase.h"
+#include "foundation/invocation/ProxyGeneriqueServiceInvocable.h"
 #include "schooldata/base/BaseXiMrv.h"
 #include "schooldata/familles/TableMrv_SousFamille.h"
 #include "schooldata/tables/CatalogueTablesMrv.h"
-#include "services/administration/OperationTableau.h"
 #include "services/structure/TableStockeeService.h"
 #include "services/structure/VerbesServiceMrv.h"
 #include "transport/services/SerialisateurNumeroEtGenreArticle.h"
@@ -60,7 +59,7 @@ TRef<IResultat> TServiceRelationFamille::MettreAJourSousFamillesElements(
   TXiClientServeur_* elements =
       dynamic_cast<TBaseXiMrv&>(Base()).TableDeGenreFamille(AGenreElements);
   if (!elements) elements = &Membres();
-  return OperationSurTableau(
+  return ModifierTableauService(
       ANumerosElements, AOption, *elements,
       [&](uint32_t AElement) {
         for (uint32_t membre : Membres().NumerosDElement(AElement, AGenreElements))
@@ -73,7 +72,7 @@ TRef<IResultat> TServiceRelationFamille::MettreAJourSousFamillesElements(
           Creer(sousFamille, AGenreElements, AElement, cree);
         }
       },
-      {}, false);
+      false);
 }
 
 TRef<IResultat> TServiceRelationFamille::CopierArticles(TypeGenreFamille AGenreFamilleElement,

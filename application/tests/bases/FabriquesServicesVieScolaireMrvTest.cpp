@@ -2,12 +2,17 @@
 
 #include <cstdint>
 #include <memory>
+#include <vector>
 
 #include "application/bases/InstanciateurBaseServeurHttp.h"
 #include "application/bases/ProxiesServicesLocauxMrv.h"
 #include "application/programme/EnregistrementsDemarrage.h"
 #include "foundation/basestockee/RuzBase.h"
+#include "schooldata/absences/TableMrv_AbsenceRessource.h"
+#include "schooldata/absences/TableMrv_RelationAbsenceRessourceProf.h"
+#include "schooldata/professeurs/TableMrv_Professeur.h"
 #include "schooldata/tables/CatalogueTablesMrv.h"
+#include "schooldata/tables/ResultatOperationTableau.h"
 #include "schooldata/viescolaire/TableMrv_LieuDossier.h"
 #include "schooldata/viescolaire/TableMrv_ObjetDossier.h"
 #include "services/interfaces/absences/ServiceRelationAbsenceRessourceProf.h"
@@ -89,6 +94,41 @@ TEST_F(FabriquesServicesVieScolaireMrv, EachBaseHasTheOutingsTeacherLinks) {
   const TRef<IResultat> resultat = liens->SupprimerTableau({12345}, OOT_ContinuerSiErreur);
   ASSERT_TRUE(resultat);
   EXPECT_TRUE(resultat->EstErreur());
+}
+
+// An array deletion of outing links reports its failures only: the links that go are not
+// counted, so a caller asking for the result whatever happens reads no success.
+TEST_F(FabriquesServicesVieScolaireMrv, TheOutingsTeacherLinksDeletedOverAnArrayCountNoSuccess) {
+  const TRef<IServiceRelationAbsenceRessourceProf> liens =
+      FLocale->GetProxyParInterface<IServiceRelationAbsenceRessourceProf>();
+  ASSERT_TRUE(liens);
+  auto& professeurs = TableDeBase<TXiProfesseur>(*FBase);
+  const auto professeur = [&](uint32_t AIdent, const char* ANom) {
+    TypeProfesseur ligne = professeurs.NouvelArticle();
+    ligne.Ident = AIdent;
+    ligne.Nom = ANom;
+    return professeurs.TCustomXi::Creer(&ligne);
+  };
+  const uint32_t martin = professeur(900001, "MARTIN");
+  const uint32_t durand = professeur(900002, "DURAND");
+  auto& absences = TableDeBase<TXiAbsenceRessource>(*FBase);
+  TypeAbsenceRessource absence{0, 1, 1, 0, TypeGenreRessource::Professeur, martin, ""};
+  const uint32_t sortie = absences.TCustomXi::Creer(&absence);
+  uint32_t premier = 0, second = 0;
+  liens->Creer(sortie, martin, premier);
+  liens->Creer(sortie, durand, second);
+  auto& table = TableDeBase<TXiRelationAbsenceRessourceProf>(*FBase);
+  ASSERT_TRUE(table.ArticleExiste(premier));
+  ASSERT_TRUE(table.ArticleExiste(second));
+
+  const TRef<IResultat> resultat =
+      liens->SupprimerTableau({premier, 12345, second}, OOT_ContinuerSiErreurRetourSucces);
+  EXPECT_FALSE(table.ArticleExiste(premier));
+  EXPECT_FALSE(table.ArticleExiste(second));
+  auto* tableau = dynamic_cast<IResultatOperationTableau*>(resultat.get());
+  ASSERT_NE(tableau, nullptr);
+  EXPECT_EQ(tableau->NombreSucces(), 0);
+  EXPECT_EQ(tableau->ArticlesEnErreur(), std::vector<uint32_t>{12345});
 }
 
 }  // namespace

@@ -5,8 +5,10 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <vector>
 
 #include "foundation/basestockee/ResultatBase.h"
+#include "schooldata/tables/ResultatOperationTableau.h"
 #include "schooldata/tests/base/BaseXiMrvEssai.h"
 #include "services/familles/ImplServiceMrv_Famille.h"
 #include "services/familles/ImplServiceMrv_RelationFamille.h"
@@ -126,6 +128,87 @@ TEST_F(FamillesTest, AFamilysDeletionTakesItsSubFamiliesAndMemberships) {
   EXPECT_EQ(FEssai.Table<TXiSousFamille>().NombreArticles(), 1U);
   EXPECT_EQ(FEssai.Table<TXiRelationFamille>().NombreArticles(), 1U);
   EXPECT_TRUE(FEssai.Table<TXiRelationFamille>().ArticleExiste(ailleurs));
+}
+
+// The result counts each kind actually added or taken off, up to a kind in use that stops the
+// rest; a kind already there, a kind absent or the last kind asked to go count as asked.
+TEST_F(FamillesTest, AChangeOfKindsCountsEachKindChangedUpToAKindInUse) {
+  const struct {
+    const char* Cas;
+    TypeGenresFamille Depart, Ajoutes, Soustraits;
+    bool EleveMembre;
+    int32_t Succes;
+    TypeGenresFamille Attendu;
+    bool Erreur;
+  } cas[] = {
+      {"one added, one taken off",
+       {FAM_Eleve, FAM_Salle},
+       {FAM_Classe},
+       {FAM_Salle},
+       false,
+       2,
+       {FAM_Eleve, FAM_Classe},
+       false},
+      {"already there and absent change nothing",
+       {FAM_Eleve},
+       {FAM_Eleve},
+       {FAM_Salle},
+       false,
+       0,
+       {FAM_Eleve},
+       false},
+      {"the last kind stays but counts",
+       {FAM_Eleve},
+       {},
+       {FAM_Eleve},
+       false,
+       1,
+       {FAM_Eleve},
+       false},
+      {"a kind in use stops the later ones",
+       {FAM_Classe, FAM_Eleve, FAM_Salle},
+       {FAM_Cours},
+       {FAM_Classe, FAM_Eleve, FAM_Salle},
+       true,
+       2,
+       {FAM_Eleve, FAM_Salle, FAM_Cours},
+       true},
+  };
+  auto& familles = FEssai.Table<TXiFamille>();
+  for (const auto& exemple : cas) {
+    SCOPED_TRACE(exemple.Cas);
+    uint32_t famille = 0, sousFamille = 0;
+    FFamilles->Creer(exemple.Cas, exemple.Depart, famille);
+    FSousFamilles->Creer(exemple.Cas, famille, sousFamille);
+    if (exemple.EleveMembre) Membre(sousFamille, FAM_Eleve, FEleve);
+    const TRef<IResultat> resultat = FFamilles->ModifierGenres(
+        famille, exemple.Ajoutes, exemple.Soustraits, OOT_ContinuerSiErreurRetourSucces);
+    auto* tableau = dynamic_cast<IResultatOperationTableau*>(resultat.get());
+    ASSERT_NE(tableau, nullptr);
+    EXPECT_EQ(tableau->NombreSucces(), exemple.Succes);
+    EXPECT_EQ(resultat->EstErreur(), exemple.Erreur);
+    EXPECT_EQ(familles.Donnees(famille).GenresFamille, exemple.Attendu);
+  }
+}
+
+// An element that cannot be re-filed is reported as a failed modification; the others are
+// re-filed all the same.
+TEST_F(FamillesTest, AnElementThatCannotBeRefiledIsAFailedModification) {
+  Membre(FFilles, FAM_Eleve, FEleve);
+  const uint32_t absent = 4242;
+  const TRef<IResultat> resultat = FMembres->MettreAJourSousFamillesElements(
+      FAM_Eleve, {FEleve, absent, FAutreEleve}, {FGarcons}, {}, OOT_ContinuerSiErreur);
+  ASSERT_TRUE(resultat);
+  EXPECT_EQ(resultat->GetMessage(), "Erreur(s) lors de la modification d'un tableau d'articles");
+  auto* tableau = dynamic_cast<IResultatOperationTableau*>(resultat.get());
+  ASSERT_NE(tableau, nullptr);
+  EXPECT_EQ(tableau->ArticlesEnErreur(), std::vector<uint32_t>{absent});
+  auto& membres = FEssai.Table<TXiRelationFamille>();
+  for (const uint32_t eleve : {FEleve, FAutreEleve}) {
+    const std::vector<uint32_t> siens = membres.NumerosDElement(eleve, FAM_Eleve);
+    ASSERT_EQ(siens.size(), 1U);
+    EXPECT_EQ(membres.Donnees(siens[0]).NumeroSousFamille, FGarcons);
+  }
 }
 
 }  // namespace
