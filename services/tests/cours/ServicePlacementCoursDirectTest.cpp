@@ -687,6 +687,21 @@ TEST_F(ServicePlacementCoursDirect, AChildsFreePlaceEndsAtTheFirstCourseInTheWay
   EXPECT_EQ(libre.PlaceRelative, 0u);
 }
 
+// A teacher taken in weeks B at the father's first place leaves the child that place in
+// weeks A, and the stretch goes on in weeks A.
+TEST_F(ServicePlacementCoursDirect, AChildTakesTheFortnightLeftFreeAtItsFathersPlace) {
+  uint32_t fils = 0;
+  const uint32_t pere = PereAvecFils(fils);
+  ASSERT_TRUE(Placer(pere, 30).Refus.Vide());
+  const uint32_t semainesB = Simple(kPlacesParSemaine);
+  ASSERT_TRUE(Placer(semainesB, 30, SemaineB).Refus.Vide());
+  TypePlaceLibreFils libre;
+  ChercherPlaceLibreFils(*FEssai.FBase, kSansDatesPose, fils, libre);
+  EXPECT_EQ(libre.PlaceRelative, 0u);
+  EXPECT_EQ(libre.Periode, SemaineA);
+  EXPECT_EQ(libre.Duree, 3u);
+}
+
 // Siblings share a child's teacher only through its first teacher: one that shares only its
 // co-teacher does not count.
 TEST_F(ServicePlacementCoursDirect, AChildsSiblingsShareItsTeacherThroughItsFirstTeacher) {
