@@ -702,6 +702,36 @@ TEST_F(ServicePlacementCoursDirect, AChildTakesTheFortnightLeftFreeAtItsFathersP
   EXPECT_EQ(libre.Duree, 3u);
 }
 
+// A child differs from its father by a subject of its own or by pupils of its own.
+TEST_F(ServicePlacementCoursDirect, AChildDiffersFromItsFatherByItsSubjectOrItsPupils) {
+  const uint32_t classe = FEssai.NouvelleClasse("3A");
+  const uint32_t autreMatiere = FEssai.NouvelleMatiere("Physique");
+  struct Cas {
+    std::string Nom;
+    bool ClassePropre;
+    bool MatierePropre;
+    bool DiffereDuPere;
+  };
+  const Cas cas[] = {
+      {"comme le pere", false, false, false},
+      {"classe propre", true, false, true},
+      {"autre matiere", false, true, true},
+  };
+  for (const Cas& c : cas) {
+    uint32_t fils = 0;
+    PereAvecFils(fils);
+    if (c.ClassePropre) Lien(fils, classe, TypeGenreRessource::Classe);
+    if (c.MatierePropre) {
+      TypeCours article = Article(fils);
+      article.NumeroMatiere = autreMatiere;
+      Cours().Modifier(fils, article);
+    }
+    TypePlaceLibreFils libre;
+    ChercherPlaceLibreFils(*FEssai.FBase, kSansDatesPose, fils, libre);
+    EXPECT_EQ(libre.DiffereDuPere, c.DiffereDuPere) << c.Nom;
+  }
+}
+
 // Siblings share a child's teacher only through its first teacher: one that shares only its
 // co-teacher does not count.
 TEST_F(ServicePlacementCoursDirect, AChildsSiblingsShareItsTeacherThroughItsFirstTeacher) {
