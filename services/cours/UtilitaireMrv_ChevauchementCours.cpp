@@ -1,6 +1,7 @@
 #include "services/cours/UtilitaireMrv_ChevauchementCours.h"
 
 #include "schooldata/base/BaseXiMrv.h"
+#include "schooldata/cours/Requetes_CoursDeRessource.h"
 #include "schooldata/cours/TableMrv_RelationCoursRessource.h"
 #include "schooldata/grille/ParametresGrille.h"
 #include "schooldata/tables/CatalogueTablesMrv.h"
@@ -68,12 +69,11 @@ void ChercherPlaceLibreFils(TBaseXiMrv& ABase, const TypeDateEffet& ADateEffet,
   AResultat.PlaceRelative = grille ? grille->GetPlacesParSemaine() : 0;
   AResultat.Periode = SemaineAB;
   AResultat.Etat = fils.Etat;
-  for (uint32_t frere : cours.CoursFreres(ANumeroFils))
-    if (frere != ANumeroFils)
-      for (uint32_t professeur : professeurs.Items())
-        if (relations.RessourcesDeCoursDeGenre(frere, Professeur, TypeDomaine::Plein())
-                .Contains(professeur))
-          AResultat.FreresMemeProfesseur = true;
+  // Siblings count only through the child's first teacher on the father's weeks, as
+  // everywhere else a child's siblings are weighed.
+  if (auto* requetes = ABase.Requetes<TRequetesCoursDeRessource>())
+    for (uint32_t frere : requetes->FreresAvecMemeProfesseur(ANumeroFils))
+      if (frere != ANumeroFils) AResultat.FreresMemeProfesseur = true;
   AResultat.DiffereDuPere = fils.NumeroMatiere != pere.NumeroMatiere;
   for (TypeGenreRessource genre : {Groupe, TypeGenreRessource::Classe, PartieDivision})
     if (!relations.NumerosDeCoursEtGenre(ANumeroFils, genre).empty())

@@ -22,14 +22,14 @@
 #include "schooldata/groupes/TableMrv_Groupe.h"
 #include "schooldata/salles/TableMrv_Site.h"
 #include "schooldata/tests/base/BaseXiMrvEssai.h"
+#include "services/cours/ImplServiceMrv_AnnulationCours.h"
+#include "services/cours/ImplServiceMrv_AnnulationCours_Direct.h"
 #include "services/cours/ImplServiceMrv_Cours.h"
 #include "services/cours/ImplServiceMrv_Cours_Direct.h"
 #include "services/cours/ImplServiceMrv_PlacementCours_Direct.h"
 #include "services/cours/ImplServiceMrv_RessourceCours_Direct.h"
 #include "services/cours/MrvCoursVolatils.h"
 #include "services/cours/UtilitaireMrv_ChevauchementCours.h"
-#include "services/cours/ImplServiceMrv_AnnulationCours.h"
-#include "services/cours/ImplServiceMrv_AnnulationCours_Direct.h"
 #include "services/substituts/ImplServiceMrv_CoursHistorique_Direct.h"
 #include "services/substituts/ImplServiceMrv_Substitut.h"
 #include "services/substituts/ImplServiceMrv_Substitut_Direct.h"
@@ -685,6 +685,77 @@ TEST_F(ServicePlacementCoursDirect, AChildsFreePlaceEndsAtTheFirstCourseInTheWay
   ChercherPlaceLibreFils(*FEssai.FBase, kSansDatesPose, sansProfesseur, libre);
   EXPECT_EQ(libre.Duree, 0u);
   EXPECT_EQ(libre.PlaceRelative, 0u);
+}
+
+// A teacher taken in weeks B at the father's first place leaves the child that place in
+// weeks A, and the stretch goes on in weeks A.
+TEST_F(ServicePlacementCoursDirect, AChildTakesTheFortnightLeftFreeAtItsFathersPlace) {
+  uint32_t fils = 0;
+  const uint32_t pere = PereAvecFils(fils);
+  ASSERT_TRUE(Placer(pere, 30).Refus.Vide());
+  const uint32_t semainesB = Simple(kPlacesParSemaine);
+  ASSERT_TRUE(Placer(semainesB, 30, SemaineB).Refus.Vide());
+  TypePlaceLibreFils libre;
+  ChercherPlaceLibreFils(*FEssai.FBase, kSansDatesPose, fils, libre);
+  EXPECT_EQ(libre.PlaceRelative, 0u);
+  EXPECT_EQ(libre.Periode, SemaineA);
+  EXPECT_EQ(libre.Duree, 3u);
+}
+
+// A child differs from its father by a subject of its own or by pupils of its own.
+TEST_F(ServicePlacementCoursDirect, AChildDiffersFromItsFatherByItsSubjectOrItsPupils) {
+  const uint32_t classe = FEssai.NouvelleClasse("3A");
+  const uint32_t autreMatiere = FEssai.NouvelleMatiere("Physique");
+  struct Cas {
+    std::string Nom;
+    bool ClassePropre;
+    bool MatierePropre;
+    bool DiffereDuPere;
+  };
+  const Cas cas[] = {
+      {"comme le pere", false, false, false},
+      {"classe propre", true, false, true},
+      {"autre matiere", false, true, true},
+  };
+  for (const Cas& c : cas) {
+    uint32_t fils = 0;
+    PereAvecFils(fils);
+    if (c.ClassePropre) Lien(fils, classe, TypeGenreRessource::Classe);
+    if (c.MatierePropre) {
+      TypeCours article = Article(fils);
+      article.NumeroMatiere = autreMatiere;
+      Cours().Modifier(fils, article);
+    }
+    TypePlaceLibreFils libre;
+    ChercherPlaceLibreFils(*FEssai.FBase, kSansDatesPose, fils, libre);
+    EXPECT_EQ(libre.DiffereDuPere, c.DiffereDuPere) << c.Nom;
+  }
+}
+
+// Siblings share a child's teacher only through its first teacher: one that shares only its
+// co-teacher does not count.
+TEST_F(ServicePlacementCoursDirect, AChildsSiblingsShareItsTeacherThroughItsFirstTeacher) {
+  const uint32_t coEnseignant = essai::NouveauProfesseurCours(FEssai, "Co-enseignant");
+  ASSERT_LT(FProf, coEnseignant);
+  struct Cas {
+    std::string Nom;
+    uint32_t ProfesseurDuFrere;
+    bool FreresMemeProfesseur;
+  };
+  const Cas cas[] = {
+      {"frere du premier professeur", FProf, true},
+      {"frere du seul co-enseignant", coEnseignant, false},
+  };
+  for (const Cas& c : cas) {
+    uint32_t fils = 0;
+    const uint32_t pere = PereAvecFils(fils);
+    Lien(fils, coEnseignant);
+    const uint32_t frere = FCoursDirect->CreerFils(kSansDatesPose, pere, SemaineAB, 0, 2, 0, 0, 0);
+    Lien(frere, c.ProfesseurDuFrere);
+    TypePlaceLibreFils libre;
+    ChercherPlaceLibreFils(*FEssai.FBase, kSansDatesPose, fils, libre);
+    EXPECT_EQ(libre.FreresMemeProfesseur, c.FreresMemeProfesseur) << c.Nom;
+  }
 }
 
 using FractionnementCours = ServicePlacementCoursDirect;
