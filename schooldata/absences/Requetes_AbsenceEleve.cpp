@@ -63,8 +63,7 @@ TDateTime TRequetesAbsenceEleve::Maintenant() const {
   return FMaintenant ? FMaintenant() : TUtilitaireDateTime::Maintenant();
 }
 
-uint32_t TRequetesAbsenceEleve::PlaceFinEffective(const TypeAbsenceEleve& AAbsence) {
-  if (AAbsence.PlaceFin != kPlaceFinOuverte) return AAbsence.PlaceFin;
+uint32_t TRequetesAbsenceEleve::FinDAbsenceOuverte() {
   const TDateTime maintenant = Maintenant();
   // Worked out signed: a moment before the first week has no place, and the
   // walk back would otherwise start from a wrapped, huge one.

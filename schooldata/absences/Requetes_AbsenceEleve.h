@@ -181,7 +181,10 @@ class TRequetesAbsenceEleve : public TRequetesXi {
   // PlaceFin, or for an open absence the last open place at or before now
   // (0 when none); 0 for a missing row.
   uint32_t PlaceFinEffective(uint32_t AAbsence);
-  uint32_t PlaceFinEffective(const TypeAbsenceEleve& AAbsence);
+  // Inline: the sums ask it of every absence, and nearly all of them are closed.
+  uint32_t PlaceFinEffective(const TypeAbsenceEleve& AAbsence) {
+    return AAbsence.PlaceFin != kPlaceFinOuverte ? AAbsence.PlaceFin : FinDAbsenceOuverte();
+  }
 
   // The pupil's absences that overlap [APremiere, ADerniere], by first place.
   std::vector<uint32_t> AbsencesDEleveEntrePlaces(uint32_t AEleve, uint32_t APremiere,
@@ -250,6 +253,9 @@ class TRequetesAbsenceEleve : public TRequetesXi {
   bool Chevauche(const TypeAbsenceEleve& AAbsence, uint32_t APremiere, uint32_t ADerniere);
   // The first place of ADebut and the last place of AFin, each at least 0.
   void BornesDeDates(TDateTime ADebut, TDateTime AFin, uint32_t& APremiere, uint32_t& ADerniere);
+
+  // Where an open absence ends: the last open place up to now.
+  uint32_t FinDAbsenceOuverte();
 
   TXiAbsenceEleve& FAbsences;
   TXiMotifAbsenceEleve& FMotifs;
