@@ -70,6 +70,12 @@ class TArbreNumeros {
   template <class TAvant>
   bool ChercherPremierSansEnLigne(const TAvant& AAvant, uint32_t& AValeur, uint64_t& ACle,
                                   int32_t* APosition = nullptr) const;
+  // Appends to ADestination the elements from the first that does not satisfy AAvant on, as
+  // long as ADans holds for them (which must hold for a run from there and fail after it);
+  // answers the first one's position. Defined beside the one above.
+  template <class TAvant, class TDans>
+  int32_t CopierPlageEnLigne(const TAvant& AAvant, const TDans& ADans,
+                             std::vector<uint32_t>& ADestination) const;
 
   // The sequence as a set of unsigned numbers kept in ascending order.
   int32_t Trouver(uint32_t AValeur, bool& APresent) const;

@@ -196,4 +196,50 @@ bool TArbreNumeros::ChercherPremierSansEnLigne(const TAvant& AAvant, uint32_t& A
   return suivant;
 }
 
+template <class TAvant, class TDans>
+int32_t TArbreNumeros::CopierPlageEnLigne(const TAvant& AAvant, const TDans& ADans,
+                                          std::vector<uint32_t>& ADestination) const {
+  using namespace arbre_numeros;
+  uint32_t valeur = 0;
+  uint64_t cle = 0;
+  int32_t debut = 0;
+  // The run of a key mostly ends in the leaf where it starts: it is read there, without a
+  // second descent to find its end.
+  const Noeud* noeud = FRacine;
+  int32_t base = 0;
+  while (!noeud->EstFeuille) {
+    const Interne* interne = CommeInterne(noeud);
+    if (!AAvant(interne->Premiers[0], interne->ClesPremiers[0])) break;
+    const int32_t bas =
+        NombreAvant(AAvant, interne->Premiers + 1, interne->ClesPremiers + 1, interne->Nombre - 1);
+    for (int32_t i = 0; i < bas; ++i) base += interne->Comptes[i];
+    noeud = interne->Enfants[bas];
+  }
+  if (noeud->EstFeuille) {
+    const Feuille* feuille = CommeFeuille(noeud);
+    const uint32_t* valeurs = feuille->Valeurs();
+    const uint64_t* cles = feuille->Cles();
+    int32_t i = NombreAvant(AAvant, valeurs, cles, feuille->Nombre);
+    debut = base + i;
+    for (; i < feuille->Nombre && ADans(valeurs[i], cles[i]); ++i)
+      ADestination.push_back(valeurs[i]);
+    if (i < feuille->Nombre) return debut;
+  } else if (!ChercherPremierSansEnLigne(AAvant, valeur, cle, &debut)) {
+    return debut;
+  }
+  // The run goes on past the leaf: its end is searched, the rest copied.
+  const int32_t suite = debut + static_cast<int32_t>(ADestination.size());
+  const auto jusquA = [&AAvant, &ADans](uint32_t AValeur, uint64_t ACle) {
+    return AAvant(AValeur, ACle) || ADans(AValeur, ACle);
+  };
+  int32_t fin = suite;
+  ChercherPremierSansEnLigne(jusquA, valeur, cle, &fin);
+  if (fin > suite) {
+    const size_t deja = ADestination.size();
+    ADestination.resize(deja + static_cast<size_t>(fin - suite));
+    Copier(suite, fin - suite, ADestination.data() + deja);
+  }
+  return debut;
+}
+
 }  // namespace calvane

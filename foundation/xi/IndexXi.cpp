@@ -678,12 +678,33 @@ int32_t TIndexComparaison_::NombrePourCle(const void* ACle, int32_t ANbChamps) {
 }
 
 std::vector<uint32_t> TIndexComparaison_::NumerosPourCle(const void* ACle, int32_t ANbChamps) {
+  std::vector<uint32_t> numeros;
+  NumerosPourCle(ACle, ANbChamps, numeros);
+  return numeros;
+}
+
+void TIndexComparaison_::NumerosPourCle(const void* ACle, int32_t ANbChamps,
+                                        std::vector<uint32_t>& ANumeros) {
+  ANumeros.clear();
+  PlacerEnAttente();
+  const TCible cible = Cible(ACle, ANbChamps, 0, 0);
+  if (cible.Exacte) {
+    // A key whose prefix says it all (an identifier): its entries are found and read in one
+    // descent, on the prefixes alone.
+    const int32_t debut = FListe.CopierPlageEnLigne(
+        TAvantPrefixeExact{cible.Masque, cible.Prefixe},
+        [&cible](uint32_t, uint64_t ACleElement) {
+          return (ACleElement & cible.Masque) == cible.Prefixe;
+        },
+        ANumeros);
+    if (!ANumeros.empty()) FPositionCache = debut;
+    return;
+  }
   const int32_t nombre = NombrePourCle(ACle, ANbChamps);
-  std::vector<uint32_t> numeros(static_cast<size_t>(nombre));
+  ANumeros.resize(static_cast<size_t>(nombre));
   // A key found leaves its first entry's position kept: no second search (a second sort key
   // for a text) to find it again.
-  if (nombre > 0) FListe.Copier(FPositionCache, nombre, numeros.data());
-  return numeros;
+  if (nombre > 0) FListe.Copier(FPositionCache, nombre, ANumeros.data());
 }
 
 std::vector<const TArticleXi_*> TIndexComparaison_::ArticlesPourCle(const void* ACle,

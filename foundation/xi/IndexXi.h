@@ -141,6 +141,8 @@ class TIndexComparaison_ : public TIndexXi {
   uint32_t ChercherNumeroSeul(const void* ACle, int32_t ANbChamps);
   int32_t NombrePourCle(const void* ACle, int32_t ANbChamps);
   std::vector<uint32_t> NumerosPourCle(const void* ACle, int32_t ANbChamps);
+  // The same into ANumeros, emptied first: a loop over many keys reuses its memory.
+  void NumerosPourCle(const void* ACle, int32_t ANbChamps, std::vector<uint32_t>& ANumeros);
   std::vector<const TArticleXi_*> ArticlesPourCle(const void* ACle, int32_t ANbChamps);
   // The live numbers that the declaration accepts, in index order.
   std::vector<uint32_t> NumerosFiltres(const std::vector<uint32_t>& ANumeros, bool ASansRepetition);
@@ -245,7 +247,7 @@ class TIndexComparaison_ : public TIndexXi {
   uint32_t FDrapeauxTexte = 0;  // of the locale comparison, for a text in the prefix
   uint8_t FNbChampsPrefixe = 0;
   uint8_t FNbChampsEntiers = 0;  // leading fields held whole in the prefix
-  TBitsNumeros FEnAttente;      // numbers not sorted yet (non-unique entries)
+  TBitsNumeros FEnAttente;       // numbers not sorted yet (non-unique entries)
   int32_t FPositionCache = -1;
   // The change in progress.
   int32_t FDeclNouveau = 0;

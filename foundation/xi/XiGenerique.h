@@ -155,6 +155,9 @@ class TIndexComparaison : public TIndexComparaison_ {
   std::vector<uint32_t> NumerosPourCle(const T& ACle, int32_t ANbChamps = 0) {
     return TIndexComparaison_::NumerosPourCle(&ACle, ANbChamps);
   }
+  void NumerosPourCle(const T& ACle, int32_t ANbChamps, std::vector<uint32_t>& ANumeros) {
+    TIndexComparaison_::NumerosPourCle(&ACle, ANbChamps, ANumeros);
+  }
   int32_t RangPourCle(const T& ACle, int32_t ANbChamps, bool& ATrouve) {
     return TIndexComparaison_::RangPourCle(&ACle, ANbChamps, ATrouve);
   }

@@ -63,8 +63,7 @@ TDateTime TRequetesAbsenceEleve::Maintenant() const {
   return FMaintenant ? FMaintenant() : TUtilitaireDateTime::Maintenant();
 }
 
-uint32_t TRequetesAbsenceEleve::PlaceFinEffective(const TypeAbsenceEleve& AAbsence) {
-  if (AAbsence.PlaceFin != kPlaceFinOuverte) return AAbsence.PlaceFin;
+uint32_t TRequetesAbsenceEleve::FinDAbsenceOuverte() {
   const TDateTime maintenant = Maintenant();
   // Worked out signed: a moment before the first week has no place, and the
   // walk back would otherwise start from a wrapped, huge one.
@@ -485,23 +484,29 @@ bool TRequetesAbsenceEleve::EstDemiJourneeDejaComptee(uint32_t AAbsence, TypeCot
   return false;
 }
 
-bool TRequetesAbsenceEleve::DebutDejaCompteDansListe(const std::vector<uint32_t>& AListe,
-                                                     size_t ARang,
-                                                     const std::vector<bool>& AComptees) {
+bool TRequetesAbsenceEleve::DebutDejaCompteDansListe(
+    const std::vector<uint32_t>& AListe, size_t ARang, const std::vector<bool>& AComptees,
+    const TRequetesPlaces::TDemiJournees& ADemiJournees) {
   // The absences before this one in the pupil index are the list's before it, then other
   // pupils' (which never count), so the index's walk back is the list's: no rank look-up, no
   // search of the counted ones.
+  if (ARang == 0) return false;
   const TypeAbsenceEleve& absence = FAbsences.Donnees(AListe[ARang]);
-  const uint32_t demiJournee = FPlaces.DebutDemiJournee(absence.PlaceDebut);
-  const uint32_t ppj = FPlaces.PlacesParJour();
+  const uint32_t ppj = ADemiJournees.PlacesParJour;
   const uint32_t jour = absence.PlaceDebut / ppj;
+  const uint32_t debutJour = jour * ppj;
+  // Inside one day, two places share a half-day when both are in its afternoon or neither is:
+  // one division a place.
+  const bool apresMidi = absence.PlaceDebut - debutJour >= ADemiJournees.PlaceApresMidi;
   for (size_t rang = ARang; rang-- > 0;) {
     const TypeAbsenceEleve& precedente = FAbsences.Donnees(AListe[rang]);
     const uint32_t fin = PlaceFinEffective(precedente);
-    if (AComptees[rang] && precedente.NumeroEleve == absence.NumeroEleve &&
-        FPlaces.DebutDemiJournee(fin) == demiJournee && !FMotifs.Dispense(precedente.NumeroMotif))
-      return true;
+    // One that ends on another day ends in another half-day, and so do those before it.
     if (fin / ppj != jour) break;
+    if (AComptees[rang] && precedente.NumeroEleve == absence.NumeroEleve &&
+        (fin - debutJour >= ADemiJournees.PlaceApresMidi) == apresMidi &&
+        !FMotifs.Dispense(precedente.NumeroMotif))
+      return true;
   }
   return false;
 }
@@ -555,10 +560,10 @@ int32_t TRequetesAbsenceEleve::DemiJourneesBulletinSurPlacesSelon(uint32_t AAbse
   }
 }
 
-bool TRequetesAbsenceEleve::PasseFiltres(const TypeAbsenceEleve& AAbsence, uint32_t ANumero,
-                                         bool AExclureDispenses, uint8_t AMotifRecevable,
-                                         uint8_t AReglee, const std::vector<uint32_t>& AMotifs) {
-  if (AExclureDispenses && EstMotifDispense(ANumero)) return false;
+bool TRequetesAbsenceEleve::PasseFiltres(const TypeAbsenceEleve& AAbsence, bool AExclureDispenses,
+                                         uint8_t AMotifRecevable, uint8_t AReglee,
+                                         const std::vector<uint32_t>& AMotifs) {
+  if (AExclureDispenses && FMotifs.Dispense(AAbsence.NumeroMotif)) return false;
   if (!PasseFiltreBooleen(AMotifRecevable, AAbsence.MotifRecevable)) return false;
   if (!PasseFiltreBooleen(AReglee, AAbsence.Reglee)) return false;
   return AMotifs.empty() ||
@@ -569,16 +574,21 @@ int64_t TRequetesAbsenceEleve::SommeDEleve(uint32_t AEleve, uint32_t APremiere, 
                                            bool AExclureDispenses, uint8_t AMotifRecevable,
                                            uint8_t AReglee, const std::vector<uint32_t>& AMotifs) {
   int64_t somme = 0;
-  const std::vector<uint32_t> absences = FAbsences.AbsencesDEleve(AEleve);
-  std::vector<bool> comptees(absences.size(), false);
+  // The lists are the object's, kept from pupil to pupil: a class's or a school's sums
+  // allocate nothing per pupil. Nothing below asks for a sum again.
+  std::vector<uint32_t>& absences = FAbsencesDeLEleve;
+  std::vector<bool>& comptees = FAbsencesComptees;
+  FAbsences.AbsencesDEleve(AEleve, absences);
+  comptees.assign(absences.size(), false);
+  const TRequetesPlaces::TDemiJournees demiJournees = FPlaces.DemiJournees();
   for (size_t rang = 0; rang < absences.size(); ++rang) {
     const uint32_t numero = absences[rang];
     if (!FAbsences.ArticleExiste(numero)) continue;
-    if (!PasseFiltres(FAbsences.Donnees(numero), numero, AExclureDispenses, AMotifRecevable,
-                      AReglee, AMotifs))
+    if (!PasseFiltres(FAbsences.Donnees(numero), AExclureDispenses, AMotifRecevable, AReglee,
+                      AMotifs))
       continue;
     somme += DemiJourneesBulletinSurPlacesSelon(numero, APremiere, ADerniere, [&] {
-      return DebutDejaCompteDansListe(absences, rang, comptees);
+      return DebutDejaCompteDansListe(absences, rang, comptees, demiJournees);
     });
     comptees[rang] = true;
   }
@@ -700,7 +710,7 @@ int32_t TRequetesAbsenceEleve::PlacesManqueesDEleve(uint32_t AEleve, uint32_t AP
   if (AEleve == 0 || ADerniere < APremiere) return 0;
   int32_t somme = 0;
   for (uint32_t numero : AbsencesDEleveEntrePlaces(AEleve, APremiere, ADerniere))
-    if (PasseFiltres(FAbsences.Donnees(numero), numero, AExclureDispenses, AMotifRecevable, AReglee,
+    if (PasseFiltres(FAbsences.Donnees(numero), AExclureDispenses, AMotifRecevable, AReglee,
                      AMotifs))
       somme += PlacesManqueesDAbsenceSurPlaces(numero, APremiere, ADerniere);
   return somme;

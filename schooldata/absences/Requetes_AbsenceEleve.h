@@ -181,7 +181,10 @@ class TRequetesAbsenceEleve : public TRequetesXi {
   // PlaceFin, or for an open absence the last open place at or before now
   // (0 when none); 0 for a missing row.
   uint32_t PlaceFinEffective(uint32_t AAbsence);
-  uint32_t PlaceFinEffective(const TypeAbsenceEleve& AAbsence);
+  // Inline: the sums ask it of every absence, and nearly all of them are closed.
+  uint32_t PlaceFinEffective(const TypeAbsenceEleve& AAbsence) {
+    return AAbsence.PlaceFin != kPlaceFinOuverte ? AAbsence.PlaceFin : FinDAbsenceOuverte();
+  }
 
   // The pupil's absences that overlap [APremiere, ADerniere], by first place.
   std::vector<uint32_t> AbsencesDEleveEntrePlaces(uint32_t AEleve, uint32_t APremiere,
@@ -231,7 +234,7 @@ class TRequetesAbsenceEleve : public TRequetesXi {
                     bool& AMatin, bool& AApresMidi);
   bool JourOuvre(int64_t AJour);
   TDateTime DateDuJour(int64_t AJour) const;
-  bool PasseFiltres(const TypeAbsenceEleve& AAbsence, uint32_t ANumero, bool AExclureDispenses,
+  bool PasseFiltres(const TypeAbsenceEleve& AAbsence, bool AExclureDispenses,
                     uint8_t AMotifRecevable, uint8_t AReglee, const std::vector<uint32_t>& AMotifs);
   int64_t SommeDEleve(uint32_t AEleve, uint32_t APremiere, uint32_t ADerniere,
                       bool AExclureDispenses, uint8_t AMotifRecevable, uint8_t AReglee,
@@ -244,17 +247,24 @@ class TRequetesAbsenceEleve : public TRequetesXi {
   // EstDemiJourneeDejaComptee at the start of AListe[ARang], AListe being a pupil's absences in
   // the pupil index's order and AComptees telling which of them were counted.
   bool DebutDejaCompteDansListe(const std::vector<uint32_t>& AListe, size_t ARang,
-                                const std::vector<bool>& AComptees);
+                                const std::vector<bool>& AComptees,
+                                const TRequetesPlaces::TDemiJournees& ADemiJournees);
   int32_t PlacesDeDuree(const TypeDuree& ADuree) const;
   bool Chevauche(const TypeAbsenceEleve& AAbsence, uint32_t APremiere, uint32_t ADerniere);
   // The first place of ADebut and the last place of AFin, each at least 0.
   void BornesDeDates(TDateTime ADebut, TDateTime AFin, uint32_t& APremiere, uint32_t& ADerniere);
+
+  // Where an open absence ends: the last open place up to now.
+  uint32_t FinDAbsenceOuverte();
 
   TXiAbsenceEleve& FAbsences;
   TXiMotifAbsenceEleve& FMotifs;
   const TParametresGrille& FGrille;
   const TParametresAnnee& FAnnee;
   TRequetesPlaces& FPlaces;
+  // SommeDEleve's lists, kept for the next pupil's.
+  std::vector<uint32_t> FAbsencesDeLEleve;
+  std::vector<bool> FAbsencesComptees;
   std::function<TDateTime()> FMaintenant;
   std::function<bool()> FSaisie;
   TRequetesEmploiDuTemps* FEmploiDuTemps = nullptr;

@@ -54,9 +54,15 @@ void TXiAbsenceEleve::DeclarerReferencements() {
 }
 
 std::vector<uint32_t> TXiAbsenceEleve::AbsencesDEleve(uint32_t AEleve) {
+  std::vector<uint32_t> absences;
+  AbsencesDEleve(AEleve, absences);
+  return absences;
+}
+
+void TXiAbsenceEleve::AbsencesDEleve(uint32_t AEleve, std::vector<uint32_t>& AAbsences) {
   TypeAbsenceEleve cle;
   cle.NumeroEleve = AEleve;
-  return FIndexEleve->NumerosPourCle(cle, 1);
+  FIndexEleve->NumerosPourCle(cle, 1, AAbsences);
 }
 
 std::vector<uint32_t> TXiAbsenceEleve::AbsencesDeLettreType(uint32_t ALettreType) {

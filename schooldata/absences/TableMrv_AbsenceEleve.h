@@ -88,6 +88,7 @@ class TXiAbsenceEleve : public TXiMrv<TypeAbsenceEleve> {
 
   // By ascending first place.
   std::vector<uint32_t> AbsencesDEleve(uint32_t AEleve);
+  void AbsencesDEleve(uint32_t AEleve, std::vector<uint32_t>& AAbsences);
   std::vector<uint32_t> AbsencesDeLettreType(uint32_t ALettreType);
   std::vector<uint32_t> AbsencesDeLettreTypeEntreprise(uint32_t ALettreType);
   std::vector<uint32_t> AbsencesDeMotif(uint32_t AMotif);

@@ -124,8 +124,11 @@ bool TRequetesPlaces::EstApresMidiDansJour(uint32_t APlace) const {
 }
 
 uint32_t TRequetesPlaces::DebutDemiJournee(uint32_t APlace) const {
-  return (APlace / PPJ()) * PPJ() +
-         (EstApresMidiDansJour(APlace) ? FGrille.GetPlaceDemiJourneeAbsence() : 0);
+  return DemiJournees().Debut(APlace);
+}
+
+TRequetesPlaces::TDemiJournees TRequetesPlaces::DemiJournees() const {
+  return {PPJ(), FGrille.GetPlaceDemiJourneeAbsence()};
 }
 
 uint32_t TRequetesPlaces::DecalerPlaceDansJour(uint32_t APlace, int32_t ADecalage,

@@ -56,6 +56,17 @@ class TRequetesPlaces : public TRequetesXi {
   bool EstApresMidi(uint32_t APlace) const;
   bool EstApresMidiDansJour(uint32_t APlace) const;
   uint32_t DebutDemiJournee(uint32_t APlace) const;
+  // The grid's two figures that cut a day in half-days, read once for a loop that asks the
+  // half-day of many places.
+  struct TDemiJournees {
+    uint32_t PlacesParJour;
+    uint32_t PlaceApresMidi;
+    uint32_t Debut(uint32_t APlace) const {
+      const uint32_t dansJour = APlace % PlacesParJour;
+      return APlace - dansJour + (dansJour >= PlaceApresMidi ? PlaceApresMidi : 0);
+    }
+  };
+  TDemiJournees DemiJournees() const;
   // Shifted inside its day: at most the place just after the day's last slot;
   // at least slot 0, or with AAutoriserHorsJour the place just before it (the
   // year's first place has none before it and is the answer).

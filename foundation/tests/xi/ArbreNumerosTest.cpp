@@ -177,6 +177,48 @@ TEST(ArbreNumeros, ACheapPredicateCountedOverTheLastElementsFindsTheSame) {
   }
 }
 
+// The run of equal keys is read whole wherever it starts and ends: inside a leaf, across
+// leaves and inner nodes, at the tree's start and end; an absent key reads nothing and tells
+// where it would go; what the destination held is kept before the run.
+TEST(ArbreNumeros, ARunOfEqualKeysIsCopiedWholeFromItsFirstPosition) {
+  struct TCas {
+    const char* Nom;
+    std::vector<int32_t> Longueurs;  // of the runs, taken in turn
+    int32_t Runs;
+  };
+  const TCas cas[] = {
+      {"one short leaf", {1, 2, 3}, 3},
+      {"runs inside and across leaves", {1, 6, 119, 120, 121, 2, 250}, 200},
+      {"runs across inner nodes", {7, 3000, 1, 6000, 240}, 40},
+  };
+  for (const TCas& c : cas) {
+    std::vector<uint32_t> valeurs;
+    std::vector<uint64_t> cles;
+    for (int32_t run = 0; run < c.Runs; ++run) {
+      const int32_t longueur = c.Longueurs[static_cast<size_t>(run) % c.Longueurs.size()];
+      for (int32_t i = 0; i < longueur; ++i) {
+        valeurs.push_back(static_cast<uint32_t>(valeurs.size() * 7 + 3));
+        cles.push_back(uint64_t{2} * static_cast<uint64_t>(run) + 1);
+      }
+    }
+    TArbreNumeros arbre;
+    arbre.Assigner(valeurs, cles);
+    // Odd keys are the runs', even ones fall between them, before the first and after the last.
+    for (uint64_t cible = 0; cible <= uint64_t{2} * static_cast<uint64_t>(c.Runs) + 1; ++cible) {
+      const auto [debut, fin] = std::equal_range(cles.begin(), cles.end(), cible);
+      const std::vector<uint32_t> attendu(valeurs.begin() + (debut - cles.begin()),
+                                          valeurs.begin() + (fin - cles.begin()));
+      std::vector<uint32_t> lus{42};
+      const int32_t position = arbre.CopierPlageEnLigne(
+          TAvantCleEssai{cible}, [cible](uint32_t, uint64_t ACle) { return ACle == cible; }, lus);
+      ASSERT_EQ(position, debut - cles.begin()) << c.Nom << ", key " << cible;
+      ASSERT_EQ(lus.front(), 42u) << c.Nom << ", key " << cible;
+      ASSERT_EQ(std::vector<uint32_t>(lus.begin() + 1, lus.end()), attendu)
+          << c.Nom << ", key " << cible;
+    }
+  }
+}
+
 // The one-descent search gives the lower bound, the element and the key found
 // there, for every target of trees of one leaf up to several levels (the
 // answer is often the first element after a leaf).
