@@ -75,8 +75,6 @@ TCustomXi::TCustomXi(const TDescriptionArticle& ADescription)
     : FDescription(ADescription),
       FNumerosLibres(std::make_unique<TArbreNumeros>()),
       FAllocateurArticles(std::make_unique<TAllocateurParBloc>(ADescription.TailleArticle, 10)),
-      FAllocateurBackups(std::make_unique<TAllocateurParBloc>(ADescription.TailleArticle, 5)),
-      FAllocateurBuffers(std::make_unique<TAllocateurParBloc>(ADescription.TailleArticle, 1)),
       FIndexCreation(CreerPossede<TIndexCreation_>(*this)) {
   // The block allocator aligns its elements for any fundamental type, no more.
   if (FDescription.Alignement > alignof(std::max_align_t))
@@ -197,6 +195,10 @@ std::unique_ptr<THookXi> TCustomXi::RetirerHook(THookXi* AHook) {
 }
 
 void* TCustomXi::BufferTemporaire(bool /*zero*/) {
+  // The scratch records and the transactions' backups take their allocators at their first
+  // use: a base makes hundreds of tables, and an empty one uses neither.
+  if (!FAllocateurBuffers)
+    FAllocateurBuffers = std::make_unique<TAllocateurParBloc>(FDescription.TailleArticle, 1);
   void* memoire = FAllocateurBuffers->Allouer();
   FDescription.Construire(memoire);
   return Enregistrement(static_cast<TArticleXi_*>(memoire));
@@ -370,6 +372,8 @@ bool TCustomXi::Modifier(uint32_t ANumero, const void* AEnregistrement) {
   OuvrirTransactionEnAttente();
   if (FTransaction && article->FMarque != FTransaction->FNiveau + 1 &&
       article->FMarque != FTransaction->FNiveau + 2) {
+    if (!FAllocateurBackups)
+      FAllocateurBackups = std::make_unique<TAllocateurParBloc>(FDescription.TailleArticle, 5);
     auto* copie = static_cast<TArticleXi_*>(FAllocateurBackups->Allouer());
     FDescription.Construire(copie);
     FDescription.Copier(Enregistrement(copie), actuel);

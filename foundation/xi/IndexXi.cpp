@@ -341,11 +341,20 @@ int32_t TIndexComparaison_::PositionCle(const void* ACle, int32_t ANbChamps) con
 
 bool TIndexComparaison_::DoublonUnique(const void* ACle, int32_t APosition,
                                        uint32_t ANumero) const {
+  // Equal keys have equal prefixes: a neighbour whose stored prefix differs from the new
+  // record's (FPrefixeNouveau, taken by the caller) is no duplicate, and integer keys held
+  // whole in the prefix are equal when their prefixes are. Most rows of a load are told
+  // apart so, without a comparison of their fields (a collation for a text).
+  const bool clesEntieres =
+      FComparateur && static_cast<size_t>(FComparateur->FNbChamps) <= FNbChampsEntiers;
   auto conflit = [&](int32_t AEmplacement) {
     if (AEmplacement < 0 || AEmplacement >= FListe.Nombre()) return false;
-    uint32_t e = FListe.Lire(AEmplacement);
-    return e != ANumero && DeclarationDe(e) == modeUnique &&
-           Comparer(ACle, EnregistrementDe(e), 0) == 0;
+    uint32_t e = 0;
+    uint64_t prefixe = 0;
+    FListe.Copier(AEmplacement, 1, &e, &prefixe);
+    if (e == ANumero || prefixe != FPrefixeNouveau) return false;
+    return DeclarationDe(e) == modeUnique &&
+           (clesEntieres || Comparer(ACle, EnregistrementDe(e), 0) == 0);
   };
   if (conflit(APosition - 1) || conflit(APosition)) return true;
   // When the entry at the position is the article itself, look past it.

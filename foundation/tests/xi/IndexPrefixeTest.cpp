@@ -256,5 +256,67 @@ TEST(IndexPrefixeUnique, RefusesExactlyTheKeysThatCompareEqual) {
   }
 }
 
+// The same for integer keys: held whole in the prefix (equal prefixes are equal keys), or
+// filling it before a last field that only the records hold, where rows with equal prefixes
+// still differ; the new row's neighbours in the index are the rows that share its prefix.
+TEST(IndexPrefixeUnique, RefusesExactlyTheIntegerKeysThatAreEqual) {
+  struct TCas {
+    const char* Nom;
+    std::vector<std::string> Champs;
+    TypeCle Nouvelle;
+    bool Refusee;
+  };
+  const auto cle = [](uint32_t ACardinal, int32_t AEntier, uint8_t AOctet) {
+    TypeCle ligne{};
+    ligne.Cardinal = ACardinal;
+    ligne.Entier = AEntier;
+    ligne.Octet = AOctet;
+    return ligne;
+  };
+  const std::vector<std::string> entiers{"Cardinal", "!Entier"};
+  const std::vector<std::string> prefixePlein{"Cardinal", "!Entier", "Octet"};
+  const TCas cas[] = {
+      {"entiers, la même clé", entiers, cle(7, -3, 9), true},
+      {"entiers, le dernier champ autre", entiers, cle(7, -4, 9), false},
+      {"entiers, hors du préfixe seul autre", entiers, cle(7, -3, 1), true},
+      {"préfixe plein, la même clé", prefixePlein, cle(7, -3, 9), true},
+      {"préfixe plein, le champ lu dans l'article autre", prefixePlein, cle(7, -3, 8), false},
+      {"préfixe plein, après la dernière ligne", prefixePlein, cle(0xFFFFFFFFu, -3, 9), false},
+  };
+  for (const TCas& c : cas) {
+    SCOPED_TRACE(c.Nom);
+    for (const bool parModification : {false, true}) {
+      const auto xi = CreerPossede<TXiCle>(true, c.Champs);
+      std::vector<TypeCle> lignes{cle(1, 0, 0), cle(7, -3, 9), cle(9, 5, 0)};
+      // A row of the same prefix, apart only on the field that the prefix leaves out.
+      if (c.Champs == prefixePlein) lignes.push_back(cle(7, -3, 200));
+      for (const TypeCle& ligne : lignes) xi->Creer(ligne);
+      bool refusee = false;
+      if (parModification) {
+        const uint32_t premiere = xi->FIndex->NumeroParRang(1);
+        TypeCle modifiee = xi->Donnees(premiere);
+        modifiee.Cardinal = c.Nouvelle.Cardinal;
+        modifiee.Entier = c.Nouvelle.Entier;
+        modifiee.Octet = c.Nouvelle.Octet;
+        try {
+          xi->Modifier(premiere, modifiee);
+        } catch (const EExceptionModificationImpossible&) {
+          refusee = true;
+        }
+        EXPECT_EQ(xi->Donnees(premiere).Cardinal, refusee ? 1u : c.Nouvelle.Cardinal);
+      } else {
+        try {
+          xi->Creer(c.Nouvelle);
+        } catch (const EExceptionCreationImpossible&) {
+          refusee = true;
+        }
+        EXPECT_EQ(xi->NombreArticles(), lignes.size() + (refusee ? 0 : 1));
+      }
+      EXPECT_EQ(refusee, c.Refusee) << (parModification ? "modified" : "created");
+      VerifierIndex(*xi, *xi->FIndex, parModification ? "modified" : "created");
+    }
+  }
+}
+
 }  // namespace
 }  // namespace calvane
