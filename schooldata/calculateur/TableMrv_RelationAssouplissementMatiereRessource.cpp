@@ -19,6 +19,8 @@ TXiRelationAssouplissementMatiereRessource::TXiRelationAssouplissementMatiereRes
 
 void TXiRelationAssouplissementMatiereRessource::DeclarerReferencements() {
   DeclarerReferencement("NumeroMatiere", &FMatieres, false);
+  DeclarerReferencementParGenre<TypeGenreRessource>(false, false, "GenreRessource",
+                                                    "NumeroRessource");
 }
 
 void TXiRelationAssouplissementMatiereRessource::Vider() {

@@ -23,7 +23,8 @@ class TXiPreselectionSemaine : public TXiMrv<TypePreselectionSemaine> {
   CALVANE_CLASSE(TXiPreselectionSemaine, TXiMrv<TypePreselectionSemaine>)
 
  public:
-  TXiPreselectionSemaine() { FIndexLibelle = CreerIndex(false, {"Libelle"}); }
+  // Users pick a selection by its name: two may not share one.
+  TXiPreselectionSemaine() { FIndexLibelle = CreerIndex(true, {"Libelle"}); }
 
   TIndex* IndexLibelle() const { return FIndexLibelle; }
 

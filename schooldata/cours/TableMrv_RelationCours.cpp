@@ -6,8 +6,9 @@
 namespace calvane {
 
 TXiRelationCours::TXiRelationCours(TXiCours& ACours) : FCours(ACours) {
-  FIndexPere = CreerIndex(true, {"NumeroCoursPere", "NumeroCoursFils"});
-  FIndexFils = CreerIndex(false, {"NumeroCoursFils", "NumeroCoursPere"});
+  FIndexPere = CreerIndex(false, {"NumeroCoursPere", "NumeroCoursFils"});
+  // A course has at most one parent.
+  FIndexFils = CreerIndex(true, {"NumeroCoursFils"});
 }
 
 void TXiRelationCours::DeclarerReferencements() {

@@ -14,7 +14,8 @@ TXiRelationClasseSimulation::TXiRelationClasseSimulation(TXiSimulation& ASimulat
 }
 
 void TXiRelationClasseSimulation::DeclarerReferencements() {
-  DeclarerReferencement("NumeroSimulation", &FSimulations, true);
+  DeclarerReferencement("NumeroSimulation", &FSimulations, false);
+  // The simulation's service makes a link without a class.
   DeclarerReferencement("NumeroClasse", &FClasses, true);
 }
 

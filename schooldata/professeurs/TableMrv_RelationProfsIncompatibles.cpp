@@ -17,6 +17,12 @@ void TXiRelationProfsIncompatibles::DeclarerReferencements() {
   DeclarerReferencement("NumeroProf2", &FProfesseurs, false);
 }
 
+void TXiRelationProfsIncompatibles::DeclarerValeursInterdites() {
+  if (FProfesseurs.ProfesseurVide == 0) return;
+  DeclarerValeurInterdite("NumeroProf1", FProfesseurs.ProfesseurVide);
+  DeclarerValeurInterdite("NumeroProf2", FProfesseurs.ProfesseurVide);
+}
+
 std::vector<uint32_t> TXiRelationProfsIncompatibles::RelationsDeProf1(uint32_t AProfesseur) {
   TypeRelationProfsIncompatibles cle;
   cle.NumeroProf1 = AProfesseur;

@@ -34,6 +34,8 @@ class TXiRelationProfsIncompatibles : public TXiMrv<TypeRelationProfsIncompatibl
   explicit TXiRelationProfsIncompatibles(TXiProfesseur& AProfesseurs);
 
   void DeclarerReferencements() override;
+  // The reserved teacher is never one of a pair.
+  void DeclarerValeursInterdites() override;
 
   std::vector<uint32_t> RelationsDeProf1(uint32_t AProfesseur);
   std::vector<uint32_t> RelationsDeProf2(uint32_t AProfesseur);

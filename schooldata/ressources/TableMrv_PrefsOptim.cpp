@@ -5,7 +5,8 @@
 namespace calvane {
 
 TXiPrefsOptim::TXiPrefsOptim() {
-  FIndexRessource = CreerIndex(false, {"GenreRessource", "NumeroRessource"});
+  // At most one row per resource.
+  FIndexRessource = CreerIndex(true, {"GenreRessource", "NumeroRessource"});
 }
 
 void TXiPrefsOptim::DeclarerReferencements() {

@@ -19,6 +19,17 @@ void TXiPrioriteRessourceGroupeDeSalles::DeclarerReferencements() {
                                                     "NumeroRessource");
 }
 
+void TXiPrioriteRessourceGroupeDeSalles::DeclarerValeursInterdites() {
+  if (FSalles.SalleVide() != 0)
+    DeclarerValeurInterdite("NumeroGroupeDeSalles", FSalles.SalleVide());
+}
+
+void TXiPrioriteRessourceGroupeDeSalles::InitialiserNouvelArticle(
+    TypePrioriteRessourceGroupeDeSalles& AArticle) const {
+  AArticle = TypePrioriteRessourceGroupeDeSalles{};
+  AArticle.GenreRessource = TypeGenreRessource::Classe;
+}
+
 std::vector<uint32_t> TXiPrioriteRessourceGroupeDeSalles::PrioritesDeGroupe(
     uint32_t ANumeroGroupeDeSalles) {
   TypePrioriteRessourceGroupeDeSalles cle;

@@ -35,6 +35,10 @@ class TXiPrioriteRessourceGroupeDeSalles : public TXiMrv<TypePrioriteRessourceGr
   explicit TXiPrioriteRessourceGroupeDeSalles(TXiSalle& ASalles);
 
   void DeclarerReferencements() override;
+  // The reserved room is no group of rooms.
+  void DeclarerValeursInterdites() override;
+  // A new priority is a class's until the user says otherwise.
+  void InitialiserNouvelArticle(TypePrioriteRessourceGroupeDeSalles& AArticle) const override;
 
   // Ordered by kind of resource, then priority.
   std::vector<uint32_t> PrioritesDeGroupe(uint32_t ANumeroGroupeDeSalles);

@@ -2,7 +2,9 @@
 
 // Sums of violation quantities, read by diagnostic: per-day counts for the
 // guaranteed free ranges, the worked half-days and the shortened days, lunch
-// services as a bit union, places for the others. Main thread.
+// services as a bit union, one number for the maxima, subject couples, sites,
+// peaks and orders; the other diagnostics carry no amount and stay as they are.
+// Main thread.
 
 #include <string>
 

@@ -15,6 +15,7 @@
 #include "schooldata/professeurs/TableMrv_RelationProfsIncompatibles.h"
 #include "schooldata/ressources/TableMrv_PrefsOptim.h"
 #include "schooldata/salles/TableMrv_PrioriteRessourceGroupeDeSalles.h"
+#include "schooldata/salles/TableMrv_Salle.h"
 #include "schooldata/tests/base/BaseXiMrvEssai.h"
 #include "schooldata/visu/RequetesVisu_ContrainteMatiereClasse.h"
 
@@ -46,6 +47,13 @@ class TablesContraintes : public ::testing::Test {
     return Contraintes().Creer(ligne);
   }
   uint32_t Cours() { return FEssai.NouveauCours(0, TypeDomaine::Plein()); }
+  uint32_t Professeur(const char* ANom) {
+    auto& professeurs = FEssai.Table<TXiProfesseur>();
+    TypeProfesseur ligne = professeurs.NouvelArticle();
+    ligne.Ident = professeurs.NouvelIdent();
+    ligne.Nom = ANom;
+    return professeurs.TCustomXi::Creer(&ligne);
+  }
 
   essai::TBaseXiMrvEssai FEssai;
   TBaseXiMrv* FBase;
@@ -155,15 +163,8 @@ TEST_F(TablesContraintes, LesPrioritesDUneRessourceEtDUnGroupe) {
 }
 
 TEST_F(TablesContraintes, LesProfesseursIncompatiblesDesDeuxCotes) {
-  auto& professeurs = FEssai.Table<TXiProfesseur>();
-  auto professeur = [&](const char* ANom) {
-    TypeProfesseur ligne = professeurs.NouvelArticle();
-    ligne.Ident = professeurs.NouvelIdent();
-    ligne.Nom = ANom;
-    return professeurs.TCustomXi::Creer(&ligne);
-  };
-  const uint32_t martin = professeur("MARTIN"), durand = professeur("DURAND"),
-                 petit = professeur("PETIT");
+  const uint32_t martin = Professeur("MARTIN"), durand = Professeur("DURAND"),
+                 petit = Professeur("PETIT");
   auto& relations = FEssai.Table<TXiRelationProfsIncompatibles>();
   const uint32_t martinDurand = relations.Creer({0, martin, durand});
   const uint32_t petitMartin = relations.Creer({0, petit, martin});
@@ -179,6 +180,59 @@ TEST_F(TablesContraintes, LesProfesseursIncompatiblesDesDeuxCotes) {
 TEST_F(TablesContraintes, UnePreferenceNouvelleTolereDeuxTrous) {
   EXPECT_EQ(FEssai.Table<TXiPrefsOptim>().NouvelArticle().NbTrous, 2);
   EXPECT_EQ(FEssai.Table<TXiPrefsOptim>().NouvelArticle().Preference, paoAucune);
+}
+
+TEST_F(TablesContraintes, UneSeulePreferenceParRessource) {
+  auto& preferences = FEssai.Table<TXiPrefsOptim>();
+  auto preference = [&](TypeGenreRessource AGenre, uint32_t ARessource) {
+    TypePrefsOptim ligne = preferences.NouvelArticle();
+    ligne.GenreRessource = AGenre;
+    ligne.NumeroRessource = ARessource;
+    return preferences.Creer(ligne);
+  };
+  const uint32_t classe = preference(Classe, FClasse);
+  EXPECT_ANY_THROW(preference(Classe, FClasse));
+  const uint32_t groupe = preference(Groupe, FGroupe);
+  EXPECT_EQ(preferences.PrefsDeRessource(Classe, FClasse), classe);
+  EXPECT_EQ(preferences.PrefsDeRessource(Groupe, FGroupe), groupe);
+  EXPECT_EQ(preferences.NombreArticles(), 2u);
+}
+
+TEST_F(TablesContraintes, LesRessourcesReserveesNEntrentDansAucuneContrainte) {
+  auto& professeurs = FEssai.Table<TXiProfesseur>();
+  professeurs.ProfesseurVide = Professeur("");
+  const uint32_t martin = Professeur("MARTIN");
+  auto& salles = FEssai.Table<TXiSalle>();
+  salles.SetSalleVide(FEssai.NouvelleSalle(""));
+  const uint32_t labos = FEssai.NouvelleSalle("Labos");
+  FBase->DeclarerValeursInterdites();
+
+  auto& incompatibles = FEssai.Table<TXiRelationProfsIncompatibles>();
+  EXPECT_ANY_THROW(incompatibles.Creer({0, professeurs.ProfesseurVide, martin}));
+  EXPECT_ANY_THROW(incompatibles.Creer({0, martin, professeurs.ProfesseurVide}));
+  EXPECT_EQ(incompatibles.NombreArticles(), 0u);
+
+  auto& priorites = FEssai.Table<TXiPrioriteRessourceGroupeDeSalles>();
+  TypePrioriteRessourceGroupeDeSalles priorite = priorites.NouvelArticle();
+  EXPECT_EQ(priorite.GenreRessource, TypeGenreRessource::Classe);
+  priorite.NumeroRessource = FClasse;
+  priorite.NumeroGroupeDeSalles = salles.SalleVide();
+  EXPECT_ANY_THROW(priorites.Creer(priorite));
+  priorite.NumeroGroupeDeSalles = labos;
+  EXPECT_NE(priorites.Creer(priorite), 0u);
+}
+
+TEST_F(TablesContraintes, UnAssouplissementNommeUneRessourceQuiExiste) {
+  auto& relations = FEssai.Table<TXiRelationAssouplissementMatiereRessource>();
+  auto relation = [&](TypeGenreRessource AGenre, uint32_t ARessource) {
+    return relations.Creer(TypeRelationAssouplissementMatiereRessource{
+        0, OCRAMR_Utilisateur, DiagOccupe, AGenre, ARessource, FMaths});
+  };
+  EXPECT_ANY_THROW(relation(Classe, 0));
+  EXPECT_ANY_THROW(relation(Classe, 4242));
+  EXPECT_ANY_THROW(relation(Groupe, 4242));
+  EXPECT_EQ(relations.NombreArticles(), 0u);
+  EXPECT_NE(relation(Groupe, FGroupe), 0u);
 }
 
 TEST(LibelleIncompatibilite, LaSuccessionImposeeLaisseLeTexte) {

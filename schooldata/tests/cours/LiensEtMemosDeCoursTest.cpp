@@ -46,6 +46,17 @@ TEST_F(LiensEtMemosDeCours, LaParenteSeLitDansLesLiens) {
   }
 }
 
+TEST_F(LiensEtMemosDeCours, UnCoursNAQuUnPere) {
+  const uint32_t pere = Cours(), autrePere = Cours(), fils = Cours();
+  Lien(pere, fils);
+  EXPECT_ANY_THROW(Lien(autrePere, fils));
+  EXPECT_ANY_THROW(Lien(pere, fils));
+  auto& liens = FEssai.Table<TXiRelationCours>();
+  EXPECT_EQ(liens.PereDeCours(fils), pere);
+  EXPECT_EQ(liens.NombreFils(autrePere), 0);
+  EXPECT_NE(Lien(autrePere, Cours()), 0u);
+}
+
 TEST_F(LiensEtMemosDeCours, UnSecondMemoDesMemesSemainesEstRefuse) {
   const uint32_t cours = Cours();
   Memo(cours, essai::SemainesBaseXiMrv(1, 10), "Sortie");
@@ -114,6 +125,13 @@ TEST_F(RelationClasseSimulation, UnSecondLienIdentiqueEstRefuse) {
   EXPECT_ANY_THROW(Lien(classe, simulation));
   EXPECT_NE(Lien(classe, Simulation("Autre")), 0u);
   EXPECT_EQ(Liens().SimulationsDeClasse(classe).size(), 2u);
+}
+
+TEST_F(RelationClasseSimulation, UnLienSansSimulationEstRefuse) {
+  const uint32_t classe = FEssai.NouvelleClasse("6A");
+  EXPECT_ANY_THROW(Lien(classe, 0));
+  EXPECT_EQ(Liens().NombreArticles(), 0u);
+  EXPECT_NE(Lien(0, Simulation("Essai")), 0u);
 }
 
 TEST_F(RelationClasseSimulation, LesClassesDUneSimulationDansLOrdreDesClasses) {

@@ -46,6 +46,16 @@ TEST_F(PreselectionSemaine, APreselectionKeepsItsLabelAndWeeks) {
   EXPECT_THROW(FService->ModifierLibelle(4242, "X"), EExceptionArticleInexistant);
 }
 
+TEST_F(PreselectionSemaine, TwoPreselectionsMayNotShareALabel) {
+  uint32_t premiere = 0, seconde = 0, renommee = 0;
+  FService->Creer("Trimestre", Semaines(1, 12), premiere);
+  EXPECT_ANY_THROW(FService->Creer("Trimestre", Semaines(13, 24), seconde));
+  FService->Creer("Semestre", Semaines(1, 24), renommee);
+  EXPECT_ANY_THROW(FService->ModifierLibelle(renommee, "Trimestre"));
+  EXPECT_EQ(Ligne(renommee).Libelle, "Semestre");
+  EXPECT_EQ(FEssai.Table<TXiPreselectionSemaine>().NombreArticles(), 2u);
+}
+
 TEST_F(PreselectionSemaine, ArrayDeletionCountsEachPreselectionDeleted) {
   uint32_t premiere = 0, seconde = 0;
   FService->Creer("A", Semaines(1, 2), premiere);
