@@ -38,6 +38,18 @@
 
 namespace calvane {
 
+namespace {
+
+// The statuses whose changes show in the resources' timetables: the normal courses and the
+// substitute ones, not the class councils.
+bool StatutDeCoursMarque(TypeStatutCours AStatut) {
+  return AStatut == EnseignementNormal || AStatut == EnseignementRemplacement ||
+         AStatut == EnseignementAnnule || AStatut == EnseignementPermanence ||
+         AStatut == EnseignementHistorique;
+}
+
+}  // namespace
+
 TServiceAccesCoursDirect::TServiceAccesCoursDirect(TListeProxiesServicesInvocables& AListe,
                                                    TRuzBase& ARuzBase, TBaseXi& ABase)
     : TServiceMorvex(AListe, ARuzBase, ABase),
@@ -494,6 +506,16 @@ void TServiceAccesCoursDirect::DoModifierCours(uint32_t ANumeroCours, TypeCours&
     if (ACours.Parente != CoursFils && placeChangee) ACours.Familles.Inclure(kFamillePlaceModifiee);
     FixerAlternanceAutomatique(ACours);
   }
+  // What a resource's timetable shows changed: its resources are marked on the old and new
+  // weeks.
+  if (StatutDeCoursMarque(ACours.StatutCours) &&
+      (EstEtatPlace(ancien.Etat) || EstEtatPlace(ACours.Etat)) &&
+      (ACours.StatutCours != ancien.StatutCours || !(ACours.DomaineCours == ancien.DomaineCours) ||
+       ACours.Place != ancien.Place || ACours.Duree != ancien.Duree ||
+       ACours.NumeroLibelle != ancien.NumeroLibelle || ACours.Periode != ancien.Periode ||
+       ACours.NumeroMatiere != ancien.NumeroMatiere || ACours.NumeroSite != ancien.NumeroSite ||
+       ACours.CoEnseignement != ancien.CoEnseignement))
+    MarquerRessourcesDeCours(ANumeroCours, ancien.DomaineCours + ACours.DomaineCours);
   NotifierConseil(ACours, cNotifAvantModification);
   ACours.DerniereModif = Horloge();
   SupprimerEtiquettesSemainesQuittees(ANumeroCours, ancien.DomaineCours, ACours.DomaineCours);
@@ -566,7 +588,7 @@ uint32_t TServiceAccesCoursDirect::DoCreerRelationCoursRessource(
     TypeRelationCoursRessource& ARelation) {
   const uint32_t numero = FRelations.Creer(ARelation);
   ARelation.Ident = FRelations.Donnees(numero).Ident;
-  MajCoursApresModifRelation(ARelation.NumeroCours);
+  MajCoursApresModifRelation(ARelation.NumeroCours, ARelation.DomaineRelation);
   return numero;
 }
 
@@ -574,13 +596,13 @@ void TServiceAccesCoursDirect::DoModifierRelationCoursRessource(
     uint32_t ANumeroRelation, TypeRelationCoursRessource& ARelation) {
   ARelation.Ident = FRelations.Donnees(ANumeroRelation).Ident;
   FRelations.Modifier(ANumeroRelation, ARelation);
-  MajCoursApresModifRelation(ARelation.NumeroCours);
+  MajCoursApresModifRelation(ARelation.NumeroCours, ARelation.DomaineRelation);
 }
 
 void TServiceAccesCoursDirect::DoSupprimerRelationCoursRessource(uint32_t ANumeroRelation) {
-  const uint32_t cours = FRelations.Donnees(ANumeroRelation).NumeroCours;
+  const TypeRelationCoursRessource ancienne = FRelations.Donnees(ANumeroRelation);
   FRelations.Supprimer(ANumeroRelation);
-  MajCoursApresModifRelation(cours);
+  MajCoursApresModifRelation(ancienne.NumeroCours, ancienne.DomaineRelation);
 }
 
 TRef<IResultat> TServiceAccesCoursDirect::DoSupprimerRelationsCoursRessources(
@@ -614,12 +636,22 @@ void TServiceAccesCoursDirect::MajCours(uint32_t ACours, const TypeDomaine& ADom
       ->MarquerModifieeALaDateRessourcesDeCours(ACours, APourGenresModif, ADomaine);
 }
 
-void TServiceAccesCoursDirect::MajCoursApresModifRelation(uint32_t ANumeroCours) {
+void TServiceAccesCoursDirect::MarquerRessourcesDeCours(uint32_t ACours,
+                                                        const TypeDomaine& ADomaine,
+                                                        TypeGenresModificationRessource AGenres) {
+  if (ListeProxies().ProxyRecense(IServiceModificationRessource::IID))
+    MajCours(ACours, ADomaine, AGenres);
+}
+
+void TServiceAccesCoursDirect::MajCoursApresModifRelation(uint32_t ANumeroCours,
+                                                          const TypeDomaine& ADomaine) {
   TypeCours cours;
   if (!LireCoursSiExistant(ANumeroCours, cours)) return;
   if (cours.Parente != CoursPere) {
     cours.DerniereModif = Horloge();
     FCours.Modifier(ANumeroCours, cours);
+    if (StatutDeCoursMarque(cours.StatutCours) && EstEtatPlace(cours.Etat))
+      MarquerRessourcesDeCours(ANumeroCours, ADomaine);
   }
   if (cours.Parente != CoursSimple) {
     TypeCours pere;

@@ -104,8 +104,12 @@ class TServiceAccesCoursDirect : public TServiceMorvex {
   void IncrementerCompteurCompactage(int32_t ADelta);
   TXiRelationCoursRessource& Relations() const { return FRelations; }
   TBaseXiMrv* BaseMrv() const;
-  // Refreshes the course after a change of one of its relations.
-  void MajCoursApresModifRelation(uint32_t ANumeroCours);
+  // Refreshes the course after a change of one of its relations on ADomaine.
+  void MajCoursApresModifRelation(uint32_t ANumeroCours, const TypeDomaine& ADomaine);
+  // MajCours, for the kinds of the course's status when AGenres is empty, when the base keeps
+  // resource marks (a base without their service has none to keep).
+  void MarquerRessourcesDeCours(uint32_t ACours, const TypeDomaine& ADomaine,
+                                TypeGenresModificationRessource AGenres = {});
 
   // AlternanceAutomatique from the alternation that the record's weeks give.
   void FixerAlternanceAutomatique(TypeCours& ACours) const;

@@ -49,6 +49,7 @@ void TServiceAnnulationCoursDirect::Creer(uint32_t ANumeroCours,
     throw EArgumentInvalide("Création annulation cours domaine vide");
   ANumeroCree = Annulations().Creer(TypeAnnulationCours{
       0, ANumeroCours, AGenreCauseAnnulation, ANumeroCauseAnnulation, ADomaineAnnulation});
+  MarquerRessourcesDeCours(ANumeroCours, ADomaineAnnulation, {gmrZavActualise});
 }
 
 void TServiceAnnulationCoursDirect::ModifierDomaine(uint32_t ANumeroAnnulationCours,
@@ -67,6 +68,8 @@ void TServiceAnnulationCoursDirect::ModifierDomaine(uint32_t ANumeroAnnulationCo
       annulation.DomaineAnnulation = nouveau;
       annulations.Modifier(ANumeroAnnulationCours, annulation);
     }
+    MarquerRessourcesDeCours(annulation.NumeroCours, ADomaineEnleve + ADomaineAjoute,
+                             {gmrZavActualise});
     return {};
   });
 }
@@ -74,9 +77,12 @@ void TServiceAnnulationCoursDirect::ModifierDomaine(uint32_t ANumeroAnnulationCo
 void TServiceAnnulationCoursDirect::Supprimer(uint32_t ANumeroAnnulationCours) {
   auto& annulations = Annulations();
   annulations.VerifierArticleExiste(ANumeroAnnulationCours, false);
+  const TypeAnnulationCours annulation = annulations.Donnees(ANumeroAnnulationCours);
   EnTransaction([&]() -> TRef<IResultat> {
     SupprimerDemandes(ANumeroAnnulationCours, nullptr);
     annulations.Supprimer(ANumeroAnnulationCours);
+    MarquerRessourcesDeCours(annulation.NumeroCours, annulation.DomaineAnnulation,
+                             {gmrZavActualise});
     return {};
   });
 }
