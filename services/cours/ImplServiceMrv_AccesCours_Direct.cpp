@@ -15,6 +15,7 @@
 #include "schooldata/calendrier/TableMrv_Alternance.h"
 #include "schooldata/cours/Requetes_Alternance.h"
 #include "schooldata/cours/Requetes_Cours.h"
+#include "schooldata/cours/Requetes_CoursDeRessource.h"
 #include "schooldata/cours/TableMrv_AnnulationCours.h"
 #include "schooldata/cours/TableMrv_MemoCours.h"
 #include "schooldata/cours/TableMrv_RelationCours.h"
@@ -657,6 +658,14 @@ void TServiceAccesCoursDirect::MajCoursApresModifRelation(uint32_t ANumeroCours,
     TypeCours pere;
     if (!LireCoursSiExistant(cours.NumeroCoursPere, pere)) return;
     pere.DerniereModif = Horloge();
+    // Whether one of the father's resources, rooms included, misses in one of its children.
+    TBaseXiMrv* base = BaseMrv();
+    if (auto* requetes = base ? base->Requetes<TRequetesCoursDeRessource>() : nullptr) {
+      if (requetes->RessourceManquanteDansFilsDuPere(cours.NumeroCoursPere, true))
+        pere.InfosCours.Inclure(kInfoRessourcesPartielles);
+      else
+        pere.InfosCours.Exclure(kInfoRessourcesPartielles);
+    }
     FCours.Modifier(cours.NumeroCoursPere, pere);
   }
 }

@@ -96,6 +96,10 @@ class TServiceAccesCoursDirect : public TServiceMorvex {
   void RattacherCahiersDeTexte(const std::vector<uint32_t>& ACahiers, uint32_t ACible);
 
  protected:
+  // The element of InfosCours a father holds while one of its resources, rooms included, misses
+  // in one of its children.
+  static constexpr uint8_t kInfoRessourcesPartielles = 0;
+
   TXiCours& Cours() const { return FCours; }
   // The course, then its children when it is a father.
   std::vector<uint32_t> Famille(uint32_t ANumeroCours) const;
