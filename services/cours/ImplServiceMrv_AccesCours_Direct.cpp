@@ -32,6 +32,7 @@
 #include "services/cours/ServiceMrv_Substitut_Direct.h"
 #include "services/cours/ServiceMrv_ViolationsCours.h"
 #include "services/interfaces/cours/ServiceMemoCours.h"
+#include "services/interfaces/cours/ServiceRelationCoursEtiquette.h"
 #include "shared/resultats/ExceptionsServices.h"
 #include "storage/tables/absences/ServiceCours.h"
 #include "storage/tables/cours/ServiceRelationCoursSubstitut.h"
@@ -519,6 +520,12 @@ void TServiceAccesCoursDirect::DoModifierCours(uint32_t ANumeroCours, TypeCours&
     MarquerRessourcesDeCours(ANumeroCours, ancien.DomaineCours + ACours.DomaineCours);
   NotifierConseil(ACours, cNotifAvantModification);
   ACours.DerniereModif = Horloge();
+  // One label on every old week spreads to the weeks the course gains.
+  if (ListeProxies().ProxyRecense(IServiceRelationCoursEtiquette::IID))
+    ListeProxies()
+        .GetProxyParInterface<IServiceRelationCoursEtiquette>()
+        ->AjouterDomaineEtiquetteSiPresenteSurToutAncienDomaine(ANumeroCours, ancien.DomaineCours,
+                                                                ACours.DomaineCours);
   SupprimerEtiquettesSemainesQuittees(ANumeroCours, ancien.DomaineCours, ACours.DomaineCours);
   ACours.Ident = ancien.Ident;
   FCours.Modifier(ANumeroCours, ACours);

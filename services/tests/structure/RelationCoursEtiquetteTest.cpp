@@ -16,6 +16,7 @@
 #include "schooldata/tests/base/BaseXiMrvEssai.h"
 #include "schooldata/visu/RequetesVisu_EtiquetteCours.h"
 #include "services/cours/ImplServiceMrv_AnnulationCours_Direct.h"
+#include "services/cours/ImplServiceMrv_CoursLocal.h"
 #include "services/structure/ImplServiceMrv_RelationCoursEtiquette.h"
 #include "services/tests/structure/EmplacementsEssai.h"
 #include "storage/tests/ImageEcoleDemoEssai.h"
@@ -181,6 +182,31 @@ TEST_F(RelationCoursEtiquette, TheLabelsOfACancellationFollowItsWeeks) {
   EXPECT_EQ(etiquette(12), 0u);
   annulations->Supprimer(annulation);
   for (uint32_t semaine = 5; semaine <= 12; ++semaine) EXPECT_EQ(etiquette(semaine), 0u) << semaine;
+}
+
+// A course rewritten on more weeks spreads the one label of all its old weeks to the new ones,
+// and loses the labels of the weeks it leaves.
+TEST_F(RelationCoursEtiquette, ARewrittenCourseSpreadsItsOneLabelToItsNewWeeks) {
+  const TRef<TServiceCoursLocal> cours =
+      TServiceInvocable::CreerService<TServiceCoursLocal>(FListe, *FImage.Ruz, *FEssai.FBase);
+  // A replacement bears a label on any week of its own.
+  const uint32_t remplacement = Cours(EnseignementRemplacement);
+  TypeCours ligne = FEssai.Table<TXiCours>().Donnees(remplacement);
+  ligne.DomaineCours = Semaines(1, 3);
+  FEssai.Table<TXiCours>().Modifier(remplacement, ligne);
+  for (uint32_t semaine = 1; semaine <= 3; ++semaine) {
+    uint32_t cree = 0;
+    FService->Creer(remplacement, FEtiquette, semaine, cree);
+    ASSERT_NE(cree, 0u) << semaine;
+  }
+  ligne.DomaineCours = Semaines(2, 5);
+  cours->DoModifierCours(remplacement, ligne);
+  EXPECT_EQ(Liens().RelationDeCoursEtSemaine(remplacement, 1), 0u) << "a week it left";
+  for (uint32_t semaine = 2; semaine <= 5; ++semaine) {
+    const uint32_t relation = Liens().RelationDeCoursEtSemaine(remplacement, semaine);
+    ASSERT_NE(relation, 0u) << semaine;
+    EXPECT_EQ(Liens().Donnees(relation).NumeroEtiquetteCours, FEtiquette) << semaine;
+  }
 }
 
 TEST(ServiceMrvRelationCoursEtiquetteTable, SlotsOfTheCourseLabelService) {
