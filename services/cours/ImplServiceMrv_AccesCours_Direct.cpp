@@ -15,6 +15,7 @@
 #include "schooldata/calendrier/TableMrv_Alternance.h"
 #include "schooldata/cours/Requetes_Alternance.h"
 #include "schooldata/cours/Requetes_Cours.h"
+#include "schooldata/cours/Requetes_CoursDeRessource.h"
 #include "schooldata/cours/TableMrv_AnnulationCours.h"
 #include "schooldata/cours/TableMrv_MemoCours.h"
 #include "schooldata/cours/TableMrv_RelationCours.h"
@@ -31,12 +32,25 @@
 #include "services/cours/ServiceMrv_Substitut_Direct.h"
 #include "services/cours/ServiceMrv_ViolationsCours.h"
 #include "services/interfaces/cours/ServiceMemoCours.h"
+#include "services/interfaces/cours/ServiceRelationCoursEtiquette.h"
 #include "shared/resultats/ExceptionsServices.h"
 #include "storage/tables/absences/ServiceCours.h"
 #include "storage/tables/cours/ServiceRelationCoursSubstitut.h"
 #include "storage/verrouillage/UtilitaireMrv_CompteurVerrouillage.h"
 
 namespace calvane {
+
+namespace {
+
+// The statuses whose changes show in the resources' timetables: the normal courses and the
+// substitute ones, not the class councils.
+bool StatutDeCoursMarque(TypeStatutCours AStatut) {
+  return AStatut == EnseignementNormal || AStatut == EnseignementRemplacement ||
+         AStatut == EnseignementAnnule || AStatut == EnseignementPermanence ||
+         AStatut == EnseignementHistorique;
+}
+
+}  // namespace
 
 TServiceAccesCoursDirect::TServiceAccesCoursDirect(TListeProxiesServicesInvocables& AListe,
                                                    TRuzBase& ARuzBase, TBaseXi& ABase)
@@ -494,8 +508,24 @@ void TServiceAccesCoursDirect::DoModifierCours(uint32_t ANumeroCours, TypeCours&
     if (ACours.Parente != CoursFils && placeChangee) ACours.Familles.Inclure(kFamillePlaceModifiee);
     FixerAlternanceAutomatique(ACours);
   }
+  // What a resource's timetable shows changed: its resources are marked on the old and new
+  // weeks.
+  if (StatutDeCoursMarque(ACours.StatutCours) &&
+      (EstEtatPlace(ancien.Etat) || EstEtatPlace(ACours.Etat)) &&
+      (ACours.StatutCours != ancien.StatutCours || !(ACours.DomaineCours == ancien.DomaineCours) ||
+       ACours.Place != ancien.Place || ACours.Duree != ancien.Duree ||
+       ACours.NumeroLibelle != ancien.NumeroLibelle || ACours.Periode != ancien.Periode ||
+       ACours.NumeroMatiere != ancien.NumeroMatiere || ACours.NumeroSite != ancien.NumeroSite ||
+       ACours.CoEnseignement != ancien.CoEnseignement))
+    MarquerRessourcesDeCours(ANumeroCours, ancien.DomaineCours + ACours.DomaineCours);
   NotifierConseil(ACours, cNotifAvantModification);
   ACours.DerniereModif = Horloge();
+  // One label on every old week spreads to the weeks the course gains.
+  if (ListeProxies().ProxyRecense(IServiceRelationCoursEtiquette::IID))
+    ListeProxies()
+        .GetProxyParInterface<IServiceRelationCoursEtiquette>()
+        ->AjouterDomaineEtiquetteSiPresenteSurToutAncienDomaine(ANumeroCours, ancien.DomaineCours,
+                                                                ACours.DomaineCours);
   SupprimerEtiquettesSemainesQuittees(ANumeroCours, ancien.DomaineCours, ACours.DomaineCours);
   ACours.Ident = ancien.Ident;
   FCours.Modifier(ANumeroCours, ACours);
@@ -566,7 +596,7 @@ uint32_t TServiceAccesCoursDirect::DoCreerRelationCoursRessource(
     TypeRelationCoursRessource& ARelation) {
   const uint32_t numero = FRelations.Creer(ARelation);
   ARelation.Ident = FRelations.Donnees(numero).Ident;
-  MajCoursApresModifRelation(ARelation.NumeroCours);
+  MajCoursApresModifRelation(ARelation.NumeroCours, ARelation.DomaineRelation);
   return numero;
 }
 
@@ -574,13 +604,13 @@ void TServiceAccesCoursDirect::DoModifierRelationCoursRessource(
     uint32_t ANumeroRelation, TypeRelationCoursRessource& ARelation) {
   ARelation.Ident = FRelations.Donnees(ANumeroRelation).Ident;
   FRelations.Modifier(ANumeroRelation, ARelation);
-  MajCoursApresModifRelation(ARelation.NumeroCours);
+  MajCoursApresModifRelation(ARelation.NumeroCours, ARelation.DomaineRelation);
 }
 
 void TServiceAccesCoursDirect::DoSupprimerRelationCoursRessource(uint32_t ANumeroRelation) {
-  const uint32_t cours = FRelations.Donnees(ANumeroRelation).NumeroCours;
+  const TypeRelationCoursRessource ancienne = FRelations.Donnees(ANumeroRelation);
   FRelations.Supprimer(ANumeroRelation);
-  MajCoursApresModifRelation(cours);
+  MajCoursApresModifRelation(ancienne.NumeroCours, ancienne.DomaineRelation);
 }
 
 TRef<IResultat> TServiceAccesCoursDirect::DoSupprimerRelationsCoursRessources(
@@ -614,17 +644,35 @@ void TServiceAccesCoursDirect::MajCours(uint32_t ACours, const TypeDomaine& ADom
       ->MarquerModifieeALaDateRessourcesDeCours(ACours, APourGenresModif, ADomaine);
 }
 
-void TServiceAccesCoursDirect::MajCoursApresModifRelation(uint32_t ANumeroCours) {
+void TServiceAccesCoursDirect::MarquerRessourcesDeCours(uint32_t ACours,
+                                                        const TypeDomaine& ADomaine,
+                                                        TypeGenresModificationRessource AGenres) {
+  if (ListeProxies().ProxyRecense(IServiceModificationRessource::IID))
+    MajCours(ACours, ADomaine, AGenres);
+}
+
+void TServiceAccesCoursDirect::MajCoursApresModifRelation(uint32_t ANumeroCours,
+                                                          const TypeDomaine& ADomaine) {
   TypeCours cours;
   if (!LireCoursSiExistant(ANumeroCours, cours)) return;
   if (cours.Parente != CoursPere) {
     cours.DerniereModif = Horloge();
     FCours.Modifier(ANumeroCours, cours);
+    if (StatutDeCoursMarque(cours.StatutCours) && EstEtatPlace(cours.Etat))
+      MarquerRessourcesDeCours(ANumeroCours, ADomaine);
   }
   if (cours.Parente != CoursSimple) {
     TypeCours pere;
     if (!LireCoursSiExistant(cours.NumeroCoursPere, pere)) return;
     pere.DerniereModif = Horloge();
+    // Whether one of the father's resources, rooms included, misses in one of its children.
+    TBaseXiMrv* base = BaseMrv();
+    if (auto* requetes = base ? base->Requetes<TRequetesCoursDeRessource>() : nullptr) {
+      if (requetes->RessourceManquanteDansFilsDuPere(cours.NumeroCoursPere, true))
+        pere.InfosCours.Inclure(kInfoRessourcesPartielles);
+      else
+        pere.InfosCours.Exclure(kInfoRessourcesPartielles);
+    }
     FCours.Modifier(cours.NumeroCoursPere, pere);
   }
 }

@@ -96,6 +96,10 @@ class TServiceAccesCoursDirect : public TServiceMorvex {
   void RattacherCahiersDeTexte(const std::vector<uint32_t>& ACahiers, uint32_t ACible);
 
  protected:
+  // The element of InfosCours a father holds while one of its resources, rooms included, misses
+  // in one of its children.
+  static constexpr uint8_t kInfoRessourcesPartielles = 0;
+
   TXiCours& Cours() const { return FCours; }
   // The course, then its children when it is a father.
   std::vector<uint32_t> Famille(uint32_t ANumeroCours) const;
@@ -104,8 +108,12 @@ class TServiceAccesCoursDirect : public TServiceMorvex {
   void IncrementerCompteurCompactage(int32_t ADelta);
   TXiRelationCoursRessource& Relations() const { return FRelations; }
   TBaseXiMrv* BaseMrv() const;
-  // Refreshes the course after a change of one of its relations.
-  void MajCoursApresModifRelation(uint32_t ANumeroCours);
+  // Refreshes the course after a change of one of its relations on ADomaine.
+  void MajCoursApresModifRelation(uint32_t ANumeroCours, const TypeDomaine& ADomaine);
+  // MajCours, for the kinds of the course's status when AGenres is empty, when the base keeps
+  // resource marks (a base without their service has none to keep).
+  void MarquerRessourcesDeCours(uint32_t ACours, const TypeDomaine& ADomaine,
+                                TypeGenresModificationRessource AGenres = {});
 
   // AlternanceAutomatique from the alternation that the record's weeks give.
   void FixerAlternanceAutomatique(TypeCours& ACours) const;

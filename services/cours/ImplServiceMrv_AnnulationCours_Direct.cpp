@@ -1,13 +1,16 @@
 #include "services/cours/ImplServiceMrv_AnnulationCours_Direct.h"
 
+#include <cstring>
 #include <string>
 #include <vector>
 
 #include "schooldata/absences/TableMrv_AbsenceRessource.h"
 #include "schooldata/cours/TableMrv_InfosDemandeRemplacement.h"
+#include "schooldata/cours/TableMrv_RelationCoursEtiquette.h"
 #include "schooldata/tables/CatalogueTablesMrv.h"
 #include "services/cours/NumeroArticleParametre.h"
 #include "services/interfaces/cours/ServiceInfosDemandeRemplacement.h"
+#include "services/interfaces/cours/ServiceRelationCoursEtiquette.h"
 #include "shared/resultats/ExceptionsServices.h"
 #include "transport/client/AccesseursServices.h"
 
@@ -27,6 +30,34 @@ void TServiceAnnulationCoursDirect::SupprimerDemandes(uint32_t AAnnulation,
   if (lignes.empty()) return;
   ServiceListeCliente<IServiceInfosDemandeRemplacement>(Base())->SupprimerTableau(
       lignes, OOT_ContinuerSiErreur);
+}
+
+uint32_t TServiceAnnulationCoursDirect::EtiquetteUniqueSurDomaine(
+    uint32_t ACours, const TypeDomaine& ASemaines) const {
+  auto* relations = TableDeBaseSiPresente<TXiRelationCoursEtiquette>(Base());
+  if (!relations || ASemaines.EstVide()) return 0;
+  uint32_t etiquette = 0;
+  for (int32_t semaine = 1; semaine <= 52; ++semaine) {
+    if (!ASemaines.Contient(semaine)) continue;
+    const uint32_t relation =
+        relations->RelationDeCoursEtSemaine(ACours, static_cast<uint32_t>(semaine));
+    if (relation == 0) return 0;
+    const uint32_t portee = relations->Donnees(relation).NumeroEtiquetteCours;
+    if (etiquette != 0 && portee != etiquette) return 0;
+    etiquette = portee;
+  }
+  return etiquette;
+}
+
+void TServiceAnnulationCoursDirect::SupprimerEtiquettesSiNonAnnule(uint32_t ACours,
+                                                                   const TypeDomaine& ASemaines) {
+  if (ASemaines.EstVide() || !ListeProxies().ProxyRecense(IServiceRelationCoursEtiquette::IID))
+    return;
+  TypeDomaineHebdomadaire semaines;
+  static_assert(sizeof(semaines.FSemaines) == sizeof(ASemaines.FSemaines));
+  std::memcpy(semaines.FSemaines.data(), ASemaines.FSemaines.data(), semaines.FSemaines.size());
+  ListeProxies().GetProxyParInterface<IServiceRelationCoursEtiquette>()->SupprimerSiCoursNonAnnule(
+      ACours, semaines);
 }
 
 void TServiceAnnulationCoursDirect::Creer(uint32_t ANumeroCours,
@@ -49,6 +80,7 @@ void TServiceAnnulationCoursDirect::Creer(uint32_t ANumeroCours,
     throw EArgumentInvalide("Création annulation cours domaine vide");
   ANumeroCree = Annulations().Creer(TypeAnnulationCours{
       0, ANumeroCours, AGenreCauseAnnulation, ANumeroCauseAnnulation, ADomaineAnnulation});
+  MarquerRessourcesDeCours(ANumeroCours, ADomaineAnnulation, {gmrZavActualise});
 }
 
 void TServiceAnnulationCoursDirect::ModifierDomaine(uint32_t ANumeroAnnulationCours,
@@ -64,9 +96,21 @@ void TServiceAnnulationCoursDirect::ModifierDomaine(uint32_t ANumeroAnnulationCo
     if (nouveau.EstVide()) {
       annulations.Supprimer(ANumeroAnnulationCours);
     } else {
+      // Weeks added to a cancellation whose weeks all bear one label bear it too.
+      const uint32_t etiquette =
+          ADomaineAjoute.EstVide()
+              ? 0
+              : EtiquetteUniqueSurDomaine(annulation.NumeroCours, annulation.DomaineAnnulation);
       annulation.DomaineAnnulation = nouveau;
       annulations.Modifier(ANumeroAnnulationCours, annulation);
+      if (etiquette != 0 && ListeProxies().ProxyRecense(IServiceRelationCoursEtiquette::IID))
+        ListeProxies()
+            .GetProxyParInterface<IServiceRelationCoursEtiquette>()
+            ->PropagerEtiquetteDuCoursSurDomaine(annulation.NumeroCours, etiquette, ADomaineAjoute);
     }
+    MarquerRessourcesDeCours(annulation.NumeroCours, ADomaineEnleve + ADomaineAjoute,
+                             {gmrZavActualise});
+    SupprimerEtiquettesSiNonAnnule(annulation.NumeroCours, ADomaineEnleve);
     return {};
   });
 }
@@ -74,9 +118,13 @@ void TServiceAnnulationCoursDirect::ModifierDomaine(uint32_t ANumeroAnnulationCo
 void TServiceAnnulationCoursDirect::Supprimer(uint32_t ANumeroAnnulationCours) {
   auto& annulations = Annulations();
   annulations.VerifierArticleExiste(ANumeroAnnulationCours, false);
+  const TypeAnnulationCours annulation = annulations.Donnees(ANumeroAnnulationCours);
   EnTransaction([&]() -> TRef<IResultat> {
     SupprimerDemandes(ANumeroAnnulationCours, nullptr);
     annulations.Supprimer(ANumeroAnnulationCours);
+    MarquerRessourcesDeCours(annulation.NumeroCours, annulation.DomaineAnnulation,
+                             {gmrZavActualise});
+    SupprimerEtiquettesSiNonAnnule(annulation.NumeroCours, annulation.DomaineAnnulation);
     return {};
   });
 }

@@ -36,6 +36,11 @@ class TServiceAnnulationCoursDirect : public TServiceAccesCoursDirect,
   TXiAnnulationCours& Annulations() const;
   // The replacement requests of the cancellation on ASemaines (all of them when null).
   void SupprimerDemandes(uint32_t AAnnulation, const TypeDomaine* ASemaines);
+  // The label the course bears on every week of ASemaines, 0 when a week has none or another.
+  uint32_t EtiquetteUniqueSurDomaine(uint32_t ACours, const TypeDomaine& ASemaines) const;
+  // The course's labels on ASemaines go where it is no longer cancelled; nothing on a base
+  // without the label service.
+  void SupprimerEtiquettesSiNonAnnule(uint32_t ACours, const TypeDomaine& ASemaines);
   // AOperation on each row in one transaction; a failure ends it under OOT_AnnulerSiErreur,
   // and is reported with its row under the other options.
   template <class F>

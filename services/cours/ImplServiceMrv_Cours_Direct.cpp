@@ -58,13 +58,6 @@
 
 namespace calvane {
 
-namespace {
-
-// Bit 0 of InfosCours: a resource of the father not carried by all of its children.
-constexpr uint8_t cInfoRessourcesPartielles = 0;
-
-}  // namespace
-
 std::vector<uint32_t> TServiceCoursDirect::DecouperDuree(uint32_t ADuree, uint32_t APlacesParJour) {
   std::vector<uint32_t> morceaux;
   if (APlacesParJour == 0) return ADuree == 0 ? morceaux : std::vector<uint32_t>{ADuree};
@@ -280,7 +273,7 @@ uint32_t TServiceCoursDirect::CreerFils(const TypeDateEffet& ADateEffet, uint32_
     fils.ModeRepartition = TypeModeRepartition::Aucun;
     fils.ModeRepartitionReel = TypeModeRepartition::Aucun;
     fils.Parente = CoursFils;
-    fils.InfosCours.Exclure(cInfoRessourcesPartielles);
+    fils.InfosCours.Exclure(kInfoRessourcesPartielles);
     fils.EstExtrait = false;
     if (AMatiere != 0) fils.NumeroMatiere = AMatiere;
     if (AAlternance != 0) fils.NumeroAlternance = AAlternance;
@@ -808,9 +801,9 @@ TypeRefusMultiple TServiceCoursDirect::ModifierModeRepartitionReel(
     }
     if (requetes && cours.Parente == CoursPere &&
         requetes->RessourceManquanteDansFilsDuPere(numero, true))
-      cours.InfosCours.Inclure(cInfoRessourcesPartielles);
+      cours.InfosCours.Inclure(kInfoRessourcesPartielles);
     else
-      cours.InfosCours.Exclure(cInfoRessourcesPartielles);
+      cours.InfosCours.Exclure(kInfoRessourcesPartielles);
     cours.ModeRepartitionReel = AMode;
     DoModifierCours(numero, cours);
   }

@@ -203,7 +203,7 @@ void TServiceParenteCoursDirect::PereEnSimple(const TypeDateEffet& ADateEffet, u
     simple.Parente = CoursSimple;
     simple.ModeRepartition = TypeModeRepartition::Aucun;
     simple.ModeRepartitionReel = TypeModeRepartition::Aucun;
-    simple.InfosCours.Exclure(0);
+    simple.InfosCours.Exclure(kInfoRessourcesPartielles);
     simple.ImpressionMonoBloc = {};
     simple.ImpressionSeancesProfs = TISP_Aucun;
     if (deposer) {

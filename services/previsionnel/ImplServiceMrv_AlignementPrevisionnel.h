@@ -3,7 +3,7 @@
 // The forecast alignments: a main subject, a colour, one subject row per subject taught in the
 // block and its own forecast course; one alignment may be merged into another. Main thread only.
 
-#include "services/previsionnel/ServiceMrv_AlignementPrevisionnel.h"
+#include "services/interfaces/previsionnel/ServiceAlignementPrevisionnel.h"
 #include "transport/services/ServiceBase.h"
 
 namespace calvane {

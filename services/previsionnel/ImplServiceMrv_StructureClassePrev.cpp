@@ -11,7 +11,7 @@
 #include "schooldata/previsionnel/TableMrv_RelationServicesPrevisionnels.h"
 #include "schooldata/previsionnel/TableMrv_RelationStructureServiceClassePrev.h"
 #include "schooldata/tables/CatalogueTablesMrv.h"
-#include "services/previsionnel/ServiceMrv_AlignementPrevisionnel.h"
+#include "services/interfaces/previsionnel/ServiceAlignementPrevisionnel.h"
 #include "services/previsionnel/ServiceMrv_RelationStructureServiceClassePrev.h"
 #include "services/structure/TableStockeeService.h"
 #include "services/structure/VerbesServiceMrv.h"

@@ -1,9 +1,9 @@
 #include "services/previsionnel/ServicesPrevisionnel.h"
 
+#include "services/interfaces/previsionnel/ServiceAlignementPrevisionnel.h"
 #include "services/interfaces/previsionnel/ServiceProfesseurPrevisionnel.h"
 #include "services/interfaces/previsionnel/ServiceRelationClassePrevMEF.h"
 #include "services/interfaces/previsionnel/ServiceStructurePRV.h"
-#include "services/previsionnel/ServiceMrv_AlignementPrevisionnel.h"
 #include "storage/tables/niveaux/ServiceRelationMatiereMEF.h"
 #include "storage/tables/previsionnel/ServiceClassePrev.h"
 #include "storage/tables/previsionnel/ServiceServicePrevisionnel.h"

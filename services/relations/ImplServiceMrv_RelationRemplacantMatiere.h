@@ -5,8 +5,8 @@
 
 #include <functional>
 
+#include "services/interfaces/professeurs/ServiceRelationRemplacantMatiere.h"
 #include "services/relations/ServiceLienMrv.h"
-#include "services/relations/ServiceMrv_RelationRemplacantMatiere.h"
 
 namespace calvane {
 

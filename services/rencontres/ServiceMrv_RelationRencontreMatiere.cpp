@@ -1,12 +1,6 @@
 #include "services/rencontres/ServiceMrv_RelationRencontreMatiere.h"
 
-#include "foundation/invocation/InterfaceInvocableImpl.h"
-#include "foundation/invocation/TableServiceInvocable.h"
-
 namespace calvane {
-
-CALVANE_IMPLEMENTER_INTERFACE_INVOCABLE(IServiceRelationRencontreMatiere,
-                                        CALVANE_METHODES_IServiceRelationRencontreMatiere)
 
 const std::vector<TNumeroArticleParametre>& NumerosArticlesServiceRelationRencontreMatiere() {
   static const std::vector<TNumeroArticleParametre> numeros = {
@@ -29,10 +23,6 @@ const std::vector<TNumeroArticleParametre>& NumerosArticlesServiceRelationRencon
       {"NettoyerSurSuppressionMatiere", "ANumeroMatiere", "Matiere"},
   };
   return numeros;
-}
-
-void EnregistrerServiceRelationRencontreMatiere() {
-  TRegistreInterfacesInvocables::Enregistrer(IServiceRelationRencontreMatiere::Table());
 }
 
 }  // namespace calvane

@@ -29,10 +29,14 @@
 #include "schooldata/notation/TableMrv_Devoir.h"
 #include "schooldata/notation/TableMrv_QCM.h"
 #include "schooldata/notation/TableMrv_Service.h"
+#include "schooldata/previsionnel/TableMrv_AlignementMatierePrevisionnel.h"
+#include "schooldata/previsionnel/TableMrv_AlignementPrevisionnel.h"
 #include "schooldata/previsionnel/TableMrv_RelationDisciplineStructurePRV.h"
 #include "schooldata/previsionnel/TableMrv_ServicePrevisionnel.h"
 #include "schooldata/previsionnel/TableMrv_StructurePRV.h"
+#include "schooldata/professeurs/TableMrv_RelationRemplacantMatiere.h"
 #include "schooldata/qcm/I_ServiceQCM.h"
+#include "schooldata/rencontres/TableMrv_RelationRencontreMatiere.h"
 #include "schooldata/tables/CatalogueTablesMrv.h"
 #include "schooldata/viescolaire/TableMrv_Dispense.h"
 #include "schooldata/viescolaire/TableMrv_Punition.h"
@@ -45,7 +49,10 @@
 #include "services/interfaces/historiques/ServiceHistorique.h"
 #include "services/interfaces/matieres/ServiceRelationMetaMatiereEleve.h"
 #include "services/interfaces/notation/ServiceCoefficientGeneral.h"
+#include "services/interfaces/previsionnel/ServiceAlignementPrevisionnel.h"
 #include "services/interfaces/previsionnel/ServiceStructurePRV.h"
+#include "services/interfaces/professeurs/ServiceRelationRemplacantMatiere.h"
+#include "services/interfaces/rencontres/ServiceRelationRencontreMatiere.h"
 #include "services/interfaces/viescolaire/ServiceCorrespondance.h"
 #include "services/interfaces/viescolaire/ServiceDispense.h"
 #include "services/interfaces/viescolaire/ServicePunition.h"
@@ -108,7 +115,8 @@ uint32_t MatiereRemplacante(const TServiceBase& AService, uint32_t AMatiere) {
 
 // What points to a deleted subject, in this order, before the row goes. Its courses are
 // given to the "non désignée" subject, unless it is that subject.
-const TEtapeCascade kEtapesSuppressionMatiere[] = {
+// What names the subject outside the courses, cleared before the courses change.
+const TEtapeCascade kEtapesAvantCours[] = {
     {[](TBaseXi& ABase, uint32_t AMatiere) {
        return TableDeBase<TXiProfesseur>(ABase).ProfesseursParReference("NumeroMatierePref",
                                                                         AMatiere);
@@ -116,6 +124,12 @@ const TEtapeCascade kEtapesSuppressionMatiere[] = {
      [](const TServiceBase& AService, const std::vector<uint32_t>& AProfesseurs) {
        ServiceDe<IServiceProfesseur>(AService)->ModifierMatierePrefTableau(
            AProfesseurs, Matieres(AService.Base()).MatiereVide(), OOT_AnnulerSiErreur);
+     }},
+    // The forecast alignments of the subject are aligned on the reserved subject.
+    {LignesDuChamp<TXiAlignementPrevisionnel, &TypeAlignementPrevisionnel::NumeroMatiere>,
+     [](const TServiceBase& AService, const std::vector<uint32_t>& AAlignements) {
+       ServiceDe<IServiceAlignementPrevisionnel>(AService)->ModifierMatiereTableau(
+           AAlignements, Matieres(AService.Base()).MatiereVide(), OOT_AnnulerSiErreur);
      }},
     {[](TBaseXi& ABase, uint32_t AMatiere) {
        return LignesTellesQue<TXiRelationFamille>(ABase, [&](const TypeRelationFamille& ALien) {
@@ -126,6 +140,21 @@ const TEtapeCascade kEtapesSuppressionMatiere[] = {
     // The pupils' subject links.
     {LignesDuChamp<TXiRelationMatiereEleve, &TypeRelationMatiereEleve::NumeroMatiere>,
      SupprimerEnTableau<IServiceRelationMatiereEleve>},
+    // The meetings' service decides what its links keep; the step's one row is the subject.
+    {[](TBaseXi& ABase, uint32_t AMatiere) {
+       const bool nommee = !LignesTellesQue<TXiRelationRencontreMatiere>(
+                                ABase,
+                                [&](const TypeRelationRencontreMatiere& ALien) {
+                                  return ALien.NumeroMatiere == AMatiere ||
+                                         ALien.NumeroMatiereUtilisateur == AMatiere;
+                                })
+                                .empty();
+       return nommee ? std::vector<uint32_t>{AMatiere} : std::vector<uint32_t>{};
+     },
+     [](const TServiceBase& AService, const std::vector<uint32_t>& AMatiere) {
+       ServiceDe<IServiceRelationRencontreMatiere>(AService)->NettoyerSurSuppressionMatiere(
+           AMatiere.front());
+     }},
     // A course's resource that was taught the subject is taught the reserved subject.
     {LignesDuChamp<TXiRelationCoursRessource, &TypeRelationCoursRessource::NumeroMatiere>,
      [](const TServiceBase& AService, const std::vector<uint32_t>& ARelations) {
@@ -136,6 +165,10 @@ const TEtapeCascade kEtapesSuppressionMatiere[] = {
          ressources->ModifierPrecisionDeRelation(
              relation, TypePrecisionsRelation{cccMatiereRelation}, reservee, 0, 0, "");
      }},
+};
+
+// What is left once the courses changed.
+const TEtapeCascade kEtapesApresCours[] = {
     {[](TBaseXi& ABase, uint32_t AMatiere) {
        return TableDeBase<TXiCours>(ABase).NumerosCoursDeMatiere(AMatiere);
      },
@@ -179,6 +212,9 @@ const TEtapeCascade kEtapesSuppressionMatiere[] = {
      SupprimerEnTableau<IServiceRelationMatiereMEF>},
     {LignesDuChamp<TXiServicePrevisionnel, &TypeServicePrevisionnel::NumeroMatiere>,
      SupprimerEnTableau<IServiceServicePrevisionnel>},
+    {LignesDuChamp<TXiAlignementMatierePrevisionnel,
+                   &TypeAlignementMatierePrevisionnel::NumeroMatiere>,
+     SupprimerEnTableau<IServiceAlignementMatierePrevisionnel>},
     // The quizzes of the subject keep no subject.
     {LignesDuChamp<TXiQCM, &TypeQCM::NumeroMatiere>,
      [](const TServiceBase& AService, const std::vector<uint32_t>& AQCMs) {
@@ -218,6 +254,9 @@ const TEtapeCascade kEtapesSuppressionMatiere[] = {
        return relations ? relations->RelationsDeMatiere(AMatiere) : std::vector<uint32_t>{};
      },
      SupprimerEnTableau<IServiceRelationAssouplissementMatiereRessource>},
+    // The subjects a teacher can replace a colleague in.
+    {LignesDuChamp<TXiRelationRemplacantMatiere, &TypeRelationRemplacantMatiere::NumeroMatiere>,
+     SupprimerEnTableau<IServiceRelationRemplacantMatiere>},
     // The forecast structures of the subject, then those of it as their sub-subject.
     {LignesDuChamp<TXiStructurePRV, &TypeStructurePRV::NumeroMatiere>,
      SupprimerEnTableau<IServiceStructurePRV>},
@@ -629,6 +668,7 @@ void TServiceMatiere::Supprimer(uint32_t ANumeroMatiere,
   // change subject in the cascade.
   const std::vector<uint32_t>& coursSupprimes = analyse.Donnees[DSR_CoursNormauxSupprimes];
   EnTransaction([&]() -> TRef<IResultat> {
+    ExecuterEtapes(*this, ANumeroMatiere, kEtapesAvantCours);
     if (!coursSupprimes.empty()) {
       TypeDateEffet annuel;
       annuel.InitAnnuel(true);
@@ -662,7 +702,7 @@ void TServiceMatiere::Supprimer(uint32_t ANumeroMatiere,
         service->EnleverDomaineSubstitutMemeVerrouille(ACours, TypeDomaine::Plein(), 0);
       });
     }
-    SupprimerAvecEtapes(*this, matieres, ANumeroMatiere, kEtapesSuppressionMatiere);
+    SupprimerAvecEtapes(*this, matieres, ANumeroMatiere, kEtapesApresCours);
     return {};
   });
 }

@@ -1,12 +1,6 @@
 #include "services/structure/ServiceMrv_RelationCoursEtiquette.h"
 
-#include "foundation/invocation/InterfaceInvocableImpl.h"
-#include "foundation/invocation/TableServiceInvocable.h"
-
 namespace calvane {
-
-CALVANE_IMPLEMENTER_INTERFACE_INVOCABLE(IServiceRelationCoursEtiquette,
-                                        CALVANE_METHODES_IServiceRelationCoursEtiquette)
 
 const std::vector<TNumeroArticleParametre>& NumerosArticlesServiceRelationCoursEtiquette() {
   static const std::vector<TNumeroArticleParametre> numeros = {
@@ -31,10 +25,6 @@ const std::vector<TNumeroArticleParametre>& NumerosArticlesServiceRelationCoursE
       {"EtiqueterCoursPourConseilSiPasDeja", "ANumeroCours", "Cours"},
   };
   return numeros;
-}
-
-void EnregistrerServiceRelationCoursEtiquette() {
-  TRegistreInterfacesInvocables::Enregistrer(IServiceRelationCoursEtiquette::Table());
 }
 
 }  // namespace calvane

@@ -5,6 +5,17 @@
 
 namespace calvane {
 
+void ExecuterEtapes(const TServiceBase& AService, uint32_t ANumero,
+                    std::span<const TEtapeCascade> AEtapes) {
+  for (const TEtapeCascade& etape : AEtapes)
+    if (const std::vector<uint32_t> lignes = etape.Lignes(AService.Base(), ANumero);
+        !lignes.empty()) {
+      // Rows an earlier step made in a table the deletion cannot reach: refused, rolled back.
+      if (!etape.Traiter) throw EOperationNonApplicable("Opération non applicable");
+      etape.Traiter(AService, lignes);
+    }
+}
+
 void SupprimerAvecEtapes(const TServiceBaseTransactionnel& AService, TXiClientServeur_& ATable,
                          uint32_t ANumero, std::span<const TEtapeCascade> AEtapes,
                          bool AExistenceSeule) {
@@ -13,13 +24,7 @@ void SupprimerAvecEtapes(const TServiceBaseTransactionnel& AService, TXiClientSe
   else
     VerifierArticleSupprimable(AService, ATable, ANumero);
   AService.EnTransaction([&]() -> TRef<IResultat> {
-    for (const TEtapeCascade& etape : AEtapes)
-      if (const std::vector<uint32_t> lignes = etape.Lignes(AService.Base(), ANumero);
-          !lignes.empty()) {
-        // Rows an earlier step made in a table the deletion cannot reach: refused, rolled back.
-        if (!etape.Traiter) throw EOperationNonApplicable("Opération non applicable");
-        etape.Traiter(AService, lignes);
-      }
+    ExecuterEtapes(AService, ANumero, AEtapes);
     ATable.Supprimer(ANumero);
     return {};
   });

@@ -33,6 +33,10 @@ uint32_t CreerDepuisDefaut(TTable& ATable, F&& AChamps) {
   return ATable.Creer(article);
 }
 
+// Each step of AEtapes in order, for the row ANumero that is going away.
+void ExecuterEtapes(const TServiceBase& AService, uint32_t ANumero,
+                    std::span<const TEtapeCascade> AEtapes);
+
 // The row checked (existence, then the table's protection unless AExistenceSeule), then in one
 // transaction each step of AEtapes in order and the row itself.
 void SupprimerAvecEtapes(const TServiceBaseTransactionnel& AService, TXiClientServeur_& ATable,

@@ -104,6 +104,7 @@ class ServiceCoursDirect : public testing::Test {
     return essai::SemainesBaseXiMrv(APremiere, ADerniere);
   }
   TXiCours& Cours() { return FEssai.Table<TXiCours>(); }
+  TXiRelationCoursRessource& Relations() { return FEssai.Table<TXiRelationCoursRessource>(); }
   const TypeCours& Article(uint32_t ANumero) { return Cours().Donnees(ANumero); }
   std::vector<uint32_t> Creer(int32_t ANombre, uint32_t AIdentifiant = 0) {
     return FService->CreerCoursSimples(ANombre, SemaineAB, Semaines(1, 40), 6, FMatiere, {FSalle},
@@ -677,6 +678,35 @@ TEST_F(ServiceCoursDirect, OnlyAFatherTakesADistributionModeAndItsChildrenTakeIt
   EXPECT_EQ(Article(Cours().NumerosCoursFils(pere).front()).StatusExportationCalVane,
             SCV_ExporterZAV);
   EXPECT_EQ(Article(simple).StatusExportationCalVane, SCV_ExporterNotation);
+}
+
+// A change of a course's relations tells its father, stamped, whether one of its resources,
+// rooms included, misses in one of its children.
+TEST_F(ServiceCoursDirect, ARelationChangeTellsTheFatherWhetherAChildMissesOneOfItsResources) {
+  const uint32_t pere = Pere();
+  const uint32_t fils = Cours().NumerosCoursFils(pere).front();
+  const TypeDomaine semaines =
+      Relations().Donnees(Relations().NumerosDeCours(pere).front()).DomaineRelation;
+  const auto donner = [&](uint32_t ACours, TypeGenreRessource AGenre, uint32_t ANumero) {
+    TypeRelationCoursRessource lien = Relations().NouvelArticle();
+    lien.NumeroCours = ACours;
+    lien.GenreRessource = AGenre;
+    lien.NumeroRessource = ANumero;
+    lien.NumeroMatiere = FMatiere;
+    lien.DomaineRelation = semaines;
+    return FService->DoCreerRelationCoursRessource(lien);
+  };
+  const auto partielles = [&] { return Article(pere).InfosCours.Contient(0); };
+  const uint32_t classe = FEssai.NouvelleClasse("6A");
+  donner(pere, Classe, classe);
+  EXPECT_TRUE(partielles()) << "the child has neither the room nor the class";
+  EXPECT_EQ(Article(pere).DerniereModif, kMaintenant);
+  donner(fils, Classe, classe);
+  EXPECT_TRUE(partielles()) << "the child still misses the room";
+  const uint32_t salle = donner(fils, Salle, FSalle);
+  EXPECT_FALSE(partielles());
+  FService->DoSupprimerRelationCoursRessource(salle);
+  EXPECT_TRUE(partielles()) << "the room left the child";
 }
 
 TEST_F(ServiceCoursDirect, ALockOverWeeksChangesOnlyPlacedCoursesAndTheirChildren) {

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -13,6 +14,7 @@
 #include "schooldata/cours/TableMrv_RelationCours.h"
 #include "schooldata/ressources/TableMrv_ModificationRessource.h"
 #include "schooldata/tests/base/BaseXiMrvEssai.h"
+#include "services/cours/ImplServiceMrv_AnnulationCours_Direct.h"
 #include "services/cours/ImplServiceMrv_CoursLocal.h"
 #include "services/structure/ImplServiceMrv_ModificationRessource.h"
 #include "services/tests/structure/EmplacementsEssai.h"
@@ -20,6 +22,19 @@
 
 namespace calvane {
 namespace {
+
+// The weeks on which the resource is marked modified for the kind (as their bits, which a failure
+// prints), none when it has no mark.
+uint64_t SemainesMarquees(essai::TBaseXiMrvEssai& AEssai, uint32_t AClasse,
+                          TypeGenreModificationRessource AGenre) {
+  auto& modifications = AEssai.Table<TXiModificationRessource>();
+  TypeDomaine semaines;
+  if (const uint32_t numero = modifications.ModificationDeRessource(ClasseEx, AClasse, AGenre))
+    for (int32_t semaine = 1; semaine <= 52; ++semaine)
+      if (modifications.Donnees(numero).DatesModification[static_cast<size_t>(semaine - 1)] != 0)
+        semaines.AjouterSemaine(semaine);
+  return semaines.Mot();
+}
 
 // A delegate that refuses every write: a local write never reaches it.
 class TDelegueRefusantEssai final : public TObjetInterfacable, public virtual IPersistanceXi {
@@ -150,6 +165,148 @@ TEST_F(ServiceCoursLocal, ACoursesResourcesAreMarkedForTheKindsOfItsStatus) {
         << un.Statut;
   }
   EXPECT_THROW(FService->MajCours(4242, essai::SemainesBaseXiMrv(2, 3), {}), EReferenceInvalide);
+}
+
+// A course rewritten through the low-level service marks its resources on its old and new weeks
+// when it is placed before or after and a field its resources' timetables show changed.
+TEST_F(ServiceCoursLocal, ARewrittenCourseMarksItsResourcesWhenItsTimetableShowsIt) {
+  struct TCas {
+    const char* Nom;
+    TypeStatutCours Statut;
+    TypeEtatCours EtatAvant;
+    std::function<void(TypeCours&)> Changer;
+    TypeDomaine Zav;
+    TypeDomaine Actualise;
+  };
+  const TypeDomaine aucune;
+  const auto semaines = essai::SemainesBaseXiMrv;
+  const TCas cas[] = {
+      {"placed course moved", EnseignementNormal, Pose, [](TypeCours& C) { C.Place = 3; },
+       semaines(1, 10), semaines(1, 10)},
+      {"placed course given other weeks", EnseignementNormal, Impose,
+       [&](TypeCours& C) { C.DomaineCours = semaines(5, 14); }, semaines(1, 14), semaines(1, 14)},
+      {"unplaced course moved", EnseignementNormal, APoser, [](TypeCours& C) { C.Place = 3; },
+       aucune, aucune},
+      {"unplaced course placed", EnseignementNormal, APoser,
+       [](TypeCours& C) {
+         C.Etat = Pose;
+         C.Place = 3;
+       },
+       semaines(1, 10), semaines(1, 10)},
+      {"placed course made co-teaching", EnseignementNormal, Pose,
+       [](TypeCours& C) { C.CoEnseignement = true; }, semaines(1, 10), semaines(1, 10)},
+      {"placed course given other potential weeks", EnseignementNormal, Pose,
+       [&](TypeCours& C) { C.DomainePotentiel = semaines(1, 20); }, aucune, aucune},
+      {"placed substitute moved", EnseignementRemplacement, Pose, [](TypeCours& C) { C.Place = 3; },
+       aucune, semaines(1, 10)},
+      {"placed class council moved", ConseilDeClasse, Pose, [](TypeCours& C) { C.Place = 3; },
+       aucune, aucune},
+  };
+  TServiceInvocable::CreerService<TServiceModificationRessource>(FListe, *FImage, *FEssai.FBase);
+  auto& relations = FEssai.Table<TXiRelationCoursRessource>();
+  for (const TCas& un : cas) {
+    SCOPED_TRACE(un.Nom);
+    const uint32_t classe = FEssai.NouvelleClasse(std::string("C ") + un.Nom);
+    const uint32_t cours = FEssai.NouveauCours(2, semaines(1, 10));
+    TypeCours ligne = Cours().Donnees(cours);
+    ligne.StatutCours = un.Statut;
+    ligne.Etat = un.EtatAvant;
+    Cours().Modifier(cours, ligne);
+    // The class is in the course on more weeks than the course itself, so that only the
+    // course's weeks are marked.
+    const uint32_t relation = FEssai.Lien(cours, Classe, classe);
+    TypeRelationCoursRessource lien = relations.Donnees(relation);
+    lien.DomaineRelation = semaines(1, 20);
+    relations.Modifier(relation, lien);
+    un.Changer(ligne);
+    FService->DoModifierCours(cours, ligne);
+    EXPECT_EQ(SemainesMarquees(FEssai, classe, gmrZav), un.Zav.Mot());
+    EXPECT_EQ(SemainesMarquees(FEssai, classe, gmrZavActualise), un.Actualise.Mot());
+  }
+}
+
+// A resource given to a placed course, or taken from it, is marked on the weeks of its
+// relation; one given to an unplaced course is not.
+TEST_F(ServiceCoursLocal, AResourceGivenOrTakenMarksTheWeeksOfItsRelation) {
+  TServiceInvocable::CreerService<TServiceModificationRessource>(FListe, *FImage, *FEssai.FBase);
+  auto& relations = FEssai.Table<TXiRelationCoursRessource>();
+  const auto donner = [&](uint32_t ACours, uint32_t AClasse) {
+    TypeRelationCoursRessource lien = relations.NouvelArticle();
+    lien.NumeroCours = ACours;
+    lien.GenreRessource = Classe;
+    lien.NumeroRessource = AClasse;
+    lien.DomaineRelation = essai::SemainesBaseXiMrv(3, 4);
+    return FService->DoCreerRelationCoursRessource(lien);
+  };
+  const uint32_t donnee = FEssai.NouvelleClasse("Donnée");
+  donner(FEssai.NouveauCours(2, essai::SemainesBaseXiMrv(1, 10)), donnee);
+  EXPECT_EQ(SemainesMarquees(FEssai, donnee, gmrZav), essai::SemainesBaseXiMrv(3, 4).Mot());
+
+  const uint32_t nonPlace = FEssai.NouveauCours(2, essai::SemainesBaseXiMrv(1, 10));
+  TypeCours ligne = Cours().Donnees(nonPlace);
+  ligne.Etat = APoser;
+  Cours().Modifier(nonPlace, ligne);
+  const uint32_t sansPlace = FEssai.NouvelleClasse("Sans place");
+  const uint32_t relation = donner(nonPlace, sansPlace);
+  EXPECT_EQ(SemainesMarquees(FEssai, sansPlace, gmrZav), 0u);
+
+  // Taken from a course placed again: the relation is gone, nothing is left to mark but the
+  // course's other resources on the relation's weeks.
+  const uint32_t restante = FEssai.NouvelleClasse("Restante");
+  FEssai.Lien(nonPlace, Classe, restante);
+  ligne.Etat = Pose;
+  Cours().Modifier(nonPlace, ligne);
+  FService->DoSupprimerRelationCoursRessource(relation);
+  EXPECT_EQ(SemainesMarquees(FEssai, sansPlace, gmrZav), 0u);
+  EXPECT_EQ(SemainesMarquees(FEssai, restante, gmrZav), essai::SemainesBaseXiMrv(3, 4).Mot());
+}
+
+// A cancellation made, changed or deleted marks the course's resources as updated on the weeks
+// it touched, whatever the course's status.
+TEST_F(ServiceCoursLocal, ACancellationMarksTheCoursesResourcesOnTheWeeksItTouches) {
+  TServiceInvocable::CreerService<TServiceModificationRessource>(FListe, *FImage, *FEssai.FBase);
+  const TRef<TServiceAnnulationCoursDirect> annulations =
+      TServiceInvocable::CreerService<TServiceAnnulationCoursDirect>(FListe, *FImage,
+                                                                     *FEssai.FBase);
+  const auto semaines = essai::SemainesBaseXiMrv;
+  struct TCas {
+    const char* Nom;
+    std::function<void(uint32_t ACours)> Annuler;
+    TypeDomaine Actualise;
+  };
+  const TCas cas[] = {
+      {"made",
+       [&](uint32_t ACours) {
+         uint32_t cree = 0;
+         annulations->Creer(ACours, cacManuelle, 0, semaines(2, 3), cree);
+       },
+       semaines(2, 3)},
+      {"weeks taken and added",
+       [&](uint32_t ACours) {
+         const uint32_t numero =
+             FEssai.Table<TXiAnnulationCours>().Creer({0, ACours, cacManuelle, 0, semaines(2, 3)});
+         annulations->ModifierDomaine(numero, semaines(3, 3), semaines(7, 8));
+       },
+       semaines(3, 3) + semaines(7, 8)},
+      {"deleted",
+       [&](uint32_t ACours) {
+         annulations->Supprimer(
+             FEssai.Table<TXiAnnulationCours>().Creer({0, ACours, cacManuelle, 0, semaines(5, 6)}));
+       },
+       semaines(5, 6)},
+  };
+  for (const TCas& un : cas) {
+    SCOPED_TRACE(un.Nom);
+    const uint32_t classe = FEssai.NouvelleClasse(std::string("C ") + un.Nom);
+    const uint32_t cours = FEssai.NouveauCours(2, semaines(1, 10));
+    TypeCours ligne = Cours().Donnees(cours);
+    ligne.StatutCours = ConseilDeClasse;
+    Cours().Modifier(cours, ligne);
+    FEssai.Lien(cours, Classe, classe);
+    un.Annuler(cours);
+    EXPECT_EQ(SemainesMarquees(FEssai, classe, gmrZavActualise), un.Actualise.Mot());
+    EXPECT_EQ(SemainesMarquees(FEssai, classe, gmrZav), 0u);
+  }
 }
 
 }  // namespace

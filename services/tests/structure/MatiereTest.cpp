@@ -37,9 +37,13 @@
 #include "schooldata/notation/TableMrv_Devoir.h"
 #include "schooldata/notation/TableMrv_QCM.h"
 #include "schooldata/notation/TableMrv_Service.h"
+#include "schooldata/previsionnel/TableMrv_AlignementMatierePrevisionnel.h"
+#include "schooldata/previsionnel/TableMrv_AlignementPrevisionnel.h"
 #include "schooldata/previsionnel/TableMrv_ServicePrevisionnel.h"
 #include "schooldata/previsionnel/TableMrv_StructurePRV.h"
 #include "schooldata/professeurs/TableMrv_RelationProfMatiere.h"
+#include "schooldata/professeurs/TableMrv_RelationRemplacantMatiere.h"
+#include "schooldata/rencontres/TableMrv_RelationRencontreMatiere.h"
 #include "schooldata/tests/base/CreerSansControle.h"
 #include "schooldata/viescolaire/TableMrv_Dispense.h"
 #include "schooldata/viescolaire/TableMrv_Punition.h"
@@ -59,6 +63,7 @@
 #include "services/enseignement/ImplServiceMrv_Service.h"
 #include "services/familles/ImplServiceMrv_RelationFamille.h"
 #include "services/notation/ImplServiceMrv_CoefficientGeneral.h"
+#include "services/previsionnel/ImplServiceMrv_AlignementPrevisionnel.h"
 #include "services/previsionnel/ImplServiceMrv_RelationMatiereMEF.h"
 #include "services/previsionnel/ImplServiceMrv_RelationRelationsMatiereMEF.h"
 #include "services/previsionnel/ImplServiceMrv_RelationServicesPrevisionnels.h"
@@ -69,8 +74,10 @@
 #include "services/qcm/ImplServiceMrv_QCM.h"
 #include "services/relations/ImplServiceMrv_RelationMetaMatiereEleve.h"
 #include "services/relations/ImplServiceMrv_RelationProfMatiere.h"
+#include "services/relations/ImplServiceMrv_RelationRemplacantMatiere.h"
 #include "services/relations/ImplServiceMrv_SaisiePrecision.h"
 #include "services/rencontres/ImplServiceMrv_ContrainteMatiereClasse.h"
+#include "services/rencontres/ImplServiceMrv_RelationRencontreMatiere.h"
 #include "services/structure/ImplServiceMrv_Matiere.h"
 #include "services/structure/ImplServiceMrv_MemoCours.h"
 #include "services/structure/ImplServiceMrv_MetaMatiere.h"
@@ -501,12 +508,16 @@ TEST_F(Matieres, TheRowsThatNameADeletedSubjectGoWithItOrNameTheReservedOne) {
            TServiceEvaluation, TServiceHistorique, TServiceRelationMetaMatiereEleve,
            TServiceEvaluationHistorique, TServiceRelationFamille, TServiceQCM, TServiceStructurePRV,
            TServiceCorrespondance, TServiceProgression, TServicePartieDeClasse,
-           TServiceRessourceCoursDirect, TServiceCahierDeTexte>();
+           TServiceRessourceCoursDirect, TServiceCahierDeTexte, TServiceAlignementPrevisionnel,
+           TServiceAlignementMatierePrevisionnel, TServiceRelationRencontreMatiere,
+           TServiceRelationRemplacantMatiere>();
   auto& matieres = FEssai.Table<TXiMatiere>();
   TypeMatiere reservee = matieres.NouvelArticle();
   reservee.Libelle = "Sans matière";
   matieres.SetMatiereVide(matieres.Creer(reservee));
   int32_t indice = 0;
+  // A meeting's subject that a user chose in place of one that stays.
+  const uint32_t derivee = Matiere("Dérivée d'une rencontre");
   // Each historical assessment has an identifier of its own.
   const auto nouveauGUID = [](TypeEvaluationHistorique& AEvaluation) {
     AEvaluation.IdentifiantGUID = TGUID::Nouveau();
@@ -568,6 +579,29 @@ TEST_F(Matieres, TheRowsThatNameADeletedSubjectGoWithItOrNameTheReservedOne) {
           [&indice](TypeRelationDetachementCDTRessource& ALien) {
             ALien.NumeroRessource = ++indice;
           }),
+      CasDeTable<TXiAlignementPrevisionnel, &TypeAlignementPrevisionnel::NumeroMatiere>(
+          FEssai, "forecast alignment", TApres::NommeLaReservee),
+      // Two subjects of one alignment are told apart by their alignment.
+      CasDeTable<TXiAlignementMatierePrevisionnel,
+                 &TypeAlignementMatierePrevisionnel::NumeroMatiere>(
+          FEssai, "subject of a forecast alignment", TApres::Partie,
+          [&indice](TypeAlignementMatierePrevisionnel& AAligne) {
+            AAligne.NumeroAlignementPrev = ++indice;
+          }),
+      // Two links of one meeting are told apart by their meeting.
+      CasDeTable<TXiRelationRencontreMatiere, &TypeRelationRencontreMatiere::NumeroMatiere>(
+          FEssai, "meeting's derived subject", TApres::Partie,
+          [&indice](TypeRelationRencontreMatiere& ALien) { ALien.NumeroRencontre = ++indice; }),
+      CasDeTable<TXiRelationRencontreMatiere,
+                 &TypeRelationRencontreMatiere::NumeroMatiereUtilisateur>(
+          FEssai, "meeting's chosen subject", TApres::NommeLaReservee,
+          [&indice, derivee](TypeRelationRencontreMatiere& ALien) {
+            ALien.NumeroRencontre = ++indice;
+            ALien.NumeroMatiere = derivee;
+          }),
+      CasDeTable<TXiRelationRemplacantMatiere, &TypeRelationRemplacantMatiere::NumeroMatiere>(
+          FEssai, "replacement teacher's subject", TApres::Partie,
+          [&indice](TypeRelationRemplacantMatiere& ALien) { ALien.NumeroRemplacant = ++indice; }),
       // A correspondence names the subject by its ident.
       {"correspondence",
        [this](uint32_t AMatiere) {

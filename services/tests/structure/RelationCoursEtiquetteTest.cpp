@@ -15,6 +15,8 @@
 #include "schooldata/cours/TableMrv_RelationCoursEtiquette.h"
 #include "schooldata/tests/base/BaseXiMrvEssai.h"
 #include "schooldata/visu/RequetesVisu_EtiquetteCours.h"
+#include "services/cours/ImplServiceMrv_AnnulationCours_Direct.h"
+#include "services/cours/ImplServiceMrv_CoursLocal.h"
 #include "services/structure/ImplServiceMrv_RelationCoursEtiquette.h"
 #include "services/tests/structure/EmplacementsEssai.h"
 #include "storage/tests/ImageEcoleDemoEssai.h"
@@ -146,6 +148,65 @@ TEST_F(RelationCoursEtiquette, OneLabelOnEveryOldWeekSpreadsToTheNewOnes) {
   FService->AjouterDomaineEtiquetteSiPresenteSurToutAncienDomaine(FCours, Semaines(5, 6),
                                                                   Semaines(5, 8));
   EXPECT_EQ(Liens().RelationDeCoursEtSemaine(FCours, 8), 0u) << "two labels on the old weeks";
+}
+
+// The labels follow the cancelled weeks: weeks added to a cancellation whose weeks all bear one
+// label bear it too, weeks it gives back lose theirs, and a deleted cancellation takes its
+// labels along.
+TEST_F(RelationCoursEtiquette, TheLabelsOfACancellationFollowItsWeeks) {
+  const TRef<TServiceAnnulationCoursDirect> annulations =
+      TServiceInvocable::CreerService<TServiceAnnulationCoursDirect>(FListe, *FImage.Ruz,
+                                                                     *FEssai.FBase);
+  const uint32_t annulation = FEssai.Table<TXiAnnulationCours>().AnnulationsDeCours(FCours).front();
+  for (uint32_t semaine = 5; semaine <= 9; ++semaine) {
+    uint32_t cree = 0;
+    FService->Creer(FCours, FEtiquette, semaine, cree);
+    ASSERT_NE(cree, 0u) << semaine;
+  }
+  const auto etiquette = [&](uint32_t ASemaine) -> uint32_t {
+    const uint32_t relation = Liens().RelationDeCoursEtSemaine(FCours, ASemaine);
+    return relation == 0 ? 0 : Liens().Donnees(relation).NumeroEtiquetteCours;
+  };
+  annulations->ModifierDomaine(annulation, {}, Semaines(10, 11));
+  EXPECT_EQ(etiquette(10), FEtiquette);
+  EXPECT_EQ(etiquette(11), FEtiquette);
+  annulations->ModifierDomaine(annulation, Semaines(5, 6), {});
+  EXPECT_EQ(etiquette(5), 0u) << "the course takes place again";
+  EXPECT_EQ(etiquette(6), 0u) << "the course takes place again";
+  EXPECT_EQ(etiquette(7), FEtiquette);
+  // Two labels on the cancelled weeks: none spreads.
+  const uint32_t greve = Etiquette("Grève");
+  FService->ChangerEtiquetteDuCours(FCours, greve, 7);
+  ASSERT_EQ(etiquette(7), greve);
+  annulations->ModifierDomaine(annulation, {}, Semaines(12, 12));
+  EXPECT_EQ(etiquette(12), 0u);
+  annulations->Supprimer(annulation);
+  for (uint32_t semaine = 5; semaine <= 12; ++semaine) EXPECT_EQ(etiquette(semaine), 0u) << semaine;
+}
+
+// A course rewritten on more weeks spreads the one label of all its old weeks to the new ones,
+// and loses the labels of the weeks it leaves.
+TEST_F(RelationCoursEtiquette, ARewrittenCourseSpreadsItsOneLabelToItsNewWeeks) {
+  const TRef<TServiceCoursLocal> cours =
+      TServiceInvocable::CreerService<TServiceCoursLocal>(FListe, *FImage.Ruz, *FEssai.FBase);
+  // A replacement bears a label on any week of its own.
+  const uint32_t remplacement = Cours(EnseignementRemplacement);
+  TypeCours ligne = FEssai.Table<TXiCours>().Donnees(remplacement);
+  ligne.DomaineCours = Semaines(1, 3);
+  FEssai.Table<TXiCours>().Modifier(remplacement, ligne);
+  for (uint32_t semaine = 1; semaine <= 3; ++semaine) {
+    uint32_t cree = 0;
+    FService->Creer(remplacement, FEtiquette, semaine, cree);
+    ASSERT_NE(cree, 0u) << semaine;
+  }
+  ligne.DomaineCours = Semaines(2, 5);
+  cours->DoModifierCours(remplacement, ligne);
+  EXPECT_EQ(Liens().RelationDeCoursEtSemaine(remplacement, 1), 0u) << "a week it left";
+  for (uint32_t semaine = 2; semaine <= 5; ++semaine) {
+    const uint32_t relation = Liens().RelationDeCoursEtSemaine(remplacement, semaine);
+    ASSERT_NE(relation, 0u) << semaine;
+    EXPECT_EQ(Liens().Donnees(relation).NumeroEtiquetteCours, FEtiquette) << semaine;
+  }
 }
 
 TEST(ServiceMrvRelationCoursEtiquetteTable, SlotsOfTheCourseLabelService) {

@@ -1,4 +1,4 @@
-#include "services/previsionnel/ServiceMrv_AlignementPrevisionnel.h"
+#include "services/interfaces/previsionnel/ServiceAlignementPrevisionnel.h"
 
 #include "foundation/invocation/InterfaceInvocableImpl.h"
 #include "foundation/invocation/TableServiceInvocable.h"

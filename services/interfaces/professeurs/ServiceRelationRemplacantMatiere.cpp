@@ -1,4 +1,4 @@
-#include "services/relations/ServiceMrv_RelationRemplacantMatiere.h"
+#include "services/interfaces/professeurs/ServiceRelationRemplacantMatiere.h"
 
 #include "foundation/invocation/InterfaceInvocableImpl.h"
 
