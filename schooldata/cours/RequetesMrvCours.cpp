@@ -143,9 +143,10 @@ struct TEtapesRequetesMrvCours {
     auto& requetesCours = AFabrique.Faite<TRequetesCours>();
     auto& ressources = AFabrique.Faite<TRequetesRessource>();
     auto& coursDeRessource = AFabrique.Faite<TRequetesCoursDeRessource>();
-    const TFonctionRessourcesLiees ressourcesLiees = ressources.FonctionRessourcesLiees();
     TSourcesCacheRessourceOccupation sourcesOccupation;
-    sourcesOccupation.RessourcesLiees = ressourcesLiees;
+    sourcesOccupation.RessourcesLiees = ressources.FonctionRessourcesLiees();
+    // The weekly time of the course for the resource over W, out of its
+    // frequency over the whole year and its length on the grid.
     sourcesOccupation.DureeOccupationCours = [&coursDeRessource, &requetesCours](
                                                  uint32_t ACours, const TypeDomaine& ADomaine,
                                                  TypeGenreRessource AGenre, uint32_t ARessource) {

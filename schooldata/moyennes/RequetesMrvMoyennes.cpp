@@ -12,7 +12,7 @@ struct TEtapesRequetesMrvMoyennes {
   static void CalculMoyenne(TFabriqueRequetesMrv& AFabrique) {
     AFabrique.Creer<TRequetesCalculMoyenne>(AFabrique.Parametres<TParametresNotation>());
   }
-  // The calculator is made with the other query objects, just before.
+  // Over the calculator that the query phase made.
   static void VisuCalculMoyenne(TFabriqueRequetesMrv& AFabrique) {
     AFabrique.Creer<TRequetesVisuCalculMoyenne>(AFabrique.Faite<TRequetesCalculMoyenne>());
   }
