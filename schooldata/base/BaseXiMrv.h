@@ -7,7 +7,6 @@
 
 #include <cstdint>
 #include <functional>
-#include <map>
 #include <memory>
 #include <vector>
 
@@ -17,6 +16,8 @@
 #include "schooldata/base/FournisseurInfosTransaction.h"
 #include "schooldata/base/OptionsRequetesMrv.h"
 #include "schooldata/parametres/BlocsBaseXiMrv.h"
+#include "schooldata/tables/EtapesRequetesMrv.h"
+#include "schooldata/tables/FabriqueRequetesMrv.h"
 
 namespace calvane {
 
@@ -65,12 +66,11 @@ class TBaseXiMrv : public TBaseXi {
   // a class the base does not make.
   template <class R>
   R* Requetes() const {
-    const auto trouvee = FRequetesParClasse.find(&R::ClasseStatique());
-    return trouvee == FRequetesParClasse.end() ? nullptr : static_cast<R*>(trouvee->second);
+    return FRequetesFaites.Trouver<R>();
   }
   // The classes of the query objects and display formatters, in the order
   // the base made them.
-  const std::vector<const TClasse*>& ClassesRequetes() const { return FClassesRequetes; }
+  const std::vector<const TClasse*>& ClassesRequetes() const { return FRequetesFaites.Classes; }
   // Empties the calculation caches of the query objects.
   void ReinitialiserCaches();
   // The snapshots of the caches that a new transaction carries, so that its
@@ -111,16 +111,14 @@ class TBaseXiMrv : public TBaseXi {
   [[noreturn]] static void LeverServiceNonRecense(const TGUID& AGuid);
   template <class E>
   TXiClientServeur_* TableDeGenre(int64_t AOrdinal);
-  // Makes a query object, registers it with the base and under its class.
-  template <class R, class... A>
-  R& CreerRequetesMrv(A&&... AArguments);
+  // The steps of a phase of every domain (DomainesRequetesMrv.h), by rank.
+  void ExecuterEtapes(TPhaseRequetesMrv APhase);
 
   TBlocsParametresMrv FBlocs;
   TypeOptionsRequetesMrv FOptionsRequetes;
   std::function<uint32_t(uint32_t)> FAlternanceDeCours;
   TRequetesEleve* FRequetesEleve = nullptr;
-  std::map<const TClasse*, TRequetesXi*> FRequetesParClasse;
-  std::vector<const TClasse*> FClassesRequetes;
+  TRequetesFaitesMrv FRequetesFaites;
   std::shared_ptr<TFournisseursInfosTransaction> FFournisseursInfosTransaction =
       std::make_shared<TFournisseursInfosTransaction>();
 };

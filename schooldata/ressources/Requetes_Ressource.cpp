@@ -196,6 +196,16 @@ void TRequetesRessource::SallesLiees(uint32_t ASalle, bool AAvecComposantes, boo
   }
 }
 
+TFonctionRessourcesLiees TRequetesRessource::FonctionRessourcesLiees() {
+  return [this](const TypeDemandeRessourcesLiees& ADemande) {
+    TypeListeGenreRessourceEtNumero liste;
+    RessourcesLiees(ADemande.DateEffet, ADemande.Genre, ADemande.Numero, ADemande.AvecComposantes,
+                    ADemande.AvecParents, ADemande.AvecGroupes, ADemande.GroupeDeSallesEntier,
+                    liste);
+    return liste.VersTableau();
+  };
+}
+
 void TRequetesRessource::RessourcesLiees(const TypeDateEffet& ADateEffet, TypeGenreRessource AGenre,
                                          uint32_t ANumero, bool AAvecComposantes, bool AAvecParents,
                                          bool AAvecGroupes, bool AGroupeSallesEntier,

@@ -19,6 +19,7 @@
 #include "schooldata/groupes/EnsemblesRessources.h"
 #include "schooldata/professeurs/TableMrv_Professeur.h"
 #include "schooldata/ressources/CollectionsGenreRessource.h"
+#include "schooldata/ressources/RessourcesLiees.h"
 #include "schooldata/salles/TableMrv_RelationSalles.h"
 #include "schooldata/valeurs/DateEffet.h"
 
@@ -55,6 +56,8 @@ class TRequetesRessource : public TRequetesXi {
   void RessourcesLiees(const TypeDateEffet& ADateEffet, TypeGenreRessource AGenre, uint32_t ANumero,
                        bool AAvecComposantes, bool AAvecParents, bool AAvecGroupes,
                        bool AGroupeSallesEntier, TypeListeGenreRessourceEtNumero& AListe);
+  // RessourcesLiees as the timetable queries ask for it; it keeps this object.
+  TFonctionRessourcesLiees FonctionRessourcesLiees();
   // For a group with components, its components' own linked resources too,
   // as a sorted set; otherwise RessourcesLiees in its order.
   std::vector<TypeGenreRessourceEtNumero> RessourcesLieesEtendues(

@@ -1,14 +1,14 @@
 #pragma once
 
-// The stored forms of the tables "SOUSMATIERE" and "SURMATIERE": the
-// sub-subjects of a subject and the groupings of subjects shown on reports.
+// The stored form of the table "SOUSMATIERE": the sub-subjects of a subject.
+// The groupings of subjects shown on reports ("SURMATIERE") are stored as
+// their rows stand.
 
 #include <boost/describe.hpp>
 #include <cstdint>
 #include <string>
 
 #include "schooldata/matieres/TableMrv_SousMatiere.h"
-#include "schooldata/matieres/TableMrv_SurMatiere.h"
 #include "storage/tables/ConversionReferences.h"
 
 namespace calvane {
@@ -20,12 +20,6 @@ struct TypeRuzSousMatiere {
 };
 BOOST_DESCRIBE_STRUCT(TypeRuzSousMatiere, (), (Ident, Libelle, IdentMatiereMere))
 
-struct TypeRuzSurMatiere {
-  uint32_t Ident = 0;
-  std::string Libelle;
-};
-BOOST_DESCRIBE_STRUCT(TypeRuzSurMatiere, (), (Ident, Libelle))
-
 class TRuzSousMatiere : public TRuzXiMrvGenerique<TXiSousMatiere, TypeRuzSousMatiere> {
   CALVANE_CLASSE(TRuzSousMatiere, TRuzXiMrv)
 
@@ -33,15 +27,6 @@ class TRuzSousMatiere : public TRuzXiMrvGenerique<TXiSousMatiere, TypeRuzSousMat
   using TRuzXiMrvGenerique::TRuzXiMrvGenerique;
 };
 
-class TRuzSurMatiere : public TRuzXiMrvGenerique<TXiSurMatiere, TypeRuzSurMatiere> {
-  CALVANE_CLASSE(TRuzSurMatiere, TRuzXiMrv)
-
- public:
-  using TRuzXiMrvGenerique::TRuzXiMrvGenerique;
-};
-
 TRuzSousMatiere RuzDeTable(const TXiSousMatiere*);
-
-TRuzSurMatiere RuzDeTable(const TXiSurMatiere*);
 
 }  // namespace calvane

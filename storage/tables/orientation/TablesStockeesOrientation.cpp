@@ -12,7 +12,6 @@
 #include "storage/tables/orientation/RuzTableMrv_Metier.h"
 #include "storage/tables/orientation/RuzTableMrv_ModeleOrientation.h"
 #include "storage/tables/orientation/RuzTableMrv_Nature.h"
-#include "storage/tables/orientation/RuzTableMrv_Option.h"
 #include "storage/tables/orientation/RuzTableMrv_Orientation.h"
 #include "storage/tables/orientation/RuzTableMrv_SecteurDActivite.h"
 

@@ -1,8 +1,9 @@
 #pragma once
 
 // The stored forms of internship sessions ("SESSIONDESTAGE"), past years'
-// sessions ("SESSIONDESTAGEHISTORIQUE"), internship subjects ("SUJETDESTAGE")
-// and head offices of companies ("SIEGESOCIAL"). No older format.
+// sessions ("SESSIONDESTAGEHISTORIQUE") and head offices of companies
+// ("SIEGESOCIAL"). No older format. The internship subjects ("SUJETDESTAGE")
+// are stored as their rows stand.
 
 #include <boost/describe.hpp>
 #include <cstdint>
@@ -11,7 +12,6 @@
 #include "schooldata/stages/TableMrv_SessionDeStage.h"
 #include "schooldata/stages/TableMrv_SessionDeStageHistorique.h"
 #include "schooldata/stages/TableMrv_SiegeSocial.h"
-#include "schooldata/stages/TableMrv_SujetDeStage.h"
 #include "storage/tables/ConversionReferences.h"
 
 namespace calvane {
@@ -47,19 +47,6 @@ class TRuzSessionDeStageHistorique
   using TRuzXiMrvGenerique::TRuzXiMrvGenerique;
 };
 
-struct TypeRuzSujetDeStage {
-  uint32_t Ident = 0;
-  std::string Libelle;
-};
-BOOST_DESCRIBE_STRUCT(TypeRuzSujetDeStage, (), (Ident, Libelle))
-
-class TRuzSujetDeStage : public TRuzXiMrvGenerique<TXiSujetDeStage, TypeRuzSujetDeStage> {
-  CALVANE_CLASSE(TRuzSujetDeStage, TRuzXiMrv)
-
- public:
-  using TRuzXiMrvGenerique::TRuzXiMrvGenerique;
-};
-
 struct TypeRuzSiegeSocial {
   uint32_t Ident = 0;
   std::string Nom;
@@ -79,8 +66,6 @@ class TRuzSiegeSocial : public TRuzXiMrvGenerique<TXiSiegeSocial, TypeRuzSiegeSo
  public:
   using TRuzXiMrvGenerique::TRuzXiMrvGenerique;
 };
-
-TRuzSujetDeStage RuzDeTable(const TXiSujetDeStage*);
 
 TRuzSessionDeStage RuzDeTable(const TXiSessionDeStage*);
 

@@ -19,8 +19,11 @@
 #include "schooldata/etablissements/TableMrv_Contrat.h"
 #include "schooldata/historiques/TableMrv_Historique.h"
 #include "schooldata/matieres/TableMrv_DisciplineGEP.h"
+#include "schooldata/matieres/TableMrv_SurMatiere.h"
 #include "schooldata/orientation/TableMrv_CommentaireOrientation.h"
+#include "schooldata/orientation/TableMrv_Option.h"
 #include "schooldata/professeurs/TableMrv_ContraintesProfesseur.h"
+#include "schooldata/stages/TableMrv_SujetDeStage.h"
 #include "storage/tables/InstanciateursTablesMrv.h"
 #include "storage/tests/BaseMrvEssai.h"
 
@@ -114,6 +117,9 @@ const TypeFonctionEntreprise kFonction{1, "Tuteur"};
 const TypeEleveHistorique kEleveHistorique{1, "MARTIN", "Zoé", 38000.25, "123456789AB"};
 const TypeContraintesProfesseur kContraintesProfesseur{1, true, 3,  4,  5,  6,  7,
                                                        8, 9,    10, 11, 12, 13, 0x2A};
+const TypeOption kOption{1, "Latin", "Grec", "Chinois"};
+const TypeSurMatiere kSurMatiere{1, "Sciences"};
+const TypeSujetDeStage kSujet{1, "Vente"};
 
 // Each block: the table's version and row count, "ArTi", then the row (the Ident is the one the
 // table gave it). The bytes are those the tables wrote while they declared a stored record of
@@ -155,6 +161,13 @@ const TCasOctetsTable kCas[] = {
     Cas<TXiContraintesProfesseur>("CONTRAINTESPROFESSEUR", kContraintesProfesseur,
                                   "0100000001000000417254690100000001030000000400000005000000060000"
                                   "000700000008000000090000000a0000000b0000000c0000000d0000002a"),
+    Cas<TXiOption>("OPTION", kOption,
+                   "01000000010000004172546901000000050000004c6174696e040000004772656307000000"
+                   "4368696e6f6973"),
+    Cas<TXiSurMatiere>("SURMATIERE", kSurMatiere,
+                       "0100000001000000417254690100000008000000536369656e636573"),
+    Cas<TXiSujetDeStage>("SUJETDESTAGE", kSujet,
+                         "010000000100000041725469010000000500000056656e7465"),
 };
 
 const TypeVersion kVersion{24, 0, 0, 0};

@@ -2,9 +2,9 @@
 
 #include "foundation/objet/ProduitsQuelm.h"
 #include "foundation/tests/OctetsEssai.h"
+#include "schooldata/orientation/TableMrv_Option.h"
 #include "storage/tables/InstanciateursDomaine.h"
 #include "storage/tables/orientation/RuzTableMrv_Metier.h"
-#include "storage/tables/orientation/RuzTableMrv_Option.h"
 #include "storage/tables/stages/RuzTableMrv_OffreDeStage.h"
 #include "storage/tests/BaseMrvEssai.h"
 
