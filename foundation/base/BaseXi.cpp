@@ -103,6 +103,7 @@ TBaseXi::~TBaseXi() {
   FTablesParClasse.clear();
   FCacheTablesParClasse.clear();
   FTables.clear();
+  FParametresRetenus.clear();
   FParametres.clear();
   FPublisher.reset();
   FInvocateurs.reset();
@@ -121,6 +122,21 @@ void TBaseXi::Creer() {
 void TBaseXi::AjouterParametres(std::unique_ptr<TParametresBase> AParametres) {
   AParametres->SetPublisher(FPublisher.get());
   FParametres.push_back(std::move(AParametres));
+  // A class answered absent may be the new block's.
+  FParametresRetenus.clear();
+}
+
+TParametresBase* TBaseXi::ParametresRetenus(bool (*AEstDeLaClasse)(TParametresBase&)) {
+  for (const auto& [estDeLaClasse, bloc] : FParametresRetenus)
+    if (estDeLaClasse == AEstDeLaClasse) return bloc;
+  TParametresBase* trouve = nullptr;
+  for (const auto& bloc : FParametres)
+    if (AEstDeLaClasse(*bloc)) {
+      trouve = bloc.get();
+      break;
+    }
+  FParametresRetenus.emplace_back(AEstDeLaClasse, trouve);
+  return trouve;
 }
 
 void TBaseXi::AjouterTable(std::unique_ptr<TXiClientServeur_> ATable) {

@@ -2,6 +2,8 @@
 
 #include <map>
 #include <memory>
+#include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "foundation/base/ParametresBase.h"
@@ -85,6 +87,11 @@ class TBaseXi {
   // The exact class, else the first table in order of that class or a descendant.
   TXiClientServeur_* GetTableDeClasseOuDescendante(const TClasse& AClasse);
   const std::vector<std::unique_ptr<TParametresBase>>& Parametres() const { return FParametres; }
+  // The first block in order that AEstDeLaClasse accepts, null when none. The answer is kept
+  // under AEstDeLaClasse (one function per block class) until a block is added: a block's typed
+  // look-up runs on every evaluation of a constraint, and a cast per block would cost more than
+  // the evaluation.
+  TParametresBase* ParametresRetenus(bool (*AEstDeLaClasse)(TParametresBase&));
 
   void PreparerTables();
   void DeclarerValeursInterdites();
@@ -129,11 +136,12 @@ class TBaseXi {
   std::map<const TClasse*, TObjetInterfacable*> FObjetsAttaches;
   std::vector<std::unique_ptr<TObjetInterfacable>> FObjetsPossedes;
   std::map<const TClasse*, TRef<IGestionnaireArticlesInitiaux>> FGestionnaires;
-  std::map<const TClasse*, TXiClientServeur_*> FTablesParClasse;
+  std::unordered_map<const TClasse*, TXiClientServeur_*> FTablesParClasse;
   std::map<const TClasse*, TXiClientServeur_*> FCacheTablesParClasse;
   int32_t FParametreCreation;
   TRef<IBaseTrans> FBaseTrans;
   std::vector<std::unique_ptr<TParametresBase>> FParametres;
+  std::vector<std::pair<bool (*)(TParametresBase&), TParametresBase*>> FParametresRetenus;
   std::vector<std::unique_ptr<TXiClientServeur_>> FTables;
   std::vector<std::unique_ptr<TRequetesXi>> FRequetes;
   std::unique_ptr<TAssocParGenreValeurEtTable> FAssocParGenre;

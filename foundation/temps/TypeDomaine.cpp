@@ -54,24 +54,6 @@ bool LireSemaine(std::string_view ATexte, int32_t& ASemaine) {
 }
 }  // namespace
 
-TypeDomaine TypeDomaine::DepuisMot(uint64_t AMot) {
-  TypeDomaine domaine;
-  AMot &= kMasqueSemaines;
-  for (size_t i = 0; i < domaine.FSemaines.size(); ++i)
-    domaine.FSemaines[i] = static_cast<uint8_t>(AMot >> (8 * i));
-  return domaine;
-}
-
-uint64_t TypeDomaine::Mot() const {
-  uint64_t mot = 0;
-  for (size_t i = 0; i < FSemaines.size(); ++i) mot |= uint64_t{FSemaines[i]} << (8 * i);
-  return mot & kMasqueSemaines;
-}
-
-bool TypeDomaine::Contient(int32_t ASemaine) const {
-  return SemaineValide(ASemaine) && (Mot() >> ASemaine & 1) != 0;
-}
-
 void TypeDomaine::AjouterSemaine(int32_t ASemaine) {
   if (SemaineValide(ASemaine)) *this = DepuisMot(Mot() | uint64_t{1} << ASemaine);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <bit>
 #include <boost/describe/class.hpp>
 #include <cstddef>
 #include <cstdint>
@@ -23,13 +24,34 @@ struct TypeDomaine {
 
   static TypeDomaine Vide() { return {}; }
   static TypeDomaine Plein() { return DepuisMot(kMasqueSemaines); }
-  // From the little-endian 64-bit word, keeping weeks 1..52 only.
-  static TypeDomaine DepuisMot(uint64_t AMot);
-  uint64_t Mot() const;
+  // From the little-endian 64-bit word, keeping weeks 1..52 only. Inline, as every set
+  // operation and membership test goes through the word.
+  static TypeDomaine DepuisMot(uint64_t AMot) {
+    AMot &= kMasqueSemaines;
+    if constexpr (std::endian::native == std::endian::little) {
+      return std::bit_cast<TypeDomaine>(AMot);
+    } else {
+      TypeDomaine domaine;
+      for (size_t i = 0; i < domaine.FSemaines.size(); ++i)
+        domaine.FSemaines[i] = static_cast<uint8_t>(AMot >> (8 * i));
+      return domaine;
+    }
+  }
+  uint64_t Mot() const {
+    if constexpr (std::endian::native == std::endian::little) {
+      return std::bit_cast<uint64_t>(*this) & kMasqueSemaines;
+    } else {
+      uint64_t mot = 0;
+      for (size_t i = 0; i < FSemaines.size(); ++i) mot |= uint64_t{FSemaines[i]} << (8 * i);
+      return mot & kMasqueSemaines;
+    }
+  }
 
   void Vider() { *this = TypeDomaine(); }
   bool EstVide() const { return Mot() == 0; }
-  bool Contient(int32_t ASemaine) const;
+  bool Contient(int32_t ASemaine) const {
+    return ASemaine >= 1 && ASemaine <= 52 && (Mot() >> ASemaine & 1) != 0;
+  }
   void AjouterSemaine(int32_t ASemaine);
   void EnleverSemaine(int32_t ASemaine);
   // Nothing when the last week is before the first.

@@ -71,12 +71,17 @@ X* TableDeBaseSiPresente(TBaseXi& ABase) {
   return dynamic_cast<X*>(ABase.GetTableFromType(X::ClasseStatique()));
 }
 
-// The parameter block of class P of the base; null when the base has none.
+// Whether the block is of class P or derives from it.
+template <class P>
+bool EstBlocDeClasse(TParametresBase& ABloc) {
+  return dynamic_cast<P*>(&ABloc) != nullptr;
+}
+
+// The parameter block of class P of the base; null when the base has none. Cast once per
+// base, then kept by the base.
 template <class P>
 P* ParametresDeBaseSiPresent(TBaseXi& ABase) {
-  for (const auto& bloc : ABase.Parametres())
-    if (auto* p = dynamic_cast<P*>(bloc.get())) return p;
-  return nullptr;
+  return static_cast<P*>(ABase.ParametresRetenus(&EstBlocDeClasse<P>));
 }
 
 // The parameter block of class P of the base.

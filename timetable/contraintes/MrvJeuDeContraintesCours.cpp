@@ -99,6 +99,8 @@ TJeuDeContraintesCours::TJeuDeContraintesCours(
     const TypeDiagnostics& ADiagnosticsAEliminer)
     : TJeuDeContraintes(&ABase, std::move(AContexteCours), ADiagnosticsAEliminer),
       FBase(ABase),
+      FCours(TableDeBase<TXiCours>(ABase)),
+      FRelations(TableDeBase<TXiRelationCoursRessource>(ABase)),
       FOptimPere(AOptimPere),
       FProfilGeneral(std::make_unique<TProfilCalcul>(true, "application contraintes")),
       FProfilEvaluerRessource(std::make_unique<TProfilCalcul>(true, "éval ressources")),
@@ -141,7 +143,7 @@ void TJeuDeContraintesCours::TracerProfils() {
 
 bool TJeuDeContraintesCours::EstCoursPereHeterogene(uint32_t ANumeroCours) const {
   if (FOptimPere) return !FOptimPere->EstCoursTotalementHomogene(ANumeroCours);
-  auto& cours = TableDeBase<TXiCours>(FBase);
+  auto& cours = FCours;
   return cours.ArticleExiste(ANumeroCours) && cours.Donnees(ANumeroCours).Parente == CoursPere;
 }
 
@@ -186,7 +188,7 @@ void TJeuDeContraintesCours::AppliquerContraintesCoursNumero(
   contexte.SetDateEffet(ADateEffet);
   // Raises "Article inexistant" for a missing course, before the context changes.
   TypeCours cours;
-  TableDeBase<TXiCours>(FBase).LireArticle(ANumeroCours, cours);
+  FCours.LireArticle(ANumeroCours, cours);
   const TypeDomaine domaineIgnorer =
       ADomAnnulationCousin.EstVide() ? ADomaineApplication : ADomAnnulationCousin;
 
@@ -254,7 +256,7 @@ void TJeuDeContraintesCours::PreparerContexte(TypeModeEvaluationCours AModeEvalu
   TypeDiagnostics inactifs = ADiagnosticsInactifs;
   contexte.CoursAEvaluerPlus.FilsDePereNonPlace = false;
   if (contexte.CoursAEvaluerPlus.Parente == CoursFils) {
-    auto& cours = TableDeBase<TXiCours>(FBase);
+    auto& cours = FCours;
     const uint32_t pere = contexte.CoursAEvaluerPlus.NumeroPere;
     contexte.CoursAEvaluerPlus.FilsDePereNonPlace =
         cours.ArticleExiste(pere) && EstNonPlace(cours.Donnees(pere).Etat);
@@ -368,8 +370,8 @@ void TJeuDeContraintesCours::EvaluerRessource(TypeGenreRessource AGenre, uint32_
   }
   // A class of a heterogeneous parent: its parts in the children, and the
   // class itself when a child has it or no part was found.
-  auto& cours = TableDeBase<TXiCours>(FBase);
-  auto& relations = TableDeBase<TXiRelationCoursRessource>(FBase);
+  auto& cours = FCours;
+  auto& relations = FRelations;
   auto& parties = TableDeBase<TXiPartieDeClasse>(FBase);
   std::set<uint32_t> partiesTrouvees;
   bool classeDansFils = false;
@@ -397,7 +399,7 @@ void TJeuDeContraintesCours::EvaluerRessourceNumero(TypeGenreRessource AGenre, u
   const bool remplacer = options.Contient(oeAvecRessourceARemplacer);
   const bool profiler = TraceActive(tcProfilage) && !options.Contient(oeAvecPlaceUnique);
   const TypeRessourceContexte aRemplacer = contexte.RessourceARemplacer;
-  auto& cours = TableDeBase<TXiCours>(FBase);
+  auto& cours = FCours;
   auto& liensSalles = TableDeBase<TXiRelationSalles>(FBase);
   const uint32_t numeroCours = contexte.CoursAEvaluer.Numero;
   const bool surUneSeulePlace = contexte.CoursAEvaluer.Duree == 1;
@@ -528,7 +530,7 @@ int32_t TJeuDeContraintesCours::NbOccurrencesNecessaires(TypeGenreRessource AGen
                : static_cast<int32_t>(nombre);
   }
   if (ADomaine.EstVide()) return 0;
-  auto& relations = TableDeBase<TXiRelationCoursRessource>(FBase);
+  auto& relations = FRelations;
   auto* requetes = FBase.Requetes<TRequetesRessource>();
   std::vector<TypeDomaine> semainesLiees;
   for (uint32_t relation : relations.NumerosDeCoursEtGenre(contexte.CoursAEvaluer.Numero, AGenre)) {
@@ -556,8 +558,8 @@ void TJeuDeContraintesCours::CalculerOccurrencesEtMatieres(const TypeDomaine& AD
   const TypeRessourceContexte ressource = remplacer && contexte.RessourceARemplacer.Numero != 0
                                               ? contexte.RessourceARemplacer
                                               : contexte.RessourceAEvaluer;
-  auto& cours = TableDeBase<TXiCours>(FBase);
-  auto& relations = TableDeBase<TXiRelationCoursRessource>(FBase);
+  auto& cours = FCours;
+  auto& relations = FRelations;
   const uint32_t numero = contexte.CoursAEvaluer.Numero;
   std::vector<uint32_t> concernes;
   if (contexte.CoursAEvaluerPlus.Parente != CoursPere) {
@@ -609,7 +611,7 @@ std::vector<uint32_t> TJeuDeContraintesCours::CousinsDeRessource(TypeGenreRessou
       contexte.CoursAEvaluerPlus.Parente == CoursFils)
     RelationsCousinsParElevesCommuns(FBase, ANumero, contexte.CoursAEvaluer.Numero, ADomaine,
                                      candidats);
-  auto& relations = TableDeBase<TXiRelationCoursRessource>(FBase);
+  auto& relations = FRelations;
   std::set<uint32_t> gardes;
   for (const TypeCardinalDomaine& candidat : candidats.Items()) {
     if (!relations.ArticleExiste(candidat.Numero)) continue;
@@ -640,7 +642,7 @@ TypeDomaine TJeuDeContraintesCours::SemainesFermeesDePlace(uint32_t APlace,
 
 bool TJeuDeContraintesCours::EstCousinAExclure(uint32_t ANumeroCours, const TypeDomaine& ADomaine) {
   TContexteContraintesCours& contexte = ContexteCours();
-  auto& cours = TableDeBase<TXiCours>(FBase);
+  auto& cours = FCours;
   if (!cours.ArticleExiste(ANumeroCours)) return true;
   const TypeCours& cousin = cours.Donnees(ANumeroCours);
   if (!contexte.PourSubstitut()) {
@@ -664,7 +666,7 @@ bool TJeuDeContraintesCours::EstCousinIgnorable(uint32_t ANumeroCours,
                                                 const TypeDomaine& ADomaine) const {
   const TContexteContraintesCours& contexte = ContexteCours();
   const uint32_t evalue = contexte.CoursAEvaluer.Numero;
-  const TypeCours& cousin = TableDeBase<TXiCours>(FBase).Donnees(ANumeroCours);
+  const TypeCours& cousin = FCours.Donnees(ANumeroCours);
   const uint32_t pere = cousin.NumeroCoursPere;
   if (ANumeroCours == evalue || (cousin.Parente == CoursFils && pere == evalue)) return true;
   if (contexte.NumerosCousinsAIgnorer && ADomaine <= contexte.DomaineCousinAIgnorer &&
@@ -686,8 +688,8 @@ void TJeuDeContraintesCours::PreparerCousins(const std::vector<uint32_t>& ACousi
                                              const TypeDomaine& ADomaine) {
   TContexteContraintesCours& contexte = ContexteCours();
   const TypeOptionsEvaluation& options = contexte.OptionsEvaluation;
-  auto& cours = TableDeBase<TXiCours>(FBase);
-  auto& relations = TableDeBase<TXiRelationCoursRessource>(FBase);
+  auto& cours = FCours;
+  auto& relations = FRelations;
   TCourantsRestaures courants;
   courants.Sauver(&cours);
   courants.Sauver(&relations);
@@ -726,7 +728,7 @@ void TJeuDeContraintesCours::DiagnosticCoursASaPlace(const TypeDateEffet& ADateE
                                                      TValeursPlaces& AValeursPlaces,
                                                      const TypeDiagnostics& ADiagnosticsInactifs,
                                                      TypeModeAuto AModeAutomatique) {
-  auto& cours = TableDeBase<TXiCours>(FBase);
+  auto& cours = FCours;
   TypeCours ligne;
   cours.LireArticle(ANumeroCours, ligne);
   DiagnosticCoursAPlaceUnique(ADateEffet, ANumeroCours, ADomaine * ligne.DomaineCours,
@@ -741,7 +743,7 @@ void TJeuDeContraintesCours::DiagnosticCoursAPlaceUnique(
     std::unique_ptr<TAssociationCardinalCardinal> ANbOccurrencesSallesNecessairesPrecalculees) {
   TContexteContraintesCours& contexte = ContexteCours();
   TypeCours ligne;
-  TableDeBase<TXiCours>(FBase).LireArticle(ANumeroCours, ligne);
+  FCours.LireArticle(ANumeroCours, ligne);
   contexte.CoursAEvaluer.PlaceUnique = APlace;
   contexte.CoursAEvaluerPlus.JourUnique =
       contexte.InfoBase.PlacesParJour ? APlace / contexte.InfoBase.PlacesParJour : 0;

@@ -29,6 +29,8 @@ class TBaseXiMrv;
 class TCoursPermutables;
 class TDiagnostics;
 class TEvaluationRessource;
+class TXiCours;
+class TXiRelationCoursRessource;
 class TMasqueCours;
 class TOptimisationsCoursPeres;
 class TValeursPlaces;
@@ -122,6 +124,9 @@ class TJeuDeContraintesCours : public TJeuDeContraintes {
   static bool GenreEvalueEnCout(TypeGenreRessource AGenre);
 
   TBaseXiMrv& FBase;
+  // The base's tables that every evaluation reads, looked up once.
+  TXiCours& FCours;
+  TXiRelationCoursRessource& FRelations;
   TValeursPlaces* FValeursPlacesPourParcours = nullptr;
   TypeModeAuto FEnModeAutomatique = cModeManuel;
   TOptimisationsCoursPeres* FOptimPere;

@@ -130,6 +130,28 @@ TEST_F(BaseXi, OrphanArticlesGoReferencedOnesStay) {
   EXPECT_EQ(FBase->FA->NombreArticles(), 0u);
 }
 
+class TParametresEssaiDerive : public TParametresEssai {
+  CALVANE_CLASSE(TParametresEssaiDerive, TParametresEssai)
+};
+
+template <class P>
+bool EstDe(TParametresBase& ABloc) {
+  return dynamic_cast<P*>(&ABloc) != nullptr;
+}
+
+TEST_F(BaseXi, KeptBlockLookUpsFindTheFirstOfTheClassAndForgetAbsencesWhenABlockComes) {
+  EXPECT_EQ(FBase->ParametresRetenus(&EstDe<TParametresEssai>), FBase->FParametres);
+  EXPECT_EQ(FBase->ParametresRetenus(&EstDe<TParametresBase>), FBase->FParametres);
+  EXPECT_EQ(FBase->ParametresRetenus(&EstDe<TParametresEssaiDerive>), nullptr);
+  EXPECT_EQ(FBase->ParametresRetenus(&EstDe<TParametresEssaiDerive>), nullptr);
+
+  auto derive = CreerPossede<TParametresEssaiDerive>();
+  TParametresEssaiDerive* ajoute = derive.get();
+  FBase->AjouterParametres(std::move(derive));
+  EXPECT_EQ(FBase->ParametresRetenus(&EstDe<TParametresEssaiDerive>), ajoute);
+  EXPECT_EQ(FBase->ParametresRetenus(&EstDe<TParametresEssai>), FBase->FParametres);
+}
+
 TEST_F(BaseXi, OwnedAttachedObjectsGoWithTheBase) {
   struct TCache : TObjetInterfacable {
     explicit TCache(int* ADetruits) : FDetruits(ADetruits) {}
