@@ -39,7 +39,7 @@ using namespace calvane;
 constexpr uint32_t kElevesParClasse = 25;
 constexpr uint32_t kCoursParClasse = 30;
 constexpr uint32_t kAbsencesParEleve = 27;
-constexpr uint32_t kPlacesParJourBanc = 10;
+constexpr uint32_t kPlacesParJourChangementAnnee = 10;
 
 struct TEcoleAnneeBanc {
   // APlacesParSequence: the grid's, ten sequences a day.
@@ -85,7 +85,7 @@ struct TEcoleAnneeBanc {
         absence.NumeroEleve = eleve;
         absence.NumeroMotif = maladie;
         absence.NumeroMotifParent = maladie;
-        absence.PlaceDebut = (rang * 7 + e % 5) * kPlacesParJourBanc + 1 + e % 4;
+        absence.PlaceDebut = (rang * 7 + e % 5) * kPlacesParJourChangementAnnee + 1 + e % 4;
         absence.PlaceFin = absence.PlaceDebut + e % 3;
         absences.Creer(absence);
       }

@@ -18,8 +18,8 @@ namespace {
 
 using namespace calvane;
 
-struct TEcole {
-  TEcole() {
+struct TEcoleEvaluationCours {
+  TEcoleEvaluationCours() {
     demo.Enrichir(1);
     auto& calculateur = ParametresDeBase<TParametresCalculateur>(*demo.FBase);
     const TypeOptions defauts = RemplirParametresSelonPays().OptionsCalculDef;
@@ -41,13 +41,13 @@ struct TEcole {
   uint32_t cours = 0;
 };
 
-TEcole& Ecole() {
-  static TEcole ecole;
+TEcoleEvaluationCours& EcoleEvaluationCours() {
+  static TEcoleEvaluationCours ecole;
   return ecole;
 }
 
-void Evaluer(benchmark::State& AEtat, bool AAvecCache) {
-  TEcole& ecole = Ecole();
+void EvaluerCours(benchmark::State& AEtat, bool AAvecCache) {
+  TEcoleEvaluationCours& ecole = EcoleEvaluationCours();
   TJeuDeContraintesCours jeu(*ecole.demo.FBase, nullptr,
                              std::make_unique<TContexteContraintesCours>(*ecole.demo.FBase, false),
                              TypeDiagnostics{});
@@ -63,12 +63,12 @@ void Evaluer(benchmark::State& AEtat, bool AAvecCache) {
 }
 
 void BM_CoursMeilleurePlaceAvecCacheDeJournee(benchmark::State& AEtat) {
-  Evaluer(AEtat, true);
+  EvaluerCours(AEtat, true);
 }
 BENCHMARK(BM_CoursMeilleurePlaceAvecCacheDeJournee)->Unit(benchmark::kMillisecond);
 
 void BM_CoursMeilleurePlaceJourneeRemesuree(benchmark::State& AEtat) {
-  Evaluer(AEtat, false);
+  EvaluerCours(AEtat, false);
 }
 BENCHMARK(BM_CoursMeilleurePlaceJourneeRemesuree)->Unit(benchmark::kMillisecond);
 

@@ -19,8 +19,8 @@ constexpr int32_t kClasses = 50;
 constexpr int32_t kElevesParClasse = 30;
 constexpr uint32_t kDuree = 2;
 
-struct TEcole {
-  TEcole() {
+struct TEcoleEvaluationRessource {
+  TEcoleEvaluationRessource() {
     auto& calculateur = ParametresDeBase<TParametresCalculateur>(*demo.FBase);
     const TypeOptions defauts = RemplirParametresSelonPays().OptionsCalculDef;
     for (size_t genre = 0; genre < defauts.size(); ++genre)
@@ -35,13 +35,13 @@ struct TEcole {
   uint32_t cours = 0;
 };
 
-TEcole& Ecole() {
-  static TEcole ecole;
+TEcoleEvaluationRessource& EcoleEvaluationRessource() {
+  static TEcoleEvaluationRessource ecole;
   return ecole;
 }
 
-void Evaluer(benchmark::State& AEtat, bool AAvecCache) {
-  TEcole& ecole = Ecole();
+void EvaluerRessource(benchmark::State& AEtat, bool AAvecCache) {
+  TEcoleEvaluationRessource& ecole = EcoleEvaluationRessource();
   TContexteContraintes contexte(ecole.info);
   contexte.CoursAEvaluer.Numero = ecole.cours;
   contexte.CoursAEvaluer.Duree = kDuree;
@@ -60,12 +60,12 @@ void Evaluer(benchmark::State& AEtat, bool AAvecCache) {
 }
 
 void BM_EvaluationAvecCacheDeJournee(benchmark::State& AEtat) {
-  Evaluer(AEtat, true);
+  EvaluerRessource(AEtat, true);
 }
 BENCHMARK(BM_EvaluationAvecCacheDeJournee)->Unit(benchmark::kMicrosecond);
 
 void BM_EvaluationJourneeRemesureeAChaquePlace(benchmark::State& AEtat) {
-  Evaluer(AEtat, false);
+  EvaluerRessource(AEtat, false);
 }
 BENCHMARK(BM_EvaluationJourneeRemesureeAChaquePlace)->Unit(benchmark::kMicrosecond);
 

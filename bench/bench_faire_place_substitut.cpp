@@ -27,8 +27,8 @@ namespace {
 
 using namespace calvane;
 
-struct TEcole {
-  TEcole() {
+struct TEcoleFairePlace {
+  TEcoleFairePlace() {
     demo.Enrichir(1);
     CreerCompteursVerrouillagesMorvex(*demo.FBase);
     TServiceInvocable::CreerService<TServiceCoursDirect>(liste, *image.Ruz, *demo.FBase);
@@ -69,7 +69,7 @@ struct TEcole {
         break;
       }
   }
-  ~TEcole() { liste.Vider(); }
+  ~TEcoleFairePlace() { liste.Vider(); }
   essai::TEcoleDemoEssai demo{50, 30};
   essai::TBaseEtImageDemo image{*demo.FBase, TypeVersion{24, 0, 0, 0}};
   TListeProxiesServicesInvocables liste;
@@ -79,13 +79,13 @@ struct TEcole {
   uint32_t numeroSubstitut = 0;
 };
 
-TEcole& Ecole() {
-  static TEcole ecole;
+TEcoleFairePlace& EcoleFairePlace() {
+  static TEcoleFairePlace ecole;
   return ecole;
 }
 
 void BM_FairePlaceTroisGenants(benchmark::State& AEtat) {
-  TEcole& ecole = Ecole();
+  TEcoleFairePlace& ecole = EcoleFairePlace();
   if (ecole.numeroSubstitut == 0) {
     AEtat.SkipWithError("pas de place à trois classes");
     return;
