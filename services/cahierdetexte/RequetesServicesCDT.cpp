@@ -6,6 +6,7 @@
 #include "schooldata/cahierdetexte/Requetes_CahierDeTexte.h"
 #include "schooldata/cahierdetexte/TableMrv_CahierDeTexte.h"
 #include "schooldata/cours/Requetes_Cours.h"
+#include "schooldata/cours/TableMrv_AnnulationCours.h"
 #include "schooldata/cours/TableMrv_Cours.h"
 #include "schooldata/cours/TableMrv_RelationCoursRessource.h"
 #include "schooldata/tables/CatalogueTablesMrv.h"
@@ -43,14 +44,23 @@ TDateTime DateHeureProchainCoursProfesseur(TBaseXiMrv& ABase, uint32_t AProfesse
   auto& liens = TableDeBase<TXiRelationCoursRessource>(ABase);
   const TDateTime depuis = requetes.DateHeureDeCoursEnSemaine(ACours, ASemaine, true, false);
   if (depuis == 0) return 0;
+  auto* annulations = TableDeBaseSiPresente<TXiAnnulationCours>(ABase);
   const uint32_t matiere = cours.NumeroMatiere(ACours);
   // Week by week from the lesson's own: the first week that has a later lesson holds the next.
   for (int32_t semaine = ASemaine; semaine <= 52; ++semaine) {
     TDateTime prochain = 0;
+    const TypeDomaine laSemaine = Semaine(semaine);
     for (const uint32_t autre :
          liens.CoursDeRessource(Professeur, AProfesseur, TypeEnsembleStatut{EnseignementNormal},
-                                Semaine(semaine), {CoursPere}, false)) {
+                                laSemaine, {CoursPere}, false)) {
       if (cours.NumeroMatiere(autre) != matiere) continue;
+      // A cancelled lesson is not held, so nothing can be due at it; a child course's lesson is
+      // also its father's.
+      if (annulations &&
+          (annulations->EstAnnuleDansDomaine(autre, laSemaine) ||
+           (cours.EstCoursFils(autre) &&
+            annulations->EstAnnuleDansDomaine(cours.NumeroCoursPere(autre), laSemaine))))
+        continue;
       const TDateTime date = requetes.DateHeureDeCoursEnSemaine(autre, semaine, true, false);
       if (date > depuis && (prochain == 0 || date < prochain)) prochain = date;
     }

@@ -9,6 +9,7 @@
 #include "foundation/erreurs/Resultat.h"
 #include "schooldata/cahierdetexte/TableMrv_DocumentJoint.h"
 #include "schooldata/cahierdetexte/TableMrv_RelationDocumentJointTAF.h"
+#include "schooldata/cours/TableMrv_AnnulationCours.h"
 #include "schooldata/notation/TableMrv_ExecutionQCM.h"
 #include "schooldata/notation/TableMrv_QCM.h"
 #include "services/tests/cahierdetexte/BaseCahierDeTexteEssai.h"
@@ -117,6 +118,38 @@ TEST_F(TravauxAFaire, AnEntrysHomeworkTakesTheDayOfTheNextLessonOrOfItsOwnCourse
 
   EXPECT_THROW(FTravaux->ActualiserDatesTAFDeCahierDeTexte(4242), EExceptionArticleInexistant);
   EXPECT_THROW(FTravaux->ActualiserDatesTAFDeCahierDeTexte(0), EExceptionArticleInexistant);
+}
+
+// A lesson cancelled that week is not held: the homework falls due at the teacher's one after it.
+TEST_F(TravauxAFaire, AHomeworkIsNeverDueAtACancelledLesson) {
+  struct Cas {
+    const char* Nom;
+    uint32_t CoursAnnule;
+    int32_t SemaineAnnulee;
+    TDateTime Attendue;
+  };
+  const Cas cas[] = {
+      {"the group's father course cancelled", FPere, 5, essai::LundiBaseXiMrv(6)},
+      {"the group's own course cancelled", FFilsGroupe, 5, essai::LundiBaseXiMrv(6)},
+      {"a later week cancelled changes nothing", FPere, 6, essai::LundiBaseXiMrv(5) + 1},
+      {"another teacher's part cancelled changes nothing", FFilsPartie, 5,
+       essai::LundiBaseXiMrv(5) + 1},
+  };
+  auto& annulations = Table<TXiAnnulationCours>();
+  auto& travaux = Table<TXiTravailAFaire>();
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(c.Nom);
+    TypeDomaine semaine;
+    semaine.AjouterSemaine(c.SemaineAnnulee);
+    const uint32_t annulation =
+        annulations.Creer(TypeAnnulationCours{0, c.CoursAnnule, cacManuelle, 0, semaine});
+    const uint32_t cahier = Cahier(FCours, 5);
+    const uint32_t travail = Travail(cahier, "Exercices", 9);
+    FTravaux->ActualiserDatesTAFDeCahierDeTexte(cahier);
+    EXPECT_EQ(travaux.Date(travail), c.Attendue);
+    FTravaux->Supprimer(travail, true);
+    annulations.Supprimer(annulation);
+  }
 }
 
 // A homework of no folder has no earlier assignment to replace: the entry's own homework, whose
