@@ -726,6 +726,14 @@ bool TImprimableReleve::ImprimerListe(TBlocImpression& ABloc, bool) {
   }
   // A grouping going on over the next page starts its strip again there.
   liste->InitMarquage(0, -1, false);
+  // A service group cut here has no bottom stroke on its subject cell: close it at the page's
+  // bottom.
+  if (!liste->EstEpuise() && liste->Colonnes().GetNbColonnes() > 0)
+    TDessinImp::EncadrerRect(ABloc.Canvas(),
+                             Cellule(ABloc, 0, ABloc.FPosLigneRef, liste->FHauteurCelluleEnPixels),
+                             impTraitHaut);
+  if (FRapport->Options().FDebugTrace && liste->FHauteurCelluleEnPixels > 0)
+    EcrireTraceHauteurCellule(ABloc, liste->FHauteurCelluleEnPixels);
   return restait;
 }
 

@@ -342,6 +342,78 @@ TEST_F(ImprimableReleveTest, SubServiceRowsNameTheirSubSubjectAndTeacherTheSubje
   }
 }
 
+// Rows of 4 cm on a landscape page cut the maths group: where it is cut, its subject cell is
+// closed at the page's bottom like the cells beside it, not left open as if it went on.
+TEST_F(ImprimableReleveTest, ASubjectCutAtThePageBottomIsClosedThere) {
+  Noter(EncoderDate(2025, 10, 6), N(12, 50));
+  for (uint32_t service : {FServiceT, FServiceA, FServiceB}) Reglages(service, T(0), true);
+  Note(Devoir(FServiceA, {.Date = EncoderDate(2025, 10, 7), .Principale = T(0)}), FEleve3A, N(14));
+  Note(Devoir(FServiceB, {.Date = EncoderDate(2025, 10, 8), .Principale = T(0)}), FEleve3A, N(9));
+  const uint32_t latin = Service(GS_Matiere, NouvelleMatiere("Latin"), FAutre, F3A, 0, 0);
+  Reglages(latin, T(0), true);
+  TypeService donnees = Table<TXiService>().Donnees(latin);
+  donnees.VisibleDansReleve = true;
+  Table<TXiService>().Modifier(latin, donnees);
+  Note(Devoir(latin, {.Date = EncoderDate(2025, 10, 6), .Principale = T(0)}), FEleve3A, N(11));
+  FRapport.Options().FOrientation = TPrinterOrientation::poLandscape;
+  TextePdf(TypeHttpRessource::HttpRessource_Enseignant, EncoderDate(2025, 11, 1),
+           [](TOptionsReleve& AOptions) {
+             AOptions.FSsServiceSecable = true;
+             AOptions.FHauteurCelluleMin = AOptions.FHauteurCelluleMax = 40;
+           });
+  // The cut falls inside the group: its first sub-subject on page 1, its last on page 2.
+  const size_t page2 = FBoites.find("<page", FBoites.find("<page") + 1);
+  ASSERT_NE(page2, std::string::npos) << FBoites;
+  ASSERT_LT(FBoites.find(">Algebre</word>"), page2) << FBoites;
+  ASSERT_GT(FBoites.find(">Geometrie</word>"), page2) << FBoites;
+
+  // Page 1 at 100 dots per inch: the lowest dark pixel of each pixel column.
+  const fs::path image = FDossier / "coupe";
+  ExecuterLecteur({"/usr/bin/pdftoppm", "-r", "100", "-gray", "-f", "1", "-l", "1", "-singlefile",
+                   (FDossier / "releve.pdf").string(), image.string()});
+  std::ifstream fichier(image.string() + ".pgm", std::ios::binary);
+  std::string magique;
+  int largeur = 0, hauteur = 0, maximum = 0;
+  fichier >> magique >> largeur >> hauteur >> maximum;
+  fichier.get();
+  ASSERT_EQ(magique, "P5");
+  std::vector<unsigned char> gris(static_cast<size_t>(largeur) * static_cast<size_t>(hauteur));
+  fichier.read(reinterpret_cast<char*>(gris.data()), static_cast<std::streamsize>(gris.size()));
+  const auto plusBasSombre = [&](int AX) {
+    for (int y = hauteur - 1; y >= 0; --y)
+      if (gris[static_cast<size_t>(y) * static_cast<size_t>(largeur) + static_cast<size_t>(AX)] <
+          160)
+        return y;
+    return -1;
+  };
+  int basTableau = -1;
+  for (int x = 0; x < largeur; ++x) basTableau = std::max(basTableau, plusBasSombre(x));
+  // Inside the subject column, right of its title's first letter.
+  const int x = static_cast<int>((GaucheDuMot("Matières") + 6) * 100 / 72);
+  ASSERT_GT(basTableau, 0);
+  EXPECT_GE(plusBasSombre(x), basTableau - 2) << "table bottom " << basTableau;
+}
+
+// The report's debug tracing writes the row height the transcript chose, and only then.
+TEST_F(ImprimableReleveTest, DebugTracingWritesTheChosenRowHeight) {
+  Noter(EncoderDate(2025, 10, 6), N(12, 50));
+  for (const bool trace : {false, true}) {
+    SCOPED_TRACE(trace);
+    FCible.LibererPDF();
+    FRapport.LibererPages();
+    FCible.InitPDF(false);
+    FRapport.Options().FDebugTrace = trace;
+    const std::string texte = TextePdf(TypeHttpRessource::HttpRessource_Enseignant,
+                                       EncoderDate(2025, 11, 1), [](TOptionsReleve& AOptions) {
+                                         AOptions.FHauteurCelluleMin = AOptions.FHauteurCelluleMax =
+                                             20;
+                                       });
+    // 20 mm at 600 dots per inch is 472 whole pixels, 19.98 mm.
+    EXPECT_EQ(texte.find("19.981333mm (hauteur cellule) - 472 pixels") != std::string::npos, trace)
+        << texte;
+  }
+}
+
 TEST_F(ImprimableReleveTest, ACoTaughtSubjectNamesItsTeachersJoinedUnderItsResponsible) {
   for (uint32_t service : {FServiceT, FServiceA, FServiceB}) Reglages(service, T(0), true);
   Note(Devoir(FServiceA, {.Date = EncoderDate(2025, 10, 7), .Principale = T(0)}), FEleve3A, N(14));
