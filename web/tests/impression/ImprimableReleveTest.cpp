@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <chrono>
 #include <filesystem>
 #include <fstream>
@@ -734,7 +735,8 @@ TEST_F(ImprimableReleveTest, ATeacherSeesEveryAssessmentAndTheLegendNamesTheScal
   Noter(EncoderDate(2025, 10, 8), N(30), N(2), N(40));
   const std::string texte =
       TextePdf(TypeHttpRessource::HttpRessource_Enseignant, EncoderDate(2025, 10, 7));
-  EXPECT_NE(texte.find("30.00/40"), std::string::npos) << texte;
+  EXPECT_NE(FBoites.find(">30.00</word>"), std::string::npos) << FBoites;
+  EXPECT_NE(FBoites.find(">/40</word>"), std::string::npos) << FBoites;
   EXPECT_NE(texte.find("Coef. 2"), std::string::npos) << texte;
   EXPECT_NE(texte.find("Seuls les barèmes différents de 20 et les coefficients du devoir "
                        "différents de 1 sont mentionnés."),
@@ -827,6 +829,28 @@ TEST_F(PiedReleveTest, WithoutTheSwitchNoAppraisalPrints) {
       TextePdf(TypeHttpRessource::HttpRessource_Responsable, EncoderDate(2025, 11, 1));
   EXPECT_EQ(texte.find("Appréciation générale"), std::string::npos) << texte;
   EXPECT_NE(texte.find("Retards : Aucun"), std::string::npos) << texte;
+}
+
+// A grade on a scale of 40 reads its value centred, and at the cell's right, smaller, its scale.
+TEST_F(ImprimableReleveTest, AGradeOnAnotherScaleStandsBesideItsSmallerScale) {
+  Noter(EncoderDate(2025, 10, 8), N(30), N(1), N(40));
+  TextePdf(TypeHttpRessource::HttpRessource_Enseignant, EncoderDate(2025, 10, 9));
+  const auto boite = [&](const std::string& AMot) {
+    const size_t fin = FBoites.find(">" + AMot + "</word>");
+    EXPECT_NE(fin, std::string::npos) << AMot << "\n" << FBoites;
+    std::array<double, 4> valeurs{-1, -1, -1, -1};
+    if (fin == std::string::npos) return valeurs;
+    const char* noms[] = {"xMin", "yMin", "xMax", "yMax"};
+    for (size_t k = 0; k < 4; ++k) {
+      const size_t debut = FBoites.rfind(std::string(noms[k]) + "=\"", fin);
+      valeurs[k] = std::stod(FBoites.substr(debut + 6));
+    }
+    return valeurs;
+  };
+  const std::array<double, 4> valeur = boite("30.00"), bareme = boite("/40");
+  EXPECT_LE(valeur[2], bareme[0]) << "the value ends before the scale";
+  EXPECT_LT(bareme[3] - bareme[1], valeur[3] - valeur[1]) << "the scale is smaller";
+  EXPECT_NEAR(valeur[3], bareme[3], 1.5) << "both stand on the slice's bottom";
 }
 
 }  // namespace
