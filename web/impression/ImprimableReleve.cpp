@@ -256,6 +256,10 @@ void TImprimableReleve::Police(TCanvas& ACanvas, bool AGras) const {
   ACanvas.Font.Orientation = 0;
 }
 
+void TImprimableReleve::ReduirePolice(TCanvas& ACanvas, int32_t APoints) const {
+  ACanvas.Font.Hauteur = -(GetOptionsReleve().FPolice.TailleSouhaiteeEnPixels(-10 * APoints) / 10);
+}
+
 int32_t TImprimableReleve::NombreColonnesMoyennes() const {
   const TListeReleve* liste = GetListeReleve();
   return liste
@@ -282,7 +286,7 @@ void TImprimableReleve::InitialiserColonnes(TBlocImpression& ABloc) {
   Police(canvas, true);
   int32_t wn = 2 * liste->GetMargesH() + canvas.TextWidth("99.99");
   if (releve.IlyaDesNotesAutresQueSur20 && !options.FAvecLigneBareme) {
-    canvas.Font.Hauteur = -(options.FPolice.TailleSouhaiteeEnPixels(-20) / 10);
+    ReduirePolice(canvas, 2);
     wn += canvas.TextWidth("/100");
   }
   Police(canvas, false);
@@ -608,7 +612,7 @@ void TImprimableReleve::ImprimerLigne(TBlocImpression& ABloc, bool ADebutPage) {
                                     TexteMatiereReleve(base, ligne, options.FLibelleLongMatiere),
                                     tailleMin, KReleveGauche, KAlignCentre, true, ".");
         Police(canvas, false);
-        canvas.Font.Hauteur += 1;
+        ReduirePolice(canvas, 1);
         // Where its service shows its teachers: the information line's teacher, then the
         // teachers of a co-taught parent service, each part only while the cell has room.
         if (AfficherProfResponsableReleve(base, ligne)) {
@@ -636,7 +640,7 @@ void TImprimableReleve::ImprimerLigne(TBlocImpression& ABloc, bool ADebutPage) {
                                   TexteSousMatiereReleve(base, ligne), tailleMin, KReleveGauche,
                                   KAlignCentre, true, ".");
       Police(canvas, false);
-      canvas.Font.Hauteur += 1;
+      ReduirePolice(canvas, 1);
       if (cellule.Top + 2 * texte <= cellule.Bottom)
         EcrireTexteAjusteAvecMarges(
             canvas, {cellule.Left, cellule.Top + texte, cellule.Right, cellule.Top + 2 * texte},

@@ -104,6 +104,8 @@ class TImprimableReleve : public TImprimableBulletinReleve {
 
  private:
   void Police(TCanvas& ACanvas, bool AGras) const;
+  // The list font APoints points smaller, its style kept.
+  void ReduirePolice(TCanvas& ACanvas, int32_t APoints) const;
   int32_t ImprimerTitres(TBlocImpression& ABloc, bool APremierePage, bool ATest);
   void ImprimerLigne(TBlocImpression& ABloc, bool ADebutPage);
   // A grade's value at the bottom of its slice, and beside it its scale when it has one.

@@ -8,6 +8,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "foundation/objet/QSFactoryGUID.h"
@@ -190,6 +191,13 @@ class ImprimableReleveTest : public ::testing::Test, public essai::TBaseMoyennes
   }
   static constexpr TColor KGrisDate = 14803425;
   static constexpr TColor KGrisRegroupement = 0xF0F0F0;
+  // The height of the first word AMot's box in the last PDF, in points; -1 when absent.
+  double HauteurDuMot(const std::string& AMot) const {
+    const size_t fin = FBoites.find(">" + AMot + "</word>");
+    if (fin == std::string::npos) return -1;
+    const size_t bas = FBoites.rfind("yMax=\"", fin);
+    return std::stod(FBoites.substr(bas + 6)) - HautDuMot(AMot);
+  }
   // The left of the first word AMot of the last PDF, in points; -1 when absent.
   double GaucheDuMot(const std::string& AMot) const {
     const size_t fin = FBoites.find(">" + AMot + "</word>");
@@ -338,6 +346,10 @@ TEST_F(ImprimableReleveTest, SubServiceRowsNameTheirSubSubjectAndTeacherTheSubje
       EXPECT_NE(FBoites.find(std::string(">") + mot + "</word>"), std::string::npos) << mot << "\n"
                                                                                      << texte;
     EXPECT_GT(HautDuMot("CoA"), HautDuMot("Algebre")) << "the teacher under the sub-subject";
+    // Teachers are written a point smaller than their subject and sub-subject.
+    for (const auto& [matiere, professeur] :
+         {std::pair{"Algebre", "CoA"}, std::pair{"Francais", "Autre"}})
+      EXPECT_GT(HauteurDuMot(matiere) - HauteurDuMot(professeur), 0.6) << matiere;
     EXPECT_EQ(FBoites.find(">Titulaire</word>") != std::string::npos, responsable) << texte;
     EXPECT_NE(FBoites.find(">Autre</word>"), std::string::npos) << "French's own teacher";
   }
