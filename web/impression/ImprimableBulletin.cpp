@@ -356,13 +356,8 @@ bool TImprimableBulletin::ImprimerListe(TBlocImpression& ABloc, bool) {
     // The rest of a cut service goes on the next page.
     if (liste->GetListeService() == service && !service->EstEpuise()) break;
   }
-  if (FRapport->Options().FDebugTrace && liste->FHauteurCelluleEnPixels > 0) {
-    const double mm = ConvertisseurUnites().PixelsEnMillimetresY(liste->FHauteurCelluleEnPixels);
-    TDessinImp::EcrireTexte(ABloc.Canvas(), ABloc.GetLignes(0, 1),
-                            std::to_string(mm) + "mm (hauteur cellule) - " +
-                                std::to_string(liste->FHauteurCelluleEnPixels) + " pixels",
-                            KCentre, KAlignHaut, true, ".");
-  }
+  if (FRapport->Options().FDebugTrace && liste->FHauteurCelluleEnPixels > 0)
+    EcrireTraceHauteurCellule(ABloc, liste->FHauteurCelluleEnPixels);
   return restait;
 }
 

@@ -264,6 +264,16 @@ std::string TImprimableBulletinReleve::StrVieScolaire(const TypeInfosImpression&
   return std::string(SansBlancs(resultat));
 }
 
+void TImprimableBulletinReleve::EcrireTraceHauteurCellule(TBlocImpression& ABloc,
+                                                          int32_t AHauteurCelluleEnPixels) {
+  // The converter answers tenths of a millimetre.
+  const double mm = ConvertisseurUnites().PixelsEnMillimetresY(AHauteurCelluleEnPixels) / 10;
+  TDessinImp::EcrireTexte(ABloc.Canvas(), ABloc.GetLignes(0, 1),
+                          std::to_string(mm) + "mm (hauteur cellule) - " +
+                              std::to_string(AHauteurCelluleEnPixels) + " pixels",
+                          KAlignCentre, KAlignHaut, true, ".");
+}
+
 bool TImprimableBulletinReleve::EcrireTexteReduitDansRect(TBlocImpression& ABloc,
                                                           const TRect& ARect, bool AAvecMarges,
                                                           int32_t ATailleMin,

@@ -88,6 +88,10 @@ class TImprimableBulletinReleve : public TImprimableListeMrv {
                                     float ANbDemiJournees);
   TMotsAbsences MotsAbsences() const;
 
+  // The report's debug tracing: the base row height, in millimetres and pixels, at the top of
+  // the block's first line.
+  void EcrireTraceHauteurCellule(TBlocImpression& ABloc, int32_t AHauteurCelluleEnPixels);
+
   // Writes the text on as many lines as it needs in the rectangle, shrinking the font a pixel at
   // a time until it fits or reaches ATailleMin; false for a blank text.
   bool EcrireTexteReduitDansRect(TBlocImpression& ABloc, const TRect& ARect, bool AAvecMarges,

@@ -67,11 +67,6 @@ std::vector<std::string> PetitsTextesNote(const TypeInfosReleve& AReleve,
   return petits;
 }
 
-std::string TexteValeurNote(TBaseXiMrv& ABase, const TypeAffichageReleveService& ALigne,
-                            const TypeAffichageReleveNote& ANote) {
-  return TexteNote(ABase, ALigne, ANote) + TexteBaremeNote(ABase, ANote);
-}
-
 bool TexteReleveBlanc(const std::string& ATexte) {
   return ATexte.find_first_not_of(' ') == std::string::npos;
 }
@@ -261,6 +256,10 @@ void TImprimableReleve::Police(TCanvas& ACanvas, bool AGras) const {
   ACanvas.Font.Orientation = 0;
 }
 
+void TImprimableReleve::ReduirePolice(TCanvas& ACanvas, int32_t APoints) const {
+  ACanvas.Font.Hauteur = -(GetOptionsReleve().FPolice.TailleSouhaiteeEnPixels(-10 * APoints) / 10);
+}
+
 int32_t TImprimableReleve::NombreColonnesMoyennes() const {
   const TListeReleve* liste = GetListeReleve();
   return liste
@@ -287,7 +286,7 @@ void TImprimableReleve::InitialiserColonnes(TBlocImpression& ABloc) {
   Police(canvas, true);
   int32_t wn = 2 * liste->GetMargesH() + canvas.TextWidth("99.99");
   if (releve.IlyaDesNotesAutresQueSur20 && !options.FAvecLigneBareme) {
-    canvas.Font.Hauteur += 2;
+    ReduirePolice(canvas, 2);
     wn += canvas.TextWidth("/100");
   }
   Police(canvas, false);
@@ -362,7 +361,7 @@ void TImprimableReleve::AjusterPolicesNotes(TBlocImpression& ABloc, TListeReleve
   for (const TypeAffichageReleveService& ligne : AListe.Lignes())
     for (const TypeAffichageReleveNote& note : CellulesLigneReleve(ligne)) {
       for (const std::string& texte : PetitsTextesNote(releve, note)) abaisser(petit, false, texte);
-      abaisser(valeur, true, TexteValeurNote(BaseMrv(), ligne, note));
+      abaisser(valeur, true, TexteNote(BaseMrv(), ligne, note));
     }
   canvas.Font = police;
   const int32_t minimum = options.FPolice.TailleMinEnPixels() / 10;
@@ -532,6 +531,33 @@ int32_t TImprimableReleve::HauteurLigneCourante(TBlocImpression& ABloc) {
   return hauteur;
 }
 
+void TImprimableReleve::EcrireValeurNote(TCanvas& ACanvas, const TRect& ATranche,
+                                         const std::string& AValeur, const std::string& ABareme,
+                                         int32_t ATaillePixels) const {
+  Police(ACanvas, true);
+  ACanvas.Font.Hauteur = -ATaillePixels;
+  if (TexteReleveBlanc(ABareme)) {
+    TDessinImp::EcrireTexte(ACanvas, ATranche, AValeur, KAlignCentre, KAlignBas, false, "");
+    return;
+  }
+  // The scale, two points smaller, at the slice's right; the value centred while it ends before
+  // the scale's width at its own height, else right-aligned before it, else over it.
+  const int32_t largeurBareme = ACanvas.TextWidth(ABareme);
+  ACanvas.Font.Hauteur =
+      -std::max(1, ATaillePixels - ConvertisseurUnites().PicasEnPixelsY(20) / 10);
+  TDessinImp::EcrireTexte(ACanvas, ATranche, ABareme, KReleveDroite, KAlignBas, false, "");
+  ACanvas.Font.Hauteur = -ATaillePixels;
+  const int32_t largeur = ACanvas.TextWidth(AValeur);
+  const int32_t finLibre = ATranche.Right - largeurBareme;
+  TRect zone = ATranche;
+  int32_t alignement = KReleveDroite;
+  if ((ATranche.Left + ATranche.Right + largeur) / 2 <= finLibre)
+    alignement = KAlignCentre;
+  else if (largeur <= finLibre - ATranche.Left)
+    zone.Right = finLibre;
+  TDessinImp::EcrireTexte(ACanvas, zone, AValeur, alignement, KAlignBas, false, "");
+}
+
 void TImprimableReleve::ImprimerLigne(TBlocImpression& ABloc, bool ADebutPage) {
   TListeReleve& liste = *GetListeReleve();
   const TypeAffichageReleveService& ligne = *liste.LigneCourante();
@@ -586,7 +612,7 @@ void TImprimableReleve::ImprimerLigne(TBlocImpression& ABloc, bool ADebutPage) {
                                     TexteMatiereReleve(base, ligne, options.FLibelleLongMatiere),
                                     tailleMin, KReleveGauche, KAlignCentre, true, ".");
         Police(canvas, false);
-        canvas.Font.Hauteur += 1;
+        ReduirePolice(canvas, 1);
         // Where its service shows its teachers: the information line's teacher, then the
         // teachers of a co-taught parent service, each part only while the cell has room.
         if (AfficherProfResponsableReleve(base, ligne)) {
@@ -614,7 +640,7 @@ void TImprimableReleve::ImprimerLigne(TBlocImpression& ABloc, bool ADebutPage) {
                                   TexteSousMatiereReleve(base, ligne), tailleMin, KReleveGauche,
                                   KAlignCentre, true, ".");
       Police(canvas, false);
-      canvas.Font.Hauteur += 1;
+      ReduirePolice(canvas, 1);
       if (cellule.Top + 2 * texte <= cellule.Bottom)
         EcrireTexteAjusteAvecMarges(
             canvas, {cellule.Left, cellule.Top + texte, cellule.Right, cellule.Top + 2 * texte},
@@ -686,12 +712,10 @@ void TImprimableReleve::ImprimerLigne(TBlocImpression& ABloc, bool ADebutPage) {
         EcrireTexteAjusteAvecMarges(canvas, {cellule.Left, y, cellule.Right, y + tranche},
                                     petits[k], 1, KAlignCentre, KAlignCentre, true, ".");
       }
-      Police(canvas, true);
-      canvas.Font.Hauteur = -liste.FTailleNotesEnPixels;
       const int32_t y = cellule.Top + static_cast<int32_t>(petits.size()) * tranche;
-      TDessinImp::EcrireTexte(canvas, {cellule.Left, y, cellule.Right, cellule.Bottom},
-                              JustifieReleve(TexteValeurNote(base, ligne, *note)), KAlignCentre,
-                              KAlignBas, false, "");
+      EcrireValeurNote(canvas, {cellule.Left, y, cellule.Right, cellule.Bottom},
+                       JustifieReleve(TexteNote(base, ligne, *note)), TexteBaremeNote(base, *note),
+                       liste.FTailleNotesEnPixels);
     }
     TDessinImp::EncadrerRect(canvas, cellule, impTraitCadre);
   }
@@ -726,6 +750,14 @@ bool TImprimableReleve::ImprimerListe(TBlocImpression& ABloc, bool) {
   }
   // A grouping going on over the next page starts its strip again there.
   liste->InitMarquage(0, -1, false);
+  // A service group cut here has no bottom stroke on its subject cell: close it at the page's
+  // bottom.
+  if (!liste->EstEpuise() && liste->Colonnes().GetNbColonnes() > 0)
+    TDessinImp::EncadrerRect(ABloc.Canvas(),
+                             Cellule(ABloc, 0, ABloc.FPosLigneRef, liste->FHauteurCelluleEnPixels),
+                             impTraitHaut);
+  if (FRapport->Options().FDebugTrace && liste->FHauteurCelluleEnPixels > 0)
+    EcrireTraceHauteurCellule(ABloc, liste->FHauteurCelluleEnPixels);
   return restait;
 }
 

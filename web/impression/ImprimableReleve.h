@@ -104,8 +104,13 @@ class TImprimableReleve : public TImprimableBulletinReleve {
 
  private:
   void Police(TCanvas& ACanvas, bool AGras) const;
+  // The list font APoints points smaller, its style kept.
+  void ReduirePolice(TCanvas& ACanvas, int32_t APoints) const;
   int32_t ImprimerTitres(TBlocImpression& ABloc, bool APremierePage, bool ATest);
   void ImprimerLigne(TBlocImpression& ABloc, bool ADebutPage);
+  // A grade's value at the bottom of its slice, and beside it its scale when it has one.
+  void EcrireValeurNote(TCanvas& ACanvas, const TRect& ATranche, const std::string& AValeur,
+                        const std::string& ABareme, int32_t ATaillePixels) const;
   void ImprimerMoyennesGenerales(TBlocImpression& ABloc);
   void ImprimerVieScolaire(TBlocImpression& ABloc, bool ATest);
   // The pupil's general appraisal of the period after its label, painted and framed as the

@@ -299,6 +299,21 @@ TEST_F(ImprimableBulletinTest, TheNoDuplicateNoticeStandsAboveTheColumnTitles) {
       << "once per page";
 }
 
+// The report's debug tracing writes the base row height in millimetres beside its pixels (pages
+// are drawn at 600 dots per inch).
+TEST_F(ImprimableBulletinTest, DebugTracingWritesTheRowHeightInMillimetres) {
+  Noter();
+  FRapport.Options().FDebugTrace = true;
+  const std::string texte = Texte(Pdf());
+  const size_t trace = texte.find("mm (hauteur cellule) - ");
+  ASSERT_NE(trace, std::string::npos) << texte;
+  const size_t debut = texte.find_last_of(' ', trace) + 1;
+  const double mm = std::stod(texte.substr(debut, trace - debut));
+  const int pixels = std::stoi(texte.substr(trace + std::string("mm (hauteur cellule) - ").size()));
+  ASSERT_GT(pixels, 0);
+  EXPECT_NEAR(mm, pixels * 25.4 / 600, 0.001) << texte.substr(debut, 60);
+}
+
 TEST_F(ImprimableBulletinTest, TheWebEditionTakesTheReportsOrientationWhateverTheTemplate) {
   Noter();
   FRapport.Options().FOrientation = TPrinterOrientation::poLandscape;

@@ -1,12 +1,14 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <functional>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "foundation/objet/QSFactoryGUID.h"
@@ -189,6 +191,13 @@ class ImprimableReleveTest : public ::testing::Test, public essai::TBaseMoyennes
   }
   static constexpr TColor KGrisDate = 14803425;
   static constexpr TColor KGrisRegroupement = 0xF0F0F0;
+  // The height of the first word AMot's box in the last PDF, in points; -1 when absent.
+  double HauteurDuMot(const std::string& AMot) const {
+    const size_t fin = FBoites.find(">" + AMot + "</word>");
+    if (fin == std::string::npos) return -1;
+    const size_t bas = FBoites.rfind("yMax=\"", fin);
+    return std::stod(FBoites.substr(bas + 6)) - HautDuMot(AMot);
+  }
   // The left of the first word AMot of the last PDF, in points; -1 when absent.
   double GaucheDuMot(const std::string& AMot) const {
     const size_t fin = FBoites.find(">" + AMot + "</word>");
@@ -337,8 +346,84 @@ TEST_F(ImprimableReleveTest, SubServiceRowsNameTheirSubSubjectAndTeacherTheSubje
       EXPECT_NE(FBoites.find(std::string(">") + mot + "</word>"), std::string::npos) << mot << "\n"
                                                                                      << texte;
     EXPECT_GT(HautDuMot("CoA"), HautDuMot("Algebre")) << "the teacher under the sub-subject";
+    // Teachers are written a point smaller than their subject and sub-subject.
+    for (const auto& [matiere, professeur] :
+         {std::pair{"Algebre", "CoA"}, std::pair{"Francais", "Autre"}})
+      EXPECT_GT(HauteurDuMot(matiere) - HauteurDuMot(professeur), 0.6) << matiere;
     EXPECT_EQ(FBoites.find(">Titulaire</word>") != std::string::npos, responsable) << texte;
     EXPECT_NE(FBoites.find(">Autre</word>"), std::string::npos) << "French's own teacher";
+  }
+}
+
+// Rows of 4 cm on a landscape page cut the maths group: where it is cut, its subject cell is
+// closed at the page's bottom like the cells beside it, not left open as if it went on.
+TEST_F(ImprimableReleveTest, ASubjectCutAtThePageBottomIsClosedThere) {
+  Noter(EncoderDate(2025, 10, 6), N(12, 50));
+  for (uint32_t service : {FServiceT, FServiceA, FServiceB}) Reglages(service, T(0), true);
+  Note(Devoir(FServiceA, {.Date = EncoderDate(2025, 10, 7), .Principale = T(0)}), FEleve3A, N(14));
+  Note(Devoir(FServiceB, {.Date = EncoderDate(2025, 10, 8), .Principale = T(0)}), FEleve3A, N(9));
+  const uint32_t latin = Service(GS_Matiere, NouvelleMatiere("Latin"), FAutre, F3A, 0, 0);
+  Reglages(latin, T(0), true);
+  TypeService donnees = Table<TXiService>().Donnees(latin);
+  donnees.VisibleDansReleve = true;
+  Table<TXiService>().Modifier(latin, donnees);
+  Note(Devoir(latin, {.Date = EncoderDate(2025, 10, 6), .Principale = T(0)}), FEleve3A, N(11));
+  FRapport.Options().FOrientation = TPrinterOrientation::poLandscape;
+  TextePdf(TypeHttpRessource::HttpRessource_Enseignant, EncoderDate(2025, 11, 1),
+           [](TOptionsReleve& AOptions) {
+             AOptions.FSsServiceSecable = true;
+             AOptions.FHauteurCelluleMin = AOptions.FHauteurCelluleMax = 40;
+           });
+  // The cut falls inside the group: its first sub-subject on page 1, its last on page 2.
+  const size_t page2 = FBoites.find("<page", FBoites.find("<page") + 1);
+  ASSERT_NE(page2, std::string::npos) << FBoites;
+  ASSERT_LT(FBoites.find(">Algebre</word>"), page2) << FBoites;
+  ASSERT_GT(FBoites.find(">Geometrie</word>"), page2) << FBoites;
+
+  // Page 1 at 100 dots per inch: the lowest dark pixel of each pixel column.
+  const fs::path image = FDossier / "coupe";
+  ExecuterLecteur({"/usr/bin/pdftoppm", "-r", "100", "-gray", "-f", "1", "-l", "1", "-singlefile",
+                   (FDossier / "releve.pdf").string(), image.string()});
+  std::ifstream fichier(image.string() + ".pgm", std::ios::binary);
+  std::string magique;
+  int largeur = 0, hauteur = 0, maximum = 0;
+  fichier >> magique >> largeur >> hauteur >> maximum;
+  fichier.get();
+  ASSERT_EQ(magique, "P5");
+  std::vector<unsigned char> gris(static_cast<size_t>(largeur) * static_cast<size_t>(hauteur));
+  fichier.read(reinterpret_cast<char*>(gris.data()), static_cast<std::streamsize>(gris.size()));
+  const auto plusBasSombre = [&](int AX) {
+    for (int y = hauteur - 1; y >= 0; --y)
+      if (gris[static_cast<size_t>(y) * static_cast<size_t>(largeur) + static_cast<size_t>(AX)] <
+          160)
+        return y;
+    return -1;
+  };
+  int basTableau = -1;
+  for (int x = 0; x < largeur; ++x) basTableau = std::max(basTableau, plusBasSombre(x));
+  // Inside the subject column, right of its title's first letter.
+  const int x = static_cast<int>((GaucheDuMot("Matières") + 6) * 100 / 72);
+  ASSERT_GT(basTableau, 0);
+  EXPECT_GE(plusBasSombre(x), basTableau - 2) << "table bottom " << basTableau;
+}
+
+// The report's debug tracing writes the row height the transcript chose, and only then.
+TEST_F(ImprimableReleveTest, DebugTracingWritesTheChosenRowHeight) {
+  Noter(EncoderDate(2025, 10, 6), N(12, 50));
+  for (const bool trace : {false, true}) {
+    SCOPED_TRACE(trace);
+    FCible.LibererPDF();
+    FRapport.LibererPages();
+    FCible.InitPDF(false);
+    FRapport.Options().FDebugTrace = trace;
+    const std::string texte = TextePdf(TypeHttpRessource::HttpRessource_Enseignant,
+                                       EncoderDate(2025, 11, 1), [](TOptionsReleve& AOptions) {
+                                         AOptions.FHauteurCelluleMin = AOptions.FHauteurCelluleMax =
+                                             20;
+                                       });
+    // 20 mm at 600 dots per inch is 472 whole pixels, 19.98 mm.
+    EXPECT_EQ(texte.find("19.981333mm (hauteur cellule) - 472 pixels") != std::string::npos, trace)
+        << texte;
   }
 }
 
@@ -662,7 +747,8 @@ TEST_F(ImprimableReleveTest, ATeacherSeesEveryAssessmentAndTheLegendNamesTheScal
   Noter(EncoderDate(2025, 10, 8), N(30), N(2), N(40));
   const std::string texte =
       TextePdf(TypeHttpRessource::HttpRessource_Enseignant, EncoderDate(2025, 10, 7));
-  EXPECT_NE(texte.find("30.00/40"), std::string::npos) << texte;
+  EXPECT_NE(FBoites.find(">30.00</word>"), std::string::npos) << FBoites;
+  EXPECT_NE(FBoites.find(">/40</word>"), std::string::npos) << FBoites;
   EXPECT_NE(texte.find("Coef. 2"), std::string::npos) << texte;
   EXPECT_NE(texte.find("Seuls les barèmes différents de 20 et les coefficients du devoir "
                        "différents de 1 sont mentionnés."),
@@ -755,6 +841,28 @@ TEST_F(PiedReleveTest, WithoutTheSwitchNoAppraisalPrints) {
       TextePdf(TypeHttpRessource::HttpRessource_Responsable, EncoderDate(2025, 11, 1));
   EXPECT_EQ(texte.find("Appréciation générale"), std::string::npos) << texte;
   EXPECT_NE(texte.find("Retards : Aucun"), std::string::npos) << texte;
+}
+
+// A grade on a scale of 40 reads its value centred, and at the cell's right, smaller, its scale.
+TEST_F(ImprimableReleveTest, AGradeOnAnotherScaleStandsBesideItsSmallerScale) {
+  Noter(EncoderDate(2025, 10, 8), N(30), N(1), N(40));
+  TextePdf(TypeHttpRessource::HttpRessource_Enseignant, EncoderDate(2025, 10, 9));
+  const auto boite = [&](const std::string& AMot) {
+    const size_t fin = FBoites.find(">" + AMot + "</word>");
+    EXPECT_NE(fin, std::string::npos) << AMot << "\n" << FBoites;
+    std::array<double, 4> valeurs{-1, -1, -1, -1};
+    if (fin == std::string::npos) return valeurs;
+    const char* noms[] = {"xMin", "yMin", "xMax", "yMax"};
+    for (size_t k = 0; k < 4; ++k) {
+      const size_t debut = FBoites.rfind(std::string(noms[k]) + "=\"", fin);
+      valeurs[k] = std::stod(FBoites.substr(debut + 6));
+    }
+    return valeurs;
+  };
+  const std::array<double, 4> valeur = boite("30.00"), bareme = boite("/40");
+  EXPECT_LE(valeur[2], bareme[0]) << "the value ends before the scale";
+  EXPECT_LT(bareme[3] - bareme[1], valeur[3] - valeur[1]) << "the scale is smaller";
+  EXPECT_NEAR(valeur[3], bareme[3], 1.5) << "both stand on the slice's bottom";
 }
 
 }  // namespace
