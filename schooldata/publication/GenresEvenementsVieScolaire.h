@@ -12,10 +12,13 @@ enum TypeHttpRessourceEvenementVS : uint8_t {
   HttpRessource_Exclusion = 15,
   HttpRessource_Infirmerie = 21,
   HttpRessource_AbsenceRepas = 22,
+  HttpRessource_Dispense = 40,
   HttpRessource_Punition = 41,
   HttpRessource_Sanction = 42,
+  HttpRessource_Communication = 43,
   HttpRessource_AbsenceInternat = 44,
   HttpRessource_ObservationIndividuEleve = 46,
+  HttpRessource_ConvocationVS = 47,
 };
 
 }  // namespace calvane

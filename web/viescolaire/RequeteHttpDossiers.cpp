@@ -4,6 +4,8 @@
 #include <string>
 
 #include "foundation/formatage/HttpChaine.h"
+#include "schooldata/absences/Requetes_AbsenceEleve.h"
+#include "schooldata/absences/Requetes_Retard.h"
 #include "schooldata/absences/TableMrv_AbsenceEleve.h"
 #include "schooldata/absences/TableMrv_Retard.h"
 #include "schooldata/annee/ParametresAnnee.h"
@@ -18,6 +20,8 @@
 #include "schooldata/viescolaire/Requetes_ElementDossier.h"
 #include "schooldata/viescolaire/TableMrv_ActeurDossier.h"
 #include "schooldata/viescolaire/TableMrv_Communication.h"
+#include "schooldata/viescolaire/TableMrv_ConvocationVieScolaire.h"
+#include "schooldata/viescolaire/TableMrv_Dispense.h"
 #include "schooldata/viescolaire/TableMrv_Dossier.h"
 #include "schooldata/viescolaire/TableMrv_ElementDossier.h"
 #include "schooldata/viescolaire/TableMrv_LieuDossier.h"
@@ -32,6 +36,7 @@
 #include "sessions/reponses/XmlNoeudsReponse.h"
 #include "sessions/reponses/XmlUtilitaireXi.h"
 #include "sessions/scolaire/ParametresHttpSessionMrv.h"
+#include "web/documents/UtilitaireHttpFichiersExternes.h"
 #include "web/utilitaires/ListeUtilitaires.h"
 #include "web/viescolaire/LecteurParametresAppel.h"
 #include "web/viescolaire/UtilitaireHttpAbsence.h"
@@ -58,6 +63,12 @@ int64_t GenreWebDElement(TypeGenreElementDossier AGenre) {
       return HttpRessource_Punition;
     case GE_Sanction:
       return HttpRessource_Sanction;
+    case GE_Dispense:
+      return HttpRessource_Dispense;
+    case GE_Communication:
+      return HttpRessource_Communication;
+    case GE_ConvocationVS:
+      return HttpRessource_ConvocationVS;
     default:
       return -1;
   }
@@ -89,12 +100,40 @@ TNoeudXml ElementLie(TBaseXiMrv& ABase, const TXmlDonnee& AXml, const TNoeudXml&
       return Ligne<TXiPunition>(ABase, AXml, AParent, "Element", numero, {}, genre);
     case GE_Sanction:
       return Ligne<TXiSanction>(ABase, AXml, AParent, "Element", numero, {}, genre);
+    case GE_Dispense:
+      return Ligne<TXiDispense>(ABase, AXml, AParent, "Element", numero, {}, genre);
+    case GE_Communication:
+      return Ligne<TXiCommunication>(ABase, AXml, AParent, "Element", numero, {}, genre);
+    case GE_ConvocationVS:
+      return Ligne<TXiConvocationVieScolaire>(ABase, AXml, AParent, "Element", numero, {}, genre);
     default:
       return {};
   }
 }
 
 }  // namespace
+
+std::vector<uint32_t> TRequeteHttpDossiers::LignesDeLAnnee(TypeGenreElementDossier AGenre,
+                                                           uint32_t AEleve) {
+  TBaseXiMrv& base = FUtilitaires.BaseXi();
+  const auto& annee = ParametresDeBase<TParametresAnnee>(base);
+  const TDateTime debut = annee.GetPremiereDate();
+  const TDateTime fin = annee.GetDerniereDate();
+  switch (AGenre) {
+    case GE_Absence:
+      if (auto* absences = base.Requetes<TRequetesAbsenceEleve>())
+        return absences->ListerAbsencesSurPeriode(AEleve, debut, fin);
+      return {};
+    case GE_Retard:
+      if (auto* retards = base.Requetes<TRequetesRetard>())
+        return retards->ListerRetardsSurPeriode(AEleve, false, debut, fin);
+      return {};
+    case GE_Punition:
+      return TableDeBase<TXiPunition>(base).PunitionsDEleveEntreDates(AEleve, debut, fin);
+    default:
+      return {};
+  }
+}
 
 void TRequeteHttpDossiers::AjouterCommunications(const TNoeudXml& ADetail, uint32_t AEleve) {
   TBaseXiMrv& base = FUtilitaires.BaseXi();
@@ -218,6 +257,9 @@ void TRequeteHttpDossiers::Traiter(TParametresHttpConsultation& AParametres) {
          {std::pair{"Victime", dossier.NumeroVictime}, std::pair{"Temoin", dossier.NumeroTemoin}})
       if (acteurs.ArticleExiste(acteur))
         Ligne<TXiActeurDossier>(base, xml, noeud, nom, acteur, acteurs.Donnees(acteur).Nom);
+    if (professeur)
+      FUtilitaires.FichiersExternes().AjouterDocumentsDEvenement(noeud, eleve, numero,
+                                                                 GEVS_DossierVS);
     for (uint32_t element : elements.ElementsDeDossier(numero)) {
       const TypeElementDossier& ligne = elements.Donnees(element);
       if (!(ligne.PublicationWeb || professeur)) continue;
@@ -244,6 +286,11 @@ void TRequeteHttpDossiers::Traiter(TParametresHttpConsultation& AParametres) {
                         visuElement->EstCorrespondanceRecue(element));
       }
       X::CreerBoolean(noeudElement, "Publie", ligne.PublicationWeb);
+      // A teacher sees the documents kept with a punishment or a sanction of the file.
+      if (professeur && (ligne.GenreElement == GE_Punition || ligne.GenreElement == GE_Sanction))
+        FUtilitaires.FichiersExternes().AjouterDocumentsDEvenement(
+            noeudElement, eleve, ligne.NumeroElement,
+            ligne.GenreElement == GE_Punition ? GEVS_Punition : GEVS_Sanction);
       const TNoeudXml evenement = ElementLie(base, xml, noeudElement, ligne);
       if (evenement) {
         if (ligne.GenreElement == GE_Punition) {
@@ -254,6 +301,12 @@ void TRequeteHttpDossiers::Traiter(TParametresHttpConsultation& AParametres) {
                   objetsPunition.Donnees(ligne.NumeroElement).NumeroObjetDossier);
           X::CreerBoolean(evenement, "NecessiteLaCreationDUnDossier", obligatoire);
         }
+        // Only an exchange with the family has a medium.
+        auto& medias = TableDeBase<TXiMedia>(base);
+        const uint32_t media = requetesElements ? requetesElements->MediaDElement(element) : 0;
+        if (media != 0 && medias.ArticleExiste(media))
+          Ligne<TXiMedia>(base, xml, evenement, "Nature", media, medias.Donnees(media).Libelle,
+                          static_cast<int64_t>(medias.Donnees(media).OrigineCreation));
       }
     }
   }
@@ -275,21 +328,24 @@ void TRequeteHttpDossiers::Traiter(TParametresHttpConsultation& AParametres) {
         X::CreerString(noeud, "LibelleDetail", visuElement->LibelleNombrePourEleve(genre, eleve));
       if (nombre == 0) continue;
       const TNoeudXml detail = X::CreerNoeud(noeud, "Detail");
+      // Absences, lateness and punishments of the school year; exchanges at every date.
       if (genre == GE_Absence)
-        for (uint32_t absence : TableDeBase<TXiAbsenceEleve>(base).AbsencesDEleve(eleve))
+        for (uint32_t absence : LignesDeLAnnee(genre, eleve))
           FUtilitaires.Absence().AjouterAbsence(AParametres, detail, false, absence);
       else if (genre == GE_Retard)
-        for (uint32_t retard : TableDeBase<TXiRetard>(base).RetardsDEleve(eleve))
+        for (uint32_t retard : LignesDeLAnnee(genre, eleve))
           FUtilitaires.Absence().AjouterRetard(AParametres, detail, retard);
       else if (genre == GE_Punition)
-        for (uint32_t punition : TableDeBase<TXiPunition>(base).PunitionsDEleve(eleve))
+        for (uint32_t punition : LignesDeLAnnee(genre, eleve))
           FUtilitaires.Absence().AjouterPunition(detail, punition);
       else if (genre == GE_Communication)
         AjouterCommunications(detail, eleve);
-      // Only these kinds are counted over the class; the others average 0.
+      // Only these kinds are counted over the class, on the same rows; the others average 0.
       int64_t total = 0;
-      if (genre == GE_Absence || genre == GE_Retard || genre == GE_Punition ||
-          genre == GE_Communication)
+      if (genre == GE_Absence || genre == GE_Retard || genre == GE_Punition)
+        for (uint32_t camarade : camarades)
+          total += static_cast<int64_t>(LignesDeLAnnee(genre, camarade).size());
+      else if (genre == GE_Communication)
         for (uint32_t camarade : camarades)
           total += requetesElements->NombreEvenementsDEleve(genre, camarade);
       X::CreerCardinal(detail, "MoyenneClasse",

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <vector>
 
 #include "sessions/horloge/HorlogeSessions.h"
 #include "sessions/requetes/RequeteHttpConsultation.h"
@@ -9,6 +10,7 @@ namespace calvane {
 
 class TListeUtilitaires;
 struct TypeAuteurElement;
+enum TypeGenreElementDossier : uint8_t;
 
 // "PageDossiers": a pupil's ("Eleve") school-life files of the period with their elements;
 // in the teacher space, within his grading period ("Periode") and for a teacher whose web
@@ -30,6 +32,9 @@ class TRequeteHttpDossiers : public TRequeteHttpConsultation {
   static uint32_t MoyenneClasse(int64_t ATotal, int64_t AEleves);
 
  private:
+  // The pupil's absences, lateness or punishments of the school year, the rows a kind's detail
+  // lists and its class average counts; none for the other kinds.
+  std::vector<uint32_t> LignesDeLAnnee(TypeGenreElementDossier AGenre, uint32_t AEleve);
   // One "Communication" per exchange with the pupil's family (every date), with its medium.
   void AjouterCommunications(const TNoeudXml& ADetail, uint32_t AEleve);
   // "RespAdmin": who entered an element's event, a teacher or a staff member, with his kind.

@@ -2,6 +2,9 @@
 // absences and lateness, the staff's follow-ups, the files and the medical information.
 
 #include "application/tests/serveur/EspacesServeurHttpEssai.h"
+#include "schooldata/viescolaire/TableMrv_Communication.h"
+#include "schooldata/viescolaire/TableMrv_ElementDossier.h"
+#include "schooldata/viescolaire/TableMrv_Media.h"
 
 namespace calvane::espaces_essai {
 namespace {
@@ -393,6 +396,72 @@ TEST_F(EspacesApplicationServeurHttpDossiersDemo, ATeachersFileEntryShowsOnHisNe
   size_t fichesDeLea = 0;
   for (const uint32_t numero : dossiers) fichesDeLea += dossiers.Donnees(numero).NumeroEleve == lea;
   EXPECT_EQ(fichesDeLea, 1u);
+}
+
+// Through the listener, a teacher's files page of Léa: a file holding an exchange with her
+// family names the exchange's row and its medium, and the punishments' detail lists the school
+// year's only, though her count holds the one requested before the year.
+TEST_F(EspacesApplicationServeurHttpDossiersDemo, AFilesPageNamesTheExchangeAndBoundsTheDetail) {
+  const uint32_t lea = EleveDuServeur("PETIT");
+  ASSERT_NE(lea, 0u);
+  TBaseXi& base = *FBaseServeur;
+  const auto& annee = ParametresDeBase<TParametresAnnee>(base);
+  auto& motifs = TableDeBase<TXiObjetDossier>(base);
+  const uint32_t motif = motifs.begin() != motifs.end() ? *motifs.begin() : 0;
+  ASSERT_NE(motif, 0u);
+  auto& dossiers = TableDeBase<TXiDossier>(base);
+  TypeDossier dossier = dossiers.NouvelArticle();
+  dossier.NumeroEleve = lea;
+  dossier.GenreCategorieDossier = CD_Social;
+  dossier.DateDossier = std::floor(annee.GetPremiereDate()) + 20;
+  dossier.NumeroObjetDossier = motif;
+  const uint32_t numeroDossier = dossiers.Creer(dossier);
+  const uint32_t courrier = TableDeBase<TXiMedia>(base).Creer(
+      TypeMedia{0, OCM_Pre_Lettre, "COU", "Courrier essai", true, 1});
+  TypeCommunication communication;
+  communication.NumeroEleve = lea;
+  communication.NumeroMedia = courrier;
+  communication.Date = dossier.DateDossier;
+  const uint32_t echange = TableDeBase<TXiCommunication>(base).Creer(communication);
+  TableDeBase<TXiElementDossier>(base).Creer(
+      TypeElementDossier{0, numeroDossier, GE_Communication, echange, true});
+  auto& natures = TableDeBase<TXiNaturePunition>(base);
+  TypeNaturePunition retenue = natures.NouvelArticle();
+  retenue.Libelle = "Retenue essai";
+  retenue.GenrePunition = GP_Retenues;
+  const uint32_t nature = natures.Creer(retenue);
+  auto& punitions = TableDeBase<TXiPunition>(base);
+  const auto punition = [&](TDateTime ADate) {
+    TypePunition ligne = punitions.NouvelArticle();
+    ligne.NumeroEleve = lea;
+    ligne.NumeroNaturePunition = nature;
+    ligne.DateDemande = ADate;
+    ligne.NumeroObjetDossier = motif;
+    return punitions.Creer(ligne);
+  };
+  const uint32_t avantLAnnee = punition(std::floor(annee.GetPremiereDate()) - 30);
+  const uint32_t dansLAnnee = punition(std::floor(annee.GetPremiereDate()) + 20);
+
+  std::string page;
+  AvecNavigateur([&] {
+    TClientEssai professeur;
+    SeConnecter(professeur, "professeur.html", "jean.dupont", "jean.dupontDemo3");
+    page = PageDossiers(professeur, lea);
+  });
+  EXPECT_TRUE(std::regex_search(page, std::regex("<Element G=\"43\" N=\"[^\"]+\"[^>]*><Nature "
+                                                 "G=\"2\" N=\"[^\"]+\" L=\"Courrier essai\"")))
+      << page;
+  std::smatch genre;
+  ASSERT_TRUE(std::regex_search(page, genre, std::regex(R"(<Genre G="3">.*?</Genre>)"))) << page;
+  const std::string detail = genre.str();
+  const auto listee = [&](uint32_t APunition) {
+    return detail.find(
+               "<DateDemande T=\"7\">" +
+               THttpChaine::TDateTimeToString(false, punitions.Donnees(APunition).DateDemande) +
+               "</DateDemande>") != std::string::npos;
+  };
+  EXPECT_TRUE(listee(dansLAnnee)) << detail;
+  EXPECT_FALSE(listee(avantLAnnee)) << detail;
 }
 
 // An entry that names no reason, a reason the base does not hold, another pupil's file, or that

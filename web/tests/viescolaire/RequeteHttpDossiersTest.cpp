@@ -9,6 +9,7 @@
 #include "schooldata/absences/TableMrv_Retard.h"
 #include "schooldata/calendrier/MethodesCalendrier.h"
 #include "schooldata/classes/TableMrv_RelationClassePP.h"
+#include "schooldata/eleves/TableMrv_DocJointEleve.h"
 #include "schooldata/professeurs/TableMrv_Professeur.h"
 #include "schooldata/profils/TableMrv_AutorisationProfesseur.h"
 #include "schooldata/publication/TypeGenreOngletInternet.h"
@@ -16,6 +17,9 @@
 #include "schooldata/viescolaire/TableMrv_Dossier.h"
 #include "schooldata/viescolaire/TableMrv_ElementDossier.h"
 #include "schooldata/viescolaire/TableMrv_Media.h"
+#include "schooldata/viescolaire/TableMrv_NaturePunition.h"
+#include "schooldata/viescolaire/TableMrv_Punition.h"
+#include "schooldata/viescolaire/TableMrv_RelationDocJointEleveEvenementVS.h"
 #include "web/tests/RegistreWebEssai.h"
 #include "web/tests/cahierdetexte/CahierDeTexteEssai.h"
 #include "web/viescolaire/RequeteHttpDossiers.h"
@@ -61,6 +65,23 @@ class RequeteHttpDossiersTest : public ::testing::Test, public TCahierDeTexteEss
     fiche.NumeroAutorisation = profils.Creer(profil);
     ASSERT_TRUE(professeurs.Modifier(FProfesseur, fiche));
   }
+  // A detention of PETIT requested on ADate.
+  uint32_t Punition(TDateTime ADate) {
+    auto& natures = TableDeBase<TXiNaturePunition>(*FBase);
+    if (FRetenue == 0) {
+      TypeNaturePunition nature = natures.NouvelArticle();
+      nature.Libelle = "Retenue";
+      nature.GenrePunition = GP_Retenues;
+      FRetenue = natures.Creer(nature);
+    }
+    auto& punitions = TableDeBase<TXiPunition>(*FBase);
+    TypePunition punition = punitions.NouvelArticle();
+    punition.NumeroEleve = FPetit;
+    punition.NumeroNaturePunition = FRetenue;
+    punition.DateDemande = ADate;
+    punition.NumeroObjetDossier = ObjetDossierWebEssai(*FBase);
+    return punitions.Creer(punition);
+  }
   TRegistreWebEssai::TAppelWeb Parent(uint32_t AEleve) {
     auto session = FRegistre.SessionWeb(Espace_Parent, 20, {O::Onglet_Dossier});
     boost::json::object donnees = TRegistreWebEssai::SigneeWeb(
@@ -78,7 +99,7 @@ class RequeteHttpDossiersTest : public ::testing::Test, public TCahierDeTexteEss
 
   THorlogeWebEssai FHorloge;
   TRegistreWebEssai FRegistre{*FBase, FHorloge};
-  uint32_t FPetit = 0, FMartin = 0, FProfesseur = 0;
+  uint32_t FPetit = 0, FMartin = 0, FProfesseur = 0, FRetenue = 0;
 };
 
 TEST_F(RequeteHttpDossiersTest, WithoutPublishedFilesAFamilyGetsOnlyTheMessage) {
@@ -192,6 +213,91 @@ TEST_F(RequeteHttpDossiersTest, AnElementNamesItsEventAndWhoEnteredIt) {
       << xml;
 }
 
+// A teacher sees the documents kept with a file and with its punishment, each under its own
+// node; a family sees neither.
+TEST_F(RequeteHttpDossiersTest, ATeacherSeesTheDocumentsOfAFileAndOfItsPunishment) {
+  OuvrirLesDossiersAuProfesseur();
+  auto& dossiers = TableDeBase<TXiDossier>(*FBase);
+  TypeDossier dossier = dossiers.NouvelArticle();
+  dossier.NumeroEleve = FPetit;
+  dossier.GenreCategorieDossier = CD_Divers;
+  dossier.DateDossier = EncoderDate(2025, 12, 1);
+  dossier.PublicationWeb = true;
+  dossier.NumeroObjetDossier = ObjetDossierWebEssai(*FBase);
+  const uint32_t numeroDossier = dossiers.Creer(dossier);
+  const uint32_t numeroPunition = Punition(EncoderDate(2025, 12, 1));
+  TableDeBase<TXiElementDossier>(*FBase).Creer(
+      TypeElementDossier{0, numeroDossier, GE_Punition, numeroPunition, true});
+  auto& documents = TableDeBase<TXiDocJointEleve>(*FBase);
+  auto& liens = TableDeBase<TXiRelationDocJointEleveEvenementVS>(*FBase);
+  const auto document = [&](const char* ALibelle, TypeGenreEvenementVS AGenre,
+                            uint32_t AEvenement) {
+    TypeDocJointEleve ligne = documents.NouvelArticle();
+    ligne.NumeroEleve = FPetit;
+    ligne.LienExterne.NatureDocument = DJ_Fichier;
+    ligne.LienExterne.LibellePublie = ALibelle;
+    const uint32_t numero = documents.Creer(ligne);
+    TypeRelationDocJointEleveEvenementVS lien;
+    lien.NumeroDocJointEleve = numero;
+    lien.GenreEvenementVS = AGenre;
+    lien.NumeroEvenementVS = AEvenement;
+    lien.Ident = liens.NouvelIdent();
+    liens.TCustomXi::Creer(&lien);
+  };
+  document("Rapport", GEVS_DossierVS, numeroDossier);
+  document("Lettre", GEVS_Punition, numeroPunition);
+
+  auto session = FRegistre.SessionWeb(Espace_Professeur, FProfesseur, {O::Onglet_Dossier});
+  boost::json::object donnees = TRegistreWebEssai::SigneeWeb(O::Onglet_Dossier);
+  donnees["xml"] =
+      R"(<PageDossiers><Eleve N=")" + std::to_string(FPetit) + R"(" G="4"/></PageDossiers>)";
+  const std::string xml = Xml(FRegistre.AppelWeb(*session, "PageDossiers", std::move(donnees)));
+  // The file's document before its elements, the punishment's inside its element.
+  EXPECT_TRUE(std::regex_search(
+      xml, std::regex("<Dossier [^>]*>(?:(?!<ElementDossier).)*<PieceJointe [^>]*L=\"Rapport\"")))
+      << xml;
+  EXPECT_TRUE(std::regex_search(
+      xml, std::regex("<ElementDossier [^>]*>(?:(?!</ElementDossier>).)*<PieceJointe "
+                      "[^>]*L=\"Lettre\"")))
+      << xml;
+  const std::string famille = Xml(Parent(FPetit));
+  EXPECT_NE(famille.find("<Dossier "), std::string::npos) << famille;
+  EXPECT_EQ(famille.find("<PieceJointe"), std::string::npos) << famille;
+}
+
+// An exchange with the family filed as an element names its row under its own web kind, and
+// the medium it went through as its nature.
+TEST_F(RequeteHttpDossiersTest, AnExchangeElementNamesItsRowAndItsMedium) {
+  OuvrirLesDossiersAuProfesseur();
+  auto& dossiers = TableDeBase<TXiDossier>(*FBase);
+  TypeDossier dossier = dossiers.NouvelArticle();
+  dossier.NumeroEleve = FPetit;
+  dossier.GenreCategorieDossier = CD_Social;
+  dossier.DateDossier = EncoderDate(2025, 11, 3);
+  dossier.NumeroObjetDossier = ObjetDossierWebEssai(*FBase);
+  const uint32_t numeroDossier = dossiers.Creer(dossier);
+  const uint32_t lettre =
+      TableDeBase<TXiMedia>(*FBase).Creer(TypeMedia{0, OCM_Pre_Lettre, "LET", "Lettre", true, 1});
+  TypeCommunication communication;
+  communication.NumeroEleve = FPetit;
+  communication.NumeroMedia = lettre;
+  communication.Date = EncoderDate(2025, 11, 3);
+  const uint32_t numero = TableDeBase<TXiCommunication>(*FBase).Creer(communication);
+  TableDeBase<TXiElementDossier>(*FBase).Creer(
+      TypeElementDossier{0, numeroDossier, GE_Communication, numero, false});
+
+  auto session = FRegistre.SessionWeb(Espace_Professeur, FProfesseur, {O::Onglet_Dossier});
+  boost::json::object donnees = TRegistreWebEssai::SigneeWeb(O::Onglet_Dossier);
+  donnees["xml"] =
+      R"(<PageDossiers><Eleve N=")" + std::to_string(FPetit) + R"(" G="4"/></PageDossiers>)";
+  const std::string xml = Xml(FRegistre.AppelWeb(*session, "PageDossiers", std::move(donnees)));
+  EXPECT_TRUE(std::regex_search(
+      xml, std::regex("<ElementDossier [^>]*>(?:(?!</ElementDossier>).)*<Element G=\"43\" N=\"" +
+                      std::to_string(numero) + "\"[^>]*><Nature G=\"2\" N=\"" +
+                      std::to_string(lettre) + "\" L=\"Lettre\"")))
+      << xml;
+}
+
 }  // namespace
 }  // namespace calvane
 
@@ -239,6 +345,36 @@ TEST_F(RequeteHttpDossiersTest, ATeachersDetailOfTheFamilyExchanges) {
                      "<Date T=\"7\">03/11/2025 12:00:00</Date></Nature></Communication>"),
             std::string::npos)
       << xml;
+}
+
+// A punishment requested before the school year is counted in the pupil's number but neither
+// listed in the detail nor counted in the class average, which hold the year's rows only.
+TEST_F(RequeteHttpDossiersTest, ThePunishmentDetailHoldsTheSchoolYearOnly) {
+  OuvrirLesDossiersAuProfesseur();
+  const uint32_t anneePassee = Punition(EncoderDate(2024, 12, 2));
+  const uint32_t cetteAnnee = Punition(EncoderDate(2025, 12, 1));
+
+  auto session = FRegistre.SessionWeb(Espace_Professeur, FProfesseur, {O::Onglet_Dossier});
+  boost::json::object donnees = TRegistreWebEssai::SigneeWeb(O::Onglet_Dossier);
+  donnees["xml"] =
+      R"(<PageDossiers><Eleve N=")" + std::to_string(FPetit) + R"(" G="4"/></PageDossiers>)";
+  const std::string xml = Xml(FRegistre.AppelWeb(*session, "PageDossiers", std::move(donnees)));
+  const std::smatch genre = [&] {
+    std::smatch trouve;
+    std::regex_search(xml, trouve, std::regex(R"(<Genre G="3">.*?</Genre>)"));
+    return trouve;
+  }();
+  ASSERT_FALSE(genre.empty()) << xml;
+  const std::string punitionsXml = genre.str();
+  const auto listee = [&](uint32_t APunition) {
+    return std::regex_search(punitionsXml,
+                             std::regex("<Absence [^>]*N=\"" + std::to_string(APunition) + "\""));
+  };
+  EXPECT_NE(punitionsXml.find(">2</Nombre>"), std::string::npos) << punitionsXml;
+  EXPECT_TRUE(listee(cetteAnnee)) << punitionsXml;
+  EXPECT_FALSE(listee(anneePassee)) << punitionsXml;
+  // PETIT is alone in his class: one punishment of the year, an average of one.
+  EXPECT_NE(punitionsXml.find(">1</MoyenneClasse>"), std::string::npos) << punitionsXml;
 }
 
 }  // namespace
