@@ -203,6 +203,7 @@ int32_t TArbreNumeros::CopierPlageEnLigne(const TAvant& AAvant, const TDans& ADa
   uint32_t valeur = 0;
   uint64_t cle = 0;
   int32_t debut = 0;
+  const size_t dejaLa = ADestination.size();
   // The run of a key mostly ends in the leaf where it starts: it is read there, without a
   // second descent to find its end.
   const Noeud* noeud = FRacine;
@@ -228,7 +229,7 @@ int32_t TArbreNumeros::CopierPlageEnLigne(const TAvant& AAvant, const TDans& ADa
     return debut;
   }
   // The run goes on past the leaf: its end is searched, the rest copied.
-  const int32_t suite = debut + static_cast<int32_t>(ADestination.size());
+  const int32_t suite = debut + static_cast<int32_t>(ADestination.size() - dejaLa);
   const auto jusquA = [&AAvant, &ADans](uint32_t AValeur, uint64_t ACle) {
     return AAvant(AValeur, ACle) || ADans(AValeur, ACle);
   };
