@@ -279,6 +279,8 @@ void TFormatteurContenu::Ecrire(const TypeInfosCoursImp& AInfos, const std::vect
 }
 
 void TFormatteurContenu::AppliquerContenu(const TypeInfosCoursImp& AInfos) {
+  // Nothing to write is not a content too long: no dots, no footnote.
+  if (AInfos.empty()) return;
   const int32_t minimum = FImprimable.Options().FPolice.TailleMinEnPixels();
   const TypeSolutionFormatImp solution = ChercherSolution(AInfos, minimum);
   if (solution.TaillePolice > 0) {

@@ -259,6 +259,28 @@ TEST_F(ImprimableGrilleTest, WithoutFootnotesACourseThatNeverFitsShowsDots) {
   EXPECT_FALSE(ContientTexte(textes, "(1)"));
 }
 
+// A course whose options show none of its pieces has nothing to fit: its cell stays blank,
+// with neither a footnote number nor dots, whether footnotes are filed or not.
+class ContenuVideGrilleTest : public ImprimableGrilleTest,
+                              public ::testing::WithParamInterface<TypeGestionRenvoisImp> {};
+
+TEST_P(ContenuVideGrilleTest, ACourseWithNoPiecesLeavesItsCellBlank) {
+  TypeGrilleEssai grille = Grille({CoursEssai(1, 0, 1, 1), CoursEssai(2, 1, 1, 1)});
+  grille.Contenus[1] = {};
+  TImprimableGrilleEssai& imprimable = Imprimable({grille});
+  imprimable.OptionsGrille().FGestionRenvois = GetParam();
+  FRapport.GenererPages();
+  const std::vector<std::string> textes = essai::TextesPage(FRapport, 1);
+  EXPECT_TRUE(ContientTexte(textes, "C2")) << ::testing::PrintToString(textes);
+  for (const char* marque : {"...", "(1)", "(1) "})
+    EXPECT_FALSE(ContientTexte(textes, marque)) << ::testing::PrintToString(textes);
+  EXPECT_FALSE(imprimable.AvecRenvoisEnAttente());
+}
+
+INSTANTIATE_TEST_SUITE_P(Renvois, ContenuVideGrilleTest,
+                         ::testing::Values(TypeGestionRenvoisImp::impRenvoisAucun,
+                                           TypeGestionRenvoisImp::impRenvoisSousBloc));
+
 TEST_F(ImprimableGrilleTest, AnEmptyGridWithoutHoursSaysNoCourseInEachTrancheTurnedWithTheHours) {
   for (const bool enLignes : {true, false}) {
     FRapport.LibererPages();
@@ -381,6 +403,41 @@ TEST_F(FormatteurContenuTest, ANarrowCellShrinksTheFontOrSplitsTheLine) {
   const std::vector<std::string> textes = TextesJournal(canvas.Journal());
   EXPECT_THAT(textes, ElementsAre("h" + std::to_string(taille) + " o0 ABCDEFG",
                                   "h" + std::to_string(taille) + " o0 HIJKLMN"));
+}
+
+// A time insert at the top left: a line is written below it when the cell has the height, or
+// beside it, between the insert and the right edge, when only one line's height is there.
+TEST_F(FormatteurContenuTest, ALineKeepsClearOfATopLeftInsert) {
+  const int32_t taille = FImprimable.Options().FPolice.TailleSouhaiteeEnPixels();
+  const TMarges& marges = FImprimable.Options().FMargesTexte;
+  const TSize insert{4 * taille, taille};
+  const int32_t largeur = 5 * taille / 2;
+  struct TypeCas {
+    const char* Nom;
+    int32_t Hauteur;
+    bool Dessous;
+  };
+  for (const TypeCas& cas :
+       {TypeCas{"tall", 1000, true},
+        TypeCas{"one line high", taille + marges.HautEnPixels() + marges.BasEnPixels(), false}}) {
+    SCOPED_TRACE(cas.Nom);
+    TCanvasPoliceEssai canvas;
+    const TRect rect{0, 0, 1000, cas.Hauteur};
+    const TRect interieur = FImprimable.RectReduitDesMarges(rect, true, true);
+    TypeTaillesInsertsImp inserts{};
+    inserts[impHautGauche] = insert;
+    TFormatteurContenu formatteur(canvas, rect, inserts, FImprimable);
+    formatteur.AppliquerContenu({{"Maths", 0, impPosDebutLigne}});
+    const int32_t basInsert = interieur.Top + marges.HautEnPixels() + insert.cy;
+    const int32_t gauche =
+        cas.Dessous ? interieur.Left : interieur.Left + marges.GaucheEnPixels() + insert.cx;
+    const int32_t x = gauche + (interieur.Right - gauche - largeur) / 2;
+    const int32_t y = cas.Dessous ? (basInsert + interieur.Bottom - taille) / 2 : interieur.Top;
+    EXPECT_THAT(canvas.Journal(),
+                ElementsAre("Texte " + std::to_string(x) + "," + std::to_string(y) + " h" +
+                            std::to_string(taille) + " o0 Maths"));
+    if (cas.Dessous) EXPECT_GE(y, basInsert);
+  }
 }
 
 TEST_F(FormatteurContenuTest, ACellBelowOnePicaShowsNothing) {

@@ -23,6 +23,7 @@
 #include "printing/rapports/ImpressionCibleRapportGenerationPDF.h"
 #include "printing/rapports/RessourcesImpression.h"
 #include "printing/tests/RapportEssai.h"
+#include "printing/tests/grille/CoordsGrilleEssai.h"
 #include "printing/tests/rapports/ImprimableListeEssai.h"
 
 namespace calvane {
@@ -197,6 +198,35 @@ TEST_F(GenerationPDFTest, LesListesDUnMemeDocumentDonnentUnPDFEtLesAutresUnAutre
   const TypeResultat texte = Executer({"/usr/bin/pdftotext", chemin, "-"});
   EXPECT_THAT(texte.Sortie, HasSubstr("Zere Dupont 2"));
   EXPECT_THAT(texte.Sortie, Not(HasSubstr("Lea Petit")));
+}
+
+// A course with nothing to show, beside one that shows its name, in a grid that files
+// footnotes under it: the written PDF holds the name and neither a footnote number nor dots.
+TEST_F(GenerationPDFTest, UnCoursSansContenuLaisseSaCaseVideDansLaGrille) {
+  FCible.InitPDF(false);
+  FRapport.SetCibleRapport(&FCible, TypeCibleRapport::impCiblePDF);
+  essai::TypeGrilleEssai grille{{essai::CoursEssai(1, 0, 1, 1), essai::CoursEssai(2, 1, 1, 1)}};
+  grille.Contenus[1] = {};
+  // The report frees its printables.
+  auto* imprimable = new essai::TImprimableGrilleEssai(
+      FRapport, std::make_unique<essai::TSourcesEssai>(std::vector{grille}, 0,
+                                                       std::vector<int32_t>{0, 1, 2}));
+  TRenduGrille& rendu = *imprimable->OptionsGrille().FRenduGrille;
+  rendu.FHeureDebut = 0;
+  rendu.FHeureFin = 7;
+  rendu.FJoursUtiles = {0};
+  imprimable->OptionsGrille().FGestionRenvois = TypeGestionRenvoisImp::impRenvoisSousBloc;
+  FRapport.GenererPages();
+  ASSERT_EQ(FCible.ListeDocuments().Count(), 1);
+  std::vector<uint8_t> octets;
+  ASSERT_TRUE(FCible.GenererUnDocumentPDF(Document(0), &octets));
+  const std::string chemin = Ecrire(octets, "grille.pdf");
+  const TypeResultat controle = Executer({"/usr/bin/qpdf", "--check", chemin});
+  EXPECT_EQ(controle.Code, 0) << controle.Sortie;
+  const TypeResultat texte = Executer({"/usr/bin/pdftotext", chemin, "-"});
+  EXPECT_THAT(texte.Sortie, HasSubstr("C2"));
+  EXPECT_THAT(texte.Sortie, Not(HasSubstr("(1)")));
+  EXPECT_THAT(texte.Sortie, Not(HasSubstr("...")));
 }
 
 TEST_F(GenerationPDFTest, LesOrientationsMeleesTournentPageParPage) {
