@@ -13,7 +13,11 @@
 #include "schooldata/contacts/TableMrv_CompagnieAssurance.h"
 #include "schooldata/contacts/TableMrv_Departement.h"
 #include "schooldata/dep/TableMrv_DemiJourneeFermeeDEP.h"
+#include "schooldata/eleves/TableMrv_IssueInterventionInfirmerie.h"
 #include "schooldata/eleves/TableMrv_RaisonNonCotisationMutuelle.h"
+#include "schooldata/eleves/TableMrv_RegimeSortie.h"
+#include "schooldata/eleves/TableMrv_SymptomeMedical.h"
+#include "schooldata/eleves/TableMrv_TypeInterventionInfirmerie.h"
 #include "schooldata/entreprises/TableMrv_DomaineProfessionnel.h"
 #include "schooldata/entreprises/TableMrv_FonctionEntreprise.h"
 #include "schooldata/etablissements/TableMrv_Contrat.h"
@@ -64,6 +68,8 @@ struct TCasOctetsTable {
   // Whether the row read back from the bytes is the one written.
   std::function<bool(TBaseMrvEssai&)> Relue;
   const char* Attendu;
+  // A table the product stopped storing is written as the last version that stored it.
+  TypeVersion Version{24, 0, 0, 0};
 };
 
 template <class TXi>
@@ -92,8 +98,9 @@ std::function<bool(TBaseMrvEssai&)> Relue(typename TXi::TypeArticle ALigne) {
 }
 
 template <class TXi>
-TCasOctetsTable Cas(const char* ANom, typename TXi::TypeArticle ALigne, const char* AAttendu) {
-  return {ANom, Ligne<TXi>(ALigne), Relue<TXi>(ALigne), AAttendu};
+TCasOctetsTable Cas(const char* ANom, typename TXi::TypeArticle ALigne, const char* AAttendu,
+                    TypeVersion AVersion = {24, 0, 0, 0}) {
+  return {ANom, Ligne<TXi>(ALigne), Relue<TXi>(ALigne), AAttendu, AVersion};
 }
 
 TypeDomaine Semaines(std::initializer_list<int> ASemaines) {
@@ -113,6 +120,11 @@ const TypeContrat kContrat{1, "C1", "G2", "Court", "Contrat long"};
 const TypeDisciplineGEP kDiscipline{1, "L0100", "Lettres"};
 const TypeDemiJourneeFermeeDEP kDemiJournee{1, 45000.0, ApresMidi};
 const TypeRaisonNonCotisationMutuelle kRaison{1, "Boursier"};
+const TypeRegimeSortie kRegimeSortie{1, "R2", "Sortie libre"};
+const TypeSymptomeMedical kSymptome{1, OCSM_Pre_Fievre, "Fièvre"};
+const TypeTypeInterventionInfirmerie kTypeIntervention{1, OCTIII_Pre_Brev, "Brève"};
+// A base read gives each predefined outcome its label back: the row is the school's own.
+const TypeIssueInterventionInfirmerie kIssue{1, OCIII_Utilisateur, "Hôpital"};
 const TypeFonctionEntreprise kFonction{1, "Tuteur"};
 const TypeEleveHistorique kEleveHistorique{1, "MARTIN", "Zoé", 38000.25, "123456789AB"};
 const TypeContraintesProfesseur kContraintesProfesseur{1, true, 3,  4,  5,  6,  7,
@@ -153,6 +165,17 @@ const TCasOctetsTable kCas[] = {
                                  "010000000100000041725469010000000000000000f9e54001"),
     Cas<TXiRaisonNonCotisationMutuelle>("RAISONNONCOTISATIONMUTUELLE", kRaison,
                                         "0100000001000000417254690100000008000000426f757273696572"),
+    Cas<TXiRegimeSortie>(
+        "REGIMESORTIE", kRegimeSortie,
+        "010000000100000041725469010000000200000052320c000000536f72746965206c69627265",
+        {12, 0, 0, 0}),
+    Cas<TXiSymptomeMedical>("SYMPTOMEMEDICAL", kSymptome,
+                            "0100000001000000417254690100000003070000004669c3a8767265"),
+    Cas<TXiTypeInterventionInfirmerie>("TYPEINTERVENTIONINFIRMERIE", kTypeIntervention,
+                                       "0100000001000000417254690100000001060000004272c3a87665"),
+    Cas<TXiIssueInterventionInfirmerie>(
+        "ISSUEINTERVENTIONINFIRMERIE", kIssue,
+        "01000000010000004172546901000000000800000048c3b4706974616c"),
     Cas<TXiFonctionEntreprise>("FONCTIONENTREPRISE", kFonction,
                                "0100000001000000417254690100000006000000547574657572"),
     Cas<TXiEleveHistorique>("ELEVEHISTORIQUE", kEleveHistorique,
@@ -170,13 +193,11 @@ const TCasOctetsTable kCas[] = {
                          "010000000100000041725469010000000500000056656e7465"),
 };
 
-const TypeVersion kVersion{24, 0, 0, 0};
-
 class OctetsTablesStockees : public testing::TestWithParam<TCasOctetsTable> {};
 
 TEST_P(OctetsTablesStockees, ARowWritesThePinnedBytes) {
   const TCasOctetsTable& cas = GetParam();
-  TBaseEtImage image(kVersion, PQS_CALVANE, {InstanciateurTableMrv(cas.Nom)});
+  TBaseEtImage image(cas.Version, PQS_CALVANE, {InstanciateurTableMrv(cas.Nom)});
   ASSERT_NE(image.Ruz->GetRuzDonneeParNom(cas.Nom), nullptr);
   cas.Remplir(*image.Base);
   EXPECT_EQ(EnHexa(image.EcrireBloc(cas.Nom)), cas.Attendu);
@@ -184,7 +205,7 @@ TEST_P(OctetsTablesStockees, ARowWritesThePinnedBytes) {
 
 TEST_P(OctetsTablesStockees, ThePinnedBytesReadBackAsTheRow) {
   const TCasOctetsTable& cas = GetParam();
-  TBaseEtImage image(kVersion, PQS_CALVANE, {InstanciateurTableMrv(cas.Nom)});
+  TBaseEtImage image(cas.Version, PQS_CALVANE, {InstanciateurTableMrv(cas.Nom)});
   ASSERT_NE(image.Ruz->GetRuzDonneeParNom(cas.Nom), nullptr);
   const Octets octets = Hexa(cas.Attendu);
   EXPECT_FALSE(image.LireBloc(cas.Nom, std::string(octets.begin(), octets.end())));
