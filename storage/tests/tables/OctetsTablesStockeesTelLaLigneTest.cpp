@@ -24,6 +24,9 @@
 #include "schooldata/historiques/TableMrv_Historique.h"
 #include "schooldata/matieres/TableMrv_DisciplineGEP.h"
 #include "schooldata/matieres/TableMrv_SurMatiere.h"
+#include "schooldata/modalites/TableMrv_ModaliteAffectation.h"
+#include "schooldata/modalites/TableMrv_ModaliteService.h"
+#include "schooldata/modalites/TableMrv_NatureSupport.h"
 #include "schooldata/orientation/TableMrv_CommentaireOrientation.h"
 #include "schooldata/orientation/TableMrv_Option.h"
 #include "schooldata/professeurs/TableMrv_ContraintesProfesseur.h"
@@ -132,6 +135,9 @@ const TypeContraintesProfesseur kContraintesProfesseur{1, true, 3,  4,  5,  6,  
 const TypeOption kOption{1, "Latin", "Grec", "Chinois"};
 const TypeSurMatiere kSurMatiere{1, "Sciences"};
 const TypeSujetDeStage kSujet{1, "Vente"};
+const TypeModaliteAffectation kModaliteAffectation{1, OCMA_Pre_Remplacement, "Remplacement"};
+const TypeModaliteService kModaliteService{1, OCMS_Pre_MiTemps, "Mi-temps"};
+const TypeNatureSupport kNatureSupport{1, OCNS_Pre_PEPS, "PEPS"};
 
 // Each block: the table's version and row count, "ArTi", then the row (the Ident is the one the
 // table gave it). The bytes are those the tables wrote while they declared a stored record of
@@ -191,6 +197,14 @@ const TCasOctetsTable kCas[] = {
                        "0100000001000000417254690100000008000000536369656e636573"),
     Cas<TXiSujetDeStage>("SUJETDESTAGE", kSujet,
                          "010000000100000041725469010000000500000056656e7465"),
+    Cas<TXiModaliteAffectation>(
+        "MODALITEAFFECTATION", kModaliteAffectation,
+        "01000000010000004172546901000000020c00000052656d706c6163656d656e74", {12, 0, 0, 0}),
+    Cas<TXiModaliteService>("MODALITESERVICE", kModaliteService,
+                            "0100000001000000417254690100000003080000004d692d74656d7073",
+                            {12, 0, 0, 0}),
+    Cas<TXiNatureSupport>("NATURESUPPORT", kNatureSupport,
+                          "01000000010000004172546901000000030400000050455053", {12, 0, 0, 0}),
 };
 
 class OctetsTablesStockees : public testing::TestWithParam<TCasOctetsTable> {};
