@@ -12,6 +12,8 @@
 #include "schooldata/competences/TableMrv_PilierDeCompetence.h"
 #include "schooldata/contacts/TableMrv_CompagnieAssurance.h"
 #include "schooldata/contacts/TableMrv_Departement.h"
+#include "schooldata/cours/TableMrv_LibelleCours.h"
+#include "schooldata/cours/TableMrv_Ponderation.h"
 #include "schooldata/dep/TableMrv_DemiJourneeFermeeDEP.h"
 #include "schooldata/eleves/TableMrv_IssueInterventionInfirmerie.h"
 #include "schooldata/eleves/TableMrv_RaisonNonCotisationMutuelle.h"
@@ -138,6 +140,8 @@ const TypeSujetDeStage kSujet{1, "Vente"};
 const TypeModaliteAffectation kModaliteAffectation{1, OCMA_Pre_Remplacement, "Remplacement"};
 const TypeModaliteService kModaliteService{1, OCMS_Pre_MiTemps, "Mi-temps"};
 const TypeNatureSupport kNatureSupport{1, OCNS_Pre_PEPS, "PEPS"};
+const TypeLibelleCours kLibelleCours{1, OCLC_Pre_TP, "Travaux pratiques"};
+const TypePonderation kPonderation{1, 45.0, 55.0, true};
 
 // Each block: the table's version and row count, "ArTi", then the row (the Ident is the one the
 // table gave it). The bytes are those the tables wrote while they declared a stored record of
@@ -197,6 +201,13 @@ const TCasOctetsTable kCas[] = {
                        "0100000001000000417254690100000008000000536369656e636573"),
     Cas<TXiSujetDeStage>("SUJETDESTAGE", kSujet,
                          "010000000100000041725469010000000500000056656e7465"),
+    Cas<TXiLibelleCours>(
+        "LIBELLECOURS", kLibelleCours,
+        "0100000001000000417254690100000003110000005472617661757820707261746971756573",
+        {20, 0, 0, 0}),
+    Cas<TXiPonderation>("PONDERATION", kPonderation,
+                        "0100000001000000417254690100000000000000008046400000000000804b4001",
+                        {12, 0, 0, 0}),
     Cas<TXiModaliteAffectation>(
         "MODALITEAFFECTATION", kModaliteAffectation,
         "01000000010000004172546901000000020c00000052656d706c6163656d656e74", {12, 0, 0, 0}),
