@@ -32,6 +32,7 @@
 #include "schooldata/orientation/TableMrv_CommentaireOrientation.h"
 #include "schooldata/orientation/TableMrv_Option.h"
 #include "schooldata/professeurs/TableMrv_ContraintesProfesseur.h"
+#include "schooldata/professeurs/TableMrv_Statut.h"
 #include "schooldata/stages/TableMrv_SujetDeStage.h"
 #include "storage/tables/InstanciateursTablesMrv.h"
 #include "storage/tests/BaseMrvEssai.h"
@@ -142,6 +143,7 @@ const TypeModaliteService kModaliteService{1, OCMS_Pre_MiTemps, "Mi-temps"};
 const TypeNatureSupport kNatureSupport{1, OCNS_Pre_PEPS, "PEPS"};
 const TypeLibelleCours kLibelleCours{1, OCLC_Pre_TP, "Travaux pratiques"};
 const TypePonderation kPonderation{1, 45.0, 55.0, true};
+const TypeStatut kStatut{1, OCST_Pre_Provisoire, "Stagiaire", STP_Aucun};
 
 // Each block: the table's version and row count, "ArTi", then the row (the Ident is the one the
 // table gave it). The bytes are those the tables wrote while they declared a stored record of
@@ -208,6 +210,8 @@ const TCasOctetsTable kCas[] = {
     Cas<TXiPonderation>("PONDERATION", kPonderation,
                         "0100000001000000417254690100000000000000008046400000000000804b4001",
                         {12, 0, 0, 0}),
+    Cas<TXiStatut>("STATUT", kStatut,
+                   "01000000010000004172546901000000010900000053746167696169726502", {12, 0, 0, 0}),
     Cas<TXiModaliteAffectation>(
         "MODALITEAFFECTATION", kModaliteAffectation,
         "01000000010000004172546901000000020c00000052656d706c6163656d656e74", {12, 0, 0, 0}),
