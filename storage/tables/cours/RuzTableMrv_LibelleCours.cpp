@@ -6,6 +6,7 @@
 #include "foundation/objet/ProduitsQuelm.h"
 #include "foundation/texte/ChaineRessource.h"
 #include "storage/tables/PremiereVersionSelonProduit.h"
+#include "storage/tables/RuzXiMrvDeLigne.h"
 
 namespace calvane {
 
@@ -53,7 +54,7 @@ void TGestionnaireArticlesInitiauxLibelleCours::CreerArticlesSysteme(bool ACreat
 TRuzXi* InstancierTableStockee(const TXiLibelleCours*, TRuzBaseMrv& ARuzBase,
                                const TypeVersion& APremiereVersion, const std::string& ANom) {
   using X = TXiLibelleCours;
-  TRuzXi* table = ARuzBase.AjouterTable<TRuzLibelleCours, X>(APremiereVersion, ANom);
+  TRuzXi* table = ARuzBase.AjouterTable<TRuzXiMrvDeLigne<X>, X>(APremiereVersion, ANom);
   if (auto* libelles = dynamic_cast<X*>(ARuzBase.BaseXi().GetTableFromType(X::ClasseStatique())))
     ARuzBase.BaseXi().DeclarerGestionnaireArticlesInitiaux(
         X::ClasseStatique(), Creer<TGestionnaireArticlesInitiauxLibelleCours>(*libelles));

@@ -2,9 +2,8 @@
 
 // The stored form of the table "LIBELLECOURS": labels that qualify a course.
 // Every base holds the general-course, tutorial and practical-work labels.
+// The stored record is the row as it stands.
 
-#include <boost/describe.hpp>
-#include <cstdint>
 #include <string>
 
 #include "foundation/transactions/GestionnaireArticlesInitiaux.h"
@@ -12,20 +11,6 @@
 #include "storage/tables/ConversionReferences.h"
 
 namespace calvane {
-
-struct TypeRuzLibelleCours {
-  uint32_t Ident = 0;
-  TypeOrigineCreationLibelleCours OrigineCreation = OCLC_Utilisateur;
-  std::string Libelle;
-};
-BOOST_DESCRIBE_STRUCT(TypeRuzLibelleCours, (), (Ident, OrigineCreation, Libelle))
-
-class TRuzLibelleCours : public TRuzXiMrvGenerique<TXiLibelleCours, TypeRuzLibelleCours> {
-  CALVANE_CLASSE(TRuzLibelleCours, TRuzXiMrv)
-
- public:
-  using TRuzXiMrvGenerique::TRuzXiMrvGenerique;
-};
 
 // The course-label service is not in this program yet: missing labels are
 // made on the table itself.

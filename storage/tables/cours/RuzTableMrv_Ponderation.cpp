@@ -3,6 +3,7 @@
 #include "foundation/base/BaseXi.h"
 #include "foundation/base/ServiceDeBase.h"
 #include "foundation/objet/ProduitsQuelm.h"
+#include "storage/tables/RuzXiMrvDeLigne.h"
 #include "storage/tables/notation/ServicePonderation.h"
 
 namespace calvane {
@@ -40,7 +41,8 @@ void TGestionnaireArticlesInitiauxPonderation::CreerArticlesSysteme(bool ACreati
 
 TRuzXi* InstancierTableStockee(const TXiPonderation*, TRuzBaseMrv& ARuzBase,
                                const TypeVersion& APremiereVersion, const std::string& ANom) {
-  TRuzXi* table = ARuzBase.AjouterTable<TRuzPonderation, TXiPonderation>(APremiereVersion, ANom);
+  TRuzXi* table = ARuzBase.AjouterTable<TRuzXiMrvDeLigne<TXiPonderation>, TXiPonderation>(
+      APremiereVersion, ANom);
   auto* ponderations = dynamic_cast<TXiPonderation*>(
       ARuzBase.BaseXi().GetTableFromType(TXiPonderation::ClasseStatique()));
   if (ponderations)

@@ -1,10 +1,9 @@
 #pragma once
 
-// The stored form of the table "PONDERATION": weightings copied as they are,
+// The stored form of the table "PONDERATION": weightings stored as their rows stand,
 // and the two fixed weightings every base holds (60/60, the standard one, and
 // 50/60).
 
-#include <boost/describe.hpp>
 #include <cstdint>
 #include <string>
 
@@ -15,21 +14,6 @@
 namespace calvane {
 
 class TBaseXi;
-
-struct TypeRuzPonderation {
-  uint32_t Ident = 0;
-  double Numerateur = 0;
-  double Denominateur = 0;
-  bool DepuisSTSWEB = false;
-};
-BOOST_DESCRIBE_STRUCT(TypeRuzPonderation, (), (Ident, Numerateur, Denominateur, DepuisSTSWEB))
-
-class TRuzPonderation : public TRuzXiMrvGenerique<TXiPonderation, TypeRuzPonderation> {
-  CALVANE_CLASSE(TRuzPonderation, TRuzXiMrv)
-
- public:
-  using TRuzXiMrvGenerique::TRuzXiMrvGenerique;
-};
 
 // The weighting services are not in this program yet: a missing fixed
 // weighting is created on the table itself.

@@ -4,6 +4,7 @@
 
 #include "foundation/base/BaseXi.h"
 #include "storage/tables/CopieChampsHomonymes.h"
+#include "storage/tables/RuzXiMrvDeLigne.h"
 
 namespace calvane {
 
@@ -37,7 +38,7 @@ void TGestionnaireArticlesInitiauxIssueInterventionInfirmerie::CreerArticlesSyst
 TRuzXi* InstancierTableStockee(const TXiIssueInterventionInfirmerie*, TRuzBaseMrv& ARuzBase,
                                const TypeVersion& APremiereVersion, const std::string& ANom) {
   using X = TXiIssueInterventionInfirmerie;
-  TRuzXi* table = ARuzBase.AjouterTable<TRuzIssueInterventionInfirmerie, X>(APremiereVersion, ANom);
+  TRuzXi* table = ARuzBase.AjouterTable<TRuzXiMrvDeLigne<X>, X>(APremiereVersion, ANom);
   if (auto* issues = dynamic_cast<X*>(ARuzBase.BaseXi().GetTableFromType(X::ClasseStatique())))
     ARuzBase.BaseXi().DeclarerGestionnaireArticlesInitiaux(
         X::ClasseStatique(),

@@ -2,10 +2,8 @@
 
 // The stored form of the table "ISSUEINTERVENTIONINFIRMERIE": the outcomes of
 // an infirmary visit, and the manager that keeps the three predefined ones
-// under their fixed labels.
+// under their fixed labels. The stored record is the row as it stands.
 
-#include <boost/describe.hpp>
-#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -14,22 +12,6 @@
 #include "storage/tables/ConversionReferences.h"
 
 namespace calvane {
-
-struct TypeRuzIssueInterventionInfirmerie {
-  uint32_t Ident = 0;
-  TypeOrigineCreationIssueInterventionInfirmerie OrigineCreation = OCIII_Utilisateur;
-  std::string Libelle;
-};
-BOOST_DESCRIBE_STRUCT(TypeRuzIssueInterventionInfirmerie, (), (Ident, OrigineCreation, Libelle))
-
-class TRuzIssueInterventionInfirmerie
-    : public TRuzXiMrvGenerique<TXiIssueInterventionInfirmerie,
-                                TypeRuzIssueInterventionInfirmerie> {
-  CALVANE_CLASSE(TRuzIssueInterventionInfirmerie, TRuzXiMrv)
-
- public:
-  using TRuzXiMrvGenerique::TRuzXiMrvGenerique;
-};
 
 // Works on the table itself; its failures are ignored.
 class TGestionnaireArticlesInitiauxIssueInterventionInfirmerie

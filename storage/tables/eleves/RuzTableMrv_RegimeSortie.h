@@ -1,10 +1,9 @@
 #pragma once
 
 // The stored form of the table "REGIMESORTIE": exit regimes. Every base holds
-// the regime without code, which the in-memory table remembers.
+// the regime without code, which the in-memory table remembers. The stored
+// record is the row as it stands.
 
-#include <boost/describe.hpp>
-#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -13,20 +12,6 @@
 #include "storage/tables/ConversionReferences.h"
 
 namespace calvane {
-
-struct TypeRuzRegimeSortie {
-  uint32_t Ident = 0;
-  std::string Code;
-  std::string Description;
-};
-BOOST_DESCRIBE_STRUCT(TypeRuzRegimeSortie, (), (Ident, Code, Description))
-
-class TRuzRegimeSortie : public TRuzXiMrvGenerique<TXiRegimeSortie, TypeRuzRegimeSortie> {
-  CALVANE_CLASSE(TRuzRegimeSortie, TRuzXiMrv)
-
- public:
-  using TRuzXiMrvGenerique::TRuzXiMrvGenerique;
-};
 
 // Finds the regime without code, creates it when missing and creation is
 // allowed (on the table itself: the regimes' service is not in this

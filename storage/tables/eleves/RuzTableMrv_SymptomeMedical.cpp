@@ -6,6 +6,7 @@
 #include "foundation/objet/ProduitsQuelm.h"
 #include "foundation/texte/ChaineRessource.h"
 #include "storage/tables/PremiereVersionSelonProduit.h"
+#include "storage/tables/RuzXiMrvDeLigne.h"
 #include "storage/tables/viescolaire/GestionnaireLignesFixes.h"
 
 namespace calvane {
@@ -46,7 +47,7 @@ void TGestionnaireArticlesInitiauxSymptomeMedical::InitialiserArticlesObligatoir
 TRuzXi* InstancierTableStockee(const TXiSymptomeMedical*, TRuzBaseMrv& ARuzBase,
                                const TypeVersion& APremiereVersion, const std::string& ANom) {
   using X = TXiSymptomeMedical;
-  TRuzXi* table = ARuzBase.AjouterTable<TRuzSymptomeMedical, X>(APremiereVersion, ANom);
+  TRuzXi* table = ARuzBase.AjouterTable<TRuzXiMrvDeLigne<X>, X>(APremiereVersion, ANom);
   if (auto* symptomes = dynamic_cast<X*>(ARuzBase.BaseXi().GetTableFromType(X::ClasseStatique())))
     ARuzBase.BaseXi().DeclarerGestionnaireArticlesInitiaux(
         X::ClasseStatique(), Creer<TGestionnaireArticlesInitiauxSymptomeMedical>(*symptomes));

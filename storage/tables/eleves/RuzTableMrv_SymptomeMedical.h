@@ -1,10 +1,8 @@
 #pragma once
 
 // The stored form of the table "SYMPTOMEMEDICAL", and the seven predefined
-// symptoms that every base holds.
+// symptoms that every base holds. The stored record is the row as it stands.
 
-#include <boost/describe.hpp>
-#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -13,20 +11,6 @@
 #include "storage/tables/ConversionReferences.h"
 
 namespace calvane {
-
-struct TypeRuzSymptomeMedical {
-  uint32_t Ident = 0;
-  TypeOrigineCreationSymptomeMedical OrigineCreation = OCSM_Utilisateur;
-  std::string Libelle;
-};
-BOOST_DESCRIBE_STRUCT(TypeRuzSymptomeMedical, (), (Ident, OrigineCreation, Libelle))
-
-class TRuzSymptomeMedical : public TRuzXiMrvGenerique<TXiSymptomeMedical, TypeRuzSymptomeMedical> {
-  CALVANE_CLASSE(TRuzSymptomeMedical, TRuzXiMrv)
-
- public:
-  using TRuzXiMrvGenerique::TRuzXiMrvGenerique;
-};
 
 // Each predefined symptom is found by its origin; when creation is allowed, a
 // row of its label is adopted, or else it is created. Works on the table

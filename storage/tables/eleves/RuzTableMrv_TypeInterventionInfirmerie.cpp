@@ -3,6 +3,7 @@
 #include <exception>
 
 #include "foundation/base/BaseXi.h"
+#include "storage/tables/RuzXiMrvDeLigne.h"
 
 namespace calvane {
 
@@ -39,7 +40,7 @@ void TGestionnaireArticlesInitiauxTypeInterventionInfirmerie::InitialiserArticle
 TRuzXi* InstancierTableStockee(const TXiTypeInterventionInfirmerie*, TRuzBaseMrv& ARuzBase,
                                const TypeVersion& APremiereVersion, const std::string& ANom) {
   using X = TXiTypeInterventionInfirmerie;
-  TRuzXi* table = ARuzBase.AjouterTable<TRuzTypeInterventionInfirmerie, X>(APremiereVersion, ANom);
+  TRuzXi* table = ARuzBase.AjouterTable<TRuzXiMrvDeLigne<X>, X>(APremiereVersion, ANom);
   if (auto* types = dynamic_cast<X*>(ARuzBase.BaseXi().GetTableFromType(X::ClasseStatique())))
     ARuzBase.BaseXi().DeclarerGestionnaireArticlesInitiaux(
         X::ClasseStatique(),

@@ -2,9 +2,8 @@
 
 // The stored form of the table "TYPEINTERVENTIONINFIRMERIE", from bases 24
 // on, and its three predefined kinds, which always bear their own labels.
+// The stored record is the row as it stands.
 
-#include <boost/describe.hpp>
-#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -13,21 +12,6 @@
 #include "storage/tables/ConversionReferences.h"
 
 namespace calvane {
-
-struct TypeRuzTypeInterventionInfirmerie {
-  uint32_t Ident = 0;
-  TypeOrigineCreationTypeInterventionInfirmerie OrigineCreation = OCTIII_Utilisateur;
-  std::string Libelle;
-};
-BOOST_DESCRIBE_STRUCT(TypeRuzTypeInterventionInfirmerie, (), (Ident, OrigineCreation, Libelle))
-
-class TRuzTypeInterventionInfirmerie
-    : public TRuzXiMrvGenerique<TXiTypeInterventionInfirmerie, TypeRuzTypeInterventionInfirmerie> {
-  CALVANE_CLASSE(TRuzTypeInterventionInfirmerie, TRuzXiMrv)
-
- public:
-  using TRuzXiMrvGenerique::TRuzXiMrvGenerique;
-};
 
 // Works on the table itself; its failures are ignored.
 class TGestionnaireArticlesInitiauxTypeInterventionInfirmerie

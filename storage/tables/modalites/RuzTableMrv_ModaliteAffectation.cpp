@@ -5,6 +5,7 @@
 #include "foundation/texte/ChaineRessource.h"
 #include "storage/tables/ChercherArticlePredefini.h"
 #include "storage/tables/PremiereVersionSelonProduit.h"
+#include "storage/tables/RuzXiMrvDeLigne.h"
 
 namespace calvane {
 
@@ -31,7 +32,7 @@ void TGestionnaireArticlesInitiauxModaliteAffectation::CreerArticlesSysteme(
 TRuzXi* InstancierTableStockee(const TXiModaliteAffectation*, TRuzBaseMrv& ARuzBase,
                                const TypeVersion& APremiereVersion, const std::string& ANom) {
   using X = TXiModaliteAffectation;
-  TRuzXi* table = ARuzBase.AjouterTable<TRuzModaliteAffectation, X>(APremiereVersion, ANom);
+  TRuzXi* table = ARuzBase.AjouterTable<TRuzXiMrvDeLigne<X>, X>(APremiereVersion, ANom);
   if (auto* modalites = dynamic_cast<X*>(ARuzBase.BaseXi().GetTableFromType(X::ClasseStatique())))
     ARuzBase.BaseXi().DeclarerGestionnaireArticlesInitiaux(
         X::ClasseStatique(), Creer<TGestionnaireArticlesInitiauxModaliteAffectation>(*modalites));

@@ -1,10 +1,9 @@
 #pragma once
 
 // The stored form of the assignment modalities of staff ("MODALITEAFFECTATION"): permanent post and
-// replacement, with their fixed rows. Current format only.
+// replacement, with their fixed rows. Current format only; the stored record is the row as it
+// stands.
 
-#include <boost/describe.hpp>
-#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -13,21 +12,6 @@
 #include "storage/tables/ConversionReferences.h"
 
 namespace calvane {
-
-struct TypeRuzModaliteAffectation {
-  uint32_t Ident = 0;
-  TypeOrigineCreationModaliteAffectation OrigineCreation = OCMA_Utilisateur;
-  std::string Libelle;
-};
-BOOST_DESCRIBE_STRUCT(TypeRuzModaliteAffectation, (), (Ident, OrigineCreation, Libelle))
-
-class TRuzModaliteAffectation
-    : public TRuzXiMrvGenerique<TXiModaliteAffectation, TypeRuzModaliteAffectation> {
-  CALVANE_CLASSE(TRuzModaliteAffectation, TRuzXiMrv)
-
- public:
-  using TRuzXiMrvGenerique::TRuzXiMrvGenerique;
-};
 
 // Ensures the fixed rows, a user's row of the fixed label becoming the fixed
 // one (also when creation is forbidden).

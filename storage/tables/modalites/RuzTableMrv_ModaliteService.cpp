@@ -5,6 +5,7 @@
 #include "foundation/texte/ChaineRessource.h"
 #include "storage/tables/ChercherArticlePredefini.h"
 #include "storage/tables/PremiereVersionSelonProduit.h"
+#include "storage/tables/RuzXiMrvDeLigne.h"
 
 namespace calvane {
 
@@ -34,7 +35,7 @@ void TGestionnaireArticlesInitiauxModaliteService::CreerArticlesSysteme(bool ACr
 TRuzXi* InstancierTableStockee(const TXiModaliteService*, TRuzBaseMrv& ARuzBase,
                                const TypeVersion& APremiereVersion, const std::string& ANom) {
   using X = TXiModaliteService;
-  TRuzXi* table = ARuzBase.AjouterTable<TRuzModaliteService, X>(APremiereVersion, ANom);
+  TRuzXi* table = ARuzBase.AjouterTable<TRuzXiMrvDeLigne<X>, X>(APremiereVersion, ANom);
   if (auto* modalites = dynamic_cast<X*>(ARuzBase.BaseXi().GetTableFromType(X::ClasseStatique())))
     ARuzBase.BaseXi().DeclarerGestionnaireArticlesInitiaux(
         X::ClasseStatique(), Creer<TGestionnaireArticlesInitiauxModaliteService>(*modalites));

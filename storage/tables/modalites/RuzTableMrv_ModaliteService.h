@@ -1,10 +1,8 @@
 #pragma once
 
 // The stored form of the service modalities of staff ("MODALITESERVICE"): half, full and shared
-// time, with their fixed rows. Current format only.
+// time, with their fixed rows. Current format only; the stored record is the row as it stands.
 
-#include <boost/describe.hpp>
-#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -13,20 +11,6 @@
 #include "storage/tables/ConversionReferences.h"
 
 namespace calvane {
-
-struct TypeRuzModaliteService {
-  uint32_t Ident = 0;
-  TypeOrigineCreationModaliteService OrigineCreation = OCMS_Utilisateur;
-  std::string Libelle;
-};
-BOOST_DESCRIBE_STRUCT(TypeRuzModaliteService, (), (Ident, OrigineCreation, Libelle))
-
-class TRuzModaliteService : public TRuzXiMrvGenerique<TXiModaliteService, TypeRuzModaliteService> {
-  CALVANE_CLASSE(TRuzModaliteService, TRuzXiMrv)
-
- public:
-  using TRuzXiMrvGenerique::TRuzXiMrvGenerique;
-};
 
 // Ensures the fixed rows, a user's row of the fixed label becoming the fixed
 // one (also when creation is forbidden).

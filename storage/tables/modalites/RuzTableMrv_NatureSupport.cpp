@@ -4,6 +4,7 @@
 
 #include "foundation/objet/ProduitsQuelm.h"
 #include "foundation/texte/ChaineRessource.h"
+#include "storage/tables/RuzXiMrvDeLigne.h"
 #include "storage/tables/viescolaire/GestionnaireLignesFixes.h"
 
 namespace calvane {
@@ -35,7 +36,7 @@ void TGestionnaireArticlesInitiauxNatureSupport::CreerArticlesSysteme(bool ACrea
 TRuzXi* InstancierTableStockee(const TXiNatureSupport*, TRuzBaseMrv& ARuzBase,
                                const TypeVersion& APremiereVersion, const std::string& ANom) {
   using X = TXiNatureSupport;
-  TRuzXi* table = ARuzBase.AjouterTable<TRuzNatureSupport, X>(APremiereVersion, ANom);
+  TRuzXi* table = ARuzBase.AjouterTable<TRuzXiMrvDeLigne<X>, X>(APremiereVersion, ANom);
   if (auto* natures = dynamic_cast<X*>(ARuzBase.BaseXi().GetTableFromType(X::ClasseStatique())))
     ARuzBase.BaseXi().DeclarerGestionnaireArticlesInitiaux(
         X::ClasseStatique(), Creer<TGestionnaireArticlesInitiauxNatureSupport>(*natures));

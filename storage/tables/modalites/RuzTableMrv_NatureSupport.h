@@ -1,10 +1,9 @@
 #pragma once
 
 // The stored form of the table "NATURESUPPORT": the natures of the support
-// of a teacher's post, four of them predefined.
+// of a teacher's post, four of them predefined. The stored record is the row
+// as it stands.
 
-#include <boost/describe.hpp>
-#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -14,20 +13,6 @@
 #include "storage/tables/ConversionReferences.h"
 
 namespace calvane {
-
-struct TypeRuzNatureSupport {
-  uint32_t Ident = 0;
-  TypeOrigineCreationNatureSupport OrigineCreation = OCNS_Utilisateur;
-  std::string Libelle;
-};
-BOOST_DESCRIBE_STRUCT(TypeRuzNatureSupport, (), (Ident, OrigineCreation, Libelle))
-
-class TRuzNatureSupport : public TRuzXiMrvGenerique<TXiNatureSupport, TypeRuzNatureSupport> {
-  CALVANE_CLASSE(TRuzNatureSupport, TRuzXiMrv)
-
- public:
-  using TRuzXiMrvGenerique::TRuzXiMrvGenerique;
-};
 
 // The four predefined natures; with creation forbidden a row found by its
 // label still gets its origin.

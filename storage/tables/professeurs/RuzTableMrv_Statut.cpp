@@ -5,6 +5,7 @@
 #include "foundation/objet/ProduitsQuelm.h"
 #include "foundation/texte/ChaineRessource.h"
 #include "storage/tables/PremiereVersionSelonProduit.h"
+#include "storage/tables/RuzXiMrvDeLigne.h"
 
 namespace calvane {
 
@@ -55,7 +56,8 @@ void TGestionnaireArticlesInitiauxStatut::InitialiserArticlesObligatoires(bool A
 
 TRuzXi* InstancierTableStockee(const TXiStatut*, TRuzBaseMrv& ARuzBase,
                                const TypeVersion& APremiereVersion, const std::string& ANom) {
-  TRuzXi* table = ARuzBase.AjouterTable<TRuzStatut, TXiStatut>(APremiereVersion, ANom);
+  TRuzXi* table =
+      ARuzBase.AjouterTable<TRuzXiMrvDeLigne<TXiStatut>, TXiStatut>(APremiereVersion, ANom);
   if (auto* statuts =
           dynamic_cast<TXiStatut*>(ARuzBase.BaseXi().GetTableFromType(TXiStatut::ClasseStatique())))
     ARuzBase.BaseXi().DeclarerGestionnaireArticlesInitiaux(

@@ -1,10 +1,9 @@
 #pragma once
 
 // The stored form of the table "STATUT" (teachers' statuses), with the two
-// predefined statuses every base holds.
+// predefined statuses every base holds. The stored record is the row as it
+// stands.
 
-#include <boost/describe.hpp>
-#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -13,21 +12,6 @@
 #include "storage/tables/ConversionReferences.h"
 
 namespace calvane {
-
-struct TypeRuzStatut {
-  uint32_t Ident = 0;
-  TypeOrigineCreationStatutProfesseur OrigineCreation = OCST_Utilisateur;
-  std::string Libelle;
-  TypeStatutProfesseur Statut = STP_Definitif;
-};
-BOOST_DESCRIBE_STRUCT(TypeRuzStatut, (), (Ident, OrigineCreation, Libelle, Statut))
-
-class TRuzStatut : public TRuzXiMrvGenerique<TXiStatut, TypeRuzStatut> {
-  CALVANE_CLASSE(TRuzStatut, TRuzXiMrv)
-
- public:
-  using TRuzXiMrvGenerique::TRuzXiMrvGenerique;
-};
 
 // "Définitif" then "Provisoire": a status of the origin is enough; otherwise
 // the status of the label (created when missing and creation is allowed)

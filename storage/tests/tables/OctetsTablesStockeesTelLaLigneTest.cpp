@@ -12,17 +12,27 @@
 #include "schooldata/competences/TableMrv_PilierDeCompetence.h"
 #include "schooldata/contacts/TableMrv_CompagnieAssurance.h"
 #include "schooldata/contacts/TableMrv_Departement.h"
+#include "schooldata/cours/TableMrv_LibelleCours.h"
+#include "schooldata/cours/TableMrv_Ponderation.h"
 #include "schooldata/dep/TableMrv_DemiJourneeFermeeDEP.h"
+#include "schooldata/eleves/TableMrv_IssueInterventionInfirmerie.h"
 #include "schooldata/eleves/TableMrv_RaisonNonCotisationMutuelle.h"
+#include "schooldata/eleves/TableMrv_RegimeSortie.h"
+#include "schooldata/eleves/TableMrv_SymptomeMedical.h"
+#include "schooldata/eleves/TableMrv_TypeInterventionInfirmerie.h"
 #include "schooldata/entreprises/TableMrv_DomaineProfessionnel.h"
 #include "schooldata/entreprises/TableMrv_FonctionEntreprise.h"
 #include "schooldata/etablissements/TableMrv_Contrat.h"
 #include "schooldata/historiques/TableMrv_Historique.h"
 #include "schooldata/matieres/TableMrv_DisciplineGEP.h"
 #include "schooldata/matieres/TableMrv_SurMatiere.h"
+#include "schooldata/modalites/TableMrv_ModaliteAffectation.h"
+#include "schooldata/modalites/TableMrv_ModaliteService.h"
+#include "schooldata/modalites/TableMrv_NatureSupport.h"
 #include "schooldata/orientation/TableMrv_CommentaireOrientation.h"
 #include "schooldata/orientation/TableMrv_Option.h"
 #include "schooldata/professeurs/TableMrv_ContraintesProfesseur.h"
+#include "schooldata/professeurs/TableMrv_Statut.h"
 #include "schooldata/stages/TableMrv_SujetDeStage.h"
 #include "storage/tables/InstanciateursTablesMrv.h"
 #include "storage/tests/BaseMrvEssai.h"
@@ -64,6 +74,8 @@ struct TCasOctetsTable {
   // Whether the row read back from the bytes is the one written.
   std::function<bool(TBaseMrvEssai&)> Relue;
   const char* Attendu;
+  // A table the product stopped storing is written as the last version that stored it.
+  TypeVersion Version{24, 0, 0, 0};
 };
 
 template <class TXi>
@@ -92,8 +104,9 @@ std::function<bool(TBaseMrvEssai&)> Relue(typename TXi::TypeArticle ALigne) {
 }
 
 template <class TXi>
-TCasOctetsTable Cas(const char* ANom, typename TXi::TypeArticle ALigne, const char* AAttendu) {
-  return {ANom, Ligne<TXi>(ALigne), Relue<TXi>(ALigne), AAttendu};
+TCasOctetsTable Cas(const char* ANom, typename TXi::TypeArticle ALigne, const char* AAttendu,
+                    TypeVersion AVersion = {24, 0, 0, 0}) {
+  return {ANom, Ligne<TXi>(ALigne), Relue<TXi>(ALigne), AAttendu, AVersion};
 }
 
 TypeDomaine Semaines(std::initializer_list<int> ASemaines) {
@@ -113,6 +126,11 @@ const TypeContrat kContrat{1, "C1", "G2", "Court", "Contrat long"};
 const TypeDisciplineGEP kDiscipline{1, "L0100", "Lettres"};
 const TypeDemiJourneeFermeeDEP kDemiJournee{1, 45000.0, ApresMidi};
 const TypeRaisonNonCotisationMutuelle kRaison{1, "Boursier"};
+const TypeRegimeSortie kRegimeSortie{1, "R2", "Sortie libre"};
+const TypeSymptomeMedical kSymptome{1, OCSM_Pre_Fievre, "Fièvre"};
+const TypeTypeInterventionInfirmerie kTypeIntervention{1, OCTIII_Pre_Brev, "Brève"};
+// A base read gives each predefined outcome its label back: the row is the school's own.
+const TypeIssueInterventionInfirmerie kIssue{1, OCIII_Utilisateur, "Hôpital"};
 const TypeFonctionEntreprise kFonction{1, "Tuteur"};
 const TypeEleveHistorique kEleveHistorique{1, "MARTIN", "Zoé", 38000.25, "123456789AB"};
 const TypeContraintesProfesseur kContraintesProfesseur{1, true, 3,  4,  5,  6,  7,
@@ -120,6 +138,12 @@ const TypeContraintesProfesseur kContraintesProfesseur{1, true, 3,  4,  5,  6,  
 const TypeOption kOption{1, "Latin", "Grec", "Chinois"};
 const TypeSurMatiere kSurMatiere{1, "Sciences"};
 const TypeSujetDeStage kSujet{1, "Vente"};
+const TypeModaliteAffectation kModaliteAffectation{1, OCMA_Pre_Remplacement, "Remplacement"};
+const TypeModaliteService kModaliteService{1, OCMS_Pre_MiTemps, "Mi-temps"};
+const TypeNatureSupport kNatureSupport{1, OCNS_Pre_PEPS, "PEPS"};
+const TypeLibelleCours kLibelleCours{1, OCLC_Pre_TP, "Travaux pratiques"};
+const TypePonderation kPonderation{1, 45.0, 55.0, true};
+const TypeStatut kStatut{1, OCST_Pre_Provisoire, "Stagiaire", STP_Aucun};
 
 // Each block: the table's version and row count, "ArTi", then the row (the Ident is the one the
 // table gave it). The bytes are those the tables wrote while they declared a stored record of
@@ -153,6 +177,17 @@ const TCasOctetsTable kCas[] = {
                                  "010000000100000041725469010000000000000000f9e54001"),
     Cas<TXiRaisonNonCotisationMutuelle>("RAISONNONCOTISATIONMUTUELLE", kRaison,
                                         "0100000001000000417254690100000008000000426f757273696572"),
+    Cas<TXiRegimeSortie>(
+        "REGIMESORTIE", kRegimeSortie,
+        "010000000100000041725469010000000200000052320c000000536f72746965206c69627265",
+        {12, 0, 0, 0}),
+    Cas<TXiSymptomeMedical>("SYMPTOMEMEDICAL", kSymptome,
+                            "0100000001000000417254690100000003070000004669c3a8767265"),
+    Cas<TXiTypeInterventionInfirmerie>("TYPEINTERVENTIONINFIRMERIE", kTypeIntervention,
+                                       "0100000001000000417254690100000001060000004272c3a87665"),
+    Cas<TXiIssueInterventionInfirmerie>(
+        "ISSUEINTERVENTIONINFIRMERIE", kIssue,
+        "01000000010000004172546901000000000800000048c3b4706974616c"),
     Cas<TXiFonctionEntreprise>("FONCTIONENTREPRISE", kFonction,
                                "0100000001000000417254690100000006000000547574657572"),
     Cas<TXiEleveHistorique>("ELEVEHISTORIQUE", kEleveHistorique,
@@ -168,15 +203,30 @@ const TCasOctetsTable kCas[] = {
                        "0100000001000000417254690100000008000000536369656e636573"),
     Cas<TXiSujetDeStage>("SUJETDESTAGE", kSujet,
                          "010000000100000041725469010000000500000056656e7465"),
+    Cas<TXiLibelleCours>(
+        "LIBELLECOURS", kLibelleCours,
+        "0100000001000000417254690100000003110000005472617661757820707261746971756573",
+        {20, 0, 0, 0}),
+    Cas<TXiPonderation>("PONDERATION", kPonderation,
+                        "0100000001000000417254690100000000000000008046400000000000804b4001",
+                        {12, 0, 0, 0}),
+    Cas<TXiStatut>("STATUT", kStatut,
+                   "01000000010000004172546901000000010900000053746167696169726502", {12, 0, 0, 0}),
+    Cas<TXiModaliteAffectation>(
+        "MODALITEAFFECTATION", kModaliteAffectation,
+        "01000000010000004172546901000000020c00000052656d706c6163656d656e74", {12, 0, 0, 0}),
+    Cas<TXiModaliteService>("MODALITESERVICE", kModaliteService,
+                            "0100000001000000417254690100000003080000004d692d74656d7073",
+                            {12, 0, 0, 0}),
+    Cas<TXiNatureSupport>("NATURESUPPORT", kNatureSupport,
+                          "01000000010000004172546901000000030400000050455053", {12, 0, 0, 0}),
 };
-
-const TypeVersion kVersion{24, 0, 0, 0};
 
 class OctetsTablesStockees : public testing::TestWithParam<TCasOctetsTable> {};
 
 TEST_P(OctetsTablesStockees, ARowWritesThePinnedBytes) {
   const TCasOctetsTable& cas = GetParam();
-  TBaseEtImage image(kVersion, PQS_CALVANE, {InstanciateurTableMrv(cas.Nom)});
+  TBaseEtImage image(cas.Version, PQS_CALVANE, {InstanciateurTableMrv(cas.Nom)});
   ASSERT_NE(image.Ruz->GetRuzDonneeParNom(cas.Nom), nullptr);
   cas.Remplir(*image.Base);
   EXPECT_EQ(EnHexa(image.EcrireBloc(cas.Nom)), cas.Attendu);
@@ -184,7 +234,7 @@ TEST_P(OctetsTablesStockees, ARowWritesThePinnedBytes) {
 
 TEST_P(OctetsTablesStockees, ThePinnedBytesReadBackAsTheRow) {
   const TCasOctetsTable& cas = GetParam();
-  TBaseEtImage image(kVersion, PQS_CALVANE, {InstanciateurTableMrv(cas.Nom)});
+  TBaseEtImage image(cas.Version, PQS_CALVANE, {InstanciateurTableMrv(cas.Nom)});
   ASSERT_NE(image.Ruz->GetRuzDonneeParNom(cas.Nom), nullptr);
   const Octets octets = Hexa(cas.Attendu);
   EXPECT_FALSE(image.LireBloc(cas.Nom, std::string(octets.begin(), octets.end())));

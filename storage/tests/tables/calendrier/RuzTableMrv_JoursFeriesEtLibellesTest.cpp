@@ -190,10 +190,10 @@ TEST(LibellesCoursStockes, LibellesPredefinisTrouvesAdoptesOuCrees) {
 }
 
 TEST(LibellesCoursStockes, LigneOctetParOctet) {
-  TypeRuzLibelleCours ruz{6, OCLC_Pre_TP, "TP"};
+  TypeLibelleCours ruz{6, OCLC_Pre_TP, "TP"};
   TMemoryStream flux;
   TBinaryFormatter formateur(flux);
-  TSerialiseurArticle::De<TypeRuzLibelleCours>().Ecrire(formateur, &ruz);
+  TSerialiseurArticle::De<TypeLibelleCours>().Ecrire(formateur, &ruz);
   EXPECT_EQ(Contenu(flux), Entier(6) + Octets{3} + Chaine("TP"));
 }
 

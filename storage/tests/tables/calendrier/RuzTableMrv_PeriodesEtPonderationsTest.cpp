@@ -69,14 +69,14 @@ TEST(PeriodesCalendrierStockees, LigneOctetParOctet) {
 }
 
 TEST(PonderationsStockees, LigneOctetParOctet) {
-  TypeRuzPonderation ruz;
+  TypePonderation ruz;
   ruz.Ident = 7;
   ruz.Numerateur = 2;
   ruz.Denominateur = 1;
   ruz.DepuisSTSWEB = true;
   TMemoryStream flux;
   TBinaryFormatter formateur(flux);
-  TSerialiseurArticle::De<TypeRuzPonderation>().Ecrire(formateur, &ruz);
+  TSerialiseurArticle::De<TypePonderation>().Ecrire(formateur, &ruz);
   const Octets attendu = Entier(7) + Octets{0, 0, 0, 0, 0, 0, 0, 0x40} +
                          Octets{0, 0, 0, 0, 0, 0, 0xF0, 0x3F} + Octets{1};
   EXPECT_EQ(Contenu(flux), attendu);
