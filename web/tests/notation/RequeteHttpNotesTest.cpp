@@ -244,6 +244,8 @@ TEST_F(RequeteHttpNotesTest, TheTreeStartsAtTheSubjectServiceAndKeepsTheTermsSub
   EXPECT_EQ(maths.SelectionnerNoeud("Professeur").Attribut("N"), std::to_string(FTitulaire));
   EXPECT_EQ(maths.SelectionnerNoeud("Matiere").Attribut("N"), std::to_string(FMaths));
   EXPECT_TRUE(maths.SelectionnerNoeud("Matiere/Couleur"));
+  // Ranked by label: after the blank subject and Francais, though made before Francais.
+  EXPECT_EQ(maths.SelectionnerNoeud("Matiere").Attribut("P"), "3");
   const TNoeudXml reglage = maths.SelectionnerNoeud("ListePeriodes/Periode");
   ASSERT_TRUE(reglage);
   EXPECT_EQ(reglage.Attribut("N"), std::to_string(T(kIndiceTrimestre1)));
@@ -254,6 +256,13 @@ TEST_F(RequeteHttpNotesTest, TheTreeStartsAtTheSubjectServiceAndKeepsTheTermsSub
   ASSERT_EQ(Numeros(sousServices), std::vector<std::string>{std::to_string(FServiceA)});
   EXPECT_EQ(sousServices[0].Attribut("A"), "1");
   EXPECT_EQ(sousServices[0].SelectionnerNoeud("EstUnService").Texte(), "false");
+  // A sub-service names its sub-subject, not the subject of the same number.
+  const TNoeudXml sousMatiere = sousServices[0].SelectionnerNoeud("Matiere");
+  ASSERT_TRUE(sousMatiere);
+  EXPECT_EQ(sousMatiere.Attribut("N"), std::to_string(FAlgebre));
+  EXPECT_EQ(sousMatiere.Attribut("L"), "Algebre") << FDocument.EnTexte();
+  EXPECT_EQ(sousMatiere.Attribut("P"), "1");
+  EXPECT_TRUE(sousMatiere.SelectionnerNoeud("Couleur"));
   // Without a period, every sub-service and the settings of each period linked.
   feuille = Feuille(0, FServiceA);
   ASSERT_TRUE(feuille);
