@@ -233,7 +233,8 @@ void TRequeteHttpNotes::Traiter(TParametresHttpConsultation& AParametres) {
     N::CreerBoolean(noeud, "RamenerSur20", ligne.RamenerSur20);
     N::CreerDateTime(noeud, "DatePublication", ligne.DatePublication);
     if (sportExamen) N::CreerBoolean(noeud, "EstUneAPSA", ligne.APSABrevet);
-    if (!ligne.LibelleCorrige.empty() || ligne.NumeroFichierExterneCorrige != 0)
+    // A removed correction keeps its label; only an attached file names one.
+    if (ligne.NumeroFichierExterneCorrige != 0)
       N::CreerString(noeud, "LibelleCorrige", ligne.LibelleCorrige);
     const TNoeudXml notesDevoir = N::CreerNoeud(noeud, "ListeEleves");
     for (const uint32_t eleve :

@@ -9,6 +9,7 @@
 
 #include "platform/xml/DocumentXml.h"
 #include "schooldata/annee/ParametresAnnee.h"
+#include "schooldata/fichiers/TableCP_FichierExterne.h"
 #include "schooldata/notation/TableMrv_ExecutionQCM.h"
 #include "schooldata/notation/TableMrv_JeuCoefficient.h"
 #include "schooldata/notation/TableMrv_MasqueNote.h"
@@ -200,6 +201,32 @@ TEST_F(RequeteHttpNotesTest, PupilsCarryTheirMembershipIntervalsAndGradesTheirMa
                                          "']/ListeEleves/Eleve/Masque"));
   EXPECT_TRUE(feuille.SelectionnerNoeud("ListeCorriges")) << FDocument.EnTexte();
   EXPECT_TRUE(feuille.SelectionnerNoeud("TailleMaxDocJoint")) << FDocument.EnTexte();
+}
+
+// A removed correction leaves its label behind on the assessment: the sheet names a correction
+// only while its file is attached, as the list of corrections does.
+TEST_F(RequeteHttpNotesTest, AnAssessmentNamesItsCorrectionOnlyWhileTheFileIsAttached) {
+  auto corrige = [&](uint32_t ADevoir, const char* ALibelle, uint32_t AFichier) {
+    TypeDevoir devoir = Table<TXiDevoir>().Donnees(ADevoir);
+    devoir.LibelleCorrige = ALibelle;
+    devoir.NumeroFichierExterneCorrige = AFichier;
+    Table<TXiDevoir>().Modifier(ADevoir, devoir);
+  };
+  TypeFichierExterne fichier;
+  fichier.CheminRelatif = "corrige.pdf";
+  corrige(FDeuxPeriodes, "corrige.pdf", TableDeBase<TXiFichierExterne>(*FBase).Creer(fichier));
+  corrige(FSansNote, "retire.pdf", 0);
+  TNoeudXml feuille = Feuille(T(kIndiceTrimestre1));
+  ASSERT_TRUE(feuille);
+  auto libelle = [&](uint32_t ADevoir) -> std::string {
+    const TNoeudXml noeud = feuille.SelectionnerNoeud(
+        "ListeDevoirs/Devoir[@N='" + std::to_string(ADevoir) + "']/LibelleCorrige");
+    return noeud ? noeud.Texte() : "(none)";
+  };
+  EXPECT_EQ(libelle(FDeuxPeriodes), "corrige.pdf") << FDocument.EnTexte();
+  EXPECT_EQ(libelle(FSansNote), "(none)") << FDocument.EnTexte();
+  EXPECT_EQ(Numeros(feuille.SelectionnerNoeuds("ListeCorriges/Devoir")),
+            std::vector<std::string>{std::to_string(FDeuxPeriodes)});
 }
 
 // An assessment of 3A's French share that its reading sub-service shares: the sub-service's
