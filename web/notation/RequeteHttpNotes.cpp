@@ -15,6 +15,8 @@
 #include "schooldata/classes/TableMrv_Classe.h"
 #include "schooldata/eleves/Requetes_Eleve.h"
 #include "schooldata/eleves/TableMrv_Eleve.h"
+#include "schooldata/matieres/TableMrv_Matiere.h"
+#include "schooldata/matieres/TableMrv_SousMatiere.h"
 #include "schooldata/moyennes/ContexteNotation.h"
 #include "schooldata/moyennes/GardeLignesCourantes.h"
 #include "schooldata/moyennes/RequetesVisuCalculMoyenne.h"
@@ -41,6 +43,7 @@
 #include "sessions/reponses/XmlDonnee.h"
 #include "sessions/reponses/XmlNoeudsReponse.h"
 #include "sessions/reponses/XmlUtilitaireLibelle.h"
+#include "sessions/reponses/XmlUtilitairesXiMrv.h"
 #include "web/documents/UtilitaireHttpFichiersExternes.h"
 #include "web/notation/UtilitaireHttpQCM.h"
 #include "web/utilitaires/LectureParametresHttp.h"
@@ -230,7 +233,8 @@ void TRequeteHttpNotes::Traiter(TParametresHttpConsultation& AParametres) {
     N::CreerBoolean(noeud, "RamenerSur20", ligne.RamenerSur20);
     N::CreerDateTime(noeud, "DatePublication", ligne.DatePublication);
     if (sportExamen) N::CreerBoolean(noeud, "EstUneAPSA", ligne.APSABrevet);
-    if (!ligne.LibelleCorrige.empty() || ligne.NumeroFichierExterneCorrige != 0)
+    // A removed correction keeps its label; only an attached file names one.
+    if (ligne.NumeroFichierExterneCorrige != 0)
       N::CreerString(noeud, "LibelleCorrige", ligne.LibelleCorrige);
     const TNoeudXml notesDevoir = N::CreerNoeud(noeud, "ListeEleves");
     for (const uint32_t eleve :
@@ -313,6 +317,16 @@ void TRequeteHttpNotes::AjouterArbreServices(const TNoeudXml& AReponse, uint32_t
   const TXmlUtilitaireLibelle<TXiPeriodeNotation, &TypePeriodeNotation::Libelle> utilitairePeriode(
       periodes, xml);
   const bool saisieNotes = droits && droits->ProfSaisieNotes(AMembre);
+  // A subject service names its subject, ranked in the subjects' display order (label, then
+  // code); a sub-subject service its sub-subject, ranked among the sub-subjects by label.
+  auto& matieres = TableDeBase<TXiMatiere>(base);
+  TXmlUtilitaireXiMatiere utilitaireMatiere(matieres,
+                                            IndexSurChampsVisu(matieres, {"Libelle", "Code"}));
+  utilitaireMatiere.SetXmlDonnee(&xml);
+  auto& sousMatieres = TableDeBase<TXiSousMatiere>(base);
+  TXmlUtilitaireXi utilitaireSousMatiere(sousMatieres,
+                                         IndexSurChampsVisu(sousMatieres, {"Libelle"}));
+  utilitaireSousMatiere.SetXmlDonnee(&xml);
   auto creerNote = [&](const TNoeudXml& ANoeud, const char* ANom, TypeNote ANote) {
     N::CreerVariable(ANoeud, ANom, TypeHttpVariable::TypeHttpNote,
                      THttpChaineNote::TypeNoteToString(*visu, ANote));
@@ -383,8 +397,12 @@ void TRequeteHttpNotes::AjouterArbreServices(const TNoeudXml& AReponse, uint32_t
     if (xml.FProfesseur && ligne.NumeroProfesseur != 0)
       N::CreerNoeudArticle(*xml.FProfesseur, noeud, "Professeur", ligne.NumeroProfesseur);
     if (xml.FMatiere && ligne.NumeroMatiere != 0) {
-      const TNoeudXml noeudMatiere = N::CreerNoeudArticle(
-          *xml.FMatiere, noeud, "Matiere", ligne.NumeroMatiere, -1, {}, KPositionIndex);
+      const TNoeudXml noeudMatiere =
+          matiere
+              ? N::CreerNoeudArticle(utilitaireMatiere, noeud, "Matiere", ligne.NumeroMatiere, -1,
+                                     {}, KPositionIndex)
+              : N::CreerNoeudArticle(utilitaireSousMatiere, noeud, "Matiere", ligne.NumeroMatiere,
+                                     -1, sousMatieres.Libelle(ligne.NumeroMatiere), KPositionIndex);
       N::CreerVariable(noeudMatiere, "Couleur", TypeHttpVariable::TypeHttpColor,
                        THttpChaine::TColorToString(
                            static_cast<int32_t>(servicesNotation->CouleurDuService(ANumero))));

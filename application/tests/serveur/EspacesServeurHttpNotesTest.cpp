@@ -411,6 +411,11 @@ TEST_F(EspacesApplicationServeurHttpBaseDemoNumerosEnClair,
   EXPECT_NE(xml.find("<NumeroRattachement T=\"1\">0</NumeroRattachement>", arbre),
             std::string::npos)
       << xml;
+  // Its subject carries its rank among the subjects, by which the sheet orders them.
+  const size_t matiere = xml.find("<Matiere ", arbre);
+  ASSERT_NE(matiere, std::string::npos) << xml;
+  const std::string element = xml.substr(matiere, xml.find('>', matiere) - matiere);
+  EXPECT_TRUE(std::regex_search(element, std::regex(" L=\"[^\"]+\" P=\"[1-9][0-9]*\""))) << element;
 }
 
 // Léa reads her class's first-term council through the listener: the maths line with the

@@ -9,6 +9,7 @@
 
 #include "platform/xml/DocumentXml.h"
 #include "schooldata/annee/ParametresAnnee.h"
+#include "schooldata/fichiers/TableCP_FichierExterne.h"
 #include "schooldata/notation/TableMrv_ExecutionQCM.h"
 #include "schooldata/notation/TableMrv_JeuCoefficient.h"
 #include "schooldata/notation/TableMrv_MasqueNote.h"
@@ -202,6 +203,32 @@ TEST_F(RequeteHttpNotesTest, PupilsCarryTheirMembershipIntervalsAndGradesTheirMa
   EXPECT_TRUE(feuille.SelectionnerNoeud("TailleMaxDocJoint")) << FDocument.EnTexte();
 }
 
+// A removed correction leaves its label behind on the assessment: the sheet names a correction
+// only while its file is attached, as the list of corrections does.
+TEST_F(RequeteHttpNotesTest, AnAssessmentNamesItsCorrectionOnlyWhileTheFileIsAttached) {
+  auto corrige = [&](uint32_t ADevoir, const char* ALibelle, uint32_t AFichier) {
+    TypeDevoir devoir = Table<TXiDevoir>().Donnees(ADevoir);
+    devoir.LibelleCorrige = ALibelle;
+    devoir.NumeroFichierExterneCorrige = AFichier;
+    Table<TXiDevoir>().Modifier(ADevoir, devoir);
+  };
+  TypeFichierExterne fichier;
+  fichier.CheminRelatif = "corrige.pdf";
+  corrige(FDeuxPeriodes, "corrige.pdf", TableDeBase<TXiFichierExterne>(*FBase).Creer(fichier));
+  corrige(FSansNote, "retire.pdf", 0);
+  TNoeudXml feuille = Feuille(T(kIndiceTrimestre1));
+  ASSERT_TRUE(feuille);
+  auto libelle = [&](uint32_t ADevoir) -> std::string {
+    const TNoeudXml noeud = feuille.SelectionnerNoeud(
+        "ListeDevoirs/Devoir[@N='" + std::to_string(ADevoir) + "']/LibelleCorrige");
+    return noeud ? noeud.Texte() : "(none)";
+  };
+  EXPECT_EQ(libelle(FDeuxPeriodes), "corrige.pdf") << FDocument.EnTexte();
+  EXPECT_EQ(libelle(FSansNote), "(none)") << FDocument.EnTexte();
+  EXPECT_EQ(Numeros(feuille.SelectionnerNoeuds("ListeCorriges/Devoir")),
+            std::vector<std::string>{std::to_string(FDeuxPeriodes)});
+}
+
 // An assessment of 3A's French share that its reading sub-service shares: the sub-service's
 // sheet names, under it, the class and periods of the parent share's link; its own assessment,
 // which the parent does not share, names none.
@@ -244,6 +271,8 @@ TEST_F(RequeteHttpNotesTest, TheTreeStartsAtTheSubjectServiceAndKeepsTheTermsSub
   EXPECT_EQ(maths.SelectionnerNoeud("Professeur").Attribut("N"), std::to_string(FTitulaire));
   EXPECT_EQ(maths.SelectionnerNoeud("Matiere").Attribut("N"), std::to_string(FMaths));
   EXPECT_TRUE(maths.SelectionnerNoeud("Matiere/Couleur"));
+  // Ranked by label: after the blank subject and Francais, though made before Francais.
+  EXPECT_EQ(maths.SelectionnerNoeud("Matiere").Attribut("P"), "3");
   const TNoeudXml reglage = maths.SelectionnerNoeud("ListePeriodes/Periode");
   ASSERT_TRUE(reglage);
   EXPECT_EQ(reglage.Attribut("N"), std::to_string(T(kIndiceTrimestre1)));
@@ -254,6 +283,13 @@ TEST_F(RequeteHttpNotesTest, TheTreeStartsAtTheSubjectServiceAndKeepsTheTermsSub
   ASSERT_EQ(Numeros(sousServices), std::vector<std::string>{std::to_string(FServiceA)});
   EXPECT_EQ(sousServices[0].Attribut("A"), "1");
   EXPECT_EQ(sousServices[0].SelectionnerNoeud("EstUnService").Texte(), "false");
+  // A sub-service names its sub-subject, not the subject of the same number.
+  const TNoeudXml sousMatiere = sousServices[0].SelectionnerNoeud("Matiere");
+  ASSERT_TRUE(sousMatiere);
+  EXPECT_EQ(sousMatiere.Attribut("N"), std::to_string(FAlgebre));
+  EXPECT_EQ(sousMatiere.Attribut("L"), "Algebre") << FDocument.EnTexte();
+  EXPECT_EQ(sousMatiere.Attribut("P"), "1");
+  EXPECT_TRUE(sousMatiere.SelectionnerNoeud("Couleur"));
   // Without a period, every sub-service and the settings of each period linked.
   feuille = Feuille(0, FServiceA);
   ASSERT_TRUE(feuille);
