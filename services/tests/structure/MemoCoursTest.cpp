@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "foundation/erreurs/Resultat.h"
 #include "foundation/invocation/TableServiceInvocable.h"
 #include "schooldata/cours/TableMrv_Cours.h"
 #include "schooldata/cours/TableMrv_MemoCours.h"
@@ -111,6 +112,51 @@ TEST_F(MemoCours, AnArraySetsWithATextAndRemovesWithoutOne) {
   EXPECT_TRUE(MemosDe(FCours).empty());
   EXPECT_THROW(FService->Remplacer(FCours, Semaines(1, 52), {"A", "B"}, {Semaines(1, 2)}),
                EArgumentInvalide);
+}
+
+TEST_F(MemoCours, ReplacingAddsEachTextOnItsWeeksWithinTheGivenOnes) {
+  const uint32_t autre = Cours();
+  FService->Affecter(autre, Semaines(20, 21), "Z");
+  FService->Remplacer(autre, Semaines(1, 10), {"A", "B", "C"},
+                      {Semaines(1, 3), Semaines(8, 14), Semaines(11, 12)});
+  EXPECT_EQ(MemosDe(autre),
+            (std::vector<std::pair<std::string, TypeDomaine>>{
+                {"A", Semaines(1, 3)}, {"B", Semaines(8, 10)}, {"Z", Semaines(20, 21)}}));
+}
+
+// A pair naming no course fails: it is handed back among the failures, counts no success, and
+// the option says whether the pair before it stays.
+TEST_F(MemoCours, AFailedPairIsHandedBackAndTheOptionDecidesTheRest) {
+  struct Cas {
+    TypeOptionOperationTableau FOption;
+    bool FLeve;
+    bool FPremierReste;
+  };
+  for (const Cas& cas : {Cas{OOT_ContinuerSiErreur, false, true},
+                         Cas{OOT_ContinuerSiErreurRetourSucces, false, true},
+                         Cas{OOT_AnnulerSiErreur, true, false}}) {
+    SCOPED_TRACE(static_cast<int>(cas.FOption));
+    FService->SupprimerDeCours(FCours);
+    const uint32_t absent = FCours + 1000;
+    const TypeCardinalDomaineDynArray paires{{FCours, Semaines(1, 2)}, {absent, Semaines(3, 4)}};
+    TypeCardinalDomaineDynArray echecs;
+    TRef<IResultat> resultat;
+    if (cas.FLeve)
+      EXPECT_THROW(FService->AffecterEnleverTableau(paires, "A", echecs, cas.FOption), EResultat);
+    else
+      resultat = FService->AffecterEnleverTableau(paires, "A", echecs, cas.FOption);
+    ASSERT_EQ(echecs.size(), 1u);
+    EXPECT_EQ(echecs[0].Numero, absent);
+    EXPECT_EQ(echecs[0].Domaine, Semaines(3, 4));
+    EXPECT_TRUE(MemosDe(absent).empty());
+    EXPECT_EQ(MemosDe(FCours).size(), cas.FPremierReste ? 1u : 0u);
+    if (cas.FLeve) continue;
+    ASSERT_TRUE(resultat);
+    EXPECT_TRUE(resultat->EstErreur());
+    const TRef<IResultatOperationTableau> tableau = Interroger<IResultatOperationTableau>(resultat);
+    ASSERT_TRUE(tableau);
+    EXPECT_EQ(tableau->NombreSucces(), 1);
+  }
 }
 
 TEST(ServiceMrvMemoCoursTable, SlotsOfTheMemoService) {
