@@ -9,6 +9,9 @@
 
 #include "foundation/erreurs/Resultat.h"
 #include "foundation/invocation/TableServiceInvocable.h"
+#include "foundation/serialisation/BinaryFormatter.h"
+#include "foundation/serialisation/FSTout.h"
+#include "foundation/serialisation/Flux.h"
 #include "schooldata/cours/TableMrv_Cours.h"
 #include "schooldata/cours/TableMrv_MemoCours.h"
 #include "schooldata/tests/base/BaseXiMrvEssai.h"
@@ -156,6 +159,34 @@ TEST_F(MemoCours, AFailedPairIsHandedBackAndTheOptionDecidesTheRest) {
     const TRef<IResultatOperationTableau> tableau = Interroger<IResultatOperationTableau>(resultat);
     ASSERT_TRUE(tableau);
     EXPECT_EQ(tableau->NombreSucces(), 1);
+  }
+}
+
+// The array's result goes back to a remote caller. A failed pair names a course, not a memo:
+// the result must still be written, and must not name a memo, not even one whose row number
+// happens to be the failed course's number.
+TEST_F(MemoCours, TheResultOfAFailedPairCanBeSentBackAndNamesNoMemo) {
+  FService->Affecter(FCours, Semaines(1, 2), "A");
+  FService->Affecter(FCours, Semaines(5, 6), "B");
+  FService->Affecter(FCours, Semaines(8, 9), "C");
+  auto& memos = FEssai.Table<TXiMemoCours>();
+  uint32_t memoSansCours = 0;
+  for (const uint32_t memo : memos.MemosDeCours(FCours))
+    if (!FEssai.Table<TXiCours>().ArticleExiste(memo)) memoSansCours = memo;
+  ASSERT_NE(memoSansCours, 0u) << "some memo's row number must name no course";
+  for (const uint32_t absent : {FCours + 1000, memoSansCours}) {
+    SCOPED_TRACE(absent);
+    TypeCardinalDomaineDynArray echecs;
+    const TRef<IResultat> resultat = FService->AffecterEnleverTableau(
+        {{FCours, Semaines(20, 21)}, {absent, Semaines(3, 4)}}, "D", echecs, OOT_ContinuerSiErreur);
+    auto* tableau = dynamic_cast<TResultatOperationTableau*>(resultat.get());
+    ASSERT_NE(tableau, nullptr);
+    TMemoryStream flux;
+    TBinaryFormatter ecriture(flux);
+    EXPECT_NO_THROW(tableau->Serialiser(ecriture, TFSTout::Format()));
+    EXPECT_EQ(tableau->NombreSucces(), 1);
+    ASSERT_EQ(tableau->ArticlesEnErreur().size(), 1u);
+    EXPECT_FALSE(memos.ArticleExiste(tableau->ArticlesEnErreur()[0]));
   }
 }
 
