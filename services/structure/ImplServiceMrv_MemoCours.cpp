@@ -78,6 +78,9 @@ TRef<IResultat> TServiceMemoCours::AffecterEnleverTableau(
     const TRef<TResultatOperationTableau> resultat =
         calvane::Creer<TResultatBaseModificationTableauPartielle>();
     resultat->FixerTable(&Memos());
+    // A failed pair has no memo to name (its course comes back in ACoursEtDomainesEnEchec):
+    // it is counted under no row, so that the result can still be written to a remote caller.
+    resultat->FixerToleranceArticlesAbsents(true);
     for (const TypeCardinalDomaine& paire : ACoursEtDomaines) {
       try {
         if (ALibelle.empty())
@@ -86,7 +89,7 @@ TRef<IResultat> TServiceMemoCours::AffecterEnleverTableau(
           Affecter(paire.Numero, paire.Domaine, ALibelle);
       } catch (const std::exception& e) {
         ACoursEtDomainesEnEchec.push_back(paire);
-        resultat->AjouterExceptionArticle(e, paire.Numero, AOption);
+        resultat->AjouterExceptionArticle(e, 0, AOption);
         continue;
       }
       resultat->AjouterSucces();

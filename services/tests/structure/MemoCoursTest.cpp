@@ -7,7 +7,11 @@
 #include <string>
 #include <vector>
 
+#include "foundation/erreurs/Resultat.h"
 #include "foundation/invocation/TableServiceInvocable.h"
+#include "foundation/serialisation/BinaryFormatter.h"
+#include "foundation/serialisation/FSTout.h"
+#include "foundation/serialisation/Flux.h"
 #include "schooldata/cours/TableMrv_Cours.h"
 #include "schooldata/cours/TableMrv_MemoCours.h"
 #include "schooldata/tests/base/BaseXiMrvEssai.h"
@@ -111,6 +115,79 @@ TEST_F(MemoCours, AnArraySetsWithATextAndRemovesWithoutOne) {
   EXPECT_TRUE(MemosDe(FCours).empty());
   EXPECT_THROW(FService->Remplacer(FCours, Semaines(1, 52), {"A", "B"}, {Semaines(1, 2)}),
                EArgumentInvalide);
+}
+
+TEST_F(MemoCours, ReplacingAddsEachTextOnItsWeeksWithinTheGivenOnes) {
+  const uint32_t autre = Cours();
+  FService->Affecter(autre, Semaines(20, 21), "Z");
+  FService->Remplacer(autre, Semaines(1, 10), {"A", "B", "C"},
+                      {Semaines(1, 3), Semaines(8, 14), Semaines(11, 12)});
+  EXPECT_EQ(MemosDe(autre),
+            (std::vector<std::pair<std::string, TypeDomaine>>{
+                {"A", Semaines(1, 3)}, {"B", Semaines(8, 10)}, {"Z", Semaines(20, 21)}}));
+}
+
+// A pair naming no course fails: it is handed back among the failures, counts no success, and
+// the option says whether the pair before it stays.
+TEST_F(MemoCours, AFailedPairIsHandedBackAndTheOptionDecidesTheRest) {
+  struct Cas {
+    TypeOptionOperationTableau FOption;
+    bool FLeve;
+    bool FPremierReste;
+  };
+  for (const Cas& cas : {Cas{OOT_ContinuerSiErreur, false, true},
+                         Cas{OOT_ContinuerSiErreurRetourSucces, false, true},
+                         Cas{OOT_AnnulerSiErreur, true, false}}) {
+    SCOPED_TRACE(static_cast<int>(cas.FOption));
+    FService->SupprimerDeCours(FCours);
+    const uint32_t absent = FCours + 1000;
+    const TypeCardinalDomaineDynArray paires{{FCours, Semaines(1, 2)}, {absent, Semaines(3, 4)}};
+    TypeCardinalDomaineDynArray echecs;
+    TRef<IResultat> resultat;
+    if (cas.FLeve)
+      EXPECT_THROW(FService->AffecterEnleverTableau(paires, "A", echecs, cas.FOption), EResultat);
+    else
+      resultat = FService->AffecterEnleverTableau(paires, "A", echecs, cas.FOption);
+    ASSERT_EQ(echecs.size(), 1u);
+    EXPECT_EQ(echecs[0].Numero, absent);
+    EXPECT_EQ(echecs[0].Domaine, Semaines(3, 4));
+    EXPECT_TRUE(MemosDe(absent).empty());
+    EXPECT_EQ(MemosDe(FCours).size(), cas.FPremierReste ? 1u : 0u);
+    if (cas.FLeve) continue;
+    ASSERT_TRUE(resultat);
+    EXPECT_TRUE(resultat->EstErreur());
+    const TRef<IResultatOperationTableau> tableau = Interroger<IResultatOperationTableau>(resultat);
+    ASSERT_TRUE(tableau);
+    EXPECT_EQ(tableau->NombreSucces(), 1);
+  }
+}
+
+// The array's result goes back to a remote caller. A failed pair names a course, not a memo:
+// the result must still be written, and must not name a memo, not even one whose row number
+// happens to be the failed course's number.
+TEST_F(MemoCours, TheResultOfAFailedPairCanBeSentBackAndNamesNoMemo) {
+  FService->Affecter(FCours, Semaines(1, 2), "A");
+  FService->Affecter(FCours, Semaines(5, 6), "B");
+  FService->Affecter(FCours, Semaines(8, 9), "C");
+  auto& memos = FEssai.Table<TXiMemoCours>();
+  uint32_t memoSansCours = 0;
+  for (const uint32_t memo : memos.MemosDeCours(FCours))
+    if (!FEssai.Table<TXiCours>().ArticleExiste(memo)) memoSansCours = memo;
+  ASSERT_NE(memoSansCours, 0u) << "some memo's row number must name no course";
+  for (const uint32_t absent : {FCours + 1000, memoSansCours}) {
+    SCOPED_TRACE(absent);
+    TypeCardinalDomaineDynArray echecs;
+    const TRef<IResultat> resultat = FService->AffecterEnleverTableau(
+        {{FCours, Semaines(20, 21)}, {absent, Semaines(3, 4)}}, "D", echecs, OOT_ContinuerSiErreur);
+    auto* tableau = dynamic_cast<TResultatOperationTableau*>(resultat.get());
+    ASSERT_NE(tableau, nullptr);
+    TMemoryStream flux;
+    TBinaryFormatter ecriture(flux);
+    EXPECT_NO_THROW(tableau->Serialiser(ecriture, TFSTout::Format()));
+    EXPECT_EQ(tableau->NombreSucces(), 1);
+    ASSERT_EQ(tableau->ArticlesEnErreur().size(), 1u);
+    EXPECT_FALSE(memos.ArticleExiste(tableau->ArticlesEnErreur()[0]));
+  }
 }
 
 TEST(ServiceMrvMemoCoursTable, SlotsOfTheMemoService) {
