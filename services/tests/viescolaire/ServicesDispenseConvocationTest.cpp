@@ -24,6 +24,7 @@
 #include "services/viescolaire/ImplServiceMrv_DocJointEleve.h"
 #include "services/viescolaire/ImplServiceMrv_ElementDossier.h"
 #include "shared/resultats/ExceptionsServices.h"
+#include "transport/services/SerialisateurArticle.h"
 
 namespace calvane {
 namespace {
@@ -275,6 +276,42 @@ TEST_F(ServicesDispenseConvocation, AnExemptionGoneUpdatesThePupilsDocuments) {
   EXPECT_FALSE(relations.ArticleExiste(versDispense));
   EXPECT_TRUE(relations.ArticleExiste(versAutre));
   EXPECT_EQ(relations.NombreArticles(), 1u);
+}
+
+// A record names pupils, subjects and convocations: it must travel as a row of its table so that
+// these references reach a copy of the base that numbers the rows otherwise.
+TEST_F(ServicesDispenseConvocation, RecordsTravelAsRowsOfTheirTables) {
+  const auto table = [&](const TGUID& AInterface, const char* AMethode,
+                         const char* AParametre) -> TXiClientServeur_* {
+    auto* proxy =
+        dynamic_cast<TProxyGeneriqueServiceInvocable*>(FEcole.FListe.GetProxy(AInterface).get());
+    if (!proxy) return nullptr;
+    auto* ligne = dynamic_cast<TSerialisateurArticle*>(proxy->GetInfoServiceInvocable()
+                                                           ->GetInfoMethodeDeNom(AMethode)
+                                                           ->GetSerialisateurParametre(AParametre)
+                                                           .get());
+    return ligne ? ligne->Table() : nullptr;
+  };
+  const struct {
+    TGUID Interface;
+    const char* Methode;
+    const char* Parametre;
+    TXiClientServeur_* Table;
+  } cas[] = {
+      {IServiceDispense::IID, "Modifier", "ADispense", &Dispenses()},
+      {IServiceConvocationVieScolaire::IID, "CreerVSSurModele", "AConvocationVS",
+       &FEcole.FEssai.Table<TXiConvocationVieScolaire>()},
+      {IServiceConvocationVieScolaire::IID, "ModifierVSSurModele", "AConvocationVS",
+       &FEcole.FEssai.Table<TXiConvocationVieScolaire>()},
+      {IServiceConvocationVieScolaireEvenement::IID, "CreerEvenementVSSurModele",
+       "AEvenementConvocationVS", &FEcole.FEssai.Table<TXiConvocationVieScolaireEvenement>()},
+      {IServiceConvocationVieScolaireEvenement::IID, "ModifierEvenementVSSurModele",
+       "AEvenementConvocationVS", &FEcole.FEssai.Table<TXiConvocationVieScolaireEvenement>()},
+  };
+  for (const auto& c : cas) {
+    SCOPED_TRACE(std::string(c.Methode) + " " + c.Parametre);
+    EXPECT_EQ(table(c.Interface, c.Methode, c.Parametre), c.Table);
+  }
 }
 
 }  // namespace
