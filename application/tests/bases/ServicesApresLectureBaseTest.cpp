@@ -144,9 +144,16 @@ class ServicesApresLectureBase : public testing::Test {
     LireBasePublieeDepuisFlux(*FImage, flux, parametres, false);
   }
 
-  // The table that the local proxy of AGuid translates AMethode.AParametre by; null when the
-  // parameter travels as a plain number.
-  const TXiClientServeur_* TableDuNumero(const TGUID& AGuid, const char* AMethode,
+  // A parameter of a local proxy and the table it should travel by.
+  struct TParametreDeTable {
+    const TGUID& Guid;
+    const char* Methode;
+    const char* Parametre;
+    const TXiClientServeur_* Table;
+  };
+
+  // How the local proxy of AGuid carries AMethode.AParametre; null without that proxy.
+  ISerialisateurParametre* Serialisateur(const TGUID& AGuid, const char* AMethode,
                                          const char* AParametre) {
     FImage->EntrerModeLocal();
     TListeProxiesServicesInvocables* locale = FImage->GetServicesCourants();
@@ -154,27 +161,23 @@ class ServicesApresLectureBase : public testing::Test {
     if (!locale || !locale->ProxyRecense(AGuid)) return nullptr;
     auto* proxy = dynamic_cast<TProxyGeneriqueServiceInvocable*>(locale->GetProxy(AGuid).get());
     if (!proxy) return nullptr;
+    return proxy->GetInfoServiceInvocable()
+        ->GetInfoMethodeDeNom(AMethode)
+        ->GetSerialisateurParametre(AParametre)
+        .get();
+  }
+  // The table that the local proxy of AGuid translates AMethode.AParametre by; null when the
+  // parameter travels as a plain number.
+  const TXiClientServeur_* TableDuNumero(const TGUID& AGuid, const char* AMethode,
+                                         const char* AParametre) {
     auto* numero =
-        dynamic_cast<TSerialisateurNumeroArticle*>(proxy->GetInfoServiceInvocable()
-                                                       ->GetInfoMethodeDeNom(AMethode)
-                                                       ->GetSerialisateurParametre(AParametre)
-                                                       .get());
+        dynamic_cast<TSerialisateurNumeroArticle*>(Serialisateur(AGuid, AMethode, AParametre));
     return numero ? numero->Table() : nullptr;
   }
-
   // The table whose rows AMethode.AParametre travels as; null when it is not a row.
   const TXiClientServeur_* TableDeLaLigne(const TGUID& AGuid, const char* AMethode,
                                           const char* AParametre) {
-    FImage->EntrerModeLocal();
-    TListeProxiesServicesInvocables* locale = FImage->GetServicesCourants();
-    FImage->SortirModeLocal();
-    if (!locale || !locale->ProxyRecense(AGuid)) return nullptr;
-    auto* proxy = dynamic_cast<TProxyGeneriqueServiceInvocable*>(locale->GetProxy(AGuid).get());
-    if (!proxy) return nullptr;
-    auto* ligne = dynamic_cast<TSerialisateurArticle*>(proxy->GetInfoServiceInvocable()
-                                                           ->GetInfoMethodeDeNom(AMethode)
-                                                           ->GetSerialisateurParametre(AParametre)
-                                                           .get());
+    auto* ligne = dynamic_cast<TSerialisateurArticle*>(Serialisateur(AGuid, AMethode, AParametre));
     return ligne ? ligne->Table() : nullptr;
   }
 
@@ -204,12 +207,7 @@ TEST_F(ServicesApresLectureBase, RowNumbersTravelAsRowsOfTheTablesTheReadStored)
   essai::TEcoleDemoComplete demo(FVersion, 1, 3);
   ASSERT_EQ(demo.RapportPremiereLecture(), "");
   CablerPuisLire(demo.Image());
-  const struct {
-    const TGUID& Guid;
-    const char* Methode;
-    const char* Parametre;
-    const TXiClientServeur_* Table;
-  } cas[] = {
+  const TParametreDeTable cas[] = {
       {IServicePartition::IID, "CreerDedoublement", "ANumeroClasse",
        TableDeBaseSiPresente<TXiClasse>(*FBase)},
       {IServicePartition::IID, "SupprimerTableau", "ATableauPartitions.Elements",
@@ -359,12 +357,7 @@ TEST_F(ServicesApresLectureBase, SchoolLifeRecordsTravelAsRowsOfTheTablesTheRead
   essai::TEcoleDemoComplete demo(FVersion, 1, 3);
   ASSERT_EQ(demo.RapportPremiereLecture(), "");
   CablerPuisLire(demo.Image());
-  const struct {
-    const TGUID& Guid;
-    const char* Methode;
-    const char* Parametre;
-    const TXiClientServeur_* Table;
-  } cas[] = {
+  const TParametreDeTable cas[] = {
       {IServiceDispense::IID, "Modifier", "ADispense", TableDeBaseSiPresente<TXiDispense>(*FBase)},
       {IServiceConvocationVieScolaire::IID, "CreerVSSurModele", "AConvocationVS",
        TableDeBaseSiPresente<TXiConvocationVieScolaire>(*FBase)},
