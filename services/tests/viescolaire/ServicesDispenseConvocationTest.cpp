@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -276,6 +277,36 @@ TEST_F(ServicesDispenseConvocation, AnExemptionGoneUpdatesThePupilsDocuments) {
   EXPECT_FALSE(relations.ArticleExiste(versDispense));
   EXPECT_TRUE(relations.ArticleExiste(versAutre));
   EXPECT_EQ(relations.NombreArticles(), 1u);
+}
+
+// Every setter reads its row first: a missing one is said so, and nothing is written.
+TEST_F(ServicesDispenseConvocation, ASetterOnAMissingRowSaysItIsMissing) {
+  const uint32_t convocation = Convocation();
+  TypeDispense dispense;
+  dispense.NumeroEleve = FLea;
+  dispense.NumeroMatiere = FSport;
+  TypeConvocationVieScolaire ligne;
+  ligne.NumeroEleve = FLea;
+  TypeConvocationVieScolaireEvenement lien;
+  lien.NumeroConvocationVS = convocation;
+  const struct {
+    const char* Nom;
+    std::function<void()> Operation;
+  } cas[] = {
+      {"Modifier", [&] { FDispenses->Modifier(77, dispense); }},
+      {"ModifierVSSurModele", [&] { FConvocations->ModifierVSSurModele(77, ligne); }},
+      {"ModifierReglerVS", [&] { FConvocations->ModifierReglerVS(77, true); }},
+      {"ModifierEvenementVSSurModele", [&] { FLiens->ModifierEvenementVSSurModele(77, lien); }},
+      {"SupprimerEvenementVS", [&] { FLiens->SupprimerEvenementVS(77); }},
+      {"Supprimer", [&] { FDispenses->Supprimer(77); }},
+  };
+  for (const auto& c : cas) {
+    SCOPED_TRACE(c.Nom);
+    EXPECT_THROW(c.Operation(), EExceptionArticleInexistant);
+  }
+  EXPECT_EQ(Dispenses().NombreArticles(), 0u);
+  EXPECT_EQ(FEcole.FEssai.Table<TXiConvocationVieScolaire>().NombreArticles(), 1u);
+  EXPECT_EQ(FEcole.FEssai.Table<TXiConvocationVieScolaireEvenement>().NombreArticles(), 0u);
 }
 
 // A record names pupils, subjects and convocations: it must travel as a row of its table so that
