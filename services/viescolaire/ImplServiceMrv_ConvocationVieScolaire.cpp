@@ -89,8 +89,12 @@ void TServiceConvocationVieScolaire::DeclarerProxies() {
       {"SupprimerTableauVS", "ATableauConvocationVS.Elements", "ConvocationVieScolaire"}};
   const TRef<TProxyGeneriqueServiceInvocable> proxy =
       RecenserInterface<IServiceConvocationVieScolaire>(false, 10);
-  DeclarerNumerosArticles(*proxy->GetInfoServiceInvocable(), numeros, RuzBase(),
+  IInfoServiceInvocable& description = *proxy->GetInfoServiceInvocable();
+  DeclarerNumerosArticles(description, numeros, RuzBase(),
                           {{"ConvocationVieScolaire", &Convocations(*this)}});
+  // The record's pupil, file object and person travel as Idents, as its number does.
+  for (const std::string_view methode : {"CreerVSSurModele", "ModifierVSSurModele"})
+    DeclarerArticleService(description, methode, "AConvocationVS", RuzBase(), &Convocations(*this));
 }
 
 }  // namespace calvane

@@ -61,8 +61,14 @@ void TServiceConvocationVieScolaireEvenement::DeclarerProxies() {
        "ConvocationVieScolaireEvenement"}};
   const TRef<TProxyGeneriqueServiceInvocable> proxy =
       RecenserInterface<IServiceConvocationVieScolaireEvenement>(false, 10);
-  DeclarerNumerosArticles(*proxy->GetInfoServiceInvocable(), numeros, RuzBase(),
+  IInfoServiceInvocable& description = *proxy->GetInfoServiceInvocable();
+  DeclarerNumerosArticles(description, numeros, RuzBase(),
                           {{"ConvocationVieScolaireEvenement", &LiensConvocation(*this)}});
+  // The record's convocation travels as an Ident, as its number does.
+  for (const std::string_view methode :
+       {"CreerEvenementVSSurModele", "ModifierEvenementVSSurModele"})
+    DeclarerArticleService(description, methode, "AEvenementConvocationVS", RuzBase(),
+                           &LiensConvocation(*this));
 }
 
 }  // namespace calvane

@@ -69,10 +69,13 @@ void TServiceDispense::DeclarerProxies() {
       {"SupprimerTableau", "ATableauDispenses.Elements", "Dispense"}};
   const TRef<TProxyGeneriqueServiceInvocable> proxy =
       RecenserInterface<IServiceDispense>(false, 10);
-  DeclarerNumerosArticles(*proxy->GetInfoServiceInvocable(), numeros, RuzBase(),
+  IInfoServiceInvocable& description = *proxy->GetInfoServiceInvocable();
+  DeclarerNumerosArticles(description, numeros, RuzBase(),
                           {{"Dispense", &Dispenses()},
                            {"Eleve", TableDeBaseSiPresente<TXiEleve>(Base())},
                            {"Matiere", TableDeBaseSiPresente<TXiMatiere>(Base())}});
+  // The record's pupil and subject travel as Idents, as its number does.
+  DeclarerArticleService(description, "Modifier", "ADispense", RuzBase(), &Dispenses());
 }
 
 }  // namespace calvane

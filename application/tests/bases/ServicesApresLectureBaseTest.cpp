@@ -63,6 +63,9 @@
 #include "schooldata/stages/TableMrv_SujetDeStage.h"
 #include "schooldata/tables/CatalogueTablesMrv.h"
 #include "schooldata/tables/DemarrageDonneesScolaires.h"
+#include "schooldata/viescolaire/TableMrv_ConvocationVieScolaire.h"
+#include "schooldata/viescolaire/TableMrv_ConvocationVieScolaireEvenement.h"
+#include "schooldata/viescolaire/TableMrv_Dispense.h"
 #include "services/administration/ServiceMrv_ClasseHistorique.h"
 #include "services/administration/ServiceMrv_GestionDEP.h"
 #include "services/cahierdetexte/ServiceMrv_VisaCahierDeTexte.h"
@@ -81,6 +84,9 @@
 #include "services/interfaces/professeurs/ServiceProfesseurGEP.h"
 #include "services/interfaces/professeurs/ServiceProfesseurHistorique.h"
 #include "services/interfaces/professeurs/ServiceRelationItemNiveauProfesseur.h"
+#include "services/interfaces/viescolaire/ServiceConvocationVieScolaire.h"
+#include "services/interfaces/viescolaire/ServiceConvocationVieScolaireEvenement.h"
+#include "services/interfaces/viescolaire/ServiceDispense.h"
 #include "services/interfaces/viescolaire/ServiceRegimeEleve.h"
 #include "services/interfaces/viescolaire/ServiceSanction.h"
 #include "services/messages/ServiceMrv_SMSType.h"
@@ -101,6 +107,7 @@
 #include "storage/tables/matieres/ServiceSousMatiere.h"
 #include "storage/tables/notation/ServiceService.h"
 #include "storage/tests/ImageEcoleDemoEssai.h"
+#include "transport/services/SerialisateurArticle.h"
 #include "transport/services/SerialisateurNumeroArticle.h"
 
 namespace calvane {
@@ -137,9 +144,16 @@ class ServicesApresLectureBase : public testing::Test {
     LireBasePublieeDepuisFlux(*FImage, flux, parametres, false);
   }
 
-  // The table that the local proxy of AGuid translates AMethode.AParametre by; null when the
-  // parameter travels as a plain number.
-  const TXiClientServeur_* TableDuNumero(const TGUID& AGuid, const char* AMethode,
+  // A parameter of a local proxy and the table it should travel by.
+  struct TParametreDeTable {
+    const TGUID& Guid;
+    const char* Methode;
+    const char* Parametre;
+    const TXiClientServeur_* Table;
+  };
+
+  // How the local proxy of AGuid carries AMethode.AParametre; null without that proxy.
+  ISerialisateurParametre* Serialisateur(const TGUID& AGuid, const char* AMethode,
                                          const char* AParametre) {
     FImage->EntrerModeLocal();
     TListeProxiesServicesInvocables* locale = FImage->GetServicesCourants();
@@ -147,12 +161,24 @@ class ServicesApresLectureBase : public testing::Test {
     if (!locale || !locale->ProxyRecense(AGuid)) return nullptr;
     auto* proxy = dynamic_cast<TProxyGeneriqueServiceInvocable*>(locale->GetProxy(AGuid).get());
     if (!proxy) return nullptr;
+    return proxy->GetInfoServiceInvocable()
+        ->GetInfoMethodeDeNom(AMethode)
+        ->GetSerialisateurParametre(AParametre)
+        .get();
+  }
+  // The table that the local proxy of AGuid translates AMethode.AParametre by; null when the
+  // parameter travels as a plain number.
+  const TXiClientServeur_* TableDuNumero(const TGUID& AGuid, const char* AMethode,
+                                         const char* AParametre) {
     auto* numero =
-        dynamic_cast<TSerialisateurNumeroArticle*>(proxy->GetInfoServiceInvocable()
-                                                       ->GetInfoMethodeDeNom(AMethode)
-                                                       ->GetSerialisateurParametre(AParametre)
-                                                       .get());
+        dynamic_cast<TSerialisateurNumeroArticle*>(Serialisateur(AGuid, AMethode, AParametre));
     return numero ? numero->Table() : nullptr;
+  }
+  // The table whose rows AMethode.AParametre travels as; null when it is not a row.
+  const TXiClientServeur_* TableDeLaLigne(const TGUID& AGuid, const char* AMethode,
+                                          const char* AParametre) {
+    auto* ligne = dynamic_cast<TSerialisateurArticle*>(Serialisateur(AGuid, AMethode, AParametre));
+    return ligne ? ligne->Table() : nullptr;
   }
 
   // The partition service as a peer reaches it: the peer's side translates its rows by the
@@ -181,12 +207,7 @@ TEST_F(ServicesApresLectureBase, RowNumbersTravelAsRowsOfTheTablesTheReadStored)
   essai::TEcoleDemoComplete demo(FVersion, 1, 3);
   ASSERT_EQ(demo.RapportPremiereLecture(), "");
   CablerPuisLire(demo.Image());
-  const struct {
-    const TGUID& Guid;
-    const char* Methode;
-    const char* Parametre;
-    const TXiClientServeur_* Table;
-  } cas[] = {
+  const TParametreDeTable cas[] = {
       {IServicePartition::IID, "CreerDedoublement", "ANumeroClasse",
        TableDeBaseSiPresente<TXiClasse>(*FBase)},
       {IServicePartition::IID, "SupprimerTableau", "ATableauPartitions.Elements",
@@ -327,6 +348,32 @@ TEST_F(ServicesApresLectureBase, RowNumbersTravelAsRowsOfTheTablesTheReadStored)
     SCOPED_TRACE(std::string(c.Methode) + "." + c.Parametre);
     ASSERT_NE(c.Table, nullptr);
     EXPECT_EQ(TableDuNumero(c.Guid, c.Methode, c.Parametre), c.Table);
+  }
+}
+
+// An exemption or convocation record names pupils, subjects and convocations: it travels as a
+// row of the loaded base's table, its references as Idents.
+TEST_F(ServicesApresLectureBase, SchoolLifeRecordsTravelAsRowsOfTheTablesTheReadStored) {
+  essai::TEcoleDemoComplete demo(FVersion, 1, 3);
+  ASSERT_EQ(demo.RapportPremiereLecture(), "");
+  CablerPuisLire(demo.Image());
+  const TParametreDeTable cas[] = {
+      {IServiceDispense::IID, "Modifier", "ADispense", TableDeBaseSiPresente<TXiDispense>(*FBase)},
+      {IServiceConvocationVieScolaire::IID, "CreerVSSurModele", "AConvocationVS",
+       TableDeBaseSiPresente<TXiConvocationVieScolaire>(*FBase)},
+      {IServiceConvocationVieScolaire::IID, "ModifierVSSurModele", "AConvocationVS",
+       TableDeBaseSiPresente<TXiConvocationVieScolaire>(*FBase)},
+      {IServiceConvocationVieScolaireEvenement::IID, "CreerEvenementVSSurModele",
+       "AEvenementConvocationVS",
+       TableDeBaseSiPresente<TXiConvocationVieScolaireEvenement>(*FBase)},
+      {IServiceConvocationVieScolaireEvenement::IID, "ModifierEvenementVSSurModele",
+       "AEvenementConvocationVS",
+       TableDeBaseSiPresente<TXiConvocationVieScolaireEvenement>(*FBase)},
+  };
+  for (const auto& c : cas) {
+    SCOPED_TRACE(std::string(c.Methode) + "." + c.Parametre);
+    ASSERT_NE(c.Table, nullptr);
+    EXPECT_EQ(TableDeLaLigne(c.Guid, c.Methode, c.Parametre), c.Table);
   }
 }
 

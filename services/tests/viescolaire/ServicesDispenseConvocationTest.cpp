@@ -1,25 +1,31 @@
 // Exemptions and school-life convocations over the school-life base built in code: a subject 0
 // is refused, the purge keeps to a year and a day by the injected clock, a convocation goes with
-// its links but never with the events, and a deleted exemption takes its file elements.
+// its links and its own file elements but never with the events, one that cannot go keeps all
+// its links, and a deleted exemption takes its file elements and the documents kept for it.
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "schooldata/absences/TableMrv_AbsenceEleve.h"
+#include "schooldata/eleves/TableMrv_DocJointEleve.h"
 #include "schooldata/viescolaire/TableMrv_ConvocationVieScolaire.h"
 #include "schooldata/viescolaire/TableMrv_ConvocationVieScolaireEvenement.h"
 #include "schooldata/viescolaire/TableMrv_Dispense.h"
 #include "schooldata/viescolaire/TableMrv_Dossier.h"
 #include "schooldata/viescolaire/TableMrv_ElementDossier.h"
 #include "schooldata/viescolaire/TableMrv_ObjetDossier.h"
+#include "schooldata/viescolaire/TableMrv_RelationDocJointEleveEvenementVS.h"
 #include "services/tests/viescolaire/EcoleVieScolaireEssai.h"
 #include "services/viescolaire/ImplServiceMrv_ConvocationVieScolaire.h"
 #include "services/viescolaire/ImplServiceMrv_ConvocationVieScolaireEvenement.h"
 #include "services/viescolaire/ImplServiceMrv_Dispense.h"
+#include "services/viescolaire/ImplServiceMrv_DocJointEleve.h"
 #include "services/viescolaire/ImplServiceMrv_ElementDossier.h"
 #include "shared/resultats/ExceptionsServices.h"
+#include "transport/services/SerialisateurArticle.h"
 
 namespace calvane {
 namespace {
@@ -61,6 +67,22 @@ class ServicesDispenseConvocation : public ::testing::Test {
     uint32_t cree = 0;
     FLiens->CreerEvenementVSSurModele(lien, cree);
     return cree;
+  }
+  // A file element of the given kind pointing to AEvenement, in a file of Léa.
+  uint32_t ElementDossier(TypeGenreElementDossier AGenre, uint32_t AEvenement) {
+    auto& objets = FEcole.FEssai.Table<TXiObjetDossier>();
+    TypeObjetDossier objet = objets.NouvelArticle();
+    objet.Libelle = "Suivi " + std::to_string(objets.NombreArticles() + 1);
+    auto& dossiers = FEcole.FEssai.Table<TXiDossier>();
+    TypeDossier dossier = dossiers.NouvelArticle();
+    dossier.NumeroEleve = FLea;
+    dossier.NumeroObjetDossier = objets.Creer(objet);
+    auto& elements = FEcole.FEssai.Table<TXiElementDossier>();
+    TypeElementDossier element = elements.NouvelArticle();
+    element.NumeroDossier = dossiers.Creer(dossier);
+    element.GenreElement = AGenre;
+    element.NumeroElement = AEvenement;
+    return elements.Creer(element);
   }
 
   essai::TEcoleVieScolaireEssai FEcole;
@@ -165,6 +187,162 @@ TEST_F(ServicesDispenseConvocation, SettlingAnArrayWithAMissingConvocationChange
   FConvocations->ModifierTableauReglerVS({premiere, 99, seconde}, true, OOT_ContinuerSiErreur);
   EXPECT_TRUE(convocations.Donnees(premiere).EstReglee);
   EXPECT_TRUE(convocations.Donnees(seconde).EstReglee);
+}
+
+TEST_F(ServicesDispenseConvocation, AConvocationTakesItsOwnFileElementsOnly) {
+  TServiceInvocable::CreerService<TServiceElementDossier>(FEcole.FListe, *FEcole.FImage.Ruz,
+                                                          FEcole.Base());
+  const uint32_t convocation = Convocation();
+  const uint32_t autre = Convocation();
+  const uint32_t sien = ElementDossier(GE_ConvocationVS, convocation);
+  // Same number, other kind of event: an exemption's element is not the convocation's.
+  const uint32_t dispense = ElementDossier(GE_Dispense, convocation);
+  const uint32_t delAutre = ElementDossier(GE_ConvocationVS, autre);
+  FConvocations->SupprimerVS(convocation);
+  auto& elements = FEcole.FEssai.Table<TXiElementDossier>();
+  EXPECT_FALSE(elements.ArticleExiste(sien));
+  EXPECT_TRUE(elements.ArticleExiste(dispense));
+  EXPECT_TRUE(elements.ArticleExiste(delAutre));
+  EXPECT_TRUE(FEcole.FEssai.Table<TXiConvocationVieScolaire>().ArticleExiste(autre));
+}
+
+// The second convocation cannot go (its file element's service is absent from this base) after
+// its links are already deleted: under each option, what stays keeps all its links.
+TEST_F(ServicesDispenseConvocation, AConvocationThatCannotGoKeepsItsLinks) {
+  struct Cas {
+    TypeOptionOperationTableau FOption;
+    bool FPremiereReste;
+  };
+  int32_t semaine = 6;
+  for (const Cas& cas : {Cas{OOT_AnnulerSiErreur, true}, Cas{OOT_ContinuerSiErreur, false}}) {
+    SCOPED_TRACE(static_cast<int>(cas.FOption));
+    ++semaine;
+    const uint32_t absence =
+        FEcole.Absence(FLea, FEcole.Place(semaine, essai::Lundi, 1),
+                       FEcole.Place(semaine, essai::Lundi, 2), FEcole.FMaladie);
+    const uint32_t premiere = Convocation();
+    const uint32_t bloquee = Convocation();
+    const uint32_t lienPremiere = Lier(premiere, CVS_Absence, absence);
+    const uint32_t retard = FEcole.Retard(FLea, FEcole.Place(semaine, essai::Mardi, 1));
+    const uint32_t lienRetard = Lier(bloquee, CVS_Retard, retard);
+    const uint32_t lienAbsence = Lier(bloquee, CVS_Absence, absence);
+    const uint32_t element = ElementDossier(GE_ConvocationVS, bloquee);
+    try {
+      FConvocations->SupprimerTableauVS({premiere, bloquee}, cas.FOption);
+    } catch (const std::exception&) {
+    }
+    auto& convocations = FEcole.FEssai.Table<TXiConvocationVieScolaire>();
+    auto& liens = FEcole.FEssai.Table<TXiConvocationVieScolaireEvenement>();
+    EXPECT_EQ(convocations.ArticleExiste(premiere), cas.FPremiereReste);
+    EXPECT_EQ(liens.ArticleExiste(lienPremiere), cas.FPremiereReste);
+    EXPECT_TRUE(convocations.ArticleExiste(bloquee));
+    EXPECT_TRUE(liens.ArticleExiste(lienRetard));
+    EXPECT_TRUE(liens.ArticleExiste(lienAbsence));
+    EXPECT_TRUE(FEcole.FEssai.Table<TXiElementDossier>().ArticleExiste(element));
+    EXPECT_TRUE(FEcole.FEssai.Table<TXiAbsenceEleve>().ArticleExiste(absence));
+  }
+}
+
+// A document kept only for the exemption goes with it; one also kept for another event loses
+// only its link to the exemption.
+TEST_F(ServicesDispenseConvocation, AnExemptionGoneUpdatesThePupilsDocuments) {
+  TServiceInvocable::CreerService<TServiceDocJointEleve>(FEcole.FListe, *FEcole.FImage.Ruz,
+                                                         FEcole.Base());
+  auto& documents = FEcole.FEssai.Table<TXiDocJointEleve>();
+  auto& relations = FEcole.FEssai.Table<TXiRelationDocJointEleveEvenementVS>();
+  auto relier = [&](uint32_t ADocument, TypeGenreEvenementVS AGenre, uint32_t AEvenement) {
+    TypeRelationDocJointEleveEvenementVS relation;
+    relation.NumeroDocJointEleve = ADocument;
+    relation.GenreEvenementVS = AGenre;
+    relation.NumeroEvenementVS = AEvenement;
+    return relations.Creer(relation);
+  };
+  auto document = [&](const std::string& ALibelle) {
+    TypeDocJointEleve ligne;
+    ligne.NumeroEleve = FLea;
+    ligne.LienExterne.LibellePublie = ALibelle;
+    return documents.Creer(ligne);
+  };
+  const uint32_t dispense = Dispense(EncoderDate(2025, 10, 1), EncoderDate(2025, 10, 31));
+  const uint32_t autre = Dispense(EncoderDate(2025, 11, 1), EncoderDate(2025, 11, 30));
+  const uint32_t seul = document("Certificat");
+  relier(seul, GEVS_Dispense, dispense);
+  const uint32_t partage = document("Ordonnance");
+  const uint32_t versDispense = relier(partage, GEVS_Dispense, dispense);
+  const uint32_t versAutre = relier(partage, GEVS_Dispense, autre);
+  FDispenses->Supprimer(dispense);
+  EXPECT_FALSE(Dispenses().ArticleExiste(dispense));
+  EXPECT_FALSE(documents.ArticleExiste(seul));
+  EXPECT_TRUE(documents.ArticleExiste(partage));
+  EXPECT_FALSE(relations.ArticleExiste(versDispense));
+  EXPECT_TRUE(relations.ArticleExiste(versAutre));
+  EXPECT_EQ(relations.NombreArticles(), 1u);
+}
+
+// Every setter reads its row first: a missing one is said so, and nothing is written.
+TEST_F(ServicesDispenseConvocation, ASetterOnAMissingRowSaysItIsMissing) {
+  const uint32_t convocation = Convocation();
+  TypeDispense dispense;
+  dispense.NumeroEleve = FLea;
+  dispense.NumeroMatiere = FSport;
+  TypeConvocationVieScolaire ligne;
+  ligne.NumeroEleve = FLea;
+  TypeConvocationVieScolaireEvenement lien;
+  lien.NumeroConvocationVS = convocation;
+  const struct {
+    const char* Nom;
+    std::function<void()> Operation;
+  } cas[] = {
+      {"Modifier", [&] { FDispenses->Modifier(77, dispense); }},
+      {"ModifierVSSurModele", [&] { FConvocations->ModifierVSSurModele(77, ligne); }},
+      {"ModifierReglerVS", [&] { FConvocations->ModifierReglerVS(77, true); }},
+      {"ModifierEvenementVSSurModele", [&] { FLiens->ModifierEvenementVSSurModele(77, lien); }},
+      {"SupprimerEvenementVS", [&] { FLiens->SupprimerEvenementVS(77); }},
+      {"Supprimer", [&] { FDispenses->Supprimer(77); }},
+  };
+  for (const auto& c : cas) {
+    SCOPED_TRACE(c.Nom);
+    EXPECT_THROW(c.Operation(), EExceptionArticleInexistant);
+  }
+  EXPECT_EQ(Dispenses().NombreArticles(), 0u);
+  EXPECT_EQ(FEcole.FEssai.Table<TXiConvocationVieScolaire>().NombreArticles(), 1u);
+  EXPECT_EQ(FEcole.FEssai.Table<TXiConvocationVieScolaireEvenement>().NombreArticles(), 0u);
+}
+
+// A record names pupils, subjects and convocations: it must travel as a row of its table so that
+// these references reach a copy of the base that numbers the rows otherwise.
+TEST_F(ServicesDispenseConvocation, RecordsTravelAsRowsOfTheirTables) {
+  const auto table = [&](const TGUID& AInterface, const char* AMethode,
+                         const char* AParametre) -> TXiClientServeur_* {
+    auto* proxy =
+        dynamic_cast<TProxyGeneriqueServiceInvocable*>(FEcole.FListe.GetProxy(AInterface).get());
+    if (!proxy) return nullptr;
+    auto* ligne = dynamic_cast<TSerialisateurArticle*>(proxy->GetInfoServiceInvocable()
+                                                           ->GetInfoMethodeDeNom(AMethode)
+                                                           ->GetSerialisateurParametre(AParametre)
+                                                           .get());
+    return ligne ? ligne->Table() : nullptr;
+  };
+  const struct {
+    TGUID Interface;
+    const char* Methode;
+    const char* Parametre;
+    TXiClientServeur_* Table;
+  } cas[] = {
+      {IServiceDispense::IID, "Modifier", "ADispense", &Dispenses()},
+      {IServiceConvocationVieScolaire::IID, "CreerVSSurModele", "AConvocationVS",
+       &FEcole.FEssai.Table<TXiConvocationVieScolaire>()},
+      {IServiceConvocationVieScolaire::IID, "ModifierVSSurModele", "AConvocationVS",
+       &FEcole.FEssai.Table<TXiConvocationVieScolaire>()},
+      {IServiceConvocationVieScolaireEvenement::IID, "CreerEvenementVSSurModele",
+       "AEvenementConvocationVS", &FEcole.FEssai.Table<TXiConvocationVieScolaireEvenement>()},
+      {IServiceConvocationVieScolaireEvenement::IID, "ModifierEvenementVSSurModele",
+       "AEvenementConvocationVS", &FEcole.FEssai.Table<TXiConvocationVieScolaireEvenement>()},
+  };
+  for (const auto& c : cas) {
+    SCOPED_TRACE(std::string(c.Methode) + " " + c.Parametre);
+    EXPECT_EQ(table(c.Interface, c.Methode, c.Parametre), c.Table);
+  }
 }
 
 }  // namespace
