@@ -68,20 +68,6 @@ TypeHttpGenerationPDF GenreDemande(const boost::json::object* AJSON) {
                                   : TypeHttpGenerationPDF::ZAV;
 }
 
-// The web resource kind of the connected user.
-uint8_t GenreUtilisateur(TypeGenreEspace AEspace) {
-  switch (AEspace) {
-    case TypeGenreEspace::Espace_Professeur:
-      return static_cast<uint8_t>(TypeHttpRessource::HttpRessource_Enseignant);
-    case TypeGenreEspace::Espace_Parent:
-      return static_cast<uint8_t>(TypeHttpRessource::HttpRessource_Responsable);
-    case TypeGenreEspace::Espace_Eleve:
-      return static_cast<uint8_t>(TypeHttpRessource::HttpRessource_Eleve);
-    default:
-      return static_cast<uint8_t>(TypeHttpRessource::HttpRessource_Aucune);
-  }
-}
-
 std::string DateCourte(TDateTime ADate) {
   int32_t annee = 0, mois = 0, jour = 0;
   DecoderDate(ADate, annee, mois, jour);
@@ -228,7 +214,7 @@ void TRequeteHttpGenerationPDF::Traiter(TParametresHttpConsultation& AParametres
     rapport.SetCibleRapport(&cible, TypeCibleRapport::impCiblePDF);
     std::unique_ptr<TGestionGenerationPDF> gestion =
         definition.CreerGestion(FUtilitaires.BaseXi(), *parametres, session.FNumeroUtilisateur,
-                                GenreUtilisateur(espace), rapport);
+                                GenreUtilisateurDEspace(espace), rapport);
     gestion->Initialiser();
     titre = regle.Titre + gestion->GetNomRessource();
     options.FOrientation =

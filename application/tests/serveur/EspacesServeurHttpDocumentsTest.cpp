@@ -2,6 +2,7 @@
 // user downloads: PDFs and pictures.
 
 #include "application/tests/serveur/EspacesServeurHttpEssai.h"
+#include "schooldata/cours/TableMrv_MemoCours.h"
 
 namespace calvane::espaces_essai {
 namespace {
@@ -266,6 +267,60 @@ TEST_F(EspacesApplicationServeurHttpBaseDemoNumerosEnClair, APupilDownloadsHerWe
   ExecuterLecteurPdf({"/usr/bin/pdftoppm", "-png", "-singlefile", "-f", "1", "-l", "1",
                       pdf.string(), image.string()});
   EXPECT_TRUE(std::filesystem::exists(image.string() + ".png"));
+}
+
+// The demonstration base's school-life staff member downloads Léa's timetable of the third week
+// as a PDF through the listener: the staff see the lessons' memos whether or not the school
+// publishes them to families; the file passes qpdf's check and reads back with the memo.
+TEST_F(EspacesApplicationServeurHttpBaseDemoNumerosEnClair,
+       AStaffMemberDownloadsAPupilsTimetableWithTheLessonsMemos) {
+  const uint32_t lea = EleveDuServeur("PETIT");
+  ASSERT_NE(lea, 0u);
+  ASSERT_TRUE(
+      PublierOngletDEspace(Espace_Etablissement, TypeGenreOngletInternet::Onglet_EmploiDuTemps));
+  auto& memos = TableDeBase<TXiMemoCours>(*FBaseServeur);
+  for (const uint32_t cours : TableDeBase<TXiCours>(*FBaseServeur)) {
+    TypeMemoCours memo = memos.NouvelArticle();
+    memo.Libelle = "Apporter le compas";
+    memo.NumeroCours = cours;
+    memo.Domaine = TypeDomaine::Plein();
+    memos.Creer(memo);
+  }
+  boost::json::object racine;
+  TReponseClientHttp fichier;
+  AvecNavigateur([&] {
+    TClientEssai navigateur;
+    SeConnecter(navigateur, "viescolaire.html", "claire.martin", "claire.martinDemo4");
+    boost::json::object parametres{
+        {"genreGenerationPDF", static_cast<int64_t>(TypeHttpGenerationPDF::ZAV)},
+        {"ressource",
+         {{"G", static_cast<int64_t>(TypeHttpRessource::HttpRessource_Eleve)},
+          {"N", std::to_string(lea)}}},
+        {"numeroSemaine", 3},
+        {"options",
+         {{"portrait", false},
+          {"taillePolice", 10},
+          {"taillePoliceMin", 6},
+          {"couleur", 0},
+          {"renvoi", 1}}}};
+    racine = AppelerRacine(navigateur, "GenerationPDF",
+                           SigneeEleve(TypeGenreOngletInternet::Onglet_EmploiDuTemps, parametres));
+    const boost::json::object reponse = TClientEssai::Reponse(racine);
+    if (!reponse.contains("url")) return;
+    fichier = Requete("GET", "/calvane/" + std::string(reponse.at("url").at("V").as_string()));
+  });
+  ASSERT_TRUE(TClientEssai::Reponse(racine).contains("url")) << boost::json::serialize(racine);
+  ASSERT_EQ(fichier.Statut, 200) << fichier.Raison;
+  ASSERT_EQ(fichier.Corps.rfind("%PDF-", 0), 0u);
+  const std::filesystem::path pdf =
+      std::filesystem::path(CALVANE_ARTEFACTS_APPLICATION) / "emploi-du-temps-personnel-demo.pdf";
+  std::ofstream(pdf, std::ios::binary) << fichier.Corps;
+  EXPECT_NE(ExecuterLecteurPdf({"/usr/bin/qpdf", "--check", pdf.string()})
+                .find("No syntax or stream encoding errors found"),
+            std::string::npos);
+  const std::string texte = ExecuterLecteurPdf({"/usr/bin/pdftotext", pdf.string(), "-"});
+  for (const char* attendu : {"PETIT Léa - du ", "MATHEMATIQUES", "Apporter le compas"})
+    EXPECT_NE(texte.find(attendu), std::string::npos) << attendu << "\n" << texte;
 }
 
 // The demonstration base's teacher downloads Léa's school record booklet as a PDF through the

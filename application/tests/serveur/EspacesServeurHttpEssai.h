@@ -822,11 +822,16 @@ class EspacesApplicationServeurHttpBaseDemoNumerosEnClair : public EspacesApplic
   // Publishes the tab in the teachers' space of the loaded base; false when the space has no
   // list of tabs.
   bool PublierOngletProfesseur(TypeGenreOngletInternet AOnglet) {
+    return PublierOngletDEspace(Espace_Professeur, AOnglet);
+  }
+
+  // The tab published in that space of the loaded base; false when its tab tree is missing.
+  bool PublierOngletDEspace(TypeGenreEspace AEspace, TypeGenreOngletInternet AOnglet) {
     auto& publication = TableDeBase<TXiPublicationSurInternet>(*FBaseServeur);
     uint32_t espace = 0, onglets = 0;
     for (uint32_t numero : publication) {
       const TypePublicationSurInternet& ligne = publication.Donnees(numero);
-      if (ligne.IdentPere == 0 && ligne.Nom == "Espace" && ligne.Indice == Espace_Professeur)
+      if (ligne.IdentPere == 0 && ligne.Nom == "Espace" && ligne.Indice == AEspace)
         espace = ligne.Ident;
     }
     for (uint32_t numero : publication) {

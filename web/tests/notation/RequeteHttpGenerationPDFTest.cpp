@@ -35,6 +35,7 @@ using ON = TypeGenreOngletInternet;
 struct TVuGestion {
   uint32_t Numero = 0;
   uint8_t Genre = 0;
+  uint8_t GenreUtilisateur = 0;
 };
 
 class TParametresPDFEssai : public TParametresGenerationPDF {
@@ -59,7 +60,8 @@ class TGestionPDFEssai : public TGestionGenerationPDF {
                    uint8_t AGenre, TRapport& ARapport, std::optional<TVuGestion>& AVu)
       : TGestionGenerationPDF(ABase, AParametres, AUtilisateur, AGenre, ARapport), FVu(AVu) {}
   void Initialiser() override {
-    FVu = TVuGestion{FParametresPDF.NumeroRessource, FParametresPDF.GenreRessource};
+    FVu = TVuGestion{FParametresPDF.NumeroRessource, FParametresPDF.GenreRessource,
+                     FGenreUtilisateur};
     throw EExceptionImpressionAnnoncee("arrêt de l'essai");
   }
   std::string GetNomRessource() override { return {}; }
@@ -200,6 +202,31 @@ TEST_F(RequeteHttpGenerationPDFTest, SpacesTabsAndTheDocumentsResource) {
     } else {
       EXPECT_FALSE(FVu.has_value());
     }
+  }
+}
+
+// The timetable's memos, partly hidden cancelled courses and teacher names follow the kind of
+// the connected user, which each space that may ask for it gives.
+TEST_F(RequeteHttpGenerationPDFTest, TheTimetableKnowsTheKindOfUserOfEverySpace) {
+  using R = TypeHttpRessource;
+  const struct {
+    TypeGenreEspace Espace;
+    R Utilisateur;
+  } cas[] = {
+      {TypeGenreEspace::Espace_Professeur, R::HttpRessource_Enseignant},
+      {TypeGenreEspace::Espace_Parent, R::HttpRessource_Responsable},
+      {TypeGenreEspace::Espace_Eleve, R::HttpRessource_Eleve},
+      {TypeGenreEspace::Espace_Entreprise, R::HttpRessource_MaitreDeStage},
+      {TypeGenreEspace::Espace_Academie, R::HttpRessource_InspecteurPedagogique},
+      {TypeGenreEspace::Espace_Etablissement, R::HttpRessource_Personnel},
+  };
+  for (const auto& un : cas) {
+    boost::json::object reponse;
+    ASSERT_EQ(Demander(un.Espace, ON::Onglet_EmploiDuTemps, 0, false, reponse), "")
+        << static_cast<int>(un.Espace);
+    ASSERT_TRUE(FVu.has_value());
+    EXPECT_EQ(FVu->GenreUtilisateur, static_cast<uint8_t>(un.Utilisateur))
+        << static_cast<int>(un.Espace);
   }
 }
 
