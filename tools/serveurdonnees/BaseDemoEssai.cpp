@@ -142,6 +142,7 @@
 #include "timetable/violations/MrvGestionViolation.h"
 #include "tools/serveurdonnees/CourriersDemoEssai.h"
 #include "tools/serveurdonnees/DeuxElevesDemoEssai.h"
+#include "tools/serveurdonnees/EleveSansClasseDemoEssai.h"
 #include "tools/serveurdonnees/OrientationsDemoEssai.h"
 #include "tools/serveurdonnees/RencontresDemoEssai.h"
 #include "tools/serveurdonnees/RuzBaseDemoEssai.h"
@@ -1395,6 +1396,13 @@ std::vector<uint8_t> ImageBaseDemo(const TOptionsBaseDemo& AOptions) {
     if (!AOptions.DossierCourriers.empty())
       AjouterCourriersDemo(*demo.Base, AOptions.DossierCourriers);
     if (AOptions.DeuxEleves) AjouterDeuxiemeEleveDemo(*demo.Base);
+    if (AOptions.MoyenneAccueil) {
+      for (const char* option : {"PublierNotes", "PublierMoyenneClasse"})
+        ParametreOngletDemo(TableDeBase<TXiPublicationSurInternet>(*demo.Base),
+                            TypeGenreOngletInternet::Onglet_Accueil, option,
+                            TXiPublicationSurInternet::KTypeBooleen, "True");
+      AjouterEleveSansClasseDemo(*demo.Base);
+    }
     if (AOptions.Rencontres) {
       AjouterRencontresDemo(*demo.Base);
       for (const uint32_t espace : {Espace_Parent, Espace_Professeur})

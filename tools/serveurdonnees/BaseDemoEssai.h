@@ -54,6 +54,9 @@ struct TOptionsBaseDemo {
   std::string DossierCourriers;
   // A second pupil of 4A, Tom BERNARD, with his pupil login, and the absence motive "Malade".
   bool DeuxEleves = false;
+  // The home page's last grades published with the class mean, and Hugo MARTIN, of no class,
+  // with a 5 in the first assessment.
+  bool MoyenneAccueil = false;
   // The multi-year follow-up tab published to the pupils, the parents and the teachers, with
   // Léa's maths averages of last year.
   bool SuiviPluriannuel = false;

@@ -18,6 +18,22 @@
 
 namespace calvane {
 
+uint32_t CreerEleveDemo(TBaseXiMrv& ABase, const char* ALogin, const char* AMotDePasse,
+                        const char* ANom, const char* APrenom) {
+  auto& comptes = TableDeBase<TXiAuthentifiant>(ABase);
+  TypeAuthentifiant compte = comptes.NouvelArticle();
+  compte.GenreConnexion = GConnex_Eleves;
+  compte.Login.Creer(ALogin);
+  compte.Login.FModeComparaison = 3;
+  compte.MotDePasse.Creer(AMotDePasse);
+  auto& eleves = TableDeBase<TXiEleve>(ABase);
+  TypeEleve eleve = eleves.NouvelArticle();
+  eleve.Nom = ANom;
+  eleve.Prenom = APrenom;
+  eleve.NumeroAuthentifiant = eleve.NumeroAuthentifiantENT = comptes.Creer(compte);
+  return eleves.Creer(eleve);
+}
+
 void AjouterDeuxiemeEleveDemo(TBaseXiMrv& ABase) {
   auto& classes = TableDeBase<TXiClasse>(ABase);
   uint32_t quatriemeA = 0;
@@ -25,18 +41,7 @@ void AjouterDeuxiemeEleveDemo(TBaseXiMrv& ABase) {
     if (classes.Donnees(numero).Nom == "4A") quatriemeA = numero;
   if (quatriemeA == 0) return;
 
-  auto& comptes = TableDeBase<TXiAuthentifiant>(ABase);
-  TypeAuthentifiant compte = comptes.NouvelArticle();
-  compte.GenreConnexion = GConnex_Eleves;
-  compte.Login.Creer("tom.bernard");
-  compte.Login.FModeComparaison = 3;
-  compte.MotDePasse.Creer("Demo6");
-  auto& eleves = TableDeBase<TXiEleve>(ABase);
-  TypeEleve eleve = eleves.NouvelArticle();
-  eleve.Nom = "BERNARD";
-  eleve.Prenom = "Tom";
-  eleve.NumeroAuthentifiant = eleve.NumeroAuthentifiantENT = comptes.Creer(compte);
-  const uint32_t tom = eleves.Creer(eleve);
+  const uint32_t tom = CreerEleveDemo(ABase, "tom.bernard", "Demo6", "BERNARD", "Tom");
   TypeRelationRessourceEleve inscription;
   inscription.GenreRessource = TypeGenreRessource::Classe;
   inscription.NumeroRessource = quatriemeA;
@@ -60,6 +65,7 @@ void AjouterDeuxiemeEleveDemo(TBaseXiMrv& ABase) {
   for (const uint32_t numero : professeurs.ListeNumeros().Items())
     if (professeurs.Donnees(numero).Nom == "DUPONT") dupont = numero;
   if (dupont == 0) return;
+  auto& comptes = TableDeBase<TXiAuthentifiant>(ABase);
   TypeAuthentifiant compteProfesseur = comptes.NouvelArticle();
   compteProfesseur.GenreConnexion = GConnex_PersonnelProfs;
   compteProfesseur.Login.Creer("claire.moreau");

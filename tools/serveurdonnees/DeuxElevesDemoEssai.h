@@ -6,9 +6,15 @@
 // password "Demo7"), with DUPONT's rights but none of his services or lessons. Made before the
 // base's image, like the other additions.
 
+#include <cstdint>
+
 namespace calvane {
 
 class TBaseXiMrv;
+
+// A pupil of no class yet, with a pupil login (compared as the demonstration's are).
+uint32_t CreerEleveDemo(TBaseXiMrv& ABase, const char* ALogin, const char* AMotDePasse,
+                        const char* ANom, const char* APrenom);
 
 // Nothing when the base has no class 4A.
 void AjouterDeuxiemeEleveDemo(TBaseXiMrv& ABase);

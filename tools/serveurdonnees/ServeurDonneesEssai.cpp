@@ -54,6 +54,9 @@
 //                                               Claire MOREAU (claire.moreau, Demo7), with
 //                                               DUPONT's rights and none of his services or
 //                                               lessons
+//   --base-demo-moyenne-accueil                 with it, the home page's last grades published
+//                                               with the class mean, and Hugo MARTIN, of no
+//                                               class, with a 5 in the maths assessment
 //   --base-demo-suivi-pluriannuel               with it, the multi-year follow-up tab
 //                                               published to the families and the teachers,
 //                                               with Léa's maths averages of last year
@@ -856,6 +859,12 @@ int Executer(const std::vector<std::string>& AArguments) {
   if (const auto seul = std::find(arguments.begin(), arguments.end(), "--base-demo-deux-eleves");
       seul != arguments.end()) {
     optionsDemo.DeuxEleves = true;
+    arguments.erase(seul);
+  }
+  if (const auto seul =
+          std::find(arguments.begin(), arguments.end(), "--base-demo-moyenne-accueil");
+      seul != arguments.end()) {
+    optionsDemo.MoyenneAccueil = true;
     arguments.erase(seul);
   }
   if (const auto seul =

@@ -24,6 +24,7 @@
 #include "schooldata/internet/TablesMrv_InternetAgenda.h"
 #include "schooldata/moyennes/RequetesVisuCalculMoyenne.h"
 #include "schooldata/notation/Requetes_ExecutionQCM.h"
+#include "schooldata/notation/Requetes_ServiceNotation.h"
 #include "schooldata/notation/TableMrv_Devoir.h"
 #include "schooldata/notation/TableMrv_MasqueNote.h"
 #include "schooldata/notation/TableMrv_NoteDEleve.h"
@@ -75,12 +76,18 @@ bool EspaceDeFamilleAccueil(TypeGenreEspace AEspace) {
          AEspace == Mobile_Eleve || AEspace == Mobile_Parent;
 }
 
-// The mean of the assessment's numeric grades, on its scale; no value when none.
-TypeNote MoyenneDuDevoir(TXiNoteDEleve& ANotes, uint32_t ADevoir) {
+// The mean of the numeric grades of the assessment's service's pupils on its date, on its scale;
+// no value when none. A pupil who has left the service since keeps his grade in the table, but
+// no longer counts in what his former classmates are shown.
+TypeNote MoyenneDuDevoir(TXiNoteDEleve& ANotes, TRequetesServiceNotation* AServices,
+                         const TypeDevoir& ADevoir, uint32_t ANumeroDevoir) {
+  if (!AServices) return KNoteSansValeur;
+  const TypeEnsembleCardinal eleves = AServices->ListerElevesDuService(
+      ADevoir.NumeroService, ADevoir.DateDevoir, ADevoir.DateDevoir);
   uint64_t somme = 0;
   uint64_t nombre = 0;
-  for (uint32_t note : ANotes.ListerNotesDuDevoir(ADevoir))
-    if (ANotes.EstNoteNumerique(note)) {
+  for (uint32_t note : ANotes.ListerNotesDuDevoir(ANumeroDevoir))
+    if (ANotes.EstNoteNumerique(note) && eleves.Contains(ANotes.Donnees(note).NumeroEleve)) {
       somme += ANotes.Donnees(note).Note;
       ++nombre;
     }
@@ -210,6 +217,7 @@ void TRequeteHttpAccueil::AjouterNotes(TAppelAccueil& AAppel, int32_t ANombre) {
   auto* periodes = TableDeBaseSiPresente<TXiPeriodeNotation>(base);
   const auto* visu = base.Requetes<TRequetesVisuCalculMoyenne>();
   const auto* visuServices = base.Requetes<TRequetesVisuServiceNotation>();
+  auto* servicesNotation = base.Requetes<TRequetesServiceNotation>();
   TRequetesEleve* eleves = base.RequetesEleve();
   const uint32_t eleve = AAppel.Individu;
   auto& publication = TableDeBase<TXiPublicationSurInternet>(base);
@@ -284,7 +292,8 @@ void TRequeteHttpAccueil::AjouterNotes(TAppelAccueil& AAppel, int32_t ANombre) {
       if (avecMoyenne) {
         NA::CreerVariable(
             element, "Moyenne", TypeHttpVariable::TypeHttpNote,
-            THttpChaineNote::TypeNoteToString(*visu, MoyenneDuDevoir(*tableNotes, devoir)));
+            THttpChaineNote::TypeNoteToString(
+                *visu, MoyenneDuDevoir(*tableNotes, servicesNotation, ligne, devoir)));
         // The grade was given in a group when the service the assessment counts for in the
         // pupil's class is a group's.
         NA::CreerBoolean(

@@ -363,6 +363,10 @@ inline std::string Capture(const std::string& ATexte, const std::string& AMotif)
   return std::regex_search(ATexte, trouve, std::regex(AMotif)) ? trouve[1].str() : std::string();
 }
 
+// Defined below, with the other signatures of a call.
+inline boost::json::object SigneeEleve(TypeGenreOngletInternet AOnglet,
+                                       boost::json::object AParametres);
+
 class EspacesApplicationServeurHttp : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -565,6 +569,19 @@ class EspacesApplicationServeurHttp : public ::testing::Test {
     if (!racine.contains("donneesSec"))
       throw std::runtime_error(ANom + ": " + boost::json::serialize(racine));
     return DonneesReponse(racine, ANavigateur.Cle, ANavigateur.Vecteur, ANavigateur.Compression);
+  }
+
+  // Léa's home page, as her browser reads it once she has logged in to the pupils' space.
+  boost::json::object AccueilDeLea() {
+    boost::json::object accueil;
+    AvecNavigateur([&] {
+      TClientEssai navigateur;
+      SeConnecter(navigateur, "eleve.html", "lea.petit", "lea.petitDemo1");
+      accueil = AppelerRacine(
+          navigateur, "PageAccueil",
+          SigneeEleve(TypeGenreOngletInternet::Onglet_Accueil, boost::json::object()));
+    });
+    return accueil;
   }
 
   // One named call with its parameters under "donnees", as the web client sends them: what

@@ -281,14 +281,7 @@ TEST_F(EspacesApplicationServeurHttp, ABaseLeavingTheListSignalsItsUnloadingToTh
 }
 
 TEST_F(EspacesApplicationServeurHttpBaseDemo, ThePupilsHomePageIsReadThroughTheListener) {
-  boost::json::object accueil;
-  AvecNavigateur([&] {
-    TClientEssai navigateur;
-    SeConnecter(navigateur, "eleve.html", "lea.petit", "lea.petitDemo1");
-    accueil =
-        AppelerRacine(navigateur, "PageAccueil",
-                      SigneeEleve(TypeGenreOngletInternet::Onglet_Accueil, boost::json::object()));
-  });
+  const boost::json::object accueil = AccueilDeLea();
   ASSERT_TRUE(accueil.contains("donnees")) << boost::json::serialize(accueil);
   EXPECT_FALSE(accueil.contains("_Signature_") &&
                accueil.at("_Signature_").as_object().contains("Erreur"))

@@ -318,6 +318,41 @@ TEST_F(RequeteHttpAccueilTest, TheLastGradesTellWhetherTheyWereGivenInAGroup) {
   }
 }
 
+// The mean beside a last grade is that of the service's pupils on the assessment's date: a grade
+// the table still holds for a pupil of another class does not move it.
+TEST_F(RequeteHttpAccueilTest, TheMeanOfALastGradeCountsThePupilsOfItsServiceOnly) {
+  Publier(Espace_Eleve, {O::Onglet_Accueil});
+  Option(O::Onglet_Accueil, "PublierMoyenneClasse", true);
+  const uint32_t autre = Eleve("MARTIN", "Hugo");
+  TypeRelationRessourceEleve inscription;
+  inscription.GenreRessource = TypeGenreRessource::Classe;
+  inscription.NumeroRessource = FClasseB;
+  inscription.NumeroEleve = autre;
+  TableDeBase<TXiRelationRessourceEleve>(*FBase).Creer(inscription);
+  auto& services = TableDeBase<TXiService>(*FBase);
+  TypeService service = services.NouvelArticle();
+  service.GenreService = GS_Matiere;
+  service.NumeroMatiere = Matiere("MATHS");
+  service.NumeroProfesseur = FDupont;
+  service.NumeroClasse = FClasseA;
+  const uint32_t numeroService = services.Creer(service);
+  auto& devoirs = TableDeBase<TXiDevoir>(*FBase);
+  TypeDevoir ligne = devoirs.NouvelArticle();
+  ligne.NumeroService = numeroService;
+  ligne.DateDevoir = ligne.DatePublication = LundiCahierDeTexteEssai(10);
+  ligne.Bareme = 20 * 256;
+  const uint32_t devoir = devoirs.Creer(ligne);
+  TableDeBase<TXiRelationDevoirService>(*FBase).Creer(
+      TypeRelationDevoirService{.NumeroDevoir = devoir, .NumeroService = numeroService});
+  auto& notes = TableDeBase<TXiNoteDEleve>(*FBase);
+  notes.Creer(TypeNoteDEleve{0, 12 * 256, FEleve, devoir});
+  notes.Creer(TypeNoteDEleve{0, 18 * 256, autre, devoir});
+  const std::string xml = Xml(Accueil(Espace_Eleve));
+  ASSERT_NE(xml.find("<Devoir>"), std::string::npos) << xml;
+  EXPECT_NE(xml.find(R"(<Moyenne T="10">12)"), std::string::npos) << xml;
+  EXPECT_EQ(xml.find(R"(<Moyenne T="10">15)"), std::string::npos) << xml;
+}
+
 // A masked grade shows its mask, an assessment graded by a quiz run its run; the widget's page
 // opens the transcript on the last predefined period of the latest assessment that has one, and
 // goes when the class does not publish that period's transcript.
