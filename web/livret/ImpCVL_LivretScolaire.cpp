@@ -86,9 +86,12 @@ std::string TDonneesEnteteLivret::NomEleve(uint32_t ANumeroEleve) {
              : std::string();
 }
 
-uint32_t TDonneesEnteteLivret::ClasseEleve(uint32_t ANumeroEleve, TDateTime) {
+uint32_t TDonneesEnteteLivret::ClasseEleve(uint32_t ANumeroEleve, TDateTime ADate) {
   TRequetesEleve* eleves = FBase.RequetesEleve();
-  return eleves != nullptr ? eleves->ClasseDEleveSurAnnee(ANumeroEleve) : 0;
+  if (eleves == nullptr) return 0;
+  // A document of a past period names the class the pupil was in then.
+  return ADate != 0 ? eleves->ClasseDEleveALaDate(ANumeroEleve, ADate)
+                    : eleves->ClasseDEleveSurAnnee(ANumeroEleve);
 }
 
 std::string TDonneesEnteteLivret::NomClasse(uint32_t ANumeroClasse) {
@@ -96,9 +99,11 @@ std::string TDonneesEnteteLivret::NomClasse(uint32_t ANumeroClasse) {
   return classes != nullptr ? classes->NomClasse(ANumeroClasse) : std::string();
 }
 
-int32_t TDonneesEnteteLivret::NombreElevesDeClasse(uint32_t ANumeroClasse, TDateTime, TDateTime) {
+int32_t TDonneesEnteteLivret::NombreElevesDeClasse(uint32_t ANumeroClasse, TDateTime ADateDebut,
+                                                   TDateTime ADateFin) {
   TRequetesEleve* eleves = FBase.RequetesEleve();
-  return eleves != nullptr ? eleves->ElevesDontClasseSurAnnee(ANumeroClasse).Count() : 0;
+  return eleves != nullptr ? eleves->ElevesDontClasse(ANumeroClasse, ADateDebut, ADateFin).Count()
+                           : 0;
 }
 
 std::string TDonneesEnteteLivret::DateNaissance(uint32_t ANumeroEleve) {

@@ -240,6 +240,48 @@ TEST_F(ImprimableLivretScolaireTest, TheOpinionSharesOfTheClassEndWithTheUnfille
   EXPECT_EQ(liste.LignesRepartitionAvis(), (std::vector<std::string>{"100.00  % Favorable"}));
 }
 
+// A pupil who moved from 6A to 6B in February: a document dated in the autumn names 6A and counts
+// him among its pupils then; one of the current situation names 6B and counts 6A's pupils whose
+// class over the year is 6A.
+TEST_F(ImprimableLivretScolaireTest, TheHeadersClassAndItsSizeFollowTheDocumentsDate) {
+  const uint32_t sixiemeA = NouvelleClasse("6A");
+  const uint32_t sixiemeB = NouvelleClasse("6B");
+  const auto inscrire = [&](uint32_t AEleve, uint32_t AClasse, TDateTime ADebut, TDateTime AFin) {
+    auto& relations = Table<TXiRelationRessourceEleve>();
+    TypeRelationRessourceEleve relation = relations.NouvelArticle();
+    relation.NumeroEleve = AEleve;
+    relation.GenreRessource = TypeGenreRessource::Classe;
+    relation.NumeroRessource = AClasse;
+    relation.DateDebut = ADebut;
+    relation.DateFin = AFin;
+    relations.Creer(relation);
+  };
+  const uint32_t change = EleveDeFiliere(0);
+  inscrire(change, sixiemeA, EncoderDate(2025, 9, 1), EncoderDate(2026, 1, 31));
+  inscrire(change, sixiemeB, EncoderDate(2026, 2, 1), EncoderDate(2026, 7, 3));
+  Membre(EleveDeFiliere(0), TypeGenreRessource::Classe, sixiemeA);
+  Membre(EleveDeFiliere(0), TypeGenreRessource::Classe, sixiemeB);
+  Membre(EleveDeFiliere(0), TypeGenreRessource::Classe, sixiemeB);
+  TDonneesEnteteLivret donnees(*FBase, 0);
+  const TDateTime automne = EncoderDate(2025, 11, 14);
+  const TDateTime debut = donnees.DebutAnneeScolaire();
+  const TDateTime fin = donnees.FinAnneeScolaire();
+  struct TCas {
+    TDateTime Date;
+    uint32_t Classe;
+    int32_t EffectifA;
+    int32_t EffectifB;
+  };
+  for (const TCas& cas : {TCas{automne, sixiemeA, 2, 2}, TCas{0, sixiemeB, 1, 3}}) {
+    SCOPED_TRACE(cas.Date);
+    EXPECT_EQ(donnees.ClasseEleve(change, cas.Date), cas.Classe);
+    const TDateTime de = cas.Date != 0 ? cas.Date : debut;
+    const TDateTime a = cas.Date != 0 ? cas.Date : fin;
+    EXPECT_EQ(donnees.NombreElevesDeClasse(sixiemeA, de, a), cas.EffectifA);
+    EXPECT_EQ(donnees.NombreElevesDeClasse(sixiemeB, de, a), cas.EffectifB);
+  }
+}
+
 TEST_F(ImprimableLivretScolaireTest, ThePupilWithoutSubjectsPrintsNothing) {
   TRapportMrv rapport(*FBase);
   auto* imprimable = new TImprimableLivretScolaire(rapport, 0, 0);
