@@ -21,10 +21,10 @@ bool TCoursPermutables::EstCoursNumeroPermutable(uint32_t ANumeroCours,
   return !ligne->second.Superpose;
 }
 
-void TCoursPermutables::AjouterCoursPermutable(const TypeCoursPermutable& ALigne) {
+bool TCoursPermutables::AjouterCoursPermutable(const TypeCoursPermutable& ALigne) {
   if (!FTableCoursPermutables)
     FTableCoursPermutables = std::make_unique<std::map<uint32_t, TypeCoursPermutable>>();
-  (*FTableCoursPermutables)[ALigne.NumeroCible] = ALigne;
+  return FTableCoursPermutables->try_emplace(ALigne.NumeroCible, ALigne).second;
 }
 
 }  // namespace calvane

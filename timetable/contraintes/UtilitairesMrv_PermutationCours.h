@@ -50,8 +50,9 @@ class TCoursPermutables {
   // the two courses overlap.
   bool EstCoursNumeroPermutable(uint32_t ANumeroCours, TypeDiagnostics& ADiagCoursSource,
                                 TypeDiagnostics& ADiagCoursCible) const;
-  // One row per target course: a second row for the same target replaces it.
-  void AjouterCoursPermutable(const TypeCoursPermutable& ALigne);
+  // One row per target course, as a unique key: a second row for the same
+  // target is refused (false) and the first one stays.
+  bool AjouterCoursPermutable(const TypeCoursPermutable& ALigne);
   void FermerCoursPermutables() { FTableCoursPermutables.reset(); }
 
   TBaseXiMrv& BaseXi() const { return FBaseXi; }

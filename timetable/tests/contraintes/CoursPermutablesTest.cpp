@@ -43,5 +43,16 @@ TEST_F(CoursPermutables, UnCoursSuperposeNEstPasPermutableMaisDonneSesDiagnostic
   EXPECT_FALSE(FPermutables.EstCoursNumeroPermutable(8));
 }
 
+TEST_F(CoursPermutables, UnSecondRangPourLaMemeCibleEstRefuseEtLePremierReste) {
+  EXPECT_TRUE(FPermutables.AjouterCoursPermutable(
+      {5, 0, 1, SemaineA, Diags({DiagOccupe}), {}, false, {}, {}}));
+  EXPECT_FALSE(FPermutables.AjouterCoursPermutable({5, 4, 5, SemaineB, {}, {}, true, {}, {}}));
+  TypeDiagnostics source;
+  TypeDiagnostics cible;
+  EXPECT_TRUE(FPermutables.EstCoursNumeroPermutable(5, source, cible));
+  EXPECT_TRUE(cible.Contient(DiagOccupe));
+  EXPECT_TRUE(source.Vide());
+}
+
 }  // namespace
 }  // namespace calvane

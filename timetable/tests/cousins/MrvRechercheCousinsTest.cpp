@@ -60,5 +60,39 @@ TEST_F(RechercheCousins, UneRelationHorsDesSemainesChercheesNEstPasRendue) {
   EXPECT_EQ(liste[0].Domaine, DomaineDe({2, 3}));
 }
 
+// A cancelled or substitute course occupies the resource only for the sets that
+// ask for those statuses.
+TEST_F(RechercheCousins, LeStatutDuCoursDecideSiSaRelationEstRendue) {
+  struct Cas {
+    TypeStatutCours Statut;
+    TypeEnsembleStatut Statuts;
+    bool Rendue;
+  };
+  const TypeEnsembleStatut substitut{EnseignementNormal, EnseignementRemplacement,
+                                     EnseignementAnnule, EnseignementPermanence,
+                                     EnseignementHistorique};
+  for (const Cas& cas :
+       {Cas{EnseignementNormal, {EnseignementNormal}, true},
+        Cas{EnseignementAnnule, {EnseignementNormal}, false},
+        Cas{EnseignementRemplacement, {EnseignementNormal}, false},
+        Cas{EnseignementAnnule, substitut, true}, Cas{EnseignementHistorique, substitut, true}}) {
+    SCOPED_TRACE(static_cast<int>(cas.Statut));
+    essai::TBaseCalculEssai essai;
+    TypeProfesseur professeur = essai.Table<TXiProfesseur>().NouvelArticle();
+    professeur.Ident = essai.NouvelIdent();
+    const uint32_t prof = essai.Table<TXiProfesseur>().TCustomXi::Creer(&professeur);
+    const uint32_t cours = essai.Cours();
+    TypeCours ligne = essai.Table<TXiCours>().Donnees(cours);
+    ligne.StatutCours = cas.Statut;
+    essai.Table<TXiCours>().Modifier(cours, ligne);
+    const uint32_t relation = essai.Lien(cours, Professeur, prof);
+    TypeListeCardinalDomaine liste;
+    RelationsCousinsDeRessource(*essai.Base, {}, Professeur, prof, cas.Statuts,
+                                TypeDomaine::Plein(), false, liste);
+    ASSERT_EQ(liste.Count(), cas.Rendue ? 1 : 0);
+    if (cas.Rendue) EXPECT_EQ(liste[0].Numero, relation);
+  }
+}
+
 }  // namespace
 }  // namespace calvane
