@@ -80,6 +80,30 @@ TEST_F(ServiceSiegeSocial, AHeadOfficeGoesAndLeavesItsContactRow) {
   FSieges->SupprimerTableau({FSiege, 999}, OOT_ContinuerSiErreur);
 }
 
+// A missing element in the middle: the options that go on delete the row after it, the one that
+// stops raises there and leaves the row after it; the row before goes either way (each element
+// stands by itself).
+TEST_F(ServiceSiegeSocial, AnArrayGoesOnOrStopsAtAMissingElementAsItsOptionSays) {
+  struct Cas {
+    TypeOptionOperationTableau Option;
+    bool Leve;
+  };
+  for (const Cas& cas : {Cas{OOT_AnnulerSiErreur, true}, Cas{OOT_ContinuerSiErreur, false},
+                         Cas{OOT_ContinuerSiErreurRetourSucces, false}}) {
+    SCOPED_TRACE(static_cast<int>(cas.Option));
+    uint32_t premier = 0;
+    uint32_t dernier = 0;
+    FSieges->Creer("Premier", premier);
+    FSieges->Creer("Dernier", dernier);
+    if (cas.Leve)
+      EXPECT_ANY_THROW(FSieges->SupprimerTableau({premier, 999, dernier}, cas.Option));
+    else
+      EXPECT_NO_THROW(FSieges->SupprimerTableau({premier, 999, dernier}, cas.Option));
+    EXPECT_FALSE(FEssai.Table<TXiSiegeSocial>().ArticleExiste(premier));
+    EXPECT_EQ(FEssai.Table<TXiSiegeSocial>().ArticleExiste(dernier), cas.Leve);
+  }
+}
+
 // This base lists no companies' service to take it off them.
 TEST_F(ServiceSiegeSocial, AHeadOfficeThatCompaniesNameStaysWithoutTheirService) {
   TypeEntreprise entreprise = FEssai.Table<TXiEntreprise>().NouvelArticle();

@@ -267,13 +267,28 @@ TEST_F(ServiceEntreprise, TheHeadOfficeIsForwardedOnlyWhenTheCompanyHasOne) {
   EXPECT_EQ(FEssai.Table<TXiSiegeSocial>().Donnees(siege).NoSIRET, "999");
 }
 
+// Both companies it heads lose it, a company under another head office keeps its own, and the
+// head office's contact row outlives it.
 TEST_F(ServiceEntreprise, ADeletedHeadOfficeLeavesItsCompaniesWithNone) {
   uint32_t siege = 0;
   FSieges->Creer("Groupe Auto", siege);
+  uint32_t autreSiege = 0;
+  FSieges->Creer("Groupe Pain", autreSiege);
+  uint32_t atelier = 0;
+  FService->Creer("Atelier", atelier);
   FService->ModifierSiegeSocial(FGarage, siege);
+  FService->ModifierSiegeSocial(atelier, siege);
+  FService->ModifierSiegeSocial(FAutre, autreSiege);
+  FSieges->ModifierCoordonnees(siege, Contacts().NouvelArticle());
+  const uint32_t contact = FEssai.Table<TXiSiegeSocial>().Donnees(siege).NumeroCoordonnees;
+  ASSERT_NE(contact, 0u);
+
   FSieges->Supprimer(siege);
   EXPECT_FALSE(FEssai.Table<TXiSiegeSocial>().ArticleExiste(siege));
   EXPECT_EQ(Entreprise(FGarage).NumeroSiegeSocial, 0u);
+  EXPECT_EQ(Entreprise(atelier).NumeroSiegeSocial, 0u);
+  EXPECT_EQ(Entreprise(FAutre).NumeroSiegeSocial, autreSiege);
+  EXPECT_TRUE(Contacts().ArticleExiste(contact));
 }
 
 TEST_F(ServiceEntreprise, ADeletedCompanyTakesWhatIsItsAndNothingElse) {
