@@ -93,7 +93,8 @@ void TRequeteHttpReleve::Traiter(TParametresHttpConsultation& AParametres) {
     N::CreerBoolean(noeud, "Cloture",
                     page.Relation != 0 && relations.Donnees(page.Relation).AppConseilCloturee);
   }
-  AjouterGeneral(reponse, page.Eleve, affichage, page.Limite, page.NumeroBulletin, page.Classe);
+  AjouterGeneral(reponse, page.Eleve, affichage, page.Limite, page.NumeroBulletin, page.Classe,
+                 true);
 }
 
 }  // namespace calvane

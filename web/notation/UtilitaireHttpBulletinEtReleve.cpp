@@ -831,8 +831,14 @@ void TUtilitaireHttpBulletinEtReleve::AjouterServices(
 
 void TUtilitaireHttpBulletinEtReleve::AjouterGeneral(
     const TNoeudXml& ANoeud, uint32_t AEleve, const TypeParametresAffichageMaquette& AAffichage,
-    TDateTime ALimite, uint32_t ABulletin, uint32_t AClasse) const {
+    TDateTime ALimite, uint32_t ABulletin, uint32_t AClasse, bool AReleve) const {
   if (!AAffichage.AvecMoyenneGenerale) return;
+  // A transcript's lines may show the year's and the periods' averages; its general line never
+  // shows a rank, an evolution, the year's or the periods' averages.
+  TypeParametresAffichageMaquette affichage = AAffichage;
+  if (AReleve)
+    affichage.AvecBulletin_ClassementEleve = affichage.AvecBulletin_Evolution =
+        affichage.AvecBulletin_MoyenneAnnuelle = affichage.AvecBulletin_MoyennePeriode = false;
   TBaseXiMrv& base = BaseXi();
   const auto* visu = base.Requetes<TRequetesVisuCalculMoyenne>();
   if (!visu) return;
@@ -850,22 +856,22 @@ void TUtilitaireHttpBulletinEtReleve::AjouterGeneral(
   TypeNote hyper = 0, brute = 0, moyenne = KNoteSansValeur, moyenneClasse = KNoteSansValeur;
   CalculerMoyennesGeneralesDeLEleve(base, AEleve, AClasse, brute, hyper, moyenne, ALimite);
   int32_t rang = 0;
-  if (AAffichage.AvecBulletin_MoyenneClasse || AAffichage.AvecBulletin_ClassementEleve ||
-      AAffichage.AvecBulletin_Evolution)
+  if (affichage.AvecBulletin_MoyenneClasse || affichage.AvecBulletin_ClassementEleve ||
+      affichage.AvecBulletin_Evolution)
     CalculerMoyennesGeneralesClasseCourante(base, 0, AEleve, brute, rang, hyper, moyenneClasse,
                                             ALimite);
   const std::vector<uint32_t> rappelees = PeriodesARappeler(AClasse);
   std::vector<TypeNote> parPeriode;
-  if (AAffichage.AvecBulletin_MoyennePeriode || AAffichage.AvecBulletin_Evolution)
+  if (affichage.AvecBulletin_MoyennePeriode || affichage.AvecBulletin_Evolution)
     for (const uint32_t periode : rappelees) {
       TypeNote deLaPeriode = KNoteSansValeur;
       CalculerMoyennesGeneralesEleveDePeriode(base, AEleve, 0, AClasse, periode, hyper, deLaPeriode,
                                               brute);
       parPeriode.push_back(deLaPeriode);
     }
-  if (AAffichage.AvecBulletin_ClassementEleve && rang > 0)
+  if (affichage.AvecBulletin_ClassementEleve && rang > 0)
     N::CreerCardinal(general, "ClassementEleve", static_cast<uint32_t>(rang));
-  if (AAffichage.AvecBulletin_Evolution) {
+  if (affichage.AvecBulletin_Evolution) {
     const uint32_t periode = TContexteNotation::Instance().NumeroPeriodeNotationCourante;
     const TypeModeCalculEvolution mode = ModeEvolution(base, ABulletin);
     const uint32_t tolerance = ToleranceEvolution(base, ABulletin);
@@ -888,16 +894,16 @@ void TUtilitaireHttpBulletinEtReleve::AjouterGeneral(
     }
     N::CreerNoeud(general, "Evolution", evolution);
   }
-  if (AAffichage.AvecBulletin_MoyenneAnnuelle) {
+  if (affichage.AvecBulletin_MoyenneAnnuelle) {
     TypeNote annuelle = KNoteSansValeur;
     CalculerMoyennesGeneralesAnnuellesDeLEleve(base, AEleve, 0, AClasse, nullptr, hyper, annuelle,
                                                brute, ALimite);
     note(general, "MoyenneAnnuelle", annuelle);
   }
-  if (AAffichage.AvecBulletin_MoyennePeriode)
+  if (affichage.AvecBulletin_MoyennePeriode)
     for (const TypeNote deLaPeriode : parPeriode) note(general, "MoyennePeriode", deLaPeriode);
-  note(general, "MoyenneEleve", moyenne);
-  if (AAffichage.AvecBulletin_MoyenneClasse) note(general, "MoyenneClasse", moyenneClasse);
+  if (!AReleve || affichage.AvecBulletin_MoyenneEleve) note(general, "MoyenneEleve", moyenne);
+  if (affichage.AvecBulletin_MoyenneClasse) note(general, "MoyenneClasse", moyenneClasse);
 }
 
 uint32_t TUtilitaireHttpBulletinEtReleve::ClasseDeBulletin(uint32_t AEleve,

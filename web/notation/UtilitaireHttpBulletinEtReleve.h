@@ -152,9 +152,11 @@ class TUtilitaireHttpBulletinEtReleve : public TUtilitaireHttpGlobalesCalvane {
   // a date 0, or none of absences, lateness, punishments and sanctions shown.
   void AjouterAbsencesConseil(const TNoeudXml& ANoeud, uint32_t AClasse, uint32_t ABulletin) const;
   // "General": the pupil's and the class's general averages with the figures the switches ask.
+  // AReleve: a transcript's line, which carries only the two averages, the pupil's under its
+  // switch; a report card's always carries the pupil's.
   void AjouterGeneral(const TNoeudXml& ANoeud, uint32_t AEleve,
                       const TypeParametresAffichageMaquette& AAffichage, TDateTime ALimite,
-                      uint32_t ABulletin, uint32_t AClasse) const;
+                      uint32_t ABulletin, uint32_t AClasse, bool AReleve = false) const;
   // The appraisal-entry pages of a service: reads "Ressource" (G 1 a class, 2 a group),
   // "Service" and "Periode", sets the grading context and writes one line per pupil following
   // each class service of the resource between the context's dates, then the service's class

@@ -28,6 +28,22 @@ namespace {
 
 using O = TypeGenreOngletInternet;
 
+// One request of the transcript and the elements its answer holds or lacks.
+struct CasReleve {
+  const char* Nom;
+  TypeGenreEspace Espace;
+  uint32_t Periode;
+  int Genre;
+  std::vector<const char*> Presents, Absents;
+};
+
+void VerifierNoeuds(const CasReleve& ACas, const TNoeudXml& ANoeud) {
+  for (const char* present : ACas.Presents)
+    EXPECT_TRUE(ANoeud.SelectionnerNoeud(present)) << ACas.Nom << " " << present;
+  for (const char* absent : ACas.Absents)
+    EXPECT_FALSE(ANoeud.SelectionnerNoeud(absent)) << ACas.Nom << " " << absent;
+}
+
 // Martin of 3A has 10 and 14 in maths in the first term, the 14 published on 20 December;
 // 3A's transcript template shows everything it can. Today is 9 December 2025.
 class RequeteHttpReleveTest : public ::testing::Test, public essai::TBaseMoyennesEssai {
@@ -86,14 +102,7 @@ class RequeteHttpReleveTest : public ::testing::Test, public essai::TBaseMoyenne
 };
 
 TEST_F(RequeteHttpReleveTest, WhatEachSpaceAndContextShowsOnALine) {
-  struct Cas {
-    const char* Nom;
-    TypeGenreEspace Espace;
-    uint32_t Periode;
-    int Genre;
-    std::vector<const char*> Presents, Absents;
-  };
-  const Cas cas[] = {
+  const CasReleve cas[] = {
       {"teacher, term",
        Espace_Professeur,
        T(kIndiceTrimestre1),
@@ -114,13 +123,40 @@ TEST_F(RequeteHttpReleveTest, WhatEachSpaceAndContextShowsOnALine) {
        {"MoyenneAnnuelle", "MoyennePeriode"},
        {"MoyenneEleve", "MoyenneInf", "MoyenneSup"}},
   };
-  for (const Cas& c : cas) {
+  for (const CasReleve& c : cas) {
     const TNoeudXml maths = Maths(Releve(c.Espace, c.Periode, c.Genre));
     ASSERT_TRUE(maths) << c.Nom << FDocument.EnTexte();
-    for (const char* present : c.Presents)
-      EXPECT_TRUE(maths.SelectionnerNoeud(present)) << c.Nom << " " << present;
-    for (const char* absent : c.Absents)
-      EXPECT_FALSE(maths.SelectionnerNoeud(absent)) << c.Nom << " " << absent;
+    VerifierNoeuds(c, maths);
+  }
+}
+
+// The general line carries the pupil's general average under the pupil's switch and the class's,
+// never the year's or the periods' ones that a whole-year context puts on the lines.
+TEST_F(RequeteHttpReleveTest, TheGeneralLineCarriesOnlyThePupilsAndTheClasssAverages) {
+  const CasReleve cas[] = {
+      {"teacher, term",
+       Espace_Professeur,
+       T(kIndiceTrimestre1),
+       2,
+       {"MoyenneEleve", "MoyenneClasse"},
+       {"MoyenneAnnuelle", "MoyennePeriode", "ClassementEleve", "Evolution"}},
+      {"mobile pupil, term",
+       Mobile_Eleve,
+       T(kIndiceTrimestre1),
+       2,
+       {"MoyenneClasse"},
+       {"MoyenneEleve", "MoyenneAnnuelle", "MoyennePeriode"}},
+      {"teacher, whole year",
+       Espace_Professeur,
+       T(kIndiceAnnuelle),
+       1,
+       {"MoyenneClasse"},
+       {"MoyenneEleve", "MoyenneAnnuelle", "MoyennePeriode", "ClassementEleve", "Evolution"}},
+  };
+  for (const CasReleve& c : cas) {
+    const TNoeudXml general = Releve(c.Espace, c.Periode, c.Genre).SelectionnerNoeud("General");
+    ASSERT_TRUE(general) << c.Nom << FDocument.EnTexte();
+    VerifierNoeuds(c, general);
   }
 }
 
