@@ -7,15 +7,20 @@
 #include <vector>
 
 #include "foundation/erreurs/Resultat.h"
+#include "schooldata/courriers/TableMrv_LettreType.h"
+#include "schooldata/courriers/TableMrv_SMSType.h"
+#include "schooldata/fichiers/TableCP_FichierExterne.h"
+#include "schooldata/professeurs/TableMrv_RelationProfPoleDisciplinaire.h"
+#include "schooldata/viescolaire/TableMrv_NatureSanction.h"
 #include "schooldata/viescolaire/TableMrv_ProgrammationPunition.h"
 #include "schooldata/viescolaire/TableMrv_Punition.h"
+#include "services/relations/ImplServiceMrv_RelationProfPoleDisciplinaire.h"
 #include "services/tests/viescolaire/EcoleVieScolaireEssai.h"
 #include "services/viescolaire/ImplServiceMrv_NaturePunition.h"
 #include "services/viescolaire/ImplServiceMrv_NatureSanction.h"
-#include "schooldata/professeurs/TableMrv_RelationProfPoleDisciplinaire.h"
-#include "services/relations/ImplServiceMrv_RelationProfPoleDisciplinaire.h"
 #include "services/viescolaire/ImplServiceMrv_PoleDisciplinaire.h"
 #include "services/viescolaire/ImplServiceMrv_ProgrammationPunition.h"
+#include "services/viescolaire/ImplServiceMrv_Punition.h"
 
 namespace calvane {
 namespace {
@@ -42,6 +47,26 @@ class NaturesEtPoles : public testing::Test {
   }
   size_t Programmations(uint32_t APunition) {
     return FEcole.FEssai.Table<TXiProgrammationPunition>().NumerosDePunition(APunition).size();
+  }
+  uint32_t Predefinie(TypeOrigineCreationNaturePunition AOrigine, TypeGenrePunition AGenre) {
+    auto& natures = FEcole.FEssai.Table<TXiNaturePunition>();
+    TypeNaturePunition predefinie = natures.NouvelArticle();
+    predefinie.OrigineCreation = AOrigine;
+    predefinie.GenrePunition = AGenre;
+    return natures.Creer(predefinie);
+  }
+  uint32_t Lettre() {
+    auto& lettres = FEcole.FEssai.Table<TXiLettreType>();
+    TypeLettreTypeCP lettre = lettres.NouvelArticle();
+    lettre.Libelle = "Convocation";
+    auto& fichiers = FEcole.FEssai.Table<TXiFichierExterne>();
+    lettre.NumeroFichierExterne = fichiers.Creer(fichiers.NouvelArticle());
+    return lettres.Creer(lettre);
+  }
+  uint32_t SMS() {
+    TypeSMSTypeCP sms = FEcole.FEssai.Table<TXiSMSType>().NouvelArticle();
+    sms.Libelle = "Convocation";
+    return FEcole.FEssai.Table<TXiSMSType>().Creer(sms);
   }
   TypeNaturePunition Nature(uint32_t ANature) {
     return FEcole.FEssai.Table<TXiNaturePunition>().Donnees(ANature);
@@ -99,10 +124,7 @@ TEST_F(NaturesEtPoles, ANatureNeverBecomesAnExclusionFromACourse) {
 
 TEST_F(NaturesEtPoles, PredefinedNaturesAndTheDefaultPoleAreFixed) {
   auto& natures = FEcole.FEssai.Table<TXiNaturePunition>();
-  TypeNaturePunition predefinie = natures.NouvelArticle();
-  predefinie.OrigineCreation = OCNP_Pre_Retenue;
-  predefinie.GenrePunition = GP_Retenues;
-  const uint32_t retenue = natures.Creer(predefinie);
+  const uint32_t retenue = Predefinie(OCNP_Pre_Retenue, GP_Retenues);
   EXPECT_THROW(FNatures->ModifierLibelle(retenue, "Colle"), EResultat);
   EXPECT_THROW(FNatures->Supprimer(retenue), EResultat);
   natures.Modifier(retenue, [&] {
@@ -153,6 +175,80 @@ TEST_F(NaturesEtPoles, ASanctionNatureWithoutSanctionsChangesGenreAndGoes) {
   EXPECT_EQ(natures.Donnees(nature).GenreSanction, GS_Blame);
   FSanctions->Supprimer(nature);
   EXPECT_FALSE(natures.ArticleExiste(nature));
+}
+
+// An "other" nature keeps whatever scheduling it had, so its punishments keep their sessions.
+TEST_F(NaturesEtPoles, AGenreChangeClearsTheTemplatesAndOtherKeepsTheSchedule) {
+  const struct {
+    TypeGenrePunition Avant, Apres;
+    bool Programmable;
+    size_t Programmations;
+  } cas[] = {{GP_TIG, GP_Autre, true, 1},
+             {GP_Retenues, GP_Autre, true, 1},
+             {GP_Autre, GP_Devoir, true, 1},
+             {GP_Devoir, GP_Autre, true, 1}};
+  const uint32_t lettre = Lettre(), sms = SMS();
+  for (const auto& c : cas) {
+    uint32_t nature = 0;
+    FNatures->Creer("N" + std::to_string(c.Avant) + std::to_string(c.Apres), c.Avant, nature);
+    FNatures->ModifierLettreType(nature, lettre);
+    FNatures->ModifierSMSType(nature, sms);
+    const uint32_t punition = Punition(nature);
+    if (Nature(nature).Programmable) FNatures->ModifierProgrammable(nature, true);
+    FNatures->ModifierGenre(nature, c.Apres);
+    const TypeNaturePunition apres = Nature(nature);
+    EXPECT_EQ(apres.GenrePunition, c.Apres) << c.Avant << "->" << c.Apres;
+    EXPECT_EQ(apres.NumeroLettreType, 0u) << c.Avant << "->" << c.Apres;
+    EXPECT_EQ(apres.NumeroSMSType, 0u) << c.Avant << "->" << c.Apres;
+    EXPECT_EQ(apres.Programmable, c.Programmable) << c.Avant << "->" << c.Apres;
+    EXPECT_EQ(Programmations(punition), c.Programmations) << c.Avant << "->" << c.Apres;
+  }
+}
+
+// The template services clear a deleted template from every nature, predefined ones included.
+TEST_F(NaturesEtPoles, TemplatesAreSetOnPredefinedNaturesAndMustExist) {
+  const uint32_t tig = Predefinie(OCNP_Pre_TIG, GP_TIG);
+  const uint32_t lettre = Lettre(), sms = SMS();
+  FNatures->ModifierLettreType(tig, lettre);
+  FNatures->ModifierSMSType(tig, sms);
+  EXPECT_EQ(Nature(tig).NumeroLettreType, lettre);
+  EXPECT_EQ(Nature(tig).NumeroSMSType, sms);
+  FNatures->ModifierLettreTypeTableau({tig}, 0, OOT_ContinuerSiErreur);
+  FNatures->ModifierSMSTypeTableau({tig}, 0, OOT_ContinuerSiErreur);
+  EXPECT_EQ(Nature(tig).NumeroLettreType, 0u);
+  EXPECT_EQ(Nature(tig).NumeroSMSType, 0u);
+  EXPECT_THROW(FNatures->ModifierLettreType(tig, lettre + 4242), EExceptionArticleInexistant);
+  EXPECT_THROW(FNatures->ModifierSMSType(tig, sms + 4242), EExceptionArticleInexistant);
+  EXPECT_THROW(FNatures->ModifierGenre(tig, GP_Autre), EResultat);
+  EXPECT_EQ(Nature(tig).GenrePunition, GP_TIG);
+}
+
+TEST_F(NaturesEtPoles, ASanctionNaturesGenreChangeKeepsItsTemplates) {
+  uint32_t nature = 0;
+  FSanctions->Creer("Avertissement oral", GS_Avertissement, nature);
+  const uint32_t lettre = Lettre(), sms = SMS();
+  FSanctions->ModifierLettreType(nature, lettre);
+  FSanctions->ModifierSMSType(nature, sms);
+  FSanctions->ModifierGenre(nature, GS_Blame);
+  const TypeNatureSanction apres = FEcole.FEssai.Table<TXiNatureSanction>().Donnees(nature);
+  EXPECT_EQ(apres.GenreSanction, GS_Blame);
+  EXPECT_EQ(apres.NumeroLettreType, lettre);
+  EXPECT_EQ(apres.NumeroSMSType, sms);
+}
+
+TEST_F(NaturesEtPoles, ANatureGoesWithItsPunishmentsOnly) {
+  TServiceInvocable::CreerService<TServicePunition>(FEcole.FListe, *FEcole.FImage.Ruz,
+                                                    FEcole.Base());
+  uint32_t nature = 0, autre = 0;
+  FNatures->Creer("Travail", GP_Retenues, nature);
+  FNatures->Creer("Colle", GP_Retenues, autre);
+  const uint32_t premiere = Punition(nature), seconde = Punition(nature), gardee = Punition(autre);
+  auto& punitions = FEcole.FEssai.Table<TXiPunition>();
+  FNatures->Supprimer(nature);
+  EXPECT_FALSE(FEcole.FEssai.Table<TXiNaturePunition>().ArticleExiste(nature));
+  EXPECT_FALSE(punitions.ArticleExiste(premiere));
+  EXPECT_FALSE(punitions.ArticleExiste(seconde));
+  EXPECT_TRUE(punitions.ArticleExiste(gardee));
 }
 
 }  // namespace
