@@ -234,7 +234,7 @@ TEST_F(RenvoisCourtsSousGrilleTest, ShortFootnotesUnderTheGridShareARow) {
   EXPECT_FALSE(imprimable.AvecRenvoisEnAttente());
 }
 
-// With the debug traces each row of footnotes under the grid is outlined, and only then.
+// With the debug traces the zones a grid computes are outlined, and only then.
 class TraceRenvoisSousGrilleTest : public RenvoisCourtsSousGrilleTest,
                                    public ::testing::WithParamInterface<bool> {};
 
@@ -270,6 +270,14 @@ TEST_P(TraceRenvoisSousGrilleTest, EachRowOfFootnotesUnderTheGridIsOutlinedInDeb
   EXPECT_EQ(cadreDeRangee(positions["(1) "], positions["(3) "]), attendus)
       << ::testing::PrintToString(journal);
   EXPECT_EQ(cadreDeRangee(positions["(3) "], positions["(1) "]), attendus)
+      << ::testing::PrintToString(journal);
+}
+
+TEST_P(TraceRenvoisSousGrilleTest, TheGridBlockIsFramedOnlyInDebugMode) {
+  TImprimableGrilleEssai& imprimable = Imprimable({Grille({CoursEssai(1, 0, 1, 1)})});
+  FRapport.Options().FDebugTrace = GetParam();
+  const essai::TypeJournal journal = DessinerDansBloc(imprimable, {3000, 2000});
+  EXPECT_EQ(std::count(journal.begin(), journal.end(), "Cadre 0,0,3000,2000"), GetParam() ? 1 : 0)
       << ::testing::PrintToString(journal);
 }
 
