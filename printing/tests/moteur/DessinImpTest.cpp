@@ -1,6 +1,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "printing/moteur/ImpressionDessin.h"
 #include "printing/moteur/ImpressionMecanisme.h"
 #include "printing/tests/RapportEssai.h"
@@ -118,6 +120,56 @@ TEST(UnitesEtDessinTest, LesTraceesDeDebogageRendentStyloEtPolice) {
   EXPECT_EQ(canvas.Pen, (TPen{clRed, TypeStylePen::psSolid, 3}));
   EXPECT_EQ(canvas.Font.Hauteur, -12);
   EXPECT_THAT(*journal, ::testing::ElementsAre("Cadre 0,0,2000,800", ::testing::HasSubstr("zone")));
+}
+
+// Every aid, with or without its text, leaves the pen and font it found; an empty text is
+// not written.
+TEST(UnitesEtDessinTest, ChaqueTraceDeDebogageRendStyloEtPoliceEtTaitUnTexteVide) {
+  struct TypeCas {
+    const char* FNom;
+    std::function<void(TCanvas&)> FTrace;
+    size_t FAppels;
+  };
+  const std::vector<TypeCas> cas = {
+      {"cadre",
+       [](TCanvas& C) {
+         TTraceDebug::EncadrerZoneDebug(C, {0, 0, 200, 80}, clRed);
+       },
+       1},
+      {"zone vide",
+       [](TCanvas& C) {
+         TTraceDebug::TraceZone(C, {0, 0, 200, 80}, clRed, "");
+       },
+       1},
+      {"texte",
+       [](TCanvas& C) {
+         TTraceDebug::TraceTexte(C, {0, 0, 200, 80}, clRed, "t");
+       },
+       1},
+      {"texte vide",
+       [](TCanvas& C) {
+         TTraceDebug::TraceTexte(C, {0, 0, 200, 80}, clRed, "");
+       },
+       0},
+      {"trait dessous",
+       [](TCanvas& C) { TTraceDebug::TraceTrait(C, 0, 100, 200, 100, clRed, "t", true); }, 2},
+      {"trait dessus",
+       [](TCanvas& C) { TTraceDebug::TraceTrait(C, 0, 100, 200, 100, clRed, "t", false); }, 2},
+      {"trait nu",
+       [](TCanvas& C) { TTraceDebug::TraceTrait(C, 0, 100, 200, 100, clRed, "", false); }, 1},
+  };
+  for (const TypeCas& unCas : cas) {
+    auto journal = std::make_shared<TypeJournal>();
+    TCanvasEssai canvas(journal);
+    canvas.Pen = {clBlue, TypeStylePen::psDot, 2};
+    canvas.Font.Hauteur = -12;
+    canvas.Font.Couleur = clGreen;
+    unCas.FTrace(canvas);
+    EXPECT_EQ(canvas.Pen, (TPen{clBlue, TypeStylePen::psDot, 2})) << unCas.FNom;
+    EXPECT_EQ(canvas.Font.Hauteur, -12) << unCas.FNom;
+    EXPECT_EQ(canvas.Font.Couleur, clGreen) << unCas.FNom;
+    EXPECT_EQ(journal->size(), unCas.FAppels) << unCas.FNom << ::testing::PrintToString(*journal);
+  }
 }
 
 }  // namespace
