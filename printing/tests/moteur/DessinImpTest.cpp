@@ -1,8 +1,6 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include <functional>
-
 #include "printing/moteur/ImpressionDessin.h"
 #include "printing/moteur/ImpressionMecanisme.h"
 #include "printing/tests/RapportEssai.h"
@@ -125,38 +123,32 @@ TEST(UnitesEtDessinTest, LesTraceesDeDebogageRendentStyloEtPolice) {
 // Every aid, with or without its text, leaves the pen and font it found; an empty text is
 // not written.
 TEST(UnitesEtDessinTest, ChaqueTraceDeDebogageRendStyloEtPoliceEtTaitUnTexteVide) {
+  enum class TypeAide : uint8_t { Cadre, Zone, Texte, TraitDessous, TraitDessus };
   struct TypeCas {
-    const char* FNom;
-    std::function<void(TCanvas&)> FTrace;
+    TypeAide FAide;
+    const char* FTexte;
     size_t FAppels;
   };
+  const auto tracer = [](TCanvas& ACanvas, const TypeCas& ACas) {
+    const TRect rect{0, 0, 200, 80};
+    switch (ACas.FAide) {
+      case TypeAide::Cadre:
+        return TTraceDebug::EncadrerZoneDebug(ACanvas, rect, clRed);
+      case TypeAide::Zone:
+        return TTraceDebug::TraceZone(ACanvas, rect, clRed, ACas.FTexte);
+      case TypeAide::Texte:
+        return TTraceDebug::TraceTexte(ACanvas, rect, clRed, ACas.FTexte);
+      case TypeAide::TraitDessous:
+      case TypeAide::TraitDessus:
+        return TTraceDebug::TraceTrait(ACanvas, 0, 100, 200, 100, clRed, ACas.FTexte,
+                                       ACas.FAide == TypeAide::TraitDessous);
+    }
+  };
   const std::vector<TypeCas> cas = {
-      {"cadre",
-       [](TCanvas& C) {
-         TTraceDebug::EncadrerZoneDebug(C, {0, 0, 200, 80}, clRed);
-       },
-       1},
-      {"zone vide",
-       [](TCanvas& C) {
-         TTraceDebug::TraceZone(C, {0, 0, 200, 80}, clRed, "");
-       },
-       1},
-      {"texte",
-       [](TCanvas& C) {
-         TTraceDebug::TraceTexte(C, {0, 0, 200, 80}, clRed, "t");
-       },
-       1},
-      {"texte vide",
-       [](TCanvas& C) {
-         TTraceDebug::TraceTexte(C, {0, 0, 200, 80}, clRed, "");
-       },
-       0},
-      {"trait dessous",
-       [](TCanvas& C) { TTraceDebug::TraceTrait(C, 0, 100, 200, 100, clRed, "t", true); }, 2},
-      {"trait dessus",
-       [](TCanvas& C) { TTraceDebug::TraceTrait(C, 0, 100, 200, 100, clRed, "t", false); }, 2},
-      {"trait nu",
-       [](TCanvas& C) { TTraceDebug::TraceTrait(C, 0, 100, 200, 100, clRed, "", false); }, 1},
+      {TypeAide::Cadre, "", 1},        {TypeAide::Zone, "", 1},
+      {TypeAide::Zone, "z", 2},        {TypeAide::Texte, "t", 1},
+      {TypeAide::Texte, "", 0},        {TypeAide::TraitDessous, "t", 2},
+      {TypeAide::TraitDessus, "t", 2}, {TypeAide::TraitDessus, "", 1},
   };
   for (const TypeCas& unCas : cas) {
     auto journal = std::make_shared<TypeJournal>();
@@ -164,11 +156,13 @@ TEST(UnitesEtDessinTest, ChaqueTraceDeDebogageRendStyloEtPoliceEtTaitUnTexteVide
     canvas.Pen = {clBlue, TypeStylePen::psDot, 2};
     canvas.Font.Hauteur = -12;
     canvas.Font.Couleur = clGreen;
-    unCas.FTrace(canvas);
-    EXPECT_EQ(canvas.Pen, (TPen{clBlue, TypeStylePen::psDot, 2})) << unCas.FNom;
-    EXPECT_EQ(canvas.Font.Hauteur, -12) << unCas.FNom;
-    EXPECT_EQ(canvas.Font.Couleur, clGreen) << unCas.FNom;
-    EXPECT_EQ(journal->size(), unCas.FAppels) << unCas.FNom << ::testing::PrintToString(*journal);
+    tracer(canvas, unCas);
+    EXPECT_EQ(canvas.Pen, (TPen{clBlue, TypeStylePen::psDot, 2}))
+        << static_cast<int>(unCas.FAide) << unCas.FTexte;
+    EXPECT_EQ(canvas.Font.Hauteur, -12) << static_cast<int>(unCas.FAide) << unCas.FTexte;
+    EXPECT_EQ(canvas.Font.Couleur, clGreen) << static_cast<int>(unCas.FAide) << unCas.FTexte;
+    EXPECT_EQ(journal->size(), unCas.FAppels)
+        << static_cast<int>(unCas.FAide) << unCas.FTexte << ::testing::PrintToString(*journal);
   }
 }
 
