@@ -377,13 +377,20 @@ bool TImprimableGrille::ImprimerRenvoisSousGrille(TBlocImpression& ABloc, int32_
     utilisee += blanc + largeur;
   }
   // What does not all fit is left to another attempt, which draws the grid over this one.
-  if (complet)
+  if (complet) {
     for (size_t rang = 0; rang < places.size(); ++rang) {
       const auto [rangee, gauche] = places[rang];
       ImprimerCompact(pieces[rang], canvas,
                       {zone.Left + gauche, zone.Top + rangee * hauteur, zone.Right,
                        zone.Bottom + rangee * hauteur});
     }
+    if (FRapport->Options().FDebugTrace && !places.empty())
+      for (int32_t rangee = 0; rangee <= places.back().first; ++rangee)
+        TTraceDebug::EncadrerZoneDebug(
+            canvas,
+            {zone.Left, zone.Top + rangee * hauteur, zone.Right, zone.Bottom + rangee * hauteur},
+            clSilver);
+  }
   canvas.Font = police;
   ABloc.FReserve = std::max(0, ABloc.FReserve - TailleReserveSousGrille(ANbLignes));
   return complet;

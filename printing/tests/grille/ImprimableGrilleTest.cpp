@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <climits>
+#include <cstdio>
 #include <map>
 #include <optional>
 
@@ -40,8 +41,8 @@ std::vector<std::string> TextesJournal(const essai::TypeJournal& AJournal) {
 class TQuestionsEssai : public TObjetInterfacable, public virtual IGestionMessageSimple {
   CALVANE_INTERFACES(TObjetInterfacable, IGestionMessageSimple)
  public:
-  int32_t MessageSimple(int32_t, const std::string& AMessage, const std::string&, int32_t,
-                        uint16_t, int32_t, bool, bool) override {
+  int32_t MessageSimple(int32_t, const std::string& AMessage, const std::string&, int32_t, uint16_t,
+                        int32_t, bool, bool) override {
     FVus.push_back(AMessage);
     return FReponse;
   }
@@ -172,36 +173,51 @@ TEST_F(ImprimableGrilleTest, ACourseThatNeverFitsIsNumberedAndItsFootnotePrintsU
 // Under the grid, footnotes go side by side while the row holds them, then on the next row,
 // each piece after its separator: " - " before a piece that starts a kind, ", " before one that
 // continues it.
-TEST_F(ImprimableGrilleTest, ShortFootnotesUnderTheGridShareARow) {
-  // Too long for a cell of twelve tranches, short beside the block's width.
-  constexpr size_t KLongueur = 60;
-  TypeGrilleEssai grille = Grille({});
-  std::vector<TypeTrancheImp> tranches;
-  for (uint32_t cours = 1; cours <= 4; ++cours) {
-    grille.Cours.push_back(CoursEssai(cours, static_cast<TypeTrancheImp>(cours - 1), 1, 1));
-    grille.Contenus[cours] = {{std::string(KLongueur, static_cast<char>('a' + cours)), 0,
-                               impPosDebutLigne},
-                              {"Salle", 0, impPosPremierDuGenre},
-                              {"B" + std::to_string(cours), 0, impPosSuivantDuGenre}};
+// Four courses too long for a cell of twelve tranches, short beside the block's width: their
+// footnotes fill two rows under the grid.
+class RenvoisCourtsSousGrilleTest : public ImprimableGrilleTest {
+ protected:
+  static constexpr size_t KLongueur = 60;
+
+  TImprimableGrilleEssai& QuatreRenvoisCourts() {
+    TypeGrilleEssai grille = Grille({});
+    for (uint32_t cours = 1; cours <= 4; ++cours) {
+      grille.Cours.push_back(CoursEssai(cours, static_cast<TypeTrancheImp>(cours - 1), 1, 1));
+      grille.Contenus[cours] = {
+          {std::string(KLongueur, static_cast<char>('a' + cours)), 0, impPosDebutLigne},
+          {"Salle", 0, impPosPremierDuGenre},
+          {"B" + std::to_string(cours), 0, impPosSuivantDuGenre}};
+    }
+    std::vector<int32_t> jours;
+    for (int32_t tranche = 0; tranche < 12; ++tranche) jours.push_back(tranche);
+    TImprimableGrilleEssai& imprimable = Imprimable({grille}, jours);
+    imprimable.OptionsGrille().FGestionRenvois = TypeGestionRenvoisImp::impRenvoisSousBloc;
+    return imprimable;
   }
-  std::vector<int32_t> jours;
-  for (int32_t tranche = 0; tranche < 12; ++tranche) jours.push_back(tranche);
-  TImprimableGrilleEssai& imprimable = Imprimable({grille}, jours);
-  imprimable.OptionsGrille().FGestionRenvois = TypeGestionRenvoisImp::impRenvoisSousBloc;
+
+  // Where each text of the page's last call for it starts, in the order they were written.
+  void PositionsTextes(const essai::TypeJournal& AJournal,
+                       std::map<std::string, std::pair<int32_t, int32_t>>& APositions,
+                       std::vector<std::string>& ASuite) {
+    for (const std::string& appel : AJournal) {
+      if (!appel.starts_with("Texte ")) continue;
+      const size_t virgule = appel.find(','), blanc = appel.find(' ', 6);
+      const std::string texte = appel.substr(blanc + 1);
+      APositions[texte] = {std::stoi(appel.substr(6, virgule - 6)),
+                           std::stoi(appel.substr(virgule + 1, blanc - virgule - 1))};
+      ASuite.push_back(texte);
+    }
+  }
+};
+
+TEST_F(RenvoisCourtsSousGrilleTest, ShortFootnotesUnderTheGridShareARow) {
+  TImprimableGrilleEssai& imprimable = QuatreRenvoisCourts();
   FRapport.GenererPages();
   ASSERT_EQ(FRapport.NumeroDernierePage(), 1);
   // The last drawing of the grid is the one whose footnotes were printed.
-  const essai::TypeJournal& journal = essai::JournalPage(FRapport, 1);
   std::map<std::string, std::pair<int32_t, int32_t>> positions;
   std::vector<std::string> suite;
-  for (const std::string& appel : journal) {
-    if (!appel.starts_with("Texte ")) continue;
-    const size_t virgule = appel.find(','), blanc = appel.find(' ', 6);
-    const std::string texte = appel.substr(blanc + 1);
-    positions[texte] = {std::stoi(appel.substr(6, virgule - 6)),
-                        std::stoi(appel.substr(virgule + 1, blanc - virgule - 1))};
-    suite.push_back(texte);
-  }
+  PositionsTextes(essai::JournalPage(FRapport, 1), positions, suite);
   for (const char* numero : {"(1) ", "(2) ", "(3) ", "(4) "})
     ASSERT_TRUE(positions.count(numero)) << numero << ::testing::PrintToString(suite);
   // Two a row: the third starts the next one, the fourth beside it.
@@ -217,6 +233,55 @@ TEST_F(ImprimableGrilleTest, ShortFootnotesUnderTheGridShareARow) {
               ElementsAre("(1) ", std::string(KLongueur, 'b'), " - ", "Salle", ", ", "B1"));
   EXPECT_FALSE(imprimable.AvecRenvoisEnAttente());
 }
+
+// With the debug traces the zones a grid computes are outlined, and only then.
+class TraceRenvoisSousGrilleTest : public RenvoisCourtsSousGrilleTest,
+                                   public ::testing::WithParamInterface<bool> {};
+
+TEST_P(TraceRenvoisSousGrilleTest, EachRowOfFootnotesUnderTheGridIsOutlinedInDebugMode) {
+  QuatreRenvoisCourts();
+  FRapport.Options().FDebugTrace = GetParam();
+  FRapport.GenererPages();
+  ASSERT_EQ(FRapport.NumeroDernierePage(), 1);
+  const essai::TypeJournal& journal = essai::JournalPage(FRapport, 1);
+  std::map<std::string, std::pair<int32_t, int32_t>> positions;
+  std::vector<std::string> suite;
+  PositionsTextes(journal, positions, suite);
+  ASSERT_TRUE(positions.count("(1) ") && positions.count("(3) "))
+      << ::testing::PrintToString(suite);
+  std::vector<TRect> cadres;
+  for (const std::string& appel : journal) {
+    TRect rect;
+    if (std::sscanf(appel.c_str(), "Cadre %d,%d,%d,%d", &rect.Left, &rect.Top, &rect.Right,
+                    &rect.Bottom) == 4)
+      cadres.push_back(rect);
+  }
+  // A frame holding one row's footnotes and nothing of the other row.
+  const auto cadreDeRangee = [&](std::pair<int32_t, int32_t> ADans,
+                                 std::pair<int32_t, int32_t> AHors) {
+    return std::count_if(cadres.begin(), cadres.end(), [&](const TRect& ACadre) {
+      const bool dans = ACadre.Left <= ADans.first && ADans.first < ACadre.Right &&
+                        ACadre.Top <= ADans.second && ADans.second < ACadre.Bottom;
+      const bool hors = AHors.second < ACadre.Top || AHors.second >= ACadre.Bottom;
+      return dans && hors && ACadre.Right > positions["(2) "].first;
+    });
+  };
+  const int32_t attendus = GetParam() ? 1 : 0;
+  EXPECT_EQ(cadreDeRangee(positions["(1) "], positions["(3) "]), attendus)
+      << ::testing::PrintToString(journal);
+  EXPECT_EQ(cadreDeRangee(positions["(3) "], positions["(1) "]), attendus)
+      << ::testing::PrintToString(journal);
+}
+
+TEST_P(TraceRenvoisSousGrilleTest, TheGridBlockIsFramedOnlyInDebugMode) {
+  TImprimableGrilleEssai& imprimable = Imprimable({Grille({CoursEssai(1, 0, 1, 1)})});
+  FRapport.Options().FDebugTrace = GetParam();
+  const essai::TypeJournal journal = DessinerDansBloc(imprimable, {3000, 2000});
+  EXPECT_EQ(std::count(journal.begin(), journal.end(), "Cadre 0,0,3000,2000"), GetParam() ? 1 : 0)
+      << ::testing::PrintToString(journal);
+}
+
+INSTANTIATE_TEST_SUITE_P(Trace, TraceRenvoisSousGrilleTest, ::testing::Bool());
 
 TEST_F(ImprimableGrilleTest, FootnotesTooManyForTheRowsUnderTheGridGoToAFootnoteBlock) {
   // Two grids a page reserve at most two footnote rows; this grid needs three.
@@ -564,10 +629,11 @@ class RenvoisApresGrilleTest : public ImprimableGrilleTest {
 // the next footnote starts on the row after it.
 TEST_F(RenvoisApresGrilleTest, ALongPieceIsWrittenOverTheNextRowsBetweenItsWords) {
   std::string longue;
-  for (int mot = 10; mot < 90; ++mot) longue += (longue.empty() ? "mot" : " mot") + std::to_string(mot);
-  TImprimableGrilleEssai& imprimable =
-      AvecRenvois({{{std::string(400, 'x'), 0, impPosDebutLigne}, {longue, 0, impPosPremierDuGenre}},
-                   {{std::string(400, 'y'), 0, impPosDebutLigne}}});
+  for (int mot = 10; mot < 90; ++mot)
+    longue += (longue.empty() ? "mot" : " mot") + std::to_string(mot);
+  TImprimableGrilleEssai& imprimable = AvecRenvois(
+      {{{std::string(400, 'x'), 0, impPosDebutLigne}, {longue, 0, impPosPremierDuGenre}},
+       {{std::string(400, 'y'), 0, impPosDebutLigne}}});
   const std::vector<TypeTexteEcrit> textes = BlocRenvois(imprimable, 40);
   auto trouve = [&](const std::string& ATexte) {
     return std::find_if(textes.begin(), textes.end(),
@@ -621,8 +687,8 @@ TEST_F(RenvoisApresGrilleTest, AFootnoteThatCanNeverFitAsksOnceAndStopsWhenTold)
 
   // A new run asks again, and yes stops it.
   AvecRenvois({{{std::string(400, 'x'), 0, impPosDebutLigne}}});
-  TImprimableGrilleEssai& suivant = *dynamic_cast<TImprimableGrilleEssai*>(
-      FRapport.Imprimable(FRapport.NombreImprimables() - 1));
+  TImprimableGrilleEssai& suivant =
+      *dynamic_cast<TImprimableGrilleEssai*>(FRapport.Imprimable(FRapport.NombreImprimables() - 1));
   questions->FReponse = KReponseOui;
   try {
     BlocRenvois(suivant, 2, false);
@@ -639,12 +705,12 @@ TEST_F(RenvoisApresGrilleTest, WithoutQuestionsAFootnoteThatCanNeverFitIsPrinted
   TSingletonDictionnaireExtensions::Ajouter<IPileGestionMessageSimple>(
       Creer<TPileGestionMessageSimple>(TRef<IGestionMessageSimple>(questions)));
   FRapport.Options().FIgnorerQSMessages = true;
-  TImprimableGrilleEssai& imprimable = AvecRenvois({{{std::string(400, 'x'), 0, impPosDebutLigne}}});
+  TImprimableGrilleEssai& imprimable =
+      AvecRenvois({{{std::string(400, 'x'), 0, impPosDebutLigne}}});
   const std::vector<TypeTexteEcrit> textes = BlocRenvois(imprimable, 2, false);
   EXPECT_TRUE(questions->FVus.empty());
-  EXPECT_TRUE(std::any_of(textes.begin(), textes.end(), [](const TypeTexteEcrit& AEcrit) {
-    return AEcrit.Texte == "Grille 1";
-  }));
+  EXPECT_TRUE(std::any_of(textes.begin(), textes.end(),
+                          [](const TypeTexteEcrit& AEcrit) { return AEcrit.Texte == "Grille 1"; }));
   EXPECT_FALSE(imprimable.AvecRenvoisEnAttente());
   TSingletonDictionnaireExtensions::SupprimerExtension(IPileGestionMessageSimple::IID);
 }
@@ -740,7 +806,8 @@ TEST_F(ImprimableGrilleTest, AcrossTheColumnsTheHourLegendStandsAboveOrBelowTheT
     for (const char* horaire : {"h0", "h3", "h8"}) {
       int dessus = 0, dessous = 0;
       for (const TypeTexteEcrit& texte : textes)
-        if (texte.Texte == horaire) (texte.Y < haut ? dessus : dessous) += texte.Y > bas || texte.Y < haut;
+        if (texte.Texte == horaire)
+          (texte.Y < haut ? dessus : dessous) += texte.Y > bas || texte.Y < haut;
       EXPECT_EQ(dessus, c.Dessus) << horaire;
       EXPECT_EQ(dessous, c.Dessous) << horaire;
     }
@@ -891,8 +958,9 @@ TEST_F(ImprimableGrilleTest, DownTheRowsEachDayStartsWithItsDateAndItsRowsSpread
     return TextesPositionnes(DessinerDansBloc(*imprimable, {3000, 2000}));
   };
   auto trouve = [](const std::vector<TypeTexteEcrit>& ATextes, const std::string& ATexte) {
-    const auto it = std::find_if(ATextes.begin(), ATextes.end(),
-                                 [&](const TypeTexteEcrit& AEcrit) { return AEcrit.Texte == ATexte; });
+    const auto it = std::find_if(ATextes.begin(), ATextes.end(), [&](const TypeTexteEcrit& AEcrit) {
+      return AEcrit.Texte == ATexte;
+    });
     return it != ATextes.end() ? std::optional<TypeTexteEcrit>(*it) : std::nullopt;
   };
   const std::vector<TypeTexteEcrit> sans =
@@ -902,9 +970,9 @@ TEST_F(ImprimableGrilleTest, DownTheRowsEachDayStartsWithItsDateAndItsRowsSpread
   ASSERT_TRUE(coursSans && heureSans);
 
   const std::vector<TypeTexteEcrit> avec = dessiner(std::make_unique<TOptionsSemaine>());
-  for (const char* date : {"D0s0", "D1s0", "D0s1", "D1s1"})
-    EXPECT_TRUE(trouve(avec, date)) << date;
-  const auto lundi = trouve(avec, "D0s0"), autre = trouve(avec, "D0s1"), mardi = trouve(avec, "D1s0");
+  for (const char* date : {"D0s0", "D1s0", "D0s1", "D1s1"}) EXPECT_TRUE(trouve(avec, date)) << date;
+  const auto lundi = trouve(avec, "D0s0"), autre = trouve(avec, "D0s1"),
+             mardi = trouve(avec, "D1s0");
   const auto cours = trouve(avec, "C1"), heure = trouve(avec, "h1");
   ASSERT_TRUE(lundi && autre && mardi && cours && heure);
   EXPECT_EQ(lundi->Y, autre->Y) << "each tranche's strip";
@@ -932,8 +1000,9 @@ TEST_F(ImprimableGrilleTest, AcrossTheColumnsEachDayOfATrancheStartsWithItsDate)
   options.FPositionsHoraire = 0;
   auto textes = [&] { return TextesPositionnes(DessinerDansBloc(*imprimable, {3000, 2000})); };
   auto trouve = [](const std::vector<TypeTexteEcrit>& ATextes, const std::string& ATexte) {
-    const auto it = std::find_if(ATextes.begin(), ATextes.end(),
-                                 [&](const TypeTexteEcrit& AEcrit) { return AEcrit.Texte == ATexte; });
+    const auto it = std::find_if(ATextes.begin(), ATextes.end(), [&](const TypeTexteEcrit& AEcrit) {
+      return AEcrit.Texte == ATexte;
+    });
     return it != ATextes.end() ? std::optional<TypeTexteEcrit>(*it) : std::nullopt;
   };
   const std::vector<TypeTexteEcrit> sans = textes();
@@ -943,8 +1012,7 @@ TEST_F(ImprimableGrilleTest, AcrossTheColumnsEachDayOfATrancheStartsWithItsDate)
 
   options.FDatesJourParJour = true;
   const std::vector<TypeTexteEcrit> avec = textes();
-  for (const char* date : {"D0s0", "D1s0", "D0s1", "D1s1"})
-    EXPECT_TRUE(trouve(avec, date)) << date;
+  for (const char* date : {"D0s0", "D1s0", "D0s1", "D1s1"}) EXPECT_TRUE(trouve(avec, date)) << date;
   const auto lundi = trouve(avec, "D0s0"), mardi = trouve(avec, "D1s0"), cours = trouve(avec, "C1");
   ASSERT_TRUE(lundi && mardi && cours);
   EXPECT_EQ(lundi->Y, mardi->Y);

@@ -120,5 +120,51 @@ TEST(UnitesEtDessinTest, LesTraceesDeDebogageRendentStyloEtPolice) {
   EXPECT_THAT(*journal, ::testing::ElementsAre("Cadre 0,0,2000,800", ::testing::HasSubstr("zone")));
 }
 
+// Every aid, with or without its text, leaves the pen and font it found; an empty text is
+// not written.
+TEST(UnitesEtDessinTest, ChaqueTraceDeDebogageRendStyloEtPoliceEtTaitUnTexteVide) {
+  enum class TypeAide : uint8_t { Cadre, Zone, Texte, TraitDessous, TraitDessus };
+  struct TypeCas {
+    TypeAide FAide;
+    const char* FTexte;
+    size_t FAppels;
+  };
+  const auto tracer = [](TCanvas& ACanvas, const TypeCas& ACas) {
+    const TRect rect{0, 0, 200, 80};
+    switch (ACas.FAide) {
+      case TypeAide::Cadre:
+        return TTraceDebug::EncadrerZoneDebug(ACanvas, rect, clRed);
+      case TypeAide::Zone:
+        return TTraceDebug::TraceZone(ACanvas, rect, clRed, ACas.FTexte);
+      case TypeAide::Texte:
+        return TTraceDebug::TraceTexte(ACanvas, rect, clRed, ACas.FTexte);
+      case TypeAide::TraitDessous:
+      case TypeAide::TraitDessus:
+        return TTraceDebug::TraceTrait(ACanvas, 0, 100, 200, 100, clRed, ACas.FTexte,
+                                       ACas.FAide == TypeAide::TraitDessous);
+    }
+  };
+  const std::vector<TypeCas> cas = {
+      {TypeAide::Cadre, "", 1},        {TypeAide::Zone, "", 1},
+      {TypeAide::Zone, "z", 2},        {TypeAide::Texte, "t", 1},
+      {TypeAide::Texte, "", 0},        {TypeAide::TraitDessous, "t", 2},
+      {TypeAide::TraitDessus, "t", 2}, {TypeAide::TraitDessus, "", 1},
+  };
+  for (const TypeCas& unCas : cas) {
+    auto journal = std::make_shared<TypeJournal>();
+    TCanvasEssai canvas(journal);
+    canvas.Pen = {clBlue, TypeStylePen::psDot, 2};
+    canvas.Font.Hauteur = -12;
+    canvas.Font.Couleur = clGreen;
+    tracer(canvas, unCas);
+    EXPECT_EQ(canvas.Pen, (TPen{clBlue, TypeStylePen::psDot, 2}))
+        << static_cast<int>(unCas.FAide) << unCas.FTexte;
+    EXPECT_EQ(canvas.Font.Hauteur, -12) << static_cast<int>(unCas.FAide) << unCas.FTexte;
+    EXPECT_EQ(canvas.Font.Couleur, clGreen) << static_cast<int>(unCas.FAide) << unCas.FTexte;
+    EXPECT_EQ(journal->size(), unCas.FAppels)
+        << static_cast<int>(unCas.FAide) << unCas.FTexte << ::testing::PrintToString(*journal);
+  }
+}
+
 }  // namespace
 }  // namespace calvane
