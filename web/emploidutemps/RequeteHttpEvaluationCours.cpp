@@ -8,6 +8,7 @@
 #include "schooldata/base/BaseXiMrv.h"
 #include "schooldata/calculateur/Diagnostic.h"
 #include "schooldata/calendrier/TableMrv_JourFerie.h"
+#include "schooldata/classes/TableMrv_PartieDeClasse.h"
 #include "schooldata/cours/TableMrv_Cours.h"
 #include "schooldata/cours/TableMrv_RelationCoursRessource.h"
 #include "schooldata/grille/ParametresGrille.h"
@@ -53,10 +54,14 @@ boost::json::object EnsembleDiagnostics(const TypeDiagnostics& ADiagnostics) {
   return TJSONUtilitaire::CreerEnsembleNombre(ordinaux);
 }
 
-// The row builder and web kind of a resource of a course; none for a class part.
+// The row builder and web kind of a resource of a course; class parts have no builder among
+// the reply's, the caller lends one.
 std::optional<std::pair<const TXmlUtilitaireXi*, RF>> GenreWeb(const TXmlDonnee& AXml,
+                                                               const TXmlUtilitaireXi& AParties,
                                                                TypeGenreRessource AGenre) {
   switch (AGenre) {
+    case PartieDivision:
+      return std::make_pair(&AParties, RF::HttpRessource_PartieDeClasse);
     case Professeur:
       return std::make_pair(AXml.FProfesseur, RF::HttpRessource_Enseignant);
     case Groupe:
@@ -115,6 +120,8 @@ void TRequeteHttpEvaluationCours::Traiter(TParametresHttpConsultation& AParametr
   TRequetesPlaces requetesPlaces(TableDeBase<TXiJourFerie>(base),
                                  TableDeBase<TXiLibelleHoraire>(base), grille, annee);
   const TypeDiagnostics bloquants = DiagnosticsBloquantsHttp();
+  TXmlUtilitaireXi partiesXml(TableDeBase<TXiPartieDeClasse>(base), nullptr);
+  partiesXml.SetXmlDonnee(&xml);
   boost::json::array places;
   for (uint32_t place = 0; place < grille.GetPlacesParSemaine(); ++place) {
     boost::json::object objet;
@@ -137,7 +144,7 @@ void TRequeteHttpEvaluationCours::Traiter(TParametresHttpConsultation& AParametr
                         bloquants
                   : TypeDiagnostics();
           if (propres.Vide() && deComposantes.Vide()) continue;
-          const auto web = GenreWeb(xml, genre);
+          const auto web = GenreWeb(xml, partiesXml, genre);
           if (!web || !web->first) continue;
           boost::json::object element =
               web->first->ArticleToJSON(numero, {}, static_cast<int64_t>(web->second), -1, false);

@@ -1,14 +1,17 @@
 #include "web/emploidutemps/RequeteHttpFicheCours.h"
 
 #include <boost/json.hpp>
+#include <cmath>
 #include <vector>
 
 #include "schooldata/annee/ParametresAnnee.h"
 #include "schooldata/base/BaseXiMrv.h"
 #include "schooldata/calendrier/TableMrv_JourFerie.h"
+#include "schooldata/cours/Requetes_CoursDEleve.h"
 #include "schooldata/cours/TableMrv_Cours.h"
 #include "schooldata/cours/TableMrv_RelationCoursRessource.h"
 #include "schooldata/cours/TableMrv_RelationCoursSubstitut.h"
+#include "schooldata/eleves/Requetes_Eleve.h"
 #include "schooldata/grille/ParametresGrille.h"
 #include "schooldata/grille/Requetes_Places.h"
 #include "schooldata/grille/TableMrv_LibelleHoraire.h"
@@ -17,13 +20,13 @@
 #include "schooldata/publication/TableMrv_PublicationSurInternet.h"
 #include "schooldata/publication/TypeGenreOngletInternet.h"
 #include "schooldata/tables/CatalogueTablesMrv.h"
-#include "shared/images/Couleurs.h"
 #include "sessions/dialogue/ExceptionsConsultationHttp.h"
 #include "sessions/json/JSONUtilitaire.h"
 #include "sessions/reponses/XmlDonnee.h"
 #include "sessions/reponses/XmlUtilitaireProduit.h"
 #include "sessions/reponses/XmlUtilitaireXi.h"
 #include "sessions/scolaire/ParametresHttpSessionMrv.h"
+#include "shared/images/Couleurs.h"
 #include "web/cahierdetexte/UtilitaireHttpCahierDeTextes.h"
 #include "web/droits/UtilitaireHttpDroits.h"
 #include "web/emploidutemps/UtilitaireHttpEmploiDuTemps.h"
@@ -63,6 +66,27 @@ TypeDomaine SemaineFiche(int32_t ASemaine) {
 // The one week of the set when it holds exactly one, else the week asked.
 int32_t SemaineUniqueOu(const TypeDomaine& ASemaines, int32_t ASemaine) {
   return ASemaines.NombreSemaines() == 1 ? ASemaines.PremiereSemaine() : ASemaine;
+}
+
+// The pupils of the lesson on its day of that week, each with his class on that day.
+boost::json::array ElevesDuCours(TBaseXiMrv& ABase, const TXmlDonnee& AXml, uint32_t ACours,
+                                 int32_t ASemaine) {
+  boost::json::array liste;
+  auto* coursDEleve = ABase.Requetes<TRequetesCoursDEleve>();
+  auto* eleves = ABase.Requetes<TRequetesEleve>();
+  if (!coursDEleve || !eleves || !AXml.FEleve) return liste;
+  // A lesson that does not run that week has nobody in it.
+  const TDateTime date = coursDEleve->DateDeCoursEnSemaine(ACours, ASemaine);
+  if (!(date > 0)) return liste;
+  const TDateTime jour = std::floor(date);
+  for (uint32_t eleve : coursDEleve->ElevesDeCoursEntreDates(ACours, {}, jour, jour)) {
+    boost::json::object element = AXml.FEleve->ArticleToJSON(eleve, {}, -1, -1, true);
+    if (const uint32_t classe = eleves->ClasseDEleveALaDate(eleve, jour);
+        classe != 0 && AXml.FClasse)
+      element["classe"] = AXml.FClasse->ArticleToJSON(classe, {}, -1, -1, true);
+    liste.push_back(std::move(element));
+  }
+  return liste;
 }
 
 }  // namespace
@@ -143,6 +167,7 @@ void TRequeteHttpFicheCours::Traiter(TParametresHttpConsultation& AParametres) {
 
   if ((espace == Espace_Professeur || espace == Espace_Etablissement) &&
       OngletEmploiDuTempsFiche(AParametres.Onglet)) {
+    AParametres.FJSONReponse["listeEleves"] = ElevesDuCours(base, xml, cours, semaine);
     const TypeEnsemblesRessources ressources =
         TableDeBase<TXiRelationCoursRessource>(base).RessourcesDeCoursParGenre(
             cours, SemaineFiche(semaine));

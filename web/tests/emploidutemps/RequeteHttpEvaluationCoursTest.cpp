@@ -3,9 +3,23 @@
 #include <gtest/gtest.h>
 
 #include <boost/json.hpp>
+#include <set>
+#include <string>
+#include <tuple>
+#include <utility>
+#include <vector>
 
+#include "foundation/base/BaseXi.h"
+#include "foundation/collections/EnsembleCardinal.h"
+#include "foundation/formatage/HttpChaine.h"
+#include "foundation/invocation/ProxyServiceInvocable.h"
+#include "schooldata/calculateur/Diagnostic.h"
+#include "schooldata/classes/TableMrv_PartieDeClasse.h"
 #include "schooldata/profils/TableMrv_AutorisationProfesseur.h"
 #include "schooldata/publication/TypeGenreOngletInternet.h"
+#include "storage/tests/ServiceSubstitutEssai.h"
+#include "timetable/diagnostics/MrvDiagnostic.h"
+#include "transport/client/ProxyServiceLocal.h"
 #include "web/tests/RegistreWebEssai.h"
 #include "web/tests/WebEssai.h"
 #include "web/tests/cahierdetexte/CahierDeTexteEssai.h"
@@ -14,6 +28,34 @@ namespace calvane {
 namespace {
 
 using O = TypeGenreOngletInternet;
+
+// Stands in for the substitutes' evaluation: each resource named is busy at its place.
+class TSubstitutOccupe final : public TObjetInterfacable,
+                               public virtual essai::TServiceSubstitutNeutre {
+  CALVANE_CLASSE(TSubstitutOccupe, TObjetInterfacable)
+  CALVANE_INTERFACES(TObjetInterfacable, IServiceSubstitut)
+
+ public:
+  void MettreAJourAnnulationsPourFairePlace(const TypeDomaine&) override {}
+  void FairePlaceTousSubstituts(const TypeDomaine&) override {}
+  void AnnulerCours(uint32_t, const TypeDomaine&, TypeCauseAnnulationCours, uint32_t) override {}
+  TRef<IResultat> AnnulerOuSupprimer(const std::vector<uint32_t>&, const TypeDomaine&,
+                                     TypeCauseAnnulationCours, uint32_t,
+                                     TypeOptionOperationTableau) override {
+    return {};
+  }
+  void VerrouillerMajAnnulationsPourFairePlace() override {}
+  void DeverrouillerMajAnnulationsPourFairePlace() override {}
+  using essai::TServiceSubstitutNeutre::EvaluerSubstitut;
+  void EvaluerSubstitut(uint32_t, TypeModeEvaluationCours, TValeursPlaces&,
+                        TDiagnostics* ADiagnostics, TDiagnostics*, const TypeDiagnostics&, uint32_t,
+                        const TypeDomaine& ADomaine) override {
+    for (const auto& [genre, numero, place] : Occupations)
+      ADiagnostics->AjouterPourRessource(genre, numero, ADomaine, place, DiagOccupe,
+                                         DiagnoPourRessource);
+  }
+  std::vector<std::tuple<TypeGenreRessource, uint32_t, uint32_t>> Occupations;
+};
 
 // DUPONT teaches class 3A mathematics on Tuesdays at 11h00; MARTIN teaches 3B French on Mondays.
 // DUPONT's profile lets him move his lessons unless a case takes it away.
@@ -127,6 +169,58 @@ TEST_F(RequeteHttpEvaluationCoursTest, AnEvaluationThatFailsAnswersItsOwnError) 
   EXPECT_NE(refus.find("Erreur evaluation"), std::string::npos)
       << refus << boost::json::serialize(appel.Reponse);
   EXPECT_FALSE(appel.Donnees().contains("places"));
+}
+
+// A part of the lesson's class busy elsewhere blocks the place as the class does: each is named
+// at its place with its web kind and what blocks it.
+TEST_F(RequeteHttpEvaluationCoursTest, EachBusyResourceOfTheLessonIsNamedAtItsPlace) {
+  auto& parties = TableDeBase<TXiPartieDeClasse>(*FBase);
+  TypePartieDeClasse partie;
+  partie.Nom = "3A groupe 1";
+  partie.NumeroClasse = FClasseA;
+  const uint32_t groupe1 = parties.Creer(partie);
+  Lien(FMaths, TypeGenreRessource::PartieDivision, groupe1);
+  const TRef<TSubstitutOccupe> substitut = Creer<TSubstitutOccupe>();
+  substitut->Occupations = {{TypeGenreRessource::PartieDivision, groupe1, 3},
+                            {TypeGenreRessource::Classe, FClasseA, 5}};
+  TRef<IProxyServiceInvocable> proxy = Creer<TProxyServiceLocal>(IServiceSubstitut::IID);
+  proxy->SetImplementation(substitut);
+  TListeProxiesServicesInvocables services;
+  services.SetProxy(IServiceSubstitut::IID, proxy);
+  TSetupBaseXi::SetServices(*FBase, &services);
+  const auto appel = Evaluer({{"numeroSemaine", 15}, {"cours", Element(FMaths)}, {"duree", 1}});
+  TSetupBaseXi::SetServices(*FBase, nullptr);
+  const boost::json::object donnees = appel.Donnees();
+  ASSERT_TRUE(donnees.contains("places")) << boost::json::serialize(appel.Reponse);
+  const boost::json::array& places = donnees.at("places").as_array();
+  ASSERT_GT(places.size(), 5u);
+  // The resources a place names busy, each as its web kind and row.
+  const auto occupees = [&](size_t APlace) {
+    std::set<std::pair<int64_t, std::string>> noms;
+    const boost::json::object& place = places.at(APlace).as_object();
+    if (!place.contains("diagRess")) return noms;
+    for (const boost::json::value& ressource : place.at("diagRess").as_array()) {
+      TypeEnsembleCardinal raisons;
+      EXPECT_TRUE(THttpChaine::StringToEnsembleCardinal(
+          ressource.at("diag").at("V").as_string().c_str(), raisons))
+          << boost::json::serialize(ressource);
+      EXPECT_TRUE(raisons.Contains(static_cast<uint32_t>(DiagOccupe)))
+          << boost::json::serialize(ressource);
+      noms.emplace(ressource.at("G").as_int64(), ressource.at("N").as_string());
+    }
+    return noms;
+  };
+  const std::pair<int64_t, std::string> classe{
+      static_cast<int64_t>(TypeHttpRessource::HttpRessource_Classe),
+      std::to_string(TableDeBase<TXiClasse>(*FBase).IdentDeNumero(FClasseA))};
+  const std::pair<int64_t, std::string> partieOccupee{
+      static_cast<int64_t>(TypeHttpRessource::HttpRessource_PartieDeClasse),
+      std::to_string(parties.IdentDeNumero(groupe1))};
+  // A busy part keeps its class busy too.
+  EXPECT_EQ(occupees(3), (std::set{classe, partieOccupee}));
+  EXPECT_EQ(occupees(5), (std::set{classe}));
+  // The free places name nobody.
+  EXPECT_FALSE(places.at(4).as_object().contains("diagRess")) << boost::json::serialize(places);
 }
 
 }  // namespace

@@ -4,6 +4,9 @@
 #include <gtest/gtest.h>
 
 #include <boost/json.hpp>
+#include <map>
+#include <optional>
+#include <string>
 
 #include "schooldata/eleves/TableMrv_RelationRessourceEleve.h"
 #include "schooldata/publication/TableMrv_PublicationSurInternet.h"
@@ -165,6 +168,38 @@ TEST_F(RequeteHttpFicheCoursTest, OneClassAloneHidesTheClassColumn) {
   const boost::json::object& cours = donnees.at("listeCours").at(0).as_object();
   EXPECT_EQ(cours.at("utilisateurPresent").at("V"), "true");
   EXPECT_EQ(cours.at("ressourcePresente").at("V"), "true");
+}
+
+// The teacher's sheet names the pupils of the lesson that day, each with his class; a lesson
+// shared by two classes lists both classes' pupils, a lesson of another class none of them.
+TEST_F(RequeteHttpFicheCoursTest, TheTeachersSheetListsThePupilsOfTheLessonWithTheirClass) {
+  const uint32_t hugo = DansClasse(Eleve("BERNARD", "Hugo"), FClasseB);
+  const auto ident = [&](uint32_t AEleve) {
+    return std::to_string(TableDeBase<TXiEleve>(*FBase).IdentDeNumero(AEleve));
+  };
+  const auto eleves = [&](O AOnglet) {
+    std::map<std::string, std::string> classeParEleve;
+    const boost::json::object donnees =
+        Fiche(Espace_Professeur, Parametres(FMaths, 15), AOnglet).Donnees();
+    EXPECT_TRUE(donnees.contains("listeCours")) << boost::json::serialize(donnees);
+    if (!donnees.contains("listeEleves")) return std::optional<decltype(classeParEleve)>{};
+    for (const boost::json::value& eleve : donnees.at("listeEleves").as_array()) {
+      const boost::json::object& objet = eleve.as_object();
+      classeParEleve[std::string(objet.at("N").as_string())] =
+          objet.contains("classe") ? std::string(objet.at("classe").at("L").as_string()) : "";
+      EXPECT_FALSE(objet.at("L").as_string().empty()) << boost::json::serialize(objet);
+    }
+    return std::optional{classeParEleve};
+  };
+  EXPECT_EQ(eleves(O::Onglet_EmploiDuTemps),
+            (std::map<std::string, std::string>{{ident(FEleve), "3A"}}));
+  Lien(FMaths, TypeGenreRessource::Classe, FClasseB);
+  EXPECT_EQ(eleves(O::Onglet_EmploiDuTempsClasse),
+            (std::map<std::string, std::string>{{ident(FEleve), "3A"}, {ident(hugo), "3B"}}));
+  // Other tabs than the timetables' have no pupil list.
+  EXPECT_EQ(eleves(O::Onglet_Accueil), std::nullopt);
+  // Nor have the families.
+  EXPECT_FALSE(Fiche(Espace_Parent, Parametres(FMaths, 15)).Donnees().contains("listeEleves"));
 }
 
 TEST_F(RequeteHttpFicheCoursTest, AMissingCourseOrWeekIsRefused) {
