@@ -57,15 +57,8 @@ TEST_F(EspacesApplicationServeurHttpGrilleCompetencesDemo,
       "\"/><Ressource N=\"" + Ident<TXiClasse>(evaluations.ClasseDeLEvaluation(evaluation)) +
       "\" G=\"1\"/><Competence N=\"" + Ident<TXiCompetence>(calcul) +
       "\" G=\"25\"/></PageCompetencesEnGrille>";
-  boost::json::object grille;
-  AvecNavigateur([&] {
-    TClientEssai navigateur;
-    SeConnecter(navigateur, "professeur.html", "jean.dupont", "jean.dupontDemo3");
-    boost::json::object appel =
-        SigneeEleve(TypeGenreOngletInternet::Onglet_Competences_Grille, boost::json::object());
-    appel["xml"] = xmlAppel;
-    grille = AppelerRacine(navigateur, "PageCompetencesEnGrille", appel);
-  });
+  const boost::json::object grille = AppelXmlDeDupont(
+      "PageCompetencesEnGrille", TypeGenreOngletInternet::Onglet_Competences_Grille, xmlAppel);
   ASSERT_FALSE(AvecErreur(grille)) << boost::json::serialize(grille);
   const std::string xml = XmlDeReponse(grille);
   const size_t liste = xml.find("<ListeCompetences>");
