@@ -140,6 +140,7 @@
 #include "storage/tables/notation/GestionnaireArticlesInitiauxQCM.h"
 #include "timetable/caches/CachesCalculMrv.h"
 #include "timetable/violations/MrvGestionViolation.h"
+#include "tools/serveurdonnees/CompetencesHistoriquesDemoEssai.h"
 #include "tools/serveurdonnees/CourriersDemoEssai.h"
 #include "tools/serveurdonnees/DeuxElevesDemoEssai.h"
 #include "tools/serveurdonnees/EleveSansClasseDemoEssai.h"
@@ -1422,6 +1423,11 @@ std::vector<uint8_t> ImageBaseDemo(const TOptionsBaseDemo& AOptions) {
       for (const uint32_t espace : {Espace_Eleve, Espace_Parent, Espace_Professeur})
         PublierOngletDemo(TableDeBase<TXiPublicationSurInternet>(*demo.Base), espace,
                           TypeGenreOngletInternet::Onglet_SuiviPluriannuel);
+    }
+    if (AOptions.CompetencesHistoriques) {
+      AjouterCompetencesHistoriquesDemo(*demo.Base);
+      PublierOngletDemo(TableDeBase<TXiPublicationSurInternet>(*demo.Base), Espace_Professeur,
+                        TypeGenreOngletInternet::Onglet_Competences_Grille);
     }
     if (AOptions.CoursSansService) {
       AjouterCoursSansServiceDemo(*demo.Base);

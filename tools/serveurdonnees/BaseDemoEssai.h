@@ -60,6 +60,9 @@ struct TOptionsBaseDemo {
   // The multi-year follow-up tab published to the pupils, the parents and the teachers, with
   // Léa's maths averages of last year.
   bool SuiviPluriannuel = false;
+  // The teachers' competence grid published, with Léa's competence evaluations of last year in
+  // mathematics and in physics.
+  bool CompetencesHistoriques = false;
   // The meeting tabs published to the parents and the teachers, with a parent-teacher evening
   // where Léa's father meets DUPONT.
   bool Rencontres = false;

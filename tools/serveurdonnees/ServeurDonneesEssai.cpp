@@ -60,6 +60,9 @@
 //   --base-demo-suivi-pluriannuel               with it, the multi-year follow-up tab
 //                                               published to the families and the teachers,
 //                                               with Léa's maths averages of last year
+//   --base-demo-competences-historiques         with it, the teachers' competence grid
+//                                               published, with Léa's competence evaluations
+//                                               of last year in maths and in physics
 //   --base-demo-rencontres                      with it, the meeting tabs published to the
 //                                               parents and the teachers, with an evening
 //                                               where Léa's father meets her teacher at 17:20
@@ -871,6 +874,12 @@ int Executer(const std::vector<std::string>& AArguments) {
           std::find(arguments.begin(), arguments.end(), "--base-demo-suivi-pluriannuel");
       seul != arguments.end()) {
     optionsDemo.SuiviPluriannuel = true;
+    arguments.erase(seul);
+  }
+  if (const auto seul =
+          std::find(arguments.begin(), arguments.end(), "--base-demo-competences-historiques");
+      seul != arguments.end()) {
+    optionsDemo.CompetencesHistoriques = true;
     arguments.erase(seul);
   }
   if (const auto seul = std::find(arguments.begin(), arguments.end(), "--base-demo-rencontres");

@@ -41,6 +41,7 @@ constexpr int64_t KGenreGrilleElementPilier = 24;
 constexpr int64_t KGenreGrilleCompetence = 25;
 constexpr int64_t KGenreGrilleSousItem = 28;
 constexpr int64_t KGenreGrilleEvaluation = 29;
+constexpr int64_t KGenreGrilleEvaluationHistorique = 35;
 
 }  // namespace
 
@@ -153,19 +154,33 @@ void TRequeteHttpCompetenceEnGrille::AjouterListeCompetences(const TNoeudXml& AR
   const uint32_t element = competences.ArticleExiste(competence)
                                ? competences.Donnees(competence).NumeroElementPilierDeCompetence
                                : 0;
+  // An evaluation's element, date, subject and the subject's colour.
+  const auto detail = [&](const TNoeudXml& ANoeud, TDateTime ADate, uint32_t AMatiere) {
+    if (elements.ArticleExiste(element))
+      N::CreerNoeudArticle(utilitaireElement, ANoeud, "ElementPilier", element);
+    N::CreerDateTime(ANoeud, "Date", ADate, false);
+    if (matieres.ArticleExiste(AMatiere)) {
+      N::CreerNoeudArticle(utilitaireMatiere, ANoeud, "Matiere", AMatiere);
+      N::CreerCardinal(ANoeud, "Couleur",
+                       static_cast<uint32_t>(matieres.Donnees(AMatiere).CouleurMatiere));
+    }
+  };
   for (uint32_t evaluation : liees) {
     if (!evaluations.ArticleExiste(evaluation)) continue;
-    const TNoeudXml noeud = N::CreerNoeudArticle(utilitaireEvaluation, liste, "Competence",
-                                                 evaluation, KGenreGrilleEvaluation);
-    if (elements.ArticleExiste(element))
-      N::CreerNoeudArticle(utilitaireElement, noeud, "ElementPilier", element);
-    N::CreerDateTime(noeud, "Date", evaluations.Donnees(evaluation).DateValidation, false);
-    const uint32_t matiere = evaluations.MatiereDeLEvaluation(evaluation);
-    if (matieres.ArticleExiste(matiere)) {
-      N::CreerNoeudArticle(utilitaireMatiere, noeud, "Matiere", matiere);
-      N::CreerCardinal(noeud, "Couleur",
-                       static_cast<uint32_t>(matieres.Donnees(matiere).CouleurMatiere));
-    }
+    detail(N::CreerNoeudArticle(utilitaireEvaluation, liste, "Competence", evaluation,
+                                KGenreGrilleEvaluation),
+           evaluations.Donnees(evaluation).DateValidation,
+           evaluations.MatiereDeLEvaluation(evaluation));
+  }
+  auto& historiques = TableDeBase<TXiEvaluationHistorique>(base);
+  const TXmlUtilitaireLibelle<TXiEvaluationHistorique, &TypeEvaluationHistorique::Libelle>
+      utilitaireHistorique(historiques, xml);
+  for (uint32_t historique : ARecord.ListeEvaluationsHistoriques.Items()) {
+    if (!historiques.ArticleExiste(historique)) continue;
+    const TypeEvaluationHistorique& ligneHistorique = historiques.Donnees(historique);
+    detail(N::CreerNoeudArticle(utilitaireHistorique, liste, "Competence", historique,
+                                KGenreGrilleEvaluationHistorique),
+           ligneHistorique.DateValidation, ligneHistorique.NumeroMatiere);
   }
 }
 
@@ -276,6 +291,13 @@ void TRequeteHttpCompetenceEnGrille::Traiter(TParametresHttpConsultation& AParam
       N::CreerDateTime(noeud, "Date", relation.Date);
       N::CreerString(noeud, "Observation", relation.Observation);
     }
+    // A single row lists beside its cells the earlier years' evaluations the pupils shown had.
+    if (lignes.size() == 1)
+      for (uint32_t historique : utilitaire.EvaluationsHistoriquesDeLEleve(
+               pourEleve, sousItems ? lignes.front() : 0,
+               sousItems ? sousItemsTable.Donnees(lignes.front()).NumeroCompetence
+                         : lignes.front()))
+        record.ListeEvaluationsHistoriques.Add(historique);
     for (uint32_t ligne : lignes) {
       const TNoeudXml cellule =
           N::CreerNoeudArticle(utilitaireCellule, noeud, "Competence", ligne,

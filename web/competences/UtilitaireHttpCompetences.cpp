@@ -623,19 +623,33 @@ void TUtilitaireHttpCompetences::AjouterEvaluationsDuNoeud(
   for (uint32_t evaluation : EvaluationsLiees(tGE_Evaluation, ASousItem, ACompetence))
     AjouterEvaluation(AParent, AParametres, ASousItem, ACompetence, evaluation);
   if (!AParametres.ListeEleves.empty()) return;
-  // The pupil's own evaluations of earlier years: those in which he has a result.
+  for (uint32_t evaluation : EvaluationsHistoriquesDeLEleve(AParametres, ASousItem, ACompetence))
+    AjouterEvaluationHistorique(AParent, AParametres, ASousItem, ACompetence, evaluation);
+}
+
+std::vector<uint32_t> TUtilitaireHttpCompetences::EvaluationsHistoriquesDeLEleve(
+    const TypeHttpParametresCompetence& AParametres, uint32_t ASousItem,
+    uint32_t ACompetence) const {
+  std::vector<uint32_t> siennes;
+  auto& historiques = TableDeBase<TXiEvaluationHistorique>(FBaseXi);
+  auto& services = TableDeBase<TXiService>(FBaseXi);
+  if (!services.ArticleExiste(AParametres.NumeroService)) return siennes;
+  const uint32_t matiere = services.GetNumeroMatiere(AParametres.NumeroService);
   auto& resultats = TableDeBase<TXiRelationEvaluationEleve>(FBaseXi);
   for (uint32_t evaluation : EvaluationsLiees(tGE_EvaluationHistorique, ASousItem, ACompetence)) {
+    if (!historiques.ArticleExiste(evaluation) ||
+        historiques.Donnees(evaluation).NumeroMatiere != matiere)
+      continue;
     const uint32_t lien =
         LienEvaluation(tGE_EvaluationHistorique, ASousItem, ACompetence, evaluation);
-    bool duPupil = false;
     for (uint32_t numero : resultats)
       if (resultats.Donnees(numero).NumeroRelationEvaluationSousItem == lien &&
-          resultats.Donnees(numero).NumeroEleve == AParametres.NumeroEleve)
-        duPupil = true;
-    if (duPupil)
-      AjouterEvaluationHistorique(AParent, AParametres, ASousItem, ACompetence, evaluation);
+          resultats.Donnees(numero).NumeroEleve == AParametres.NumeroEleve) {
+        siennes.push_back(evaluation);
+        break;
+      }
   }
+  return siennes;
 }
 
 void TUtilitaireHttpCompetences::AjouterEvaluation(const TNoeudXml& AParent,

@@ -148,6 +148,11 @@ class TUtilitaireHttpCompetences : public TConteneurHttp {
   void AjouterEvaluationHistorique(const TNoeudXml& AParent,
                                    TypeHttpParametresCompetence& AParametres, uint32_t ASousItem,
                                    uint32_t ACompetence, uint32_t AEvaluation) const;
+  // The evaluations of earlier years of the sub-item (or, without sub-item, the competence) in
+  // which the request's pupil has a result and that belong to the request's service's subject.
+  std::vector<uint32_t> EvaluationsHistoriquesDeLEleve(
+      const TypeHttpParametresCompetence& AParametres, uint32_t ASousItem,
+      uint32_t ACompetence) const;
   // The pupil's result in the evaluation for the sub-item or competence: its level, date and
   // observation; nothing without result.
   void AjouterEvaluationEleve(const TNoeudXml& ANoeud,

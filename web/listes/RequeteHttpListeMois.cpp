@@ -6,8 +6,8 @@
 namespace calvane {
 
 void TRequeteHttpListeMois::Traiter(TParametresHttpConsultation& AParametres) {
-  FUtilitaires.ListePeriodesNotation().AjouterListePeriodesDates(AParametres.FJSONReponse,
-                                                                 KPlageMois, false);
+  FUtilitaires.ListePeriodesNotation().AjouterListePeriodesDates(AParametres.FNoeud, KPlageMois,
+                                                                 false);
 }
 
 }  // namespace calvane

@@ -19,10 +19,8 @@
 #include "schooldata/notation/TableMrv_RelationPeriodeNotationClasse.h"
 #include "schooldata/publication/TableMrv_PublicationSurInternet.h"
 #include "schooldata/tables/CatalogueTablesMrv.h"
-#include "sessions/json/JSONUtilitaire.h"
 #include "sessions/reponses/XmlDonnee.h"
 #include "sessions/reponses/XmlNoeudsReponse.h"
-#include "sessions/reponses/XmlUtilitaireProduit.h"
 #include "sessions/reponses/XmlUtilitaireXi.h"
 #include "web/utilitaires/PeriodeNotationParDefaut.h"
 
@@ -77,15 +75,16 @@ constexpr TChaineRessource KNomsMoisPeriodes[12] = {
     {"ListePeriodesNotation_Decembre", 84520, "décembre"},
 };
 
-void AjouterPlagePeriodes(boost::json::array& AListe, int64_t AGenre, const std::string& ALibelle,
-                          TDateTime ADebut, TDateTime AFin) {
-  boost::json::object periode = TJSONUtilitaire::CreerObjet(AGenre, ALibelle, -1);
-  TXmlUtilitaireProduit::CreerDateTime(periode, "DateDebut", ADebut, true);
-  TXmlUtilitaireProduit::CreerDateTime(periode, "DateFin", AFin, true);
-  AListe.emplace_back(std::move(periode));
-}
-
 using TNoeuds = TXmlNoeudsReponse;
+
+// A bare "Periode" of the range's kind and label, with its two dates.
+void AjouterPlagePeriodes(const TNoeudXml& AListe, int64_t AGenre, const std::string& ALibelle,
+                          TDateTime ADebut, TDateTime AFin) {
+  TNoeudXml periode = TNoeuds::CreerNoeud(AListe, "Periode", AGenre);
+  periode.SetAttribut("L", ALibelle);
+  TNoeuds::CreerDateTime(periode, "DateDebut", ADebut, true);
+  TNoeuds::CreerDateTime(periode, "DateFin", AFin, true);
+}
 
 // A grading period is shown under its label.
 class TXmlUtilitaireXiPeriodeNotation : public TXmlUtilitaireXi {
@@ -139,11 +138,11 @@ TypePeriodeNotationOfficielle TUtilitaireHttpListePeriodesNotation::GenrePeriode
                                        FHorloge.Maintenant(), ATrimestre, ASemestre);
 }
 
-void TUtilitaireHttpListePeriodesNotation::AjouterListePeriodesDates(boost::json::object& AParent,
+void TUtilitaireHttpListePeriodesNotation::AjouterListePeriodesDates(const TNoeudXml& AParent,
                                                                      uint8_t AFlags,
                                                                      bool AAvecMoisVides) const {
   auto& annee = ParametresDeBase<TParametresAnnee>(FBaseXi);
-  boost::json::array& liste = *TJSONUtilitaire::CreerTableau(&AParent, "ListePeriodes");
+  const TNoeudXml liste = TNoeuds::CreerNoeud(AParent, "ListePeriodes");
   const TDateTime aujourdhui = std::floor(FHorloge.Maintenant());
   const TDateTime premiere = annee.GetPremiereDate();
   const TDateTime derniere = annee.GetDerniereDate();

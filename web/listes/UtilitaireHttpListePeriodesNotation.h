@@ -1,6 +1,5 @@
 #pragma once
 
-#include <boost/json/object.hpp>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -110,9 +109,9 @@ class TUtilitaireHttpListePeriodesNotation : public TConteneurHttp {
   // the end dates of the year's grading periods), else the year.
   TypePeriodeNotationOfficielle GenrePeriodeParDefaut(bool ATrimestre, bool ASemestre) const;
 
-  // The array "ListePeriodes" of the fixed date ranges chosen by the flags; months without a
+  // The node "ListePeriodes" of the fixed date ranges chosen by the flags; months without a
   // working day are left out unless AAvecMoisVides.
-  void AjouterListePeriodesDates(boost::json::object& AParent, uint8_t AFlags,
+  void AjouterListePeriodesDates(const TNoeudXml& AParent, uint8_t AFlags,
                                  bool AAvecMoisVides) const;
 
   // The meta-subject service of the base, from its list of service proxies; raises when the

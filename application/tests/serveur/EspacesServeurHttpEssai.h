@@ -584,6 +584,21 @@ class EspacesApplicationServeurHttp : public ::testing::Test {
     return accueil;
   }
 
+  // A request of the node form that DUPONT sends on that tab once logged in to the teachers'
+  // space, its parameters the element AXml: its reply data.
+  boost::json::object AppelXmlDeDupont(const std::string& ANom, TypeGenreOngletInternet AOnglet,
+                                       const std::string& AXml) {
+    boost::json::object reponse;
+    AvecNavigateur([&] {
+      TClientEssai navigateur;
+      SeConnecter(navigateur, "professeur.html", "jean.dupont", "jean.dupontDemo3");
+      boost::json::object appel = SigneeEleve(AOnglet, boost::json::object());
+      appel["xml"] = AXml;
+      reponse = AppelerRacine(navigateur, ANom, appel);
+    });
+    return reponse;
+  }
+
   // One named call with its parameters under "donnees", as the web client sends them: what
   // its handler answered ("donnees" of the reply data).
   boost::json::object Appeler(TClientEssai& ANavigateur, const std::string& ANom,

@@ -29,6 +29,7 @@
 #include "schooldata/personnels/TableMrv_RelationPersonnelRessource.h"
 #include "schooldata/profils/TableMrv_AutorisationPersonnel.h"
 #include "schooldata/tables/CatalogueTablesMrv.h"
+#include "schooldata/tests/base/CreerSansControle.h"
 #include "web/tests/PersonnesWebEssai.h"
 #include "web/tests/RegistreWebEssai.h"
 
@@ -639,6 +640,69 @@ TEST_F(PageCompetencesEnGrilleTest, ASingleCompetenceIsFollowedByItsEvaluationsF
             std::string::npos)
       << xml;
   EXPECT_EQ(xml.find("Estimer"), std::string::npos) << xml;
+}
+
+TEST_F(PageCompetencesEnGrilleTest, ASingleCompetenceListsThePupilsEarlierEvaluationsOfItsSubject) {
+  auto& matieres = TableDeBase<TXiMatiere>(*FBase);
+  TypeMatiere maths = matieres.Donnees(FMatiereMaths);
+  maths.CouleurMatiere = 0x00336699;
+  matieres.Modifier(FMatiereMaths, maths);
+  TypeMatiere physique = matieres.NouvelArticle();
+  physique.Libelle = "PHYSIQUE";
+  physique.Code = "PHYS";
+  const uint32_t matierePhysique = matieres.Creer(physique);
+  auto& historiques = TableDeBase<TXiEvaluationHistorique>(*FBase);
+  auto& liens = TableDeBase<TXiRelationEvaluationSousItem>(*FBase);
+  // An evaluation of an earlier year on "Calculer", with ARNAUD's result when asked.
+  const auto historique = [&](uint32_t AMatiere, const char* ALibelle, bool AResultat) {
+    TypeEvaluationHistorique ligne = historiques.NouvelArticle();
+    ligne.Libelle = ALibelle;
+    ligne.NumeroMatiere = AMatiere;
+    ligne.DateValidation = 45600;
+    ligne.IdentifiantGUID = TGUID::Nouveau();
+    const uint32_t numero = essai::CreerSansControle(historiques, ligne);
+    TypeRelationEvaluationSousItem lien;
+    lien.GenreEvaluation = tGE_EvaluationHistorique;
+    lien.NumeroEvaluation = numero;
+    lien.NumeroCompetence = FCalculer;
+    const uint32_t numeroLien = essai::CreerSansControle(liens, lien);
+    if (AResultat) {
+      TypeRelationEvaluationEleve resultat;
+      resultat.NumeroRelationEvaluationSousItem = numeroLien;
+      resultat.NumeroEleve = FArnaud;
+      resultat.DateEvaluation = 45600;
+      essai::CreerSansControle(TableDeBase<TXiRelationEvaluationEleve>(*FBase), resultat);
+    }
+    return numero;
+  };
+  const uint32_t ancienne = historique(FMatiereMaths, "Calcul 2024", true);
+  historique(matierePhysique, "Mesures 2024", true);
+  historique(FMatiereMaths, "Calcul 2023", false);
+
+  const auto appel = Grille("<Competence N=\"" + N<TXiCompetence>(FCalculer) + "\" G=\"25\"/>");
+  ASSERT_FALSE(appel.Erreur()) << boost::json::serialize(appel.Reponse);
+  const std::string xml = Xml(appel);
+  // After the class's evaluation, only the earlier one of the service's subject that ARNAUD
+  // took, with its element, date, subject and colour.
+  const size_t courante = xml.find("<Competence G=\"29\" N=\"" + N<TXiEvaluation>(FEvaluation));
+  const size_t trouvee =
+      xml.find("<Competence G=\"35\" N=\"" + N<TXiEvaluationHistorique>(ancienne) +
+               "\" L=\"Calcul 2024\"><ElementPilier N=\"1\" L=\"Nombres\"/><Date");
+  ASSERT_NE(trouvee, std::string::npos) << xml;
+  EXPECT_LT(courante, trouvee) << xml;
+  const std::string suite = xml.substr(trouvee, xml.find("</Competence>", trouvee) - trouvee);
+  EXPECT_NE(suite.find("<Matiere N=\"" + N<TXiMatiere>(FMatiereMaths) + "\" L=\"MATHEMATIQUES\"/>"),
+            std::string::npos)
+      << suite;
+  EXPECT_NE(suite.find(">" + std::to_string(0x00336699) + "</Couleur>"), std::string::npos)
+      << suite;
+  EXPECT_EQ(Compter(xml, "<Competence G=\"35\""), 1u) << xml;
+  EXPECT_EQ(xml.find("Mesures 2024"), std::string::npos) << xml;
+  EXPECT_EQ(xml.find("Calcul 2023"), std::string::npos) << xml;
+  // A pillar's several rows list no evaluation beside them.
+  const auto pilier =
+      Grille("<Competence N=\"" + N<TXiPilierDeCompetence>(FMath) + "\" G=\"23\"/>");
+  EXPECT_EQ(Xml(pilier).find("G=\"35\""), std::string::npos) << Xml(pilier);
 }
 
 TEST_F(PageCompetencesEnGrilleTest, AnElementOfAnotherKindShowsNoRow) {

@@ -140,13 +140,21 @@ class RequetesHttpListesPeriodesTest : public ::testing::Test {
 
 TEST_F(RequetesHttpListesPeriodesTest, MonthsOfTheSchoolYearInOrder) {
   const auto appel = Appel(Espace_Professeur, "ListeMois", {});
-  const boost::json::object donnees = appel.Donnees();
-  const boost::json::value* liste = donnees.if_contains("ListePeriodes");
-  ASSERT_TRUE(liste && liste->is_array()) << boost::json::serialize(appel.Reponse);
+  // The months are nodes of the reply, as the requests of that form write them.
+  const boost::json::value* xml = appel.Reponse.if_contains("xml");
+  const std::string texte =
+      xml && xml->is_object() ? std::string(xml->at("V").as_string()) : std::string();
+  EXPECT_FALSE(appel.Donnees().contains("ListePeriodes")) << boost::json::serialize(appel.Reponse);
+  ASSERT_NE(texte.find("<ListeMoisReponse><ListePeriodes><Periode G=\"7\" L=\"septembre 2025\">"
+                       "<DateDebut T=\"7\">"),
+            std::string::npos)
+      << texte;
   std::vector<std::string> mois;
-  for (const auto& valeur : liste->as_array())
-    mois.emplace_back(valeur.as_object().at("L").as_string());
-  ASSERT_EQ(mois.size(), 11u) << boost::json::serialize(appel.Reponse);
+  const std::regex motif(R"re(<Periode G="7" L="([^"]*)">)re");
+  for (auto it = std::sregex_iterator(texte.begin(), texte.end(), motif);
+       it != std::sregex_iterator(); ++it)
+    mois.push_back((*it)[1].str());
+  ASSERT_EQ(mois.size(), 11u) << texte;
   EXPECT_EQ(mois.front(), "septembre 2025");
   EXPECT_EQ(mois.back(), "juillet 2026");
 }

@@ -52,18 +52,21 @@ class ListePeriodesNotationTest : public ::testing::Test {
 
   // Each range as "G|L|DateDebut|DateFin".
   std::vector<std::string> Plages(uint8_t AFlags, bool AAvecMoisVides = false) {
-    boost::json::object reponse;
-    FPeriodes->AjouterListePeriodesDates(reponse, AFlags, AAvecMoisVides);
+    const TDocumentXml document = TDocumentXml::Charger("<Reponse/>");
+    const TNoeudXml racine = document.ElementDocument();
+    FPeriodes->AjouterListePeriodesDates(racine, AFlags, AAvecMoisVides);
+    const TNoeudXml liste = TXmlNoeudsReponse::Fils(racine, "ListePeriodes");
+    EXPECT_TRUE(liste);
     std::vector<std::string> plages;
-    for (const auto& valeur : reponse.at("ListePeriodes").as_array()) {
-      const auto& periode = valeur.as_object();
+    for (const TNoeudXml& periode : liste.Fils()) {
+      EXPECT_EQ(periode.Nom(), "Periode");
+      EXPECT_FALSE(periode.AttributPresent("N"));
       auto date = [&](const char* ANom) -> std::string {
-        if (!periode.contains(ANom)) return "-";
-        return std::string(periode.at(ANom).as_object().at("V").as_string());
+        const TNoeudXml noeud = TXmlNoeudsReponse::Fils(periode, ANom);
+        return noeud ? noeud.Texte() : "-";
       };
-      plages.push_back(std::to_string(periode.at("G").as_int64()) + "|" +
-                       std::string(periode.at("L").as_string()) + "|" + date("DateDebut") + "|" +
-                       date("DateFin"));
+      plages.push_back(periode.Attribut("G") + "|" + periode.Attribut("L") + "|" +
+                       date("DateDebut") + "|" + date("DateFin"));
     }
     return plages;
   }
