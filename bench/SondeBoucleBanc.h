@@ -30,9 +30,12 @@ class TSondeBoucleBanc {
   }
 
   // Main thread. A call answered now: only the turns that end within KFenetreAppels of a call
-  // count, so that a load's quiet phases (its logins, its static file) leave the figures alone.
+  // count, so that a load's quiet phases (its static file) leave the figures alone.
   void NoterAppel() { FDernierAppel = THorloge::now(); }
   static constexpr std::chrono::milliseconds KFenetreAppels{50};
+  // Main thread. The load's sessions are logged in, its calls begin: the turns before count
+  // apart, as the logins'.
+  void CommencerAppels() { FAppelsCommences = true; }
 
   // Main thread. AQuoi holds the loop from now until Liberer: the gaps that end meanwhile or
   // just after are its.
@@ -52,6 +55,10 @@ class TSondeBoucleBanc {
   }
 
   void Imprimer() const {
+    std::printf(
+        "main loop without turning while the sessions logged in: max %.2f ms, its own "
+        "processor time max %.2f ms\n",
+        FMaxConnexions, FMaxConnexionsProcesseur);
     if (FRetards.empty()) return;
     std::printf(
         "main loop without turning, its own processor time (%zu turns): p99 %.2f ms, max %.2f ms\n",
@@ -89,6 +96,12 @@ class TSondeBoucleBanc {
       FTenueFinie.clear();
       return;
     }
+    if (!FAppelsCommences) {
+      FMaxConnexions = std::max(FMaxConnexions, retard);
+      FMaxConnexionsProcesseur = std::max(FMaxConnexionsProcesseur, retardProcesseur);
+      FTenueFinie.clear();
+      return;
+    }
     FRetards.push_back(retard);
     FRetardsProcesseur.push_back(retardProcesseur);
     if (retard > FMax) {
@@ -112,6 +125,9 @@ class TSondeBoucleBanc {
   std::vector<double> FRetardsProcesseur;
   double FMax = 0;
   std::string FMaxPar;
+  bool FAppelsCommences = false;
+  double FMaxConnexions = 0;
+  double FMaxConnexionsProcesseur = 0;
   std::string FTenue;
   std::string FTenueFinie;
 };
