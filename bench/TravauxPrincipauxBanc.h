@@ -1,8 +1,10 @@
 // The work a school's server does on its main thread beside the web calls, for the benchmark of
 // the main loop's waits (bench/SondeBoucleBanc.h): in turn, every period, a class's 30 report
-// cards as protected PDF (laid out in one message, then one message a card, so that the loop
-// turns between documents) and a 3,000-pupil base file loaded again. Each message tells the probe
-// what it is while it holds the loop.
+// cards as protected PDF and a 3,000-pupil base file loaded again. The server makes a report card
+// in the message of the web request that asks for it, one pupil's card a request (laid out, then
+// written as PDF, by the request's own code): so are the class's cards here, one message a
+// pupil, the loop turning between cards. Each message tells the probe what it is while it holds
+// the loop.
 #pragma once
 
 #include <chrono>
@@ -19,6 +21,8 @@
 #include "bench/SondeBoucleBanc.h"
 #include "platform/mainloop/BouclePrincipale.h"
 #include "storage/demarrage/DemarrageStockageScolaire.h"
+#include "web/notation/CvlGestionGenerationPDF_Bulletin.h"
+#include "web/notation/DocumentGenerationPDF.h"
 
 namespace calvane::banc {
 
@@ -37,11 +41,6 @@ class TTravauxPrincipauxBanc {
     FBoucle.DemarrerMinuterie(KPeriode, true, [this] { Suivant(); });
   }
 
-  ~TTravauxPrincipauxBanc() {
-    if (!FEdition) return;
-    FEdition->Cible.LibererPDF();
-    FEdition->Rapport.LibererPages();
-  }
   TTravauxPrincipauxBanc(const TTravauxPrincipauxBanc&) = delete;
   TTravauxPrincipauxBanc& operator=(const TTravauxPrincipauxBanc&) = delete;
 
@@ -53,22 +52,11 @@ class TTravauxPrincipauxBanc {
   }
 
  private:
-  struct TEdition {
-    explicit TEdition(TBaseXiMrv& ABase) : Rapport(ABase), Cible(Rapport) {}
-    TRapportMrv Rapport;
-    TCibleRapportGenerationPDF Cible;
-    int32_t Suivant = 0;
-  };
-
   void Suivant() {
-    if (FEdition) return;  // the class's cards are still being made
+    if (FCarte >= 0) return;  // the class's cards are still being made
     if (FTour++ % 2 == 0) {
-      FSonde.Tenir("a class's report cards laid out");
-      FEdition = std::make_unique<TEdition>(*FEcole.FBase);
-      MettreEnPageBulletins(FEdition->Rapport, FEdition->Cible, *FEcole.FBase,
-                            FEcole.Classes.front(), FEcole.T(0), 0);
-      FSonde.Liberer();
-      FBoucle.Poster([this] { Carte(); });
+      FCarte = 0;
+      Carte();
     } else {
       FSonde.Tenir("a base loaded again (and the one before freed)");
       TBaseChargee nouvelle = Charger(FFichierBase.c_str());
@@ -79,22 +67,32 @@ class TTravauxPrincipauxBanc {
     }
   }
 
-  // One card's PDF a message; after the last, the class's edition is freed.
+  // One pupil's card a message, as the web request makes it; after the last, the class is done.
   void Carte() {
-    TListeDocuments& documents = FEdition->Cible.ListeDocuments();
-    if (FEdition->Suivant < documents.Count()) {
-      FSonde.Tenir("a report card's PDF");
-      std::vector<uint8_t> octets;
-      if (const TDocument* document = documents.GetValeur(FEdition->Suivant))
-        if (FEdition->Cible.GenererUnDocumentPDF(*document, &octets)) ++FCartes;
-      ++FEdition->Suivant;
+    const TClasseBanc& classe = FEcole.Classes.front();
+    if (FCarte < static_cast<int32_t>(classe.Eleves.size())) {
+      FSonde.Tenir("a pupil's report card, laid out and written as PDF");
+      TParametresGenerationPDF_Bulletin parametres;
+      parametres.NumeroRessource = classe.Eleves[static_cast<size_t>(FCarte)];
+      parametres.GenreRessource = static_cast<uint8_t>(TypeHttpRessource::HttpRessource_Eleve);
+      parametres.NumeroPeriode = FEcole.T(0);
+      parametres.Portrait = true;
+      parametres.TaillePolice = parametres.TaillePolicePied = 8;
+      parametres.TaillePoliceMin = parametres.TaillePolicePiedMin = 6;
+      parametres.HauteurServiceMin = 8;
+      parametres.HauteurServiceMax = 20;
+      std::string nom;
+      if (!GenererDocumentGenerationPDF(
+               *FEcole.FBase, FGenre, parametres, 0,
+               static_cast<uint8_t>(TypeHttpRessource::HttpRessource_Responsable), nom)
+               .empty())
+        ++FCartes;
+      ++FCarte;
       FSonde.Liberer();
       FBoucle.Poster([this] { Carte(); });
       return;
     }
-    FEdition->Cible.LibererPDF();
-    FEdition->Rapport.LibererPages();
-    FEdition.reset();
+    FCarte = -1;
     ++FClasses;
   }
 
@@ -102,7 +100,9 @@ class TTravauxPrincipauxBanc {
   TSondeBoucleBanc& FSonde;
   std::filesystem::path FFichierBase;
   TEcoleBanc FEcole;
-  std::unique_ptr<TEdition> FEdition;
+  const TGenreGenerationPDF FGenre = GenreGenerationPDFBulletin();
+  // The next pupil's card of the class being made; -1 between classes.
+  int32_t FCarte = -1;
   // The base loaded last, held until the next load, as a server holds its base.
   TBaseChargee FBaseChargee;
   uint32_t FTour = 0;

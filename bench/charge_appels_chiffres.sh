@@ -14,8 +14,9 @@
 # CHARGE_CPUS (the server's cores; empty: no pinning), CHARGE_CPUS_CHARGE (the generator's),
 # CHARGE_PRODUIT=1 (the server as the product runs it: deflate, the journal of cipher times;
 # the calls accept deflate as a browser does), CHARGE_ATTENTES=1 (its main thread also makes a
-# class's report cards and loads a base again in turn, every second). The server prints, once
-# stopped, the p99 and the longest time its main loop went without turning, and what held it.
+# class's report cards, one message a card, and loads a base again in turn, every second). The
+# server prints, once stopped, the p99 and the longest time its main loop went without turning
+# while the calls were answered, and what held it; the logins' burst apart.
 # Its start then includes writing the base file and building the cards' school.
 # Builds both programs optimised in build-bench (CALVANE_BENCH_DIR).
 set -euo pipefail

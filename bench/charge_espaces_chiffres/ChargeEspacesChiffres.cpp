@@ -10,6 +10,8 @@
 //   charge_espaces_chiffres PORT FOLDER CONNECTIONS SECONDS [PID]
 // With CHARGE_DEFLATE=1 in the environment, the calls accept deflate as a browser does, and the
 // replies that come so are inflated.
+#include <unistd.h>
+
 #include <algorithm>
 #include <atomic>
 #include <barrier>
@@ -21,8 +23,6 @@
 #include <string>
 #include <thread>
 #include <vector>
-
-#include <unistd.h>
 
 #include "platform/compression/Deflate.h"
 #include "platform/httpapi/ClientHttpSimple.h"
@@ -141,7 +141,8 @@ TTempsProcesseur LireTempsProcesseur(long APid) {
   const std::string processus = "/proc/" + std::to_string(APid);
   TTempsProcesseur temps = LireTempsStat(processus + "/stat");
   // The main thread's number is the process's.
-  const TTempsProcesseur principal = LireTempsStat(processus + "/task/" + std::to_string(APid) + "/stat");
+  const TTempsProcesseur principal =
+      LireTempsStat(processus + "/task/" + std::to_string(APid) + "/stat");
   temps.FilPrincipal = principal.Utilisateur + principal.Systeme;
   return temps;
 }
@@ -252,6 +253,9 @@ int Executer(uint16_t APort, const std::string& ADossier, int AConnexions, int A
     std::printf("%d sessions logged in in %.0f ms\n", AConnexions,
                 std::chrono::duration<double, std::milli>(Horloge::now() - debut).count());
   }
+  // The server counts its main loop's turns as the calls' from now on.
+  connexions[0]->EnvoyerBrut("GET /debut-appels HTTP/1.1\r\nHost: h\r\n\r\n");
+  connexions[0]->LireReponse();
   size_t taille = 0;
   {
     TClientEssai& client = sessions[0];

@@ -8,8 +8,8 @@
 // (bench/TravauxPrincipauxBanc.h). Whatever the mode, it prints, once stopped, how long its
 // main loop went without turning and what held it longest (bench/SondeBoucleBanc.h).
 // The RSA pair of the spaces is FOLDER/cle.rsa (drawn when absent), so that the load generator
-// can encipher its sessions' vectors; any other path of GET names a file of FOLDER by its
-// last segment. It prints
+// can encipher its sessions' vectors; GET /debut-appels tells it that the load's sessions are
+// logged in; any other path of GET names a file of FOLDER by its last segment. It prints
 // "port N" once it listens, and stops on SIGINT or SIGTERM.
 #include <cstdio>
 #include <cstring>
@@ -61,6 +61,20 @@ class TAppelsSondes : public TTraitementRequeteAppelFonction {
   banc::TSondeBoucleBanc& FSonde;
 };
 
+// Told by the load generator once its sessions are logged in: the probe's figures are the
+// calls' from then on.
+class TDebutAppels : public TTraitementRequeteHttp {
+ public:
+  explicit TDebutAppels(banc::TSondeBoucleBanc& ASonde) : FSonde(ASonde) {}
+  void ComposerReponse(IConnexionHttp& AConnexion) override {
+    FSonde.CommencerAppels();
+    AConnexion.SetTexteReponse("");
+  }
+
+ private:
+  banc::TSondeBoucleBanc& FSonde;
+};
+
 int Executer(const std::string& ADossier, bool AProduit, bool AAttentes) {
   TBouclePrincipale boucle;
   TServicesApplication::Installer(&boucle);
@@ -81,6 +95,8 @@ int Executer(const std::string& ADossier, bool AProduit, bool AAttentes) {
   aiguilleur->SetTraitementParDefaut(TypeGenreRequeteHttp::GRH_Get,
                                      std::make_unique<TFichiersCharge>(ADossier));
   banc::TSondeBoucleBanc sonde(boucle);
+  aiguilleur->AjouterLien(TypeGenreRequeteHttp::GRH_Get, "/debut-appels",
+                          std::make_unique<TDebutAppels>(sonde));
   aiguilleur->AjouterFiltre(
       std::make_unique<TFiltreRequeteAppelFonction>(TypeGenreRequeteHttp::GRH_Post),
       std::make_unique<TAppelsSondes>(analyse, sonde));

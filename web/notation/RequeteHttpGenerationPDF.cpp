@@ -6,8 +6,6 @@
 #include <vector>
 
 #include "foundation/serialisation/Flux.h"
-#include "printing/moteur/ImpressionExceptions.h"
-#include "printing/rapports/ImpressionCibleRapportGenerationPDF.h"
 #include "schooldata/base/BaseXiMrv.h"
 #include "schooldata/calendrier/MethodesCalendrier.h"
 #include "schooldata/classes/TableMrv_Classe.h"
@@ -22,7 +20,7 @@
 #include "sessions/scolaire/ParametresHttpConsultation.h"
 #include "sessions/scolaire/ParametresHttpSessionMrv.h"
 #include "sessions/securite/PorteeProfesseurHttp.h"
-#include "web/impression/RapportMrv.h"
+#include "web/notation/DocumentGenerationPDF.h"
 #include "web/utilitaires/ListeUtilitaires.h"
 
 namespace calvane {
@@ -198,42 +196,11 @@ void TRequeteHttpGenerationPDF::Traiter(TParametresHttpConsultation& AParametres
     VerifierPublicationLivret(FUtilitaires.BaseXi(), *parametres,
                               FUtilitaires.Horloge().Maintenant());
 
-  TRapportMrv rapport(FUtilitaires.BaseXi());
-  TOptionsRapport& options = rapport.Options();
-  options.FAvecDate = false;
-  options.FAvecPied = false;
-  options.FAvecBase = false;
-  options.FAvecPage = false;
-  options.FIgnorerQSMessages = true;
-  TCibleRapportGenerationPDF cible(rapport);
-  cible.OptionsPDF().FRenduImage.FFormatDocument = TypeFormatDocument::impA4;
-  std::vector<uint8_t> octets;
-  std::string titre;
-  try {
-    cible.InitPDF(false);
-    rapport.SetCibleRapport(&cible, TypeCibleRapport::impCiblePDF);
-    std::unique_ptr<TGestionGenerationPDF> gestion =
-        definition.CreerGestion(FUtilitaires.BaseXi(), *parametres, session.FNumeroUtilisateur,
-                                GenreUtilisateurDEspace(espace), rapport);
-    gestion->Initialiser();
-    titre = regle.Titre + gestion->GetNomRessource();
-    options.FOrientation =
-        parametres->Portrait ? TPrinterOrientation::poPortrait : TPrinterOrientation::poLandscape;
-    rapport.GenererPages();
-    const TDocument* document = cible.ListeDocuments().GetValeur(0);
-    if (document == nullptr || !cible.GenererUnDocumentPDF(*document, &octets))
-      throw EExceptionImpressionAucuneDonnee();
-  } catch (const EExceptionImpressionAnnoncee& erreur) {
-    cible.LibererPDF();
-    rapport.LibererPages();
-    throw EExceptionConsultationHttpAvecMessage(erreur.Message());
-  } catch (...) {
-    cible.LibererPDF();
-    rapport.LibererPages();
-    throw;
-  }
-  cible.LibererPDF();
-  rapport.LibererPages();
+  std::string nom;
+  const std::vector<uint8_t> octets = GenererDocumentGenerationPDF(
+      FUtilitaires.BaseXi(), definition, *parametres, session.FNumeroUtilisateur,
+      GenreUtilisateurDEspace(espace), nom);
+  const std::string titre = regle.Titre + nom;
 
   std::string url;
   session.CreerUrlUnique(std::make_unique<TMemoryStream>(std::string_view(
