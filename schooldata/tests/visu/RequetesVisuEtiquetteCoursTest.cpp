@@ -128,6 +128,8 @@ TEST_F(RequetesVisuEtiquetteCours, AbsencesQuiAnnulentUnCoursNormal) {
   AbsentEtAnnule(cours, G::Classe, F3A, FAdministratif, 8);
   Table<TXiAnnulationCours>().Creer(
       TypeAnnulationCours{0, cours, cacManuelle, 0, SemainesBaseXiMrv(9, 9)});
+  AbsentEtAnnule(cours, G::Professeur, FBlanc, Motif("Sortie", Accompagnateur), 11);
+  AbsentEtAnnule(cours, G::Professeur, FBlanc, Motif("Élèves absents", AbsEleve), 12);
   const struct {
     const char* Cas;
     int32_t Semaine;
@@ -141,6 +143,8 @@ TEST_F(RequetesVisuEtiquetteCours, AbsencesQuiAnnulentUnCoursNormal) {
       {"class", 8, "C4"},
       {"manual", 9, "C6"},
       {"nothing", 10, ""},
+      {"an accompanying motive", 11, "C3"},
+      {"a motive of absent pupils", 12, "C4"},
   };
   auto& visu = Requetes<TRequetesVisuEtiquetteCours>();
   for (const auto& un : cas)
@@ -181,6 +185,25 @@ TEST_F(RequetesVisuEtiquetteCours, UnRemplacementNommeLesProfesseursRemplaces) {
   // Without the detail, the replacement of a single course that is not co-taught.
   EXPECT_EQ(ParGenre(remplacement, G::Professeur, false), "P12");
   EXPECT_EQ(ParGenre(remplacement, G::Classe, false), "C12");
+}
+
+// Without the detail, the replacement of one co-taught course reads as the course maintained;
+// with it, the teachers replaced are still named.
+TEST_F(RequetesVisuEtiquetteCours, UnRemplacementDUnCoursCoEnseigneEstMaintenu) {
+  const uint32_t normal = CoursDe(
+      {{G::Classe, F3A}, {G::Professeur, FDurand}, {G::Professeur, FBlanc}, {G::Salle, FS1}});
+  TypeCours ligne = Table<TXiCours>().Donnees(normal);
+  ligne.CoEnseignement = true;
+  Table<TXiCours>().Modifier(normal, ligne);
+  const uint32_t remplacement = CoursDe({{G::Classe, F3A}, {G::Professeur, FRoux}, {G::Salle, FS1}},
+                                        EnseignementRemplacement);
+  Substitue(normal, remplacement);
+  EXPECT_EQ(ParGenre(remplacement, G::Professeur, false), "P9");
+  EXPECT_EQ(ParGenre(remplacement, G::Classe, false), "C9");
+  EXPECT_EQ(Requetes<TRequetesVisuEtiquetteCours>().LibelleEtiquetteStandard(
+                remplacement, SemainesBaseXiMrv(3, 3), false),
+            "R9");
+  EXPECT_EQ(ParGenre(remplacement, G::Professeur, true), "Remplacement de DURAND M., BLANC L.");
 }
 
 TEST_F(RequetesVisuEtiquetteCours, UnChangementDeSalle) {
