@@ -20,6 +20,7 @@
 #include "schooldata/eleves/TableMrv_Eleve.h"
 #include "schooldata/eleves/TableMrv_RegimeEleve.h"
 #include "schooldata/groupes/TableMrv_Groupe.h"
+#include "schooldata/historiques/TableMrv_Historique.h"
 #include "schooldata/matieres/TableMrv_SousMatiere.h"
 #include "schooldata/notation/TableMrv_AvisChefDEtablissement.h"
 #include "schooldata/notation/TableMrv_Service.h"
@@ -263,6 +264,24 @@ TEST_F(RequetesVisuNotationTest, AuteurEtMatiereDesEvaluations) {
   EXPECT_EQ(visu.DateValidation(1, ancienne), "");
   EXPECT_EQ(visu.LibelleEvaluation(2, parProfesseur, false), "");
   EXPECT_EQ(visu.Auteur(0, parPersonnel + 40, true), "");
+  // A staff member's evaluation without subject: the name alone, with no separator.
+  TypeEvaluation sansMatiere = Table<TXiEvaluation>().Donnees(parPersonnel);
+  sansMatiere.NumeroMatiere = 0;
+  sansMatiere.IdentifiantGUID = TGUID::Nouveau();
+  EXPECT_EQ(visu.Auteur(0, Ligne<TXiEvaluation>(sansMatiere), true), "Mme Anne DURAND (CPE)");
+  // In the history, a former staff member is named from the staff history.
+  TypePersonnelHistorique ancien;
+  ancien.Nom = "ROUX";
+  ancien.Prenom = "Luc";
+  ancien.NumeroFonction = personnel.NumeroFonction;
+  historique.GenreIndividu = GIA_PersonnelHistorique;
+  historique.IdentifiantGUID = TGUID::Nouveau();
+  historique.NumeroIndividu = Ligne<TXiPersonnelHistorique>(ancien);
+  const uint32_t parAncien = Ligne<TXiEvaluationHistorique>(historique);
+  EXPECT_EQ(visu.Auteur(1, parAncien, true), " Mathématiques  - Luc ROUX (CPE)");
+  EXPECT_EQ(visu.Auteur(1, parAncien, false), "Luc ROUX (CPE)");
+  // A former teacher's history evaluation names neither staff nor teacher here.
+  EXPECT_EQ(visu.MatiereEtProfesseurs(1, parAncien), " Mathématiques  - ");
 }
 
 // The sheet is the one of the exam stage: a row at another stage is not read.
