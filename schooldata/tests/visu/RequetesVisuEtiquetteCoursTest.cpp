@@ -9,10 +9,12 @@
 #include "schooldata/cours/TableMrv_AnnulationCours.h"
 #include "schooldata/cours/TableMrv_EtiquetteCours.h"
 #include "schooldata/cours/TableMrv_RelationCoursEtiquette.h"
+#include "schooldata/cours/TableMrv_RelationCoursRessource.h"
 #include "schooldata/cours/TableMrv_RelationCoursSubstitut.h"
 #include "schooldata/grille/Requetes_Places.h"
 #include "schooldata/professeurs/TableMrv_Professeur.h"
 #include "schooldata/tests/base/BaseXiMrvEssai.h"
+#include "schooldata/viescolaire/TableMrv_ConseilDeClasse.h"
 #include "schooldata/visu/RequetesVisu_EtiquetteCours.h"
 
 namespace calvane {
@@ -168,6 +170,30 @@ TEST_F(RequetesVisuEtiquetteCours, UnJourFerieAnnuleLeCoursCetteSemaineLa) {
   EXPECT_FALSE(visu.AucuneSemaineEffective(cours, SemainesBaseXiMrv(11, 11), {cacJourFerie}));
   EXPECT_EQ(visu.LibelleEtiquetteCours(cours, SemainesBaseXiMrv(12, 12), G::Classe, false), "C6");
   EXPECT_EQ(visu.LibelleEtiquetteCours(cours, SemainesBaseXiMrv(11, 11), G::Classe, false), "");
+}
+
+// A class council of week 3 takes DURAND at the hour of his course: the course, and a
+// replacement at that hour, read as cancelled by a council that week only.
+TEST_F(RequetesVisuEtiquetteCours, UnConseilDeClasseQuiPrendLeProfesseurAnnuleLeCours) {
+  const uint32_t numeroSession = NouvelleSessionConseil(3, 880);
+  const uint32_t coursConseil = CoursDe({}, ConseilDeClasse);
+  const uint32_t lien = Lien(coursConseil, G::Professeur, FDurand);
+  TypeRelationCoursRessource relation = Table<TXiRelationCoursRessource>().Donnees(lien);
+  relation.RessourceObligatoire = true;
+  Table<TXiRelationCoursRessource>().Modifier(lien, relation);
+  TypeConseilDeClasse conseil = Table<TXiConseilDeClasse>().NouvelArticle();
+  conseil.NumeroSession = numeroSession;
+  conseil.NumeroCours = coursConseil;
+  Table<TXiConseilDeClasse>().Creer(conseil);
+  const uint32_t cours = CoursDe({{G::Classe, F3A}, {G::Professeur, FDurand}});
+  EXPECT_EQ(ParGenre(cours, G::Classe), "C5");
+  EXPECT_EQ(Requetes<TRequetesVisuEtiquetteCours>().LibelleEtiquetteCours(
+                cours, SemainesBaseXiMrv(4, 4), G::Classe, false),
+            "");
+  const uint32_t remplacement =
+      CoursDe({{G::Classe, F3A}, {G::Professeur, FDurand}}, EnseignementRemplacement);
+  Substitue(CoursDe({{G::Classe, F3A}, {G::Professeur, FBlanc}}), remplacement);
+  EXPECT_EQ(ParGenre(remplacement, G::Professeur), "P5");
 }
 
 TEST_F(RequetesVisuEtiquetteCours, UnRemplacementNommeLesProfesseursRemplaces) {
