@@ -1096,8 +1096,8 @@ TEST_F(ServiceSubstitutDirect, ADurationBatchGivesSubstitutesOfTheNewLengthOrThe
   ASSERT_GT(duree, 1u);
   TypeCardinalDomaineDynArray resultats, enEchec;
   // Its own length: the course itself, nothing made.
-  EXPECT_TRUE(FFacade->ModifierDureeSeances({{FCours23, SemainesBaseXiMrv(5, 5)}}, duree, resultats,
-                                            enEchec, OOT_ContinuerSiErreur));
+  EXPECT_TRUE(FFacade->ModifierDureeSeances({{FCours23, SemainesBaseXiMrv(5, 5)}}, duree,
+                                            resultats, enEchec, OOT_ContinuerSiErreur));
   ASSERT_EQ(resultats.size(), 1u);
   EXPECT_EQ(resultats[0].Numero, FCours23);
   EXPECT_TRUE(Cours().NumerosCoursDeStatut(EnseignementRemplacement).empty());
@@ -1143,8 +1143,7 @@ TEST_F(ServiceSubstitutDirect, AResourceBatchGivesSubstitutesWithoutTheResource)
 TEST_F(ServiceSubstitutDirect, ASubjectChangeOfANormalCourseIsASubstituteOnTheWeeks) {
   const uint32_t matiere = FEssai.NouvelleMatiere("Latin");
   const uint32_t avant = Cours().Donnees(FCours23).NumeroMatiere;
-  const uint32_t substitut =
-      FFacade->ModifierMatiere(FCours23, matiere, 0, SemainesBaseXiMrv(5, 5));
+  const uint32_t substitut = FFacade->ModifierMatiere(FCours23, matiere, 0, SemainesBaseXiMrv(5, 5));
   ASSERT_NE(substitut, 0u);
   ASSERT_NE(substitut, FCours23);
   EXPECT_EQ(Cours().Donnees(substitut).NumeroMatiere, matiere);
@@ -1163,10 +1162,10 @@ TEST_F(ServiceSubstitutDirect, ASubjectForOneOfTwoTeachersGoesOnItsRowOnly) {
   EXPECT_EQ(FFacade->ModifierMatiere(substitut, matiere, FAutreProf, SemainesBaseXiMrv(5, 5)),
             substitut);
   EXPECT_EQ(Cours().Donnees(substitut).NumeroMatiere, avant);
-  EXPECT_EQ(
-      relations.Donnees(relations.RelationDeCoursEtRessource(substitut, Professeur, FAutreProf))
-          .NumeroMatiere,
-      matiere);
+  EXPECT_EQ(relations.Donnees(relations.RelationDeCoursEtRessource(substitut, Professeur,
+                                                                   FAutreProf))
+                .NumeroMatiere,
+            matiere);
   // The other week went to a substitute of its own, its teachers' rows as they were.
   EXPECT_EQ(Cours().Donnees(substitut).DomaineCours, SemainesBaseXiMrv(5, 5));
   uint32_t autre = 0;
@@ -1174,15 +1173,16 @@ TEST_F(ServiceSubstitutDirect, ASubjectForOneOfTwoTeachersGoesOnItsRowOnly) {
     if (numero != substitut && Cours().Donnees(numero).DomaineCours == SemainesBaseXiMrv(6, 6))
       autre = numero;
   ASSERT_NE(autre, 0u);
-  EXPECT_NE(relations.Donnees(relations.RelationDeCoursEtRessource(autre, Professeur, FAutreProf))
-                .NumeroMatiere,
-            matiere);
+  EXPECT_NE(
+      relations.Donnees(relations.RelationDeCoursEtRessource(autre, Professeur, FAutreProf))
+          .NumeroMatiere,
+      matiere);
 }
 
 TEST_F(ServiceSubstitutDirect, ASubjectForTheOnlyTeacherGoesOnTheCourseAndLeavesItsRow) {
   const uint32_t matiere = FEssai.NouvelleMatiere("Latin");
-  const uint32_t substitut =
-      Ligne(EnseignementRemplacement, 10, 2, SemainesBaseXiMrv(5, 5), {{Professeur, FProf}});
+  const uint32_t substitut = Ligne(EnseignementRemplacement, 10, 2, SemainesBaseXiMrv(5, 5),
+                                   {{Professeur, FProf}});
   auto& relations = FEssai.Table<TXiRelationCoursRessource>();
   const uint32_t lien = relations.RelationDeCoursEtRessource(substitut, Professeur, FProf);
   TypeRelationCoursRessource relation = relations.Donnees(lien);
@@ -1194,12 +1194,14 @@ TEST_F(ServiceSubstitutDirect, ASubjectForTheOnlyTeacherGoesOnTheCourseAndLeaves
   ASSERT_EQ(resultats.size(), 1u);
   EXPECT_EQ(resultats[0].Numero, substitut);
   EXPECT_EQ(Cours().Donnees(substitut).NumeroMatiere, matiere);
-  EXPECT_EQ(relations.Donnees(lien).NumeroMatiere, FEssai.Table<TXiMatiere>().MatiereVide());
+  EXPECT_EQ(relations.Donnees(lien).NumeroMatiere,
+            FEssai.Table<TXiMatiere>().MatiereVide());
 }
 
 TEST_F(ServiceSubstitutDirect, PupilsMovedToAnotherCourseGoToACopyOfItStandingForTheirCourse) {
   const uint32_t autreClasse = FEssai.NouvelleClasse("4B");
-  const uint32_t cible = Normal(10, 2, {{Professeur, FAutreProf}, {Classe, autreClasse}});
+  const uint32_t cible =
+      Normal(10, 2, {{Professeur, FAutreProf}, {Classe, autreClasse}});
   const uint32_t copie = FFacade->TransfererElevesVersCours(
       FCours23, cible, SemainesBaseXiMrv(5, 5), SemainesBaseXiMrv(5, 5), 0,
       cForcerSemainesSaufVerrouillees);
@@ -1208,8 +1210,9 @@ TEST_F(ServiceSubstitutDirect, PupilsMovedToAnotherCourseGoToACopyOfItStandingFo
   auto& relations = FEssai.Table<TXiRelationCoursRessource>();
   EXPECT_EQ(relations.RessourcesDeCoursDeGenre(copie, Classe, SemainesBaseXiMrv(5, 5)).Items(),
             (std::vector<uint32_t>{FClasse, autreClasse}));
-  EXPECT_EQ(relations.RessourcesDeCoursDeGenre(copie, Professeur, SemainesBaseXiMrv(5, 5)).Items(),
-            std::vector<uint32_t>{FAutreProf});
+  EXPECT_EQ(
+      relations.RessourcesDeCoursDeGenre(copie, Professeur, SemainesBaseXiMrv(5, 5)).Items(),
+      std::vector<uint32_t>{FAutreProf});
   // It stands for the pupils' course on the week, not for the target.
   EXPECT_EQ(Liens().DomaineDeSubstitution(FCours23, copie), SemainesBaseXiMrv(5, 5));
 }
