@@ -36,6 +36,7 @@
 #include "schooldata/salles/TableMrv_Salle.h"
 #include "schooldata/salles/TableMrv_Site.h"
 #include "schooldata/tables/CatalogueTablesMrv.h"
+#include "schooldata/viescolaire/TableMrv_SessionConseil.h"
 
 namespace calvane::essai {
 
@@ -185,6 +186,18 @@ class TBaseXiMrvEssai {
     article.DomainePotentiel = ASemaines;
     if (AMatiere != 0) article.NumeroMatiere = AMatiere;
     return cours.Creer(article);
+  }
+  // A council session from the Monday to the Friday of the week, one session place per grid
+  // place, ten a day; written without the checks of its references, under AIdent.
+  uint32_t NouvelleSessionConseil(int32_t ASemaine, uint32_t AIdent) {
+    TypeSessionConseil session;
+    session.Ident = AIdent;
+    session.Libelle = "Conseils";
+    session.DateDebut = LundiBaseXiMrv(ASemaine);
+    session.DateFin = LundiBaseXiMrv(ASemaine) + 4;
+    session.PlacesParSequence = 1;
+    session.DureeParJour = 10;
+    return Table<TXiSessionConseil>().TCustomXi::Creer(&session);
   }
   uint32_t Lien(uint32_t ACours, TypeGenreRessource AGenre, uint32_t ANumero) {
     auto& liens = Table<TXiRelationCoursRessource>();

@@ -192,6 +192,35 @@ TEST_F(PublicationSurInternet, MealsAreShownOnTheirActiveDays) {
   EXPECT_FALSE(Table().AvecRepas(0, 0));
 }
 
+// Children come by name, rank then index, each followed by its own descendants; the name
+// filter holds at every level, the index filter on the first level only.
+TEST_F(PublicationSurInternet, ChildrenAreListedInPreOrderUnderTheirFilters) {
+  const uint32_t racine = Noeud(0, "Arbre", 0, true);
+  const uint32_t b2 = Noeud(racine, "B", 2, true, 1);
+  const uint32_t a9 = Noeud(racine, "A", 9, true, 5);
+  const uint32_t b1 = Noeud(racine, "B", 1, true, 1);
+  const uint32_t b3 = Noeud(racine, "B", 3, true, 0);
+  const uint32_t sousB2 = Noeud(b2, "B", 7, true);
+  const uint32_t sousA9 = Noeud(a9, "C", 2, true);
+  const uint32_t sousSousA9 = Noeud(sousA9, "B", 2, true);
+  const auto idents = [this](const std::vector<uint32_t>& ANumeros) {
+    std::vector<uint32_t> liste;
+    for (uint32_t numero : ANumeros) liste.push_back(Table().Donnees(numero).Ident);
+    return liste;
+  };
+  EXPECT_EQ(idents(Table().ListeFils(racine, "", 0, false)),
+            (std::vector<uint32_t>{a9, b3, b1, b2}));
+  EXPECT_EQ(idents(Table().ListeFils(racine, "", 0, true)),
+            (std::vector<uint32_t>{a9, sousA9, sousSousA9, b3, b1, b2, sousB2}));
+  // A "B" below a "C" is still found: every child is walked, whatever its name.
+  EXPECT_EQ(idents(Table().ListeFils(racine, "B", 0, true)),
+            (std::vector<uint32_t>{sousSousA9, b3, b1, b2, sousB2}));
+  // Index 2 picks b2 among the first level, then all of b2's and a9's named descendants.
+  EXPECT_EQ(idents(Table().ListeFils(racine, "B", 2, true)),
+            (std::vector<uint32_t>{sousSousA9, b2, sousB2}));
+  EXPECT_EQ(idents(Table().ListeFils(racine, "B", 2, false)), (std::vector<uint32_t>{b2}));
+}
+
 // A damaged base whose parent chain comes back to the node walked from: the walk lists each
 // node once, ends, and the anomaly is journaled once.
 TEST_F(PublicationSurInternet, AParentChainThatLoopsIsWalkedOnceAndJournaledOnce) {

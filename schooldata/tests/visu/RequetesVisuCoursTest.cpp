@@ -4,9 +4,12 @@
 
 #include "schooldata/cahierdetexte/TableMrv_DossierProgression.h"
 #include "schooldata/cahierdetexte/TableMrv_Progression.h"
+#include "schooldata/classes/TableMrv_PartieDeClasse.h"
+#include "schooldata/cours/TableMrv_RelationCoursRessource.h"
 #include "schooldata/grille/TableMrv_LibelleHoraire.h"
 #include "schooldata/groupes/TableMrv_Groupe.h"
 #include "schooldata/groupes/TableMrv_RelationGroupeComposante.h"
+#include "schooldata/professeurs/TableMrv_Professeur.h"
 #include "schooldata/tests/base/BaseXiMrvEssai.h"
 #include "schooldata/visu/RequetesVisu_CahierDeTexte.h"
 #include "schooldata/visu/RequetesVisu_Cours.h"
@@ -89,6 +92,49 @@ TEST_F(RequetesVisuCoursTest, HeuresEtNatureDUnCours) {
   EXPECT_EQ(visu.HeureCours(pose + 40, false), "");
   EXPECT_EQ(visu.NatureCoursComplexe(pose), 0);
   EXPECT_EQ(visu.NatureCoursComplexe(pose + 40), 0);
+}
+
+// A father course's nature, read step by step as its links and children come: named teacher
+// links first, then its public, then the parts of its children.
+TEST_F(RequetesVisuCoursTest, NatureDUnCoursPere) {
+  auto& visu = Requetes<TRequetesVisuCours>();
+  const TypeDomaine annee = essai::SemainesBaseXiMrv(1, 44);
+  const uint32_t pere = NouveauCours(essai::kLundiBaseXiMrv, annee);
+  TypeCours ligne = Table<TXiCours>().Donnees(pere);
+  ligne.Parente = CoursPere;
+  Table<TXiCours>().Modifier(pere, ligne);
+  // No teacher link at all: every one (none) carries a group name.
+  EXPECT_EQ(visu.NatureCoursComplexe(pere), 3);
+  TypeProfesseur professeur = Table<TXiProfesseur>().NouvelArticle();
+  professeur.Ident = 990;
+  professeur.Nom = "MARTIN";
+  const uint32_t martin = Table<TXiProfesseur>().TCustomXi::Creer(&professeur);
+  const uint32_t nomme = Lien(pere, G::Professeur, martin);
+  TypeRelationCoursRessource relation = Table<TXiRelationCoursRessource>().Donnees(nomme);
+  relation.NomGroupe = "G1";
+  Table<TXiRelationCoursRessource>().Modifier(nomme, relation);
+  EXPECT_EQ(visu.NatureCoursComplexe(pere), 3);
+  Lien(pere, G::Professeur, martin);
+  // A teacher link without group name: the public decides; none at all gives 1.
+  EXPECT_EQ(visu.NatureCoursComplexe(pere), 1);
+  Lien(pere, G::PartieDivision, FGr1);
+  EXPECT_EQ(visu.NatureCoursComplexe(pere), 2);
+  Lien(pere, G::Classe, F4A);
+  // A class and no child with a part: 2.
+  EXPECT_EQ(visu.NatureCoursComplexe(pere), 2);
+  const uint32_t fils = NouveauCours(essai::kLundiBaseXiMrv, annee);
+  ligne = Table<TXiCours>().Donnees(fils);
+  ligne.Parente = CoursFils;
+  ligne.NumeroCoursPere = pere;
+  Table<TXiCours>().Modifier(fils, ligne);
+  Lien(fils, G::PartieDivision, FGr2);
+  // A child meets a part that no splitting made: 1; once the part comes from a splitting, 2.
+  EXPECT_EQ(visu.NatureCoursComplexe(pere), 1);
+  TypePartieDeClasse partie = Table<TXiPartieDeClasse>().Donnees(FGr2);
+  partie.GenerationAutomatique = GAPDedoublement;
+  Table<TXiPartieDeClasse>().Modifier(FGr2, partie);
+  EXPECT_EQ(visu.NatureCoursComplexe(pere), 2);
+  EXPECT_EQ(visu.NatureCoursComplexe(fils), 0);
 }
 
 TEST_F(RequetesVisuCoursTest, PublicDUneEntreeDuCahierDeTextes) {

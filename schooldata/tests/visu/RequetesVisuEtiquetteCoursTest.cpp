@@ -9,10 +9,12 @@
 #include "schooldata/cours/TableMrv_AnnulationCours.h"
 #include "schooldata/cours/TableMrv_EtiquetteCours.h"
 #include "schooldata/cours/TableMrv_RelationCoursEtiquette.h"
+#include "schooldata/cours/TableMrv_RelationCoursRessource.h"
 #include "schooldata/cours/TableMrv_RelationCoursSubstitut.h"
 #include "schooldata/grille/Requetes_Places.h"
 #include "schooldata/professeurs/TableMrv_Professeur.h"
 #include "schooldata/tests/base/BaseXiMrvEssai.h"
+#include "schooldata/viescolaire/TableMrv_ConseilDeClasse.h"
 #include "schooldata/visu/RequetesVisu_EtiquetteCours.h"
 
 namespace calvane {
@@ -128,6 +130,8 @@ TEST_F(RequetesVisuEtiquetteCours, AbsencesQuiAnnulentUnCoursNormal) {
   AbsentEtAnnule(cours, G::Classe, F3A, FAdministratif, 8);
   Table<TXiAnnulationCours>().Creer(
       TypeAnnulationCours{0, cours, cacManuelle, 0, SemainesBaseXiMrv(9, 9)});
+  AbsentEtAnnule(cours, G::Professeur, FBlanc, Motif("Sortie", Accompagnateur), 11);
+  AbsentEtAnnule(cours, G::Professeur, FBlanc, Motif("Élèves absents", AbsEleve), 12);
   const struct {
     const char* Cas;
     int32_t Semaine;
@@ -141,6 +145,8 @@ TEST_F(RequetesVisuEtiquetteCours, AbsencesQuiAnnulentUnCoursNormal) {
       {"class", 8, "C4"},
       {"manual", 9, "C6"},
       {"nothing", 10, ""},
+      {"an accompanying motive", 11, "C3"},
+      {"a motive of absent pupils", 12, "C4"},
   };
   auto& visu = Requetes<TRequetesVisuEtiquetteCours>();
   for (const auto& un : cas)
@@ -166,6 +172,30 @@ TEST_F(RequetesVisuEtiquetteCours, UnJourFerieAnnuleLeCoursCetteSemaineLa) {
   EXPECT_EQ(visu.LibelleEtiquetteCours(cours, SemainesBaseXiMrv(11, 11), G::Classe, false), "");
 }
 
+// A class council of week 3 takes DURAND at the hour of his course: the course, and a
+// replacement at that hour, read as cancelled by a council that week only.
+TEST_F(RequetesVisuEtiquetteCours, UnConseilDeClasseQuiPrendLeProfesseurAnnuleLeCours) {
+  const uint32_t numeroSession = NouvelleSessionConseil(3, 880);
+  const uint32_t coursConseil = CoursDe({}, ConseilDeClasse);
+  const uint32_t lien = Lien(coursConseil, G::Professeur, FDurand);
+  TypeRelationCoursRessource relation = Table<TXiRelationCoursRessource>().Donnees(lien);
+  relation.RessourceObligatoire = true;
+  Table<TXiRelationCoursRessource>().Modifier(lien, relation);
+  TypeConseilDeClasse conseil = Table<TXiConseilDeClasse>().NouvelArticle();
+  conseil.NumeroSession = numeroSession;
+  conseil.NumeroCours = coursConseil;
+  Table<TXiConseilDeClasse>().Creer(conseil);
+  const uint32_t cours = CoursDe({{G::Classe, F3A}, {G::Professeur, FDurand}});
+  EXPECT_EQ(ParGenre(cours, G::Classe), "C5");
+  EXPECT_EQ(Requetes<TRequetesVisuEtiquetteCours>().LibelleEtiquetteCours(
+                cours, SemainesBaseXiMrv(4, 4), G::Classe, false),
+            "");
+  const uint32_t remplacement =
+      CoursDe({{G::Classe, F3A}, {G::Professeur, FDurand}}, EnseignementRemplacement);
+  Substitue(CoursDe({{G::Classe, F3A}, {G::Professeur, FBlanc}}), remplacement);
+  EXPECT_EQ(ParGenre(remplacement, G::Professeur), "P5");
+}
+
 TEST_F(RequetesVisuEtiquetteCours, UnRemplacementNommeLesProfesseursRemplaces) {
   const uint32_t normal = CoursDe(
       {{G::Classe, F3A}, {G::Professeur, FDurand}, {G::Professeur, FBlanc}, {G::Salle, FS1}});
@@ -181,6 +211,25 @@ TEST_F(RequetesVisuEtiquetteCours, UnRemplacementNommeLesProfesseursRemplaces) {
   // Without the detail, the replacement of a single course that is not co-taught.
   EXPECT_EQ(ParGenre(remplacement, G::Professeur, false), "P12");
   EXPECT_EQ(ParGenre(remplacement, G::Classe, false), "C12");
+}
+
+// Without the detail, the replacement of one co-taught course reads as the course maintained;
+// with it, the teachers replaced are still named.
+TEST_F(RequetesVisuEtiquetteCours, UnRemplacementDUnCoursCoEnseigneEstMaintenu) {
+  const uint32_t normal = CoursDe(
+      {{G::Classe, F3A}, {G::Professeur, FDurand}, {G::Professeur, FBlanc}, {G::Salle, FS1}});
+  TypeCours ligne = Table<TXiCours>().Donnees(normal);
+  ligne.CoEnseignement = true;
+  Table<TXiCours>().Modifier(normal, ligne);
+  const uint32_t remplacement = CoursDe({{G::Classe, F3A}, {G::Professeur, FRoux}, {G::Salle, FS1}},
+                                        EnseignementRemplacement);
+  Substitue(normal, remplacement);
+  EXPECT_EQ(ParGenre(remplacement, G::Professeur, false), "P9");
+  EXPECT_EQ(ParGenre(remplacement, G::Classe, false), "C9");
+  EXPECT_EQ(Requetes<TRequetesVisuEtiquetteCours>().LibelleEtiquetteStandard(
+                remplacement, SemainesBaseXiMrv(3, 3), false),
+            "R9");
+  EXPECT_EQ(ParGenre(remplacement, G::Professeur, true), "Remplacement de DURAND M., BLANC L.");
 }
 
 TEST_F(RequetesVisuEtiquetteCours, UnChangementDeSalle) {

@@ -11,12 +11,14 @@
 #include "schooldata/cours/TableMrv_Cours.h"
 #include "schooldata/eleves/TableMrv_Eleve.h"
 #include "schooldata/historiques/TableMrv_Historique.h"
+#include "schooldata/matieres/TableMrv_Discipline.h"
 #include "schooldata/matieres/TableMrv_Matiere.h"
 #include "schooldata/niveaux/TableMrv_ExamenScolaire.h"
 #include "schooldata/personnels/TableMrv_FonctionPersonnel.h"
 #include "schooldata/personnels/TableMrv_Personnel.h"
 #include "schooldata/professeurs/TableMrv_InspecteurPedagogique.h"
 #include "schooldata/professeurs/TableMrv_Professeur.h"
+#include "schooldata/professeurs/TableMrv_RelationProfesseurDiscipline.h"
 #include "schooldata/tests/base/BaseXiMrvEssai.h"
 #include "schooldata/visu/I_RequetesVisuIndividu.h"
 #include "schooldata/visu/RequetesVisu_Civilite.h"
@@ -316,6 +318,31 @@ TEST_F(RequetesVisuIndividus, LoginDUnProfesseurEnClair) {
   // Without an account, the login of an empty one.
   EXPECT_EQ(visu.Login(Professeur("MARTIN", "Paul")), "");
   EXPECT_EQ(visu.Login(avecCompte + 40), "");
+}
+
+// The recruitment disciplines come in the order of the teacher's relations (by discipline),
+// not in the order they were given, each in the asked form of the discipline's text.
+TEST_F(RequetesVisuIndividus, DisciplinesDUnProfesseur) {
+  auto& visu = Requetes<TRequetesVisuProfesseur>();
+  auto& disciplines = Table<TXiDiscipline>();
+  TypeDiscipline maths = disciplines.NouvelArticle();
+  maths.Nom = " L1300 ";
+  maths.Libelle = "Mathématiques ";
+  const uint32_t numeroMaths = disciplines.Creer(maths);
+  TypeDiscipline eps = disciplines.NouvelArticle();
+  eps.Nom = "L1900";
+  eps.Libelle = "EPS";
+  const uint32_t numeroEps = disciplines.Creer(eps);
+  const uint32_t prof = Professeur("BLANC", "Luc");
+  for (uint32_t discipline : {numeroEps, numeroMaths})
+    Table<TXiRelationProfesseurDiscipline>().Creer(
+        TypeRelationProfesseurDiscipline{0, prof, discipline, {}});
+  EXPECT_EQ(visu.ListeDisciplines(prof, 0, " "), (std::vector<std::string>{"L1300", "L1900"}));
+  EXPECT_EQ(visu.DisciplinesJointes(prof, 2, ":", " / "), "L1300:Mathématiques / L1900:EPS");
+  EXPECT_EQ(visu.DisciplinesJointes(prof, 3, " ", "|"), "Mathématiques L1300|EPS L1900");
+  EXPECT_EQ(visu.Disciplines(prof), "Mathématiques, EPS");
+  EXPECT_EQ(visu.Disciplines(Professeur("VIDE", "Sans")), "");
+  EXPECT_EQ(visu.Disciplines(prof + 40), "");
 }
 
 TEST_F(RequetesVisuIndividus, ExamenDUnEleve) {

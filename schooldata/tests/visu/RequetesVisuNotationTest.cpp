@@ -3,6 +3,9 @@
 #include <iterator>
 #include <string>
 
+#include "foundation/objet/DictionnaireExtensions.h"
+#include "foundation/temps/Duree.h"
+#include "foundation/temps/OutilDuree.h"
 #include "foundation/xi/CustomXi.h"
 #include "http/espaces/Type_GenreEspace.h"
 #include "schooldata/classes/TableMrv_ContrainteMatiereClasse.h"
@@ -16,6 +19,8 @@
 #include "schooldata/contacts/TableMrv_Civilite.h"
 #include "schooldata/eleves/TableMrv_Eleve.h"
 #include "schooldata/eleves/TableMrv_RegimeEleve.h"
+#include "schooldata/groupes/TableMrv_Groupe.h"
+#include "schooldata/historiques/TableMrv_Historique.h"
 #include "schooldata/matieres/TableMrv_SousMatiere.h"
 #include "schooldata/notation/TableMrv_AvisChefDEtablissement.h"
 #include "schooldata/notation/TableMrv_Service.h"
@@ -123,6 +128,48 @@ TEST_F(RequetesVisuNotationTest, LibellesDesServicesDeNotation) {
   }
 }
 
+// A group's service of two hours, its share for 4B (class and group) and a sub-subject of the
+// group alone: the share reads the group's hours, and names the group by its own name.
+TEST_F(RequetesVisuNotationTest, ServicesDUnGroupeEtLeursHeures) {
+  TypeGroupe groupe = Table<TXiGroupe>().NouvelArticle();
+  groupe.NomZAV = "LAT";
+  groupe.NomCALVANE = "LATIN-4";
+  const uint32_t latin = Table<TXiGroupe>().Creer(groupe);
+  auto& services = Table<TXiService>();
+  const auto service = [&](TypeGenreService AGenre, uint32_t AMatiere, uint32_t APere,
+                           uint32_t AClasse, uint32_t AGroupe, double AHeures) {
+    TypeService ligne = services.NouvelArticle();
+    ligne.GenreService = AGenre;
+    ligne.NumeroMatiere = AMatiere;
+    ligne.NumeroClasse = AClasse;
+    ligne.NumeroGroupe = AGroupe;
+    ligne.NumeroProfesseur = FMartin;
+    ligne.IdentServicePere = APere == 0 ? 0 : services.IdentDeNumero(APere);
+    ligne.VolumeHoraire = TypeDuree::Heures(AHeures);
+    return Ligne<TXiService>(ligne);
+  };
+  const uint32_t duGroupe = service(GS_Matiere, FMathematiques, 0, 0, latin, 2);
+  const uint32_t part = service(GS_Matiere, FMathematiques, duGroupe, FClasse, latin, 5);
+  TypeSousMatiere algebre{0, FMathematiques, "Algèbre"};
+  const uint32_t sousMatiere =
+      service(GS_SousMatiere, Ligne<TXiSousMatiere>(algebre), duGroupe, 0, 0, 0);
+  const TRef<TOutilDuree> outil = Creer<TOutilDuree>();
+  TSingletonDictionnaireExtensions::Ajouter<IOutilDuree>(outil);
+  auto& visu = Requetes<TRequetesVisuServiceNotation>();
+  EXPECT_EQ(visu.VolumeHoraireService(duGroupe), "2h00");
+  EXPECT_EQ(visu.VolumeHoraireService(part), "2h00");
+  EXPECT_EQ(visu.VolumeHoraireService(sousMatiere), "");
+  TSingletonDictionnaireExtensions::SupprimerExtension(IOutilDuree::IID);
+  EXPECT_EQ(visu.LibelleComplet(duGroupe), "Mathématiques (Matière) > LATIN-4");
+  EXPECT_EQ(visu.LibelleComplet(part), "Mathématiques (Matière) > 4B > LATIN-4");
+  EXPECT_EQ(visu.ClasseOuGroupe(part), "4B");
+  EXPECT_EQ(visu.ClasseOuGroupe(sousMatiere), "LATIN-4");
+  EXPECT_EQ(visu.GroupeServicePere(part), "LATIN-4");
+  // The group's own service has no parent.
+  EXPECT_EQ(visu.GroupeServicePere(duGroupe), "");
+  EXPECT_EQ(visu.ClasseOuGroupe(duGroupe), "");
+}
+
 TEST_F(RequetesVisuNotationTest, CodesEtTitresDuReferentielDeCompetences) {
   auto& visu = Requetes<TRequetesVisuCompetence>();
   const uint32_t math = Pilier("MATH", "Mathématiques et culture scientifique");
@@ -217,6 +264,24 @@ TEST_F(RequetesVisuNotationTest, AuteurEtMatiereDesEvaluations) {
   EXPECT_EQ(visu.DateValidation(1, ancienne), "");
   EXPECT_EQ(visu.LibelleEvaluation(2, parProfesseur, false), "");
   EXPECT_EQ(visu.Auteur(0, parPersonnel + 40, true), "");
+  // A staff member's evaluation without subject: the name alone, with no separator.
+  TypeEvaluation sansMatiere = Table<TXiEvaluation>().Donnees(parPersonnel);
+  sansMatiere.NumeroMatiere = 0;
+  sansMatiere.IdentifiantGUID = TGUID::Nouveau();
+  EXPECT_EQ(visu.Auteur(0, Ligne<TXiEvaluation>(sansMatiere), true), "Mme Anne DURAND (CPE)");
+  // In the history, a former staff member is named from the staff history.
+  TypePersonnelHistorique ancien;
+  ancien.Nom = "ROUX";
+  ancien.Prenom = "Luc";
+  ancien.NumeroFonction = personnel.NumeroFonction;
+  historique.GenreIndividu = GIA_PersonnelHistorique;
+  historique.IdentifiantGUID = TGUID::Nouveau();
+  historique.NumeroIndividu = Ligne<TXiPersonnelHistorique>(ancien);
+  const uint32_t parAncien = Ligne<TXiEvaluationHistorique>(historique);
+  EXPECT_EQ(visu.Auteur(1, parAncien, true), " Mathématiques  - Luc ROUX (CPE)");
+  EXPECT_EQ(visu.Auteur(1, parAncien, false), "Luc ROUX (CPE)");
+  // A former teacher's history evaluation names neither staff nor teacher here.
+  EXPECT_EQ(visu.MatiereEtProfesseurs(1, parAncien), " Mathématiques  - ");
 }
 
 // The sheet is the one of the exam stage: a row at another stage is not read.

@@ -5,6 +5,7 @@
 #include "schooldata/classes/TableMrv_Classe.h"
 #include "schooldata/groupes/TableMrv_Groupe.h"
 #include "schooldata/niveaux/TableMrv_Niveau.h"
+#include "schooldata/salles/TableMrv_RelationSalles.h"
 #include "schooldata/tests/base/BaseXiMrvEssai.h"
 #include "schooldata/visu/RequetesVisu_Ressource.h"
 
@@ -60,6 +61,18 @@ TEST_F(RequetesVisuRessourceTest, NomsDesRessourcesDecores) {
   EXPECT_EQ(Visu().NomRessource(G::Groupe, FLatin, false, 0, false), "LAT");
   EXPECT_EQ(TRequetesVisuRessource::LibelleGenreRessource(G::PartieDivision), "Partie");
   EXPECT_EQ(TRequetesVisuRessource::LibelleGenreRessource(static_cast<G>(5)), "???");
+}
+
+// The room a room group names, bare or between brackets with or without a leading space.
+TEST_F(RequetesVisuRessourceTest, SalleDUnGroupeDeSalles) {
+  const uint32_t labos = NouvelleSalle("LABOS");
+  const uint32_t vide = NouvelleSalle("VIDE");
+  Table<TXiRelationSalles>().Creer(TypeRelationSalles{0, labos, FS1, 1});
+  EXPECT_EQ(Visu().SalleDuGroupe(labos, false, true), "S1");
+  EXPECT_EQ(Visu().SalleDuGroupe(labos, true, false), "(S1)");
+  EXPECT_EQ(Visu().SalleDuGroupe(labos, true, true), " (S1)");
+  EXPECT_EQ(Visu().SalleDuGroupe(vide, true, true), "");
+  EXPECT_EQ(Visu().SalleDuGroupe(labos + 40, true, true), "");
 }
 
 TEST_F(RequetesVisuRessourceTest, NiveauDUneClasse) {

@@ -1004,14 +1004,7 @@ namespace {
 class MaintienConseil : public ServiceSubstitutDirect {
  protected:
   MaintienConseil() {
-    TypeSessionConseil session;
-    session.Ident = 900;
-    session.Libelle = "Conseils";
-    session.DateDebut = essai::LundiBaseXiMrv(5);
-    session.DateFin = essai::LundiBaseXiMrv(5) + 4;
-    session.PlacesParSequence = 1;
-    session.DureeParJour = 10;
-    FSession = FEssai.Table<TXiSessionConseil>().TCustomXi::Creer(&session);
+    FSession = FEssai.NouvelleSessionConseil(5, 900);
     const uint32_t coursConseil = Ligne(ConseilDeClasse, 33, 1, SemainesBaseXiMrv(1, 30), {});
     auto& relations = FEssai.Table<TXiRelationCoursRessource>();
     const uint32_t lien = FEssai.Lien(coursConseil, Professeur, FAutreProf);

@@ -1,11 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 
 #include "foundation/objet/DictionnaireExtensions.h"
 #include "foundation/objet/ProduitsQuelm.h"
 #include "foundation/tests/OctetsEssai.h"
+#include "http/espaces/Type_GenreEspace.h"
 #include "schooldata/grille/ParametresGrille.h"
+#include "schooldata/publication/GenresEvenementsVieScolaire.h"
 #include "shared/application/ImplInformationApplicationCustomMrv.h"
 #include "shared/application/InformationApplication.h"
 #include "storage/tables/InstanciateursDomaine.h"
@@ -102,6 +105,87 @@ TEST_F(ArbrePublication, NouvelleBaseRecoitLArbre) {
   const size_t changements = Service->Journal().size();
   Executer();
   EXPECT_EQ(Service->Journal().size(), changements);
+}
+
+// Every setting the product puts in the tree is the one its accessor reads: the school's change
+// of the stored value shows through the accessor, both ways.
+TEST_F(ArbrePublication, LesAccesseursLisentLesReglagesDeLArbre) {
+  Executer();
+  using enum TypeGenreOngletInternet;
+  const uint32_t onglets = Ident(Noeud(0, "Onglets", 0));
+  const auto espaceParent = static_cast<uint32_t>(Espace_Parent);
+  const auto vieScolaire = [this, espaceParent](uint32_t ARessource) {
+    return [this, espaceParent, ARessource] {
+      return Table.RessourceVieScolairePubliee(ARessource, espaceParent);
+    };
+  };
+  const auto accueil = [this](TypeGenreOngletInternet AOnglet) {
+    return [this, AOnglet] { return Table.ElementAccueilPublie(NumeroOnglet(AOnglet)); };
+  };
+  const struct {
+    uint32_t Onglet;
+    const char* Nom;
+    uint32_t Indice;
+    std::function<bool()> Accesseur;
+  } reglages[] = {
+      {16, "LimiterConsultation", 0, [this] { return Table.LimiterConsultation(); }},
+      {16, "PublierCahierDeTextes", 0, [this] { return Table.PublierCahierDeTextes(); }},
+      {16, "PublierICAL", 0, [this] { return Table.PublierICALEmploiDuTemps(); }},
+      {16, "PublierMemo", 0, [this] { return Table.PublierMemo(); }},
+      {16, "PublierCoursAnnule", 0, [this] { return Table.PublierCoursAnnule(); }},
+      {9, "PublierICAL", 0, [this] { return Table.PublierICALAgenda(); }},
+      {38, "Graphe", 3, [this] { return Table.PublierGraphe(3); }},
+      {38, "PublierMoyGeneraleEleve", 0, [this] { return Table.PublierMoyGeneraleEleve(); }},
+      {38, "PublierMoyGeneraleClasse", 0, [this] { return Table.PublierMoyGeneraleClasse(); }},
+      {34, "PublierLPC", 0, [this] { return Table.PublierLPC(); }},
+      {42, "AvecEditionAnnexePedagogique", 0,
+       [this] { return Table.AvecEditionAnnexePedagogique(); }},
+      {42, "AvecSuiviStage", 0, [this] { return Table.AvecSuiviStage(); }},
+      {49, "AutoriserSaisieCoordonnees", 0, [this] { return Table.AutoriserSaisieCoordonnees(); }},
+      {49, "AutoriserSaisieAutorisations", 0,
+       [this] { return Table.AutoriserSaisieAutorisations(); }},
+      {18, "AfficherNonRemplace", 1, [this] { return Table.AfficherNonRemplace(1); }},
+      {10, "AvecRepas", 1, [this] { return Table.AvecRepas(1, 0); }},
+      {19, "AutoriserSaisieParentAbsence", 0,
+       [this] { return Table.AutoriserSaisieParent(HttpRessource_Absence); }},
+      {19, "AutoriserSaisieParentRetard", 0,
+       [this] { return Table.AutoriserSaisieParent(HttpRessource_Retard); }},
+      {19, "PublierAbsences", 0, vieScolaire(HttpRessource_Absence)},
+      {19, "PublierRetards", 0, vieScolaire(HttpRessource_Retard)},
+      {19, "PublierExclusions", 0, vieScolaire(HttpRessource_Exclusion)},
+      {19, "PublierInfirmerie", 0, vieScolaire(HttpRessource_Infirmerie)},
+      {19, "PublierRepasNonPris", 0, vieScolaire(HttpRessource_AbsenceRepas)},
+      {19, "PublierPunitions", 0, vieScolaire(HttpRessource_Punition)},
+      {19, "PublierSanctions", 0, vieScolaire(HttpRessource_Sanction)},
+      {19, "PublierAbsencesInternat", 0, vieScolaire(HttpRessource_AbsenceInternat)},
+      {19, "PublierObservations", 0, vieScolaire(HttpRessource_ObservationIndividuEleve)},
+      {7, "PublierAgenda", 0, accueil(Onglet_Agenda)},
+      {7, "PublierActualites", 0, accueil(Onglet_Actualites)},
+      {7, "PublierMenuCantine", 0, accueil(Onglet_Menus)},
+      {7, "PublierNotes", 0, accueil(Onglet_Releve)},
+      {7, "PublierVieScolaires", 0, accueil(Onglet_Absences)},
+      {7, "PublierMoyenneClasse", 0, [this] { return Table.PublierMoyenneClasse(); }},
+  };
+  for (const auto& un : reglages) {
+    const uint32_t noeud = Noeud(Ident(Noeud(onglets, "Onglet", un.Onglet)), un.Nom, un.Indice);
+    ASSERT_NE(noeud, 0u) << un.Nom;
+    for (bool valeur : {true, false}) {
+      Changer(noeud, [&](TypePublicationSurInternet& ANoeud) {
+        ANoeud.Valeur = valeur ? "true" : "false";
+      });
+      EXPECT_EQ(un.Accesseur(), valeur) << un.Onglet << " " << un.Nom << " " << un.Indice;
+    }
+  }
+  for (uint32_t espace : {Espace_Parent, Espace_Eleve}) {
+    const uint32_t noeud = Noeud(Ident(Noeud(0, "Espace", espace)), "AutoriserRecuperationMPD", 0);
+    ASSERT_NE(noeud, 0u) << espace;
+    Changer(noeud, [](TypePublicationSurInternet& ANoeud) { ANoeud.Valeur = "true"; });
+    EXPECT_TRUE(Table.AutoriserRecuperationMPD(espace)) << espace;
+    EXPECT_FALSE(Table.AutoriserEmailEtablissement(espace)) << espace;
+  }
+  EXPECT_EQ(Table.DureeConsultation(), 1);
+  EXPECT_EQ(Table.LibelleBouton(), "Information");
+  EXPECT_EQ(Table.Theme(Espace_Professeur), 9u);
 }
 
 // The local form keeps a value's default as the service does: the current value marked as the
