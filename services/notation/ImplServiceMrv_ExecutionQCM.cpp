@@ -317,6 +317,10 @@ void TServiceExecutionQCM::DeclarerProxies() {
   for (const char* methode : {"Creer", "CreerDefault"}) {
     DeclarerNumeroArticleService(description, methode, "ANumeroCree", RuzBase(), executions);
     DeclarerNumeroArticleService(description, methode, "ANumeroDevoir", RuzBase(), devoirs);
+    DeclarerNumeroArticleService(description, methode, "ANumeroQCM", RuzBase(),
+                                 TableDeBaseSiPresente<TXiQCM>(Base()));
+    DeclarerNumeroArticleService(description, methode, "ANumeroRelationCDTElement", RuzBase(),
+                                 TableDeBaseSiPresente<TXiRelationCahierDeTexteElement>(Base()));
   }
   for (const char* methode :
        {"Modifier", "ModifierRessentiRepondant", "Supprimer", "RepondreALaQuestion",
