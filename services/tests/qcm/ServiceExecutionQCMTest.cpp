@@ -12,14 +12,17 @@
 #include "foundation/objet/QSFactoryGUID.h"
 #include "platform/xml/DocumentXml.h"
 #include "schooldata/cahierdetexte/TableMrv_RelationCahierDeTexteElement.h"
+#include "schooldata/eleves/TableMrv_Eleve.h"
 #include "schooldata/notation/Requetes_ExecutionQCM.h"
 #include "schooldata/notation/TableMrv_Devoir.h"
 #include "schooldata/notation/TableMrv_ExecutionQCM.h"
 #include "schooldata/notation/TableMrv_QCM.h"
 #include "schooldata/notation/TableMrv_QCMEditeur.h"
 #include "schooldata/qcm/Questionnaire.h"
+#include "schooldata/responsables/TableMrv_Responsable.h"
 #include "services/tests/cahierdetexte/BaseCahierDeTexteEssai.h"
 #include "transport/services/SerialisateurNumeroArticle.h"
+#include "transport/services/SerialisateurNumeroEtGenreArticle.h"
 
 namespace calvane {
 namespace {
@@ -313,6 +316,25 @@ TEST_F(ServiceExecutionQCM, ItsRowNumbersTravelAsRowsOfTheirTables) {
         description->GetInfoMethodeDeNom(c.Methode)->GetSerialisateurParametre(c.Parametre).get());
     ASSERT_NE(numero, nullptr);
     EXPECT_EQ(numero->Table(), c.Table);
+  }
+}
+
+// The respondent travels as a row of the table his kind names: a pupil or a responsible person.
+TEST_F(ServiceExecutionQCM, TheRespondentTravelsAsARowOfTheTableOfHisKind) {
+  auto* proxy = dynamic_cast<TProxyGeneriqueServiceInvocable*>(
+      FEssai.FListe.GetProxy(IServiceExecutionQCM::IID).get());
+  ASSERT_NE(proxy, nullptr);
+  const TRef<IInfoServiceInvocable> description = proxy->GetInfoServiceInvocable();
+  for (const char* methode : {"RepondreALaQuestion", "GenererJeuQuestionPourRepondant"}) {
+    SCOPED_TRACE(methode);
+    auto* numero = dynamic_cast<TSerialisateurNumeroEtGenreArticle*>(
+        description->GetInfoMethodeDeNom(methode)
+            ->GetSerialisateurParametre("ANumeroRepondant")
+            .get());
+    ASSERT_NE(numero, nullptr);
+    EXPECT_EQ(numero->CheminGenre(), "AGenreRepondant");
+    EXPECT_EQ(numero->TableDuGenre(GRQ_Eleve), &FEssai.Table<TXiEleve>());
+    EXPECT_EQ(numero->TableDuGenre(GRQ_Responsable), &FEssai.Table<TXiResponsable>());
   }
 }
 
