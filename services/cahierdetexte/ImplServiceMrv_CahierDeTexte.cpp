@@ -14,6 +14,7 @@
 #include "schooldata/cahierdetexte/TableMrv_RelationTravailAFaireEleve.h"
 #include "schooldata/cahierdetexte/TableMrv_TravailAFaire.h"
 #include "schooldata/cahierdetexte/TableMrv_VisaCahierDeTexte.h"
+#include "schooldata/calendrier/Requetes_JourFerie.h"
 #include "schooldata/cours/Requetes_CoursDEleve.h"
 #include "schooldata/cours/Requetes_Substituts.h"
 #include "schooldata/cours/TableMrv_Cours.h"
@@ -655,6 +656,24 @@ void TServiceCahierDeTexte::ModifierPlaceEtDureeSurConversion(uint32_t ANumeroDe
   });
 }
 
+TypeDomaine TServiceCahierDeTexte::SemainesFerieesDuCours(uint32_t ACours,
+                                                          const TypeDomaine& ASemaines) const {
+  auto* feries = BaseMrvDeService(Base()).Requetes<TRequetesJourFerie>();
+  if (!feries || ASemaines.EstVide()) return {};
+  const TypeCours& cours = TableCours().Donnees(ACours);
+  const TypePlaceEtDuree place{TableCours().PlaceReelle(cours), cours.Duree, cours.Periode,
+                               ASemaines};
+  const TRef<TAssociationCardinalDomaine> parJour = calvane::Creer<TAssociationCardinalDomaine>();
+  TypeDomaine semaines;
+  if (!feries->EstSurJourFerie(place, parJour.get(), false)) return semaines;
+  uint32_t jour = 0;
+  TypeDomaine touchees;
+  for (bool paire = parJour->PremierePaire(jour, touchees); paire;
+       paire = parJour->PaireSuivante(jour, touchees))
+    semaines.AjouterDomaine(touchees);
+  return semaines;
+}
+
 void TServiceCahierDeTexte::ReporterSemaineAppelDansDomaineAppelCours(uint32_t ANumeroDetachement,
                                                                       int32_t ANumeroSemaine,
                                                                       uint32_t ANumeroCours,
@@ -669,8 +688,13 @@ void TServiceCahierDeTexte::ReporterSemaineAppelDansDomaineAppelCours(uint32_t A
   Detachements().DomainesAppel(ANumeroDetachement, appel, appelProf);
   if (appel.EstVide()) return;
   TypeDomaine semainesDuCours = TableCours().DomaineCours(ANumeroCours);
-  if (auto* substituts = BaseMrvDeService(Base()).Requetes<TRequetesSubstituts>())
+  if (auto* substituts = BaseMrvDeService(Base()).Requetes<TRequetesSubstituts>()) {
     semainesDuCours = substituts->DomaineCoursHorsSubstitutions(ANumeroCours);
+    semainesDuCours.EnleverDomaine(
+        substituts->DomaineAnnuleCours(ANumeroCours, semainesDuCours, {cacHistorique}));
+  }
+  // Nor is the roll taken in a week whose day of the course is a bank holiday.
+  semainesDuCours.EnleverDomaine(SemainesFerieesDuCours(ANumeroCours, semainesDuCours));
   TypeDomaine reportees;
   reportees.AjouterIntervalle(ANumeroSemaine, AJusquALaFinDAnnee ? derniere : ANumeroSemaine);
   reportees.Intersecter(annee.GetDomaineAnneeScolaire() * semainesDuCours);

@@ -99,6 +99,8 @@ class TServiceCahierDeTexte : public TServiceMorvex, public virtual IServiceCahi
   void ElaguerEleves(uint32_t ACahier);
   // The detachment goes, with its resource links, when the entry is its only entry.
   void LibererDetachement(uint32_t ACahier);
+  // The weeks of ASemaines in which the course's day is a bank holiday.
+  TypeDomaine SemainesFerieesDuCours(uint32_t ACours, const TypeDomaine& ASemaines) const;
   // 0 when the course cannot be read.
   uint32_t CreerDetachement(uint32_t ACours, const TypeDomaine& ADomaine);
 };

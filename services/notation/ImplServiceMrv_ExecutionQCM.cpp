@@ -8,13 +8,16 @@
 #include "platform/xml/DocumentXml.h"
 #include "schooldata/base/BaseXiMrv.h"
 #include "schooldata/cahierdetexte/TableMrv_RelationCahierDeTexteElement.h"
+#include "schooldata/eleves/TableMrv_Eleve.h"
 #include "schooldata/moyennes/RequetesDeBaseMrv.h"
 #include "schooldata/notation/Requetes_ExecutionQCM.h"
 #include "schooldata/notation/TableMrv_Devoir.h"
 #include "schooldata/notation/TableMrv_NoteDEleve.h"
 #include "schooldata/notation/TableMrv_QCM.h"
 #include "schooldata/qcm/Questionnaire.h"
+#include "schooldata/responsables/TableMrv_Responsable.h"
 #include "schooldata/tables/CatalogueTablesMrv.h"
+#include "services/cours/NumeroArticleParametre.h"
 #include "services/interfaces/notation/ServiceNoteDEleve.h"
 #include "services/structure/TableStockeeService.h"
 #include "services/structure/VerbesServiceMrv.h"
@@ -317,6 +320,10 @@ void TServiceExecutionQCM::DeclarerProxies() {
   for (const char* methode : {"Creer", "CreerDefault"}) {
     DeclarerNumeroArticleService(description, methode, "ANumeroCree", RuzBase(), executions);
     DeclarerNumeroArticleService(description, methode, "ANumeroDevoir", RuzBase(), devoirs);
+    DeclarerNumeroArticleService(description, methode, "ANumeroQCM", RuzBase(),
+                                 TableDeBaseSiPresente<TXiQCM>(Base()));
+    DeclarerNumeroArticleService(description, methode, "ANumeroRelationCDTElement", RuzBase(),
+                                 TableDeBaseSiPresente<TXiRelationCahierDeTexteElement>(Base()));
   }
   for (const char* methode :
        {"Modifier", "ModifierRessentiRepondant", "Supprimer", "RepondreALaQuestion",
@@ -327,6 +334,15 @@ void TServiceExecutionQCM::DeclarerProxies() {
                                RuzBase(), executions);
   for (const char* methode : {"AttribuerUneNoteAuRepondantPourLeDevoir", "ModifierNumeroDevoir"})
     DeclarerNumeroArticleService(description, methode, "ANumeroDevoir", RuzBase(), devoirs);
+  // The respondent is a row of the table his kind names, in the kinds' order.
+  static const std::vector<TNumeroArticleParametre> repondantsSelonGenre = {
+      {"RepondreALaQuestion", "ANumeroRepondant", "TypeGenreRepondantQuestionnaire",
+       "AGenreRepondant"},
+      {"GenererJeuQuestionPourRepondant", "ANumeroRepondant", "TypeGenreRepondantQuestionnaire",
+       "AGenreRepondant"}};
+  DeclarerNumerosArticlesSelonGenre(
+      description, repondantsSelonGenre, RuzBase(), "TypeGenreRepondantQuestionnaire",
+      {TableDeBaseSiPresente<TXiEleve>(Base()), TableDeBaseSiPresente<TXiResponsable>(Base())});
   const TXiClientServeur_* repondants =
       TableDeBaseSiPresente<TXiRelationExecutionQCMRepondant>(Base());
   for (const char* methode : {"CloturerPourRepondant", "AttribuerUneNoteAuRepondantPourLeDevoir"})

@@ -103,9 +103,11 @@ void TServiceAbsenceEleve::Creer(TypeAbsenceEleve& AAbsenceEleve, bool AAffecter
                                  uint32_t& ANumeroCree) {
   ANumeroCree = 0;
   EnTransaction([&]() -> TRef<IResultat> {
-    Absences().VerifierReferences(&AAbsenceEleve);
+    // An absence given without motive takes the not-yet-known one before its references are
+    // checked: the table refuses a motive 0.
     TypeAbsenceEleve absence = AAbsenceEleve;
     if (absence.NumeroMotif == 0) absence.NumeroMotif = Motifs().MotifNonEncoreConnu();
+    Absences().VerifierReferences(&absence);
     if (absence.NumeroMotif != 0 && AAffecterStatutMotif) {
       const TypeMotifAbsenceEleve& motif = Motifs().Donnees(absence.NumeroMotif);
       absence.CauseSante = motif.Sante;
@@ -271,10 +273,14 @@ void TServiceAbsenceEleve::ModifierPlaceFin(uint32_t ANumeroAbsenceEleve, uint32
     absence.PlaceFin = APlaceFin;
     Absences().Modifier(ANumeroAbsenceEleve, absence);
     RecalculerDJ(ANumeroAbsenceEleve);
+    // The pupil is still absent at the new end: the meals given back start after it, or the
+    // meal of that place would be given back while the absence covers it.
     if (APlaceFin != kOuverte) {
       if (APlaceFin > fin)
         NotifierRepasEntrePlaces(absence.NumeroEleve, fin, APlaceFin, true);
-      else if (APlaceFin < fin || (ouverte && APlaceFin == fin))
+      else if (APlaceFin < fin)
+        NotifierRepasEntrePlaces(absence.NumeroEleve, APlaceFin + 1, fin, false);
+      else if (ouverte)
         NotifierRepasEntrePlaces(absence.NumeroEleve, APlaceFin, fin, false);
     }
     return {};
@@ -291,8 +297,8 @@ void TServiceAbsenceEleve::ModifierPlaceDebut(uint32_t ANumeroAbsenceEleve, uint
     RecalculerDJ(ANumeroAbsenceEleve);
     if (APlaceDebut < ancienne)
       NotifierRepasEntrePlaces(absence.NumeroEleve, APlaceDebut, ancienne, true);
-    else if (ancienne < APlaceDebut)
-      NotifierRepasEntrePlaces(absence.NumeroEleve, ancienne, APlaceDebut, false);
+    else if (ancienne < APlaceDebut)  // still absent at the new start
+      NotifierRepasEntrePlaces(absence.NumeroEleve, ancienne, APlaceDebut - 1, false);
     return {};
   });
 }

@@ -7,8 +7,10 @@
 #include <utility>
 #include <vector>
 
-#include "foundation/erreurs/Resultat.h"
 #include "foundation/basestockee/ResultatBase.h"
+#include "foundation/erreurs/Resultat.h"
+#include "schooldata/calendrier/TableMrv_JourFerie.h"
+#include "schooldata/cours/TableMrv_AnnulationCours.h"
 #include "schooldata/parametres/ParametresConfiguration.h"
 #include "services/tests/cahierdetexte/BaseCahierDeTexteEssai.h"
 
@@ -315,6 +317,25 @@ TEST_F(ServiceCahierDeTexte, AShiftedFirstMondayMovesTheEntryOrDeletesIt) {
       FCahiers->Supprimer(cahier, false);
     }
   }
+}
+
+// The roll-call weeks of a detachment go over to the course in the weeks where it is held:
+// neither a week cancelled for a bank holiday nor one before the week asked for.
+TEST_F(ServiceCahierDeTexte, CarriedRollCallWeeksSkipTheCoursesBankHolidays) {
+  TypeDetachementCDT ligne = Detachements().NouvelArticle();
+  ligne.DomaineAppel = SemainesBaseXiMrv(2, 6);
+  ligne.DomaineAppelSaisieProf = SemainesBaseXiMrv(5, 6);
+  ligne.NumeroMatiere = FMaths;
+  const uint32_t detachement = Detachements().Creer(ligne);
+  Table<TXiJourFerie>().Creer(
+      TypeJourFerie{0, essai::LundiBaseXiMrv(4), essai::LundiBaseXiMrv(4), "Lundi de Pâques"});
+  Table<TXiAnnulationCours>().Creer(TypeAnnulationCours{0, FCours, cacManuelle, 0, Semaine(6)});
+  FCahiers->ReporterSemaineAppelDansDomaineAppelCours(detachement, 3, FCours, true);
+  const TypeCours& cours = Table<TXiCours>().Donnees(FCours);
+  TypeDomaine attendues = SemainesBaseXiMrv(3, 6);
+  attendues.EnleverDomaine(Semaine(4));
+  EXPECT_EQ(cours.DomaineAppel, attendues) << "a course cancelled by hand still takes the roll";
+  EXPECT_EQ(cours.DomaineAppelSaisieProf, SemainesBaseXiMrv(5, 6));
 }
 
 }  // namespace

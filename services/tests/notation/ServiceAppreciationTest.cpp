@@ -160,6 +160,26 @@ TEST_F(ServiceAppreciation, AGroupServiceGetsOnlyTheAppraisalsOfItsPupils) {
   EXPECT_EQ(Table<TXiAppreciation>().Donnees(copiees[0]).Intitule, "Très bien");
 }
 
+// Without a start date a period names no membership to look at: the class alone decides.
+TEST_F(ServiceAppreciation, APeriodWithoutStartDateCopiesForAPupilOutsideTheClassList) {
+  TypePeriodeNotation periode = Table<TXiPeriodeNotation>().NouvelArticle();
+  periode.Libelle = "Sans dates";
+  const uint32_t sansDates = Table<TXiPeriodeNotation>().Creer(periode);
+  // A pupil who never was in 3A.
+  const uint32_t ailleurs = FEssai.NouvelEleve("AILLEURS");
+  for (const uint32_t unePeriode : {sansDates, FAutomne}) {
+    Appreciation(ailleurs, FEssai.F3A, FEssai.FServiceT, unePeriode, "Texte");
+    FAppreciations->CollerAppreciationsDeServiceEtPeriodeVersServiceEtPeriode(
+        FEssai.FServiceT, unePeriode, FEssai.FServiceA, unePeriode);
+  }
+  auto& appreciations = Table<TXiAppreciation>();
+  EXPECT_NE(
+      appreciations.ChercherAppreciation(ailleurs, FEssai.F3A, FEssai.FServiceA, sansDates, 1), 0u);
+  EXPECT_EQ(appreciations.ChercherAppreciation(ailleurs, FEssai.F3A, FEssai.FServiceA, FAutomne, 1),
+            0u)
+      << "a dated period asks for the pupil to be in the class";
+}
+
 TEST_F(ServiceAppreciation, ACopyToAServiceThatHasAppraisalsDoesNothing) {
   Appreciation(FEssai.FEleve3A, FEssai.F3A, FEssai.FServiceT, FAutomne, "Source");
   Appreciation(FEssai.FEleve3A, FEssai.F3A, FEssai.FServiceA, T2(), "Déjà là");

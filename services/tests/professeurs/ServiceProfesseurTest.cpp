@@ -52,6 +52,7 @@
 #include "services/rencontres/ImplServiceMrv_Disponibilite.h"
 #include "services/tests/competences/ArbreCompetencesEssai.h"
 #include "services/tests/cours/CoursEssai.h"
+#include "services/tests/fichiers/FichiersPhotosEssai.h"
 #include "services/tests/structure/EmplacementsEssai.h"
 #include "shared/resultats/ExceptionsServices.h"
 #include "storage/tables/fichiers/ServiceFichierExterne.h"
@@ -616,6 +617,36 @@ TEST_F(ServiceProfesseurTest, APhotoBundleHoldsTheTeachersWithAPhotoInTheirOrder
   FService->SupprimerPhoto(troisieme);
   EXPECT_EQ(Ligne(troisieme).NumeroFichierExternePhoto, 0u);
   EXPECT_FALSE(FFichiers->Fichiers.contains(fichier));
+}
+
+// A new photo takes the place of the old file under a name made of the teacher's Ident; a base
+// that keeps no external files leaves him without photo.
+TEST_F(ServiceProfesseurTest, ANewPhotoReplacesTheOldFileOrLeavesNoneWithoutFiles) {
+  const TRef<essai::TFichiersPhotosCreesEssai> fichiers = Creer<essai::TFichiersPhotosCreesEssai>();
+  fichiers->Lignes = &FEssai.Table<TXiFichierExterne>();
+  essai::ListerFichiersPhotos(FListe, fichiers);
+  Professeurs().TCustomXi::Supprimer(Nouveau("PARTI"));
+  const uint32_t professeur = Nouveau("PHOTO");
+  const uint32_t ident = Ligne(professeur).Ident;
+  ASSERT_NE(ident, professeur) << "the name is made of the Ident, not of the row number";
+  const uint32_t ancien = FEssai.Table<TXiFichierExterne>().Creer(
+      TypeFichierExterne{0, 10, "ENSEIGNANTS\\ancien.jpg", 0, {}});
+  TypeProfesseur ligne = Ligne(professeur);
+  ligne.NumeroFichierExternePhoto = ancien;
+  Professeurs().TCustomXi::Modifier(professeur, &ligne);
+  TFluxSerialisable nouvelle = essai::FluxPhoto("J2");
+  FService->AffecterPhoto(professeur, &nouvelle);
+  EXPECT_EQ(fichiers->Supprimes, std::vector<uint32_t>{ancien});
+  ASSERT_EQ(fichiers->Crees.size(), 1u);
+  EXPECT_EQ(fichiers->Crees[0].Nom, "ENSEIGNANTS\\" + std::to_string(ident) + ".jpg");
+  EXPECT_EQ(fichiers->Crees[0].Genre, 10u);
+  EXPECT_EQ(fichiers->Crees[0].Octets, "J2");
+  EXPECT_EQ(Ligne(professeur).NumeroFichierExternePhoto, fichiers->Crees[0].Numero);
+  FListe.SetProxy(IServiceFichierExterne::IID, nullptr);
+  TFluxSerialisable sansFichiers = essai::FluxPhoto("J3");
+  FService->AffecterPhoto(professeur, &sansFichiers);
+  EXPECT_EQ(Ligne(professeur).NumeroFichierExternePhoto, 0u);
+  EXPECT_EQ(fichiers->Crees.size(), 1u);
 }
 
 TEST_F(ServiceProfesseurTest, SubstitutedDisciplinesRemoveAddAndUpdateTheLinks) {

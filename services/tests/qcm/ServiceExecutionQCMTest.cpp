@@ -8,13 +8,21 @@
 #include <fstream>
 #include <string>
 
+#include "foundation/invocation/ProxyGeneriqueServiceInvocable.h"
 #include "foundation/objet/QSFactoryGUID.h"
 #include "platform/xml/DocumentXml.h"
+#include "schooldata/cahierdetexte/TableMrv_RelationCahierDeTexteElement.h"
+#include "schooldata/eleves/TableMrv_Eleve.h"
 #include "schooldata/notation/Requetes_ExecutionQCM.h"
+#include "schooldata/notation/TableMrv_Devoir.h"
+#include "schooldata/notation/TableMrv_ExecutionQCM.h"
 #include "schooldata/notation/TableMrv_QCM.h"
 #include "schooldata/notation/TableMrv_QCMEditeur.h"
 #include "schooldata/qcm/Questionnaire.h"
+#include "schooldata/responsables/TableMrv_Responsable.h"
 #include "services/tests/cahierdetexte/BaseCahierDeTexteEssai.h"
+#include "transport/services/SerialisateurNumeroArticle.h"
+#include "transport/services/SerialisateurNumeroEtGenreArticle.h"
 
 namespace calvane {
 namespace {
@@ -281,6 +289,55 @@ std::string MessageDe(F&& AAppel) {
 }
 
 // The refusals name themselves by their class: what users read is the caller's choice.
+// Over a link, the quiz, the textbook element, the assessment and the run travel as rows of
+// their tables, not as local row numbers.
+TEST_F(ServiceExecutionQCM, ItsRowNumbersTravelAsRowsOfTheirTables) {
+  auto* proxy = dynamic_cast<TProxyGeneriqueServiceInvocable*>(
+      FEssai.FListe.GetProxy(IServiceExecutionQCM::IID).get());
+  ASSERT_NE(proxy, nullptr);
+  const TRef<IInfoServiceInvocable> description = proxy->GetInfoServiceInvocable();
+  const struct {
+    const char* Methode;
+    const char* Parametre;
+    const TXiClientServeur_* Table;
+  } cas[] = {
+      {"Creer", "ANumeroQCM", &FEssai.Table<TXiQCM>()},
+      {"CreerDefault", "ANumeroQCM", &FEssai.Table<TXiQCM>()},
+      {"Creer", "ANumeroRelationCDTElement", &FEssai.Table<TXiRelationCahierDeTexteElement>()},
+      {"CreerDefault", "ANumeroRelationCDTElement",
+       &FEssai.Table<TXiRelationCahierDeTexteElement>()},
+      {"Creer", "ANumeroDevoir", &FEssai.Table<TXiDevoir>()},
+      {"Creer", "ANumeroCree", &FEssai.Table<TXiExecutionQCM>()},
+      {"RepondreALaQuestion", "ANumeroExecutionQCM", &FEssai.Table<TXiExecutionQCM>()},
+  };
+  for (const auto& c : cas) {
+    SCOPED_TRACE(std::string(c.Methode) + "." + c.Parametre);
+    auto* numero = dynamic_cast<TSerialisateurNumeroArticle*>(
+        description->GetInfoMethodeDeNom(c.Methode)->GetSerialisateurParametre(c.Parametre).get());
+    ASSERT_NE(numero, nullptr);
+    EXPECT_EQ(numero->Table(), c.Table);
+  }
+}
+
+// The respondent travels as a row of the table his kind names: a pupil or a responsible person.
+TEST_F(ServiceExecutionQCM, TheRespondentTravelsAsARowOfTheTableOfHisKind) {
+  auto* proxy = dynamic_cast<TProxyGeneriqueServiceInvocable*>(
+      FEssai.FListe.GetProxy(IServiceExecutionQCM::IID).get());
+  ASSERT_NE(proxy, nullptr);
+  const TRef<IInfoServiceInvocable> description = proxy->GetInfoServiceInvocable();
+  for (const char* methode : {"RepondreALaQuestion", "GenererJeuQuestionPourRepondant"}) {
+    SCOPED_TRACE(methode);
+    auto* numero = dynamic_cast<TSerialisateurNumeroEtGenreArticle*>(
+        description->GetInfoMethodeDeNom(methode)
+            ->GetSerialisateurParametre("ANumeroRepondant")
+            .get());
+    ASSERT_NE(numero, nullptr);
+    EXPECT_EQ(numero->CheminGenre(), "AGenreRepondant");
+    EXPECT_EQ(numero->TableDuGenre(GRQ_Eleve), &FEssai.Table<TXiEleve>());
+    EXPECT_EQ(numero->TableDuGenre(GRQ_Responsable), &FEssai.Table<TXiResponsable>());
+  }
+}
+
 TEST_F(ServiceExecutionQCM, RefusalsCarryNoMessage) {
   const uint32_t execution = Execution(true, FBQ_CorrigeApresQuestion, 30);
   Tirer(execution);

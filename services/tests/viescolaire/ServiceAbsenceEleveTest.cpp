@@ -291,20 +291,53 @@ TEST_F(ServiceAbsenceEleve, OpeningThenClosingAtZeroEndsAtTheLastOpenPlaceBefore
   EXPECT_THROW(FEcole.FAbsences->Fermer(4242, 0), EExceptionArticleInexistant);
 }
 
+TEST_F(ServiceAbsenceEleve, AnAbsenceWithoutMotiveTakesTheNotYetKnownOne) {
+  const uint32_t absence = FEcole.Absence(FLea, L(2), L(3), 0);
+  EXPECT_EQ(FEcole.Absences().Donnees(absence).NumeroMotif, FEcole.FInconnu);
+  EXPECT_TRUE(FEcole.Absences().Donnees(absence).HorsEtablissement);
+}
+
+// The parents' motive is kept only while the office has neither settled the absence nor
+// given it a motive of its own.
+TEST_F(ServiceAbsenceEleve, TheParentsMotiveWaitsForTheOfficesAnswerOnly) {
+  const struct {
+    const char* Nom;
+    bool Connu;
+    bool Reglee;
+    bool Ecrit;
+  } cas[] = {
+      {"motive not yet known", false, false, true},
+      {"motive known", true, false, false},
+      {"settled", false, true, false},
+  };
+  for (const auto& c : cas) {
+    const uint32_t absence = FEcole.Absence(FLea, L(2), L(3), c.Connu ? FEcole.FMaladie : 0);
+    if (c.Reglee) FEcole.FAbsences->ModifierReglement(absence, true);
+    const uint32_t avant = FEcole.Absences().Donnees(absence).NumeroMotifParent;
+    FEcole.FAbsences->ModifierMotifParent(absence, FEcole.FFamille);
+    EXPECT_EQ(FEcole.Absences().Donnees(absence).NumeroMotifParent,
+              c.Ecrit ? FEcole.FFamille : avant)
+        << c.Nom;
+    EXPECT_THROW(FEcole.FAbsences->ModifierMotifParent(absence, 0), EExceptionArticleInexistant)
+        << c.Nom;
+    FEcole.FAbsences->Supprimer(absence);
+  }
+}
+
 // A pupil's open absences are closed at a date of the year only: a date outside it, or one
 // that is not a number, leaves them open.
 TEST_F(ServiceAbsenceEleve, OpenAbsencesAreClosedOnlyAtADateOfTheYear) {
   const uint32_t absence = FEcole.Absence(FLea, L(2), L(2), FEcole.FMaladie);
   FEcole.FAbsences->Ouvrir(absence);
-  for (const TDateTime date : {std::nan(""), std::numeric_limits<double>::infinity(),
-                               -std::numeric_limits<double>::infinity(), 1e300,
-                               EncoderDate(2020, 1, 1)}) {
+  for (const TDateTime date :
+       {std::nan(""), std::numeric_limits<double>::infinity(),
+        -std::numeric_limits<double>::infinity(), 1e300, EncoderDate(2020, 1, 1)}) {
     SCOPED_TRACE(date);
     FEcole.FAbsences->FermerOuvertesDeEleveNumeroALaDate(FLea, date);
     EXPECT_EQ(FEcole.Absences().Donnees(absence).PlaceFin, kOuverte);
   }
-  FEcole.FAbsences->FermerOuvertesDeEleveNumeroALaDate(FLea,
-                                                       essai::TEcoleVieScolaireEssai::Jour(6, Jeudi));
+  FEcole.FAbsences->FermerOuvertesDeEleveNumeroALaDate(
+      FLea, essai::TEcoleVieScolaireEssai::Jour(6, Jeudi));
   EXPECT_EQ(FEcole.Absences().Donnees(absence).PlaceFin,
             FEcole.Place(6, Jeudi, essai::TEcoleVieScolaireEssai::kPlacesParJour - 1));
 }

@@ -123,6 +123,25 @@ TEST_F(ServiceAbsenceRepas, AnAbsenceFromMondayToWednesdayPlansEveryMealToCome) 
   EXPECT_EQ(Repas(), (std::vector<std::pair<Etats, Etats>>(5)));
 }
 
+// Each move of an end tells the canteen what it adds or gives back; opening the absence tells
+// it nothing, since no end is known yet.
+TEST_F(ServiceAbsenceRepas, MovingAnAbsencesEndsTellsTheCanteenAndOpeningItDoesNot) {
+  const uint32_t absence = FEcole.Absence(FLea, FEcole.Place(6, essai::Lundi, 0),
+                                          FEcole.Place(6, essai::Mercredi, 7), FEcole.FMaladie);
+  const Etats prevu{EAR_Prevue, EAR_Effective};
+  using Semaine = std::vector<std::pair<Etats, Etats>>;
+  FEcole.FAbsences->ModifierPlaceFin(absence, FEcole.Place(6, essai::Mardi, 7));
+  EXPECT_EQ(Repas(), (Semaine{{prevu, prevu}, {prevu, prevu}, {}, {}, {}}));
+  FEcole.FAbsences->ModifierPlaceDebut(absence, FEcole.Place(6, essai::Mardi, 0));
+  EXPECT_EQ(Repas(), (Semaine{{}, {prevu, prevu}, {}, {}, {}}));
+  FEcole.FAbsences->ModifierPlaceFin(absence, FEcole.Place(6, essai::Jeudi, 7));
+  EXPECT_EQ(Repas(), (Semaine{{}, {prevu, prevu}, {prevu, prevu}, {prevu, prevu}, {}}));
+  FEcole.FAbsences->ModifierPlaceDebut(absence, FEcole.Place(6, essai::Lundi, 0));
+  EXPECT_EQ(Repas(), (Semaine{{prevu, prevu}, {prevu, prevu}, {prevu, prevu}, {prevu, prevu}, {}}));
+  FEcole.FAbsences->Ouvrir(absence);
+  EXPECT_EQ(Repas(), (Semaine{{prevu, prevu}, {prevu, prevu}, {prevu, prevu}, {prevu, prevu}, {}}));
+}
+
 TEST_F(ServiceAbsenceRepas, AMorningAbsenceEndingBeforeLunchPlansNoMeal) {
   FEcole.Absence(FLea, FEcole.Place(6, essai::Mardi, 0), FEcole.Place(6, essai::Mardi, 2),
                  FEcole.FMaladie);
