@@ -765,6 +765,23 @@ TEST_F(ImprimableReleveTest, ATranscriptWithoutGradeSaysSoUnderItsHeader) {
   EXPECT_EQ(texte.find("Matières"), std::string::npos) << texte;
 }
 
+// The template asks for lateness and the signatory's name: a transcript without grade prints its
+// sentence and none of the footer's blocks.
+TEST_F(ImprimableReleveTest, ATranscriptWithoutGradePrintsNoFooterBlockWhateverTheTemplate) {
+  const uint32_t numero = Table<TXiClasse>().Donnees(F3A).NumeroMaquetteReleve;
+  TypeMaquetteReleve maquette = Table<TXiMaquetteReleve>().Donnees(numero);
+  maquette.AfficherRetard = true;
+  maquette.AfficherNomSignataire = true;
+  maquette.NomSignataire = "Le principal";
+  Table<TXiMaquetteReleve>().Modifier(numero, maquette);
+  const std::string texte =
+      TextePdf(TypeHttpRessource::HttpRessource_Responsable, EncoderDate(2025, 11, 1));
+  EXPECT_NE(texte.find("Le relevé de notes n'a aucun devoirs dans la période"), std::string::npos)
+      << texte;
+  EXPECT_EQ(texte.find("Le principal"), std::string::npos) << texte;
+  EXPECT_EQ(texte.find("Retards"), std::string::npos) << texte;
+}
+
 TEST_F(ImprimableReleveTest, AParentNeverSeesTomorrowsAssessmentATeacherDoes) {
   Noter(EncoderDate(2025, 10, 6), N(12, 50));
   Noter(EncoderDate(2025, 10, 8), N(17, 25));
