@@ -136,6 +136,44 @@ TEST_F(RessourcesGrillesMrvTest, AWeekATrancheCutsTheWeeksIntoGridsOfTheirCount)
   EXPECT_EQ(grilles[2], (std::vector<int32_t>{21, 22, 23}));
 }
 
+// No resource, or grids of no week in the one-column-a-week layout: no grid, the walk at its end.
+TEST_F(RessourcesGrillesMrvTest, NoResourceOrNoWeekAGridGivesNoGrid) {
+  const struct {
+    const char* Cas;
+    std::vector<uint32_t> Professeurs;
+    int32_t TranchesParGrille;
+  } cas[] = {{"no resource", {}, 10}, {"no week a grid", {FDupont}, 0}};
+  for (const auto& c : cas) {
+    SCOPED_TRACE(c.Cas);
+    FOptions->FEstZAVParSemaine = true;
+    FOptions->FEstUneTrancheParSemaine = true;
+    FOptions->FNbTranchesParGrille = c.TranchesParGrille;
+    FOptions->FDomaineActif = Semaines(1, 23);
+    auto source = Source(c.Professeurs);
+    EXPECT_EQ(source->RemplirSourcesGrilles(*FOptions), 0);
+    EXPECT_TRUE(source->EstEpuise());
+    EXPECT_EQ(source->NumeroCourant(), 0);
+  }
+}
+
+// Pages 1 and 2 stamped with Dupont's week then Martin's: page 3, which no grid was stamped
+// with, belongs to Martin, as page 2; the walk's place is kept.
+TEST_F(RessourcesGrillesMrvTest, APageWithoutGridBelongsToTheResourceOfTheLastStampedPage) {
+  FOptions->FEstZAVParSemaine = true;
+  FOptions->FDomaineActif.AjouterSemaine(2);
+  auto source = Source({FDupont, FMartin});
+  ASSERT_EQ(source->RemplirSourcesGrilles(*FOptions), 2);
+  source->AffecterNumeroPageDansGrilleCourante(1);
+  source->Avancer();
+  source->AffecterNumeroPageDansGrilleCourante(2);
+  const int32_t courant = source->NumeroCourant();
+  EXPECT_EQ(source->GetRessourcePrincipalPageNumero(1).Numero, FDupont);
+  EXPECT_EQ(source->GetRessourcePrincipalPageNumero(3).Numero, FMartin);
+  EXPECT_EQ(source->GetRessourcePrincipalPageNumero(3).Genre, GIE::ProfesseurImp);
+  EXPECT_EQ(source->GetRessourcePrincipalPageNumero(0).Numero, 0u) << "no page matches";
+  EXPECT_EQ(source->NumeroCourant(), courant);
+}
+
 TEST_F(RessourcesGrillesMrvTest, ANewResourceAsksForANewPageAndStartsANewDocument) {
   FOptions->FEstZAVParSemaine = true;
   FOptions->FDomaineActif.AjouterIntervalle(2, 3);
@@ -251,6 +289,27 @@ TEST_F(RessourcesGrillesMrvTest, OneGridAPeriodTakesTheLinkedPeriodsByCalendarTh
   // Nothing to print without weeks.
   FOptions->FDomaineActif = TypeDomaine();
   EXPECT_TRUE(PeriodesDesGrilles(*source).empty());
+}
+
+// The whole year is a period of the base, linked to a calendar like the terms: one grid a period
+// prints the term, never the whole year.
+TEST_F(RessourcesGrillesMrvTest, OneGridAPeriodNeverPrintsTheWholeYear) {
+  auto& periodes = TableDeBase<TXiPeriodeCalendrier>(*FBase);
+  uint32_t annee = periodes.PeriodeAnneeComplete();
+  if (annee == 0) {
+    annee = Periode("Année", Semaines(1, 44));
+    periodes.DefinirPeriodeAnneeComplete(annee);
+  }
+  const uint32_t trimestre1 = Periode("Trimestre 1", Semaines(1, 12));
+  const uint32_t trimestres = Calendrier("Trimestres", 1);
+  LierPeriode(annee, trimestres);
+  LierPeriode(trimestre1, trimestres);
+  FOptions->FGrilleAImprimer = impUneGrilleParPeriode;
+  FOptions->FDomaineActif = Semaines(1, 44);
+  auto source = Source({FDupont});
+  const auto grilles = PeriodesDesGrilles(*source);
+  ASSERT_EQ(grilles.size(), 1u);
+  EXPECT_EQ(grilles[0].first, trimestre1);
 }
 
 TEST_F(RessourcesGrillesMrvTest, OnlyTimetablesChangedSinceTheDateArePrintedWhenAsked) {
