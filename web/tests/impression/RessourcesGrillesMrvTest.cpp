@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
 #include "printing/grille/scolaire/OptionsImprimableEmploiMrv.h"
+#include "printing/moteur/ImpressionBloc.h"
 #include "printing/moteur/ImpressionMecanisme.h"
+#include "printing/tests/RapportEssai.h"
 #include "schooldata/calendrier/TableMrv_Alternance.h"
 #include "schooldata/calendrier/TableMrv_Calendrier.h"
 #include "schooldata/calendrier/TableMrv_PeriodeCalendrier.h"
@@ -200,6 +202,71 @@ TEST_F(RessourcesGrillesMrvTest, ANewResourceAsksForANewPageAndStartsANewDocumen
   // A page without a grid of its own belongs to the last resource printed before it.
   imprimable->NouveauDocument(4, nom);
   EXPECT_EQ(nom, "MARTIN Anne");
+}
+
+// A title source whose long and short titles are given: the abbreviated one is "Court".
+class TSourceTitres : public TRessourcesGrillesMrv {
+ public:
+  TSourceTitres(TBaseXiMrv& ABase, std::string ALong, std::string ACourt)
+      : TRessourcesGrillesMrv(ABase), FLong(std::move(ALong)), FCourt(std::move(ACourt)) {}
+  std::string StrTitreGrilleCourante(const TOptionsImprimableGrille&, TypeLongueurLibelle ALongueur,
+                                     bool) override {
+    return ALongueur == tiLibelleLong ? FLong : ALongueur == tiLibelleCourt ? FCourt : "Court";
+  }
+  std::string FLong;
+  std::string FCourt;
+};
+
+// The title is the long one when it fits its line, else the short one, else the abbreviated one.
+TEST_F(RessourcesGrillesMrvTest, ATitleTooLongForItsLineTakesTheShortThenTheAbbreviatedLabel) {
+  const std::string large(400, 'W');
+  const struct {
+    std::string Long;
+    std::string Court;
+    std::string Ecrit;
+  } cas[] = {{"Emploi du temps de DUPONT Jean", "EDT DUPONT", "Emploi du temps de DUPONT Jean"},
+             {large, "EDT DUPONT", "EDT DUPONT"},
+             {large, large, "Court"}};
+  for (const auto& c : cas) {
+    SCOPED_TRACE(c.Ecrit);
+    TRapport rapport;
+    auto options = std::make_unique<TOptionsImprimableEmploiMrv>();
+    InitialiserOptionsGrilleMrvDeBase(*options, *FBase);
+    auto* imprimable =
+        new TImprimableEmploiMrv(rapport, *FBase, std::move(options),
+                                 std::make_unique<TSourceTitres>(*FBase, c.Long, c.Court));
+    auto journal = std::make_shared<essai::TypeJournal>();
+    essai::TCanvasEssai canvas(journal);
+    TBlocImpression bloc;
+    bloc.Reset(canvas, {0, 0, 4000, 6000});
+    imprimable->ImprimerTitreGrille(bloc);
+    std::vector<std::string> textes;
+    for (const std::string& appel : *journal)
+      if (appel.starts_with("Texte ")) textes.push_back(appel.substr(appel.find(' ', 6) + 1));
+    ASSERT_FALSE(textes.empty());
+    EXPECT_EQ(textes.front(), c.Ecrit);
+  }
+}
+
+// A header line of blanks is none; the tranche names take the hour font's sizes.
+TEST_F(RessourcesGrillesMrvTest, ABlankHeaderPrintsNoLineAndTranchesTakeTheHourFontsSizes) {
+  TRapport rapport;
+  auto options = std::make_unique<TOptionsImprimableEmploiMrv>();
+  InitialiserOptionsGrilleMrvDeBase(*options, *FBase);
+  options->FPoliceTranches.FTailleSouhaitee = 14;
+  options->FPoliceTranches.FTailleMin = 12;
+  auto* imprimable =
+      new TImprimableEmploiMrv(rapport, *FBase, std::move(options), Source({FDupont}));
+  imprimable->FEntete = "   ";
+  EXPECT_TRUE(imprimable->GetLignesEntete().empty());
+  imprimable->FEntete = "Collège";
+  EXPECT_EQ(imprimable->GetLignesEntete(), std::vector<std::string>{"Collège"});
+  imprimable->PropagerPoliceImprimable();
+  const TOptionsImprimableEmploiMrv& propagees = imprimable->OptionsEmploi();
+  // The hour font as the propagation left it, the tranche font's own 14 and 12 gone.
+  EXPECT_EQ(propagees.FPoliceTranches.FTailleSouhaitee, propagees.FPoliceHoraires.FTailleSouhaitee);
+  EXPECT_EQ(propagees.FPoliceTranches.FTailleMin, propagees.FPoliceHoraires.FTailleMin);
+  EXPECT_NE(propagees.FPoliceTranches.FTailleSouhaitee, 14);
 }
 
 TEST_F(RessourcesGrillesMrvTest, TheTitleReplacesTheDateTagByTheWeeksDates) {
