@@ -55,16 +55,23 @@ TEST(GrapheHistogramme, TheLighterEndRaisesTheLightnessByTwoThirdsOfWhatItLacks)
   EXPECT_EQ(TImprimableGrapheHistogramme::CouleurEclaircie(clBlack), 0xAAAAAA);
 }
 
+// A histogram printable, without title, on a report of the test target without header or footer.
+TImprimableGrapheHistogramme* Histogramme(TRapport& ARapport, essai::TCibleEssai& ACible) {
+  ARapport.SetCibleRapport(&ACible, TypeCibleRapport::impCibleImprimante);
+  TOptionsRapport& options = ARapport.Options();
+  options.FAvecDate = options.FAvecPage = options.FAvecEtablissement = options.FAvecPied = false;
+  auto* imprimable =
+      new TImprimableGrapheHistogramme(ARapport, std::make_unique<TSourcesGraphes>());
+  imprimable->OptionsResultat().FAvecTitre = false;
+  return imprimable;
+}
+
 // The fills of each bar, by their left edge: the first bar, below its class, hangs from the zero
 // line that the second one stands on.
 TEST(ImprimableGrapheHistogrammeEcart, ANegativeBarHangsFromTheZeroLineAPositiveOneStandsOn) {
   TRapport rapport;
   essai::TCibleEssai cible(rapport);
-  rapport.SetCibleRapport(&cible, TypeCibleRapport::impCibleImprimante);
-  TOptionsRapport& options = rapport.Options();
-  options.FAvecDate = options.FAvecPage = options.FAvecEtablissement = options.FAvecPied = false;
-  auto* imprimable = new TImprimableGrapheHistogramme(rapport, std::make_unique<TSourcesGraphes>());
-  imprimable->OptionsResultat().FAvecTitre = false;
+  TImprimableGrapheHistogramme* imprimable = Histogramme(rapport, cible);
   auto graphe = std::make_unique<TGrapheHistoMetaMatiere>();
   graphe->FNomRessource = graphe->FTitre = "PETIT Léa";
   graphe->FBaremeMin = -3;
@@ -102,11 +109,7 @@ TEST(ImprimableGrapheHistogrammeEcart, ANegativeBarHangsFromTheZeroLineAPositive
 TEST(ImprimableGrapheHistogrammeLibelles, ALabelIsWrittenOnlyWhereItsBarsValueLeavesRoom) {
   TRapport rapport;
   essai::TCibleEssai cible(rapport);
-  rapport.SetCibleRapport(&cible, TypeCibleRapport::impCibleImprimante);
-  TOptionsRapport& options = rapport.Options();
-  options.FAvecDate = options.FAvecPage = options.FAvecEtablissement = options.FAvecPied = false;
-  auto* imprimable = new TImprimableGrapheHistogramme(rapport, std::make_unique<TSourcesGraphes>());
-  imprimable->OptionsResultat().FAvecTitre = false;
+  TImprimableGrapheHistogramme* imprimable = Histogramme(rapport, cible);
   imprimable->OptionsHisto().FAvecValeurBarre = true;
   imprimable->OptionsHisto().FAvecLibelleBarre = true;
   auto graphe = std::make_unique<TGrapheHistoMetaMatiere>();
