@@ -176,6 +176,25 @@ TEST_F(RessourcesGrillesMrvTest, APageWithoutGridBelongsToTheResourceOfTheLastSt
   EXPECT_EQ(source->NumeroCourant(), courant);
 }
 
+// Only the weeks with a course of the teacher, when the rendering asks for them: weeks 2, 4, 6
+// and 8 of the ten make grids of three weeks, then one.
+TEST_F(RessourcesGrillesMrvTest, OnlyTheWeeksWithACourseFillTheGridsWhenAsked) {
+  TypeDomaine semaines;
+  for (const int32_t semaine : {2, 4, 6, 8}) semaines.AjouterSemaine(semaine);
+  const uint32_t cours = CoursSemaines(0, 1, semaines);
+  Lien(cours, TypeGenreRessource::Professeur, FDupont);
+  FOptions->FEstZAVParSemaine = true;
+  FOptions->FEstUneTrancheParSemaine = true;
+  FOptions->FNbTranchesParGrille = 3;
+  FOptions->FDomaineActif = Semaines(1, 10);
+  FOptions->FRenduGrille->FJoursUtiles = {0, 1, 2, 3, 4};
+  FOptions->FRenduGrille->FSeulementTranchesUtiles = true;
+  auto source = Source({FDupont});
+  EXPECT_EQ(SemainesDesGrilles(*source), (std::vector<std::vector<int32_t>>{{2, 4, 6}, {8}}));
+  FOptions->FRenduGrille->FSeulementTranchesUtiles = false;
+  EXPECT_EQ(SemainesDesGrilles(*source).size(), 4u) << "ten weeks by three";
+}
+
 TEST_F(RessourcesGrillesMrvTest, ANewResourceAsksForANewPageAndStartsANewDocument) {
   FOptions->FEstZAVParSemaine = true;
   FOptions->FDomaineActif.AjouterIntervalle(2, 3);
