@@ -2,8 +2,11 @@
 // user downloads: PDFs and pictures.
 
 #include "application/tests/serveur/EspacesServeurHttpEssai.h"
+#include "platform/images/ImageBitmap.h"
+#include "schooldata/courriers/TableMrv_Signature.h"
 #include "schooldata/cours/TableMrv_MemoCours.h"
 #include "schooldata/notation/TableMrv_Appreciation.h"
+#include "schooldata/releves/TableMrv_Bulletin.h"
 
 namespace calvane::espaces_essai {
 namespace {
@@ -275,6 +278,52 @@ TEST_F(EspacesServeurHttpDocumentsParent, ARowFittedToItsAppraisalPrintsALongApp
   const std::string coupee = ExecuterLecteurPdf({"/usr/bin/pdftotext", fixe.Chemin.string(), "-"});
   EXPECT_NE(coupee.find("MATHEMATIQUES"), std::string::npos) << coupee;
   EXPECT_EQ(coupee.find("FINALE"), std::string::npos) << coupee;
+}
+
+// The templates ask for the signatory's picture: the parent's report card carries none while the
+// base's first signature row has no picture, and one more picture once that row has one.
+TEST_F(EspacesServeurHttpDocumentsParent, TheReportCardCarriesTheSchoolsSignaturePicture) {
+  const uint32_t lea = EleveDuServeur("PETIT");
+  ASSERT_NE(lea, 0u);
+  auto& modeles = TableDeBase<TXiBulletin>(*FBaseServeur);
+  for (const uint32_t numero : modeles) {
+    TypeBulletin modele = modeles.Donnees(numero);
+    modele.AfficherSignature = true;
+    modeles.Modifier(numero, modele);
+  }
+  auto& signatures = TableDeBase<TXiSignature>(*FBaseServeur);
+  uint32_t premiere = signatures.PremiereSignature();
+  if (premiere == 0) {
+    TypeSignatureCP signature = signatures.NouvelArticle();
+    signature.Libelle = "Principal";
+    premiere = signatures.Creer(signature);
+  }
+  TypeSignatureCP signature = signatures.Donnees(premiere);
+  signature.Logo.clear();
+  signatures.Modifier(premiere, signature);
+  const auto images = [&](const char* AFichier) {
+    TDocumentTelecharge document;
+    AvecNavigateur([&] {
+      TClientEssai navigateur;
+      SeConnecter(navigateur, "parent.html", "paul.petit", "paul.petitDemo2");
+      document = Telecharger(navigateur, lea, TypeHttpGenerationPDF::Bulletin,
+                             TypeGenreOngletInternet::Onglet_Bulletin,
+                             OptionsBulletin(false, 12, 20), AFichier);
+    });
+    EXPECT_FALSE(document.Chemin.empty()) << boost::json::serialize(document.Reponse);
+    if (document.Chemin.empty()) return -1;
+    // pdfimages lists two header lines, then one line a picture.
+    const std::string liste =
+        ExecuterLecteurPdf({"/usr/bin/pdfimages", "-list", document.Chemin.string()});
+    return static_cast<int>(std::count(liste.begin(), liste.end(), '\n')) - 2;
+  };
+  const int sans = images("bulletin-sans-signature.pdf");
+  ASSERT_GE(sans, 0);
+  signature.Logo = TImageBitmap::DePixelsARGB(30, 10, std::vector<uint32_t>(300, 0xFF204080u),
+                                              TypeFormatImage::Jpeg)
+                       ->Enregistrer();
+  signatures.Modifier(premiere, signature);
+  EXPECT_EQ(images("bulletin-signature.pdf"), sans + 1);
 }
 
 // The demonstration base's pupil downloads her timetable of the third week as a PDF through the

@@ -27,6 +27,7 @@
 #include "schooldata/competences/TableMrv_Palier.h"
 #include "schooldata/competences/TableMrv_PilierDeCompetence.h"
 #include "schooldata/competences/TableMrv_RelationElevePilierDeCompetence.h"
+#include "schooldata/courriers/TableMrv_Signature.h"
 #include "schooldata/entreprises/TableMrv_Entreprise.h"
 #include "schooldata/entreprises/TableMrv_MaitreDeStage.h"
 #include "schooldata/matieres/TableMrv_SousMatiere.h"
@@ -815,6 +816,56 @@ TEST_F(ImprimableBulletinTest, SignatoriesNamesArePlacedByTheAlignmentAndLeaveRo
   EXPECT_EQ(nomsSeuls - imageSansDonnees,
             ConvertisseurUnites().CentimetresEnPixelsY(
                 FImprimable->GetOptionsBulletin().FHauteurSignature / 10.0));
+}
+
+// The base's first two signature rows are the signatory's and the co-signatory's pictures: both
+// drawn at the signature height when the template asks for them, none when it does not.
+TEST_F(ImprimableBulletinTest, TheSignaturePicturesAreThoseOfTheBasesFirstTwoSignatureRows) {
+  Noter();
+  const auto jpeg = [](int ALargeur) {
+    return TImageBitmap::DePixelsARGB(ALargeur, 10,
+                                      std::vector<uint32_t>(size_t(ALargeur) * 10, 0xFF204080u),
+                                      TypeFormatImage::Jpeg)
+        ->Enregistrer();
+  };
+  auto& signatures = Table<TXiSignature>();
+  for (const auto& [libelle, largeur] : {std::pair{"Principal", 30}, std::pair{"Adjoint", 20}}) {
+    TypeSignatureCP signature = signatures.NouvelArticle();
+    signature.Libelle = libelle;
+    signature.Logo = jpeg(largeur);
+    signatures.Creer(signature);
+  }
+  const int32_t hauteur = ConvertisseurUnites().CentimetresEnPixelsY(
+      FImprimable->GetOptionsBulletin().FHauteurSignature / 10.0);
+  for (const bool affichees : {true, false}) {
+    SCOPED_TRACE(affichees);
+    auto journal = std::make_shared<essai::TypeJournal>();
+    essai::TCanvasEssai canvas(journal);
+    TBlocImpression bloc;
+    CarteSurJournal(canvas, bloc);
+    FImprimable->FBulletin.AfficherSignature = FImprimable->FBulletin.AfficherCoSignature =
+        affichees;
+    FImprimable->FBulletin.AfficherNomCoSignataire = true;
+    FImprimable->FBulletin.NomCoSignataire = "L'adjoint";
+    journal->clear();
+    FImprimable->ImprimerPiedBulletin(bloc, false);
+    std::vector<std::pair<int32_t, int32_t>> images;
+    for (const std::string& appel : *journal) {
+      int32_t gauche = 0, haut = 0, droite = 0, bas = 0;
+      if (std::sscanf(appel.c_str(), "Jpeg %d,%d,%d,%d", &gauche, &haut, &droite, &bas) == 4)
+        images.emplace_back(droite - gauche, bas - haut);
+    }
+    if (!affichees) {
+      EXPECT_TRUE(images.empty());
+      continue;
+    }
+    // Each picture keeps its proportions at the signature height: 3 to 1, then 2 to 1.
+    ASSERT_EQ(images.size(), 2u);
+    EXPECT_EQ(images[0].second, hauteur);
+    EXPECT_EQ(images[1].second, hauteur);
+    EXPECT_NEAR(images[0].first, 3 * hauteur, 2);
+    EXPECT_NEAR(images[1].first, 2 * hauteur, 2);
+  }
 }
 
 TEST_F(ImprimableBulletinTest, TheSignatoriesNamesArePrintedLast) {
