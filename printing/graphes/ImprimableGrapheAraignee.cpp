@@ -117,7 +117,7 @@ void TImprimableGrapheAraignee::DessinerGraphe(TBlocImpression& ABloc) {
       premier = false;
     }
   // The scale under the axes, so that an axis straight up keeps its colour.
-  toile.DessinerGraduationsBareme();
+  if (options.FAvecBareme) toile.DessinerGraduationsBareme();
   toile.TracerRayonsSerieNumero(1, true);
   for (const TypeCercle& cercle : Cercles(*graphe))
     toile.TracerCercleConcentriqueDeRayon(

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <optional>
 
 #include "foundation/erreurs/ExceptionsStandard.h"
 #include "printing/grille/DessinDegrade.h"
@@ -422,6 +423,7 @@ void TImprimableGrapheHistogramme::DessinerGraphe(TBlocImpression& ABloc) {
         TDessinImp::EncadrerRect(canvas, rect, impTraitCadre);
       }
       const bool avecLibelle = options.FAvecLibelleBarre && !barre.Libelle.empty();
+      std::optional<TRect> boiteValeur;
       if (options.FAvecValeurBarre && !sansNote && !(avecLibelle && valeur == 0)) {
         TRect boite = negative ? TRect{x, rect.Bottom - ligne, x + largeur, rect.Bottom}
                                : TRect{x, rect.Top, x + largeur, rect.Top + ligne};
@@ -433,16 +435,22 @@ void TImprimableGrapheHistogramme::DessinerGraphe(TBlocImpression& ABloc) {
         TDessinImp::EcrireTexteAjuste(canvas, boite, TexteMoyenne(valeur), tailleMin, taCenter,
                                       KAlignCentre, true, ".");
         canvas.Font.Couleur = clBlack;
+        boiteValeur = boite;
       }
       if (avecLibelle || sansNote) {
         const std::string texte = sansNote ? std::string(KPasDeNote) : barre.Libelle;
         const int32_t longueur = std::min(canvas.TextExtent(texte).cx + ligne / 2, bas - haut);
         const TRect boite{x + retrait, bas - longueur, x + largeur - retrait, bas};
-        if (sansNote) TDessinImp::PeindreRect(canvas, boite, clWhite);
-        canvas.Font.Couleur = TDessinImp::CouleurTexteSurFond(claire);
-        TDessinImp::EcrireTexteVerticalAjuste(canvas, boite, texte, tailleMin, taCenter,
-                                              KAlignCentre, false, "");
-        canvas.Font.Couleur = clBlack;
+        // Under its bar's value, a label is written only where the two do not meet.
+        const bool place = !boiteValeur || valeur == 0 ||
+                           (negative ? rect.Bottom > boite.Top : boiteValeur->Bottom <= boite.Top);
+        if (place) {
+          if (sansNote) TDessinImp::PeindreRect(canvas, boite, clWhite);
+          canvas.Font.Couleur = TDessinImp::CouleurTexteSurFond(claire);
+          TDessinImp::EcrireTexteVerticalAjuste(canvas, boite, texte, tailleMin, taCenter,
+                                                KAlignCentre, false, "");
+          canvas.Font.Couleur = clBlack;
+        }
       }
       ++colonne;
     }

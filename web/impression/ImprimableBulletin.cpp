@@ -374,7 +374,6 @@ void TImprimableBulletin::ImprimerService(TBlocImpression& ABloc, bool ADebutPag
   TListeService& service = *liste.GetListeService();
   const int32_t hauteurService = HauteurLigneCourante(ABloc);
   const int32_t haut = ABloc.FPosLigneRef;
-  const int32_t ligne = liste.GetHauteurLigne();
   TCanvas& canvas = ABloc.Canvas();
   const TColonnesImprimableListe& colonnes = liste.Colonnes();
   if (service.EstUnRegroupement()) {
@@ -401,9 +400,16 @@ void TImprimableBulletin::ImprimerService(TBlocImpression& ABloc, bool ADebutPag
   while (!service.EstEpuise()) {
     const int32_t element = service.FIndiceParcoursVertical;
     const bool nouvellePage = premierElement && ADebutPage && element > 0;
-    const int32_t hauteur = service.NombreSectionsSurParcours(nouvellePage) * ligne;
+    const int32_t hauteur = liste.HauteurElement(ABloc, element, nouvellePage);
     if (!premierElement && y + hauteur > haut + hauteurService) break;
     ImprimerElement(ABloc, service, element, y, hauteur, haut + hauteurService, nouvellePage);
+    if (service.AvecAppreciationSousService() && colonnes.GetNbColonnes() > 1)
+      // Each sub-service's own row of appraisals is ruled off from the one above.
+      TDessinImp::EncadrerRect(
+          canvas,
+          {Cellule(ABloc, 1, y, 0).Left, ABloc.FRect.Top + y,
+           Cellule(ABloc, colonnes.GetNbColonnes() - 1, y, 0).Right, ABloc.FRect.Top + y},
+          impTraitHaut);
     y += hauteur;
     premierElement = false;
     liste.AvancerVertical();
@@ -532,6 +538,9 @@ void TImprimableBulletin::ImprimerElement(TBlocImpression& ABloc, const TListeSe
         PoliceStandard(canvas, id == 11 && FBulletin.AfficherMoyenneEleveEnGras);
         EcrireTexteAjusteAvecMarges(canvas, rangee(n, 0), texte, tailleMin, KDroite, KCentre, true,
                                     ".");
+        // On a greyed column the grouping's average is set apart from its services' below.
+        if (id == 11 && FBulletin.GriserLaColonne)
+          TDessinImp::EncadrerRect(canvas, rangee(n, 0), impTraitBas);
       }
       const bool afficher =
           AElement == 0 ? bloc.AffichageMoyenneMatiere : bloc.AffichageMoyenneSousMatiere;
@@ -1221,12 +1230,7 @@ void TImprimableBulletin::DessinerEvolution(TCanvas& ACanvas, const TRect& ARect
   if (nom == nullptr) return;
   const std::vector<uint8_t> image = ImageEvolution(nom);
   if (image.empty()) return;
-  // A square centred in the cell, within its margins.
-  const TRect zone = RectReduitDesMarges(ARect, true, true);
-  const int32_t cote = std::max(0, std::min(zone.Width(), zone.Height()));
-  const int32_t gauche = zone.Left + (zone.Width() - cote) / 2;
-  const int32_t haut = zone.Top + (zone.Height() - cote) / 2;
-  DessinerImageSurCanvas(ACanvas, {gauche, haut, gauche + cote, haut + cote}, clNone, &image);
+  DessinerImageSurCanvas(ACanvas, TDessinImp::ReductionCarre(ARect, 0.875), clNone, &image);
 }
 
 std::vector<uint8_t> TImprimableBulletin::ImageEvolution(const char* ANom) {

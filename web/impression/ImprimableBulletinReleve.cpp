@@ -14,6 +14,7 @@
 #include "printing/moteur/ImpressionExceptions.h"
 #include "schooldata/base/BaseXiMrv.h"
 #include "schooldata/classes/TableMrv_Classe.h"
+#include "schooldata/courriers/TableMrv_Signature.h"
 #include "schooldata/eleves/TableMrv_Eleve.h"
 #include "schooldata/moyennes/ContexteNotation.h"
 #include "schooldata/moyennes/Eleve.h"
@@ -21,10 +22,10 @@
 #include "schooldata/moyennes/PeriodeNotation.h"
 #include "schooldata/notation/TableMrv_PeriodeNotation.h"
 #include "schooldata/notation/TestsBaseCouranteNotes.h"
-#include "schooldata/parametres/ParametresIdentite.h"
 #include "schooldata/tables/CatalogueTablesMrv.h"
 #include "schooldata/visu/RequetesVisu_AbsenceEleve.h"
 #include "storage/images/ImageJPEG.h"
+#include "storage/images/UtilitaireGestionPhotos.h"
 #include "web/impression/CompteursAbsencesBulletin.h"
 
 namespace calvane {
@@ -374,21 +375,19 @@ void TImprimableBulletinReleve::ImprimerSignatures(TBlocImpression& ABloc, bool 
   TCanvas& canvas = ABloc.Canvas();
   const int32_t hauteurSignature =
       ConvertisseurUnites().CentimetresEnPixelsY(options.FHauteurSignature / 10.0);
-  auto& identite = ParametresDeBase<TParametresIdentite>(BaseMrv());
-  const auto image = [](bool AAffichee,
-                        const std::vector<uint8_t>& AOctets) -> std::unique_ptr<TImageJPEG> {
-    if (!AAffichee || AOctets.empty()) return nullptr;
-    try {
-      return TImageJPEG::DeOctets(AOctets, 90);
-    } catch (const Exception&) {
-      // A signature that does not decode only loses its picture.
-      return nullptr;
-    }
+  auto& signatures = TableDeBase<TXiSignature>(BaseMrv());
+  // The pictures of the base's first and second signature rows; one that does not decode is
+  // no picture.
+  const auto image = [&](bool AAffichee, uint32_t ANumero) -> std::unique_ptr<TImageJPEG> {
+    if (!AAffichee || ANumero == 0 || !signatures.ArticleExiste(ANumero)) return nullptr;
+    const std::vector<uint8_t> logo = signatures.Donnees(ANumero).Logo;
+    if (logo.empty()) return nullptr;
+    return ConvertirOctetsImageEnJPEG(logo, ".jpg");
   };
   const std::unique_ptr<TImageJPEG> signature =
-      image(ASignatures.Signature, identite.GetContenuJpegSignature());
+      image(ASignatures.Signature, signatures.PremiereSignature());
   const std::unique_ptr<TImageJPEG> coSignature =
-      image(ASignatures.CoSignature, identite.GetContenuJpegSignatureAdj());
+      image(ASignatures.CoSignature, signatures.SecondeSignature());
   const auto largeurImage = [&](const TImageJPEG* AImage) {
     return AImage != nullptr && AImage->Hauteur() > 0
                ? static_cast<int32_t>(static_cast<int64_t>(hauteurSignature) * AImage->Largeur() /

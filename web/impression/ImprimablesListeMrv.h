@@ -36,8 +36,10 @@ class TImprimableListeMrv : public TImprimableListe {
   TRect PlacerImage(const TRect& ARect, TSize ATailleImage, int32_t AAlignement,
                     int32_t AHauteurEnMM) const;
 
-  const int32_t FHauteurSignatureEnMM = 25;
-  const int32_t FHauteurCachetEtablissementEnMM = 25;
+  // The heights of the signature and stamp pictures; a printable of its own sizes sets them
+  // when it is created.
+  int32_t FHauteurSignatureEnMM = 25;
+  int32_t FHauteurCachetEtablissementEnMM = 25;
   const int32_t FMargeAutourDUneImageEnPixel = 10;
 
  private:

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string>
+#include <vector>
 
 #include "printing/moteur/ImpressionBloc.h"
 #include "printing/moteur/ImpressionDessin.h"
@@ -69,6 +71,11 @@ int32_t TListeService::NombreLignesMatiere() const {
 int32_t TListeService::NombreLignesSousService() const {
   const TypeAffichageBulletin* bloc = Bloc();
   return bloc && (bloc->AvecAppreciationSousService || AvecDeuxLignesMatiereProf()) ? 2 : 1;
+}
+
+bool TListeService::AvecAppreciationSousService() const {
+  const TypeAffichageBulletin* bloc = Bloc();
+  return bloc && bloc->AvecAppreciationSousService;
 }
 
 int32_t TListeService::NombreSectionsSurParcours(bool ANouvellePage) const {
@@ -189,15 +196,71 @@ void TListeBulletin::AdapterTaillePolice(int32_t AHauteurCelluleStandard) {
       std::max(FTaillePoliceStandardEnPixels, FOptions->FPolice.TailleMinEnPixels() / 10);
 }
 
-int32_t TListeBulletin::HauteurServices(int32_t AElements) const {
+int32_t TListeBulletin::GetHauteurMaxLignesAppreciations(TBlocImpression& ABloc,
+                                                         uint32_t AIndiceService) {
+  TCanvas& canvas = ABloc.Canvas();
+  const TPolice police = canvas.Font;
+  const int32_t taille = FOptions->FPoliceAppreciations.TailleSouhaiteeEnPixels() / 10;
+  canvas.Font.Nom = FOptions->FPoliceAppreciations.FNom;
+  canvas.Font.Hauteur = -taille;
+  canvas.Font.Style = 0;
+  // The margins the printing leaves inside an appraisal's cell.
+  const auto margeV = static_cast<int32_t>(taille * 0.4);
+  const auto margeH = static_cast<int32_t>(taille * 0.2);
+  size_t lignesMax = 0;
+  const TColonnesImprimableListe& colonnes = Colonnes();
+  for (int32_t n = 0; n < colonnes.GetNbColonnes(); ++n) {
+    const int32_t id = colonnes.GetColonneParNum(n).FIdentifiant;
+    if (id < 18 || id > 20) continue;
+    const std::string texte =
+        GetAppreciationCourante(static_cast<uint32_t>(id - 17), AIndiceService);
+    if (texte.empty()) continue;
+    std::vector<std::string> lignes;
+    TDessinImp::DecomposerTexteAvecRetourChariot(canvas, texte, lignes, " ",
+                                                 colonnes.GetLargeurColonne(n) - 2 * margeH);
+    lignesMax = std::max(lignesMax, lignes.size());
+  }
+  canvas.Font = police;
+  if (lignesMax == 0) return 0;
+  return taille * static_cast<int32_t>(lignesMax) + 2 * margeV;
+}
+
+int32_t TListeBulletin::HauteurElement(TBlocImpression& ABloc, int32_t AElement,
+                                       bool ANouvellePage) {
   const TListeService* service = GetListeService();
   if (!service || service->FEstTotal) return 0;
   const int32_t ligne = GetHauteurLigne();
-  int32_t hauteur = service->NombreLignesElements(AElements) * ligne;
+  const int32_t lignes = AElement == 0
+                             ? service->NombreLignesMatiere()
+                             : service->NombreLignesSousService() + (ANouvellePage ? 1 : 0);
+  if (!FOptions->FHauteurLigneAppreciations || !service->AvecAppreciationSousService())
+    return lignes * ligne;
+  // The subject's appraisal starts below its grouping's title line.
+  const int32_t titre = AElement == 0 && service->AvecTitreRegroupement() ? ligne : 0;
+  return std::max(lignes * ligne,
+                  GetHauteurMaxLignesAppreciations(ABloc, static_cast<uint32_t>(AElement)) + titre);
+}
+
+int32_t TListeBulletin::HauteurServices(TBlocImpression& ABloc, int32_t AElements) {
+  const TListeService* service = GetListeService();
+  if (!service || service->FEstTotal) return 0;
+  const int32_t ligne = GetHauteurLigne();
   const bool commence = service->FIndiceParcoursVertical > 0;
+  const int32_t titre = service->AvecTitreRegroupement() ? ligne : 0;
+  int32_t hauteur = service->NombreLignesElements(AElements) * ligne;
+  if (FOptions->FHauteurLigneAppreciations) {
+    if (service->AvecAppreciationSousService()) {
+      // Each element as the printing lays it, the first of a continued service on a new page.
+      hauteur = 0;
+      for (int32_t j = service->FIndiceParcoursVertical; j < AElements; ++j)
+        hauteur += HauteurElement(ABloc, j, commence && j == service->FIndiceParcoursVertical);
+    } else if (!commence) {
+      // The subject's appraisal runs down the whole service, below its grouping's title line.
+      hauteur = std::max(hauteur, GetHauteurMaxLignesAppreciations(ABloc, 0) + titre);
+    }
+  }
   if (commence || AElements < service->FNombreElementsVertical) return hauteur;
   // A whole service is never lower than the base row, its grouping title apart.
-  const int32_t titre = service->AvecTitreRegroupement() ? ligne : 0;
   return std::max(hauteur - titre, FHauteurCelluleEnPixels) + titre;
 }
 
@@ -206,12 +269,12 @@ int32_t TListeBulletin::HauteurServiceCourant(TBlocImpression& ABloc, int32_t AH
   if (!service) return 0;
   const TGardeInfosAffichageBulletin garde(FAffichage);
   int32_t elements = service->FNombreElementsVertical;
-  int32_t hauteur = HauteurServices(elements);
+  int32_t hauteur = HauteurServices(ABloc, elements);
   if (FOptions->FSsServiceSecable || AHauteurDisponible < hauteur) {
     const int32_t place = ABloc.FTaille.cy - ABloc.FReserve - ABloc.FPosLigneRef;
     while (hauteur > place && elements > service->FIndiceParcoursVertical + 1) {
       --elements;
-      hauteur = HauteurServices(elements);
+      hauteur = HauteurServices(ABloc, elements);
     }
   }
   return hauteur;

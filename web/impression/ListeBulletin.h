@@ -34,6 +34,8 @@ class TListeService : public TListe {
   bool AvecDeuxLignesMatiereProf() const;
   int32_t NombreLignesMatiere() const;
   int32_t NombreLignesSousService() const;
+  // Each sub-service has its own appraisal row.
+  bool AvecAppreciationSousService() const;
   // The rows the service still takes: its current element's, the subject repeated on a new page.
   int32_t NombreSectionsSurParcours(bool ANouvellePage) const;
   // Rows of the elements from the current one to AElements - 1, with the repeated subject line
@@ -75,6 +77,14 @@ class TListeBulletin : public TListeBulletinReleve {
   // The current service's height, cut to what fits above the block's reserve when it may be
   // cut or does not fit AHauteurDisponible.
   int32_t HauteurServiceCourant(TBlocImpression& ABloc, int32_t AHauteurDisponible);
+  // The tallest of the current service's appraisals on element AIndiceService, wrapped in the
+  // appraisal font at the width its cell leaves inside its margins, those margins added; 0
+  // without appraisal.
+  int32_t GetHauteurMaxLignesAppreciations(TBlocImpression& ABloc, uint32_t AIndiceService);
+  // Element AElement of the current service: its rows, one more for the subject repeated on a
+  // new page; when rows grow to their appraisals and each sub-service has its own, at least
+  // what its appraisals need below a grouping's title line.
+  int32_t HauteurElement(TBlocImpression& ABloc, int32_t AElement, bool ANouvellePage);
 
   void InitialiserParcoursVertical(int32_t AValeur) override;
   bool EstEpuiseVertical() const override;
@@ -104,7 +114,7 @@ class TListeBulletin : public TListeBulletinReleve {
 
  private:
   // Height of the first AElements elements of the current service.
-  int32_t HauteurServices(int32_t AElements) const;
+  int32_t HauteurServices(TBlocImpression& ABloc, int32_t AElements);
   int32_t HauteurSimulee(const TListeService& AService, int32_t AElements, int32_t AHauteur) const;
   bool SimulerPages(int32_t ANombrePages, int32_t ATaillePied, int32_t APremiere,
                     int32_t ASuivantes, int32_t AHauteur);

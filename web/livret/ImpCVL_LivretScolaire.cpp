@@ -180,6 +180,9 @@ TImprimableLivretScolaire::TImprimableLivretScolaire(TRapport& ARapport,
       FProfesseurCourant(AProfesseurCourant),
       FDonneesEntete(GetBaseXiMrv(), AAujourdhui) {
   SetOptions(CreerOptionsListe());
+  // The booklet's signatures and stamp are smaller than a list's.
+  FHauteurSignatureEnMM = 10;
+  FHauteurCachetEtablissementEnMM = 10;
   DesactiverEnteteEtPiedRapport();
   OptionsLivret().FPolice.FTailleSouhaitee = 6;
 }

@@ -103,8 +103,6 @@ class TImprimableLivretScolaire : public TImprimableListeMrv {
   uint32_t FLaClasse = 0;
   std::vector<uint32_t> FLesEleves;
   uint32_t FProfesseurCourant;
-  const int32_t HauteurSignatureEnMM = 10;
-  const int32_t HauteurCachetEtablissementEnMM = 10;
 
  private:
   TXiTypeInfosCache FTableCache;

@@ -2,7 +2,11 @@
 // user downloads: PDFs and pictures.
 
 #include "application/tests/serveur/EspacesServeurHttpEssai.h"
+#include "platform/images/ImageBitmap.h"
+#include "schooldata/courriers/TableMrv_Signature.h"
 #include "schooldata/cours/TableMrv_MemoCours.h"
+#include "schooldata/notation/TableMrv_Appreciation.h"
+#include "schooldata/releves/TableMrv_Bulletin.h"
 
 namespace calvane::espaces_essai {
 namespace {
@@ -143,28 +147,21 @@ struct TDocumentTelecharge {
   boost::json::object Reponse;
 };
 
-// The demonstration base's parent downloads Léa's first-term report card and transcript as PDFs
-// through the listener: the web report card of her class's template, with her name, both
-// subjects, their grades and appraisals, and her transcript with each grade, its date and the
-// transcript appraisals; the files pass qpdf's check and their first pages render.
-TEST_F(EspacesApplicationServeurHttpBaseDemoNumerosEnClair,
-       AParentDownloadsHisChildsReportCardAndTranscriptAsPdfs) {
-  const uint32_t lea = EleveDuServeur("PETIT");
-  ASSERT_NE(lea, 0u);
-  const TNotationDemo demo = NotationDemo(*FBaseServeur);
-  ASSERT_FALSE(demo.Trimestre.empty());
-  const std::filesystem::path artefacts = CALVANE_ARTEFACTS_APPLICATION;
-  auto telecharger = [&](TClientEssai& ANavigateur, TypeHttpGenerationPDF AGenre,
-                         TypeGenreOngletInternet AOnglet, const char* AFichier) {
-    boost::json::object donnees = SaisieSignee(lea, AOnglet);
+// The demonstration base's parent downloading Léa's documents of the first term.
+class EspacesServeurHttpDocumentsParent
+    : public EspacesApplicationServeurHttpBaseDemoNumerosEnClair {
+ protected:
+  // The document AGenre of pupil AEleve, with the report options AOptions, kept as AFichier.
+  TDocumentTelecharge Telecharger(TClientEssai& ANavigateur, uint32_t AEleve,
+                                  TypeHttpGenerationPDF AGenre, TypeGenreOngletInternet AOnglet,
+                                  boost::json::object AOptions, const char* AFichier) {
+    const TNotationDemo demo = NotationDemo(*FBaseServeur);
+    boost::json::object donnees = SaisieSignee(AEleve, AOnglet);
     boost::json::object& parametres = donnees["donnees"].as_object();
     parametres["genreGenerationPDF"] = static_cast<int64_t>(AGenre);
-    parametres["eleve"] = boost::json::object{{"N", std::to_string(lea)}};
+    parametres["eleve"] = boost::json::object{{"N", std::to_string(AEleve)}};
     parametres["periode"] = boost::json::object{{"N", demo.Trimestre}};
-    parametres["options"] = {{"portrait", true},         {"taillePolice", 9.5},
-                             {"taillePoliceMin", 7},     {"taillePolicePied", 7.25},
-                             {"taillePolicePiedMin", 6}, {"hauteurServiceMin", 12},
-                             {"hauteurServiceMax", 20},  {"adapterHauteurService", false}};
+    parametres["options"] = std::move(AOptions);
     TDocumentTelecharge document;
     document.Reponse = AppelerRacine(ANavigateur, "GenerationPDF", donnees);
     const boost::json::object reponse = TClientEssai::Reponse(document.Reponse);
@@ -172,9 +169,35 @@ TEST_F(EspacesApplicationServeurHttpBaseDemoNumerosEnClair,
     document.Url = std::string(reponse.at("url").at("V").as_string());
     const TReponseClientHttp fichier = Requete("GET", "/calvane/" + document.Url);
     if (fichier.Statut != 200 || fichier.Corps.rfind("%PDF-", 0) != 0) return document;
-    document.Chemin = artefacts / AFichier;
+    document.Chemin = std::filesystem::path(CALVANE_ARTEFACTS_APPLICATION) / AFichier;
     std::ofstream(document.Chemin, std::ios::binary) << fichier.Corps;
     return document;
+  }
+  static boost::json::object OptionsBulletin(bool AAdapterHauteurService, int64_t AHauteurMin,
+                                             int64_t AHauteurMax) {
+    return {{"portrait", true},
+            {"taillePolice", 9.5},
+            {"taillePoliceMin", 7},
+            {"taillePolicePied", 7.25},
+            {"taillePolicePiedMin", 6},
+            {"hauteurServiceMin", AHauteurMin},
+            {"hauteurServiceMax", AHauteurMax},
+            {"adapterHauteurService", AAdapterHauteurService}};
+  }
+};
+
+// The demonstration base's parent downloads Léa's first-term report card and transcript as PDFs
+// through the listener: the web report card of her class's template, with her name, both
+// subjects, their grades and appraisals, and her transcript with each grade, its date and the
+// transcript appraisals; the files pass qpdf's check and their first pages render.
+TEST_F(EspacesServeurHttpDocumentsParent, AParentDownloadsHisChildsReportCardAndTranscriptAsPdfs) {
+  const uint32_t lea = EleveDuServeur("PETIT");
+  ASSERT_NE(lea, 0u);
+  ASSERT_FALSE(NotationDemo(*FBaseServeur).Trimestre.empty());
+  const std::filesystem::path artefacts = CALVANE_ARTEFACTS_APPLICATION;
+  auto telecharger = [&](TClientEssai& ANavigateur, TypeHttpGenerationPDF AGenre,
+                         TypeGenreOngletInternet AOnglet, const char* AFichier) {
+    return Telecharger(ANavigateur, lea, AGenre, AOnglet, OptionsBulletin(false, 12, 20), AFichier);
   };
   TDocumentTelecharge bulletin, releve;
   AvecNavigateur([&] {
@@ -213,6 +236,94 @@ TEST_F(EspacesApplicationServeurHttpBaseDemoNumerosEnClair,
   verifier(releve, "releve-demo-page1",
            {"PETIT Léa", "MATHEMATIQUES", "Français", "15.00", "12.50", "Résultats solides",
             "Lectures régulières", "Dev"});
+}
+
+// Léa's maths appraisal made far longer than a 10 mm row: asking rows fitted to their appraisals,
+// the parent's report card prints it whole, its last word included; with rows of their own height
+// it is cut.
+TEST_F(EspacesServeurHttpDocumentsParent, ARowFittedToItsAppraisalPrintsALongAppraisalWhole) {
+  const uint32_t lea = EleveDuServeur("PETIT");
+  ASSERT_NE(lea, 0u);
+  auto& appreciations = TableDeBase<TXiAppreciation>(*FBaseServeur);
+  uint32_t maths = 0;
+  for (const uint32_t numero : appreciations)
+    if (appreciations.Donnees(numero).Intitule == "Très bon trimestre") maths = numero;
+  ASSERT_NE(maths, 0u);
+  TypeAppreciation longue = appreciations.Donnees(maths);
+  longue.Intitule.clear();
+  for (int i = 0; i < 300; ++i) longue.Intitule += "travail ";
+  longue.Intitule += "FINALE";
+  appreciations.Modifier(maths, longue);
+  TDocumentTelecharge adaptee, fixe;
+  AvecNavigateur([&] {
+    TClientEssai navigateur;
+    SeConnecter(navigateur, "parent.html", "paul.petit", "paul.petitDemo2");
+    adaptee = Telecharger(navigateur, lea, TypeHttpGenerationPDF::Bulletin,
+                          TypeGenreOngletInternet::Onglet_Bulletin, OptionsBulletin(true, 10, 10),
+                          "bulletin-appreciation-adaptee.pdf");
+    fixe = Telecharger(navigateur, lea, TypeHttpGenerationPDF::Bulletin,
+                       TypeGenreOngletInternet::Onglet_Bulletin, OptionsBulletin(false, 10, 10),
+                       "bulletin-appreciation-fixe.pdf");
+  });
+  for (const TDocumentTelecharge* document : {&adaptee, &fixe}) {
+    ASSERT_FALSE(document->Chemin.empty()) << boost::json::serialize(document->Reponse);
+    EXPECT_NE(ExecuterLecteurPdf({"/usr/bin/qpdf", "--check", document->Chemin.string()})
+                  .find("No syntax or stream encoding errors found"),
+              std::string::npos);
+  }
+  const std::string entiere =
+      ExecuterLecteurPdf({"/usr/bin/pdftotext", adaptee.Chemin.string(), "-"});
+  EXPECT_NE(entiere.find("MATHEMATIQUES"), std::string::npos) << entiere;
+  EXPECT_NE(entiere.find("FINALE"), std::string::npos) << entiere;
+  const std::string coupee = ExecuterLecteurPdf({"/usr/bin/pdftotext", fixe.Chemin.string(), "-"});
+  EXPECT_NE(coupee.find("MATHEMATIQUES"), std::string::npos) << coupee;
+  EXPECT_EQ(coupee.find("FINALE"), std::string::npos) << coupee;
+}
+
+// The templates ask for the signatory's picture: the parent's report card carries none while the
+// base's first signature row has no picture, and one more picture once that row has one.
+TEST_F(EspacesServeurHttpDocumentsParent, TheReportCardCarriesTheSchoolsSignaturePicture) {
+  const uint32_t lea = EleveDuServeur("PETIT");
+  ASSERT_NE(lea, 0u);
+  auto& modeles = TableDeBase<TXiBulletin>(*FBaseServeur);
+  for (const uint32_t numero : modeles) {
+    TypeBulletin modele = modeles.Donnees(numero);
+    modele.AfficherSignature = true;
+    modeles.Modifier(numero, modele);
+  }
+  auto& signatures = TableDeBase<TXiSignature>(*FBaseServeur);
+  uint32_t premiere = signatures.PremiereSignature();
+  if (premiere == 0) {
+    TypeSignatureCP signature = signatures.NouvelArticle();
+    signature.Libelle = "Principal";
+    premiere = signatures.Creer(signature);
+  }
+  TypeSignatureCP signature = signatures.Donnees(premiere);
+  signature.Logo.clear();
+  signatures.Modifier(premiere, signature);
+  const auto images = [&](const char* AFichier) {
+    TDocumentTelecharge document;
+    AvecNavigateur([&] {
+      TClientEssai navigateur;
+      SeConnecter(navigateur, "parent.html", "paul.petit", "paul.petitDemo2");
+      document = Telecharger(navigateur, lea, TypeHttpGenerationPDF::Bulletin,
+                             TypeGenreOngletInternet::Onglet_Bulletin,
+                             OptionsBulletin(false, 12, 20), AFichier);
+    });
+    EXPECT_FALSE(document.Chemin.empty()) << boost::json::serialize(document.Reponse);
+    if (document.Chemin.empty()) return -1;
+    // pdfimages lists two header lines, then one line a picture.
+    const std::string liste =
+        ExecuterLecteurPdf({"/usr/bin/pdfimages", "-list", document.Chemin.string()});
+    return static_cast<int>(std::count(liste.begin(), liste.end(), '\n')) - 2;
+  };
+  const int sans = images("bulletin-sans-signature.pdf");
+  ASSERT_GE(sans, 0);
+  signature.Logo = TImageBitmap::DePixelsARGB(30, 10, std::vector<uint32_t>(300, 0xFF204080u),
+                                              TypeFormatImage::Jpeg)
+                       ->Enregistrer();
+  signatures.Modifier(premiere, signature);
+  EXPECT_EQ(images("bulletin-signature.pdf"), sans + 1);
 }
 
 // The demonstration base's pupil downloads her timetable of the third week as a PDF through the

@@ -222,6 +222,26 @@ TEST_F(ImprimableGrapheAraigneeTest, APageOfTheSamePupilAsThePreviousOneStartsNo
   FRapport.LibererPages();
 }
 
+// The scale's graduations, 0 to 20 up the first axis, only when the options ask for the scale.
+class BaremeAraignee : public ImprimableGrapheAraigneeTest,
+                       public testing::WithParamInterface<bool> {};
+
+TEST_P(BaremeAraignee, TheScaleIsGraduatedOnlyWhenAsked) {
+  std::vector<std::unique_ptr<TGrapheAraignee>> graphes;
+  graphes.push_back(Graphe("PETIT Léa", {12, 8, 15}));
+  TImprimableGrapheAraignee& imprimable = Imprimable(std::move(graphes));
+  imprimable.OptionsResultat().FAvecBareme = GetParam();
+  FRapport.GenererPages();
+  const std::vector<std::string> textes = TextesPage(FRapport, 1);
+  for (const char* graduation : {"0", "5", "19", "20"})
+    EXPECT_EQ(std::count(textes.begin(), textes.end(), graduation), GetParam() ? 1 : 0)
+        << graduation;
+  EXPECT_THAT(textes, Contains(HasSubstr("MATHEMATIQUES")));
+  FRapport.LibererPages();
+}
+
+INSTANTIATE_TEST_SUITE_P(Cas, BaremeAraignee, testing::Bool());
+
 // The web stands on two discs, the whole web and its inner half; each axis's value is written at
 // its node, the pupil's and the class's.
 TEST_F(ImprimableGrapheAraigneeTest, TheWebStandsOnTwoDiscsAndEachNodeCarriesItsValue) {

@@ -55,16 +55,23 @@ TEST(GrapheHistogramme, TheLighterEndRaisesTheLightnessByTwoThirdsOfWhatItLacks)
   EXPECT_EQ(TImprimableGrapheHistogramme::CouleurEclaircie(clBlack), 0xAAAAAA);
 }
 
+// A histogram printable, without title, on a report of the test target without header or footer.
+TImprimableGrapheHistogramme* Histogramme(TRapport& ARapport, essai::TCibleEssai& ACible) {
+  ARapport.SetCibleRapport(&ACible, TypeCibleRapport::impCibleImprimante);
+  TOptionsRapport& options = ARapport.Options();
+  options.FAvecDate = options.FAvecPage = options.FAvecEtablissement = options.FAvecPied = false;
+  auto* imprimable =
+      new TImprimableGrapheHistogramme(ARapport, std::make_unique<TSourcesGraphes>());
+  imprimable->OptionsResultat().FAvecTitre = false;
+  return imprimable;
+}
+
 // The fills of each bar, by their left edge: the first bar, below its class, hangs from the zero
 // line that the second one stands on.
 TEST(ImprimableGrapheHistogrammeEcart, ANegativeBarHangsFromTheZeroLineAPositiveOneStandsOn) {
   TRapport rapport;
   essai::TCibleEssai cible(rapport);
-  rapport.SetCibleRapport(&cible, TypeCibleRapport::impCibleImprimante);
-  TOptionsRapport& options = rapport.Options();
-  options.FAvecDate = options.FAvecPage = options.FAvecEtablissement = options.FAvecPied = false;
-  auto* imprimable = new TImprimableGrapheHistogramme(rapport, std::make_unique<TSourcesGraphes>());
-  imprimable->OptionsResultat().FAvecTitre = false;
+  TImprimableGrapheHistogramme* imprimable = Histogramme(rapport, cible);
   auto graphe = std::make_unique<TGrapheHistoMetaMatiere>();
   graphe->FNomRessource = graphe->FTitre = "PETIT Léa";
   graphe->FBaremeMin = -3;
@@ -94,6 +101,36 @@ TEST(ImprimableGrapheHistogrammeEcart, ANegativeBarHangsFromTheZeroLineAPositive
   // Equal values either side of 0: equal heights, to a pixel of rounding.
   EXPECT_NEAR(negative.second - negative.first, positive.second - positive.first, 1);
   EXPECT_GT(negative.second - negative.first, 10);
+  rapport.LibererPages();
+}
+
+// Values and labels on: a tall bar has room for both; a short one's value, above it, would run
+// into its label, which is left out; a bar of 0 writes its label only.
+TEST(ImprimableGrapheHistogrammeLibelles, ALabelIsWrittenOnlyWhereItsBarsValueLeavesRoom) {
+  TRapport rapport;
+  essai::TCibleEssai cible(rapport);
+  TImprimableGrapheHistogramme* imprimable = Histogramme(rapport, cible);
+  imprimable->OptionsHisto().FAvecValeurBarre = true;
+  imprimable->OptionsHisto().FAvecLibelleBarre = true;
+  auto graphe = std::make_unique<TGrapheHistoMetaMatiere>();
+  graphe->FNomRessource = graphe->FTitre = "PETIT Léa";
+  graphe->FBaremeMin = 0;
+  graphe->FBareme = 20;
+  graphe->FGroupes.push_back({"Maths", 0x22AA22, {{"HAUTE", 19}, {"BASSE", 1}, {"NULLE", 0}}});
+  std::vector<std::unique_ptr<TGrapheHistoMetaMatiere>> graphes;
+  graphes.push_back(std::move(graphe));
+  imprimable->SetGraphes(std::move(graphes));
+  rapport.GenererPages();
+  const std::vector<std::string> textes = essai::TextesPage(rapport, 1);
+  const auto ecrit = [&](const char* ATexte) {
+    return std::count(textes.begin(), textes.end(), ATexte);
+  };
+  EXPECT_EQ(ecrit("19.0"), 1);
+  EXPECT_EQ(ecrit("HAUTE"), 1);
+  EXPECT_EQ(ecrit("1.0"), 1);
+  EXPECT_EQ(ecrit("BASSE"), 0);
+  EXPECT_EQ(ecrit("NULLE"), 1);
+  EXPECT_EQ(ecrit("0.0"), 0);
   rapport.LibererPages();
 }
 

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <tuple>
 
 #include "printing/grille/scolaire/OptionsImprimableEmploiMrv.h"
@@ -193,6 +194,37 @@ TEST_F(GrilleEmploiMrvTest, ACancelledCourseShowsOnlyWhenAskedAndNotWhereAHeldCo
             (std::vector<TypeLigne>{{annule, 0, 0, 1}, {annule, 0, 2, 1}, {tenu, 0, 1, 1}}));
   FOptions.FSaufRecouvrementPartiel = true;
   EXPECT_EQ(Lignes(GIE::ProfesseurImp, FDupont, 2), (std::vector<TypeLigne>{{tenu, 0, 1, 1}}));
+}
+
+// Léa of class A attends group G1 of its half-class partition, not G2: her week shows the
+// class's course and G1's, never G2's.
+TEST_F(GrilleEmploiMrvTest, APupilsWeekNeverShowsTheCourseOfAPartSheDoesNotAttend) {
+  const uint32_t lea = Eleve("PETIT", "Léa");
+  Inscrire(lea, TypeGenreRessource::Classe, FClasseA);
+  auto& partitions = TableDeBase<TXiPartition>(*FBase);
+  TypePartition partition = partitions.NouvelArticle();
+  partition.NumeroClasse = FClasseA;
+  partition.Nom = "Demi";
+  const uint32_t demi = partitions.Creer(partition);
+  auto& parties = TableDeBase<TXiPartieDeClasse>(*FBase);
+  uint32_t groupes[2] = {};
+  for (int i = 0; i < 2; ++i) {
+    TypePartieDeClasse partie = parties.NouvelArticle();
+    partie.NumeroClasse = FClasseA;
+    partie.NumeroPartition = demi;
+    partie.Nom = i == 0 ? "G1" : "G2";
+    groupes[i] = parties.Creer(partie);
+  }
+  Inscrire(lea, TypeGenreRessource::PartieDivision, groupes[0]);
+  const uint32_t classe = CoursDupont(0, 1);
+  const uint32_t suivi = CoursSemaines(2, 1, Semaines(1, 52));
+  Lien(suivi, TypeGenreRessource::PartieDivision, groupes[0]);
+  const uint32_t autre = CoursSemaines(3, 1, Semaines(1, 52));
+  Lien(autre, TypeGenreRessource::PartieDivision, groupes[1]);
+  std::vector<uint32_t> cours;
+  for (const TypeLigne& ligne : Lignes(GIE::EleveImp, lea, 2)) cours.push_back(std::get<0>(ligne));
+  std::sort(cours.begin(), cours.end());
+  EXPECT_EQ(cours, (std::vector<uint32_t>{classe, suivi})) << "G2's course " << autre;
 }
 
 TEST_F(GrilleEmploiMrvTest, ACancelledCourseIsLinkedToItselfSoItsPartsShareALane) {

@@ -27,6 +27,7 @@
 #include "schooldata/competences/TableMrv_Palier.h"
 #include "schooldata/competences/TableMrv_PilierDeCompetence.h"
 #include "schooldata/competences/TableMrv_RelationElevePilierDeCompetence.h"
+#include "schooldata/courriers/TableMrv_Signature.h"
 #include "schooldata/entreprises/TableMrv_Entreprise.h"
 #include "schooldata/entreprises/TableMrv_MaitreDeStage.h"
 #include "schooldata/matieres/TableMrv_SousMatiere.h"
@@ -465,6 +466,129 @@ TEST_F(ImprimableBulletinTest, AGroupingWithItsAverageOpensWithATitleLine) {
   EXPECT_EQ(mots, (std::vector<std::string>{"SCIENCES", "14.50", "14.50"})) << texte;
 }
 
+// An appraisal far longer than a 10 mm row: with rows fitted to their appraisals it is printed
+// whole, its last word included; with the rows' own height it is cut.
+class LignesAppreciations : public ImprimableBulletinTest,
+                            public testing::WithParamInterface<bool> {};
+
+TEST_P(LignesAppreciations, RowsFittedToTheirAppraisalsPrintALongAppraisalWhole) {
+  Note(Devoir(FServiceT, {.Date = EncoderDate(2025, 10, 6), .Principale = T(0)}), FEleve3A,
+       N(14, 50));
+  std::string longue;
+  for (int i = 0; i < 300; ++i) longue += "travail ";
+  longue += "FINALE";
+  Appreciation(FServiceT, longue);
+  TOptionsBulletin& options = FImprimable->GetOptionsBulletin();
+  options.FHauteurCelluleMin = 10;
+  options.FHauteurCelluleMax = 10;
+  options.FHauteurLigneAppreciations = GetParam();
+  const std::string texte = Texte(Pdf());
+  ASSERT_NE(texte.find("Maths"), std::string::npos) << texte;
+  EXPECT_EQ(texte.find("FINALE") != std::string::npos, GetParam()) << texte;
+}
+
+INSTANTIATE_TEST_SUITE_P(Cas, LignesAppreciations, testing::Bool());
+
+// Maths' sub-subjects with an appraisal each: a long one on algebra grows algebra's own row, and
+// each row of appraisals is ruled off along the value and appraisal columns.
+TEST_F(ImprimableBulletinTest, AppraisalsBySubSubjectGrowTheirOwnRowsAndAreRuledOff) {
+  Noter();
+  Note(Devoir(FServiceA, {.Date = EncoderDate(2025, 10, 8), .Principale = T(0)}), FEleve3A, N(12));
+  Note(Devoir(FServiceB, {.Date = EncoderDate(2025, 10, 9), .Principale = T(0)}), FEleve3A, N(13));
+  std::string longue;
+  for (int i = 0; i < 120; ++i) longue += "calcul ";
+  longue += "FINALE";
+  Appreciation(FServiceA, longue);
+  Appreciation(FServiceB, "Figures soignées");
+  FImprimable->GetOptionsBulletin().FHauteurLigneAppreciations = true;
+  for (const bool parSousService : {true, false}) {
+    SCOPED_TRACE(parSousService);
+    TypeService maths = Table<TXiService>().Donnees(FServiceT);
+    maths.AfficherSousMatiere = true;
+    maths.AfficherMatiereSousService = true;
+    maths.AppreciationParSousService = parSousService;
+    Table<TXiService>().Modifier(FServiceT, maths);
+    auto journal = std::make_shared<essai::TypeJournal>();
+    essai::TCanvasEssai canvas(journal);
+    TBlocImpression bloc;
+    TListeBulletin& liste = CarteSurJournal(canvas, bloc);
+    // From maths on.
+    while (!liste.EstEpuise() && liste.GetListeService()->FNombreElementsVertical != 3)
+      liste.AvancerVertical();
+    ASSERT_FALSE(liste.EstEpuise());
+    const int32_t ligne = liste.GetHauteurLigne();
+    const int32_t algebre = liste.HauteurElement(bloc, 1, false);
+    if (parSousService) {
+      EXPECT_GT(algebre, 2 * ligne) << "the appraisal's rows, not the sub-subject's two";
+      EXPECT_EQ(algebre, liste.GetHauteurMaxLignesAppreciations(bloc, 1));
+    } else {
+      EXPECT_EQ(algebre, liste.GetListeService()->NombreLignesSousService() * ligne);
+    }
+    const int32_t service = liste.HauteurServiceCourant(bloc, 6000);
+    EXPECT_GE(service, liste.HauteurElement(bloc, 0, false) + algebre +
+                           liste.HauteurElement(bloc, 2, false));
+    journal->clear();
+    FImprimable->ImprimerListe(bloc, false);
+    const TColonnesImprimableListe& colonnes = liste.Colonnes();
+    const int32_t gauche = bloc.FRect.Left + colonnes.GetOffsetColonne(1);
+    const int32_t derniere = colonnes.GetNbColonnes() - 1;
+    const int32_t droite = bloc.FRect.Left + colonnes.GetOffsetColonne(derniere) +
+                           colonnes.GetLargeurColonne(derniere);
+    std::vector<int32_t> traits;
+    for (const std::string& appel : *journal) {
+      int32_t x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+      char fin = 0;
+      if (std::sscanf(appel.c_str(), "Trait %d,%d %d,%d%c", &x1, &y1, &x2, &y2, &fin) == 4 &&
+          x1 == gauche && x2 == droite && y1 == y2)
+        traits.push_back(y1);
+    }
+    if (!parSousService) {
+      EXPECT_TRUE(traits.empty()) << traits.size();
+      continue;
+    }
+    ASSERT_EQ(traits.size(), 3U) << "one rule above each of maths, algebra and geometry";
+    EXPECT_EQ(traits[2] - traits[1], algebre);
+  }
+}
+
+// A grouping with its average on a greyed pupil column: the grouping's average on its title line
+// is underlined, apart from its services' below; on a plain column it is not.
+TEST_F(ImprimableBulletinTest, AGroupingsAverageOnAGreyedColumnIsUnderlined) {
+  Noter();
+  const uint32_t sciences = Table<TXiSurMatiere>().Creer(TypeSurMatiere{0, "SCIENCES"});
+  for (uint32_t numero : {FServiceT, FFrancais3A}) {
+    TypeService service = Table<TXiService>().Donnees(numero);
+    service.OrdreRegroupement = 1;
+    service.OrdreDansRegroupement = numero == FServiceT ? 1 : 2;
+    service.NumeroSurMatiere = sciences;
+    service.AfficherMoyenneRegroupement = true;
+    Table<TXiService>().Modifier(numero, service);
+  }
+  for (const bool griser : {true, false}) {
+    SCOPED_TRACE(griser);
+    auto journal = std::make_shared<essai::TypeJournal>();
+    essai::TCanvasEssai canvas(journal);
+    TBlocImpression bloc;
+    TListeBulletin& liste = CarteSurJournal(canvas, bloc);
+    ASSERT_TRUE(liste.GetListeService()->AvecTitreRegroupement());
+    FImprimable->FBulletin.GriserLaColonne = griser;
+    const int32_t haut = bloc.FPosLigneRef;
+    journal->clear();
+    FImprimable->ImprimerListe(bloc, false);
+    const TColonnesImprimableListe& colonnes = liste.Colonnes();
+    int32_t eleve = -1;
+    for (int32_t n = 0; n < colonnes.GetNbColonnes(); ++n)
+      if (colonnes.GetColonneParNum(n).FIdentifiant == 11) eleve = n;
+    ASSERT_GE(eleve, 0);
+    const int32_t gauche = bloc.FRect.Left + colonnes.GetOffsetColonne(eleve);
+    const int32_t droite = gauche + colonnes.GetLargeurColonne(eleve);
+    const int32_t bas = bloc.FRect.Top + haut + liste.GetHauteurLigne();
+    const std::string souligne = "Trait " + std::to_string(droite) + "," + std::to_string(bas) +
+                                 " " + std::to_string(gauche) + "," + std::to_string(bas);
+    EXPECT_EQ(std::count(journal->begin(), journal->end(), souligne), griser ? 1 : 0) << souligne;
+  }
+}
+
 TEST_F(ImprimableBulletinTest, ColumnTitlesFollowTheSchemeAndTheKindOfCard) {
   Noter();
   const struct {
@@ -694,6 +818,56 @@ TEST_F(ImprimableBulletinTest, SignatoriesNamesArePlacedByTheAlignmentAndLeaveRo
                 FImprimable->GetOptionsBulletin().FHauteurSignature / 10.0));
 }
 
+// The base's first two signature rows are the signatory's and the co-signatory's pictures: both
+// drawn at the signature height when the template asks for them, none when it does not.
+TEST_F(ImprimableBulletinTest, TheSignaturePicturesAreThoseOfTheBasesFirstTwoSignatureRows) {
+  Noter();
+  const auto jpeg = [](int ALargeur) {
+    return TImageBitmap::DePixelsARGB(ALargeur, 10,
+                                      std::vector<uint32_t>(size_t(ALargeur) * 10, 0xFF204080u),
+                                      TypeFormatImage::Jpeg)
+        ->Enregistrer();
+  };
+  auto& signatures = Table<TXiSignature>();
+  for (const auto& [libelle, largeur] : {std::pair{"Principal", 30}, std::pair{"Adjoint", 20}}) {
+    TypeSignatureCP signature = signatures.NouvelArticle();
+    signature.Libelle = libelle;
+    signature.Logo = jpeg(largeur);
+    signatures.Creer(signature);
+  }
+  const int32_t hauteur = ConvertisseurUnites().CentimetresEnPixelsY(
+      FImprimable->GetOptionsBulletin().FHauteurSignature / 10.0);
+  for (const bool affichees : {true, false}) {
+    SCOPED_TRACE(affichees);
+    auto journal = std::make_shared<essai::TypeJournal>();
+    essai::TCanvasEssai canvas(journal);
+    TBlocImpression bloc;
+    CarteSurJournal(canvas, bloc);
+    FImprimable->FBulletin.AfficherSignature = FImprimable->FBulletin.AfficherCoSignature =
+        affichees;
+    FImprimable->FBulletin.AfficherNomCoSignataire = true;
+    FImprimable->FBulletin.NomCoSignataire = "L'adjoint";
+    journal->clear();
+    FImprimable->ImprimerPiedBulletin(bloc, false);
+    std::vector<std::pair<int32_t, int32_t>> images;
+    for (const std::string& appel : *journal) {
+      int32_t gauche = 0, haut = 0, droite = 0, bas = 0;
+      if (std::sscanf(appel.c_str(), "Jpeg %d,%d,%d,%d", &gauche, &haut, &droite, &bas) == 4)
+        images.emplace_back(droite - gauche, bas - haut);
+    }
+    if (!affichees) {
+      EXPECT_TRUE(images.empty());
+      continue;
+    }
+    // Each picture keeps its proportions at the signature height: 3 to 1, then 2 to 1.
+    ASSERT_EQ(images.size(), 2u);
+    EXPECT_EQ(images[0].second, hauteur);
+    EXPECT_EQ(images[1].second, hauteur);
+    EXPECT_NEAR(images[0].first, 3 * hauteur, 2);
+    EXPECT_NEAR(images[1].first, 2 * hauteur, 2);
+  }
+}
+
 TEST_F(ImprimableBulletinTest, TheSignatoriesNamesArePrintedLast) {
   Noter();
   TypeBulletin modele = Table<TXiBulletin>().Donnees(FBulletinStandard);
@@ -727,6 +901,7 @@ TEST_F(ImprimableBulletinTest, TheGeneralTrendIsDrawnAsItsPicture) {
     liste.Affichage().EvolutionGenerale = c.Evolution;
     FImprimable->InitialiserColonnes(bloc);
     journal->clear();
+    const int32_t depart = bloc.FPosLigneRef;
     FImprimable->ImprimerPiedBulletin(bloc, false);
     const auto png = std::find_if(journal->begin(), journal->end(), [](const std::string& ALigne) {
       return ALigne.starts_with("Png ");
@@ -737,6 +912,17 @@ TEST_F(ImprimableBulletinTest, TheGeneralTrendIsDrawnAsItsPicture) {
     ASSERT_EQ(std::sscanf(png->c_str(), "Png %d,%d,%d,%d", &gauche, &haut, &droite, &bas), 4);
     EXPECT_EQ(droite - gauche, bas - haut) << "square: " << *png;
     EXPECT_GT(bas - haut, 0) << *png;
+    // Seven eighths of the cell's smaller side, centred in it.
+    const TColonnesImprimableListe& colonnes = liste.Colonnes();
+    int32_t numero = 0;
+    while (colonnes.GetColonneParNum(numero).FIdentifiant != 5) ++numero;
+    const int32_t x = bloc.FRect.Left + colonnes.GetOffsetColonne(numero);
+    const TRect cellule{x, bloc.FRect.Top + depart, x + colonnes.GetLargeurColonne(numero),
+                        bloc.FRect.Top + depart + liste.GetHauteurLigne()};
+    const int32_t cote = ArrondiImp(std::min(cellule.Width(), cellule.Height()) * 0.875);
+    EXPECT_EQ(bas - haut, cote) << *png;
+    EXPECT_EQ(gauche - cellule.Left, (cellule.Width() - cote) / 2) << *png;
+    EXPECT_EQ(haut - cellule.Top, (cellule.Height() - cote) / 2) << *png;
   }
 }
 

@@ -469,6 +469,41 @@ TEST_F(ImprimableReleveTest, ATermTranscriptGreysTheDatesOfItsGradesOnly) {
   EXPECT_GT(grisAvecDate, NombrePixels(PixelsPremierePage(), KGrisDate) + 20);
 }
 
+// In the report card's order, maths with its sub-subjects hidden has one row carrying the grades
+// of both sub-services; shown, each sub-service has its own row with its grade and maths none.
+TEST_F(ImprimableReleveTest, InTheReportCardsOrderHiddenSubSubjectsPutTheirGradesOnTheSubjectsRow) {
+  Noter(EncoderDate(2025, 10, 6), N(12, 50));
+  for (uint32_t service : {FServiceT, FServiceA, FServiceB}) Reglages(service, T(0), true);
+  Note(Devoir(FServiceA, {.Date = EncoderDate(2025, 10, 7), .Principale = T(0)}), FEleve3A, N(14));
+  Note(Devoir(FServiceB, {.Date = EncoderDate(2025, 10, 8), .Principale = T(0)}), FEleve3A, N(9));
+  TypeClasse classe = Table<TXiClasse>().Donnees(F3A);
+  TypeMaquetteReleve maquette = Table<TXiMaquetteReleve>().Donnees(classe.NumeroMaquetteReleve);
+  maquette.AppliquerOrdreMatiereBulletin = true;
+  Table<TXiMaquetteReleve>().Modifier(classe.NumeroMaquetteReleve, maquette);
+  const struct {
+    bool SousMatieres;
+    // Per maths row: its sub-subject and its assignments' grades.
+    std::vector<std::pair<std::string, std::vector<std::string>>> Lignes;
+  } cas[] = {{false, {{"", {"14.00", "9.00"}}}},
+             {true, {{"Algebre", {"14.00"}}, {"Geometrie", {"9.00"}}}}};
+  for (const auto& c : cas) {
+    SCOPED_TRACE(c.SousMatieres);
+    TypeService maths = Table<TXiService>().Donnees(FServiceT);
+    maths.AfficherSousMatiere = c.SousMatieres;
+    Table<TXiService>().Modifier(FServiceT, maths);
+    std::vector<std::pair<std::string, std::vector<std::string>>> lignesMaths;
+    for (const TypeAffichageReleveService& ligne : Construire()) {
+      if (TexteMatiereReleve(*FBase, ligne, false) != "Maths") continue;
+      std::vector<std::string> notes;
+      for (const TypeAffichageReleveNote& cellule : CellulesLigneReleve(ligne))
+        if (cellule.EstDevoir) notes.push_back(TexteNote(*FBase, ligne, cellule));
+      lignesMaths.emplace_back(TexteSousMatiereReleve(*FBase, ligne), notes);
+    }
+    InfosAffichageReleveCourantes() = nullptr;
+    EXPECT_EQ(lignesMaths, c.Lignes);
+  }
+}
+
 TEST_F(ImprimableReleveTest, ASuperSubjectInTheReportCardsOrderRunsAsAStripLeftOfTheSubject) {
   Noter(EncoderDate(2025, 10, 6), N(12, 50));
   TypeClasse classe = Table<TXiClasse>().Donnees(F3A);
@@ -728,6 +763,23 @@ TEST_F(ImprimableReleveTest, ATranscriptWithoutGradeSaysSoUnderItsHeader) {
       << texte;
   EXPECT_NE(texte.find("MARTIN"), std::string::npos) << texte;
   EXPECT_EQ(texte.find("Matières"), std::string::npos) << texte;
+}
+
+// The template asks for lateness and the signatory's name: a transcript without grade prints its
+// sentence and none of the footer's blocks.
+TEST_F(ImprimableReleveTest, ATranscriptWithoutGradePrintsNoFooterBlockWhateverTheTemplate) {
+  const uint32_t numero = Table<TXiClasse>().Donnees(F3A).NumeroMaquetteReleve;
+  TypeMaquetteReleve maquette = Table<TXiMaquetteReleve>().Donnees(numero);
+  maquette.AfficherRetard = true;
+  maquette.AfficherNomSignataire = true;
+  maquette.NomSignataire = "Le principal";
+  Table<TXiMaquetteReleve>().Modifier(numero, maquette);
+  const std::string texte =
+      TextePdf(TypeHttpRessource::HttpRessource_Responsable, EncoderDate(2025, 11, 1));
+  EXPECT_NE(texte.find("Le relevé de notes n'a aucun devoirs dans la période"), std::string::npos)
+      << texte;
+  EXPECT_EQ(texte.find("Le principal"), std::string::npos) << texte;
+  EXPECT_EQ(texte.find("Retards"), std::string::npos) << texte;
 }
 
 TEST_F(ImprimableReleveTest, AParentNeverSeesTomorrowsAssessmentATeacherDoes) {

@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
 #include "printing/grille/scolaire/OptionsImprimableEmploiMrv.h"
+#include "printing/moteur/ImpressionBloc.h"
 #include "printing/moteur/ImpressionMecanisme.h"
+#include "printing/tests/RapportEssai.h"
 #include "schooldata/calendrier/TableMrv_Alternance.h"
 #include "schooldata/calendrier/TableMrv_Calendrier.h"
 #include "schooldata/calendrier/TableMrv_PeriodeCalendrier.h"
@@ -136,6 +138,63 @@ TEST_F(RessourcesGrillesMrvTest, AWeekATrancheCutsTheWeeksIntoGridsOfTheirCount)
   EXPECT_EQ(grilles[2], (std::vector<int32_t>{21, 22, 23}));
 }
 
+// No resource, or grids of no week in the one-column-a-week layout: no grid, the walk at its end.
+TEST_F(RessourcesGrillesMrvTest, NoResourceOrNoWeekAGridGivesNoGrid) {
+  const struct {
+    const char* Cas;
+    std::vector<uint32_t> Professeurs;
+    int32_t TranchesParGrille;
+  } cas[] = {{"no resource", {}, 10}, {"no week a grid", {FDupont}, 0}};
+  for (const auto& c : cas) {
+    SCOPED_TRACE(c.Cas);
+    FOptions->FEstZAVParSemaine = true;
+    FOptions->FEstUneTrancheParSemaine = true;
+    FOptions->FNbTranchesParGrille = c.TranchesParGrille;
+    FOptions->FDomaineActif = Semaines(1, 23);
+    auto source = Source(c.Professeurs);
+    EXPECT_EQ(source->RemplirSourcesGrilles(*FOptions), 0);
+    EXPECT_TRUE(source->EstEpuise());
+    EXPECT_EQ(source->NumeroCourant(), 0);
+  }
+}
+
+// Pages 1 and 2 stamped with Dupont's week then Martin's: page 3, which no grid was stamped
+// with, belongs to Martin, as page 2; the walk's place is kept.
+TEST_F(RessourcesGrillesMrvTest, APageWithoutGridBelongsToTheResourceOfTheLastStampedPage) {
+  FOptions->FEstZAVParSemaine = true;
+  FOptions->FDomaineActif.AjouterSemaine(2);
+  auto source = Source({FDupont, FMartin});
+  ASSERT_EQ(source->RemplirSourcesGrilles(*FOptions), 2);
+  source->AffecterNumeroPageDansGrilleCourante(1);
+  source->Avancer();
+  source->AffecterNumeroPageDansGrilleCourante(2);
+  const int32_t courant = source->NumeroCourant();
+  EXPECT_EQ(source->GetRessourcePrincipalPageNumero(1).Numero, FDupont);
+  EXPECT_EQ(source->GetRessourcePrincipalPageNumero(3).Numero, FMartin);
+  EXPECT_EQ(source->GetRessourcePrincipalPageNumero(3).Genre, GIE::ProfesseurImp);
+  EXPECT_EQ(source->GetRessourcePrincipalPageNumero(0).Numero, 0u) << "no page matches";
+  EXPECT_EQ(source->NumeroCourant(), courant);
+}
+
+// Only the weeks with a course of the teacher, when the rendering asks for them: weeks 2, 4, 6
+// and 8 of the ten make grids of three weeks, then one.
+TEST_F(RessourcesGrillesMrvTest, OnlyTheWeeksWithACourseFillTheGridsWhenAsked) {
+  TypeDomaine semaines;
+  for (const int32_t semaine : {2, 4, 6, 8}) semaines.AjouterSemaine(semaine);
+  const uint32_t cours = CoursSemaines(0, 1, semaines);
+  Lien(cours, TypeGenreRessource::Professeur, FDupont);
+  FOptions->FEstZAVParSemaine = true;
+  FOptions->FEstUneTrancheParSemaine = true;
+  FOptions->FNbTranchesParGrille = 3;
+  FOptions->FDomaineActif = Semaines(1, 10);
+  FOptions->FRenduGrille->FJoursUtiles = {0, 1, 2, 3, 4};
+  FOptions->FRenduGrille->FSeulementTranchesUtiles = true;
+  auto source = Source({FDupont});
+  EXPECT_EQ(SemainesDesGrilles(*source), (std::vector<std::vector<int32_t>>{{2, 4, 6}, {8}}));
+  FOptions->FRenduGrille->FSeulementTranchesUtiles = false;
+  EXPECT_EQ(SemainesDesGrilles(*source).size(), 4u) << "ten weeks by three";
+}
+
 TEST_F(RessourcesGrillesMrvTest, ANewResourceAsksForANewPageAndStartsANewDocument) {
   FOptions->FEstZAVParSemaine = true;
   FOptions->FDomaineActif.AjouterIntervalle(2, 3);
@@ -162,6 +221,71 @@ TEST_F(RessourcesGrillesMrvTest, ANewResourceAsksForANewPageAndStartsANewDocumen
   // A page without a grid of its own belongs to the last resource printed before it.
   imprimable->NouveauDocument(4, nom);
   EXPECT_EQ(nom, "MARTIN Anne");
+}
+
+// A title source whose long and short titles are given: the abbreviated one is "Court".
+class TSourceTitres : public TRessourcesGrillesMrv {
+ public:
+  TSourceTitres(TBaseXiMrv& ABase, std::string ALong, std::string ACourt)
+      : TRessourcesGrillesMrv(ABase), FLong(std::move(ALong)), FCourt(std::move(ACourt)) {}
+  std::string StrTitreGrilleCourante(const TOptionsImprimableGrille&, TypeLongueurLibelle ALongueur,
+                                     bool) override {
+    return ALongueur == tiLibelleLong ? FLong : ALongueur == tiLibelleCourt ? FCourt : "Court";
+  }
+  std::string FLong;
+  std::string FCourt;
+};
+
+// The title is the long one when it fits its line, else the short one, else the abbreviated one.
+TEST_F(RessourcesGrillesMrvTest, ATitleTooLongForItsLineTakesTheShortThenTheAbbreviatedLabel) {
+  const std::string large(400, 'W');
+  const struct {
+    std::string Long;
+    std::string Court;
+    std::string Ecrit;
+  } cas[] = {{"Emploi du temps de DUPONT Jean", "EDT DUPONT", "Emploi du temps de DUPONT Jean"},
+             {large, "EDT DUPONT", "EDT DUPONT"},
+             {large, large, "Court"}};
+  for (const auto& c : cas) {
+    SCOPED_TRACE(c.Ecrit);
+    TRapport rapport;
+    auto options = std::make_unique<TOptionsImprimableEmploiMrv>();
+    InitialiserOptionsGrilleMrvDeBase(*options, *FBase);
+    auto* imprimable =
+        new TImprimableEmploiMrv(rapport, *FBase, std::move(options),
+                                 std::make_unique<TSourceTitres>(*FBase, c.Long, c.Court));
+    auto journal = std::make_shared<essai::TypeJournal>();
+    essai::TCanvasEssai canvas(journal);
+    TBlocImpression bloc;
+    bloc.Reset(canvas, {0, 0, 4000, 6000});
+    imprimable->ImprimerTitreGrille(bloc);
+    std::vector<std::string> textes;
+    for (const std::string& appel : *journal)
+      if (appel.starts_with("Texte ")) textes.push_back(appel.substr(appel.find(' ', 6) + 1));
+    ASSERT_FALSE(textes.empty());
+    EXPECT_EQ(textes.front(), c.Ecrit);
+  }
+}
+
+// A header line of blanks is none; the tranche names take the hour font's sizes.
+TEST_F(RessourcesGrillesMrvTest, ABlankHeaderPrintsNoLineAndTranchesTakeTheHourFontsSizes) {
+  TRapport rapport;
+  auto options = std::make_unique<TOptionsImprimableEmploiMrv>();
+  InitialiserOptionsGrilleMrvDeBase(*options, *FBase);
+  options->FPoliceTranches.FTailleSouhaitee = 14;
+  options->FPoliceTranches.FTailleMin = 12;
+  auto* imprimable =
+      new TImprimableEmploiMrv(rapport, *FBase, std::move(options), Source({FDupont}));
+  imprimable->FEntete = "   ";
+  EXPECT_TRUE(imprimable->GetLignesEntete().empty());
+  imprimable->FEntete = "Collège";
+  EXPECT_EQ(imprimable->GetLignesEntete(), std::vector<std::string>{"Collège"});
+  imprimable->PropagerPoliceImprimable();
+  const TOptionsImprimableEmploiMrv& propagees = imprimable->OptionsEmploi();
+  // The hour font as the propagation left it, the tranche font's own 14 and 12 gone.
+  EXPECT_EQ(propagees.FPoliceTranches.FTailleSouhaitee, propagees.FPoliceHoraires.FTailleSouhaitee);
+  EXPECT_EQ(propagees.FPoliceTranches.FTailleMin, propagees.FPoliceHoraires.FTailleMin);
+  EXPECT_NE(propagees.FPoliceTranches.FTailleSouhaitee, 14);
 }
 
 TEST_F(RessourcesGrillesMrvTest, TheTitleReplacesTheDateTagByTheWeeksDates) {
@@ -251,6 +375,27 @@ TEST_F(RessourcesGrillesMrvTest, OneGridAPeriodTakesTheLinkedPeriodsByCalendarTh
   // Nothing to print without weeks.
   FOptions->FDomaineActif = TypeDomaine();
   EXPECT_TRUE(PeriodesDesGrilles(*source).empty());
+}
+
+// The whole year is a period of the base, linked to a calendar like the terms: one grid a period
+// prints the term, never the whole year.
+TEST_F(RessourcesGrillesMrvTest, OneGridAPeriodNeverPrintsTheWholeYear) {
+  auto& periodes = TableDeBase<TXiPeriodeCalendrier>(*FBase);
+  uint32_t annee = periodes.PeriodeAnneeComplete();
+  if (annee == 0) {
+    annee = Periode("Année", Semaines(1, 44));
+    periodes.DefinirPeriodeAnneeComplete(annee);
+  }
+  const uint32_t trimestre1 = Periode("Trimestre 1", Semaines(1, 12));
+  const uint32_t trimestres = Calendrier("Trimestres", 1);
+  LierPeriode(annee, trimestres);
+  LierPeriode(trimestre1, trimestres);
+  FOptions->FGrilleAImprimer = impUneGrilleParPeriode;
+  FOptions->FDomaineActif = Semaines(1, 44);
+  auto source = Source({FDupont});
+  const auto grilles = PeriodesDesGrilles(*source);
+  ASSERT_EQ(grilles.size(), 1u);
+  EXPECT_EQ(grilles[0].first, trimestre1);
 }
 
 TEST_F(RessourcesGrillesMrvTest, OnlyTimetablesChangedSinceTheDateArePrintedWhenAsked) {

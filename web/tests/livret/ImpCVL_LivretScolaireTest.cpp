@@ -5,6 +5,7 @@
 
 #include <boost/json.hpp>
 #include <chrono>
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -13,10 +14,13 @@
 
 #include "foundation/objet/QSFactoryGUID.h"
 #include "foundation/texte/Ressources.h"
+#include "platform/images/ImageBitmap.h"
 #include "platform/processus/ProgrammeLance.h"
+#include "printing/moteur/ImpressionBloc.h"
 #include "printing/moteur/ImpressionDocument.h"
 #include "printing/rapports/ImpressionCibleRapportGenerationPDF.h"
 #include "printing/rapports/RessourcesImpression.h"
+#include "printing/tests/RapportEssai.h"
 #include "schooldata/classes/TableMrv_Classe.h"
 #include "schooldata/matieres/TableMrv_MetaMatiere.h"
 #include "schooldata/niveaux/TableMrv_Filiere.h"
@@ -24,6 +28,7 @@
 #include "schooldata/notation/TableMrv_AvisChefDEtablissement.h"
 #include "schooldata/notation/TableMrv_InfosLivretScolaireEleve.h"
 #include "schooldata/notation/TableMrv_LivretScolaire.h"
+#include "schooldata/parametres/ParametresIdentite.h"
 #include "schooldata/tests/base/BaseXiMrvEssai.h"
 #include "sessions/reponses/XmlDonnee.h"
 #include "web/impression/RapportMrv.h"
@@ -91,6 +96,37 @@ class ImprimableLivretScolaireTest : public ::testing::Test, public essai::TBase
     return pages;
   }
 };
+
+// The booklet's stamp is drawn 10 mm high where a list printable's is 25 mm; so are its
+// signatures.
+TEST_F(ImprimableLivretScolaireTest, TheBookletsStampAndSignaturesAreTenMillimetresHigh) {
+  ParametresDeBase<TParametresIdentite>(*FBase).SetContenuJpegCachet(
+      TImageBitmap::DePixelsARGB(4, 4, std::vector<uint32_t>(16, 0xFF204080u),
+                                 TypeFormatImage::Jpeg)
+          ->Enregistrer());
+  TRapportMrv rapport(*FBase);
+  // The report frees its printables.
+  TImprimableListeMrv* livret = new TImprimableLivretScolaire(rapport, 0, 0);
+  TImprimableListeMrv* liste = new TImprimableListeMrv(rapport, true);
+  const auto hauteurCachet = [](TImprimableListeMrv& AImprimable) {
+    auto journal = std::make_shared<essai::TypeJournal>();
+    essai::TCanvasEssai canvas(journal);
+    TBlocImpression bloc;
+    bloc.Reset(canvas, {0, 0, 5000, 5000});
+    EXPECT_TRUE(AImprimable.ImprimerLeCachetEtablissement(bloc, {0, 0, 3000, 1000}, 0));
+    int32_t gauche = 0, haut = 0, droite = 0, bas = -1;
+    for (const std::string& appel : *journal)
+      std::sscanf(appel.c_str(), "Jpeg %d,%d,%d,%d", &gauche, &haut, &droite, &bas);
+    return bas - haut;
+  };
+  const int32_t dixMillimetres = ConvertisseurUnites().CentimetresEnPixelsY(1.0);
+  // The picture keeps its margin inside that height.
+  const int32_t marges = 2 * livret->FMargeAutourDUneImageEnPixel;
+  EXPECT_EQ(hauteurCachet(*livret), dixMillimetres - marges);
+  EXPECT_EQ(hauteurCachet(*liste), ConvertisseurUnites().CentimetresEnPixelsY(2.5) - marges);
+  EXPECT_EQ(livret->GetHauteurSignatureEnPixel(), dixMillimetres);
+  EXPECT_EQ(livret->GetHauteurCachetEtablissementEnPixel(), dixMillimetres);
+}
 
 TEST_F(ImprimableLivretScolaireTest, TheCourseOfStudyChoosesTheBookletsPages) {
   using V = std::vector<std::string>;
