@@ -82,6 +82,11 @@ void TParametresHttpSessionMrv::SetAvecNotifications(bool AValeur) {
   if (AValeur) Lier(true);
 }
 
+void TParametresHttpSessionMrv::SetAuthentifie(bool AValeur) {
+  TParametresHttpSession::SetAuthentifie(AValeur);
+  if (AValeur) Lier(true);
+}
+
 void TParametresHttpSessionMrv::Reinitialiser() {
   TParametresHttpSession::Reinitialiser();
   FAbonnements = {};

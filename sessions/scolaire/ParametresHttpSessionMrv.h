@@ -39,8 +39,10 @@ class TParametresHttpSessionMrv : public TParametresHttpSession, public virtual 
                             const THorlogeSessions& AHorloge = THorlogeSessions::Systeme());
   ~TParametresHttpSessionMrv() override;
 
-  // Once the session may be told of data changes, it listens to them.
+  // Once the session may be told of data changes, it listens to them; an authenticated session
+  // may, so that the lists and rights it was sent are sent again after their tables change.
   void SetAvecNotifications(bool AValeur) override;
+  void SetAuthentifie(bool AValeur) override;
   void Reinitialiser() override;
 
   // A kind above 7 is not kept, but the subscription is announced all the same.

@@ -5,10 +5,13 @@
 
 #include "schooldata/absences/Requetes_AbsenceEleve.h"
 #include "schooldata/absences/Requetes_AbsenceRessource.h"
+#include "schooldata/absences/TableMrv_AbsenceRessource.h"
 #include "schooldata/base/BaseXiMrv.h"
 #include "schooldata/classes/TableMrv_PartieDeClasse.h"
+#include "schooldata/cours/TableMrv_Cours.h"
 #include "schooldata/cours/TableMrv_RelationCoursRessource.h"
 #include "schooldata/eleves/Requetes_Eleve.h"
+#include "schooldata/grille/Requetes_Places.h"
 #include "schooldata/groupes/TableMrv_Groupe.h"
 #include "schooldata/groupes/TableMrv_RelationGroupeComposante.h"
 #include "schooldata/stages/Requetes_Stage.h"
@@ -47,12 +50,13 @@ bool MemeJour(TDateTime A1, TDateTime A2) {
 
 }  // namespace
 
-TFiltreEleveDeGroupes::TFiltreEleveDeGroupes(TBaseXiMrv& ABase,
+TFiltreEleveDeGroupes::TFiltreEleveDeGroupes(TBaseXiMrv& ABase, uint32_t ACours,
                                              const std::vector<uint32_t>& AParties,
                                              TDateTime ADebut, TDateTime AFin,
                                              const TypeDomaine& ASemaines)
     : FDebut(ADebut), FFin(AFin), FSemaines(ASemaines) {
   CalculerParties(ABase, AParties);
+  CalculerPeriodeAbsences(ABase, ACours);
   CalculerAbsences(ABase, AParties);
   FLibres = FCandidats - (FOccupes + FDansPartie);
   CalculerGroupes(ABase);
@@ -103,6 +107,26 @@ void TFiltreEleveDeGroupes::CalculerParties(TBaseXiMrv& ABase,
   }
 }
 
+void TFiltreEleveDeGroupes::CalculerPeriodeAbsences(TBaseXiMrv& ABase, uint32_t ACours) {
+  FDebutAbsences = FDebut;
+  FFinAbsences = FFin;
+  const auto* places = ABase.Requetes<TRequetesPlaces>();
+  if (!places) return;
+  auto& cours = TableDeBase<TXiCours>(ABase);
+  const int32_t semaine = FSemaines.PremiereSemaine();
+  if (ACours != 0 && cours.ArticleExiste(ACours) && semaine > 0) {
+    // A pupil away on another day of the week still attends this lesson.
+    const TypeCours& ligne = cours.Donnees(ACours);
+    FPremierePlace = places->PlaceAnnee(cours.PlaceReelle(ligne), semaine);
+    FDernierePlace = FPremierePlace + (ligne.Duree > 0 ? ligne.Duree - 1 : 0);
+    FDebutAbsences = FFinAbsences = places->DateDePlace(FPremierePlace);
+    return;
+  }
+  FPremierePlace = static_cast<uint32_t>(std::max(places->PremierePlaceDeDate(FDebut), 0));
+  FDernierePlace = static_cast<uint32_t>(std::max<int64_t>(
+      int64_t{places->PremierePlaceDeDate(FFin)} + places->PlacesParJour() - 1, 0));
+}
+
 void TFiltreEleveDeGroupes::Ajouter(uint32_t AEleve, TypeAbsencePartieGAEV AType,
                                     TTableauIntervalDateTime ADates) {
   if (ADates.empty()) return;
@@ -119,35 +143,37 @@ void TFiltreEleveDeGroupes::CalculerAbsences(TBaseXiMrv& ABase,
   if (auto* stages = ABase.Requetes<TRequetesStage>())
     for (uint32_t eleve : FCandidats.Items()) {
       TTableauIntervalDateTime dates;
-      for (uint32_t stage : stages->StagesDEleveSurPeriode(eleve, FDebut, FFin))
+      for (uint32_t stage : stages->StagesDEleveSurPeriode(eleve, FDebutAbsences, FFinAbsences))
         for (const TypeIntervalDateTime& intervalle : stages->PeriodeValiditeStage(stage))
-          if (intervalle.DateDebut <= FFin && intervalle.DateFin >= FDebut)
+          if (intervalle.DateDebut <= FFinAbsences && intervalle.DateFin >= FDebutAbsences)
             dates.push_back(intervalle);
       Ajouter(eleve, AGAEVStage, Fusionner(std::move(dates)));
     }
   TRequetesEleve* eleves = ABase.RequetesEleve();
   auto& parties = TableDeBase<TXiPartieDeClasse>(ABase);
   if (auto* absences = ABase.Requetes<TRequetesAbsenceRessource>(); absences && eleves) {
+    auto& absencesClasses = TableDeBase<TXiAbsenceRessource>(ABase);
     TypeEnsembleCardinal classes;
     for (uint32_t partie : AParties)
       if (parties.ArticleExiste(partie)) classes.Add(parties.NumeroClasse(partie));
     for (uint32_t classe : classes.Items()) {
+      // A class away since before the lesson misses it as much as one leaving at its start.
       TTableauIntervalDateTime dates;
       for (uint32_t absence :
-           absences->AbsencesDeRessource(TypeGenreRessource::Classe, classe, 0, 0)) {
-        const TDateTime debut = absences->DebutAbsence(absence);
-        if (debut >= FDebut && debut < FFin + 1)
-          dates.push_back(CreerIntervalle(debut, absences->FinAbsence(absence)));
-      }
+           absencesClasses.AbsencesDeClasseEntre(classe, FPremierePlace, FDernierePlace))
+        dates.push_back(
+            CreerIntervalle(absences->DebutAbsence(absence), absences->FinAbsence(absence)));
       if (dates.empty()) continue;
-      for (uint32_t eleve : eleves->ElevesDeClasse(classe, false, FDebut, FFin).Items())
+      for (uint32_t eleve :
+           eleves->ElevesDeClasse(classe, false, FDebutAbsences, FFinAbsences).Items())
         Ajouter(eleve, AGAEVClasseAbsente, dates);
     }
   }
   if (auto* absences = ABase.Requetes<TRequetesAbsenceEleve>())
     for (uint32_t eleve : FCandidats.Items()) {
       TTableauIntervalDateTime dates;
-      for (uint32_t absence : absences->ListerAbsencesSurPeriode(eleve, FDebut, FFin))
+      for (uint32_t absence :
+           absences->AbsencesDEleveEntrePlaces(eleve, FPremierePlace, FDernierePlace))
         dates.push_back(
             CreerIntervalle(absences->DateHeureDebut(absence), absences->DateHeureFin(absence)));
       Ajouter(eleve, AGAEVAbsent, Fusionner(std::move(dates)));

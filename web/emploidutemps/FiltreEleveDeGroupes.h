@@ -36,9 +36,11 @@ class TFiltreEleveDeGroupes : public TObjetInterfacable {
   CALVANE_CLASSE(TFiltreEleveDeGroupes, TObjetInterfacable)
 
  public:
-  // ASemaines: the weeks of ADebut..AFin, over which a group's teachers are named.
-  TFiltreEleveDeGroupes(TBaseXiMrv& ABase, const std::vector<uint32_t>& AParties, TDateTime ADebut,
-                        TDateTime AFin, const TypeDomaine& ASemaines);
+  // ASemaines: the weeks of ADebut..AFin, over which a group's teachers are named. Absences,
+  // internships and class absences are read at ACours's places in the first of those weeks; with
+  // no course (0), over the whole days of ADebut..AFin.
+  TFiltreEleveDeGroupes(TBaseXiMrv& ABase, uint32_t ACours, const std::vector<uint32_t>& AParties,
+                        TDateTime ADebut, TDateTime AFin, const TypeDomaine& ASemaines);
 
   bool EstCandidat(uint32_t AEleve) const { return FCandidats.Contains(AEleve); }
   bool EstTotalementDansPartie(uint32_t AEleve) const { return FTotalement.Contains(AEleve); }
@@ -62,6 +64,7 @@ class TFiltreEleveDeGroupes : public TObjetInterfacable {
 
  private:
   void CalculerParties(TBaseXiMrv& ABase, const std::vector<uint32_t>& AParties);
+  void CalculerPeriodeAbsences(TBaseXiMrv& ABase, uint32_t ACours);
   void CalculerAbsences(TBaseXiMrv& ABase, const std::vector<uint32_t>& AParties);
   void CalculerGroupes(TBaseXiMrv& ABase);
   void Ajouter(uint32_t AEleve, TypeAbsencePartieGAEV AType, TTableauIntervalDateTime ADates);
@@ -69,6 +72,11 @@ class TFiltreEleveDeGroupes : public TObjetInterfacable {
   TDateTime FDebut;
   TDateTime FFin;
   TypeDomaine FSemaines;
+  // Where a pupil counts as away: the course's date and places, or the dates' days.
+  TDateTime FDebutAbsences = 0;
+  TDateTime FFinAbsences = 0;
+  uint32_t FPremierePlace = 0;
+  uint32_t FDernierePlace = 0;
   TypeEnsembleCardinal FCandidats, FDansPartie, FTotalement, FOccupes, FLibres, FAbsents;
   std::map<uint32_t, uint32_t> FPartieSoeur;
   std::map<uint32_t, std::vector<TypeInfosAbsencePartieGAEV>> FAbsences;

@@ -24,6 +24,7 @@
 #include "schooldata/salles/TableMrv_Salle.h"
 #include "schooldata/tables/CatalogueTablesMrv.h"
 #include "schooldata/visu/RequetesVisu_Professeur.h"
+#include "schooldata/visu/RequetesVisu_Ressource.h"
 #include "sessions/dialogue/ExceptionsConsultationHttp.h"
 #include "sessions/json/JSONUtilitaire.h"
 #include "sessions/reponses/XmlDonnee.h"
@@ -278,7 +279,7 @@ void TRequeteHttpCreneauxLibres::Chercher(TParametresHttpConsultation& AParametr
       {"listeProfesseursD", "lP", xml.FProfesseur, TypeHttpRessource::HttpRessource_Enseignant},
       {"listeGroupesD", "lG", xml.FGroupe, TypeHttpRessource::HttpRessource_Groupe},
       {"listeClassesD", "lC", xml.FClasse, TypeHttpRessource::HttpRessource_Classe},
-      {"listePartiesD", "lPa", &partiesXml, TypeHttpRessource::HttpRessource_Aucune},
+      {"listePartiesD", "lPa", &partiesXml, TypeHttpRessource::HttpRessource_PartieDeClasse},
       {"listeSallesD", "lS", xml.FSalle, TypeHttpRessource::HttpRessource_Salle},
   }};
   std::array<std::vector<uint32_t>, 5> listesD;
@@ -345,15 +346,17 @@ void TRequeteHttpCreneauxLibres::Chercher(TParametresHttpConsultation& AParametr
     reponse[genres[g].Liste] = std::move(liste);
   }
   if (incompatibles.Count() > 0) {
+    const auto* visuRessources = base.Requetes<TRequetesVisuRessource>();
     boost::json::array liste;
     for (int32_t i = 0; i < incompatibles.Count(); ++i) {
       const TGenreReponse& genre = genres[incompatibles[i].Genre];
-      // A class part has no web kind: it goes without one.
-      const int64_t genreWeb = genre.Http == TypeHttpRessource::HttpRessource_Aucune
-                                   ? -1
-                                   : static_cast<int64_t>(genre.Http);
+      // A class part's row has no label of its own: it is named after its class.
+      const std::string libelle = incompatibles[i].Genre == PartieDivision && visuRessources
+                                      ? visuRessources->NomPartie(incompatibles[i].Numero, 2, false)
+                                      : std::string();
       if (genre.Xml)
-        liste.push_back(genre.Xml->ArticleToJSON(incompatibles[i].Numero, {}, genreWeb, -1, true));
+        liste.push_back(genre.Xml->ArticleToJSON(incompatibles[i].Numero, libelle,
+                                                 static_cast<int64_t>(genre.Http), -1, true));
     }
     reponse["ressourcesIncompatibles"] = std::move(liste);
   }

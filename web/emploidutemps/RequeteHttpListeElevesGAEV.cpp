@@ -1,5 +1,6 @@
 #include "web/emploidutemps/RequeteHttpListeElevesGAEV.h"
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -9,6 +10,7 @@
 #include "schooldata/cours/TableMrv_Cours.h"
 #include "schooldata/cours/TableMrv_RelationCoursRessource.h"
 #include "schooldata/eleves/Requetes_Eleve.h"
+#include "schooldata/eleves/TableMrv_Eleve.h"
 #include "schooldata/matieres/TableMrv_RelationMatiereEleve.h"
 #include "schooldata/tables/CatalogueTablesMrv.h"
 #include "schooldata/visu/RequetesVisu_Eleve.h"
@@ -51,10 +53,16 @@ void TRequeteHttpListeElevesGAEV::Traiter(TParametresHttpConsultation& AParametr
           .RessourcesDeCoursDeGenre(cours, PartieDivision, domaine)
           .Items();
   const TRef<TFiltreEleveDeGroupes> filtre =
-      Creer<TFiltreEleveDeGroupes>(base, parties, debut, fin, domaine);
+      Creer<TFiltreEleveDeGroupes>(base, cours, parties, debut, fin, domaine);
   auto& classes = TableDeBase<TXiClasse>(base);
   const auto* visu = base.Requetes<TRequetesVisuEleve>();
-  for (uint32_t eleve : filtre->Candidats().Items()) {
+  // The teacher reads the list by name, as the pupil table sorts it.
+  std::vector<uint32_t> candidats = filtre->Candidats().Items();
+  if (auto* tri = TableDeBase<TXiEleve>(base).IndexNomPrenomNaissance())
+    std::stable_sort(candidats.begin(), candidats.end(), [tri](uint32_t AGauche, uint32_t ADroite) {
+      return tri->RangDeNumero(AGauche) < tri->RangDeNumero(ADroite);
+    });
+  for (uint32_t eleve : candidats) {
     const TNoeudXml noeud = N::CreerNoeudArticle(*xml.FEleve, liste, "Eleve", eleve);
     const uint32_t classe = eleves->ClasseDEleve(eleve, debut, fin);
     N::CreerString(noeud, "classe",

@@ -8,8 +8,10 @@
 #include "schooldata/base/BaseXiMrv.h"
 #include "schooldata/contacts/TableMrv_Authentifiant.h"
 #include "schooldata/eleves/TableMrv_Eleve.h"
+#include "schooldata/entreprises/TableMrv_MaitreDeStage.h"
 #include "schooldata/parametres/ParametresConfiguration.h"
 #include "schooldata/personnels/TableMrv_Personnel.h"
+#include "schooldata/professeurs/TableMrv_InspecteurPedagogique.h"
 #include "schooldata/professeurs/TableMrv_Professeur.h"
 #include "schooldata/responsables/TableMrv_Responsable.h"
 #include "schooldata/tables/CatalogueTablesMrv.h"
@@ -35,12 +37,13 @@ TReglesMotDePasse ReglesDeBase(TBaseXiMrv& ABase) {
   return regles;
 }
 
-template <class X>
+// APrenom: the row's first-name field, "Prenom" or "Prenoms" by table.
+template <class X, auto APrenom>
 void AjouterNomsEtLogin(TBaseXiMrv& ABase, uint32_t AUtilisateur, std::vector<std::string>& AMots) {
   X* table = TableDeBaseSiPresente<X>(ABase);
   if (!table || !table->ArticleExiste(AUtilisateur)) return;
   const auto& ligne = table->Donnees(AUtilisateur);
-  for (const std::string* nom : {&ligne.Nom, &ligne.Prenom})
+  for (const std::string* nom : {&ligne.Nom, &(ligne.*APrenom)})
     if (!nom->empty()) AMots.push_back(*nom);
   auto* comptes = TableDeBaseSiPresente<TXiAuthentifiant>(ABase);
   if (comptes && ligne.NumeroAuthentifiant != 0 &&
@@ -137,26 +140,25 @@ void TUtilitaireHttpSaisieMotDePasse::ListeMotsInterdits(uint32_t AUtilisateur,
   AMots.clear();
   switch (AGenre) {
     case TypeHttpRessource::HttpRessource_Enseignant:
-      AjouterNomsEtLogin<TXiProfesseur>(FBaseXi, AUtilisateur, AMots);
+      AjouterNomsEtLogin<TXiProfesseur, &TypeProfesseur::Prenom>(FBaseXi, AUtilisateur, AMots);
       break;
     case TypeHttpRessource::HttpRessource_Eleve:
-      AjouterNomsEtLogin<TXiEleve>(FBaseXi, AUtilisateur, AMots);
+      AjouterNomsEtLogin<TXiEleve, &TypeEleve::Prenom>(FBaseXi, AUtilisateur, AMots);
       break;
     case TypeHttpRessource::HttpRessource_Personnel:
-      AjouterNomsEtLogin<TXiPersonnel>(FBaseXi, AUtilisateur, AMots);
+      AjouterNomsEtLogin<TXiPersonnel, &TypePersonnel::Prenom>(FBaseXi, AUtilisateur, AMots);
       break;
-    case TypeHttpRessource::HttpRessource_Responsable: {
-      auto* responsables = TableDeBaseSiPresente<TXiResponsable>(FBaseXi);
-      if (!responsables || !responsables->ArticleExiste(AUtilisateur)) break;
-      const TypeResponsable& responsable = responsables->Donnees(AUtilisateur);
-      for (const std::string* nom : {&responsable.Nom, &responsable.Prenoms})
-        if (!nom->empty()) AMots.push_back(*nom);
-      auto* comptes = TableDeBaseSiPresente<TXiAuthentifiant>(FBaseXi);
-      if (comptes && responsable.NumeroAuthentifiant != 0 &&
-          comptes->ArticleExiste(responsable.NumeroAuthentifiant))
-        AMots.push_back(comptes->Donnees(responsable.NumeroAuthentifiant).Login.EnClair());
+    case TypeHttpRessource::HttpRessource_Responsable:
+      AjouterNomsEtLogin<TXiResponsable, &TypeResponsable::Prenoms>(FBaseXi, AUtilisateur, AMots);
       break;
-    }
+    case TypeHttpRessource::HttpRessource_MaitreDeStage:
+      AjouterNomsEtLogin<TXiMaitreDeStage, &TypeMaitreDeStage::Prenoms>(FBaseXi, AUtilisateur,
+                                                                        AMots);
+      break;
+    case TypeHttpRessource::HttpRessource_InspecteurPedagogique:
+      AjouterNomsEtLogin<TXiInspecteurPedagogique, &TypeInspecteurPedagogique::Prenom>(
+          FBaseXi, AUtilisateur, AMots);
+      break;
     default:
       break;
   }

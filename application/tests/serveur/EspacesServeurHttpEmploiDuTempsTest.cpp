@@ -311,6 +311,69 @@ TEST_F(EspacesApplicationServeurHttpBaseDemoNumerosEnClair,
             donnees4A(formulaire).at("N"));
 }
 
+// The support lesson of week 10 put back with both its part "Soutien 1" and, linked here, the
+// whole of 4A: the part cannot join a lesson its class already attends, and the browser is told
+// so with the part's own kind.
+TEST_F(EspacesApplicationServeurHttpBaseDemoNumerosEnClair,
+       AClassPartThatCannotJoinTheSearchIsNamedWithItsKind) {
+  ASSERT_TRUE(PublierOngletProfesseur(TypeGenreOngletInternet::Onglet_CreneauxLibres));
+  auto& profs = TableDeBase<TXiProfesseur>(*FBaseServeur);
+  auto& profils = TableDeBase<TXiAutorisationProfesseur>(*FBaseServeur);
+  for (uint32_t prof : profs) {
+    if (profs.Donnees(prof).Nom != "DUPONT") continue;
+    TypeAutorisationProfesseur profil;
+    ASSERT_TRUE(profils.LireArticleSiExistant(profs.Donnees(prof).NumeroAutorisation, profil));
+    profil.AutInternet.AutGestionSemaine.RechercherCreneauLibre = true;
+    profils.Modifier(profs.Donnees(prof).NumeroAutorisation, profil);
+  }
+  auto& liens = TableDeBase<TXiRelationCoursRessource>(*FBaseServeur);
+  auto& parties = TableDeBase<TXiPartieDeClasse>(*FBaseServeur);
+  uint32_t soutien = 0, partie = 0;
+  for (uint32_t lien : liens)
+    if (liens.Donnees(lien).GenreRessource == TypeGenreRessource::PartieDivision) {
+      soutien = liens.Donnees(lien).NumeroCours;
+      partie = liens.Donnees(lien).NumeroRessource;
+    }
+  ASSERT_TRUE(soutien != 0 && parties.ArticleExiste(partie));
+  TypeRelationCoursRessource classe = liens.NouvelArticle();
+  classe.NumeroCours = soutien;
+  classe.GenreRessource = TypeGenreRessource::Classe;
+  classe.NumeroRessource = parties.NumeroClasse(partie);
+  classe.DomaineRelation.AjouterSemaine(10);
+  liens.Creer(classe);
+
+  boost::json::object recherche;
+  AvecNavigateur([&] {
+    TClientEssai navigateur;
+    SeConnecter(navigateur, "professeur.html", "jean.dupont", "jean.dupontDemo3");
+    boost::json::object parametres;
+    parametres["coursAnnule"] = {
+        {"N", std::to_string(TableDeBase<TXiCours>(*FBaseServeur).IdentDeNumero(soutien))}};
+    parametres["semaineCoursAnnule"] = 10;
+    parametres["numeroSemaine"] = 10;
+    parametres["dureeEnPlaces"] = 1;
+    parametres["capaciteSalle"] = 0;
+    recherche =
+        AppelerRacine(navigateur, "CreneauxLibres",
+                      SigneeEleve(TypeGenreOngletInternet::Onglet_CreneauxLibres, parametres));
+  });
+  ASSERT_TRUE(recherche.contains("donnees")) << boost::json::serialize(recherche);
+  const boost::json::value* incompatibles =
+      recherche.at("donnees").as_object().if_contains("ressourcesIncompatibles");
+  ASSERT_NE(incompatibles, nullptr) << boost::json::serialize(recherche);
+  ASSERT_EQ(incompatibles->as_array().size(), 1u) << boost::json::serialize(*incompatibles);
+  const boost::json::object& refusee = incompatibles->as_array().at(0).as_object();
+  EXPECT_EQ(refusee.if_contains("N") ? *refusee.if_contains("N") : boost::json::value(),
+            boost::json::value(std::to_string(parties.IdentDeNumero(partie))))
+      << boost::json::serialize(refusee);
+  EXPECT_EQ(refusee.if_contains("L") ? *refusee.if_contains("L") : boost::json::value(),
+            "<4A> Soutien 1")
+      << boost::json::serialize(refusee);
+  ASSERT_TRUE(refusee.contains("G")) << boost::json::serialize(refusee);
+  EXPECT_EQ(refusee.at("G").as_int64(),
+            static_cast<int64_t>(TypeHttpRessource::HttpRessource_PartieDeClasse));
+}
+
 // The demonstration base's teacher opens his home page for the week of 4A's outing through the
 // listener: 4A is listed with that week, as its Monday lesson is cancelled.
 TEST_F(EspacesApplicationServeurHttpBaseDemoNumerosEnClair,

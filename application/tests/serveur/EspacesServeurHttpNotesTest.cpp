@@ -104,44 +104,6 @@ TEST_F(EspacesApplicationServeurHttpBaseDemoNumerosEnClair,
   EXPECT_NE(xml.find(ouverture(lettres)), std::string::npos) << xml;
 }
 
-// The demonstration base's teacher lists the pupils of his support course of 4A for a week
-// through the listener: Léa is in the course's part, the whole week.
-TEST_F(EspacesApplicationServeurHttpBaseDemoNumerosEnClair,
-       ASupportCoursePupilListGoesThroughTheListener) {
-  const uint32_t lea = EleveDuServeur("PETIT");
-  auto& liens = TableDeBase<TXiRelationCoursRessource>(*FBaseServeur);
-  uint32_t coursSoutien = 0;
-  for (uint32_t lien : liens)
-    if (liens.Donnees(lien).GenreRessource == TypeGenreRessource::PartieDivision)
-      coursSoutien = liens.Donnees(lien).NumeroCours;
-  ASSERT_TRUE(lea != 0 && coursSoutien != 0);
-  boost::json::object reponse;
-  AvecNavigateur([&] {
-    TClientEssai navigateur;
-    SeConnecter(navigateur, "professeur.html", "jean.dupont", "jean.dupontDemo3");
-    boost::json::object appel =
-        SigneeEleve(TypeGenreOngletInternet::Onglet_EmploiDuTemps, boost::json::object());
-    appel["xml"] =
-        "<ListeElevesGAEV><cours N=\"" +
-        std::to_string(TableDeBase<TXiCours>(*FBaseServeur).IdentDeNumero(coursSoutien)) +
-        "\"/><numeroSemaine>10</numeroSemaine></ListeElevesGAEV>";
-    reponse = AppelerRacine(navigateur, "ListeElevesGAEV", appel);
-  });
-  ASSERT_FALSE(reponse.empty());
-  EXPECT_FALSE(reponse.contains("_Signature_") &&
-               reponse.at("_Signature_").as_object().contains("Erreur"))
-      << boost::json::serialize(reponse);
-  const std::string xml = XmlDeReponse(reponse);
-  const std::string eleve =
-      "<Eleve N=\"" + std::to_string(TableDeBase<TXiEleve>(*FBaseServeur).IdentDeNumero(lea)) +
-      "\"";
-  ASSERT_NE(xml.find(eleve), std::string::npos) << xml;
-  const std::string suite = xml.substr(xml.find(eleve));
-  EXPECT_EQ(suite.find("<classe T=\"3\">4A</classe>"), suite.find("<classe")) << xml;
-  EXPECT_NE(suite.find("<estTotalementDesGroupes T=\"2\">true"), std::string::npos) << xml;
-  EXPECT_NE(suite.find("<estLibre T=\"2\">false"), std::string::npos) << xml;
-}
-
 // The demonstration base's teacher, principal teacher of 4A, reads its first-term results and
 // the formula of Léa's maths average through the listener, the session's dispatch and the
 // grades registry; Léa reads the formula of the same average, her first-term report card and

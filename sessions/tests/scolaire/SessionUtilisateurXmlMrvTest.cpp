@@ -464,6 +464,24 @@ TEST_F(ParametresScolaireTest, OnlySessionsThatMayBeToldListenAndTheyStopWhenFre
   EXPECT_TRUE(muette->ParametresMrv().DonneeEnvoyee(THND_ListeClasse));
 }
 
+// Authenticating is what lets a session be told: the lists and rights it was sent are sent
+// again once their tables change, also after a disconnection and a second login.
+TEST_F(ParametresScolaireTest, AnAuthenticatedSessionForgetsWhatChanged) {
+  auto anonyme = Session(TGenre::Espace_Professeur);
+  auto connectee = Session(TGenre::Espace_Professeur);
+  connectee->ParametresMrv().SetAuthentifie(true);
+  for (auto* session : {anonyme.get(), connectee.get()})
+    session->ParametresMrv().MarquerDonneeEnvoyee(THND_AutorisationProfesseur);
+  Notifier({THND_AutorisationProfesseur});
+  EXPECT_TRUE(anonyme->ParametresMrv().DonneeEnvoyee(THND_AutorisationProfesseur));
+  EXPECT_FALSE(connectee->ParametresMrv().DonneeEnvoyee(THND_AutorisationProfesseur));
+  connectee->ParametresMrv().Reinitialiser();
+  connectee->ParametresMrv().SetAuthentifie(true);
+  connectee->ParametresMrv().MarquerDonneeEnvoyee(THND_ListeClasse);
+  Notifier({THND_ListeClasse});
+  EXPECT_FALSE(connectee->ParametresMrv().DonneeEnvoyee(THND_ListeClasse));
+}
+
 TEST_F(ParametresScolaireTest, CreationStateAndAttachedInterfaces) {
   auto session = Session(TGenre::Espace_Eleve);
   TParametresHttpSessionMrv& parametres = session->ParametresMrv();

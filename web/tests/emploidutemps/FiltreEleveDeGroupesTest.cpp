@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <boost/json.hpp>
 #include <string>
 #include <vector>
@@ -101,9 +102,10 @@ class FiltreEleveDeGroupesTest : public ::testing::Test, public TCahierDeTexteEs
     domaine.AjouterSemaine(2);
     return domaine;
   }
-  TRef<TFiltreEleveDeGroupes> Filtre() {
+  // Without a course, absences count over the whole week.
+  TRef<TFiltreEleveDeGroupes> Filtre(uint32_t ACours = 0) {
     const auto& annee = ParametresDeBase<TParametresAnnee>(*FBase);
-    return Creer<TFiltreEleveDeGroupes>(*FBase, std::vector<uint32_t>{FP1},
+    return Creer<TFiltreEleveDeGroupes>(*FBase, ACours, std::vector<uint32_t>{FP1},
                                         annee.DateDebutSemaine(2), annee.DateFinSemaine(2),
                                         Semaine2());
   }
@@ -204,6 +206,77 @@ TEST_F(FiltreEleveDeGroupesTest, AClassAbsentOnOneDayMarksEachOfItsPupils) {
   }
 }
 
+// The lesson is on Thursday 11 September, slot 2 (year place 102): a pupil or a class away on
+// another day of the week attends it; a class away since Wednesday does not.
+TEST_F(FiltreEleveDeGroupesTest, AwayMeansAwayAtTheLessonNotOnAnotherDayOfItsWeek) {
+  StageEtAbsence();
+  const uint32_t cours = Cours(32, Matiere("Soutien"));
+  Lien(cours, TypeGenreRessource::PartieDivision, FP1);
+  auto& motifsEleve = TableDeBase<TXiMotifAbsenceEleve>(*FBase);
+  auto& absencesEleves = TableDeBase<TXiAbsenceEleve>(*FBase);
+  TypeAbsenceEleve absence = absencesEleves.NouvelArticle();
+  absence.NumeroMotif = absence.NumeroMotifParent = motifsEleve.Creer(motifsEleve.NouvelArticle());
+  absence.NumeroEleve = FLibre;
+  absence.PlaceDebut = absence.PlaceFin = 102;
+  absencesEleves.Creer(absence);
+  absence.NumeroEleve = FDemi;
+  absence.PlaceDebut = absence.PlaceFin = 101;
+  absencesEleves.Creer(absence);
+  auto& motifs = TableDeBase<TXiMotifAbsenceRessource>(*FBase);
+  TypeMotifAbsenceRessource motif = motifs.NouvelArticle();
+  motif.Libelle = "Sortie";
+  auto& absencesClasses = TableDeBase<TXiAbsenceRessource>(*FBase);
+  TypeAbsenceRessource sortie = absencesClasses.NouvelArticle();
+  sortie.NumeroMotif = motifs.Creer(motif);
+  sortie.GenreRessource = TypeGenreRessource::Classe;
+  sortie.NumeroRessource = FClasseA;
+  // Away on Monday only.
+  sortie.PlaceDebut = 71;
+  sortie.PlaceFin = 72;
+  absencesClasses.Creer(sortie);
+  // From Wednesday slot 0 to Friday slot 5.
+  sortie.PlaceDebut = 90;
+  sortie.PlaceFin = 115;
+  absencesClasses.Creer(sortie);
+
+  const TRef<TFiltreEleveDeGroupes> filtre = Filtre(cours);
+  struct Cas {
+    uint32_t Eleve;
+    std::vector<int> Types;
+    std::vector<std::string> Hints;
+  };
+  const std::string classe = "Classe absente du 10/09/25 au 12/09/25";
+  const Cas cas[] = {
+      // Mon–Fri internship covers Thursday; his Monday absence does not count.
+      {FStage,
+       {AGAEVStage, AGAEVClasseAbsente},
+       {"Élève en stage du 08/09/25 au 12/09/25", classe}},
+      {FLibre, {AGAEVClasseAbsente, AGAEVAbsent}, {classe, "Élève absent du 11/09/25 au 11/09/25"}},
+      // Away the slot before the lesson only.
+      {FDemi, {AGAEVClasseAbsente}, {classe}},
+  };
+  for (const Cas& c : cas) {
+    const auto* infos = filtre->Absences(c.Eleve);
+    ASSERT_NE(infos, nullptr) << c.Eleve;
+    std::vector<int> types;
+    std::vector<std::string> hints;
+    for (const TypeInfosAbsencePartieGAEV& info : *infos) {
+      types.push_back(info.TypeAbsence);
+      hints.push_back(info.Hint);
+    }
+    EXPECT_EQ(types, c.Types) << c.Eleve;
+    EXPECT_EQ(hints, c.Hints) << c.Eleve;
+  }
+  // Without the Wednesday outing nobody is away but the intern and Dan.
+  absencesClasses.Supprimer(absencesClasses.AbsencesDeClasseEntre(FClasseA, 90, 90).at(0));
+  const TRef<TFiltreEleveDeGroupes> sansSortie = Filtre(cours);
+  EXPECT_TRUE(sansSortie->EstAbsent(FStage));
+  EXPECT_TRUE(sansSortie->EstAbsent(FLibre));
+  EXPECT_FALSE(sansSortie->EstAbsent(FDemi));
+  EXPECT_FALSE(sansSortie->EstAbsent(FTotal));
+  EXPECT_EQ(sansSortie->Absences(FStage)->size(), 1u);
+}
+
 TEST_F(FiltreEleveDeGroupesTest, TheHintOfARecordFollowsItsKindAndItsIntervals) {
   const TDateTime lundi = EncoderDate(2025, 9, 8);
   const TTableauIntervalDateTime un{CreerIntervalle(lundi + 0.4, lundi + 0.6)};
@@ -258,6 +331,12 @@ TEST_F(FiltreEleveDeGroupesTest, TheListAnswersEachCandidateWithItsFlagsAndTexts
   EXPECT_NE(xml.find("Déjà affecté au groupe AIDE"), std::string::npos) << xml;
   EXPECT_NE(xml.find("<options T=\"3\">Allemand, Latin</options>"), std::string::npos) << xml;
   EXPECT_NE(xml.find("<options T=\"3\"/>"), std::string::npos) << xml;
+  // By name, not in the order the pupils were entered.
+  std::vector<size_t> positions;
+  for (const char* nom : {"DEMI", "LIBRE", "OCCUPE", "STAGE", "TOTAL"})
+    positions.push_back(xml.find(nom));
+  EXPECT_TRUE(std::is_sorted(positions.begin(), positions.end())) << xml;
+  EXPECT_EQ(std::count(positions.begin(), positions.end(), std::string::npos), 0) << xml;
 }
 
 }  // namespace

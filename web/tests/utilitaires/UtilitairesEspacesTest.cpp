@@ -14,9 +14,13 @@
 #include "foundation/utilisateurs/XiServeurs.h"
 #include "platform/fichiers/Arborescence.h"
 #include "schooldata/base/BaseXiMrv.h"
+#include "schooldata/contacts/TableMrv_Authentifiant.h"
 #include "schooldata/eleves/TableMrv_Eleve.h"
+#include "schooldata/entreprises/TableMrv_Entreprise.h"
+#include "schooldata/entreprises/TableMrv_MaitreDeStage.h"
 #include "schooldata/niveaux/TableMrv_Niveau.h"
 #include "schooldata/parametres/ParametresConfiguration.h"
+#include "schooldata/professeurs/TableMrv_InspecteurPedagogique.h"
 #include "schooldata/professeurs/TableMrv_Professeur.h"
 #include "schooldata/tables/CatalogueTablesMrv.h"
 #include "sessions/reponses/UtilitaireHttpPage.h"
@@ -166,6 +170,57 @@ TEST_F(UtilitairesEspacesTest, APasswordIsCheckedAgainstTheSchoolsRules) {
   }
 }
 
+// Whoever changes his password, the school's identifier rule forbids his name and his login:
+// a company tutor's and an inspector's as much as a teacher's.
+TEST_F(UtilitairesEspacesTest, EveryKindOfUserHasHisNameAndLoginForbidden) {
+  Options({OGMDP_AvecControleIdentifiantDifferent}, 4);
+  auto& comptes = TableDeBase<TXiAuthentifiant>(*FBase);
+  const auto compte = [&](const char* ALogin) {
+    TypeAuthentifiant ligne = comptes.NouvelArticle();
+    ligne.Login.Creer(ALogin);
+    return comptes.Creer(ligne);
+  };
+  auto& entreprises = TableDeBase<TXiEntreprise>(*FBase);
+  auto& tuteurs = TableDeBase<TXiMaitreDeStage>(*FBase);
+  TypeMaitreDeStage tuteur = tuteurs.NouvelArticle();
+  tuteur.Nom = "LEROY";
+  tuteur.Prenoms = "Paule";
+  tuteur.NumeroAuthentifiant = tuteur.NumeroAuthentifiantENT = compte("pleroy");
+  tuteur.NumeroEntreprise = entreprises.Creer(entreprises.NouvelArticle());
+  const uint32_t numeroTuteur = tuteurs.Creer(tuteur);
+  auto& inspecteurs = TableDeBase<TXiInspecteurPedagogique>(*FBase);
+  TypeInspecteurPedagogique inspecteur = inspecteurs.NouvelArticle();
+  inspecteur.Nom = "MOREAU";
+  inspecteur.Prenom = "Yves";
+  inspecteur.NumeroAuthentifiant = inspecteur.NumeroAuthentifiantENT = compte("ymoreau");
+  const uint32_t numeroInspecteur = inspecteurs.Creer(inspecteur);
+  struct Cas {
+    TypeHttpRessource Genre;
+    uint32_t Utilisateur;
+    const char* MotDePasse;
+  };
+  const Cas cas[] = {
+      {TypeHttpRessource::HttpRessource_Enseignant, FProfesseur, "DURAND"},
+      {TypeHttpRessource::HttpRessource_MaitreDeStage, numeroTuteur, "LEROY"},
+      {TypeHttpRessource::HttpRessource_MaitreDeStage, numeroTuteur, "Paule"},
+      {TypeHttpRessource::HttpRessource_MaitreDeStage, numeroTuteur, "pleroy"},
+      {TypeHttpRessource::HttpRessource_InspecteurPedagogique, numeroInspecteur, "MOREAU"},
+      {TypeHttpRessource::HttpRessource_InspecteurPedagogique, numeroInspecteur, "ymoreau"},
+  };
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(c.MotDePasse);
+    TypeOptionsGenerationMotDePasse echecs;
+    EXPECT_FALSE(FUtilitaires->SaisieMotDePasse().VerifierMotDePasse(c.Utilisateur, c.Genre, echecs,
+                                                                     c.MotDePasse));
+    EXPECT_TRUE(echecs.Contient(OGMDP_AvecControleIdentifiantDifferent));
+  }
+  // Another person's name is no identifier of the tutor.
+  TypeOptionsGenerationMotDePasse echecs;
+  EXPECT_TRUE(FUtilitaires->SaisieMotDePasse().VerifierMotDePasse(
+      numeroTuteur, TypeHttpRessource::HttpRessource_MaitreDeStage, echecs, "MOREAU"));
+  EXPECT_TRUE(echecs.Vide());
+}
+
 struct TCasOrientation {
   const char* Libelle;
   bool NiveauExistant;
@@ -266,10 +321,12 @@ TEST_F(UtilitairesEspacesTest, AReplyWithTheAccountsPasswordLeavesNoDebugCopy) {
     return reponse;
   };
   boost::json::object avecCompte = repondre(true);
-  const bool copieAvecCompte = std::filesystem::exists(dossier + "/Requetes/PageCompteReponse.json");
+  const bool copieAvecCompte =
+      std::filesystem::exists(dossier + "/Requetes/PageCompteReponse.json");
   std::filesystem::remove_all(dossier);
   repondre(false);
-  const bool copieSansCompte = std::filesystem::exists(dossier + "/Requetes/PageCompteReponse.json");
+  const bool copieSansCompte =
+      std::filesystem::exists(dossier + "/Requetes/PageCompteReponse.json");
   OptionsLibrairies().debug = debug;
   std::filesystem::remove_all(dossier);
 
