@@ -501,6 +501,13 @@ TEST_F(EspacesApplicationServeurHttpBaseDemoNumerosEnClair,
   EXPECT_NE(XmlDeReponse(generales).find("<MoyenneEleve T=\"10\">13,75</MoyenneEleve>"),
             std::string::npos)
       << XmlDeReponse(generales);
+  // The mentions the council may give, "Aucune" first, so that a mention can be taken back.
+  const boost::json::value* donnees = generales.if_contains("donnees");
+  const boost::json::value* mentions =
+      donnees && donnees->is_object() ? donnees->as_object().if_contains("Mentions") : nullptr;
+  ASSERT_TRUE(mentions && mentions->is_array() && !mentions->as_array().empty())
+      << boost::json::serialize(generales);
+  EXPECT_EQ(mentions->as_array().front().at("L"), "Aucune");
 }
 
 // "jj/mm/aaaa" of a date.
