@@ -1,5 +1,8 @@
 #include "schooldata/eleves/TableMrv_Eleve.h"
 
+#include <algorithm>
+#include <utility>
+
 #include "foundation/chiffrement/LoginChiffre.h"
 #include "foundation/temps/CustomTime.h"
 #include "foundation/texte/Chaine.h"
@@ -118,6 +121,20 @@ uint32_t TXiEleve::EleveDeNomPrenomNaissance(const std::string& ANom, const std:
   cle.Prenom = APrenom;
   cle.InfoNaissance.Date = ADateNaissance;
   return FIndexNomPrenomNaissance->ChercherNumero(cle);
+}
+
+std::vector<uint32_t> TXiEleve::DansLOrdreDuTri(std::vector<uint32_t> AEleves) const {
+  // Each rank is looked up once, not at every comparison.
+  std::vector<std::pair<int32_t, uint32_t>> rangs;
+  rangs.reserve(AEleves.size());
+  for (const uint32_t eleve : AEleves)
+    rangs.emplace_back(FIndexNomPrenomNaissance->RangDeNumero(eleve), eleve);
+  std::stable_sort(rangs.begin(), rangs.end(), [](const auto& AGauche, const auto& ADroite) {
+    return AGauche.first < ADroite.first;
+  });
+  for (size_t position = 0; position < rangs.size(); ++position)
+    AEleves[position] = rangs[position].second;
+  return AEleves;
 }
 
 uint32_t TXiEleve::EleveDeNumeroNational(const std::string& ANumeroNational) {

@@ -277,6 +277,8 @@ class TXiEleve : public TXiMrv<TypeEleve> {
   std::vector<uint32_t> ElevesDeVilleNaissance(uint32_t ANumero);
 
   TIndex* IndexNomPrenomNaissance() const { return FIndexNomPrenomNaissance; }
+  // The given pupils in the table's sort order (name, first name, birth date).
+  std::vector<uint32_t> DansLOrdreDuTri(std::vector<uint32_t> AEleves) const;
   TIndex* IndexIdentSconet() const { return FIndexIdentSconet; }
   TIndex* IndexExportePostBac() const { return FIndexExportePostBac; }
   TIndex* IndexExtrait() const { return FIndexExtrait; }

@@ -13,7 +13,6 @@
 #include "schooldata/moyennes/MoyennesGenerales.h"
 #include "schooldata/moyennes/RequetesVisuCalculMoyenne.h"
 #include "schooldata/notation/TableMrv_Appreciation.h"
-#include "schooldata/notation/TableMrv_Mention.h"
 #include "schooldata/notation/TableMrv_RelationPeriodeNotationClasse.h"
 #include "schooldata/notation/TableMrv_RelationPeriodeNotationEleve.h"
 #include "schooldata/releves/TableMrv_Bulletin.h"
@@ -23,6 +22,8 @@
 #include "sessions/reponses/XmlNoeudsReponse.h"
 #include "sessions/reponses/XmlUtilitaireLibelle.h"
 #include "web/utilitaires/LectureParametresHttp.h"
+#include "web/utilitaires/ListeUtilitaires.h"
+#include "web/utilitaires/UtilitaireDivers.h"
 
 namespace calvane {
 
@@ -87,11 +88,8 @@ void TRequeteHttpAppreciationsGenerales::Traiter(TParametresHttpConsultation& AP
 
   const TNoeudXml& reponse = AParametres.FNoeud;
   N::CreerBoolean(reponse, "Cloture", reglages.AppConseilCloturee);
-  const TNoeudXml listeMentions = N::CreerNoeud(reponse, "ListeMentions");
-  auto& mentions = TableDeBase<TXiMention>(base);
-  const TXmlUtilitaireLibelle<TXiMention, &TypeMention::Libelle> utilitaireMention(mentions, xml);
-  for (const uint32_t mention : mentions)
-    N::CreerNoeudArticle(utilitaireMention, listeMentions, "Mention", mention);
+  // The mentions the council may give, "Aucune" first, as the report card has them.
+  Utilitaires().Divers().AjouterMentions(AParametres.FJSONReponse);
 
   // The title and the slots: a heading's, or the one slot asked.
   std::string titre;
@@ -124,10 +122,10 @@ void TRequeteHttpAppreciationsGenerales::Traiter(TParametresHttpConsultation& AP
                               &TypeRelationPeriodeNotationEleve::Commentaire>
       utilitaireFiche(fiches, xml);
   TGardeLignesCourantes garde(eleves);
-  for (const uint32_t eleve :
-       requetesEleves
-           ->ElevesDeClasse(classe, false, calcul.DateDebutNotation, calcul.DateFinNotation)
-           .Items()) {
+  for (const uint32_t eleve : eleves.DansLOrdreDuTri(
+           requetesEleves
+               ->ElevesDeClasse(classe, false, calcul.DateDebutNotation, calcul.DateFinNotation)
+               .Items())) {
     eleves.Courant().Acceder(eleve);
     const TNoeudXml noeudEleve =
         N::CreerNoeudArticle(*xml.FEleve, reponse, "Eleve", eleve, -1, {}, -2);

@@ -179,9 +179,10 @@ void TRequeteHttpListeServices::Traiter(TParametresHttpConsultation& AParametres
       genreRessource == static_cast<uint8_t>(R::HttpRessource_Classe) ? ressource : 0;
   const uint32_t groupe =
       genreRessource == static_cast<uint8_t>(R::HttpRessource_Groupe) ? ressource : 0;
-  uint32_t periode = 0;
-  uint8_t genrePeriode = 0;
-  LireFilsListeServices(AParametres, "Periode", periode, genrePeriode);
+  // The period by its table's row builder; its kind says which services its lines keep.
+  TypeChoixNotation mode = TousLesDevoirs;
+  const uint32_t periode = TUtilitaireHttpGlobalesCalvane::LirePeriode(
+      base, FUtilitaires.XmlDonnee(), AParametres.FNoeudParametres, mode);
   TypeGenreOngletInternet onglet{};
   LireGenreOngletXml(AParametres.FNoeudParametres, "Onglet", onglet);
 
@@ -229,9 +230,9 @@ void TRequeteHttpListeServices::Traiter(TParametresHttpConsultation& AParametres
   };
   auto* notation = base.Requetes<TRequetesServiceNotation>();
   if (!notation) return;
-  TUtilitaireHttpGlobalesCalvane::PreparerContexteNotation(
-      base, personnel ? 0 : utilisateur, periode, groupe, classe,
-      periode != 0 ? ParPeriode : TousLesDevoirs);
+  TUtilitaireHttpGlobalesCalvane::PreparerContexteNotation(base, personnel ? 0 : utilisateur,
+                                                           periode, groupe, classe,
+                                                           periode != 0 ? mode : TousLesDevoirs);
   const TypePeriodeNotationCalcul& contexte = TContexteNotation::Instance().PeriodeNotationCalcul;
   for (uint32_t service : listables) {
     if (!personnel && !services.EstProfesseurDuService(service, utilisateur) &&

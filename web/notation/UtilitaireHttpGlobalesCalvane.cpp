@@ -73,12 +73,13 @@ std::vector<uint32_t> TUtilitaireHttpGlobalesCalvane::ServicesDeClasse(TXiServic
   return servicesDeClasse;
 }
 
-uint32_t TUtilitaireHttpGlobalesCalvane::LirePeriode(const TNoeudXml& AParametres,
-                                                     TypeChoixNotation& AMode,
-                                                     int64_t* AGenre) const {
-  auto& periodes = TableDeBase<TXiPeriodeNotation>(BaseXi());
+uint32_t TUtilitaireHttpGlobalesCalvane::LirePeriode(TBaseXiMrv& ABase,
+                                                     const TXmlDonnee& AXmlDonnee,
+                                                     const TNoeudXml& AParametres,
+                                                     TypeChoixNotation& AMode, int64_t* AGenre) {
+  auto& periodes = TableDeBase<TXiPeriodeNotation>(ABase);
   const TXmlUtilitaireLibelle<TXiPeriodeNotation, &TypePeriodeNotation::Libelle> utilitaire(
-      periodes, XmlDonnee());
+      periodes, AXmlDonnee);
   int64_t genre = -1;
   const uint32_t periode = NumeroDuFilsParametresHttp(&utilitaire, AParametres, "Periode", &genre);
   if (AGenre) *AGenre = genre;
@@ -87,6 +88,12 @@ uint32_t TUtilitaireHttpGlobalesCalvane::LirePeriode(const TNoeudXml& AParametre
               ? static_cast<TypeChoixNotation>(genre)
               : ParPeriode;
   return periode;
+}
+
+uint32_t TUtilitaireHttpGlobalesCalvane::LirePeriode(const TNoeudXml& AParametres,
+                                                     TypeChoixNotation& AMode,
+                                                     int64_t* AGenre) const {
+  return LirePeriode(BaseXi(), XmlDonnee(), AParametres, AMode, AGenre);
 }
 
 TBaseXiMrv& TUtilitaireHttpGlobalesCalvane::BaseXi() const {

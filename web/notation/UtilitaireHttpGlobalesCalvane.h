@@ -42,10 +42,15 @@ class TUtilitaireHttpGlobalesCalvane : public TRequeteHttpConsultation {
   static std::vector<uint32_t> ServicesDeClasse(TXiService& AServices, uint32_t AService,
                                                 uint32_t* APrincipal = nullptr);
 
+  // The period of the parameters' "Periode" (0 when missing or unknown), read by the periods'
+  // row builder, and its kind "G" as the grading mode (all assessments, the year, a period of
+  // the class's cycle or another one); AGenre receives the kind as read (-1 without one).
+  static uint32_t LirePeriode(TBaseXiMrv& ABase, const TXmlDonnee& AXmlDonnee,
+                              const TNoeudXml& AParametres, TypeChoixNotation& AMode,
+                              int64_t* AGenre = nullptr);
+
  protected:
-  // The period of the parameters' "Periode" (0 when missing or unknown) and its kind "G" as the
-  // grading mode (all assessments, the year, a period of the class's cycle or another one);
-  // AGenre receives the kind as read (-1 without one).
+  // LirePeriode above, in the request's base.
   uint32_t LirePeriode(const TNoeudXml& AParametres, TypeChoixNotation& AMode,
                        int64_t* AGenre = nullptr) const;
 

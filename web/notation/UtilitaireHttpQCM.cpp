@@ -27,6 +27,7 @@
 #include "schooldata/tables/CatalogueTablesMrv.h"
 #include "schooldata/visu/RequetesVisu_Cours.h"
 #include "schooldata/visu/RequetesVisu_Ressource.h"
+#include "schooldata/visu/RequetesVisu_ServiceNotation.h"
 #include "sessions/json/JSONUtilitaire.h"
 #include "sessions/reponses/XmlDonnee.h"
 #include "sessions/reponses/XmlUtilitaireXi.h"
@@ -340,6 +341,14 @@ void TUtilitaireHttpQCM::AjouterRessourcesDevoir(boost::json::object& AObjet,
       if (const auto* visu = FBaseXi.Requetes<TRequetesVisuRessource>())
         nomPublic = service.NumeroClasse != 0 ? visu->NomClasse(service.NumeroClasse)
                                               : visu->NomGroupe(service.NumeroGroupe, true);
+      // The service as the grades pages name it.
+      const auto* visuServices = FBaseXi.Requetes<TRequetesVisuServiceNotation>();
+      TXmlUtilitaireXi utilitaireService(services, nullptr);
+      utilitaireService.SetXmlDonnee(&FXmlDonnee);
+      AObjet["service"] = utilitaireService.ArticleToJSON(
+          devoir.NumeroService,
+          visuServices ? visuServices->LibelleService(devoir.NumeroService) : std::string(), -1, -1,
+          true);
       if (service.NumeroProfesseur != 0)
         if (std::optional<boost::json::object> professeur = FXmlDonnee.ArticleToJSON(
                 service.NumeroProfesseur, TypeHttpRessource::HttpRessource_Enseignant))

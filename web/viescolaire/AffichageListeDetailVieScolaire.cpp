@@ -35,11 +35,7 @@ void TAffichageListeDetailVieScolaire::Remplir(const TDemandeDetailVieScolaire& 
   TRequetesPlaces places(TableDeBase<TXiJourFerie>(FBase), TableDeBase<TXiLibelleHoraire>(FBase),
                          ParametresDeBase<TParametresGrille>(FBase),
                          ParametresDeBase<TParametresAnnee>(FBase));
-  std::vector<uint32_t> eleves = AEleves;
-  if (auto* tri = TableDeBase<TXiEleve>(FBase).IndexNomPrenomNaissance())
-    std::stable_sort(eleves.begin(), eleves.end(), [tri](uint32_t AGauche, uint32_t ADroite) {
-      return tri->RangDeNumero(AGauche) < tri->RangDeNumero(ADroite);
-    });
+  const std::vector<uint32_t> eleves = TableDeBase<TXiEleve>(FBase).DansLOrdreDuTri(AEleves);
   auto* visu = FBase.Requetes<TRequetesVisuEleve>();
   auto* absences = FBase.Requetes<TRequetesAbsenceEleve>();
   for (uint32_t eleve : eleves) {

@@ -6,6 +6,7 @@
 #include "schooldata/courriers/TableMrv_Signature.h"
 #include "schooldata/cours/TableMrv_MemoCours.h"
 #include "schooldata/notation/TableMrv_Appreciation.h"
+#include "schooldata/notation/TableMrv_RelationPeriodeNotationClasse.h"
 #include "schooldata/releves/TableMrv_Bulletin.h"
 
 namespace calvane::espaces_essai {
@@ -491,17 +492,11 @@ TEST_F(EspacesApplicationServeurHttpBaseDemoNumerosEnClair,
   EXPECT_TRUE(std::filesystem::exists(image.string() + ".png"));
 }
 
-// The demonstration base's pupil, once her space opens the results graph and the radar and the
-// evolution are published, downloads her first term's radar through the listener, a PNG of the
-// asked size whose maths axis carries the meta-subject's colour, and the evolution of her year;
-// the deviations kind is drawn as her radar.
-TEST_F(EspacesApplicationServeurHttpBaseDemoNumerosEnClair, APupilDownloadsHerRadarAsAPicture) {
-  const uint32_t lea = EleveDuServeur("PETIT");
-  ASSERT_NE(lea, 0u);
-  const TNotationDemo demo = NotationDemo(*FBaseServeur);
-  ASSERT_FALSE(demo.Trimestre.empty());
-  constexpr TColor KCouleurMaths = 0x22AA22;
-  auto& publication = TableDeBase<TXiPublicationSurInternet>(*FBaseServeur);
+// Opens the results graph in the pupils' space and publishes its radar and evolution; false when
+// the base has no pupils' tabs to open it in.
+template <class TBase>
+bool PublierGraphesResultats(TBase& ABase) {
+  auto& publication = TableDeBase<TXiPublicationSurInternet>(ABase);
   const auto noeud = [&](uint32_t APere, const char* ANom, uint32_t AIndice, uint8_t AType,
                          const char* AValeur) {
     TypePublicationSurInternet ligne;
@@ -524,7 +519,7 @@ TEST_F(EspacesApplicationServeurHttpBaseDemoNumerosEnClair, APupilDownloadsHerRa
           ongletsEleve = publication.Donnees(fils).Ident;
     if (ligne.IdentPere == 0 && ligne.Nom == "Onglets") parametres = ligne.Ident;
   }
-  ASSERT_NE(ongletsEleve, 0u);
+  if (ongletsEleve == 0) return false;
   noeud(ongletsEleve, "Onglet", graphique, TXiPublicationSurInternet::KTypeCategorie, "");
   if (parametres == 0)
     parametres = noeud(0, "Onglets", 0, TXiPublicationSurInternet::KTypeCategorie, "");
@@ -532,33 +527,58 @@ TEST_F(EspacesApplicationServeurHttpBaseDemoNumerosEnClair, APupilDownloadsHerRa
       noeud(parametres, "Onglet", graphique, TXiPublicationSurInternet::KTypeCategorie, "");
   for (const uint32_t genre : {uint32_t{impAraignee}, uint32_t{impHistogrammeEvolution}})
     noeud(parametresGraphique, "Graphe", genre, TXiPublicationSurInternet::KTypeBooleen, "True");
-  // Maths and French become meta-subjects of their own colours.
-  auto& metaMatieres = TableDeBase<TXiMetaMatiere>(*FBaseServeur);
-  auto& matieres = TableDeBase<TXiMatiere>(*FBaseServeur);
-  for (const auto& [libelle, couleur] :
-       {std::pair{"MATHEMATIQUES", KCouleurMaths}, std::pair{"Français", TColor{0x2266DD}}}) {
-    TypeMetaMatiere meta = metaMatieres.NouvelArticle();
-    meta.Libelle = libelle;
-    meta.CouleurMeta = couleur;
-    const uint32_t numeroMeta = metaMatieres.Creer(meta);
-    for (uint32_t numero : matieres) {
-      TypeMatiere matiere = matieres.Donnees(numero);
-      if (matiere.Libelle != libelle) continue;
-      matiere.NumeroMetaMatiere = numeroMeta;
-      matieres.Modifier(numero, matiere);
-    }
+  return true;
+}
+
+// The subjects of that label become a meta-subject of that colour: the graphs draw only the
+// services of a meta-subject.
+template <class TBase>
+void RangerEnMetaMatiere(TBase& ABase, const char* ALibelle, TColor ACouleur) {
+  auto& metaMatieres = TableDeBase<TXiMetaMatiere>(ABase);
+  auto& matieres = TableDeBase<TXiMatiere>(ABase);
+  TypeMetaMatiere meta = metaMatieres.NouvelArticle();
+  meta.Libelle = ALibelle;
+  meta.CouleurMeta = ACouleur;
+  const uint32_t numeroMeta = metaMatieres.Creer(meta);
+  for (uint32_t numero : matieres) {
+    TypeMatiere matiere = matieres.Donnees(numero);
+    if (matiere.Libelle != ALibelle) continue;
+    matiere.NumeroMetaMatiere = numeroMeta;
+    matieres.Modifier(numero, matiere);
   }
+}
+
+// A signed call of the results graph asking for the radar at that size.
+boost::json::object AppelRadar(boost::json::object ASignee, int ALargeur, int AHauteur) {
+  boost::json::object& parametres = ASignee["donnees"].as_object();
+  parametres["typeGraphe"] = 0;
+  parametres["largeur"] = ALargeur;
+  parametres["hauteur"] = AHauteur;
+  return ASignee;
+}
+
+// The demonstration base's pupil, once her space opens the results graph and the radar and the
+// evolution are published, downloads her first term's radar through the listener, a PNG of the
+// asked size whose maths axis carries the meta-subject's colour, and the evolution of her year;
+// the deviations kind is drawn as her radar.
+TEST_F(EspacesApplicationServeurHttpBaseDemoNumerosEnClair, APupilDownloadsHerRadarAsAPicture) {
+  const uint32_t lea = EleveDuServeur("PETIT");
+  ASSERT_NE(lea, 0u);
+  const TNotationDemo demo = NotationDemo(*FBaseServeur);
+  ASSERT_FALSE(demo.Trimestre.empty());
+  constexpr TColor KCouleurMaths = 0x22AA22;
+  ASSERT_TRUE(PublierGraphesResultats(*FBaseServeur));
+  // Maths and French become meta-subjects of their own colours.
+  RangerEnMetaMatiere(*FBaseServeur, "MATHEMATIQUES", KCouleurMaths);
+  RangerEnMetaMatiere(*FBaseServeur, "Français", TColor{0x2266DD});
   boost::json::object racine, evolution, ecart;
   TReponseClientHttp fichier, fichierEvolution, fichierEcart;
   AvecNavigateur([&] {
     TClientEssai navigateur;
     SeConnecter(navigateur, "eleve.html", "lea.petit", "lea.petitDemo1");
     boost::json::object donnees =
-        SaisieSignee(lea, TypeGenreOngletInternet::Onglet_GraphiqueResultat);
+        AppelRadar(SaisieSignee(lea, TypeGenreOngletInternet::Onglet_GraphiqueResultat), 640, 480);
     boost::json::object& parametresAppel = donnees["donnees"].as_object();
-    parametresAppel["typeGraphe"] = 0;
-    parametresAppel["largeur"] = 640;
-    parametresAppel["hauteur"] = 480;
     parametresAppel["periode"] = boost::json::object{{"N", demo.Trimestre}, {"G", 1}};
     racine = AppelerRacine(navigateur, "Graphique", donnees);
     const boost::json::object reponse = TClientEssai::Reponse(racine);
@@ -611,6 +631,66 @@ TEST_F(EspacesApplicationServeurHttpBaseDemoNumerosEnClair, APupilDownloadsHerRa
     if (std::abs(rouge) + std::abs(vert) + std::abs(bleu) < 90) ++pixels;
   }
   EXPECT_GT(pixels, 20);
+}
+
+// Her radar of the whole year, asked without a period, is refused while a term's transcript of
+// her class is not published, and drawn once the three are.
+TEST_F(EspacesApplicationServeurHttpBaseDemoNumerosEnClair,
+       TheYearRadarWaitsForEveryTermsTranscriptThroughTheListener) {
+  const uint32_t lea = EleveDuServeur("PETIT");
+  ASSERT_NE(lea, 0u);
+  ASSERT_TRUE(PublierGraphesResultats(*FBaseServeur));
+  RangerEnMetaMatiere(*FBaseServeur, "MATHEMATIQUES", TColor{0x22AA22});
+  auto& classes = TableDeBase<TXiClasse>(*FBaseServeur);
+  auto& periodes = TableDeBase<TXiPeriodeNotation>(*FBaseServeur);
+  auto& relations = TableDeBase<TXiRelationPeriodeNotationClasse>(*FBaseServeur);
+  const uint32_t classe = classes.NumeroDIdent(std::stoul(NotationDemo(*FBaseServeur).Classe));
+  ASSERT_NE(classe, 0u);
+  ASSERT_EQ(classes.GenreNotation(classe), Trimestrielle);
+  // Each term's transcript of her class, published or not.
+  const auto publierTrimestres = [&](bool APublie) {
+    for (uint32_t periode : periodes) {
+      const TypeOrigineCreationPeriodeNotation origine = periodes.Donnees(periode).OrigineCreation;
+      if (origine != OCPN_Pre_Trimestre1 && origine != OCPN_Pre_Trimestre2 &&
+          origine != OCPN_Pre_Trimestre3)
+        continue;
+      // The first term stays published: only the two others change.
+      const bool publie = APublie || origine == OCPN_Pre_Trimestre1;
+      TypeRelationPeriodeNotationClasse relation = relations.NouvelArticle();
+      const uint32_t existante = relations.ChercherParClasseEtPeriode(classe, periode);
+      if (existante != 0) relation = relations.Donnees(existante);
+      relation.NumeroClasse = classe;
+      relation.NumeroPeriodeNotation = periode;
+      relation.RelevePublie = publie;
+      relation.DatePublicationReleve = 0;
+      if (existante != 0)
+        relations.Modifier(existante, relation);
+      else
+        relations.Creer(relation);
+    }
+  };
+  // The tables change on the main thread, between the browser's two visits.
+  const auto radar = [&] {
+    boost::json::object reponse;
+    AvecNavigateur([&] {
+      TClientEssai navigateur;
+      SeConnecter(navigateur, "eleve.html", "lea.petit", "lea.petitDemo1");
+      boost::json::object donnees = AppelRadar(
+          SaisieSignee(lea, TypeGenreOngletInternet::Onglet_GraphiqueResultat), 320, 240);
+      donnees["donnees"].as_object()["accepteBase64"] = true;
+      reponse = TClientEssai::Reponse(AppelerRacine(navigateur, "Graphique", donnees));
+    });
+    return reponse;
+  };
+  publierTrimestres(false);
+  const boost::json::object avant = radar();
+  publierTrimestres(true);
+  const boost::json::object apres = radar();
+  ASSERT_TRUE(avant.contains("Message")) << boost::json::serialize(avant);
+  EXPECT_EQ(avant.at("Message").at("V"), "Non publié") << boost::json::serialize(avant);
+  EXPECT_FALSE(avant.contains("imageBase64"));
+  EXPECT_FALSE(apres.contains("Message")) << boost::json::serialize(apres);
+  EXPECT_TRUE(apres.contains("imageBase64")) << boost::json::serialize(apres);
 }
 
 }  // namespace

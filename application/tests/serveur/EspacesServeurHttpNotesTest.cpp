@@ -1,7 +1,10 @@
 // The web spaces published by the server program, reached through its listener: the grades,
 // appraisals, report cards, school booklets and the teachers' services.
 
+#include <map>
+
 #include "application/tests/serveur/EspacesServeurHttpEssai.h"
+#include "schooldata/notation/TableMrv_RelationPeriodeNotationService.h"
 
 namespace calvane::espaces_essai {
 namespace {
@@ -102,6 +105,54 @@ TEST_F(EspacesApplicationServeurHttpBaseDemoNumerosEnClair,
   // The colleague's French after the co-taught maths, beside the teacher's own French.
   EXPECT_LT(xml.find("</Service></Service>"), xml.find(ouverture(lettres))) << xml;
   EXPECT_NE(xml.find(ouverture(lettres)), std::string::npos) << xml;
+}
+
+// Maths of 4A is not graded in the first term: the teacher's list for that term leaves it out
+// when he asks for the term, and keeps it when he asks for all the assessments.
+TEST_F(EspacesApplicationServeurHttpBaseDemoNumerosEnClair,
+       TheServicesListKeepsWhatThePeriodsKindAsksThroughTheListener) {
+  auto& professeurs = TableDeBase<TXiProfesseur>(*FBaseServeur);
+  auto& services = TableDeBase<TXiService>(*FBaseServeur);
+  auto& periodes = TableDeBase<TXiPeriodeNotation>(*FBaseServeur);
+  auto& reglages = TableDeBase<TXiRelationPeriodeNotationService>(*FBaseServeur);
+  const TNotationDemo demo = NotationDemo(*FBaseServeur);
+  uint32_t dupont = 0, trimestre = 0;
+  for (uint32_t numero : professeurs)
+    if (professeurs.Donnees(numero).Nom == "DUPONT") dupont = numero;
+  for (uint32_t numero : periodes)
+    if (periodes.Donnees(numero).OrigineCreation == OCPN_Pre_Trimestre1) trimestre = numero;
+  const uint32_t mathematiques = services.NumeroDIdent(std::stoul(demo.Service));
+  ASSERT_TRUE(dupont != 0 && trimestre != 0 && mathematiques != 0);
+  ASSERT_EQ(services.GetProfesseur(mathematiques), dupont);
+  TypeRelationPeriodeNotationService reglage = reglages.NouvelArticle();
+  if (const uint32_t existant = reglages.ChercherRelation(trimestre, mathematiques))
+    reglage = reglages.Donnees(existant);
+  reglage.NumeroService = mathematiques;
+  reglage.NumeroPeriodeNotation = trimestre;
+  reglage.PeriodeActive = false;
+  if (const uint32_t existant = reglages.ChercherRelation(trimestre, mathematiques))
+    reglages.Modifier(existant, reglage);
+  else
+    reglages.Creer(reglage);
+  std::map<int, std::string> listes;
+  AvecNavigateur([&] {
+    TClientEssai navigateur;
+    SeConnecter(navigateur, "professeur.html", "jean.dupont", "jean.dupontDemo3");
+    for (const int genre : {int{TousLesDevoirs}, int{ParPeriode}}) {
+      boost::json::object appel =
+          SigneeEleve(TypeGenreOngletInternet::Onglet_Saisie_Notes, boost::json::object());
+      appel["xml"] = "<ListeServices><Professeur N=\"" + std::to_string(dupont) +
+                     "\" G=\"3\"/><Ressource N=\"" + demo.Classe + "\" G=\"1\"/><Periode N=\"" +
+                     demo.Trimestre + "\" G=\"" + std::to_string(genre) + "\"/><Onglet G=\"" +
+                     std::to_string(NumeroOnglet(TypeGenreOngletInternet::Onglet_Saisie_Notes)) +
+                     "\"/></ListeServices>";
+      listes[genre] = XmlDeReponse(AppelerRacine(navigateur, "ListeServices", appel));
+    }
+  });
+  const std::string ouverture = "<Service N=\"" + demo.Service + "\"";
+  EXPECT_NE(listes[TousLesDevoirs].find(ouverture), std::string::npos) << listes[TousLesDevoirs];
+  EXPECT_NE(listes[ParPeriode].find("<Liste"), std::string::npos) << listes[ParPeriode];
+  EXPECT_EQ(listes[ParPeriode].find(ouverture), std::string::npos) << listes[ParPeriode];
 }
 
 // The demonstration base's teacher, principal teacher of 4A, reads its first-term results and
@@ -463,6 +514,13 @@ TEST_F(EspacesApplicationServeurHttpBaseDemoNumerosEnClair,
   EXPECT_NE(XmlDeReponse(generales).find("<MoyenneEleve T=\"10\">13,75</MoyenneEleve>"),
             std::string::npos)
       << XmlDeReponse(generales);
+  // The mentions the council may give, "Aucune" first, so that a mention can be taken back.
+  const boost::json::value* donnees = generales.if_contains("donnees");
+  const boost::json::value* mentions =
+      donnees && donnees->is_object() ? donnees->as_object().if_contains("Mentions") : nullptr;
+  ASSERT_TRUE(mentions && mentions->is_array() && !mentions->as_array().empty())
+      << boost::json::serialize(generales);
+  EXPECT_EQ(mentions->as_array().front().at("L"), "Aucune");
 }
 
 // "jj/mm/aaaa" of a date.

@@ -246,5 +246,51 @@ TEST_F(MoyenneEleveServiceTest, AnAssessmentOfTwoSharesOfAServiceWithoutClassCou
   EXPECT_EQ(Moyennes(FPart3A, FEleve3A).Nette, N(14));
 }
 
+// Maths averages its sub-subjects apart or pools them, and weighs the highest grade by 2 (the
+// subject's setting) or 3 (algebra's): apart, each row weighs its own grades; pooled, the
+// subject weighs them all. An assessment linked to the subject and to algebra is in both rows.
+TEST_F(MoyenneEleveServiceTest, SubSubjectRowsWeighTheirOwnExtremesOrThePooledOnes) {
+  struct TCas {
+    const char* Nom;
+    bool Apart;
+    TypeNote Nette;
+  };
+  const TCas cas[] = {
+      // Rows: the subject's own (12), algebra (10, 14, 12) with its 14 weighed 3: 12.80,
+      // geometry (16). The shared 12 in one row only would give 13.67; the subject's 2 applied
+      // to the rows, 14.20.
+      {"apart", true, N(13, 60)},
+      // (12, 10, 14, 12, 16) with 16 weighed 2; the shared 12 counted once would give 13.60.
+      {"pooled", false, N(13, 33)},
+  };
+  for (const TCas& c : cas) {
+    SCOPED_TRACE(c.Nom);
+    auto& relations = Table<TXiRelationPeriodeNotationService>();
+    // Each case its own teacher: a service's key includes him.
+    const uint32_t professeur = Professeur(c.Nom);
+    const uint32_t matiere = Service(GS_Matiere, FMaths, professeur, F3B, 0, 0);
+    const uint32_t algebre = Service(GS_SousMatiere, FAlgebre, professeur, F3B, 0, matiere);
+    const uint32_t geometrie = Service(GS_SousMatiere, FGeometrie, professeur, F3B, 0, matiere);
+    auto regler = [&](uint32_t AService, TypeNote AHaute) {
+      const uint32_t numero = Reglages(AService, T(0), true);
+      TypeRelationPeriodeNotationService relation = relations.Donnees(numero);
+      relation.MoyenneParSousMatiere = c.Apart;
+      relation.CoefficientNoteHaute = AHaute;
+      relations.Modifier(numero, relation);
+    };
+    regler(matiere, N(2));
+    regler(algebre, N(3));
+    regler(geometrie, N(1));
+    const TDevoirEssai devoir{.Principale = T(0)};
+    Note(Devoir(algebre, devoir), FEleve3B, N(10));
+    Note(Devoir(algebre, devoir), FEleve3B, N(14));
+    Note(Devoir(geometrie, devoir), FEleve3B, N(16));
+    const uint32_t commun = Devoir(matiere, devoir);
+    Lien(commun, algebre, T(0), 0);
+    Note(commun, FEleve3B, N(12));
+    EXPECT_EQ(Moyennes(matiere, FEleve3B).Nette, c.Nette);
+  }
+}
+
 }  // namespace
 }  // namespace calvane

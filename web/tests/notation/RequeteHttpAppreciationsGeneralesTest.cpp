@@ -64,6 +64,7 @@ class RequeteHttpAppreciationsGeneralesTest : public ::testing::Test,
     const auto appel =
         FRegistre.AppelWeb(*session, "PageAppreciationsGenerales", std::move(donnees));
     EXPECT_FALSE(appel.Erreur()) << boost::json::serialize(appel.Reponse);
+    FReponse = appel.Reponse;
     const boost::json::value* xml = appel.Reponse.if_contains("xml");
     if (!xml) return {};
     FDocument = TDocumentXml::Charger(std::string(xml->at("V").as_string()));
@@ -78,6 +79,7 @@ class RequeteHttpAppreciationsGeneralesTest : public ::testing::Test,
   THorlogeWebEssai FHorloge;
   TRegistreWebEssai FRegistre{*FBase, FHorloge, true};
   TDocumentXml FDocument;
+  boost::json::object FReponse;
 };
 
 TEST_F(RequeteHttpAppreciationsGeneralesTest, TheCouncilHeadingShowsItsShownSlotsInOrder) {
@@ -109,6 +111,36 @@ TEST_F(RequeteHttpAppreciationsGeneralesTest, OneSlotAloneCarriesItsOwnTitle) {
       << FDocument.EnTexte();
   EXPECT_FALSE(page.SelectionnerNoeud("LibelleAppreciation"));
   EXPECT_EQ(Genres(page.SelectionnerNoeuds("Eleve/Appreciation")), (std::vector<std::string>{"4"}));
+}
+
+// The class's pupils come in the pupils' order, by name, whatever order they were made in.
+TEST_F(RequeteHttpAppreciationsGeneralesTest, ThePupilsComeInTheirNamesOrder) {
+  const uint32_t zola = NouvelEleve("ZOLA");
+  const uint32_t abel = NouvelEleve("ABEL");
+  Membre(zola, TypeGenreRessource::Classe, F3A);
+  Membre(abel, TypeGenreRessource::Classe, F3A);
+  const TNoeudXml page = Page(1, false);
+  ASSERT_TRUE(page);
+  std::vector<std::string> numeros;
+  for (const TNoeudXml& eleve : page.SelectionnerNoeuds("Eleve"))
+    numeros.push_back(eleve.Attribut("N"));
+  EXPECT_EQ(numeros, (std::vector<std::string>{std::to_string(abel), std::to_string(FEleve3A),
+                                               std::to_string(zola)}))
+      << FDocument.EnTexte();
+}
+
+// The mentions a council may give come as the report card has them, "Aucune" first, so that a
+// mention given can be taken back.
+TEST_F(RequeteHttpAppreciationsGeneralesTest, TheMentionsComeAfterNone) {
+  ASSERT_TRUE(Page(1, true));
+  const boost::json::value* donnees = FReponse.if_contains("donnees");
+  const boost::json::value* mentions =
+      donnees && donnees->is_object() ? donnees->as_object().if_contains("Mentions") : nullptr;
+  ASSERT_TRUE(mentions && mentions->is_array()) << boost::json::serialize(FReponse);
+  std::vector<std::string> libelles;
+  for (const boost::json::value& element : mentions->as_array())
+    libelles.emplace_back(element.as_object().at("L").as_string());
+  EXPECT_EQ(libelles, (std::vector<std::string>{"Aucune", "Encouragements"}));
 }
 
 }  // namespace

@@ -31,17 +31,17 @@ class RequeteHttpListeServicesTest : public ::testing::Test, public essai::TBase
   // The reply's XML; AUtilisateurNomme is the user the browser names (0: the connected one).
   std::string Demander(TypeGenreEspace AEspace, uint32_t AUtilisateur, uint8_t AGenreUtilisateur,
                        uint32_t ARessource, TypeHttpRessource AGenreRessource, ON AOnglet,
-                       uint32_t AUtilisateurNomme = 0) {
+                       uint32_t AUtilisateurNomme = 0, const std::string& APeriode = {}) {
     auto session =
         Creer<TParametresHttpSessionMrv>(9, AEspace, nullptr, TypeEtatModeExclusifHttp::emeh_Normal,
                                          "", "", TRef<ICryptageXml>(), nullptr, FHorloge);
     session->FNumeroUtilisateur = AUtilisateur;
     const uint32_t nomme = AUtilisateurNomme != 0 ? AUtilisateurNomme : AUtilisateur;
-    const std::string xml = "<ListeServices><Professeur N=\"" + std::to_string(nomme) + "\" G=\"" +
-                            std::to_string(AGenreUtilisateur) + "\"/><Ressource N=\"" +
-                            std::to_string(ARessource) + "\" G=\"" +
-                            std::to_string(static_cast<int>(AGenreRessource)) + "\"/><Onglet G=\"" +
-                            std::to_string(NumeroOnglet(AOnglet)) + "\"/></ListeServices>";
+    const std::string xml =
+        "<ListeServices><Professeur N=\"" + std::to_string(nomme) + "\" G=\"" +
+        std::to_string(AGenreUtilisateur) + "\"/><Ressource N=\"" + std::to_string(ARessource) +
+        "\" G=\"" + std::to_string(static_cast<int>(AGenreRessource)) + "\"/><Onglet G=\"" +
+        std::to_string(NumeroOnglet(AOnglet)) + "\"/>" + APeriode + "</ListeServices>";
     boost::json::object racine{{"xml", xml}};
     boost::json::object reponse;
     {
@@ -176,6 +176,34 @@ TEST_F(RequeteHttpListeServicesTest, ABrowserNamingAnotherUserIsRefused) {
                TypeHttpRessource::HttpRessource_Classe, ON::Onglet_Saisie_Notes, FTitulaire);
   EXPECT_EQ(Services(refus), std::vector<uint32_t>{}) << refus;
   EXPECT_EQ(refus.find("<Liste"), std::string::npos) << refus;
+}
+
+// Maths and its two sub-lines are graded in the first term, not in the second: asked for the
+// second term, the list keeps them by the period's kind as the report card's lines do.
+TEST_F(RequeteHttpListeServicesTest, ThePeriodsKindSaysWhichServicesItKeeps) {
+  for (const uint32_t service : {FServiceT, FServiceA, FServiceB}) {
+    Reglages(service, FPredefinies[0], true);
+    Reglages(service, FPredefinies[1], false);
+  }
+  const std::string second =
+      std::to_string(Table<TXiPeriodeNotation>().Donnees(FPredefinies[1]).Ident);
+  const struct {
+    const char* Cas;
+    int Genre;
+    std::vector<uint32_t> Attendus;
+  } cas[] = {
+      {"all assessments", TousLesDevoirs, {FServiceT, FServiceA, FServiceB}},
+      {"the year, graded in one of its terms", AnneeComplete, {FServiceT, FServiceA, FServiceB}},
+      {"the term of the class's cycle", NotationParDefaut, {}},
+      {"another period", ParPeriode, {}},
+  };
+  for (const auto& c : cas) {
+    const std::string xml =
+        Demander(TypeGenreEspace::Espace_Professeur, FTitulaire, GenreMembreHttp_Enseignant, F3A,
+                 TypeHttpRessource::HttpRessource_Classe, ON::Onglet_Saisie_Notes, 0,
+                 "<Periode N=\"" + second + "\" G=\"" + std::to_string(c.Genre) + "\"/>");
+    EXPECT_EQ(Services(xml), c.Attendus) << c.Cas << "\n" << xml;
+  }
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include "schooldata/cahierdetexte/TableMrv_CahierDeTexte.h"
 #include "schooldata/cahierdetexte/TableMrv_RelationCahierDeTexteElement.h"
 #include "schooldata/classes/TableMrv_Classe.h"
+#include "schooldata/matieres/TableMrv_Matiere.h"
 #include "schooldata/notation/Requetes_ExecutionQCM.h"
 #include "schooldata/notation/TableMrv_Devoir.h"
 #include "schooldata/notation/TableMrv_ExecutionQCM.h"
@@ -17,6 +18,7 @@
 #include "schooldata/notation/TableMrv_Service.h"
 #include "schooldata/professeurs/TableMrv_Professeur.h"
 #include "sessions/reponses/XmlDonnee.h"
+#include "sessions/reponses/XmlUtilitaireXi.h"
 #include "web/notation/UtilitaireHttpQCM.h"
 #include "web/tests/WebEssai.h"
 
@@ -242,8 +244,13 @@ TEST_F(UtilitaireHttpQCMTest, AnAssessmentRunNamesTheTeacherOfItsService) {
   const uint32_t devoir = Devoir();
   auto& services = TableDeBase<TXiService>(*FBase);
   const uint32_t numeroService = TableDeBase<TXiDevoir>(*FBase).Donnees(devoir).NumeroService;
+  auto& matieres = TableDeBase<TXiMatiere>(*FBase);
+  TypeMatiere histoire = matieres.NouvelArticle();
+  histoire.Ident = 900 + ++FIdents;
+  histoire.Libelle = "HISTOIRE";
   TypeService service = services.Donnees(numeroService);
   service.NumeroProfesseur = martin;
+  service.NumeroMatiere = matieres.TCustomXi::Creer(&histoire);
   ASSERT_TRUE(services.TCustomXi::Modifier(numeroService, &service));
   // The keys written after the list was made must not lose the teacher written into it.
   const boost::json::object execution =
@@ -253,6 +260,13 @@ TEST_F(UtilitaireHttpQCMTest, AnAssessmentRunNamesTheTeacherOfItsService) {
   EXPECT_EQ(liste[0].as_object().at("N"),
             FXmlDonnee.ArticleToJSON(martin, TypeHttpRessource::HttpRessource_Enseignant)->at("N"));
   EXPECT_EQ(execution.at("nomPublic"), "4B");
+  // The assessment's service, named as the grades pages name it.
+  ASSERT_TRUE(A(execution, "service")) << boost::json::serialize(execution);
+  const boost::json::object& reference = execution.at("service").as_object();
+  EXPECT_EQ(reference.at("L"), "HISTOIRE");
+  TXmlUtilitaireXi serviceXml(services, nullptr);
+  serviceXml.SetXmlDonnee(&FXmlDonnee);
+  EXPECT_EQ(reference.at("N"), serviceXml.ArticleToJSON(numeroService, {}, -1, -1, false).at("N"));
 }
 
 TEST_F(UtilitaireHttpQCMTest, HomeworkOfAnEntryWithoutLessonNamesTheDetachedBook) {
