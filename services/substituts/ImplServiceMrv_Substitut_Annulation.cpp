@@ -8,10 +8,12 @@
 #include "foundation/base/BaseXi.h"
 #include "schooldata/absences/Requetes_AbsenceRessource.h"
 #include "schooldata/base/BaseXiMrv.h"
+#include "schooldata/calendrier/Requetes_Domaines.h"
 #include "schooldata/cours/TableMrv_AnnulationCours.h"
 #include "schooldata/cours/TableMrv_RelationCoursRessource.h"
 #include "schooldata/cours/TableMrv_RelationCoursSubstitut.h"
 #include "schooldata/grille/ParametresGrille.h"
+#include "schooldata/grille/Requetes_Places.h"
 #include "schooldata/tables/CatalogueTablesMrv.h"
 #include "schooldata/tables/ResultatOperationTableau.h"
 #include "services/cours/ServiceDirectFacade.h"
@@ -111,6 +113,23 @@ void TServiceSubstitutDirect::RetirerSubstitutsConformes(uint32_t ACours, uint32
   }
 }
 
+TypeDomaine TServiceSubstitutDirect::SemainesFermeesPourCours(uint32_t ACours,
+                                                              const TypeDomaine& ASemaines) {
+  TypeDomaine fermees;
+  TBaseXiMrv* base = BaseMrv();
+  if (!base || !CoursExiste(ACours)) return fermees;
+  // A week without an open day, then a week where the course's own day is closed.
+  if (auto* domaines = base->Requetes<TRequetesDomaines>())
+    domaines->DomaineSemainesFermees(fermees);
+  if (auto* places = base->Requetes<TRequetesPlaces>()) {
+    TypeDomaine jourFerme;
+    places->DomaineFermeDePlace(Cours().PlaceReelle(Cours().Donnees(ACours)), ASemaines - fermees,
+                                jourFerme);
+    fermees.AjouterDomaine(jourFerme);
+  }
+  return fermees;
+}
+
 void TServiceSubstitutDirect::AnnulerCours(uint32_t ANoCoursInitial, const TypeDomaine& ADomaine,
                                            TypeCauseAnnulationCours AGenreCauseAnnulation,
                                            uint32_t ANumeroCauseAnnulation,
@@ -119,8 +138,10 @@ void TServiceSubstitutDirect::AnnulerCours(uint32_t ANoCoursInitial, const TypeD
                                            std::vector<uint32_t>& ASubstitutsCrees) {
   ADomaineAnnule = TypeDomaine();
   ASubstitutsCrees.clear();
-  const TypeDomaine semaines =
+  TypeDomaine semaines =
       AOptions.Contient(cForcerSemainesVerrouillees) ? ADomaine : ADomaine - SemainesVerrouillees();
+  if (AOptions.Contient(cInterdireAnnulationSousJoursFeries))
+    semaines = semaines - SemainesFermeesPourCours(ANoCoursInitial, semaines);
   if (semaines.EstVide()) return;
   EnTransactionCours([&] {
     TypeCours cours;
@@ -187,8 +208,7 @@ TRef<IResultat> TServiceSubstitutDirect::AnnulerOuSupprimer(
     const std::vector<uint32_t>& ANumerosCours, const TypeDomaine& ADomaine,
     TypeCauseAnnulationCours AGenreCauseAnnulation, uint32_t ANumeroCauseAnnulation,
     TypeOptionOperationTableau AOption) {
-  const TRef<TResultatOperationTableau> resultat = calvane::Creer<TResultatOperationTableau>();
-  resultat->FixerTable(&Cours());
+  const TRef<TResultatOperationTableau> resultat = ResultatSurCours();
   EnTransactionCours([&] {
     for (uint32_t numero : ANumerosCours) {
       try {

@@ -20,6 +20,7 @@ namespace calvane {
 
 struct IServiceSubstitut;
 struct IServiceAnnulationCours;
+class TResultatOperationTableau;
 class TXiAnnulationCours;
 class TXiRelationCoursSubstitut;
 
@@ -258,6 +259,10 @@ class TServiceSubstitutDirect : public TServiceAccesCoursDirect,
   TypeDomaine SemainesVerrouillees() const;
   // The weeks of ADomaine on which the course is not held, for every cause.
   TypeDomaine DomaineNonTenu(uint32_t ACours, const TypeDomaine& ADomaine);
+  // The course's memos cut to its weeks, when the base lists the memo service.
+  void CorrigerMemosDeCours(uint32_t ACours);
+  // The weeks of ASemaines without an open day or on which the course's day is closed.
+  TypeDomaine SemainesFermeesPourCours(uint32_t ACours, const TypeDomaine& ASemaines);
   // A substitution link's rows change through the links' service when the base lists it (its
   // checks and the normal course's labels follow), else in the table.
   void CreerLien(uint32_t ANormal, uint32_t ASubstitut, const TypeDomaine& ADomaine);
@@ -279,6 +284,8 @@ class TServiceSubstitutDirect : public TServiceAccesCoursDirect,
   void AnnulerOuSupprimerUn(uint32_t ACours, const TypeDomaine& ADomaine,
                             TypeCauseAnnulationCours AGenreCauseAnnulation,
                             uint32_t ANumeroCauseAnnulation);
+  // An empty partial-modification result over the course table.
+  TRef<TResultatOperationTableau> ResultatSurCours();
   // The batch of pairs, each by AUnique: a course answered is a success (0 a failure), no
   // answer a success.
   template <class F>

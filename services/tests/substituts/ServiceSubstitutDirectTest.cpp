@@ -6,10 +6,14 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "foundation/basestockee/RuzBase.h"
+#include "foundation/serialisation/BinaryFormatter.h"
+#include "foundation/serialisation/FSTout.h"
+#include "foundation/serialisation/Flux.h"
 #include "schooldata/absences/TableMrv_AbsenceRessource.h"
 #include "schooldata/absences/TableMrv_MotifAbsenceRessource.h"
 #include "schooldata/calendrier/TableMrv_JourFerie.h"
@@ -24,6 +28,7 @@
 #include "schooldata/droits/TableMrv_PrecisionDroit.h"
 #include "schooldata/grille/Requetes_Places.h"
 #include "schooldata/parametres/ParametresConfiguration.h"
+#include "schooldata/tables/ResultatOperationTableau.h"
 #include "schooldata/tests/base/BaseXiMrvEssai.h"
 #include "schooldata/viescolaire/TableMrv_ConseilDeClasse.h"
 #include "schooldata/viescolaire/TableMrv_RelationConseilCoursMaintenu.h"
@@ -1758,6 +1763,99 @@ TEST_F(CandidatsParSubstituts, ALockedWeekIsNoRefusalOfTheResourceAndReachesTheC
   essai.AjouterSubstitut(regarde);
   EXPECT_THROW(FDiagnostic.RemplacerRessource(regarde, Professeur, FProf, 0, 2),
                EDomaineRefusePourCours);
+}
+
+}  // namespace
+}  // namespace calvane
+namespace calvane {
+namespace {
+
+// Re-cancelling a course for an absence must not cancel it on a day it is not held anyway: a
+// week without an open day, or a week in which the course's own day is a bank holiday.
+TEST_F(ServiceSubstitutDirect, ACancellationUnderBankHolidaysLeavesTheClosedWeeksAlone) {
+  // Places 2-3 fall on Monday: the Monday of week 5 is off, and week 8 is off whole.
+  FEssai.Table<TXiJourFerie>().Creer(
+      TypeJourFerie{0, essai::LundiBaseXiMrv(5), essai::LundiBaseXiMrv(5), "Lundi férié"});
+  FEssai.Table<TXiJourFerie>().Creer(
+      TypeJourFerie{0, essai::LundiBaseXiMrv(8), essai::LundiBaseXiMrv(8) + 6, "Vacances"});
+  const struct {
+    const char* Nom;
+    TypeOptionsAnnulationCours Options;
+    TypeDomaine Annule;
+  } cas[] = {
+      {"bank holidays allowed", {}, SemainesBaseXiMrv(4, 8)},
+      {"bank holidays forbidden",
+       {cInterdireAnnulationSousJoursFeries},
+       SemainesBaseXiMrv(4, 4) + SemainesBaseXiMrv(6, 7)},
+  };
+  for (const auto& c : cas) {
+    SCOPED_TRACE(c.Nom);
+    for (const uint32_t annulation : Annulations().AnnulationsDeCours(FCours23))
+      Annulations().Supprimer(annulation);
+    TypeDomaine annule;
+    std::vector<uint32_t> crees;
+    FDirect->AnnulerCours(FCours23, SemainesBaseXiMrv(4, 8), cacManuelle, 0, c.Options, annule,
+                          crees);
+    EXPECT_EQ(annule, c.Annule);
+    EXPECT_EQ(Annulations().DomaineAnnulationDeCoursEtCause(FCours23, cacManuelle, 0), c.Annule);
+  }
+}
+
+// Taking a course's arrangements off some weeks cuts its memos to its weeks unless they are kept.
+TEST_F(ServiceSubstitutDirect, ArrangementsTakenOffCutTheMemosToTheCoursesWeeksUnlessKept) {
+  TServiceInvocable::CreerService<TServiceMemoCours>(FListe, *FStock.Ruz, *FEssai.FBase);
+  auto& memos = FEssai.Table<TXiMemoCours>();
+  // Past the course's weeks 1 to 30, as a memo left by a course that lost weeks.
+  const uint32_t memo =
+      memos.Creer(TypeMemoCours{0, "Apporter le compas", FCours23, SemainesBaseXiMrv(25, 40)});
+  FFacade->SupprimerAmenagementsALaSemaine(FCours23, true, true, true, true,
+                                           SemainesBaseXiMrv(1, 30));
+  EXPECT_EQ(memos.Donnees(memo).Domaine, SemainesBaseXiMrv(25, 40)) << "memos kept";
+  FFacade->SupprimerAmenagementsALaSemaine(FCours23, true, false, true, true,
+                                           SemainesBaseXiMrv(1, 30));
+  ASSERT_TRUE(memos.ArticleExiste(memo));
+  EXPECT_EQ(memos.Donnees(memo).Domaine, SemainesBaseXiMrv(25, 30));
+}
+
+// A batch's result goes back to a remote caller even when it names a course that does not exist.
+TEST_F(ServiceSubstitutDirect, ABatchResultNamingAMissingCourseCanBeSentBack) {
+  const uint32_t absent = 999999;
+  FFacade->AnnulerCours(FCours23, SemainesBaseXiMrv(5, 5), cacManuelle, 0);
+  const struct {
+    const char* Nom;
+    std::function<TRef<IResultat>()> Appel;
+  } cas[] = {
+      {"cancel a list",
+       [&] {
+         return FDirect->AnnulerOuSupprimer({FCours23, absent}, SemainesBaseXiMrv(6, 6),
+                                            cacManuelle, 0, OOT_ContinuerSiErreur);
+       }},
+      {"cancel pairs",
+       [&] {
+         TypeCardinalDomaineDynArray echecs;
+         return FDirect->AnnulerOuSupprimerSeances({{absent, SemainesBaseXiMrv(6, 6)}}, cacManuelle,
+                                                   0, echecs, OOT_ContinuerSiErreur);
+       }},
+      {"restore pairs",
+       [&] {
+         TypeCardinalDomaineDynArray echecs;
+         return FDirect->DesannulerCoursSeances(
+             {{FCours23, SemainesBaseXiMrv(5, 5)}, {absent, SemainesBaseXiMrv(5, 5)}}, cacManuelle,
+             0, echecs, OOT_ContinuerSiErreurRetourSucces);
+       }},
+  };
+  for (const auto& c : cas) {
+    SCOPED_TRACE(c.Nom);
+    const TRef<IResultat> resultat = c.Appel();
+    auto* tableau = dynamic_cast<TResultatBaseModificationTableauPartielle*>(resultat.get());
+    ASSERT_NE(tableau, nullptr) << "a partial modification over the courses";
+    std::vector<uint32_t> nommes = tableau->ArticlesEnErreur();
+    for (const uint32_t annule : tableau->ArticlesAnnules()) nommes.push_back(annule);
+    EXPECT_EQ(nommes, std::vector<uint32_t>{absent});
+    TMemoryStream flux;
+    TBinaryFormatter ecriture(flux);
+    EXPECT_NO_THROW(tableau->Serialiser(ecriture, TFSTout::Format()));
+  }
 }
 
 }  // namespace
