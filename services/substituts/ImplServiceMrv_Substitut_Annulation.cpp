@@ -192,6 +192,11 @@ bool TServiceSubstitutDirect::DesannulerCours(uint32_t ANoCoursInitial, const Ty
     if (ASupprimerSubstitutsStandardSiAbsence && AGenreCauseAnnulation == cacAbsence &&
         ANumeroCauseAnnulation != 0 && !semaines.EstVide()) {
       SubstitutsAbsenceAuxBords(false, ANoCoursInitial, semaines, ANumeroCauseAnnulation);
+      // Whoever stood in for the course at its place goes: the course is held again.
+      for (const uint32_t remplacant :
+           Facade()->RemplacantsSurPlacePourCours(ANoCoursInitial, semaines))
+        if (CoursExiste(remplacant))
+          EnleverDomaineSubstitut(remplacant, semaines, 0, cForcerSemainesSaufVerrouillees);
       try {
         FairePlaceSubstitut(ANoCoursInitial, semaines, Cours().PlaceReelle(cours), cours.Duree,
                             cForcerNon, 0, TypeDomaine(), false, false);

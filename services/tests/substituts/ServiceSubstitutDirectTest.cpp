@@ -1860,3 +1860,41 @@ TEST_F(ServiceSubstitutDirect, ABatchResultNamingAMissingCourseCanBeSentBack) {
 
 }  // namespace
 }  // namespace calvane
+
+namespace calvane {
+namespace {
+
+// A teacher away for the whole course, replaced at its place by another: restoring the course
+// with its standard substitutes removed takes the replacement away again.
+TEST_F(ServiceSubstitutDirect, RestoringAnAbsenceTakesTheReplacementAtTheCoursesPlaceAway) {
+  auto& places = FEssai.Requetes<TRequetesPlaces>();
+  TypeMotifAbsenceRessource motif;
+  motif.Libelle = "Maladie";
+  TypeAbsenceRessource absence = FEssai.Table<TXiAbsenceRessource>().NouvelArticle();
+  absence.NumeroMotif = FEssai.Table<TXiMotifAbsenceRessource>().Creer(motif);
+  absence.GenreRessource = Professeur;
+  absence.NumeroRessource = FProf;
+  absence.PlaceDebut = places.PlaceAnnee(2, 5);
+  absence.PlaceFin = places.PlaceAnnee(3, 5);
+  const uint32_t numero = FEssai.Table<TXiAbsenceRessource>().Creer(absence);
+  TypeDomaine annule;
+  std::vector<uint32_t> crees;
+  FDirect->AnnulerCours(FCours23, SemainesBaseXiMrv(5, 5), cacAbsence, numero, {}, annule, crees);
+  ASSERT_EQ(annule, SemainesBaseXiMrv(5, 5));
+  const uint32_t remplacement = FFacade->ModifierRessourceSubstitut(
+      FCours23, Professeur, FProf, FAutreProf, 0, SemainesBaseXiMrv(5, 5), SemainesBaseXiMrv(5, 5),
+      2, 0, cForcerNon, {});
+  ASSERT_NE(remplacement, 0u);
+  ASSERT_EQ(FFacade->RemplacantsSurPlacePourCours(FCours23, SemainesBaseXiMrv(5, 5)),
+            std::vector<uint32_t>{remplacement});
+
+  // The teacher is still listed absent, so room cannot be made for the course: that is told by
+  // the answer, not raised.
+  EXPECT_FALSE(
+      FDirect->DesannulerCours(FCours23, SemainesBaseXiMrv(5, 5), cacAbsence, numero, true));
+  EXPECT_FALSE(Cours().ArticleExiste(remplacement));
+  EXPECT_TRUE(Annulations().AnnulationsDeCours(FCours23).empty());
+}
+
+}  // namespace
+}  // namespace calvane
