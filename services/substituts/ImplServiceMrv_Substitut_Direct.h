@@ -218,9 +218,19 @@ class TServiceSubstitutDirect : public TServiceAccesCoursDirect,
   // them.
   std::vector<uint32_t> SubstitutsAbsenceAuxBords(bool ACreation, uint32_t ACours,
                                                   const TypeDomaine& ASemaines, uint32_t AAbsence);
-  // The course's plain substitutes at that place and length with its resources lose the weeks.
-  void RetirerSubstitutsConformes(uint32_t ACours, uint32_t APlace, uint32_t ADuree,
-                                  const TypeDomaine& ASemaines);
+  // The course's plain substitutes at that place and length with the subject and resources of
+  // AModele lose the weeks.
+  void RetirerSubstitutsConformes(uint32_t ACours, uint32_t AModele, uint32_t APlace,
+                                  uint32_t ADuree, const TypeDomaine& ASemaines);
+  // The course's hours within the absence, kept without the absent resources: made into
+  // substitutes (those created), or, when not ACreation, taken from the substitutes that match.
+  std::vector<uint32_t> SubstitutsAbsenceSansRessourcesAbsentes(bool ACreation, uint32_t ACours,
+                                                                const TypeDomaine& ASemaines,
+                                                                uint32_t AAbsence);
+  // The course, or for a substitute its normal course, is taught by several teachers together.
+  bool EstCoursDeCoEnseignement(uint32_t ACours);
+  // The course can go on during the absence with the resources it leaves.
+  bool AbsenceLaisseRessources(uint32_t ACours, uint32_t AAbsence, const TypeDomaine& ASemaines);
   // Cuts the zone out of the substitute on the zone's weeks: the parts before and after it
   // become substitutes of their own.
   void TrouerSubstitut(uint32_t ASubstitut, const TypePlaceEtDuree& AZone);

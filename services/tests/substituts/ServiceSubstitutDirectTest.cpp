@@ -1898,3 +1898,69 @@ TEST_F(ServiceSubstitutDirect, RestoringAnAbsenceTakesTheReplacementAtTheCourses
 
 }  // namespace
 }  // namespace calvane
+
+namespace calvane {
+namespace {
+
+// A course taught by two teachers together, one of them away in its second hour: the first hour
+// goes on whole, the second with the other teacher only; restoring the course takes both away.
+// A course taught by one teacher does not go on without them.
+TEST_F(ServiceSubstitutDirect, ACoTaughtCourseGoesOnWithoutTheAbsentTeacherUntilRestored) {
+  const uint32_t coEnseigne =
+      Normal(6, 2, {{Professeur, FProf}, {Professeur, FAutreProf}, {Classe, FClasse}});
+  TypeCours ligne = Cours().Donnees(coEnseigne);
+  ligne.CoEnseignement = true;
+  Cours().Modifier(coEnseigne, ligne);
+  auto& places = FEssai.Requetes<TRequetesPlaces>();
+  TypeMotifAbsenceRessource motif;
+  motif.Libelle = "Formation";
+  TypeAbsenceRessource absence = FEssai.Table<TXiAbsenceRessource>().NouvelArticle();
+  absence.NumeroMotif = FEssai.Table<TXiMotifAbsenceRessource>().Creer(motif);
+  absence.GenreRessource = Professeur;
+  absence.NumeroRessource = FProf;
+  absence.PlaceDebut = places.PlaceAnnee(7, 5);
+  absence.PlaceFin = places.PlaceAnnee(7, 5);
+  const uint32_t numero = FEssai.Table<TXiAbsenceRessource>().Creer(absence);
+  const auto professeurs = [&](uint32_t ACours) {
+    std::vector<uint32_t> liste;
+    for (const uint32_t relation :
+         FEssai.Table<TXiRelationCoursRessource>().NumerosDeCoursEtGenre(ACours, Professeur))
+      liste.push_back(FEssai.Table<TXiRelationCoursRessource>().Donnees(relation).NumeroRessource);
+    std::sort(liste.begin(), liste.end());
+    return liste;
+  };
+
+  TypeDomaine annule;
+  std::vector<uint32_t> crees;
+  FDirect->AnnulerCours(coEnseigne, SemainesBaseXiMrv(5, 5), cacAbsence, numero,
+                        {cCreerSubstitutsAutomatiquesSiAbsence}, annule, crees);
+  ASSERT_EQ(crees.size(), 2u);
+  std::sort(crees.begin(), crees.end(), [&](uint32_t AUn, uint32_t AAutre) {
+    return Cours().Donnees(AUn).Place < Cours().Donnees(AAutre).Place;
+  });
+  std::vector<uint32_t> tous{FProf, FAutreProf};
+  std::sort(tous.begin(), tous.end());
+  EXPECT_EQ(Cours().Donnees(crees[0]).Place, 6u);
+  EXPECT_EQ(professeurs(crees[0]), tous) << "the hour before the absence";
+  EXPECT_EQ(Cours().Donnees(crees[1]).Place, 7u);
+  EXPECT_EQ(Cours().Donnees(crees[1]).Duree, 1u);
+  EXPECT_EQ(professeurs(crees[1]), std::vector<uint32_t>{FAutreProf}) << "the absent hour";
+  EXPECT_EQ(Liens().DomaineDeSubstitution(coEnseigne, crees[1]), SemainesBaseXiMrv(5, 5));
+
+  FDirect->DesannulerCours(coEnseigne, SemainesBaseXiMrv(5, 5), cacAbsence, numero, true);
+  EXPECT_FALSE(Cours().ArticleExiste(crees[0]));
+  EXPECT_FALSE(Cours().ArticleExiste(crees[1]));
+
+  // The same on a course of that teacher alone: only the hour before the absence goes on.
+  const uint32_t seul = Normal(10, 2, {{Professeur, FProf}, {Classe, FClasse}});
+  absence.PlaceDebut = places.PlaceAnnee(11, 5);
+  absence.PlaceFin = places.PlaceAnnee(11, 5);
+  const uint32_t autre = FEssai.Table<TXiAbsenceRessource>().Creer(absence);
+  FDirect->AnnulerCours(seul, SemainesBaseXiMrv(5, 5), cacAbsence, autre,
+                        {cCreerSubstitutsAutomatiquesSiAbsence}, annule, crees);
+  ASSERT_EQ(crees.size(), 1u);
+  EXPECT_EQ(Cours().Donnees(crees[0]).Place, 10u);
+}
+
+}  // namespace
+}  // namespace calvane
