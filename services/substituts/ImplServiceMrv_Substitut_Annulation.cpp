@@ -46,18 +46,35 @@ std::vector<TMorceauCours> DecouperHorsZone(uint32_t APlace, uint32_t ADuree, ui
   return morceaux;
 }
 
+// The absence's first and last places on working days, with their weeks, and the grid's week.
+struct TBornesAbsence {
+  uint32_t Debut = 0;
+  uint32_t Fin = 0;
+  int32_t Premiere = 0;
+  int32_t Derniere = 0;
+  uint32_t PlacesParSemaineComplete = 0;
+  uint32_t PlacesParSemaineMoins1 = 0;
+};
+
+bool LireBornesAbsence(TBaseXi& ABase, TBaseXiMrv* ABaseMrv, uint32_t AAbsence,
+                       TBornesAbsence& ABornes) {
+  auto* absences = ABaseMrv ? ABaseMrv->Requetes<TRequetesAbsenceRessource>() : nullptr;
+  const auto* grille = ParametresDeBaseSiPresent<TParametresGrille>(ABase);
+  if (!absences || !grille) return false;
+  ABornes.PlacesParSemaineComplete = grille->GetPlacesParSemaineComplete();
+  ABornes.PlacesParSemaineMoins1 = grille->GetPlacesParSemaineMoins1();
+  return absences->BornesOuvreesAbsence(AAbsence, ABornes.Debut, ABornes.Fin, ABornes.Premiere,
+                                        ABornes.Derniere);
+}
+
 }  // namespace
 
 std::vector<uint32_t> TServiceSubstitutDirect::SubstitutsAbsenceAuxBords(
     bool ACreation, uint32_t ACours, const TypeDomaine& ASemaines, uint32_t AAbsence) {
   std::vector<uint32_t> crees;
-  TBaseXiMrv* base = BaseMrv();
-  auto* absences = base ? base->Requetes<TRequetesAbsenceRessource>() : nullptr;
-  const auto* grille = ParametresDeBaseSiPresent<TParametresGrille>(Base());
-  if (!absences || !grille) return crees;
-  uint32_t debut = 0, fin = 0;
-  int32_t premiere = 0, derniere = 0;
-  if (!absences->BornesOuvreesAbsence(AAbsence, debut, fin, premiere, derniere)) return crees;
+  TBornesAbsence bornes;
+  if (!LireBornesAbsence(Base(), BaseMrv(), AAbsence, bornes)) return crees;
+  const auto [debut, fin, premiere, derniere, placesSemaine, derniereDeSemaine] = bornes;
   const TypeCours cours = Cours().Donnees(ACours);
   const uint32_t place = Cours().PlaceReelle(cours);
   std::vector<std::pair<int32_t, std::vector<TMorceauCours>>> semaines;
@@ -66,8 +83,8 @@ std::vector<uint32_t> TServiceSubstitutDirect::SubstitutsAbsenceAuxBords(
       semaines.emplace_back(premiere, DecouperHorsZone(place, cours.Duree, debut, fin));
   } else {
     if (ASemaines.Contient(premiere))
-      semaines.emplace_back(premiere, DecouperHorsZone(place, cours.Duree, debut,
-                                                       grille->GetPlacesParSemaineComplete() - 1));
+      semaines.emplace_back(premiere,
+                            DecouperHorsZone(place, cours.Duree, debut, placesSemaine - 1));
     if (ASemaines.Contient(derniere))
       semaines.emplace_back(derniere, DecouperHorsZone(place, cours.Duree, 0, fin));
   }
@@ -117,14 +134,12 @@ std::vector<uint32_t> TServiceSubstitutDirect::SubstitutsAbsenceSansRessourcesAb
     bool ACreation, uint32_t ACours, const TypeDomaine& ASemaines, uint32_t AAbsence) {
   std::vector<uint32_t> crees;
   TBaseXiMrv* base = BaseMrv();
-  auto* absences = base ? base->Requetes<TRequetesAbsenceRessource>() : nullptr;
-  const auto* grille = ParametresDeBaseSiPresent<TParametresGrille>(Base());
   auto& lignesAbsences = TableDeBase<TXiAbsenceRessource>(Base());
-  if (!absences || !grille || !lignesAbsences.ArticleExiste(AAbsence)) return crees;
-  uint32_t debut = 0, fin = 0;
-  int32_t premiere = 0, derniere = 0;
-  if (!absences->BornesOuvreesAbsence(AAbsence, debut, fin, premiere, derniere)) return crees;
-  const uint32_t derniereDeSemaine = grille->GetPlacesParSemaineMoins1();
+  TBornesAbsence bornes;
+  if (!base || !lignesAbsences.ArticleExiste(AAbsence) ||
+      !LireBornesAbsence(Base(), base, AAbsence, bornes))
+    return crees;
+  const auto [debut, fin, premiere, derniere, placesSemaine, derniereDeSemaine] = bornes;
   struct TIntervalle {
     TypeDomaine Semaines;
     uint32_t Debut = 0;

@@ -103,6 +103,22 @@ class ServiceSubstitutDirect : public testing::Test {
   TypeDomaine AnnuleePourFairePlace(uint32_t ACours) {
     return Annulations().DomaineAnnulationDeCoursEtCause(ACours, cacPourFairePlace, 0);
   }
+  // The teacher's absence from place ADebut to AFin of week ASemaine.
+  uint32_t AbsenceProfesseur(uint32_t ADebut, uint32_t AFin, int32_t ASemaine) {
+    auto& places = FEssai.Requetes<TRequetesPlaces>();
+    if (FMotif == 0) {
+      TypeMotifAbsenceRessource motif;
+      motif.Libelle = "Stage";
+      FMotif = FEssai.Table<TXiMotifAbsenceRessource>().Creer(motif);
+    }
+    TypeAbsenceRessource absence = FEssai.Table<TXiAbsenceRessource>().NouvelArticle();
+    absence.NumeroMotif = FMotif;
+    absence.GenreRessource = Professeur;
+    absence.NumeroRessource = FProf;
+    absence.PlaceDebut = places.PlaceAnnee(ADebut, ASemaine);
+    absence.PlaceFin = places.PlaceAnnee(AFin, ASemaine);
+    return FEssai.Table<TXiAbsenceRessource>().Creer(absence);
+  }
   void VerrouillerSemaines(const TypeDomaine& ASemaines) {
     ParametresDeBase<TParametresConfiguration>(*FEssai.FBase).SetDomaineVerrouSemaines(ASemaines);
   }
@@ -114,6 +130,7 @@ class ServiceSubstitutDirect : public testing::Test {
   TRef<TAPISubstitut> FFacade;
   TRef<TServiceSubstitutDirect> FDirect;
   uint32_t FProf = 0, FAutreProf = 0, FClasse = 0, FCours23 = 0, FCours4 = 0;
+  uint32_t FMotif = 0;
 };
 
 TEST_F(ServiceSubstitutDirect, TemporaryCoursesTakeTheHighestFreeIdents) {
@@ -717,17 +734,7 @@ namespace calvane {
 namespace {
 
 TEST_F(ServiceSubstitutDirect, AnAbsenceInTheSecondHourLeavesASubstituteForTheFirstUntilRestored) {
-  auto& places = FEssai.Requetes<TRequetesPlaces>();
-  auto& absences = FEssai.Table<TXiAbsenceRessource>();
-  TypeMotifAbsenceRessource motif;
-  motif.Libelle = "Stage";
-  TypeAbsenceRessource absence = absences.NouvelArticle();
-  absence.NumeroMotif = FEssai.Table<TXiMotifAbsenceRessource>().Creer(motif);
-  absence.GenreRessource = Professeur;
-  absence.NumeroRessource = FProf;
-  absence.PlaceDebut = places.PlaceAnnee(3, 5);
-  absence.PlaceFin = places.PlaceAnnee(3, 5);
-  const uint32_t numero = absences.Creer(absence);
+  const uint32_t numero = AbsenceProfesseur(3, 3, 5);
   TypeDomaine annule;
   std::vector<uint32_t> crees;
   FDirect->AnnulerCours(FCours23, SemainesBaseXiMrv(5, 5), cacAbsence, numero,
@@ -1596,16 +1603,7 @@ namespace {
 // for the teacher's absence on week 7, moved onto another history course while the teacher is
 // absent in week 6.
 TEST_F(ServiceSubstitutDirect, AHistoryCourseSplitGivesItsLinksAndLastingCancellationsToTheOther) {
-  auto& places = FEssai.Requetes<TRequetesPlaces>();
-  TypeMotifAbsenceRessource motif;
-  motif.Libelle = "Stage";
-  TypeAbsenceRessource absence = FEssai.Table<TXiAbsenceRessource>().NouvelArticle();
-  absence.NumeroMotif = FEssai.Table<TXiMotifAbsenceRessource>().Creer(motif);
-  absence.GenreRessource = Professeur;
-  absence.NumeroRessource = FProf;
-  absence.PlaceDebut = places.PlaceAnnee(2, 6);
-  absence.PlaceFin = places.PlaceAnnee(3, 6);
-  const uint32_t absent = FEssai.Table<TXiAbsenceRessource>().Creer(absence);
+  const uint32_t absent = AbsenceProfesseur(2, 3, 6);
   for (const bool fractionnement : {false, true}) {
     SCOPED_TRACE(fractionnement);
     const uint32_t source =
@@ -1867,16 +1865,7 @@ namespace {
 // A teacher away for the whole course, replaced at its place by another: restoring the course
 // with its standard substitutes removed takes the replacement away again.
 TEST_F(ServiceSubstitutDirect, RestoringAnAbsenceTakesTheReplacementAtTheCoursesPlaceAway) {
-  auto& places = FEssai.Requetes<TRequetesPlaces>();
-  TypeMotifAbsenceRessource motif;
-  motif.Libelle = "Maladie";
-  TypeAbsenceRessource absence = FEssai.Table<TXiAbsenceRessource>().NouvelArticle();
-  absence.NumeroMotif = FEssai.Table<TXiMotifAbsenceRessource>().Creer(motif);
-  absence.GenreRessource = Professeur;
-  absence.NumeroRessource = FProf;
-  absence.PlaceDebut = places.PlaceAnnee(2, 5);
-  absence.PlaceFin = places.PlaceAnnee(3, 5);
-  const uint32_t numero = FEssai.Table<TXiAbsenceRessource>().Creer(absence);
+  const uint32_t numero = AbsenceProfesseur(2, 3, 5);
   TypeDomaine annule;
   std::vector<uint32_t> crees;
   FDirect->AnnulerCours(FCours23, SemainesBaseXiMrv(5, 5), cacAbsence, numero, {}, annule, crees);
@@ -1911,16 +1900,7 @@ TEST_F(ServiceSubstitutDirect, ACoTaughtCourseGoesOnWithoutTheAbsentTeacherUntil
   TypeCours ligne = Cours().Donnees(coEnseigne);
   ligne.CoEnseignement = true;
   Cours().Modifier(coEnseigne, ligne);
-  auto& places = FEssai.Requetes<TRequetesPlaces>();
-  TypeMotifAbsenceRessource motif;
-  motif.Libelle = "Formation";
-  TypeAbsenceRessource absence = FEssai.Table<TXiAbsenceRessource>().NouvelArticle();
-  absence.NumeroMotif = FEssai.Table<TXiMotifAbsenceRessource>().Creer(motif);
-  absence.GenreRessource = Professeur;
-  absence.NumeroRessource = FProf;
-  absence.PlaceDebut = places.PlaceAnnee(7, 5);
-  absence.PlaceFin = places.PlaceAnnee(7, 5);
-  const uint32_t numero = FEssai.Table<TXiAbsenceRessource>().Creer(absence);
+  const uint32_t numero = AbsenceProfesseur(7, 7, 5);
   const auto professeurs = [&](uint32_t ACours) {
     std::vector<uint32_t> liste;
     for (const uint32_t relation :
@@ -1953,9 +1933,7 @@ TEST_F(ServiceSubstitutDirect, ACoTaughtCourseGoesOnWithoutTheAbsentTeacherUntil
 
   // The same on a course of that teacher alone: only the hour before the absence goes on.
   const uint32_t seul = Normal(10, 2, {{Professeur, FProf}, {Classe, FClasse}});
-  absence.PlaceDebut = places.PlaceAnnee(11, 5);
-  absence.PlaceFin = places.PlaceAnnee(11, 5);
-  const uint32_t autre = FEssai.Table<TXiAbsenceRessource>().Creer(absence);
+  const uint32_t autre = AbsenceProfesseur(11, 11, 5);
   FDirect->AnnulerCours(seul, SemainesBaseXiMrv(5, 5), cacAbsence, autre,
                         {cCreerSubstitutsAutomatiquesSiAbsence}, annule, crees);
   ASSERT_EQ(crees.size(), 1u);
