@@ -707,6 +707,7 @@ TypeRefusMultiple TServiceCoursDirect::ModifierMatiere(const TypeDateEffet& ADat
 TypeRefusMultiple TServiceCoursDirect::ModifierLibelle(const std::vector<uint32_t>& AListeCours,
                                                        const TypeDomaine& ADomaine,
                                                        uint32_t ALibelle) {
+  TableDeBase<TXiLibelleCours>(Base()).VerifierArticleExiste(ALibelle, true);
   return ModifierCoursSurDomaine(DateEffetStandard(), AListeCours, ADomaine, SansCondition,
                                  EcrireChamp(&TypeCours::NumeroLibelle, ALibelle));
 }
