@@ -297,17 +297,14 @@ void TServiceGestionRessourcesDeleve::TraiterNotesGroupes(uint32_t AEleve,
   TraiterEvaluationsGroupes(AEleve, AGroupes, AD1, AD2, AForcerSuppressionNotes);
 }
 
-void TServiceGestionRessourcesDeleve::TraiterEvaluationsGroupes(
-    uint32_t AEleve, const std::vector<uint32_t>& AGroupes, TDateTime AD1, TDateTime AD2,
-    bool AForcerSuppressionNotes) {
+void TServiceGestionRessourcesDeleve::PourEvaluationsDeLEleve(
+    uint32_t AEleve, TDateTime AD1, TDateTime AD2,
+    const std::function<void(uint32_t, const TypeRelationEvaluationEleve&, const TypeEvaluation&)>&
+        AAction) {
   auto* evaluations = TableDeBaseSiPresente<TXiEvaluation>(Base());
   auto* liens = TableDeBaseSiPresente<TXiRelationEvaluationSousItem>(Base());
   auto* relations = TableDeBaseSiPresente<TXiRelationEvaluationEleve>(Base());
-  auto* niveaux = TableDeBaseSiPresente<TXiNiveauDAcquisition>(Base());
-  if (!evaluations || !liens || !relations || !niveaux || AGroupes.empty()) return;
-  auto* services = TableDeBaseSiPresente<TXiService>(Base());
-  const uint32_t absent = niveaux->NiveauAbsent();
-  std::vector<uint32_t> aSupprimer;
+  if (!evaluations || !liens || !relations) return;
   for (const uint32_t relation : relations->ListerRelationsDeLEleve(AEleve)) {
     const TypeRelationEvaluationEleve& ligne = relations->Donnees(relation);
     const TDateTime jour = JourDe(ligne.DateEvaluation);
@@ -316,22 +313,64 @@ void TServiceGestionRessourcesDeleve::TraiterEvaluationsGroupes(
     const uint32_t evaluation =
         liens->Donnees(ligne.NumeroRelationEvaluationSousItem).NumeroEvaluation;
     if (!evaluations->ArticleExiste(evaluation)) continue;
-    const TypeEvaluation& article = evaluations->Donnees(evaluation);
-    const uint32_t groupe = article.GenreRessource == Groupe ? article.NumeroRessource
-                            : services && article.NumeroService != 0
-                                ? services->GetGroupe(article.NumeroService)
-                                : 0;
-    if (groupe == 0 || std::find(AGroupes.begin(), AGroupes.end(), groupe) == AGroupes.end())
-      continue;
-    if (ligne.NumeroNiveauDAcquisition != absent && !AForcerSuppressionNotes)
-      throw EOperationNonApplicable(
-          "Évaluations non absentes présentes et suppression d'évaluations interdites");
-    aSupprimer.push_back(relation);
+    AAction(relation, ligne, evaluations->Donnees(evaluation));
   }
+}
+
+TDateTime TServiceGestionRessourcesDeleve::DerniereEvaluationDeLEleve(uint32_t AEleve,
+                                                                      TDateTime AD1,
+                                                                      TDateTime AD2) {
+  auto* niveaux = TableDeBaseSiPresente<TXiNiveauDAcquisition>(Base());
+  if (!niveaux) return 0;
+  const uint32_t absent = niveaux->NiveauAbsent();
+  TDateTime derniere = 0;
+  PourEvaluationsDeLEleve(
+      AEleve, AD1, AD2,
+      [&](uint32_t, const TypeRelationEvaluationEleve& ALigne, const TypeEvaluation&) {
+        if (ALigne.NumeroNiveauDAcquisition != absent)
+          derniere = std::max(derniere, JourDe(ALigne.DateEvaluation));
+      });
+  return derniere;
+}
+
+void TServiceGestionRessourcesDeleve::TraiterEvaluations(
+    uint32_t AEleve, const std::function<bool(const TypeEvaluation&)>& AConcernee, TDateTime AD1,
+    TDateTime AD2, bool AForcerSuppressionNotes) {
+  auto* niveaux = TableDeBaseSiPresente<TXiNiveauDAcquisition>(Base());
+  if (!niveaux) return;
+  const uint32_t absent = niveaux->NiveauAbsent();
+  std::vector<uint32_t> aSupprimer;
+  PourEvaluationsDeLEleve(
+      AEleve, AD1, AD2,
+      [&](uint32_t ARelation, const TypeRelationEvaluationEleve& ALigne,
+          const TypeEvaluation& AEvaluation) {
+        if (!AConcernee(AEvaluation)) return;
+        if (ALigne.NumeroNiveauDAcquisition != absent && !AForcerSuppressionNotes)
+          throw EOperationNonApplicable(
+              "Évaluations non absentes présentes et suppression d'évaluations interdites");
+        aSupprimer.push_back(ARelation);
+      });
   if (aSupprimer.empty()) return;
   const TRef<IServiceRelationEvaluationEleve> service =
       ServiceDe<IServiceRelationEvaluationEleve>(*this);
   for (const uint32_t relation : aSupprimer) service->Supprimer(relation);
+}
+
+void TServiceGestionRessourcesDeleve::TraiterEvaluationsGroupes(
+    uint32_t AEleve, const std::vector<uint32_t>& AGroupes, TDateTime AD1, TDateTime AD2,
+    bool AForcerSuppressionNotes) {
+  if (AGroupes.empty()) return;
+  auto* services = TableDeBaseSiPresente<TXiService>(Base());
+  TraiterEvaluations(
+      AEleve,
+      [&](const TypeEvaluation& AEvaluation) {
+        const uint32_t groupe = AEvaluation.GenreRessource == Groupe ? AEvaluation.NumeroRessource
+                                : services && AEvaluation.NumeroService != 0
+                                    ? services->GetGroupe(AEvaluation.NumeroService)
+                                    : 0;
+        return groupe != 0 && std::find(AGroupes.begin(), AGroupes.end(), groupe) != AGroupes.end();
+      },
+      AD1, AD2, AForcerSuppressionNotes);
 }
 
 TServiceGestionRessourcesDeleve::TVerificationAjoutPartie

@@ -8,7 +8,6 @@
 #include <vector>
 
 #include "foundation/invocation/TableServiceInvocable.h"
-#include "foundation/objet/DictionnaireExtensions.h"
 #include "schooldata/base/BaseXiMrv.h"
 #include "schooldata/calendrier/TableMrv_JourFerie.h"
 #include "schooldata/cours/TableMrv_AnnulationCours.h"
@@ -23,10 +22,9 @@
 #include "services/cours/ImplServiceMrv_CoursLocal.h"
 #include "services/cours/ServiceMrv_RessourceCours_Direct.h"
 #include "services/structure/ImplServiceMrv_RelationCoursEtiquette.h"
-#include "services/structure/NotificationChgtZAV.h"
+#include "services/tests/structure/EcouteurChgtZAVEssai.h"
 #include "services/tests/structure/EmplacementsEssai.h"
 #include "services/tests/structure/ResultatTableauEssai.h"
-#include "shared/resultats/ExceptionsServices.h"
 #include "storage/tests/ImageEcoleDemoEssai.h"
 
 namespace calvane {
@@ -241,32 +239,12 @@ TEST_F(RelationCoursEtiquette, TheResultOfAFailedPairCanBeSentBackAndNamesNoLink
   }
 }
 
-// A listener that refuses the changes it is told of by number, so that a course fails on chosen
-// weeks only.
-class TEcouteurRefusant : public TObjetInterfacable, public virtual INotificationChgtZAV {
-  CALVANE_INTERFACES(TObjetInterfacable, INotificationChgtZAV)
-
- public:
-  void Notifier(int32_t) override {
-    ++FAppels;
-    for (const int32_t refuse : FRefuses)
-      if (refuse == FAppels) throw EArgumentInvalide("Changement refusé");
-  }
-  std::vector<int32_t> FRefuses;
-  int32_t FAppels = 0;
-};
-
 // Every week of a pair is tried: the pair comes back with exactly the weeks that failed, the
 // others keep their label; stopping at the first failure hands the pair back and keeps nothing.
 TEST_F(RelationCoursEtiquette, APairFailingOnTwoWeeksOfFiveComesBackWithThoseTwo) {
-  const TRef<TEcouteurRefusant> ecouteur = Creer<TEcouteurRefusant>();
-  TSingletonDictionnaireExtensions::Ajouter<INotificationChgtZAV>(
-      TRef<INotificationChgtZAV>(ecouteur));
-  struct TRetrait {
-    ~TRetrait() { TSingletonDictionnaireExtensions::SupprimerExtension(INotificationChgtZAV::IID); }
-  } retrait;
+  const essai::TEcouteurChgtZAVInscrit ecouteur;
   // One creation, so one notification, per week 5 to 9: the 2nd and 4th are weeks 6 and 8.
-  ecouteur->FRefuses = {2, 4};
+  ecouteur->Refuses = {2, 4};
   TypeCardinalDomaineDynArray echecs;
   const TRef<IResultat> resultat = FService->ChangerEtiquetteDesCoursEtDomaines(
       {{FCours, Semaines(5, 9)}}, FEtiquette, echecs, OOT_ContinuerSiErreur);
@@ -281,8 +259,8 @@ TEST_F(RelationCoursEtiquette, APairFailingOnTwoWeeksOfFiveComesBackWithThoseTwo
     EXPECT_NE(Liens().RelationDeCoursEtSemaine(FCours, semaine), 0u) << semaine;
 
   for (const uint32_t lien : Liens().RelationsDeCours(FCours)) Liens().Supprimer(lien);
-  ecouteur->FAppels = 0;
-  ecouteur->FRefuses = {3};
+  ecouteur->Genres.clear();
+  ecouteur->Refuses = {3};
   echecs.clear();
   EXPECT_ANY_THROW(FService->ChangerEtiquetteDesCoursEtDomaines(
       {{FCours, Semaines(5, 9)}}, FEtiquette, echecs, OOT_AnnulerSiErreur));
