@@ -296,6 +296,8 @@ class TServiceGestionRessourcesDeleve : public TServiceMorvex,
       uint32_t AEleve, TDateTime AD1, TDateTime AD2,
       const std::function<void(uint32_t, const TypeRelationEvaluationEleve&,
                                const TypeEvaluation&)>& AAction);
+  // The group an evaluation is made in: its own resource, or its grading service's group; 0.
+  uint32_t GroupeDEvaluation(const TypeEvaluation& AEvaluation);
   // The day of the pupil's last evaluation within [AD1, AD2] that is not an absence; 0 if none.
   TDateTime DerniereEvaluationDeLEleve(uint32_t AEleve, TDateTime AD1, TDateTime AD2);
   // The pupil's evaluations within [AD1, AD2] whose evaluation AConcernee accepts: refused

@@ -738,5 +738,36 @@ TEST_F(PartiesEtGroupesEleve, LeavingAPartRefusesOrDeletesTheEvaluationsInItsGro
   EXPECT_FALSE(resultats.ArticleExiste(forcee));
 }
 
+// Leaving a part from the last grade: an evaluation in its groups is such a grade, so the pupil
+// leaves the day after it and the evaluation stays.
+TEST_F(PartiesEtGroupesEleve, LeavingAPartFromTheLastGradeStartsAfterAnEvaluationInItsGroups) {
+  TServiceInvocable::CreerService<TServiceRelationEvaluationEleve>(FListe, *FImage.Ruz,
+                                                                   *FEssai.FBase);
+  const essai::TArbreCompetencesEssai arbre{FEssai};
+  const uint32_t groupe = GroupeDeParties("Anglais", {FG1});
+  Entrer(FEleve, FG1, FRentree, FFin);
+  TypeEvaluation evaluation = FEssai.Table<TXiEvaluation>().NouvelArticle();
+  evaluation.GenreIndividu = GIA_Professeur;
+  evaluation.NumeroIndividu = essai::NouveauProfesseurCours(FEssai, "DURAND");
+  evaluation.GenreRessource = TypeGenreRessource::Groupe;
+  evaluation.NumeroRessource = groupe;
+  evaluation.DateValidation = FMars;
+  TypeRelationEvaluationSousItem lien =
+      FEssai.Table<TXiRelationEvaluationSousItem>().NouvelArticle();
+  lien.NumeroEvaluation = FEssai.Table<TXiEvaluation>().Creer(evaluation);
+  lien.NumeroCompetence = arbre.Item;
+  TypeRelationEvaluationEleve resultat = FEssai.Table<TXiRelationEvaluationEleve>().NouvelArticle();
+  resultat.NumeroRelationEvaluationSousItem =
+      FEssai.Table<TXiRelationEvaluationSousItem>().Creer(lien);
+  resultat.NumeroEleve = FEleve;
+  resultat.NumeroNiveauDAcquisition = arbre.Niveaux[OCNDA_Acquis];
+  resultat.DateEvaluation = FMars;
+  const uint32_t acquis = FEssai.Table<TXiRelationEvaluationEleve>().Creer(resultat);
+
+  FRessources->EnleverLEleveDeLaPartieEntreLesDates(FEleve, FG1, FJanvier, FFin, true, false);
+  EXPECT_EQ(PartiesDe(FEleve), (std::vector<TRangee>{{FG1, FRentree, FMars}}));
+  EXPECT_TRUE(FEssai.Table<TXiRelationEvaluationEleve>().ArticleExiste(acquis));
+}
+
 }  // namespace
 }  // namespace calvane
