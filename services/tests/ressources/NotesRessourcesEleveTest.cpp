@@ -9,9 +9,7 @@
 
 #include "schooldata/annee/ParametresAnnee.h"
 #include "schooldata/calendrier/MethodesCalendrier.h"
-#include "schooldata/competences/TableMrv_Evaluation.h"
 #include "schooldata/competences/TableMrv_RelationEvaluationEleve.h"
-#include "schooldata/competences/TableMrv_RelationEvaluationSousItem.h"
 #include "schooldata/eleves/TableMrv_RelationRessourceEleve.h"
 #include "schooldata/notation/TableMrv_Devoir.h"
 #include "schooldata/notation/TableMrv_NoteDEleve.h"
@@ -22,6 +20,7 @@
 #include "services/notation/ImplServiceMrv_NoteDEleve.h"
 #include "services/ressources/ImplServiceMrv_GestionRessourcesDEleve.h"
 #include "services/tests/competences/ArbreCompetencesEssai.h"
+#include "services/tests/competences/EvaluationEssai.h"
 #include "services/tests/cours/ProfesseurEssai.h"
 #include "services/tests/structure/ClassesEssai.h"
 #include "services/tests/structure/EcouteurChgtZAVEssai.h"
@@ -124,24 +123,10 @@ TEST_F(NotesRessourcesEleve, AnEvaluationInTheClassLeftWeighsAsAGrade) {
                                                                    *FEssai.FBase);
   const essai::TArbreCompetencesEssai arbre{FEssai};
   const TDateTime jour = EncoderDate(2026, 3, 10);
-  TypeEvaluation evaluation = FEssai.Table<TXiEvaluation>().NouvelArticle();
-  evaluation.GenreIndividu = GIA_Professeur;
-  evaluation.NumeroIndividu = essai::NouveauProfesseurCours(FEssai, "DURAND");
-  evaluation.GenreRessource = TypeGenreRessource::Classe;
-  evaluation.NumeroRessource = FClasse;
-  evaluation.DateValidation = jour;
-  TypeRelationEvaluationSousItem lien =
-      FEssai.Table<TXiRelationEvaluationSousItem>().NouvelArticle();
-  lien.NumeroEvaluation = FEssai.Table<TXiEvaluation>().Creer(evaluation);
-  lien.NumeroCompetence = arbre.Item;
-  const uint32_t sousItem = FEssai.Table<TXiRelationEvaluationSousItem>().Creer(lien);
+  const uint32_t acquis =
+      essai::TEvaluationEssai{FEssai, arbre, TypeGenreRessource::Classe, FClasse, jour}.Resultat(
+          FEleve, OCNDA_Acquis);
   auto& resultats = FEssai.Table<TXiRelationEvaluationEleve>();
-  TypeRelationEvaluationEleve resultat = resultats.NouvelArticle();
-  resultat.NumeroRelationEvaluationSousItem = sousItem;
-  resultat.NumeroEleve = FEleve;
-  resultat.NumeroNiveauDAcquisition = arbre.Niveaux[OCNDA_Acquis];
-  resultat.DateEvaluation = jour;
-  const uint32_t acquis = resultats.Creer(resultat);
   TIntervalDatetimeDynArray ajoutees;
   try {
     FRessources->AffecterLEleveALaClasseEntreLesDates(FEleve, FClasseB, FMars, FFin, false, false,
