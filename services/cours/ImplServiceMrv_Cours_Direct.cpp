@@ -1145,6 +1145,20 @@ bool EstModeFractionnement(TypeModeDuplicationCours AMode) {
 
 }  // namespace
 
+void TServiceCoursDirect::CopierMemosSurDomaine(uint32_t AModele, uint32_t ACopie,
+                                                const TypeDomaine& ASemaines) {
+  auto* memos = TableDeBaseSiPresente<TXiMemoCours>(Base());
+  if (!memos) return;
+  std::vector<TypeMemoCours> copies;
+  for (const uint32_t memo : memos->MemosDeCours(AModele))
+    if (!(memos->Donnees(memo).Domaine * ASemaines).EstVide())
+      copies.push_back(memos->Donnees(memo));
+  if (copies.empty()) return;
+  const TRef<IServiceMemoCours> service = ServiceDirectDeFacade<IServiceMemoCours>(ListeProxies());
+  for (const TypeMemoCours& memo : copies)
+    service->Affecter(ACopie, memo.Domaine * ASemaines, memo.Libelle);
+}
+
 uint32_t TServiceCoursDirect::DupliquerUnCours(uint32_t AModele, const TypeCours& ALigne,
                                                uint32_t APere, const TypeDomaine& ASemaines,
                                                uint32_t ADuree, TypeModeDuplicationCours AMode) {
@@ -1204,6 +1218,9 @@ uint32_t TServiceCoursDirect::DupliquerUnCours(uint32_t AModele, const TypeCours
           creee.NumeroAlternance = alternances->AlternanceDeCours(creee);
           DoModifierCours(numero, creee);
         }
+    // A simple course or a child brings its memos onto the copy's weeks.
+    if (ALigne.Parente != CoursPere && AMode != dupCreerSurModele && AMode != dupDupliquerEnSimple)
+      CopierMemosSurDomaine(AModele, numero, ASemaines);
     if (ALigne.Parente == CoursPere && AMode != dupDupliquerEnSimple) {
       const std::vector<uint32_t> fils =
           Dupliquer(Cours().NumerosCoursFils(AModele), numero, ASemaines, 0, AMode);

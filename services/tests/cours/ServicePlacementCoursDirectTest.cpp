@@ -19,6 +19,7 @@
 #include "schooldata/calendrier/Requetes_Domaines.h"
 #include "schooldata/calendrier/TableMrv_Calendrier.h"
 #include "schooldata/calendrier/TableMrv_PeriodeCalendrier.h"
+#include "schooldata/cours/TableMrv_MemoCours.h"
 #include "schooldata/groupes/TableMrv_Groupe.h"
 #include "schooldata/salles/TableMrv_Site.h"
 #include "schooldata/tests/base/BaseXiMrvEssai.h"
@@ -30,6 +31,7 @@
 #include "services/cours/ImplServiceMrv_RessourceCours_Direct.h"
 #include "services/cours/MrvCoursVolatils.h"
 #include "services/cours/UtilitaireMrv_ChevauchementCours.h"
+#include "services/structure/ImplServiceMrv_MemoCours.h"
 #include "services/substituts/ImplServiceMrv_CoursHistorique_Direct.h"
 #include "services/substituts/ImplServiceMrv_Substitut.h"
 #include "services/substituts/ImplServiceMrv_Substitut_Direct.h"
@@ -794,6 +796,25 @@ TEST_F(FractionnementCours, ASplitKeepsWholePeriodsOnlyAndGivesTheOtherWeeksToAN
     ASSERT_EQ(relations.size(), 1u);
     EXPECT_EQ(liens.Donnees(relations[0]).DomaineRelation, semaines);
   }
+}
+
+// A memo on weeks on both sides of a split: the new course takes it on its own weeks.
+TEST_F(FractionnementCours, ASplitGivesTheNewCourseTheMemosOfItsWeeks) {
+  TServiceInvocable::CreerService<TServiceMemoCours>(FListe, *FImage, *FEssai.FBase);
+  const uint32_t cours = Simple(4);
+  auto& memos = FEssai.Table<TXiMemoCours>();
+  memos.Creer(TypeMemoCours{0, "Apporter le compas", cours, SemainesBaseXiMrv(10, 30)});
+  uint32_t cree = 0;
+  ASSERT_TRUE(FCoursDirect->Fractionner(cours, SemainesBaseXiMrv(1, 20), cModeManuel, cree).Vide());
+  ASSERT_NE(cree, 0u);
+  const auto memoDe = [&](uint32_t ACours) {
+    const std::vector<uint32_t> siens = memos.MemosDeCours(ACours);
+    EXPECT_EQ(siens.size(), 1u) << ACours;
+    return siens.empty() ? TypeMemoCours{} : memos.Donnees(siens.front());
+  };
+  EXPECT_EQ(memoDe(cree).Libelle, "Apporter le compas");
+  EXPECT_EQ(memoDe(cree).Domaine, SemainesBaseXiMrv(21, 30));
+  EXPECT_TRUE(SemainesBaseXiMrv(10, 20) <= memoDe(cours).Domaine) << "the course keeps its own";
 }
 
 TEST_F(FractionnementCours, ASplitOnEveryPotentialWeekChangesNothing) {
