@@ -22,6 +22,7 @@
 #include "schooldata/cours/Requetes_Cours.h"
 #include "schooldata/cours/Requetes_CoursDeRessource.h"
 #include "schooldata/cours/TableMrv_AnnulationCours.h"
+#include "schooldata/cours/TableMrv_Disponibilite.h"
 #include "schooldata/cours/TableMrv_LibelleCours.h"
 #include "schooldata/cours/TableMrv_MemoCours.h"
 #include "schooldata/cours/TableMrv_Modalite.h"
@@ -48,6 +49,7 @@
 #include "services/interfaces/familles/ServiceRelationFamille.h"
 #include "services/interfaces/salles/ServicePrioriteRessourceGroupeDeSalles.h"
 #include "services/interfaces/viescolaire/ServiceCoursGenantSession.h"
+#include "services/structure/ServiceMrv_Disponibilite.h"
 #include "shared/resultats/ExceptionsServices.h"
 #include "storage/tables/absences/ServiceCours.h"
 #include "storage/tables/eleves/ServiceSubstitut.h"
@@ -1218,6 +1220,16 @@ uint32_t TServiceCoursDirect::DupliquerUnCours(uint32_t AModele, const TypeCours
           creee.NumeroAlternance = alternances->AlternanceDeCours(creee);
           DoModifierCours(numero, creee);
         }
+    // The model's availability and families go to the copy; one that cannot follow does not
+    // keep it.
+    if (auto* disponibilites = TableDeBaseSiPresente<TXiDisponibilite>(Base());
+        disponibilites && !disponibilites->DisponibilitesDArticle(GA_Cours, AModele).empty())
+      ServiceDirectDeFacade<IServiceDisponibilite>(ListeProxies())
+          ->CopierArticle(GA_Cours, AModele, numero, OOT_ContinuerSiErreur);
+    if (auto* familles = TableDeBaseSiPresente<TXiRelationFamille>(Base());
+        familles && !familles->NumerosDElement(AModele, FAM_Cours).empty())
+      ServiceDirectDeFacade<IServiceRelationFamille>(ListeProxies())
+          ->CopierArticles(FAM_Cours, AModele, numero, OOT_ContinuerSiErreur);
     // A simple course or a child brings its memos onto the copy's weeks.
     if (ALigne.Parente != CoursPere && AMode != dupCreerSurModele && AMode != dupDupliquerEnSimple)
       CopierMemosSurDomaine(AModele, numero, ASemaines);
