@@ -22,6 +22,7 @@
 #include "schooldata/cours/Requetes_Cours.h"
 #include "schooldata/cours/Requetes_CoursDeRessource.h"
 #include "schooldata/cours/TableMrv_AnnulationCours.h"
+#include "schooldata/cours/TableMrv_Disponibilite.h"
 #include "schooldata/cours/TableMrv_LibelleCours.h"
 #include "schooldata/cours/TableMrv_MemoCours.h"
 #include "schooldata/cours/TableMrv_Modalite.h"
@@ -48,6 +49,7 @@
 #include "services/interfaces/familles/ServiceRelationFamille.h"
 #include "services/interfaces/salles/ServicePrioriteRessourceGroupeDeSalles.h"
 #include "services/interfaces/viescolaire/ServiceCoursGenantSession.h"
+#include "services/structure/ServiceMrv_Disponibilite.h"
 #include "shared/resultats/ExceptionsServices.h"
 #include "storage/tables/absences/ServiceCours.h"
 #include "storage/tables/eleves/ServiceSubstitut.h"
@@ -707,6 +709,7 @@ TypeRefusMultiple TServiceCoursDirect::ModifierMatiere(const TypeDateEffet& ADat
 TypeRefusMultiple TServiceCoursDirect::ModifierLibelle(const std::vector<uint32_t>& AListeCours,
                                                        const TypeDomaine& ADomaine,
                                                        uint32_t ALibelle) {
+  TableDeBase<TXiLibelleCours>(Base()).VerifierArticleExiste(ALibelle, true);
   return ModifierCoursSurDomaine(DateEffetStandard(), AListeCours, ADomaine, SansCondition,
                                  EcrireChamp(&TypeCours::NumeroLibelle, ALibelle));
 }
@@ -1144,6 +1147,20 @@ bool EstModeFractionnement(TypeModeDuplicationCours AMode) {
 
 }  // namespace
 
+void TServiceCoursDirect::CopierMemosSurDomaine(uint32_t AModele, uint32_t ACopie,
+                                                const TypeDomaine& ASemaines) {
+  auto* memos = TableDeBaseSiPresente<TXiMemoCours>(Base());
+  if (!memos) return;
+  std::vector<TypeMemoCours> copies;
+  for (const uint32_t memo : memos->MemosDeCours(AModele))
+    if (!(memos->Donnees(memo).Domaine * ASemaines).EstVide())
+      copies.push_back(memos->Donnees(memo));
+  if (copies.empty()) return;
+  const TRef<IServiceMemoCours> service = ServiceDirectDeFacade<IServiceMemoCours>(ListeProxies());
+  for (const TypeMemoCours& memo : copies)
+    service->Affecter(ACopie, memo.Domaine * ASemaines, memo.Libelle);
+}
+
 uint32_t TServiceCoursDirect::DupliquerUnCours(uint32_t AModele, const TypeCours& ALigne,
                                                uint32_t APere, const TypeDomaine& ASemaines,
                                                uint32_t ADuree, TypeModeDuplicationCours AMode) {
@@ -1203,6 +1220,19 @@ uint32_t TServiceCoursDirect::DupliquerUnCours(uint32_t AModele, const TypeCours
           creee.NumeroAlternance = alternances->AlternanceDeCours(creee);
           DoModifierCours(numero, creee);
         }
+    // The model's availability and families go to the copy; one that cannot follow does not
+    // keep it.
+    if (auto* disponibilites = TableDeBaseSiPresente<TXiDisponibilite>(Base());
+        disponibilites && !disponibilites->DisponibilitesDArticle(GA_Cours, AModele).empty())
+      ServiceDirectDeFacade<IServiceDisponibilite>(ListeProxies())
+          ->CopierArticle(GA_Cours, AModele, numero, OOT_ContinuerSiErreur);
+    if (auto* familles = TableDeBaseSiPresente<TXiRelationFamille>(Base());
+        familles && !familles->NumerosDElement(AModele, FAM_Cours).empty())
+      ServiceDirectDeFacade<IServiceRelationFamille>(ListeProxies())
+          ->CopierArticles(FAM_Cours, AModele, numero, OOT_ContinuerSiErreur);
+    // A simple course or a child brings its memos onto the copy's weeks.
+    if (ALigne.Parente != CoursPere && AMode != dupCreerSurModele && AMode != dupDupliquerEnSimple)
+      CopierMemosSurDomaine(AModele, numero, ASemaines);
     if (ALigne.Parente == CoursPere && AMode != dupDupliquerEnSimple) {
       const std::vector<uint32_t> fils =
           Dupliquer(Cours().NumerosCoursFils(AModele), numero, ASemaines, 0, AMode);

@@ -169,6 +169,8 @@ class TServiceCoursDirect : public TServiceAccesCoursDirect,
                                    const char* ARefus);
   // The teacher's relation in the course takes the group name.
   void NommerGroupeDuProfesseur(uint32_t ACours, uint32_t AProf, const std::string& ANomGroupe);
+  // Each memo of the model that meets the weeks, set on the copy on those of its weeks.
+  void CopierMemosSurDomaine(uint32_t AModele, uint32_t ACopie, const TypeDomaine& ASemaines);
   // The copy of one model on the weeks AW; 0 when refused.
   uint32_t DupliquerUnCours(uint32_t AModele, const TypeCours& ALigne, uint32_t APere,
                             const TypeDomaine& ASemaines, uint32_t ADuree,

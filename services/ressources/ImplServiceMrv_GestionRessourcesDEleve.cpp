@@ -9,6 +9,7 @@
 #include "schooldata/base/BaseXiMrv.h"
 #include "schooldata/classes/TableMrv_Classe.h"
 #include "schooldata/classes/TableMrv_PartieDeClasse.h"
+#include "schooldata/competences/TableMrv_Evaluation.h"
 #include "schooldata/cours/TableMrv_Cours.h"
 #include "schooldata/eleves/Requetes_Eleve.h"
 #include "schooldata/eleves/TableMrv_Eleve.h"
@@ -29,10 +30,11 @@
 #include "services/cours/NumeroArticleParametre.h"
 #include "services/interfaces/notation/ServiceEvaluationLivretScolaire.h"
 #include "services/interfaces/notation/ServiceNoteDEleve.h"
+#include "services/interfaces/ressources/ServiceMrv_ModificationRessource.h"
 #include "services/interfaces/stages/ServiceRelationSessionDeStageRessource.h"
 #include "services/interfaces/stages/ServiceStage.h"
 #include "services/structure/CascadeSuppression.h"
-#include "services/interfaces/ressources/ServiceMrv_ModificationRessource.h"
+#include "services/structure/NotificationChgtZAV.h"
 #include "services/structure/VerbesServiceMrv.h"
 #include "shared/resultats/ExceptionsServices.h"
 #include "storage/tables/competences/ServiceRelationElevePilierDeCompetence.h"
@@ -48,6 +50,9 @@ namespace {
 TDateTime Jour(TDateTime ADate) {
   return std::floor(ADate);
 }
+
+// The kind of timetable change a class change tells the listener.
+constexpr int32_t kChgtZAVClasse = 3;
 
 }  // namespace
 
@@ -115,18 +120,29 @@ void TServiceGestionRessourcesDeleve::TraiterNotes(uint32_t AEleve, uint32_t ACl
   auto* notes = TableDeBaseSiPresente<TXiNoteDEleve>(Base());
   auto* devoirs = TableDeBaseSiPresente<TXiDevoir>(Base());
   auto* services = TableDeBaseSiPresente<TXiService>(Base());
-  if (notes == nullptr || devoirs == nullptr || services == nullptr) return;
   std::vector<uint32_t> aSupprimer;
-  for (const uint32_t note : notes->ListerNotesDeLEleveEntreDates(AEleve, AD1, AD2)) {
-    if (services->GetClasse(devoirs->GetService(notes->GetDevoir(note))) != AClasse) continue;
-    if (!notes->EstAbsentOuNonNote(note) && !AForcerSuppressionNotes)
-      throw EOperationNonApplicable(
-          "Notes non absentes et notées présentes et suppression de notes interdites");
-    aSupprimer.push_back(note);
+  if (notes != nullptr && devoirs != nullptr && services != nullptr)
+    for (const uint32_t note : notes->ListerNotesDeLEleveEntreDates(AEleve, AD1, AD2)) {
+      if (services->GetClasse(devoirs->GetService(notes->GetDevoir(note))) != AClasse) continue;
+      if (!notes->EstAbsentOuNonNote(note) && !AForcerSuppressionNotes)
+        throw EOperationNonApplicable(
+            "Notes non absentes et notées présentes et suppression de notes interdites");
+      aSupprimer.push_back(note);
+    }
+  if (!aSupprimer.empty()) {
+    const TRef<IServiceNoteDEleve> service = ServiceDe<IServiceNoteDEleve>(*this);
+    for (const uint32_t note : aSupprimer) service->Supprimer(note, true);
   }
-  if (aSupprimer.empty()) return;
-  const TRef<IServiceNoteDEleve> service = ServiceDe<IServiceNoteDEleve>(*this);
-  for (const uint32_t note : aSupprimer) service->Supprimer(note, true);
+  // The class's evaluations: those made for the class itself or in one of its grading services.
+  TraiterEvaluations(
+      AEleve,
+      [&](const TypeEvaluation& AEvaluation) {
+        return (AEvaluation.GenreRessource == TypeGenreRessource::Classe &&
+                AEvaluation.NumeroRessource == AClasse) ||
+               (services != nullptr && AEvaluation.NumeroService != 0 &&
+                services->GetClasse(AEvaluation.NumeroService) == AClasse);
+      },
+      AD1, AD2, AForcerSuppressionNotes);
 }
 
 void TServiceGestionRessourcesDeleve::AffecterClasseEntreDates(uint32_t AEleve, uint32_t AClasse,
@@ -161,8 +177,10 @@ void TServiceGestionRessourcesDeleve::AffecterClasseEntreDates(uint32_t AEleve, 
     if (relation.NumeroRessource != AClasse) {
       const TDateTime debut = std::max(curseur, relation.DateDebut);
       fin = std::min(AD2, relation.DateFin);
+      // The pupil's last grade or evaluation of the period, absences left out.
       const TDateTime note =
-          notes != nullptr ? notes->DateDerniereNoteDeLEleve(AEleve, debut, fin) : 0;
+          std::max(notes != nullptr ? notes->DateDerniereNoteDeLEleve(AEleve, debut, fin) : 0,
+                   DerniereEvaluationDeLEleve(AEleve, debut, fin));
       const TDateTime depart =
           note >= debut && !AAccepterAjoutPartiel ? debut : std::max(note + 1, debut);
       TraiterNotes(AEleve, relation.NumeroRessource, depart, fin, AForcerSuppressionNotes);
@@ -420,6 +438,7 @@ void TServiceGestionRessourcesDeleve::ChangerClasseEntreDates(
     if (AGestionEleveDelegue)
       ServiceDe<IServiceEleve>(*this)->ChangerStatutDelegue(AEleve, false, true, b1);
   }
+  NotifierChgtZAV(kChgtZAVClasse);
   TraiterCorrespondancesLivret(AEleve, avant, apres);
 }
 

@@ -16,6 +16,8 @@
 namespace calvane {
 
 class TXiRelationRessourceEleve;
+struct TypeEvaluation;
+struct TypeRelationEvaluationEleve;
 
 class TServiceGestionRessourcesDeleve : public TServiceMorvex,
                                         public TServiceGestionRessourcesDeleveNonApplicable,
@@ -289,6 +291,20 @@ class TServiceGestionRessourcesDeleve : public TServiceMorvex,
                            TDateTime AD2, bool AForcerSuppressionNotes);
   void TraiterEvaluationsGroupes(uint32_t AEleve, const std::vector<uint32_t>& AGroupes,
                                  TDateTime AD1, TDateTime AD2, bool AForcerSuppressionNotes);
+  // Each of the pupil's evaluation results dated within [AD1, AD2], with its evaluation.
+  void PourEvaluationsDeLEleve(
+      uint32_t AEleve, TDateTime AD1, TDateTime AD2,
+      const std::function<void(uint32_t, const TypeRelationEvaluationEleve&,
+                               const TypeEvaluation&)>& AAction);
+  // The group an evaluation is made in: its own resource, or its grading service's group; 0.
+  uint32_t GroupeDEvaluation(const TypeEvaluation& AEvaluation);
+  // The day of the pupil's last evaluation within [AD1, AD2] that is not an absence; 0 if none.
+  TDateTime DerniereEvaluationDeLEleve(uint32_t AEleve, TDateTime AD1, TDateTime AD2);
+  // The pupil's evaluations within [AD1, AD2] whose evaluation AConcernee accepts: refused
+  // unless forced when they are not absences, deleted otherwise.
+  void TraiterEvaluations(uint32_t AEleve,
+                          const std::function<bool(const TypeEvaluation&)>& AConcernee,
+                          TDateTime AD1, TDateTime AD2, bool AForcerSuppressionNotes);
   void AjouterElevePartie(uint32_t AEleve, uint32_t APartie, TDateTime AD1, TDateTime AD2,
                           bool AAccepterAjoutPartielPourPresenceClasse,
                           bool AAffecterEleveSiSansClasse, bool AVerifier,

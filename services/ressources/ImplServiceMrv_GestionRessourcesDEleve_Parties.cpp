@@ -189,23 +189,44 @@ bool TServiceGestionRessourcesDeleve::PartieEstGaev(uint32_t APartie) const {
       TableDeBase<TXiPartieDeClasse>(Base()).NumeroPartition(APartie));
 }
 
+uint32_t TServiceGestionRessourcesDeleve::GroupeDEvaluation(const TypeEvaluation& AEvaluation) {
+  if (AEvaluation.GenreRessource == Groupe) return AEvaluation.NumeroRessource;
+  auto* services = TableDeBaseSiPresente<TXiService>(Base());
+  return services && AEvaluation.NumeroService != 0 ? services->GetGroupe(AEvaluation.NumeroService)
+                                                    : 0;
+}
+
 TDateTime TServiceGestionRessourcesDeleve::DerniereNoteDansGroupes(
     uint32_t AEleve, const std::vector<uint32_t>& AGroupes,
     const TTableauIntervalDateTime& AIntervalles) {
+  if (AGroupes.empty()) return 0;
+  const auto dansGroupes = [&](uint32_t AGroupe) {
+    return AGroupe != 0 && std::find(AGroupes.begin(), AGroupes.end(), AGroupe) != AGroupes.end();
+  };
   auto* notes = TableDeBaseSiPresente<TXiNoteDEleve>(Base());
   auto* devoirs = TableDeBaseSiPresente<TXiDevoir>(Base());
   auto* services = TableDeBaseSiPresente<TXiService>(Base());
-  if (notes == nullptr || devoirs == nullptr || services == nullptr || AGroupes.empty()) return 0;
+  auto* niveaux = TableDeBaseSiPresente<TXiNiveauDAcquisition>(Base());
   TDateTime derniere = 0;
-  for (const TypeIntervalDateTime& intervalle : AIntervalles)
-    for (const uint32_t note :
-         notes->ListerNotesDeLEleveEntreDates(AEleve, intervalle.DateDebut, intervalle.DateFin)) {
-      if (notes->EstAbsentOuNonNote(note)) continue;
-      const uint32_t devoir = notes->GetDevoir(note);
-      const uint32_t groupe = services->GetGroupe(devoirs->GetService(devoir));
-      if (std::find(AGroupes.begin(), AGroupes.end(), groupe) == AGroupes.end()) continue;
-      derniere = std::max(derniere, JourDe(devoirs->GetDateDevoir(devoir)));
-    }
+  for (const TypeIntervalDateTime& intervalle : AIntervalles) {
+    if (notes != nullptr && devoirs != nullptr && services != nullptr)
+      for (const uint32_t note :
+           notes->ListerNotesDeLEleveEntreDates(AEleve, intervalle.DateDebut, intervalle.DateFin)) {
+        if (notes->EstAbsentOuNonNote(note)) continue;
+        const uint32_t devoir = notes->GetDevoir(note);
+        if (!dansGroupes(services->GetGroupe(devoirs->GetService(devoir)))) continue;
+        derniere = std::max(derniere, JourDe(devoirs->GetDateDevoir(devoir)));
+      }
+    // The evaluations in those groups count as grades.
+    if (niveaux != nullptr)
+      PourEvaluationsDeLEleve(AEleve, intervalle.DateDebut, intervalle.DateFin,
+                              [&](uint32_t, const TypeRelationEvaluationEleve& ALigne,
+                                  const TypeEvaluation& AEvaluation) {
+                                if (ALigne.NumeroNiveauDAcquisition != niveaux->NiveauAbsent() &&
+                                    dansGroupes(GroupeDEvaluation(AEvaluation)))
+                                  derniere = std::max(derniere, JourDe(ALigne.DateEvaluation));
+                              });
+  }
   return derniere;
 }
 
@@ -222,28 +243,14 @@ std::vector<TDateTime> TServiceGestionRessourcesDeleve::JoursNotesEtEvaluationsD
       if (services->GetGroupe(devoirs->GetService(devoir)) == AGroupe)
         jours.push_back(JourDe(devoirs->GetDateDevoir(devoir)));
     }
-  auto* evaluations = TableDeBaseSiPresente<TXiEvaluation>(Base());
-  auto* liens = TableDeBaseSiPresente<TXiRelationEvaluationSousItem>(Base());
-  auto* relations = TableDeBaseSiPresente<TXiRelationEvaluationEleve>(Base());
-  auto* niveaux = TableDeBaseSiPresente<TXiNiveauDAcquisition>(Base());
-  if (evaluations && liens && relations && niveaux)
-    for (const uint32_t relation : relations->ListerRelationsDeLEleve(AEleve)) {
-      const TypeRelationEvaluationEleve& ligne = relations->Donnees(relation);
-      const TDateTime jour = JourDe(ligne.DateEvaluation);
-      if (jour < JourDe(AD1) || jour > AD2 ||
-          ligne.NumeroNiveauDAcquisition == niveaux->NiveauAbsent())
-        continue;
-      if (!liens->ArticleExiste(ligne.NumeroRelationEvaluationSousItem)) continue;
-      const uint32_t evaluation =
-          liens->Donnees(ligne.NumeroRelationEvaluationSousItem).NumeroEvaluation;
-      if (!evaluations->ArticleExiste(evaluation)) continue;
-      const TypeEvaluation& article = evaluations->Donnees(evaluation);
-      const uint32_t groupe = article.GenreRessource == Groupe ? article.NumeroRessource
-                              : services && article.NumeroService != 0
-                                  ? services->GetGroupe(article.NumeroService)
-                                  : 0;
-      if (groupe == AGroupe) jours.push_back(jour);
-    }
+  if (auto* niveaux = TableDeBaseSiPresente<TXiNiveauDAcquisition>(Base()))
+    PourEvaluationsDeLEleve(AEleve, AD1, AD2,
+                            [&](uint32_t, const TypeRelationEvaluationEleve& ALigne,
+                                const TypeEvaluation& AEvaluation) {
+                              if (ALigne.NumeroNiveauDAcquisition != niveaux->NiveauAbsent() &&
+                                  GroupeDEvaluation(AEvaluation) == AGroupe)
+                                jours.push_back(JourDe(ALigne.DateEvaluation));
+                            });
   std::sort(jours.begin(), jours.end());
   jours.erase(std::unique(jours.begin(), jours.end()), jours.end());
   return jours;
@@ -297,17 +304,14 @@ void TServiceGestionRessourcesDeleve::TraiterNotesGroupes(uint32_t AEleve,
   TraiterEvaluationsGroupes(AEleve, AGroupes, AD1, AD2, AForcerSuppressionNotes);
 }
 
-void TServiceGestionRessourcesDeleve::TraiterEvaluationsGroupes(
-    uint32_t AEleve, const std::vector<uint32_t>& AGroupes, TDateTime AD1, TDateTime AD2,
-    bool AForcerSuppressionNotes) {
+void TServiceGestionRessourcesDeleve::PourEvaluationsDeLEleve(
+    uint32_t AEleve, TDateTime AD1, TDateTime AD2,
+    const std::function<void(uint32_t, const TypeRelationEvaluationEleve&, const TypeEvaluation&)>&
+        AAction) {
   auto* evaluations = TableDeBaseSiPresente<TXiEvaluation>(Base());
   auto* liens = TableDeBaseSiPresente<TXiRelationEvaluationSousItem>(Base());
   auto* relations = TableDeBaseSiPresente<TXiRelationEvaluationEleve>(Base());
-  auto* niveaux = TableDeBaseSiPresente<TXiNiveauDAcquisition>(Base());
-  if (!evaluations || !liens || !relations || !niveaux || AGroupes.empty()) return;
-  auto* services = TableDeBaseSiPresente<TXiService>(Base());
-  const uint32_t absent = niveaux->NiveauAbsent();
-  std::vector<uint32_t> aSupprimer;
+  if (!evaluations || !liens || !relations) return;
   for (const uint32_t relation : relations->ListerRelationsDeLEleve(AEleve)) {
     const TypeRelationEvaluationEleve& ligne = relations->Donnees(relation);
     const TDateTime jour = JourDe(ligne.DateEvaluation);
@@ -316,22 +320,60 @@ void TServiceGestionRessourcesDeleve::TraiterEvaluationsGroupes(
     const uint32_t evaluation =
         liens->Donnees(ligne.NumeroRelationEvaluationSousItem).NumeroEvaluation;
     if (!evaluations->ArticleExiste(evaluation)) continue;
-    const TypeEvaluation& article = evaluations->Donnees(evaluation);
-    const uint32_t groupe = article.GenreRessource == Groupe ? article.NumeroRessource
-                            : services && article.NumeroService != 0
-                                ? services->GetGroupe(article.NumeroService)
-                                : 0;
-    if (groupe == 0 || std::find(AGroupes.begin(), AGroupes.end(), groupe) == AGroupes.end())
-      continue;
-    if (ligne.NumeroNiveauDAcquisition != absent && !AForcerSuppressionNotes)
-      throw EOperationNonApplicable(
-          "Évaluations non absentes présentes et suppression d'évaluations interdites");
-    aSupprimer.push_back(relation);
+    AAction(relation, ligne, evaluations->Donnees(evaluation));
   }
+}
+
+TDateTime TServiceGestionRessourcesDeleve::DerniereEvaluationDeLEleve(uint32_t AEleve,
+                                                                      TDateTime AD1,
+                                                                      TDateTime AD2) {
+  auto* niveaux = TableDeBaseSiPresente<TXiNiveauDAcquisition>(Base());
+  if (!niveaux) return 0;
+  const uint32_t absent = niveaux->NiveauAbsent();
+  TDateTime derniere = 0;
+  PourEvaluationsDeLEleve(
+      AEleve, AD1, AD2,
+      [&](uint32_t, const TypeRelationEvaluationEleve& ALigne, const TypeEvaluation&) {
+        if (ALigne.NumeroNiveauDAcquisition != absent)
+          derniere = std::max(derniere, JourDe(ALigne.DateEvaluation));
+      });
+  return derniere;
+}
+
+void TServiceGestionRessourcesDeleve::TraiterEvaluations(
+    uint32_t AEleve, const std::function<bool(const TypeEvaluation&)>& AConcernee, TDateTime AD1,
+    TDateTime AD2, bool AForcerSuppressionNotes) {
+  auto* niveaux = TableDeBaseSiPresente<TXiNiveauDAcquisition>(Base());
+  if (!niveaux) return;
+  const uint32_t absent = niveaux->NiveauAbsent();
+  std::vector<uint32_t> aSupprimer;
+  PourEvaluationsDeLEleve(
+      AEleve, AD1, AD2,
+      [&](uint32_t ARelation, const TypeRelationEvaluationEleve& ALigne,
+          const TypeEvaluation& AEvaluation) {
+        if (!AConcernee(AEvaluation)) return;
+        if (ALigne.NumeroNiveauDAcquisition != absent && !AForcerSuppressionNotes)
+          throw EOperationNonApplicable(
+              "Évaluations non absentes présentes et suppression d'évaluations interdites");
+        aSupprimer.push_back(ARelation);
+      });
   if (aSupprimer.empty()) return;
   const TRef<IServiceRelationEvaluationEleve> service =
       ServiceDe<IServiceRelationEvaluationEleve>(*this);
   for (const uint32_t relation : aSupprimer) service->Supprimer(relation);
+}
+
+void TServiceGestionRessourcesDeleve::TraiterEvaluationsGroupes(
+    uint32_t AEleve, const std::vector<uint32_t>& AGroupes, TDateTime AD1, TDateTime AD2,
+    bool AForcerSuppressionNotes) {
+  if (AGroupes.empty()) return;
+  TraiterEvaluations(
+      AEleve,
+      [&](const TypeEvaluation& AEvaluation) {
+        const uint32_t groupe = GroupeDEvaluation(AEvaluation);
+        return groupe != 0 && std::find(AGroupes.begin(), AGroupes.end(), groupe) != AGroupes.end();
+      },
+      AD1, AD2, AForcerSuppressionNotes);
 }
 
 TServiceGestionRessourcesDeleve::TVerificationAjoutPartie

@@ -12,6 +12,7 @@
 #include "schooldata/cahierdetexte/ServiceMrv_CahierDeTexte.h"
 #include "schooldata/calculateur/TableMrv_RelationAssouplissementMatiereRessource.h"
 #include "schooldata/calculateur/TableMrv_Violation.h"
+#include "schooldata/classes/ServiceRelationClassePP.h"
 #include "schooldata/classes/TableMrv_Classe.h"
 #include "schooldata/classes/TableMrv_ContrainteMatiereClasse.h"
 #include "schooldata/classes/TableMrv_ContraintesClasse.h"
@@ -56,19 +57,22 @@
 #include "services/interfaces/notation/ServiceAppreciation.h"
 #include "services/interfaces/notation/ServiceCoefficientGeneral.h"
 #include "services/interfaces/notation/ServiceJeuCoefficient.h"
+#include "services/interfaces/professeurs/ServiceHorsEquipePedagogiqueRestreinte.h"
+#include "services/interfaces/ressources/ServiceMrv_ModificationRessource.h"
 #include "services/interfaces/ressources/ServicePublication.h"
 #include "services/interfaces/stages/ServiceRelationSessionDeStageRessource.h"
 #include "services/interfaces/viescolaire/ServiceConseilDeClasse.h"
 #include "services/interfaces/viescolaire/ServiceCorrespondance.h"
 #include "services/structure/CascadeSuppression.h"
 #include "services/structure/ImplServiceMrv_Classe.h"
-#include "services/interfaces/ressources/ServiceMrv_ModificationRessource.h"
+#include "services/structure/ServiceMrv_Disponibilite.h"
 #include "services/structure/ServiceMrv_PartieDeClasse.h"
 #include "services/structure/ServiceMrv_Partition.h"
 #include "services/structure/ServiceMrv_PrefsOptim.h"
 #include "services/structure/ServiceMrv_PrioriteRessourceGroupeDeSalles.h"
 #include "services/structure/ServiceMrv_RelationAssouplissementMatiereRessource.h"
 #include "services/structure/ServiceMrv_RelationClasseMEF.h"
+#include "services/structure/ServiceMrv_RelationClassePilierDeCompetence.h"
 #include "services/structure/ServiceMrv_RelationClasseSessionRencontre.h"
 #include "services/structure/ServiceMrv_RelationClasseSimulation.h"
 #include "services/structure/UtilitaireMrv_SuppressionRessourceClassique.h"
@@ -108,9 +112,7 @@ std::vector<uint32_t> LignesDeRessourceClasse(TBaseXi& ABase, uint32_t AClasse) 
 
 // What points to a deleted class once its pupils and its courses are gone, in this order,
 // before its row goes: what comes before the homework book lets the class go, what comes
-// before its partitions and parts, and what follows them. The steps without a treatment stand
-// for rows whose service is not reached from here: while such rows exist, the deletion is
-// refused before anything changes.
+// before its partitions and parts, and what follows them, each through its own service.
 const TEtapeCascade kEtapesAvantCahier[] = {
     {[](TBaseXi& ABase, uint32_t AClasse) {
        return LignesClasseSi<TXiRelationFamille>(
@@ -169,12 +171,11 @@ const TEtapeCascade kEtapesAvantCahier[] = {
        });
      },
      SupprimerEnTableau<IServiceRelationSessionDeStageRessource>},
-    // The class-pillar links' service sits above this folder.
     {[](TBaseXi& ABase, uint32_t AClasse) {
        return LignesClasseSi<TXiRelationClassePilierDeCompetence>(
            ABase, [&](auto& ATable) { return ATable.ListerRelationsDeLaClasse(AClasse); });
      },
-     nullptr},
+     SupprimerEnTableau<IServiceRelationClassePilierDeCompetence>},
     {[](TBaseXi& ABase, uint32_t AClasse) {
        return LignesClasseSi<TXiEvaluation>(
            ABase, [&](auto& ATable) { return ATable.ListerEvaluationsDeLaClasse(AClasse); });
@@ -218,12 +219,11 @@ const TEtapeCascade kEtapesAvantPartitions[] = {
        ServiceDe<IServiceContrainteMatiereClasse>(AService)->SupprimerTableau(AContraintes, false,
                                                                               OOT_AnnulerSiErreur);
      }},
-    // The availability's service sits above this folder.
     {[](TBaseXi& ABase, uint32_t AClasse) {
        return LignesClasseSi<TXiDisponibilite>(
            ABase, [&](auto& ATable) { return ATable.DisponibilitesDArticle(GA_Classe, AClasse); });
      },
-     nullptr},
+     SupprimerEnTableau<IServiceDisponibilite>},
 };
 const TEtapeCascade kEtapesApresParties[] = {
     {[](TBaseXi& ABase, uint32_t AClasse) {
@@ -282,17 +282,16 @@ const TEtapeCascade kEtapesApresParties[] = {
            ABase, [&](auto& ATable) { return ATable.ListerAppreciationsDeLaClasse(AClasse); });
      },
      SupprimerEnTableau<IServiceAppreciation>},
-    // The restricted-team exclusions and the main-teacher links have no service.
     {[](TBaseXi& ABase, uint32_t AClasse) {
        return LignesClasseSi<TXiHorsEquipePedagogiqueRestreinte>(
            ABase, [&](auto& ATable) { return ATable.HorsEquipeDeClasse(AClasse); });
      },
-     nullptr},
+     SupprimerEnTableau<IServiceHorsEquipePedagogiqueRestreinte>},
     {[](TBaseXi& ABase, uint32_t AClasse) {
        return LignesClasseSi<TXiRelationClassePP>(
            ABase, [&](auto& ATable) { return ATable.RelationsDeClasse(AClasse); });
      },
-     nullptr},
+     SupprimerEnTableau<IServiceRelationClassePP>},
     {[](TBaseXi& ABase, uint32_t AClasse) {
        return LignesClasseSi<TXiRelationIManuelRessource>(ABase, [&](auto& ATable) {
          return ATable.NumerosDeRessource(AClasse, TypeGenreRessource::Classe);

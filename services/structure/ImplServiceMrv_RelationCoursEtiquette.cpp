@@ -2,8 +2,8 @@
 
 #include <cstring>
 
-#include "foundation/invocation/ProxyGeneriqueServiceInvocable.h"
 #include "foundation/basestockee/ResultatBase.h"
+#include "foundation/invocation/ProxyGeneriqueServiceInvocable.h"
 #include "schooldata/base/BaseXiMrv.h"
 #include "schooldata/cours/Requetes_Substituts.h"
 #include "schooldata/cours/StatutCours.h"
@@ -138,6 +138,9 @@ TRef<IResultat> TServiceRelationCoursEtiquette::ChangerEtiquetteDesCoursEtDomain
     const TRef<TResultatOperationTableau> resultat =
         calvane::Creer<TResultatBaseModificationTableauPartielle>();
     resultat->FixerTable(&Relations());
+    // A failed week has no link to name (its course comes back in ACoursEtDomainesEnEchec): it
+    // is counted under no row, so that the result can still be written to a remote caller.
+    resultat->FixerToleranceArticlesAbsents(true);
     for (const TypeCardinalDomaine& paire : ACoursEtDomaines) {
       TypeDomaine enEchec;
       for (uint32_t semaine = 1; semaine <= kDerniereSemaine; ++semaine) {
@@ -146,7 +149,7 @@ TRef<IResultat> TServiceRelationCoursEtiquette::ChangerEtiquetteDesCoursEtDomain
           ChangerEtiquetteDuCours(paire.Numero, ANumeroEtiquette, semaine);
         } catch (const std::exception& e) {
           if (AOption == OOT_AnnulerSiErreur) ACoursEtDomainesEnEchec.push_back(paire);
-          resultat->AjouterExceptionArticle(e, paire.Numero, AOption);
+          resultat->AjouterExceptionArticle(e, 0, AOption);
           enEchec.AjouterSemaine(static_cast<int32_t>(semaine));
         }
       }

@@ -8,13 +8,19 @@
 #include "services/cours/InfosTransfertCours.h"
 #include "services/cours/ServiceDirectFacade.h"
 #include "services/cours/ServiceMrv_AnnulationCours_Direct.h"
+#include "services/interfaces/cours/ServiceMemoCours.h"
 #include "services/substituts/ImplServiceMrv_Substitut_Direct.h"
 #include "storage/tables/eleves/ErreursPoseSubstitut.h"
 
 namespace calvane {
 
+void TServiceSubstitutDirect::CorrigerMemosDeCours(uint32_t ACours) {
+  if (ListeProxies().ProxyRecense(IServiceMemoCours::IID))
+    ListeProxies().GetProxyParInterface<IServiceMemoCours>()->CorrigerDomainesPourCours(ACours);
+}
+
 void TServiceSubstitutDirect::SupprimerAmenagementsALaSemaine(
-    uint32_t ANumeroCours, bool AConserverLesAnnulations, bool /*AConserverLesMemos*/,
+    uint32_t ANumeroCours, bool AConserverLesAnnulations, bool AConserverLesMemos,
     bool AConserverAnnulationsPourFairePlace, bool AConserverSubstituts,
     const TypeDomaine& ADomaineConcerne) {
   TypeCours cours;
@@ -36,6 +42,7 @@ void TServiceSubstitutDirect::SupprimerAmenagementsALaSemaine(
           ModifierDomaineSubstitut(ligne.NumeroCoursSubstitut, ligne.Domaine - ADomaineConcerne);
       }
     }
+    if (!AConserverLesMemos) CorrigerMemosDeCours(ANumeroCours);
     if (AConserverLesAnnulations) return;
     std::vector<uint32_t> annulations = Annulations().AnnulationsDeCours(ANumeroCours);
     if (cours.Parente == CoursPere)

@@ -7,11 +7,15 @@
 
 #include "foundation/base/BaseXi.h"
 #include "schooldata/absences/Requetes_AbsenceRessource.h"
+#include "schooldata/absences/Requetes_AnnulationsCours.h"
+#include "schooldata/absences/TableMrv_AbsenceRessource.h"
 #include "schooldata/base/BaseXiMrv.h"
+#include "schooldata/calendrier/Requetes_Domaines.h"
 #include "schooldata/cours/TableMrv_AnnulationCours.h"
 #include "schooldata/cours/TableMrv_RelationCoursRessource.h"
 #include "schooldata/cours/TableMrv_RelationCoursSubstitut.h"
 #include "schooldata/grille/ParametresGrille.h"
+#include "schooldata/grille/Requetes_Places.h"
 #include "schooldata/tables/CatalogueTablesMrv.h"
 #include "schooldata/tables/ResultatOperationTableau.h"
 #include "services/cours/ServiceDirectFacade.h"
@@ -19,6 +23,7 @@
 #include "services/substituts/ImplServiceMrv_Substitut_Direct.h"
 #include "shared/resultats/ExceptionsServices.h"
 #include "storage/tables/eleves/ErreursPoseSubstitut.h"
+#include "timetable/temporaires/MrvCoursTemporaires.h"
 
 namespace calvane {
 
@@ -41,18 +46,35 @@ std::vector<TMorceauCours> DecouperHorsZone(uint32_t APlace, uint32_t ADuree, ui
   return morceaux;
 }
 
+// The absence's first and last places on working days, with their weeks, and the grid's week.
+struct TBornesAbsence {
+  uint32_t Debut = 0;
+  uint32_t Fin = 0;
+  int32_t Premiere = 0;
+  int32_t Derniere = 0;
+  uint32_t PlacesParSemaineComplete = 0;
+  uint32_t PlacesParSemaineMoins1 = 0;
+};
+
+bool LireBornesAbsence(TBaseXi& ABase, TBaseXiMrv* ABaseMrv, uint32_t AAbsence,
+                       TBornesAbsence& ABornes) {
+  auto* absences = ABaseMrv ? ABaseMrv->Requetes<TRequetesAbsenceRessource>() : nullptr;
+  const auto* grille = ParametresDeBaseSiPresent<TParametresGrille>(ABase);
+  if (!absences || !grille) return false;
+  ABornes.PlacesParSemaineComplete = grille->GetPlacesParSemaineComplete();
+  ABornes.PlacesParSemaineMoins1 = grille->GetPlacesParSemaineMoins1();
+  return absences->BornesOuvreesAbsence(AAbsence, ABornes.Debut, ABornes.Fin, ABornes.Premiere,
+                                        ABornes.Derniere);
+}
+
 }  // namespace
 
 std::vector<uint32_t> TServiceSubstitutDirect::SubstitutsAbsenceAuxBords(
     bool ACreation, uint32_t ACours, const TypeDomaine& ASemaines, uint32_t AAbsence) {
   std::vector<uint32_t> crees;
-  TBaseXiMrv* base = BaseMrv();
-  auto* absences = base ? base->Requetes<TRequetesAbsenceRessource>() : nullptr;
-  const auto* grille = ParametresDeBaseSiPresent<TParametresGrille>(Base());
-  if (!absences || !grille) return crees;
-  uint32_t debut = 0, fin = 0;
-  int32_t premiere = 0, derniere = 0;
-  if (!absences->BornesOuvreesAbsence(AAbsence, debut, fin, premiere, derniere)) return crees;
+  TBornesAbsence bornes;
+  if (!LireBornesAbsence(Base(), BaseMrv(), AAbsence, bornes)) return crees;
+  const auto [debut, fin, premiere, derniere, placesSemaine, derniereDeSemaine] = bornes;
   const TypeCours cours = Cours().Donnees(ACours);
   const uint32_t place = Cours().PlaceReelle(cours);
   std::vector<std::pair<int32_t, std::vector<TMorceauCours>>> semaines;
@@ -61,8 +83,8 @@ std::vector<uint32_t> TServiceSubstitutDirect::SubstitutsAbsenceAuxBords(
       semaines.emplace_back(premiere, DecouperHorsZone(place, cours.Duree, debut, fin));
   } else {
     if (ASemaines.Contient(premiere))
-      semaines.emplace_back(premiere, DecouperHorsZone(place, cours.Duree, debut,
-                                                       grille->GetPlacesParSemaineComplete() - 1));
+      semaines.emplace_back(premiere,
+                            DecouperHorsZone(place, cours.Duree, debut, placesSemaine - 1));
     if (ASemaines.Contient(derniere))
       semaines.emplace_back(derniere, DecouperHorsZone(place, cours.Duree, 0, fin));
   }
@@ -72,7 +94,7 @@ std::vector<uint32_t> TServiceSubstitutDirect::SubstitutsAbsenceAuxBords(
     for (const TMorceauCours& morceau : morceaux) {
       try {
         if (!ACreation) {
-          RetirerSubstitutsConformes(ACours, morceau.Place, morceau.Duree, uneSemaine);
+          RetirerSubstitutsConformes(ACours, ACours, morceau.Place, morceau.Duree, uneSemaine);
           continue;
         }
         if (const uint32_t cree =
@@ -87,10 +109,94 @@ std::vector<uint32_t> TServiceSubstitutDirect::SubstitutsAbsenceAuxBords(
   return crees;
 }
 
-void TServiceSubstitutDirect::RetirerSubstitutsConformes(uint32_t ACours, uint32_t APlace,
-                                                         uint32_t ADuree,
-                                                         const TypeDomaine& ASemaines) {
+bool TServiceSubstitutDirect::EstCoursDeCoEnseignement(uint32_t ACours) {
+  TypeCours cours;
+  if (!LireCoursSiExistant(ACours, cours)) return false;
+  if (EstStatutSubstitut(cours.StatutCours) &&
+      !LireCoursSiExistant(LiensSubstitution().CoursNormalDeSubstitut(ACours), cours))
+    return false;
+  return cours.EstUnCoursDeCoEnseignement();
+}
+
+bool TServiceSubstitutDirect::AbsenceLaisseRessources(uint32_t ACours, uint32_t AAbsence,
+                                                      const TypeDomaine& ASemaines) {
+  TBaseXiMrv* base = BaseMrv();
+  auto* annulations = base ? base->Requetes<TRequetesAnnulationsCours>() : nullptr;
+  auto& absences = TableDeBase<TXiAbsenceRessource>(Base());
+  if (!annulations || !absences.ArticleExiste(AAbsence)) return false;
+  // An absent teacher leaves a course only when another teaches it with them.
+  if (absences.Donnees(AAbsence).GenreRessource == Professeur && !EstCoursDeCoEnseignement(ACours))
+    return false;
+  return !annulations->AbsenceAnnuleCours(ACours, AAbsence, ASemaines);
+}
+
+std::vector<uint32_t> TServiceSubstitutDirect::SubstitutsAbsenceSansRessourcesAbsentes(
+    bool ACreation, uint32_t ACours, const TypeDomaine& ASemaines, uint32_t AAbsence) {
+  std::vector<uint32_t> crees;
+  TBaseXiMrv* base = BaseMrv();
+  auto& lignesAbsences = TableDeBase<TXiAbsenceRessource>(Base());
+  TBornesAbsence bornes;
+  if (!base || !lignesAbsences.ArticleExiste(AAbsence) ||
+      !LireBornesAbsence(Base(), base, AAbsence, bornes))
+    return crees;
+  const auto [debut, fin, premiere, derniere, placesSemaine, derniereDeSemaine] = bornes;
+  struct TIntervalle {
+    TypeDomaine Semaines;
+    uint32_t Debut = 0;
+    uint32_t Fin = 0;
+  };
+  const auto semaine = [](int32_t ASemaine) {
+    TypeDomaine domaine;
+    domaine.AjouterSemaine(ASemaine);
+    return domaine;
+  };
+  std::vector<TIntervalle> intervalles;
+  if (premiere == derniere) {
+    if (ASemaines.Contient(premiere)) intervalles.push_back({semaine(premiere), debut, fin});
+  } else {
+    if (ASemaines.Contient(premiere))
+      intervalles.push_back({semaine(premiere), debut, derniereDeSemaine});
+    if (ASemaines.Contient(derniere)) intervalles.push_back({semaine(derniere), 0, fin});
+    TypeDomaine entre;
+    if (derniere - premiere > 1) entre.AjouterIntervalle(premiere + 1, derniere - 1);
+    entre = entre * ASemaines;
+    if (!entre.EstVide()) intervalles.push_back({entre, 0, derniereDeSemaine});
+  }
+  const TypeAbsenceRessource absence = lignesAbsences.Donnees(AAbsence);
+  TypeEnsemblesRessources absentes;
+  absentes[absence.GenreRessource].Add(absence.NumeroRessource);
   const TypeCours cours = Cours().Donnees(ACours);
+  const uint32_t place = Cours().PlaceReelle(cours);
+  const TRef<IServiceSubstitut> facade = Facade();
+  for (const TIntervalle& intervalle : intervalles) {
+    const uint32_t depuis = std::max(place, intervalle.Debut);
+    const uint32_t jusqua = std::min(place + cours.Duree, intervalle.Fin + 1);
+    if (jusqua <= depuis) continue;
+    try {
+      const uint32_t temporaire = facade->CreerSubstitutTmp(ACours, intervalle.Semaines,
+                                                            intervalle.Semaines, jusqua - depuis);
+      const TSubstitutTmpLibere liberation(*facade, temporaire);
+      SupprimerRelationsDeRessources(*base, temporaire, absentes, intervalle.Semaines, false);
+      if (!ACreation) {
+        RetirerSubstitutsConformes(ACours, temporaire, depuis, jusqua - depuis,
+                                   intervalle.Semaines);
+        continue;
+      }
+      uint32_t reference = ACours;
+      if (const uint32_t cree = facade->PoserSubstitutTmp(
+              temporaire, reference, intervalle.Semaines, depuis, false, cForcerNon, TypeDomaine()))
+        crees.push_back(cree);
+    } catch (const EExceptionSerialisable&) {
+      // One piece that cannot be made does not stop the others.
+    }
+  }
+  return crees;
+}
+
+void TServiceSubstitutDirect::RetirerSubstitutsConformes(uint32_t ACours, uint32_t AModele,
+                                                         uint32_t APlace, uint32_t ADuree,
+                                                         const TypeDomaine& ASemaines) {
+  const TypeCours cours = Cours().Donnees(AModele);
   auto ressources = [&](uint32_t ANumero, const TypeDomaine& ADomaine) {
     std::vector<std::pair<TypeGenreRessource, uint32_t>> liste;
     for (uint32_t relation : Relations().NumerosDeCoursDansDomaine(ANumero, ADomaine))
@@ -99,7 +205,7 @@ void TServiceSubstitutDirect::RetirerSubstitutsConformes(uint32_t ACours, uint32
     std::sort(liste.begin(), liste.end());
     return liste;
   };
-  const auto attendues = ressources(ACours, ASemaines);
+  const auto attendues = ressources(AModele, ASemaines);
   for (uint32_t substitut : LiensSubstitution().SubstitutsDeCoursDansDomaine(ACours, ASemaines)) {
     if (!CoursExiste(substitut)) continue;
     const TypeCours& ligne = Cours().Donnees(substitut);
@@ -111,6 +217,23 @@ void TServiceSubstitutDirect::RetirerSubstitutsConformes(uint32_t ACours, uint32
   }
 }
 
+TypeDomaine TServiceSubstitutDirect::SemainesFermeesPourCours(uint32_t ACours,
+                                                              const TypeDomaine& ASemaines) {
+  TypeDomaine fermees;
+  TBaseXiMrv* base = BaseMrv();
+  if (!base || !CoursExiste(ACours)) return fermees;
+  // A week without an open day, then a week where the course's own day is closed.
+  if (auto* domaines = base->Requetes<TRequetesDomaines>())
+    domaines->DomaineSemainesFermees(fermees);
+  if (auto* places = base->Requetes<TRequetesPlaces>()) {
+    TypeDomaine jourFerme;
+    places->DomaineFermeDePlace(Cours().PlaceReelle(Cours().Donnees(ACours)), ASemaines - fermees,
+                                jourFerme);
+    fermees.AjouterDomaine(jourFerme);
+  }
+  return fermees;
+}
+
 void TServiceSubstitutDirect::AnnulerCours(uint32_t ANoCoursInitial, const TypeDomaine& ADomaine,
                                            TypeCauseAnnulationCours AGenreCauseAnnulation,
                                            uint32_t ANumeroCauseAnnulation,
@@ -119,8 +242,10 @@ void TServiceSubstitutDirect::AnnulerCours(uint32_t ANoCoursInitial, const TypeD
                                            std::vector<uint32_t>& ASubstitutsCrees) {
   ADomaineAnnule = TypeDomaine();
   ASubstitutsCrees.clear();
-  const TypeDomaine semaines =
+  TypeDomaine semaines =
       AOptions.Contient(cForcerSemainesVerrouillees) ? ADomaine : ADomaine - SemainesVerrouillees();
+  if (AOptions.Contient(cInterdireAnnulationSousJoursFeries))
+    semaines = semaines - SemainesFermeesPourCours(ANoCoursInitial, semaines);
   if (semaines.EstVide()) return;
   EnTransactionCours([&] {
     TypeCours cours;
@@ -135,9 +260,15 @@ void TServiceSubstitutDirect::AnnulerCours(uint32_t ANoCoursInitial, const TypeD
                                                  ANumeroCauseAnnulation, nouvelles);
       ADomaineAnnule = nouvelles;
       if (AOptions.Contient(cCreerSubstitutsAutomatiquesSiAbsence) &&
-          AGenreCauseAnnulation == cacAbsence && !(semaines - nonTenues).EstVide())
-        ASubstitutsCrees = SubstitutsAbsenceAuxBords(true, ANoCoursInitial, semaines - nonTenues,
-                                                     ANumeroCauseAnnulation);
+          AGenreCauseAnnulation == cacAbsence && !(semaines - nonTenues).EstVide()) {
+        const TypeDomaine tenues = semaines - nonTenues;
+        ASubstitutsCrees =
+            SubstitutsAbsenceAuxBords(true, ANoCoursInitial, tenues, ANumeroCauseAnnulation);
+        if (AbsenceLaisseRessources(ANoCoursInitial, ANumeroCauseAnnulation, tenues))
+          for (const uint32_t cree : SubstitutsAbsenceSansRessourcesAbsentes(
+                   true, ANoCoursInitial, tenues, ANumeroCauseAnnulation))
+            ASubstitutsCrees.push_back(cree);
+      }
       return;
     }
     if (!EstStatutSubstitut(cours.StatutCours))
@@ -171,6 +302,14 @@ bool TServiceSubstitutDirect::DesannulerCours(uint32_t ANoCoursInitial, const Ty
     if (ASupprimerSubstitutsStandardSiAbsence && AGenreCauseAnnulation == cacAbsence &&
         ANumeroCauseAnnulation != 0 && !semaines.EstVide()) {
       SubstitutsAbsenceAuxBords(false, ANoCoursInitial, semaines, ANumeroCauseAnnulation);
+      if (EstCoursDeCoEnseignement(ANoCoursInitial))
+        SubstitutsAbsenceSansRessourcesAbsentes(false, ANoCoursInitial, semaines,
+                                                ANumeroCauseAnnulation);
+      // Whoever stood in for the course at its place goes: the course is held again.
+      for (const uint32_t remplacant :
+           Facade()->RemplacantsSurPlacePourCours(ANoCoursInitial, semaines))
+        if (CoursExiste(remplacant))
+          EnleverDomaineSubstitut(remplacant, semaines, 0, cForcerSemainesSaufVerrouillees);
       try {
         FairePlaceSubstitut(ANoCoursInitial, semaines, Cours().PlaceReelle(cours), cours.Duree,
                             cForcerNon, 0, TypeDomaine(), false, false);
@@ -187,8 +326,7 @@ TRef<IResultat> TServiceSubstitutDirect::AnnulerOuSupprimer(
     const std::vector<uint32_t>& ANumerosCours, const TypeDomaine& ADomaine,
     TypeCauseAnnulationCours AGenreCauseAnnulation, uint32_t ANumeroCauseAnnulation,
     TypeOptionOperationTableau AOption) {
-  const TRef<TResultatOperationTableau> resultat = calvane::Creer<TResultatOperationTableau>();
-  resultat->FixerTable(&Cours());
+  const TRef<TResultatOperationTableau> resultat = ResultatSurCours();
   EnTransactionCours([&] {
     for (uint32_t numero : ANumerosCours) {
       try {

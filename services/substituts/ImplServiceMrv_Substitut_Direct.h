@@ -20,6 +20,7 @@ namespace calvane {
 
 struct IServiceSubstitut;
 struct IServiceAnnulationCours;
+class TResultatOperationTableau;
 class TXiAnnulationCours;
 class TXiRelationCoursSubstitut;
 
@@ -217,9 +218,19 @@ class TServiceSubstitutDirect : public TServiceAccesCoursDirect,
   // them.
   std::vector<uint32_t> SubstitutsAbsenceAuxBords(bool ACreation, uint32_t ACours,
                                                   const TypeDomaine& ASemaines, uint32_t AAbsence);
-  // The course's plain substitutes at that place and length with its resources lose the weeks.
-  void RetirerSubstitutsConformes(uint32_t ACours, uint32_t APlace, uint32_t ADuree,
-                                  const TypeDomaine& ASemaines);
+  // The course's plain substitutes at that place and length with the subject and resources of
+  // AModele lose the weeks.
+  void RetirerSubstitutsConformes(uint32_t ACours, uint32_t AModele, uint32_t APlace,
+                                  uint32_t ADuree, const TypeDomaine& ASemaines);
+  // The course's hours within the absence, kept without the absent resources: made into
+  // substitutes (those created), or, when not ACreation, taken from the substitutes that match.
+  std::vector<uint32_t> SubstitutsAbsenceSansRessourcesAbsentes(bool ACreation, uint32_t ACours,
+                                                                const TypeDomaine& ASemaines,
+                                                                uint32_t AAbsence);
+  // The course, or for a substitute its normal course, is taught by several teachers together.
+  bool EstCoursDeCoEnseignement(uint32_t ACours);
+  // The course can go on during the absence with the resources it leaves.
+  bool AbsenceLaisseRessources(uint32_t ACours, uint32_t AAbsence, const TypeDomaine& ASemaines);
   // Cuts the zone out of the substitute on the zone's weeks: the parts before and after it
   // become substitutes of their own.
   void TrouerSubstitut(uint32_t ASubstitut, const TypePlaceEtDuree& AZone);
@@ -258,6 +269,10 @@ class TServiceSubstitutDirect : public TServiceAccesCoursDirect,
   TypeDomaine SemainesVerrouillees() const;
   // The weeks of ADomaine on which the course is not held, for every cause.
   TypeDomaine DomaineNonTenu(uint32_t ACours, const TypeDomaine& ADomaine);
+  // The course's memos cut to its weeks, when the base lists the memo service.
+  void CorrigerMemosDeCours(uint32_t ACours);
+  // The weeks of ASemaines without an open day or on which the course's day is closed.
+  TypeDomaine SemainesFermeesPourCours(uint32_t ACours, const TypeDomaine& ASemaines);
   // A substitution link's rows change through the links' service when the base lists it (its
   // checks and the normal course's labels follow), else in the table.
   void CreerLien(uint32_t ANormal, uint32_t ASubstitut, const TypeDomaine& ADomaine);
@@ -279,6 +294,8 @@ class TServiceSubstitutDirect : public TServiceAccesCoursDirect,
   void AnnulerOuSupprimerUn(uint32_t ACours, const TypeDomaine& ADomaine,
                             TypeCauseAnnulationCours AGenreCauseAnnulation,
                             uint32_t ANumeroCauseAnnulation);
+  // An empty partial-modification result over the course table.
+  TRef<TResultatOperationTableau> ResultatSurCours();
   // The batch of pairs, each by AUnique: a course answered is a success (0 a failure), no
   // answer a success.
   template <class F>

@@ -20,7 +20,6 @@
 #include "schooldata/tables/CatalogueTablesMrv.h"
 #include "services/cours/ServiceDirectFacade.h"
 #include "services/cours/ServiceMrv_AnnulationCours_Direct.h"
-#include "services/interfaces/cours/ServiceMemoCours.h"
 #include "services/substituts/ImplServiceMrv_Substitut_Direct.h"
 #include "shared/resultats/ExceptionsServices.h"
 #include "storage/tables/eleves/ErreursPoseSubstitut.h"
@@ -314,9 +313,7 @@ TypeRefusMultiple TServiceSubstitutDirect::AnnulerReportEntreDeuxDates(
           else
             ModifierDomaineSubstitut(ligne.NumeroCoursSubstitut, ligne.Domaine - semaineS);
         }
-        if (ListeProxies().ProxyRecense(IServiceMemoCours::IID))
-          ListeProxies().GetProxyParInterface<IServiceMemoCours>()->CorrigerDomainesPourCours(
-              source);
+        CorrigerMemosDeCours(source);
         collecter(source);
         if (Cours().Donnees(source).Parente == CoursPere)
           for (uint32_t fils : Cours().NumerosCoursFils(source)) collecter(fils);

@@ -14,6 +14,15 @@
 
 namespace calvane {
 
+TRef<TResultatOperationTableau> TServiceSubstitutDirect::ResultatSurCours() {
+  const TRef<TResultatOperationTableau> resultat =
+      calvane::Creer<TResultatBaseModificationTableauPartielle>();
+  resultat->FixerTable(&Cours());
+  // A course that does not exist is reported under its number, written as no row.
+  resultat->FixerToleranceArticlesAbsents(true);
+  return resultat;
+}
+
 template <class F>
 TRef<IResultat> TServiceSubstitutDirect::TraiterSeances(const TypeCardinalDomaineDynArray& APaires,
                                                         TypeOptionOperationTableau AOption,
@@ -22,9 +31,7 @@ TRef<IResultat> TServiceSubstitutDirect::TraiterSeances(const TypeCardinalDomain
                                                         F&& AUnique) {
   AEnEchec.clear();
   if (AResultats) AResultats->clear();
-  const TRef<TResultatOperationTableau> resultat =
-      calvane::Creer<TResultatBaseModificationTableauPartielle>();
-  resultat->FixerTable(&Cours());
+  const TRef<TResultatOperationTableau> resultat = ResultatSurCours();
   return EnTransactionCours([&] {
     for (const TypeCardinalDomaine& paire : APaires) {
       try {
@@ -90,9 +97,7 @@ TRef<IResultat> TServiceSubstitutDirect::DesannulerListeCours(
     const std::vector<uint32_t>& ANumerosCours, const TypeDomaine& ADomaine,
     TypeCauseAnnulationCours AGenreCauseAnnulation, uint32_t ANumeroCauseAnnulation,
     TypeOptionOperationTableau AOption) {
-  const TRef<TResultatOperationTableau> resultat =
-      calvane::Creer<TResultatBaseModificationTableauPartielle>();
-  resultat->FixerTable(&Cours());
+  const TRef<TResultatOperationTableau> resultat = ResultatSurCours();
   return EnTransactionCours([&] {
     for (uint32_t numero : ANumerosCours) {
       if (!CoursExiste(numero) || !EstStatutNormal(Cours().Donnees(numero).StatutCours)) continue;
@@ -111,9 +116,7 @@ TRef<IResultat> TServiceSubstitutDirect::DesannulerCoursSeances(
     TypeCauseAnnulationCours AGenreCauseAnnulation, uint32_t ANumeroCauseAnnulation,
     TypeCardinalDomaineDynArray& ACoursEtDomainesEnEchec, TypeOptionOperationTableau AOption) {
   ACoursEtDomainesEnEchec.clear();
-  const TRef<TResultatOperationTableau> resultat =
-      calvane::Creer<TResultatBaseModificationTableauPartielle>();
-  resultat->FixerTable(&Cours());
+  const TRef<TResultatOperationTableau> resultat = ResultatSurCours();
   return EnTransactionCours([&] {
     for (const TypeCardinalDomaine& paire : ACoursEtDomaines) {
       if (!CoursExiste(paire.Numero)) {

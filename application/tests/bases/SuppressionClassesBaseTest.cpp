@@ -1,8 +1,8 @@
 // Deleting classes on a server-made base, through the class service the base lists: grades
 // refuse unless forced and a refusal changes nothing; a deletion takes the pupils out of the
 // class, the class out of its courses (a course left without a resource goes, a course shared
-// with a teacher stays), its partitions, parts and marks, its row and its constraints row; a
-// row whose service is not reached refuses the whole deletion by name.
+// with a teacher stays), its partitions, parts and marks, the rows that name it through their
+// services, its row and its constraints row.
 
 #include <gtest/gtest.h>
 
@@ -16,9 +16,14 @@
 #include "schooldata/classes/TableMrv_PartieDeClasse.h"
 #include "schooldata/classes/TableMrv_Partition.h"
 #include "schooldata/classes/TableMrv_RelationClassePP.h"
+#include "schooldata/competences/TableMrv_Palier.h"
+#include "schooldata/competences/TableMrv_PilierDeCompetence.h"
+#include "schooldata/competences/TableMrv_RelationClassePilierDeCompetence.h"
 #include "schooldata/cours/TableMrv_Cours.h"
+#include "schooldata/cours/TableMrv_Disponibilite.h"
 #include "schooldata/cours/TableMrv_RelationCoursRessource.h"
 #include "schooldata/eleves/TableMrv_RelationRessourceEleve.h"
+#include "schooldata/equipes/TableMrv_HorsEquipePedagogiqueRestreinte.h"
 #include "schooldata/historiques/TableMrv_Historique.h"
 #include "schooldata/niveaux/TableMrv_Niveau.h"
 #include "schooldata/notation/TableMrv_Devoir.h"
@@ -236,26 +241,43 @@ TEST_F(SuppressionClassesBase, AClassTakesItsOwnCouncilsWithItAndLeavesTheOthers
   EXPECT_TRUE(Table<TXiConseilDeClasse>().ArticleExiste(autre));
 }
 
-// The main-teacher links have no service: a class that has one stays whole.
-TEST_F(SuppressionClassesBase, ARowWhoseServiceIsNotReachedRefusesByNameBeforeAnyChange) {
-  const uint32_t cours = Cours({{TypeGenreRessource::Classe, FClasse}});
-  const uint32_t partie = Partie("A", Partition("Groupes"));
-  const uint32_t marque = Marque(FClasse);
-  const uint32_t eleve = NouvelEleve();
-  Membre(eleve, TypeGenreRessource::Classe, FClasse);
-  TypeRelationClassePP lien{++FIdent, FClasse, Professeur()};
-  Table<TXiRelationClassePP>().TCustomXi::Creer(&lien);
-  try {
-    FClasses->Supprimer(FClasse, {}, {});
-    FAIL() << "a class with a main teacher went";
-  } catch (const EOperationNonApplicable& e) {
-    EXPECT_STREQ(e.what(), "Opération non applicable : IServiceClasse.Supprimer");
-  }
-  EXPECT_TRUE(Table<TXiClasse>().ArticleExiste(FClasse));
-  EXPECT_TRUE(Table<TXiCours>().ArticleExiste(cours));
-  EXPECT_TRUE(Table<TXiPartieDeClasse>().ArticleExiste(partie));
-  EXPECT_TRUE(Table<TXiModificationRessource>().ArticleExiste(marque));
-  EXPECT_EQ(ClassesDEleve(eleve), std::vector<uint32_t>{FClasse});
+// The rows that name the class go with it through their own services: its main teachers, the
+// teachers kept out of its restricted team, its availability and its competence pillars; those
+// of another class stay.
+TEST_F(SuppressionClassesBase, AClassGoesWithItsMainTeachersTeamExclusionsAvailabilityAndPillars) {
+  const auto lignes = [&](uint32_t AClasse) {
+    const uint32_t professeur = Professeur();
+    TypeRelationClassePP principal{++FIdent, AClasse, professeur};
+    TypeHorsEquipePedagogiqueRestreinte horsEquipe{++FIdent, professeur, AClasse, false};
+    TypeDisponibilite disponibilite = Table<TXiDisponibilite>().NouvelArticle();
+    disponibilite.Ident = ++FIdent;
+    disponibilite.GenreArticle = GA_Classe;
+    disponibilite.NumeroArticle = AClasse;
+    disponibilite.PlaceFin = 3;
+    disponibilite.GenreDisponibilite = GD_IndisponibiliteDure;
+    disponibilite.DomaineDisponibilite = TypeDomaine::Plein();
+    TypeRelationClassePilierDeCompetence pilier{++FIdent, AClasse, Ligne<TXiPilierDeCompetence>(),
+                                                Ligne<TXiPalier>()};
+    return std::vector<uint32_t>{
+        Table<TXiRelationClassePP>().TCustomXi::Creer(&principal),
+        Table<TXiHorsEquipePedagogiqueRestreinte>().TCustomXi::Creer(&horsEquipe),
+        Table<TXiDisponibilite>().TCustomXi::Creer(&disponibilite),
+        Table<TXiRelationClassePilierDeCompetence>().TCustomXi::Creer(&pilier)};
+  };
+  const std::vector<uint32_t> siennes = lignes(FClasse), autres = lignes(FAutreClasse);
+  const auto existent = [&](const std::vector<uint32_t>& ALignes) {
+    return std::vector<bool>{
+        Table<TXiRelationClassePP>().ArticleExiste(ALignes[0]),
+        Table<TXiHorsEquipePedagogiqueRestreinte>().ArticleExiste(ALignes[1]),
+        Table<TXiDisponibilite>().ArticleExiste(ALignes[2]),
+        Table<TXiRelationClassePilierDeCompetence>().ArticleExiste(ALignes[3])};
+  };
+
+  FClasses->Supprimer(FClasse, {}, {});
+
+  EXPECT_FALSE(Table<TXiClasse>().ArticleExiste(FClasse));
+  EXPECT_EQ(existent(siennes), std::vector<bool>(4, false));
+  EXPECT_EQ(existent(autres), std::vector<bool>(4, true));
 }
 
 // The deleted class's history rows go to a new archived class of its name and level; the rows

@@ -427,6 +427,18 @@ TEST_F(ServiceCoursDirect, ALabelChangeReachesTheChildrenAndReportsMissingCourse
   EXPECT_EQ(Article(Cours().NumerosCoursFils(pere).front()).NumeroLibelle, libelle);
 }
 
+// A value naming a row that does not exist is refused before any course changes, and the
+// course keeps the value it had.
+TEST_F(ServiceCoursDirect, AMissingLabelIsRefusedBeforeAnyCourseChanges) {
+  const uint32_t pere = Pere();
+  const uint32_t avant = Article(pere).NumeroLibelle;
+  EXPECT_THROW(FService->ModifierLibelle({pere}, TypeDomaine::Plein(), 4242),
+               EExceptionArticleInexistant);
+  EXPECT_EQ(Article(pere).NumeroLibelle, avant);
+  EXPECT_TRUE(FService->ModifierLibelle({pere}, TypeDomaine::Plein(), 0).empty())
+      << "no label at all is a value";
+}
+
 // Placed at 3, locked, unplaced and missing courses, each change in turn.
 TEST_F(ServiceCoursDirect, LockChangesRefuseWhatTheyCannotChangeOneEntryPerCode) {
   const std::vector<uint32_t> cours = Creer(3);

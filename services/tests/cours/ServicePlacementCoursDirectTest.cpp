@@ -19,6 +19,11 @@
 #include "schooldata/calendrier/Requetes_Domaines.h"
 #include "schooldata/calendrier/TableMrv_Calendrier.h"
 #include "schooldata/calendrier/TableMrv_PeriodeCalendrier.h"
+#include "schooldata/cours/TableMrv_Disponibilite.h"
+#include "schooldata/cours/TableMrv_MemoCours.h"
+#include "schooldata/familles/TableMrv_Famille.h"
+#include "schooldata/familles/TableMrv_RelationFamille.h"
+#include "schooldata/familles/TableMrv_SousFamille.h"
 #include "schooldata/groupes/TableMrv_Groupe.h"
 #include "schooldata/salles/TableMrv_Site.h"
 #include "schooldata/tests/base/BaseXiMrvEssai.h"
@@ -30,6 +35,9 @@
 #include "services/cours/ImplServiceMrv_RessourceCours_Direct.h"
 #include "services/cours/MrvCoursVolatils.h"
 #include "services/cours/UtilitaireMrv_ChevauchementCours.h"
+#include "services/familles/ImplServiceMrv_RelationFamille.h"
+#include "services/rencontres/ImplServiceMrv_Disponibilite.h"
+#include "services/structure/ImplServiceMrv_MemoCours.h"
 #include "services/substituts/ImplServiceMrv_CoursHistorique_Direct.h"
 #include "services/substituts/ImplServiceMrv_Substitut.h"
 #include "services/substituts/ImplServiceMrv_Substitut_Direct.h"
@@ -793,6 +801,62 @@ TEST_F(FractionnementCours, ASplitKeepsWholePeriodsOnlyAndGivesTheOtherWeeksToAN
     const std::vector<uint32_t> relations = liens.NumerosDeCours(numero);
     ASSERT_EQ(relations.size(), 1u);
     EXPECT_EQ(liens.Donnees(relations[0]).DomaineRelation, semaines);
+  }
+}
+
+// A memo on weeks on both sides of a split: the new course takes it on its own weeks.
+TEST_F(FractionnementCours, ASplitGivesTheNewCourseTheMemosOfItsWeeks) {
+  TServiceInvocable::CreerService<TServiceMemoCours>(FListe, *FImage, *FEssai.FBase);
+  const uint32_t cours = Simple(4);
+  auto& memos = FEssai.Table<TXiMemoCours>();
+  memos.Creer(TypeMemoCours{0, "Apporter le compas", cours, SemainesBaseXiMrv(10, 30)});
+  uint32_t cree = 0;
+  ASSERT_TRUE(FCoursDirect->Fractionner(cours, SemainesBaseXiMrv(1, 20), cModeManuel, cree).Vide());
+  ASSERT_NE(cree, 0u);
+  const auto memoDe = [&](uint32_t ACours) {
+    const std::vector<uint32_t> siens = memos.MemosDeCours(ACours);
+    EXPECT_EQ(siens.size(), 1u) << ACours;
+    return siens.empty() ? TypeMemoCours{} : memos.Donnees(siens.front());
+  };
+  EXPECT_EQ(memoDe(cree).Libelle, "Apporter le compas");
+  EXPECT_EQ(memoDe(cree).Domaine, SemainesBaseXiMrv(21, 30));
+  EXPECT_TRUE(SemainesBaseXiMrv(10, 20) <= memoDe(cours).Domaine) << "the course keeps its own";
+}
+
+// The new course of a split has the course's availability and families as well.
+TEST_F(FractionnementCours, ASplitGivesTheNewCourseTheAvailabilityAndFamiliesOfTheCourse) {
+  TServiceInvocable::CreerService<TServiceDisponibilite>(FListe, *FImage, *FEssai.FBase);
+  TServiceInvocable::CreerService<TServiceRelationFamille>(FListe, *FImage, *FEssai.FBase);
+  const uint32_t cours = Simple(4);
+  TypeDisponibilite disponibilite = FEssai.Table<TXiDisponibilite>().NouvelArticle();
+  disponibilite.GenreArticle = GA_Cours;
+  disponibilite.NumeroArticle = cours;
+  disponibilite.PlaceFin = 3;
+  disponibilite.GenreDisponibilite = GD_IndisponibiliteDure;
+  disponibilite.DomaineDisponibilite = TypeDomaine::Plein();
+  FEssai.Table<TXiDisponibilite>().Creer(disponibilite);
+  TypeFamille famille = FEssai.Table<TXiFamille>().NouvelArticle();
+  famille.Nom = "Options";
+  famille.GenresFamille = {FAM_Cours};
+  TypeSousFamille sousFamille = FEssai.Table<TXiSousFamille>().NouvelArticle();
+  sousFamille.Nom = "Latin";
+  sousFamille.NumeroFamille = FEssai.Table<TXiFamille>().Creer(famille);
+  TypeRelationFamille lien = FEssai.Table<TXiRelationFamille>().NouvelArticle();
+  lien.NumeroElement = cours;
+  lien.NumeroFamille = sousFamille.NumeroFamille;
+  lien.NumeroSousFamille = FEssai.Table<TXiSousFamille>().Creer(sousFamille);
+  lien.GenreFamilleElement = FAM_Cours;
+  FEssai.Table<TXiRelationFamille>().Creer(lien);
+  uint32_t cree = 0;
+  ASSERT_TRUE(FCoursDirect->Fractionner(cours, SemainesBaseXiMrv(1, 20), cModeManuel, cree).Vide());
+  ASSERT_NE(cree, 0u);
+  for (const uint32_t numero : {cours, cree}) {
+    SCOPED_TRACE(numero);
+    const std::vector<uint32_t> siennes =
+        FEssai.Table<TXiDisponibilite>().DisponibilitesDArticle(GA_Cours, numero);
+    ASSERT_EQ(siennes.size(), 1u);
+    EXPECT_EQ(FEssai.Table<TXiDisponibilite>().Donnees(siennes[0]).PlaceFin, 3u);
+    EXPECT_EQ(FEssai.Table<TXiRelationFamille>().NumerosDElement(numero, FAM_Cours).size(), 1u);
   }
 }
 

@@ -1,6 +1,6 @@
-// A pupil's grades in the class it leaves: with partial acceptance the change starts the day
-// after the last grade; otherwise a real grade refuses the change unless forced, and forcing
-// deletes it.
+// A pupil's grades and evaluations in the class it leaves: with partial acceptance the change
+// starts the day after the last of them; otherwise a real one refuses the change unless forced,
+// and forcing deletes it. A class change tells the timetable listener.
 
 #include <gtest/gtest.h>
 
@@ -9,16 +9,21 @@
 
 #include "schooldata/annee/ParametresAnnee.h"
 #include "schooldata/calendrier/MethodesCalendrier.h"
+#include "schooldata/competences/TableMrv_RelationEvaluationEleve.h"
 #include "schooldata/eleves/TableMrv_RelationRessourceEleve.h"
 #include "schooldata/notation/TableMrv_Devoir.h"
 #include "schooldata/notation/TableMrv_NoteDEleve.h"
 #include "schooldata/notation/TableMrv_Service.h"
+#include "services/competences/ImplServiceMrv_Evaluation.h"
 #include "services/notation/ImplServiceMrv_Devoir.h"
 #include "services/notation/ImplServiceMrv_MasqueNote.h"
 #include "services/notation/ImplServiceMrv_NoteDEleve.h"
 #include "services/ressources/ImplServiceMrv_GestionRessourcesDEleve.h"
+#include "services/tests/competences/ArbreCompetencesEssai.h"
+#include "services/tests/competences/EvaluationEssai.h"
 #include "services/tests/cours/ProfesseurEssai.h"
 #include "services/tests/structure/ClassesEssai.h"
+#include "services/tests/structure/EcouteurChgtZAVEssai.h"
 #include "services/viescolaire/ImplServiceMrv_RelationRessourceEleveMrv.h"
 #include "shared/resultats/ExceptionsServices.h"
 
@@ -110,6 +115,49 @@ TEST_F(NotesRessourcesEleve, AGradeRefusesTheChangeUnlessForcedAndForcingDeletes
             (std::vector<TRangee>{{FClasse, FRentree, FMars - 1}, {FClasseB, FMars, FFin}}));
   EXPECT_FALSE(FEssai.Table<TXiNoteDEleve>().ArticleExiste(note));
   EXPECT_EQ(FEssai.Table<TXiNoteDEleve>().NombreArticles(), 0u) << "the absent one goes too";
+}
+
+// An evaluation of the class the pupil leaves weighs as a grade does.
+TEST_F(NotesRessourcesEleve, AnEvaluationInTheClassLeftWeighsAsAGrade) {
+  TServiceInvocable::CreerService<TServiceRelationEvaluationEleve>(FListe, *FImage.Ruz,
+                                                                   *FEssai.FBase);
+  const essai::TArbreCompetencesEssai arbre{FEssai};
+  const TDateTime jour = EncoderDate(2026, 3, 10);
+  const uint32_t acquis =
+      essai::TEvaluationEssai{FEssai, arbre, TypeGenreRessource::Classe, FClasse, jour}.Resultat(
+          FEleve, OCNDA_Acquis);
+  auto& resultats = FEssai.Table<TXiRelationEvaluationEleve>();
+  TIntervalDatetimeDynArray ajoutees;
+  try {
+    FRessources->AffecterLEleveALaClasseEntreLesDates(FEleve, FClasseB, FMars, FFin, false, false,
+                                                      false, ajoutees);
+    ADD_FAILURE() << "an evaluation in the class left must refuse the change";
+  } catch (const EOperationNonApplicable& e) {
+    EXPECT_STREQ(e.what(),
+                 "Évaluations non absentes présentes et suppression d'évaluations interdites");
+  }
+  EXPECT_EQ(Classes(), (std::vector<TRangee>{{FClasse, FRentree, FFin}})) << "nothing changed";
+
+  FRessources->AffecterLEleveALaClasseEntreLesDates(FEleve, FClasseB, FMars, FFin, true, false,
+                                                    false, ajoutees);
+  EXPECT_EQ(Classes(),
+            (std::vector<TRangee>{{FClasse, FRentree, jour}, {FClasseB, jour + 1, FFin}}))
+      << "a partial change starts the day after the evaluation";
+  EXPECT_TRUE(resultats.ArticleExiste(acquis));
+
+  FRessources->AffecterLEleveALaClasseEntreLesDates(FEleve, FClasseB, FMars, FFin, false, false,
+                                                    true, ajoutees);
+  EXPECT_EQ(Classes(),
+            (std::vector<TRangee>{{FClasse, FRentree, FMars - 1}, {FClasseB, FMars, FFin}}));
+  EXPECT_FALSE(resultats.ArticleExiste(acquis)) << "forcing deletes it";
+}
+
+TEST_F(NotesRessourcesEleve, AClassChangeTellsTheTimetableListener) {
+  const essai::TEcouteurChgtZAVInscrit ecouteur;
+  TIntervalDatetimeDynArray ajoutees;
+  FRessources->AffecterLEleveALaClasseEntreLesDates(FEleve, FClasseB, FMars, FFin, false, false,
+                                                    false, ajoutees);
+  EXPECT_EQ(ecouteur->Genres, std::vector<int32_t>{3});
 }
 
 }  // namespace

@@ -39,6 +39,7 @@
 #include "services/ressources/ImplServiceMrv_GestionRessourcesDEleve.h"
 #include "services/structure/VerbesServiceMrv.h"
 #include "services/tests/competences/ArbreCompetencesEssai.h"
+#include "services/tests/competences/EvaluationEssai.h"
 #include "services/tests/cours/ProfesseurEssai.h"
 #include "services/tests/structure/GroupesEssai.h"
 #include "services/viescolaire/ImplServiceMrv_RelationRessourceEleveMrv.h"
@@ -690,26 +691,9 @@ TEST_F(PartiesEtGroupesEleve, LeavingAPartRefusesOrDeletesTheEvaluationsInItsGro
   const essai::TArbreCompetencesEssai arbre{FEssai};
   const uint32_t groupe = GroupeDeParties("Anglais", {FG1});
   Entrer(FEleve, FG1, FRentree, FFin);
-  TypeEvaluation evaluation = FEssai.Table<TXiEvaluation>().NouvelArticle();
-  evaluation.GenreIndividu = GIA_Professeur;
-  evaluation.NumeroIndividu = essai::NouveauProfesseurCours(FEssai, "DURAND");
-  evaluation.GenreRessource = TypeGenreRessource::Groupe;
-  evaluation.NumeroRessource = groupe;
-  evaluation.DateValidation = FMars;
-  const uint32_t numero = FEssai.Table<TXiEvaluation>().Creer(evaluation);
-  TypeRelationEvaluationSousItem lien =
-      FEssai.Table<TXiRelationEvaluationSousItem>().NouvelArticle();
-  lien.NumeroEvaluation = numero;
-  lien.NumeroCompetence = arbre.Item;
-  const uint32_t sousItem = FEssai.Table<TXiRelationEvaluationSousItem>().Creer(lien);
+  essai::TEvaluationEssai evaluation{FEssai, arbre, TypeGenreRessource::Groupe, groupe, FMars};
   const auto evaluer = [&](TypeOrigineCreationNiveauDAcquisition ANiveau) {
-    TypeRelationEvaluationEleve resultat =
-        FEssai.Table<TXiRelationEvaluationEleve>().NouvelArticle();
-    resultat.NumeroRelationEvaluationSousItem = sousItem;
-    resultat.NumeroEleve = FEleve;
-    resultat.NumeroNiveauDAcquisition = arbre.Niveaux[ANiveau];
-    resultat.DateEvaluation = FMars;
-    return FEssai.Table<TXiRelationEvaluationEleve>().Creer(resultat);
+    return evaluation.Resultat(FEleve, ANiveau);
   };
   auto& resultats = FEssai.Table<TXiRelationEvaluationEleve>();
 
@@ -736,6 +720,23 @@ TEST_F(PartiesEtGroupesEleve, LeavingAPartRefusesOrDeletesTheEvaluationsInItsGro
   Entrer(FEleve, FG1, FJanvier, FMars);
   FRessources->EnleverLEleveDeLaPartieEntreLesDates(FEleve, FG1, FJanvier, FMars, false, true);
   EXPECT_FALSE(resultats.ArticleExiste(forcee));
+}
+
+// Leaving a part from the last grade: an evaluation in its groups is such a grade, so the pupil
+// leaves the day after it and the evaluation stays.
+TEST_F(PartiesEtGroupesEleve, LeavingAPartFromTheLastGradeStartsAfterAnEvaluationInItsGroups) {
+  TServiceInvocable::CreerService<TServiceRelationEvaluationEleve>(FListe, *FImage.Ruz,
+                                                                   *FEssai.FBase);
+  const essai::TArbreCompetencesEssai arbre{FEssai};
+  const uint32_t groupe = GroupeDeParties("Anglais", {FG1});
+  Entrer(FEleve, FG1, FRentree, FFin);
+  const uint32_t acquis =
+      essai::TEvaluationEssai{FEssai, arbre, TypeGenreRessource::Groupe, groupe, FMars}.Resultat(
+          FEleve, OCNDA_Acquis);
+
+  FRessources->EnleverLEleveDeLaPartieEntreLesDates(FEleve, FG1, FJanvier, FFin, true, false);
+  EXPECT_EQ(PartiesDe(FEleve), (std::vector<TRangee>{{FG1, FRentree, FMars}}));
+  EXPECT_TRUE(FEssai.Table<TXiRelationEvaluationEleve>().ArticleExiste(acquis));
 }
 
 }  // namespace

@@ -9,14 +9,12 @@
 
 #include "foundation/erreurs/Resultat.h"
 #include "foundation/invocation/TableServiceInvocable.h"
-#include "foundation/serialisation/BinaryFormatter.h"
-#include "foundation/serialisation/FSTout.h"
-#include "foundation/serialisation/Flux.h"
 #include "schooldata/cours/TableMrv_Cours.h"
 #include "schooldata/cours/TableMrv_MemoCours.h"
 #include "schooldata/tests/base/BaseXiMrvEssai.h"
 #include "services/structure/ImplServiceMrv_MemoCours.h"
 #include "services/tests/structure/EmplacementsEssai.h"
+#include "services/tests/structure/ResultatTableauEssai.h"
 #include "shared/resultats/ExceptionsServices.h"
 #include "storage/tests/ImageEcoleDemoEssai.h"
 
@@ -179,14 +177,7 @@ TEST_F(MemoCours, TheResultOfAFailedPairCanBeSentBackAndNamesNoMemo) {
     TypeCardinalDomaineDynArray echecs;
     const TRef<IResultat> resultat = FService->AffecterEnleverTableau(
         {{FCours, Semaines(20, 21)}, {absent, Semaines(3, 4)}}, "D", echecs, OOT_ContinuerSiErreur);
-    auto* tableau = dynamic_cast<TResultatOperationTableau*>(resultat.get());
-    ASSERT_NE(tableau, nullptr);
-    TMemoryStream flux;
-    TBinaryFormatter ecriture(flux);
-    EXPECT_NO_THROW(tableau->Serialiser(ecriture, TFSTout::Format()));
-    EXPECT_EQ(tableau->NombreSucces(), 1);
-    ASSERT_EQ(tableau->ArticlesEnErreur().size(), 1u);
-    EXPECT_FALSE(memos.ArticleExiste(tableau->ArticlesEnErreur()[0]));
+    essai::VerifierEchecHorsTable(resultat, memos);
   }
 }
 

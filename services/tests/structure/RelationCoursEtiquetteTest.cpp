@@ -9,16 +9,22 @@
 
 #include "foundation/invocation/TableServiceInvocable.h"
 #include "schooldata/base/BaseXiMrv.h"
+#include "schooldata/calendrier/TableMrv_JourFerie.h"
 #include "schooldata/cours/TableMrv_AnnulationCours.h"
 #include "schooldata/cours/TableMrv_Cours.h"
 #include "schooldata/cours/TableMrv_EtiquetteCours.h"
 #include "schooldata/cours/TableMrv_RelationCoursEtiquette.h"
+#include "schooldata/cours/TableMrv_RelationCoursSubstitut.h"
+#include "schooldata/tables/ResultatOperationTableau.h"
 #include "schooldata/tests/base/BaseXiMrvEssai.h"
 #include "schooldata/visu/RequetesVisu_EtiquetteCours.h"
 #include "services/cours/ImplServiceMrv_AnnulationCours_Direct.h"
 #include "services/cours/ImplServiceMrv_CoursLocal.h"
+#include "services/cours/ServiceMrv_RessourceCours_Direct.h"
 #include "services/structure/ImplServiceMrv_RelationCoursEtiquette.h"
+#include "services/tests/structure/EcouteurChgtZAVEssai.h"
 #include "services/tests/structure/EmplacementsEssai.h"
+#include "services/tests/structure/ResultatTableauEssai.h"
 #include "storage/tests/ImageEcoleDemoEssai.h"
 
 namespace calvane {
@@ -207,6 +213,98 @@ TEST_F(RelationCoursEtiquette, ARewrittenCourseSpreadsItsOneLabelToItsNewWeeks) 
     ASSERT_NE(relation, 0u) << semaine;
     EXPECT_EQ(Liens().Donnees(relation).NumeroEtiquetteCours, FEtiquette) << semaine;
   }
+}
+
+// The array's result goes back to a remote caller. A failed pair names a course, not a link:
+// the result must still be written, and must not name a link, not even one whose row number
+// happens to be the failed course's number.
+TEST_F(RelationCoursEtiquette, TheResultOfAFailedPairCanBeSentBackAndNamesNoLink) {
+  for (uint32_t semaine = 5; semaine <= 9; ++semaine) {
+    uint32_t cree = 0;
+    FService->Creer(FCours, FEtiquette, semaine, cree);
+  }
+  uint32_t lienSansCours = 0;
+  for (const uint32_t lien : Liens().RelationsDeCours(FCours))
+    if (!FEssai.Table<TXiCours>().ArticleExiste(lien)) lienSansCours = lien;
+  ASSERT_NE(lienSansCours, 0u) << "some link's row number must name no course";
+  for (const uint32_t absent : {FCours + 1000, lienSansCours}) {
+    SCOPED_TRACE(absent);
+    TypeCardinalDomaineDynArray echecs;
+    const TRef<IResultat> resultat = FService->ChangerEtiquetteDesCoursEtDomaines(
+        {{FCours, Semaines(6, 6)}, {absent, Semaines(3, 3)}}, Etiquette("Grève"), echecs,
+        OOT_ContinuerSiErreur);
+    essai::VerifierEchecHorsTable(resultat, Liens());
+    ASSERT_EQ(echecs.size(), 1u);
+    EXPECT_EQ(echecs[0].Numero, absent);
+  }
+}
+
+// Every week of a pair is tried: the pair comes back with exactly the weeks that failed, the
+// others keep their label; stopping at the first failure hands the pair back and keeps nothing.
+TEST_F(RelationCoursEtiquette, APairFailingOnTwoWeeksOfFiveComesBackWithThoseTwo) {
+  const essai::TEcouteurChgtZAVInscrit ecouteur;
+  // One creation, so one notification, per week 5 to 9: the 2nd and 4th are weeks 6 and 8.
+  ecouteur->Refuses = {2, 4};
+  TypeCardinalDomaineDynArray echecs;
+  const TRef<IResultat> resultat = FService->ChangerEtiquetteDesCoursEtDomaines(
+      {{FCours, Semaines(5, 9)}}, FEtiquette, echecs, OOT_ContinuerSiErreur);
+  ASSERT_EQ(echecs.size(), 1u);
+  EXPECT_EQ(echecs[0].Numero, FCours);
+  TypeDomaine attendu;
+  attendu.AjouterSemaine(6);
+  attendu.AjouterSemaine(8);
+  EXPECT_EQ(echecs[0].Domaine, attendu);
+  EXPECT_EQ(ArticlesEnErreurDeResultat(resultat).size(), 2u);
+  for (const uint32_t semaine : {5u, 7u, 9u})
+    EXPECT_NE(Liens().RelationDeCoursEtSemaine(FCours, semaine), 0u) << semaine;
+
+  for (const uint32_t lien : Liens().RelationsDeCours(FCours)) Liens().Supprimer(lien);
+  ecouteur->Genres.clear();
+  ecouteur->Refuses = {3};
+  echecs.clear();
+  EXPECT_ANY_THROW(FService->ChangerEtiquetteDesCoursEtDomaines(
+      {{FCours, Semaines(5, 9)}}, FEtiquette, echecs, OOT_AnnulerSiErreur));
+  ASSERT_EQ(echecs.size(), 1u);
+  EXPECT_EQ(echecs[0].Numero, FCours);
+  EXPECT_TRUE(Liens().RelationsDeCours(FCours).empty()) << "the weeks before the failure too";
+}
+
+// Where the course takes place again, its labels go: a bank holiday alone does not keep one,
+// a cancellation or a substitute does; a course of another status keeps all of its labels.
+TEST_F(RelationCoursEtiquette, LabelsGoWhereTheCourseIsNotOffButForABankHoliday) {
+  TypeCours ligne = FEssai.Table<TXiCours>().Donnees(FCours);
+  ligne.Place = essai::kLundiBaseXiMrv;
+  ligne.Duree = 1;
+  FEssai.Table<TXiCours>().Modifier(FCours, ligne);
+  const TDateTime lundi = essai::LundiBaseXiMrv(12);
+  FEssai.Table<TXiJourFerie>().Creer(TypeJourFerie{0, lundi, lundi, "Pâques"});
+  const uint32_t remplacement = Cours(EnseignementRemplacement);
+  FEssai.Table<TXiRelationCoursSubstitut>().Creer(
+      TypeRelationCoursSubstitut{0, FCours, remplacement, Semaines(20, 20)});
+  uint32_t ferie = 0;
+  FService->Creer(FCours, FEtiquette, 12, ferie);
+  ASSERT_NE(ferie, 0u) << "a bank holiday makes the course off that week";
+  const struct {
+    const char* Nom;
+    uint32_t Cours;
+    uint32_t Semaine;
+    bool Garde;
+  } cas[] = {
+      {"a bank holiday", FCours, 12, false},
+      {"a week the course takes place", FCours, 2, false},
+      {"a cancelled week", FCours, 6, true},
+      {"a substituted week", FCours, 20, true},
+      {"a week out of the given set", FCours, 30, true},
+      {"a replacement's week", remplacement, 2, true},
+  };
+  for (const auto& c : cas)
+    if (Liens().RelationDeCoursEtSemaine(c.Cours, c.Semaine) == 0)
+      Liens().Creer(TypeRelationCoursEtiquette{0, c.Cours, FEtiquette, c.Semaine});
+  const TypeDomaineHebdomadaire domaine = HebdomadaireDeDomaine(Semaines(1, 25));
+  FService->SupprimerSiCoursNonAnnule(FCours, domaine);
+  FService->SupprimerSiCoursNonAnnule(remplacement, domaine);
+  for (const auto& c : cas)
+    EXPECT_EQ(Liens().RelationDeCoursEtSemaine(c.Cours, c.Semaine) != 0, c.Garde) << c.Nom;
 }
 
 TEST(ServiceMrvRelationCoursEtiquetteTable, SlotsOfTheCourseLabelService) {

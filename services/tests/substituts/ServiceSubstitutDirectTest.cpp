@@ -6,10 +6,14 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "foundation/basestockee/RuzBase.h"
+#include "foundation/serialisation/BinaryFormatter.h"
+#include "foundation/serialisation/FSTout.h"
+#include "foundation/serialisation/Flux.h"
 #include "schooldata/absences/TableMrv_AbsenceRessource.h"
 #include "schooldata/absences/TableMrv_MotifAbsenceRessource.h"
 #include "schooldata/calendrier/TableMrv_JourFerie.h"
@@ -24,6 +28,7 @@
 #include "schooldata/droits/TableMrv_PrecisionDroit.h"
 #include "schooldata/grille/Requetes_Places.h"
 #include "schooldata/parametres/ParametresConfiguration.h"
+#include "schooldata/tables/ResultatOperationTableau.h"
 #include "schooldata/tests/base/BaseXiMrvEssai.h"
 #include "schooldata/viescolaire/TableMrv_ConseilDeClasse.h"
 #include "schooldata/viescolaire/TableMrv_RelationConseilCoursMaintenu.h"
@@ -98,6 +103,22 @@ class ServiceSubstitutDirect : public testing::Test {
   TypeDomaine AnnuleePourFairePlace(uint32_t ACours) {
     return Annulations().DomaineAnnulationDeCoursEtCause(ACours, cacPourFairePlace, 0);
   }
+  // The teacher's absence from place ADebut to AFin of week ASemaine.
+  uint32_t AbsenceProfesseur(uint32_t ADebut, uint32_t AFin, int32_t ASemaine) {
+    auto& places = FEssai.Requetes<TRequetesPlaces>();
+    if (FMotif == 0) {
+      TypeMotifAbsenceRessource motif;
+      motif.Libelle = "Stage";
+      FMotif = FEssai.Table<TXiMotifAbsenceRessource>().Creer(motif);
+    }
+    TypeAbsenceRessource absence = FEssai.Table<TXiAbsenceRessource>().NouvelArticle();
+    absence.NumeroMotif = FMotif;
+    absence.GenreRessource = Professeur;
+    absence.NumeroRessource = FProf;
+    absence.PlaceDebut = places.PlaceAnnee(ADebut, ASemaine);
+    absence.PlaceFin = places.PlaceAnnee(AFin, ASemaine);
+    return FEssai.Table<TXiAbsenceRessource>().Creer(absence);
+  }
   void VerrouillerSemaines(const TypeDomaine& ASemaines) {
     ParametresDeBase<TParametresConfiguration>(*FEssai.FBase).SetDomaineVerrouSemaines(ASemaines);
   }
@@ -109,6 +130,7 @@ class ServiceSubstitutDirect : public testing::Test {
   TRef<TAPISubstitut> FFacade;
   TRef<TServiceSubstitutDirect> FDirect;
   uint32_t FProf = 0, FAutreProf = 0, FClasse = 0, FCours23 = 0, FCours4 = 0;
+  uint32_t FMotif = 0;
 };
 
 TEST_F(ServiceSubstitutDirect, TemporaryCoursesTakeTheHighestFreeIdents) {
@@ -712,17 +734,7 @@ namespace calvane {
 namespace {
 
 TEST_F(ServiceSubstitutDirect, AnAbsenceInTheSecondHourLeavesASubstituteForTheFirstUntilRestored) {
-  auto& places = FEssai.Requetes<TRequetesPlaces>();
-  auto& absences = FEssai.Table<TXiAbsenceRessource>();
-  TypeMotifAbsenceRessource motif;
-  motif.Libelle = "Stage";
-  TypeAbsenceRessource absence = absences.NouvelArticle();
-  absence.NumeroMotif = FEssai.Table<TXiMotifAbsenceRessource>().Creer(motif);
-  absence.GenreRessource = Professeur;
-  absence.NumeroRessource = FProf;
-  absence.PlaceDebut = places.PlaceAnnee(3, 5);
-  absence.PlaceFin = places.PlaceAnnee(3, 5);
-  const uint32_t numero = absences.Creer(absence);
+  const uint32_t numero = AbsenceProfesseur(3, 3, 5);
   TypeDomaine annule;
   std::vector<uint32_t> crees;
   FDirect->AnnulerCours(FCours23, SemainesBaseXiMrv(5, 5), cacAbsence, numero,
@@ -1584,16 +1596,7 @@ namespace {
 // for the teacher's absence on week 7, moved onto another history course while the teacher is
 // absent in week 6.
 TEST_F(ServiceSubstitutDirect, AHistoryCourseSplitGivesItsLinksAndLastingCancellationsToTheOther) {
-  auto& places = FEssai.Requetes<TRequetesPlaces>();
-  TypeMotifAbsenceRessource motif;
-  motif.Libelle = "Stage";
-  TypeAbsenceRessource absence = FEssai.Table<TXiAbsenceRessource>().NouvelArticle();
-  absence.NumeroMotif = FEssai.Table<TXiMotifAbsenceRessource>().Creer(motif);
-  absence.GenreRessource = Professeur;
-  absence.NumeroRessource = FProf;
-  absence.PlaceDebut = places.PlaceAnnee(2, 6);
-  absence.PlaceFin = places.PlaceAnnee(3, 6);
-  const uint32_t absent = FEssai.Table<TXiAbsenceRessource>().Creer(absence);
+  const uint32_t absent = AbsenceProfesseur(2, 3, 6);
   for (const bool fractionnement : {false, true}) {
     SCOPED_TRACE(fractionnement);
     const uint32_t source =
@@ -1751,6 +1754,183 @@ TEST_F(CandidatsParSubstituts, ALockedWeekIsNoRefusalOfTheResourceAndReachesTheC
   essai.AjouterSubstitut(regarde);
   EXPECT_THROW(FDiagnostic.RemplacerRessource(regarde, Professeur, FProf, 0, 2),
                EDomaineRefusePourCours);
+}
+
+}  // namespace
+}  // namespace calvane
+namespace calvane {
+namespace {
+
+// Re-cancelling a course for an absence must not cancel it on a day it is not held anyway: a
+// week without an open day, or a week in which the course's own day is a bank holiday.
+TEST_F(ServiceSubstitutDirect, ACancellationUnderBankHolidaysLeavesTheClosedWeeksAlone) {
+  // Places 2-3 fall on Monday: the Monday of week 5 is off, and week 8 is off whole.
+  FEssai.Table<TXiJourFerie>().Creer(
+      TypeJourFerie{0, essai::LundiBaseXiMrv(5), essai::LundiBaseXiMrv(5), "Lundi férié"});
+  FEssai.Table<TXiJourFerie>().Creer(
+      TypeJourFerie{0, essai::LundiBaseXiMrv(8), essai::LundiBaseXiMrv(8) + 6, "Vacances"});
+  const struct {
+    const char* Nom;
+    TypeOptionsAnnulationCours Options;
+    TypeDomaine Annule;
+  } cas[] = {
+      {"bank holidays allowed", {}, SemainesBaseXiMrv(4, 8)},
+      {"bank holidays forbidden",
+       {cInterdireAnnulationSousJoursFeries},
+       SemainesBaseXiMrv(4, 4) + SemainesBaseXiMrv(6, 7)},
+  };
+  for (const auto& c : cas) {
+    SCOPED_TRACE(c.Nom);
+    for (const uint32_t annulation : Annulations().AnnulationsDeCours(FCours23))
+      Annulations().Supprimer(annulation);
+    TypeDomaine annule;
+    std::vector<uint32_t> crees;
+    FDirect->AnnulerCours(FCours23, SemainesBaseXiMrv(4, 8), cacManuelle, 0, c.Options, annule,
+                          crees);
+    EXPECT_EQ(annule, c.Annule);
+    EXPECT_EQ(Annulations().DomaineAnnulationDeCoursEtCause(FCours23, cacManuelle, 0), c.Annule);
+  }
+}
+
+// Taking a course's arrangements off some weeks cuts its memos to its weeks unless they are kept.
+TEST_F(ServiceSubstitutDirect, ArrangementsTakenOffCutTheMemosToTheCoursesWeeksUnlessKept) {
+  TServiceInvocable::CreerService<TServiceMemoCours>(FListe, *FStock.Ruz, *FEssai.FBase);
+  auto& memos = FEssai.Table<TXiMemoCours>();
+  // Past the course's weeks 1 to 30, as a memo left by a course that lost weeks.
+  const uint32_t memo =
+      memos.Creer(TypeMemoCours{0, "Apporter le compas", FCours23, SemainesBaseXiMrv(25, 40)});
+  FFacade->SupprimerAmenagementsALaSemaine(FCours23, true, true, true, true,
+                                           SemainesBaseXiMrv(1, 30));
+  EXPECT_EQ(memos.Donnees(memo).Domaine, SemainesBaseXiMrv(25, 40)) << "memos kept";
+  FFacade->SupprimerAmenagementsALaSemaine(FCours23, true, false, true, true,
+                                           SemainesBaseXiMrv(1, 30));
+  ASSERT_TRUE(memos.ArticleExiste(memo));
+  EXPECT_EQ(memos.Donnees(memo).Domaine, SemainesBaseXiMrv(25, 30));
+}
+
+// A batch's result goes back to a remote caller even when it names a course that does not exist.
+TEST_F(ServiceSubstitutDirect, ABatchResultNamingAMissingCourseCanBeSentBack) {
+  const uint32_t absent = 999999;
+  FFacade->AnnulerCours(FCours23, SemainesBaseXiMrv(5, 5), cacManuelle, 0);
+  const struct {
+    const char* Nom;
+    std::function<TRef<IResultat>()> Appel;
+  } cas[] = {
+      {"cancel a list",
+       [&] {
+         return FDirect->AnnulerOuSupprimer({FCours23, absent}, SemainesBaseXiMrv(6, 6),
+                                            cacManuelle, 0, OOT_ContinuerSiErreur);
+       }},
+      {"cancel pairs",
+       [&] {
+         TypeCardinalDomaineDynArray echecs;
+         return FDirect->AnnulerOuSupprimerSeances({{absent, SemainesBaseXiMrv(6, 6)}}, cacManuelle,
+                                                   0, echecs, OOT_ContinuerSiErreur);
+       }},
+      {"restore pairs",
+       [&] {
+         TypeCardinalDomaineDynArray echecs;
+         return FDirect->DesannulerCoursSeances(
+             {{FCours23, SemainesBaseXiMrv(5, 5)}, {absent, SemainesBaseXiMrv(5, 5)}}, cacManuelle,
+             0, echecs, OOT_ContinuerSiErreurRetourSucces);
+       }},
+  };
+  for (const auto& c : cas) {
+    SCOPED_TRACE(c.Nom);
+    const TRef<IResultat> resultat = c.Appel();
+    auto* tableau = dynamic_cast<TResultatBaseModificationTableauPartielle*>(resultat.get());
+    ASSERT_NE(tableau, nullptr) << "a partial modification over the courses";
+    std::vector<uint32_t> nommes = tableau->ArticlesEnErreur();
+    for (const uint32_t annule : tableau->ArticlesAnnules()) nommes.push_back(annule);
+    EXPECT_EQ(nommes, std::vector<uint32_t>{absent});
+    TMemoryStream flux;
+    TBinaryFormatter ecriture(flux);
+    EXPECT_NO_THROW(tableau->Serialiser(ecriture, TFSTout::Format()));
+  }
+}
+
+}  // namespace
+}  // namespace calvane
+
+namespace calvane {
+namespace {
+
+// A teacher away for the whole course, replaced at its place by another: restoring the course
+// with its standard substitutes removed takes the replacement away again.
+TEST_F(ServiceSubstitutDirect, RestoringAnAbsenceTakesTheReplacementAtTheCoursesPlaceAway) {
+  const uint32_t numero = AbsenceProfesseur(2, 3, 5);
+  TypeDomaine annule;
+  std::vector<uint32_t> crees;
+  FDirect->AnnulerCours(FCours23, SemainesBaseXiMrv(5, 5), cacAbsence, numero, {}, annule, crees);
+  ASSERT_EQ(annule, SemainesBaseXiMrv(5, 5));
+  const uint32_t remplacement = FFacade->ModifierRessourceSubstitut(
+      FCours23, Professeur, FProf, FAutreProf, 0, SemainesBaseXiMrv(5, 5), SemainesBaseXiMrv(5, 5),
+      2, 0, cForcerNon, {});
+  ASSERT_NE(remplacement, 0u);
+  ASSERT_EQ(FFacade->RemplacantsSurPlacePourCours(FCours23, SemainesBaseXiMrv(5, 5)),
+            std::vector<uint32_t>{remplacement});
+
+  // The teacher is still listed absent, so room cannot be made for the course: that is told by
+  // the answer, not raised.
+  EXPECT_FALSE(
+      FDirect->DesannulerCours(FCours23, SemainesBaseXiMrv(5, 5), cacAbsence, numero, true));
+  EXPECT_FALSE(Cours().ArticleExiste(remplacement));
+  EXPECT_TRUE(Annulations().AnnulationsDeCours(FCours23).empty());
+}
+
+}  // namespace
+}  // namespace calvane
+
+namespace calvane {
+namespace {
+
+// A course taught by two teachers together, one of them away in its second hour: the first hour
+// goes on whole, the second with the other teacher only; restoring the course takes both away.
+// A course taught by one teacher does not go on without them.
+TEST_F(ServiceSubstitutDirect, ACoTaughtCourseGoesOnWithoutTheAbsentTeacherUntilRestored) {
+  const uint32_t coEnseigne =
+      Normal(6, 2, {{Professeur, FProf}, {Professeur, FAutreProf}, {Classe, FClasse}});
+  TypeCours ligne = Cours().Donnees(coEnseigne);
+  ligne.CoEnseignement = true;
+  Cours().Modifier(coEnseigne, ligne);
+  const uint32_t numero = AbsenceProfesseur(7, 7, 5);
+  const auto professeurs = [&](uint32_t ACours) {
+    std::vector<uint32_t> liste;
+    for (const uint32_t relation :
+         FEssai.Table<TXiRelationCoursRessource>().NumerosDeCoursEtGenre(ACours, Professeur))
+      liste.push_back(FEssai.Table<TXiRelationCoursRessource>().Donnees(relation).NumeroRessource);
+    std::sort(liste.begin(), liste.end());
+    return liste;
+  };
+
+  TypeDomaine annule;
+  std::vector<uint32_t> crees;
+  FDirect->AnnulerCours(coEnseigne, SemainesBaseXiMrv(5, 5), cacAbsence, numero,
+                        {cCreerSubstitutsAutomatiquesSiAbsence}, annule, crees);
+  ASSERT_EQ(crees.size(), 2u);
+  std::sort(crees.begin(), crees.end(), [&](uint32_t AUn, uint32_t AAutre) {
+    return Cours().Donnees(AUn).Place < Cours().Donnees(AAutre).Place;
+  });
+  std::vector<uint32_t> tous{FProf, FAutreProf};
+  std::sort(tous.begin(), tous.end());
+  EXPECT_EQ(Cours().Donnees(crees[0]).Place, 6u);
+  EXPECT_EQ(professeurs(crees[0]), tous) << "the hour before the absence";
+  EXPECT_EQ(Cours().Donnees(crees[1]).Place, 7u);
+  EXPECT_EQ(Cours().Donnees(crees[1]).Duree, 1u);
+  EXPECT_EQ(professeurs(crees[1]), std::vector<uint32_t>{FAutreProf}) << "the absent hour";
+  EXPECT_EQ(Liens().DomaineDeSubstitution(coEnseigne, crees[1]), SemainesBaseXiMrv(5, 5));
+
+  FDirect->DesannulerCours(coEnseigne, SemainesBaseXiMrv(5, 5), cacAbsence, numero, true);
+  EXPECT_FALSE(Cours().ArticleExiste(crees[0]));
+  EXPECT_FALSE(Cours().ArticleExiste(crees[1]));
+
+  // The same on a course of that teacher alone: only the hour before the absence goes on.
+  const uint32_t seul = Normal(10, 2, {{Professeur, FProf}, {Classe, FClasse}});
+  const uint32_t autre = AbsenceProfesseur(11, 11, 5);
+  FDirect->AnnulerCours(seul, SemainesBaseXiMrv(5, 5), cacAbsence, autre,
+                        {cCreerSubstitutsAutomatiquesSiAbsence}, annule, crees);
+  ASSERT_EQ(crees.size(), 1u);
+  EXPECT_EQ(Cours().Donnees(crees[0]).Place, 10u);
 }
 
 }  // namespace
