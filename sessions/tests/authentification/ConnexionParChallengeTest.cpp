@@ -123,7 +123,7 @@ class ConnexionParChallengeTest : public ::testing::Test {
     FDialogueServeur = std::make_unique<TDialogueRequetesEssai>(nullptr, nullptr);
     TEnvironnementRegistresScolaires environnement;
     environnement.Dialogue = FDialogueServeur.get();
-    environnement.Version = {"https://site.essai", "Calvane 2024", "2024"};
+    environnement.Version = {"https://site.essai", "Calvane 2024", "2024", "2024.0.1"};
     environnement.BaseScolaire = [this](TBaseXi&) {
       return TRef<IBaseScolaireEspaces>(FBaseScolaireServeur.get());
     };
