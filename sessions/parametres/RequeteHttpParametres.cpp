@@ -12,7 +12,7 @@
 #include "schooldata/calendrier/TableMrv_JourFerie.h"
 #include "schooldata/competences/TableMrv_Evaluation.h"
 #include "schooldata/competences/TableMrv_PilierDeCompetence.h"
-#include "schooldata/etablissements/TableCP_Entete.h"
+#include "schooldata/etablissements/TableMrv_Entete.h"
 #include "schooldata/grille/ParametresGrille.h"
 #include "schooldata/grille/Requetes_Places.h"
 #include "schooldata/grille/TableMrv_LibelleHoraire.h"
@@ -268,7 +268,8 @@ void TRequeteHttpParametres::ComposerGeneral(TParametresHttpSessionMrv& ASession
                                            ? "tutoriels/espace-professeurs.php"
                                            : "tutoriels/espace-parents.php"));
   }
-  auto* entetes = TableDeBaseSiPresente<TXiEnteteCP>(FBase);
+  // The base keeps its headers in the derived table.
+  auto* entetes = TableDeBaseSiPresente<TXiEntete>(FBase);
   const TypeEnteteCP* entete = nullptr;
   if (entetes && entetes->ArticleExiste(entetes->EnteteParDefaut()))
     entete = &entetes->Donnees(entetes->EnteteParDefaut());

@@ -2,6 +2,7 @@
 
 #include <boost/json.hpp>
 
+#include "schooldata/etablissements/TableMrv_Entete.h"
 #include "schooldata/grille/ParametresGrille.h"
 #include "schooldata/notation/TableMrv_PeriodeNotation.h"
 #include "schooldata/parametres/ParametresLibelle.h"
@@ -328,6 +329,45 @@ TEST_F(ParametresCompletsTest, LoginDetailsByMailAsTheControlsAllow) {
                 .at("General")
                 .at("AvecRecuperationInfosConnexion"),
             false);
+}
+
+// The header's text and logo as the default header shows them; the logo's bytes go with the
+// clear part of the reply.
+TEST_F(ParametresCompletsTest, TheLogoOnlyWhenTheHeaderShowsIt) {
+  auto& entetes = FBase.Base->Table<TXiEntete>();
+  // The base's principal letterhead.
+  const uint32_t numero = entetes.EnteteParDefaut();
+  TypeEnteteCP entete = entetes.Donnees(numero);
+  entete.AfficherLeLogo = true;
+  entete.AfficherLeTexte = true;
+  entete.Logo = {'P', 'N', 'G'};
+  entetes.Modifier(numero, entete);
+
+  boost::json::object nonChiffree;
+  boost::json::object general =
+      Composer(TGParametres::Espace_Eleve, &nonChiffree).at("General").as_object();
+  EXPECT_EQ(general.at("AvecLogo"), true);
+  ASSERT_TRUE(general.contains("logo"));
+  EXPECT_EQ(nonChiffree.at("fichiers"), boost::json::parse(R"(["UE5H"])"));
+  // Without the clear part of the reply there is nowhere to put the bytes.
+  EXPECT_FALSE(General(TGParametres::Espace_Eleve).contains("logo"));
+
+  struct Cas {
+    bool Logo;
+    std::vector<uint8_t> Octets;
+    bool Texte;
+  };
+  for (const Cas& cas : {Cas{false, {'P'}, false}, Cas{true, {}, true}}) {
+    entete.AfficherLeLogo = cas.Logo;
+    entete.Logo = cas.Octets;
+    entete.AfficherLeTexte = cas.Texte;
+    entetes.Modifier(numero, entete);
+    boost::json::object sansLogo;
+    general = Composer(TGParametres::Espace_Eleve, &sansLogo).at("General").as_object();
+    EXPECT_EQ(general.at("AvecLogo"), cas.Texte);
+    EXPECT_FALSE(general.contains("logo"));
+    EXPECT_FALSE(sansLogo.contains("fichiers"));
+  }
 }
 
 TEST_F(ParametresCompletsTest, GradingScaleLabelsPeriodsAndHistory) {
