@@ -4,6 +4,7 @@
 
 #include <boost/json.hpp>
 
+#include "application/options/OptionsWrapperServeurHttp.h"
 #include "application/tests/serveur/EspacesServeurHttpEssai.h"
 #include "shared/internet/StockageParametresInternet.h"
 
@@ -83,6 +84,21 @@ TEST_F(FonctionParametresEspacesDemo, TheFirstCallOfAParentsSessionAnswersTheCal
 
 TEST_F(FonctionParametresEspacesDemoCourriel, ParentsMayRecoverTheirLoginDetailsByMail) {
   EXPECT_EQ(PremierAppel("parent.html").at("General").at("AvecRecuperationInfosConnexion"), true);
+}
+
+// The server program's debug switch and debugging window, as its options hold them when the
+// session opens.
+TEST_F(FonctionParametresEspacesDemo, TheDebugSwitchesOfTheServerProgramReachThePage) {
+  TypeOptionsApplicationServeurHttp& options = OptionsApplicationServeurHttp();
+  const TypeOptionsApplicationServeurHttp avant = options;
+  options.Debug = true;
+  options.FenetreDebug = HttpFenetreDebug_AccessibleLimite;
+  const boost::json::object donnees = PremierAppel("eleve.html");
+  options = avant;
+  EXPECT_EQ(donnees.at("AvecDebug"), true);
+  EXPECT_EQ(donnees.at("FenetreDebug"), 1);
+  // The pupils' desktop space: its mobile space is published or not, never missing.
+  EXPECT_TRUE(donnees.at("AvecEspaceMobile").is_bool());
 }
 
 }  // namespace
