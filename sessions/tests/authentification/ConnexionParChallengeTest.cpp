@@ -357,6 +357,20 @@ TEST_F(ConnexionParChallengeRegistreServeurTest, MainRoadThroughTheServersOwnReg
   RouteePrincipale();
 }
 
+// The server's registry hands the first call its dialogue with the data server and its
+// controls: the closed weeks are brought up to date once, and the recovery of the login
+// details follows the controls (which allow it here).
+TEST_F(ConnexionParChallengeRegistreServeurTest, TheFirstCallUsesTheServersDialogueAndControls) {
+  boost::json::object parametres;
+  AvecClient([&] {
+    TClientEssai client;
+    parametres = Ouvrir(client, "VecteurNavigateu");
+  });
+  EXPECT_EQ(FDialogueServeur->MisesAJourSemainesCloturees, 1);
+  EXPECT_EQ(parametres.at("General").at("AvecRecuperationInfosConnexion"), true)
+      << boost::json::serialize(parametres);
+}
+
 TEST_F(ConnexionParChallengeTest, AWrongAnswerIsRefusedAndTheSessionMayAnswerAgain) {
   AvecClient([&] {
     TClientEssai client;

@@ -127,14 +127,6 @@ TEST_F(FonctionParametresTest, TheTimeLabelsHaveOneEntryPerSlotBoundary) {
   EXPECT_EQ(court.at("ListeHeures").as_array().size(), 9u);
 }
 
-// The dialogue that counts the requests to bring the closed weeks up to date.
-class TDialogueClotureEssai : public TDialogueRequetesEssai {
- public:
-  using TDialogueRequetesEssai::TDialogueRequetesEssai;
-  void MAJSemainesClotureesSiClotureAutomatique() override { ++MisesAJour; }
-  int MisesAJour = 0;
-};
-
 // Login details may be sent by mail to the users of the spaces listed.
 class TControleRecuperationEssai : public TBaseRequetesEssai {
  public:
@@ -173,7 +165,7 @@ class ParametresCompletsTest : public FonctionParametresTest {
   }
   TParametresGrille& Grille() { return ParametresDeBase<TParametresGrille>(*FBase.Base); }
 
-  TDialogueClotureEssai FDialogue{nullptr, nullptr, FHorloge};
+  TDialogueRequetesEssai FDialogue{nullptr, nullptr, FHorloge};
   TRef<TControleRecuperationEssai> FControle = Creer<TControleRecuperationEssai>();
   TRequeteHttpParametres FParametres{*FBase.Base,
                                      FRegistre->XmlDonnee,
@@ -401,7 +393,7 @@ TEST_F(ParametresCompletsTest, GradingScaleLabelsPeriodsAndHistory) {
 TEST_F(ParametresCompletsTest, TheClosedWeeksAreBroughtUpToDateFirst) {
   Composer(TGParametres::Espace_Commun);
   Composer(TGParametres::Espace_Eleve);
-  EXPECT_EQ(FDialogue.MisesAJour, 2);
+  EXPECT_EQ(FDialogue.MisesAJourSemainesCloturees, 2);
   const boost::json::object reponse = Composer(TGParametres::Espace_Eleve);
   EXPECT_FALSE(reponse.contains("AvecDebug"));
   EXPECT_EQ(reponse.at("FenetreDebug"), 0);
