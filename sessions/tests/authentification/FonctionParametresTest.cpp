@@ -2,8 +2,12 @@
 
 #include <boost/json.hpp>
 
+#include "schooldata/competences/TableMrv_Evaluation.h"
+#include "schooldata/competences/TableMrv_PilierDeCompetence.h"
 #include "schooldata/etablissements/TableMrv_Entete.h"
 #include "schooldata/grille/ParametresGrille.h"
+#include "schooldata/matieres/TableMrv_Matiere.h"
+#include "schooldata/niveaux/TableMrv_Niveau.h"
 #include "schooldata/notation/TableMrv_PeriodeNotation.h"
 #include "schooldata/parametres/ParametresLibelle.h"
 #include "schooldata/publication/TableMrv_PublicationSurInternet.h"
@@ -388,6 +392,36 @@ TEST_F(ParametresCompletsTest, GradingScaleLabelsPeriodsAndHistory) {
   EXPECT_EQ(liste[0].at("PeriodeDeNotation"), 1);
   EXPECT_EQ(liste[0].at("DateDebut").at("V"), "01/12/2025");
   EXPECT_EQ(liste[0].at("DateFin").at("V"), "13/03/2026");
+
+  // An assessment kept from an earlier year, entered by the school's administration.
+  auto& niveaux = FBase.Base->Table<TXiNiveau>();
+  TypeEvaluationHistorique evaluation;
+  evaluation.Libelle = "Contrôle de juin";
+  evaluation.NumeroMatiere = FBase.Base->Table<TXiMatiere>().MatiereVide();
+  evaluation.NumeroNiveau = niveaux.Creer(niveaux.NouvelArticle());
+  FBase.Base->Table<TXiEvaluationHistorique>().Creer(evaluation);
+  EXPECT_EQ(General(TGParametres::Espace_Eleve).at("AvecEvaluationHistorique"), true);
+}
+
+// The B2I competence pillar is the information and communication pillar of the base, when it
+// has one.
+TEST_F(ParametresCompletsTest, TheB2IPillarWhenTheBaseHasIt) {
+  EXPECT_FALSE(General(TGParametres::Espace_Eleve).contains("B2I"));
+  auto& piliers = FBase.Base->Table<TXiPilierDeCompetence>();
+  TypePilierDeCompetence mathematiques = piliers.NouvelArticle();
+  mathematiques.Code = "MATH";
+  mathematiques.Libelle = "Culture mathématique";
+  mathematiques.Ordre = 3;
+  piliers.Creer(mathematiques);
+  TypePilierDeCompetence infcom = piliers.NouvelArticle();
+  infcom.Code = "INFCOM";
+  infcom.Libelle = "Maîtrise des techniques usuelles de l'information";
+  infcom.Ordre = 4;
+  piliers.Creer(infcom);
+  const boost::json::object general = General(TGParametres::Espace_Eleve);
+  ASSERT_TRUE(general.contains("B2I"));
+  EXPECT_EQ(general.at("B2I").at("L"), "Maîtrise des techniques usuelles de l'information");
+  EXPECT_TRUE(general.at("B2I").as_object().contains("N"));
 }
 
 TEST_F(ParametresCompletsTest, TheClosedWeeksAreBroughtUpToDateFirst) {
