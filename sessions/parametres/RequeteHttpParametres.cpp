@@ -2,6 +2,7 @@
 
 #include <boost/json.hpp>
 #include <cmath>
+#include <cstdlib>
 
 #include "foundation/base/BaseXi.h"
 #include "foundation/formatage/HttpChaine.h"

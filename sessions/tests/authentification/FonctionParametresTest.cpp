@@ -31,6 +31,19 @@ class FonctionParametresTest : public ::testing::Test {
     FRegistre->Parametres.ComposerParametres(*session, reponse);
     return reponse;
   }
+  // A publication setting of the base: a category, or a variable of the kind given.
+  uint32_t Noeud(uint32_t APere, const char* ANom, uint32_t AIndice, bool APublie = true,
+                 uint8_t AType = 0, const char* AValeur = "") {
+    auto& publication = FBase.Base->Table<TXiPublicationSurInternet>();
+    TypePublicationSurInternet ligne;
+    ligne.IdentPere = APere;
+    ligne.Nom = ANom;
+    ligne.Indice = AIndice;
+    ligne.Publie = APublie;
+    ligne.TypeVariable = AType;
+    ligne.Valeur = AValeur;
+    return publication.Donnees(publication.Creer(ligne)).Ident;
+  }
 
   TBaseEspacesEssai FBase;
   THorlogeEssai FHorloge;
@@ -58,28 +71,16 @@ TEST_F(FonctionParametresTest, TheCommonSpaceWithNothingPublishedGetsNameYearAnd
 // The space's entry: tabs 7 and 16 published, 19 not (with a setting below it), and a
 // published setting of the space; the tabs' settings under "Onglets".
 TEST_F(FonctionParametresTest, TheSpaceEntryListsItsPublishedTabsAndSettings) {
-  auto& publication = FBase.Base->Table<TXiPublicationSurInternet>();
-  auto noeud = [&](uint32_t APere, const char* ANom, uint32_t AIndice, bool APublie,
-                   uint8_t AType = 0, const char* AValeur = "") {
-    TypePublicationSurInternet ligne;
-    ligne.IdentPere = APere;
-    ligne.Nom = ANom;
-    ligne.Indice = AIndice;
-    ligne.Publie = APublie;
-    ligne.TypeVariable = AType;
-    ligne.Valeur = AValeur;
-    return publication.Donnees(publication.Creer(ligne)).Ident;
-  };
   for (TGParametres espace : {TGParametres::Espace_Eleve, TGParametres::Espace_Professeur}) {
-    const uint32_t entree = noeud(0, "Espace", static_cast<uint32_t>(espace), true);
-    noeud(entree, "Theme", 0, true, TXiPublicationSurInternet::KTypeCardinal, "4");
-    const uint32_t racine = noeud(entree, "Onglet", 0, true);
-    noeud(racine, "Onglet", 7, true);
-    noeud(racine, "Onglet", 16, true);
-    noeud(noeud(racine, "Onglet", 19, false), "Duree", 0, true,
+    const uint32_t entree = Noeud(0, "Espace", static_cast<uint32_t>(espace), true);
+    Noeud(entree, "Theme", 0, true, TXiPublicationSurInternet::KTypeCardinal, "4");
+    const uint32_t racine = Noeud(entree, "Onglet", 0, true);
+    Noeud(racine, "Onglet", 7, true);
+    Noeud(racine, "Onglet", 16, true);
+    Noeud(Noeud(racine, "Onglet", 19, false), "Duree", 0, true,
           TXiPublicationSurInternet::KTypeCardinal, "2");
   }
-  noeud(noeud(noeud(0, "Onglets", 0, true), "Onglet", 16, true), "PublierMemo", 0, true,
+  Noeud(Noeud(Noeud(0, "Onglets", 0, true), "Onglet", 16, true), "PublierMemo", 0, true,
         TXiPublicationSurInternet::KTypeBooleen, "1");
 
   const boost::json::object eleve = Composer(TGParametres::Espace_Eleve);
@@ -154,18 +155,6 @@ class ParametresCompletsTest : public FonctionParametresTest {
   }
   boost::json::object General(TGParametres AGenre) {
     return Composer(AGenre).at("General").as_object();
-  }
-  uint32_t Noeud(uint32_t APere, const char* ANom, uint32_t AIndice, uint8_t AType = 0,
-                 const char* AValeur = "") {
-    auto& publication = FBase.Base->Table<TXiPublicationSurInternet>();
-    TypePublicationSurInternet ligne;
-    ligne.IdentPere = APere;
-    ligne.Nom = ANom;
-    ligne.Indice = AIndice;
-    ligne.Publie = true;
-    ligne.TypeVariable = AType;
-    ligne.Valeur = AValeur;
-    return publication.Donnees(publication.Creer(ligne)).Ident;
   }
   TParametresGrille& Grille() { return ParametresDeBase<TParametresGrille>(*FBase.Base); }
 
@@ -290,9 +279,9 @@ TEST_F(ParametresCompletsTest, TheWorkingDayIsTodayOrTheNextOne) {
 
 TEST_F(ParametresCompletsTest, TheConsultationPeriodOfPupilsAndParents) {
   const uint32_t emploi = Noeud(Noeud(0, "Onglets", 0), "Onglet", 16);
-  Noeud(emploi, "DureeConsultation", 0, TXiPublicationSurInternet::KTypeEntier, "2");
+  Noeud(emploi, "DureeConsultation", 0, true, TXiPublicationSurInternet::KTypeEntier, "2");
   const uint32_t limiter =
-      Noeud(emploi, "LimiterConsultation", 0, TXiPublicationSurInternet::KTypeBooleen, "1");
+      Noeud(emploi, "LimiterConsultation", 0, true, TXiPublicationSurInternet::KTypeBooleen, "1");
   struct Cas {
     TGParametres Espace;
     const char* Semaines;
