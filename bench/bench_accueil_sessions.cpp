@@ -60,19 +60,20 @@ struct TAccueilBanc : TCahierDeTexteEssai {
         static_cast<uint8_t>(TypeGenreOngletInternet::Onglet_Accueil),
         static_cast<uint8_t>(TypeGenreOngletInternet::Onglet_EmploiDuTemps)};
     Registre = TGestionnaireRequetesHttp::CreerRegistre(
-        TDependancesGestionnaireRequetesHttp{*FBase,
-                                             BaseScolaire.get(),
-                                             *Requetes,
-                                             Dialogue,
-                                             {"https://site.essai", "Calvane 2024", "2024"},
-                                             &Evenements,
-                                             nullptr,
-                                             {},
-                                             Horloge,
-                                             false,
-                                             {},
-                                             {},
-                                             {}},
+        TDependancesGestionnaireRequetesHttp{
+            *FBase,
+            BaseScolaire.get(),
+            *Requetes,
+            Dialogue,
+            {"https://site.essai", "Calvane 2024", "2024", "2024.0.1"},
+            &Evenements,
+            nullptr,
+            {},
+            Horloge,
+            false,
+            {},
+            {},
+            {}},
         TableRoutesWeb(TDependancesListeUtilitaires{
             .Dialogue = Dialogue, .GestionnaireEvenements = &Evenements, .Horloge = Horloge}));
     for (size_t rang = 0; rang < Eleves.size(); ++rang)

@@ -32,19 +32,20 @@ struct TRegistreBanc {
   TRegistreBanc() {
     CreerLignesSpecialesWebEssai(*Base);
     Registre = TGestionnaireRequetesHttp::CreerRegistre(
-        TDependancesGestionnaireRequetesHttp{*Base,
-                                             BaseScolaire.get(),
-                                             *Requetes,
-                                             Dialogue,
-                                             {"https://site.essai", "Calvane 2024", "2024"},
-                                             &Evenements,
-                                             nullptr,
-                                             {},
-                                             THorlogeSessions::Systeme(),
-                                             false,
-                                             {},
-                                             {},
-                                             {}},
+        TDependancesGestionnaireRequetesHttp{
+            *Base,
+            BaseScolaire.get(),
+            *Requetes,
+            Dialogue,
+            {"https://site.essai", "Calvane 2024", "2024", "2024.0.1"},
+            &Evenements,
+            nullptr,
+            {},
+            THorlogeSessions::Systeme(),
+            false,
+            {},
+            {},
+            {}},
         TableRoutesWeb(TDependancesListeUtilitaires{.Dialogue = Dialogue,
                                                     .GestionnaireEvenements = &Evenements}));
     Session =

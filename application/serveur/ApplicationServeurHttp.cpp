@@ -856,7 +856,7 @@ void TApplicationServeurHttp::CreerAnalyseRequete() {
       FCleRsaEspaces.get(),
       TVersionProduitEspaces{KAdresseSiteProduit,
                              FInformation->NomComplet() + " " + FInformation->Version().EnChaine(),
-                             FInformation->LibelleAnnee()},
+                             FInformation->LibelleAnnee(), FInformation->Version().EnChaine()},
       [] {
         const TRef<IGestionUtilisateurConnecte> utilisateur =
             TSingletonDictionnaireExtensions::Extension<IGestionUtilisateurConnecte>();

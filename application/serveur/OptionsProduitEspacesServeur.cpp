@@ -5,6 +5,7 @@
 
 #include "application/options/OptionsWrapperCALVANE.h"
 #include "application/options/OptionsWrapperCommunProduitsServeurHttp.h"
+#include "application/options/OptionsWrapperServeurHttp.h"
 
 namespace calvane {
 
@@ -28,7 +29,16 @@ bool TOptionsProduitEspacesServeur::Option(const std::string& ANom) {
   // The quiz results' feelings are an option of the application's own.
   if (ANom == "ResultatsQCMRessentiAvecEtoiles")
     return OptionsApplication().ResultatsQCMRessentiAvecEtoiles;
+  // The server program's own debug switch, which the page shows.
+  if (ANom == "Debug") return OptionsApplicationServeurHttp().Debug;
   return false;
+}
+
+std::string TOptionsProduitEspacesServeur::Reglage(const std::string& ANom) {
+  // Who may open the page's debugging window, as its number.
+  if (ANom == "FenetreDebug")
+    return std::to_string(static_cast<uint32_t>(OptionsApplicationServeurHttp().FenetreDebug));
+  return {};
 }
 
 }  // namespace calvane

@@ -9,7 +9,7 @@ namespace calvane {
 
 // The product options of the server's web spaces, by name, as the page, call and file handlers
 // ask them: the switches of the common HTTP-server options of the products, read at each use.
-// Any other name is off, and no text setting is given. Main thread only.
+// Any other name is off; the only text setting is "FenetreDebug". Main thread only.
 class TOptionsProduitEspacesServeur : public TObjetInterfacable,
                                       public virtual IOptionsProduitEspaces {
   CALVANE_CLASSE(TOptionsProduitEspacesServeur, TObjetInterfacable)
@@ -18,7 +18,7 @@ class TOptionsProduitEspacesServeur : public TObjetInterfacable,
  public:
   bool Option(const std::string& ANom) override;
   bool PrendreOption(const std::string&) override { return false; }
-  std::string Reglage(const std::string&) override { return {}; }
+  std::string Reglage(const std::string& ANom) override;
 };
 
 }  // namespace calvane

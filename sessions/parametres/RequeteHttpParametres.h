@@ -8,14 +8,29 @@
 namespace calvane {
 
 class TBaseXi;
+class THorlogeSessions;
 class TParametresHttpSessionMrv;
+class TUtilitaireHttpDialogueServeur;
 class TXmlDonnee;
+struct IBaseControleSecuriteHttp;
 
 // The version texts of the product that the first call gives the page.
 struct TVersionProduitEspaces {
   std::string LienSite;
   std::string Version;
   std::string Millesime;
+  // The application's version numbers joined by ".", put into the user guides' addresses.
+  std::string NumerosVersion;
+};
+
+// What the first call reads beyond the base; none of it is owned, each may be missing.
+struct TDependancesRequeteParametres {
+  // Brings the closed weeks up to date on the data server; nothing is asked without it.
+  TUtilitaireHttpDialogueServeur* Dialogue = nullptr;
+  // Whether a space's users may have their login details sent by mail; never without it.
+  IBaseControleSecuriteHttp* Controle = nullptr;
+  // The server's date and today's; the system clock without it.
+  const THorlogeSessions* Horloge = nullptr;
 };
 
 // The request "FonctionParametres", first of every session: the school, its year, the
@@ -25,19 +40,31 @@ struct TVersionProduitEspaces {
 class TRequeteHttpParametres {
  public:
   TRequeteHttpParametres(TBaseXi& ABase, TXmlDonnee& AXmlDonnee, IRequetesEspacesBase& ARequetes,
-                         TVersionProduitEspaces AVersion)
-      : FBase(ABase), FXmlDonnee(AXmlDonnee), FRequetes(ARequetes), FVersion(std::move(AVersion)) {}
+                         TVersionProduitEspaces AVersion,
+                         TDependancesRequeteParametres ADependances = {})
+      : FBase(ABase),
+        FXmlDonnee(AXmlDonnee),
+        FRequetes(ARequetes),
+        FVersion(std::move(AVersion)),
+        FDependances(ADependances) {}
 
-  void ComposerParametres(TParametresHttpSessionMrv& ASession, boost::json::object& AReponse);
+  // AReponseNonChiffree is the root of the reply's clear part, where the logo's bytes go;
+  // without it no logo is sent.
+  void ComposerParametres(TParametresHttpSessionMrv& ASession, boost::json::object& AReponse,
+                          boost::json::object* AReponseNonChiffree = nullptr);
 
  private:
   void AjouterVersion(boost::json::object& AObjet) const;
-  void ComposerGeneral(TParametresHttpSessionMrv& ASession, boost::json::object& AGeneral);
+  void ComposerEspace(TypeGenreEspace AEspace, boost::json::object& AReponse);
+  void ComposerGeneral(TParametresHttpSessionMrv& ASession, boost::json::object& AGeneral,
+                       boost::json::object* AReponseNonChiffree);
+  TDateTime Maintenant() const;
 
   TBaseXi& FBase;
   TXmlDonnee& FXmlDonnee;
   IRequetesEspacesBase& FRequetes;
   TVersionProduitEspaces FVersion;
+  TDependancesRequeteParametres FDependances;
 };
 
 }  // namespace calvane

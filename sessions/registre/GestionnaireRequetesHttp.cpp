@@ -22,6 +22,7 @@
 #include "sessions/scolaire/HttpGestionnaireAbonnementXi.h"
 #include "sessions/scolaire/SessionUtilisateurXmlMrv.h"
 #include "sessions/securite/ControleContenuSaisie.h"
+#include "sessions/securite/I_BaseControleSecuriteHttp.h"
 
 namespace calvane {
 
@@ -217,7 +218,10 @@ TGestionnaireRequetesHttp::TGestionnaireRequetesHttp(
                 FDependances.DialogueAuthentification,
                 FDependances.Horloge},
       FRequeteHttpParametres(FDependances.Base, FXmlDonnee, FDependances.Requetes,
-                             FDependances.Version),
+                             FDependances.Version,
+                             {&FDependances.Dialogue,
+                              dynamic_cast<IBaseControleSecuriteHttp*>(FDependances.BaseScolaire),
+                              &FDependances.Horloge}),
       FRequeteHttpIdentification(FContexte),
       FRequeteHttpAuthentification(FContexte) {
   FContexte.JetonsENT = FJetonsENT.get();
@@ -527,11 +531,11 @@ void TGestionnaireRequetesHttp::LancerRequeteSaisie(const std::string& ANom,
 bool TGestionnaireRequetesHttp::TraiterPremiereRequete(TSessionUtilisateurXml& ASession,
                                                        IConnexionHttp&, const boost::json::object&,
                                                        boost::json::object& AReponse,
-                                                       boost::json::object&) {
+                                                       boost::json::object& AReponseNonSec) {
   auto* session = dynamic_cast<TParametresHttpSessionMrv*>(&ASession.Parametres());
   if (!session) return false;
   TPretCryptageXml pret(FXmlDonnee, session->FCryptageXml.get());
-  FRequeteHttpParametres.ComposerParametres(*session, JSONReponseAppel(AReponse));
+  FRequeteHttpParametres.ComposerParametres(*session, JSONReponseAppel(AReponse), &AReponseNonSec);
   return true;
 }
 

@@ -117,6 +117,10 @@ class TUtilitaireHttpDialogueServeur {
   // Expires the entries older than 30 s and the uploads unclaimed for 5 minutes.
   virtual void NettoyerPileAttente();
 
+  // Asks the data server to bring the closed weeks up to date when it closes them itself;
+  // nothing here.
+  virtual void MAJSemainesClotureesSiClotureAutomatique() {}
+
  protected:
   // Sends the entry to the data server; raises on failure.
   virtual void EnvoyerSaisie(uint32_t ANumeroSession, uint32_t AIdSaisie,

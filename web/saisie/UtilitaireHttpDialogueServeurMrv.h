@@ -63,7 +63,7 @@ class TUtilitaireHttpDialogueServeurMrv : public TUtilitaireHttpDialogueServeur 
                        bool AEchec);
   // Only for the six desktop spaces.
   bool Authentification_PourServeur(uint32_t ANumeroUtilisateur, TypeGenreEspace AGenreEspace);
-  void MAJSemainesClotureesSiClotureAutomatique();
+  void MAJSemainesClotureesSiClotureAutomatique() override;
 
   // The French text of an error element of an answer; empty for an unknown kind.
   static std::string MessageErreurSaisie(const boost::json::object& AErreur);

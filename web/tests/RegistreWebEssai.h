@@ -46,19 +46,20 @@ class TRegistreWebEssai {
   // ANotation: the server's registry, with the grade requests.
   explicit TRegistreWebEssai(TBaseXiMrv& ABase, THorlogeWebEssai& AHorloge, bool ANotation = false)
       : FBaseWeb(ABase), FHorlogeWeb(AHorloge) {
-    TDependancesGestionnaireRequetesHttp dependances{FBaseWeb,
-                                                     FBaseScolaireWeb.get(),
-                                                     *FRequetesWeb,
-                                                     FDialogueWeb,
-                                                     {"https://site.essai", "Calvane 2024", "2024"},
-                                                     &FEvenementsWeb,
-                                                     nullptr,
-                                                     {},
-                                                     FHorlogeWeb,
-                                                     false,
-                                                     {},
-                                                     {},
-                                                     {}};
+    TDependancesGestionnaireRequetesHttp dependances{
+        FBaseWeb,
+        FBaseScolaireWeb.get(),
+        *FRequetesWeb,
+        FDialogueWeb,
+        {"https://site.essai", "Calvane 2024", "2024", "2024.0.1"},
+        &FEvenementsWeb,
+        nullptr,
+        {},
+        FHorlogeWeb,
+        false,
+        {},
+        {},
+        {}};
     TDependancesListeUtilitaires utilitaires{.Dialogue = FDialogueWeb,
                                              .GestionnaireEvenements = &FEvenementsWeb,
                                              .ChiffrerAttributPage = false,

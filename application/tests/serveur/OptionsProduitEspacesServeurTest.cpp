@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "application/options/OptionsWrapperCommunProduitsServeurHttp.h"
+#include "application/options/OptionsWrapperServeurHttp.h"
 #include "application/serveur/OptionsProduitEspacesServeur.h"
 
 namespace calvane {
@@ -24,6 +25,22 @@ TEST(OptionsProduitEspacesServeur, AnOptionIsTheLoadedSwitchOfItsNameAndAnyOther
   chargees.ActiverPolling = true;
   EXPECT_TRUE(options->Option("ActiverPolling"));
   EXPECT_EQ(options->Reglage("CleGadget"), "");
+  chargees = avant;
+}
+
+// The server program's debug switch and who may open the page's debugging window.
+TEST(OptionsProduitEspacesServeur, TheDebugSwitchAndWindowOfTheServerProgram) {
+  auto options = Creer<TOptionsProduitEspacesServeur>();
+  TypeOptionsApplicationServeurHttp& chargees = OptionsApplicationServeurHttp();
+  const TypeOptionsApplicationServeurHttp avant = chargees;
+  chargees.Debug = false;
+  chargees.FenetreDebug = HttpFenetreDebug_Inaccessible;
+  EXPECT_FALSE(options->Option("Debug"));
+  EXPECT_EQ(options->Reglage("FenetreDebug"), "0");
+  chargees.Debug = true;
+  chargees.FenetreDebug = HttpFenetreDebug_Accessible;
+  EXPECT_TRUE(options->Option("Debug"));
+  EXPECT_EQ(options->Reglage("FenetreDebug"), "2");
   chargees = avant;
 }
 

@@ -123,7 +123,7 @@ class ConnexionParChallengeTest : public ::testing::Test {
     FDialogueServeur = std::make_unique<TDialogueRequetesEssai>(nullptr, nullptr);
     TEnvironnementRegistresScolaires environnement;
     environnement.Dialogue = FDialogueServeur.get();
-    environnement.Version = {"https://site.essai", "Calvane 2024", "2024"};
+    environnement.Version = {"https://site.essai", "Calvane 2024", "2024", "2024.0.1"};
     environnement.BaseScolaire = [this](TBaseXi&) {
       return TRef<IBaseScolaireEspaces>(FBaseScolaireServeur.get());
     };
@@ -355,6 +355,20 @@ class ConnexionParChallengeRegistreServeurTest : public ConnexionParChallengeTes
 
 TEST_F(ConnexionParChallengeRegistreServeurTest, MainRoadThroughTheServersOwnRegistry) {
   RouteePrincipale();
+}
+
+// The server's registry hands the first call its dialogue with the data server and its
+// controls: the closed weeks are brought up to date once, and the recovery of the login
+// details follows the controls (which allow it here).
+TEST_F(ConnexionParChallengeRegistreServeurTest, TheFirstCallUsesTheServersDialogueAndControls) {
+  boost::json::object parametres;
+  AvecClient([&] {
+    TClientEssai client;
+    parametres = Ouvrir(client, "VecteurNavigateu");
+  });
+  EXPECT_EQ(FDialogueServeur->MisesAJourSemainesCloturees, 1);
+  EXPECT_EQ(parametres.at("General").at("AvecRecuperationInfosConnexion"), true)
+      << boost::json::serialize(parametres);
 }
 
 TEST_F(ConnexionParChallengeTest, AWrongAnswerIsRefusedAndTheSessionMayAnswerAgain) {

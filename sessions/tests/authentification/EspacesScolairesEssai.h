@@ -153,7 +153,8 @@ class TRegistreScolaireEssai : public TObjetInterfacable,
         Contexte{ABase, XmlDonnee, *Jetons, *Requetes, Dialogue.get(), AHorloge},
         RequeteIdentification(Contexte),
         RequeteAuthentification(Contexte),
-        Parametres(ABase, XmlDonnee, *Requetes, {"https://site.essai", "Calvane 2024", "2024"}) {}
+        Parametres(ABase, XmlDonnee, *Requetes,
+                   {"https://site.essai", "Calvane 2024", "2024", "2024.0.1"}) {}
 
   // IGestionnaireRequetesHttp
   bool TraiterPremiereRequete(TSessionUtilisateurXml& ASession, IConnexionHttp&,

@@ -52,19 +52,20 @@ class RequetesHttpIManuelNathan : public ::testing::Test {
     FBaseScolaire = Creer<TBaseRequetesEssai>();
     FRequetes = Creer<essai::TRequetesEspacesEssai>();
     FDialogue = std::make_unique<TDialogueRequetesEssai>(nullptr, nullptr, FHorloge);
-    TDependancesGestionnaireRequetesHttp dependances{*FBase.Base,
-                                                     FBaseScolaire.get(),
-                                                     *FRequetes,
-                                                     *FDialogue,
-                                                     {"https://site.essai", "Calvane", "2024"},
-                                                     nullptr,
-                                                     nullptr,
-                                                     {},
-                                                     FHorloge,
-                                                     false,
-                                                     {},
-                                                     {},
-                                                     TRef<IEchangesIManuelNathan>(FEchanges)};
+    TDependancesGestionnaireRequetesHttp dependances{
+        *FBase.Base,
+        FBaseScolaire.get(),
+        *FRequetes,
+        *FDialogue,
+        {"https://site.essai", "Calvane", "2024", "2024.0.1"},
+        nullptr,
+        nullptr,
+        {},
+        FHorloge,
+        false,
+        {},
+        {},
+        TRef<IEchangesIManuelNathan>(FEchanges)};
     FRegistre = TGestionnaireRequetesHttp::CreerRegistre(std::move(dependances));
   }
   void TearDown() override { FRegistre.Reset(); }

@@ -196,9 +196,19 @@ TEST_F(ServicesIManuelNathan, LaRequeteSSONathanDuRegistreOuvreLaConnexionEtNoti
   auto requetes = Creer<essai::TRequetesEspacesEssai>();
   TDialogueRequetesEssai dialogue(nullptr, nullptr, horloge);
   TDependancesGestionnaireRequetesHttp dependances{
-      *FBase,  base.get(), *requetes, dialogue, {"https://site.essai", "Calvane", "2024"},
-      nullptr, nullptr,    {},        horloge,  false,
-      {},      {},         {}};
+      *FBase,
+      base.get(),
+      *requetes,
+      dialogue,
+      {"https://site.essai", "Calvane", "2024", "2024.0.1"},
+      nullptr,
+      nullptr,
+      {},
+      horloge,
+      false,
+      {},
+      {},
+      {}};
   dependances.GestionnaireEvenements = &FInvocateurs;
   dependances.NotifierSSONathan = [&](uint32_t ANumero, const std::string& AValeur, bool AErreur) {
     if (ANumero == session->FNumeroSession) session->NotifierSSONathan(AValeur, AErreur);

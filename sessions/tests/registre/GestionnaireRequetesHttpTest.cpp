@@ -44,7 +44,7 @@ class GestionnaireRequetesHttpTest : public ::testing::Test {
         FBaseScolaire.get(),
         *FRequetes,
         *FDialogue,
-        {"https://site.essai", "Calvane 2024", "2024"},
+        {"https://site.essai", "Calvane 2024", "2024", "2024.0.1"},
         nullptr,
         nullptr,
         [this](uint32_t ANumero, TypeGenreEspace) { FNotifies.push_back(ANumero); },

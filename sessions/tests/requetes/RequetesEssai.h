@@ -66,6 +66,9 @@ class TDialogueRequetesEssai : public TUtilitaireHttpDialogueServeur {
   bool EchecEnvoi = false;
   // Run while the entry is being sent, as the data server's answer may arrive then.
   std::function<void(uint32_t ANumeroSession, uint32_t AIdSaisie)> PendantEnvoi;
+  // How many times the closed weeks were to be brought up to date.
+  int MisesAJourSemainesCloturees = 0;
+  void MAJSemainesClotureesSiClotureAutomatique() override { ++MisesAJourSemainesCloturees; }
 
  protected:
   void EnvoyerSaisie(uint32_t ANumeroSession, uint32_t AIdSaisie, TypeDictionnaireFlux* AFichiers,

@@ -56,7 +56,7 @@ class AnalyseRequeteXMLMrvTest : public ::testing::Test {
       const std::function<void(TEnvironnementRegistresScolaires&)>& AReglages = {}) {
     TEnvironnementRegistresScolaires environnement;
     environnement.Dialogue = ADialogue;
-    environnement.Version = {"https://site.essai", "Calvane 2024", "2024"};
+    environnement.Version = {"https://site.essai", "Calvane 2024", "2024", "2024.0.1"};
     environnement.BaseScolaire = [this](TBaseXi&) {
       return TRef<IBaseScolaireEspaces>(FBaseScolaire.get());
     };

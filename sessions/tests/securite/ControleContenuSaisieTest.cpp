@@ -76,20 +76,20 @@ class ControleContenuSaisie : public ::testing::Test, protected essai::TBaseNota
     FRelations = Creer<TRelationsContenuEssai>(FEleve3A);
     FRequetes = Creer<essai::TRequetesEspacesEssai>();
     FDialogue = std::make_unique<TDialogueRequetesEssai>(nullptr, nullptr, FHorloge);
-    FRegistre = TGestionnaireRequetesHttp::CreerRegistre(
-        TDependancesGestionnaireRequetesHttp{*FBase,
-                                             FRelations.get(),
-                                             *FRequetes,
-                                             *FDialogue,
-                                             {"https://site.essai", "Calvane 2024", "2024"},
-                                             nullptr,
-                                             nullptr,
-                                             {},
-                                             FHorloge,
-                                             false,
-                                             {},
-                                             {},
-                                             {}});
+    FRegistre = TGestionnaireRequetesHttp::CreerRegistre(TDependancesGestionnaireRequetesHttp{
+        *FBase,
+        FRelations.get(),
+        *FRequetes,
+        *FDialogue,
+        {"https://site.essai", "Calvane 2024", "2024", "2024.0.1"},
+        nullptr,
+        nullptr,
+        {},
+        FHorloge,
+        false,
+        {},
+        {},
+        {}});
   }
   void TearDown() override { FRegistre.Reset(); }
 

@@ -191,19 +191,20 @@ class GestionnaireRequetesHttpWebTest : public ::testing::Test {
   ~GestionnaireRequetesHttpWebTest() override { FRegistre.Reset(); }
 
   TDependancesGestionnaireRequetesHttp DependancesRegistre() {
-    return TDependancesGestionnaireRequetesHttp{*FBase,
-                                                FBaseScolaire.get(),
-                                                *FRequetes,
-                                                FDialogue,
-                                                {"https://site.essai", "Calvane 2024", "2024"},
-                                                &FEvenements,
-                                                nullptr,
-                                                {},
-                                                FHorloge,
-                                                false,
-                                                {},
-                                                {},
-                                                {}};
+    return TDependancesGestionnaireRequetesHttp{
+        *FBase,
+        FBaseScolaire.get(),
+        *FRequetes,
+        FDialogue,
+        {"https://site.essai", "Calvane 2024", "2024", "2024.0.1"},
+        &FEvenements,
+        nullptr,
+        {},
+        FHorloge,
+        false,
+        {},
+        {},
+        {}};
   }
   TDependancesListeUtilitaires DependancesUtilitaires() {
     return TDependancesListeUtilitaires{
