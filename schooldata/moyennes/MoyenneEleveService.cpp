@@ -274,7 +274,7 @@ void CalculerMoyennes(TBaseXi& ABase, TIndexCalculMoyennes* AIndex, uint32_t ASe
       cle.CoefficientNoteHaute = reglages.CoefficientNoteHaute;
       cle.CoefficientNoteBasse = reglages.CoefficientNoteBasse;
       cle.Arrondi = reglages.Arrondi;
-      cle.Notes.ViderTableauDeNotes();
+      cle.Notes = calcul->Tableaux().Prendre();
       lignes.push_back(std::move(cle));
       ligne = lignes.end() - 1;
     }
@@ -285,9 +285,8 @@ void CalculerMoyennes(TBaseXi& ABase, TIndexCalculMoyennes* AIndex, uint32_t ASe
   }
 
   const TypeNote bareme = calcul->BaremeCalcul();
-  TypeTableauDeNotes brutes, nettes;
-  brutes.ViderTableauDeNotes();
-  nettes.ViderTableauDeNotes();
+  TypeTableauDeNotes brutes = calcul->Tableaux().Prendre();
+  TypeTableauDeNotes nettes = calcul->Tableaux().Prendre();
   for (TypeMoyenneSousMatiere& ligne : lignes) {
     if (!ligne.MoyenneParSousMatiere) {
       calcul->ExtraireNotes(ligne.Notes, brutes, true, false, false, false, false);
@@ -334,6 +333,9 @@ void CalculerMoyennes(TBaseXi& ABase, TIndexCalculMoyennes* AIndex, uint32_t ASe
   ANette = calcul->AppliquerBonusMalus(ANette, bonus);
   calcul->Arrondir(ANette, arrondi);
   AHyper = KNoteSansValeur;
+  for (TypeMoyenneSousMatiere& ligne : lignes) calcul->Tableaux().Rendre(std::move(ligne.Notes));
+  calcul->Tableaux().Rendre(std::move(brutes));
+  calcul->Tableaux().Rendre(std::move(nettes));
 }
 
 }  // namespace

@@ -52,7 +52,7 @@ void MoyennesGeneralesDeServices(TBaseXi& ABase, const TypeEnsembleCardinal& ASe
   auto& services = TableDeBase<TXiService>(ABase);
   TGardeLignesCourantes garde(services, TableDeBase<TXiCoefficientGeneral>(ABase));
   const uint32_t eleve = TableDeBase<TXiEleve>(ABase).Courant().NumeroArticleCourant();
-  TTablesMoyennes tables;
+  TTablesMoyennes tables(*calcul);
   for (const uint32_t service : AServices) {
     if (!services.EstUnServiceDeMatiere(service)) continue;
     services.Courant().Acceder(service);
@@ -87,7 +87,7 @@ TypeMoyennesDesEleves MoyennesServiceDesEleves(
   services.Courant().Acceder(AService);
   const bool facultatif = TService::EstServiceFacultatif(ABase);
   resultat.Bareme = calcul->BaremeCalcul();
-  TTablesMoyennes tables;
+  TTablesMoyennes tables(*calcul);
   resultat.Table.ViderTableauDeNotes();
   for (const uint32_t eleve : AEleves) {
     if (!eleves.Courant().Acceder(eleve)) continue;
@@ -148,7 +148,7 @@ TypeMoyennesDesEleves MoyennesGeneralesClasseDesEleves(TBaseXi& ABase, uint32_t 
   TGardeLignesCourantes garde(tableEleves);
   const TGardeIndexCalculMoyennes index(ABase);
   resultat.Bareme = calcul->BaremeCalcul();
-  TTablesMoyennes tables;
+  TTablesMoyennes tables(*calcul);
   for (const uint32_t eleve :
        eleves->ElevesDeClasse(AClasse, false, DebutContexte(), FinContexte())) {
     if (!tableEleves.Courant().Acceder(eleve)) continue;
@@ -307,7 +307,7 @@ void CalculerExtremesService(TBaseXi& ABase, uint32_t AClasse, TypeNote& ABruteB
   TGardeLignesCourantes garde(services, eleves);
   const TGardeIndexCalculMoyennes index(ABase);
   const bool facultatif = TService::EstServiceFacultatif(ABase);
-  TTablesMoyennes tables;
+  TTablesMoyennes tables(*calcul);
   for (const uint32_t eleve :
        notation->ListerElevesDuService(service, DebutContexte(), FinContexte())) {
     if (!eleves.Courant().Acceder(eleve)) continue;

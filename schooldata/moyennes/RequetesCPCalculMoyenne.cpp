@@ -1,6 +1,7 @@
 #include "schooldata/moyennes/RequetesCPCalculMoyenne.h"
 
 #include <cmath>
+#include <utility>
 
 namespace calvane {
 
@@ -195,8 +196,7 @@ TypeNote TRequetesCPCalculMoyenne::CalculerMoyenneSurBareme(
                                                    ATableau.NombreNotesFacultativesBonus +
                                                    ATableau.NombreNotesFacultativesNotes));
   }
-  TypeTableauDeNotes travail;
-  travail.ViderTableauDeNotes();
+  TypeTableauDeNotes travail = FTableaux.Prendre();
   auto rapport = [&]() -> TypeLongNote {
     if (melange)
       return DiviserNotes(MultiplierNotes(SommeNotesPonderees(travail, true), bareme),
@@ -221,7 +221,7 @@ TypeNote TRequetesCPCalculMoyenne::CalculerMoyenneSurBareme(
     resultat = rapport();
     if (ATableau.NombreNotesFacultativesNotes > 0) {
       TypeLongNote premier = resultat;
-      travail.InitialiserTableauDeNotes();
+      travail.ViderTableauDeNotes();
       ExtraireNotes(ATableau, travail, false, true, false, false, true);
       for (int i = 1; i <= total; ++i) {
         if (!ATableau.FacultatifNote(i)) continue;
@@ -238,6 +238,7 @@ TypeNote TRequetesCPCalculMoyenne::CalculerMoyenneSurBareme(
       resultat = rapport();
     }
   }
+  FTableaux.Rendre(std::move(travail));
   TypeNote moyenne = LongNoteEnNote(resultat);
   Arrondir(moyenne, AArrondi);
   return moyenne;
