@@ -52,6 +52,7 @@ void TIndexCalculMoyennes::SuivreContexte() {
   FSuivis.clear();
   FMoyennes.clear();
   FReglages.clear();
+  FCoefficientsGeneraux.clear();
 }
 
 uint32_t TIndexCalculMoyennes::ChercherNote(uint32_t ADevoir, uint32_t AEleve) {

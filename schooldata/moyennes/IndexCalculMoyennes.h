@@ -95,6 +95,17 @@ class TIndexCalculMoyennes {
     return trouve->second;
   }
 
+  // A service's general coefficient for a period and a coefficient set, computed by ACalculer
+  // the first time.
+  template <class F>
+  TypeNote CoefficientGeneral(uint32_t AService, uint32_t APeriode, uint32_t AJeu, F ACalculer) {
+    const auto cle = std::make_tuple(AService, APeriode, AJeu);
+    auto trouve = FCoefficientsGeneraux.find(cle);
+    if (trouve == FCoefficientsGeneraux.end())
+      trouve = FCoefficientsGeneraux.emplace(cle, ACalculer()).first;
+    return trouve->second;
+  }
+
   // A pupil's service averages as the computation gave them: pupil, service, teacher, class,
   // order, publication limit, attached services, sub-services.
   using TCleMoyennes =
@@ -139,6 +150,7 @@ class TIndexCalculMoyennes {
   std::map<TCleSuivi, bool> FSuivis;
   std::map<TCleMoyennes, TMoyennes> FMoyennes;
   std::unordered_map<uint32_t, TReglagesService> FReglages;
+  std::map<std::tuple<uint32_t, uint32_t, uint32_t>, TypeNote> FCoefficientsGeneraux;
 };
 
 // Opens an index for the base unless one is open; closes the one it opened.

@@ -91,23 +91,28 @@ bool EleveDansClasseALaDate(TCalculEleveService& ACalcul, uint32_t AClasse, TDat
   return std::any_of(classe->second.begin(), classe->second.end(), couvre);
 }
 
-void AjouterNoteEleveDevoir(TCalculEleveService& ACalcul, uint32_t AClasse,
-                            TypeMoyenneSousMatiere& ALigne) {
+// ARelation links the assessment ANumero to the service, which is current. The assessment and
+// its link are made current only for what reads them there: whether the assessment counts in
+// the grading context, which the shared look-ups answer once.
+void AjouterNoteEleveDevoir(TCalculEleveService& ACalcul, uint32_t ANumero, uint32_t ARelation,
+                            uint32_t AClasse, TypeMoyenneSousMatiere& ALigne) {
   auto& devoirs = ACalcul.Devoirs;
   auto& notes = ACalcul.Notes;
-  const uint32_t numero = devoirs.Courant().NumeroArticleCourant();
-  if (!devoirs.ArticleExiste(numero)) return;
-  const TypeDevoir& devoir = devoirs.Donnees(numero);
+  const TypeDevoir& devoir = devoirs.Donnees(ANumero);
   const uint32_t classe =
       AClasse != 0 ? AClasse : ACalcul.Eleves.ClasseDEleveALaDate(ACalcul.Eleve, devoir.DateDevoir);
-  auto dansContexte = [&] { return DevoirDansContexte(ACalcul.Base, classe); };
-  if (!(ACalcul.Index ? ACalcul.Index->DevoirDansContexte(numero, classe, dansContexte)
+  auto dansContexte = [&] {
+    devoirs.Courant().Acceder(ANumero);
+    ACalcul.Relations.Courant().Acceder(ARelation);
+    return DevoirDansContexte(ACalcul.Base, classe);
+  };
+  if (!(ACalcul.Index ? ACalcul.Index->DevoirDansContexte(ANumero, classe, dansContexte)
                       : dansContexte()))
     return;
   if (ACalcul.DatePublication != 0 && devoir.DatePublication > ACalcul.DatePublication) return;
   if (!EleveDansClasseALaDate(ACalcul, classe, devoir.DateDevoir)) return;
-  const uint32_t note = ACalcul.Index ? ACalcul.Index->ChercherNote(numero, ACalcul.Eleve)
-                                      : notes.ChercherNote(numero, ACalcul.Eleve);
+  const uint32_t note = ACalcul.Index ? ACalcul.Index->ChercherNote(ANumero, ACalcul.Eleve)
+                                      : notes.ChercherNote(ANumero, ACalcul.Eleve);
   if (note == 0) return;
   ACalcul.Calcul.AjouterNote(ALigne.Notes, notes.Donnees(note).Note, devoir.Coefficient,
                              devoir.Facultatif && !devoir.Bonus, devoir.Facultatif && devoir.Bonus,
@@ -140,10 +145,9 @@ void AjouterNotesEleveService(TCalculEleveService& ACalcul, uint32_t AService, u
   services.Courant().Acceder(AService);
   for (const TypeDateEtNumero& paire : liste) {
     const uint32_t devoir = relations.Donnees(paire.LeNumero).NumeroDevoir;
-    if (AVisites.Contains(devoir) || !devoirs.Courant().Acceder(devoir)) continue;
-    relations.Courant().Acceder(paire.LeNumero);
+    if (AVisites.Contains(devoir) || !devoirs.ArticleExiste(devoir)) continue;
     AVisites.Add(devoir);
-    AjouterNoteEleveDevoir(ACalcul, AClasse, ALigne);
+    AjouterNoteEleveDevoir(ACalcul, devoir, paire.LeNumero, AClasse, ALigne);
   }
 }
 
@@ -274,7 +278,7 @@ void CalculerMoyennes(TBaseXi& ABase, TIndexCalculMoyennes* AIndex, uint32_t ASe
       cle.CoefficientNoteHaute = reglages.CoefficientNoteHaute;
       cle.CoefficientNoteBasse = reglages.CoefficientNoteBasse;
       cle.Arrondi = reglages.Arrondi;
-      cle.Notes.ViderTableauDeNotes();
+      cle.Notes = calcul->Tableaux().Prendre();
       lignes.push_back(std::move(cle));
       ligne = lignes.end() - 1;
     }
@@ -285,9 +289,8 @@ void CalculerMoyennes(TBaseXi& ABase, TIndexCalculMoyennes* AIndex, uint32_t ASe
   }
 
   const TypeNote bareme = calcul->BaremeCalcul();
-  TypeTableauDeNotes brutes, nettes;
-  brutes.ViderTableauDeNotes();
-  nettes.ViderTableauDeNotes();
+  TypeTableauDeNotes brutes = calcul->Tableaux().Prendre();
+  TypeTableauDeNotes nettes = calcul->Tableaux().Prendre();
   for (TypeMoyenneSousMatiere& ligne : lignes) {
     if (!ligne.MoyenneParSousMatiere) {
       calcul->ExtraireNotes(ligne.Notes, brutes, true, false, false, false, false);
@@ -334,6 +337,9 @@ void CalculerMoyennes(TBaseXi& ABase, TIndexCalculMoyennes* AIndex, uint32_t ASe
   ANette = calcul->AppliquerBonusMalus(ANette, bonus);
   calcul->Arrondir(ANette, arrondi);
   AHyper = KNoteSansValeur;
+  for (TypeMoyenneSousMatiere& ligne : lignes) calcul->Tableaux().Rendre(std::move(ligne.Notes));
+  calcul->Tableaux().Rendre(std::move(brutes));
+  calcul->Tableaux().Rendre(std::move(nettes));
 }
 
 }  // namespace

@@ -96,7 +96,7 @@ void CalculerMoyennesAnnuellesEleveService(TBaseXi& ABase, uint32_t AService, ui
   if (!calcul || !notation) return;
   TGardeContexteNotation garde;
   TGardeLignesCourantes lignes(TableDeBase<TXiPeriodeNotation>(ABase));
-  TTablesMoyennes tables;
+  TTablesMoyennes tables(*calcul);
   TypeNote hyper = 0, nette = 0, brute = 0;
   PourChaquePeriodeAnnuelle(
       ABase, AClasse, AAscendant,
@@ -129,7 +129,7 @@ void CalculerMoyennesGeneralesAnnuellesEleve(TBaseXi& ABase, uint32_t AProfesseu
   if (!calcul) return;
   TGardeContexteNotation garde;
   TGardeLignesCourantes lignes(TableDeBase<TXiPeriodeNotation>(ABase));
-  TTablesMoyennes tables;
+  TTablesMoyennes tables(*calcul);
   TypeNote hyper = 0, nette = 0, brute = 0;
   PourChaquePeriodeAnnuelle(
       ABase, AClasse, true,

@@ -31,17 +31,6 @@ TDateTime FinContexte() {
   return TContexteNotation::Instance().PeriodeNotationCalcul.DateFinNotation;
 }
 
-// A pupil's general coefficient of the service: with his coefficient set of
-// the context period.
-TypeNote CoefficientGeneralEleve(TBaseXi& ABase, TRequetesServiceNotation& ANotation,
-                                 uint32_t AEleve, uint32_t AService) {
-  const uint32_t periode =
-      TContexteNotation::Instance().PeriodeNotationCalcul.NumeroPeriodeNotation;
-  const uint32_t jeu =
-      TableDeBase<TXiRelationEleveJeuCoefficient>(ABase).JeuCoefficientDeLEleve(AEleve, periode);
-  return ANotation.CoefficientGeneralDuService(AService, periode, 0, jeu);
-}
-
 void MoyennesGeneralesDeServices(TBaseXi& ABase, const TypeEnsembleCardinal& AServices,
                                  uint32_t AProfesseur, uint32_t AClasse, bool ACoefficientsNuls,
                                  TypeArrondiNote AArrondi, TypeNote& AHyper, TypeNote& ANette,
@@ -52,7 +41,14 @@ void MoyennesGeneralesDeServices(TBaseXi& ABase, const TypeEnsembleCardinal& ASe
   auto& services = TableDeBase<TXiService>(ABase);
   TGardeLignesCourantes garde(services, TableDeBase<TXiCoefficientGeneral>(ABase));
   const uint32_t eleve = TableDeBase<TXiEleve>(ABase).Courant().NumeroArticleCourant();
-  TTablesMoyennes tables;
+  // The pupil's general coefficients: those of his coefficient set of the context period.
+  const uint32_t periode =
+      TContexteNotation::Instance().PeriodeNotationCalcul.NumeroPeriodeNotation;
+  const uint32_t jeu =
+      TableDeBase<TXiRelationEleveJeuCoefficient>(ABase).JeuCoefficientDeLEleve(eleve, periode);
+  TIndexCalculMoyennes* index = TIndexCalculMoyennes::Actif(ABase);
+  if (index) index->SuivreContexte();
+  TTablesMoyennes tables(*calcul);
   for (const uint32_t service : AServices) {
     if (!services.EstUnServiceDeMatiere(service)) continue;
     services.Courant().Acceder(service);
@@ -60,8 +56,13 @@ void MoyennesGeneralesDeServices(TBaseXi& ABase, const TypeEnsembleCardinal& ASe
     TypeNote hyper = 0, nette = 0, brute = 0;
     CalculerMoyennesServiceDuContexte(ABase, service, AProfesseur, AClasse, hyper, nette, brute,
                                       ADatePublication);
-    tables.Ajouter(*calcul, brute, nette, hyper, KNoteUn,
-                   CoefficientGeneralEleve(ABase, *notation, eleve, service), facultatif);
+    auto coefficient = [&] {
+      return notation->CoefficientGeneralDuService(service, periode, 0, jeu);
+    };
+    tables.Ajouter(
+        *calcul, brute, nette, hyper, KNoteUn,
+        index ? index->CoefficientGeneral(service, periode, jeu, coefficient) : coefficient(),
+        facultatif);
   }
   if (ACoefficientsNuls && tables.Nettes.NombreTotalNotes > 1 && tables.Nettes.NombreNotes > 0 &&
       tables.Nettes.SommeCoefficients() == 0)
@@ -87,7 +88,7 @@ TypeMoyennesDesEleves MoyennesServiceDesEleves(
   services.Courant().Acceder(AService);
   const bool facultatif = TService::EstServiceFacultatif(ABase);
   resultat.Bareme = calcul->BaremeCalcul();
-  TTablesMoyennes tables;
+  TTablesMoyennes tables(*calcul);
   resultat.Table.ViderTableauDeNotes();
   for (const uint32_t eleve : AEleves) {
     if (!eleves.Courant().Acceder(eleve)) continue;
@@ -148,7 +149,7 @@ TypeMoyennesDesEleves MoyennesGeneralesClasseDesEleves(TBaseXi& ABase, uint32_t 
   TGardeLignesCourantes garde(tableEleves);
   const TGardeIndexCalculMoyennes index(ABase);
   resultat.Bareme = calcul->BaremeCalcul();
-  TTablesMoyennes tables;
+  TTablesMoyennes tables(*calcul);
   for (const uint32_t eleve :
        eleves->ElevesDeClasse(AClasse, false, DebutContexte(), FinContexte())) {
     if (!tableEleves.Courant().Acceder(eleve)) continue;
@@ -307,7 +308,7 @@ void CalculerExtremesService(TBaseXi& ABase, uint32_t AClasse, TypeNote& ABruteB
   TGardeLignesCourantes garde(services, eleves);
   const TGardeIndexCalculMoyennes index(ABase);
   const bool facultatif = TService::EstServiceFacultatif(ABase);
-  TTablesMoyennes tables;
+  TTablesMoyennes tables(*calcul);
   for (const uint32_t eleve :
        notation->ListerElevesDuService(service, DebutContexte(), FinContexte())) {
     if (!eleves.Courant().Acceder(eleve)) continue;

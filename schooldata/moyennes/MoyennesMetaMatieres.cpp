@@ -127,7 +127,7 @@ void CalculerMoyennesMetaMatieresClasse(TBaseXi& ABase, const TypeEnsembleCardin
   auto& tableEleves = TableDeBase<TXiEleve>(ABase);
   TGardeLignesCourantes garde(tableEleves);
   const TypePeriodeNotationCalcul& contexte = TContexteNotation::Instance().PeriodeNotationCalcul;
-  TTablesMoyennes tables;
+  TTablesMoyennes tables(*calcul);
   for (const uint32_t eleve : eleves->ElevesDeClasse(classe, false, contexte.DateDebutNotation,
                                                      contexte.DateFinNotation)) {
     if (!tableEleves.Courant().Acceder(eleve)) continue;
@@ -152,7 +152,7 @@ void CalculerMoyennesMetaMatiereNiveau(TBaseXi& ABase, uint32_t AMetaMatiere, ui
   ABrute = AHyper = ANette = KNoteNonRenseignee;
   auto* calcul = RequetesDeBaseMrv<TRequetesCalculMoyenne>(ABase);
   if (!calcul) return;
-  TTablesMoyennes tables;
+  TTablesMoyennes tables(*calcul);
   bool avecClasse = false;
   PourChaqueClasseDuNiveau(
       ABase,

@@ -1,6 +1,7 @@
 #include "schooldata/moyennes/RequetesCPCalculMoyenne.h"
 
 #include <cmath>
+#include <utility>
 
 namespace calvane {
 
@@ -13,6 +14,14 @@ TypeNote NoteDepuisCentiemes(uint64_t ACentiemes) {
 
 bool EstOrdinaire(const TypeTableauDeNotes& ATableau, int AIndice) {
   return !ATableau.FacultatifNote(AIndice) && !ATableau.FacultatifBonus(AIndice);
+}
+
+// No grade of the table optional (as a grade or as a bonus) or counted only above half the
+// scale, whether a number or a code.
+bool SansOptionNiSeuil(const TypeTableauDeNotes& ATableau) {
+  for (int i = 1; i <= ATableau.NombreTotalNotes; ++i)
+    if (!EstOrdinaire(ATableau, i) || ATableau.SiSuperieureA10(i)) return false;
+  return true;
 }
 
 }  // namespace
@@ -195,14 +204,24 @@ TypeNote TRequetesCPCalculMoyenne::CalculerMoyenneSurBareme(
                                                    ATableau.NombreNotesFacultativesBonus +
                                                    ATableau.NombreNotesFacultativesNotes));
   }
-  TypeTableauDeNotes travail;
-  travail.ViderTableauDeNotes();
-  auto rapport = [&]() -> TypeLongNote {
+  auto rapportDe = [&](const TypeTableauDeNotes& ANotes) -> TypeLongNote {
     if (melange)
-      return DiviserNotes(MultiplierNotes(SommeNotesPonderees(travail, true), bareme),
-                          SommeBaremesPonderes(travail, true));
-    return DiviserNotes(SommeNotesPonderees(travail, true), travail.SommeCoefficients());
+      return DiviserNotes(MultiplierNotes(SommeNotesPonderees(ANotes, true), bareme),
+                          SommeBaremesPonderes(ANotes, true));
+    return DiviserNotes(SommeNotesPonderees(ANotes, true), ANotes.SommeCoefficients());
   };
+  // Ordinary grades alone, none of them kept only above half the scale, and no extreme
+  // coefficient: the work table below would hold the table's grades as they are, in their
+  // order, so the ratio is read off the table itself.
+  if (ATableau.NombreNotes > 0 && ATableau.NombreNotesFacultativesBonus == 0 &&
+      ATableau.NombreNotesFacultativesNotes == 0 && ACoefficientPlusHaute == KNoteUn &&
+      ACoefficientPlusBasse == KNoteUn && SansOptionNiSeuil(ATableau)) {
+    TypeNote moyenne = LongNoteEnNote(rapportDe(ATableau));
+    Arrondir(moyenne, AArrondi);
+    return moyenne;
+  }
+  TypeTableauDeNotes travail = FTableaux.Prendre();
+  auto rapport = [&] { return rapportDe(travail); };
   TypeLongNote resultat = 0;
   if (ATableau.NombreNotes == 0 && ATableau.NombreNotesFacultativesNotes == 0) {
     ExtraireNotes(ATableau, travail, true, false, false, false, false);
@@ -221,7 +240,7 @@ TypeNote TRequetesCPCalculMoyenne::CalculerMoyenneSurBareme(
     resultat = rapport();
     if (ATableau.NombreNotesFacultativesNotes > 0) {
       TypeLongNote premier = resultat;
-      travail.InitialiserTableauDeNotes();
+      travail.ViderTableauDeNotes();
       ExtraireNotes(ATableau, travail, false, true, false, false, true);
       for (int i = 1; i <= total; ++i) {
         if (!ATableau.FacultatifNote(i)) continue;
@@ -238,6 +257,7 @@ TypeNote TRequetesCPCalculMoyenne::CalculerMoyenneSurBareme(
       resultat = rapport();
     }
   }
+  FTableaux.Rendre(std::move(travail));
   TypeNote moyenne = LongNoteEnNote(resultat);
   Arrondir(moyenne, AArrondi);
   return moyenne;

@@ -3,12 +3,14 @@
 #include <cstdint>
 
 #include "foundation/base/BaseXi.h"
+#include "schooldata/notes/ReserveTableauxDeNotes.h"
 #include "schooldata/notes/TableauDeNotes.h"
 
 namespace calvane {
 
-// The weighted-average calculator of a school base: every average goes through it. Holds
-// no state; the tables are the callers'.
+// The weighted-average calculator of a school base: every average goes through it. Its only
+// state is a reserve of emptied grade tables that the averages borrow for their work tables
+// and give back (Tableaux); the tables it computes over are the callers'.
 class TRequetesCPCalculMoyenne : public TRequetesXi {
   CALVANE_CLASSE(TRequetesCPCalculMoyenne, TRequetesXi)
 
@@ -42,6 +44,9 @@ class TRequetesCPCalculMoyenne : public TRequetesXi {
                             TypeArrondiNote AArrondi, TypeNote& AEcartSuperieur,
                             TypeNote& AEcartInferieur) const;
   TypeNote NoteLaPlusHaute(const TypeTableauDeNotes& ATableau) const;
+  // Where an average takes its work tables and gives them back: a term's averages fill and
+  // drop several tables for each pupil and service.
+  TReserveTableauxDeNotes& Tableaux() const { return FTableaux; }
   TypeNote NoteLaPlusBasse(const TypeTableauDeNotes& ATableau) const;
   int CompterNotesDansIntervalle(const TypeTableauDeNotes& ATableau, TypeNote ABorneInferieure,
                                  TypeNote ABorneSuperieure) const;
@@ -65,6 +70,8 @@ class TRequetesCPCalculMoyenne : public TRequetesXi {
     return ANote > DemiBaremeDe(ABareme);
   }
   TypeNote Plafonner(TypeLongNote ANote) const;
+
+  mutable TReserveTableauxDeNotes FTableaux;
 };
 
 }  // namespace calvane

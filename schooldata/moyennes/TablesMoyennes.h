@@ -1,18 +1,29 @@
 #pragma once
 
 // The three grade tables of one combination of averages (raw, net, hyper),
-// emptied, and the adding of one trio to them.
+// emptied, and the adding of one trio to them. The tables are borrowed from the
+// calculator's reserve and given back with their memory (a table moved out goes
+// back empty).
+
+#include <utility>
 
 #include "schooldata/moyennes/RequetesCPCalculMoyenne.h"
 
 namespace calvane {
 
 struct TTablesMoyennes {
-  TTablesMoyennes() {
-    Brutes.ViderTableauDeNotes();
-    Nettes.ViderTableauDeNotes();
-    Hypers.ViderTableauDeNotes();
+  explicit TTablesMoyennes(const TRequetesCPCalculMoyenne& ACalcul)
+      : Brutes(ACalcul.Tableaux().Prendre()),
+        Nettes(ACalcul.Tableaux().Prendre()),
+        Hypers(ACalcul.Tableaux().Prendre()),
+        FReserve(ACalcul.Tableaux()) {}
+  ~TTablesMoyennes() {
+    FReserve.Rendre(std::move(Brutes));
+    FReserve.Rendre(std::move(Nettes));
+    FReserve.Rendre(std::move(Hypers));
   }
+  TTablesMoyennes(const TTablesMoyennes&) = delete;
+  TTablesMoyennes& operator=(const TTablesMoyennes&) = delete;
   // ACoefficientNette weighs the net average, ACoefficient the other two; AFacultatif makes
   // them optional bonus grades.
   void Ajouter(const TRequetesCPCalculMoyenne& ACalcul, TypeNote ABrute, TypeNote ANette,
@@ -43,6 +54,9 @@ struct TTablesMoyennes {
   TypeTableauDeNotes Brutes;
   TypeTableauDeNotes Nettes;
   TypeTableauDeNotes Hypers;
+
+ private:
+  TReserveTableauxDeNotes& FReserve;
 };
 
 }  // namespace calvane

@@ -8,8 +8,6 @@ namespace calvane {
 
 namespace {
 
-constexpr TypeNote KPremierCode = KNoteNonRendu;
-
 TypeLongNote DepuisCentiemes(uint64_t ACentiemes) {
   return static_cast<TypeLongNote>((ACentiemes / 100) * 256 + ACentiemes % 100);
 }
@@ -33,16 +31,9 @@ std::string Centiemes2(uint32_t ACentiemes) {
 
 }  // namespace
 
-bool EstNoteNumerique(TypeNote ANote) {
-  return ANote < KPremierCode;
-}
 bool EstNoteRenseignee(TypeNote ANote) {
   return ANote != KNoteNonRenseignee && ANote != KNoteSansValeur;
 }
-bool EstLongNoteNumerique(TypeLongNote ANote) {
-  return ANote < 0xFFFFFFF9u;
-}
-
 TypeLongNote NoteEnLongNote(TypeNote ANote) {
   if (!EstNoteNumerique(ANote)) return 0xFFFF0000u | ANote;
   return ANote & 0x7FFF;

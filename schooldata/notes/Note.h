@@ -41,9 +41,14 @@ BOOST_DESCRIBE_ENUM(TypeArrondi, PasDArrondi, DemiPointSuperieur, PointSuperieur
 // The name TypeArrondi is taken by the rounding of the shared mathematics.
 using TypeArrondiNote = notation::TypeArrondi;
 
-bool EstNoteNumerique(TypeNote ANote);
+// Inline: every grade of every average asks them.
+inline bool EstNoteNumerique(TypeNote ANote) {
+  return ANote < KNoteNonRendu;
+}
 bool EstNoteRenseignee(TypeNote ANote);
-bool EstLongNoteNumerique(TypeLongNote ANote);
+inline bool EstLongNoteNumerique(TypeLongNote ANote) {
+  return ANote < 0xFFFFFFF9u;
+}
 
 constexpr TypeNote ComposerNote(uint32_t AUnites, uint32_t ACentiemes) {
   return static_cast<TypeNote>(AUnites * 256 + ACentiemes);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
@@ -24,26 +25,31 @@ struct TypeTableauDeNotes {
   uint16_t NombreNotesSurBaremeAutreQue20 = 0;
   uint16_t NombreTotalNotes = 0;
 
-  TypeNote Note(int AIndice) const { return FTableNotes[AIndice - 1]; }
-  TypeNote Coefficient(int AIndice) const { return FTableCoefficients[AIndice - 1]; }
-  TypeNote Bareme(int AIndice) const { return FTableBaremes[AIndice - 1]; }
-  bool FacultatifBonus(int AIndice) const { return FTableFacultatifsBonus[AIndice - 1]; }
-  bool FacultatifNote(int AIndice) const { return FTableFacultatifsNotes[AIndice - 1]; }
-  bool SiSuperieureA10(int AIndice) const { return FTableSiSuperieuresA10[AIndice - 1]; }
-  bool RamenerSur20(int AIndice) const { return FTableRamenerSur20[AIndice - 1]; }
-  void SetNote(int AIndice, TypeNote AValeur) { FTableNotes[AIndice - 1] = AValeur; }
-  void SetCoefficient(int AIndice, TypeNote AValeur) { FTableCoefficients[AIndice - 1] = AValeur; }
-  void SetBareme(int AIndice, TypeNote AValeur) { FTableBaremes[AIndice - 1] = AValeur; }
+  // The array place of position AIndice (from 1), unsigned: a place of the Booleans' arrays is
+  // then a shift and a mask.
+  static size_t Place(int AIndice) { return static_cast<size_t>(AIndice) - 1; }
+  TypeNote Note(int AIndice) const { return FTableNotes[Place(AIndice)]; }
+  TypeNote Coefficient(int AIndice) const { return FTableCoefficients[Place(AIndice)]; }
+  TypeNote Bareme(int AIndice) const { return FTableBaremes[Place(AIndice)]; }
+  bool FacultatifBonus(int AIndice) const { return FTableFacultatifsBonus[Place(AIndice)]; }
+  bool FacultatifNote(int AIndice) const { return FTableFacultatifsNotes[Place(AIndice)]; }
+  bool SiSuperieureA10(int AIndice) const { return FTableSiSuperieuresA10[Place(AIndice)]; }
+  bool RamenerSur20(int AIndice) const { return FTableRamenerSur20[Place(AIndice)]; }
+  void SetNote(int AIndice, TypeNote AValeur) { FTableNotes[Place(AIndice)] = AValeur; }
+  void SetCoefficient(int AIndice, TypeNote AValeur) {
+    FTableCoefficients[Place(AIndice)] = AValeur;
+  }
+  void SetBareme(int AIndice, TypeNote AValeur) { FTableBaremes[Place(AIndice)] = AValeur; }
   void SetFacultatifBonus(int AIndice, bool AValeur) {
-    FTableFacultatifsBonus[AIndice - 1] = AValeur;
+    FTableFacultatifsBonus[Place(AIndice)] = AValeur;
   }
   void SetFacultatifNote(int AIndice, bool AValeur) {
-    FTableFacultatifsNotes[AIndice - 1] = AValeur;
+    FTableFacultatifsNotes[Place(AIndice)] = AValeur;
   }
   void SetSiSuperieureA10(int AIndice, bool AValeur) {
-    FTableSiSuperieuresA10[AIndice - 1] = AValeur;
+    FTableSiSuperieuresA10[Place(AIndice)] = AValeur;
   }
-  void SetRamenerSur20(int AIndice, bool AValeur) { FTableRamenerSur20[AIndice - 1] = AValeur; }
+  void SetRamenerSur20(int AIndice, bool AValeur) { FTableRamenerSur20[Place(AIndice)] = AValeur; }
 
   bool EstAlloue() const { return !FTableNotes.empty(); }
   void FixerCapacite(uint16_t ACapacite);

@@ -56,19 +56,21 @@ void EnregistrerTablesDomaine(TCatalogueTablesMrv& ACatalogue);
 // Every table unit of this layer, in creation order; built once.
 const TCatalogueTablesMrv& CatalogueTablesMrv();
 
+// The table of class X of the base; null when the base has none. The base keeps each table
+// under its own class (TBaseXi::AjouterTable), so a table found under X's class is an X: no
+// dynamic cast, which the averages paid on every look-up of a table.
+template <class X>
+X* TableDeBaseSiPresente(TBaseXi& ABase) {
+  return static_cast<X*>(ABase.GetTableFromType(X::ClasseStatique()));
+}
+
 // The table of class X of the base, created before the caller; raises when the
 // catalogue's order is broken.
 template <class X>
 X& TableDeBase(TBaseXi& ABase) {
-  auto* table = dynamic_cast<X*>(ABase.GetTableFromType(X::ClasseStatique()));
+  X* table = TableDeBaseSiPresente<X>(ABase);
   if (!table) throw Exception("Table absente de la base : " + std::string(X::ClasseStatique().Nom));
   return *table;
-}
-
-// The table of class X of the base; null when the base has none.
-template <class X>
-X* TableDeBaseSiPresente(TBaseXi& ABase) {
-  return dynamic_cast<X*>(ABase.GetTableFromType(X::ClasseStatique()));
 }
 
 // Whether the block is of class P or derives from it.

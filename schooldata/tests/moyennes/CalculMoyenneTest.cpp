@@ -184,6 +184,45 @@ TEST(CalculMoyenne, CallersTableIsNotChanged) {
   EXPECT_EQ(tableau.FTableCoefficients, avant.FTableCoefficients);
 }
 
+// Ordinary grades alone are averaged off the table itself; the same grades with one of them
+// counted only above half the scale (which it is) go through the work table: both must agree,
+// scales, coefficients below and above one, codes and rounding included.
+TEST(CalculMoyenne, OrdinaryGradesAverageAsThroughTheWorkTable) {
+  TCalculSur20 calcul;
+  const struct {
+    const char* Nom;
+    std::vector<TEntree> Entrees;
+    TypeArrondiNote Arrondi;
+    TypeNote Attendu;
+  } cas[] = {
+      {"coefficients",
+       {{N(15)}, {N(12), N(2)}, {N(7), N(0, 50)}},
+       TypeArrondiNote::PasDArrondi,
+       N(12, 14)},
+      {"a code among the grades",
+       {{N(15)}, {KNoteAbsent, N(3)}, {N(9)}},
+       TypeArrondiNote::PasDArrondi,
+       N(12)},
+      {"mixed scales",
+       {{N(15)}, {N(4), N(1), N(10)}, {N(13), N(1), N(40)}},
+       TypeArrondiNote::PasDArrondi,
+       N(9, 14)},
+      {"brought back to 20, rounded",
+       {{N(15)}, {.Note = N(7), .Bareme = N(10), .RamenerSur20 = true}, {N(11), N(3)}},
+       TypeArrondiNote::DemiPointSuperieur,
+       N(12, 50)},
+  };
+  for (const auto& c : cas) {
+    SCOPED_TRACE(c.Nom);
+    std::vector<TEntree> seuil = c.Entrees;
+    seuil.front().SiSuperieureA10 = true;
+    const TypeNote direct =
+        calcul.CalculerMoyenne(Tableau(calcul, c.Entrees), true, N(1), N(1), c.Arrondi);
+    EXPECT_EQ(direct, c.Attendu);
+    EXPECT_EQ(calcul.CalculerMoyenne(Tableau(calcul, seuil), true, N(1), N(1), c.Arrondi), direct);
+  }
+}
+
 class VisuCalculMoyenneTest : public ::testing::Test {
  protected:
   TCalculSur20 FCalcul;

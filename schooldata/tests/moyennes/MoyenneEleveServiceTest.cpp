@@ -7,6 +7,7 @@
 #include "schooldata/eleves/TableMrv_Eleve.h"
 #include "schooldata/moyennes/IndexCalculMoyennes.h"
 #include "schooldata/moyennes/MoyenneEleveService.h"
+#include "schooldata/moyennes/MoyennesGenerales.h"
 #include "schooldata/moyennes/RequetesVisuCalculMoyenne.h"
 #include "schooldata/tests/moyennes/BaseMoyennesEssai.h"
 
@@ -289,6 +290,66 @@ TEST_F(MoyenneEleveServiceTest, SubSubjectRowsWeighTheirOwnExtremesOrThePooledOn
     Lien(commun, algebre, T(0), 0);
     Note(commun, FEleve3B, N(12));
     EXPECT_EQ(Moyennes(matiere, FEleve3B).Nette, c.Nette);
+  }
+}
+
+// The work tables of one pupil lend their memory to the next: a pupil without a grade after one
+// with many (more than a table's first five places, optional and bonus ones among them) must
+// find none of them, and each pupil's averages stay those he has alone, whatever came before.
+TEST_F(MoyenneEleveServiceTest, APupilAfterAnotherFindsNoneOfHisGrades) {
+  const uint32_t service = ServiceSeul();
+  const uint32_t sansNote = NouvelEleve("BERNARD");
+  const uint32_t uneNote = NouvelEleve("PETIT");
+  Membre(sansNote, TypeGenreRessource::Classe, F3A);
+  Membre(uneNote, TypeGenreRessource::Classe, F3A);
+  const std::pair<TypeNote, TDevoirEssai> devoirs[] = {
+      {N(12), {}},
+      {N(8), {.Coefficient = N(2)}},
+      {N(5), {.Bareme = N(10)}},
+      {N(17), {.Facultatif = true}},
+      {N(15), {.Facultatif = true, .Bonus = true}},
+      {KNoteAbsent, {}},
+      {N(19), {.Coefficient = N(3)}},
+  };
+  uint32_t premier = 0, dernier = 0;
+  for (auto [note, devoir] : devoirs) {
+    devoir.Principale = T(0);
+    dernier = Devoir(service, devoir);
+    if (premier == 0) premier = dernier;
+    Note(dernier, FEleve3A, note);
+  }
+  Note(premier, uneNote, N(9));
+  Note(dernier, uneNote, KNoteAbsent);
+
+  auto generale = [&](uint32_t AEleve) {
+    Table<TXiEleve>().Courant().Acceder(AEleve);
+    TMoyennesEssai moyennes{};
+    CalculerMoyennesGeneralesEleve(*FBase, 0, 0, moyennes.Brute, moyennes.Hyper, moyennes.Nette, 0);
+    return moyennes;
+  };
+  // Each pupil first alone, before any other pupil's tables were filled.
+  const TMoyennesEssai generaleSansNote = generale(sansNote);
+  const TMoyennesEssai seul = Moyennes(service, FEleve3A);
+  ASSERT_TRUE(EstNoteNumerique(seul.Nette));
+  for (const bool partage : {false, true}) {
+    std::optional<TGardeIndexCalculMoyennes> index;
+    if (partage) index.emplace(*FBase);
+    for (int fois = 0; fois < 2; ++fois) {
+      SCOPED_TRACE(testing::Message() << "partage " << partage << ", fois " << fois);
+      const TMoyennesEssai plein = Moyennes(service, FEleve3A);
+      EXPECT_EQ(plein.Nette, seul.Nette);
+      EXPECT_EQ(plein.Brute, seul.Brute);
+      const TMoyennesEssai vide = Moyennes(service, sansNote);
+      EXPECT_EQ(vide.Nette, KNoteSansValeur);
+      EXPECT_EQ(vide.Brute, KNoteSansValeur);
+      const TMoyennesEssai une = Moyennes(service, uneNote);
+      EXPECT_EQ(une.Nette, N(9));
+      EXPECT_EQ(une.Brute, N(9));
+      generale(FEleve3A);
+      const TMoyennesEssai apres = generale(sansNote);
+      EXPECT_EQ(apres.Nette, generaleSansNote.Nette);
+      EXPECT_EQ(apres.Brute, generaleSansNote.Brute);
+    }
   }
 }
 

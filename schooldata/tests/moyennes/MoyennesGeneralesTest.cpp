@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -7,9 +8,12 @@
 #include "schooldata/eleves/TableMrv_Eleve.h"
 #include "schooldata/matieres/TableMrv_MetaMatiere.h"
 #include "schooldata/matieres/TableMrv_RelationMetaMatiereEleve.h"
+#include "schooldata/moyennes/IndexCalculMoyennes.h"
 #include "schooldata/moyennes/MoyennesAnnuelles.h"
 #include "schooldata/moyennes/MoyennesGenerales.h"
 #include "schooldata/notation/TableMrv_CoefficientGeneral.h"
+#include "schooldata/notation/TableMrv_JeuCoefficient.h"
+#include "schooldata/notation/TableMrv_RelationEleveJeuCoefficient.h"
 #include "schooldata/tests/moyennes/BaseMoyennesEssai.h"
 
 namespace calvane {
@@ -148,6 +152,37 @@ TEST_F(MoyennesGeneralesTest, GeneralCoefficientsAndOptionalServices) {
   TTrio trio;
   CalculerMoyennesGeneralesDeLEleve(*FBase, FEleve3A, F3A, trio.Brute, trio.Hyper, trio.Nette, 0);
   EXPECT_EQ(trio.Nette, N(16));
+}
+
+// A pupil's coefficient set weighs his general average alone: the class's shared look-ups keep
+// each set's coefficients apart, whichever pupil comes first.
+TEST_F(MoyennesGeneralesTest, EachPupilWeighsByHisOwnCoefficientSet) {
+  Noter(FServiceT, {N(10), N(10)});
+  Noter(FFrancais3A, {N(16), N(16)});
+  const uint32_t jeu = Table<TXiJeuCoefficient>().Creer(TypeJeuCoefficient{0, F3A, T(0), "J"});
+  Table<TXiRelationEleveJeuCoefficient>().Creer(
+      TypeRelationEleveJeuCoefficient{0, FEleves[1], jeu, T(0)});
+  TypeCoefficientGeneral maths = Table<TXiCoefficientGeneral>().NouvelArticle();
+  maths.NumeroMatiere = FMaths;
+  maths.NumeroJeuCoefficient = jeu;
+  maths.NumeroClasse = F3A;
+  maths.NumeroPeriodeNotation = T(0);
+  maths.Coefficient = N(3);
+  Table<TXiCoefficientGeneral>().Creer(maths);
+  auto generale = [&](size_t AEleve) {
+    TTrio trio;
+    CalculerMoyennesGeneralesDeLEleve(*FBase, FEleves[AEleve], F3A, trio.Brute, trio.Hyper,
+                                      trio.Nette, 0);
+    return trio.Nette;
+  };
+  for (const bool partage : {false, true}) {
+    std::optional<TGardeIndexCalculMoyennes> index;
+    if (partage) index.emplace(*FBase);
+    for (const size_t eleve : {0, 1, 0}) {
+      SCOPED_TRACE(testing::Message() << "partage " << partage << ", eleve " << eleve);
+      EXPECT_EQ(generale(eleve), eleve == 0 ? N(13) : N(11, 50));
+    }
+  }
 }
 
 TEST_F(MoyennesGeneralesTest, APeriodWrapperPutsTheContextBack) {
