@@ -63,6 +63,10 @@ class TSessionUtilisateurXml {
     return std::to_string(static_cast<int>(FGenreEspace));
   }
   virtual std::string GetIdConnexionENT() const { return {}; }
+  // The space as the journals name it; its number here.
+  virtual std::string GetNomEspaceTrace() const {
+    return std::to_string(static_cast<int>(FGenreEspace));
+  }
 
  protected:
   // "FonctionParametres": the parameters request, then the browser's vector; false ends the

@@ -36,7 +36,7 @@ class TSessionUtilisateurXmlMrv : public TSessionUtilisateurXml {
   // "Description (number)"; empty without base or user.
   std::string InfoUtilisateur() const override;
   std::string RenvoyerNomEspace() const override;
-  std::string GetNomEspaceTrace() const { return NomGenreEspace(GenreEspace()); }
+  std::string GetNomEspaceTrace() const override { return NomGenreEspace(GenreEspace()); }
   std::string GetIdConnexionENT() const override { return FParametresMrv.FIdConnexionENT; }
 
  protected:
