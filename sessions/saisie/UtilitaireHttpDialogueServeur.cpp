@@ -1,12 +1,14 @@
 #include "sessions/saisie/UtilitaireHttpDialogueServeur.h"
 
 #include <boost/json.hpp>
+#include <filesystem>
 #include <vector>
 
 #include "foundation/invocation/InvocateurMultiple.h"
 #include "http/commun/CustomJournal.h"
 #include "sessions/dialogue/ParametresHttpRequeteCP.h"
 #include "sessions/dialogue/ParametresHttpSession.h"
+#include "sessions/json/CopieDebugJSON.h"
 #include "sessions/json/JSONUtilitaire.h"
 
 namespace calvane {
@@ -165,8 +167,24 @@ bool TUtilitaireHttpDialogueServeur::ReceptionReponseSaisieTrelvix(
   attente.JSONReponse = AChaineJSON.size() <= KTailleMaxReponseSaisie
                             ? TJSONUtilitaire::Parse(AChaineJSON)
                             : std::nullopt;
-  if (!attente.JSONReponse) attente.JSONReponse.emplace();
+  if (!attente.JSONReponse) {
+    // An answer that does not read says nothing of what became of the entry: the browser is
+    // told it failed rather than left believing it was saved.
+    Tracer(" -> ReceptionReponseSaisieTrelvix (Reponse illisible) : IDSaisie : " +
+           std::to_string(AIdSaisie) + " - Session : " + std::to_string(ANumeroSession));
+    attente.JSONReponse =
+        boost::json::object{{"Reponse", boost::json::object()}, {"Erreur_Saisie", true}};
+  }
   const boost::json::object& reponse = *attente.JSONReponse;
+  if (AParametresHttpSession) {
+    const std::string dossier = AParametresHttpSession->DossierDebugRequete(attente.FNomRequete);
+    if (!dossier.empty()) {
+      const boost::json::object copie = SansMembresSecrets(reponse);
+      TJSONUtilitaire::CreerFichierJSON(
+          &copie, (std::filesystem::path(dossier) / "Requetes" / "Saisies").string(),
+          attente.FNomRequete + "_ReponseServeur");
+    }
+  }
 
   bool tracer = attente.FAvecTrace;
   std::vector<std::string> lignes;

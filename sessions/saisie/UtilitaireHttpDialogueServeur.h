@@ -94,7 +94,8 @@ class TUtilitaireHttpDialogueServeur {
                           uint32_t ANumeroSession, std::unique_ptr<TFluxSerialisable> AFlux);
   // The data server's answer to an entry. With a polling queue on the session, the report goes
   // there at once and the entry is forgotten; otherwise it waits for the browser's repeat.
-  // False for an unknown entry.
+  // An answer that does not read is kept as a refused entry. With the libraries' debug option
+  // the answer is written beside the entry's parameters. False for an unknown entry.
   bool ReceptionReponseSaisieTrelvix(uint32_t AIdSaisie, uint32_t ANumeroSession,
                                      bool& ADetruireSession, const std::string& AChaineJSON,
                                      TParametresHttpSession* AParametresHttpSession);

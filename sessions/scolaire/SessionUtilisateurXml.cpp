@@ -94,7 +94,7 @@ void TSessionUtilisateurXml::Execute(IConnexionHttp& AConnexionHttp,
     TCustomJournal::TracerDansJournal(
         "Exceptions", "[TSessionUtilisateurXml.Execute] " + std::string(erreurLevee.Classe().Nom) +
                           " - " + erreurLevee.Message() + " (" + parametres.Nom + ") - " +
-                          std::to_string(static_cast<int>(FGenreEspace)) + " - " +
+                          GetNomEspaceTrace() + " - " +
                           std::to_string(FParametresHttpSession->FIdentUtilisateur));
     if (dynamic_cast<const EExceptionCryptageDechiffrement*>(&erreurLevee)) {
       MarquerSessionExpiree(parametres, E::HttpErreurRequete_ChiffrementRessourceIncorrect);

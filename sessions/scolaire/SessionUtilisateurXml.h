@@ -54,6 +54,19 @@ class TSessionUtilisateurXml {
   bool ChangementEtat(TRef<IGestionnaireRequetesHttp> AGestionnaire,
                       TypeEtatModeExclusifHttp AEtatModeExclusifHttp);
   virtual int GetNombreChangementOnglet() const { return 0; }
+  // What the connection line says of the user, the space and the ENT connection: here the
+  // user's identifier and the space's number; the school part names them.
+  virtual std::string InfoUtilisateur() const {
+    return std::to_string(FParametresHttpSession->FIdentUtilisateur);
+  }
+  virtual std::string RenvoyerNomEspace() const {
+    return std::to_string(static_cast<int>(FGenreEspace));
+  }
+  virtual std::string GetIdConnexionENT() const { return {}; }
+  // The space as the journals name it; its number here.
+  virtual std::string GetNomEspaceTrace() const {
+    return std::to_string(static_cast<int>(FGenreEspace));
+  }
 
  protected:
   // "FonctionParametres": the parameters request, then the browser's vector; false ends the

@@ -34,10 +34,10 @@ class TSessionUtilisateurXmlMrv : public TSessionUtilisateurXml {
   bool ChercherUtilisateur() override;
   int GetNombreChangementOnglet() const override { return FNombreChangementOnglet; }
   // "Description (number)"; empty without base or user.
-  std::string InfoUtilisateur() const;
-  std::string RenvoyerNomEspace() const;
-  std::string GetNomEspaceTrace() const { return NomGenreEspace(GenreEspace()); }
-  const std::string& GetIdConnexionENT() const { return FParametresMrv.FIdConnexionENT; }
+  std::string InfoUtilisateur() const override;
+  std::string RenvoyerNomEspace() const override;
+  std::string GetNomEspaceTrace() const override { return NomGenreEspace(GenreEspace()); }
+  std::string GetIdConnexionENT() const override { return FParametresMrv.FIdConnexionENT; }
 
  protected:
   bool TraiterPremiereRequete(IConnexionHttp& AConnexionHttp, TParametresAppelFonction& AParametres,

@@ -227,12 +227,9 @@ std::string TSessionXML::ConstruireReponse(IConnexionHttp& AClient,
   return boost::json::serialize(reponse);
 }
 
-std::shared_ptr<TCorpsAFaire> TSessionXML::ReponseAChiffrer(boost::json::object ATete,
-                                                            std::string ATexte,
-                                                            const boost::json::object& ANonSec,
-                                                            const std::string& ACle,
-                                                            bool ACompression,
-                                                            std::optional<std::string> ANomMesure) {
+std::shared_ptr<TCorpsAFaire> TSessionXML::ReponseAChiffrer(
+    boost::json::object ATete, std::string ATexte, const boost::json::object& ANonSec,
+    const std::string& ACle, bool ACompression, std::optional<std::string> ANomMesure) {
   // The reply's members in the order of the whole object: the head, the enciphered order
   // number and payload (hexadecimal, nothing to escape), then the clear payload.
   std::string debut = boost::json::serialize(ATete);
@@ -250,7 +247,8 @@ std::shared_ptr<TCorpsAFaire> TSessionXML::ReponseAChiffrer(boost::json::object 
        numero = std::to_string(FNumeroOrdreDansCommunication), texte = std::move(ATexte),
        cle = ACle, ACompression, chiffreur = std::move(chiffreur),
        nomMesure = std::move(ANomMesure)](TCorpsAFaire::TSuite& ASuite) {
-        std::string corps = debut + TCryptageInternet::FluxCrypteString(numero, cle, false, *chiffreur) + milieu;
+        std::string corps =
+            debut + TCryptageInternet::FluxCrypteString(numero, cle, false, *chiffreur) + milieu;
         TChronometre chronometre;
         chronometre.Start();
         const std::string chiffre =
@@ -259,9 +257,8 @@ std::shared_ptr<TCorpsAFaire> TSessionXML::ReponseAChiffrer(boost::json::object 
           // The journal is the main thread's: its line goes there.
           ASuite = [ligne = *nomMesure + " - Chiffrer - " + chronometre.TraceDebug() + " - " +
                             std::to_string(LongueurUtf16(texte)) + " --> " +
-                            std::to_string(LongueurUtf16(chiffre)) + " octets"] {
-            TCustomJournal::TracerDansJournal("Performance", ligne);
-          };
+                            std::to_string(LongueurUtf16(chiffre)) +
+                            " octets"] { TCustomJournal::TracerDansJournal("Performance", ligne); };
         }
         return corps + chiffre + fin;
       },
@@ -440,9 +437,10 @@ std::string TSessionXML::GetConnexionPourJournal() const {
   return "<Connexion " + attribut("D1", HeureTexte(FDateDePremiereRequete)) + " " +
          attribut("D2", HeureTexte(FDateDeDerniereRequete)) + " " +
          attribut("D3", HeureTexte(FHorloge.Maintenant())) + " " +
-         attribut("E", std::to_string(static_cast<int>(FSessionUtilisateur->GenreEspace()))) + " " +
-         attribut("N", std::to_string(Parametres().FIdentUtilisateur)) + " " + attribut("ENT", "") +
-         " " + attribut("S", std::to_string(FNumeroSession)) + " " +
+         attribut("E", FSessionUtilisateur->RenvoyerNomEspace()) + " " +
+         attribut("N", FSessionUtilisateur->InfoUtilisateur()) + " " +
+         attribut("ENT", FSessionUtilisateur->GetIdConnexionENT()) + " " +
+         attribut("S", std::to_string(FNumeroSession)) + " " +
          attribut("IP", Parametres().FAdresseIP) + " " +
          attribut("O", std::to_string(FNombreRequeteParvenu)) + " " +
          attribut("P", std::to_string(FSessionUtilisateur->GetNombreChangementOnglet())) + " " +

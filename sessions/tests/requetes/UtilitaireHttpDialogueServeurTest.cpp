@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <boost/json.hpp>
 #include <filesystem>
 #include <fstream>
@@ -40,6 +41,23 @@ class DialogueSaisie : public ::testing::Test {
     bool envoye = FDialogue->SaisieTrelvix(*appel.Parametres, AAttendre, ATailleMax, "1", AIdClient,
                                            true, identifiant);
     return envoye ? identifiant : 0;
+  }
+  // An empty debug folder of that name, the session's.
+  std::filesystem::path DossierDebugVide(const std::string& ANom) {
+    const std::filesystem::path dossier = std::filesystem::temp_directory_path() / ANom;
+    std::filesystem::remove_all(dossier);
+    FSession->FDossierDebug = dossier.string();
+    return dossier;
+  }
+  // What the session's polling queue hands the browser's next poll.
+  static std::optional<boost::json::object> Sonder(TParametresHttpSessionMrv& ASession) {
+    TRequeteEssai requete;
+    requete.Verbe = "POST";
+    requete.Cible = "/polling";
+    TRef<TEchangeConnexionHttp> connexion = EchangeEssai(requete);
+    std::optional<boost::json::object> reponse;
+    ASession.FPolling->Traiter(*connexion, reponse);
+    return reponse;
   }
   static std::unique_ptr<TFluxSerialisable> Fichier(size_t ATaille) {
     auto flux = std::make_unique<TFluxSerialisable>();
@@ -185,12 +203,7 @@ TEST_F(DialogueSaisie, WithPollingTheReportIsQueuedAndTheEntryForgotten) {
   EXPECT_TRUE(FDialogue->ReceptionReponseSaisieTrelvix(
       id, 1001, detruire, R"({"Reponse":{"v":2},"Erreur_Saisie":true})", session.get()));
   EXPECT_EQ(FDialogue->GetNbrSaisiesEnAttente(), 0u);
-  TRequeteEssai requete;
-  requete.Verbe = "POST";
-  requete.Cible = "/polling";
-  TRef<TEchangeConnexionHttp> connexion = EchangeEssai(requete);
-  std::optional<boost::json::object> reponse;
-  session->FPolling->Traiter(*connexion, reponse);
+  std::optional<boost::json::object> reponse = Sonder(*session);
   ASSERT_TRUE(reponse);
   EXPECT_EQ(
       boost::json::serialize(*reponse),
@@ -292,10 +305,8 @@ TEST_F(DialogueSaisie, SendingFailureIsJournalledAndAnsweredFalse) {
 // nothing.
 TEST_F(DialogueSaisie, DebugFilesOfTheRequestsAndEntriesGoToTheSessionsDebugFolder) {
   namespace fs = std::filesystem;
-  const fs::path dossier = fs::temp_directory_path() / "calvane-debug-requetes-essai";
-  fs::remove_all(dossier);
+  const fs::path dossier = DossierDebugVide("calvane-debug-requetes-essai");
   const bool debug = OptionsLibrairies().debug;
-  FSession->FDossierDebug = dossier.string();
   const auto appeler = [&](const std::string& ANom, bool ASaisie) {
     TAppelRequeteEssai appel(*FSession, ANom, RacineSigneeEssai(5, 3, "<P><L/></P>"), FHorloge);
     uint32_t identifiant = 0;
@@ -355,6 +366,81 @@ TEST_F(DialogueSaisie, DebugFilesOfTheRequestsAndEntriesGoToTheSessionsDebugFold
   // SaisieNotes' five, and SaisieCompte's request, entry and reply copies.
   EXPECT_EQ(fichiers, 8u);
   fs::remove_all(dossier);
+}
+
+// The data server's answer goes beside the entry's parameters, its secrets left out; an entry
+// whose request carries a password, or any entry with the option off, writes none.
+TEST_F(DialogueSaisie, WithTheDebugOptionTheAnswerIsWrittenBesideTheEntry) {
+  namespace fs = std::filesystem;
+  const fs::path dossier = DossierDebugVide("calvane-debug-reponses-essai");
+  const bool debug = OptionsLibrairies().debug;
+  const auto repondre = [&](const std::string& ANom) {
+    uint32_t identifiant = 0;
+    {
+      TAppelRequeteEssai appel(*FSession, ANom, RacineSigneeEssai(5, 3), FHorloge);
+      EXPECT_TRUE(
+          FDialogue->SaisieTrelvix(*appel.Parametres, true, 0, "1", "c1", false, identifiant));
+    }
+    bool detruire = false;
+    EXPECT_TRUE(FDialogue->ReceptionReponseSaisieTrelvix(
+        identifiant, 1001, detruire, R"({"Reponse":{"ok":1},"Cle":"EnClair1"})", FSession.get()));
+  };
+  repondre("SaisieAbsences");
+  OptionsLibrairies().debug = true;
+  repondre("SaisieNotes");
+  repondre("SaisieMotDePasse");
+  OptionsLibrairies().debug = debug;
+
+  const fs::path saisies = dossier / "Requetes" / "Saisies";
+  const fs::path reponse = saisies / "SaisieNotes_ReponseServeur.json";
+  ASSERT_TRUE(fs::exists(reponse));
+  EXPECT_EQ(ModeFichier(reponse.string()), 0600);
+  std::ifstream flux(reponse);
+  const boost::json::value ecrite =
+      boost::json::parse(std::string(std::istreambuf_iterator<char>(flux), {}));
+  EXPECT_EQ(ecrite.at("Reponse").at("ok"), 1);
+  EXPECT_FALSE(ecrite.as_object().contains("Cle"));
+  EXPECT_FALSE(fs::exists(saisies / "SaisieAbsences_ReponseServeur.json"));
+  EXPECT_FALSE(fs::exists(saisies / "SaisieMotDePasse_ReponseServeur.json"));
+  fs::remove_all(dossier);
+}
+
+// An answer that does not read leaves the entry's fate unknown: the browser's repeat, or its
+// polling queue, is told the entry failed, never that it was saved.
+TEST_F(DialogueSaisie, AnAnswerThatDoesNotReadIsReportedAsARefusal) {
+  for (const char* illisible : {"", "{\"Reponse\":", "[1,2]", "Reponse"}) {
+    const uint32_t id = Saisir();
+    bool detruire = true;
+    EXPECT_TRUE(
+        FDialogue->ReceptionReponseSaisieTrelvix(id, 1001, detruire, illisible, FSession.get()));
+    EXPECT_FALSE(detruire);
+    const std::string ligne =
+        " -> ReceptionReponseSaisieTrelvix (Reponse illisible) : IDSaisie : " + std::to_string(id) +
+        " - Session : 1001";
+    EXPECT_NE(std::find(FJournal->Lignes.begin(), FJournal->Lignes.end(), ligne),
+              FJournal->Lignes.end())
+        << illisible;
+    bool fin = true;
+    std::string parametres;
+    std::optional<boost::json::object> reponse;
+    ASSERT_TRUE(FDialogue->DemandeClientReponseServeur(id, 1001, fin, parametres, reponse))
+        << illisible;
+    ASSERT_TRUE(reponse);
+    const std::optional<boost::json::object> rapport = FDialogue->GetJSONReponseSaisie(*reponse);
+    ASSERT_TRUE(rapport) << illisible;
+    EXPECT_EQ(boost::json::serialize(*rapport), R"({"_erreurSaisie_":true})") << illisible;
+  }
+
+  TRef<TParametresHttpSessionMrv> session =
+      SessionRequetesEssai(TGenreDialogue::Espace_Professeur, 5, FHorloge, 1002, true);
+  const uint32_t id = Saisir(true, "c1", 1000, session.get());
+  bool detruire = false;
+  EXPECT_TRUE(FDialogue->ReceptionReponseSaisieTrelvix(id, 1002, detruire, "{", session.get()));
+  std::optional<boost::json::object> notifications = Sonder(*session);
+  ASSERT_TRUE(notifications);
+  EXPECT_EQ(boost::json::serialize(*notifications),
+            R"({"T":[{"T":"ReponseSaisie","C":{"id":")" + std::to_string(id) +
+                R"(","donnees":{"_erreurSaisie_":true}}}]})");
 }
 
 }  // namespace

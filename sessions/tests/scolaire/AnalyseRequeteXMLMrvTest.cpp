@@ -387,6 +387,23 @@ TEST_F(AnalyseRequeteXMLMrvTest, TheConnectionsDocumentNamesTheSpacesAndCountsTh
   EXPECT_EQ(texte.find("Espace Professeurs"), std::string::npos) << texte;
 }
 
+// The connection line of a school session names its space by the display name its base
+// publishes it under ("Espace" here) and carries its ENT connection; a session without a user
+// row describes no user (not its bare identifier).
+TEST_F(AnalyseRequeteXMLMrvTest, TheConnectionLineNamesTheSpaceAndTheENTConnection) {
+  auto analyse = Analyse(FDialogue.get());
+  analyse->SetBaseXi(FBase.get());
+  TSessionXML* session =
+      analyse->TrouverSession(analyse->CreerSession(*FConnexion, TypeGenreEspace::Espace_Eleve));
+  ASSERT_NE(session, nullptr);
+  session->Parametres().FIdentUtilisateur = 11;
+  auto* parametres = dynamic_cast<TParametresHttpSessionMrv*>(&session->Parametres());
+  ASSERT_NE(parametres, nullptr);
+  parametres->FIdConnexionENT = "ent-42";
+  const std::string ligne = session->GetConnexionPourJournal();
+  EXPECT_NE(ligne.find(R"( E="Espace" N="" ENT="ent-42" S=")"), std::string::npos) << ligne;
+}
+
 // An element of a reply, enciphered for its session, names the row whose external file a
 // download asks for.
 TEST_F(AnalyseRequeteXMLMrvTest, AnElementOfAReplyGivesTheExternalFileOfItsRow) {

@@ -66,7 +66,7 @@ class TRegistreEssai : public TObjetInterfacable, public virtual IGestionnaireRe
   TGestionnaireInvocateursMultiples* GestionnaireEvenements() override { return &Evenements; }
   IBaseScolaireEspaces* BaseScolaire() override { return Base.get(); }
   bool EstRequeteConsultation(const std::string& ANom) override {
-    return ANom == "Lire" || ANom == "RecupererInfosConnexion" ||
+    return ANom == "Lire" || ANom == "Panne" || ANom == "RecupererInfosConnexion" ||
            ANom == "AnnonceTransfertDeFichier" || ANom == "ConfirmationTransfertDeFichier";
   }
   bool EstRequeteSaisie(const std::string& ANom) override {
@@ -74,6 +74,7 @@ class TRegistreEssai : public TObjetInterfacable, public virtual IGestionnaireRe
   }
   void ExecuterConsultation(TParametresConsultationHttp& AParametres) override {
     Journal.push_back("C:" + AParametres.NomRequete);
+    if (AParametres.NomRequete == "Panne") throw Exception("requete en panne");
     if (AParametres.NomRequete == "AnnonceTransfertDeFichier")
       AParametres.Session.FIdentifiantTransfertAnnonce = IdentifiantTransfert;
     AParametres.ReponseAppel()["lu"] = AParametres.NomRequete;
@@ -167,6 +168,21 @@ TEST_F(SessionScolaireTest, FirstCallKeepsTheVectorAndMeasuresTheDecipher) {
   ASSERT_EQ(FPerformance->Lignes.size(), 1u);
   EXPECT_TRUE(FPerformance->Lignes[0].starts_with("Déchiffrement RSA - "));
   EXPECT_FALSE(session->PremiereRequete());
+}
+
+// A request that raises ends the session; the journal names the space by its enumeration name
+// and the user by his identifier.
+TEST_F(SessionScolaireTest, ARequestThatRaisesIsJournalledWithTheSpacesTraceName) {
+  auto session = Ouverte(TGenre::Espace_Eleve, true);
+  session->Parametres().FIdentUtilisateur = 44;
+  TAppel appel = Appeler(*session, "Panne");
+  EXPECT_EQ(appel.Parametres.CodeErreur, E::HttpErreurRequete_Exception);
+  EXPECT_TRUE(appel.Parametres.SessionExpiree);
+  ASSERT_FALSE(FExceptions->Lignes.empty());
+  EXPECT_EQ(
+      FExceptions->Lignes.back(),
+      "[TSessionUtilisateurXml.Execute] Exception - requete en panne (Panne) - Espace_Eleve - "
+      "44");
 }
 
 TEST_F(SessionScolaireTest, SignOnSteps) {

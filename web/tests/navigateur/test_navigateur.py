@@ -411,6 +411,30 @@ class NavigateurTest(unittest.TestCase):
                 self.assertEqual(self.navigateur.execute_script("return GErreurReponse(arguments[0]);", reponse),
                                  attendu)
 
+    def test_une_saisie_que_le_serveur_n_a_pas_prise_devient_un_message(self):
+        self.Ouvrir(self.http, "eleve")
+        exclusif = {"titre": "Saisie non enregistrée",
+                    "message": "La base est momentanément en mode exclusif : réessayez plus tard."}
+        cas = [
+            ({"donnees": {}, "_Signature_": {"Erreur": True, "MessageErreur": "Vos droits sont insuffisants"}},
+             {"titre": "Erreur", "message": "Vos droits sont insuffisants"}),
+            ({"donnees": {}, "RapportSaisie": {"_erreurSaisie_": True}}, {"titre": "Erreur", "message": "refus"}),
+            # The data server's reasons, the empty ones left out.
+            ({"donnees": {}, "RapportSaisie": {"_erreurSaisie_": True, "_messagesErreur_": [
+                "Vous n'avez pas les droits nécessaires", "", "Des ressources sont absentes (4A)."]}},
+             {"titre": "Erreur", "message": "Vous n'avez pas les droits nécessaires\nDes ressources sont absentes (4A)."}),
+            # Held back in exclusive mode: no report came.
+            ({"donnees": {}, "_Signature_": {"ModeExclusif": True}}, exclusif),
+            # Taken before the exclusive mode began: its report came with the mark.
+            ({"donnees": {}, "_Signature_": {"ModeExclusif": True}, "RapportSaisie": {}}, None),
+            ({"donnees": {}, "RapportSaisie": {"_messagesErreur_": ["averti"]}}, None),
+            ({"donnees": {}}, None),
+        ]
+        for reponse, attendu in cas:
+            with self.subTest(reponse=reponse):
+                self.assertEqual(
+                    self.navigateur.execute_script("return GRefusSaisie(arguments[0], 'refus');", reponse), attendu)
+
     def VerifierEspaceEleve(self, serveur, chiffre):
         self.Connecter(serveur, "eleve")
         self.assertEqual(self.ErreursScripts(), [])

@@ -247,6 +247,29 @@ function GErreurReponse(aReponse) {
   return null;
 }
 
+// A write that the server did not take, null when it did: a refusal of the request; the data
+// server's refusal in its report, with the reasons it gave (else AMessageRefus); or a write held
+// back while the data server is in exclusive mode, which no report follows.
+function GRefusSaisie(aReponse, aMessageRefus) {
+  var erreur = GErreurReponse(aReponse);
+  if (erreur) return erreur;
+  var rapport = aReponse && aReponse.RapportSaisie;
+  if (rapport && rapport._erreurSaisie_) {
+    var raisons = Array.isArray(rapport._messagesErreur_) ? rapport._messagesErreur_ : [];
+    raisons = raisons.filter(function (aTexte) {
+      return typeof aTexte === "string" && aTexte !== "";
+    });
+    return { titre: "Erreur", message: raisons.length > 0 ? raisons.join("\n") : aMessageRefus };
+  }
+  var signature = (aReponse && aReponse._Signature_) || {};
+  if (signature.ModeExclusif && !rapport)
+    return {
+      titre: "Saisie non enregistrée",
+      message: "La base est momentanément en mode exclusif : réessayez plus tard."
+    };
+  return null;
+}
+
 TEspace.prototype.Demarrer = function () {
   var moi = this;
   this.Vider();
@@ -1750,9 +1773,7 @@ TEspace.prototype.AppelerDepuisPage = function (aSignature, aNom, aDonnees, aSui
 TEspace.prototype.EnregistrerSaisie = function (aSignature, aTitre, aNom, aDonnees, aRelire) {
   var moi = this;
   return this.AppelerDepuisPage(aSignature, aNom, aDonnees, function (aReponse) {
-    var erreur = GErreurReponse(aReponse);
-    if (!erreur && aReponse.RapportSaisie && aReponse.RapportSaisie._erreurSaisie_)
-      erreur = { titre: "Erreur", message: "La saisie n'a pas été enregistrée." };
+    var erreur = GRefusSaisie(aReponse, "La saisie n'a pas été enregistrée.");
     if (erreur) {
       moi.liste.AfficherMessage(erreur.titre, erreur.message || aTitre, "erreur");
       return;
@@ -1822,10 +1843,8 @@ TEspace.prototype.Compte = function (aSignature, aTitre) {
       var donnees = GDonneesReponse(aReponse);
       var refus = donnees.erreurMDP || (aReponse && aReponse.erreurMDP);
       if (refus) return GRefusMotDePasse(refus);
-      var erreur = GErreurReponse(aReponse);
-      if (erreur) return erreur.message || erreur.titre;
-      if (aReponse.RapportSaisie && aReponse.RapportSaisie._erreurSaisie_) return "Le mot de passe n'a pas été modifié.";
-      return null;
+      var erreur = GRefusSaisie(aReponse, "Le mot de passe n'a pas été modifié.");
+      return erreur ? erreur.message || erreur.titre : null;
     });
   }, function () {
     moi.SeDeconnecter();
