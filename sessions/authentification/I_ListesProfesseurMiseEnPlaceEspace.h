@@ -15,16 +15,18 @@ class TXmlDonnee;
 
 // The lists of a teacher's space that the set-up of the space writes into the teacher's
 // description: the grading periods, for every tab the classes and groups the teacher may work
-// on there, and the tabs whose list holds at least one of them; and, into the reply itself,
-// the subjects and levels of the base with what the teacher teaches. The web layer writes them
+// on there, and the tabs whose list holds none of them; and, into the reply itself, the
+// subjects and levels of the base with what the teacher teaches. The web layer writes them
 // over its own helpers; one per school base. Main thread only.
 class IListesProfesseurMiseEnPlaceEspace {
  public:
   virtual ~IListesProfesseurMiseEnPlaceEspace() = default;
 
-  // Writes the lists under ARessource; AOnglets receives each tab whose list has a resource.
+  // Writes the lists under ARessource; AOngletsSansRessource receives each tab that has a list
+  // and finds no class or group for the teacher there (nor a previous year, for the tab of
+  // previous years).
   virtual void RemplirListesProfesseur(uint32_t AProfesseur, boost::json::object& ARessource,
-                                       TypeEnsembleOngletsInternet& AOnglets,
+                                       TypeEnsembleOngletsInternet& AOngletsSansRessource,
                                        TypeGenreEspace AEspace) = 0;
   // Writes "listeMatieres" and "listeNiveaux" into AReponse.
   virtual void AjouterListesMatieresNiveaux(uint32_t AProfesseur,

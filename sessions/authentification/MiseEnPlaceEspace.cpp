@@ -307,14 +307,15 @@ bool TMiseEnPlaceEspace::Professeur(TParametresConsultationHttp& AParametres) {
   const TypeProfilInternetEspace profil = FContexte.Requetes.ProfilInternetProfesseur(professeur);
   if (profil.IManuelNathan) session.FAutoriserNathan = true;
   boost::json::object* ressource = DecrireUtilisateur(AParametres);
-  // The classes and groups of each tab go into the nested description. The tabs that hold
-  // none stay in the session's set: what the teacher may open is his rights' decision.
+  // The classes and groups of each tab go into the nested description; a tab that finds none
+  // leaves the session's set, and the desktop space then switches it off.
   if (IListesProfesseurMiseEnPlaceEspace* listes = ListesProfesseur(); listes && ressource)
     if (boost::json::value* imbrique = ressource->if_contains("Ressource");
         imbrique && imbrique->is_object()) {
-      TypeEnsembleOngletsInternet avecRessources;
-      listes->RemplirListesProfesseur(professeur, imbrique->get_object(), avecRessources,
+      TypeEnsembleOngletsInternet sansRessource;
+      listes->RemplirListesProfesseur(professeur, imbrique->get_object(), sansRessource,
                                       session.FGenreEspace);
+      session.FOngletsAutorises -= sansRessource;
     }
   DerniereConnexion(AParametres, professeur);
   const bool parJeton = session.FNumeroJeton != 0 || !session.FCleJeton.empty();
@@ -328,13 +329,14 @@ bool TMiseEnPlaceEspace::Professeur(TParametresConsultationHttp& AParametres) {
                                                    TypeGenreOngletInternet::Onglet_Saisie_Absences};
     OngletsMobiles(AParametres, onglets);
   }
-  // The desktop space examines every tab published for it.
+  // The desktop space examines every tab published for it but the headings of the menu, which
+  // group the others.
   const TOngletsMiseEnPlace publies =
       mobile ? TOngletsMiseEnPlace{} : FContexte.Requetes.OngletsPublies(session.FGenreEspace);
   for (int onglet = 0; onglet <= TOngletsMiseEnPlace::kMax; ++onglet) {
     const auto numero = static_cast<uint8_t>(onglet);
     if (!publies.Contient(numero) ||
-        numero == NumeroOnglet(TypeGenreOngletInternet::Onglet_General_Options_Generales))
+        TTypeGenresOngletInternet::EstUnOngletGeneral(static_cast<TypeGenreOngletInternet>(numero)))
       continue;
     const bool garde =
         session.FOngletsAutorises.Contient(numero) &&

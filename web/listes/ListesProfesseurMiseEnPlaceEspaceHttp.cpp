@@ -26,8 +26,8 @@ TListesProfesseurMiseEnPlaceEspaceHttp::TListesProfesseurMiseEnPlaceEspaceHttp(
 TListesProfesseurMiseEnPlaceEspaceHttp::~TListesProfesseurMiseEnPlaceEspaceHttp() = default;
 
 void TListesProfesseurMiseEnPlaceEspaceHttp::RemplirListesProfesseur(
-    uint32_t AProfesseur, boost::json::object& ARessource, TypeEnsembleOngletsInternet& AOnglets,
-    TypeGenreEspace AEspace) {
+    uint32_t AProfesseur, boost::json::object& ARessource,
+    TypeEnsembleOngletsInternet& AOngletsSansRessource, TypeGenreEspace AEspace) {
   // The nodes are written into a scratch element, which is dropped once copied.
   TDocumentXml document;
   const TNoeudXml racine = document.Noeud().CreerElement("Ressource");
@@ -37,7 +37,9 @@ void TListesProfesseurMiseEnPlaceEspaceHttp::RemplirListesProfesseur(
   FPeriodes->AjouterListePeriodes(
       racine, {}, {}, KFlagPeriodesTrimestres | KFlagPeriodesSemestres | KFlagPeriodesAnnuelle, 0,
       periodes, -1);
-  FListesProfesseur->RemplirListesProfesseur(AProfesseur, racine, AOnglets, AEspace);
+  TypeEnsembleOngletsInternet avecRessource;
+  FListesProfesseur->RemplirListesProfesseur(AProfesseur, racine, avecRessource, AEspace);
+  AOngletsSansRessource = TUtilitaireListeDeProfesseur::OngletsAvecListes() - avecRessource;
   NoeudReponseVersJSON(racine, ARessource);
 }
 

@@ -29,7 +29,7 @@ class TListesProfesseurMiseEnPlaceEspaceHttp : public IListesProfesseurMiseEnPla
       delete;
 
   void RemplirListesProfesseur(uint32_t AProfesseur, boost::json::object& ARessource,
-                               TypeEnsembleOngletsInternet& AOnglets,
+                               TypeEnsembleOngletsInternet& AOngletsSansRessource,
                                TypeGenreEspace AEspace) override;
   // The subjects and levels, taught when the teacher's courses or grading services hold them.
   void AjouterListesMatieresNiveaux(uint32_t AProfesseur, boost::json::object& AReponse) override;

@@ -54,6 +54,15 @@ constexpr TChaineRessource kSHorsLivretScolaire{"UtilitaireListeDeProfesseur_SHo
 constexpr int64_t KGenreClasse = 1;
 constexpr int64_t KGenreGroupe = 2;
 
+// The tabs whose resources the teacher's lists look for, in the order they are written; the
+// previous years' tab comes last and holds the years instead.
+constexpr int KOngletAnneesPrecedentes = 67;
+constexpr int KOngletsAvecListes[] = {17, 56, 45, 70, 50,
+                                      51, 23, 25, 30, 27,
+                                      13, 12, 34, 41, 53,
+                                      20, 42, 60, 62, 77,
+                                      83, 44, 64, 78, KOngletAnneesPrecedentes};
+
 // The tabs whose lists also hold groups.
 bool OngletAvecGroupes(O AOnglet) {
   static constexpr std::array<uint8_t, 15> onglets{0,  17, 23, 25, 29, 30, 42, 45,
@@ -209,20 +218,21 @@ void TUtilitaireListeDeProfesseur::RemplirListesProfesseur(uint32_t AProfesseur,
         N::CreerNoeudArticle(*FXmlDonnee.FGroupe, base, "Classe", groupe, KGenreGroupe);
 
   AjouterOngletRessources(AProfesseur, O::Onglet_General_Racine, AEspace, AParent);
-  auto noter = [&](int AOnglet, bool AResultat) {
-    if (AResultat) AOnglets.Inclure(static_cast<uint8_t>(AOnglet));
-  };
-  auto ressources = [&](int AOnglet) {
-    noter(AOnglet, AjouterOngletRessources(AProfesseur, static_cast<O>(AOnglet), AEspace, AParent));
-  };
-  ressources(17);
-  ressources(56);
-  noter(45, AjouterOngletPiliers(AProfesseur, AParent, static_cast<O>(45)));
-  noter(70, AjouterOngletPiliers(AProfesseur, AParent, static_cast<O>(70)));
-  for (int onglet :
-       {50, 51, 23, 25, 30, 27, 13, 12, 34, 41, 53, 20, 42, 60, 62, 77, 83, 44, 64, 78})
-    ressources(onglet);
-  if (FListe.AjouterListeAnneesPrecedentes(AParent)) AOnglets.Inclure(67);
+  for (int onglet : KOngletsAvecListes) {
+    if (onglet == KOngletAnneesPrecedentes) continue;
+    const O genre = static_cast<O>(onglet);
+    const bool avecRessource = EstOnglet(genre, {45, 70})
+                                   ? AjouterOngletPiliers(AProfesseur, AParent, genre)
+                                   : AjouterOngletRessources(AProfesseur, genre, AEspace, AParent);
+    if (avecRessource) AOnglets.Inclure(static_cast<uint8_t>(onglet));
+  }
+  if (FListe.AjouterListeAnneesPrecedentes(AParent)) AOnglets.Inclure(KOngletAnneesPrecedentes);
+}
+
+TypeEnsembleOngletsInternet TUtilitaireListeDeProfesseur::OngletsAvecListes() {
+  TypeEnsembleOngletsInternet onglets;
+  for (int onglet : KOngletsAvecListes) onglets.Inclure(static_cast<uint8_t>(onglet));
+  return onglets;
 }
 
 bool TUtilitaireListeDeProfesseur::AjouterOngletRessources(uint32_t AProfesseur, O AOnglet,

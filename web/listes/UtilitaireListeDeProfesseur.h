@@ -33,6 +33,8 @@ class TUtilitaireListeDeProfesseur : public TConteneurHttp {
   // holds at least one resource.
   void RemplirListesProfesseur(uint32_t AProfesseur, const TNoeudXml& AParent,
                                TypeEnsembleOngletsInternet& AOnglets, TypeGenreEspace AEspace);
+  // The tabs whose lists RemplirListesProfesseur looks for resources (the root tab aside).
+  static TypeEnsembleOngletsInternet OngletsAvecListes();
 
   // The classes and groups of one tab, under an "Onglet" node (the parent itself for the root
   // and pillar tabs and in the staff space); true when one was written.

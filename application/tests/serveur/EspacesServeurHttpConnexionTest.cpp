@@ -472,6 +472,9 @@ TEST_F(EspacesApplicationServeurHttpDeuxProfesseursDemo,
     return saisie;
   };
 
+  // MOREAU grades a class of her own, so that she keeps the grade entry and names DUPONT's
+  // service there.
+  ServiceDansNouvelleClasse("MOREAU", "3B");
   std::vector<std::pair<std::string, boost::json::object>> refusees;
   std::vector<std::pair<std::string, boost::json::object>> acceptees;
   AvecNavigateur([&] {

@@ -73,6 +73,7 @@
 #include "schooldata/calendrier/MethodesCalendrier.h"
 #include "schooldata/calendrier/TableMrv_JourFerie.h"
 #include "schooldata/classes/TableMrv_Classe.h"
+#include "schooldata/classes/TableMrv_ContraintesClasse.h"
 #include "schooldata/competences/TableMrv_Evaluation.h"
 #include "schooldata/competences/TableMrv_Palier.h"
 #include "schooldata/competences/TableMrv_PilierDeCompetence.h"
@@ -94,6 +95,7 @@
 #include "schooldata/matieres/TableMrv_MetaMatiere.h"
 #include "schooldata/matieres/TableMrv_SousMatiere.h"
 #include "schooldata/niveaux/TableMrv_Filiere.h"
+#include "schooldata/niveaux/TableMrv_Niveau.h"
 #include "schooldata/notation/BaseCouranteNotes.h"
 #include "schooldata/notation/TableMrv_Appreciation.h"
 #include "schooldata/notation/TableMrv_CorrespondanceLivretScolaire.h"
@@ -650,6 +652,45 @@ class EspacesApplicationServeurHttp : public ::testing::Test {
     ANavigateur.Cle = TClientEssai::Dechiffrer(std::string(authentifie.at("Cle").as_string()), ACle,
                                                ANavigateur.Vecteur);
     return authentifie;
+  }
+
+  // The third-year level of the loaded base, made when it has none.
+  uint32_t NiveauTroisieme() {
+    auto& niveaux = TableDeBase<TXiNiveau>(*FBaseServeur);
+    if (const uint32_t niveau = niveaux.Niveau3eme(); niveau != 0) return niveau;
+    TypeNiveau niveau = niveaux.NouvelArticle();
+    niveau.OrigineCreation = OCN_Pre_3EME;
+    niveau.Libelle = "3EME";
+    return niveaux.Creer(niveau);
+  }
+
+  // A maths grading service of the teacher of that name in a new class without pupils, of the
+  // level given: a teacher's grade tabs list the classes of his services, and a tab without a
+  // class of his is taken from him at login.
+  void ServiceDansNouvelleClasse(const std::string& ANomProfesseur, const std::string& ANomClasse,
+                                 uint32_t ANiveau = 0) {
+    auto& professeurs = TableDeBase<TXiProfesseur>(*FBaseServeur);
+    auto& matieres = TableDeBase<TXiMatiere>(*FBaseServeur);
+    uint32_t professeur = 0, maths = 0;
+    for (uint32_t numero : professeurs)
+      if (professeurs.Donnees(numero).Nom == ANomProfesseur) professeur = numero;
+    for (uint32_t numero : matieres)
+      if (matieres.Donnees(numero).Libelle == "MATHEMATIQUES") maths = numero;
+    ASSERT_TRUE(professeur != 0 && maths != 0);
+    auto& classes = TableDeBase<TXiClasse>(*FBaseServeur);
+    TypeClasse classe = classes.NouvelArticle();
+    classe.Nom = ANomClasse;
+    classe.NumeroNiveau = ANiveau;
+    auto& contraintes = TableDeBase<TXiContraintesClasse>(*FBaseServeur);
+    classe.NumeroContraintes = contraintes.Creer(contraintes.NouvelArticle());
+    auto& services = TableDeBase<TXiService>(*FBaseServeur);
+    TypeService service = services.NouvelArticle();
+    service.GenreService = GS_Matiere;
+    service.NumeroMatiere = maths;
+    service.NumeroProfesseur = professeur;
+    service.NumeroClasse = classes.Creer(classe);
+    ASSERT_NE(service.NumeroClasse, 0u);
+    ASSERT_NE(services.Creer(service), 0u);
   }
 
   // Whether the stand-in's journal comes to hold the line within the delay.

@@ -350,6 +350,8 @@ TEST_F(EspacesApplicationServeurHttpBaseDemoNumerosEnClair,
 TEST_F(EspacesApplicationServeurHttpBaseDemoNumerosEnClair, AnExamSheetGoesThroughTheListener) {
   const uint32_t lea = EleveDuServeur("PETIT");
   ASSERT_NE(lea, 0u);
+  // The teacher keeps the exam-sheet tab with a third-year class of his own.
+  ServiceDansNouvelleClasse("DUPONT", "3A", NiveauTroisieme());
   boost::json::object duProfesseur, deLeleve;
   AvecNavigateur([&] {
     const auto fiche = [&](const char* APage, const char* AIdentifiant, const char* AMotDePasse) {

@@ -591,6 +591,72 @@ TEST_F(MiseEnPlaceEspaceTest, AnInspectorsTeachersComeWithTheirClasses) {
   }
 }
 
+// The teacher lists find no class for the teacher in some tabs.
+class TListesProfesseurSansRessourceEssai : public IListesProfesseurMiseEnPlaceEspace {
+ public:
+  explicit TListesProfesseurSansRessourceEssai(TypeEnsembleOngletsInternet ASansRessource)
+      : FSansRessource(ASansRessource) {}
+  void RemplirListesProfesseur(uint32_t, boost::json::object&,
+                               TypeEnsembleOngletsInternet& ASansRessource,
+                               TypeGenreEspace) override {
+    ASansRessource = FSansRessource;
+  }
+  void AjouterListesMatieresNiveaux(uint32_t, boost::json::object&) override {}
+
+ private:
+  TypeEnsembleOngletsInternet FSansRessource;
+};
+
+// A tab in which the teacher has no class leaves his session: switched off in the desktop
+// space, left out without a word in the mobile one; the other tabs stay.
+TEST_F(MiseEnPlaceEspaceTest, ATabWithoutClassOfTheTeacherLeavesHisSession) {
+  TMiseEnPlaceEspace::EnregistrerFabriqueListesProfesseur(
+      [](TBaseXi&, TXmlDonnee&) -> std::unique_ptr<IListesProfesseurMiseEnPlaceEspace> {
+        return std::make_unique<TListesProfesseurSansRessourceEssai>(
+            TypeEnsembleOngletsInternet{13, 23, 67});
+      });
+  struct TRetraitListesEssai {
+    ~TRetraitListesEssai() { TMiseEnPlaceEspace::EnregistrerFabriqueListesProfesseur({}); }
+  } retrait;
+  for (const TG espace : {TG::Espace_Professeur, TG::Mobile_Professeur}) {
+    SCOPED_TRACE(static_cast<int>(espace));
+    FRegistre->Requetes->Onglets[espace] = {12, 13, 16, 23, 29};
+    auto session = Session(espace);
+    session->FNumeroUtilisateur = 1;
+    session->FOngletsAutorises = FRegistre->Requetes->OngletsPublies(espace);
+    TAppelMiseEnPlace appel;
+    TParametresConsultationHttp consultation{*session,          *FConnexion,    appel.RacineReponse,
+                                             appel.NonSec,      appel.Fichiers, appel.RacineDonnees,
+                                             "Authentification"};
+    ASSERT_TRUE(TMiseEnPlaceEspace(FRegistre->Contexte).MettreEnPlace(consultation))
+        << boost::json::serialize(appel.Reponse());
+    const std::vector<int64_t> attendus =
+        espace == TG::Espace_Professeur ? std::vector<int64_t>{13, 23} : std::vector<int64_t>{};
+    EXPECT_EQ(OngletsInactifs(appel.Reponse()), attendus);
+    for (const uint8_t onglet : {13, 23}) EXPECT_FALSE(session->FOngletsAutorises.Contient(onglet));
+    for (const uint8_t onglet : {12, 16, 29})
+      EXPECT_TRUE(session->FOngletsAutorises.Contient(onglet));
+  }
+}
+
+// The headings that group the tabs of the menu are left alone, in a reduced connection too.
+TEST_F(MiseEnPlaceEspaceTest, AReducedTeacherConnectionKeepsTheMenuHeadings) {
+  FRegistre->Requetes->Onglets[TG::Espace_Professeur] = {5, 16, 29, 61};
+  auto session = Session(TG::Espace_Professeur);
+  session->FNumeroUtilisateur = 1;
+  session->FOngletsAutorises = FRegistre->Requetes->OngletsPublies(TG::Espace_Professeur);
+  TAppelMiseEnPlace appel;
+  boost::json::object connexion;
+  connexion["G"] = 1;
+  appel.Donnees()["Connexion"] = connexion;
+  TParametresConsultationHttp consultation{*session,          *FConnexion,    appel.RacineReponse,
+                                           appel.NonSec,      appel.Fichiers, appel.RacineDonnees,
+                                           "Authentification"};
+  ASSERT_TRUE(TMiseEnPlaceEspace(FRegistre->Contexte).MettreEnPlace(consultation));
+  EXPECT_EQ(OngletsInactifs(appel.Reponse()), (std::vector<int64_t>{16}));
+  for (const uint8_t onglet : {5, 29, 61}) EXPECT_TRUE(session->FOngletsAutorises.Contient(onglet));
+}
+
 // A staff member logs in by his login; his web entry lets him in or refuses him with "Acces" 2;
 // admitted, he keeps the published tabs he has the right to, and loses the account tab in a
 // token session.

@@ -133,6 +133,15 @@ class ListesProfesseurMiseEnPlaceEspaceHttpTest : public ::testing::Test {
     ASSERT_TRUE(professeurs.Modifier(FProfesseur, professeur));
   }
 
+  // The teacher is the main teacher of 3A, or of no class.
+  void ProfesseurPrincipalDe3A(bool AProfesseurPrincipal) {
+    auto& principaux = TableDeBase<TXiRelationClassePP>(*FBase);
+    std::vector<uint32_t> liens;
+    for (uint32_t lien : principaux) liens.push_back(lien);
+    for (uint32_t lien : liens) principaux.Supprimer(lien);
+    if (AProfesseurPrincipal) principaux.Creer(TypeRelationClassePP{0, FClasseA, FProfesseur});
+  }
+
   // The teacher's nested description in the reply of his set-up in the space, the session's
   // identifiers enciphered as the requests of the base lend them.
   boost::json::object Ressource(TypeGenreEspace AEspace = TypeGenreEspace::Espace_Professeur) {
@@ -234,11 +243,7 @@ TEST_F(ListesProfesseurMiseEnPlaceEspaceHttpTest, ATeachersReplyListsHisClassesA
       ADroits.AccesZAVClasses = c.AccesZAVClasses;
       ADroits.AccesToutBulletin = c.AccesToutBulletin;
     });
-    auto& principaux = TableDeBase<TXiRelationClassePP>(*FBase);
-    std::vector<uint32_t> liens;
-    for (uint32_t lien : principaux) liens.push_back(lien);
-    for (uint32_t lien : liens) principaux.Supprimer(lien);
-    if (c.ProfesseurPrincipal) principaux.Creer(TypeRelationClassePP{0, FClasseA, FProfesseur});
+    ProfesseurPrincipalDe3A(c.ProfesseurPrincipal);
     const boost::json::object ressource = Ressource();
     EXPECT_EQ(ressource.at("L").as_string(), "DUPONT");
     const boost::json::value* base = ressource.if_contains("ListeClassesBase");
@@ -248,6 +253,45 @@ TEST_F(ListesProfesseurMiseEnPlaceEspaceHttpTest, ATeachersReplyListsHisClassesA
     EXPECT_EQ(Onglet(ressource, c.Onglet), c.Attendu());
     EXPECT_NE(FIdentifiants[1],
               std::to_string(TableDeBase<TXiClasse>(*FBase).IdentDeNumero(FClasseB)));
+  }
+}
+
+// A tab in which the teacher finds no class or group is switched off and leaves his session:
+// the report card without the right to every report card, unless he is a main teacher; the grade
+// entry of his service's class and the timetable, which has no list, stay.
+TEST_F(ListesProfesseurMiseEnPlaceEspaceHttpTest, ATabWithoutClassOfTheTeacherIsSwitchedOff) {
+  struct Cas {
+    const char* Nom;
+    bool AccesToutBulletin;
+    bool ProfesseurPrincipal;
+    bool AvecBulletin;
+  };
+  const Cas cas[] = {
+      {"no class in the report card", false, false, false},
+      {"the right to every report card", true, false, true},
+      {"a main teacher", false, true, true},
+  };
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(c.Nom);
+    Droits([&](TypeAutorisationModeEnseignant& ADroits) {
+      ADroits.AccesNotesEtDevoirs = true;
+      ADroits.AccesToutBulletin = c.AccesToutBulletin;
+    });
+    ProfesseurPrincipalDe3A(c.ProfesseurPrincipal);
+    Ressource();
+    std::vector<int64_t> inactifs;
+    if (const boost::json::value* liste = FReponse.if_contains("OngletInactif"))
+      for (const boost::json::value& onglet : liste->as_array())
+        inactifs.push_back(onglet.at("G").as_int64());
+    const auto inactif = [&](int64_t AOnglet) {
+      return std::find(inactifs.begin(), inactifs.end(), AOnglet) != inactifs.end();
+    };
+    EXPECT_EQ(inactif(13), !c.AvecBulletin);
+    EXPECT_EQ(FSession->FOngletsAutorises.Contient(13), c.AvecBulletin);
+    for (const uint8_t onglet : {16, 23}) {
+      EXPECT_FALSE(inactif(onglet)) << int(onglet);
+      EXPECT_TRUE(FSession->FOngletsAutorises.Contient(onglet)) << int(onglet);
+    }
   }
 }
 
