@@ -34,13 +34,11 @@ class ServiceInternetEvenement : public testing::Test {
         FEcole.FListe, FEcole.FEssai.Table<TXiDocJointEtablissement>(), FEcole.Base());
     Lister<IServiceDocJointEtablissement>(FDocuments);
     Lister<IServiceInternetRelationEvenementDocJointEtablissement>(
-        Creer<TServiceInternetRelationEvenementDocJointEtablissement>(
-            FEcole.FListe, FEcole.FEssai.Table<TXiInternetRelationEvenementDocJointEtablissement>(),
-            FEcole.Base()));
+        TServiceInvocable::CreerService<TServiceInternetRelationEvenementDocJointEtablissement>(
+            FEcole.FListe, *FEcole.FImage.Ruz, FEcole.Base()));
     Lister<IServiceInternetRelationActualiteDocJointEtablissement>(
-        Creer<TServiceInternetRelationActualiteDocJointEtablissement>(
-            FEcole.FListe, FEcole.FEssai.Table<TXiInternetRelationActualiteDocJointEtablissement>(),
-            FEcole.Base()));
+        TServiceInvocable::CreerService<TServiceInternetRelationActualiteDocJointEtablissement>(
+            FEcole.FListe, *FEcole.FImage.Ruz, FEcole.Base()));
   }
   template <class I, class S>
   void Lister(const TRef<S>& AService) {
