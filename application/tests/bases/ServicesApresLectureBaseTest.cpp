@@ -32,9 +32,12 @@
 #include "schooldata/cours/TableMrv_Cours.h"
 #include "schooldata/cours/TableMrv_InfosDemandeRemplacement.h"
 #include "schooldata/dep/TableMrv_DemiJourneeFermeeDEP.h"
+#include "schooldata/eleves/TableMrv_DossierMedical.h"
 #include "schooldata/eleves/TableMrv_Eleve.h"
+#include "schooldata/eleves/TableMrv_InfoMedicale.h"
 #include "schooldata/eleves/TableMrv_IssueInterventionInfirmerie.h"
 #include "schooldata/eleves/TableMrv_RegimeSortie.h"
+#include "schooldata/eleves/TableMrv_RelationDossierInfoMedical.h"
 #include "schooldata/entreprises/TableMrv_Entreprise.h"
 #include "schooldata/equipes/TableMrv_HorsEquipePedagogiqueRestreinte.h"
 #include "schooldata/etablissements/TableMrv_DocJointEtablissement.h"
@@ -91,7 +94,10 @@
 #include "services/interfaces/viescolaire/ServiceConvocationVieScolaire.h"
 #include "services/interfaces/viescolaire/ServiceConvocationVieScolaireEvenement.h"
 #include "services/interfaces/viescolaire/ServiceDispense.h"
+#include "services/interfaces/viescolaire/ServiceDossierMedical.h"
+#include "services/interfaces/viescolaire/ServiceInfoMedicale.h"
 #include "services/interfaces/viescolaire/ServiceRegimeEleve.h"
+#include "services/interfaces/viescolaire/ServiceRelationDossierInfoMedical.h"
 #include "services/interfaces/viescolaire/ServiceSanction.h"
 #include "services/messages/ServiceMrv_SMSType.h"
 #include "services/relations/ServicesLiens.h"
@@ -371,8 +377,8 @@ TEST_F(ServicesApresLectureBase, RowNumbersTravelAsRowsOfTheTablesTheReadStored)
   }
 }
 
-// An exemption or convocation record names pupils, subjects and convocations: it travels as a
-// row of the loaded base's table, its references as Idents.
+// An exemption, convocation or medical record names pupils, subjects, convocations, files and
+// items: it travels as a row of the loaded base's table, its references as Idents.
 TEST_F(ServicesApresLectureBase, SchoolLifeRecordsTravelAsRowsOfTheTablesTheReadStored) {
   essai::TEcoleDemoComplete demo(FVersion, 1, 3);
   ASSERT_EQ(demo.RapportPremiereLecture(), "");
@@ -389,6 +395,12 @@ TEST_F(ServicesApresLectureBase, SchoolLifeRecordsTravelAsRowsOfTheTablesTheRead
       {IServiceConvocationVieScolaireEvenement::IID, "ModifierEvenementVSSurModele",
        "AEvenementConvocationVS",
        TableDeBaseSiPresente<TXiConvocationVieScolaireEvenement>(*FBase)},
+      {IServiceDossierMedical::IID, "CreerSurModele", "ADossierMedical",
+       TableDeBaseSiPresente<TXiDossierMedical>(*FBase)},
+      {IServiceInfoMedicale::IID, "CreerSurModele", "AInfoMedicale",
+       TableDeBaseSiPresente<TXiInfoMedicale>(*FBase)},
+      {IServiceRelationDossierInfoMedical::IID, "CreerSurModele", "ARelationDossierInfoMedical",
+       TableDeBaseSiPresente<TXiRelationDossierInfoMedical>(*FBase)},
       {IServiceInternetRelationActualiteDocJointEtablissement::IID, "Modifier", "ARelation",
        TableDeBaseSiPresente<TXiInternetRelationActualiteDocJointEtablissement>(*FBase)},
       {IServiceInternetRelationEvenementDocJointEtablissement::IID, "CreerSurModele", "ARelation",
