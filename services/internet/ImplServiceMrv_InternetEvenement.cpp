@@ -18,8 +18,8 @@
 #include "services/administration/ServiceMrv_InternetRelationDocJointEtablissement.h"
 #include "services/cours/NumeroArticleParametre.h"
 #include "services/internet/LiensPublicsInternet.h"
-#include "services/internet/TablesIndividusAuteurs.h"
 #include "services/structure/TableStockeeService.h"
+#include "services/structure/TablesIndividusAuteurs.h"
 #include "services/structure/VerbesServiceMrv.h"
 #include "shared/resultats/ExceptionsServices.h"
 

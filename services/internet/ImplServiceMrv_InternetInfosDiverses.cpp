@@ -9,8 +9,8 @@
 #include "services/administration/ServiceMrv_InternetRelationDocJointEtablissement.h"
 #include "services/cours/NumeroArticleParametre.h"
 #include "services/interfaces/internet/ServicesInternetQuestionnaires.h"
-#include "services/internet/TablesIndividusAuteurs.h"
 #include "services/structure/TableStockeeService.h"
+#include "services/structure/TablesIndividusAuteurs.h"
 #include "services/structure/VerbesServiceMrv.h"
 #include "storage/tables/internet/ServiceInternetRelationActualitePublic.h"
 

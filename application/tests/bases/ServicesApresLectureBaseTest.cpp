@@ -71,6 +71,7 @@
 #include "schooldata/viescolaire/TableMrv_ConvocationVieScolaire.h"
 #include "schooldata/viescolaire/TableMrv_ConvocationVieScolaireEvenement.h"
 #include "schooldata/viescolaire/TableMrv_Dispense.h"
+#include "schooldata/viescolaire/TableMrv_MemoEleve.h"
 #include "services/administration/ServiceMrv_ClasseHistorique.h"
 #include "services/administration/ServiceMrv_GestionDEP.h"
 #include "services/administration/ServiceMrv_InternetRelationDocJointEtablissement.h"
@@ -96,6 +97,8 @@
 #include "services/interfaces/viescolaire/ServiceDispense.h"
 #include "services/interfaces/viescolaire/ServiceDossierMedical.h"
 #include "services/interfaces/viescolaire/ServiceInfoMedicale.h"
+#include "services/interfaces/viescolaire/ServiceMemoEleve.h"
+#include "services/interfaces/viescolaire/ServiceObservationIndividuEleve.h"
 #include "services/interfaces/viescolaire/ServiceRegimeEleve.h"
 #include "services/interfaces/viescolaire/ServiceRelationDossierInfoMedical.h"
 #include "services/interfaces/viescolaire/ServiceSanction.h"
@@ -401,6 +404,8 @@ TEST_F(ServicesApresLectureBase, SchoolLifeRecordsTravelAsRowsOfTheTablesTheRead
        TableDeBaseSiPresente<TXiInfoMedicale>(*FBase)},
       {IServiceRelationDossierInfoMedical::IID, "CreerSurModele", "ARelationDossierInfoMedical",
        TableDeBaseSiPresente<TXiRelationDossierInfoMedical>(*FBase)},
+      {IServiceMemoEleve::IID, "Modifier", "AMemoEleve",
+       TableDeBaseSiPresente<TXiMemoEleve>(*FBase)},
       {IServiceInternetRelationActualiteDocJointEtablissement::IID, "Modifier", "ARelation",
        TableDeBaseSiPresente<TXiInternetRelationActualiteDocJointEtablissement>(*FBase)},
       {IServiceInternetRelationEvenementDocJointEtablissement::IID, "CreerSurModele", "ARelation",
@@ -413,9 +418,9 @@ TEST_F(ServicesApresLectureBase, SchoolLifeRecordsTravelAsRowsOfTheTablesTheRead
   }
 }
 
-// The author of a news item or an agenda event is a row of the table its kind selects (none
-// for the administration): it travels with its kind, as the Ident of that row.
-TEST_F(ServicesApresLectureBase, WebSpaceAuthorsTravelAsRowsOfTheTableTheirKindSelects) {
+// The author of a news item, an agenda event, an observation or a memo is a row of the table its
+// kind selects (none for the administration): it travels with its kind, as the Ident of that row.
+TEST_F(ServicesApresLectureBase, AuthorsTravelAsRowsOfTheTableTheirKindSelects) {
   essai::TEcoleDemoComplete demo(FVersion, 1, 3);
   ASSERT_EQ(demo.RapportPremiereLecture(), "");
   CablerPuisLire(demo.Image());
@@ -428,6 +433,10 @@ TEST_F(ServicesApresLectureBase, WebSpaceAuthorsTravelAsRowsOfTheTableTheirKindS
       {IServiceInternetInfosDiverses::IID, "ModifierNumeroIndividu"},
       {IServiceInternetEvenement::IID, "Creer"},
       {IServiceInternetEvenement::IID, "ModifierIndividu"},
+      {IServiceObservationIndividuEleve::IID, "CreerTableauDefautDeCarnetEleveAuxDates"},
+      {IServiceObservationIndividuEleve::IID, "CreerOuSupprimerDefautCarnetPourLesElevesTableau"},
+      {IServiceMemoEleve::IID, "Creer"},
+      {IServiceMemoEleve::IID, "ModifierTexte"},
   };
   for (const auto& c : cas) {
     SCOPED_TRACE(c.Methode);

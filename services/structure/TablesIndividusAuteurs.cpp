@@ -1,4 +1,4 @@
-#include "services/internet/TablesIndividusAuteurs.h"
+#include "services/structure/TablesIndividusAuteurs.h"
 
 #include "schooldata/historiques/TableMrv_Historique.h"
 #include "schooldata/personnels/TableMrv_Personnel.h"

@@ -1,7 +1,8 @@
 #pragma once
 
-// The table of each kind of author a web-space row names (TypeGenreIndividuAuteur), so that the
-// author's number travels as a row of the table its kind selects.
+// The table of each kind of author that a school-life or web-space row names
+// (TypeGenreIndividuAuteur), so that the author's number travels as a row of the table its kind
+// selects.
 
 #include <vector>
 
