@@ -1,6 +1,10 @@
 #include "services/viescolaire/ImplServiceMrv_SuiviAbsenceRetard.h"
 
 #include "foundation/invocation/ProxyGeneriqueServiceInvocable.h"
+#include "schooldata/absences/TableMrv_AbsenceEleve.h"
+#include "schooldata/absences/TableMrv_AbsenceInternat.h"
+#include "schooldata/absences/TableMrv_AbsenceRepas.h"
+#include "schooldata/absences/TableMrv_Retard.h"
 #include "schooldata/courriers/TableMrv_LettreType.h"
 #include "schooldata/courriers/TableMrv_SMSType.h"
 #include "schooldata/personnels/TableMrv_Personnel.h"
@@ -132,7 +136,7 @@ const std::vector<TNumeroArticleParametre>& NumerosArticlesServiceSuiviAbsenceRe
         {"ModifierSMSType", "ANumeroSMSType", "SMSType"},
         {"ModifierSMSTypeTableau", "ATableauSuivisAbsenceRetard.Elements", "SuiviAbsenceRetard"},
         {"ModifierSMSTypeTableau", "ANumeroSMSType", "SMSType"},
-        // The events' table follows the kind: left as plain numbers until kinds name tables.
+        // The event's table follows the kind.
         {"DupliquerFils", "ANumeroOldNumeroElement", "TypeGenreAbsenceRetard",
          "AGenreAbsenceRetard"},
         {"DupliquerFils", "ANumeroNewNumeroElement", "TypeGenreAbsenceRetard",
@@ -171,6 +175,12 @@ void TServiceSuiviAbsenceRetard::DeclarerProxies() {
                            {"Personnel", TableDeBaseSiPresente<TXiPersonnel>(Base())},
                            {"LettreType", TableDeBaseSiPresente<TXiLettreType>(Base())},
                            {"SMSType", TableDeBaseSiPresente<TXiSMSType>(Base())}});
+  // In the kinds' order: pupil absences, latenesses, meal absences, boarding absences.
+  DeclarerNumerosArticlesSelonGenre(
+      description, NumerosArticlesServiceSuiviAbsenceRetard(), RuzBase(), "TypeGenreAbsenceRetard",
+      {TableDeBaseSiPresente<TXiAbsenceEleve>(Base()), TableDeBaseSiPresente<TXiRetard>(Base()),
+       TableDeBaseSiPresente<TXiAbsenceRepas>(Base()),
+       TableDeBaseSiPresente<TXiAbsenceInternat>(Base())});
   DeclarerArticleService(description, "Creer", "ASuiviAbsenceRetard", RuzBase(), &Suivis());
   DeclarerArticleService(description, "Modifier", "ASuiviAbsenceRetard", RuzBase(), &Suivis());
 }

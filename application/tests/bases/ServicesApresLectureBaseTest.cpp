@@ -16,7 +16,11 @@
 #include "foundation/invocation/ProxyGeneriqueServiceInvocable.h"
 #include "foundation/objet/OptionsLibrairies.h"
 #include "foundation/serialisation/BinaryFormatter.h"
+#include "schooldata/absences/TableMrv_AbsenceEleve.h"
+#include "schooldata/absences/TableMrv_AbsenceInternat.h"
+#include "schooldata/absences/TableMrv_AbsenceRepas.h"
 #include "schooldata/absences/TableMrv_RelationAbsenceRessourceProf.h"
+#include "schooldata/absences/TableMrv_Retard.h"
 #include "schooldata/cahierdetexte/TableMrv_CahierDeTexte.h"
 #include "schooldata/cahierdetexte/TableMrv_VisaCahierDeTexte.h"
 #include "schooldata/classes/TableMrv_Classe.h"
@@ -112,6 +116,7 @@
 #include "shared/application/InformationApplication.h"
 #include "storage/demarrage/DemarrageStockageScolaire.h"
 #include "storage/tables/absences/ServiceRetard.h"
+#include "storage/tables/absences/ServiceSuiviAbsenceRetard.h"
 #include "storage/tables/cahierdetexte/ServiceTravailAFaire.h"
 #include "storage/tables/courriers/ServiceLettreType.h"
 #include "storage/tables/internet/ServiceInternetCategorie.h"
@@ -480,6 +485,26 @@ TEST_F(ServicesApresLectureBase, APeersCallNamesTheClassOfTheLoadedBase) {
   ASSERT_TRUE(partitions.ArticleExiste(cree));
   EXPECT_EQ(partitions.Donnees(cree).Nom, "Langues");
   EXPECT_EQ(partitions.Donnees(cree).NumeroClasse, classe);
+}
+
+// A follow-up's event is a row of the table its kind selects: a copy onto another event names
+// both events by their Idents in that table.
+TEST_F(ServicesApresLectureBase, FollowUpEventsTravelAsRowsOfTheTableTheirKindSelects) {
+  essai::TEcoleDemoComplete demo(FVersion, 1, 3);
+  CablerPuisLire(demo.Image());
+  for (const char* parametre : {"ANumeroOldNumeroElement", "ANumeroNewNumeroElement"}) {
+    SCOPED_TRACE(parametre);
+    auto* evenement = dynamic_cast<TSerialisateurNumeroEtGenreArticle*>(
+        Serialisateur(IServiceSuiviAbsenceRetard::IID, "DupliquerFils", parametre));
+    ASSERT_NE(evenement, nullptr);
+    EXPECT_EQ(evenement->CheminGenre(), "AGenreAbsenceRetard");
+    EXPECT_EQ(evenement->TableDuGenre(GAR_Absence), TableDeBaseSiPresente<TXiAbsenceEleve>(*FBase));
+    EXPECT_EQ(evenement->TableDuGenre(GAR_Retard), TableDeBaseSiPresente<TXiRetard>(*FBase));
+    EXPECT_EQ(evenement->TableDuGenre(GAR_AbsenceRepas),
+              TableDeBaseSiPresente<TXiAbsenceRepas>(*FBase));
+    EXPECT_EQ(evenement->TableDuGenre(GAR_AbsenceInternat),
+              TableDeBaseSiPresente<TXiAbsenceInternat>(*FBase));
+  }
 }
 
 // A peer deletes a news item's document link by its Ident: the loaded base's service deletes
