@@ -273,6 +273,8 @@ TEST_F(ServicesApresLectureBase, RowNumbersTravelAsRowsOfTheTablesTheReadStored)
        TableDeBaseSiPresente<TXiSuiviStage>(*FBase)},
       {IServiceSanction::IID, "ModifierSursis", "ANumeroSanction",
        TableDeBaseSiPresente<TXiSanction>(*FBase)},
+      {IServiceSanction::IID, "ModifierPersonnel", "ANumeroPersonnel",
+       TableDeBaseSiPresente<TXiPersonnel>(*FBase)},
       {IServiceRetard::IID, "SupprimerTableau", "ATableauRetards.Elements",
        TableDeBaseSiPresente<TXiRetard>(*FBase)},
       {IServiceInternetEvenement::IID, "Supprimer", "ANumeroInternetEvenement",
@@ -442,6 +444,7 @@ TEST_F(ServicesApresLectureBase, AuthorsTravelAsRowsOfTheTableTheirKindSelects) 
       {IServiceObservationIndividuEleve::IID, "CreerOuSupprimerDefautCarnetPourLesElevesTableau"},
       {IServiceMemoEleve::IID, "Creer"},
       {IServiceMemoEleve::IID, "ModifierTexte"},
+      {IServiceSanction::IID, "ModifierIndividu"},
   };
   for (const auto& c : cas) {
     SCOPED_TRACE(c.Methode);
