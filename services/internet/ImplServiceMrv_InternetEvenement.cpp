@@ -19,7 +19,7 @@
 #include "services/cours/NumeroArticleParametre.h"
 #include "services/internet/LiensPublicsInternet.h"
 #include "services/structure/TableStockeeService.h"
-#include "services/structure/TablesIndividusAuteurs.h"
+#include "services/structure/TablesDuGenre.h"
 #include "services/structure/VerbesServiceMrv.h"
 #include "shared/resultats/ExceptionsServices.h"
 
@@ -181,7 +181,7 @@ void TServiceInternetEvenement::DeclarerProxies() {
       {"ModifierIndividu", "ANumeroIndividu", "TypeGenreIndividuAuteur", "AGenreIndividu"},
   };
   DeclarerNumerosArticlesSelonGenre(description, auteurs, RuzBase(), "TypeGenreIndividuAuteur",
-                                    TablesDesIndividusAuteurs(Base()));
+                                    TablesDuGenre<TypeGenreIndividuAuteur>(Base()));
   DeclarerArticleService(description, "CreerSurModele", "AInternetEvenement", RuzBase(),
                          &Evenements());
 }

@@ -10,7 +10,7 @@
 #include "services/cours/NumeroArticleParametre.h"
 #include "services/interfaces/internet/ServicesInternetQuestionnaires.h"
 #include "services/structure/TableStockeeService.h"
-#include "services/structure/TablesIndividusAuteurs.h"
+#include "services/structure/TablesDuGenre.h"
 #include "services/structure/VerbesServiceMrv.h"
 #include "storage/tables/internet/ServiceInternetRelationActualitePublic.h"
 
@@ -167,7 +167,7 @@ void TServiceInternetInfosDiverses::DeclarerProxies() {
       {"ModifierNumeroIndividu", "ANumeroIndividu", "TypeGenreIndividuAuteur", "AGenreIndividu"},
   };
   DeclarerNumerosArticlesSelonGenre(description, auteurs, RuzBase(), "TypeGenreIndividuAuteur",
-                                    TablesDesIndividusAuteurs(Base()));
+                                    TablesDuGenre<TypeGenreIndividuAuteur>(Base()));
   DeclarerArticleService(description, "CreerSurModele", "AInternetInfosDiverses", RuzBase(),
                          &Infos());
   DeclarerArticleService(description, "Modifier", "AInternetInfosDiverses", RuzBase(), &Infos());

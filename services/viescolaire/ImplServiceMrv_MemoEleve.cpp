@@ -8,7 +8,7 @@
 #include "schooldata/tables/CatalogueTablesMrv.h"
 #include "services/cours/NumeroArticleParametre.h"
 #include "services/structure/TableStockeeService.h"
-#include "services/structure/TablesIndividusAuteurs.h"
+#include "services/structure/TablesDuGenre.h"
 #include "services/structure/VerbesServiceMrv.h"
 #include "services/viescolaire/SuppressionEvenementVS.h"
 
@@ -129,7 +129,7 @@ void TServiceMemoEleve::DeclarerProxies() {
       description, numeros, RuzBase(),
       {{"MemoEleve", &Memos(*this)}, {"Eleve", TableDeBaseSiPresente<TXiEleve>(Base())}});
   DeclarerNumerosArticlesSelonGenre(description, auteurs, RuzBase(), "TypeGenreIndividuAuteur",
-                                    TablesDesIndividusAuteurs(Base()));
+                                    TablesDuGenre<TypeGenreIndividuAuteur>(Base()));
   DeclarerArticleService(description, "Modifier", "AMemoEleve", RuzBase(), &Memos(*this));
 }
 

@@ -16,7 +16,7 @@
 #include "services/cours/NumeroArticleParametre.h"
 #include "services/interfaces/viescolaire/ServiceConvocationVieScolaireEvenement.h"
 #include "services/structure/TableStockeeService.h"
-#include "services/structure/TablesIndividusAuteurs.h"
+#include "services/structure/TablesDuGenre.h"
 #include "services/structure/VerbesServiceMrv.h"
 
 namespace calvane {
@@ -228,7 +228,7 @@ void TServiceObservationIndividuEleve::DeclarerProxies() {
     return liste;
   }();
   DeclarerNumerosArticlesSelonGenre(description, auteurs, RuzBase(), "TypeGenreIndividuAuteur",
-                                    TablesDesIndividusAuteurs(Base()));
+                                    TablesDuGenre<TypeGenreIndividuAuteur>(Base()));
   DeclarerArticleService(description, "CreerSurModele", "AObservationIndividuEleve", RuzBase(),
                          &Observations(*this));
   DeclarerArticleService(description, "ModifierSurModele", "AObservationIndividuEleve", RuzBase(),

@@ -25,7 +25,7 @@
 #include "services/interfaces/viescolaire/ServiceDossier.h"
 #include "services/interfaces/viescolaire/ServiceRelationSanctionSanctionsPrecedentes.h"
 #include "services/structure/TableStockeeService.h"
-#include "services/structure/TablesIndividusAuteurs.h"
+#include "services/structure/TablesDuGenre.h"
 #include "services/structure/VerbesServiceMrv.h"
 #include "services/viescolaire/DureeSanction.h"
 #include "services/viescolaire/SuppressionEvenementVS.h"
@@ -638,7 +638,7 @@ void TServiceSanction::DeclarerProxies() {
   static const std::vector<TNumeroArticleParametre> auteurs = {
       {"ModifierIndividu", "ANumeroIndividu", "TypeGenreIndividuAuteur", "AGenreIndividu"}};
   DeclarerNumerosArticlesSelonGenre(description, auteurs, RuzBase(), "TypeGenreIndividuAuteur",
-                                    TablesDesIndividusAuteurs(Base()));
+                                    TablesDuGenre<TypeGenreIndividuAuteur>(Base()));
   DeclarerArticleService(description, "Creer", "ASanction", RuzBase(), &Sanctions());
   DeclarerArticleService(description, "CreerAvecDossier", "ASanction", RuzBase(), &Sanctions());
   DeclarerArticleService(description, "Modifier", "ASanction", RuzBase(), &Sanctions());

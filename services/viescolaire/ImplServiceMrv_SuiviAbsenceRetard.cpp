@@ -1,16 +1,13 @@
 #include "services/viescolaire/ImplServiceMrv_SuiviAbsenceRetard.h"
 
 #include "foundation/invocation/ProxyGeneriqueServiceInvocable.h"
-#include "schooldata/absences/TableMrv_AbsenceEleve.h"
-#include "schooldata/absences/TableMrv_AbsenceInternat.h"
-#include "schooldata/absences/TableMrv_AbsenceRepas.h"
-#include "schooldata/absences/TableMrv_Retard.h"
 #include "schooldata/courriers/TableMrv_LettreType.h"
 #include "schooldata/courriers/TableMrv_SMSType.h"
 #include "schooldata/personnels/TableMrv_Personnel.h"
 #include "schooldata/tables/CatalogueTablesMrv.h"
 #include "schooldata/viescolaire/TableMrv_Media.h"
 #include "services/structure/TableStockeeService.h"
+#include "services/structure/TablesDuGenre.h"
 #include "services/structure/VerbesServiceMrv.h"
 #include "services/viescolaire/JournalisationOperationAbsence.h"
 
@@ -175,12 +172,9 @@ void TServiceSuiviAbsenceRetard::DeclarerProxies() {
                            {"Personnel", TableDeBaseSiPresente<TXiPersonnel>(Base())},
                            {"LettreType", TableDeBaseSiPresente<TXiLettreType>(Base())},
                            {"SMSType", TableDeBaseSiPresente<TXiSMSType>(Base())}});
-  // In the kinds' order: pupil absences, latenesses, meal absences, boarding absences.
-  DeclarerNumerosArticlesSelonGenre(
-      description, NumerosArticlesServiceSuiviAbsenceRetard(), RuzBase(), "TypeGenreAbsenceRetard",
-      {TableDeBaseSiPresente<TXiAbsenceEleve>(Base()), TableDeBaseSiPresente<TXiRetard>(Base()),
-       TableDeBaseSiPresente<TXiAbsenceRepas>(Base()),
-       TableDeBaseSiPresente<TXiAbsenceInternat>(Base())});
+  DeclarerNumerosArticlesSelonGenre(description, NumerosArticlesServiceSuiviAbsenceRetard(),
+                                    RuzBase(), "TypeGenreAbsenceRetard",
+                                    TablesDuGenre<TypeGenreAbsenceRetard>(Base()));
   DeclarerArticleService(description, "Creer", "ASuiviAbsenceRetard", RuzBase(), &Suivis());
   DeclarerArticleService(description, "Modifier", "ASuiviAbsenceRetard", RuzBase(), &Suivis());
 }
