@@ -188,15 +188,15 @@ void EnregistrerFabriquesServicesAdministrationMrv() {
         &ProxyGeneriqueDe<IServiceDocJointEtablissementServeur>}});
   TFabriquesServicesLocauxMrv::Enregistrer(
       "TServiceInternetRelationActualiteDocJointEtablissement",
-      &CreerServiceSurTable<TServiceInternetRelationActualiteDocJointEtablissement,
-                            TXiInternetRelationActualiteDocJointEtablissement>,
+      &CreerServiceSurTableMrv<TServiceInternetRelationActualiteDocJointEtablissement,
+                               TXiInternetRelationActualiteDocJointEtablissement>,
       {{"IServiceInternetRelationActualiteDocJointEtablissement",
         IServiceInternetRelationActualiteDocJointEtablissement::IID,
         &ProxyGeneriqueDe<IServiceInternetRelationActualiteDocJointEtablissement>}});
   TFabriquesServicesLocauxMrv::Enregistrer(
       "TServiceInternetRelationEvenementDocJointEtablissement",
-      &CreerServiceSurTable<TServiceInternetRelationEvenementDocJointEtablissement,
-                            TXiInternetRelationEvenementDocJointEtablissement>,
+      &CreerServiceSurTableMrv<TServiceInternetRelationEvenementDocJointEtablissement,
+                               TXiInternetRelationEvenementDocJointEtablissement>,
       {{"IServiceInternetRelationEvenementDocJointEtablissement",
         IServiceInternetRelationEvenementDocJointEtablissement::IID,
         &ProxyGeneriqueDe<IServiceInternetRelationEvenementDocJointEtablissement>}});

@@ -1,21 +1,22 @@
 #pragma once
 
+#include "schooldata/tables/CatalogueTablesMrv.h"
 #include "services/administration/ServiceMrv_InternetRelationDocJointEtablissement.h"
 #include "transport/services/ServiceBase.h"
 
 namespace calvane {
 
-// One service per kind of link: the link table, its row and the field of the other end.
-template <class I, class Table, class Ligne, uint32_t Ligne::*Autre>
-class TServiceInternetRelationDocJointEtablissement : public TServiceBaseTransactionnel,
-                                                      public virtual I {
-  CALVANE_CLASSE(TServiceInternetRelationDocJointEtablissement, TServiceBaseTransactionnel)
-  CALVANE_INTERFACES(TServiceBaseTransactionnel, I)
+// One service per kind of link: the link table, its row, the field of the other end and the
+// table that field numbers. Across a link, every row number travels as the Ident of its row.
+template <class I, class Table, class Ligne, uint32_t Ligne::*Autre, class Elements>
+class TServiceInternetRelationDocJointEtablissement : public TServiceMorvex, public virtual I {
+  CALVANE_CLASSE(TServiceInternetRelationDocJointEtablissement, TServiceMorvex)
+  CALVANE_INTERFACES(TServiceMorvex, I)
 
  public:
   TServiceInternetRelationDocJointEtablissement(TListeProxiesServicesInvocables& AListe,
-                                                Table& ATable, TBaseXi& ABase)
-      : TServiceBaseTransactionnel(AListe, ABase), FTable(ATable) {}
+                                                TRuzBase& ARuzBase, TBaseXi& ABase)
+      : TServiceMorvex(AListe, ARuzBase, ABase), FTable(TableDeBase<Table>(ABase)) {}
 
   void CreerSurModele(Ligne& ARelation, uint32_t& ANumeroCree) override {
     EnTransaction([&]() -> TRef<IResultat> {
@@ -50,8 +51,7 @@ class TServiceInternetRelationDocJointEtablissement : public TServiceBaseTransac
                                    TypeOptionOperationTableau AOption) override;
 
  protected:
-  // Its interface is listed by the base's creation table.
-  void DeclarerProxies() override {}
+  void DeclarerProxies() override;
 
  private:
   Table& FTable;
@@ -62,12 +62,14 @@ using TServiceInternetRelationActualiteDocJointEtablissement =
         IServiceInternetRelationActualiteDocJointEtablissement,
         TXiInternetRelationActualiteDocJointEtablissement,
         TypeInternetRelationActualiteDocJointEtablissement,
-        &TypeInternetRelationActualiteDocJointEtablissement::NumeroInternetActualite>;
+        &TypeInternetRelationActualiteDocJointEtablissement::NumeroInternetActualite,
+        TXiInternetInfosDiverses>;
 using TServiceInternetRelationEvenementDocJointEtablissement =
     TServiceInternetRelationDocJointEtablissement<
         IServiceInternetRelationEvenementDocJointEtablissement,
         TXiInternetRelationEvenementDocJointEtablissement,
         TypeInternetRelationEvenementDocJointEtablissement,
-        &TypeInternetRelationEvenementDocJointEtablissement::NumeroInternetEvenement>;
+        &TypeInternetRelationEvenementDocJointEtablissement::NumeroInternetEvenement,
+        TXiInternetEvenement>;
 
 }  // namespace calvane

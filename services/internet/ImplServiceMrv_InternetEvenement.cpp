@@ -19,6 +19,7 @@
 #include "services/cours/NumeroArticleParametre.h"
 #include "services/internet/LiensPublicsInternet.h"
 #include "services/structure/TableStockeeService.h"
+#include "services/structure/TablesDuGenre.h"
 #include "services/structure/VerbesServiceMrv.h"
 #include "shared/resultats/ExceptionsServices.h"
 
@@ -175,6 +176,12 @@ void TServiceInternetEvenement::DeclarerProxies() {
       RecenserInterface<IServiceInternetEvenement>(false, 10);
   IInfoServiceInvocable& description = *proxy->GetInfoServiceInvocable();
   DeclarerNumerosArticles(description, numeros, RuzBase(), {{"Evenement", &Evenements()}});
+  static const std::vector<TNumeroArticleParametre> auteurs = {
+      {"Creer", "ANumeroIndividu", "TypeGenreIndividuAuteur", "AGenreIndividu"},
+      {"ModifierIndividu", "ANumeroIndividu", "TypeGenreIndividuAuteur", "AGenreIndividu"},
+  };
+  DeclarerNumerosArticlesSelonGenre(description, auteurs, RuzBase(), "TypeGenreIndividuAuteur",
+                                    TablesDuGenre<TypeGenreIndividuAuteur>(Base()));
   DeclarerArticleService(description, "CreerSurModele", "AInternetEvenement", RuzBase(),
                          &Evenements());
 }

@@ -10,6 +10,7 @@
 #include "services/cours/NumeroArticleParametre.h"
 #include "services/interfaces/internet/ServicesInternetQuestionnaires.h"
 #include "services/structure/TableStockeeService.h"
+#include "services/structure/TablesDuGenre.h"
 #include "services/structure/VerbesServiceMrv.h"
 #include "storage/tables/internet/ServiceInternetRelationActualitePublic.h"
 
@@ -161,6 +162,12 @@ void TServiceInternetInfosDiverses::DeclarerProxies() {
                           {{"Actualite", &Infos()},
                            {"Categorie", TableDeBaseSiPresente<TXiInternetCategorie>(Base())},
                            {"Enumere", TableDeBaseSiPresente<TXiInternetEnumere>(Base())}});
+  static const std::vector<TNumeroArticleParametre> auteurs = {
+      {"Creer", "ANumeroIndividu", "TypeGenreIndividuAuteur", "AGenreIndividu"},
+      {"ModifierNumeroIndividu", "ANumeroIndividu", "TypeGenreIndividuAuteur", "AGenreIndividu"},
+  };
+  DeclarerNumerosArticlesSelonGenre(description, auteurs, RuzBase(), "TypeGenreIndividuAuteur",
+                                    TablesDuGenre<TypeGenreIndividuAuteur>(Base()));
   DeclarerArticleService(description, "CreerSurModele", "AInternetInfosDiverses", RuzBase(),
                          &Infos());
   DeclarerArticleService(description, "Modifier", "AInternetInfosDiverses", RuzBase(), &Infos());

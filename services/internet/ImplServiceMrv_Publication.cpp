@@ -5,7 +5,7 @@
 #include "foundation/temps/CustomTime.h"
 #include "schooldata/calendrier/TableMrv_Calendrier.h"
 #include "services/relations/FormesStandardLien.h"
-#include "services/relations/TablesDuGenre.h"
+#include "services/structure/TablesDuGenre.h"
 
 namespace calvane {
 

@@ -2,7 +2,7 @@
 
 #include "schooldata/viescolaire/TableMrv_Observation.h"
 #include "services/relations/FormesStandardLien.h"
-#include "services/relations/TablesDuGenre.h"
+#include "services/structure/TablesDuGenre.h"
 
 namespace calvane {
 

@@ -7,7 +7,7 @@
 #include "schooldata/groupes/TableMrv_Groupe.h"
 #include "schooldata/personnels/TableMrv_Personnel.h"
 #include "services/relations/FormesStandardLien.h"
-#include "services/relations/TablesDuGenre.h"
+#include "services/structure/TablesDuGenre.h"
 #include "shared/resultats/ExceptionsServices.h"
 
 namespace calvane {

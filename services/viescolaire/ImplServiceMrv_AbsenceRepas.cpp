@@ -138,10 +138,12 @@ TRef<IResultat> TServiceAbsenceRepas::CreerPourTableauEleves(
     const std::vector<uint32_t>& ATableauEleves, TDateTime ADateRepas,
     TypeGenreRepasEleve AGenreRepas, TypeSetEtatAbsenceRepas ASetEtatRepas,
     TypeOptionOperationTableau AOption) {
-  return CreerTableauService(ATableauEleves, AOption, Absences(), [&](uint32_t AEleve) {
-    uint32_t cree = 0;
-    Creer(AEleve, ADateRepas, AGenreRepas, ASetEtatRepas, cree);
-  });
+  // The elements are pupils: the result names the failed ones by the pupils' Idents.
+  return CreerTableauService(ATableauEleves, AOption, TableDeBase<TXiEleve>(Base()),
+                             [&](uint32_t AEleve) {
+                               uint32_t cree = 0;
+                               Creer(AEleve, ADateRepas, AGenreRepas, ASetEtatRepas, cree);
+                             });
 }
 
 void TServiceAbsenceRepas::Modifier(uint32_t ANumeroAbsenceRepas, TypeAbsenceRepas& AAbsenceRepas) {

@@ -96,6 +96,8 @@ void TServiceDossierMedical::DeclarerProxies() {
       RecenserInterface<IServiceDossierMedical>(false, 10);
   DeclarerNumerosArticles(*proxy->GetInfoServiceInvocable(), numeros, RuzBase(),
                           {{"DossierMedical", &Dossiers()}});
+  DeclarerArticleService(*proxy->GetInfoServiceInvocable(), "CreerSurModele", "ADossierMedical",
+                         RuzBase(), &Dossiers());
 }
 
 }  // namespace calvane

@@ -81,6 +81,8 @@ void TServiceInfoMedicale::DeclarerProxies() {
       RecenserInterface<IServiceInfoMedicale>(false, 10);
   DeclarerNumerosArticles(*proxy->GetInfoServiceInvocable(), numeros, RuzBase(),
                           {{"InfoMedicale", &Infos()}});
+  DeclarerArticleService(*proxy->GetInfoServiceInvocable(), "CreerSurModele", "AInfoMedicale",
+                         RuzBase(), &Infos());
 }
 
 }  // namespace calvane

@@ -8,6 +8,7 @@
 #include "schooldata/tables/CatalogueTablesMrv.h"
 #include "services/cours/NumeroArticleParametre.h"
 #include "services/structure/TableStockeeService.h"
+#include "services/structure/TablesDuGenre.h"
 #include "services/structure/VerbesServiceMrv.h"
 #include "services/viescolaire/SuppressionEvenementVS.h"
 
@@ -114,11 +115,22 @@ void TServiceMemoEleve::DeclarerProxies() {
       {"ModifierPublication", "ANumeroMemoEleve", "MemoEleve"},
       {"Supprimer", "ANumeroMemoEleve", "MemoEleve"},
       {"SupprimerTableau", "ATableauMemosEleves.Elements", "MemoEleve"}};
+  static const std::vector<TNumeroArticleParametre> auteurs = [] {
+    std::vector<TNumeroArticleParametre> liste;
+    for (const char* methode :
+         {"Creer", "ModifierDate", "ModifierTexte", "ModifierGenreIndividu", "ModifierPublication"})
+      liste.push_back({methode, "ANumeroIndividu", "TypeGenreIndividuAuteur", "AGenreIndividu"});
+    return liste;
+  }();
   const TRef<TProxyGeneriqueServiceInvocable> proxy =
       RecenserInterface<IServiceMemoEleve>(false, 10);
+  IInfoServiceInvocable& description = *proxy->GetInfoServiceInvocable();
   DeclarerNumerosArticles(
-      *proxy->GetInfoServiceInvocable(), numeros, RuzBase(),
+      description, numeros, RuzBase(),
       {{"MemoEleve", &Memos(*this)}, {"Eleve", TableDeBaseSiPresente<TXiEleve>(Base())}});
+  DeclarerNumerosArticlesSelonGenre(description, auteurs, RuzBase(), "TypeGenreIndividuAuteur",
+                                    TablesDuGenre<TypeGenreIndividuAuteur>(Base()));
+  DeclarerArticleService(description, "Modifier", "AMemoEleve", RuzBase(), &Memos(*this));
 }
 
 }  // namespace calvane

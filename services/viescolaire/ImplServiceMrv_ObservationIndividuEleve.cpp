@@ -16,6 +16,7 @@
 #include "services/cours/NumeroArticleParametre.h"
 #include "services/interfaces/viescolaire/ServiceConvocationVieScolaireEvenement.h"
 #include "services/structure/TableStockeeService.h"
+#include "services/structure/TablesDuGenre.h"
 #include "services/structure/VerbesServiceMrv.h"
 
 namespace calvane {
@@ -85,12 +86,14 @@ TRef<IResultat> TServiceObservationIndividuEleve::CreerTableauDefautDeCarnetElev
   modele.GenreIndividu = AGenreIndividu;
   modele.NumeroIndividu = ANumeroIndividu;
   modele.DTObservation = std::floor(ADate);
-  return CreerTableauService(ANumerosEleves, AOption, Observations(*this), [&](uint32_t AEleve) {
-    TypeObservationIndividuEleve observation = modele;
-    observation.NumeroEleve = AEleve;
-    uint32_t cree = 0;
-    CreerSurModele(observation, cree);
-  });
+  // The elements are pupils: the result names the failed ones by the pupils' Idents.
+  return CreerTableauService(ANumerosEleves, AOption, TableDeBase<TXiEleve>(Base()),
+                             [&](uint32_t AEleve) {
+                               TypeObservationIndividuEleve observation = modele;
+                               observation.NumeroEleve = AEleve;
+                               uint32_t cree = 0;
+                               CreerSurModele(observation, cree);
+                             });
 }
 
 void TServiceObservationIndividuEleve::ModifierSurModele(
@@ -158,9 +161,11 @@ TRef<IResultat> TServiceObservationIndividuEleve::CreerOuSupprimerDefautCarnetPo
     std::vector<uint32_t> sansDefaut;
     for (const uint32_t eleve : AEleves)
       if (!observations.ADefautDeCarnetAuJour(eleve, ADate)) sansDefaut.push_back(eleve);
-    if (sansDefaut.empty()) return {};
-    return CreerTableauDefautDeCarnetElevesALaDate(sansDefaut, AGenreIndividu, ANumeroIndividu,
-                                                   ADate, AOption);
+    // The inner operation applies AOption; what it reports is not passed on.
+    if (!sansDefaut.empty())
+      CreerTableauDefautDeCarnetElevesALaDate(sansDefaut, AGenreIndividu, ANumeroIndividu, ADate,
+                                              AOption);
+    return {};
   }
   std::vector<uint32_t> aSupprimer;
   int32_t gardes = 0;
@@ -172,13 +177,12 @@ TRef<IResultat> TServiceObservationIndividuEleve::CreerOuSupprimerDefautCarnetPo
     else
       ++gardes;
   }
-  TRef<IResultat> resultat;
-  if (!aSupprimer.empty()) resultat = SupprimerTableauObsProfEleve(aSupprimer, AOption);
+  if (!aSupprimer.empty()) SupprimerTableauObsProfEleve(aSupprimer, AOption);
   if (gardes == 1)
     AMessage = ChaineRessource(kChainesObservation[0]);
   else if (gardes > 1)
     AMessage = Formater(ChaineRessource(kChainesObservation[1]), {gardes});
-  return resultat;
+  return {};
 }
 
 void TServiceObservationIndividuEleve::SupprimerToutesLesObservationsDePlusDUnAn() {
@@ -215,6 +219,16 @@ void TServiceObservationIndividuEleve::DeclarerProxies() {
                           {{"Observation", &Observations(*this)},
                            {"Eleve", TableDeBaseSiPresente<TXiEleve>(Base())},
                            {"Punition", TableDeBaseSiPresente<TXiPunition>(Base())}});
+  static const std::vector<TNumeroArticleParametre> auteurs = [] {
+    std::vector<TNumeroArticleParametre> liste;
+    for (const char* methode :
+         {"CreerTableauDefautDeCarnetEleveAuxDates", "CreerTableauDefautDeCarnetElevesALaDate",
+          "CreerOuSupprimerDefautCarnetPourLesElevesTableau"})
+      liste.push_back({methode, "ANumeroIndividu", "TypeGenreIndividuAuteur", "AGenreIndividu"});
+    return liste;
+  }();
+  DeclarerNumerosArticlesSelonGenre(description, auteurs, RuzBase(), "TypeGenreIndividuAuteur",
+                                    TablesDuGenre<TypeGenreIndividuAuteur>(Base()));
   DeclarerArticleService(description, "CreerSurModele", "AObservationIndividuEleve", RuzBase(),
                          &Observations(*this));
   DeclarerArticleService(description, "ModifierSurModele", "AObservationIndividuEleve", RuzBase(),

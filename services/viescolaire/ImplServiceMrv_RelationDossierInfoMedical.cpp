@@ -138,6 +138,9 @@ void TServiceRelationDossierInfoMedical::DeclarerProxies() {
                            {"DossierMedical", TableDeBaseSiPresente<TXiDossierMedical>(Base())},
                            {"InfoMedicale", TableDeBaseSiPresente<TXiInfoMedicale>(Base())},
                            {"Eleve", TableDeBaseSiPresente<TXiEleve>(Base())}});
+  // The link's file and item travel by Ident with the row.
+  DeclarerArticleService(*proxy->GetInfoServiceInvocable(), "CreerSurModele",
+                         "ARelationDossierInfoMedical", RuzBase(), &Relations());
 }
 
 }  // namespace calvane

@@ -13,6 +13,7 @@
 #include "schooldata/eleves/ServiceMrv_Eleve.h"
 #include "schooldata/grille/Requetes_Places.h"
 #include "schooldata/parametres/ParametresConfiguration.h"
+#include "schooldata/personnels/TableMrv_Personnel.h"
 #include "schooldata/tables/CatalogueTablesMrv.h"
 #include "schooldata/viescolaire/JourUnAnEtUnJourAvant.h"
 #include "schooldata/viescolaire/Requetes_Sanction.h"
@@ -24,6 +25,7 @@
 #include "services/interfaces/viescolaire/ServiceDossier.h"
 #include "services/interfaces/viescolaire/ServiceRelationSanctionSanctionsPrecedentes.h"
 #include "services/structure/TableStockeeService.h"
+#include "services/structure/TablesDuGenre.h"
 #include "services/structure/VerbesServiceMrv.h"
 #include "services/viescolaire/DureeSanction.h"
 #include "services/viescolaire/SuppressionEvenementVS.h"
@@ -611,6 +613,7 @@ void TServiceSanction::DeclarerProxies() {
          {"ModifierSMSTypeTableau", "ANumeroSMSType", "SMSType"},
          {"ModifierObjetDossier", "ANumeroObjetDossier", "ObjetDossier"},
          {"ModifierNature", "ANumeroNatureSanction", "NatureSanction"},
+         {"ModifierPersonnel", "ANumeroPersonnel", "Personnel"},
          {"ModifierStructureAccueil", "ANumeroStructureAccueil", "StructureAccueil"},
          {"AjouterModifierOuSupprimerDeLEleveALaDate", "ANumeroEleve", "Eleve"},
          {"AjouterModifierOuSupprimerDeLEleveALaDate", "ANumeroNatureSanction", "NatureSanction"},
@@ -630,7 +633,12 @@ void TServiceSanction::DeclarerProxies() {
                            {"SMSType", TableDeBaseSiPresente<TXiSMSType>(Base())},
                            {"NatureSanction", TableDeBaseSiPresente<TXiNatureSanction>(Base())},
                            {"StructureAccueil", TableDeBaseSiPresente<TXiStructureAccueil>(Base())},
-                           {"Eleve", base.TableDeGenreIndividu(GI_Eleve)}});
+                           {"Eleve", base.TableDeGenreIndividu(GI_Eleve)},
+                           {"Personnel", TableDeBaseSiPresente<TXiPersonnel>(Base())}});
+  static const std::vector<TNumeroArticleParametre> auteurs = {
+      {"ModifierIndividu", "ANumeroIndividu", "TypeGenreIndividuAuteur", "AGenreIndividu"}};
+  DeclarerNumerosArticlesSelonGenre(description, auteurs, RuzBase(), "TypeGenreIndividuAuteur",
+                                    TablesDuGenre<TypeGenreIndividuAuteur>(Base()));
   DeclarerArticleService(description, "Creer", "ASanction", RuzBase(), &Sanctions());
   DeclarerArticleService(description, "CreerAvecDossier", "ASanction", RuzBase(), &Sanctions());
   DeclarerArticleService(description, "Modifier", "ASanction", RuzBase(), &Sanctions());

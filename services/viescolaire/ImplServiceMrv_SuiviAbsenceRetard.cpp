@@ -7,6 +7,7 @@
 #include "schooldata/tables/CatalogueTablesMrv.h"
 #include "schooldata/viescolaire/TableMrv_Media.h"
 #include "services/structure/TableStockeeService.h"
+#include "services/structure/TablesDuGenre.h"
 #include "services/structure/VerbesServiceMrv.h"
 #include "services/viescolaire/JournalisationOperationAbsence.h"
 
@@ -132,7 +133,7 @@ const std::vector<TNumeroArticleParametre>& NumerosArticlesServiceSuiviAbsenceRe
         {"ModifierSMSType", "ANumeroSMSType", "SMSType"},
         {"ModifierSMSTypeTableau", "ATableauSuivisAbsenceRetard.Elements", "SuiviAbsenceRetard"},
         {"ModifierSMSTypeTableau", "ANumeroSMSType", "SMSType"},
-        // The events' table follows the kind: left as plain numbers until kinds name tables.
+        // The event's table follows the kind.
         {"DupliquerFils", "ANumeroOldNumeroElement", "TypeGenreAbsenceRetard",
          "AGenreAbsenceRetard"},
         {"DupliquerFils", "ANumeroNewNumeroElement", "TypeGenreAbsenceRetard",
@@ -171,6 +172,9 @@ void TServiceSuiviAbsenceRetard::DeclarerProxies() {
                            {"Personnel", TableDeBaseSiPresente<TXiPersonnel>(Base())},
                            {"LettreType", TableDeBaseSiPresente<TXiLettreType>(Base())},
                            {"SMSType", TableDeBaseSiPresente<TXiSMSType>(Base())}});
+  DeclarerNumerosArticlesSelonGenre(description, NumerosArticlesServiceSuiviAbsenceRetard(),
+                                    RuzBase(), "TypeGenreAbsenceRetard",
+                                    TablesDuGenre<TypeGenreAbsenceRetard>(Base()));
   DeclarerArticleService(description, "Creer", "ASuiviAbsenceRetard", RuzBase(), &Suivis());
   DeclarerArticleService(description, "Modifier", "ASuiviAbsenceRetard", RuzBase(), &Suivis());
 }

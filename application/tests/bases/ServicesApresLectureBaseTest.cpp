@@ -16,7 +16,11 @@
 #include "foundation/invocation/ProxyGeneriqueServiceInvocable.h"
 #include "foundation/objet/OptionsLibrairies.h"
 #include "foundation/serialisation/BinaryFormatter.h"
+#include "schooldata/absences/TableMrv_AbsenceEleve.h"
+#include "schooldata/absences/TableMrv_AbsenceInternat.h"
+#include "schooldata/absences/TableMrv_AbsenceRepas.h"
 #include "schooldata/absences/TableMrv_RelationAbsenceRessourceProf.h"
+#include "schooldata/absences/TableMrv_Retard.h"
 #include "schooldata/cahierdetexte/TableMrv_CahierDeTexte.h"
 #include "schooldata/cahierdetexte/TableMrv_VisaCahierDeTexte.h"
 #include "schooldata/classes/TableMrv_Classe.h"
@@ -32,11 +36,15 @@
 #include "schooldata/cours/TableMrv_Cours.h"
 #include "schooldata/cours/TableMrv_InfosDemandeRemplacement.h"
 #include "schooldata/dep/TableMrv_DemiJourneeFermeeDEP.h"
+#include "schooldata/eleves/TableMrv_DossierMedical.h"
 #include "schooldata/eleves/TableMrv_Eleve.h"
+#include "schooldata/eleves/TableMrv_InfoMedicale.h"
 #include "schooldata/eleves/TableMrv_IssueInterventionInfirmerie.h"
 #include "schooldata/eleves/TableMrv_RegimeSortie.h"
+#include "schooldata/eleves/TableMrv_RelationDossierInfoMedical.h"
 #include "schooldata/entreprises/TableMrv_Entreprise.h"
 #include "schooldata/equipes/TableMrv_HorsEquipePedagogiqueRestreinte.h"
+#include "schooldata/etablissements/TableMrv_DocJointEtablissement.h"
 #include "schooldata/etablissements/TableMrv_Entete.h"
 #include "schooldata/etablissements/TableMrv_Etablissement.h"
 #include "schooldata/etablissements/TableMrv_EtablissementBase.h"
@@ -53,6 +61,7 @@
 #include "schooldata/notation/TableMrv_QCM.h"
 #include "schooldata/notation/TableMrv_Service.h"
 #include "schooldata/orientation/TableMrv_Nature.h"
+#include "schooldata/personnels/TableMrv_Personnel.h"
 #include "schooldata/professeurs/ServiceRelationProfesseurEtablissementVS.h"
 #include "schooldata/professeurs/TableMrv_BasesProfesseurs.h"
 #include "schooldata/professeurs/TableMrv_Professeur.h"
@@ -66,8 +75,10 @@
 #include "schooldata/viescolaire/TableMrv_ConvocationVieScolaire.h"
 #include "schooldata/viescolaire/TableMrv_ConvocationVieScolaireEvenement.h"
 #include "schooldata/viescolaire/TableMrv_Dispense.h"
+#include "schooldata/viescolaire/TableMrv_MemoEleve.h"
 #include "services/administration/ServiceMrv_ClasseHistorique.h"
 #include "services/administration/ServiceMrv_GestionDEP.h"
+#include "services/administration/ServiceMrv_InternetRelationDocJointEtablissement.h"
 #include "services/cahierdetexte/ServiceMrv_VisaCahierDeTexte.h"
 #include "services/courriers/ServiceMrv_MailType.h"
 #include "services/cours/NumeroArticleParametre.h"
@@ -77,6 +88,7 @@
 #include "services/interfaces/courriers/ServiceSMSEnvoye.h"
 #include "services/interfaces/cours/ServiceInfosDemandeRemplacement.h"
 #include "services/interfaces/eleves/ServiceIssueInterventionInfirmerie.h"
+#include "services/interfaces/internet/ServiceInternetInfosDiverses.h"
 #include "services/interfaces/internet/ServicesInternetMenus.h"
 #include "services/interfaces/notation/ServiceExecutionQCM.h"
 #include "services/interfaces/professeurs/ServiceBasesProfesseurs.h"
@@ -87,7 +99,12 @@
 #include "services/interfaces/viescolaire/ServiceConvocationVieScolaire.h"
 #include "services/interfaces/viescolaire/ServiceConvocationVieScolaireEvenement.h"
 #include "services/interfaces/viescolaire/ServiceDispense.h"
+#include "services/interfaces/viescolaire/ServiceDossierMedical.h"
+#include "services/interfaces/viescolaire/ServiceInfoMedicale.h"
+#include "services/interfaces/viescolaire/ServiceMemoEleve.h"
+#include "services/interfaces/viescolaire/ServiceObservationIndividuEleve.h"
 #include "services/interfaces/viescolaire/ServiceRegimeEleve.h"
+#include "services/interfaces/viescolaire/ServiceRelationDossierInfoMedical.h"
 #include "services/interfaces/viescolaire/ServiceSanction.h"
 #include "services/messages/ServiceMrv_SMSType.h"
 #include "services/relations/ServicesLiens.h"
@@ -99,6 +116,7 @@
 #include "shared/application/InformationApplication.h"
 #include "storage/demarrage/DemarrageStockageScolaire.h"
 #include "storage/tables/absences/ServiceRetard.h"
+#include "storage/tables/absences/ServiceSuiviAbsenceRetard.h"
 #include "storage/tables/cahierdetexte/ServiceTravailAFaire.h"
 #include "storage/tables/courriers/ServiceLettreType.h"
 #include "storage/tables/internet/ServiceInternetCategorie.h"
@@ -109,6 +127,7 @@
 #include "storage/tests/ImageEcoleDemoEssai.h"
 #include "transport/services/SerialisateurArticle.h"
 #include "transport/services/SerialisateurNumeroArticle.h"
+#include "transport/services/SerialisateurNumeroEtGenreArticle.h"
 
 namespace calvane {
 namespace {
@@ -254,12 +273,29 @@ TEST_F(ServicesApresLectureBase, RowNumbersTravelAsRowsOfTheTablesTheReadStored)
        TableDeBaseSiPresente<TXiSuiviStage>(*FBase)},
       {IServiceSanction::IID, "ModifierSursis", "ANumeroSanction",
        TableDeBaseSiPresente<TXiSanction>(*FBase)},
+      {IServiceSanction::IID, "ModifierPersonnel", "ANumeroPersonnel",
+       TableDeBaseSiPresente<TXiPersonnel>(*FBase)},
       {IServiceRetard::IID, "SupprimerTableau", "ATableauRetards.Elements",
        TableDeBaseSiPresente<TXiRetard>(*FBase)},
       {IServiceInternetEvenement::IID, "Supprimer", "ANumeroInternetEvenement",
        TableDeBaseSiPresente<TXiInternetEvenement>(*FBase)},
       {IServiceInternetCategorieServeur::IID, "LireImage", "ANumeroInternetCategorie",
        TableDeBaseSiPresente<TXiInternetCategorie>(*FBase)},
+      {IServiceInternetRelationActualiteDocJointEtablissement::IID, "Supprimer", "ANumeroRelation",
+       TableDeBaseSiPresente<TXiInternetRelationActualiteDocJointEtablissement>(*FBase)},
+      {IServiceInternetRelationActualiteDocJointEtablissement::IID, "SupprimerTableau",
+       "ATableauRelations.Elements",
+       TableDeBaseSiPresente<TXiInternetRelationActualiteDocJointEtablissement>(*FBase)},
+      {IServiceInternetRelationActualiteDocJointEtablissement::IID, "Creer",
+       "ANumeroDocJointEtablissement", TableDeBaseSiPresente<TXiDocJointEtablissement>(*FBase)},
+      {IServiceInternetRelationActualiteDocJointEtablissement::IID, "Creer",
+       "ANumeroInternetActualite", TableDeBaseSiPresente<TXiInternetInfosDiverses>(*FBase)},
+      {IServiceInternetRelationEvenementDocJointEtablissement::IID, "Modifier", "ANumeroRelation",
+       TableDeBaseSiPresente<TXiInternetRelationEvenementDocJointEtablissement>(*FBase)},
+      {IServiceInternetRelationEvenementDocJointEtablissement::IID, "Creer",
+       "ANumeroInternetEvenement", TableDeBaseSiPresente<TXiInternetEvenement>(*FBase)},
+      {IServiceInternetRelationEvenementDocJointEtablissement::IID, "Creer", "ANumeroCree",
+       TableDeBaseSiPresente<TXiInternetRelationEvenementDocJointEtablissement>(*FBase)},
       {IServiceInternetRepas::IID, "Supprimer", "ANumeroInternetRepas",
        TableDeBaseSiPresente<TXiInternetRepas>(*FBase)},
       {IServiceService::IID, "CreerSousService", "ANumeroSousMatiere",
@@ -351,8 +387,8 @@ TEST_F(ServicesApresLectureBase, RowNumbersTravelAsRowsOfTheTablesTheReadStored)
   }
 }
 
-// An exemption or convocation record names pupils, subjects and convocations: it travels as a
-// row of the loaded base's table, its references as Idents.
+// An exemption, convocation or medical record names pupils, subjects, convocations, files and
+// items: it travels as a row of the loaded base's table, its references as Idents.
 TEST_F(ServicesApresLectureBase, SchoolLifeRecordsTravelAsRowsOfTheTablesTheReadStored) {
   essai::TEcoleDemoComplete demo(FVersion, 1, 3);
   ASSERT_EQ(demo.RapportPremiereLecture(), "");
@@ -369,11 +405,60 @@ TEST_F(ServicesApresLectureBase, SchoolLifeRecordsTravelAsRowsOfTheTablesTheRead
       {IServiceConvocationVieScolaireEvenement::IID, "ModifierEvenementVSSurModele",
        "AEvenementConvocationVS",
        TableDeBaseSiPresente<TXiConvocationVieScolaireEvenement>(*FBase)},
+      {IServiceDossierMedical::IID, "CreerSurModele", "ADossierMedical",
+       TableDeBaseSiPresente<TXiDossierMedical>(*FBase)},
+      {IServiceInfoMedicale::IID, "CreerSurModele", "AInfoMedicale",
+       TableDeBaseSiPresente<TXiInfoMedicale>(*FBase)},
+      {IServiceRelationDossierInfoMedical::IID, "CreerSurModele", "ARelationDossierInfoMedical",
+       TableDeBaseSiPresente<TXiRelationDossierInfoMedical>(*FBase)},
+      {IServiceMemoEleve::IID, "Modifier", "AMemoEleve",
+       TableDeBaseSiPresente<TXiMemoEleve>(*FBase)},
+      {IServiceInternetRelationActualiteDocJointEtablissement::IID, "Modifier", "ARelation",
+       TableDeBaseSiPresente<TXiInternetRelationActualiteDocJointEtablissement>(*FBase)},
+      {IServiceInternetRelationEvenementDocJointEtablissement::IID, "CreerSurModele", "ARelation",
+       TableDeBaseSiPresente<TXiInternetRelationEvenementDocJointEtablissement>(*FBase)},
   };
   for (const auto& c : cas) {
     SCOPED_TRACE(std::string(c.Methode) + "." + c.Parametre);
     ASSERT_NE(c.Table, nullptr);
     EXPECT_EQ(TableDeLaLigne(c.Guid, c.Methode, c.Parametre), c.Table);
+  }
+}
+
+// The author of a news item, an agenda event, an observation or a memo is a row of the table its
+// kind selects (none for the administration): it travels with its kind, as the Ident of that row.
+TEST_F(ServicesApresLectureBase, AuthorsTravelAsRowsOfTheTableTheirKindSelects) {
+  essai::TEcoleDemoComplete demo(FVersion, 1, 3);
+  ASSERT_EQ(demo.RapportPremiereLecture(), "");
+  CablerPuisLire(demo.Image());
+  struct TCas {
+    const TGUID& Guid;
+    const char* Methode;
+  };
+  const TCas cas[] = {
+      {IServiceInternetInfosDiverses::IID, "Creer"},
+      {IServiceInternetInfosDiverses::IID, "ModifierNumeroIndividu"},
+      {IServiceInternetEvenement::IID, "Creer"},
+      {IServiceInternetEvenement::IID, "ModifierIndividu"},
+      {IServiceObservationIndividuEleve::IID, "CreerTableauDefautDeCarnetEleveAuxDates"},
+      {IServiceObservationIndividuEleve::IID, "CreerOuSupprimerDefautCarnetPourLesElevesTableau"},
+      {IServiceMemoEleve::IID, "Creer"},
+      {IServiceMemoEleve::IID, "ModifierTexte"},
+      {IServiceSanction::IID, "ModifierIndividu"},
+  };
+  for (const auto& c : cas) {
+    SCOPED_TRACE(c.Methode);
+    auto* auteur = dynamic_cast<TSerialisateurNumeroEtGenreArticle*>(
+        Serialisateur(c.Guid, c.Methode, "ANumeroIndividu"));
+    ASSERT_NE(auteur, nullptr);
+    EXPECT_EQ(auteur->CheminGenre(), "AGenreIndividu");
+    EXPECT_EQ(auteur->TableDuGenre(GIA_Administratif), nullptr);
+    EXPECT_EQ(auteur->TableDuGenre(GIA_Professeur), TableDeBaseSiPresente<TXiProfesseur>(*FBase));
+    EXPECT_EQ(auteur->TableDuGenre(GIA_Personnel), TableDeBaseSiPresente<TXiPersonnel>(*FBase));
+    EXPECT_EQ(auteur->TableDuGenre(GIA_ProfesseurHistorique),
+              TableDeBaseSiPresente<TXiProfesseurHistorique>(*FBase));
+    EXPECT_NE(auteur->TableDuGenre(GIA_PersonnelHistorique), nullptr);
+    EXPECT_NE(auteur->TableDuGenre(GIA_Inspecteur), nullptr);
   }
 }
 
@@ -403,6 +488,72 @@ TEST_F(ServicesApresLectureBase, APeersCallNamesTheClassOfTheLoadedBase) {
   ASSERT_TRUE(partitions.ArticleExiste(cree));
   EXPECT_EQ(partitions.Donnees(cree).Nom, "Langues");
   EXPECT_EQ(partitions.Donnees(cree).NumeroClasse, classe);
+}
+
+// A follow-up's event is a row of the table its kind selects: a copy onto another event names
+// both events by their Idents in that table.
+TEST_F(ServicesApresLectureBase, FollowUpEventsTravelAsRowsOfTheTableTheirKindSelects) {
+  essai::TEcoleDemoComplete demo(FVersion, 1, 3);
+  CablerPuisLire(demo.Image());
+  for (const char* parametre : {"ANumeroOldNumeroElement", "ANumeroNewNumeroElement"}) {
+    SCOPED_TRACE(parametre);
+    auto* evenement = dynamic_cast<TSerialisateurNumeroEtGenreArticle*>(
+        Serialisateur(IServiceSuiviAbsenceRetard::IID, "DupliquerFils", parametre));
+    ASSERT_NE(evenement, nullptr);
+    EXPECT_EQ(evenement->CheminGenre(), "AGenreAbsenceRetard");
+    EXPECT_EQ(evenement->TableDuGenre(GAR_Absence), TableDeBaseSiPresente<TXiAbsenceEleve>(*FBase));
+    EXPECT_EQ(evenement->TableDuGenre(GAR_Retard), TableDeBaseSiPresente<TXiRetard>(*FBase));
+    EXPECT_EQ(evenement->TableDuGenre(GAR_AbsenceRepas),
+              TableDeBaseSiPresente<TXiAbsenceRepas>(*FBase));
+    EXPECT_EQ(evenement->TableDuGenre(GAR_AbsenceInternat),
+              TableDeBaseSiPresente<TXiAbsenceInternat>(*FBase));
+  }
+}
+
+// A peer deletes a news item's document link by its Ident: the loaded base's service deletes
+// that link, not the row that the Ident would number.
+TEST_F(ServicesApresLectureBase, APeerDeletesTheNewsDocumentLinkItNames) {
+  essai::TEcoleDemoComplete demo(FVersion, 1, 3);
+  CablerPuisLire(demo.Image());
+  auto& categories = TableDeBase<TXiInternetCategorie>(*FBase);
+  auto& actualites = TableDeBase<TXiInternetInfosDiverses>(*FBase);
+  auto& documents = TableDeBase<TXiDocJointEtablissement>(*FBase);
+  auto& liens = TableDeBase<TXiInternetRelationActualiteDocJointEtablissement>(*FBase);
+  TypeInternetCategorie categorie = categories.NouvelArticle();
+  categorie.Nom = "Vie du lycée";
+  TypeInternetInfosDiverses actualite = actualites.NouvelArticle();
+  actualite.NumeroCategorie = categories.Creer(categorie);
+  const uint32_t numeroActualite = actualites.Creer(actualite);
+  // One document a link, each under its own published label.
+  int rang = 0;
+  const auto lier = [&] {
+    TypeDocJointEtablissement document = documents.NouvelArticle();
+    document.LienExterne.LibellePublie = "Document " + std::to_string(++rang);
+    return liens.Creer(TypeInternetRelationActualiteDocJointEtablissement{
+        0, documents.Creer(document), numeroActualite});
+  };
+  // Rows freed by deletions are taken again under new Idents, as in a base that has lived.
+  for (int i = 0; i < 3; ++i) liens.Supprimer(lier());
+  const uint32_t visee = lier(), autre = lier();
+  ASSERT_NE(static_cast<int64_t>(visee), liens.Donnees(visee).Ident);
+
+  FImage->EntrerModeLocal();
+  TListeProxiesServicesInvocables& locale = *FImage->GetServicesCourants();
+  FImage->SortirModeLocal();
+  FPair =
+      TProxyGeneriqueServiceInvocable::De<IServiceInternetRelationActualiteDocJointEtablissement>(
+          false, 10);
+  DeclarerNumerosArticles(*FPair->GetInfoServiceInvocable(),
+                          {{"Supprimer", "ANumeroRelation", "Relation"}}, *FImage,
+                          {{"Relation", &liens}});
+  FPair->SetInvocateur(Creer<TInvocateurLocal>(locale, 10));
+  const TRef<IServiceInternetRelationActualiteDocJointEtablissement> service =
+      Interroger<IServiceInternetRelationActualiteDocJointEtablissement>(
+          TRef<IInterface>(FPair.get()));
+  ASSERT_TRUE(service);
+  service->Supprimer(visee);
+  EXPECT_FALSE(liens.ArticleExiste(visee));
+  EXPECT_TRUE(liens.ArticleExiste(autre));
 }
 
 // A peer halves a class of the loaded base by its Ident: the local list's service makes the

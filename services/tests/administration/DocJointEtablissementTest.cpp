@@ -50,13 +50,11 @@ class DocJointEtablissement : public ::testing::Test {
     FServices->Ajouter<IServiceFichierExterne>(
         Creer<TServiceFichierExterne>(FListe, *FBase, fichiers, ""));
     FServices->Ajouter<IServiceInternetRelationActualiteDocJointEtablissement>(
-        Creer<TServiceInternetRelationActualiteDocJointEtablissement>(
-            FListe, TableDeBase<TXiInternetRelationActualiteDocJointEtablissement>(*FBase),
-            *FBase));
+        TServiceInvocable::CreerService<TServiceInternetRelationActualiteDocJointEtablissement>(
+            FListe, *FImage, *FBase));
     FServices->Ajouter<IServiceInternetRelationEvenementDocJointEtablissement>(
-        Creer<TServiceInternetRelationEvenementDocJointEtablissement>(
-            FListe, TableDeBase<TXiInternetRelationEvenementDocJointEtablissement>(*FBase),
-            *FBase));
+        TServiceInvocable::CreerService<TServiceInternetRelationEvenementDocJointEtablissement>(
+            FListe, *FImage, *FBase));
     FService = Creer<TServiceDocJointEtablissement>(
         FListe, TableDeBase<TXiDocJointEtablissement>(*FBase), *FBase);
   }

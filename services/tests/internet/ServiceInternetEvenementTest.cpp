@@ -34,13 +34,11 @@ class ServiceInternetEvenement : public testing::Test {
         FEcole.FListe, FEcole.FEssai.Table<TXiDocJointEtablissement>(), FEcole.Base());
     Lister<IServiceDocJointEtablissement>(FDocuments);
     Lister<IServiceInternetRelationEvenementDocJointEtablissement>(
-        Creer<TServiceInternetRelationEvenementDocJointEtablissement>(
-            FEcole.FListe, FEcole.FEssai.Table<TXiInternetRelationEvenementDocJointEtablissement>(),
-            FEcole.Base()));
+        TServiceInvocable::CreerService<TServiceInternetRelationEvenementDocJointEtablissement>(
+            FEcole.FListe, *FEcole.FImage.Ruz, FEcole.Base()));
     Lister<IServiceInternetRelationActualiteDocJointEtablissement>(
-        Creer<TServiceInternetRelationActualiteDocJointEtablissement>(
-            FEcole.FListe, FEcole.FEssai.Table<TXiInternetRelationActualiteDocJointEtablissement>(),
-            FEcole.Base()));
+        TServiceInvocable::CreerService<TServiceInternetRelationActualiteDocJointEtablissement>(
+            FEcole.FListe, *FEcole.FImage.Ruz, FEcole.Base()));
   }
   template <class I, class S>
   void Lister(const TRef<S>& AService) {
@@ -221,6 +219,7 @@ TEST_F(ServiceInternetEvenement, ANewsItemTakesOnlyTheLinkOfADocumentAnEventStil
   EXPECT_EQ(reponses.NombreArticles(), 0u);
 }
 
+// The list's items go with it; its news items keep their place and their pupils' answers.
 TEST_F(ServiceInternetEvenement, ADeletedAnswerListLeavesItsNewsWithoutOne) {
   const auto infos = TServiceInvocable::CreerService<TServiceInternetInfosDiverses>(
       FEcole.FListe, *FEcole.FImage.Ruz, FEcole.Base());
@@ -239,7 +238,16 @@ TEST_F(ServiceInternetEvenement, ADeletedAnswerListLeavesItsNewsWithoutOne) {
   items->Creer(autre, 1, "Bleu", item);
   infos->Creer(numeroCategorie, liste, "Sortie ?", "", "", Enumere, 0, 0, 0, true, "", 0,
                GIA_Administratif, 0, actualite);
+  // A pupil chose the second item: the answer keeps its rank after its list is gone.
+  auto& donnees = FEcole.FEssai.Table<TXiInternetReponseQuest>();
+  TypeInternetReponseQuest choix = donnees.NouvelArticle();
+  choix.NumeroInternetInfosDiverses = actualite;
+  choix.NumeroEleve = FEcole.Eleve("Léa");
+  choix.ReponseEnumere.FSemaines[0] = 0b100;
+  const uint32_t reponse = donnees.Creer(choix);
   enumeres->Supprimer(liste);
+  ASSERT_TRUE(donnees.ArticleExiste(reponse));
+  EXPECT_EQ(donnees.Donnees(reponse).ReponseEnumere.FSemaines[0], 0b100);
   EXPECT_EQ(FEcole.FEssai.Table<TXiInternetInfosDiverses>().Donnees(actualite).NumeroEnumere, 0u);
   auto& reponses = FEcole.FEssai.Table<TXiInternetListeReponse>();
   EXPECT_TRUE(reponses.ReponsesParRang(liste).empty());

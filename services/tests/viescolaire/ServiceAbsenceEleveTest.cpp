@@ -14,6 +14,7 @@
 #include "schooldata/viescolaire/TableMrv_Media.h"
 #include "schooldata/visu/RequetesVisu_AbsenceEleve.h"
 #include "services/tests/viescolaire/EcoleVieScolaireEssai.h"
+#include "services/tests/viescolaire/JournalAbsencesEssai.h"
 #include "services/viescolaire/JournalisationOperationAbsence.h"
 
 namespace calvane {
@@ -370,30 +371,7 @@ TEST_F(ServiceAbsenceEleve, AnyEntriesLeaveNoOverlapAndEveryAbsenceItsFollowUp) 
   }
 }
 
-// The journal a host attaches to the base, recording what it is told.
-class TJournalAbsencesEssai : public TJournalisationOperationAbsence {
- public:
-  struct TLigne {
-    TypeOperationAbsence Operation;
-    uint32_t Numero;
-    std::vector<std::string> Champs;
-  };
-  std::vector<std::vector<uint8_t>> GetListeStreamJounaux() override { return {}; }
-  void JournaliserOperationAbsence(TypeOperationAbsence AOperation,
-                                   uint32_t ANumeroArticle) override {
-    Lignes.push_back({AOperation, ANumeroArticle, {}});
-  }
-  void JournaliserOperationAbsence(TypeOperationAbsence AOperation,
-                                   std::span<const std::string> AChampsArticle) override {
-    Lignes.push_back({AOperation, 0, {AChampsArticle.begin(), AChampsArticle.end()}});
-  }
-  void EffacerLesJournauxInutiles() override {}
-  void JournaliserModificationMode(bool, bool) override {}
-  void MettreAJourTimerJournal() override {}
-  void FermerJournal() override {}
-
-  std::vector<TLigne> Lignes;
-};
+using essai::TJournalAbsencesEssai;
 
 // A creation is journalled by its number; a deletion by the texts of the absence, taken before
 // it goes, since its number then names nothing.

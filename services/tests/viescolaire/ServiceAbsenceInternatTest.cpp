@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "schooldata/absences/TableMrv_AbsenceInternat.h"
+#include "schooldata/viescolaire/TableMrv_Media.h"
 #include "services/tests/viescolaire/EcoleVieScolaireEssai.h"
 #include "services/viescolaire/ImplServiceMrv_AbsenceInternat.h"
 #include "shared/resultats/ExceptionsServices.h"
@@ -162,6 +163,33 @@ TEST_F(TAbsenceInternatTest, JoiningTwoAbsencesKeepsTheFirstAndItsFollowUp) {
   ASSERT_EQ(Table().ListeNumeros().Items(), std::vector<uint32_t>{premiere});
   EXPECT_EQ(FEcole.Suivis().NumerosDeSuivi(premiere, GAR_AbsenceInternat),
             std::vector<uint32_t>{suivi});
+}
+
+// The second absence's letter to the family is kept on the joined absence; its empty follow-up
+// goes with it.
+TEST_F(TAbsenceInternatTest, JoiningTwoAbsencesMovesTheSecondsNonEmptyFollowUps) {
+  const uint32_t premiere = Creer({J(Lundi), J(Mardi), 0});
+  const uint32_t seconde = Creer({J(Jeudi), J(Vendredi), 0});
+  auto& medias = FEcole.FEssai.Table<TXiMedia>();
+  TypeMedia media = medias.NouvelArticle();
+  media.Libelle = "Courrier";
+  TypeSuiviAbsenceRetard suivi = FEcole.Suivis().NouvelArticle();
+  suivi.GenreAbsenceRetard = GAR_AbsenceInternat;
+  suivi.NumeroElement = seconde;
+  suivi.Envoi.NumeroMedia = medias.Creer(media);
+  suivi.Commentaire = "Lettre aux parents";
+  uint32_t envoye = 0;
+  FEcole.FSuivis->Creer(suivi, envoye);
+  FService->AjouterModifierOuSupprimerPourEleveALaDate(FEleve, J(Mercredi), FEcole.FMaladie);
+  ASSERT_EQ(Table().ListeNumeros().Items(), std::vector<uint32_t>{premiere});
+  const std::vector<uint32_t> suivis =
+      FEcole.Suivis().NumerosDeSuivi(premiere, GAR_AbsenceInternat);
+  ASSERT_EQ(suivis.size(), 2u) << "its own and the letter";
+  EXPECT_EQ(FEcole.Suivis().NombreArticles(), 2u);
+  int32_t lettres = 0;
+  for (const uint32_t numero : suivis)
+    if (FEcole.Suivis().Donnees(numero).Commentaire == "Lettre aux parents") ++lettres;
+  EXPECT_EQ(lettres, 1);
 }
 
 struct TCasConversionInternat {

@@ -168,6 +168,60 @@ TEST_F(ServiceAbsenceRepas, ALockedLunchKeepsItsCountToPrepareButNotItsCountServ
   EXPECT_EQ(controles.Donnees(jeudi).NombreRepasServis[RepasSoir], 0u) << "never below 0";
 }
 
+TEST_F(ServiceAbsenceRepas, TogglingThePlannedLunchMakesTheDaysRowThenDropsIt) {
+  const TDateTime jeudi = Ecole::Jour(6, essai::Jeudi);
+  auto& absences = FEcole.FEssai.Table<TXiAbsenceRepas>();
+  FEcole.FRepas->CreerSupprimerOuModifierPourEleveNumeroALaDate(FLea, jeudi, RepasMidi, EAR_Prevue,
+                                                                tGEAR_Change, true);
+  const uint32_t ligne = absences.AbsenceRepasDEleveALaDate(FLea, jeudi);
+  ASSERT_NE(ligne, 0u);
+  EXPECT_EQ(absences.Donnees(ligne).GenreAbsenceRepas[RepasMidi],
+            (Etats{EAR_Prevue, EAR_Effective}));
+  EXPECT_TRUE(absences.Donnees(ligne).GenreAbsenceRepas[RepasSoir].Vide());
+  FEcole.FRepas->CreerSupprimerOuModifierPourEleveNumeroALaDate(FLea, jeudi, RepasMidi, EAR_Prevue,
+                                                                tGEAR_Change, true);
+  EXPECT_EQ(absences.AbsenceRepasDEleveALaDate(FLea, jeudi), 0u);
+}
+
+// A locked lunch takes no planned state any more, but the staff still record and validate it:
+// the validated meal, past for the canteen once locked, is effective and gets its follow-up.
+TEST_F(ServiceAbsenceRepas, ALockedLunchRefusesOnlyThePlannedState) {
+  const TDateTime jeudi = Ecole::Jour(6, essai::Jeudi);
+  auto& controles = FEcole.FEssai.Table<TXiControleDemiPension>();
+  TypeControleDemiPension controle = controles.NouvelArticle();
+  controle.Date = jeudi;
+  controle.Verrouille[RepasMidi] = true;
+  controles.Creer(controle);
+  auto& absences = FEcole.FEssai.Table<TXiAbsenceRepas>();
+  FEcole.FRepas->CreerSupprimerOuModifierPourEleveNumeroALaDate(FLea, jeudi, RepasMidi, EAR_Prevue,
+                                                                tGEAR_Change, true);
+  EXPECT_EQ(absences.AbsenceRepasDEleveALaDate(FLea, jeudi), 0u);
+  FEcole.FRepas->CreerSupprimerOuModifierPourEleveNumeroALaDate(FLea, jeudi, RepasMidi, EAR_Validee,
+                                                                tGEAR_Ajoute, true);
+  const uint32_t ligne = absences.AbsenceRepasDEleveALaDate(FLea, jeudi);
+  ASSERT_NE(ligne, 0u);
+  EXPECT_EQ(absences.Donnees(ligne).GenreAbsenceRepas[RepasMidi],
+            (Etats{EAR_Effective, EAR_Validee}));
+  EXPECT_EQ(FEcole.Suivis().NumerosDeSuivi(ligne, GAR_AbsenceRepas).size(), 1u);
+}
+
+// One pupil of the array already has the day's row: the others get theirs, and the result names
+// the one that failed by the pupils' table, which is what a peer reads its Ident from.
+TEST_F(ServiceAbsenceRepas, AnArrayOfPupilsReportsItsFailedPupilByThePupilsTable) {
+  const TDateTime jeudi = Ecole::Jour(6, essai::Jeudi);
+  const uint32_t tom = FEcole.Eleve("Tom");
+  uint32_t deja = 0;
+  FEcole.FRepas->Creer(FLea, jeudi, RepasMidi, {EAR_Prevue, EAR_Effective}, deja);
+  const TRef<IResultat> resultat = FEcole.FRepas->CreerPourTableauEleves(
+      {FLea, tom}, jeudi, RepasSoir, {EAR_Prevue, EAR_Effective}, OOT_ContinuerSiErreur);
+  auto& absences = FEcole.FEssai.Table<TXiAbsenceRepas>();
+  EXPECT_NE(absences.AbsenceRepasDEleveALaDate(tom, jeudi), 0u);
+  EXPECT_EQ(ArticlesEnErreurDeResultat(resultat), std::vector<uint32_t>{FLea});
+  auto* tableau = dynamic_cast<TResultatOperationTableau*>(resultat.get());
+  ASSERT_NE(tableau, nullptr);
+  EXPECT_EQ(tableau->Table(), &FEcole.FEssai.Table<TXiEleve>());
+}
+
 TEST(ServiceAbsenceRepasSlots, TheRowTravelsWithItsTwoMealSets) {
   const TTableServiceInvocable& table = IServiceAbsenceRepas::Table();
   ASSERT_EQ(table.Methodes.size(), 3u + 27u);

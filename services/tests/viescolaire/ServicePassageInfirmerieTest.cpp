@@ -313,5 +313,38 @@ TEST_F(TSaisiePassageTest, ACourseGivesItsLengthAndItsNextPlaceExtendsTheVisit) 
   EXPECT_EQ(Visites(FEleve), (std::vector<std::pair<double, double>>{{10, 11.5}}));
 }
 
+// A three-place course at places 2 to 4 with a visit on its first and on its last place: an
+// entry on the middle place makes the two one visit over the course; visits overlapping a new
+// one of the same course become that one.
+TEST_F(TSaisiePassageTest, AnEntryBetweenTwoVisitsOfTheCourseJoinsThem) {
+  auto& essai = FEcole.FEssai;
+  const uint32_t classe = essai.NouvelleClasse("6A");
+  essai.Membre(FEleve, Classe, classe);
+  const uint32_t cours = essai.NouveauCours(2, DomaineSemaines(1, 40));
+  TypeCours ligne = essai.Table<TXiCours>().Donnees(cours);
+  ligne.Duree = 3;
+  essai.Table<TXiCours>().Modifier(cours, ligne);
+  essai.Lien(cours, Classe, classe);
+  Visite(10, 11);
+  Visite(12, 13);
+  FService->GererSaisiePourLesEleves({FEleve}, P(3), 0);
+  EXPECT_EQ(Visites(FEleve), (std::vector<std::pair<double, double>>{{10, 13}}));
+  // Two short visits on the course's last place, none next to the entry: the first of them is
+  // stretched over the course, the other goes.
+  for (const uint32_t numero : Passages().PassagesDEleve(FEleve)) FService->Supprimer(numero);
+  Visite(12.25, 12.5);
+  Visite(12.75, 12.9);
+  FService->GererSaisiePourLesEleves({FEleve}, P(2), 0);
+  EXPECT_EQ(Visites(FEleve), (std::vector<std::pair<double, double>>{{10, 13}}));
+}
+
+// A theoretical end before the place, or none, is the place itself.
+TEST_F(TSaisiePassageTest, AnEndBeforeThePlaceIsThePlace) {
+  FService->GererSaisiePourLesEleves({FEleve}, P(5), P(2));
+  EXPECT_EQ(Visites(FEleve), (std::vector<std::pair<double, double>>{{13, 14}}));
+  FService->GererSaisiePourLesEleves({FEleve}, P(5), P(2));
+  EXPECT_TRUE(Visites(FEleve).empty());
+}
+
 }  // namespace
 }  // namespace calvane

@@ -12,8 +12,10 @@
 #include "foundation/serialisation/BinaryFormatter.h"
 #include "foundation/serialisation/FSTout.h"
 #include "schooldata/eleves/TableMrv_DossierMedical.h"
+#include "schooldata/eleves/TableMrv_Eleve.h"
 #include "schooldata/gep/TableMrv_Correspondance.h"
 #include "schooldata/grille/TableMrv_LibelleHoraire.h"
+#include "schooldata/tables/ResultatOperationTableau.h"
 #include "schooldata/viescolaire/TableMrv_MemoEleve.h"
 #include "schooldata/viescolaire/TableMrv_NaturePunition.h"
 #include "schooldata/viescolaire/TableMrv_Observation.h"
@@ -143,6 +145,27 @@ TEST_F(ServiceObservationEleve, ATeacherClearsOnlyTheDefectsHeEntered) {
   FService->CreerOuSupprimerDefautCarnetPourLesElevesTableau(
       false, true, GIA_Administratif, 0, FEleves, mardi, message, OOT_AnnulerSiErreur);
   EXPECT_EQ(Observations().NombreArticles(), 0u);
+  EXPECT_EQ(message, "");
+}
+
+// A pupil that does not exist fails among the others: the array names it by the pupils' table,
+// and the carnet entry itself answers no result, whatever its inner operation reports.
+TEST_F(ServiceObservationEleve, ACarnetEntryAnswersNoResultAndItsArrayNamesPupils) {
+  const TDateTime jeudi = Ecole::Jour(6, essai::Jeudi);
+  const uint32_t absent = 9999;
+  ASSERT_FALSE(FEcole.FEssai.Table<TXiEleve>().ArticleExiste(absent));
+  const TRef<IResultat> tableau = FService->CreerTableauDefautDeCarnetElevesALaDate(
+      {FEleves[0], absent}, GIA_Professeur, FEcole.FProfesseur, jeudi, OOT_ContinuerSiErreur);
+  EXPECT_EQ(ArticlesEnErreurDeResultat(tableau), std::vector<uint32_t>{absent});
+  auto* partiel = dynamic_cast<TResultatOperationTableau*>(tableau.get());
+  ASSERT_NE(partiel, nullptr);
+  EXPECT_EQ(partiel->Table(), &FEcole.FEssai.Table<TXiEleve>());
+  std::string message;
+  const TRef<IResultat> saisie = FService->CreerOuSupprimerDefautCarnetPourLesElevesTableau(
+      true, false, GIA_Professeur, FEcole.FProfesseur, {FEleves[1], absent}, jeudi, message,
+      OOT_ContinuerSiErreur);
+  EXPECT_EQ(saisie, nullptr);
+  EXPECT_TRUE(Observations().ADefautDeCarnetAuJour(FEleves[1], jeudi));
   EXPECT_EQ(message, "");
 }
 
