@@ -14,10 +14,10 @@
 #include "schooldata/tables/CatalogueTablesMrv.h"
 #include "services/competences/ServiceMrv_RelationEleveCompetence.h"
 #include "services/enseignement/ImplServiceMrv_Service.h"
-#include "storage/tables/matieres/ServiceSousMatiere.h"
 #include "services/notation/ServiceMrv_RelationProfMetaMatiere.h"
-#include "storage/tables/matieres/ServiceRelationNiveauMetaMatiere.h"
 #include "services/structure/VerbesServiceMrv.h"
+#include "storage/tables/matieres/ServiceRelationNiveauMetaMatiere.h"
+#include "storage/tables/matieres/ServiceSousMatiere.h"
 
 namespace calvane {
 
@@ -354,6 +354,7 @@ void TServiceService::AffecterRattachement(uint32_t ANumeroService,
         uint32_t cree = 0;
         Creer(copie, {}, cree);
         DeplacerDevoirs(ANumeroServiceRattachement, cree, false);
+        SupprimerCorrespondancesLivret(ANumeroService);
       }
     }
     ModifierChampService(*this, Services(), ANumeroService,
