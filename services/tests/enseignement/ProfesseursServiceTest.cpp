@@ -204,5 +204,21 @@ TEST_F(ProfesseursService, OnlyAClassPartIsAttachedAndZeroDetachesIt) {
   EXPECT_THROW(FEcole.FService->AffecterRattachement(partie, 4242), EExceptionArticleInexistant);
 }
 
+TEST_F(ProfesseursService, AnAttachmentLabelsTheNewSubSubjectWithTheFirstTwentyCharacters) {
+  const uint32_t groupe = FEcole.Creer(
+      FEcole.Modele(GS_Matiere, FEcole.FEssai.FFrancais, FEcole.FEssai.FAutre, 0, FEcole.FG4));
+  const uint32_t partie = FEcole.Table<TXiService>().ListerEnfants(groupe).front();
+  // 20 characters, 23 bytes: a cut by bytes would end inside the word.
+  const uint32_t matiere = FEcole.FEssai.NouvelleMatiere("Éléments d'éducation musicale");
+  const uint32_t cible =
+      FEcole.Creer(FEcole.Modele(GS_Matiere, matiere, FEcole.FEssai.FCoA, FEcole.F4A, 0));
+  FEcole.FService->AffecterRattachement(partie, cible);
+  const std::vector<uint32_t> sousServices =
+      FEcole.Table<TXiService>().ListerServicesDeSousMatiere(cible);
+  ASSERT_EQ(sousServices.size(), 1u);
+  EXPECT_EQ(FEcole.Table<TXiSousMatiere>().Libelle(FEcole.Ligne(sousServices[0]).NumeroMatiere),
+            "Éléments d'éducation");
+}
+
 }  // namespace
 }  // namespace calvane
