@@ -14,6 +14,7 @@
 #include "schooldata/notation/TableMrv_PeriodeNotation.h"
 #include "services/conseils/ImplServiceMrv_SessionConseil.h"
 #include "services/tests/conseils/ConseilsEssai.h"
+#include "shared/resultats/ExceptionsServices.h"
 
 namespace calvane {
 namespace {
