@@ -2,6 +2,7 @@
 
 #include "foundation/invocation/ProxyGeneriqueServiceInvocable.h"
 #include "foundation/invocation/TableServiceInvocable.h"
+#include "schooldata/base/BaseXiMrv.h"
 #include "schooldata/classes/TableMrv_Classe.h"
 #include "schooldata/cours/TableMrv_Cours.h"
 #include "schooldata/groupes/TableMrv_Groupe.h"
@@ -11,8 +12,9 @@
 #include "schooldata/notation/TableMrv_PeriodeNotation.h"
 #include "schooldata/professeurs/TableMrv_Professeur.h"
 #include "schooldata/tables/CatalogueTablesMrv.h"
-#include "storage/tables/matieres/ServiceSousMatiere.h"
+#include "services/cours/NumeroArticleParametre.h"
 #include "services/structure/TableStockeeService.h"
+#include "storage/tables/matieres/ServiceSousMatiere.h"
 
 namespace calvane {
 
@@ -89,6 +91,17 @@ void TServiceService::DeclarerProxies() {
     for (const char* methode : declaration.Methodes)
       DeclarerNumeroArticleService(description, methode, declaration.Parametre, RuzBase(),
                                    declaration.Table);
+  // The resources that filter the services made from courses are rows of the table of their
+  // extended kind.
+  if (auto* baseMrv = dynamic_cast<TBaseXiMrv*>(&base)) {
+    std::vector<const TXiClientServeur_*> tables;
+    for (int64_t genre = ProfesseurEx; genre <= InvalideEx; ++genre)
+      tables.push_back(baseMrv->TableDeGenreRessourceEx(genre));
+    DeclarerNumerosArticlesSelonGenre(description,
+                                      {{"CreerServicesPourLesCours", "ATableauRessources.Elements",
+                                        "TypeGenreRessourceEx", "AGenreRessourceEx"}},
+                                      RuzBase(), "TypeGenreRessourceEx", tables);
+  }
   // Every operation of one service or of an array of them.
   const TTableServiceInvocable& table = IServiceService::Table();
   for (const TMethodeTable& methode : table.Methodes)

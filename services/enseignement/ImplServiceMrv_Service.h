@@ -236,6 +236,9 @@ class TServiceService : public TServiceMorvex, public TServiceServiceNonApplicab
   void DeplacerDevoirs(uint32_t ASource, uint32_t ACible, bool ASeulementPeriodesOuvertes);
   void CopierAppreciations(uint32_t ASource, uint32_t ACible, bool ASauterCloturees);
   uint32_t HeritierDe(uint32_t AService);
+  // The booklet correspondences of the service; for a class part, also those its group
+  // service holds for the pupils of its class.
+  void SupprimerCorrespondancesLivret(uint32_t AService);
   void RevoirCoEnseignementApresSuppression(uint32_t APere, uint32_t AProfesseur);
 
   // Whether a service a course implies may be created; a responsible teacher who already

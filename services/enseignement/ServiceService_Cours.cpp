@@ -115,13 +115,14 @@ TRef<IResultat> TServiceService::CreerServicesPourLesCours(
         coEnseignants.erase(coEnseignants.begin());
         if (!ServiceDeCoursCreable(ligne, coEnseignants)) continue;
         if (!AAutoriserSrvGrpeSiSrvClassePresent && implique.NumeroClasse == 0) {
-          // A class of the group already graded in that subject by these teachers alone.
+          // A class of the group, whole or through one of its parts, already graded in that
+          // subject by these teachers alone.
           bool dejaParClasse = false;
           for (const uint32_t service : Services().ListeNumeros()) {
             const TypeService& autre = Services().Donnees(service);
             if (autre.GenreService != GS_Matiere || autre.NumeroGroupe != 0 ||
                 autre.NumeroMatiere != implique.NumeroMatiere ||
-                !implique.Classes.Contains(autre.NumeroClasse))
+                !implique.ComposantesClasseDuGroupe.Contains(autre.NumeroClasse))
               continue;
             const std::vector<uint32_t> siens = termes.Professeurs(service);
             if (std::all_of(siens.begin(), siens.end(),

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "foundation/texte/Traduction.h"
 #include "schooldata/classes/TableMrv_Classe.h"
 #include "schooldata/competences/TableMrv_Evaluation.h"
 #include "schooldata/matieres/TableMrv_Matiere.h"
@@ -14,10 +15,10 @@
 #include "schooldata/tables/CatalogueTablesMrv.h"
 #include "services/competences/ServiceMrv_RelationEleveCompetence.h"
 #include "services/enseignement/ImplServiceMrv_Service.h"
-#include "storage/tables/matieres/ServiceSousMatiere.h"
 #include "services/notation/ServiceMrv_RelationProfMetaMatiere.h"
-#include "storage/tables/matieres/ServiceRelationNiveauMetaMatiere.h"
 #include "services/structure/VerbesServiceMrv.h"
+#include "storage/tables/matieres/ServiceRelationNiveauMetaMatiere.h"
+#include "storage/tables/matieres/ServiceSousMatiere.h"
 
 namespace calvane {
 
@@ -338,7 +339,8 @@ void TServiceService::AffecterRattachement(uint32_t ANumeroService,
       ident = cible.Ident;
       if (termes.SousServices(ANumeroServiceRattachement).empty()) {
         const uint32_t matiere = termes.Services().GetMatiere(ANumeroServiceRattachement);
-        const std::string libelle = TableDeBase<TXiMatiere>(Base()).Libelle(matiere).substr(0, 20);
+        const std::string libelle =
+            TronquerUtf16(TableDeBase<TXiMatiere>(Base()).Libelle(matiere), 20);
         uint32_t sousMatiere = 0;
         try {
           ServiceDe<IServiceSousMatiere>(*this)->Creer(matiere, libelle, sousMatiere);
@@ -354,6 +356,7 @@ void TServiceService::AffecterRattachement(uint32_t ANumeroService,
         uint32_t cree = 0;
         Creer(copie, {}, cree);
         DeplacerDevoirs(ANumeroServiceRattachement, cree, false);
+        SupprimerCorrespondancesLivret(ANumeroService);
       }
     }
     ModifierChampService(*this, Services(), ANumeroService,

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "schooldata/base/BaseXiMrv.h"
 #include "schooldata/classes/TableMrv_Classe.h"
 #include "schooldata/competences/TableMrv_Evaluation.h"
 #include "schooldata/competences/TableMrv_RelationElevePilierDeCompetence.h"
@@ -56,6 +57,25 @@ uint32_t TServiceService::HeritierDe(uint32_t AService) {
   return 0;
 }
 
+void TServiceService::SupprimerCorrespondancesLivret(uint32_t AService) {
+  TTermesService termes = Termes();
+  auto& table = TableDeBase<TXiCorrespondanceLivretScolaire>(Base());
+  std::vector<uint32_t> correspondances = table.ListerParService(AService);
+  const uint32_t groupe = termes.Pere(AService);
+  if (termes.EstPartieDeClasse(AService) && groupe != 0 && groupe != AService)
+    if (TRequetesEleve* requetes = dynamic_cast<TBaseXiMrv&>(Base()).RequetesEleve())
+      for (const uint32_t eleve :
+           requetes
+               ->ElevesDeRessourceSurAnnee(TypeGenreRessource::Classe,
+                                           termes.Ligne(AService).NumeroClasse, 0)
+               .Items())
+        for (const uint32_t correspondance : table.ListerParServiceEtEleve(groupe, eleve))
+          correspondances.push_back(correspondance);
+  if (!correspondances.empty())
+    ServiceDe<IServiceCorrespondanceLivretScolaire>(*this)->SupprimerTableau(correspondances,
+                                                                             OOT_ContinuerSiErreur);
+}
+
 void TServiceService::Supprimer(uint32_t ANumeroService, bool AAutoriserSuppressionGroupe) {
   EnTransaction([&]() -> TRef<IResultat> {
     Services().VerifierArticleExiste(ANumeroService, false);
@@ -96,11 +116,7 @@ void TServiceService::Supprimer(uint32_t ANumeroService, bool AAutoriserSuppress
          TableDeBase<TXiAppreciationAnnuelle>(Base()).ListerParService(ANumeroService))
       ServiceDe<IServiceAppreciationAnnuelle>(*this)->Supprimer(annuelle);
 
-    const std::vector<uint32_t> correspondances =
-        TableDeBase<TXiCorrespondanceLivretScolaire>(Base()).ListerParService(ANumeroService);
-    if (!correspondances.empty())
-      ServiceDe<IServiceCorrespondanceLivretScolaire>(*this)->SupprimerTableau(
-          correspondances, OOT_ContinuerSiErreur);
+    SupprimerCorrespondancesLivret(ANumeroService);
 
     if (!partie) {
       const std::vector<uint32_t> devoirs =

@@ -186,9 +186,38 @@ TEST_F(ProfesseursService, OnlyAClassPartIsAttachedAndZeroDetachesIt) {
   const uint32_t porteur = FEcole.Table<TXiDevoir>().Donnees(devoir).NumeroService;
   EXPECT_EQ(FEcole.Ligne(porteur).IdentServicePere, FEcole.Ligne(cible).Ident)
       << "the attached-to service's assessments go to its new sub-service";
+  const uint32_t doublon = FEcole.Creer(
+      FEcole.Modele(GS_Matiere, FEcole.FEssai.FFrancais, FEcole.FEssai.FCoB, 0, FEcole.FG4));
+  uint32_t partieDoublon = 0;
+  for (const uint32_t enfant : FEcole.Table<TXiService>().ListerEnfants(doublon))
+    if (FEcole.Ligne(enfant).NumeroClasse == FEcole.F4A) partieDoublon = enfant;
+  const uint32_t de4A = FEcole.Correspondance(doublon, FEcole.FEleve4A);
+  const uint32_t de4B = FEcole.Correspondance(doublon, FEcole.FEleve4B);
+  const uint32_t seconde = FEcole.Creer(
+      FEcole.Modele(GS_Matiere, FEcole.FEssai.FFrancais, FEcole.FEssai.FCoB, FEcole.F4A, 0));
+  FEcole.FService->AffecterRattachement(partieDoublon, seconde);
+  EXPECT_FALSE(FEcole.Table<TXiCorrespondanceLivretScolaire>().ArticleExiste(de4A))
+      << "the attached part's pupils lose their group service's booklet correspondences";
+  EXPECT_TRUE(FEcole.Table<TXiCorrespondanceLivretScolaire>().ArticleExiste(de4B));
   FEcole.FService->AffecterRattachement(partie, 0);
   EXPECT_EQ(FEcole.Ligne(partie).IdentServiceRattachement, 0u);
   EXPECT_THROW(FEcole.FService->AffecterRattachement(partie, 4242), EExceptionArticleInexistant);
+}
+
+TEST_F(ProfesseursService, AnAttachmentLabelsTheNewSubSubjectWithTheFirstTwentyCharacters) {
+  const uint32_t groupe = FEcole.Creer(
+      FEcole.Modele(GS_Matiere, FEcole.FEssai.FFrancais, FEcole.FEssai.FAutre, 0, FEcole.FG4));
+  const uint32_t partie = FEcole.Table<TXiService>().ListerEnfants(groupe).front();
+  // 20 characters, 23 bytes: a cut by bytes would end inside the word.
+  const uint32_t matiere = FEcole.FEssai.NouvelleMatiere("Éléments d'éducation musicale");
+  const uint32_t cible =
+      FEcole.Creer(FEcole.Modele(GS_Matiere, matiere, FEcole.FEssai.FCoA, FEcole.F4A, 0));
+  FEcole.FService->AffecterRattachement(partie, cible);
+  const std::vector<uint32_t> sousServices =
+      FEcole.Table<TXiService>().ListerServicesDeSousMatiere(cible);
+  ASSERT_EQ(sousServices.size(), 1u);
+  EXPECT_EQ(FEcole.Table<TXiSousMatiere>().Libelle(FEcole.Ligne(sousServices[0]).NumeroMatiere),
+            "Éléments d'éducation");
 }
 
 }  // namespace

@@ -23,6 +23,7 @@
 #include "schooldata/notation/TableMrv_Appreciation.h"
 #include "schooldata/notation/TableMrv_AppreciationAnnuelle.h"
 #include "schooldata/notation/TableMrv_CoefficientGeneral.h"
+#include "schooldata/notation/TableMrv_CorrespondanceLivretScolaire.h"
 #include "schooldata/notation/TableMrv_Devoir.h"
 #include "schooldata/notation/TableMrv_RelationDevoirService.h"
 #include "schooldata/notation/TableMrv_RelationPeriodeNotationClasse.h"
@@ -38,6 +39,7 @@
 #include "services/notation/ImplServiceMrv_Appreciation.h"
 #include "services/notation/ImplServiceMrv_AppreciationAnnuelle.h"
 #include "services/notation/ImplServiceMrv_CoefficientGeneral.h"
+#include "services/notation/ImplServiceMrv_CorrespondanceLivretScolaire.h"
 #include "services/notation/ImplServiceMrv_Devoir.h"
 #include "services/notation/ImplServiceMrv_ECTSEleve.h"
 #include "services/notation/ImplServiceMrv_ExecutionQCM.h"
@@ -96,6 +98,8 @@ class TServicesEnseignementEssai {
                                                                              base);
     TServiceInvocable::CreerService<TServiceInfosBrevetEleve>(FListe, *FImage.Ruz, base);
     TServiceInvocable::CreerService<TServiceCoefficientGeneral>(FListe, *FImage.Ruz, base);
+    TServiceInvocable::CreerService<TServiceCorrespondanceLivretScolaire>(FListe, *FImage.Ruz,
+                                                                          base);
     TServiceInvocable::CreerService<TServiceECTSEleve>(FListe, *FImage.Ruz, base);
     TServiceInvocable::CreerService<TServiceRelationEleveService>(FListe, *FImage.Ruz, base);
     TServiceInvocable::CreerService<TServiceProgression>(FListe, *FImage.Ruz, base);
@@ -204,6 +208,11 @@ class TServicesEnseignementEssai {
     lien.NoteCloturee = true;
     lien.AppCloturee = true;
     liens.Creer(lien);
+  }
+  // A booklet correspondence of the pupil on the service, under the French meta-subject.
+  uint32_t Correspondance(uint32_t AService, uint32_t AEleve) {
+    return Table<TXiCorrespondanceLivretScolaire>().Creer(
+        TypeCorrespondanceLivretScolaire{0, FMetaFrancais, EnsCommun, AService, AEleve});
   }
   uint32_t T1() const { return FEssai.FPredefinies[0]; }
 

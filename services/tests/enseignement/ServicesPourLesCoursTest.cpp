@@ -5,9 +5,13 @@
 
 #include <vector>
 
+#include "foundation/invocation/ProxyGeneriqueServiceInvocable.h"
+#include "schooldata/classes/TableMrv_Classe.h"
 #include "schooldata/cours/TableMrv_Cours.h"
 #include "schooldata/cours/TableMrv_RelationCoursRessource.h"
+#include "schooldata/professeurs/TableMrv_Professeur.h"
 #include "services/tests/enseignement/ServicesEnseignementEssai.h"
+#include "transport/services/SerialisateurNumeroEtGenreArticle.h"
 
 namespace calvane {
 namespace {
@@ -89,6 +93,50 @@ TEST_F(ServicesPourLesCours, ATeacherWhoAlreadyTeachesTheSubjectToTheClassGetsNo
   const uint32_t servicesAvant = static_cast<uint32_t>(FEcole.Vivants<TXiService>().size());
   EXPECT_TRUE(Creer({existant}, ProfesseurEx, {}).empty());
   EXPECT_EQ(FEcole.Vivants<TXiService>().size(), servicesAvant);
+}
+
+TEST_F(ServicesPourLesCours, AGroupOfClassPartsIsSkippedWhereOneOfItsClassesHasTheService) {
+  const uint32_t partie4B = FEcole.FEssai.NouvellePartie(FEcole.F4B, "G1");
+  const uint32_t partie4C = FEcole.FEssai.NouvellePartie(FEcole.F4C, "G1");
+  TypeGroupe groupe = FEcole.Table<TXiGroupe>().NouvelArticle();
+  groupe.NomCALVANE = groupe.NomZAV = "G1 4BC";
+  const uint32_t numeroGroupe = FEcole.Table<TXiGroupe>().Creer(groupe);
+  FEcole.FEssai.Composante(numeroGroupe, TypeGenreRessource::PartieDivision, partie4B);
+  FEcole.FEssai.Composante(numeroGroupe, TypeGenreRessource::PartieDivision, partie4C);
+  const uint32_t deClasse = Cours(FEcole.FEssai.FMaths, FEcole.F4B, {FEcole.FEssai.FCoA});
+  ASSERT_EQ(Creer({deClasse}, ProfesseurEx, {}).size(), 1u);
+  const uint32_t deGroupe =
+      FEcole.FEssai.NouveauCours(FPlace++, essai::SemainesBaseXiMrv(1, 40), FEcole.FEssai.FMaths);
+  TypeCours ligne = FEcole.Table<TXiCours>().Donnees(deGroupe);
+  ligne.Duree = 1;
+  FEcole.Table<TXiCours>().Modifier(deGroupe, ligne);
+  FEcole.FEssai.Lien(deGroupe, TypeGenreRessource::Groupe, numeroGroupe);
+  FEcole.FEssai.Lien(deGroupe, TypeGenreRessource::PartieDivision, partie4B);
+  FEcole.FEssai.Lien(deGroupe, TypeGenreRessource::PartieDivision, partie4C);
+  FEcole.FEssai.Lien(deGroupe, TypeGenreRessource::Professeur, FEcole.FEssai.FCoA);
+  EXPECT_TRUE(Creer({deGroupe}, ProfesseurEx, {}).empty())
+      << "4B, through its part, is already taught maths by the same teacher";
+  std::vector<uint32_t> crees;
+  FEcole.FService->CreerServicesPourLesCours({deGroupe}, ProfesseurEx, {}, false, true, crees);
+  ASSERT_EQ(crees.size(), 1u) << "allowed beside the class service";
+  EXPECT_EQ(FEcole.Ligne(crees[0]).NumeroGroupe, numeroGroupe);
+}
+
+// A peer's resources are row numbers of the table their kind names.
+TEST_F(ServicesPourLesCours, TheFilteringResourcesTravelAsRowsOfTheTableOfTheirKind) {
+  auto* proxy = dynamic_cast<TProxyGeneriqueServiceInvocable*>(
+      FEcole.FListe.GetProxy(IServiceService::IID).get());
+  ASSERT_NE(proxy, nullptr);
+  auto* numero = dynamic_cast<TSerialisateurNumeroEtGenreArticle*>(
+      proxy->GetInfoServiceInvocable()
+          ->GetInfoMethodeDeNom("CreerServicesPourLesCours")
+          ->GetSerialisateurParametre("ATableauRessources.Elements")
+          .get());
+  ASSERT_NE(numero, nullptr);
+  EXPECT_EQ(numero->CheminGenre(), "AGenreRessourceEx");
+  EXPECT_EQ(numero->TableDuGenre(ProfesseurEx), &FEcole.Table<TXiProfesseur>());
+  EXPECT_EQ(numero->TableDuGenre(ClasseEx), &FEcole.Table<TXiClasse>());
+  EXPECT_EQ(numero->TableDuGenre(MatiereEx), nullptr) << "a subject travels as its number";
 }
 
 TEST_F(ServicesPourLesCours, AfterAnImportEveryImpliedServiceIsCreated) {

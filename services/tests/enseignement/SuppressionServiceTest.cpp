@@ -118,6 +118,23 @@ TEST_F(SuppressionService, AGroupServiceGoesWithItsPartsAndAssessmentsAPartKeeps
       FEcole.Table<TXiRelationPeriodeNotationService>().ListerRelationsDuService(groupe).empty());
 }
 
+TEST_F(SuppressionService, AClassPartTakesTheBookletCorrespondencesOfItsClassesPupilsOnly) {
+  const uint32_t groupe = FEcole.Creer(
+      FEcole.Modele(GS_Matiere, FEcole.FEssai.FFrancais, FEcole.FEssai.FAutre, 0, FEcole.FG4));
+  uint32_t partie4A = 0;
+  for (const uint32_t partie : FEcole.Table<TXiService>().ListerEnfants(groupe))
+    if (FEcole.Ligne(partie).NumeroClasse == FEcole.F4A) partie4A = partie;
+  ASSERT_NE(partie4A, 0u);
+  const uint32_t de4A = FEcole.Correspondance(groupe, FEcole.FEleve4A);
+  const uint32_t de4B = FEcole.Correspondance(groupe, FEcole.FEleve4B);
+  FEcole.FService->Supprimer(partie4A, false);
+  auto& correspondances = FEcole.Table<TXiCorrespondanceLivretScolaire>();
+  EXPECT_FALSE(correspondances.ArticleExiste(de4A)) << "its pupil left with the class part";
+  EXPECT_TRUE(correspondances.ArticleExiste(de4B)) << "a pupil of another class keeps his";
+  FEcole.FService->Supprimer(groupe, false);
+  EXPECT_FALSE(correspondances.ArticleExiste(de4B));
+}
+
 TEST_F(SuppressionService, TheSameServiceTwiceReportsTheSecondAsMissing) {
   const uint32_t service = FEcole.Creer(
       FEcole.Modele(GS_Matiere, FEcole.FEssai.FMaths, FEcole.FEssai.FAutre, FEcole.F4B, 0));
