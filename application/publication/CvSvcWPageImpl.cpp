@@ -74,9 +74,10 @@ std::string ICvSvcWPageImpl::GetPremierePageEleve(
 std::string ICvSvcWPageImpl::PremierePage(TypeOperationPremierePage AGenre,
                                           const std::string& AIdentifiant,
                                           const std::optional<TypeMarquageXiti>& AMarquageXITI) {
-  // The secret shared with the portals keys the cipher of both ways.
+  // The secret shared with the portals keys the cipher of both ways; the portals encipher each
+  // block on its own (ECB, no vector), so a chained cipher reads only an identifier's first block.
   std::string secret = FParametres->GetMotDePasseIdentifiantENT().EnClair();
-  const TChiffreurAES128 chiffreur(HacherMD5(secret).Valeur);
+  const TChiffreurAES128 chiffreur(HacherMD5(secret).Valeur, TypeModeAES::ECB);
   secret.assign(secret.size(), '\0');
 
   std::string aleas, resultat;

@@ -44,8 +44,10 @@ class TUtilisateursPortail : public TObjetInterfacable, public virtual IUtilisat
   std::vector<TypeUtilisateurENT> ElevesDeNumeroNational(const std::string&) override { return {}; }
 };
 
+// The portal's cipher: each block on its own, keyed by the secret's digest. The reply pages and
+// the teacher's identifier span several blocks, where a chained cipher would differ.
 TChiffreurAES128 Chiffreur(const std::string& ASecret) {
-  return TChiffreurAES128(HacherMD5(ASecret).Valeur);
+  return TChiffreurAES128(HacherMD5(ASecret).Valeur, TypeModeAES::ECB);
 }
 
 // What a portal sends: the identifier with its random characters, enciphered.

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <boost/json.hpp>
+#include <cctype>
 #include <iterator>
 #include <string>
 #include <utility>
@@ -50,22 +51,21 @@ TEST(CryptageInternet, GoldenVectorsBothWays) {
 // another session's key does not read it.
 TEST(CryptageInternet, SessionsTakingTurnsEachKeepTheirOwnKeyAndVector) {
   const std::pair<const char*, const char*> sessions[] = {
-      {"cle1", "vec1"}, {"cle10", "vec10"}, {"vec1", "cle1"}, {"", "vec2"},
+      {"cle1", "vec1"}, {"cle10", "vec10"},   {"vec1", "cle1"},  {"", "vec2"},
       {"cle3", ""},     {"clé4", "vecteur4"}, {"cle1", "vec10"},
   };
   for (int tour = 0; tour < 3; ++tour) {
     for (size_t i = 0; i < std::size(sessions); ++i) {
       const auto& [cle, vecteur] = sessions[i];
-      const std::string texte = "{\"tour\":" + std::to_string(tour) + ",\"session\":" +
-                                std::to_string(i) + "}";
+      const std::string texte =
+          "{\"tour\":" + std::to_string(tour) + ",\"session\":" + std::to_string(i) + "}";
       SCOPED_TRACE(texte);
       const std::string chiffre = TCryptageInternet::FluxCrypteString(texte, cle, vecteur, false);
       EXPECT_EQ(chiffre, TClientEssai::Chiffrer(texte, cle, vecteur));
       EXPECT_EQ(TCryptageInternet::FluxDecrypteString(chiffre, cle, vecteur, false), texte);
       const auto& [autreCle, autreVecteur] = sessions[(i + 1) % std::size(sessions)];
-      EXPECT_THROW(
-          TCryptageInternet::FluxDecrypteString(chiffre, autreCle, autreVecteur, false),
-          EExceptionChiffrement);
+      EXPECT_THROW(TCryptageInternet::FluxDecrypteString(chiffre, autreCle, autreVecteur, false),
+                   EExceptionChiffrement);
     }
   }
 }
@@ -83,8 +83,8 @@ TEST(CryptageInternet, PreparedCiphersOfSessionsTakingTurnsFollowTheirKeys) {
   for (size_t etape = 0; etape < 3; ++etape)
     for (size_t i = 0; i < std::size(etapes); ++i) {
       const auto& [cle, vecteur] = etapes[i][etape];
-      const std::string texte = "{\"etape\":" + std::to_string(etape) + ",\"session\":" +
-                                std::to_string(i) + "}";
+      const std::string texte =
+          "{\"etape\":" + std::to_string(etape) + ",\"session\":" + std::to_string(i) + "}";
       SCOPED_TRACE(texte);
       for (bool compression : {false, true}) {
         const std::string chiffre =
@@ -93,14 +93,14 @@ TEST(CryptageInternet, PreparedCiphersOfSessionsTakingTurnsFollowTheirKeys) {
         EXPECT_EQ(TClientEssai::Dechiffrer(chiffre, cle, vecteur, compression), texte);
       }
       const std::string chiffre = TClientEssai::Chiffrer(texte, cle, vecteur);
-      EXPECT_EQ(TCryptageInternet::TryFluxDecrypteString(
-                    chiffre, cle, vecteur, false, TCryptageInternet::KTailleMaxDecompression,
-                    chiffreurs[i]),
+      EXPECT_EQ(TCryptageInternet::TryFluxDecrypteString(chiffre, cle, vecteur, false,
+                                                         TCryptageInternet::KTailleMaxDecompression,
+                                                         chiffreurs[i]),
                 texte);
       const auto& [autreCle, autreVecteur] = etapes[(i + 1) % std::size(etapes)][etape];
-      EXPECT_EQ(TCryptageInternet::TryFluxDecrypteString(
-                    chiffre, autreCle, autreVecteur, false,
-                    TCryptageInternet::KTailleMaxDecompression, chiffreurs[i]),
+      EXPECT_EQ(TCryptageInternet::TryFluxDecrypteString(chiffre, autreCle, autreVecteur, false,
+                                                         TCryptageInternet::KTailleMaxDecompression,
+                                                         chiffreurs[i]),
                 "");
     }
 }
@@ -252,6 +252,41 @@ TEST(CryptageXml, RowIdentifiers) {
   } catch (const EExceptionCryptageDechiffrement& erreurLevee) {
     EXPECT_EQ(erreurLevee.Message(), "DeChiffrementIdent");
   }
+}
+
+// The bytes the data server and the browser read back: the check digits of MD5 (salt, decimal
+// number, table name when salted) and the number's little-endian bytes under RC4, keyed per
+// table by MD5 (table name + the key's digits). The check reads in either case, the ciphered
+// digits in upper case only.
+TEST(CryptageXml, RowIdentifiersGoldenBytes) {
+  TChiffreurRC4::TypeCle cle{};
+  for (size_t i = 0; i < cle.size(); ++i) cle[i] = static_cast<uint8_t>(17 * i + 3);
+  const struct {
+    bool ParTable;
+    uint32_t Numero;
+    const char* Table;
+    const char* Texte;
+  } cas[] = {
+      {false, 7, "Eleves", "03ED0697FC96"},
+      {false, 123456, "Classes", "729C4175FD96"},
+      {true, 7, "Eleves", "0CFB7F8499DF"},
+      {true, 123456, "Classes", "5A43D6980AE7"},
+  };
+  for (const auto& c : cas) {
+    SCOPED_TRACE(c.Texte);
+    TRef<TCryptageXml> cryptage = Creer<TCryptageXml>(5, c.ParTable, cle, "AleaDeLaSession");
+    EXPECT_EQ(cryptage->ChiffrerNumero(c.Numero, c.Table), c.Texte);
+    std::string texte = c.Texte;
+    EXPECT_EQ(cryptage->DechiffrerNumero(texte, c.Table), c.Numero);
+    for (size_t i = 0; i < 4; ++i) texte[i] = static_cast<char>(std::tolower(texte[i]));
+    EXPECT_EQ(cryptage->DechiffrerNumero(texte, c.Table), c.Numero);
+    texte = c.Texte;
+    for (size_t i = 4; i < texte.size(); ++i) texte[i] = static_cast<char>(std::tolower(texte[i]));
+    ASSERT_NE(texte, c.Texte);
+    EXPECT_THROW(cryptage->DechiffrerNumero(texte, c.Table), EExceptionCryptageDechiffrement);
+  }
+  EXPECT_EQ(Creer<TCryptageXml>(5, true, cle, "AleaDeLaSession")->GetJSONParametres()["Cle"],
+            "031425364758697A8B9CADBECFE0F102");
 }
 
 // The receiver of an entry rebuilds the session's cipher from its parameters: the rows the replies

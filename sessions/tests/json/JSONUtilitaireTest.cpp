@@ -68,21 +68,24 @@ TEST(JSONUtilitaire, TolerantGettersAndOrderedPairs) {
 }
 
 TEST(JSONUtilitaire, ANumberThatNoIntegerHoldsIsNoInteger) {
+  // A cardinal is the 64-bit number kept to its low 32 bits.
   struct {
     const char* texte;
     bool trouve;
     int64_t entier;
+    uint32_t cardinal;
   } const cas[] = {
-      {R"({"n":12})", true, 12},
-      {R"({"n":-3.9})", true, -3},
-      {R"({"n":9.2e18})", true, 9200000000000000000},
-      {R"({"n":-9.2e18})", true, -9200000000000000000},
-      {R"({"n":9.3e18})", false, 0},
-      {R"({"n":-9.3e18})", false, 0},
+      {R"({"n":12})", true, 12, 12},
+      {R"({"n":-3.9})", true, -3, 4294967293u},
+      {R"({"n":4294967297})", true, 4294967297, 1},
+      {R"({"n":9.2e18})", true, 9200000000000000000, 0x9D980000u},
+      {R"({"n":-9.2e18})", true, -9200000000000000000, 0x62680000u},
+      {R"({"n":9.3e18})", false, 0, 0},
+      {R"({"n":-9.3e18})", false, 0, 0},
       // Read as infinities.
-      {R"({"n":1e400})", false, 0},
-      {R"({"n":-1e400})", false, 0},
-      {R"({"n":"12"})", false, 0},
+      {R"({"n":1e400})", false, 0, 0},
+      {R"({"n":-1e400})", false, 0, 0},
+      {R"({"n":"12"})", false, 0, 0},
   };
   for (const auto& c : cas) {
     SCOPED_TRACE(c.texte);
@@ -93,6 +96,7 @@ TEST(JSONUtilitaire, ANumberThatNoIntegerHoldsIsNoInteger) {
     EXPECT_EQ(entier, c.entier);
     uint32_t cardinal = 77;
     EXPECT_EQ(J::GetCardinal(&*objet, "n", cardinal), c.trouve);
+    EXPECT_EQ(cardinal, c.cardinal);
   }
 }
 
@@ -107,14 +111,16 @@ TEST(JSONUtilitaire, TypedSettersWriteTheirKindAndText) {
   J::SetEnsembleNombre(&objet, "i", entiers);
   J::SetColor(&objet, "couleur", 0x00C0C0C0);
   J::SetColor(&objet, "rouge", 0x000000FF);
+  J::SetArrondi(&objet, "arrondi", TypeArrondiNote::DixiemePointLePlusProche);
   boost::json::object element = J::CreerObjet(2, "Maths", 0);
   boost::json::object* stocke = J::SetElement(&objet, "e", element);
   ASSERT_NE(stocke, nullptr);
   (*stocke)["N"] = "ajout";
-  EXPECT_EQ(boost::json::serialize(objet),
-            R"({"c":{"_T":11,"V":"[2..4,7]"},"n":{"_T":26,"V":"[2..4,7]"},)"
-            R"("i":{"_T":26,"V":"[-2..0,5]"},"couleur":"#C0C0C0","rouge":"#FF0000",)"
-            R"("e":{"_T":24,"V":{"G":2,"L":"Maths","P":0,"N":"ajout"}}})");
+  EXPECT_EQ(
+      boost::json::serialize(objet),
+      R"({"c":{"_T":11,"V":"[2..4,7]"},"n":{"_T":26,"V":"[2..4,7]"},)"
+      R"("i":{"_T":26,"V":"[-2..0,5]"},"couleur":"#C0C0C0","rouge":"#FF0000",)"
+      R"("arrondi":{"_T":14,"V":"6"},"e":{"_T":24,"V":{"G":2,"L":"Maths","P":0,"N":"ajout"}}})");
   // The stand-alone variables are the ones the setters add.
   EXPECT_EQ(boost::json::serialize(J::CreerEnsembleCardinal(cardinaux)),
             boost::json::serialize(objet["c"]));
