@@ -37,7 +37,7 @@
 #include "services/cours/ServiceDirectFacade.h"
 #include "services/cours/ServiceMrv_AnnulationCours_Direct.h"
 #include "services/cours/ServiceMrv_Substitut_Direct.h"
-#include "services/structure/ServiceMrv_Disponibilite.h"
+#include "services/interfaces/cours/ServiceMrv_Disponibilite.h"
 #include "services/structure/ServiceMrv_GestionGAEV.h"
 #include "services/structure/ServiceMrv_JourFerie.h"
 #include "services/structure/ServiceMrv_MemoCours.h"

@@ -31,13 +31,13 @@
 #include "services/fichiers/PhotosIndividus.h"
 #include "services/interfaces/competences/ServiceEvaluation.h"
 #include "services/interfaces/competences/ServiceRelationEleveSousItem.h"
+#include "services/interfaces/cours/ServiceMrv_Disponibilite.h"
 #include "services/interfaces/historiques/ServiceHistorique.h"
 #include "services/interfaces/previsionnel/ServiceProfesseurPrevisionnel.h"
 #include "services/interfaces/professeurs/ServiceProfesseurHistorique.h"
 #include "services/interfaces/professeurs/ServiceRelationProfNiveau.h"
 #include "services/responsables/ComptesServicePersonne.h"
 #include "services/structure/CascadeSuppression.h"
-#include "services/structure/ServiceMrv_Disponibilite.h"
 #include "services/structure/ServiceMrv_RelationProfMatiere.h"
 #include "services/structure/TableStockeeService.h"
 #include "services/structure/VerbesServiceMrv.h"
@@ -358,9 +358,8 @@ void TServiceProfesseur::ModifierMatierePref(uint32_t ANumeroProfesseur, uint32_
 TRef<IResultat> TServiceProfesseur::ModifierMatierePrefTableau(
     std::span<const uint32_t> ATableauProfesseurs, uint32_t ANumeroMatiere,
     TypeOptionOperationTableau AOption) {
-  return Jumeau(ATableauProfesseurs, AOption, [&](uint32_t AProfesseur) {
-    ModifierMatierePref(AProfesseur, ANumeroMatiere);
-  });
+  return Jumeau(ATableauProfesseurs, AOption,
+                [&](uint32_t AProfesseur) { ModifierMatierePref(AProfesseur, ANumeroMatiere); });
 }
 
 void TServiceProfesseur::ModifierAbreviationNom(uint32_t ANumeroProfesseur,

@@ -8,7 +8,7 @@
 
 #include <functional>
 
-#include "services/structure/ServiceMrv_Disponibilite.h"
+#include "services/interfaces/cours/ServiceMrv_Disponibilite.h"
 #include "transport/services/ServiceBase.h"
 
 namespace calvane {

@@ -21,9 +21,9 @@
 #include "schooldata/personnels/TableMrv_Personnel.h"
 #include "schooldata/tables/CatalogueTablesMrv.h"
 #include "services/administration/ServiceMrv_ClasseHistorique.h"
+#include "services/interfaces/cours/ServiceMrv_Disponibilite.h"
 #include "services/interfaces/historiques/ServiceHistorique.h"
 #include "services/structure/ImplServiceMrv_Classe.h"
-#include "services/structure/ServiceMrv_Disponibilite.h"
 #include "services/structure/ServiceMrv_RelationClassePilierDeCompetence.h"
 #include "shared/resultats/ExceptionsServices.h"
 #include "storage/tables/eleves/ServiceContrainteMatiereClasse.h"
@@ -78,7 +78,7 @@ uint32_t TServiceClasse::CreerClasse(TypeClasse& AClasse, bool ACreationModele) 
       if (modele != 0 && disponibilites &&
           !disponibilites->DisponibilitesDArticle(GA_Classe, modele).empty())
         ServiceDe<IServiceDisponibilite>(*this)->CopierArticle(GA_Classe, modele, numero,
-                                                              OOT_ContinuerSiErreur);
+                                                               OOT_ContinuerSiErreur);
       auto* contraintes = TableDeBaseSiPresente<TXiContrainteMatiereClasse>(Base());
       if (contraintes && !contraintes->ContraintesDeClasse(0).empty())
         ServiceDe<IServiceContrainteMatiereClasse>(*this)->InitialiserDeLaClasse(numero);

@@ -20,7 +20,7 @@
 #include "schooldata/matieres/TableMrv_Matiere.h"
 #include "schooldata/professeurs/TableMrv_Professeur.h"
 #include "schooldata/viescolaire/TableMrv_Dispense.h"
-#include "services/structure/ServiceMrv_Disponibilite.h"
+#include "services/interfaces/cours/ServiceMrv_Disponibilite.h"
 #include "storage/tables/absences/ServiceCours.h"
 
 namespace calvane::essai {

@@ -31,7 +31,7 @@
 #include "schooldata/salles/TableMrv_Site.h"
 #include "schooldata/tables/CatalogueTablesMrv.h"
 #include "services/annee/ServiceMrv_GestionChangementAnneeScolaire.h"
-#include "services/structure/ServiceMrv_Disponibilite.h"
+#include "services/interfaces/cours/ServiceMrv_Disponibilite.h"
 #include "services/structure/ServiceMrv_PeriodeCalendrier.h"
 #include "storage/tables/absences/ServiceCours.h"
 #include "storage/tables/annee/ServiceParametresAnnee.h"

@@ -19,7 +19,7 @@
 #include "schooldata/cours/TableMrv_Disponibilite.h"
 #include "schooldata/matieres/TableMrv_Matiere.h"
 #include "schooldata/professeurs/TableMrv_Professeur.h"
-#include "services/structure/ServiceMrv_Disponibilite.h"
+#include "services/interfaces/cours/ServiceMrv_Disponibilite.h"
 #include "storage/tables/eleves/ServiceContrainteMatiereClasse.h"
 
 namespace calvane {

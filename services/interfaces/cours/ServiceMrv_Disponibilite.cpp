@@ -1,4 +1,4 @@
-#include "services/structure/ServiceMrv_Disponibilite.h"
+#include "services/interfaces/cours/ServiceMrv_Disponibilite.h"
 
 #include "foundation/invocation/InterfaceInvocableImpl.h"
 #include "foundation/invocation/TableServiceInvocable.h"
