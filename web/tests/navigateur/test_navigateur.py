@@ -1114,8 +1114,9 @@ class NavigateurTest(unittest.TestCase):
             self.assertEqual(self.SaisirAppreciation(avant, 30), texte)
 
     def test_fiche_brevet_de_l_eleve_et_du_professeur(self):
-        # 4A is not a final-year class: the server's message, for the pupil and for her teacher,
-        # shown as the page's message rather than as a field of it.
+        # 4A is not a final-year class: the pupil gets the server's message, shown as the page's
+        # message rather than as a field of it; her teacher, who has no final-year class, is not
+        # offered the tab at all.
         message = "Seuls les élèves de troisième ont une fiche brevet"
         self.Connecter(self.http, "eleve")
         self.Onglet(34)
@@ -1127,16 +1128,11 @@ class NavigateurTest(unittest.TestCase):
         appels = [a for a in self.Espace("GEspace.dialogue.journal") if a["nom"] == "PageFicheBrevet"]
         self.assertEqual([a["onglet"] for a in appels], [34])
         self.Connecter(self.http, "professeur")
-        self.Onglet(34)
         self.assertEqual(self.ErreursScripts(), [])
-        eleves = Select(self.navigateur.find_element(By.ID, "id_eleve_fiche_brevet"))
-        self.assertEqual([o.text for o in eleves.options], ["PETIT Léa"], self.Diagnostic())
-        self.assertTrue(self.navigateur.find_element(By.CSS_SELECTOR, "#id_page .TitrePage").text
-                        .endswith(" - PETIT Léa"))
-        vue = self.VueXml()
-        self.assertIsNotNone(vue, self.Diagnostic())
-        self.assertEqual(vue["lignes"], [], vue)
-        self.assertIn(message, self.Message(), self.Diagnostic())
+        onglets = {e.get_attribute("id") for e in
+                   self.navigateur.find_elements(By.CSS_SELECTOR, "[id^='id_onglet_']")}
+        self.assertIn("id_onglet_30", onglets, self.Diagnostic())
+        self.assertNotIn("id_onglet_34", onglets, self.Diagnostic())
 
     def test_menus_de_la_semaine(self):
         for page in ("eleve", "parent"):
