@@ -7,6 +7,9 @@
 #include "printing/grille/scolaire/RenduCoursMRV.h"
 #include "printing/tests/RapportEssai.h"
 #include "schooldata/calendrier/TableMrv_Alternance.h"
+#include "schooldata/calendrier/TableMrv_Calendrier.h"
+#include "schooldata/calendrier/TableMrv_PeriodeCalendrier.h"
+#include "schooldata/calendrier/TableMrv_RelationAlternancePeriodeCalendrierCalendrier.h"
 #include "schooldata/classes/TableMrv_Classe.h"
 #include "schooldata/classes/TableMrv_PartieDeClasse.h"
 #include "schooldata/classes/TableMrv_Partition.h"
@@ -18,6 +21,7 @@
 #include "schooldata/grille/TableMrv_SequenceHoraire.h"
 #include "schooldata/groupes/TableMrv_Groupe.h"
 #include "schooldata/groupes/TableMrv_RelationGroupeComposante.h"
+#include "schooldata/parametres/ParametresLibelle.h"
 #include "schooldata/salles/TableMrv_Salle.h"
 #include "schooldata/salles/TableMrv_Site.h"
 #include "web/impression/GrilleEmploiMrv.h"
@@ -630,6 +634,105 @@ TEST_F(GrilleEmploiMrvTest, AnotherPartsCoursesComeOnlyInTheWeeksItIsLinked) {
   // Without the filter the grid takes every part it was given.
   FOptions.FFiltreCours &= ~Filtre(impAvecPartiePourPartie);
   EXPECT_EQ(coursDeSemaine(2), (std::vector<uint32_t>{duGroupe, dAnglais}));
+}
+
+// The corner boxes a period's grid writes on the current course: (corner, text) as drawn.
+std::vector<std::pair<TypePositionInsert, std::string>> InsertsDePeriode(
+    TBaseXiMrv& ABase, const TOptionsImprimableEmploiMrv& AOptions, uint32_t AProfesseur,
+    const TypeDomaine& ASemaines, const TRect& ACellule) {
+  TypeRessourceImp professeur;
+  professeur.Init(AProfesseur, GIE::ProfesseurImp);
+  TCoursDansGrilleEmploiMrv grille(ABase, professeur, ASemaines, AOptions, {professeur}, 0);
+  grille.InitialiserCours(AOptions, false);
+  grille.PositionnerCoursDansGrille(AOptions);
+  std::vector<std::pair<TypePositionInsert, std::string>> ecrits;
+  if (!grille.CoursSuivant()) return ecrits;
+  auto journal = std::make_shared<essai::TypeJournal>();
+  essai::TCanvasEssai canvas(journal);
+  TypeTaillesInsertsImp inserts{};
+  grille.EcrireInsertSpecifiqueCoursCourant(canvas, ACellule, AOptions, inserts);
+  std::vector<std::string> textes;
+  for (const std::string& ligne : *journal)
+    if (ligne.starts_with("Texte ")) textes.push_back(ligne.substr(ligne.find(' ', 6) + 1));
+  size_t rang = 0;
+  for (TypePositionInsert coin : {impHautGauche, impHautDroite, impBasGauche, impBasDroite})
+    if (inserts[coin].cx > 0)
+      ecrits.emplace_back(coin, rang < textes.size() ? textes[rang++] : std::string("?"));
+  EXPECT_EQ(rang, textes.size());
+  return ecrits;
+}
+
+using TypeInserts = std::vector<std::pair<TypePositionInsert, std::string>>;
+
+TEST_F(GrilleEmploiMrvTest, AFortnightCourseOfAPeriodsGridTellsItsFortnightBottomRight) {
+  FOptions.FEstZAVParSemaine = false;
+  auto& libelles = ParametresDeBase<TParametresLibelle>(*FBase);
+  libelles.SetLibelleSemaineA("Sem. A");
+  libelles.SetLibelleSemaineB("Sem. B");
+  const uint32_t cours = CoursDupont(0, 2);
+  const TRect cellule{0, 0, 400, 200};
+  struct Cas {
+    TypeGenrePeriode Periode;
+    int32_t Semaines;
+    bool ParQuinzaine, Preciser;
+    TypeInserts Attendu;
+  };
+  for (const Cas& cas : {Cas{SemaineA, 36, false, true, {{impBasDroite, "Sem. A"}}},
+                         Cas{SemaineB, 36, false, true, {{impBasDroite, "Sem. B"}}},
+                         Cas{SemaineAB, 36, false, true, {}}, Cas{SemaineA, 36, true, true, {}},
+                         Cas{SemaineA, 1, false, true, {}}, Cas{SemaineA, 36, false, false, {}}}) {
+    Modifier(cours, [&](TypeCours& ACours) { ACours.Periode = cas.Periode; });
+    FOptions.FEstZAVParQuinzaine = cas.ParQuinzaine;
+    FOptions.FPreciserLaQuinzaine = cas.Preciser;
+    EXPECT_EQ(InsertsDePeriode(*FBase, FOptions, FDupont, Semaines(1, cas.Semaines), cellule),
+              cas.Attendu)
+        << cas.Periode << " " << cas.Semaines << " " << cas.ParQuinzaine << " " << cas.Preciser;
+  }
+}
+
+TEST_F(GrilleEmploiMrvTest, ACourseTaughtInPartOfAPeriodsGridNamesItsCalendarPeriodsTopRight) {
+  FOptions.FEstZAVParSemaine = false;
+  FOptions.FPreciserLaQuinzaine = false;
+  TypeCalendrier calendrier;
+  calendrier.Libelle = "Trimestres";
+  calendrier.Rang = 1;
+  const uint32_t trimestres = TableDeBase<TXiCalendrier>(*FBase).Creer(calendrier);
+  auto& periodes = TableDeBase<TXiPeriodeCalendrier>(*FBase);
+  auto& relations = TableDeBase<TXiRelationAlternancePeriodeCalendrierCalendrier>(*FBase);
+  auto periode = [&](const char* ALibelle, const char* AAbreviation, const TypeDomaine& ASemaines) {
+    TypePeriodeCalendrier ligne = periodes.NouvelArticle();
+    ligne.Libelle = ALibelle;
+    ligne.Abreviation = AAbreviation;
+    ligne.DomainePeriode = ASemaines;
+    const uint32_t numero = periodes.Creer(ligne);
+    TypeRelationAlternancePeriodeCalendrierCalendrier relation = relations.NouvelArticle();
+    relation.NumeroPeriodeCalendrier = numero;
+    relation.NumeroCalendrier = trimestres;
+    relations.Creer(relation);
+  };
+  periode("Trimestre 1", "T1", Semaines(1, 12));
+  periode("Trimestre 2", "T2", Semaines(13, 24));
+  periode("Trimestre 3", "T3", Semaines(25, 36));
+  const uint32_t cours = CoursDupont(0, 2);
+  auto enseigne = [&](const TypeDomaine& ASemaines) {
+    Modifier(cours, [&](TypeCours& ACours) {
+      ACours.Periode = SemaineAB;
+      ACours.NumeroCalendrier = trimestres;
+      ACours.DomaineCours = ASemaines;
+      ACours.DomainePotentiel = ASemaines;
+    });
+  };
+  const TRect large{0, 0, 600, 200};
+  enseigne(Semaines(1, 24));
+  EXPECT_EQ(InsertsDePeriode(*FBase, FOptions, FDupont, Semaines(1, 36), large),
+            (TypeInserts{{impHautDroite, "Trimestre 1 Trimestre 2"}}));
+  // Too wide for the cell: the abbreviations.
+  EXPECT_EQ(InsertsDePeriode(*FBase, FOptions, FDupont, Semaines(1, 36), TRect{0, 0, 60, 200}),
+            (TypeInserts{{impHautDroite, "T1 T2"}}));
+  // Taught over the whole grid: nothing to tell.
+  EXPECT_EQ(InsertsDePeriode(*FBase, FOptions, FDupont, Semaines(1, 12), large), TypeInserts{});
+  FOptions.FAucunePrecisionPeriode = true;
+  EXPECT_EQ(InsertsDePeriode(*FBase, FOptions, FDupont, Semaines(1, 36), large), TypeInserts{});
 }
 
 }  // namespace
