@@ -597,10 +597,22 @@ TCoursDansGrilleEmploiMrv::TRessourcesAffichees TCoursDansGrilleEmploiMrv::Resso
              parties.Donnees(APartie).NumeroClasse != FRessource.Numero;
     });
   if (genre == GIE::PartieImp) {
-    auto& liens = TableDeBase<TXiRelationPartiesDeClasse>(FBase);
-    retirerSi(a.Parties, [&](uint32_t APartie) {
-      return APartie != FRessource.Numero && !liens.SontLiees(APartie, FRessource.Numero);
-    });
+    // Over one week, the parts whose pupils meet the grid's part's that week are linked too.
+    auto* ressources = FBase.Requetes<TRequetesRessource>();
+    if (ASemaines.NombreSemaines() == 1 && ressources && r.Places) {
+      const TDateTime lundi = r.Places->DateDuJourSemaine(0, ASemaines.PremiereSemaine());
+      const std::vector<uint32_t> liees =
+          ressources->PartiesLiees(TypeDateEffet::MakeEntre(lundi, lundi + 6), FRessource.Numero);
+      retirerSi(a.Parties, [&](uint32_t APartie) {
+        return APartie != FRessource.Numero &&
+               std::find(liees.begin(), liees.end(), APartie) == liees.end();
+      });
+    } else {
+      auto& liens = TableDeBase<TXiRelationPartiesDeClasse>(FBase);
+      retirerSi(a.Parties, [&](uint32_t APartie) {
+        return APartie != FRessource.Numero && !liens.SontLiees(APartie, FRessource.Numero);
+      });
+    }
   }
   // A group names its component classes and parts already.
   if (!a.Groupes.empty()) {

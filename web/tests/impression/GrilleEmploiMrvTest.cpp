@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <tuple>
+#include <utility>
 
 #include "printing/grille/scolaire/OptionsImprimableEmploiMrv.h"
 #include "printing/grille/scolaire/RenduCoursMRV.h"
@@ -95,6 +96,34 @@ class GrilleEmploiMrvTest : public testing::Test, public TBaseIcalEssai {
         lignes.push_back(info.Texte);
     }
     return lignes;
+  }
+
+  // The parts G1 and Anglais of class A, of two partitions: Léa is in G1 all year and joins
+  // the English part on Monday of week 3 (15 September 2014).
+  std::pair<uint32_t, uint32_t> PartiesAvecLeaEnAnglaisDesLaSemaine3() {
+    auto& partitions = TableDeBase<TXiPartition>(*FBase);
+    auto& parties = TableDeBase<TXiPartieDeClasse>(*FBase);
+    auto partie = [&](const char* APartition, const char* ANom) {
+      TypePartition partition = partitions.NouvelArticle();
+      partition.NumeroClasse = FClasseA;
+      partition.Nom = APartition;
+      TypePartieDeClasse ligne = parties.NouvelArticle();
+      ligne.NumeroClasse = FClasseA;
+      ligne.NumeroPartition = partitions.Creer(partition);
+      ligne.Nom = ANom;
+      return parties.Creer(ligne);
+    };
+    const uint32_t g1 = partie("Demi", "G1");
+    const uint32_t anglais = partie("Langues", "Anglais");
+    const uint32_t lea = Eleve("PETIT", "Léa");
+    Inscrire(lea, TypeGenreRessource::PartieDivision, g1);
+    TypeRelationRessourceEleve enAnglais;
+    enAnglais.GenreRessource = TypeGenreRessource::PartieDivision;
+    enAnglais.NumeroRessource = anglais;
+    enAnglais.NumeroEleve = lea;
+    enAnglais.DateDebut = EncoderDate(2014, 9, 15);
+    TableDeBase<TXiRelationRessourceEleve>(*FBase).Creer(enAnglais);
+    return {g1, anglais};
   }
 
   uint32_t FDupont = 0;
@@ -587,29 +616,7 @@ TEST_F(GrilleEmploiMrvTest, OverlappingCoursesOfClassPartsTakeLanesInThePartsOrd
 // In a class part's weekly grid another part's courses come only in the weeks the two parts
 // share a pupil.
 TEST_F(GrilleEmploiMrvTest, AnotherPartsCoursesComeOnlyInTheWeeksItIsLinked) {
-  auto& partitions = TableDeBase<TXiPartition>(*FBase);
-  auto& parties = TableDeBase<TXiPartieDeClasse>(*FBase);
-  auto partie = [&](const char* APartition, const char* ANom) {
-    TypePartition partition = partitions.NouvelArticle();
-    partition.NumeroClasse = FClasseA;
-    partition.Nom = APartition;
-    TypePartieDeClasse ligne = parties.NouvelArticle();
-    ligne.NumeroClasse = FClasseA;
-    ligne.NumeroPartition = partitions.Creer(partition);
-    ligne.Nom = ANom;
-    return parties.Creer(ligne);
-  };
-  const uint32_t g1 = partie("Demi", "G1");
-  const uint32_t anglais = partie("Langues", "Anglais");
-  const uint32_t lea = Eleve("PETIT", "Léa");
-  Inscrire(lea, TypeGenreRessource::PartieDivision, g1);
-  // Léa joins the English part on Monday of week 3 (15 September 2014).
-  TypeRelationRessourceEleve enAnglais;
-  enAnglais.GenreRessource = TypeGenreRessource::PartieDivision;
-  enAnglais.NumeroRessource = anglais;
-  enAnglais.NumeroEleve = lea;
-  enAnglais.DateDebut = EncoderDate(2014, 9, 15);
-  TableDeBase<TXiRelationRessourceEleve>(*FBase).Creer(enAnglais);
+  const auto [g1, anglais] = PartiesAvecLeaEnAnglaisDesLaSemaine3();
   const uint32_t duGroupe = CoursSemaines(0, 1, Semaines(1, 52));
   Lien(duGroupe, TypeGenreRessource::PartieDivision, g1);
   const uint32_t dAnglais = CoursSemaines(2, 1, Semaines(1, 52));
@@ -634,6 +641,27 @@ TEST_F(GrilleEmploiMrvTest, AnotherPartsCoursesComeOnlyInTheWeeksItIsLinked) {
   // Without the filter the grid takes every part it was given.
   FOptions.FFiltreCours &= ~Filtre(impAvecPartiePourPartie);
   EXPECT_EQ(coursDeSemaine(2), (std::vector<uint32_t>{duGroupe, dAnglais}));
+}
+
+TEST_F(GrilleEmploiMrvTest, APartsWeekNamesTheOtherPartsWhosePupilsMeetItsThatWeek) {
+  const auto [g1, anglais] = PartiesAvecLeaEnAnglaisDesLaSemaine3();
+  const uint32_t cours = CoursSemaines(0, 1, Semaines(1, 52));
+  Lien(cours, TypeGenreRessource::PartieDivision, g1);
+  Lien(cours, TypeGenreRessource::PartieDivision, anglais);
+  FOptions.RenduCoursMrv().FRenduClasseGroupePartie = 1u
+                                                      << TRenduCoursMRV::impAffUniquementNomPartie;
+  auto parts = [&](int32_t ASemaine) {
+    TCoursDansGrilleEmploiParSemaineMrv grille = Grille(GIE::PartieImp, g1, ASemaine);
+    grille.InitialiserCours(FOptions, false);
+    grille.PositionnerCoursDansGrille(FOptions);
+    std::vector<std::string> noms;
+    if (!grille.CoursSuivant()) return noms;
+    for (const TypeInfoCours& info : grille.GenererContenu(FOptions))
+      if (info.Texte == "G1" || info.Texte == "Anglais") noms.push_back(info.Texte);
+    return noms;
+  };
+  EXPECT_EQ(parts(2), std::vector<std::string>{"G1"});
+  EXPECT_EQ(parts(3), (std::vector<std::string>{"G1", "Anglais"}));
 }
 
 // The corner boxes a period's grid writes on the current course: (corner, text) as drawn.
