@@ -616,7 +616,8 @@ TEST_F(GrilleEmploiMrvTest, OverlappingCoursesOfClassPartsTakeLanesInThePartsOrd
 // In a class part's weekly grid another part's courses come only in the weeks the two parts
 // share a pupil.
 TEST_F(GrilleEmploiMrvTest, AnotherPartsCoursesComeOnlyInTheWeeksItIsLinked) {
-  const auto [g1, anglais] = PartiesAvecLeaEnAnglaisDesLaSemaine3();
+  const auto parties = PartiesAvecLeaEnAnglaisDesLaSemaine3();
+  const uint32_t g1 = parties.first, anglais = parties.second;
   const uint32_t duGroupe = CoursSemaines(0, 1, Semaines(1, 52));
   Lien(duGroupe, TypeGenreRessource::PartieDivision, g1);
   const uint32_t dAnglais = CoursSemaines(2, 1, Semaines(1, 52));
@@ -644,7 +645,8 @@ TEST_F(GrilleEmploiMrvTest, AnotherPartsCoursesComeOnlyInTheWeeksItIsLinked) {
 }
 
 TEST_F(GrilleEmploiMrvTest, APartsWeekNamesTheOtherPartsWhosePupilsMeetItsThatWeek) {
-  const auto [g1, anglais] = PartiesAvecLeaEnAnglaisDesLaSemaine3();
+  const auto parties = PartiesAvecLeaEnAnglaisDesLaSemaine3();
+  const uint32_t g1 = parties.first, anglais = parties.second;
   const uint32_t cours = CoursSemaines(0, 1, Semaines(1, 52));
   Lien(cours, TypeGenreRessource::PartieDivision, g1);
   Lien(cours, TypeGenreRessource::PartieDivision, anglais);
