@@ -4,6 +4,7 @@
 #include <set>
 #include <utility>
 
+#include "printing/grille/OptionsImprimableGrille.h"
 #include "printing/moteur/ImpressionDessin.h"
 
 namespace calvane {
@@ -233,6 +234,74 @@ void TCoursDansGrille::PreparerFondCoursCourant(TCanvas& ACanvas, const TRect& A
   TDessinImp::PeindreRect(ACanvas, ARect, fond);
   TDessinImp::EncadrerRect(ACanvas, ARect, impTraitCadre);
   ACanvas.Font.Couleur = texte;
+}
+
+TSize TCoursDansGrille::GetTailleTexte(TCanvas& ACanvas, const TRect& ARect,
+                                       std::string_view ATexte, TFontStyles AStyleFont,
+                                       int32_t ANbHorairesDansRect,
+                                       const TOptionsImprimableGrille& AOptionsGrille) {
+  const TPoliceImpression& police = AOptionsGrille.FPoliceHoraires;
+  ACanvas.Font.Nom = police.FNom;
+  ACanvas.Font.Style = AStyleFont;
+  int32_t taille = police.TailleSouhaiteeEnPixels();
+  ACanvas.Font.Hauteur = -taille;
+  const int32_t rangs = std::max(4, ANbHorairesDansRect);
+  TSize place;
+  if (ANbHorairesDansRect == 0)
+    place = {ARect.Width() * 39 / 40, ARect.Height() * 39 / 40};
+  else if (AOptionsGrille.FRenduGrille->FHorairesEnLignes)
+    place = {ARect.Width() / 2, ARect.Height() / rangs};
+  else
+    place = {ARect.Width() / rangs, ARect.Height() / 2};
+  const int32_t marge = std::max(1, AOptionsGrille.FRenduGrille->MargesHorairesDansCours());
+  auto mesurer = [&] {
+    return TSize{ACanvas.TextWidth(ATexte) + 2 * marge, ACanvas.TextHeight(ATexte) + 2 * marge};
+  };
+  TSize resultat = mesurer();
+  if (resultat.cx <= place.cx && resultat.cy <= place.cy) return resultat;
+  const int32_t largeur = std::max(1, place.cx - 2 * marge);
+  const int32_t hauteur = std::max(1, place.cy - 2 * marge);
+  const int32_t minimum = police.TailleMinEnPixels();
+  while (taille > minimum &&
+         (ACanvas.TextWidth(ATexte) > largeur || ACanvas.TextHeight(ATexte) > hauteur))
+    ACanvas.Font.Hauteur = -(--taille);
+  return mesurer();
+}
+
+void TCoursDansGrille::EcrireInsert(TCanvas& ACanvas, const TRect& ARect, std::string_view ATexte,
+                                    TypePositionInsert APosition, TColor ACouleurFond,
+                                    TColor ACouleurFont, TFontStyles AStyleFont,
+                                    int32_t ANbHorairesDansRect,
+                                    const TOptionsImprimableGrille& AOptionsGrille,
+                                    TypeTaillesInsertsImp& ATaillesInsert) {
+  const TSize taille =
+      GetTailleTexte(ACanvas, ARect, ATexte, AStyleFont, ANbHorairesDansRect, AOptionsGrille);
+  ACanvas.Pen = TPen{};
+  TypePositionInsert position = APosition;
+  if (!AOptionsGrille.FRenduGrille->FHorairesEnLignes) {
+    if (position == impHautDroite)
+      position = impBasGauche;
+    else if (position == impBasGauche)
+      position = impHautDroite;
+  }
+  const bool aDroite = position == impHautDroite || position == impBasDroite;
+  const bool enHaut = position == impHautGauche || position == impHautDroite;
+  TRect rect;
+  rect.Left = aDroite ? std::max(ARect.Left, ARect.Right - taille.cx) : ARect.Left;
+  rect.Right = aDroite ? ARect.Right : std::min(ARect.Right, ARect.Left + taille.cx);
+  rect.Top = enHaut ? ARect.Top : std::max(ARect.Top, ARect.Bottom - taille.cy);
+  rect.Bottom = enHaut ? std::min(ARect.Bottom, ARect.Top + taille.cy) : ARect.Bottom;
+  TDessinImp::PeindreRect(ACanvas, rect, ACouleurFond);
+  TDessinImp::EncadrerRect(ACanvas, rect, impTraitCadre);
+  const int32_t marge = std::max(1, AOptionsGrille.FRenduGrille->MargesHorairesDansCours());
+  TRect interieur = rect;
+  interieur.Left += marge;
+  interieur.Right -= marge;
+  interieur.Top += marge;
+  interieur.Bottom -= marge;
+  ACanvas.Font.Couleur = ACouleurFont;
+  TDessinImp::EcrireTexte(ACanvas, interieur, ATexte, taCenter, KAlignCentre, false, "");
+  ATaillesInsert[position] = taille;
 }
 
 }  // namespace calvane

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include "printing/grille/CoordsUtilesGrille.h"
 #include "printing/grille/CoursImp.h"
@@ -59,6 +60,20 @@ class TCoursDansGrille {
   bool EstUnCoursSansCoursSuivant() const;
   void HabillageHorairesCoursCourant(std::string& ADebut, std::string& AFin, bool& ADeporterFin,
                                      bool AForceDebut, bool AForceFin);
+
+  // The size of a corner insert holding ATexte in the hour font: the room it may take is most
+  // of ARect when ANbHorairesDansRect is 0, else half a side by one row of at least four; a
+  // text too large for it takes a smaller font, down to the hour font's minimum.
+  static TSize GetTailleTexte(TCanvas& ACanvas, const TRect& ARect, std::string_view ATexte,
+                              TFontStyles AStyleFont, int32_t ANbHorairesDansRect,
+                              const TOptionsImprimableGrille& AOptionsGrille);
+  // Writes ATexte in a framed box at the APosition corner of ARect and records its size there
+  // (the upper right and lower left corners trade places when hours run across the columns).
+  static void EcrireInsert(TCanvas& ACanvas, const TRect& ARect, std::string_view ATexte,
+                           TypePositionInsert APosition, TColor ACouleurFond, TColor ACouleurFont,
+                           TFontStyles AStyleFont, int32_t ANbHorairesDansRect,
+                           const TOptionsImprimableGrille& AOptionsGrille,
+                           TypeTaillesInsertsImp& ATaillesInsert);
 
   TXiCoursImp& TableCours() { return FTableCoursImp; }
   TCoordsUtilesGrille& CoordsUtiles() const { return *FCoordsUtiles; }

@@ -11,6 +11,7 @@
 #include "schooldata/annee/ParametresAnnee.h"
 #include "schooldata/base/BaseXiMrv.h"
 #include "schooldata/calendrier/TableMrv_Alternance.h"
+#include "schooldata/calendrier/TableMrv_Calendrier.h"
 #include "schooldata/calendrier/TableMrv_PeriodeCalendrier.h"
 #include "schooldata/calendrier/TableMrv_RelationAlternancePeriodeCalendrierCalendrier.h"
 #include "schooldata/classes/TableMrv_Classe.h"
@@ -32,6 +33,7 @@
 #include "schooldata/groupes/TableMrv_Groupe.h"
 #include "schooldata/groupes/TableMrv_RelationGroupeComposante.h"
 #include "schooldata/matieres/TableMrv_Matiere.h"
+#include "schooldata/parametres/ParametresLibelle.h"
 #include "schooldata/ressources/Requetes_Ressource.h"
 #include "schooldata/salles/TableMrv_Salle.h"
 #include "schooldata/salles/TableMrv_Site.h"
@@ -595,10 +597,22 @@ TCoursDansGrilleEmploiMrv::TRessourcesAffichees TCoursDansGrilleEmploiMrv::Resso
              parties.Donnees(APartie).NumeroClasse != FRessource.Numero;
     });
   if (genre == GIE::PartieImp) {
-    auto& liens = TableDeBase<TXiRelationPartiesDeClasse>(FBase);
-    retirerSi(a.Parties, [&](uint32_t APartie) {
-      return APartie != FRessource.Numero && !liens.SontLiees(APartie, FRessource.Numero);
-    });
+    // Over one week, the parts whose pupils meet the grid's part's that week are linked too.
+    auto* ressources = FBase.Requetes<TRequetesRessource>();
+    if (ASemaines.NombreSemaines() == 1 && ressources && r.Places) {
+      const TDateTime lundi = r.Places->DateDuJourSemaine(0, ASemaines.PremiereSemaine());
+      const std::vector<uint32_t> liees =
+          ressources->PartiesLiees(TypeDateEffet::MakeEntre(lundi, lundi + 6), FRessource.Numero);
+      retirerSi(a.Parties, [&](uint32_t APartie) {
+        return APartie != FRessource.Numero &&
+               std::find(liees.begin(), liees.end(), APartie) == liees.end();
+      });
+    } else {
+      auto& liens = TableDeBase<TXiRelationPartiesDeClasse>(FBase);
+      retirerSi(a.Parties, [&](uint32_t APartie) {
+        return APartie != FRessource.Numero && !liens.SontLiees(APartie, FRessource.Numero);
+      });
+    }
   }
   // A group names its component classes and parts already.
   if (!a.Groupes.empty()) {
@@ -834,6 +848,76 @@ TypeInfosCoursImp TCoursDansGrilleEmploiMrv::GenererContenu(
     premierElement = false;
   }
   return infos;
+}
+
+std::string TCoursDansGrilleEmploiMrv::TextePeriodesCours(uint32_t ACours, uint32_t ARelation,
+                                                          bool AAbreviations) const {
+  TRequetes& r = *FRequetes;
+  const TypeCours& cours = r.Cours.Donnees(ACours);
+  const TypeDomaine annee = r.Annee.GetDomaineAnneeScolaire();
+  const TypeDomaine relation = ARelation != 0 ? r.Liens.Donnees(ARelation).DomaineRelation : annee;
+  auto dans = [](const TypeDomaine& AInterieur, const TypeDomaine& AExterieur) {
+    return AInterieur * AExterieur == AInterieur;
+  };
+  std::string texte;
+  for (uint32_t periode : r.Periodes.IndexDomaineLibelle()->ListeNumeros()) {
+    if (!r.Periodes.ArticleExiste(periode)) continue;
+    const TypePeriodeCalendrier& ligne = r.Periodes.Donnees(periode);
+    const TypeDomaine& semaines = ligne.DomainePeriode;
+    if (!r.LiensCalendriers.ExistePourPeriodeEtCalendrier(periode, cours.NumeroCalendrier))
+      continue;
+    if (dans(semaines, cours.DomainePotentiel) && !(semaines * cours.DomaineCours).EstVide() &&
+        dans(semaines, relation))
+      texte += (AAbreviations ? ligne.Abreviation : ligne.Libelle) + " ";
+    // Nothing is shorter than the whole year.
+    if (semaines == annee) break;
+  }
+  return std::string(SansBlancsVisu(texte));
+}
+
+void TCoursDansGrilleEmploiMrv::EcrireInsertSpecifiqueCoursCourant(
+    TCanvas& ACanvas, const TRect& ARect, const TOptionsImprimableGrille& AOptionsGrille,
+    TypeTaillesInsertsImp& ATaillesInserts) {
+  const uint32_t numero = NumeroCoursCourant();
+  TRequetes& r = *FRequetes;
+  if (numero == 0 || !r.Cours.ArticleExiste(numero)) return;
+  const TypeCours& cours = r.Cours.Donnees(numero);
+  const int32_t duree = DureeCoursCourant();
+  const TPolice police = ACanvas.Font;
+  if (TableDeBase<TXiCalendrier>(FBase).ExisteCalendrier() && !FOptions.FAucunePrecisionPeriode) {
+    std::string texte;
+    for (size_t rang = 0; rang < FRessourcesDansGrille.size() && texte.empty(); ++rang) {
+      const TypeRessourceImp& ressource = FRessourcesDansGrille[rang];
+      const uint32_t relation = r.Liens.RelationDeCoursEtRessource(
+          numero, GenreRessourceDeGenreImp(ressource.Genre), ressource.Numero);
+      if (relation == 0 && rang + 1 < FRessourcesDansGrille.size()) continue;
+      // A course taught whenever the grid is needs no period.
+      if (cours.DomainePotentiel * FDomaine == FDomaine &&
+          (relation == 0 || r.Liens.Donnees(relation).DomaineRelation * FDomaine == FDomaine))
+        continue;
+      texte = TextePeriodesCours(numero, relation, false);
+      if (texte.empty()) continue;
+      const TSize taille = GetTailleTexte(ACanvas, ARect, texte, 0, duree, AOptionsGrille);
+      if (taille.cx > ARect.Width() - ATaillesInserts[impHautGauche].cx)
+        texte = TextePeriodesCours(numero, relation, true);
+    }
+    if (!texte.empty())
+      EcrireInsert(ACanvas, ARect, texte, impHautDroite, clWhite, clBlack, 0, duree, AOptionsGrille,
+                   ATaillesInserts);
+    ACanvas.Font = police;
+  }
+  // A timetable tells a course's fortnight only when asked; a grid of one fortnight or one
+  // week needs no telling.
+  if (cours.Periode != SemaineAB && FOptions.FPreciserLaQuinzaine &&
+      FDomaine.NombreSemaines() > 1 && !FOptions.FEstZAVParQuinzaine) {
+    const auto& libelles = ParametresDeBase<TParametresLibelle>(FBase);
+    const std::string& texte =
+        cours.Periode == SemaineA ? libelles.GetLibelleSemaineA() : libelles.GetLibelleSemaineB();
+    if (!texte.empty())
+      EcrireInsert(ACanvas, ARect, texte, impBasDroite, clWhite, clBlack, 0, duree, AOptionsGrille,
+                   ATaillesInserts);
+    ACanvas.Font = police;
+  }
 }
 
 void TCoursDansGrilleEmploiParSemaineMrv::EcrireInsertSpecifiqueCoursCourant(

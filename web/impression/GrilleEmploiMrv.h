@@ -61,10 +61,11 @@ class TCoursDansGrilleEmploiMrv : public TCoursDansGrille {
   void InitialiserCours(const TOptionsImprimableGrille& AOptions,
                         bool ASeulementPremierCours) override;
   TypeInfosCoursImp GenererContenu(const TOptionsImprimableGrille& AOptions) override;
-  // Over a period a course is not told apart by what happens to it in one week.
-  void EcrireInsertSpecifiqueCoursCourant(TCanvas& /*ACanvas*/, const TRect& /*ARect*/,
-                                          const TOptionsImprimableGrille& /*AOptionsGrille*/,
-                                          TypeTaillesInsertsImp& /*ATaillesInserts*/) override {}
+  // The calendar periods a course keeps to when it is not taught over all the grid's weeks
+  // (upper right), and its fortnight where the grid does not show it (lower right).
+  void EcrireInsertSpecifiqueCoursCourant(TCanvas& ACanvas, const TRect& ARect,
+                                          const TOptionsImprimableGrille& AOptionsGrille,
+                                          TypeTaillesInsertsImp& ATaillesInserts) override;
 
  protected:
   struct TRequetes;
@@ -95,6 +96,9 @@ class TCoursDansGrilleEmploiMrv : public TCoursDansGrille {
                         const TypeEnsembleCardinal& ACoursDEleve) const;
   // The course's calendar is linked to the grid's period.
   bool CalendrierLieAPeriode(uint32_t ACalendrier) const;
+  // The labels (or abbreviations) of the course's calendar periods within the weeks it may be
+  // taught and those of its link to the resource (0: the whole year), that it is taught in.
+  std::string TextePeriodesCours(uint32_t ACours, uint32_t ARelation, bool AAbreviations) const;
 
   TBaseXiMrv& FBase;
   TypeRessourceImp FRessource;

@@ -2,11 +2,15 @@
 
 #include <algorithm>
 #include <tuple>
+#include <utility>
 
 #include "printing/grille/scolaire/OptionsImprimableEmploiMrv.h"
 #include "printing/grille/scolaire/RenduCoursMRV.h"
 #include "printing/tests/RapportEssai.h"
 #include "schooldata/calendrier/TableMrv_Alternance.h"
+#include "schooldata/calendrier/TableMrv_Calendrier.h"
+#include "schooldata/calendrier/TableMrv_PeriodeCalendrier.h"
+#include "schooldata/calendrier/TableMrv_RelationAlternancePeriodeCalendrierCalendrier.h"
 #include "schooldata/classes/TableMrv_Classe.h"
 #include "schooldata/classes/TableMrv_PartieDeClasse.h"
 #include "schooldata/classes/TableMrv_Partition.h"
@@ -18,6 +22,7 @@
 #include "schooldata/grille/TableMrv_SequenceHoraire.h"
 #include "schooldata/groupes/TableMrv_Groupe.h"
 #include "schooldata/groupes/TableMrv_RelationGroupeComposante.h"
+#include "schooldata/parametres/ParametresLibelle.h"
 #include "schooldata/salles/TableMrv_Salle.h"
 #include "schooldata/salles/TableMrv_Site.h"
 #include "web/impression/GrilleEmploiMrv.h"
@@ -91,6 +96,34 @@ class GrilleEmploiMrvTest : public testing::Test, public TBaseIcalEssai {
         lignes.push_back(info.Texte);
     }
     return lignes;
+  }
+
+  // The parts G1 and Anglais of class A, of two partitions: Léa is in G1 all year and joins
+  // the English part on Monday of week 3 (15 September 2014).
+  std::pair<uint32_t, uint32_t> PartiesAvecLeaEnAnglaisDesLaSemaine3() {
+    auto& partitions = TableDeBase<TXiPartition>(*FBase);
+    auto& parties = TableDeBase<TXiPartieDeClasse>(*FBase);
+    auto partie = [&](const char* APartition, const char* ANom) {
+      TypePartition partition = partitions.NouvelArticle();
+      partition.NumeroClasse = FClasseA;
+      partition.Nom = APartition;
+      TypePartieDeClasse ligne = parties.NouvelArticle();
+      ligne.NumeroClasse = FClasseA;
+      ligne.NumeroPartition = partitions.Creer(partition);
+      ligne.Nom = ANom;
+      return parties.Creer(ligne);
+    };
+    const uint32_t g1 = partie("Demi", "G1");
+    const uint32_t anglais = partie("Langues", "Anglais");
+    const uint32_t lea = Eleve("PETIT", "Léa");
+    Inscrire(lea, TypeGenreRessource::PartieDivision, g1);
+    TypeRelationRessourceEleve enAnglais;
+    enAnglais.GenreRessource = TypeGenreRessource::PartieDivision;
+    enAnglais.NumeroRessource = anglais;
+    enAnglais.NumeroEleve = lea;
+    enAnglais.DateDebut = EncoderDate(2014, 9, 15);
+    TableDeBase<TXiRelationRessourceEleve>(*FBase).Creer(enAnglais);
+    return {g1, anglais};
   }
 
   uint32_t FDupont = 0;
@@ -583,29 +616,8 @@ TEST_F(GrilleEmploiMrvTest, OverlappingCoursesOfClassPartsTakeLanesInThePartsOrd
 // In a class part's weekly grid another part's courses come only in the weeks the two parts
 // share a pupil.
 TEST_F(GrilleEmploiMrvTest, AnotherPartsCoursesComeOnlyInTheWeeksItIsLinked) {
-  auto& partitions = TableDeBase<TXiPartition>(*FBase);
-  auto& parties = TableDeBase<TXiPartieDeClasse>(*FBase);
-  auto partie = [&](const char* APartition, const char* ANom) {
-    TypePartition partition = partitions.NouvelArticle();
-    partition.NumeroClasse = FClasseA;
-    partition.Nom = APartition;
-    TypePartieDeClasse ligne = parties.NouvelArticle();
-    ligne.NumeroClasse = FClasseA;
-    ligne.NumeroPartition = partitions.Creer(partition);
-    ligne.Nom = ANom;
-    return parties.Creer(ligne);
-  };
-  const uint32_t g1 = partie("Demi", "G1");
-  const uint32_t anglais = partie("Langues", "Anglais");
-  const uint32_t lea = Eleve("PETIT", "Léa");
-  Inscrire(lea, TypeGenreRessource::PartieDivision, g1);
-  // Léa joins the English part on Monday of week 3 (15 September 2014).
-  TypeRelationRessourceEleve enAnglais;
-  enAnglais.GenreRessource = TypeGenreRessource::PartieDivision;
-  enAnglais.NumeroRessource = anglais;
-  enAnglais.NumeroEleve = lea;
-  enAnglais.DateDebut = EncoderDate(2014, 9, 15);
-  TableDeBase<TXiRelationRessourceEleve>(*FBase).Creer(enAnglais);
+  const auto parties = PartiesAvecLeaEnAnglaisDesLaSemaine3();
+  const uint32_t g1 = parties.first, anglais = parties.second;
   const uint32_t duGroupe = CoursSemaines(0, 1, Semaines(1, 52));
   Lien(duGroupe, TypeGenreRessource::PartieDivision, g1);
   const uint32_t dAnglais = CoursSemaines(2, 1, Semaines(1, 52));
@@ -630,6 +642,127 @@ TEST_F(GrilleEmploiMrvTest, AnotherPartsCoursesComeOnlyInTheWeeksItIsLinked) {
   // Without the filter the grid takes every part it was given.
   FOptions.FFiltreCours &= ~Filtre(impAvecPartiePourPartie);
   EXPECT_EQ(coursDeSemaine(2), (std::vector<uint32_t>{duGroupe, dAnglais}));
+}
+
+TEST_F(GrilleEmploiMrvTest, APartsWeekNamesTheOtherPartsWhosePupilsMeetItsThatWeek) {
+  const auto parties = PartiesAvecLeaEnAnglaisDesLaSemaine3();
+  const uint32_t g1 = parties.first, anglais = parties.second;
+  const uint32_t cours = CoursSemaines(0, 1, Semaines(1, 52));
+  Lien(cours, TypeGenreRessource::PartieDivision, g1);
+  Lien(cours, TypeGenreRessource::PartieDivision, anglais);
+  FOptions.RenduCoursMrv().FRenduClasseGroupePartie = 1u
+                                                      << TRenduCoursMRV::impAffUniquementNomPartie;
+  auto parts = [&](int32_t ASemaine) {
+    TCoursDansGrilleEmploiParSemaineMrv grille = Grille(GIE::PartieImp, g1, ASemaine);
+    grille.InitialiserCours(FOptions, false);
+    grille.PositionnerCoursDansGrille(FOptions);
+    std::vector<std::string> noms;
+    if (!grille.CoursSuivant()) return noms;
+    for (const TypeInfoCours& info : grille.GenererContenu(FOptions))
+      if (info.Texte == "G1" || info.Texte == "Anglais") noms.push_back(info.Texte);
+    return noms;
+  };
+  EXPECT_EQ(parts(2), std::vector<std::string>{"G1"});
+  EXPECT_EQ(parts(3), (std::vector<std::string>{"G1", "Anglais"}));
+}
+
+// The corner boxes a period's grid writes on the current course: (corner, text) as drawn.
+std::vector<std::pair<TypePositionInsert, std::string>> InsertsDePeriode(
+    TBaseXiMrv& ABase, const TOptionsImprimableEmploiMrv& AOptions, uint32_t AProfesseur,
+    const TypeDomaine& ASemaines, const TRect& ACellule) {
+  TypeRessourceImp professeur;
+  professeur.Init(AProfesseur, GIE::ProfesseurImp);
+  TCoursDansGrilleEmploiMrv grille(ABase, professeur, ASemaines, AOptions, {professeur}, 0);
+  grille.InitialiserCours(AOptions, false);
+  grille.PositionnerCoursDansGrille(AOptions);
+  std::vector<std::pair<TypePositionInsert, std::string>> ecrits;
+  if (!grille.CoursSuivant()) return ecrits;
+  auto journal = std::make_shared<essai::TypeJournal>();
+  essai::TCanvasEssai canvas(journal);
+  TypeTaillesInsertsImp inserts{};
+  grille.EcrireInsertSpecifiqueCoursCourant(canvas, ACellule, AOptions, inserts);
+  std::vector<std::string> textes;
+  for (const std::string& ligne : *journal)
+    if (ligne.starts_with("Texte ")) textes.push_back(ligne.substr(ligne.find(' ', 6) + 1));
+  size_t rang = 0;
+  for (TypePositionInsert coin : {impHautGauche, impHautDroite, impBasGauche, impBasDroite})
+    if (inserts[coin].cx > 0)
+      ecrits.emplace_back(coin, rang < textes.size() ? textes[rang++] : std::string("?"));
+  EXPECT_EQ(rang, textes.size());
+  return ecrits;
+}
+
+using TypeInserts = std::vector<std::pair<TypePositionInsert, std::string>>;
+
+TEST_F(GrilleEmploiMrvTest, AFortnightCourseOfAPeriodsGridTellsItsFortnightBottomRight) {
+  FOptions.FEstZAVParSemaine = false;
+  auto& libelles = ParametresDeBase<TParametresLibelle>(*FBase);
+  libelles.SetLibelleSemaineA("Sem. A");
+  libelles.SetLibelleSemaineB("Sem. B");
+  const uint32_t cours = CoursDupont(0, 2);
+  const TRect cellule{0, 0, 400, 200};
+  struct Cas {
+    TypeGenrePeriode Periode;
+    int32_t Semaines;
+    bool ParQuinzaine, Preciser;
+    TypeInserts Attendu;
+  };
+  for (const Cas& cas : {Cas{SemaineA, 36, false, true, {{impBasDroite, "Sem. A"}}},
+                         Cas{SemaineB, 36, false, true, {{impBasDroite, "Sem. B"}}},
+                         Cas{SemaineAB, 36, false, true, {}}, Cas{SemaineA, 36, true, true, {}},
+                         Cas{SemaineA, 1, false, true, {}}, Cas{SemaineA, 36, false, false, {}}}) {
+    Modifier(cours, [&](TypeCours& ACours) { ACours.Periode = cas.Periode; });
+    FOptions.FEstZAVParQuinzaine = cas.ParQuinzaine;
+    FOptions.FPreciserLaQuinzaine = cas.Preciser;
+    EXPECT_EQ(InsertsDePeriode(*FBase, FOptions, FDupont, Semaines(1, cas.Semaines), cellule),
+              cas.Attendu)
+        << cas.Periode << " " << cas.Semaines << " " << cas.ParQuinzaine << " " << cas.Preciser;
+  }
+}
+
+TEST_F(GrilleEmploiMrvTest, ACourseTaughtInPartOfAPeriodsGridNamesItsCalendarPeriodsTopRight) {
+  FOptions.FEstZAVParSemaine = false;
+  FOptions.FPreciserLaQuinzaine = false;
+  TypeCalendrier calendrier;
+  calendrier.Libelle = "Trimestres";
+  calendrier.Rang = 1;
+  const uint32_t trimestres = TableDeBase<TXiCalendrier>(*FBase).Creer(calendrier);
+  auto& periodes = TableDeBase<TXiPeriodeCalendrier>(*FBase);
+  auto& relations = TableDeBase<TXiRelationAlternancePeriodeCalendrierCalendrier>(*FBase);
+  auto periode = [&](const char* ALibelle, const char* AAbreviation, const TypeDomaine& ASemaines) {
+    TypePeriodeCalendrier ligne = periodes.NouvelArticle();
+    ligne.Libelle = ALibelle;
+    ligne.Abreviation = AAbreviation;
+    ligne.DomainePeriode = ASemaines;
+    const uint32_t numero = periodes.Creer(ligne);
+    TypeRelationAlternancePeriodeCalendrierCalendrier relation = relations.NouvelArticle();
+    relation.NumeroPeriodeCalendrier = numero;
+    relation.NumeroCalendrier = trimestres;
+    relations.Creer(relation);
+  };
+  periode("Trimestre 1", "T1", Semaines(1, 12));
+  periode("Trimestre 2", "T2", Semaines(13, 24));
+  periode("Trimestre 3", "T3", Semaines(25, 36));
+  const uint32_t cours = CoursDupont(0, 2);
+  auto enseigne = [&](const TypeDomaine& ASemaines) {
+    Modifier(cours, [&](TypeCours& ACours) {
+      ACours.Periode = SemaineAB;
+      ACours.NumeroCalendrier = trimestres;
+      ACours.DomaineCours = ASemaines;
+      ACours.DomainePotentiel = ASemaines;
+    });
+  };
+  const TRect large{0, 0, 600, 200};
+  enseigne(Semaines(1, 24));
+  EXPECT_EQ(InsertsDePeriode(*FBase, FOptions, FDupont, Semaines(1, 36), large),
+            (TypeInserts{{impHautDroite, "Trimestre 1 Trimestre 2"}}));
+  // Too wide for the cell: the abbreviations.
+  EXPECT_EQ(InsertsDePeriode(*FBase, FOptions, FDupont, Semaines(1, 36), TRect{0, 0, 60, 200}),
+            (TypeInserts{{impHautDroite, "T1 T2"}}));
+  // Taught over the whole grid: nothing to tell.
+  EXPECT_EQ(InsertsDePeriode(*FBase, FOptions, FDupont, Semaines(1, 12), large), TypeInserts{});
+  FOptions.FAucunePrecisionPeriode = true;
+  EXPECT_EQ(InsertsDePeriode(*FBase, FOptions, FDupont, Semaines(1, 36), large), TypeInserts{});
 }
 
 }  // namespace
