@@ -166,6 +166,24 @@ TEST_F(ServiceConseilDeClasse, SupprimerUnConseilEmporteTout) {
   EXPECT_THROW(Conseils->Supprimer(conseil), EExceptionArticleInexistant);
 }
 
+TEST_F(ServiceConseilDeClasse, SupprimerUnConseilEmporteLesPublicsDeSonEvenement) {
+  uint32_t conseil = 0;
+  Conseils->NouveauAvecClasses(Session, {Classe3A}, {}, 0, true, false, conseil);
+  const std::vector<uint32_t> evenements =
+      Table<TXiInternetEvenement>().EvenementsDeRessource(conseil, GIE_ConseilDeClasse);
+  ASSERT_EQ(evenements.size(), 1u);
+  auto& publics = Table<TXiInternetRelationEvenementPublic>();
+  TypeInternetRelationEvenementPublic lien = publics.NouvelArticle();
+  lien.NumeroInternetEvenement = evenements[0];
+  lien.NumeroPublic = Classe3A;
+  lien.GenrePublic = InternetPublic_Classe;
+  publics.Creer(lien);
+  Conseils->Supprimer(conseil);
+  EXPECT_FALSE(Table<TXiInternetEvenement>().ArticleExiste(evenements[0]));
+  EXPECT_TRUE(publics.RelationsDEvenement(evenements[0]).empty());
+  EXPECT_EQ(publics.NombreArticles(), 0u);
+}
+
 TEST_F(ServiceConseilDeClasse, UnDoublonDansUnTableauDeSuppressionEstCompteEnErreur) {
   const uint32_t premier = ConseilPlace(Classe3A, 10);
   const uint32_t second = ConseilPlace(Classe3B, 20);
@@ -173,6 +191,35 @@ TEST_F(ServiceConseilDeClasse, UnDoublonDansUnTableauDeSuppressionEstCompteEnErr
       Conseils->SupprimerTableau({premier, premier, second}, OOT_ContinuerSiErreur);
   EXPECT_EQ(Table<TXiConseilDeClasse>().NombreArticles(), 0u);
   EXPECT_EQ(ArticlesEnErreurDeResultat(resultat), std::vector<uint32_t>{premier});
+}
+
+TEST_F(ServiceConseilDeClasse, UneClasseSansConseilEstNommeeEtLesAutresOntLeLeur) {
+  const uint32_t absente = 9999;
+  std::vector<uint32_t> crees;
+  const TRef<IResultat> resultat = Conseils->NouveauxParClasseTableau(
+      Session, {Classe3A, absente, Classe3B}, {}, 0, true, false, crees, OOT_ContinuerSiErreur);
+  ASSERT_TRUE(resultat);
+  EXPECT_EQ(resultat->GetMessage(), "Problème de construction de conseil pour classe");
+  EXPECT_EQ(ArticlesEnErreurDeResultat(resultat), std::vector<uint32_t>{absente});
+  ASSERT_EQ(crees.size(), 2u);
+  const auto& conseils = Table<TXiConseilDeClasse>();
+  EXPECT_EQ(conseils.Donnees(crees[0]).CouleurConseil,
+            Table<TXiClasse>().Donnees(Classe3A).Couleur);
+  EXPECT_EQ(conseils.Donnees(crees[1]).CouleurConseil,
+            Table<TXiClasse>().Donnees(Classe3B).Couleur);
+  const auto classeDuConseil = [&](uint32_t AConseil) {
+    const uint32_t cours = conseils.Donnees(AConseil).NumeroCours;
+    return Table<TXiRelationCoursRessource>().NumerosDeCoursEtGenre(cours,
+                                                                    TypeGenreRessource::Classe);
+  };
+  ASSERT_EQ(classeDuConseil(crees[0]).size(), 1u);
+  EXPECT_EQ(
+      Table<TXiRelationCoursRessource>().Donnees(classeDuConseil(crees[0])[0]).NumeroRessource,
+      Classe3A);
+  ASSERT_EQ(classeDuConseil(crees[1]).size(), 1u);
+  EXPECT_EQ(
+      Table<TXiRelationCoursRessource>().Donnees(classeDuConseil(crees[1])[0]).NumeroRessource,
+      Classe3B);
 }
 
 TEST_F(ServiceConseilDeClasse, UneCopieTombantUnJourOuvreGardeSaPlace) {
