@@ -40,6 +40,7 @@
 #include "services/structure/ServiceMrv_RelationConseilCoursMaintenu.h"
 #include "services/structure/ServiceMrv_RelationCoursEtiquette.h"
 #include "services/structure/TableStockeeService.h"
+#include "services/structure/TablesDuGenre.h"
 #include "services/structure/VerbesServiceMrv.h"
 #include "shared/resultats/ExceptionsServices.h"
 #include "storage/tables/eleves/ServiceSubstitut.h"
@@ -945,6 +946,10 @@ void TServiceConseilDeClasse::DeclarerProxies() {
     DeclarerNumerosArticlesSelonGenre(description, NumerosArticlesServiceConseilDeClasse(),
                                       RuzBase(), "TypeGenreRessource", tables);
   }
+  // A participant added by its extended genre: a pupil, a parent or a staff member as well.
+  DeclarerNumerosArticlesSelonGenre(description, NumerosArticlesServiceConseilDeClasse(), RuzBase(),
+                                    "TypeGenreRessourceEx",
+                                    TablesDuGenre<TypeGenreRessourceEx>(Base()));
   DeclarerArticleService(description, "CreerSurModele", "AConseilDeClasse", RuzBase(),
                          TableDeBaseSiPresente<TXiConseilDeClasse>(Base()));
 }

@@ -8,11 +8,13 @@
 #include <vector>
 
 #include "foundation/basestockee/ResultatBase.h"
+#include "foundation/invocation/ProxyGeneriqueServiceInvocable.h"
 #include "schooldata/grille/ParametresGrille.h"
 #include "schooldata/internet/TablesMrv_InternetAgenda.h"
 #include "services/structure/VerbesServiceMrv.h"
 #include "services/tests/conseils/ConseilsEssai.h"
 #include "shared/resultats/ExceptionsServices.h"
+#include "transport/services/SerialisateurNumeroEtGenreArticle.h"
 
 namespace calvane {
 namespace {
@@ -220,6 +222,32 @@ TEST_F(ServiceConseilDeClasse, UneClasseSansConseilEstNommeeEtLesAutresOntLeLeur
   EXPECT_EQ(
       Table<TXiRelationCoursRessource>().Donnees(classeDuConseil(crees[1])[0]).NumeroRessource,
       Classe3B);
+}
+
+// Across a link a participant travels as the Ident of its row in the table of its genre: the
+// extended genre for AjouterRessourceEx, the timetable genre for EnleverRessourceDuGenre.
+TEST_F(ServiceConseilDeClasse, UnParticipantVoyageDansLaTableDeSonGenre) {
+  auto* proxy = dynamic_cast<TProxyGeneriqueServiceInvocable*>(
+      FListe.GetProxy(IServiceConseilDeClasse::IID).get());
+  ASSERT_NE(proxy, nullptr);
+  const TRef<IInfoServiceInvocable> description = proxy->GetInfoServiceInvocable();
+  const auto numero = [&](const char* AMethode) {
+    return dynamic_cast<TSerialisateurNumeroEtGenreArticle*>(
+        description->GetInfoMethodeDeNom(AMethode)
+            ->GetSerialisateurParametre("ANumeroRessource")
+            .get());
+  };
+  auto* etendu = numero("AjouterRessourceEx");
+  ASSERT_NE(etendu, nullptr);
+  EXPECT_EQ(etendu->CheminGenre(), "AGenreRessourceEx");
+  EXPECT_EQ(etendu->TableDuGenre(ProfesseurEx), &Table<TXiProfesseur>());
+  EXPECT_EQ(etendu->TableDuGenre(ClasseEx), &Table<TXiClasse>());
+  EXPECT_EQ(etendu->TableDuGenre(EleveEx), &Table<TXiEleve>());
+  EXPECT_EQ(etendu->TableDuGenre(PersonnelEx), &Table<TXiPersonnel>());
+  auto* horaire = numero("EnleverRessourceDuGenre");
+  ASSERT_NE(horaire, nullptr);
+  EXPECT_EQ(horaire->CheminGenre(), "AGenreRessource");
+  EXPECT_EQ(horaire->TableDuGenre(TypeGenreRessource::Classe), &Table<TXiClasse>());
 }
 
 TEST_F(ServiceConseilDeClasse, UneCopieTombantUnJourOuvreGardeSaPlace) {
