@@ -5,10 +5,12 @@
 #include <gtest/gtest.h>
 
 #include <set>
+#include <string>
 #include <vector>
 
 #include "foundation/basestockee/ResultatBase.h"
 #include "foundation/invocation/ProxyGeneriqueServiceInvocable.h"
+#include "schooldata/calendrier/TableMrv_JourFerie.h"
 #include "schooldata/grille/ParametresGrille.h"
 #include "schooldata/internet/TablesMrv_InternetAgenda.h"
 #include "services/structure/VerbesServiceMrv.h"
@@ -270,6 +272,35 @@ TEST_F(ServiceConseilDeClasse, UneCopieTombantUnJourOuvreGardeSaPlace) {
   uint32_t deposee = 0;
   Conseils->DupliquerDansSession(conseil, session, true, false, deposee);
   EXPECT_EQ(Table<TXiCours>().Donnees(CoursDe(deposee)).Etat, APoser);
+}
+
+// Place 12 is the second session day: a bank holiday on that day of the target session leaves
+// the copy to be placed again; one on another day does not.
+TEST_F(ServiceConseilDeClasse, UneCopieTombantUnJourFerieAttendSaPlace) {
+  const struct {
+    int32_t JourFerie;
+    uint32_t Place;
+    TypeEtatCours Etat;
+  } cas[] = {{1, 0xFFFF, APoser}, {0, 12, Pose}, {2, 12, Pose}};
+  int32_t semaine = 20;
+  for (const auto& un : cas) {
+    SCOPED_TRACE(un.JourFerie);
+    const uint32_t conseil = ConseilPlace(Classe3A, 12, Pose);
+    TypeSessionConseil cible = Table<TXiSessionConseil>().Donnees(Session);
+    cible.Ident = 900 + static_cast<uint32_t>(semaine);
+    cible.Libelle = "Session " + std::to_string(semaine);
+    cible.DateDebut = essai::LundiBaseXiMrv(semaine);
+    cible.DateFin = cible.DateDebut + 4;
+    const uint32_t session = Table<TXiSessionConseil>().TCustomXi::Creer(&cible);
+    const TDateTime ferie = cible.DateDebut + un.JourFerie;
+    Table<TXiJourFerie>().Creer(TypeJourFerie{0, ferie, ferie, "Férié"});
+    uint32_t copie = 0;
+    Conseils->DupliquerDansSession(conseil, session, false, false, copie);
+    const TypeCours& cours = Table<TXiCours>().Donnees(CoursDe(copie));
+    EXPECT_EQ(cours.Place, un.Place);
+    EXPECT_EQ(cours.Etat, un.Etat);
+    semaine += 2;
+  }
 }
 
 class ServiceConvocationConseil : public ::testing::Test, public essai::TConseilsEssai {};
