@@ -4,8 +4,8 @@
 #include <cmath>
 
 #include "foundation/base/ServiceDeBase.h"
-#include "foundation/invocation/ProxyGeneriqueServiceInvocable.h"
 #include "foundation/basestockee/ResultatBase.h"
+#include "foundation/invocation/ProxyGeneriqueServiceInvocable.h"
 #include "foundation/temps/CustomTime.h"
 #include "schooldata/base/BaseXiMrv.h"
 #include "schooldata/calendrier/TableMrv_Calendrier.h"
@@ -28,18 +28,23 @@
 #include "schooldata/viescolaire/TableMrv_IndisponibiliteParticipantConseil.h"
 #include "schooldata/viescolaire/TableMrv_RelationConseilCoursMaintenu.h"
 #include "schooldata/viescolaire/TableMrv_SessionConseil.h"
+#include "services/administration/OperationTableau.h"
 #include "services/conseils/ServiceMrv_ConvocationConseil.h"
 #include "services/conseils/UtilitaireMrv_DiagnostiquesConseils.h"
 #include "services/cours/ServiceMrv_Cours_Direct.h"
 #include "services/cours/ServiceMrv_RessourceCours_Direct.h"
+#include "services/interfaces/viescolaire/ResultatCreationConseilsTableau.h"
 #include "services/rencontres/ServiceMrv_CoursConseilDeClasse.h"
 #include "services/structure/ServiceMrv_IndisponibiliteConseil.h"
 #include "services/structure/ServiceMrv_IndisponibiliteParticipantConseil.h"
+#include "services/structure/ServiceMrv_RelationConseilCoursMaintenu.h"
 #include "services/structure/ServiceMrv_RelationCoursEtiquette.h"
 #include "services/structure/TableStockeeService.h"
+#include "services/structure/TablesDuGenre.h"
 #include "services/structure/VerbesServiceMrv.h"
 #include "shared/resultats/ExceptionsServices.h"
 #include "storage/tables/eleves/ServiceSubstitut.h"
+#include "storage/tables/internet/ServiceInternetEvenement.h"
 
 namespace calvane {
 
@@ -326,14 +331,16 @@ TRef<IResultat> TServiceConseilDeClasse::NouveauxParClasseTableau(
   if (ANumeroSessionPourPresence != 0)
     sessions.VerifierArticleExiste(ANumeroSessionPourPresence, false);
   AConseilsCrees.clear();
-  return CreerTableauService(
-      ATableauClasses, AOption, TableDeBase<TXiClasse>(Base()), [&](uint32_t AClasse) {
+  return OperationSurTableau(
+      ATableauClasses, AOption, TableDeBase<TXiClasse>(Base()),
+      [&](uint32_t AClasse) {
         uint32_t cree = 0;
         NouveauAvecClasses(ANumeroSession, {AClasse}, ATableauPeriodesCalendrier,
                            ANumeroSessionPourPresence, AAvecTouteLEquipe,
                            AConserverCritereObligatoire, cree);
         AConseilsCrees.push_back(cree);
-      });
+      },
+      calvane::Creer<TResultatBaseCreationConseilsTableauPartielle>());
 }
 
 void TServiceConseilDeClasse::AjouterClasses(
@@ -769,18 +776,20 @@ void TServiceConseilDeClasse::Supprimer(uint32_t ANumeroConseilDeClasse) {
       ServiceDe<IServiceIndisponibiliteConseil>(*this)->SupprimerTableau(indisponibilites,
                                                                          OOT_AnnulerSiErreur);
     SupprimerMaintiensDeCoursSousConseil(ANumeroConseilDeClasse);
-    auto& maintenus = TableDeBase<TXiRelationConseilCoursMaintenu>(Base());
-    for (uint32_t ligne : maintenus.RelationsDeConseil(ANumeroConseilDeClasse))
-      maintenus.Supprimer(ligne);
-    auto& evenements = TableDeBase<TXiInternetEvenement>(Base());
-    for (uint32_t ligne :
-         evenements.EvenementsDeRessource(ANumeroConseilDeClasse, GIE_ConseilDeClasse)) {
-      try {
-        evenements.Supprimer(ligne);
-      } catch (const std::exception&) {
-        // An event that stays does not keep the council.
-      }
-    }
+    const std::vector<uint32_t> maintenus =
+        TableDeBase<TXiRelationConseilCoursMaintenu>(Base()).RelationsDeConseil(
+            ANumeroConseilDeClasse);
+    if (!maintenus.empty())
+      ServiceDe<IServiceRelationConseilCoursMaintenu>(*this)->SupprimerTableau(maintenus,
+                                                                               OOT_AnnulerSiErreur);
+    // The event service takes the event's publics and documents with it; an event that stays
+    // does not keep the council.
+    const std::vector<uint32_t> evenements =
+        TableDeBase<TXiInternetEvenement>(Base()).EvenementsDeRessource(ANumeroConseilDeClasse,
+                                                                        GIE_ConseilDeClasse);
+    if (!evenements.empty())
+      ServiceDe<IServiceInternetEvenement>(*this)->SupprimerTableau(evenements,
+                                                                    OOT_ContinuerSiErreur);
     conseils.Supprimer(ANumeroConseilDeClasse);
     if (const TRef<IServiceCoursDirect> serviceCours =
             ServiceDeBase<IServiceCoursDirect>(&Base())) {
@@ -937,6 +946,10 @@ void TServiceConseilDeClasse::DeclarerProxies() {
     DeclarerNumerosArticlesSelonGenre(description, NumerosArticlesServiceConseilDeClasse(),
                                       RuzBase(), "TypeGenreRessource", tables);
   }
+  // A participant added by its extended genre: a pupil, a parent or a staff member as well.
+  DeclarerNumerosArticlesSelonGenre(description, NumerosArticlesServiceConseilDeClasse(), RuzBase(),
+                                    "TypeGenreRessourceEx",
+                                    TablesDuGenre<TypeGenreRessourceEx>(Base()));
   DeclarerArticleService(description, "CreerSurModele", "AConseilDeClasse", RuzBase(),
                          TableDeBaseSiPresente<TXiConseilDeClasse>(Base()));
 }

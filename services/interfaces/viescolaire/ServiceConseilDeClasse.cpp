@@ -2,6 +2,7 @@
 
 #include "foundation/invocation/InterfaceInvocableImpl.h"
 #include "foundation/invocation/TableServiceInvocable.h"
+#include "services/interfaces/viescolaire/ResultatCreationConseilsTableau.h"
 
 namespace calvane {
 
@@ -10,6 +11,7 @@ CALVANE_IMPLEMENTER_INTERFACE_INVOCABLE(IServiceConseilDeClasse,
 
 void EnregistrerServiceConseilDeClasse() {
   TRegistreInterfacesInvocables::Enregistrer(IServiceConseilDeClasse::Table());
+  TObjetSerialisable::DeclarerMetaInfo<TResultatBaseCreationConseilsTableauPartielle>();
 }
 
 }  // namespace calvane

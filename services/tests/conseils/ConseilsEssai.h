@@ -27,9 +27,11 @@
 #include "schooldata/viescolaire/TableMrv_SessionConseil.h"
 #include "services/conseils/ImplServiceMrv_ConseilDeClasse.h"
 #include "services/conseils/ImplServiceMrv_ConvocationConseil.h"
+#include "services/internet/ImplServiceMrv_InternetEvenement.h"
 #include "services/rencontres/ImplServiceMrv_CoursConseilDeClasse.h"
 #include "services/structure/ImplServiceMrv_IndisponibiliteConseil.h"
 #include "services/structure/ImplServiceMrv_IndisponibiliteParticipantConseil.h"
+#include "services/structure/ImplServiceMrv_RelationConseilCoursMaintenu.h"
 #include "services/structure/ImplServiceMrv_RelationCoursEtiquette.h"
 #include "storage/tests/ImageEcoleDemoEssai.h"
 
@@ -48,6 +50,11 @@ class TConseilsEssai {
                                                                                Base());
     TServiceInvocable::CreerService<TServiceCoursConseilDeClasse>(FListe, *FImage.Ruz, Base());
     TServiceInvocable::CreerService<TServiceRelationCoursEtiquette>(FListe, *FImage.Ruz, Base());
+    TServiceInvocable::CreerService<TServiceRelationConseilCoursMaintenu>(FListe, *FImage.Ruz,
+                                                                          Base());
+    TServiceInvocable::CreerService<TServiceInternetEvenement>(FListe, *FImage.Ruz, Base());
+    TServiceInvocable::CreerService<TServiceInternetRelationEvenementPublic>(FListe, *FImage.Ruz,
+                                                                             Base());
     TSetupBaseXi::SetServices(Base(), &FListe);
     FEssai.Requetes<TRequetesConseils>().SetMaintenant([] { return LundiBaseXiMrv(1); });
     TypeSessionConseil session = FEssai.Table<TXiSessionConseil>().NouvelArticle();

@@ -5,14 +5,18 @@
 #include <gtest/gtest.h>
 
 #include <set>
+#include <string>
 #include <vector>
 
 #include "foundation/basestockee/ResultatBase.h"
+#include "foundation/invocation/ProxyGeneriqueServiceInvocable.h"
+#include "schooldata/calendrier/TableMrv_JourFerie.h"
 #include "schooldata/grille/ParametresGrille.h"
 #include "schooldata/internet/TablesMrv_InternetAgenda.h"
 #include "services/structure/VerbesServiceMrv.h"
 #include "services/tests/conseils/ConseilsEssai.h"
 #include "shared/resultats/ExceptionsServices.h"
+#include "transport/services/SerialisateurNumeroEtGenreArticle.h"
 
 namespace calvane {
 namespace {
@@ -166,6 +170,24 @@ TEST_F(ServiceConseilDeClasse, SupprimerUnConseilEmporteTout) {
   EXPECT_THROW(Conseils->Supprimer(conseil), EExceptionArticleInexistant);
 }
 
+TEST_F(ServiceConseilDeClasse, SupprimerUnConseilEmporteLesPublicsDeSonEvenement) {
+  uint32_t conseil = 0;
+  Conseils->NouveauAvecClasses(Session, {Classe3A}, {}, 0, true, false, conseil);
+  const std::vector<uint32_t> evenements =
+      Table<TXiInternetEvenement>().EvenementsDeRessource(conseil, GIE_ConseilDeClasse);
+  ASSERT_EQ(evenements.size(), 1u);
+  auto& publics = Table<TXiInternetRelationEvenementPublic>();
+  TypeInternetRelationEvenementPublic lien = publics.NouvelArticle();
+  lien.NumeroInternetEvenement = evenements[0];
+  lien.NumeroPublic = Classe3A;
+  lien.GenrePublic = InternetPublic_Classe;
+  publics.Creer(lien);
+  Conseils->Supprimer(conseil);
+  EXPECT_FALSE(Table<TXiInternetEvenement>().ArticleExiste(evenements[0]));
+  EXPECT_TRUE(publics.RelationsDEvenement(evenements[0]).empty());
+  EXPECT_EQ(publics.NombreArticles(), 0u);
+}
+
 TEST_F(ServiceConseilDeClasse, UnDoublonDansUnTableauDeSuppressionEstCompteEnErreur) {
   const uint32_t premier = ConseilPlace(Classe3A, 10);
   const uint32_t second = ConseilPlace(Classe3B, 20);
@@ -173,6 +195,61 @@ TEST_F(ServiceConseilDeClasse, UnDoublonDansUnTableauDeSuppressionEstCompteEnErr
       Conseils->SupprimerTableau({premier, premier, second}, OOT_ContinuerSiErreur);
   EXPECT_EQ(Table<TXiConseilDeClasse>().NombreArticles(), 0u);
   EXPECT_EQ(ArticlesEnErreurDeResultat(resultat), std::vector<uint32_t>{premier});
+}
+
+TEST_F(ServiceConseilDeClasse, UneClasseSansConseilEstNommeeEtLesAutresOntLeLeur) {
+  const uint32_t absente = 9999;
+  std::vector<uint32_t> crees;
+  const TRef<IResultat> resultat = Conseils->NouveauxParClasseTableau(
+      Session, {Classe3A, absente, Classe3B}, {}, 0, true, false, crees, OOT_ContinuerSiErreur);
+  ASSERT_TRUE(resultat);
+  EXPECT_EQ(resultat->GetMessage(), "Problème de construction de conseil pour classe");
+  EXPECT_EQ(ArticlesEnErreurDeResultat(resultat), std::vector<uint32_t>{absente});
+  ASSERT_EQ(crees.size(), 2u);
+  const auto& conseils = Table<TXiConseilDeClasse>();
+  EXPECT_EQ(conseils.Donnees(crees[0]).CouleurConseil,
+            Table<TXiClasse>().Donnees(Classe3A).Couleur);
+  EXPECT_EQ(conseils.Donnees(crees[1]).CouleurConseil,
+            Table<TXiClasse>().Donnees(Classe3B).Couleur);
+  const auto classeDuConseil = [&](uint32_t AConseil) {
+    const uint32_t cours = conseils.Donnees(AConseil).NumeroCours;
+    return Table<TXiRelationCoursRessource>().NumerosDeCoursEtGenre(cours,
+                                                                    TypeGenreRessource::Classe);
+  };
+  ASSERT_EQ(classeDuConseil(crees[0]).size(), 1u);
+  EXPECT_EQ(
+      Table<TXiRelationCoursRessource>().Donnees(classeDuConseil(crees[0])[0]).NumeroRessource,
+      Classe3A);
+  ASSERT_EQ(classeDuConseil(crees[1]).size(), 1u);
+  EXPECT_EQ(
+      Table<TXiRelationCoursRessource>().Donnees(classeDuConseil(crees[1])[0]).NumeroRessource,
+      Classe3B);
+}
+
+// Across a link a participant travels as the Ident of its row in the table of its genre: the
+// extended genre for AjouterRessourceEx, the timetable genre for EnleverRessourceDuGenre.
+TEST_F(ServiceConseilDeClasse, UnParticipantVoyageDansLaTableDeSonGenre) {
+  auto* proxy = dynamic_cast<TProxyGeneriqueServiceInvocable*>(
+      FListe.GetProxy(IServiceConseilDeClasse::IID).get());
+  ASSERT_NE(proxy, nullptr);
+  const TRef<IInfoServiceInvocable> description = proxy->GetInfoServiceInvocable();
+  const auto numero = [&](const char* AMethode) {
+    return dynamic_cast<TSerialisateurNumeroEtGenreArticle*>(
+        description->GetInfoMethodeDeNom(AMethode)
+            ->GetSerialisateurParametre("ANumeroRessource")
+            .get());
+  };
+  auto* etendu = numero("AjouterRessourceEx");
+  ASSERT_NE(etendu, nullptr);
+  EXPECT_EQ(etendu->CheminGenre(), "AGenreRessourceEx");
+  EXPECT_EQ(etendu->TableDuGenre(ProfesseurEx), &Table<TXiProfesseur>());
+  EXPECT_EQ(etendu->TableDuGenre(ClasseEx), &Table<TXiClasse>());
+  EXPECT_EQ(etendu->TableDuGenre(EleveEx), &Table<TXiEleve>());
+  EXPECT_EQ(etendu->TableDuGenre(PersonnelEx), &Table<TXiPersonnel>());
+  auto* horaire = numero("EnleverRessourceDuGenre");
+  ASSERT_NE(horaire, nullptr);
+  EXPECT_EQ(horaire->CheminGenre(), "AGenreRessource");
+  EXPECT_EQ(horaire->TableDuGenre(TypeGenreRessource::Classe), &Table<TXiClasse>());
 }
 
 TEST_F(ServiceConseilDeClasse, UneCopieTombantUnJourOuvreGardeSaPlace) {
@@ -195,6 +272,35 @@ TEST_F(ServiceConseilDeClasse, UneCopieTombantUnJourOuvreGardeSaPlace) {
   uint32_t deposee = 0;
   Conseils->DupliquerDansSession(conseil, session, true, false, deposee);
   EXPECT_EQ(Table<TXiCours>().Donnees(CoursDe(deposee)).Etat, APoser);
+}
+
+// Place 12 is the second session day: a bank holiday on that day of the target session leaves
+// the copy to be placed again; one on another day does not.
+TEST_F(ServiceConseilDeClasse, UneCopieTombantUnJourFerieAttendSaPlace) {
+  const struct {
+    int32_t JourFerie;
+    uint32_t Place;
+    TypeEtatCours Etat;
+  } cas[] = {{1, 0xFFFF, APoser}, {0, 12, Pose}, {2, 12, Pose}};
+  int32_t semaine = 20;
+  for (const auto& un : cas) {
+    SCOPED_TRACE(un.JourFerie);
+    const uint32_t conseil = ConseilPlace(Classe3A, 12, Pose);
+    TypeSessionConseil cible = Table<TXiSessionConseil>().Donnees(Session);
+    cible.Ident = 900 + static_cast<uint32_t>(semaine);
+    cible.Libelle = "Session " + std::to_string(semaine);
+    cible.DateDebut = essai::LundiBaseXiMrv(semaine);
+    cible.DateFin = cible.DateDebut + 4;
+    const uint32_t session = Table<TXiSessionConseil>().TCustomXi::Creer(&cible);
+    const TDateTime ferie = cible.DateDebut + un.JourFerie;
+    Table<TXiJourFerie>().Creer(TypeJourFerie{0, ferie, ferie, "Férié"});
+    uint32_t copie = 0;
+    Conseils->DupliquerDansSession(conseil, session, false, false, copie);
+    const TypeCours& cours = Table<TXiCours>().Donnees(CoursDe(copie));
+    EXPECT_EQ(cours.Place, un.Place);
+    EXPECT_EQ(cours.Etat, un.Etat);
+    semaine += 2;
+  }
 }
 
 class ServiceConvocationConseil : public ::testing::Test, public essai::TConseilsEssai {};
