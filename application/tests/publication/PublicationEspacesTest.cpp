@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
-#include <boost/asio.hpp>
 #include <chrono>
 #include <map>
 #include <memory>
@@ -12,6 +11,7 @@
 #include "application/publication/GestionPublicationServeurHttpEspacesMrv.h"
 #include "http/espaces/Type_GenreEspace.h"
 #include "http/tests/PersistanceMemoire.h"
+#include "http/tests/ServeurCasEssai.h"
 #include "platform/httpapi/ClientHttpSimple.h"
 #include "platform/mainloop/BouclePrincipale.h"
 #include "schooldata/base/BaseXiMrv.h"
@@ -63,47 +63,6 @@ TReponseClientHttp DemanderAuServeurClientCas(TBouclePrincipale& ABoucle, uint16
   fil.join();
   return reponse;
 }
-
-// A CAS server that validates every ticket as the user "cas2" (CAS 2.0), for one request.
-class TServeurCasEssai {
- public:
-  TServeurCasEssai()
-      : FAccepteur(FContexte, tcp::endpoint(boost::asio::ip::address_v4::loopback(), 0)),
-        FFil([this] {
-          try {
-            tcp::socket socket = FAccepteur.accept();
-            boost::asio::streambuf tampon;
-            boost::asio::read_until(socket, tampon, "\r\n\r\n");
-            const std::string corps =
-                "<cas:serviceResponse xmlns:cas=\"http://www.yale.edu/tp/cas\">"
-                "<cas:authenticationSuccess><cas:user>cas2</cas:user>"
-                "</cas:authenticationSuccess></cas:serviceResponse>";
-            boost::asio::write(socket,
-                               boost::asio::buffer("HTTP/1.1 200 OK\r\nContent-Type: text/xml\r\n"
-                                                   "Content-Length: " +
-                                                   std::to_string(corps.size()) +
-                                                   "\r\nConnection: close\r\n\r\n" + corps));
-          } catch (const std::exception&) {
-          }
-        }) {}
-  // A connection of its own ends the wait of a server that nobody asked.
-  ~TServeurCasEssai() {
-    boost::system::error_code ignore;
-    tcp::socket reveil(FContexte);
-    reveil.connect(FAccepteur.local_endpoint(), ignore);
-    reveil.close(ignore);
-    FFil.join();
-  }
-  std::string Url() const {
-    return "http://127.0.0.1:" + std::to_string(FAccepteur.local_endpoint().port()) + "/cas";
-  }
-
- private:
-  using tcp = boost::asio::ip::tcp;
-  boost::asio::io_context FContexte;
-  tcp::acceptor FAccepteur;
-  std::thread FFil;
-};
 
 // The school base as the CAS sign-on sees it: the pupil 12 carries the CAS identifier "cas2".
 class TDonneesClientCasEssai : public TObjetInterfacable, public virtual IDonneesClientCas {
@@ -455,7 +414,7 @@ TEST_F(GestionPublicationTest, OnTheAlternativeServerACasSignOnIsHandedOverByAnE
   parametres->SetPort("0");
   auto gestion = Creer<TGestionPublicationServeurHttpEspacesMrv>(
       FServeur, parametres, [this] { return FTransportActif; }, FServiceWeb, FPersistance, false);
-  TServeurCasEssai serveurCas;
+  TServeurCasEssai serveurCas({"cas2"});
   TypeParamAuthCas cas;
   cas.ActiverAuth = true;
   cas.UrlServeurCas = serveurCas.Url();
